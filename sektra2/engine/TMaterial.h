@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace sektra2 {
+
+// Number of entries of the point table of a type 4 law.
+inline constexpr int MaxTabellenPunkte = 101;
+
+// One material of a cross section: a stress-strain law, its parameters and derived values.
+// Strains in mm/m (compression negative), stresses in kN/m².
+//
+// Indexing: the parameter blocks k, PRL, MWB, PEC2 and EpsU are numbered from 1 as in the
+// documentation of the laws (element 0 is unused and stays 0). The point table px, py and its
+// derived arrays pb, pc, pd, Area, AreaS are 0-based: point i is (px[i], py[i]) for
+// i = 0..pAnz−1, and segment i runs from point i to point i+1. Files store the table
+// 0-based as well; texts shown to the user count the points from 1.
+struct TMaterial {
+    std::string Name;        // up to 40 characters
+    int Typ = 0;             // 1 linear, 2 parabola-rectangle, 4 point table, 16 non-linear concrete
+    bool Beton = false;      // concrete: tension scaled by ZugAbminderung, concrete strain limits
+    double EModul = 0.0;     // initial modulus (input for type 1, derived otherwise)
+    std::array<double, 8> k{};      // k[1..7], carried unread
+    std::array<double, 21> PRL{};   // PRL[1..20]: type 2, compression 1..10, tension 11..20
+    std::array<double, 11> MWB{};   // MWB[1..10]: tension stiffening
+    std::array<double, 21> PEC2{};  // PEC2[1..20]: type 16
+    std::array<double, MaxTabellenPunkte> px{};  // table strains, ascending (0-based)
+    std::array<double, MaxTabellenPunkte> py{};  // table stresses (0-based)
+    std::array<double, MaxTabellenPunkte> pb{};  // segment coefficients (derived)
+    std::array<double, MaxTabellenPunkte> pc{};
+    std::array<double, MaxTabellenPunkte> pd{};
+    std::array<double, MaxTabellenPunkte> AreaS{};  // centroid strains of the cumulated integrals
+    std::array<double, MaxTabellenPunkte> Area{};   // cumulated stress integrals (derived)
+    int pAnz = 0;            // number of table points, 2..101
+    int Spline = 0;          // 1 = natural cubic spline through the table, else straight segments
+    double EpsV = 0.0;       // carried unread
+    std::array<double, 21> EpsU{};  // EpsU[1..AnzahlU]: characteristic strains, ascending (derived)
+    int AnzahlU = 0;         // number of characteristic strains (derived)
+    int AnzahlLG = 0;        // Gauss–Legendre points per polygon edge (derived)
+
+    // Stress in kN/m² at the strain eps in mm/m.
+    double Sigma(double eps) const;
+    // Strip from strain 0 at xIB1 to strain eps at xIB2: resultant R per unit width and its position s.
+    void ResultanteDNL(double eps, double xIB1, double xIB2, double& R, double& s) const;
+    // Strip from strain eps1 at x1 to eps2 at x2: resultant R per unit width and its position s.
+    void ResultanteYAchse(double eps1, double eps2, double x1, double x2, double& R, double& s) const;
+};
+
+} // namespace sektra2
