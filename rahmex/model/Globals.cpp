@@ -1,0 +1,7 @@
+#include "rahmex/model/Globals.h"
+
+namespace rahmex {
+
+bool SpracheEnglisch = false;
+
+} // namespace rahmex

@@ -1,0 +1,28 @@
+# Installs the Debian packages the build needs (as root), or says which line to run.
+# Sourced by run.sh, test.sh and .ci/run.
+PAKETE="build-essential cmake ninja-build ccache qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation poppler-utils"
+
+pakete_installieren() {
+  local fehlt=""
+  for p in $PAKETE; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlt="$fehlt $p"
+  done
+  [ -z "$fehlt" ] && return 0
+  if [ "$(id -u)" = 0 ]; then
+    echo "Installing:$fehlt"
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $fehlt >/dev/null || return 1
+  else
+    echo "Missing packages. Run as root:"
+    echo "  apt-get install -y$fehlt"
+    return 1
+  fi
+}
+
+# Configures and builds into $1 with further cmake arguments.
+projekt_bauen() {
+  local ordner="$1"; shift
+  local jobs
+  jobs=$(nproc 2>/dev/null || echo 2)
+  cmake -S "$WURZEL" -B "$ordner" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || return 1
+  cmake --build "$ordner" -j "$jobs"
+}
