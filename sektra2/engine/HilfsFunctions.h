@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Text and number routines of the cross-section library: the frame program's routines of
+// the same names without the replacement of tiny values by zero and with a fixed decimal
+// separator per routine. Texts are UTF-8.
+namespace sektra2 {
+
+// The English text when the library's SpracheEnglisch is set, else the German text.
+std::string SprachText(const std::string& deutsch, const std::string& englisch);
+
+// Typed text to a number: the first ',' counts as '.'; lenient (leading number part, else 0).
+double TextZuZahl(const std::string& text);
+
+// Free width with d decimals, always a decimal point; kuerzen = 1 drops trailing zeros and
+// point, otherwise a blank stands in front of non-negative values.
+std::string ZahlZuText(std::int32_t dezimalen, std::int32_t kuerzen, double wert);
+// At most 10 characters, trimmed, always a decimal comma; "####" when 0 decimals do not fit.
+std::string ZahlZuText10(double wert);
+// At most 10 characters, right-aligned, always a decimal point; exponent form when even
+// 0 decimals do not fit.
+std::string ZahlZuText10Exp(double wert);
+// ZahlZuText10Exp with a decimal comma.
+std::string ZahlZuText10ExpKomma(double wert);
+// Integer right-aligned in `breite` characters; longer texts stay whole.
+std::string IntZuTextBreite(std::int32_t wert, std::int32_t breite);
+
+// Replaces every occurrence of `gesucht` by `ersatz`.
+void ErsetzeText(std::string& text, const std::string& gesucht, const std::string& ersatz);
+// 1 for values of 0 or more, else -1.
+std::int32_t VorzeichenVon(double wert);
+
+double MaxReal(double a, double b);
+double MinReal(double a, double b);
+std::int32_t MaxInteger(std::int32_t a, std::int32_t b);
+std::int32_t MinInteger(std::int32_t a, std::int32_t b);
+
+} // namespace sektra2
