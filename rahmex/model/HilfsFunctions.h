@@ -6,21 +6,26 @@
 
 // Text and number routines of the frame program: language choice, typed text to numbers,
 // numbers to texts for dialogs, drawings, reports and files, and a few numeric helpers.
-// Texts are UTF-8. Formatting routines treat magnitudes below 1E-12 as zero and never show
-// a negative zero; German mode (SpracheEnglisch false) writes a decimal comma where noted.
+// Texts are UTF-8. The formatting routines treat magnitudes below 1E-12 (and NaN) as zero
+// and never show a negative zero; in German mode (SpracheEnglisch false) the first '.' of
+// their text becomes ',', except in ZahlZuText5 and the scaled forms of ZahlZuTextSkaliert.
 namespace rahmex {
 
-// Raised by TextZuInt for a text that is not an integer; what() is the conversion message
-// ("'<text>' ist kein gültiger Integerwert" / "'<text>' is not a valid integer value").
-// Callers that show this message: the input dialogs and the settings reader catch it and
-// show what() in a message box (or log it); all others catch it and keep their default.
+// Conversion error of TextZuInt for a text that is not an integer; what() is the conversion
+// message in the current language ("'<text>' ist kein gültiger Integerwert" /
+// "'<text>' is not a valid integer value"), Text() the trimmed text.
+// Callers that show the message: every command and dialog handler that reads an integer
+// field (dialog OK handlers, assistants, editing and result windows, print set-up) lets it
+// pass to the program's top-level handler, which shows what() in an error box and leaves the
+// command where it stopped. Callers that catch it without showing it: the settings reader
+// (falls back to the defaults) and the reader of load-case combinations (shows its own text).
 class KonvertierungsFehler : public std::runtime_error {
 public:
-  explicit KonvertierungsFehler(const std::string& text);
-  const std::string& Text() const { return text_; }
+    explicit KonvertierungsFehler(const std::string& text);
+    const std::string& Text() const { return text_; }
 
 private:
-  std::string text_;
+    std::string text_;
 };
 
 // The English text when SpracheEnglisch is set, else the German text.

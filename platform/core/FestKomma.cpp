@@ -1,0 +1,142 @@
+#include "platform/core/FestKomma.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace platform {
+
+namespace {
+
+// Shortest decimal digits of a > 0 and the exponent of the first digit: a = 0.D × 10^(exp10 + 1).
+void KuerzesteZiffern(double a, std::string& ziffern, int& exp10)
+{
+    char puffer[64];
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, a, std::chars_format::scientific);
+    const std::string_view text(puffer, static_cast<std::size_t>(r.ptr - puffer));
+    const auto e = text.find('e');
+    ziffern.clear();
+    for (char c : text.substr(0, e)) {
+        if (c != '.') ziffern += c;
+    }
+    exp10 = std::atoi(std::string(text.substr(e + 1)).c_str());
+}
+
+// Adds 1 to a string of decimal digits.
+void ErhoeheUmEins(std::string& ziffern)
+{
+    for (auto i = ziffern.size(); i-- > 0;) {
+        if (ziffern[i] != '9') {
+            ++ziffern[i];
+            return;
+        }
+        ziffern[i] = '0';
+    }
+    ziffern.insert(ziffern.begin(), '1');
+}
+
+} // namespace
+
+std::string Rechtsbuendig(std::string s, int breite)
+{
+    if (breite > 0 && s.size() < static_cast<std::size_t>(breite)) {
+        s.insert(0, static_cast<std::size_t>(breite) - s.size(), ' ');
+    }
+    return s;
+}
+
+std::string FestKomma(double x, int breite, int dezimalen)
+{
+    if (std::isnan(x)) return Rechtsbuendig("Nan", breite);
+    if (std::isinf(x)) return Rechtsbuendig(x > 0 ? "+Inf" : "-Inf", breite);
+    const auto d = static_cast<std::size_t>(dezimalen < 0 ? 0 : dezimalen);
+
+    // n: the digits of round(|x| · 10^d), half away from zero.
+    std::string n;
+    const double a = std::fabs(x);
+    if (a == 0) {
+        n.assign(d + 1, '0');
+    } else {
+        std::string ziffern;
+        int exp10 = 0;
+        KuerzesteZiffern(a, ziffern, exp10);
+        const long behalten = static_cast<long>(exp10) + 1 + static_cast<long>(d);
+        if (behalten < 0) {
+            n = "0";
+        } else {
+            const auto k = static_cast<std::size_t>(behalten);
+            n = ziffern.substr(0, k);
+            if (n.size() < k) n.append(k - n.size(), '0');
+            const bool aufrunden = ziffern.size() > k && ziffern[k] >= '5';
+            if (n.empty()) n = "0";
+            if (aufrunden) ErhoeheUmEins(n);
+        }
+    }
+    if (n.size() < d + 1) n.insert(0, d + 1 - n.size(), '0');
+
+    std::string s = x < 0 ? "-" : "";
+    s += n.substr(0, n.size() - d);
+    if (d > 0) {
+        s += '.';
+        s += n.substr(n.size() - d);
+    }
+    return Rechtsbuendig(std::move(s), breite);
+}
+
+std::optional<std::string> FestKommaPassend(double x, int breite, int dMax)
+{
+    for (int d = dMax; d >= 0; --d) {
+        std::string s = FestKomma(x, breite, d);
+        if (s.size() <= static_cast<std::size_t>(breite < 0 ? 0 : breite)) return s;
+    }
+    return std::nullopt;
+}
+
+std::string FestKommaMitExponent(double x, double grenze, int breite, int dezimalen)
+{
+    double m = x;
+    int p = 0;
+    while (std::isfinite(m) && std::fabs(m) > grenze) {
+        m /= 10;
+        ++p;
+    }
+    return FestKomma(m, breite, dezimalen) + (p <= 9 ? "e0" : "e") + std::to_string(p);
+}
+
+std::string FestKommaFrei(double x, int dezimalen, int kuerzen)
+{
+    std::string s = FestKomma(x, 20, dezimalen);
+    s.erase(0, s.find_first_not_of(' '));
+    if (kuerzen == 1 && dezimalen > 0) {
+        while (!s.empty() && s.back() == '0') s.pop_back();
+        if (!s.empty() && s.back() == '.') s.pop_back();
+    } else if (!(x < 0)) {
+        s.insert(s.begin(), ' ');
+    }
+    if (IstNegativeNull(s)) s.erase(0, 1);
+    return s;
+}
+
+bool IstNegativeNull(std::string_view s)
+{
+    const auto a = s.find_first_not_of(' ');
+    const auto e = s.find_last_not_of(' ');
+    if (a == std::string_view::npos || e - a < 1 || s[a] != '-' || s[a + 1] != '0') return false;
+    int trenner = 0;
+    for (auto i = a + 2; i <= e; ++i) {
+        if (s[i] == '.' || s[i] == ',') {
+            if (++trenner > 1 || i == e) return false;
+        } else if (s[i] != '0') {
+            return false;
+        }
+    }
+    return true;
+}
+
+void OhneNegativeNull(std::string& s)
+{
+    if (IstNegativeNull(s)) s[s.find('-')] = ' ';
+}
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The text without the blanks and control characters (codes up to 32) at both ends.
+std::string Trimme(std::string_view text);
+
+// Replaces the first occurrence of `gesucht` by `ersatz` as long as one is left. When
+// `ersatz` itself contains `gesucht`, one pass from left to right instead (the repetition
+// would not end); an empty `gesucht` changes nothing.
+void ErsetzeAlle(std::string& text, std::string_view gesucht, std::string_view ersatz);
+
+// Lenient number conversion: reads the longest number at the start of the text (sign,
+// digits, '.', digits, exponent); 0 when the text does not start with a number or the
+// number is out of the Double range. Leading blanks are not skipped.
+double LiesZahlNachsichtig(std::string_view text);
+
+// Strict number conversion with '.' as decimal point and an optional exponent: the whole
+// text must be one number; none otherwise or when it lies outside the Extended range.
+std::optional<long double> LiesZahlStreng(std::string_view text);
+
+// Strict integer conversion: an optional sign and decimal digits, nothing else, within the
+// 32-bit range; none otherwise.
+std::optional<std::int32_t> LiesGanzzahl(std::string_view text);
+
+} // namespace platform
