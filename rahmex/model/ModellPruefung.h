@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "rahmex/model/ModellBezug.h"
+
+namespace rahmex {
+
+// Checks that every node, section, material, spring-law, load-case and load-history
+// reference of the model lies within its list and that counts and table sizes keep their
+// bounds. Returns one text per fault in the current language; empty when the model is sound.
+// Nodes and bars are named by their position, sections, materials, spring laws, load
+// histories, combinations, nodal loads, loads of a bar and annotations from 1, load cases
+// by their position (load case 0 first).
+std::vector<std::string> PruefeModell(const ModellBezug& m);
+
+} // namespace rahmex

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "rahmex/model/Feld1.h"
+
+namespace rahmex {
+
+// Section types (TQuerschnitt::Typ).
+namespace QSTyp {
+inline constexpr int Linear = 1;          // linear elastic: EI, GA, EA
+inline constexpr int Stahlbeton = 2;      // reinforced concrete, non-linear through the library
+inline constexpr int Sektra2Datei = 3;    // section file of the library
+inline constexpr int Bemessung = 4;       // linear elastic with reinforcement design
+inline constexpr int SchleuderbetonTemp = 5; // spun concrete in fire (packed values)
+inline constexpr int Schleuderbeton = 6;  // spun concrete with up to three bar groups
+inline constexpr int MkLinie = 7;         // reserved, never stored
+} // namespace QSTyp
+
+// A cross section of the frame. Fields by type and the slots of ExtraVar are those of the
+// section record's slot table; ExtraVar is numbered from 1 to 50 (ExtraVar[15] is the
+// fifteenth value, the shape code) and is the one accessor used everywhere.
+struct TQuerschnitt {
+    std::string Name;                  // up to 100 characters
+    int Typ = 0;                       // 1 to 7, see QSTyp
+    int v = 0;                         // own strain state under zero forces (not stored)
+    double EI = 0.0, GA = 0.0, EA = 0.0; // linear stiffnesses (kNm², kN, kN)
+    // Linear values about the initial state, from the library before a calculation (not stored)
+    double EI_p = 0.0, EI_n = 0.0, EA_p = 0.0, EA_n = 0.0, My_p = 0.0, My_n = 0.0;
+    double Nx_p = 0.0, Nx_n = 0.0, vk0 = 0.0, vEps0 = 0.0;
+    double Breite = 0.0, Hoehe = 0.0, d1 = 0.0, d2 = 0.0; // m
+    double As1 = 0.0, As2 = 0.0, AsSeite = 0.0; // cm²; packed bar counts and sizes for type 5
+    int MaterialBeton = 0;             // position in BaustoffListe; class index for type 5
+    int MaterialStahl = 0;             // position in BaustoffListe; packed steel kinds for type 5
+    int TypR = 0;                      // reinforcement arrangement; packed fire duration and rings for type 5
+    Feld1<double, 5> eps{};            // limit strains, mm/m
+    std::string Sektra2Name;           // type 3: section file in the data folder (up to 255 characters)
+    int Sektra2Nr = 0;                 // library section of the current calculation (not stored)
+    int BzgPktSektra2 = 0, BzgPktR = 0; // reference points of type 3 and type 2
+    bool Benutzt = false;              // used by at least one bar (not stored)
+    Feld1<double, 50> ExtraVar{};      // type-dependent values, slots 1..50
+    double zo = 0.0, zu = 0.0;         // top and bottom fibre (not stored)
+
+    bool operator==(const TQuerschnitt&) const = default;
+};
+
+// Shear stiffness that stands for "not given" in ExtraVar[4].
+inline constexpr double GAUnbegrenzt = 1e12;
+
+} // namespace rahmex

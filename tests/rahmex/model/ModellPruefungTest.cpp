@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ModellFixture.h"
+#include "rahmex/model/ModellPruefung.h"
+#include "rahmex/model/SchleuderbetonWerte.h"
+
+namespace rahmex::test {
+namespace {
+
+TBelastung Last(int lastfall, int typ, double w1, double w2, double xa, double xe)
+{
+    TBelastung b;
+    b.Lastfall = lastfall;
+    b.Typ = typ;
+    b.Wert1 = w1;
+    b.Wert2 = w2;
+    b.xAnfg = xa;
+    b.xEnde = xe;
+    return b;
+}
+
+// A small sound model: three nodes, two bars with loads, springs and bedding, a reinforced
+// concrete section, two materials, load cases 0 to 2, one history, a combination.
+void BaueModell()
+{
+    for (int i = 0; i < 3; ++i) KnotenListe.Add().xReal = i * 2.0;
+    for (int i = 0; i < 2; ++i) {
+        TStab& s = NeuerStab(StabListe);
+        s.KnA = i;
+        s.KnE = i + 1;
+        s.QNrA = s.QNrE = 0;
+        s.TypAnf = s.TypEnd = {{1, 1, 1}};
+    }
+    StabListe[0].Last1F.Add(std::make_unique<TBelastung>(Last(1, Lastart::LinienlastGlobalY, -10, 0, 0, -1)));
+    StabListe[0].Last1F.Add(std::make_unique<TBelastung>(Last(0, Lastart::Wegfeder, 1, 90, 1.0, 0)));
+    StabListe[0].Last1F.Add(std::make_unique<TBelastung>(Last(0, Lastart::Drehfeder, 0, 0, 0.5, 0)));
+    StabListe[1].Last1F.Add(std::make_unique<TBelastung>(Last(0, Lastart::Bettung, 1, 90, 0, 1)));
+    StabListe[1].Last1F.Add(std::make_unique<TBelastung>(Last(2, Lastart::Moment, 5, 0, 1.0, 0)));
+
+    TQuerschnitt& q = QSListe.Add();
+    q.Typ = QSTyp::Stahlbeton;
+    q.MaterialBeton = 0;
+    q.MaterialStahl = 1;
+    BaustoffListe.Add().Beton = true;
+    BaustoffListe.Add();
+
+    KnotenlastListe.Add().KnNr = 2;
+    KnotenlastListe[0].Lastfall = 1;
+    for (int i = 0; i < 3; ++i) LastfallListe.Add().Anzeige = i > 0;
+    TLFKombi& k = LFKombiListe.Add();
+    k.SetzeAnzLF(2);
+    k.LF = {1, 2};
+    k.LF_F = {1.35, 1.5};
+
+    SetzeRechenStandardEinstellungen(IntEinstellungen, RealEinstellungen);
+    UebernehmeBerechnungskriterien(Berechnungsparameter, IntEinstellungen, RealEinstellungen);
+    StandardLastverlauf(LastverlaufListe.Add(), Berechnungsparameter.AnzLastschritte);
+
+    FederListe.Add().FederD = 100; // linear
+    TFeder& p = FederListe.Add();  // polygon of three points
+    p.Typ = 1;
+    p.AnzWerte = 3;
+    BeschriftungsListe.Add().AnzPunkte = 2;
+}
+
+// A type-5 section with valid packed values in place of the reinforced concrete one.
+void MacheTyp5()
+{
+    TQuerschnitt& q = QSListe[0];
+    q = TQuerschnitt{};
+    q.Typ = QSTyp::SchleuderbetonTemp;
+    SBAuswahl a;
+    a.BetonKlasse = 6;
+    a.Lage[1] = {0, 1, 16, 11};
+    a.Lage[2] = {1, 0, 8, 6};
+    a.BrandDauer = 6;
+    a.Ringe = 8;
+    PackeSB(q, a);
+}
+
+struct Fall {
+    const char* name;
+    void (*aendere)();
+    const char* deutsch; // expected fault, "" for none
+    const char* englisch;
+};
+
+const Fall Faelle[] = {
+    {"Gesund", [] {}, "", ""},
+    {"EndknotenHaengt", [] { StabListe[1].KnE = 3; }, "Stab 1: Endknoten 3 existiert nicht.",
+     "Beam 1: end node 3 does not exist."},
+    {"AnfangsknotenNegativ", [] { StabListe[0].KnA = -1; }, "Stab 0: Anfangsknoten -1 existiert nicht.",
+     "Beam 0: start node -1 does not exist."},
+    {"EndquerschnittFehlt", [] { StabListe[1].QNrE = 1; }, "Stab 1: Endquerschnitt 2 existiert nicht.",
+     "Beam 1: end cross-section 2 does not exist."},
+    {"StablastLastfall", [] { StabListe[0].Last1F[0].Lastfall = 3; },
+     "Stab 0, Last 1: Lastfall 3 existiert nicht.", "Beam 0, load 1: load case 3 does not exist."},
+    {"WegfederJenseitsDerListe", [] { StabListe[0].Last1F[1].Wert1 = 2; },
+     "Stab 0, Last 2: Feder-Nr 3 existiert nicht.", "Beam 0, load 2: spring No 3 does not exist."},
+    {"DrehfederNegativ", [] { StabListe[0].Last1F[2].Wert1 = -1; },
+     "Stab 0, Last 3: Feder-Nr 0 existiert nicht.", "Beam 0, load 3: spring No 0 does not exist."},
+    {"BettungEndeJenseitsDerListe", [] { StabListe[1].Last1F[0].xEnde = 7; },
+     "Stab 1, Last 1: Feder-Nr 8 existiert nicht.", "Beam 1, load 1: spring No 8 does not exist."},
+    {"BettungAnfangKeineZahl", [] { StabListe[1].Last1F[0].xAnfg = std::nan(""); },
+     "Stab 1, Last 1: Feder-Nr ? existiert nicht.", "Beam 1, load 1: spring No ? does not exist."},
+    {"FederNrWirdGerundet", [] { StabListe[0].Last1F[1].Wert1 = 1.4; }, "", ""},
+    {"KnotenlastKnoten", [] { KnotenlastListe[0].KnNr = 9; }, "Knotenlast 1: Knoten 9 existiert nicht.",
+     "Nodal load 1: node 9 does not exist."},
+    {"KnotenlastLastfall", [] { KnotenlastListe[0].Lastfall = -1; },
+     "Knotenlast 1: Lastfall -1 existiert nicht.", "Nodal load 1: load case -1 does not exist."},
+    {"LastfallVerlauf", [] { LastfallListe[1].Lastverlauf = 1; },
+     "Lastfall 1: Lastverlauf 2 existiert nicht.", "Load case 1: load history 2 does not exist."},
+    {"KombiLastfall", [] { LFKombiListe[0].LF[1] = 4; }, "LFK 1: Lastfall 4 existiert nicht.",
+     "LCC 1: load case 4 does not exist."},
+    {"KombiTabellen", [] { LFKombiListe[0].AnzLF = 3; },
+     "LFK 1: 3 Lastfälle, aber Tabellen mit 2 und 2 Einträgen.",
+     "LCC 1: 3 load cases, but tables with 2 and 2 entries."},
+    {"VerlaufLaenge", [] { LastverlaufListe[0].Lastschritte.resize(5); },
+     "Lastverlauf 1: 5 Laststufenwerte statt 11.", "Load history 1: 5 load-step values instead of 11."},
+    {"VerlaufMarken", [] { LastverlaufListe[0].LastschrittF.resize(12); },
+     "Lastverlauf 1: 12 Laststufenmarken statt 11.", "Load history 1: 12 load-step flags instead of 11."},
+    {"KeineLaststufen", [] { Berechnungsparameter.AnzLastschritte = 0; },
+     "Die Anzahl der Laststufen 0 liegt nicht zwischen 1 und 32000.",
+     "The number of load steps 0 is not between 1 and 32000."},
+    {"ZuVieleLaststufen", [] { Berechnungsparameter.AnzLastschritte = 32001; },
+     "Die Anzahl der Laststufen 32001 liegt nicht zwischen 1 und 32000.",
+     "The number of load steps 32001 is not between 1 and 32000."},
+    {"KeineIterationen", [] { Berechnungsparameter.AnzItLS = 0; },
+     "Die Anzahl der Iterationen je Laststufe 0 ist kleiner als 1.",
+     "The number of iterations per load step 0 is less than 1."},
+    {"KonvergenzNull", [] { Berechnungsparameter.KonvergenzFE1 = 0.0; },
+     "Die Grenze KonvergenzFE1 ist nicht positiv.", "The limit KonvergenzFE1 is not positive."},
+    {"DivergenzKeineZahl", [] { Berechnungsparameter.Divergenz = std::nan(""); },
+     "Die Grenze Divergenz ist nicht positiv.", "The limit Divergenz is not positive."},
+    {"SchwindenVerlauf", [] { Berechnungsparameter.LVSchwinden = -1; },
+     "Der Lastverlauf 0 für das Schwinden existiert nicht.", "The load history 0 for shrinkage does not exist."},
+    {"VorspannungVerlauf", [] { Berechnungsparameter.LVVorspannung = 1; },
+     "Der Lastverlauf 2 für die Vorspannung existiert nicht.",
+     "The load history 2 for prestress does not exist."},
+    {"KriechenErsterVerlauf", [] { Berechnungsparameter.LVKriechen = 1; }, "", ""},
+    {"KriechenVerlauf", [] { Berechnungsparameter.LVKriechen = 2; },
+     "Der Lastverlauf 2 für das Kriechen existiert nicht.", "The load history 2 for creep does not exist."},
+    {"PolygonfederEinPunkt", [] { FederListe[1].AnzWerte = 1; },
+     "Feder 2: 1 Wertepaare liegen nicht zwischen 2 und 50.",
+     "Spring 2: 1 pairs of values are not between 2 and 50."},
+    {"LineareFederZuVieleWerte", [] { FederListe[0].AnzWerte = 51; },
+     "Feder 1: 51 Wertepaare liegen nicht zwischen 0 und 50.",
+     "Spring 1: 51 pairs of values are not between 0 and 50."},
+    {"QuerschnittStahl", [] { QSListe[0].MaterialStahl = 2; }, "Querschnitt 1: Baustoff 3 existiert nicht.",
+     "Cross-section 1: material 3 does not exist."},
+    {"GrenzzustandZaehlt",
+     [] {
+         QSListe[0].ExtraVar[33] = 1;
+         QSListe[0].ExtraVar[34] = 5;
+     },
+     "Querschnitt 1: Baustoff 6 existiert nicht.", "Cross-section 1: material 6 does not exist."},
+    {"GrenzzustandZaehltNicht", [] { QSListe[0].ExtraVar[34] = 5; }, "", ""},
+    {"LinearOhneBaustoff",
+     [] {
+         QSListe[0].Typ = QSTyp::Linear;
+         QSListe[0].MaterialBeton = 9;
+     },
+     "", ""},
+    {"Typ6GruppeOhneBaustoff",
+     [] {
+         QSListe[0].Typ = QSTyp::Schleuderbeton;
+         QSListe[0].ExtraVar[16] = -1;
+     },
+     "", ""},
+    {"Typ6GruppeBaustoff",
+     [] {
+         QSListe[0].Typ = QSTyp::Schleuderbeton;
+         QSListe[0].ExtraVar[36] = 2;
+     },
+     "Querschnitt 1: Baustoff 3 existiert nicht.", "Cross-section 1: material 3 does not exist."},
+    {"Typ5Gesund", [] { MacheTyp5(); }, "", ""},
+    {"Typ5Ringe",
+     [] {
+         MacheTyp5();
+         QSListe[0].TypR = 6009;
+     },
+     "Querschnitt 1: 9 Temperaturringe liegen nicht zwischen 1 und 8.",
+     "Cross-section 1: 9 temperature rings are not between 1 and 8."},
+    {"Typ5Branddauer",
+     [] {
+         MacheTyp5();
+         QSListe[0].TypR = 7001;
+     },
+     "Querschnitt 1: unbekannte Branddauer 7.", "Cross-section 1: unknown fire duration 7."},
+    {"Typ5StabgroesseBetonstahl",
+     [] {
+         MacheTyp5();
+         QSListe[0].As1 = 16012;
+     },
+     "Querschnitt 1: Stabgröße 12 der Lage 1 liegt außerhalb der Tabelle.",
+     "Cross-section 1: bar size 12 of layer 1 is outside the table."},
+    {"Typ5StabgroesseLitze",
+     [] {
+         MacheTyp5();
+         QSListe[0].As2 = 8007;
+     },
+     "Querschnitt 1: Stabgröße 7 der Lage 2 liegt außerhalb der Tabelle.",
+     "Cross-section 1: bar size 7 of layer 2 is outside the table."},
+    {"Typ5Stahlsorte",
+     [] {
+         MacheTyp5();
+         QSListe[0].MaterialStahl = 2000;
+     },
+     "Querschnitt 1: unbekannte Stahlsorte 2 der Lage 2.", "Cross-section 1: unknown steel kind 2 of layer 2."},
+    {"Typ5Betonklasse",
+     [] {
+         MacheTyp5();
+         QSListe[0].MaterialBeton = 7;
+     },
+     "Querschnitt 1: unbekannte Betonklasse 7.", "Cross-section 1: unknown concrete class 7."},
+    {"Typ5Walzung",
+     [] {
+         MacheTyp5();
+         QSListe[0].ExtraVar[21] = 2;
+     },
+     "Querschnitt 1: unbekannte Herstellungsart 2 der Lage 1.",
+     "Cross-section 1: unknown manufacturing variant 2 of layer 1."},
+    {"BeschriftungOhnePunkte", [] { BeschriftungsListe[0].AnzPunkte = 0; },
+     "Beschriftung 1: 0 Punkte liegen nicht zwischen 1 und 6.",
+     "Annotation 1: 0 points are not between 1 and 6."},
+    {"BeschriftungSiebenPunkte", [] { BeschriftungsListe[0].AnzPunkte = 7; },
+     "Beschriftung 1: 7 Punkte liegen nicht zwischen 1 und 6.",
+     "Annotation 1: 7 points are not between 1 and 6."},
+};
+
+class Modellpruefung : public ModellTest, public ::testing::WithParamInterface<Fall> {};
+
+TEST_P(Modellpruefung, MeldetGenauDenEinenFehler)
+{
+    BaueModell();
+    GetParam().aendere();
+    for (bool englisch : {false, true}) {
+        SpracheEnglisch = englisch;
+        const std::vector<std::string> fehler = PruefeModell(GlobalesModell());
+        const std::string soll = englisch ? GetParam().englisch : GetParam().deutsch;
+        if (soll.empty())
+            EXPECT_TRUE(fehler.empty()) << fehler.front();
+        else
+            EXPECT_EQ(fehler, std::vector<std::string>{soll});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Modellpruefung, ::testing::ValuesIn(Faelle),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+using ModellpruefungGesamt = ModellTest;
+
+TEST_F(ModellpruefungGesamt, FehlenderLastfallNull)
+{
+    SetzeRechenStandardEinstellungen(IntEinstellungen, RealEinstellungen);
+    UebernehmeBerechnungskriterien(Berechnungsparameter, IntEinstellungen, RealEinstellungen);
+    StandardLastverlauf(LastverlaufListe.Add(), Berechnungsparameter.AnzLastschritte);
+    EXPECT_EQ(PruefeModell(GlobalesModell()), std::vector<std::string>{"Der Lastfall 0 fehlt."});
+    SpracheEnglisch = true;
+    EXPECT_EQ(PruefeModell(GlobalesModell()), std::vector<std::string>{"Load case 0 is missing."});
+}
+
+TEST_F(ModellpruefungGesamt, FehlenderLastfallNullMitLastenMeldetAlleVerweise)
+{
+    BaueModell();
+    LastfallListe.Clear();
+    const std::vector<std::string> fehler = PruefeModell(GlobalesModell());
+    // load case 0 missing, then every load and combination entry that names a load case
+    ASSERT_EQ(fehler.size(), 9u);
+    EXPECT_EQ(fehler.front(), "Der Lastfall 0 fehlt.");
+    EXPECT_EQ(fehler[1], "Stab 0, Last 1: Lastfall 1 existiert nicht.");
+}
+
+TEST_F(ModellpruefungGesamt, JederFehlerEinText)
+{
+    BaueModell();
+    StabListe[0].KnA = 7;
+    StabListe[0].KnE = 8;
+    StabListe[1].Last1F[0].xEnde = 2;
+    const std::vector<std::string> fehler = PruefeModell(GlobalesModell());
+    EXPECT_EQ(fehler, (std::vector<std::string>{"Stab 0: Anfangsknoten 7 existiert nicht.",
+                                                "Stab 0: Endknoten 8 existiert nicht.",
+                                                "Stab 1, Last 1: Feder-Nr 3 existiert nicht."}));
+}
+
+TEST(ModellpruefungBezug, PrueftAuchEinenFremdenModellstand)
+{
+    // The validator works on any set of collections, for instance an undo slot.
+    TUndoSchritt s;
+    s.Lastfaelle.Add();
+    s.Berechnungsparameter.AnzLastschritte = 1;
+    s.Berechnungsparameter.AnzItLS = 1;
+    s.Berechnungsparameter.KonvergenzUe = s.Berechnungsparameter.KonvergenzFE1 = 1;
+    s.Berechnungsparameter.KonvergenzFE2 = s.Berechnungsparameter.Divergenz = 1;
+    StandardLastverlauf(s.Lastverlaeufe.Add(), 1);
+    TStab& st = NeuerStab(s.Staebe);
+    st.KnE = 1;
+    s.Knoten.Add();
+    s.Querschnitte.Add();
+    const ModellBezug m{s.Knoten,        s.Staebe,   s.Querschnitte, s.Knotenlasten,
+                        s.Lastfaelle,    s.LFKombis, s.Lastverlaeufe, s.Federn,
+                        s.Baustoffe,     s.Beschriftungen, s.Berechnungsparameter};
+    EXPECT_EQ(PruefeModell(m), std::vector<std::string>{"Stab 0: Endknoten 1 existiert nicht."});
+}
+
+} // namespace
+} // namespace rahmex::test
