@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/qt/MausEreignis.h"
+#include "platform/qt/QtCanvas.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QPainter;
+
+namespace platform {
+
+// Drawing area with a persistent back buffer: canvas calls draw into the buffer at any
+// time (also from mouse handlers), the widget shows it. The buffer only grows.
+class PaintSurface : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PaintSurface(QWidget* parent = nullptr);
+    ~PaintSurface() override;
+
+    // Canvas on the back buffer; keeps its pen, brush and font between calls. Requests an update.
+    Canvas& Leinwand();
+    // Copy of the back buffer (at least as large as the widget).
+    QImage Puffer();
+
+    void SetzeHintergrund(Farbe f) { hintergrund_ = f; }
+    Farbe Hintergrund() const { return hintergrund_; }
+    // Fills the whole buffer with the background colour.
+    void Loeschen();
+    // Clears the buffer and lets OnPaint draw it anew.
+    void NeuZeichnen();
+
+    // Draws the whole picture into the buffer (after NeuZeichnen and after every resize).
+    std::function<void(Canvas&)> OnPaint;
+    std::function<void(const MausEreignis&)> OnMouseDown;
+    std::function<void(const MausEreignis&)> OnMouseMove;
+    std::function<void(const MausEreignis&)> OnMouseUp;
+    // A double click calls OnDblClick, then OnMouseDown with Umschalt::Doppel (as the VCL does).
+    std::function<void(const MausEreignis&)> OnDblClick;
+    std::function<void(const RadEreignis&)> OnMouseWheel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    void Beende();
+    void Passe(QSize mindestens);
+
+    QImage puffer_;
+    std::unique_ptr<QPainter> maler_;   // active on puffer_ between canvas calls and the next paint
+    QtCanvas leinwand_;
+    Farbe hintergrund_ = clWhite;
+};
+
+} // namespace platform

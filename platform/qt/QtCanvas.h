@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/core/Canvas.h"
+
+#include <QFont>
+
+class QPainter;
+
+namespace platform {
+
+// The QFont for a Schrift (points, bold, italic, underline; no kerning, as GDI's TextOut).
+QFont ZuQFont(const Schrift& s);
+
+// Canvas over a QPainter (widget, QImage, QPrinter/PDF) with GDI's conventions.
+// The canvas keeps its pen, brush and font; binding another painter applies them to it.
+class QtCanvas : public Canvas {
+public:
+    QtCanvas() = default;
+    explicit QtCanvas(QPainter& p) { Binde(&p); }
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
+
+    // Draws through p from now on (nullptr: draws nothing); p must be active.
+    void Binde(QPainter* p);
+    QPainter* Maler() const { return p_; }
+
+    void SetzeStift(const Stift& s) override;
+    void SetzeBuerste(const Buerste& b) override;
+    void SetzeSchrift(const Schrift& s) override;
+    void SetzeTextAusrichtung(TextAusrichtung a) override { ausrichtung_ = a; }
+    void SetzeTextHintergrund(bool deckend, Farbe farbe) override;
+    const Stift& AktStift() const override { return stift_; }
+    const Buerste& AktBuerste() const override { return buerste_; }
+    const Schrift& AktSchrift() const override { return schrift_; }
+
+    void Linie(int x1, int y1, int x2, int y2) override;
+    void Polylinie(const std::vector<Punkt>& p) override;
+    void Polygon(const std::vector<Punkt>& p) override;
+    void Rechteck(int l, int o, int r, int u) override;
+    void Ellipse(int l, int o, int r, int u) override;
+    void Bogen(int l, int o, int r, int u, int x3, int y3, int x4, int y4) override;
+    void Pixel(int x, int y, Farbe f) override;
+    void Text(int x, int y, std::string_view text) override;
+    Groesse TextGroesse(std::string_view text) const override;
+    int PixelProZoll() const override;
+
+private:
+    void WendeStiftAn();
+    void WendeBuersteAn();
+    void WendeSchriftAn();
+    bool StiftSichtbar() const { return stift_.stil != StiftStil::Clear; }
+
+    QPainter* p_ = nullptr;
+    bool rasterOps_ = false;   // the device supports the inverting modes
+    Stift stift_;
+    Buerste buerste_;
+    Schrift schrift_;
+    QFont font_ = ZuQFont(Schrift{});
+    TextAusrichtung ausrichtung_;
+    bool deckend_ = false;
+    Farbe hintergrund_ = clWhite;
+};
+
+} // namespace platform

@@ -1,0 +1,163 @@
+#include "platform/qt/QtDialoge.h"
+#include "platform/qt/QtDispatcher.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+
+using namespace platform;
+
+namespace {
+
+std::set<int> Ergebnisse(const QMessageBox& box)
+{
+    std::set<int> e;
+    for (auto* b : box.buttons()) e.insert(b->property(QtDialoge::ErgebnisEigenschaft).toInt());
+    return e;
+}
+
+int ErgebnisVon(const QAbstractButton* b)
+{
+    return b ? b->property(QtDialoge::ErgebnisEigenschaft).toInt() : mrNone;
+}
+
+// Answers each box by clicking the button of the scripted result (no modal loop).
+class Antwortende : public QtDialoge {
+public:
+    using QtDialoge::QtDialoge;
+    int antwort = mrOk;
+    bool eingabeOk = true;
+    QString eingabe;
+    QThread* thread = nullptr;
+    QString titel, text;
+
+protected:
+    void Zeige(QDialog& d) override
+    {
+        thread = QThread::currentThread();
+        titel = d.windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(&d)) {
+            text = box->text();
+            for (auto* b : box->buttons())
+                if (ErgebnisVon(b) == antwort) b->click();
+        } else if (auto* ein = qobject_cast<QInputDialog*>(&d)) {
+            text = ein->labelText();
+            ein->setTextValue(eingabe);
+            eingabeOk ? ein->accept() : ein->reject();
+        }
+    }
+};
+
+} // namespace
+
+struct DlgFall {
+    const char* name;
+    MsgTyp typ;
+    unsigned knoepfe;
+    QMessageBox::Icon symbol;
+    std::set<int> ergebnisse;
+    int standard, escape;
+};
+
+class MessageDlgBox : public ::testing::TestWithParam<DlgFall> {};
+
+TEST_P(MessageDlgBox, KnoepfeSymbolStandardUndEscape)
+{
+    const auto f = GetParam();
+    auto box = QtDialoge::BaueMessageDlg("Text", f.typ, f.knoepfe);
+    EXPECT_EQ(box->text(), "Text");
+    EXPECT_EQ(box->icon(), f.symbol);
+    EXPECT_EQ(Ergebnisse(*box), f.ergebnisse);
+    EXPECT_EQ(ErgebnisVon(box->defaultButton()), f.standard);
+    EXPECT_EQ(ErgebnisVon(box->escapeButton()), f.escape);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, MessageDlgBox,
+    ::testing::Values(
+        DlgFall{"WarnungOK", MsgTyp::Warnung, Knopf::OK, QMessageBox::Warning, {mrOk}, mrOk, mrOk},
+        DlgFall{"FrageJaNein", MsgTyp::Bestaetigung, Knopf::JaNein, QMessageBox::Question, {mrYes, mrNo}, mrYes, mrNo},
+        DlgFall{"JaNeinAbbrechen", MsgTyp::Bestaetigung, Knopf::JaNeinAbbrechen, QMessageBox::Question,
+                {mrYes, mrNo, mrCancel}, mrYes, mrCancel},
+        DlgFall{"FehlerWiederholen", MsgTyp::Fehler, Knopf::Abbruch | Knopf::Wiederholen | Knopf::Ignorieren,
+                QMessageBox::Critical, {mrAbort, mrRetry, mrIgnore}, mrRetry, mrNone},
+        DlgFall{"AlleVarianten", MsgTyp::Information, Knopf::Ja | Knopf::Alle | Knopf::JaAlle | Knopf::NeinAlle,
+                QMessageBox::Information, {mrYes, mrAll, mrYesToAll, mrNoToAll}, mrYes, mrNone},
+        DlgFall{"EigenOhneKnopf", MsgTyp::Eigen, 0, QMessageBox::NoIcon, {mrOk}, mrOk, mrOk}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST(QtDialoge, MessageBoxMitFlags)
+{
+    auto box = QtDialoge::BaueMessageBox("Speichern?", "Rahmex", MB::YESNOCANCEL | MB::ICONQUESTION | 0x100);
+    EXPECT_EQ(box->windowTitle(), "Rahmex");
+    EXPECT_EQ(box->icon(), QMessageBox::Question);
+    EXPECT_EQ(Ergebnisse(*box), (std::set<int>{mrYes, mrNo, mrCancel}));
+    EXPECT_EQ(ErgebnisVon(box->defaultButton()), mrNo);   // MB_DEFBUTTON2
+    EXPECT_EQ(ErgebnisVon(box->escapeButton()), mrCancel);
+
+    auto ok = QtDialoge::BaueMessageBox("Fertig", "Rahmex", MB::OK | MB::ICONINFORMATION);
+    EXPECT_EQ(ok->icon(), QMessageBox::Information);
+    EXPECT_EQ(Ergebnisse(*ok), (std::set<int>{mrOk}));
+    EXPECT_EQ(ErgebnisVon(ok->escapeButton()), mrOk);
+}
+
+TEST(QtDialoge, GeklickterKnopfGibtSeinErgebnis)
+{
+    for (int e : {mrYes, mrNo, mrCancel}) {
+        auto box = QtDialoge::BaueMessageDlg("?", MsgTyp::Bestaetigung, Knopf::JaNeinAbbrechen);
+        for (auto* b : box->buttons())
+            if (ErgebnisVon(b) == e) b->click();
+        EXPECT_EQ(QtDialoge::Ergebnis(*box), e);
+    }
+    auto offen = QtDialoge::BaueMessageDlg("?", MsgTyp::Bestaetigung, Knopf::JaNein);
+    EXPECT_EQ(QtDialoge::Ergebnis(*offen), mrCancel);   // closed without a button
+}
+
+TEST(QtDialoge, SinkZeigtUndAntwortet)
+{
+    QtDispatcher d;
+    Antwortende dlg(d);
+    dlg.antwort = mrNo;
+    EXPECT_EQ(dlg.MessageDlg("Knoten löschen?", MsgTyp::Bestaetigung, Knopf::JaNein), mrNo);
+    EXPECT_EQ(dlg.text, QString::fromUtf8("Knoten löschen?"));
+    EXPECT_EQ(dlg.titel, "Confirm");
+    dlg.antwort = mrRetry;
+    EXPECT_EQ(dlg.MessageBox("Datei gesperrt", "Rahmex", MB::RETRYCANCEL), mrRetry);
+    EXPECT_EQ(dlg.titel, "Rahmex");
+
+    std::string wert = "1.5";
+    dlg.eingabe = "2,75";
+    EXPECT_TRUE(dlg.InputQuery("Faktor", "Lastfaktor:", wert));
+    EXPECT_EQ(wert, "2,75");
+    EXPECT_EQ(dlg.titel, "Faktor");
+    EXPECT_EQ(dlg.text, "Lastfaktor:");
+    dlg.eingabeOk = false;
+    dlg.eingabe = "verworfen";
+    EXPECT_FALSE(dlg.InputQuery("Faktor", "Lastfaktor:", wert));
+    EXPECT_EQ(wert, "2,75");
+}
+
+TEST(QtDialoge, AusDemArbeiterImHauptThread)
+{
+    QtDispatcher d;
+    Antwortende dlg(d);
+    dlg.antwort = mrYes;
+    int ergebnis = mrNone;
+    bool fertig = false;
+    std::thread t([&] {
+        ergebnis = dlg.MessageDlg("Weiterrechnen?", MsgTyp::Bestaetigung, Knopf::JaNein);
+        d.Post([&] { fertig = true; });
+    });
+    while (!fertig) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    t.join();
+    EXPECT_EQ(ergebnis, mrYes);
+    EXPECT_EQ(dlg.thread, QCoreApplication::instance()->thread());
+}
