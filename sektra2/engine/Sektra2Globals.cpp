@@ -1,7 +1,158 @@
 #include "sektra2/engine/Sektra2Globals.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace sektra2 {
 
+namespace {
+
+constexpr std::array<int, 51> StandardEinstellungsWerte()
+{
+    std::array<int, 51> e{};
+    const int werte[34] = {0,
+                           1, 10, 1, 100, 0, 1, 1, 1, 10, 1,                          // 1..10
+                           0xFF0000, 0x8000, 0xFF, 0x800080, 0x808000, 0x80,          // 11..16
+                           800, 600, 12, 1, 1, 1, 1, 1, 1, 1,                         // 17..26
+                           0, 0, 1, 1, 1, 1, 0};                                      // 27..33
+    for (int i = 1; i <= 33; ++i) e[static_cast<std::size_t>(i)] = werte[i];
+    return e;
+}
+
+constexpr std::array<double, 8> StandardParameterWerte{0.0, -3.5, -2.0, 100.0, 25.0, -5.0, 0.1, 10.0};
+
+// Folder of the running program with a trailing separator.
+std::string ProgrammOrdner()
+{
+    std::error_code fehler;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", fehler);
+    if (fehler || exe.empty()) return "./";
+    std::string ordner = exe.parent_path().string();
+    if (ordner.empty() || ordner.back() != '/') ordner += '/';
+    return ordner;
+}
+
+} // namespace
+
 bool SpracheEnglisch = false;
+std::array<int, 51> Einstellungen = StandardEinstellungsWerte();
+std::array<std::string, 5> ZuletztGeoeffnet;
+std::string ProgrammPfad = ProgrammOrdner();
+std::string IniDateiName = ProgrammPfad + "Sektra2.INI";
+std::string QuerschnittDateiName = "noname.qsk";
+int AenderungsStatus = 2;
+std::string Systemtitel;
+int AktLastNr = 0;
+
+double EpsBetonDruck = StandardParameterWerte[1];
+double EpsBetonZentrisch = StandardParameterWerte[2];
+double EpsBetonZug = StandardParameterWerte[3];
+double EpsStahlZug = StandardParameterWerte[4];
+double EpsStahlDruck = StandardParameterWerte[5];
+double BewehrungMin = StandardParameterWerte[6];
+double BewehrungMax = StandardParameterWerte[7];
+std::array<double, 8> StandardParameter = StandardParameterWerte;
+int MaxIterationen = 50;
+double DehnungslinienAbstand = 1.0;
+double Rastergroesse = 1.0;
+std::array<int, 3> LoeschOptionen{0, 1, 1};
+int Fangradius = 10;
+
+QuerschnittsListen EditorQuerschnitt;
+QuerschnittsListen ArbeitsQuerschnitt;
+QuerschnittsListen DateiQuerschnitt;
+
+platform::Sammlung<TPkt>& PktListe = EditorQuerschnitt.Pkt;
+platform::Sammlung<TGruppe>& GruppenListe = EditorQuerschnitt.Gruppe;
+platform::Sammlung<TBewGr>& BewGrListe = EditorQuerschnitt.BewGr;
+platform::Sammlung<TMaterial>& BaustoffListe = EditorQuerschnitt.Material;
+platform::Sammlung<TLast>& LastListe = EditorQuerschnitt.Last;
+
+platform::Sammlung<TPkt>& RPktF = ArbeitsQuerschnitt.Pkt;
+platform::Sammlung<TGruppe>& RGruppeF = ArbeitsQuerschnitt.Gruppe;
+platform::Sammlung<TBewGr>& RBewGrF = ArbeitsQuerschnitt.BewGr;
+platform::Sammlung<TMaterial>& RMaterialF = ArbeitsQuerschnitt.Material;
+platform::Sammlung<TLast>& RLastF = ArbeitsQuerschnitt.Last;
+
+platform::Sammlung<TPkt>& DPktF = DateiQuerschnitt.Pkt;
+platform::Sammlung<TGruppe>& DGruppeF = DateiQuerschnitt.Gruppe;
+platform::Sammlung<TBewGr>& DBewGrF = DateiQuerschnitt.BewGr;
+platform::Sammlung<TMaterial>& DMaterialF = DateiQuerschnitt.Material;
+platform::Sammlung<TLast>& DLastF = DateiQuerschnitt.Last;
+
+std::string DateiTitel;
+std::array<double, 21> DateiParameterReal{};
+std::array<int, 21> DateiParameterInt{};
+std::string EinAusgabeDatei;
+
+TPkt* AktPkt = nullptr;
+TGruppe* AktGruppe = nullptr;
+TBewGr* AktBewGr = nullptr;
+TMaterial* AktBaustoff = nullptr;
+TLast* AktLast = nullptr;
+
+TPkt* AktRPkt = nullptr;
+TGruppe* AktRGruppe = nullptr;
+TBewGr* AktRBewGr = nullptr;
+TMaterial* AktRMaterial = nullptr;
+
+double ZugAbminderung = 0.0;
+double QuerschnittsRadius = 0.0;
+std::vector<int> StabPolygon;
+
+void StandardEinstellungen()
+{
+    const auto standard = StandardEinstellungsWerte();
+    for (std::size_t i = 1; i <= 33; ++i) Einstellungen[i] = standard[i];
+    DehnungslinienAbstand = 1.0;
+    Rastergroesse = 1.0;
+    LoeschOptionen = {0, 1, 1};
+    Fangradius = Einstellungen[9];
+    StandardParameter = StandardParameterWerte;
+    EpsBetonDruck = StandardParameter[1];
+    EpsBetonZentrisch = StandardParameter[2];
+    EpsBetonZug = StandardParameter[3];
+    EpsStahlZug = StandardParameter[4];
+    EpsStahlDruck = StandardParameter[5];
+    BewehrungMin = StandardParameter[6];
+    BewehrungMax = StandardParameter[7];
+}
+
+void SetzeSektra2Zurueck()
+{
+    SpracheEnglisch = false;
+    Einstellungen = StandardEinstellungsWerte();
+    StandardEinstellungen();
+    ZuletztGeoeffnet = {};
+    ProgrammPfad = ProgrammOrdner();
+    IniDateiName = ProgrammPfad + "Sektra2.INI";
+    QuerschnittDateiName = "noname.qsk";
+    AenderungsStatus = 2;
+    Systemtitel.clear();
+    AktLastNr = 0;
+    MaxIterationen = 50;
+
+    EditorQuerschnitt.Leeren();
+    ArbeitsQuerschnitt.Leeren();
+    DateiQuerschnitt.Leeren();
+    DateiTitel.clear();
+    DateiParameterReal = {};
+    DateiParameterInt = {};
+    EinAusgabeDatei.clear();
+
+    AktPkt = nullptr;
+    AktGruppe = nullptr;
+    AktBewGr = nullptr;
+    AktBaustoff = nullptr;
+    AktLast = nullptr;
+    AktRPkt = nullptr;
+    AktRGruppe = nullptr;
+    AktRBewGr = nullptr;
+    AktRMaterial = nullptr;
+
+    ZugAbminderung = 0.0;
+    QuerschnittsRadius = 0.0;
+    StabPolygon.clear();
+}
 
 } // namespace sektra2

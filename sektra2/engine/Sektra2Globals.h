@@ -1,11 +1,96 @@
 #pragma once
 
+#include "sektra2/engine/QuerschnittsListen.h"
 #include "sektra2/engine/Sektra2Export.h"
 
+#include <array>
+#include <string>
+#include <vector>
+
 // Global state of the cross-section library, defined once in Sektra2Globals.cpp.
+// Everything starts at its standard value when the library is loaded. Arrays named
+// [1..N] in the documentation keep that numbering (element 0 unused).
 namespace sektra2 {
 
-// Language of the library: false German, true English.
-extern bool SpracheEnglisch;
+// ---- Library state ----
+extern bool SpracheEnglisch;                         // English texts when set
+extern std::array<int, 51> Einstellungen;            // [1..50] editor settings
+extern std::array<std::string, 5> ZuletztGeoeffnet;  // [1..4] recent section files, newest first
+extern std::string ProgrammPfad;                     // folder of settings and libraries, trailing '/'
+extern std::string IniDateiName;                     // ProgrammPfad + "Sektra2.INI"
+extern std::string QuerschnittDateiName;             // edited section file ("noname.qsk" for a new one)
+extern int AenderungsStatus;                         // 0 saved, 1 changed, 2 new, 3 new and changed
+extern std::string Systemtitel;                      // title of the edited section (65 characters)
+extern int AktLastNr;                                // current load case of the edited section
+
+// Strain limits in mm/m (compression negative).
+extern double EpsBetonDruck;
+extern double EpsBetonZentrisch;
+extern double EpsBetonZug;
+extern double EpsStahlZug;
+extern double EpsStahlDruck;
+// Reinforcement ratios of the design, percent.
+extern double BewehrungMin;
+extern double BewehrungMax;
+// [1..7] standard values of the seven quantities above, in the order EpsBetonDruck,
+// EpsBetonZentrisch, EpsBetonZug, EpsStahlZug, EpsStahlDruck, BewehrungMin, BewehrungMax.
+extern std::array<double, 8> StandardParameter;
+extern int MaxIterationen;                           // limit of the strain-plane and safety iterations
+extern double DehnungslinienAbstand;                 // mm/m
+extern double Rastergroesse;                         // cm
+extern std::array<int, 3> LoeschOptionen;            // [1..2]
+extern int Fangradius;                               // pick distance in pixels
+
+// ---- Families of section collections ----
+extern QuerschnittsListen EditorQuerschnitt;         // the section being edited
+extern QuerschnittsListen ArbeitsQuerschnitt;        // the working section of the solver
+extern QuerschnittsListen DateiQuerschnitt;          // transfer lists of the section-file reader/writer
+
+extern platform::Sammlung<TPkt>& PktListe;
+extern platform::Sammlung<TGruppe>& GruppenListe;
+extern platform::Sammlung<TBewGr>& BewGrListe;
+extern platform::Sammlung<TMaterial>& BaustoffListe;
+extern platform::Sammlung<TLast>& LastListe;
+
+extern platform::Sammlung<TPkt>& RPktF;
+extern platform::Sammlung<TGruppe>& RGruppeF;
+extern platform::Sammlung<TBewGr>& RBewGrF;
+extern platform::Sammlung<TMaterial>& RMaterialF;
+extern platform::Sammlung<TLast>& RLastF;
+
+extern platform::Sammlung<TPkt>& DPktF;
+extern platform::Sammlung<TGruppe>& DGruppeF;
+extern platform::Sammlung<TBewGr>& DBewGrF;
+extern platform::Sammlung<TMaterial>& DMaterialF;
+extern platform::Sammlung<TLast>& DLastF;
+
+// Section-file transfer values besides the lists.
+extern std::string DateiTitel;                       // 65 characters
+extern std::array<double, 21> DateiParameterReal;    // [1..20]
+extern std::array<int, 21> DateiParameterInt;        // [1..20]
+extern std::string EinAusgabeDatei;                  // file to read or write
+
+// ---- Current items (nullptr = none) ----
+extern TPkt* AktPkt;
+extern TGruppe* AktGruppe;
+extern TBewGr* AktBewGr;
+extern TMaterial* AktBaustoff;
+extern TLast* AktLast;
+
+extern TPkt* AktRPkt;
+extern TGruppe* AktRGruppe;
+extern TBewGr* AktRBewGr;
+extern TMaterial* AktRMaterial;
+
+// ---- Solver state ----
+extern double ZugAbminderung;        // factor on the tensile stress of concrete (0 at load)
+extern double QuerschnittsRadius;    // largest distance of a working point from the origin, m
+extern std::vector<int> StabPolygon; // per working point: solid polygon holding the bar, or −1
+
+// Standard values of the settings, the strain limits and the reinforcement ratios.
+void StandardEinstellungen();
+// Whole library state as after loading: standard values, all collections empty,
+// no current items. For test fixtures and a fresh start.
+void SetzeSektra2Zurueck();
 
 } // namespace sektra2

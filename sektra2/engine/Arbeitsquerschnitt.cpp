@@ -1,0 +1,115 @@
+#include "sektra2/engine/Arbeitsquerschnitt.h"
+
+#include "sektra2/engine/MaterialVorbereitung.h"
+#include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/engine/StabPolygone.h"
+
+#include <cmath>
+#include <memory>
+
+namespace sektra2 {
+
+namespace {
+
+template <class T>
+T* Letztes(platform::Sammlung<T>& liste)
+{
+    return liste.Leer() ? nullptr : &liste[liste.Count() - 1];
+}
+
+void SetzeArbeitsZeiger()
+{
+    AktRPkt = Letztes(RPktF);
+    AktRGruppe = Letztes(RGruppeF);
+    AktRBewGr = Letztes(RBewGrF);
+    AktRMaterial = Letztes(RMaterialF);
+}
+
+void ArbeitsquerschnittFertig()
+{
+    QuerschnittsRadius = MaxPunktAbstand();
+    if (Einstellungen[20] == 1) BestimmeStabPolygoneRechnung();
+}
+
+} // namespace
+
+void KopiereInArbeitsquerschnitt(const QuerschnittsListen& quelle, QuerschnittsListen& ziel)
+{
+    ziel.Gruppe.Clear();
+    ziel.Pkt.Clear();
+    ziel.BewGr.Clear();
+    ziel.Material.Clear();
+    for (const auto& g : quelle.Gruppe) ziel.Gruppe.Add(std::make_unique<TGruppe>(*g)).Schliessen();
+    for (const auto& p : quelle.Pkt) ziel.Pkt.Add(std::make_unique<TPkt>(*p));
+    for (const auto& b : quelle.BewGr) ziel.BewGr.Add(std::make_unique<TBewGr>(*b)).BemFaktor = 1.0;
+    for (const auto& m : quelle.Material) ziel.Material.Add(std::make_unique<TMaterial>(*m));
+}
+
+void BereiteQuerschnittVor()
+{
+    BereiteMaterialienVor();
+    KopiereInArbeitsquerschnitt(EditorQuerschnitt, ArbeitsQuerschnitt);
+    SetzeArbeitsZeiger();
+    if (!PktListe.Leer()) AktPkt = Letztes(PktListe);
+    if (!GruppenListe.Leer()) AktGruppe = Letztes(GruppenListe);
+    if (!BewGrListe.Leer()) AktBewGr = Letztes(BewGrListe);
+    ArbeitsquerschnittFertig();
+}
+
+void BereiteDateiQuerschnittVor()
+{
+    KopiereInArbeitsquerschnitt(DateiQuerschnitt, ArbeitsQuerschnitt);
+    SetzeArbeitsZeiger();
+    QuerschnittsRadius = MaxPunktAbstand();
+    BereiteRMaterialienVor();
+    if (Einstellungen[20] == 1) BestimmeStabPolygoneRechnung();
+}
+
+double MaxPunktAbstand(const platform::Sammlung<TPkt>& punkte)
+{
+    double r = 0.0;
+    for (const auto& p : punkte) r = std::max(r, std::sqrt(p->yReal * p->yReal + p->zReal * p->zReal));
+    return r;
+}
+
+double MaxPunktAbstand() { return MaxPunktAbstand(RPktF); }
+
+void TeileStahlBeton(QuerschnittsListen& q, std::vector<int>& Beton, std::vector<int>& Stahl,
+                     int& AnzStahl, int& AnzBeton)
+{
+    const int anzahl = q.Pkt.Count();
+    std::vector<char> istBeton(static_cast<std::size_t>(anzahl), 0);
+    std::vector<char> istStahl(static_cast<std::size_t>(anzahl), 0);
+    auto markiere = [&](int punkt, const TMaterial& m) {
+        if (!q.Pkt.Gueltig(punkt)) return;
+        (m.Beton ? istBeton : istStahl)[static_cast<std::size_t>(punkt)] = 1;
+    };
+
+    if (!q.BewGr.Leer()) q.BewGr[0].MatNr = -1;
+    for (const auto& g : q.Gruppe) {
+        const TMaterial* m = q.Material.Zeiger(g->MatNr);
+        if (m == nullptr || !(m->EModul > 0.0)) continue;
+        for (int k = 1; k <= g->AnzahlEcken(); ++k) markiere(g->NrPkt[static_cast<std::size_t>(k)], *m);
+    }
+    for (int i = 0; i < anzahl; ++i) {
+        const TBewGr* gruppe = q.BewGr.Zeiger(q.Pkt[i].BewGr);
+        if (gruppe == nullptr || gruppe->MatNr < 0) continue;
+        if (const TMaterial* m = q.Material.Zeiger(gruppe->MatNr)) markiere(i, *m);
+    }
+
+    Beton.assign(static_cast<std::size_t>(anzahl), 0);
+    Stahl.assign(static_cast<std::size_t>(anzahl), 0);
+    AnzBeton = 0;
+    AnzStahl = 0;
+    for (int i = 0; i < anzahl; ++i) {
+        if (istBeton[static_cast<std::size_t>(i)]) Beton[static_cast<std::size_t>(AnzBeton++)] = i;
+        if (istStahl[static_cast<std::size_t>(i)]) Stahl[static_cast<std::size_t>(AnzStahl++)] = i;
+    }
+}
+
+void TeileStahlBeton(std::vector<int>& Beton, std::vector<int>& Stahl, int& AnzStahl, int& AnzBeton)
+{
+    TeileStahlBeton(ArbeitsQuerschnitt, Beton, Stahl, AnzStahl, AnzBeton);
+}
+
+} // namespace sektra2

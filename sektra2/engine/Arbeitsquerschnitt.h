@@ -1,0 +1,29 @@
+#pragma once
+
+#include "sektra2/engine/QuerschnittsListen.h"
+
+#include <vector>
+
+namespace sektra2 {
+
+// Makes the editor's section the working section (materials prepared first).
+void BereiteQuerschnittVor();
+// Makes the section of the last file read (DPktF …) the working section.
+void BereiteDateiQuerschnittVor();
+
+// Copies points, polygons (closed), groups (BemFaktor 1) and materials of quelle into ziel,
+// whose lists are emptied first; load cases are not touched.
+void KopiereInArbeitsquerschnitt(const QuerschnittsListen& quelle, QuerschnittsListen& ziel);
+
+// Largest √(y² + z²) over the points, 0 for none.
+double MaxPunktAbstand(const platform::Sammlung<TPkt>& punkte);
+double MaxPunktAbstand();
+
+// Ascending indices of the concrete and of the steel points of q; both lists are sized to
+// hold one entry per point, the counts tell how many are used. Sets MatNr of group 0 to −1.
+void TeileStahlBeton(QuerschnittsListen& q, std::vector<int>& Beton, std::vector<int>& Stahl,
+                     int& AnzStahl, int& AnzBeton);
+// The same for the working section.
+void TeileStahlBeton(std::vector<int>& Beton, std::vector<int>& Stahl, int& AnzStahl, int& AnzBeton);
+
+} // namespace sektra2

@@ -1,0 +1,83 @@
+#include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/engine/TMaterial.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sektra2 {
+
+namespace {
+
+// f·(1 − (1 − |eps/e2|)^n) with the power as exp(n·ln(·)); 0 where the power fails.
+double ParabelSpannung(double f, double e2, double n, double eps)
+{
+    const double p = std::exp(n * std::log(1.0 - std::fabs(eps / e2)));
+    if (!std::isfinite(p)) return 0.0;
+    return f * (1.0 - p);
+}
+
+} // namespace
+
+double TMaterial::GeradenSpannung(int b, double eps) const
+{
+    const double f = PRL[b + 1];
+    const double e2 = PRL[b + 2];
+    if (std::fabs(e2) >= std::fabs(PRL[b + 5])) return f;
+    return f + (PRL[b + 4] - f) / (PRL[b + 5] - e2) * (eps - e2);
+}
+
+double TMaterial::Sigma(double eps) const
+{
+    double sigma = 0.0;
+    switch (Typ) {
+    case 1:
+        return EModul * eps;
+    case 2: {
+        const int b = eps > 0.0 ? 10 : 0;
+        const double f = PRL[b + 1];
+        const double e2 = PRL[b + 2];
+        if (std::fabs(e2) > std::fabs(eps)) {
+            sigma = ParabelSpannung(f, e2, PRL[b + 3], eps);
+        } else {
+            sigma = GeradenSpannung(b, eps);
+            const double grenze = b == 0 ? EpsU[1] : EpsU[5];
+            if (std::fabs(eps) > std::fabs(grenze)) sigma = PRL[b + 6];
+        }
+        break;
+    }
+    case 4: {
+        const int n = std::clamp(pAnz, 0, MaxTabellenPunkte);
+        if (n == 0) return 0.0;
+        const auto letzter = static_cast<std::size_t>(n - 1);
+        if (eps < px[0]) {
+            sigma = py[0];
+        } else if (eps > px[letzter]) {
+            sigma = py[letzter];
+        } else {
+            std::size_t i = 1;
+            while (i < letzter && px[i] < eps) ++i;
+            const std::size_t j = i - 1;
+            const double d = eps - px[j];
+            sigma = py[j] + d * (pb[j] + d * (pc[j] + d * pd[j]));
+        }
+        break;
+    }
+    case 16:
+        if (eps > 0.0) {
+            sigma = eps < PEC2[12] ? ParabelSpannung(PEC2[11], PEC2[12], PEC2[13], eps) : PEC2[11];
+            if (eps > EpsU[3]) sigma = PEC2[16];
+        } else {
+            const double eta = eps / PEC2[2];
+            const double k = PEC2[4];
+            sigma = PEC2[1] * (k * eta - eta * eta) / (1.0 + (k - 2.0) * eta);
+            if (eps < EpsU[1]) sigma = PEC2[6];
+        }
+        break;
+    default:
+        return 0.0;
+    }
+    if (Beton && eps > 0.0) sigma *= ZugAbminderung;
+    return sigma;
+}
+
+} // namespace sektra2

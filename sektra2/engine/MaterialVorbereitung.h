@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/Sammlung.h"
+#include "sektra2/engine/TMaterial.h"
+
+namespace sektra2 {
+
+// The four strain limits that the preparation of a law reads, mm/m.
+struct Dehnungsgrenzen {
+    double BetonDruck = -3.5;
+    double BetonZug = 100.0;
+    double StahlDruck = -5.0;
+    double StahlZug = 25.0;
+};
+
+// The limits now in force (EpsBetonDruck, EpsBetonZug, EpsStahlDruck, EpsStahlZug).
+Dehnungsgrenzen AktuelleDehnungsgrenzen();
+
+// Derived values of one material: initial modulus, segment coefficients, characteristic
+// strains, end stresses and the integrals of a point table.
+void BereiteMaterialVor(TMaterial& m, const Dehnungsgrenzen& grenzen);
+
+// Prepares every material of BaustoffListe; AktBaustoff is left on the last one.
+void BereiteMaterialienVor();
+// Prepares every material of RMaterialF; AktRMaterial is left on the last one.
+void BereiteRMaterialienVor();
+
+// Tension-stiffening factor of a material for the prestrain difference dEps of the governing
+// steel point and the concrete strain epsC there.
+double MitwirkungsFaktorWert(const TMaterial& m, double dEps, double epsC);
+// The same for AktRMaterial, stored in ZugAbminderung.
+void MitwirkungsFaktor(double dEps, double epsC);
+
+} // namespace sektra2

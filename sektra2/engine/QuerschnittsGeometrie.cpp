@@ -1,0 +1,121 @@
+#include "sektra2/engine/QuerschnittsGeometrie.h"
+
+#include "sektra2/engine/Sektra2Globals.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sektra2 {
+
+namespace {
+
+// Signed area and first moments (∫y dA, ∫z dA) of a polygon's closed corner sequence.
+struct Flaechenwerte {
+    double A = 0.0;
+    double Sy = 0.0;
+    double Sz = 0.0;
+};
+
+Flaechenwerte PolygonFlaeche(const TGruppe& g, const platform::Sammlung<TPkt>& punkte)
+{
+    Flaechenwerte w;
+    const int n = g.AnzahlEcken();
+    for (int k = 1; k <= n; ++k) {
+        const TPkt* p1 = punkte.Zeiger(g.NrPkt[static_cast<std::size_t>(k)]);
+        const TPkt* p2 = punkte.Zeiger(g.NrPkt[static_cast<std::size_t>(k % n + 1)]);
+        if (p1 == nullptr || p2 == nullptr) continue;
+        const double kreuz = p1->yReal * p2->zReal - p2->yReal * p1->zReal;
+        w.A += kreuz / 2.0;
+        w.Sy += (p1->yReal + p2->yReal) * kreuz / 6.0;
+        w.Sz += (p1->zReal + p2->zReal) * kreuz / 6.0;
+    }
+    return w;
+}
+
+// A = Σ (y_k − y_k+1)·(z_k + z_k+1)/2 over the closed corner sequence.
+double OrientierteFlaeche(const TGruppe& g, const platform::Sammlung<TPkt>& punkte)
+{
+    double A = 0.0;
+    const int n = g.AnzahlEcken();
+    for (int k = 1; k <= n; ++k) {
+        const TPkt* p1 = punkte.Zeiger(g.NrPkt[static_cast<std::size_t>(k)]);
+        const TPkt* p2 = punkte.Zeiger(g.NrPkt[static_cast<std::size_t>(k % n + 1)]);
+        if (p1 == nullptr || p2 == nullptr) continue;
+        A += (p1->yReal - p2->yReal) * (p1->zReal + p2->zReal) / 2.0;
+    }
+    return A;
+}
+
+double ModulVon(const platform::Sammlung<TMaterial>& materialien, int nr, double ersatz)
+{
+    const TMaterial* m = materialien.Zeiger(nr);
+    return m != nullptr ? m->EModul : ersatz;
+}
+
+} // namespace
+
+void Schwerpunkt(QuerschnittsListen& q, const std::vector<int>& stabPolygon, bool netto, double& Y,
+                 double& Z, int Modus)
+{
+    double a = 0.0;
+    double sy = 0.0;
+    double sz = 0.0;
+    for (auto& g : q.Gruppe) {
+        g->Schliessen();
+        const Flaechenwerte w = PolygonFlaeche(*g, q.Pkt);
+        const double e = ModulVon(q.Material, g->MatNr, 1.0);
+        a += w.A * e;
+        sy += w.Sy * e;
+        sz += w.Sz * e;
+    }
+    if (Modus == 2) {
+        auto addiere = [&](const TPkt& p, double e) {
+            const double flaeche = p.Flaeche / 1e4 * e;
+            a += flaeche;
+            sy += flaeche * p.yReal;
+            sz += flaeche * p.zReal;
+        };
+        for (int i = 0; i < q.Pkt.Count(); ++i) {
+            const TPkt& p = q.Pkt[i];
+            const TBewGr* gruppe = q.BewGr.Zeiger(p.BewGr);
+            if (p.Flaeche != 0.0 && gruppe != nullptr && gruppe->MatNr >= 0)
+                addiere(p, ModulVon(q.Material, gruppe->MatNr, 0.0));
+            // The concrete displaced by the bar.
+            if (netto && static_cast<std::size_t>(i) < stabPolygon.size()) {
+                if (const TGruppe* g = q.Gruppe.Zeiger(stabPolygon[static_cast<std::size_t>(i)]))
+                    addiere(p, -ModulVon(q.Material, g->MatNr, 0.0));
+            }
+        }
+    }
+    if (std::fabs(a) <= 1e-6) {
+        Y = 0.0;
+        Z = 0.0;
+        return;
+    }
+    Y = sy / a;
+    Z = sz / a;
+}
+
+void SchwerpunktRechnung(double& Y, double& Z, int Modus)
+{
+    Schwerpunkt(ArbeitsQuerschnitt, StabPolygon, Einstellungen[20] == 1, Y, Z, Modus);
+}
+
+void PolygoneOrientieren(platform::Sammlung<TGruppe>& gruppen, const platform::Sammlung<TPkt>& punkte)
+{
+    for (auto& g : gruppen) {
+        double A = OrientierteFlaeche(*g, punkte);
+        if ((g->Querschnitt == 1 && A < 0.0) || (g->Querschnitt == 0 && A > 0.0)) {
+            const int n = g->AnzahlEcken();
+            std::reverse(g->NrPkt.begin() + 1, g->NrPkt.begin() + 1 + n);
+            A = -A;
+        }
+        // The reversed list must stay closed (NrPkt[n+1] = NrPkt[1]).
+        g->Schliessen();
+        g->Flaeche = A;
+    }
+}
+
+void PolygoneOrientierenRechnung() { PolygoneOrientieren(DGruppeF, DPktF); }
+
+} // namespace sektra2

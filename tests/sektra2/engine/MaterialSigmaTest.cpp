@@ -1,0 +1,122 @@
+#include "TestMaterialien.h"
+
+#include "sektra2/engine/Sektra2Globals.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using sektra2::TMaterial;
+
+namespace {
+
+struct SigmaFall {
+    const char* name;
+    TMaterial (*baue)();
+    double eps;
+    double sigma;
+    double zug = 1.0;  // ZugAbminderung
+};
+
+class SigmaWerte : public ::testing::TestWithParam<SigmaFall> {
+protected:
+    void SetUp() override { sektra2::SetzeSektra2Zurueck(); }
+    void TearDown() override { sektra2::SetzeSektra2Zurueck(); }
+};
+
+TEST_P(SigmaWerte, Handrechnung)
+{
+    const SigmaFall& f = GetParam();
+    sektra2::ZugAbminderung = f.zug;
+    const TMaterial m = f.baue();
+    EXPECT_NEAR(m.Sigma(f.eps), f.sigma, 1e-9 * std::max(1.0, std::fabs(f.sigma))) << f.name;
+}
+
+TMaterial Linear() { return testmat::Vorbereitet(testmat::Linear(30000.0)); }
+TMaterial LinearBeton()
+{
+    TMaterial m = testmat::Linear(30000.0);
+    m.Beton = true;
+    return testmat::Vorbereitet(m);
+}
+// f = −17000, ε2 = −2, n = 2, εu = −3.5; tension 2000 at 0.1 (n = 1.5), line to 1000 at 1.0, limit 2.0.
+TMaterial BetonPR() { return testmat::Vorbereitet(testmat::BetonPR()); }
+TMaterial BetonPRAbfall()
+{
+    return testmat::Vorbereitet(testmat::Parabel(true, -17000.0, -2.0, 2.0, -12000.0, -3.5));
+}
+TMaterial BetonPRPlateau()
+{
+    return testmat::Vorbereitet(testmat::Parabel(true, -20000.0, -2.0, 1.6, -3000.0, -1.0));
+}
+TMaterial Tabelle()
+{
+    return testmat::Vorbereitet(
+        testmat::Tabelle({{-3.5, -20000.0}, {-2.0, -20000.0}, {0.0, 0.0}, {1.0, 2000.0}}, false, true));
+}
+TMaterial Spline()
+{
+    return testmat::Vorbereitet(testmat::Tabelle({{-2.0, -20000.0}, {-1.0, -15000.0}, {0.0, 0.0}}, true));
+}
+TMaterial Ec2() { return testmat::Vorbereitet(testmat::BetonEC2()); }
+TMaterial Typ8()
+{
+    TMaterial m = testmat::BetonPR();
+    m.Typ = 8;
+    return testmat::Vorbereitet(m);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gesetze, SigmaWerte,
+    ::testing::Values(
+        SigmaFall{"Linear", &Linear, -1.5, -45000.0},
+        SigmaFall{"Linear_Beton_Zug_ungemindert", &LinearBeton, 0.5, 15000.0, 0.0},
+        SigmaFall{"PR_Parabel", &BetonPR, -1.0, -12750.0},
+        SigmaFall{"PR_Scheitel", &BetonPR, -2.0, -17000.0},
+        SigmaFall{"PR_Rechteck", &BetonPR, -3.0, -17000.0},
+        SigmaFall{"PR_Grenze", &BetonPR, -3.5, -17000.0},
+        SigmaFall{"PR_ueber_Grenze", &BetonPR, -3.6, -17000.0},
+        SigmaFall{"PR_Null", &BetonPR, 0.0, 0.0},
+        // 2000·(1 − 0.5^1.5) at half the peak strain, times 0.5.
+        SigmaFall{"PR_Zug_Parabel", &BetonPR, 0.05, 0.5 * 2000.0 * (1.0 - 0.3535533905932738), 0.5},
+        SigmaFall{"PR_Zug_Gerade", &BetonPR, 0.55, 1500.0},
+        // Line extended to the limit 2.0: 2000 − 1000/0.9·1.9.
+        SigmaFall{"PR_Zug_ueber_Grenze", &BetonPR, 2.5, 2000.0 - 1000.0 / 0.9 * 1.9},
+        SigmaFall{"PR_Abfall_Gerade", &BetonPRAbfall, -2.75, -14500.0},
+        // Beyond −3.5: the second branch extended to the limit, not 0.
+        SigmaFall{"PR_Abfall_ueber_Grenze", &BetonPRAbfall, -3.50001, -12000.0},
+        SigmaFall{"PR_Plateau", &BetonPRPlateau, -2.5, -20000.0},
+        SigmaFall{"Tabelle_vor_erstem_Punkt", &Tabelle, -5.0, -20000.0},
+        SigmaFall{"Tabelle_am_Punkt", &Tabelle, -2.0, -20000.0},
+        SigmaFall{"Tabelle_Segment", &Tabelle, -1.0, -10000.0},
+        SigmaFall{"Tabelle_Zug", &Tabelle, 0.25, 250.0, 0.5},
+        SigmaFall{"Tabelle_hinter_letztem_Punkt", &Tabelle, 7.0, 2000.0},
+        // Natural spline through (−2, −20), (−1, −15), (0, 0) (×1000): M1 = 15.
+        SigmaFall{"Spline_erstes_Segment", &Spline, -1.5, -18437.5},
+        SigmaFall{"Spline_zweites_Segment", &Spline, -0.5, -8437.5},
+        SigmaFall{"EC2_halber_Scheitel", &Ec2, -1.15, -29352.25775541981},
+        SigmaFall{"EC2_Grenze", &Ec2, -3.5, -30042.69185215516},
+        SigmaFall{"EC2_ueber_Grenze", &Ec2, -8.0, -30042.69185215516},
+        // 2900·(1 − 0.5^1.8)
+        SigmaFall{"EC2_Zug_Parabel", &Ec2, 0.05, 2900.0 * (1.0 - 0.2871745887492587)},
+        SigmaFall{"EC2_Zug_hinter_Scheitel", &Ec2, 50.0, 2900.0},
+        SigmaFall{"EC2_Zug_gemindert", &Ec2, 0.3, 725.0, 0.25},
+        SigmaFall{"Typ8_ohne_Gesetz", &Typ8, -2.0, 0.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Sigma, EC2GibtAmScheitelGenauDieFestigkeit)
+{
+    const TMaterial m = Ec2();
+    EXPECT_DOUBLE_EQ(m.Sigma(-2.3), -38000.0);
+}
+
+TEST(Sigma, StahlBilinear)
+{
+    // n = 1: a straight line up to the yield strain, then hardening.
+    const TMaterial m = testmat::Vorbereitet(testmat::StahlPR());
+    EXPECT_NEAR(m.Sigma(-1.0875), -217500.0, 1e-7);
+    EXPECT_NEAR(m.Sigma(13.5875), 435000.0 + 35000.0 / 22.825 * 11.4125, 1e-7);
+}
+
+} // namespace
