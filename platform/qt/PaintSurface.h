@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/qt/MausEreignis.h"
+#include "platform/core/MausEreignis.h"
 #include "platform/qt/QtCanvas.h"
 
 #include <QImage>
