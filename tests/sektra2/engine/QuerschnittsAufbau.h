@@ -1,0 +1,58 @@
+#pragma once
+
+#include "TestMaterialien.h"
+
+#include "sektra2/engine/QuerschnittsListen.h"
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+// Small helpers that build sections for the engine tests.
+namespace testquer {
+
+inline int Punkt(sektra2::QuerschnittsListen& q, double y, double z, double flaeche = 0.0, int gruppe = 0)
+{
+    auto& p = q.Pkt.Add();
+    p.yReal = y;
+    p.zReal = z;
+    p.Flaeche = flaeche;
+    p.BewGr = gruppe;
+    return q.Pkt.Count() - 1;
+}
+
+// Polygon through new corner points, closed.
+inline int Polygon(sektra2::QuerschnittsListen& q, int matNr, int querschnitt,
+                   std::initializer_list<std::pair<double, double>> ecken)
+{
+    auto g = std::make_unique<sektra2::TGruppe>();
+    g->MatNr = matNr;
+    g->Querschnitt = querschnitt;
+    int n = 0;
+    for (const auto& [y, z] : ecken) g->NrPkt[static_cast<std::size_t>(++n)] = Punkt(q, y, z);
+    g->NrPkt[0] = n;
+    g->Schliessen();
+    q.Gruppe.Add(std::move(g));
+    return q.Gruppe.Count() - 1;
+}
+
+inline int Rechteck(sektra2::QuerschnittsListen& q, int matNr, double y0, double z0, double y1, double z1,
+                    int querschnitt = 1)
+{
+    if (querschnitt == 1) return Polygon(q, matNr, 1, {{y0, z0}, {y1, z0}, {y1, z1}, {y0, z1}});
+    return Polygon(q, matNr, 0, {{y0, z0}, {y0, z1}, {y1, z1}, {y1, z0}});
+}
+
+inline int Gruppe(sektra2::QuerschnittsListen& q, int matNr)
+{
+    q.BewGr.Add().MatNr = matNr;
+    return q.BewGr.Count() - 1;
+}
+
+inline int Material(sektra2::QuerschnittsListen& q, sektra2::TMaterial m)
+{
+    q.Material.Add(std::make_unique<sektra2::TMaterial>(std::move(m)));
+    return q.Material.Count() - 1;
+}
+
+} // namespace testquer
