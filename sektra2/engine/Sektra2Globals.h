@@ -8,8 +8,8 @@
 #include <vector>
 
 // Global state of the cross-section library, defined once in Sektra2Globals.cpp.
-// Everything starts at its standard value when the library is loaded. Arrays named
-// [1..N] in the documentation keep that numbering (element 0 unused).
+// Everything starts at its standard value when the library is loaded. Arrays marked [1..N]
+// are numbered from 1 (element 0 unused).
 namespace sektra2 {
 
 // ---- Library state ----

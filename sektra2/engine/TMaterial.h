@@ -11,11 +11,11 @@ inline constexpr int MaxTabellenPunkte = 101;
 // One material of a cross section: a stress-strain law, its parameters and derived values.
 // Strains in mm/m (compression negative), stresses in kN/m².
 //
-// Indexing: the parameter blocks k, PRL, MWB, PEC2 and EpsU are numbered from 1 as in the
-// documentation of the laws (element 0 is unused and stays 0). The point table px, py and its
-// derived arrays pb, pc, pd, Area, AreaS are 0-based: point i is (px[i], py[i]) for
-// i = 0..pAnz−1, and segment i runs from point i to point i+1. Files store the table
-// 0-based as well; texts shown to the user count the points from 1.
+// Indexing: the parameter blocks k, PRL, MWB, PEC2 and EpsU are numbered from 1, as the
+// material dialogs and reports name them (element 0 is unused and stays 0). The point table
+// px, py and its derived arrays pb, pc, pd, Area, AreaS are 0-based: point i is (px[i], py[i])
+// for i = 0..pAnz−1, and segment i runs from point i to point i+1. Files store the points in
+// this order; where a text or a dialog row counts the points from 1, it adds 1.
 struct TMaterial {
     std::string Name;        // up to 40 characters
     int Typ = 0;             // 1 linear, 2 parabola-rectangle, 4 point table, 16 non-linear concrete
