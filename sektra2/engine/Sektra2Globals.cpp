@@ -21,7 +21,8 @@ constexpr std::array<int, 51> StandardEinstellungsWerte()
 
 constexpr std::array<double, 8> StandardParameterWerte{0.0, -3.5, -2.0, 100.0, 25.0, -5.0, 0.1, 10.0};
 
-// Folder of the running program with a trailing separator.
+} // namespace
+
 std::string ProgrammOrdner()
 {
     std::error_code fehler;
@@ -31,8 +32,6 @@ std::string ProgrammOrdner()
     if (ordner.empty() || ordner.back() != '/') ordner += '/';
     return ordner;
 }
-
-} // namespace
 
 bool SpracheEnglisch = false;
 std::array<int, 51> Einstellungen = StandardEinstellungsWerte();
@@ -85,6 +84,15 @@ std::array<double, 21> DateiParameterReal{};
 std::array<int, 21> DateiParameterInt{};
 std::string EinAusgabeDatei;
 
+std::array<std::array<int, 7>, ProfilAnzahl + 1> ProfilTabelle{};
+bool ProfileGeladen = false;
+platform::Sammlung<TMaterial> BaustoffBibliothek;
+EditorAnbindung EditorRueckrufe;
+UndoSpeicher UndoStaende;
+PunktAuswahl SelPunkte{};
+bool ErgebnisVorhanden = false;
+bool ErgebnisAktuell = false;
+
 TPkt* AktPkt = nullptr;
 TGruppe* AktGruppe = nullptr;
 TBewGr* AktBewGr = nullptr;
@@ -135,6 +143,14 @@ void SetzeSektra2Zurueck()
     EditorQuerschnitt.Leeren();
     ArbeitsQuerschnitt.Leeren();
     DateiQuerschnitt.Leeren();
+    BaustoffBibliothek.Clear();
+    UndoStaende.Leeren();
+    SelPunkte[0] = 0;
+    ErgebnisVorhanden = false;
+    ErgebnisAktuell = false;
+    ProfilTabelle = {};
+    ProfileGeladen = false;
+    EditorRueckrufe = {};
     DateiTitel.clear();
     DateiParameterReal = {};
     DateiParameterInt = {};

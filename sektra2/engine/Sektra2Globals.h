@@ -1,7 +1,9 @@
 #pragma once
 
+#include "sektra2/engine/EditorAnbindung.h"
 #include "sektra2/engine/QuerschnittsListen.h"
 #include "sektra2/engine/Sektra2Export.h"
+#include "sektra2/engine/UndoSpeicher.h"
 
 #include <array>
 #include <string>
@@ -70,6 +72,17 @@ extern std::array<double, 21> DateiParameterReal;    // [1..20]
 extern std::array<int, 21> DateiParameterInt;        // [1..20]
 extern std::string EinAusgabeDatei;                  // file to read or write
 
+// ---- Libraries, profile table and editor state of the file routines ----
+inline constexpr int ProfilAnzahl = 108;
+extern std::array<std::array<int, 7>, ProfilAnzahl + 1> ProfilTabelle;  // [1..108][1..6] from Profile.txt
+extern bool ProfileGeladen;                          // Profile.txt was read
+extern platform::Sammlung<TMaterial> BaustoffBibliothek;  // the editor's user material library
+extern EditorAnbindung EditorRueckrufe;              // what the file routines ask of the editor window
+extern UndoSpeicher UndoStaende;                     // the 65 snapshots of the edited section
+extern PunktAuswahl SelPunkte;                       // the editor's point selection
+extern bool ErgebnisVorhanden;                       // a result is shown
+extern bool ErgebnisAktuell;                         // it belongs to the present section
+
 // ---- Current items (nullptr = none) ----
 extern TPkt* AktPkt;
 extern TGruppe* AktGruppe;
@@ -86,6 +99,9 @@ extern TMaterial* AktRMaterial;
 extern double ZugAbminderung;        // factor on the tensile stress of concrete (0 at load)
 extern double QuerschnittsRadius;    // largest distance of a working point from the origin, m
 extern std::vector<int> StabPolygon; // per working point: solid polygon holding the bar, or −1
+
+// Folder of the running program with a trailing separator.
+std::string ProgrammOrdner();
 
 // Standard values of the settings, the strain limits and the reinforcement ratios.
 void StandardEinstellungen();

@@ -1,0 +1,36 @@
+#include "sektra2/engine/Baustoffbibliothek.h"
+
+#include "sektra2/engine/DateiNamen.h"
+#include "sektra2/engine/QuerschnittsDatei.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+namespace sektra2 {
+
+namespace {
+
+void HaengeAn(const std::string& datei, BaustoffSammlung& ziel)
+{
+    if (!DateiExistiert(datei)) return;
+    auto liste = LeseBaustoffe(datei);
+    while (!liste->Leer()) ziel.Add(liste->Entnehmen(0));
+}
+
+} // namespace
+
+std::unique_ptr<BaustoffSammlung> LeseBaustoffe(const std::string& FileName)
+{
+    auto liste = std::make_unique<BaustoffSammlung>();
+    if (!DateiExistiert(FileName)) return liste;
+    EinAusgabeDatei = FileName;
+    ErzeugeDateiListen();
+    if (LeseQuerschnittsdatei())
+        for (const auto& m : DMaterialF) liste->Add(std::make_unique<TMaterial>(*m));
+    GibDateiListenFrei();
+    return liste;
+}
+
+void LeseBenutzerBaustoffe() { HaengeAn(ProgrammPfad + "Baustoffe.qsk", BaustoffBibliothek); }
+
+void LeseStandardBaustoffe() { HaengeAn(ProgrammPfad + "Standard-Baustoffe.qsk", BaustoffListe); }
+
+} // namespace sektra2

@@ -1,0 +1,82 @@
+#include "sektra2/engine/DateiUebernahme.h"
+
+#include "sektra2/engine/Grenzwerte.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+#include <cmath>
+#include <memory>
+
+namespace sektra2 {
+
+namespace {
+
+template <class T>
+void Kopiere(const platform::Sammlung<T>& quelle, platform::Sammlung<T>& ziel)
+{
+    for (const auto& item : quelle) ziel.Add(std::make_unique<T>(*item));
+}
+
+void KopiereListen(const QuerschnittsListen& quelle, QuerschnittsListen& ziel)
+{
+    Kopiere(quelle.Pkt, ziel.Pkt);
+    Kopiere(quelle.Gruppe, ziel.Gruppe);
+    Kopiere(quelle.BewGr, ziel.BewGr);
+    Kopiere(quelle.Material, ziel.Material);
+    Kopiere(quelle.Last, ziel.Last);
+}
+
+} // namespace
+
+void UebernehmeDateiDaten()
+{
+    EditorQuerschnitt.Leeren();
+    KopiereListen(DateiQuerschnitt, EditorQuerschnitt);
+    Systemtitel = DateiTitel;
+
+    const auto& r = DateiParameterReal;
+    const auto& n = DateiParameterInt;
+    Grenzwerte g{r[1], r[2], r[9], r[3], r[8], r[5], r[4]};
+    if (g.BewehrungMax == 0.0) g.BewehrungMax = 8.0;
+    if (g.BewehrungMin == 0.0) g.BewehrungMin = 0.5;
+    DehnungslinienAbstand = r[6];
+    Rastergroesse = r[7];
+
+    // A load-case index outside the list falls back to the first load case.
+    AktLastNr = LastListe.Gueltig(n[1]) ? n[1] : (LastListe.Leer() ? -1 : 0);
+    AktLast = LastListe.Zeiger(AktLastNr);
+    Einstellungen[1] = n[2];
+    Einstellungen[2] = n[3];
+    Einstellungen[10] = n[4];
+
+    if (g.BetonDruck > g.BetonZentrisch) g.BetonZentrisch = g.BetonDruck * 4.0 / 7.0;
+    if (std::fabs(g.StahlDruck) < 1e-8) g.StahlDruck = -g.StahlZug;
+    if (std::fabs(g.BetonZug) < 1e-8) g.BetonZug = 20.0;
+    PruefeGrenzwerte(g);
+    SetzeAktiveGrenzwerte(g);
+}
+
+void UebergebeDateiDaten()
+{
+    KopiereListen(EditorQuerschnitt, DateiQuerschnitt);
+    DateiTitel = Systemtitel;
+    AktLastNr = LastListe.IndexOf(AktLast);
+    auto& r = DateiParameterReal;
+    auto& n = DateiParameterInt;
+    r.fill(0.0);
+    n.fill(0);
+    r[1] = EpsBetonDruck;
+    r[2] = EpsBetonZentrisch;
+    r[3] = EpsStahlZug;
+    r[4] = BewehrungMax;
+    r[5] = BewehrungMin;
+    r[6] = DehnungslinienAbstand;
+    r[7] = Rastergroesse;
+    r[8] = EpsStahlDruck;
+    r[9] = EpsBetonZug;
+    n[1] = AktLastNr;
+    n[2] = Einstellungen[1];
+    n[3] = Einstellungen[2];
+    n[4] = Einstellungen[10];
+}
+
+} // namespace sektra2

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "sektra2/engine/QuerschnittsListen.h"
+#include "sektra2/engine/QuerschnittsSaetze.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace sektra2 {
+
+inline constexpr std::int32_t QskMarke = 26061977;      // current format
+inline constexpr std::int32_t QskMarkeAlt = 21111974;   // older format, read only
+inline constexpr std::int32_t QskVersion = 202;         // version written
+inline constexpr std::int32_t QskVersionGrenze = 203;   // versions from here on are refused
+
+// Where a section file is read to or written from: lists, title (65 characters) and the
+// parameter block [1..20].
+struct DateiInhalt {
+    QuerschnittsListen& Listen;
+    std::string& Titel;
+    std::array<double, 21>& ParameterReal;
+    std::array<int, 21>& ParameterInt;
+};
+// The file-transfer globals DPktF …, DateiTitel, DateiParameterReal, DateiParameterInt.
+DateiInhalt DateiTransfer();
+
+enum class LeseStatus { Ok, FremdeDatei, NeueVersion, Fehler };
+
+// Outcome of reading the bytes of a section file.
+struct LeseBefund {
+    LeseStatus Status = LeseStatus::Ok;
+    bool AltesFormat = false;
+    std::int32_t Version = 0;
+    Lesefehler Fehler;
+};
+
+// Reads a section file of either format into q (lists expected empty). Counts, corner counts
+// and every index are checked; on a fault what was read so far stays in the lists.
+LeseBefund LiesQuerschnitt(std::span<const std::uint8_t> daten, const DateiInhalt& q);
+// Reader of the older format (mark included).
+LeseBefund LiesAltesFormat(std::span<const std::uint8_t> daten, const DateiInhalt& q);
+
+// Checks every point, group and material index of q against its list.
+bool PruefeIndizes(const QuerschnittsListen& q, Lesefehler& f);
+
+// Recounts Anzahl of every group from the points, then drops trailing groups without bars
+// while more than two groups are left.
+void ZaehleGruppen(QuerschnittsListen& q);
+// The bytes of a section file of the current version (groups recounted first).
+std::vector<std::uint8_t> SchreibeQuerschnitt(const DateiInhalt& q);
+
+// Empty transfer lists before and after a read or write of a section file.
+void ErzeugeDateiListen();
+void GibDateiListenFrei();
+
+// Reads EinAusgabeDatei into the transfer globals; shows an error box and gives false on failure.
+bool LeseQuerschnittsdatei();
+// Writes the transfer globals to EinAusgabeDatei (temporary file renamed over the old one). Shows
+// no message: false and the reason in `fehler` when the file cannot be written.
+bool SchreibeQuerschnittsdatei(std::string* fehler = nullptr);
+
+} // namespace sektra2
