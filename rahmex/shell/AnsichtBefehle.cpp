@@ -1,0 +1,87 @@
+#include "rahmex/shell/AnsichtBefehle.h"
+
+#include "rahmex/model/Globals.h"
+#include "rahmex/shell/Ansicht.h"
+#include "rahmex/shell/Bildschirmkoordinaten.h"
+#include "rahmex/shell/HauptAnsicht.h"
+#include "rahmex/shell/ZeichneSystem.h"
+
+namespace rahmex {
+
+namespace {
+
+inline constexpr int PosRasterMinAbstand = 2;
+inline constexpr int PosRasterAktiv = 10;
+inline constexpr int PosBeschriftungen = 112;
+
+void ZeigeAusschnitt()
+{
+    if (THauptAnsicht* h = HauptAnsicht()) h->StatusText(2, AusschnittText(Ansicht));
+}
+
+} // namespace
+
+void SetzeAusschnitt(int links, int oben, int rechts, int unten)
+{
+    if (!PasseFensterEin(Ansicht, links, oben, rechts, unten, AusschnittFest != 0)) return;
+    ZeigeAusschnitt();
+    BerechneBildschirmKoordinaten();
+    BerechneRasterweite();
+}
+
+void ZoomeGesamtsystem(int links, int oben, int rechts, int unten)
+{
+    TAusdehnung a;
+    if (!ModellAusdehnung(KnotenListe, BeschriftungsListe, IntEinstellungen[PosBeschriftungen] == 1, a))
+        a = {-5.0, 5.0, -5.0, 5.0};
+    // The window stays as it was when the rectangle has no area; a later resize fits again.
+    TAnsicht probe = Ansicht;
+    probe.AusschnittXMin = a.XMin;
+    probe.AusschnittXMax = a.XMax;
+    probe.AusschnittYMin = a.YMin;
+    probe.AusschnittYMax = a.YMax;
+    if (!PasseFensterEin(probe, links, oben, rechts, unten, AusschnittFest != 0)) return;
+    Ansicht = probe;
+    ZeigeAusschnitt();
+    BerechneBildschirmKoordinaten();
+    BerechneRasterweite();
+}
+
+void ZoomeMitFaktor(platform::Canvas& c, int links, int oben, double faktor, int rechts, int unten)
+{
+    if (!SkaliereFenster(Ansicht, faktor)) return;
+    ZeigeAusschnitt();
+    BerechneBildschirmKoordinaten();
+    BerechneRasterweite();
+    ZeichneSystem(c, links, oben, rechts, unten);
+}
+
+void PasseAusschnittAn(int links, int oben, int rechts, int unten)
+{
+    if (!Ansicht.Gueltig()) {
+        // Never fitted yet (the window had no area so far): fit instead.
+        ZoomeGesamtsystem(links, oben, rechts, unten);
+        return;
+    }
+    if (!BehalteMassstab(Ansicht, links, oben, rechts, unten)) return;
+    ZeigeAusschnitt();
+    BerechneBildschirmKoordinaten();
+}
+
+void BerechneBildschirmKoordinaten()
+{
+    if (!Ansicht.Gueltig()) return;
+    BerechneBildschirmKoordinaten(Ansicht);
+}
+
+void BerechneRasterweite()
+{
+    Ansicht.Rasterweite = Rasterweite(Ansicht, IntEinstellungen[PosRasterMinAbstand], RealEinstellungen[1]);
+}
+
+double RundeAufRaster(double x)
+{
+    return RundeAufRaster(x, Ansicht.Rasterweite, IntEinstellungen[PosRasterAktiv] == 1);
+}
+
+} // namespace rahmex

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace platform {
+class Canvas;
+}
+
+// The view routines of the main window on the global view `Ansicht` and the global model.
+// Every fit or zoom writes the visible range into status panel 2 of the main window.
+namespace rahmex {
+
+// Fits the current window into the rectangle (margin when AusschnittFest is 0), then screen
+// positions and raster step.
+void SetzeAusschnitt(int links, int oben, int rechts, int unten);
+// The window := the extent of nodes and shown annotations (−5 … 5 m for an empty model); fitted.
+void ZoomeGesamtsystem(int links, int oben, int rechts, int unten);
+// Scales the window about its centre and draws the model on c.
+void ZoomeMitFaktor(platform::Canvas& c, int links, int oben, double faktor, int rechts, int unten);
+// Keeps scale and centre for a new rectangle; the raster step is left to the caller.
+void PasseAusschnittAn(int links, int oben, int rechts, int unten);
+// Recomputes every stored pixel position from the current view.
+void BerechneBildschirmKoordinaten();
+// Rasterweite of the view from its window and the settings.
+void BerechneRasterweite();
+// A world coordinate rounded to the raster when the raster is in use (IntEinstellungen[10]).
+double RundeAufRaster(double x);
+
+} // namespace rahmex

@@ -1,0 +1,124 @@
+#include "rahmex/shell/Bildschirmkoordinaten.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Pixel.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/shell/Ansicht.h"
+#include "rahmex/shell/HauptAnsicht.h"
+#include "rahmex/shell/LastSkalierung.h"
+#include "rahmex/shell/ShellZustand.h"
+
+namespace rahmex {
+
+namespace {
+
+void Setze(TBeschriftung& b, int k, int x, int y)
+{
+    b.xI[k] = x;
+    b.yI[k] = y;
+}
+
+void StablastGeometrie(TStab& s)
+{
+    const TKnoten* a = KnotenListe.Zeiger(s.KnA);
+    const TKnoten* e = KnotenListe.Zeiger(s.KnE);
+    if (!a || !e) return;
+    const double dx = e->xReal - a->xReal, dy = e->yReal - a->yReal;
+    const double phi = std::atan2(dy, dx);
+    s.phiA[1] = s.phiA[2] = s.phiE[1] = s.phiE[2] = phi;
+    s.LGes = std::sqrt(dx * dx + dy * dy);
+}
+
+} // namespace
+
+void BerechneBeschriftungsPunkte(TBeschriftung& b, const TAnsicht& v, int breite)
+{
+    b.xI.Fuelle(0);
+    b.yI.Fuelle(0);
+    auto px = [&](int k) { return v.PixX(b.xR[k]); };
+    auto py = [&](int k) { return v.PixY(b.yR[k]); };
+    const int s = b.Eigenschaften[5];
+    switch (b.Typ) {
+    case 0:
+        for (int k = 1; k <= std::clamp(b.AnzPunkte, 0, MaxBeschriftungsPunkte); ++k) Setze(b, k, px(k), py(k));
+        break;
+    case 1:
+        Setze(b, 1, 0, py(1));
+        Setze(b, 2, 0, py(2));
+        Setze(b, 3, breite, py(2));
+        Setze(b, 4, breite, py(1));
+        break;
+    case 2:
+    case 3:
+        Setze(b, 1, px(1), py(1));
+        Setze(b, 2, px(2), py(2));
+        break;
+    case 10:
+    case 11: {
+        const int x1 = px(1), y1 = py(1);
+        const int dx = b.Typ == 10 ? 20 : 8 * s;
+        const int dy = platform::TruncPix((b.Typ == 10 ? 1.3 : 1.5) * s);
+        Setze(b, 1, x1, y1);
+        Setze(b, 2, x1 + dx, y1);
+        Setze(b, 3, x1 + dx, y1 - dy);
+        Setze(b, 4, x1, y1 - dy);
+        break;
+    }
+    case 20:
+        Setze(b, 1, px(1), py(1));
+        Setze(b, 2, px(1), py(3));
+        Setze(b, 3, px(2), py(3));
+        Setze(b, 4, px(2), py(2));
+        break;
+    case 21:
+        Setze(b, 1, px(1), py(1));
+        Setze(b, 2, px(3), py(1));
+        Setze(b, 3, px(3), py(2));
+        Setze(b, 4, px(2), py(2));
+        break;
+    case 22: {
+        const double dx = b.xR[2] - b.xR[1], dy = b.yR[2] - b.yR[1];
+        const double dd = dx * dx + dy * dy;
+        const double t = dd > 0.0 ? (dx * (b.xR[1] - b.xR[3]) + dy * (b.yR[1] - b.yR[3])) / dd : 0.0;
+        const double fx = b.xR[3] + t * dx, fy = b.yR[3] + t * dy;
+        b.xR[4] = fx + dx;
+        b.yR[4] = fy + dy;
+        Setze(b, 1, px(1), py(1));
+        Setze(b, 2, v.PixX(fx), v.PixY(fy));
+        Setze(b, 3, px(4), py(4));
+        Setze(b, 4, px(2), py(2));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void BerechneBildschirmKoordinaten(const TAnsicht& v)
+{
+    StartPixX = v.PixX(StartRealX);
+    StartPixY = v.PixY(StartRealY);
+    if (Bearbeitungsmodus == 5 || Bearbeitungsmodus == 105) {
+        LetztPixX = v.PixX(LetztRealX);
+        LetztPixY = v.PixY(LetztRealY);
+    }
+
+    for (auto& k : KnotenListe) {
+        k->xPix = v.PixX(k->xReal);
+        k->yPix = v.PixY(k->yReal);
+    }
+
+    LastSkalierung();
+
+    // Length and angle of loaded bars; the symbol points of their loads come with the load drawing.
+    for (auto& s : StabListe)
+        if (!s->Last1F.Leer()) StablastGeometrie(*s);
+
+    const THauptAnsicht* h = HauptAnsicht();
+    const int breite = h ? h->PaintBreite() : v.BildBreitePix;
+    for (auto& b : BeschriftungsListe) BerechneBeschriftungsPunkte(*b, v, breite);
+}
+
+} // namespace rahmex

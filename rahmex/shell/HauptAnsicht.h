@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace rahmex {
+
+// What the Qt-free view and drawing code needs of the main window: its status bar, the size
+// of its drawing area and a redraw of it. The main window registers itself at start-up.
+class THauptAnsicht {
+public:
+    virtual ~THauptAnsicht() = default;
+    virtual void StatusText(int panel, const std::string& text) = 0;
+    virtual int PaintBreite() const = 0;
+    virtual int PaintHoehe() const = 0;
+    // Draws the whole model on the drawing area (NeuZeichnen).
+    virtual void ZeichneNeu() = 0;
+};
+
+// The registered main window, or nullptr (tests, headless tools).
+THauptAnsicht* HauptAnsicht();
+// Registers h (nullptr removes it); returns the previous one.
+THauptAnsicht* SetzeHauptAnsicht(THauptAnsicht* h);
+
+} // namespace rahmex

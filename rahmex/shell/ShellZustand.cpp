@@ -1,0 +1,30 @@
+#include "rahmex/shell/ShellZustand.h"
+
+namespace rahmex {
+
+bool LastenAnzeigen = false;
+bool FedernAnzeigen = false;
+bool GrafikDruckAktiv = false;
+bool MiniCADOffen = false;
+std::string ProgrammDatum;
+int VorigerModus = 0;
+int VorigerCursor = 0;
+int StartPixX = 0, StartPixY = 0;
+int LetztPixX = 0, LetztPixY = 0;
+double StartRealX = 0.0, StartRealY = 0.0;
+double LetztRealX = 0.0, LetztRealY = 0.0;
+
+void SetzeShellZustandZurueck()
+{
+    LastenAnzeigen = false;
+    FedernAnzeigen = false;
+    GrafikDruckAktiv = false;
+    MiniCADOffen = false;
+    ProgrammDatum.clear();
+    VorigerModus = 0;
+    VorigerCursor = 0;
+    StartPixX = StartPixY = LetztPixX = LetztPixY = 0;
+    StartRealX = StartRealY = LetztRealX = LetztRealY = 0.0;
+}
+
+} // namespace rahmex

@@ -1,0 +1,141 @@
+#include "rahmex/shell/Zeichentext.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/core/Pixel.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/shell/Strichschrift.h"
+
+namespace rahmex {
+
+namespace {
+
+inline constexpr int PosFett = 36;
+inline constexpr int PosBeschriftungsGroesse = 66;
+inline constexpr int PosStrichschrift = 110;
+
+// Characters of a UTF-8 text; bytes of a multi-byte character count once, as one unknown.
+std::vector<char> Zeichen(const std::string& text)
+{
+    std::vector<char> z;
+    for (unsigned char b : text) {
+        if ((b & 0xC0) == 0x80) continue;
+        z.push_back(b < 0x80 ? static_cast<char>(b) : '\0');
+    }
+    return z;
+}
+
+} // namespace
+
+int SchriftgroesseAusZelle(int zellPixel, int dpi)
+{
+    // Arial's cell (ascent + descent) is 1.117 em.
+    const double punkte = zellPixel * 72.0 / (std::max(dpi, 1) * 1.117);
+    return std::max(1, platform::RoundPix(punkte));
+}
+
+void TextGedreht(platform::Canvas& c, int x, int y, int v, int h, double winkel, const std::string& text)
+{
+    const platform::Schrift vorher = c.AktSchrift();
+    platform::Schrift s = vorher;
+    s.farbe = c.AktStift().farbe;
+    c.SetzeBuerste({c.AktBuerste().farbe, platform::BuersteStil::Clear});
+
+    std::string t = text;
+    if (const auto p = t.find('.'); p != std::string::npos) t[p] = ',';
+
+    const int groesse = IntEinstellungen[PosBeschriftungsGroesse];
+    s.name = "Arial";
+    s.groesse = SchriftgroesseAusZelle(platform::TruncPix(1.5 * groesse), c.PixelProZoll());
+    s.winkel = platform::RoundPix(winkel * 1800.0 / std::numbers::pi);
+    s.fett = IntEinstellungen[PosFett] != 0;
+    s.kursiv = false;
+    s.unterstrichen = false;
+    c.SetzeSchrift(s);
+
+    platform::TextAusrichtung a;
+    if (v == 0 || v == -2) {
+        const int d = groesse / 3;
+        x += (v + 1) * platform::RoundPix(std::sin(winkel) * d);
+        y += (v + 1) * platform::RoundPix(std::cos(winkel) * d);
+        a.v = platform::VAusrichtung::Grundlinie;
+    } else if (v < 0) {
+        a.v = platform::VAusrichtung::Grundlinie;
+    } else {
+        a.v = platform::VAusrichtung::Oben;
+    }
+    a.h = h == 1 ? platform::HAusrichtung::Rechts : h == 0 ? platform::HAusrichtung::Mitte
+                                                           : platform::HAusrichtung::Links;
+    c.SetzeTextAusrichtung(a);
+    c.Text(x, y, " " + t + " ");
+
+    platform::Schrift zurueck = vorher;
+    zurueck.farbe = s.farbe;
+    c.SetzeSchrift(zurueck);
+    c.SetzeTextAusrichtung({});
+}
+
+void StrichschriftText(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h)
+{
+    platform::Stift stift = c.AktStift();
+    stift.breite = IntEinstellungen[PosFett] == 1 ? 2 : 1;
+    c.SetzeStift(stift);
+
+    const double u = IntEinstellungen[PosBeschriftungsGroesse] / 20.0;
+    const double si = std::sin(winkel) * u, co = std::cos(winkel) * u;
+    const std::vector<char> z = Zeichen(text);
+    const int n = static_cast<int>(z.size());
+    const int x0 = h == -1 ? 0 : h == 0 ? -8 * n : -16 * n;
+    const int y0 = v == -2 ? -10 : v == -1 ? -6 : v == 0 ? 10 : 26;
+    const int ox = x + platform::RoundPix(x0 * co + y0 * si);
+    const int oy = y + platform::RoundPix(-x0 * si + y0 * co);
+
+    int a = 0;
+    for (char ch : z) {
+        const auto g = Glyphe(ch);
+        if (!g.empty()) {
+            std::vector<platform::Punkt> p;
+            p.reserve(g.size());
+            for (const TGlyphPunkt& q : g)
+                p.push_back({ox + platform::RoundPix((q.x + a) * co + q.y * si),
+                             oy + platform::RoundPix(-(q.x + a) * si + q.y * co)});
+            c.Polylinie(p);
+        }
+        a += GlyphVorschub(ch);
+    }
+}
+
+void WertTextGedreht(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h)
+{
+    if (IntEinstellungen[PosStrichschrift] == 1)
+        StrichschriftText(c, x, y, winkel, text, v, h);
+    else
+        TextGedreht(c, x, y, v, h, winkel, text);
+}
+
+void TextHinterlegt(platform::Canvas& c, int x, int y, const std::string& text, platform::Farbe farbe)
+{
+    c.SetzeBuerste({c.AktBuerste().farbe, platform::BuersteStil::Clear});
+    platform::Schrift s = c.AktSchrift();
+    s.farbe = platform::clWhite;
+    c.SetzeSchrift(s);
+    c.Text(x - 1, y - 1, text);
+    c.Text(x + 1, y + 1, text);
+    c.Text(x - 1, y + 1, text);
+    c.Text(x + 1, y - 1, text);
+
+    platform::Stift stift = c.AktStift();
+    stift.farbe = platform::clWhite;
+    c.SetzeStift(stift);
+    const platform::Groesse g = c.TextGroesse(text);
+    for (int i = 0; i <= g.cx / 2; ++i) c.Linie(x + 2 * i, y, x + 2 * i, y + 12);
+    for (int j = 0; j <= g.cy / 2; ++j) c.Linie(x, y + 2 * j, x + g.cx, y + 2 * j);
+
+    s.farbe = farbe;
+    c.SetzeSchrift(s);
+    c.Text(x, y, text);
+}
+
+} // namespace rahmex

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Canvas.h"
+
+namespace rahmex {
+
+// Rotated text in the pen colour (Winkel in radians, counter-clockwise), written with a
+// blank on either side and the first "." shown as ",". V: < 0 baseline, 0 and −2 baseline
+// shifted across the text, 1 top; H: 1 right, 0 centre, −1 left. Afterwards the canvas has
+// its previous font in the pen colour and the standard alignment (left, top).
+void TextGedreht(platform::Canvas& c, int x, int y, int v, int h, double winkel, const std::string& text);
+
+// Value label: in the program's stroke font when IntEinstellungen[110] is 1, else TextGedreht.
+void WertTextGedreht(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h);
+
+// Value label in the stroke font (the pen's colour, width 2 for bold labels).
+void StrichschriftText(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h);
+
+// Text that stays readable over lines: a white halo and white ground, then the text in farbe.
+void TextHinterlegt(platform::Canvas& c, int x, int y, const std::string& text, platform::Farbe farbe);
+
+// Point size of a font whose character cell is `zellPixel` high on a surface of `dpi`.
+int SchriftgroesseAusZelle(int zellPixel, int dpi);
+
+} // namespace rahmex

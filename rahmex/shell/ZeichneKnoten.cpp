@@ -1,0 +1,86 @@
+#include "rahmex/shell/ZeichneKnoten.h"
+
+#include <string>
+
+#include "platform/core/Canvas.h"
+#include "platform/core/Pixel.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/shell/Ansicht.h"
+#include "rahmex/shell/Lagersymbole.h"
+#include "rahmex/shell/Lastsymbol.h"
+#include "rahmex/shell/Zeichenparameter.h"
+
+namespace rahmex {
+
+namespace {
+
+inline constexpr int PosKnotennummern = 5;
+inline constexpr int PosKnotenkreuz = 29;
+inline constexpr int Fest = 2;
+inline constexpr int Feder = 1;
+
+void SetzeStift(platform::Canvas& c, platform::Farbe f, int breite)
+{
+    platform::Stift s = c.AktStift();
+    s.farbe = f;
+    s.breite = breite;
+    c.SetzeStift(s);
+}
+
+void Auflager(platform::Canvas& c, const TKnoten& k, int x, int y)
+{
+    if (k.xT == Fest && k.yT == Fest && k.rT == Fest) {
+        ZeichneEinspannung(c, x, y);
+        return;
+    }
+    if (k.xT == Fest) ZeichneLagerdreieck(c, x, y, -k.alpha - 90);
+    if (k.xT == Feder) ZeichneFeder(c, x, y, -k.alpha - 90);
+    if (k.yT == Fest) ZeichneLagerdreieck(c, x, y, -k.alpha);
+    if (k.yT == Feder) ZeichneFeder(c, x, y, -k.alpha);
+    if (k.rT == Fest) ZeichneDrehlager(c, x, y);
+    if (k.rT == Feder) ZeichneDrehfeder(c, x, y);
+}
+
+void Auflagerbreiten(platform::Canvas& c, const TKnoten& k, int x, int y)
+{
+    const TAnsicht& v = Ansicht;
+    if (k.ABreiteX > 0.0) {
+        const int xl = v.PixX(k.xReal - k.ABreiteX / 2), xr = v.PixX(k.xReal + k.ABreiteX / 2);
+        ZeichneLastsymbol(c, xl, y + 10, xl, y + 30, xr, y + 30, xr, y + 10, 0.0, 0.0, 50);
+        c.Linie(xl, y + 10, xr, y + 10);
+    }
+    if (k.ABreiteY > 0.0) {
+        const int yu = v.PixY(k.yReal - k.ABreiteY / 2), yo = v.PixY(k.yReal + k.ABreiteY / 2);
+        ZeichneLastsymbol(c, x - 10, yu, x - 30, yu, x - 30, yo, x - 10, yo, 0.0, 0.0, 50);
+        c.Linie(x - 10, yu, x - 10, yo);
+    }
+}
+
+} // namespace
+
+void ZeichneKnoten(platform::Canvas& c, int index)
+{
+    TKnoten* k = KnotenListe.Zeiger(index);
+    if (!k) return;
+    AktKnoten = k;
+    const int x = k->xPix, y = k->yPix;
+    const TZeichenparameter& z = Zeichenparameter;
+
+    SetzeStift(c, k->Selected ? platform::clRed : z.KnotenFarbe, z.KnotenStrichstaerke);
+    platform::Schrift s = c.AktSchrift();
+    s.farbe = k->Selected ? platform::clRed : platform::clBlue;
+    c.SetzeSchrift(s);
+
+    if (IntEinstellungen[PosKnotenkreuz] == 1) ZeichneKreuz(c, x, y);
+    if (IntEinstellungen[PosKnotennummern] == 1) {
+        c.SetzeBuerste({c.AktBuerste().farbe, platform::BuersteStil::Clear});
+        c.Text(x + 9, y + 5, std::to_string(index));
+    }
+
+    c.SetzeBuerste({c.AktBuerste().farbe, platform::BuersteStil::Solid});
+    SetzeStift(c, k->Selected ? platform::clRed : z.LagerFarbe, z.LagerStrichstaerke);
+    Auflager(c, *k, x, y);
+    Auflagerbreiten(c, *k, x, y);
+}
+
+} // namespace rahmex
