@@ -1,0 +1,135 @@
+#include "sektra2/engine/EditorDateien.h"
+
+#include "platform/core/Dialoge.h"
+#include "sektra2/engine/DateiNamen.h"
+#include "sektra2/engine/DateiUebernahme.h"
+#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/LetzteDateien.h"
+#include "sektra2/engine/MaterialVorbereitung.h"
+#include "sektra2/engine/QuerschnittsDatei.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace sektra2 {
+
+namespace {
+
+void Rufe(const std::function<void()>& f)
+{
+    if (f) f();
+}
+
+void SetzeTitel()
+{
+    if (EditorRueckrufe.SetzeTitel) EditorRueckrufe.SetzeTitel(EditorTitel(QuerschnittDateiName));
+}
+
+// True when the name ends in ".qsk" in any case.
+bool HatQskEndung(const std::string& name)
+{
+    const std::string datei = NameOhneOrdner(name);
+    const auto punkt = datei.find_last_of('.');
+    if (punkt == std::string::npos) return false;
+    std::string endung = datei.substr(punkt);
+    std::transform(endung.begin(), endung.end(), endung.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return endung == ".QSK";
+}
+
+} // namespace
+
+std::string EditorTitel(const std::string& dateiName)
+{
+    const std::string name = NameOhneOrdner(dateiName);
+    return SprachText("Sektra2 - Querschnitts-Editor [" + name + "]", "Sektra2 - Cross-section-editor [" + name + "]");
+}
+
+bool OeffneQuerschnitt()
+{
+    EinAusgabeDatei = QuerschnittDateiName;
+    if (!DateiExistiert(EinAusgabeDatei)) {
+        platform::MessageDlg(SprachText("Die Datei " + QuerschnittDateiName + " existiert nicht!",
+                                        "The file " + QuerschnittDateiName + " does not exist!"),
+                             platform::MsgTyp::Fehler, platform::Knopf::OK);
+        return false;
+    }
+    ErzeugeDateiListen();
+    if (!LeseQuerschnittsdatei()) {
+        GibDateiListenFrei();
+        return false;
+    }
+    SetzeTitel();
+    UebernehmeDateiDaten();
+    BereiteMaterialienVor();
+    GibDateiListenFrei();
+    MerkeLetzteDatei();
+    Rufe(EditorRueckrufe.SetzeLastfaelle);
+    AenderungsStatus = 0;
+    Rufe(EditorRueckrufe.AktualisiereSchalter);
+    Rufe(EditorRueckrufe.SchleuderbetonMaterialVeraltet);
+    return true;
+}
+
+bool SpeichereQuerschnitt()
+{
+    ErzeugeDateiListen();
+    UebergebeDateiDaten();
+    EinAusgabeDatei = QuerschnittDateiName;
+    std::string fehler;
+    const bool ok = SchreibeQuerschnittsdatei(&fehler);
+    GibDateiListenFrei();
+    if (!ok) {
+        const std::string name = NameOhneOrdner(QuerschnittDateiName);
+        platform::MessageDlg(SprachText("Die Datei " + name + " konnte nicht gespeichert werden." + CRLF + fehler,
+                                        "The file " + name + " could not be saved." + CRLF + fehler),
+                             platform::MsgTyp::Fehler, platform::Knopf::OK);
+        return false;
+    }
+    SetzeTitel();
+    AenderungsStatus = 0;
+    Rufe(EditorRueckrufe.AktualisiereSchalter);
+    return true;
+}
+
+bool FrageAenderungenSpeichern(const SpeicherDialog& dialog)
+{
+    if (AenderungsStatus != 1 && AenderungsStatus != 3) return true;
+    const bool mitName = AenderungsStatus == 1;
+    const std::string text =
+        SprachText((mitName ? "Die Sektra2-Datei " + QuerschnittDateiName + " wurde geändert !" + CRLF : "") +
+                       "Soll der geänderte Datensatz gespeichert werden?",
+                   (mitName ? "The Sektra2-file " + QuerschnittDateiName + " was changed !" + CRLF : "") +
+                       "Save the changed file?");
+    const int antwort = platform::MessageDlg(text, platform::MsgTyp::Bestaetigung, platform::Knopf::JaNeinAbbrechen);
+    if (antwort == platform::mrNo) return true;
+    if (antwort != platform::mrYes) return false;
+    if (mitName) return SpeichereQuerschnitt();
+    for (;;) {
+        std::string name;
+        if (!dialog || !dialog(name)) return false;
+        if (!HatQskEndung(name)) name += ".qsk";
+        const int wahl = FrageUeberschreiben(name);
+        if (wahl == 1) return false;
+        if (wahl == 2) continue;
+        QuerschnittDateiName = name;
+        if (!SpeichereQuerschnitt()) return false;
+        MerkeLetzteDatei();
+        return true;
+    }
+}
+
+int FrageUeberschreiben(const std::string& dateiName)
+{
+    if (!DateiExistiert(dateiName)) return 0;
+    const int antwort = platform::MessageDlg(
+        SprachText("Die Datei " + dateiName + " existiert bereits !" + CRLF + "Soll sie überschrieben werden ?",
+                   "The file " + dateiName + " already exists !" + CRLF + "Overwrite existing file ?"),
+        platform::MsgTyp::Warnung, platform::Knopf::JaNeinAbbrechen);
+    if (antwort == platform::mrYes) return 0;
+    Rufe(EditorRueckrufe.LoescheBildDateiname);
+    return antwort == platform::mrNo ? 2 : 1;
+}
+
+} // namespace sektra2

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace sektra2 {
+
+// The editor's save dialog for a section file: true and the chosen name, or false on cancel.
+using SpeicherDialog = std::function<bool(std::string& dateiName)>;
+
+// "Sektra2 - Querschnitts-Editor [name]" with the file name without its folder.
+std::string EditorTitel(const std::string& dateiName);
+
+// Opens QuerschnittDateiName into the editor; false (after a message) when it is missing or
+// cannot be read.
+bool OeffneQuerschnitt();
+// Saves the editor's section under QuerschnittDateiName; a failure shows a message, keeps
+// AenderungsStatus and gives false.
+bool SpeichereQuerschnitt();
+// Asks whether a changed section is to be saved: true = the caller may go on, false = cancel.
+bool FrageAenderungenSpeichern(const SpeicherDialog& dialog);
+// 0 = the file does not exist or may be overwritten, 1 = cancel, 2 = choose another name.
+int FrageUeberschreiben(const std::string& dateiName);
+
+} // namespace sektra2
