@@ -1,0 +1,208 @@
+#include "sektra2/engine/IdealeQuerschnittswerte.h"
+
+#include "sektra2/engine/ResultantenAusDehnung.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace sektra2 {
+
+std::array<double, 12> IdealeWerte{};
+
+namespace {
+
+// Largest polygon modulus, else the modulus of the first bar's group material.
+double GroessterModul()
+{
+    double emax = 0.0;
+    bool gefunden = false;
+    for (const auto& g : RGruppeF) {
+        const TMaterial* m = RMaterialF.Zeiger(g->MatNr);
+        if (m != nullptr && m->EModul > 0.0 && (!gefunden || m->EModul > emax)) {
+            emax = m->EModul;
+            gefunden = true;
+        }
+    }
+    if (gefunden) return emax;
+    for (const auto& p : RPktF) {
+        if (p->BewGr <= 0) continue;
+        const TBewGr* b = RBewGrF.Zeiger(p->BewGr);
+        const TMaterial* m = b != nullptr ? RMaterialF.Zeiger(b->MatNr) : nullptr;
+        return m != nullptr ? m->EModul : 0.0;
+    }
+    return 0.0;
+}
+
+// Area and moments of a polygon (signed, by its orientation), coordinates relative to (y0, z0).
+struct Polygonwerte {
+    double A = 0.0, Sy = 0.0, Sz = 0.0;  // ∫dA, ∫y dA, ∫z dA
+    double Iyy = 0.0, Izz = 0.0, Iyz = 0.0;  // ∫y² dA, ∫z² dA, ∫y·z dA
+};
+
+Polygonwerte PolygonIntegrale(const TGruppe& g, double y0, double z0)
+{
+    Polygonwerte w;
+    const int n = g.AnzahlEcken();
+    for (int k = 1; k <= n; ++k) {
+        const TPkt* p1 = RPktF.Zeiger(g.NrPkt[static_cast<std::size_t>(k)]);
+        const TPkt* p2 = RPktF.Zeiger(g.NrPkt[static_cast<std::size_t>(k % n + 1)]);
+        if (p1 == nullptr || p2 == nullptr) continue;
+        const double y1 = p1->yReal - y0, z1 = p1->zReal - z0;
+        const double y2 = p2->yReal - y0, z2 = p2->zReal - z0;
+        const double c = y1 * z2 - y2 * z1;
+        w.A += c / 2.0;
+        w.Sy += (y1 + y2) * c / 6.0;
+        w.Sz += (z1 + z2) * c / 6.0;
+        w.Iyy += (y1 * y1 + y1 * y2 + y2 * y2) * c / 12.0;
+        w.Izz += (z1 * z1 + z1 * z2 + z2 * z2) * c / 12.0;
+        w.Iyz += (y1 * z2 + 2.0 * y1 * z1 + 2.0 * y2 * z2 + y2 * z1) * c / 24.0;
+    }
+    return w;
+}
+
+// Weighted bar area of point i (0 when it counts not as a bar), n relative to emax.
+double StabFlaeche(int i, double emax, bool netto)
+{
+    const TPkt& p = RPktF[i];
+    const TBewGr* b = RBewGrF.Zeiger(p.BewGr);
+    if (b == nullptr || b->MatNr < 0 || p.Flaeche == 0.0) return 0.0;
+    const TMaterial* m = RMaterialF.Zeiger(b->MatNr);
+    if (m == nullptr) return 0.0;
+    double e = m->EModul;
+    if (netto && static_cast<std::size_t>(i) < StabPolygon.size()) {
+        if (const TGruppe* g = RGruppeF.Zeiger(StabPolygon[static_cast<std::size_t>(i)])) {
+            if (const TMaterial* mp = RMaterialF.Zeiger(g->MatNr)) e -= mp->EModul;
+        }
+    }
+    return p.Flaeche / 10000.0 * e / emax * b->BemFaktor;
+}
+
+double ModulVerhaeltnis(const TGruppe& g, double emax)
+{
+    const TMaterial* m = RMaterialF.Zeiger(g.MatNr);
+    return m != nullptr ? m->EModul / emax : 0.0;
+}
+
+} // namespace
+
+bool BerechneIdealeQuerschnittswerte(double& eps0, double& ky, double& kz, double N, double My, double Mz,
+                                     double& ys, double& zs, double Faktor, const std::vector<int>& Stahl,
+                                     int AnzStahl)
+{
+    if (N == 0.0 && My == 0.0 && Mz == 0.0) {
+        N = -1.0;
+        My = 1.0;
+        Mz = 1.0;
+    }
+    auto ohneFlaeche = [] {
+        IdealeWerte[6] = 0.0;
+        IdealeWerte[9] = 0.0;
+        IdealeWerte[10] = 0.0;
+        return false;
+    };
+    const double emax = GroessterModul();
+    if (!(emax > 0.0)) return ohneFlaeche();
+    const bool netto = Einstellungen[20] == 1;
+
+    // Area and first moments of the polygons, then with the bars.
+    double A = 0.0, Sy = 0.0, Sz = 0.0;
+    for (const auto& g : RGruppeF) {
+        const double n = ModulVerhaeltnis(*g, emax);
+        const Polygonwerte w = PolygonIntegrale(*g, 0.0, 0.0);
+        A += n * w.A;
+        Sy += n * w.Sy;
+        Sz += n * w.Sz;
+    }
+    const bool polygonFlaeche = std::fabs(A) > 1e-6;
+    IdealeWerte[5] = polygonFlaeche ? A : 0.0;
+    IdealeWerte[7] = polygonFlaeche ? Sy / A : 0.0;
+    IdealeWerte[8] = polygonFlaeche ? Sz / A : 0.0;
+    for (int i = 0; i < RPktF.Count(); ++i) {
+        const double a = StabFlaeche(i, emax, netto);
+        A += a;
+        Sy += a * RPktF[i].yReal;
+        Sz += a * RPktF[i].zReal;
+    }
+    if (!(std::fabs(A) > 1e-6)) return ohneFlaeche();
+    ys = Sy / A;
+    zs = Sz / A;
+    IdealeWerte[6] = A;
+    IdealeWerte[9] = ys;
+    IdealeWerte[10] = zs;
+
+    // Reference point of a uniform strain.
+    Faktor = std::clamp(Faktor, -1.0, 1.0);
+    if (Faktor != 0.0) {
+        const double eps = Faktor > 0.0 ? Faktor * EpsStahlZug : -Faktor * EpsBetonZentrisch;
+        double n = 0.0, my = 0.0, mz = 0.0;
+        ResultantenAusDehnung(n, my, mz, eps, 0.0, 0.0, Stahl, AnzStahl);
+        if (std::fabs(n) > 1e-5) {
+            zs = my / n;
+            ys = -mz / n;
+        }
+    }
+
+    // Second moments about (ys, zs).
+    double Iy = 0.0, Iz = 0.0, Iyz = 0.0;
+    for (const auto& g : RGruppeF) {
+        const double n = ModulVerhaeltnis(*g, emax);
+        const Polygonwerte w = PolygonIntegrale(*g, ys, zs);
+        Iy += n * w.Izz;
+        Iz += n * w.Iyy;
+        Iyz -= n * w.Iyz;
+    }
+    for (int i = 0; i < RPktF.Count(); ++i) {
+        const double a = StabFlaeche(i, emax, netto);
+        const double dy = RPktF[i].yReal - ys;
+        const double dz = RPktF[i].zReal - zs;
+        Iy += a * dz * dz;
+        Iz += a * dy * dy;
+        Iyz -= a * dy * dz;
+    }
+    IdealeWerte[0] = Iy;
+    IdealeWerte[1] = Iz;
+    IdealeWerte[2] = Iyz;
+
+    // Principal axes.
+    const double phi = 0.5 * std::atan2(2.0 * Iyz, Iy - Iz);
+    const double I1 = (Iy + Iz) / 2.0 + (Iy - Iz) / 2.0 * std::cos(2.0 * phi) + Iyz * std::sin(2.0 * phi);
+    const double I2 = Iy + Iz - I1;
+    IdealeWerte[3] = I1;
+    IdealeWerte[4] = I2;
+    IdealeWerte[11] = phi;
+
+    // Elastic plane.
+    const double MyS = My - N * zs;
+    const double MzS = Mz + N * ys;
+    const double c = std::cos(phi), s = std::sin(phi);
+    const double M1 = c * MyS + s * MzS;
+    const double M2 = -s * MyS + c * MzS;
+    auto dehnung = [&](double y, double z) {
+        const double u = c * (ys - y) + s * (zs - z);
+        const double v = -s * (ys - y) + c * (zs - z);
+        return (N / A - M1 / I1 * v + M2 / I2 * u) / emax;
+    };
+    eps0 = dehnung(0.0, 0.0);
+    ky = dehnung(1.0, 0.0) - eps0;
+    kz = dehnung(0.0, 1.0) - eps0;
+    if (std::fabs(ky) < 1e-9) ky = 0.0;
+    if (std::fabs(kz) < 1e-9) kz = 0.0;
+    if (ky == 0.0 && kz == 0.0) {
+        const double cq = std::cos(phi + std::numbers::pi / 2.0);
+        if (cq == 0.0) {
+            kz = 0.0;
+            ky = 1e-8;
+        } else {
+            kz = 1.0;
+            ky = -std::sin(phi + std::numbers::pi / 2.0) / cq;
+            const double g = std::max(std::fabs(ky), std::fabs(kz));
+            ky = ky / g * 1e-8;
+            kz = kz / g * 1e-8;
+        }
+    }
+    return true;
+}
+
+} // namespace sektra2

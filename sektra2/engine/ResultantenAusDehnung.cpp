@@ -1,0 +1,373 @@
+#include "sektra2/engine/ResultantenAusDehnung.h"
+
+#include "platform/core/Dialoge.h"
+#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/MaterialVorbereitung.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sektra2 {
+
+bool NumerischIntegrieren = false;
+std::array<double, 7> GaussX{0.0, -0.57735026918962576, 0.57735026918962576};
+std::array<double, 7> GaussW{0.0, 1.0, 1.0};
+int GaussAnzahl = 2;
+
+namespace {
+
+// Edge parameters t of the pieces: 0, the kept cuts, 1.
+class Schnitte {
+public:
+    void Kandidat(double t)
+    {
+        if (t > 1e-6 && t < 0.999999 && anzahl_ < kMax) werte_[anzahl_++] = t;
+    }
+    // Sorted, neighbours closer than 1e-5 merged; the ends 0 and 1 always stay.
+    int Ordnen(std::array<double, 48>& t) const
+    {
+        std::array<double, 46> s{};
+        std::copy_n(werte_.begin(), anzahl_, s.begin());
+        std::sort(s.begin(), s.begin() + anzahl_);
+        int n = 0;
+        t[static_cast<std::size_t>(n++)] = 0.0;
+        for (int i = 0; i < anzahl_; ++i) {
+            const double w = s[static_cast<std::size_t>(i)];
+            if (w - t[static_cast<std::size_t>(n - 1)] >= 1e-5 && 1.0 - w >= 1e-5) t[static_cast<std::size_t>(n++)] = w;
+        }
+        t[static_cast<std::size_t>(n++)] = 1.0;
+        return n;
+    }
+
+private:
+    static constexpr int kMax = 46;
+    std::array<double, kMax> werte_{};
+    int anzahl_ = 0;
+};
+
+int AnzahlKennDehnungen(const TMaterial& m) { return std::clamp(m.AnzahlU, 0, 20); }
+
+// Cuts of the edge with the lines ε = EpsU[k]; false when the edge runs parallel to them.
+bool SchneideKennDehnungen(const TMaterial& m, double y1, double z1, double y2, double z2, double eps0,
+                           double ky, double kz, Schnitte& s)
+{
+    const double e1 = eps0 + ky * y1 + kz * z1;
+    const double de = ky * (y2 - y1) + kz * (z2 - z1);
+    if (de == 0.0) return false;
+    for (int k = 1; k <= AnzahlKennDehnungen(m); ++k) s.Kandidat((m.EpsU[static_cast<std::size_t>(k)] - e1) / de);
+    return true;
+}
+
+template <class Streifen>
+void IntegriereKante(double y1, double z1, double y2, double z2, const std::array<double, 48>& t, int anzahl,
+                     double& a1, double& a2, double& a3, Streifen streifen)
+{
+    for (int p = 0; p + 1 < anzahl; ++p) {
+        const double ta = t[static_cast<std::size_t>(p)];
+        const double tb = t[static_cast<std::size_t>(p + 1)];
+        const double ya = y1 + ta * (y2 - y1);
+        const double za = z1 + ta * (z2 - z1);
+        const double yb = y1 + tb * (y2 - y1);
+        const double zb = z1 + tb * (z2 - z1);
+        if (std::fabs(zb - za) + std::fabs(yb - ya) <= 1e-6) continue;
+        double S = 0.0;
+        double SS = 0.0;
+        double SZ = 0.0;
+        for (int j = 1; j <= GaussAnzahl; ++j) {
+            const double x = GaussX[static_cast<std::size_t>(j)];
+            const double w = GaussW[static_cast<std::size_t>(j)];
+            const double z = (za + zb) / 2.0 + x * (zb - za) / 2.0;
+            const double y = (ya + yb) / 2.0 + x * (yb - ya) / 2.0;
+            double R = 0.0;
+            double s = 0.0;
+            streifen(y, z, R, s);
+            S += w * R;
+            SS += w * R * s;
+            SZ += w * R * z;
+        }
+        if (S == 0.0) continue;
+        const double h = (za - zb) / 2.0;
+        a1 += h * S;
+        a2 += h * SS;
+        a3 -= h * SZ;
+    }
+}
+
+// Own prestrain of a plane (Eps0, ky, kz) at a point.
+template <class T>
+double Vordehnung(const T& teil, const TPkt& p)
+{
+    return teil.Eps0 + teil.ky * p.yReal + teil.kz * p.zReal;
+}
+
+// The steel point of the largest plane strain, or nullptr; emax receives that strain.
+const TPkt* GroessteStahldehnung(const std::vector<int>& Stahl, int AnzStahl, double eps0, double ky,
+                                 double kz, double& emax, int& index)
+{
+    emax = -1e30;
+    index = -1;
+    const TPkt* best = nullptr;
+    const int n = std::min(AnzStahl, static_cast<int>(Stahl.size()));
+    for (int i = 0; i < n; ++i) {
+        const TPkt* p = RPktF.Zeiger(Stahl[static_cast<std::size_t>(i)]);
+        if (p == nullptr) continue;
+        const double e = eps0 + ky * p->yReal + kz * p->zReal;
+        if (e > emax) {
+            emax = e;
+            best = p;
+            index = Stahl[static_cast<std::size_t>(i)];
+        }
+    }
+    return best;
+}
+
+bool IstEcke(const TGruppe& g, int punkt)
+{
+    for (int k = 1; k <= g.AnzahlEcken(); ++k)
+        if (g.NrPkt[static_cast<std::size_t>(k)] == punkt) return true;
+    return false;
+}
+
+// Prestrain of a steel point: its group's, or that of the last steel polygon holding it.
+double StahlVordehnung(const TPkt& p, int index, bool ausPolygon)
+{
+    if (p.BewGr != 0 || !ausPolygon) {
+        const TBewGr* b = RBewGrF.Zeiger(p.BewGr);
+        return b != nullptr ? Vordehnung(*b, p) : 0.0;
+    }
+    double v = 0.0;
+    for (const auto& g : RGruppeF) {
+        const TMaterial* m = RMaterialF.Zeiger(g->MatNr);
+        if (m != nullptr && !m->Beton && IstEcke(*g, index)) v = Vordehnung(*g, p);
+    }
+    return v;
+}
+
+template <class T>
+double MassgebendeStahldehnung(const std::vector<int>& Stahl, int AnzStahl, const T& teil, double eps0,
+                               double ky, double kz, double& dEps, bool ausPolygon)
+{
+    double emax = 0.0;
+    int index = -1;
+    const TPkt* p = GroessteStahldehnung(Stahl, AnzStahl, eps0, ky, kz, emax, index);
+    if (p == nullptr) {
+        dEps = 0.0;
+        return emax + teil.Eps0;
+    }
+    const double eigene = Vordehnung(teil, *p);
+    dEps = StahlVordehnung(*p, index, ausPolygon) - eigene;
+    return emax + eigene;
+}
+
+void KantenFehler()
+{
+    if (NumerischIntegrieren)
+        platform::ShowMessage(SprachText(
+            "Fehler in der Spannungsintegration (numerisch), Procedure: SpannungsResultanteYAchse",
+            "Error in procedure stress integration (numerical integration)"));
+    else
+        platform::ShowMessage(SprachText(
+            "Fehler in der Spannungsintegration (analytisch), Procedure: SpannungsResultanteDNL",
+            "Error in procedure stress integration (analytical integration)"));
+}
+
+void Kante(const TMaterial& m, double y1, double z1, double y2, double z2, double eps0, double ky, double kz,
+           double& a1, double& a2, double& a3)
+{
+    if (NumerischIntegrieren)
+        SpannungsResultanteYAchse(m, y1, z1, y2, z2, eps0, ky, kz, a1, a2, a3);
+    else
+        SpannungsResultanteDNL(m, y1, z1, y2, z2, eps0, ky, kz, a1, a2, a3);
+}
+
+void IntegrierePolygon(const TGruppe& g, const TMaterial& m, double eps0, double ky, double kz, double& N,
+                       double& My, double& Mz)
+{
+    const bool entlangY = std::fabs(kz) <= std::fabs(ky);
+    for (int k = 1; k <= g.AnzahlEcken(); ++k) {
+        const TPkt* p1 = RPktF.Zeiger(g.NrPkt[static_cast<std::size_t>(k)]);
+        const TPkt* p2 = RPktF.Zeiger(g.NrPkt[static_cast<std::size_t>(k) + 1]);
+        if (p1 == nullptr || p2 == nullptr) {
+            KantenFehler();
+            continue;
+        }
+        if (entlangY) {
+            double n = 0.0;
+            Kante(m, p1->yReal, p1->zReal, p2->yReal, p2->zReal, eps0, ky, kz, n, Mz, My);
+            N -= n;
+        } else {
+            Kante(m, p1->zReal, p1->yReal, p2->zReal, p2->yReal, eps0, kz, ky, N, My, Mz);
+        }
+    }
+}
+
+} // namespace
+
+double AbstandNulllinie(double eps0, double ky, double kz)
+{
+    const bool yKlein = std::fabs(ky) < 1e-10;
+    const bool zKlein = std::fabs(kz) < 1e-10;
+    if (yKlein && zKlein) return 1e9;
+    if (yKlein) return std::fabs(eps0 / kz);
+    if (zKlein) return std::fabs(eps0 / ky);
+    const double y0 = -eps0 / ky;
+    const double z0 = -eps0 / kz;
+    if (y0 == 0.0 && z0 == 0.0) return 0.0;
+    return std::fabs(y0 * z0) / std::sqrt(y0 * y0 + z0 * z0);
+}
+
+void SetzeGaussPunkte()
+{
+    if (AktRMaterial == nullptr) return;
+    auto setze = [](std::initializer_list<double> x, std::initializer_list<double> w) {
+        std::copy(x.begin(), x.end(), GaussX.begin() + 1);
+        std::copy(w.begin(), w.end(), GaussW.begin() + 1);
+        GaussAnzahl = static_cast<int>(x.size());
+    };
+    switch (AktRMaterial->AnzahlLG) {
+    case 2:
+        setze({-0.57735026918962576, 0.57735026918962576}, {1.0, 1.0});
+        break;
+    case 3:
+        setze({0.0, -0.77459666924148338, 0.77459666924148338},
+              {8.0 / 9.0, 5.0 / 9.0, 5.0 / 9.0});
+        break;
+    case 4:
+        setze({-0.86113631159405258, -0.33998104358485626, 0.33998104358485626, 0.86113631159405258},
+              {0.34785484513745386, 0.65214515486254614, 0.65214515486254614, 0.34785484513745386});
+        break;
+    case 5:
+        setze({-0.90617984593866399, -0.53846931010568309, 0.0, 0.53846931010568309, 0.90617984593866399},
+              {0.23692688505618909, 0.47862867049936647, 0.56888888888888889, 0.47862867049936647,
+               0.23692688505618909});
+        break;
+    case 6:
+        setze({-0.93246951420315203, -0.66120938646626451, -0.23861918608319691, 0.23861918608319691,
+               0.66120938646626451, 0.93246951420315203},
+              {0.17132449237917035, 0.36076157304813861, 0.46791393457269105, 0.46791393457269105,
+               0.36076157304813861, 0.17132449237917035});
+        break;
+    default:
+        break;
+    }
+}
+
+void SpannungsResultanteDNL(const TMaterial& m, double y1, double z1, double y2, double z2, double eps0,
+                            double ky, double kz, double& a1, double& a2, double& a3)
+{
+    if (std::fabs(z2 - z1) < 1e-8) return;
+    Schnitte schnitte;
+    SchneideKennDehnungen(m, y1, z1, y2, z2, eps0, ky, kz, schnitte);
+    std::array<double, 48> t{};
+    const int anzahl = schnitte.Ordnen(t);
+    IntegriereKante(y1, z1, y2, z2, t, anzahl, a1, a2, a3, [&](double y, double z, double& R, double& s) {
+        const double y0 = -(kz * z + eps0) / ky;
+        m.ResultanteDNL(eps0 + ky * y + kz * z, y0, y, R, s);
+    });
+}
+
+void SpannungsResultanteYAchse(const TMaterial& m, double y1, double z1, double y2, double z2, double eps0,
+                               double ky, double kz, double& a1, double& a2, double& a3)
+{
+    if (std::fabs(z2 - z1) < 1e-8) return;
+    if (std::fabs(y1) < 1e-8 && std::fabs(y2) < 1e-8) return;
+    Schnitte schnitte;
+    if (SchneideKennDehnungen(m, y1, z1, y2, z2, eps0, ky, kz, schnitte) && kz != 0.0) {
+        for (int k = 1; k <= AnzahlKennDehnungen(m); ++k) {
+            const double z = (m.EpsU[static_cast<std::size_t>(k)] - eps0) / kz;
+            schnitte.Kandidat((z - z1) / (z2 - z1));
+        }
+    }
+    std::array<double, 48> t{};
+    const int anzahl = schnitte.Ordnen(t);
+    IntegriereKante(y1, z1, y2, z2, t, anzahl, a1, a2, a3, [&](double y, double z, double& R, double& s) {
+        m.ResultanteYAchse(eps0 + kz * z, eps0 + ky * y + kz * z, 0.0, y, R, s);
+    });
+}
+
+double MassgebendeStahldehnungPolygon(const std::vector<int>& Stahl, int AnzStahl, const TGruppe& g,
+                                      double eps0, double ky, double kz, double& dEps)
+{
+    return MassgebendeStahldehnung(Stahl, AnzStahl, g, eps0, ky, kz, dEps, true);
+}
+
+double MassgebendeStahldehnungGruppe(const std::vector<int>& Stahl, int AnzStahl, const TBewGr& b,
+                                     double eps0, double ky, double kz, double& dEps)
+{
+    return MassgebendeStahldehnung(Stahl, AnzStahl, b, eps0, ky, kz, dEps, false);
+}
+
+void ResultantenAusDehnung(double& N, double& My, double& Mz, double eps0, double ky, double kz,
+                           const std::vector<int>& Stahl, int AnzStahl)
+{
+    N = 0.0;
+    My = 0.0;
+    Mz = 0.0;
+
+    // 1. Polygons.
+    for (auto& gz : RGruppeF) {
+        TGruppe& g = *gz;
+        TMaterial* m = RMaterialF.Zeiger(g.MatNr);
+        if (m == nullptr) continue;
+        AktRGruppe = &g;
+        AktRMaterial = m;
+        if (m->Typ > 1) {
+            double dEps = 0.0;
+            const double epsC = MassgebendeStahldehnungPolygon(Stahl, AnzStahl, g, eps0, ky, kz, dEps);
+            MitwirkungsFaktor(dEps, epsC);
+            g.AbminderungBeton = ZugAbminderung;
+        }
+        const double e0 = eps0 + g.Eps0;
+        const double gy = ky + g.ky;
+        const double gz2 = kz + g.kz;
+        NumerischIntegrieren = AbstandNulllinie(e0, gy, gz2) >= 50.0 * QuerschnittsRadius;
+        SetzeGaussPunkte();
+        IntegrierePolygon(g, *m, e0, gy, gz2, N, My, Mz);
+    }
+
+    // 2. Bars.
+    for (int i = 0; i < RPktF.Count(); ++i) {
+        const TPkt& p = RPktF[i];
+        if (p.BewGr <= 0) continue;
+        TBewGr* b = RBewGrF.Zeiger(p.BewGr);
+        if (b == nullptr) continue;
+        TMaterial* m = RMaterialF.Zeiger(b->MatNr);
+        if (m == nullptr) continue;
+        AktRPkt = &RPktF[i];
+        AktRBewGr = b;
+        AktRMaterial = m;
+        if (m->Typ > 1) {
+            double dEps = 0.0;
+            const double epsC = MassgebendeStahldehnungGruppe(Stahl, AnzStahl, *b, eps0, ky, kz, dEps);
+            MitwirkungsFaktor(dEps, epsC);
+            b->AbminderungBeton = ZugAbminderung;
+        }
+        const double e = eps0 + b->Eps0 + (ky + b->ky) * p.yReal + (kz + b->kz) * p.zReal;
+        const double F = m->Sigma(e) * p.Flaeche / 10000.0 * b->BemFaktor;
+        N += F;
+        My += F * p.zReal;
+        Mz -= F * p.yReal;
+    }
+
+    // 3. Concrete displaced by the bars.
+    if (Einstellungen[20] != 1) return;
+    const int n = std::min(RPktF.Count(), static_cast<int>(StabPolygon.size()));
+    for (int i = 0; i < n; ++i) {
+        const TGruppe* g = RGruppeF.Zeiger(StabPolygon[static_cast<std::size_t>(i)]);
+        if (g == nullptr) continue;
+        TMaterial* m = RMaterialF.Zeiger(g->MatNr);
+        const TBewGr* b = RBewGrF.Zeiger(RPktF[i].BewGr);
+        if (m == nullptr || b == nullptr) continue;
+        const TPkt& p = RPktF[i];
+        AktRMaterial = m;
+        ZugAbminderung = g->AbminderungBeton;
+        const double e = eps0 + g->Eps0 + (ky + g->ky) * p.yReal + (kz + g->kz) * p.zReal;
+        const double F = -m->Sigma(e) * p.Flaeche / 10000.0 * b->BemFaktor;
+        N += F;
+        My += F * p.zReal;
+        Mz -= F * p.yReal;
+    }
+}
+
+} // namespace sektra2

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "sektra2/engine/TBewGr.h"
+#include "sektra2/engine/TGruppe.h"
+#include "sektra2/engine/TMaterial.h"
+
+#include <array>
+#include <vector>
+
+// Stress resultants of the working section for a strain plane ε = eps0 + ky·y + kz·z
+// (mm/m, mm/m per m): N = ∫σ dA (kN), M.y = ∫σ·z dA, M.z = −∫σ·y dA (kNm).
+namespace sektra2 {
+
+// Set per polygon: its zero-strain line lies at least 50 × QuerschnittsRadius away, so its
+// strips run from the coordinate axis instead.
+extern bool NumerischIntegrieren;
+// Gauss–Legendre rule of the current polygon's material: [1..GaussAnzahl] used.
+extern std::array<double, 7> GaussX;
+extern std::array<double, 7> GaussW;
+extern int GaussAnzahl;
+
+// Distance of the zero-strain line from the origin; 1e9 when both curvatures are below 1e-10.
+double AbstandNulllinie(double eps0, double ky, double kz);
+// The rule of AnzahlLG points of AktRMaterial (2..6); other counts leave the tables unchanged.
+void SetzeGaussPunkte();
+
+// Contribution of one polygon edge from (y1, z1) to (y2, z2) with strips along the first
+// coordinate from the zero-strain line (…DNL) or from the axis (…YAchse); m is the polygon's
+// material, the plane the polygon's total plane. a1 += −∮R dz, a2 += −∮R·s dz, a3 += ∮R·z dz.
+void SpannungsResultanteDNL(const TMaterial& m, double y1, double z1, double y2, double z2, double eps0,
+                            double ky, double kz, double& a1, double& a2, double& a3);
+void SpannungsResultanteYAchse(const TMaterial& m, double y1, double z1, double y2, double z2, double eps0,
+                               double ky, double kz, double& a1, double& a2, double& a3);
+
+// Governing steel point of a polygon / group for tension stiffening: returns the concrete strain
+// there (largest plane strain over the steel points plus the part's own prestrain) and gives
+// back dEps = prestrain of the steel point − own prestrain.
+double MassgebendeStahldehnungPolygon(const std::vector<int>& Stahl, int AnzStahl, const TGruppe& g,
+                                      double eps0, double ky, double kz, double& dEps);
+double MassgebendeStahldehnungGruppe(const std::vector<int>& Stahl, int AnzStahl, const TBewGr& b,
+                                     double eps0, double ky, double kz, double& dEps);
+
+// N, M.y, M.z of the working section for the plane; Stahl/AnzStahl is the steel list of
+// TeileStahlBeton. Writes AbminderungBeton of non-linear parts and ZugAbminderung.
+void ResultantenAusDehnung(double& N, double& My, double& Mz, double eps0, double ky, double kz,
+                           const std::vector<int>& Stahl, int AnzStahl);
+
+} // namespace sektra2

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sektra2 {
+
+// Line break of the texts that the engine writes.
+inline constexpr const char* CRLF = "\r\n";
+
+// Receiver of the texts that the engine hands to its text window (protocols, listings).
+class TextSenke {
+public:
+    virtual ~TextSenke() = default;
+    // Appends the text as a new document under the title, makes it current and shows the window.
+    virtual void ShowNewText(const std::string& Titel, const std::string& Text) = 0;
+};
+
+// The current receiver (never null: one that discards the texts until another is set).
+TextSenke& Textausgabe();
+// Sets the receiver (nullptr restores the discarding one); returns the previous one.
+TextSenke* SetzeTextausgabe(TextSenke* senke);
+
+// Test double: keeps every document it is handed.
+class AufzeichnendeTextSenke : public TextSenke {
+public:
+    struct Dokument {
+        std::string Titel;
+        std::string Text;
+    };
+
+    void ShowNewText(const std::string& Titel, const std::string& Text) override;
+
+    const std::vector<Dokument>& Dokumente() const { return dokumente_; }
+    void Leeren() { dokumente_.clear(); }
+
+private:
+    std::vector<Dokument> dokumente_;
+};
+
+// Sets a receiver for the lifetime of the object and restores the previous one.
+class TextausgabeUmleitung {
+public:
+    explicit TextausgabeUmleitung(TextSenke& senke) : vorher_(SetzeTextausgabe(&senke)) {}
+    ~TextausgabeUmleitung() { SetzeTextausgabe(vorher_); }
+    TextausgabeUmleitung(const TextausgabeUmleitung&) = delete;
+    TextausgabeUmleitung& operator=(const TextausgabeUmleitung&) = delete;
+
+private:
+    TextSenke* vorher_;
+};
+
+} // namespace sektra2
