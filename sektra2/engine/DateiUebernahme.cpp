@@ -30,6 +30,11 @@ void KopiereListen(const QuerschnittsListen& quelle, QuerschnittsListen& ziel)
 void UebernehmeDateiDaten()
 {
     EditorQuerschnitt.Leeren();
+    // The cursors referred to the items just freed.
+    AktPkt = nullptr;
+    AktGruppe = nullptr;
+    AktBewGr = nullptr;
+    AktBaustoff = nullptr;
     KopiereListen(DateiQuerschnitt, EditorQuerschnitt);
     Systemtitel = DateiTitel;
 

@@ -53,8 +53,7 @@ TEST_F(EditorDateien, SpeichernUndOeffnen)
     EXPECT_EQ(AenderungsStatus, 0);
     EXPECT_TRUE(DPktF.Leer());
 
-    EditorQuerschnitt.Leeren();
-    AktLast = nullptr;
+    AktPkt = &PktListe[3];
     EpsStahlZug = 25.0;
     AenderungsStatus = 2;
     ASSERT_TRUE(OeffneQuerschnitt());
@@ -63,6 +62,7 @@ TEST_F(EditorDateien, SpeichernUndOeffnen)
     EXPECT_EQ(BaustoffListe.Count(), 5);
     EXPECT_EQ(AktLastNr, 1);
     EXPECT_EQ(AktLast, &LastListe[1]);
+    EXPECT_EQ(AktPkt, nullptr);  // no cursor is left on a freed item
     EXPECT_EQ(EpsStahlZug, 20.0);
     EXPECT_EQ(Systemtitel, "Stütze Achse B/3 – Beispiel");
     EXPECT_DOUBLE_EQ(BaustoffListe[4].EModul, 1.1 * 33000.0);  // materials prepared
