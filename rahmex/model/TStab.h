@@ -66,6 +66,8 @@ struct TStab {
     DArray xErg, yErg;
     const TQuerschnitt* Qv1 = nullptr; // start and end section of the current integration
     const TQuerschnitt* Qv2 = nullptr;
+    bool StabNichtKonvergiert = false;   // the last solution did not converge (cleared by the matrix)
+    bool FalscheBiegesteifigkeit = false; // the library gave fallback values in the last integration
 };
 
 // Appends a new bar with its two (empty) load collections to the list and returns it.

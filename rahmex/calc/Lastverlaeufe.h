@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/core/Sammlung.h"
+#include "rahmex/model/Berechnungsparameter.h"
+#include "rahmex/model/TLastfall.h"
+#include "rahmex/model/TLastverlauf.h"
+
+namespace rahmex {
+
+// Shapes of a load history (TLastverlauf::LastschrittTyp).
+namespace Verlaufsform {
+inline constexpr int Linear = 1;
+inline constexpr int Quadratisch = 2;
+inline constexpr int UmgedrehteParabel = 3;
+inline constexpr int UmgedrehteKubischeParabel = 4;
+inline constexpr int Schrittweise = 5;
+inline constexpr int Benutzerdefiniert = 6;
+inline constexpr int Sinus = 7;
+} // namespace Verlaufsform
+
+// Factors of one load step: load case 0 and the histories of shrinkage, prestress and creep.
+struct Schrittfaktoren {
+    double Lastfaktor = 1.0;
+    double FaktorSchwinden = 1.0;
+    double FaktorVorspannung = 1.0;
+    double FaktorKriechen = 1.0;
+};
+
+// Recomputes the percentages and the marks of history h for N = anzLastschritte steps from
+// its shape; the arrays are sized to N + 1 entries (kept entries keep their values). A shape
+// outside 1..7, or N < 1, leaves the history unchanged.
+void BerechneLastverlauf(TLastverlauf& h, int anzLastschritte);
+// The same for every history of the list.
+void BerechneLastverlaeufe(platform::Sammlung<TLastverlauf>& verlaeufe, int anzLastschritte);
+
+// Sets AktLastfaktor and AlterLastfaktor of every load case for load step j (from 1) and
+// returns the step factors. Throws std::out_of_range when a history index or step j lies
+// outside the histories.
+Schrittfaktoren SetLoadFactors(int j, platform::Sammlung<TLastfall>& lastfaelle,
+                               const platform::Sammlung<TLastverlauf>& verlaeufe, const TBerechnungsparameter& p);
+
+} // namespace rahmex

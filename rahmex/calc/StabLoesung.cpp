@@ -1,0 +1,265 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "rahmex/calc/Fortschritt.h"
+#include "rahmex/calc/Stabelement.h"
+#include "rahmex/model/HilfsFunctions.h"
+
+namespace rahmex {
+namespace {
+
+const std::string CRLF = "\r\n";
+
+std::string Kraefte(double n, double q, double m)
+{
+    return ZahlZuText14(n) + " kN / " + ZahlZuText14(q) + " kN / " + ZahlZuText14(m) + " kNm";
+}
+
+} // namespace
+
+void Stabelement::SetzeStartwerte()
+{
+    TStab& s = s_;
+    s.wx = s.WertA[1];
+    s.Nx = s.WertA[2];
+    s.wy = s.WertA[3];
+    s.Qz = s.WertA[4];
+    s.phi = s.WertA[5];
+    s.My = s.WertA[6];
+    s.GLx = s.WertA[7];
+    s.GLz = s.WertA[8];
+    for (int i = 1; i <= s.AnzEinsZustaende; ++i) {
+        s.wx1[i] = s.WertA[1];
+        s.Nx1[i] = s.WertA[2];
+        s.wy1[i] = s.WertA[3];
+        s.Qz1[i] = s.WertA[4];
+        s.phi1[i] = s.WertA[5];
+        s.My1[i] = s.WertA[6];
+        s.GLx1[i] = s.WertA[7];
+        s.GLz1[i] = s.WertA[8];
+    }
+    if (s.TypAnf[1] == 0) s.wx1[1] += s.DeltaA[1];
+    else s.Nx1[1] += s.DeltaA[2];
+    if (s.TypAnf[2] == 0) s.wy1[2] += s.DeltaA[3];
+    else s.Qz1[2] += s.DeltaA[4];
+    if (s.TypAnf[3] == 0) s.phi1[3] += s.DeltaA[5];
+    else s.My1[3] += s.DeltaA[6];
+    if (s.AnzEinsZustaende >= 5) {
+        s.phi1[4] += s.DeltaWegGroesse;
+        s.phi1[5] -= s.DeltaWegGroesse;
+    }
+}
+
+bool Stabelement::BildeFehlerUndAbleitungen(double J[3][3], double r[3]) const
+{
+    const TStab& s = s_;
+    const double kraft[3] = {s.Nx, s.Qz, s.My};
+    const double weg[3] = {s.wx, s.wy, s.phi};
+    for (int k = 0; k < 3; ++k) {
+        const bool gehalten = s.TypEnd[k + 1] != 0;
+        r[k] = gehalten ? weg[k] - s.WertE[2 * k + 1] : kraft[k] - s.WertE[2 * k + 2];
+        for (int i = 1; i <= 3; ++i) {
+            const double kraft1[3] = {s.Nx1[i], s.Qz1[i], s.My1[i]};
+            const double weg1[3] = {s.wx1[i], s.wy1[i], s.phi1[i]};
+            const double d = s.DeltaA[2 * i - 1 + s.TypAnf[i]];
+            J[k][i - 1] = (gehalten ? weg1[k] - weg[k] : kraft1[k] - kraft[k]) / d;
+        }
+    }
+    return true;
+}
+
+// Distance of the end state from the end conditions: the residuals of the three directions
+// (a free end translation is judged by its force, not by its displacement).
+double Stabelement::Fehlernorm() const
+{
+    double J[3][3], r[3];
+    BildeFehlerUndAbleitungen(J, r);
+    return std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]);
+}
+
+std::string Stabelement::ProtokollStartwerte(int p) const
+{
+    return "    " + IntZuTextBreite(p, 2) +
+           SprachText("    Startwerte (N.x/Q.z/M.y)   : ", "    Startvalues (N.x/Q.z/M.y)  : ") +
+           Kraefte(s_.WertA[2], s_.WertA[4], s_.WertA[6]) + CRLF;
+}
+
+std::string Stabelement::ProtokollEndwerte(double daempfung) const
+{
+    std::string t = SprachText("          Endwerte   (N.x/Q.z/M.y)   : ", "          Endvalues  (N.x/Q.z/M.y)   : ") +
+                    Kraefte(s_.Nx, s_.Qz, s_.My);
+    if (daempfung < 1) t += SprachText("  / Dämpfung = ", "  / Damping  = ") + ZahlZuText14(daempfung);
+    t += CRLF + SprachText("          Fehler am Ende (wx/wy/phi) : ", "          Error at end   (wx/wy/phi) : ") +
+         ProtokollFehler() + CRLF;
+    if (s_.FalscheBiegesteifigkeit)
+        t += SprachText("          Achtung: Falsche Biegesteifigkeit ermittelt!",
+                        "          Attention: Wrong bending stiffness calculated!") +
+             CRLF;
+    return t;
+}
+
+std::string Stabelement::ProtokollFehler() const
+{
+    return ZahlZuText14(1000 * s_.wx) + " mm / " + ZahlZuText14(1000 * s_.wy) + " mm / " +
+           ZahlZuText14(1000 * s_.phi) + " mrad";
+}
+
+void Stabelement::Fortschrittstexte()
+{
+    Rechenlauf& lauf = u_.Lauf;
+    const std::uint32_t jetzt = lauf.Uhr ? lauf.Uhr() : Tickzahl();
+    if (static_cast<std::uint32_t>(jetzt - lauf.LetzteAnzeigeZeit) <= 500) return;
+    lauf.LetzteAnzeigeZeit = jetzt;
+    if (lauf.Anzeige == nullptr) return;
+    lauf.Anzeige->Stabiteration(
+        SprachText("Gesamtanzahl = ", "Total Number = ") + std::to_string(lauf.AnzStabIterationen),
+        SprachText("Stab = ", "Beam = ") + std::to_string(nr_) + " / " + std::to_string(u_.AnzStaebe - 1),
+        SprachText("Zeit = ", "Time = ") +
+            std::to_string(static_cast<std::uint32_t>(lauf.LetzteAnzeigeZeit - lauf.RechenStartZeit) / 1000) + " sec");
+}
+
+void Stabelement::UebernehmeEndwerte()
+{
+    TStab& s = s_;
+    // A free direction keeps its given end force, back in node convention.
+    if (s.TypEnd[1] == 0) {
+        s.WertE[1] = s.wx;
+        s.WertE[2] = -s.WertE[2];
+    } else {
+        s.WertE[2] = -s.Nx;
+    }
+    if (s.TypEnd[2] == 0) s.WertE[3] = s.wy;
+    else s.WertE[4] = s.Qz;
+    if (s.TypEnd[3] == 0) {
+        s.WertE[5] = s.phi;
+        s.WertE[6] = -s.WertE[6];
+    } else {
+        s.WertE[6] = -s.My;
+    }
+}
+
+void Stabelement::Solve()
+{
+    TStab& s = s_;
+    Rechenlauf& lauf = u_.Lauf;
+    const TBerechnungsparameter& par = u_.Parameter;
+    const bool protokoll = u_.Einstellungen[EinstPos::Protokoll] == 1;
+    const bool protokollIter = protokoll && u_.Einstellungen[EinstPos::ProtokollUebertragung] == 1;
+
+    s.AnzEinsZustaende = 3;
+    s.DeltaWegGroesse = 1e-4;
+    s.StabNichtKonvergiert = false;
+    s.WertA[4] = -s.WertA[4];
+    s.WertE[2] = -s.WertE[2];
+    s.WertE[6] = -s.WertE[6];
+
+    const double maxima[3] = {s.maxNx, s.maxQz, s.maxMy};
+    for (int k = 0; k < 3; ++k) {
+        const double g = maxima[k] / 10000.0;
+        const double d = maxima[k] > 0 ? std::max(g, 1e-5) : std::min(g, -1e-5);
+        s.DeltaA[2 * k + 2] = -d;
+    }
+    s.maxNx = s.maxQz = s.maxMy = 0.0;
+    double daempfung = 1.0;
+
+    const TQuerschnitt& q = StabQuerschnitt();
+    if (IstBibliotheksTyp(q.Typ) && lauf.AktSektra2Nr != q.Sektra2Nr) {
+        lauf.AktSektra2Nr = q.Sektra2Nr;
+        Bibliothek().ArbeitsquerschnittSetzen(q.Sektra2Nr, lauf.Faktoren.FaktorSchwinden,
+                                              lauf.Faktoren.FaktorVorspannung, lauf.Faktoren.FaktorKriechen);
+    }
+    if (IstGevoutet()) lauf.AktSektra2Nr = -1;
+
+    std::string text;
+    if (protokollIter)
+        text = SprachText("    Stab ", "    Beam ") + std::to_string(nr_) +
+               SprachText(" - Iterationsverlauf Übertragungsverfahren",
+                          " - Iteration of Reduced Matrix Method-Calculation") +
+               CRLF +
+               SprachText("           - Ausgabe der Kräfte im KS des Stabes zwischen verformtem Anfangs- und Endknoten",
+                          "           - Forces of beam in the local coordinate-system considering deformed nodes") +
+               CRLF +
+               SprachText("           - Ausgabe der Weggrößen im lokalen Koordinatensystem am verformten Stabende",
+                          "           - Deformation in the local coordinate-system considering deformed nodes") +
+               CRLF;
+
+    int p = 0;
+    double E0 = 0.0, fehler = 0.0;
+    bool weiter = true;
+    do {
+        ++p;
+        ++lauf.AnzStabIterationen;
+        Fortschrittstexte();
+        SetzeStartwerte();
+        if (protokollIter) text += ProtokollStartwerte(p);
+        if (s.TeilungVerbessern) VerfeinereTeilung();
+        Uebertragung(nullptr);
+
+        double J[3][3], r[3], c[3];
+        BildeFehlerUndAbleitungen(J, r);
+        const bool geloest = LoeseGleichung3(J, r, c);
+        if (!geloest) weiter = false; // no usable Jacobian: keep the start values
+
+        if (u_.Einstellungen[EinstPos::StabDaempfungAus] == 0) {
+            // damping from the gaps of the held end translations
+            const double ex = s.TypEnd[1] != 0 ? s.wx : 0.0, ey = s.TypEnd[2] != 0 ? s.wy : 0.0;
+            const double w = std::sqrt(ex * ex + ey * ey);
+            if (w != 0) daempfung = std::clamp(s.LGes / w / 50.0, 0.01, 1.0);
+            const double E = ex * ex + ey * ey;
+            if (p > 1 && E > 0.5 * E0) daempfung = std::max(daempfung * E0 / E * 0.5, 0.01);
+            E0 = E;
+            if (daempfung < 1)
+                for (double& ck : c) ck *= daempfung;
+        }
+        if (geloest)
+            for (int k = 1; k <= 3; ++k) {
+                if (s.TypAnf[k] == 0) s.WertA[2 * k - 1] -= c[k - 1];
+                else s.WertA[2 * k] -= c[k - 1];
+            }
+
+        if (lauf.Abbrechen.load() || lauf.Stoppen.load()) {
+            s.StabNichtKonvergiert = true;
+            UebernehmeEndwerte();
+            s.WertA[4] = -s.WertA[4];
+            return;
+        }
+
+        fehler = Fehlernorm();
+        if (protokollIter) text += ProtokollEndwerte(daempfung);
+    } while (weiter && p <= par.AnzItUeb && fehler >= par.KonvergenzUe);
+
+    if (protokollIter) {
+        lauf.Warnungen += text + CRLF;
+        text.clear();
+    }
+    if (fehler > par.KonvergenzUe && protokoll) {
+        text = SprachText("    Abbruch der Berechnung (Übertragungsverfahren) bei Stab ",
+                          "    Abort of calculation (Reduced matrix method) at beam ") +
+               std::to_string(nr_) + SprachText(" nach ", " after ") + std::to_string(p) +
+               SprachText(" Iterationen.", " iterations.") + CRLF +
+               SprachText("      Lokale Steifigkeitsmatrix wird nicht neu berechnet!",
+                          "      Local stiffness matix is not calculated (old matrix will be used)!") +
+               CRLF +
+               SprachText("      Startwerte (N.x/Q.z/M.y)   : ", "      Start values(N.x/Q.z/M.y): ") +
+               Kraefte(s.WertA[2], s.WertA[4], s.WertA[6]) + CRLF +
+               SprachText("      Endwerte   (N.x/Q.z/M.y)   : ", "      End values  (N.x/Q.z/M.y): ") +
+               Kraefte(s.Nx, s.Qz, s.My) + CRLF +
+               SprachText("      Fehler am Ende (wx/wy/phi) : ", "      Error at end (wx/wy/phi) : ") +
+               ProtokollFehler() + CRLF;
+        lauf.Warnungen += CRLF + text;
+    }
+    if (fehler > par.KonvergenzUe) s.StabNichtKonvergiert = true;
+
+    s.DeltaWegGroesse = 1e-8;
+    s.AnzEinsZustaende = 9;
+    SetzeStartwerte();
+    Uebertragung(nullptr);
+    SetLokalStiffnessMatrix();
+
+    UebernehmeEndwerte();
+    s.WertA[4] = -s.WertA[4];
+    if (IstBibliotheksTyp(q.Typ)) s.Nichtlinear = true;
+}
+
+} // namespace rahmex

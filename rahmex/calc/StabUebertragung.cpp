@@ -1,0 +1,436 @@
+#include <cmath>
+#include <stdexcept>
+
+#include "rahmex/calc/DreheVektor.h"
+#include "rahmex/calc/Federgesetz.h"
+#include "rahmex/calc/Stabelement.h"
+#include "rahmex/model/HilfsFunctions.h"
+
+namespace rahmex {
+namespace {
+
+int Runde(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+// Relative change of the bending stiffness from the flexibility fEI to the stiffness ei.
+double Steigungsmass(double fEI, double ei)
+{
+    const double r = fEI * ei - 1.0;
+    return r < 0 ? (1.0 / fEI) / ei - 1.0 : r;
+}
+
+} // namespace
+
+QuerschnittsBibliothek& Stabelement::Bibliothek() const
+{
+    if (u_.Lauf.Bibliothek == nullptr)
+        throw std::runtime_error("Stab " + std::to_string(nr_) + ": keine Querschnittsbibliothek verfügbar");
+    return *u_.Lauf.Bibliothek;
+}
+
+bool Stabelement::FrageBibliothek(double xL, double& EI, double& EA, double& k, double& e, double& dM, double& dN)
+{
+    TStab& s = s_;
+    const Schrittfaktoren& f = u_.Lauf.Faktoren;
+    Sektra2Steifigkeit b;
+    b.N = w_.NStern;
+    b.M = w_.MStern;
+    b.Eps0 = s.Ebene_eps0;
+    b.Kz = s.Ebene_kz;
+    const bool ok = Bibliothek().Steifigkeit(w_.nrA, w_.nrE, b, xL, f.FaktorSchwinden, f.FaktorVorspannung,
+                                             f.FaktorKriechen, s.PolynomVoute);
+    w_.NStern = b.N;
+    w_.MStern = b.M;
+    s.Ebene_eps0 = b.Eps0;
+    s.Ebene_kz = b.Kz;
+    EI = b.EI;
+    EA = b.EA;
+    k = b.k0;
+    e = b.eps0;
+    dM = b.deps_dM;
+    dN = b.dkz_dN;
+    w_.Bib = b;
+    return ok;
+}
+
+bool Stabelement::BibliotheksSteifigkeit(double xL)
+{
+    TStab& s = s_;
+    return FrageBibliothek(xL, w_.Bib.EI, w_.Bib.EA, s.k0, s.eps0, s.deps_dM, s.dkz_dN);
+}
+
+void Stabelement::SetzeNachgiebigkeiten(double EI, double EA)
+{
+    TStab& s = s_;
+    s.F_EI = 1.0 / EI;
+    s.F_EA = 1.0 / EA;
+    const double t = s.xx / s.LGes;
+    const double gaLin = 1.0 / ((1 - t) * s.Qv1->ExtraVar[4] + t * s.Qv2->ExtraVar[4]);
+    const TQuerschnitt& q = StabQuerschnitt();
+    switch (static_cast<int>(std::trunc(q.ExtraVar[5]))) {
+    case 0:
+        s.F_GA = 0.0;
+        break;
+    case 1:
+        s.F_GA = gaLin;
+        break;
+    case 2:
+        s.F_GA = gaLin * (s.My > 0 ? q.EI_p : q.EI_n) / EI;
+        break;
+    default:
+        break;
+    }
+}
+
+void Stabelement::SetzeSchrittPotenzen()
+{
+    const double c = w_.c;
+    s_.dx2 = c / 2;
+    s_.dx3 = c / 3;
+    s_.dx4 = c / 4;
+    s_.dx5 = c / 5;
+    s_.dx6 = c / 6;
+}
+
+void Stabelement::SchaetzeDehnungsebene(double M, double N)
+{
+    TStab& s = s_;
+    if (!(s.Ebene_eps0 == 0.0 && s.Ebene_kz == 0.0)) {
+        s.Ebene_kz = (M * s.F_EI + s.k0 + (N - w_.NStern) * s.dkz_dN) * 1000.0;
+        s.Ebene_eps0 = (N * s.F_EA + s.eps0 + (M - w_.MStern) * s.deps_dM) * 1000.0;
+    }
+    w_.NStern = N;
+    w_.MStern = M;
+}
+
+void Stabelement::TeileSchritt(int m)
+{
+    TStab& s = s_;
+    w_.J = m;
+    w_.K = m;
+    w_.c = w_.c / m;
+    SetzeSchrittPotenzen();
+    if (IstGevoutet() && IstBibliotheksTyp(StabQuerschnitt().Typ)) {
+        const double k0 = s.k0, eps0 = s.eps0, dM = s.deps_dM, dN = s.dkz_dN;
+        if (BibliotheksSteifigkeit((s.xx + s.dx2) / s.LGes)) {
+            SetzeNachgiebigkeiten(w_.Bib.EI, w_.Bib.EA);
+        } else {
+            s.FalscheBiegesteifigkeit = true;
+            s.k0 = k0;
+            s.eps0 = eps0;
+            s.deps_dM = dM;
+            s.dkz_dN = dN;
+        }
+    }
+    w_.vorhanden = false;
+    Teilschritt(w_.c);
+    w_.vorhanden = false;
+    w_.EIref = 1e-10;
+}
+
+void Stabelement::Ergebnispunkt(ErgebnisSchreiber* erg, bool schreiben)
+{
+    if (schreiben && s_.GetErgebnis && erg != nullptr) erg->ErgebnisPunkt(*this, w_.n);
+    ++w_.n;
+}
+
+void Stabelement::Lastelement(TBelastungR& L)
+{
+    TStab& s = s_;
+    const double f = (L.Typ > 40 && L.Typ < 60) ? 1.0 : u_.Lastfaelle[L.Lastfall].AktLastfaktor;
+    auto linienlast = [&](double ax, double az, double gx, double gz) {
+        // (ax, az) and its gradient (gx, gz) globally, into each state's axis frame
+        double a = ax, b = az, c = gx, d = gz;
+        DreheVektor(a, b, -s.GLphi);
+        DreheVektor(c, d, -s.GLphi);
+        s.nn += a;
+        s.ff += b;
+        s.nS += c;
+        s.fS += d;
+        for (int i = 1; i <= s.AnzEinsZustaende; ++i) {
+            a = ax, b = az, c = gx, d = gz;
+            DreheVektor(a, b, -s.GLphi1[i]);
+            DreheVektor(c, d, -s.GLphi1[i]);
+            s.nn1[i] += a;
+            s.ff1[i] += b;
+            s.nS1[i] += c;
+            s.fS1[i] += d;
+        }
+    };
+    auto kraft = [&](double fx, double fz, double winkel, double& nx, double& qz) {
+        DreheVektor(fx, fz, winkel);
+        nx += fx;
+        qz -= fz;
+    };
+    auto drehung = [&](double delta) {
+        s.GLphi += delta;
+        DreheVektor(s.Nx, s.Qz, delta);
+        DreheVektor(w_.cosPhi, w_.sinPhi, delta);
+        DreheVektor(s.nn, s.ff, -delta);
+        DreheVektor(s.nS, s.fS, -delta);
+        for (int i = 1; i <= s.AnzEinsZustaende; ++i) {
+            s.GLphi1[i] += delta;
+            DreheVektor(s.Nx1[i], s.Qz1[i], delta);
+            DreheVektor(s.CosA2_1[i], s.SinA2_1[i], delta);
+            DreheVektor(s.nn1[i], s.ff1[i], -delta);
+            DreheVektor(s.nS1[i], s.fS1[i], -delta);
+        }
+    };
+
+    switch (L.Typ) {
+    case 1:
+    case 43:
+    case 44:
+    case 53:
+    case 54:
+        linienlast(L.Wert1 * f, 0.0, L.Wert2 * f, 0.0);
+        break;
+    case 2:
+    case 41:
+    case 42:
+    case 51:
+    case 52:
+        linienlast(0.0, L.Wert1 * f, 0.0, L.Wert2 * f);
+        break;
+    case 11:
+    case 45:
+    case 55:
+        kraft(L.Wert1 * f, L.Wert2 * f, -s.GLphi, s.Nx, s.Qz);
+        for (int i = 1; i <= s.AnzEinsZustaende; ++i) kraft(L.Wert1 * f, L.Wert2 * f, -s.GLphi1[i], s.Nx1[i], s.Qz1[i]);
+        break;
+    case 12: {
+        double dx, dz;
+        Knotenversatz(dx, dz);
+        const int gesetz = Runde(L.Wert1);
+        auto federkraft = [&](double glx, double glz) {
+            double px = dx + glx, pz = dz + glz;
+            DreheVektor(px, pz, -L.Wert2);
+            return FederKraft(u_.Federn, gesetz, pz);
+        };
+        const double erg = federkraft(s.GLx, s.GLz);
+        L.Erg = erg;
+        kraft(0.0, erg, L.Wert2 - s.GLphi, s.Nx, s.Qz);
+        for (int i = 1; i <= s.AnzEinsZustaende; ++i)
+            kraft(0.0, federkraft(s.GLx1[i], s.GLz1[i]), L.Wert2 - s.GLphi1[i], s.Nx1[i], s.Qz1[i]);
+        break;
+    }
+    case 21:
+        s.My += L.Wert1 * f;
+        for (int i = 1; i <= s.AnzEinsZustaende; ++i) s.My1[i] += L.Wert1 * f;
+        break;
+    case 22: {
+        const int gesetz = Runde(L.Wert1);
+        const double erg = FederKraft(u_.Federn, gesetz, s.phiA[1] - s.GLphi);
+        L.Erg = erg;
+        s.My -= erg;
+        for (int i = 1; i <= s.AnzEinsZustaende; ++i) s.My1[i] -= FederKraft(u_.Federn, gesetz, s.phiA[1] - s.GLphi1[i]);
+        break;
+    }
+    case 23:
+        drehung(L.Wert1 * f);
+        break;
+    case 31:
+        s.veps0 -= L.Wert1 * f;
+        s.vk += L.Wert2 * f;
+        break;
+    default:
+        break;
+    }
+}
+
+void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
+{
+    TStab& s = s_;
+    const TQuerschnitt& q = StabQuerschnitt();
+    const bool bibTyp = IstBibliotheksTyp(q.Typ);
+    const bool linTyp = IstLinearTyp(q.Typ);
+    const bool voute = IstGevoutet();
+    const bool bibNichtlinear = bibTyp && s.Nichtlinear;
+    const Schrittfaktoren& fak = u_.Lauf.Faktoren;
+    const TBerechnungsparameter& par = u_.Parameter;
+
+    w_ = Uebertragungswerte{};
+    s.xx = s.nn = s.nS = s.ff = s.fS = s.k0 = s.vk = s.eps0 = s.veps0 = 0.0;
+    s.Ebene_eps0 = s.Ebene_kz = s.deps_dM = s.dkz_dN = s.WBettung0 = s.WBettung1 = 0.0;
+    s.FalscheBiegesteifigkeit = false;
+    if (q.Typ > 1) {
+        w_.nrA = u_.Querschnitte[s.QNrA].Sektra2Nr;
+        w_.nrE = u_.Querschnitte[s.QNrE].Sektra2Nr;
+    }
+    s.Qv1 = &u_.Querschnitte[s.QNrA];
+    s.Qv2 = &u_.Querschnitte[s.QNrE];
+    if (bibTyp) {
+        s.veps0 = -q.ExtraVar[2] * fak.FaktorSchwinden / 1000.0;
+        s.DeltaEpsVoute = (s.Qv1->ExtraVar[2] - s.Qv2->ExtraVar[2]) * fak.FaktorSchwinden / s.LGes / 2000.0;
+    }
+    s.phiA[3] = s.phi;
+
+    for (int i = 1; i <= s.AnzEinsZustaende; ++i) {
+        DreheVektor(s.Nx1[i], s.Qz1[i], s.phi1[i]);
+        DreheVektor(s.wx1[i], s.wy1[i], s.phiA[2]);
+        if (i == 6) s.wx1[i] = s.DeltaWegGroesse;
+        if (i == 7) s.wx1[i] = -s.DeltaWegGroesse;
+        if (i == 8) s.wy1[i] = s.DeltaWegGroesse;
+        if (i == 9) s.wy1[i] = -s.DeltaWegGroesse;
+        s.GLx1[i] += s.wx1[i];
+        s.GLz1[i] += s.wy1[i];
+        s.GLphi1[i] = s.phiA[2] + s.phi1[i];
+        s.SinA2_1[i] = std::sin(s.GLphi1[i]);
+        s.CosA2_1[i] = std::cos(s.GLphi1[i]);
+        s.nn1[i] = s.nS1[i] = s.ff1[i] = s.fS1[i] = 0.0;
+    }
+    DreheVektor(s.Nx, s.Qz, s.phiA[3]);
+    DreheVektor(s.wx, s.wy, s.phiA[2]);
+    s.GLx += s.wx;
+    s.GLz += s.wy;
+    s.GLphi = s.phiA[2] + s.phiA[3];
+    w_.cosPhi = std::cos(s.GLphi);
+    w_.sinPhi = std::sin(s.GLphi);
+
+    const int anzahl = s.Last2F.Count();
+    if (s.TeilDX.size() != static_cast<std::size_t>(anzahl) + 1) SetzeTeilung();
+
+    for (int seg = 0; seg <= anzahl; ++seg) {
+        w_.c = s.TeilDX[static_cast<std::size_t>(seg)];
+        SetzeSchrittPotenzen();
+        w_.vorhanden = false;
+        for (int schritt = 0; schritt < s.TeilAnz[static_cast<std::size_t>(seg)]; ++schritt) {
+            w_.J = 1;
+            w_.K = 1;
+            do {
+                if (linTyp && voute) VouteLinear(w_.c / 2 + s.xx);
+                if (bibNichtlinear && !w_.vorhanden) {
+                    SchaetzeDehnungsebene(s.My, s.Nx);
+                    const double k0 = s.k0, eps0 = s.eps0, dM = s.deps_dM, dN = s.dkz_dN;
+                    if (BibliotheksSteifigkeit((s.xx + s.dx2) / s.LGes)) {
+                        SetzeNachgiebigkeiten(w_.Bib.EI, w_.Bib.EA);
+                    } else {
+                        s.FalscheBiegesteifigkeit = true;
+                        s.k0 = k0;
+                        s.eps0 = eps0;
+                        s.deps_dM = dM;
+                        s.dkz_dN = dN;
+                    }
+                }
+                if (bibTyp && !s.Nichtlinear) {
+                    s.F_EI = 1.0 / (s.My >= 0 ? q.EI_p : q.EI_n);
+                    s.F_EA = 1.0 / (s.Nx >= 0 ? q.EA_p : q.EA_n);
+                    s.k0 = 0.0;
+                    s.eps0 = 0.0;
+                }
+                Ergebnispunkt(erg, true);
+                if (!voute && bibNichtlinear && w_.K > 1 && w_.J < w_.K) {
+                    const double r = Steigungsmass(s.F_EI, w_.EIref);
+                    if (r < par.SteigungKehrwert && w_.J > 1) {
+                        w_.c = w_.c * w_.J / (w_.J / 2);
+                        w_.J = w_.J / 2;
+                        SetzeSchrittPotenzen();
+                    }
+                }
+
+                Teilschritt(w_.c);
+
+                if (w_.K == 1 && bibNichtlinear) {
+                    SchaetzeDehnungsebene(s.My + s.DMy, s.Nx + s.dNx);
+                    if (!FrageBibliothek((1.5 * w_.c + s.xx) / s.LGes, w_.EI, w_.EA, w_.k, w_.e, w_.dM, w_.dN)) {
+                        s.FalscheBiegesteifigkeit = true;
+                        w_.EI = 1.0 / s.F_EI;
+                        w_.EA = 1.0 / s.F_EA;
+                        w_.k = s.k0;
+                        w_.e = s.eps0;
+                        w_.dM = s.deps_dM;
+                        w_.dN = s.dkz_dN;
+                    }
+                    const double r = Steigungsmass(s.F_EI, w_.EI);
+                    if (r > par.SteigungKehrwert) {
+                        int m = Runde(r * par.Steigung);
+                        if (m > par.MaxVerfeinerung) m = par.MaxVerfeinerung;
+                        if (m < 1) m = 1;
+                        if (m > 1) {
+                            TeileSchritt(m);
+                            w_.EIref = w_.EI;
+                        }
+                    }
+                }
+                if (w_.K == 1) {
+                    const int v = VorzeichenVon(s.Qz);
+                    if (v != VorzeichenVon(s.Qz + s.DQz) || v != VorzeichenVon(s.Qz + 1.1 * s.DQz)) TeileSchritt(8);
+                    if (w_.K == 1 && VorzeichenVon(s.My) != VorzeichenVon(s.My + 1.1 * s.DMy)) TeileSchritt(8);
+                }
+
+                TeilschrittEinheitszustaende(w_.c);
+
+                const double c = w_.c;
+                s.My += s.DMy;
+                s.Qz += s.DQz;
+                s.Nx += s.dNx;
+                if (std::abs(s.maxNx) < std::abs(s.Nx)) s.maxNx = s.Nx;
+                if (std::abs(s.maxQz) < std::abs(s.Qz)) s.maxQz = s.Qz;
+                if (std::abs(s.maxMy) < std::abs(s.My)) s.maxMy = s.My;
+                s.nn += s.nS * c;
+                s.ff += s.fS * c;
+                DreheVektor(s.Nx, s.Qz, s.dphi);
+                DreheVektor(s.nn, s.ff, -s.dphi);
+                DreheVektor(s.nS, s.fS, -s.dphi);
+                s.Dwx += c;
+                DreheVektor(s.Dwx, s.Dwz, w_.cosPhi, w_.sinPhi);
+                s.GLx += s.Dwx;
+                s.GLz += s.Dwz;
+                DreheVektor(w_.cosPhi, w_.sinPhi, s.dphi);
+                s.GLphi += s.dphi;
+                s.xx += c;
+
+                if (voute && bibNichtlinear)
+                    s.veps0 += (s.Qv1->ExtraVar[2] - s.Qv2->ExtraVar[2]) * fak.FaktorSchwinden / 1000.0 * c / s.LGes;
+                if (w_.K == 1 && bibNichtlinear) {
+                    SetzeNachgiebigkeiten(w_.EI, w_.EA);
+                    s.k0 = w_.k;
+                    s.deps_dM = w_.dM;
+                    s.eps0 = w_.e;
+                    s.dkz_dN = w_.dN;
+                    w_.vorhanden = true;
+                }
+                --w_.J;
+            } while (w_.J != 0);
+            if (w_.K > 1) {
+                w_.c = s.TeilDX[static_cast<std::size_t>(seg)];
+                SetzeSchrittPotenzen();
+                w_.K = 1;
+            }
+        }
+
+        const bool ende = seg == anzahl;
+        if (s.GetErgebnis) {
+            if (linTyp && voute) VouteLinear(w_.c / 2 + s.xx);
+            if (bibNichtlinear) {
+                w_.NStern = s.Nx;
+                w_.MStern = s.My;
+                BibliotheksSteifigkeit(ende ? s.xx / s.LGes : (s.xx + s.dx2) / s.LGes);
+                SetzeNachgiebigkeiten(w_.Bib.EI, w_.Bib.EA);
+            }
+        }
+        Ergebnispunkt(erg, true);
+        if (!ende) Lastelement(s.Last2F[seg]);
+    }
+    Endzustand();
+}
+
+void Stabelement::Endzustand()
+{
+    TStab& s = s_;
+    s.phiE[3] = s.GLphi - s.phiE[2];
+    DreheVektor(s.Nx, s.Qz, -s.phiE[3]);
+    DreheVektor(s.GLx, s.GLz, -s.GLphi);
+    s.wx = s.GLx;
+    s.wy = s.GLz;
+    s.phi = s.phiE[3];
+    for (int i = 1; i <= s.AnzEinsZustaende; ++i) {
+        s.phi1[i] = s.GLphi1[i] - s.phiE[2];
+        DreheVektor(s.Nx1[i], s.Qz1[i], -s.phi1[i]);
+        DreheVektor(s.GLx1[i], s.GLz1[i], -s.GLphi);
+        s.wx1[i] = s.GLx1[i];
+        s.wy1[i] = s.GLz1[i];
+    }
+    s.AnzTeilung = w_.n + 1;
+}
+
+} // namespace rahmex

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/core/Sammlung.h"
+#include "rahmex/calc/Lastverlaeufe.h"
+#include "rahmex/model/Berechnungsparameter.h"
+#include "rahmex/model/TFeder.h"
+#include "rahmex/model/TKnoten.h"
+#include "rahmex/model/TLastfall.h"
+#include "rahmex/model/TQuerschnitt.h"
+
+namespace rahmex {
+
+class Fortschritt;
+class QuerschnittsBibliothek;
+
+// System tick count in milliseconds (wraps around like a 32-bit counter).
+std::uint32_t Tickzahl();
+
+// State of one calculation run that the bar element reads and writes.
+struct Rechenlauf {
+    Rechenlauf(std::string& warnungen, int& aktSektra2Nr, const std::atomic<bool>& abbrechen,
+               const std::atomic<bool>& stoppen)
+        : Warnungen(warnungen), AktSektra2Nr(aktSektra2Nr), Abbrechen(abbrechen), Stoppen(stoppen)
+    {
+    }
+
+    Schrittfaktoren Faktoren;            // of the current load step
+    int AnzStabIterationen = 0;          // bar iterations of the run
+    std::uint32_t RechenStartZeit = 0;   // tick count at the start of the run
+    std::uint32_t LetzteAnzeigeZeit = 0; // tick count of the last progress texts
+    std::string& Warnungen;              // log and warnings of the run (RechenWarnungen)
+    int& AktSektra2Nr;                   // loaded section in the library's working section, −1 none
+    const std::atomic<bool>& Abbrechen;  // cancel request of the user
+    const std::atomic<bool>& Stoppen;    // stop request of the user
+    Fortschritt* Anzeige = nullptr;      // progress texts; none when null
+    QuerschnittsBibliothek* Bibliothek = nullptr; // needed by bars with library sections
+    std::function<std::uint32_t()> Uhr = Tickzahl;
+};
+
+// The model data and the run that the bar element works with. Init writes the support-width
+// counters of the nodes and the default shear stiffness of library sections; the calculation
+// reads the model only.
+struct StabUmgebung {
+    platform::Sammlung<TKnoten>& Knoten;
+    platform::Sammlung<TQuerschnitt>& Querschnitte;
+    const platform::Sammlung<TFeder>& Federn;
+    const platform::Sammlung<TLastfall>& Lastfaelle;
+    const TBerechnungsparameter& Parameter;
+    const IntEinstellungsFeld& Einstellungen;
+    int AnzStaebe;                       // number of bars of the model (progress texts)
+    Rechenlauf& Lauf;
+};
+
+// A run over the global run state (RechenWarnungen, AktSektra2Nr and the two requests).
+Rechenlauf GlobalerRechenlauf();
+// The environment over the global model collections, criteria and settings.
+StabUmgebung GlobaleStabUmgebung(Rechenlauf& lauf);
+
+} // namespace rahmex

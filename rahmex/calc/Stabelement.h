@@ -1,0 +1,132 @@
+#pragma once
+
+#include "rahmex/calc/QuerschnittsBibliothek.h"
+#include "rahmex/calc/StabUmgebung.h"
+#include "rahmex/model/TStab.h"
+
+// Sign conventions of the bar element (m, kN, kNm, rad):
+// - Global axes x to the right, y up; angles and rotations counter-clockwise positive.
+//   The local frame of a point has x along the deformed axis (start to end) and z = x turned
+//   by +90°; a local z component is the second component of every pair.
+// - State (Nx, Qz, My) at a point: the action of the part beyond the point on the part before
+//   it; Nx tension positive, Qz the negative of its z component, My counter-clockwise. Along
+//   the bar dNx/dx = n, dQz/dx = −f, dMy/dx = Qz + Nx·dz/dx, curvature dφ/dx = My/EI + k0.
+// - Loads of the solution (nn, ff, the values of the items of Last2F, nodal loads alike) count
+//   against the axes: a positive value pushes in −x or −z (globally −y: down) and a positive
+//   moment turns clockwise. Last1F kinds are mapped onto them by TStab's load table; a point
+//   force across the bar (kind 12) therefore pushes in +z.
+// - WertA/WertE[2, 4, 6] and the force vector F are the forces of the bar on its nodes, in the
+//   end frames (WertA, WertE) or in global axes (F); the tangent matrix is K = −dF/du.
+// - TypAnf/TypEnd[k], k = 1 axial, 2 transverse, 3 rotation: 1 held (the displacement is
+//   given, the force is solved for), 0 free (the force is given).
+
+namespace rahmex {
+
+class Stabelement;
+
+// Receives the result points of an integration with GetErgebnis set.
+class ErgebnisSchreiber {
+public:
+    virtual ~ErgebnisSchreiber() = default;
+    virtual void ErgebnisPunkt(Stabelement& e, int n) = 0;
+};
+
+// Working values of one integration along the bar.
+struct Uebertragungswerte {
+    int nrA = 0, nrE = 0;          // library sections at the start and the end
+    double NStern = 0.0, MStern = 0.0; // forces handed to the library (N*, M*)
+    Sektra2Steifigkeit Bib;        // last answer of the library for the current sub-step
+    double EI = 0.0, EA = 0.0, k = 0.0, e = 0.0, dM = 0.0, dN = 0.0; // next sub-step
+    double c = 0.0;                // current sub-step length
+    int J = 1, K = 1;              // remaining parts and parts of a divided sub-step
+    double EIref = 0.0;            // bending stiffness of the last division
+    bool vorhanden = false;        // the stiffness of the next sub-step is known
+    double cosPhi = 1.0, sinPhi = 0.0; // of GLphi
+    int n = 0;                     // result points written
+    // Bedding of the current sub-step: start estimate and passes of the base state, repeated
+    // by the unit states so that their differences from the base state carry no iteration noise.
+    double BettungDwx = 0.0, BettungDwz = 0.0;
+    int BettungDurchgaenge = 0;
+};
+
+// The non-linear bar element: set-up, transfer along the bar, solution and tangent matrix of
+// one bar (bar number nr in its list) in its environment. Cheap to make per call.
+class Stabelement {
+public:
+    Stabelement(TStab& stab, int nr, StabUmgebung& umgebung) : s_(stab), nr_(nr), u_(umgebung) {}
+
+    // Set-up for a run; shows its messages and returns false for an unsupported bar or a
+    // bar too short for a support width.
+    bool Init();
+    // Solves the bar for its end conditions (shooting with three unit states) and forms
+    // LokMatrix from a last pass with nine.
+    void Solve();
+    // Tension-only (StabTyp 1) and compression-only (StabTyp 2) bar as a truss member.
+    void SolveZugDruck();
+    // Places the bar between its displaced nodes, solves it and returns its tangent matrix
+    // and end forces in global axes.
+    void GetLokaleSteifigkeitsmatrix(TMatrix6x6& M, TVektor6& F);
+    void SetLokalStiffnessMatrix();
+    void SetzeStartwerte();
+    // Carries the base state and the unit states from the start to the end of the bar.
+    void Uebertragung(ErgebnisSchreiber* erg = nullptr);
+    // Flexibilities of a haunched bar with linear sections at x.
+    void VouteLinear(double x);
+    void Teilschritt(double c);
+    void TeilschrittEinheitszustaende(double c);
+    void Knotenversatz(double& dx, double& dz) const;
+
+    // Pieces of the integration that result points need.
+    void SetzeNachgiebigkeiten(double EI, double EA);
+    // Library stiffness for N*, M* at xL into Bib, k0, eps0, deps_dM, dkz_dN and the plane.
+    bool BibliotheksSteifigkeit(double xL);
+    TStab& Stab() { return s_; }
+    int Nr() const { return nr_; }
+    StabUmgebung& Umgebung() { return u_; }
+    Uebertragungswerte& Werte() { return w_; }
+    const TQuerschnitt& StabQuerschnitt() const { return u_.Querschnitte[s_.QNrA]; }
+    bool IstGevoutet() const { return s_.QNrA != s_.QNrE; }
+
+private:
+    bool BildeLastelemente();
+    bool Auflagerbreiten();
+    void SetzeTeilung();
+    void VerfeinereTeilung();
+    void Bettung(double c);
+    void BettungEinheitszustand(int i, double c);
+    void SetzeSchrittPotenzen();
+    void TeileSchritt(int m);
+    void SchaetzeDehnungsebene(double M, double N);
+    bool FrageBibliothek(double xL, double& EI, double& EA, double& k, double& e, double& dM, double& dN);
+    void Ergebnispunkt(ErgebnisSchreiber* erg, bool schreiben);
+    void Lastelement(TBelastungR& L);
+    void Endzustand();
+    void UebernehmeEndwerte();
+    bool BildeFehlerUndAbleitungen(double J[3][3], double r[3]) const;
+    double Fehlernorm() const;
+    std::string ProtokollStartwerte(int p) const;
+    std::string ProtokollEndwerte(double daempfung) const;
+    std::string ProtokollFehler() const;
+    void Fortschrittstexte();
+    Sektra2Steifigkeit& BibWerte() { return w_.Bib; }
+    QuerschnittsBibliothek& Bibliothek() const;
+
+    TStab& s_;
+    int nr_;
+    StabUmgebung& u_;
+    Uebertragungswerte w_;
+};
+
+// Section types whose stiffness comes from the cross-section library.
+inline bool IstBibliotheksTyp(int typ) { return typ == 2 || typ == 3 || typ == 5 || typ == 6; }
+// Linear elastic section types.
+inline bool IstLinearTyp(int typ) { return typ == 1 || typ == 4; }
+
+// Solves the 3 × 3 system by elimination without row exchange (rows are added to repair a
+// zero pivot); false when a pivot stays zero or the result is not finite.
+bool LoeseGleichung3(const double A[3][3], const double b[3], double x[3]);
+// The same elimination on a 3 × n block whose first three columns are the matrix: afterwards
+// the columns 3..n−1 hold the solutions for those right-hand sides.
+bool LoeseGleichung3Spalten(double a[3][12], int n);
+
+} // namespace rahmex
