@@ -1,6 +1,6 @@
 #include "sektra2/engine/Baustoffbibliothek.h"
 
-#include "sektra2/engine/DateiNamen.h"
+#include "platform/core/Dateipfade.h"
 #include "sektra2/engine/QuerschnittsDatei.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 void HaengeAn(const std::string& datei, BaustoffSammlung& ziel)
 {
-    if (!DateiExistiert(datei)) return;
+    if (!platform::DateiExistiert(datei)) return;
     auto liste = LeseBaustoffe(datei);
     while (!liste->Leer()) ziel.Add(liste->Entnehmen(0));
 }
@@ -20,7 +20,7 @@ void HaengeAn(const std::string& datei, BaustoffSammlung& ziel)
 std::unique_ptr<BaustoffSammlung> LeseBaustoffe(const std::string& FileName)
 {
     auto liste = std::make_unique<BaustoffSammlung>();
-    if (!DateiExistiert(FileName)) return liste;
+    if (!platform::DateiExistiert(FileName)) return liste;
     EinAusgabeDatei = FileName;
     ErzeugeDateiListen();
     if (LeseQuerschnittsdatei())

@@ -1,7 +1,8 @@
 #include "sektra2/engine/EditorDateien.h"
 
+#include "platform/core/DateiDialog.h"
+#include "platform/core/Dateipfade.h"
 #include "platform/core/Dialoge.h"
-#include "sektra2/engine/DateiNamen.h"
 #include "sektra2/engine/DateiUebernahme.h"
 #include "sektra2/engine/HilfsFunctions.h"
 #include "sektra2/engine/LetzteDateien.h"
@@ -16,6 +17,8 @@ namespace sektra2 {
 
 namespace {
 
+constexpr const char* ZeilenEnde = "\r\n";
+
 void Rufe(const std::function<void()>& f)
 {
     if (f) f();
@@ -29,7 +32,7 @@ void SetzeTitel()
 // True when the name ends in ".qsk" in any case.
 bool HatQskEndung(const std::string& name)
 {
-    const std::string datei = NameOhneOrdner(name);
+    const std::string datei = platform::DateiNameOhneOrdner(name);
     const auto punkt = datei.find_last_of('.');
     if (punkt == std::string::npos) return false;
     std::string endung = datei.substr(punkt);
@@ -42,14 +45,14 @@ bool HatQskEndung(const std::string& name)
 
 std::string EditorTitel(const std::string& dateiName)
 {
-    const std::string name = NameOhneOrdner(dateiName);
+    const std::string name = platform::DateiNameOhneOrdner(dateiName);
     return SprachText("Sektra2 - Querschnitts-Editor [" + name + "]", "Sektra2 - Cross-section-editor [" + name + "]");
 }
 
 bool OeffneQuerschnitt()
 {
     EinAusgabeDatei = QuerschnittDateiName;
-    if (!DateiExistiert(EinAusgabeDatei)) {
+    if (!platform::DateiExistiert(EinAusgabeDatei)) {
         platform::MessageDlg(SprachText("Die Datei " + QuerschnittDateiName + " existiert nicht!",
                                         "The file " + QuerschnittDateiName + " does not exist!"),
                              platform::MsgTyp::Fehler, platform::Knopf::OK);
@@ -81,9 +84,9 @@ bool SpeichereQuerschnitt()
     const bool ok = SchreibeQuerschnittsdatei(&fehler);
     GibDateiListenFrei();
     if (!ok) {
-        const std::string name = NameOhneOrdner(QuerschnittDateiName);
-        platform::MessageDlg(SprachText("Die Datei " + name + " konnte nicht gespeichert werden." + CRLF + fehler,
-                                        "The file " + name + " could not be saved." + CRLF + fehler),
+        const std::string name = platform::DateiNameOhneOrdner(QuerschnittDateiName);
+        platform::MessageDlg(SprachText("Die Datei " + name + " konnte nicht gespeichert werden." + ZeilenEnde + fehler,
+                                        "The file " + name + " could not be saved." + ZeilenEnde + fehler),
                              platform::MsgTyp::Fehler, platform::Knopf::OK);
         return false;
     }
@@ -98,9 +101,9 @@ bool FrageAenderungenSpeichern(const SpeicherDialog& dialog)
     if (AenderungsStatus != 1 && AenderungsStatus != 3) return true;
     const bool mitName = AenderungsStatus == 1;
     const std::string text =
-        SprachText((mitName ? "Die Sektra2-Datei " + QuerschnittDateiName + " wurde geändert !" + CRLF : "") +
+        SprachText((mitName ? "Die Sektra2-Datei " + QuerschnittDateiName + " wurde geändert !" + ZeilenEnde : "") +
                        "Soll der geänderte Datensatz gespeichert werden?",
-                   (mitName ? "The Sektra2-file " + QuerschnittDateiName + " was changed !" + CRLF : "") +
+                   (mitName ? "The Sektra2-file " + QuerschnittDateiName + " was changed !" + ZeilenEnde : "") +
                        "Save the changed file?");
     const int antwort = platform::MessageDlg(text, platform::MsgTyp::Bestaetigung, platform::Knopf::JaNeinAbbrechen);
     if (antwort == platform::mrNo) return true;
@@ -120,12 +123,21 @@ bool FrageAenderungenSpeichern(const SpeicherDialog& dialog)
     }
 }
 
+bool FrageAenderungenSpeichern(platform::DateiDialog& dialog)
+{
+    return FrageAenderungenSpeichern([&dialog](std::string& name) {
+        if (!dialog.Execute()) return false;
+        name = dialog.FileName;
+        return true;
+    });
+}
+
 int FrageUeberschreiben(const std::string& dateiName)
 {
-    if (!DateiExistiert(dateiName)) return 0;
+    if (!platform::DateiExistiert(dateiName)) return 0;
     const int antwort = platform::MessageDlg(
-        SprachText("Die Datei " + dateiName + " existiert bereits !" + CRLF + "Soll sie überschrieben werden ?",
-                   "The file " + dateiName + " already exists !" + CRLF + "Overwrite existing file ?"),
+        SprachText("Die Datei " + dateiName + " existiert bereits !" + ZeilenEnde + "Soll sie überschrieben werden ?",
+                   "The file " + dateiName + " already exists !" + ZeilenEnde + "Overwrite existing file ?"),
         platform::MsgTyp::Warnung, platform::Knopf::JaNeinAbbrechen);
     if (antwort == platform::mrYes) return 0;
     Rufe(EditorRueckrufe.LoescheBildDateiname);

@@ -3,6 +3,10 @@
 #include <functional>
 #include <string>
 
+namespace platform {
+class DateiDialog;
+}
+
 namespace sektra2 {
 
 // The editor's save dialog for a section file: true and the chosen name, or false on cancel.
@@ -19,6 +23,8 @@ bool OeffneQuerschnitt();
 bool SpeichereQuerschnitt();
 // Asks whether a changed section is to be saved: true = the caller may go on, false = cancel.
 bool FrageAenderungenSpeichern(const SpeicherDialog& dialog);
+// The same with the editor's save dialog holder.
+bool FrageAenderungenSpeichern(platform::DateiDialog& dialog);
 // 0 = the file does not exist or may be overwritten, 1 = cancel, 2 = choose another name.
 int FrageUeberschreiben(const std::string& dateiName);
 

@@ -1,6 +1,8 @@
 #include "sektra2/engine/Einstellungen.h"
 
 #include "platform/core/AtomarSpeichern.h"
+#include "platform/core/Dateipfade.h"
+#include "platform/core/Programmordner.h"
 #include "platform/core/TextUmwandlung.h"
 #include "platform/core/Win1252.h"
 #include "sektra2/engine/Grenzwerte.h"
@@ -9,10 +11,6 @@
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace sektra2 {
@@ -95,16 +93,7 @@ void UebernehmeStandardGrenzwerte()
 
 std::string EinstellungsDateiName()
 {
-    if (!ProgrammPfad.empty() && ::access(ProgrammPfad.c_str(), W_OK) == 0) return ProgrammPfad + DateiName;
-    std::string basis;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
-        basis = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        basis = std::string(home) + "/.config";
-    } else {
-        return ProgrammPfad + DateiName;
-    }
-    return basis + "/rahmex/" + DateiName;
+    return platform::SchreibOrdner(ProgrammPfad, "rahmex") + DateiName;
 }
 
 void LeseEinstellungen()
@@ -123,8 +112,7 @@ void LeseEinstellungen()
 void LeseEinstellungenKurz()
 {
     IniDateiName = EinstellungsDateiName();
-    std::error_code fehler;
-    if (!std::filesystem::exists(IniDateiName, fehler)) {
+    if (!platform::DateiExistiert(IniDateiName)) {
         Einstellungen[20] = 1;
         return;
     }
@@ -152,8 +140,6 @@ std::string EinstellungsText()
 void SchreibeEinstellungen()
 {
     Einstellungen[9] = Fangradius;
-    std::error_code fehler;
-    std::filesystem::create_directories(std::filesystem::path(IniDateiName).parent_path(), fehler);
     platform::SpeichereAtomar(IniDateiName, std::string_view(EinstellungsText()));
 }
 

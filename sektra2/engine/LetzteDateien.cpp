@@ -1,7 +1,7 @@
 #include "sektra2/engine/LetzteDateien.h"
 
+#include "platform/core/Dateipfade.h"
 #include "platform/core/TextUmwandlung.h"
-#include "sektra2/engine/DateiNamen.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <filesystem>
@@ -59,7 +59,7 @@ DateiMenue DateiMenueFuer(const std::string& aktuellerOrdner)
         const std::string& eintrag = ZuletztGeoeffnet[k];
         m.Sichtbar[k] = !eintrag.empty();
         if (!m.Sichtbar[k]) continue;
-        const std::string text = OrdnerVon(eintrag) == aktuellerOrdner ? NameOhneOrdner(eintrag) : KuerzePfad(eintrag);
+        const std::string text = platform::OrdnerVon(eintrag) == aktuellerOrdner ? platform::DateiNameOhneOrdner(eintrag) : KuerzePfad(eintrag);
         m.Beschriftung[k] = "&" + std::to_string(k) + " - " + text;
         m.TrennerSichtbar = true;
     }
@@ -79,11 +79,11 @@ void AktualisiereDateiMenue()
 std::string KuerzePfad(const std::string& pfad)
 {
     if (Zeichen(pfad).size() <= 40) return pfad;
-    auto ordner = Zeichen(OrdnerVon(pfad));
+    auto ordner = Zeichen(platform::OrdnerVon(pfad));
     while (ordner.size() > 35) ordner.erase(ordner.begin() + static_cast<std::ptrdiff_t>(ordner.size() / 2 - 1));
     // Positions count from 1: character ⌊L/2⌋ is element ⌊L/2⌋ − 1.
     if (ordner.size() >= 2) ordner[ordner.size() / 2 - 1] = "..";
-    return Verbinde(ordner) + NameOhneOrdner(pfad);
+    return Verbinde(ordner) + platform::DateiNameOhneOrdner(pfad);
 }
 
 } // namespace sektra2

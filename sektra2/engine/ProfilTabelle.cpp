@@ -1,8 +1,8 @@
 #include "sektra2/engine/ProfilTabelle.h"
 
 #include "platform/core/AtomarSpeichern.h"
+#include "platform/core/Dateipfade.h"
 #include "platform/core/TextUmwandlung.h"
-#include "sektra2/engine/DateiNamen.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 namespace sektra2 {
@@ -50,7 +50,7 @@ void LeseProfile()
 {
     std::string text;
     const std::string datei = ProgrammPfad + "Profile.txt";
-    ProfileGeladen = DateiExistiert(datei) && platform::LiesDatei(datei, text) && LiesProfilText(text, ProfilTabelle);
+    ProfileGeladen = platform::DateiExistiert(datei) && platform::LiesDatei(datei, text) && LiesProfilText(text, ProfilTabelle);
 }
 
 } // namespace sektra2

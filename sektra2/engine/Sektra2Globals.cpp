@@ -1,7 +1,6 @@
 #include "sektra2/engine/Sektra2Globals.h"
 
-#include <filesystem>
-#include <system_error>
+#include "platform/core/Programmordner.h"
 
 namespace sektra2 {
 
@@ -23,15 +22,7 @@ constexpr std::array<double, 8> StandardParameterWerte{0.0, -3.5, -2.0, 100.0, 2
 
 } // namespace
 
-std::string ProgrammOrdner()
-{
-    std::error_code fehler;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", fehler);
-    if (fehler || exe.empty()) return "./";
-    std::string ordner = exe.parent_path().string();
-    if (ordner.empty() || ordner.back() != '/') ordner += '/';
-    return ordner;
-}
+std::string ProgrammOrdner() { return platform::ProgrammOrdner(); }
 
 bool SpracheEnglisch = false;
 std::array<int, 51> Einstellungen = StandardEinstellungsWerte();

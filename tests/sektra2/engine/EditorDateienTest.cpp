@@ -1,5 +1,6 @@
 #include "DateiTestHilfen.h"
 
+#include "platform/core/DateiDialog.h"
 #include "sektra2/engine/DateiUebernahme.h"
 #include "sektra2/engine/EditorDateien.h"
 #include "sektra2/engine/Grenzwerte.h"
@@ -141,6 +142,20 @@ TEST_F(EditorDateien, NeueDateiBekommtEndungUndWirdGemerkt)
     EXPECT_FALSE(testdatei::LiesBytes(Datei("neu.qsk")).empty());
     EXPECT_EQ(ZuletztGeoeffnet[1], Datei("neu.qsk"));
     EXPECT_EQ(AenderungsStatus, 0);
+}
+
+TEST_F(EditorDateien, MitDemDateidialogDesEditors)
+{
+    BeispielImEditor();
+    platform::ScriptedDateiDialog dlg;
+    dlg.Waehle(Datei("dialog"));
+    dialoge.Antworte(platform::mrYes);
+    EXPECT_TRUE(FrageAenderungenSpeichern(dlg));
+    EXPECT_EQ(QuerschnittDateiName, Datei("dialog.qsk"));
+    EXPECT_EQ(dlg.Aufrufe().size(), 1u);
+    dialoge.Antworte(platform::mrYes);
+    AenderungsStatus = 3;
+    EXPECT_FALSE(FrageAenderungenSpeichern(dlg));  // cancelled
 }
 
 TEST_F(EditorDateien, GrossgeschriebeneEndungBleibt)

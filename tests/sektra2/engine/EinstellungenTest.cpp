@@ -3,6 +3,7 @@
 #include "sektra2/engine/Einstellungen.h"
 #include "sektra2/engine/Grenzwerte.h"
 #include "sektra2/engine/LetzteDateien.h"
+#include "platform/core/Programmordner.h"
 #include "platform/core/Win1252.h"
 
 #include <gtest/gtest.h>
@@ -269,13 +270,19 @@ TEST_F(Einstellungsdatei, KurzRepariertDieGrenzenWieDerEditor)
     EXPECT_EQ(Einstellungen[26], 126);
 }
 
-TEST(LoadIniShortExport, SetztDenProgrammordner)
+TEST_F(Einstellungsdatei, LoadIniShortLiestImProgrammordner)
 {
-    SetzeSektra2Zurueck();
+    platform::SetzeProgrammOrdner(ordner.Pfad());
     ProgrammPfad = "/anderswo/";
+    Einstellungen[20] = 0;
     LoadIniShort();
-    EXPECT_EQ(ProgrammPfad, ProgrammOrdner());
-    SetzeSektra2Zurueck();
+    EXPECT_EQ(ProgrammPfad, ordner.Pfad());
+    EXPECT_EQ(Einstellungen[20], 1);
+    Schreibe(Zeilen());
+    LoadIniShort();
+    EXPECT_EQ(Einstellungen[20], 120);
+    EXPECT_EQ(EpsBetonDruck, -3.0);
+    platform::SetzeProgrammOrdner("");
 }
 
 class LetzteDateien : public testdatei::DateiFixture {};
