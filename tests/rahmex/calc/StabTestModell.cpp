@@ -53,6 +53,14 @@ TStab& StabTestModell::NeuerStab(int a, int e, int q, Feld1<int, 3> anf, Feld1<i
     return s;
 }
 
+TStab& StabTestModell::StabZwischen(double xa, double ya, double xe, double ye, int q, Feld1<int, 3> anf,
+                                    Feld1<int, 3> end)
+{
+    const int a = NeuerKnoten(xa, ya);
+    const int e = NeuerKnoten(xe, ye);
+    return NeuerStab(a, e, q, anf, end);
+}
+
 int StabTestModell::LinearesFedergesetz(double k)
 {
     TFeder& f = Federn.Add();

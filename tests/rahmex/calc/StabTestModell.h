@@ -34,6 +34,9 @@ struct StabTestModell {
     int LinearerQuerschnitt(double EI, double GA, double EA);
     // Bar from node a to node e with section q; ends held in all directions unless given.
     TStab& NeuerStab(int a, int e, int q, Feld1<int, 3> anf = {{1, 1, 1}}, Feld1<int, 3> end = {{1, 1, 1}});
+    // Bar between two new nodes, the start node created first.
+    TStab& StabZwischen(double xa, double ya, double xe, double ye, int q, Feld1<int, 3> anf = {{1, 1, 1}},
+                        Feld1<int, 3> end = {{1, 1, 1}});
     int LinearesFedergesetz(double k);
     TBelastung& Last(TStab& s, int typ, double w1, double w2, double xa, double xe, int lastfall = 0);
 
