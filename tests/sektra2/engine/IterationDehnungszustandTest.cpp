@@ -74,6 +74,28 @@ TEST_F(Dehnungszustand, LinearerQuerschnittKonvergiertSofort)
     EXPECT_DOUBLE_EQ(Rechenwerte.StahlMax, std::max(e(0.0, 0.25), e(0.2, -0.1)));
 }
 
+TEST_F(Dehnungszustand, SprungWirdGedaempft)
+{
+    // A uniform prestrain of 1 mm/m everywhere: the elastic start is off by exactly that in
+    // eps0, so every Newton step moves eps0 alone; k.y and k.z stay, and a large step is taken
+    // to a third, leaving 2/3 of the error: Delta = (4/9)^k is damped down to k = 6
+    // (0.0077 > 0.005), the step of 0.0034 is not, and the next row has converged.
+    iterquer::BaueLinearesRechteck(EditorQuerschnitt, -0.1, -0.2, 0.3, 0.3, 30000.0);
+    testquer::Punkt(EditorQuerschnitt, 0.0, 0.25, 3.0, 1);
+    GruppenListe[0].Eps0 = 1.0;
+    BewGrListe[1].Eps0 = 1.0;
+    Vorbereiten();
+    ASSERT_TRUE(Rechne(-150.0, 12.0, -4.0));
+    const std::string sprung = "Lösung springt evtl., Verbesserung des Dehnungszustands wurde gedämpft.\r\n";
+    int n = 0;
+    for (std::size_t p = 0; (p = protokoll.find(sprung, p)) != std::string::npos; ++p) ++n;
+    EXPECT_EQ(n, 7);
+    EXPECT_EQ(Zeilen(protokoll, " 9 |"), 1);
+    EXPECT_EQ(Zeilen(protokoll, "10 |"), 0);
+    EXPECT_NEAR(Rechenwerte.NGefunden, -150.0, 1e-8);
+    EXPECT_NEAR(Rechenwerte.MzGefunden, -4.0, 1e-8);
+}
+
 TEST_F(Dehnungszustand, PositivesMyDehntDenRandMitGrossemZ)
 {
     iterquer::BaueLinearesRechteck(EditorQuerschnitt, -0.15, -0.25, 0.15, 0.25, 30000.0);
@@ -112,6 +134,38 @@ TEST_F(Dehnungszustand, UeberDerTragfaehigkeitFolgtDerSicherheitsnachweis)
     EXPECT_TRUE(Enthaelt(protokoll, "Sicherheitsnachweis war erfolgreich mit gamma = " +
                                         ZahlZuText(8, 1, Sicherheitsfaktor) + "\r\n"));
     EXPECT_EQ(MaxIterationen, 50);
+}
+
+TEST_F(Dehnungszustand, ZweiterDurchgangVomSicherheitsnachweis)
+{
+    // Near the capacity with few iterations the Newton trials give up; the safety iteration
+    // finds γ slightly above 1 and its ultimate plane is the start of a second pass.
+    iterquer::Baue30x50(EditorQuerschnitt);
+    for (auto& p : PktListe)
+        if (p->IstStab() && std::fabs(p->yReal) > 0.09) p->zReal = -0.2;
+    Vorbereiten();
+    const std::string kopf = "NR |     eps.0 |       k.y |       k.z |       N.x |       M.y |       M.z |     Det J | Delta*1E-6";
+    {
+        IterationsGrenze grenze(6);
+        ASSERT_TRUE(Rechne(-2800.0, 50.0, 0.0));
+    }
+    EXPECT_EQ(Sicherheitsfaktor, 1.0);
+    EXPECT_NEAR(Rechenwerte.NGefunden, -2800.0, 1e-6);
+    EXPECT_NEAR(Rechenwerte.MyGefunden, 50.0, 1e-6);
+    const std::size_t zweiter = protokoll.find(kopf, 1);
+    ASSERT_NE(zweiter, std::string::npos);
+    const std::size_t gamma = protokoll.find("Sicherheitsnachweis war erfolgreich mit gamma = 1.00");
+    ASSERT_NE(gamma, std::string::npos);
+    EXPECT_LT(gamma, zweiter);
+    EXPECT_EQ(MaxIterationen, 50);
+
+    {
+        IterationsGrenze grenze(4);
+        EXPECT_FALSE(Rechne(-2800.0, 50.0, 0.0));
+    }
+    const std::string schluss = "Neue Startwerte aus Sicherheitsnachweis führten zu keiner konvergenten Lösung!\r\n"
+                                "Abbruch der Iteration nach 4 Schritten.\r\n";
+    EXPECT_EQ(protokoll.substr(protokoll.size() - schluss.size()), schluss);
 }
 
 TEST_F(Dehnungszustand, ProtokollNurAufWunsch)
