@@ -7,6 +7,7 @@
 #include "sektra2/engine/QuerschnittsGeometrie.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace sektra2 {
@@ -174,8 +175,13 @@ std::vector<std::uint8_t> SchreibeQuerschnitt(const DateiInhalt& q)
     w.I32(QskMarke);
     w.I32(QskVersion);
     w.KurzText(q.Titel, TitelFeld);
-    w.I32(s.Gruppe.Count());
-    for (const auto& g : s.Gruppe) Schreibe(w, *g);
+    // A polygon of fewer than 3 corners (one still being drawn) has no area and would make the
+    // file unreadable: it is left out.
+    const auto vollstaendig = [](const TGruppe& g) { return g.AnzahlEcken() >= 3; };
+    w.I32(static_cast<std::int32_t>(std::count_if(s.Gruppe.begin(), s.Gruppe.end(),
+                                                  [&](const auto& g) { return vollstaendig(*g); })));
+    for (const auto& g : s.Gruppe)
+        if (vollstaendig(*g)) Schreibe(w, *g);
     w.I32(s.Pkt.Count());
     for (const auto& p : s.Pkt) Schreibe(w, *p);
     w.I32(s.BewGr.Count());

@@ -49,7 +49,8 @@ bool PruefeIndizes(const QuerschnittsListen& q, Lesefehler& f);
 // Recounts Anzahl of every group from the points, then drops trailing groups without bars
 // while more than two groups are left.
 void ZaehleGruppen(QuerschnittsListen& q);
-// The bytes of a section file of the current version (groups recounted first).
+// The bytes of a section file of the current version (groups recounted first; polygons of
+// fewer than 3 corners are left out).
 std::vector<std::uint8_t> SchreibeQuerschnitt(const DateiInhalt& q);
 
 // Empty transfer lists before and after a read or write of a section file.

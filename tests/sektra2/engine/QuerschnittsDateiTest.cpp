@@ -116,6 +116,22 @@ TEST(QuerschnittsDateiFormat, GruppenOhneStaebeAmEndeFallenWegAberNieUnterZwei)
     EXPECT_EQ(q.Listen.BewGr.Count(), 2);
 }
 
+TEST(QuerschnittsDateiFormat, UnfertigesPolygonWirdNichtGeschrieben)
+{
+    Inhalt a;
+    testdatei::FuelleBeispiel(a);
+    const auto vorher = SchreibeQuerschnitt(a.Ziel());
+    auto& halb = a.Listen.Gruppe.Add();  // two corners so far
+    halb.NrPkt[0] = 2;
+    halb.NrPkt[1] = 0;
+    halb.NrPkt[2] = 1;
+    const auto bytes = SchreibeQuerschnitt(a.Ziel());
+    EXPECT_EQ(bytes, vorher);
+    Inhalt b;
+    EXPECT_EQ(LiesQuerschnitt(Span(bytes), b.Ziel()).Status, LeseStatus::Ok);
+    EXPECT_EQ(b.Listen.Gruppe.Count(), 2);
+}
+
 // A file of an earlier version written field by field by the test.
 std::vector<std::uint8_t> DateiVersion(int v)
 {
