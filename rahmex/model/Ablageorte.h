@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace rahmex {
+
+// Folder for the settings file and the backup: ProgrammVerzeichnis when it is writable,
+// else the user's configuration folder ($XDG_CONFIG_HOME/rahmex/, default ~/.config/rahmex/).
+std::string SchreibVerzeichnis();
+
+// Full name of the backup written before a calculation, by the current language:
+// "Sicherheitskopie vor dem Rechnen.rxm" / "Backup before calculation.rxm".
+std::string SicherheitskopieName();
+
+// The results file of a model file: its name without the last three characters, followed by "erg".
+std::string ErgebnisDateiNameZu(const std::string& modellDatei);
+
+// The annotation file of a model file: its full name followed by "_z".
+std::string BeschriftungsDateiName(const std::string& modellDatei);
+
+} // namespace rahmex

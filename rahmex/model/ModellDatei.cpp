@@ -1,0 +1,184 @@
+#include "rahmex/model/ModellDatei.h"
+
+#include <filesystem>
+#include <span>
+#include <system_error>
+
+#include "platform/core/AtomarSpeichern.h"
+#include "platform/core/Dateipfade.h"
+#include "platform/core/Dialoge.h"
+#include "platform/core/SchreiberLE.h"
+#include "rahmex/model/Ablageorte.h"
+#include "rahmex/model/Einstellungen.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/LastfallBelegung.h"
+#include "rahmex/model/LetzteDateien.h"
+#include "rahmex/model/ModellDateiFormat.h"
+#include "rahmex/model/ModellFenster.h"
+#include "rahmex/model/ModellPruefung.h"
+#include "rahmex/model/ModellSchreiber.h"
+
+namespace rahmex {
+
+namespace {
+
+// Larger files are no model files of this program; they are not read into memory.
+constexpr std::uintmax_t MaxDateiGroesse = 256u * 1024u * 1024u;
+
+void Fehlerbox(const std::string& text) { platform::MessageDlg(text, platform::MsgTyp::Fehler, platform::Knopf::OK); }
+
+void Lesefehler() { Fehlerbox(SprachText("Fehler beim Lesen der Datei!", "Error while reading the file")); }
+
+void Versionsfehler(const std::string& name, std::int32_t version)
+{
+    const std::string v = ZahlZuText(2, 1, version / 100.0);
+    Fehlerbox(SprachText("Die Rahmex-Datei\r\n       " + name + "\r\n" + "liegt in der Datei-Version " + v +
+                             " vor und kann nicht gelesen werden." + "\r\n" +
+                             "Die vorliegende Version von Rahmex kann bis Datei-Version 1.11 lesen." + "\r\n\r\n" +
+                             "Bitte laden Sie eine neuere Version von Rahmex von der Internetseite des "
+                             "Herstellers herunter.",
+                         "The Rahmex-File\r\n       " + name + "\r\n" + "was saved in file-version " + v +
+                             " and is not readable." + "\r\n" +
+                             "The current used version of Rahmex can open till file-version 1.11 only." +
+                             "\r\n\r\n" + "Please download a newer version of Rahmex from the maker's web site."));
+}
+
+// Whole file into memory; false when it cannot be read or is too large for a model file.
+bool LiesBytes(const std::string& pfad, std::string& inhalt)
+{
+    std::error_code fehler;
+    const auto groesse = std::filesystem::file_size(pfad, fehler);
+    if (fehler || groesse > MaxDateiGroesse) return false;
+    return platform::LiesDatei(pfad, inhalt);
+}
+
+std::span<const std::uint8_t> Bytes(const std::string& s)
+{
+    return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+// Criteria and load history of a new model: what versions without them keep.
+void NeueModellBasis(ModellPuffer& m)
+{
+    m.Parameter = {};
+    UebernehmeBerechnungskriterien(m.Parameter, IntEinstellungen, RealEinstellungen);
+    StandardLastverlauf(m.Lastverlaeufe.Add(), m.Parameter.AnzLastschritte);
+}
+
+bool KombinationenImRahmen(const ModellPuffer& m)
+{
+    for (const auto& k : m.LFKombis)
+        for (int lf : k->LF)
+            if (lf < 0 || lf > MaxLastfallNummer) return false;
+    return true;
+}
+
+} // namespace
+
+bool LiesModellDatei(const std::string& name, GelesenesModell& g)
+{
+    const std::string kurz = platform::DateiNameOhneOrdner(name);
+    if (!platform::DateiExistiert(name)) {
+        Fehlerbox(SprachText("Die Datei " + kurz + " wurde nicht gefunden.", "The file " + kurz + " was not found."));
+        return false;
+    }
+    std::string inhalt;
+    if (!LiesBytes(name, inhalt)) {
+        Lesefehler();
+        return false;
+    }
+    g.Modell.Ziel().Leeren();
+    g.Info = {};
+    g.MitBeschriftungsdatei = false;
+    NeueModellBasis(g.Modell);
+    platform::LeserLE l(Bytes(inhalt));
+    switch (LiesModell(l, g.Modell, LeseModus::Datei, g.Info)) {
+    case LeseStatus::Ok:
+        break;
+    case LeseStatus::FalscheKennung:
+        Fehlerbox(SprachText("Die Datei " + kurz + " ist beschädigt" + "\r\n" +
+                                 "oder stammt nicht von diesem Programm." + "\r\n\r\n",
+                             "The file " + kurz + " is damaged" + "\r\n" + " or was not saved with this program." +
+                                 "\r\n\r\n"));
+        return false;
+    case LeseStatus::ZuNeueVersion:
+        Versionsfehler(kurz, g.Info.Version);
+        return false;
+    case LeseStatus::Lesefehler:
+        Lesefehler();
+        return false;
+    }
+
+    const std::string beschriftung = BeschriftungsDateiName(name);
+    if (platform::DateiExistiert(beschriftung)) {
+        g.MitBeschriftungsdatei = true;
+        std::string b;
+        if (!LiesBytes(beschriftung, b)) {
+            Lesefehler();
+            return false;
+        }
+        platform::LeserLE lb(Bytes(b));
+        if (!LiesBeschriftungen(lb, g.Modell.Beschriftungen, LeseModus::Datei)) {
+            Lesefehler();
+            return false;
+        }
+    }
+
+    if (!KombinationenImRahmen(g.Modell)) {
+        Lesefehler();
+        return false;
+    }
+    PruefeLastfallBelegung(g.Modell.Ziel());
+    if (!PruefeModell(g.Modell.Bezug()).empty()) {
+        Lesefehler();
+        return false;
+    }
+    return true;
+}
+
+void UebernimmModell(GelesenesModell& g, const std::string& name)
+{
+    UebertrageModell(g.Modell, GlobalesModellZiel());
+    SystemBezeichnung = g.Info.Bezeichnung;
+    SetzeArbeitsbezuegeNachLaden();
+    Fenster().SetzeLastMaxima(g.Info.MaxEinzellast, g.Info.MaxLinienlast);
+
+    PruefeLastfallBelegung();
+    AenderungsStatus = 0;
+    Fenster().SpeichernAktiv(false);
+    Fenster().SetzeTitel("Rahmex - " + platform::DateiNameOhneOrdner(name));
+    MerkeLetzteDatei();
+    PruefeLastfallBelegung();
+    if (LastfallFensterOffen) Fenster().AktualisiereLastfallFenster();
+    ErgebnisDateiName = ErgebnisDateiNameZu(name);
+    if (g.MitBeschriftungsdatei) IntEinstellungen[EinstPos::BeschriftungenSichtbar] = 1;
+}
+
+bool LeseSystemDatei(const std::string& name)
+{
+    GelesenesModell g;
+    if (!LiesModellDatei(name, g)) return false;
+    UebernimmModell(g, name);
+    return true;
+}
+
+bool SchreibeSystemDatei(const std::string& name, std::string* fehler)
+{
+    platform::SchreiberLE w;
+    SchreibeModell(w, GlobalesModell(), SystemBezeichnung);
+    if (!platform::SpeichereAtomar(name, w.Daten(), fehler)) return false;
+    const std::string beschriftung = BeschriftungsDateiName(name);
+    if (BeschriftungsListe.Leer()) {
+        if (platform::LoescheDatei(beschriftung)) return true;
+        if (fehler) *fehler = beschriftung;
+        return false;
+    }
+    platform::SchreiberLE b;
+    SchreibeBeschriftungen(b, BeschriftungsListe);
+    return platform::SpeichereAtomar(beschriftung, b.Daten(), fehler);
+}
+
+bool SchreibeSicherheitskopie() { return SchreibeSystemDatei(SicherheitskopieName()); }
+
+} // namespace rahmex

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "AltDateiGenerator.h"
+#include "DateiFixture.h"
+#include "ModellBeispiel.h"
+#include "rahmex/model/LastfallBelegung.h"
+#include "rahmex/model/ModellDatei.h"
+#include "rahmex/model/ModellLeser.h"
+
+namespace rahmex::test {
+namespace {
+
+const std::string Lesefehler = "Fehler beim Lesen der Datei!";
+
+// A damaged file must leave the model as it was: same bytes, same state, only the message.
+class BeschaedigteDatei : public DateiTest {
+protected:
+    void SetUp() override
+    {
+        DateiTest::SetUp();
+        BaueVollesModell();
+        AenderungsStatus = 1;
+        SystemDateiName = Pfad("vorher.rxm");
+        vorher_ = Modellbytes();
+    }
+
+    // Reads the bytes as a model file; true when it was refused with `meldung` and nothing changed.
+    ::testing::AssertionResult Abgelehnt(const std::string& bytes, const std::string& meldung = Lesefehler,
+                                         const std::string* beschriftung = nullptr)
+    {
+        const std::string name = Pfad("kaputt.rxm");
+        SchreibeInhalt(name, bytes);
+        std::remove((name + "_z").c_str());
+        if (beschriftung) SchreibeInhalt(name + "_z", *beschriftung);
+        dlg_.Leeren();
+        if (LeseSystemDatei(name)) return ::testing::AssertionFailure() << "read";
+        if (Meldungen() != std::vector<std::string>{meldung})
+            return ::testing::AssertionFailure() << ::testing::PrintToString(Meldungen());
+        if (Modellbytes() != vorher_ || AenderungsStatus != 1 || SystemDateiName != Pfad("vorher.rxm") ||
+            LetzteDateien[1] != "")
+            return ::testing::AssertionFailure() << "model changed";
+        return ::testing::AssertionSuccess();
+    }
+
+    static std::string MitI32(std::string b, std::size_t pos, std::int32_t wert)
+    {
+        std::memcpy(b.data() + pos, &wert, 4); // the test machine is little-endian like the file
+        return b;
+    }
+
+    std::vector<std::uint8_t> vorher_;
+};
+
+TEST_F(BeschaedigteDatei, AbgeschnittenAnJederAbschnittsgrenzeUndJedemByte)
+{
+    for (int v : {101, 111}) {
+        const alt::Datei d = alt::Packe(v, alt::Beispiel(v));
+        ASSERT_EQ(d.Grenzen.size(), v == 111 ? 11u : 9u);
+        for (std::size_t g : d.Grenzen) {
+            if (g == d.Bytes.size()) continue;
+            EXPECT_TRUE(Abgelehnt(d.Bytes.substr(0, g))) << v << " bei " << g;
+        }
+        EXPECT_TRUE(Abgelehnt(d.Bytes.substr(0, 3),
+                              "Die Datei kaputt.rxm ist beschädigt\r\noder stammt nicht von diesem Programm.\r\n\r\n"));
+        // Every shorter length, straight through the reader.
+        for (std::size_t n = 0; n < d.Bytes.size(); ++n) {
+            ModellPuffer m;
+            LeseInfo info;
+            platform::LeserLE l({reinterpret_cast<const std::uint8_t*>(d.Bytes.data()), n});
+            ASSERT_NE(LiesModell(l, m, LeseModus::Datei, info), LeseStatus::Ok) << v << " mit " << n << " Bytes";
+        }
+    }
+}
+
+TEST_F(BeschaedigteDatei, UnmoeglicheAnzahlen)
+{
+    const alt::Datei d = alt::Packe(111, alt::Beispiel(111));
+    ASSERT_EQ(d.Zaehler.size(), 11u); // nine counted sections, the loads of the bar, AnzLF of the combination
+    for (std::size_t pos : d.Zaehler)
+        for (std::int32_t wert : {-1, 1000000000, INT32_MIN, INT32_MAX})
+            EXPECT_TRUE(Abgelehnt(MitI32(d.Bytes, pos, wert))) << pos << ": " << wert;
+}
+
+TEST_F(BeschaedigteDatei, TabellengroessenUndLaststufen)
+{
+    const alt::Datei d = alt::Packe(111, alt::Beispiel(111));
+    for (std::int32_t n : {0, -1, 1000000000, 32001})
+        EXPECT_TRUE(Abgelehnt(MitI32(d.Bytes, d.AnzLastschritte, n))) << "AnzLastschritte " << n;
+    for (std::int32_t n : {-1, 0, 1, 102, 1000000000})
+        EXPECT_TRUE(Abgelehnt(MitI32(d.Bytes, d.pAnz, n))) << "pAnz " << n;
+    const alt::Datei a = alt::Packe(105, alt::Beispiel(105));
+    EXPECT_TRUE(Abgelehnt(MitI32(a.Bytes, a.AnzLastschritte, 0)));
+}
+
+TEST_F(BeschaedigteDatei, VerweiseAusserhalbDerListen)
+{
+    const alt::Datei d = alt::Packe(111, alt::Beispiel(111));
+    EXPECT_TRUE(Abgelehnt(MitI32(d.Bytes, d.ErsterKnA, 1000000)));
+    EXPECT_TRUE(Abgelehnt(MitI32(d.Bytes, d.ErsterKnA, -1)));
+
+    auto mit = [](auto aendern) {
+        alt::Modell m = alt::Beispiel(111);
+        aendern(m);
+        return alt::Packe(111, m).Bytes;
+    };
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Staebe[0].QNrE = 5; })));
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Staebe[0].Lasten[1].Lastfall = 9; })));
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Staebe[0].Lasten[2].Wert1 = 3.0; }))); // spring law 3
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Knotenlasten[0].KnNr = 2; })));
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Lastfaelle[1].Lastverlauf = 2; })));
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Voll.LVKriechen = 3; })));
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Kombis[0].LF = {1000000000}; })));
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Kombis[0].LF = {-1}; })));
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) {
+        m.Querschnitte[0].Typ = 2; // reinforced concrete needs its materials
+        m.Querschnitte[0].MaterialStahl = 2;
+    })));
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Federn[0].Typ = 1; }))); // a polygon of no points
+
+    // A name of 40 characters fits its field.
+    SchreibeInhalt(Pfad("40.rxm"), mit([](alt::Modell& m) { m.Lastfaelle[1].Name = std::string(40, 'a'); }));
+    GelesenesModell g;
+    ASSERT_TRUE(LiesModellDatei(Pfad("40.rxm"), g));
+    EXPECT_EQ(g.Modell.Lastfaelle[1].Name, std::string(40, 'a'));
+}
+
+TEST_F(BeschaedigteDatei, ZuLangerTextUndFremdeKennung)
+{
+    alt::Modell m = alt::Beispiel(111);
+    std::string b = alt::Packe(111, m).Bytes;
+    b[8] = static_cast<char>(101); // SystemBezeichnung holds at most 100 characters
+    EXPECT_TRUE(Abgelehnt(b));
+    m.Kennung = 0x0141FD91;
+    EXPECT_TRUE(Abgelehnt(alt::Packe(111, m).Bytes,
+                          "Die Datei kaputt.rxm ist beschädigt\r\noder stammt nicht von diesem Programm.\r\n\r\n"));
+}
+
+TEST_F(BeschaedigteDatei, BeschaedigteBeschriftungsdatei)
+{
+    const std::string modell = alt::Packe(111, alt::Beispiel(111)).Bytes;
+    alt::BeschriftungSatz gut{1, 2, {}, "ok", {}};
+    alt::BeschriftungSatz sieben = gut;
+    sieben.AnzPunkte = 7;
+    alt::BeschriftungSatz negativ = gut;
+    negativ.AnzPunkte = -1;
+    const std::string ganz = alt::PackeBeschriftungen({gut, gut});
+    for (const std::string& z : {alt::PackeBeschriftungen({gut, sieben}), alt::PackeBeschriftungen({negativ}),
+                                 ganz.substr(0, ganz.size() - 1), ganz.substr(0, 3), std::string(),
+                                 MitI32(ganz, 0, 1000000000)})
+        EXPECT_TRUE(Abgelehnt(modell, Lesefehler, &z));
+}
+
+TEST_F(BeschaedigteDatei, KombinationMitFehlendenLastfaellenFuelltDieListeAuf)
+{
+    // Not damaged: the load cases a combination names are appended, empty and hidden.
+    alt::Modell m = alt::Beispiel(111);
+    m.Kombis[0].LF = {1, 7};
+    m.Kombis[0].Faktoren = {1.0, 1.5};
+    SchreibeInhalt(Pfad("k.rxm"), alt::Packe(111, m).Bytes);
+    SystemDateiName = Pfad("k.rxm");
+    ASSERT_TRUE(LeseSystemDatei(SystemDateiName));
+    ASSERT_EQ(LastfallListe.Count(), 8);
+    for (int i = 2; i < 8; ++i) {
+        EXPECT_EQ(LastfallListe[i].Name, "");
+        EXPECT_FALSE(LastfallListe[i].Anzeige);
+        EXPECT_FALSE(LastfallListe[i].Belegt);
+    }
+    EXPECT_TRUE(LFKombiListe[0].Belegt);
+}
+
+TEST_F(BeschaedigteDatei, DatenHinterDemLetztenAbschnittStoerenNicht)
+{
+    SchreibeInhalt(Pfad("l.rxm"), alt::Packe(111, alt::Beispiel(111)).Bytes + "Rest");
+    SystemDateiName = Pfad("l.rxm");
+    EXPECT_TRUE(LeseSystemDatei(SystemDateiName));
+}
+
+} // namespace
+} // namespace rahmex::test

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "DateiFixture.h"
+#include "platform/core/Dateipfade.h"
+#include "rahmex/model/Einstellungen.h"
+#include "rahmex/model/LetzteDateien.h"
+
+namespace rahmex::test {
+namespace {
+
+class Einstellungen : public DateiTest {
+protected:
+    std::string Ini() const { return Pfad("Rahmex.ini"); }
+
+    std::vector<std::string> IniZeilen() const
+    {
+        std::vector<std::string> z;
+        const std::string t = Inhalt(Ini());
+        std::size_t a = 0;
+        while (a < t.size()) {
+            const std::size_t e = t.find('\n', a);
+            z.push_back(t.substr(a, e - a));
+            a = e == std::string::npos ? t.size() : e + 1;
+        }
+        return z;
+    }
+
+    static std::string Text(const std::vector<std::string>& zeilen, const std::string& ende = "\n")
+    {
+        std::string t;
+        for (const auto& z : zeilen) t += z + ende;
+        return t;
+    }
+
+    // 307 lines as a settings file of the defaults holds them, in German.
+    static std::vector<std::string> StandardZeilen()
+    {
+        std::vector<std::string> z(6);
+        for (int i = 1; i <= 200; ++i) z.push_back(std::to_string(IntEinstellungen[i]));
+        for (int i = 1; i <= 100; ++i) z.push_back(i == 11 ? "0,01" : i == 13 ? "1000000" : "0,5");
+        z.push_back("0");
+        return z;
+    }
+};
+
+TEST_F(Einstellungen, ErsterStartSchreibtAlle307Zeilen)
+{
+    IntEinstellungen[150] = 77; // not listed: keeps its value
+    ASSERT_FALSE(platform::DateiExistiert(Ini()));
+    LeseEinstellungen();
+    EXPECT_EQ(EinstellungsDateiName, Ini());
+    EXPECT_FALSE(SpracheEnglisch);
+    for (const auto& d : LetzteDateien) EXPECT_EQ(d, "");
+    EXPECT_FALSE(fenster_.Trennlinie);
+    for (const auto& e : fenster_.Menue) EXPECT_FALSE(e.Sichtbar);
+
+    struct Fall { int pos, wert; };
+    for (const Fall f : {Fall{1, 1}, {2, 20}, {9, 15}, {11, 0xFF0000}, {16, 0x000080}, {17, 1600}, {26, 2}, {35, 8},
+                         {37, 0}, {39, 1}, {51, 16}, {54, 10}, {55, 15}, {58, 40}, {61, 1}, {64, 0}, {68, 0xFF8000},
+                         {76, 1}, {86, 1}, {94, 50}, {99, 0x800080}, {100, 1}, {104, 100}, {111, 0x808080},
+                         {112, 1}, {150, 77}})
+        EXPECT_EQ(IntEinstellungen[f.pos], f.wert) << f.pos;
+    EXPECT_EQ(RealEinstellungen[1], 1.0);
+    EXPECT_EQ(RealEinstellungen[16], 0.002);
+    EXPECT_EQ(Berechnungsparameter.AnzLastschritte, 10);
+    EXPECT_EQ(Berechnungsparameter.KonvergenzUe, 1e-8);
+
+    const auto z = IniZeilen();
+    ASSERT_EQ(z.size(), 307u);
+    EXPECT_EQ(z[0], "");
+    EXPECT_EQ(z[6], "1");                 // IntEinstellungen 1
+    EXPECT_EQ(z[6 + 10], "16711680");     // IntEinstellungen 11 = 0xFF0000
+    EXPECT_EQ(z[206], "1");               // RealEinstellungen 1
+    EXPECT_EQ(z[216], "0,01");            // line 217: RealEinstellungen 11
+    EXPECT_EQ(z[217], "0,00000001");      // 1E-8 keeps its eight decimals
+    EXPECT_EQ(z[218], "1000000");
+    EXPECT_EQ(z[221], "0,002");
+    EXPECT_EQ(z[306], "0");
+    EXPECT_TRUE(Meldungen().empty());
+}
+
+TEST_F(Einstellungen, DeutscheUndEnglischeZahlformenLesenSichGleich)
+{
+    // Written in German, read with the English flag in line 307.
+    auto z = StandardZeilen();
+    z[306] = "1";
+    SchreibeInhalt(Ini(), Text(z, "\r\n"));
+    LeseEinstellungen();
+    EXPECT_TRUE(SpracheEnglisch);
+    EXPECT_EQ(RealEinstellungen[11], 0.01);
+    EXPECT_EQ(RealEinstellungen[14], 0.5);
+    EXPECT_EQ(Berechnungsparameter.KonvergenzFE1, 0.01);
+    // The file is written again in English forms.
+    EXPECT_EQ(IniZeilen()[216], "0.01");
+
+    SpracheEnglisch = false;
+    LeseEinstellungen();
+    EXPECT_TRUE(SpracheEnglisch);
+    EXPECT_EQ(RealEinstellungen[11], 0.01);
+}
+
+TEST_F(Einstellungen, SprachzeileNurEinsIstEnglisch)
+{
+    struct Fall { const char* zeile; bool englisch; };
+    for (const Fall f : {Fall{"1", true}, {"2", false}, {"", false}, {" 1 ", true}, {"0", false}, {"-1", false}}) {
+        auto z = StandardZeilen();
+        z[306] = f.zeile;
+        SchreibeInhalt(Ini(), Text(z));
+        SpracheEnglisch = !f.englisch;
+        LeseEinstellungen();
+        EXPECT_EQ(SpracheEnglisch, f.englisch) << f.zeile;
+    }
+}
+
+TEST_F(Einstellungen, AchtNachkommastellen)
+{
+    SpracheEnglisch = true;
+    RealEinstellungen[12] = 1e-8;
+    SchreibeEinstellungen();
+    EXPECT_EQ(IniZeilen()[217], "0.00000001");
+    LeseEinstellungen();
+    EXPECT_EQ(RealEinstellungen[12], 1e-8);
+
+    RealEinstellungen[12] = 4e-9;
+    SchreibeEinstellungen();
+    EXPECT_EQ(IniZeilen()[217], "0");
+    LeseEinstellungen();
+    EXPECT_EQ(RealEinstellungen[12], 1e-5);
+}
+
+TEST_F(Einstellungen, UntereGrenzen)
+{
+    struct Fall { int pos; double wert, erwartet; };
+    const Fall reals[] = {{11, 0.0, 0.001},   {11, 1e-8, 1e-8}, {12, 0.0, 1e-5}, {12, -1.0, 1e-5},
+                          {12, 1e-9, 1e-9},   {13, 0.5, 1e12},  {13, 1.0, 1.0},  {14, 0.0, 0.5},
+                          {14, 1e-7, 1e-7},   {14, NAN, 0.5},   {11, NAN, 0.001}};
+    for (const Fall& f : reals) {
+        RealEinstellungen[f.pos] = f.wert;
+        PruefeEinstellungen();
+        EXPECT_EQ(RealEinstellungen[f.pos], f.erwartet) << f.pos << " " << f.wert;
+    }
+    struct IntFall { int pos, wert, erwartet; };
+    const IntFall ints[] = {{104, 0, 100}, {104, -5, 100}, {104, 1, 1}, {37, 1, 0},
+                            {54, 0, 10},   {54, 32001, 10}, {54, 3, 3},  {55, 0, 15}, {55, 2, 2}};
+    for (const IntFall& f : ints) {
+        IntEinstellungen[f.pos] = f.wert;
+        PruefeEinstellungen();
+        EXPECT_EQ(IntEinstellungen[f.pos], f.erwartet) << f.pos << " " << f.wert;
+    }
+}
+
+TEST_F(Einstellungen, KeineGanzzahlGibtDieStandardwerte)
+{
+    auto z = StandardZeilen();
+    for (int i = 0; i < 6; ++i) z[static_cast<std::size_t>(i)] = Pfad("m" + std::to_string(i) + ".rxm");
+    z[6] = "5";            // IntEinstellungen 1: read, then its default
+    z[6 + 49] = "33";      // IntEinstellungen 50: read before the error, no default
+    z[6 + 120] = "zwölf";  // IntEinstellungen 121: not an integer
+    SchreibeInhalt(Ini(), Text(z));
+    LeseEinstellungen();
+    EXPECT_EQ(IntEinstellungen[1], 1);
+    EXPECT_EQ(IntEinstellungen[50], 33);
+    for (const auto& d : LetzteDateien) EXPECT_EQ(d, "");
+    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_EQ(IniZeilen().size(), 307u);
+}
+
+TEST_F(Einstellungen, KurzeDateiLiestFehlendeZeilenAlsNull)
+{
+    auto z = StandardZeilen();
+    z.resize(10);
+    z[0] = "  " + Pfad("a.rxm") + "  ";
+    SchreibeInhalt(Ini(), Text(z));
+    LeseEinstellungen();
+    EXPECT_EQ(LetzteDateien[1], Pfad("a.rxm")); // trimmed by the menu update
+    EXPECT_EQ(IntEinstellungen[1], 1);
+    EXPECT_EQ(IntEinstellungen[5], 0);
+    EXPECT_EQ(IntEinstellungen[100], 0);
+    EXPECT_EQ(RealEinstellungen[1], 0.0);
+    EXPECT_EQ(RealEinstellungen[11], 0.001); // the lower limits
+    EXPECT_EQ(RealEinstellungen[13], 1e12);
+    EXPECT_EQ(IntEinstellungen[104], 100);
+    EXPECT_EQ(Berechnungsparameter.AnzLastschritte, 10);
+    EXPECT_FALSE(SpracheEnglisch);
+}
+
+TEST_F(Einstellungen, LetzteDateienRotieren)
+{
+    const char* n[] = {"a", "b", "c", "d", "e", "f"};
+    for (int i = 1; i <= 6; ++i) LetzteDateien[i] = Pfad(std::string(n[i - 1]) + ".rxm");
+    SystemDateiName = Pfad("d.rxm"); // entry 4 moves to the top, 5 and 6 stay
+    MerkeLetzteDatei();
+    std::vector<std::string> ist(LetzteDateien.begin(), LetzteDateien.end());
+    EXPECT_EQ(ist, (std::vector<std::string>{Pfad("d.rxm"), Pfad("a.rxm"), Pfad("b.rxm"), Pfad("c.rxm"),
+                                             Pfad("e.rxm"), Pfad("f.rxm")}));
+    SystemDateiName = Pfad("g.rxm"); // a new name drops entry 6
+    MerkeLetzteDatei();
+    ist.assign(LetzteDateien.begin(), LetzteDateien.end());
+    EXPECT_EQ(ist, (std::vector<std::string>{Pfad("g.rxm"), Pfad("d.rxm"), Pfad("a.rxm"), Pfad("b.rxm"),
+                                             Pfad("c.rxm"), Pfad("e.rxm")}));
+    SystemDateiName = Pfad("g.rxm"); // already first
+    MerkeLetzteDatei();
+    EXPECT_EQ(LetzteDateien[1], Pfad("g.rxm"));
+    EXPECT_EQ(LetzteDateien[2], Pfad("d.rxm"));
+    // Written at once.
+    const auto z = IniZeilen();
+    ASSERT_EQ(z.size(), 307u);
+    EXPECT_EQ(z[0], Pfad("g.rxm"));
+    EXPECT_EQ(z[5], Pfad("e.rxm"));
+}
+
+TEST_F(Einstellungen, DateiMenueZeigtNamenOderGekuerztePfade)
+{
+    const std::string lang = "/home/ingenieur/Projekte/Hallenbau Süd/Statik/Rahmen/Varianten/Variante mit Kragarm.rxm";
+    LetzteDateien[1] = Pfad("a.rxm");
+    LetzteDateien[2] = "  ";
+    LetzteDateien[3] = lang;
+    LetzteDateien[4] = "/tmp/b.rxm";
+    AktualisiereDateiMenue();
+    EXPECT_TRUE(fenster_.Trennlinie);
+    EXPECT_EQ(fenster_.Menue[0], (DateiMenueEintrag{true, "&1 - a.rxm"}));
+    EXPECT_FALSE(fenster_.Menue[1].Sichtbar);
+    EXPECT_EQ(fenster_.Menue[2], (DateiMenueEintrag{true, "&3 - /home/ingen..en/Varianten/Variante mit Kragarm.rxm"}));
+    EXPECT_EQ(fenster_.Menue[3], (DateiMenueEintrag{true, "&4 - /tmp/b.rxm"}));
+    EXPECT_FALSE(fenster_.Menue[5].Sichtbar);
+    EXPECT_EQ(LetzteDateien[2], "");
+}
+
+TEST_F(Einstellungen, KuerzePfad)
+{
+    EXPECT_EQ(KuerzePfad("/kurz/a.rxm"), "/kurz/a.rxm");
+    const std::string fuenfzig = "/" + std::string(43, 'x') + "/a.rxm";
+    ASSERT_EQ(fuenfzig.size(), 50u);
+    EXPECT_EQ(KuerzePfad(fuenfzig), fuenfzig);
+    const std::string p = "/ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqr/a.rxm";
+    ASSERT_EQ(p.size(), 51u);
+    const std::string k = KuerzePfad(p);
+    EXPECT_EQ(k, "/ABCDEFGHIJ..ghijklmnopqr/a.rxm");
+    EXPECT_EQ(k.size() - 5, 26u);
+}
+
+TEST_F(Einstellungen, NichtBeschreibbarerProgrammordner)
+{
+    ProgrammVerzeichnis = Pfad("fehlt/");
+    ::setenv("XDG_CONFIG_HOME", (Ordner() + "konfig").c_str(), 1);
+    LeseEinstellungen();
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(EinstellungsDateiName, Pfad("konfig/rahmex/Rahmex.ini"));
+    EXPECT_TRUE(platform::DateiExistiert(EinstellungsDateiName));
+
+    // A file that cannot be written is not reported.
+    EinstellungsDateiName = Pfad("fehlt/auch/Rahmex.ini");
+    SchreibeEinstellungen();
+    EXPECT_TRUE(Meldungen().empty());
+}
+
+} // namespace
+} // namespace rahmex::test
