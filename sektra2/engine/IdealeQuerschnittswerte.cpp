@@ -9,7 +9,6 @@
 
 namespace sektra2 {
 
-std::array<double, 12> IdealeWerte{};
 
 namespace {
 

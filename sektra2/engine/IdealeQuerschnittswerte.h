@@ -1,15 +1,11 @@
 #pragma once
 
+#include "sektra2/engine/Sektra2Globals.h"
+
 #include <array>
 #include <vector>
 
 namespace sektra2 {
-
-// Modulus-weighted section values of the last call of BerechneIdealeQuerschnittswerte:
-// 0 Iy, 1 Iz, 2 Iyz (about the reference point, m⁴), 3 I1, 4 I2, 5 area of the polygons,
-// 6 area of polygons and bars (m²), 7/8 centroid of the polygons, 9/10 ideal centroid,
-// 11 principal angle φ (rad). Areas are weighted by E/Emax.
-extern std::array<double, 12> IdealeWerte;
 
 // Ideal values of the working section and the elastic plane (eps0, ky, kz) for the forces
 // N, My, Mz about the origin. ys, zs receive the reference point: the ideal centroid, or for

@@ -2,8 +2,6 @@
 
 namespace sektra2 {
 
-TRechenwerte Rechenwerte;
-double Sicherheitsfaktor = 0.0;
 
 void SpeichereEbene(TRechenwerte& Werte, double eps0, double ky, double kz, double winkelGrad)
 {

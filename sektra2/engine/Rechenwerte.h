@@ -25,11 +25,6 @@ struct TRechenwerte {
     double StahlMax = 0.0;
 };
 
-// The analysis record of the section editor.
-extern TRechenwerte Rechenwerte;
-// Safety factor of the last analysis (1 when a valid plane was found).
-extern double Sicherheitsfaktor;
-
 // Stores plane, zero-line angle (degrees) and both intercepts in the record.
 void SpeichereEbene(TRechenwerte& Werte, double eps0, double ky, double kz, double winkelGrad);
 

@@ -10,10 +10,6 @@
 
 namespace sektra2 {
 
-bool NumerischIntegrieren = false;
-std::array<double, 7> GaussX{0.0, -0.57735026918962576, 0.57735026918962576};
-std::array<double, 7> GaussW{0.0, 1.0, 1.0};
-int GaussAnzahl = 2;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TBewGr.h"
 #include "sektra2/engine/TGruppe.h"
 #include "sektra2/engine/TMaterial.h"
@@ -10,14 +11,6 @@
 // Stress resultants of the working section for a strain plane ε = eps0 + ky·y + kz·z
 // (mm/m, mm/m per m): N = ∫σ dA (kN), M.y = ∫σ·z dA, M.z = −∫σ·y dA (kNm).
 namespace sektra2 {
-
-// Set per polygon: its zero-strain line lies at least 50 × QuerschnittsRadius away, so its
-// strips run from the coordinate axis instead.
-extern bool NumerischIntegrieren;
-// Gauss–Legendre rule of the current polygon's material: [1..GaussAnzahl] used.
-extern std::array<double, 7> GaussX;
-extern std::array<double, 7> GaussW;
-extern int GaussAnzahl;
 
 // Distance of the zero-strain line from the origin; 1e9 when both curvatures are below 1e-10.
 double AbstandNulllinie(double eps0, double ky, double kz);

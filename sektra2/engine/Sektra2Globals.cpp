@@ -117,6 +117,14 @@ void StandardEinstellungen()
     BewehrungMax = StandardParameter[7];
 }
 
+TRechenwerte Rechenwerte;
+double Sicherheitsfaktor = 0.0;
+std::array<double, 12> IdealeWerte{};
+bool NumerischIntegrieren = false;
+std::array<double, 7> GaussX{0.0, -0.57735026918962576, 0.57735026918962576};
+std::array<double, 7> GaussW{0.0, 1.0, 1.0};
+int GaussAnzahl = 2;
+
 void SetzeSektra2Zurueck()
 {
     SpracheEnglisch = false;
@@ -130,6 +138,13 @@ void SetzeSektra2Zurueck()
     Systemtitel.clear();
     AktLastNr = 0;
     MaxIterationen = 50;
+    Rechenwerte = {};
+    Sicherheitsfaktor = 0.0;
+    IdealeWerte = {};
+    NumerischIntegrieren = false;
+    GaussX = {0.0, -0.57735026918962576, 0.57735026918962576};
+    GaussW = {0.0, 1.0, 1.0};
+    GaussAnzahl = 2;
 
     EditorQuerschnitt.Leeren();
     ArbeitsQuerschnitt.Leeren();

@@ -2,6 +2,7 @@
 
 #include "sektra2/engine/EditorAnbindung.h"
 #include "sektra2/engine/QuerschnittsListen.h"
+#include "sektra2/engine/Rechenwerte.h"
 #include "sektra2/engine/Sektra2Export.h"
 #include "sektra2/engine/UndoSpeicher.h"
 
@@ -108,5 +109,25 @@ void StandardEinstellungen();
 // Whole library state as after loading: standard values, all collections empty,
 // no current items. For test fixtures and a fresh start.
 void SetzeSektra2Zurueck();
+
+// ---- Section analysis ----
+// The analysis record of the section editor.
+extern TRechenwerte Rechenwerte;
+// Safety factor of the last analysis (1 when a valid plane was found).
+extern double Sicherheitsfaktor;
+
+// Modulus-weighted section values of the last call of BerechneIdealeQuerschnittswerte:
+// 0 Iy, 1 Iz, 2 Iyz (about the reference point, m⁴), 3 I1, 4 I2, 5 area of the polygons,
+// 6 area of polygons and bars (m²), 7/8 centroid of the polygons, 9/10 ideal centroid,
+// 11 principal angle φ (rad). Areas are weighted by E/Emax.
+extern std::array<double, 12> IdealeWerte;
+
+// Set per polygon: its zero-strain line lies at least 50 × QuerschnittsRadius away, so its
+// strips run from the coordinate axis instead.
+extern bool NumerischIntegrieren;
+// Gauss–Legendre rule of the current polygon's material: [1..GaussAnzahl] used.
+extern std::array<double, 7> GaussX;
+extern std::array<double, 7> GaussW;
+extern int GaussAnzahl;
 
 } // namespace sektra2
