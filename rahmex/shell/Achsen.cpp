@@ -6,7 +6,7 @@
 
 #include "platform/core/Pixel.h"
 #include "rahmex/model/Globals.h"
-#include "rahmex/shell/Ansicht.h"
+#include "rahmex/shell/Ausschnitt.h"
 
 namespace rahmex {
 
@@ -34,7 +34,7 @@ void Klar(platform::Canvas& c)
 void ZeichneRaster(platform::Canvas& c)
 {
     if (IntEinstellungen[1] != 1 || IntEinstellungen[10] != 1) return;
-    const TAnsicht& v = Ansicht;
+    const TAusschnitt& v = Ausschnitt;
     const double r = v.Rasterweite;
     if (!(r > 0.0) || !v.Gueltig()) return;
     const double p = r / v.MeterProPixelX;
@@ -63,8 +63,8 @@ void ZeichneGlobaleAchsen(platform::Canvas& c, int x, int y, platform::Farbe far
 
 void ZeichneUrsprungsachsen(platform::Canvas& c)
 {
-    const long long x = -static_cast<long long>(Ansicht.UrsprungPixX);
-    ZeichneGlobaleAchsen(c, static_cast<int>(std::min<long long>(x, INT_MAX)), Ansicht.UrsprungPixY, platform::clBlue);
+    const long long x = -static_cast<long long>(Ausschnitt.UrsprungPixX);
+    ZeichneGlobaleAchsen(c, static_cast<int>(std::min<long long>(x, INT_MAX)), Ausschnitt.UrsprungPixY, platform::clBlue);
 }
 
 void ZeichneQuerschnittsAchsen(platform::Canvas& c, int x, int y)

@@ -5,7 +5,7 @@
 
 #include "platform/core/Pixel.h"
 #include "rahmex/model/Globals.h"
-#include "rahmex/shell/Ansicht.h"
+#include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/HauptAnsicht.h"
 #include "rahmex/shell/LastSkalierung.h"
 #include "rahmex/shell/ShellZustand.h"
@@ -33,7 +33,7 @@ void StablastGeometrie(TStab& s)
 
 } // namespace
 
-void BerechneBeschriftungsPunkte(TBeschriftung& b, const TAnsicht& v, int breite)
+void BerechneBeschriftungsPunkte(TBeschriftung& b, const TAusschnitt& v, int breite)
 {
     b.xI.Fuelle(0);
     b.yI.Fuelle(0);
@@ -96,7 +96,7 @@ void BerechneBeschriftungsPunkte(TBeschriftung& b, const TAnsicht& v, int breite
     }
 }
 
-void BerechneBildschirmKoordinaten(const TAnsicht& v)
+void BerechneBildschirmKoordinaten(const TAusschnitt& v)
 {
     StartPixX = v.PixX(StartRealX);
     StartPixY = v.PixY(StartRealY);

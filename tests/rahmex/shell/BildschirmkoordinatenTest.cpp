@@ -1,4 +1,4 @@
-#include "rahmex/shell/AnsichtBefehle.h"
+#include "rahmex/shell/AusschnittBefehle.h"
 #include "rahmex/shell/Bildschirmkoordinaten.h"
 #include "rahmex/shell/LastSkalierung.h"
 
@@ -14,9 +14,9 @@ namespace rahmex::test {
 namespace {
 
 // A view of 1/64 m per pixel (exact in binary) with the origin at pixel (100, 200).
-TAnsicht Vierundsechzigstel()
+TAusschnitt Vierundsechzigstel()
 {
-    TAnsicht v;
+    TAusschnitt v;
     v.MeterProPixelX = v.MeterProPixelY = 1.0 / 64;
     v.UrsprungPixX = -100;
     v.UrsprungPixY = 200;
@@ -27,7 +27,7 @@ TAnsicht Vierundsechzigstel()
 
 TEST_F(ShellTest, KnotenUndAnkerBekommenIhrePixel)
 {
-    Ansicht = Vierundsechzigstel();
+    Ausschnitt = Vierundsechzigstel();
     Knoten(1.0, 0.5);
     Knoten(-0.25, -2.0);
     StartRealX = 0.5;
@@ -57,7 +57,7 @@ TEST_F(ShellTest, KnotenUndAnkerBekommenIhrePixel)
 
 TEST_F(ShellTest, LastmaximaNachDemErstenUmrechnenEins)
 {
-    Ansicht = Vierundsechzigstel();
+    Ausschnitt = Vierundsechzigstel();
     EXPECT_EQ(Zeichenparameter.MaxEinzelkraft, 0.0);
     EXPECT_EQ(Zeichenparameter.MaxLinienlast, 0.0);
     BerechneBildschirmKoordinaten();
@@ -112,7 +112,7 @@ TEST_F(ShellTest, LastSkalierungNurAngezeigteLastfaelle)
 
 TEST_F(ShellTest, StaebeMitLastenBekommenLaengeUndWinkel)
 {
-    Ansicht = Vierundsechzigstel();
+    Ausschnitt = Vierundsechzigstel();
     Knoten(0, 0);
     Knoten(-3, 4);
     TStab& mit = StabListe.Add();

@@ -8,7 +8,7 @@
 
 #include "platform/core/RecordingCanvas.h"
 #include "rahmex/model/Globals.h"
-#include "rahmex/shell/Ansicht.h"
+#include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Zeichenparameter.h"
 
@@ -25,7 +25,7 @@ protected:
         SetzeGlobalsZurueck();
         SetzeShellZustandZurueck();
         Zeichenparameter = {};
-        Ansicht = {};
+        Ausschnitt = {};
     }
 
     static TKnoten& Knoten(double x, double y)

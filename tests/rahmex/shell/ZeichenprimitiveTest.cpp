@@ -144,9 +144,9 @@ TEST_F(KnotenSymbol, FedernUndDrehlager)
 
 TEST_F(KnotenSymbol, AuflagerbreiteAlsBandMitBuchstabe)
 {
-    Ansicht.MeterProPixelX = Ansicht.MeterProPixelY = 0.015625;
-    Ansicht.UrsprungPixX = -100;
-    Ansicht.UrsprungPixY = 100;
+    Ausschnitt.MeterProPixelX = Ausschnitt.MeterProPixelY = 0.015625;
+    Ausschnitt.UrsprungPixX = -100;
+    Ausschnitt.UrsprungPixY = 100;
     TKnoten& k = KnotenListe.Add();
     k.xReal = 1.0;
     k.xPix = 164;
@@ -168,9 +168,9 @@ TEST_F(KnotenSymbol, AuflagerbreiteAlsBandMitBuchstabe)
 
 TEST_F(KnotenSymbol, AuflagerbreiteInY)
 {
-    Ansicht.MeterProPixelX = Ansicht.MeterProPixelY = 0.015625;
-    Ansicht.UrsprungPixX = 0;
-    Ansicht.UrsprungPixY = 100;
+    Ausschnitt.MeterProPixelX = Ausschnitt.MeterProPixelY = 0.015625;
+    Ausschnitt.UrsprungPixX = 0;
+    Ausschnitt.UrsprungPixY = 100;
     TKnoten& k = KnotenListe.Add();
     k.yReal = 1.0;
     k.xPix = 50;
@@ -235,8 +235,8 @@ TEST(Achsen, GlobaleAchsenPfeileUndBuchstaben)
 
 TEST_F(ShellTest, UrsprungsachsenAmWeltursprung)
 {
-    Ansicht.UrsprungPixX = -320;
-    Ansicht.UrsprungPixY = 240;
+    Ausschnitt.UrsprungPixX = -320;
+    Ausschnitt.UrsprungPixY = 240;
     platform::RecordingCanvas c;
     ZeichneUrsprungsachsen(c);
     EXPECT_EQ(Befehle(c, Art::Linie).at(0).z, Linie(320, 240, 320, 190));
@@ -256,14 +256,14 @@ TEST(Achsen, QuerschnittsachsenNachLinksUndUnten)
 TEST_F(ShellTest, RasterpunkteImSichtbarenFenster)
 {
     // Window 0 … 1 m by 0 … 0.5 m at 1/100 m per pixel, raster 0.25 m.
-    Ansicht.AusschnittXMin = 0.0;
-    Ansicht.AusschnittXMax = 1.0;
-    Ansicht.AusschnittYMin = 0.0;
-    Ansicht.AusschnittYMax = 0.5;
-    Ansicht.MeterProPixelX = Ansicht.MeterProPixelY = 0.015625;
-    Ansicht.UrsprungPixX = 0;
-    Ansicht.UrsprungPixY = 32;
-    Ansicht.Rasterweite = 0.25;
+    Ausschnitt.AusschnittXMin = 0.0;
+    Ausschnitt.AusschnittXMax = 1.0;
+    Ausschnitt.AusschnittYMin = 0.0;
+    Ausschnitt.AusschnittYMax = 0.5;
+    Ausschnitt.MeterProPixelX = Ausschnitt.MeterProPixelY = 0.015625;
+    Ausschnitt.UrsprungPixX = 0;
+    Ausschnitt.UrsprungPixY = 32;
+    Ausschnitt.Rasterweite = 0.25;
     platform::RecordingCanvas c;
     ZeichneRaster(c);
     EXPECT_TRUE(c.Befehle().empty());   // raster switched off

@@ -1,7 +1,7 @@
-#include "rahmex/shell/AnsichtBefehle.h"
+#include "rahmex/shell/AusschnittBefehle.h"
 
 #include "rahmex/model/Globals.h"
-#include "rahmex/shell/Ansicht.h"
+#include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/Bildschirmkoordinaten.h"
 #include "rahmex/shell/HauptAnsicht.h"
 #include "rahmex/shell/ZeichneSystem.h"
@@ -16,14 +16,14 @@ inline constexpr int PosBeschriftungen = 112;
 
 void ZeigeAusschnitt()
 {
-    if (THauptAnsicht* h = HauptAnsicht()) h->StatusText(2, AusschnittText(Ansicht));
+    if (THauptAnsicht* h = HauptAnsicht()) h->StatusText(2, AusschnittText(Ausschnitt));
 }
 
 } // namespace
 
 void SetzeAusschnitt(int links, int oben, int rechts, int unten)
 {
-    if (!PasseFensterEin(Ansicht, links, oben, rechts, unten, AusschnittFest != 0)) return;
+    if (!PasseFensterEin(Ausschnitt, links, oben, rechts, unten, AusschnittFest != 0)) return;
     ZeigeAusschnitt();
     BerechneBildschirmKoordinaten();
     BerechneRasterweite();
@@ -35,13 +35,13 @@ void ZoomeGesamtsystem(int links, int oben, int rechts, int unten)
     if (!ModellAusdehnung(KnotenListe, BeschriftungsListe, IntEinstellungen[PosBeschriftungen] == 1, a))
         a = {-5.0, 5.0, -5.0, 5.0};
     // The window stays as it was when the rectangle has no area; a later resize fits again.
-    TAnsicht probe = Ansicht;
+    TAusschnitt probe = Ausschnitt;
     probe.AusschnittXMin = a.XMin;
     probe.AusschnittXMax = a.XMax;
     probe.AusschnittYMin = a.YMin;
     probe.AusschnittYMax = a.YMax;
     if (!PasseFensterEin(probe, links, oben, rechts, unten, AusschnittFest != 0)) return;
-    Ansicht = probe;
+    Ausschnitt = probe;
     ZeigeAusschnitt();
     BerechneBildschirmKoordinaten();
     BerechneRasterweite();
@@ -49,7 +49,7 @@ void ZoomeGesamtsystem(int links, int oben, int rechts, int unten)
 
 void ZoomeMitFaktor(platform::Canvas& c, int links, int oben, double faktor, int rechts, int unten)
 {
-    if (!SkaliereFenster(Ansicht, faktor)) return;
+    if (!SkaliereFenster(Ausschnitt, faktor)) return;
     ZeigeAusschnitt();
     BerechneBildschirmKoordinaten();
     BerechneRasterweite();
@@ -58,30 +58,30 @@ void ZoomeMitFaktor(platform::Canvas& c, int links, int oben, double faktor, int
 
 void PasseAusschnittAn(int links, int oben, int rechts, int unten)
 {
-    if (!Ansicht.Gueltig()) {
+    if (!Ausschnitt.Gueltig()) {
         // Never fitted yet (the window had no area so far): fit instead.
         ZoomeGesamtsystem(links, oben, rechts, unten);
         return;
     }
-    if (!BehalteMassstab(Ansicht, links, oben, rechts, unten)) return;
+    if (!BehalteMassstab(Ausschnitt, links, oben, rechts, unten)) return;
     ZeigeAusschnitt();
     BerechneBildschirmKoordinaten();
 }
 
 void BerechneBildschirmKoordinaten()
 {
-    if (!Ansicht.Gueltig()) return;
-    BerechneBildschirmKoordinaten(Ansicht);
+    if (!Ausschnitt.Gueltig()) return;
+    BerechneBildschirmKoordinaten(Ausschnitt);
 }
 
 void BerechneRasterweite()
 {
-    Ansicht.Rasterweite = Rasterweite(Ansicht, IntEinstellungen[PosRasterMinAbstand], RealEinstellungen[1]);
+    Ausschnitt.Rasterweite = Rasterweite(Ausschnitt, IntEinstellungen[PosRasterMinAbstand], RealEinstellungen[1]);
 }
 
 double RundeAufRaster(double x)
 {
-    return RundeAufRaster(x, Ansicht.Rasterweite, IntEinstellungen[PosRasterAktiv] == 1);
+    return RundeAufRaster(x, Ausschnitt.Rasterweite, IntEinstellungen[PosRasterAktiv] == 1);
 }
 
 } // namespace rahmex

@@ -1,4 +1,4 @@
-#include "rahmex/shell/Ansicht.h"
+#include "rahmex/shell/Ausschnitt.h"
 
 #include <algorithm>
 #include <climits>
@@ -11,7 +11,7 @@
 
 namespace rahmex {
 
-TAnsicht Ansicht;
+TAusschnitt Ausschnitt;
 
 namespace {
 
@@ -20,13 +20,13 @@ int Begrenzt(long long v)
     return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }
 
-void SetzeUrsprung(TAnsicht& v)
+void SetzeUrsprung(TAusschnitt& v)
 {
     v.UrsprungPixX = platform::TruncPix(v.AusschnittXMin / v.MeterProPixelX);
     v.UrsprungPixY = platform::TruncPix(v.AusschnittYMax / v.MeterProPixelY);
 }
 
-void Zentriere(TAnsicht& v, double cx, double cy, double w, double h)
+void Zentriere(TAusschnitt& v, double cx, double cy, double w, double h)
 {
     v.AusschnittXMin = cx - w / 2;
     v.AusschnittXMax = v.AusschnittXMin + w;
@@ -44,17 +44,17 @@ void Erweitere(TAusdehnung& a, double x, double y)
 
 } // namespace
 
-int TAnsicht::PixX(double x) const
+int TAusschnitt::PixX(double x) const
 {
     return Begrenzt(static_cast<long long>(platform::TruncPix(x / MeterProPixelX)) - UrsprungPixX);
 }
 
-int TAnsicht::PixY(double y) const
+int TAusschnitt::PixY(double y) const
 {
     return Begrenzt(static_cast<long long>(UrsprungPixY) - platform::TruncPix(y / MeterProPixelY));
 }
 
-bool TAnsicht::Gueltig() const
+bool TAusschnitt::Gueltig() const
 {
     return std::isfinite(MeterProPixelX) && std::isfinite(MeterProPixelY) && MeterProPixelX > 0.0 &&
            MeterProPixelY > 0.0;
@@ -90,7 +90,7 @@ bool ModellAusdehnung(const platform::Sammlung<TKnoten>& knoten,
     return true;
 }
 
-bool PasseFensterEin(TAnsicht& v, int links, int oben, int rechts, int unten, bool fest)
+bool PasseFensterEin(TAusschnitt& v, int links, int oben, int rechts, int unten, bool fest)
 {
     const int breite = rechts - links, hoehe = unten - oben;
     if (breite <= 0 || hoehe <= 0) return false;   // a minimised window keeps the last view
@@ -122,7 +122,7 @@ bool PasseFensterEin(TAnsicht& v, int links, int oben, int rechts, int unten, bo
     return true;
 }
 
-bool SkaliereFenster(TAnsicht& v, double faktor)
+bool SkaliereFenster(TAusschnitt& v, double faktor)
 {
     if (v.BildBreitePix <= 0 || v.BildHoehePix <= 0 || !(faktor > 0.0) || !std::isfinite(faktor)) return false;
     const double w = (v.AusschnittXMax - v.AusschnittXMin) * faktor;
@@ -135,7 +135,7 @@ bool SkaliereFenster(TAnsicht& v, double faktor)
     return true;
 }
 
-bool BehalteMassstab(TAnsicht& v, int links, int oben, int rechts, int unten)
+bool BehalteMassstab(TAusschnitt& v, int links, int oben, int rechts, int unten)
 {
     const int breite = rechts - links, hoehe = unten - oben;
     if (breite <= 0 || hoehe <= 0 || !v.Gueltig()) return false;
@@ -147,7 +147,7 @@ bool BehalteMassstab(TAnsicht& v, int links, int oben, int rechts, int unten)
     return true;
 }
 
-double Rasterweite(const TAnsicht& v, int minAbstandPix, double rasterCm)
+double Rasterweite(const TAusschnitt& v, int minAbstandPix, double rasterCm)
 {
     const int p = minAbstandPix > 0 ? minAbstandPix : 5;
     const int n = v.BildBreitePix / p + 1;
@@ -171,7 +171,7 @@ double RundeAufRaster(double x, double rasterweite, bool rasterAktiv)
     return std::trunc(q) * rasterweite;
 }
 
-std::string AusschnittText(const TAnsicht& v)
+std::string AusschnittText(const TAusschnitt& v)
 {
     return " x = [ " + ZahlZuText5(v.AusschnittXMin) + " / " + ZahlZuText5(v.AusschnittXMax) + " ]  " +
            "y = [ " + ZahlZuText5(v.AusschnittYMin) + " / " + ZahlZuText5(v.AusschnittYMax) + " ]";

@@ -11,7 +11,7 @@ struct TBeschriftung;
 
 // The visible window of the model plane (m, y upwards), its scale and the pixel position of
 // its origin. One scale for x and y after every fit.
-struct TAnsicht {
+struct TAusschnitt {
     double AusschnittXMin = 0.0, AusschnittXMax = 0.0; // m
     double AusschnittYMin = 0.0, AusschnittYMax = 0.0; // m
     int BildBreitePix = 0, BildHoehePix = 0;           // rectangle of the last fit
@@ -29,11 +29,11 @@ struct TAnsicht {
     // Both scales positive and finite: the mapping can be used.
     bool Gueltig() const;
 
-    bool operator==(const TAnsicht&) const = default;
+    bool operator==(const TAusschnitt&) const = default;
 };
 
 // The view of the main window.
-extern TAnsicht Ansicht;
+extern TAusschnitt Ausschnitt;
 
 // Extent of nodes and annotations in m.
 struct TAusdehnung {
@@ -50,21 +50,21 @@ bool ModellAusdehnung(const platform::Sammlung<TKnoten>& knoten,
 // Fits the current window into the rectangle: a 10 % margin unless `fest`, a zero width or
 // height becomes 2 m, the scale of the tighter direction for both, the window widened in the
 // other. False (view unchanged) when the rectangle has no area.
-bool PasseFensterEin(TAnsicht& v, int links, int oben, int rechts, int unten, bool fest);
+bool PasseFensterEin(TAusschnitt& v, int links, int oben, int rechts, int unten, bool fest);
 // Scales the window about its centre with the pixel size of the last fit.
-bool SkaliereFenster(TAnsicht& v, double faktor);
+bool SkaliereFenster(TAusschnitt& v, double faktor);
 // Keeps scale and centre for a new rectangle.
-bool BehalteMassstab(TAnsicht& v, int links, int oben, int rechts, int unten);
+bool BehalteMassstab(TAusschnitt& v, int links, int oben, int rechts, int unten);
 
 // Raster step: the smallest of 0.001, 0.002, 0.005, 0.01, … m not below the window width
 // divided by (width / minAbstandPix + 1); at least rasterCm / 100. A smallest spacing of
 // 0 or less counts as 5 pixels.
-double Rasterweite(const TAnsicht& v, int minAbstandPix, double rasterCm);
+double Rasterweite(const TAusschnitt& v, int minAbstandPix, double rasterCm);
 // x rounded to the nearest multiple of the step, halves away from zero; unchanged when the
 // raster is off or the step is not positive.
 double RundeAufRaster(double x, double rasterweite, bool rasterAktiv);
 
 // Visible range for the status bar: " x = [ a / b ]  y = [ c / d ]".
-std::string AusschnittText(const TAnsicht& v);
+std::string AusschnittText(const TAusschnitt& v);
 
 } // namespace rahmex

@@ -4,7 +4,7 @@ namespace platform {
 class Canvas;
 }
 
-// The view routines of the main window on the global view `Ansicht` and the global model.
+// The view routines of the main window on the global view `Ausschnitt` and the global model.
 // Every fit or zoom writes the visible range into status panel 2 of the main window.
 namespace rahmex {
 

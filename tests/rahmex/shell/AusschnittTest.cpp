@@ -1,5 +1,5 @@
-#include "rahmex/shell/Ansicht.h"
-#include "rahmex/shell/AnsichtBefehle.h"
+#include "rahmex/shell/Ausschnitt.h"
+#include "rahmex/shell/AusschnittBefehle.h"
 #include "rahmex/shell/HauptAnsicht.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ TEST_P(LeeresModell, PasstMinusFuenfBisFuenf)
     const FitFall& f = GetParam();
     AusschnittFest = f.fest;
     ZoomeGesamtsystem(0, 0, f.breite, f.hoehe);
-    const TAnsicht& v = Ansicht;
+    const TAusschnitt& v = Ausschnitt;
     EXPECT_NEAR(v.AusschnittXMin, f.xmin, 1e-12);
     EXPECT_NEAR(v.AusschnittXMax, f.xmax, 1e-12);
     EXPECT_NEAR(v.AusschnittYMin, f.ymin, 1e-12);
@@ -72,11 +72,11 @@ TEST_F(ShellTest, EinKnotenBekommtZweiMalZweiMeter)
 {
     Knoten(3, 4);
     ZoomeGesamtsystem(0, 0, 400, 200);   // 2 m × 2 m, then widened to 4 m × 2 m
-    EXPECT_DOUBLE_EQ(Ansicht.AusschnittXMin, 1.0);
-    EXPECT_DOUBLE_EQ(Ansicht.AusschnittXMax, 5.0);
-    EXPECT_DOUBLE_EQ(Ansicht.AusschnittYMin, 3.0);
-    EXPECT_DOUBLE_EQ(Ansicht.AusschnittYMax, 5.0);
-    EXPECT_DOUBLE_EQ(Ansicht.MeterProPixelX, 0.01);
+    EXPECT_DOUBLE_EQ(Ausschnitt.AusschnittXMin, 1.0);
+    EXPECT_DOUBLE_EQ(Ausschnitt.AusschnittXMax, 5.0);
+    EXPECT_DOUBLE_EQ(Ausschnitt.AusschnittYMin, 3.0);
+    EXPECT_DOUBLE_EQ(Ausschnitt.AusschnittYMax, 5.0);
+    EXPECT_DOUBLE_EQ(Ausschnitt.MeterProPixelX, 0.01);
 }
 
 TEST_F(ShellTest, WaagerechteKnotenBekommenZweiMeterHoehe)
@@ -84,10 +84,10 @@ TEST_F(ShellTest, WaagerechteKnotenBekommenZweiMeterHoehe)
     Knoten(0, 0);
     Knoten(10, 0);
     ZoomeGesamtsystem(0, 0, 1100, 100);  // 11 m × 2 m, then the height rules: 22 m × 2 m
-    EXPECT_NEAR(Ansicht.AusschnittXMin, -6.0, 1e-12);
-    EXPECT_NEAR(Ansicht.AusschnittXMax, 16.0, 1e-12);
-    EXPECT_NEAR(Ansicht.AusschnittYMin, -1.0, 1e-12);
-    EXPECT_NEAR(Ansicht.AusschnittYMax, 1.0, 1e-12);
+    EXPECT_NEAR(Ausschnitt.AusschnittXMin, -6.0, 1e-12);
+    EXPECT_NEAR(Ausschnitt.AusschnittXMax, 16.0, 1e-12);
+    EXPECT_NEAR(Ausschnitt.AusschnittYMin, -1.0, 1e-12);
+    EXPECT_NEAR(Ausschnitt.AusschnittYMax, 1.0, 1e-12);
 }
 
 TEST_F(ShellTest, MassstabGleichFuerJedesRechteck)
@@ -98,11 +98,11 @@ TEST_F(ShellTest, MassstabGleichFuerJedesRechteck)
         for (int h : {1, 5, 480, 1080}) {
             AusschnittFest = (b + h) % 2;
             ZoomeGesamtsystem(0, 0, b, h);
-            EXPECT_DOUBLE_EQ(Ansicht.MeterProPixelX, Ansicht.MeterProPixelY) << b << " x " << h;
-            EXPECT_LE(Ansicht.AusschnittXMin, -2.5);
-            EXPECT_GE(Ansicht.AusschnittXMax, 7.25);
-            EXPECT_LE(Ansicht.AusschnittYMin, 1.0);
-            EXPECT_GE(Ansicht.AusschnittYMax, 3.5);
+            EXPECT_DOUBLE_EQ(Ausschnitt.MeterProPixelX, Ausschnitt.MeterProPixelY) << b << " x " << h;
+            EXPECT_LE(Ausschnitt.AusschnittXMin, -2.5);
+            EXPECT_GE(Ausschnitt.AusschnittXMax, 7.25);
+            EXPECT_LE(Ausschnitt.AusschnittYMin, 1.0);
+            EXPECT_GE(Ausschnitt.AusschnittYMax, 3.5);
         }
 }
 
@@ -111,10 +111,10 @@ TEST_F(ShellTest, RandZehnProzentBeiNichtFesterAnsicht)
     Knoten(0, 0);
     Knoten(10, 5);
     ZoomeGesamtsystem(0, 0, 1100, 550);   // 11 m × 5.5 m exactly the aspect
-    EXPECT_NEAR(Ansicht.AusschnittXMin, -0.5, 1e-12);
-    EXPECT_NEAR(Ansicht.AusschnittXMax, 10.5, 1e-12);
-    EXPECT_NEAR(Ansicht.AusschnittYMin, -0.25, 1e-12);
-    EXPECT_NEAR(Ansicht.AusschnittYMax, 5.25, 1e-12);
+    EXPECT_NEAR(Ausschnitt.AusschnittXMin, -0.5, 1e-12);
+    EXPECT_NEAR(Ausschnitt.AusschnittXMax, 10.5, 1e-12);
+    EXPECT_NEAR(Ausschnitt.AusschnittYMin, -0.25, 1e-12);
+    EXPECT_NEAR(Ausschnitt.AusschnittYMax, 5.25, 1e-12);
 }
 
 TEST_F(ShellTest, SchichtWeitetNurDieHoeheMasskettePunkteEinsBisDrei)
@@ -161,20 +161,20 @@ TEST_F(ShellTest, NullBreiteLaesstAnsichtStehenUndSpaeterWirdEingepasst)
     Knoten(0, 0);
     Knoten(10, 5);
     ZoomeGesamtsystem(0, 0, 0, 300);
-    EXPECT_EQ(Ansicht, TAnsicht{});
+    EXPECT_EQ(Ausschnitt, TAusschnitt{});
     PasseAusschnittAn(0, 0, 200, 0);
-    EXPECT_EQ(Ansicht, TAnsicht{});
+    EXPECT_EQ(Ausschnitt, TAusschnitt{});
     PasseAusschnittAn(0, 0, 1100, 550);   // never fitted: fits now
-    EXPECT_TRUE(Ansicht.Gueltig());
-    EXPECT_NEAR(Ansicht.AusschnittXMax, 10.5, 1e-12);
-    const TAnsicht vorher = Ansicht;
+    EXPECT_TRUE(Ausschnitt.Gueltig());
+    EXPECT_NEAR(Ausschnitt.AusschnittXMax, 10.5, 1e-12);
+    const TAusschnitt vorher = Ausschnitt;
     ZoomeGesamtsystem(0, 0, 500, -3);
-    EXPECT_EQ(Ansicht, vorher);
+    EXPECT_EQ(Ausschnitt, vorher);
 }
 
 TEST_F(ShellTest, TruncSchneidetVorDemUrsprungZurNull)
 {
-    TAnsicht v;
+    TAusschnitt v;
     v.MeterProPixelX = v.MeterProPixelY = 0.01;
     v.UrsprungPixX = -300;
     v.UrsprungPixY = 200;
@@ -193,7 +193,7 @@ struct RundFall {
 // pixel they were mapped to, and pixels come back whole.
 TEST_F(ShellTest, PixelModellHinUndZurueck)
 {
-    TAnsicht v;
+    TAusschnitt v;
     v.MeterProPixelX = v.MeterProPixelY = 1.0 / 64;
     v.UrsprungPixX = -137;
     v.UrsprungPixY = 91;
@@ -233,7 +233,7 @@ class Rasterweiten : public ::testing::TestWithParam<RasterFall> {};
 TEST_P(Rasterweiten, KleinsterWertDerReiheNichtUnterDemAbstand)
 {
     const RasterFall& f = GetParam();
-    TAnsicht v;
+    TAusschnitt v;
     v.BildBreitePix = f.breitePix;
     v.AusschnittXMin = -1.0;
     v.AusschnittXMax = -1.0 + f.fensterBreite;
@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Rundung,
 
 TEST_F(ShellTest, RundeAufRasterMitDenEinstellungen)
 {
-    Ansicht.Rasterweite = 0.1;
+    Ausschnitt.Rasterweite = 0.1;
     IntEinstellungen[10] = 1;
     EXPECT_DOUBLE_EQ(RundeAufRaster(-0.26), -0.3);
     IntEinstellungen[10] = 0;
@@ -289,10 +289,10 @@ TEST_F(ShellTest, ZoomMitFaktorUmDieMitte)
     EXPECT_EQ(status.texte[2], " x = [ -5.000 / 5.000 ]  y = [ -5.000 / 5.000 ]");
     platform::RecordingCanvas c;
     ZoomeMitFaktor(c, 0, 0, 0.8, 900, 900);   // the pixel size of the last fit counts
-    EXPECT_NEAR(Ansicht.AusschnittXMin, -4.0, 1e-12);
-    EXPECT_NEAR(Ansicht.AusschnittYMax, 4.0, 1e-12);
-    EXPECT_NEAR(Ansicht.MeterProPixelX, 0.016, 1e-15);
-    EXPECT_EQ(Ansicht.BildBreitePix, 500);
+    EXPECT_NEAR(Ausschnitt.AusschnittXMin, -4.0, 1e-12);
+    EXPECT_NEAR(Ausschnitt.AusschnittYMax, 4.0, 1e-12);
+    EXPECT_NEAR(Ausschnitt.MeterProPixelX, 0.016, 1e-15);
+    EXPECT_EQ(Ausschnitt.BildBreitePix, 500);
     EXPECT_EQ(status.texte[2], " x = [ -4.000 / 4.000 ]  y = [ -4.000 / 4.000 ]");
     ASSERT_FALSE(c.Befehle().empty());   // drawn on the canvas
     EXPECT_EQ(Befehle(c, platform::Zeichenbefehl::Art::Rechteck).front().z, (std::vector<int>{0, 0, 900, 900}));
@@ -302,14 +302,14 @@ TEST_F(ShellTest, GroessenaenderungBehaeltMassstabUndMitte)
 {
     AusschnittFest = 1;
     ZoomeGesamtsystem(0, 0, 500, 500);
-    Ansicht.Rasterweite = 0.5;
+    Ausschnitt.Rasterweite = 0.5;
     PasseAusschnittAn(0, 0, 1000, 250);
-    EXPECT_NEAR(Ansicht.AusschnittXMin, -10.0, 1e-12);
-    EXPECT_NEAR(Ansicht.AusschnittXMax, 10.0, 1e-12);
-    EXPECT_NEAR(Ansicht.AusschnittYMin, -2.5, 1e-12);
-    EXPECT_NEAR(Ansicht.AusschnittYMax, 2.5, 1e-12);
-    EXPECT_DOUBLE_EQ(Ansicht.MeterProPixelX, 0.02);
-    EXPECT_EQ(Ansicht.Rasterweite, 0.5);   // left to the caller
+    EXPECT_NEAR(Ausschnitt.AusschnittXMin, -10.0, 1e-12);
+    EXPECT_NEAR(Ausschnitt.AusschnittXMax, 10.0, 1e-12);
+    EXPECT_NEAR(Ausschnitt.AusschnittYMin, -2.5, 1e-12);
+    EXPECT_NEAR(Ausschnitt.AusschnittYMax, 2.5, 1e-12);
+    EXPECT_DOUBLE_EQ(Ausschnitt.MeterProPixelX, 0.02);
+    EXPECT_EQ(Ausschnitt.Rasterweite, 0.5);   // left to the caller
 }
 
 TEST_F(ShellTest, EinpassenSetztRasterweite)
@@ -320,7 +320,7 @@ TEST_F(ShellTest, EinpassenSetztRasterweite)
     Knoten(0, 0);
     Knoten(10.2, 0);
     ZoomeGesamtsystem(0, 0, 800, 400);
-    EXPECT_NEAR(Ansicht.Rasterweite, 0.5, 1e-12);
+    EXPECT_NEAR(Ausschnitt.Rasterweite, 0.5, 1e-12);
 }
 
 } // namespace
