@@ -51,7 +51,7 @@ void Stabelement::SetzeStartwerte()
     }
 }
 
-bool Stabelement::BildeFehlerUndAbleitungen(double J[3][3], double r[3]) const
+void Stabelement::BildeFehlerUndAbleitungen(double J[3][3], double r[3]) const
 {
     const TStab& s = s_;
     const double kraft[3] = {s.Nx, s.Qz, s.My};
@@ -66,7 +66,6 @@ bool Stabelement::BildeFehlerUndAbleitungen(double J[3][3], double r[3]) const
             J[k][i - 1] = (gehalten ? weg1[k] - weg[k] : kraft1[k] - kraft[k]) / d;
         }
     }
-    return true;
 }
 
 // Distance of the end state from the end conditions: the residuals of the three directions

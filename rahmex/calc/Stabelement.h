@@ -11,10 +11,11 @@
 // - State (Nx, Qz, My) at a point: the action of the part beyond the point on the part before
 //   it; Nx tension positive, Qz the negative of its z component, My counter-clockwise. Along
 //   the bar dNx/dx = n, dQz/dx = −f, dMy/dx = Qz + Nx·dz/dx, curvature dφ/dx = My/EI + k0.
-// - Loads of the solution (nn, ff, the values of the items of Last2F, nodal loads alike) count
-//   against the axes: a positive value pushes in −x or −z (globally −y: down) and a positive
-//   moment turns clockwise. Last1F kinds are mapped onto them by TStab's load table; a point
-//   force across the bar (kind 12) therefore pushes in +z.
+// - Forces and moments of the solution's loads (nn, ff, the items of kinds 1, 2, 11, 12, 21,
+//   22 of Last2F; nodal loads alike) count against the axes: a positive value pushes in −x or
+//   −z (globally −y: down) and a positive moment turns clockwise. A kink (23) turns the axis
+//   counter-clockwise, a prestrain (31) lengthens it. Last1F kinds are mapped onto the items
+//   by the load table of Init; a point force across the bar (kind 12) thus pushes in +z.
 // - WertA/WertE[2, 4, 6] and the force vector F are the forces of the bar on its nodes, in the
 //   end frames (WertA, WertE) or in global axes (F); the tangent matrix is K = −dF/du.
 // - TypAnf/TypEnd[k], k = 1 axial, 2 transverse, 3 rotation: 1 held (the displacement is
@@ -102,13 +103,12 @@ private:
     void Lastelement(TBelastungR& L);
     void Endzustand();
     void UebernehmeEndwerte();
-    bool BildeFehlerUndAbleitungen(double J[3][3], double r[3]) const;
+    void BildeFehlerUndAbleitungen(double J[3][3], double r[3]) const;
     double Fehlernorm() const;
     std::string ProtokollStartwerte(int p) const;
     std::string ProtokollEndwerte(double daempfung) const;
     std::string ProtokollFehler() const;
     void Fortschrittstexte();
-    Sektra2Steifigkeit& BibWerte() { return w_.Bib; }
     QuerschnittsBibliothek& Bibliothek() const;
 
     TStab& s_;

@@ -115,6 +115,40 @@ TEST(Starrkoerper, KeineEndkraefte)
     }
 }
 
+// A bar with elastic bedding and a spring: the tangent matrix agrees with the difference
+// quotients −ΔF/Δu of its end forces (the ground takes part, so the start translations come
+// from their own unit states).
+TEST(Gefedert, MatrixGleichDifferenzenquotient)
+{
+    StabTestModell m;
+    TStab& s = m.StabZwischen(0, 0, 3.0, 1.0, m.LinearerQuerschnitt(EI, 1e12, EA));
+    const int f = m.LinearesFedergesetz(2e4);
+    m.Last(s, Lastart::Bettung, 1.0, 0.0, f, f);
+    m.Last(s, Lastart::Wegfeder, m.LinearesFedergesetz(5e3), 30.0, 1.0, 0);
+    ASSERT_TRUE(m.Init(0));
+    auto weg = [&](int k) -> double& {
+        TKnoten& n = m.Knoten[k <= 3 ? 0 : 1];
+        const int r = (k - 1) % 3;
+        return r == 0 ? n.wX : r == 1 ? n.wY : n.phiR;
+    };
+    weg(5) = -1e-4;
+    TMatrix6x6 M, Mh;
+    TVektor6 F, Fp, Fm;
+    for (int i = 0; i < 3; ++i) m.Matrix(0, M, F);
+    const double h = 1e-5;
+    for (int j = 1; j <= 6; ++j) {
+        weg(j) += h;
+        m.Matrix(0, Mh, Fp);
+        weg(j) -= 2 * h;
+        m.Matrix(0, Mh, Fm);
+        weg(j) += h;
+        for (int i = 1; i <= 6; ++i) {
+            const double kNum = -(Fp[i] - Fm[i]) / (2 * h);
+            EXPECT_NEAR(M[i][j], kNum, 1e-3 * std::sqrt(std::abs(M[i][i] * M[j][j]))) << i << "," << j;
+        }
+    }
+}
+
 // Releases against the classical matrix with the released local degree of freedom condensed:
 // hinge at the start or the end, and a free end translation along or across the bar.
 struct Freigabe {
