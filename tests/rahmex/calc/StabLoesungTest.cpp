@@ -98,6 +98,42 @@ TEST(ZugDruck, GevouteterStabMeldetSich)
     EXPECT_EQ(F[1], 0.0);
 }
 
+TEST(ZugDruck, NichtlinearerQuerschnittMeldetSich)
+{
+    Fachwerk z(2);
+    z.s->QNrA = z.s->QNrE = static_cast<int>(z.m.Querschnitte.Count());
+    TQuerschnitt& q = z.m.Querschnitte.Add();
+    q.Typ = QSTyp::Stahlbeton;
+    TMatrix6x6 M;
+    TVektor6 F;
+    z.Matrix(-1e-3, M, F);
+    ASSERT_EQ(z.m.Dialoge.Texte().size(), 1u);
+    EXPECT_EQ(z.m.Dialoge.Texte()[0],
+              "Stäbe als Zug/Druckstäbe mit nichtlinearem Querschnitt zurzeit noch nicht implementiert!");
+    EXPECT_EQ(Betrag(M), 0.0);
+}
+
+// The first pass misses the moved end node by 0.1 m, more than L/50: its correction is damped
+// by L/w/50 = 0.4 (logged), unless setting 105 switches the damping off.
+TEST(Solve, Daempfung)
+{
+    for (int aus : {0, 1}) {
+        StabTestModell m;
+        m.Einstellungen[EinstPos::Protokoll] = 1;
+        m.Einstellungen[EinstPos::ProtokollUebertragung] = 1;
+        m.Einstellungen[EinstPos::StabDaempfungAus] = aus;
+        m.StabZwischen(0, 0, L, 0, m.LinearerQuerschnitt(1e4, 1e12, EA));
+        ASSERT_TRUE(m.Init(0));
+        m.Knoten[1].wY = 0.1;
+        TMatrix6x6 M;
+        TVektor6 F;
+        m.Matrix(0, M, F);
+        const bool gedaempft = m.Warnungen.find("  / Dämpfung =     0,40000000\r\n") != std::string::npos;
+        EXPECT_EQ(gedaempft, aus == 0);
+        EXPECT_GT(Betrag(M), 0.0);
+    }
+}
+
 struct Aufzeichnung : Fortschritt {
     std::vector<std::string> texte;
     void Stabiteration(const std::string& g, const std::string& s, const std::string& z) override
