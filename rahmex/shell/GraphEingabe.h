@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/DateiDialog.h"
+#include "rahmex/model/ModellFenster.h"
+#include "rahmex/shell/HauptAnsicht.h"
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+
+namespace platform {
+class PaintSurface;
+}
+
+namespace rahmex {
+
+// The main window of the frame program: menus, tool bar, drawing area and status bar; it
+// serves the model operations (ModellFenster) and the view (THauptAnsicht).
+class TGraphEingabe : public QMainWindow, public ModellFenster, public THauptAnsicht {
+    Q_OBJECT
+
+public:
+    // Creates the window and runs its creation steps; `argumente` are the command-line
+    // arguments after the program name.
+    explicit TGraphEingabe(const std::vector<std::string>& argumente);
+    ~TGraphEingabe() override;
+
+    // Controls that other code reads or writes.
+    platform::PaintSurface* Paint = nullptr;
+    QImage PB2;
+    QLineEdit* EditBeschriftung = nullptr;
+    QFrame* PanelDrucken[4] = {};
+    std::unique_ptr<platform::DateiDialog> OpenDlg, SaveDlg, SaveDlgQSK, SaveDialogBMP;
+
+    // A menu item or tool button by its name (nullptr when there is none).
+    QAction* Aktion(const std::string& name) const;
+    QMenu* Menue(const std::string& name) const;
+    QMenu* PopupMenu1 = nullptr;
+    QLabel* StatusPanel(int i) const { return status_[i]; }
+    // Cursor number of the drawing area (0 the arrow).
+    int PaintCursor() const { return paintCursor_; }
+    void SetzePaintCursor(int nummer);
+
+    // Language method of the main window; the language switch.
+    void SetzeSpracheHauptfenster();
+    void BtnSpracheClick();
+
+    // File commands.
+    void mn_NeuClick();
+    void OeffnenClick();
+    void SpeichernClick();
+    void SpeichernAlsClick();
+    void mn_DatClick(int n);
+    void Datei1Click();
+    void mn_EndeClick();
+    // View commands.
+    void BtnSelectClick();
+    void BtnZoomAllClick();
+    void BtnZoomInClick();
+    void BtnZoomOutClick();
+    void BtnRueckgaengigClick();
+    void BtnWiederherstellenClick();
+    // Ends the pan, zoom-window and screenshot tools.
+    void StelleModusWiederHer();
+
+    // ModellFenster
+    void SetzeTitel(const std::string& titel) override;
+    void SpeichernAktiv(bool aktiv) override;
+    void RueckgaengigKnopf(bool aktiv, const std::string& hinweis) override;
+    void WiederherstellenKnopf(bool aktiv, const std::string& hinweis) override;
+    void ErgebnisMenuesAus() override;
+    void AktualisiereAuswahlMenues() override;
+    void SchliesseModellFenster() override;
+    void ZoomeGesamtsystem() override;
+    void BerechneBildschirmKoordinaten() override;
+    void NeuZeichnen() override;
+    void SetzeLastMaxima(double einzellast, double linienlast) override;
+    void ZeigeLetzteDateien(const std::array<DateiMenueEintrag, 6>& eintraege, bool trennlinie) override;
+    platform::DateiDialog& OeffnenDialog() override { return *OpenDlg; }
+    platform::DateiDialog& SpeichernDialog() override { return *SaveDlg; }
+    platform::DateiDialog& BildDialog() override { return *SaveDialogBMP; }
+
+    // THauptAnsicht
+    void StatusText(int panel, const std::string& text) override;
+    int PaintBreite() const override;
+    int PaintHoehe() const override;
+    void ZeichneNeu() override { NeuZeichnen(); }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void BaueOberflaeche();
+    void BaueMenues();
+    void BaueWerkzeugleiste();
+    void BaueStatuszeile();
+    void BaueDateiDialoge();
+    QAction* NeueAktion(const std::string& name);
+    void Verbinde(const std::string& name, void (TGraphEingabe::*befehl)());
+    void SetzeTexte(bool entwurf);
+
+    void FormCreate(const std::vector<std::string>& argumente);
+    void LeseBaustoffDateien();
+    void LadeCursors();
+    void OeffneBeimStart(const std::string& datei);
+    void FormResize();
+
+    std::map<std::string, QAction*> aktionen_;
+    std::map<std::string, QMenu*> menues_;
+    QActionGroup* gruppe1_ = nullptr;
+    QAction* trennlinieDateien_ = nullptr;
+    QLabel* status_[4] = {};
+    int paintCursor_ = 0;
+    bool gezeigt_ = false;
+    ModellFenster* vorherFenster_ = nullptr;
+    THauptAnsicht* vorherAnsicht_ = nullptr;
+};
+
+// The main window (the form variable), nullptr while there is none.
+extern TGraphEingabe* GraphEingabe;
+
+} // namespace rahmex

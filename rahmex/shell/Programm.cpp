@@ -1,0 +1,96 @@
+#include "rahmex/shell/Programm.h"
+
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+
+#include "platform/core/Dialoge.h"
+#include "platform/core/Dispatcher.h"
+#include "platform/qt/CursorTabelle.h"
+#include "platform/qt/QtDialoge.h"
+#include "platform/qt/QtDispatcher.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/shell/Fensterliste.h"
+#include "rahmex/shell/GraphEingabe.h"
+
+namespace rahmex {
+
+TRahmexAnwendung::TRahmexAnwendung(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TRahmexAnwendung::notify(QObject* empfaenger, QEvent* ereignis)
+{
+    try {
+        return QApplication::notify(empfaenger, ereignis);
+    } catch (const std::exception& e) {
+        platform::MessageDlg(e.what(), platform::MsgTyp::Fehler, platform::Knopf::OK);
+    } catch (...) {
+        platform::MessageDlg("Unbekannter Fehler", platform::MsgTyp::Fehler, platform::Knopf::OK);
+    }
+    return false;
+}
+
+std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::string>& argumente)
+{
+    Formulare().Leeren();
+    platform::Formular& eintrag = Formulare().Erzeuge("TGraphEingabe");
+    auto hauptfenster = std::make_unique<TGraphEingabe>(argumente);
+    TGraphEingabe* h = hauptfenster.get();
+    eintrag.SetzeFenster(h, false);
+    eintrag.Sprache = [h] { h->SetzeSpracheHauptfenster(); };
+    ErzeugeFenster();
+
+    // The windows are built in German.
+    if (SpracheEnglisch) {
+        SpracheEnglisch = false;
+        h->BtnSpracheClick();
+    }
+    return hauptfenster;
+}
+
+void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
+{
+    if (platform::Formular* f = Formulare().Suche("TGraphEingabe")) f->SetzeFenster(nullptr, false);
+    hauptfenster.reset();
+    Formulare().Leeren();
+    platform::Cursors().Leeren();
+}
+
+std::string FehlendeAnzeige()
+{
+    auto gesetzt = [](const char* name) {
+        const char* w = std::getenv(name);
+        return w && *w;
+    };
+    if (gesetzt("QT_QPA_PLATFORM") || gesetzt("DISPLAY") || gesetzt("WAYLAND_DISPLAY")) return {};
+    return "Rahmex needs a graphical display, and none is available here (DISPLAY and WAYLAND_DISPLAY are not "
+           "set). Start it in a desktop session or over ssh -X.";
+}
+
+int RahmexMain(int argc, char** argv)
+{
+    if (const std::string fehlt = FehlendeAnzeige(); !fehlt.empty()) {
+        std::cerr << fehlt << '\n';
+        return 2;
+    }
+    TRahmexAnwendung anwendung(argc, argv);
+    QApplication::setApplicationName("Rahmex");
+    QApplication::setApplicationDisplayName("Rahmex");
+
+    platform::QtDispatcher dispatcher;
+    platform::QtDialoge dialoge(dispatcher);
+    platform::Dispatcher* vorherDispatcher = platform::SetzeHauptThread(&dispatcher);
+    platform::DialogSink* vorherDialoge = platform::SetzeDialoge(&dialoge);
+
+    std::vector<std::string> argumente;
+    for (int i = 1; i < argc; ++i) argumente.emplace_back(argv[i]);
+    auto hauptfenster = ErzeugeProgrammfenster(argumente);
+    hauptfenster->show();
+    const int ergebnis = QApplication::exec();
+
+    GibProgrammfensterFrei(std::move(hauptfenster));
+    platform::SetzeDialoge(vorherDialoge);
+    platform::SetzeHauptThread(vorherDispatcher);
+    return ergebnis;
+}
+
+} // namespace rahmex
