@@ -257,6 +257,11 @@ struct RundeFall {
     double erwartet;
 };
 
+void PrintTo(const RundeFall& f, std::ostream* os)
+{
+    *os << f.x << " step " << f.schritt << (f.aktiv ? "" : " off");
+}
+
 class Rundung : public ::testing::TestWithParam<RundeFall> {};
 
 TEST_P(Rundung, AufDasNaechsteVielfacheHalbeVonNullWeg)

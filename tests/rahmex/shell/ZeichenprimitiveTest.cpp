@@ -284,6 +284,8 @@ struct MassFall {
     const char* text;
 };
 
+void PrintTo(const MassFall& f, std::ostream* os) { *os << f.laenge << (f.englisch ? " m en" : " m de"); }
+
 class Masstexte : public ShellTest, public ::testing::WithParamInterface<MassFall> {};
 
 TEST_P(Masstexte, MeterUeber41Millimeter)
