@@ -58,6 +58,8 @@ std::atomic<bool> RechnungStoppen{false};
 bool RechnungErfolgreich = false;
 std::string RechenProtokoll;
 std::string RechenWarnungen;
+bool SteifigkeitsfehlerAlle = false;
+Feld1<double, 200> Residuenverlauf{};
 
 bool ErgebnisseVorhanden = false;
 bool ErgebnisGespeichert = false;
@@ -142,6 +144,8 @@ void SetzeGlobalsZurueck()
     RechnungErfolgreich = false;
     RechenProtokoll.clear();
     RechenWarnungen.clear();
+    SteifigkeitsfehlerAlle = false;
+    Residuenverlauf.Fuelle(0.0);
 
     ErgebnisseVorhanden = false;
     ErgebnisGespeichert = false;

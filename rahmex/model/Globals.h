@@ -91,6 +91,8 @@ extern std::atomic<bool> RechnungStoppen;   // stop request
 extern bool RechnungErfolgreich;
 extern std::string RechenProtokoll;
 extern std::string RechenWarnungen;
+extern bool SteifigkeitsfehlerAlle;          // the user accepted every failed section stiffness of the run
+extern Feld1<double, 200> Residuenverlauf;   // residual history of the progress window
 
 extern bool ErgebnisseVorhanden;
 extern bool ErgebnisGespeichert;

@@ -23,7 +23,7 @@ bool Enthalten(const platform::Sammlung<T>& s, int i) { return i != KeinePositio
 
 class Pruefung {
 public:
-    explicit Pruefung(const ModellBezug& m) : m_(m) {}
+    Pruefung(const ModellBezug& m, const PruefUmfang& u) : m_(m), u_(u) {}
 
     std::vector<std::string> Ergebnis()
     {
@@ -117,10 +117,10 @@ private:
             if (!m_.Knoten.Gueltig(s.KnE))
                 Fehler(de + "Endknoten " + Nr(s.KnE) + " existiert nicht.",
                        en + "end node " + Nr(s.KnE) + " does not exist.");
-            if (!m_.Querschnitte.Gueltig(s.QNrA))
+            if (u_.StabQuerschnitte && !m_.Querschnitte.Gueltig(s.QNrA))
                 Fehler(de + "Anfangsquerschnitt " + Nr1(s.QNrA) + " existiert nicht.",
                        en + "start cross-section " + Nr1(s.QNrA) + " does not exist.");
-            if (!m_.Querschnitte.Gueltig(s.QNrE))
+            if (u_.StabQuerschnitte && !m_.Querschnitte.Gueltig(s.QNrE))
                 Fehler(de + "Endquerschnitt " + Nr1(s.QNrE) + " existiert nicht.",
                        en + "end cross-section " + Nr1(s.QNrE) + " does not exist.");
             for (int j = 0; j < s.Last1F.Count(); ++j) Stablast(i, j, s.Last1F[j]);
@@ -251,11 +251,17 @@ private:
     }
 
     const ModellBezug& m_;
+    const PruefUmfang& u_;
     std::vector<std::string> fehler_;
 };
 
 } // namespace
 
-std::vector<std::string> PruefeModell(const ModellBezug& m) { return Pruefung(m).Ergebnis(); }
+std::vector<std::string> PruefeModell(const ModellBezug& m) { return PruefeModell(m, PruefUmfang{}); }
+
+std::vector<std::string> PruefeModell(const ModellBezug& m, const PruefUmfang& umfang)
+{
+    return Pruefung(m, umfang).Ergebnis();
+}
 
 } // namespace rahmex

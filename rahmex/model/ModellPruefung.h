@@ -15,4 +15,11 @@ namespace rahmex {
 // by their position (load case 0 first).
 std::vector<std::string> PruefeModell(const ModellBezug& m);
 
+// What PruefeModell looks at; everything unless switched off.
+struct PruefUmfang {
+    bool StabQuerschnitte = true; // start and end sections of the bars
+};
+// The same check within the given scope (the system check reports bars without a section itself).
+std::vector<std::string> PruefeModell(const ModellBezug& m, const PruefUmfang& umfang);
+
 } // namespace rahmex

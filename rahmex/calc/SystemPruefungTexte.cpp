@@ -1,0 +1,127 @@
+#include "rahmex/calc/SystemPruefungTexte.h"
+
+#include "rahmex/model/HilfsFunctions.h"
+
+namespace rahmex {
+namespace {
+
+const std::string CRLF = "\r\n";
+
+std::string Zahl(int dezimalen, double w) { return ZahlZuText(dezimalen, 1, w); }
+
+bool Gleich(const TBelastung& a, const TBelastung& b)
+{
+    return a.Lastfall == b.Lastfall && a.Typ == b.Typ && a.Wert1 == b.Wert1 && a.Wert2 == b.Wert2 &&
+           a.xAnfg == b.xAnfg && a.xEnde == b.xEnde;
+}
+
+std::string Stablast(const TBelastung& b)
+{
+    std::string t;
+    if (b.Typ < 40) t = SprachText("   Lastfall ", "   Loadcase ") + std::to_string(b.Lastfall) + "   ";
+    const std::string bei = SprachText(" bei x = ", " at x = ");
+    if (b.Typ >= 1 && b.Typ <= 6) {
+        t += SprachText("Linienlast f = ", "line load  f = ") + Zahl(4, b.Wert1) + " kN/m " + " fS = " +
+             Zahl(4, b.Wert2) + " kN/m/m" + CRLF;
+    } else if (b.Typ >= 11 && b.Typ <= 16) {
+        t += SprachText("Einzelkraft F = ", "Single Load F = ") + Zahl(4, b.Wert1) + " kN" + bei +
+             Zahl(4, b.xAnfg) + " m" + CRLF;
+    } else if (b.Typ == Lastart::Moment) {
+        t += SprachText("Einzelmoment M = ", "Single Moment M = ") + Zahl(4, b.Wert1) + " kNm" + bei +
+             Zahl(4, b.xAnfg) + " m" + CRLF;
+    } else if (b.Typ == Lastart::Vordehnung) {
+        t += SprachText("Vordehnung / Vorkrümmung eps = ", "Pre-strain / Pre-curvat. eps = ") + Zahl(4, b.Wert1) +
+             " mm/m " + " k = " + Zahl(4, b.Wert2) + " 1/1000m" + CRLF;
+    } else if (b.Typ == Lastart::Wegfeder || b.Typ == Lastart::Drehfeder) {
+        t += (b.Typ == Lastart::Wegfeder ? SprachText("   Wegfeder mit Feder-Nr ", "   Spring (deflection) No ")
+                                         : SprachText("   Drehfeder mit Feder-Nr ", "   Spring (torsion) No ")) +
+             Zahl(0, b.Wert1 + 1.0) + SprachText("  bei x = ", "  at x = ") + ZahlZuText(3, 0, b.xAnfg) + " m." +
+             CRLF;
+    }
+    return t;
+}
+
+std::string Knotenlast(const TKnotenlast& k)
+{
+    std::string t = SprachText("Knoten ", "Node ") + std::to_string(k.KnNr) +
+                    SprachText("    Lastfall ", "    Loadcase ") + std::to_string(k.Lastfall) + "   ";
+    const std::string w = Zahl(3, k.Wert1);
+    switch (k.Typ) {
+    case KnotenlastArt::KraftX:
+        return t + SprachText("Kraft in x-Richtung   F.x = ", "Load in x-direction   F.x = ") + w + " kN" + CRLF;
+    case KnotenlastArt::KraftY:
+        return t + SprachText("Kraft in y-Richtung   F.y = ", "Load in y-direction   F.y = ") + w + " kN" + CRLF;
+    case KnotenlastArt::Moment:
+        return t + SprachText("Biegemoment   M = ", "Bending moment   M = ") + w + " kNm" + CRLF;
+    case KnotenlastArt::VerschiebungX:
+        return t + SprachText("Verschiebung in x-Richtung   w.x = ", "Displacement in x-direction   w.x = ") + w +
+               " mm" + CRLF;
+    case KnotenlastArt::VerschiebungY:
+        return t + SprachText("Verschiebung in y-Richtung   w.y = ", "Displacement in y-direction   w.x = ") + w +
+               " mm" + CRLF;
+    case KnotenlastArt::Verdrehung:
+        return t + SprachText("Verdrehung   phi = ", "Torsion   phi = ") + w + " mrad" + CRLF;
+    default:
+        return t;
+    }
+}
+
+} // namespace
+
+std::string NummernListe(const std::vector<int>& nummern)
+{
+    std::string t;
+    for (int n : nummern) t += std::to_string(n) + ", ";
+    if (!t.empty()) t.resize(t.size() - 2);
+    return t;
+}
+
+std::string KuerzeListe(const std::string& liste)
+{
+    if (liste.size() <= 50) return liste;
+    return liste.substr(0, 20) + " . . . " + liste.substr(liste.size() - 20);
+}
+
+std::string DoppelteStablasten(const TStab& s)
+{
+    std::string t;
+    for (int i = 0; i < s.Last1F.Count(); ++i)
+        for (int j = i + 1; j < s.Last1F.Count(); ++j)
+            if (Gleich(s.Last1F[i], s.Last1F[j])) t += Stablast(s.Last1F[i]);
+    return t;
+}
+
+std::string DoppelteKnotenlasten(const platform::Sammlung<TKnotenlast>& lasten)
+{
+    std::string t;
+    for (int i = 0; i < lasten.Count(); ++i)
+        for (int j = i + 1; j < lasten.Count(); ++j) {
+            const TKnotenlast& a = lasten[i];
+            const TKnotenlast& b = lasten[j];
+            if (a.Lastfall == b.Lastfall && a.Typ == b.Typ && a.KnNr == b.KnNr && a.Wert1 == b.Wert1)
+                t += Knotenlast(a);
+        }
+    return t;
+}
+
+std::string SteifigkeitsFrage(const TQuerschnitt& q, const Schrittfaktoren& f)
+{
+    const auto prozent = [](double x) { return ZahlZuText(3, 1, x * 100.0); };
+    const auto wert = [](double x) { return ZahlZuText(2, 1, x); };
+    const std::string steifigkeiten = "    EI.neg = " + wert(q.EI_n) + " kNm²" + CRLF + "    EI.pos = " + wert(q.EI_p) +
+                                      " kNm²" + CRLF + "    EA.neg = " + wert(q.EA_n) + " kN" + CRLF +
+                                      "    EA.pos = " + wert(q.EA_p) + " kN" + CRLF;
+    return SprachText(
+        "Die Steifigkeitswerte des gering beanspruchten Querschnitts wurden falsch ermittelt!" + CRLF + "    " +
+            q.Name + CRLF + CRLF + "    Faktor für Schwinden = " + prozent(f.FaktorSchwinden) + " %" + CRLF +
+            "    Faktor für Vorspannung = " + prozent(f.FaktorVorspannung) + " %" + CRLF +
+            "    Faktor für Kriechen = " + prozent(f.FaktorKriechen) + " %" + CRLF + CRLF + steifigkeiten + CRLF +
+            "Soll trotzdem weiter gerechnet werden?",
+        "Error during calculation of stiffness of the small loaded cross-section !" + CRLF + "    " + q.Name + CRLF +
+            CRLF + "    Factor for Shrinkage = " + prozent(f.FaktorSchwinden) + " %" + CRLF +
+            "    Factor for Prestrain = " + prozent(f.FaktorVorspannung) + " %" + CRLF +
+            "    Factor for creep     = " + prozent(f.FaktorKriechen) + " %" + CRLF + CRLF + steifigkeiten + CRLF +
+            "Anyhow, go on with calculation ?");
+}
+
+} // namespace rahmex

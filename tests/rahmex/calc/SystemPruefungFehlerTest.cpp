@@ -1,0 +1,349 @@
+// One model per fault that the system check knows, with its message in German and English.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "PruefModell.h"
+#include "rahmex/calc/SystemPruefung.h"
+
+namespace rahmex::test {
+namespace {
+
+using platform::Knopf::JaNein;
+using platform::Knopf::OK;
+using platform::MsgTyp;
+namespace M = Modell;
+
+struct Fall {
+    const char* name;
+    void (*baue)(PruefBibliothek&);
+    const char* deutsch;
+    const char* englisch;
+    MsgTyp typ = MsgTyp::Fehler;
+    unsigned knoepfe = OK;
+    int antwort = platform::mrNone; // answer to the box, default when none
+};
+
+// Reinforced-concrete rectangle (type 2) on the beam of the frame.
+TQuerschnitt& Stahlbeton(const std::string& name, bool nurBeton = false)
+{
+    TQuerschnitt& q = M::Querschnitt(QSTyp::Stahlbeton, name);
+    q.MaterialBeton = M::Baustoff(true);
+    q.MaterialStahl = M::Baustoff(nurBeton);
+    q.ExtraVar[15] = 1;
+    q.Breite = 0.3;
+    q.Hoehe = 0.5;
+    q.d1 = q.d2 = 0.05;
+    q.As1 = q.As2 = 5.0;
+    StabListe[1].QNrA = StabListe[1].QNrE = QSListe.Count() - 1;
+    return q;
+}
+
+void AufDemRiegel(int typ, const std::string& name)
+{
+    M::Querschnitt(typ, name);
+    StabListe[1].QNrA = StabListe[1].QNrE = QSListe.Count() - 1;
+}
+
+const Fall faelle[] = {
+    {"UngueltigerKnoten",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         StabListe[0].KnE = 9;
+     },
+     "Das Modell enthält ungültige Verweise oder Anzahlen:\r\n\r\n   Stab 0: Endknoten 9 existiert nicht.\r\n\r\n"
+     "Die Berechnung kann nicht durchgeführt werden!",
+     "The model contains invalid references or counts:\r\n\r\n   Beam 0: end node 9 does not exist.\r\n\r\n"
+     "The calculation can not be performed!"},
+    {"FehlendeBaustoffe",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         TQuerschnitt& q = M::Querschnitt(QSTyp::Stahlbeton, "SB");
+         q.MaterialBeton = 3;
+         q.MaterialStahl = 4;
+     },
+     "Das Modell enthält ungültige Verweise oder Anzahlen:\r\n\r\n   Querschnitt 2: Baustoff 4 existiert nicht.\r\n"
+     "   Querschnitt 2: Baustoff 5 existiert nicht.\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
+     "The model contains invalid references or counts:\r\n\r\n   Cross-section 2: material 4 does not exist.\r\n"
+     "   Cross-section 2: material 5 does not exist.\r\n\r\nThe calculation can not be performed!"},
+    {"FedergesetzMitEinemPunkt",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         TFeder& f = FederListe.Add();
+         f.Typ = 1;
+         f.AnzWerte = 1;
+     },
+     "Das Modell enthält ungültige Verweise oder Anzahlen:\r\n\r\n"
+     "   Feder 1: 1 Wertepaare liegen nicht zwischen 2 und 50.\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
+     "The model contains invalid references or counts:\r\n\r\n"
+     "   Spring 1: 1 pairs of values are not between 2 and 50.\r\n\r\nThe calculation can not be performed!"},
+    {"KeineTeilung",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         Berechnungsparameter.VouteTeil = 0;
+     },
+     "Die Stäbe können mit diesen Berechnungsparametern nicht unterteilt werden:\r\n\r\n"
+     "    Verfeinerung bei Vouten = 0 (mindestens 1)\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
+     "The beams can not be subdivided with these calculation parameters:\r\n\r\n"
+     "    refinement of haunched beams = 0 (at least 1)\r\n\r\nThe calculation can not be performed!"},
+    {"FreierKnoten",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         M::Knoten(9, 9);
+     },
+     "Das System enthält Knoten, bei denen mindestens ein Freiheitsgrad (x/y/phi)\r\nnicht festgehalten ist. "
+     "Die Berechnung kann daher nicht durchgeführt werden.\r\n\r\n   Knoten 4 ( x / y / phi )\r\n\r\n"
+     "Sollen diese Knoten markiert werden?",
+     "The system contains nodes wich are not supported at least at one DOF (degree of freedom).\r\n"
+     "Therefore the calculation is stopped.\r\n\r\n   Knoten 4 ( x / y / phi )\r\n\r\nSelect the respective nodes?",
+     MsgTyp::Fehler, JaNein},
+    {"GedrehtesAuflagerMitBreite",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         KnotenListe[3].alpha = 30.0;
+         KnotenListe[3].ABreiteX = 0.2;
+     },
+     "Knoten 3 besitzt ein gedrehtes Auflager, an dem eine Auflagerbreite berücksichtigt\r\n"
+     "werden soll. Dies ist in der vorliegenden Version nicht möglich!",
+     "Node(s) 3 is/are defined with a rotated support and a support-width.\r\n"
+     "In the current Rahmex-version this is not implemented !"},
+    {"StabOhneQuerschnitt",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         StabListe[1].QNrE = -1;
+     },
+     "Berechnung kann nicht durchgeführt werden,\r\nda folgenden Stäben kein Querschnitt zugehordnet ist:\r\n\r\n"
+     "         1\r\n\r\nSollen die Stäbe markiert werden?",
+     "Calculation can not start, because a cross-section\r\nis not defined for the following beams:\r\n\r\n"
+     "         1\r\n\r\nDo you want to select these beams ?",
+     MsgTyp::Fehler, JaNein},
+    {"StabDerLaengeNull",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         M::Stab(1, 1, 0);
+     },
+     "Folgende Stäbe haben die Länge null, da Anfangs- und Endknoten zusammenfallen:\r\n\r\n         3\r\n\r\n"
+     "Die Berechnung kann nicht durchgeführt werden!",
+     "The following beams have zero length, because start and end node coincide:\r\n\r\n         3\r\n\r\n"
+     "The calculation can not be performed!"},
+    {"DoppelteLasten",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         for (int i = 0; i < 2; ++i) {
+             M::Last(StabListe[1], Lastart::LinienlastLokalY, 5.0, 0.5, 0.0, -1.0);
+             M::Knotenlast(1, KnotenlastArt::KraftX, 2.5);
+         }
+     },
+     "Folgende Lasten wurden im gleichen Lastfall mehrfach aufgebracht:\r\nStab 1\r\n"
+     "   Lastfall 1   Linienlast f = 5 kN/m  fS = 0,5 kN/m/m\r\n\r\n"
+     "Knoten 1    Lastfall 1   Kraft in x-Richtung   F.x = 2,5 kN\r\n\r\n"
+     "Soll die Berechnung trotzdem durchgeführt werden?",
+     "Following loads were defined several times in the same loadcase:\r\nBeam 1\r\n"
+     "   Loadcase 1   line load  f = 5 kN/m  fS = 0.5 kN/m/m\r\n\r\n"
+     "Node 1    Loadcase 1   Load in x-direction   F.x = 2.5 kN\r\n\r\nNevertheless start calculation?",
+     MsgTyp::Information, JaNein, platform::mrNo},
+    {"FachwerkstabMitLast",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         StabListe[1].StabTyp = 1;
+         M::Last(StabListe[1], Lastart::LinienlastLokalY, 5.0, 0.0, 0.0, -1.0);
+     },
+     "Für Druck- und Zugstäbe darf keine Belastung, keine Feder sowie keine elastische Bettung aufgebracht werden.\r\n"
+     "Ausschließlich eine Vordehnung (z.B. Vorspannung bei Spanngliedern) auf gesamter Stablänge darf aufgebracht "
+     "werden\r\n\r\nFolgende Stäbe müssen daher geändert werden:\r\n\r\n          1",
+     "Truss-beams for tension / compression only must be defined without any external load, spring or elastic "
+     "bedding. As an exception a pre-strain may be defined (e.g. pretension of tendons).\r\n\r\n"
+     "Please check following beams:\r\n\r\n          1"},
+    {"FachwerkstabGevoutet",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         M::Linear(2e4, 1e12, 2e6, "L2");
+         StabListe[1].StabTyp = 2;
+         StabListe[1].QNrE = 1;
+     },
+     "Für Druck- und Zugstäbe darf momentan kein veränderlicher\r\nQuerschnitt (Voute) definiert werden.\r\n\r\n"
+     "Folgende Stäbe müssen daher geändert werden:\r\n\r\n          1",
+     "Truss-beams for tension / compression only can not be defined with\r\nchanging cross-section in the current "
+     "version of Rahmex.\r\n\r\nPlease check following beams:\r\n\r\n          1"},
+    {"FachwerkstabNichtlinear",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         Stahlbeton("SB");
+         StabListe[1].StabTyp = 1;
+     },
+     "Für Druck- und Zugstäbe darf momentan nur ein linear-elastischer Querschnitt definiert werden, jedoch kein "
+     "nichtlinearer.\r\n\r\nFolgende Stäbe müssen daher geändert werden:\r\n\r\n          1",
+     "Truss-beams for tension / compression only can not be defined with\r\nnon-linear cross-section in the current "
+     "version of Rahmex.\r\n\r\nPlease check following beams:\r\n\r\n          1"},
+    {"NurBeton",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         Stahlbeton("SB", true);
+     },
+     "Beim Querschnitt SB besteht sowohl das Polygon als auch die Bewehrung aus Beton !\r\n"
+     "Es muss jedoch mindestens einmal Stahl benutzt werden!\r\n\r\nDie Berechnung kann nicht durchgeführt werden !",
+     "The cross-section SB consists of of concrete only!\r\nThere have to be at least one times steel in it!\r\n\r\n"
+     "The calculation will be stopped !"},
+    {"AufbauGescheitert",
+     [](PruefBibliothek& b) {
+         M::Rahmen();
+         Stahlbeton("SB");
+         b.ScheiternderAufbau = 0;
+     },
+     "Der Datensatz vom Querschnitt SB konnte nicht erzeugt werden !",
+     "The internal file for cross-section SB could not be created !"},
+    {"BemessungsaufbauGescheitert",
+     [](PruefBibliothek& b) {
+         M::Rahmen();
+         TQuerschnitt& q = Stahlbeton("B4");
+         q.Typ = QSTyp::Bemessung;
+         q.EI = 1e4;
+         q.GA = 1e12;
+         q.EA = 1e6;
+         q.TypR = 2;
+         b.ScheiternderAufbau = 0;
+     },
+     "Der Datensatz vom Querschnitt B4 konnte nicht erzeugt werden !",
+     "The internal record for cross-section B4 could not be created !"},
+    {"QuerschnittsdateiFehlt",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         AufDemRiegel(QSTyp::Sektra2Datei, "Datei");
+         QSListe[1].Sektra2Name = "fehlt.qsk";
+         DatenVerzeichnis = (std::filesystem::temp_directory_path() / "rahmex_keine_dateien/").string();
+     },
+     "Sektra2-Querschnitt (Datei fehlt.qsk) existiert nicht!", "Sektra2-Section (file fehlt.qsk) does not!"},
+    {"SteifigkeitFalsch",
+     [](PruefBibliothek& b) {
+         M::Rahmen();
+         Stahlbeton("SB").ExtraVar[3] = 2.0;
+         b.SteifigkeitScheitert = true;
+     },
+     "Die Steifigkeitswerte des gering beanspruchten Querschnitts wurden falsch ermittelt!\r\n    SB\r\n\r\n"
+     "    Faktor für Schwinden = 10 %\r\n    Faktor für Vorspannung = 10 %\r\n    Faktor für Kriechen = 100 %\r\n\r\n"
+     "    EI.neg = 300 kNm²\r\n    EI.pos = 333,33 kNm²\r\n    EA.neg = 2666,67 kN\r\n    EA.pos = 3333,33 kN\r\n\r\n"
+     "Soll trotzdem weiter gerechnet werden?",
+     "Error during calculation of stiffness of the small loaded cross-section !\r\n    SB\r\n\r\n"
+     "    Factor for Shrinkage = 10 %\r\n    Factor for Prestrain = 10 %\r\n    Factor for creep     = 100 %\r\n\r\n"
+     "    EI.neg = 300 kNm²\r\n    EI.pos = 333.33 kNm²\r\n    EA.neg = 2666.67 kN\r\n    EA.pos = 3333.33 kN\r\n\r\n"
+     "Anyhow, go on with calculation ?",
+     MsgTyp::Fehler, JaNein, platform::mrNo},
+    {"SchleuderbetonUnterBrand",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         AufDemRiegel(QSTyp::SchleuderbetonTemp, "SBT");
+         QSListe[1].TypR = 1;
+     },
+     "Der Querschnitt SBT ist ein Schleuderbeton-Querschnitt unter Brandeinwirkung.\r\n"
+     "Dieser Querschnittstyp kann in der vorliegenden Version nicht berechnet werden!\r\n\r\n"
+     "Die Berechnung kann nicht durchgeführt werden!",
+     "The cross-section SBT is a spun-concrete section under fire.\r\n"
+     "This type of cross-section can not be calculated in the current version!\r\n\r\n"
+     "The calculation can not be performed!"},
+    {"MkLinie",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         AufDemRiegel(QSTyp::MkLinie, "MK");
+     },
+     "Der Querschnitt MK hat den Typ 7, der nicht berechnet werden kann!\r\n\r\n"
+     "Die Berechnung kann nicht durchgeführt werden!",
+     "The cross-section MK is of type 7, which can not be calculated!\r\n\r\nThe calculation can not be performed!"},
+    {"UnbekannterTyp",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         AufDemRiegel(12, "X");
+     },
+     "Der Querschnitt X hat den Typ 12, der nicht berechnet werden kann!\r\n\r\n"
+     "Die Berechnung kann nicht durchgeführt werden!",
+     "The cross-section X is of type 12, which can not be calculated!\r\n\r\nThe calculation can not be performed!"},
+    {"SchubsteifigkeitNull",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         QSListe[0].GA = 0.0;
+         QSListe[0].Name = "L0";
+     },
+     "Beim Querschnitt L0 sind nicht alle linearen Steifigkeiten größer als null:\r\n\r\n    EI = 10000 kNm²\r\n"
+     "    GA = 0 kN\r\n    EA = 1000000 kN\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
+     "The cross-section L0 has linear stiffnesses that are not all greater than zero:\r\n\r\n    EI = 10000 kNm²\r\n"
+     "    GA = 0 kN\r\n    EA = 1000000 kN\r\n\r\nThe calculation can not be performed!"},
+    {"VouteMitVerschiedenenTypen",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         Stahlbeton("SB");
+         StabListe[1].QNrA = 0;
+     },
+     "Bei Stab 1 werden bei einer Voute zwei unterschiedliche Querschnittstypen benutzt!\r\n"
+     "Eine Voutung kann jedoch nur mit zwei Querschnitten gleichen Typs konstruiert werden.\r\n\r\n"
+     "Die Rechnung kann nicht durchgeführt werden!",
+     "Beam No 1 is defined with two cross-sections of a different type !\r\n"
+     "Please chose cross-section of the same type !\r\n\r\nThe calculation will be stopped!"},
+    {"EinFreiheitsgradMitZweiWegen",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         M::Knotenlast(1, KnotenlastArt::VerschiebungX, 2.0);
+         M::Knotenlast(1, KnotenlastArt::VerschiebungX, 3.0);
+     },
+     "Es gibt einen Freiheitsgrad, an dem mehr\r\nals eine Weggröße als Belastung angreift!\r\n\r\n"
+     "      Knoten 1   FG 1\r\n",
+     "There is a DOF with more then one displacement load:\r\n\r\n      Node   1   DoF 1\r\n"},
+    {"DreiFreiheitsgradeMitZweiWegen",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         for (double w : {1.0, 2.0}) {
+             M::Knotenlast(2, KnotenlastArt::VerschiebungY, w);
+             M::Knotenlast(1, KnotenlastArt::Verdrehung, w);
+             M::Knotenlast(1, KnotenlastArt::VerschiebungX, w);
+         }
+     },
+     "Es gibt 3 Freiheitsgrade, an denen mehr\r\nals eine Weggröße als Belastung angreift!\r\n\r\n"
+     "      Knoten 1   FG 1\r\n      Knoten 1   FG 3\r\n      Knoten 2   FG 2\r\n",
+     "There are 3 degree of freedom with more then one displacement load\r\n\r\n"
+     "      Node   1   DoF 1\r\n      Node   1   DoF 3\r\n      Node   2   DoF 2\r\n"},
+    {"StabVerschieblich",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         StabListe[1].TypAnf = {{0, 1, 1}};
+         StabListe[1].TypEnd = {{0, 1, 1}};
+     },
+     "Der Stab ist horizontal und/oder vertikal verschieblich!\r\nDie Berechnung wird abgebrochen.",
+     "The beam is not supported in horizontal or vertical direction!\r\nCalculation is aborted."},
+};
+
+class Fehlerfall : public ::testing::TestWithParam<Fall> {
+protected:
+    void TearDown() override { SetzeGlobalsZurueck(); }
+};
+
+TEST_P(Fehlerfall, MeldungInBeidenSprachen)
+{
+    const Fall& f = GetParam();
+    for (bool englisch : {false, true}) {
+        SCOPED_TRACE(englisch ? "English" : "Deutsch");
+        NeuesPruefmodell();
+        SpracheEnglisch = englisch;
+        PruefBibliothek bib;
+        MarkierungsProtokoll markierung;
+        platform::ScriptedDialogs dialoge;
+        platform::DialogeUmleitung umleitung(dialoge);
+        if (f.antwort != platform::mrNone) dialoge.Antworte(f.antwort);
+        f.baue(bib);
+
+        EXPECT_FALSE(CheckSystem(bib, markierung));
+        const std::string erwartet = englisch ? f.englisch : f.deutsch;
+        bool gefunden = false;
+        for (const auto& e : dialoge.Protokoll())
+            if (e.text == erwartet) {
+                gefunden = true;
+                EXPECT_EQ(e.typ, f.typ);
+                EXPECT_EQ(e.knoepfe, f.knoepfe);
+            }
+        EXPECT_TRUE(gefunden) << "shown:\n" << ::testing::PrintToString(dialoge.Texte());
+        EXPECT_TRUE(dialoge.AlleAntwortenVerbraucht());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SystemPruefung, Fehlerfall, ::testing::ValuesIn(faelle),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+} // namespace
+} // namespace rahmex::test
