@@ -98,6 +98,7 @@ TMaterial* AktRMaterial = nullptr;
 double ZugAbminderung = 0.0;
 double QuerschnittsRadius = 0.0;
 std::vector<int> StabPolygon;
+platform::Sammlung<TSektra2Querschnitt> KSektra2;
 
 void StandardEinstellungen()
 {
@@ -175,6 +176,7 @@ void SetzeSektra2Zurueck()
     ZugAbminderung = 0.0;
     QuerschnittsRadius = 0.0;
     StabPolygon.clear();
+    KSektra2.Clear();
 }
 
 } // namespace sektra2

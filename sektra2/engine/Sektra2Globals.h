@@ -4,6 +4,7 @@
 #include "sektra2/engine/QuerschnittsListen.h"
 #include "sektra2/engine/Rechenwerte.h"
 #include "sektra2/engine/Sektra2Export.h"
+#include "sektra2/engine/TSektra2Querschnitt.h"
 #include "sektra2/engine/UndoSpeicher.h"
 
 #include <array>
@@ -100,6 +101,10 @@ extern TMaterial* AktRMaterial;
 extern double ZugAbminderung;        // factor on the tensile stress of concrete (0 at load)
 extern double QuerschnittsRadius;    // largest distance of a working point from the origin, m
 extern std::vector<int> StabPolygon; // per working point: solid polygon holding the bar, or −1
+
+// ---- Calculation service ----
+// Sections loaded for the frame program; the index is the section number it keeps.
+extern platform::Sammlung<TSektra2Querschnitt> KSektra2;
 
 // Folder of the running program with a trailing separator.
 std::string ProgrammOrdner();

@@ -1,0 +1,215 @@
+#include "sektra2/engine/DienstArbeitsquerschnitt.h"
+
+#include "sektra2/engine/Arbeitsquerschnitt.h"
+#include "sektra2/engine/GeladeneQuerschnitte.h"
+#include "sektra2/engine/MaterialVorbereitung.h"
+#include "sektra2/engine/Sektra2Dienst.h"
+#include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/engine/StabPolygone.h"
+
+#include <algorithm>
+
+namespace sektra2 {
+
+namespace {
+
+bool IstBeton(int matNr)
+{
+    const TMaterial* m = RMaterialF.Zeiger(matNr);
+    return m != nullptr && m->Beton;
+}
+
+void Vorspannung(double v)
+{
+    for (auto& g : RGruppeF) {
+        g->Eps0 *= v;
+        g->ky *= v;
+        g->kz *= v;
+    }
+    for (int i = 1; i < RBewGrF.Count(); ++i) {
+        TBewGr& b = RBewGrF[i];
+        b.Eps0 *= v;
+        b.ky *= v;
+        b.kz *= v;
+    }
+}
+
+void Schwinden(double s)
+{
+    for (auto& g : RGruppeF)
+        if (RMaterialF.Gueltig(g->MatNr) && !IstBeton(g->MatNr)) g->Eps0 += s;
+    for (int i = 1; i < RBewGrF.Count(); ++i) {
+        TBewGr& b = RBewGrF[i];
+        if (b.MatNr >= 0 && RMaterialF.Gueltig(b.MatNr) && !IstBeton(b.MatNr)) b.Eps0 += s;
+    }
+}
+
+int TabellenPunkte(const TMaterial& m) { return std::clamp(m.pAnz, 0, MaxTabellenPunkte); }
+
+void Zugast(TMaterial& m, double l)
+{
+    m.PRL[11] *= l;
+    m.PRL[12] *= l;
+    m.PEC2[11] *= l;
+    m.PEC2[12] *= l;
+    m.MWB[3] *= l;
+    for (int i = 0; i < TabellenPunkte(m); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (m.px[k] > 0.0) {
+            m.px[k] *= l;
+            m.py[k] *= l;
+        }
+    }
+}
+
+void Kriechen(TMaterial& m, double f)
+{
+    m.EModul /= f;
+    m.PEC2[3] /= f;
+    for (int i : {2, 5, 12, 15}) m.PRL[static_cast<std::size_t>(i)] *= f;
+    m.PEC2[2] *= f;
+    m.PEC2[12] *= f;
+    m.MWB[3] *= f;
+    for (int i = 0; i < TabellenPunkte(m); ++i) m.px[static_cast<std::size_t>(i)] *= f;
+}
+
+void SetzeArbeitsZeiger()
+{
+    AktRPkt = RPktF.Leer() ? nullptr : &RPktF[RPktF.Count() - 1];
+    AktRGruppe = RGruppeF.Leer() ? nullptr : &RGruppeF[RGruppeF.Count() - 1];
+    AktRBewGr = RBewGrF.Leer() ? nullptr : &RBewGrF[RBewGrF.Count() - 1];
+    AktRMaterial = RMaterialF.Leer() ? nullptr : &RMaterialF[RMaterialF.Count() - 1];
+}
+
+void Abschliessen()
+{
+    BereiteRMaterialienVor();
+    if (Einstellungen[20] == 1) BestimmeStabPolygoneRechnung();
+}
+
+double Mitte(double a, double b, double f, double e) { return f * a + e * b; }
+
+template <std::size_t N>
+void MischeFeld(std::array<double, N>& a, const std::array<double, N>& b, std::size_t von, std::size_t bis, double f,
+                double e)
+{
+    for (std::size_t i = von; i <= bis && i < N; ++i) a[i] = Mitte(a[i], b[i], f, e);
+}
+
+void MischeMaterial(TMaterial& m, const TMaterial& n, double f, double e)
+{
+    m.EModul = Mitte(m.EModul, n.EModul, f, e);
+    MischeFeld(m.PRL, n.PRL, 1, 20, f, e);
+    MischeFeld(m.PEC2, n.PEC2, 1, 20, f, e);
+    MischeFeld(m.EpsU, n.EpsU, 1, 20, f, e);
+    MischeFeld(m.MWB, n.MWB, 1, 10, f, e);
+    // Only the table entries that both sections hold.
+    const int anzahl = std::min(TabellenPunkte(m), TabellenPunkte(n));
+    if (anzahl <= 0) return;
+    const auto bis = static_cast<std::size_t>(anzahl - 1);
+    MischeFeld(m.px, n.px, 0, bis, f, e);
+    MischeFeld(m.py, n.py, 0, bis, f, e);
+    MischeFeld(m.pb, n.pb, 0, bis, f, e);
+    MischeFeld(m.pc, n.pc, 0, bis, f, e);
+    MischeFeld(m.pd, n.pd, 0, bis, f, e);
+    MischeFeld(m.Area, n.Area, 0, bis, f, e);
+    MischeFeld(m.AreaS, n.AreaS, 0, bis, f, e);
+}
+
+} // namespace
+
+void SkaliereArbeitsquerschnitt(double a, double c, double v, double s)
+{
+    Vorspannung(v);
+    Schwinden(s);
+    const double l = 1.0 - a;
+    const double m = 1.0 + c;
+    for (auto& mat : RMaterialF)
+        if (mat->Beton) Zugast(*mat, l);
+    for (auto& mat : RMaterialF)
+        if (mat->Beton) Kriechen(*mat, m);
+    EpsBetonDruck *= m;
+    EpsBetonZentrisch *= m;
+}
+
+bool KopiereGeladenenQuerschnitt(int Index, double fEpsS, double fVordehnung, double fZeit)
+{
+    const TSektra2Querschnitt* q = GeladenerQuerschnitt(Index);
+    if (q == nullptr) return false;
+    KopiereInArbeitsquerschnitt(q->Listen, ArbeitsQuerschnitt);
+    SetzeArbeitsZeiger();
+    QuerschnittsRadius = MaxPunktAbstand();
+    EpsBetonDruck = q->kDouble[1];
+    EpsBetonZentrisch = q->kDouble[2];
+    EpsStahlZug = q->kDouble[3];
+    EpsStahlDruck = q->kDouble[8];
+    EpsBetonZug = q->kDouble[9];
+    SkaliereArbeitsquerschnitt(fZeit * q->AbminderungFct, fZeit * q->phi, fVordehnung, fEpsS * q->EpsS);
+    Abschliessen();
+    return true;
+}
+
+bool KopiereVoutenQuerschnitt(int Index1, int Index2, double xL, double fEpsS, double fVordehnung, double fZeit)
+{
+    const TSektra2Querschnitt* q1 = GeladenerQuerschnitt(Index1);
+    const TSektra2Querschnitt* q2 = GeladenerQuerschnitt(Index2);
+    if (q1 == nullptr || q2 == nullptr) return false;
+    const double f = 1.0 - xL;
+    const double e = xL;
+
+    KopiereInArbeitsquerschnitt(q1->Listen, ArbeitsQuerschnitt);
+    // Items that the end section lacks keep the values of the start section.
+    for (int i = 0; i < RGruppeF.Count() && i < q2->KGruppeF.Count(); ++i) {
+        TGruppe& g = RGruppeF[i];
+        const TGruppe& h = q2->KGruppeF[i];
+        g.Eps0 = Mitte(g.Eps0, h.Eps0, f, e);
+        g.ky = Mitte(g.ky, h.ky, f, e);
+        g.kz = Mitte(g.kz, h.kz, f, e);
+    }
+    for (int i = 0; i < RPktF.Count() && i < q2->KPktF.Count(); ++i) {
+        TPkt& p = RPktF[i];
+        const TPkt& r = q2->KPktF[i];
+        p.yReal = Mitte(p.yReal, r.yReal, f, e);
+        p.zReal = Mitte(p.zReal, r.zReal, f, e);
+        p.Flaeche = Mitte(p.Flaeche, r.Flaeche, f, e);
+    }
+    for (int i = 0; i < RBewGrF.Count() && i < q2->KBewGrF.Count(); ++i) {
+        TBewGr& b = RBewGrF[i];
+        const TBewGr& c = q2->KBewGrF[i];
+        b.Eps0 = Mitte(b.Eps0, c.Eps0, f, e);
+        b.ky = Mitte(b.ky, c.ky, f, e);
+        b.kz = Mitte(b.kz, c.kz, f, e);
+        b.BemFaktor = 1.0;
+    }
+    for (int i = 0; i < RMaterialF.Count() && i < q2->KMaterialF.Count(); ++i)
+        MischeMaterial(RMaterialF[i], q2->KMaterialF[i], f, e);
+    SetzeArbeitsZeiger();
+
+    QuerschnittsRadius = MaxPunktAbstand();
+    const auto& a = q1->kDouble;
+    const auto& b = q2->kDouble;
+    EpsBetonDruck = Mitte(a[1], b[1], f, e);
+    EpsBetonZentrisch = Mitte(a[2], b[2], f, e);
+    EpsStahlZug = Mitte(a[3], b[3], f, e);
+    EpsStahlDruck = Mitte(a[8], b[8], f, e);
+    EpsBetonZug = Mitte(a[9], b[9], f, e);
+    const double A = Mitte(q1->AbminderungFct, q2->AbminderungFct, f, e);
+    const double P = Mitte(q1->phi, q2->phi, f, e);
+    const double S = Mitte(q1->EpsS, q2->EpsS, f, e);
+    SkaliereArbeitsquerschnitt(fZeit * A, fZeit * P, fVordehnung, fEpsS * S);
+    Abschliessen();
+    return true;
+}
+
+} // namespace sektra2
+
+extern "C" std::uint8_t Copy_KSektra2_to_RTemp(std::int32_t Index, double fEpsS, double fVordehnung, double fZeit)
+{
+    return sektra2::KopiereGeladenenQuerschnitt(Index, fEpsS, fVordehnung, fZeit) ? 1 : 0;
+}
+
+extern "C" std::uint8_t Copy_KSektra2_to_RTemp_Voutung(std::int32_t Index1, std::int32_t Index2, double xL,
+                                                       double fEpsS, double fVordehnung, double fZeit)
+{
+    return sektra2::KopiereVoutenQuerschnitt(Index1, Index2, xL, fEpsS, fVordehnung, fZeit) ? 1 : 0;
+}

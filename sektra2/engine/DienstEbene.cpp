@@ -1,0 +1,144 @@
+#include "sektra2/engine/DienstSteifigkeit.h"
+
+#include "sektra2/engine/IdealeQuerschnittswerte.h"
+#include "sektra2/engine/ResultantenAusDehnung.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sektra2 {
+
+namespace {
+
+double Kruemmungsschritt(double Kz)
+{
+    const double b = std::fabs(Kz);
+    double g = 1e-4;
+    if (b < 1e-4) g = 0.01;
+    else if (b < 0.001) g = 0.008;
+    else if (b < 0.01) g = 0.005;
+    else if (b < 0.1) g = 0.002;
+    else if (b < 0.5) g = 0.001;
+    if (Kz < 0.0) g = -g;
+    if (std::fabs(g) > b / 1.5) g = -g;
+    return g;
+}
+
+double Dehnungsschritt(double Eps0)
+{
+    if (std::fabs(Eps0) <= 0.1) return Eps0 >= 0.0 ? -0.002 : 0.002;
+    return Eps0 >= 0.0 ? 0.001 : -0.001;
+}
+
+struct Schritt {
+    double eps = 0.0;
+    double k = 0.0;
+    double Quadrat() const { return eps * eps + k * k; }
+};
+
+} // namespace
+
+void ResultantenNM(const TSektra2Querschnitt& q, double Eps0, double Kz, double& N, double& M)
+{
+    double Mz = 0.0;
+    ResultantenAusDehnung(N, M, Mz, Eps0, 0.0, Kz, q.PStahl, q.AnzStahl);
+}
+
+void JacobiNMBekannt(const TSektra2Querschnitt& q, double Eps0, double Kz, double N0, double M0, double& a,
+                     double& b, double& c, double& d)
+{
+    const double h = Dehnungsschritt(Eps0);
+    const double g = Kruemmungsschritt(Kz);
+    double N1 = 0.0, M1 = 0.0, N2 = 0.0, M2 = 0.0;
+    ResultantenNM(q, Eps0 - h, Kz, N1, M1);
+    ResultantenNM(q, Eps0, Kz - g, N2, M2);
+    a = (N0 - N1) / h;
+    b = (N0 - N2) / g;
+    c = (M0 - M1) / h;
+    d = (M0 - M2) / g;
+}
+
+void JacobiNM(const TSektra2Querschnitt& q, double Eps0, double Kz, double& a, double& b, double& c, double& d,
+              double& N0, double& M0)
+{
+    ResultantenNM(q, Eps0, Kz, N0, M0);
+    JacobiNMBekannt(q, Eps0, Kz, N0, M0, a, b, c, d);
+}
+
+bool IteriereEbeneNM(double& N, double& M, double& Eps0, const TSektra2Querschnitt& q, double& Kz)
+{
+    const double Nsoll = N;
+    const double Msoll = M;
+    if (Eps0 == 0.0 && Kz == 0.0) {
+        double e = 0.0, ky = 0.0, kz = 0.0, ys = 0.0, zs = 0.0;
+        if (BerechneIdealeQuerschnittswerte(e, ky, kz, Nsoll, Msoll, 0.0, ys, zs, 0.0, q.PStahl, q.AnzStahl)) {
+            Eps0 = e;
+            Kz = kz;
+        }
+    }
+    const double startEps = Eps0;
+    const double startK = Kz;
+
+    // Phase 1: plain Newton steps.
+    Schritt s{1.0, 1.0};
+    bool singulaer = false;
+    for (int n = 0; n < MaxIterationen; ++n) {
+        double a, b, c, d, N0, M0;
+        JacobiNM(q, Eps0, Kz, a, b, c, d, N0, M0);
+        const double det = a * d - b * c;
+        if (!(std::fabs(det) >= 1e-12)) {
+            singulaer = true;
+            break;
+        }
+        const double dN = N0 - Nsoll;
+        const double dM = M0 - Msoll;
+        s = {(d * dN - b * dM) / det, (a * dM - c * dN) / det};
+        Eps0 -= s.eps;
+        Kz -= s.k;
+        if (s.Quadrat() < 1e-9 && dN * dN + dM * dM < 1e-4) break;
+    }
+
+    // Phase 2: limited and damped steps from the start plane.
+    if (singulaer || !(s.Quadrat() <= 1e-9)) {
+        Eps0 = startEps;
+        Kz = startK;
+        s = {1.0, 1.0};
+        for (int n = 1; n <= MaxIterationen; ++n) {
+            double a, b, c, d, N0, M0;
+            JacobiNM(q, Eps0, Kz, a, b, c, d, N0, M0);
+            const double det = a * d - b * c;
+            if (!(std::fabs(det) >= 1e-12)) return false;
+            const double dN = N0 - Nsoll;
+            const double dM = M0 - Msoll;
+            s = {(d * dN - b * dM) / det, (a * dM - c * dN) / det};
+            const double groesster = std::max(std::fabs(s.eps), std::fabs(s.k));
+            if (groesster > 20.0) {
+                s.eps *= 20.0 / groesster;
+                s.k *= 20.0 / groesster;
+            }
+            const double f = n <= 19 ? 1.0 - (n - 20.0) * (n - 20.0) / 450.0 : 1.0;
+            Eps0 -= f * s.eps;
+            Kz -= f * s.k;
+            if (s.Quadrat() < 1e-9) break;
+        }
+    }
+    if (!(s.Quadrat() < 1e-9)) return false;
+    ResultantenNM(q, Eps0, Kz, N, M);
+    return true;
+}
+
+bool NullzustandBelastet(const TSektra2Querschnitt& q)
+{
+    double N0 = 0.0, M0 = 0.0;
+    ResultantenNM(q, 0.0, 0.0, N0, M0);
+    return std::fabs(N0) > 1e-4 || std::fabs(M0) > 1e-4;
+}
+
+double VoutenWert(const double* Voute, int q, double x)
+{
+    const double* c = Voute + 4 * q;
+    return c[0] + x * (c[1] + x * (c[2] + x * c[3]));
+}
+
+} // namespace sektra2

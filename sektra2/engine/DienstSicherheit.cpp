@@ -1,0 +1,244 @@
+#include "sektra2/engine/DienstSicherheit.h"
+
+#include "sektra2/engine/Bezugspunkt.h"
+#include "sektra2/engine/DehnungsebeneAusDKZ.h"
+#include "sektra2/engine/GeladeneQuerschnitte.h"
+#include "sektra2/engine/IdealeQuerschnittswerte.h"
+#include "sektra2/engine/IterationsGrenze.h"
+#include "sektra2/engine/ResultantenAusDehnung.h"
+#include "sektra2/engine/Sektra2Dienst.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <numbers>
+
+namespace sektra2 {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kVoll = 6.283185307;
+constexpr double kAlphaSchritt = 1e-5;
+constexpr double kGrenze = 1e-9;
+
+// An angle difference into −π..π.
+double Umlauf(double w)
+{
+    w = std::fmod(w, kVoll);
+    if (w > kPi) w -= kVoll;
+    else if (w < -kPi) w += kVoll;
+    return w;
+}
+
+// Direction angles of the resultant of the ultimate plane (α, DKZ).
+struct Punkt {
+    double alpha = 0.0;
+    double dkz = 0.0;
+    double phi = 0.0;    // atan2(My, Mz)
+    double theta = 0.0;  // atan2(|M|, N)
+};
+
+class Gammasuche {
+public:
+    Gammasuche(const TSektra2Querschnitt& q, double phiZiel, double thetaZiel, bool ohneMoment)
+        : q_(q), phiZ_(phiZiel), thetaZ_(thetaZiel), ohneMoment_(ohneMoment)
+    {
+    }
+
+    void Ebene(double alpha, double dkz, double& e, double& ky, double& kz) const
+    {
+        DehnungsebeneAusDKZ(q_.PBeton, q_.PStahl, q_.AnzBeton, dkz, alpha, q_.AnzStahl, e, ky, kz);
+    }
+
+    Punkt Werte(double alpha, double dkz) const
+    {
+        double e, ky, kz, N, My, Mz;
+        Ebene(alpha, dkz, e, ky, kz);
+        ResultantenAusDehnung(N, My, Mz, e, ky, kz, q_.PStahl, q_.AnzStahl);
+        return {alpha, dkz, std::atan2(My, Mz), std::atan2(std::hypot(My, Mz), N)};
+    }
+
+    double Fehler(const Punkt& p) const
+    {
+        const double ef = Umlauf(phiZ_ - p.phi);
+        const double et = thetaZ_ - p.theta;
+        return ef * ef + et * et;
+    }
+
+    enum class Ende { Konvergiert, NaechsterLauf, Singulaer, NichtKonvergiert };
+
+    // One run from (alpha, dkz); both hold the last iterate afterwards.
+    Ende Lauf(double& alpha, double& dkz, int r, bool& nullGeprueft)
+    {
+        Punkt p = Werte(alpha, dkz);
+        double E = 1.0;
+        double dA = 0.0, dD = 0.0;
+        double dkzVorVorher = -1.0;
+        double dkzVorher = dkz;
+        for (int n = 0; n < MaxIterationen;) {
+            ++n;
+            dkz = std::clamp(dkz, 0.0, 33.0);
+            if (p.alpha != alpha || p.dkz != dkz) p = Werte(alpha, dkz);
+            const double h = dkz <= 16.0 ? 0.001 : -0.001;
+            const Punkt pa = Werte(alpha + kAlphaSchritt, dkz);
+            const Punkt ph = Werte(alpha, dkz + h);
+            const double a11 = Umlauf(p.phi - pa.phi) / kAlphaSchritt;
+            const double a12 = Umlauf(p.phi - ph.phi) / h;
+            const double a21 = (p.theta - pa.theta) / kAlphaSchritt;
+            const double a22 = (p.theta - ph.theta) / h;
+            const double det = a11 * a22 - a12 * a21;
+            if (!(std::fabs(det) >= 1e-12)) {
+                if (dkz <= 16.0) return r < 11 ? Ende::NaechsterLauf : Ende::Singulaer;
+                if (ohneMoment_) E = (p.theta - thetaZ_) * (p.theta - thetaZ_);
+                if (E > kGrenze) {
+                    if (std::fabs(dD) < 1e-6) dD = 4.0;
+                    alpha -= dA / 3.0;
+                    dkz -= dD / 3.0;
+                    dA *= 0.7;
+                    dD *= 0.7;
+                }
+            } else {
+                const double ef = Umlauf(p.phi - phiZ_);
+                const double et = Umlauf(p.theta - thetaZ_);
+                dA = (a22 * ef - a12 * et) / det;
+                dD = (a11 * et - a21 * ef) / det;
+                const double turns = std::trunc(dA / kVoll);
+                if (turns != 0.0) {
+                    const double vorher = dA;
+                    dA -= turns * kVoll;
+                    dD *= std::fabs(dA / vorher);
+                }
+                while (std::fabs(dA) > 0.2) {
+                    dA *= 0.75;
+                    dD *= 0.75;
+                }
+                while (dkz + dD < 0.0 || dkz + dD > 33.0 || std::fabs(dD) > 1.0) {
+                    dA *= 0.75;
+                    dD *= 0.75;
+                }
+                Punkt t = Werte(alpha + dA, dkz + dD);
+                double F = Fehler(t);
+                if (std::fabs(dD) > 0.2) {
+                    for (int k = 0; k < 5 && std::fabs(dD) >= 0.001; ++k) {
+                        const Punkt kurz = Werte(alpha + 0.66 * dA, dkz + 0.66 * dD);
+                        const double Fk = Fehler(kurz);
+                        if (!(Fk < F)) break;
+                        dA *= 0.66;
+                        dD *= 0.66;
+                        t = kurz;
+                        F = Fk;
+                    }
+                }
+                alpha += dA;
+                double neu = dkz + dD;
+                if (std::fabs(neu - dkzVorVorher) < 1e-5) neu = (neu + dkz) / 2.0;
+                dkzVorVorher = dkzVorher;
+                dkzVorher = neu;
+                dkz = neu;
+                alpha = std::fmod(alpha, kVoll);
+                p = t;
+                E = ohneMoment_ ? et * et : ef * ef + et * et;
+            }
+            if (!nullGeprueft && dkz < 0.1) {
+                nullGeprueft = true;
+                const Punkt null = Werte(alpha, 0.0);
+                if (thetaZ_ < null.theta) {
+                    alpha += kPi;
+                    dkz = 0.5;
+                    n -= 10;
+                }
+            }
+            if (!(E >= kGrenze)) return Ende::Konvergiert;
+        }
+        return r < 11 ? Ende::NaechsterLauf : Ende::NichtKonvergiert;
+    }
+
+private:
+    const TSektra2Querschnitt& q_;
+    double phiZ_;
+    double thetaZ_;
+    bool ohneMoment_;
+};
+
+bool Iteriere(const TSektra2Querschnitt& q, double N, double My, double Mz, DienstGamma& r)
+{
+    const double dkzStart = r.DKZ;
+    double e = 0.0, kys = 0.0, kzs = 0.0, ys = 0.0, zs = 0.0;
+    const double faktor = std::fabs(N) <= 1e-5 ? 0.0 : N / std::fabs(N);
+    BerechneIdealeQuerschnittswerte(e, kys, kzs, N, My, Mz, ys, zs, faktor, q.PStahl, q.AnzStahl);
+    Bezugsverschiebung verschoben(0.0, zs);
+    r.zs = zs;
+    const double My1 = My - N * zs;
+    const double Mz1 = Mz;
+    const double M1 = std::hypot(My1, Mz1);
+    const double thetaZ = std::atan2(M1, N);
+    const double phiZ = M1 < 1e-6 ? 0.0 : std::atan2(My1, Mz1);
+    Gammasuche suche(q, phiZ, thetaZ, M1 < 1e-6);
+
+    bool nullGeprueft = false;
+    double alpha = 0.0, dkz = 0.0;
+    for (int lauf = 1;; ++lauf) {
+        if (lauf == 1) dkz = dkzStart > 0.0 ? dkzStart : std::min(20.0, thetaZ * 30.0 / kPi + 16.0);
+        else dkz = lauf <= 5 ? 7.0 - lauf : lauf;
+        alpha = -std::atan2(kzs, kys);
+        const auto ende = suche.Lauf(alpha, dkz, lauf, nullGeprueft);
+        if (ende == Gammasuche::Ende::Konvergiert) break;
+        if (ende == Gammasuche::Ende::Singulaer) {
+            r.Gamma = 0.0;
+            r.NurGamma = true;
+            return false;
+        }
+        if (ende == Gammasuche::Ende::NichtKonvergiert) {
+            r = {};
+            r.zs = zs;
+            return false;
+        }
+    }
+    double N1, My2, Mz2;
+    suche.Ebene(alpha, dkz, r.Eps0, r.Ky, r.Kz);
+    ResultantenAusDehnung(N1, My2, Mz2, r.Eps0, r.Ky, r.Kz, q.PStahl, q.AnzStahl);
+    r.Gamma = std::sqrt(N1 * N1 + My2 * My2 + Mz2 * Mz2) / std::sqrt(N * N + My1 * My1 + Mz1 * Mz1);
+    r.DKZ = dkz;
+    return true;
+}
+
+} // namespace
+
+bool SicherheitsfaktorDienst(const TSektra2Querschnitt& q, double N, double My, double Mz, DienstGamma& r)
+{
+    if (std::fabs(N) < 1e-7 && std::fabs(My) < 1e-7 && std::fabs(Mz) < 1e-7) {
+        r.Gamma = 1e12;
+        r.NurGamma = true;
+        return true;
+    }
+    IterationsGrenze grenze(50);
+    try {
+        return Iteriere(q, N, My, Mz, r);
+    } catch (const std::exception&) {
+        r = {};
+        return false;
+    }
+}
+
+} // namespace sektra2
+
+extern "C" std::uint8_t GetGammaSektra2(std::int32_t Index, double N, double My, double Mz, double* Gamma,
+                                        double* Eps0, double* Ky, double* Kz, double* DKZ)
+{
+    using namespace sektra2;
+    const TSektra2Querschnitt* q = GeladenerQuerschnitt(Index);
+    DienstGamma r;
+    if (DKZ != nullptr) r.DKZ = *DKZ;
+    const bool ok = q != nullptr && SicherheitsfaktorDienst(*q, N, My, Mz, r);
+    if (q == nullptr) r.NurGamma = true;
+    if (Gamma != nullptr) *Gamma = r.Gamma;
+    if (!r.NurGamma) {
+        if (Eps0 != nullptr) *Eps0 = r.Eps0;
+        if (Ky != nullptr) *Ky = r.Ky;
+        if (Kz != nullptr) *Kz = r.Kz;
+        if (DKZ != nullptr) *DKZ = r.DKZ;
+    }
+    return ok ? 1 : 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "sektra2/engine/TSektra2Querschnitt.h"
+
+#include <array>
+
+// Uniaxial strain planes of the working section for the stiffness service: ε = Eps0 + Kz·z
+// (mm/m, mm/m per m), N in kN (tension positive), M = M.y in kNm. The steel list of the given
+// loaded section is used.
+namespace sektra2 {
+
+// The ten linear values of a section, in the order of the haunch polynomials.
+struct LineareWerte {
+    double My_p = 0.0, My_n = 0.0, Nx_p = 0.0, Nx_n = 0.0;
+    double EI_p = 0.0, EI_n = 0.0, EA_p = 0.0, EA_n = 0.0;
+    double eps0 = 0.0, k0 = 0.0;
+
+    static constexpr int Anzahl = 10;
+    std::array<double, Anzahl> Feld() const { return {My_p, My_n, Nx_p, Nx_n, EI_p, EI_n, EA_p, EA_n, eps0, k0}; }
+    static LineareWerte AusFeld(const std::array<double, Anzahl>& f)
+    {
+        return {f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9]};
+    }
+};
+
+// N and M of the working section for the plane (Eps0, Kz).
+void ResultantenNM(const TSektra2Querschnitt& q, double Eps0, double Kz, double& N, double& M);
+
+// Forward differences a = ∂N/∂eps0, b = ∂N/∂kz, c = ∂M/∂eps0, d = ∂M/∂kz at (Eps0, Kz);
+// N0, M0 are the resultants there (JacobiNMBekannt takes them as given).
+void JacobiNM(const TSektra2Querschnitt& q, double Eps0, double Kz, double& a, double& b, double& c, double& d,
+              double& N0, double& M0);
+void JacobiNMBekannt(const TSektra2Querschnitt& q, double Eps0, double Kz, double N0, double M0, double& a,
+                     double& b, double& c, double& d);
+
+// The plane whose resultants are N, M, from the start (Eps0, Kz); on success N, M become the
+// resultants of the plane found. Eps0, Kz hold the last iterate either way.
+bool IteriereEbeneNM(double& N, double& M, double& Eps0, const TSektra2Querschnitt& q, double& Kz);
+
+// N0, M0 at the zero plane are not negligible (the section is prestrained).
+bool NullzustandBelastet(const TSektra2Querschnitt& q);
+// Linear values of the working section: v = 0 from the zero plane (reference depth bpktZ),
+// v = 1 from the plane under zero forces; eps0 and k0 in mm/m and mm/m per m. False when a
+// plane iteration failed (the values are complete all the same).
+bool BerechneLineareWerte(const TSektra2Querschnitt& q, int v, double bpktZ, LineareWerte& w);
+
+// Value at x of the cubic c0 + c1·x + c2·x² + c3·x³ at Voute[4q..4q+3].
+double VoutenWert(const double* Voute, int q, double x);
+
+} // namespace sektra2

@@ -1,0 +1,261 @@
+#include "sektra2/engine/DienstArbeitsquerschnitt.h"
+#include "sektra2/engine/DienstSicherheit.h"
+#include "sektra2/engine/DienstSteifigkeit.h"
+#include "sektra2/engine/GeladeneQuerschnitte.h"
+#include "sektra2/engine/IterationsGrenze.h"
+#include "sektra2/engine/Sektra2Dienst.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+#include <cmath>
+#include <exception>
+
+namespace sektra2 {
+
+namespace {
+
+// The six outputs of GetStiffnessSektra2, always in the caller's units (kNm², 1/m, 1/kNm,
+// kN, plain strain, 1/(m·kN)).
+struct Tangente {
+    double* EI;
+    double* k0;
+    double* deps_dM;
+    double* EA;
+    double* eps0;
+    double* dkz_dN;
+};
+
+// Secant or tangent values in the units of the planes (mm/m): written scaled.
+struct Sekante {
+    double EI = 0.0, k0 = 0.0, deps_dM = 0.0, EA = 0.0, eps0 = 0.0, dkz_dN = 0.0;
+};
+
+// A state of forces and its plane.
+struct Zustand {
+    double N = 0.0, M = 0.0, Eps0 = 0.0, Kz = 0.0;
+};
+
+class Steifigkeitsdienst {
+public:
+    Steifigkeitsdienst(const TSektra2Querschnitt& q, const LineareWerte& L, const Tangente& aus)
+        : q_(q), L_(L), aus_(aus)
+    {
+    }
+
+    // From the state found by the plane iteration; the caller's forces and plane in s.
+    bool Berechne(Zustand& s)
+    {
+        // Linear range: the stored values without any integration.
+        if (L_.Nx_n < s.N && s.N < L_.Nx_p && L_.My_n < s.M && s.M < L_.My_p) {
+            *aus_.EA = s.N >= 0.0 ? L_.EA_p : L_.EA_n;
+            *aus_.EI = s.M >= 0.0 ? L_.EI_p : L_.EI_n;
+            *aus_.k0 = L_.k0;
+            *aus_.eps0 = L_.eps0;
+            *aus_.deps_dM = 0.0;
+            *aus_.dkz_dN = 0.0;
+            return true;
+        }
+        Zustand z = s;
+        if (!Ebene(z, s.Eps0, s.Kz)) return AmBruchzustand(s);
+
+        double a, b, c, d;
+        JacobiNMBekannt(q_, z.Eps0, z.Kz, z.N, z.M, a, b, c, d);
+        const double det = a * d - b * c;
+        if (!(det >= 1e-9)) return BeiKleinererLast(s, z);
+
+        double dM;
+        if (z.M > 0.0) dM = z.M > 5.0 * L_.My_p ? L_.My_p / 10.0 : -L_.My_p;
+        else dM = z.M >= 5.0 * L_.My_n ? -L_.My_n : L_.My_n / 10.0;
+        const double M1 = z.M - dM;
+        const double eps1 = z.Eps0 + b * dM / det;
+        const double k1 = z.Kz - a * dM / det;
+        double dN;
+        if (z.N > 0.0) dN = z.N <= L_.Nx_p ? -L_.Nx_p / 10.0 : L_.Nx_p / 10.0;
+        else dN = L_.Nx_n <= z.N ? -L_.Nx_n / 10.0 : L_.Nx_n / 10.0;
+        const double N2 = z.N - dN;
+        const double eps2 = z.Eps0 - d * dN / det;
+        const double k2 = z.Kz + c * dN / det;
+
+        Sekante t;
+        t.EI = (z.M - M1) / (z.Kz - k1);
+        t.k0 = z.Kz - z.M / t.EI;
+        t.deps_dM = (z.Eps0 - eps1) / (z.M - M1);
+        t.EA = (z.N - N2) / (z.Eps0 - eps2);
+        t.eps0 = z.Eps0 - z.N / t.EA;
+        t.dkz_dN = (z.Kz - k2) / (z.N - N2);
+        Schreibe(t);
+        if (t.EA >= 0.01 && t.EI >= 1e-5) {
+            s = z;
+            return true;
+        }
+        return BeiKleinererLast(s, z);
+    }
+
+    // No iteration at all: the linear values (result False).
+    void Linear(const Zustand& s)
+    {
+        const bool weitDraussen = s.N >= 30.0 * L_.Nx_p || s.N <= 30.0 * L_.Nx_n || s.M >= 10.0 * L_.My_p ||
+                                  s.M <= 10.0 * L_.My_n;
+        double EA = s.N >= 0.0 ? L_.EA_p : L_.EA_n;
+        double EI = s.M >= 0.0 ? L_.EI_p : L_.EI_n;
+        if (weitDraussen) {
+            // Far outside: what an earlier stage wrote (always in kN, kNm²) stays when it is usable.
+            if (*aus_.EA > 0.0 && *aus_.EI > 0.0) return;
+            EA /= 10.0;
+            EI /= 10.0;
+        }
+        *aus_.EA = EA;
+        *aus_.EI = EI;
+        *aus_.k0 = L_.k0;
+        *aus_.eps0 = L_.eps0;
+        *aus_.deps_dM = 0.0;
+        *aus_.dkz_dN = 0.0;
+    }
+
+private:
+    // The plane for z.N, z.M from (e, k), else from (0, 0); z takes plane and resultants.
+    bool Ebene(Zustand& z, double e, double k) const
+    {
+        for (int versuch = 0; versuch < 2; ++versuch) {
+            double N = z.N, M = z.M;
+            double E0 = versuch == 0 ? e : 0.0;
+            double K = versuch == 0 ? k : 0.0;
+            if (IteriereEbeneNM(N, M, E0, q_, K)) {
+                z = {N, M, E0, K};
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void Schreibe(const Sekante& t) const
+    {
+        *aus_.EI = t.EI * 1000.0;
+        *aus_.EA = t.EA * 1000.0;
+        *aus_.k0 = t.k0 / 1000.0;
+        *aus_.deps_dM = t.deps_dM / 1000.0;
+        *aus_.eps0 = t.eps0 / 1000.0;
+        *aus_.dkz_dN = t.dkz_dN / 1000.0;
+    }
+
+    static double Abgemindert(double w)
+    {
+        const double v = 0.99 * w;
+        return std::fabs(v) < 1e-6 ? 1e-4 : v;
+    }
+
+    // Secants to the planes at 0.99 of N and of M from the state z; false after a double failure.
+    bool Sekanten(const Zustand& z, Sekante& t) const
+    {
+        Zustand n{Abgemindert(z.N), z.M, 0.0, 0.0};
+        if (!Ebene(n, z.Eps0, z.Kz)) return false;
+        Zustand m{z.N, Abgemindert(z.M), 0.0, 0.0};
+        if (!Ebene(m, z.Eps0, z.Kz)) return false;
+        t.EI = (z.M - m.M) / (z.Kz - m.Kz);
+        if (t.EI == 0.0) t.EI = 1e-7;
+        t.k0 = z.Kz - z.M / t.EI;
+        t.deps_dM = (z.Eps0 - m.Eps0) / (z.M - m.M);
+        t.EA = (z.N - n.N) / (z.Eps0 - n.Eps0);
+        if (t.EA == 0.0) t.EA = 1e-6;
+        t.eps0 = z.Eps0 - z.N / t.EA;
+        t.dkz_dN = (z.Kz - n.Kz) / (z.N - n.N);
+        return true;
+    }
+
+    bool BeiKleinererLast(Zustand& s, const Zustand& z)
+    {
+        Sekante t;
+        if (!Sekanten(z, t)) return AmBruchzustand(s);
+        s = z;
+        Schreibe(t);
+        if (t.EA >= 1e-5 && t.EI >= 1e-6) return true;
+        return AmBruchzustand(s);
+    }
+
+    // Secants at the failure state of the forces (result False).
+    bool AmBruchzustand(Zustand& s)
+    {
+        DienstGamma g;
+        if (!SicherheitsfaktorDienst(q_, s.N, s.M, 0.0, g) || !std::isfinite(g.Gamma) || g.Gamma >= 1e12) {
+            Linear(s);
+            return false;
+        }
+        s.N *= g.Gamma;
+        s.M *= g.Gamma;
+        // The failure plane about the section's own reference point.
+        const Zustand z{s.N, s.M, g.Eps0 - g.Kz * g.zs, g.Kz};
+        Sekante t;
+        if (!Sekanten(z, t)) {
+            Linear(s);
+            return false;
+        }
+        s.Eps0 = z.Eps0;
+        s.Kz = z.Kz;
+        Schreibe(t);
+        if (!(t.EA >= 1e-5 && t.EI >= 1e-6)) Linear(s);
+        return false;
+    }
+
+    const TSektra2Querschnitt& q_;
+    const LineareWerte& L_;
+    Tangente aus_;
+};
+
+LineareWerte GespeicherteWerte(const TSektra2Querschnitt& q)
+{
+    LineareWerte L;
+    L.My_p = q.My_p;
+    L.My_n = q.My_n;
+    L.Nx_p = q.Nx_p;
+    L.Nx_n = q.Nx_n;
+    L.EI_p = q.EI_p;
+    L.EI_n = q.EI_n;
+    L.EA_p = q.EA_p;
+    L.EA_n = q.EA_n;
+    L.eps0 = q.eps0;
+    L.k0 = q.k0;
+    return L;
+}
+
+} // namespace
+
+} // namespace sektra2
+
+extern "C" std::uint8_t GetStiffnessSektra2(std::int32_t Index1, std::int32_t Index2, double* N, double* M,
+                                            double* Eps0, double* Kz, double* EI, double* k0, double* deps_dM,
+                                            double* EA, double* eps0, double* dkz_dN, double xL, double fEpsS,
+                                            double fVordehnung, double fZeit, const double* Voute)
+{
+    using namespace sektra2;
+    if (N == nullptr || M == nullptr || Eps0 == nullptr || Kz == nullptr || EI == nullptr || k0 == nullptr ||
+        deps_dM == nullptr || EA == nullptr || eps0 == nullptr || dkz_dN == nullptr)
+        return 0;
+    IterationsGrenze grenze(30);
+    const Tangente aus{EI, k0, deps_dM, EA, eps0, dkz_dN};
+    const TSektra2Querschnitt* q = GeladenerQuerschnitt(Index1);
+    const bool voute = Index1 != Index2;
+    if (q == nullptr || (voute && (Voute == nullptr || !KopiereVoutenQuerschnitt(Index1, Index2, xL, fEpsS,
+                                                                                 fVordehnung, fZeit)))) {
+        *EI = *k0 = *deps_dM = *EA = *eps0 = *dkz_dN = 0.0;
+        return 0;
+    }
+    LineareWerte L = GespeicherteWerte(*q);
+    if (voute) {
+        std::array<double, LineareWerte::Anzahl> f{};
+        for (int i = 0; i < LineareWerte::Anzahl; ++i) f[static_cast<std::size_t>(i)] = VoutenWert(Voute, i, xL);
+        L = LineareWerte::AusFeld(f);
+    }
+    Steifigkeitsdienst dienst(*q, L, aus);
+    Zustand s{*N, *M, *Eps0, *Kz};
+    bool ok = false;
+    try {
+        ok = dienst.Berechne(s);
+    } catch (const std::exception&) {
+        dienst.Linear(s);
+        ok = false;
+    }
+    *N = s.N;
+    *M = s.M;
+    *Eps0 = s.Eps0;
+    *Kz = s.Kz;
+    return ok ? 1 : 0;
+}

@@ -1,0 +1,259 @@
+#include "DienstTestHilfen.h"
+
+#include <array>
+#include <cmath>
+
+using namespace diensttest;
+
+namespace {
+
+// Linear values of section i after making it the working section.
+struct Linear {
+    std::int32_t v = -1;
+    double EI_p = 0, EI_n = 0, EA_p = 0, EA_n = 0, My_p = 0, My_n = 0, Nx_p = 0, Nx_n = 0, k0 = 0, eps0 = 0;
+    bool ok = false;
+};
+
+Linear LineareWerte(int i)
+{
+    Linear w;
+    EXPECT_EQ(Copy_KSektra2_to_RTemp(i, 1.0, 1.0, 1.0), 1);
+    w.ok = GetLinStiffnessSektra2(i, &w.v, &w.EI_p, &w.EI_n, &w.EA_p, &w.EA_n, &w.My_p, &w.My_n, &w.Nx_p, &w.Nx_n,
+                                  &w.k0, &w.eps0) == 1;
+    return w;
+}
+
+// Six tangent values of one call.
+struct Tangente {
+    double N, M, Eps0, Kz;
+    double EI = 0, k0 = 0, deps_dM = 0, EA = 0, eps0 = 0, dkz_dN = 0;
+    bool ok = false;
+};
+
+Tangente Steifigkeit(int i, double N, double M, double Eps0 = 0.0, double Kz = 0.0)
+{
+    Tangente t{N, M, Eps0, Kz};
+    t.ok = GetStiffnessSektra2(i, i, &t.N, &t.M, &t.Eps0, &t.Kz, &t.EI, &t.k0, &t.deps_dM, &t.EA, &t.eps0, &t.dkz_dN,
+                               0.0, 1.0, 1.0, 1.0, nullptr) == 1;
+    return t;
+}
+
+class Steifigkeit30x50 : public DienstFixture {};
+
+// Cracked transformed section of the 30 × 50 rectangle (net concrete area: the compression
+// bars count with n − 1).
+TEST_F(Steifigkeit30x50, LineareWerteWieGerissenerIdealerQuerschnitt)
+{
+    const int i = Rechteck30x50();
+    ASSERT_EQ(i, 0);
+    const Linear w = LineareWerte(i);
+    ASSERT_TRUE(w.ok);
+    EXPECT_EQ(w.v, 0);
+    EXPECT_EQ(w.k0, 0.0);
+    EXPECT_EQ(w.eps0, 0.0);
+
+    const double Es = 200000e3;                 // kN/m²
+    const double Ec = 17000e3;                  // initial modulus of the parabola
+    const double As = Zwei20() / 1e4;           // m², each layer
+    const double b = 0.3, h = 0.5, d = 0.45, d2 = 0.05;
+    // Tension: only the steel.
+    EXPECT_NEAR(w.EA_p, Es * 2.0 * As, 0.01 * Es * 2.0 * As);
+    // Compression: concrete plus the bars' extra stiffness.
+    const double EAd = Ec * b * h + (Es - Ec) * 2.0 * As;
+    EXPECT_NEAR(w.EA_n, EAd, 0.01 * EAd);
+    // Bending: neutral axis x from b·x²/2 + (n−1)·As·(x − d2) = n·As·(d − x).
+    const double n = Es / Ec;
+    const double p = ((n - 1.0) * As + n * As) / b;
+    const double x = -p + std::sqrt(p * p + 2.0 * ((n - 1.0) * As * d2 + n * As * d) / b);
+    const double Icr = b * x * x * x / 3.0 + (n - 1.0) * As * (x - d2) * (x - d2) + n * As * (d - x) * (d - x);
+    EXPECT_NEAR(w.EI_p, Ec * Icr, 0.01 * Ec * Icr);
+    EXPECT_NEAR(w.EI_n, Ec * Icr, 0.01 * Ec * Icr);
+    // The bounds of the linear range come from the probe planes.
+    EXPECT_GT(w.Nx_p, 0.0);
+    EXPECT_LT(w.Nx_n, 0.0);
+    EXPECT_GT(w.My_p, 0.0);
+    EXPECT_LT(w.My_n, 0.0);
+    EXPECT_NEAR(w.EA_p, std::fabs(w.Nx_p) * 1000.0 / 0.003, 1e-6 * w.EA_p);
+    // Stored in the section.
+    EXPECT_EQ(sektra2::KSektra2[i].EI_p, w.EI_p);
+    EXPECT_EQ(sektra2::KSektra2[i].Nx_n, w.Nx_n);
+}
+
+TEST_F(Steifigkeit30x50, ImLinearenBereichDieLinearenWerte)
+{
+    const int i = Rechteck30x50();
+    const Linear w = LineareWerte(i);
+    for (const auto& [N, M] : std::array<std::pair<double, double>, 3>{
+             {{0.5 * w.Nx_p, 0.5 * w.My_p}, {0.5 * w.Nx_n, 0.5 * w.My_n}, {0.0, 0.0}}}) {
+        const Tangente t = Steifigkeit(i, N, M, 0.123, 0.456);
+        EXPECT_TRUE(t.ok);
+        EXPECT_EQ(t.EA, N >= 0.0 ? w.EA_p : w.EA_n);
+        EXPECT_EQ(t.EI, M >= 0.0 ? w.EI_p : w.EI_n);
+        EXPECT_EQ(t.deps_dM, 0.0);
+        EXPECT_EQ(t.dkz_dN, 0.0);
+        EXPECT_EQ(t.N, N);
+        EXPECT_EQ(t.M, M);
+        EXPECT_EQ(t.Eps0, 0.123);
+        EXPECT_EQ(t.Kz, 0.456);
+    }
+    // Exactly on the bound the plane is iterated.
+    const Tangente t = Steifigkeit(i, w.Nx_p, 0.0);
+    EXPECT_TRUE(t.ok);
+    EXPECT_NE(t.Eps0, 0.0);
+}
+
+// Cracked state: the tangent values agree with the cracked section's secant for this
+// proportional state, and the plane carries the forces.
+TEST_F(Steifigkeit30x50, GerissenerZustand)
+{
+    const int i = Rechteck30x50();
+    const Linear w = LineareWerte(i);
+    const Tangente t = Steifigkeit(i, 0.0, 60.0);
+    ASSERT_TRUE(t.ok);
+    EXPECT_NEAR(t.M, 60.0, 1e-3);
+    EXPECT_NEAR(t.N, 0.0, 1e-3);
+    // Still nearly linear concrete at 60 kNm: close to the cracked EI.
+    EXPECT_NEAR(t.EI, w.EI_p, 0.1 * w.EI_p);
+    EXPECT_GT(t.EA, 0.0);
+    // The reference strain: eps0 = Eps0 − N/EA in plain strain.
+    EXPECT_NEAR(t.eps0, (t.Eps0 - t.N / (t.EA / 1000.0)) / 1000.0, 1e-12);
+    EXPECT_NEAR(t.k0, (t.Kz - t.M / (t.EI / 1000.0)) / 1000.0, 1e-9);
+}
+
+// A section of linear materials: everywhere the tangent equals the closed form.
+TEST_F(Steifigkeit30x50, LinearerQuerschnittUeberallGleich)
+{
+    auto beton = testmat::Linear(30000.0);
+    beton.Beton = true;
+    const int i = Rechteck30x50(0.0, 0.0, beton, testmat::Linear(200000.0));
+    const Linear w = LineareWerte(i);
+    const double As = Zwei20() / 1e4;
+    const double EA = 30000e3 * 0.15 + 170000e3 * 2.0 * As;
+    const double EI = 30000e3 * 0.3 * 0.125 / 12.0 + 170000e3 * 2.0 * As * 0.2 * 0.2;
+    EXPECT_NEAR(w.EA_p, EA, 1e-6 * EA);
+    EXPECT_NEAR(w.EA_n, EA, 1e-6 * EA);
+    EXPECT_NEAR(w.EI_p, EI, 1e-6 * EI);
+    EXPECT_NEAR(w.EI_n, EI, 1e-6 * EI);
+    for (const auto& [N, M] : std::array<std::pair<double, double>, 4>{
+             {{-800.0, 120.0}, {300.0, -50.0}, {-10.0, -200.0}, {5000.0, 0.0}}}) {
+        const Tangente t = Steifigkeit(i, N, M);
+        ASSERT_TRUE(t.ok) << N << " " << M;
+        EXPECT_NEAR(t.EA, EA, 1e-4 * EA);
+        EXPECT_NEAR(t.EI, EI, 1e-4 * EI);
+        EXPECT_NEAR(t.Eps0, N / EA * 1000.0, 1e-6);
+        EXPECT_NEAR(t.Kz, M / EI * 1000.0, 1e-6);
+        EXPECT_NEAR(t.deps_dM, 0.0, 1e-9);
+        EXPECT_NEAR(t.dkz_dN, 0.0, 1e-9);
+        EXPECT_NEAR(t.eps0, 0.0, 1e-9);
+        EXPECT_NEAR(t.k0, 0.0, 1e-9);
+    }
+}
+
+// Forces beyond the resistance: the failure state, forces scaled by γ < 1, result False.
+TEST_F(Steifigkeit30x50, JenseitsDesWiderstandsDerBruchzustand)
+{
+    const int i = Rechteck30x50();
+    LineareWerte(i);
+    const Tangente t = Steifigkeit(i, 0.0, 1000.0);
+    EXPECT_FALSE(t.ok);
+    EXPECT_GT(t.M, 50.0);
+    EXPECT_LT(t.M, 1000.0);
+    EXPECT_TRUE(std::isfinite(t.EI));
+    EXPECT_TRUE(std::isfinite(t.EA));
+    EXPECT_GT(t.EI, 0.0);
+    EXPECT_GT(t.EA, 0.0);
+}
+
+// Tension far beyond the steel's capacity: no plane and no failure state at these forces; the
+// answer comes from a fall-back and is in kN and kNm² all the same.
+TEST_F(Steifigkeit30x50, NotbehelfSkaliert)
+{
+    const int i = Rechteck30x50();
+    const Linear w = LineareWerte(i);
+    const Tangente t = Steifigkeit(i, 1e4, 0.0);
+    EXPECT_FALSE(t.ok);
+    // The failure state is found (the steel's capacity), but its secant bending stiffness is
+    // negative: a tenth of the linear values, in kN and kNm².
+    EXPECT_NEAR(t.N, 2.0 * Zwei20() / 1e4 * 434780.0, 1.0);
+    EXPECT_EQ(t.EA, w.EA_p / 10.0);
+    EXPECT_EQ(t.EI, w.EI_p / 10.0);
+    EXPECT_EQ(t.deps_dM, 0.0);
+    EXPECT_EQ(t.dkz_dN, 0.0);
+    EXPECT_EQ(t.k0, 0.0);
+}
+
+TEST_F(Steifigkeit30x50, VorgedehnterQuerschnitt)
+{
+    // Stretched bars: zero forces give a compressed section.
+    const int i = Rechteck30x50(0.0, 0.0, Beton(), Stahl(), 1.0);
+    const Linear w = LineareWerte(i);
+    EXPECT_TRUE(w.ok);
+    EXPECT_EQ(w.v, 1);
+    EXPECT_LT(w.eps0, 0.0);   // the bars pull the concrete into compression
+    EXPECT_NEAR(w.k0, 0.0, 1e-6);  // symmetric
+    EXPECT_NEAR(sektra2::KSektra2[i].eps0, w.eps0 / 1000.0, 1e-15);
+    EXPECT_GT(w.EA_p, 0.0);
+    EXPECT_GT(w.EI_p, 0.0);
+}
+
+// Same section at both ends: polynomials of zero slope, equal to the prismatic values.
+TEST_F(Steifigkeit30x50, VouteAusGleichenQuerschnitten)
+{
+    const int i = Rechteck30x50();
+    const int j = Rechteck30x50();
+    const Linear w = LineareWerte(i);
+    std::array<double, 40> voute{};
+    std::int32_t v = -1;
+    ASSERT_EQ(GetLinStiffnessVouteSektra2(i, j, &v, 1.0, 1.0, 1.0, voute.data()), 1);
+    EXPECT_EQ(v, 0);
+    const double c0[10] = {w.My_p, w.My_n, w.Nx_p, w.Nx_n, w.EI_p, w.EI_n, w.EA_p, w.EA_n, 0.0, 0.0};
+    for (int q = 0; q < 10; ++q) {
+        const double s = std::max(1.0, std::fabs(c0[q]));
+        EXPECT_NEAR(voute[4 * q], c0[q], 1e-6 * s) << q;
+        for (int k = 1; k <= 3; ++k) EXPECT_NEAR(voute[4 * q + k], 0.0, 1e-6 * s) << q << " " << k;
+    }
+    // Haunched call inside the linear range answers from the polynomials.
+    double N = 0.0, M = 0.5 * w.My_p, Eps0 = 0.0, Kz = 0.0, EI, k0, dm, EA, e0, dn;
+    EXPECT_EQ(GetStiffnessSektra2(i, j, &N, &M, &Eps0, &Kz, &EI, &k0, &dm, &EA, &e0, &dn, 0.4, 1.0, 1.0, 1.0,
+                                  voute.data()),
+              1);
+    EXPECT_NEAR(EI, w.EI_p, 1e-6 * w.EI_p);
+}
+
+// Linear haunch: a 50 cm and a 70 cm deep section; the polynomials meet the end values.
+TEST_F(Steifigkeit30x50, VouteZwischenVerschiedenenHoehen)
+{
+    auto beton = testmat::Linear(30000.0);
+    beton.Beton = true;
+    const auto stahl = testmat::Linear(200000.0);
+    double zo, zu;
+    const int i = sektra2::CreateRQuerschnitt(0.3, 0.5, 0, 0, 0.05, 0.05, 0, 0, 10.0, beton, stahl, "", -3.5, -2, 25,
+                                              -5, 100, 0, 2, 0, 0, 0, 0, &zo, &zu);
+    const int j = sektra2::CreateRQuerschnitt(0.3, 0.7, 0, 0, 0.05, 0.05, 0, 0, 10.0, beton, stahl, "", -3.5, -2, 25,
+                                              -5, 100, 0, 2, 0, 0, 0, 0, &zo, &zu);
+    ASSERT_EQ(CheckSektra2Voute(i, j, 3), 1);
+    std::array<double, 40> voute{};
+    std::int32_t v = -1;
+    ASSERT_EQ(GetLinStiffnessVouteSektra2(i, j, &v, 1.0, 1.0, 1.0, voute.data()), 1);
+    // EA is linear in the depth: c0 + c1 = EA at the end, c2 = c3 = 0.
+    const double EA0 = 30000e3 * 0.15 + 170000e3 * 10e-4;
+    const double EA1 = 30000e3 * 0.21 + 170000e3 * 10e-4;
+    EXPECT_NEAR(voute[4 * 6], EA0, 1e-6 * EA0);
+    EXPECT_NEAR(voute[4 * 6] + voute[4 * 6 + 1] + voute[4 * 6 + 2] + voute[4 * 6 + 3], EA1, 1e-6 * EA1);
+    EXPECT_NEAR(voute[4 * 6 + 2], 0.0, 1e-6 * EA1);
+    // EI of the concrete grows with h³: the cubic reproduces it (the bars' share is cubic too).
+    auto EI = [](double h) {
+        double s = 0.0;
+        for (int k = 0; k <= 9; ++k) {
+            const double z = (h / 2 - 0.05) - k * (h - 0.1) / 9;
+            s += 1e-4 * z * z;
+        }
+        return 30000e3 * 0.3 * h * h * h / 12.0 + 170000e3 * s;
+    };
+    for (double x : {0.0, 0.25, 0.5, 1.0}) {
+        const double ei = voute[16] + x * (voute[17] + x * (voute[18] + x * voute[19]));
+        EXPECT_NEAR(ei, EI(0.5 + 0.2 * x), 1e-5 * EI(0.7)) << x;
+    }
+}
+
+} // namespace
