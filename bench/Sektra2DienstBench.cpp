@@ -1,0 +1,81 @@
+#include "sektra2/engine/QuerschnittsBauer.h"
+#include "sektra2/engine/Sektra2Dienst.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+#include <benchmark/benchmark.h>
+
+#include <numbers>
+
+namespace {
+
+sektra2::TMaterial Beton()
+{
+    sektra2::TMaterial m;
+    m.Typ = 2;
+    m.Beton = true;
+    m.PRL[1] = -17000.0;
+    m.PRL[2] = -2.0;
+    m.PRL[3] = 2.0;
+    m.PRL[4] = -17000.0;
+    m.PRL[5] = -3.5;
+    return m;
+}
+
+sektra2::TMaterial Stahl()
+{
+    sektra2::TMaterial m;
+    m.Typ = 2;
+    for (int b : {0, 10}) {
+        const double s = b == 0 ? -1.0 : 1.0;
+        m.PRL[static_cast<std::size_t>(b + 1)] = s * 434780.0;
+        m.PRL[static_cast<std::size_t>(b + 2)] = s * 2.1739;
+        m.PRL[static_cast<std::size_t>(b + 3)] = 1.0;
+        m.PRL[static_cast<std::size_t>(b + 4)] = s * 434780.0;
+        m.PRL[static_cast<std::size_t>(b + 5)] = s * 25.0;
+    }
+    return m;
+}
+
+// The RC rectangle 30 × 50 cm with 2 Ø20 top and bottom as the working section.
+int Rechteck()
+{
+    sektra2::SetzeSektra2Zurueck();
+    const double As = 2.0 * std::numbers::pi;
+    double zo = 0.0, zu = 0.0;
+    const int i = sektra2::CreateRQuerschnitt(0.3, 0.5, 0.0, 0.0, 0.05, 0.05, As, As, 0.0, Beton(), Stahl(), "", -3.5,
+                                              -2.0, 25.0, -5.0, 100.0, 0, 0, 0.0, 0.0, 0.0, 0.0, &zo, &zu);
+    Copy_KSektra2_to_RTemp(i, 1.0, 1.0, 1.0);
+    std::int32_t v;
+    double w[10];
+    GetLinStiffnessSektra2(i, &v, &w[0], &w[1], &w[2], &w[3], &w[4], &w[5], &w[6], &w[7], &w[8], &w[9]);
+    return i;
+}
+
+// Cracked state under N, M; the plane of the last call starts the next one, as in the bar element.
+void BM_GetStiffnessGerissen(benchmark::State& state)
+{
+    const int i = Rechteck();
+    double Eps0 = 0.0, Kz = 0.0, EI, k0, dm, EA, e0, dn;
+    for (auto _ : state) {
+        double N = -200.0, M = 80.0;
+        benchmark::DoNotOptimize(GetStiffnessSektra2(i, i, &N, &M, &Eps0, &Kz, &EI, &k0, &dm, &EA, &e0, &dn, 0.0, 1.0,
+                                                     1.0, 1.0, nullptr));
+        benchmark::DoNotOptimize(EI);
+    }
+    sektra2::SetzeSektra2Zurueck();
+}
+BENCHMARK(BM_GetStiffnessGerissen);
+
+void BM_GetGamma(benchmark::State& state)
+{
+    const int i = Rechteck();
+    for (auto _ : state) {
+        double Gamma, Eps0, Ky, Kz, DKZ = 0.0;
+        benchmark::DoNotOptimize(GetGammaSektra2(i, -300.0, 80.0, 20.0, &Gamma, &Eps0, &Ky, &Kz, &DKZ));
+        benchmark::DoNotOptimize(Gamma);
+    }
+    sektra2::SetzeSektra2Zurueck();
+}
+BENCHMARK(BM_GetGamma);
+
+} // namespace
