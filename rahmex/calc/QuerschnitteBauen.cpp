@@ -322,29 +322,33 @@ void LineareFaserabstaende(TQuerschnitt& q)
 {
     const double s = q.ExtraVar[15];
     auto& ev = q.ExtraVar;
+    double zo = 0.0, zu = 0.0, h = 0.0;
     if (s == 0.0) {
-        const double h = std::sqrt(12.0 * q.EI / q.EA);
-        if (!std::isfinite(h)) return; // no equivalent height without positive stiffnesses
-        ev[17] = h;
-        q.zu = h / 2.0;
+        h = std::sqrt(12.0 * q.EI / q.EA);
+        zu = h / 2.0;
+        zo = -zu;
     } else if (s == 1.0 || s == 4.0) {
-        q.zu = ev[17] / 2.0;
+        zu = ev[17] / 2.0;
+        zo = -zu;
     } else if (s == 2.0) {
-        q.zu = ev[16];
+        zu = ev[16];
+        zo = -zu;
     } else if (s == 3.0) {
         const double a = ev[16], b = ev[17], c = ev[18], d = ev[19], e = ev[21], f = ev[22];
         const double z = (a * b * b / 2.0 + c * d * (b + d / 2.0) + e * f * (b + d + f / 2.0)) / (a * b + c * d + e * f);
-        q.zo = -z;
-        q.zu = b + d + f - z;
-        return;
+        zo = -z;
+        zu = b + d + f - z;
     } else if (s == 5.0) {
-        q.zu = ev[18] / ev[22];
-        q.zo = -ev[18] / ev[21];
-        return;
+        zu = ev[18] / ev[22];
+        zo = -ev[18] / ev[21];
     } else {
         return;
     }
-    q.zo = -q.zu;
+    // Values that give no distances (zero stiffness, area or section modulus) leave the section as it was.
+    if (!std::isfinite(zo) || !std::isfinite(zu)) return;
+    if (s == 0.0) ev[17] = h;
+    q.zo = zo;
+    q.zu = zu;
 }
 
 Pruefstatus BaueQuerschnitte(QuerschnittsPhase& p) { return Aufbau(p).Alle(); }

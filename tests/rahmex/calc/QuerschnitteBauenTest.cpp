@@ -136,6 +136,10 @@ TEST(LineareFaserabstaende, Formcode0SchreibtErsatzhoehe)
     LineareFaserabstaende(q);
     EXPECT_DOUBLE_EQ(q.ExtraVar[17], 0.7);
     EXPECT_DOUBLE_EQ(q.zu, 0.5);
+    q.ExtraVar[15] = 5; // section moduli missing
+    LineareFaserabstaende(q);
+    EXPECT_DOUBLE_EQ(q.zo, -0.5);
+    EXPECT_DOUBLE_EQ(q.zu, 0.5);
 }
 
 TEST_F(Querschnittsaufbau, LineareAuchUnbenutzt)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "PruefModell.h"
+#include "Stahlrahmen.h"
 #include "rahmex/calc/SystemPruefungTexte.h"
 
 namespace rahmex::test {
@@ -64,6 +65,17 @@ TEST_F(SystemPruefungTest, RahmenBestehtUndSetztLaufzustand)
     EXPECT_FALSE(StabListe[1].TeilAnz.empty());
     // Load factors of step 1 are set (default linear history of 10 steps).
     EXPECT_DOUBLE_EQ(LastfallListe[1].AktLastfaktor, 0.1);
+}
+
+TEST_F(SystemPruefungTest, BeispielmodellBesteht)
+{
+    beispiele::BaueStahlrahmen();
+    EXPECT_TRUE(Pruefe());
+    EXPECT_TRUE(Texte().empty());
+    EXPECT_TRUE(LastverlaufListe[0].Benutzt);
+    // Section values typed directly without section moduli: no fibre distances to derive.
+    EXPECT_EQ(QSListe[0].zo, 0.0);
+    EXPECT_EQ(QSListe[0].zu, 0.0);
 }
 
 TEST_F(SystemPruefungTest, KnotenNurMitGelenkenFehltNurDieVerdrehung)
