@@ -1,0 +1,82 @@
+#include <cstdint>
+#include <string>
+
+#include "rahmex/calc/Sektra2Bibliothek.h"
+#include "rahmex/model/TQuerschnitt.h"
+#include "sektra2/engine/Sektra2Dienst.h"
+
+// The system check's calls into the cross-section library: settings, store, builders, loading,
+// linear stiffness and haunches.
+namespace rahmex {
+namespace {
+
+// Builders called by the calculation add a loaded section; this name is never written.
+const std::string Datensatzname = "DummyName";
+constexpr std::int32_t NichtSpeichern = 0;
+
+static_assert(sizeof(int) == sizeof(std::int32_t));
+
+int Rechteckartig(decltype(&sektra2::CreateRQuerschnitt) bauer, const RechteckAufbau& a, double& zo, double& zu)
+{
+    return bauer(a.b, a.h, a.bi, a.hi, a.d1, a.d2, a.As1, a.As2, a.AsSeite, *a.Beton, *a.Stahl, Datensatzname,
+                 a.eps[1], a.eps[2], a.eps[3], a.eps[4], a.eps[5], NichtSpeichern, a.BzgPkt, a.Zeit.EpsS, a.Zeit.phi,
+                 a.Zeit.AbminderungFct, a.Vordehnung, &zo, &zu);
+}
+
+} // namespace
+
+void Sektra2Bibliothek::LadeEinstellungen() { LoadIniShort(); }
+
+void Sektra2Bibliothek::LeereQuerschnitte() { ClearSektra2QuerschnittF(); }
+
+int Sektra2Bibliothek::BaueRechteck(const RechteckAufbau& a, double& zo, double& zu)
+{
+    return Rechteckartig(&sektra2::CreateRQuerschnitt, a, zo, zu);
+}
+
+int Sektra2Bibliothek::BauePlattenbalken(const RechteckAufbau& a, double& zo, double& zu)
+{
+    return Rechteckartig(&sektra2::CreatePBQuerschnitt, a, zo, zu);
+}
+
+int Sektra2Bibliothek::BaueKreis(const KreisAufbau& a)
+{
+    return sektra2::CreateKreisQuerschnitt(a.r, a.ri, a.d, a.As, *a.Beton, *a.Stahl, Datensatzname, a.eps[1],
+                                           a.eps[2], a.eps[3], a.eps[4], a.eps[5], NichtSpeichern, a.Ecken, a.Staebe,
+                                           a.Zeit.EpsS, a.Zeit.phi, a.Zeit.AbminderungFct, a.Vordehnung);
+}
+
+int Sektra2Bibliothek::BaueKreisSB(const KreisSBAufbau& a)
+{
+    const sektra2::TMaterial keins{}; // a circle without bars is not built
+    auto stahl = [&](int k) -> const sektra2::TMaterial& { return a.Stahl[k] != nullptr ? *a.Stahl[k] : keins; };
+    return sektra2::CreateKreisQuerschnittSB(a.r, a.ri, *a.Beton, stahl(1), stahl(2), stahl(3), Datensatzname,
+                                             a.Abstand[1], a.Abstand[2], a.Abstand[3], a.Vordehnung[1],
+                                             a.Vordehnung[2], a.Vordehnung[3], a.As[1], a.As[2], a.As[3], a.eps[1],
+                                             a.eps[2], a.eps[3], a.eps[4], a.eps[5], NichtSpeichern, a.Ecken,
+                                             a.Staebe, a.Zeit.EpsS, a.Zeit.phi, a.Zeit.AbminderungFct);
+}
+
+int Sektra2Bibliothek::LadeDatei(const std::string& datei, int bzgPkt, const Zeitwerte& z, double& zo, double& zu)
+{
+    return Load_Sektra2_to_KSektra2(datei.c_str(), bzgPkt, z.EpsS, z.phi, z.AbminderungFct, &zo, &zu);
+}
+
+bool Sektra2Bibliothek::LineareSteifigkeit(int nr, TQuerschnitt& q)
+{
+    return GetLinStiffnessSektra2(nr, &q.v, &q.EI_p, &q.EI_n, &q.EA_p, &q.EA_n, &q.My_p, &q.My_n, &q.Nx_p, &q.Nx_n,
+                                  &q.vk0, &q.vEps0) == 1;
+}
+
+bool Sektra2Bibliothek::VouteVertraeglich(int nrA, int nrE, int stabNr)
+{
+    return CheckSektra2Voute(nrA, nrE, stabNr) == 1;
+}
+
+bool Sektra2Bibliothek::VouteSteifigkeit(int nrA, int nrE, int& v, const Schrittfaktoren& f, TVektor40& polynom)
+{
+    return GetLinStiffnessVouteSektra2(nrA, nrE, &v, f.FaktorSchwinden, f.FaktorVorspannung, f.FaktorKriechen,
+                                       polynom.data()) == 1;
+}
+
+} // namespace rahmex

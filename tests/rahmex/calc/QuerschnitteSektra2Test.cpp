@@ -1,0 +1,204 @@
+// The system check and the per-step stiffness with the real cross-section library: sections
+// of linear materials whose linear values follow by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "PruefModell.h"
+#include "rahmex/calc/Sektra2Bibliothek.h"
+#include "rahmex/calc/SystemPruefung.h"
+#include "rahmex/calc/ZeitabhaengigeSteifigkeit.h"
+#include "sektra2/engine/Sektra2Dienst.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+namespace rahmex::test {
+namespace {
+
+namespace M = Modell;
+
+constexpr double Ec = 30000.0, Es = 200000.0; // N/mm²; E·1000 gives kN/m²
+
+class MitSektra2 : public SystemPruefungTest {
+protected:
+    void SetUp() override
+    {
+        SystemPruefungTest::SetUp();
+        M::Rahmen();
+        beton = Material(true, Ec);
+        stahl = Material(false, Es);
+    }
+    void TearDown() override
+    {
+        ClearSektra2QuerschnittF();
+        SystemPruefungTest::TearDown();
+    }
+
+    static int Material(bool istBeton, double E)
+    {
+        sektra2::TMaterial& m = BaustoffListe.Add();
+        m.Name = istBeton ? "linearer Beton" : "linearer Stahl";
+        m.Typ = 1;
+        m.Beton = istBeton;
+        m.EModul = E;
+        return BaustoffListe.Count() - 1;
+    }
+    // Rectangle b × h of type 2 with As (cm²) at the bottom and at the top, 0.05 m from the faces.
+    TQuerschnitt& Rechteck(double b, double h, double As, const std::string& name = "R")
+    {
+        TQuerschnitt& q = M::Querschnitt(QSTyp::Stahlbeton, name);
+        q.ExtraVar[15] = 1;
+        q.Breite = b;
+        q.Hoehe = h;
+        q.d1 = q.d2 = 0.05;
+        q.As1 = q.As2 = As;
+        q.MaterialBeton = beton;
+        q.MaterialStahl = stahl;
+        return q;
+    }
+    void AufDemRiegel(int q) { StabListe[1].QNrA = StabListe[1].QNrE = q; }
+    // Concrete area net of the bars when the library's settings ask for it.
+    static double Netto(double Ac, double As) { return sektra2::Einstellungen[20] == 1 ? Ac - As : Ac; }
+    // EA and EI (kN, kNm²) of a rectangle with bars at ±(h/2 − 0.05), E of the concrete divided by m.
+    static double EA(double b, double h, double As, double m = 1.0)
+    {
+        const double as = 2.0 * As / 1e4;
+        return Ec * 1000.0 / m * Netto(b * h, as) + Es * 1000.0 * as;
+    }
+    static double EI(double b, double h, double As)
+    {
+        const double as = 2.0 * As / 1e4, z = h / 2.0 - 0.05;
+        const double Is = as * z * z, Ic = b * h * h * h / 12.0;
+        return Ec * 1000.0 * Netto(Ic, Is) + Es * 1000.0 * Is;
+    }
+
+    Sektra2Bibliothek sektra2;
+    int beton = 0, stahl = 0;
+};
+
+TEST_F(MitSektra2, StahlbetonRechteckMitLinearenWerten)
+{
+    AufDemRiegel(QSListe.Count());
+    TQuerschnitt& q = Rechteck(0.3, 0.5, 5.0);
+    ASSERT_TRUE(CheckSystem(sektra2, markierung)) << ::testing::PrintToString(Texte());
+    EXPECT_EQ(q.Sektra2Nr, 0);
+    EXPECT_EQ(q.v, 0);
+    EXPECT_NEAR(q.EA_p, EA(0.3, 0.5, 5.0), 1e-6 * EA(0.3, 0.5, 5.0));
+    EXPECT_NEAR(q.EA_n, q.EA_p, 1e-6 * q.EA_p);
+    EXPECT_NEAR(q.EI_p, EI(0.3, 0.5, 5.0), 1e-4 * EI(0.3, 0.5, 5.0));
+    EXPECT_NEAR(q.EI_n, q.EI_p, 1e-4 * q.EI_p);
+    EXPECT_NEAR(q.zo, -0.25, 1e-12);
+    EXPECT_NEAR(q.zu, 0.25, 1e-12);
+}
+
+TEST_F(MitSektra2, BemessungR1BelegtZweiNummernDerKreisEine)
+{
+    TQuerschnitt& b = Rechteck(0.3, 0.6, 0.0, "B");
+    b.Typ = QSTyp::Bemessung;
+    b.EI = b.EA = b.GA = 1e5;
+    b.TypR = 1;
+    b.ExtraVar[16] = 0.3;
+    b.ExtraVar[17] = 0.6;
+    TQuerschnitt& k = Rechteck(0.3, 0.6, 0.0, "K");
+    k.Typ = QSTyp::Bemessung;
+    k.EI = k.EA = k.GA = 1e5;
+    k.ExtraVar[15] = 2;
+    k.ExtraVar[16] = 0.25;
+    TQuerschnitt& r = Rechteck(0.3, 0.5, 5.0, "danach");
+    M::Stab(1, 2, 1);
+    M::Stab(1, 2, 2);
+    M::Stab(1, 2, 3);
+    ASSERT_TRUE(CheckSystem(sektra2, markierung)) << ::testing::PrintToString(Texte());
+    EXPECT_EQ(b.Sektra2Nr, 0);
+    EXPECT_EQ(k.Sektra2Nr, 2);
+    EXPECT_EQ(r.Sektra2Nr, 3);
+    EXPECT_TRUE(sektra2.ArbeitsquerschnittSetzen(3, 1, 1, 1));
+    EXPECT_FALSE(sektra2.ArbeitsquerschnittSetzen(4, 1, 1, 1));
+}
+
+TEST_F(MitSektra2, SchleuderbetonRing)
+{
+    AufDemRiegel(QSListe.Count());
+    TQuerschnitt& q = M::Querschnitt(QSTyp::Schleuderbeton, "S");
+    q.Breite = 0.6; // outer diameter
+    q.Hoehe = 0.3;  // inner diameter
+    q.MaterialBeton = beton;
+    q.ExtraVar[16] = stahl;
+    q.ExtraVar[19] = 0.05;
+    q.ExtraVar[21] = 24.0;
+    q.ExtraVar[26] = q.ExtraVar[36] = -1;
+    ASSERT_TRUE(CheckSystem(sektra2, markierung)) << ::testing::PrintToString(Texte());
+    EXPECT_EQ(q.v, 0);
+    // 12-cornered polygons of the circles' areas.
+    const double Ac = 3.1415926535897932385 * (0.3 * 0.3 - 0.15 * 0.15), as = 24e-4;
+    const double ea = Ec * 1000.0 * Netto(Ac, as) + Es * 1000.0 * as;
+    EXPECT_NEAR(q.EA_p, ea, 1e-6 * ea);
+    EXPECT_NEAR(q.zu, 0.3, 1e-12);
+}
+
+TEST_F(MitSektra2, QuerschnittsdateiWieDasRechteck)
+{
+    const auto ordner = std::filesystem::temp_directory_path() / "rahmex_sektra2_datei";
+    std::filesystem::create_directories(ordner);
+    DatenVerzeichnis = ordner.string() + "/";
+    const sektra2::TMaterial &mb = BaustoffListe[beton], &ms = BaustoffListe[stahl];
+    ASSERT_EQ(sektra2::CreateRQuerschnitt(0.3, 0.5, 0, 0, 0.05, 0.05, 5, 5, 0, mb, ms, DatenVerzeichnis + "R.qsk",
+                                          -3.5, -2, 25, -5, 100, 1, 0, 0, 0, 0, 0, nullptr, nullptr),
+              0);
+    AufDemRiegel(QSListe.Count());
+    TQuerschnitt& q = M::Querschnitt(QSTyp::Sektra2Datei, "D");
+    q.Sektra2Name = "R.qsk";
+    q.BzgPktSektra2 = 0;
+    ASSERT_TRUE(CheckSystem(sektra2, markierung)) << ::testing::PrintToString(Texte());
+    EXPECT_NEAR(q.EA_p, EA(0.3, 0.5, 5.0), 1e-6 * EA(0.3, 0.5, 5.0));
+    EXPECT_NEAR(q.EI_p, EI(0.3, 0.5, 5.0), 1e-4 * EI(0.3, 0.5, 5.0));
+    EXPECT_NEAR(q.zo, -0.25, 1e-9);
+    EXPECT_NEAR(q.zu, 0.25, 1e-9);
+    std::filesystem::remove_all(ordner);
+}
+
+TEST_F(MitSektra2, VoutePolynomeZwischenZweiRechtecken)
+{
+    Rechteck(0.3, 0.5, 5.0, "A");
+    Rechteck(0.3, 0.8, 5.0, "E");
+    Rechteck(0.3, 0.5, 5.0, "A2");
+    StabListe[1].QNrA = 1;
+    StabListe[1].QNrE = 2;
+    StabListe[0].QNrA = 1;
+    StabListe[0].QNrE = 3;
+    ASSERT_TRUE(CheckSystem(sektra2, markierung)) << ::testing::PrintToString(Texte());
+    ASSERT_TRUE(StabListe[1].Gevoutet);
+    // EI_p is the fifth quantity: coefficients c0..c3 in slots 17..20.
+    const TVektor40& p = StabListe[1].PolynomVoute;
+    EXPECT_NEAR(p[17], QSListe[1].EI_p, 1e-3 * QSListe[1].EI_p);
+    EXPECT_NEAR(p[17] + p[18] + p[19] + p[20], QSListe[2].EI_p, 1e-3 * QSListe[2].EI_p);
+    // Two equal sections: constant polynomials.
+    const TVektor40& g = StabListe[0].PolynomVoute;
+    EXPECT_NEAR(g[17], QSListe[1].EI_p, 1e-3 * QSListe[1].EI_p);
+    for (int k : {18, 19, 20}) EXPECT_NEAR(g[k], 0.0, 1e-6 * QSListe[1].EI_p);
+}
+
+TEST_F(MitSektra2, SteifigkeitJeLaststufeFolgtDemKriechverlauf)
+{
+    TLastverlauf& quadratisch = LastverlaufListe.Add();
+    quadratisch.LastschrittTyp = Verlaufsform::Quadratisch;
+    BerechneLastverlaeufe(LastverlaufListe, Berechnungsparameter.AnzLastschritte);
+    Berechnungsparameter.LVKriechen = 2; // history 1
+    AufDemRiegel(QSListe.Count());
+    TQuerschnitt& q = Rechteck(0.3, 0.5, 5.0);
+    q.ExtraVar[3] = 2.0; // creep coefficient
+    ASSERT_TRUE(CheckSystem(sektra2, markierung)) << ::testing::PrintToString(Texte());
+    ASSERT_EQ(q.v, 1);
+    const int n = Berechnungsparameter.AnzLastschritte;
+    for (int j = 1; j <= n; ++j) {
+        SCOPED_TRACE(j);
+        const Schrittfaktoren f = SetLoadFactors(j, LastfallListe, LastverlaufListe, Berechnungsparameter);
+        ASSERT_TRUE(SetLinStiffnessV(QSListe, StabListe, f, SteifigkeitsfehlerAlle, sektra2));
+        const double t = static_cast<double>(j) / n;
+        const double ea = EA(0.3, 0.5, 5.0, 1.0 + t * t * 2.0);
+        EXPECT_NEAR(q.EA_p, ea, 1e-6 * ea);
+    }
+}
+
+} // namespace
+} // namespace rahmex::test
