@@ -186,7 +186,8 @@ TEST_F(MitSektra2, SteifigkeitJeLaststufeFolgtDemKriechverlauf)
     Berechnungsparameter.LVKriechen = 2; // history 1
     AufDemRiegel(QSListe.Count());
     TQuerschnitt& q = Rechteck(0.3, 0.5, 5.0);
-    q.ExtraVar[3] = 2.0; // creep coefficient
+    q.ExtraVar[2] = -0.3; // shrinkage strain, following history 0 (linear)
+    q.ExtraVar[3] = 2.0;  // creep coefficient
     ASSERT_TRUE(CheckSystem(sektra2, markierung)) << ::testing::PrintToString(Texte());
     ASSERT_EQ(q.v, 1);
     const int n = Berechnungsparameter.AnzLastschritte;
@@ -197,6 +198,11 @@ TEST_F(MitSektra2, SteifigkeitJeLaststufeFolgtDemKriechverlauf)
         const double t = static_cast<double>(j) / n;
         const double ea = EA(0.3, 0.5, 5.0, 1.0 + t * t * 2.0);
         EXPECT_NEAR(q.EA_p, ea, 1e-6 * ea);
+        // The steel restrains the shrinkage of t·0.3 mm/m: free of forces at t·0.3·EsAs / EA.
+        const double eps0 = t * 0.3 * Es * 1000.0 * 10e-4 / ea;
+        EXPECT_NEAR(std::abs(q.vEps0), eps0, 1e-6);
+        EXPECT_NEAR(q.vk0, 0.0, 1e-9);
+        EXPECT_EQ(q.v, 1);
     }
 }
 
