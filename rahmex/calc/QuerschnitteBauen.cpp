@@ -20,6 +20,7 @@ void Fehlerbox(const std::string& text) { platform::MessageDlg(text, platform::M
 
 Zeitwerte ZeitwerteVon(const TQuerschnitt& q) { return Zeitwerte{q.ExtraVar[2], q.ExtraVar[3], q.ExtraVar[6]}; }
 
+// Treats the sections of one check in list order.
 class Aufbau {
 public:
     explicit Aufbau(QuerschnittsPhase& p) : p_(p) {}
