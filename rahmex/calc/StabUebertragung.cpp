@@ -36,6 +36,13 @@ bool Stabelement::FrageBibliothek(double xL, double& EI, double& EA, double& k, 
     b.M = w_.MStern;
     b.Eps0 = s.Ebene_eps0;
     b.Kz = s.Ebene_kz;
+    // The six values go in as well: far outside its range the library keeps them.
+    b.EI = EI;
+    b.EA = EA;
+    b.k0 = k;
+    b.eps0 = e;
+    b.deps_dM = dM;
+    b.dkz_dN = dN;
     const bool ok = Bibliothek().Steifigkeit(w_.nrA, w_.nrE, b, xL, f.FaktorSchwinden, f.FaktorVorspannung,
                                              f.FaktorKriechen, s.PolynomVoute);
     w_.NStern = b.N;
