@@ -23,6 +23,6 @@ projekt_bauen() {
   local ordner="$1"; shift
   local jobs
   jobs=$(nproc 2>/dev/null || echo 2)
-  cmake -S "$WURZEL" -B "$ordner" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || return 1
+  cmake -S "$WURZEL" -B "$ordner" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null || return 1
   cmake --build "$ordner" -j "$jobs"
 }
