@@ -61,7 +61,8 @@ void CursorTabelle::Lade(int nummer, const std::string& ressource)
 QCursor CursorTabelle::Cursor(int nummer) const
 {
     const auto i = cursor_.find(nummer);
-    return i == cursor_.end() ? QCursor(Qt::ArrowCursor) : i->second.cursor;
+    if (i != cursor_.end()) return i->second.cursor;
+    return QCursor(nummer == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 std::string CursorTabelle::Ressource(int nummer) const

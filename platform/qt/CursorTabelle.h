@@ -7,7 +7,11 @@
 
 namespace platform {
 
-// The screen's table of tool cursors by number; 0 and numbers without a cursor give the arrow.
+// Number of the system's pointing-hand cursor.
+inline constexpr int crHandPoint = -21;
+
+// The screen's table of tool cursors by number; 0 and numbers without a cursor give the arrow,
+// crHandPoint the pointing hand.
 class CursorTabelle {
 public:
     // Creates the cursor of a resource name under the number (its picture is drawn here).

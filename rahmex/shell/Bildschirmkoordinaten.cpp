@@ -9,6 +9,7 @@
 #include "rahmex/shell/HauptAnsicht.h"
 #include "rahmex/shell/LastSkalierung.h"
 #include "rahmex/shell/ShellZustand.h"
+#include "rahmex/shell/StablastGeometrie.h"
 
 namespace rahmex {
 
@@ -18,17 +19,6 @@ void Setze(TBeschriftung& b, int k, int x, int y)
 {
     b.xI[k] = x;
     b.yI[k] = y;
-}
-
-void StablastGeometrie(TStab& s)
-{
-    const TKnoten* a = KnotenListe.Zeiger(s.KnA);
-    const TKnoten* e = KnotenListe.Zeiger(s.KnE);
-    if (!a || !e) return;
-    const double dx = e->xReal - a->xReal, dy = e->yReal - a->yReal;
-    const double phi = std::atan2(dy, dx);
-    s.phiA[1] = s.phiA[2] = s.phiE[1] = s.phiE[2] = phi;
-    s.LGes = std::sqrt(dx * dx + dy * dy);
 }
 
 } // namespace
@@ -112,9 +102,9 @@ void BerechneBildschirmKoordinaten(const TAusschnitt& v)
 
     LastSkalierung();
 
-    // Length and angle of loaded bars; the symbol points of their loads come with the load drawing.
+    // Length, angle and load symbol points of every bar with loads.
     for (auto& s : StabListe)
-        if (!s->Last1F.Leer()) StablastGeometrie(*s);
+        if (!s->Last1F.Leer()) BerechneStablasten(*s);
 
     const THauptAnsicht* h = HauptAnsicht();
     const int breite = h ? h->PaintBreite() : v.BildBreitePix;

@@ -2,7 +2,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QUrl>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -26,6 +30,7 @@
 #include "rahmex/model/ModellDatei.h"
 #include "rahmex/model/StandardBaustoffe.h"
 #include "rahmex/model/UndoRing.h"
+#include "rahmex/shell/Ansichtsbefehle.h"
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/AusschnittBefehle.h"
 #include "rahmex/shell/Fensterliste.h"
@@ -74,7 +79,15 @@ TGraphEingabe::TGraphEingabe(const std::vector<std::string>& argumente)
     BaueOberflaeche();
     vorherFenster_ = SetzeFenster(this);
     vorherAnsicht_ = SetzeHauptAnsicht(this);
+    OeffneDokument = [](const std::string& datei) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(datei)));
+    };
+    Paint->OnDblClick = [this](const platform::MausEreignis&) { PaintDblClick(); };
+    EditBeschriftung->installEventFilter(this);
+    // Key preview and the mouse wheel over the whole window.
+    qApp->installEventFilter(this);
     FormCreate(argumente);
+    AktualisiereBefehle();
 }
 
 TGraphEingabe::~TGraphEingabe()
@@ -195,6 +208,7 @@ bool TGraphEingabe::eventFilter(QObject* o, QEvent* e)
 {
     // Before the drawing area repaints itself for its new size.
     if (o == Paint && e->type() == QEvent::Resize) FormResize();
+    if (Tastenvorschau(o, e)) return true;
     return QMainWindow::eventFilter(o, e);
 }
 
@@ -237,31 +251,26 @@ void TGraphEingabe::SetzeTitel(const std::string& titel)
 
 void TGraphEingabe::SpeichernAktiv(bool aktiv)
 {
-    Aktion("BtnSave")->setEnabled(aktiv);
-    Aktion("Speichern")->setEnabled(aktiv);
+    Freigabe("BtnSave", aktiv);
+    Freigabe("Speichern", aktiv);
 }
 
 void TGraphEingabe::RueckgaengigKnopf(bool aktiv, const std::string& hinweis)
 {
-    Aktion("BtnRueckgaengig")->setEnabled(aktiv);
+    Freigabe("BtnRueckgaengig", aktiv);
     Aktion("BtnRueckgaengig")->setToolTip(QString::fromStdString(hinweis));
 }
 
 void TGraphEingabe::WiederherstellenKnopf(bool aktiv, const std::string& hinweis)
 {
-    Aktion("BtnWiederherstellen")->setEnabled(aktiv);
+    Freigabe("BtnWiederherstellen", aktiv);
     Aktion("BtnWiederherstellen")->setToolTip(QString::fromStdString(hinweis));
 }
 
 void TGraphEingabe::ErgebnisMenuesAus()
 {
     for (const char* n : {"mn_DelErgebnis", "mn_ErgNum", "mn_ErgGrafEinzel", "mn_ErgGrafGesamt", "mn_LastWegDiag"})
-        Aktion(n)->setEnabled(false);
-}
-
-void TGraphEingabe::AktualisiereAuswahlMenues()
-{
-    // The selection-dependent commands are not built yet: they stay disabled.
+        Freigabe(n, false);
 }
 
 void TGraphEingabe::SchliesseModellFenster()
@@ -355,9 +364,8 @@ void TGraphEingabe::BtnZoomAllClick()
 
 void TGraphEingabe::BtnZoomInClick()
 {
-    if (Ausschnitt.AusschnittXMax - Ausschnitt.AusschnittXMin < 0.1) {
-        platform::Dialoge().MessageBox(SprachText("Maximaler Zoom erreicht!", "Maximum Zoom reached"),
-                                       SprachText("Abbruch", "Cancel"), platform::MB::OK | platform::MB::ICONERROR);
+    if (MaximalerZoomX(Ausschnitt)) {
+        MeldeMaximalenZoom();
         return;
     }
     AusschnittFest = 1;

@@ -2,7 +2,9 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPoint>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,12 +20,15 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QToolBar;
 
 namespace platform {
 class PaintSurface;
 }
 
 namespace rahmex {
+
+struct TTastendruck;
 
 // The main window of the frame program: menus, tool bar, drawing area and status bar; it
 // serves the model operations (ModellFenster) and the view (THauptAnsicht).
@@ -69,10 +74,48 @@ public:
     void BtnZoomAllClick();
     void BtnZoomInClick();
     void BtnZoomOutClick();
+    void BtnZoomClick();
+    void BtnZoomMoveClick();
+    void BtnScreenshotClick();
     void BtnRueckgaengigClick();
     void BtnWiederherstellenClick();
     // Ends the pan, zoom-window and screenshot tools.
     void StelleModusWiederHer();
+    // Tools and commands.
+    void Abstand1Click();
+    void Winkel1Click();
+    void BtnSchiebenClick();
+    void BtnSpiegelnClick();
+    void BtnRotateClick();
+    void mn_SchiebenClick();
+    void mn_SpiegelnClick();
+    void mn_RotateClick();
+    void PM_SchiebenClick();
+    void BtnBeschriftungClick();
+    void ImportDXF1Click();
+    void Eingabe1Click();
+    void Sektra2starten1Click();
+    void BackupDateiffnen1Click();
+    void Hilfethemen1Click();
+    // Keys, wheel and double click on the drawing area; true when the key was used.
+    bool FormKeyDown(const TTastendruck& taste);
+    void FormMouseWheel(QPoint global, bool vorwaerts);
+    void PaintDblClick();
+    // Esc and Enter of the text box of the Mini-CAD text tool.
+    void EditBeschriftungTaste(bool eingabe);
+
+    // Opens a document of the program folder (the help); false when that failed.
+    std::function<bool(const std::string&)> OeffneDokument;
+
+    // Enabled state of the commands: a command is enabled when what it opens exists (its
+    // window is built, the drawing area has mouse handlers for tools, the section editor is
+    // part of the program) and its rule allows it.
+    void AktualisiereBefehle();
+    // Sets the rule of a command and its enabled state.
+    void Freigabe(const std::string& name, bool an);
+    // What AktualisiereAuswahlMenues found: 0 nothing selected, 1 nodes, bars or annotations,
+    // 2 only loads.
+    int AuswahlMenues();
 
     // ModellFenster
     void SetzeTitel(const std::string& titel) override;
@@ -103,13 +146,32 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    enum class Ziel { Immer, Fenster, Maus, Sektra };
+    struct Befehlsziel {
+        Ziel art = Ziel::Immer;
+        std::string fenster;
+    };
+
     void BaueOberflaeche();
+    void VerbindeBefehle();
+    void VerbindeFenster();
     void BaueMenues();
     void BaueWerkzeugleiste();
     void BaueStatuszeile();
     void BaueDateiDialoge();
     QAction* NeueAktion(const std::string& name);
-    void Verbinde(const std::string& name, void (TGraphEingabe::*befehl)());
+    void Verbinde(const std::string& name, void (TGraphEingabe::*befehl)(), Ziel ziel = Ziel::Immer,
+                  const std::string& fenster = {});
+    void VerbindeFenster(const std::string& name, const std::string& fenster, bool modal);
+    bool Verfuegbar(const std::string& name) const;
+    void ZeigeFenster(const std::string& name, bool modal);
+    bool FensterGebaut(const std::string& name) const;
+    void Druecke(const std::string& knopf);
+    void MerkeModus();
+    void Abbrechen();
+    void PfeilTaste(int dx, int dy);
+    void ZeichnePanBild();
+    bool Tastenvorschau(QObject* o, QEvent* e);
     void SetzeTexte(bool entwurf);
 
     void FormCreate(const std::vector<std::string>& argumente);
@@ -119,6 +181,10 @@ private:
     void FormResize();
 
     std::map<std::string, QAction*> aktionen_;
+    std::map<std::string, Befehlsziel> ziele_;
+    std::map<std::string, bool> regeln_;
+    QToolBar* leiste_ = nullptr;
+    QAction* letzterKnopf_ = nullptr;
     std::map<std::string, QMenu*> menues_;
     QActionGroup* gruppe1_ = nullptr;
     QAction* trennlinieDateien_ = nullptr;

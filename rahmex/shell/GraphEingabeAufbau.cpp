@@ -118,11 +118,21 @@ QAction* TGraphEingabe::NeueAktion(const std::string& name)
     return a;
 }
 
-void TGraphEingabe::Verbinde(const std::string& name, void (TGraphEingabe::*befehl)())
+void TGraphEingabe::Verbinde(const std::string& name, void (TGraphEingabe::*befehl)(), Ziel ziel,
+                             const std::string& fenster)
 {
     QAction* a = Aktion(name);
-    a->setEnabled(true);
+    ziele_[name] = {ziel, fenster};
     connect(a, &QAction::triggered, this, [this, befehl] { (this->*befehl)(); });
+    Freigabe(name, regeln_.count(name) ? regeln_[name] : true);
+}
+
+void TGraphEingabe::VerbindeFenster(const std::string& name, const std::string& fenster, bool modal)
+{
+    QAction* a = Aktion(name);
+    ziele_[name] = {Ziel::Fenster, fenster};
+    connect(a, &QAction::triggered, this, [this, fenster, modal] { ZeigeFenster(fenster, modal); });
+    Freigabe(name, regeln_.count(name) ? regeln_[name] : true);
 }
 
 void TGraphEingabe::BaueOberflaeche()
@@ -151,26 +161,14 @@ void TGraphEingabe::BaueOberflaeche()
     BaueDateiDialoge();
     SetzeTexte(true);
 
-    Verbinde("BtnNeu", &TGraphEingabe::mn_NeuClick);
-    Verbinde("mn_Neu", &TGraphEingabe::mn_NeuClick);
-    Verbinde("BtnOpen", &TGraphEingabe::OeffnenClick);
-    Verbinde("Oeffnen", &TGraphEingabe::OeffnenClick);
-    Verbinde("BtnSave", &TGraphEingabe::SpeichernClick);
-    Verbinde("Speichern", &TGraphEingabe::SpeichernClick);
-    Verbinde("SpeichernAls", &TGraphEingabe::SpeichernAlsClick);
-    Verbinde("mn_Ende", &TGraphEingabe::mn_EndeClick);
-    Verbinde("BtnSelect", &TGraphEingabe::BtnSelectClick);
-    Verbinde("BtnZoomAll", &TGraphEingabe::BtnZoomAllClick);
-    Verbinde("BtnZoomIn", &TGraphEingabe::BtnZoomInClick);
-    Verbinde("BtnZoomOut", &TGraphEingabe::BtnZoomOutClick);
-    Verbinde("BtnRueckgaengig", &TGraphEingabe::BtnRueckgaengigClick);
-    Verbinde("BtnWiederherstellen", &TGraphEingabe::BtnWiederherstellenClick);
+    VerbindeBefehle();
     for (int n = 1; n <= 6; ++n) {
         QAction* a = Aktion("mn_Dat" + std::to_string(n));
         a->setEnabled(true);
         connect(a, &QAction::triggered, this, [this, n] { mn_DatClick(n); });
     }
     connect(Menue("Datei1"), &QMenu::aboutToShow, this, [this] { Datei1Click(); });
+    connect(Menue("Eingabe1"), &QMenu::aboutToShow, this, [this] { Eingabe1Click(); });
     Aktion("BtnSelect")->setChecked(true);
 }
 
@@ -215,6 +213,7 @@ void TGraphEingabe::BaueMenues()
 void TGraphEingabe::BaueWerkzeugleiste()
 {
     auto* leiste = addToolBar("Werkzeuge");
+    leiste_ = leiste;
     leiste->setObjectName("Werkzeugleiste");
     leiste->setMovable(false);
     leiste->setIconSize(QSize(24, 24));

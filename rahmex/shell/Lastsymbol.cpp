@@ -8,6 +8,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/Lagersymbole.h"
+#include "rahmex/shell/Zeichentext.h"
 
 namespace rahmex {
 
@@ -50,7 +51,7 @@ void WertText(platform::Canvas& c, const Punkt (&p)[4], double w1, double w2, in
         t = typ == 50 ? SprachText("A", "S") : ZahlZuText(2, 1, w1);
     const platform::Groesse g = c.TextGroesse(t);
     const int x = MitteX(p, g.cx), y = MitteY(p, g.cy);
-    c.Text(x, y, t);
+    BuerstenText(c, x, y, t);
     if (gefaelle) {
         // The gradient sign (a capital delta) in the blanks after the slash.
         SetzeBuerste(c, platform::BuersteStil::Clear);
@@ -116,7 +117,7 @@ void Vordehnung(platform::Canvas& c, const Punkt (&p)[4], double w1, double w2)
     c.SetzeSchrift(s);
     SetzeBuerste(c, platform::BuersteStil::Solid);
     const platform::Groesse g = c.TextGroesse(t);
-    c.Text(MitteX(p, g.cx), MitteY(p, g.cy), t);
+    BuerstenText(c, MitteX(p, g.cx), MitteY(p, g.cy), t);
     platform::Schrift zurueck = vorher;
     zurueck.farbe = s.farbe;
     c.SetzeSchrift(zurueck);

@@ -38,6 +38,8 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     eintrag.SetzeFenster(h, false);
     eintrag.Sprache = [h] { h->SetzeSpracheHauptfenster(); };
     ErzeugeFenster();
+    // Commands whose windows now exist become available.
+    h->AktualisiereBefehle();
 
     // The windows are built in German.
     if (SpracheEnglisch) {

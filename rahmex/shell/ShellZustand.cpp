@@ -13,6 +13,12 @@ int StartPixX = 0, StartPixY = 0;
 int LetztPixX = 0, LetztPixY = 0;
 double StartRealX = 0.0, StartRealY = 0.0;
 double LetztRealX = 0.0, LetztRealY = 0.0;
+bool StrgGedrueckt = false;
+bool MausklickIgnorieren = false;
+int MessKnotenNr = 0;
+double ErgebnisMax = 0.0, ErgebnisMin = 0.0;
+std::string AuflagerSummenText;
+int TextblockBreite = 0;
 
 void SetzeShellZustandZurueck()
 {
@@ -25,6 +31,12 @@ void SetzeShellZustandZurueck()
     VorigerCursor = 0;
     StartPixX = StartPixY = LetztPixX = LetztPixY = 0;
     StartRealX = StartRealY = LetztRealX = LetztRealY = 0.0;
+    StrgGedrueckt = false;
+    MausklickIgnorieren = false;
+    MessKnotenNr = 0;
+    ErgebnisMax = ErgebnisMin = 0.0;
+    AuflagerSummenText.clear();
+    TextblockBreite = 0;
 }
 
 } // namespace rahmex

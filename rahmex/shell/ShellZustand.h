@@ -22,6 +22,21 @@ extern int LetztPixX, LetztPixY;
 extern double StartRealX, StartRealY;
 extern double LetztRealX, LetztRealY;
 
+// Modifier of the last click and key: Ctrl was the only modifier held.
+extern bool StrgGedrueckt;
+// The double click opened the properties: the next button-down and button-up are ignored.
+extern bool MausklickIgnorieren;
+// Number of the next node the angle tool takes (1 to 3).
+extern int MessKnotenNr;
+
+// Range of the result quantity over the drawn bars (reset by every drawing of the model).
+extern double ErgebnisMax, ErgebnisMin;
+// Sums of the support reactions, written by their drawing.
+extern std::string AuflagerSummenText;
+// Width in pixels of the text block in the lower right corner of the last drawing (0: none);
+// the bottom ruler keeps its labels clear of it.
+extern int TextblockBreite;
+
 // Puts the shell state back to its start values (test fixtures).
 void SetzeShellZustandZurueck();
 

@@ -29,6 +29,15 @@ std::vector<char> Zeichen(const std::string& text)
 
 } // namespace
 
+void BuerstenText(platform::Canvas& c, int x, int y, const std::string& text)
+{
+    const platform::Buerste b = c.AktBuerste();
+    const bool deckend = b.stil == platform::BuersteStil::Solid;
+    if (deckend) c.SetzeTextHintergrund(true, b.farbe);
+    c.Text(x, y, text);
+    if (deckend) c.SetzeTextHintergrund(false, b.farbe);
+}
+
 int SchriftgroesseAusZelle(int zellPixel, int dpi)
 {
     // Arial's cell (ascent + descent) is 1.117 em.

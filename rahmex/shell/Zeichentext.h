@@ -21,6 +21,10 @@ void StrichschriftText(platform::Canvas& c, int x, int y, double winkel, const s
 // Text that stays readable over lines: a white halo and white ground, then the text in farbe.
 void TextHinterlegt(platform::Canvas& c, int x, int y, const std::string& text, platform::Farbe farbe);
 
+// Text at (x, y) as the system writes it: on a solid brush the text stands on the brush's
+// colour, on a clear brush the background shows through.
+void BuerstenText(platform::Canvas& c, int x, int y, const std::string& text);
+
 // Point size of a font whose character cell is `zellPixel` high on a surface of `dpi`.
 int SchriftgroesseAusZelle(int zellPixel, int dpi);
 

@@ -6,8 +6,11 @@ class Canvas;
 
 namespace rahmex {
 
-// Draws the model into the rectangle (links, oben) – (rechts, unten) of c: background, nodes
-// with their supports, raster and origin axes, from the stored pixel positions.
+// Draws the model into the rectangle (links, oben) – (rechts, unten) of c from the stored pixel
+// positions: background, bars, the loads of the displayed load cases (or only springs and
+// bedding), nodes with their supports, the text block in the lower right corner, raster,
+// edge rulers and origin axes. With GrafikDruckAktiv (the printout draws those itself) no text
+// block and no raster. Resets ErgebnisMax / ErgebnisMin and sets TextblockBreite.
 void ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unten);
 
 // Redraws the main window's drawing area (nothing without a main window).

@@ -1,0 +1,111 @@
+#include "rahmex/shell/Knotenlasten.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/core/Canvas.h"
+#include "platform/core/Pixel.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/Lagersymbole.h"
+#include "rahmex/shell/Zeichenparameter.h"
+#include "rahmex/shell/Zeichentext.h"
+
+namespace rahmex {
+
+namespace {
+
+inline constexpr int PosWegLaenge = 93;
+inline constexpr int PosKraftLaenge = 94;
+inline constexpr int PosFarbeWeg = 98;
+inline constexpr int PosFarbeKraft = 99;
+inline constexpr int MinLaenge = 10;
+
+const char* Einheit(int typ)
+{
+    switch (typ) {
+    case KnotenlastArt::KraftX:
+    case KnotenlastArt::KraftY: return " kN";
+    case KnotenlastArt::Moment: return " kNm";
+    case KnotenlastArt::VerschiebungX:
+    case KnotenlastArt::VerschiebungY: return " mm";
+    default: return " mrad";
+    }
+}
+
+} // namespace
+
+void ZeichneKnotenlasten(platform::Canvas& c, int index)
+{
+    TKnotenlast* k = KnotenlastListe.Zeiger(index);
+    if (!k || k->Typ < KnotenlastArt::KraftX || k->Typ > KnotenlastArt::Verdrehung) return;
+    const TLastfall* lf = LastfallListe.Zeiger(k->Lastfall);
+    if (!lf || !lf->Anzeige) return;
+    const TKnoten* knoten = KnotenListe.Zeiger(k->KnNr);
+    if (!knoten) return;
+
+    const int a = knoten->xPix, b = knoten->yPix;
+    k->x1Pix = a;
+    k->y1Pix = b;
+
+    const TZeichenparameter& z = Zeichenparameter;
+    const bool kraft = k->Typ <= KnotenlastArt::Moment;
+    const double w = k->Wert1;
+    const int groesse = IntEinstellungen[kraft ? PosKraftLaenge : PosWegLaenge];
+    const double maximum = kraft ? z.MaxKnotenkraft : z.MaxKnotenweg;
+    int l = std::min(platform::TruncPix(groesse * std::fabs(w) / maximum), groesse);
+    l = std::max(l, MinLaenge);
+
+    platform::Stift stift = c.AktStift();
+    stift.farbe = k->Selected ? platform::clRed
+                              : static_cast<platform::Farbe>(IntEinstellungen[kraft ? PosFarbeKraft : PosFarbeWeg]);
+    stift.breite = kraft ? z.KnotenkraftStrichstaerke : z.KnotenwegStrichstaerke;
+    c.SetzeStift(stift);
+    platform::Schrift schrift = c.AktSchrift();
+    schrift.farbe = stift.farbe;
+    c.SetzeSchrift(schrift);
+
+    const std::string t = ZahlZuText(5, 1, w) + Einheit(k->Typ);
+    const platform::Groesse g = c.TextGroesse(t);
+    // Forces point along their sign, prescribed displacements against it (tail before the node).
+    const int f = kraft ? (w >= 0.0 ? 1 : -1) : (w > 0.0 ? -1 : 1);
+
+    switch (k->Typ % 3) {
+    case 1: {   // in x
+        k->x2Pix = a + l * f;
+        k->y2Pix = b;
+        c.Linie(a, b, k->x2Pix, k->y2Pix);
+        c.Linie(a, b, a + 12 * f, b + 5);
+        c.Linie(a, b, a + 12 * f, b - 5);
+        const bool textEndetAmEnde = (k->Typ == KnotenlastArt::KraftX && w > 0.0) ||
+                                     (k->Typ == KnotenlastArt::VerschiebungX && w < 0.0);
+        BuerstenText(c, textEndetAmEnde ? a + l - g.cx : a + l * f, b + 4, t);
+        break;
+    }
+    case 2: {   // in y
+        k->x2Pix = a;
+        k->y2Pix = b - l * f;
+        c.Linie(a, b, k->x2Pix, k->y2Pix);
+        c.Linie(a, b, a + 5, b - 12 * f);
+        c.Linie(a, b, a - 5, b - 12 * f);
+        const bool textUnten = (k->Typ == KnotenlastArt::KraftY && w <= 0.0) ||
+                               (k->Typ == KnotenlastArt::VerschiebungY && w >= 0.0);
+        BuerstenText(c, a + 4, textUnten ? b + l - g.cy : b - l, t);
+        break;
+    }
+    default:    // moment or rotation
+        if (k->Typ == KnotenlastArt::Moment)
+            ZeichneMomentenpfeil(c, a, b, 21, w);
+        else
+            ZeichneDrehpfeil(c, a, b, 21, w);
+        BuerstenText(c, a - g.cx / 2, b - 36, t);
+        k->x1Pix = a - 20;
+        k->y1Pix = b - 12;
+        k->x2Pix = a + 20;
+        k->y2Pix = b - 12;
+        break;
+    }
+}
+
+} // namespace rahmex

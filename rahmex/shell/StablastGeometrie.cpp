@@ -1,0 +1,226 @@
+#include "rahmex/shell/StablastGeometrie.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/core/Pixel.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/shell/Zeichenparameter.h"
+
+namespace rahmex {
+
+namespace {
+
+using platform::RoundPix;
+
+inline constexpr int PosLinienlastHoehe = 90;
+inline constexpr int PosVordehnungHoehe = 91;
+inline constexpr int PosEinzellastLaenge = 92;
+inline constexpr double MinPfeil = 15.0;   // shortest force arrow, pixels
+inline constexpr double Grad = std::numbers::pi / 180.0;
+
+// Point at `x` metres along the bar (the fraction x / L of the pixel segment); a bar without
+// length puts everything at its start.
+platform::Punkt Entlang(const TStabLage& s, double x)
+{
+    const double t = s.L > 0.0 ? x / s.L : 0.0;
+    return {RoundPix(t * (s.E.x - s.A.x) + s.A.x), RoundPix(t * (s.E.y - s.A.y) + s.A.y)};
+}
+
+void Setze(int& x, int& y, double px, double py)
+{
+    x = RoundPix(px);
+    y = RoundPix(py);
+}
+
+double Signum(double v) { return v >= 0.0 ? 1.0 : -1.0; }
+
+// Force components scaled to pixels; a vector shorter than the minimum is lengthened to it.
+void Mindestlaenge(double& d, double& e)
+{
+    const double l = std::hypot(d, e);
+    if (l < MinPfeil && l > 0.0) {
+        d *= MinPfeil / l;
+        e *= MinPfeil / l;
+    }
+}
+
+void Linienlast(TBelastung& b, const TStabLage& s, double xEnd)
+{
+    const TZeichenparameter& z = Zeichenparameter;
+    const double hoehe = IntEinstellungen[PosLinienlastHoehe];
+    double gefaelle = b.Wert2;
+    if (b.Typ == Lastart::LinienlastProjektionX && s.L > 0.0) gefaelle *= std::fabs(s.dy) / s.L;
+    if (b.Typ == Lastart::LinienlastProjektionY && s.L > 0.0) gefaelle *= std::fabs(s.dx) / s.L;
+    const double q1 = b.Wert1 / z.MaxLinienlast * hoehe;
+    const double q2 = (b.Wert1 + (xEnd - b.xAnfg) * gefaelle) / z.MaxLinienlast * hoehe;
+    const double si = std::sin(s.phi), co = std::cos(s.phi);
+    switch (b.Typ) {
+    case Lastart::LinienlastLokalX:
+    case Lastart::LinienlastLokalY:
+        Setze(b.x2Pix, b.y2Pix, b.x1Pix - si * q1, b.y1Pix - co * q1);
+        Setze(b.x3Pix, b.y3Pix, b.x4Pix - si * q2, b.y4Pix - co * q2);
+        break;
+    case Lastart::LinienlastGlobalX:
+        Setze(b.x2Pix, b.y2Pix, b.x1Pix + q1, b.y1Pix);
+        Setze(b.x3Pix, b.y3Pix, b.x4Pix + q2, b.y4Pix);
+        break;
+    case Lastart::LinienlastGlobalY:
+        Setze(b.x2Pix, b.y2Pix, b.x1Pix, b.y1Pix - q1);
+        Setze(b.x3Pix, b.y3Pix, b.x4Pix, b.y4Pix - q2);
+        break;
+    case Lastart::LinienlastProjektionX: {
+        Setze(b.x2Pix, b.y2Pix, b.x1Pix + q1, b.y1Pix);
+        Setze(b.x3Pix, b.y3Pix, b.x4Pix + q2, b.y4Pix);
+        b.x1bPix = b.x1Pix;
+        b.y1bPix = b.y1Pix;
+        b.x4bPix = b.x4Pix;
+        b.y4bPix = b.y4Pix;
+        // The area stands on a vertical line through the bar end farther in its direction.
+        const int sg = q1 >= 0.0 ? 1 : -1;
+        const int v = sg * (b.x4Pix - b.x1Pix);
+        if (v < 1) {
+            b.x4bPix -= v * sg;
+            b.x3Pix -= v * sg;
+        } else {
+            b.x1bPix += v * sg;
+            b.x2Pix += v * sg;
+        }
+        break;
+    }
+    case Lastart::LinienlastProjektionY: {
+        Setze(b.x2Pix, b.y2Pix, b.x1Pix, b.y1Pix - q1);
+        Setze(b.x3Pix, b.y3Pix, b.x4Pix, b.y4Pix - q2);
+        b.x1bPix = b.x1Pix;
+        b.y1bPix = b.y1Pix;
+        b.x4bPix = b.x4Pix;
+        b.y4bPix = b.y4Pix;
+        // The area stands on a horizontal line at the height of the upper bar end.
+        const int v = b.y4Pix - b.y1Pix;
+        if (v < 0) {
+            b.y1bPix += v;
+            b.y2Pix += v;
+        } else {
+            b.y4bPix = b.y1Pix;
+            b.y3Pix -= v;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Einzelkraft(TBelastung& b, const TStabLage& s)
+{
+    const double massstab = IntEinstellungen[PosEinzellastLaenge] / Zeichenparameter.MaxEinzelkraft;
+    const double si = std::sin(s.phi), co = std::cos(s.phi);
+    if (b.Typ >= Lastart::EinzelkraftLokalX && b.Typ <= Lastart::EinzelkraftGlobalY) {
+        double d = b.Wert1 * massstab, e = b.Wert2 * massstab;
+        Mindestlaenge(d, e);
+        if (b.Typ <= Lastart::EinzelkraftLokalY)
+            Setze(b.x2Pix, b.y2Pix, b.x1Pix + co * d + si * e, b.y1Pix - si * d + co * e);
+        else
+            Setze(b.x2Pix, b.y2Pix, b.x1Pix + d, b.y1Pix - e);
+        return;
+    }
+    // Force at an angle to the bar (15) or to the global axes (16).
+    const double gamma = b.Typ == Lastart::EinzelkraftLokalSchraeg ? -s.phi - b.Wert2 * Grad : -b.Wert2 * Grad;
+    double f = b.Wert1 * massstab;
+    if (std::fabs(f) < MinPfeil) f = MinPfeil * Signum(f);
+    Setze(b.x2Pix, b.y2Pix, b.x1Pix + f * std::cos(gamma), b.y1Pix + f * std::sin(gamma));
+}
+
+} // namespace
+
+void BerechneStablastPunkte(TBelastung& b, const TStabLage& s)
+{
+    const platform::Punkt p1 = Entlang(s, b.xAnfg);
+    b.x1Pix = p1.x;
+    b.y1Pix = p1.y;
+    const bool mitEnde = b.IstLinienlast() || b.Typ == Lastart::Vordehnung;
+    const double xEnd = b.xEnde >= 0.0 && b.xEnde <= s.L ? b.xEnde : s.L;
+    if (mitEnde) {
+        const platform::Punkt p4 = Entlang(s, xEnd);
+        b.x4Pix = p4.x;
+        b.y4Pix = p4.y;
+    }
+    const double si = std::sin(s.phi), co = std::cos(s.phi);
+    switch (b.Typ) {
+    case Lastart::LinienlastLokalX:
+    case Lastart::LinienlastLokalY:
+    case Lastart::LinienlastGlobalX:
+    case Lastart::LinienlastGlobalY:
+    case Lastart::LinienlastProjektionX:
+    case Lastart::LinienlastProjektionY:
+        Linienlast(b, s, xEnd);
+        break;
+    case Lastart::EinzelkraftLokalX:
+    case Lastart::EinzelkraftLokalY:
+    case Lastart::EinzelkraftGlobalX:
+    case Lastart::EinzelkraftGlobalY:
+    case Lastart::EinzelkraftLokalSchraeg:
+    case Lastart::EinzelkraftGlobalSchraeg:
+        Einzelkraft(b, s);
+        break;
+    case Lastart::Moment:
+    case Lastart::Verdrehung:
+        // Points of the curved arrow of radius 21, for picking.
+        b.x1bPix = b.x1Pix + 21;
+        b.y1bPix = b.y1Pix;
+        b.x2Pix = b.x1Pix + 11;
+        b.y2Pix = b.y1Pix - 11;
+        b.x3Pix = b.x1Pix;
+        b.y3Pix = b.y1Pix - 21;
+        b.x4bPix = b.x1Pix - 11;
+        b.y4bPix = b.y1Pix - 11;
+        b.x4Pix = b.x1Pix - 21;
+        b.y4Pix = b.y1Pix;
+        break;
+    case Lastart::Vordehnung: {
+        const double m = IntEinstellungen[PosVordehnungHoehe];
+        Setze(b.x2Pix, b.y2Pix, b.x1Pix - si * m, b.y1Pix - co * m);
+        Setze(b.x3Pix, b.y3Pix, b.x4Pix - si * m, b.y4Pix - co * m);
+        break;
+    }
+    case Lastart::Wegfeder:
+        // Centre of the number circle.
+        Setze(b.x2Pix, b.y2Pix, b.x1Pix + 50 * std::sin(b.Wert2 * Grad), b.y1Pix + 50 * std::cos(b.Wert2 * Grad));
+        break;
+    case Lastart::Drehfeder:
+        b.x2Pix = b.x1Pix - 52;
+        b.y2Pix = b.y1Pix + 28;
+        break;
+    case Lastart::Bettung: {
+        b.x1Pix = s.A.x;
+        b.y1Pix = s.A.y;
+        b.x4Pix = s.E.x;
+        b.y4Pix = s.E.y;
+        const double vx = 55 * std::sin(b.Wert2 * Grad), vy = 55 * std::cos(b.Wert2 * Grad);
+        Setze(b.x2Pix, b.y2Pix, b.x1Pix + vx, b.y1Pix + vy);
+        Setze(b.x3Pix, b.y3Pix, b.x4Pix + vx, b.y4Pix + vy);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void BerechneStablasten(TStab& stab)
+{
+    const TKnoten* a = KnotenListe.Zeiger(stab.KnA);
+    const TKnoten* e = KnotenListe.Zeiger(stab.KnE);
+    if (!a || !e) return;
+    TStabLage lage;
+    lage.A = {a->xPix, a->yPix};
+    lage.E = {e->xPix, e->yPix};
+    lage.dx = e->xReal - a->xReal;
+    lage.dy = e->yReal - a->yReal;
+    lage.phi = std::atan2(lage.dy, lage.dx);
+    lage.L = std::sqrt(lage.dx * lage.dx + lage.dy * lage.dy);
+    stab.phiA[1] = stab.phiA[2] = stab.phiE[1] = stab.phiE[2] = lage.phi;
+    stab.LGes = lage.L;
+    for (auto& l : stab.Last1F) BerechneStablastPunkte(*l, lage);
+}
+
+} // namespace rahmex

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/Canvas.h"
+
+namespace rahmex {
+
+struct TBelastung;
+struct TStab;
+
+// Where a bar lies on the screen: its end points in pixels, its length and angle from the
+// world coordinates, and the world differences of its end nodes (m).
+struct TStabLage {
+    platform::Punkt A, E;
+    double L = 0.0;     // m
+    double phi = 0.0;   // radians, counter-clockwise from global x
+    double dx = 0.0, dy = 0.0;
+};
+
+// Symbol points of one bar load (x1Pix … y4bPix) for the bar's position; line loads are
+// scaled by Zeichenparameter.MaxLinienlast and IntEinstellungen[90], forces by
+// MaxEinzelkraft and [92], pre-strain bands by [91]. Kinds without symbol points keep theirs.
+void BerechneStablastPunkte(TBelastung& last, const TStabLage& lage);
+
+// Length and angle of the bar from its end nodes, and the symbol points of all its loads.
+// Nothing for a bar whose nodes do not exist.
+void BerechneStablasten(TStab& stab);
+
+} // namespace rahmex

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+class Canvas;
+}
+
+namespace rahmex {
+
+// Label and unit of a result quantity (ErgebnisAnzeige 1 … 16) in the current language; empty
+// for other values.
+struct TErgebnisText {
+    std::string Titel;
+    std::string Einheit;
+};
+TErgebnisText ErgebnisText(int ergebnisAnzeige);
+
+// The legend of the displayed load cases ("Dargestellte Lastfälle:  LF1, LF2"), empty when
+// no load case from 1 on is displayed.
+std::string LastfallLegende();
+
+// The text block in the lower right corner of the rectangle: the load-case legend without a
+// result quantity, else the range of the quantity with the load captions. Blue. Returns the
+// width of the block (0 when nothing was drawn).
+int ZeichneTextblock(platform::Canvas& c, int rechts, int unten);
+
+} // namespace rahmex

@@ -1,0 +1,138 @@
+#include "rahmex/shell/ZeichneStab.h"
+
+#include <cmath>
+#include <exception>
+#include <numbers>
+#include <string>
+
+#include "platform/core/Canvas.h"
+#include "platform/core/Pixel.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/Zeichenparameter.h"
+#include "rahmex/shell/Zeichentext.h"
+
+namespace rahmex {
+
+namespace {
+
+using platform::RoundPix;
+using platform::TruncPix;
+
+inline constexpr int PosQuerschnittsnummern = 7;
+inline constexpr int PosStabnummern = 27;
+inline constexpr int PosFaser = 30;
+inline constexpr int PosNurAusgewaehlte = 37;
+inline constexpr int PosStablaengen = 109;
+
+void Stift(platform::Canvas& c, platform::Farbe f, int breite)
+{
+    platform::Stift s = c.AktStift();
+    s.farbe = f;
+    s.breite = breite;
+    c.SetzeStift(s);
+}
+
+// Angle of a label along the bar, turned so that the text never stands upside down.
+double Lesewinkel(const TKnoten& a, const TKnoten& e)
+{
+    double t = std::atan2(e.yReal - a.yReal, e.xReal - a.xReal);
+    if (t >= std::numbers::pi / 2) t -= std::numbers::pi;
+    if (t < -std::numbers::pi / 2) t += std::numbers::pi;
+    return t;
+}
+
+std::string Stabtext(int nr, const TStab& s)
+{
+    std::string t = std::to_string(nr);
+    if (IntEinstellungen[PosQuerschnittsnummern] == 1) {
+        t += " (" + std::to_string(s.QNrA + 1);
+        if (s.QNrE != s.QNrA) t += "/" + std::to_string(s.QNrE + 1);
+        t += ")";
+    }
+    return t;
+}
+
+void Stab(platform::Canvas& c, int nr, TStab& s)
+{
+    const TKnoten* a = KnotenListe.Zeiger(s.KnA);
+    const TKnoten* e = KnotenListe.Zeiger(s.KnE);
+    if (!a || !e) return;
+    const TZeichenparameter& z = Zeichenparameter;
+
+    // Bar line; with results shown for the selected bars only, those keep the bar colour.
+    platform::Farbe farbe = s.Selected ? platform::clRed : z.StabFarbe;
+    if (IntEinstellungen[PosNurAusgewaehlte] == 1 && s.Selected && ErgebnisAnzeige > 0) farbe = z.StabFarbe;
+    Stift(c, farbe, z.StabStrichstaerke);
+    if (s.StabTyp == 0) {
+        c.Linie(a->xPix, a->yPix, e->xPix, e->yPix);
+        if (s.TypAnf[3] == 0) ZeichneGelenk(c, a->xPix, a->yPix, e->xPix, e->yPix);
+        if (s.TypEnd[3] == 0) ZeichneGelenk(c, e->xPix, e->yPix, a->xPix, a->yPix);
+    } else {
+        ZeichneStrichlinie(c, a->xPix, a->yPix, e->xPix, e->yPix);
+    }
+
+    Stift(c, s.Selected ? farbe : z.FaserFarbe, z.FaserStrichstaerke);
+    if (IntEinstellungen[PosFaser] == 1) ZeichneStabFaser(c, a->xPix, a->yPix, e->xPix, e->yPix);
+
+    const int mx = (a->xPix + e->xPix) / 2, my = (a->yPix + e->yPix) / 2;
+    if (IntEinstellungen[PosStabnummern] == 1) WertTextGedreht(c, mx, my, Lesewinkel(*a, *e), Stabtext(nr, s), 1, 0);
+    if (IntEinstellungen[PosStablaengen] == 1) {
+        s.LGes = std::hypot(a->xReal - e->xReal, a->yReal - e->yReal);
+        WertTextGedreht(c, mx, my, Lesewinkel(*a, *e), ZahlZuText(2, 0, s.LGes), -2, 0);
+    }
+    // The result diagram of the bar follows here once results are drawn.
+}
+
+} // namespace
+
+void ZeichneStabErgebnis(platform::Canvas& c, int stabNr)
+{
+    TStab* s = StabListe.Zeiger(stabNr);
+    if (!s) return;
+    // A failure while one bar is drawn leaves the rest of the picture alone.
+    try {
+        Stab(c, stabNr, *s);
+    } catch (const std::exception&) {
+    }
+}
+
+void ZeichneStrichlinie(platform::Canvas& c, int x1, int y1, int x2, int y2)
+{
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double d = std::sqrt(dx * dx + dy * dy);
+    if (d <= 8.0) {
+        c.Linie(x1, y1, x2, y2);
+        return;
+    }
+    const int n = RoundPix(d / 12.0);
+    for (int i = 0; i < n; ++i)
+        c.Linie(x1 + TruncPix(dx / n * i), y1 + TruncPix(dy / n * i), x1 + TruncPix(dx / n * (i + 0.5)),
+                y1 + TruncPix(dy / n * (i + 0.5)));
+}
+
+void ZeichneGelenk(platform::Canvas& c, int x1, int y1, int x2, int y2)
+{
+    const double d = std::hypot(x2 - x1, y2 - y1);
+    if (d < 10.0) return;
+    const double t = 7.0 / d;
+    const int mx = x1 + RoundPix((x2 - x1) * t), my = y1 + RoundPix((y2 - y1) * t);
+    c.Ellipse(mx - 5, my - 5, mx + 5, my + 5);
+}
+
+void ZeichneStabFaser(platform::Canvas& c, int xa, int ya, int xe, int ye)
+{
+    const double dx = xe - xa, dy = ye - ya;
+    const double l = std::sqrt(dx * dx + dy * dy);
+    if (l < 5.0) return;
+    double h = l - 20.0;
+    if (h < 20.0) h = l / 2.0;
+    if (h > 50.0) h = 25.0;
+    const double phi = std::atan2(dy, dx);
+    const int mx = (xa + xe) / 2, my = (ya + ye) / 2;
+    const int ux = TruncPix(h / l * dx), uy = TruncPix(h / l * dy);
+    const int ox = RoundPix(5 * std::sin(phi)), oy = RoundPix(5 * std::cos(phi));
+    ZeichneStrichlinie(c, mx - ux - ox, my - uy + oy, mx + ux - ox, my + uy + oy);
+}
+
+} // namespace rahmex

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace platform {
+class Canvas;
+}
+
+namespace rahmex {
+
+// Bar `stabNr` of StabListe: its line (dashed for truss bars) with hinge circles, the fibre
+// mark, its label and length as the settings ask; red when selected.
+void ZeichneStabErgebnis(platform::Canvas& c, int stabNr);
+
+// Dashed line with periods of about 12 pixels; solid up to 8 pixels.
+void ZeichneStrichlinie(platform::Canvas& c, int x1, int y1, int x2, int y2);
+// Hinge circle of radius 5, 7 pixels from (x1, y1) towards (x2, y2); nothing below 10 pixels.
+void ZeichneGelenk(platform::Canvas& c, int x1, int y1, int x2, int y2);
+// Dashed mark 5 pixels beside the bar, on the side of positive diagram ordinates.
+void ZeichneStabFaser(platform::Canvas& c, int xa, int ya, int xe, int ye);
+
+} // namespace rahmex
