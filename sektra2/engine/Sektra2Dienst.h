@@ -69,8 +69,10 @@ SEKTRA2_EXPORT std::uint8_t GetGammaSektra2(std::int32_t Index, double N, double
 SEKTRA2_EXPORT std::uint8_t GetSpannungSektra2(std::int32_t Index, double N, double M, double Eps0, double Kz,
                                                double* S1, double* S2, double* S3, double* S4, std::int32_t Modus);
 
-// Reinforcement design of group 1 for N, M at the relative position xRel: area As (cm²),
-// factor (read and written), safety factor and the three DKZ start values (read and written).
+// Reinforcement design of group 1 for N, M at the relative position xRel: area As (cm², from
+// the bars of group 1 times the factor), factor (read and written), safety factor and the three
+// DKZ start values (read and written). 0 with As, Gamma and the DKZ values 0 when no design
+// was found or the concrete area Ac is not positive.
 SEKTRA2_EXPORT std::uint8_t GetBemessungSektra2(std::int32_t Index1, std::int32_t Index2, double N, double M,
                                                 double xRel, double RhoMin, double RhoMax, double Ac, double* As,
                                                 double* Faktor, double* Gamma, double* DKZ1, double* DKZ2,
