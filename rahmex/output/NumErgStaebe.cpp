@@ -1,0 +1,151 @@
+#include <cmath>
+#include <vector>
+
+#include "rahmex/model/Globals.h"
+#include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/output/NumErgebnisse.h"
+
+namespace rahmex {
+namespace {
+
+constexpr const char* NL = "\r\n";
+const std::string Regel = "---------+-------------------------------+--------------------------+--------------------------";
+
+// Type of a section by its position; 0 when the position lies outside QSListe.
+int QuerschnittsTyp(int nr) { return QSListe.Gueltig(nr) ? QSListe[nr].Typ : 0; }
+
+bool StahlbetonSpannungen(int typ) { return typ == 2 || typ == 3 || typ == 5 || typ == 6; }
+
+std::string Groessenzeile(const char* marke, const TVektor6& v, bool betraege)
+{
+    const double mn = betraege ? std::fabs(v[3]) : v[3];
+    const double mx = betraege ? std::fabs(v[4]) : v[4];
+    return std::string(marke) + ZahlZuText14(v[1]) + " " + ZahlZuText14(v[2]) + " | " + ZahlZuText14(mn) + " " +
+           ZahlZuTextFest(9, 4, v[5]) + " | " + ZahlZuText14(mx) + " " + ZahlZuTextFest(9, 4, v[6]) + NL + "    ";
+}
+
+void TrimmeRechts(std::string& t)
+{
+    const auto ende = t.find_last_not_of(" \r\n");
+    t.erase(ende == std::string::npos ? 0 : ende + 1);
+}
+
+// One quantity of the summary: labels, unit and the result vector of a bar.
+struct Summengroesse {
+    const char* marke;
+    const char* einheit;
+    TVektor6 TStab::*vektor;
+    bool minBetrag = false;
+};
+
+std::vector<Summengroesse> Summengroessen(const NumErgAuswahl& a, int typ, bool gebettet)
+{
+    std::vector<Summengroesse> g;
+    if (a.Qz) g.push_back({"      Q.z   = ", " kN      ", &TStab::Qz_Erg});
+    if (a.GA) g.push_back({"      GA    = ", " kN      ", &TStab::GA_Erg});
+    if (a.Nx) g.push_back({"      N.x   = ", " kN      ", &TStab::Nx_Erg});
+    if (a.E0) g.push_back({"      Eps.0 = ", " mm/m    ", &TStab::E0_Erg});
+    if (a.EA) g.push_back({"      D.II  = ", " kN      ", &TStab::EA_Erg});
+    if (a.My) g.push_back({"      M.y   = ", " kNm     ", &TStab::My_Erg});
+    if (a.Kz) g.push_back({"      k.z   = ", " 1/1000 m", &TStab::kz_Erg});
+    if (a.EI) g.push_back({"      B.II  = ", " kNm²    ", &TStab::EI_Erg});
+    if (a.EB && gebettet) g.push_back({"      el.B. = ", " kN/m    ", &TStab::EB_Erg});
+    if (a.RG && typ != 1) g.push_back({"      1/gam = ", " [-]     ", &TStab::RG_Erg});
+    if (a.ES) {
+        const bool sb = StahlbetonSpannungen(typ);
+        g.push_back({"      Eps.o = ", " mm/m    ", &TStab::RO_Erg});
+        g.push_back({"      Eps.u = ", " mm/m    ", &TStab::RU_Erg});
+        g.push_back({sb ? "      s.S,o = " : "      sig.o = ", " N/mm²   ", &TStab::SO_Erg});
+        g.push_back({sb ? "      s.S,u = " : "      sig.u = ", " N/mm²   ", &TStab::SU_Erg});
+        if (sb) {
+            g.push_back({"      s.B,o = ", " N/mm²   ", &TStab::BO_Erg});
+            g.push_back({"      s.B,u = ", " N/mm²   ", &TStab::BU_Erg});
+        }
+    }
+    if (a.As && typ == 4) g.push_back({"      A.stot= ", " cm²     ", &TStab::As_Erg, true});
+    return g;
+}
+
+} // namespace
+
+std::string NumErgStaebe(const NumErgAuswahl& a, std::string t)
+{
+    t += SprachText("Stäbe", "Beams") + NL + " " + Regel + NL +
+         SprachText("  Nr Typ  |         Anfang           Ende |        Minimum     bei x |        Maximum     bei x ",
+                    "  No Type |         Begin            End  |        Minimum     at x  |        Maximum     at x  ") +
+         NL + " " + Regel + NL;
+    for (int i = 0; i < StabListe.Count(); ++i) {
+        const TStab& s = StabListe[i];
+        const int typ = QuerschnittsTyp(s.QNrA);
+        t += IntZuTextBreite(i, 4);
+        if (a.Qz) t += Groessenzeile(" Q.z  | ", s.Qz_Erg, false);
+        if (a.GA) t += Groessenzeile(" GA   | ", s.GA_Erg, false);
+        if (a.Nx) t += Groessenzeile(" N.x  | ", s.Nx_Erg, false);
+        if (a.E0) t += Groessenzeile("Eps.0 | ", s.E0_Erg, false);
+        if (a.EA) t += Groessenzeile(" D.II | ", s.EA_Erg, false);
+        if (a.My) t += Groessenzeile(" M.y  | ", s.My_Erg, false);
+        if (a.Kz) t += Groessenzeile(" k.z  | ", s.kz_Erg, false);
+        if (a.EI) t += Groessenzeile(" B.II | ", s.EI_Erg, false);
+        if (a.EB && s.Gebettet) t += Groessenzeile("el.B. | ", s.EB_Erg, false);
+        if (a.RG && typ != 1) t += Groessenzeile("1/gam | ", s.RG_Erg, false);
+        if (a.ES) {
+            t += Groessenzeile("eps.o | ", s.RO_Erg, false);
+            t += Groessenzeile("eps.u | ", s.RU_Erg, false);
+            if (StahlbetonSpannungen(typ)) {
+                t += Groessenzeile("s.S.o | ", s.SO_Erg, false);
+                t += Groessenzeile("s.S.u | ", s.SU_Erg, false);
+                t += Groessenzeile("s.B.o | ", s.BO_Erg, false);
+                t += Groessenzeile("s.B.u | ", s.BU_Erg, false);
+            } else {
+                t += Groessenzeile("sig.o | ", s.SO_Erg, false);
+                t += Groessenzeile("sig.u | ", s.SU_Erg, false);
+            }
+        }
+        if (a.As && typ == 4) t += Groessenzeile(" A.s  | ", s.As_Erg, true);
+        TrimmeRechts(t);
+        t += std::string(NL) + " " + Regel + NL;
+    }
+    return t;
+}
+
+std::string NumErgZusammenfassung(const NumErgAuswahl& a)
+{
+    std::string t = std::string(NL) + NL +
+                    SprachText("Zusammenfassung der Max/Min-Werte aller Stäbe, geordnet nach Querschnittstypen",
+                               "Summary of max/min-values of all beams, arranged by type of cross-section") +
+                    NL + " " + std::string(81, '-') + NL;
+    for (int q = 0; q < QSListe.Count(); ++q) {
+        std::vector<int> staebe;
+        bool gebettet = false;
+        for (int i = 0; i < StabListe.Count(); ++i)
+            if (StabListe[i].QNrA == q || StabListe[i].QNrE == q) {
+                staebe.push_back(i);
+                gebettet = gebettet || StabListe[i].Gebettet;
+            }
+        if (staebe.empty()) continue;
+        const int n = static_cast<int>(staebe.size());
+        t += IntZuTextBreite(q + 1, 4) + " - " + QSListe[q].Name +
+             (n == 1 ? SprachText(" (1 Stab)", " (1 Beam)")
+                     : " (" + std::to_string(n) + SprachText(" Stäbe)", " Beams)")) +
+             NL +
+             SprachText("      Minimum                        Stab |  Maximum                        Stab",
+                        "      Minimum                        Beam |  Maximum                        Beam") +
+             NL + "      ------------------------------------+--------------------------------------" + NL;
+        for (const Summengroesse& g : Summengroessen(a, QSListe[q].Typ, gebettet)) {
+            double mn = 1E35, mx = -1E35;
+            int stabMin = 0, stabMax = 0;
+            for (int i : staebe) {
+                const TVektor6& v = StabListe[i].*g.vektor;
+                if (v[3] < mn) { mn = v[3]; stabMin = i; }
+                if (v[4] > mx) { mx = v[4]; stabMax = i; }
+            }
+            if (g.minBetrag) mn = std::fabs(mn);
+            t += std::string(g.marke) + ZahlZuText14(mn) + g.einheit + IntZuTextBreite(stabMin, 4) + " |  " +
+                 std::string(g.marke + 6) + ZahlZuText14(mx) + g.einheit + IntZuTextBreite(stabMax, 4) + NL;
+        }
+        t += NL;
+    }
+    return t;
+}
+
+} // namespace rahmex
