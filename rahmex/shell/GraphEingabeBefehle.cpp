@@ -2,13 +2,10 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QScreen>
 #include <QToolBar>
-#include <QUrl>
 
 #include "platform/core/Dateipfade.h"
 #include "platform/core/Dialoge.h"

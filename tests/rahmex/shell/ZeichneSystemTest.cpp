@@ -290,6 +290,14 @@ TEST_F(Gesamtzeichnung, RandbemassungBeschriftetJedenMeter)
     EXPECT_EQ(c.AktStift().farbe, platform::clBlack);
     EXPECT_EQ(c.AktSchrift().winkel, 0);
 
+    // For the printout the labels run to the right edge.
+    GrafikDruckAktiv = true;
+    c.Leeren();
+    ZeichneRandbemassung(c, 0, 0, 400, 300);
+    int untenImDruck = 0;
+    for (const auto& t : Befehle(c, Art::Text)) untenImDruck += t.schrift.winkel == 900 && t.z[1] != 10;
+    EXPECT_EQ(untenImDruck, 4);
+
     IntEinstellungen[108] = 0;
     c.Leeren();
     ZeichneRandbemassung(c, 0, 0, 400, 300);
