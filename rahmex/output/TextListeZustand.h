@@ -29,6 +29,8 @@ public:
 
     // The user changed the editor content.
     void Geaendert();
+    // Takes over the editor's content as it stands (no change of state).
+    void UebernimmEditor(const std::string& s) { inhalt_ = s; }
     // Replaces the editor content as a change (conversions, replace).
     void SetzeInhalt(const std::string& s);
 

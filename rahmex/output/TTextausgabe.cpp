@@ -1,0 +1,334 @@
+#include "rahmex/output/TTextausgabe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/core/Dialoge.h"
+#include "platform/qt/QtDateiDialog.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/output/Suchdialog.h"
+#include "rahmex/output/Textsuche.h"
+
+namespace rahmex {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+std::unique_ptr<TTextausgabe> instanz;
+
+// Editor text (LF) to the window's text (CR LF) and back.
+std::string MitCrLf(const QString& s)
+{
+    std::string r = s.toStdString();
+    std::string t;
+    t.reserve(r.size());
+    for (char c : r) {
+        if (c == '\n') t += '\r';
+        t += c;
+    }
+    return t;
+}
+
+QString OhneCr(const std::string& s)
+{
+    std::string t = s;
+    ErsetzeText(t, "\r\n", "\n");
+    return QString::fromStdString(t);
+}
+
+} // namespace
+
+TTextausgabe::TTextausgabe(QWidget* eltern) : QMainWindow(eltern), zustand_(TextListe)
+{
+    setObjectName("Textausgabe");
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    move(0, 79);
+    resize(640, 480);
+    auto* mitte = new QWidget(this);
+    auto* v = new QVBoxLayout(mitte);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* oben = new QHBoxLayout;
+    titel_ = new QComboBox(mitte);
+    titel_->setObjectName("ComboBoxTitel");
+    loeschen_ = new QToolButton(mitte);
+    loeschen_->setObjectName("BtnDelete");
+    loeschen_->setText("X");
+    oben->addWidget(titel_, 1);
+    oben->addWidget(loeschen_);
+    v->addLayout(oben);
+    editor_ = new QPlainTextEdit(mitte);
+    editor_->setObjectName("TextBox");
+    editor_->setFont(QFont("Courier New", 10));
+    editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    v->addWidget(editor_, 1);
+    setCentralWidget(mitte);
+    finden_ = new Suchdialog(false, this);
+    ersetzen_ = new Suchdialog(true, this);
+    OpenDialog = std::make_unique<platform::QtDateiDialog>(platform::DateiDialogArt::Oeffnen, this);
+    SaveDialog = std::make_unique<platform::QtDateiDialog>(platform::DateiDialogArt::Speichern, this);
+
+    connect(editor_, &QPlainTextEdit::textChanged, this, [this] {
+        if (!fuellen_) zustand_.Geaendert();
+    });
+    connect(titel_, &QComboBox::activated, this, [this](int i) { Waehle(i); });
+    connect(loeschen_, &QToolButton::clicked, this, &TTextausgabe::Loeschen);
+    connect(finden_, &Suchdialog::Weitersuchen, this, &TTextausgabe::SucheText);
+    connect(ersetzen_, &Suchdialog::Weitersuchen, this, [this] {
+        SucheWeiter();
+        editor_->setFocus();
+    });
+    connect(ersetzen_, &Suchdialog::Ersetzen, this, [this] { Ersetzen(false); });
+    connect(ersetzen_, &Suchdialog::AllesErsetzen, this, [this] { Ersetzen(true); });
+    BaueMenue();
+    ChangeSprache_Textausgabe();
+}
+
+TTextausgabe::~TTextausgabe() = default;
+
+void TTextausgabe::BaueMenue()
+{
+    menuBar()->clear();
+    auto add = [this](QMenu* m, const char* de, const char* en, auto f, QKeySequence k = {}) {
+        QAction* a = m->addAction(Q(SprachText(de, en)));
+        a->setShortcut(k);
+        connect(a, &QAction::triggered, this, f);
+        return a;
+    };
+    QMenu* datei = menuBar()->addMenu(Q(SprachText("Datei", "File")));
+    add(datei, "Neu", "New", [this] { Neu(); });
+    add(datei, "Öffnen", "Open", [this] { Oeffnen(); });
+    add(datei, "Speichern", "Save", [this] { Speichern(); });
+    add(datei, "Speichern Als", "Save as", [this] { SpeichernAls(); });
+    add(datei, "Ende", "Exit", [this] { close(); });
+    QMenu* bearbeiten = menuBar()->addMenu(Q(SprachText("Bearbeiten", "Edit")));
+    QAction* cut = add(bearbeiten, "Ausschneiden", "Cut", [this] { editor_->cut(); });
+    QAction* copy = add(bearbeiten, "Kopieren", "Copy", [this] { editor_->copy(); }, QKeySequence("Ctrl+C"));
+    QAction* paste = add(bearbeiten, "Einfügen", "Paste", [this] { editor_->paste(); });
+    QAction* del = add(bearbeiten, "Löschen", "Delete", [this] { editor_->textCursor().removeSelectedText(); },
+                       QKeySequence(Qt::Key_Delete));
+    add(bearbeiten, "Alles kopieren", "Copy all",
+        [this] { QApplication::clipboard()->setText(editor_->toPlainText()); });
+    add(bearbeiten, "Alles markieren", "Select all", [this] { editor_->selectAll(); }, QKeySequence("Ctrl+A"));
+    connect(bearbeiten, &QMenu::aboutToShow, this, [=, this] {
+        const bool auswahl = editor_->textCursor().hasSelection();
+        cut->setEnabled(auswahl);
+        copy->setEnabled(auswahl);
+        del->setEnabled(auswahl);
+        paste->setEnabled(!QApplication::clipboard()->text().isEmpty());
+    });
+    QMenu* extras = menuBar()->addMenu(Q(SprachText("Extras", "Extra")));
+    add(extras, "Suchen . . .", "Search . . .", [this] { finden_->show(); });
+    add(extras, "Weitersuchen", "Search again", [this] { SucheText(); }, QKeySequence(Qt::Key_F3));
+    add(extras, "Ersetzen . . .", "Replace . . .", [this] { ersetzen_->show(); });
+    add(extras, "Excel konform", "Text for Excel", [this] { ExcelKonformKlick(false); });
+    add(extras, "Excel konform mit Tab", "Text for Excel with tabulator", [this] { ExcelKonformKlick(true); });
+}
+
+void TTextausgabe::ChangeSprache_Textausgabe()
+{
+    BaueMenue();
+    setWindowTitle("Text-Editor");
+    zustand_.SetzeCaption("Text-Editor");
+    loeschen_->setToolTip(Q(SprachText("Text löschen", "Delete Text")));
+    const std::string filter =
+        SprachText("Textdatei (*.txt)|*.txt|Alle Dateien (*.*)|*.*", "Textfile (*.txt)|*.txt|All Files (*.*)|*.*");
+    for (auto* d : {OpenDialog.get(), SaveDialog.get()}) {
+        d->Filter = filter;
+        d->DefaultExt = "*.txt";
+    }
+    finden_->Sprache();
+    ersetzen_->Sprache();
+}
+
+std::string TTextausgabe::Inhalt() const { return MitCrLf(editor_->toPlainText()); }
+
+void TTextausgabe::UebernimmEditor() { zustand_.UebernimmEditor(Inhalt()); }
+
+void TTextausgabe::ZeigeZustand()
+{
+    fuellen_ = true;
+    titel_->clear();
+    for (const auto& t : zustand_.Titel()) titel_->addItem(Q(t));
+    titel_->setCurrentIndex(zustand_.AktuellNr());
+    editor_->setPlainText(OhneCr(zustand_.Inhalt()));
+    fuellen_ = false;
+    setWindowTitle(Q(zustand_.Caption()));
+}
+
+void TTextausgabe::ShowNewText(const std::string& titel, const std::string& s1)
+{
+    UebernimmEditor();
+    zustand_.ShowNewText(titel, s1);
+    ZeigeZustand();
+    show();
+    raise();
+}
+
+void TTextausgabe::Waehle(int nr)
+{
+    UebernimmEditor();
+    zustand_.Waehle(nr);
+    ZeigeZustand();
+}
+
+void TTextausgabe::Neu()
+{
+    ShowNewText("noname.txt",
+                SprachText("Hier könnte ihre Werbung stehen ;-)", "Here you could place your product-info ;-)"));
+}
+
+void TTextausgabe::Oeffnen()
+{
+    if (!OpenDialog->Execute()) return;
+    UebernimmEditor();
+    if (!zustand_.Oeffne(OpenDialog->FileName)) {
+        platform::MessageDlg(SprachText("Datei kann nicht gelesen werden: ", "Cannot read the file: ") +
+                                 OpenDialog->FileName,
+                             platform::MsgTyp::Fehler, platform::Knopf::OK);
+        return;
+    }
+    ZeigeZustand();
+}
+
+void TTextausgabe::Speichern()
+{
+    if (zustand_.BrauchtSpeichernAls()) return SpeichernAls();
+    if (zustand_.GeaendertText() != 1) return;
+    UebernimmEditor();
+    std::string fehler;
+    if (!zustand_.SpeichereUnter(zustand_.DateiNameText(), &fehler))
+        platform::MessageDlg(fehler, platform::MsgTyp::Fehler, platform::Knopf::OK);
+}
+
+void TTextausgabe::SpeichernAls()
+{
+    if (!SaveDialog->Execute() || SaveDialog->FileName.empty()) return;
+    UebernimmEditor();
+    std::string fehler;
+    if (!zustand_.SpeichereUnter(SaveDialog->FileName, &fehler)) {
+        platform::MessageDlg(fehler, platform::MsgTyp::Fehler, platform::Knopf::OK);
+        return;
+    }
+    setWindowTitle(Q(SaveDialog->FileName));
+}
+
+void TTextausgabe::Loeschen()
+{
+    if (!zustand_.Loesche()) {
+        ZeigeZustand();
+        hide();
+        return;
+    }
+    ZeigeZustand();
+}
+
+void TTextausgabe::ExcelKonformKlick(bool mitTab)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::string t = mitTab ? ExcelKonformMitTab(Inhalt(), SpracheEnglisch) : ExcelKonform(Inhalt(), SpracheEnglisch);
+    editor_->setPlainText(OhneCr(t)); // counts as a change
+    QApplication::restoreOverrideCursor();
+}
+
+std::size_t TTextausgabe::AuswahlStart() const
+{
+    const QString t = editor_->toPlainText().left(editor_->textCursor().selectionStart());
+    return MitCrLf(t).size();
+}
+
+std::size_t TTextausgabe::AuswahlLaenge() const
+{
+    const QTextCursor c = editor_->textCursor();
+    return MitCrLf(editor_->toPlainText().left(c.selectionEnd())).size() - AuswahlStart();
+}
+
+void TTextausgabe::Waehle(std::size_t start, std::size_t laenge)
+{
+    const std::string inhalt = Inhalt();
+    auto pos = [&](std::size_t k) { return static_cast<int>(OhneCr(inhalt.substr(0, k)).size()); };
+    QTextCursor c = editor_->textCursor();
+    c.setPosition(pos(start));
+    c.setPosition(pos(start + laenge), QTextCursor::KeepAnchor);
+    editor_->setTextCursor(c);
+}
+
+void TTextausgabe::Suche(const std::string& muster, bool grossKlein, bool abwaerts)
+{
+    if (muster.empty()) return;
+    const auto k = rahmex::SucheText(Inhalt(), AuswahlStart(), AuswahlLaenge(), muster, grossKlein, abwaerts);
+    if (!k) {
+        platform::MessageDlg(NichtGefundenMeldung(muster, grossKlein), platform::MsgTyp::Information,
+                             platform::Knopf::OK);
+        return;
+    }
+    Waehle(*k, muster.size());
+    show();
+    activateWindow();
+}
+
+void TTextausgabe::SucheText() { Suche(finden_->Suchtext(), finden_->GrossKlein(), finden_->Abwaerts()); }
+
+void TTextausgabe::SucheWeiter() { Suche(ersetzen_->Suchtext(), ersetzen_->GrossKlein(), true); }
+
+void TTextausgabe::Ersetzen(bool alle)
+{
+    const std::string suche = ersetzen_->Suchtext();
+    if (suche.empty()) return;
+    const bool gk = ersetzen_->GrossKlein();
+    const std::size_t p0 = AuswahlStart(), n = AuswahlLaenge();
+    if (alle) {
+        int anzahl = 0;
+        const std::string neu = ErsetzeAlleHinterAuswahl(Inhalt(), p0, n, suche, ersetzen_->Ersatz(), gk, anzahl);
+        if (anzahl > 0) editor_->setPlainText(OhneCr(neu));
+        Waehle(std::min(p0 + n + 1, neu.size()), 0);
+        platform::MessageDlg(ErsetzungsMeldung(anzahl, suche, gk), platform::MsgTyp::Information, platform::Knopf::OK);
+        return;
+    }
+    if (AuswahlPasst(Inhalt().substr(p0, n), suche, gk)) editor_->textCursor().insertText(Q(ersetzen_->Ersatz()));
+    Waehle(std::min(p0 + suche.size(), Inhalt().size()), 0);
+    SucheWeiter();
+}
+
+void TTextausgabe::closeEvent(QCloseEvent* e)
+{
+    UebernimmEditor();
+    if (zustand_.HatUngespeicherteAenderungen() &&
+        platform::MessageDlg(SprachText("Geänderte Texte verwerfen?", "Discard the changed texts?"),
+                             platform::MsgTyp::Bestaetigung, platform::Knopf::JaNein) != platform::mrYes) {
+        e->ignore();
+        return;
+    }
+    zustand_.Schliesse();
+    ZeigeZustand();
+    e->accept();
+}
+
+void TTextausgabe::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+TTextausgabe& Textausgabe()
+{
+    if (!instanz) instanz = std::make_unique<TTextausgabe>();
+    return *instanz;
+}
+
+void EntferneTextausgabe() { instanz.reset(); }
+
+} // namespace rahmex

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/DateiDialog.h"
+#include "platform/core/Dialoge.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/output/Suchdialog.h"
+#include "rahmex/output/TTextausgabe.h"
+
+namespace rahmex {
+namespace {
+
+class TextausgabeTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetzeGlobalsZurueck(); }
+    void TearDown() override
+    {
+        EntferneTextausgabe();
+        SetzeGlobalsZurueck();
+    }
+    platform::ScriptedDialogs dialoge;
+    platform::DialogeUmleitung umleitung{dialoge};
+};
+
+TEST_F(TextausgabeTest, AllesErsetzenUeberDenDialog)
+{
+    TTextausgabe& t = Textausgabe();
+    t.ShowNewText("Bericht", "aaa\r\nb");
+    EXPECT_TRUE(t.isVisible());
+    EXPECT_EQ(t.windowTitle().toStdString(), "Texteditor: Bericht");
+    t.ReplaceDialog()->SuchFeld()->setText("a");
+    t.ReplaceDialog()->ErsatzFeld()->setText("aa");
+    t.ReplaceDialog()->findChild<QPushButton*>("AllesErsetzen")->click();
+    EXPECT_EQ(t.Inhalt(), "aaaaaa\r\nb");
+    ASSERT_EQ(dialoge.Texte().size(), 1u);
+    EXPECT_EQ(dialoge.Texte()[0], "3 Ersetzungen vorgenommen.");
+    EXPECT_EQ(t.Zustand().GeaendertText(), 3);
+}
+
+TEST_F(TextausgabeTest, SucheNichtGefundenInGrossbuchstaben)
+{
+    TTextausgabe& t = Textausgabe();
+    t.ShowNewText("A", "Wert 1\r\nWert 2");
+    t.FindDialog()->SuchFeld()->setText("wert");
+    t.SucheText();
+    EXPECT_EQ(t.Editor()->textCursor().selectedText().toStdString(), "Wert");
+    t.SucheText();
+    EXPECT_EQ(t.Editor()->textCursor().selectionStart(), 7); // LF in the editor
+    t.SucheText();
+    ASSERT_EQ(dialoge.Texte().size(), 1u);
+    EXPECT_EQ(dialoge.Texte()[0], "WERT nicht gefunden !");
+}
+
+struct ExcelFall { const char* name; bool englisch; bool tab; const char* ein; const char* aus; };
+class TextausgabeExcel : public TextausgabeTest, public ::testing::WithParamInterface<ExcelFall> {};
+
+TEST_P(TextausgabeExcel, Umwandlung)
+{
+    const auto& f = GetParam();
+    SpracheEnglisch = f.englisch;
+    TTextausgabe& t = Textausgabe();
+    t.ShowNewText("A", f.ein);
+    t.ExcelKonformKlick(f.tab);
+    EXPECT_EQ(t.Inhalt(), f.aus);
+    EXPECT_EQ(t.Zustand().GeaendertText(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, TextausgabeExcel,
+                         ::testing::Values(ExcelFall{"Deutsch", false, false, "1.5 | 2.5", "1,5   2,5"},
+                                           ExcelFall{"DeutschTab", false, true, "1.5 | 2.5\r\nx", "1,5\t2,5\r\nx"},
+                                           ExcelFall{"Englisch", true, false, "1,5 | 2,5", "1.5   2.5"},
+                                           ExcelFall{"EnglischTab", true, true, "1,5 | 2,5", "1.5\t2.5"}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(TextausgabeTest, SpeichernUndWiederOeffnenBytegleich)
+{
+    const auto pfad = (std::filesystem::temp_directory_path() / "rahmex_textausgabe_gui.txt").string();
+    TTextausgabe& t = Textausgabe();
+    auto speichern = std::make_unique<platform::ScriptedDateiDialog>(platform::DateiDialogArt::Speichern);
+    auto oeffnen = std::make_unique<platform::ScriptedDateiDialog>(platform::DateiDialogArt::Oeffnen);
+    speichern->Waehle(pfad);
+    oeffnen->Waehle(pfad);
+    t.SaveDialog = std::move(speichern);
+    t.OpenDialog = std::move(oeffnen);
+    const std::string text = "Knoten  1,5\r\nStäbe |\r\nEnde";
+    t.ShowNewText("A", text);
+    t.Speichern(); // never stored: save as
+    EXPECT_EQ(t.Zustand().GeaendertText(), 0);
+    std::ostringstream o;
+    o << std::ifstream(pfad, std::ios::binary).rdbuf();
+    EXPECT_EQ(o.str(), text);
+    t.Oeffnen();
+    EXPECT_EQ(t.Inhalt(), text);
+    EXPECT_EQ(t.TitelListe()->count(), 2);
+    EXPECT_EQ(t.TitelListe()->currentText().toStdString(), "rahmex_textausgabe_gui.txt");
+    std::filesystem::remove(pfad);
+}
+
+TEST_F(TextausgabeTest, SchliessenMitGeaendertemTextFragt)
+{
+    TTextausgabe& t = Textausgabe();
+    t.ShowNewText("A", "x");
+    t.Editor()->appendPlainText("y");
+    dialoge.Antworte(platform::mrNo);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&t, &esc);
+    EXPECT_TRUE(t.isVisible());
+    EXPECT_EQ(TextListe.Count(), 1);
+    ASSERT_EQ(dialoge.Texte().size(), 1u);
+    EXPECT_EQ(dialoge.Texte()[0], "Geänderte Texte verwerfen?");
+    dialoge.Antworte(platform::mrYes);
+    t.close();
+    EXPECT_FALSE(t.isVisible());
+    EXPECT_EQ(TextListe.Count(), 0);
+    EXPECT_EQ(t.windowTitle().toStdString(), "Texteditor");
+}
+
+TEST_F(TextausgabeTest, UnveraendertSchliesstOhneFrage)
+{
+    TTextausgabe& t = Textausgabe();
+    t.ShowNewText("A", "x");
+    t.close();
+    EXPECT_TRUE(dialoge.Texte().empty());
+    EXPECT_EQ(TextListe.Count(), 0);
+}
+
+} // namespace
+} // namespace rahmex
