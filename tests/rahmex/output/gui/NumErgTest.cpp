@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+
+#include "platform/core/Dialoge.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/output/TNumErg.h"
+#include "rahmex/output/TTextausgabe.h"
+
+namespace rahmex {
+namespace {
+
+class NumErgTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetzeGlobalsZurueck(); }
+    void TearDown() override
+    {
+        EntferneNumErg();
+        EntferneTextausgabe();
+        SetzeGlobalsZurueck();
+    }
+};
+
+TEST_F(NumErgTest, OkSpeichertUndZeigtBericht)
+{
+    IntEinstellungen[70] = 1;
+    IntEinstellungen[76] = 1;
+    BelastungsTitel = "Belastung aus den Lastfällen: LF1";
+    StabListe.Add();
+    TNumErg& d = NumErg();
+    EXPECT_TRUE(d.Box("CheckMy")->isChecked());
+    EXPECT_TRUE(d.Box("CheckQz")->isEnabled());
+    d.Box("CheckW")->setChecked(true);
+    d.BtnOKClick();
+    EXPECT_EQ(IntEinstellungen[41], 1);
+    EXPECT_EQ(IntEinstellungen[70], 1);
+    TTextausgabe& t = Textausgabe();
+    EXPECT_TRUE(t.isVisible());
+    EXPECT_EQ(t.TitelListe()->currentText().toStdString(), "Numerische Ergebnisse");
+    EXPECT_EQ(t.Inhalt().rfind("Belastung aus den Lastfällen: LF1\r\n\r\nKnotenverformungen", 0), 0u);
+    EXPECT_NE(t.Inhalt().find(" M.y  | "), std::string::npos);
+}
+
+TEST_F(NumErgTest, OhneStabgroesseWirdStabErgebnisseAbgewaehlt)
+{
+    IntEinstellungen[70] = 1;
+    IntEinstellungen[46] = 1;
+    TNumErg& d = NumErg();
+    d.BtnOKClick();
+    EXPECT_EQ(IntEinstellungen[70], 0);
+    EXPECT_FALSE(d.Box("CheckStab")->isChecked());
+    EXPECT_FALSE(d.Box("CheckQz")->isEnabled());
+    EXPECT_EQ(Textausgabe().Inhalt().find("Stäbe"), std::string::npos);
+}
+
+} // namespace
+} // namespace rahmex
