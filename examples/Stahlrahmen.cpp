@@ -91,13 +91,14 @@ void BaueStahlrahmen()
     wind.Anzeige = true;
     wind.Lastverlauf = 0;
 
-    Linienlast(riegel, 1, 4, -12.0, "Dach");
-    Linienlast(stuetzeLinks, 2, 3, 2.5, "Winddruck");
+    // Loads in global y act downwards when positive, in global x to the left.
+    Linienlast(riegel, 1, 4, 12.0, "Dach");
+    Linienlast(stuetzeLinks, 2, 3, -2.5, "Winddruck");
     TKnotenlast& sog = KnotenlastListe.Add();
     sog.Lastfall = 2;
     sog.Typ = 1;
     sog.KnNr = 1;
-    sog.Wert1 = 8.0;
+    sog.Wert1 = -8.0;
     sog.Kommentar = "Wind Riegel";
 
     PruefeLastfallBelegung(GlobalesModellZiel());

@@ -59,7 +59,7 @@ TEST_F(HauptfensterTest, BeispielmodellOffscreenGezeichnet)
     QDir().mkpath(ARTEFAKTE);
     ASSERT_TRUE(bild.save(QString(ARTEFAKTE) + "/stahlrahmen_zeichnung.png"));
 
-    const TKnoten& k1 = KnotenListe[1];   // top left, nodal force 8 kN in x
+    const TKnoten& k1 = KnotenListe[1];   // top left, nodal force 8 kN to the right
     const TKnoten& k2 = KnotenListe[2];   // top right
     const TKnoten& k3 = KnotenListe[3];   // bottom right, clamped
     // The right column in the bar colour at its midpoint.
@@ -70,16 +70,18 @@ TEST_F(HauptfensterTest, BeispielmodellOffscreenGezeichnet)
     EXPECT_TRUE(testhilfe::IstFarbe(bild, k3.xPix + 10, k3.yPix, Lila));
     EXPECT_TRUE(testhilfe::IstFarbe(bild, k3.xPix - 10, k3.yPix, Lila));
     EXPECT_GT(Anzahl(bild, Lila, k3.xPix - 17, k3.yPix + 1, 28, 8), 8);
-    // The nodal force: a line of 50 pixels to the right of the node, tip at the node.
-    EXPECT_GT(Anzahl(bild, Lila, k1.xPix + 20, k1.yPix, 30, 1), 25);
-    // The roof load, the largest line load: its load line 100 pixels below the beam.
-    EXPECT_TRUE(testhilfe::IstFarbe(bild, (k1.xPix + k2.xPix) / 2 + 3, k1.yPix + 100, Gruen));
-    EXPECT_EQ(Anzahl(bild, Gruen, k1.xPix + 30, k1.yPix + 102, w / 4, 1), 0);
+    // The nodal force: a line of 50 pixels to the left of the node, tip at the node (the view is
+    // fitted to the nodes, so the line runs to the image edge).
+    ASSERT_GT(k1.xPix, 24);
+    EXPECT_GT(Anzahl(bild, Lila, 0, k1.yPix, k1.xPix - 4, 1), (k1.xPix - 4) / 2);
+    // The roof load, the largest line load, acting downwards: its load line 100 pixels above the beam.
+    EXPECT_TRUE(testhilfe::IstFarbe(bild, (k1.xPix + k2.xPix) / 2 + 3, k1.yPix - 100, Gruen));
+    EXPECT_EQ(Anzahl(bild, Gruen, k1.xPix + 30, k1.yPix - 102, w / 4, 1), 0);
 
     // The legend in the lower right corner, raster points in the empty middle of the frame.
     const int legende = TextblockBreite;
     ASSERT_GT(legende, 0);
-    const int mx = (k1.xPix + k2.xPix) / 2, my = (k1.yPix + 100 + k3.yPix) / 2;
+    const int mx = (k1.xPix + k2.xPix) / 2, my = (k1.yPix + k3.yPix) / 2;
     const QRect ecke(w - legende - 12, h - 30, legende + 12, 30);
     EXPECT_GT(Blau(bild, ecke), 20);
     EXPECT_GT(Anzahl(bild, Grau, mx - 40, my - 40, 80, 80), 0);
