@@ -14,6 +14,13 @@ struct Sektra2Steifigkeit {
     double EA = 0.0, eps0 = 0.0, dkz_dN = 0.0;
 };
 
+// Start values and results of one reinforcement design (GetBemessungSektra2): the factor and the
+// three strain indices are carried from point to point of a bar.
+struct Sektra2Bemessung {
+    double Faktor = 1.0, DKZ1 = 0.0, DKZ2 = 0.0, DKZ3 = 0.0; // in and out
+    double As = 0.0, Gamma = 0.0;                          // out: area (cm²), safety factor
+};
+
 // The calls of the bar element into the cross-section library's calculation service.
 // Sektra2Bibliothek forwards them to the library; tests put their own section laws here.
 class QuerschnittsBibliothek {
@@ -25,6 +32,29 @@ public:
     // section is interpolated at xL with the haunch polynomials `voute`. True = converged.
     virtual bool Steifigkeit(int nrA, int nrE, Sektra2Steifigkeit& w, double xL, double fSchwinden,
                              double fVorspannung, double fKriechen, const TVektor40& voute) = 0;
+
+    // Services of the results of all bars; without a library they find nothing.
+    // Safety factor of the forces N, M for loaded section nr. True when one was found.
+    virtual bool Sicherheit(int /*nr*/, double /*N*/, double /*M*/, double& gamma)
+    {
+        gamma = 0.0;
+        return false;
+    }
+    // Edge stresses in N/mm² (concrete top, bottom, steel top, bottom) of section nr for the
+    // forces N, M or the plane eps0 (mm/m), kz (1/km); modus 0 without concrete tension.
+    virtual bool Spannungen(int /*nr*/, double /*N*/, double /*M*/, double /*eps0*/, double /*kz*/, int /*modus*/,
+                            double s[4])
+    {
+        s[0] = s[1] = s[2] = s[3] = 0.0;
+        return false;
+    }
+    // Reinforcement design of sections nrA..nrE at the relative position xRel for N, M.
+    virtual bool Bemessung(int /*nrA*/, int /*nrE*/, double /*N*/, double /*M*/, double /*xRel*/, double /*rhoMin*/,
+                           double /*rhoMax*/, double /*Ac*/, Sektra2Bemessung& b)
+    {
+        b.As = b.Gamma = 0.0;
+        return false;
+    }
 };
 
 } // namespace rahmex

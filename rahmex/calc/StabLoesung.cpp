@@ -219,6 +219,7 @@ void Stabelement::Solve()
 
         if (lauf.Abbrechen.load() || lauf.Stoppen.load()) {
             s.StabNichtKonvergiert = true;
+            s.LoesungNichtKonvergiert = true;
             UebernehmeEndwerte();
             s.WertA[4] = -s.WertA[4];
             return;
@@ -249,6 +250,7 @@ void Stabelement::Solve()
         lauf.Warnungen += CRLF + text;
     }
     if (fehler > par.KonvergenzUe) s.StabNichtKonvergiert = true;
+    s.LoesungNichtKonvergiert = s.StabNichtKonvergiert;
 
     s.DeltaWegGroesse = 1e-8;
     s.AnzEinsZustaende = 9;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Dialoge.h"
+#include "rahmex/calc/Rechenlastfaelle.h"
 #include "rahmex/calc/Stabelement.h"
 #include "rahmex/calc/SystemPruefungSchritte.h"
 #include "rahmex/calc/SystemPruefungTexte.h"
@@ -15,14 +16,8 @@ namespace {
 
 const std::string CRLF = "\r\n";
 
-// An imposed displacement of a shown load case with a factor: 0 x, 1 y, 2 rotation, else −1.
-int VorgabeRichtung(const TKnotenlast& k)
-{
-    if (k.Typ < KnotenlastArt::VerschiebungX || k.Typ > KnotenlastArt::Verdrehung) return -1;
-    const TLastfall& lf = LastfallListe[k.Lastfall];
-    if (!lf.Anzeige || lf.RFaktor == 0.0) return -1;
-    return k.Typ - KnotenlastArt::VerschiebungX;
-}
+// An imposed displacement that acts in this run: 0 x, 1 y, 2 rotation, else −1.
+int VorgabeRichtung(const TKnotenlast& k) { return AktiveVorgabe(k, LastfallListe); }
 
 // A prestrain over the whole bar, the only item a truss bar may carry.
 bool IstVordehnungGanzerStab(const TBelastung& b)
@@ -152,7 +147,7 @@ void MarkiereLastverlaeufe()
     };
     for (auto& lf : LastfallListe) {
         AktLastfall = lf.get();
-        if (lf->Anzeige) benutze(lf->Lastverlauf);
+        if (ImLaufAktiv(*lf)) benutze(lf->Lastverlauf);
     }
     const TBerechnungsparameter& p = Berechnungsparameter;
     benutze(p.LVSchwinden);

@@ -60,6 +60,8 @@ std::string RechenProtokoll;
 std::string RechenWarnungen;
 bool SteifigkeitsfehlerAlle = false;
 Feld1<double, 200> Residuenverlauf{};
+bool RechnungMitErgebnissen = false;
+std::array<double, 15> ErgebnisMaxima{};
 
 bool ErgebnisseVorhanden = false;
 bool ErgebnisGespeichert = false;
@@ -146,6 +148,8 @@ void SetzeGlobalsZurueck()
     RechenWarnungen.clear();
     SteifigkeitsfehlerAlle = false;
     Residuenverlauf.Fuelle(0.0);
+    RechnungMitErgebnissen = false;
+    ErgebnisMaxima.fill(0.0);
 
     ErgebnisseVorhanden = false;
     ErgebnisGespeichert = false;

@@ -93,6 +93,10 @@ extern std::string RechenProtokoll;
 extern std::string RechenWarnungen;
 extern bool SteifigkeitsfehlerAlle;          // the user accepted every failed section stiffness of the run
 extern Feld1<double, 200> Residuenverlauf;   // residual history of the progress window
+extern bool RechnungMitErgebnissen;          // the run left results in the result collections (also unconverged ones)
+// Result maxima that scale the result diagrams (kinds 0..13: Qz, GA, Nx, EA, E0, My, EI, kz, RG, EB,
+// edge strains, concrete stresses, steel stresses, Astot) and [14] the largest support reaction.
+extern std::array<double, 15> ErgebnisMaxima;
 
 extern bool ErgebnisseVorhanden;
 extern bool ErgebnisGespeichert;

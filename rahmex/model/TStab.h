@@ -68,6 +68,7 @@ struct TStab {
     const TQuerschnitt* Qv2 = nullptr;
     bool StabNichtKonvergiert = false;   // the last solution did not converge (cleared by the matrix)
     bool FalscheBiegesteifigkeit = false; // the library gave fallback values in the last integration
+    bool LoesungNichtKonvergiert = false; // the last solution did not converge (kept for the results' warnings)
 };
 
 // Appends a new bar with its two (empty) load collections to the list and returns it.

@@ -225,7 +225,8 @@ TEST_F(SystemPruefungTest, BenutzteLastverlaeufe)
     EXPECT_TRUE(Pruefe());
     std::vector<bool> benutzt;
     for (const auto& h : LastverlaufListe) benutzt.push_back(h->Benutzt);
-    EXPECT_EQ(benutzt, (std::vector<bool>{false, true, true, true, true, false}));
+    // History 0 belongs to load case 0, which takes part in every run.
+    EXPECT_EQ(benutzt, (std::vector<bool>{true, true, true, true, true, false}));
     EXPECT_EQ(AktLastverlauf, &LastverlaufListe[4]);
     EXPECT_EQ(AktLastfall, &LastfallListe[2]);
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "rahmex/calc/QuerschnittsBibliothek.h"
+#include "rahmex/calc/Stabelement.h"
+#include "rahmex/model/Ergebnisse.h"
+
+namespace rahmex {
+
+// Writes the result points of one bar's result integration into its TErgVektor (ErgebnisPunkt):
+// forces, stiffnesses, strains, curvature, rotation, deformed position, bedding, utilisation,
+// edge stresses and reinforcement. The arrays grow with the points written.
+class Stabergebnispunkte : public ErgebnisSchreiber {
+public:
+    // modus: stresses of reinforced-concrete sections (IntEinstellungen[107]).
+    Stabergebnispunkte(TErgVektor& e, int modus) : E_(e), modus_(modus) {}
+    void ErgebnisPunkt(Stabelement& el, int n) override;
+
+    bool BemessungFehlgeschlagen = false; // the design of a point failed
+    int Punkte = 0;                       // points written
+
+private:
+    void Spannungen(Stabelement& el, std::size_t n, double t);
+    void Bewehrung(Stabelement& el, std::size_t n, double t);
+
+    TErgVektor& E_;
+    int modus_;
+    Sektra2Bemessung bemessung_; // factor and start values, carried along the bar
+};
+
+// Area, centroid depth from the top and total height of the three-rectangle shape of a linear
+// section between q1 and q2 at t (b3, h3 only for type 1).
+void DreiRechteckForm(const TQuerschnitt& q1, const TQuerschnitt& q2, double t, double& A, double& zs, double& h);
+
+} // namespace rahmex

@@ -1,0 +1,96 @@
+#include <cmath>
+#include <stdexcept>
+
+#include "rahmex/calc/FEMLauf.h"
+#include "rahmex/calc/Startwerte.h"
+#include "rahmex/model/HilfsFunctions.h"
+#include "tavolo/Gleichungsloeser.h"
+
+// The equilibrium iteration of one load step.
+namespace rahmex {
+namespace {
+
+const std::string CRLF = "\r\n";
+
+} // namespace
+
+FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
+{
+    const TBerechnungsparameter& p = m_.Parameter;
+    const double limit = q == N_ ? p.KonvergenzFE1 : p.KonvergenzFE2;
+    const bool daempfen = m_.Einstellungen[EinstPos::FEDaempfungAus] == 0;
+    while (true) {
+        ++z_.it;
+        ++AnzFEMIterationen_;
+        Anzeige(Anzeigefeld::Iteration, std::to_string(z_.it));
+        Anzeige(Anzeigefeld::IterationGesamt, std::to_string(AnzFEMIterationen_));
+        Anzeige(Anzeigefeld::MaxFehler, z_.it == 1 ? "unknown" : ZahlZuText(5, 1, z_.S));
+
+        AssembleSystem(sys_, z_.it, q, m_, u_);
+
+        if (Protokoll()) {
+            log_ += std::to_string(z_.it) + ". FE-Iteration" + CRLF +
+                    SprachText("    Anzahl der Stab-Iterationen bisher : " + std::to_string(lauf_.AnzStabIterationen) + CRLF,
+                               "    Number of beam-iterations up to now : " + std::to_string(lauf_.AnzStabIterationen) +
+                                   CRLF);
+            if (!st_.Warnungen.empty()) {
+                log_ += st_.Warnungen + CRLF;
+                st_.Warnungen.clear();
+            }
+        }
+        if (st_.Abbrechen.load()) {
+            log_ += SprachText("Abbruch durch den Benutzer !", "Cancellation by user !") + CRLF;
+            return Schrittende::Abgebrochen;
+        }
+
+        GroessteRestkraft(z_, sys_.R);
+        if (st_.Anzeige != nullptr) st_.Anzeige->ResiduumEintragen(z_.S);
+
+        if (Protokoll() && Einstellung(EinstPos::ProtokollKnotenkraefte)) {
+            log_ += SprachText("    Vektor der Knotenkräfte", "    Vector of nodal forces") + CRLF +
+                    SprachText("    Kn-Nr   F.x [kN]       F.y [kN]      M.z [kNm]",
+                               "    Nd-No   F.x [kN]       F.y [kN]      M.z [kNm]") +
+                    CRLF;
+            for (int i = 0; 3 * i + 2 < sys_.n; ++i) {
+                const std::size_t a = static_cast<std::size_t>(3 * i);
+                log_ += KnotenZeile(i, sys_.R[a], sys_.R[a + 1], sys_.R[a + 2]);
+            }
+        }
+
+        if (daempfen) DaempfeKraefte(z_, sys_.R, log_);
+
+        if (sys_.n > 0 && SolveMatrixGauss(sys_.K.data(), sys_.du.data(), sys_.R.data(), sys_.n) != 0) {
+            log_ += CRLF + SprachText("Steifigkeitsmatrix singulär !!!", "K-Matrix singular !!!") + CRLF;
+            throw std::domain_error(SprachText("Steifigkeitsmatrix singulär", "K-Matrix singular"));
+        }
+
+        if (daempfen) DaempfeVerschiebungen(z_, sys_.du, log_);
+
+        AddiereInkremente(sys_, m_.Knoten, z_.it == 1 && q == 1);
+
+        if (Protokoll() && Einstellung(EinstPos::ProtokollKnotenwege)) {
+            log_ += SprachText("    Vektor der Knotenverformungen", "    Vector of nodal deformations") + CRLF +
+                    SprachText("    Kn-Nr    wx [mm]        wy [mm]  phi [1e-3 rad]" + CRLF,
+                               "    Nd-No    wx [mm]        wy [mm]  phi [1e-3 rad]" + CRLF);
+            for (int i = 0; i < m_.Knoten.Count(); ++i) {
+                const TKnoten& k = m_.Knoten[i];
+                log_ += KnotenZeile(i, k.wX * 1000.0, k.wY * 1000.0, k.phiR * 1000.0);
+            }
+        }
+        if (Protokoll() && Einstellung(EinstPos::ProtokollMaxErr)) log_ += "    MaxErr = " + ZahlZuText14(z_.S) + CRLF;
+        log_ += CRLF;
+
+        const double S = std::abs(z_.S);
+        if (S > p.Divergenz) return Schrittende::Divergent;
+        if (p.AbbruchIteration == AnzFEMIterationen_) return Schrittende::Testabbruch;
+        if (st_.Abbrechen.load()) return Schrittende::Abgebrochen;
+        if (st_.Stoppen.load()) return Schrittende::Gestoppt;
+        const bool weiter = z_.it < p.AnzItLS && S >= limit;
+        if (q < N_ || weiter) ApplySupportWidthLoads(m_.Staebe, m_.Knoten);
+        if (S < 1e-8 && q == 1 && z_.it == 1) z_.S = 2.0 * limit;
+        if (z_.it < p.AnzItLS && std::abs(z_.S) >= limit) continue;
+        return Schrittende::Fertig;
+    }
+}
+
+} // namespace rahmex

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Dialoge.h"
+#include "rahmex/calc/Gesamtsystem.h"
+#include "rahmex/calc/Gleichgewicht.h"
+#include "rahmex/calc/Laufanzeige.h"
+#include "rahmex/calc/Rechenmodell.h"
+#include "rahmex/calc/Rechnung.h"
+
+namespace rahmex {
+
+// One calculation run: the model, the run state, the global system and the iteration state,
+// which live until the run has ended (a restore of a step uses them).
+class FEMLauf {
+public:
+    FEMLauf(Rechenmodell& m, Laufsteuerung& st);
+    Laufergebnis Rechne();
+
+    // Outcomes of the equilibrium iteration of one load step.
+    enum class Schrittende { Fertig, Divergent, Testabbruch, Abgebrochen, Gestoppt };
+    Schrittende IteriereLastschritt(int q);
+    // Restores load step j after a cancel, divergence or error in step j + 1.
+    void SetLastErg(int j);
+
+private:
+    void Starte();
+    bool Lastschritt(int q);                  // false: the run has ended
+    void Endauswertung();
+    void Abbruch(int q);
+    void Stopp(int q);
+    void Testabbruch();
+    void Divergenz(int q);
+    void Fehlerbehandlung(const std::string& meldung, int q);
+    void Ergebnisse();                        // ScaleStepResults, LoeseAlleStaebe, warnings box
+    void Box(const std::string& text, platform::MsgTyp typ);
+    void Anzeige(Anzeigefeld feld, const std::string& text);
+    std::uint32_t Jetzt() const;
+    bool Protokoll() const;
+    bool Einstellung(int pos) const;
+
+    // Reports of the log (FEMTexte.cpp)
+    std::string StatistikQ(int q) const;
+    std::string StatistikT() const;
+    std::string StatistikF() const;
+    std::string Standzeilen(int q) const;
+
+    Rechenmodell& m_;
+    Laufsteuerung& st_;
+    Rechenlauf lauf_;
+    StabUmgebung u_;
+    Gesamtsystem sys_;
+    Iterationszustand z_;
+    std::string log_;
+    Laufergebnis erg_;
+    int N_ = 0;
+    int fertig_ = 0;             // load steps finished
+    int AnzFEMIterationen_ = 0;
+    std::uint32_t endZeit_ = 0;
+    bool skaliert_ = false;      // ScaleStepResults has run
+};
+
+} // namespace rahmex

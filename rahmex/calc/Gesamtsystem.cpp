@@ -1,0 +1,201 @@
+#include "rahmex/calc/Gesamtsystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "rahmex/calc/Rechenlastfaelle.h"
+#include "rahmex/calc/Rechenmodell.h"
+#include "rahmex/calc/Stabelement.h"
+
+namespace rahmex {
+namespace {
+
+constexpr double Pi = 3.1415926535897932385;
+
+double Versatz(const TKnoten& k, int richtung) { return richtung == 0 ? k.wX2 : richtung == 1 ? k.wY2 : k.phiR2; }
+
+// Prescribed displacements of the active load cases (exactly in the first iteration of the run).
+void Vorgabewege(Gesamtsystem& g, bool exakt, Rechenmodell& m)
+{
+    for (const auto& zeiger : m.Knotenlasten) {
+        const TKnotenlast& l = *zeiger;
+        const int r = AktiveVorgabe(l, m.Lastfaelle);
+        if (r < 0 || !m.Knoten.Gueltig(l.KnNr)) continue;
+        const int s = 3 * l.KnNr + r;
+        const std::size_t si = static_cast<std::size_t>(s);
+        g.R[si] -= Versatz(m.Knoten[l.KnNr], r) * Strafsteifigkeit;
+        g.Vorgabe[si] = 1;
+        if (exakt) {
+            const TLastfall& lf = m.Lastfaelle[l.Lastfall];
+            const double d = l.Wert1 / 1000.0 * (lf.AktLastfaktor - lf.AlterLastfaktor) * lf.RFaktor;
+            g.EingepraegteWege[si] = d;
+            for (int j = 0; j < g.n; ++j) {
+                g.R[static_cast<std::size_t>(j)] -= g.k(j, s) * d;
+                g.k(j, s) = 0.0;
+            }
+            g.k(s, s) = -1000.0;
+        } else {
+            g.k(s, s) = Strafsteifigkeit;
+            g.EingepraegteWege[si] = 1e-30;
+        }
+    }
+}
+
+// y or x reaction of a node as the support-width items take it (the force the node pushes
+// into its support): the spring force, or the force of the penalty spring of a prescribed
+// displacement.
+double Stuetzkraft(double federS, double w, double w2) { return w2 != 0.0 ? Strafsteifigkeit * w2 : federS * w; }
+
+} // namespace
+
+void ClearNodalResults(platform::Sammlung<TKnoten>& knoten)
+{
+    for (auto& k : knoten) k->wX = k->wY = k->phiR = k->wX2 = k->wY2 = k->phiR2 = 0.0;
+}
+
+void AllocGlobalArrays(Gesamtsystem& g, int anzKnoten)
+{
+    g.n = 3 * std::max(anzKnoten, 0);
+    const std::size_t n = static_cast<std::size_t>(g.n);
+    g.K.assign(n * n, 0.0);
+    g.du.assign(n, 0.0);
+    g.R.assign(n, 0.0);
+    g.EingepraegteWege.assign(n, 0.0);
+    g.Vorgabe.assign(n, 0);
+}
+
+bool AssembleSystem(Gesamtsystem& g, int iteration, int lastschritt, Rechenmodell& m, StabUmgebung& u)
+{
+    std::fill(g.K.begin(), g.K.end(), 0.0);
+    std::fill(g.du.begin(), g.du.end(), 0.0);
+    std::fill(g.R.begin(), g.R.end(), 0.0);
+    u.Lauf.AktSektra2Nr = -1;
+
+    for (int i = 0; i < m.Staebe.Count(); ++i) {
+        if (u.Lauf.Abbrechen.load()) return false;
+        TStab& s = m.Staebe[i];
+        TMatrix6x6 M{};
+        TVektor6 F{};
+        Stabelement(s, i, u).GetLokaleSteifigkeitsmatrix(M, F);
+        const int a = 3 * s.KnA, e = 3 * s.KnE;
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                g.k(a + r, a + c) += M[1 + r][1 + c];
+                g.k(a + r, e + c) += M[1 + r][4 + c];
+                g.k(e + r, a + c) += M[4 + r][1 + c];
+                g.k(e + r, e + c) += M[4 + r][4 + c];
+            }
+            g.R[static_cast<std::size_t>(a + r)] += F[1 + r];
+            g.R[static_cast<std::size_t>(e + r)] += F[4 + r];
+        }
+    }
+
+    AddSupportStiffness(g, m.Knoten);
+
+    for (const auto& zeiger : m.Knotenlasten) {
+        const TKnotenlast& l = *zeiger;
+        if (l.Typ < KnotenlastArt::KraftX || l.Typ > KnotenlastArt::Moment || !m.Knoten.Gueltig(l.KnNr)) continue;
+        const TLastfall* lf = m.Lastfaelle.Zeiger(l.Lastfall);
+        if (lf == nullptr || !ImLaufAktiv(*lf)) continue;
+        g.R[static_cast<std::size_t>(3 * l.KnNr + l.Typ - 1)] -= l.Wert1 * lf->AktLastfaktor * lf->RFaktor;
+    }
+
+    Vorgabewege(g, iteration == 1 && lastschritt == 1, m);
+    return true;
+}
+
+void AddSupportStiffness(Gesamtsystem& g, const platform::Sammlung<TKnoten>& knoten)
+{
+    for (int i = 0; i < knoten.Count(); ++i) {
+        const TKnoten& k = knoten[i];
+        if (k.xT + k.yT + k.rT <= 0) continue;
+        const int a = 3 * i;
+        const std::size_t ai = static_cast<std::size_t>(a);
+        if (k.alpha != 0.0) {
+            const double c = std::cos(k.alpha * Pi / 180.0), s = std::sin(k.alpha * Pi / 180.0);
+            const double kxx = c * c * k.xS + s * s * k.yS;
+            const double kxy = -c * s * (k.yS - k.xS);
+            const double kyy = s * s * k.xS + c * c * k.yS;
+            g.k(a, a) += kxx;
+            g.k(a, a + 1) += kxy;
+            g.k(a + 1, a) += kxy;
+            g.k(a + 1, a + 1) += kyy;
+            g.R[ai] -= kxx * k.wX + kxy * k.wY;
+            g.R[ai + 1] -= kxy * k.wX + kyy * k.wY;
+        } else {
+            if (k.xT2 == 0) {
+                g.k(a, a) += k.xS;
+                g.R[ai] -= k.wX * k.xS;
+            }
+            if (k.yT2 == 0) {
+                g.k(a + 1, a + 1) += k.yS;
+                g.R[ai + 1] -= k.wY * k.yS;
+            }
+        }
+        if (k.rT2 == 0) {
+            g.k(a + 2, a + 2) += k.rS;
+            g.R[ai + 2] -= k.phiR * k.rS;
+        }
+    }
+}
+
+int InstabileRichtungen(const Gesamtsystem& g)
+{
+    std::vector<double> a = g.K;
+    const std::size_t n = static_cast<std::size_t>(g.n);
+    int anzahl = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double d = a[i * n + i];
+        if (!(d > 0.0)) {
+            ++anzahl;
+            if (d == 0.0 || !std::isfinite(d)) continue; // nothing to eliminate with
+        }
+        for (std::size_t p = i + 1; p < n; ++p) {
+            const double api = a[p * n + i];
+            if (api == 0.0) continue;
+            const double f = api / d;
+            for (std::size_t c = i + 1; c < n; ++c) a[p * n + c] -= f * a[i * n + c];
+        }
+    }
+    return anzahl;
+}
+
+void ApplySupportWidthLoads(platform::Sammlung<TStab>& staebe, const platform::Sammlung<TKnoten>& knoten)
+{
+    for (auto& zeiger : staebe) {
+        TStab& s = *zeiger;
+        if (!knoten.Gueltig(s.KnA) || !knoten.Gueltig(s.KnE)) continue;
+        const TKnoten& A = knoten[s.KnA];
+        const TKnoten& E = knoten[s.KnE];
+        const double phi = s.phiA[1];
+        if (std::abs(std::sin(phi)) < 1e-4 && (A.ABreiteY > 0 || E.ABreiteY > 0)) {
+            const double ra = Stuetzkraft(A.yS, A.wY, A.wY2), re = Stuetzkraft(E.yS, E.wY, E.wY2);
+            for (auto& l : s.Last2F) {
+                switch (l->Typ) {
+                case 41: l->Wert1 = ra / A.ABreiteY * 2.0 / A.AnzStY; break;
+                case 42: l->Wert1 = -ra / A.ABreiteY * 2.0 / A.AnzStY; break;
+                case 45: l->Wert2 = -ra / A.AnzStY; break;
+                case 51: l->Wert1 = re / E.ABreiteY * 2.0 / E.AnzStY; break;
+                case 52: l->Wert1 = -re / E.ABreiteY * 2.0 / E.AnzStY; break;
+                case 55: l->Wert2 = -re / E.AnzStY; break;
+                default: break;
+                }
+            }
+        } else if (std::abs(std::sin(phi - Pi / 2.0)) < 1e-4 && (A.ABreiteX > 0 || E.ABreiteX > 0)) {
+            const double ra = Stuetzkraft(A.xS, A.wX, A.wX2), re = Stuetzkraft(E.xS, E.wX, E.wX2);
+            for (auto& l : s.Last2F) {
+                switch (l->Typ) {
+                case 43: l->Wert1 = ra / A.ABreiteX * 2.0 / A.AnzStX; break;
+                case 44: l->Wert1 = -ra / A.ABreiteX * 2.0 / A.AnzStX; break;
+                case 45: l->Wert1 = -ra / A.AnzStX; break;
+                case 53: l->Wert1 = re / E.ABreiteX * 2.0 / E.AnzStX; break;
+                case 54: l->Wert1 = -re / E.ABreiteX * 2.0 / E.AnzStX; break;
+                case 55: l->Wert1 = -re / E.AnzStX; break;
+                default: break;
+                }
+            }
+        }
+    }
+}
+
+} // namespace rahmex

@@ -1,0 +1,113 @@
+#include "rahmex/calc/Gleichgewicht.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "rahmex/calc/Gesamtsystem.h"
+#include "rahmex/model/HilfsFunctions.h"
+
+namespace rahmex {
+namespace {
+
+const std::string CRLF = "\r\n";
+
+std::string Faktor(double x) { return ZahlZuText(3, 1, x); }
+
+void Multipliziere(std::vector<double>& v, double f)
+{
+    for (double& x : v) x *= f;
+}
+
+} // namespace
+
+void GroessteRestkraft(Iterationszustand& z, const std::vector<double>& R)
+{
+    int idx = 0;
+    double S = 0.0;
+    for (std::size_t i = 0; i < R.size(); ++i)
+        if (std::abs(R[i]) > std::abs(S)) {
+            S = R[i];
+            idx = static_cast<int>(i);
+        }
+    if (z.it > 1 && static_cast<std::size_t>(z.prevIdx) < R.size() &&
+        std::abs(S) < 1.05 * std::abs(R[static_cast<std::size_t>(z.prevIdx)]) && S * z.U < 0)
+        S = -S;
+    z.S = S;
+    z.prevIdx = idx;
+}
+
+void DaempfeKraefte(Iterationszustand& z, std::vector<double>& R, std::string& log)
+{
+    const double S = z.S, U = z.U;
+    if (z.Springt) {
+        log += SprachText("    Lösung springt eventuell! ", "    Solution may jump ! ");
+        double x = U * z.X / (U - S);
+        if (!std::isfinite(x)) x = 1.0; // U = S: nothing to interpolate
+        z.X = std::clamp(x, 0.1, 2.0);
+        if (z.X > 0.9) z.Springt = false;
+        Multipliziere(R, z.X);
+        if (z.X >= 1)
+            log += SprachText("Beschleunigung des Kräftevektors wurde durchgeführt mit " + Faktor(z.X) + CRLF,
+                              "Acceleratin of vector of nodal forces with " + Faktor(z.X) + CRLF);
+        else
+            log += SprachText("Dämpfung des Kräftevektors wurde durchgeführt mit " + Faktor(z.X) + CRLF,
+                              "Damping of vector of nodal forces with " + Faktor(z.X) + CRLF);
+    } else if (z.it > 1 && U != 0.0 && S != 0.0) {
+        if (S / U < 0 && std::abs(U) < 3 * std::abs(S)) {
+            z.X = std::abs(U / S / 3);
+            Multipliziere(R, z.X);
+            log += SprachText("    Lösung springt eventuell! Dämpfung des Kräftevektors wurde durchgeführt mit " +
+                                  Faktor(z.X) + CRLF,
+                              "    Solution may jump ! Damping of vector of nodal forces with " + Faktor(z.X) + CRLF);
+            z.Springt = true;
+        } else if (std::abs(U) < 2 * std::abs(S)) {
+            z.X = std::abs(U / S / 2);
+            Multipliziere(R, z.X);
+            log += SprachText("    Dämpfung des Kräftevektors wurde durchgeführt mit " + Faktor(z.X) + CRLF,
+                              "    Damping of vector of nodal forces with " + Faktor(z.X) + CRLF);
+        }
+    }
+    z.U = S;
+}
+
+void DaempfeVerschiebungen(Iterationszustand& z, std::vector<double>& du, std::string& log)
+{
+    double m = 0.0;
+    for (double d : du) m = std::max(m, std::abs(d));
+    if (z.it == 1 || z.Ref == 0.0) {
+        z.Ref = m;
+        return;
+    }
+    const double r = m / z.Ref;
+    if (r > 1) {
+        z.X = 1 / r;
+        Multipliziere(du, z.X);
+        log += SprachText("    Dämpfung des Verschiebungsvektors wurde durchgeführt mit " + Faktor(z.X) + CRLF,
+                          "    Damping of vector of displacements with " + Faktor(z.X) + CRLF);
+    }
+    z.Ref = std::max(m, 0.8 * z.Ref);
+}
+
+void AddiereInkremente(const Gesamtsystem& g, platform::Sammlung<TKnoten>& knoten, bool ersteIteration)
+{
+    for (int i = 0; i < knoten.Count() && 3 * i + 2 < g.n; ++i) {
+        TKnoten& k = knoten[i];
+        double* w[3] = {&k.wX, &k.wY, &k.phiR};
+        double* w2[3] = {&k.wX2, &k.wY2, &k.phiR2};
+        for (int r = 0; r < 3; ++r) {
+            const std::size_t s = static_cast<std::size_t>(3 * i + r);
+            if (g.Vorgabe[s] != 0) {
+                if (ersteIteration) {
+                    *w[r] += g.EingepraegteWege[s];
+                    *w2[r] -= g.du[s] * 1000.0 / Strafsteifigkeit;
+                } else {
+                    *w2[r] += g.du[s];
+                }
+            } else {
+                *w[r] += g.du[s];
+            }
+        }
+    }
+}
+
+} // namespace rahmex

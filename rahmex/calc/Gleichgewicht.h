@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Sammlung.h"
+#include "rahmex/model/TKnoten.h"
+
+namespace rahmex {
+
+struct Gesamtsystem;
+
+// State of the equilibrium iteration: it, S, Springt and Ref per load step; U, X and the
+// index of the previous S for the whole run.
+struct Iterationszustand {
+    int it = 0;           // iteration within the load step
+    double S = 0.0;       // largest unbalanced load with its sign
+    int prevIdx = 0;      // its index in the previous iteration
+    double U = 0.0;       // S of the previous iteration (while damping is on)
+    double X = 0.0;       // factor of the most recent damping
+    bool Springt = false; // the solution may jump
+    double Ref = 0.0;     // reference size of the displacement increments
+};
+
+// S and its index from R: the entry of largest magnitude (the first of equal ones); from the
+// second iteration on its sign is reversed when it lies near the previous entry's magnitude and
+// opposes U. Sets z.S and z.prevIdx.
+void GroessteRestkraft(Iterationszustand& z, const std::vector<double>& R);
+// Damping of the load vector after a sign change or overshoot of S; texts into the log.
+void DaempfeKraefte(Iterationszustand& z, std::vector<double>& R, std::string& log);
+// Damping of the displacement increments against the reference of the step; texts into the log.
+void DaempfeVerschiebungen(Iterationszustand& z, std::vector<double>& du, std::string& log);
+// Adds the increments to the node displacements; at a prescribed degree of freedom the first
+// iteration of the run sets its increment and turns the solution into the penalty offset,
+// later ones add the solution to the penalty offset.
+void AddiereInkremente(const Gesamtsystem& g, platform::Sammlung<TKnoten>& knoten, bool ersteIteration);
+
+} // namespace rahmex

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/Dialoge.h"
+#include "rahmex/calc/Rechnung.h"
+#include "rahmex/model/Globals.h"
+
+namespace rahmex::test {
+
+// Builders of frame models in the global model for whole calculation runs (load case 1 shown,
+// default criteria and settings, German, the default linear load history over N steps).
+namespace Rahmen {
+
+enum class Lager { Frei, Eingespannt, Gelenk, RolleY, RolleX };
+
+void NeuesModell(int anzLastschritte);
+// A node with its support (rigid springs of 1E16).
+int Knoten(double x, double y, Lager lager = Lager::Frei);
+// A linear section (type 1, shape code 0); shear is negligible with the default GA.
+int Linear(double EI, double EA = 1e8, double GA = 1e14);
+// A bar from node a to node e, every end held unless given.
+TStab& Stab(int a, int e, int q, Feld1<int, 3> anf = {{1, 1, 1}}, Feld1<int, 3> end = {{1, 1, 1}});
+// A bar load over the whole bar unless positions are given.
+TBelastung& Stablast(int stab, int typ, double w1, double w2 = 0.0, double xa = 0.0, double xe = -1.0, int lastfall = 1);
+TKnotenlast& Knotenlast(int knoten, int typ, double wert, int lastfall = 1);
+// A linear spring law (kN/m, kN/m², kNm/rad) in both directions.
+int Feder(double k);
+
+} // namespace Rahmen
+
+// Results of a run in the driver's units: node displacements (mm, mm, mrad), reactions of
+// supported nodes (kN, kN, kNm), forces at every result point of every bar (x m, N, Q kN, M kNm).
+struct Ergebnisse {
+    std::string Status;
+    std::vector<std::array<double, 3>> Knoten;
+    std::map<int, std::array<double, 3>> Reaktionen;
+    std::vector<std::vector<std::array<double, 4>>> Staebe;
+    std::string Meldungen; // what the driver wrote to standard error
+
+    // Forces (N, Q, M) of bar s at x, linear between result points (the last point at x wins).
+    std::array<double, 3> Kraefte(int s, double x) const;
+    std::array<double, 3> Reaktion(int k) const;
+    // Sum of all reactions (Fx, Fy).
+    std::array<double, 2> ReaktionsSumme() const;
+};
+
+// Runs check and calculation of the global model in the process, every message answered by
+// its default; the messages are kept in `meldungen`.
+Ergebnisse RechneImProzess(std::vector<std::string>* meldungen = nullptr, Laufergebnis* lauf = nullptr);
+// Writes the global model to a model file and runs it through rxcalc.
+Ergebnisse RechneMitRxcalc(const std::string& name, int* exitcode = nullptr, const std::string& optionen = "");
+// Runs rxcalc on a model file with the options and reads its output.
+Ergebnisse RufeRxcalc(const std::string& datei, const std::string& optionen, int* exitcode);
+// The results of the global model as they stand (status from the run).
+Ergebnisse ErgebnisseDesModells(const std::string& status);
+// A fresh empty folder for the files of one test.
+std::string Testordner(const std::string& name);
+
+} // namespace rahmex::test

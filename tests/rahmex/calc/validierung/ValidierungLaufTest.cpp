@@ -1,0 +1,198 @@
+// Whole runs that must not end as success, and the restore after a cancel: a column beyond its
+// buckling load, a cancel in load step 3 of 5, a divergence in load step 1.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <string>
+
+#include "RechenModell.h"
+#include "rahmex/calc/Laufanzeige.h"
+#include "rahmex/calc/MarkierungsZiel.h"
+#include "rahmex/calc/Rechenlastfaelle.h"
+#include "rahmex/calc/Sektra2Bibliothek.h"
+#include "rahmex/calc/SystemPruefung.h"
+
+namespace rahmex::test {
+namespace {
+
+namespace R = Rahmen;
+using R::Lager;
+
+constexpr double L = 4.0, EI = 2e4, P = 10.0;
+
+// Cantilever with a tip load P downwards.
+void Kragarm(int n)
+{
+    R::NeuesModell(n);
+    const int s = R::Linear(EI);
+    const int a = R::Knoten(0, 0, Lager::Eingespannt), e = R::Knoten(L, 0);
+    R::Stab(a, e, s);
+    R::Knotenlast(e, 2, P);
+}
+
+class Lauf : public ::testing::Test {
+protected:
+    void TearDown() override { SetzeGlobalsZurueck(); }
+};
+
+// ---- A column at 1.5 times its buckling load never ends as success ----
+class UeberKnicklast : public ::testing::TestWithParam<std::tuple<int, bool>> {
+protected:
+    void TearDown() override { SetzeGlobalsZurueck(); }
+};
+
+TEST_P(UeberKnicklast, KeinErfolg)
+{
+    const auto [n, rxcalc] = GetParam();
+    R::NeuesModell(n);
+    const double Ls = 5.0, EIs = 1e4, Pk = std::numbers::pi * std::numbers::pi * EIs / (4 * Ls * Ls);
+    const int s = R::Linear(EIs, 1e7);
+    const int a = R::Knoten(0, 0, Lager::Eingespannt), e = R::Knoten(0, Ls);
+    R::Stab(a, e, s);
+    R::Knotenlast(e, 2, 1.5 * Pk);
+    R::Knotenlast(e, 1, 1.0);
+    if (rxcalc) {
+        int code = 0;
+        const Ergebnisse r = RechneMitRxcalc("Knicklast_" + std::to_string(n), &code);
+        EXPECT_TRUE(r.Status == "status: not converged" || r.Status == "status: failed") << r.Status;
+        EXPECT_EQ(code, 1);
+    } else {
+        Laufergebnis l;
+        const Ergebnisse r = RechneImProzess(nullptr, &l);
+        EXPECT_TRUE(r.Status == "status: not converged" || r.Status == "status: failed") << r.Status;
+        EXPECT_NE(l.Ende, Laufende::Konvergiert);
+        EXPECT_FALSE(RechnungErfolgreich);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stuetze, UeberKnicklast, ::testing::Combine(::testing::Values(1, 10), ::testing::Bool()),
+                         [](const auto& i) {
+                             return std::to_string(std::get<0>(i.param)) + (std::get<1>(i.param) ? "_Rxcalc" : "_Prozess");
+                         });
+
+// ---- Cancel in load step 3 of 5: step 2 is restored ----
+
+// Sets the cancel request when the progress shows load step 3.
+class AbbruchInSchritt3 : public Laufanzeige {
+public:
+    void Text(Anzeigefeld f, const std::string& t) override
+    {
+        if (f == Anzeigefeld::Lastschritt && t == "3 / 5") RechnungAbbrechen.store(true);
+    }
+};
+
+TEST_F(Lauf, AbbruchImDrittenVonFuenfSchrittenStelltDenZweitenHer)
+{
+    Kragarm(5);
+    platform::ScriptedDialogs dialoge;
+    platform::DialogeUmleitung umleitung(dialoge);
+    SetzeRechenfaktoren(LastfallListe, LFKombiListe);
+    Sektra2Bibliothek bib;
+    KeineMarkierung markierung;
+    ASSERT_TRUE(CheckSystem(bib, markierung));
+    AbbruchInSchritt3 anzeige;
+    const Laufergebnis e = RechneGlobalesModell(bib, &anzeige);
+
+    EXPECT_EQ(e.Ende, Laufende::Abgebrochen);
+    EXPECT_EQ(e.Lastschritt, 3);
+    EXPECT_EQ(e.Wiederhergestellt, 2);
+    EXPECT_TRUE(RechnungErfolgreich);
+    EXPECT_FALSE(RechnungAbbrechen.load());
+    // Step 2 of the linear history carries 40 % of the load.
+    const double w2 = -0.4 * P * L * L * L / (3 * EI);
+    EXPECT_NEAR(KnotenListe[1].wY / w2, 1.0, 1e-4);
+    ASSERT_EQ(ErgVektorListe.Count(), 1);
+    EXPECT_NEAR(ErgVektorListe[0].My[0], -0.4 * P * L, 1e-3);
+    // Step results in mm: steps 1 and 2 stored, the later ones never.
+    const TZwischenpunkt& z = ZwischenpunktListe[1];
+    EXPECT_NEAR(z.y[1], w2 / 2 * 1000, 1e-3);
+    EXPECT_NEAR(z.y[2], w2 * 1000, 1e-3);
+    EXPECT_EQ(z.y[3], 0.0);
+    EXPECT_EQ(z.y[5], 0.0);
+    // The log ends with the restore report.
+    EXPECT_NE(RechenProtokoll.find("Abbruch durch den Benutzer !"), std::string::npos);
+    EXPECT_NE(RechenProtokoll.find("Abbruch der Berechnung im 3 Lastschritt!"), std::string::npos);
+    EXPECT_NE(RechenProtokoll.find("Stelle Ergebnisse des 2. Lastschrittes wieder her:"), std::string::npos);
+    EXPECT_NE(RechenProtokoll.rfind("    Stabergebnisse ermitteln   - OK\r\n    MaxErr = "), std::string::npos);
+    EXPECT_TRUE(dialoge.Texte().empty()) << ::testing::PrintToString(dialoge.Texte());
+}
+
+// ---- Divergence in load step 1: no results marked valid ----
+TEST_F(Lauf, DivergenzImErstenSchrittHinterlaesstKeineGueltigenErgebnisse)
+{
+    Kragarm(5);
+    Berechnungsparameter.Divergenz = 1.0; // the first unbalanced load (2 kN) exceeds it
+    std::vector<std::string> meldungen;
+    Laufergebnis l;
+    const Ergebnisse r = RechneImProzess(&meldungen, &l);
+    EXPECT_EQ(r.Status, "status: not converged");
+    EXPECT_EQ(l.Ende, Laufende::Divergent);
+    EXPECT_EQ(l.Lastschritt, 1);
+    EXPECT_EQ(l.Wiederhergestellt, 0);
+    EXPECT_FALSE(RechnungErfolgreich);
+    EXPECT_FALSE(RechnungMitErgebnissen);
+    EXPECT_EQ(ErgVektorListe.Count(), 0);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0], "Max. Unbalanced Load zu groß, Divergenz-Kriterium überschritten !");
+
+    int code = 0;
+    const Ergebnisse x = RechneMitRxcalc("Divergenz", &code);
+    EXPECT_EQ(x.Status, "status: not converged");
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(x.Staebe.empty());
+}
+
+// ---- The driver: refusals, a missing file, English messages ----
+TEST_F(Lauf, RxcalcVerweigertEinModellOhneStaebe)
+{
+    R::NeuesModell(2);
+    R::Knoten(0, 0, Lager::Eingespannt);
+    int code = 0;
+    const Ergebnisse r = RechneMitRxcalc("OhneStaebe", &code);
+    EXPECT_EQ(r.Status, "status: refused");
+    EXPECT_EQ(code, 1);
+}
+
+TEST_F(Lauf, RxcalcVerweigertEinenFreienKnoten)
+{
+    Kragarm(2);
+    R::Knoten(8, 8); // connected to nothing: the check refuses the model
+    int code = 0;
+    const Ergebnisse r = RechneMitRxcalc("FreierKnoten", &code);
+    EXPECT_EQ(r.Status, "status: refused");
+    EXPECT_EQ(code, 1);
+}
+
+TEST_F(Lauf, RxcalcMeldetEineSingulaereMatrix)
+{
+    Kragarm(2);
+    TKnoten& k = KnotenListe[0]; // nothing holds the bar
+    k.xT = k.yT = k.rT = 0;
+    k.xS = k.yS = k.rS = 0.0;
+    int code = 0;
+    const Ergebnisse r = RechneMitRxcalc("Singulaer", &code);
+    EXPECT_EQ(r.Status, "status: failed");
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(r.Meldungen.find("Steifigkeitsmatrix singulär"), std::string::npos) << r.Meldungen;
+}
+
+TEST_F(Lauf, RxcalcOhneDateiScheitertUndMeldetEnglisch)
+{
+    int code = 0;
+    const std::string ordner = Testordner("Fehlt");
+    const Ergebnisse r = RufeRxcalc(ordner + "fehlt.rxm", "--lang en", &code);
+    std::filesystem::remove_all(ordner);
+    EXPECT_EQ(r.Status, "status: failed");
+    EXPECT_EQ(code, 1);
+    EXPECT_FALSE(r.Meldungen.empty());
+    Kragarm(1);
+    Berechnungsparameter.Divergenz = 1.0;
+    const Ergebnisse d = RechneMitRxcalc("Englisch", &code, "--lang en");
+    EXPECT_NE(d.Meldungen.find("Max. Unbalanced Load to large, criteria of convergence not fullfilled !"), std::string::npos)
+        << d.Meldungen;
+}
+
+} // namespace
+} // namespace rahmex::test

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace rxcalc {
+
+// Runs the driver on one model file: check and calculation of the global model with the
+// default answer to every message (texts to `meldungen`), results to `aus`: the status line,
+// then node displacements (mm, mrad), support reactions (kN, kNm) and the forces at every
+// result point of every bar (m, kN, kNm). Returns the exit code: 0 converged, 1 otherwise.
+int Rechne(const std::string& modelldatei, bool englisch, std::ostream& aus, std::ostream& meldungen);
+
+// A number with a decimal point and 10 significant digits.
+std::string Zahl(double wert);
+
+} // namespace rxcalc
