@@ -59,7 +59,7 @@ double MaxAuflagerkraft(const platform::Sammlung<TKnoten>& knoten, const platfor
             if (l->Typ != 12) continue;
             R = std::max({R, std::abs(std::sin(l->Wert2) * l->Erg), std::abs(std::cos(l->Wert2) * l->Erg)});
         }
-    return R == 0.0 ? 1.0 : R;
+    return R < 1e-7 ? 1.0 : R; // no reaction (rounding noise only): scale 1
 }
 
 } // namespace rahmex

@@ -17,7 +17,8 @@ bool IstGelagert(const TKnoten& k);
 // offset where a prescribed displacement holds the node; a rotated support through its rotated
 // spring constants.
 Auflagerreaktion Auflagerkraft(const TKnoten& k);
-// The largest reaction of a support or of a spring on a bar (MaxAuflagerkraft); 1 when none.
+// The largest reaction of a support or of a spring on a bar (MaxAuflagerkraft); 1 when none
+// (below 1E-7 kN, the limit under which the force maxima count as none).
 double MaxAuflagerkraft(const platform::Sammlung<TKnoten>& knoten, const platform::Sammlung<TStab>& staebe);
 
 } // namespace rahmex

@@ -144,6 +144,34 @@ TEST_F(Lauf, DivergenzImErstenSchrittHinterlaesstKeineGueltigenErgebnisse)
     EXPECT_TRUE(x.Staebe.empty());
 }
 
+// ---- A shown combination: its load cases act with its factors, prescribed displacements too.
+// (In the process only: a model file read back shows every load case and no combination.) ----
+TEST_F(Lauf, KombinationMitVorgabewegUndFaktor)
+{
+    R::NeuesModell(5);
+    const double Lf = 6.0;
+    const int s = R::Linear(EI);
+    const int a = R::Knoten(0, 0, Lager::Eingespannt), e = R::Knoten(Lf, 0, Lager::Eingespannt);
+    KnotenListe[e].xT = 0, KnotenListe[e].xS = 0.0; // slides in x
+    R::Stab(a, e, s);
+    R::Knotenlast(e, 5, -5.0);             // load case 1: 5 mm settlement
+    TLastfall& zwei = LastfallListe.Add(); // load case 2: not part of the combination
+    zwei.Anzeige = false;
+    R::Knotenlast(e, 6, 3.0, 2);
+    TLFKombi& k = LFKombiListe.Add();
+    k.Anzeige = true;
+    k.SetzeAnzLF(1);
+    k.LF = {1};
+    k.LF_F = {2.0};
+    const Ergebnisse r = RechneImProzess();
+    ASSERT_EQ(r.Status, "status: converged");
+    const double d = 0.010, V = 12 * EI * d / (Lf * Lf * Lf);
+    EXPECT_NEAR(r.Knoten[1][1], -10.0, 1e-6);
+    EXPECT_NEAR(r.Knoten[1][2], 0.0, 1e-6);
+    EXPECT_NEAR(r.Reaktion(1)[1], -V, 2e-3 * V);
+    EXPECT_NEAR(r.Reaktion(0)[1], V, 2e-3 * V);
+}
+
 // ---- The driver: refusals, a missing file, English messages ----
 TEST_F(Lauf, RxcalcVerweigertEinModellOhneStaebe)
 {

@@ -1,0 +1,141 @@
+// The calculation run of a ten-storey, three-bay frame (3.5 m storeys, 6 m bays) under dead
+// load on the beams and wind at the storeys, in ten load steps: with linear sections and with
+// reinforced-concrete sections of the cross-section library.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/core/Dialoge.h"
+#include "rahmex/calc/Lastverlaeufe.h"
+#include "rahmex/calc/MarkierungsZiel.h"
+#include "rahmex/calc/Rechenlastfaelle.h"
+#include "rahmex/calc/Rechnung.h"
+#include "rahmex/calc/Sektra2Bibliothek.h"
+#include "rahmex/calc/SystemPruefung.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/model/NeuesModell.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+namespace {
+
+using namespace rahmex;
+
+constexpr int Geschosse = 10, Felder = 3;
+constexpr double Hoehe = 3.5, Spannweite = 6.0;
+
+// Parabola-rectangle concrete without tension and bilinear steel (B500).
+void Baustoffe()
+{
+    sektra2::TMaterial& b = BaustoffListe.Add();
+    b.Name = "Beton";
+    b.Typ = 2;
+    b.Beton = true;
+    b.PRL[1] = -17000.0, b.PRL[2] = -2.0, b.PRL[3] = 2.0, b.PRL[4] = -17000.0, b.PRL[5] = -3.5;
+    sektra2::TMaterial& s = BaustoffListe.Add();
+    s.Name = "Stahl";
+    s.Typ = 2;
+    for (int k : {0, 10}) {
+        const double v = k == 0 ? -1.0 : 1.0;
+        s.PRL[static_cast<std::size_t>(k + 1)] = v * 434780.0;
+        s.PRL[static_cast<std::size_t>(k + 2)] = v * 2.1739;
+        s.PRL[static_cast<std::size_t>(k + 3)] = 1.0;
+        s.PRL[static_cast<std::size_t>(k + 4)] = v * 434780.0;
+        s.PRL[static_cast<std::size_t>(k + 5)] = v * 25.0;
+    }
+}
+
+// A rectangle b × h: linear (E = 30000 N/mm²) or reinforced concrete with As at each face.
+int Querschnitt(bool stahlbeton, double b, double h, double As)
+{
+    TQuerschnitt& q = QSListe.Add();
+    q.Name = stahlbeton ? "Stahlbeton" : "Linear";
+    q.eps[1] = -3.5, q.eps[2] = -2.0, q.eps[3] = 25.0, q.eps[4] = -5.0, q.eps[5] = 100.0;
+    q.ExtraVar[4] = 1e12;
+    if (stahlbeton) {
+        q.Typ = QSTyp::Stahlbeton;
+        q.ExtraVar[15] = 1;
+        q.Breite = b, q.Hoehe = h, q.d1 = q.d2 = 0.05;
+        q.As1 = q.As2 = As;
+        q.TypR = 2;
+        q.MaterialBeton = 0, q.MaterialStahl = 1;
+    } else {
+        q.Typ = QSTyp::Linear;
+        q.EI = 3e7 * b * h * h * h / 12;
+        q.EA = 3e7 * b * h;
+        q.GA = 1e12;
+    }
+    return QSListe.Count() - 1;
+}
+
+void Rahmen(bool stahlbeton)
+{
+    SetzeGlobalsZurueck();
+    SetzeRechenStandardEinstellungen(IntEinstellungen, RealEinstellungen);
+    NeuesModell();
+    Berechnungsparameter.AnzLastschritte = 10;
+    BerechneLastverlaeufe(LastverlaufListe, 10);
+    if (stahlbeton) Baustoffe();
+    const int stuetze = Querschnitt(stahlbeton, 0.4, 0.4, 12.0), riegel = Querschnitt(stahlbeton, 0.3, 0.6, 10.0);
+    for (int g = 0; g <= Geschosse; ++g)
+        for (int f = 0; f <= Felder; ++f) {
+            TKnoten& k = KnotenListe.Add();
+            k.xReal = f * Spannweite;
+            k.yReal = g * Hoehe;
+            if (g == 0) {
+                k.xT = k.yT = k.rT = 1;
+                k.xS = k.yS = k.rS = 1e16;
+            }
+        }
+    auto knoten = [](int g, int f) { return g * (Felder + 1) + f; };
+    auto stab = [](int a, int e, int q) {
+        TStab& s = NeuerStab(StabListe);
+        s.KnA = a, s.KnE = e, s.QNrA = s.QNrE = q;
+        s.TypAnf = s.TypEnd = {{1, 1, 1}};
+        return StabListe.Count() - 1;
+    };
+    for (int g = 1; g <= Geschosse; ++g) {
+        for (int f = 0; f <= Felder; ++f) stab(knoten(g - 1, f), knoten(g, f), stuetze);
+        for (int f = 0; f < Felder; ++f) {
+            const int r = stab(knoten(g, f), knoten(g, f + 1), riegel);
+            TBelastung& l = StabListe[r].Last1F.Add();
+            l.Typ = 4, l.Wert1 = 25.0, l.xEnde = -1.0, l.Lastfall = 1;
+        }
+        TKnotenlast& w = KnotenlastListe.Add();
+        w.KnNr = knoten(g, 0), w.Typ = 1, w.Wert1 = -15.0, w.Lastfall = 1;
+    }
+    SetzeRechenfaktoren(LastfallListe, LFKombiListe);
+}
+
+void Rechnen(benchmark::State& state, bool stahlbeton)
+{
+    platform::ScriptedDialogs dialoge;
+    platform::DialogeUmleitung umleitung(dialoge);
+    Sektra2Bibliothek bib;
+    KeineMarkierung markierung;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sektra2::SetzeSektra2Zurueck();
+        Rahmen(stahlbeton);
+        if (!CheckSystem(bib, markierung)) {
+            state.SkipWithError("check refused the frame");
+            break;
+        }
+        state.ResumeTiming();
+        const Laufergebnis e = RechneGlobalesModell(bib);
+        if (e.Ende != Laufende::Konvergiert) {
+            state.SkipWithError("the frame did not converge");
+            break;
+        }
+        benchmark::DoNotOptimize(KnotenListe[KnotenListe.Count() - 1].wX);
+    }
+    SetzeGlobalsZurueck();
+    sektra2::SetzeSektra2Zurueck();
+}
+
+void BM_RahmenLinear(benchmark::State& state) { Rechnen(state, false); }
+void BM_RahmenStahlbeton(benchmark::State& state) { Rechnen(state, true); }
+
+BENCHMARK(BM_RahmenLinear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RahmenStahlbeton)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
