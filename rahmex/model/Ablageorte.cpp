@@ -1,5 +1,6 @@
 #include "rahmex/model/Ablageorte.h"
 
+#include "platform/core/Dateipfade.h"
 #include "platform/core/Programmordner.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -12,6 +13,15 @@ std::string SchreibVerzeichnis() { return platform::SchreibOrdner(ProgrammVerzei
 std::string SicherheitskopieName()
 {
     return SchreibVerzeichnis() + SprachText("Sicherheitskopie vor dem Rechnen.rxm", "Backup before calculation.rxm");
+}
+
+std::string VorhandeneSicherheitskopie()
+{
+    const std::string deutsch = SchreibVerzeichnis() + "Sicherheitskopie vor dem Rechnen.rxm";
+    const std::string englisch = SchreibVerzeichnis() + "Backup before calculation.rxm";
+    for (const std::string& name : {SicherheitskopieName(), SpracheEnglisch ? deutsch : englisch})
+        if (platform::DateiExistiert(name)) return name;
+    return {};
 }
 
 std::string ErgebnisDateiNameZu(const std::string& modellDatei)

@@ -11,6 +11,8 @@ std::string SchreibVerzeichnis();
 // Full name of the backup written before a calculation, by the current language:
 // "Sicherheitskopie vor dem Rechnen.rxm" / "Backup before calculation.rxm".
 std::string SicherheitskopieName();
+// The backup that exists, the current language's name first, then the other one; empty if none.
+std::string VorhandeneSicherheitskopie();
 
 // The results file of a model file: its name without the last three characters, followed by "erg".
 std::string ErgebnisDateiNameZu(const std::string& modellDatei);

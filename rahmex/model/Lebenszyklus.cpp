@@ -152,9 +152,9 @@ void OeffneLetzteDatei(int n)
 
 void OeffneSicherheitskopie()
 {
-    const std::string name = SicherheitskopieName();
-    if (!platform::DateiExistiert(name)) {
-        NichtGefunden(name);
+    const std::string name = VorhandeneSicherheitskopie();
+    if (name.empty()) {
+        NichtGefunden(SicherheitskopieName());
         return;
     }
     if (FrageAenderungenSpeichern() == 0) OeffneModell(name);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -397,7 +398,22 @@ TEST_F(Lebenszyklus, Sicherheitskopie)
     EXPECT_EQ(SystemDateiName, Pfad("Sicherheitskopie vor dem Rechnen.rxm"));
     EXPECT_EQ(AenderungsStatus, 0);
 
+    // The backup of the other language is opened too.
     SpracheEnglisch = true;
+    NeuesSystem();
+    dlg_.Leeren();
+    OeffneSicherheitskopie();
+    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_EQ(Modellbytes(), bytes);
+    EXPECT_EQ(SystemDateiName, Pfad("Sicherheitskopie vor dem Rechnen.rxm"));
+
+    // The English backup comes first in English; with none of them the English name is reported.
+    ASSERT_TRUE(SchreibeSicherheitskopie());
+    NeuesSystem();
+    OeffneSicherheitskopie();
+    EXPECT_EQ(SystemDateiName, Pfad("Backup before calculation.rxm"));
+    std::remove(Pfad("Backup before calculation.rxm").c_str());
+    std::remove(Pfad("Sicherheitskopie vor dem Rechnen.rxm").c_str());
     dlg_.Leeren();
     OeffneSicherheitskopie();
     EXPECT_EQ(Meldungen(), std::vector<std::string>{"File Backup before calculation.rxm not found."});
