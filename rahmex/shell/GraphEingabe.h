@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/core/DateiDialog.h"
+#include "rahmex/calc/QuerschnittsAufbau.h"
+#include "rahmex/calc/Rechenthread.h"
 #include "rahmex/model/ModellFenster.h"
 #include "rahmex/shell/HauptAnsicht.h"
 
@@ -97,6 +99,13 @@ public:
     void Sektra2starten1Click();
     void BackupDateiffnen1Click();
     void Hilfethemen1Click();
+    // Calculation with the shown loads (F9) and deleting the results.
+    void BerechnungKMatrix1Click();
+    void mn_DelErgebnisClick();
+    // The calculation worker (tests wait on it).
+    Rechenthread& Rechnung() { return rechenthread_; }
+    // Section library of the runs; the program's library unless set before the first run.
+    std::unique_ptr<QuerschnittsAufbau> Bibliothek;
     // Keys, wheel and double click on the drawing area; true when the key was used.
     bool FormKeyDown(const TTastendruck& taste);
     void FormMouseWheel(QPoint global, bool vorwaerts);
@@ -173,6 +182,9 @@ private:
     void ZeichnePanBild();
     bool Tastenvorschau(QObject* o, QEvent* e);
     void SetzeTexte(bool entwurf);
+    // End handler of the calculation worker, on the main thread.
+    void RechnungBeendet(const Laufergebnis& e);
+    void ErgebnisBefehle(bool an);
 
     void FormCreate(const std::vector<std::string>& argumente);
     void LeseBaustoffDateien();
@@ -193,6 +205,8 @@ private:
     bool gezeigt_ = false;
     ModellFenster* vorherFenster_ = nullptr;
     THauptAnsicht* vorherAnsicht_ = nullptr;
+    int linksGemerkt_ = 0;           // left position while hidden for a calculation
+    Rechenthread rechenthread_;      // after Bibliothek: ends (joins) first
 };
 
 // The main window (the form variable), nullptr while there is none.

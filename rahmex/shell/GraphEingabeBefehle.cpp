@@ -96,6 +96,10 @@ void TGraphEingabe::VerbindeBefehle()
     Verbinde("BtnWiederherstellen", &G::BtnWiederherstellenClick);
     Verbinde("BackupDateiffnen1", &G::BackupDateiffnen1Click);
     Verbinde("Hilfethemen1", &G::Hilfethemen1Click);
+    // The calculation needs its progress window; deleting results is on only while there are any.
+    Verbinde("BerechnungKMatrix1", &G::BerechnungKMatrix1Click, Ziel::Fenster, "TFrmFortschritt");
+    regeln_["mn_DelErgebnis"] = ErgebnisseVorhanden;
+    Verbinde("mn_DelErgebnis", &G::mn_DelErgebnisClick);
 
     // Tools that the mouse handlers of the drawing area carry on.
     Verbinde("BtnZoom", &G::BtnZoomClick, Ziel::Maus);

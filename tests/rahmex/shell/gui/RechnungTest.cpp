@@ -1,0 +1,133 @@
+#include "HauptfensterFixture.h"
+
+#include <QComboBox>
+
+#include <thread>
+
+#include "platform/core/Dateipfade.h"
+#include "platform/qt/FormRegister.h"
+#include "platform/qt/QtDispatcher.h"
+#include "rahmex/model/Ablageorte.h"
+#include "rahmex/model/Einstellungen.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/output/TFrmFortschritt.h"
+#include "rahmex/output/TNumErg.h"
+#include "rahmex/output/TTextausgabe.h"
+#include "rahmex/shell/Fensterliste.h"
+
+namespace rahmex::test {
+namespace {
+
+constexpr const char* ergebnisBefehle[] = {"mn_DelErgebnis", "mn_ErgNum", "mn_ErgGrafEinzel", "mn_ErgGrafGesamt"};
+
+// The main window with its progress window and stand-ins of the result windows, the dispatcher
+// over Qt's event queue, and the example frame loaded.
+class Rechnung : public HauptfensterTest {
+protected:
+    void SetUp() override
+    {
+        HauptfensterTest::SetUp();
+        alt_ = platform::SetzeHauptThread(&dispatcher_);
+        Starte({SchreibeBeispiel()});
+        Formulare().Suche("TFrmFortschritt")->SetzeFenster(&FrmFortschritt(), false);
+        Formulare().Suche("TNumErg")->SetzeFenster(&NumErg(), false);
+        for (const char* n : {"TGrafErgFrm", "TErgGlobalFrm"}) Formulare().Suche(n)->SetzeFenster(new QWidget, true);
+        fenster->AktualisiereBefehle();
+        dialoge.Leeren();
+    }
+    void TearDown() override
+    {
+        if (fenster) fenster->Rechnung().Warte();
+        QApplication::processEvents();
+        HauptfensterTest::TearDown();
+        EntferneFrmFortschritt();
+        EntferneNumErg();
+        EntferneTextausgabe();
+        platform::SetzeHauptThread(alt_);
+    }
+    // Runs the main thread's events until the end handler has shown the main window again
+    // (bounded: a run that never ends fails the test instead of hanging it).
+    bool WarteAufEnde()
+    {
+        for (int i = 0; i < 200000; ++i) {
+            QApplication::processEvents();
+            if (!fenster->Rechnung().Laeuft() && fenster->isVisible()) return true;
+            std::this_thread::yield();
+        }
+        return false;
+    }
+    static std::string TextTitel(int i) { return Textausgabe().TitelListe()->itemText(i).toStdString(); }
+
+    platform::QtDispatcher dispatcher_;
+    platform::Dispatcher* alt_ = nullptr;
+};
+
+TEST_F(Rechnung, FehlerImSystemZeigtDieMeldungUndStartetNichts)
+{
+    StabListe[0].QNrA = 99; // a cross section that does not exist
+    ASSERT_TRUE(Aktion("BerechnungKMatrix1")->isEnabled());
+    Aktion("BerechnungKMatrix1")->trigger();
+    EXPECT_FALSE(dialoge.Texte().empty());
+    EXPECT_FALSE(fenster->Rechnung().Laeuft());
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_FALSE(FrmFortschritt().isVisible());
+    for (const char* n : ergebnisBefehle) EXPECT_FALSE(Aktion(n)->isEnabled()) << n;
+}
+
+TEST_F(Rechnung, OhneStaebeMeldungOhneRechnung)
+{
+    StabListe.Clear();
+    Aktion("BerechnungKMatrix1")->trigger();
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{SprachText("Es ist kein System zum Rechnen definiert!",
+                                                                    "No system defined for calculation!")});
+    EXPECT_FALSE(fenster->Rechnung().Laeuft());
+    EXPECT_TRUE(fenster->isVisible());
+}
+
+TEST_F(Rechnung, F9RechnetImHintergrundUndZeigtDieErgebnisse)
+{
+    IntEinstellungen[60] = 1;
+    IntEinstellungen[64] = 1;
+    Aktion("BerechnungKMatrix1")->trigger();
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_TRUE(FrmFortschritt().isVisible());
+    EXPECT_TRUE(platform::DateiExistiert(SicherheitskopieName()));
+
+    ASSERT_TRUE(WarteAufEnde());
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_FALSE(FrmFortschritt().isVisible());
+    EXPECT_TRUE(RechnungErfolgreich);
+    EXPECT_TRUE(ErgebnisseVorhanden);
+    EXPECT_FALSE(ErgebnisGespeichert);
+    EXPECT_EQ(BerechnetAm.rfind(SprachText("Berechnet am ", "Calculated on "), 0), 0u) << BerechnetAm;
+    for (const char* n : ergebnisBefehle) EXPECT_TRUE(Aktion(n)->isEnabled()) << n;
+    // The log, then the numeric report in the text window.
+    ASSERT_TRUE(Textausgabe().isVisible());
+    ASSERT_EQ(Textausgabe().TitelListe()->count(), 2);
+    EXPECT_EQ(TextTitel(0).rfind(SprachText("Protokoll, Rechenlauf um ", "Calculation log, time "), 0), 0u)
+        << TextTitel(0);
+    EXPECT_EQ(TextTitel(1), SprachText("Numerische Ergebnisse", "Numerical Results"));
+    EXPECT_FALSE(BelastungKurz.empty());
+}
+
+TEST_F(Rechnung, MisslungeneRechnungLaesstKeinenErgebnisbefehlAn)
+{
+    Aktion("BerechnungKMatrix1")->trigger();
+    ASSERT_TRUE(WarteAufEnde());
+    for (const char* n : ergebnisBefehle) ASSERT_TRUE(Aktion(n)->isEnabled()) << n;
+
+    // The test limit (from the settings file) ends the next run after one iteration, without results.
+    IntEinstellungen[38] = 1;
+    UebernehmeBerechnungskriterien();
+    dialoge.Antworte(platform::mrYes);
+    Aktion("BerechnungKMatrix1")->trigger();
+    EXPECT_EQ(IntEinstellungen[60], 1);
+    ASSERT_TRUE(WarteAufEnde());
+    EXPECT_FALSE(RechnungErfolgreich);
+    EXPECT_FALSE(ErgebnisseVorhanden);
+    for (const char* n : ergebnisBefehle) EXPECT_FALSE(Aktion(n)->isEnabled()) << n;
+}
+
+} // namespace
+} // namespace rahmex::test
