@@ -10,6 +10,7 @@
 #include "platform/qt/QtDialoge.h"
 #include "platform/qt/QtDispatcher.h"
 #include "rahmex/model/Globals.h"
+#include "rahmex/output/TFrmFortschritt.h"
 #include "rahmex/shell/Fensterliste.h"
 #include "rahmex/shell/GraphEingabe.h"
 
@@ -38,6 +39,9 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     eintrag.SetzeFenster(h, false);
     eintrag.Sprache = [h] { h->SetzeSpracheHauptfenster(); };
     ErzeugeFenster();
+    platform::Formular& fortschritt = *Formulare().Suche("TFrmFortschritt");
+    fortschritt.SetzeFenster(&FrmFortschritt(), false);
+    fortschritt.Sprache = [] { FrmFortschritt().WechselSprache(); };
     // Commands whose windows now exist become available.
     h->AktualisiereBefehle();
 
@@ -54,6 +58,7 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
     if (platform::Formular* f = Formulare().Suche("TGraphEingabe")) f->SetzeFenster(nullptr, false);
     hauptfenster.reset();
     Formulare().Leeren();
+    EntferneFrmFortschritt();
     platform::Cursors().Leeren();
 }
 

@@ -57,13 +57,16 @@ TEST_F(HauptfensterTest, OffenFlagsFolgenZeigenUndSchliessen)
 TEST_F(HauptfensterTest, BefehleOhneFensterSindGesperrt)
 {
     Starte();
-    for (const char* n : {"mn_Knoten", "BtnPunkt", "BtnStabzug", "mn_Querschnitte", "BerechnungKMatrix1", "mn_Info",
+    for (const char* n : {"mn_Knoten", "BtnPunkt", "BtnStabzug", "mn_Querschnitte", "mn_Info",
                           "BtnSprache", "BtnDruck", "mn_AnzeigeLF", "PM_Eigen", "ImportDXF1"})
         EXPECT_FALSE(Aktion(n)->isEnabled()) << n;
     for (const char* n : {"mn_Neu", "BtnNeu", "Oeffnen", "Speichern", "SpeichernAls", "mn_Ende", "BtnZoomAll",
                           "BtnZoomIn", "BtnZoomOut", "BtnSelect"})
         EXPECT_TRUE(Aktion(n)->isEnabled()) << n;
     EXPECT_TRUE(Aktion("BtnSelect")->isChecked());
+    // The calculation has its progress window; deleting results needs results.
+    EXPECT_TRUE(Aktion("BerechnungKMatrix1")->isEnabled());
+    EXPECT_FALSE(Aktion("mn_DelErgebnis")->isEnabled());
     EXPECT_FALSE(Aktion("TestIterationsgebiet1")->isVisible());
     EXPECT_FALSE(fenster->EditBeschriftung->isVisible());
     EXPECT_EQ(Aktion("mn_Neu")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
