@@ -17,6 +17,8 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/LastfallBelegung.h"
 #include "rahmex/model/ModellDatei.h"
+#include "rahmex/output/Lasttitel.h"
+#include "rahmex/output/NumErgebnisse.h"
 
 namespace rxcalc {
 namespace {
@@ -94,6 +96,11 @@ std::string Zahl(double wert)
 
 int Rechne(const std::string& modelldatei, bool englisch, std::ostream& aus, std::ostream& meldungen)
 {
+    return Rechne(modelldatei, englisch, false, aus, meldungen);
+}
+
+int Rechne(const std::string& modelldatei, bool englisch, bool bericht, std::ostream& aus, std::ostream& meldungen)
+{
     using namespace rahmex;
     Standardantworten antworten(meldungen);
     platform::DialogeUmleitung umleitung(antworten);
@@ -132,6 +139,11 @@ int Rechne(const std::string& modelldatei, bool englisch, std::ostream& aus, std
     const Laufergebnis e = RechneGlobalesModell(bibliothek);
     aus << Status(e.Ende) << '\n';
     Ergebnisse(aus);
+    if (bericht && e.Erfolgreich) {
+        LastTitelRechnung({});
+        LastTitelKurz();
+        aus << NumErgebnisText(NumErgAuswahlAus(IntEinstellungen), IntEinstellungen[107]);
+    }
     return e.Ende == Laufende::Konvergiert ? 0 : 1;
 }
 

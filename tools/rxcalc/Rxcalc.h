@@ -10,6 +10,9 @@ namespace rxcalc {
 // then node displacements (mm, mrad), support reactions (kN, kNm) and the forces at every
 // result point of every bar (m, kN, kNm). Returns the exit code: 0 converged, 1 otherwise.
 int Rechne(const std::string& modelldatei, bool englisch, std::ostream& aus, std::ostream& meldungen);
+// The same; with `bericht` a successful run is followed by the numeric results report with the
+// choice of the settings.
+int Rechne(const std::string& modelldatei, bool englisch, bool bericht, std::ostream& aus, std::ostream& meldungen);
 
 // A number with a decimal point and 10 significant digits.
 std::string Zahl(double wert);

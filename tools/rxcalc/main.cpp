@@ -1,5 +1,5 @@
 // rxcalc: headless calculation of a model file.
-//   rxcalc [--lang de|en] <model file>
+//   rxcalc [--lang de|en] [--report] <model file>
 #include <iostream>
 #include <string>
 
@@ -8,6 +8,7 @@
 int main(int argc, char** argv)
 {
     bool englisch = false;
+    bool bericht = false;
     std::string datei;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
             const std::string l = argv[++i];
             if (l != "de" && l != "en") datei.clear(), i = argc;
             englisch = l == "en";
+        } else if (a == "--report") {
+            bericht = true;
         } else if (datei.empty() && !a.empty() && a[0] != '-') {
             datei = a;
         } else {
@@ -23,8 +26,8 @@ int main(int argc, char** argv)
         }
     }
     if (datei.empty()) {
-        std::cerr << "usage: rxcalc [--lang de|en] <model file>\n";
+        std::cerr << "usage: rxcalc [--lang de|en] [--report] <model file>\n";
         return 1;
     }
-    return rxcalc::Rechne(datei, englisch, std::cout, std::cerr);
+    return rxcalc::Rechne(datei, englisch, bericht, std::cout, std::cerr);
 }
