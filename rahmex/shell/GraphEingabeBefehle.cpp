@@ -122,6 +122,7 @@ void TGraphEingabe::VerbindeBefehle()
     Verbinde("ImportDXF1", &G::ImportDXF1Click, Ziel::Fenster, "TImportDXF");
     Verbinde("Sektra2starten1", &G::Sektra2starten1Click, Ziel::Sektra);
     Verbinde("BtnSektra2", &G::Sektra2starten1Click, Ziel::Sektra);
+    for (const char* n : {"mn_ErgNum", "mn_ErgGrafEinzel", "mn_ErgGrafGesamt"}) regeln_[n] = ErgebnisseVorhanden;
     for (const TFensterBefehl& b : fensterBefehle) VerbindeFenster(b.name, b.fenster, b.modal);
 
     // A double click on the move, mirror and rotate buttons runs the menu command.

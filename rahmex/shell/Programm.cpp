@@ -11,6 +11,8 @@
 #include "platform/qt/QtDispatcher.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/output/TFrmFortschritt.h"
+#include "rahmex/output/TNumErg.h"
+#include "rahmex/output/TTextausgabe.h"
 #include "rahmex/shell/Fensterliste.h"
 #include "rahmex/shell/GraphEingabe.h"
 
@@ -42,6 +44,12 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     platform::Formular& fortschritt = *Formulare().Suche("TFrmFortschritt");
     fortschritt.SetzeFenster(&FrmFortschritt(), false);
     fortschritt.Sprache = [] { FrmFortschritt().WechselSprache(); };
+    platform::Formular& numErg = *Formulare().Suche("TNumErg");
+    numErg.SetzeFenster(&NumErg(), false);
+    numErg.Sprache = [] { NumErg().WechselSprache(); };
+    platform::Formular& text = *Formulare().Suche("TTextausgabe");
+    text.SetzeFenster(&Textausgabe(), false);
+    text.Sprache = [] { Textausgabe().ChangeSprache_Textausgabe(); };
     // Commands whose windows now exist become available.
     h->AktualisiereBefehle();
 
@@ -59,6 +67,8 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
     hauptfenster.reset();
     Formulare().Leeren();
     EntferneFrmFortschritt();
+    EntferneNumErg();
+    EntferneTextausgabe();
     platform::Cursors().Leeren();
 }
 

@@ -66,7 +66,7 @@ TEST_F(HauptfensterTest, BefehleOhneFensterSindGesperrt)
     EXPECT_TRUE(Aktion("BtnSelect")->isChecked());
     // The calculation has its progress window; deleting results needs results.
     EXPECT_TRUE(Aktion("BerechnungKMatrix1")->isEnabled());
-    EXPECT_FALSE(Aktion("mn_DelErgebnis")->isEnabled());
+    for (const char* n : {"mn_DelErgebnis", "mn_ErgNum"}) EXPECT_FALSE(Aktion(n)->isEnabled()) << n;
     EXPECT_FALSE(Aktion("TestIterationsgebiet1")->isVisible());
     EXPECT_FALSE(fenster->EditBeschriftung->isVisible());
     EXPECT_EQ(Aktion("mn_Neu")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));

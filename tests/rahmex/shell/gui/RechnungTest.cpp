@@ -75,6 +75,17 @@ TEST_F(Rechnung, FehlerImSystemZeigtDieMeldungUndStartetNichts)
     for (const char* n : ergebnisBefehle) EXPECT_FALSE(Aktion(n)->isEnabled()) << n;
 }
 
+TEST_F(Rechnung, SprachwechselErreichtFortschrittBerichtUndTextfenster)
+{
+    const bool englisch = SpracheEnglisch;
+    fenster->BtnSpracheClick();
+    ASSERT_NE(SpracheEnglisch, englisch);
+    EXPECT_EQ(FrmFortschritt().windowTitle().toStdString(), SprachText("Verlauf der Berechnung", "Calculation steps"));
+    fenster->BtnSpracheClick();
+    EXPECT_EQ(FrmFortschritt().windowTitle().toStdString(), SprachText("Verlauf der Berechnung", "Calculation steps"));
+    EXPECT_EQ(SpracheEnglisch, englisch);
+}
+
 TEST_F(Rechnung, OhneStaebeMeldungOhneRechnung)
 {
     StabListe.Clear();
