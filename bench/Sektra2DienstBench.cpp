@@ -2,39 +2,16 @@
 #include "sektra2/engine/Sektra2Dienst.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
+#include "bench/BenchBaustoffe.h"
 #include <benchmark/benchmark.h>
 
 #include <numbers>
 
 namespace {
 
-sektra2::TMaterial Beton()
-{
-    sektra2::TMaterial m;
-    m.Typ = 2;
-    m.Beton = true;
-    m.PRL[1] = -17000.0;
-    m.PRL[2] = -2.0;
-    m.PRL[3] = 2.0;
-    m.PRL[4] = -17000.0;
-    m.PRL[5] = -3.5;
-    return m;
-}
+sektra2::TMaterial Beton() { return bench::BetonPR(); }
 
-sektra2::TMaterial Stahl()
-{
-    sektra2::TMaterial m;
-    m.Typ = 2;
-    for (int b : {0, 10}) {
-        const double s = b == 0 ? -1.0 : 1.0;
-        m.PRL[static_cast<std::size_t>(b + 1)] = s * 434780.0;
-        m.PRL[static_cast<std::size_t>(b + 2)] = s * 2.1739;
-        m.PRL[static_cast<std::size_t>(b + 3)] = 1.0;
-        m.PRL[static_cast<std::size_t>(b + 4)] = s * 434780.0;
-        m.PRL[static_cast<std::size_t>(b + 5)] = s * 25.0;
-    }
-    return m;
-}
+sektra2::TMaterial Stahl() { return bench::StahlBilinear(); }
 
 // The RC rectangle 30 × 50 cm with 2 Ø20 top and bottom as the working section.
 int Rechteck()

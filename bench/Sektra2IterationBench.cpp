@@ -4,6 +4,7 @@
 #include "sektra2/engine/ResultantenAusDehnung.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
+#include "bench/BenchBaustoffe.h"
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,41 +19,14 @@ namespace {
 
 TMaterial Beton()
 {
-    TMaterial m;
-    m.Typ = 2;
-    m.Beton = true;
-    m.PRL[1] = -17000.0;
-    m.PRL[2] = -2.0;
-    m.PRL[3] = 2.0;
-    m.PRL[4] = -17000.0;
-    m.PRL[5] = -3.5;
-    m.PRL[11] = 2000.0;
-    m.PRL[12] = 0.1;
-    m.PRL[13] = 2.0;
-    m.PRL[14] = 1000.0;
-    m.PRL[15] = 1.0;
+    TMaterial m = bench::BetonPRMitZug();
     m.MWB[1] = 2.0;
     m.MWB[2] = 1.0;
     m.MWB[3] = 0.1;
     return m;
 }
 
-TMaterial Stahl()
-{
-    TMaterial m;
-    m.Typ = 2;
-    m.PRL[1] = -434780.0;
-    m.PRL[2] = -2.1739;
-    m.PRL[3] = 1.0;
-    m.PRL[4] = -434780.0;
-    m.PRL[5] = -25.0;
-    m.PRL[11] = 434780.0;
-    m.PRL[12] = 2.1739;
-    m.PRL[13] = 1.0;
-    m.PRL[14] = 434780.0;
-    m.PRL[15] = 25.0;
-    return m;
-}
+TMaterial Stahl() { return bench::StahlBilinear(); }
 
 int Punkt(double y, double z, double flaeche = 0.0, int gruppe = 0)
 {

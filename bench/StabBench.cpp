@@ -1,3 +1,4 @@
+#include "bench/BenchBaustoffe.h"
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -18,32 +19,16 @@ enum class Art { Linear, Gebettet, Stahlbeton };
 // Parabola-rectangle concrete without tension (17 N/mm² at 2 mm/m).
 sektra2::TMaterial Beton()
 {
-    sektra2::TMaterial m;
+    sektra2::TMaterial m = bench::BetonPR();
     m.Name = "Beton";
-    m.Typ = 2;
-    m.Beton = true;
-    m.PRL[1] = -17000.0;
-    m.PRL[2] = -2.0;
-    m.PRL[3] = 2.0;
-    m.PRL[4] = -17000.0;
-    m.PRL[5] = -3.5;
     return m;
 }
 
 // Bilinear steel yielding at 434.78 N/mm².
 sektra2::TMaterial Stahl()
 {
-    sektra2::TMaterial m;
+    sektra2::TMaterial m = bench::StahlBilinear();
     m.Name = "Stahl";
-    m.Typ = 2;
-    for (int b : {0, 10}) {
-        const double s = b == 0 ? -1.0 : 1.0;
-        m.PRL[static_cast<std::size_t>(b + 1)] = s * 434780.0;
-        m.PRL[static_cast<std::size_t>(b + 2)] = s * 2.1739;
-        m.PRL[static_cast<std::size_t>(b + 3)] = 1.0;
-        m.PRL[static_cast<std::size_t>(b + 4)] = s * 434780.0;
-        m.PRL[static_cast<std::size_t>(b + 5)] = s * 25.0;
-    }
     return m;
 }
 

@@ -2,6 +2,7 @@
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TMaterial.h"
 
+#include "bench/BenchBaustoffe.h"
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -18,23 +19,7 @@ TMaterial Linear()
     return m;
 }
 
-TMaterial ParabelRechteck()
-{
-    TMaterial m;
-    m.Typ = 2;
-    m.Beton = true;
-    m.PRL[1] = -17000.0;
-    m.PRL[2] = -2.0;
-    m.PRL[3] = 2.0;
-    m.PRL[4] = -17000.0;
-    m.PRL[5] = -3.5;
-    m.PRL[11] = 2000.0;
-    m.PRL[12] = 0.1;
-    m.PRL[13] = 2.0;
-    m.PRL[14] = 1000.0;
-    m.PRL[15] = 1.0;
-    return m;
-}
+TMaterial ParabelRechteck() { return bench::BetonPRMitZug(); }
 
 TMaterial Punkttabelle(bool spline)
 {
