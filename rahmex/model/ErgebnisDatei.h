@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+// Results file of a model (ErgebnisDateiName): stored result sets, each with a title and a time
+// stamp, for the model as it was when they were stored. ErgSpeicherListe holds the titles in
+// file order. Every change writes the whole file anew through the temporary copy
+// (TemporaereErgebnisDatei) and renames it over the old file.
+namespace rahmex {
+
+inline constexpr int ErgebnisDateiMagic = 9041940;
+inline constexpr int ErgebnisDateiVersion = 103;
+
+// ErgebnisDateiName with its last character replaced by '$' ("erg" -> "er$").
+std::string TemporaereErgebnisDatei();
+
+// True when the results file exists and fits the model (magic, version, bar and node count,
+// size). A file of another model is reported and deleted; a foreign or older file is reported
+// and kept.
+bool PruefeErgebnisDatei();
+
+// Fills ErgSpeicherListe from the header of the results file (Gespeichert = 1, Aktiv = 0).
+bool LeseErgebnisListe();
+
+// Appends the current results (ErgVektorListe, bar summaries, ErgebnisMaxima, node values) as
+// a new set; the caller has appended its TSavedErg to ErgSpeicherListe.
+bool SpeichereErgebnis();
+
+// Loads set n (0-based) into the result collections.
+bool LadeErgebnis(int n);
+
+// Writes the file anew with the titles of ErgSpeicherListe.
+bool UmbenenneErgebnis();
+
+// Deletes set n (0-based) from the file and from ErgSpeicherListe; the file goes with its last set.
+bool LoescheErgebnis(int n);
+
+// Deletes a file if it exists.
+void LoescheDatei(const std::string& name);
+// Deletes the file `neu` if it exists, then renames `alt` to `neu` if it exists.
+void ErsetzeDatei(const std::string& alt, const std::string& neu);
+
+} // namespace rahmex
