@@ -5,6 +5,7 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "rahmex/model/Globals.h"
 #include "rahmex/output/NumErgebnisse.h"
@@ -174,6 +175,149 @@ TEST_F(NumErgAuswahlTest, EinGelagerterKnotenOhneGesamtsumme)
     KnotenListe.Add().yS = 1000.0;
     EXPECT_NE(NumErgebnisText(NumErgAuswahl{}, 0).find("Summe über alle"), std::string::npos);
 }
+
+// Single lines of the report worked out by hand from the column layout, for the values of
+// BaueModell. Z14: a number right-aligned in 14 columns with as many of 8 decimals as fit;
+// F(w,d): w columns, d decimals; I(w): integer in w columns. golden: the line is also checked
+// in the golden file of that language (German with setting 107 = 0, English with 1).
+struct Zeile {
+    const char* name;
+    bool englisch;
+    int s107;
+    int nr; // line number, from 1
+    const char* erwartet;
+    bool golden;
+};
+
+std::vector<std::string> Zeilen(const std::string& t)
+{
+    std::vector<std::string> z;
+    std::size_t a = 0;
+    for (std::size_t e; (e = t.find("\r\n", a)) != std::string::npos; a = e + 2) z.push_back(t.substr(a, e - a));
+    z.push_back(t.substr(a));
+    return z;
+}
+
+class NumErgZeilen : public ::testing::TestWithParam<Zeile> {
+protected:
+    void SetUp() override { SetzeGlobalsZurueck(); }
+    void TearDown() override { SetzeGlobalsZurueck(); }
+};
+
+TEST_P(NumErgZeilen, VonHandHergeleitet)
+{
+    const Zeile& z = GetParam();
+    SpracheEnglisch = z.englisch;
+    BaueModell();
+    BelastungsTitel = "Titel";
+    NumErgAuswahl a = Alles();
+    SpeichereNumErgAuswahl(a, IntEinstellungen);
+    const std::vector<std::string> text = Zeilen(NumErgebnisText(a, z.s107));
+    ASSERT_LE(static_cast<std::size_t>(z.nr), text.size());
+    EXPECT_EQ(text[static_cast<std::size_t>(z.nr - 1)], z.erwartet);
+    if (z.golden) {
+        const std::vector<std::string> g =
+            Zeilen(Lies(std::string(GOLDENDATEN) + (z.englisch ? "/NumErgebnisse_en.txt" : "/NumErgebnisse_de.txt")));
+        ASSERT_LE(static_cast<std::size_t>(z.nr), g.size());
+        EXPECT_EQ(g[static_cast<std::size_t>(z.nr - 1)], z.erwartet);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Bericht, NumErgZeilen, ::testing::Values(
+    // Node displacements: I(4), then Z14 of 1000·wX, wY, phiR with one blank between.
+    Zeile{"KnotenTitel", false, 0, 3, "Knotenverformungen", true},
+    Zeile{"KnotenKopf", false, 0, 5, " Kn-Nr   w.x            w.y            phi        ", true},
+    Zeile{"KnotenKopfEn", true, 1, 5, " Nd-No   w.x            w.y            phi        ", true},
+    Zeile{"KnotenEinheiten", false, 0, 6, "         [mm]           [mm]       [1/1000*rad]   ", true},
+    // "   0" + "    0,00000000" (10 characters in 14) + " " + "   -1,00000000" + " " + "    0,50000000"
+    Zeile{"Knoten0", false, 0, 8, "   0    0,00000000    -1,00000000     0,50000000", true},
+    Zeile{"Knoten1En", true, 1, 9, "   1   10.00000000    -5.00000000     2.00000000", true},
+
+    // Supported nodes: value columns of 15 (Z14 + blank, or 15 blanks when omitted).
+    Zeile{"LagerTitel", false, 0, 12, "Auflagerreaktionen der gelagerten Knoten", true},
+    Zeile{"LagerRegel", false, 0, 13, " ------------------------------------------------+----------------------------------------", true},
+    Zeile{"LagerKopf", false, 0, 14, " Kn-Nr  F.x,global     F.y,global       M.y      |   alpha       F.x,lokal      F.y,lokal ", true},
+    Zeile{"LagerEinheiten", false, 0, 15, "         [kN]           [kN]           [kNm]     |    [°]          [kN]          [kN]     ", true},
+    // Node 0: F.x = -1E16·1E-19 = -0.001; F.y = -20000·(-0.001) = 20; no moment: 15 blanks, then "|".
+    Zeile{"Lager0", false, 0, 17, "   0   -0,00100000    20,00000000                |", true},
+    // Node 2 at 30°: s = 1/2, c = √3/2, k = -c·s·10000 = -4330.127019;
+    // Fx = -0.001·12500 - (-0.002)·k = -21.160254038; Fy = -k·0.001 + 0.002·17500 = 39.330127019;
+    // local: c·Fx + s·Fy = 1.339745962, -s·Fx + c·Fy = 44.641016151; alpha by ZahlZuText10: "30,00000".
+    Zeile{"Lager2", false, 0, 18, "   2  -21,16025404    39,33012702                | 30,00000     1,33974596    44,64101615", true},
+    Zeile{"Lager2En", true, 1, 18, "   2  -21.16025404    39.33012702                | 30.00000     1.33974596    44.64101615", true},
+    // Sums: -0.001 - 21.160254038 = -21.161254038; 20 + 39.330127019 = 59.330127019; 0.
+    Zeile{"LagerSumme", false, 0, 20, " Sum  -21,16125404    59,33012702     0,00000000", true},
+
+    // Springs on bars.
+    Zeile{"FederTitelEn", true, 1, 22, "Reaction force of springs of beams", true},
+    Zeile{"FederKopf", false, 0, 24, " Stab   F.x,global     F.y,global        M.y     | Feder     x       alpha      F.s,lokal ", true},
+    Zeile{"FederEinheiten", false, 0, 25, "         [kN]           [kN]            [kNm]    |  [-]     [m]       [°]         [kN]    ", true},
+    // (0, 12.5) turned by 90°: (-12.5, 0); shown negated. 16 blanks + "| ", I(4) of law 0 + 1,
+    // two blanks, F(7,3) of x = 1.5, two blanks, F(7,3) of 90°, two blanks, Z14 of the force.
+    Zeile{"Feder12", false, 0, 27, "   1   12,50000000     0,00000000                |    1    1,500   90,000     12,50000000", true},
+    // Rotational spring: I(4), 30 blanks, Z14(-3.25), " | ", I(4) of law 1 + 1, two blanks, F(7,3) of x = 2.
+    Zeile{"Feder22", false, 0, 28, "   1                                 -3,25000000 |    2    2,000", true},
+    Zeile{"FederSumme", false, 0, 30, " Sum   12,50000000     0,00000000    -3,25000000", true},
+
+    // Bedded bars: F = 1·(10 + 20)/2 + 1·(20 + 30)/2 = 40 at angle 0; I(3) of both laws + 1, five
+    // blanks after each, F(7,3) of the angle, a blank, Z14(F).
+    Zeile{"BettungKopf", false, 0, 34, " Stab   F.x,global     F.y,global                | Feder   Feder     alpha      F.s,lokal ", true},
+    Zeile{"BettungEinheiten", false, 0, 35, "         [kN]           [kN]                     | Anfang  Ende       [°]         [kN]    ", true},
+    Zeile{"BettungEinheitenEn", true, 1, 35, "         [kN]           [kN]                     | Begin   End        [°]         [kN]    ", true},
+    Zeile{"Bettung2", false, 0, 37, "   2    0,00000000   -40,00000000                |   1       2       0,000    40,00000000", true},
+    Zeile{"BettungSumme", false, 0, 39, " Sum    0,00000000   -40,00000000     0,00000000", true},
+
+    // Grand total: -21.161254038 + 12.5 + 0 = -8.661254038; 59.330127019 + 0 - 40 = 19.330127019; -3.25.
+    Zeile{"GesamtTitel", false, 0, 41, "Summe über alle globalen Auflagerreaktionen", true},
+    Zeile{"GesamtKopf", false, 0, 42, "          F.x [kN]       F.y [kN]      M.y [kNm]", true},
+    Zeile{"GesamtRegel", false, 0, 43, " ------------------------------------------------", true},
+    Zeile{"GesamtSumme", false, 0, 44, " Sum   -8,66125404    19,33012702    -3,25000000", true},
+    Zeile{"GesamtSummeEn", true, 1, 44, " Sum   -8.66125404    19.33012702    -3.25000000", true},
+
+    // Bar table: I(4) of the bar, the 8-character label, Z14 start, blank, Z14 end, " | ", Z14 min,
+    // blank, F(9,4) of its x, " | ", Z14 max, blank, F(9,4) of its x; later lines start with 4 blanks.
+    Zeile{"StabTitel", false, 0, 46, "Stäbe", true},
+    Zeile{"StabRegel", false, 0, 47, " ---------+-------------------------------+--------------------------+--------------------------", true},
+    Zeile{"StabKopf", false, 0, 48, "  Nr Typ  |         Anfang           Ende |        Minimum     bei x |        Maximum     bei x ", true},
+    Zeile{"StabKopfEn", true, 1, 48, "  No Type |         Begin            End  |        Minimum     at x  |        Maximum     at x  ", true},
+    Zeile{"Stab0Qz", false, 0, 50, "   0 Q.z  |    10,00000000   -10,00000000 |   -10,00000000    4,0000 |    10,00000000    0,0000", true},
+    Zeile{"Stab0My", false, 0, 51, "     M.y  |     0,00000000     0,00000000 |    -2,50000000    1,2500 |    15,00000000    3,0000", true},
+    // Bar 1 has a reinforced-concrete start section (type 2): 1/gam and the steel and concrete stresses.
+    Zeile{"Stab1Gamma", false, 0, 59, "    1/gam |     0,40000000     0,30000000 |     0,30000000    5,0000 |     0,40000000    0,0000", true},
+    Zeile{"Stab1Stahl", false, 0, 62, "    s.S.o |  -100,00000000   250,00000000 |  -100,00000000    0,0000 |   250,00000000    5,0000", true},
+    // Design section (type 4): minimum -6.5 and maximum -2 shown as magnitudes.
+    Zeile{"Stab2As", false, 0, 75, "     A.s  |     3,20000000     4,10000000 |     6,50000000    1,0000 |     2,00000000    2,0000", true},
+    Zeile{"Stab2AsEn", true, 1, 75, "     A.s  |     3.20000000     4.10000000 |     6.50000000    1.0000 |     2.00000000    2.0000", true},
+    Zeile{"StabSchluss", false, 0, 76, " ---------+-------------------------------+--------------------------+--------------------------", true},
+
+    // Note on the concrete stresses, by setting 107.
+    Zeile{"HinweisRiss", false, 0, 77, " Die Randspannungen für Stahlbetonquerschnitte wurden im Riss ermittelt (f.ct = 0).", true},
+    Zeile{"HinweisRissEn", true, 0, 77, " Stresses for reinforced concrete are calculated for the cracked section (f.ct = 0).", false},
+    Zeile{"HinweisVerschmiert1", false, 1, 77, " Die Randspannungen für Stahlbetonquerschnitte wurden entsprechend", false},
+    Zeile{"HinweisVerschmiert2", false, 1, 78, " einer Rechnung mit verschmierten Rissen ermittelt.", false},
+    Zeile{"HinweisVerschmiertEn1", true, 1, 77, "Stresses for reinforced concrete are calculated with the model", true},
+    Zeile{"HinweisVerschmiertEn2", true, 1, 78, "of smeared cracks", true},
+
+    // Summary: two line breaks after the note, then per section with bars I(4) + " - " + name.
+    Zeile{"ZusammenfassungTitel", false, 0, 80, "Zusammenfassung der Max/Min-Werte aller Stäbe, geordnet nach Querschnittstypen", true},
+    Zeile{"ZusammenfassungTitelEn", true, 1, 81, "Summary of max/min-values of all beams, arranged by type of cross-section", true},
+    Zeile{"ZusammenfassungRegel", false, 0, 81, " ---------------------------------------------------------------------------------", true},
+    Zeile{"Querschnitt1", false, 0, 82, "   1 - HEA 240 (1 Stab)", true},
+    Zeile{"Querschnitt1Kopf", false, 0, 83, "      Minimum                        Stab |  Maximum                        Stab", true},
+    Zeile{"Querschnitt1Regel", false, 0, 84, "      ------------------------------------+--------------------------------------", true},
+    // Left label, Z14(min), 9-character unit field, I(4) of the bar; " |  " + label without its six blanks, the same for the max.
+    Zeile{"Querschnitt1Qz", false, 0, 85, "      Q.z   =   -10,00000000 kN         0 |  Q.z   =    10,00000000 kN         0", true},
+    // Bars 1 and 2 use section 2; the minimum 0 of el.B. is reached first by bar 1.
+    Zeile{"Querschnitt2", false, 0, 92, "   2 - Stahlbeton 30/50 (2 Stäbe)", true},
+    Zeile{"Querschnitt2En", true, 1, 93, "   2 - Stahlbeton 30/50 (2 Beams)", true},
+    Zeile{"Querschnitt2Bettung", false, 0, 97, "      el.B. =     0,00000000 kN/m       1 |  el.B. =    30,00000000 kN/m       2", true},
+    Zeile{"Querschnitt2Stahl", false, 0, 101, "      s.S,o =  -100,00000000 N/mm²      1 |  s.S,o =   250,00000000 N/mm²      1", true},
+    // Design section: the minimum -6.5 as its magnitude, the maximum -2 unchanged.
+    Zeile{"Querschnitt3As", false, 0, 117, "      A.stot=     6,50000000 cm²        2 |  A.stot=    -2,00000000 cm²        2", true},
+    Zeile{"Querschnitt3AsEn", true, 1, 118, "      A.stot=     6.50000000 cm²        2 |  A.stot=    -2.00000000 cm²        2", true}),
+    [](const auto& i) { return std::string(i.param.name); });
+// clang-format on
 
 } // namespace
 } // namespace rahmex
