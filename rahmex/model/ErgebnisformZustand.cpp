@@ -1,0 +1,124 @@
+#include "rahmex/model/ErgebnisformZustand.h"
+
+#include <algorithm>
+
+#include "platform/core/TextUmwandlung.h"
+
+namespace rahmex {
+
+int ErgGlobalFrmTag = 0;
+
+namespace {
+
+// The first n characters of a UTF-8 text.
+std::string ErsteZeichen(const std::string& s, int n)
+{
+    int zeichen = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const bool folgebyte = (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80;
+        if (!folgebyte && zeichen++ == n) return s.substr(0, i);
+    }
+    return s;
+}
+
+} // namespace
+
+int GewaehlterSatz(const platform::Sammlung<TSavedErg>& liste)
+{
+    for (int i = 0; i < liste.Count(); ++i)
+        if (liste[i].Aktiv == 1) return i;
+    return liste.Count() - 1;
+}
+
+void WaehleSatz(platform::Sammlung<TSavedErg>& liste, int i)
+{
+    for (int j = 0; j < liste.Count(); ++j) liste[j].Aktiv = j == i ? 1 : 0;
+}
+
+std::optional<ErgebnisformFuellung> FuelleErgebnisform(ErgebnisformZustand& z,
+                                                       const platform::Sammlung<TSavedErg>& liste, bool sichtbar)
+{
+    const int n = liste.Count();
+    if (n == 0) return std::nullopt;
+    if (n < z.ErsterSatz + z.AnzahlFelder) z.ErsterSatz = std::max(n - z.AnzahlFelder, 0);
+    const int gewaehlt = GewaehlterSatz(liste);
+    if (sichtbar) {
+        if (gewaehlt < z.ErsterSatz) z.ErsterSatz = gewaehlt;
+        else if (gewaehlt > z.ErsterSatz + z.AnzahlFelder - 1) z.ErsterSatz = gewaehlt - z.AnzahlFelder + 1;
+    }
+    ErgebnisformFuellung f;
+    for (int k = 1; k <= ErgebnisPanelAnzahl; ++k) {
+        PanelInhalt& p = f.Panels[static_cast<std::size_t>(k - 1)];
+        p.Aktiv = k == 1 || n - z.ErsterSatz > k - 1;
+        if (!p.Aktiv) continue;
+        const TSavedErg& s = liste[z.ErsterSatz + k - 1];
+        p.Nummer = z.ErsterSatz + k;
+        p.Titel = s.Bezeichnung;
+        p.Datum = s.Berechnet_am;
+    }
+    f.ScrollMax = std::max(n - z.AnzahlFelder, 0);
+    f.ScrollPos = z.ErsterSatz;
+    f.GewaehltesPanel = PanelVonSatz(z, gewaehlt);
+    return f;
+}
+
+int PanelVonSatz(const ErgebnisformZustand& z, int satz)
+{
+    const int k = satz - z.ErsterSatz + 1;
+    return satz >= 0 && k >= 1 && k <= z.AnzahlFelder ? k : 0;
+}
+
+KlickFolge PanelKlick(ErgebnisformZustand& z, platform::Sammlung<TSavedErg>& liste, int k,
+                      bool ergebnisFensterOffen, std::string& belastungsTitel)
+{
+    const int satz = z.ErsterSatz + k - 1;
+    if (!liste.Gueltig(satz)) return KlickFolge::Nichts;
+    WaehleSatz(liste, satz);
+    belastungsTitel = liste[satz].Bezeichnung;
+    if (ergebnisFensterOffen && satz == z.GeladenerSatz) return KlickFolge::Nichts;
+    z.GeladenerSatz = satz;
+    return ergebnisFensterOffen ? KlickFolge::Laden : KlickFolge::LadenUndZeigen;
+}
+
+int NachbarSatz(const platform::Sammlung<TSavedErg>& liste, int richtung)
+{
+    if (liste.Leer()) return -1;
+    return std::clamp(GewaehlterSatz(liste) + richtung, 0, liste.Count() - 1);
+}
+
+int FelderFuerHoehe(int hoehe)
+{
+    if (hoehe > 363) return 8;
+    if (hoehe > 323) return 7;
+    if (hoehe > 283) return 6;
+    if (hoehe > 243) return 5;
+    if (hoehe > 203) return 4;
+    return 3;
+}
+
+bool NeuerTitel(const TSavedErg& satz, const std::string& eingabe, std::string& titel)
+{
+    const std::string t = platform::Trimme(eingabe);
+    if (t == satz.Bezeichnung) return false;
+    titel = ErsteZeichen(t, ErgebnisTitelLaenge);
+    return true;
+}
+
+std::string LoeschFrage(const TSavedErg& satz, int i, bool englisch)
+{
+    const std::string titel = platform::Trimme(satz.Bezeichnung);
+    const std::string datum = platform::Trimme(satz.Berechnet_am);
+    const std::string nr = std::to_string(i + 1);
+    if (englisch)
+        return "Delete selected record of results\r\n\r\n     No. " + nr + "\r\n     " + titel + "\r\n     " + datum;
+    return "Soll der markierte Ergebnis-Datensatz\r\n\r\n     Nr. " + nr + "\r\n     " + titel + "\r\n     " + datum +
+           "\r\n\r\ngelöscht werden?";
+}
+
+int SatzNachLoeschen(const ErgebnisformZustand& z, int anzahl)
+{
+    if (anzahl <= 0) return -1;
+    return z.GeladenerSatz >= 0 && z.GeladenerSatz < anzahl ? z.GeladenerSatz : anzahl - 1;
+}
+
+} // namespace rahmex
