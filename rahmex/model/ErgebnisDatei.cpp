@@ -1,0 +1,383 @@
+#include "rahmex/model/ErgebnisDatei.h"
+
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Dateipfade.h"
+#include "platform/core/Dialoge.h"
+#include "rahmex/calc/Auflagerkraefte.h"
+#include "rahmex/model/ErgebnisSatz.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/model/HilfsFunctions.h"
+
+namespace rahmex {
+
+namespace {
+
+void Fehlerbox(const std::string& text) { platform::MessageDlg(text, platform::MsgTyp::Fehler, platform::Knopf::OK); }
+
+std::string Kurzname() { return platform::DateiNameOhneOrdner(ErgebnisDateiName); }
+
+void MeldeKeineErgebnisdatei()
+{
+    Fehlerbox(SprachText("Die Datei ist keine Ergebnisdatei vom Programm Rahmex !",
+                         "File with results of Rahmex is not valid !"));
+}
+
+void MeldeVersion(std::int32_t version)
+{
+    const std::string v = std::to_string(version);
+    const std::string name = Kurzname();
+    Fehlerbox(SprachText("Diese Ergebnisdatei liegt in der Version " + v + " vor und kann nicht gelesen werden !" +
+                             "\r\n" + "Bitte löschen Sie die Ergebnisdatei " + name + "." + "\r\n" +
+                             "Anschließend können Sie wieder Ergebnisse abspeichern.",
+                         "The file with results was saved in file-version " + v +
+                             " and can not be read with this version !" + "\r\n" +
+                             "Please delete the result-file " + name + "." + "\r\n" +
+                             "After this you can save results again."));
+}
+
+void MeldeStabzahl(int datei, int modell)
+{
+    const std::string n = std::to_string(datei), m = std::to_string(modell);
+    std::string text = datei == 1 ? SprachText("In der Ergebnisdatei sind die Ergebnisse für 1 Stab !\r\n",
+                                               "There are saved results for 1 beam only !\r\n")
+                                  : SprachText("In der Ergebnisdatei sind die Ergebnisse für " + n + " Stäbe !" + "\r\n",
+                                               "There are saved results for " + n + " beams !" + "\r\n");
+    text += modell == 1 ? SprachText("In der aktuellen Datei gibt es jedoch 1 Stab !\r\n\r\n",
+                                     "In the present file there is 1 beam only !\r\n\r\n")
+                        : SprachText("In der aktuellen Datei gibt es jedoch " + m + " Stäbe !" + "\r\n\r\n",
+                                     "Differential to it in the present file there are " + m + " beams !" + "\r\n\r\n");
+    text += SprachText("Die Ergebnisdatei wird gelöscht!", "The file with results will be deleted!");
+    Fehlerbox(text);
+}
+
+void MeldeKnotenzahl(int datei, int modell)
+{
+    const std::string n = std::to_string(datei), m = std::to_string(modell);
+    Fehlerbox(SprachText("In der Ergebnisdatei sind die Ergebnisse für " + n + " Knoten !" + "\r\n" +
+                             "In der aktuellen Datei gibt es jedoch " + m + " Knoten !" + "\r\n\r\n" +
+                             "Die Ergebnisdatei wird gelöscht!",
+                         "In the result-file there are results for " + n + " nodes !" + "\r\n" +
+                             "Differential to it, in the present file there are " + m + " nodes !" + "\r\n\r\n" +
+                             "The file with results will be deleted!"));
+}
+
+void MeldeBeschaedigt()
+{
+    const std::string name = Kurzname();
+    Fehlerbox(SprachText("Die Ergebnisdatei " + name + " ist beschädigt und kann nicht gelesen werden!",
+                         "The result-file " + name + " is damaged and can not be read!"));
+}
+
+void MeldeNichtLesbar()
+{
+    const std::string name = Kurzname();
+    Fehlerbox(SprachText("Die Ergebnisdatei " + name + " kann nicht geöffnet werden!",
+                         "The result-file " + name + " can not be opened!"));
+}
+
+void MeldeNichtGeschrieben()
+{
+    const std::string name = Kurzname();
+    Fehlerbox(SprachText("Die Ergebnisdatei " + name + " konnte nicht geschrieben werden!",
+                         "The result-file " + name + " could not be written!"));
+}
+
+int Staebe() { return StabListe.Count(); }
+int Knoten() { return KnotenListe.Count(); }
+
+// Magic, version, bar and node count fit the program and the model.
+bool PasstZumModell(const ErgebnisKopf& k)
+{
+    return k.Magic == ErgebnisDateiMagic && k.Version == ErgebnisDateiVersion && k.Staebe == Staebe() &&
+           k.Knoten == Knoten();
+}
+
+// The titles and every block fill the file exactly.
+bool Vollstaendig(ErgebnisQuelle& q, const ErgebnisKopf& k)
+{
+    if (!UeberspringeErgebnisKopf(q, k)) return false;
+    for (int i = 0; i < k.Saetze; ++i)
+        if (!UeberspringeErgebnisSatz(q, k.Knoten, k.Staebe)) return false;
+    return q.Rest() == 0;
+}
+
+enum class Befund { Passt, NichtLesbar, KeineKennung, Version, Stabzahl, Knotenzahl, Beschaedigt };
+
+Befund UntersucheDatei(ErgebnisKopf& k)
+{
+    ErgebnisQuelle q(ErgebnisDateiName);
+    if (!q.Offen()) return Befund::NichtLesbar;
+    if (!q.I32(k.Magic) || k.Magic != ErgebnisDateiMagic) return Befund::KeineKennung;
+    if (!q.I32(k.Version)) return Befund::Beschaedigt;
+    if (k.Version != ErgebnisDateiVersion) return Befund::Version;
+    if (!q.I32(k.Staebe)) return Befund::Beschaedigt;
+    if (k.Staebe != Staebe()) return Befund::Stabzahl;
+    if (!q.I32(k.Knoten)) return Befund::Beschaedigt;
+    if (k.Knoten != Knoten()) return Befund::Knotenzahl;
+    if (!q.I32(k.Saetze) || !Vollstaendig(q, k)) return Befund::Beschaedigt;
+    return Befund::Passt;
+}
+
+// A new results file: header with `Titel`, the old blocks except `Ausgelassen`, and the
+// current results when `NeuerSatz`.
+struct Neuschrift {
+    std::vector<const TSavedErg*> Titel;
+    int AlteSaetze = 0; // blocks of the old file (read only when > 0)
+    int Ausgelassen = -1;
+    bool NeuerSatz = false;
+};
+
+enum class Fehler { Keiner, NichtLesbar, Beschaedigt, Schreiben };
+
+// Opens the old file and reads its header, which must fit the model and hold `saetze` sets.
+Fehler OeffneAlteDatei(std::optional<ErgebnisQuelle>& alt, int saetze, std::vector<TSavedErg>& titel)
+{
+    alt.emplace(ErgebnisDateiName);
+    if (!alt->Offen()) return Fehler::NichtLesbar;
+    ErgebnisKopf k;
+    if (!LiesKopfZahlen(*alt, k) || !PasstZumModell(k) || k.Saetze != saetze || !LiesKopfTitel(*alt, k, titel))
+        return Fehler::Beschaedigt;
+    return Fehler::Keiner;
+}
+
+// Writes the temporary file and renames it over the results file; the old file stays
+// untouched until the new one is complete.
+Fehler SchreibeTemporaer(const Neuschrift& n, std::optional<ErgebnisQuelle>& alt)
+{
+    const std::string tmp = TemporaereErgebnisDatei();
+    platform::LoescheDatei(tmp);
+    ErgebnisZiel z(tmp);
+    if (!z.Offen()) return Fehler::Schreiben;
+    Fehler f = Fehler::Keiner;
+    SchreibeErgebnisKopf(z, Staebe(), Knoten(), n.Titel);
+    ErgebnisPuffer puffer;
+    for (int i = 0; i < n.AlteSaetze && f == Fehler::Keiner && z.Ok(); ++i) {
+        const bool ok = i == n.Ausgelassen ? UeberspringeErgebnisSatz(*alt, Knoten(), Staebe())
+                                           : KopiereErgebnisSatz(*alt, z, puffer, Knoten(), Staebe());
+        if (!ok && z.Ok()) f = Fehler::Beschaedigt;
+    }
+    if (f == Fehler::Keiner && n.NeuerSatz)
+        SchreibeErgebnisSatz(z, ErgVektorListe, StabListe, ErgebnisMaxima, KnotenListe);
+    alt.reset();
+    if (!z.Schliesse() && f == Fehler::Keiner) f = Fehler::Schreiben;
+    if (f == Fehler::Keiner && std::rename(tmp.c_str(), ErgebnisDateiName.c_str()) != 0) f = Fehler::Schreiben;
+    if (f != Fehler::Keiner) platform::LoescheDatei(tmp);
+    return f;
+}
+
+// Rewrites the results file; reports a failure and returns false. `alteTitel` receives the
+// titles of the old file when it was read.
+bool SchreibeNeu(const Neuschrift& n, std::vector<TSavedErg>* alteTitel = nullptr)
+{
+    std::optional<ErgebnisQuelle> alt;
+    std::vector<TSavedErg> titel;
+    Fehler f = n.AlteSaetze > 0 ? OeffneAlteDatei(alt, n.AlteSaetze, titel) : Fehler::Keiner;
+    if (f == Fehler::Keiner) {
+        if (alteTitel) *alteTitel = titel;
+        f = SchreibeTemporaer(n, alt);
+    }
+    alt.reset();
+    switch (f) {
+    case Fehler::Keiner:
+        return true;
+    case Fehler::NichtLesbar:
+        MeldeNichtLesbar();
+        break;
+    case Fehler::Beschaedigt:
+        MeldeBeschaedigt();
+        break;
+    case Fehler::Schreiben:
+        MeldeNichtGeschrieben();
+        break;
+    }
+    return false;
+}
+
+void SetzeGespeichert()
+{
+    for (auto& s : ErgSpeicherListe) s->Gespeichert = 1;
+}
+
+// Reads set n of the file; false when the file cannot be opened (nichtLesbar) or is damaged.
+bool LiesSatz(int n, ErgebnisSatz& s, bool& nichtLesbar)
+{
+    ErgebnisQuelle q(ErgebnisDateiName);
+    nichtLesbar = !q.Offen();
+    if (nichtLesbar) return false;
+    ErgebnisKopf k;
+    if (!LiesKopfZahlen(q, k) || !PasstZumModell(k) || n >= k.Saetze || !UeberspringeErgebnisKopf(q, k))
+        return false;
+    for (int i = 0; i < n; ++i)
+        if (!UeberspringeErgebnisSatz(q, k.Knoten, k.Staebe)) return false;
+    ErgebnisPuffer puffer;
+    return LiesErgebnisSatz(q, puffer, k.Knoten, k.Staebe, s);
+}
+
+} // namespace
+
+std::string TemporaereErgebnisDatei()
+{
+    std::string t = ErgebnisDateiName;
+    if (!t.empty()) t.back() = '$';
+    return t;
+}
+
+bool PruefeErgebnisDatei()
+{
+    if (!platform::DateiExistiert(ErgebnisDateiName)) return false;
+    ErgebnisKopf k;
+    switch (UntersucheDatei(k)) {
+    case Befund::Passt:
+        return true;
+    case Befund::NichtLesbar:
+        MeldeNichtLesbar();
+        break;
+    case Befund::KeineKennung:
+        MeldeKeineErgebnisdatei();
+        break;
+    case Befund::Version:
+        MeldeVersion(k.Version);
+        break;
+    case Befund::Stabzahl:
+        MeldeStabzahl(k.Staebe, Staebe());
+        LoescheDatei(ErgebnisDateiName);
+        break;
+    case Befund::Knotenzahl:
+        MeldeKnotenzahl(k.Knoten, Knoten());
+        LoescheDatei(ErgebnisDateiName);
+        break;
+    case Befund::Beschaedigt:
+        MeldeBeschaedigt();
+        break;
+    }
+    return false;
+}
+
+bool LeseErgebnisListe()
+{
+    ErgSpeicherListe.Clear();
+    std::vector<TSavedErg> titel;
+    bool nichtLesbar = false, ok = false;
+    {
+        ErgebnisQuelle q(ErgebnisDateiName);
+        nichtLesbar = !q.Offen();
+        ErgebnisKopf k;
+        ok = !nichtLesbar && LiesKopfZahlen(q, k) && k.Magic == ErgebnisDateiMagic &&
+             k.Version == ErgebnisDateiVersion && LiesKopfTitel(q, k, titel);
+    }
+    if (!ok) {
+        if (nichtLesbar)
+            MeldeNichtLesbar();
+        else
+            MeldeBeschaedigt();
+        return false;
+    }
+    for (auto& t : titel) ErgSpeicherListe.Add(std::make_unique<TSavedErg>(std::move(t)));
+    return true;
+}
+
+bool SpeichereErgebnis()
+{
+    if (ErgSpeicherListe.Leer()) return false;
+    Neuschrift n;
+    for (const auto& s : ErgSpeicherListe) n.Titel.push_back(s.get());
+    n.AlteSaetze = ErgSpeicherListe.Count() - 1;
+    n.NeuerSatz = true;
+    if (!SchreibeNeu(n)) {
+        ErgSpeicherListe.Delete(ErgSpeicherListe.Count() - 1);
+        return false;
+    }
+    SetzeGespeichert();
+    return true;
+}
+
+bool LadeErgebnis(int n)
+{
+    if (n < 0) return false;
+    ErgebnisSatz s;
+    bool nichtLesbar = false;
+    if (!LiesSatz(n, s, nichtLesbar)) {
+        if (nichtLesbar)
+            MeldeNichtLesbar();
+        else
+            MeldeBeschaedigt();
+        return false;
+    }
+    ErgVektorListe.Clear();
+    for (auto& v : s.Vektoren) ErgVektorListe.Add(std::move(v));
+    for (int i = 0; i < StabListe.Count(); ++i) {
+        TStab& stab = StabListe[i];
+        UebernehmeSummen(s.Summen[static_cast<std::size_t>(i)], stab);
+        if (stab.EB_Erg[3] != 0.0 || stab.EB_Erg[4] != 0.0) stab.Gebettet = true;
+    }
+    for (std::size_t i = 0; i < s.Extreme.size(); ++i) ErgebnisMaxima[i] = s.Extreme[i];
+    for (int i = 0; i < KnotenListe.Count(); ++i) {
+        const auto& w = s.Knotenwerte[static_cast<std::size_t>(i)];
+        TKnoten& k = KnotenListe[i];
+        k.wX = w[0];
+        k.wY = w[1];
+        k.phiR = w[2];
+        k.wX2 = w[3];
+        k.wY2 = w[4];
+        k.phiR2 = w[5];
+    }
+    ErgebnisMaxima[14] = MaxAuflagerkraft(KnotenListe, StabListe);
+    return true;
+}
+
+bool UmbenenneErgebnis()
+{
+    Neuschrift n;
+    for (const auto& s : ErgSpeicherListe) n.Titel.push_back(s.get());
+    n.AlteSaetze = ErgSpeicherListe.Count();
+    std::vector<TSavedErg> alt;
+    if (!SchreibeNeu(n, &alt)) {
+        // The list keeps describing the file: the titles on disk come back.
+        if (static_cast<int>(alt.size()) == ErgSpeicherListe.Count())
+            for (int i = 0; i < ErgSpeicherListe.Count(); ++i) {
+                ErgSpeicherListe[i].Bezeichnung = alt[static_cast<std::size_t>(i)].Bezeichnung;
+                ErgSpeicherListe[i].Berechnet_am = alt[static_cast<std::size_t>(i)].Berechnet_am;
+            }
+        return false;
+    }
+    SetzeGespeichert();
+    return true;
+}
+
+bool LoescheErgebnis(int n)
+{
+    if (!ErgSpeicherListe.Gueltig(n)) return false;
+    if (ErgSpeicherListe.Count() == 1) {
+        if (!platform::LoescheDatei(ErgebnisDateiName)) {
+            MeldeNichtGeschrieben();
+            return false;
+        }
+        ErgSpeicherListe.Clear();
+        return true;
+    }
+    Neuschrift neu;
+    for (int i = 0; i < ErgSpeicherListe.Count(); ++i)
+        if (i != n) neu.Titel.push_back(&ErgSpeicherListe[i]);
+    neu.AlteSaetze = ErgSpeicherListe.Count();
+    neu.Ausgelassen = n;
+    if (!SchreibeNeu(neu)) return false;
+    ErgSpeicherListe.Delete(n);
+    SetzeGespeichert();
+    return true;
+}
+
+void LoescheDatei(const std::string& name)
+{
+    if (platform::DateiExistiert(name)) platform::LoescheDatei(name);
+}
+
+void ErsetzeDatei(const std::string& alt, const std::string& neu)
+{
+    LoescheDatei(neu);
+    if (platform::DateiExistiert(alt)) std::rename(alt.c_str(), neu.c_str());
+}
+
+} // namespace rahmex
