@@ -1,8 +1,10 @@
 #include "platform/qt/FormRegister.h"
 
 #include <QEvent>
+#include <QEventLoop>
 
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 
@@ -47,12 +49,34 @@ void Formular::Schliesse()
     if (BeimSchliessen) BeimSchliessen();
 }
 
+void Formular::ZeigeModal()
+{
+    if (!fenster_) {
+        Zeige();
+        Schliesse();
+        return;
+    }
+    QEventLoop schleife;
+    QPointer<QWidget> w = fenster_;
+    const Qt::WindowModality vorher = w->windowModality();
+    w->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(w, &QObject::destroyed, &schleife, &QEventLoop::quit);
+    QEventLoop* const aeussere = std::exchange(modal_, &schleife);
+    w->show();
+    if (w->isVisible()) schleife.exec(QEventLoop::DialogExec);
+    modal_ = aeussere;
+    if (w) w->setWindowModality(vorher);
+}
+
 bool Formular::eventFilter(QObject* o, QEvent* e)
 {
     // Minimising and restoring by the window system is neither a show nor a close.
     if (o == fenster_ && !e->spontaneous()) {
         if (e->type() == QEvent::Show && BeimZeigen) BeimZeigen();
-        if (e->type() == QEvent::Hide && BeimSchliessen) BeimSchliessen();
+        if (e->type() == QEvent::Hide) {
+            if (BeimSchliessen) BeimSchliessen();
+            if (modal_) modal_->quit();
+        }
     }
     return QObject::eventFilter(o, e);
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class QEventLoop;
+
 namespace platform {
 
 // One window of a program: created once at start-up and alive until the end. A window that is
@@ -32,6 +34,9 @@ public:
     // Shows / closes the window (without a widget: just runs the hooks).
     void Zeige();
     void Schliesse();
+    // Shows the window application-modal and returns when it is hidden again (without a
+    // widget: runs the show and the close hook).
+    void ZeigeModal();
 
     // The window's language method (empty for windows without one).
     std::function<void()> Sprache;
@@ -47,6 +52,7 @@ private:
     QPointer<QWidget> fenster_;
     std::unique_ptr<QWidget> besitz_;
     bool sichtbar_ = false;   // state of a window without a widget
+    QEventLoop* modal_ = nullptr; // loop of ZeigeModal while it waits
 };
 
 // The windows of a program in their creation order.

@@ -70,6 +70,9 @@ void ErzeugeFenster()
     platform::Formular& miniCad = *formulare.Suche("TBeschriftungFrm");
     miniCad.BeimZeigen = [] { MiniCADOffen = true; };
     miniCad.BeimSchliessen = [] { MiniCADOffen = false; };
+    platform::Formular& gespeichert = *formulare.Suche("TGespeicherteErg");
+    gespeichert.BeimZeigen = [] { GespeicherteErgZustand = 2; };
+    gespeichert.BeimSchliessen = [] { GespeicherteErgZustand = 0; };
 }
 
 } // namespace rahmex

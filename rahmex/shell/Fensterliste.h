@@ -17,7 +17,8 @@ platform::FormRegister& Formulare();
 
 // Creates an entry for every window after the main window, in their order: windows not built
 // yet get an empty language method when they have one, and show and close hooks that keep
-// the open-flags (load-case window, results window, Mini-CAD window) right.
+// the open-flags (load-case window, results window, Mini-CAD window) and the state of the
+// stored-results window right.
 void ErzeugeFenster();
 
 } // namespace rahmex

@@ -102,6 +102,9 @@ public:
     // Calculation with the shown loads (F9) and deleting the results.
     void BerechnungKMatrix1Click();
     void mn_DelErgebnisClick();
+    // Storing the results as a new set and showing the stored sets (F5); the load-step diagram.
+    void LadenSpeichernlschen1Click();
+    void mn_LastWegDiagClick();
     // The calculation worker (tests wait on it).
     Rechenthread& Rechnung() { return rechenthread_; }
     // Section library of the runs; the program's library unless set before the first run.
@@ -185,6 +188,8 @@ private:
     // End handler of the calculation worker, on the main thread.
     void RechnungBeendet(const Laufergebnis& e);
     void ErgebnisBefehle(bool an);
+    // Appends the current results to the results file as a new set; false when that failed.
+    bool SpeichereAktuelleErgebnisse();
 
     void FormCreate(const std::vector<std::string>& argumente);
     void LeseBaustoffDateien();

@@ -100,6 +100,9 @@ void TGraphEingabe::VerbindeBefehle()
     Verbinde("BerechnungKMatrix1", &G::BerechnungKMatrix1Click, Ziel::Fenster, "TFrmFortschritt");
     regeln_["mn_DelErgebnis"] = ErgebnisseVorhanden;
     Verbinde("mn_DelErgebnis", &G::mn_DelErgebnisClick);
+    Verbinde("LadenSpeichernlschen1", &G::LadenSpeichernlschen1Click);
+    regeln_["mn_LastWegDiag"] = ErgebnisseVorhanden;
+    Verbinde("mn_LastWegDiag", &G::mn_LastWegDiagClick, Ziel::Fenster, "TLastWegDiagramm");
 
     // Tools that the mouse handlers of the drawing area carry on.
     Verbinde("BtnZoom", &G::BtnZoomClick, Ziel::Maus);

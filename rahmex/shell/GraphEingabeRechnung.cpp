@@ -130,6 +130,10 @@ void TGraphEingabe::BerechnungKMatrix1Click()
         SchliesseFenster("TLastfallFrm");
         LastfallFensterOffen = true;
     }
+    if (GespeicherteErgZustand == 2) {
+        SchliesseFenster("TGespeicherteErg");
+        GespeicherteErgZustand = 1;
+    }
     TFrmFortschritt& fortschritt = FrmFortschritt();
     fortschritt.show();
     QPointer<TGraphEingabe> fenster(this);
@@ -147,7 +151,7 @@ void TGraphEingabe::RechnungBeendet(const Laufergebnis& e)
     const std::string zeit = ort.toString(jetzt.time(), QLocale::LongFormat).toStdString();
     BerechnetAm = SprachText("Berechnet am " + datum + ", " + zeit + " Uhr", "Calculated on " + datum + ", " + zeit)
                       .substr(0, 100);
-    LastTitelRechnung({});
+    LastTitelRechnung(LabelLFKBeschriftung());
 
     TFrmFortschritt& fortschritt = FrmFortschritt();
     fortschritt.Aktualisiere();
@@ -165,6 +169,7 @@ void TGraphEingabe::RechnungBeendet(const Laufergebnis& e)
         ErgebnisBefehle(true);
         if (IntEinstellungen[64] == 1) NumErgebnisListe();
         if (IntEinstellungen[65] == 1 || ErgebnisFensterOffen) ZeigeFormular("TErgGlobalFrm");
+        if (GespeicherteErgZustand == 1) LadenSpeichernlschen1Click();
     } else {
         // The result collections may hold partly overwritten results: no result command stays on.
         ErgebnisseVorhanden = false;

@@ -1,5 +1,7 @@
 #include "rahmex/shell/ShellZustand.h"
 
+#include "rahmex/model/HilfsFunctions.h"
+
 namespace rahmex {
 
 bool LastenAnzeigen = false;
@@ -19,6 +21,13 @@ int MessKnotenNr = 0;
 double ErgebnisMax = 0.0, ErgebnisMin = 0.0;
 std::string AuflagerSummenText;
 int TextblockBreite = 0;
+int GespeicherteErgZustand = 0;
+std::string LabelLFKText;
+
+std::string LabelLFKBeschriftung()
+{
+    return LabelLFKText.empty() ? SprachText("Lastfallkombinationen", "Loadcase-Combination") : LabelLFKText;
+}
 
 void SetzeShellZustandZurueck()
 {
@@ -37,6 +46,8 @@ void SetzeShellZustandZurueck()
     ErgebnisMax = ErgebnisMin = 0.0;
     AuflagerSummenText.clear();
     TextblockBreite = 0;
+    GespeicherteErgZustand = 0;
+    LabelLFKText.clear();
 }
 
 } // namespace rahmex

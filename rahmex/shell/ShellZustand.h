@@ -37,6 +37,17 @@ extern std::string AuflagerSummenText;
 // the bottom ruler keeps its labels clear of it.
 extern int TextblockBreite;
 
+// State of the stored-results window: 0 closed, 2 shown, 1 closed by a calculation start and to
+// be shown again when the run succeeds.
+extern int GespeicherteErgZustand;
+
+// Caption of the load-case window's combination label as that window set it; empty while it
+// has set none.
+extern std::string LabelLFKText;
+// The caption of the combination label: LabelLFKText, else the label's plain caption in the
+// current language.
+std::string LabelLFKBeschriftung();
+
 // Puts the shell state back to its start values (test fixtures).
 void SetzeShellZustandZurueck();
 

@@ -74,6 +74,39 @@ TEST(FormRegister, GebautesFensterMeldetZeigenUndSchliessen)
     EXPECT_FALSE(w->isVisible());
 }
 
+TEST(FormRegister, ModalOhneFensterFuehrtBeideHaken)
+{
+    FormRegister r;
+    Formular& f = r.Erzeuge("TLastWegDiagramm");
+    std::vector<std::string> haken;
+    f.BeimZeigen = [&] { haken.emplace_back("zeigen"); };
+    f.BeimSchliessen = [&] { haken.emplace_back("schliessen"); };
+    f.ZeigeModal();
+    EXPECT_EQ(haken, (std::vector<std::string>{"zeigen", "schliessen"}));
+    EXPECT_FALSE(f.Sichtbar());
+}
+
+TEST(FormRegister, ModalKehrtZurueckWennDasFensterVerschwindet)
+{
+    FormRegister r;
+    Formular& f = r.Erzeuge("TLastWegDiagramm");
+    auto* w = new QWidget;
+    f.SetzeFenster(w, true);
+    bool modalGezeigt = false;
+    int geschlossen = 0;
+    // The window closes itself from the event queue, which only the modal loop runs.
+    f.BeimZeigen = [&] {
+        modalGezeigt = w->isModal();
+        QMetaObject::invokeMethod(w, &QWidget::close, Qt::QueuedConnection);
+    };
+    f.BeimSchliessen = [&] { ++geschlossen; };
+    f.ZeigeModal();
+    EXPECT_TRUE(modalGezeigt);
+    EXPECT_EQ(geschlossen, 1);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->isModal());   // the window's own modality is back
+}
+
 TEST(FormRegister, SprachmethodenInDerVerlangtenReihenfolge)
 {
     FormRegister r;

@@ -1,0 +1,100 @@
+#include "rahmex/shell/GraphEingabe.h"
+
+#include <cstddef>
+
+#include "platform/core/Dateipfade.h"
+#include "platform/core/Dialoge.h"
+#include "platform/qt/FormRegister.h"
+#include "rahmex/model/ErgebnisDatei.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/Fensterliste.h"
+
+// Storing and loading results of the main window, and the load-step diagram.
+namespace rahmex {
+
+namespace {
+
+// The first n characters of a UTF-8 text.
+std::string ErsteZeichen(const std::string& text, std::size_t n)
+{
+    std::size_t i = 0;
+    for (std::size_t zeichen = 0; i < text.size() && zeichen < n; ++zeichen)
+        do
+            ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80);
+    return text.substr(0, i);
+}
+
+void Hinweis(const std::string& deutsch, const std::string& englisch)
+{
+    platform::MessageDlg(SprachText(deutsch, englisch), platform::MsgTyp::Information, platform::Knopf::OK);
+}
+
+bool ErgebnisDateiDa() { return !ErgebnisDateiName.empty() && platform::DateiExistiert(ErgebnisDateiName); }
+
+} // namespace
+
+bool TGraphEingabe::SpeichereAktuelleErgebnisse()
+{
+    TSavedErg& satz = ErgSpeicherListe.Add();
+    satz.Gespeichert = 1;
+    satz.Aktiv = 1;
+    satz.Bezeichnung = ErsteZeichen(BelastungKurz, 100);
+    satz.Berechnet_am = ErsteZeichen(BerechnetAm, 100);
+    const int mitNeuem = ErgSpeicherListe.Count();
+    if (!SpeichereErgebnis()) {
+        // The file keeps its sets (the failure is reported): the list must not name a set the
+        // file does not hold.
+        if (ErgSpeicherListe.Count() == mitNeuem) ErgSpeicherListe.Delete(mitNeuem - 1);
+        return false;
+    }
+    ErgebnisGespeichert = true;
+    return true;
+}
+
+void TGraphEingabe::LadenSpeichernlschen1Click()
+{
+    if (AenderungsStatus >= 2) {
+        Hinweis("Speichern Sie bitte zuerst die Rahmex-Datei!\r\nErst dann können die Ergebnisse ebenfalls gespeichert werden.",
+                "Please save the Rahmex-File first!\r\nAfter this the calculated results can be saved too.");
+        return;
+    }
+    // A file that does not fit is deleted by the check; one that is kept (foreign, older or
+    // damaged) is neither read nor written.
+    if (ErgebnisDateiDa() && !PruefeErgebnisDatei() && ErgebnisDateiDa()) return;
+    const bool datei = ErgebnisDateiDa();
+    if (!datei && !ErgebnisseVorhanden) {
+        Hinweis("Bisher wurden keine Ergebnisse für dieses System gespeichert!",
+                "Until now there are no saved results for this system!");
+        return;
+    }
+    if (datei && !ErgebnisseVorhanden) {
+        if (!LeseErgebnisListe()) return;
+        // What is present from now on comes from the file.
+        ErgebnisGespeichert = true;
+    } else if (datei && !ErgebnisGespeichert) {
+        if (!LeseErgebnisListe() || !SpeichereAktuelleErgebnisse()) return;
+    } else if (!datei) {
+        // Without a file there is no stored set, whatever the list still names.
+        ErgSpeicherListe.Clear();
+        if (!SpeichereAktuelleErgebnisse()) return;
+    }
+    for (const char* n : {"mn_DelErgebnis", "mn_ErgNum", "mn_ErgGrafEinzel", "mn_ErgGrafGesamt", "PM_StabErg"})
+        Freigabe(n, true);
+    ErgebnisseVorhanden = true;
+    if (platform::Formular* f = Formulare().Suche("TGespeicherteErg")) f->Zeige();
+    LFKombiTitel.clear();
+}
+
+void TGraphEingabe::mn_LastWegDiagClick()
+{
+    if (!ErgSpeicherListe.Leer() && ErgSpeicherListe[ErgSpeicherListe.Count() - 1].Aktiv == 0)
+        Hinweis("Die Verläufe über die Laststufen sind nur für\r\naktuell gerechnete Belastungen verfügbar.\r\n"
+                "Diese Daten werden nicht gespeichert!",
+                "The results for loadsteps are available for\r\npresent calculated loads or load combinations.\r\n"
+                "Loadstep-results will not be saved!");
+    if (platform::Formular* f = Formulare().Suche("TLastWegDiagramm")) f->ZeigeModal();
+}
+
+} // namespace rahmex
