@@ -10,6 +10,7 @@
 #include "platform/qt/QtDialoge.h"
 #include "platform/qt/QtDispatcher.h"
 #include "rahmex/model/Globals.h"
+#include "rahmex/model/gui/TGespeicherteErg.h"
 #include "rahmex/output/TFrmFortschritt.h"
 #include "rahmex/output/TNumErg.h"
 #include "rahmex/output/TTextausgabe.h"
@@ -50,6 +51,9 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     platform::Formular& text = *Formulare().Suche("TTextausgabe");
     text.SetzeFenster(&Textausgabe(), false);
     text.Sprache = [] { Textausgabe().ChangeSprache_Textausgabe(); };
+    platform::Formular& gespeichert = *Formulare().Suche("TGespeicherteErg");
+    gespeichert.SetzeFenster(&GespeicherteErg(), false);
+    gespeichert.Sprache = [] { GespeicherteErg().WechselSprache(); };
     // Commands whose windows now exist become available.
     h->AktualisiereBefehle();
 
@@ -69,6 +73,7 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
     EntferneFrmFortschritt();
     EntferneNumErg();
     EntferneTextausgabe();
+    EntferneGespeicherteErg();
     platform::Cursors().Leeren();
 }
 
