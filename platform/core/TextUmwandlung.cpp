@@ -91,6 +91,16 @@ std::string Trimme(std::string_view text)
     return std::string(text.substr(a, e - a));
 }
 
+std::string ErsteZeichen(std::string_view text, std::size_t n)
+{
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool folgebyte = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+        if (!folgebyte && zeichen++ == n) return std::string(text.substr(0, i));
+    }
+    return std::string(text);
+}
+
 void ErsetzeAlle(std::string& text, std::string_view gesucht, std::string_view ersatz)
 {
     if (gesucht.empty()) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,9 @@ std::string Trimme(std::string_view text);
 // `ersatz` itself contains `gesucht`, one pass from left to right instead (the repetition
 // would not end); an empty `gesucht` changes nothing.
 void ErsetzeAlle(std::string& text, std::string_view gesucht, std::string_view ersatz);
+
+// The first n characters (code points) of a UTF-8 text; never splits a character.
+std::string ErsteZeichen(std::string_view text, std::size_t n);
 
 // Lenient number conversion: reads the longest number at the start of the text (sign,
 // digits, '.', digits, exponent); 0 when the text does not start with a number or the

@@ -8,21 +8,6 @@ namespace rahmex {
 
 int ErgGlobalFrmTag = 0;
 
-namespace {
-
-// The first n characters of a UTF-8 text.
-std::string ErsteZeichen(const std::string& s, int n)
-{
-    int zeichen = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const bool folgebyte = (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80;
-        if (!folgebyte && zeichen++ == n) return s.substr(0, i);
-    }
-    return s;
-}
-
-} // namespace
-
 int GewaehlterSatz(const platform::Sammlung<TSavedErg>& liste)
 {
     for (int i = 0; i < liste.Count(); ++i)
@@ -100,7 +85,7 @@ bool NeuerTitel(const TSavedErg& satz, const std::string& eingabe, std::string& 
 {
     const std::string t = platform::Trimme(eingabe);
     if (t == satz.Bezeichnung) return false;
-    titel = ErsteZeichen(t, ErgebnisTitelLaenge);
+    titel = platform::ErsteZeichen(t, ErgebnisTitelLaenge);
     return true;
 }
 

@@ -1,30 +1,19 @@
 #include "rahmex/shell/GraphEingabe.h"
 
-#include <cstddef>
-
 #include "platform/core/Dateipfade.h"
 #include "platform/core/Dialoge.h"
+#include "platform/core/TextUmwandlung.h"
 #include "platform/qt/FormRegister.h"
 #include "rahmex/model/ErgebnisDatei.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/gui/TGespeicherteErg.h"
 #include "rahmex/shell/Fensterliste.h"
 
 // Storing and loading results of the main window, and the load-step diagram.
 namespace rahmex {
 
 namespace {
-
-// The first n characters of a UTF-8 text.
-std::string ErsteZeichen(const std::string& text, std::size_t n)
-{
-    std::size_t i = 0;
-    for (std::size_t zeichen = 0; i < text.size() && zeichen < n; ++zeichen)
-        do
-            ++i;
-        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80);
-    return text.substr(0, i);
-}
 
 void Hinweis(const std::string& deutsch, const std::string& englisch)
 {
@@ -40,8 +29,8 @@ bool TGraphEingabe::SpeichereAktuelleErgebnisse()
     TSavedErg& satz = ErgSpeicherListe.Add();
     satz.Gespeichert = 1;
     satz.Aktiv = 1;
-    satz.Bezeichnung = ErsteZeichen(BelastungKurz, 100);
-    satz.Berechnet_am = ErsteZeichen(BerechnetAm, 100);
+    satz.Bezeichnung = platform::ErsteZeichen(BelastungKurz, 100);
+    satz.Berechnet_am = platform::ErsteZeichen(BerechnetAm, 100);
     const int mitNeuem = ErgSpeicherListe.Count();
     if (!SpeichereErgebnis()) {
         // The file keeps its sets (the failure is reported): the list must not name a set the
@@ -83,7 +72,11 @@ void TGraphEingabe::LadenSpeichernlschen1Click()
     for (const char* n : {"mn_DelErgebnis", "mn_ErgNum", "mn_ErgGrafEinzel", "mn_ErgGrafGesamt", "PM_StabErg"})
         Freigabe(n, true);
     ErgebnisseVorhanden = true;
-    if (platform::Formular* f = Formulare().Suche("TGespeicherteErg")) f->Zeige();
+    if (platform::Formular* f = Formulare().Suche("TGespeicherteErg")) {
+        // A window already shown lists the new set too.
+        if (auto* w = dynamic_cast<TGespeicherteErg*>(f->Fenster()); w && f->Sichtbar()) w->FillErgebnisform(true);
+        f->Zeige();
+    }
     LFKombiTitel.clear();
 }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "platform/core/Dialoge.h"
+#include "platform/core/TextUmwandlung.h"
 #include "platform/qt/FormRegister.h"
 #include "rahmex/calc/MarkierungsZiel.h"
 #include "rahmex/calc/Rechenlastfaelle.h"
@@ -149,8 +150,8 @@ void TGraphEingabe::RechnungBeendet(const Laufergebnis& e)
     const QLocale ort = QLocale::system();
     const std::string datum = ort.toString(jetzt.date(), QLocale::ShortFormat).toStdString();
     const std::string zeit = ort.toString(jetzt.time(), QLocale::LongFormat).toStdString();
-    BerechnetAm = SprachText("Berechnet am " + datum + ", " + zeit + " Uhr", "Calculated on " + datum + ", " + zeit)
-                      .substr(0, 100);
+    BerechnetAm = platform::ErsteZeichen(
+        SprachText("Berechnet am " + datum + ", " + zeit + " Uhr", "Calculated on " + datum + ", " + zeit), 100);
     LastTitelRechnung(LabelLFKBeschriftung());
 
     TFrmFortschritt& fortschritt = FrmFortschritt();
@@ -162,13 +163,19 @@ void TGraphEingabe::RechnungBeendet(const Laufergebnis& e)
     if (IntEinstellungen[60] == 1)
         Textausgabe().ShowNewText(SprachText("Protokoll, Rechenlauf um " + zeit + " Uhr", "Calculation log, time " + zeit),
                                   RechenProtokoll);
-    if (e.Erfolgreich && RechnungErfolgreich) {
+    // A run that has not converged keeps its results and says they are shown: they count as
+    // present like those of a successful run.
+    if ((e.Erfolgreich && RechnungErfolgreich) || (e.MitErgebnissen && RechnungMitErgebnissen)) {
         ErgebnisseVorhanden = true;
         LastTitelKurz();
         ErgebnisGespeichert = false;
         ErgebnisBefehle(true);
         if (IntEinstellungen[64] == 1) NumErgebnisListe();
-        if (IntEinstellungen[65] == 1 || ErgebnisFensterOffen) ZeigeFormular("TErgGlobalFrm");
+        if (IntEinstellungen[65] == 1 || ErgebnisFensterOffen) {
+            ZeigeFormular("TErgGlobalFrm");
+            if (platform::Formular* f = Formulare().Suche("TErgGlobalFrm"); f && f->Gebaut() && f->Fenster()->x() == 0)
+                f->Fenster()->move(linksGemerkt_, f->Fenster()->y());
+        }
         if (GespeicherteErgZustand == 1) LadenSpeichernlschen1Click();
     } else {
         // The result collections may hold partly overwritten results: no result command stays on.

@@ -54,6 +54,17 @@ TEST(TextUmwandlung, Ganzzahl)
     }
 }
 
+TEST(TextUmwandlung, ErsteZeichen)
+{
+    EXPECT_EQ(ErsteZeichen("abc", 2), "ab");
+    EXPECT_EQ(ErsteZeichen("abc", 5), "abc");
+    EXPECT_EQ(ErsteZeichen("abc", 0), "");
+    // "Stäbe" has 5 characters in 6 bytes: a cut after the umlaut keeps it whole.
+    EXPECT_EQ(ErsteZeichen("Stäbe", 3), "Stä");
+    EXPECT_EQ(ErsteZeichen("Stäbe", 2), "St");
+    EXPECT_EQ(ErsteZeichen("Stäbe", 5), "Stäbe");
+}
+
 TEST(TextUmwandlung, ErsetzeAlle)
 {
     struct F { const char* text; const char* gesucht; const char* ersatz; const char* ergebnis; };

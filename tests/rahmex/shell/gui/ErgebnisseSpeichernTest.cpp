@@ -5,11 +5,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include <QLabel>
 #include <thread>
 
 #include "platform/core/Dateipfade.h"
 #include "platform/qt/FormRegister.h"
 #include "platform/qt/QtDispatcher.h"
+#include "rahmex/model/gui/ErgebnisPanel.h"
+#include "rahmex/model/gui/TGespeicherteErg.h"
 #include "rahmex/model/Einstellungen.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/output/TFrmFortschritt.h"
@@ -220,6 +224,21 @@ TEST_F(Ergebnissaetze, KombinationsbeschriftungGehtInDenTitelDesSatzes)
     ASSERT_EQ(ErgSpeicherListe.Count(), 1);
     EXPECT_EQ(ErgSpeicherListe[0].Bezeichnung, "LF1 + LF2 (LFK 1: Volllast)");
     EXPECT_TRUE(LFKombiTitel.empty());
+}
+
+TEST_F(Ergebnissaetze, F5BeiGezeigtemFensterListetDenNeuenSatz)
+{
+    ASSERT_TRUE(Rechne());
+    F5();
+    ASSERT_TRUE(GespeicherteGezeigt());
+    ASSERT_EQ(GespeicherteErg().Panel(1)->Titel()->text().toStdString(), "LF1 + LF2");
+    // Results not stored yet while the window is shown: the new set appears at once.
+    BelastungKurz = "LF2";
+    ErgebnisGespeichert = false;
+    F5();
+    ASSERT_EQ(ErgSpeicherListe.Count(), 2);
+    EXPECT_EQ(GespeicherteErg().Panel(2)->Titel()->text().toStdString(), "LF2");
+    EXPECT_TRUE(GespeicherteErg().Panel(2)->Markiert());
 }
 
 TEST_F(Ergebnissaetze, VorhandeneDateiWirdGelesenUndErgaenzt)

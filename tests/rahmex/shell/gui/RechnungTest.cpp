@@ -140,5 +140,21 @@ TEST_F(Rechnung, MisslungeneRechnungLaesstKeinenErgebnisbefehlAn)
     for (const char* n : ergebnisBefehle) EXPECT_FALSE(Aktion(n)->isEnabled()) << n;
 }
 
+TEST_F(Rechnung, NichtKonvergierterEndzustandZeigtSeineErgebnisse)
+{
+    // The final convergence limit is out of reach: the run ends not converged and says that its
+    // results are shown all the same.
+    Berechnungsparameter.KonvergenzFE1 = 1e-30;
+    Aktion("BerechnungKMatrix1")->trigger();
+    ASSERT_TRUE(WarteAufEnde());
+    EXPECT_FALSE(RechnungErfolgreich);
+    ASSERT_FALSE(dialoge.Texte().empty());
+    EXPECT_EQ(dialoge.Texte().back().rfind(SprachText("Keine konvergente Lösung erreicht !",
+                                                      "No convergent solution achieved !"), 0), 0u);
+    EXPECT_TRUE(ErgebnisseVorhanden);
+    EXPECT_FALSE(BelastungKurz.empty());
+    for (const char* n : ergebnisBefehle) EXPECT_TRUE(Aktion(n)->isEnabled()) << n;
+}
+
 } // namespace
 } // namespace rahmex::test
