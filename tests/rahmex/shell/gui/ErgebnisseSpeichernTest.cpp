@@ -1,4 +1,4 @@
-#include "HauptfensterFixture.h"
+#include "RechnungFixture.h"
 
 #include <cstdint>
 #include <cstring>
@@ -82,55 +82,18 @@ Bytes FremderKopf(std::int32_t magic, std::int32_t version, std::int32_t staebe,
     return b;
 }
 
-// The main window with the example frame from a file in the program folder, its progress
-// window, stand-ins of the result windows and the dispatcher over Qt's event queue; German texts.
-class Ergebnissaetze : public HauptfensterTest {
+// The calculation fixture (the example frame from a file in the program folder), German texts.
+class Ergebnissaetze : public RechnungsTest {
 protected:
     void SetUp() override
     {
-        HauptfensterTest::SetUp();
-        alt_ = platform::SetzeHauptThread(&dispatcher_);
-        Starte({SchreibeBeispiel()});
-        Formulare().Suche("TFrmFortschritt")->SetzeFenster(&FrmFortschritt(), false);
-        Formulare().Suche("TNumErg")->SetzeFenster(&NumErg(), false);
-        for (const char* n : {"TGrafErgFrm", "TErgGlobalFrm"}) Formulare().Suche(n)->SetzeFenster(new QWidget, true);
-        fenster->AktualisiereBefehle();
-        dialoge.Leeren();
+        RechnungsTest::SetUp();
         SpracheEnglisch = false;   // a first start runs in English; the texts below are German
-    }
-    void TearDown() override
-    {
-        if (fenster) fenster->Rechnung().Warte();
-        QApplication::processEvents();
-        HauptfensterTest::TearDown();
-        EntferneFrmFortschritt();
-        EntferneNumErg();
-        EntferneTextausgabe();
-        platform::SetzeHauptThread(alt_);
-    }
-    // F9, then the main thread's events until the end handler has shown the main window again
-    // (bounded: a run that never ends fails the test instead of hanging it).
-    bool Rechne()
-    {
-        Aktion("BerechnungKMatrix1")->trigger();
-        return WarteAufEnde();
-    }
-    bool WarteAufEnde()
-    {
-        for (int i = 0; i < 200000; ++i) {
-            QApplication::processEvents();
-            if (!fenster->Rechnung().Laeuft() && fenster->isVisible()) return true;
-            std::this_thread::yield();
-        }
-        return false;
     }
     void F5() { Aktion("LadenSpeichernlschen1")->trigger(); }
     static bool GespeicherteGezeigt() { return Formulare().Suche("TGespeicherteErg")->Sichtbar(); }
     std::string Ergebnisdatei() const { return Ordner() + "Stahlrahmen.erg"; }
     std::string Kopie() const { return Ordner() + "Stahlrahmen.er$"; }
-
-    platform::QtDispatcher dispatcher_;
-    platform::Dispatcher* alt_ = nullptr;
 };
 
 // --- Messages without anything to store ---------------------------------------------------------

@@ -1,6 +1,6 @@
 // Cancel of a running calculation from the progress window: the end handler finds the last
 // converged load step restored, or no results when the restore is switched off.
-#include "HauptfensterFixture.h"
+#include "RechnungFixture.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -77,21 +77,14 @@ struct Fall {
     Weg weg;
 };
 
-// The main window with the example frame in N load steps, the progress window and stand-ins of
-// the result windows, the dispatcher over Qt's event queue.
-class RechnungAbbruch : public HauptfensterTest, public ::testing::WithParamInterface<Fall> {
+// The calculation fixture with the example frame in N load steps and a stand-in of the load-step
+// diagram.
+class RechnungAbbruch : public RechnungsTest, public ::testing::WithParamInterface<Fall> {
 protected:
     void SetUp() override
     {
-        HauptfensterTest::SetUp();
-        alt_ = platform::SetzeHauptThread(&dispatcher_);
-        Starte({SchreibeBeispiel()});
-        Formulare().Suche("TFrmFortschritt")->SetzeFenster(&FrmFortschritt(), false);
-        Formulare().Suche("TNumErg")->SetzeFenster(&NumErg(), false);
-        for (const char* n : {"TGrafErgFrm", "TErgGlobalFrm", "TLastWegDiagramm"})
-            Formulare().Suche(n)->SetzeFenster(new QWidget, true);
-        fenster->AktualisiereBefehle();
-        dialoge.Leeren();
+        RechnungsTest::SetUp();
+        Platzhalter({"TLastWegDiagramm"});
         Berechnungsparameter.AnzLastschritte = N;
         Berechnungsparameter.AnzItLS = IterationenJeSchritt;
         Berechnungsparameter.KonvergenzFE2 = 1e-30;
@@ -105,13 +98,7 @@ protected:
     void TearDown() override
     {
         RechnungAbbrechen.store(true); // a run left over by a failed check ends at once
-        if (fenster) fenster->Rechnung().Warte();
-        QApplication::processEvents();
-        HauptfensterTest::TearDown();
-        EntferneFrmFortschritt();
-        EntferneNumErg();
-        EntferneTextausgabe();
-        platform::SetzeHauptThread(alt_);
+        RechnungsTest::TearDown();
     }
 
     void DrueckeAbbruch(Weg w)
@@ -154,9 +141,6 @@ protected:
         if (std::regex_search(log, m, de) || std::regex_search(log, m, en)) return std::stoi(m[1].str());
         return 0;
     }
-
-    platform::QtDispatcher dispatcher_;
-    platform::Dispatcher* alt_ = nullptr;
 };
 
 TEST_P(RechnungAbbruch, NachKonvergiertemSchritt)

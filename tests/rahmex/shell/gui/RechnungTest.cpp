@@ -1,4 +1,4 @@
-#include "HauptfensterFixture.h"
+#include "RechnungFixture.h"
 
 #include <QComboBox>
 
@@ -21,46 +21,9 @@ namespace {
 
 constexpr const char* ergebnisBefehle[] = {"mn_DelErgebnis", "mn_ErgNum", "mn_ErgGrafEinzel", "mn_ErgGrafGesamt"};
 
-// The main window with its progress window and stand-ins of the result windows, the dispatcher
-// over Qt's event queue, and the example frame loaded.
-class Rechnung : public HauptfensterTest {
+class Rechnung : public RechnungsTest {
 protected:
-    void SetUp() override
-    {
-        HauptfensterTest::SetUp();
-        alt_ = platform::SetzeHauptThread(&dispatcher_);
-        Starte({SchreibeBeispiel()});
-        Formulare().Suche("TFrmFortschritt")->SetzeFenster(&FrmFortschritt(), false);
-        Formulare().Suche("TNumErg")->SetzeFenster(&NumErg(), false);
-        for (const char* n : {"TGrafErgFrm", "TErgGlobalFrm"}) Formulare().Suche(n)->SetzeFenster(new QWidget, true);
-        fenster->AktualisiereBefehle();
-        dialoge.Leeren();
-    }
-    void TearDown() override
-    {
-        if (fenster) fenster->Rechnung().Warte();
-        QApplication::processEvents();
-        HauptfensterTest::TearDown();
-        EntferneFrmFortschritt();
-        EntferneNumErg();
-        EntferneTextausgabe();
-        platform::SetzeHauptThread(alt_);
-    }
-    // Runs the main thread's events until the end handler has shown the main window again
-    // (bounded: a run that never ends fails the test instead of hanging it).
-    bool WarteAufEnde()
-    {
-        for (int i = 0; i < 200000; ++i) {
-            QApplication::processEvents();
-            if (!fenster->Rechnung().Laeuft() && fenster->isVisible()) return true;
-            std::this_thread::yield();
-        }
-        return false;
-    }
     static std::string TextTitel(int i) { return Textausgabe().TitelListe()->itemText(i).toStdString(); }
-
-    platform::QtDispatcher dispatcher_;
-    platform::Dispatcher* alt_ = nullptr;
 };
 
 TEST_F(Rechnung, FehlerImSystemZeigtDieMeldungUndStartetNichts)

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "HauptfensterFixture.h"
+
+#include <initializer_list>
+#include <thread>
+
+#include "platform/qt/FormRegister.h"
+#include "platform/qt/QtDispatcher.h"
+#include "rahmex/output/TFrmFortschritt.h"
+#include "rahmex/output/TNumErg.h"
+#include "rahmex/output/TTextausgabe.h"
+#include "rahmex/shell/Fensterliste.h"
+
+namespace rahmex::test {
+
+// The main window with the example frame loaded, its progress window and numeric report
+// dialog, stand-ins of the result windows and the dispatcher over Qt's event queue.
+class RechnungsTest : public HauptfensterTest {
+protected:
+    void SetUp() override
+    {
+        HauptfensterTest::SetUp();
+        alt_ = platform::SetzeHauptThread(&dispatcher_);
+        Starte({SchreibeBeispiel()});
+        Formulare().Suche("TFrmFortschritt")->SetzeFenster(&FrmFortschritt(), false);
+        Formulare().Suche("TNumErg")->SetzeFenster(&NumErg(), false);
+        Platzhalter({"TGrafErgFrm", "TErgGlobalFrm"});
+        dialoge.Leeren();
+    }
+    void TearDown() override
+    {
+        if (fenster) fenster->Rechnung().Warte();
+        QApplication::processEvents();
+        HauptfensterTest::TearDown();
+        EntferneFrmFortschritt();
+        EntferneNumErg();
+        EntferneTextausgabe();
+        platform::SetzeHauptThread(alt_);
+    }
+
+    // Plain widgets stand in for windows not built yet, so their commands are available.
+    void Platzhalter(std::initializer_list<const char*> namen)
+    {
+        for (const char* n : namen) Formulare().Suche(n)->SetzeFenster(new QWidget, true);
+        fenster->AktualisiereBefehle();
+    }
+    // F9, then waits for the end handler.
+    bool Rechne()
+    {
+        Aktion("BerechnungKMatrix1")->trigger();
+        return WarteAufEnde();
+    }
+    // Runs the main thread's events until the end handler has shown the main window again
+    // (bounded: a run that never ends fails the test instead of hanging it).
+    bool WarteAufEnde()
+    {
+        for (int i = 0; i < 200000; ++i) {
+            QApplication::processEvents();
+            if (!fenster->Rechnung().Laeuft() && fenster->isVisible()) return true;
+            std::this_thread::yield();
+        }
+        return false;
+    }
+
+    platform::QtDispatcher dispatcher_;
+    platform::Dispatcher* alt_ = nullptr;
+};
+
+} // namespace rahmex::test
