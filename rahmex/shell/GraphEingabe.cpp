@@ -279,6 +279,8 @@ void TGraphEingabe::SchliesseModellFenster()
         if (platform::Formular* f = Formulare().Suche("TErgGlobalFrm")) f->Schliesse();
     for (const char* n : {"TGrafErgFrm", "TGespeicherteErg", "TLastfallFrm"})
         if (platform::Formular* f = Formulare().Suche(n)) f->Schliesse();
+    // The stored sets of the old model are not shown again after the next calculation.
+    GespeicherteErgZustand = 0;
 }
 
 void TGraphEingabe::ZoomeGesamtsystem()

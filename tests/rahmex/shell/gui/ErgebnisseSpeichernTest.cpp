@@ -16,6 +16,7 @@
 #include "rahmex/model/gui/TGespeicherteErg.h"
 #include "rahmex/model/Einstellungen.h"
 #include "rahmex/model/Globals.h"
+#include "rahmex/model/Lebenszyklus.h"
 #include "rahmex/output/TFrmFortschritt.h"
 #include "rahmex/output/TNumErg.h"
 #include "rahmex/output/TTextausgabe.h"
@@ -282,6 +283,10 @@ TEST_P(FensterUmRechnung, SchliessenUndNachErfolgSpeichernUndZeigen)
         EXPECT_EQ(ErgSpeicherListe.Count(), 1);
         EXPECT_FALSE(ErgebnisseVorhanden);
     }
+    // Another model: the window of the old model's sets does not come back.
+    NeuesSystem();
+    EXPECT_EQ(GespeicherteErgZustand, 0);
+    EXPECT_FALSE(GespeicherteGezeigt());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ergebnissaetze, FensterUmRechnung,
