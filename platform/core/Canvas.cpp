@@ -17,4 +17,12 @@ Groesse GedrehteGroesse(int w, int h, int winkel)
     return {RoundPix(w * c + h * s), RoundPix(w * s + h * c)};
 }
 
+void SetzeStiftFarbe(Canvas& c, Farbe farbe, int breite)
+{
+    Stift s = c.AktStift();
+    s.farbe = farbe;
+    s.breite = breite;
+    c.SetzeStift(s);
+}
+
 } // namespace platform

@@ -112,6 +112,9 @@ public:
     virtual int PixelProZoll() const { return 96; }
 };
 
+// Keeps the style of the current pen and sets its colour and width.
+void SetzeStiftFarbe(Canvas& c, Farbe farbe, int breite);
+
 // Box of a text of width w and height h rotated by winkel (tenths of a degree).
 Groesse GedrehteGroesse(int w, int h, int winkel);
 

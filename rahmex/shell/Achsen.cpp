@@ -14,10 +14,7 @@ namespace {
 
 void Farben(platform::Canvas& c, platform::Farbe f)
 {
-    platform::Stift s = c.AktStift();
-    s.farbe = f;
-    s.breite = 1;
-    c.SetzeStift(s);
+    platform::SetzeStiftFarbe(c, f, 1);
     c.SetzeBuerste({f, platform::BuersteStil::Solid});
     platform::Schrift schrift = c.AktSchrift();
     schrift.farbe = f;

@@ -24,10 +24,7 @@ inline constexpr platform::Farbe Grau = platform::RGB(128, 128, 128);
 
 void Farben(platform::Canvas& c, platform::Farbe f)
 {
-    platform::Stift s = c.AktStift();
-    s.farbe = f;
-    s.breite = 1;
-    c.SetzeStift(s);
+    platform::SetzeStiftFarbe(c, f, 1);
     platform::Schrift schrift = c.AktSchrift();
     schrift.farbe = f;
     c.SetzeSchrift(schrift);

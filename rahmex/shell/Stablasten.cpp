@@ -26,14 +26,6 @@ inline constexpr int PosFarbeVordehnung = 96;
 inline constexpr int PosFarbeEinzellast = 97;
 inline constexpr platform::Farbe Federfarbe = platform::RGB(128, 0, 128);
 
-void Stift(platform::Canvas& c, platform::Farbe f, int breite)
-{
-    platform::Stift s = c.AktStift();
-    s.farbe = f;
-    s.breite = breite;
-    c.SetzeStift(s);
-}
-
 void Schriftfarbe(platform::Canvas& c, platform::Farbe f)
 {
     platform::Schrift s = c.AktSchrift();
@@ -60,7 +52,7 @@ void StabmomentText(platform::Canvas& c, int x, int y, int radius, double wert, 
 void Feder(platform::Canvas& c, const TBelastung& b)
 {
     const platform::Farbe f = b.Selected ? platform::clRed : Federfarbe;
-    Stift(c, f, 1);
+    platform::SetzeStiftFarbe(c, f, 1);
     Schriftfarbe(c, b.Selected ? platform::clRed : platform::clBlack);
     Buerste(c, platform::BuersteStil::Solid);
     const int x1 = b.x1Pix, y1 = b.y1Pix, x2 = b.x2Pix, y2 = b.y2Pix;
@@ -126,13 +118,13 @@ void ZeichneStablasten(platform::Canvas& c, const TBelastung& b)
     case Lastart::LinienlastLokalY:
     case Lastart::LinienlastGlobalX:
     case Lastart::LinienlastGlobalY:
-        Stift(c, farbe(PosFarbeLinienlast), z.LinienlastStrichstaerke);
+        platform::SetzeStiftFarbe(c, farbe(PosFarbeLinienlast), z.LinienlastStrichstaerke);
         ZeichneLastsymbol(c, b.x1Pix, b.y1Pix, b.x2Pix, b.y2Pix, b.x3Pix, b.y3Pix, b.x4Pix, b.y4Pix, b.Wert1, b.Wert2,
                           b.Typ);
         break;
     case Lastart::LinienlastProjektionX:
     case Lastart::LinienlastProjektionY:
-        Stift(c, farbe(PosFarbeLinienlast), z.LinienlastStrichstaerke);
+        platform::SetzeStiftFarbe(c, farbe(PosFarbeLinienlast), z.LinienlastStrichstaerke);
         ZeichneLastsymbol(c, b.x1bPix, b.y1bPix, b.x2Pix, b.y2Pix, b.x3Pix, b.y3Pix, b.x4bPix, b.y4bPix, b.Wert1,
                           b.Wert2, 2);
         c.Polylinie({{b.x1Pix, b.y1Pix}, {b.x1bPix, b.y1bPix}, {b.x4bPix, b.y4bPix}, {b.x4Pix, b.y4Pix}});
@@ -145,21 +137,21 @@ void ZeichneStablasten(platform::Canvas& c, const TBelastung& b)
     case Lastart::EinzelkraftGlobalSchraeg: {
         // A force of zero gives no direction: no arrow.
         if (b.x1Pix == b.x2Pix && b.y1Pix == b.y2Pix) break;
-        Stift(c, farbe(PosFarbeEinzellast), z.EinzellastStrichstaerke);
+        platform::SetzeStiftFarbe(c, farbe(PosFarbeEinzellast), z.EinzellastStrichstaerke);
         const bool wert2 = b.Typ == Lastart::EinzelkraftLokalY || b.Typ == Lastart::EinzelkraftGlobalY;
         ZeichneKraftpfeil(c, b.x1Pix, b.y1Pix, b.x2Pix, b.y2Pix, wert2 ? b.Wert2 : b.Wert1);
         break;
     }
     case Lastart::Moment:
-        Stift(c, farbe(PosFarbeEinzellast), z.EinzellastStrichstaerke);
+        platform::SetzeStiftFarbe(c, farbe(PosFarbeEinzellast), z.EinzellastStrichstaerke);
         ZeichneStabmoment(c, b.x1Pix, b.y1Pix, b.x1bPix - b.x1Pix, b.Wert1);
         break;
     case Lastart::Verdrehung:
-        Stift(c, farbe(PosFarbeEinzellast), z.EinzellastStrichstaerke);
+        platform::SetzeStiftFarbe(c, farbe(PosFarbeEinzellast), z.EinzellastStrichstaerke);
         ZeichneStabverdrehung(c, b.x1Pix, b.y1Pix, b.x1bPix - b.x1Pix, b.Wert1);
         break;
     case Lastart::Vordehnung:
-        Stift(c, farbe(PosFarbeVordehnung), z.VordehnungStrichstaerke);
+        platform::SetzeStiftFarbe(c, farbe(PosFarbeVordehnung), z.VordehnungStrichstaerke);
         ZeichneLastsymbol(c, b.x1Pix, b.y1Pix, b.x2Pix, b.y2Pix, b.x3Pix, b.y3Pix, b.x4Pix, b.y4Pix, b.Wert1, b.Wert2,
                           Lastart::Vordehnung);
         break;
@@ -169,7 +161,7 @@ void ZeichneStablasten(platform::Canvas& c, const TBelastung& b)
         break;
     case Lastart::Bettung:
         if (!FedernAnzeigen) break;
-        Stift(c, farbe(PosFarbeLinienlast), z.LinienlastStrichstaerke);
+        platform::SetzeStiftFarbe(c, farbe(PosFarbeLinienlast), z.LinienlastStrichstaerke);
         ZeichneLastsymbol(c, b.x1Pix, b.y1Pix, b.x2Pix, b.y2Pix, b.x3Pix, b.y3Pix, b.x4Pix, b.y4Pix, b.xAnfg, b.xEnde,
                           Lastart::Bettung);
         break;

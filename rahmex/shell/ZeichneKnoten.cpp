@@ -19,14 +19,6 @@ inline constexpr int PosKnotenkreuz = 29;
 inline constexpr int Fest = 2;
 inline constexpr int Feder = 1;
 
-void SetzeStift(platform::Canvas& c, platform::Farbe f, int breite)
-{
-    platform::Stift s = c.AktStift();
-    s.farbe = f;
-    s.breite = breite;
-    c.SetzeStift(s);
-}
-
 void Auflager(platform::Canvas& c, const TKnoten& k, int x, int y)
 {
     if (k.xT == Fest && k.yT == Fest && k.rT == Fest) {
@@ -66,7 +58,7 @@ void ZeichneKnoten(platform::Canvas& c, int index)
     const int x = k->xPix, y = k->yPix;
     const TZeichenparameter& z = Zeichenparameter;
 
-    SetzeStift(c, k->Selected ? platform::clRed : z.KnotenFarbe, z.KnotenStrichstaerke);
+    platform::SetzeStiftFarbe(c, k->Selected ? platform::clRed : z.KnotenFarbe, z.KnotenStrichstaerke);
     platform::Schrift s = c.AktSchrift();
     s.farbe = k->Selected ? platform::clRed : platform::clBlue;
     c.SetzeSchrift(s);
@@ -78,7 +70,7 @@ void ZeichneKnoten(platform::Canvas& c, int index)
     }
 
     c.SetzeBuerste({c.AktBuerste().farbe, platform::BuersteStil::Solid});
-    SetzeStift(c, k->Selected ? platform::clRed : z.LagerFarbe, z.LagerStrichstaerke);
+    platform::SetzeStiftFarbe(c, k->Selected ? platform::clRed : z.LagerFarbe, z.LagerStrichstaerke);
     Auflager(c, *k, x, y);
     Auflagerbreiten(c, *k, x, y);
 }

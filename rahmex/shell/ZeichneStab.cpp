@@ -25,14 +25,6 @@ inline constexpr int PosFaser = 30;
 inline constexpr int PosNurAusgewaehlte = 37;
 inline constexpr int PosStablaengen = 109;
 
-void Stift(platform::Canvas& c, platform::Farbe f, int breite)
-{
-    platform::Stift s = c.AktStift();
-    s.farbe = f;
-    s.breite = breite;
-    c.SetzeStift(s);
-}
-
 // Angle of a label along the bar, turned so that the text never stands upside down.
 double Lesewinkel(const TKnoten& a, const TKnoten& e)
 {
@@ -63,7 +55,7 @@ void Stab(platform::Canvas& c, int nr, TStab& s)
     // Bar line; with results shown for the selected bars only, those keep the bar colour.
     platform::Farbe farbe = s.Selected ? platform::clRed : z.StabFarbe;
     if (IntEinstellungen[PosNurAusgewaehlte] == 1 && s.Selected && ErgebnisAnzeige > 0) farbe = z.StabFarbe;
-    Stift(c, farbe, z.StabStrichstaerke);
+    platform::SetzeStiftFarbe(c, farbe, z.StabStrichstaerke);
     if (s.StabTyp == 0) {
         c.Linie(a->xPix, a->yPix, e->xPix, e->yPix);
         if (s.TypAnf[3] == 0) ZeichneGelenk(c, a->xPix, a->yPix, e->xPix, e->yPix);
@@ -72,7 +64,7 @@ void Stab(platform::Canvas& c, int nr, TStab& s)
         ZeichneStrichlinie(c, a->xPix, a->yPix, e->xPix, e->yPix);
     }
 
-    Stift(c, s.Selected ? farbe : z.FaserFarbe, z.FaserStrichstaerke);
+    platform::SetzeStiftFarbe(c, s.Selected ? farbe : z.FaserFarbe, z.FaserStrichstaerke);
     if (IntEinstellungen[PosFaser] == 1) ZeichneStabFaser(c, a->xPix, a->yPix, e->xPix, e->yPix);
 
     const int mx = (a->xPix + e->xPix) / 2, my = (a->yPix + e->yPix) / 2;

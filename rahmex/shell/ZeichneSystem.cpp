@@ -56,10 +56,7 @@ void ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unt
     if (TLastfall* lf0 = LastfallListe.Zeiger(0)) lf0->Anzeige = true;
     Lasten(c);
 
-    platform::Stift s = c.AktStift();
-    s.farbe = Zeichenparameter.KnotenFarbe;
-    s.breite = Zeichenparameter.KnotenStrichstaerke;
-    c.SetzeStift(s);
+    platform::SetzeStiftFarbe(c, Zeichenparameter.KnotenFarbe, Zeichenparameter.KnotenStrichstaerke);
     for (int i = 0; i < KnotenListe.Count(); ++i) ZeichneKnoten(c, i);
 
     if (!GrafikDruckAktiv) TextblockBreite = ZeichneTextblock(c, rechts, unten);
