@@ -91,6 +91,13 @@ std::string Trimme(std::string_view text)
     return std::string(text.substr(a, e - a));
 }
 
+double LiesZahlMitKomma(std::string_view text)
+{
+    std::string s(text);
+    if (const auto p = s.find(','); p != std::string::npos) s[p] = '.';
+    return LiesZahlNachsichtig(Trimme(s));
+}
+
 std::string ErsteZeichen(std::string_view text, std::size_t n)
 {
     std::size_t zeichen = 0;

@@ -24,6 +24,10 @@ std::string ErsteZeichen(std::string_view text, std::size_t n);
 // number is out of the Double range. Leading blanks are not skipped.
 double LiesZahlNachsichtig(std::string_view text);
 
+// LiesZahlNachsichtig of the trimmed text with its first ',' taken as the decimal point
+// (numbers typed with either separator).
+double LiesZahlMitKomma(std::string_view text);
+
 // Strict number conversion with '.' as decimal point and an optional exponent: the whole
 // text must be one number; none otherwise or when it lies outside the Extended range.
 std::optional<long double> LiesZahlStreng(std::string_view text);

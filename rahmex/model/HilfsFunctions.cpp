@@ -61,10 +61,7 @@ std::string SprachText(const std::string& deutsch, const std::string& englisch)
 
 double TextZuZahl(const std::string& text)
 {
-    std::string s = text;
-    const auto p = s.find(',');
-    if (p != std::string::npos) s[p] = '.';
-    return platform::LiesZahlNachsichtig(platform::Trimme(s));
+    return platform::LiesZahlMitKomma(text);
 }
 
 std::int32_t TextZuInt(const std::string& text)

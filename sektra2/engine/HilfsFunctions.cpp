@@ -36,10 +36,7 @@ std::string SprachText(const std::string& deutsch, const std::string& englisch)
 
 double TextZuZahl(const std::string& text)
 {
-    std::string s = text;
-    const auto p = s.find(',');
-    if (p != std::string::npos) s[p] = '.';
-    return platform::LiesZahlNachsichtig(platform::Trimme(s));
+    return platform::LiesZahlMitKomma(text);
 }
 
 std::string ZahlZuText(std::int32_t dezimalen, std::int32_t kuerzen, double wert)
