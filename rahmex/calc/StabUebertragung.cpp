@@ -65,6 +65,22 @@ bool Stabelement::BibliotheksSteifigkeit(double xL)
     return FrageBibliothek(xL, w_.Bib.EI, w_.Bib.EA, s.k0, s.eps0, s.deps_dM, s.dkz_dN);
 }
 
+void Stabelement::NachgiebigkeitAusBibliothek()
+{
+    TStab& s = s_;
+    const double k0 = s.k0, eps0 = s.eps0, dM = s.deps_dM, dN = s.dkz_dN;
+    if (BibliotheksSteifigkeit((s.xx + s.dx2) / s.LGes)) {
+        SetzeNachgiebigkeiten(w_.Bib.EI, w_.Bib.EA);
+        return;
+    }
+    // No answer: the bar keeps its flexibilities and strain plane and is marked.
+    s.FalscheBiegesteifigkeit = true;
+    s.k0 = k0;
+    s.eps0 = eps0;
+    s.deps_dM = dM;
+    s.dkz_dN = dN;
+}
+
 void Stabelement::SetzeNachgiebigkeiten(double EI, double EA)
 {
     TStab& s = s_;
@@ -111,23 +127,11 @@ void Stabelement::SchaetzeDehnungsebene(double M, double N)
 
 void Stabelement::TeileSchritt(int m)
 {
-    TStab& s = s_;
     w_.J = m;
     w_.K = m;
     w_.c = w_.c / m;
     SetzeSchrittPotenzen();
-    if (IstGevoutet() && IstBibliotheksTyp(StabQuerschnitt().Typ)) {
-        const double k0 = s.k0, eps0 = s.eps0, dM = s.deps_dM, dN = s.dkz_dN;
-        if (BibliotheksSteifigkeit((s.xx + s.dx2) / s.LGes)) {
-            SetzeNachgiebigkeiten(w_.Bib.EI, w_.Bib.EA);
-        } else {
-            s.FalscheBiegesteifigkeit = true;
-            s.k0 = k0;
-            s.eps0 = eps0;
-            s.deps_dM = dM;
-            s.dkz_dN = dN;
-        }
-    }
+    if (IstGevoutet() && IstBibliotheksTyp(StabQuerschnitt().Typ)) NachgiebigkeitAusBibliothek();
     w_.vorhanden = false;
     Teilschritt(w_.c);
     w_.vorhanden = false;
@@ -307,16 +311,7 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                 if (linTyp && voute) VouteLinear(w_.c / 2 + s.xx);
                 if (bibNichtlinear && !w_.vorhanden) {
                     SchaetzeDehnungsebene(s.My, s.Nx);
-                    const double k0 = s.k0, eps0 = s.eps0, dM = s.deps_dM, dN = s.dkz_dN;
-                    if (BibliotheksSteifigkeit((s.xx + s.dx2) / s.LGes)) {
-                        SetzeNachgiebigkeiten(w_.Bib.EI, w_.Bib.EA);
-                    } else {
-                        s.FalscheBiegesteifigkeit = true;
-                        s.k0 = k0;
-                        s.eps0 = eps0;
-                        s.deps_dM = dM;
-                        s.dkz_dN = dN;
-                    }
+                    NachgiebigkeitAusBibliothek();
                 }
                 if (bibTyp && !s.Nichtlinear) {
                     s.F_EI = 1.0 / (s.My >= 0 ? q.EI_p : q.EI_n);

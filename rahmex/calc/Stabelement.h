@@ -98,6 +98,9 @@ private:
     void SetzeSchrittPotenzen();
     void TeileSchritt(int m);
     void SchaetzeDehnungsebene(double M, double N);
+    // Flexibilities from the library at the middle of the step; without an answer the bar
+    // keeps its old values and strain plane and is marked FalscheBiegesteifigkeit.
+    void NachgiebigkeitAusBibliothek();
     bool FrageBibliothek(double xL, double& EI, double& EA, double& k, double& e, double& dM, double& dN);
     void Ergebnispunkt(ErgebnisSchreiber* erg, bool schreiben);
     void Lastelement(TBelastungR& L);
