@@ -53,39 +53,6 @@ int Baustoff(bool beton)
     return BaustoffListe.Count() - 1;
 }
 
-TStab& Stab(int a, int e, int q, Feld1<int, 3> anf, Feld1<int, 3> end)
-{
-    TStab& s = NeuerStab(StabListe);
-    s.KnA = a;
-    s.KnE = e;
-    s.QNrA = s.QNrE = q;
-    s.TypAnf = anf;
-    s.TypEnd = end;
-    return s;
-}
-
-TBelastung& Last(TStab& s, int typ, double w1, double w2, double xa, double xe, int lastfall)
-{
-    TBelastung& b = s.Last1F.Add();
-    b.Typ = typ;
-    b.Wert1 = w1;
-    b.Wert2 = w2;
-    b.xAnfg = xa;
-    b.xEnde = xe;
-    b.Lastfall = lastfall;
-    return b;
-}
-
-TKnotenlast& Knotenlast(int knoten, int typ, double w, int lastfall)
-{
-    TKnotenlast& k = KnotenlastListe.Add();
-    k.KnNr = knoten;
-    k.Typ = typ;
-    k.Wert1 = w;
-    k.Lastfall = lastfall;
-    return k;
-}
-
 void Rahmen()
 {
     const int q = Linear();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ModellBausteine.h"
 #include "PruefBibliothek.h"
 #include "platform/core/Dialoge.h"
 #include "rahmex/model/Globals.h"
@@ -21,10 +22,9 @@ int Linear(double EI = 1e4, double GA = 1e12, double EA = 1e6, const std::string
 TQuerschnitt& Querschnitt(int typ, const std::string& name);
 // A material; concrete or steel.
 int Baustoff(bool beton);
-// A bar from node a to node e with section q at both ends, all ends held unless given.
-TStab& Stab(int a, int e, int q, Feld1<int, 3> anf = {{1, 1, 1}}, Feld1<int, 3> end = {{1, 1, 1}});
-TBelastung& Last(TStab& s, int typ, double w1, double w2, double xa, double xe, int lastfall = 1);
-TKnotenlast& Knotenlast(int knoten, int typ, double w, int lastfall = 1);
+using Bausteine::Knotenlast;
+using Bausteine::Last;
+using Bausteine::Stab;
 // A portal frame that passes the check: two clamped columns and a beam, section 0 (linear).
 void Rahmen();
 } // namespace Modell

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../ModellBausteine.h"
 #include "platform/core/Dialoge.h"
 #include "rahmex/calc/Rechnung.h"
 #include "rahmex/model/Globals.h"
@@ -22,11 +23,10 @@ void NeuesModell(int anzLastschritte);
 int Knoten(double x, double y, Lager lager = Lager::Frei);
 // A linear section (type 1, shape code 0); shear is negligible with the default GA.
 int Linear(double EI, double EA = 1e8, double GA = 1e14);
-// A bar from node a to node e, every end held unless given.
-TStab& Stab(int a, int e, int q, Feld1<int, 3> anf = {{1, 1, 1}}, Feld1<int, 3> end = {{1, 1, 1}});
+using Bausteine::Knotenlast;
+using Bausteine::Stab;
 // A bar load over the whole bar unless positions are given.
 TBelastung& Stablast(int stab, int typ, double w1, double w2 = 0.0, double xa = 0.0, double xe = -1.0, int lastfall = 1);
-TKnotenlast& Knotenlast(int knoten, int typ, double wert, int lastfall = 1);
 // A linear spring law (kN/m, kN/m², kNm/rad) in both directions.
 int Feder(double k);
 
