@@ -1,10 +1,7 @@
 #include "bench/BenchBaustoffe.h"
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <string>
-
-#include "platform/core/Sammlung.h"
+#include "rahmex/calc/StabTestModell.h"
 #include "rahmex/calc/Sektra2Bibliothek.h"
 #include "rahmex/calc/Stabelement.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -60,66 +57,36 @@ void StahlbetonQuerschnitt(Sektra2Bibliothek& bib, TQuerschnitt& q)
 // One bar of 5 m between two nodes, clamped at both ends, under a line load, its end node
 // moved and turned; the reinforced-concrete bar well into the cracked range.
 struct Modell {
-    platform::Sammlung<TKnoten> knoten;
-    platform::Sammlung<TStab> staebe;
-    platform::Sammlung<TQuerschnitt> querschnitte;
-    platform::Sammlung<TFeder> federn;
-    platform::Sammlung<TLastfall> lastfaelle;
-    TBerechnungsparameter parameter;
-    IntEinstellungsFeld einstellungen{};
-    std::string warnungen;
-    int aktNr = -1;
-    std::atomic<bool> abbrechen{false}, stoppen{false};
-    Rechenlauf lauf{warnungen, aktNr, abbrechen, stoppen};
-    StabUmgebung umgebung{knoten, querschnitte, federn, lastfaelle, parameter, einstellungen, 1, lauf};
+    test::StabTestModell m;
     Sektra2Bibliothek bibliothek;
+    StabUmgebung umgebung;
 
-    explicit Modell(Art art)
-    {
-        RealEinstellungsFeld re{};
-        SetzeRechenStandardEinstellungen(einstellungen, re);
-        UebernehmeBerechnungskriterien(parameter, einstellungen, re);
-        parameter.SteigungKehrwert = 1.0 / parameter.Steigung;
-        TLastfall& lf = lastfaelle.Add();
-        lf.Berechnet = true;
-        lf.RFaktor = lf.AktLastfaktor = 1.0;
-        knoten.Add();
-        knoten.Add().xReal = 5.0;
-        TQuerschnitt& q = querschnitte.Add();
-        if (art == Art::Stahlbeton) {
-            StahlbetonQuerschnitt(bibliothek, q);
-            lauf.Bibliothek = &bibliothek;
-        } else {
-            q.Typ = QSTyp::Linear;
-            q.EI = 2e4;
-            q.GA = 5e5;
-            q.EA = 1e6;
-        }
-        TStab& s = NeuerStab(staebe);
-        s.KnA = 0;
-        s.KnE = 1;
-        for (int k = 1; k <= 3; ++k) s.TypAnf[k] = s.TypEnd[k] = 1;
-        s.Last1F.Add().Typ = Lastart::LinienlastLokalY;
-        s.Last1F[0].Wert1 = 10.0;
-        s.Last1F[0].xEnde = -1;
-        if (art == Art::Gebettet) {
-            TFeder& f = federn.Add();
-            f.FederD = f.FederZ = 2e4;
-            TBelastung& b = s.Last1F.Add();
-            b.Typ = Lastart::Bettung;
-            b.Wert1 = 1.0;
-        }
-        Stabelement(s, 0, umgebung).Init();
-        if (art == Art::Stahlbeton) {
-            knoten[1].wY = -10e-3;
-            knoten[1].phiR = 2e-3;
-        } else {
-            knoten[1].wX = 1e-4;
-            knoten[1].wY = -2e-3;
-            knoten[1].phiR = 1e-3;
-        }
-    }
+    explicit Modell(Art art) : umgebung(Baue(art)) {}
     ~Modell() { sektra2::SetzeSektra2Zurueck(); }
+
+    StabUmgebung Baue(Art art)
+    {
+        int q = 0;
+        if (art == Art::Stahlbeton) {
+            StahlbetonQuerschnitt(bibliothek, m.Querschnitte.Add());
+            m.Lauf.Bibliothek = &bibliothek;
+        } else {
+            q = m.LinearerQuerschnitt(2e4, 5e5, 1e6);
+        }
+        TStab& s = m.StabZwischen(0.0, 0.0, 5.0, 0.0, q);
+        m.Last(s, Lastart::LinienlastLokalY, 10.0, 0.0, 0.0, -1.0, 0);
+        if (art == Art::Gebettet) m.Last(s, Lastart::Bettung, 1.0, 0.0, m.LinearesFedergesetz(2e4), 0.0, 0);
+        m.Init(0);
+        if (art == Art::Stahlbeton) {
+            m.Knoten[1].wY = -10e-3;
+            m.Knoten[1].phiR = 2e-3;
+        } else {
+            m.Knoten[1].wX = 1e-4;
+            m.Knoten[1].wY = -2e-3;
+            m.Knoten[1].phiR = 1e-3;
+        }
+        return m.Umgebung();
+    }
 };
 
 // Solves the bar for the given end displacements and forms its tangent matrix, starting from
@@ -129,10 +96,10 @@ void Stab(benchmark::State& state, Art art)
     Modell m(art);
     TMatrix6x6 M;
     TVektor6 F;
-    Stabelement e(m.staebe[0], 0, m.umgebung);
+    Stabelement e(m.m.Staebe[0], 0, m.umgebung);
     // the first solution uses the linear values; the library's stiffness from the second on
     for (int i = 0; i < 3; ++i) e.GetLokaleSteifigkeitsmatrix(M, F);
-    if (m.staebe[0].StabNichtKonvergiert) state.SkipWithError("bar did not converge");
+    if (m.m.Staebe[0].StabNichtKonvergiert) state.SkipWithError("bar did not converge");
     for (auto _ : state) {
         e.GetLokaleSteifigkeitsmatrix(M, F);
         benchmark::DoNotOptimize(F[1]);
