@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace rahmex {
 namespace {
-
-constexpr double Pi = 3.1415926535897932385;
 
 double Interp(double a, double b, double t) { return (1.0 - t) * a + t * b; }
 double Ev(const TQuerschnitt& a, const TQuerschnitt& b, int k, double t) { return Interp(a.ExtraVar[k], b.ExtraVar[k], t); }
@@ -177,7 +176,7 @@ void Stabergebnispunkte::Bewehrung(Stabelement& el, std::size_t n, double t)
             const double v16 = Ev(SA, SE, 16, t), v17 = Ev(SA, SE, 17, t), v18 = Ev(SA, SE, 18, t),
                          v19 = Ev(SA, SE, 19, t);
             if (form == 1) Ac = v16 * v17 - v18 * v19;
-            else if (form == 2) Ac = Pi * (v16 * v16 - v18 * v18);
+            else if (form == 2) Ac = std::numbers::pi * (v16 * v16 - v18 * v18);
             else if (form == 3) Ac = v16 * v17 + v18 * v19;
         }
         const bool negativ = SA.TypR == 1 && form != 2 && s.My <= 0;
@@ -213,7 +212,7 @@ void Stabergebnispunkte::Bewehrung(Stabelement& el, std::size_t n, double t)
     case QSTyp::Schleuderbeton: {
         auto summe = [](const TQuerschnitt& q) {
             double a = 0.0;
-            for (int k : {17, 27, 37}) a += Pi * q.ExtraVar[k] * q.ExtraVar[k] / 400.0 * q.ExtraVar[k + 1];
+            for (int k : {17, 27, 37}) a += std::numbers::pi * q.ExtraVar[k] * q.ExtraVar[k] / 400.0 * q.ExtraVar[k + 1];
             return a;
         };
         E_.Astot[n] = Interp(summe(SA), summe(SE), tv);

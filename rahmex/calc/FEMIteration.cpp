@@ -10,8 +10,6 @@
 namespace rahmex {
 namespace {
 
-const std::string CRLF = "\r\n";
-
 } // namespace
 
 FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)

@@ -17,7 +17,6 @@
 namespace rahmex {
 namespace {
 
-const std::string CRLF = "\r\n";
 const std::string Sterne(67, '*');
 
 } // namespace

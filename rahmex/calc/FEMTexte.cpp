@@ -8,8 +8,6 @@
 namespace rahmex {
 namespace {
 
-const std::string CRLF = "\r\n";
-
 std::string Zahl(double x) { return ZahlZuText(2, 1, std::isfinite(x) ? x : 0.0); }
 double Quote(double a, double b) { return b != 0.0 ? a / b : 0.0; }
 

@@ -10,8 +10,6 @@
 namespace rahmex {
 namespace {
 
-const std::string CRLF = "\r\n";
-
 double Wert(const DArray& a, int j) { return j >= 0 && static_cast<std::size_t>(j) < a.size() ? a[static_cast<std::size_t>(j)] : 0.0; }
 
 } // namespace

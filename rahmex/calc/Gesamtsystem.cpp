@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "rahmex/calc/Rechenlastfaelle.h"
 #include "rahmex/calc/Rechenmodell.h"
@@ -9,8 +10,6 @@
 
 namespace rahmex {
 namespace {
-
-constexpr double Pi = 3.1415926535897932385;
 
 double Versatz(const TKnoten& k, int richtung) { return richtung == 0 ? k.wX2 : richtung == 1 ? k.wY2 : k.phiR2; }
 
@@ -112,7 +111,7 @@ void AddSupportStiffness(Gesamtsystem& g, const platform::Sammlung<TKnoten>& kno
         const int a = 3 * i;
         const std::size_t ai = static_cast<std::size_t>(a);
         if (k.alpha != 0.0) {
-            const double c = std::cos(k.alpha * Pi / 180.0), s = std::sin(k.alpha * Pi / 180.0);
+            const double c = std::cos(k.alpha * std::numbers::pi / 180.0), s = std::sin(k.alpha * std::numbers::pi / 180.0);
             const double kxx = c * c * k.xS + s * s * k.yS;
             const double kxy = -c * s * (k.yS - k.xS);
             const double kyy = s * s * k.xS + c * c * k.yS;
@@ -181,7 +180,7 @@ void ApplySupportWidthLoads(platform::Sammlung<TStab>& staebe, const platform::S
                 default: break;
                 }
             }
-        } else if (std::abs(std::sin(phi - Pi / 2.0)) < 1e-4 && (A.ABreiteX > 0 || E.ABreiteX > 0)) {
+        } else if (std::abs(std::sin(phi - std::numbers::pi / 2.0)) < 1e-4 && (A.ABreiteX > 0 || E.ABreiteX > 0)) {
             const double ra = Stuetzkraft(A.xS, A.wX, A.wX2), re = Stuetzkraft(E.xS, E.wX, E.wX2);
             for (auto& l : s.Last2F) {
                 switch (l->Typ) {

@@ -9,8 +9,6 @@
 namespace rahmex {
 namespace {
 
-const std::string CRLF = "\r\n";
-
 std::string Faktor(double x) { return ZahlZuText(3, 1, x); }
 
 void Multipliziere(std::vector<double>& v, double f)

@@ -1,6 +1,7 @@
 #include "rahmex/calc/QuerschnitteBauen.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "platform/core/Dateipfade.h"
 #include "platform/core/Dialoge.h"
@@ -12,9 +13,6 @@
 
 namespace rahmex {
 namespace {
-
-constexpr double Pi = 3.1415926535897932385;
-const std::string CRLF = "\r\n";
 
 void Fehlerbox(const std::string& text) { platform::MessageDlg(text, platform::MsgTyp::Fehler, platform::Knopf::OK); }
 
@@ -240,7 +238,7 @@ private:
             a.r = b;
             a.ri = bi;
             a.d = q.d1;
-            a.As = 0.02 * Pi * (b * b - bi * bi) * 10000.0;
+            a.As = 0.02 * std::numbers::pi * (b * b - bi * bi) * 10000.0;
             a.Beton = beton;
             a.Stahl = stahl;
             a.eps = q.eps;

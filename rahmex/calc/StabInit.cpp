@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "platform/core/Dialoge.h"
@@ -10,9 +11,6 @@
 
 namespace rahmex {
 namespace {
-
-constexpr double Pi = 3.1415926535897932385;
-const std::string CRLF = "\r\n";
 
 void Fehlermeldung(const std::string& text)
 {
@@ -174,7 +172,7 @@ bool Stabelement::BildeLastelemente()
         case Lastart::EinzelkraftLokalSchraeg:
         case Lastart::EinzelkraftGlobalSchraeg: {
             double fx = W1 * RF, fz = 0.0;
-            DreheVektor(fx, fz, W2 * Pi / 180.0 + (B.Typ == Lastart::EinzelkraftLokalSchraeg ? phi : 0.0));
+            DreheVektor(fx, fz, W2 * std::numbers::pi / 180.0 + (B.Typ == Lastart::EinzelkraftLokalSchraeg ? phi : 0.0));
             NeuesElement(s, 11, lfNr, fx, fz, xa);
             break;
         }
@@ -192,7 +190,7 @@ bool Stabelement::BildeLastelemente()
             NeuesElement(s, 31, lfNr, -W1 / 1000.0 * RF, -W2 / 1000.0 * RF, xe);
             break;
         case Lastart::Wegfeder:
-            NeuesElement(s, 12, 0, W1, W2 * Pi / 180.0, xa);
+            NeuesElement(s, 12, 0, W1, W2 * std::numbers::pi / 180.0, xa);
             s.Gefedert = true;
             break;
         case Lastart::Drehfeder:
@@ -204,7 +202,7 @@ bool Stabelement::BildeLastelemente()
             s.Gefedert = true;
             s.BettgNrA = Runde(B.xAnfg);
             s.BettgNrE = Runde(B.xEnde);
-            s.BettungAlpha = W2 * Pi / 180.0;
+            s.BettungAlpha = W2 * std::numbers::pi / 180.0;
             if (B.Wert1 == 0.0) B.Wert1 = 1.0;
             s.BettungGamma = B.Wert1;
             break;
@@ -233,7 +231,7 @@ bool Stabelement::Auflagerbreiten()
     TStab& s = s_;
     bool ok = true;
     const bool horizontal = std::abs(std::sin(s.phiA[1])) < 1e-4;
-    const bool vertikal = std::abs(std::sin(s.phiA[1] - Pi / 2.0)) < 1e-4;
+    const bool vertikal = std::abs(std::sin(s.phiA[1] - std::numbers::pi / 2.0)) < 1e-4;
     auto fehler = [&](int knoten) {
         Fehlermeldung(SprachText("Bei Knoten " + std::to_string(knoten) + " ist der angeschlossene Stab " +
                                      std::to_string(nr_) + " zu " + CRLF + "kurz für die definierte Auflagerbreite!" +

@@ -9,8 +9,6 @@
 namespace rahmex {
 namespace {
 
-const std::string CRLF = "\r\n";
-
 std::string Kraefte(double n, double q, double m)
 {
     return ZahlZuText14(n) + " kN / " + ZahlZuText14(q) + " kN / " + ZahlZuText14(m) + " kNm";

@@ -8,8 +8,6 @@
 namespace rahmex {
 namespace {
 
-const std::string CRLF = "\r\n";
-
 } // namespace
 
 void Stabelement::GetLokaleSteifigkeitsmatrix(TMatrix6x6& M, TVektor6& F)

@@ -1,13 +1,12 @@
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "rahmex/calc/Stabelement.h"
 #include "rahmex/model/HilfsFunctions.h"
 
 namespace rahmex {
 namespace {
-
-constexpr double Pi = 3.1415926535897932385;
 
 } // namespace
 
@@ -46,8 +45,8 @@ void Stabelement::VouteLinear(double x)
         case 2: {
             const double r = b, dicke = ev(18);
             const double ri = dicke > 0 && r - dicke > 0 ? r - dicke : 0.0;
-            A = Pi * (r * r - ri * ri);
-            I = Pi / 4 * (r * r * r * r - ri * ri * ri * ri);
+            A = std::numbers::pi * (r * r - ri * ri);
+            I = std::numbers::pi / 4 * (r * r * r * r - ri * ri * ri * ri);
             As = ri != 0 ? A / 2 : A;
             break;
         }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "rahmex/calc/Auflagerkraefte.h"
+#include "rahmex/model/Auflagerkraefte.h"
 #include "rahmex/calc/Ergebnispunkt.h"
 #include "rahmex/calc/Laufanzeige.h"
 #include "rahmex/calc/Rechenmodell.h"
@@ -12,8 +12,6 @@
 
 namespace rahmex {
 namespace {
-
-const std::string CRLF = "\r\n";
 
 // The 17 result kinds of a bar: its array and its summary field.
 struct Art {

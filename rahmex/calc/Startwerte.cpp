@@ -13,8 +13,6 @@
 namespace rahmex {
 namespace {
 
-const std::string CRLF = "\r\n";
-
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
 double Prozent(const TLastverlauf& h, int j)

@@ -14,8 +14,6 @@
 namespace rahmex {
 namespace {
 
-const std::string CRLF = "\r\n";
-
 // An imposed displacement that acts in this run: 0 x, 1 y, 2 rotation, else −1.
 int VorgabeRichtung(const TKnotenlast& k) { return AktiveVorgabe(k, LastfallListe); }
 

@@ -15,7 +15,6 @@
 namespace rahmex {
 namespace {
 
-const std::string CRLF = "\r\n";
 const std::string NichtDurchfuehrbar = "Die Berechnung kann nicht durchgeführt werden!";
 const std::string NotPerformed = "The calculation can not be performed!";
 constexpr std::size_t MaxVerweisfehler = 20; // faults listed in the message of the validation

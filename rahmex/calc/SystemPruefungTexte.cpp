@@ -5,8 +5,6 @@
 namespace rahmex {
 namespace {
 
-const std::string CRLF = "\r\n";
-
 std::string Zahl(int dezimalen, double w) { return ZahlZuText(dezimalen, 1, w); }
 
 bool Gleich(const TBelastung& a, const TBelastung& b)

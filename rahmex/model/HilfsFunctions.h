@@ -4,12 +4,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/Zeilenende.h"
+
 // Text and number routines of the frame program: language choice, typed text to numbers,
 // numbers to texts for dialogs, drawings, reports and files, and a few numeric helpers.
 // Texts are UTF-8. ZahlZuText and its fixed-width forms treat magnitudes below 1E-12 (and
 // NaN) as zero; no routine shows a negative zero. In German mode (SpracheEnglisch false) the
 // first '.' becomes ',', except in ZahlZuText5 and the scaled forms of ZahlZuTextSkaliert.
 namespace rahmex {
+
+using platform::CRLF;
 
 // Conversion error of TextZuInt for a text that is not an integer; what() is the conversion
 // message in the current language ("'<text>' ist kein gültiger Integerwert" /

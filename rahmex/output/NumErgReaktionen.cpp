@@ -11,7 +11,6 @@
 namespace rahmex {
 namespace {
 
-constexpr const char* NL = "\r\n";
 constexpr double Grad = 180.0 / std::numbers::pi;
 
 // One block of support reactions: its lines and the sums of its three columns.
@@ -22,21 +21,21 @@ struct Reaktionsblock {
 
     void Zeile(const std::string& z)
     {
-        zeilen += z + NL;
+        zeilen += z + CRLF;
         ++anzahl;
     }
 };
 
 std::string Summenzeile(const std::array<double, 3>& s)
 {
-    return " Sum" + ZahlZuText14(s[0]) + " " + ZahlZuText14(s[1]) + " " + ZahlZuText14(s[2]) + NL;
+    return " Sum" + ZahlZuText14(s[0]) + " " + ZahlZuText14(s[1]) + " " + ZahlZuText14(s[2]) + CRLF;
 }
 
 std::string Block(const std::string& titel, const std::string& kopf, const std::string& einheiten,
                   const Reaktionsblock& b)
 {
-    const std::string r = " " + std::string(48, '-') + "+" + std::string(40, '-') + NL;
-    return titel + NL + r + kopf + NL + einheiten + NL + r + b.zeilen + r + Summenzeile(b.summe) + NL;
+    const std::string r = " " + std::string(48, '-') + "+" + std::string(40, '-') + CRLF;
+    return titel + CRLF + r + kopf + CRLF + einheiten + CRLF + r + b.zeilen + r + Summenzeile(b.summe) + CRLF;
 }
 
 // Column of 15 characters: the value and a blank, or blanks when it is not shown.
@@ -136,17 +135,17 @@ Reaktionsblock Bettungen()
 
 std::string NumErgKnoten()
 {
-    const std::string r = " " + std::string(49, '-') + NL;
-    std::string t = SprachText("Knotenverformungen", "Nodal displacements") + NL + r +
+    const std::string r = " " + std::string(49, '-') + CRLF;
+    std::string t = SprachText("Knotenverformungen", "Nodal displacements") + CRLF + r +
                     SprachText(" Kn-Nr   w.x            w.y            phi        ",
                                " Nd-No   w.x            w.y            phi        ") +
-                    NL + "         [mm]           [mm]       [1/1000*rad]   " + NL + r;
+                    CRLF + "         [mm]           [mm]       [1/1000*rad]   " + CRLF + r;
     for (int i = 0; i < KnotenListe.Count(); ++i) {
         const TKnoten& k = KnotenListe[i];
         t += IntZuTextBreite(i, 4) + ZahlZuText14(1000.0 * k.wX) + " " + ZahlZuText14(1000.0 * k.wY) + " " +
-             ZahlZuText14(1000.0 * k.phiR) + NL;
+             ZahlZuText14(1000.0 * k.phiR) + CRLF;
     }
-    return t + NL;
+    return t + CRLF;
 }
 
 std::string NumErgReaktionen()
@@ -175,9 +174,9 @@ std::string NumErgReaktionen()
     if (knoten.anzahl + federn.anzahl + bettung.anzahl > 1) {
         std::array<double, 3> s{};
         for (int j = 0; j < 3; ++j) s[j] = knoten.summe[j] + federn.summe[j] + bettung.summe[j];
-        t += SprachText("Summe über alle globalen Auflagerreaktionen", "Sum of all global reaction forces") + NL +
-             "          F.x [kN]       F.y [kN]      M.y [kNm]" + NL + " " + std::string(48, '-') + NL +
-             Summenzeile(s) + NL;
+        t += SprachText("Summe über alle globalen Auflagerreaktionen", "Sum of all global reaction forces") + CRLF +
+             "          F.x [kN]       F.y [kN]      M.y [kNm]" + CRLF + " " + std::string(48, '-') + CRLF +
+             Summenzeile(s) + CRLF;
     }
     return t;
 }

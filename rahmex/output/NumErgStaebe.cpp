@@ -8,7 +8,6 @@
 namespace rahmex {
 namespace {
 
-constexpr const char* NL = "\r\n";
 const std::string Regel = "---------+-------------------------------+--------------------------+--------------------------";
 
 // Type of a section by its position; 0 when the position lies outside QSListe.
@@ -21,7 +20,7 @@ std::string Groessenzeile(const char* marke, const TVektor6& v, bool betraege)
     const double mn = betraege ? std::fabs(v[3]) : v[3];
     const double mx = betraege ? std::fabs(v[4]) : v[4];
     return std::string(marke) + ZahlZuText14(v[1]) + " " + ZahlZuText14(v[2]) + " | " + ZahlZuText14(mn) + " " +
-           ZahlZuTextFest(9, 4, v[5]) + " | " + ZahlZuText14(mx) + " " + ZahlZuTextFest(9, 4, v[6]) + NL + "    ";
+           ZahlZuTextFest(9, 4, v[5]) + " | " + ZahlZuText14(mx) + " " + ZahlZuTextFest(9, 4, v[6]) + CRLF + "    ";
 }
 
 void TrimmeRechts(std::string& t)
@@ -70,10 +69,10 @@ std::vector<Summengroesse> Summengroessen(const NumErgAuswahl& a, int typ, bool 
 
 std::string NumErgStaebe(const NumErgAuswahl& a, std::string t)
 {
-    t += SprachText("Stäbe", "Beams") + NL + " " + Regel + NL +
+    t += SprachText("Stäbe", "Beams") + CRLF + " " + Regel + CRLF +
          SprachText("  Nr Typ  |         Anfang           Ende |        Minimum     bei x |        Maximum     bei x ",
                     "  No Type |         Begin            End  |        Minimum     at x  |        Maximum     at x  ") +
-         NL + " " + Regel + NL;
+         CRLF + " " + Regel + CRLF;
     for (int i = 0; i < StabListe.Count(); ++i) {
         const TStab& s = StabListe[i];
         const int typ = QuerschnittsTyp(s.QNrA);
@@ -103,17 +102,17 @@ std::string NumErgStaebe(const NumErgAuswahl& a, std::string t)
         }
         if (a.As && typ == 4) t += Groessenzeile(" A.s  | ", s.As_Erg, true);
         TrimmeRechts(t);
-        t += std::string(NL) + " " + Regel + NL;
+        t += std::string(CRLF) + " " + Regel + CRLF;
     }
     return t;
 }
 
 std::string NumErgZusammenfassung(const NumErgAuswahl& a)
 {
-    std::string t = std::string(NL) + NL +
+    std::string t = std::string(CRLF) + CRLF +
                     SprachText("Zusammenfassung der Max/Min-Werte aller Stäbe, geordnet nach Querschnittstypen",
                                "Summary of max/min-values of all beams, arranged by type of cross-section") +
-                    NL + " " + std::string(81, '-') + NL;
+                    CRLF + " " + std::string(81, '-') + CRLF;
     for (int q = 0; q < QSListe.Count(); ++q) {
         std::vector<int> staebe;
         bool gebettet = false;
@@ -127,10 +126,10 @@ std::string NumErgZusammenfassung(const NumErgAuswahl& a)
         t += IntZuTextBreite(q + 1, 4) + " - " + QSListe[q].Name +
              (n == 1 ? SprachText(" (1 Stab)", " (1 Beam)")
                      : " (" + std::to_string(n) + SprachText(" Stäbe)", " Beams)")) +
-             NL +
+             CRLF +
              SprachText("      Minimum                        Stab |  Maximum                        Stab",
                         "      Minimum                        Beam |  Maximum                        Beam") +
-             NL + "      ------------------------------------+--------------------------------------" + NL;
+             CRLF + "      ------------------------------------+--------------------------------------" + CRLF;
         for (const Summengroesse& g : Summengroessen(a, QSListe[q].Typ, gebettet)) {
             double mn = 1E35, mx = -1E35;
             int stabMin = 0, stabMax = 0;
@@ -141,9 +140,9 @@ std::string NumErgZusammenfassung(const NumErgAuswahl& a)
             }
             if (g.minBetrag) mn = std::fabs(mn);
             t += std::string(g.marke) + ZahlZuText14(mn) + g.einheit + IntZuTextBreite(stabMin, 4) + " |  " +
-                 std::string(g.marke + 6) + ZahlZuText14(mx) + g.einheit + IntZuTextBreite(stabMax, 4) + NL;
+                 std::string(g.marke + 6) + ZahlZuText14(mx) + g.einheit + IntZuTextBreite(stabMax, 4) + CRLF;
         }
-        t += NL;
+        t += CRLF;
     }
     return t;
 }

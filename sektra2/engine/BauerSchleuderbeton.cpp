@@ -11,13 +11,11 @@ namespace sektra2 {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 void Stablage(double a, double b, double abstand, double durchmesser, int anzahl, int gruppe)
 {
-    const double flaeche = durchmesser * durchmesser * kPi / 4.0 / 100.0;
+    const double flaeche = durchmesser * durchmesser * std::numbers::pi / 4.0 / 100.0;
     for (int j = 0; j < anzahl; ++j) {
-        const double w = 2.0 * kPi * j / anzahl + kPi / 2.0;
+        const double w = 2.0 * std::numbers::pi * j / anzahl + std::numbers::pi / 2.0;
         bau::Punkt(std::cos(w) * (a - abstand), std::sin(w) * (b - abstand), flaeche, gruppe);
     }
 }
@@ -40,7 +38,7 @@ std::int32_t CreateSchleuderbeton(double a, double b, double c, double Abstand1,
     const double eps0Ring[] = {Eps0Ring1, Eps0Ring2, Eps0Ring3, Eps0Ring4,
                                Eps0Ring5, Eps0Ring6, Eps0Ring7, Eps0Ring8};
     const int o = std::clamp(static_cast<int>(Ringe), 1, 8);
-    const double k12 = std::sqrt(kPi / (12.0 * std::sin(kPi / 12.0) * std::cos(kPi / 12.0)));
+    const double k12 = std::sqrt(std::numbers::pi / (12.0 * std::sin(std::numbers::pi / 12.0) * std::cos(std::numbers::pi / 12.0)));
     const double exponent = 1.0 + Teilung / 5.0;
     auto e = [exponent](double x) { return std::pow(x, exponent); };
 
@@ -54,11 +52,11 @@ std::int32_t CreateSchleuderbeton(double a, double b, double c, double Abstand1,
         const double Bz = (b - fi * (b - c)) * k12;
         std::vector<int> ecken;
         for (int j = 0; j <= 12; ++j) {
-            const double t = 2.0 * kPi * j / 12.0;
+            const double t = 2.0 * std::numbers::pi * j / 12.0;
             ecken.push_back(bau::Punkt(std::sin(t) * Ay, std::cos(t) * Az));
         }
         for (int j = 0; j <= 12; ++j) {
-            const double t = 2.0 * kPi * j / 12.0;
+            const double t = 2.0 * std::numbers::pi * j / 12.0;
             ecken.push_back(bau::Punkt(-std::sin(t) * By, std::cos(t) * Bz));
         }
         bau::Polygon(i, 1, ecken, eps0Ring[i]);

@@ -18,7 +18,6 @@ namespace sektra2 {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kVoll = 6.283185307;
 constexpr double kAlphaSchritt = 1e-5;
 constexpr double kGrenze = 1e-9;
@@ -27,8 +26,8 @@ constexpr double kGrenze = 1e-9;
 double Umlauf(double w)
 {
     w = std::fmod(w, kVoll);
-    if (w > kPi) w -= kVoll;
-    else if (w < -kPi) w += kVoll;
+    if (w > std::numbers::pi) w -= kVoll;
+    else if (w < -std::numbers::pi) w += kVoll;
     return w;
 }
 
@@ -145,7 +144,7 @@ public:
                 nullGeprueft = true;
                 const Punkt null = Werte(alpha, 0.0);
                 if (thetaZ_ < null.theta) {
-                    alpha += kPi;
+                    alpha += std::numbers::pi;
                     dkz = 0.5;
                     n -= 10;
                 }
@@ -180,7 +179,7 @@ bool Iteriere(const TSektra2Querschnitt& q, double N, double My, double Mz, Dien
     bool nullGeprueft = false;
     double alpha = 0.0, dkz = 0.0;
     for (int lauf = 1;; ++lauf) {
-        if (lauf == 1) dkz = dkzStart > 0.0 ? dkzStart : std::min(20.0, thetaZ * 30.0 / kPi + 16.0);
+        if (lauf == 1) dkz = dkzStart > 0.0 ? dkzStart : std::min(20.0, thetaZ * 30.0 / std::numbers::pi + 16.0);
         else dkz = lauf <= 5 ? 7.0 - lauf : lauf;
         alpha = -std::atan2(kzs, kys);
         const auto ende = suche.Lauf(alpha, dkz, lauf, nullGeprueft);

@@ -5,6 +5,7 @@
 #include "platform/core/Dialoge.h"
 #include "sektra2/engine/DateiUebernahme.h"
 #include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/TextAusgabe.h"
 #include "sektra2/engine/LetzteDateien.h"
 #include "sektra2/engine/MaterialVorbereitung.h"
 #include "sektra2/engine/QuerschnittsDatei.h"
@@ -16,8 +17,6 @@
 namespace sektra2 {
 
 namespace {
-
-constexpr const char* ZeilenEnde = "\r\n";
 
 void Rufe(const std::function<void()>& f)
 {
@@ -85,8 +84,8 @@ bool SpeichereQuerschnitt()
     GibDateiListenFrei();
     if (!ok) {
         const std::string name = platform::DateiNameOhneOrdner(QuerschnittDateiName);
-        platform::MessageDlg(SprachText("Die Datei " + name + " konnte nicht gespeichert werden." + ZeilenEnde + fehler,
-                                        "The file " + name + " could not be saved." + ZeilenEnde + fehler),
+        platform::MessageDlg(SprachText("Die Datei " + name + " konnte nicht gespeichert werden." + CRLF + fehler,
+                                        "The file " + name + " could not be saved." + CRLF + fehler),
                              platform::MsgTyp::Fehler, platform::Knopf::OK);
         return false;
     }
@@ -101,9 +100,9 @@ bool FrageAenderungenSpeichern(const SpeicherDialog& dialog)
     if (AenderungsStatus != 1 && AenderungsStatus != 3) return true;
     const bool mitName = AenderungsStatus == 1;
     const std::string text =
-        SprachText((mitName ? "Die Sektra2-Datei " + QuerschnittDateiName + " wurde geändert !" + ZeilenEnde : "") +
+        SprachText((mitName ? "Die Sektra2-Datei " + QuerschnittDateiName + " wurde geändert !" + CRLF : "") +
                        "Soll der geänderte Datensatz gespeichert werden?",
-                   (mitName ? "The Sektra2-file " + QuerschnittDateiName + " was changed !" + ZeilenEnde : "") +
+                   (mitName ? "The Sektra2-file " + QuerschnittDateiName + " was changed !" + CRLF : "") +
                        "Save the changed file?");
     const int antwort = platform::MessageDlg(text, platform::MsgTyp::Bestaetigung, platform::Knopf::JaNeinAbbrechen);
     if (antwort == platform::mrNo) return true;
@@ -136,8 +135,8 @@ int FrageUeberschreiben(const std::string& dateiName)
 {
     if (!platform::DateiExistiert(dateiName)) return 0;
     const int antwort = platform::MessageDlg(
-        SprachText("Die Datei " + dateiName + " existiert bereits !" + ZeilenEnde + "Soll sie überschrieben werden ?",
-                   "The file " + dateiName + " already exists !" + ZeilenEnde + "Overwrite existing file ?"),
+        SprachText("Die Datei " + dateiName + " existiert bereits !" + CRLF + "Soll sie überschrieben werden ?",
+                   "The file " + dateiName + " already exists !" + CRLF + "Overwrite existing file ?"),
         platform::MsgTyp::Warnung, platform::Knopf::JaNeinAbbrechen);
     if (antwort == platform::mrYes) return 0;
     Rufe(EditorRueckrufe.LoescheBildDateiname);

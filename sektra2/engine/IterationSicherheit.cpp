@@ -19,7 +19,6 @@ namespace sektra2 {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kAlphaSchritt = 1e-5;
 constexpr double kGrenze = 1e-9;
 
@@ -108,7 +107,7 @@ public:
                 if (std::fabs(neu - dkzVorVorher) < 1e-5) neu = (neu + dkz) / 2.0;
                 dkzVorVorher = dkz;
                 dkz = neu;
-                alpha = std::fmod(alpha, 2.0 * kPi);
+                alpha = std::fmod(alpha, 2.0 * std::numbers::pi);
             }
             mass = fehler;
             if (!(mass >= kGrenze && i < MaxIterationen)) break;
@@ -136,8 +135,8 @@ private:
     {
         dAlpha = -(j22 * P - j12 * O) / det;
         dDkz = -(-j21 * P + j11 * O) / det;
-        if (std::fabs(dAlpha) > 2.0 * kPi) {
-            const double rest = std::fmod(dAlpha, 2.0 * kPi);
+        if (std::fabs(dAlpha) > 2.0 * std::numbers::pi) {
+            const double rest = std::fmod(dAlpha, 2.0 * std::numbers::pi);
             dDkz *= rest / dAlpha;
             dAlpha = rest;
         }
@@ -209,7 +208,7 @@ Bezug BestimmeBezug(double N, double My, double Mz, const std::vector<int>& Stah
 
 double StartDkz(int durchgang, double theta)
 {
-    if (durchgang == 1) return std::min(20.0, 16.0 + 30.0 * theta / kPi);
+    if (durchgang == 1) return std::min(20.0, 16.0 + 30.0 * theta / std::numbers::pi);
     if (durchgang <= 5) return 7.0 - durchgang;
     return durchgang;
 }
@@ -231,8 +230,8 @@ double KraftwinkelPsi(double My, double Mz) { return std::hypot(My, Mz) < 1e-6 ?
 double WinkelNormiert(double w)
 {
     w = std::fmod(w, 6.283185307);
-    if (w > kPi) w -= 2.0 * kPi;
-    if (w <= -kPi) w += 2.0 * kPi;
+    if (w > std::numbers::pi) w -= 2.0 * std::numbers::pi;
+    if (w <= -std::numbers::pi) w += 2.0 * std::numbers::pi;
     return w;
 }
 
@@ -298,7 +297,7 @@ bool IteriereSicherheit(TRechenwerte& Werte, double& Gamma)
     Werte.NGefunden = a.R[0];
     Werte.MyGefunden = a.R[1];
     Werte.MzGefunden = a.R[2];
-    SpeichereEbene(Werte, a.ebene[0], a.ebene[1], a.ebene[2], (alpha + kPi / 2.0) * 180.0 / kPi);
+    SpeichereEbene(Werte, a.ebene[0], a.ebene[1], a.ebene[2], (alpha + std::numbers::pi / 2.0) * 180.0 / std::numbers::pi);
     BerechneRanddehnungen(Werte, Beton, Stahl, a.ebene[0], a.ebene[1], a.ebene[2], AnzBeton, AnzStahl);
     zeigeProtokoll();
     return true;

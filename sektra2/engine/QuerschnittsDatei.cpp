@@ -4,6 +4,7 @@
 #include "platform/core/Dateipfade.h"
 #include "platform/core/Dialoge.h"
 #include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/TextAusgabe.h"
 #include "sektra2/engine/QuerschnittsGeometrie.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -15,7 +16,6 @@ namespace sektra2 {
 namespace {
 
 constexpr std::size_t TitelFeld = 65;
-constexpr const char* ZeilenEnde = "\r\n";
 
 LeseBefund Fehler(Lesefehler f)
 {
@@ -219,24 +219,24 @@ bool LeseQuerschnittsdatei()
     switch (b.Status) {
     case LeseStatus::Ok: return true;
     case LeseStatus::FremdeDatei:
-        return fehlerBox(SprachText("Die Datei " + name + " ist beschädigt" + ZeilenEnde +
-                                        "oder stammt nicht von diesem Programm." + ZeilenEnde + ZeilenEnde,
-                                    "The file " + name + " is damaged" + ZeilenEnde + "or is not saved with Sektra2." +
-                                        ZeilenEnde + ZeilenEnde));
+        return fehlerBox(SprachText("Die Datei " + name + " ist beschädigt" + CRLF +
+                                        "oder stammt nicht von diesem Programm." + CRLF + CRLF,
+                                    "The file " + name + " is damaged" + CRLF + "or is not saved with Sektra2." +
+                                        CRLF + CRLF));
     case LeseStatus::NeueVersion: {
         const std::string nr = std::to_string(b.Version / 100) + "." + std::to_string(b.Version % 100);
-        return fehlerBox(SprachText("Die vorliegende Sektra2-Datei " + name + " wurde in der" + ZeilenEnde + "Dateiversion " +
-                                        nr + " gespeichert und kann nicht gelesen werden." + ZeilenEnde,
-                                    "The Sektra2-file " + name + " was saved with" + ZeilenEnde + "file-version " + nr +
-                                        " and can not be opened." + ZeilenEnde));
+        return fehlerBox(SprachText("Die vorliegende Sektra2-Datei " + name + " wurde in der" + CRLF + "Dateiversion " +
+                                        nr + " gespeichert und kann nicht gelesen werden." + CRLF,
+                                    "The Sektra2-file " + name + " was saved with" + CRLF + "file-version " + nr +
+                                        " and can not be opened." + CRLF));
     }
     case LeseStatus::Fehler: break;
     }
     const std::string englisch = b.AltesFormat ? "The file " + name + " could not read properly."
                                                : "Reading the file " + name + " an error occurred.";
-    return fehlerBox(SprachText("Die Datei " + name + " konnte nicht korrekt gelesen werden." + ZeilenEnde +
-                                    "Folgender Fehler trat auf: " + ZeilenEnde + b.Fehler.Deutsch,
-                                englisch + ZeilenEnde + "Error code: " + ZeilenEnde + b.Fehler.Englisch));
+    return fehlerBox(SprachText("Die Datei " + name + " konnte nicht korrekt gelesen werden." + CRLF +
+                                    "Folgender Fehler trat auf: " + CRLF + b.Fehler.Deutsch,
+                                englisch + CRLF + "Error code: " + CRLF + b.Fehler.Englisch));
 }
 
 bool SchreibeQuerschnittsdatei(std::string* fehler)

@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Zeilenende.h"
+
 namespace sektra2 {
 
-// Line break of the texts that the engine writes.
-inline constexpr const char* CRLF = "\r\n";
+using platform::CRLF;
 
 // Receiver of the texts that the engine hands to its text window (protocols, listings).
 class TextSenke {

@@ -1,6 +1,7 @@
 // Building the used sections in the library (stand-in) by their type, their fibre distances,
 // time marks and the haunch polynomials.
 #include <gtest/gtest.h>
+#include <numbers>
 
 #include <cmath>
 #include <filesystem>
@@ -13,8 +14,6 @@
 
 namespace rahmex::test {
 namespace {
-
-constexpr double Pi = 3.1415926535897932385;
 
 class Querschnittsaufbau : public ::testing::Test {
 protected:
@@ -364,7 +363,7 @@ TEST_F(Querschnittsaufbau, BemessungKreisBelegtEineNummer)
     EXPECT_EQ(Baue(), Pruefstatus::Gut);
     ASSERT_EQ(bib.Kreise.size(), 1u);
     const KreisAufbau& a = bib.Kreise[0];
-    EXPECT_DOUBLE_EQ(a.As, 0.02 * Pi * (0.0625 - 0.01) * 10000.0);
+    EXPECT_DOUBLE_EQ(a.As, 0.02 * std::numbers::pi * (0.0625 - 0.01) * 10000.0);
     EXPECT_EQ(std::vector<double>({a.r, a.ri, a.d}), std::vector<double>({0.25, 0.1, 0.04}));
     EXPECT_EQ(a.Ecken, 16);
     EXPECT_EQ(a.Staebe, 16);

@@ -16,7 +16,6 @@ namespace {
 
 namespace R = Rahmen;
 using R::Lager;
-constexpr double Pi = std::numbers::pi;
 
 // Relative comparison with a floor for values near zero.
 void Nahe(double ist, double soll, double rel, const char* was)
@@ -137,7 +136,7 @@ void PortalGelenkigVPruefen(const Ergebnisse& r)
 
 // ---- Column near its buckling load with a small lateral load (second order) ----
 constexpr double Ls = 5.0, EIs = 1e4, Hs = 1.0;
-const double Pkrit = Pi * Pi * EIs / (4 * Ls * Ls);
+const double Pkrit = std::numbers::pi * std::numbers::pi * EIs / (4 * Ls * Ls);
 void Stuetze(double faktor)
 {
     const int s = R::Linear(EIs, 1e7);
