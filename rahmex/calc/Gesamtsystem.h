@@ -12,9 +12,6 @@ namespace rahmex {
 struct Rechenmodell;
 struct StabUmgebung;
 
-// Spring constant that holds a degree of freedom (rigid support, prescribed displacement).
-inline constexpr double Strafsteifigkeit = 1e16;
-
 // The global system K·du = R of a run: node i owns the degrees of freedom 3i (x), 3i+1 (y) and
 // 3i+2 (rotation). K is dense, row by row.
 struct Gesamtsystem {

@@ -6,7 +6,7 @@
 
 #include "platform/core/Dateipfade.h"
 #include "platform/core/Dialoge.h"
-#include "rahmex/calc/Auflagerkraefte.h"
+#include "rahmex/model/Auflagerkraefte.h"
 #include "rahmex/model/ErgebnisSatz.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -324,7 +324,7 @@ bool LadeErgebnis(int n)
         k.wY2 = w[4];
         k.phiR2 = w[5];
     }
-    ErgebnisMaxima[14] = MaxAuflagerkraft(KnotenListe, StabListe);
+    ErgebnisMaxima[MaxAuflagerkraftIndex] = MaxAuflagerkraft(KnotenListe, StabListe);
     return true;
 }
 

@@ -61,7 +61,7 @@ std::string RechenWarnungen;
 bool SteifigkeitsfehlerAlle = false;
 Feld1<double, 200> Residuenverlauf{};
 bool RechnungMitErgebnissen = false;
-std::array<double, 15> ErgebnisMaxima{};
+ErgebnisMaximaFeld ErgebnisMaxima{};
 
 bool ErgebnisseVorhanden = false;
 bool ErgebnisGespeichert = false;

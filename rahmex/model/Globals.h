@@ -7,6 +7,7 @@
 #include "platform/core/Sammlung.h"
 #include "rahmex/model/Ausgaben.h"
 #include "rahmex/model/Berechnungsparameter.h"
+#include "rahmex/model/ErgebnisMaxima.h"
 #include "rahmex/model/Ergebnisse.h"
 #include "rahmex/model/ModellBezug.h"
 #include "rahmex/model/TBeschriftung.h"
@@ -94,9 +95,8 @@ extern std::string RechenWarnungen;
 extern bool SteifigkeitsfehlerAlle;          // the user accepted every failed section stiffness of the run
 extern Feld1<double, 200> Residuenverlauf;   // residual history of the progress window
 extern bool RechnungMitErgebnissen;          // the run left results in the result collections (also unconverged ones)
-// Result maxima that scale the result diagrams (kinds 0..13: Qz, GA, Nx, EA, E0, My, EI, kz, RG, EB,
-// edge strains, concrete stresses, steel stresses, Astot) and [14] the largest support reaction.
-extern std::array<double, 15> ErgebnisMaxima;
+// Result maxima that scale the result diagrams.
+extern ErgebnisMaximaFeld ErgebnisMaxima;
 
 extern bool ErgebnisseVorhanden;
 extern bool ErgebnisGespeichert;

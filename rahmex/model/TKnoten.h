@@ -2,6 +2,9 @@
 
 namespace rahmex {
 
+// Spring constant that holds a degree of freedom (rigid support, prescribed displacement).
+inline constexpr double Strafsteifigkeit = 1e16;
+
 // A node of the frame: position, support, springs and the displacements of the calculation.
 struct TKnoten {
     double xReal = 0.0, yReal = 0.0;   // position in m (y upwards)

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "LaufModell.h"
-#include "rahmex/calc/Auflagerkraefte.h"
+#include "rahmex/model/Auflagerkraefte.h"
 #include "rahmex/calc/Stabergebnisse.h"
 #include "rahmex/model/Globals.h"
 

@@ -8,7 +8,7 @@
 
 #include "DateiFixture.h"
 #include "platform/core/Dateipfade.h"
-#include "rahmex/calc/Auflagerkraefte.h"
+#include "rahmex/model/Auflagerkraefte.h"
 #include "rahmex/model/ErgebnisDatei.h"
 
 namespace rahmex::test {

@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "rahmex/calc/Auflagerkraefte.h"
+#include "rahmex/model/Auflagerkraefte.h"
 #include "rahmex/calc/MarkierungsZiel.h"
 #include "rahmex/calc/Rechenlastfaelle.h"
 #include "rahmex/calc/Sektra2Bibliothek.h"

@@ -11,7 +11,7 @@
 
 #include "platform/core/Dispatcher.h"
 #include "rahmex/model/Globals.h"
-#include "rahmex/output/TFrmFortschritt.h"
+#include "rahmex/output/gui/TFrmFortschritt.h"
 
 namespace rahmex {
 namespace {

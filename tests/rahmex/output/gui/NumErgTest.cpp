@@ -5,8 +5,8 @@
 
 #include "platform/core/Dialoge.h"
 #include "rahmex/model/Globals.h"
-#include "rahmex/output/TNumErg.h"
-#include "rahmex/output/TTextausgabe.h"
+#include "rahmex/output/gui/TNumErg.h"
+#include "rahmex/output/gui/TTextausgabe.h"
 
 namespace rahmex {
 namespace {

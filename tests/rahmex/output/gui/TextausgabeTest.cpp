@@ -16,8 +16,8 @@
 #include "platform/core/DateiDialog.h"
 #include "platform/core/Dialoge.h"
 #include "rahmex/model/Globals.h"
-#include "rahmex/output/Suchdialog.h"
-#include "rahmex/output/TTextausgabe.h"
+#include "rahmex/output/gui/Suchdialog.h"
+#include "rahmex/output/gui/TTextausgabe.h"
 
 namespace rahmex {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/qt/PaintSurface.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/Ausschnitt.h"
-#include "rahmex/shell/Fensterliste.h"
+#include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/MiniCADFenster.h"
 #include "rahmex/shell/SektraEditor.h"
 #include "rahmex/shell/ShellZustand.h"

@@ -10,7 +10,7 @@
 #include "platform/qt/PaintSurface.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/Ausschnitt.h"
-#include "rahmex/shell/Fensterliste.h"
+#include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "tests/platform/qt/BildHilfen.h"
 

@@ -8,7 +8,7 @@
 #include "rahmex/model/NeuesModell.h"
 #include "rahmex/model/StandardBaustoffe.h"
 #include "rahmex/shell/Ausschnitt.h"
-#include "rahmex/shell/Programm.h"
+#include "rahmex/shell/gui/Programm.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Zeichenparameter.h"
 

@@ -4,9 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -15,7 +15,7 @@
 
 #include "platform/core/DateiDialog.h"
 #include "platform/core/Dialoge.h"
-#include "rahmex/shell/GraphEingabe.h"
+#include "rahmex/shell/gui/GraphEingabe.h"
 
 namespace rahmex::test {
 

@@ -22,10 +22,10 @@
 #include "rahmex/calc/SystemPruefung.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
-#include "rahmex/output/TFrmFortschritt.h"
-#include "rahmex/output/TNumErg.h"
-#include "rahmex/output/TTextausgabe.h"
-#include "rahmex/shell/Fensterliste.h"
+#include "rahmex/output/gui/TFrmFortschritt.h"
+#include "rahmex/output/gui/TNumErg.h"
+#include "rahmex/output/gui/TTextausgabe.h"
+#include "rahmex/shell/gui/Fensterliste.h"
 
 namespace rahmex::test {
 namespace {

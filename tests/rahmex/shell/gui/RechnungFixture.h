@@ -7,10 +7,10 @@
 
 #include "platform/qt/FormRegister.h"
 #include "platform/qt/QtDispatcher.h"
-#include "rahmex/output/TFrmFortschritt.h"
-#include "rahmex/output/TNumErg.h"
-#include "rahmex/output/TTextausgabe.h"
-#include "rahmex/shell/Fensterliste.h"
+#include "rahmex/output/gui/TFrmFortschritt.h"
+#include "rahmex/output/gui/TNumErg.h"
+#include "rahmex/output/gui/TTextausgabe.h"
+#include "rahmex/shell/gui/Fensterliste.h"
 
 namespace rahmex::test {
 

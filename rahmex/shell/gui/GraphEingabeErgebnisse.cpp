@@ -1,4 +1,4 @@
-#include "rahmex/shell/GraphEingabe.h"
+#include "rahmex/shell/gui/GraphEingabe.h"
 
 #include "platform/core/Dateipfade.h"
 #include "platform/core/Dialoge.h"
@@ -7,8 +7,8 @@
 #include "rahmex/model/ErgebnisDatei.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
-#include "rahmex/model/gui/TGespeicherteErg.h"
-#include "rahmex/shell/Fensterliste.h"
+#include "rahmex/shell/gui/TGespeicherteErg.h"
+#include "rahmex/shell/gui/Fensterliste.h"
 
 // Storing and loading results of the main window, and the load-step diagram.
 namespace rahmex {

@@ -1,4 +1,4 @@
-#include "rahmex/shell/Werkzeugsymbole.h"
+#include "rahmex/shell/gui/Werkzeugsymbole.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "rahmex/output/TTextausgabe.h"
+#include "rahmex/output/gui/TTextausgabe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,7 +17,7 @@
 #include "platform/qt/QtDateiDialog.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
-#include "rahmex/output/Suchdialog.h"
+#include "rahmex/output/gui/Suchdialog.h"
 #include "rahmex/output/Textsuche.h"
 
 namespace rahmex {

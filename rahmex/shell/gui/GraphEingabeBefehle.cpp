@@ -1,4 +1,4 @@
-#include "rahmex/shell/GraphEingabe.h"
+#include "rahmex/shell/gui/GraphEingabe.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -18,7 +18,7 @@
 #include "rahmex/shell/Ansichtsbefehle.h"
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/Befehlsfreigabe.h"
-#include "rahmex/shell/Fensterliste.h"
+#include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/MiniCADFenster.h"
 #include "rahmex/shell/SektraEditor.h"
 #include "rahmex/shell/ShellZustand.h"

@@ -16,9 +16,9 @@
 #include "platform/qt/FormRegister.h"
 #include "rahmex/model/ErgebnisDatei.h"
 #include "rahmex/model/Globals.h"
-#include "rahmex/model/gui/ErgebnisPanel.h"
-#include "rahmex/model/gui/TGespeicherteErg.h"
-#include "rahmex/shell/Fensterliste.h"
+#include "rahmex/shell/gui/ErgebnisPanel.h"
+#include "rahmex/shell/gui/TGespeicherteErg.h"
+#include "rahmex/shell/gui/Fensterliste.h"
 
 namespace rahmex::test {
 namespace {

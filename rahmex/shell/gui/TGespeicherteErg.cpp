@@ -1,4 +1,4 @@
-#include "rahmex/model/gui/TGespeicherteErg.h"
+#include "rahmex/shell/gui/TGespeicherteErg.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -18,8 +18,8 @@
 #include "rahmex/model/ErgebnisDatei.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
-#include "rahmex/model/gui/ErgebnisPanel.h"
-#include "rahmex/shell/Fensterliste.h"
+#include "rahmex/shell/gui/ErgebnisPanel.h"
+#include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/ZeichneSystem.h"
 
 namespace rahmex {

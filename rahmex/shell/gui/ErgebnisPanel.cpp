@@ -1,4 +1,4 @@
-#include "rahmex/model/gui/ErgebnisPanel.h"
+#include "rahmex/shell/gui/ErgebnisPanel.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "rahmex/shell/Programm.h"
+#include "rahmex/shell/gui/Programm.h"
 
 int main(int argc, char** argv)
 {

@@ -1,4 +1,4 @@
-#include "rahmex/shell/Programm.h"
+#include "rahmex/shell/gui/Programm.h"
 
 #include <cstdlib>
 #include <exception>
@@ -10,12 +10,12 @@
 #include "platform/qt/QtDialoge.h"
 #include "platform/qt/QtDispatcher.h"
 #include "rahmex/model/Globals.h"
-#include "rahmex/model/gui/TGespeicherteErg.h"
-#include "rahmex/output/TFrmFortschritt.h"
-#include "rahmex/output/TNumErg.h"
-#include "rahmex/output/TTextausgabe.h"
-#include "rahmex/shell/Fensterliste.h"
-#include "rahmex/shell/GraphEingabe.h"
+#include "rahmex/shell/gui/TGespeicherteErg.h"
+#include "rahmex/output/gui/TFrmFortschritt.h"
+#include "rahmex/output/gui/TNumErg.h"
+#include "rahmex/output/gui/TTextausgabe.h"
+#include "rahmex/shell/gui/Fensterliste.h"
+#include "rahmex/shell/gui/GraphEingabe.h"
 
 namespace rahmex {
 

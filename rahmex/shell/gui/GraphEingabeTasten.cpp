@@ -1,4 +1,4 @@
-#include "rahmex/shell/GraphEingabe.h"
+#include "rahmex/shell/gui/GraphEingabe.h"
 
 #include <QAction>
 #include <QCursor>

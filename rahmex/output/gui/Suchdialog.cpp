@@ -1,4 +1,4 @@
-#include "rahmex/output/Suchdialog.h"
+#include "rahmex/output/gui/Suchdialog.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,4 +1,4 @@
-#include "rahmex/output/TNumErg.h"
+#include "rahmex/output/gui/TNumErg.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -11,7 +11,7 @@
 
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
-#include "rahmex/output/TTextausgabe.h"
+#include "rahmex/output/gui/TTextausgabe.h"
 
 namespace rahmex {
 namespace {

@@ -1,4 +1,4 @@
-#include "rahmex/shell/Fensterliste.h"
+#include "rahmex/shell/gui/Fensterliste.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "rahmex/output/TFrmFortschritt.h"
+#include "rahmex/output/gui/TFrmFortschritt.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

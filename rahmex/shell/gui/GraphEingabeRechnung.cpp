@@ -1,4 +1,4 @@
-#include "rahmex/shell/GraphEingabe.h"
+#include "rahmex/shell/gui/GraphEingabe.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -16,10 +16,10 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/ModellDatei.h"
 #include "rahmex/output/Lasttitel.h"
-#include "rahmex/output/TFrmFortschritt.h"
-#include "rahmex/output/TNumErg.h"
-#include "rahmex/output/TTextausgabe.h"
-#include "rahmex/shell/Fensterliste.h"
+#include "rahmex/output/gui/TFrmFortschritt.h"
+#include "rahmex/output/gui/TNumErg.h"
+#include "rahmex/output/gui/TTextausgabe.h"
+#include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/ShellZustand.h"
 
 // Calculation start and end of the main window, and deleting the results.

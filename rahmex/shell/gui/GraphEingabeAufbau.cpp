@@ -1,4 +1,4 @@
-#include "rahmex/shell/GraphEingabe.h"
+#include "rahmex/shell/gui/GraphEingabe.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -15,8 +15,8 @@
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/QtDateiDialog.h"
 #include "rahmex/model/HilfsFunctions.h"
-#include "rahmex/shell/GraphEingabeTexte.h"
-#include "rahmex/shell/Werkzeugsymbole.h"
+#include "rahmex/shell/gui/GraphEingabeTexte.h"
+#include "rahmex/shell/gui/Werkzeugsymbole.h"
 #include "rahmex/shell/ZeichneSystem.h"
 
 // Construction of the main window's controls: menus, tool bar, drawing area, status bar and

@@ -1,4 +1,4 @@
-#include "rahmex/shell/GraphEingabeTexte.h"
+#include "rahmex/shell/gui/GraphEingabeTexte.h"
 
 #include <array>
 

@@ -1,0 +1,128 @@
+# Checks the rooms of the tree: which folder may include which, and where Qt may be used.
+# cmake -DWURZEL=<source tree> -P Raeume.cmake; fails with the list of offending includes.
+#
+# A room is a folder of a deliverable; its `gui/` subfolder is the room's Qt side. A Qt-free
+# file includes no Qt header and only files of the rooms listed for it, never a gui/ file; a gui/
+# file may also include Qt, the gui/ side of those rooms and every lower deliverable. The main
+# windows' rooms may include every room of their deliverable.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT WURZEL)
+  message(FATAL_ERROR "WURZEL is not set")
+endif()
+
+# Room -> rooms its Qt-free files may include (besides itself).
+set(erlaubt_platform/core "")
+set(erlaubt_platform/qt "platform/core")
+set(erlaubt_tavolo "platform/core")
+set(erlaubt_vireo "platform/core")
+set(erlaubt_sektra2/engine "platform/core;tavolo")
+set(erlaubt_sektra2/editor "platform/core;tavolo;sektra2/engine")
+set(erlaubt_sektra2/analyses "platform/core;tavolo;sektra2/engine;sektra2/editor")
+set(erlaubt_rahmex/model "platform/core;tavolo;sektra2/engine")
+set(erlaubt_rahmex/calc "platform/core;tavolo;sektra2/engine;rahmex/model")
+set(erlaubt_rahmex/shell "platform/core;tavolo;sektra2/engine;rahmex/model;rahmex/calc")
+set(erlaubt_rahmex/input "platform/core;tavolo;sektra2/engine;rahmex/model;rahmex/calc;rahmex/shell")
+set(erlaubt_rahmex/sections "platform/core;tavolo;sektra2/engine;rahmex/model;rahmex/calc;rahmex/shell;rahmex/input")
+set(erlaubt_rahmex/output
+    "platform/core;tavolo;sektra2/engine;rahmex/model;rahmex/calc;rahmex/shell;rahmex/input;rahmex/sections")
+# Deliverables above each room: their gui/ side may use everything of the lower deliverables.
+set(unter_platform "platform")
+set(unter_tavolo "platform;tavolo")
+set(unter_vireo "platform;vireo")
+set(unter_sektra2 "platform;tavolo;vireo;sektra2")
+set(unter_rahmex "platform;tavolo;vireo;sektra2;rahmex")
+
+# The rooms whose windows open the windows of every room of their deliverable (main windows).
+set(hauptfenster rahmex/shell sektra2/editor)
+
+set(raeume platform/core platform/qt tavolo vireo sektra2/engine sektra2/editor sektra2/analyses
+    rahmex/model rahmex/calc rahmex/shell rahmex/input rahmex/sections rahmex/output)
+
+# The room of an include path or source path ("rahmex/calc/X.h" -> rahmex/calc), gui flag apart.
+function(raum_von pfad raum_var gui_var)
+  set(${raum_var} "" PARENT_SCOPE)
+  set(${gui_var} FALSE PARENT_SCOPE)
+  foreach(r IN LISTS raeume)
+    string(LENGTH "${r}/" n)
+    string(SUBSTRING "${pfad}" 0 ${n} anfang)
+    if(anfang STREQUAL "${r}/")
+      set(${raum_var} "${r}" PARENT_SCOPE)
+      if(pfad MATCHES "(^|/)gui/" OR r STREQUAL "platform/qt")
+        set(${gui_var} TRUE PARENT_SCOPE)
+      endif()
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+set(fehler "")
+file(GLOB_RECURSE dateien RELATIVE "${WURZEL}"
+     "${WURZEL}/platform/*.h" "${WURZEL}/platform/*.cpp" "${WURZEL}/tavolo/*.h" "${WURZEL}/tavolo/*.cpp"
+     "${WURZEL}/vireo/*.h" "${WURZEL}/vireo/*.cpp" "${WURZEL}/sektra2/*.h" "${WURZEL}/sektra2/*.cpp"
+     "${WURZEL}/rahmex/*.h" "${WURZEL}/rahmex/*.cpp" "${WURZEL}/tests/*.h" "${WURZEL}/tests/*.cpp")
+
+foreach(datei IN LISTS dateien)
+  file(STRINGS "${WURZEL}/${datei}" zeilen REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  if(datei MATCHES "^tests/")
+    # Tests: only the Qt line (gui/ folders and the Qt platform's tests may use Qt).
+    if(datei MATCHES "(^|/)gui/" OR datei MATCHES "^tests/platform/qt/")
+      continue()
+    endif()
+    foreach(z IN LISTS zeilen)
+      if(z MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]|qt)")
+        list(APPEND fehler "${datei}: Qt in a Qt-free test folder: ${z}")
+      endif()
+    endforeach()
+    continue()
+  endif()
+
+  raum_von("${datei}" raum gui)
+  if(raum STREQUAL "")
+    list(APPEND fehler "${datei}: in no room (add the folder to the rooms of tests/Raeume.cmake)")
+    continue()
+  endif()
+  string(REGEX REPLACE "/.*" "" lieferung "${raum}")
+
+  foreach(z IN LISTS zeilen)
+    if(z MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]|qt)")
+      if(NOT gui)
+        list(APPEND fehler "${datei}: Qt outside a gui/ folder: ${z}")
+      endif()
+      continue()
+    endif()
+    if(NOT z MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+      continue()
+    endif()
+    set(ziel "${CMAKE_MATCH_1}")
+    raum_von("${ziel}" zielraum zielgui)
+    if(zielraum STREQUAL "")
+      continue() # a file of the same folder or a generated header
+    endif()
+    string(REGEX REPLACE "/.*" "" ziellieferung "${zielraum}")
+    if(gui)
+      # The Qt side: any lower deliverable, and within the own deliverable no higher room.
+      if(NOT ziellieferung IN_LIST unter_${lieferung})
+        list(APPEND fehler "${datei}: includes a higher deliverable: ${z}")
+      elseif(ziellieferung STREQUAL lieferung AND NOT zielraum STREQUAL raum
+             AND NOT zielraum IN_LIST erlaubt_${raum} AND NOT raum IN_LIST hauptfenster)
+        list(APPEND fehler "${datei}: includes a higher room: ${z}")
+      endif()
+    else()
+      if(zielgui)
+        list(APPEND fehler "${datei}: a Qt-free file includes a gui/ file: ${z}")
+      elseif(NOT zielraum STREQUAL raum AND NOT zielraum IN_LIST erlaubt_${raum})
+        list(APPEND fehler "${datei}: includes a higher room: ${z}")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+if(fehler)
+  list(LENGTH fehler n)
+  list(JOIN fehler "\n" text)
+  message(FATAL_ERROR "${n} include(s) break the rooms:\n${text}")
+endif()
+list(LENGTH dateien n)
+message(STATUS "Rooms kept: ${n} files checked")
