@@ -11,9 +11,15 @@ function(projekt_warnungen target)
   endif()
 endfunction()
 
+# Targets without Qt skip the moc scan that CMAKE_AUTOMOC asks for every target.
+function(projekt_ohne_qt target)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
 # A Qt-free static library (compiled position independent, hidden visibility).
 function(projekt_kernbibliothek target)
   add_library(${target} STATIC)
+  projekt_ohne_qt(${target})
   projekt_warnungen(${target})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
