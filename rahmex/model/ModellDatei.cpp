@@ -93,7 +93,7 @@ bool LiesModellDatei(const std::string& name, GelesenesModell& g)
     g.MitBeschriftungsdatei = false;
     NeueModellBasis(g.Modell);
     platform::LeserLE l(Bytes(inhalt));
-    switch (LiesModell(l, g.Modell, LeseModus::Datei, g.Info)) {
+    switch (LiesModell(l, g.Modell, g.Info)) {
     case LeseStatus::Ok:
         break;
     case LeseStatus::FalscheKennung:
@@ -119,7 +119,7 @@ bool LiesModellDatei(const std::string& name, GelesenesModell& g)
             return false;
         }
         platform::LeserLE lb(Bytes(b));
-        if (!LiesBeschriftungen(lb, g.Modell.Beschriftungen, LeseModus::Datei)) {
+        if (!LiesBeschriftungen(lb, g.Modell.Beschriftungen)) {
             Lesefehler();
             return false;
         }

@@ -8,10 +8,6 @@
 
 namespace rahmex {
 
-// Datei: a model file of versions 100 to 111 with the compatibility repairs of the reader.
-// Schnappschuss: bytes of our own writer (an undo snapshot), read back without any repair.
-enum class LeseModus { Datei, Schnappschuss };
-
 enum class LeseStatus { Ok, FalscheKennung, ZuNeueVersion, Lesefehler };
 
 // What the reader reports besides the model.
@@ -22,14 +18,15 @@ struct LeseInfo {
     double MaxLinienlast = 0.0; // largest line-load value read
 };
 
-// Reads header and sections into m. On entry m holds the criteria and load histories that
+// Reads a model file of versions 100 to 111 (header and sections) into m, with the repairs of
+// old files' peculiarities. On entry m holds the criteria and load histories that
 // versions without them keep (those of a new model) and otherwise empty collections. Every
 // count is checked against the remaining bytes before anything is allocated. The caller
 // checks the references of the model (PruefeModell) before using it.
-LeseStatus LiesModell(platform::LeserLE& l, ModellPuffer& m, LeseModus modus, LeseInfo& info);
+LeseStatus LiesModell(platform::LeserLE& l, ModellPuffer& m, LeseInfo& info);
 
-// Reads an annotation file (or the annotation part of a snapshot) and appends its
-// annotations; in file mode an AnzPunkte of 0 becomes 1. False on a short or impossible record.
-bool LiesBeschriftungen(platform::LeserLE& l, platform::Sammlung<TBeschriftung>& b, LeseModus modus);
+// Reads an annotation file and appends its annotations; an AnzPunkte of 0 becomes 1. False on
+// a short or impossible record.
+bool LiesBeschriftungen(platform::LeserLE& l, platform::Sammlung<TBeschriftung>& b);
 
 } // namespace rahmex

@@ -70,7 +70,7 @@ TEST_F(BeschaedigteDatei, AbgeschnittenAnJederAbschnittsgrenzeUndJedemByte)
             ModellPuffer m;
             LeseInfo info;
             platform::LeserLE l({reinterpret_cast<const std::uint8_t*>(d.Bytes.data()), n});
-            ASSERT_NE(LiesModell(l, m, LeseModus::Datei, info), LeseStatus::Ok) << v << " mit " << n << " Bytes";
+            ASSERT_NE(LiesModell(l, m, info), LeseStatus::Ok) << v << " mit " << n << " Bytes";
         }
     }
 }

@@ -276,6 +276,30 @@ TEST_F(UndoRingTest, RueckgaengigStelltKriterienUndLastverlaeufeWiederHer)
     EXPECT_EQ(LastverlaufListe[1].LastschrittTyp, 4);
 }
 
+TEST_F(UndoRingTest, LaststufenzahlAusserhalbDesBereichsLaesstDenRingUnveraendert)
+{
+    struct Fall {
+        int anzLastschritte;
+        bool gespeichert;
+    };
+    for (const Fall f : {Fall{-1, false}, Fall{0, true}, Fall{MaxLastschritte, true},
+                         Fall{MaxLastschritte + 1, false}}) {
+        NeuesSystem();
+        KnotenListe.Add().xReal = 2.0;
+        Berechnungsparameter.AnzLastschritte = f.anzLastschritte;
+        StandardLastverlauf(LastverlaufListe[0], f.anzLastschritte);
+        SystemGeaendert("Laststufen");
+        EXPECT_EQ(UndoAnzahl, f.gespeichert ? 1 : 0) << f.anzLastschritte;
+        if (!f.gespeichert) continue;
+        const TUndoSchritt& slot = UndoRing[static_cast<std::size_t>(UndoPosition)];
+        EXPECT_EQ(slot.Berechnungsparameter.AnzLastschritte, f.anzLastschritte);
+        ASSERT_EQ(slot.Lastverlaeufe.Count(), 1);
+        EXPECT_EQ(slot.Lastverlaeufe[0], LastverlaufListe[0]);
+        ASSERT_EQ(slot.Knoten.Count(), 1);
+        EXPECT_EQ(slot.Knoten[0].xReal, 2.0);
+    }
+}
+
 TEST_F(UndoRingTest, NachRueckgaengigGiltDasModellAlsGeaendert)
 {
     struct Fall {
