@@ -67,4 +67,19 @@ private:
     std::vector<std::unique_ptr<T>> items_;
 };
 
+// Appends a copy of every item of `quelle` to `ziel` (another list), in order, and hands each
+// new copy to `jedeKopie`.
+template <class T, class F>
+void HaengeKopienAn(const Sammlung<T>& quelle, Sammlung<T>& ziel, F&& jedeKopie)
+{
+    assert(&quelle != &ziel);
+    for (const auto& item : quelle) jedeKopie(ziel.Add(std::make_unique<T>(*item)));
+}
+
+template <class T>
+void HaengeKopienAn(const Sammlung<T>& quelle, Sammlung<T>& ziel)
+{
+    HaengeKopienAn(quelle, ziel, [](T&) {});
+}
+
 } // namespace platform

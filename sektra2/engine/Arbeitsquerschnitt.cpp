@@ -5,7 +5,6 @@
 #include "sektra2/engine/StabPolygone.h"
 
 #include <cmath>
-#include <memory>
 
 namespace sektra2 {
 
@@ -39,10 +38,10 @@ void KopiereInArbeitsquerschnitt(const QuerschnittsListen& quelle, QuerschnittsL
     ziel.Pkt.Clear();
     ziel.BewGr.Clear();
     ziel.Material.Clear();
-    for (const auto& g : quelle.Gruppe) ziel.Gruppe.Add(std::make_unique<TGruppe>(*g)).Schliessen();
-    for (const auto& p : quelle.Pkt) ziel.Pkt.Add(std::make_unique<TPkt>(*p));
-    for (const auto& b : quelle.BewGr) ziel.BewGr.Add(std::make_unique<TBewGr>(*b)).BemFaktor = 1.0;
-    for (const auto& m : quelle.Material) ziel.Material.Add(std::make_unique<TMaterial>(*m));
+    platform::HaengeKopienAn(quelle.Gruppe, ziel.Gruppe, [](TGruppe& g) { g.Schliessen(); });
+    platform::HaengeKopienAn(quelle.Pkt, ziel.Pkt);
+    platform::HaengeKopienAn(quelle.BewGr, ziel.BewGr, [](TBewGr& b) { b.BemFaktor = 1.0; });
+    platform::HaengeKopienAn(quelle.Material, ziel.Material);
 }
 
 void BereiteQuerschnittVor()

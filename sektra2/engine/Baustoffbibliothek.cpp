@@ -23,8 +23,7 @@ std::unique_ptr<BaustoffSammlung> LeseBaustoffe(const std::string& FileName)
     if (!platform::DateiExistiert(FileName)) return liste;
     EinAusgabeDatei = FileName;
     ErzeugeDateiListen();
-    if (LeseQuerschnittsdatei())
-        for (const auto& m : DMaterialF) liste->Add(std::make_unique<TMaterial>(*m));
+    if (LeseQuerschnittsdatei()) platform::HaengeKopienAn(DMaterialF, *liste);
     GibDateiListenFrei();
     return liste;
 }

@@ -4,25 +4,18 @@
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <cmath>
-#include <memory>
 
 namespace sektra2 {
 
 namespace {
 
-template <class T>
-void Kopiere(const platform::Sammlung<T>& quelle, platform::Sammlung<T>& ziel)
-{
-    for (const auto& item : quelle) ziel.Add(std::make_unique<T>(*item));
-}
-
 void KopiereListen(const QuerschnittsListen& quelle, QuerschnittsListen& ziel)
 {
-    Kopiere(quelle.Pkt, ziel.Pkt);
-    Kopiere(quelle.Gruppe, ziel.Gruppe);
-    Kopiere(quelle.BewGr, ziel.BewGr);
-    Kopiere(quelle.Material, ziel.Material);
-    Kopiere(quelle.Last, ziel.Last);
+    platform::HaengeKopienAn(quelle.Pkt, ziel.Pkt);
+    platform::HaengeKopienAn(quelle.Gruppe, ziel.Gruppe);
+    platform::HaengeKopienAn(quelle.BewGr, ziel.BewGr);
+    platform::HaengeKopienAn(quelle.Material, ziel.Material);
+    platform::HaengeKopienAn(quelle.Last, ziel.Last);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <cmath>
-#include <memory>
 
 namespace sektra2 {
 
@@ -37,11 +36,11 @@ bool PruefeGeladenenQuerschnitt(int Index)
     TSektra2Querschnitt* q = GeladenerQuerschnitt(Index);
     if (q == nullptr) return false;
     q->Listen.Leeren();
-    for (const auto& g : DGruppeF) q->KGruppeF.Add(std::make_unique<TGruppe>(*g));
-    for (const auto& p : DPktF) q->KPktF.Add(std::make_unique<TPkt>(*p));
-    for (const auto& b : DBewGrF) q->KBewGrF.Add(std::make_unique<TBewGr>(*b)).BemFaktor = 1.0;
-    for (const auto& m : DMaterialF) q->KMaterialF.Add(std::make_unique<TMaterial>(*m));
-    for (const auto& l : DLastF) q->KLastF.Add(std::make_unique<TLast>(*l));
+    platform::HaengeKopienAn(DGruppeF, q->KGruppeF);
+    platform::HaengeKopienAn(DPktF, q->KPktF);
+    platform::HaengeKopienAn(DBewGrF, q->KBewGrF, [](TBewGr& b) { b.BemFaktor = 1.0; });
+    platform::HaengeKopienAn(DMaterialF, q->KMaterialF);
+    platform::HaengeKopienAn(DLastF, q->KLastF);
     q->kDouble = DateiParameterReal;
     q->kInt = DateiParameterInt;
     q->kDouble[0] = 0.0;

@@ -3,7 +3,6 @@
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -22,7 +21,16 @@ std::size_t Slot(int s)
 template <class T>
 void Kopiere(const platform::Sammlung<T>& quelle, platform::Sammlung<T>& ziel, T*& cursor)
 {
-    for (const auto& item : quelle) cursor = &ziel.Add(std::make_unique<T>(*item));
+    platform::HaengeKopienAn(quelle, ziel, [&cursor](T& kopie) { cursor = &kopie; });
+}
+
+// Copies every item of liste to the end of ziel; cursor ends on the last item of liste
+// (unchanged for an empty list).
+template <class T>
+void Sichere(platform::Sammlung<T>& liste, platform::Sammlung<T>& ziel, T*& cursor)
+{
+    platform::HaengeKopienAn(liste, ziel);
+    if (!liste.Leer()) cursor = &liste[liste.Count() - 1];
 }
 
 // Copies elements 0..n of a selection (n bounded to the array).
@@ -43,25 +51,13 @@ void SpeichereUndoStand(int s)
     const std::size_t i = Slot(s);
     auto& stand = UndoStaende.Staende[i];
     stand.Leeren();
-    // The editor's cursors run over the source lists and end on their last items.
-    for (auto& g : GruppenListe) {
-        stand.Gruppe.Add(std::make_unique<TGruppe>(*g));
-        AktGruppe = g.get();
-    }
-    for (auto& p : PktListe) {
-        stand.Pkt.Add(std::make_unique<TPkt>(*p));
-        AktPkt = p.get();
-    }
-    for (auto& b : BewGrListe) {
-        stand.BewGr.Add(std::make_unique<TBewGr>(*b));
-        AktBewGr = b.get();
-    }
-    for (auto& m : BaustoffListe) {
-        stand.Material.Add(std::make_unique<TMaterial>(*m));
-        AktBaustoff = m.get();
-    }
+    // The editor's cursors end on the last items of the source lists.
+    Sichere(GruppenListe, stand.Gruppe, AktGruppe);
+    Sichere(PktListe, stand.Pkt, AktPkt);
+    Sichere(BewGrListe, stand.BewGr, AktBewGr);
+    Sichere(BaustoffListe, stand.Material, AktBaustoff);
     UndoStaende.LastIndex[i] = LastListe.IndexOf(AktLast);
-    for (const auto& l : LastListe) stand.Last.Add(std::make_unique<TLast>(*l));
+    platform::HaengeKopienAn(LastListe, stand.Last);
     AktLast = LastListe.Zeiger(UndoStaende.LastIndex[i]);
     KopiereAuswahl(SelPunkte, UndoStaende.Auswahl[i]);
 }

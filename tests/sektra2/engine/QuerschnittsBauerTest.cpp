@@ -222,7 +222,7 @@ TEST_F(Bauer, SchleuderbetonRingeUndNurLage2)
         const double ra = 0.4 - std::pow(double(r) / o, 2.0) * 0.2;
         const double ri = 0.4 - std::pow(double(r + 1) / o, 2.0) * 0.2;
         sektra2::QuerschnittsListen einzeln;
-        for (const auto& p : q.Pkt) einzeln.Pkt.Add(std::make_unique<sektra2::TPkt>(*p));
+        platform::HaengeKopienAn(q.Pkt, einzeln.Pkt);
         einzeln.Gruppe.Add(std::make_unique<sektra2::TGruppe>(q.Gruppe[r]));
         EXPECT_NEAR(PolygonWerte(einzeln).A, kPi * (ra * ra - ri * ri), 1e-12) << r;
         EXPECT_EQ(q.Gruppe[r].MatNr, r);

@@ -31,11 +31,11 @@ protected:
     std::vector<std::uint8_t> Abbild()
     {
         testdatei::Inhalt q;
-        for (const auto& p : PktListe) q.Listen.Pkt.Add(std::make_unique<TPkt>(*p));
-        for (const auto& g : GruppenListe) q.Listen.Gruppe.Add(std::make_unique<TGruppe>(*g));
-        for (const auto& b : BewGrListe) q.Listen.BewGr.Add(std::make_unique<TBewGr>(*b));
-        for (const auto& m : BaustoffListe) q.Listen.Material.Add(std::make_unique<TMaterial>(*m));
-        for (const auto& l : LastListe) q.Listen.Last.Add(std::make_unique<TLast>(*l));
+        platform::HaengeKopienAn(PktListe, q.Listen.Pkt);
+        platform::HaengeKopienAn(GruppenListe, q.Listen.Gruppe);
+        platform::HaengeKopienAn(BewGrListe, q.Listen.BewGr);
+        platform::HaengeKopienAn(BaustoffListe, q.Listen.Material);
+        platform::HaengeKopienAn(LastListe, q.Listen.Last);
         return SchreibeQuerschnitt(q.Ziel());
     }
 };
