@@ -3,28 +3,9 @@
 #include <algorithm>
 
 #include "platform/core/AtomarSpeichern.h"
-#include "platform/core/Win1252.h"
+#include "tavolo/TextDatei.h"
 
 namespace rahmex {
-
-std::string TextDateiZuText(const std::string& bytes)
-{
-    const std::string t = platform::TextDateiZuUtf8(bytes);
-    std::string r;
-    std::size_t p = 0;
-    while (p < t.size()) {
-        std::size_t e = t.find_first_of("\r\n", p);
-        if (e == std::string::npos) {
-            r.append(t, p, std::string::npos);
-            break;
-        }
-        r.append(t, p, e - p);
-        if (t[e] == '\r' && e + 1 < t.size() && t[e + 1] == '\n') ++e;
-        p = e + 1;
-        if (p < t.size()) r += "\r\n";
-    }
-    return r;
-}
 
 void TextListeZustand::ShowNewText(const std::string& titel, const std::string& s)
 {
@@ -101,7 +82,7 @@ bool TextListeZustand::Oeffne(const std::string& pfad)
     if (!platform::LiesDatei(pfad, bytes)) return false;
     TTextString& t = liste_.Add();
     t.DateiName = pfad;
-    t.s = TextDateiZuText(bytes);
+    t.s = tavolo::TextDateiZuText(bytes);
     t.Gespeichert = 0;
     const auto trenner = pfad.find_last_of('/');
     t.Titel = trenner == std::string::npos ? pfad : pfad.substr(trenner + 1);

@@ -61,8 +61,4 @@ private:
     std::string caption_ = "Text-Editor";
 };
 
-// Text file bytes to the editor's text: UTF-8 (else Windows-1252), lines joined with CR LF,
-// no line break after the last line.
-std::string TextDateiZuText(const std::string& bytes);
-
 } // namespace rahmex

@@ -14,11 +14,12 @@
 #include <QVBoxLayout>
 
 #include "platform/core/Dialoge.h"
+#include "platform/qt/EditorText.h"
 #include "platform/qt/QtDateiDialog.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
-#include "rahmex/output/gui/Suchdialog.h"
-#include "rahmex/output/Textsuche.h"
+#include "platform/qt/Suchdialog.h"
+#include "tavolo/Textsuche.h"
 
 namespace rahmex {
 namespace {
@@ -26,26 +27,6 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 std::unique_ptr<TTextausgabe> instanz;
-
-// Editor text (LF) to the window's text (CR LF) and back.
-std::string MitCrLf(const QString& s)
-{
-    std::string r = s.toStdString();
-    std::string t;
-    t.reserve(r.size());
-    for (char c : r) {
-        if (c == '\n') t += '\r';
-        t += c;
-    }
-    return t;
-}
-
-QString OhneCr(const std::string& s)
-{
-    std::string t = s;
-    ErsetzeText(t, "\r\n", "\n");
-    return QString::fromStdString(t);
-}
 
 } // namespace
 
@@ -73,8 +54,8 @@ TTextausgabe::TTextausgabe(QWidget* eltern) : QMainWindow(eltern), zustand_(Text
     editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
     v->addWidget(editor_, 1);
     setCentralWidget(mitte);
-    finden_ = new Suchdialog(false, this);
-    ersetzen_ = new Suchdialog(true, this);
+    finden_ = new platform::Suchdialog(false, this, SpracheEnglisch);
+    ersetzen_ = new platform::Suchdialog(true, this, SpracheEnglisch);
     OpenDialog = std::make_unique<platform::QtDateiDialog>(platform::DateiDialogArt::Oeffnen, this);
     SaveDialog = std::make_unique<platform::QtDateiDialog>(platform::DateiDialogArt::Speichern, this);
 
@@ -83,13 +64,13 @@ TTextausgabe::TTextausgabe(QWidget* eltern) : QMainWindow(eltern), zustand_(Text
     });
     connect(titel_, &QComboBox::activated, this, [this](int i) { Waehle(i); });
     connect(loeschen_, &QToolButton::clicked, this, &TTextausgabe::Loeschen);
-    connect(finden_, &Suchdialog::Weitersuchen, this, &TTextausgabe::SucheText);
-    connect(ersetzen_, &Suchdialog::Weitersuchen, this, [this] {
+    connect(finden_, &platform::Suchdialog::Weitersuchen, this, &TTextausgabe::SucheText);
+    connect(ersetzen_, &platform::Suchdialog::Weitersuchen, this, [this] {
         SucheWeiter();
         editor_->setFocus();
     });
-    connect(ersetzen_, &Suchdialog::Ersetzen, this, [this] { Ersetzen(false); });
-    connect(ersetzen_, &Suchdialog::AllesErsetzen, this, [this] { Ersetzen(true); });
+    connect(ersetzen_, &platform::Suchdialog::Ersetzen, this, [this] { Ersetzen(false); });
+    connect(ersetzen_, &platform::Suchdialog::AllesErsetzen, this, [this] { Ersetzen(true); });
     BaueMenue();
     ChangeSprache_Textausgabe();
 }
@@ -147,11 +128,11 @@ void TTextausgabe::ChangeSprache_Textausgabe()
         d->Filter = filter;
         d->DefaultExt = "*.txt";
     }
-    finden_->Sprache();
-    ersetzen_->Sprache();
+    finden_->Sprache(SpracheEnglisch);
+    ersetzen_->Sprache(SpracheEnglisch);
 }
 
-std::string TTextausgabe::Inhalt() const { return MitCrLf(editor_->toPlainText()); }
+std::string TTextausgabe::Inhalt() const { return platform::EditorInhalt(*editor_); }
 
 void TTextausgabe::UebernimmEditor() { zustand_.UebernimmEditor(Inhalt()); }
 
@@ -161,7 +142,7 @@ void TTextausgabe::ZeigeZustand()
     titel_->clear();
     for (const auto& t : zustand_.Titel()) titel_->addItem(Q(t));
     titel_->setCurrentIndex(zustand_.AktuellNr());
-    editor_->setPlainText(OhneCr(zustand_.Inhalt()));
+    editor_->setPlainText(platform::OhneCr(zustand_.Inhalt()));
     fuellen_ = false;
     setWindowTitle(Q(zustand_.Caption()));
 }
@@ -236,40 +217,25 @@ void TTextausgabe::Loeschen()
 void TTextausgabe::ExcelKonformKlick(bool mitTab)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::string t = mitTab ? ExcelKonformMitTab(Inhalt(), SpracheEnglisch) : ExcelKonform(Inhalt(), SpracheEnglisch);
-    editor_->setPlainText(OhneCr(t)); // counts as a change
+    const std::string t = mitTab ? tavolo::ExcelKonformMitTab(Inhalt(), SpracheEnglisch)
+                                 : tavolo::ExcelKonform(Inhalt(), SpracheEnglisch);
+    editor_->setPlainText(platform::OhneCr(t)); // counts as a change
     QApplication::restoreOverrideCursor();
 }
 
-std::size_t TTextausgabe::AuswahlStart() const
-{
-    const QString t = editor_->toPlainText().left(editor_->textCursor().selectionStart());
-    return MitCrLf(t).size();
-}
+std::size_t TTextausgabe::AuswahlStart() const { return platform::AuswahlStart(*editor_); }
 
-std::size_t TTextausgabe::AuswahlLaenge() const
-{
-    const QTextCursor c = editor_->textCursor();
-    return MitCrLf(editor_->toPlainText().left(c.selectionEnd())).size() - AuswahlStart();
-}
+std::size_t TTextausgabe::AuswahlLaenge() const { return platform::AuswahlLaenge(*editor_); }
 
-void TTextausgabe::Waehle(std::size_t start, std::size_t laenge)
-{
-    const std::string inhalt = Inhalt();
-    auto pos = [&](std::size_t k) { return static_cast<int>(OhneCr(inhalt.substr(0, k)).size()); };
-    QTextCursor c = editor_->textCursor();
-    c.setPosition(pos(start));
-    c.setPosition(pos(start + laenge), QTextCursor::KeepAnchor);
-    editor_->setTextCursor(c);
-}
+void TTextausgabe::Waehle(std::size_t start, std::size_t laenge) { platform::WaehleBytes(*editor_, start, laenge); }
 
 void TTextausgabe::Suche(const std::string& muster, bool grossKlein, bool abwaerts)
 {
     if (muster.empty()) return;
-    const auto k = rahmex::SucheText(Inhalt(), AuswahlStart(), AuswahlLaenge(), muster, grossKlein, abwaerts);
+    const auto k = tavolo::SucheText(Inhalt(), AuswahlStart(), AuswahlLaenge(), muster, grossKlein, abwaerts);
     if (!k) {
-        platform::MessageDlg(NichtGefundenMeldung(muster, grossKlein), platform::MsgTyp::Information,
-                             platform::Knopf::OK);
+        platform::MessageDlg(tavolo::NichtGefundenMeldung(muster, grossKlein, SpracheEnglisch),
+                             platform::MsgTyp::Information, platform::Knopf::OK);
         return;
     }
     Waehle(*k, muster.size());
@@ -289,13 +255,16 @@ void TTextausgabe::Ersetzen(bool alle)
     const std::size_t p0 = AuswahlStart(), n = AuswahlLaenge();
     if (alle) {
         int anzahl = 0;
-        const std::string neu = ErsetzeAlleHinterAuswahl(Inhalt(), p0, n, suche, ersetzen_->Ersatz(), gk, anzahl);
-        if (anzahl > 0) editor_->setPlainText(OhneCr(neu));
+        const std::string neu =
+            tavolo::ErsetzeAlleHinterAuswahl(Inhalt(), p0, n, suche, ersetzen_->Ersatz(), gk, anzahl);
+        if (anzahl > 0) editor_->setPlainText(platform::OhneCr(neu));
         Waehle(std::min(p0 + n + 1, neu.size()), 0);
-        platform::MessageDlg(ErsetzungsMeldung(anzahl, suche, gk), platform::MsgTyp::Information, platform::Knopf::OK);
+        platform::MessageDlg(tavolo::ErsetzungsMeldung(anzahl, suche, gk, SpracheEnglisch),
+                             platform::MsgTyp::Information, platform::Knopf::OK);
         return;
     }
-    if (AuswahlPasst(Inhalt().substr(p0, n), suche, gk)) editor_->textCursor().insertText(Q(ersetzen_->Ersatz()));
+    if (tavolo::AuswahlPasst(Inhalt().substr(p0, n), suche, gk))
+        editor_->textCursor().insertText(Q(ersetzen_->Ersatz()));
     Waehle(std::min(p0 + suche.size(), Inhalt().size()), 0);
     SucheWeiter();
 }

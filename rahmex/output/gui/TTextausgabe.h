@@ -12,9 +12,11 @@ class QComboBox;
 class QPlainTextEdit;
 class QToolButton;
 
-namespace rahmex {
-
+namespace platform {
 class Suchdialog;
+}
+
+namespace rahmex {
 
 // Text window of the frame program: titled texts in a list, editing, find and replace,
 // spreadsheet conversions, open and save.
@@ -46,8 +48,8 @@ public:
     TextListeZustand& Zustand() { return zustand_; }
     QPlainTextEdit* Editor() const { return editor_; }
     QComboBox* TitelListe() const { return titel_; }
-    Suchdialog* FindDialog() const { return finden_; }
-    Suchdialog* ReplaceDialog() const { return ersetzen_; }
+    platform::Suchdialog* FindDialog() const { return finden_; }
+    platform::Suchdialog* ReplaceDialog() const { return ersetzen_; }
     // File dialogs (tests put scripted ones in).
     std::unique_ptr<platform::DateiDialog> OpenDialog, SaveDialog;
 
@@ -68,8 +70,8 @@ private:
     QComboBox* titel_;
     QToolButton* loeschen_;
     QPlainTextEdit* editor_;
-    Suchdialog* finden_;
-    Suchdialog* ersetzen_;
+    platform::Suchdialog* finden_;
+    platform::Suchdialog* ersetzen_;
     bool fuellen_ = false;
 };
 

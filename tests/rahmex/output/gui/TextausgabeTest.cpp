@@ -16,7 +16,7 @@
 #include "platform/core/DateiDialog.h"
 #include "platform/core/Dialoge.h"
 #include "rahmex/model/Globals.h"
-#include "rahmex/output/gui/Suchdialog.h"
+#include "platform/qt/Suchdialog.h"
 #include "rahmex/output/gui/TTextausgabe.h"
 
 namespace rahmex {

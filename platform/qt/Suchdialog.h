@@ -3,25 +3,27 @@
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace rahmex {
+namespace platform {
 
-// Small non-modal find or replace dialog of the text window: search text, replacement,
-// match case, direction (find only); whole words are not offered.
+// Small non-modal find or replace dialog of the text windows (the common find and replace
+// dialogs): search text, replacement, match case, direction (find only); whole words are not
+// offered. German captions unless switched to English.
 class Suchdialog : public QDialog {
     Q_OBJECT
 
 public:
-    Suchdialog(bool ersetzen, QWidget* eltern);
+    Suchdialog(bool ersetzen, QWidget* eltern, bool englisch = false);
 
     std::string Suchtext() const;
     std::string Ersatz() const;
     bool GrossKlein() const;
     bool Abwaerts() const;
-    void Sprache();
+    void Sprache(bool englisch);
 
     QLineEdit* SuchFeld() const { return suche_; }
     QLineEdit* ErsatzFeld() const { return ersatz_; }
@@ -34,6 +36,8 @@ signals:
 
 private:
     bool mitErsetzen_;
+    QLabel* suchText_;
+    QLabel* ersatzText_ = nullptr;
     QLineEdit* suche_;
     QLineEdit* ersatz_ = nullptr;
     QCheckBox* grossKlein_;
@@ -45,4 +49,4 @@ private:
     QPushButton* abbrechen_;
 };
 
-} // namespace rahmex
+} // namespace platform

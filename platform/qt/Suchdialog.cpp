@@ -1,22 +1,21 @@
-#include "rahmex/output/gui/Suchdialog.h"
+#include "platform/qt/Suchdialog.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "rahmex/model/HilfsFunctions.h"
-
-namespace rahmex {
+namespace platform {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString T(bool englisch, const char* de, const char* en) { return QString::fromUtf8(englisch ? en : de); }
 } // namespace
 
-Suchdialog::Suchdialog(bool ersetzen, QWidget* eltern) : QDialog(eltern), mitErsetzen_(ersetzen)
+Suchdialog::Suchdialog(bool ersetzen, QWidget* eltern, bool englisch) : QDialog(eltern), mitErsetzen_(ersetzen)
 {
     setModal(false);
     auto* haupt = new QHBoxLayout(this);
@@ -24,11 +23,13 @@ Suchdialog::Suchdialog(bool ersetzen, QWidget* eltern) : QDialog(eltern), mitErs
     auto* form = new QFormLayout;
     suche_ = new QLineEdit(this);
     suche_->setObjectName("Suchtext");
-    form->addRow(Q(SprachText("Suchen nach:", "Find what:")), suche_);
+    suchText_ = new QLabel(this);
+    form->addRow(suchText_, suche_);
     if (ersetzen) {
         ersatz_ = new QLineEdit(this);
         ersatz_->setObjectName("Ersatz");
-        form->addRow(Q(SprachText("Ersetzen durch:", "Replace with:")), ersatz_);
+        ersatzText_ = new QLabel(this);
+        form->addRow(ersatzText_, ersatz_);
     }
     links->addLayout(form);
     grossKlein_ = new QCheckBox(this);
@@ -37,6 +38,8 @@ Suchdialog::Suchdialog(bool ersetzen, QWidget* eltern) : QDialog(eltern), mitErs
     if (!ersetzen) {
         hoch_ = new QRadioButton(this);
         runter_ = new QRadioButton(this);
+        hoch_->setObjectName("Hoch");
+        runter_->setObjectName("Runter");
         runter_->setChecked(true);
         auto* r = new QHBoxLayout;
         r->addWidget(hoch_);
@@ -46,11 +49,13 @@ Suchdialog::Suchdialog(bool ersetzen, QWidget* eltern) : QDialog(eltern), mitErs
     haupt->addLayout(links);
     auto* knoepfe = new QVBoxLayout;
     weiter_ = new QPushButton(this);
+    weiter_->setObjectName("Weitersuchen");
     weiter_->setDefault(true);
     knoepfe->addWidget(weiter_);
     connect(weiter_, &QPushButton::clicked, this, &Suchdialog::Weitersuchen);
     if (ersetzen) {
         ersetzen_ = new QPushButton(this);
+        ersetzen_->setObjectName("Ersetzen");
         alle_ = new QPushButton(this);
         alle_->setObjectName("AllesErsetzen");
         knoepfe->addWidget(ersetzen_);
@@ -63,19 +68,21 @@ Suchdialog::Suchdialog(bool ersetzen, QWidget* eltern) : QDialog(eltern), mitErs
     knoepfe->addStretch();
     connect(abbrechen_, &QPushButton::clicked, this, &QDialog::hide);
     haupt->addLayout(knoepfe);
-    Sprache();
+    Sprache(englisch);
 }
 
-void Suchdialog::Sprache()
+void Suchdialog::Sprache(bool englisch)
 {
-    setWindowTitle(Q(mitErsetzen_ ? SprachText("Ersetzen", "Replace") : SprachText("Suchen", "Find")));
-    grossKlein_->setText(Q(SprachText("Groß-/Kleinschreibung", "Match case")));
-    if (hoch_) hoch_->setText(Q(SprachText("Nach oben", "Up")));
-    if (runter_) runter_->setText(Q(SprachText("Nach unten", "Down")));
-    weiter_->setText(Q(SprachText("Weitersuchen", "Find next")));
-    if (ersetzen_) ersetzen_->setText(Q(SprachText("Ersetzen", "Replace")));
-    if (alle_) alle_->setText(Q(SprachText("Alle ersetzen", "Replace all")));
-    abbrechen_->setText(Q(SprachText("Abbrechen", "Cancel")));
+    setWindowTitle(mitErsetzen_ ? T(englisch, "Ersetzen", "Replace") : T(englisch, "Suchen", "Find"));
+    grossKlein_->setText(T(englisch, "Groß-/Kleinschreibung", "Match case"));
+    if (hoch_) hoch_->setText(T(englisch, "Nach oben", "Up"));
+    if (runter_) runter_->setText(T(englisch, "Nach unten", "Down"));
+    weiter_->setText(T(englisch, "Weitersuchen", "Find next"));
+    if (ersetzen_) ersetzen_->setText(T(englisch, "Ersetzen", "Replace"));
+    if (alle_) alle_->setText(T(englisch, "Alle ersetzen", "Replace all"));
+    abbrechen_->setText(T(englisch, "Abbrechen", "Cancel"));
+    suchText_->setText(T(englisch, "Suchen nach:", "Find what:"));
+    if (ersatzText_) ersatzText_->setText(T(englisch, "Ersetzen durch:", "Replace with:"));
 }
 
 std::string Suchdialog::Suchtext() const { return suche_->text().toStdString(); }
@@ -83,4 +90,4 @@ std::string Suchdialog::Ersatz() const { return ersatz_ ? ersatz_->text().toStdS
 bool Suchdialog::GrossKlein() const { return grossKlein_->isChecked(); }
 bool Suchdialog::Abwaerts() const { return runter_ == nullptr || runter_->isChecked(); }
 
-} // namespace rahmex
+} // namespace platform

@@ -1,10 +1,8 @@
-#include "rahmex/output/Textsuche.h"
+#include "tavolo/Textsuche.h"
 
 #include <algorithm>
 
-#include "rahmex/model/HilfsFunctions.h"
-
-namespace rahmex {
+namespace tavolo {
 namespace {
 
 std::string Gross(std::string s)
@@ -35,9 +33,9 @@ std::optional<std::size_t> SucheText(const std::string& inhalt, std::size_t selS
     return k;
 }
 
-std::string NichtGefundenMeldung(const std::string& muster, bool grossKlein)
+std::string NichtGefundenMeldung(const std::string& muster, bool grossKlein, bool englisch)
 {
-    return (grossKlein ? muster : Gross(muster)) + SprachText(" nicht gefunden !", " not found !");
+    return (grossKlein ? muster : Gross(muster)) + (englisch ? " not found !" : " nicht gefunden !");
 }
 
 std::string ErsetzeAlleText(const std::string& text, const std::string& suche, const std::string& ersatz,
@@ -59,10 +57,10 @@ std::string ErsetzeAlleText(const std::string& text, const std::string& suche, c
     return r;
 }
 
-std::string ErsetzungsMeldung(int anzahl, const std::string& suche, bool grossKlein)
+std::string ErsetzungsMeldung(int anzahl, const std::string& suche, bool grossKlein, bool englisch)
 {
-    if (anzahl > 0) return std::to_string(anzahl) + SprachText(" Ersetzungen vorgenommen.", " x replaced.");
-    return (grossKlein ? suche : Gross(suche)) + SprachText(" nicht gefunden !", " not found");
+    if (anzahl > 0) return std::to_string(anzahl) + (englisch ? " x replaced." : " Ersetzungen vorgenommen.");
+    return (grossKlein ? suche : Gross(suche)) + (englisch ? " not found" : " nicht gefunden !");
 }
 
 std::string ErsetzeAlleHinterAuswahl(const std::string& inhalt, std::size_t selStart, std::size_t selLaenge,
@@ -105,4 +103,4 @@ std::string ExcelKonformMitTab(const std::string& text, bool englisch)
     return r;
 }
 
-} // namespace rahmex
+} // namespace tavolo

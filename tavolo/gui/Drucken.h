@@ -1,0 +1,29 @@
+#pragma once
+
+#include "tavolo/Fensterexporte.h"
+
+#include <cstdint>
+#include <string>
+
+class QPrinter;
+class QWidget;
+
+namespace platform {
+class Picture;
+}
+
+// Printing of the text window and the viewer: through the section library's registered print
+// functions, else through Qt's print dialog (a PDF file is always offered).
+namespace tavolo {
+
+void SetzeDruckfunktionen(TDruckeText druckeText, TDruckeMetaFile druckeMetaFile);
+
+// Results of the print functions (ignored by the windows).
+std::int32_t DruckeText(const std::string& text, const std::string& titel, QWidget* eltern);
+std::int32_t DruckeMetaFile(const platform::Picture& bild, QWidget* eltern);
+
+// The pages themselves, on a prepared printer (also a PDF printer without a dialog).
+void DruckeTextAuf(QPrinter& drucker, const std::string& text, const std::string& titel);
+void DruckeBildAuf(QPrinter& drucker, const platform::Picture& bild);
+
+} // namespace tavolo

@@ -1,0 +1,82 @@
+#include "tavolo/gui/Fenster.h"
+
+#include "tavolo/Betrachter.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+namespace tavolo {
+
+void PlatziereKaskade(QWidget& neu, const QWidget* vorher)
+{
+    QScreen* schirm = QGuiApplication::primaryScreen();
+    const QRect frei = schirm ? schirm->availableGeometry() : QRect(0, 0, 1024, 768);
+    std::optional<platform::Punkt> alt;
+    if (vorher) alt = platform::Punkt{vorher->x() - frei.x(), vorher->y() - frei.y()};
+    const platform::Punkt p =
+        KaskadenPosition(alt, {neu.frameGeometry().width(), neu.frameGeometry().height()}, {frei.width(), frei.height()});
+    neu.move(frei.x() + p.x, frei.y() + p.y);
+}
+
+QIcon Werkzeugbild(const QString& art)
+{
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setPen(QPen(Qt::black, 1));
+    auto lupe = [&] {
+        p.drawEllipse(1, 1, 9, 9);
+        p.drawLine(9, 9, 14, 14);
+        p.drawLine(10, 9, 14, 13);
+    };
+    if (art == "oeffnen") {
+        p.setBrush(QColor(255, 220, 120));
+        p.drawRect(1, 4, 13, 9);
+        p.drawRect(1, 2, 5, 2);
+    } else if (art == "speichern") {
+        p.setBrush(QColor(90, 110, 200));
+        p.drawRect(1, 1, 13, 13);
+        p.setBrush(Qt::white);
+        p.drawRect(4, 1, 7, 5);
+    } else if (art == "drucken") {
+        p.setBrush(Qt::white);
+        p.drawRect(4, 1, 7, 5);
+        p.setBrush(Qt::lightGray);
+        p.drawRect(1, 6, 13, 6);
+    } else if (art == "kopieren") {
+        p.setBrush(Qt::white);
+        p.drawRect(1, 1, 8, 10);
+        p.drawRect(6, 4, 8, 10);
+    } else if (art == "bewegen") {
+        p.drawLine(7, 1, 7, 14);
+        p.drawLine(1, 7, 14, 7);
+        p.drawPolyline(QPolygon({QPoint(5, 3), QPoint(7, 1), QPoint(9, 3)}));
+        p.drawPolyline(QPolygon({QPoint(5, 12), QPoint(7, 14), QPoint(9, 12)}));
+        p.drawPolyline(QPolygon({QPoint(3, 5), QPoint(1, 7), QPoint(3, 9)}));
+        p.drawPolyline(QPolygon({QPoint(12, 5), QPoint(14, 7), QPoint(12, 9)}));
+    } else if (art == "alles") {
+        p.drawRect(1, 1, 13, 13);
+        p.drawRect(4, 4, 7, 7);
+    } else if (art == "plus" || art == "minus") {
+        lupe();
+        p.drawLine(3, 5, 8, 5);
+        if (art == "plus") p.drawLine(5, 3, 5, 8);
+    } else if (art == "zoom") {
+        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        p.drawRect(1, 1, 13, 13);
+    } else {
+        QFont f("Arial");
+        f.setPixelSize(13);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(QColor(0, 0, 160));
+        p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, "i");
+    }
+    p.end();
+    return QIcon(bild);
+}
+
+} // namespace tavolo
