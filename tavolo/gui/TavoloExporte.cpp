@@ -21,12 +21,14 @@ namespace {
 
 std::string S(const char* s) { return s ? std::string(s) : std::string(); }
 
+bool MitAnwendung() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
 // The library's own message boxes are Qt boxes (its dialog sink is its own).
 void SorgeFuerQtDialoge()
 {
     static std::unique_ptr<platform::QtDispatcher> dispatcher;
     static std::unique_ptr<platform::QtDialoge> dialoge;
-    if (dialoge || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    if (dialoge || !MitAnwendung()) return;
     dispatcher = std::make_unique<platform::QtDispatcher>();
     dialoge = std::make_unique<platform::QtDialoge>(*dispatcher);
     platform::SetzeDialoge(dialoge.get());
@@ -91,12 +93,14 @@ extern "C" {
 
 void ShowText(const char* titel, const char* text)
 {
+    if (!MitAnwendung()) return;   // windows need the caller's application
     SorgeFuerQtDialoge();
     tavolo::TTextausgabe::ShowText(S(titel), S(text));
 }
 
 void ShowMetaFile(const char* titel, const platform::Picture* bild)
 {
+    if (!MitAnwendung()) return;
     SorgeFuerQtDialoge();
     tavolo::TMetaFileForm::ShowMetaFile(S(titel), bild ? *bild : platform::Picture());
 }

@@ -2,7 +2,12 @@
 
 #include <dlfcn.h>
 
+#include <cstring>
+
+#include "platform/core/Picture.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // Resolves the export table of the built libtavolo by name, as the other deliverables bind it.
@@ -26,9 +31,15 @@ const Export exporte[] = {
     {22, "ShowStaebe", "ShowStaebe"},
     {23, "ShowPunkte", "ShowPunkte"},
     {24, "ShowDreiecke", "ShowDreiecke"},
+    {30, "ShowWerteXY", "ShowWerteXY"},
+    {31, "ShowWerteXY2", "ShowWerteXY2"},
+    {32, "ShowWerteXY3", "ShowWerteXY3"},
+    {33, "ShowWerteMkLinien", "ShowWerteMkLinien"},
     {50, "SolveMatrixGauss", "SolveMatrixGauss"},
     {51, "GetSpline", "GetSpline"},
     {52, "GetSplineValue", "GetSplineValue"},
+    {1, "ShowText", "ShowText"},
+    {2, "ShowMetaFile", "ShowMetaFile"},
 };
 
 class Bibliothek : public ::testing::Test {
@@ -52,6 +63,8 @@ TEST_F(Bibliothek, JederNameDerExporttabelle)
     for (const auto& e : exporte) {
         EXPECT_NE(Symbol(e.symbol), nullptr) << e.ordinal << " " << e.name << ": " << dlerror();
     }
+    // The registration of the section library's print functions (no ordinal of its own).
+    EXPECT_NE(Symbol("RegistriereDruckfunktionen"), nullptr);
 }
 
 TEST_F(Bibliothek, AufrufUeberDieGebundenenNamen)
@@ -80,6 +93,67 @@ TEST_F(Bibliothek, AufrufUeberDieGebundenenNamen)
     double a[1] = {4}, x[1] = {0}, r[1] = {2};
     EXPECT_EQ(solve(a, x, r, 1), 0);
     EXPECT_DOUBLE_EQ(x[0], 0.5);
+}
+
+using ShowWerteXY2 = void (*)(platform::Picture**, const double*, double*, const std::int32_t*, const std::int32_t*,
+                              const std::int32_t*, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                              const char*, const char*, std::int32_t, std::int32_t, const char*);
+using ShowWerteXY3 = void (*)(platform::Picture**, const double*, double*, const std::int32_t*, const std::int32_t*,
+                              const std::int32_t*, const std::int32_t*, const std::uint8_t*, std::int32_t,
+                              std::int32_t, std::int32_t, std::int32_t, const char*, const char*, std::int32_t,
+                              std::int32_t);
+
+TEST_F(Bibliothek, DiagrammeOhneKurvenSpiegelnUndBestehendesBild)
+{
+    auto xy2 = reinterpret_cast<ShowWerteXY2>(Symbol("ShowWerteXY2"));
+    ASSERT_NE(xy2, nullptr);
+    double x[] = {0, 1, 2, 0, 5};
+    double y[] = {1, 2, 3, -1, -2};
+    const std::int32_t punkte[] = {3, 2}, breiten[] = {1, 2}, farben[] = {0xFF, 0xFF00};
+
+    // No curves: nothing is created, the reference and Y stay.
+    platform::Picture* bild = reinterpret_cast<platform::Picture*>(0x1);
+    xy2(&bild, x, y, punkte, breiten, farben, 0, 300, 400, 10, "x", "y", 1, 0, "T");
+    EXPECT_EQ(bild, reinterpret_cast<platform::Picture*>(0x1));
+    EXPECT_EQ(y[0], 1);
+
+    // Mirrored twice: the caller's values come back.
+    bild = nullptr;
+    xy2(&bild, x, y, punkte, breiten, farben, 2, 300, 400, 10, "x", "y", 1, 0, "T");
+    std::unique_ptr<platform::Picture> erstes(bild);
+    EXPECT_EQ(y[4], 2);
+    xy2(&bild, x, y, punkte, breiten, farben, 2, 300, 400, 10, "x", "y", 1, 0, "T");
+    std::unique_ptr<platform::Picture> zweites(bild);
+    EXPECT_EQ(y[4], -2);
+    EXPECT_EQ(y[0], 1);
+    EXPECT_FALSE(erstes->Befehle().empty());
+
+    // Into the caller's picture: the same object, size and content replaced.
+    platform::Picture eigenes(10, 10);
+    eigenes.Linie(0, 0, 5, 5);
+    platform::Picture* p = &eigenes;
+    xy2(&p, x, y, punkte, breiten, farben, 2, 200, 250, 10, "x", "y", 0, 1, "");
+    EXPECT_EQ(p, &eigenes);
+    EXPECT_EQ(eigenes.Breite(), 250);
+    EXPECT_EQ(eigenes.Hoehe(), 200);
+    EXPECT_NE(eigenes.Befehle().front().art, platform::Zeichenbefehl::Art::Linie);
+
+    // XY3 with the names as short strings of 41 bytes.
+    auto xy3 = reinterpret_cast<ShowWerteXY3>(Symbol("ShowWerteXY3"));
+    ASSERT_NE(xy3, nullptr);
+    std::uint8_t namen[82] = {};
+    namen[0] = 5;
+    std::memcpy(namen + 1, "Feder", 5);
+    namen[41] = 3;
+    std::memcpy(namen + 42, "Lag", 3);
+    const std::int32_t nummern[] = {1, 2};
+    bild = nullptr;
+    xy3(&bild, x, y, punkte, breiten, farben, nummern, namen, 2, 300, 400, 10, "u", "F", 0, 0);
+    std::unique_ptr<platform::Picture> drittes(bild);
+    ASSERT_NE(bild, nullptr);
+    int gefunden = 0;
+    for (const auto& b : bild->Befehle()) gefunden += b.text == "Feder" || b.text == "Lag";
+    EXPECT_EQ(gefunden, 2);
 }
 
 // Helpers linked into the library stay hidden.
