@@ -36,6 +36,12 @@ void Schrift(Canvas& c, const char* name, int groesse, platform::Farbe f = platf
 // Opaque white or transparent text background (the VCL's solid or clear brush behind text).
 void Hintergrund(Canvas& c, bool deckend) { c.SetzeTextHintergrund(deckend, platform::clWhite); }
 
+// A run of lines from point to point (moves and line-tos, as other programs read them best).
+void Linienzug(Canvas& c, const std::vector<platform::Punkt>& p)
+{
+    for (std::size_t i = 1; i < p.size(); ++i) c.Linie(p[i - 1].x, p[i - 1].y, p[i].x, p[i].y);
+}
+
 int Ganz(double v, bool runden) { return runden ? platform::RoundPix(v) : platform::TruncPix(v); }
 
 bool Endlich(const DiagrammGeometrie& g)
@@ -125,7 +131,7 @@ void Kurvenlinie(Canvas& c, const Diagramm& d, const DiagrammGeometrie& g, const
     if (d.art != DiagrammArt::MkLinien) {
         std::vector<platform::Punkt> p(n);
         for (std::size_t i = 0; i < n; ++i) p[i] = Pixel(g, d.rand, k.x[i], k.y[i]);
-        c.Polylinie(p);
+        Linienzug(c, p);
         return;
     }
     bool rot = false;
@@ -268,9 +274,9 @@ void ZeichneDiagrammRahmen(Canvas& c, int W, int H, bool fuellen)
     c.Rechteck(0, 0, W + 1, H + 1);
     c.SetzeBuerste({platform::clWhite, platform::BuersteStil::Clear});
     Stift(c, RGB(192, 192, 192), 1);
-    c.Polylinie({{2, H - 2}, {W - 2, H - 2}, {W - 2, 2}});
+    Linienzug(c, {{2, H - 2}, {W - 2, H - 2}, {W - 2, 2}});
     Stift(c, RGB(63, 63, 63), 1);
-    c.Polylinie({{2, H - 2}, {2, 2}, {W - 1, 2}});
+    Linienzug(c, {{2, H - 2}, {2, 2}, {W - 1, 2}});
 }
 
 LegendenWerte BerechneLegende(const Kurve& k)
@@ -298,7 +304,7 @@ void ZeichneDiagramm(Canvas& c, const Diagramm& d)
         ZeichneDiagrammRahmen(c, d.breite, d.hoehe, false);
     } else {
         Stift(c, kRahmen, 1);
-        c.Polylinie({{0, 0}, {d.breite, 0}, {d.breite, d.hoehe}, {0, d.hoehe}, {0, 0}});
+        Linienzug(c, {{0, 0}, {d.breite, 0}, {d.breite, d.hoehe}, {0, d.hoehe}, {0, 0}});
     }
     if (!Endlich(g)) return;
     Gitter(c, d, g);

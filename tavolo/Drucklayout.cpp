@@ -8,7 +8,8 @@ namespace tavolo {
 
 Seitenrechteck EinpassRechteck(int bildBreite, int bildHoehe, const Seitenrechteck& seite)
 {
-    if (bildBreite <= 0 || bildHoehe <= 0 || seite.breite <= 0 || seite.hoehe <= 0) return {seite.links, seite.oben, 0, 0};
+    if (bildBreite <= 0 || bildHoehe <= 0 || seite.breite <= 0 || seite.hoehe <= 0)
+        return {seite.links, seite.oben, 0, 0};
     const double s = std::min(static_cast<double>(seite.breite) / bildBreite,
                               static_cast<double>(seite.hoehe) / bildHoehe);
     Seitenrechteck r;

@@ -16,8 +16,8 @@ void PlatziereKaskade(QWidget& neu, const QWidget* vorher)
     const QRect frei = schirm ? schirm->availableGeometry() : QRect(0, 0, 1024, 768);
     std::optional<platform::Punkt> alt;
     if (vorher) alt = platform::Punkt{vorher->x() - frei.x(), vorher->y() - frei.y()};
-    const platform::Punkt p =
-        KaskadenPosition(alt, {neu.frameGeometry().width(), neu.frameGeometry().height()}, {frei.width(), frei.height()});
+    const platform::Groesse fenster{neu.frameGeometry().width(), neu.frameGeometry().height()};
+    const platform::Punkt p = KaskadenPosition(alt, fenster, {frei.width(), frei.height()});
     neu.move(frei.x() + p.x, frei.y() + p.y);
 }
 

@@ -106,7 +106,8 @@ void TTextausgabe::BaueMenue()
         bearbeiten, "mn_Del", "Löschen", [this] { text_->textCursor().removeSelectedText(); },
         QKeySequence(Qt::Key_Delete));
     bearbeiten->addSeparator();
-    eintrag(bearbeiten, "mn_CopyAll", "Alles kopieren", [this] { QApplication::clipboard()->setText(text_->toPlainText()); });
+    eintrag(bearbeiten, "mn_CopyAll", "Alles kopieren",
+            [this] { QApplication::clipboard()->setText(text_->toPlainText()); });
     eintrag(bearbeiten, "mn_SelectAll", "Alles markieren", [this] { text_->selectAll(); }, QKeySequence("Ctrl+A"));
     connect(bearbeiten, &QMenu::aboutToShow, this, [=, this] {
         const bool auswahl = text_->textCursor().hasSelection();

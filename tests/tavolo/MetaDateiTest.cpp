@@ -342,7 +342,8 @@ TEST(MetaDatei, FremdeWmfOhneKopfNimmtDasFenster)
 TEST(MetaDatei, FormatNachEndung)
 {
     struct Fall { const char* name; const char* danach; MetaFormat format; };
-    for (const Fall& f : {Fall{"bild.txt", "bild.txt.emf", MetaFormat::Emf}, Fall{"a/B.WMF", "a/B.WMF", MetaFormat::Wmf},
+    for (const Fall& f : {Fall{"bild.txt", "bild.txt.emf", MetaFormat::Emf},
+                          Fall{"a/B.WMF", "a/B.WMF", MetaFormat::Wmf},
                           Fall{"c.emf", "c.emf", MetaFormat::Emf}, Fall{"d.Wmf", "d.Wmf", MetaFormat::Wmf},
                           Fall{"x.y/d", "x.y/d.emf", MetaFormat::Emf}}) {
         std::string n = f.name;

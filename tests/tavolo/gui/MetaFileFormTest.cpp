@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QDir>
 #include <QClipboard>
 #include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QMimeData>
 #include <QPointer>
 #include <QPrinter>
@@ -22,6 +27,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 namespace tavolo {
 namespace {
@@ -176,6 +182,47 @@ TEST_F(Betrachterfenster, DruckenKopierenInfoUndKaskade)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(zu);
     EXPECT_EQ(TMetaFileForm::Letzter(), nullptr);
+}
+
+// Where a converter of another program is installed, the chart saved as EMF and WMF shows its
+// curve there too (its SVG drawn by Qt's SVG renderer).
+TEST_F(Betrachterfenster, DiagrammInAnderemProgramm)
+{
+    const auto ordner = std::filesystem::temp_directory_path();
+    int geprueft = 0;
+    for (const auto& [format, name, befehl] :
+         {std::tuple{MetaFormat::Emf, "tavolo_diagramm.emf", "emf2svg-conv -i %1 -o %2"},
+          std::tuple{MetaFormat::Wmf, "tavolo_diagramm.wmf", "wmf2svg -o %2 %1"}}) {
+        const QString programm = QString(befehl).section(' ', 0, 0);
+        if (QStandardPaths::findExecutable(programm).isEmpty()) continue;
+        const QString ein = QString::fromStdString((ordner / name).string()), aus = ein + ".svg";
+        ASSERT_TRUE(SpeichereMetaDatei(ein.toStdString(), Kurvenbild(), format));
+        QStringList argumente = QString(befehl).arg(ein, aus).split(' ');
+        argumente.removeFirst();
+        EXPECT_EQ(QProcess::execute(programm, argumente), 0) << programm.toStdString();
+        QSvgRenderer svg(aus);
+        ASSERT_TRUE(svg.isValid()) << programm.toStdString();
+        QImage bild(700, 500, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        svg.render(&p);
+        p.end();
+        int blau = 0, rot = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                blau += c.blue() > 200 && c.red() < 80 && c.green() < 80;
+                rot += c.red() > 200 && c.blue() < 80 && c.green() < 80;
+            }
+        EXPECT_GT(blau, 50) << programm.toStdString();
+        EXPECT_GT(rot, 20) << programm.toStdString();
+        QDir().mkpath(ARTEFAKTE);
+        bild.save(QString(ARTEFAKTE) + "/" + name + ".png");
+        QFile::remove(ein);
+        QFile::remove(aus);
+        ++geprueft;
+    }
+    if (geprueft == 0) GTEST_SKIP() << "no converter of EMF or WMF installed";
 }
 
 TEST_F(Betrachterfenster, DruckInPdfOhneDialog)
