@@ -356,7 +356,7 @@ void TMetaFileForm::keyPressEvent(QKeyEvent* e)
 
 bool TMetaFileForm::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::Resize) {
+    if (e->type() == QEvent::Resize && btnInfo_ && scrollH_) {
         if (o == panel_) btnInfo_->move(std::max(panel_->width() - 30, 256), 4);
         if (o == grafik_) {
             ansicht_.GroesseGeaendert(grafik_->width(), grafik_->height());

@@ -72,13 +72,13 @@ private:
     platform::Picture MyMF;
     Betrachter ansicht_;
     Ausschnitt ziel_;
-    platform::PaintSurface* grafik_;
-    QWidget* panel_;
-    QScrollBar* scrollH_;
-    QScrollBar* scrollV_;
-    QToolButton* btnMove_;
-    QToolButton* btnZoom_;
-    QToolButton* btnInfo_;
+    platform::PaintSurface* grafik_ = nullptr;
+    QWidget* panel_ = nullptr;
+    QScrollBar* scrollH_ = nullptr;
+    QScrollBar* scrollV_ = nullptr;
+    QToolButton* btnMove_ = nullptr;
+    QToolButton* btnZoom_ = nullptr;
+    QToolButton* btnInfo_ = nullptr;
     bool scrollSperre_ = false;   // the scroll bars' changes come from the fit
 };
 
