@@ -108,6 +108,16 @@ void BerechneLastverlaeufe(platform::Sammlung<TLastverlauf>& verlaeufe, int anzL
     for (auto& h : verlaeufe) BerechneLastverlauf(*h, anzLastschritte);
 }
 
+void DimensioniereLastverlaeufe(platform::Sammlung<TLastverlauf>& verlaeufe, int n)
+{
+    if (n < 1) return;
+    for (auto& h : verlaeufe) {
+        const int form = h->LastschrittTyp == Verlaufsform::Benutzerdefiniert ? Verlaufsform::Linear : h->LastschrittTyp;
+        StandardLastverlauf(*h, n);
+        h->LastschrittTyp = form;
+    }
+}
+
 Schrittfaktoren SetLoadFactors(int j, platform::Sammlung<TLastfall>& lastfaelle,
                                const platform::Sammlung<TLastverlauf>& verlaeufe, const TBerechnungsparameter& p)
 {

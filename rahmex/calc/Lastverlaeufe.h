@@ -33,6 +33,11 @@ void BerechneLastverlauf(TLastverlauf& h, int anzLastschritte);
 // The same for every history of the list.
 void BerechneLastverlaeufe(platform::Sammlung<TLastverlauf>& verlaeufe, int anzLastschritte);
 
+// Gives every history arrays of N + 1 = anzLastschritte + 1 entries for a new number of load
+// steps, filled as the linear history (0 to 100 %, marks at both ends) until BerechneLastverlaeufe
+// recomputes them; a user-defined history becomes linear. N < 1 changes nothing.
+void DimensioniereLastverlaeufe(platform::Sammlung<TLastverlauf>& verlaeufe, int anzLastschritte);
+
 // Sets AktLastfaktor and AlterLastfaktor of every load case for load step j (from 1) and
 // returns the step factors. Throws std::out_of_range when a history index or step j lies
 // outside the histories.
