@@ -10,7 +10,9 @@
 #include "platform/qt/QtDialoge.h"
 #include "platform/qt/QtDispatcher.h"
 #include "rahmex/model/Globals.h"
+#include "rahmex/shell/gui/TBerechnungskriterien.h"
 #include "rahmex/shell/gui/TGespeicherteErg.h"
+#include "rahmex/shell/gui/TLastInkrementFrm.h"
 #include "rahmex/output/gui/TFrmFortschritt.h"
 #include "rahmex/output/gui/TNumErg.h"
 #include "rahmex/output/gui/TTextausgabe.h"
@@ -42,6 +44,12 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     eintrag.SetzeFenster(h, false);
     eintrag.Sprache = [h] { h->SetzeSpracheHauptfenster(); };
     ErzeugeFenster();
+    platform::Formular& kriterien = *Formulare().Suche("TBerechnungskriterien");
+    kriterien.SetzeFenster(&Berechnungskriterien(), false);
+    kriterien.Sprache = [] { Berechnungskriterien().WechselSprache(); };
+    platform::Formular& laststufen = *Formulare().Suche("TLastInkrementFrm");
+    laststufen.SetzeFenster(&LastInkrementFrm(), false);
+    laststufen.Sprache = [] { LastInkrementFrm().WechselSprache(); };
     platform::Formular& fortschritt = *Formulare().Suche("TFrmFortschritt");
     fortschritt.SetzeFenster(&FrmFortschritt(), false);
     fortschritt.Sprache = [] { FrmFortschritt().WechselSprache(); };
@@ -74,6 +82,8 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
     EntferneNumErg();
     EntferneTextausgabe();
     EntferneGespeicherteErg();
+    EntferneBerechnungskriterien();
+    EntferneLastInkrementFrm();
     platform::Cursors().Leeren();
 }
 
