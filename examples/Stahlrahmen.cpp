@@ -62,17 +62,31 @@ void BaueStahlrahmen()
 {
     SystemBezeichnung = "Stahlrahmen HEA 240, S235";
 
-    // HEA 240 in S235: E = 210000 N/mm², I = 7763 cm⁴, A = 76.8 cm², shear area 25.18 cm², G = 81000 N/mm².
+    // HEA 240 in S235 with the values of the Euronorm profile table (h = 230 mm, b = 240 mm,
+    // tw = 7.5 mm, tf = 12 mm, r = 21 mm): A = 76.84 cm², shear area Avz = 25.18 cm²,
+    // Iy = 7763 cm⁴, Wel,y = 675.1 cm³, 60.3 kg/m; steel E = 210000 N/mm², G = 81000 N/mm², ν = 0.3.
+    constexpr double E = 210000.0, G = 81000.0;              // N/mm²
+    constexpr double A = 76.84e-4, Avz = 25.18e-4;           // m²
+    constexpr double I = 7763e-8, W = 675.1e-6, h = 0.230;   // m⁴, m³, m
     TQuerschnitt& q = QSListe.Add();
     q.Name = "HEA 240 (S235)";
-    q.Typ = 1;
-    q.EI = 2.1e8 * 7.763e-5;
-    q.EA = 2.1e8 * 76.8e-4;
-    q.GA = 8.1e7 * 25.18e-4;
-    q.Hoehe = 0.23;
+    q.Typ = QSTyp::Linear;
+    q.EI = E * 1000.0 * I;
+    q.EA = E * 1000.0 * A;
+    q.GA = G * 1000.0 * Avz;
+    q.Hoehe = h;
     q.Breite = 0.24;
-    q.ExtraVar[15] = 5;       // values given directly
+    q.ExtraVar[15] = 5;       // values given directly:
+    q.ExtraVar[16] = A;
+    q.ExtraVar[17] = Avz;
+    q.ExtraVar[18] = I;
+    q.ExtraVar[20] = E;
+    q.ExtraVar[21] = W;       // top fibre
+    q.ExtraVar[22] = W;       // bottom fibre
+    q.ExtraVar[23] = 0.3;
     q.ExtraVar[25] = 0.603;   // weight, kN/m
+    q.zo = -h / 2.0;
+    q.zu = h / 2.0;
 
     Gelenkig(Knoten(0.0, 0.0));
     Knoten(0.0, 4.0);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "rahmex/model/Randspannungen.h"
+
 namespace rahmex {
 namespace {
 
@@ -113,7 +115,8 @@ void Stabergebnispunkte::Spannungen(Stabelement& el, std::size_t n, double t)
     const TQuerschnitt& SE = *s.Qv2;
     E_.SO[n] = E_.SU[n] = E_.BO[n] = E_.BU[n] = 0.0;
     if (IstLinearTyp(SA.Typ)) {
-        if (SA.ExtraVar[15] != SE.ExtraVar[15]) return;
+        // Shape values without a section modulus or fibre distance give no stress.
+        if (SA.ExtraVar[15] != SE.ExtraVar[15] || !HatRandspannungen(SA) || !HatRandspannungen(SE)) return;
         const double E = Ev(SA, SE, 20, t);
         const double sN = s.Nx * s.F_EA * E, sM = s.My * s.F_EI * E;
         switch (static_cast<int>(std::trunc(SA.ExtraVar[15]))) {
@@ -143,6 +146,11 @@ void Stabergebnispunkte::Spannungen(Stabelement& el, std::size_t n, double t)
             break;
         default:
             break;
+        }
+        // A haunch between moduli of opposite sign passes through zero.
+        if (!std::isfinite(E_.SO[n]) || !std::isfinite(E_.SU[n])) {
+            E_.SO[n] = E_.SU[n] = 0.0;
+            return;
         }
         if (SA.Typ == QSTyp::Linear && SA.ExtraVar[26] > 0)
             E_.RG[n] = std::max(std::abs(E_.SO[n]), std::abs(E_.SU[n])) / Ev(SA, SE, 26, t);

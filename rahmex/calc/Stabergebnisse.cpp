@@ -90,7 +90,8 @@ void Zusammenfassung(TStab& s, const TQuerschnitt& SA, const TQuerschnitt& SE, T
         Randdehnungen(s, SA, SE, E, f);
         for (const Maximum& m : Maxima) {
             double& mx = max[static_cast<std::size_t>(m.art)];
-            mx = std::max(mx, std::abs((E.*m.feld)[f]));
+            const double v = std::abs((E.*m.feld)[f]);
+            if (std::isfinite(v)) mx = std::max(mx, v);
         }
         for (const Art& a : Arten) {
             TVektor6& e = s.*a.erg;

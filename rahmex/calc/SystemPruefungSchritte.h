@@ -23,6 +23,8 @@ Pruefstatus PruefeGedrehteAuflager();
 // Bars without a cross section; marks them when the user asks (clearing older marks only
 // when the check has found nothing before).
 Pruefstatus PruefeStabQuerschnitte(MarkierungsZiel& markierung, bool bisherOk);
+// Used linear sections that give no edge stresses; a warning, the calculation goes on.
+Pruefstatus PruefeRandspannungen();
 // Bars whose end nodes coincide.
 Pruefstatus PruefeStablaengen();
 // Loads entered twice in one load case; the user may go on.

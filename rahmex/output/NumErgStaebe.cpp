@@ -3,6 +3,7 @@
 
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/Randspannungen.h"
 #include "rahmex/output/NumErgebnisse.h"
 
 namespace rahmex {
@@ -23,6 +24,24 @@ std::string Groessenzeile(const char* marke, const TVektor6& v, bool betraege)
            ZahlZuTextFest(9, 4, v[5]) + " | " + ZahlZuText14(mx) + " " + ZahlZuTextFest(9, 4, v[6]) + CRLF + "    ";
 }
 
+// A value that cannot be formed, right-aligned like ZahlZuText14.
+std::string Strich14() { return std::string(13, ' ') + KeineSpannung; }
+
+// A quantity line whose values cannot be formed (edge stresses without section values).
+std::string Strichzeile(const char* marke)
+{
+    return std::string(marke) + Strich14() + " " + Strich14() + " | " + Strich14() + std::string(10, ' ') + " | " +
+           Strich14() + std::string(10, ' ') + CRLF + "    ";
+}
+
+// Edge stresses of a bar between its two sections.
+bool StabHatRandspannungen(const TStab& s)
+{
+    for (int nr : {s.QNrA, s.QNrE})
+        if (QSListe.Gueltig(nr) && !HatRandspannungen(QSListe[nr])) return false;
+    return true;
+}
+
 void TrimmeRechts(std::string& t)
 {
     const auto ende = t.find_last_not_of(" \r\n");
@@ -35,6 +54,7 @@ struct Summengroesse {
     const char* einheit;
     TVektor6 TStab::*vektor;
     bool minBetrag = false;
+    bool spannung = false; // an edge stress of a linear section
 };
 
 std::vector<Summengroesse> Summengroessen(const NumErgAuswahl& a, int typ, bool gebettet)
@@ -54,8 +74,8 @@ std::vector<Summengroesse> Summengroessen(const NumErgAuswahl& a, int typ, bool 
         const bool sb = StahlbetonSpannungen(typ);
         g.push_back({"      Eps.o = ", " mm/m    ", &TStab::RO_Erg});
         g.push_back({"      Eps.u = ", " mm/m    ", &TStab::RU_Erg});
-        g.push_back({sb ? "      s.S,o = " : "      sig.o = ", " N/mm²   ", &TStab::SO_Erg});
-        g.push_back({sb ? "      s.S,u = " : "      sig.u = ", " N/mm²   ", &TStab::SU_Erg});
+        g.push_back({sb ? "      s.S,o = " : "      sig.o = ", " N/mm²   ", &TStab::SO_Erg, false, !sb});
+        g.push_back({sb ? "      s.S,u = " : "      sig.u = ", " N/mm²   ", &TStab::SU_Erg, false, !sb});
         if (sb) {
             g.push_back({"      s.B,o = ", " N/mm²   ", &TStab::BO_Erg});
             g.push_back({"      s.B,u = ", " N/mm²   ", &TStab::BU_Erg});
@@ -95,9 +115,12 @@ std::string NumErgStaebe(const NumErgAuswahl& a, std::string t)
                 t += Groessenzeile("s.S.u | ", s.SU_Erg, false);
                 t += Groessenzeile("s.B.o | ", s.BO_Erg, false);
                 t += Groessenzeile("s.B.u | ", s.BU_Erg, false);
-            } else {
+            } else if (StabHatRandspannungen(s)) {
                 t += Groessenzeile("sig.o | ", s.SO_Erg, false);
                 t += Groessenzeile("sig.u | ", s.SU_Erg, false);
+            } else {
+                t += Strichzeile("sig.o | ");
+                t += Strichzeile("sig.u | ");
             }
         }
         if (a.As && typ == 4) t += Groessenzeile(" A.s  | ", s.As_Erg, true);
@@ -131,6 +154,11 @@ std::string NumErgZusammenfassung(const NumErgAuswahl& a)
                         "      Minimum                        Beam |  Maximum                        Beam") +
              CRLF + "      ------------------------------------+--------------------------------------" + CRLF;
         for (const Summengroesse& g : Summengroessen(a, QSListe[q].Typ, gebettet)) {
+            if (g.spannung && !HatRandspannungen(QSListe[q])) {
+                t += std::string(g.marke) + Strich14() + g.einheit + "    " + " |  " + std::string(g.marke + 6) +
+                     Strich14() + g.einheit + "    " + CRLF;
+                continue;
+            }
             double mn = 1E35, mx = -1E35;
             int stabMin = 0, stabMax = 0;
             for (int i : staebe) {

@@ -73,9 +73,22 @@ TEST_F(SystemPruefungTest, BeispielmodellBesteht)
     EXPECT_TRUE(Pruefe());
     EXPECT_TRUE(Texte().empty());
     EXPECT_TRUE(LastverlaufListe[0].Benutzt);
-    // Section values typed directly without section moduli: no fibre distances to derive.
-    EXPECT_EQ(QSListe[0].zo, 0.0);
-    EXPECT_EQ(QSListe[0].zu, 0.0);
+    // Section values typed directly: fibre distances I/W of the HEA 240 (h/2 = 115 mm).
+    EXPECT_NEAR(QSListe[0].zo, -0.115, 1e-4);
+    EXPECT_NEAR(QSListe[0].zu, 0.115, 1e-4);
+}
+
+// A used linear section without section moduli: a warning that names it, the check passes.
+TEST_F(SystemPruefungTest, OhneWiderstandsmomentWarnung)
+{
+    beispiele::BaueStahlrahmen();
+    QSListe.Add() = QSListe[0];           // unused: not named
+    QSListe[0].ExtraVar[22] = 0.0;
+    QSListe[1].ExtraVar[21] = 0.0;
+    EXPECT_TRUE(Pruefe());
+    ASSERT_EQ(Texte().size(), 1u);
+    EXPECT_NE(Texte()[0].find("Widerstandsmoment oder ein Randabstand 0:\r\n\r\n          1\r\n"),
+              std::string::npos);
 }
 
 TEST_F(SystemPruefungTest, KnotenNurMitGelenkenFehltNurDieVerdrehung)
