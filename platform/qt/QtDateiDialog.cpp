@@ -41,6 +41,8 @@ bool QtDateiDialog::Execute()
     QFileDialog d(eltern_, Q(Titel));
     d.setAcceptMode(Art == DateiDialogArt::Oeffnen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     d.setFileMode(Art == DateiDialogArt::Oeffnen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The program asks itself before it overwrites a file.
+    d.setOption(QFileDialog::DontConfirmOverwrite, Art != DateiDialogArt::Oeffnen);
     const QStringList filter = QtNamensfilter(Filter);
     if (!filter.isEmpty()) d.setNameFilters(filter);
     if (!InitialDir.empty()) d.setDirectory(Q(InitialDir));

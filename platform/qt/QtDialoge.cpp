@@ -1,14 +1,18 @@
 #include "platform/qt/QtDialoge.h"
 
 #include "platform/core/Dispatcher.h"
+#include "platform/qt/QtSprache.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <vector>
@@ -18,6 +22,51 @@ namespace platform {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The text of a message as it is meant: each line whole, never wrapped word by word.
+void SetzeMeldung(QMessageBox& box, const std::string& text, const QString& titel)
+{
+    QString t = Q(text);
+    t.replace("\r\n", "\n").replace('\r', '\n');
+    box.setProperty("platformMeldung", t);
+    box.setTextFormat(Qt::RichText);
+    box.setText("<p style=\"white-space:pre\">" + t.toHtmlEscaped().replace('\n', "<br>") + "</p>");
+    box.setWindowTitle(titel);
+    // As wide as the longest line, and wide enough for the caption beside the icon and the
+    // buttons of the window's frame.
+    if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) {
+        const QFontMetrics zeilen(label->font());
+        int breite = QFontMetrics(QApplication::font()).horizontalAdvance(titel) + 80;
+        for (const QString& zeile : t.split('\n')) breite = std::max(breite, zeilen.horizontalAdvance(zeile) + 8);
+        label->setMinimumWidth(breite);
+    }
+}
+
+// The captions of the VCL's message dialog in the program's language.
+QString Ueberschrift(MsgTyp typ)
+{
+    const bool en = QtSpracheEnglisch();
+    switch (typ) {
+    case MsgTyp::Warnung: return en ? "Warning" : "Warnung";
+    case MsgTyp::Fehler: return en ? "Error" : "Fehler";
+    case MsgTyp::Information: return "Information";
+    case MsgTyp::Bestaetigung: return en ? "Confirm" : Q("Bestätigung");
+    case MsgTyp::Eigen: break;
+    }
+    return QApplication::applicationDisplayName();
+}
+
+QMessageBox::Icon Symbol(MsgTyp typ)
+{
+    switch (typ) {
+    case MsgTyp::Warnung: return QMessageBox::Warning;
+    case MsgTyp::Fehler: return QMessageBox::Critical;
+    case MsgTyp::Information: return QMessageBox::Information;
+    case MsgTyp::Bestaetigung: return QMessageBox::Question;
+    case MsgTyp::Eigen: break;
+    }
+    return QMessageBox::NoIcon;
+}
 
 QWidget* Eltern()
 {
@@ -35,7 +84,7 @@ QAbstractButton* NeuerKnopf(QMessageBox& box, unsigned knopf)
     case Knopf::Abbruch: return box.addButton(QMessageBox::Abort);
     case Knopf::Wiederholen: return box.addButton(QMessageBox::Retry);
     case Knopf::Ignorieren: return box.addButton(QMessageBox::Ignore);
-    case Knopf::Alle: return box.addButton(QMessageBox::tr("All"), QMessageBox::AcceptRole);
+    case Knopf::Alle: return box.addButton(QtSpracheEnglisch() ? "All" : "Alle", QMessageBox::AcceptRole);
     case Knopf::NeinAlle: return box.addButton(QMessageBox::NoToAll);
     case Knopf::JaAlle: return box.addButton(QMessageBox::YesToAll);
     default: return nullptr;
@@ -80,27 +129,15 @@ QAbstractButton* Bei(const std::array<QAbstractButton*, 11>& k, unsigned knopf)
 
 QPushButton* AlsPush(QAbstractButton* b) { return qobject_cast<QPushButton*>(b); }
 
-void Kennzeichne(QMessageBox& box, QMessageBox::Icon symbol, const QString& titel)
-{
-    box.setIcon(symbol);
-    box.setWindowTitle(titel);
-}
-
 } // namespace
 
 std::unique_ptr<QMessageBox> QtDialoge::BaueMessageDlg(const std::string& text, MsgTyp typ, unsigned knoepfe,
                                                        QWidget* eltern)
 {
     auto box = std::make_unique<QMessageBox>(eltern);
-    box->setText(Q(text));
     // Icons and captions of the VCL's message dialog.
-    switch (typ) {
-    case MsgTyp::Warnung: Kennzeichne(*box, QMessageBox::Warning, QMessageBox::tr("Warning")); break;
-    case MsgTyp::Fehler: Kennzeichne(*box, QMessageBox::Critical, QMessageBox::tr("Error")); break;
-    case MsgTyp::Information: Kennzeichne(*box, QMessageBox::Information, QMessageBox::tr("Information")); break;
-    case MsgTyp::Bestaetigung: Kennzeichne(*box, QMessageBox::Question, QMessageBox::tr("Confirm")); break;
-    case MsgTyp::Eigen: Kennzeichne(*box, QMessageBox::NoIcon, QApplication::applicationDisplayName()); break;
-    }
+    box->setIcon(Symbol(typ));
+    SetzeMeldung(*box, text, Ueberschrift(typ));
     if (!(knoepfe & ~Knopf::Hilfe)) knoepfe |= Knopf::OK;
     const auto k = Knoepfe(*box, knoepfe,
                            {Knopf::Ja, Knopf::Nein, Knopf::OK, Knopf::Abbrechen, Knopf::Abbruch, Knopf::Wiederholen,
@@ -123,8 +160,7 @@ std::unique_ptr<QMessageBox> QtDialoge::BaueMessageBox(const std::string& text, 
                                                        unsigned flags, QWidget* eltern)
 {
     auto box = std::make_unique<QMessageBox>(eltern);
-    box->setText(Q(text));
-    box->setWindowTitle(Q(titel));
+    SetzeMeldung(*box, text, Q(titel));
     switch (flags & 0xF0) {
     case MB::ICONERROR: box->setIcon(QMessageBox::Critical); break;
     case MB::ICONQUESTION: box->setIcon(QMessageBox::Question); break;
@@ -150,6 +186,8 @@ std::unique_ptr<QMessageBox> QtDialoge::BaueMessageBox(const std::string& text, 
     else if (folge.size() == 1) box->setEscapeButton(Bei(k, Knopf::OK));
     return box;
 }
+
+QString QtDialoge::Meldungstext(const QMessageBox& box) { return box.property("platformMeldung").toString(); }
 
 int QtDialoge::Ergebnis(const QMessageBox& box)
 {

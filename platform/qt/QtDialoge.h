@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include <QString>
+
 class QDialog;
 class QMessageBox;
 class QWidget;
@@ -29,6 +31,8 @@ public:
                                                        QWidget* eltern = nullptr);
     static std::unique_ptr<QMessageBox> BaueMessageBox(const std::string& text, const std::string& titel,
                                                        unsigned flags, QWidget* eltern = nullptr);
+    // The text of a box as given (the box shows it line by line, without wrapping).
+    static QString Meldungstext(const QMessageBox& box);
     // Modal result of the button that closed the box (mrCancel when none did).
     static int Ergebnis(const QMessageBox& box);
     static constexpr const char* ErgebnisEigenschaft = "platformErgebnis";

@@ -23,6 +23,8 @@ void InitialisiereModell()
 {
     NeuesModell();
     Fenster().SetzeTitel("Rahmex - [noname]");
+    // A model without a file: Save asks for a name (Save As).
+    Fenster().SpeichernAktiv(true);
     Fenster().AktualisiereAuswahlMenues();
     Fenster().ErgebnisMenuesAus();
 }

@@ -122,6 +122,30 @@ bool PasseFensterEin(TAusschnitt& v, int links, int oben, int rechts, int unten,
     return true;
 }
 
+bool PasseFensterEinMitRand(TAusschnitt& v, int links, int oben, int rechts, int unten, const TPixelRand& rand)
+{
+    const int breite = rechts - links, hoehe = unten - oben;
+    if (breite <= 0 || hoehe <= 0) return false;
+    double w = v.AusschnittXMax - v.AusschnittXMin;
+    double h = v.AusschnittYMax - v.AusschnittYMin;
+    if (!std::isfinite(w) || !std::isfinite(h) || w < 0.0 || h < 0.0) return false;
+    // Pixels left for the model's rectangle inside the margin.
+    const double px = breite / 1.1 - rand.links - rand.rechts;
+    const double py = hoehe / 1.1 - rand.oben - rand.unten;
+    if (px < breite / 4.0 || py < hoehe / 4.0) return PasseFensterEin(v, links, oben, rechts, unten, false);
+    if (w == 0.0) w = 2.0 / 1.1;
+    if (h == 0.0) h = 2.0 / 1.1;
+    const double mpp = std::max(w / px, h / py);
+    const double cx = (v.AusschnittXMin + v.AusschnittXMax) / 2 + (rand.rechts - rand.links) * mpp / 2;
+    const double cy = (v.AusschnittYMin + v.AusschnittYMax) / 2 + (rand.oben - rand.unten) * mpp / 2;
+    v.BildBreitePix = breite;
+    v.BildHoehePix = hoehe;
+    v.MeterProPixelX = v.MeterProPixelY = mpp;
+    Zentriere(v, cx, cy, breite * mpp, hoehe * mpp);
+    SetzeUrsprung(v);
+    return true;
+}
+
 bool SkaliereFenster(TAusschnitt& v, double faktor)
 {
     if (v.BildBreitePix <= 0 || v.BildHoehePix <= 0 || !(faktor > 0.0) || !std::isfinite(faktor)) return false;

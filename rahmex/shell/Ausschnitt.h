@@ -51,6 +51,15 @@ bool ModellAusdehnung(const platform::Sammlung<TKnoten>& knoten,
 // height becomes 2 m, the scale of the tighter direction for both, the window widened in the
 // other. False (view unchanged) when the rectangle has no area.
 bool PasseFensterEin(TAusschnitt& v, int links, int oben, int rechts, int unten, bool fest);
+// Pixels that symbols drawn at a fixed size (loads) reach beyond the model's rectangle.
+struct TPixelRand {
+    int links = 0, oben = 0, rechts = 0, unten = 0;
+    bool operator==(const TPixelRand&) const = default;
+};
+// PasseFensterEin (not fixed) for the current window with the symbols' pixels beside it: the
+// model's rectangle and the symbols together take the rectangle less its 10 % margin. Without
+// room for the symbols (a rectangle smaller than they are) the plain fit.
+bool PasseFensterEinMitRand(TAusschnitt& v, int links, int oben, int rechts, int unten, const TPixelRand& rand);
 // Scales the window about its centre with the pixel size of the last fit.
 bool SkaliereFenster(TAusschnitt& v, double faktor);
 // Keeps scale and centre for a new rectangle.

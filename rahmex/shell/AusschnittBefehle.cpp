@@ -42,8 +42,22 @@ void ZoomeGesamtsystem(int links, int oben, int rechts, int unten)
     probe.AusschnittYMax = a.YMax;
     if (!PasseFensterEin(probe, links, oben, rechts, unten, AusschnittFest != 0)) return;
     Ausschnitt = probe;
-    ZeigeAusschnitt();
     BerechneBildschirmKoordinaten();
+    if (AusschnittFest == 0) {
+        // The load symbols have their size in pixels: fit once more with room for them.
+        const TPixelRand rand = LastenUeberstand();
+        if (rand != TPixelRand{}) {
+            probe.AusschnittXMin = a.XMin;
+            probe.AusschnittXMax = a.XMax;
+            probe.AusschnittYMin = a.YMin;
+            probe.AusschnittYMax = a.YMax;
+            if (PasseFensterEinMitRand(probe, links, oben, rechts, unten, rand)) {
+                Ausschnitt = probe;
+                BerechneBildschirmKoordinaten();
+            }
+        }
+    }
+    ZeigeAusschnitt();
     BerechneRasterweite();
 }
 

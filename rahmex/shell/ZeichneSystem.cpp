@@ -1,11 +1,14 @@
 #include "rahmex/shell/ZeichneSystem.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/core/Canvas.h"
+#include "platform/core/RecordingCanvas.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/Achsen.h"
 #include "rahmex/shell/HauptAnsicht.h"
+#include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/Knotenlasten.h"
 #include "rahmex/shell/Randbemassung.h"
 #include "rahmex/shell/ShellZustand.h"
@@ -43,6 +46,53 @@ void Lasten(platform::Canvas& c)
 }
 
 } // namespace
+
+TPixelRand LastenUeberstand()
+{
+    TPixelRand rand;
+    if (KnotenListe.Leer()) return rand;
+    int l = KnotenListe[0].xPix, r = l, o = KnotenListe[0].yPix, u = o;
+    for (const auto& k : KnotenListe) {
+        l = std::min(l, k->xPix), r = std::max(r, k->xPix);
+        o = std::min(o, k->yPix), u = std::max(u, k->yPix);
+    }
+    platform::RecordingCanvas c;
+    Lasten(c);
+    int bl = l, br = r, bo = o, bu = u;
+    auto punkt = [&](int x, int y) {
+        bl = std::min(bl, x), br = std::max(br, x);
+        bo = std::min(bo, y), bu = std::max(bu, y);
+    };
+    using Art = platform::Zeichenbefehl::Art;
+    platform::RecordingCanvas mass; // measures the texts (c's record stays as it is)
+    for (const platform::Zeichenbefehl& b : c.Befehle()) {
+        switch (b.art) {
+        case Art::Linie:
+        case Art::Polylinie:
+        case Art::Polygon:
+        case Art::Rechteck:
+        case Art::Ellipse:
+        case Art::Pixel:
+            for (std::size_t i = 0; i + 1 < b.z.size(); i += 2) punkt(b.z[i], b.z[i + 1]);
+            break;
+        case Art::Bogen:
+            punkt(b.z[0], b.z[1]);
+            punkt(b.z[2], b.z[3]);
+            break;
+        case Art::Text: {
+            // Whatever the alignment, the text lies within its size around its anchor.
+            mass.SetzeSchrift(b.schrift);
+            const platform::Groesse g = mass.TextGroesse(b.text);
+            punkt(b.z[0] - g.cx, b.z[1] - g.cy);
+            punkt(b.z[0] + g.cx, b.z[1] + g.cy);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return {l - bl, o - bo, br - r, bu - u};
+}
 
 void ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unten)
 {

@@ -6,12 +6,18 @@ class Canvas;
 
 namespace rahmex {
 
+struct TPixelRand;
+
 // Draws the model into the rectangle (links, oben) – (rechts, unten) of c from the stored pixel
 // positions: background, bars, the loads of the displayed load cases (or only springs and
 // bedding), nodes with their supports, the text block in the lower right corner, raster,
 // edge rulers and origin axes. With GrafikDruckAktiv (the printout draws those itself) no text
 // block and no raster. Resets ErgebnisMax / ErgebnisMin and sets TextblockBreite.
 void ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unten);
+
+// Pixels that the loads, as they are drawn now, reach beyond the rectangle of the nodes' pixel
+// positions on each side (0 where they stay inside, all 0 without nodes).
+TPixelRand LastenUeberstand();
 
 // Redraws the main window's drawing area (nothing without a main window).
 void NeuZeichnen();

@@ -7,12 +7,12 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <memory>
 
 #include "platform/core/Dispatcher.h"
+#include "platform/qt/Fensterplatz.h"
 #include "platform/qt/PaintSurface.h"
 #include "rahmex/calc/StabUmgebung.h"
 #include "rahmex/model/Globals.h"
@@ -156,10 +156,7 @@ void TFrmFortschritt::keyPressEvent(QKeyEvent* e)
 
 void TFrmFortschritt::showEvent(QShowEvent* e)
 {
-    if (QScreen* s = screen()) {
-        const QRect r = s->geometry();
-        move((r.width() - width()) / 2, (r.height() - height()) / 2);
-    }
+    platform::ZentriereFenster(*this);
     QWidget::showEvent(e);
 }
 

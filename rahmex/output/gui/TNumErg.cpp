@@ -3,12 +3,14 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <memory>
 
+#include "platform/qt/Fensterplatz.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/output/gui/TTextausgabe.h"
@@ -104,8 +106,20 @@ void TNumErg::WechselSprache()
 
 void TNumErg::showEvent(QShowEvent* e)
 {
-    if (parentWidget()) move(std::max(parentWidget()->x(), 0), std::max(parentWidget()->y(), 0));
+    const QWidget* haupt = bezug_ ? bezug_.data() : parentWidget();
+    const QPoint ecke = haupt ? haupt->frameGeometry().topLeft() : QPoint(0, 0);
+    platform::PlatziereFenster(*this, QPoint(std::max(ecke.x(), 0), std::max(ecke.y(), 0)));
     QDialog::showEvent(e);
+}
+
+void TNumErg::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        ok_->click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void TNumErg::BtnOKClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 
@@ -24,9 +25,13 @@ public:
     // OK: stores the choice in the settings, closes, writes the report.
     void BtnOKClick();
     QCheckBox* Box(const char* name) const;
+    // The main window, at whose top left corner the dialog opens.
+    void SetzeBezug(QWidget* hauptfenster) { bezug_ = hauptfenster; }
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // OK is the cancel button too: Esc runs OK.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void SetzeAuswahl(const NumErgAuswahl& a);
@@ -36,6 +41,7 @@ private:
     QGroupBox* knoten_;
     QPushButton* ok_;
     QPushButton* abbrechen_;
+    QPointer<QWidget> bezug_;
 };
 
 // Writes the report with the dialog's choice into the text window.

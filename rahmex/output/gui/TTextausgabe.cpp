@@ -9,12 +9,14 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QShowEvent>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "platform/core/Dialoge.h"
 #include "platform/qt/EditorText.h"
+#include "platform/qt/Fensterplatz.h"
 #include "platform/qt/QtDateiDialog.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -33,7 +35,8 @@ std::unique_ptr<TTextausgabe> instanz;
 TTextausgabe::TTextausgabe(QWidget* eltern) : QMainWindow(eltern), zustand_(TextListe)
 {
     setObjectName("Textausgabe");
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // A window like the others: brought to the front with each new text, never kept above the
+    // progress window or the drawing.
     move(0, 79);
     resize(640, 480);
     auto* mitte = new QWidget(this);
@@ -267,6 +270,12 @@ void TTextausgabe::Ersetzen(bool alle)
         editor_->textCursor().insertText(Q(ersetzen_->Ersatz()));
     Waehle(std::min(p0 + suche.size(), Inhalt().size()), 0);
     SucheWeiter();
+}
+
+void TTextausgabe::showEvent(QShowEvent* e)
+{
+    if (!e->spontaneous()) platform::HalteImBereich(*this);
+    QMainWindow::showEvent(e);
 }
 
 void TTextausgabe::closeEvent(QCloseEvent* e)

@@ -54,6 +54,7 @@ public:
     std::unique_ptr<platform::DateiDialog> OpenDialog, SaveDialog;
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 

@@ -21,7 +21,9 @@
 #include "platform/core/Dialoge.h"
 #include "platform/core/Programmordner.h"
 #include "platform/qt/CursorTabelle.h"
+#include "platform/qt/Fensterplatz.h"
 #include "platform/qt/PaintSurface.h"
+#include "platform/qt/QtSprache.h"
 #include "rahmex/model/Einstellungen.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -188,10 +190,7 @@ void TGraphEingabe::showEvent(QShowEvent* e)
     QMainWindow::showEvent(e);
     if (e->spontaneous() || gezeigt_) return;
     gezeigt_ = true;
-    if (const QScreen* schirm = screen()) {
-        const QRect r = schirm->geometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
+    platform::ZentriereFenster(*this);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -391,6 +390,7 @@ void TGraphEingabe::SetzeSpracheHauptfenster() { SetzeTexte(false); }
 void TGraphEingabe::BtnSpracheClick()
 {
     SpracheEnglisch = !SpracheEnglisch;
+    platform::SetzeQtSprache(SpracheEnglisch);
     const auto reihe = Sprachreihenfolge();
     Formulare().WechsleSprache(std::vector<std::string>(reihe.begin(), reihe.end()));
 }

@@ -217,6 +217,8 @@ void TGraphEingabe::BaueWerkzeugleiste()
     leiste->setObjectName("Werkzeugleiste");
     leiste->setMovable(false);
     leiste->setIconSize(QSize(24, 24));
+    // Pictures only; the hints name the commands.
+    leiste->setToolButtonStyle(Qt::ToolButtonIconOnly);
     gruppe1_ = new QActionGroup(this);
     gruppe1_->setExclusive(true);
     for (const char* name : werkzeugleiste) {

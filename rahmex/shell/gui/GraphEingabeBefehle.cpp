@@ -3,14 +3,14 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDialog>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QMenu>
 #include <QToolBar>
 
 #include "platform/core/Dateipfade.h"
 #include "platform/core/Dialoge.h"
 #include "platform/core/Programmordner.h"
 #include "platform/qt/CursorTabelle.h"
+#include "platform/qt/Fensterplatz.h"
 #include "platform/qt/PaintSurface.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -163,6 +163,12 @@ void TGraphEingabe::Freigabe(const std::string& name, bool an)
 {
     regeln_[name] = an;
     if (QAction* a = Aktion(name)) a->setEnabled(an && Verfuegbar(name));
+    // A submenu is enabled while one of its entries is.
+    if (QMenu* export1 = Menue("Export1")) {
+        bool eines = false;
+        for (const QAction* a : export1->actions()) eines = eines || a->isEnabled();
+        export1->menuAction()->setEnabled(eines);
+    }
 }
 
 void TGraphEingabe::AktualisiereBefehle()
@@ -198,7 +204,7 @@ void TGraphEingabe::ZeigeFenster(const std::string& name, bool modal)
     platform::Formular* f = Formulare().Suche(name);
     if (!f || !f->Gebaut()) return;
     if (name == "TLastInkrementFrm")
-        if (const QScreen* s = QGuiApplication::primaryScreen()) f->Fenster()->move(s->geometry().topLeft());
+        platform::PlatziereFenster(*f->Fenster(), platform::VerfuegbarerBereich(*f->Fenster()).topLeft());
     auto* dialog = qobject_cast<QDialog*>(f->Fenster());
     if (modal && dialog)
         dialog->exec();

@@ -2,12 +2,13 @@
 
 #include <QAction>
 #include <QDateTime>
-#include <QLocale>
 #include <QPointer>
 
 #include "platform/core/Dialoge.h"
 #include "platform/core/TextUmwandlung.h"
+#include "platform/qt/Fensterplatz.h"
 #include "platform/qt/FormRegister.h"
+#include "platform/qt/QtSprache.h"
 #include "rahmex/calc/MarkierungsZiel.h"
 #include "rahmex/calc/Rechenlastfaelle.h"
 #include "rahmex/calc/Sektra2Bibliothek.h"
@@ -147,9 +148,8 @@ void TGraphEingabe::RechnungBeendet(const Laufergebnis& e)
 {
     rechenthread_.Warte();
     const QDateTime jetzt = QDateTime::currentDateTime();
-    const QLocale ort = QLocale::system();
-    const std::string datum = ort.toString(jetzt.date(), QLocale::ShortFormat).toStdString();
-    const std::string zeit = ort.toString(jetzt.time(), QLocale::LongFormat).toStdString();
+    const std::string datum = platform::DatumText(jetzt.date(), SpracheEnglisch);
+    const std::string zeit = platform::ZeitText(jetzt.time(), SpracheEnglisch);
     BerechnetAm = platform::ErsteZeichen(
         SprachText("Berechnet am " + datum + ", " + zeit + " Uhr", "Calculated on " + datum + ", " + zeit), 100);
     LastTitelRechnung(LabelLFKBeschriftung());
@@ -157,7 +157,7 @@ void TGraphEingabe::RechnungBeendet(const Laufergebnis& e)
     TFrmFortschritt& fortschritt = FrmFortschritt();
     fortschritt.Aktualisiere();
     fortschritt.close();
-    move(linksGemerkt_, y());
+    platform::PlatziereFenster(*this, QPoint(linksGemerkt_, frameGeometry().y()));
     show();
     if (LastfallFensterOffen) ZeigeFormular("TLastfallFrm");
     if (IntEinstellungen[60] == 1)
@@ -174,7 +174,7 @@ void TGraphEingabe::RechnungBeendet(const Laufergebnis& e)
         if (IntEinstellungen[65] == 1 || ErgebnisFensterOffen) {
             ZeigeFormular("TErgGlobalFrm");
             if (platform::Formular* f = Formulare().Suche("TErgGlobalFrm"); f && f->Gebaut() && f->Fenster()->x() == 0)
-                f->Fenster()->move(linksGemerkt_, f->Fenster()->y());
+                platform::PlatziereFenster(*f->Fenster(), QPoint(linksGemerkt_, f->Fenster()->frameGeometry().y()));
         }
         if (GespeicherteErgZustand == 1) LadenSpeichernlschen1Click();
     } else {

@@ -9,6 +9,7 @@
 #include "platform/qt/CursorTabelle.h"
 #include "platform/qt/QtDialoge.h"
 #include "platform/qt/QtDispatcher.h"
+#include "platform/qt/QtSprache.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/gui/TBerechnungskriterien.h"
 #include "rahmex/shell/gui/TGespeicherteErg.h"
@@ -55,6 +56,7 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     fortschritt.Sprache = [] { FrmFortschritt().WechselSprache(); };
     platform::Formular& numErg = *Formulare().Suche("TNumErg");
     numErg.SetzeFenster(&NumErg(), false);
+    NumErg().SetzeBezug(h);
     numErg.Sprache = [] { NumErg().WechselSprache(); };
     platform::Formular& text = *Formulare().Suche("TTextausgabe");
     text.SetzeFenster(&Textausgabe(), false);
@@ -66,6 +68,7 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     h->AktualisiereBefehle();
 
     // The windows are built in German.
+    platform::SetzeQtSprache(false);
     if (SpracheEnglisch) {
         SpracheEnglisch = false;
         h->BtnSpracheClick();
@@ -85,6 +88,7 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
     EntferneBerechnungskriterien();
     EntferneLastInkrementFrm();
     platform::Cursors().Leeren();
+    platform::SetzeQtSprache(true);
 }
 
 std::string FehlendeAnzeige()
@@ -105,8 +109,8 @@ int RahmexMain(int argc, char** argv)
         return 2;
     }
     TRahmexAnwendung anwendung(argc, argv);
+    // Only the name: a display name would be appended to every window title (" — Rahmex").
     QApplication::setApplicationName("Rahmex");
-    QApplication::setApplicationDisplayName("Rahmex");
 
     platform::QtDispatcher dispatcher;
     platform::QtDialoge dialoge(dispatcher);

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "platform/core/Dialoge.h"
+#include "platform/qt/Fensterplatz.h"
 #include "rahmex/model/ErgebnisDatei.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -286,20 +287,21 @@ void TGespeicherteErg::Timer1Timer()
 
 void TGespeicherteErg::Platziere()
 {
-    const QScreen* s = screen();
-    const QRect schirm = s ? s->geometry() : QRect(0, 0, 1024, 768);
+    // Below the load-case window, else at the main window's top, right-aligned with the main
+    // window; always inside the screen's available area.
+    const QRect schirm = platform::VerfuegbarerBereich(*this);
+    const QRect rahmen = platform::Rahmen(*this);
     const QWidget* haupt = FensterVon("TGraphEingabe");
     const QWidget* lastfaelle = LastfallFensterOffen ? FensterVon("TLastfallFrm") : nullptr;
-    int oben = 0;
+    int oben = schirm.top();
     if (lastfaelle) {
         oben = lastfaelle->frameGeometry().top() + lastfaelle->frameGeometry().height();
-        if (oben + frameGeometry().height() > schirm.bottom() + 1) oben = 0;
+        if (oben + rahmen.height() > schirm.bottom() + 1) oben = schirm.top();
     } else if (haupt) {
-        oben = std::max(haupt->frameGeometry().top(), 0);
+        oben = haupt->frameGeometry().top();
     }
-    int links = haupt ? haupt->frameGeometry().right() + 1 - frameGeometry().width() : 0;
-    links = std::clamp(links, 0, std::max(schirm.right() + 1 - frameGeometry().width(), 0));
-    move(links, oben);
+    const int links = haupt ? haupt->frameGeometry().right() + 1 - rahmen.width() : schirm.left();
+    platform::PlatziereFenster(*this, QPoint(links, oben));
 }
 
 void TGespeicherteErg::showEvent(QShowEvent* e)

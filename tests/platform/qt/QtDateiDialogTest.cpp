@@ -30,10 +30,12 @@ public:
     QString antwort;
     QString verzeichnis, titel;
     QStringList filter;
+    bool ohneUeberschreibfrage = false;
 
 protected:
     bool Zeige(QFileDialog& d) override
     {
+        ohneUeberschreibfrage = d.testOption(QFileDialog::DontConfirmOverwrite);
         verzeichnis = d.directory().absolutePath();
         titel = d.windowTitle();
         filter = d.nameFilters();
@@ -57,6 +59,17 @@ TEST(QtDateiDialog, EigenschaftenBleibenUndNameKommtZurueck)
     d.antwort = "/tmp/rahmen";
     ASSERT_TRUE(d.Execute());
     EXPECT_EQ(d.FileName, "/tmp/rahmen.rxm");
+}
+
+// The program asks before overwriting; Qt's dialog does not ask as well.
+TEST(QtDateiDialog, SpeichernFragtNichtSelbstNachDemUeberschreiben)
+{
+    Beantwortet speichern(platform::DateiDialogArt::Speichern);
+    speichern.Execute();
+    EXPECT_TRUE(speichern.ohneUeberschreibfrage);
+    Beantwortet oeffnen(platform::DateiDialogArt::Oeffnen);
+    oeffnen.Execute();
+    EXPECT_FALSE(oeffnen.ohneUeberschreibfrage);
 }
 
 } // namespace

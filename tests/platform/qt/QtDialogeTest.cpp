@@ -45,7 +45,7 @@ protected:
         thread = QThread::currentThread();
         titel = d.windowTitle();
         if (auto* box = qobject_cast<QMessageBox*>(&d)) {
-            text = box->text();
+            text = Meldungstext(*box);
             for (auto* b : box->buttons())
                 if (ErgebnisVon(b) == antwort) b->click();
         } else if (auto* ein = qobject_cast<QInputDialog*>(&d)) {
@@ -73,7 +73,7 @@ TEST_P(MessageDlgBox, KnoepfeSymbolStandardUndEscape)
 {
     const auto f = GetParam();
     auto box = QtDialoge::BaueMessageDlg("Text", f.typ, f.knoepfe);
-    EXPECT_EQ(box->text(), "Text");
+    EXPECT_EQ(QtDialoge::Meldungstext(*box), "Text");
     EXPECT_EQ(box->icon(), f.symbol);
     EXPECT_EQ(Ergebnisse(*box), f.ergebnisse);
     EXPECT_EQ(ErgebnisVon(box->defaultButton()), f.standard);

@@ -328,5 +328,37 @@ TEST_F(ShellTest, EinpassenSetztRasterweite)
     EXPECT_NEAR(Ausschnitt.Rasterweite, 0.5, 1e-12);
 }
 
+// Symbols of a fixed pixel size beside the model: model and symbols take the window less its
+// 10 % margin. 10 m × 5 m in 1100 × 550 pixels: 1000 × 500 pixels for both.
+TEST(PixelRand, ModellUndSymboleImRandDerZehnProzent)
+{
+    struct Fall {
+        TPixelRand rand;
+        double mpp, xMin, yMax;
+    };
+    const Fall faelle[] = {
+        {{0, 0, 0, 0}, 0.01, -0.5, 5.25},          // as the plain fit
+        {{0, 100, 0, 0}, 0.0125, -1.875, 6.5625},  // 400 pixels for 5 m; 100 pixels above
+        {{200, 0, 0, 0}, 0.0125, -3.125, 5.9375},  // 800 pixels for 10 m; 200 pixels left
+    };
+    for (const Fall& f : faelle) {
+        TAusschnitt v;
+        v.AusschnittXMin = 0.0, v.AusschnittXMax = 10.0, v.AusschnittYMin = 0.0, v.AusschnittYMax = 5.0;
+        ASSERT_TRUE(PasseFensterEinMitRand(v, 0, 0, 1100, 550, f.rand));
+        EXPECT_DOUBLE_EQ(v.MeterProPixelX, f.mpp);
+        EXPECT_DOUBLE_EQ(v.MeterProPixelY, f.mpp);
+        EXPECT_NEAR(v.AusschnittXMin, f.xMin, 1e-12);
+        EXPECT_NEAR(v.AusschnittYMax, f.yMax, 1e-12);
+        // The symbols end where the margin starts, or further in (5 % of width and height).
+        EXPECT_GE((0.0 - v.AusschnittXMin) / f.mpp - f.rand.links, 50.0 - 1e-9);
+        EXPECT_GE((v.AusschnittYMax - 5.0) / f.mpp - f.rand.oben, 25.0 - 1e-9);
+    }
+    // Symbols larger than the window: the plain fit.
+    TAusschnitt v;
+    v.AusschnittXMax = 10.0, v.AusschnittYMax = 5.0;
+    ASSERT_TRUE(PasseFensterEinMitRand(v, 0, 0, 1100, 550, {0, 900, 0, 0}));
+    EXPECT_DOUBLE_EQ(v.MeterProPixelX, 0.01);
+}
+
 } // namespace
 } // namespace rahmex::test

@@ -1,5 +1,7 @@
 #include "HauptfensterFixture.h"
 
+#include "rahmex/shell/ZeichneSystem.h"
+
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
@@ -102,7 +104,11 @@ TEST_F(HauptfensterTest, ZoomenUmDieMitteUndAlles)
     EXPECT_NEAR(Ausschnitt.MeterProPixelX, mpp, 1e-15);
     Aktion("BtnZoomAll")->trigger();
     EXPECT_EQ(AusschnittFest, 0);
-    EXPECT_NEAR(Ausschnitt.MeterProPixelX, std::max(6.6 / fenster->PaintBreite(), 4.4 / fenster->PaintHoehe()), 1e-12);
+    const TPixelRand rand = LastenUeberstand();
+    EXPECT_NEAR(Ausschnitt.MeterProPixelX,
+                std::max(6.0 / (fenster->PaintBreite() / 1.1 - rand.links - rand.rechts),
+                         4.0 / (fenster->PaintHoehe() / 1.1 - rand.oben - rand.unten)),
+                1e-12);
 
     // Below 0.1 m of visible width zooming in is refused.
     Ausschnitt.AusschnittXMin = 0.0;

@@ -1,5 +1,7 @@
 #include "HauptfensterFixture.h"
 
+#include "rahmex/shell/ZeichneSystem.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -103,18 +105,26 @@ TEST_F(HauptfensterTest, StartMitModelldateiPasstDasModellEin)
     EXPECT_EQ(fenster->SaveDlg->InitialDir, Ordner());
     EXPECT_EQ(AenderungsStatus, 0);
 
-    // The model spans 6 m × 4 m; with 10 % margin 6.6 m × 4.4 m, at the scale of the tighter direction.
+    // The model spans 6 m × 4 m; the roof load (above), the wind load and the nodal force (left)
+    // reach beyond it by their pixel sizes. Model and loads take the area less its 10 % margin,
+    // at the scale of the tighter direction.
     const double w = fenster->PaintBreite(), h = fenster->PaintHoehe();
-    const double mpp = std::max(6.6 / w, 4.4 / h);
+    const TPixelRand rand = LastenUeberstand();
+    EXPECT_GE(rand.oben, 100);
+    EXPECT_GE(rand.links, 50);
+    const double mpp = std::max(6.0 / (w / 1.1 - rand.links - rand.rechts), 4.0 / (h / 1.1 - rand.oben - rand.unten));
     EXPECT_EQ(AusschnittFest, 0);
     EXPECT_EQ(Ausschnitt.BildBreitePix, fenster->PaintBreite());
     EXPECT_NEAR(Ausschnitt.MeterProPixelX, mpp, 1e-12);
     EXPECT_NEAR(Ausschnitt.MeterProPixelY, mpp, 1e-12);
-    EXPECT_NEAR((Ausschnitt.AusschnittXMin + Ausschnitt.AusschnittXMax) / 2, 3.0, 1e-9);
-    EXPECT_NEAR((Ausschnitt.AusschnittYMin + Ausschnitt.AusschnittYMax) / 2, 2.0, 1e-9);
-    EXPECT_NEAR(std::min((Ausschnitt.AusschnittXMax - Ausschnitt.AusschnittXMin) / 6.6,
-                         (Ausschnitt.AusschnittYMax - Ausschnitt.AusschnittYMin) / 4.4),
-                1.0, 1e-9);
+    EXPECT_NEAR((Ausschnitt.AusschnittXMin + Ausschnitt.AusschnittXMax) / 2, 3.0 + (rand.rechts - rand.links) * mpp / 2, 1e-9);
+    EXPECT_NEAR((Ausschnitt.AusschnittYMin + Ausschnitt.AusschnittYMax) / 2, 2.0 + (rand.oben - rand.unten) * mpp / 2, 1e-9);
+    // Every load symbol lies inside the drawing area with the margin.
+    const int l = KnotenListe[0].xPix, o = KnotenListe[1].yPix, r = KnotenListe[2].xPix, u = KnotenListe[0].yPix;
+    EXPECT_GE(l - rand.links, static_cast<int>(0.04 * w));
+    EXPECT_GE(o - rand.oben, static_cast<int>(0.04 * h));
+    EXPECT_LE(r + rand.rechts, static_cast<int>(0.96 * w) + 1);
+    EXPECT_LE(u + rand.unten, static_cast<int>(0.96 * h) + 1);
     EXPECT_EQ(fenster->StatusPanel(2)->text().toStdString().substr(0, 7), " x = [ ");
 
     // Nodes at their pixels; the supports drawn in purple.

@@ -70,10 +70,10 @@ TEST_F(HauptfensterTest, BeispielmodellOffscreenGezeichnet)
     EXPECT_TRUE(testhilfe::IstFarbe(bild, k3.xPix + 10, k3.yPix, Lila));
     EXPECT_TRUE(testhilfe::IstFarbe(bild, k3.xPix - 10, k3.yPix, Lila));
     EXPECT_GT(Anzahl(bild, Lila, k3.xPix - 17, k3.yPix + 1, 28, 8), 8);
-    // The nodal force: a line of 50 pixels to the left of the node, tip at the node (the view is
-    // fitted to the nodes, so the line runs to the image edge).
-    ASSERT_GT(k1.xPix, 24);
-    EXPECT_GT(Anzahl(bild, Lila, 0, k1.yPix, k1.xPix - 4, 1), (k1.xPix - 4) / 2);
+    // The nodal force: a line of 50 pixels to the left of the node, tip at the node, wholly in
+    // the picture (the fit leaves room for the loads).
+    ASSERT_GT(k1.xPix, 50);
+    EXPECT_GT(Anzahl(bild, Lila, k1.xPix - 50, k1.yPix, 46, 1), 40);
     // The roof load, the largest line load, acting downwards: its load line 100 pixels above the beam.
     EXPECT_TRUE(testhilfe::IstFarbe(bild, (k1.xPix + k2.xPix) / 2 + 3, k1.yPix - 100, Gruen));
     EXPECT_EQ(Anzahl(bild, Gruen, k1.xPix + 30, k1.yPix - 102, w / 4, 1), 0);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+namespace platform {
+
+// Where the windows of a program go: every top-level window keeps its frame inside the
+// available area of its screen (the screen less task bars and panels).
+
+// The available area of the screen the window is on (the primary screen's when it has none).
+QRect VerfuegbarerBereich(const QWidget& w);
+
+// The frame of a window: its frame geometry once the window system has framed it, else its
+// geometry with an estimated title bar and border.
+QRect Rahmen(const QWidget& w);
+
+// The frame position that keeps the frame of size `rahmen` inside `bereich`, as near to
+// `wunsch` as possible; a frame larger than the area goes to the area's top left corner.
+QPoint InnerhalbDesBereichs(QPoint wunsch, QSize rahmen, const QRect& bereich);
+
+// Moves the window so that its frame's top left corner is at `wunsch` or as near to it as the
+// available area allows; a window larger than the area is made to fit it first where its
+// minimum size allows.
+void PlatziereFenster(QWidget& w, QPoint wunsch);
+// Keeps the window where it is, moved inside the available area.
+void HalteImBereich(QWidget& w);
+// Centres the window in the available area.
+void ZentriereFenster(QWidget& w);
+
+} // namespace platform
