@@ -45,7 +45,29 @@ std::string Stabtext(int nr, const TStab& s)
     return t;
 }
 
-void Stab(platform::Canvas& c, int nr, TStab& s)
+// The point of the label: the bar's midpoint, moved past the fibre mark when that lies on the
+// side towards which the label's text extends.
+void Beschriftung(platform::Canvas& c, int nr, TStab& s, const TKnoten& a, const TKnoten& e)
+{
+    int mx = (a.xPix + e.xPix) / 2, my = (a.yPix + e.yPix) / 2;
+    const double winkel = Lesewinkel(a, e);
+    int lx = mx, ly = my;
+    if (IntEinstellungen[PosFaser] == 1 && (a.xPix != e.xPix || a.yPix != e.yPix)) {
+        const double phi = std::atan2(e.yPix - a.yPix, e.xPix - a.xPix);
+        const double fx = -5.0 * std::sin(phi), fy = 5.0 * std::cos(phi);   // offset of the fibre mark
+        if (fx * std::sin(winkel) + fy * std::cos(winkel) > 0.0) {
+            lx += RoundPix(fx * 9.0 / 5.0);
+            ly += RoundPix(fy * 9.0 / 5.0);
+        }
+    }
+    if (IntEinstellungen[PosStabnummern] == 1) WertTextGedreht(c, lx, ly, winkel, Stabtext(nr, s), 1, 0);
+    if (IntEinstellungen[PosStablaengen] == 1) {
+        s.LGes = std::hypot(a.xReal - e.xReal, a.yReal - e.yReal);
+        WertTextGedreht(c, mx, my, winkel, ZahlZuText(2, 0, s.LGes), -2, 0);
+    }
+}
+
+void Stab(platform::Canvas& c, int nr, TStab& s, bool mitBeschriftung)
 {
     const TKnoten* a = KnotenListe.Zeiger(s.KnA);
     const TKnoten* e = KnotenListe.Zeiger(s.KnE);
@@ -67,26 +89,34 @@ void Stab(platform::Canvas& c, int nr, TStab& s)
     platform::SetzeStiftFarbe(c, s.Selected ? farbe : z.FaserFarbe, z.FaserStrichstaerke);
     if (IntEinstellungen[PosFaser] == 1) ZeichneStabFaser(c, a->xPix, a->yPix, e->xPix, e->yPix);
 
-    const int mx = (a->xPix + e->xPix) / 2, my = (a->yPix + e->yPix) / 2;
-    if (IntEinstellungen[PosStabnummern] == 1) WertTextGedreht(c, mx, my, Lesewinkel(*a, *e), Stabtext(nr, s), 1, 0);
-    if (IntEinstellungen[PosStablaengen] == 1) {
-        s.LGes = std::hypot(a->xReal - e->xReal, a->yReal - e->yReal);
-        WertTextGedreht(c, mx, my, Lesewinkel(*a, *e), ZahlZuText(2, 0, s.LGes), -2, 0);
-    }
+    if (mitBeschriftung) Beschriftung(c, nr, s, *a, *e);
     // The result diagram of the bar follows here once results are drawn.
 }
 
 } // namespace
 
-void ZeichneStabErgebnis(platform::Canvas& c, int stabNr)
+void ZeichneStabErgebnis(platform::Canvas& c, int stabNr, bool mitBeschriftung)
 {
     TStab* s = StabListe.Zeiger(stabNr);
     if (!s) return;
     // A failure while one bar is drawn leaves the rest of the picture alone.
     try {
-        Stab(c, stabNr, *s);
+        Stab(c, stabNr, *s, mitBeschriftung);
     } catch (const std::exception&) {
     }
+}
+
+void ZeichneStabBeschriftung(platform::Canvas& c, int stabNr)
+{
+    TStab* s = StabListe.Zeiger(stabNr);
+    if (!s) return;
+    const TKnoten* a = KnotenListe.Zeiger(s->KnA);
+    const TKnoten* e = KnotenListe.Zeiger(s->KnE);
+    if (!a || !e) return;
+    const TZeichenparameter& z = Zeichenparameter;
+    const platform::Farbe farbe = s->Selected ? platform::clRed : z.StabFarbe;
+    platform::SetzeStiftFarbe(c, s->Selected ? farbe : z.FaserFarbe, z.FaserStrichstaerke);
+    Beschriftung(c, stabNr, *s, *a, *e);
 }
 
 void ZeichneStrichlinie(platform::Canvas& c, int x1, int y1, int x2, int y2)

@@ -7,8 +7,12 @@ class Canvas;
 namespace rahmex {
 
 // Bar `stabNr` of StabListe: its line (dashed for truss bars) with hinge circles, the fibre
-// mark, its label and length as the settings ask; red when selected.
-void ZeichneStabErgebnis(platform::Canvas& c, int stabNr);
+// mark, its label and length as the settings ask (without them: `mitBeschriftung` false); red
+// when selected.
+void ZeichneStabErgebnis(platform::Canvas& c, int stabNr, bool mitBeschriftung = true);
+// Label and length of bar `stabNr` alone (the whole drawing puts them above the loads). A label
+// on the side of the fibre mark starts beyond it.
+void ZeichneStabBeschriftung(platform::Canvas& c, int stabNr);
 
 // Dashed line with periods of about 12 pixels; solid up to 8 pixels.
 void ZeichneStrichlinie(platform::Canvas& c, int x1, int y1, int x2, int y2);

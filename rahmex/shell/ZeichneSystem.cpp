@@ -100,11 +100,13 @@ void ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unt
 
     ErgebnisMax = -1E35;
     ErgebnisMin = 1E35;
-    for (int i = 0; i < StabListe.Count(); ++i) ZeichneStabErgebnis(c, i);
+    for (int i = 0; i < StabListe.Count(); ++i) ZeichneStabErgebnis(c, i, false);
 
     // Springs and bedding belong to load case 0.
     if (TLastfall* lf0 = LastfallListe.Zeiger(0)) lf0->Anzeige = true;
     Lasten(c);
+    // Bar labels above the loads: a load value's white ground never hides them.
+    for (int i = 0; i < StabListe.Count(); ++i) ZeichneStabBeschriftung(c, i);
 
     platform::SetzeStiftFarbe(c, Zeichenparameter.KnotenFarbe, Zeichenparameter.KnotenStrichstaerke);
     for (int i = 0; i < KnotenListe.Count(); ++i) ZeichneKnoten(c, i);
