@@ -1,6 +1,6 @@
 # Installs the Debian packages the build needs (as root), or says which line to run.
 # Sourced by run.sh, test.sh and .ci/run.
-PAKETE="build-essential cmake ninja-build ccache qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation poppler-utils"
+PAKETE="build-essential cmake ninja-build ccache qt6-base-dev qt6-svg-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation poppler-utils"
 
 pakete_installieren() {
   local fehlt=""
