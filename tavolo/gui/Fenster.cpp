@@ -1,19 +1,17 @@
 #include "tavolo/gui/Fenster.h"
 
+#include "platform/qt/Fensterplatz.h"
 #include "tavolo/Betrachter.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <QWidget>
 
 namespace tavolo {
 
 void PlatziereKaskade(QWidget& neu, const QWidget* vorher)
 {
-    QScreen* schirm = QGuiApplication::primaryScreen();
-    const QRect frei = schirm ? schirm->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect frei = platform::VerfuegbarerBereich(neu);
     std::optional<platform::Punkt> alt;
     if (vorher) alt = platform::Punkt{vorher->x() - frei.x(), vorher->y() - frei.y()};
     const platform::Groesse fenster{neu.frameGeometry().width(), neu.frameGeometry().height()};

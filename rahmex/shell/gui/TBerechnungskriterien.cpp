@@ -23,7 +23,7 @@
 #include <memory>
 
 #include "platform/core/Dialoge.h"
-#include "platform/qt/Bildschirmlage.h"
+#include "platform/qt/Fensterplatz.h"
 #include "rahmex/calc/Laststufen.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -379,7 +379,7 @@ void TBerechnungskriterien::FormShow()
 {
     if (const platform::Formular* f = Formulare().Suche("TGraphEingabe"); f && f->Fenster())
         move(f->Fenster()->frameGeometry().topLeft());
-    platform::InDenBildschirm(*this);
+    platform::HalteImBereich(*this);
     ZeigeEingabe(ZeigeKriterien(Berechnungsparameter, IntEinstellungen));
     labFehler_->setText(Q(TheoretischerFehler(upDownSteigung_->value(), true)));
     LegeEditsAuf();

@@ -21,7 +21,7 @@
 
 #include "platform/core/MausEreignis.h"
 #include "platform/core/Picture.h"
-#include "platform/qt/Bildschirmlage.h"
+#include "platform/qt/Fensterplatz.h"
 #include "platform/qt/CursorTabelle.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/Zwischenablage.h"
@@ -276,7 +276,7 @@ void TLastInkrementFrm::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
-    platform::InDenBildschirm(*this);
+    platform::HalteImBereich(*this);
     FormShow();
 }
 
