@@ -23,6 +23,7 @@ void UebernehmeBerechnungskriterien();
 // Positions of the settings used by the model operations.
 namespace EinstPos {
 inline constexpr int NurAusgewaehlteStaebe = 37;  // results window shows the selected bars only
+inline constexpr int LastenKopieren = 40;         // 1: copies of nodes and bars carry all their loads, else the selected ones
 inline constexpr int QuerschnittsbildGroesse = 104; // percent
 inline constexpr int BeschriftungenSichtbar = 112;
 } // namespace EinstPos

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rahmex/model/ErgebnisseVerwerfen.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/ModellFenster.h"
@@ -63,6 +64,8 @@ void StelleUndoSchrittHer()
 {
     const TUndoSchritt& slot = UndoRing[static_cast<std::size_t>(UndoPosition)];
     if (!KopiereModell(UndoSlotBezug(slot), GlobalesModellZiel())) return;
+    // A snapshot keeps no results of its bars: results of the replaced model describe other bars.
+    if (ErgebnisseVorhanden) VerwirfErgebnisse();
     SetzeArbeitsbezuegeNachLaden();
     AenderungsStatus = AenderungsStatus == 2 || AenderungsStatus == 3 ? 3 : 1;
     Fenster().SpeichernAktiv(true);

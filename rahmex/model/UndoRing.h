@@ -13,7 +13,8 @@ void SystemGeaendert(const std::string& beschreibung);
 void SpeichereUndoSchritt(const std::string& beschreibung);
 
 // Replaces the model by the snapshot in slot UndoPosition. The restored state differs from
-// the file, so the model counts as changed afterwards; the undo counters stay.
+// the file, so the model counts as changed afterwards; the undo counters stay. Results are
+// dropped: the snapshot holds none for its bars.
 void StelleUndoSchrittHer();
 
 // Undo and redo commands of the main window (counters, button hints, restore). False when

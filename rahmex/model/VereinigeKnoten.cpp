@@ -1,0 +1,125 @@
+#include "rahmex/model/VereinigeKnoten.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <utility>
+
+#include "rahmex/model/Globals.h"
+
+namespace rahmex {
+
+namespace {
+
+bool HatLager(const TKnoten& k)
+{
+    return k.xT != 0 || k.yT != 0 || k.rT != 0 || k.xS != 0.0 || k.yS != 0.0 || k.rS != 0.0 || k.Lagertyp != 0 ||
+           k.ABreiteX != 0.0 || k.ABreiteY != 0.0;
+}
+
+void UebernimmLager(TKnoten& ziel, const TKnoten& quelle)
+{
+    ziel.xS = quelle.xS;
+    ziel.yS = quelle.yS;
+    ziel.rS = quelle.rS;
+    ziel.alpha = quelle.alpha;
+    ziel.Lagertyp = quelle.Lagertyp;
+    ziel.xT = quelle.xT;
+    ziel.yT = quelle.yT;
+    ziel.rT = quelle.rT;
+    ziel.ABreiteX = quelle.ABreiteX;
+    ziel.ABreiteY = quelle.ABreiteY;
+}
+
+// Groups of coincident nodes; the root of a group is its highest position.
+class Gruppen {
+public:
+    explicit Gruppen(int n) : eltern_(static_cast<std::size_t>(n)) { std::iota(eltern_.begin(), eltern_.end(), 0); }
+
+    int Wurzel(int i)
+    {
+        while (eltern_[Ix(i)] != i) {
+            eltern_[Ix(i)] = eltern_[Ix(eltern_[Ix(i)])];
+            i = eltern_[Ix(i)];
+        }
+        return i;
+    }
+    void Vereinige(int a, int b)
+    {
+        a = Wurzel(a);
+        b = Wurzel(b);
+        if (a != b) eltern_[Ix(std::min(a, b))] = std::max(a, b);
+    }
+
+private:
+    static std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+    std::vector<int> eltern_;
+};
+
+// The surviving node of every node.
+std::vector<int> Ziele(const platform::Sammlung<TKnoten>& knoten)
+{
+    const int n = knoten.Count();
+    std::vector<int> folge;
+    for (int i = 0; i < n; ++i)
+        if (std::isfinite(knoten[i].xReal) && std::isfinite(knoten[i].yReal)) folge.push_back(i);
+    std::sort(folge.begin(), folge.end(), [&](int a, int b) { return knoten[a].xReal < knoten[b].xReal; });
+    Gruppen g(n);
+    for (std::size_t i = 0; i < folge.size(); ++i) {
+        const TKnoten& a = knoten[folge[i]];
+        for (std::size_t j = i + 1; j < folge.size() && knoten[folge[j]].xReal - a.xReal < KnotenToleranz; ++j)
+            if (std::fabs(knoten[folge[j]].yReal - a.yReal) < KnotenToleranz) g.Vereinige(folge[i], folge[j]);
+    }
+    std::vector<int> ziel(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) ziel[static_cast<std::size_t>(i)] = g.Wurzel(i);
+    return ziel;
+}
+
+void EntferneDoppelteStaebe(platform::Sammlung<TStab>& staebe)
+{
+    std::map<std::pair<int, int>, int> letzter;
+    auto schluessel = [](const TStab& s) { return std::minmax(s.KnA, s.KnE); };
+    for (int i = 0; i < staebe.Count(); ++i) letzter[schluessel(staebe[i])] = i;
+    for (int i = staebe.Count() - 1; i >= 0; --i) {
+        const TStab& s = staebe[i];
+        if (s.KnA == s.KnE || letzter[schluessel(s)] != i) staebe.Delete(i);
+    }
+}
+
+} // namespace
+
+std::vector<int> VereinigeKnoten(const ModellZiel& m)
+{
+    const int n = m.Knoten.Count();
+    const int akt = &m.Knoten == &KnotenListe && AktKnoten ? KnotenListe.IndexOf(AktKnoten) : -1;
+    const std::vector<int> ziel = Ziele(m.Knoten);
+    auto z = [&](int i) { return ziel[static_cast<std::size_t>(i)]; };
+
+    for (int i = 0; i < n; ++i)
+        if (z(i) != i && !HatLager(m.Knoten[z(i)]) && HatLager(m.Knoten[i])) UebernimmLager(m.Knoten[z(i)], m.Knoten[i]);
+
+    std::vector<int> neu(static_cast<std::size_t>(n), -1);
+    for (int i = 0, k = 0; i < n; ++i)
+        if (z(i) == i) neu[static_cast<std::size_t>(i)] = k++;
+    std::vector<int> position(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) position[static_cast<std::size_t>(i)] = neu[static_cast<std::size_t>(z(i))];
+    auto umnummern = [&](int& nr) {
+        if (nr >= 0 && nr < n) nr = position[static_cast<std::size_t>(nr)];
+    };
+
+    for (auto& s : m.Staebe) {
+        umnummern(s->KnA);
+        umnummern(s->KnE);
+    }
+    for (auto& k : m.Knotenlasten) umnummern(k->KnNr);
+    for (int i = n - 1; i >= 0; --i)
+        if (z(i) != i) m.Knoten.Delete(i);
+    if (akt >= 0) AktKnoten = &KnotenListe[position[static_cast<std::size_t>(akt)]];
+    EntferneDoppelteStaebe(m.Staebe);
+    return position;
+}
+
+void VereinigeKnoten() { VereinigeKnoten(GlobalesModellZiel()); }
+
+} // namespace rahmex

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "rahmex/model/ModellZiel.h"
+
+namespace rahmex {
+
+// Nodes closer than this in x and in y count as one.
+inline constexpr double KnotenToleranz = 1e-4;
+
+// Merges coincident nodes: of nodes whose xReal and yReal both differ by less than
+// KnotenToleranz (directly or through a chain of such nodes) the one with the highest
+// position stays; the others are removed and every bar end and nodal load that referred to
+// them is moved to it. A surviving node without a support takes over the support of a
+// removed one. Node references of bars and nodal loads are renumbered. Then every bar whose
+// ends are the same node is deleted, and of bars that join the same two nodes (in either
+// direction) only the one with the highest position stays, each with its loads.
+// Returns the new position of every old node position. On the global model AktKnoten follows
+// its node.
+std::vector<int> VereinigeKnoten(const ModellZiel& m);
+
+// The same on the global model.
+void VereinigeKnoten();
+
+} // namespace rahmex

@@ -1,0 +1,172 @@
+// Merging coincident nodes: which node stays, what follows it, which bars go.
+#include <gtest/gtest.h>
+
+#include "ModellFixture.h"
+#include "rahmex/model/VereinigeKnoten.h"
+
+namespace rahmex::test {
+namespace {
+
+class VereinigeKnotenTest : public ModellTest {
+protected:
+    static int Knoten(double x, double y)
+    {
+        TKnoten& k = KnotenListe.Add();
+        k.xReal = x;
+        k.yReal = y;
+        return KnotenListe.Count() - 1;
+    }
+    static TStab& Stab(int a, int e)
+    {
+        TStab& s = NeuerStab(StabListe);
+        s.KnA = a;
+        s.KnE = e;
+        return s;
+    }
+    static TKnotenlast& Last(int knoten, double wert)
+    {
+        TKnotenlast& k = KnotenlastListe.Add();
+        k.KnNr = knoten;
+        k.Lastfall = 1;
+        k.Typ = KnotenlastArt::KraftY;
+        k.Wert1 = wert;
+        return k;
+    }
+};
+
+// Nodes closer than 1E-4 m in x and in y are one; the tolerance itself is not.
+TEST_F(VereinigeKnotenTest, ToleranzInXUndY)
+{
+    struct Fall {
+        double dx, dy;
+        bool eins;
+    };
+    for (Fall f : {Fall{0.0, 0.0, true}, Fall{0.99e-4, 0.99e-4, true}, Fall{-0.99e-4, 0.0, true},
+                   Fall{1.01e-4, 0.0, false}, Fall{0.0, 1.01e-4, false}, Fall{0.5e-4, -2e-4, false}}) {
+        SetzeGlobalsZurueck();
+        Knoten(1.0, 2.0);
+        Knoten(1.0 + f.dx, 2.0 + f.dy);
+        VereinigeKnoten();
+        EXPECT_EQ(KnotenListe.Count(), f.eins ? 1 : 2) << f.dx << " " << f.dy;
+    }
+}
+
+// The node with the higher position stays; bar ends and nodal loads of the removed one move to
+// it (its loads are kept), references behind it are renumbered.
+TEST_F(VereinigeKnotenTest, HoehererKnotenBleibtUndLastenZiehenMit)
+{
+    const int a = Knoten(0.0, 0.0);
+    const int b = Knoten(5.0, 0.0);
+    const int c = Knoten(9.0, 0.0);
+    const int d = Knoten(5.00005, 0.0); // coincides with b
+    Stab(a, b);
+    Stab(d, c);
+    Last(b, 7.0);
+    Last(c, 3.0);
+    Last(d, 2.0);
+    KnotenListe[d].Selected = true;
+    const std::vector<int> neu = VereinigeKnoten(GlobalesModellZiel());
+    EXPECT_EQ(neu, (std::vector<int>{0, 2, 1, 2}));
+    ASSERT_EQ(KnotenListe.Count(), 3);
+    EXPECT_DOUBLE_EQ(KnotenListe[2].xReal, 5.00005);
+    EXPECT_TRUE(KnotenListe[2].Selected);
+    EXPECT_EQ(StabListe[0].KnA, 0);
+    EXPECT_EQ(StabListe[0].KnE, 2);
+    EXPECT_EQ(StabListe[1].KnA, 2);
+    EXPECT_EQ(StabListe[1].KnE, 1);
+    ASSERT_EQ(KnotenlastListe.Count(), 3);
+    EXPECT_EQ(KnotenlastListe[0].KnNr, 2); // the load of the removed node, now on the joint
+    EXPECT_EQ(KnotenlastListe[1].KnNr, 1);
+    EXPECT_EQ(KnotenlastListe[2].KnNr, 2);
+}
+
+// A chain of nodes each within the tolerance of the next becomes one node.
+TEST_F(VereinigeKnotenTest, KetteWirdEinKnoten)
+{
+    Knoten(0.0, 0.0);
+    Knoten(0.00008, 0.0);
+    Knoten(0.00016, 0.00008);
+    Knoten(3.0, 0.0);
+    Stab(0, 3);
+    Stab(3, 2);
+    VereinigeKnoten();
+    ASSERT_EQ(KnotenListe.Count(), 2);
+    EXPECT_DOUBLE_EQ(KnotenListe[0].xReal, 0.00016);
+    // The two bars joined the same two nodes: the later one stays.
+    ASSERT_EQ(StabListe.Count(), 1);
+    EXPECT_EQ(StabListe[0].KnA, 1);
+    EXPECT_EQ(StabListe[0].KnE, 0);
+}
+
+// Bars of zero length go; of bars joining the same nodes in either direction the one with the
+// highest position stays with its loads.
+TEST_F(VereinigeKnotenTest, NullstaebeUndDoppelteStaebe)
+{
+    const int a = Knoten(0.0, 0.0), b = Knoten(4.0, 0.0), c = Knoten(4.0, 3.0), b2 = Knoten(4.0, 0.0);
+    Stab(a, b).Last1F.Add().Wert1 = 1.0;
+    Stab(b, b2);               // zero length after the merge
+    Stab(b2, a).Last1F.Add().Wert1 = 2.0; // the same nodes as the first bar, reversed
+    Stab(b, c);
+    Stab(c, c);                // zero length
+    VereinigeKnoten();
+    ASSERT_EQ(KnotenListe.Count(), 3);
+    ASSERT_EQ(StabListe.Count(), 2);
+    EXPECT_EQ(StabListe[0].KnA, 2);
+    EXPECT_EQ(StabListe[0].KnE, 0);
+    ASSERT_EQ(StabListe[0].Last1F.Count(), 1);
+    EXPECT_EQ(StabListe[0].Last1F[0].Wert1, 2.0);
+    EXPECT_EQ(StabListe[1].KnA, 2);
+    EXPECT_EQ(StabListe[1].KnE, 1);
+}
+
+// A surviving node without a support takes over the support of a removed one; one with a
+// support of its own keeps it.
+TEST_F(VereinigeKnotenTest, LagerBleibtErhalten)
+{
+    const int gelagert = Knoten(0.0, 0.0);
+    TKnoten& g = KnotenListe[gelagert];
+    g.xT = g.yT = 1;
+    g.xS = g.yS = 1e16;
+    g.Lagertyp = 2;
+    g.alpha = 30.0;
+    g.ABreiteX = 0.2;
+    Knoten(0.0, 0.0);
+    const int zweites = Knoten(6.0, 0.0);
+    KnotenListe[zweites].rT = 1;
+    KnotenListe[zweites].rS = 5e3;
+    const int eigenes = Knoten(6.0, 0.0);
+    KnotenListe[eigenes].yT = 1;
+    KnotenListe[eigenes].yS = 1e16;
+    VereinigeKnoten();
+    ASSERT_EQ(KnotenListe.Count(), 2);
+    const TKnoten& k0 = KnotenListe[0];
+    EXPECT_EQ(k0.xT, 1);
+    EXPECT_EQ(k0.yT, 1);
+    EXPECT_EQ(k0.xS, 1e16);
+    EXPECT_EQ(k0.Lagertyp, 2);
+    EXPECT_EQ(k0.alpha, 30.0);
+    EXPECT_EQ(k0.ABreiteX, 0.2);
+    const TKnoten& k1 = KnotenListe[1];
+    EXPECT_EQ(k1.yT, 1);
+    EXPECT_EQ(k1.rT, 0);
+    EXPECT_EQ(k1.rS, 0.0);
+}
+
+TEST_F(VereinigeKnotenTest, AktKnotenFolgtSeinemKnoten)
+{
+    Knoten(0.0, 0.0);
+    Knoten(1.0, 0.0);
+    Knoten(0.0, 0.0);
+    Knoten(2.0, 0.0);
+    AktKnoten = &KnotenListe[0];
+    VereinigeKnoten();
+    ASSERT_EQ(KnotenListe.Count(), 3);
+    EXPECT_EQ(AktKnoten, &KnotenListe[1]);
+    AktKnoten = &KnotenListe[2];
+    Knoten(7.0, 7.0);
+    VereinigeKnoten();
+    EXPECT_EQ(AktKnoten, &KnotenListe[2]);
+}
+
+} // namespace
+} // namespace rahmex::test
