@@ -95,6 +95,8 @@ public:
     void PM_SchiebenClick();
     void BtnBeschriftungClick();
     void ImportDXF1Click();
+    // The two selected bars joined at their intersection.
+    void pm_SchnittpunktClick();
     void Eingabe1Click();
     void Sektra2starten1Click();
     void BackupDateiffnen1Click();

@@ -15,6 +15,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/Lebenszyklus.h"
+#include "rahmex/model/VereinigeKnoten.h"
 #include "rahmex/shell/Ansichtsbefehle.h"
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/Befehlsfreigabe.h"
@@ -22,6 +23,7 @@
 #include "rahmex/shell/MiniCADFenster.h"
 #include "rahmex/shell/SektraEditor.h"
 #include "rahmex/shell/ShellZustand.h"
+#include "rahmex/shell/Stabbefehle.h"
 
 // The commands of the main window's menus, tool bar and popup menu, and their enabled state.
 namespace rahmex {
@@ -123,6 +125,8 @@ void TGraphEingabe::VerbindeBefehle()
     Verbinde("PM_Rotate", &G::mn_RotateClick, Ziel::Fenster, "TRotieren");
     Verbinde("BtnBeschriftung", &G::BtnBeschriftungClick, Ziel::Fenster, "TBeschriftungFrm");
     Verbinde("ImportDXF1", &G::ImportDXF1Click, Ziel::Fenster, "TImportDXF");
+    regeln_["pm_Schnittpunkt"] = false;
+    Verbinde("pm_Schnittpunkt", &G::pm_SchnittpunktClick);
     Verbinde("Sektra2starten1", &G::Sektra2starten1Click, Ziel::Sektra);
     Verbinde("BtnSektra2", &G::Sektra2starten1Click, Ziel::Sektra);
     for (const char* n : {"mn_ErgNum", "mn_ErgGrafEinzel", "mn_ErgGrafGesamt"}) regeln_[n] = ErgebnisseVorhanden;
@@ -262,8 +266,11 @@ void TGraphEingabe::ImportDXF1Click()
         return;
     }
     ZeigeFenster("TImportDXF", true);
+    VereinigeKnoten();
     BtnZoomAllClick();
 }
+
+void TGraphEingabe::pm_SchnittpunktClick() { SchnittpunktAusgewaehlterStaebe(); }
 
 void TGraphEingabe::Sektra2starten1Click()
 {

@@ -10,6 +10,8 @@
 #include "platform/qt/QtDialoge.h"
 #include "platform/qt/QtDispatcher.h"
 #include "platform/qt/QtSprache.h"
+#include "rahmex/input/gui/TFrmImport.h"
+#include "rahmex/input/gui/TImportDXF.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/gui/TBerechnungskriterien.h"
 #include "rahmex/shell/gui/TGespeicherteErg.h"
@@ -64,6 +66,10 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     platform::Formular& gespeichert = *Formulare().Suche("TGespeicherteErg");
     gespeichert.SetzeFenster(&GespeicherteErg(), false);
     gespeichert.Sprache = [] { GespeicherteErg().WechselSprache(); };
+    Formulare().Suche("TFrmImport")->SetzeFenster(&FrmImport(), false);
+    platform::Formular& dxf = *Formulare().Suche("TImportDXF");
+    dxf.SetzeFenster(&ImportDXF(), false);
+    dxf.Sprache = [] { ImportDXF().WechselSprache(); };
     // Commands whose windows now exist become available.
     h->AktualisiereBefehle();
 
@@ -87,6 +93,8 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
     EntferneGespeicherteErg();
     EntferneBerechnungskriterien();
     EntferneLastInkrementFrm();
+    EntferneFrmImport();
+    EntferneImportDXF();
     platform::Cursors().Leeren();
     platform::SetzeQtSprache(true);
 }
