@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <memory>
 
+#include "platform/qt/Fensterplatz.h"
 #include "rahmex/model/ModellFenster.h"
 
 namespace rahmex {
@@ -100,11 +100,7 @@ void TFrmImport::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
-    if (const QScreen* s = screen()) {
-        const QRect r = s->availableGeometry();
-        move(r.x() + std::max((r.width() - frameGeometry().width()) / 2, 0),
-             r.y() + std::max((r.height() - frameGeometry().height()) / 2, 0));
-    }
+    platform::ZentriereFenster(*this);
 }
 
 void TFrmImport::BtnOpenClick()

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -15,6 +14,7 @@
 #include <algorithm>
 
 #include "platform/core/Dialoge.h"
+#include "platform/qt/Fensterplatz.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/QtDateiDialog.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -132,13 +132,7 @@ void TImportDXF::showEvent(QShowEvent* e)
     // 10 pixels right of and below the main window, inside the screen.
     const platform::Formular* haupt = Formulare().Suche("TGraphEingabe");
     const QWidget* h = haupt ? haupt->Fenster() : nullptr;
-    QPoint p = h ? h->frameGeometry().topLeft() + QPoint(10, 10) : pos();
-    if (const QScreen* s = screen()) {
-        const QRect r = s->availableGeometry();
-        p.setX(std::clamp(p.x(), r.left(), std::max(r.left(), r.right() + 1 - frameGeometry().width())));
-        p.setY(std::clamp(p.y(), r.top(), std::max(r.top(), r.bottom() + 1 - frameGeometry().height())));
-    }
-    move(p);
+    platform::PlatziereFenster(*this, h ? platform::Rahmen(*h).topLeft() + QPoint(10, 10) : platform::Rahmen(*this).topLeft());
     vorschau_->NeuZeichnen();
 }
 
