@@ -1,7 +1,10 @@
 // The DXF import dialog without a window: centring, preview, import into the model.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/core/Dialoge.h"
@@ -191,6 +194,28 @@ TEST_F(ImportDXFZustandTest, UnbrauchbareSkalierungWirdAbgelehnt)
     EXPECT_TRUE(KnotenListe.Leer());
     EXPECT_EQ(UndoAnzahl, 0);
     EXPECT_EQ(dialoge.Texte().size(), 1u);
+}
+
+// A drawing of LINE entities only: read without a fault, nothing to import, the message.
+TEST_F(ImportDXFZustandTest, NurLinienNichtsZuImportieren)
+{
+    const std::filesystem::path datei =
+        std::filesystem::temp_directory_path() / ("rahmex_linien_" + std::to_string(::getpid()) + ".dxf");
+    {
+        std::ofstream f(datei);
+        f << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n4\n21\n0\n"
+             "0\nLINE\n8\n0\n10\n4\n20\n0\n11\n4\n21\n3\n0\nENDSEC\n0\nEOF\n";
+    }
+    ImportDXFZustand z;
+    z.LeseDatei(datei.string());
+    std::filesystem::remove(datei);
+    EXPECT_EQ(z.Datei, datei.string());
+    EXPECT_TRUE(z.Punkte.Leer());
+    EXPECT_TRUE(dialoge.Texte().empty());
+    EXPECT_FALSE(z.Importiere());
+    EXPECT_EQ(dialoge.Texte(), (std::vector<std::string>{"Wählen Sie bitte zurerst eine DXF-Datei mit Polylinien oder Linien aus!"}));
+    EXPECT_TRUE(KnotenListe.Leer());
+    EXPECT_EQ(UndoAnzahl, 0);
 }
 
 TEST_F(ImportDXFZustandTest, DateiFehltMeldung)
