@@ -5,11 +5,13 @@
 
 #include "platform/core/Dateipfade.h"
 #include "platform/core/Dialoge.h"
+#include "rahmex/calc/BrandAufbau.h"
 #include "rahmex/calc/QuerschnittsAufbau.h"
 #include "rahmex/calc/Stabelement.h"
 #include "rahmex/calc/SystemPruefungTexte.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/Positionen.h"
+#include "rahmex/model/SchleuderbetonWerte.h"
 
 namespace rahmex {
 namespace {
@@ -63,13 +65,7 @@ private:
         case QSTyp::Schleuderbeton:
             return Schleuderbeton(i, q);
         case QSTyp::SchleuderbetonTemp:
-            Fehlerbox(SprachText("Der Querschnitt " + q.Name + " ist ein Schleuderbeton-Querschnitt unter Brandeinwirkung." +
-                                     CRLF + "Dieser Querschnittstyp kann in der vorliegenden Version nicht berechnet werden!" +
-                                     CRLF + CRLF + "Die Berechnung kann nicht durchgeführt werden!",
-                                 "The cross-section " + q.Name + " is a spun-concrete section under fire." + CRLF +
-                                     "This type of cross-section can not be calculated in the current version!" + CRLF +
-                                     CRLF + "The calculation can not be performed!"));
-            return Pruefstatus::Fehler;
+            return SchleuderbetonBrand(i, q);
         default:
             Fehlerbox(SprachText("Der Querschnitt " + q.Name + " hat den Typ " + std::to_string(q.Typ) +
                                      ", der nicht berechnet werden kann!" + CRLF + CRLF +
@@ -225,6 +221,29 @@ private:
         return Geladen(i, q, nr);
     }
 
+    // Spun concrete in fire: laws and imposed strains at the stored temperatures; ExtraVar[2]
+    // keeps the negative of the shift of the imposed strains for the bar element.
+    Pruefstatus SchleuderbetonBrand(int i, TQuerschnitt& q)
+    {
+        const int ringe = EntpackeSB(q).Ringe;
+        if (ringe < 1 || ringe > MaxSBRinge) {
+            const std::string n = std::to_string(ringe), max = std::to_string(MaxSBRinge);
+            Fehlerbox(SprachText("Der Querschnitt " + q.Name + " hat " + n + " Temperaturringe, möglich sind 1 bis " +
+                                     max + "!" + CRLF + CRLF + "Die Berechnung kann nicht durchgeführt werden!",
+                                 "The cross-section " + q.Name + " has " + n + " temperature rings, possible are 1 to " +
+                                     max + "!" + CRLF + CRLF + "The calculation can not be performed!"));
+            return Pruefstatus::Fehler;
+        }
+        const Brandaufbau b = SchleuderbetonBrandAufbau(q);
+        q.ExtraVar[2] = 0.0;
+        const int nr = p_.Bibliothek.BaueSchleuderbeton(*b.Aufbau);
+        q.ExtraVar[2] = -b.e0;
+        q.zu = SchleuderbetonFaserabstand(q);
+        q.zo = -q.zu;
+        if (nr == -1) return NichtErzeugt(q);
+        return Geladen(i, q, nr);
+    }
+
     // Design section: a nominal reinforcement, no stiffness; R1 rectangles and T-beams get a
     // mirrored twin right after them.
     Pruefstatus Bemessung(int i, TQuerschnitt& q)
@@ -293,7 +312,7 @@ private:
         return Pruefstatus::Gut;
     }
 
-    // A library section of type 2, 3 or 6 was made: its linear stiffness and its time mark.
+    // A library section of type 2, 3, 5 or 6 was made: its linear stiffness and its time mark.
     Pruefstatus Geladen(int i, TQuerschnitt& q, int nr)
     {
         q.Sektra2Nr = nr;
@@ -308,6 +327,7 @@ private:
         bool zeitabhaengig = q.ExtraVar[2] != 0.0 || kriechen || q.ExtraVar[6] > 0.0;
         if (q.Typ == QSTyp::Schleuderbeton)
             zeitabhaengig = zeitabhaengig || q.ExtraVar[20] > 0.0 || q.ExtraVar[30] > 0.0 || q.ExtraVar[40] > 0.0;
+        if (q.Typ == QSTyp::SchleuderbetonTemp) zeitabhaengig = true; // recomputed in every load step
         if (zeitabhaengig) q.v = 1;
         return Pruefstatus::Gut;
     }

@@ -29,9 +29,10 @@ struct QuerschnittsPhase {
 };
 
 // Marks the used sections (Benutzt), fixes zo and zu of the linear sections, and builds every
-// used section of types 2, 3, 4 and 6 in the library, with its linear stiffness and time mark.
-// Used sections of type 5, 7 or an unknown type, and linear sections without positive
-// stiffnesses, are refused. Material and reference positions must have been validated.
+// used section of types 2 to 6 in the library, with its linear stiffness and time mark (type 5
+// with its fire laws, always marked). Used sections of type 7 or an unknown type, type-5
+// sections with a ring count outside 1..8, and linear sections without positive stiffnesses,
+// are refused. Material and reference positions must have been validated.
 Pruefstatus BaueQuerschnitte(QuerschnittsPhase& p);
 
 // Haunched bars: Gevoutet of every bar with its two sections, the type check, the library's

@@ -5,10 +5,7 @@
 #include "rahmex/calc/Lastverlaeufe.h"
 #include "rahmex/calc/QuerschnittsBibliothek.h"
 #include "rahmex/model/Feld1.h"
-
-namespace sektra2 {
-struct TMaterial;
-}
+#include "sektra2/engine/TMaterial.h"
 
 namespace rahmex {
 
@@ -56,6 +53,24 @@ struct KreisSBAufbau {
     Zeitwerte Zeit;
 };
 
+// Spun-concrete ring in fire: elliptic outside (half-axes a in y, b in z), circular inside
+// (radius c), up to eight concrete rings of their own laws and imposed strains, two bar layers.
+// Holds its materials itself; the library copies them.
+struct SchleuderbetonAufbau {
+    double a = 0.0, b = 0.0, c = 0.0;          // m
+    Feld1<double, 2> Abstand{};                // per layer: distance of the bars from the outer face, m
+    Feld1<double, 2> Durchmesser{};            // per layer: bar diameter, mm
+    Feld1<int, 2> Staebe{};                    // per layer: number of bars
+    Feld1<double, 2> Vordehnung{};             // per layer: imposed strain, mm/m
+    Feld1<sektra2::TMaterial, 2> Stahl{};      // per layer
+    Feld1<sektra2::TMaterial, 8> Beton{};      // per ring, from the outermost; unused above Ringe
+    Feld1<double, 8> Eps0Ring{};               // per ring: imposed strain, mm/m
+    int Ringe = 1;                             // 1..8
+    int Teilung = 0;                           // division exponent t of the ring radii
+    Feld1<double, 5> eps{};                    // limit strains in the order of the section record
+    Zeitwerte Zeit;
+};
+
 // The calls of the system check and of the per-step stiffness into the cross-section library:
 // its settings, the store of loaded sections, the builders, and the linear stiffness of
 // sections and haunches. Builders and loading return the number of the new loaded section or −1.
@@ -70,6 +85,7 @@ public:
     virtual int BauePlattenbalken(const RechteckAufbau& a, double& zo, double& zu) = 0;
     virtual int BaueKreis(const KreisAufbau& a) = 0;
     virtual int BaueKreisSB(const KreisSBAufbau& a) = 0;
+    virtual int BaueSchleuderbeton(const SchleuderbetonAufbau& a) = 0;
     // Loads a section file about reference point bzgPkt; zo, zu: its extreme fibres.
     virtual int LadeDatei(const std::string& datei, int bzgPkt, const Zeitwerte& z, double& zo, double& zu) = 0;
     // Linear values of section nr, which stands in the working section, into v, EI_p … vEps0

@@ -23,6 +23,7 @@ public:
     int BauePlattenbalken(const RechteckAufbau& a, double& zo, double& zu) override;
     int BaueKreis(const KreisAufbau& a) override;
     int BaueKreisSB(const KreisSBAufbau& a) override;
+    int BaueSchleuderbeton(const SchleuderbetonAufbau& a) override;
     int LadeDatei(const std::string& datei, int bzgPkt, const Zeitwerte& z, double& zo, double& zu) override;
     bool LineareSteifigkeit(int nr, TQuerschnitt& q) override;
     bool VouteVertraeglich(int nrA, int nrE, int stabNr) override;

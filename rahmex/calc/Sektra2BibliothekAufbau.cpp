@@ -57,6 +57,19 @@ int Sektra2Bibliothek::BaueKreisSB(const KreisSBAufbau& a)
                                              a.Staebe, a.Zeit.EpsS, a.Zeit.phi, a.Zeit.AbminderungFct);
 }
 
+// The library's order: creep coefficient, then shrinkage strain.
+int Sektra2Bibliothek::BaueSchleuderbeton(const SchleuderbetonAufbau& a)
+{
+    const auto& r = a.Beton;
+    const auto& e = a.Eps0Ring;
+    return sektra2::CreateSchleuderbeton(a.a, a.b, a.c, a.Abstand[1], a.Abstand[2], a.Durchmesser[1], a.Durchmesser[2],
+                                         a.Stahl[1], a.Stahl[2], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8],
+                                         a.Ringe, a.Teilung, a.Staebe[1], a.Staebe[2], a.Vordehnung[1],
+                                         a.Vordehnung[2], e[1], e[2], e[3], e[4], e[5], e[6], e[7], e[8], a.eps[1],
+                                         a.eps[2], a.eps[3], a.eps[4], a.eps[5], a.Zeit.phi, a.Zeit.EpsS,
+                                         a.Zeit.AbminderungFct, NichtSpeichern, Datensatzname);
+}
+
 int Sektra2Bibliothek::LadeDatei(const std::string& datei, int bzgPkt, const Zeitwerte& z, double& zo, double& zu)
 {
     return Load_Sektra2_to_KSektra2(datei.c_str(), bzgPkt, z.EpsS, z.phi, z.AbminderungFct, &zo, &zu);

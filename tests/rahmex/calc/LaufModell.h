@@ -39,6 +39,7 @@ public:
     int BauePlattenbalken(const RechteckAufbau&, double&, double&) override { return -1; }
     int BaueKreis(const KreisAufbau&) override { return -1; }
     int BaueKreisSB(const KreisSBAufbau&) override { return -1; }
+    int BaueSchleuderbeton(const SchleuderbetonAufbau&) override { return -1; }
     int LadeDatei(const std::string&, int, const Zeitwerte&, double&, double&) override { return -1; }
     bool LineareSteifigkeit(int nr, TQuerschnitt& q) override;
     bool VouteVertraeglich(int, int, int) override { return true; }

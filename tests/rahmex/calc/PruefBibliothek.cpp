@@ -81,6 +81,13 @@ int PruefBibliothek::BaueKreisSB(const KreisSBAufbau& a)
     return Neu();
 }
 
+int PruefBibliothek::BaueSchleuderbeton(const SchleuderbetonAufbau& a)
+{
+    Protokoll.push_back("BaueSchleuderbeton");
+    Schleuderbetone.push_back(a);
+    return Neu();
+}
+
 int PruefBibliothek::LadeDatei(const std::string& datei, int bzgPkt, const Zeitwerte&, double& zo, double& zu)
 {
     Protokoll.push_back("LadeDatei " + std::to_string(bzgPkt));

@@ -18,6 +18,7 @@ public:
     std::vector<RechteckAufbau> Rechtecke;    // rectangles and T-beams in call order
     std::vector<KreisAufbau> Kreise;
     std::vector<KreisSBAufbau> KreiseSB;
+    std::vector<SchleuderbetonAufbau> Schleuderbetone;
     std::vector<std::string> Dateien;         // loaded files
     int Anzahl = 0;                           // loaded sections in the store
     Schrittfaktoren Arbeitsfaktoren;          // of the last working section
@@ -46,6 +47,7 @@ public:
     int BauePlattenbalken(const RechteckAufbau& a, double& zo, double& zu) override;
     int BaueKreis(const KreisAufbau& a) override;
     int BaueKreisSB(const KreisSBAufbau& a) override;
+    int BaueSchleuderbeton(const SchleuderbetonAufbau& a) override;
     int LadeDatei(const std::string& datei, int bzgPkt, const Zeitwerte& z, double& zo, double& zu) override;
     bool LineareSteifigkeit(int nr, TQuerschnitt& q) override;
     bool VouteVertraeglich(int nrA, int nrE, int stabNr) override;

@@ -583,8 +583,8 @@ TEST_F(Querschnittsaufbau, VouteMitVerschiedenenTypen)
 
 TEST_F(Querschnittsaufbau, VouteMitAbgelehntemQuerschnittErreichtDieBibliothekNicht)
 {
-    Neu(QSTyp::SchleuderbetonTemp, "A", false);
-    Neu(QSTyp::SchleuderbetonTemp, "E", false);
+    Neu(QSTyp::MkLinie, "A", false);
+    Neu(QSTyp::MkLinie, "E", false);
     TStab& voute = Stab(0, 1);
     voute.v = 1;
     EXPECT_EQ(Baue(), Pruefstatus::Fehler);

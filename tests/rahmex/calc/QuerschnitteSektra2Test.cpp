@@ -5,10 +5,12 @@
 #include <cmath>
 #include <filesystem>
 
+#include "BrandQuerschnitt.h"
 #include "PruefModell.h"
 #include "rahmex/calc/Sektra2Bibliothek.h"
 #include "rahmex/calc/SystemPruefung.h"
 #include "rahmex/calc/ZeitabhaengigeSteifigkeit.h"
+#include "rahmex/model/Brandgesetze.h"
 #include "sektra2/engine/Sektra2Dienst.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -204,6 +206,41 @@ TEST_F(MitSektra2, SteifigkeitJeLaststufeFolgtDemKriechverlauf)
         EXPECT_NEAR(q.vk0, 0.0, 1e-9);
         EXPECT_EQ(q.v, 1);
     }
+}
+
+// A spun-concrete section in fire goes to the library with the creep coefficient of the
+// section and no shrinkage strain (the library's argument order: creep, then shrinkage).
+TEST_F(MitSektra2, SchleuderbetonImBrandMitKriechzahlOhneSchwinddehnung)
+{
+    AufDemRiegel(QSListe.Count());
+    TQuerschnitt& q = M::Querschnitt(QSTyp::SchleuderbetonTemp, "Brand");
+    SchleuderbetonImBrand(q, 0.55, 0.23, 3);
+    q.ExtraVar[3] = 2.0; // creep coefficient
+    q.ExtraVar[2] = 0.0; // shrinkage strain
+    q.ExtraVar[6] = 0.5;
+    const int baustoffe = BaustoffListe.Count();
+    ASSERT_TRUE(CheckSystem(sektra2, markierung)) << ::testing::PrintToString(Texte());
+    EXPECT_EQ(BaustoffListe.Count(), baustoffe);
+    const sektra2::TSektra2Querschnitt& k = sektra2::KSektra2[q.Sektra2Nr];
+    EXPECT_EQ(k.phi, 2.0);
+    EXPECT_EQ(k.EpsS, 0.0);
+    EXPECT_EQ(k.AbminderungFct, 0.5);
+    // Three rings of 26 corners and one layer of 12 bars; three ring laws and one steel law.
+    EXPECT_EQ(k.KGruppeF.Count(), 3);
+    EXPECT_EQ(k.KMaterialF.Count(), 4);
+    EXPECT_EQ(k.KPktF.Count(), 3 * 26 + 12);
+    EXPECT_EQ(q.v, 1);
+    EXPECT_EQ(q.ExtraVar[2], 0.0);
+    // Linear stiffness in compression: the slopes at the origin of the 20 °C laws on the rings'
+    // area (12-cornered polygons of the circles' areas, concrete creeping with 1 + phi) and the bars.
+    sektra2::TMaterial beton;
+    double fcd = -90.0;
+    BerechneMaterialgesetzBeton(beton, fcd, 20.0, 1);
+    const double pi = 3.1415926535897932385;
+    const double Ac = pi * (0.275 * 0.275 - 0.115 * 0.115), as = 12 * pi * 0.02 * 0.02 / 4;
+    const double ea = beton.EModul * 1000.0 / 3.0 * Netto(Ac, as) + Es * 1000.0 * as;
+    EXPECT_NEAR(q.EA_n, ea, 1e-6 * ea);
+    EXPECT_NEAR(q.zu, 0.275 / 0.977205024, 1e-12);
 }
 
 } // namespace

@@ -228,17 +228,26 @@ const Fall faelle[] = {
      "    EI.neg = 300 kNm²\r\n    EI.pos = 333.33 kNm²\r\n    EA.neg = 2666.67 kN\r\n    EA.pos = 3333.33 kN\r\n\r\n"
      "Anyhow, go on with calculation ?",
      MsgTyp::Fehler, JaNein, platform::mrNo},
-    {"SchleuderbetonUnterBrand",
-     [](PruefBibliothek&) {
+    {"SchleuderbetonUnterBrandNichtErzeugt",
+     [](PruefBibliothek& b) {
          M::Rahmen();
          AufDemRiegel(QSTyp::SchleuderbetonTemp, "SBT");
          QSListe[1].TypR = 1;
+         b.ScheiternderAufbau = 0;
      },
-     "Der Querschnitt SBT ist ein Schleuderbeton-Querschnitt unter Brandeinwirkung.\r\n"
-     "Dieser Querschnittstyp kann in der vorliegenden Version nicht berechnet werden!\r\n\r\n"
+     "Der Datensatz vom Querschnitt SBT konnte nicht erzeugt werden !",
+     "The internal file for cross-section SBT could not be created !"},
+    {"SchleuderbetonNeunRinge",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         AufDemRiegel(QSTyp::SchleuderbetonTemp, "SBT");
+         QSListe[1].TypR = 9;
+     },
+     "Das Modell enthält ungültige Verweise oder Anzahlen:\r\n\r\n"
+     "   Querschnitt 2: 9 Temperaturringe liegen nicht zwischen 1 und 8.\r\n\r\n"
      "Die Berechnung kann nicht durchgeführt werden!",
-     "The cross-section SBT is a spun-concrete section under fire.\r\n"
-     "This type of cross-section can not be calculated in the current version!\r\n\r\n"
+     "The model contains invalid references or counts:\r\n\r\n"
+     "   Cross-section 2: 9 temperature rings are not between 1 and 8.\r\n\r\n"
      "The calculation can not be performed!"},
     {"MkLinie",
      [](PruefBibliothek&) {
