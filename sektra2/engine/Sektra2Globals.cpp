@@ -33,6 +33,8 @@ std::string QuerschnittDateiName = "noname.qsk";
 int AenderungsStatus = 2;
 std::string Systemtitel;
 int AktLastNr = 0;
+double BezugspunktY = 0.0;
+double BezugspunktZ = 0.0;
 
 double EpsBetonDruck = StandardParameterWerte[1];
 double EpsBetonZentrisch = StandardParameterWerte[2];
@@ -138,6 +140,8 @@ void SetzeSektra2Zurueck()
     AenderungsStatus = 2;
     Systemtitel.clear();
     AktLastNr = 0;
+    BezugspunktY = 0.0;
+    BezugspunktZ = 0.0;
     MaxIterationen = 50;
     Rechenwerte = {};
     Sicherheitsfaktor = 0.0;

@@ -26,6 +26,10 @@ extern std::string QuerschnittDateiName;             // edited section file ("no
 extern int AenderungsStatus;                         // 0 saved, 1 changed, 2 new, 3 new and changed
 extern std::string Systemtitel;                      // title of the edited section (65 characters)
 extern int AktLastNr;                                // current load case of the edited section
+// Reference point of the current load case (m), kept by the editor: the curves take their
+// moments about it.
+extern double BezugspunktY;
+extern double BezugspunktZ;
 
 // Strain limits in mm/m (compression negative).
 extern double EpsBetonDruck;
