@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "MausTreiber.h"
+#include "gui/MausTreiber.h"
 #include "platform/qt/PaintSurface.h"
 #include "vireo/gui/TVireoForm.h"
 
