@@ -47,4 +47,15 @@ struct TQuerschnitt {
 // Shear stiffness that stands for "not given" in ExtraVar[4].
 inline constexpr double GAUnbegrenzt = 1e12;
 
+// Shape codes in ExtraVar[QSForm::Slot] of the linear, reinforced-concrete and design sections.
+namespace QSForm {
+inline constexpr int Slot = 15;
+inline constexpr int Steifigkeiten = 0;     // stiffnesses only (type 2: counts as a rectangle)
+inline constexpr int Rechteck = 1;          // rectangle or hollow box
+inline constexpr int Kreis = 2;             // circle or tube
+inline constexpr int Plattenbalken = 3;     // T-beam (type 1: three rectangles)
+inline constexpr int Walzprofil = 4;        // rolled profile (type 1)
+inline constexpr int Querschnittswerte = 5; // section values typed directly (type 1)
+} // namespace QSForm
+
 } // namespace rahmex

@@ -1,6 +1,7 @@
 #include "rahmex/shell/ShellZustand.h"
 
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/ErgebnisOptionen.h"
 
 namespace rahmex {
 
@@ -48,6 +49,7 @@ void SetzeShellZustandZurueck()
     TextblockBreite = 0;
     GespeicherteErgZustand = 0;
     LabelLFKText.clear();
+    ErgebnisOptionen = {};
 }
 
 } // namespace rahmex

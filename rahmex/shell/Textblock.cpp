@@ -6,6 +6,7 @@
 #include "platform/core/Canvas.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/ErgebnisOptionen.h"
 #include "rahmex/shell/ShellZustand.h"
 
 namespace rahmex {
@@ -13,8 +14,8 @@ namespace rahmex {
 namespace {
 
 inline constexpr int PosDezimalen = 67;
-inline constexpr int Auflagerkraefte = 11;
-inline constexpr int Verformung = 8;
+using Ergebnisgroesse::Auflagerkraefte;
+using Ergebnisgroesse::Verformung;
 
 struct TErgebnisEintrag {
     const char* deutsch;

@@ -30,8 +30,9 @@ struct TZeichenparameter {
     double MaxLinienlast = 0.0;        // kN/m
     double MaxKnotenkraft = 0.0;       // kN
     double MaxKnotenweg = 0.0;         // mm
-    std::array<double, 15> ErgebnisMaxima{}; // per diagram kind 0..14
-    std::array<int, 15> DiagrammPixel{};     // pixel length of the largest ordinate per kind
+    // Pixel length of the largest ordinate per diagram kind 0..14; the largest values
+    // themselves are the model's ErgebnisMaxima (written by the calculation and the results file).
+    std::array<int, 15> DiagrammPixel{};
     double VerformungsFaktor = 0.0;
 
     bool operator==(const TZeichenparameter&) const = default;

@@ -9,6 +9,7 @@
 #include "platform/core/Pixel.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/StabDiagramm.h"
 #include "rahmex/shell/Zeichenparameter.h"
 #include "rahmex/shell/Zeichentext.h"
 
@@ -72,6 +73,7 @@ void Stab(platform::Canvas& c, int nr, TStab& s, bool mitBeschriftung)
     const TKnoten* a = KnotenListe.Zeiger(s.KnA);
     const TKnoten* e = KnotenListe.Zeiger(s.KnE);
     if (!a || !e) return;
+    if (StabAusgeblendet(s)) return;
     const TZeichenparameter& z = Zeichenparameter;
 
     // Bar line; with results shown for the selected bars only, those keep the bar colour.
@@ -90,7 +92,7 @@ void Stab(platform::Canvas& c, int nr, TStab& s, bool mitBeschriftung)
     if (IntEinstellungen[PosFaser] == 1) ZeichneStabFaser(c, a->xPix, a->yPix, e->xPix, e->yPix);
 
     if (mitBeschriftung) Beschriftung(c, nr, s, *a, *e);
-    // The result diagram of the bar follows here once results are drawn.
+    ZeichneStabDiagramm(c, nr, s);
 }
 
 } // namespace
@@ -112,7 +114,7 @@ void ZeichneStabBeschriftung(platform::Canvas& c, int stabNr)
     if (!s) return;
     const TKnoten* a = KnotenListe.Zeiger(s->KnA);
     const TKnoten* e = KnotenListe.Zeiger(s->KnE);
-    if (!a || !e) return;
+    if (!a || !e || StabAusgeblendet(*s)) return;
     const TZeichenparameter& z = Zeichenparameter;
     const platform::Farbe farbe = s->Selected ? platform::clRed : z.StabFarbe;
     platform::SetzeStiftFarbe(c, s->Selected ? farbe : z.FaserFarbe, z.FaserStrichstaerke);

@@ -7,8 +7,9 @@ class Canvas;
 namespace rahmex {
 
 // Bar `stabNr` of StabListe: its line (dashed for truss bars) with hinge circles, the fibre
-// mark, its label and length as the settings ask (without them: `mitBeschriftung` false); red
-// when selected.
+// mark, its label and length as the settings ask (without them: `mitBeschriftung` false), red
+// when selected; then the diagram of the shown result quantity. Nothing of a bar that the
+// results window's hide list hides while a quantity is shown.
 void ZeichneStabErgebnis(platform::Canvas& c, int stabNr, bool mitBeschriftung = true);
 // Label and length of bar `stabNr` alone (the whole drawing puts them above the loads). A label
 // on the side of the fibre mark starts beyond it.

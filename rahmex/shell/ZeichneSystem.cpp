@@ -7,13 +7,17 @@
 #include "platform/core/RecordingCanvas.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/Achsen.h"
+#include "rahmex/shell/ErgebnisOptionen.h"
 #include "rahmex/shell/HauptAnsicht.h"
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/Knotenlasten.h"
+#include "rahmex/shell/QuerschnittGrafik.h"
+#include "rahmex/shell/QuerschnittLegende.h"
 #include "rahmex/shell/Randbemassung.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Stablasten.h"
 #include "rahmex/shell/Textblock.h"
+#include "rahmex/shell/ZeichneAuflagerkraefte.h"
 #include "rahmex/shell/ZeichneKnoten.h"
 #include "rahmex/shell/ZeichneStab.h"
 #include "rahmex/shell/Zeichenparameter.h"
@@ -24,6 +28,9 @@ namespace {
 
 inline constexpr int PosRaster = 1;
 inline constexpr int PosAchsen = 6;
+inline constexpr int PosQuerschnittsgrafik = 33;
+inline constexpr int Band = 1;    // section band along the bars
+inline constexpr int Symbole = 2; // section pictures on the bars
 
 bool Angezeigt(int lastfall)
 {
@@ -98,6 +105,13 @@ void ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unt
 {
     InitZeichenflaeche(c, links, oben, rechts, unten);
 
+    // Section graphics: the bands first, so that the pictures lie on top.
+    const int grafik = IntEinstellungen[PosQuerschnittsgrafik];
+    if (grafik == Band || grafik == Band + Symbole)
+        for (int i = 0; i < StabListe.Count(); ++i) ZeichneQuerschnittBand(c, i);
+    if (grafik == Symbole || grafik == Band + Symbole)
+        for (int i = 0; i < StabListe.Count(); ++i) ZeichneQuerschnittSymbole(c, i);
+
     ErgebnisMax = -1E35;
     ErgebnisMin = 1E35;
     for (int i = 0; i < StabListe.Count(); ++i) ZeichneStabErgebnis(c, i, false);
@@ -110,6 +124,7 @@ void ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unt
 
     platform::SetzeStiftFarbe(c, Zeichenparameter.KnotenFarbe, Zeichenparameter.KnotenStrichstaerke);
     for (int i = 0; i < KnotenListe.Count(); ++i) ZeichneKnoten(c, i);
+    if (ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte) ZeichneAuflagerkraefte(c);
 
     if (!GrafikDruckAktiv) TextblockBreite = ZeichneTextblock(c, rechts, unten);
     if (!GrafikDruckAktiv && IntEinstellungen[PosRaster] == 1) ZeichneRaster(c);
@@ -118,6 +133,7 @@ void ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unt
     } catch (const std::exception&) {
     }
     if (IntEinstellungen[PosAchsen] == 1) ZeichneUrsprungsachsen(c);
+    if (!GrafikDruckAktiv) ZeichneQuerschnittLegende(c, links, oben, rechts, unten);
 
     // The repaint has wiped out any rubber band: nothing to erase on the next mouse move.
     LetztPixX = -10;

@@ -9,10 +9,12 @@ namespace rahmex {
 struct TPixelRand;
 
 // Draws the model into the rectangle (links, oben) – (rechts, unten) of c from the stored pixel
-// positions: background, bars, the loads of the displayed load cases (or only springs and
-// bedding), nodes with their supports, the text block in the lower right corner, raster,
-// edge rulers and origin axes. With GrafikDruckAktiv (the printout draws those itself) no text
-// block and no raster. Resets ErgebnisMax / ErgebnisMin and sets TextblockBreite.
+// positions: background, section bands and pictures, bars with the diagram of the shown result
+// quantity, the loads of the displayed load cases (or only springs and bedding), nodes with
+// their supports, the support reactions, the text block in the lower right corner, raster,
+// edge rulers, origin axes and the section legend. With GrafikDruckAktiv (the printout draws
+// those itself) no text block, no raster and no legend. Resets ErgebnisMax / ErgebnisMin and
+// sets TextblockBreite.
 void ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unten);
 
 // Pixels that the loads, as they are drawn now, reach beyond the rectangle of the nodes' pixel

@@ -121,6 +121,7 @@ TEST_F(Gesamtzeichnung, VerformungUndAuflagerkraefte)
     ZeichneSystem(c, 0, 0, 400, 300);
     EXPECT_EQ(Texte(c).at(1), "Deformation [mm]");
 
+    // The drawing of the reactions writes their sums, which stand in the value line.
     ErgebnisAnzeige = 11;
     AuflagerSummenText = "Sum H = 0 kN";
     LFKombiTitel = "Combination 1";
@@ -128,7 +129,7 @@ TEST_F(Gesamtzeichnung, VerformungUndAuflagerkraefte)
     ZeichneSystem(c, 0, 0, 400, 300);
     const auto t = Befehle(c, Art::Text);
     ASSERT_EQ(t.size(), 4u);
-    EXPECT_EQ(t[1].text, "Sum H = 0 kN");
+    EXPECT_EQ(t[1].text, "F.x,tot = 0 kN  /  F.y,tot = 0 kN");
     EXPECT_EQ(t[2].text, "Reaction force [kN]: 0 / 0 kN");
     EXPECT_EQ(t[3].text, "Combination 1");
     const int h = c.TextGroesse(t[1].text).cy;

@@ -1,0 +1,275 @@
+#include "rahmex/shell/ErgebnisVerlauf.h"
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Canvas.h"
+#include "platform/core/Pixel.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/Beschriftungswinkel.h"
+#include "rahmex/shell/ErgebnisOptionen.h"
+#include "rahmex/shell/ZeichneStab.h"
+#include "rahmex/shell/Zeichenparameter.h"
+#include "rahmex/shell/Zeichentext.h"
+
+namespace rahmex {
+
+namespace {
+
+using platform::Punkt;
+using platform::RoundPix;
+namespace G = Ergebnisgroesse;
+
+inline constexpr int PosBeschriftung = 8;
+inline constexpr int PosNurAusgewaehlte = 37;
+inline constexpr int PosDezimalen = 67;
+inline constexpr platform::Farbe Hellgrau = platform::RGB(232, 232, 232);
+
+// The bar's axis on the screen and the direction of its ordinates.
+struct TAchse {
+    Punkt A, E;
+    double px = 0.0, py = 0.0; // pixels per metre along the bar
+    double dx = 0.0, dy = 0.0; // unit ordinate direction: the bar turned 90° clockwise on the screen
+    double L = 0.0;
+    double theta0 = 0.0;       // label angle
+
+    Punkt Achse(double x) const { return {A.x + RoundPix(px * x), A.y + RoundPix(py * x)}; }
+    Punkt Ordinate(double x, double o) const { return {A.x + RoundPix(px * x + dx * o), A.y + RoundPix(py * x + dy * o)}; }
+    Punkt AnA(double o) const { return {A.x + RoundPix(dx * o), A.y + RoundPix(dy * o)}; }
+    Punkt AnE(double o) const { return {E.x + RoundPix(dx * o), E.y + RoundPix(dy * o)}; }
+};
+
+std::optional<TAchse> Achse(const TStab& s)
+{
+    const TKnoten* a = KnotenListe.Zeiger(s.KnA);
+    const TKnoten* e = KnotenListe.Zeiger(s.KnE);
+    if (!a || !e || !(s.LGes > 0.0) || !std::isfinite(s.LGes)) return std::nullopt;
+    TAchse r;
+    r.A = {a->xPix, a->yPix};
+    r.E = {e->xPix, e->yPix};
+    r.L = s.LGes;
+    r.px = (e->xPix - a->xPix) / s.LGes;
+    r.py = (e->yPix - a->yPix) / s.LGes;
+    const double phi = std::atan2(e->yReal - a->yReal, e->xReal - a->xReal);
+    r.dx = std::sin(phi);
+    r.dy = std::cos(phi);
+    r.theta0 = Querwinkel(phi);
+    return r;
+}
+
+bool Reicht(const DArray& a, int n) { return a.size() >= static_cast<std::size_t>(n); }
+
+enum class Marke { Anfang, Ende, Extrem };
+
+// A label whose codes follow the sign of v and the reading direction (a flipped text never
+// stands upside down); `mitte` puts an end label on the line (joint of collinear bars).
+void Beschrifte(platform::Canvas& c, Punkt p, double theta0, double v, double wert, Marke m, bool mitte = false)
+{
+    const bool gedreht = v < 0 ? !(theta0 >= -HalbPiZehn && theta0 <= HalbPiZehn)
+                               : !(theta0 > -HalbPiZehn && theta0 < HalbPiZehn);
+    const int f = gedreht ? -1 : 1;
+    const int h = (v < 0 ? -1 : 1) * f;
+    int vc = m == Marke::Anfang ? f : m == Marke::Ende ? -f : 0;
+    if (mitte) vc = 0;
+    WertTextGedreht(c, p.x, p.y, gedreht ? theta0 + std::numbers::pi : theta0, Werttext(wert), vc, h);
+}
+
+// Draws the points as polylines, one per run of segments of one colour (segment j runs from
+// p[j] to p[j + 1]).
+void Farbzug(platform::Canvas& c, const std::vector<Punkt>& p, const std::vector<platform::Farbe>& farbe, int breite)
+{
+    std::size_t j = 0;
+    while (j < farbe.size()) {
+        std::size_t k = j;
+        while (k + 1 < farbe.size() && farbe[k + 1] == farbe[j]) ++k;
+        platform::SetzeStiftFarbe(c, farbe[j], breite);
+        c.Polylinie(std::vector<Punkt>(p.begin() + static_cast<std::ptrdiff_t>(j),
+                                       p.begin() + static_cast<std::ptrdiff_t>(k) + 2));
+        j = k + 1;
+    }
+}
+
+// Pen of the bar's diagram: red for a selected bar unless only selected bars show results.
+platform::Farbe Grundfarbe(const TStab& s)
+{
+    const bool nurAusgewaehlte = IntEinstellungen[PosNurAusgewaehlte] == 1;
+    return s.Selected && !nurAusgewaehlte ? platform::clRed : Zeichenparameter.DiagrammFarbe1;
+}
+
+// Inactive truss bar: a light-grey dashed line along the bar.
+void Inaktiv(platform::Canvas& c, const TAchse& a, platform::Farbe grund)
+{
+    platform::SetzeStiftFarbe(c, grund == Zeichenparameter.DiagrammFarbe1 ? Hellgrau : grund, 3);
+    ZeichneStrichlinie(c, a.A.x, a.A.y, a.E.x, a.E.y);
+}
+
+// The value the bar's neighbour has at the joint (its last value for the start neighbour,
+// its first for the end neighbour), if it has one.
+std::optional<double> Nachbarwert(int nachbar, int groesse, bool letzter)
+{
+    const TErgVektor* e = ErgVektorListe.Zeiger(nachbar);
+    if (!e || e->Anzahl < 1) return std::nullopt;
+    const DArray* f = Ergebnisfeld(*e, groesse);
+    if (!f || !Reicht(*f, e->Anzahl)) return std::nullopt;
+    return (*f)[letzter ? static_cast<std::size_t>(e->Anzahl - 1) : 0];
+}
+
+} // namespace
+
+std::string Werttext(double wert) { return " " + ZahlZuText(IntEinstellungen[PosDezimalen], 1, wert); }
+
+bool WerteTextGleich(double a, double b)
+{
+    const int d = IntEinstellungen[PosDezimalen];
+    return ZahlZuText(d, 1, a) == ZahlZuText(d, 1, b);
+}
+
+bool IstLokalesExtremum(double vorher, double wert, double nachher)
+{
+    return (vorher < wert && nachher <= wert) || (vorher > wert && nachher >= wert);
+}
+
+const DArray* Ergebnisfeld(const TErgVektor& e, int groesse)
+{
+    switch (groesse) {
+    case G::Querkraft: return &e.Qz;
+    case G::Normalkraft: return &e.Nx;
+    case G::Dehnung: return &e.E0;
+    case G::Dehnsteifigkeit: return &e.EA;
+    case G::Biegemoment: return &e.My;
+    case G::Kruemmung: return &e.kz;
+    case G::Biegesteifigkeit: return &e.EI;
+    case G::Ausnutzung: return &e.RG;
+    case G::Schubsteifigkeit: return &e.GA;
+    case G::Bettung: return &e.EB;
+    case G::Bewehrung: return &e.Astot;
+    default: return nullptr;
+    }
+}
+
+void ZeichneErgebnisVerlauf(platform::Canvas& c, const DArray& x, const DArray& w, const DArray& rg, double massstab,
+                            int n, int stabNr, int groesse)
+{
+    const TStab* s = StabListe.Zeiger(stabNr);
+    if (!s || n < 1 || !Reicht(x, n) || !Reicht(w, n)) return;
+    if (groesse == G::Bewehrung && !Reicht(rg, n)) return;
+    if (groesse == G::Schubsteifigkeit && w[0] == 0.0) return;
+    const std::optional<TAchse> a = Achse(*s);
+    if (!a) return;
+    const std::size_t N = static_cast<std::size_t>(n);
+    const int breite = Zeichenparameter.DiagrammStrichstaerke;
+    const platform::Farbe grund = Grundfarbe(*s);
+    if (s->StabTyp > 0 && (groesse == G::Normalkraft || groesse == G::Dehnung || groesse == G::Dehnsteifigkeit) &&
+        w[0] == 0.0) {
+        Inaktiv(c, *a, grund);
+        return;
+    }
+
+    // Utilisation above 1 (for the reinforcement: of its point) turns segments and labels red.
+    auto ueber = [&](std::size_t i) {
+        if (groesse == G::Ausnutzung) return w[i] > 1.0;
+        if (groesse == G::Bewehrung) return rg[i] > 1.0;
+        return false;
+    };
+
+    std::vector<Punkt> p{a->A};
+    std::vector<platform::Farbe> farbe;
+    for (std::size_t i = 0; i < N; ++i) {
+        p.push_back(a->Ordinate(x[i], massstab * w[i]));
+        farbe.push_back(ueber(i) || (i > 0 && ueber(i - 1)) ? platform::clRed : grund);
+    }
+    p.push_back(a->E);
+    farbe.push_back(farbe.back());
+    Farbzug(c, p, farbe, breite);
+
+    if (IntEinstellungen[PosBeschriftung] != 1) return;
+    auto wert = [&](std::size_t i) { return groesse == G::Bewehrung ? std::abs(w[i]) : w[i]; };
+    auto stift = [&](bool rot) { platform::SetzeStiftFarbe(c, rot ? platform::clRed : grund, breite); };
+
+    if (!ErgebnisOptionen.NurExtrema) {
+        const std::optional<double> vorne = s->NachbA >= 0 ? Nachbarwert(s->NachbA, groesse, true) : std::nullopt;
+        if (!(vorne && WerteTextGleich(w[0], *vorne))) {
+            stift(ueber(0));
+            Beschrifte(c, a->AnA(massstab * w[0]), a->theta0, w[0], wert(0), Marke::Anfang);
+        }
+        const std::optional<double> hinten = s->NachbE >= 0 ? Nachbarwert(s->NachbE, groesse, false) : std::nullopt;
+        stift(ueber(N - 1));
+        Beschrifte(c, a->AnE(massstab * w[N - 1]), a->theta0, w[N - 1], wert(N - 1), Marke::Ende,
+                   hinten && WerteTextGleich(w[N - 1], *hinten));
+    }
+    for (std::size_t i = 1; i + 1 < N; ++i) {
+        if (!IstLokalesExtremum(w[i - 1], w[i], w[i + 1])) continue;
+        stift(ueber(i) || (groesse == G::Ausnutzung && ueber(i - 1)));
+        const Punkt q = a->Ordinate(x[i], massstab * w[i]);
+        const Punkt b = a->Achse(x[i]);
+        c.Linie(b.x, b.y, q.x, q.y);
+        // At a bar end the end label already stands: a second label only for a clear difference.
+        const bool amEnde = x[i] <= 0.005 * a->L || x[i] >= 0.995 * a->L;
+        if (amEnde && w[i - 1] != 0.0 && !(std::abs(w[i] / w[i - 1] - 1.0) > 0.1)) continue;
+        Beschrifte(c, q, a->theta0, w[i], wert(i), Marke::Extrem);
+    }
+}
+
+void ZeichneRandwertVerlauf(platform::Canvas& c, const DArray& x, const DArray& w, double massstab, int n,
+                            int stabNr, int seite)
+{
+    const TStab* s = StabListe.Zeiger(stabNr);
+    if (!s || n < 1 || !Reicht(x, n) || !Reicht(w, n)) return;
+    const std::optional<TAchse> a = Achse(*s);
+    if (!a) return;
+    const std::size_t N = static_cast<std::size_t>(n);
+    const TZeichenparameter& z = Zeichenparameter;
+    const int breite = z.DiagrammStrichstaerke;
+    const platform::Farbe grund = Grundfarbe(*s);
+    const bool rot = s->Selected && IntEinstellungen[PosNurAusgewaehlte] != 1;
+    if (s->StabTyp > 0 && (ErgebnisAnzeige == G::Randdehnung || ErgebnisAnzeige == G::Stahlspannung) && w[0] == 0.0) {
+        Inaktiv(c, *a, grund);
+        return;
+    }
+
+    // Lower-edge values on the positive side, upper-edge values on the other, both by magnitude.
+    const double seitig = seite == 0 ? 1.0 : -1.0;
+    auto ordinate = [&](std::size_t i) { return seitig * std::abs(w[i]) * massstab; };
+    std::vector<Punkt> p{a->A};
+    std::vector<platform::Farbe> farbe;
+    for (std::size_t i = 0; i < N; ++i) {
+        p.push_back(a->Ordinate(x[i], ordinate(i)));
+        platform::Farbe f = w[i] < 0 ? z.DiagrammFarbe2 : z.DiagrammFarbe1;
+        if (i > 0 && std::abs(w[i]) < std::abs(w[i - 1])) {
+            if (w[i - 1] < 0) f = z.DiagrammFarbe2;
+            if (w[i - 1] > 0) f = z.DiagrammFarbe1;
+        }
+        farbe.push_back(rot ? platform::clRed : f);
+    }
+    p.push_back(a->E);
+    farbe.push_back(farbe.back());
+    Farbzug(c, p, farbe, breite);
+
+    if (IntEinstellungen[PosBeschriftung] != 1) return;
+    // Label colour by the sign of the value; orientation by the side the point was drawn on.
+    auto stift = [&](std::size_t i) {
+        platform::SetzeStiftFarbe(c, rot ? platform::clRed : w[i] < 0 ? z.DiagrammFarbe2 : z.DiagrammFarbe1, breite);
+    };
+    auto richtung = [&](std::size_t i) {
+        const bool gegen = (seite == 1 && w[i] > 0) || (seite == 0 && w[i] < 0);
+        return gegen ? -w[i] : w[i];
+    };
+    stift(0);
+    Beschrifte(c, a->AnA(ordinate(0)), a->theta0, richtung(0), w[0], Marke::Anfang);
+    stift(N - 1);
+    Beschrifte(c, a->AnE(ordinate(N - 1)), a->theta0, richtung(N - 1), w[N - 1], Marke::Ende);
+    for (std::size_t i = 1; i + 1 < N; ++i) {
+        if (!IstLokalesExtremum(w[i - 1], w[i], w[i + 1])) continue;
+        stift(i);
+        const Punkt q = a->Ordinate(x[i], ordinate(i));
+        const Punkt b = a->Achse(x[i]);
+        c.Linie(b.x, b.y, q.x, q.y);
+        if (x[i] > 0.005 * a->L && x[i] < 0.995 * a->L)
+            Beschrifte(c, q, a->theta0, richtung(i), w[i], Marke::Extrem);
+    }
+}
+
+} // namespace rahmex

@@ -1,0 +1,121 @@
+#include "rahmex/shell/Verformungsfigur.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "platform/core/Canvas.h"
+#include "platform/core/Pixel.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/Ausschnitt.h"
+#include "rahmex/shell/Beschriftungswinkel.h"
+#include "rahmex/shell/ErgebnisOptionen.h"
+#include "rahmex/shell/Zeichenparameter.h"
+#include "rahmex/shell/Zeichentext.h"
+
+namespace rahmex {
+
+namespace {
+
+using platform::Punkt;
+using platform::RoundPix;
+
+inline constexpr int PosBeschriftung = 8;
+inline constexpr int PosNurAusgewaehlte = 37;
+inline constexpr int PosDezimalen = 67;
+
+// The chosen node displacements: x and y in mm, the rotation in mrad, joined by " / ".
+std::string Knotentext(const TKnoten& k)
+{
+    const TErgebnisOptionen& o = ErgebnisOptionen;
+    const int d = IntEinstellungen[PosDezimalen];
+    std::string t;
+    auto dazu = [&](bool an, double wert) {
+        if (!an) return;
+        if (!t.empty()) t += " / ";
+        t += ZahlZuText(d, 1, 1000.0 * wert);
+    };
+    dazu(o.KnotenX, k.wX);
+    dazu(o.KnotenY, k.wY);
+    dazu(o.KnotenPhi, k.phiR);
+    return t;
+}
+
+void Knotenmarke(platform::Canvas& c, const TKnoten& k, Punkt p, platform::Farbe farbe)
+{
+    const std::string t = Knotentext(k);
+    if (t.empty()) return;
+    platform::Schrift s = c.AktSchrift();
+    s.farbe = farbe;
+    c.SetzeSchrift(s);
+    c.Text(p.x + 1, p.y + 1, t);
+    const int w = Zeichenparameter.DiagrammStrichstaerke;
+    c.Rechteck(p.x - w, p.y - w, p.x + w + 1, p.y + w + 1);
+}
+
+} // namespace
+
+void ZeichneVerformung(platform::Canvas& c, const DArray& x, const DArray& glx, int stabNr, int n, const DArray& gly)
+{
+    const TStab* s = StabListe.Zeiger(stabNr);
+    if (!s || n < 1) return;
+    const std::size_t N = static_cast<std::size_t>(n);
+    if (x.size() < N || glx.size() < N || gly.size() < N) return;
+    const TKnoten* a = KnotenListe.Zeiger(s->KnA);
+    const TKnoten* e = KnotenListe.Zeiger(s->KnE);
+    const double L = s->LGes, M = Ausschnitt.MeterProPixelX;
+    if (!a || !e || !(L > 0.0) || !(M > 0.0) || !std::isfinite(L) || !std::isfinite(M)) return;
+
+    const double px = (e->xPix - a->xPix) / L, py = (e->yPix - a->yPix) / L;
+    const double cw = (e->xReal - a->xReal) / L, sw = (e->yReal - a->yReal) / L;
+    const double DX = e->xReal + e->wX - a->xReal, DY = e->yReal + e->wY - a->yReal;
+    const double F = Zeichenparameter.VerformungsFaktor;
+
+    // Displacement of every point (m), its magnitude (mm) and its deflected pixel.
+    std::vector<double> u(N), v(N), m(N);
+    std::vector<Punkt> p(N);
+    for (std::size_t i = 0; i < N; ++i) {
+        u[i] = DX + glx[i] - cw * x[i];
+        v[i] = DY + gly[i] - sw * x[i];
+        m[i] = 1000.0 * std::sqrt(u[i] * u[i] + v[i] * v[i]);
+        p[i] = {a->xPix + RoundPix(px * x[i] + u[i] * F / M), a->yPix + RoundPix(py * x[i] - v[i] * F / M)};
+    }
+
+    const bool nurAusgewaehlte = IntEinstellungen[PosNurAusgewaehlte] == 1;
+    const platform::Farbe farbe = s->Selected && !nurAusgewaehlte ? platform::clRed : Zeichenparameter.DiagrammFarbe1;
+    const int breite = Zeichenparameter.DiagrammStrichstaerke;
+    platform::SetzeStiftFarbe(c, farbe, breite);
+
+    const double theta0 = Querwinkel(std::atan2(e->yReal - a->yReal, e->xReal - a->xReal));
+    const bool lesbar = theta0 > -HalbPiZehn && theta0 < HalbPiZehn;
+    const double winkel = lesbar ? theta0 : theta0 + std::numbers::pi;
+    const int h = lesbar ? 1 : -1;
+    const int d = IntEinstellungen[PosDezimalen];
+
+    std::size_t beschriftet = N; // point labelled last (none yet)
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::size_t j = i == 0 ? 0 : i - 1;
+        const bool marke = i == 0 || i == N - 1 || (i >= 2 && m[j] > m[i] && m[j] >= m[j - 1]);
+        if (marke && j != beschriftet) {
+            beschriftet = j;
+            if (IntEinstellungen[PosBeschriftung] == 1)
+                WertTextGedreht(c, p[j].x, p[j].y, winkel,
+                                " " + ZahlZuText(d, 1, m[j]) + " (" + ZahlZuText(1, 1, 1000.0 * u[j]) + "/" +
+                                    ZahlZuText(1, 1, 1000.0 * v[j]) + ")",
+                                0, h);
+            platform::SetzeStiftFarbe(c, farbe, 1);
+            if (ErgebnisOptionen.VerformungLinie)
+                c.Linie(a->xPix + RoundPix(px * x[j]), a->yPix + RoundPix(py * x[j]), p[j].x, p[j].y);
+            platform::SetzeStiftFarbe(c, farbe, breite);
+        }
+        if (i > 0) c.Linie(p[i - 1].x, p[i - 1].y, p[i].x, p[i].y);
+    }
+
+    c.SetzeBuerste({c.AktBuerste().farbe, platform::BuersteStil::Clear});
+    Knotenmarke(c, *e, p[N - 1], farbe);
+    Knotenmarke(c, *a, p[0], farbe);
+}
+
+} // namespace rahmex
