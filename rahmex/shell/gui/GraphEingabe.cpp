@@ -32,9 +32,11 @@
 #include "rahmex/model/ModellDatei.h"
 #include "rahmex/model/StandardBaustoffe.h"
 #include "rahmex/model/UndoRing.h"
+#include "rahmex/output/gui/TErgGlobalFrm.h"
 #include "rahmex/shell/Ansichtsbefehle.h"
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/AusschnittBefehle.h"
+#include "rahmex/shell/ErgebnisOptionen.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Zeichenparameter.h"
@@ -280,6 +282,16 @@ void TGraphEingabe::SchliesseModellFenster()
         if (platform::Formular* f = Formulare().Suche(n)) f->Schliesse();
     // The stored sets of the old model are not shown again after the next calculation.
     GespeicherteErgZustand = 0;
+}
+
+void TGraphEingabe::SetzeErgebnisseZurueck()
+{
+    if (platform::Formular* f = Formulare().Suche("TErgGlobalFrm"))
+        if (auto* w = dynamic_cast<TErgGlobalFrm*>(f->Fenster())) {
+            w->ErgebnisfensterZuruecksetzen();
+            return;
+        }
+    ErgebnisfilterZuruecksetzen(ErgebnisOptionen);
 }
 
 void TGraphEingabe::ZoomeGesamtsystem()

@@ -139,6 +139,7 @@ public:
     void ErgebnisMenuesAus() override;
     void AktualisiereAuswahlMenues() override;
     void SchliesseModellFenster() override;
+    void SetzeErgebnisseZurueck() override;
     void ZoomeGesamtsystem() override;
     void BerechneBildschirmKoordinaten() override;
     void NeuZeichnen() override;

@@ -16,6 +16,7 @@
 #include "rahmex/shell/gui/TBerechnungskriterien.h"
 #include "rahmex/shell/gui/TGespeicherteErg.h"
 #include "rahmex/shell/gui/TLastInkrementFrm.h"
+#include "rahmex/output/gui/TErgGlobalFrm.h"
 #include "rahmex/output/gui/TFrmFortschritt.h"
 #include "rahmex/output/gui/TNumErg.h"
 #include "rahmex/output/gui/TTextausgabe.h"
@@ -63,6 +64,12 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     platform::Formular& text = *Formulare().Suche("TTextausgabe");
     text.SetzeFenster(&Textausgabe(), false);
     text.Sprache = [] { Textausgabe().ChangeSprache_Textausgabe(); };
+    platform::Formular& ergebnisse = *Formulare().Suche("TErgGlobalFrm");
+    ergebnisse.SetzeFenster(&ErgGlobalFrm(), false);
+    ergebnisse.Sprache = [] { ErgGlobalFrm().WechselSprache(); };
+    // The window keeps its open flag and redraws itself when shown and closed.
+    ergebnisse.BeimZeigen = nullptr;
+    ergebnisse.BeimSchliessen = nullptr;
     platform::Formular& gespeichert = *Formulare().Suche("TGespeicherteErg");
     gespeichert.SetzeFenster(&GespeicherteErg(), false);
     gespeichert.Sprache = [] { GespeicherteErg().WechselSprache(); };
@@ -95,6 +102,7 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
     EntferneLastInkrementFrm();
     EntferneFrmImport();
     EntferneImportDXF();
+    EntferneErgGlobalFrm();
     platform::Cursors().Leeren();
     platform::SetzeQtSprache(true);
 }

@@ -14,8 +14,9 @@
 
 namespace rahmex::test {
 
-// The main window with the example frame loaded, its progress window and numeric report
-// dialog, stand-ins of the result windows and the dispatcher over Qt's event queue.
+// The main window with the example frame loaded, its progress window, numeric report dialog
+// and results window, a stand-in of the results window of one bar and the dispatcher over
+// Qt's event queue.
 class RechnungsTest : public HauptfensterTest {
 protected:
     void SetUp() override
@@ -25,7 +26,7 @@ protected:
         Starte({SchreibeBeispiel()});
         Formulare().Suche("TFrmFortschritt")->SetzeFenster(&FrmFortschritt(), false);
         Formulare().Suche("TNumErg")->SetzeFenster(&NumErg(), false);
-        Platzhalter({"TGrafErgFrm", "TErgGlobalFrm"});
+        Platzhalter({"TGrafErgFrm"});
         dialoge.Leeren();
     }
     void TearDown() override

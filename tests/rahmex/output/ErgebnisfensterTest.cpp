@@ -1,0 +1,83 @@
+#include "rahmex/output/Ergebnisfenster.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Picture.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/shell/ErgebnisOptionen.h"
+#include "rahmex/shell/ShellZustand.h"
+
+namespace rahmex {
+namespace {
+
+class Ergebnisfenster : public ::testing::Test {
+protected:
+    void SetUp() override { Zuruecksetzen(); }
+    void TearDown() override { Zuruecksetzen(); }
+    static void Zuruecksetzen()
+    {
+        SetzeGlobalsZurueck();
+        SetzeShellZustandZurueck();
+    }
+};
+
+TEST_F(Ergebnisfenster, QuerschnittsgrafikAusZweiBoxen)
+{
+    EXPECT_EQ(QuerschnittsgrafikWert(false, false), 0);
+    EXPECT_EQ(QuerschnittsgrafikWert(true, false), 1);
+    EXPECT_EQ(QuerschnittsgrafikWert(false, true), 2);
+    EXPECT_EQ(QuerschnittsgrafikWert(true, true), 3);
+    bool band = true, bilder = true;
+    EXPECT_TRUE(QuerschnittsgrafikBoxen(2, band, bilder));
+    EXPECT_FALSE(band);
+    EXPECT_TRUE(bilder);
+    // Another stored value leaves the boxes as they are.
+    EXPECT_FALSE(QuerschnittsgrafikBoxen(7, band, bilder));
+    EXPECT_FALSE(band);
+    EXPECT_TRUE(bilder);
+}
+
+// Shown: open flag, no loads, slider, line width and colours from the settings (bounded);
+// closed: no quantity, loads again, slider and line width stored.
+TEST_F(Ergebnisfenster, ZeigenUndSchliessen)
+{
+    IntEinstellungen[48] = 120;   // beyond the slider
+    IntEinstellungen[69] = 3;
+    IntEinstellungen[68] = 0x0000FF;
+    IntEinstellungen[111] = 0x00FF00;
+    QSListe.Add();
+    LastenAnzeigen = true;
+    TErgebnisOptionen o;
+    EXPECT_TRUE(ErgebnisfensterGezeigt(o));
+    EXPECT_TRUE(ErgebnisFensterOffen);
+    EXPECT_FALSE(LastenAnzeigen);
+    EXPECT_EQ(o.Verformung, 89);
+    EXPECT_EQ(o.Linienbreite, 3);
+    EXPECT_EQ(o.Farbe1, platform::RGB(255, 0, 0));
+    EXPECT_EQ(o.Farbe2, platform::RGB(0, 255, 0));
+    EXPECT_EQ(o.ListeQuerschnitte.size(), 1u);
+    EXPECT_FALSE(ErgebnisfensterGezeigt(o));
+
+    ErgebnisAnzeige = 5;
+    o.Verformung = 17;
+    o.Linienbreite = 6;
+    ErgebnisfensterGeschlossen(o);
+    EXPECT_FALSE(ErgebnisFensterOffen);
+    EXPECT_TRUE(LastenAnzeigen);
+    EXPECT_EQ(ErgebnisAnzeige, 0);
+    EXPECT_EQ(IntEinstellungen[48], 17);
+    EXPECT_EQ(IntEinstellungen[69], 6);
+}
+
+TEST_F(Ergebnisfenster, KopieTitelUndBildOhneHauptfenster)
+{
+    EXPECT_EQ(KopieTitel("Biegemoment in kNm"), "System / Ergebnisse: Biegemoment in kNm");
+    SpracheEnglisch = true;
+    EXPECT_EQ(KopieTitel("Bending Moment kNm"), "System / Results: Bending Moment kNm");
+    const platform::Picture b = ErgebnisBild();
+    EXPECT_EQ(b.Breite(), 0);
+    EXPECT_EQ(b.Hoehe(), 0);
+}
+
+} // namespace
+} // namespace rahmex

@@ -1,0 +1,150 @@
+#include "RechnungFixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <cmath>
+#include <regex>
+
+#include "platform/core/Picture.h"
+#include "platform/qt/PaintSurface.h"
+#include "platform/qt/QtCanvas.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/output/BildAnzeige.h"
+#include "rahmex/output/gui/TErgGlobalFrm.h"
+#include "rahmex/shell/ErgebnisOptionen.h"
+#include "rahmex/shell/ShellZustand.h"
+#include "rahmex/shell/Zeichenparameter.h"
+#include "tests/platform/qt/BildHilfen.h"
+
+namespace rahmex::test {
+namespace {
+
+constexpr platform::Farbe Gruen = platform::RGB(0, 128, 0); // the roof load
+
+class ErgebnisAnsicht : public RechnungsTest {
+protected:
+    void TearDown() override
+    {
+        SetzeBildAnzeige({});
+        RechnungsTest::TearDown();
+    }
+    QImage Ansicht(const char* datei)
+    {
+        QApplication::processEvents();
+        QImage bild = fenster->Paint->Puffer().copy(0, 0, fenster->PaintBreite(), fenster->PaintHoehe());
+        QDir().mkpath(ARTEFAKTE);
+        EXPECT_TRUE(bild.save(QString(ARTEFAKTE) + "/" + datei));
+        return bild;
+    }
+    static int Diagrammpixel(const QImage& b)
+    {
+        return testhilfe::Anzahl(b, Zeichenparameter.DiagrammFarbe1);
+    }
+    // Length in pixels of the line from the beam's axis to its largest span moment, and the
+    // length it should have with the diagram size of the moment.
+    static std::pair<int, int> Extremlinie(const QImage& b)
+    {
+        const TStab& riegel = StabListe[1];
+        const TErgVektor& e = ErgVektorListe[1];
+        const TKnoten& a = KnotenListe[riegel.KnA];
+        const TKnoten& z = KnotenListe[riegel.KnE];
+        std::size_t i = 0;
+        for (std::size_t j = 0; j < e.My.size(); ++j)
+            if (e.My[j] > e.My[i]) i = j;
+        const int x = a.xPix + static_cast<int>(std::lround((z.xPix - a.xPix) / riegel.LGes * e.x[i]));
+        int y = a.yPix + 3;
+        while (y < b.height() && testhilfe::IstFarbe(b, x, y, Zeichenparameter.DiagrammFarbe1)) ++y;
+        const double soll = e.My[i] * Zeichenparameter.DiagrammPixel[5] / ErgebnisMaxima[5];
+        return {y - a.yPix, static_cast<int>(std::lround(soll))};
+    }
+};
+
+// After a run of the example frame the results window opens with M.y; a larger scale makes the
+// diagram larger; the window's copy goes to the viewer under the quantity's title; closing
+// the window shows the loads again.
+TEST_F(ErgebnisAnsicht, NachRechnungMomentenlinieKopieUndSchliessen)
+{
+    ASSERT_TRUE(Rechne());
+    platform::Formular& f = *Formulare().Suche("TErgGlobalFrm");
+    ASSERT_TRUE(f.Sichtbar());
+    EXPECT_TRUE(ErgebnisFensterOffen);
+    TErgGlobalFrm& w = ErgGlobalFrm();
+    w.grab().save(QString(ARTEFAKTE) + "/ergebnisfenster.png");
+    w.Element<QRadioButton>("CheckMy")->click();
+    EXPECT_EQ(ErgebnisAnzeige, Ergebnisgroesse::Biegemoment);
+    const QImage vorher = Ansicht("ergebnis_my_90px.png");
+    const int klein = Diagrammpixel(vorher);
+    EXPECT_GT(klein, 100);
+    auto [ist, soll] = Extremlinie(vorher);
+    EXPECT_NEAR(ist, soll, 2);
+    EXPECT_GT(soll, 40);
+    // Twice the scale: the span moment's ordinate twice as long; the loads are not drawn.
+    w.Element<QScrollBar>("ScrollBarSkalierung")->setValue(60);
+    EXPECT_EQ(Zeichenparameter.DiagrammPixel[5], 180);
+    const QImage bild = Ansicht("ergebnis_my_180px.png");
+    const auto [ist2, soll2] = Extremlinie(bild);
+    EXPECT_NEAR(ist2, soll2, 2);
+    EXPECT_NEAR(soll2, 2 * soll, 1);
+    const TKnoten& k1 = KnotenListe[1];
+    const TKnoten& k2 = KnotenListe[2];
+    EXPECT_FALSE(testhilfe::IstFarbe(bild, (k1.xPix + k2.xPix) / 2 + 3, k1.yPix - 100, Gruen));
+    EXPECT_EQ(ErgebnisMin, std::min({StabListe[0].My_Erg[3], StabListe[1].My_Erg[3], StabListe[2].My_Erg[3]}));
+
+    std::string titel;
+    platform::Picture kopie;
+    SetzeBildAnzeige([&](const std::string& t, const platform::Picture& b) {
+        titel = t;
+        kopie = b;
+    });
+    w.Element<QToolButton>("BtnCopyBild")->click();
+    EXPECT_EQ(titel, SprachText("System / Ergebnisse: Biegemoment in kNm", "System / Results: Bending Moment kNm"));
+    EXPECT_EQ(kopie.Breite(), fenster->PaintBreite());
+    EXPECT_EQ(kopie.Hoehe(), fenster->PaintHoehe());
+    QImage abzug = testhilfe::NeuesBild(kopie.Breite(), kopie.Hoehe());
+    testhilfe::Zeichne(abzug, [&](platform::Canvas& c) { kopie.Abspielen(c); });
+    abzug.save(QString(ARTEFAKTE) + "/ergebnis_kopie.png");
+    EXPECT_GT(Diagrammpixel(abzug), klein);
+
+    f.Schliesse();
+    EXPECT_FALSE(ErgebnisFensterOffen);
+    EXPECT_EQ(ErgebnisAnzeige, 0);
+    EXPECT_TRUE(LastenAnzeigen);
+    const QImage danach = Ansicht("ergebnis_geschlossen.png");
+    EXPECT_EQ(Diagrammpixel(danach), 0);
+    EXPECT_TRUE(testhilfe::IstFarbe(danach, (k1.xPix + k2.xPix) / 2 + 3, k1.yPix - 100, Gruen));
+}
+
+// The reactions of the example balance its loads: 18 kN to the right (wind 2.5 kN/m on 4 m and
+// 8 kN at the eaves) and 72 kN downwards (12 kN/m on 6 m). Also the deformed shape.
+TEST_F(ErgebnisAnsicht, AuflagerkraefteGleichenDieLastenAus)
+{
+    ASSERT_TRUE(Rechne());
+    TErgGlobalFrm& w = ErgGlobalFrm();
+    w.Element<QRadioButton>("CheckAuflagerGlobal")->click();
+    Ansicht("ergebnis_auflager.png");
+    std::smatch m;
+    const std::string t = AuflagerSummenText;
+    ASSERT_TRUE(std::regex_match(
+        t, m, std::regex("F\\.x,(ges|tot) = (-?[0-9,.]+) kN  /  F\\.y,(ges|tot) = (-?[0-9,.]+) kN")))
+        << t;
+    auto zahl = [](std::string s) {
+        std::replace(s.begin(), s.end(), ',', '.');
+        return std::stod(s);
+    };
+    EXPECT_NEAR(zahl(m[2]), -18.0, 0.01);
+    EXPECT_NEAR(zahl(m[4]), 72.0, 0.01);
+
+    w.Element<QRadioButton>("CheckW")->click();
+    w.Element<QScrollBar>("ScrollbarVerformung")->setValue(40);
+    Ansicht("ergebnis_verformung.png");
+    EXPECT_EQ(ErgebnisAnzeige, Ergebnisgroesse::Verformung);
+}
+
+} // namespace
+} // namespace rahmex::test
