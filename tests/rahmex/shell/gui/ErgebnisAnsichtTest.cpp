@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -17,6 +18,7 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/output/BildAnzeige.h"
 #include "rahmex/output/gui/TErgGlobalFrm.h"
+#include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Zeichenparameter.h"
@@ -144,6 +146,27 @@ TEST_F(ErgebnisAnsicht, AuflagerkraefteGleichenDieLastenAus)
     w.Element<QScrollBar>("ScrollbarVerformung")->setValue(40);
     Ansicht("ergebnis_verformung.png");
     EXPECT_EQ(ErgebnisAnzeige, Ergebnisgroesse::Verformung);
+}
+
+// The number pad's zoom keys reach the main view from the results window's controls.
+TEST_F(ErgebnisAnsicht, ZifferblockZoomtDieHauptansicht)
+{
+    ASSERT_TRUE(Rechne());
+    TErgGlobalFrm& w = ErgGlobalFrm();
+    const double breite = Ausschnitt.AusschnittXMax - Ausschnitt.AusschnittXMin;
+    auto taste = [&](int k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::KeypadModifier);
+        QApplication::sendEvent(w.Element<QScrollBar>("ScrollBarSkalierung"), &e);
+    };
+    taste(Qt::Key_Plus);
+    EXPECT_EQ(AusschnittFest, 1);
+    EXPECT_NEAR(Ausschnitt.AusschnittXMax - Ausschnitt.AusschnittXMin, 0.8 * breite, 1e-9);
+    taste(Qt::Key_Minus);
+    EXPECT_NEAR(Ausschnitt.AusschnittXMax - Ausschnitt.AusschnittXMin, breite, 1e-9);
+    taste(Qt::Key_Plus);
+    taste(Qt::Key_Asterisk);
+    EXPECT_EQ(AusschnittFest, 0);
+    EXPECT_EQ(w.Element<QScrollBar>("ScrollBarSkalierung")->value(), 30);   // the keys did not move it
 }
 
 } // namespace
