@@ -15,7 +15,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -27,15 +26,16 @@
 #include <memory>
 
 #include "platform/core/Picture.h"
+#include "platform/qt/Fensterplatz.h"
 #include "platform/qt/QtFarbe.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
-#include "rahmex/output/BildAnzeige.h"
 #include "rahmex/output/Ergebnisfenster.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/ZeichneSystem.h"
 #include "rahmex/shell/gui/GraphEingabe.h"
+#include "tavolo/Fensterexporte.h"
 
 namespace rahmex {
 
@@ -195,8 +195,8 @@ TErgGlobalFrm::TErgGlobalFrm(QWidget* eltern) : QWidget(eltern, Qt::Tool | Qt::W
         f = platform::RGB(c.red(), c.green(), c.blue());
         return true;
     };
-    // Placed at 5, 5 of the screen's available area.
-    if (const QScreen* s = QApplication::primaryScreen()) move(s->availableGeometry().topLeft() + QPoint(5, 5));
+    // At 5, 5 of the screen's available area.
+    platform::PlatziereFenster(*this, platform::VerfuegbarerBereich(*this).topLeft() + QPoint(5, 5));
     WechselSprache();
 }
 
@@ -575,7 +575,9 @@ void TErgGlobalFrm::BtnAufClick()
 
 void TErgGlobalFrm::BtnCopyBildClick()
 {
-    ZeigeBild(KopieTitel(beschriftung_->text().toStdString()), ErgebnisBild());
+    // The viewer keeps a copy of its own.
+    const platform::Picture bild = ErgebnisBild();
+    ShowMetaFile(KopieTitel(beschriftung_->text().toStdString()).c_str(), &bild);
 }
 
 bool TErgGlobalFrm::Taste(QKeyEvent* e)

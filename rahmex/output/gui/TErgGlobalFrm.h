@@ -39,7 +39,8 @@ public:
     // Filters and deformation lines off, first page to the front (a new or opened model).
     void ErgebnisfensterZuruecksetzen();
     void WechselSprache();
-    // Copy as picture: the main view into a picture for the viewer, titled with the quantity.
+    // Copy as picture: the main view in a new viewer window of the utility library, titled
+    // with the quantity.
     void BtnCopyBildClick();
     void BtnZuClick();
     void BtnAufClick();

@@ -5,6 +5,7 @@
 #include "platform/core/Picture.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
+#include "rahmex/shell/HauptAnsicht.h"
 #include "rahmex/shell/ShellZustand.h"
 
 namespace rahmex {
@@ -67,6 +68,35 @@ TEST_F(Ergebnisfenster, ZeigenUndSchliessen)
     EXPECT_EQ(ErgebnisAnzeige, 0);
     EXPECT_EQ(IntEinstellungen[48], 17);
     EXPECT_EQ(IntEinstellungen[69], 6);
+}
+
+// A main view of 300 × 200 pixels.
+class Ansicht : public THauptAnsicht {
+public:
+    void StatusText(int, const std::string&) override {}
+    int PaintBreite() const override { return 300; }
+    int PaintHoehe() const override { return 200; }
+    void ZeichneNeu() override {}
+};
+
+// The copy is the whole drawing in a picture of the drawing area's size.
+TEST_F(Ergebnisfenster, BildInGroesseDerZeichenflaeche)
+{
+    Ansicht a;
+    THauptAnsicht* vorher = SetzeHauptAnsicht(&a);
+    const platform::Picture b = ErgebnisBild();
+    SetzeHauptAnsicht(vorher);
+    EXPECT_EQ(b.Breite(), 300);
+    EXPECT_EQ(b.Hoehe(), 200);
+    ASSERT_FALSE(b.Befehle().empty());
+    // It starts with the background over the whole area.
+    bool hintergrund = false;
+    for (const auto& z : b.Befehle())
+        if (z.art == platform::Zeichenbefehl::Art::Rechteck) {
+            hintergrund = z.z == std::vector<int>{0, 0, 300, 200};
+            break;
+        }
+    EXPECT_TRUE(hintergrund);
 }
 
 TEST_F(Ergebnisfenster, KopieTitelUndBildOhneHauptfenster)

@@ -17,7 +17,6 @@
 #include "platform/core/Picture.h"
 #include "rahmex/model/Einstellungen.h"
 #include "rahmex/model/Globals.h"
-#include "rahmex/output/BildAnzeige.h"
 #include "rahmex/output/gui/TErgGlobalFrm.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
 #include "rahmex/shell/HauptAnsicht.h"
@@ -53,7 +52,6 @@ protected:
     {
         fenster.reset();
         SetzeHauptAnsicht(vorher_);
-        SetzeBildAnzeige({});
         Zuruecksetzen();
     }
     static void Zuruecksetzen()
@@ -314,20 +312,13 @@ TEST_F(ErgGlobalTest, FarbenFaltenKopieEscape)
     EXPECT_EQ(fenster->height(), TErgGlobalFrm::Hoehe);
     EXPECT_EQ(fenster->width(), TErgGlobalFrm::Breite);
 
-    std::string titel;
-    int breite = 0, hoehe = 0;
-    std::size_t befehle = 0;
-    SetzeBildAnzeige([&](const std::string& t, const platform::Picture& b) {
-        titel = t;
-        breite = b.Breite();
-        hoehe = b.Hoehe();
-        befehle = b.Befehle().size();
-    });
+    // The copy opens a viewer window of the utility library under the quantity's title.
     E<QToolButton>("BtnCopyBild")->click();
-    EXPECT_EQ(titel, "System / Ergebnisse: Biegemoment in kNm");
-    EXPECT_EQ(breite, 300);
-    EXPECT_EQ(hoehe, 200);
-    EXPECT_GT(befehle, 0u);
+    QWidget* betrachter = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == "System / Ergebnisse: Biegemoment in kNm") betrachter = w;
+    ASSERT_NE(betrachter, nullptr);
+    betrachter->close();
 
     // Pictures of the three pages in the build tree.
     QDir().mkpath(ARTEFAKTE);

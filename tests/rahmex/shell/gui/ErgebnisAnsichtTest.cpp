@@ -11,12 +11,10 @@
 #include <cmath>
 #include <regex>
 
-#include "platform/core/Picture.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/QtCanvas.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
-#include "rahmex/output/BildAnzeige.h"
 #include "rahmex/output/gui/TErgGlobalFrm.h"
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
@@ -31,11 +29,6 @@ constexpr platform::Farbe Gruen = platform::RGB(0, 128, 0); // the roof load
 
 class ErgebnisAnsicht : public RechnungsTest {
 protected:
-    void TearDown() override
-    {
-        SetzeBildAnzeige({});
-        RechnungsTest::TearDown();
-    }
     QImage Ansicht(const char* datei)
     {
         QApplication::processEvents();
@@ -98,20 +91,19 @@ TEST_F(ErgebnisAnsicht, NachRechnungMomentenlinieKopieUndSchliessen)
     EXPECT_FALSE(testhilfe::IstFarbe(bild, (k1.xPix + k2.xPix) / 2 + 3, k1.yPix - 100, Gruen));
     EXPECT_EQ(ErgebnisMin, std::min({StabListe[0].My_Erg[3], StabListe[1].My_Erg[3], StabListe[2].My_Erg[3]}));
 
-    std::string titel;
-    platform::Picture kopie;
-    SetzeBildAnzeige([&](const std::string& t, const platform::Picture& b) {
-        titel = t;
-        kopie = b;
-    });
+    // The copy: a viewer window under the quantity's title showing the diagram.
     w.Element<QToolButton>("BtnCopyBild")->click();
-    EXPECT_EQ(titel, SprachText("System / Ergebnisse: Biegemoment in kNm", "System / Results: Bending Moment kNm"));
-    EXPECT_EQ(kopie.Breite(), fenster->PaintBreite());
-    EXPECT_EQ(kopie.Hoehe(), fenster->PaintHoehe());
-    QImage abzug = testhilfe::NeuesBild(kopie.Breite(), kopie.Hoehe());
-    testhilfe::Zeichne(abzug, [&](platform::Canvas& c) { kopie.Abspielen(c); });
-    abzug.save(QString(ARTEFAKTE) + "/ergebnis_kopie.png");
-    EXPECT_GT(Diagrammpixel(abzug), klein);
+    const QString titel =
+        QString::fromStdString(SprachText("System / Ergebnisse: Biegemoment in kNm", "System / Results: Bending Moment kNm"));
+    QWidget* betrachter = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible() && t->windowTitle() == titel) betrachter = t;
+    ASSERT_NE(betrachter, nullptr);
+    QApplication::processEvents();
+    const QImage kopie = betrachter->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    kopie.save(QString(ARTEFAKTE) + "/ergebnis_kopie_betrachter.png");
+    EXPECT_GT(Diagrammpixel(kopie), 50);
+    betrachter->close();
 
     f.Schliesse();
     EXPECT_FALSE(ErgebnisFensterOffen);
