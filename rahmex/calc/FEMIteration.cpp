@@ -55,7 +55,10 @@ FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
             }
         }
 
-        if (daempfen) DaempfeKraefte(z_, sys_.R, log_);
+        // The unbalanced load of a bar with an open axial gap is no sign of a jumping solution:
+        // it is taken as it is.
+        if (daempfen && lauf_.OffeneSpalte > 0) z_.U = z_.S;
+        else if (daempfen) DaempfeKraefte(z_, sys_.R, log_);
 
         if (sys_.n > 0 && SolveMatrixGauss(sys_.K.data(), sys_.du.data(), sys_.R.data(), sys_.n) != 0) {
             log_ += CRLF + SprachText("Steifigkeitsmatrix singulär !!!", "K-Matrix singular !!!") + CRLF;
@@ -83,10 +86,12 @@ FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
         if (p.AbbruchIteration == AnzFEMIterationen_) return Schrittende::Testabbruch;
         if (st_.Abbrechen.load()) return Schrittende::Abgebrochen;
         if (st_.Stoppen.load()) return Schrittende::Gestoppt;
-        const bool weiter = z_.it < p.AnzItLS && S >= limit;
+        // A bar whose axial gap stays open is not yet in its own equilibrium.
+        const bool offen = lauf_.OffeneSpalte > 0;
+        const bool weiter = z_.it < p.AnzItLS && (S >= limit || offen);
         if (q < N_ || weiter) ApplySupportWidthLoads(m_.Staebe, m_.Knoten);
         if (S < 1e-8 && q == 1 && z_.it == 1) z_.S = 2.0 * limit;
-        if (z_.it < p.AnzItLS && std::abs(z_.S) >= limit) continue;
+        if (z_.it < p.AnzItLS && (std::abs(z_.S) >= limit || offen)) continue;
         return Schrittende::Fertig;
     }
 }

@@ -166,7 +166,8 @@ void FEMLauf::Endauswertung()
     // An equilibrium whose tangent stiffness is not positive definite is unstable (a column
     // beyond its buckling load found on the branch against its load): no success either.
     const bool stabil = InstabileRichtungen(sys_) == 0;
-    const bool konvergiert = S < fe1 && stabil;
+    // A bar whose axial gap stays open has not found its own equilibrium.
+    const bool konvergiert = S < fe1 && stabil && lauf_.OffeneSpalte == 0;
     if (!stabil) {
         log_ += SprachText("Instabiles Gleichgewicht: die Steifigkeitsmatrix ist nicht positiv definit",
                            "Unstable equilibrium: the stiffness matrix is not positive definite") +

@@ -69,6 +69,7 @@ bool AssembleSystem(Gesamtsystem& g, int iteration, int lastschritt, Rechenmodel
     std::fill(g.du.begin(), g.du.end(), 0.0);
     std::fill(g.R.begin(), g.R.end(), 0.0);
     u.Lauf.AktSektra2Nr = -1;
+    u.Lauf.OffeneSpalte = 0;
 
     for (int i = 0; i < m.Staebe.Count(); ++i) {
         if (u.Lauf.Abbrechen.load()) return false;

@@ -57,6 +57,7 @@ void Stabelement::BildeFehlerUndAbleitungen(double J[3][3], double r[3]) const
     for (int k = 0; k < 3; ++k) {
         const bool gehalten = s.TypEnd[k + 1] != 0;
         r[k] = gehalten ? weg[k] - s.WertE[2 * k + 1] : kraft[k] - s.WertE[2 * k + 2];
+        if (k == 0 && gehalten) r[k] -= spalt_; // an axial gap left open is the target
         for (int i = 1; i <= 3; ++i) {
             const double kraft1[3] = {s.Nx1[i], s.Qz1[i], s.My1[i]};
             const double weg1[3] = {s.wx1[i], s.wy1[i], s.phi1[i]};
@@ -136,6 +137,62 @@ void Stabelement::UebernehmeEndwerte()
     }
 }
 
+double Stabelement::Schiessen(std::string& text, bool protokoll, int& p, bool& abbruch)
+{
+    TStab& s = s_;
+    Rechenlauf& lauf = u_.Lauf;
+    const TBerechnungsparameter& par = u_.Parameter;
+    double daempfung = 1.0, E0 = 0.0, fehler = 0.0;
+    int durchgang = 0;
+    bool weiter = true;
+    abbruch = false;
+    do {
+        ++p;
+        ++durchgang;
+        ++lauf.AnzStabIterationen;
+        Fortschrittstexte();
+        SetzeStartwerte();
+        if (protokoll) text += ProtokollStartwerte(p);
+        if (s.TeilungVerbessern) VerfeinereTeilung();
+        Uebertragung(nullptr);
+
+        double J[3][3], r[3], c[3];
+        BildeFehlerUndAbleitungen(J, r);
+        // gaps of the held end translations
+        const double ex = s.TypEnd[1] != 0 ? r[0] : 0.0, ey = s.TypEnd[2] != 0 ? r[1] : 0.0;
+        if (begrenzen_ && s.TypEnd[1] != 0) r[0] += spalt_; // the whole axial gap
+        const bool geloest = LoeseGleichung3(J, r, c);
+        if (!geloest) weiter = false; // no usable Jacobian: keep the start values
+        if (geloest && begrenzen_) BegrenzeNormalkraft(J, r, c);
+
+        if (u_.Einstellungen[EinstPos::StabDaempfungAus] == 0) {
+            // damping from the gaps of the held end translations
+            const double w = std::sqrt(ex * ex + ey * ey);
+            if (w != 0) daempfung = std::clamp(s.LGes / w / 50.0, 0.01, 1.0);
+            const double E = ex * ex + ey * ey;
+            if (durchgang > 1 && E > 0.5 * E0) daempfung = std::max(daempfung * E0 / E * 0.5, 0.01);
+            E0 = E;
+            if (daempfung < 1)
+                for (double& ck : c) ck *= daempfung;
+        }
+        if (geloest)
+            for (int k = 1; k <= 3; ++k) {
+                if (s.TypAnf[k] == 0) s.WertA[2 * k - 1] -= c[k - 1];
+                else s.WertA[2 * k] -= c[k - 1];
+            }
+        nWeg_ = std::max(nWeg_, std::abs(s.WertA[2] - n0_));
+
+        if (lauf.Abbrechen.load() || lauf.Stoppen.load()) {
+            abbruch = true;
+            return fehler;
+        }
+
+        fehler = Fehlernorm();
+        if (protokoll) text += ProtokollEndwerte(daempfung);
+    } while (weiter && durchgang <= par.AnzItUeb && fehler >= par.KonvergenzUe);
+    return fehler;
+}
+
 void Stabelement::Solve()
 {
     TStab& s = s_;
@@ -152,13 +209,14 @@ void Stabelement::Solve()
     s.WertE[6] = -s.WertE[6];
 
     const double maxima[3] = {s.maxNx, s.maxQz, s.maxMy};
+    const Kraftstoerungen mindest = KleinsteKraftstoerungen();
     for (int k = 0; k < 3; ++k) {
         const double g = maxima[k] / 10000.0;
-        const double d = maxima[k] > 0 ? std::max(g, 1e-5) : std::min(g, -1e-5);
+        const double m = std::max(1e-5, mindest.d[k]);
+        const double d = maxima[k] > 0 ? std::max(g, m) : std::min(g, -m);
         s.DeltaA[2 * k + 2] = -d;
     }
     s.maxNx = s.maxQz = s.maxMy = 0.0;
-    double daempfung = 1.0;
 
     const TQuerschnitt& q = StabQuerschnitt();
     if (IstBibliotheksTyp(q.Typ) && lauf.AktSektra2Nr != q.Sektra2Nr) {
@@ -181,51 +239,23 @@ void Stabelement::Solve()
                           "           - Deformation in the local coordinate-system considering deformed nodes") +
                CRLF;
 
+    const Feld1<double, 8> eingang = s.WertA;
+    nGrenze_ = Grenzkraft();
+    n0_ = s.WertA[2];
     int p = 0;
-    double E0 = 0.0, fehler = 0.0;
-    bool weiter = true;
-    do {
-        ++p;
-        ++lauf.AnzStabIterationen;
-        Fortschrittstexte();
-        SetzeStartwerte();
-        if (protokollIter) text += ProtokollStartwerte(p);
-        if (s.TeilungVerbessern) VerfeinereTeilung();
-        Uebertragung(nullptr);
-
-        double J[3][3], r[3], c[3];
-        BildeFehlerUndAbleitungen(J, r);
-        const bool geloest = LoeseGleichung3(J, r, c);
-        if (!geloest) weiter = false; // no usable Jacobian: keep the start values
-
-        if (u_.Einstellungen[EinstPos::StabDaempfungAus] == 0) {
-            // damping from the gaps of the held end translations
-            const double ex = s.TypEnd[1] != 0 ? s.wx : 0.0, ey = s.TypEnd[2] != 0 ? s.wy : 0.0;
-            const double w = std::sqrt(ex * ex + ey * ey);
-            if (w != 0) daempfung = std::clamp(s.LGes / w / 50.0, 0.01, 1.0);
-            const double E = ex * ex + ey * ey;
-            if (p > 1 && E > 0.5 * E0) daempfung = std::max(daempfung * E0 / E * 0.5, 0.01);
-            E0 = E;
-            if (daempfung < 1)
-                for (double& ck : c) ck *= daempfung;
-        }
-        if (geloest)
-            for (int k = 1; k <= 3; ++k) {
-                if (s.TypAnf[k] == 0) s.WertA[2 * k - 1] -= c[k - 1];
-                else s.WertA[2 * k] -= c[k - 1];
-            }
-
-        if (lauf.Abbrechen.load() || lauf.Stoppen.load()) {
-            s.StabNichtKonvergiert = true;
-            s.LoesungNichtKonvergiert = true;
-            UebernehmeEndwerte();
-            s.WertA[4] = -s.WertA[4];
-            return;
-        }
-
-        fehler = Fehlernorm();
-        if (protokollIter) text += ProtokollEndwerte(daempfung);
-    } while (weiter && p <= par.AnzItUeb && fehler >= par.KonvergenzUe);
+    bool abbruch = false;
+    double fehler = Schiessen(text, protokollIter, p, abbruch);
+    // A shooting that fails after moving the normal force beyond its limit is tried once more
+    // from the start values the bar came with, the normal force limited.
+    if (!abbruch && !(fehler < par.KonvergenzUe) && nGrenze_ > 0 && nWeg_ > nGrenze_)
+        fehler = SchiessenBegrenzt(eingang, text, protokollIter, p, abbruch);
+    if (abbruch) {
+        s.StabNichtKonvergiert = true;
+        s.LoesungNichtKonvergiert = true;
+        UebernehmeEndwerte();
+        s.WertA[4] = -s.WertA[4];
+        return;
+    }
 
     if (protokollIter) {
         lauf.Warnungen += text + CRLF;
@@ -254,6 +284,7 @@ void Stabelement::Solve()
     s.AnzEinsZustaende = 9;
     SetzeStartwerte();
     Uebertragung(nullptr);
+    if (spalt_ != 0.0 && !s.StabNichtKonvergiert) SpaltKorrektur();
     SetLokalStiffnessMatrix();
 
     UebernehmeEndwerte();

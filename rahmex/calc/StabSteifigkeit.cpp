@@ -24,14 +24,14 @@ void Stabelement::GetLokaleSteifigkeitsmatrix(TMatrix6x6& M, TVektor6& F)
     if (s.StabTyp == 0) Solve();
     else SolveZugDruck();
 
-    F[1] = s.WertA[2];
-    F[2] = s.WertA[4];
+    F[1] = s.WertA[2] + korrA_[0];
+    F[2] = s.WertA[4] + korrA_[1];
     DreheVektor(F[1], F[2], s.phiA[2]);
-    F[3] = s.WertA[6];
-    F[4] = s.WertE[2];
-    F[5] = s.WertE[4];
+    F[3] = s.WertA[6] + korrA_[2];
+    F[4] = s.WertE[2] + korrE_[0];
+    F[5] = s.WertE[4] + korrE_[1];
     DreheVektor(F[4], F[5], s.phiE[2]);
-    F[6] = s.WertE[6];
+    F[6] = s.WertE[6] + korrE_[2];
     M = s.LokMatrix;
 
     if (u_.Einstellungen[EinstPos::Protokoll] == 1 && u_.Einstellungen[EinstPos::ProtokollLokalK] == 1) {

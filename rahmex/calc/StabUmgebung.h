@@ -31,6 +31,7 @@ struct Rechenlauf {
 
     Schrittfaktoren Faktoren;            // of the current load step
     int AnzStabIterationen = 0;          // bar iterations of the run
+    int OffeneSpalte = 0;                // bars of the current assembly whose axial gap stays open
     std::uint32_t RechenStartZeit = 0;   // tick count at the start of the run
     std::uint32_t LetzteAnzeigeZeit = 0; // tick count of the last progress texts
     std::string& Warnungen;              // log and warnings of the run (RechenWarnungen)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "rahmex/calc/QuerschnittsBibliothek.h"
 #include "rahmex/calc/StabUmgebung.h"
 #include "rahmex/model/TStab.h"
@@ -30,6 +32,11 @@ class ErgebnisSchreiber {
 public:
     virtual ~ErgebnisSchreiber() = default;
     virtual void ErgebnisPunkt(Stabelement& e, int n) = 0;
+};
+
+// Perturbations of the start forces Nx, Qz, My.
+struct Kraftstoerungen {
+    double d[3] = {0.0, 0.0, 0.0};
 };
 
 // Working values of one integration along the bar.
@@ -108,6 +115,24 @@ private:
     void UebernehmeEndwerte();
     void BildeFehlerUndAbleitungen(double J[3][3], double r[3]) const;
     double Fehlernorm() const;
+    // Smallest force perturbations whose response at the bar end stands clear of the rounding
+    // of the integrated positions (the linear stiffness of the start section).
+    Kraftstoerungen KleinsteKraftstoerungen() const;
+    // Shooting passes from the current start values; the error norm of the last pass. A request
+    // of the user ends them at once (abbruch).
+    double Schiessen(std::string& text, bool protokoll, int& p, bool& abbruch);
+    // Allowed change of the normal force in one solution of a bar held axially at both ends
+    // (0: none), and the second attempt after a failed shooting in which the normal force moved
+    // further (StabGrenzen.cpp): from the start values the bar came with, the change of the
+    // normal force limited.
+    double Grenzkraft() const;
+    double SchiessenBegrenzt(const Feld1<double, 8>& eingang, std::string& text, bool protokoll, int& p,
+                             bool& abbruch);
+    // Normal-force correction of one pass limited to the change allowed from n0_; the axial gap
+    // that it leaves open becomes the target of the end (spalt_).
+    void BegrenzeNormalkraft(const double J[3][3], const double r[3], double c[3]);
+    // End forces that close the open axial gap, from the last pass (korrA_, korrE_).
+    void SpaltKorrektur();
     std::string ProtokollStartwerte(int p) const;
     std::string ProtokollEndwerte(double daempfung) const;
     std::string ProtokollFehler() const;
@@ -118,6 +143,13 @@ private:
     int nr_;
     StabUmgebung& u_;
     Uebertragungswerte w_;
+    // Limited normal-force change: allowed (begrenzen_), its size, the normal force it is
+    // measured from, and the axial gap left open at the end (end frame).
+    bool begrenzen_ = false;
+    double nGrenze_ = 0.0, n0_ = 0.0, spalt_ = 0.0;
+    double nWeg_ = 0.0; // largest change of the normal force from n0_ in the passes
+    // End forces of the closed gap, added to the force vector (node convention: N, Q, M).
+    double korrA_[3] = {0.0, 0.0, 0.0}, korrE_[3] = {0.0, 0.0, 0.0};
 };
 
 // Section types whose stiffness comes from the cross-section library.

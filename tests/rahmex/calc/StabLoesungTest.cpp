@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "StabTestModell.h"
@@ -248,6 +250,61 @@ TEST(Solve, StoergroessenDerKraefte)
     m.Matrix(0, M, F);
     m.Matrix(0, M, F);
     EXPECT_NEAR(s.DeltaA[2], -0.01, 1e-6);
+}
+
+// A stiff bar needs larger force perturbations, so that their end responses stand clear of the
+// rounding of the integrated positions: a response of 1e-11 of the length for the normal force,
+// at most a thousandth of the bar's hinged buckling load.
+TEST(Solve, StoergroessenSteiferStaebe)
+{
+    // EA = 1E14 lies beyond the resolution of the positions: its stiffness is known to 1 %.
+    for (const auto& [ea, genau] : {std::pair{1e10, 1e-4}, std::pair{1e14, 1e-2}}) {
+        StabTestModell m;
+        constexpr double EI = 1e4;
+        TStab& s = m.StabZwischen(0, 0, L, 0, m.LinearerQuerschnitt(EI, 1e12, ea));
+        ASSERT_TRUE(m.Init(0));
+        TMatrix6x6 M;
+        TVektor6 F;
+        m.Matrix(0, M, F);
+        const double knick = std::numbers::pi * std::numbers::pi * EI / (L * L);
+        EXPECT_DOUBLE_EQ(s.DeltaA[2], std::min(1e-11 * ea, 1e-3 * knick)) << ea;
+        EXPECT_DOUBLE_EQ(s.DeltaA[4], 1e-5);
+        // the axial stiffness of the matrix is the bar's own
+        EXPECT_NEAR(M[1][1] / (ea / L), 1.0, genau) << ea;
+    }
+}
+
+// An axially rigid bar whose end node has moved across it as a linear step moves it: reaching
+// the node would take a normal force far beyond its buckling load. The shooting limits the
+// normal force, leaves the axial gap open for the equilibrium iteration and says so in the log.
+TEST(Solve, OffenerAxialerSpalt)
+{
+    StabTestModell m;
+    m.Einstellungen[EinstPos::Protokoll] = 1;
+    constexpr double Ls = 5.0, EI = 1e4, EAs = 1e9;
+    TStab& s = m.StabZwischen(0, 0, Ls, 0, m.LinearerQuerschnitt(EI, 1e14, EAs));
+    ASSERT_TRUE(m.Init(0));
+    TMatrix6x6 M;
+    TVektor6 F;
+    m.Matrix(0, M, F);
+    // the tip of a cantilever under a load of 6 kN, linear: 25 mm and 7.5 mrad
+    m.Knoten[1].wY = 0.025;
+    m.Knoten[1].phiR = 0.0075;
+    m.Lauf.OffeneSpalte = 0;
+    m.Matrix(0, M, F);
+    EXPECT_FALSE(s.LoesungNichtKonvergiert);
+    EXPECT_EQ(m.Lauf.OffeneSpalte, 1);
+    EXPECT_GT(Betrag(M), 0.0);
+    // The chord is longer than the bent bar: the bar pulls the end node back towards its start.
+    EXPECT_LT(F[4], -1000.0);
+    EXPECT_NE(m.Warnungen.find("    Stab 0: axialer Spalt von "), std::string::npos) << m.Warnungen;
+    // with the gap closed along the bar the bar is in its own equilibrium again
+    const double spalt = F[4] / (EAs / Ls);
+    m.Knoten[1].wX += spalt;
+    m.Lauf.OffeneSpalte = 0;
+    m.Matrix(0, M, F);
+    EXPECT_FALSE(s.LoesungNichtKonvergiert);
+    EXPECT_EQ(m.Lauf.OffeneSpalte, 0);
 }
 
 // Result points: a bar without load items writes one point per sub-step and one at the end.
