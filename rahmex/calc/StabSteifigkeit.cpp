@@ -21,7 +21,9 @@ void Stabelement::GetLokaleSteifigkeitsmatrix(TMatrix6x6& M, TVektor6& F)
     s.phiA[2] = s.phiA[1] + A.phiR;
     s.phiE[2] = s.phiE[1] + E.phiR;
 
-    if (s.StabTyp == 0) Solve();
+    Stabteilung* teilung = s.StabTyp == 0 ? Teilung() : nullptr;
+    if (teilung != nullptr) SolveGeteilt(*teilung);
+    else if (s.StabTyp == 0) Solve();
     else SolveZugDruck();
 
     F[1] = s.WertA[2] + korrA_[0];
@@ -32,6 +34,7 @@ void Stabelement::GetLokaleSteifigkeitsmatrix(TMatrix6x6& M, TVektor6& F)
     F[5] = s.WertE[4] + korrE_[1];
     DreheVektor(F[4], F[5], s.phiE[2]);
     F[6] = s.WertE[6] + korrE_[2];
+    if (geteilt_) F = teilF_;
     M = s.LokMatrix;
 
     if (u_.Einstellungen[EinstPos::Protokoll] == 1 && u_.Einstellungen[EinstPos::ProtokollLokalK] == 1) {

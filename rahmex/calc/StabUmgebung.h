@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "platform/core/Sammlung.h"
@@ -17,6 +19,7 @@ namespace rahmex {
 
 class Fortschritt;
 class QuerschnittsBibliothek;
+struct Stabteilung;
 
 // System tick count in milliseconds (wraps around like a 32-bit counter).
 std::uint32_t Tickzahl();
@@ -41,6 +44,8 @@ struct Rechenlauf {
     Fortschritt* Anzeige = nullptr;      // progress texts; none when null
     QuerschnittsBibliothek* Bibliothek = nullptr; // needed by bars with library sections
     std::function<std::uint32_t()> Uhr = Tickzahl;
+    // Long bedded bars solved in parts, by bar number (none: not divided), for the run.
+    std::map<int, std::shared_ptr<Stabteilung>> Teilungen;
 };
 
 // The model data and the run that the bar element works with. Init writes the support-width

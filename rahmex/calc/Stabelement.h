@@ -4,6 +4,7 @@
 
 #include "rahmex/calc/QuerschnittsBibliothek.h"
 #include "rahmex/calc/StabUmgebung.h"
+#include "rahmex/model/Ergebnisse.h"
 #include "rahmex/model/TStab.h"
 
 // Sign conventions of the bar element (m, kN, kNm, rad):
@@ -26,6 +27,7 @@
 namespace rahmex {
 
 class Stabelement;
+struct Stabteilung;
 
 // Receives the result points of an integration with GetErgebnis set.
 class ErgebnisSchreiber {
@@ -78,6 +80,12 @@ public:
     void SetzeStartwerte();
     // Carries the base state and the unit states from the start to the end of the bar.
     void Uebertragung(ErgebnisSchreiber* erg = nullptr);
+    // The result integration from the start values (of every part of a divided bar), the
+    // points into E through erg.
+    void Ergebnisuebertragung(ErgebnisSchreiber& erg, TErgVektor& E);
+    // Number of parts a bar on a bedding much longer than the bedding's characteristic length
+    // is solved in (Stabteilung.cpp); 1 for every other bar.
+    int Teilanzahl() const;
     // Flexibilities of a haunched bar with linear sections at x.
     void VouteLinear(double x);
     void Teilschritt(double c);
@@ -133,6 +141,12 @@ private:
     void BegrenzeNormalkraft(const double J[3][3], const double r[3], double c[3]);
     // End forces that close the open axial gap, from the last pass (korrA_, korrE_).
     void SpaltKorrektur();
+    // A long bedded bar in parts (Stabteilung.cpp): its parts for the run (null when it is not
+    // divided), their set-up, and the solution of the chain with its stiffness condensed onto
+    // the end nodes.
+    Stabteilung* Teilung();
+    void InitTeilstab();
+    void SolveGeteilt(Stabteilung& t);
     std::string ProtokollStartwerte(int p) const;
     std::string ProtokollEndwerte(double daempfung) const;
     std::string ProtokollFehler() const;
@@ -150,6 +164,9 @@ private:
     double nWeg_ = 0.0; // largest change of the normal force from n0_ in the passes
     // End forces of the closed gap, added to the force vector (node convention: N, Q, M).
     double korrA_[3] = {0.0, 0.0, 0.0}, korrE_[3] = {0.0, 0.0, 0.0};
+    // A divided bar: its end forces in global axes, condensed from its parts.
+    bool geteilt_ = false;
+    TVektor6 teilF_{};
 };
 
 // Section types whose stiffness comes from the cross-section library.

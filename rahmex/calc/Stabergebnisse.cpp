@@ -175,11 +175,10 @@ void LoeseAlleStaebe(Rechenmodell& m, StabUmgebung& u, Laufanzeige* anzeige)
         }
         if (s.StabTyp == 0) {
             Stabelement el(s, i, u);
-            el.SetzeStartwerte();
             s.Nichtlinear = true;
             s.GetErgebnis = true;
             Stabergebnispunkte punkte(E, m.Einstellungen[EinstPos::SpannungenVerschmiert]);
-            el.Uebertragung(&punkte);
+            el.Ergebnisuebertragung(punkte, E);
             if (s.FalscheBiegesteifigkeit) Liste(bibFehler, i);
             if (punkte.BemessungFehlgeschlagen) Liste(bemessung, i);
             E.SetzeAnzahl(punkte.Punkte);

@@ -251,12 +251,17 @@ TEST_P(Bettung, BalkenAufElastischerUnterlage)
     BettungGeschlossen(k, Pb, Lb, w0, phi0);
     EXPECT_NEAR(m.Knoten[a].wY / w0, 1.0, 0.005);
     EXPECT_NEAR(m.Knoten[a].phiR / phi0, 1.0, 0.005);
+    // Above βL = 4 the bar is solved in parts of at most βL = 3.
+    const double betaL = Lb * std::pow(k / (4 * EI), 0.25);
+    StabUmgebung u = m.Umgebung();
+    EXPECT_EQ(Stabelement(s, 0, u).Teilanzahl(), betaL > 4 ? static_cast<int>(std::ceil(betaL / 3)) : 1);
 }
 
-// βL = 1.8, 5.3 and 7.1 (the last close to the semi-infinite beam)
+// βL = 1.8, 5.3, 7.1 (close to the semi-infinite beam) and 14.2 (far beyond what one shooting
+// from the bar start can carry)
 INSTANTIATE_TEST_SUITE_P(Laengen, Bettung,
                          ::testing::Values(Bettungsfall{"kurz", 2.0}, Bettungsfall{"mittel", 6.0},
-                                           Bettungsfall{"lang", 8.0}),
+                                           Bettungsfall{"lang", 8.0}, Bettungsfall{"sehrlang", 16.0}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST(BettungGeschlossen, StrebtGegenHalbunendlichenBalken)

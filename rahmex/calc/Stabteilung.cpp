@@ -1,0 +1,397 @@
+#include "rahmex/calc/Stabteilung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "rahmex/calc/Federgesetz.h"
+#include "rahmex/calc/Stabelement.h"
+#include "rahmex/model/HilfsFunctions.h"
+
+// A bar on an elastic bedding much longer than the bedding's characteristic length cannot be
+// solved by one shooting from its start: the transfer grows like e^(βx), and its start values
+// are lost in that growth. Such a bar is solved as a chain of parts of a few βL each, between
+// internal nodes that the bar brings into equilibrium itself (multiple shooting).
+namespace rahmex {
+namespace {
+
+// A bar above this βL is divided into parts of at most TeilBetaL.
+constexpr double TeilenAbBetaL = 4.0;
+constexpr double TeilBetaL = 3.0;
+constexpr int MaxTeile = 40;
+constexpr int MaxGleichgewichtsschritte = 30;
+
+// Items whose effect runs on along the bar: jumps of a distributed load and of its gradient.
+bool Verteilt(int typ)
+{
+    return typ == 1 || typ == 2 || (typ >= 41 && typ <= 44) || (typ >= 51 && typ <= 54);
+}
+// Prestrain and precurvature, which also run on.
+bool Dehnung(int typ) { return typ == 31; }
+
+// Solves A·X = B (A n × n, B n × m, both row by row) by elimination with partial pivoting;
+// A and B are overwritten, X stands in B. False when A is singular.
+bool LoeseDicht(std::vector<double>& A, std::vector<double>& B, int n, int m)
+{
+    auto a = [&](int r, int c) -> double& { return A[static_cast<std::size_t>(r * n + c)]; };
+    auto b = [&](int r, int c) -> double& { return B[static_cast<std::size_t>(r * m + c)]; };
+    for (int p = 0; p < n; ++p) {
+        int zeile = p;
+        for (int r = p + 1; r < n; ++r)
+            if (std::abs(a(r, p)) > std::abs(a(zeile, p))) zeile = r;
+        if (!(std::abs(a(zeile, p)) > 0.0) || !std::isfinite(a(zeile, p))) return false;
+        if (zeile != p) {
+            for (int c = 0; c < n; ++c) std::swap(a(p, c), a(zeile, c));
+            for (int c = 0; c < m; ++c) std::swap(b(p, c), b(zeile, c));
+        }
+        for (int r = p + 1; r < n; ++r) {
+            const double f = a(r, p) / a(p, p);
+            if (f == 0.0) continue;
+            for (int c = p; c < n; ++c) a(r, c) -= f * a(p, c);
+            for (int c = 0; c < m; ++c) b(r, c) -= f * b(p, c);
+        }
+    }
+    for (int c = 0; c < m; ++c)
+        for (int r = n - 1; r >= 0; --r) {
+            double x = b(r, c);
+            for (int k = r + 1; k < n; ++k) x -= a(r, k) * b(k, c);
+            b(r, c) = x / a(r, r);
+        }
+    return true;
+}
+
+double& Weg(TKnoten& k, int richtung) { return richtung == 0 ? k.wX : richtung == 1 ? k.wY : k.phiR; }
+
+// Passes the result points of one part to the bar's writer: numbered on from the points of
+// the earlier parts, placed along the whole bar and relative to its end node.
+class Teilschreiber : public ErgebnisSchreiber {
+public:
+    Teilschreiber(ErgebnisSchreiber& ziel, TErgVektor& E, int versatz, double x0, double gx, double gy)
+        : ziel_(ziel), E_(E), versatz_(versatz), x0_(x0), gx_(gx), gy_(gy)
+    {
+    }
+    void ErgebnisPunkt(Stabelement& el, int n) override
+    {
+        const std::size_t m = static_cast<std::size_t>(versatz_ + n);
+        // The first point of a part would give the last point of the part before it the
+        // bedding force of its own start.
+        const bool anschluss = n == 0 && m > 0;
+        const double eb = anschluss && m - 1 < E_.EB.size() ? E_.EB[m - 1] : 0.0;
+        ziel_.ErgebnisPunkt(el, static_cast<int>(m));
+        E_.x[m] += x0_;
+        E_.GLx[m] += gx_;
+        E_.GLy[m] += gy_;
+        if (anschluss) E_.EB[m - 1] = eb;
+        Anzahl = std::max(Anzahl, n + 1);
+    }
+    int Anzahl = 0;
+
+private:
+    ErgebnisSchreiber& ziel_;
+    TErgVektor& E_;
+    int versatz_;
+    double x0_, gx_, gy_;
+};
+
+StabUmgebung TeilUmgebung(Stabteilung& t, StabUmgebung& u)
+{
+    return StabUmgebung{t.Knoten, u.Querschnitte, u.Federn, u.Lastfaelle, u.Parameter, u.Einstellungen, u.AnzStaebe,
+                        u.Lauf};
+}
+
+} // namespace
+
+int Stabelement::Teilanzahl() const
+{
+    const TStab& s = s_;
+    if (s.StabTyp != 0 || !s.Gebettet || IstGevoutet() || s.BettgNrA != s.BettgNrE || !(s.LGes > 0)) return 1;
+    const TQuerschnitt& q = StabQuerschnitt();
+    const double ei = IstLinearTyp(q.Typ) ? q.EI : std::min(q.EI_p, q.EI_n);
+    const double gamma = s.BettungGamma != 0.0 ? std::abs(s.BettungGamma) : 1.0;
+    const double k = std::max(FederKraft(u_.Federn, s.BettgNrA, 0.01) / 0.01,
+                              std::abs(FederKraft(u_.Federn, s.BettgNrA, -0.01) / 0.01)) /
+                     gamma;
+    if (!(ei > 0) || !(k > 0)) return 1;
+    const double betaL = s.LGes * std::pow(k / (4.0 * ei), 0.25);
+    if (!(betaL > TeilenAbBetaL)) return 1;
+    return std::min(MaxTeile, static_cast<int>(std::ceil(betaL / TeilBetaL)));
+}
+
+Stabteilung* Stabelement::Teilung()
+{
+    const int anzahl = Teilanzahl();
+    if (anzahl <= 1) return nullptr;
+    auto& teilungen = u_.Lauf.Teilungen;
+    if (auto it = teilungen.find(nr_); it != teilungen.end()) return it->second.get();
+
+    TStab& s = s_;
+    auto t = std::make_shared<Stabteilung>();
+    const TKnoten& A = u_.Knoten[s.KnA];
+    const TKnoten& E = u_.Knoten[s.KnE];
+    for (int j = 0; j <= anzahl; ++j) {
+        const double f = static_cast<double>(j) / anzahl;
+        TKnoten& k = t->Knoten.Add();
+        k.xReal = A.xReal + (E.xReal - A.xReal) * f;
+        k.yReal = A.yReal + (E.yReal - A.yReal) * f;
+        t->X.push_back(s.LGes * f);
+    }
+    t->Herkunft.resize(static_cast<std::size_t>(anzahl));
+    StabUmgebung ut = TeilUmgebung(*t, u_);
+    for (int p = 0; p < anzahl; ++p) {
+        TStab& teil = NeuerStab(t->Teile);
+        teil.KnA = p;
+        teil.KnE = p + 1;
+        teil.QNrA = teil.QNrE = s.QNrA;
+        teil.StabTyp = 0;
+        // The parts hold each other rigidly; the bar's own end conditions stay at its ends.
+        teil.TypAnf = p == 0 ? s.TypAnf : Feld1<int, 3>{{1, 1, 1}};
+        teil.TypEnd = p == anzahl - 1 ? s.TypEnd : Feld1<int, 3>{{1, 1, 1}};
+        teil.Gebettet = teil.Gefedert = true;
+        teil.BettgNrA = s.BettgNrA;
+        teil.BettgNrE = s.BettgNrE;
+        teil.BettungAlpha = s.BettungAlpha;
+        teil.BettungGamma = s.BettungGamma;
+        auto& herkunft = t->Herkunft[static_cast<std::size_t>(p)];
+        const double von = t->X[static_cast<std::size_t>(p)], bis = t->X[static_cast<std::size_t>(p) + 1];
+        for (int i = 0; i < s.Last2F.Count(); ++i) {
+            const TBelastungR& q = s.Last2F[i];
+            if (q.x < von) {
+                if (!Verteilt(q.Typ) && !Dehnung(q.Typ)) continue;
+                teil.Last2F.Add().x = 0.0;
+                herkunft.emplace_back(i, true);
+            } else if (q.x < bis || p == anzahl - 1) {
+                teil.Last2F.Add().x = std::min(q.x, bis) - von;
+                herkunft.emplace_back(i, false);
+            }
+        }
+        Stabelement(teil, nr_, ut).InitTeilstab();
+    }
+    teilungen[nr_] = t;
+    return t.get();
+}
+
+void Stabelement::InitTeilstab()
+{
+    TStab& s = s_;
+    const TKnoten& A = u_.Knoten[s.KnA];
+    const TKnoten& E = u_.Knoten[s.KnE];
+    s.WertA[7] = A.xReal - E.xReal;
+    s.WertA[8] = A.yReal - E.yReal;
+    s.LGes = std::hypot(A.xReal - E.xReal, A.yReal - E.yReal);
+    const TQuerschnitt& q = u_.Querschnitte[s.QNrA];
+    if (IstLinearTyp(q.Typ)) {
+        s.F_EI = 1.0 / q.EI;
+        s.F_GA = 1.0 / q.GA;
+        s.F_EA = 1.0 / q.EA;
+    } else {
+        s.F_EI = 0.0;
+        s.F_GA = 1.0 / q.ExtraVar[4];
+        s.F_EA = 0.0;
+    }
+    s.deps_dM = s.dkz_dN = 0.0;
+    s.maxNx = s.maxMy = s.maxQz = 0.0;
+    s.TeilungVerbessern = false;
+    s.TeilungVerbessernI = u_.Einstellungen[EinstPos::Verf];
+    for (int k = 1; k <= 6; ++k) s.WertA[k] = s.WertE[k] = 0.0;
+    s.DeltaA = TVektor6{{1e-5, 0.1, 1e-5, 0.1, 1e-6, 0.1}};
+    const double alpha = std::atan2(E.yReal - A.yReal, E.xReal - A.xReal);
+    s.phiA[1] = s.phiA[2] = s.phiE[1] = s.phiE[2] = alpha;
+    s.phiA[3] = s.phiE[3] = 0.0;
+    s.LokMatrix = TMatrix6x6{};
+    SetzeTeilung();
+    s.Nichtlinear = false;
+    s.AnzTeilung = 0;
+    s.GetErgebnis = false;
+}
+
+void Stabelement::SolveGeteilt(Stabteilung& t)
+{
+    TStab& s = s_;
+    Rechenlauf& lauf = u_.Lauf;
+    const int anzahl = t.Teile.Count();
+    const int ni = 3 * (anzahl - 1), n = 3 * (anzahl + 1);
+
+    // The end nodes as they stand; the internal nodes moved with them as the last condensed
+    // stiffness says.
+    const TKnoten& A = u_.Knoten[s.KnA];
+    const TKnoten& E = u_.Knoten[s.KnE];
+    const TVektor6 ende{{A.wX, A.wY, A.phiR, E.wX, E.wY, E.phiR}};
+    for (int r = 0; r < 3; ++r) {
+        Weg(t.Knoten[0], r) = ende[r + 1];
+        Weg(t.Knoten[anzahl], r) = ende[r + 4];
+    }
+    if (t.VorhersageGueltig)
+        for (int r = 0; r < ni; ++r) {
+            double d = 0.0;
+            for (int c = 0; c < 6; ++c)
+                d += t.Vorhersage[static_cast<std::size_t>(r * 6 + c)] * (ende[c + 1] - t.Endwege[c + 1]);
+            Weg(t.Knoten[1 + r / 3], r % 3) += d;
+        }
+    // The load items of the parts with the values the bar's items have now.
+    for (int p = 0; p < anzahl; ++p) {
+        const auto& herkunft = t.Herkunft[static_cast<std::size_t>(p)];
+        const double von = t.X[static_cast<std::size_t>(p)];
+        for (std::size_t i = 0; i < herkunft.size(); ++i) {
+            const TBelastungR& q = s.Last2F[herkunft[i].first];
+            TBelastungR& z = t.Teile[p].Last2F[static_cast<int>(i)];
+            z.Typ = q.Typ;
+            z.Lastfall = q.Lastfall;
+            z.Wert1 = herkunft[i].second && Verteilt(q.Typ) ? q.Wert1 + q.Wert2 * (von - q.x) : q.Wert1;
+            z.Wert2 = q.Wert2;
+        }
+    }
+
+    StabUmgebung ut = TeilUmgebung(t, u_);
+    std::vector<double> K(static_cast<std::size_t>(n * n)), R(static_cast<std::size_t>(n));
+    auto k = [&](int r, int c) -> double& { return K[static_cast<std::size_t>(r * n + c)]; };
+    const int offenVorher = lauf.OffeneSpalte;
+    int offen = 0, schritte = 0;
+    bool konvergiert = false;
+    const double grenze = 1e-2 * u_.Parameter.KonvergenzFE1;
+    for (; schritte < MaxGleichgewichtsschritte; ++schritte) {
+        std::fill(K.begin(), K.end(), 0.0);
+        std::fill(R.begin(), R.end(), 0.0);
+        lauf.OffeneSpalte = 0;
+        bool teileKonvergiert = true;
+        for (int p = 0; p < anzahl; ++p) {
+            TMatrix6x6 M{};
+            TVektor6 F{};
+            Stabelement(t.Teile[p], nr_, ut).GetLokaleSteifigkeitsmatrix(M, F);
+            teileKonvergiert = teileKonvergiert && !t.Teile[p].LoesungNichtKonvergiert;
+            const int a = 3 * p, e = 3 * (p + 1);
+            for (int r = 0; r < 3; ++r) {
+                for (int c = 0; c < 3; ++c) {
+                    k(a + r, a + c) += M[1 + r][1 + c];
+                    k(a + r, e + c) += M[1 + r][4 + c];
+                    k(e + r, a + c) += M[4 + r][1 + c];
+                    k(e + r, e + c) += M[4 + r][4 + c];
+                }
+                R[static_cast<std::size_t>(a + r)] += F[1 + r];
+                R[static_cast<std::size_t>(e + r)] += F[4 + r];
+            }
+        }
+        offen = lauf.OffeneSpalte;
+        if (lauf.Abbrechen.load() || lauf.Stoppen.load()) break;
+        double rest = 0.0;
+        for (int r = 3; r < 3 + ni; ++r) rest = std::max(rest, std::abs(R[static_cast<std::size_t>(r)]));
+        if (teileKonvergiert && offen == 0 && rest < grenze) {
+            konvergiert = true;
+            break;
+        }
+        std::vector<double> Kii(static_cast<std::size_t>(ni * ni)), d(static_cast<std::size_t>(ni));
+        for (int r = 0; r < ni; ++r) {
+            for (int c = 0; c < ni; ++c) Kii[static_cast<std::size_t>(r * ni + c)] = k(3 + r, 3 + c);
+            d[static_cast<std::size_t>(r)] = R[static_cast<std::size_t>(3 + r)];
+        }
+        if (!LoeseDicht(Kii, d, ni, 1)) break;
+        for (int r = 0; r < ni; ++r) Weg(t.Knoten[1 + r / 3], r % 3) += d[static_cast<std::size_t>(r)];
+    }
+    lauf.OffeneSpalte = offenVorher + offen;
+
+    // Condensed onto the end nodes: K_ee − K_ei·K_ii⁻¹·K_ie and R_e − K_ei·K_ii⁻¹·R_i.
+    const int aussen[6] = {0, 1, 2, n - 3, n - 2, n - 1};
+    std::vector<double> Kii(static_cast<std::size_t>(ni * ni)), X(static_cast<std::size_t>(ni * 7));
+    for (int r = 0; r < ni; ++r) {
+        for (int c = 0; c < ni; ++c) Kii[static_cast<std::size_t>(r * ni + c)] = k(3 + r, 3 + c);
+        for (int c = 0; c < 6; ++c) X[static_cast<std::size_t>(r * 7 + c)] = k(3 + r, aussen[c]);
+        X[static_cast<std::size_t>(r * 7 + 6)] = R[static_cast<std::size_t>(3 + r)];
+    }
+    const bool kondensiert = LoeseDicht(Kii, X, ni, 7);
+    TMatrix6x6 Kc{};
+    for (int i = 0; i < 6; ++i) {
+        double f = R[static_cast<std::size_t>(aussen[i])];
+        for (int j = 0; j < 6; ++j) {
+            double kij = k(aussen[i], aussen[j]);
+            if (kondensiert)
+                for (int r = 0; r < ni; ++r) kij -= k(aussen[i], 3 + r) * X[static_cast<std::size_t>(r * 7 + j)];
+            Kc[i + 1][j + 1] = kij;
+        }
+        if (kondensiert)
+            for (int r = 0; r < ni; ++r) f -= k(aussen[i], 3 + r) * X[static_cast<std::size_t>(r * 7 + 6)];
+        teilF_[i + 1] = f;
+    }
+    geteilt_ = true;
+    t.VorhersageGueltig = konvergiert && kondensiert;
+    if (t.VorhersageGueltig) {
+        s.LokMatrix = Kc;
+        t.Vorhersage.assign(static_cast<std::size_t>(ni * 6), 0.0);
+        for (int r = 0; r < ni; ++r)
+            for (int c = 0; c < 6; ++c)
+                t.Vorhersage[static_cast<std::size_t>(r * 6 + c)] = -X[static_cast<std::size_t>(r * 7 + c)];
+        t.Endwege = ende;
+    }
+
+    // The bar's own values from its end parts; spring forces back into its items.
+    const TStab& erster = t.Teile[0];
+    const TStab& letzter = t.Teile[anzahl - 1];
+    for (int i = 1; i <= 6; ++i) {
+        s.WertA[i] = erster.WertA[i];
+        s.WertE[i] = letzter.WertE[i];
+    }
+    s.maxNx = s.maxQz = s.maxMy = 0.0;
+    for (int p = 0; p < anzahl; ++p) {
+        const TStab& teil = t.Teile[p];
+        if (std::abs(teil.maxNx) > std::abs(s.maxNx)) s.maxNx = teil.maxNx;
+        if (std::abs(teil.maxQz) > std::abs(s.maxQz)) s.maxQz = teil.maxQz;
+        if (std::abs(teil.maxMy) > std::abs(s.maxMy)) s.maxMy = teil.maxMy;
+        const auto& herkunft = t.Herkunft[static_cast<std::size_t>(p)];
+        for (std::size_t i = 0; i < herkunft.size(); ++i)
+            if (!herkunft[i].second) s.Last2F[herkunft[i].first].Erg = teil.Last2F[static_cast<int>(i)].Erg;
+    }
+    s.StabNichtKonvergiert = false;
+    s.LoesungNichtKonvergiert = !konvergiert;
+    if (IstBibliotheksTyp(StabQuerschnitt().Typ)) s.Nichtlinear = true;
+    if (!konvergiert && u_.Einstellungen[EinstPos::Protokoll] == 1)
+        lauf.Warnungen += CRLF + SprachText("    Stab " + std::to_string(nr_) + " in " + std::to_string(anzahl) +
+                                                " Teilen: innere Knoten nach " + std::to_string(schritte) +
+                                                " Schritten nicht im Gleichgewicht" + CRLF +
+                                                "      Lokale Steifigkeitsmatrix wird nicht neu berechnet!" + CRLF,
+                                            "    Beam " + std::to_string(nr_) + " in " + std::to_string(anzahl) +
+                                                " parts: internal nodes not in equilibrium after " +
+                                                std::to_string(schritte) + " steps" + CRLF +
+                                                "      Local stiffness matix is not calculated (old matrix will be used)!" +
+                                                CRLF);
+}
+
+void Stabelement::Ergebnisuebertragung(ErgebnisSchreiber& erg, TErgVektor& E)
+{
+    TStab& s = s_;
+    const auto it = u_.Lauf.Teilungen.find(nr_);
+    Stabteilung* t = it != u_.Lauf.Teilungen.end() ? it->second.get() : nullptr;
+    if (t == nullptr) {
+        SetzeStartwerte();
+        Uebertragung(&erg);
+        return;
+    }
+    StabUmgebung ut = TeilUmgebung(*t, u_);
+    const int anzahl = t->Teile.Count();
+    const TKnoten& ende = t->Knoten[anzahl];
+    int versatz = 0;
+    s.FalscheBiegesteifigkeit = false;
+    for (int p = 0; p < anzahl; ++p) {
+        TStab& teil = t->Teile[p];
+        const TKnoten& bis = t->Knoten[p + 1];
+        teil.WertA[4] = -teil.WertA[4];
+        teil.WertE[2] = -teil.WertE[2];
+        teil.WertE[6] = -teil.WertE[6];
+        teil.Nichtlinear = true;
+        teil.GetErgebnis = true;
+        Teilschreiber w(erg, E, versatz, t->X[static_cast<std::size_t>(p)],
+                        (bis.xReal + bis.wX) - (ende.xReal + ende.wX), (bis.yReal + bis.wY) - (ende.yReal + ende.wY));
+        Stabelement el(teil, nr_, ut);
+        el.SetzeStartwerte();
+        el.Uebertragung(&w);
+        versatz += w.Anzahl;
+        s.FalscheBiegesteifigkeit = s.FalscheBiegesteifigkeit || teil.FalscheBiegesteifigkeit;
+        teil.GetErgebnis = false;
+        teil.WertA[4] = -teil.WertA[4];
+        teil.WertE[2] = -teil.WertE[2];
+        teil.WertE[6] = -teil.WertE[6];
+        const auto& herkunft = t->Herkunft[static_cast<std::size_t>(p)];
+        for (std::size_t i = 0; i < herkunft.size(); ++i)
+            if (!herkunft[i].second) s.Last2F[herkunft[i].first].Erg = teil.Last2F[static_cast<int>(i)].Erg;
+    }
+    s.AnzTeilung = versatz + 1;
+}
+
+} // namespace rahmex
