@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "rahmex/calc/Rechenlastfaelle.h"
@@ -13,20 +14,25 @@ namespace {
 
 double Versatz(const TKnoten& k, int richtung) { return richtung == 0 ? k.wX2 : richtung == 1 ? k.wY2 : k.phiR2; }
 
-// Prescribed displacements of the active load cases (exactly in the first iteration of the run).
+// Prescribed displacements: every degree of freedom held by one (exactly in the first
+// iteration of the run), its increment from those of the active load cases.
 void Vorgabewege(Gesamtsystem& g, bool exakt, Rechenmodell& m)
 {
+    std::map<int, double> gehalten; // degree of freedom → increment
     for (const auto& zeiger : m.Knotenlasten) {
         const TKnotenlast& l = *zeiger;
-        const int r = AktiveVorgabe(l, m.Lastfaelle);
+        const int r = GehalteneVorgabe(l, m.Lastfaelle);
         if (r < 0 || !m.Knoten.Gueltig(l.KnNr)) continue;
-        const int s = 3 * l.KnNr + r;
+        double& d = gehalten[3 * l.KnNr + r];
+        if (AktiveVorgabe(l, m.Lastfaelle) < 0) continue;
+        const TLastfall& lf = m.Lastfaelle[l.Lastfall];
+        d += l.Wert1 / 1000.0 * (lf.AktLastfaktor - lf.AlterLastfaktor) * lf.RFaktor;
+    }
+    for (const auto& [s, d] : gehalten) {
         const std::size_t si = static_cast<std::size_t>(s);
-        g.R[si] -= Versatz(m.Knoten[l.KnNr], r) * Strafsteifigkeit;
+        g.R[si] -= Versatz(m.Knoten[s / 3], s % 3) * Strafsteifigkeit;
         g.Vorgabe[si] = 1;
         if (exakt) {
-            const TLastfall& lf = m.Lastfaelle[l.Lastfall];
-            const double d = l.Wert1 / 1000.0 * (lf.AktLastfaktor - lf.AlterLastfaktor) * lf.RFaktor;
             g.EingepraegteWege[si] = d;
             for (int j = 0; j < g.n; ++j) {
                 g.R[static_cast<std::size_t>(j)] -= g.k(j, s) * d;
@@ -41,8 +47,8 @@ void Vorgabewege(Gesamtsystem& g, bool exakt, Rechenmodell& m)
 }
 
 // y or x reaction of a node as the support-width items take it (the force the node pushes
-// into its support): the spring force, or the force of the penalty spring of a prescribed
-// displacement.
+// into its support): the spring force, or, where a prescribed displacement holds the direction
+// in place of the spring, the force of its penalty spring, whatever the support's own constant.
 double Stuetzkraft(double federS, double w, double w2) { return w2 != 0.0 ? Strafsteifigkeit * w2 : federS * w; }
 
 } // namespace

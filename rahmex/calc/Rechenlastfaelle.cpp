@@ -12,6 +12,14 @@ int AktiveVorgabe(const TKnotenlast& k, const platform::Sammlung<TLastfall>& las
     return k.Typ - KnotenlastArt::VerschiebungX;
 }
 
+int GehalteneVorgabe(const TKnotenlast& k, const platform::Sammlung<TLastfall>& lastfaelle)
+{
+    if (k.Typ < KnotenlastArt::VerschiebungX || k.Typ > KnotenlastArt::Verdrehung) return -1;
+    const TLastfall* lf = lastfaelle.Zeiger(k.Lastfall);
+    if (lf == nullptr || !(lf->Anzeige || AktiveVorgabe(k, lastfaelle) >= 0)) return -1;
+    return k.Typ - KnotenlastArt::VerschiebungX;
+}
+
 void SetzeRechenfaktoren(platform::Sammlung<TLastfall>& lastfaelle, platform::Sammlung<TLFKombi>& kombis)
 {
     for (int i = 1; i < lastfaelle.Count(); ++i) {
