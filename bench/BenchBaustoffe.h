@@ -9,7 +9,7 @@ namespace bench {
 inline sektra2::TMaterial BetonPR()
 {
     sektra2::TMaterial m;
-    m.Typ = 2;
+    m.Typ = sektra2::Materialgesetz::ParabelRechteck;
     m.Beton = true;
     m.PRL[1] = -17000.0;
     m.PRL[2] = -2.0;
@@ -35,7 +35,7 @@ inline sektra2::TMaterial BetonPRMitZug()
 inline sektra2::TMaterial StahlBilinear()
 {
     sektra2::TMaterial m;
-    m.Typ = 2;
+    m.Typ = sektra2::Materialgesetz::ParabelRechteck;
     for (int b : {0, 10}) {
         const double s = b == 0 ? -1.0 : 1.0;
         m.PRL[static_cast<std::size_t>(b + 1)] = s * 434780.0;

@@ -14,7 +14,7 @@ namespace {
 TMaterial Linear()
 {
     TMaterial m;
-    m.Typ = 1;
+    m.Typ = sektra2::Materialgesetz::Linear;
     m.EModul = 200000.0;
     return m;
 }
@@ -24,7 +24,7 @@ TMaterial ParabelRechteck() { return bench::BetonPRMitZug(); }
 TMaterial Punkttabelle(bool spline)
 {
     TMaterial m;
-    m.Typ = 4;
+    m.Typ = sektra2::Materialgesetz::Tabelle;
     m.Spline = spline ? 1 : 0;
     const std::array<double, 7> x{-5.0, -2.0, -1.0, 0.0, 1.0, 2.5, 10.0};
     const std::array<double, 7> y{-500000.0, -450000.0, -300000.0, 0.0, 300000.0, 460000.0, 500000.0};
@@ -39,7 +39,7 @@ TMaterial Punkttabelle(bool spline)
 TMaterial BetonEC2()
 {
     TMaterial m;
-    m.Typ = 16;
+    m.Typ = sektra2::Materialgesetz::BetonEC2;
     m.Beton = true;
     m.PEC2[1] = -38000.0;
     m.PEC2[2] = -2.3;

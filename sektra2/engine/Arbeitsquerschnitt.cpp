@@ -27,7 +27,7 @@ void SetzeArbeitsZeiger()
 void ArbeitsquerschnittFertig()
 {
     QuerschnittsRadius = MaxPunktAbstand();
-    if (Einstellungen[20] == 1) BestimmeStabPolygoneRechnung();
+    if (Einstellungen[EditorPos::NettoBetonflaeche] == 1) BestimmeStabPolygoneRechnung();
 }
 
 } // namespace
@@ -61,7 +61,7 @@ void BereiteDateiQuerschnittVor()
     SetzeArbeitsZeiger();
     QuerschnittsRadius = MaxPunktAbstand();
     BereiteRMaterialienVor();
-    if (Einstellungen[20] == 1) BestimmeStabPolygoneRechnung();
+    if (Einstellungen[EditorPos::NettoBetonflaeche] == 1) BestimmeStabPolygoneRechnung();
 }
 
 double MaxPunktAbstand(const platform::Sammlung<TPkt>& punkte)

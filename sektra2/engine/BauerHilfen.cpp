@@ -162,7 +162,7 @@ int LadeMitBezugspunkt(int BzgPkt, double zOben, double hoehe, double EpsS, doub
     if (BzgPkt == 0) {
         SchwerpunktRechnung(ys, zs, 1);
     } else if (BzgPkt == 1) {
-        if (Einstellungen[20] == 1) BestimmeStabPolygoneRechnung();
+        if (Einstellungen[EditorPos::NettoBetonflaeche] == 1) BestimmeStabPolygoneRechnung();
         SchwerpunktRechnung(ys, zs, 2);
     }
     VerschiebeListen(DateiQuerschnitt, ys, zs);

@@ -42,9 +42,9 @@ void UebernehmeDateiDaten()
     // A load-case index outside the list falls back to the first load case.
     AktLastNr = LastListe.Gueltig(n[1]) ? n[1] : (LastListe.Leer() ? -1 : 0);
     AktLast = LastListe.Zeiger(AktLastNr);
-    Einstellungen[1] = n[2];
-    Einstellungen[2] = n[3];
-    Einstellungen[10] = n[4];
+    Einstellungen[EditorPos::RasterSichtbar] = n[2];
+    Einstellungen[EditorPos::RasterMinAbstand] = n[3];
+    Einstellungen[EditorPos::RasterFangen] = n[4];
 
     if (g.BetonDruck > g.BetonZentrisch) g.BetonZentrisch = g.BetonDruck * 4.0 / 7.0;
     if (std::fabs(g.StahlDruck) < 1e-8) g.StahlDruck = -g.StahlZug;
@@ -72,9 +72,9 @@ void UebergebeDateiDaten()
     r[8] = EpsStahlDruck;
     r[9] = EpsBetonZug;
     n[1] = AktLastNr;
-    n[2] = Einstellungen[1];
-    n[3] = Einstellungen[2];
-    n[4] = Einstellungen[10];
+    n[2] = Einstellungen[EditorPos::RasterSichtbar];
+    n[3] = Einstellungen[EditorPos::RasterMinAbstand];
+    n[4] = Einstellungen[EditorPos::RasterFangen];
 }
 
 } // namespace sektra2

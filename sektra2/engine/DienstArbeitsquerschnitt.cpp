@@ -84,7 +84,7 @@ void SetzeArbeitsZeiger()
 void Abschliessen()
 {
     BereiteRMaterialienVor();
-    if (Einstellungen[20] == 1) BestimmeStabPolygoneRechnung();
+    if (Einstellungen[EditorPos::NettoBetonflaeche] == 1) BestimmeStabPolygoneRechnung();
 }
 
 double Mitte(double a, double b, double f, double e) { return f * a + e * b; }

@@ -70,7 +70,7 @@ std::string VergleicheQuerschnitte(QuerschnittsListen& a, QuerschnittsListen& b)
         if (ma.Typ != mb.Typ)
             zeile("Der Typ von Baustoff " + nr + " stimmt in Querschnitt 1 und 2 nicht überein!",
                   "Material No. " + nr + " with a different definition in section 1 and 2!");
-        else if (ma.Typ == 4 && ma.pAnz != mb.pAnz)
+        else if (ma.Typ == Materialgesetz::Tabelle && ma.pAnz != mb.pAnz)
             // Point tables are blended point by point.
             zeile("Die Wertetabelle von Baustoff " + nr +
                       " hat in Querschnitt 1 und 2 unterschiedlich viele Punkte!",

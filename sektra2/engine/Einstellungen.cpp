@@ -113,7 +113,7 @@ void LeseEinstellungenKurz()
 {
     IniDateiName = EinstellungsDateiName();
     if (!platform::DateiExistiert(IniDateiName)) {
-        Einstellungen[20] = 1;
+        Einstellungen[EditorPos::NettoBetonflaeche] = 1;
         return;
     }
     if (LiesDateiZeilen())
@@ -139,18 +139,18 @@ std::string EinstellungsText()
 
 void SchreibeEinstellungen()
 {
-    Einstellungen[9] = Fangradius;
+    Einstellungen[EditorPos::Fangradius] = Fangradius;
     platform::SpeichereAtomar(IniDateiName, std::string_view(EinstellungsText()));
 }
 
 void PruefeEinstellungen()
 {
-    Fangradius = Einstellungen[9];
+    Fangradius = Einstellungen[EditorPos::Fangradius];
     if (Fangradius < 5) Fangradius = 10;
     if (Fangradius > 50) Fangradius = 50;
-    Einstellungen[17] = std::clamp(Einstellungen[17], 50, 100000);
-    Einstellungen[18] = std::clamp(Einstellungen[18], 50, 100000);
-    Einstellungen[19] = std::clamp(Einstellungen[19], 6, 100);
+    Einstellungen[EditorPos::BildBreite] = std::clamp(Einstellungen[EditorPos::BildBreite], 50, 100000);
+    Einstellungen[EditorPos::BildHoehe] = std::clamp(Einstellungen[EditorPos::BildHoehe], 50, 100000);
+    Einstellungen[EditorPos::Schriftgroesse] = std::clamp(Einstellungen[EditorPos::Schriftgroesse], 6, 100);
     Grenzwerte g = AktiveGrenzwerte();
     PruefeGrenzwerte(g);
     SetzeAktiveGrenzwerte(g);

@@ -16,7 +16,7 @@ std::string EinstellungsDateiName();
 // Editor start: reads the settings file; any fault gives the standard settings and no recent
 // files. Then the repairs and clamps of PruefeEinstellungen and the file menu.
 void LeseEinstellungen();
-// LoadIniShort for the current ProgrammPfad: without a settings file only Einstellungen[20] := 1;
+// LoadIniShort for the current ProgrammPfad: without a settings file only NettoBetonflaeche := 1;
 // otherwise the file as far as it can be read, the seven limits when all lines were read, then
 // the same repairs and clamps as the editor's reader.
 void LeseEinstellungenKurz();

@@ -103,7 +103,7 @@ bool BerechneIdealeQuerschnittswerte(double& eps0, double& ky, double& kz, doubl
     };
     const double emax = GroessterModul();
     if (!(emax > 0.0)) return ohneFlaeche();
-    const bool netto = Einstellungen[20] == 1;
+    const bool netto = Einstellungen[EditorPos::NettoBetonflaeche] == 1;
 
     // Area and first moments of the polygons, then with the bars.
     double A = 0.0, Sy = 0.0, Sz = 0.0;

@@ -8,7 +8,7 @@ namespace sektra2 {
 // Strain plane under which the working section carries the given forces of Werte (about the
 // origin): Newton iteration with a jump detector, two damped restarts and the fall-back to the
 // safety iteration. Fills the record and Sicherheitsfaktor; writes a protocol, shown in the
-// text window when Einstellungen[28] is odd. True when a valid plane was found or the
+// text window when the setting IterationsProtokolle is odd. True when a valid plane was found or the
 // safety iteration succeeded.
 bool IteriereDehnungszustand(TRechenwerte& Werte);
 

@@ -17,7 +17,7 @@ double WinkelNormiert(double w);
 
 // For the given forces of Werte; on success the record receives the found forces, the
 // zero-line angle, the intercepts, the plane and the extreme strains. Writes a protocol, shown
-// when Einstellungen[28] is odd; message boxes for zero forces and a singular matrix.
+// when the setting IterationsProtokolle is odd; message boxes for zero forces and a singular matrix.
 bool IteriereSicherheit(TRechenwerte& Werte, double& Gamma);
 
 // The same for forces given as arguments, without record, protocol or messages. On success

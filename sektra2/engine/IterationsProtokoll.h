@@ -36,7 +36,7 @@ inline std::string AbbruchZeile(int n)
            SprachText(" Schritten.", " steps.") + CRLF;
 }
 
-// True when the setting asks for the protocols of the iterations (Einstellungen[28] odd).
-inline bool ProtokollAnzeigen() { return (Einstellungen[28] & 1) != 0; }
+// True when the setting asks for the protocols of the iterations (IterationsProtokolle odd).
+inline bool ProtokollAnzeigen() { return (Einstellungen[EditorPos::IterationsProtokolle] & 1) != 0; }
 
 } // namespace sektra2::protokoll

@@ -30,9 +30,9 @@ double TMaterial::Sigma(double eps) const
 {
     double sigma = 0.0;
     switch (Typ) {
-    case 1:
+    case Materialgesetz::Linear:
         return EModul * eps;
-    case 2: {
+    case Materialgesetz::ParabelRechteck: {
         const int b = eps > 0.0 ? 10 : 0;
         const double f = PRL[b + 1];
         const double e2 = PRL[b + 2];
@@ -45,7 +45,7 @@ double TMaterial::Sigma(double eps) const
         }
         break;
     }
-    case 4: {
+    case Materialgesetz::Tabelle: {
         const int n = std::clamp(pAnz, 0, MaxTabellenPunkte);
         if (n == 0) return 0.0;
         const auto letzter = static_cast<std::size_t>(n - 1);
@@ -62,7 +62,7 @@ double TMaterial::Sigma(double eps) const
         }
         break;
     }
-    case 16:
+    case Materialgesetz::BetonEC2:
         if (eps > 0.0) {
             sigma = eps < PEC2[12] ? ParabelSpannung(PEC2[11], PEC2[12], PEC2[13], eps) : PEC2[11];
             if (eps > EpsU[3]) sigma = PEC2[16];

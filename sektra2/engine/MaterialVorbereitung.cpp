@@ -81,13 +81,13 @@ Dehnungsgrenzen AktuelleDehnungsgrenzen()
 void BereiteMaterialVor(TMaterial& m, const Dehnungsgrenzen& grenzen)
 {
     switch (m.Typ) {
-    case 2:
+    case Materialgesetz::ParabelRechteck:
         m.EModul = m.PRL[1] * m.PRL[3] / m.PRL[2];
         break;
-    case 4:
+    case Materialgesetz::Tabelle:
         BereiteTabelleVor(m);
         break;
-    case 16:
+    case Materialgesetz::BetonEC2:
         m.EModul = 1.1 * m.PEC2[3];
         break;
     default:
@@ -97,12 +97,12 @@ void BereiteMaterialVor(TMaterial& m, const Dehnungsgrenzen& grenzen)
     const double druck = m.Beton ? grenzen.BetonDruck : grenzen.StahlDruck;
     const double zug = m.Beton ? grenzen.BetonZug : grenzen.StahlZug;
     switch (m.Typ) {
-    case 1:
+    case Materialgesetz::Linear:
         m.AnzahlU = 1;
         m.AnzahlLG = 2;
         m.EpsU[1] = 0.0;
         break;
-    case 2:
+    case Materialgesetz::ParabelRechteck:
         m.AnzahlU = 5;
         m.AnzahlLG = 4;
         m.EpsU[1] = druck;
@@ -111,7 +111,7 @@ void BereiteMaterialVor(TMaterial& m, const Dehnungsgrenzen& grenzen)
         m.EpsU[4] = m.PRL[12];
         m.EpsU[5] = zug;
         break;
-    case 4:
+    case Materialgesetz::Tabelle:
         m.AnzahlU = 5;
         m.AnzahlLG = 6;
         m.EpsU[1] = druck;
@@ -120,7 +120,7 @@ void BereiteMaterialVor(TMaterial& m, const Dehnungsgrenzen& grenzen)
         m.EpsU[4] = zug / 2.0;
         m.EpsU[5] = zug;
         break;
-    case 16:
+    case Materialgesetz::BetonEC2:
         m.AnzahlU = 4;
         m.AnzahlLG = 4;
         m.EpsU[1] = druck;
@@ -132,18 +132,18 @@ void BereiteMaterialVor(TMaterial& m, const Dehnungsgrenzen& grenzen)
         break;
     }
 
-    if (m.Typ == 2) {
+    if (m.Typ == Materialgesetz::ParabelRechteck) {
         const auto& p = m.PRL;
         m.PRL[16] = p[12] > 0.0 ? p[11] + (p[11] - p[14]) / (p[12] - p[15]) * (m.EpsU[5] - p[12]) : 0.0;
         m.PRL[6] = p[2] < 0.0 ? p[1] + (p[1] - p[4]) / (p[2] - p[5]) * (m.EpsU[1] - p[2]) : 0.0;
     }
-    if (m.Typ == 16) {
+    if (m.Typ == Materialgesetz::BetonEC2) {
         const double eta = m.EpsU[1] / m.PEC2[2];
         const double k = m.PEC2[4];
         m.PEC2[6] = m.PEC2[1] * (k * eta - eta * eta) / (1.0 + (k - 2.0) * eta);
         m.PEC2[16] = m.PEC2[11];
     }
-    if (m.Typ == 4) BereiteTabellenIntegraleVor(m);
+    if (m.Typ == Materialgesetz::Tabelle) BereiteTabellenIntegraleVor(m);
 }
 
 void BereiteMaterialienVor()

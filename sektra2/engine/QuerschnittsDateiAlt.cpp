@@ -159,7 +159,7 @@ private:
             m->Beton = prl[12] < std::fabs(prl[2]);
             prl[3] = f;
             m->EModul = std::fabs(prl[1] / prl[2] * prl[3]);
-            m->Typ = 2;
+            m->Typ = Materialgesetz::ParabelRechteck;
             prl[4] = prl[1];
             prl[5] = prl[2] - 5.0;
             prl[11] = prl[1] * prl[12] / prl[2];

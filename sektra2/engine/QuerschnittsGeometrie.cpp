@@ -98,7 +98,7 @@ void Schwerpunkt(QuerschnittsListen& q, const std::vector<int>& stabPolygon, boo
 
 void SchwerpunktRechnung(double& Y, double& Z, int Modus)
 {
-    Schwerpunkt(ArbeitsQuerschnitt, StabPolygon, Einstellungen[20] == 1, Y, Z, Modus);
+    Schwerpunkt(ArbeitsQuerschnitt, StabPolygon, Einstellungen[EditorPos::NettoBetonflaeche] == 1, Y, Z, Modus);
 }
 
 void PolygoneOrientieren(platform::Sammlung<TGruppe>& gruppen, const platform::Sammlung<TPkt>& punkte)

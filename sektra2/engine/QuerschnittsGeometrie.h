@@ -11,7 +11,7 @@ namespace sektra2 {
 // (0, 0) when the weighted area is at most 1e-6. Closes every polygon's corner list.
 void Schwerpunkt(QuerschnittsListen& q, const std::vector<int>& stabPolygon, bool netto, double& Y,
                  double& Z, int Modus);
-// The same for the working section (netto when Einstellungen[20] = 1).
+// The same for the working section (netto when the setting NettoBetonflaeche is 1).
 void SchwerpunktRechnung(double& Y, double& Z, int Modus);
 
 // Solid polygons counter-clockwise, recesses clockwise (corner order reversed where needed);

@@ -114,9 +114,9 @@ void Schreibe(platform::SchreiberLE& s, const TMaterial& m)
     s.U8(static_cast<std::uint8_t>(std::bit_cast<std::uint64_t>(m.EModul) & 0xFF));
     s.I32(m.Typ);
     switch (m.Typ) {
-    case 1: s.F64(m.EModul); break;
-    case 2: SchreibeReals(s, &m.PRL[1], 20); break;
-    case 4: {
+    case Materialgesetz::Linear: s.F64(m.EModul); break;
+    case Materialgesetz::ParabelRechteck: SchreibeReals(s, &m.PRL[1], 20); break;
+    case Materialgesetz::Tabelle: {
         const int n = std::clamp(m.pAnz, 0, MaxTabellenPunkte);
         s.I32(n);
         s.I32(m.Spline);
@@ -126,7 +126,7 @@ void Schreibe(platform::SchreiberLE& s, const TMaterial& m)
         }
         break;
     }
-    case 16: SchreibeReals(s, &m.PEC2[1], 20); break;
+    case Materialgesetz::BetonEC2: SchreibeReals(s, &m.PEC2[1], 20); break;
     default: break;
     }
     SchreibeReals(s, &m.MWB[1], 10);
@@ -143,10 +143,10 @@ bool Lies(platform::LeserLE& l, TMaterial& m, int v, Lesefehler& f)
     if (!l.U8(beton) || !l.Ueberspringe(1) || !l.I32(m.Typ)) return Ende(f);
     m.Beton = beton != 0;
     switch (m.Typ) {
-    case 1:
+    case Materialgesetz::Linear:
         if (!l.F64(m.EModul)) return Ende(f);
         break;
-    case 2:
+    case Materialgesetz::ParabelRechteck:
         if (v == 201) {
             auto& p = m.PRL;
             if (!(l.F64(p[1]) && l.F64(p[2]) && l.F64(p[11]) && l.F64(p[12]) && l.F64(p[3]) && l.F64(m.MWB[1]) &&
@@ -158,7 +158,7 @@ bool Lies(platform::LeserLE& l, TMaterial& m, int v, Lesefehler& f)
         }
         m.EModul = std::fabs(m.PRL[1] / m.PRL[2] * m.PRL[3]);
         break;
-    case 4: {
+    case Materialgesetz::Tabelle: {
         std::int32_t n = 0;
         if (!l.I32(n) || !l.I32(m.Spline)) return Ende(f);
         if (n < 0 || n > MaxTabellenPunkte) {
@@ -173,7 +173,7 @@ bool Lies(platform::LeserLE& l, TMaterial& m, int v, Lesefehler& f)
             if (!(l.F64(m.px[i]) && l.F64(m.py[i]))) return Ende(f);
         break;
     }
-    case 16:
+    case Materialgesetz::BetonEC2:
         if (!Reals(l, &m.PEC2[1], 20)) return Ende(f);
         break;
     default: break;

@@ -308,7 +308,7 @@ void ResultantenAusDehnung(double& N, double& My, double& Mz, double eps0, doubl
         if (m == nullptr) continue;
         AktRGruppe = &g;
         AktRMaterial = m;
-        if (m->Typ > 1) {
+        if (m->Typ > Materialgesetz::Linear) {
             double dEps = 0.0;
             const double epsC = MassgebendeStahldehnungPolygon(Stahl, AnzStahl, g, eps0, ky, kz, dEps);
             MitwirkungsFaktor(dEps, epsC);
@@ -333,7 +333,7 @@ void ResultantenAusDehnung(double& N, double& My, double& Mz, double eps0, doubl
         AktRPkt = &RPktF[i];
         AktRBewGr = b;
         AktRMaterial = m;
-        if (m->Typ > 1) {
+        if (m->Typ > Materialgesetz::Linear) {
             double dEps = 0.0;
             const double epsC = MassgebendeStahldehnungGruppe(Stahl, AnzStahl, *b, eps0, ky, kz, dEps);
             MitwirkungsFaktor(dEps, epsC);
@@ -347,7 +347,7 @@ void ResultantenAusDehnung(double& N, double& My, double& Mz, double eps0, doubl
     }
 
     // 3. Concrete displaced by the bars.
-    if (Einstellungen[20] != 1) return;
+    if (Einstellungen[EditorPos::NettoBetonflaeche] != 1) return;
     const int n = std::min(RPktF.Count(), static_cast<int>(StabPolygon.size()));
     for (int i = 0; i < n; ++i) {
         const TGruppe* g = RGruppeF.Zeiger(StabPolygon[static_cast<std::size_t>(i)]);

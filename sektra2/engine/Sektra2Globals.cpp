@@ -14,7 +14,7 @@ constexpr std::array<int, 51> StandardEinstellungsWerte()
                            0xFF0000, 0x8000, 0xFF, 0x800080, 0x808000, 0x80,          // 11..16
                            800, 600, 12, 1, 1, 1, 1, 1, 1, 1,                         // 17..26
                            0, 0, 1, 1, 1, 1, 0};                                      // 27..33
-    for (int i = 1; i <= 33; ++i) e[static_cast<std::size_t>(i)] = werte[i];
+    for (int i = 1; i <= EditorPos::Englisch; ++i) e[static_cast<std::size_t>(i)] = werte[i];
     return e;
 }
 
@@ -105,11 +105,11 @@ platform::Sammlung<TSektra2Querschnitt> KSektra2;
 void StandardEinstellungen()
 {
     const auto standard = StandardEinstellungsWerte();
-    for (std::size_t i = 1; i <= 33; ++i) Einstellungen[i] = standard[i];
+    for (std::size_t i = 1; i <= EditorPos::Englisch; ++i) Einstellungen[i] = standard[i];
     DehnungslinienAbstand = 1.0;
     Rastergroesse = 1.0;
     LoeschOptionen = {0, 1, 1};
-    Fangradius = Einstellungen[9];
+    Fangradius = Einstellungen[EditorPos::Fangradius];
     StandardParameter = StandardParameterWerte;
     EpsBetonDruck = StandardParameter[1];
     EpsBetonZentrisch = StandardParameter[2];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sektra2/engine/EditorAnbindung.h"
+#include "sektra2/engine/EinstellungsPositionen.h"
 #include "sektra2/engine/QuerschnittsListen.h"
 #include "sektra2/engine/Rechenwerte.h"
 #include "sektra2/engine/Sektra2Export.h"
@@ -18,7 +19,7 @@ namespace sektra2 {
 
 // ---- Library state ----
 extern bool SpracheEnglisch;                         // English texts when set
-extern std::array<int, 51> Einstellungen;            // [1..50] editor settings
+extern std::array<int, 51> Einstellungen;            // [1..50] editor settings, see EditorPos
 extern std::array<std::string, 5> ZuletztGeoeffnet;  // [1..4] recent section files, newest first
 extern std::string ProgrammPfad;                     // folder of settings and libraries, trailing '/'
 extern std::string IniDateiName;                     // ProgrammPfad + "Sektra2.INI"

@@ -181,23 +181,23 @@ void TMaterial::ResultanteDNL(double eps, double xIB1, double xIB2, double& R, d
     const double delta = xIB2 - xIB1;
     if (std::fabs(delta) < 1e-8) return;
 
-    if (Typ == 1) {
+    if (Typ == Materialgesetz::Linear) {
         R = delta * eps / 2.0 * EModul;
         s = xIB2 - delta / 3.0;
         return;
     }
-    if (Typ != 2 && Typ != 4 && Typ != 16) return;
+    if (!IstNichtlinearesGesetz(Typ)) return;
     if (eps == 0.0) {
         // No strain, no stress.
-        if (Typ == 4) s = xIB1;
+        if (Typ == Materialgesetz::Tabelle) s = xIB1;
         return;
     }
 
-    if (Typ == 4) {
+    if (Typ == Materialgesetz::Tabelle) {
         TabellenStreifen(*this, eps, xIB1, delta, R, s);
     } else {
         Teile teile;
-        if (Typ == 2) {
+        if (Typ == Materialgesetz::ParabelRechteck) {
             if (eps > 0.0) {
                 if (PRL[12] > 1e-8) ParabelRechteck(*this, 10, EpsU[5], eps, delta, teile);
             } else {
@@ -247,12 +247,12 @@ void TMaterial::ResultanteYAchse(double eps1, double eps2, double x1, double x2,
     s = 0.0;
     const double delta = x2 - x1;
     const double em = (eps1 + eps2) / 2.0;
-    if (Typ == 1) {
+    if (Typ == Materialgesetz::Linear) {
         R = delta * em * EModul;
         s = R != 0.0 ? x1 + delta * (eps1 / 6.0 + eps2 / 3.0) / em : 0.0;
         return;
     }
-    if (Typ != 2 && Typ != 4 && Typ != 16) return;
+    if (!IstNichtlinearesGesetz(Typ)) return;
     double rs = 0.0;
     for (int i = 0; i < 6; ++i) {
         const double xi = GaussX6[i];

@@ -5,6 +5,21 @@
 
 namespace sektra2 {
 
+// Types of a material law (TMaterial::Typ); stored in section, model and library files.
+namespace Materialgesetz {
+inline constexpr int Linear = 1;
+inline constexpr int ParabelRechteck = 2;  // parameters in PRL
+inline constexpr int Tabelle = 4;          // point table px, py
+inline constexpr int Polynom = 8;          // named by the dialogs, no law
+inline constexpr int BetonEC2 = 16;        // non-linear concrete law, parameters in PEC2
+} // namespace Materialgesetz
+
+// The three non-linear laws (2, 4, 16).
+inline bool IstNichtlinearesGesetz(int typ)
+{
+    return typ == Materialgesetz::ParabelRechteck || typ == Materialgesetz::Tabelle || typ == Materialgesetz::BetonEC2;
+}
+
 // Number of entries of the point table of a type 4 law.
 inline constexpr int MaxTabellenPunkte = 101;
 
@@ -18,7 +33,7 @@ inline constexpr int MaxTabellenPunkte = 101;
 // this order; where a text or a dialog row counts the points from 1, it adds 1.
 struct TMaterial {
     std::string Name;        // up to 40 characters
-    int Typ = 0;             // 1 linear, 2 parabola-rectangle, 4 point table, 16 non-linear concrete
+    int Typ = 0;             // see Materialgesetz
     bool Beton = false;      // concrete: tension scaled by ZugAbminderung, concrete strain limits
     double EModul = 0.0;     // initial modulus (input for type 1, derived otherwise)
     std::array<double, 8> k{};      // k[1..7], carried unread

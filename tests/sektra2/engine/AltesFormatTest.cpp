@@ -132,7 +132,7 @@ TEST(AltesFormat, HandgebauteDateiGibtDieErwartetenWerte)
 
     const auto& beton = s.Material[0];
     EXPECT_EQ(beton.Name, "B 25");
-    EXPECT_EQ(beton.Typ, 2);
+    EXPECT_EQ(beton.Typ, Materialgesetz::ParabelRechteck);
     EXPECT_TRUE(beton.Beton);
     EXPECT_EQ(beton.PRL[1], -11670.0);
     EXPECT_EQ(beton.PRL[2], -2.0);

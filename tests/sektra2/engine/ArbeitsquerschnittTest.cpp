@@ -69,7 +69,7 @@ TEST_F(Arbeitsquerschnitt, EditorQuerschnittWirdArbeitsquerschnitt)
 TEST_F(Arbeitsquerschnitt, OhneNettoflaecheBleibtKarteStehen)
 {
     BaueStahlbeton(sektra2::EditorQuerschnitt);
-    sektra2::Einstellungen[20] = 0;
+    sektra2::Einstellungen[sektra2::EditorPos::NettoBetonflaeche] = 0;
     sektra2::StabPolygon = {7, 7};
     sektra2::BereiteQuerschnittVor();
     EXPECT_EQ(sektra2::StabPolygon, (std::vector<int>{7, 7}));
@@ -116,7 +116,7 @@ TEST_F(Arbeitsquerschnitt, TeileStahlBeton)
     const int beton = testquer::Material(q, testmat::Vorbereitet(testmat::BetonPR()));
     const int stahl = testquer::Material(q, testmat::Vorbereitet(testmat::StahlPR()));
     sektra2::TMaterial ohneGesetz = testmat::BetonPR();
-    ohneGesetz.Typ = 8;
+    ohneGesetz.Typ = sektra2::Materialgesetz::Polynom;
     const int leer = testquer::Material(q, ohneGesetz);
     testquer::Rechteck(q, beton, 0.0, 0.0, 0.3, 0.5);  // points 0..3
     // Steel plate (points 4..7) whose first corner is replaced by the concrete corner 2, so that

@@ -136,11 +136,11 @@ inline void FuelleBeispiel(Inhalt& q)
 
     auto& lin = s.Material.Add();
     lin.Name = "Linear E=30000";
-    lin.Typ = 1;
+    lin.Typ = Materialgesetz::Linear;
     lin.EModul = 30000.0;
     auto& pr = s.Material.Add();
     pr.Name = "C30/37 Bemessung";
-    pr.Typ = 2;
+    pr.Typ = Materialgesetz::ParabelRechteck;
     pr.Beton = true;
     const double prl[21] = {0, -17000, -2, 2, -17000, -3.5, 0, 0, 0, 0, 0, 2900, 0.1, 1.5, 2900, 5.1};
     for (int i = 1; i <= 15; ++i) pr.PRL[static_cast<std::size_t>(i)] = prl[i];
@@ -148,7 +148,7 @@ inline void FuelleBeispiel(Inhalt& q)
     for (int i = 1; i <= 10; ++i) pr.MWB[static_cast<std::size_t>(i)] = 0.25 * i;
     auto& tab = s.Material.Add();
     tab.Name = "Polygonzug Stahl";
-    tab.Typ = 4;
+    tab.Typ = Materialgesetz::Tabelle;
     tab.pAnz = 3;
     tab.Spline = 1;
     const double px[3] = {-2.0, 0.0, 2.0}, py[3] = {-400000.0, 0.0, 400000.0};
@@ -158,10 +158,10 @@ inline void FuelleBeispiel(Inhalt& q)
     }
     auto& poly = s.Material.Add();
     poly.Name = "Polynom";
-    poly.Typ = 8;
+    poly.Typ = Materialgesetz::Polynom;
     auto& ec2 = s.Material.Add();
     ec2.Name = "C30/37 Mittel f Verformung";
-    ec2.Typ = 16;
+    ec2.Typ = Materialgesetz::BetonEC2;
     ec2.Beton = true;
     const double pec[21] = {0, -38000, -2.2, 33000, 2.1, 0, 0, 0, 0, 0, 0, 2900, 0.0879, 1.0};
     for (int i = 1; i <= 13; ++i) ec2.PEC2[static_cast<std::size_t>(i)] = pec[i];

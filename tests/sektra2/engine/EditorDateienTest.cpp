@@ -240,9 +240,9 @@ TEST_P(Uebernahme, SetztDieGrenzenAusDemParameterblock)
     EXPECT_DOUBLE_EQ(BewehrungMax, e.BewehrungMax);
     EXPECT_EQ(AktLastNr, GetParam().LastErwartet);
     EXPECT_EQ(AktLast, &LastListe[GetParam().LastErwartet]);
-    EXPECT_EQ(Einstellungen[1], 0);
-    EXPECT_EQ(Einstellungen[2], 7);
-    EXPECT_EQ(Einstellungen[10], 1);
+    EXPECT_EQ(Einstellungen[EditorPos::RasterSichtbar], 0);
+    EXPECT_EQ(Einstellungen[EditorPos::RasterMinAbstand], 7);
+    EXPECT_EQ(Einstellungen[EditorPos::RasterFangen], 1);
     EXPECT_EQ(DehnungslinienAbstand, GetParam().Real[6]);
 }
 
@@ -273,7 +273,7 @@ TEST_F(EditorDateien, UebergebenFuelltDenParameterblock)
     EpsBetonDruck = -3.0;
     EpsStahlDruck = -4.0;
     EpsBetonZug = 50.0;
-    Einstellungen[10] = 0;
+    Einstellungen[EditorPos::RasterFangen] = 0;
     DateiParameterReal[15] = 9.0;
     UebergebeDateiDaten();
     EXPECT_EQ(DateiParameterInt[1], 1);

@@ -14,7 +14,7 @@ using namespace sektra2;
 
 namespace {
 
-// The 65 lines of a settings file with recognisable values.
+// The 65 lines of a settings file with recognisable values: setting k holds 100 + k.
 std::vector<std::string> Zeilen()
 {
     std::vector<std::string> z = {"/daten/a.qsk", "/daten/b.qsk", "", "/daten/d.qsk"};
@@ -35,7 +35,7 @@ protected:
     void Schreibe(const std::vector<std::string>& z) { testdatei::SchreibeText(Datei("Sektra2.INI"), Text(z)); }
     void Verstelle()
     {
-        Einstellungen[5] = 77;
+        Einstellungen[EditorPos::Punktnummern] = 77;
         Einstellungen[40] = 40;
         ZuletztGeoeffnet[1] = "/alt.qsk";
         EpsBetonDruck = -2.5;
@@ -51,7 +51,7 @@ TEST_F(Einstellungsdatei, EineGuteDateiWirdGelesen)
     EXPECT_EQ(ZuletztGeoeffnet[1], "/daten/a.qsk");
     EXPECT_EQ(ZuletztGeoeffnet[3], "");
     EXPECT_EQ(ZuletztGeoeffnet[4], "/daten/d.qsk");
-    EXPECT_EQ(Einstellungen[1], 101);
+    EXPECT_EQ(Einstellungen[EditorPos::RasterSichtbar], 101);
     EXPECT_EQ(Einstellungen[50], 150);
     EXPECT_EQ(DehnungslinienAbstand, 0.5);  // a decimal comma is read
     EXPECT_EQ(LoeschOptionen[1], 0);
@@ -67,8 +67,8 @@ TEST_F(Einstellungsdatei, EineGuteDateiWirdGelesen)
     EXPECT_EQ(BewehrungMax, 4.0);
     // then clamped: pick distance 109 → 50, picture 117/118 stay, font 119 → 100
     EXPECT_EQ(Fangradius, 50);
-    EXPECT_EQ(Einstellungen[19], 100);
-    EXPECT_EQ(Einstellungen[17], 117);
+    EXPECT_EQ(Einstellungen[EditorPos::Schriftgroesse], 100);
+    EXPECT_EQ(Einstellungen[EditorPos::BildBreite], 117);
 }
 
 struct Defekt {
@@ -90,9 +90,9 @@ TEST_P(DefekteEinstellungen, GebenStandardUndKeineLetztenDateien)
     EditorRueckrufe.ZeigeDateiMenue = [&](const DateiMenue& m) { menues.push_back(m); };
     LeseEinstellungen();
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(ZuletztGeoeffnet[static_cast<std::size_t>(i)], "");
-    EXPECT_EQ(Einstellungen[1], 1);
-    EXPECT_EQ(Einstellungen[5], 0);
-    EXPECT_EQ(Einstellungen[26], 1);
+    EXPECT_EQ(Einstellungen[EditorPos::RasterSichtbar], 1);
+    EXPECT_EQ(Einstellungen[EditorPos::Punktnummern], 0);
+    EXPECT_EQ(Einstellungen[EditorPos::Linienbreite6], 1);
     EXPECT_EQ(EpsBetonDruck, -3.5);
     EXPECT_EQ(BewehrungMax, 10.0);
     EXPECT_EQ(DehnungslinienAbstand, 1.0);
@@ -115,7 +115,7 @@ TEST_F(Einstellungsdatei, FehlendeDateiIstWirklichFehlend)
     // the table's first case writes an empty file; without any file the result is the same
     Verstelle();
     LeseEinstellungen();
-    EXPECT_EQ(Einstellungen[5], 0);
+    EXPECT_EQ(Einstellungen[EditorPos::Punktnummern], 0);
     EXPECT_EQ(ZuletztGeoeffnet[1], "");
 }
 
@@ -176,23 +176,23 @@ TEST_F(Einstellungsdatei, ZentrischeDehnungJenseitsDerBruchdehnung)
 
 TEST_F(Einstellungsdatei, PruefeEinstellungenBegrenzt)
 {
-    Einstellungen[9] = 3;
-    Einstellungen[17] = 10;
-    Einstellungen[18] = 200000;
-    Einstellungen[19] = 2;
+    Einstellungen[EditorPos::Fangradius] = 3;
+    Einstellungen[EditorPos::BildBreite] = 10;
+    Einstellungen[EditorPos::BildHoehe] = 200000;
+    Einstellungen[EditorPos::Schriftgroesse] = 2;
     PruefeEinstellungen();
     EXPECT_EQ(Fangradius, 10);
-    EXPECT_EQ(Einstellungen[17], 50);
-    EXPECT_EQ(Einstellungen[18], 100000);
-    EXPECT_EQ(Einstellungen[19], 6);
-    Einstellungen[9] = 60;
+    EXPECT_EQ(Einstellungen[EditorPos::BildBreite], 50);
+    EXPECT_EQ(Einstellungen[EditorPos::BildHoehe], 100000);
+    EXPECT_EQ(Einstellungen[EditorPos::Schriftgroesse], 6);
+    Einstellungen[EditorPos::Fangradius] = 60;
     PruefeEinstellungen();
     EXPECT_EQ(Fangradius, 50);
 }
 
 TEST_F(Einstellungsdatei, SchreibenUndWiederLesen)
 {
-    Einstellungen[33] = 1;
+    Einstellungen[EditorPos::Englisch] = 1;
     Einstellungen[45] = -7;
     Fangradius = 12;
     DehnungslinienAbstand = 0.25;
@@ -209,7 +209,7 @@ TEST_F(Einstellungsdatei, SchreibenUndWiederLesen)
     }();
     ASSERT_EQ(z.size(), 65u);
     EXPECT_EQ(z[0], "/x/erste.qsk");
-    EXPECT_EQ(z[12], "12");  // Einstellungen[9] from Fangradius
+    EXPECT_EQ(z[12], "12");  // the setting Fangradius from the global Fangradius
     EXPECT_EQ(z[54], "0.25");
     EXPECT_EQ(z[57], "2");
     EXPECT_EQ(z[58], "-3");
@@ -219,7 +219,7 @@ TEST_F(Einstellungsdatei, SchreibenUndWiederLesen)
     SetzeSektra2Zurueck();
     ProgrammPfad = ordner.Pfad();
     LeseEinstellungen();
-    EXPECT_EQ(Einstellungen[33], 1);
+    EXPECT_EQ(Einstellungen[EditorPos::Englisch], 1);
     EXPECT_EQ(Einstellungen[45], -7);
     EXPECT_EQ(Fangradius, 12);
     EXPECT_EQ(DehnungslinienAbstand, 0.25);
@@ -230,13 +230,13 @@ TEST_F(Einstellungsdatei, SchreibenUndWiederLesen)
 
 TEST_F(Einstellungsdatei, KurzOhneDateiSetztNurNettoflaeche)
 {
-    Einstellungen[20] = 0;
-    Einstellungen[19] = 2;   // out of range, stays: no clamps without a file
+    Einstellungen[EditorPos::NettoBetonflaeche] = 0;
+    Einstellungen[EditorPos::Schriftgroesse] = 2;   // out of range, stays: no clamps without a file
     EpsStahlZug = -1.0;
     ZuletztGeoeffnet[1] = "/a.qsk";
     LeseEinstellungenKurz();
-    EXPECT_EQ(Einstellungen[20], 1);
-    EXPECT_EQ(Einstellungen[19], 2);
+    EXPECT_EQ(Einstellungen[EditorPos::NettoBetonflaeche], 1);
+    EXPECT_EQ(Einstellungen[EditorPos::Schriftgroesse], 2);
     EXPECT_EQ(EpsStahlZug, -1.0);
     EXPECT_EQ(ZuletztGeoeffnet[1], "/a.qsk");
 }
@@ -244,14 +244,14 @@ TEST_F(Einstellungsdatei, KurzOhneDateiSetztNurNettoflaeche)
 TEST_F(Einstellungsdatei, KurzMitFehlerBehaeltWasGelesenWurde)
 {
     auto z = Zeilen();
-    z[29] = "abc";  // Einstellungen[26]
+    z[29] = "abc";  // Linienbreite6
     Schreibe(z);
-    Einstellungen[30] = 7;
+    Einstellungen[EditorPos::MaterialListe] = 7;
     EpsBetonDruck = -3.0;
     LeseEinstellungenKurz();
     EXPECT_EQ(ZuletztGeoeffnet[1], "");
-    EXPECT_EQ(Einstellungen[25], 125);  // read before the fault
-    EXPECT_EQ(Einstellungen[30], 7);    // not reached
+    EXPECT_EQ(Einstellungen[EditorPos::Linienbreite5], 125);  // read before the fault
+    EXPECT_EQ(Einstellungen[EditorPos::MaterialListe], 7);    // not reached
     EXPECT_EQ(EpsBetonDruck, -3.0);     // the limits are taken only from a whole file
 }
 
@@ -267,20 +267,20 @@ TEST_F(Einstellungsdatei, KurzRepariertDieGrenzenWieDerEditor)
     EXPECT_EQ(BewehrungMin, 0.1);
     EXPECT_EQ(BewehrungMax, 10.0);
     EXPECT_EQ(EpsBetonDruck, -3.0);
-    EXPECT_EQ(Einstellungen[26], 126);
+    EXPECT_EQ(Einstellungen[EditorPos::Linienbreite6], 126);
 }
 
 TEST_F(Einstellungsdatei, LoadIniShortLiestImProgrammordner)
 {
     platform::SetzeProgrammOrdner(ordner.Pfad());
     ProgrammPfad = "/anderswo/";
-    Einstellungen[20] = 0;
+    Einstellungen[EditorPos::NettoBetonflaeche] = 0;
     LoadIniShort();
     EXPECT_EQ(ProgrammPfad, ordner.Pfad());
-    EXPECT_EQ(Einstellungen[20], 1);
+    EXPECT_EQ(Einstellungen[EditorPos::NettoBetonflaeche], 1);
     Schreibe(Zeilen());
     LoadIniShort();
-    EXPECT_EQ(Einstellungen[20], 120);
+    EXPECT_EQ(Einstellungen[EditorPos::NettoBetonflaeche], 120);
     EXPECT_EQ(EpsBetonDruck, -3.0);
     platform::SetzeProgrammOrdner("");
 }

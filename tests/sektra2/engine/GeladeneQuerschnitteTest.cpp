@@ -95,7 +95,7 @@ TEST_F(GeladeneQuerschnitte, IdealerSchwerpunktMitStaeben)
     VerschobenesRechteck(q);
     const std::string pfad = SchreibeDatei("r.qsk", q);
     double zo = 0, zu = 0;
-    sektra2::Einstellungen[20] = 0;
+    sektra2::Einstellungen[sektra2::EditorPos::NettoBetonflaeche] = 0;
     ASSERT_EQ(Lade(pfad, 1, zo, zu), 0);
     // Gross section: 17000·0.24 at z = 2.3 and 200000·6e-4 at z = 2.05.
     const double a = 17000.0 * 0.24, s = 200000.0 * 6e-4;

@@ -65,7 +65,7 @@ TEST_F(IdealeWerteTest, ElastischeEbeneTraegtDieKraefteEinesLinearenQuerschnitts
     testquer::Punkt(EditorQuerschnitt, 0.02, 0.3, 1.0, 1);
     Vorbereiten();
     for (int netto : {1, 0}) {
-        Einstellungen[20] = netto;
+        Einstellungen[EditorPos::NettoBetonflaeche] = netto;
         ASSERT_TRUE(Berechne(-50.0, 20.0, -10.0));
         double N = 0.0, My = 0.0, Mz = 0.0;
         ResultantenAusDehnung(N, My, Mz, eps0, ky, kz, Stahl, AnzStahl);

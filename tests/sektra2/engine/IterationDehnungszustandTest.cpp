@@ -34,7 +34,7 @@ protected:
         Rechenwerte.N = N;
         Rechenwerte.My = My;
         Rechenwerte.Mz = Mz;
-        Einstellungen[28] = 1;
+        Einstellungen[EditorPos::IterationsProtokolle] = 1;
         senke.Leeren();
         const bool ok = IteriereDehnungszustand(Rechenwerte);
         protokoll = senke.Dokumente().empty() ? std::string() : senke.Dokumente().back().Text;
@@ -175,7 +175,7 @@ TEST_F(Dehnungszustand, ProtokollNurAufWunsch)
     for (int einstellung : {0, 2, 1, 3}) {
         Rechenwerte = {};
         Rechenwerte.My = 50.0;
-        Einstellungen[28] = einstellung;
+        Einstellungen[EditorPos::IterationsProtokolle] = einstellung;
         senke.Leeren();
         ASSERT_TRUE(IteriereDehnungszustand(Rechenwerte));
         EXPECT_EQ(senke.Dokumente().size(), einstellung % 2 == 1 ? 1u : 0u) << einstellung;

@@ -141,7 +141,7 @@ TEST_F(Sicherheit, ProtokollNurAufWunsch)
     ASSERT_TRUE(Rechne(0.0, 100.0, 0.0));
     EXPECT_TRUE(senke.Dokumente().empty());
 
-    Einstellungen[28] = 1;
+    Einstellungen[EditorPos::IterationsProtokolle] = 1;
     ASSERT_TRUE(Rechne(0.0, 100.0, 0.0));
     ASSERT_EQ(senke.Dokumente().size(), 1u);
     const auto& d = senke.Dokumente()[0];
@@ -158,10 +158,10 @@ TEST_F(Sicherheit, ProtokollNurAufWunsch)
     const std::string ende = "Sicherheitsfaktor = " + ZahlZuText10Exp(Sicherheitsfaktor) + "\r\n";
     EXPECT_EQ(d.Text.substr(d.Text.size() - ende.size()), ende);
 
-    Einstellungen[28] = 2;
+    Einstellungen[EditorPos::IterationsProtokolle] = 2;
     ASSERT_TRUE(Rechne(0.0, 100.0, 0.0));
     EXPECT_EQ(senke.Dokumente().size(), 1u);
-    Einstellungen[28] = 3;
+    Einstellungen[EditorPos::IterationsProtokolle] = 3;
     SpracheEnglisch = true;
     ASSERT_TRUE(Rechne(0.0, 100.0, 0.0));
     ASSERT_EQ(senke.Dokumente().size(), 2u);
@@ -217,7 +217,7 @@ TEST_F(OhneSteifigkeit, SingulaereMatrixMeldetSichUndGibtFalse)
     platform::DialogeUmleitung umleitung(dialoge);
     AufzeichnendeTextSenke senke;
     TextausgabeUmleitung textumleitung(senke);
-    Einstellungen[28] = 1;
+    Einstellungen[EditorPos::IterationsProtokolle] = 1;
     Sicherheitsfaktor = 7.0;
     Rechenwerte.My = 10.0;
     const double y0 = RPktF[0].yReal;

@@ -63,7 +63,7 @@ TMaterial Ec2() { return testmat::Vorbereitet(testmat::BetonEC2()); }
 TMaterial Typ8()
 {
     TMaterial m = testmat::BetonPR();
-    m.Typ = 8;
+    m.Typ = sektra2::Materialgesetz::Polynom;
     return testmat::Vorbereitet(m);
 }
 

@@ -28,7 +28,7 @@ TEST_F(Programmdaten, BibliothekLiestSichUndHatPositiveModuln)
         EXPECT_LE(m->Name.size(), 40u);
         if (m->Name == Trenner) {
             ++trenner;
-            EXPECT_EQ(m->Typ, 8);
+            EXPECT_EQ(m->Typ, Materialgesetz::Polynom);
             continue;
         }
         BereiteMaterialVor(*m, Dehnungsgrenzen{});

@@ -110,7 +110,7 @@ TEST_F(Bauer, PlattenbalkenSchwerpunkt)
 
 TEST_F(Bauer, PlattenbalkenIdealerSchwerpunkt)
 {
-    sektra2::Einstellungen[20] = 0;
+    sektra2::Einstellungen[sektra2::EditorPos::NettoBetonflaeche] = 0;
     const int i = sektra2::CreatePBQuerschnitt(1.0, 0.2, 0.3, 0.5, 0.05, 0.05, 10.0, 0.0, 0.0,
                                                testmat::Linear(10000.0), testmat::Linear(200000.0), "", -3.5, -2.0,
                                                25.0, -5.0, 100.0, 0, 1, 0, 0, 0, 0, &zo, &zu);

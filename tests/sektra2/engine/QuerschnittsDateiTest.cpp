@@ -68,15 +68,15 @@ TEST(QuerschnittsDateiFormat, SatzGroessen)
         return s.Groesse();
     };
     TMaterial typ8;
-    typ8.Typ = 8;
+    typ8.Typ = Materialgesetz::Polynom;
     EXPECT_EQ(groesse([&](auto& s) { Schreibe(s, typ8); }), 41u + 1 + 1 + 4 + 80);
     TMaterial typ4;
-    typ4.Typ = 4;
+    typ4.Typ = Materialgesetz::Tabelle;
     EXPECT_EQ(groesse([&](auto& s) { Schreibe(s, typ4); }), 47u + 8 + 80);
     typ4.pAnz = 2;
     EXPECT_EQ(groesse([&](auto& s) { Schreibe(s, typ4); }), 47u + 8 + 32 + 80);
     TMaterial typ2;
-    typ2.Typ = 2;
+    typ2.Typ = Materialgesetz::ParabelRechteck;
     EXPECT_EQ(groesse([&](auto& s) { Schreibe(s, typ2); }), 47u + 160 + 80);
     TGruppe g;
     g.NrPkt[0] = 3;
@@ -91,7 +91,7 @@ TEST(QuerschnittsDateiFormat, SatzGroessen)
 TEST(QuerschnittsDateiFormat, FuellbyteIstDasNiedrigsteByteDesModuls)
 {
     TMaterial m;
-    m.Typ = 1;
+    m.Typ = Materialgesetz::Linear;
     m.EModul = 1.0 / 3.0;
     platform::SchreiberLE s;
     Schreibe(s, m);

@@ -74,13 +74,13 @@ TEST_F(Geometrie, SchwerpunktMitStaebenUndNettoflaeche)
 
     double y = 0.0;
     double z = 0.0;
-    sektra2::Einstellungen[20] = 0;
+    sektra2::Einstellungen[sektra2::EditorPos::NettoBetonflaeche] = 0;
     sektra2::SchwerpunktRechnung(y, z, 2);
     const double brutto = 0.1 * 30000.0 + 0.001 * 200000.0;
     EXPECT_NEAR(y, 0.1, 1e-14);
     EXPECT_NEAR(z, (0.1 * 30000.0 * 0.25 + 0.001 * 200000.0 * 0.45) / brutto, 1e-14);
 
-    sektra2::Einstellungen[20] = 1;
+    sektra2::Einstellungen[sektra2::EditorPos::NettoBetonflaeche] = 1;
     sektra2::SchwerpunktRechnung(y, z, 2);
     const double netto = 0.1 * 30000.0 + 0.001 * 170000.0;
     EXPECT_NEAR(z, (0.1 * 30000.0 * 0.25 + 0.001 * 170000.0 * 0.45) / netto, 1e-14);

@@ -135,7 +135,7 @@ TEST_F(Resultanten, NettoflaecheZiehtBetonspannungMalStabflaecheAb)
     Vorbereiten();
     ASSERT_EQ(StabPolygon.size(), static_cast<std::size_t>(RPktF.Count()));
     const Kraefte netto = Werte(-1.0, 0.0, 0.0, Stahl, AnzStahl);
-    Einstellungen[20] = 0;
+    Einstellungen[EditorPos::NettoBetonflaeche] = 0;
     const Kraefte brutto = Werte(-1.0, 0.0, 0.0, Stahl, AnzStahl);
     // σc(−1) = −17000·(1 − (1 − 1/2)²) = −12750 kN/m² behind 4 bars of π cm² each.
     const double As = 4.0 * iterquer::FlaecheD20() / 10000.0;
@@ -190,7 +190,7 @@ TEST_F(Resultanten, VordehnungDerGruppeWirkt)
     testquer::Punkt(EditorQuerschnitt, 0.0, 0.05, 1.0, 1);
     BewGrListe[1].Eps0 = 2.0;
     Vorbereiten();
-    Einstellungen[20] = 0;
+    Einstellungen[EditorPos::NettoBetonflaeche] = 0;
     const Kraefte k = Werte(0.0, 0.0, 0.0, Stahl, AnzStahl);
     EXPECT_NEAR(k.N, 200000.0 * 2.0 * 1.0 / 10000.0, 1e-9);
     EXPECT_NEAR(k.My, k.N * 0.05, 1e-12);

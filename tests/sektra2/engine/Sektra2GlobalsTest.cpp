@@ -43,7 +43,7 @@ TEST(Sektra2Zustand, StandardwerteBeimLaden) { PruefeStandardwerte(); }
 TEST(Sektra2Zustand, ZuruecksetzenStelltLadezustandHer)
 {
     sektra2::EpsBetonDruck = -3.0;
-    sektra2::Einstellungen[20] = 0;
+    sektra2::Einstellungen[sektra2::EditorPos::NettoBetonflaeche] = 0;
     sektra2::MaxIterationen = 300;
     sektra2::ZugAbminderung = 0.4;
     sektra2::SpracheEnglisch = true;
@@ -59,11 +59,11 @@ TEST(Sektra2Zustand, ZuruecksetzenStelltLadezustandHer)
 TEST(Sektra2Zustand, StandardEinstellungenLassenHintereEinstellungen)
 {
     sektra2::Einstellungen[40] = 5;
-    sektra2::Einstellungen[9] = 30;
+    sektra2::Einstellungen[sektra2::EditorPos::Fangradius] = 30;
     sektra2::EpsStahlZug = 10.0;
     sektra2::StandardEinstellungen();
     EXPECT_EQ(sektra2::Einstellungen[40], 5);
-    EXPECT_EQ(sektra2::Einstellungen[9], 10);
+    EXPECT_EQ(sektra2::Einstellungen[sektra2::EditorPos::Fangradius], 10);
     EXPECT_EQ(sektra2::Fangradius, 10);
     EXPECT_EQ(sektra2::EpsStahlZug, 25.0);
     sektra2::SetzeSektra2Zurueck();

@@ -52,7 +52,7 @@ void OhneModul(QuerschnittsListen& q)
 {
     Beton(q);
     sektra2::TMaterial leer = testmat::BetonPR();
-    leer.Typ = 8;
+    leer.Typ = sektra2::Materialgesetz::Polynom;
     testquer::Material(q, leer);  // EModul stays 0
     testquer::Rechteck(q, 1, 0.0, 0.0, 0.4, 0.6);
 }

@@ -14,7 +14,7 @@ inline sektra2::Dehnungsgrenzen Grenzen() { return {-3.5, 2.0, -5.0, 25.0}; }
 inline sektra2::TMaterial Linear(double e = 30000.0)
 {
     sektra2::TMaterial m;
-    m.Typ = 1;
+    m.Typ = sektra2::Materialgesetz::Linear;
     m.EModul = e;
     return m;
 }
@@ -25,7 +25,7 @@ inline sektra2::TMaterial Parabel(bool beton, double f, double e2, double n, dou
                                   double etEnd = 0.0)
 {
     sektra2::TMaterial m;
-    m.Typ = 2;
+    m.Typ = sektra2::Materialgesetz::ParabelRechteck;
     m.Beton = beton;
     m.PRL[1] = f;
     m.PRL[2] = e2;
@@ -56,7 +56,7 @@ inline sektra2::TMaterial StahlPR()
 inline sektra2::TMaterial BetonEC2(double k = 0.0)
 {
     sektra2::TMaterial m;
-    m.Typ = 16;
+    m.Typ = sektra2::Materialgesetz::BetonEC2;
     m.Beton = true;
     m.PEC2[1] = -38000.0;
     m.PEC2[2] = -2.3;
@@ -72,7 +72,7 @@ inline sektra2::TMaterial Tabelle(std::initializer_list<std::pair<double, double
                                   bool beton = false)
 {
     sektra2::TMaterial m;
-    m.Typ = 4;
+    m.Typ = sektra2::Materialgesetz::Tabelle;
     m.Beton = beton;
     m.Spline = spline ? 1 : 0;
     std::size_t i = 0;
