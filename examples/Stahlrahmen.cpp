@@ -106,11 +106,11 @@ void BaueStahlrahmen()
     wind.Lastverlauf = 0;
 
     // Loads in global y act downwards when positive, in global x to the left.
-    Linienlast(riegel, 1, 4, 12.0, "Dach");
-    Linienlast(stuetzeLinks, 2, 3, -2.5, "Winddruck");
+    Linienlast(riegel, 1, Lastart::LinienlastGlobalY, 12.0, "Dach");
+    Linienlast(stuetzeLinks, 2, Lastart::LinienlastGlobalX, -2.5, "Winddruck");
     TKnotenlast& sog = KnotenlastListe.Add();
     sog.Lastfall = 2;
-    sog.Typ = 1;
+    sog.Typ = KnotenlastArt::KraftX;
     sog.KnNr = 1;
     sog.Wert1 = -8.0;
     sog.Kommentar = "Wind Riegel";

@@ -40,7 +40,7 @@ struct Bibliothekszustand {
 void DreiRechteckForm(const TQuerschnitt& q1, const TQuerschnitt& q2, double t, double& A, double& zs, double& h)
 {
     const double b1 = Ev(q1, q2, 16, t), h1 = Ev(q1, q2, 17, t), b2 = Ev(q1, q2, 18, t), h2 = Ev(q1, q2, 19, t);
-    const bool typ1 = q1.Typ == 1;
+    const bool typ1 = q1.Typ == QSTyp::Linear;
     const double b3 = typ1 ? Ev(q1, q2, 21, t) : 0.0, h3 = typ1 ? Ev(q1, q2, 22, t) : 0.0;
     A = b1 * h1 + b2 * h2 + b3 * h3;
     zs = (b1 * h1 * h1 / 2 + b2 * h2 * (h1 + h2 / 2) + (h1 + h2 + h3 / 2) * b3 * h3) / A;

@@ -11,7 +11,7 @@ namespace rahmex {
 // edge stresses and reinforcement. The arrays grow with the points written.
 class Stabergebnispunkte : public ErgebnisSchreiber {
 public:
-    // modus: stresses of reinforced-concrete sections (IntEinstellungen[107]).
+    // modus: stresses of reinforced-concrete sections (setting SpannungenVerschmiert).
     Stabergebnispunkte(TErgVektor& e, int modus) : E_(e), modus_(modus) {}
     void ErgebnisPunkt(Stabelement& el, int n) override;
 

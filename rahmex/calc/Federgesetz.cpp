@@ -12,7 +12,7 @@ double FederKraft(const platform::Sammlung<TFeder>& federn, int federNr, double 
     if (!federn.Gueltig(federNr))
         throw std::out_of_range("Federgesetz " + std::to_string(federNr + 1) + " existiert nicht");
     const TFeder& f = federn[federNr];
-    if (f.Typ == 0) return weg < 0 ? weg * f.FederD : weg * f.FederZ;
+    if (f.Typ == FederTyp::Linear) return weg < 0 ? weg * f.FederD : weg * f.FederZ;
 
     const int anzahl = f.AnzWerte < MaxFederWerte ? f.AnzWerte : MaxFederWerte;
     int b = 1;

@@ -100,10 +100,11 @@ bool AssembleSystem(Gesamtsystem& g, int iteration, int lastschritt, Rechenmodel
 
     for (const auto& zeiger : m.Knotenlasten) {
         const TKnotenlast& l = *zeiger;
-        if (l.Typ < KnotenlastArt::KraftX || l.Typ > KnotenlastArt::Moment || !m.Knoten.Gueltig(l.KnNr)) continue;
+        if (!IstKnotenkraft(l.Typ) || !m.Knoten.Gueltig(l.KnNr)) continue;
         const TLastfall* lf = m.Lastfaelle.Zeiger(l.Lastfall);
         if (lf == nullptr || !ImLaufAktiv(*lf)) continue;
-        g.R[static_cast<std::size_t>(3 * l.KnNr + l.Typ - 1)] -= l.Wert1 * lf->AktLastfaktor * lf->RFaktor;
+        const int freiheit = 3 * l.KnNr + l.Typ - KnotenlastArt::KraftX;
+        g.R[static_cast<std::size_t>(freiheit)] -= l.Wert1 * lf->AktLastfaktor * lf->RFaktor;
     }
 
     Vorgabewege(g, iteration == 1 && lastschritt == 1, m);
@@ -178,12 +179,12 @@ void ApplySupportWidthLoads(platform::Sammlung<TStab>& staebe, const platform::S
             const double ra = Stuetzkraft(A.yS, A.wY, A.wY2), re = Stuetzkraft(E.yS, E.wY, E.wY2);
             for (auto& l : s.Last2F) {
                 switch (l->Typ) {
-                case 41: l->Wert1 = ra / A.ABreiteY * 2.0 / A.AnzStY; break;
-                case 42: l->Wert1 = -ra / A.ABreiteY * 2.0 / A.AnzStY; break;
-                case 45: l->Wert2 = -ra / A.AnzStY; break;
-                case 51: l->Wert1 = re / E.ABreiteY * 2.0 / E.AnzStY; break;
-                case 52: l->Wert1 = -re / E.ABreiteY * 2.0 / E.AnzStY; break;
-                case 55: l->Wert2 = -re / E.AnzStY; break;
+                case LastelementArt::BreiteAnfangH1: l->Wert1 = ra / A.ABreiteY * 2.0 / A.AnzStY; break;
+                case LastelementArt::BreiteAnfangH2: l->Wert1 = -ra / A.ABreiteY * 2.0 / A.AnzStY; break;
+                case LastelementArt::BreiteAnfangKraft: l->Wert2 = -ra / A.AnzStY; break;
+                case LastelementArt::BreiteEndeH1: l->Wert1 = re / E.ABreiteY * 2.0 / E.AnzStY; break;
+                case LastelementArt::BreiteEndeH2: l->Wert1 = -re / E.ABreiteY * 2.0 / E.AnzStY; break;
+                case LastelementArt::BreiteEndeKraft: l->Wert2 = -re / E.AnzStY; break;
                 default: break;
                 }
             }
@@ -191,12 +192,12 @@ void ApplySupportWidthLoads(platform::Sammlung<TStab>& staebe, const platform::S
             const double ra = Stuetzkraft(A.xS, A.wX, A.wX2), re = Stuetzkraft(E.xS, E.wX, E.wX2);
             for (auto& l : s.Last2F) {
                 switch (l->Typ) {
-                case 43: l->Wert1 = ra / A.ABreiteX * 2.0 / A.AnzStX; break;
-                case 44: l->Wert1 = -ra / A.ABreiteX * 2.0 / A.AnzStX; break;
-                case 45: l->Wert1 = -ra / A.AnzStX; break;
-                case 53: l->Wert1 = re / E.ABreiteX * 2.0 / E.AnzStX; break;
-                case 54: l->Wert1 = -re / E.ABreiteX * 2.0 / E.AnzStX; break;
-                case 55: l->Wert1 = -re / E.AnzStX; break;
+                case LastelementArt::BreiteAnfangV1: l->Wert1 = ra / A.ABreiteX * 2.0 / A.AnzStX; break;
+                case LastelementArt::BreiteAnfangV2: l->Wert1 = -ra / A.ABreiteX * 2.0 / A.AnzStX; break;
+                case LastelementArt::BreiteAnfangKraft: l->Wert1 = -ra / A.AnzStX; break;
+                case LastelementArt::BreiteEndeV1: l->Wert1 = re / E.ABreiteX * 2.0 / E.AnzStX; break;
+                case LastelementArt::BreiteEndeV2: l->Wert1 = -re / E.ABreiteX * 2.0 / E.AnzStX; break;
+                case LastelementArt::BreiteEndeKraft: l->Wert1 = -re / E.AnzStX; break;
                 default: break;
                 }
             }

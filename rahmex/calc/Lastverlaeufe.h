@@ -7,17 +7,6 @@
 
 namespace rahmex {
 
-// Shapes of a load history (TLastverlauf::LastschrittTyp).
-namespace Verlaufsform {
-inline constexpr int Linear = 1;
-inline constexpr int Quadratisch = 2;
-inline constexpr int UmgedrehteParabel = 3;
-inline constexpr int UmgedrehteKubischeParabel = 4;
-inline constexpr int Schrittweise = 5;
-inline constexpr int Benutzerdefiniert = 6;
-inline constexpr int Sinus = 7;
-} // namespace Verlaufsform
-
 // Factors of one load step: load case 0 and the histories of shrinkage, prestress and creep.
 struct Schrittfaktoren {
     double Lastfaktor = 1.0;

@@ -6,7 +6,7 @@ namespace rahmex {
 
 int AktiveVorgabe(const TKnotenlast& k, const platform::Sammlung<TLastfall>& lastfaelle)
 {
-    if (k.Typ < KnotenlastArt::VerschiebungX || k.Typ > KnotenlastArt::Verdrehung) return -1;
+    if (!IstKnotenverschiebung(k.Typ)) return -1;
     const TLastfall* lf = lastfaelle.Zeiger(k.Lastfall);
     if (lf == nullptr || !ImLaufAktiv(*lf) || lf->RFaktor == 0.0) return -1;
     return k.Typ - KnotenlastArt::VerschiebungX;

@@ -136,15 +136,16 @@ bool Stabelement::BildeLastelemente()
             }
             DreheVektor(q0x, q0z, phi);
             DreheVektor(q1x, q1z, phi);
-            NeuesElement(s, 1, lfNr, q0x, q1x, xa);
-            NeuesElement(s, 2, lfNr, q0z, q1z, xa);
-            NeuesElement(s, 1, lfNr, -(q1x * L + q0x), -q1x, xe);
-            NeuesElement(s, 2, lfNr, -(q1z * L + q0z), -q1z, xe);
+            NeuesElement(s, LastelementArt::LinienlastX, lfNr, q0x, q1x, xa);
+            NeuesElement(s, LastelementArt::LinienlastZ, lfNr, q0z, q1z, xa);
+            NeuesElement(s, LastelementArt::LinienlastX, lfNr, -(q1x * L + q0x), -q1x, xe);
+            NeuesElement(s, LastelementArt::LinienlastZ, lfNr, -(q1z * L + q0z), -q1z, xe);
             break;
         }
         case Lastart::LinienlastGlobalX:
         case Lastart::LinienlastGlobalY: {
-            const int typ = B.Typ == Lastart::LinienlastGlobalX ? 1 : 2;
+            const int typ =
+                B.Typ == Lastart::LinienlastGlobalX ? LastelementArt::LinienlastX : LastelementArt::LinienlastZ;
             NeuesElement(s, typ, lfNr, W1 * RF, W2 * RF, xa);
             NeuesElement(s, typ, lfNr, -(W1 * RF + W2 * RF * L), -W2 * RF, xe);
             break;
@@ -153,7 +154,7 @@ bool Stabelement::BildeLastelemente()
         case Lastart::LinienlastProjektionY: {
             const bool x = B.Typ == Lastart::LinienlastProjektionX;
             const double sp = x ? std::abs(std::sin(phi)) : std::abs(std::cos(phi));
-            const int typ = x ? 1 : 2;
+            const int typ = x ? LastelementArt::LinienlastX : LastelementArt::LinienlastZ;
             NeuesElement(s, typ, lfNr, W1 * sp * RF, W2 * sp * sp * RF, xa);
             NeuesElement(s, typ, lfNr, -(W1 * RF + W2 * RF * L * sp) * sp, -W2 * sp * sp * RF, xe);
             break;
@@ -162,39 +163,39 @@ bool Stabelement::BildeLastelemente()
         case Lastart::EinzelkraftLokalY: {
             double fx = W1 * RF, fz = -W2 * RF;
             DreheVektor(fx, fz, phi);
-            NeuesElement(s, 11, lfNr, fx, fz, xa);
+            NeuesElement(s, LastelementArt::Einzelkraft, lfNr, fx, fz, xa);
             break;
         }
         case Lastart::EinzelkraftGlobalX:
         case Lastart::EinzelkraftGlobalY:
-            NeuesElement(s, 11, lfNr, W1 * RF, W2 * RF, xa);
+            NeuesElement(s, LastelementArt::Einzelkraft, lfNr, W1 * RF, W2 * RF, xa);
             break;
         case Lastart::EinzelkraftLokalSchraeg:
         case Lastart::EinzelkraftGlobalSchraeg: {
             double fx = W1 * RF, fz = 0.0;
             DreheVektor(fx, fz, W2 * std::numbers::pi / 180.0 + (B.Typ == Lastart::EinzelkraftLokalSchraeg ? phi : 0.0));
-            NeuesElement(s, 11, lfNr, fx, fz, xa);
+            NeuesElement(s, LastelementArt::Einzelkraft, lfNr, fx, fz, xa);
             break;
         }
         case Lastart::Moment:
-            NeuesElement(s, 21, lfNr, W1 * RF, 0.0, xa);
+            NeuesElement(s, LastelementArt::Moment, lfNr, W1 * RF, 0.0, xa);
             break;
         case Lastart::Verdrehung:
-            NeuesElement(s, 23, lfNr, -W1 * RF / 1000.0, 0.0, xa);
+            NeuesElement(s, LastelementArt::Knick, lfNr, -W1 * RF / 1000.0, 0.0, xa);
             break;
-        case 27:
-            NeuesElement(s, 22, lfNr, W1, 0.0, xa);
+        case Lastart::DrehfederDirekt:
+            NeuesElement(s, LastelementArt::Drehfeder, lfNr, W1, 0.0, xa);
             break;
         case Lastart::Vordehnung:
-            NeuesElement(s, 31, lfNr, W1 / 1000.0 * RF, W2 / 1000.0 * RF, xa);
-            NeuesElement(s, 31, lfNr, -W1 / 1000.0 * RF, -W2 / 1000.0 * RF, xe);
+            NeuesElement(s, LastelementArt::Vordehnung, lfNr, W1 / 1000.0 * RF, W2 / 1000.0 * RF, xa);
+            NeuesElement(s, LastelementArt::Vordehnung, lfNr, -W1 / 1000.0 * RF, -W2 / 1000.0 * RF, xe);
             break;
         case Lastart::Wegfeder:
-            NeuesElement(s, 12, 0, W1, W2 * std::numbers::pi / 180.0, xa);
+            NeuesElement(s, LastelementArt::Wegfeder, 0, W1, W2 * std::numbers::pi / 180.0, xa);
             s.Gefedert = true;
             break;
         case Lastart::Drehfeder:
-            NeuesElement(s, 22, 0, W1, 0.0, xa);
+            NeuesElement(s, LastelementArt::Drehfeder, 0, W1, 0.0, xa);
             s.Gefedert = true;
             break;
         case Lastart::Bettung:
@@ -245,38 +246,38 @@ bool Stabelement::Auflagerbreiten()
     TKnoten& A = u_.Knoten[s.KnA];
     bool angewandt = false;
     if (horizontal && A.ABreiteY > 0) {
-        NeuesElement(s, 41, 0, 0, 0, 0.0);
-        NeuesElement(s, 42, 0, 0, 0, std::min(A.ABreiteY / 2.0, s.LGes));
+        NeuesElement(s, LastelementArt::BreiteAnfangH1, 0, 0, 0, 0.0);
+        NeuesElement(s, LastelementArt::BreiteAnfangH2, 0, 0, 0, std::min(A.ABreiteY / 2.0, s.LGes));
         ++A.AnzStY;
         if (A.ABreiteY / 2.0 > s.LGes + 1e-4) fehler(s.KnA);
         angewandt = true;
     }
     if (vertikal && A.ABreiteX > 0) {
-        NeuesElement(s, 43, 0, 0, 0, 0.0);
-        NeuesElement(s, 44, 0, 0, 0, std::min(A.ABreiteX / 2.0, s.LGes));
+        NeuesElement(s, LastelementArt::BreiteAnfangV1, 0, 0, 0, 0.0);
+        NeuesElement(s, LastelementArt::BreiteAnfangV2, 0, 0, 0, std::min(A.ABreiteX / 2.0, s.LGes));
         ++A.AnzStX;
         if (A.ABreiteX / 2.0 > s.LGes + 1e-4) fehler(s.KnA);
         angewandt = true;
     }
-    if (angewandt) NeuesElement(s, 45, 0, 0, 0, 0.0);
+    if (angewandt) NeuesElement(s, LastelementArt::BreiteAnfangKraft, 0, 0, 0, 0.0);
 
     TKnoten& E = u_.Knoten[s.KnE];
     angewandt = false;
     if (horizontal && E.ABreiteY > 0) {
-        NeuesElement(s, 51, 0, 0, 0, std::max(s.LGes - E.ABreiteY / 2.0, 0.0));
-        NeuesElement(s, 52, 0, 0, 0, s.LGes);
+        NeuesElement(s, LastelementArt::BreiteEndeH1, 0, 0, 0, std::max(s.LGes - E.ABreiteY / 2.0, 0.0));
+        NeuesElement(s, LastelementArt::BreiteEndeH2, 0, 0, 0, s.LGes);
         ++E.AnzStY;
         if (s.LGes - E.ABreiteY / 2.0 < -1e-4) fehler(s.KnE);
         angewandt = true;
     }
     if (vertikal && E.ABreiteX > 0) {
-        NeuesElement(s, 53, 0, 0, 0, std::max(s.LGes - E.ABreiteX / 2.0, 0.0));
-        NeuesElement(s, 54, 0, 0, 0, s.LGes);
+        NeuesElement(s, LastelementArt::BreiteEndeV1, 0, 0, 0, std::max(s.LGes - E.ABreiteX / 2.0, 0.0));
+        NeuesElement(s, LastelementArt::BreiteEndeV2, 0, 0, 0, s.LGes);
         ++E.AnzStX;
         if (s.LGes - E.ABreiteX / 2.0 < -1e-4) fehler(s.KnE);
         angewandt = true;
     }
-    if (angewandt) NeuesElement(s, 55, 0, 0, 0, s.LGes);
+    if (angewandt) NeuesElement(s, LastelementArt::BreiteEndeKraft, 0, 0, 0, s.LGes);
     return ok;
 }
 

@@ -21,9 +21,9 @@ void Stabelement::GetLokaleSteifigkeitsmatrix(TMatrix6x6& M, TVektor6& F)
     s.phiA[2] = s.phiA[1] + A.phiR;
     s.phiE[2] = s.phiE[1] + E.phiR;
 
-    Stabteilung* teilung = s.StabTyp == 0 ? Teilung() : nullptr;
+    Stabteilung* teilung = s.StabTyp == StabArt::Normal ? Teilung() : nullptr;
     if (teilung != nullptr) SolveGeteilt(*teilung);
-    else if (s.StabTyp == 0) Solve();
+    else if (s.StabTyp == StabArt::Normal) Solve();
     else SolveZugDruck();
 
     F[1] = s.WertA[2] + korrA_[0];

@@ -147,7 +147,7 @@ void Stabelement::Ergebnispunkt(ErgebnisSchreiber* erg, bool schreiben)
 void Stabelement::Lastelement(TBelastungR& L)
 {
     TStab& s = s_;
-    const double f = (L.Typ > 40 && L.Typ < 60) ? 1.0 : u_.Lastfaelle[L.Lastfall].AktLastfaktor;
+    const double f = IstAuflagerbreite(L.Typ) ? 1.0 : u_.Lastfaelle[L.Lastfall].AktLastfaktor;
     auto linienlast = [&](double ax, double az, double gx, double gz) {
         // (ax, az) and its gradient (gx, gz) globally, into each state's axis frame
         double a = ax, b = az, c = gx, d = gz;
@@ -188,27 +188,27 @@ void Stabelement::Lastelement(TBelastungR& L)
     };
 
     switch (L.Typ) {
-    case 1:
-    case 43:
-    case 44:
-    case 53:
-    case 54:
+    case LastelementArt::LinienlastX:
+    case LastelementArt::BreiteAnfangV1:
+    case LastelementArt::BreiteAnfangV2:
+    case LastelementArt::BreiteEndeV1:
+    case LastelementArt::BreiteEndeV2:
         linienlast(L.Wert1 * f, 0.0, L.Wert2 * f, 0.0);
         break;
-    case 2:
-    case 41:
-    case 42:
-    case 51:
-    case 52:
+    case LastelementArt::LinienlastZ:
+    case LastelementArt::BreiteAnfangH1:
+    case LastelementArt::BreiteAnfangH2:
+    case LastelementArt::BreiteEndeH1:
+    case LastelementArt::BreiteEndeH2:
         linienlast(0.0, L.Wert1 * f, 0.0, L.Wert2 * f);
         break;
-    case 11:
-    case 45:
-    case 55:
+    case LastelementArt::Einzelkraft:
+    case LastelementArt::BreiteAnfangKraft:
+    case LastelementArt::BreiteEndeKraft:
         kraft(L.Wert1 * f, L.Wert2 * f, -s.GLphi, s.Nx, s.Qz);
         for (int i = 1; i <= s.AnzEinsZustaende; ++i) kraft(L.Wert1 * f, L.Wert2 * f, -s.GLphi1[i], s.Nx1[i], s.Qz1[i]);
         break;
-    case 12: {
+    case LastelementArt::Wegfeder: {
         double dx, dz;
         Knotenversatz(dx, dz);
         const int gesetz = Runde(L.Wert1);
@@ -224,11 +224,11 @@ void Stabelement::Lastelement(TBelastungR& L)
             kraft(0.0, federkraft(s.GLx1[i], s.GLz1[i]), L.Wert2 - s.GLphi1[i], s.Nx1[i], s.Qz1[i]);
         break;
     }
-    case 21:
+    case LastelementArt::Moment:
         s.My += L.Wert1 * f;
         for (int i = 1; i <= s.AnzEinsZustaende; ++i) s.My1[i] += L.Wert1 * f;
         break;
-    case 22: {
+    case LastelementArt::Drehfeder: {
         const int gesetz = Runde(L.Wert1);
         const double erg = FederKraft(u_.Federn, gesetz, s.phiA[1] - s.GLphi);
         L.Erg = erg;
@@ -236,10 +236,10 @@ void Stabelement::Lastelement(TBelastungR& L)
         for (int i = 1; i <= s.AnzEinsZustaende; ++i) s.My1[i] -= FederKraft(u_.Federn, gesetz, s.phiA[1] - s.GLphi1[i]);
         break;
     }
-    case 23:
+    case LastelementArt::Knick:
         drehung(L.Wert1 * f);
         break;
-    case 31:
+    case LastelementArt::Vordehnung:
         s.veps0 -= L.Wert1 * f;
         s.vk += L.Wert2 * f;
         break;
@@ -263,7 +263,7 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
     s.xx = s.nn = s.nS = s.ff = s.fS = s.k0 = s.vk = s.eps0 = s.veps0 = 0.0;
     s.Ebene_eps0 = s.Ebene_kz = s.deps_dM = s.dkz_dN = s.WBettung0 = s.WBettung1 = 0.0;
     s.FalscheBiegesteifigkeit = false;
-    if (q.Typ > 1) {
+    if (q.Typ > QSTyp::Linear) {
         w_.nrA = u_.Querschnitte[s.QNrA].Sektra2Nr;
         w_.nrE = u_.Querschnitte[s.QNrE].Sektra2Nr;
     }

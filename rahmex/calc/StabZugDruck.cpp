@@ -33,7 +33,7 @@ void Stabelement::SolveZugDruck()
         eps -= lf->AktLastfaktor * lf->RFaktor * b->Wert1 / 1000.0;
     }
 
-    if ((eps > 1e-8 && s.StabTyp == 2) || (eps < -1e-8 && s.StabTyp == 1)) {
+    if ((eps > 1e-8 && s.StabTyp == StabArt::NurDruck) || (eps < -1e-8 && s.StabTyp == StabArt::NurZug)) {
         s.Nx = 0.0;
         s.Qz = 0.0;
         return;

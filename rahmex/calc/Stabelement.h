@@ -5,6 +5,7 @@
 #include "rahmex/calc/QuerschnittsBibliothek.h"
 #include "rahmex/calc/StabUmgebung.h"
 #include "rahmex/model/Ergebnisse.h"
+#include "rahmex/model/TQuerschnitt.h"
 #include "rahmex/model/TStab.h"
 
 // Sign conventions of the bar element (m, kN, kNm, rad):
@@ -168,11 +169,6 @@ private:
     bool geteilt_ = false;
     TVektor6 teilF_{};
 };
-
-// Section types whose stiffness comes from the cross-section library.
-inline bool IstBibliotheksTyp(int typ) { return typ == 2 || typ == 3 || typ == 5 || typ == 6; }
-// Linear elastic section types.
-inline bool IstLinearTyp(int typ) { return typ == 1 || typ == 4; }
 
 // Solves the 3 × 3 system by elimination without row exchange (rows are added to repair a
 // zero pivot); false when a pivot stays zero or the result is not finite.

@@ -159,7 +159,7 @@ void LoeseAlleStaebe(Rechenmodell& m, StabUmgebung& u, Laufanzeige* anzeige)
         TStab& s = m.Staebe[i];
         const TQuerschnitt& SA = m.Querschnitte[s.QNrA];
         const TQuerschnitt& SE = m.Querschnitte[s.QNrE];
-        if (s.StabTyp == 0 && s.LoesungNichtKonvergiert) Liste(nichtKonvergiert, i);
+        if (s.StabTyp == StabArt::Normal && s.LoesungNichtKonvergiert) Liste(nichtKonvergiert, i);
         s.FalscheBiegesteifigkeit = false;
         s.StabNichtKonvergiert = false;
         TErgVektor& E = m.ErgVektoren.Add();
@@ -173,7 +173,7 @@ void LoeseAlleStaebe(Rechenmodell& m, StabUmgebung& u, Laufanzeige* anzeige)
             else if (SA.Typ == QSTyp::Bemessung)
                 bib->ArbeitsquerschnittSetzen(SA.Sektra2Nr, 1, 1, 1);
         }
-        if (s.StabTyp == 0) {
+        if (s.StabTyp == StabArt::Normal) {
             Stabelement el(s, i, u);
             s.Nichtlinear = true;
             s.GetErgebnis = true;

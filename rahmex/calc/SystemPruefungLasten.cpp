@@ -59,7 +59,7 @@ Pruefstatus PruefeFachwerkstaebe()
     std::vector<int> belastet, gevoutet, nichtlinear;
     for (int i = 0; i < StabListe.Count(); ++i) {
         const TStab& s = StabListe[i];
-        if (s.StabTyp <= 0) continue;
+        if (s.StabTyp <= StabArt::Normal) continue;
         for (const auto& b : s.Last1F)
             if (!IstVordehnungGanzerStab(*b)) {
                 belastet.push_back(i);

@@ -16,12 +16,12 @@ bool Gleich(const TBelastung& a, const TBelastung& b)
 std::string Stablast(const TBelastung& b)
 {
     std::string t;
-    if (b.Typ < 40) t = SprachText("   Lastfall ", "   Loadcase ") + std::to_string(b.Lastfall) + "   ";
+    if (IstLast(b.Typ)) t = SprachText("   Lastfall ", "   Loadcase ") + std::to_string(b.Lastfall) + "   ";
     const std::string bei = SprachText(" bei x = ", " at x = ");
-    if (b.Typ >= 1 && b.Typ <= 6) {
+    if (IstLinienlast(b.Typ)) {
         t += SprachText("Linienlast f = ", "line load  f = ") + Zahl(4, b.Wert1) + " kN/m " + " fS = " +
              Zahl(4, b.Wert2) + " kN/m/m" + CRLF;
-    } else if (b.Typ >= 11 && b.Typ <= 16) {
+    } else if (IstEinzelkraft(b.Typ)) {
         t += SprachText("Einzelkraft F = ", "Single Load F = ") + Zahl(4, b.Wert1) + " kN" + bei +
              Zahl(4, b.xAnfg) + " m" + CRLF;
     } else if (b.Typ == Lastart::Moment) {

@@ -53,7 +53,7 @@ double MaxAuflagerkraft(const platform::Sammlung<TKnoten>& knoten, const platfor
     }
     for (const auto& s : staebe)
         for (const auto& l : s->Last2F) {
-            if (l->Typ != 12) continue;
+            if (l->Typ != LastelementArt::Wegfeder) continue;
             R = std::max({R, std::abs(std::sin(l->Wert2) * l->Erg), std::abs(std::cos(l->Wert2) * l->Erg)});
         }
     return R < 1e-7 ? 1.0 : R; // no reaction (rounding noise only): scale 1

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Feld1.h"
 
 namespace rahmex {
 
-// Program settings addressed by position (IntEinstellungen[1..200], RealEinstellungen[1..100]).
+// Program settings addressed by position (IntEinstellungen[1..200], RealEinstellungen[1..100]),
+// see EinstPos.
 using IntEinstellungsFeld = Feld1<int, 200>;
 using RealEinstellungsFeld = Feld1<double, 100>;
 
@@ -34,42 +36,6 @@ struct TBerechnungsparameter {
 
     bool operator==(const TBerechnungsparameter&) const = default;
 };
-
-// Positions of the settings that belong to the calculation.
-namespace EinstPos {
-// IntEinstellungen: defaults of the criteria of a new model
-inline constexpr int MinTeil = 51;
-inline constexpr int VouteTeil = 31;
-inline constexpr int Verf = 100;
-inline constexpr int Steigung = 57;
-inline constexpr int MaxVerfeinerung = 58;
-inline constexpr int AnzItUeb = 53;
-inline constexpr int StabExtrapolation = 34;
-inline constexpr int AnzLastschritte = 54;
-inline constexpr int AnzItLS = 55;
-inline constexpr int AbbruchIteration = 38;
-// IntEinstellungen: calculation switches of the program (1 = on)
-inline constexpr int LetztesErgebnisNachAbbruch = 4; // restore the last converged step
-inline constexpr int Protokoll = 60;                 // write the calculation log
-inline constexpr int ProtokollKnotenkraefte = 61;
-inline constexpr int ProtokollKnotenwege = 62;
-inline constexpr int ProtokollMaxErr = 63;
-inline constexpr int NumErgebnisse = 64;             // numeric report after a successful run
-inline constexpr int GrafErgebnisse = 65;            // graphic results window after a successful run
-inline constexpr int ProtokollExtrapolation = 101;
-inline constexpr int ProtokollLokalK = 102;
-inline constexpr int ProtokollUebertragung = 103;
-inline constexpr int StabDaempfungAus = 105;         // 1 = automatic damping of the bar iteration off
-inline constexpr int FEDaempfungAus = 106;           // 1 = automatic damping of the equilibrium iteration off
-inline constexpr int SpannungenVerschmiert = 107;    // 0 stresses in the crack, 1 with smeared cracks
-// RealEinstellungen: defaults of the criteria of a new model
-inline constexpr int KonvergenzFE1 = 11;
-inline constexpr int KonvergenzUe = 12;
-inline constexpr int Divergenz = 13;
-inline constexpr int KonvergenzFE2 = 14;
-inline constexpr int LTeil = 15;
-inline constexpr int MinTeilnachVerf = 16;
-} // namespace EinstPos
 
 // Largest number of load steps: a load-step array holds at most 32001 entries.
 inline constexpr int MaxLastschritte = 32000;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rahmex/model/EinstellungsPositionen.h"
+
 namespace rahmex {
 
 // Settings file "Rahmex.ini" in the writable program folder (else the user's configuration
@@ -14,18 +16,10 @@ void LeseEinstellungen();
 void SchreibeEinstellungen();
 // Sets the default of every listed position, then UebernehmeBerechnungskriterien.
 void StandardEinstellungen();
-// Replaces values below their lower limit (or not a number); position 37 becomes 0.
+// Replaces values below their lower limit (or not a number); NurAusgewaehlteStaebe becomes 0.
 void PruefeEinstellungen();
 // Copies the default calculation criteria from the settings into Berechnungsparameter
 // (the load-history fields are not touched).
 void UebernehmeBerechnungskriterien();
-
-// Positions of the settings used by the model operations.
-namespace EinstPos {
-inline constexpr int NurAusgewaehlteStaebe = 37;  // results window shows the selected bars only
-inline constexpr int LastenKopieren = 40;         // 1: copies of nodes and bars carry all their loads, else the selected ones
-inline constexpr int QuerschnittsbildGroesse = 104; // percent
-inline constexpr int BeschriftungenSichtbar = 112;
-} // namespace EinstPos
 
 } // namespace rahmex

@@ -44,7 +44,7 @@ std::string EinstellungsDateiName;
 Feld1<std::string, 6> LetzteDateien;
 
 int AenderungsStatus = 0;
-int Bearbeitungsmodus = 0;
+int Bearbeitungsmodus = Modus::Auswahl;
 int AktLastfallNr = 0;
 int ErgebnisAnzeige = 0;
 IntEinstellungsFeld IntEinstellungen;
@@ -132,7 +132,7 @@ void SetzeGlobalsZurueck()
     LetzteDateien = {};
 
     AenderungsStatus = 0;
-    Bearbeitungsmodus = 0;
+    Bearbeitungsmodus = Modus::Auswahl;
     AktLastfallNr = 0;
     ErgebnisAnzeige = 0;
     IntEinstellungen = {};

@@ -6,6 +6,7 @@
 
 #include "platform/core/Sammlung.h"
 #include "rahmex/model/Ausgaben.h"
+#include "rahmex/model/Bearbeitungsmodi.h"
 #include "rahmex/model/Berechnungsparameter.h"
 #include "rahmex/model/ErgebnisMaxima.h"
 #include "rahmex/model/Ergebnisse.h"
@@ -77,7 +78,7 @@ extern Feld1<std::string, 6> LetzteDateien; // recent model files, most recent f
 
 // State flags and values
 extern int AenderungsStatus;   // 0 saved, 1 changed, 2 new, 3 new and changed
-extern int Bearbeitungsmodus;  // edit mode of the main window; 0 = select
+extern int Bearbeitungsmodus;  // edit mode of the main window, see Modus
 extern int AktLastfallNr;      // load case that new loads go into
 extern int ErgebnisAnzeige;    // result quantity drawn on the main view; 0 = none
 extern IntEinstellungsFeld IntEinstellungen;

@@ -84,10 +84,10 @@ private:
             const double e = b.xEnde < 0.0 ? laenge : b.xEnde;
             Erhoehe(info_.MaxLinienlast, std::fabs(b.Wert1));
             Erhoehe(info_.MaxLinienlast, std::fabs((e - b.xAnfg) * b.Wert2 + b.Wert1));
-        } else if (b.Typ >= Lastart::EinzelkraftLokalX && b.Typ <= Lastart::EinzelkraftGlobalY) {
+        } else if (IstKomponentenkraft(b.Typ)) {
             Erhoehe(info_.MaxEinzellast, std::fabs(b.Wert1));
             Erhoehe(info_.MaxEinzellast, std::fabs(b.Wert2));
-        } else if (b.Typ == Lastart::EinzelkraftLokalSchraeg || b.Typ == Lastart::EinzelkraftGlobalSchraeg) {
+        } else if (IstSchraegkraft(b.Typ)) {
             Erhoehe(info_.MaxEinzellast, std::fabs(b.Wert1));
         }
     }
@@ -165,8 +165,8 @@ private:
     {
         return Abschnitt(m_.Baustoffe, F::BaustoffSatzMin, [this](sektra2::TMaterial& m) {
             if (!Lies(l_, m)) return false;
-            if (m.Typ == 2) m.EModul = std::fabs(m.PRL[1] / m.PRL[2] * m.PRL[3]);
-            return m.Typ != 4 || m.pAnz >= 2; // a file's table needs two points
+            if (m.Typ == sektra2::Materialgesetz::ParabelRechteck) m.EModul = std::fabs(m.PRL[1] / m.PRL[2] * m.PRL[3]);
+            return m.Typ != sektra2::Materialgesetz::Tabelle || m.pAnz >= 2; // a file's table needs two points
         });
     }
 

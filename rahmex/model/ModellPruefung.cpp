@@ -181,7 +181,7 @@ private:
     {
         for (int i = 0; i < m_.Federn.Count(); ++i) {
             const TFeder& f = m_.Federn[i];
-            const int min = f.Typ == 0 ? 0 : 2; // a polygon needs one segment at least
+            const int min = f.Typ == FederTyp::Linear ? 0 : 2; // a polygon needs one segment at least
             if (f.AnzWerte < min || f.AnzWerte > MaxFederWerte)
                 Fehler("Feder " + Nr1(i) + ": " + Nr(f.AnzWerte) + " Wertepaare liegen nicht zwischen " +
                            Nr(min) + " und " + Nr(MaxFederWerte) + ".",

@@ -149,13 +149,13 @@ void Schreibe(SchreiberLE& w, const sektra2::TMaterial& m)
     w.U8(static_cast<std::uint8_t>(std::bit_cast<std::uint64_t>(m.EModul) & 0xFF)); // byte without meaning
     w.I32(m.Typ);
     switch (m.Typ) {
-    case 1:
+    case sektra2::Materialgesetz::Linear:
         w.F64(m.EModul);
         break;
-    case 2:
+    case sektra2::Materialgesetz::ParabelRechteck:
         SchreibeReals(w, m.PRL.data(), 1, 20);
         break;
-    case 4: {
+    case sektra2::Materialgesetz::Tabelle: {
         const int n = std::clamp(m.pAnz, 0, sektra2::MaxTabellenPunkte);
         w.I32(n);
         w.I32(m.Spline);
@@ -165,7 +165,7 @@ void Schreibe(SchreiberLE& w, const sektra2::TMaterial& m)
         }
         break;
     }
-    case 16:
+    case sektra2::Materialgesetz::BetonEC2:
         SchreibeReals(w, m.PEC2.data(), 1, 20);
         break;
     default:
@@ -180,19 +180,19 @@ bool Lies(LeserLE& l, sektra2::TMaterial& m)
     if (!(l.KurzText(m.Name, F::NameLaenge) && l.Bool(m.Beton) && l.U8(ohneBedeutung) && LiesI32(l, m.Typ)))
         return false;
     switch (m.Typ) {
-    case 1:
+    case sektra2::Materialgesetz::Linear:
         if (!l.F64(m.EModul)) return false;
         break;
-    case 2:
+    case sektra2::Materialgesetz::ParabelRechteck:
         if (!LiesReals(l, m.PRL.data(), 1, 20)) return false;
         break;
-    case 4:
+    case sektra2::Materialgesetz::Tabelle:
         if (!(LiesI32(l, m.pAnz) && LiesI32(l, m.Spline))) return false;
         if (m.pAnz < 0 || m.pAnz > sektra2::MaxTabellenPunkte) return false;
         for (std::size_t i = 0; i < static_cast<std::size_t>(m.pAnz); ++i)
             if (!(l.F64(m.px[i]) && l.F64(m.py[i]))) return false;
         break;
-    case 16:
+    case sektra2::Materialgesetz::BetonEC2:
         if (!LiesReals(l, m.PEC2.data(), 1, 20)) return false;
         break;
     default:

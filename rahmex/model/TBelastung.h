@@ -2,29 +2,9 @@
 
 #include <string>
 
-namespace rahmex {
+#include "rahmex/model/Lastarten.h"
 
-// Kinds of a bar load (TBelastung::Typ).
-namespace Lastart {
-inline constexpr int LinienlastLokalX = 1;
-inline constexpr int LinienlastLokalY = 2;
-inline constexpr int LinienlastGlobalX = 3;
-inline constexpr int LinienlastGlobalY = 4;
-inline constexpr int LinienlastProjektionX = 5;
-inline constexpr int LinienlastProjektionY = 6;
-inline constexpr int EinzelkraftLokalX = 11;
-inline constexpr int EinzelkraftLokalY = 12;
-inline constexpr int EinzelkraftGlobalX = 13;
-inline constexpr int EinzelkraftGlobalY = 14;
-inline constexpr int EinzelkraftLokalSchraeg = 15;
-inline constexpr int EinzelkraftGlobalSchraeg = 16;
-inline constexpr int Moment = 17;
-inline constexpr int Verdrehung = 18;
-inline constexpr int Vordehnung = 31;
-inline constexpr int Wegfeder = 41;
-inline constexpr int Drehfeder = 42;
-inline constexpr int Bettung = 43;
-} // namespace Lastart
+namespace rahmex {
 
 // A load, spring or bedding placed on a bar (item of TStab::Last1F).
 // Kinds 41 and 42 hold their spring law in Wert1, kind 43 in xAnfg and xEnde (positions in
@@ -33,21 +13,21 @@ struct TBelastung {
     std::string Kommentar;   // up to 40 characters
     int Lastfall = 0;        // position in LastfallListe
     bool Selected = false;
-    int Typ = 0;
+    int Typ = 0;             // see Lastart
     double Wert1 = 0.0, Wert2 = 0.0;
     double xAnfg = 0.0, xEnde = 0.0; // m from the bar start; negative xEnde of a line load = to the end
     int x1Pix = 0, y1Pix = 0, x1bPix = 0, y1bPix = 0, x2Pix = 0, y2Pix = 0; // drawn symbol (not stored)
     int x3Pix = 0, y3Pix = 0, x4Pix = 0, y4Pix = 0, x4bPix = 0, y4bPix = 0;
 
-    bool IstFederOderBettung() const { return Typ >= Lastart::Wegfeder && Typ <= Lastart::Bettung; }
-    bool IstLinienlast() const { return Typ >= Lastart::LinienlastLokalX && Typ <= Lastart::LinienlastProjektionY; }
+    bool IstFederOderBettung() const { return rahmex::IstFederOderBettung(Typ); }
+    bool IstLinienlast() const { return rahmex::IstLinienlast(Typ); }
 
     bool operator==(const TBelastung&) const = default;
 };
 
 // A load item of the bar solution (item of TStab::Last2F).
 struct TBelastungR {
-    int Typ = 0;
+    int Typ = 0;        // see LastelementArt
     int Lastfall = 0;
     double Wert1 = 0.0, Wert2 = 0.0;
     double x = 0.0;     // position from the bar start, m

@@ -7,7 +7,7 @@ namespace rahmex {
 void StandardLastverlauf(TLastverlauf& h, int anzLastschritte)
 {
     const int n = std::max(anzLastschritte, 0);
-    h.LastschrittTyp = 1;
+    h.LastschrittTyp = Verlaufsform::Linear;
     h.Lastschritte.assign(static_cast<std::size_t>(n) + 1, 0.0);
     h.LastschrittF.assign(static_cast<std::size_t>(n) + 1, 0);
     for (int i = 0; i <= n; ++i)

@@ -17,6 +17,15 @@ inline constexpr int Schleuderbeton = 6;  // spun concrete with up to three bar 
 inline constexpr int MkLinie = 7;         // reserved, never stored
 } // namespace QSTyp
 
+// Section types whose stiffness comes from the cross-section library (2, 3, 5, 6).
+inline bool IstBibliotheksTyp(int typ)
+{
+    return typ == QSTyp::Stahlbeton || typ == QSTyp::Sektra2Datei || typ == QSTyp::SchleuderbetonTemp ||
+           typ == QSTyp::Schleuderbeton;
+}
+// Linear elastic section types (1, 4).
+inline bool IstLinearTyp(int typ) { return typ == QSTyp::Linear || typ == QSTyp::Bemessung; }
+
 // A cross section of the frame. Fields by type and the slots of ExtraVar are those of the
 // section record's slot table; ExtraVar is numbered from 1 to 50 (ExtraVar[15] is the
 // fifteenth value, the shape code) and is the one accessor used everywhere.

@@ -8,6 +8,13 @@ namespace rahmex {
 
 struct TQuerschnitt;
 
+// Kinds of a bar (TStab::StabTyp).
+namespace StabArt {
+inline constexpr int Normal = 0;
+inline constexpr int NurZug = 1;    // tension only
+inline constexpr int NurDruck = 2;  // compression only
+} // namespace StabArt
+
 // A bar of the frame and its non-linear bar element. The model fields (stored in the model
 // file, copied by the undo ring) come first; everything after them is state of the element,
 // set by the system check and the calculation. A bar owns its two load collections.
@@ -19,7 +26,7 @@ struct TStab {
     platform::Sammlung<TBelastungR> Last2F; // load items of the bar solution
     int KnA = 0, KnE = 0;              // start and end node (positions in KnotenListe)
     int NachbA = -1, NachbE = -1;      // collinear neighbour bars, −1 none
-    int StabTyp = 0;                   // 0 ordinary, 1 tension only, 2 compression only
+    int StabTyp = 0;                   // see StabArt
     Feld1<int, 3> TypAnf{}, TypEnd{};  // end conditions [1] axial, [2] transverse, [3] rotation; 0 = released
     Feld1<double, 8> WertA{}, WertE{}; // state at the start and end
     Feld1<double, 3> phiA{}, phiE{};   // angles at the start and end

@@ -86,7 +86,7 @@ Reaktionsblock Stabfedern()
         for (int j = 0; j < lasten.Count(); ++j) {
             const TBelastungR& l = lasten[j];
             const std::string feder = IntZuTextBreite(static_cast<int>(std::trunc(l.Wert1)) + 1, 4);
-            if (l.Typ == 12) {
+            if (l.Typ == LastelementArt::Wegfeder) {
                 double fx = 0.0, fy = l.Erg;
                 DreheVektor(fx, fy, l.Wert2);
                 b.Zeile(IntZuTextBreite(i, 4) + ZahlZuText14(-fx) + " " + ZahlZuText14(-fy) + std::string(16, ' ') +
@@ -94,7 +94,7 @@ Reaktionsblock Stabfedern()
                         "  " + ZahlZuText14(l.Erg));
                 b.summe[0] += -fx;
                 b.summe[1] += -fy;
-            } else if (l.Typ == 22) {
+            } else if (l.Typ == LastelementArt::Drehfeder) {
                 b.Zeile(IntZuTextBreite(i, 4) + std::string(30, ' ') + ZahlZuText14(l.Erg) + " | " + feder + "  " +
                         ZahlZuTextFest(7, 3, l.x));
                 b.summe[2] += l.Erg;

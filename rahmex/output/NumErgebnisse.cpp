@@ -7,61 +7,63 @@ namespace rahmex {
 
 NumErgAuswahl NumErgAuswahlAus(const IntEinstellungsFeld& s)
 {
+    using namespace EinstPos;
     NumErgAuswahl a;
-    a.Verformungen = s[41] == 1;
-    a.Reaktionen = s[42] == 1;
-    a.Stab = s[70] == 1;
-    a.Qz = s[71] == 1;
-    a.GA = s[72] == 1;
-    a.Nx = s[73] == 1;
-    a.E0 = s[74] == 1;
-    a.EA = s[75] == 1;
-    a.My = s[76] == 1;
-    a.Kz = s[77] == 1;
-    a.EI = s[78] == 1;
-    a.RG = s[79] == 1;
-    a.EB = s[43] == 1;
-    a.ES = s[44] == 1;
-    a.As = s[45] == 1;
-    a.Max = s[46] == 1;
+    a.Verformungen = s[NumVerformungen] == 1;
+    a.Reaktionen = s[NumReaktionen] == 1;
+    a.Stab = s[NumStab] == 1;
+    a.Qz = s[NumQz] == 1;
+    a.GA = s[NumGA] == 1;
+    a.Nx = s[NumNx] == 1;
+    a.E0 = s[NumE0] == 1;
+    a.EA = s[NumEA] == 1;
+    a.My = s[NumMy] == 1;
+    a.Kz = s[NumKz] == 1;
+    a.EI = s[NumEI] == 1;
+    a.RG = s[NumRG] == 1;
+    a.EB = s[NumBettung] == 1;
+    a.ES = s[NumSpannungen] == 1;
+    a.As = s[NumBewehrung] == 1;
+    a.Max = s[NumMaxima] == 1;
     return a;
 }
 
 void SpeichereNumErgAuswahl(NumErgAuswahl& a, IntEinstellungsFeld& s)
 {
+    using namespace EinstPos;
     auto b = [](bool x) { return x ? 1 : 0; };
-    s[41] = b(a.Verformungen);
-    s[42] = b(a.Reaktionen);
-    s[71] = b(a.Qz);
-    s[72] = b(a.GA);
-    s[73] = b(a.Nx);
-    s[74] = b(a.E0);
-    s[75] = b(a.EA);
-    s[76] = b(a.My);
-    s[77] = b(a.Kz);
-    s[78] = b(a.EI);
-    s[79] = b(a.RG);
-    s[43] = b(a.EB);
-    s[44] = b(a.ES);
-    s[45] = b(a.As);
-    s[46] = b(a.Max);
+    s[NumVerformungen] = b(a.Verformungen);
+    s[NumReaktionen] = b(a.Reaktionen);
+    s[NumQz] = b(a.Qz);
+    s[NumGA] = b(a.GA);
+    s[NumNx] = b(a.Nx);
+    s[NumE0] = b(a.E0);
+    s[NumEA] = b(a.EA);
+    s[NumMy] = b(a.My);
+    s[NumKz] = b(a.Kz);
+    s[NumEI] = b(a.EI);
+    s[NumRG] = b(a.RG);
+    s[NumBettung] = b(a.EB);
+    s[NumSpannungen] = b(a.ES);
+    s[NumBewehrung] = b(a.As);
+    s[NumMaxima] = b(a.Max);
     int summe = 0;
-    for (int i = 71; i <= 79; ++i) summe += s[i];
-    for (int i = 43; i <= 45; ++i) summe += s[i];
+    for (int i = NumQz; i <= NumRG; ++i) summe += s[i];
+    for (int i = NumBettung; i <= NumBewehrung; ++i) summe += s[i];
     if (summe == 0) a.Stab = false;
-    s[70] = b(a.Stab);
+    s[NumStab] = b(a.Stab);
 }
 
 std::string NumErgebnisTitel() { return SprachText("Numerische Ergebnisse", "Numerical Results"); }
 
-std::string NumErgebnisText(const NumErgAuswahl& a, int einstellung107)
+std::string NumErgebnisText(const NumErgAuswahl& a, int verschmiert)
 {
     std::string t = BelastungsTitel + "\r\n\r\n";
-    if (IntEinstellungen[41] == 1) t += NumErgKnoten();
-    if (IntEinstellungen[42] == 1) t += NumErgReaktionen();
+    if (IntEinstellungen[EinstPos::NumVerformungen] == 1) t += NumErgKnoten();
+    if (IntEinstellungen[EinstPos::NumReaktionen] == 1) t += NumErgReaktionen();
     if (a.Stab) t = NumErgStaebe(a, std::move(t));
     if (a.Stab && a.ES) {
-        if (einstellung107 == 0)
+        if (verschmiert == 0)
             t += SprachText(" Die Randspannungen für Stahlbetonquerschnitte wurden im Riss ermittelt (f.ct = 0).",
                             " Stresses for reinforced concrete are calculated for the cracked section (f.ct = 0).") +
                  "\r\n";

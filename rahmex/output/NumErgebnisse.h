@@ -25,9 +25,10 @@ void SpeichereNumErgAuswahl(NumErgAuswahl& a, IntEinstellungsFeld& s);
 
 // Title of the report in the text window.
 std::string NumErgebnisTitel();
-// The report of the global model and results; lines end with CR LF. einstellung107: setting 107
-// (0 = concrete stresses in the crack, otherwise from the smeared-crack calculation).
-std::string NumErgebnisText(const NumErgAuswahl& a, int einstellung107);
+// The report of the global model and results; lines end with CR LF. verschmiert: the setting
+// SpannungenVerschmiert (0 = concrete stresses in the crack, otherwise from the smeared-crack
+// calculation).
+std::string NumErgebnisText(const NumErgAuswahl& a, int verschmiert);
 
 // Parts of the report (NumErgebnisse*.cpp).
 std::string NumErgKnoten();

@@ -30,7 +30,7 @@ void Klar(platform::Canvas& c)
 
 void ZeichneRaster(platform::Canvas& c)
 {
-    if (IntEinstellungen[1] != 1 || IntEinstellungen[10] != 1) return;
+    if (IntEinstellungen[EinstPos::RasterSichtbar] != 1 || IntEinstellungen[EinstPos::RasterAktiv] != 1) return;
     const TAusschnitt& v = Ausschnitt;
     const double r = v.Rasterweite;
     if (!(r > 0.0) || !v.Gueltig()) return;

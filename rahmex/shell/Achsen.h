@@ -5,7 +5,7 @@
 // Raster points and axis arrows of the drawings.
 namespace rahmex {
 
-// Grey raster points of the visible window (IntEinstellungen[1] and [10] both 1).
+// Grey raster points of the visible window (settings RasterSichtbar and RasterAktiv both 1).
 void ZeichneRaster(platform::Canvas& c);
 // x arrow to the right and y arrow upwards from (x, y), 50 pixels long, with their letters.
 void ZeichneGlobaleAchsen(platform::Canvas& c, int x, int y, platform::Farbe farbe);

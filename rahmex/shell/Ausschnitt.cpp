@@ -77,9 +77,9 @@ bool ModellAusdehnung(const platform::Sammlung<TKnoten>& knoten,
 
     for (const auto& b : beschriftungen) {
         int n = std::clamp(b->AnzPunkte, 0, MaxBeschriftungsPunkte);
-        if (b->Typ >= 20 && b->Typ <= 22) n = std::min(n, 3);
+        if (IstMasslinie(b->Typ)) n = std::min(n, 3);
         for (int i = 1; i <= n; ++i) {
-            if (b->Typ == 1) {
+            if (b->Typ == BeschriftungsArt::Schicht) {
                 a.YMin = std::min(a.YMin, b->yR[i]);
                 a.YMax = std::max(a.YMax, b->yR[i]);
             } else {

@@ -10,10 +10,6 @@ namespace rahmex {
 
 namespace {
 
-inline constexpr int PosRasterMinAbstand = 2;
-inline constexpr int PosRasterAktiv = 10;
-inline constexpr int PosBeschriftungen = 112;
-
 void ZeigeAusschnitt()
 {
     if (THauptAnsicht* h = HauptAnsicht()) h->StatusText(2, AusschnittText(Ausschnitt));
@@ -32,7 +28,7 @@ void SetzeAusschnitt(int links, int oben, int rechts, int unten)
 void ZoomeGesamtsystem(int links, int oben, int rechts, int unten)
 {
     TAusdehnung a;
-    if (!ModellAusdehnung(KnotenListe, BeschriftungsListe, IntEinstellungen[PosBeschriftungen] == 1, a))
+    if (!ModellAusdehnung(KnotenListe, BeschriftungsListe, IntEinstellungen[EinstPos::BeschriftungenSichtbar] == 1, a))
         a = {-5.0, 5.0, -5.0, 5.0};
     // The window stays as it was when the rectangle has no area; a later resize fits again.
     TAusschnitt probe = Ausschnitt;
@@ -90,12 +86,13 @@ void BerechneBildschirmKoordinaten()
 
 void BerechneRasterweite()
 {
-    Ausschnitt.Rasterweite = Rasterweite(Ausschnitt, IntEinstellungen[PosRasterMinAbstand], RealEinstellungen[1]);
+    Ausschnitt.Rasterweite = Rasterweite(Ausschnitt, IntEinstellungen[EinstPos::RasterMinAbstand],
+                                         RealEinstellungen[EinstPos::Rastergroesse]);
 }
 
 double RundeAufRaster(double x)
 {
-    return RundeAufRaster(x, Ausschnitt.Rasterweite, IntEinstellungen[PosRasterAktiv] == 1);
+    return RundeAufRaster(x, Ausschnitt.Rasterweite, IntEinstellungen[EinstPos::RasterAktiv] == 1);
 }
 
 } // namespace rahmex

@@ -21,7 +21,7 @@ void PasseAusschnittAn(int links, int oben, int rechts, int unten);
 void BerechneBildschirmKoordinaten();
 // Rasterweite of the view from its window and the settings.
 void BerechneRasterweite();
-// A world coordinate rounded to the raster when the raster is in use (IntEinstellungen[10]).
+// A world coordinate rounded to the raster when the raster is in use (setting RasterAktiv).
 double RundeAufRaster(double x);
 
 } // namespace rahmex

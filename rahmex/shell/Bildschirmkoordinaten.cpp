@@ -31,44 +31,44 @@ void BerechneBeschriftungsPunkte(TBeschriftung& b, const TAusschnitt& v, int bre
     auto py = [&](int k) { return v.PixY(b.yR[k]); };
     const int s = b.Eigenschaften[5];
     switch (b.Typ) {
-    case 0:
+    case BeschriftungsArt::Flaeche:
         for (int k = 1; k <= std::clamp(b.AnzPunkte, 0, MaxBeschriftungsPunkte); ++k) Setze(b, k, px(k), py(k));
         break;
-    case 1:
+    case BeschriftungsArt::Schicht:
         Setze(b, 1, 0, py(1));
         Setze(b, 2, 0, py(2));
         Setze(b, 3, breite, py(2));
         Setze(b, 4, breite, py(1));
         break;
-    case 2:
-    case 3:
+    case BeschriftungsArt::Linie:
+    case BeschriftungsArt::Pfeil:
         Setze(b, 1, px(1), py(1));
         Setze(b, 2, px(2), py(2));
         break;
-    case 10:
-    case 11: {
+    case BeschriftungsArt::Text:
+    case BeschriftungsArt::HoeheNN: {
         const int x1 = px(1), y1 = py(1);
-        const int dx = b.Typ == 10 ? 20 : 8 * s;
-        const int dy = platform::TruncPix((b.Typ == 10 ? 1.3 : 1.5) * s);
+        const int dx = b.Typ == BeschriftungsArt::Text ? 20 : 8 * s;
+        const int dy = platform::TruncPix((b.Typ == BeschriftungsArt::Text ? 1.3 : 1.5) * s);
         Setze(b, 1, x1, y1);
         Setze(b, 2, x1 + dx, y1);
         Setze(b, 3, x1 + dx, y1 - dy);
         Setze(b, 4, x1, y1 - dy);
         break;
     }
-    case 20:
+    case BeschriftungsArt::MassHorizontal:
         Setze(b, 1, px(1), py(1));
         Setze(b, 2, px(1), py(3));
         Setze(b, 3, px(2), py(3));
         Setze(b, 4, px(2), py(2));
         break;
-    case 21:
+    case BeschriftungsArt::MassVertikal:
         Setze(b, 1, px(1), py(1));
         Setze(b, 2, px(3), py(1));
         Setze(b, 3, px(3), py(2));
         Setze(b, 4, px(2), py(2));
         break;
-    case 22: {
+    case BeschriftungsArt::MassAusgerichtet: {
         const double dx = b.xR[2] - b.xR[1], dy = b.yR[2] - b.yR[1];
         const double dd = dx * dx + dy * dy;
         const double t = dd > 0.0 ? (dx * (b.xR[1] - b.xR[3]) + dy * (b.yR[1] - b.yR[3])) / dd : 0.0;
@@ -90,7 +90,7 @@ void BerechneBildschirmKoordinaten(const TAusschnitt& v)
 {
     StartPixX = v.PixX(StartRealX);
     StartPixY = v.PixY(StartRealY);
-    if (Bearbeitungsmodus == 5 || Bearbeitungsmodus == 105) {
+    if (Bearbeitungsmodus == Modus::Stabkette || Bearbeitungsmodus == Modus::StabketteLaeuft) {
         LetztPixX = v.PixX(LetztRealX);
         LetztPixY = v.PixY(LetztRealY);
     }

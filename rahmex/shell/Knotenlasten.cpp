@@ -16,10 +16,6 @@ namespace rahmex {
 
 namespace {
 
-inline constexpr int PosWegLaenge = 93;
-inline constexpr int PosKraftLaenge = 94;
-inline constexpr int PosFarbeWeg = 98;
-inline constexpr int PosFarbeKraft = 99;
 inline constexpr int MinLaenge = 10;
 
 const char* Einheit(int typ)
@@ -39,7 +35,7 @@ const char* Einheit(int typ)
 void ZeichneKnotenlasten(platform::Canvas& c, int index)
 {
     TKnotenlast* k = KnotenlastListe.Zeiger(index);
-    if (!k || k->Typ < KnotenlastArt::KraftX || k->Typ > KnotenlastArt::Verdrehung) return;
+    if (!k || !IstKnotenlastArt(k->Typ)) return;
     const TLastfall* lf = LastfallListe.Zeiger(k->Lastfall);
     if (!lf || !lf->Anzeige) return;
     const TKnoten* knoten = KnotenListe.Zeiger(k->KnNr);
@@ -50,16 +46,16 @@ void ZeichneKnotenlasten(platform::Canvas& c, int index)
     k->y1Pix = b;
 
     const TZeichenparameter& z = Zeichenparameter;
-    const bool kraft = k->Typ <= KnotenlastArt::Moment;
+    const bool kraft = IstKnotenkraft(k->Typ);
     const double w = k->Wert1;
-    const int groesse = IntEinstellungen[kraft ? PosKraftLaenge : PosWegLaenge];
+    const int groesse = IntEinstellungen[kraft ? EinstPos::KnotenkraftGroesse : EinstPos::WegGroesse];
     const double maximum = kraft ? z.MaxKnotenkraft : z.MaxKnotenweg;
     int l = std::min(platform::TruncPix(groesse * std::fabs(w) / maximum), groesse);
     l = std::max(l, MinLaenge);
 
     platform::Stift stift = c.AktStift();
-    stift.farbe = k->Selected ? platform::clRed
-                              : static_cast<platform::Farbe>(IntEinstellungen[kraft ? PosFarbeKraft : PosFarbeWeg]);
+    const int farbe = IntEinstellungen[kraft ? EinstPos::FarbeKnotenkraft : EinstPos::FarbeWeg];
+    stift.farbe = k->Selected ? platform::clRed : static_cast<platform::Farbe>(farbe);
     stift.breite = kraft ? z.KnotenkraftStrichstaerke : z.KnotenwegStrichstaerke;
     c.SetzeStift(stift);
     platform::Schrift schrift = c.AktSchrift();

@@ -26,13 +26,13 @@ void LastSkalierung()
     for (const auto& s : StabListe) {
         for (const auto& l : s->Last1F) {
             if (!Angezeigt(l->Lastfall)) continue;
-            if (l->Typ >= 1 && l->Typ <= 6) {
+            if (IstLinienlast(l->Typ)) {
                 const double xE = l->xEnde >= 0.0 ? l->xEnde : s->LGes;
                 z.MaxLinienlast = std::max({z.MaxLinienlast, std::fabs(l->Wert1),
                                             std::fabs((xE - l->xAnfg) * l->Wert2 + l->Wert1)});
-            } else if (l->Typ >= 11 && l->Typ <= 14) {
+            } else if (IstKomponentenkraft(l->Typ)) {
                 z.MaxEinzelkraft = std::max({z.MaxEinzelkraft, std::fabs(l->Wert1), std::fabs(l->Wert2)});
-            } else if (l->Typ == 15 || l->Typ == 16) {
+            } else if (IstSchraegkraft(l->Typ)) {
                 z.MaxEinzelkraft = std::max(z.MaxEinzelkraft, std::fabs(l->Wert1));
             }
         }
@@ -44,8 +44,10 @@ void LastSkalierung()
     z.MaxKnotenweg = 0.0;
     for (const auto& k : KnotenlastListe) {
         if (!Angezeigt(k->Lastfall)) continue;
-        if (k->Typ == 1 || k->Typ == 2) z.MaxKnotenkraft = std::max(z.MaxKnotenkraft, std::fabs(k->Wert1));
-        if (k->Typ == 4 || k->Typ == 5) z.MaxKnotenweg = std::max(z.MaxKnotenweg, std::fabs(k->Wert1));
+        if (k->Typ == KnotenlastArt::KraftX || k->Typ == KnotenlastArt::KraftY)
+            z.MaxKnotenkraft = std::max(z.MaxKnotenkraft, std::fabs(k->Wert1));
+        if (k->Typ == KnotenlastArt::VerschiebungX || k->Typ == KnotenlastArt::VerschiebungY)
+            z.MaxKnotenweg = std::max(z.MaxKnotenweg, std::fabs(k->Wert1));
     }
     if (z.MaxKnotenkraft == 0.0) z.MaxKnotenkraft = 1.0;
     if (z.MaxKnotenweg == 0.0) z.MaxKnotenweg = 1.0;

@@ -48,7 +48,7 @@ void WertText(platform::Canvas& c, const Punkt (&p)[4], double w1, double w2, in
     if (gefaelle)
         t = ZahlZuText(2, 1, w1) + " /   " + ZahlZuText(2, 1, w2);
     else
-        t = typ == 50 ? SprachText("A", "S") : ZahlZuText(2, 1, w1);
+        t = typ == Lastsymbolart::Auflagerbreite ? SprachText("A", "S") : ZahlZuText(2, 1, w1);
     const platform::Groesse g = c.TextGroesse(t);
     const int x = MitteX(p, g.cx), y = MitteY(p, g.cy);
     BuerstenText(c, x, y, t);
@@ -94,13 +94,13 @@ void Vordehnung(platform::Canvas& c, const Punkt (&p)[4], double w1, double w2)
     const Punkt wu = p[2] - p[1];
     const Punkt s6 = Anteil(wu, 1.0 / 6), s3 = Anteil(wu, 1.0 / 3), v4 = Anteil(wu, 0.25), d4 = Anteil(wu, 0.75);
     if (w1 != 0.0)
-        Flaeche(c, p[1] + s6, p[1] + s3, p[0] + s3, p[0] + s6, 32);
+        Flaeche(c, p[1] + s6, p[1] + s3, p[0] + s3, p[0] + s6, Lastsymbolart::DehnungsBand);
     else
-        Flaeche(c, p[1] + v4, p[1] + v4 + s6, p[0] + v4 - s6, p[0] + v4, 33);
+        Flaeche(c, p[1] + v4, p[1] + v4 + s6, p[0] + v4 - s6, p[0] + v4, Lastsymbolart::KruemmungsBand);
     if (w2 != 0.0)
-        Flaeche(c, p[1] + d4, p[1] + d4 + s6, p[0] + d4 - s6, p[0] + d4, 33);
+        Flaeche(c, p[1] + d4, p[1] + d4 + s6, p[0] + d4 - s6, p[0] + d4, Lastsymbolart::KruemmungsBand);
     else
-        Flaeche(c, p[2] - s6, p[2] - s3, p[3] - s3, p[3] - s6, 32);
+        Flaeche(c, p[2] - s6, p[2] - s3, p[3] - s3, p[3] - s6, Lastsymbolart::DehnungsBand);
 
     std::string t;
     if (w1 != 0.0 && w2 != 0.0)
@@ -133,7 +133,7 @@ void Bettung(platform::Canvas& c, const Punkt (&p)[4], double w1, double w2)
         const Punkt b = Plus(p[0], f * lx, f * ly);
         ZeichneBettungsfeder(c, b.x, b.y, winkel);
     }
-    const int groesse = IntEinstellungen[20];
+    const int groesse = IntEinstellungen[EinstPos::Schriftgroesse];
     const int r = groesse / 2 + 7;
     auto kreis = [&](double f, double wert) {
         const int cx = RoundPix((p[0].x + p[1].x) / 2.0 + f * lx);
@@ -154,11 +154,11 @@ void Bettung(platform::Canvas& c, const Punkt (&p)[4], double w1, double w2)
 
 void Ordinaten(platform::Canvas& c, const Punkt (&p)[4], double w1, double w2, int typ)
 {
-    const int o = typ == 32 ? 7 : typ == 33 ? 5 : 20;
+    const int o = typ == Lastsymbolart::DehnungsBand ? 7 : typ == Lastsymbolart::KruemmungsBand ? 5 : 20;
     const int n = std::max(1, RoundPix(Laenge(p[0], p[3]) / o));
     const double e = static_cast<double>(p[3].x - p[0].x) / n, f = static_cast<double>(p[3].y - p[0].y) / n;
     const double w = static_cast<double>(p[2].x - p[1].x) / n, u = static_cast<double>(p[2].y - p[1].y) / n;
-    if (typ == 32 || typ == 33) {
+    if (typ == Lastsymbolart::DehnungsBand || typ == Lastsymbolart::KruemmungsBand) {
         for (int k = 1; k <= n - 1; ++k) {
             const Punkt a = Plus(p[0], k * e, k * f), b = Plus(p[1], k * w, k * u);
             c.Linie(a.x, a.y, b.x, b.y);
@@ -196,14 +196,14 @@ void ZeichneLastsymbol(platform::Canvas& c, int x1, int y1, int x2, int y2, int 
     const Punkt p[4] = {{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}};
     c.Polylinie({p[0], p[1], p[2], p[3]});
     switch (typ) {
-    case 1:
+    case Lastsymbolart::Laengs:
         Pfeile(c, p, wert1);
         WertText(c, p, wert1, wert2, typ);
         break;
-    case 31:
+    case Lastsymbolart::Vordehnung:
         Vordehnung(c, p, wert1, wert2);
         break;
-    case 43:
+    case Lastsymbolart::Bettung:
         Bettung(c, p, wert1, wert2);
         break;
     default:

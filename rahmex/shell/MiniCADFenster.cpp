@@ -12,7 +12,6 @@ namespace rahmex {
 
 namespace {
 TMiniCADFenster* miniCad = nullptr;
-inline constexpr int TextArt = 10;
 inline constexpr std::size_t MaxTextlaenge = 100;
 } // namespace
 
@@ -25,7 +24,7 @@ bool ErzeugeTextBeschriftung(const std::string& text, TMiniCADFenster& m)
     if (text.empty()) return false;
     SystemGeaendert("Mini-CAD, Text");
     TBeschriftung& b = BeschriftungsListe.Add();
-    b.Typ = TextArt;
+    b.Typ = BeschriftungsArt::Text;
     b.AnzPunkte = 1;
     b.Selected = false;
     m.SetEigenschaften(b);

@@ -17,8 +17,6 @@ namespace {
 
 using platform::TruncPix;
 
-inline constexpr int PosSchriftgroesse = 20;
-inline constexpr int PosLineale = 108;
 inline constexpr double MinAbstand = 15.0;   // pixels between ticks
 inline constexpr platform::Farbe Grau = platform::RGB(128, 128, 128);
 
@@ -48,7 +46,7 @@ void Waagerecht(platform::Canvas& c, const TAusschnitt& v, const TLinealteilung&
     const platform::Schrift vorher = c.AktSchrift();
     platform::Schrift s = vorher;
     s.name = "Arial";
-    s.groesse = SchriftgroesseAusZelle(TruncPix(1.4 * IntEinstellungen[PosSchriftgroesse]), c.PixelProZoll());
+    s.groesse = SchriftgroesseAusZelle(TruncPix(1.4 * IntEinstellungen[EinstPos::Schriftgroesse]), c.PixelProZoll());
     s.winkel = 900;
     s.fett = false;
     c.SetzeSchrift(s);
@@ -84,7 +82,7 @@ void Waagerecht(platform::Canvas& c, const TAusschnitt& v, const TLinealteilung&
 
 void Senkrecht(platform::Canvas& c, const TAusschnitt& v, const TLinealteilung& t, int links, int rechts)
 {
-    const int versatz = IntEinstellungen[PosSchriftgroesse] / 2 + 3;
+    const int versatz = IntEinstellungen[EinstPos::Schriftgroesse] / 2 + 3;
     double start = 0.0;
     int n = 0;
     Ticks(v.AusschnittYMin, v.AusschnittYMax, t.Schritt, start, n);
@@ -129,7 +127,7 @@ TLinealteilung Linealteilung(double mpp)
 
 void ZeichneRandbemassung(platform::Canvas& c, int links, int oben, int rechts, int unten)
 {
-    if (IntEinstellungen[PosLineale] != 1) return;
+    if (IntEinstellungen[EinstPos::Randmassstab] != 1) return;
     const TAusschnitt& v = Ausschnitt;
     if (!v.Gueltig()) return;
     Farben(c, Grau);

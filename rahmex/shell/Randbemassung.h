@@ -14,7 +14,7 @@ struct TLinealteilung {
 };
 TLinealteilung Linealteilung(double meterProPixel);
 
-// Edge rulers at the four sides of the rectangle (IntEinstellungen[108]): grey ticks of the
+// Edge rulers at the four sides of the rectangle (setting Randmassstab): grey ticks of the
 // world coordinates, labelled every few ticks; the bottom labels keep clear of the text block.
 void ZeichneRandbemassung(platform::Canvas& c, int links, int oben, int rechts, int unten);
 

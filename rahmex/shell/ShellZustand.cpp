@@ -1,5 +1,6 @@
 #include "rahmex/shell/ShellZustand.h"
 
+#include "rahmex/model/Bearbeitungsmodi.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
 
@@ -10,7 +11,7 @@ bool FedernAnzeigen = false;
 bool GrafikDruckAktiv = false;
 bool MiniCADOffen = false;
 std::string ProgrammDatum;
-int VorigerModus = 0;
+int VorigerModus = Modus::Auswahl;
 int VorigerCursor = 0;
 int StartPixX = 0, StartPixY = 0;
 int LetztPixX = 0, LetztPixY = 0;
@@ -37,7 +38,7 @@ void SetzeShellZustandZurueck()
     GrafikDruckAktiv = false;
     MiniCADOffen = false;
     ProgrammDatum.clear();
-    VorigerModus = 0;
+    VorigerModus = Modus::Auswahl;
     VorigerCursor = 0;
     StartPixX = StartPixY = LetztPixX = LetztPixY = 0;
     StartRealX = StartRealY = LetztRealX = LetztRealY = 0.0;

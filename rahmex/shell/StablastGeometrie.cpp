@@ -13,9 +13,6 @@ namespace {
 
 using platform::RoundPix;
 
-inline constexpr int PosLinienlastHoehe = 90;
-inline constexpr int PosVordehnungHoehe = 91;
-inline constexpr int PosEinzellastLaenge = 92;
 inline constexpr double MinPfeil = 15.0;   // shortest force arrow, pixels
 inline constexpr double Grad = std::numbers::pi / 180.0;
 
@@ -48,7 +45,7 @@ void Mindestlaenge(double& d, double& e)
 void Linienlast(TBelastung& b, const TStabLage& s, double xEnd)
 {
     const TZeichenparameter& z = Zeichenparameter;
-    const double hoehe = IntEinstellungen[PosLinienlastHoehe];
+    const double hoehe = IntEinstellungen[EinstPos::LinienlastGroesse];
     double gefaelle = b.Wert2;
     if (b.Typ == Lastart::LinienlastProjektionX && s.L > 0.0) gefaelle *= std::fabs(s.dy) / s.L;
     if (b.Typ == Lastart::LinienlastProjektionY && s.L > 0.0) gefaelle *= std::fabs(s.dx) / s.L;
@@ -113,9 +110,9 @@ void Linienlast(TBelastung& b, const TStabLage& s, double xEnd)
 
 void Einzelkraft(TBelastung& b, const TStabLage& s)
 {
-    const double massstab = IntEinstellungen[PosEinzellastLaenge] / Zeichenparameter.MaxEinzelkraft;
+    const double massstab = IntEinstellungen[EinstPos::EinzellastGroesse] / Zeichenparameter.MaxEinzelkraft;
     const double si = std::sin(s.phi), co = std::cos(s.phi);
-    if (b.Typ >= Lastart::EinzelkraftLokalX && b.Typ <= Lastart::EinzelkraftGlobalY) {
+    if (IstKomponentenkraft(b.Typ)) {
         double d = b.Wert1 * massstab, e = b.Wert2 * massstab;
         Mindestlaenge(d, e);
         if (b.Typ <= Lastart::EinzelkraftLokalY)
@@ -178,7 +175,7 @@ void BerechneStablastPunkte(TBelastung& b, const TStabLage& s)
         b.y4Pix = b.y1Pix;
         break;
     case Lastart::Vordehnung: {
-        const double m = IntEinstellungen[PosVordehnungHoehe];
+        const double m = IntEinstellungen[EinstPos::VordehnungGroesse];
         Setze(b.x2Pix, b.y2Pix, b.x1Pix - si * m, b.y1Pix - co * m);
         Setze(b.x3Pix, b.y3Pix, b.x4Pix - si * m, b.y4Pix - co * m);
         break;

@@ -17,8 +17,9 @@ struct TStabLage {
 };
 
 // Symbol points of one bar load (x1Pix … y4bPix) for the bar's position; line loads are
-// scaled by Zeichenparameter.MaxLinienlast and IntEinstellungen[90], forces by
-// MaxEinzelkraft and [92], pre-strain bands by [91]. Kinds without symbol points keep theirs.
+// scaled by Zeichenparameter.MaxLinienlast and the setting LinienlastGroesse, forces by
+// MaxEinzelkraft and EinzellastGroesse, pre-strain bands by VordehnungGroesse. Kinds without
+// symbol points keep theirs.
 void BerechneStablastPunkte(TBelastung& last, const TStabLage& lage);
 
 // Length and angle of the bar from its end nodes, and the symbol points of all its loads.

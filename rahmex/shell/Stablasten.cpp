@@ -19,11 +19,6 @@ namespace {
 
 using platform::TruncPix;
 
-inline constexpr int PosSchriftgroesse = 20;
-inline constexpr int PosDezimalen = 67;
-inline constexpr int PosFarbeLinienlast = 95;
-inline constexpr int PosFarbeVordehnung = 96;
-inline constexpr int PosFarbeEinzellast = 97;
 inline constexpr platform::Farbe Federfarbe = platform::RGB(128, 0, 128);
 
 void Schriftfarbe(platform::Canvas& c, platform::Farbe f)
@@ -61,7 +56,7 @@ void Feder(platform::Canvas& c, const TBelastung& b)
         ZeichneFeder(c, x1, y1, -b.Wert2);
         Buerste(c, platform::BuersteStil::Solid);
         c.Rechteck(x1 - 3, y1 - 3, x1 + 3, y1 + 3);
-        const int groesse = IntEinstellungen[PosSchriftgroesse];
+        const int groesse = IntEinstellungen[EinstPos::Schriftgroesse];
         const int r = groesse / 2 + 7;
         c.Ellipse(x2 - r, y2 - r, x2 + r, y2 + r);
         Buerste(c, platform::BuersteStil::Clear);
@@ -90,7 +85,7 @@ void ZeichneKraftpfeil(platform::Canvas& c, int x1, int y1, int x2, int y2, doub
     s.breite = 1;
     c.SetzeStift(s);
 
-    const std::string t = " " + ZahlZuText(IntEinstellungen[PosDezimalen], 1, wert) + " kN";
+    const std::string t = " " + ZahlZuText(IntEinstellungen[EinstPos::Nachkommastellen], 1, wert) + " kN";
     double winkel = theta + std::numbers::pi;
     if (winkel > std::numbers::pi) winkel -= 6.283185307;
     if (winkel >= 1.570796327 || winkel <= -1.570796327)
@@ -118,15 +113,15 @@ void ZeichneStablasten(platform::Canvas& c, const TBelastung& b)
     case Lastart::LinienlastLokalY:
     case Lastart::LinienlastGlobalX:
     case Lastart::LinienlastGlobalY:
-        platform::SetzeStiftFarbe(c, farbe(PosFarbeLinienlast), z.LinienlastStrichstaerke);
+        platform::SetzeStiftFarbe(c, farbe(EinstPos::FarbeLinienlast), z.LinienlastStrichstaerke);
         ZeichneLastsymbol(c, b.x1Pix, b.y1Pix, b.x2Pix, b.y2Pix, b.x3Pix, b.y3Pix, b.x4Pix, b.y4Pix, b.Wert1, b.Wert2,
                           b.Typ);
         break;
     case Lastart::LinienlastProjektionX:
     case Lastart::LinienlastProjektionY:
-        platform::SetzeStiftFarbe(c, farbe(PosFarbeLinienlast), z.LinienlastStrichstaerke);
+        platform::SetzeStiftFarbe(c, farbe(EinstPos::FarbeLinienlast), z.LinienlastStrichstaerke);
         ZeichneLastsymbol(c, b.x1bPix, b.y1bPix, b.x2Pix, b.y2Pix, b.x3Pix, b.y3Pix, b.x4bPix, b.y4bPix, b.Wert1,
-                          b.Wert2, 2);
+                          b.Wert2, Lastsymbolart::Ordinaten);
         c.Polylinie({{b.x1Pix, b.y1Pix}, {b.x1bPix, b.y1bPix}, {b.x4bPix, b.y4bPix}, {b.x4Pix, b.y4Pix}});
         break;
     case Lastart::EinzelkraftLokalX:
@@ -137,23 +132,23 @@ void ZeichneStablasten(platform::Canvas& c, const TBelastung& b)
     case Lastart::EinzelkraftGlobalSchraeg: {
         // A force of zero gives no direction: no arrow.
         if (b.x1Pix == b.x2Pix && b.y1Pix == b.y2Pix) break;
-        platform::SetzeStiftFarbe(c, farbe(PosFarbeEinzellast), z.EinzellastStrichstaerke);
+        platform::SetzeStiftFarbe(c, farbe(EinstPos::FarbeEinzellast), z.EinzellastStrichstaerke);
         const bool wert2 = b.Typ == Lastart::EinzelkraftLokalY || b.Typ == Lastart::EinzelkraftGlobalY;
         ZeichneKraftpfeil(c, b.x1Pix, b.y1Pix, b.x2Pix, b.y2Pix, wert2 ? b.Wert2 : b.Wert1);
         break;
     }
     case Lastart::Moment:
-        platform::SetzeStiftFarbe(c, farbe(PosFarbeEinzellast), z.EinzellastStrichstaerke);
+        platform::SetzeStiftFarbe(c, farbe(EinstPos::FarbeEinzellast), z.EinzellastStrichstaerke);
         ZeichneStabmoment(c, b.x1Pix, b.y1Pix, b.x1bPix - b.x1Pix, b.Wert1);
         break;
     case Lastart::Verdrehung:
-        platform::SetzeStiftFarbe(c, farbe(PosFarbeEinzellast), z.EinzellastStrichstaerke);
+        platform::SetzeStiftFarbe(c, farbe(EinstPos::FarbeEinzellast), z.EinzellastStrichstaerke);
         ZeichneStabverdrehung(c, b.x1Pix, b.y1Pix, b.x1bPix - b.x1Pix, b.Wert1);
         break;
     case Lastart::Vordehnung:
-        platform::SetzeStiftFarbe(c, farbe(PosFarbeVordehnung), z.VordehnungStrichstaerke);
+        platform::SetzeStiftFarbe(c, farbe(EinstPos::FarbeVordehnung), z.VordehnungStrichstaerke);
         ZeichneLastsymbol(c, b.x1Pix, b.y1Pix, b.x2Pix, b.y2Pix, b.x3Pix, b.y3Pix, b.x4Pix, b.y4Pix, b.Wert1, b.Wert2,
-                          Lastart::Vordehnung);
+                          Lastsymbolart::Vordehnung);
         break;
     case Lastart::Wegfeder:
     case Lastart::Drehfeder:
@@ -161,9 +156,9 @@ void ZeichneStablasten(platform::Canvas& c, const TBelastung& b)
         break;
     case Lastart::Bettung:
         if (!FedernAnzeigen) break;
-        platform::SetzeStiftFarbe(c, farbe(PosFarbeLinienlast), z.LinienlastStrichstaerke);
+        platform::SetzeStiftFarbe(c, farbe(EinstPos::FarbeLinienlast), z.LinienlastStrichstaerke);
         ZeichneLastsymbol(c, b.x1Pix, b.y1Pix, b.x2Pix, b.y2Pix, b.x3Pix, b.y3Pix, b.x4Pix, b.y4Pix, b.xAnfg, b.xEnde,
-                          Lastart::Bettung);
+                          Lastsymbolart::Bettung);
         break;
     default:
         break;

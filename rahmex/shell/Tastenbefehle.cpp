@@ -1,10 +1,10 @@
 #include "rahmex/shell/Tastenbefehle.h"
 
+#include "rahmex/model/Bearbeitungsmodi.h"
+
 namespace rahmex {
 
 namespace {
-
-inline constexpr int ModusFlaeche = 24;
 
 TTastenbefehl MitStrg(TTaste t)
 {
@@ -48,7 +48,7 @@ TTastenbefehl Tastenbefehl(const TTastendruck& t, int modus)
     case TTaste::F12: return TTastenbefehl::MiniCAD;
     case TTaste::Eingabe:
         if (t.alt) return TTastenbefehl::Eigenschaften;
-        return modus == ModusFlaeche ? TTastenbefehl::PolygonSchliessen : TTastenbefehl::Keiner;
+        return modus == Modus::Flaeche ? TTastenbefehl::PolygonSchliessen : TTastenbefehl::Keiner;
     default: return TTastenbefehl::Keiner;
     }
 }

@@ -13,7 +13,6 @@ namespace rahmex {
 
 namespace {
 
-inline constexpr int PosDezimalen = 67;
 using Ergebnisgroesse::Auflagerkraefte;
 using Ergebnisgroesse::Verformung;
 
@@ -64,7 +63,7 @@ int Ergebnisbereich(platform::Canvas& c, int rechts, int unten)
 {
     if (ErgebnisMax < ErgebnisMin) ErgebnisMax = ErgebnisMin = 0.0;
     const TErgebnisText e = ErgebnisText(ErgebnisAnzeige);
-    const int d = IntEinstellungen[PosDezimalen];
+    const int d = IntEinstellungen[EinstPos::Nachkommastellen];
     const std::string bereich =
         e.Titel + ZahlZuText(d, 1, ErgebnisMin) + " / " + ZahlZuText(d, 1, ErgebnisMax) + e.Einheit;
     std::string wertzeile = bereich, obere;

@@ -49,7 +49,7 @@ void InitZeichenflaeche(platform::Canvas& c, int links, int oben, int rechts, in
     c.Rechteck(links, oben, rechts, unten);
     platform::Schrift schrift = c.AktSchrift();
     schrift.name = "Arial";
-    schrift.groesse = IntEinstellungen[20];
+    schrift.groesse = IntEinstellungen[EinstPos::Schriftgroesse];
     c.SetzeSchrift(schrift);
 }
 

@@ -64,7 +64,7 @@ extern TZeichenparameter Zeichenparameter;
 void SetzeStandardFarben();
 
 // Prepares a canvas for a drawing: background filled and outlined in the background colour
-// with the current pen width, font "Arial" of IntEinstellungen[20] points.
+// with the current pen width, font "Arial" of the setting Schriftgroesse in points.
 void InitZeichenflaeche(platform::Canvas& c, int links, int oben, int rechts, int unten);
 
 } // namespace rahmex

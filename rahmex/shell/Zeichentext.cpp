@@ -12,10 +12,6 @@ namespace rahmex {
 
 namespace {
 
-inline constexpr int PosFett = 36;
-inline constexpr int PosBeschriftungsGroesse = 66;
-inline constexpr int PosStrichschrift = 110;
-
 // Characters of a UTF-8 text; bytes of a multi-byte character count once, as one unknown.
 std::vector<char> Zeichen(const std::string& text)
 {
@@ -55,11 +51,11 @@ void TextGedreht(platform::Canvas& c, int x, int y, int v, int h, double winkel,
     std::string t = text;
     if (const auto p = t.find('.'); p != std::string::npos) t[p] = ',';
 
-    const int groesse = IntEinstellungen[PosBeschriftungsGroesse];
+    const int groesse = IntEinstellungen[EinstPos::ErgebnisSchriftgroesse];
     s.name = "Arial";
     s.groesse = SchriftgroesseAusZelle(platform::TruncPix(1.5 * groesse), c.PixelProZoll());
     s.winkel = platform::RoundPix(winkel * 1800.0 / std::numbers::pi);
-    s.fett = IntEinstellungen[PosFett] != 0;
+    s.fett = IntEinstellungen[EinstPos::SchriftFett] != 0;
     s.kursiv = false;
     s.unterstrichen = false;
     c.SetzeSchrift(s);
@@ -89,10 +85,10 @@ void TextGedreht(platform::Canvas& c, int x, int y, int v, int h, double winkel,
 void StrichschriftText(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h)
 {
     platform::Stift stift = c.AktStift();
-    stift.breite = IntEinstellungen[PosFett] == 1 ? 2 : 1;
+    stift.breite = IntEinstellungen[EinstPos::SchriftFett] == 1 ? 2 : 1;
     c.SetzeStift(stift);
 
-    const double u = IntEinstellungen[PosBeschriftungsGroesse] / 20.0;
+    const double u = IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] / 20.0;
     const double si = std::sin(winkel) * u, co = std::cos(winkel) * u;
     const std::vector<char> z = Zeichen(text);
     const int n = static_cast<int>(z.size());
@@ -118,7 +114,7 @@ void StrichschriftText(platform::Canvas& c, int x, int y, double winkel, const s
 
 void WertTextGedreht(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h)
 {
-    if (IntEinstellungen[PosStrichschrift] == 1)
+    if (IntEinstellungen[EinstPos::Strichschrift] == 1)
         StrichschriftText(c, x, y, winkel, text, v, h);
     else
         TextGedreht(c, x, y, v, h, winkel, text);

@@ -12,7 +12,7 @@ namespace rahmex {
 // its previous font in the pen colour and the standard alignment (left, top).
 void TextGedreht(platform::Canvas& c, int x, int y, int v, int h, double winkel, const std::string& text);
 
-// Value label: in the program's stroke font when IntEinstellungen[110] is 1, else TextGedreht.
+// Value label: in the program's stroke font when the setting Strichschrift is 1, else TextGedreht.
 void WertTextGedreht(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h);
 
 // Value label in the stroke font (the pen's colour, width 2 for bold labels).

@@ -14,8 +14,6 @@ namespace rahmex {
 
 namespace {
 
-inline constexpr int PosKnotennummern = 5;
-inline constexpr int PosKnotenkreuz = 29;
 inline constexpr int Fest = 2;
 inline constexpr int Feder = 1;
 
@@ -38,12 +36,12 @@ void Auflagerbreiten(platform::Canvas& c, const TKnoten& k, int x, int y)
     const TAusschnitt& v = Ausschnitt;
     if (k.ABreiteX > 0.0) {
         const int xl = v.PixX(k.xReal - k.ABreiteX / 2), xr = v.PixX(k.xReal + k.ABreiteX / 2);
-        ZeichneLastsymbol(c, xl, y + 10, xl, y + 30, xr, y + 30, xr, y + 10, 0.0, 0.0, 50);
+        ZeichneLastsymbol(c, xl, y + 10, xl, y + 30, xr, y + 30, xr, y + 10, 0.0, 0.0, Lastsymbolart::Auflagerbreite);
         c.Linie(xl, y + 10, xr, y + 10);
     }
     if (k.ABreiteY > 0.0) {
         const int yu = v.PixY(k.yReal - k.ABreiteY / 2), yo = v.PixY(k.yReal + k.ABreiteY / 2);
-        ZeichneLastsymbol(c, x - 10, yu, x - 30, yu, x - 30, yo, x - 10, yo, 0.0, 0.0, 50);
+        ZeichneLastsymbol(c, x - 10, yu, x - 30, yu, x - 30, yo, x - 10, yo, 0.0, 0.0, Lastsymbolart::Auflagerbreite);
         c.Linie(x - 10, yu, x - 10, yo);
     }
 }
@@ -63,8 +61,8 @@ void ZeichneKnoten(platform::Canvas& c, int index)
     s.farbe = k->Selected ? platform::clRed : platform::clBlue;
     c.SetzeSchrift(s);
 
-    if (IntEinstellungen[PosKnotenkreuz] == 1) ZeichneKreuz(c, x, y);
-    if (IntEinstellungen[PosKnotennummern] == 1) {
+    if (IntEinstellungen[EinstPos::Knotenkreuz] == 1) ZeichneKreuz(c, x, y);
+    if (IntEinstellungen[EinstPos::Knotennummern] == 1) {
         c.SetzeBuerste({c.AktBuerste().farbe, platform::BuersteStil::Clear});
         c.Text(x + 9, y + 5, std::to_string(index));
     }

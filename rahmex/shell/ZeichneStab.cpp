@@ -20,12 +20,6 @@ namespace {
 using platform::RoundPix;
 using platform::TruncPix;
 
-inline constexpr int PosQuerschnittsnummern = 7;
-inline constexpr int PosStabnummern = 27;
-inline constexpr int PosFaser = 30;
-inline constexpr int PosNurAusgewaehlte = 37;
-inline constexpr int PosStablaengen = 109;
-
 // Angle of a label along the bar, turned so that the text never stands upside down.
 double Lesewinkel(const TKnoten& a, const TKnoten& e)
 {
@@ -38,7 +32,7 @@ double Lesewinkel(const TKnoten& a, const TKnoten& e)
 std::string Stabtext(int nr, const TStab& s)
 {
     std::string t = std::to_string(nr);
-    if (IntEinstellungen[PosQuerschnittsnummern] == 1) {
+    if (IntEinstellungen[EinstPos::Querschnittsnamen] == 1) {
         t += " (" + std::to_string(s.QNrA + 1);
         if (s.QNrE != s.QNrA) t += "/" + std::to_string(s.QNrE + 1);
         t += ")";
@@ -53,7 +47,7 @@ void Beschriftung(platform::Canvas& c, int nr, TStab& s, const TKnoten& a, const
     int mx = (a.xPix + e.xPix) / 2, my = (a.yPix + e.yPix) / 2;
     const double winkel = Lesewinkel(a, e);
     int lx = mx, ly = my;
-    if (IntEinstellungen[PosFaser] == 1 && (a.xPix != e.xPix || a.yPix != e.yPix)) {
+    if (IntEinstellungen[EinstPos::StabFaser] == 1 && (a.xPix != e.xPix || a.yPix != e.yPix)) {
         const double phi = std::atan2(e.yPix - a.yPix, e.xPix - a.xPix);
         const double fx = -5.0 * std::sin(phi), fy = 5.0 * std::cos(phi);   // offset of the fibre mark
         if (fx * std::sin(winkel) + fy * std::cos(winkel) > 0.0) {
@@ -61,8 +55,8 @@ void Beschriftung(platform::Canvas& c, int nr, TStab& s, const TKnoten& a, const
             ly += RoundPix(fy * 9.0 / 5.0);
         }
     }
-    if (IntEinstellungen[PosStabnummern] == 1) WertTextGedreht(c, lx, ly, winkel, Stabtext(nr, s), 1, 0);
-    if (IntEinstellungen[PosStablaengen] == 1) {
+    if (IntEinstellungen[EinstPos::Stabnummern] == 1) WertTextGedreht(c, lx, ly, winkel, Stabtext(nr, s), 1, 0);
+    if (IntEinstellungen[EinstPos::Stablaengen] == 1) {
         s.LGes = std::hypot(a.xReal - e.xReal, a.yReal - e.yReal);
         WertTextGedreht(c, mx, my, winkel, ZahlZuText(2, 0, s.LGes), -2, 0);
     }
@@ -78,9 +72,10 @@ void Stab(platform::Canvas& c, int nr, TStab& s, bool mitBeschriftung)
 
     // Bar line; with results shown for the selected bars only, those keep the bar colour.
     platform::Farbe farbe = s.Selected ? platform::clRed : z.StabFarbe;
-    if (IntEinstellungen[PosNurAusgewaehlte] == 1 && s.Selected && ErgebnisAnzeige > 0) farbe = z.StabFarbe;
+    if (IntEinstellungen[EinstPos::NurAusgewaehlteStaebe] == 1 && s.Selected && ErgebnisAnzeige > 0)
+        farbe = z.StabFarbe;
     platform::SetzeStiftFarbe(c, farbe, z.StabStrichstaerke);
-    if (s.StabTyp == 0) {
+    if (s.StabTyp == StabArt::Normal) {
         c.Linie(a->xPix, a->yPix, e->xPix, e->yPix);
         if (s.TypAnf[3] == 0) ZeichneGelenk(c, a->xPix, a->yPix, e->xPix, e->yPix);
         if (s.TypEnd[3] == 0) ZeichneGelenk(c, e->xPix, e->yPix, a->xPix, a->yPix);
@@ -89,7 +84,7 @@ void Stab(platform::Canvas& c, int nr, TStab& s, bool mitBeschriftung)
     }
 
     platform::SetzeStiftFarbe(c, s.Selected ? farbe : z.FaserFarbe, z.FaserStrichstaerke);
-    if (IntEinstellungen[PosFaser] == 1) ZeichneStabFaser(c, a->xPix, a->yPix, e->xPix, e->yPix);
+    if (IntEinstellungen[EinstPos::StabFaser] == 1) ZeichneStabFaser(c, a->xPix, a->yPix, e->xPix, e->yPix);
 
     if (mitBeschriftung) Beschriftung(c, nr, s, *a, *e);
     ZeichneStabDiagramm(c, nr, s);

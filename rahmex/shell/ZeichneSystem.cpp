@@ -26,9 +26,6 @@ namespace rahmex {
 
 namespace {
 
-inline constexpr int PosRaster = 1;
-inline constexpr int PosAchsen = 6;
-inline constexpr int PosQuerschnittsgrafik = 33;
 inline constexpr int Band = 1;    // section band along the bars
 inline constexpr int Symbole = 2; // section pictures on the bars
 
@@ -106,7 +103,7 @@ void ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unt
     InitZeichenflaeche(c, links, oben, rechts, unten);
 
     // Section graphics: the bands first, so that the pictures lie on top.
-    const int grafik = IntEinstellungen[PosQuerschnittsgrafik];
+    const int grafik = IntEinstellungen[EinstPos::Querschnittsgrafik];
     if (grafik == Band || grafik == Band + Symbole)
         for (int i = 0; i < StabListe.Count(); ++i) ZeichneQuerschnittBand(c, i);
     if (grafik == Symbole || grafik == Band + Symbole)
@@ -127,12 +124,12 @@ void ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unt
     if (ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte) ZeichneAuflagerkraefte(c);
 
     if (!GrafikDruckAktiv) TextblockBreite = ZeichneTextblock(c, rechts, unten);
-    if (!GrafikDruckAktiv && IntEinstellungen[PosRaster] == 1) ZeichneRaster(c);
+    if (!GrafikDruckAktiv && IntEinstellungen[EinstPos::RasterSichtbar] == 1) ZeichneRaster(c);
     try {
         ZeichneRandbemassung(c, links, oben, rechts, unten);
     } catch (const std::exception&) {
     }
-    if (IntEinstellungen[PosAchsen] == 1) ZeichneUrsprungsachsen(c);
+    if (IntEinstellungen[EinstPos::Koordinatenkreuz] == 1) ZeichneUrsprungsachsen(c);
     if (!GrafikDruckAktiv) ZeichneQuerschnittLegende(c, links, oben, rechts, unten);
 
     // The repaint has wiped out any rubber band: nothing to erase on the next mouse move.

@@ -142,7 +142,7 @@ int Rechne(const std::string& modelldatei, bool englisch, bool bericht, std::ost
     if (bericht && e.Erfolgreich) {
         LastTitelRechnung({});
         LastTitelKurz();
-        aus << NumErgebnisText(NumErgAuswahlAus(IntEinstellungen), IntEinstellungen[107]);
+        aus << NumErgebnisText(NumErgAuswahlAus(IntEinstellungen), IntEinstellungen[EinstPos::SpannungenVerschmiert]);
     }
     return e.Ende == Laufende::Konvergiert ? 0 : 1;
 }

@@ -134,7 +134,8 @@ void TNumErg::BtnOKClick()
 
 void NumErgebnisListe()
 {
-    Textausgabe().ShowNewText(NumErgebnisTitel(), NumErgebnisText(NumErg().Auswahl(), IntEinstellungen[107]));
+    Textausgabe().ShowNewText(NumErgebnisTitel(),
+                              NumErgebnisText(NumErg().Auswahl(), IntEinstellungen[EinstPos::SpannungenVerschmiert]));
 }
 
 TNumErg& NumErg()

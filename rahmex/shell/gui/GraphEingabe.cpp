@@ -234,12 +234,12 @@ void TGraphEingabe::StelleModusWiederHer()
     Bearbeitungsmodus = VorigerModus;
     SetzePaintCursor(VorigerCursor);
     QCursor::setPos(QCursor::pos() + QPoint(1, 1));
-    const char* knopf = VorigerModus == 0   ? "BtnSelect"
-                        : VorigerModus == 2 ? "BtnSchieben"
-                        : VorigerModus == 3 ? "BtnSpiegeln"
-                        : VorigerModus == 4 ? "BtnRotate"
-                        : VorigerModus == 6 ? "BtnPunkt"
-                                            : nullptr;
+    const char* knopf = VorigerModus == Modus::Auswahl    ? "BtnSelect"
+                        : VorigerModus == Modus::Schieben ? "BtnSchieben"
+                        : VorigerModus == Modus::Spiegeln ? "BtnSpiegeln"
+                        : VorigerModus == Modus::Rotieren ? "BtnRotate"
+                        : VorigerModus == Modus::Knoten   ? "BtnPunkt"
+                                                          : nullptr;
     if (knopf) Aktion(knopf)->setChecked(true);
 }
 
@@ -364,7 +364,7 @@ void TGraphEingabe::mn_EndeClick() { close(); }
 
 void TGraphEingabe::BtnSelectClick()
 {
-    Bearbeitungsmodus = 0;
+    Bearbeitungsmodus = Modus::Auswahl;
     SetzePaintCursor(0);
 }
 

@@ -228,10 +228,10 @@ void TGraphEingabe::mn_SchiebenClick()
 {
     Druecke("BtnSchieben");
     if (Aktion("BtnSpiegeln")->isEnabled()) {
-        Bearbeitungsmodus = 0;
+        Bearbeitungsmodus = Modus::Auswahl;
         ZeigeFenster("TSchieben", true);
     } else {
-        Bearbeitungsmodus = 8;
+        Bearbeitungsmodus = Modus::Ziehen;
         SetzePaintCursor(31);
     }
 }
@@ -309,32 +309,32 @@ void TGraphEingabe::BtnZoomClick()
         Druecke("BtnSelect");
         return;
     }
-    if (Bearbeitungsmodus != 7) MerkeModus();
+    if (Bearbeitungsmodus != Modus::BildSchieben) MerkeModus();
     AusschnittFest = 1;
-    Bearbeitungsmodus = 1;
+    Bearbeitungsmodus = Modus::Zoomfenster;
     SetzePaintCursor(21);
 }
 
 void TGraphEingabe::BtnZoomMoveClick()
 {
-    if (Bearbeitungsmodus == 7) {
+    if (Bearbeitungsmodus == Modus::BildSchieben) {
         Aktion("BtnZoomMove")->setChecked(false);
         Druecke("BtnSelect");
-        Bearbeitungsmodus = 0;
+        Bearbeitungsmodus = Modus::Auswahl;
         SetzePaintCursor(0);
         return;
     }
-    if (Bearbeitungsmodus != 1) MerkeModus();
-    Bearbeitungsmodus = 7;
+    if (Bearbeitungsmodus != Modus::Zoomfenster) MerkeModus();
+    Bearbeitungsmodus = Modus::BildSchieben;
     SetzePaintCursor(platform::crHandPoint);
     ZeichnePanBild();
 }
 
 void TGraphEingabe::BtnScreenshotClick()
 {
-    if (Bearbeitungsmodus != 7) MerkeModus();
+    if (Bearbeitungsmodus != Modus::BildSchieben) MerkeModus();
     AusschnittFest = 1;
-    Bearbeitungsmodus = 21;
+    Bearbeitungsmodus = Modus::Screenshot;
     SetzePaintCursor(41);
     LetztPixX = -1;
     LetztPixY = -1;
@@ -342,32 +342,32 @@ void TGraphEingabe::BtnScreenshotClick()
 
 void TGraphEingabe::Abstand1Click()
 {
-    Bearbeitungsmodus = 11;
+    Bearbeitungsmodus = Modus::Abstand;
     SetzePaintCursor(32);
 }
 
 void TGraphEingabe::Winkel1Click()
 {
-    Bearbeitungsmodus = 12;
+    Bearbeitungsmodus = Modus::Winkel;
     MessKnotenNr = 1;
     SetzePaintCursor(33);
 }
 
 void TGraphEingabe::BtnSchiebenClick()
 {
-    Bearbeitungsmodus = Aktion("BtnSpiegeln")->isEnabled() ? 2 : 8;
+    Bearbeitungsmodus = Aktion("BtnSpiegeln")->isEnabled() ? Modus::Schieben : Modus::Ziehen;
     SetzePaintCursor(31);
 }
 
 void TGraphEingabe::BtnSpiegelnClick()
 {
-    Bearbeitungsmodus = 3;
+    Bearbeitungsmodus = Modus::Spiegeln;
     SetzePaintCursor(22);
 }
 
 void TGraphEingabe::BtnRotateClick()
 {
-    Bearbeitungsmodus = 4;
+    Bearbeitungsmodus = Modus::Rotieren;
     SetzePaintCursor(25);
 }
 

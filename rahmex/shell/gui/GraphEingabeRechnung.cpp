@@ -87,7 +87,7 @@ void TGraphEingabe::BerechnungKMatrix1Click()
                              platform::MsgTyp::Fehler, platform::Knopf::OK);
         return;
     }
-    if (const int n = IntEinstellungen[38]; n > 0) {
+    if (const int n = IntEinstellungen[EinstPos::AbbruchIteration]; n > 0) {
         const std::string zahl = std::to_string(n);
         const std::string frage =
             "Achtung, nach " + zahl + " FEM-Iterationen wird die Berechnung abgebrochen und \n"
@@ -97,7 +97,9 @@ void TGraphEingabe::BerechnungKMatrix1Click()
             "Soll die Berechnung gestartet und nach " + zahl + " FEM-Iterationen abgebrochen werden?";
         if (platform::MessageDlg(frage, platform::MsgTyp::Bestaetigung, platform::Knopf::JaNein) != platform::mrYes)
             return;
-        for (int p : {60, 61, 62, 63}) IntEinstellungen[p] = 1;
+        for (int p : {EinstPos::Protokoll, EinstPos::ProtokollKnotenkraefte, EinstPos::ProtokollKnotenwege,
+                      EinstPos::ProtokollMaxErr})
+            IntEinstellungen[p] = 1;
     }
     if (LastenNichtGewaehlt()) {
         ZeigeFormular("TLastfallFrm");
@@ -160,7 +162,7 @@ void TGraphEingabe::RechnungBeendet(const Laufergebnis& e)
     platform::PlatziereFenster(*this, QPoint(linksGemerkt_, frameGeometry().y()));
     show();
     if (LastfallFensterOffen) ZeigeFormular("TLastfallFrm");
-    if (IntEinstellungen[60] == 1)
+    if (IntEinstellungen[EinstPos::Protokoll] == 1)
         Textausgabe().ShowNewText(SprachText("Protokoll, Rechenlauf um " + zeit + " Uhr", "Calculation log, time " + zeit),
                                   RechenProtokoll);
     // A run that has not converged keeps its results and says they are shown: they count as
@@ -170,8 +172,8 @@ void TGraphEingabe::RechnungBeendet(const Laufergebnis& e)
         LastTitelKurz();
         ErgebnisGespeichert = false;
         ErgebnisBefehle(true);
-        if (IntEinstellungen[64] == 1) NumErgebnisListe();
-        if (IntEinstellungen[65] == 1 || ErgebnisFensterOffen) {
+        if (IntEinstellungen[EinstPos::NumErgebnisse] == 1) NumErgebnisListe();
+        if (IntEinstellungen[EinstPos::GrafErgebnisse] == 1 || ErgebnisFensterOffen) {
             ZeigeFormular("TErgGlobalFrm");
             if (platform::Formular* f = Formulare().Suche("TErgGlobalFrm"); f && f->Gebaut() && f->Fenster()->x() == 0)
                 platform::PlatziereFenster(*f->Fenster(), QPoint(linksGemerkt_, f->Fenster()->frameGeometry().y()));
@@ -187,7 +189,7 @@ void TGraphEingabe::RechnungBeendet(const Laufergebnis& e)
 
 void TGraphEingabe::mn_DelErgebnisClick()
 {
-    if (IntEinstellungen[59] == 1 &&
+    if (IntEinstellungen[EinstPos::ErgebnisLoeschenBestaetigen] == 1 &&
         platform::MessageDlg(SprachText("Sollen die Ergebnisse gelöscht werden?", "Delete calculated results?"),
                              platform::MsgTyp::Bestaetigung, platform::Knopf::JaNein) != platform::mrYes)
         return;

@@ -132,8 +132,8 @@ bool TGraphEingabe::FormKeyDown(const TTastendruck& t)
 
 void TGraphEingabe::Abbrechen()
 {
-    if (Bearbeitungsmodus <= 0) return;
-    if (Bearbeitungsmodus == 21) {
+    if (Bearbeitungsmodus <= Modus::Auswahl) return;
+    if (Bearbeitungsmodus == Modus::Screenshot) {
         // The screenshot tool's cross lines, drawn once more inverting.
         platform::Canvas& c = Paint->Leinwand();
         const platform::Stift vorher = c.AktStift();
@@ -142,11 +142,11 @@ void TGraphEingabe::Abbrechen()
         c.Linie(LetztPixX, 0, LetztPixX, PaintHoehe());
         c.SetzeStift(vorher);
     }
-    if (Bearbeitungsmodus >= 22 && Bearbeitungsmodus <= 28) {
+    if (Bearbeitungsmodus >= Modus::Text && Bearbeitungsmodus <= Modus::MassAusgerichtet) {
         if (TMiniCADFenster* m = MiniCADFenster()) m->FensterReset();
         NeuZeichnen();
     }
-    Bearbeitungsmodus = 0;
+    Bearbeitungsmodus = Modus::Auswahl;
     SetzePaintCursor(0);
     Druecke("BtnSelect");
     QCursor::setPos(QCursor::pos() + QPoint(1, 1));
@@ -179,7 +179,7 @@ void TGraphEingabe::PaintDblClick()
         Aktion("mn_Eigen")->trigger();
         MausklickIgnorieren = true;
     }
-    if (Bearbeitungsmodus == 24)
+    if (Bearbeitungsmodus == Modus::Flaeche)
         if (TMiniCADFenster* m = MiniCADFenster()) m->CreatePolygon();
 }
 

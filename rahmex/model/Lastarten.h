@@ -1,0 +1,101 @@
+#pragma once
+
+namespace rahmex {
+
+// Kinds of the loads of a frame: bar loads (TBelastung::Typ), nodal loads (TKnotenlast::Typ)
+// and the load items of the bar solution (TBelastungR::Typ). The values are stored in model
+// files and must not change. A new kind is added here and then in every place that uses the
+// names of its neighbours.
+
+// Kinds of a bar load (TBelastung::Typ).
+namespace Lastart {
+inline constexpr int LinienlastLokalX = 1;         // f at xAnfg, kN/m; change per m in Wert2
+inline constexpr int LinienlastLokalY = 2;
+inline constexpr int LinienlastGlobalX = 3;
+inline constexpr int LinienlastGlobalY = 4;
+inline constexpr int LinienlastProjektionX = 5;    // global x, on the projected length
+inline constexpr int LinienlastProjektionY = 6;
+inline constexpr int EinzelkraftLokalX = 11;       // components in Wert1 (along) and Wert2 (across), kN
+inline constexpr int EinzelkraftLokalY = 12;
+inline constexpr int EinzelkraftGlobalX = 13;      // components in Wert1 (x) and Wert2 (y), kN
+inline constexpr int EinzelkraftGlobalY = 14;
+inline constexpr int EinzelkraftLokalSchraeg = 15; // F in Wert1, angle to the bar in Wert2
+inline constexpr int EinzelkraftGlobalSchraeg = 16; // F in Wert1, global angle in Wert2
+inline constexpr int Moment = 17;                  // kNm
+inline constexpr int Verdrehung = 18;              // imposed rotation, mrad
+inline constexpr int DrehfederDirekt = 27;         // rotational spring item from Wert1, unfactored; no dialog makes it
+inline constexpr int Vordehnung = 31;              // prestrain mm/m in Wert1, precurvature 1/km in Wert2
+inline constexpr int Wegfeder = 41;                // spring law in Wert1, angle in Wert2
+inline constexpr int Drehfeder = 42;               // spring law in Wert1
+inline constexpr int Bettung = 43;                 // gamma in Wert1, angle in Wert2, spring laws in xAnfg, xEnde
+
+// Kinds below this one are loads proper; springs and bedding lie above it.
+inline constexpr int GrenzeFedern = 40;
+} // namespace Lastart
+
+// Line loads, kinds 1 to 6.
+inline bool IstLinienlast(int typ) { return typ >= Lastart::LinienlastLokalX && typ <= Lastart::LinienlastProjektionY; }
+// Point forces, kinds 11 to 16.
+inline bool IstEinzelkraft(int typ) { return typ >= Lastart::EinzelkraftLokalX && typ <= Lastart::EinzelkraftGlobalSchraeg; }
+// Point forces given by two components, kinds 11 to 14.
+inline bool IstKomponentenkraft(int typ) { return typ >= Lastart::EinzelkraftLokalX && typ <= Lastart::EinzelkraftGlobalY; }
+// Point forces given by value and angle, kinds 15 and 16.
+inline bool IstSchraegkraft(int typ)
+{
+    return typ == Lastart::EinzelkraftLokalSchraeg || typ == Lastart::EinzelkraftGlobalSchraeg;
+}
+// Springs and bedding placed on a bar, kinds 41 to 43; they always belong to load case 0.
+inline bool IstFederOderBettung(int typ) { return typ >= Lastart::Wegfeder && typ <= Lastart::Bettung; }
+// A load proper (every kind below 40), not a spring or bedding.
+inline bool IstLast(int typ) { return typ < Lastart::GrenzeFedern; }
+
+// Kinds of a nodal load (TKnotenlast::Typ).
+namespace KnotenlastArt {
+inline constexpr int KraftX = 1;         // kN
+inline constexpr int KraftY = 2;         // kN
+inline constexpr int Moment = 3;         // kNm
+inline constexpr int VerschiebungX = 4;  // mm
+inline constexpr int VerschiebungY = 5;  // mm
+inline constexpr int Verdrehung = 6;     // mrad
+} // namespace KnotenlastArt
+
+// Nodal forces and moments, kinds 1 to 3 (the others prescribe displacements).
+inline bool IstKnotenkraft(int typ) { return typ >= KnotenlastArt::KraftX && typ <= KnotenlastArt::Moment; }
+// Prescribed nodal displacements and rotations, kinds 4 to 6.
+inline bool IstKnotenverschiebung(int typ)
+{
+    return typ >= KnotenlastArt::VerschiebungX && typ <= KnotenlastArt::Verdrehung;
+}
+// Every known nodal kind, 1 to 6.
+inline bool IstKnotenlastArt(int typ) { return typ >= KnotenlastArt::KraftX && typ <= KnotenlastArt::Verdrehung; }
+
+// Kinds of a load item of the bar solution (TBelastungR::Typ), built from the bar's loads,
+// springs and bedding and from the support widths of its end nodes.
+namespace LastelementArt {
+inline constexpr int LinienlastX = 1;      // jump of the global x line load and of its gradient
+inline constexpr int LinienlastZ = 2;      // the same for global z
+inline constexpr int Einzelkraft = 11;     // global x and z components
+inline constexpr int Wegfeder = 12;        // spring law (as real) and angle; Erg is the spring force
+inline constexpr int Moment = 21;
+inline constexpr int Drehfeder = 22;       // spring law (as real); Erg is the spring moment
+inline constexpr int Knick = 23;           // imposed rotation, radians
+inline constexpr int Vordehnung = 31;      // jumps of axis strain and curvature
+// Support widths, values set by the assembly before every bar solution. Start node 4x, end
+// node 5x; H: horizontal bar (a band across the bar, like 2), V: vertical bar (like 1);
+// 1 begins the band, 2 ends it; Kraft: the point force at the bar end (like 11).
+inline constexpr int BreiteAnfangH1 = 41;
+inline constexpr int BreiteAnfangH2 = 42;
+inline constexpr int BreiteAnfangV1 = 43;
+inline constexpr int BreiteAnfangV2 = 44;
+inline constexpr int BreiteAnfangKraft = 45;
+inline constexpr int BreiteEndeH1 = 51;
+inline constexpr int BreiteEndeH2 = 52;
+inline constexpr int BreiteEndeV1 = 53;
+inline constexpr int BreiteEndeV2 = 54;
+inline constexpr int BreiteEndeKraft = 55;
+} // namespace LastelementArt
+
+// Support-width items (between 40 and 60): no load case, so no load factor.
+inline bool IstAuflagerbreite(int typ) { return typ > 40 && typ < 60; }
+
+} // namespace rahmex
