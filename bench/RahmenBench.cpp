@@ -28,12 +28,12 @@ void Baustoffe()
 {
     sektra2::TMaterial& b = BaustoffListe.Add();
     b.Name = "Beton";
-    b.Typ = 2;
+    b.Typ = sektra2::Materialgesetz::ParabelRechteck;
     b.Beton = true;
     b.PRL[1] = -17000.0, b.PRL[2] = -2.0, b.PRL[3] = 2.0, b.PRL[4] = -17000.0, b.PRL[5] = -3.5;
     sektra2::TMaterial& s = BaustoffListe.Add();
     s.Name = "Stahl";
-    s.Typ = 2;
+    s.Typ = sektra2::Materialgesetz::ParabelRechteck;
     for (int k : {0, 10}) {
         const double v = k == 0 ? -1.0 : 1.0;
         s.PRL[static_cast<std::size_t>(k + 1)] = v * 434780.0;
@@ -98,10 +98,10 @@ void Rahmen(bool stahlbeton)
         for (int f = 0; f < Felder; ++f) {
             const int r = stab(knoten(g, f), knoten(g, f + 1), riegel);
             TBelastung& l = StabListe[r].Last1F.Add();
-            l.Typ = 4, l.Wert1 = 25.0, l.xEnde = -1.0, l.Lastfall = 1;
+            l.Typ = Lastart::LinienlastGlobalY, l.Wert1 = 25.0, l.xEnde = -1.0, l.Lastfall = 1;
         }
         TKnotenlast& w = KnotenlastListe.Add();
-        w.KnNr = knoten(g, 0), w.Typ = 1, w.Wert1 = -15.0, w.Lastfall = 1;
+        w.KnNr = knoten(g, 0), w.Typ = KnotenlastArt::KraftX, w.Wert1 = -15.0, w.Lastfall = 1;
     }
     SetzeRechenfaktoren(LastfallListe, LFKombiListe);
 }

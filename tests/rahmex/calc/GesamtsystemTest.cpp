@@ -102,7 +102,7 @@ struct Kragarmsystem {
 TEST(Vorgabeweg, ErsteIterationBautDenWegExaktEin)
 {
     Kragarmsystem k;
-    k.m.Knotenlast(1, 5, -8.0); // 8 mm down at the free end
+    k.m.Knotenlast(1, KnotenlastArt::VerschiebungY, -8.0); // 8 mm down at the free end
     k.Start();
     k.Schritt(1, 1);
     const TKnoten& e = k.m.Knoten[1];
@@ -129,8 +129,8 @@ TEST(Vorgabeweg, ErsteIterationBautDenWegExaktEin)
 TEST(Vorgabeweg, NullWegHaeltDenFreiheitsgrad)
 {
     Kragarmsystem k;
-    k.m.Knotenlast(1, 5, 0.0);
-    k.m.Knotenlast(1, 2, 10.0); // 10 kN down at the held end
+    k.m.Knotenlast(1, KnotenlastArt::VerschiebungY, 0.0);
+    k.m.Knotenlast(1, KnotenlastArt::KraftY, 10.0); // 10 kN down at the held end
     k.Start();
     k.Schritt(1, 1);
     const TKnoten& e = k.m.Knoten[1];
@@ -166,12 +166,12 @@ TEST(Vorgabeweg, NurAktiveLastfaelleMitFaktor)
 TEST(Knotenlasten, FolgenDemAktivenLastfallMitDenFaktoren)
 {
     Kragarmsystem k;
-    k.m.Knotenlast(1, 1, 4.0);
-    k.m.Knotenlast(1, 3, 2.0);
+    k.m.Knotenlast(1, KnotenlastArt::KraftX, 4.0);
+    k.m.Knotenlast(1, KnotenlastArt::Moment, 2.0);
     TLastfall& aus = k.m.Lastfaelle.Add();
     aus.Anzeige = true;
     aus.RFaktor = 1.0;
-    k.m.Knotenlast(1, 2, 100.0, 2); // not computed
+    k.m.Knotenlast(1, KnotenlastArt::KraftY, 100.0, 2); // not computed
     k.m.Lastfaelle[1].RFaktor = 1.5;
     k.Start();
     k.m.Lastfaelle[1].AktLastfaktor = 0.5;
@@ -241,8 +241,11 @@ TEST(Auflagerbreite, LastenAusDenReaktionen)
     TStab& v = NeuerStab(s);
     v.KnA = 0, v.KnE = 2;
     v.phiA[1] = 3.1415926535897932385 / 2;
-    for (int typ : {41, 42, 45, 51, 52, 55, 2}) h.Last2F.Add().Typ = typ;
-    for (int typ : {53, 54, 55}) v.Last2F.Add().Typ = typ;
+    using namespace LastelementArt;
+    for (int typ :
+         {BreiteAnfangH1, BreiteAnfangH2, BreiteAnfangKraft, BreiteEndeH1, BreiteEndeH2, BreiteEndeKraft, LinienlastZ})
+        h.Last2F.Add().Typ = typ;
+    for (int typ : {BreiteEndeV1, BreiteEndeV2, BreiteEndeKraft}) v.Last2F.Add().Typ = typ;
     ApplySupportWidthLoads(s, k);
     const double ra = 1000.0 * -0.02, re = Strafsteifigkeit * -2e-15, ro = 400.0 * 0.05;
     EXPECT_DOUBLE_EQ(h.Last2F[0].Wert1, ra / 0.4 * 2 / 2);

@@ -164,7 +164,7 @@ void LaufModell::Kragarm(double L, double EI, double P)
     const int a = NeuerKnoten(0, 0, true);
     const int e = NeuerKnoten(L, 0);
     Stab(a, e, q);
-    Knotenlast(e, 2, P);
+    Knotenlast(e, KnotenlastArt::KraftY, P);
 }
 
 bool LaufModell::Vorbereiten()

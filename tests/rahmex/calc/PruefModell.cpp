@@ -48,7 +48,7 @@ int Baustoff(bool beton)
     sektra2::TMaterial& m = BaustoffListe.Add();
     m.Name = beton ? "Beton" : "Stahl";
     m.Beton = beton;
-    m.Typ = 1;
+    m.Typ = sektra2::Materialgesetz::Linear;
     m.EModul = beton ? 30000.0 : 200000.0;
     return BaustoffListe.Count() - 1;
 }

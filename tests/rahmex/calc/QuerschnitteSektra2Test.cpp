@@ -40,7 +40,7 @@ protected:
     {
         sektra2::TMaterial& m = BaustoffListe.Add();
         m.Name = istBeton ? "linearer Beton" : "linearer Stahl";
-        m.Typ = 1;
+        m.Typ = sektra2::Materialgesetz::Linear;
         m.Beton = istBeton;
         m.EModul = E;
         return BaustoffListe.Count() - 1;
@@ -60,7 +60,10 @@ protected:
     }
     void AufDemRiegel(int q) { StabListe[1].QNrA = StabListe[1].QNrE = q; }
     // Concrete area net of the bars when the library's settings ask for it.
-    static double Netto(double Ac, double As) { return sektra2::Einstellungen[20] == 1 ? Ac - As : Ac; }
+    static double Netto(double Ac, double As)
+    {
+        return sektra2::Einstellungen[sektra2::EditorPos::NettoBetonflaeche] == 1 ? Ac - As : Ac;
+    }
     // EA and EI (kN, kNm²) of a rectangle with bars at ±(h/2 − 0.05), E of the concrete divided by m.
     static double EA(double b, double h, double As, double m = 1.0)
     {

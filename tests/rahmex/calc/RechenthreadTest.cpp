@@ -56,7 +56,7 @@ protected:
         s.KnA = 0, s.KnE = 1;
         s.TypAnf = s.TypEnd = {{1, 1, 1}};
         TKnotenlast& k = KnotenlastListe.Add();
-        k.KnNr = 1, k.Typ = 2, k.Wert1 = 10.0, k.Lastfall = 1;
+        k.KnNr = 1, k.Typ = KnotenlastArt::KraftY, k.Wert1 = 10.0, k.Lastfall = 1;
         ASSERT_TRUE(CheckSystem(bib, markierung)) << ::testing::PrintToString(dialoge.Texte());
     }
     void TearDown() override

@@ -240,7 +240,7 @@ TEST_F(Rechnung, SingulaereMatrixIstEinFehler)
     const int a = m.NeuerKnoten(0, 0);
     const int b = m.NeuerKnoten(L, 0);
     m.Stab(a, b, q); // nothing holds the bar
-    m.Knotenlast(1, 2, P);
+    m.Knotenlast(1, KnotenlastArt::KraftY, P);
     const Laufergebnis e = m.Rechne();
     EXPECT_EQ(e.Ende, Laufende::Fehler);
     ASSERT_FALSE(m.Texte().empty());

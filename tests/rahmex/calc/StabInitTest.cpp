@@ -97,19 +97,19 @@ TEST(Lastelemente, LinienlastenPunktlastenUndSortierung)
     ASSERT_EQ(s.Last2F.Count(), 7);
     // bar angle 90°: local z = global −x
     const auto& e = s.Last2F;
-    EXPECT_EQ(e[0].Typ, 1);
+    EXPECT_EQ(e[0].Typ, LastelementArt::LinienlastX);
     EXPECT_NEAR(e[0].Wert1, -6.0, 1e-12);  // q0 = 3·2 turned by 90°
     EXPECT_NEAR(e[0].Wert2, -1.0, 1e-12);
-    EXPECT_EQ(e[1].Typ, 2);
-    EXPECT_EQ(e[2].Typ, 11);               // created after the line load at the same x
+    EXPECT_EQ(e[1].Typ, LastelementArt::LinienlastZ);
+    EXPECT_EQ(e[2].Typ, LastelementArt::Einzelkraft); // created after the line load at the same x
     EXPECT_DOUBLE_EQ(e[2].Wert1, 10.0);
-    EXPECT_EQ(e[3].Typ, 11);               // kind 12 at 2 m: (0, −12) turned by 90° = (12, 0)
+    EXPECT_EQ(e[3].Typ, LastelementArt::Einzelkraft); // kind 12 at 2 m: (0, −12) turned by 90° = (12, 0)
     EXPECT_NEAR(e[3].Wert1, 12.0, 1e-12);
     EXPECT_NEAR(e[3].Wert2, 0.0, 1e-12);
-    EXPECT_EQ(e[4].Typ, 1);                // end of the line load at 4 m: −(q1·L + q0)
+    EXPECT_EQ(e[4].Typ, LastelementArt::LinienlastX); // end of the line load at 4 m: −(q1·L + q0)
     EXPECT_NEAR(e[4].Wert1, -(-1.0 * 3.0 - 6.0), 1e-12);
-    EXPECT_EQ(e[5].Typ, 2);
-    EXPECT_EQ(e[6].Typ, 21);
+    EXPECT_EQ(e[5].Typ, LastelementArt::LinienlastZ);
+    EXPECT_EQ(e[6].Typ, LastelementArt::Moment);
     EXPECT_DOUBLE_EQ(e[6].x, 4.0);
     for (int i = 1; i < e.Count(); ++i) EXPECT_LE(e[i - 1].x, e[i].x);
     // segments end at the items: two empty segments where items share a position
@@ -157,7 +157,8 @@ TEST(Lastelemente, Auflagerbreiten)
     TStab& s = m.NeuerStab(a, e, m.LinearerQuerschnitt(1e4, 1e12, 1e6));
     ASSERT_TRUE(m.Init(0));
     ASSERT_EQ(s.Last2F.Count(), 6);
-    const int typ[] = {41, 45, 42, 51, 52, 55};
+    using namespace LastelementArt;
+    const int typ[] = {BreiteAnfangH1, BreiteAnfangKraft, BreiteAnfangH2, BreiteEndeH1, BreiteEndeH2, BreiteEndeKraft};
     const double x[] = {0, 0, 0.2, 2.7, 3, 3};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(s.Last2F[i].Typ, typ[i]) << i;
@@ -196,7 +197,7 @@ TEST(Federgesetz, LinearUndPolygon)
     EXPECT_DOUBLE_EQ(FederKraft(f, 0, -0.5), -50);
     EXPECT_DOUBLE_EQ(FederKraft(f, 0, 0.5), 5);
     TFeder& poly = f.Add();
-    poly.Typ = 1;
+    poly.Typ = FederTyp::Tabelle;
     poly.AnzWerte = 3;
     poly.WerteWeg[1] = -1;
     poly.WerteKraft[1] = -10;

@@ -48,7 +48,7 @@ TEST(ZugDruck, InaktivUndAktiv)
     TMatrix6x6 M;
     TVektor6 F;
     {
-        Fachwerk z(1);
+        Fachwerk z(StabArt::NurZug);
         z.Matrix(-1e-3, M, F);
         EXPECT_EQ(Betrag(M), 0.0);
         for (int i = 1; i <= 6; ++i) EXPECT_EQ(F[i], 0.0);
@@ -61,7 +61,7 @@ TEST(ZugDruck, InaktivUndAktiv)
         EXPECT_NEAR(M[1][4], -EA / L, 1e-6);
     }
     {
-        Fachwerk d(2);
+        Fachwerk d(StabArt::NurDruck);
         d.Matrix(1e-3, M, F);
         EXPECT_EQ(Betrag(M), 0.0);
         d.Matrix(-1e-3, M, F);
@@ -70,7 +70,7 @@ TEST(ZugDruck, InaktivUndAktiv)
     }
     {
         // a strain within ±1e-8 counts as active
-        Fachwerk z(1);
+        Fachwerk z(StabArt::NurZug);
         z.Matrix(-1e-9, M, F);
         EXPECT_NEAR(M[1][1], EA / L, 1e-6);
     }
@@ -79,7 +79,7 @@ TEST(ZugDruck, InaktivUndAktiv)
 // A prestrain of the bar (kind 31, mm/m) shifts the strain at which it becomes inactive.
 TEST(ZugDruck, Vordehnung)
 {
-    Fachwerk z(1);
+    Fachwerk z(StabArt::NurZug);
     z.m.Last(*z.s, Lastart::Vordehnung, -1.0, 0.0, 0.0, -1.0);
     TMatrix6x6 M;
     TVektor6 F;
@@ -89,7 +89,7 @@ TEST(ZugDruck, Vordehnung)
 
 TEST(ZugDruck, GevouteterStabMeldetSich)
 {
-    Fachwerk z(1);
+    Fachwerk z(StabArt::NurZug);
     z.s->QNrE = z.m.LinearerQuerschnitt(1e4, 1e12, EA);
     TMatrix6x6 M;
     TVektor6 F;
@@ -102,7 +102,7 @@ TEST(ZugDruck, GevouteterStabMeldetSich)
 
 TEST(ZugDruck, NichtlinearerQuerschnittMeldetSich)
 {
-    Fachwerk z(2);
+    Fachwerk z(StabArt::NurDruck);
     z.s->QNrA = z.s->QNrE = static_cast<int>(z.m.Querschnitte.Count());
     TQuerschnitt& q = z.m.Querschnitte.Add();
     q.Typ = QSTyp::Stahlbeton;

@@ -124,9 +124,9 @@ TEST_F(Ergebnisse, FachwerkstaebeMitZweiPunkten)
     const int c = m.NeuerKnoten(2, 2);
     m.Knoten[c].rT = 1;
     m.Knoten[c].rS = 1e16;
-    m.Stab(a, c, q).StabTyp = 2;
-    m.Stab(b, c, q).StabTyp = 2;
-    m.Knotenlast(c, 2, P);
+    m.Stab(a, c, q).StabTyp = StabArt::NurDruck;
+    m.Stab(b, c, q).StabTyp = StabArt::NurDruck;
+    m.Knotenlast(c, KnotenlastArt::KraftY, P);
     ASSERT_EQ(m.Rechne().Ende, Laufende::Konvergiert);
     const double N = -P / std::sqrt(2.0), Ls = std::sqrt(8.0);
     for (int i = 0; i < 2; ++i) {
@@ -215,8 +215,8 @@ TEST_F(Ergebnisse, BettungAmStabanfang)
     m.Stab(a, e, q);
     TFeder& f = m.Federn.Add();
     f.FederD = f.FederZ = 1000.0;
-    m.Stablast(0, 43, 1.0, 0.0, 0, 0, 0);
-    m.Stablast(0, 4, 10.0, 0.0, 0.0, 3.0);
+    m.Stablast(0, Lastart::Bettung, 1.0, 0.0, 0, 0, 0);
+    m.Stablast(0, Lastart::LinienlastGlobalY, 10.0, 0.0, 0.0, 3.0);
     ASSERT_EQ(m.Rechne().Ende, Laufende::Konvergiert);
     const TErgVektor& v = m.ErgVektoren[0];
     int letzter = 0;
@@ -283,7 +283,7 @@ TEST(Auflagerkraft, GedrehtUndStabfeder)
     EXPECT_NEAR(r.Fy, 0.0, 1e-9);
     platform::Sammlung<TStab> s;
     TBelastungR& f = NeuerStab(s).Last2F.Add();
-    f.Typ = 12;
+    f.Typ = LastelementArt::Wegfeder;
     f.Wert2 = 0.0;
     f.Erg = -45.0;
     EXPECT_NEAR(MaxAuflagerkraft(k, s), 45.0, 1e-9);

@@ -32,7 +32,7 @@ StahlbetonStab::StahlbetonStab()
     sektra2::SetzeSektra2Zurueck();
     const Linienzug l = BetonLinie();
     beton.Name = "Beton mit Zugast";
-    beton.Typ = 4;
+    beton.Typ = sektra2::Materialgesetz::Tabelle;
     beton.Beton = true;
     beton.pAnz = static_cast<int>(l.eps.size());
     for (std::size_t i = 0; i < l.eps.size(); ++i) {
@@ -43,7 +43,7 @@ StahlbetonStab::StahlbetonStab()
     beton.MWB[1] = beton.MWB[3] = 1e30;
     beton.MWB[2] = 1.0;
     stahl.Name = "linearer Stahl";
-    stahl.Typ = 1;
+    stahl.Typ = sektra2::Materialgesetz::Linear;
     stahl.EModul = Es;
     m.Lauf.Bibliothek = &bib;
 }
@@ -89,7 +89,7 @@ Faserquerschnitt StahlbetonStab::Fasermodell(double As) const
     f.beton = BetonLinie();
     f.Es = Es;
     f.staebe = {{h / 2 - d, As / 1e4}, {d - h / 2, As / 1e4}};
-    f.netto = sektra2::Einstellungen[20] == 1;
+    f.netto = sektra2::Einstellungen[sektra2::EditorPos::NettoBetonflaeche] == 1;
     return f;
 }
 

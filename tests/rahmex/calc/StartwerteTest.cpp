@@ -128,7 +128,7 @@ TEST(Extrapolation, GleicheProzenteLinear)
 TEST(Extrapolation, VorgabewegeDesSchritts)
 {
     Extrapolation e;
-    e.m.Knotenlast(1, 6, 4.0); // 4 mrad
+    e.m.Knotenlast(1, KnotenlastArt::Verdrehung, 4.0); // 4 mrad
     e.m.Lastfaelle[1].RFaktor = 1.5;
     e.Faktoren(2);
     ASSERT_TRUE(IncreaseStartingValues(2, e.r));
@@ -140,7 +140,7 @@ TEST(Extrapolation, VorgabewegeDesSchritts)
 TEST(Extrapolation, FehlschlagBehaeltDenLetztenStand)
 {
     Extrapolation e;
-    e.m.Knotenlast(1, 5, -10.0);
+    e.m.Knotenlast(1, KnotenlastArt::VerschiebungY, -10.0);
     e.m.Zwischenpunkte[1].x[1] = std::numeric_limits<double>::quiet_NaN();
     e.Faktoren(3);
     EXPECT_FALSE(IncreaseStartingValues(3, e.r));

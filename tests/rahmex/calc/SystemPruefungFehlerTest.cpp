@@ -70,7 +70,7 @@ const Fall faelle[] = {
      [](PruefBibliothek&) {
          M::Rahmen();
          TFeder& f = FederListe.Add();
-         f.Typ = 1;
+         f.Typ = FederTyp::Tabelle;
          f.AnzWerte = 1;
      },
      "Das Modell enthält ungültige Verweise oder Anzahlen:\r\n\r\n"
@@ -145,7 +145,7 @@ const Fall faelle[] = {
     {"FachwerkstabMitLast",
      [](PruefBibliothek&) {
          M::Rahmen();
-         StabListe[1].StabTyp = 1;
+         StabListe[1].StabTyp = StabArt::NurZug;
          M::Last(StabListe[1], Lastart::LinienlastLokalY, 5.0, 0.0, 0.0, -1.0);
      },
      "Für Druck- und Zugstäbe darf keine Belastung, keine Feder sowie keine elastische Bettung aufgebracht werden.\r\n"
@@ -158,7 +158,7 @@ const Fall faelle[] = {
      [](PruefBibliothek&) {
          M::Rahmen();
          M::Linear(2e4, 1e12, 2e6, "L2");
-         StabListe[1].StabTyp = 2;
+         StabListe[1].StabTyp = StabArt::NurDruck;
          StabListe[1].QNrE = 1;
      },
      "Für Druck- und Zugstäbe darf momentan kein veränderlicher\r\nQuerschnitt (Voute) definiert werden.\r\n\r\n"
@@ -169,7 +169,7 @@ const Fall faelle[] = {
      [](PruefBibliothek&) {
          M::Rahmen();
          Stahlbeton("SB");
-         StabListe[1].StabTyp = 1;
+         StabListe[1].StabTyp = StabArt::NurZug;
      },
      "Für Druck- und Zugstäbe darf momentan nur ein linear-elastischer Querschnitt definiert werden, jedoch kein "
      "nichtlinearer.\r\n\r\nFolgende Stäbe müssen daher geändert werden:\r\n\r\n          1",

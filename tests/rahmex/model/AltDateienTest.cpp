@@ -44,7 +44,7 @@ TEST_P(AltDateien, JedeVersionLiestIhreSatzlaengenUndFelder)
     const TStab& s = m.Staebe[0];
     EXPECT_EQ(s.KnE, 1);
     EXPECT_EQ(s.TypEnd[3], 0);
-    EXPECT_EQ(s.StabTyp, v >= 109 ? 1 : 0);
+    EXPECT_EQ(s.StabTyp, v >= 109 ? StabArt::NurZug : StabArt::Normal);
     EXPECT_EQ(s.LGes, 5.0);
     ASSERT_EQ(s.Last1F.Count(), v >= 108 ? 3 : 2);
     EXPECT_EQ(s.Last1F[0].Lastfall, 1);

@@ -115,10 +115,10 @@ TEST_F(BeschaedigteDatei, VerweiseAusserhalbDerListen)
     EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Kombis[0].LF = {1000000000}; })));
     EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Kombis[0].LF = {-1}; })));
     EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) {
-        m.Querschnitte[0].Typ = 2; // reinforced concrete needs its materials
+        m.Querschnitte[0].Typ = QSTyp::Stahlbeton; // reinforced concrete needs its materials
         m.Querschnitte[0].MaterialStahl = 2;
     })));
-    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Federn[0].Typ = 1; }))); // a polygon of no points
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Federn[0].Typ = FederTyp::Tabelle; }))); // a polygon of no points
 
     // A name of 40 characters fits its field.
     SchreibeInhalt(Pfad("40.rxm"), mit([](alt::Modell& m) { m.Lastfaelle[1].Name = std::string(40, 'a'); }));

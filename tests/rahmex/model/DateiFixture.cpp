@@ -25,14 +25,14 @@ std::unique_ptr<platform::Sammlung<sektra2::TMaterial>> ZweiBaustoffe(const std:
     auto s = std::make_unique<platform::Sammlung<sektra2::TMaterial>>();
     sektra2::TMaterial& b = s->Add();
     b.Name = "C30/37";
-    b.Typ = 2;
+    b.Typ = sektra2::Materialgesetz::ParabelRechteck;
     b.Beton = true;
     b.PRL[1] = -3.5;
     b.PRL[2] = -2.0;
     b.PRL[3] = -20000.0;
     sektra2::TMaterial& st = s->Add();
     st.Name = "B500";
-    st.Typ = 1;
+    st.Typ = sektra2::Materialgesetz::Linear;
     st.EModul = 200000.0;
     return s;
 }

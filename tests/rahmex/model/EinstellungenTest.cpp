@@ -64,8 +64,8 @@ TEST_F(Einstellungen, ErsterStartSchreibtAlle307Zeilen)
                          {76, 1}, {86, 1}, {94, 50}, {99, 0x800080}, {100, 1}, {104, 100}, {111, 0x808080},
                          {112, 1}, {150, 77}})
         EXPECT_EQ(IntEinstellungen[f.pos], f.wert) << f.pos;
-    EXPECT_EQ(RealEinstellungen[1], 1.0);
-    EXPECT_EQ(RealEinstellungen[16], 0.002);
+    EXPECT_EQ(RealEinstellungen[EinstPos::Rastergroesse], 1.0);
+    EXPECT_EQ(RealEinstellungen[EinstPos::MinTeilnachVerf], 0.002);
     EXPECT_EQ(Berechnungsparameter.AnzLastschritte, 10);
     EXPECT_EQ(Berechnungsparameter.KonvergenzUe, 1e-8);
 
@@ -91,8 +91,8 @@ TEST_F(Einstellungen, DeutscheUndEnglischeZahlformenLesenSichGleich)
     SchreibeInhalt(Ini(), Text(z, "\r\n"));
     LeseEinstellungen();
     EXPECT_TRUE(SpracheEnglisch);
-    EXPECT_EQ(RealEinstellungen[11], 0.01);
-    EXPECT_EQ(RealEinstellungen[14], 0.5);
+    EXPECT_EQ(RealEinstellungen[EinstPos::KonvergenzFE1], 0.01);
+    EXPECT_EQ(RealEinstellungen[EinstPos::KonvergenzFE2], 0.5);
     EXPECT_EQ(Berechnungsparameter.KonvergenzFE1, 0.01);
     // The file is written again in English forms.
     EXPECT_EQ(IniZeilen()[216], "0.01");
@@ -100,7 +100,7 @@ TEST_F(Einstellungen, DeutscheUndEnglischeZahlformenLesenSichGleich)
     SpracheEnglisch = false;
     LeseEinstellungen();
     EXPECT_TRUE(SpracheEnglisch);
-    EXPECT_EQ(RealEinstellungen[11], 0.01);
+    EXPECT_EQ(RealEinstellungen[EinstPos::KonvergenzFE1], 0.01);
 }
 
 TEST_F(Einstellungen, SprachzeileNurEinsIstEnglisch)
@@ -119,17 +119,17 @@ TEST_F(Einstellungen, SprachzeileNurEinsIstEnglisch)
 TEST_F(Einstellungen, AchtNachkommastellen)
 {
     SpracheEnglisch = true;
-    RealEinstellungen[12] = 1e-8;
+    RealEinstellungen[EinstPos::KonvergenzUe] = 1e-8;
     SchreibeEinstellungen();
     EXPECT_EQ(IniZeilen()[217], "0.00000001");
     LeseEinstellungen();
-    EXPECT_EQ(RealEinstellungen[12], 1e-8);
+    EXPECT_EQ(RealEinstellungen[EinstPos::KonvergenzUe], 1e-8);
 
-    RealEinstellungen[12] = 4e-9;
+    RealEinstellungen[EinstPos::KonvergenzUe] = 4e-9;
     SchreibeEinstellungen();
     EXPECT_EQ(IniZeilen()[217], "0");
     LeseEinstellungen();
-    EXPECT_EQ(RealEinstellungen[12], 1e-5);
+    EXPECT_EQ(RealEinstellungen[EinstPos::KonvergenzUe], 1e-5);
 }
 
 TEST_F(Einstellungen, UntereGrenzen)
@@ -162,7 +162,7 @@ TEST_F(Einstellungen, KeineGanzzahlGibtDieStandardwerte)
     z[6 + 120] = "zwölf";  // IntEinstellungen 121: not an integer
     SchreibeInhalt(Ini(), Text(z));
     LeseEinstellungen();
-    EXPECT_EQ(IntEinstellungen[1], 1);
+    EXPECT_EQ(IntEinstellungen[EinstPos::RasterSichtbar], 1);
     EXPECT_EQ(IntEinstellungen[50], 33);
     for (const auto& d : LetzteDateien) EXPECT_EQ(d, "");
     EXPECT_TRUE(Meldungen().empty());
@@ -177,13 +177,13 @@ TEST_F(Einstellungen, KurzeDateiLiestFehlendeZeilenAlsNull)
     SchreibeInhalt(Ini(), Text(z));
     LeseEinstellungen();
     EXPECT_EQ(LetzteDateien[1], Pfad("a.rxm")); // trimmed by the menu update
-    EXPECT_EQ(IntEinstellungen[1], 1);
-    EXPECT_EQ(IntEinstellungen[5], 0);
-    EXPECT_EQ(IntEinstellungen[100], 0);
-    EXPECT_EQ(RealEinstellungen[1], 0.0);
-    EXPECT_EQ(RealEinstellungen[11], 0.001); // the lower limits
-    EXPECT_EQ(RealEinstellungen[13], 1e12);
-    EXPECT_EQ(IntEinstellungen[104], 100);
+    EXPECT_EQ(IntEinstellungen[EinstPos::RasterSichtbar], 1);
+    EXPECT_EQ(IntEinstellungen[EinstPos::Knotennummern], 0);
+    EXPECT_EQ(IntEinstellungen[EinstPos::Verf], 0);
+    EXPECT_EQ(RealEinstellungen[EinstPos::Rastergroesse], 0.0);
+    EXPECT_EQ(RealEinstellungen[EinstPos::KonvergenzFE1], 0.001); // the lower limits
+    EXPECT_EQ(RealEinstellungen[EinstPos::Divergenz], 1e12);
+    EXPECT_EQ(IntEinstellungen[EinstPos::QuerschnittsbildGroesse], 100);
     EXPECT_EQ(Berechnungsparameter.AnzLastschritte, 10);
     EXPECT_FALSE(SpracheEnglisch);
 }

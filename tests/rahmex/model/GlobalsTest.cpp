@@ -97,7 +97,7 @@ TEST_F(Globals, ZuruecksetzenGibtAnfangswerte)
 {
     FuelleAlles();
     SpracheEnglisch = true;
-    Bearbeitungsmodus = 3;
+    Bearbeitungsmodus = Modus::Spiegeln;
     AktLastfallNr = 4;
     ErgebnisAnzeige = 2;
     IntEinstellungen[200] = 9;
@@ -127,7 +127,7 @@ TEST_F(Globals, ZuruecksetzenGibtAnfangswerte)
 
     EXPECT_EQ(SummeAllerEintraege(), 0);
     EXPECT_FALSE(SpracheEnglisch);
-    EXPECT_EQ(Bearbeitungsmodus, 0);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
     EXPECT_EQ(AktLastfallNr, 0);
     EXPECT_EQ(ErgebnisAnzeige, 0);
     EXPECT_EQ(IntEinstellungen, IntEinstellungsFeld{});

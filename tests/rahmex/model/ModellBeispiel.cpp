@@ -71,7 +71,7 @@ TStab& Stab(int a, int e, int qa, int qe, double l)
     s.Selected = true;
     s.NachbA = 4;
     s.Nx = 12.0;
-    s.Last2F.Add().Typ = 3;
+    s.Last2F.Add().Typ = 3; // a kind that no bar solution makes
     return s;
 }
 
@@ -130,7 +130,7 @@ void Baustoffe()
 {
     sektra2::TMaterial& m1 = BaustoffListe.Add();
     m1.Name = "S235";
-    m1.Typ = 1;
+    m1.Typ = sektra2::Materialgesetz::Linear;
     m1.EModul = 210000.0;
     for (int i = 1; i <= 10; ++i) m1.MWB[static_cast<std::size_t>(i)] = i * 0.1;
     m1.PRL[1] = 9.0; // not stored for this law
@@ -138,7 +138,7 @@ void Baustoffe()
 
     sektra2::TMaterial& m2 = BaustoffListe.Add();
     m2.Name = "C30/37 Größtkorn";
-    m2.Typ = 2;
+    m2.Typ = sektra2::Materialgesetz::ParabelRechteck;
     m2.Beton = true;
     for (int i = 1; i <= 20; ++i) m2.PRL[static_cast<std::size_t>(i)] = -i * 0.75;
     m2.PRL[1] = -3.5;
@@ -150,7 +150,7 @@ void Baustoffe()
 
     sektra2::TMaterial& m3 = BaustoffListe.Add();
     m3.Name = "Tabelle";
-    m3.Typ = 4;
+    m3.Typ = sektra2::Materialgesetz::Tabelle;
     m3.pAnz = 3;
     m3.Spline = 1;
     m3.px[0] = -5.0;
@@ -165,7 +165,7 @@ void Baustoffe()
 
     sektra2::TMaterial& m4 = BaustoffListe.Add();
     m4.Name = "Beton nichtlinear";
-    m4.Typ = 16;
+    m4.Typ = sektra2::Materialgesetz::BetonEC2;
     m4.Beton = true;
     for (int i = 1; i <= 20; ++i) m4.PEC2[static_cast<std::size_t>(i)] = i * 1.25;
     m4.EModul = 4.0;
@@ -173,7 +173,7 @@ void Baustoffe()
 
     sektra2::TMaterial& m5 = BaustoffListe.Add();
     m5.Name = "ohne Gesetz";
-    m5.Typ = 7;
+    m5.Typ = 7; // no law
     m5.EModul = 8.0;
     m5.MWB[10] = 3.0;
 }
@@ -184,7 +184,7 @@ void Federn()
     f1.Name = "Feder linear";
     f1.FederD = 1000.0;
     f1.FederZ = 500.0;
-    f1.Typ = 0;
+    f1.Typ = FederTyp::Linear;
     f1.AnzWerte = 0;
     f1.Spiegeln = 1;
     f1.Benutzt = 1;
@@ -194,7 +194,7 @@ void Federn()
     }
     TFeder& f2 = FederListe.Add();
     f2.Name = "Polygon";
-    f2.Typ = 1;
+    f2.Typ = FederTyp::Tabelle;
     f2.AnzWerte = 3;
     f2.WerteWeg[1] = -0.01;
     f2.WerteWeg[2] = 0.0;
@@ -232,10 +232,10 @@ void BaueVollesModell()
     Knoten(4.0, 0.0, 1);
     Knoten(4.0, 3.0, 2);
 
-    Querschnitt("Rechteck 30/50", 1);
-    Querschnitt("Stahlbeton 30/60", 2);
-    Querschnitt(std::string(100, 'Q'), 3);
-    Querschnitt("Bemessung", 4);
+    Querschnitt("Rechteck 30/50", QSTyp::Linear);
+    Querschnitt("Stahlbeton 30/60", QSTyp::Stahlbeton);
+    Querschnitt(std::string(100, 'Q'), QSTyp::Sektra2Datei);
+    Querschnitt("Bemessung", QSTyp::Bemessung);
 
     Baustoffe();
     Federn();
@@ -379,10 +379,11 @@ sektra2::TMaterial NurGespeichert(const sektra2::TMaterial& m)
     e.Beton = m.Beton;
     e.Typ = m.Typ;
     e.MWB = m.MWB;
-    if (m.Typ == 1 || m.Typ == 2) e.EModul = m.EModul; // type 2: derived from PRL by the reader
-    if (m.Typ == 2) e.PRL = m.PRL;
-    if (m.Typ == 16) e.PEC2 = m.PEC2;
-    if (m.Typ == 4) {
+    using namespace sektra2::Materialgesetz;
+    if (m.Typ == Linear || m.Typ == ParabelRechteck) e.EModul = m.EModul; // type 2: derived from PRL by the reader
+    if (m.Typ == ParabelRechteck) e.PRL = m.PRL;
+    if (m.Typ == BetonEC2) e.PEC2 = m.PEC2;
+    if (m.Typ == Tabelle) {
         e.pAnz = m.pAnz;
         e.Spline = m.Spline;
         for (std::size_t i = 0; i < static_cast<std::size_t>(m.pAnz); ++i) {

@@ -62,7 +62,7 @@ void BaueModell()
 
     FederListe.Add().FederD = 100; // linear
     TFeder& p = FederListe.Add();  // polygon of three points
-    p.Typ = 1;
+    p.Typ = FederTyp::Tabelle;
     p.AnzWerte = 3;
     BeschriftungsListe.Add().AnzPunkte = 2;
 }

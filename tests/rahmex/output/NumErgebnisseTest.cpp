@@ -42,13 +42,13 @@ void BaueModell()
     k2.wY = -0.002;
 
     QSListe.Add().Name = "HEA 240";
-    QSListe[0].Typ = 1;
+    QSListe[0].Typ = QSTyp::Linear;
     QSListe.Add().Name = "Stahlbeton 30/50";
-    QSListe[1].Typ = 2;
+    QSListe[1].Typ = QSTyp::Stahlbeton;
     QSListe.Add().Name = "Bemessung";
-    QSListe[2].Typ = 4;
+    QSListe[2].Typ = QSTyp::Bemessung;
     QSListe.Add().Name = "frei";
-    QSListe[3].Typ = 1;
+    QSListe[3].Typ = QSTyp::Linear;
 
     TStab& s0 = StabListe.Add();
     s0.QNrA = s0.QNrE = 0;
@@ -64,17 +64,17 @@ void BaueModell()
     s1.SO_Erg = V(-100, 250, -100, 250, 0, 5);
     s1.BO_Erg = V(-12.5, 0, -12.5, 0, 0, 5);
     TBelastungR& f = s1.Last2F.Add();
-    f.Typ = 12;
+    f.Typ = LastelementArt::Wegfeder;
     f.Wert1 = 0;
     f.Wert2 = std::numbers::pi / 2;
     f.x = 1.5;
     f.Erg = 12.5;
     TBelastungR& d = s1.Last2F.Add();
-    d.Typ = 22;
+    d.Typ = LastelementArt::Drehfeder;
     d.Wert1 = 1;
     d.x = 2;
     d.Erg = -3.25;
-    s1.Last2F.Add().Typ = 1; // a load: skipped
+    s1.Last2F.Add().Typ = LastelementArt::LinienlastX; // a load: skipped
     TStab& s2 = StabListe.Add();
     s2.QNrA = 2;
     s2.QNrE = 1;
@@ -146,8 +146,8 @@ TEST_F(NumErgAuswahlTest, OhneStabgroesseKeineStabtabelle)
     a.Max = true; // does not count as a bar quantity
     SpeichereNumErgAuswahl(a, IntEinstellungen);
     EXPECT_FALSE(a.Stab);
-    EXPECT_EQ(IntEinstellungen[70], 0);
-    EXPECT_EQ(IntEinstellungen[46], 1);
+    EXPECT_EQ(IntEinstellungen[EinstPos::NumStab], 0);
+    EXPECT_EQ(IntEinstellungen[EinstPos::NumMaxima], 1);
     const std::string t = NumErgebnisText(a, 0);
     EXPECT_EQ(t.find("Stäbe"), std::string::npos);
     EXPECT_EQ(t, "\r\n\r\n");
@@ -160,15 +160,15 @@ TEST_F(NumErgAuswahlTest, EinstellungenHinUndZurueck)
     const NumErgAuswahl b = NumErgAuswahlAus(IntEinstellungen);
     EXPECT_TRUE(b.Stab && b.Qz && b.My && b.RG && b.EB && b.ES && b.As && b.Max && b.Verformungen && b.Reaktionen);
     EXPECT_FALSE(b.GA || b.Nx || b.E0 || b.EA || b.Kz || b.EI);
-    EXPECT_EQ(IntEinstellungen[76], 1);
-    EXPECT_EQ(IntEinstellungen[72], 0);
+    EXPECT_EQ(IntEinstellungen[EinstPos::NumMy], 1);
+    EXPECT_EQ(IntEinstellungen[EinstPos::NumGA], 0);
 }
 
 TEST_F(NumErgAuswahlTest, EinGelagerterKnotenOhneGesamtsumme)
 {
     KnotenListe.Add().xS = 1000.0;
     KnotenListe[0].wX = 0.002;
-    IntEinstellungen[42] = 1;
+    IntEinstellungen[EinstPos::NumReaktionen] = 1;
     const std::string t = NumErgebnisText(NumErgAuswahl{}, 0);
     EXPECT_NE(t.find("   0   -2,00000000 " + std::string(30, ' ') + "|\r\n"), std::string::npos) << t;
     EXPECT_EQ(t.find("Summe über alle"), std::string::npos);

@@ -119,18 +119,18 @@ TEST_F(ShellTest, RandZehnProzentBeiNichtFesterAnsicht)
 
 TEST_F(ShellTest, SchichtWeitetNurDieHoeheMasskettePunkteEinsBisDrei)
 {
-    IntEinstellungen[112] = 1;
+    IntEinstellungen[EinstPos::BeschriftungenSichtbar] = 1;
     Knoten(0, 0);
     Knoten(4, 2);
     TBeschriftung& schicht = BeschriftungsListe.Add();
-    schicht.Typ = 1;
+    schicht.Typ = BeschriftungsArt::Schicht;
     schicht.AnzPunkte = 2;
     schicht.xR[1] = -50;
     schicht.yR[1] = -3;
     schicht.xR[2] = 60;
     schicht.yR[2] = 8;
     TBeschriftung& kette = BeschriftungsListe.Add();
-    kette.Typ = 20;
+    kette.Typ = BeschriftungsArt::MassHorizontal;
     kette.AnzPunkte = 4;
     kette.xR[1] = 1;
     kette.xR[2] = 3;
@@ -280,9 +280,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Rundung,
 TEST_F(ShellTest, RundeAufRasterMitDenEinstellungen)
 {
     Ausschnitt.Rasterweite = 0.1;
-    IntEinstellungen[10] = 1;
+    IntEinstellungen[EinstPos::RasterAktiv] = 1;
     EXPECT_DOUBLE_EQ(RundeAufRaster(-0.26), -0.3);
-    IntEinstellungen[10] = 0;
+    IntEinstellungen[EinstPos::RasterAktiv] = 0;
     EXPECT_DOUBLE_EQ(RundeAufRaster(-0.26), -0.26);
 }
 
@@ -319,8 +319,8 @@ TEST_F(ShellTest, GroessenaenderungBehaeltMassstabUndMitte)
 
 TEST_F(ShellTest, EinpassenSetztRasterweite)
 {
-    IntEinstellungen[2] = 20;
-    RealEinstellungen[1] = 1;
+    IntEinstellungen[EinstPos::RasterMinAbstand] = 20;
+    RealEinstellungen[EinstPos::Rastergroesse] = 1;
     AusschnittFest = 1;
     Knoten(0, 0);
     Knoten(10.2, 0);

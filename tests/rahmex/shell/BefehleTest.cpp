@@ -200,22 +200,25 @@ constexpr TTastendruck Haupttastatur(TTaste t) { return {t, false, false, false,
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Tasten,
     ::testing::Values(
-        TastenFall{"PlusZiffernblock", Ziffernblock(TTaste::Plus), 0, TTastenbefehl::ZoomEin},
-        TastenFall{"PlusHaupttastatur", Haupttastatur(TTaste::Plus), 0, TTastenbefehl::Keiner},
-        TastenFall{"MinusZiffernblock", Ziffernblock(TTaste::Minus), 0, TTastenbefehl::ZoomAus},
-        TastenFall{"SternZiffernblock", Ziffernblock(TTaste::Stern), 0, TTastenbefehl::ZoomAlles},
-        TastenFall{"SternHaupttastatur", Haupttastatur(TTaste::Stern), 0, TTastenbefehl::Keiner},
-        TastenFall{"SchraegstrichZiffernblock", Ziffernblock(TTaste::Schraegstrich), 0, TTastenbefehl::NeuZeichnen},
-        TastenFall{"StrgF", {TTaste::F, true, false, false, false}, 0, TTastenbefehl::Screenshot},
-        TastenFall{"F", Haupttastatur(TTaste::F), 0, TTastenbefehl::Keiner},
-        TastenFall{"StrgS", {TTaste::S, true, false, false, false}, 0, TTastenbefehl::Speichern},
-        TastenFall{"Escape", Haupttastatur(TTaste::Escape), 21, TTastenbefehl::Abbrechen},
-        TastenFall{"PfeilLinksZiffernblock", Ziffernblock(TTaste::Links), 0, TTastenbefehl::Links},
-        TastenFall{"Entfernen", Haupttastatur(TTaste::Entfernen), 0, TTastenbefehl::Loeschen},
-        TastenFall{"F12", Haupttastatur(TTaste::F12), 0, TTastenbefehl::MiniCAD},
-        TastenFall{"EingabeInFlaeche", Haupttastatur(TTaste::Eingabe), 24, TTastenbefehl::PolygonSchliessen},
-        TastenFall{"EingabeSonst", Haupttastatur(TTaste::Eingabe), 0, TTastenbefehl::Keiner},
-        TastenFall{"AltEingabe", {TTaste::Eingabe, false, true, false, false}, 24, TTastenbefehl::Eigenschaften}),
+        TastenFall{"PlusZiffernblock", Ziffernblock(TTaste::Plus), Modus::Auswahl, TTastenbefehl::ZoomEin},
+        TastenFall{"PlusHaupttastatur", Haupttastatur(TTaste::Plus), Modus::Auswahl, TTastenbefehl::Keiner},
+        TastenFall{"MinusZiffernblock", Ziffernblock(TTaste::Minus), Modus::Auswahl, TTastenbefehl::ZoomAus},
+        TastenFall{"SternZiffernblock", Ziffernblock(TTaste::Stern), Modus::Auswahl, TTastenbefehl::ZoomAlles},
+        TastenFall{"SternHaupttastatur", Haupttastatur(TTaste::Stern), Modus::Auswahl, TTastenbefehl::Keiner},
+        TastenFall{"SchraegstrichZiffernblock", Ziffernblock(TTaste::Schraegstrich), Modus::Auswahl,
+                   TTastenbefehl::NeuZeichnen},
+        TastenFall{"StrgF", {TTaste::F, true, false, false, false}, Modus::Auswahl, TTastenbefehl::Screenshot},
+        TastenFall{"F", Haupttastatur(TTaste::F), Modus::Auswahl, TTastenbefehl::Keiner},
+        TastenFall{"StrgS", {TTaste::S, true, false, false, false}, Modus::Auswahl, TTastenbefehl::Speichern},
+        TastenFall{"Escape", Haupttastatur(TTaste::Escape), Modus::Screenshot, TTastenbefehl::Abbrechen},
+        TastenFall{"PfeilLinksZiffernblock", Ziffernblock(TTaste::Links), Modus::Auswahl, TTastenbefehl::Links},
+        TastenFall{"Entfernen", Haupttastatur(TTaste::Entfernen), Modus::Auswahl, TTastenbefehl::Loeschen},
+        TastenFall{"F12", Haupttastatur(TTaste::F12), Modus::Auswahl, TTastenbefehl::MiniCAD},
+        TastenFall{"EingabeInFlaeche", Haupttastatur(TTaste::Eingabe), Modus::Flaeche,
+                   TTastenbefehl::PolygonSchliessen},
+        TastenFall{"EingabeSonst", Haupttastatur(TTaste::Eingabe), Modus::Auswahl, TTastenbefehl::Keiner},
+        TastenFall{"AltEingabe", {TTaste::Eingabe, false, true, false, false}, Modus::Flaeche,
+                   TTastenbefehl::Eigenschaften}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST(Tasten, NurStrg)
@@ -259,7 +262,7 @@ TEST_F(ShellTest, TextBeschriftungAmErstenPunkt)
     ASSERT_TRUE(ErzeugeTextBeschriftung(lang, m));
     ASSERT_EQ(BeschriftungsListe.Count(), 1);
     const TBeschriftung& b = BeschriftungsListe[0];
-    EXPECT_EQ(b.Typ, 10);
+    EXPECT_EQ(b.Typ, BeschriftungsArt::Text);
     EXPECT_EQ(b.AnzPunkte, 1);
     EXPECT_FALSE(b.Selected);
     EXPECT_EQ(b.txt, wiederholt("a", 50) + wiederholt("ä", 50));   // 100 characters

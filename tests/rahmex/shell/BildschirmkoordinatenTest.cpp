@@ -46,7 +46,7 @@ TEST_F(ShellTest, KnotenUndAnkerBekommenIhrePixel)
     EXPECT_EQ(LetztPixX, -10);   // only the bar chain keeps its rubber band end
     EXPECT_EQ(LetztPixY, -10);
 
-    for (int modus : {5, 105}) {
+    for (int modus : {Modus::Stabkette, Modus::StabketteLaeuft}) {
         Bearbeitungsmodus = modus;
         LetztPixX = LetztPixY = -10;
         BerechneBildschirmKoordinaten();
@@ -86,22 +86,22 @@ TEST_F(ShellTest, LastSkalierungNurAngezeigteLastfaelle)
         l.xAnfg = xa;
         l.xEnde = xe;
     };
-    last(1, 2, 3.0, 2.0, 1.0, -1.0);     // to the bar end: 3 + (4 − 1) · 2 = 9
-    last(1, 4, -4.0, 0.0, 0.0, 2.0);
-    last(2, 2, 100.0, 0.0, 0.0, -1.0);   // hidden
-    last(1, 11, -5.0, 7.0, 1.0, 0.0);
-    last(1, 16, -8.5, 30.0, 1.0, 0.0);
-    last(1, 17, 50.0, 0.0, 1.0, 0.0);    // moments do not count
+    last(1, Lastart::LinienlastLokalY, 3.0, 2.0, 1.0, -1.0);     // to the bar end: 3 + (4 − 1) · 2 = 9
+    last(1, Lastart::LinienlastGlobalY, -4.0, 0.0, 0.0, 2.0);
+    last(2, Lastart::LinienlastLokalY, 100.0, 0.0, 0.0, -1.0);   // hidden
+    last(1, Lastart::EinzelkraftLokalX, -5.0, 7.0, 1.0, 0.0);
+    last(1, Lastart::EinzelkraftGlobalSchraeg, -8.5, 30.0, 1.0, 0.0);
+    last(1, Lastart::Moment, 50.0, 0.0, 1.0, 0.0);    // moments do not count
     auto knotenlast = [&](int lf, int typ, double w) {
         TKnotenlast& k = KnotenlastListe.Add();
         k.Lastfall = lf;
         k.Typ = typ;
         k.Wert1 = w;
     };
-    knotenlast(1, 2, -12.0);
-    knotenlast(1, 3, 99.0);
-    knotenlast(1, 5, 3.0);
-    knotenlast(2, 4, 30.0);
+    knotenlast(1, KnotenlastArt::KraftY, -12.0);
+    knotenlast(1, KnotenlastArt::Moment, 99.0);
+    knotenlast(1, KnotenlastArt::VerschiebungY, 3.0);
+    knotenlast(2, KnotenlastArt::VerschiebungX, 30.0);
 
     LastSkalierung();
     EXPECT_EQ(Zeichenparameter.MaxLinienlast, 9.0);
@@ -167,18 +167,21 @@ TEST_P(Beschriftungspunkte, NachArt)
     EXPECT_EQ(b.yI[6], 0);
 }
 
+namespace A = BeschriftungsArt;
+
 INSTANTIATE_TEST_SUITE_P(
     Arten, Beschriftungspunkte,
     ::testing::Values(
-        BeschriftungsFall{"Flaeche", 0, 3, {0, 1, 1, 9}, {0, 0, 1, 9}, {100, 164, 164, 0}, {200, 200, 136, 0}},
-        BeschriftungsFall{"Schicht", 1, 2, {0, 0, 0, 0}, {1, -1, 0, 0}, {0, 0, 640, 640}, {136, 264, 264, 136}},
-        BeschriftungsFall{"Linie", 2, 2, {0, 1, 5, 5}, {0, 1, 5, 5}, {100, 164, 0, 0}, {200, 136, 0, 0}},
-        BeschriftungsFall{"Pfeil", 3, 2, {1, 0, 0, 0}, {1, 0, 0, 0}, {164, 100, 0, 0}, {136, 200, 0, 0}},
-        BeschriftungsFall{"Text", 10, 1, {1, 0, 0, 0}, {1, 0, 0, 0}, {164, 184, 184, 164}, {136, 136, 123, 123}},
-        BeschriftungsFall{"Hoehenkote", 11, 1, {1, 0, 0, 0}, {1, 0, 0, 0}, {164, 244, 244, 164}, {136, 136, 121, 121}},
-        BeschriftungsFall{"MasskettenWaagerecht", 20, 4, {0, 1, 0, 0}, {0, 0, 1, 0}, {100, 100, 164, 164},
+        BeschriftungsFall{"Flaeche", A::Flaeche, 3, {0, 1, 1, 9}, {0, 0, 1, 9}, {100, 164, 164, 0}, {200, 200, 136, 0}},
+        BeschriftungsFall{"Schicht", A::Schicht, 2, {0, 0, 0, 0}, {1, -1, 0, 0}, {0, 0, 640, 640}, {136, 264, 264, 136}},
+        BeschriftungsFall{"Linie", A::Linie, 2, {0, 1, 5, 5}, {0, 1, 5, 5}, {100, 164, 0, 0}, {200, 136, 0, 0}},
+        BeschriftungsFall{"Pfeil", A::Pfeil, 2, {1, 0, 0, 0}, {1, 0, 0, 0}, {164, 100, 0, 0}, {136, 200, 0, 0}},
+        BeschriftungsFall{"Text", A::Text, 1, {1, 0, 0, 0}, {1, 0, 0, 0}, {164, 184, 184, 164}, {136, 136, 123, 123}},
+        BeschriftungsFall{"Hoehenkote", A::HoeheNN, 1, {1, 0, 0, 0}, {1, 0, 0, 0}, {164, 244, 244, 164},
+                          {136, 136, 121, 121}},
+        BeschriftungsFall{"MasskettenWaagerecht", A::MassHorizontal, 4, {0, 1, 0, 0}, {0, 0, 1, 0}, {100, 100, 164, 164},
                           {200, 136, 136, 200}},
-        BeschriftungsFall{"MassketteSenkrecht", 21, 4, {0, 0, 1, 0}, {0, 1, 0, 0}, {100, 164, 164, 100},
+        BeschriftungsFall{"MassketteSenkrecht", A::MassVertikal, 4, {0, 0, 1, 0}, {0, 1, 0, 0}, {100, 164, 164, 100},
                           {200, 200, 136, 136}},
         BeschriftungsFall{"Unbekannt", 5, 2, {1, 1, 0, 0}, {1, 1, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}),
     [](const auto& i) { return std::string(i.param.name); });
@@ -187,7 +190,7 @@ TEST_F(ShellTest, SchraegeMassketteBerechnetPunktVier)
 {
     // Measured points (0, 0) and (4, 0); the line passes through (1, 2): foot F = (0, 2), point 4 = (4, 2).
     TBeschriftung b;
-    b.Typ = 22;
+    b.Typ = BeschriftungsArt::MassAusgerichtet;
     b.AnzPunkte = 4;
     b.xR[2] = 4;
     b.xR[3] = 1;

@@ -29,16 +29,16 @@ protected:
         LastfallListe.Add();
         LastfallListe.Add().Anzeige = true;
         LastfallListe.Add().Anzeige = false;
-        IntEinstellungen[90] = 100;   // line load height
-        IntEinstellungen[91] = 70;
-        IntEinstellungen[92] = 80;    // force length
-        IntEinstellungen[93] = 60;    // nodal displacement
-        IntEinstellungen[94] = 50;    // nodal force
-        IntEinstellungen[95] = static_cast<int>(platform::RGB(0, 128, 0));
-        IntEinstellungen[97] = static_cast<int>(platform::RGB(0, 0, 128));
-        IntEinstellungen[98] = static_cast<int>(platform::RGB(128, 128, 0));
-        IntEinstellungen[99] = static_cast<int>(platform::RGB(128, 0, 128));
-        IntEinstellungen[20] = 8;
+        IntEinstellungen[EinstPos::LinienlastGroesse] = 100;   // line load height
+        IntEinstellungen[EinstPos::VordehnungGroesse] = 70;
+        IntEinstellungen[EinstPos::EinzellastGroesse] = 80;    // force length
+        IntEinstellungen[EinstPos::WegGroesse] = 60;    // nodal displacement
+        IntEinstellungen[EinstPos::KnotenkraftGroesse] = 50;    // nodal force
+        IntEinstellungen[EinstPos::FarbeLinienlast] = static_cast<int>(platform::RGB(0, 128, 0));
+        IntEinstellungen[EinstPos::FarbeEinzellast] = static_cast<int>(platform::RGB(0, 0, 128));
+        IntEinstellungen[EinstPos::FarbeWeg] = static_cast<int>(platform::RGB(128, 128, 0));
+        IntEinstellungen[EinstPos::FarbeKnotenkraft] = static_cast<int>(platform::RGB(128, 0, 128));
+        IntEinstellungen[EinstPos::Schriftgroesse] = 8;
         FedernAnzeigen = true;
         SetzeStandardFarben();
     }
@@ -216,8 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
 // square at the tip, the value at the tail; the pen is 1 pixel wide afterwards.
 TEST_F(Lastsymbole, KraftpfeilMitWiderhakenUndText)
 {
-    IntEinstellungen[67] = 2;
-    IntEinstellungen[66] = 10;
+    IntEinstellungen[EinstPos::Nachkommastellen] = 2;
+    IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] = 10;
     platform::RecordingCanvas c;
     c.SetzeStift({platform::clBlue, 2});
     ZeichneKraftpfeil(c, 100, 200, 180, 200, 12.5);
@@ -248,7 +248,7 @@ TEST_F(Lastsymbole, KraftpfeilMitWiderhakenUndText)
 
 TEST_F(Lastsymbole, MomentUndVerdrehungMitPickpunkten)
 {
-    IntEinstellungen[67] = 2;
+    IntEinstellungen[EinstPos::Nachkommastellen] = 2;
     Knoten(0, 0);
     Knoten(2, 0);
     TStab& s = Stab(0, 1);
@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Lastsymbole, KnotenlastTexteUndFarben)
 {
-    IntEinstellungen[94] = 50;
+    IntEinstellungen[EinstPos::KnotenkraftGroesse] = 50;
     Knoten(0, 0).Selected = false;
     Knotenlast(0, KnotenlastArt::KraftX, 8.0);
     Knotenlast(0, KnotenlastArt::Moment, -3.25).Selected = true;

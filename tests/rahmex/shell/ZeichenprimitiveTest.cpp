@@ -51,8 +51,8 @@ protected:
     {
         ShellTest::SetUp();
         SetzeStandardFarben();
-        IntEinstellungen[29] = 1;
-        IntEinstellungen[5] = 1;
+        IntEinstellungen[EinstPos::Knotenkreuz] = 1;
+        IntEinstellungen[EinstPos::Knotennummern] = 1;
     }
 
     TKnoten& Knoten(int xPix, int yPix)
@@ -115,7 +115,7 @@ TEST_F(KnotenSymbol, KreuzNummerUndMarkierung)
     EXPECT_EQ(t[0].schrift.farbe, platform::clRed);
 
     k.Selected = false;
-    IntEinstellungen[29] = 0;
+    IntEinstellungen[EinstPos::Knotenkreuz] = 0;
     c.Leeren();
     ZeichneKnoten(c, 1);
     EXPECT_TRUE(Befehle(c, Art::Linie).empty());
@@ -267,8 +267,8 @@ TEST_F(ShellTest, RasterpunkteImSichtbarenFenster)
     platform::RecordingCanvas c;
     ZeichneRaster(c);
     EXPECT_TRUE(c.Befehle().empty());   // raster switched off
-    IntEinstellungen[1] = 1;
-    IntEinstellungen[10] = 1;
+    IntEinstellungen[EinstPos::RasterSichtbar] = 1;
+    IntEinstellungen[EinstPos::RasterAktiv] = 1;
     ZeichneRaster(c);
     const auto p = Befehle(c, Art::Pixel);
     ASSERT_EQ(p.size(), 5u * 4u);   // i = 0 … 4, j = −1 … 2
@@ -354,7 +354,7 @@ TEST_F(ShellTest, StandardFarbenUndZeichenflaeche)
     EXPECT_EQ(ErgebnisAnzeige, 0);
     EXPECT_TRUE(LastenAnzeigen);
 
-    IntEinstellungen[20] = 9;
+    IntEinstellungen[EinstPos::Schriftgroesse] = 9;
     platform::RecordingCanvas c;
     c.SetzeStift({platform::clRed, 3});
     InitZeichenflaeche(c, 0, 0, 320, 200);

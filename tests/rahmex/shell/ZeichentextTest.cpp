@@ -18,14 +18,14 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        IntEinstellungen[66] = 20;   // one stroke-font unit is one pixel
+        IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] = 20;   // one stroke-font unit is one pixel
     }
 };
 
 TEST_F(Zeichentext, GedrehterTextMitKommaUndLeerzeichen)
 {
     SpracheEnglisch = true;   // the comma comes in any language
-    IntEinstellungen[66] = 12;
+    IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] = 12;
     platform::RecordingCanvas c;
     platform::Schrift vorher;
     vorher.name = "Courier New";
@@ -66,8 +66,8 @@ TEST_F(Zeichentext, AusrichtungUndVersatz)
 {
     using platform::HAusrichtung;
     using platform::VAusrichtung;
-    IntEinstellungen[66] = 12;   // shift 12 div 3 = 4 pixels
-    IntEinstellungen[36] = 1;
+    IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] = 12;   // shift 12 div 3 = 4 pixels
+    IntEinstellungen[EinstPos::SchriftFett] = 1;
     const LageFall faelle[] = {
         {0, 0, 0.0, 100, 54, {HAusrichtung::Mitte, VAusrichtung::Grundlinie}},
         {-2, 1, 0.0, 100, 46, {HAusrichtung::Rechts, VAusrichtung::Grundlinie}},
@@ -89,7 +89,7 @@ TEST_F(Zeichentext, AusrichtungUndVersatz)
 // x0 = −8 · 3), V −2 (y0 = −10): origin (76, 40); "1" at advance 0, "." at 16, "5" at 25.
 TEST_F(Zeichentext, StrichschriftEinerZahl)
 {
-    IntEinstellungen[110] = 1;
+    IntEinstellungen[EinstPos::Strichschrift] = 1;
     platform::RecordingCanvas c;
     c.SetzeStift({platform::clBlue, 3});
     WertTextGedreht(c, 100, 50, 0.0, "1.5", -2, 0);
@@ -107,7 +107,7 @@ TEST_F(Zeichentext, StrichschriftEinerZahl)
 // V −1 (y0 = −6): origin (94, 50).
 TEST_F(Zeichentext, StrichschriftGedrehtUndFett)
 {
-    IntEinstellungen[36] = 1;
+    IntEinstellungen[EinstPos::SchriftFett] = 1;
     platform::RecordingCanvas c;
     StrichschriftText(c, 100, 50, std::numbers::pi / 2, "1,", -1, -1);
     const auto p = Befehle(c, Art::Polylinie);
@@ -148,7 +148,7 @@ TEST(Strichschrift, NeunzehnZeichenDerTabelle)
 
 TEST_F(Zeichentext, WertTextOhneStrichschriftIstGedrehterText)
 {
-    IntEinstellungen[110] = 0;
+    IntEinstellungen[EinstPos::Strichschrift] = 0;
     platform::RecordingCanvas c;
     WertTextGedreht(c, 10, 20, 0.0, "2.5 kN", -1, -1);
     EXPECT_TRUE(Befehle(c, Art::Polylinie).empty());

@@ -80,7 +80,7 @@ protected:
     {
         ShellTest::SetUp();
         SetzeStandardFarben();
-        IntEinstellungen[66] = 10;
+        IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] = 10;
     }
 
     // Bar between two nodes at the given pixels and world points.
@@ -105,7 +105,7 @@ TEST_F(Stabzeichnung, BiegestabMitGelenkFachwerkstabGestrichelt)
     TStab& biege = Stab(0, 100, 200, 100, 0, 0, 2, 0);
     biege.TypAnf[3] = 0;
     TStab& fachwerk = Stab(0, 100, 200, 100, 0, 0, 2, 0);
-    fachwerk.StabTyp = 1;
+    fachwerk.StabTyp = StabArt::NurZug;
     fachwerk.TypAnf[3] = fachwerk.TypEnd[3] = 0;
 
     platform::RecordingCanvas c;
@@ -132,7 +132,7 @@ TEST_F(Stabzeichnung, AusgewaehltRotAusserBeiErgebnissenNurFuerAusgewaehlte)
     platform::RecordingCanvas c;
     ZeichneStabErgebnis(c, 0);
     EXPECT_EQ(Befehle(c, Art::Linie).at(0).stift.farbe, platform::clRed);
-    IntEinstellungen[37] = 1;
+    IntEinstellungen[EinstPos::NurAusgewaehlteStaebe] = 1;
     ErgebnisAnzeige = 5;
     c.Leeren();
     ZeichneStabErgebnis(c, 0);
@@ -141,8 +141,8 @@ TEST_F(Stabzeichnung, AusgewaehltRotAusserBeiErgebnissenNurFuerAusgewaehlte)
 
 TEST_F(Stabzeichnung, BeschriftungMitQuerschnittsnummern)
 {
-    IntEinstellungen[27] = 1;
-    IntEinstellungen[7] = 1;
+    IntEinstellungen[EinstPos::Stabnummern] = 1;
+    IntEinstellungen[EinstPos::Querschnittsnamen] = 1;
     for (int i = 0; i < 4; ++i) Stab(0, 100, 200, 100, 0, 0, 2, 0);
     StabListe[3].QNrA = StabListe[3].QNrE = 1;
     platform::RecordingCanvas c;
@@ -160,7 +160,7 @@ TEST_F(Stabzeichnung, BeschriftungMitQuerschnittsnummern)
     ZeichneStabErgebnis(c, 3);
     EXPECT_EQ(Befehle(c, Art::Text).at(0).text, " 3 (2/5) ");
 
-    IntEinstellungen[7] = 0;
+    IntEinstellungen[EinstPos::Querschnittsnamen] = 0;
     c.Leeren();
     ZeichneStabErgebnis(c, 3);
     EXPECT_EQ(Befehle(c, Art::Text).at(0).text, " 3 ");
@@ -169,7 +169,7 @@ TEST_F(Stabzeichnung, BeschriftungMitQuerschnittsnummern)
 // Labels stand upright for every bar direction.
 TEST_F(Stabzeichnung, BeschriftungSteheAufrecht)
 {
-    IntEinstellungen[27] = 1;
+    IntEinstellungen[EinstPos::Stabnummern] = 1;
     Stab(164, 136, 100, 200, 1, 1, 0, 0);
     Stab(100, 200, 164, 136, 0, 0, 1, 1);
     Stab(100, 200, 100, 72, 0, 0, 0, 2);
@@ -182,7 +182,7 @@ TEST_F(Stabzeichnung, BeschriftungSteheAufrecht)
 
 TEST_F(Stabzeichnung, LaengeMitFuehrendemLeerzeichenAufDerAnderenSeite)
 {
-    IntEinstellungen[109] = 1;
+    IntEinstellungen[EinstPos::Stablaengen] = 1;
     TStab& s = Stab(0, 100, 320, 100, 0, 0, 3, 4);
     platform::RecordingCanvas c;
     ZeichneStabErgebnis(c, 0);
@@ -199,7 +199,7 @@ TEST_F(Stabzeichnung, FaserNachEinstellung)
     platform::RecordingCanvas c;
     ZeichneStabErgebnis(c, 0);
     const std::size_t ohne = Befehle(c, Art::Linie).size();
-    IntEinstellungen[30] = 1;
+    IntEinstellungen[EinstPos::StabFaser] = 1;
     c.Leeren();
     ZeichneStabErgebnis(c, 0);
     const auto l = Befehle(c, Art::Linie);

@@ -22,8 +22,8 @@ protected:
     {
         ShellTest::SetUp();
         SetzeStandardFarben();
-        IntEinstellungen[20] = 8;
-        IntEinstellungen[67] = 2;
+        IntEinstellungen[EinstPos::Schriftgroesse] = 8;
+        IntEinstellungen[EinstPos::Nachkommastellen] = 2;
         LastfallListe.Add();
         for (int i = 1; i <= 3; ++i) LastfallListe.Add();
     }
@@ -156,7 +156,7 @@ TEST_F(Gesamtzeichnung, DruckOhneTextblockUndRaster)
     Ausschnitt.AusschnittYMax = 3.0;
     Ausschnitt.UrsprungPixY = 300;
     Ausschnitt.Rasterweite = 0.5;
-    IntEinstellungen[1] = IntEinstellungen[10] = 1;
+    IntEinstellungen[EinstPos::RasterSichtbar] = IntEinstellungen[EinstPos::RasterAktiv] = 1;
     LastfallListe[1].Anzeige = true;
 
     platform::RecordingCanvas c;
@@ -177,11 +177,11 @@ TEST_F(Gesamtzeichnung, DruckOhneTextblockUndRaster)
 // Bars first, then loads, then nodes on top.
 TEST_F(Gesamtzeichnung, ReihenfolgeStaebeLastenKnoten)
 {
-    IntEinstellungen[29] = 1;
-    IntEinstellungen[90] = 50;
-    IntEinstellungen[94] = 50;
+    IntEinstellungen[EinstPos::Knotenkreuz] = 1;
+    IntEinstellungen[EinstPos::LinienlastGroesse] = 50;
+    IntEinstellungen[EinstPos::KnotenkraftGroesse] = 50;
     Zeichenparameter.MaxKnotenkraft = 1.0;
-    IntEinstellungen[95] = static_cast<int>(platform::RGB(0, 128, 0));
+    IntEinstellungen[EinstPos::FarbeLinienlast] = static_cast<int>(platform::RGB(0, 128, 0));
     LastfallListe[1].Anzeige = true;
     for (double x : {0.0, 2.0}) {
         TKnoten& k = Knoten(x, 0);
@@ -259,7 +259,7 @@ TEST(Linealteilungen, MindestensFuenfzehnPixelBeiJedemMassstab)
 // keep clear of a text block 100 pixels wide.
 TEST_F(Gesamtzeichnung, RandbemassungBeschriftetJedenMeter)
 {
-    IntEinstellungen[108] = 1;
+    IntEinstellungen[EinstPos::Randmassstab] = 1;
     Ausschnitt.MeterProPixelX = Ausschnitt.MeterProPixelY = 0.01;
     Ausschnitt.AusschnittXMax = 4.0;
     Ausschnitt.AusschnittYMax = 3.0;
@@ -299,7 +299,7 @@ TEST_F(Gesamtzeichnung, RandbemassungBeschriftetJedenMeter)
     for (const auto& t : Befehle(c, Art::Text)) untenImDruck += t.schrift.winkel == 900 && t.z[1] != 10;
     EXPECT_EQ(untenImDruck, 4);
 
-    IntEinstellungen[108] = 0;
+    IntEinstellungen[EinstPos::Randmassstab] = 0;
     c.Leeren();
     ZeichneRandbemassung(c, 0, 0, 400, 300);
     EXPECT_TRUE(c.Befehle().empty());

@@ -73,7 +73,7 @@ int Feder(double k)
 {
     TFeder& f = FederListe.Add();
     f.Name = "Feder";
-    f.Typ = 0;
+    f.Typ = FederTyp::Linear;
     f.FederD = f.FederZ = k;
     return FederListe.Count() - 1;
 }

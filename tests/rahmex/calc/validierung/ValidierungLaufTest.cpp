@@ -29,7 +29,7 @@ void Kragarm(int n)
     const int s = R::Linear(EI);
     const int a = R::Knoten(0, 0, Lager::Eingespannt), e = R::Knoten(L, 0);
     R::Stab(a, e, s);
-    R::Knotenlast(e, 2, P);
+    R::Knotenlast(e, KnotenlastArt::KraftY, P);
 }
 
 class Lauf : public ::testing::Test {
@@ -51,8 +51,8 @@ TEST_P(UeberKnicklast, KeinErfolg)
     const int s = R::Linear(EIs, 1e7);
     const int a = R::Knoten(0, 0, Lager::Eingespannt), e = R::Knoten(0, Ls);
     R::Stab(a, e, s);
-    R::Knotenlast(e, 2, 1.5 * Pk);
-    R::Knotenlast(e, 1, 1.0);
+    R::Knotenlast(e, KnotenlastArt::KraftY, 1.5 * Pk);
+    R::Knotenlast(e, KnotenlastArt::KraftX, 1.0);
     if (rxcalc) {
         int code = 0;
         const Ergebnisse r = RechneMitRxcalc("Knicklast_" + std::to_string(n), &code);
@@ -154,10 +154,10 @@ TEST_F(Lauf, KombinationMitVorgabewegUndFaktor)
     const int a = R::Knoten(0, 0, Lager::Eingespannt), e = R::Knoten(Lf, 0, Lager::Eingespannt);
     KnotenListe[e].xT = 0, KnotenListe[e].xS = 0.0; // slides in x
     R::Stab(a, e, s);
-    R::Knotenlast(e, 5, -5.0);             // load case 1: 5 mm settlement
+    R::Knotenlast(e, KnotenlastArt::VerschiebungY, -5.0);             // load case 1: 5 mm settlement
     TLastfall& zwei = LastfallListe.Add(); // load case 2: not part of the combination
     zwei.Anzeige = false;
-    R::Knotenlast(e, 6, 3.0, 2);
+    R::Knotenlast(e, KnotenlastArt::Verdrehung, 3.0, 2);
     TLFKombi& k = LFKombiListe.Add();
     k.Anzeige = true;
     k.SetzeAnzLF(1);

@@ -38,7 +38,7 @@ protected:
         R::NeuesModell(10);
         sektra2::TMaterial& beton = BaustoffListe.Add();
         beton.Name = "Beton mit Zugast";
-        beton.Typ = 4;
+        beton.Typ = sektra2::Materialgesetz::Tabelle;
         beton.Beton = true;
         const Linienzug l = BetonLinie();
         beton.pAnz = static_cast<int>(l.eps.size());
@@ -50,7 +50,7 @@ protected:
         beton.MWB[2] = 1.0;
         sektra2::TMaterial& stahl = BaustoffListe.Add();
         stahl.Name = "linearer Stahl";
-        stahl.Typ = 1;
+        stahl.Typ = sektra2::Materialgesetz::Linear;
         stahl.EModul = Es;
 
         TQuerschnitt& q = QSListe.Add();
@@ -73,7 +73,7 @@ protected:
 
         const int a = R::Knoten(0, 0, R::Lager::Eingespannt), e = R::Knoten(L, 0);
         R::Stab(a, e, 0);
-        R::Knotenlast(e, 2, P);
+        R::Knotenlast(e, KnotenlastArt::KraftY, P);
         std::vector<std::string> meldungen;
         const Ergebnisse r = RechneImProzess(&meldungen);
         EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
@@ -101,7 +101,7 @@ protected:
         f.beton = BetonLinie();
         f.Es = Es;
         f.staebe = {{h / 2 - d, As / 1e4}, {d - h / 2, As / 1e4}};
-        f.netto = sektra2::Einstellungen[20] == 1;
+        f.netto = sektra2::Einstellungen[sektra2::EditorPos::NettoBetonflaeche] == 1;
         const int n = 120;
         double w = 0.0;
         for (int i = 0; i <= n; ++i) {

@@ -31,8 +31,8 @@ void Einfeld()
     const int a = R::Knoten(0, 0, Lager::Gelenk), m = R::Knoten(Lb / 2, 0), e = R::Knoten(Lb, 0, Lager::RolleY);
     R::Stab(a, m, s);
     R::Stab(m, e, s);
-    R::Stablast(0, 4, q);
-    R::Stablast(1, 4, q);
+    R::Stablast(0, Lastart::LinienlastGlobalY, q);
+    R::Stablast(1, Lastart::LinienlastGlobalY, q);
 }
 void EinfeldPruefen(const Ergebnisse& r)
 {
@@ -51,7 +51,7 @@ void Kragarm()
     const int s = R::Linear(EIk);
     const int a = R::Knoten(0, 0, Lager::Eingespannt), e = R::Knoten(Lk, 0);
     R::Stab(a, e, s);
-    R::Knotenlast(1, 2, P);
+    R::Knotenlast(1, KnotenlastArt::KraftY, P);
 }
 void KragarmPruefen(const Ergebnisse& r)
 {
@@ -76,7 +76,7 @@ void Portal(Lager fuss)
 void PortalEingespanntH()
 {
     Portal(Lager::Eingespannt);
-    R::Knotenlast(1, 1, H);
+    R::Knotenlast(1, KnotenlastArt::KraftX, H);
 }
 void PortalEingespanntHPruefen(const Ergebnisse& r)
 {
@@ -92,7 +92,7 @@ void PortalEingespanntHPruefen(const Ergebnisse& r)
 void PortalEingespanntV()
 {
     Portal(Lager::Eingespannt);
-    R::Stablast(1, 4, q);
+    R::Stablast(1, Lastart::LinienlastGlobalY, q);
 }
 void PortalEingespanntVPruefen(const Ergebnisse& r)
 {
@@ -109,7 +109,7 @@ void PortalEingespanntVPruefen(const Ergebnisse& r)
 void PortalGelenkigH()
 {
     Portal(Lager::Gelenk);
-    R::Knotenlast(1, 1, H);
+    R::Knotenlast(1, KnotenlastArt::KraftX, H);
 }
 void PortalGelenkigHPruefen(const Ergebnisse& r)
 {
@@ -122,7 +122,7 @@ void PortalGelenkigHPruefen(const Ergebnisse& r)
 void PortalGelenkigV()
 {
     Portal(Lager::Gelenk);
-    R::Stablast(1, 4, q);
+    R::Stablast(1, Lastart::LinienlastGlobalY, q);
 }
 void PortalGelenkigVPruefen(const Ergebnisse& r)
 {
@@ -142,8 +142,8 @@ void Stuetze(double faktor)
     const int s = R::Linear(EIs, 1e7);
     const int a = R::Knoten(0, 0, Lager::Eingespannt), e = R::Knoten(0, Ls);
     R::Stab(a, e, s);
-    R::Knotenlast(1, 2, faktor * Pkrit);
-    R::Knotenlast(1, 1, Hs);
+    R::Knotenlast(1, KnotenlastArt::KraftY, faktor * Pkrit);
+    R::Knotenlast(1, KnotenlastArt::KraftX, Hs);
 }
 void StuetzeNahKnicklast() { Stuetze(0.8); }
 void StuetzeNahKnicklastPruefen(const Ergebnisse& r)
@@ -166,8 +166,8 @@ void Zweifeld()
     KnotenListe[m].ABreiteY = b;
     R::Stab(a, m, s);
     R::Stab(m, e, s);
-    R::Stablast(0, 4, q);
-    R::Stablast(1, 4, q);
+    R::Stablast(0, Lastart::LinienlastGlobalY, q);
+    R::Stablast(1, Lastart::LinienlastGlobalY, q);
 }
 void ZweifeldPruefen(const Ergebnisse& r)
 {
@@ -196,7 +196,7 @@ void FestFest()
 void Setzung()
 {
     FestFest();
-    R::Knotenlast(1, 5, -10.0);
+    R::Knotenlast(1, KnotenlastArt::VerschiebungY, -10.0);
 }
 void SetzungPruefen(const Ergebnisse& r)
 {
@@ -210,7 +210,7 @@ void SetzungPruefen(const Ergebnisse& r)
 void Verdrehung()
 {
     FestFest();
-    R::Knotenlast(0, 6, 2.0);
+    R::Knotenlast(0, KnotenlastArt::Verdrehung, 2.0);
 }
 void VerdrehungPruefen(const Ergebnisse& r)
 {
@@ -229,7 +229,7 @@ void Vordehnung()
     const int s = R::Linear(EIf, EAv);
     const int a = R::Knoten(0, 0, Lager::Eingespannt), e = R::Knoten(Lf, 0, Lager::Eingespannt);
     R::Stab(a, e, s);
-    R::Stablast(0, 31, 0.5, 2.0);
+    R::Stablast(0, Lastart::Vordehnung, 0.5, 2.0);
 }
 void VordehnungPruefen(const Ergebnisse& r)
 {
@@ -254,8 +254,8 @@ void Zugstab(double richtung)
     k.xT = 1, k.xS = kx;
     k.yT = 1, k.yS = 1e16;
     k.rT = 1, k.rS = 1e16;
-    R::Stab(a, e, s).StabTyp = 1;
-    R::Knotenlast(e, 1, -richtung * Pz);
+    R::Stab(a, e, s).StabTyp = StabArt::NurZug;
+    R::Knotenlast(e, KnotenlastArt::KraftX, -richtung * Pz);
 }
 void ZugstabGezogen() { Zugstab(1.0); }
 void ZugstabGedrueckt() { Zugstab(-1.0); }
@@ -285,7 +285,7 @@ void Drehfeder()
     KnotenListe[a].rS = kphi;
     const int e = R::Knoten(0, Ld);
     R::Stab(a, e, s);
-    R::Knotenlast(1, 1, Hd);
+    R::Knotenlast(1, KnotenlastArt::KraftX, Hd);
 }
 void DrehfederPruefen(const Ergebnisse& r)
 {
@@ -302,9 +302,9 @@ void Stabfeder()
     const int s = R::Linear(EIb);
     const int a = R::Knoten(0, 0, Lager::Gelenk), e = R::Knoten(Lb, 0, Lager::RolleY);
     R::Stab(a, e, s);
-    R::Stablast(0, 4, q);
+    R::Stablast(0, Lastart::LinienlastGlobalY, q);
     const int f = R::Feder(kF);
-    R::Stablast(0, 41, f, 0.0, Lb / 2, Lb / 2, 0);
+    R::Stablast(0, Lastart::Wegfeder, f, 0.0, Lb / 2, Lb / 2, 0);
 }
 void StabfederPruefen(const Ergebnisse& r)
 {
@@ -325,8 +325,8 @@ void Bettung()
     const int f = R::Feder(kB);
     for (int i : {0, 1}) {
         R::Stab(i == 0 ? a : m, i == 0 ? m : e, s);
-        R::Stablast(i, 4, q);
-        R::Stablast(i, 43, 1.0, 0.0, f, f, 0);
+        R::Stablast(i, Lastart::LinienlastGlobalY, q);
+        R::Stablast(i, Lastart::Bettung, 1.0, 0.0, f, f, 0);
     }
 }
 // Finite differences of EI·w'''' + k·w = q (w downwards) with w = w'' = 0 at both ends:

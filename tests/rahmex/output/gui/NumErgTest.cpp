@@ -24,8 +24,8 @@ protected:
 
 TEST_F(NumErgTest, OkSpeichertUndZeigtBericht)
 {
-    IntEinstellungen[70] = 1;
-    IntEinstellungen[76] = 1;
+    IntEinstellungen[EinstPos::NumStab] = 1;
+    IntEinstellungen[EinstPos::NumMy] = 1;
     BelastungsTitel = "Belastung aus den Lastfällen: LF1";
     StabListe.Add();
     TNumErg& d = NumErg();
@@ -33,8 +33,8 @@ TEST_F(NumErgTest, OkSpeichertUndZeigtBericht)
     EXPECT_TRUE(d.Box("CheckQz")->isEnabled());
     d.Box("CheckW")->setChecked(true);
     d.BtnOKClick();
-    EXPECT_EQ(IntEinstellungen[41], 1);
-    EXPECT_EQ(IntEinstellungen[70], 1);
+    EXPECT_EQ(IntEinstellungen[EinstPos::NumVerformungen], 1);
+    EXPECT_EQ(IntEinstellungen[EinstPos::NumStab], 1);
     TTextausgabe& t = Textausgabe();
     EXPECT_TRUE(t.isVisible());
     EXPECT_EQ(t.TitelListe()->currentText().toStdString(), "Numerische Ergebnisse");
@@ -44,11 +44,11 @@ TEST_F(NumErgTest, OkSpeichertUndZeigtBericht)
 
 TEST_F(NumErgTest, OhneStabgroesseWirdStabErgebnisseAbgewaehlt)
 {
-    IntEinstellungen[70] = 1;
-    IntEinstellungen[46] = 1;
+    IntEinstellungen[EinstPos::NumStab] = 1;
+    IntEinstellungen[EinstPos::NumMaxima] = 1;
     TNumErg& d = NumErg();
     d.BtnOKClick();
-    EXPECT_EQ(IntEinstellungen[70], 0);
+    EXPECT_EQ(IntEinstellungen[EinstPos::NumStab], 0);
     EXPECT_FALSE(d.Box("CheckStab")->isChecked());
     EXPECT_FALSE(d.Box("CheckQz")->isEnabled());
     EXPECT_EQ(Textausgabe().Inhalt().find("Stäbe"), std::string::npos);

@@ -174,7 +174,7 @@ TEST_F(Befehle, WerkzeugeBrauchenDieMausbearbeitung)
     for (const char* n : {"BtnZoom", "BtnZoomMove", "BtnScreenshot", "Abstand1", "Winkel1", "BtnSchieben"})
         EXPECT_FALSE(Aktion(n)->isEnabled()) << n;
     Taste(fenster.get(), Qt::Key_F, Qt::ControlModifier);
-    EXPECT_EQ(Bearbeitungsmodus, 0);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
     MitMausbearbeitung();
     for (const char* n : {"BtnZoom", "BtnZoomMove", "BtnScreenshot", "Abstand1", "Winkel1"})
         EXPECT_TRUE(Aktion(n)->isEnabled()) << n;
@@ -187,12 +187,12 @@ TEST_F(Befehle, ScreenshotMitStrgFUndEscape)
     MitMausbearbeitung();
     Taste(fenster.get(), Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(StrgGedrueckt);
-    EXPECT_EQ(Bearbeitungsmodus, 21);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Screenshot);
     EXPECT_EQ(fenster->PaintCursor(), 41);
     EXPECT_TRUE(Aktion("BtnScreenshot")->isChecked());
     EXPECT_EQ(LetztPixX, -1);
     EXPECT_NE(AusschnittFest, 0);
-    EXPECT_EQ(VorigerModus, 0);
+    EXPECT_EQ(VorigerModus, Modus::Auswahl);
 
     // Esc erases the cross lines (drawn once more inverting) and ends the tool.
     LetztPixX = 40;
@@ -203,7 +203,7 @@ TEST_F(Befehle, ScreenshotMitStrgFUndEscape)
     fenster->Paint->Leinwand().Linie(40, 0, 40, fenster->PaintHoehe());
     fenster->Paint->Leinwand().SetzeStift({});
     Taste(fenster.get(), Qt::Key_Escape);
-    EXPECT_EQ(Bearbeitungsmodus, 0);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
     EXPECT_EQ(fenster->PaintCursor(), 0);
     EXPECT_TRUE(Aktion("BtnSelect")->isChecked());
     EXPECT_TRUE(testhilfe::BitGleich(fenster->Paint->Puffer(), vorher));
@@ -217,17 +217,17 @@ TEST_F(Befehle, ScreenshotMitStrgFUndEscape)
 TEST_F(Befehle, SchwenkenMerktDenModusVorDemZoomfenster)
 {
     Starte({SchreibeBeispiel()});
-    Bearbeitungsmodus = 3;
+    Bearbeitungsmodus = Modus::Spiegeln;
     fenster->SetzePaintCursor(22);
     fenster->BtnZoomClick();
-    EXPECT_EQ(Bearbeitungsmodus, 1);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Zoomfenster);
     EXPECT_EQ(fenster->PaintCursor(), 21);
-    EXPECT_EQ(VorigerModus, 3);
+    EXPECT_EQ(VorigerModus, Modus::Spiegeln);
     const TAusschnitt ansicht = Ausschnitt;
     const int x0 = KnotenListe[0].xPix;
     fenster->BtnZoomMoveClick();
-    EXPECT_EQ(Bearbeitungsmodus, 7);
-    EXPECT_EQ(VorigerModus, 3);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::BildSchieben);
+    EXPECT_EQ(VorigerModus, Modus::Spiegeln);
     EXPECT_EQ(VorigerCursor, 22);
     EXPECT_EQ(fenster->PaintCursor(), platform::crHandPoint);
     // The snapshot holds the model 1000 pixels right and 500 down of its screen position.
@@ -238,7 +238,7 @@ TEST_F(Befehle, SchwenkenMerktDenModusVorDemZoomfenster)
     EXPECT_TRUE(testhilfe::IstFarbe(fenster->PB2, k.xPix - 2, k.yPix - 2, platform::clWhite));
     // Pressed again, the pan tool ends.
     fenster->BtnZoomMoveClick();
-    EXPECT_EQ(Bearbeitungsmodus, 0);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
     EXPECT_TRUE(Aktion("BtnSelect")->isChecked());
 
     // A zoom window needs 0.1 m of height.
@@ -246,7 +246,7 @@ TEST_F(Befehle, SchwenkenMerktDenModusVorDemZoomfenster)
     fenster->BtnZoomClick();
     ASSERT_EQ(dialoge.Protokoll().size(), 1u);
     EXPECT_EQ(dialoge.Protokoll()[0].text, "Maximum Zoom reached");
-    EXPECT_EQ(Bearbeitungsmodus, 0);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
 }
 
 TEST_F(Befehle, SchiebenMitUndOhneAuswahl)
@@ -256,21 +256,21 @@ TEST_F(Befehle, SchiebenMitUndOhneAuswahl)
     fenster->AktualisiereAuswahlMenues();
     EXPECT_TRUE(Aktion("BtnSchieben")->isEnabled());
     Aktion("BtnSchieben")->trigger();
-    EXPECT_EQ(Bearbeitungsmodus, 8);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Ziehen);
     EXPECT_EQ(fenster->PaintCursor(), 31);
     KnotenListe[1].Selected = true;
     EXPECT_EQ(fenster->AuswahlMenues(), 1);
     EXPECT_TRUE(Aktion("BtnSpiegeln")->isEnabled());
     Aktion("BtnSchieben")->trigger();
-    EXPECT_EQ(Bearbeitungsmodus, 2);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Schieben);
     Aktion("BtnSpiegeln")->trigger();
-    EXPECT_EQ(Bearbeitungsmodus, 3);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Spiegeln);
     EXPECT_EQ(fenster->PaintCursor(), 22);
     Aktion("BtnRotate")->trigger();
-    EXPECT_EQ(Bearbeitungsmodus, 4);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Rotieren);
     EXPECT_EQ(fenster->PaintCursor(), 25);
     Aktion("Winkel1")->trigger();
-    EXPECT_EQ(Bearbeitungsmodus, 12);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Winkel);
     EXPECT_EQ(MessKnotenNr, 1);
     // The move dialog does not exist yet: the menu command stays disabled.
     EXPECT_FALSE(Aktion("mn_Schieben")->isEnabled());
@@ -337,15 +337,15 @@ TEST_F(Befehle, MiniCADTastenUndDoppelklick)
     Starte({SchreibeBeispiel()});
     MiniCADAttrappe m;
     SetzeMiniCADFenster(&m);
-    Bearbeitungsmodus = 24;
+    Bearbeitungsmodus = Modus::Flaeche;
     Taste(fenster.get(), Qt::Key_Return);
     testhilfe::MausTreiber(*fenster->Paint).Doppelklick(QPoint(50, 50));
     EXPECT_EQ(m.polygone, 2);
     EXPECT_FALSE(MausklickIgnorieren);   // nothing selected
     Taste(fenster.get(), Qt::Key_Escape);
     EXPECT_EQ(m.resets, 1);
-    EXPECT_EQ(Bearbeitungsmodus, 0);
-    Bearbeitungsmodus = 29;   // rectangle: Esc only ends the mode
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
+    Bearbeitungsmodus = Modus::Rechteck;   // rectangle: Esc only ends the mode
     Taste(fenster.get(), Qt::Key_Escape);
     EXPECT_EQ(m.resets, 1);
     BeschriftungsListe.Add().Selected = true;
@@ -378,7 +378,7 @@ TEST_F(Befehle, TextfeldBehaeltSeineTasten)
     ASSERT_EQ(BeschriftungsListe.Count(), vorher + 1);
     const TBeschriftung& b = BeschriftungsListe[vorher];
     EXPECT_EQ(b.txt, "A+");
-    EXPECT_EQ(b.Typ, 10);
+    EXPECT_EQ(b.Typ, BeschriftungsArt::Text);
     EXPECT_EQ(b.xR[1], 2.0);
     EXPECT_EQ(b.xI[1], Ausschnitt.PixX(2.0));
     EXPECT_FALSE(edit->isVisible());

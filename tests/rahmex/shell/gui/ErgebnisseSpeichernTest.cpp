@@ -258,7 +258,7 @@ TEST_P(FensterUmRechnung, SchliessenUndNachErfolgSpeichernUndZeigen)
     ASSERT_TRUE(GespeicherteGezeigt());
     const std::string ersterLauf = BerechnetAm;
 
-    IntEinstellungen[38] = f.testgrenze;
+    IntEinstellungen[EinstPos::AbbruchIteration] = f.testgrenze;
     UebernehmeBerechnungskriterien();
     dialoge.Leeren();
     if (f.testgrenze > 0) dialoge.Antworte(platform::mrYes);   // the question of the test limit

@@ -61,8 +61,8 @@ TEST_F(Rechnung, OhneStaebeMeldungOhneRechnung)
 
 TEST_F(Rechnung, F9RechnetImHintergrundUndZeigtDieErgebnisse)
 {
-    IntEinstellungen[60] = 1;
-    IntEinstellungen[64] = 1;
+    IntEinstellungen[EinstPos::Protokoll] = 1;
+    IntEinstellungen[EinstPos::NumErgebnisse] = 1;
     Aktion("BerechnungKMatrix1")->trigger();
     EXPECT_FALSE(fenster->isVisible());
     EXPECT_TRUE(FrmFortschritt().isVisible());
@@ -92,11 +92,11 @@ TEST_F(Rechnung, MisslungeneRechnungLaesstKeinenErgebnisbefehlAn)
     for (const char* n : ergebnisBefehle) ASSERT_TRUE(Aktion(n)->isEnabled()) << n;
 
     // The test limit (from the settings file) ends the next run after one iteration, without results.
-    IntEinstellungen[38] = 1;
+    IntEinstellungen[EinstPos::AbbruchIteration] = 1;
     UebernehmeBerechnungskriterien();
     dialoge.Antworte(platform::mrYes);
     Aktion("BerechnungKMatrix1")->trigger();
-    EXPECT_EQ(IntEinstellungen[60], 1);
+    EXPECT_EQ(IntEinstellungen[EinstPos::Protokoll], 1);
     ASSERT_TRUE(WarteAufEnde());
     EXPECT_FALSE(RechnungErfolgreich);
     EXPECT_FALSE(ErgebnisseVorhanden);

@@ -166,7 +166,7 @@ TEST_F(HauptfensterTest, ErzeugungSchrittFuerSchritt)
     ASSERT_GT(n, 0);
     const TLastverlauf& v = LastverlaufListe[0];
     ASSERT_EQ(v.Lastschritte.size(), static_cast<std::size_t>(n + 1));
-    EXPECT_EQ(v.LastschrittTyp, 1);
+    EXPECT_EQ(v.LastschrittTyp, Verlaufsform::Linear);
     EXPECT_DOUBLE_EQ(v.Lastschritte.back(), 100.0);
     EXPECT_EQ(v.LastschrittF.front(), 1);
     EXPECT_EQ(v.LastschrittF.back(), 1);

@@ -52,8 +52,8 @@ int Blau(const QImage& b, QRect r)
 TEST_F(HauptfensterTest, BeispielmodellOffscreenGezeichnet)
 {
     Starte({SchreibeBeispiel()});
-    IntEinstellungen[108] = 1;   // edge rulers
-    IntEinstellungen[109] = 1;   // bar lengths
+    IntEinstellungen[EinstPos::Randmassstab] = 1;   // edge rulers
+    IntEinstellungen[EinstPos::Stablaengen] = 1;   // bar lengths
     const int w = fenster->PaintBreite(), h = fenster->PaintHoehe();
     const QImage bild = Zeichnung(w, h);
     QDir().mkpath(ARTEFAKTE);
