@@ -36,9 +36,15 @@ inline constexpr int GrenzeFedern = 40;
 // Line loads, kinds 1 to 6.
 inline bool IstLinienlast(int typ) { return typ >= Lastart::LinienlastLokalX && typ <= Lastart::LinienlastProjektionY; }
 // Point forces, kinds 11 to 16.
-inline bool IstEinzelkraft(int typ) { return typ >= Lastart::EinzelkraftLokalX && typ <= Lastart::EinzelkraftGlobalSchraeg; }
+inline bool IstEinzelkraft(int typ)
+{
+    return typ >= Lastart::EinzelkraftLokalX && typ <= Lastart::EinzelkraftGlobalSchraeg;
+}
 // Point forces given by two components, kinds 11 to 14.
-inline bool IstKomponentenkraft(int typ) { return typ >= Lastart::EinzelkraftLokalX && typ <= Lastart::EinzelkraftGlobalY; }
+inline bool IstKomponentenkraft(int typ)
+{
+    return typ >= Lastart::EinzelkraftLokalX && typ <= Lastart::EinzelkraftGlobalY;
+}
 // Point forces given by value and angle, kinds 15 and 16.
 inline bool IstSchraegkraft(int typ)
 {
