@@ -14,7 +14,8 @@ const std::string Regel = "---------+-------------------------------+-----------
 // Type of a section by its position; 0 when the position lies outside QSListe.
 int QuerschnittsTyp(int nr) { return QSListe.Gueltig(nr) ? QSListe[nr].Typ : 0; }
 
-bool StahlbetonSpannungen(int typ) { return typ == 2 || typ == 3 || typ == 5 || typ == 6; }
+// Sections evaluated by the library report their concrete and steel stresses.
+bool StahlbetonSpannungen(int typ) { return IstBibliotheksTyp(typ); }
 
 std::string Groessenzeile(const char* marke, const TVektor6& v, bool betraege)
 {
@@ -69,7 +70,7 @@ std::vector<Summengroesse> Summengroessen(const NumErgAuswahl& a, int typ, bool 
     if (a.Kz) g.push_back({"      k.z   = ", " 1/1000 m", &TStab::kz_Erg});
     if (a.EI) g.push_back({"      B.II  = ", " kNm²    ", &TStab::EI_Erg});
     if (a.EB && gebettet) g.push_back({"      el.B. = ", " kN/m    ", &TStab::EB_Erg});
-    if (a.RG && typ != 1) g.push_back({"      1/gam = ", " [-]     ", &TStab::RG_Erg});
+    if (a.RG && typ != QSTyp::Linear) g.push_back({"      1/gam = ", " [-]     ", &TStab::RG_Erg});
     if (a.ES) {
         const bool sb = StahlbetonSpannungen(typ);
         g.push_back({"      Eps.o = ", " mm/m    ", &TStab::RO_Erg});
@@ -81,7 +82,7 @@ std::vector<Summengroesse> Summengroessen(const NumErgAuswahl& a, int typ, bool 
             g.push_back({"      s.B,u = ", " N/mm²   ", &TStab::BU_Erg});
         }
     }
-    if (a.As && typ == 4) g.push_back({"      A.stot= ", " cm²     ", &TStab::As_Erg, true});
+    if (a.As && typ == QSTyp::Bemessung) g.push_back({"      A.stot= ", " cm²     ", &TStab::As_Erg, true});
     return g;
 }
 
@@ -106,7 +107,7 @@ std::string NumErgStaebe(const NumErgAuswahl& a, std::string t)
         if (a.Kz) t += Groessenzeile(" k.z  | ", s.kz_Erg, false);
         if (a.EI) t += Groessenzeile(" B.II | ", s.EI_Erg, false);
         if (a.EB && s.Gebettet) t += Groessenzeile("el.B. | ", s.EB_Erg, false);
-        if (a.RG && typ != 1) t += Groessenzeile("1/gam | ", s.RG_Erg, false);
+        if (a.RG && typ != QSTyp::Linear) t += Groessenzeile("1/gam | ", s.RG_Erg, false);
         if (a.ES) {
             t += Groessenzeile("eps.o | ", s.RO_Erg, false);
             t += Groessenzeile("eps.u | ", s.RU_Erg, false);
@@ -123,7 +124,7 @@ std::string NumErgStaebe(const NumErgAuswahl& a, std::string t)
                 t += Strichzeile("sig.u | ");
             }
         }
-        if (a.As && typ == 4) t += Groessenzeile(" A.s  | ", s.As_Erg, true);
+        if (a.As && typ == QSTyp::Bemessung) t += Groessenzeile(" A.s  | ", s.As_Erg, true);
         TrimmeRechts(t);
         t += std::string(CRLF) + " " + Regel + CRLF;
     }
