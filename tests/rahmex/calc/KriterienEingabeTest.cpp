@@ -254,7 +254,7 @@ TEST_F(Kriterien, OkUebernimmtAllesUndIstRueckgaengigZuMachen)
     const std::pair<int, int> schalter[] = {{105, 1}, {106, 1}, {107, 1}, {60, 1}, {61, 0}, {62, 0}, {63, 0},
                                             {101, 1}, {102, 1}, {103, 1}, {64, 1}, {65, 0}, {4, 0}};
     for (const auto& [pos, wert] : schalter) EXPECT_EQ(IntEinstellungen[pos], wert) << pos;
-    EXPECT_EQ(IntEinstellungen[34], 1); // the default of new models is the defaults button's
+    EXPECT_EQ(IntEinstellungen[EinstPos::StabExtrapolation], 1); // the default of new models is the defaults button's
     EXPECT_EQ(UndoAnzahl, 1);
     EXPECT_EQ(UndoRing[0].Beschreibung, "Ändern der Berechnungskriterien");
     EXPECT_EQ(AenderungsStatus, 3);
@@ -317,11 +317,11 @@ TEST_F(Kriterien, VorgabenUeberDieEinstellungsdateiInEinNeuesModell)
     e.KonvergenzFE2 = "0,25";
     e.Divergenz = "3000000";
     e.Protokoll = true;
-    IntEinstellungen[38] = 5;
+    IntEinstellungen[EinstPos::AbbruchIteration] = 5;
     ASSERT_TRUE(SpeichereKriterienVorgaben(e));
     EXPECT_EQ(Berechnungsparameter, vorher);
-    EXPECT_EQ(IntEinstellungen[60], 0);
-    EXPECT_EQ(IntEinstellungen[38], 0);
+    EXPECT_EQ(IntEinstellungen[EinstPos::Protokoll], 0);
+    EXPECT_EQ(IntEinstellungen[EinstPos::AbbruchIteration], 0);
     ASSERT_EQ(Meldungen().size(), 1u);
     EXPECT_EQ(Meldungen()[0], "Diese Werte werden beim Beenden des Programmes in der INI-Datei\r\n"
                               "gespeichert und sind damit die voreingestellten Berechnungskriterien\r\n"
@@ -342,7 +342,7 @@ TEST_F(Kriterien, VorgabenUeberDieEinstellungsdateiInEinNeuesModell)
     e.MinTeil = "16";
     dlg_.Leeren();
     EXPECT_FALSE(SpeichereKriterienVorgaben(e));
-    EXPECT_EQ(IntEinstellungen[51], 32);
+    EXPECT_EQ(IntEinstellungen[EinstPos::MinTeil], 32);
     ASSERT_EQ(Meldungen().size(), 1u);
     EXPECT_TRUE(Enthaelt(Meldungen()[0], "Anzahl der Iterationen pro Laststufe: 0 liegt nicht zwischen 1 und 10000"));
 }

@@ -120,10 +120,12 @@ TEST(Randspannungen, NurMitWiderstandsmomentUndRandabstand)
         double wert;
         bool erwartet;
     };
+    constexpr int Linear = QSTyp::Linear, Bemessung = QSTyp::Bemessung, Stahlbeton = QSTyp::Stahlbeton;
     const Fall faelle[] = {
-        {1, 5, 21, 0.0, false}, {1, 5, 22, 0.0, false}, {1, 5, 22, 1e-4, true}, {1, 1, 17, 0.0, false},
-        {4, 4, 17, 0.0, false}, {1, 2, 16, 0.0, false}, {1, 3, 17, 0.0, true},  {1, 0, 17, 0.0, true},
-        {2, 5, 21, 0.0, true},  {1, 5, 21, NAN, false},
+        {Linear, 5, 21, 0.0, false},   {Linear, 5, 22, 0.0, false}, {Linear, 5, 22, 1e-4, true},
+        {Linear, 1, 17, 0.0, false},   {Bemessung, 4, 17, 0.0, false}, {Linear, 2, 16, 0.0, false},
+        {Linear, 3, 17, 0.0, true},    {Linear, 0, 17, 0.0, true},  {Stahlbeton, 5, 21, 0.0, true},
+        {Linear, 5, 21, NAN, false},
     };
     for (const Fall& f : faelle) {
         TQuerschnitt q;
@@ -134,7 +136,7 @@ TEST(Randspannungen, NurMitWiderstandsmomentUndRandabstand)
         EXPECT_EQ(HatRandspannungen(q), f.erwartet) << f.typ << " " << f.form << " " << f.nr;
     }
     TQuerschnitt dreiRechtecke;   // no area at all
-    dreiRechtecke.Typ = 1;
+    dreiRechtecke.Typ = QSTyp::Linear;
     dreiRechtecke.ExtraVar[15] = 3;
     EXPECT_FALSE(HatRandspannungen(dreiRechtecke));
 }

@@ -148,9 +148,9 @@ TEST_F(BerechnungskriterienTest, SeitenUndVorgaben)
         EXPECT_EQ(dialoge.Protokoll().back().typ, platform::MsgTyp::Information);
         Klicke(d, "BtnEsc");
     });
-    EXPECT_EQ(IntEinstellungen[54], 12);
-    EXPECT_EQ(IntEinstellungen[57], 25);
-    EXPECT_EQ(IntEinstellungen[34], 0);
+    EXPECT_EQ(IntEinstellungen[EinstPos::AnzLastschritte], 12);
+    EXPECT_EQ(IntEinstellungen[EinstPos::Steigung], 25);
+    EXPECT_EQ(IntEinstellungen[EinstPos::StabExtrapolation], 0);
     EXPECT_EQ(Berechnungsparameter.AnzLastschritte, 10);
     EXPECT_EQ(Berechnungsparameter.Steigung, 20);
 }
