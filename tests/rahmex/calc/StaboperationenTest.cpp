@@ -135,7 +135,7 @@ TEST_F(Staboperationen, TeilenVerteiltJedeLastartSummengleich)
         TStab& s = NeuerStab(1.0, 2.0, 7.0, 10.0);
         s.TypAnf = {{1, 0, 0}};
         s.TypEnd = {{0, 1, 0}};
-        s.StabTyp = 1;
+        s.StabTyp = StabArt::NurZug;
         const TBelastung& b = Bausteine::Last(s, f.typ, f.w1, f.w2, f.xa, f.xe, f.typ >= Lastart::Wegfeder ? 0 : 1);
         const double c = f.typ == Lastart::LinienlastProjektionX ? sinA : f.typ == Lastart::LinienlastProjektionY ? cosA : 1.0;
         const Summe vorher = Belastung(b, 10.0, 0.0, c);
@@ -183,7 +183,7 @@ TEST_F(Staboperationen, TeilenVonHand)
     s.QNrE = 1;
     s.TypAnf = {{1, 1, 0}};
     s.TypEnd = {{0, 1, 0}};
-    s.StabTyp = 2;
+    s.StabTyp = StabArt::NurDruck;
     s.Selected = true;
     Bausteine::Last(s, Lastart::LinienlastGlobalY, 10.0, 1.0, 2.0, 8.0).Kommentar = std::string(45, 'k');
     Bausteine::Last(s, Lastart::EinzelkraftGlobalY, 0.0, 5.0, 7.0, 0.0);
@@ -213,7 +213,7 @@ TEST_F(Staboperationen, TeilenVonHand)
     for (const TStab* t : {&a, &b}) {
         EXPECT_EQ(t->QNrA, 0);
         EXPECT_EQ(t->QNrE, 1);
-        EXPECT_EQ(t->StabTyp, 2);
+        EXPECT_EQ(t->StabTyp, StabArt::NurDruck);
     }
     EXPECT_TRUE(a.Selected);
     EXPECT_FALSE(b.Selected);
@@ -252,7 +252,7 @@ TEST_F(Staboperationen, Kopien)
     s.QNrA = 2;
     s.QNrE = 3;
     s.TypAnf = {{1, 0, 1}};
-    s.StabTyp = 1;
+    s.StabTyp = StabArt::NurZug;
     s.Selected = true;
     s.Nx = 12.0;
     Bausteine::Last(s, Lastart::Moment, 1.0, 0.0, 1.0, 0.0).Selected = true;
@@ -267,7 +267,7 @@ TEST_F(Staboperationen, Kopien)
     EXPECT_EQ(ohne.KnE, 0);
     EXPECT_EQ(ohne.Nx, 0.0);
     EXPECT_EQ(ohne.QNrE, 3);
-    EXPECT_EQ(ohne.StabTyp, 1);
+    EXPECT_EQ(ohne.StabTyp, StabArt::NurZug);
     EXPECT_EQ(ohne.TypAnf, s.TypAnf);
     EXPECT_EQ(ohne.LGes, 4.0);
     s.Last1F[0].Selected = true;
@@ -278,7 +278,7 @@ TEST_F(Staboperationen, Kopien)
     IntEinstellungen[EinstPos::LastenKopieren] = 1;
     EXPECT_EQ(KopiereStab(s).Last1F.Count(), 2);
     const TStab& gewoehnlich = KopiereStabOhneLasten(s);
-    EXPECT_EQ(gewoehnlich.StabTyp, 0);
+    EXPECT_EQ(gewoehnlich.StabTyp, StabArt::Normal);
     EXPECT_TRUE(gewoehnlich.Last1F.Leer());
     EXPECT_EQ(StabListe.Count(), 5);
 
@@ -301,7 +301,7 @@ TEST_F(Staboperationen, Kopien)
     EXPECT_EQ(KnotenlastListe[4].KnNr, 3);
 
     TBeschriftung& t = BeschriftungsListe.Add();
-    t.Typ = 3;
+    t.Typ = BeschriftungsArt::Pfeil;
     t.AnzPunkte = 2;
     t.xR[2] = 1.5;
     t.yI[1] = 40;
@@ -309,7 +309,7 @@ TEST_F(Staboperationen, Kopien)
     t.Eigenschaften[5] = 9;
     t.Selected = true;
     const TBeschriftung& kopie = KopiereBeschriftung(t);
-    EXPECT_EQ(kopie.Typ, 3);
+    EXPECT_EQ(kopie.Typ, BeschriftungsArt::Pfeil);
     EXPECT_EQ(kopie.AnzPunkte, 2);
     EXPECT_EQ(kopie.xR, t.xR);
     EXPECT_EQ(kopie.yI[1], 0);
@@ -395,7 +395,7 @@ TEST_F(Staboperationen, VerlaengerungBisZumSchnittpunkt)
     Modell::Linear();
     TStab& a = NeuerStab(0.0, 0.0, 10.0, 0.0);
     TStab& b = NeuerStab(4.0, 1.0, 4.0, 5.0);
-    b.StabTyp = 1;
+    b.StabTyp = StabArt::NurZug;
     Bausteine::Last(b, Lastart::Moment, 1.0, 0.0, 1.0, 0.0);
     ASSERT_TRUE(SchnittpunktStaebe(a, b));
     ASSERT_EQ(KnotenListe.Count(), 5);
@@ -405,7 +405,7 @@ TEST_F(Staboperationen, VerlaengerungBisZumSchnittpunkt)
     EXPECT_EQ(verlaengerung.KnA, 4);
     EXPECT_EQ(verlaengerung.KnE, 2);
     EXPECT_NEAR(verlaengerung.LGes, 1.0, 1e-12);
-    EXPECT_EQ(verlaengerung.StabTyp, 0);
+    EXPECT_EQ(verlaengerung.StabTyp, StabArt::Normal);
     EXPECT_TRUE(verlaengerung.Last1F.Leer());
 
     // Both axes meet beyond the bars: both are extended, from the end nearer to P.

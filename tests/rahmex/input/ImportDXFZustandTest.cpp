@@ -177,7 +177,7 @@ TEST_F(ImportDXFZustandTest, ImportErzeugtKnotenUndStaebe)
     EXPECT_EQ(s.KnE, 2);
     EXPECT_EQ(s.QNrA, 1);
     EXPECT_EQ(s.QNrE, 1);
-    EXPECT_EQ(s.StabTyp, 0);
+    EXPECT_EQ(s.StabTyp, StabArt::Normal);
     EXPECT_EQ(s.TypAnf, (Feld1<int, 3>{{1, 1, 1}}));
     EXPECT_EQ(s.TypEnd, (Feld1<int, 3>{{1, 1, 1}}));
     EXPECT_EQ(s.LGes, 8.0);
