@@ -14,11 +14,10 @@ namespace {
 
 constexpr int PunkteStahl = 49;
 constexpr int PunkteBeton = 42;
-constexpr int PunktTabelle = 4; // law type: point table
 
 void NeuesPunktgesetz(sektra2::TMaterial& M, bool beton, int punkte)
 {
-    M.Typ = PunktTabelle;
+    M.Typ = sektra2::Materialgesetz::Tabelle;
     M.Beton = beton;
     M.Spline = 0;
     M.pAnz = punkte;

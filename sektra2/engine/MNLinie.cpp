@@ -56,11 +56,11 @@ DiagrammAuftrag Diagramm(const std::string& titel, const std::vector<double>& M,
     d.X = M;
     d.Y = N;
     d.Punkte = {static_cast<std::int32_t>(M.size())};
-    d.Breiten = {Einstellungen[21]};
-    d.Farben = {Einstellungen[11]};
-    d.Hoehe = Einstellungen[18];
-    d.Breite = Einstellungen[17];
-    d.Rand = Einstellungen[19];
+    d.Breiten = {Einstellungen[EditorPos::Linienbreite1]};
+    d.Farben = {Einstellungen[EditorPos::Materialfarbe1]};
+    d.Hoehe = Einstellungen[EditorPos::BildHoehe];
+    d.Breite = Einstellungen[EditorPos::BildBreite];
+    d.Rand = Einstellungen[EditorPos::Schriftgroesse];
     d.TextX = "M in kNm";
     d.TextY = "N in kN";
     d.Spiegeln = 1;
@@ -210,8 +210,8 @@ void BerechneMNLinienSchar(int Anzahl, int AnzL, bool PosNeg, double alpha, doub
         T += CRLF;
         const bool fuenfte = L % 5 == 0;
         d.Punkte.push_back(static_cast<std::int32_t>(proLinie));
-        d.Breiten.push_back(Einstellungen[fuenfte ? 22 : 21]);
-        d.Farben.push_back(Einstellungen[fuenfte ? 12 : 11]);
+        d.Breiten.push_back(Einstellungen[fuenfte ? EditorPos::Linienbreite2 : EditorPos::Linienbreite1]);
+        d.Farben.push_back(Einstellungen[fuenfte ? EditorPos::Materialfarbe2 : EditorPos::Materialfarbe1]);
         d.Legende.push_back({8, static_cast<int>(std::nearbyint((L + 1) * 1.1 * rand + 5)), gross,
                              static_cast<platform::Farbe>(d.Farben.back()), ZahlZuText(2, 1, f * AsTot) + " cm²"});
     }

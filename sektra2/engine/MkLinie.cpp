@@ -298,11 +298,11 @@ void BerechneMkLinie(int Anzahl, double N, double alpha, double MaxFehler, bool 
     d.X = kEcke;
     d.Y = mEcke;
     d.Punkte = {static_cast<std::int32_t>(mk.size())};
-    d.Breiten = {Einstellungen[21]};
-    d.Farben = {Einstellungen[11]};
-    d.Hoehe = Einstellungen[18];
-    d.Breite = Einstellungen[17];
-    d.Rand = Einstellungen[19];
+    d.Breiten = {Einstellungen[EditorPos::Linienbreite1]};
+    d.Farben = {Einstellungen[EditorPos::Materialfarbe1]};
+    d.Hoehe = Einstellungen[EditorPos::BildHoehe];
+    d.Breite = Einstellungen[EditorPos::BildBreite];
+    d.Rand = Einstellungen[EditorPos::Schriftgroesse];
     d.TextX = SprachText("Verkrümmung in 1/1000m", "Curvature in 1/1000m");
     d.TextY = SprachText("M.ges in kNm", "M.tot in kNm");
     Kurvenausgabe().ZeigeDiagramm(d);

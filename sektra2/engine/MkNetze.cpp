@@ -139,9 +139,9 @@ void BerechneMkNDiagramm(int AnzMk, int AnzN, bool Nur2D, double Nmin, double Nm
     DiagrammAuftrag d;
     d.Art = DiagrammArt::XY2;
     d.Titel = titel;
-    d.Hoehe = Einstellungen[18];
-    d.Breite = Einstellungen[17];
-    d.Rand = Einstellungen[19];
+    d.Hoehe = Einstellungen[EditorPos::BildHoehe];
+    d.Breite = Einstellungen[EditorPos::BildBreite];
+    d.Rand = Einstellungen[EditorPos::Schriftgroesse];
     d.TextX = "k in 1/1000 m";
     d.TextY = "M in kNm";
     for (int i = 0; i < AnzN; ++i) {
@@ -149,8 +149,8 @@ void BerechneMkNDiagramm(int AnzMk, int AnzN, bool Nur2D, double Nmin, double Nm
         d.X.insert(d.X.end(), s.k[I].begin(), s.k[I].end());
         d.Y.insert(d.Y.end(), s.M[I].begin(), s.M[I].end());
         d.Punkte.push_back(AnzMk);
-        d.Breiten.push_back(Einstellungen[21]);
-        const int farbe = Einstellungen[static_cast<std::size_t>(11 + i % 5)];
+        d.Breiten.push_back(Einstellungen[EditorPos::Linienbreite1]);
+        const int farbe = Einstellungen[static_cast<std::size_t>(EditorPos::Materialfarbe1 + i % 5)];
         d.Farben.push_back(farbe);
         d.Legende.push_back({10, static_cast<int>(std::nearbyint(i * 1.1 * d.Rand + 5)),
                              static_cast<int>(std::nearbyint(0.7 * d.Rand)), static_cast<platform::Farbe>(farbe),

@@ -217,11 +217,11 @@ void BerechneNEpsLinie(int Anzahl, double M, double alpha, double /*MaxFehler*/,
     DiagrammAuftrag d;
     d.Art = DiagrammArt::XY;
     d.Punkte = {Anzahl};
-    d.Breiten = {Einstellungen[21]};
-    d.Farben = {Einstellungen[11]};
-    d.Hoehe = Einstellungen[18];
-    d.Breite = Einstellungen[17];
-    d.Rand = Einstellungen[19];
+    d.Breiten = {Einstellungen[EditorPos::Linienbreite1]};
+    d.Farben = {Einstellungen[EditorPos::Materialfarbe1]};
+    d.Hoehe = Einstellungen[EditorPos::BildHoehe];
+    d.Breite = Einstellungen[EditorPos::BildBreite];
+    d.Rand = Einstellungen[EditorPos::Schriftgroesse];
     d.Titel = titel1;
     d.X = eps;
     d.Y = N;
