@@ -20,7 +20,7 @@ protected:
         SpracheEnglisch = false;
         m.Name = "vorher";
         m.EModul = 123.0;
-        m.Typ = 2;
+        m.Typ = sektra2::Materialgesetz::ParabelRechteck;
         m.Spline = 1;
         m.PRL[1] = -30000.0;
         m.MWB[1] = 5.0;

@@ -41,8 +41,8 @@ protected:
         querschnitt(q);
         const int a = R::Knoten(0, 0, Lager::Eingespannt), e = R::Knoten(0, L);
         R::Stab(a, e, QSListe.Count() - 1);
-        R::Knotenlast(e, 2, N);
-        R::Knotenlast(e, 1, H);
+        R::Knotenlast(e, KnotenlastArt::KraftY, N);
+        R::Knotenlast(e, KnotenlastArt::KraftX, H);
     }
 
     static void ImBrand(TQuerschnitt& q, double tFire, int ringe)
