@@ -21,14 +21,6 @@ constexpr double TeilBetaL = 3.0;
 constexpr int MaxTeile = 40;
 constexpr int MaxGleichgewichtsschritte = 30;
 
-// Items whose effect runs on along the bar: jumps of a distributed load and of its gradient.
-bool Verteilt(int typ)
-{
-    return typ == 1 || typ == 2 || (typ >= 41 && typ <= 44) || (typ >= 51 && typ <= 54);
-}
-// Prestrain and precurvature, which also run on.
-bool Dehnung(int typ) { return typ == 31; }
-
 // Solves A·X = B (A n × n, B n × m, both row by row) by elimination with partial pivoting;
 // A and B are overwritten, X stands in B. False when A is singular.
 bool LoeseDicht(std::vector<double>& A, std::vector<double>& B, int n, int m)
@@ -104,7 +96,8 @@ StabUmgebung TeilUmgebung(Stabteilung& t, StabUmgebung& u)
 int Stabelement::Teilanzahl() const
 {
     const TStab& s = s_;
-    if (s.StabTyp != 0 || !s.Gebettet || IstGevoutet() || s.BettgNrA != s.BettgNrE || !(s.LGes > 0)) return 1;
+    if (s.StabTyp != StabArt::Normal || !s.Gebettet || IstGevoutet() || s.BettgNrA != s.BettgNrE || !(s.LGes > 0))
+        return 1;
     const TQuerschnitt& q = StabQuerschnitt();
     const double ei = IstLinearTyp(q.Typ) ? q.EI : std::min(q.EI_p, q.EI_n);
     const double gamma = s.BettungGamma != 0.0 ? std::abs(s.BettungGamma) : 1.0;
@@ -156,7 +149,7 @@ Stabteilung* Stabelement::Teilung()
         for (int i = 0; i < s.Last2F.Count(); ++i) {
             const TBelastungR& q = s.Last2F[i];
             if (q.x < von) {
-                if (!Verteilt(q.Typ) && !Dehnung(q.Typ)) continue;
+                if (!IstVerteiltesElement(q.Typ) && q.Typ != LastelementArt::Vordehnung) continue;
                 teil.Last2F.Add().x = 0.0;
                 herkunft.emplace_back(i, true);
             } else if (q.x < bis || p == anzahl - 1) {
@@ -236,7 +229,7 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
             TBelastungR& z = t.Teile[p].Last2F[static_cast<int>(i)];
             z.Typ = q.Typ;
             z.Lastfall = q.Lastfall;
-            z.Wert1 = herkunft[i].second && Verteilt(q.Typ) ? q.Wert1 + q.Wert2 * (von - q.x) : q.Wert1;
+            z.Wert1 = herkunft[i].second && IstVerteiltesElement(q.Typ) ? q.Wert1 + q.Wert2 * (von - q.x) : q.Wert1;
             z.Wert2 = q.Wert2;
         }
     }

@@ -74,7 +74,7 @@ constexpr std::pair<int, int> IntStandard[] = {
     {NumBewehrung, 0},
     {NumMaxima, 0},
     {Reserve47, 0},
-    {VerformungsSchieber, 0},
+    {VerformungsRegler, 0},
     {MinTeil, 16},
     {Reserve52, 1},
     {AnzItUeb, 20},

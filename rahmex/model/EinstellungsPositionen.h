@@ -22,7 +22,7 @@ inline constexpr int Schriftgroesse = 20;            // font size of the drawing
 inline constexpr int Stabnummern = 27;               // bar numbers and types
 inline constexpr int Knotenkreuz = 29;               // nodes drawn as crosses
 inline constexpr int StabFaser = 30;                 // dashed fibre beside the bars
-inline constexpr int Querschnittsgrafik = 33;        // section pictures at the bars: 1 band, 2 symbols, 3 both
+inline constexpr int Querschnittsgrafik = 33;        // section graphics at the bars, sum of QSGrafik flags
 inline constexpr int SchriftFett = 36;               // bold result labels
 inline constexpr int NeuerQuerschnittsTyp = 39;      // type of a new section: that of the last one edited
 inline constexpr int LastenKopieren = 40;            // copies of nodes and bars carry all their loads
@@ -67,7 +67,7 @@ inline constexpr int Stiftbreite6 = 26;
 // Results windows
 inline constexpr int DiagrammKreuze = 32;            // crosses at the points of the load-displacement diagram
 inline constexpr int NurAusgewaehlteStaebe = 37;     // results window shows the selected bars only
-inline constexpr int VerformungsSchieber = 48;       // position of the deformation scale bar
+inline constexpr int VerformungsRegler = 48;         // position of the deformation slider
 inline constexpr int ErgebnisFarbe1 = 68;
 inline constexpr int ErgebnisLinienbreite = 69;
 inline constexpr int ErgebnisFarbe2 = 111;
@@ -146,5 +146,11 @@ inline constexpr int LTeil = 15;
 inline constexpr int MinTeilnachVerf = 16;
 
 } // namespace EinstPos
+
+// Flags summed in the setting Querschnittsgrafik.
+namespace QSGrafik {
+inline constexpr int Band = 1;    // section band along the bars
+inline constexpr int Bilder = 2;  // section pictures on the bars
+} // namespace QSGrafik
 
 } // namespace rahmex

@@ -101,6 +101,14 @@ inline constexpr int BreiteEndeV2 = 54;
 inline constexpr int BreiteEndeKraft = 55;
 } // namespace LastelementArt
 
+// Items whose effect runs on along the bar: jumps of a distributed load and of its gradient
+// (1, 2 and the support-width bands 41 to 44, 51 to 54). Prestrain (31) runs on as well.
+inline bool IstVerteiltesElement(int typ)
+{
+    using namespace LastelementArt;
+    return typ == LinienlastX || typ == LinienlastZ || (typ >= BreiteAnfangH1 && typ <= BreiteAnfangV2) ||
+           (typ >= BreiteEndeH1 && typ <= BreiteEndeV2);
+}
 // Support-width items (between 40 and 60): no load case, so no load factor.
 inline bool IstAuflagerbreite(int typ) { return typ > 40 && typ < 60; }
 

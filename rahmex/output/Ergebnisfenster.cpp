@@ -16,29 +16,32 @@ namespace rahmex {
 namespace {
 
 constexpr std::array<TAnzeigeoption, 10> optionen{{
-    {"CheckSelStab", 37, "nur selektierte Stäbe", "Selected beams only"},
-    {"CheckErgSchrift", 8, "Zahlenwerte", "Numer. res."},
-    {"CheckQuerschnittName", ErgPos::Querschnittsnamen, "Querschnitt Name", "Section, names"},
-    {"CheckKnNr", 5, "Knoten-Nr.", "Nodal-No."},
-    {"CheckKnKreuz", 29, "Knoten-Kreuz", "Nodal cross"},
-    {"CheckStabNr", 27, "Stab-Nr.", "Beam-No."},
-    {"CheckStabFaser", 30, "Stab-Faser", "Beam-fibre"},
-    {"CheckRaster", 1, "Raster", "Grid"},
-    {"CheckKS", 6, "KS-Ursprung", "Origin"},
-    {"CheckBemassung", 108, "Randbemaß.", "Ruler"},
+    {"CheckSelStab", EinstPos::NurAusgewaehlteStaebe, "nur selektierte Stäbe", "Selected beams only"},
+    {"CheckErgSchrift", EinstPos::ErgebnisBeschriftung, "Zahlenwerte", "Numer. res."},
+    {"CheckQuerschnittName", EinstPos::Querschnittsnamen, "Querschnitt Name", "Section, names"},
+    {"CheckKnNr", EinstPos::Knotennummern, "Knoten-Nr.", "Nodal-No."},
+    {"CheckKnKreuz", EinstPos::Knotenkreuz, "Knoten-Kreuz", "Nodal cross"},
+    {"CheckStabNr", EinstPos::Stabnummern, "Stab-Nr.", "Beam-No."},
+    {"CheckStabFaser", EinstPos::StabFaser, "Stab-Faser", "Beam-fibre"},
+    {"CheckRaster", EinstPos::RasterSichtbar, "Raster", "Grid"},
+    {"CheckKS", EinstPos::Koordinatenkreuz, "KS-Ursprung", "Origin"},
+    {"CheckBemassung", EinstPos::Randmassstab, "Randbemaß.", "Ruler"},
 }};
 
 } // namespace
 
 std::span<const TAnzeigeoption> Anzeigeoptionen() { return optionen; }
 
-int QuerschnittsgrafikWert(bool band, bool bilder) { return (band ? 1 : 0) + (bilder ? 2 : 0); }
+int QuerschnittsgrafikWert(bool band, bool bilder)
+{
+    return (band ? QSGrafik::Band : 0) + (bilder ? QSGrafik::Bilder : 0);
+}
 
 bool QuerschnittsgrafikBoxen(int wert, bool& band, bool& bilder)
 {
-    if (wert < 0 || wert > 3) return false;
-    band = (wert & 1) != 0;
-    bilder = (wert & 2) != 0;
+    if (wert < 0 || wert > QSGrafik::Band + QSGrafik::Bilder) return false;
+    band = (wert & QSGrafik::Band) != 0;
+    bilder = (wert & QSGrafik::Bilder) != 0;
     return true;
 }
 
@@ -46,10 +49,10 @@ bool ErgebnisfensterGezeigt(TErgebnisOptionen& o)
 {
     ErgebnisFensterOffen = true;
     LastenAnzeigen = false;
-    o.Verformung = std::clamp(IntEinstellungen[ErgPos::VerformungsRegler], 0, VerformungMax);
-    o.Linienbreite = std::clamp(IntEinstellungen[ErgPos::Linienbreite], LinienbreiteMin, LinienbreiteMax);
-    o.Farbe1 = static_cast<platform::Farbe>(IntEinstellungen[ErgPos::Farbe1]);
-    o.Farbe2 = static_cast<platform::Farbe>(IntEinstellungen[ErgPos::Farbe2]);
+    o.Verformung = std::clamp(IntEinstellungen[EinstPos::VerformungsRegler], 0, VerformungMax);
+    o.Linienbreite = std::clamp(IntEinstellungen[EinstPos::ErgebnisLinienbreite], LinienbreiteMin, LinienbreiteMax);
+    o.Farbe1 = static_cast<platform::Farbe>(IntEinstellungen[EinstPos::ErgebnisFarbe1]);
+    o.Farbe2 = static_cast<platform::Farbe>(IntEinstellungen[EinstPos::ErgebnisFarbe2]);
     return GleicheQuerschnittslistenAn(o, QSListe.Count());
 }
 
@@ -59,8 +62,8 @@ void ErgebnisfensterGeschlossen(const TErgebnisOptionen& o)
     LastenAnzeigen = true;
     ErgebnisAnzeige = 0;
     NeuZeichnen();
-    IntEinstellungen[ErgPos::VerformungsRegler] = o.Verformung;
-    IntEinstellungen[ErgPos::Linienbreite] = o.Linienbreite;
+    IntEinstellungen[EinstPos::VerformungsRegler] = o.Verformung;
+    IntEinstellungen[EinstPos::ErgebnisLinienbreite] = o.Linienbreite;
 }
 
 std::string KopieTitel(const std::string& beschriftung)

@@ -21,24 +21,12 @@ struct TAnzeigeoption {
 };
 std::span<const TAnzeigeoption> Anzeigeoptionen();
 
-// Positions of the results window's settings.
-namespace ErgPos {
-inline constexpr int Querschnittsgrafik = 33;
-inline constexpr int Querschnittsnamen = 7;
-inline constexpr int VerformungsRegler = 48;
-inline constexpr int Schriftgroesse = 66;
-inline constexpr int Nachkommastellen = 67;
-inline constexpr int Farbe1 = 68;
-inline constexpr int Linienbreite = 69;
-inline constexpr int Farbe2 = 111;
-} // namespace ErgPos
-
 // Ranges of the spin boxes: font size, decimals, line width.
 inline constexpr int SchriftgroesseMin = 4, SchriftgroesseMax = 40;
 inline constexpr int NachkommaMin = 0, NachkommaMax = 8;
 inline constexpr int LinienbreiteMin = 1, LinienbreiteMax = 10;
 
-// IntEinstellungen[33] from the two section-graphic boxes: 1 the band only, 2 the pictures
+// The setting Querschnittsgrafik from the two section-graphic boxes: 1 the band only, 2 the pictures
 // only, 3 both, 0 none; and back (any other stored value leaves the boxes as they are).
 int QuerschnittsgrafikWert(bool band, bool bilder);
 bool QuerschnittsgrafikBoxen(int wert, bool& band, bool& bilder);

@@ -23,9 +23,6 @@ using platform::Punkt;
 using platform::RoundPix;
 namespace G = Ergebnisgroesse;
 
-inline constexpr int PosBeschriftung = 8;
-inline constexpr int PosNurAusgewaehlte = 37;
-inline constexpr int PosDezimalen = 67;
 inline constexpr platform::Farbe Hellgrau = platform::RGB(232, 232, 232);
 
 // The bar's axis on the screen and the direction of its ordinates.
@@ -95,7 +92,7 @@ void Farbzug(platform::Canvas& c, const std::vector<Punkt>& p, const std::vector
 // Pen of the bar's diagram: red for a selected bar unless only selected bars show results.
 platform::Farbe Grundfarbe(const TStab& s)
 {
-    const bool nurAusgewaehlte = IntEinstellungen[PosNurAusgewaehlte] == 1;
+    const bool nurAusgewaehlte = IntEinstellungen[EinstPos::NurAusgewaehlteStaebe] == 1;
     return s.Selected && !nurAusgewaehlte ? platform::clRed : Zeichenparameter.DiagrammFarbe1;
 }
 
@@ -119,11 +116,11 @@ std::optional<double> Nachbarwert(int nachbar, int groesse, bool letzter)
 
 } // namespace
 
-std::string Werttext(double wert) { return " " + ZahlZuText(IntEinstellungen[PosDezimalen], 1, wert); }
+std::string Werttext(double wert) { return " " + ZahlZuText(IntEinstellungen[EinstPos::Nachkommastellen], 1, wert); }
 
 bool WerteTextGleich(double a, double b)
 {
-    const int d = IntEinstellungen[PosDezimalen];
+    const int d = IntEinstellungen[EinstPos::Nachkommastellen];
     return ZahlZuText(d, 1, a) == ZahlZuText(d, 1, b);
 }
 
@@ -162,8 +159,8 @@ void ZeichneErgebnisVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
     const std::size_t N = static_cast<std::size_t>(n);
     const int breite = Zeichenparameter.DiagrammStrichstaerke;
     const platform::Farbe grund = Grundfarbe(*s);
-    if (s->StabTyp > 0 && (groesse == G::Normalkraft || groesse == G::Dehnung || groesse == G::Dehnsteifigkeit) &&
-        w[0] == 0.0) {
+    if (s->StabTyp > StabArt::Normal &&
+        (groesse == G::Normalkraft || groesse == G::Dehnung || groesse == G::Dehnsteifigkeit) && w[0] == 0.0) {
         Inaktiv(c, *a, grund);
         return;
     }
@@ -185,7 +182,7 @@ void ZeichneErgebnisVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
     farbe.push_back(farbe.back());
     Farbzug(c, p, farbe, breite);
 
-    if (IntEinstellungen[PosBeschriftung] != 1) return;
+    if (IntEinstellungen[EinstPos::ErgebnisBeschriftung] != 1) return;
     auto wert = [&](std::size_t i) { return groesse == G::Bewehrung ? std::abs(w[i]) : w[i]; };
     auto stift = [&](bool rot) { platform::SetzeStiftFarbe(c, rot ? platform::clRed : grund, breite); };
 
@@ -224,8 +221,9 @@ void ZeichneRandwertVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
     const TZeichenparameter& z = Zeichenparameter;
     const int breite = z.DiagrammStrichstaerke;
     const platform::Farbe grund = Grundfarbe(*s);
-    const bool rot = s->Selected && IntEinstellungen[PosNurAusgewaehlte] != 1;
-    if (s->StabTyp > 0 && (ErgebnisAnzeige == G::Randdehnung || ErgebnisAnzeige == G::Stahlspannung) && w[0] == 0.0) {
+    const bool rot = s->Selected && IntEinstellungen[EinstPos::NurAusgewaehlteStaebe] != 1;
+    if (s->StabTyp > StabArt::Normal &&
+        (ErgebnisAnzeige == G::Randdehnung || ErgebnisAnzeige == G::Stahlspannung) && w[0] == 0.0) {
         Inaktiv(c, *a, grund);
         return;
     }
@@ -248,7 +246,7 @@ void ZeichneRandwertVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
     farbe.push_back(farbe.back());
     Farbzug(c, p, farbe, breite);
 
-    if (IntEinstellungen[PosBeschriftung] != 1) return;
+    if (IntEinstellungen[EinstPos::ErgebnisBeschriftung] != 1) return;
     // Label colour by the sign of the value; orientation by the side the point was drawn on.
     auto stift = [&](std::size_t i) {
         platform::SetzeStiftFarbe(c, rot ? platform::clRed : w[i] < 0 ? z.DiagrammFarbe2 : z.DiagrammFarbe1, breite);

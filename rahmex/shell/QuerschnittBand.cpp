@@ -14,7 +14,6 @@ namespace {
 using platform::Punkt;
 using platform::RGB;
 
-inline constexpr int PosQuerschnittsbildGroesse = 104;
 namespace Form = QSForm;
 inline constexpr platform::Farbe Silber = RGB(192, 192, 192);
 inline constexpr platform::Farbe Marineblau = RGB(0, 0, 128);
@@ -77,7 +76,7 @@ int QuerschnittsForm(const TQuerschnitt& q)
 
 double QuerschnittsMassstab()
 {
-    const int prozent = IntEinstellungen[PosQuerschnittsbildGroesse];
+    const int prozent = IntEinstellungen[EinstPos::QuerschnittsbildGroesse];
     const double m = Ausschnitt.MeterProPixelX * 100.0 / prozent;
     return prozent > 0 && m > 0.0 && std::isfinite(m) ? m : 0.0;
 }

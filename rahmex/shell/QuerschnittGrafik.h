@@ -20,7 +20,7 @@ TQuerschnittRaender QuerschnittRaender(const TQuerschnitt& q);
 int QuerschnittsForm(const TQuerschnitt& q);
 
 // Metres per pixel of the section graphics: the view's scale enlarged by
-// IntEinstellungen[104] per cent (100 = true to scale); 0 when there is no usable scale.
+// the setting QuerschnittsbildGroesse in per cent (100 = true to scale); 0 when there is no usable scale.
 double QuerschnittsMassstab();
 
 // Bar `stabNr` as a band of its section depth to scale, tapering from the start to the end

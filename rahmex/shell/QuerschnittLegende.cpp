@@ -12,15 +12,11 @@ namespace rahmex {
 
 namespace {
 
-inline constexpr int PosLegende = 7;
-inline constexpr int PosSchriftgroesse = 20;
-inline constexpr int PosRandbemassung = 108;
-
 } // namespace
 
 void ZeichneQuerschnittLegende(platform::Canvas& c, int links, int /*oben*/, int /*rechts*/, int unten)
 {
-    if (IntEinstellungen[PosLegende] == 0) return;
+    if (IntEinstellungen[EinstPos::Querschnittsnamen] == 0) return;
     const int n = QSListe.Count();
     for (auto& q : QSListe) q->Benutzt = false;
     std::vector<bool> ausgewaehlt(static_cast<std::size_t>(n), false);
@@ -31,7 +27,7 @@ void ZeichneQuerschnittLegende(platform::Canvas& c, int links, int /*oben*/, int
             if (s->Selected) ausgewaehlt[static_cast<std::size_t>(nr)] = true;
         }
 
-    const int lineal = IntEinstellungen[PosRandbemassung], schrift = IntEinstellungen[PosSchriftgroesse];
+    const int lineal = IntEinstellungen[EinstPos::Randmassstab], schrift = IntEinstellungen[EinstPos::Schriftgroesse];
     int x = links + platform::TruncPix(lineal * 2.5 * schrift);
     c.SetzeBuerste({c.AktBuerste().farbe, platform::BuersteStil::Clear});
     const int h = c.TextGroesse("Sy").cy;

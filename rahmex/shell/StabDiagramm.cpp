@@ -18,7 +18,6 @@ namespace {
 namespace G = Ergebnisgroesse;
 namespace D = Diagrammart;
 
-inline constexpr int PosNurAusgewaehlte = 37;
 inline constexpr int Spannungsgrenze = 26; // ExtraVar slot of the permissible stress of a linear section
 
 // One quantity: its diagram kind, its range in the bar's summary, and whether only bending
@@ -115,19 +114,21 @@ void ZeichneStabDiagramm(platform::Canvas& c, int stabNr, const TStab& s)
 {
     const int groesse = ErgebnisAnzeige;
     if (groesse <= 0) return;
-    if (IntEinstellungen[PosNurAusgewaehlte] != 0 && !(IntEinstellungen[PosNurAusgewaehlte] == 1 && s.Selected)) return;
+    const int nurAusgewaehlte = IntEinstellungen[EinstPos::NurAusgewaehlteStaebe];
+    if (nurAusgewaehlte != 0 && !(nurAusgewaehlte == 1 && s.Selected)) return;
     const TErgebnisOptionen& o = ErgebnisOptionen;
     if (o.NurQuerschnitte && !Angehakt(o.ListeQuerschnitte, s.QNrA) && !Angehakt(o.ListeQuerschnitte, s.QNrE)) return;
     const TErgVektor* e = ErgVektorListe.Zeiger(stabNr);
     if (!e || !Zulaessig(s, groesse)) return;
 
     if (groesse == G::Verformung) {
-        if (!(s.StabTyp > 0 && s.Nx == 0.0)) ZeichneVerformung(c, e->x, e->GLx, stabNr, e->Anzahl, e->GLy);
+        if (!(s.StabTyp > StabArt::Normal && s.Nx == 0.0))
+            ZeichneVerformung(c, e->x, e->GLx, stabNr, e->Anzahl, e->GLy);
         return;
     }
     for (const TArt& a : einseitig) {
         if (a.groesse != groesse) continue;
-        if (!a.nurBiegestab || s.StabTyp == 0)
+        if (!a.nurBiegestab || s.StabTyp == StabArt::Normal)
             ZeichneErgebnisVerlauf(c, e->x, *Ergebnisfeld(*e, groesse), e->RG, Massstab(a.art), e->Anzahl, stabNr,
                                    groesse);
         Bereich(s.*a.bereich);

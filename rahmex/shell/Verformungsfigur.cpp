@@ -22,15 +22,11 @@ namespace {
 using platform::Punkt;
 using platform::RoundPix;
 
-inline constexpr int PosBeschriftung = 8;
-inline constexpr int PosNurAusgewaehlte = 37;
-inline constexpr int PosDezimalen = 67;
-
 // The chosen node displacements: x and y in mm, the rotation in mrad, joined by " / ".
 std::string Knotentext(const TKnoten& k)
 {
     const TErgebnisOptionen& o = ErgebnisOptionen;
-    const int d = IntEinstellungen[PosDezimalen];
+    const int d = IntEinstellungen[EinstPos::Nachkommastellen];
     std::string t;
     auto dazu = [&](bool an, double wert) {
         if (!an) return;
@@ -83,7 +79,7 @@ void ZeichneVerformung(platform::Canvas& c, const DArray& x, const DArray& glx, 
         p[i] = {a->xPix + RoundPix(px * x[i] + u[i] * F / M), a->yPix + RoundPix(py * x[i] - v[i] * F / M)};
     }
 
-    const bool nurAusgewaehlte = IntEinstellungen[PosNurAusgewaehlte] == 1;
+    const bool nurAusgewaehlte = IntEinstellungen[EinstPos::NurAusgewaehlteStaebe] == 1;
     const platform::Farbe farbe = s->Selected && !nurAusgewaehlte ? platform::clRed : Zeichenparameter.DiagrammFarbe1;
     const int breite = Zeichenparameter.DiagrammStrichstaerke;
     platform::SetzeStiftFarbe(c, farbe, breite);
@@ -92,7 +88,7 @@ void ZeichneVerformung(platform::Canvas& c, const DArray& x, const DArray& glx, 
     const bool lesbar = theta0 > -HalbPiZehn && theta0 < HalbPiZehn;
     const double winkel = lesbar ? theta0 : theta0 + std::numbers::pi;
     const int h = lesbar ? 1 : -1;
-    const int d = IntEinstellungen[PosDezimalen];
+    const int d = IntEinstellungen[EinstPos::Nachkommastellen];
 
     std::size_t beschriftet = N; // point labelled last (none yet)
     for (std::size_t i = 0; i < N; ++i) {
@@ -100,7 +96,7 @@ void ZeichneVerformung(platform::Canvas& c, const DArray& x, const DArray& glx, 
         const bool marke = i == 0 || i == N - 1 || (i >= 2 && m[j] > m[i] && m[j] >= m[j - 1]);
         if (marke && j != beschriftet) {
             beschriftet = j;
-            if (IntEinstellungen[PosBeschriftung] == 1)
+            if (IntEinstellungen[EinstPos::ErgebnisBeschriftung] == 1)
                 WertTextGedreht(c, p[j].x, p[j].y, winkel,
                                 " " + ZahlZuText(d, 1, m[j]) + " (" + ZahlZuText(1, 1, 1000.0 * u[j]) + "/" +
                                     ZahlZuText(1, 1, 1000.0 * v[j]) + ")",

@@ -21,7 +21,6 @@ namespace {
 using platform::Punkt;
 using platform::RoundPix;
 
-inline constexpr int PosDezimalen = 67;
 inline constexpr int Fest = 2;           // xT / yT of a fixed direction: the local arrow starts 20 pixels off, else 50
 inline constexpr int Federkraft = 12;    // item of the bar solution: force of a spring on the bar
 inline constexpr int Federmoment = 22;   // item of the bar solution: moment of a rotational spring
@@ -185,7 +184,7 @@ void ZeichneReaktionsPfeil(platform::Canvas& c, int x1, int y1, int x2, int y2, 
     // The value across the arrow, readable from below or from the right.
     double psi = std::atan2(x2 - x1, y2 - y1) + std::numbers::pi;
     if (psi > std::numbers::pi) psi -= ZweiPiZehn;
-    const std::string text = " " + ZahlZuText(IntEinstellungen[PosDezimalen], 1, wert) + " kN";
+    const std::string text = " " + ZahlZuText(IntEinstellungen[EinstPos::Nachkommastellen], 1, wert) + " kN";
     const int mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
     if (psi > -HalbPiZehn && psi < HalbPiZehn)
         WertTextGedreht(c, mx, my, psi, text, 1, -1);
@@ -205,7 +204,8 @@ void ZeichneReaktionsMoment(platform::Canvas& c, int x, int y, double wert)
         c.Linie(x + 27, y - 12, x + 28, y - 24);
         c.Linie(x + 27, y - 12, x + 16, y - 17);
     }
-    WertTextGedreht(c, x + 30, y - 42, 0.0, ZahlZuText(IntEinstellungen[PosDezimalen], 1, wert) + " kNm", 0, 1);
+    const int d = IntEinstellungen[EinstPos::Nachkommastellen];
+    WertTextGedreht(c, x + 30, y - 42, 0.0, ZahlZuText(d, 1, wert) + " kNm", 0, 1);
 }
 
 } // namespace rahmex

@@ -26,9 +26,6 @@ namespace rahmex {
 
 namespace {
 
-inline constexpr int Band = 1;    // section band along the bars
-inline constexpr int Symbole = 2; // section pictures on the bars
-
 bool Angezeigt(int lastfall)
 {
     const TLastfall* lf = LastfallListe.Zeiger(lastfall);
@@ -104,9 +101,10 @@ void ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unt
 
     // Section graphics: the bands first, so that the pictures lie on top.
     const int grafik = IntEinstellungen[EinstPos::Querschnittsgrafik];
-    if (grafik == Band || grafik == Band + Symbole)
+    using namespace QSGrafik;
+    if (grafik == Band || grafik == Band + Bilder)
         for (int i = 0; i < StabListe.Count(); ++i) ZeichneQuerschnittBand(c, i);
-    if (grafik == Symbole || grafik == Band + Symbole)
+    if (grafik == Bilder || grafik == Band + Bilder)
         for (int i = 0; i < StabListe.Count(); ++i) ZeichneQuerschnittSymbole(c, i);
 
     ErgebnisMax = -1E35;

@@ -279,7 +279,7 @@ void TErgGlobalFrm::BaueSeite2(QWidget* s)
     for (const TAnzeigeoption& o : Anzeigeoptionen()) {
         QCheckBox* b = Box(s, o.Name);
         const int position = o.Position;
-        if (position == ErgPos::Querschnittsnamen)
+        if (position == EinstPos::Querschnittsnamen)
             connect(b, &QCheckBox::clicked, this, [this] { QuerschnittNameClick(); });
         else
             connect(b, &QCheckBox::clicked, this, [this, b, position] { Anzeigeoption(b, position); });
@@ -348,12 +348,12 @@ void TErgGlobalFrm::BaueSeite2(QWidget* s)
 
     connect(schrift_, &QSpinBox::valueChanged, this, [this](int w) {
         if (Gesperrt()) return;
-        IntEinstellungen[ErgPos::Schriftgroesse] = w;
+        IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] = w;
         NeuZeichnen();
     });
     connect(nachkomma_, &QSpinBox::valueChanged, this, [this](int w) {
         if (Gesperrt()) return;
-        IntEinstellungen[ErgPos::Nachkommastellen] = w;
+        IntEinstellungen[EinstPos::Nachkommastellen] = w;
         NeuZeichnen();
     });
     connect(dicke_, &QSpinBox::valueChanged, this, [this] { CheckAusgabe(); });
@@ -439,7 +439,7 @@ void TErgGlobalFrm::Anzeigeoption(QCheckBox* box, int position)
 void TErgGlobalFrm::QuerschnittsgrafikClick()
 {
     if (Gesperrt()) return;
-    IntEinstellungen[ErgPos::Querschnittsgrafik] =
+    IntEinstellungen[EinstPos::Querschnittsgrafik] =
         QuerschnittsgrafikWert(Element<QCheckBox>("CheckQuerschnittGrafik")->isChecked(),
                                Element<QCheckBox>("CheckQuerschnittGrafik2")->isChecked());
     NeuZeichnen();
@@ -448,7 +448,7 @@ void TErgGlobalFrm::QuerschnittsgrafikClick()
 void TErgGlobalFrm::QuerschnittNameClick()
 {
     if (Gesperrt()) return;
-    IntEinstellungen[ErgPos::Querschnittsnamen] = Element<QCheckBox>("CheckQuerschnittName")->isChecked() ? 1 : 0;
+    IntEinstellungen[EinstPos::Querschnittsnamen] = Element<QCheckBox>("CheckQuerschnittName")->isChecked() ? 1 : 0;
     ListenUebernehmen();
     NeuZeichnen();
 }
@@ -498,7 +498,7 @@ void TErgGlobalFrm::FarbeClick(int nummer)
     if (!FarbWahl || !FarbWahl(neu)) return;
     f = neu;
     SetzeFarbe(nummer == 1 ? farbe1_ : farbe2_, neu);
-    IntEinstellungen[nummer == 1 ? ErgPos::Farbe1 : ErgPos::Farbe2] = static_cast<int>(neu);
+    IntEinstellungen[nummer == 1 ? EinstPos::ErgebnisFarbe1 : EinstPos::ErgebnisFarbe2] = static_cast<int>(neu);
     CheckAusgabe();
 }
 
@@ -511,7 +511,7 @@ void TErgGlobalFrm::FormShow()
     for (const TAnzeigeoption& a : Anzeigeoptionen())
         Element<QCheckBox>(a.Name)->setChecked(IntEinstellungen[a.Position] == 1);
     bool band = false, bilder = false;
-    if (QuerschnittsgrafikBoxen(IntEinstellungen[ErgPos::Querschnittsgrafik], band, bilder)) {
+    if (QuerschnittsgrafikBoxen(IntEinstellungen[EinstPos::Querschnittsgrafik], band, bilder)) {
         Element<QCheckBox>("CheckQuerschnittGrafik")->setChecked(band);
         Element<QCheckBox>("CheckQuerschnittGrafik2")->setChecked(bilder);
     }
@@ -520,8 +520,8 @@ void TErgGlobalFrm::FormShow()
     dicke_->setValue(o.Linienbreite);
     SetzeFarbe(farbe1_, o.Farbe1);
     SetzeFarbe(farbe2_, o.Farbe2);
-    nachkomma_->setValue(IntEinstellungen[ErgPos::Nachkommastellen]);
-    schrift_->setValue(IntEinstellungen[ErgPos::Schriftgroesse]);
+    nachkomma_->setValue(IntEinstellungen[EinstPos::Nachkommastellen]);
+    schrift_->setValue(IntEinstellungen[EinstPos::ErgebnisSchriftgroesse]);
     FuelleListen(neu);
     laedt_ = false;
     offen_ = true;
