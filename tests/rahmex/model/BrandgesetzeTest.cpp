@@ -45,7 +45,7 @@ protected:
 TEST_F(Brandgesetz, BetonstahlBei20GradIstDasRechteck)
 {
     const std::string bericht = BerechneMaterialgesetzStahl(m, 20.0, StabArt::Betonstahl, 0);
-    EXPECT_EQ(m.Typ, 4);
+    EXPECT_EQ(m.Typ, sektra2::Materialgesetz::Tabelle);
     EXPECT_FALSE(m.Beton);
     EXPECT_EQ(m.Spline, 0);
     EXPECT_EQ(m.Name, "Betonstahl BSt 500 S (w), T = 20 °C");
@@ -136,7 +136,7 @@ TEST_F(Brandgesetz, BetonBei20GradWieImBeispiel)
     double fcd = -70.0;
     const std::string bericht = BerechneMaterialgesetzBeton(m, fcd, 20.0, 1);
     EXPECT_EQ(fcd, -70.0);
-    EXPECT_EQ(m.Typ, 4);
+    EXPECT_EQ(m.Typ, sektra2::Materialgesetz::Tabelle);
     EXPECT_TRUE(m.Beton);
     EXPECT_EQ(m.Spline, 0);
     EXPECT_EQ(m.pAnz, 42);

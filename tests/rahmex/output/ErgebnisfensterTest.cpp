@@ -42,10 +42,10 @@ TEST_F(Ergebnisfenster, QuerschnittsgrafikAusZweiBoxen)
 // closed: no quantity, loads again, slider and line width stored.
 TEST_F(Ergebnisfenster, ZeigenUndSchliessen)
 {
-    IntEinstellungen[48] = 120;   // beyond the slider
-    IntEinstellungen[69] = 3;
-    IntEinstellungen[68] = 0x0000FF;
-    IntEinstellungen[111] = 0x00FF00;
+    IntEinstellungen[EinstPos::VerformungsRegler] = 120;   // beyond the slider
+    IntEinstellungen[EinstPos::ErgebnisLinienbreite] = 3;
+    IntEinstellungen[EinstPos::ErgebnisFarbe1] = 0x0000FF;
+    IntEinstellungen[EinstPos::ErgebnisFarbe2] = 0x00FF00;
     QSListe.Add();
     LastenAnzeigen = true;
     TErgebnisOptionen o;
@@ -66,8 +66,8 @@ TEST_F(Ergebnisfenster, ZeigenUndSchliessen)
     EXPECT_FALSE(ErgebnisFensterOffen);
     EXPECT_TRUE(LastenAnzeigen);
     EXPECT_EQ(ErgebnisAnzeige, 0);
-    EXPECT_EQ(IntEinstellungen[48], 17);
-    EXPECT_EQ(IntEinstellungen[69], 6);
+    EXPECT_EQ(IntEinstellungen[EinstPos::VerformungsRegler], 17);
+    EXPECT_EQ(IntEinstellungen[EinstPos::ErgebnisLinienbreite], 6);
 }
 
 // A main view of 300 × 200 pixels.

@@ -52,7 +52,7 @@ TEST_F(Reaktionen, PortalrahmenSummenGleichenDieLasten)
     TStab& riegel = Stab(1, 2);
     Stab(2, 3);
     TBelastungR& feder = riegel.Last2F.Add();   // spring on the beam at 3 m, pointing in x: 2 kN
-    feder.Typ = 12;
+    feder.Typ = LastelementArt::Wegfeder;
     feder.x = 3.0;
     feder.Wert2 = std::numbers::pi / 2;
     feder.Erg = 2.0;

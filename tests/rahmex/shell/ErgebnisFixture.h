@@ -11,7 +11,7 @@
 namespace rahmex::test {
 
 // Bars with results at fixed pixel positions, the program's default settings, labels with a
-// font whose cross shift is 10 pixels (IntEinstellungen[66] = 30) and four decimals.
+// font whose cross shift is 10 pixels (ErgebnisSchriftgroesse 30) and four decimals.
 class ErgebnisTest : public ShellTest {
 protected:
     void SetUp() override
@@ -19,7 +19,7 @@ protected:
         ShellTest::SetUp();
         StandardEinstellungen();
         SetzeStandardFarben();
-        IntEinstellungen[66] = 30;
+        IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] = 30;
         Zeichenparameter.DiagrammPixel.fill(80);
         Zeichenparameter.DiagrammFarbe2 = platform::clGreen;
         QSListe.Add().Typ = QSTyp::Linear;

@@ -298,7 +298,7 @@ TEST_F(Filter, NurFuerAngehakteQuerschnitte)
 // bar colour and its diagram the first diagram colour.
 TEST_F(Filter, NurAusgewaehlteStaebe)
 {
-    IntEinstellungen[37] = 1;
+    IntEinstellungen[EinstPos::NurAusgewaehlteStaebe] = 1;
     StabListe[1].Selected = true;
     EXPECT_EQ(Zeichne(), std::make_pair(1, 2));
     platform::RecordingCanvas c;
@@ -306,7 +306,7 @@ TEST_F(Filter, NurAusgewaehlteStaebe)
     EXPECT_EQ(Befehle(c, Art::Linie).front().stift.farbe, Zeichenparameter.StabFarbe);
     EXPECT_EQ(Zuege(c).front().stift.farbe, Zeichenparameter.DiagrammFarbe1);
     // Without the setting the selected bar and its diagram are red.
-    IntEinstellungen[37] = 0;
+    IntEinstellungen[EinstPos::NurAusgewaehlteStaebe] = 0;
     c.Leeren();
     ZeichneStabErgebnis(c, 1);
     EXPECT_EQ(Befehle(c, Art::Linie).front().stift.farbe, platform::clRed);

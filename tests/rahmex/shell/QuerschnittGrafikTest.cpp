@@ -98,7 +98,7 @@ protected:
     {
         ErgebnisTest::SetUp();
         Ausschnitt.MeterProPixelX = Ausschnitt.MeterProPixelY = 0.01;   // 1 cm per pixel
-        IntEinstellungen[104] = 100;
+        IntEinstellungen[EinstPos::QuerschnittsbildGroesse] = 100;
         QSListe[0] = Schnitt(1, 1);
         QSListe[0].ExtraVar[16] = 0.3;
         QSListe[0].ExtraVar[17] = 0.5;
@@ -124,14 +124,14 @@ TEST_F(Querschnittsgrafik, GevouteterStabVerjuengt)
     EXPECT_EQ(p[0].buerste.farbe, platform::RGB(153, 170, 255));
     EXPECT_EQ(p[0].stift.farbe, platform::clBlack);
     // Twice the size at 200 per cent.
-    IntEinstellungen[104] = 200;
+    IntEinstellungen[EinstPos::QuerschnittsbildGroesse] = 200;
     c.Leeren();
     ZeichneQuerschnittBand(c, 0);
     EXPECT_EQ(Befehle(c, Art::Polygon)[0].z, (std::vector<int>{100, 150, 100, 250, 500, 230, 500, 170}));
 
     // Two pictures at the quarter points, each as deep as its section.
     c.Leeren();
-    IntEinstellungen[104] = 100;
+    IntEinstellungen[EinstPos::QuerschnittsbildGroesse] = 100;
     ZeichneQuerschnittSymbole(c, 0);
     const auto r = Befehle(c, Art::Rechteck);
     ASSERT_EQ(r.size(), 2u);
@@ -235,7 +235,7 @@ TEST_F(Querschnittsgrafik, LegendeMarkiertAusgewaehlteRot)
     EXPECT_GT(t[0].z[1], t[1].z[1]);   // the highest number at the bottom
     EXPECT_TRUE(QSListe[0].Benutzt && QSListe[1].Benutzt);
     EXPECT_FALSE(QSListe[2].Benutzt);
-    IntEinstellungen[7] = 0;
+    IntEinstellungen[EinstPos::Querschnittsnamen] = 0;
     c.Leeren();
     ZeichneQuerschnittLegende(c, 0, 0, 800, 600);
     EXPECT_TRUE(c.Befehle().empty());

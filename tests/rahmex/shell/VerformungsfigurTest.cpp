@@ -53,7 +53,7 @@ TEST_F(Verformung, MittelpunktUmHandwertVerschoben)
 TEST_F(Verformung, KnotentexteNurPhi)
 {
     ErgebnisOptionen.KnotenPhi = true;
-    IntEinstellungen[8] = 0;
+    IntEinstellungen[EinstPos::ErgebnisBeschriftung] = 0;
     platform::RecordingCanvas c;
     ZeichneStabErgebnis(c, 0);
     const auto t = Texte(c);
@@ -78,7 +78,7 @@ TEST_F(Verformung, KnotentexteNurPhi)
 TEST_F(Verformung, VerbindungslinienOhneBeschriftung)
 {
     ErgebnisOptionen.VerformungLinie = true;
-    IntEinstellungen[8] = 0;
+    IntEinstellungen[EinstPos::ErgebnisBeschriftung] = 0;
     platform::RecordingCanvas c;
     ZeichneStabErgebnis(c, 0);
     int duenn = 0;
@@ -96,7 +96,7 @@ TEST_F(Verformung, VerbindungslinienOhneBeschriftung)
 // An inactive truss bar (no axial force) shows no deformed shape.
 TEST_F(Verformung, InaktiverFachwerkstab)
 {
-    StabListe[0].StabTyp = 1;
+    StabListe[0].StabTyp = StabArt::NurZug;
     StabListe[0].Nx = 0.0;
     platform::RecordingCanvas c;
     ZeichneStabErgebnis(c, 0);

@@ -45,8 +45,8 @@ void Kragarm(int schritte, const Kragarmfall& f)
     const int q = R::Linear(EIk, f.EA);
     const int a = R::Knoten(0, 0, Lager::Eingespannt), e = R::Knoten(0, Lk);
     R::Stab(a, e, q);
-    R::Knotenlast(e, 1, f.H);
-    if (f.V != 0.0) R::Knotenlast(e, 2, f.V);
+    R::Knotenlast(e, KnotenlastArt::KraftX, f.H);
+    if (f.V != 0.0) R::Knotenlast(e, KnotenlastArt::KraftY, f.V);
 }
 
 void KragarmPruefen(const Ergebnisse& r, const Kragarmfall& f)
@@ -116,7 +116,7 @@ TEST_P(Dreieck, WieDerKorotationsrahmen)
     R::Stab(a, b, q);
     R::Stab(b, c, q);
     R::Stab(c, a, q);
-    R::Knotenlast(b, 1, H);
+    R::Knotenlast(b, KnotenlastArt::KraftX, H);
     const Ergebnisse r = RechneImProzess();
     ASSERT_EQ(r.Status, "status: converged");
 
@@ -164,10 +164,10 @@ void GebetteterBalken(int schritte, int n)
     KnotenListe[k[0]].xS = 1e16;
     for (int i = 0; i < n; ++i) {
         R::Stab(k[static_cast<std::size_t>(i)], k[static_cast<std::size_t>(i) + 1], q);
-        R::Stablast(i, 43, 1.0, 0.0, f, f, 0);
+        R::Stablast(i, Lastart::Bettung, 1.0, 0.0, f, f, 0);
     }
-    if (n % 2 == 0) R::Knotenlast(k[static_cast<std::size_t>(n / 2)], 2, Pb);
-    else R::Stablast(n / 2, 14, 0.0, Pb, Lb / n / 2, Lb / n / 2);
+    if (n % 2 == 0) R::Knotenlast(k[static_cast<std::size_t>(n / 2)], KnotenlastArt::KraftY, Pb);
+    else R::Stablast(n / 2, Lastart::EinzelkraftGlobalY, 0.0, Pb, Lb / n / 2, Lb / n / 2);
 }
 
 // Deflection at the middle of the beam from the result points (m, with the axis).
@@ -258,8 +258,8 @@ TEST_F(Robust, ElastischesAuflagerMitBreite)
         B.ABreiteY = b;
         R::Stab(a, m, s);
         R::Stab(m, e, s);
-        R::Stablast(0, 4, q);
-        R::Stablast(1, 4, q);
+        R::Stablast(0, Lastart::LinienlastGlobalY, q);
+        R::Stablast(1, Lastart::LinienlastGlobalY, q);
         const Ergebnisse r = RechneImProzess();
         ASSERT_EQ(r.Status, "status: converged");
         // The reaction is the spring force, and the width spreads just that force.
@@ -289,9 +289,9 @@ TEST_F(Robust, SetzungEinesElastischenAuflagersMitBreite)
     B.ABreiteY = b;
     R::Stab(a, m, s);
     R::Stab(m, e, s);
-    R::Stablast(0, 4, q);
-    R::Stablast(1, 4, q);
-    R::Knotenlast(m, 5, -w * 1000);
+    R::Stablast(0, Lastart::LinienlastGlobalY, q);
+    R::Stablast(1, Lastart::LinienlastGlobalY, q);
+    R::Knotenlast(m, KnotenlastArt::VerschiebungY, -w * 1000);
     const Ergebnisse r = RechneImProzess();
     ASSERT_EQ(r.Status, "status: converged");
     Nahe(r.Knoten[1][1], -w * 1000, 1e-9, "Setzung");
@@ -309,11 +309,11 @@ TEST_F(Robust, VorgabewegMitFaktorNullHaeltDieRichtung)
     const int s = R::Linear(EI);
     const int a = R::Knoten(0, 0, Lager::Eingespannt), e = R::Knoten(L, 0);
     R::Stab(a, e, s);
-    R::Stablast(0, 4, q);
+    R::Stablast(0, Lastart::LinienlastGlobalY, q);
     TLastfall& zwei = LastfallListe.Add();
     zwei.Name = "Setzung";
     zwei.Anzeige = true;
-    R::Knotenlast(e, 5, -10.0, 2);
+    R::Knotenlast(e, KnotenlastArt::VerschiebungY, -10.0, 2);
     TLFKombi& kombi = LFKombiListe.Add();
     kombi.Anzeige = true;
     kombi.SetzeAnzLF(2);

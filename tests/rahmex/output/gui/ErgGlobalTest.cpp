@@ -168,29 +168,29 @@ TEST_F(ErgGlobalTest, AuflagerGlobalUndLokal)
 // alone 2; the next show reads them back.
 TEST_F(ErgGlobalTest, DarstellungSchreibtEinstellungen)
 {
-    IntEinstellungen[33] = 1;
+    IntEinstellungen[EinstPos::Querschnittsgrafik] = 1;
     Zeige();
     QCheckBox* gross = E<QCheckBox>("CheckQuerschnittGrafik");
     QCheckBox* klein = E<QCheckBox>("CheckQuerschnittGrafik2");
     EXPECT_TRUE(gross->isChecked());
     EXPECT_FALSE(klein->isChecked());
     klein->click();
-    EXPECT_EQ(IntEinstellungen[33], 3);
+    EXPECT_EQ(IntEinstellungen[EinstPos::Querschnittsgrafik], 3);
     gross->click();
-    EXPECT_EQ(IntEinstellungen[33], 2);
+    EXPECT_EQ(IntEinstellungen[EinstPos::Querschnittsgrafik], 2);
     E<QCheckBox>("CheckKnNr")->click();
-    EXPECT_EQ(IntEinstellungen[5], 1);
+    EXPECT_EQ(IntEinstellungen[EinstPos::Knotennummern], 1);
     E<QCheckBox>("CheckStabFaser")->click();
-    EXPECT_EQ(IntEinstellungen[30], 0);
+    EXPECT_EQ(IntEinstellungen[EinstPos::StabFaser], 0);
     E<QCheckBox>("CheckQuerschnittName")->click();
-    EXPECT_EQ(IntEinstellungen[7], 0);
+    EXPECT_EQ(IntEinstellungen[EinstPos::Querschnittsnamen], 0);
     E<QCheckBox>("CheckMaxMin")->click();
     EXPECT_TRUE(ErgebnisOptionen.NurExtrema);
     E<QCheckBox>("CheckLast")->click();
     EXPECT_TRUE(LastenAnzeigen);
     fenster->close();
-    IntEinstellungen[30] = 1;
-    IntEinstellungen[33] = 0;
+    IntEinstellungen[EinstPos::StabFaser] = 1;
+    IntEinstellungen[EinstPos::Querschnittsgrafik] = 0;
     Zeige();
     EXPECT_TRUE(E<QCheckBox>("CheckStabFaser")->isChecked());
     EXPECT_FALSE(gross->isChecked() || klein->isChecked());
@@ -203,8 +203,8 @@ TEST_F(ErgGlobalTest, DarstellungSchreibtEinstellungen)
 // and the deformation slider, shows the loads again and switches the quantity off.
 TEST_F(ErgGlobalTest, ZahlfelderBegrenztSchliessenSpeichert)
 {
-    IntEinstellungen[66] = 100;
-    IntEinstellungen[69] = 0;
+    IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] = 100;
+    IntEinstellungen[EinstPos::ErgebnisLinienbreite] = 0;
     Zeige();
     QSpinBox* schrift = E<QSpinBox>("EditSchriftgroesse");
     QSpinBox* nachkomma = E<QSpinBox>("EditNachkomma");
@@ -218,13 +218,13 @@ TEST_F(ErgGlobalTest, ZahlfelderBegrenztSchliessenSpeichert)
     EXPECT_EQ(dicke->maximum(), 10);
     EXPECT_EQ(dicke->value(), 1);
     nachkomma->setValue(2);
-    EXPECT_EQ(IntEinstellungen[67], 2);
+    EXPECT_EQ(IntEinstellungen[EinstPos::Nachkommastellen], 2);
     schrift->setValue(12);
-    EXPECT_EQ(IntEinstellungen[66], 12);
+    EXPECT_EQ(IntEinstellungen[EinstPos::ErgebnisSchriftgroesse], 12);
     dicke->setValue(7);
     EXPECT_EQ(Zeichenparameter.DiagrammStrichstaerke, 7);
     nachkomma->setValue(20);   // beyond the range
-    EXPECT_EQ(IntEinstellungen[67], 8);
+    EXPECT_EQ(IntEinstellungen[EinstPos::Nachkommastellen], 8);
     E<QRadioButton>("CheckW")->click();
     E<QScrollBar>("ScrollbarVerformung")->setValue(30);
 
@@ -232,10 +232,10 @@ TEST_F(ErgGlobalTest, ZahlfelderBegrenztSchliessenSpeichert)
     EXPECT_FALSE(ErgebnisFensterOffen);
     EXPECT_TRUE(LastenAnzeigen);
     EXPECT_EQ(ErgebnisAnzeige, 0);
-    EXPECT_EQ(IntEinstellungen[69], 7);
-    EXPECT_EQ(IntEinstellungen[48], 30);
+    EXPECT_EQ(IntEinstellungen[EinstPos::ErgebnisLinienbreite], 7);
+    EXPECT_EQ(IntEinstellungen[EinstPos::VerformungsRegler], 30);
     // The next show takes the deformation slider from the settings.
-    IntEinstellungen[48] = 12;
+    IntEinstellungen[EinstPos::VerformungsRegler] = 12;
     Zeige();
     EXPECT_EQ(E<QScrollBar>("ScrollbarVerformung")->value(), 12);
 }
@@ -297,11 +297,11 @@ TEST_F(ErgGlobalTest, FarbenFaltenKopieEscape)
         return bestaetigt;
     };
     E<QPushButton>("PanelFarbe2")->click();
-    EXPECT_EQ(IntEinstellungen[111], static_cast<int>(antwort));
+    EXPECT_EQ(IntEinstellungen[EinstPos::ErgebnisFarbe2], static_cast<int>(antwort));
     EXPECT_EQ(Zeichenparameter.DiagrammFarbe2, antwort);
     bestaetigt = false;
     E<QPushButton>("PanelFarbe1")->click();
-    EXPECT_EQ(IntEinstellungen[68], 0xFF8000);
+    EXPECT_EQ(IntEinstellungen[EinstPos::ErgebnisFarbe1], 0xFF8000);
     EXPECT_EQ(Zeichenparameter.DiagrammFarbe1, platform::RGB(0, 0x80, 0xFF));
 
     fenster->BtnZuClick();

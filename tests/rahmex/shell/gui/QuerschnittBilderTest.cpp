@@ -91,9 +91,9 @@ TEST_F(HauptfensterTest, QuerschnittsbaenderUndBilderJedesTyps)
 {
     StandardEinstellungen();
     SetzeStandardFarben();
-    IntEinstellungen[33] = 3;
-    IntEinstellungen[104] = 200;
-    IntEinstellungen[1] = 0;
+    IntEinstellungen[EinstPos::Querschnittsgrafik] = 3;
+    IntEinstellungen[EinstPos::QuerschnittsbildGroesse] = 200;
+    IntEinstellungen[EinstPos::RasterSichtbar] = 0;
     const int n = static_cast<int>(std::size(faelle));
     for (int i = 0; i < n; ++i) {
         QSListe.Add() = Querschnitt(faelle[i]);
