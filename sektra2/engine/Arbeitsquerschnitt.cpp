@@ -1,9 +1,6 @@
 #include "sektra2/engine/Arbeitsquerschnitt.h"
 
-#include "sektra2/engine/MaterialVorbereitung.h"
-#include "sektra2/engine/Sektra2Globals.h"
-#include "sektra2/engine/StabPolygone.h"
-
+#include <algorithm>
 #include <cmath>
 
 namespace sektra2 {
@@ -16,21 +13,15 @@ T* Letztes(platform::Sammlung<T>& liste)
     return liste.Leer() ? nullptr : &liste[liste.Count() - 1];
 }
 
-void SetzeArbeitsZeiger()
-{
-    AktRPkt = Letztes(RPktF);
-    AktRGruppe = Letztes(RGruppeF);
-    AktRBewGr = Letztes(RBewGrF);
-    AktRMaterial = Letztes(RMaterialF);
-}
-
-void ArbeitsquerschnittFertig()
-{
-    QuerschnittsRadius = MaxPunktAbstand();
-    if (Einstellungen[EditorPos::NettoBetonflaeche] == 1) BestimmeStabPolygoneRechnung();
-}
-
 } // namespace
+
+void SetzeArbeitsZeiger(Rechenkontext& k)
+{
+    k.Stand.AktPkt = Letztes(k.Querschnitt.Pkt);
+    k.Stand.AktGruppe = Letztes(k.Querschnitt.Gruppe);
+    k.Stand.AktBewGr = Letztes(k.Querschnitt.BewGr);
+    k.Stand.AktMaterial = Letztes(k.Querschnitt.Material);
+}
 
 void KopiereInArbeitsquerschnitt(const QuerschnittsListen& quelle, QuerschnittsListen& ziel)
 {
@@ -44,34 +35,12 @@ void KopiereInArbeitsquerschnitt(const QuerschnittsListen& quelle, QuerschnittsL
     platform::HaengeKopienAn(quelle.Material, ziel.Material);
 }
 
-void BereiteQuerschnittVor()
-{
-    BereiteMaterialienVor();
-    KopiereInArbeitsquerschnitt(EditorQuerschnitt, ArbeitsQuerschnitt);
-    SetzeArbeitsZeiger();
-    if (!PktListe.Leer()) AktPkt = Letztes(PktListe);
-    if (!GruppenListe.Leer()) AktGruppe = Letztes(GruppenListe);
-    if (!BewGrListe.Leer()) AktBewGr = Letztes(BewGrListe);
-    ArbeitsquerschnittFertig();
-}
-
-void BereiteDateiQuerschnittVor()
-{
-    KopiereInArbeitsquerschnitt(DateiQuerschnitt, ArbeitsQuerschnitt);
-    SetzeArbeitsZeiger();
-    QuerschnittsRadius = MaxPunktAbstand();
-    BereiteRMaterialienVor();
-    if (Einstellungen[EditorPos::NettoBetonflaeche] == 1) BestimmeStabPolygoneRechnung();
-}
-
 double MaxPunktAbstand(const platform::Sammlung<TPkt>& punkte)
 {
     double r = 0.0;
     for (const auto& p : punkte) r = std::max(r, std::sqrt(p->yReal * p->yReal + p->zReal * p->zReal));
     return r;
 }
-
-double MaxPunktAbstand() { return MaxPunktAbstand(RPktF); }
 
 void TeileStahlBeton(QuerschnittsListen& q, std::vector<int>& Beton, std::vector<int>& Stahl,
                      int& AnzStahl, int& AnzBeton)
@@ -104,11 +73,6 @@ void TeileStahlBeton(QuerschnittsListen& q, std::vector<int>& Beton, std::vector
         if (istBeton[static_cast<std::size_t>(i)]) Beton[static_cast<std::size_t>(AnzBeton++)] = i;
         if (istStahl[static_cast<std::size_t>(i)]) Stahl[static_cast<std::size_t>(AnzStahl++)] = i;
     }
-}
-
-void TeileStahlBeton(std::vector<int>& Beton, std::vector<int>& Stahl, int& AnzStahl, int& AnzBeton)
-{
-    TeileStahlBeton(ArbeitsQuerschnitt, Beton, Stahl, AnzStahl, AnzBeton);
 }
 
 } // namespace sektra2

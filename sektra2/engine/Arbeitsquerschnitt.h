@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sektra2/engine/QuerschnittsListen.h"
+#include "sektra2/engine/Rechenkontext.h"
 
 #include <vector>
 
@@ -14,6 +15,9 @@ void BereiteDateiQuerschnittVor();
 // Copies points, polygons (closed), groups (BemFaktor 1) and materials of quelle into ziel,
 // whose lists are emptied first; load cases are not touched.
 void KopiereInArbeitsquerschnitt(const QuerschnittsListen& quelle, QuerschnittsListen& ziel);
+
+// The current items of the context on the last point, polygon, group and material.
+void SetzeArbeitsZeiger(Rechenkontext& k);
 
 // Largest √(y² + z²) over the points, 0 for none.
 double MaxPunktAbstand(const platform::Sammlung<TPkt>& punkte);

@@ -7,7 +7,6 @@
 #include "sektra2/engine/Bezugspunkt.h"
 #include "sektra2/engine/Grenzdehnungen.h"
 #include "sektra2/engine/IterationSicherheit.h"
-#include "sektra2/engine/Sektra2Globals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,13 +40,13 @@ bool Gewaehlt(int gruppe, int Anzahl, const std::vector<int>& Gruppen)
     return std::find(Gruppen.begin(), Gruppen.begin() + n, gruppe) != Gruppen.begin() + n;
 }
 
-Stahlflaechen BestimmeStahlflaechen(int Anzahl, const std::vector<int>& Gruppen)
+Stahlflaechen BestimmeStahlflaechen(const QuerschnittsListen& R, int Anzahl, const std::vector<int>& Gruppen)
 {
     Stahlflaechen a;
-    for (const auto& p : RPktF) {
+    for (const auto& p : R.Pkt) {
         if (p->Flaeche == 0.0) continue;
-        const TBewGr* b = RBewGrF.Zeiger(p->BewGr);
-        const TMaterial* m = b != nullptr ? RMaterialF.Zeiger(b->MatNr) : nullptr;
+        const TBewGr* b = R.BewGr.Zeiger(p->BewGr);
+        const TMaterial* m = b != nullptr ? R.Material.Zeiger(b->MatNr) : nullptr;
         if (m == nullptr || m->Beton) continue;
         a.gesamt += p->Flaeche / 10000.0;
         if (Gewaehlt(p->BewGr, Anzahl, Gruppen)) a.bemessen += p->Flaeche / 10000.0;
@@ -63,10 +62,10 @@ void Melde(const std::string& text, platform::MsgTyp typ)
 // One design run on the working section.
 class Bemessung {
 public:
-    Bemessung(TRechenwerte& werte, int anzahl, const std::vector<int>& gruppen)
-        : W_(werte), anzahl_(anzahl), gruppen_(gruppen)
+    Bemessung(Rechenkontext& k, TRechenwerte& werte, int anzahl, const std::vector<int>& gruppen)
+        : k_(k), W_(werte), anzahl_(anzahl), gruppen_(gruppen)
     {
-        TeileStahlBeton(beton_, stahl_, anzStahl_, anzBeton_);
+        TeileStahlBeton(k_.Querschnitt, beton_, stahl_, anzStahl_, anzBeton_);
     }
 
     bool Rechne(double& Faktor, double& Gamma);
@@ -83,10 +82,10 @@ private:
     // γ at the factor F of the chosen groups; a value that is not finite counts as 0.
     Bemessungspunkt GammaBei(double F)
     {
-        SetzeBemessungsfaktor(gruppen_, anzahl_, F);
+        SetzeBemessungsfaktor(k_.Querschnitt, gruppen_, anzahl_, F);
         Bruchzustand z;
         double g = 0.0;
-        IteriereSicherheitKraefte(z.N, z.My, z.Mz, W_.N, W_.My, W_.Mz, z.eps0, z.ky, z.kz, g, beton_, stahl_,
+        IteriereSicherheitKraefte(k_, z.N, z.My, z.Mz, W_.N, W_.My, W_.Mz, z.eps0, z.ky, z.kz, g, beton_, stahl_,
                                   anzBeton_, anzStahl_);
         if (!std::isfinite(g)) g = 0.0;
         zustand_ = z;
@@ -101,11 +100,12 @@ private:
         W_.MzGefunden = z.Mz;
         const double winkel = (1.570796327 - std::atan2(z.ky, z.kz)) * 180.0 / std::numbers::pi;
         SpeichereEbene(W_, z.eps0, z.ky, z.kz, winkel);
-        BerechneRanddehnungen(W_, beton_, stahl_, z.eps0, z.ky, z.kz, anzBeton_, anzStahl_);
+        BerechneRanddehnungen(k_, W_, beton_, stahl_, z.eps0, z.ky, z.kz, anzBeton_, anzStahl_);
     }
 
     bool Iteriere(Bemessungspunkt lo, Bemessungspunkt m, Bemessungspunkt hi);
 
+    Rechenkontext& k_;
     TRechenwerte& W_;
     int anzahl_;
     const std::vector<int>& gruppen_;
@@ -118,14 +118,14 @@ private:
 
 bool Bemessung::Rechne(double& Faktor, double& Gamma)
 {
-    const double Ac = BetonFlaeche();
-    const Stahlflaechen A = BestimmeStahlflaechen(anzahl_, gruppen_);
+    const double Ac = BetonFlaeche(k_.Querschnitt);
+    const Stahlflaechen A = BestimmeStahlflaechen(k_.Querschnitt, anzahl_, gruppen_);
     if (!(std::fabs(A.bemessen) >= 1e-8)) {
         Melde(bemessung::FlaecheNull(), platform::MsgTyp::Fehler);
         return false;
     }
-    const double Amin = Ac * BewehrungMin / 100.0;
-    const double Amax = Ac * BewehrungMax / 100.0;
+    const double Amin = Ac * k_.Stand.Grenzen.BewehrungMin / 100.0;
+    const double Amax = Ac * k_.Stand.Grenzen.BewehrungMax / 100.0;
     const double Fmin = (Amin - (A.gesamt - A.bemessen)) / A.bemessen;
     const double Fmax = (Amax - (A.gesamt - A.bemessen)) / A.bemessen;
     // The other groups may exceed the bounds already: no negative factor, no upper below the lower.
@@ -135,22 +135,22 @@ bool Bemessung::Rechne(double& Faktor, double& Gamma)
     const double G = FaktorInnerhalb(einsInnen ? 1.0 : (Fmin + 1.0) / 2.0, Funten, Foben);
 
     if (std::fabs(W_.N) < 1e-7 && std::fabs(W_.My) < 1e-7 && std::fabs(W_.Mz) < 1e-7) {
-        SetzeBemessungsfaktor(gruppen_, anzahl_, Funten);
+        SetzeBemessungsfaktor(k_.Querschnitt, gruppen_, anzahl_, Funten);
         letzter_ = {Funten, GammaOhneLast};
         zustand_ = {};
         Speichere(Faktor, Gamma);
-        Melde(bemessung::MinimumOhneLast(W_), platform::MsgTyp::Information);
+        Melde(bemessung::MinimumOhneLast(W_, k_.Stand.Grenzen.BewehrungMin), platform::MsgTyp::Information);
         return true;
     }
 
     const Bemessungspunkt lo = GammaBei(Funten);
     const Bruchzustand zustandMin = zustand_;
-    SetzeBemessungsfaktor(gruppen_, anzahl_, Foben);
+    SetzeBemessungsfaktor(k_.Querschnitt, gruppen_, anzahl_, Foben);
     if (lo.g >= 1.0) {
         Faktor = lo.F;
         Gamma = lo.g;
         Speichere(zustandMin);
-        Melde(bemessung::MinimumMassgebend(W_, lo.g), platform::MsgTyp::Information);
+        Melde(bemessung::MinimumMassgebend(W_, lo.g, k_.Stand.Grenzen.BewehrungMin), platform::MsgTyp::Information);
         return true;
     }
 
@@ -163,7 +163,7 @@ bool Bemessung::Rechne(double& Faktor, double& Gamma)
             return false;
         }
         Speichere(Faktor, Gamma);
-        Melde(bemessung::MaximumReichtNicht(W_, hi.g), platform::MsgTyp::Information);
+        Melde(bemessung::MaximumReichtNicht(W_, hi.g, k_.Stand.Grenzen.BewehrungMax), platform::MsgTyp::Information);
         return true;
     }
 
@@ -177,7 +177,7 @@ bool Bemessung::Iteriere(Bemessungspunkt lo, Bemessungspunkt m, Bemessungspunkt 
     if (std::fabs(m.g - 1.0) > 1e-6) {
         if (m.g < lo.g) std::swap(m, lo);
         if (hi.g < m.g) std::swap(m, hi);
-        for (int i = 0; i < MaxIterationen; ++i) {
+        for (int i = 0; i < k_.MaxIterationen; ++i) {
             const double neu = ParabelFaktor(lo, m, hi);
             (m.F > neu ? hi : lo) = m;
             m = GammaBei(neu);
@@ -198,10 +198,10 @@ bool Bemessung::Iteriere(Bemessungspunkt lo, Bemessungspunkt m, Bemessungspunkt 
 
 } // namespace
 
-bool Bemesse(TRechenwerte& Werte, double& Faktor, double& Gamma, int Anzahl, const std::vector<int>& Gruppen)
+bool Bemesse(Rechenkontext& k, TRechenwerte& Werte, double& Faktor, double& Gamma, int Anzahl,
+             const std::vector<int>& Gruppen)
 {
-    BereiteQuerschnittVor();
-    Bemessung b(Werte, Anzahl, Gruppen);
+    Bemessung b(k, Werte, Anzahl, Gruppen);
     try {
         return b.Rechne(Faktor, Gamma);
     } catch (const std::exception&) {

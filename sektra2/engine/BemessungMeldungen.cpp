@@ -1,14 +1,13 @@
 #include "sektra2/engine/BemessungMeldungen.h"
 
 #include "sektra2/engine/HilfsFunctions.h"
-#include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
 
 namespace sektra2::bemessung {
 
 namespace {
 
-std::string MinimumZeile()
+std::string MinimumZeile(double BewehrungMin)
 {
     return SprachText("Das gewählte Mindestbewehrungsverhältnis von ",
                       "The chosen minimum amount of reinforcement of ") +
@@ -23,22 +22,22 @@ std::string Lastfall(const TRechenwerte& Werte)
            ZahlZuText(2, 0, Werte.My) + " kNm / M.z = " + ZahlZuText(2, 0, Werte.Mz) + " kNm";
 }
 
-std::string MinimumMassgebend(const TRechenwerte& Werte, double gamma)
+std::string MinimumMassgebend(const TRechenwerte& Werte, double gamma, double BewehrungMin)
 {
-    return Lastfall(Werte) + CRLF + CRLF + MinimumZeile() + CRLF +
+    return Lastfall(Werte) + CRLF + CRLF + MinimumZeile(BewehrungMin) + CRLF +
            SprachText("Der Sicherheitsfaktor beträgt dafür gamma = ",
                       "The safety factor for this min. reinforcment is  gamma = ") +
            ZahlZuText(4, 1, gamma) + ".";
 }
 
-std::string MinimumOhneLast(const TRechenwerte& Werte)
+std::string MinimumOhneLast(const TRechenwerte& Werte, double BewehrungMin)
 {
-    return Lastfall(Werte) + CRLF + CRLF + MinimumZeile() + CRLF +
+    return Lastfall(Werte) + CRLF + CRLF + MinimumZeile(BewehrungMin) + CRLF +
            SprachText("Schnittgrößen sind Null, Sicherheitsfaktor kann nicht bestimmt werden!",
                       "Forces are zero, the safety factor cannot be calculated!");
 }
 
-std::string MaximumReichtNicht(const TRechenwerte& Werte, double gamma)
+std::string MaximumReichtNicht(const TRechenwerte& Werte, double gamma, double BewehrungMax)
 {
     return Lastfall(Werte) + CRLF + CRLF +
            SprachText("Sicherheit ist selbst für das gewählte maximale Bewehrungsverhältnis von ",

@@ -1,7 +1,5 @@
 #include "sektra2/engine/DehnungsebeneAusDKZ.h"
 
-#include "sektra2/engine/Sektra2Globals.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -17,14 +15,14 @@ struct Grenzpunkt {
     double grenze = 0.0;
 };
 
-Grenzpunkt Punkt(int index, double grenzeMmProM)
+Grenzpunkt Punkt(const Rechenkontext& k, int index, double grenzeMmProM)
 {
-    const TPkt* p = RPktF.Zeiger(index);
+    const TPkt* p = k.Querschnitt.Pkt.Zeiger(index);
     if (p == nullptr) return {0.0, 0.0, grenzeMmProM / 1000.0};
     return {p->yReal, p->zReal, grenzeMmProM / 1000.0};
 }
 
-void Extreme(const std::vector<int>& liste, int anzahl, double alpha, int& min, int& max)
+void Extreme(const Rechenkontext& k, const std::vector<int>& liste, int anzahl, double alpha, int& min, int& max)
 {
     min = -1;
     max = -1;
@@ -33,7 +31,7 @@ void Extreme(const std::vector<int>& liste, int anzahl, double alpha, int& min, 
     const int n = std::min(anzahl, static_cast<int>(liste.size()));
     for (int i = 0; i < n; ++i) {
         const int index = liste[static_cast<std::size_t>(i)];
-        const TPkt* p = RPktF.Zeiger(index);
+        const TPkt* p = k.Querschnitt.Pkt.Zeiger(index);
         if (p == nullptr) continue;
         const double d = Tiefe(alpha, p->yReal, p->zReal);
         if (min < 0 || d < dMin) {
@@ -51,11 +49,12 @@ void Extreme(const std::vector<int>& liste, int anzahl, double alpha, int& min, 
 
 double Tiefe(double alpha, double y, double z) { return -std::sin(alpha) * y + std::cos(alpha) * z; }
 
-void SucheRandpunkte(const std::vector<int>& Beton, const std::vector<int>& Stahl, int AnzBeton, double alpha,
-                     int AnzStahl, int& StahlMax, int& StahlMin, int& BetonMax, int& BetonMin)
+void SucheRandpunkte(const Rechenkontext& k, const std::vector<int>& Beton, const std::vector<int>& Stahl,
+                     int AnzBeton, double alpha, int AnzStahl, int& StahlMax, int& StahlMin, int& BetonMax,
+                     int& BetonMin)
 {
-    Extreme(Stahl, AnzStahl, alpha, StahlMin, StahlMax);
-    Extreme(Beton, AnzBeton, alpha, BetonMin, BetonMax);
+    Extreme(k, Stahl, AnzStahl, alpha, StahlMin, StahlMax);
+    Extreme(k, Beton, AnzBeton, alpha, BetonMin, BetonMax);
     if (BetonMin < 0) {
         BetonMin = StahlMin;
         BetonMax = StahlMax;
@@ -66,32 +65,33 @@ void SucheRandpunkte(const std::vector<int>& Beton, const std::vector<int>& Stah
     }
 }
 
-void DehnungsebeneAusDKZ(const std::vector<int>& Beton, const std::vector<int>& Stahl, int AnzBeton, double DKZ,
-                         double alpha, int AnzStahl, double& eps0, double& ky, double& kz)
+void DehnungsebeneAusDKZ(const Rechenkontext& k, const std::vector<int>& Beton, const std::vector<int>& Stahl,
+                         int AnzBeton, double DKZ, double alpha, int AnzStahl, double& eps0, double& ky, double& kz)
 {
+    const Grenzwerte& g = k.Stand.Grenzen;
     DKZ = std::clamp(DKZ, 0.0, 33.0);
     int stahlMax = -1, stahlMin = -1, betonMax = -1, betonMin = -1;
-    SucheRandpunkte(Beton, Stahl, AnzBeton, alpha, AnzStahl, stahlMax, stahlMin, betonMax, betonMin);
+    SucheRandpunkte(k, Beton, Stahl, AnzBeton, alpha, AnzStahl, stahlMax, stahlMin, betonMax, betonMin);
     if (stahlMax < 0) {
         eps0 = ky = kz = 0.0;
         return;
     }
-    const bool mitBeton = AnzBeton > 0 && RPktF.Gueltig(betonMin);
+    const bool mitBeton = AnzBeton > 0 && k.Querschnitt.Pkt.Gueltig(betonMin);
 
     // Compression candidates A, C, D and pivots E, F.
     Grenzpunkt A, C;
     if (mitBeton) {
-        A = Punkt(betonMin, EpsBetonDruck);
-        const Grenzpunkt B = Punkt(betonMax, 0.0);
-        const double f = (EpsBetonDruck - EpsBetonZentrisch) / EpsBetonDruck;
-        C = {A.y + f * (B.y - A.y), A.z + f * (B.z - A.z), EpsBetonZentrisch / 1000.0};
+        A = Punkt(k, betonMin, g.BetonDruck);
+        const Grenzpunkt B = Punkt(k, betonMax, 0.0);
+        const double f = (g.BetonDruck - g.BetonZentrisch) / g.BetonDruck;
+        C = {A.y + f * (B.y - A.y), A.z + f * (B.z - A.z), g.BetonZentrisch / 1000.0};
     } else {
-        A = Punkt(stahlMin, EpsStahlDruck);
-        C = Punkt(stahlMax, EpsStahlDruck);
+        A = Punkt(k, stahlMin, g.StahlDruck);
+        C = Punkt(k, stahlMax, g.StahlDruck);
     }
-    const Grenzpunkt D = Punkt(stahlMin, EpsStahlDruck);
-    const Grenzpunkt E = Punkt(stahlMax, EpsStahlZug);
-    const Grenzpunkt F = Punkt(mitBeton ? betonMax : stahlMax, EpsBetonZug);
+    const Grenzpunkt D = Punkt(k, stahlMin, g.StahlDruck);
+    const Grenzpunkt E = Punkt(k, stahlMax, g.StahlZug);
+    const Grenzpunkt F = Punkt(k, mitBeton ? betonMax : stahlMax, g.BetonZug);
     const Grenzpunkt* druck[3] = {&A, &C, &D};
     const Grenzpunkt* zug[2] = {&E, &F};
 
@@ -100,10 +100,10 @@ void DehnungsebeneAusDKZ(const std::vector<int>& Beton, const std::vector<int>& 
     const Grenzpunkt* pivot = nullptr;
     for (const Grenzpunkt* p : zug) {
         const double dp = Tiefe(alpha, p->y, p->z);
-        for (const Grenzpunkt* k : druck) {
-            const double h = dp - Tiefe(alpha, k->y, k->z);
+        for (const Grenzpunkt* d : druck) {
+            const double h = dp - Tiefe(alpha, d->y, d->z);
             if (h <= 0.0 || h * h <= 1e-6) continue;
-            const double de = p->grenze - k->grenze;
+            const double de = p->grenze - d->grenze;
             const double winkel = std::acos(h / std::sqrt(h * h + de * de));
             if (winkel < G) {
                 G = winkel;
@@ -117,8 +117,8 @@ void DehnungsebeneAusDKZ(const std::vector<int>& Beton, const std::vector<int>& 
         pivot = &E;
     }
 
-    const double g = DKZ < 16.0 ? DKZ * G / 16.0 : (33.0 - DKZ) * G / 17.0;
-    const double t = std::tan(g);
+    const double w = DKZ < 16.0 ? DKZ * G / 16.0 : (33.0 - DKZ) * G / 17.0;
+    const double t = std::tan(w);
     ky = -std::sin(alpha) * t;
     kz = std::cos(alpha) * t;
     eps0 = pivot->grenze - ky * pivot->y - kz * pivot->z;

@@ -13,34 +13,34 @@ namespace sektra2 {
 
 namespace {
 
-bool IstBeton(int matNr)
+bool IstBeton(const QuerschnittsListen& q, int matNr)
 {
-    const TMaterial* m = RMaterialF.Zeiger(matNr);
+    const TMaterial* m = q.Material.Zeiger(matNr);
     return m != nullptr && m->Beton;
 }
 
-void Vorspannung(double v)
+void Vorspannung(QuerschnittsListen& q, double v)
 {
-    for (auto& g : RGruppeF) {
+    for (auto& g : q.Gruppe) {
         g->Eps0 *= v;
         g->ky *= v;
         g->kz *= v;
     }
-    for (int i = 1; i < RBewGrF.Count(); ++i) {
-        TBewGr& b = RBewGrF[i];
+    for (int i = 1; i < q.BewGr.Count(); ++i) {
+        TBewGr& b = q.BewGr[i];
         b.Eps0 *= v;
         b.ky *= v;
         b.kz *= v;
     }
 }
 
-void Schwinden(double s)
+void Schwinden(QuerschnittsListen& q, double s)
 {
-    for (auto& g : RGruppeF)
-        if (RMaterialF.Gueltig(g->MatNr) && !IstBeton(g->MatNr)) g->Eps0 += s;
-    for (int i = 1; i < RBewGrF.Count(); ++i) {
-        TBewGr& b = RBewGrF[i];
-        if (b.MatNr >= 0 && RMaterialF.Gueltig(b.MatNr) && !IstBeton(b.MatNr)) b.Eps0 += s;
+    for (auto& g : q.Gruppe)
+        if (q.Material.Gueltig(g->MatNr) && !IstBeton(q, g->MatNr)) g->Eps0 += s;
+    for (int i = 1; i < q.BewGr.Count(); ++i) {
+        TBewGr& b = q.BewGr[i];
+        if (b.MatNr >= 0 && q.Material.Gueltig(b.MatNr) && !IstBeton(q, b.MatNr)) b.Eps0 += s;
     }
 }
 
@@ -73,18 +73,10 @@ void Kriechen(TMaterial& m, double f)
     for (int i = 0; i < TabellenPunkte(m); ++i) m.px[static_cast<std::size_t>(i)] *= f;
 }
 
-void SetzeArbeitsZeiger()
+void Abschliessen(Rechenkontext& k)
 {
-    AktRPkt = RPktF.Leer() ? nullptr : &RPktF[RPktF.Count() - 1];
-    AktRGruppe = RGruppeF.Leer() ? nullptr : &RGruppeF[RGruppeF.Count() - 1];
-    AktRBewGr = RBewGrF.Leer() ? nullptr : &RBewGrF[RBewGrF.Count() - 1];
-    AktRMaterial = RMaterialF.Leer() ? nullptr : &RMaterialF[RMaterialF.Count() - 1];
-}
-
-void Abschliessen()
-{
-    BereiteRMaterialienVor();
-    if (Einstellungen[EditorPos::NettoBetonflaeche] == 1) BestimmeStabPolygoneRechnung();
+    BereiteRMaterialienVor(k);
+    if (k.NettoBeton) BestimmeStabPolygone(k.Querschnitt, k.Stand.StabPolygon);
 }
 
 double Mitte(double a, double b, double f, double e) { return f * a + e * b; }
@@ -118,98 +110,116 @@ void MischeMaterial(TMaterial& m, const TMaterial& n, double f, double e)
 
 } // namespace
 
-void SkaliereArbeitsquerschnitt(double a, double c, double v, double s)
+void SkaliereArbeitsquerschnitt(Rechenkontext& k, double a, double c, double v, double s)
 {
-    Vorspannung(v);
-    Schwinden(s);
+    Vorspannung(k.Querschnitt, v);
+    Schwinden(k.Querschnitt, s);
     const double l = 1.0 - a;
     const double m = 1.0 + c;
-    for (auto& mat : RMaterialF)
+    for (auto& mat : k.Querschnitt.Material)
         if (mat->Beton) Zugast(*mat, l);
-    for (auto& mat : RMaterialF)
+    for (auto& mat : k.Querschnitt.Material)
         if (mat->Beton) Kriechen(*mat, m);
-    EpsBetonDruck *= m;
-    EpsBetonZentrisch *= m;
+    k.Stand.Grenzen.BetonDruck *= m;
+    k.Stand.Grenzen.BetonZentrisch *= m;
 }
 
-bool KopiereGeladenenQuerschnitt(int Index, double fEpsS, double fVordehnung, double fZeit)
+void KopiereGeladenenQuerschnitt(Rechenkontext& k, const TSektra2Querschnitt& q, double fEpsS, double fVordehnung,
+                                 double fZeit)
+{
+    KopiereInArbeitsquerschnitt(q.Listen, k.Querschnitt);
+    SetzeArbeitsZeiger(k);
+    k.Stand.QuerschnittsRadius = MaxPunktAbstand(k.Querschnitt.Pkt);
+    Grenzwerte& g = k.Stand.Grenzen;
+    g.BetonDruck = q.kDouble[1];
+    g.BetonZentrisch = q.kDouble[2];
+    g.StahlZug = q.kDouble[3];
+    g.StahlDruck = q.kDouble[8];
+    g.BetonZug = q.kDouble[9];
+    SkaliereArbeitsquerschnitt(k, fZeit * q.AbminderungFct, fZeit * q.phi, fVordehnung, fEpsS * q.EpsS);
+    Abschliessen(k);
+}
+
+bool KopiereGeladenenQuerschnitt(Rechenkontext& k, int Index, double fEpsS, double fVordehnung, double fZeit)
 {
     const TSektra2Querschnitt* q = GeladenerQuerschnitt(Index);
     if (q == nullptr) return false;
-    KopiereInArbeitsquerschnitt(q->Listen, ArbeitsQuerschnitt);
-    SetzeArbeitsZeiger();
-    QuerschnittsRadius = MaxPunktAbstand();
-    EpsBetonDruck = q->kDouble[1];
-    EpsBetonZentrisch = q->kDouble[2];
-    EpsStahlZug = q->kDouble[3];
-    EpsStahlDruck = q->kDouble[8];
-    EpsBetonZug = q->kDouble[9];
-    SkaliereArbeitsquerschnitt(fZeit * q->AbminderungFct, fZeit * q->phi, fVordehnung, fEpsS * q->EpsS);
-    Abschliessen();
+    KopiereGeladenenQuerschnitt(k, *q, fEpsS, fVordehnung, fZeit);
     return true;
 }
 
-bool KopiereVoutenQuerschnitt(int Index1, int Index2, double xL, double fEpsS, double fVordehnung, double fZeit)
+bool KopiereVoutenQuerschnitt(Rechenkontext& k, int Index1, int Index2, double xL, double fEpsS, double fVordehnung,
+                              double fZeit)
 {
     const TSektra2Querschnitt* q1 = GeladenerQuerschnitt(Index1);
     const TSektra2Querschnitt* q2 = GeladenerQuerschnitt(Index2);
     if (q1 == nullptr || q2 == nullptr) return false;
+    KopiereVoutenQuerschnitt(k, *q1, *q2, xL, fEpsS, fVordehnung, fZeit);
+    return true;
+}
+
+void KopiereVoutenQuerschnitt(Rechenkontext& k, const TSektra2Querschnitt& q1, const TSektra2Querschnitt& q2,
+                              double xL, double fEpsS, double fVordehnung, double fZeit)
+{
     const double f = 1.0 - xL;
     const double e = xL;
+    QuerschnittsListen& R = k.Querschnitt;
 
-    KopiereInArbeitsquerschnitt(q1->Listen, ArbeitsQuerschnitt);
+    KopiereInArbeitsquerschnitt(q1.Listen, R);
     // Items that the end section lacks keep the values of the start section.
-    for (int i = 0; i < RGruppeF.Count() && i < q2->KGruppeF.Count(); ++i) {
-        TGruppe& g = RGruppeF[i];
-        const TGruppe& h = q2->KGruppeF[i];
+    for (int i = 0; i < R.Gruppe.Count() && i < q2.KGruppeF.Count(); ++i) {
+        TGruppe& g = R.Gruppe[i];
+        const TGruppe& h = q2.KGruppeF[i];
         g.Eps0 = Mitte(g.Eps0, h.Eps0, f, e);
         g.ky = Mitte(g.ky, h.ky, f, e);
         g.kz = Mitte(g.kz, h.kz, f, e);
     }
-    for (int i = 0; i < RPktF.Count() && i < q2->KPktF.Count(); ++i) {
-        TPkt& p = RPktF[i];
-        const TPkt& r = q2->KPktF[i];
+    for (int i = 0; i < R.Pkt.Count() && i < q2.KPktF.Count(); ++i) {
+        TPkt& p = R.Pkt[i];
+        const TPkt& r = q2.KPktF[i];
         p.yReal = Mitte(p.yReal, r.yReal, f, e);
         p.zReal = Mitte(p.zReal, r.zReal, f, e);
         p.Flaeche = Mitte(p.Flaeche, r.Flaeche, f, e);
     }
-    for (int i = 0; i < RBewGrF.Count() && i < q2->KBewGrF.Count(); ++i) {
-        TBewGr& b = RBewGrF[i];
-        const TBewGr& c = q2->KBewGrF[i];
+    for (int i = 0; i < R.BewGr.Count() && i < q2.KBewGrF.Count(); ++i) {
+        TBewGr& b = R.BewGr[i];
+        const TBewGr& c = q2.KBewGrF[i];
         b.Eps0 = Mitte(b.Eps0, c.Eps0, f, e);
         b.ky = Mitte(b.ky, c.ky, f, e);
         b.kz = Mitte(b.kz, c.kz, f, e);
         b.BemFaktor = 1.0;
     }
-    for (int i = 0; i < RMaterialF.Count() && i < q2->KMaterialF.Count(); ++i)
-        MischeMaterial(RMaterialF[i], q2->KMaterialF[i], f, e);
-    SetzeArbeitsZeiger();
+    for (int i = 0; i < R.Material.Count() && i < q2.KMaterialF.Count(); ++i)
+        MischeMaterial(R.Material[i], q2.KMaterialF[i], f, e);
+    SetzeArbeitsZeiger(k);
 
-    QuerschnittsRadius = MaxPunktAbstand();
-    const auto& a = q1->kDouble;
-    const auto& b = q2->kDouble;
-    EpsBetonDruck = Mitte(a[1], b[1], f, e);
-    EpsBetonZentrisch = Mitte(a[2], b[2], f, e);
-    EpsStahlZug = Mitte(a[3], b[3], f, e);
-    EpsStahlDruck = Mitte(a[8], b[8], f, e);
-    EpsBetonZug = Mitte(a[9], b[9], f, e);
-    const double A = Mitte(q1->AbminderungFct, q2->AbminderungFct, f, e);
-    const double P = Mitte(q1->phi, q2->phi, f, e);
-    const double S = Mitte(q1->EpsS, q2->EpsS, f, e);
-    SkaliereArbeitsquerschnitt(fZeit * A, fZeit * P, fVordehnung, fEpsS * S);
-    Abschliessen();
-    return true;
+    k.Stand.QuerschnittsRadius = MaxPunktAbstand(R.Pkt);
+    const auto& a = q1.kDouble;
+    const auto& b = q2.kDouble;
+    Grenzwerte& g = k.Stand.Grenzen;
+    g.BetonDruck = Mitte(a[1], b[1], f, e);
+    g.BetonZentrisch = Mitte(a[2], b[2], f, e);
+    g.StahlZug = Mitte(a[3], b[3], f, e);
+    g.StahlDruck = Mitte(a[8], b[8], f, e);
+    g.BetonZug = Mitte(a[9], b[9], f, e);
+    const double A = Mitte(q1.AbminderungFct, q2.AbminderungFct, f, e);
+    const double P = Mitte(q1.phi, q2.phi, f, e);
+    const double S = Mitte(q1.EpsS, q2.EpsS, f, e);
+    SkaliereArbeitsquerschnitt(k, fZeit * A, fZeit * P, fVordehnung, fEpsS * S);
+    Abschliessen(k);
 }
 
 } // namespace sektra2
 
 extern "C" std::uint8_t Copy_KSektra2_to_RTemp(std::int32_t Index, double fEpsS, double fVordehnung, double fZeit)
 {
-    return sektra2::KopiereGeladenenQuerschnitt(Index, fEpsS, fVordehnung, fZeit) ? 1 : 0;
+    sektra2::Rechenkontext k = sektra2::GlobalerRechenkontext();
+    return sektra2::KopiereGeladenenQuerschnitt(k, Index, fEpsS, fVordehnung, fZeit) ? 1 : 0;
 }
 
 extern "C" std::uint8_t Copy_KSektra2_to_RTemp_Voutung(std::int32_t Index1, std::int32_t Index2, double xL,
                                                        double fEpsS, double fVordehnung, double fZeit)
 {
-    return sektra2::KopiereVoutenQuerschnitt(Index1, Index2, xL, fEpsS, fVordehnung, fZeit) ? 1 : 0;
+    sektra2::Rechenkontext k = sektra2::GlobalerRechenkontext();
+    return sektra2::KopiereVoutenQuerschnitt(k, Index1, Index2, xL, fEpsS, fVordehnung, fZeit) ? 1 : 0;
 }

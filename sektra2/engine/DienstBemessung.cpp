@@ -1,6 +1,7 @@
 #include "sektra2/engine/Bemessung.h"
 #include "sektra2/engine/Bemessungsschritt.h"
 #include "sektra2/engine/DienstArbeitsquerschnitt.h"
+#include "sektra2/engine/DienstSicherheit.h"
 #include "sektra2/engine/GeladeneQuerschnitte.h"
 #include "sektra2/engine/Sektra2Dienst.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -26,13 +27,13 @@ struct Bemessungsergebnis {
 };
 
 // Bar area of group 1 of the working section in m² (0 when the group holds no steel).
-double FlaecheGruppe1()
+double FlaecheGruppe1(const QuerschnittsListen& R)
 {
-    const TBewGr* b = RBewGrF.Zeiger(1);
-    const TMaterial* m = b != nullptr ? RMaterialF.Zeiger(b->MatNr) : nullptr;
+    const TBewGr* b = R.BewGr.Zeiger(1);
+    const TMaterial* m = b != nullptr ? R.Material.Zeiger(b->MatNr) : nullptr;
     if (m == nullptr || m->Beton) return 0.0;
     double a = 0.0;
-    for (const auto& p : RPktF)
+    for (const auto& p : R.Pkt)
         if (p->BewGr == 1) a += p->Flaeche / 10000.0;
     return a;
 }
@@ -41,7 +42,8 @@ double FlaecheGruppe1()
 // values of the safety service at the lower bound, the current factor and the upper bound.
 class Dienstbemessung {
 public:
-    Dienstbemessung(int index, double N, double M, std::array<double, 3>& dkz) : index_(index), N_(N), M_(M), dkz_(dkz)
+    Dienstbemessung(Rechenkontext& k, const TSektra2Querschnitt& q, double N, double M, std::array<double, 3>& dkz)
+        : k_(k), q_(q), N_(N), M_(M), dkz_(dkz)
     {
     }
 
@@ -52,12 +54,12 @@ private:
     // false when it is not a number.
     bool GammaBei(double F, double& dkz, Bemessungspunkt& p) const
     {
-        RBewGrF[1].BemFaktor = F;
+        k_.Querschnitt.BewGr[1].BemFaktor = F;
         double g = 0.0, eps0 = 0.0, ky = 0.0, kz = 0.0;
-        GetGammaSektra2(index_, N_, M_, 0.0, &g, &eps0, &ky, &kz, &dkz);
-        for (int k = 0; k <= 8 && g <= 0.0; ++k) {
-            dkz = 2.0 * k;
-            GetGammaSektra2(index_, N_, M_, 0.0, &g, &eps0, &ky, &kz, &dkz);
+        SicherheitsfaktorGeladen(k_, &q_, N_, M_, 0.0, &g, &eps0, &ky, &kz, &dkz);
+        for (int i = 0; i <= 8 && g <= 0.0; ++i) {
+            dkz = 2.0 * i;
+            SicherheitsfaktorGeladen(k_, &q_, N_, M_, 0.0, &g, &eps0, &ky, &kz, &dkz);
         }
         p = {F, g};
         return std::isfinite(g);
@@ -65,7 +67,8 @@ private:
 
     bool Iteriere(Bemessungspunkt lo, Bemessungspunkt& m, Bemessungspunkt hi);
 
-    int index_;
+    Rechenkontext& k_;
+    const TSektra2Querschnitt& q_;
     double N_;
     double M_;
     std::array<double, 3>& dkz_;
@@ -140,17 +143,18 @@ bool Dienstbemessung::Iteriere(Bemessungspunkt lo, Bemessungspunkt& m, Bemessung
     return std::fabs(m.g - 1.0) < 1e-4;
 }
 
-Bemessungsergebnis BemesseGruppe1(int Index1, int Index2, double N, double M, double xRel, double RhoMin,
-                                  double RhoMax, double Ac, double& Faktor, std::array<double, 3>& dkz)
+Bemessungsergebnis BemesseGruppe1(Rechenkontext& k, int Index1, int Index2, double N, double M, double xRel,
+                                  double RhoMin, double RhoMax, double Ac, double& Faktor, std::array<double, 3>& dkz)
 {
     if (std::fabs(M) < 1e-10) Ac = std::fabs(Ac);
-    if (Index1 != Index2 && !KopiereVoutenQuerschnitt(Index1, Index2, xRel, 1.0, 1.0, 1.0)) return {};
-    if (GeladenerQuerschnitt(Index1) == nullptr) return {};
+    if (Index1 != Index2 && !KopiereVoutenQuerschnitt(k, Index1, Index2, xRel, 1.0, 1.0, 1.0)) return {};
+    const TSektra2Querschnitt* q = GeladenerQuerschnitt(Index1);
+    if (q == nullptr) return {};
     // A section without concrete area or without bars in group 1 has nothing to design.
     if (!(Ac > 0.0) || !std::isfinite(Ac)) return {};
-    const double Agruppe = FlaecheGruppe1();
+    const double Agruppe = FlaecheGruppe1(k.Querschnitt);
     if (!(Agruppe > 0.0)) return {};
-    Dienstbemessung b(Index1, N, M, dkz);
+    Dienstbemessung b(k, *q, N, M, dkz);
     return b.Rechne(Agruppe, Ac * RhoMin / 100.0, Ac * RhoMax / 100.0, Faktor);
 }
 
@@ -170,7 +174,8 @@ extern "C" std::uint8_t GetBemessungSektra2(std::int32_t Index1, std::int32_t In
     double F = *Faktor;
     Bemessungsergebnis r;
     try {
-        r = BemesseGruppe1(Index1, Index2, N, M, xRel, RhoMin, RhoMax, Ac, F, dkz);
+        Rechenkontext k = GlobalerRechenkontext();
+        r = BemesseGruppe1(k, Index1, Index2, N, M, xRel, RhoMin, RhoMax, Ac, F, dkz);
     } catch (const std::exception&) {
         r = {};
     }

@@ -2,7 +2,6 @@
 
 #include "sektra2/engine/IdealeQuerschnittswerte.h"
 #include "sektra2/engine/ResultantenAusDehnung.h"
-#include "sektra2/engine/Sektra2Globals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,40 +38,40 @@ struct Schritt {
 
 } // namespace
 
-void ResultantenNM(const TSektra2Querschnitt& q, double Eps0, double Kz, double& N, double& M)
+void ResultantenNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double& N, double& M)
 {
     double Mz = 0.0;
-    ResultantenAusDehnung(N, M, Mz, Eps0, 0.0, Kz, q.PStahl, q.AnzStahl);
+    ResultantenAusDehnung(k, N, M, Mz, Eps0, 0.0, Kz, q.PStahl, q.AnzStahl);
 }
 
-void JacobiNMBekannt(const TSektra2Querschnitt& q, double Eps0, double Kz, double N0, double M0, double& a,
-                     double& b, double& c, double& d)
+void JacobiNMBekannt(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double N0, double M0,
+                     double& a, double& b, double& c, double& d)
 {
     const double h = Dehnungsschritt(Eps0);
     const double g = Kruemmungsschritt(Kz);
     double N1 = 0.0, M1 = 0.0, N2 = 0.0, M2 = 0.0;
-    ResultantenNM(q, Eps0 - h, Kz, N1, M1);
-    ResultantenNM(q, Eps0, Kz - g, N2, M2);
+    ResultantenNM(k, q, Eps0 - h, Kz, N1, M1);
+    ResultantenNM(k, q, Eps0, Kz - g, N2, M2);
     a = (N0 - N1) / h;
     b = (N0 - N2) / g;
     c = (M0 - M1) / h;
     d = (M0 - M2) / g;
 }
 
-void JacobiNM(const TSektra2Querschnitt& q, double Eps0, double Kz, double& a, double& b, double& c, double& d,
-              double& N0, double& M0)
+void JacobiNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double& a, double& b,
+              double& c, double& d, double& N0, double& M0)
 {
-    ResultantenNM(q, Eps0, Kz, N0, M0);
-    JacobiNMBekannt(q, Eps0, Kz, N0, M0, a, b, c, d);
+    ResultantenNM(k, q, Eps0, Kz, N0, M0);
+    JacobiNMBekannt(k, q, Eps0, Kz, N0, M0, a, b, c, d);
 }
 
-bool IteriereEbeneNM(double& N, double& M, double& Eps0, const TSektra2Querschnitt& q, double& Kz)
+bool IteriereEbeneNM(Rechenkontext& k, double& N, double& M, double& Eps0, const TSektra2Querschnitt& q, double& Kz)
 {
     const double Nsoll = N;
     const double Msoll = M;
     if (Eps0 == 0.0 && Kz == 0.0) {
         double e = 0.0, ky = 0.0, kz = 0.0, ys = 0.0, zs = 0.0;
-        if (BerechneIdealeQuerschnittswerte(e, ky, kz, Nsoll, Msoll, 0.0, ys, zs, 0.0, q.PStahl, q.AnzStahl)) {
+        if (BerechneIdealeQuerschnittswerte(k, e, ky, kz, Nsoll, Msoll, 0.0, ys, zs, 0.0, q.PStahl, q.AnzStahl)) {
             Eps0 = e;
             Kz = kz;
         }
@@ -83,9 +82,9 @@ bool IteriereEbeneNM(double& N, double& M, double& Eps0, const TSektra2Querschni
     // Phase 1: plain Newton steps.
     Schritt s{1.0, 1.0};
     bool singulaer = false;
-    for (int n = 0; n < MaxIterationen; ++n) {
+    for (int n = 0; n < k.MaxIterationen; ++n) {
         double a, b, c, d, N0, M0;
-        JacobiNM(q, Eps0, Kz, a, b, c, d, N0, M0);
+        JacobiNM(k, q, Eps0, Kz, a, b, c, d, N0, M0);
         const double det = a * d - b * c;
         if (!(std::fabs(det) >= 1e-12)) {
             singulaer = true;
@@ -104,9 +103,9 @@ bool IteriereEbeneNM(double& N, double& M, double& Eps0, const TSektra2Querschni
         Eps0 = startEps;
         Kz = startK;
         s = {1.0, 1.0};
-        for (int n = 1; n <= MaxIterationen; ++n) {
+        for (int n = 1; n <= k.MaxIterationen; ++n) {
             double a, b, c, d, N0, M0;
-            JacobiNM(q, Eps0, Kz, a, b, c, d, N0, M0);
+            JacobiNM(k, q, Eps0, Kz, a, b, c, d, N0, M0);
             const double det = a * d - b * c;
             if (!(std::fabs(det) >= 1e-12)) return false;
             const double dN = N0 - Nsoll;
@@ -124,14 +123,14 @@ bool IteriereEbeneNM(double& N, double& M, double& Eps0, const TSektra2Querschni
         }
     }
     if (!(s.Quadrat() < 1e-9)) return false;
-    ResultantenNM(q, Eps0, Kz, N, M);
+    ResultantenNM(k, q, Eps0, Kz, N, M);
     return true;
 }
 
-bool NullzustandBelastet(const TSektra2Querschnitt& q)
+bool NullzustandBelastet(Rechenkontext& k, const TSektra2Querschnitt& q)
 {
     double N0 = 0.0, M0 = 0.0;
-    ResultantenNM(q, 0.0, 0.0, N0, M0);
+    ResultantenNM(k, q, 0.0, 0.0, N0, M0);
     return std::fabs(N0) > 1e-4 || std::fabs(M0) > 1e-4;
 }
 

@@ -1,7 +1,6 @@
 #include "sektra2/engine/DienstArbeitsquerschnitt.h"
 #include "sektra2/engine/DienstSteifigkeit.h"
 #include "sektra2/engine/GeladeneQuerschnitte.h"
-#include "sektra2/engine/IterationsGrenze.h"
 #include "sektra2/engine/Sektra2Dienst.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -19,29 +18,29 @@ struct Probe {
     bool ok = false;
 };
 
-Probe AxialProbe(const TSektra2Querschnitt& q, double e, double k)
+Probe AxialProbe(Rechenkontext& k, const TSektra2Querschnitt& q, double e, double kz)
 {
     Probe p;
     double N = 0.0, M = 0.0;
-    ResultantenNM(q, e, k, N, M);
+    ResultantenNM(k, q, e, kz, N, M);
     p.Ziel = N;
     p.Eps0 = e;
-    p.Kz = k;
+    p.Kz = kz;
     double n = N, m = 0.0;
-    p.ok = IteriereEbeneNM(n, m, p.Eps0, q, p.Kz);
+    p.ok = IteriereEbeneNM(k, n, m, p.Eps0, q, p.Kz);
     return p;
 }
 
-Probe BiegeProbe(const TSektra2Querschnitt& q, double e, double k)
+Probe BiegeProbe(Rechenkontext& k, const TSektra2Querschnitt& q, double e, double kz)
 {
     Probe p;
     double N = 0.0, M = 0.0;
-    ResultantenNM(q, e, k, N, M);
+    ResultantenNM(k, q, e, kz, N, M);
     p.Ziel = M;
     p.Eps0 = e;
-    p.Kz = k;
+    p.Kz = kz;
     double n = 0.0, m = M;
-    p.ok = IteriereEbeneNM(n, m, p.Eps0, q, p.Kz);
+    p.ok = IteriereEbeneNM(k, n, m, p.Eps0, q, p.Kz);
     return p;
 }
 
@@ -76,17 +75,17 @@ void LoeseKubisch(const std::array<std::array<double, LineareWerte::Anzahl>, 4>&
 
 } // namespace
 
-bool BerechneLineareWerte(const TSektra2Querschnitt& q, int v, double bpktZ, LineareWerte& w)
+bool BerechneLineareWerte(Rechenkontext& k, const TSektra2Querschnitt& q, int v, double bpktZ, LineareWerte& w)
 {
     w = {};
     bool ok = true;
     if (v == 0) {
         double N0 = 0.0, M0 = 0.0;
-        ResultantenNM(q, 0.0, 0.0, N0, M0);
-        const Probe zug = AxialProbe(q, 0.003, 0.0);
-        const Probe druck = AxialProbe(q, -0.003, 0.0);
-        const Probe positiv = BiegeProbe(q, -bpktZ / 100.0, 0.01);
-        const Probe negativ = BiegeProbe(q, bpktZ / 100.0, -0.01);
+        ResultantenNM(k, q, 0.0, 0.0, N0, M0);
+        const Probe zug = AxialProbe(k, q, 0.003, 0.0);
+        const Probe druck = AxialProbe(k, q, -0.003, 0.0);
+        const Probe positiv = BiegeProbe(k, q, -bpktZ / 100.0, 0.01);
+        const Probe negativ = BiegeProbe(k, q, bpktZ / 100.0, -0.01);
         w.EA_p = std::fabs((zug.Ziel - N0) * 1000.0 / zug.Eps0);
         w.Nx_p = zug.Ziel;
         w.EA_n = std::fabs((druck.Ziel - N0) * 1000.0 / druck.Eps0);
@@ -99,13 +98,13 @@ bool BerechneLineareWerte(const TSektra2Querschnitt& q, int v, double bpktZ, Lin
         return ok;
     }
     double N = 0.0, M = 0.0, er = 0.0, kr = 0.0;
-    ok = IteriereEbeneNM(N, M, er, q, kr);
+    ok = IteriereEbeneNM(k, N, M, er, q, kr);
     w.eps0 = er;
     w.k0 = kr;
-    const Probe zug = AxialProbe(q, er + 0.003, kr);
-    const Probe druck = AxialProbe(q, er - 0.003, kr);
-    const Probe positiv = BiegeProbe(q, er, kr + 0.01);
-    const Probe negativ = BiegeProbe(q, er, kr - 0.01);
+    const Probe zug = AxialProbe(k, q, er + 0.003, kr);
+    const Probe druck = AxialProbe(k, q, er - 0.003, kr);
+    const Probe positiv = BiegeProbe(k, q, er, kr + 0.01);
+    const Probe negativ = BiegeProbe(k, q, er, kr - 0.01);
     w.EA_p = std::fabs(zug.Ziel * 1000.0 / (zug.Eps0 - er));
     w.Nx_p = zug.Ziel;
     w.EA_n = std::fabs(druck.Ziel * 1000.0 / (druck.Eps0 - er));
@@ -124,14 +123,15 @@ extern "C" std::uint8_t GetLinStiffnessSektra2(std::int32_t Index, std::int32_t*
                                                double* Nx_n, double* vk0, double* vEps0)
 {
     using namespace sektra2;
-    IterationsGrenze grenze(30);
+    Rechenkontext k = GlobalerRechenkontext();
+    k.MaxIterationen = 30;
     TSektra2Querschnitt* q = GeladenerQuerschnitt(Index);
     LineareWerte w;
     int art = 0;
     bool ok = false;
     if (q != nullptr) {
-        art = NullzustandBelastet(*q) ? 1 : 0;
-        ok = BerechneLineareWerte(*q, art, q->BPktZ, w);
+        art = NullzustandBelastet(k, *q) ? 1 : 0;
+        ok = BerechneLineareWerte(k, *q, art, q->BPktZ, w);
         q->My_p = w.My_p;
         q->My_n = w.My_n;
         q->Nx_p = w.Nx_p;
@@ -164,7 +164,8 @@ extern "C" std::uint8_t GetLinStiffnessVouteSektra2(std::int32_t Index1, std::in
                                                     double fEpsS, double fVordehnung, double fZeit, double* Voute)
 {
     using namespace sektra2;
-    IterationsGrenze grenze(30);
+    Rechenkontext k = GlobalerRechenkontext();
+    k.MaxIterationen = 30;
     const TSektra2Querschnitt* q1 = GeladenerQuerschnitt(Index1);
     const TSektra2Querschnitt* q2 = GeladenerQuerschnitt(Index2);
     if (v != nullptr) *v = 0;
@@ -174,8 +175,8 @@ extern "C" std::uint8_t GetLinStiffnessVouteSektra2(std::int32_t Index1, std::in
 
     int art = 0;
     for (double x : {0.0, 1.0}) {
-        KopiereVoutenQuerschnitt(Index1, Index2, x, fEpsS, fVordehnung, fZeit);
-        if (NullzustandBelastet(*q1)) art = 1;
+        KopiereVoutenQuerschnitt(k, *q1, *q2, x, fEpsS, fVordehnung, fZeit);
+        if (NullzustandBelastet(k, *q1)) art = 1;
     }
     if (v != nullptr) *v = art;
 
@@ -183,9 +184,9 @@ extern "C" std::uint8_t GetLinStiffnessVouteSektra2(std::int32_t Index1, std::in
     std::array<std::array<double, LineareWerte::Anzahl>, 4> werte{};
     for (int i = 0; i < 4; ++i) {
         const double x = i / 3.0;
-        KopiereVoutenQuerschnitt(Index1, Index2, x, fEpsS, fVordehnung, fZeit);
+        KopiereVoutenQuerschnitt(k, *q1, *q2, x, fEpsS, fVordehnung, fZeit);
         LineareWerte w;
-        ok = BerechneLineareWerte(*q1, art, (1.0 - x) * q1->BPktZ + x * q2->BPktZ, w) && ok;
+        ok = BerechneLineareWerte(k, *q1, art, (1.0 - x) * q1->BPktZ + x * q2->BPktZ, w) && ok;
         w.eps0 /= 1000.0;
         w.k0 /= 1000.0;
         werte[static_cast<std::size_t>(i)] = w.Feld();

@@ -4,7 +4,6 @@
 #include "sektra2/engine/DehnungsebeneAusDKZ.h"
 #include "sektra2/engine/GeladeneQuerschnitte.h"
 #include "sektra2/engine/IdealeQuerschnittswerte.h"
-#include "sektra2/engine/IterationsGrenze.h"
 #include "sektra2/engine/ResultantenAusDehnung.h"
 #include "sektra2/engine/Sektra2Dienst.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -41,21 +40,21 @@ struct Punkt {
 
 class Gammasuche {
 public:
-    Gammasuche(const TSektra2Querschnitt& q, double phiZiel, double thetaZiel, bool ohneMoment)
-        : q_(q), phiZ_(phiZiel), thetaZ_(thetaZiel), ohneMoment_(ohneMoment)
+    Gammasuche(Rechenkontext& k, const TSektra2Querschnitt& q, double phiZiel, double thetaZiel, bool ohneMoment)
+        : k_(k), q_(q), phiZ_(phiZiel), thetaZ_(thetaZiel), ohneMoment_(ohneMoment)
     {
     }
 
     void Ebene(double alpha, double dkz, double& e, double& ky, double& kz) const
     {
-        DehnungsebeneAusDKZ(q_.PBeton, q_.PStahl, q_.AnzBeton, dkz, alpha, q_.AnzStahl, e, ky, kz);
+        DehnungsebeneAusDKZ(k_, q_.PBeton, q_.PStahl, q_.AnzBeton, dkz, alpha, q_.AnzStahl, e, ky, kz);
     }
 
     Punkt Werte(double alpha, double dkz) const
     {
         double e, ky, kz, N, My, Mz;
         Ebene(alpha, dkz, e, ky, kz);
-        ResultantenAusDehnung(N, My, Mz, e, ky, kz, q_.PStahl, q_.AnzStahl);
+        ResultantenAusDehnung(k_, N, My, Mz, e, ky, kz, q_.PStahl, q_.AnzStahl);
         return {alpha, dkz, std::atan2(My, Mz), std::atan2(std::hypot(My, Mz), N)};
     }
 
@@ -76,7 +75,7 @@ public:
         double dA = 0.0, dD = 0.0;
         double dkzVorVorher = -1.0;
         double dkzVorher = dkz;
-        for (int n = 0; n < MaxIterationen;) {
+        for (int n = 0; n < k_.MaxIterationen;) {
             ++n;
             dkz = std::clamp(dkz, 0.0, 33.0);
             if (p.alpha != alpha || p.dkz != dkz) p = Werte(alpha, dkz);
@@ -155,26 +154,27 @@ public:
     }
 
 private:
+    Rechenkontext& k_;
     const TSektra2Querschnitt& q_;
     double phiZ_;
     double thetaZ_;
     bool ohneMoment_;
 };
 
-bool Iteriere(const TSektra2Querschnitt& q, double N, double My, double Mz, DienstGamma& r)
+bool Iteriere(Rechenkontext& k, const TSektra2Querschnitt& q, double N, double My, double Mz, DienstGamma& r)
 {
     const double dkzStart = r.DKZ;
     double e = 0.0, kys = 0.0, kzs = 0.0, ys = 0.0, zs = 0.0;
     const double faktor = std::fabs(N) <= 1e-5 ? 0.0 : N / std::fabs(N);
-    BerechneIdealeQuerschnittswerte(e, kys, kzs, N, My, Mz, ys, zs, faktor, q.PStahl, q.AnzStahl);
-    Bezugsverschiebung verschoben(0.0, zs);
+    BerechneIdealeQuerschnittswerte(k, e, kys, kzs, N, My, Mz, ys, zs, faktor, q.PStahl, q.AnzStahl);
+    Bezugsverschiebung verschoben(k.Querschnitt, 0.0, zs);
     r.zs = zs;
     const double My1 = My - N * zs;
     const double Mz1 = Mz;
     const double M1 = std::hypot(My1, Mz1);
     const double thetaZ = std::atan2(M1, N);
     const double phiZ = M1 < 1e-6 ? 0.0 : std::atan2(My1, Mz1);
-    Gammasuche suche(q, phiZ, thetaZ, M1 < 1e-6);
+    Gammasuche suche(k, q, phiZ, thetaZ, M1 < 1e-6);
 
     bool nullGeprueft = false;
     double alpha = 0.0, dkz = 0.0;
@@ -197,7 +197,7 @@ bool Iteriere(const TSektra2Querschnitt& q, double N, double My, double Mz, Dien
     }
     double N1, My2, Mz2;
     suche.Ebene(alpha, dkz, r.Eps0, r.Ky, r.Kz);
-    ResultantenAusDehnung(N1, My2, Mz2, r.Eps0, r.Ky, r.Kz, q.PStahl, q.AnzStahl);
+    ResultantenAusDehnung(k, N1, My2, Mz2, r.Eps0, r.Ky, r.Kz, q.PStahl, q.AnzStahl);
     r.Gamma = std::sqrt(N1 * N1 + My2 * My2 + Mz2 * Mz2) / std::sqrt(N * N + My1 * My1 + Mz1 * Mz1);
     r.DKZ = dkz;
     return true;
@@ -205,32 +205,30 @@ bool Iteriere(const TSektra2Querschnitt& q, double N, double My, double Mz, Dien
 
 } // namespace
 
-bool SicherheitsfaktorDienst(const TSektra2Querschnitt& q, double N, double My, double Mz, DienstGamma& r)
+bool SicherheitsfaktorDienst(const Rechenkontext& k, const TSektra2Querschnitt& q, double N, double My, double Mz,
+                             DienstGamma& r)
 {
     if (std::fabs(N) < 1e-7 && std::fabs(My) < 1e-7 && std::fabs(Mz) < 1e-7) {
         r.Gamma = 1e12;
         r.NurGamma = true;
         return true;
     }
-    IterationsGrenze grenze(50);
+    Rechenkontext k50 = k;
+    k50.MaxIterationen = 50;
     try {
-        return Iteriere(q, N, My, Mz, r);
+        return Iteriere(k50, q, N, My, Mz, r);
     } catch (const std::exception&) {
         r = {};
         return false;
     }
 }
 
-} // namespace sektra2
-
-extern "C" std::uint8_t GetGammaSektra2(std::int32_t Index, double N, double My, double Mz, double* Gamma,
-                                        double* Eps0, double* Ky, double* Kz, double* DKZ)
+std::uint8_t SicherheitsfaktorGeladen(const Rechenkontext& k, const TSektra2Querschnitt* q, double N, double My,
+                                      double Mz, double* Gamma, double* Eps0, double* Ky, double* Kz, double* DKZ)
 {
-    using namespace sektra2;
-    const TSektra2Querschnitt* q = GeladenerQuerschnitt(Index);
     DienstGamma r;
     if (DKZ != nullptr) r.DKZ = *DKZ;
-    const bool ok = q != nullptr && SicherheitsfaktorDienst(*q, N, My, Mz, r);
+    const bool ok = q != nullptr && SicherheitsfaktorDienst(k, *q, N, My, Mz, r);
     if (q == nullptr) r.NurGamma = true;
     if (Gamma != nullptr) *Gamma = r.Gamma;
     if (!r.NurGamma) {
@@ -240,4 +238,14 @@ extern "C" std::uint8_t GetGammaSektra2(std::int32_t Index, double N, double My,
         if (DKZ != nullptr) *DKZ = r.DKZ;
     }
     return ok ? 1 : 0;
+}
+
+} // namespace sektra2
+
+extern "C" std::uint8_t GetGammaSektra2(std::int32_t Index, double N, double My, double Mz, double* Gamma,
+                                        double* Eps0, double* Ky, double* Kz, double* DKZ)
+{
+    using namespace sektra2;
+    return SicherheitsfaktorGeladen(GlobalerRechenkontext(), GeladenerQuerschnitt(Index), N, My, Mz, Gamma, Eps0, Ky,
+                                    Kz, DKZ);
 }

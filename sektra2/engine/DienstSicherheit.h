@@ -1,6 +1,9 @@
 #pragma once
 
+#include "sektra2/engine/Rechenkontext.h"
 #include "sektra2/engine/TSektra2Querschnitt.h"
+
+#include <cstdint>
 
 namespace sektra2 {
 
@@ -17,7 +20,12 @@ struct DienstGamma {
 
 // GetGammaSektra2 on the working section with the lists of q: the factor by which (N, My, Mz)
 // can grow until an ultimate strain plane is reached. r holds the start DKZ on entry (used
-// when > 0). On failure Gamma = 0.
-bool SicherheitsfaktorDienst(const TSektra2Querschnitt& q, double N, double My, double Mz, DienstGamma& r);
+// when > 0). On failure Gamma = 0. The iteration runs with at most 50 steps per run.
+bool SicherheitsfaktorDienst(const Rechenkontext& k, const TSektra2Querschnitt& q, double N, double My, double Mz,
+                             DienstGamma& r);
+
+// GetGammaSektra2 in the context k for the loaded section q (nullptr for a bad index).
+std::uint8_t SicherheitsfaktorGeladen(const Rechenkontext& k, const TSektra2Querschnitt* q, double N, double My,
+                                      double Mz, double* Gamma, double* Eps0, double* Ky, double* Kz, double* DKZ);
 
 } // namespace sektra2

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sektra2/engine/Rechenkontext.h"
 #include "sektra2/engine/TSektra2Querschnitt.h"
 
 #include <array>
@@ -24,25 +25,26 @@ struct LineareWerte {
 };
 
 // N and M of the working section for the plane (Eps0, Kz).
-void ResultantenNM(const TSektra2Querschnitt& q, double Eps0, double Kz, double& N, double& M);
+void ResultantenNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double& N, double& M);
 
 // Forward differences a = ∂N/∂eps0, b = ∂N/∂kz, c = ∂M/∂eps0, d = ∂M/∂kz at (Eps0, Kz);
 // N0, M0 are the resultants there (JacobiNMBekannt takes them as given).
-void JacobiNM(const TSektra2Querschnitt& q, double Eps0, double Kz, double& a, double& b, double& c, double& d,
-              double& N0, double& M0);
-void JacobiNMBekannt(const TSektra2Querschnitt& q, double Eps0, double Kz, double N0, double M0, double& a,
-                     double& b, double& c, double& d);
+void JacobiNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double& a, double& b,
+              double& c, double& d, double& N0, double& M0);
+void JacobiNMBekannt(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double N0, double M0,
+                     double& a, double& b, double& c, double& d);
 
 // The plane whose resultants are N, M, from the start (Eps0, Kz); on success N, M become the
-// resultants of the plane found. Eps0, Kz hold the last iterate either way.
-bool IteriereEbeneNM(double& N, double& M, double& Eps0, const TSektra2Querschnitt& q, double& Kz);
+// resultants of the plane found. Eps0, Kz hold the last iterate either way. At most
+// k.MaxIterationen steps per phase.
+bool IteriereEbeneNM(Rechenkontext& k, double& N, double& M, double& Eps0, const TSektra2Querschnitt& q, double& Kz);
 
 // N0, M0 at the zero plane are not negligible (the section is prestrained).
-bool NullzustandBelastet(const TSektra2Querschnitt& q);
+bool NullzustandBelastet(Rechenkontext& k, const TSektra2Querschnitt& q);
 // Linear values of the working section: v = 0 from the zero plane (reference depth bpktZ),
 // v = 1 from the plane under zero forces; eps0 and k0 in mm/m and mm/m per m. False when a
 // plane iteration failed (the values are complete all the same).
-bool BerechneLineareWerte(const TSektra2Querschnitt& q, int v, double bpktZ, LineareWerte& w);
+bool BerechneLineareWerte(Rechenkontext& k, const TSektra2Querschnitt& q, int v, double bpktZ, LineareWerte& w);
 
 // Value at x of the cubic c0 + c1·x + c2·x² + c3·x³ at Voute[4q..4q+3].
 double VoutenWert(const double* Voute, int q, double x);

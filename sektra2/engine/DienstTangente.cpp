@@ -2,7 +2,6 @@
 #include "sektra2/engine/DienstSicherheit.h"
 #include "sektra2/engine/DienstSteifigkeit.h"
 #include "sektra2/engine/GeladeneQuerschnitte.h"
-#include "sektra2/engine/IterationsGrenze.h"
 #include "sektra2/engine/Sektra2Dienst.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -36,8 +35,8 @@ struct Zustand {
 
 class Steifigkeitsdienst {
 public:
-    Steifigkeitsdienst(const TSektra2Querschnitt& q, const LineareWerte& L, const Tangente& aus)
-        : q_(q), L_(L), aus_(aus)
+    Steifigkeitsdienst(Rechenkontext& k, const TSektra2Querschnitt& q, const LineareWerte& L, const Tangente& aus)
+        : k_(k), q_(q), L_(L), aus_(aus)
     {
     }
 
@@ -58,7 +57,7 @@ public:
         if (!Ebene(z, s.Eps0, s.Kz)) return AmBruchzustand(s);
 
         double a, b, c, d;
-        JacobiNMBekannt(q_, z.Eps0, z.Kz, z.N, z.M, a, b, c, d);
+        JacobiNMBekannt(k_, q_, z.Eps0, z.Kz, z.N, z.M, a, b, c, d);
         const double det = a * d - b * c;
         if (!(det >= 1e-9)) return BeiKleinererLast(s, z);
 
@@ -119,7 +118,7 @@ private:
             double N = z.N, M = z.M;
             double E0 = versuch == 0 ? e : 0.0;
             double K = versuch == 0 ? k : 0.0;
-            if (IteriereEbeneNM(N, M, E0, q_, K)) {
+            if (IteriereEbeneNM(k_, N, M, E0, q_, K)) {
                 z = {N, M, E0, K};
                 return true;
             }
@@ -175,7 +174,7 @@ private:
     bool AmBruchzustand(Zustand& s)
     {
         DienstGamma g;
-        if (!SicherheitsfaktorDienst(q_, s.N, s.M, 0.0, g) || !std::isfinite(g.Gamma) || g.Gamma >= 1e12) {
+        if (!SicherheitsfaktorDienst(k_, q_, s.N, s.M, 0.0, g) || !std::isfinite(g.Gamma) || g.Gamma >= 1e12) {
             Linear(s);
             return false;
         }
@@ -195,6 +194,7 @@ private:
         return false;
     }
 
+    Rechenkontext& k_;
     const TSektra2Querschnitt& q_;
     const LineareWerte& L_;
     Tangente aus_;
@@ -229,12 +229,15 @@ extern "C" std::uint8_t GetStiffnessSektra2(std::int32_t Index1, std::int32_t In
     if (N == nullptr || M == nullptr || Eps0 == nullptr || Kz == nullptr || EI == nullptr || k0 == nullptr ||
         deps_dM == nullptr || EA == nullptr || eps0 == nullptr || dkz_dN == nullptr)
         return 0;
-    IterationsGrenze grenze(30);
+    Rechenkontext k = GlobalerRechenkontext();
+    k.MaxIterationen = 30;
     const Tangente aus{EI, k0, deps_dM, EA, eps0, dkz_dN};
     const TSektra2Querschnitt* q = GeladenerQuerschnitt(Index1);
     const bool voute = Index1 != Index2;
-    if (q == nullptr || (voute && (Voute == nullptr || !KopiereVoutenQuerschnitt(Index1, Index2, xL, fEpsS,
-                                                                                 fVordehnung, fZeit)))) {
+    auto vouteFehlt = [&] {
+        return Voute == nullptr || !KopiereVoutenQuerschnitt(k, Index1, Index2, xL, fEpsS, fVordehnung, fZeit);
+    };
+    if (q == nullptr || (voute && vouteFehlt())) {
         *EI = *k0 = *deps_dM = *EA = *eps0 = *dkz_dN = 0.0;
         return 0;
     }
@@ -244,7 +247,7 @@ extern "C" std::uint8_t GetStiffnessSektra2(std::int32_t Index1, std::int32_t In
         for (int i = 0; i < LineareWerte::Anzahl; ++i) f[static_cast<std::size_t>(i)] = VoutenWert(Voute, i, xL);
         L = LineareWerte::AusFeld(f);
     }
-    Steifigkeitsdienst dienst(*q, L, aus);
+    Steifigkeitsdienst dienst(k, *q, L, aus);
     Zustand s{*N, *M, *Eps0, *Kz};
     bool ok = false;
     try {

@@ -30,10 +30,11 @@ std::uint8_t GetEquivalentGA(double b, double h, double As, const TMaterial& Mat
     std::vector<int> beton, stahl;
     int anzStahl = 0, anzBeton = 0;
     TeileStahlBeton(beton, stahl, anzStahl, anzBeton);
+    Rechenkontext k = GlobalerRechenkontext();
     for (int i = 1; i <= 99; ++i) {
         const double e = 10.0 * i / 99.0;
         double N = 0.0, My = 0.0, Mz = 0.0;
-        ResultantenAusDehnung(N, My, Mz, e, 0.0, 0.0, stahl, anzStahl);
+        ResultantenAusDehnung(k, N, My, Mz, e, 0.0, 0.0, stahl, anzStahl);
         Kraefte[i] = N;
         Steifigkeiten[i] = N / e * 1000.0;
     }

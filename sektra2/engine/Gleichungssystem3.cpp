@@ -33,16 +33,16 @@ void LoeseGleichungssystem3(const Matrix3& A, Vektor3& b)
     b[0] = (b[0] - a[0][1] * b[1] - a[0][2] * b[2]) / a[0][0];
 }
 
-void BerechneJacobimatrix(const Vektor3& Ebene, const std::vector<int>& Stahl, int AnzStahl, Vektor3& F,
-                          Matrix3& J)
+void BerechneJacobimatrix(Rechenkontext& k, const Vektor3& Ebene, const std::vector<int>& Stahl, int AnzStahl,
+                          Vektor3& F, Matrix3& J)
 {
     constexpr double h = 1e-6;
-    ResultantenAusDehnung(F[0], F[1], F[2], Ebene[0], Ebene[1], Ebene[2], Stahl, AnzStahl);
+    ResultantenAusDehnung(k, F[0], F[1], F[2], Ebene[0], Ebene[1], Ebene[2], Stahl, AnzStahl);
     for (int c = 0; c < 3; ++c) {
         Vektor3 e = Ebene;
         e[c] -= h;
         Vektor3 G{};
-        ResultantenAusDehnung(G[0], G[1], G[2], e[0], e[1], e[2], Stahl, AnzStahl);
+        ResultantenAusDehnung(k, G[0], G[1], G[2], e[0], e[1], e[2], Stahl, AnzStahl);
         for (int r = 0; r < 3; ++r) J[r][c] = (F[r] - G[r]) / h;
     }
 }

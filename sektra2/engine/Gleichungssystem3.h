@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sektra2/engine/Rechenkontext.h"
+
 #include <array>
 #include <vector>
 
@@ -17,6 +19,8 @@ void LoeseGleichungssystem3(const Matrix3& A, Vektor3& b);
 
 // Resultants F = (N, M.y, M.z) of the working section at the plane and J[r][c] = dF_r/dplane_c
 // by backward differences with h = 1e-6 (columns eps0, ky, kz).
+void BerechneJacobimatrix(Rechenkontext& k, const Vektor3& Ebene, const std::vector<int>& Stahl, int AnzStahl,
+                          Vektor3& F, Matrix3& J);
 void BerechneJacobimatrix(const Vektor3& Ebene, const std::vector<int>& Stahl, int AnzStahl, Vektor3& F,
                           Matrix3& J);
 

@@ -2,7 +2,6 @@
 
 #include "sektra2/engine/DehnungsebeneAusDKZ.h"
 #include "sektra2/engine/HilfsFunctions.h"
-#include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
 
 #include <algorithm>
@@ -12,9 +11,9 @@ namespace sektra2 {
 
 namespace {
 
-double DehnungAm(int index, double eps0, double ky, double kz)
+double DehnungAm(const Rechenkontext& k, int index, double eps0, double ky, double kz)
 {
-    const TPkt* p = RPktF.Zeiger(index);
+    const TPkt* p = k.Querschnitt.Pkt.Zeiger(index);
     return p != nullptr ? eps0 + ky * p->yReal + kz * p->zReal : eps0;
 }
 
@@ -33,18 +32,19 @@ struct Pruefung {
 
 } // namespace
 
-bool PruefeGrenzdehnungen(const std::vector<int>& Beton, const std::vector<int>& Stahl, int AnzBeton, double eps0,
-                          double ky, double kz, int AnzStahl, std::string& Protokoll)
+bool PruefeGrenzdehnungen(const Rechenkontext& k, const std::vector<int>& Beton, const std::vector<int>& Stahl,
+                          int AnzBeton, double eps0, double ky, double kz, int AnzStahl, std::string& Protokoll)
 {
+    const Grenzwerte& g = k.Stand.Grenzen;
     const double alpha = -std::atan2(ky, kz);
     int stahlMax = -1, stahlMin = -1, betonMax = -1, betonMin = -1;
-    SucheRandpunkte(Beton, Stahl, AnzBeton, alpha, AnzStahl, stahlMax, stahlMin, betonMax, betonMin);
+    SucheRandpunkte(k, Beton, Stahl, AnzBeton, alpha, AnzStahl, stahlMax, stahlMin, betonMax, betonMin);
     const bool mitBeton = AnzBeton > 0;
-    const double eBetonOben = DehnungAm(betonMin, eps0, ky, kz);
-    const double eBetonUnten = DehnungAm(betonMax, eps0, ky, kz);
-    const double eStahlOben = DehnungAm(stahlMin, eps0, ky, kz);
-    const double eStahlUnten = DehnungAm(stahlMax, eps0, ky, kz);
-    const double f = (EpsBetonDruck - EpsBetonZentrisch) / EpsBetonDruck;
+    const double eBetonOben = DehnungAm(k, betonMin, eps0, ky, kz);
+    const double eBetonUnten = DehnungAm(k, betonMax, eps0, ky, kz);
+    const double eStahlOben = DehnungAm(k, stahlMin, eps0, ky, kz);
+    const double eStahlUnten = DehnungAm(k, stahlMax, eps0, ky, kz);
+    const double f = (g.BetonDruck - g.BetonZentrisch) / g.BetonDruck;
     const double eC = eBetonOben + f * (eBetonUnten - eBetonOben);
 
     const std::string betonDruckEn = "=> max. compression strain for concrete is exeeded";
@@ -54,25 +54,26 @@ bool PruefeGrenzdehnungen(const std::vector<int>& Beton, const std::vector<int>&
 
     Pruefung p{Protokoll};
     if (mitBeton) {
-        p.Melde(eBetonOben < EpsBetonDruck, "=> max. Druckdehnung beim Beton überschritten (Druckseite)", betonDruckEn);
-        p.Melde(eBetonOben > EpsBetonZug, "=> max. Zugdehnung beim Beton überschritten (Druckseite)", betonZugEn);
+        p.Melde(eBetonOben < g.BetonDruck, "=> max. Druckdehnung beim Beton überschritten (Druckseite)", betonDruckEn);
+        p.Melde(eBetonOben > g.BetonZug, "=> max. Zugdehnung beim Beton überschritten (Druckseite)", betonZugEn);
     }
-    p.Melde(eStahlOben < EpsStahlDruck, "=> max. Druckdehnung beim Stahl überschritten (Druckseite)", stahlDruckEn);
-    p.Melde(eStahlOben > EpsStahlZug, "=> max. Zugdehnung beim Stahl überschritten (Druckseite)", stahlZugEn);
+    p.Melde(eStahlOben < g.StahlDruck, "=> max. Druckdehnung beim Stahl überschritten (Druckseite)", stahlDruckEn);
+    p.Melde(eStahlOben > g.StahlZug, "=> max. Zugdehnung beim Stahl überschritten (Druckseite)", stahlZugEn);
     if (mitBeton) {
-        p.Melde(eBetonUnten < EpsBetonDruck, "=> max. Druckdehnung beim Beton überschritten (Zugseite)", betonDruckEn);
-        p.Melde(eBetonUnten > EpsBetonZug, "=> max. Zugdehnung beim Beton überschritten (Zugseite)", betonZugEn);
+        p.Melde(eBetonUnten < g.BetonDruck, "=> max. Druckdehnung beim Beton überschritten (Zugseite)", betonDruckEn);
+        p.Melde(eBetonUnten > g.BetonZug, "=> max. Zugdehnung beim Beton überschritten (Zugseite)", betonZugEn);
     }
-    p.Melde(eStahlUnten < EpsStahlDruck, "=> max. Druckdehnung beim Stahl überschritten (Zugseite)", stahlDruckEn);
-    p.Melde(eStahlUnten > EpsStahlZug, "=> max. Zugdehnung beim Stahl überschritten (Zugseite)", stahlZugEn);
+    p.Melde(eStahlUnten < g.StahlDruck, "=> max. Druckdehnung beim Stahl überschritten (Zugseite)", stahlDruckEn);
+    p.Melde(eStahlUnten > g.StahlZug, "=> max. Zugdehnung beim Stahl überschritten (Zugseite)", stahlZugEn);
     if (mitBeton)
-        p.Melde(eC < EpsBetonZentrisch, "=> max. zentrische Druckdehnung beim Beton überschritten",
+        p.Melde(eC < g.BetonZentrisch, "=> max. zentrische Druckdehnung beim Beton überschritten",
                 "=> max. centric compression strain for concrete is exeeded");
     return p.gueltig;
 }
 
-void BerechneRanddehnungen(TRechenwerte& Werte, const std::vector<int>& Beton, const std::vector<int>& Stahl,
-                           double eps0, double ky, double kz, int AnzBeton, int AnzStahl)
+void BerechneRanddehnungen(const Rechenkontext& k, TRechenwerte& Werte, const std::vector<int>& Beton,
+                           const std::vector<int>& Stahl, double eps0, double ky, double kz, int AnzBeton,
+                           int AnzStahl)
 {
     auto extreme = [&](const std::vector<int>& liste, int anzahl, double& min, double& max) {
         min = 0.0;
@@ -80,7 +81,7 @@ void BerechneRanddehnungen(TRechenwerte& Werte, const std::vector<int>& Beton, c
         bool erste = true;
         const int n = std::min(anzahl, static_cast<int>(liste.size()));
         for (int i = 0; i < n; ++i) {
-            const TPkt* p = RPktF.Zeiger(liste[static_cast<std::size_t>(i)]);
+            const TPkt* p = k.Querschnitt.Pkt.Zeiger(liste[static_cast<std::size_t>(i)]);
             if (p == nullptr) continue;
             const double e = eps0 + ky * p->yReal + kz * p->zReal;
             if (erste || e < min) min = e;

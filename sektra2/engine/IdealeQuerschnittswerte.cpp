@@ -1,7 +1,6 @@
 #include "sektra2/engine/IdealeQuerschnittswerte.h"
 
 #include "sektra2/engine/ResultantenAusDehnung.h"
-#include "sektra2/engine/Sektra2Globals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,26 +8,25 @@
 
 namespace sektra2 {
 
-
 namespace {
 
 // Largest polygon modulus, else the modulus of the first bar's group material.
-double GroessterModul()
+double GroessterModul(const QuerschnittsListen& q)
 {
     double emax = 0.0;
     bool gefunden = false;
-    for (const auto& g : RGruppeF) {
-        const TMaterial* m = RMaterialF.Zeiger(g->MatNr);
+    for (const auto& g : q.Gruppe) {
+        const TMaterial* m = q.Material.Zeiger(g->MatNr);
         if (m != nullptr && m->EModul > 0.0 && (!gefunden || m->EModul > emax)) {
             emax = m->EModul;
             gefunden = true;
         }
     }
     if (gefunden) return emax;
-    for (const auto& p : RPktF) {
+    for (const auto& p : q.Pkt) {
         if (p->BewGr <= 0) continue;
-        const TBewGr* b = RBewGrF.Zeiger(p->BewGr);
-        const TMaterial* m = b != nullptr ? RMaterialF.Zeiger(b->MatNr) : nullptr;
+        const TBewGr* b = q.BewGr.Zeiger(p->BewGr);
+        const TMaterial* m = b != nullptr ? q.Material.Zeiger(b->MatNr) : nullptr;
         return m != nullptr ? m->EModul : 0.0;
     }
     return 0.0;
@@ -40,13 +38,13 @@ struct Polygonwerte {
     double Iyy = 0.0, Izz = 0.0, Iyz = 0.0;  // ∫y² dA, ∫z² dA, ∫y·z dA
 };
 
-Polygonwerte PolygonIntegrale(const TGruppe& g, double y0, double z0)
+Polygonwerte PolygonIntegrale(const QuerschnittsListen& q, const TGruppe& g, double y0, double z0)
 {
     Polygonwerte w;
     const int n = g.AnzahlEcken();
     for (int k = 1; k <= n; ++k) {
-        const TPkt* p1 = RPktF.Zeiger(g.NrPkt[static_cast<std::size_t>(k)]);
-        const TPkt* p2 = RPktF.Zeiger(g.NrPkt[static_cast<std::size_t>(k % n + 1)]);
+        const TPkt* p1 = q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k)]);
+        const TPkt* p2 = q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k % n + 1)]);
         if (p1 == nullptr || p2 == nullptr) continue;
         const double y1 = p1->yReal - y0, z1 = p1->zReal - z0;
         const double y2 = p2->yReal - y0, z2 = p2->zReal - z0;
@@ -62,54 +60,58 @@ Polygonwerte PolygonIntegrale(const TGruppe& g, double y0, double z0)
 }
 
 // Weighted bar area of point i (0 when it counts not as a bar), n relative to emax.
-double StabFlaeche(int i, double emax, bool netto)
+double StabFlaeche(const Rechenkontext& k, int i, double emax, bool netto)
 {
-    const TPkt& p = RPktF[i];
-    const TBewGr* b = RBewGrF.Zeiger(p.BewGr);
+    const QuerschnittsListen& q = k.Querschnitt;
+    const std::vector<int>& StabPolygon = k.Stand.StabPolygon;
+    const TPkt& p = q.Pkt[i];
+    const TBewGr* b = q.BewGr.Zeiger(p.BewGr);
     if (b == nullptr || b->MatNr < 0 || p.Flaeche == 0.0) return 0.0;
-    const TMaterial* m = RMaterialF.Zeiger(b->MatNr);
+    const TMaterial* m = q.Material.Zeiger(b->MatNr);
     if (m == nullptr) return 0.0;
     double e = m->EModul;
     if (netto && static_cast<std::size_t>(i) < StabPolygon.size()) {
-        if (const TGruppe* g = RGruppeF.Zeiger(StabPolygon[static_cast<std::size_t>(i)])) {
-            if (const TMaterial* mp = RMaterialF.Zeiger(g->MatNr)) e -= mp->EModul;
+        if (const TGruppe* g = q.Gruppe.Zeiger(StabPolygon[static_cast<std::size_t>(i)])) {
+            if (const TMaterial* mp = q.Material.Zeiger(g->MatNr)) e -= mp->EModul;
         }
     }
     return p.Flaeche / 10000.0 * e / emax * b->BemFaktor;
 }
 
-double ModulVerhaeltnis(const TGruppe& g, double emax)
+double ModulVerhaeltnis(const QuerschnittsListen& q, const TGruppe& g, double emax)
 {
-    const TMaterial* m = RMaterialF.Zeiger(g.MatNr);
+    const TMaterial* m = q.Material.Zeiger(g.MatNr);
     return m != nullptr ? m->EModul / emax : 0.0;
 }
 
 } // namespace
 
-bool BerechneIdealeQuerschnittswerte(double& eps0, double& ky, double& kz, double N, double My, double Mz,
-                                     double& ys, double& zs, double Faktor, const std::vector<int>& Stahl,
+bool BerechneIdealeQuerschnittswerte(Rechenkontext& k, double& eps0, double& ky, double& kz, double N, double My,
+                                     double Mz, double& ys, double& zs, double Faktor, const std::vector<int>& Stahl,
                                      int AnzStahl)
 {
+    const QuerschnittsListen& q = k.Querschnitt;
+    std::array<double, 12>& IdealeWerte = k.Stand.IdealeWerte;
     if (N == 0.0 && My == 0.0 && Mz == 0.0) {
         N = -1.0;
         My = 1.0;
         Mz = 1.0;
     }
-    auto ohneFlaeche = [] {
+    auto ohneFlaeche = [&IdealeWerte] {
         IdealeWerte[6] = 0.0;
         IdealeWerte[9] = 0.0;
         IdealeWerte[10] = 0.0;
         return false;
     };
-    const double emax = GroessterModul();
+    const double emax = GroessterModul(q);
     if (!(emax > 0.0)) return ohneFlaeche();
-    const bool netto = Einstellungen[EditorPos::NettoBetonflaeche] == 1;
+    const bool netto = k.NettoBeton;
 
     // Area and first moments of the polygons, then with the bars.
     double A = 0.0, Sy = 0.0, Sz = 0.0;
-    for (const auto& g : RGruppeF) {
-        const double n = ModulVerhaeltnis(*g, emax);
-        const Polygonwerte w = PolygonIntegrale(*g, 0.0, 0.0);
+    for (const auto& g : q.Gruppe) {
+        const double n = ModulVerhaeltnis(q, *g, emax);
+        const Polygonwerte w = PolygonIntegrale(q, *g, 0.0, 0.0);
         A += n * w.A;
         Sy += n * w.Sy;
         Sz += n * w.Sz;
@@ -118,11 +120,11 @@ bool BerechneIdealeQuerschnittswerte(double& eps0, double& ky, double& kz, doubl
     IdealeWerte[5] = polygonFlaeche ? A : 0.0;
     IdealeWerte[7] = polygonFlaeche ? Sy / A : 0.0;
     IdealeWerte[8] = polygonFlaeche ? Sz / A : 0.0;
-    for (int i = 0; i < RPktF.Count(); ++i) {
-        const double a = StabFlaeche(i, emax, netto);
+    for (int i = 0; i < q.Pkt.Count(); ++i) {
+        const double a = StabFlaeche(k, i, emax, netto);
         A += a;
-        Sy += a * RPktF[i].yReal;
-        Sz += a * RPktF[i].zReal;
+        Sy += a * q.Pkt[i].yReal;
+        Sz += a * q.Pkt[i].zReal;
     }
     if (!(std::fabs(A) > 1e-6)) return ohneFlaeche();
     ys = Sy / A;
@@ -134,9 +136,9 @@ bool BerechneIdealeQuerschnittswerte(double& eps0, double& ky, double& kz, doubl
     // Reference point of a uniform strain.
     Faktor = std::clamp(Faktor, -1.0, 1.0);
     if (Faktor != 0.0) {
-        const double eps = Faktor > 0.0 ? Faktor * EpsStahlZug : -Faktor * EpsBetonZentrisch;
+        const double eps = Faktor > 0.0 ? Faktor * k.Stand.Grenzen.StahlZug : -Faktor * k.Stand.Grenzen.BetonZentrisch;
         double n = 0.0, my = 0.0, mz = 0.0;
-        ResultantenAusDehnung(n, my, mz, eps, 0.0, 0.0, Stahl, AnzStahl);
+        ResultantenAusDehnung(k, n, my, mz, eps, 0.0, 0.0, Stahl, AnzStahl);
         if (std::fabs(n) > 1e-5) {
             zs = my / n;
             ys = -mz / n;
@@ -145,17 +147,17 @@ bool BerechneIdealeQuerschnittswerte(double& eps0, double& ky, double& kz, doubl
 
     // Second moments about (ys, zs).
     double Iy = 0.0, Iz = 0.0, Iyz = 0.0;
-    for (const auto& g : RGruppeF) {
-        const double n = ModulVerhaeltnis(*g, emax);
-        const Polygonwerte w = PolygonIntegrale(*g, ys, zs);
+    for (const auto& g : q.Gruppe) {
+        const double n = ModulVerhaeltnis(q, *g, emax);
+        const Polygonwerte w = PolygonIntegrale(q, *g, ys, zs);
         Iy += n * w.Izz;
         Iz += n * w.Iyy;
         Iyz -= n * w.Iyz;
     }
-    for (int i = 0; i < RPktF.Count(); ++i) {
-        const double a = StabFlaeche(i, emax, netto);
-        const double dy = RPktF[i].yReal - ys;
-        const double dz = RPktF[i].zReal - zs;
+    for (int i = 0; i < q.Pkt.Count(); ++i) {
+        const double a = StabFlaeche(k, i, emax, netto);
+        const double dy = q.Pkt[i].yReal - ys;
+        const double dz = q.Pkt[i].zReal - zs;
         Iy += a * dz * dz;
         Iz += a * dy * dy;
         Iyz -= a * dy * dz;

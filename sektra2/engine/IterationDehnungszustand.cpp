@@ -22,9 +22,10 @@ double Quadrat(const Vektor3& d) { return d[0] * d[0] + d[1] * d[1] + d[2] * d[2
 
 class Dehnungsiteration {
 public:
-    explicit Dehnungsiteration(TRechenwerte& werte) : w_(werte), S_{werte.N, werte.My, werte.Mz}
+    Dehnungsiteration(Rechenkontext& k, TRechenwerte& werte, double& gamma)
+        : k_(k), w_(werte), gamma_(gamma), S_{werte.N, werte.My, werte.Mz}
     {
-        TeileStahlBeton(beton_, stahl_, anzStahl_, anzBeton_);
+        TeileStahlBeton(k_.Querschnitt, beton_, stahl_, anzStahl_, anzBeton_);
     }
 
     bool Rechne();
@@ -37,7 +38,9 @@ private:
     bool Konvergiert(const Vektor3& ebene);
     bool SicherheitStattDessen(const std::string& misserfolg);
 
+    Rechenkontext& k_;
     TRechenwerte& w_;
+    double& gamma_;
     Vektor3 S_;
     std::vector<int> beton_, stahl_;
     int anzStahl_ = 0, anzBeton_ = 0;
@@ -52,7 +55,7 @@ double Dehnungsiteration::Schritt(const Vektor3& ebene, Vektor3& d)
 {
     Vektor3 F{};
     Matrix3 J{};
-    BerechneJacobimatrix(ebene, stahl_, anzStahl_, F, J);
+    BerechneJacobimatrix(k_, ebene, stahl_, anzStahl_, F, J);
     const double det = Determinante3(J);
     using protokoll::Spalte;
     p_ += protokoll::Nummer(i_) + " |" + Spalte(ebene[0]) + Spalte(ebene[1]) + Spalte(ebene[2]) + Spalte(F[0]) +
@@ -93,7 +96,7 @@ double Dehnungsiteration::Versuch1(Vektor3& ebene)
                 break;
             }
         }
-        if (!(delta >= kKonvergenz && i_ < MaxIterationen)) return delta;
+        if (!(delta >= kKonvergenz && i_ < k_.MaxIterationen)) return delta;
     }
 }
 
@@ -125,16 +128,16 @@ double Dehnungsiteration::VersuchGedaempft(Vektor3& ebene, bool dritter)
         for (int c = 0; c < 3; ++c) ebene[c] -= faktor * d[c];
         delta = Quadrat(d);
         p_ += ZahlZuText10Exp(delta * 1e6) + CRLF;
-        if (!(delta >= kKonvergenz && i_ < MaxIterationen)) return delta;
+        if (!(delta >= kKonvergenz && i_ < k_.MaxIterationen)) return delta;
     }
 }
 
 bool Dehnungsiteration::SicherheitStattDessen(const std::string& misserfolg)
 {
-    if (IteriereSicherheit(w_, Sicherheitsfaktor)) {
+    if (IteriereSicherheit(k_, w_, gamma_)) {
         p_ += SprachText("Sicherheitsnachweis war erfolgreich mit gamma = ",
                          "Calculation of safety factor was successful with gamma = ") +
-              ZahlZuText(8, 1, Sicherheitsfaktor) + CRLF;
+              ZahlZuText(8, 1, gamma_) + CRLF;
         return true;
     }
     p_ += misserfolg;
@@ -144,13 +147,13 @@ bool Dehnungsiteration::SicherheitStattDessen(const std::string& misserfolg)
 
 bool Dehnungsiteration::Konvergiert(const Vektor3& ebene)
 {
-    if (PruefeGrenzdehnungen(beton_, stahl_, anzBeton_, ebene[0], ebene[1], ebene[2], anzStahl_, p_)) {
-        ResultantenAusDehnung(w_.NGefunden, w_.MyGefunden, w_.MzGefunden, ebene[0], ebene[1], ebene[2], stahl_,
+    if (PruefeGrenzdehnungen(k_, beton_, stahl_, anzBeton_, ebene[0], ebene[1], ebene[2], anzStahl_, p_)) {
+        ResultantenAusDehnung(k_, w_.NGefunden, w_.MyGefunden, w_.MzGefunden, ebene[0], ebene[1], ebene[2], stahl_,
                               anzStahl_);
         const double winkel = (std::numbers::pi / 2.0 - std::atan2(ebene[1], ebene[2])) * 180.0 / std::numbers::pi;
         SpeichereEbene(w_, ebene[0], ebene[1], ebene[2], winkel);
-        BerechneRanddehnungen(w_, beton_, stahl_, ebene[0], ebene[1], ebene[2], anzBeton_, anzStahl_);
-        Sicherheitsfaktor = 1.0;
+        BerechneRanddehnungen(k_, w_, beton_, stahl_, ebene[0], ebene[1], ebene[2], anzBeton_, anzStahl_);
+        gamma_ = 1.0;
         return true;
     }
     p_ += protokoll::Zeile("Berechnung des Dehnungszustandes war konvergent, ergab jedoch einen",
@@ -165,7 +168,7 @@ bool Dehnungsiteration::Rechne()
 {
     Vektor3 start{};
     double ys = 0.0, zs = 0.0;
-    BerechneIdealeQuerschnittswerte(start[0], start[1], start[2], S_[0], S_[1], S_[2], ys, zs, 0.0, stahl_,
+    BerechneIdealeQuerschnittswerte(k_, start[0], start[1], start[2], S_[0], S_[1], S_[2], ys, zs, 0.0, stahl_,
                                     anzStahl_);
     for (int durchgang = 1;; ++durchgang) {
         p_ += protokoll::Tabellenkopf("NR |     eps.0 |       k.y |       k.z |       N.x |       M.y |       M.z "
@@ -205,7 +208,7 @@ bool Dehnungsiteration::Rechne()
         if (!SicherheitStattDessen(protokoll::Zeile("Sicherheitsnachweis war ebenfalls nicht erfolgreich!",
                                                     "Calculation of safety factor was not successful!")))
             return false;
-        if (!(Sicherheitsfaktor > 1.0)) return true;
+        if (!(gamma_ > 1.0)) return true;
         start = {w_.eps0, w_.ky, w_.kz};
     }
 }
@@ -221,13 +224,13 @@ Vektor3 Dehnungskorrektur(const Matrix3& J, double det, const Vektor3& r)
     return d;
 }
 
-bool IteriereDehnungszustand(TRechenwerte& Werte)
+bool IteriereDehnungszustand(Rechenkontext& k, TRechenwerte& Werte, double& Gamma)
 {
-    Dehnungsiteration iteration(Werte);
+    Dehnungsiteration iteration(k, Werte, Gamma);
     const bool ergebnis = iteration.Rechne();
     for (double* k : {&Werte.eps0, &Werte.ky, &Werte.kz})
         if (*k == 0.0) *k = 1e-12;
-    if (protokoll::ProtokollAnzeigen())
+    if (k.ProtokollAnzeigen)
         Textausgabe().ShowNewText(SprachText("Iteration Dehnungszustand", "Iteration for Strain Distribution"),
                                   iteration.Protokoll());
     return ergebnis;

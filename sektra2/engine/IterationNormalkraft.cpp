@@ -5,7 +5,6 @@
 #include "sektra2/engine/Gleichungssystem3.h"
 #include "sektra2/engine/HilfsFunctions.h"
 #include "sektra2/engine/ResultantenAusDehnung.h"
-#include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
 
 #include <algorithm>
@@ -52,21 +51,22 @@ double NaechsterVersuch(const Stelle& a, const Stelle& t, const Stelle& b, doubl
 
 class Auswerter {
 public:
-    Auswerter(const std::vector<int>& beton, const std::vector<int>& stahl, int anzBeton, int anzStahl)
-        : beton_(beton), stahl_(stahl), anzBeton_(anzBeton), anzStahl_(anzStahl)
+    Auswerter(Rechenkontext& k, const std::vector<int>& beton, const std::vector<int>& stahl, int anzBeton,
+              int anzStahl)
+        : k_(k), beton_(beton), stahl_(stahl), anzBeton_(anzBeton), anzStahl_(anzStahl)
     {
     }
 
     EbeneMitKraeften Dkz(double dkz, double alpha)
     {
         EbeneMitKraeften e;
-        DehnungsebeneAusDKZ(beton_, stahl_, anzBeton_, dkz, alpha, anzStahl_, e.eps0, e.ky, e.kz);
+        DehnungsebeneAusDKZ(k_, beton_, stahl_, anzBeton_, dkz, alpha, anzStahl_, e.eps0, e.ky, e.kz);
         return Kraefte(e);
     }
 
     EbeneMitKraeften Kraefte(EbeneMitKraeften e)
     {
-        ResultantenAusDehnung(e.N, e.My, e.Mz, e.eps0, e.ky, e.kz, stahl_, anzStahl_);
+        ResultantenAusDehnung(k_, e.N, e.My, e.Mz, e.eps0, e.ky, e.kz, stahl_, anzStahl_);
         ++anzahl_;
         return e;
     }
@@ -74,6 +74,7 @@ public:
     int Anzahl() const { return anzahl_; }
 
 private:
+    Rechenkontext& k_;
     const std::vector<int>& beton_;
     const std::vector<int>& stahl_;
     int anzBeton_;
@@ -83,10 +84,10 @@ private:
 
 } // namespace
 
-int IteriereDKZ(double& DKZ, EbeneMitKraeften& Ergebnis, const std::vector<int>& Beton, double N, double Nd,
-                double Nz, double alpha, const std::vector<int>& Stahl, int AnzBeton, int AnzStahl)
+int IteriereDKZ(Rechenkontext& k, double& DKZ, EbeneMitKraeften& Ergebnis, const std::vector<int>& Beton, double N,
+                double Nd, double Nz, double alpha, const std::vector<int>& Stahl, int AnzBeton, int AnzStahl)
 {
-    Auswerter werte(Beton, Stahl, AnzBeton, AnzStahl);
+    Auswerter werte(k, Beton, Stahl, AnzBeton, AnzStahl);
     const double toleranz = std::max(std::fabs(Nd), std::fabs(Nz)) / 1e7;
     if (DKZ == 0.0) DKZ = N >= 0.0 ? 16.0 + 4.0 * N / Nz : 16.0 - 15.0 * N / Nd;
     DKZ = std::clamp(DKZ, 0.0, 33.0);
@@ -112,7 +113,7 @@ int IteriereDKZ(double& DKZ, EbeneMitKraeften& Ergebnis, const std::vector<int>&
             Ergebnis = e;
             return werte.Anzahl() + 2;
         }
-        if (schritt >= MaxIterationen) break;
+        if (schritt >= k.MaxIterationen) break;
 
         const Stelle t{x, e.N};
         const double naechster = NaechsterVersuch(a, t, b, N, true);
@@ -138,10 +139,10 @@ int IteriereDKZ(double& DKZ, EbeneMitKraeften& Ergebnis, const std::vector<int>&
     return werte.Anzahl() + 2;
 }
 
-int IteriereEps0(EbeneMitKraeften& Ebene, const std::vector<int>& Beton, const std::vector<int>& Stahl, double N,
-                 int AnzBeton, int AnzStahl)
+int IteriereEps0(Rechenkontext& k, EbeneMitKraeften& Ebene, const std::vector<int>& Beton,
+                 const std::vector<int>& Stahl, double N, int AnzBeton, int AnzStahl)
 {
-    Auswerter werte(Beton, Stahl, AnzBeton, AnzStahl);
+    Auswerter werte(k, Beton, Stahl, AnzBeton, AnzStahl);
     auto fehlschlag = [&Ebene] {
         Ebene = {};
         return 0;
@@ -170,8 +171,8 @@ int IteriereEps0(EbeneMitKraeften& Ebene, const std::vector<int>& Beton, const s
     EbeneMitKraeften versuch = vorher;
     versuch.eps0 = (a.x + b.x) / 2.0;
     versuch = werte.Kraefte(versuch);
-    for (int k = 0; std::fabs(versuch.N - N) >= 1e-4; ++k) {
-        if (k >= MaxIterationen) return fehlschlag();
+    for (int i = 0; std::fabs(versuch.N - N) >= 1e-4; ++i) {
+        if (i >= k.MaxIterationen) return fehlschlag();
         const Stelle t{versuch.eps0, versuch.N};
         const double x = NaechsterVersuch(a, t, b, N, false);
         if (t.N >= N)

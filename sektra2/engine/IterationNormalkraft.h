@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sektra2/engine/Rechenkontext.h"
+
 #include <vector>
 
 // Root searches for a plane with a given normal force, for the curve routines.
@@ -18,12 +20,16 @@ struct EbeneMitKraeften {
 // The ultimate plane for the zero-line angle alpha whose normal force is N; Nd < 0 and Nz > 0
 // are the forces at DKZ 0 and 33. DKZ is the start (0 = choose one) and the result (0 on
 // failure, after a message with the values tried). Returns the number of evaluations + 2.
+int IteriereDKZ(Rechenkontext& k, double& DKZ, EbeneMitKraeften& Ergebnis, const std::vector<int>& Beton, double N,
+                double Nd, double Nz, double alpha, const std::vector<int>& Stahl, int AnzBeton, int AnzStahl);
 int IteriereDKZ(double& DKZ, EbeneMitKraeften& Ergebnis, const std::vector<int>& Beton, double N, double Nd,
                 double Nz, double alpha, const std::vector<int>& Stahl, int AnzBeton, int AnzStahl);
 
 // eps0 of the plane with fixed ky, kz whose normal force is N, from the start in Ebene.
 // Returns the number of evaluations with the sign of the search direction, 0 on failure
 // (Ebene then all 0).
+int IteriereEps0(Rechenkontext& k, EbeneMitKraeften& Ebene, const std::vector<int>& Beton,
+                 const std::vector<int>& Stahl, double N, int AnzBeton, int AnzStahl);
 int IteriereEps0(EbeneMitKraeften& Ebene, const std::vector<int>& Beton, const std::vector<int>& Stahl, double N,
                  int AnzBeton, int AnzStahl);
 

@@ -35,9 +35,9 @@ enum class Ende { Konvergiert, Singulaer, Grenze };
 // One search of the ultimate plane in the direction of S, about the moved working section.
 class Sicherheitskern {
 public:
-    Sicherheitskern(const std::vector<int>& beton, const std::vector<int>& stahl, int anzBeton, int anzStahl,
-                    const Vektor3& S, std::string* protokoll)
-        : beton_(beton), stahl_(stahl), anzBeton_(anzBeton), anzStahl_(anzStahl), p_(protokoll),
+    Sicherheitskern(Rechenkontext& k, const std::vector<int>& beton, const std::vector<int>& stahl, int anzBeton,
+                    int anzStahl, const Vektor3& S, std::string* protokoll)
+        : k_(k), beton_(beton), stahl_(stahl), anzBeton_(anzBeton), anzStahl_(anzStahl), p_(protokoll),
           theta_(KraftwinkelTheta(S[0], S[1], S[2])), psi_(KraftwinkelPsi(S[1], S[2])),
           ohneMoment_(std::hypot(S[1], S[2]) < 1e-6)
     {
@@ -48,8 +48,9 @@ public:
     Auswertung Werte(double alpha, double dkz)
     {
         Auswertung a;
-        DehnungsebeneAusDKZ(beton_, stahl_, anzBeton_, dkz, alpha, anzStahl_, a.ebene[0], a.ebene[1], a.ebene[2]);
-        ResultantenAusDehnung(a.R[0], a.R[1], a.R[2], a.ebene[0], a.ebene[1], a.ebene[2], stahl_, anzStahl_);
+        DehnungsebeneAusDKZ(k_, beton_, stahl_, anzBeton_, dkz, alpha, anzStahl_, a.ebene[0], a.ebene[1],
+                            a.ebene[2]);
+        ResultantenAusDehnung(k_, a.R[0], a.R[1], a.R[2], a.ebene[0], a.ebene[1], a.ebene[2], stahl_, anzStahl_);
         a.theta = KraftwinkelTheta(a.R[0], a.R[1], a.R[2]);
         a.psi = KraftwinkelPsi(a.R[1], a.R[2]);
         letzteEbene_ = a.ebene;
@@ -110,7 +111,7 @@ public:
                 alpha = std::fmod(alpha, 2.0 * std::numbers::pi);
             }
             mass = fehler;
-            if (!(mass >= kGrenze && i < MaxIterationen)) break;
+            if (!(mass >= kGrenze && i < k_.MaxIterationen)) break;
         }
         return mass < kGrenze ? Ende::Konvergiert : Ende::Grenze;
     }
@@ -175,6 +176,7 @@ private:
         }
     }
 
+    Rechenkontext& k_;
     const std::vector<int>& beton_;
     const std::vector<int>& stahl_;
     int anzBeton_;
@@ -196,12 +198,12 @@ struct Bezug {
     double alpha = 0.0;
 };
 
-Bezug BestimmeBezug(double N, double My, double Mz, const std::vector<int>& Stahl, int AnzStahl)
+Bezug BestimmeBezug(Rechenkontext& k, double N, double My, double Mz, const std::vector<int>& Stahl, int AnzStahl)
 {
     Bezug b;
     double eps0 = 0.0, ky = 0.0, kz = 0.0;
     const double faktor = std::fabs(N) <= 1e-5 ? 0.0 : (N > 0.0 ? 1.0 : -1.0);
-    BerechneIdealeQuerschnittswerte(eps0, ky, kz, N, My, Mz, b.ys, b.zs, faktor, Stahl, AnzStahl);
+    BerechneIdealeQuerschnittswerte(k, eps0, ky, kz, N, My, Mz, b.ys, b.zs, faktor, Stahl, AnzStahl);
     b.alpha = -std::atan2(ky, kz);
     return b;
 }
@@ -235,7 +237,7 @@ double WinkelNormiert(double w)
     return w;
 }
 
-bool IteriereSicherheit(TRechenwerte& Werte, double& Gamma)
+bool IteriereSicherheit(Rechenkontext& k, TRechenwerte& Werte, double& Gamma)
 {
     if (std::fabs(Werte.N) < 1e-7 && std::fabs(Werte.My) < 1e-7 && std::fabs(Werte.Mz) < 1e-7) {
         platform::MessageDlg(SprachText("Schnittgrößen sind Null, Sicherheitsfaktor kann nicht bestimmt werden!",
@@ -245,19 +247,19 @@ bool IteriereSicherheit(TRechenwerte& Werte, double& Gamma)
     }
     std::vector<int> Beton, Stahl;
     int AnzStahl = 0, AnzBeton = 0;
-    TeileStahlBeton(Beton, Stahl, AnzStahl, AnzBeton);
+    TeileStahlBeton(k.Querschnitt, Beton, Stahl, AnzStahl, AnzBeton);
 
-    const Bezug bezug = BestimmeBezug(Werte.N, Werte.My, Werte.Mz, Stahl, AnzStahl);
-    Bezugsverschiebung verschiebung(bezug.ys, bezug.zs);
+    const Bezug bezug = BestimmeBezug(k, Werte.N, Werte.My, Werte.Mz, Stahl, AnzStahl);
+    Bezugsverschiebung verschiebung(k.Querschnitt, bezug.ys, bezug.zs);
     const Vektor3 S{Werte.N, Werte.My - Werte.N * bezug.zs, Werte.Mz + Werte.N * bezug.ys};
 
     std::string P;
     const std::string titel = SprachText("Iteration Sicherheitsnachweis", "Iteration for Ultimate Limit State");
     auto zeigeProtokoll = [&] {
-        if (protokoll::ProtokollAnzeigen()) Textausgabe().ShowNewText(titel, P);
+        if (k.ProtokollAnzeigen) Textausgabe().ShowNewText(titel, P);
     };
 
-    Sicherheitskern kern(Beton, Stahl, AnzBeton, AnzStahl, S, &P);
+    Sicherheitskern kern(k, Beton, Stahl, AnzBeton, AnzStahl, S, &P);
     double alpha = bezug.alpha;
     double dkz = 0.0;
     for (int durchgang = 1;; ++durchgang) {
@@ -279,7 +281,7 @@ bool IteriereSicherheit(TRechenwerte& Werte, double& Gamma)
         if (ende == Ende::Konvergiert) break;
         if (durchgang >= 11) {
             Gamma = 0.0;
-            P += protokoll::AbbruchZeile(MaxIterationen);
+            P += protokoll::AbbruchZeile(k.MaxIterationen);
             verschiebung.Zurueck();
             zeigeProtokoll();
             return false;
@@ -298,24 +300,25 @@ bool IteriereSicherheit(TRechenwerte& Werte, double& Gamma)
     Werte.MyGefunden = a.R[1];
     Werte.MzGefunden = a.R[2];
     SpeichereEbene(Werte, a.ebene[0], a.ebene[1], a.ebene[2], (alpha + std::numbers::pi / 2.0) * 180.0 / std::numbers::pi);
-    BerechneRanddehnungen(Werte, Beton, Stahl, a.ebene[0], a.ebene[1], a.ebene[2], AnzBeton, AnzStahl);
+    BerechneRanddehnungen(k, Werte, Beton, Stahl, a.ebene[0], a.ebene[1], a.ebene[2], AnzBeton, AnzStahl);
     zeigeProtokoll();
     return true;
 }
 
-bool IteriereSicherheitKraefte(double& NR, double& MyR, double& MzR, double N, double My, double Mz,
-                               double& eps0, double& ky, double& kz, double& Gamma, const std::vector<int>& Beton,
-                               const std::vector<int>& Stahl, int AnzBeton, int AnzStahl)
+bool IteriereSicherheitKraefte(Rechenkontext& k, double& NR, double& MyR, double& MzR, double N, double My,
+                               double Mz, double& eps0, double& ky, double& kz, double& Gamma,
+                               const std::vector<int>& Beton, const std::vector<int>& Stahl, int AnzBeton,
+                               int AnzStahl)
 {
     if (std::fabs(N) < 1e-7 && std::fabs(My) < 1e-7 && std::fabs(Mz) < 1e-7) {
         Gamma = 0.0;
         return false;
     }
-    const Bezug bezug = BestimmeBezug(N, My, Mz, Stahl, AnzStahl);
-    Bezugsverschiebung verschiebung(bezug.ys, bezug.zs);
+    const Bezug bezug = BestimmeBezug(k, N, My, Mz, Stahl, AnzStahl);
+    Bezugsverschiebung verschiebung(k.Querschnitt, bezug.ys, bezug.zs);
     const Vektor3 S{N, My - N * bezug.zs, Mz + N * bezug.ys};
 
-    Sicherheitskern kern(Beton, Stahl, AnzBeton, AnzStahl, S, nullptr);
+    Sicherheitskern kern(k, Beton, Stahl, AnzBeton, AnzStahl, S, nullptr);
     double alpha = bezug.alpha;
     double dkz = 0.0;
     bool konvergiert = false;

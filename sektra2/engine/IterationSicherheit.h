@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sektra2/engine/Rechenkontext.h"
 #include "sektra2/engine/Rechenwerte.h"
 
 #include <vector>
@@ -17,12 +18,18 @@ double WinkelNormiert(double w);
 
 // For the given forces of Werte; on success the record receives the found forces, the
 // zero-line angle, the intercepts, the plane and the extreme strains. Writes a protocol, shown
-// when the setting IterationsProtokolle is odd; message boxes for zero forces and a singular matrix.
+// when the context asks for it (Einstellungen[28] odd); message boxes for zero forces and a
+// singular matrix.
+bool IteriereSicherheit(Rechenkontext& k, TRechenwerte& Werte, double& Gamma);
 bool IteriereSicherheit(TRechenwerte& Werte, double& Gamma);
 
 // The same for forces given as arguments, without record, protocol or messages. On success
 // NR, MyR, MzR and the plane about the initial origin; on failure Gamma = 0, the forces
 // unchanged and the last trial plane about the reference point. All-zero forces give False.
+bool IteriereSicherheitKraefte(Rechenkontext& k, double& NR, double& MyR, double& MzR, double N, double My,
+                               double Mz, double& eps0, double& ky, double& kz, double& Gamma,
+                               const std::vector<int>& Beton, const std::vector<int>& Stahl, int AnzBeton,
+                               int AnzStahl);
 bool IteriereSicherheitKraefte(double& NR, double& MyR, double& MzR, double N, double My, double Mz,
                                double& eps0, double& ky, double& kz, double& Gamma, const std::vector<int>& Beton,
                                const std::vector<int>& Stahl, int AnzBeton, int AnzStahl);

@@ -4,7 +4,8 @@
 
 namespace sektra2 {
 
-// Sets MaxIterationen for the lifetime of the object and restores it on every way out.
+// Sets the library's MaxIterationen, which the entry points hand to their context, for the
+// lifetime of the object and restores it on every way out.
 class IterationsGrenze {
 public:
     explicit IterationsGrenze(int anzahl) : vorher_(MaxIterationen) { MaxIterationen = anzahl; }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "sektra2/engine/HilfsFunctions.h"
-#include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
 
 #include <string>
@@ -35,8 +34,5 @@ inline std::string AbbruchZeile(int n)
     return SprachText("Abbruch der Iteration nach ", "Cancel of iteration after ") + std::to_string(n) +
            SprachText(" Schritten.", " steps.") + CRLF;
 }
-
-// True when the setting asks for the protocols of the iterations (IterationsProtokolle odd).
-inline bool ProtokollAnzeigen() { return (Einstellungen[EditorPos::IterationsProtokolle] & 1) != 0; }
 
 } // namespace sektra2::protokoll

@@ -41,7 +41,7 @@ void KeinStahlMeldung(const std::string& FileName)
 }
 
 // One line per strain plane under which the working section has a moment Mz.
-std::string Symmetriefehler(const TSektra2Querschnitt& q)
+std::string Symmetriefehler(Rechenkontext& k, const TSektra2Querschnitt& q)
 {
     struct Fall {
         double eps0, kz;
@@ -57,7 +57,7 @@ std::string Symmetriefehler(const TSektra2Querschnitt& q)
     std::string zeilen;
     for (const Fall& f : faelle) {
         double N = 0.0, My = 0.0, Mz = 0.0;
-        ResultantenAusDehnung(N, My, Mz, f.eps0, 0.0, f.kz, q.PStahl, q.AnzStahl);
+        ResultantenAusDehnung(k, N, My, Mz, f.eps0, 0.0, f.kz, q.PStahl, q.AnzStahl);
         if (std::fabs(Mz) > 1e-4)
             zeilen += "          Mz = " + ZahlZuText(4, 1, Mz) + SprachText(f.deutsch, f.englisch) + CRLF;
     }
@@ -125,7 +125,8 @@ int LadeQuerschnitt(const std::string& FileName, int BzgPkt, double EpsS, double
     GibDateiListenFrei();
     if (Copy_KSektra2_to_RTemp(index, 1.0, 1.0, 1.0) != 1) return -1;
 
-    const std::string zeilen = Symmetriefehler(q);
+    Rechenkontext k = GlobalerRechenkontext();
+    const std::string zeilen = Symmetriefehler(k, q);
     if (zeilen.empty() || WeiterTrotzAsymmetrie(FileName, zeilen)) return index;
     return -1;
 }

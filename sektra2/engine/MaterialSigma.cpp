@@ -1,4 +1,3 @@
-#include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TMaterial.h"
 
 #include <algorithm>
@@ -26,7 +25,7 @@ double TMaterial::GeradenSpannung(int b, double eps) const
     return f + (PRL[b + 4] - f) / (PRL[b + 5] - e2) * (eps - e2);
 }
 
-double TMaterial::Sigma(double eps) const
+double TMaterial::Sigma(double eps, double Zug) const
 {
     double sigma = 0.0;
     switch (Typ) {
@@ -76,7 +75,7 @@ double TMaterial::Sigma(double eps) const
     default:
         return 0.0;
     }
-    if (Beton && eps > 0.0) sigma *= ZugAbminderung;
+    if (Beton && eps > 0.0) sigma *= Zug;
     return sigma;
 }
 

@@ -1,6 +1,5 @@
 #include "sektra2/engine/MaterialVorbereitung.h"
 
-#include "sektra2/engine/Sektra2Globals.h"
 #include "tavolo/Spline.h"
 
 #include <algorithm>
@@ -73,9 +72,9 @@ void BereiteTabellenIntegraleVor(TMaterial& m)
 
 } // namespace
 
-Dehnungsgrenzen AktuelleDehnungsgrenzen()
+Dehnungsgrenzen DehnungsgrenzenAus(const Grenzwerte& g)
 {
-    return {EpsBetonDruck, EpsBetonZug, EpsStahlDruck, EpsStahlZug};
+    return {g.BetonDruck, g.BetonZug, g.StahlDruck, g.StahlZug};
 }
 
 void BereiteMaterialVor(TMaterial& m, const Dehnungsgrenzen& grenzen)
@@ -146,20 +145,11 @@ void BereiteMaterialVor(TMaterial& m, const Dehnungsgrenzen& grenzen)
     if (m.Typ == Materialgesetz::Tabelle) BereiteTabellenIntegraleVor(m);
 }
 
-void BereiteMaterialienVor()
+void BereiteRMaterialienVor(Rechenkontext& k)
 {
-    const Dehnungsgrenzen grenzen = AktuelleDehnungsgrenzen();
-    for (auto& m : BaustoffListe) {
-        AktBaustoff = m.get();
-        BereiteMaterialVor(*m, grenzen);
-    }
-}
-
-void BereiteRMaterialienVor()
-{
-    const Dehnungsgrenzen grenzen = AktuelleDehnungsgrenzen();
-    for (auto& m : RMaterialF) {
-        AktRMaterial = m.get();
+    const Dehnungsgrenzen grenzen = DehnungsgrenzenAus(k.Stand.Grenzen);
+    for (auto& m : k.Querschnitt.Material) {
+        k.Stand.AktMaterial = m.get();
         BereiteMaterialVor(*m, grenzen);
     }
 }
@@ -174,12 +164,6 @@ double MitwirkungsFaktorWert(const TMaterial& m, double dEps, double epsC)
     if (m.MWB[4] == 0.0) return Potenz(1.0 - r, n);
     if (m.MWB[4] == 2.0) return 1.0 - Potenz(r, 1.0 / n);
     return std::sqrt(Potenz(1.0 - r, n) * (1.0 - Potenz(r, 1.0 / n)));
-}
-
-void MitwirkungsFaktor(double dEps, double epsC)
-{
-    if (AktRMaterial == nullptr) return;
-    ZugAbminderung = MitwirkungsFaktorWert(*AktRMaterial, dEps, epsC);
 }
 
 } // namespace sektra2

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Sammlung.h"
+#include "sektra2/engine/Rechenkontext.h"
 #include "sektra2/engine/TMaterial.h"
 
 namespace sektra2 {
@@ -13,6 +14,8 @@ struct Dehnungsgrenzen {
     double StahlZug = 25.0;
 };
 
+// The four of the limits g.
+Dehnungsgrenzen DehnungsgrenzenAus(const Grenzwerte& g);
 // The limits now in force (EpsBetonDruck, EpsBetonZug, EpsStahlDruck, EpsStahlZug).
 Dehnungsgrenzen AktuelleDehnungsgrenzen();
 
@@ -22,7 +25,10 @@ void BereiteMaterialVor(TMaterial& m, const Dehnungsgrenzen& grenzen);
 
 // Prepares every material of BaustoffListe; AktBaustoff is left on the last one.
 void BereiteMaterialienVor();
-// Prepares every material of RMaterialF; AktRMaterial is left on the last one.
+// Prepares every material of the working section with its limits; the current material is
+// left on the last one.
+void BereiteRMaterialienVor(Rechenkontext& k);
+// The same for RMaterialF; AktRMaterial is left on the last one.
 void BereiteRMaterialienVor();
 
 // Tension-stiffening factor of a material for the prestrain difference dEps of the governing

@@ -1,6 +1,5 @@
 #include "sektra2/engine/QuerschnittsGeometrie.h"
 
-#include "sektra2/engine/Sektra2Globals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,11 +95,6 @@ void Schwerpunkt(QuerschnittsListen& q, const std::vector<int>& stabPolygon, boo
     Z = sz / a;
 }
 
-void SchwerpunktRechnung(double& Y, double& Z, int Modus)
-{
-    Schwerpunkt(ArbeitsQuerschnitt, StabPolygon, Einstellungen[EditorPos::NettoBetonflaeche] == 1, Y, Z, Modus);
-}
-
 void PolygoneOrientieren(platform::Sammlung<TGruppe>& gruppen, const platform::Sammlung<TPkt>& punkte)
 {
     for (auto& g : gruppen) {
@@ -115,7 +109,5 @@ void PolygoneOrientieren(platform::Sammlung<TGruppe>& gruppen, const platform::S
         g->Flaeche = A;
     }
 }
-
-void PolygoneOrientierenRechnung() { PolygoneOrientieren(DGruppeF, DPktF); }
 
 } // namespace sektra2

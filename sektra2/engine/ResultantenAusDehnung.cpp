@@ -3,7 +3,6 @@
 #include "platform/core/Dialoge.h"
 #include "sektra2/engine/HilfsFunctions.h"
 #include "sektra2/engine/MaterialVorbereitung.h"
-#include "sektra2/engine/Sektra2Globals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,8 +55,9 @@ bool SchneideKennDehnungen(const TMaterial& m, double y1, double z1, double y2, 
 }
 
 template <class Streifen>
-void IntegriereKante(double y1, double z1, double y2, double z2, const std::array<double, 48>& t, int anzahl,
-                     double& a1, double& a2, double& a3, Streifen streifen)
+void IntegriereKante(const GaussRegel& regel, double y1, double z1, double y2, double z2,
+                     const std::array<double, 48>& t, int anzahl, double& a1, double& a2, double& a3,
+                     Streifen streifen)
 {
     for (int p = 0; p + 1 < anzahl; ++p) {
         const double ta = t[static_cast<std::size_t>(p)];
@@ -70,9 +70,9 @@ void IntegriereKante(double y1, double z1, double y2, double z2, const std::arra
         double S = 0.0;
         double SS = 0.0;
         double SZ = 0.0;
-        for (int j = 1; j <= GaussAnzahl; ++j) {
-            const double x = GaussX[static_cast<std::size_t>(j)];
-            const double w = GaussW[static_cast<std::size_t>(j)];
+        for (int j = 1; j <= regel.Anzahl; ++j) {
+            const double x = regel.X[static_cast<std::size_t>(j)];
+            const double w = regel.W[static_cast<std::size_t>(j)];
             const double z = (za + zb) / 2.0 + x * (zb - za) / 2.0;
             const double y = (ya + yb) / 2.0 + x * (yb - ya) / 2.0;
             double R = 0.0;
@@ -98,15 +98,15 @@ double Vordehnung(const T& teil, const TPkt& p)
 }
 
 // The steel point of the largest plane strain, or nullptr; emax receives that strain.
-const TPkt* GroessteStahldehnung(const std::vector<int>& Stahl, int AnzStahl, double eps0, double ky,
-                                 double kz, double& emax, int& index)
+const TPkt* GroessteStahldehnung(const Rechenkontext& k, const std::vector<int>& Stahl, int AnzStahl,
+                                 double eps0, double ky, double kz, double& emax, int& index)
 {
     emax = -1e30;
     index = -1;
     const TPkt* best = nullptr;
     const int n = std::min(AnzStahl, static_cast<int>(Stahl.size()));
     for (int i = 0; i < n; ++i) {
-        const TPkt* p = RPktF.Zeiger(Stahl[static_cast<std::size_t>(i)]);
+        const TPkt* p = k.Querschnitt.Pkt.Zeiger(Stahl[static_cast<std::size_t>(i)]);
         if (p == nullptr) continue;
         const double e = eps0 + ky * p->yReal + kz * p->zReal;
         if (e > emax) {
@@ -126,39 +126,39 @@ bool IstEcke(const TGruppe& g, int punkt)
 }
 
 // Prestrain of a steel point: its group's, or that of the last steel polygon holding it.
-double StahlVordehnung(const TPkt& p, int index, bool ausPolygon)
+double StahlVordehnung(const Rechenkontext& k, const TPkt& p, int index, bool ausPolygon)
 {
     if (p.BewGr != 0 || !ausPolygon) {
-        const TBewGr* b = RBewGrF.Zeiger(p.BewGr);
+        const TBewGr* b = k.Querschnitt.BewGr.Zeiger(p.BewGr);
         return b != nullptr ? Vordehnung(*b, p) : 0.0;
     }
     double v = 0.0;
-    for (const auto& g : RGruppeF) {
-        const TMaterial* m = RMaterialF.Zeiger(g->MatNr);
+    for (const auto& g : k.Querschnitt.Gruppe) {
+        const TMaterial* m = k.Querschnitt.Material.Zeiger(g->MatNr);
         if (m != nullptr && !m->Beton && IstEcke(*g, index)) v = Vordehnung(*g, p);
     }
     return v;
 }
 
 template <class T>
-double MassgebendeStahldehnung(const std::vector<int>& Stahl, int AnzStahl, const T& teil, double eps0,
-                               double ky, double kz, double& dEps, bool ausPolygon)
+double MassgebendeStahldehnung(const Rechenkontext& k, const std::vector<int>& Stahl, int AnzStahl, const T& teil,
+                               double eps0, double ky, double kz, double& dEps, bool ausPolygon)
 {
     double emax = 0.0;
     int index = -1;
-    const TPkt* p = GroessteStahldehnung(Stahl, AnzStahl, eps0, ky, kz, emax, index);
+    const TPkt* p = GroessteStahldehnung(k, Stahl, AnzStahl, eps0, ky, kz, emax, index);
     if (p == nullptr) {
         dEps = 0.0;
         return emax + teil.Eps0;
     }
     const double eigene = Vordehnung(teil, *p);
-    dEps = StahlVordehnung(*p, index, ausPolygon) - eigene;
+    dEps = StahlVordehnung(k, *p, index, ausPolygon) - eigene;
     return emax + eigene;
 }
 
-void KantenFehler()
+void KantenFehler(const Rechenkontext& k)
 {
-    if (NumerischIntegrieren)
+    if (k.Stand.NumerischIntegrieren)
         platform::ShowMessage(SprachText(
             "Fehler in der Spannungsintegration (numerisch), Procedure: SpannungsResultanteYAchse",
             "Error in procedure stress integration (numerical integration)"));
@@ -168,32 +168,32 @@ void KantenFehler()
             "Error in procedure stress integration (analytical integration)"));
 }
 
-void Kante(const TMaterial& m, double y1, double z1, double y2, double z2, double eps0, double ky, double kz,
-           double& a1, double& a2, double& a3)
+void Kante(const Rechenkontext& k, const TMaterial& m, double y1, double z1, double y2, double z2, double eps0,
+           double ky, double kz, double& a1, double& a2, double& a3)
 {
-    if (NumerischIntegrieren)
-        SpannungsResultanteYAchse(m, y1, z1, y2, z2, eps0, ky, kz, a1, a2, a3);
+    if (k.Stand.NumerischIntegrieren)
+        SpannungsResultanteYAchse(k, m, y1, z1, y2, z2, eps0, ky, kz, a1, a2, a3);
     else
-        SpannungsResultanteDNL(m, y1, z1, y2, z2, eps0, ky, kz, a1, a2, a3);
+        SpannungsResultanteDNL(k, m, y1, z1, y2, z2, eps0, ky, kz, a1, a2, a3);
 }
 
-void IntegrierePolygon(const TGruppe& g, const TMaterial& m, double eps0, double ky, double kz, double& N,
-                       double& My, double& Mz)
+void IntegrierePolygon(const Rechenkontext& k, const TGruppe& g, const TMaterial& m, double eps0, double ky,
+                       double kz, double& N, double& My, double& Mz)
 {
     const bool entlangY = std::fabs(kz) <= std::fabs(ky);
-    for (int k = 1; k <= g.AnzahlEcken(); ++k) {
-        const TPkt* p1 = RPktF.Zeiger(g.NrPkt[static_cast<std::size_t>(k)]);
-        const TPkt* p2 = RPktF.Zeiger(g.NrPkt[static_cast<std::size_t>(k) + 1]);
+    for (int e = 1; e <= g.AnzahlEcken(); ++e) {
+        const TPkt* p1 = k.Querschnitt.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(e)]);
+        const TPkt* p2 = k.Querschnitt.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(e) + 1]);
         if (p1 == nullptr || p2 == nullptr) {
-            KantenFehler();
+            KantenFehler(k);
             continue;
         }
         if (entlangY) {
             double n = 0.0;
-            Kante(m, p1->yReal, p1->zReal, p2->yReal, p2->zReal, eps0, ky, kz, n, Mz, My);
+            Kante(k, m, p1->yReal, p1->zReal, p2->yReal, p2->zReal, eps0, ky, kz, n, Mz, My);
             N -= n;
         } else {
-            Kante(m, p1->zReal, p1->yReal, p2->zReal, p2->yReal, eps0, kz, ky, N, My, Mz);
+            Kante(k, m, p1->zReal, p1->yReal, p2->zReal, p2->yReal, eps0, kz, ky, N, My, Mz);
         }
     }
 }
@@ -213,15 +213,14 @@ double AbstandNulllinie(double eps0, double ky, double kz)
     return std::fabs(y0 * z0) / std::sqrt(y0 * y0 + z0 * z0);
 }
 
-void SetzeGaussPunkte()
+void SetzeGaussPunkte(GaussRegel& Regel, const TMaterial& m)
 {
-    if (AktRMaterial == nullptr) return;
-    auto setze = [](std::initializer_list<double> x, std::initializer_list<double> w) {
-        std::copy(x.begin(), x.end(), GaussX.begin() + 1);
-        std::copy(w.begin(), w.end(), GaussW.begin() + 1);
-        GaussAnzahl = static_cast<int>(x.size());
+    auto setze = [&Regel](std::initializer_list<double> x, std::initializer_list<double> w) {
+        std::copy(x.begin(), x.end(), Regel.X.begin() + 1);
+        std::copy(w.begin(), w.end(), Regel.W.begin() + 1);
+        Regel.Anzahl = static_cast<int>(x.size());
     };
-    switch (AktRMaterial->AnzahlLG) {
+    switch (m.AnzahlLG) {
     case 2:
         setze({-0.57735026918962576, 0.57735026918962576}, {1.0, 1.0});
         break;
@@ -249,117 +248,126 @@ void SetzeGaussPunkte()
     }
 }
 
-void SpannungsResultanteDNL(const TMaterial& m, double y1, double z1, double y2, double z2, double eps0,
-                            double ky, double kz, double& a1, double& a2, double& a3)
+void SpannungsResultanteDNL(const Rechenkontext& k, const TMaterial& m, double y1, double z1, double y2, double z2,
+                            double eps0, double ky, double kz, double& a1, double& a2, double& a3)
 {
     if (std::fabs(z2 - z1) < 1e-8) return;
     Schnitte schnitte;
     SchneideKennDehnungen(m, y1, z1, y2, z2, eps0, ky, kz, schnitte);
     std::array<double, 48> t{};
     const int anzahl = schnitte.Ordnen(t);
-    IntegriereKante(y1, z1, y2, z2, t, anzahl, a1, a2, a3, [&](double y, double z, double& R, double& s) {
-        const double y0 = -(kz * z + eps0) / ky;
-        m.ResultanteDNL(eps0 + ky * y + kz * z, y0, y, R, s);
-    });
+    const double zug = k.Stand.ZugAbminderung;
+    IntegriereKante(k.Stand.Gauss, y1, z1, y2, z2, t, anzahl, a1, a2, a3,
+                    [&](double y, double z, double& R, double& s) {
+                        const double y0 = -(kz * z + eps0) / ky;
+                        m.ResultanteDNL(eps0 + ky * y + kz * z, y0, y, zug, R, s);
+                    });
 }
 
-void SpannungsResultanteYAchse(const TMaterial& m, double y1, double z1, double y2, double z2, double eps0,
-                               double ky, double kz, double& a1, double& a2, double& a3)
+void SpannungsResultanteYAchse(const Rechenkontext& k, const TMaterial& m, double y1, double z1, double y2,
+                               double z2, double eps0, double ky, double kz, double& a1, double& a2, double& a3)
 {
     if (std::fabs(z2 - z1) < 1e-8) return;
     if (std::fabs(y1) < 1e-8 && std::fabs(y2) < 1e-8) return;
     Schnitte schnitte;
     if (SchneideKennDehnungen(m, y1, z1, y2, z2, eps0, ky, kz, schnitte) && kz != 0.0) {
-        for (int k = 1; k <= AnzahlKennDehnungen(m); ++k) {
-            const double z = (m.EpsU[static_cast<std::size_t>(k)] - eps0) / kz;
+        for (int u = 1; u <= AnzahlKennDehnungen(m); ++u) {
+            const double z = (m.EpsU[static_cast<std::size_t>(u)] - eps0) / kz;
             schnitte.Kandidat((z - z1) / (z2 - z1));
         }
     }
     std::array<double, 48> t{};
     const int anzahl = schnitte.Ordnen(t);
-    IntegriereKante(y1, z1, y2, z2, t, anzahl, a1, a2, a3, [&](double y, double z, double& R, double& s) {
-        m.ResultanteYAchse(eps0 + kz * z, eps0 + ky * y + kz * z, 0.0, y, R, s);
-    });
+    const double zug = k.Stand.ZugAbminderung;
+    IntegriereKante(k.Stand.Gauss, y1, z1, y2, z2, t, anzahl, a1, a2, a3,
+                    [&](double y, double z, double& R, double& s) {
+                        m.ResultanteYAchse(eps0 + kz * z, eps0 + ky * y + kz * z, 0.0, y, zug, R, s);
+                    });
 }
 
-double MassgebendeStahldehnungPolygon(const std::vector<int>& Stahl, int AnzStahl, const TGruppe& g,
-                                      double eps0, double ky, double kz, double& dEps)
+double MassgebendeStahldehnungPolygon(const Rechenkontext& k, const std::vector<int>& Stahl, int AnzStahl,
+                                      const TGruppe& g, double eps0, double ky, double kz, double& dEps)
 {
-    return MassgebendeStahldehnung(Stahl, AnzStahl, g, eps0, ky, kz, dEps, true);
+    return MassgebendeStahldehnung(k, Stahl, AnzStahl, g, eps0, ky, kz, dEps, true);
 }
 
-double MassgebendeStahldehnungGruppe(const std::vector<int>& Stahl, int AnzStahl, const TBewGr& b,
-                                     double eps0, double ky, double kz, double& dEps)
+double MassgebendeStahldehnungGruppe(const Rechenkontext& k, const std::vector<int>& Stahl, int AnzStahl,
+                                     const TBewGr& b, double eps0, double ky, double kz, double& dEps)
 {
-    return MassgebendeStahldehnung(Stahl, AnzStahl, b, eps0, ky, kz, dEps, false);
+    return MassgebendeStahldehnung(k, Stahl, AnzStahl, b, eps0, ky, kz, dEps, false);
 }
 
-void ResultantenAusDehnung(double& N, double& My, double& Mz, double eps0, double ky, double kz,
+void ResultantenAusDehnung(Rechenkontext& k, double& N, double& My, double& Mz, double eps0, double ky, double kz,
                            const std::vector<int>& Stahl, int AnzStahl)
 {
     N = 0.0;
     My = 0.0;
     Mz = 0.0;
+    auto& Pkt = k.Querschnitt.Pkt;
+    auto& Gruppen = k.Querschnitt.Gruppe;
+    auto& BewGr = k.Querschnitt.BewGr;
+    auto& Material = k.Querschnitt.Material;
+    Rechenstand& stand = k.Stand;
 
     // 1. Polygons.
-    for (auto& gz : RGruppeF) {
+    for (auto& gz : Gruppen) {
         TGruppe& g = *gz;
-        TMaterial* m = RMaterialF.Zeiger(g.MatNr);
+        TMaterial* m = Material.Zeiger(g.MatNr);
         if (m == nullptr) continue;
-        AktRGruppe = &g;
-        AktRMaterial = m;
-        if (m->Typ > Materialgesetz::Linear) {
+        stand.AktGruppe = &g;
+        stand.AktMaterial = m;
+        if (m->Typ > 1) {
             double dEps = 0.0;
-            const double epsC = MassgebendeStahldehnungPolygon(Stahl, AnzStahl, g, eps0, ky, kz, dEps);
-            MitwirkungsFaktor(dEps, epsC);
-            g.AbminderungBeton = ZugAbminderung;
+            const double epsC = MassgebendeStahldehnungPolygon(k, Stahl, AnzStahl, g, eps0, ky, kz, dEps);
+            stand.ZugAbminderung = MitwirkungsFaktorWert(*m, dEps, epsC);
+            g.AbminderungBeton = stand.ZugAbminderung;
         }
         const double e0 = eps0 + g.Eps0;
         const double gy = ky + g.ky;
         const double gz2 = kz + g.kz;
-        NumerischIntegrieren = AbstandNulllinie(e0, gy, gz2) >= 50.0 * QuerschnittsRadius;
-        SetzeGaussPunkte();
-        IntegrierePolygon(g, *m, e0, gy, gz2, N, My, Mz);
+        stand.NumerischIntegrieren = AbstandNulllinie(e0, gy, gz2) >= 50.0 * stand.QuerschnittsRadius;
+        SetzeGaussPunkte(stand.Gauss, *m);
+        IntegrierePolygon(k, g, *m, e0, gy, gz2, N, My, Mz);
     }
 
     // 2. Bars.
-    for (int i = 0; i < RPktF.Count(); ++i) {
-        const TPkt& p = RPktF[i];
+    for (int i = 0; i < Pkt.Count(); ++i) {
+        const TPkt& p = Pkt[i];
         if (p.BewGr <= 0) continue;
-        TBewGr* b = RBewGrF.Zeiger(p.BewGr);
+        TBewGr* b = BewGr.Zeiger(p.BewGr);
         if (b == nullptr) continue;
-        TMaterial* m = RMaterialF.Zeiger(b->MatNr);
+        TMaterial* m = Material.Zeiger(b->MatNr);
         if (m == nullptr) continue;
-        AktRPkt = &RPktF[i];
-        AktRBewGr = b;
-        AktRMaterial = m;
-        if (m->Typ > Materialgesetz::Linear) {
+        stand.AktPkt = &Pkt[i];
+        stand.AktBewGr = b;
+        stand.AktMaterial = m;
+        if (m->Typ > 1) {
             double dEps = 0.0;
-            const double epsC = MassgebendeStahldehnungGruppe(Stahl, AnzStahl, *b, eps0, ky, kz, dEps);
-            MitwirkungsFaktor(dEps, epsC);
-            b->AbminderungBeton = ZugAbminderung;
+            const double epsC = MassgebendeStahldehnungGruppe(k, Stahl, AnzStahl, *b, eps0, ky, kz, dEps);
+            stand.ZugAbminderung = MitwirkungsFaktorWert(*m, dEps, epsC);
+            b->AbminderungBeton = stand.ZugAbminderung;
         }
         const double e = eps0 + b->Eps0 + (ky + b->ky) * p.yReal + (kz + b->kz) * p.zReal;
-        const double F = m->Sigma(e) * p.Flaeche / 10000.0 * b->BemFaktor;
+        const double F = m->Sigma(e, stand.ZugAbminderung) * p.Flaeche / 10000.0 * b->BemFaktor;
         N += F;
         My += F * p.zReal;
         Mz -= F * p.yReal;
     }
 
     // 3. Concrete displaced by the bars.
-    if (Einstellungen[EditorPos::NettoBetonflaeche] != 1) return;
-    const int n = std::min(RPktF.Count(), static_cast<int>(StabPolygon.size()));
+    if (!k.NettoBeton) return;
+    const int n = std::min(Pkt.Count(), static_cast<int>(stand.StabPolygon.size()));
     for (int i = 0; i < n; ++i) {
-        const TGruppe* g = RGruppeF.Zeiger(StabPolygon[static_cast<std::size_t>(i)]);
+        const TGruppe* g = Gruppen.Zeiger(stand.StabPolygon[static_cast<std::size_t>(i)]);
         if (g == nullptr) continue;
-        TMaterial* m = RMaterialF.Zeiger(g->MatNr);
-        const TBewGr* b = RBewGrF.Zeiger(RPktF[i].BewGr);
+        TMaterial* m = Material.Zeiger(g->MatNr);
+        const TBewGr* b = BewGr.Zeiger(Pkt[i].BewGr);
         if (m == nullptr || b == nullptr) continue;
-        const TPkt& p = RPktF[i];
-        AktRMaterial = m;
-        ZugAbminderung = g->AbminderungBeton;
+        const TPkt& p = Pkt[i];
+        stand.AktMaterial = m;
+        stand.ZugAbminderung = g->AbminderungBeton;
         const double e = eps0 + g->Eps0 + (ky + g->ky) * p.yReal + (kz + g->kz) * p.zReal;
-        const double F = -m->Sigma(e) * p.Flaeche / 10000.0 * b->BemFaktor;
+        const double F = -m->Sigma(e, stand.ZugAbminderung) * p.Flaeche / 10000.0 * b->BemFaktor;
         N += F;
         My += F * p.zReal;
         Mz -= F * p.yReal;

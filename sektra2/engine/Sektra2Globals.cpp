@@ -36,23 +36,29 @@ int AktLastNr = 0;
 double BezugspunktY = 0.0;
 double BezugspunktZ = 0.0;
 
-double EpsBetonDruck = StandardParameterWerte[1];
-double EpsBetonZentrisch = StandardParameterWerte[2];
-double EpsBetonZug = StandardParameterWerte[3];
-double EpsStahlZug = StandardParameterWerte[4];
-double EpsStahlDruck = StandardParameterWerte[5];
-double BewehrungMin = StandardParameterWerte[6];
-double BewehrungMax = StandardParameterWerte[7];
+QuerschnittsListen EditorQuerschnitt;
+QuerschnittsListen ArbeitsQuerschnitt;
+QuerschnittsListen DateiQuerschnitt;
+Rechenstand ArbeitsStand = [] {
+    Rechenstand s;
+    const auto& p = StandardParameterWerte;
+    s.Grenzen = {p[1], p[2], p[3], p[4], p[5], p[6], p[7]};
+    return s;
+}();
+
+double& EpsBetonDruck = ArbeitsStand.Grenzen.BetonDruck;
+double& EpsBetonZentrisch = ArbeitsStand.Grenzen.BetonZentrisch;
+double& EpsBetonZug = ArbeitsStand.Grenzen.BetonZug;
+double& EpsStahlZug = ArbeitsStand.Grenzen.StahlZug;
+double& EpsStahlDruck = ArbeitsStand.Grenzen.StahlDruck;
+double& BewehrungMin = ArbeitsStand.Grenzen.BewehrungMin;
+double& BewehrungMax = ArbeitsStand.Grenzen.BewehrungMax;
 std::array<double, 8> StandardParameter = StandardParameterWerte;
 int MaxIterationen = 50;
 double DehnungslinienAbstand = 1.0;
 double Rastergroesse = 1.0;
 std::array<int, 3> LoeschOptionen{0, 1, 1};
 int Fangradius = 10;
-
-QuerschnittsListen EditorQuerschnitt;
-QuerschnittsListen ArbeitsQuerschnitt;
-QuerschnittsListen DateiQuerschnitt;
 
 platform::Sammlung<TPkt>& PktListe = EditorQuerschnitt.Pkt;
 platform::Sammlung<TGruppe>& GruppenListe = EditorQuerschnitt.Gruppe;
@@ -92,14 +98,14 @@ TBewGr* AktBewGr = nullptr;
 TMaterial* AktBaustoff = nullptr;
 TLast* AktLast = nullptr;
 
-TPkt* AktRPkt = nullptr;
-TGruppe* AktRGruppe = nullptr;
-TBewGr* AktRBewGr = nullptr;
-TMaterial* AktRMaterial = nullptr;
+TPkt*& AktRPkt = ArbeitsStand.AktPkt;
+TGruppe*& AktRGruppe = ArbeitsStand.AktGruppe;
+TBewGr*& AktRBewGr = ArbeitsStand.AktBewGr;
+TMaterial*& AktRMaterial = ArbeitsStand.AktMaterial;
 
-double ZugAbminderung = 0.0;
-double QuerschnittsRadius = 0.0;
-std::vector<int> StabPolygon;
+double& ZugAbminderung = ArbeitsStand.ZugAbminderung;
+double& QuerschnittsRadius = ArbeitsStand.QuerschnittsRadius;
+std::vector<int>& StabPolygon = ArbeitsStand.StabPolygon;
 platform::Sammlung<TSektra2Querschnitt> KSektra2;
 
 void StandardEinstellungen()
@@ -122,11 +128,17 @@ void StandardEinstellungen()
 
 TRechenwerte Rechenwerte;
 double Sicherheitsfaktor = 0.0;
-std::array<double, 12> IdealeWerte{};
-bool NumerischIntegrieren = false;
-std::array<double, 7> GaussX{0.0, -0.57735026918962576, 0.57735026918962576};
-std::array<double, 7> GaussW{0.0, 1.0, 1.0};
-int GaussAnzahl = 2;
+std::array<double, 12>& IdealeWerte = ArbeitsStand.IdealeWerte;
+bool& NumerischIntegrieren = ArbeitsStand.NumerischIntegrieren;
+std::array<double, 7>& GaussX = ArbeitsStand.Gauss.X;
+std::array<double, 7>& GaussW = ArbeitsStand.Gauss.W;
+int& GaussAnzahl = ArbeitsStand.Gauss.Anzahl;
+
+Rechenkontext GlobalerRechenkontext()
+{
+    return Rechenkontext{ArbeitsQuerschnitt, ArbeitsStand, MaxIterationen, Einstellungen[20] == 1,
+                         (Einstellungen[28] & 1) != 0};
+}
 
 void SetzeSektra2Zurueck()
 {
@@ -147,9 +159,7 @@ void SetzeSektra2Zurueck()
     Sicherheitsfaktor = 0.0;
     IdealeWerte = {};
     NumerischIntegrieren = false;
-    GaussX = {0.0, -0.57735026918962576, 0.57735026918962576};
-    GaussW = {0.0, 1.0, 1.0};
-    GaussAnzahl = 2;
+    ArbeitsStand.Gauss = {};
 
     EditorQuerschnitt.Leeren();
     ArbeitsQuerschnitt.Leeren();

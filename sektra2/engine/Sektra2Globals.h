@@ -3,6 +3,7 @@
 #include "sektra2/engine/EditorAnbindung.h"
 #include "sektra2/engine/EinstellungsPositionen.h"
 #include "sektra2/engine/QuerschnittsListen.h"
+#include "sektra2/engine/Rechenkontext.h"
 #include "sektra2/engine/Rechenwerte.h"
 #include "sektra2/engine/Sektra2Export.h"
 #include "sektra2/engine/TSektra2Querschnitt.h"
@@ -32,15 +33,15 @@ extern int AktLastNr;                                // current load case of the
 extern double BezugspunktY;
 extern double BezugspunktZ;
 
-// Strain limits in mm/m (compression negative).
-extern double EpsBetonDruck;
-extern double EpsBetonZentrisch;
-extern double EpsBetonZug;
-extern double EpsStahlZug;
-extern double EpsStahlDruck;
+// Strain limits in mm/m (compression negative); they live in ArbeitsStand.Grenzen.
+extern double& EpsBetonDruck;
+extern double& EpsBetonZentrisch;
+extern double& EpsBetonZug;
+extern double& EpsStahlZug;
+extern double& EpsStahlDruck;
 // Reinforcement ratios of the design, percent.
-extern double BewehrungMin;
-extern double BewehrungMax;
+extern double& BewehrungMin;
+extern double& BewehrungMax;
 // [1..7] standard values of the seven quantities above, in the order EpsBetonDruck,
 // EpsBetonZentrisch, EpsBetonZug, EpsStahlZug, EpsStahlDruck, BewehrungMin, BewehrungMax.
 extern std::array<double, 8> StandardParameter;
@@ -53,6 +54,7 @@ extern int Fangradius;                               // pick distance in pixels
 // ---- Families of section collections ----
 extern QuerschnittsListen EditorQuerschnitt;         // the section being edited
 extern QuerschnittsListen ArbeitsQuerschnitt;        // the working section of the solver
+extern Rechenstand ArbeitsStand;                     // its state (the globals below refer into it)
 extern QuerschnittsListen DateiQuerschnitt;          // transfer lists of the section-file reader/writer
 
 extern platform::Sammlung<TPkt>& PktListe;
@@ -97,15 +99,15 @@ extern TBewGr* AktBewGr;
 extern TMaterial* AktBaustoff;
 extern TLast* AktLast;
 
-extern TPkt* AktRPkt;
-extern TGruppe* AktRGruppe;
-extern TBewGr* AktRBewGr;
-extern TMaterial* AktRMaterial;
+extern TPkt*& AktRPkt;
+extern TGruppe*& AktRGruppe;
+extern TBewGr*& AktRBewGr;
+extern TMaterial*& AktRMaterial;
 
-// ---- Solver state ----
-extern double ZugAbminderung;        // factor on the tensile stress of concrete (0 at load)
-extern double QuerschnittsRadius;    // largest distance of a working point from the origin, m
-extern std::vector<int> StabPolygon; // per working point: solid polygon holding the bar, or −1
+// ---- Solver state (in ArbeitsStand) ----
+extern double& ZugAbminderung;        // factor on the tensile stress of concrete (0 at load)
+extern double& QuerschnittsRadius;    // largest distance of a working point from the origin, m
+extern std::vector<int>& StabPolygon; // per working point: solid polygon holding the bar, or −1
 
 // ---- Calculation service ----
 // Sections loaded for the frame program; the index is the section number it keeps.
@@ -120,6 +122,10 @@ void StandardEinstellungen();
 // no current items. For test fixtures and a fresh start.
 void SetzeSektra2Zurueck();
 
+// The context of the library's entry points: ArbeitsQuerschnitt with ArbeitsStand, the limit
+// MaxIterationen and the settings of the net concrete area and of the protocols.
+Rechenkontext GlobalerRechenkontext();
+
 // ---- Section analysis ----
 // The analysis record of the section editor.
 extern TRechenwerte Rechenwerte;
@@ -130,14 +136,14 @@ extern double Sicherheitsfaktor;
 // 0 Iy, 1 Iz, 2 Iyz (about the reference point, m⁴), 3 I1, 4 I2, 5 area of the polygons,
 // 6 area of polygons and bars (m²), 7/8 centroid of the polygons, 9/10 ideal centroid,
 // 11 principal angle φ (rad). Areas are weighted by E/Emax.
-extern std::array<double, 12> IdealeWerte;
+extern std::array<double, 12>& IdealeWerte;
 
 // Set per polygon: its zero-strain line lies at least 50 × QuerschnittsRadius away, so its
 // strips run from the coordinate axis instead.
-extern bool NumerischIntegrieren;
+extern bool& NumerischIntegrieren;
 // Gauss–Legendre rule of the current polygon's material: [1..GaussAnzahl] used.
-extern std::array<double, 7> GaussX;
-extern std::array<double, 7> GaussW;
-extern int GaussAnzahl;
+extern std::array<double, 7>& GaussX;
+extern std::array<double, 7>& GaussW;
+extern int& GaussAnzahl;
 
 } // namespace sektra2

@@ -1,7 +1,5 @@
 #include "sektra2/engine/StabPolygone.h"
 
-#include "sektra2/engine/Sektra2Globals.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -52,8 +50,6 @@ int SuchePolygonAmPunkt(const QuerschnittsListen& q, double y, double z)
     return ergebnis;
 }
 
-int SuchePolygonAmPunktRechnung(double y, double z) { return SuchePolygonAmPunkt(ArbeitsQuerschnitt, y, z); }
-
 void BestimmeStabPolygone(const QuerschnittsListen& q, std::vector<int>& stabPolygon)
 {
     const int anzahl = q.Pkt.Count();
@@ -69,7 +65,5 @@ void BestimmeStabPolygone(const QuerschnittsListen& q, std::vector<int>& stabPol
         if (allein) stabPolygon[static_cast<std::size_t>(i)] = SuchePolygonAmPunkt(q, p.yReal, p.zReal);
     }
 }
-
-void BestimmeStabPolygoneRechnung() { BestimmeStabPolygone(ArbeitsQuerschnitt, StabPolygon); }
 
 } // namespace sektra2

@@ -1,4 +1,3 @@
-#include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TMaterial.h"
 
 #include <algorithm>
@@ -55,13 +54,13 @@ struct Teile {
 };
 
 // Six-point rule on Sigma for the strip from strain 0 to e over the length lambda.
-void GaussStreifen(const TMaterial& m, double e, double lambda, double& r, double& rs)
+void GaussStreifen(const TMaterial& m, double e, double lambda, double zug, double& r, double& rs)
 {
     r = 0.0;
     rs = 0.0;
     for (int i = 0; i < 6; ++i) {
         const double t = (1.0 + GaussX6[i]) / 2.0;
-        const double teil = GaussW6[i] * lambda / 2.0 * m.Sigma(e * t);
+        const double teil = GaussW6[i] * lambda / 2.0 * m.Sigma(e * t, zug);
         r += teil;
         rs += teil * lambda * t;
     }
@@ -174,7 +173,7 @@ void TabellenStreifen(const TMaterial& m, double eps, double xIB1, double delta,
 
 } // namespace
 
-void TMaterial::ResultanteDNL(double eps, double xIB1, double xIB2, double& R, double& s) const
+void TMaterial::ResultanteDNL(double eps, double xIB1, double xIB2, double Zug, double& R, double& s) const
 {
     R = 0.0;
     s = 0.0;
@@ -223,7 +222,7 @@ void TMaterial::ResultanteDNL(double eps, double xIB1, double xIB2, double& R, d
             if (!Ec2Druck(*this, e, lambda, teile)) {
                 double r = 0.0;
                 double rs = 0.0;
-                GaussStreifen(*this, e, lambda, r, rs);
+                GaussStreifen(*this, e, lambda, Zug, r, rs);
                 if (!ueberGrenze) {
                     if (std::fabs(r) > 1e-9) {
                         R = r;
@@ -238,10 +237,11 @@ void TMaterial::ResultanteDNL(double eps, double xIB1, double xIB2, double& R, d
         R = teile.R;
         s = std::fabs(R) > 1e-9 ? xIB1 + teile.RS / R : 0.0;
     }
-    if (Beton && eps > 0.0) R *= ZugAbminderung;
+    if (Beton && eps > 0.0) R *= Zug;
 }
 
-void TMaterial::ResultanteYAchse(double eps1, double eps2, double x1, double x2, double& R, double& s) const
+void TMaterial::ResultanteYAchse(double eps1, double eps2, double x1, double x2, double Zug, double& R,
+                                 double& s) const
 {
     R = 0.0;
     s = 0.0;
@@ -256,7 +256,7 @@ void TMaterial::ResultanteYAchse(double eps1, double eps2, double x1, double x2,
     double rs = 0.0;
     for (int i = 0; i < 6; ++i) {
         const double xi = GaussX6[i];
-        const double teil = GaussW6[i] * delta / 2.0 * Sigma(em + xi * (eps2 - eps1) / 2.0);
+        const double teil = GaussW6[i] * delta / 2.0 * Sigma(em + xi * (eps2 - eps1) / 2.0, Zug);
         R += teil;
         rs += teil * (x1 + (1.0 + xi) * delta / 2.0);
     }

@@ -54,14 +54,18 @@ struct TMaterial {
     int AnzahlU = 0;         // number of characteristic strains (derived)
     int AnzahlLG = 0;        // Gauss–Legendre points per polygon edge (derived)
 
-    // Stress in kN/m² at the strain eps in mm/m.
+    // Stress in kN/m² at the strain eps in mm/m; the tension of concrete is scaled by Zug
+    // (the forms without it take the library's ZugAbminderung).
+    double Sigma(double eps, double Zug) const;
     double Sigma(double eps) const;
     // Type 2: stress of the second branch (b = 0 compression, 10 tension) at eps; a plateau at
     // the peak stress when |ε2| ≥ |end-point strain|.
     double GeradenSpannung(int b, double eps) const;
     // Strip from strain 0 at xIB1 to strain eps at xIB2: resultant R per unit width and its position s.
+    void ResultanteDNL(double eps, double xIB1, double xIB2, double Zug, double& R, double& s) const;
     void ResultanteDNL(double eps, double xIB1, double xIB2, double& R, double& s) const;
     // Strip from strain eps1 at x1 to eps2 at x2: resultant R per unit width and its position s.
+    void ResultanteYAchse(double eps1, double eps2, double x1, double x2, double Zug, double& R, double& s) const;
     void ResultanteYAchse(double eps1, double eps2, double x1, double x2, double& R, double& s) const;
 };
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "sektra2/engine/Grenzwerte.h"
+#include "sektra2/engine/QuerschnittsListen.h"
+
+#include <array>
+#include <vector>
+
+// What one calculation on a working section works with. The library's entry points build a
+// context over the library state (GlobalerRechenkontext) and hand it down; the routines below
+// them read and write nothing else, so separate contexts can run side by side.
+namespace sektra2 {
+
+// Gauss–Legendre rule along a polygon edge: X[1..Anzahl], W[1..Anzahl] (element 0 unused).
+struct GaussRegel {
+    std::array<double, 7> X{0.0, -0.57735026918962576, 0.57735026918962576};
+    std::array<double, 7> W{0.0, 1.0, 1.0};
+    int Anzahl = 2;
+};
+
+// State of a working section besides its lists: the limits in force, what its preparation
+// derives and what the resultants and ideal values leave behind.
+struct Rechenstand {
+    Grenzwerte Grenzen;                  // strain limits (mm/m) and reinforcement ratios (%)
+    double QuerschnittsRadius = 0.0;     // largest distance of a point from the origin, m
+    std::vector<int> StabPolygon;        // per point: solid polygon holding the bar, or −1
+    double ZugAbminderung = 0.0;         // tension factor of the concrete part being evaluated
+    bool NumerischIntegrieren = false;   // the current polygon is integrated from the axis
+    GaussRegel Gauss;                    // rule of the current polygon's material
+    std::array<double, 12> IdealeWerte{}; // values of the last ideal-section calculation
+    // Current items (nullptr = none): the last ones a routine went through.
+    TPkt* AktPkt = nullptr;
+    TGruppe* AktGruppe = nullptr;
+    TBewGr* AktBewGr = nullptr;
+    TMaterial* AktMaterial = nullptr;
+};
+
+// The working section, its state and the settings of one call.
+struct Rechenkontext {
+    QuerschnittsListen& Querschnitt;     // points, polygons, groups and materials
+    Rechenstand& Stand;
+    int MaxIterationen = 50;             // limit of the plane, safety and root iterations
+    bool NettoBeton = false;             // concrete behind the bars is deducted (StabPolygon valid)
+    bool ProtokollAnzeigen = false;      // the editor's iterations show their protocols
+};
+
+} // namespace sektra2
