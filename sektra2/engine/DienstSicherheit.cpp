@@ -7,6 +7,7 @@
 #include "sektra2/engine/ResultantenAusDehnung.h"
 #include "sektra2/engine/Sektra2Dienst.h"
 #include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/engine/Sicherheitsschritt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,12 +83,13 @@ public:
             const double h = dkz <= 16.0 ? 0.001 : -0.001;
             const Punkt pa = Werte(alpha + kAlphaSchritt, dkz);
             const Punkt ph = Werte(alpha, dkz + h);
-            const double a11 = Umlauf(p.phi - pa.phi) / kAlphaSchritt;
-            const double a12 = Umlauf(p.phi - ph.phi) / h;
-            const double a21 = (p.theta - pa.theta) / kAlphaSchritt;
-            const double a22 = (p.theta - ph.theta) / h;
-            const double det = a11 * a22 - a12 * a21;
-            if (!(std::fabs(det) >= 1e-12)) {
+            Winkeljacobi J;
+            J.J11 = Umlauf(pa.phi - p.phi) / kAlphaSchritt;
+            J.J12 = Umlauf(ph.phi - p.phi) / h;
+            J.J21 = (pa.theta - p.theta) / kAlphaSchritt;
+            J.J22 = (ph.theta - p.theta) / h;
+            J.Det = J.J11 * J.J22 - J.J12 * J.J21;
+            if (!(std::fabs(J.Det) >= 1e-12)) {
                 if (dkz <= 16.0) return r < 11 ? Ende::NaechsterLauf : Ende::Singulaer;
                 if (ohneMoment_) E = (p.theta - thetaZ_) * (p.theta - thetaZ_);
                 if (E > kGrenze) {
@@ -100,35 +102,10 @@ public:
             } else {
                 const double ef = Umlauf(p.phi - phiZ_);
                 const double et = Umlauf(p.theta - thetaZ_);
-                dA = (a22 * ef - a12 * et) / det;
-                dD = (a11 * et - a21 * ef) / det;
-                const double turns = std::trunc(dA / kVoll);
-                if (turns != 0.0) {
-                    const double vorher = dA;
-                    dA -= turns * kVoll;
-                    dD *= std::fabs(dA / vorher);
-                }
-                while (std::fabs(dA) > 0.2) {
-                    dA *= 0.75;
-                    dD *= 0.75;
-                }
-                while (dkz + dD < 0.0 || dkz + dD > 33.0 || std::fabs(dD) > 1.0) {
-                    dA *= 0.75;
-                    dD *= 0.75;
-                }
-                Punkt t = Werte(alpha + dA, dkz + dD);
-                double F = Fehler(t);
-                if (std::fabs(dD) > 0.2) {
-                    for (int k = 0; k < 5 && std::fabs(dD) >= 0.001; ++k) {
-                        const Punkt kurz = Werte(alpha + 0.66 * dA, dkz + 0.66 * dD);
-                        const double Fk = Fehler(kurz);
-                        if (!(Fk < F)) break;
-                        dA *= 0.66;
-                        dD *= 0.66;
-                        t = kurz;
-                        F = Fk;
-                    }
-                }
+                Newtonschritt(Schrittregel::Dienst, J, ef, et, dkz, dA, dD);
+                auto werte = [this](double a, double d) { return Werte(a, d); };
+                auto fehler = [this](const Punkt& t) { return Fehler(t); };
+                const Punkt t = Liniensuche(Schrittregel::Dienst, alpha, dkz, dA, dD, werte, fehler);
                 alpha += dA;
                 double neu = dkz + dD;
                 if (std::fabs(neu - dkzVorVorher) < 1e-5) neu = (neu + dkz) / 2.0;

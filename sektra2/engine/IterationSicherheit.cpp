@@ -9,6 +9,7 @@
 #include "sektra2/engine/IdealeQuerschnittswerte.h"
 #include "sektra2/engine/IterationsProtokoll.h"
 #include "sektra2/engine/ResultantenAusDehnung.h"
+#include "sektra2/engine/Sicherheitsschritt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,11 +74,13 @@ public:
             const Auswertung a0 = Werte(alpha, dkz);
             const Auswertung aA = Werte(alpha + kAlphaSchritt, dkz);
             const Auswertung aD = Werte(alpha, dkz + hDkz);
-            const double j11 = WinkelNormiert(aA.psi - a0.psi) / kAlphaSchritt;
-            const double j12 = WinkelNormiert(aD.psi - a0.psi) / hDkz;
-            const double j21 = (aA.theta - a0.theta) / kAlphaSchritt;
-            const double j22 = (aD.theta - a0.theta) / hDkz;
-            const double det = j11 * j22 - j12 * j21;
+            Winkeljacobi J;
+            J.J11 = WinkelNormiert(aA.psi - a0.psi) / kAlphaSchritt;
+            J.J12 = WinkelNormiert(aD.psi - a0.psi) / hDkz;
+            J.J21 = (aA.theta - a0.theta) / kAlphaSchritt;
+            J.J22 = (aD.theta - a0.theta) / hDkz;
+            J.Det = J.J11 * J.J22 - J.J12 * J.J21;
+            const double det = J.Det;
             const double P = WinkelNormiert(a0.psi - psi_);
             const double O = WinkelNormiert(a0.theta - theta_);
             const double fehler = ohneMoment_ ? O * O : P * P + O * O;
@@ -101,8 +104,10 @@ public:
                 Schreibe(zeile + CRLF);
             } else {
                 Schreibe(zeile + CRLF);
-                Newtonschritt(j11, j12, j21, j22, det, P, O, dkz, dAlpha, dDkz);
-                Liniensuche(alpha, dkz, dAlpha, dDkz);
+                Newtonschritt(Schrittregel::Editor, J, P, O, dkz, dAlpha, dDkz);
+                auto werte = [this](double a, double d) { return Werte(a, d); };
+                auto abweichung = [this](const Auswertung& a) { return Abweichung(a); };
+                Liniensuche(Schrittregel::Editor, alpha, dkz, dAlpha, dDkz, werte, abweichung);
                 alpha += dAlpha;
                 double neu = dkz + dDkz;
                 if (std::fabs(neu - dkzVorVorher) < 1e-5) neu = (neu + dkz) / 2.0;
@@ -131,49 +136,11 @@ private:
                ZahlZuText10Exp(alpha);
     }
 
-    static void Newtonschritt(double j11, double j12, double j21, double j22, double det, double P, double O,
-                              double& dkz, double& dAlpha, double& dDkz)
-    {
-        dAlpha = -(j22 * P - j12 * O) / det;
-        dDkz = -(-j21 * P + j11 * O) / det;
-        if (std::fabs(dAlpha) > 2.0 * std::numbers::pi) {
-            const double rest = std::fmod(dAlpha, 2.0 * std::numbers::pi);
-            dDkz *= rest / dAlpha;
-            dAlpha = rest;
-        }
-        while (std::fabs(dAlpha) > 0.2) {
-            dAlpha *= 0.75;
-            dDkz *= 0.75;
-        }
-        if (dkz == 0.0 && dDkz < 0.0) dkz = 0.5;
-        while (dkz + dDkz < 0.0 || dkz + dDkz > 33.0 || std::fabs(dDkz) > 1.0) {
-            dAlpha *= 0.75;
-            dDkz *= 0.75;
-        }
-    }
-
     double Abweichung(const Auswertung& a) const
     {
         const double p = WinkelNormiert(psi_ - a.psi);
         const double o = theta_ - a.theta;
         return p * p + o * o;
-    }
-
-    // Shorter steps while they lower the deviation of the direction.
-    void Liniensuche(double alpha, double dkz, double& dAlpha, double& dDkz)
-    {
-        double e = Abweichung(Werte(alpha + dAlpha, dkz + dDkz));
-        if (!(std::fabs(dDkz) > 0.2)) return;
-        for (int k = 0; k < 5; ++k) {
-            const double a = dAlpha * 0.66;
-            const double d = dDkz * 0.66;
-            if (d < 0.001) return;
-            const double en = Abweichung(Werte(alpha + a, dkz + d));
-            if (!(en < e)) return;
-            dAlpha = a;
-            dDkz = d;
-            e = en;
-        }
     }
 
     Rechenkontext& k_;
