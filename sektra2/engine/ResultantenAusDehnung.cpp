@@ -97,27 +97,6 @@ double Vordehnung(const T& teil, const TPkt& p)
     return teil.Eps0 + teil.ky * p.yReal + teil.kz * p.zReal;
 }
 
-// The steel point of the largest plane strain, or nullptr; emax receives that strain.
-const TPkt* GroessteStahldehnung(const Rechenkontext& k, const std::vector<int>& Stahl, int AnzStahl,
-                                 double eps0, double ky, double kz, double& emax, int& index)
-{
-    emax = -1e30;
-    index = -1;
-    const TPkt* best = nullptr;
-    const int n = std::min(AnzStahl, static_cast<int>(Stahl.size()));
-    for (int i = 0; i < n; ++i) {
-        const TPkt* p = k.Querschnitt.Pkt.Zeiger(Stahl[static_cast<std::size_t>(i)]);
-        if (p == nullptr) continue;
-        const double e = eps0 + ky * p->yReal + kz * p->zReal;
-        if (e > emax) {
-            emax = e;
-            best = p;
-            index = Stahl[static_cast<std::size_t>(i)];
-        }
-    }
-    return best;
-}
-
 bool IstEcke(const TGruppe& g, int punkt)
 {
     for (int k = 1; k <= g.AnzahlEcken(); ++k)
@@ -125,36 +104,88 @@ bool IstEcke(const TGruppe& g, int punkt)
     return false;
 }
 
-// Prestrain of a steel point: its group's, or that of the last steel polygon holding it.
-double StahlVordehnung(const Rechenkontext& k, const TPkt& p, int index, bool ausPolygon)
-{
-    if (p.BewGr != 0 || !ausPolygon) {
-        const TBewGr* b = k.Querschnitt.BewGr.Zeiger(p.BewGr);
-        return b != nullptr ? Vordehnung(*b, p) : 0.0;
+// The governing steel point of one plane for the tension stiffening of all its parts: the steel
+// point of the largest plane strain and its prestrain, each found once when first asked.
+class Stahlbezug {
+public:
+    Stahlbezug(const Rechenkontext& k, const std::vector<int>& Stahl, int AnzStahl, double eps0, double ky,
+               double kz)
+        : k_(k), stahl_(Stahl), anzStahl_(AnzStahl), eps0_(eps0), ky_(ky), kz_(kz)
+    {
     }
-    double v = 0.0;
-    for (const auto& g : k.Querschnitt.Gruppe) {
-        const TMaterial* m = k.Querschnitt.Material.Zeiger(g->MatNr);
-        if (m != nullptr && !m->Beton && IstEcke(*g, index)) v = Vordehnung(*g, p);
-    }
-    return v;
-}
 
-template <class T>
-double MassgebendeStahldehnung(const Rechenkontext& k, const std::vector<int>& Stahl, int AnzStahl, const T& teil,
-                               double eps0, double ky, double kz, double& dEps, bool ausPolygon)
-{
-    double emax = 0.0;
-    int index = -1;
-    const TPkt* p = GroessteStahldehnung(k, Stahl, AnzStahl, eps0, ky, kz, emax, index);
-    if (p == nullptr) {
-        dEps = 0.0;
-        return emax + teil.Eps0;
+    // The concrete strain of the part at the governing steel point (largest plane strain plus the
+    // part's own prestrain) and dEps = prestrain of the steel point − own prestrain; the steel
+    // prestrain is that of its group, or for a polygon without group the last steel polygon's.
+    template <class T>
+    double Massgebend(const T& teil, bool ausPolygon, double& dEps)
+    {
+        Spitze();
+        if (p_ == nullptr) {
+            dEps = 0.0;
+            return emax_ + teil.Eps0;
+        }
+        const double eigene = Vordehnung(teil, *p_);
+        dEps = StahlVordehnung(ausPolygon) - eigene;
+        return emax_ + eigene;
     }
-    const double eigene = Vordehnung(teil, *p);
-    dEps = StahlVordehnung(k, *p, index, ausPolygon) - eigene;
-    return emax + eigene;
-}
+
+private:
+    void Spitze()
+    {
+        if (gesucht_) return;
+        gesucht_ = true;
+        const int n = std::min(anzStahl_, static_cast<int>(stahl_.size()));
+        for (int i = 0; i < n; ++i) {
+            const int nr = stahl_[static_cast<std::size_t>(i)];
+            const TPkt* p = k_.Querschnitt.Pkt.Zeiger(nr);
+            if (p == nullptr) continue;
+            const double e = eps0_ + ky_ * p->yReal + kz_ * p->zReal;
+            if (e > emax_) {
+                emax_ = e;
+                p_ = p;
+                index_ = nr;
+            }
+        }
+    }
+
+    double StahlVordehnung(bool ausPolygon)
+    {
+        const int art = ausPolygon && p_->BewGr == 0 ? 1 : 0;
+        if (!vordehnungBekannt_[art]) {
+            vordehnung_[art] = art == 0 ? GruppenVordehnung() : PolygonVordehnung();
+            vordehnungBekannt_[art] = true;
+        }
+        return vordehnung_[art];
+    }
+
+    double GruppenVordehnung() const
+    {
+        const TBewGr* b = k_.Querschnitt.BewGr.Zeiger(p_->BewGr);
+        return b != nullptr ? Vordehnung(*b, *p_) : 0.0;
+    }
+
+    double PolygonVordehnung() const
+    {
+        double v = 0.0;
+        for (const auto& g : k_.Querschnitt.Gruppe) {
+            const TMaterial* m = k_.Querschnitt.Material.Zeiger(g->MatNr);
+            if (m != nullptr && !m->Beton && IstEcke(*g, index_)) v = Vordehnung(*g, *p_);
+        }
+        return v;
+    }
+
+    const Rechenkontext& k_;
+    const std::vector<int>& stahl_;
+    int anzStahl_;
+    double eps0_, ky_, kz_;
+    bool gesucht_ = false;
+    const TPkt* p_ = nullptr;
+    double emax_ = -1e30;
+    int index_ = -1;
+    std::array<double, 2> vordehnung_{};
+    std::array<bool, 2> vordehnungBekannt_{};
+};
 
 void KantenFehler(const Rechenkontext& k)
 {
@@ -288,13 +319,13 @@ void SpannungsResultanteYAchse(const Rechenkontext& k, const TMaterial& m, doubl
 double MassgebendeStahldehnungPolygon(const Rechenkontext& k, const std::vector<int>& Stahl, int AnzStahl,
                                       const TGruppe& g, double eps0, double ky, double kz, double& dEps)
 {
-    return MassgebendeStahldehnung(k, Stahl, AnzStahl, g, eps0, ky, kz, dEps, true);
+    return Stahlbezug(k, Stahl, AnzStahl, eps0, ky, kz).Massgebend(g, true, dEps);
 }
 
 double MassgebendeStahldehnungGruppe(const Rechenkontext& k, const std::vector<int>& Stahl, int AnzStahl,
                                      const TBewGr& b, double eps0, double ky, double kz, double& dEps)
 {
-    return MassgebendeStahldehnung(k, Stahl, AnzStahl, b, eps0, ky, kz, dEps, false);
+    return Stahlbezug(k, Stahl, AnzStahl, eps0, ky, kz).Massgebend(b, false, dEps);
 }
 
 void ResultantenAusDehnung(Rechenkontext& k, double& N, double& My, double& Mz, double eps0, double ky, double kz,
@@ -308,6 +339,7 @@ void ResultantenAusDehnung(Rechenkontext& k, double& N, double& My, double& Mz, 
     auto& BewGr = k.Querschnitt.BewGr;
     auto& Material = k.Querschnitt.Material;
     Rechenstand& stand = k.Stand;
+    Stahlbezug stahl(k, Stahl, AnzStahl, eps0, ky, kz);
 
     // 1. Polygons.
     for (auto& gz : Gruppen) {
@@ -318,7 +350,7 @@ void ResultantenAusDehnung(Rechenkontext& k, double& N, double& My, double& Mz, 
         stand.AktMaterial = m;
         if (m->Typ > 1) {
             double dEps = 0.0;
-            const double epsC = MassgebendeStahldehnungPolygon(k, Stahl, AnzStahl, g, eps0, ky, kz, dEps);
+            const double epsC = stahl.Massgebend(g, true, dEps);
             stand.ZugAbminderung = MitwirkungsFaktorWert(*m, dEps, epsC);
             g.AbminderungBeton = stand.ZugAbminderung;
         }
@@ -343,7 +375,7 @@ void ResultantenAusDehnung(Rechenkontext& k, double& N, double& My, double& Mz, 
         stand.AktMaterial = m;
         if (m->Typ > 1) {
             double dEps = 0.0;
-            const double epsC = MassgebendeStahldehnungGruppe(k, Stahl, AnzStahl, *b, eps0, ky, kz, dEps);
+            const double epsC = stahl.Massgebend(*b, false, dEps);
             stand.ZugAbminderung = MitwirkungsFaktorWert(*m, dEps, epsC);
             b->AbminderungBeton = stand.ZugAbminderung;
         }
