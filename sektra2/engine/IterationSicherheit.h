@@ -18,7 +18,7 @@ double WinkelNormiert(double w);
 
 // For the given forces of Werte; on success the record receives the found forces, the
 // zero-line angle, the intercepts, the plane and the extreme strains. Writes a protocol, shown
-// when the context asks for it (Einstellungen[28] odd); message boxes for zero forces and a
+// when the context asks for it (the setting IterationsProtokolle odd); message boxes for zero forces and a
 // singular matrix.
 bool IteriereSicherheit(Rechenkontext& k, TRechenwerte& Werte, double& Gamma);
 bool IteriereSicherheit(TRechenwerte& Werte, double& Gamma);

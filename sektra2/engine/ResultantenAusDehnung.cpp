@@ -348,7 +348,7 @@ void ResultantenAusDehnung(Rechenkontext& k, double& N, double& My, double& Mz, 
         if (m == nullptr) continue;
         stand.AktGruppe = &g;
         stand.AktMaterial = m;
-        if (m->Typ > 1) {
+        if (m->Typ > Materialgesetz::Linear) {
             double dEps = 0.0;
             const double epsC = stahl.Massgebend(g, true, dEps);
             stand.ZugAbminderung = MitwirkungsFaktorWert(*m, dEps, epsC);
@@ -373,7 +373,7 @@ void ResultantenAusDehnung(Rechenkontext& k, double& N, double& My, double& Mz, 
         stand.AktPkt = &Pkt[i];
         stand.AktBewGr = b;
         stand.AktMaterial = m;
-        if (m->Typ > 1) {
+        if (m->Typ > Materialgesetz::Linear) {
             double dEps = 0.0;
             const double epsC = stahl.Massgebend(*b, false, dEps);
             stand.ZugAbminderung = MitwirkungsFaktorWert(*m, dEps, epsC);

@@ -136,8 +136,8 @@ int& GaussAnzahl = ArbeitsStand.Gauss.Anzahl;
 
 Rechenkontext GlobalerRechenkontext()
 {
-    return Rechenkontext{ArbeitsQuerschnitt, ArbeitsStand, MaxIterationen, Einstellungen[20] == 1,
-                         (Einstellungen[28] & 1) != 0};
+    return Rechenkontext{ArbeitsQuerschnitt, ArbeitsStand, MaxIterationen, Einstellungen[EditorPos::NettoBetonflaeche] == 1,
+                         (Einstellungen[EditorPos::IterationsProtokolle] & 1) != 0};
 }
 
 void SetzeSektra2Zurueck()
