@@ -90,7 +90,8 @@ TEST_F(Diagramm, InneresExtremumUndFaserseite)
     const auto l = Befehle(c, Art::Linie);
     EXPECT_NE(std::find_if(l.begin(), l.end(), [](const auto& b) { return b.z == Linie(300, 200, 300, 220); }),
               l.end());
-    const auto* extrem = TextMit(Texte(c), Label("10"));
+    const auto texte = Texte(c);
+    const auto* extrem = TextMit(texte, Label("10"));
     ASSERT_TRUE(extrem);
     EXPECT_EQ(extrem->z, Punkte({310, 220}));
     EXPECT_EQ(extrem->ausrichtung.h, HAusrichtung::Rechts);
