@@ -9,6 +9,7 @@
 #include "rahmex/calc/SystemPruefungTexte.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/Kriteriengrenzen.h"
 #include "rahmex/model/ModellPruefung.h"
 
 // Checks of the system check on nodes, bars and criteria (before any section is built).
@@ -17,7 +18,6 @@ namespace {
 
 const std::string NichtDurchfuehrbar = "Die Berechnung kann nicht durchgeführt werden!";
 const std::string NotPerformed = "The calculation can not be performed!";
-constexpr std::size_t MaxVerweisfehler = 20; // faults listed in the message of the validation
 
 void Fehlerbox(const std::string& text) { platform::MessageDlg(text, platform::MsgTyp::Fehler, platform::Knopf::OK); }
 bool FrageFehler(const std::string& text)
@@ -50,15 +50,11 @@ Pruefstatus PruefeVerweise()
     umfang.StabQuerschnitte = false;
     const std::vector<std::string> fehler = PruefeModell(GlobalesModell(), umfang);
     if (fehler.empty()) return Pruefstatus::Gut;
-    std::string zeilen;
-    for (std::size_t i = 0; i < fehler.size() && i < MaxVerweisfehler; ++i) zeilen += "   " + fehler[i] + CRLF;
-    if (fehler.size() > MaxVerweisfehler) {
-        const std::string rest = std::to_string(fehler.size() - MaxVerweisfehler);
-        zeilen += SprachText("   . . . und " + rest + " weitere", "   . . . and " + rest + " more") + CRLF;
-    }
-    Fehlerbox(SprachText("Das Modell enthält ungültige Verweise oder Anzahlen:" + CRLF + CRLF + zeilen + CRLF +
+    const std::string zeilen = PruefZeilen(fehler);
+    Fehlerbox(SprachText("Das Modell enthält ungültige Verweise, Anzahlen oder Werte:" + CRLF + CRLF + zeilen + CRLF +
                              NichtDurchfuehrbar,
-                         "The model contains invalid references or counts:" + CRLF + CRLF + zeilen + CRLF + NotPerformed));
+                         "The model contains invalid references, counts or values:" + CRLF + CRLF + zeilen + CRLF +
+                             NotPerformed));
     return Pruefstatus::Abbruch;
 }
 
@@ -72,9 +68,12 @@ Pruefstatus PruefeTeilung()
     const std::string min1 = SprachText(" (mindestens 1)", " (at least 1)");
     zeile(p.MinTeil < 1, "Mindestanzahl der Stababschnitte = " + std::to_string(p.MinTeil) + min1,
           "minimal number of beam segments = " + std::to_string(p.MinTeil) + min1);
-    zeile(!(std::isfinite(p.LTeil) && p.LTeil > 0.0),
-          "max. anfängliche Größe der Stababschnitte = " + ZahlZuText(4, 1, p.LTeil) + " m (größer als 0)",
-          "max. initial size of beam segments = " + ZahlZuText(4, 1, p.LTeil) + " m (greater than 0)");
+    // Shorter initial segments make the sub-steps run away.
+    const double minL = KriterienGrenzen::LTeil.unten;
+    const std::string minLText = SprachText(" (mindestens ", " (at least ") + ZahlZuText(4, 1, minL) + ")";
+    zeile(!(std::isfinite(p.LTeil) && p.LTeil >= minL),
+          "max. anfängliche Größe der Stababschnitte = " + ZahlZuText(4, 1, p.LTeil) + " m" + minLText,
+          "max. initial size of beam segments = " + ZahlZuText(4, 1, p.LTeil) + " m" + minLText);
     zeile(p.VouteTeil < 1, "Verfeinerung bei Vouten = " + std::to_string(p.VouteTeil) + min1,
           "refinement of haunched beams = " + std::to_string(p.VouteTeil) + min1);
     zeile(p.Steigung < 1, "Steigung m = " + std::to_string(p.Steigung) + min1,
@@ -96,7 +95,7 @@ Pruefstatus PruefeLagerung(MarkierungsZiel& markierung)
             auto& f = frei[static_cast<std::size_t>(k)];
             f[0] = 1;
             f[1] = 1;
-            f[2] += (*typ)[3];
+            if ((*typ)[3] != 0) f[2] = 1; // any value other than 0 connects the bar end
         }
     }
     std::string zeilen;

@@ -1,5 +1,9 @@
 #include "rahmex/model/Berechnungsparameter.h"
 
+#include <utility>
+
+#include "rahmex/model/Kriteriengrenzen.h"
+
 namespace rahmex {
 
 void SetzeRechenStandardEinstellungen(IntEinstellungsFeld& ie, RealEinstellungsFeld& re)
@@ -36,6 +40,27 @@ void SetzeRechenStandardEinstellungen(IntEinstellungsFeld& ie, RealEinstellungsF
     re[KonvergenzFE2] = 0.5;
     re[LTeil] = 0.5;
     re[MinTeilnachVerf] = 0.002;
+}
+
+void BegrenzeKriterienEinstellungen(IntEinstellungsFeld& ie, RealEinstellungsFeld& re)
+{
+    IntEinstellungsFeld si{};
+    RealEinstellungsFeld sr{};
+    SetzeRechenStandardEinstellungen(si, sr);
+    namespace G = KriterienGrenzen;
+    const std::pair<int, Kriteriumsgrenze> ganz[] = {
+        {EinstPos::MinTeil, G::MinTeil},   {EinstPos::VouteTeil, G::VouteTeil},
+        {EinstPos::Verf, G::Verf},         {EinstPos::Steigung, G::Steigung},
+        {EinstPos::MaxVerfeinerung, G::MaxVerfeinerung}, {EinstPos::AnzItUeb, G::AnzItUeb},
+        {EinstPos::AnzLastschritte, G::AnzLastschritte}, {EinstPos::AnzItLS, G::AnzItLS}};
+    for (const auto& [pos, grenze] : ganz)
+        if (!grenze.Erlaubt(ie[pos])) ie[pos] = si[pos];
+    const std::pair<int, Kriteriumsgrenze> reell[] = {
+        {EinstPos::LTeil, G::LTeil},       {EinstPos::MinTeilnachVerf, G::MinTeilnachVerf},
+        {EinstPos::KonvergenzUe, G::KonvergenzUe}, {EinstPos::KonvergenzFE1, G::KonvergenzFE1},
+        {EinstPos::KonvergenzFE2, G::KonvergenzFE2}, {EinstPos::Divergenz, G::Divergenz}};
+    for (const auto& [pos, grenze] : reell)
+        if (!grenze.Erlaubt(re[pos])) re[pos] = sr[pos];
 }
 
 void UebernehmeBerechnungskriterien(TBerechnungsparameter& p, const IntEinstellungsFeld& ie,

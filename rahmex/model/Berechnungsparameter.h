@@ -44,6 +44,10 @@ inline constexpr int MaxLastschritte = 32000;
 // their standard values; other positions keep theirs.
 void SetzeRechenStandardEinstellungen(IntEinstellungsFeld& ie, RealEinstellungsFeld& re);
 
+// Puts the standard value into every criteria default of the settings that lies outside the
+// range of its criterion (KriterienGrenzen).
+void BegrenzeKriterienEinstellungen(IntEinstellungsFeld& ie, RealEinstellungsFeld& re);
+
 // Copies the criteria defaults from the settings into p; the load-history fields and
 // SteigungKehrwert are not touched.
 void UebernehmeBerechnungskriterien(TBerechnungsparameter& p, const IntEinstellungsFeld& ie,

@@ -224,10 +224,8 @@ void PruefeEinstellungen()
         if (!(RealEinstellungen[g.Position] >= g.Grenze)) RealEinstellungen[g.Position] = g.Ersatz;
     int& bild = IntEinstellungen[EinstPos::QuerschnittsbildGroesse];
     if (bild < 1) bild = 100;
-    // A new model needs one load step and one iteration per step at least.
-    int& schritte = IntEinstellungen[EinstPos::AnzLastschritte];
-    if (schritte < 1 || schritte > MaxLastschritte) schritte = 10;
-    if (IntEinstellungen[EinstPos::AnzItLS] < 1) IntEinstellungen[EinstPos::AnzItLS] = 15;
+    // A new model takes its criteria from here: each within the range of its criterion.
+    BegrenzeKriterienEinstellungen(IntEinstellungen, RealEinstellungen);
     IntEinstellungen[EinstPos::NurAusgewaehlteStaebe] = 0;
 }
 

@@ -16,7 +16,8 @@ void LeseEinstellungen();
 void SchreibeEinstellungen();
 // Sets the default of every listed position, then UebernehmeBerechnungskriterien.
 void StandardEinstellungen();
-// Replaces values below their lower limit (or not a number); NurAusgewaehlteStaebe becomes 0.
+// Replaces values below their lower limit (or not a number) and criteria defaults outside the
+// ranges of their criteria; NurAusgewaehlteStaebe becomes 0.
 void PruefeEinstellungen();
 // Copies the default calculation criteria from the settings into Berechnungsparameter
 // (the load-history fields are not touched).

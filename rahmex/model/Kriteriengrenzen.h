@@ -18,10 +18,11 @@ struct Kriteriumsgrenze {
 };
 
 // Ranges of the criteria of Berechnungsparameter that the user edits. The integer ranges of the
-// subdivision and the bar iteration are those of the dialog's up-down buttons.
+// subdivision and the bar iteration are those of the dialog's up-down buttons. The model check
+// refuses every value above its upper bound, the settings reader every value outside its range.
 namespace KriterienGrenzen {
 inline constexpr Kriteriumsgrenze MinTeil{8, 128};
-inline constexpr Kriteriumsgrenze LTeil{0.0, 1000.0, true};           // m
+inline constexpr Kriteriumsgrenze LTeil{0.001, 1000.0};               // m; shorter segments run away
 inline constexpr Kriteriumsgrenze MinTeilnachVerf{0.0, 1000.0, true}; // m
 inline constexpr Kriteriumsgrenze VouteTeil{1, 8};
 inline constexpr Kriteriumsgrenze Verf{0, 6};

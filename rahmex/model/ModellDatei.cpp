@@ -1,6 +1,7 @@
 #include "rahmex/model/ModellDatei.h"
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <system_error>
 
@@ -28,7 +29,13 @@ constexpr std::uintmax_t MaxDateiGroesse = 256u * 1024u * 1024u;
 
 void Fehlerbox(const std::string& text) { platform::MessageDlg(text, platform::MsgTyp::Fehler, platform::Knopf::OK); }
 
-void Lesefehler() { Fehlerbox(SprachText("Fehler beim Lesen der Datei!", "Error while reading the file")); }
+// The read error; the faults that the model check found follow it.
+void Lesefehler(const std::vector<std::string>& gruende = {})
+{
+    std::string text = SprachText("Fehler beim Lesen der Datei!", "Error while reading the file");
+    if (!gruende.empty()) text += "\r\n\r\n" + PruefZeilen(gruende);
+    Fehlerbox(text);
+}
 
 void Versionsfehler(const std::string& name, std::int32_t version)
 {
@@ -88,11 +95,24 @@ bool LiesModellDatei(const std::string& name, GelesenesModell& g)
         Lesefehler();
         return false;
     }
+    std::string b;
+    const std::string beschriftung = BeschriftungsDateiName(name);
+    const bool mitBeschriftung = platform::DateiExistiert(beschriftung);
+    if (mitBeschriftung && !LiesBytes(beschriftung, b)) {
+        Lesefehler();
+        return false;
+    }
+    return LiesModellDaten(Bytes(inhalt), mitBeschriftung ? std::optional(Bytes(b)) : std::nullopt, kurz, g);
+}
+
+bool LiesModellDaten(std::span<const std::uint8_t> modell, std::optional<std::span<const std::uint8_t>> beschriftung,
+                     const std::string& kurz, GelesenesModell& g)
+{
     g.Modell.Ziel().Leeren();
     g.Info = {};
     g.MitBeschriftungsdatei = false;
     NeueModellBasis(g.Modell);
-    platform::LeserLE l(Bytes(inhalt));
+    platform::LeserLE l(modell);
     switch (LiesModell(l, g.Modell, g.Info)) {
     case LeseStatus::Ok:
         break;
@@ -106,32 +126,25 @@ bool LiesModellDatei(const std::string& name, GelesenesModell& g)
         Versionsfehler(kurz, g.Info.Version);
         return false;
     case LeseStatus::Lesefehler:
-        Lesefehler();
+        // The reader stops at criteria that it cannot use (the load-step count sizes what follows).
+        Lesefehler(PruefeKriterien(g.Modell.Bezug()));
         return false;
     }
 
-    const std::string beschriftung = BeschriftungsDateiName(name);
-    if (platform::DateiExistiert(beschriftung)) {
+    if (beschriftung) {
         g.MitBeschriftungsdatei = true;
-        std::string b;
-        if (!LiesBytes(beschriftung, b)) {
-            Lesefehler();
-            return false;
-        }
-        platform::LeserLE lb(Bytes(b));
+        platform::LeserLE lb(*beschriftung);
         if (!LiesBeschriftungen(lb, g.Modell.Beschriftungen)) {
             Lesefehler();
             return false;
         }
     }
 
-    if (!KombinationenImRahmen(g.Modell)) {
-        Lesefehler();
-        return false;
-    }
-    PruefeLastfallBelegung(g.Modell.Ziel());
-    if (!PruefeModell(g.Modell.Bezug()).empty()) {
-        Lesefehler();
+    const bool kombinationen = KombinationenImRahmen(g.Modell);
+    if (kombinationen) PruefeLastfallBelegung(g.Modell.Ziel());
+    const std::vector<std::string> fehler = PruefeModell(g.Modell.Bezug());
+    if (!fehler.empty() || !kombinationen) {
+        Lesefehler(fehler);
         return false;
     }
     return true;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "rahmex/model/ModellLeser.h"
@@ -14,11 +17,16 @@ struct GelesenesModell {
     bool MitBeschriftungsdatei = false;
 };
 
-// Reads the model file and its annotation file into g and checks the model (counts, table
-// sizes, references). Every fault is shown in its message box and gives false; the global
-// model is not touched either way. Versions without criteria or load histories keep those of
+// Reads the model file and its annotation file into g and checks the model (PruefeModell).
+// Every fault is shown in its message box and gives false; a read error lists the faults of
+// the check that explain it. The global model is not touched either way. Versions without criteria or load histories keep those of
 // a new model (from the settings).
 bool LiesModellDatei(const std::string& name, GelesenesModell& g);
+
+// LiesModellDatei on bytes already read: the model file and, when there is one, the annotation
+// file; `kurz` names the model file in the messages.
+bool LiesModellDaten(std::span<const std::uint8_t> modell, std::optional<std::span<const std::uint8_t>> beschriftung,
+                     const std::string& kurz, GelesenesModell& g);
 
 // Takes over a model read by LiesModellDatei into the global collections and runs the steps
 // after reading: load-case occupation, status saved, caption, recent files (with

@@ -60,10 +60,15 @@ private:
         });
     }
 
-    // Length from the end nodes, load cases of the loads, largest loads read.
+    // Length from the end nodes, end conditions as 0 and 1 (every value other than 0 means
+    // connected), load cases of the loads, largest loads read.
     void Repariere(TStab& s)
     {
         s.LGes = Laenge(s);
+        for (int j = 1; j <= 3; ++j) {
+            s.TypAnf[j] = s.TypAnf[j] != 0 ? 1 : 0;
+            s.TypEnd[j] = s.TypEnd[j] != 0 ? 1 : 0;
+        }
         for (auto& b : s.Last1F) Repariere(*b, s.LGes);
     }
 

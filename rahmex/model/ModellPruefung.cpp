@@ -5,9 +5,11 @@
 
 #include "rahmex/model/Bewehrungsstab.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/Kriteriengrenzen.h"
 #include "rahmex/model/MaterialVerweise.h"
 #include "rahmex/model/Positionen.h"
 #include "rahmex/model/SchleuderbetonWerte.h"
+#include "sektra2/engine/Punkttabelle.h"
 
 namespace rahmex {
 
@@ -21,6 +23,28 @@ std::string Nr1(int n) { return n == KeinePosition ? std::string("?") : std::to_
 template <class T>
 bool Enthalten(const platform::Sammlung<T>& s, int i) { return i != KeinePosition && s.Gueltig(i); }
 
+std::string Wert(int w) { return std::to_string(w); }
+std::string Wert(double w)
+{
+    if (std::isnan(w)) return "NaN";
+    if (std::isinf(w)) return w > 0 ? "inf" : "-inf";
+    return ZahlZuText(10, 1, w);
+}
+
+constexpr int MaxLagertyp = 3; // free, fixed, hinged, user-defined
+constexpr int MaxStabTyp = 2;  // ordinary, tension only, compression only
+
+// Kinds of bar loads that the bar element knows.
+bool BekannteLastart(int typ)
+{
+    using namespace Lastart;
+    return (typ >= LinienlastLokalX && typ <= LinienlastProjektionY) || (typ >= EinzelkraftLokalX && typ <= Verdrehung) ||
+           typ == 27 /* rotational spring of older files */ || typ == Vordehnung || (typ >= Wegfeder && typ <= Bettung);
+}
+
+// Tolerance of a load position at the bar ends, m.
+constexpr double Positionstoleranz = 1e-6;
+
 class Pruefung {
 public:
     Pruefung(const ModellBezug& m, const PruefUmfang& u) : m_(m), u_(u) {}
@@ -29,13 +53,21 @@ public:
     {
         Lastfaelle();
         Kriterien();
+        Knoten();
         Lastverlaeufe();
         Staebe();
         Knotenlasten();
         Kombinationen();
         Federn();
         Querschnitte();
+        Baustoffe();
         Beschriftungen();
+        return std::move(fehler_);
+    }
+
+    std::vector<std::string> NurKriterien()
+    {
+        KriterienWerte();
         return std::move(fehler_);
     }
 
@@ -55,7 +87,7 @@ private:
 
     static bool Positiv(double w) { return std::isfinite(w) && w > 0.0; }
 
-    void Kriterien()
+    void KriterienWerte()
     {
         const TBerechnungsparameter& p = m_.Parameter;
         if (p.AnzLastschritte < 1 || p.AnzLastschritte > MaxLastschritte)
@@ -74,6 +106,28 @@ private:
             if (!Positiv(wert))
                 Fehler(std::string("Die Grenze ") + name + " ist nicht positiv.",
                        std::string("The limit ") + name + " is not positive.");
+        // Upper bounds: the lower limits that the calculation needs are checked above or by the
+        // system check's subdivision check (the dialog's tighter ones are its own).
+        namespace G = KriterienGrenzen;
+        Hoechstens("MinTeil", p.MinTeil, G::MinTeil);
+        Hoechstens("LTeil", p.LTeil, G::LTeil);
+        Hoechstens("MinTeilnachVerf", p.MinTeilnachVerf, G::MinTeilnachVerf);
+        Hoechstens("VouteTeil", p.VouteTeil, G::VouteTeil);
+        Hoechstens("Verf", p.Verf, G::Verf);
+        Hoechstens("Steigung", p.Steigung, G::Steigung);
+        Hoechstens("MaxVerfeinerung", p.MaxVerfeinerung, G::MaxVerfeinerung);
+        Hoechstens("AnzItUeb", p.AnzItUeb, G::AnzItUeb);
+        Hoechstens("KonvergenzUe", p.KonvergenzUe, G::KonvergenzUe);
+        Hoechstens("AnzItLS", p.AnzItLS, G::AnzItLS);
+        Hoechstens("KonvergenzFE1", p.KonvergenzFE1, G::KonvergenzFE1);
+        Hoechstens("KonvergenzFE2", p.KonvergenzFE2, G::KonvergenzFE2);
+        Hoechstens("Divergenz", p.Divergenz, G::Divergenz);
+    }
+
+    void Kriterien()
+    {
+        KriterienWerte();
+        const TBerechnungsparameter& p = m_.Parameter;
         const int n = m_.Lastverlaeufe.Count();
         if (p.LVSchwinden < 0 || p.LVSchwinden >= n)
             Fehler("Der Lastverlauf " + Nr1(p.LVSchwinden) + " für das Schwinden existiert nicht.",
@@ -84,6 +138,26 @@ private:
         if (p.LVKriechen < 0 || p.LVKriechen > n)
             Fehler("Der Lastverlauf " + Nr(p.LVKriechen) + " für das Kriechen existiert nicht.",
                    "The load history " + Nr(p.LVKriechen) + " for creep does not exist.");
+    }
+
+    template <class T>
+    void Hoechstens(const char* name, T w, const Kriteriumsgrenze& g)
+    {
+        if (w > g.oben)
+            Fehler(std::string("Das Berechnungskriterium ") + name + " = " + Wert(w) + " ist größer als " +
+                       Wert(g.oben) + ".",
+                   std::string("The calculation criterion ") + name + " = " + Wert(w) + " is greater than " +
+                       Wert(g.oben) + ".");
+    }
+
+    void Knoten()
+    {
+        for (int i = 0; i < m_.Knoten.Count(); ++i) {
+            const int t = m_.Knoten[i].Lagertyp;
+            if (t < 0 || t > MaxLagertyp)
+                Fehler("Knoten " + Nr(i) + ": unbekannter Lagertyp " + Wert(t) + ".",
+                       "Node " + Nr(i) + ": unknown support type " + Wert(t) + ".");
+        }
     }
 
     void Lastverlaeufe()
@@ -123,14 +197,48 @@ private:
             if (u_.StabQuerschnitte && !m_.Querschnitte.Gueltig(s.QNrE))
                 Fehler(de + "Endquerschnitt " + Nr1(s.QNrE) + " existiert nicht.",
                        en + "end cross-section " + Nr1(s.QNrE) + " does not exist.");
-            for (int j = 0; j < s.Last1F.Count(); ++j) Stablast(i, j, s.Last1F[j]);
+            if (s.StabTyp < 0 || s.StabTyp > MaxStabTyp)
+                Fehler(de + "unbekannter Stabtyp " + Wert(s.StabTyp) + ".",
+                       en + "unknown beam type " + Wert(s.StabTyp) + ".");
+            const double l = Laenge(s);
+            for (int j = 0; j < s.Last1F.Count(); ++j) Stablast(i, j, s.Last1F[j], l);
         }
     }
 
-    void Stablast(int stab, int nr, const TBelastung& b)
+    // Length of a bar from its end nodes; NaN while a node does not exist.
+    double Laenge(const TStab& s) const
+    {
+        if (!m_.Knoten.Gueltig(s.KnA) || !m_.Knoten.Gueltig(s.KnE)) return std::nan("");
+        const TKnoten& a = m_.Knoten[s.KnA];
+        const TKnoten& e = m_.Knoten[s.KnE];
+        return std::hypot(e.xReal - a.xReal, e.yReal - a.yReal);
+    }
+
+    // Start and (for line loads and prestrain) end of a load on a bar of length l.
+    void Lastposition(const std::string& de, const std::string& en, const TBelastung& b, double l)
+    {
+        if (!std::isfinite(l)) return; // the missing node is reported
+        auto auf = [&](double x) { return x >= -Positionstoleranz && x <= l + Positionstoleranz; };
+        const std::string bis = " (0 bis " + Wert(l) + " m).", to = " (0 to " + Wert(l) + " m).";
+        if (!auf(b.xAnfg))
+            Fehler(de + "die Lastposition x = " + Wert(b.xAnfg) + " m liegt nicht auf dem Stab" + bis,
+                   en + "the load position x = " + Wert(b.xAnfg) + " m is not on the beam" + to);
+        const bool mitEnde = b.IstLinienlast() || b.Typ == Lastart::Vordehnung;
+        if (!mitEnde || b.xEnde < 0.0) return; // a negative end means up to the bar end
+        if (!auf(b.xEnde) || b.xEnde < b.xAnfg - Positionstoleranz)
+            Fehler(de + "das Lastende x = " + Wert(b.xEnde) + " m liegt nicht zwischen Lastanfang und Stabende" + bis,
+                   en + "the load end x = " + Wert(b.xEnde) + " m is not between the load start and the beam end" + to);
+    }
+
+    void Stablast(int stab, int nr, const TBelastung& b, double l)
     {
         const std::string de = "Stab " + Nr(stab) + ", Last " + Nr1(nr) + ": ";
         const std::string en = "Beam " + Nr(stab) + ", load " + Nr1(nr) + ": ";
+        if (!BekannteLastart(b.Typ)) {
+            Fehler(de + "unbekannte Lastart " + Wert(b.Typ) + ".", en + "unknown load type " + Wert(b.Typ) + ".");
+            return;
+        }
+        if (b.Typ != Lastart::Bettung) Lastposition(de, en, b, l);
         if (!m_.Lastfaelle.Gueltig(b.Lastfall))
             Fehler(de + "Lastfall " + Nr(b.Lastfall) + " existiert nicht.",
                    en + "load case " + Nr(b.Lastfall) + " does not exist.");
@@ -157,6 +265,9 @@ private:
             if (!m_.Lastfaelle.Gueltig(k.Lastfall))
                 Fehler("Knotenlast " + Nr1(i) + ": Lastfall " + Nr(k.Lastfall) + " existiert nicht.",
                        "Nodal load " + Nr1(i) + ": load case " + Nr(k.Lastfall) + " does not exist.");
+            if (k.Typ < KnotenlastArt::KraftX || k.Typ > KnotenlastArt::Verdrehung)
+                Fehler("Knotenlast " + Nr1(i) + ": unbekannte Lastart " + Wert(k.Typ) + ".",
+                       "Nodal load " + Nr1(i) + ": unknown load type " + Wert(k.Typ) + ".");
         }
     }
 
@@ -238,6 +349,18 @@ private:
                    en + Nr(a.Ringe) + " temperature rings are not between 1 and " + Nr(MaxSBRinge) + ".");
     }
 
+    void Baustoffe()
+    {
+        for (int i = 0; i < m_.Baustoffe.Count(); ++i) {
+            const sektra2::TMaterial& b = m_.Baustoffe[i];
+            if (b.Typ != 4) continue;
+            const sektra2::TabellenBefund t = sektra2::PruefePunkttabelle(b);
+            if (!t.Ok())
+                Fehler("Baustoff " + Nr1(i) + " (" + b.Name + "): " + t.Deutsch + ".",
+                       "Material " + Nr1(i) + " (" + b.Name + "): " + t.Englisch + ".");
+        }
+    }
+
     void Beschriftungen()
     {
         for (int i = 0; i < m_.Beschriftungen.Count(); ++i) {
@@ -262,6 +385,20 @@ std::vector<std::string> PruefeModell(const ModellBezug& m) { return PruefeModel
 std::vector<std::string> PruefeModell(const ModellBezug& m, const PruefUmfang& umfang)
 {
     return Pruefung(m, umfang).Ergebnis();
+}
+
+std::vector<std::string> PruefeKriterien(const ModellBezug& m) { return Pruefung(m, PruefUmfang{}).NurKriterien(); }
+
+std::string PruefZeilen(const std::vector<std::string>& fehler)
+{
+    constexpr std::size_t MaxZeilen = 20;
+    std::string zeilen;
+    for (std::size_t i = 0; i < fehler.size() && i < MaxZeilen; ++i) zeilen += "   " + fehler[i] + "\r\n";
+    if (fehler.size() > MaxZeilen) {
+        const std::string rest = std::to_string(fehler.size() - MaxZeilen);
+        zeilen += SprachText("   . . . und " + rest + " weitere", "   . . . and " + rest + " more") + "\r\n";
+    }
+    return zeilen;
 }
 
 } // namespace rahmex

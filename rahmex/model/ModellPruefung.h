@@ -8,8 +8,10 @@
 namespace rahmex {
 
 // Checks that every node, section, material, spring-law, load-case and load-history
-// reference of the model lies within its list and that counts and table sizes keep their
-// bounds. Returns one text per fault in the current language; empty when the model is sound.
+// reference of the model lies within its list, that counts and table sizes keep their
+// bounds, that every kind code is known, every load lies on its bar, every criterion lies in
+// its range and every point table of a material is usable. Returns one text per fault in the
+// current language; empty when the model is sound.
 // Nodes and bars are named by their position, sections, materials, spring laws, load
 // histories, combinations, nodal loads, loads of a bar and annotations from 1, load cases
 // by their position (load case 0 first).
@@ -21,5 +23,12 @@ struct PruefUmfang {
 };
 // The same check within the given scope (the system check reports bars without a section itself).
 std::vector<std::string> PruefeModell(const ModellBezug& m, const PruefUmfang& umfang);
+
+// Only the values of the calculation criteria: what a reader that stopped at them can report.
+std::vector<std::string> PruefeKriterien(const ModellBezug& m);
+
+// The faults as lines for a message: three blanks in front, CR LF after each, at most 20 and
+// then how many more.
+std::string PruefZeilen(const std::vector<std::string>& fehler);
 
 } // namespace rahmex

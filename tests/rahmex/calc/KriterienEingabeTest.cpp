@@ -154,9 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
         Feldfall{"LTeil_KommaEnglisch", &E::LTeil, " 0,25 ", true, true, 0.25, ""},
         Feldfall{"LTeil_PunktEnglisch", &E::LTeil, "0.25", true, true, 0.25, ""},
         Feldfall{"LTeil_Minus5", &E::LTeil, "-5", false, false, 0,
-                 "max. anfängliche Größe der Stababschnitte: -5 muss größer als 0 und höchstens 1000 sein"},
+                 "max. anfängliche Größe der Stababschnitte: -5 liegt nicht zwischen 0,001 und 1000"},
         Feldfall{"LTeil_Null", &E::LTeil, "0", true, false, 0,
-                 "max. Size of Beam-Sub-Elements: 0 must be greater than 0 and at most 1000"},
+                 "max. Size of Beam-Sub-Elements: 0 is not between 0.001 and 1000"},
+        Feldfall{"LTeil_HalberMillimeter", &E::LTeil, "0,0005", false, false, 0,
+                 "max. anfängliche Größe der Stababschnitte: 0,0005 liegt nicht zwischen 0,001 und 1000"},
+        Feldfall{"LTeil_Millimeter", &E::LTeil, "0,001", false, true, 0.001, ""},
         Feldfall{"LTeil_Text", &E::LTeil, "0,5m", false, false, 0, "\"0,5m\" ist keine Zahl"},
         Feldfall{"LTeil_Leer", &E::LTeil, "", true, false, 0, "\"\" is not a number"},
         Feldfall{"MinTeilnachVerf_Exponent", &E::MinTeilnachVerf, "2E-3", false, true, 0.002, ""},
@@ -199,7 +202,7 @@ TEST_F(Kriterien, AlleFehlerInEinerMeldungUndNichtsUebernommen)
     ASSERT_EQ(Meldungen().size(), 1u);
     const std::string m = Meldungen()[0];
     EXPECT_EQ(m.rfind("Die Berechnungskriterien wurden nicht übernommen:\r\n\r\n", 0), 0u) << m;
-    EXPECT_TRUE(Enthaelt(m, "   max. anfängliche Größe der Stababschnitte: -5 muss größer als 0"));
+    EXPECT_TRUE(Enthaelt(m, "   max. anfängliche Größe der Stababschnitte: -5 liegt nicht zwischen 0,001 und 1000"));
     EXPECT_TRUE(Enthaelt(m, "   Anzahl der Lastschritte: \"abc\" ist keine ganze Zahl\r\n"));
     EXPECT_TRUE(Enthaelt(m, "   divergent für Kraft größer als: 0 muss größer als 0"));
     EXPECT_LT(m.find("Stababschnitte"), m.find("Lastschritte"));

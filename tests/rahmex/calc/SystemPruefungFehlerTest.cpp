@@ -51,9 +51,9 @@ const Fall faelle[] = {
          M::Rahmen();
          StabListe[0].KnE = 9;
      },
-     "Das Modell enthält ungültige Verweise oder Anzahlen:\r\n\r\n   Stab 0: Endknoten 9 existiert nicht.\r\n\r\n"
+     "Das Modell enthält ungültige Verweise, Anzahlen oder Werte:\r\n\r\n   Stab 0: Endknoten 9 existiert nicht.\r\n\r\n"
      "Die Berechnung kann nicht durchgeführt werden!",
-     "The model contains invalid references or counts:\r\n\r\n   Beam 0: end node 9 does not exist.\r\n\r\n"
+     "The model contains invalid references, counts or values:\r\n\r\n   Beam 0: end node 9 does not exist.\r\n\r\n"
      "The calculation can not be performed!"},
     {"FehlendeBaustoffe",
      [](PruefBibliothek&) {
@@ -62,9 +62,9 @@ const Fall faelle[] = {
          q.MaterialBeton = 3;
          q.MaterialStahl = 4;
      },
-     "Das Modell enthält ungültige Verweise oder Anzahlen:\r\n\r\n   Querschnitt 2: Baustoff 4 existiert nicht.\r\n"
+     "Das Modell enthält ungültige Verweise, Anzahlen oder Werte:\r\n\r\n   Querschnitt 2: Baustoff 4 existiert nicht.\r\n"
      "   Querschnitt 2: Baustoff 5 existiert nicht.\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
-     "The model contains invalid references or counts:\r\n\r\n   Cross-section 2: material 4 does not exist.\r\n"
+     "The model contains invalid references, counts or values:\r\n\r\n   Cross-section 2: material 4 does not exist.\r\n"
      "   Cross-section 2: material 5 does not exist.\r\n\r\nThe calculation can not be performed!"},
     {"FedergesetzMitEinemPunkt",
      [](PruefBibliothek&) {
@@ -73,10 +73,49 @@ const Fall faelle[] = {
          f.Typ = FederTyp::Tabelle;
          f.AnzWerte = 1;
      },
-     "Das Modell enthält ungültige Verweise oder Anzahlen:\r\n\r\n"
+     "Das Modell enthält ungültige Verweise, Anzahlen oder Werte:\r\n\r\n"
      "   Feder 1: 1 Wertepaare liegen nicht zwischen 2 und 50.\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
-     "The model contains invalid references or counts:\r\n\r\n"
+     "The model contains invalid references, counts or values:\r\n\r\n"
      "   Spring 1: 1 pairs of values are not between 2 and 50.\r\n\r\nThe calculation can not be performed!"},
+    {"MinTeilOhneObergrenze",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         Berechnungsparameter.MinTeil = 2147483647;
+     },
+     "Das Modell enthält ungültige Verweise, Anzahlen oder Werte:\r\n\r\n"
+     "   Das Berechnungskriterium MinTeil = 2147483647 ist größer als 128.\r\n\r\n"
+     "Die Berechnung kann nicht durchgeführt werden!",
+     "The model contains invalid references, counts or values:\r\n\r\n"
+     "   The calculation criterion MinTeil = 2147483647 is greater than 128.\r\n\r\n"
+     "The calculation can not be performed!"},
+    {"TabelleMitFallenderDehnung",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         TQuerschnitt& q = Stahlbeton("SB");
+         sektra2::TMaterial& b = BaustoffListe[q.MaterialBeton];
+         b.Name = "C-Tabelle";
+         b.Typ = 4;
+         b.pAnz = 3;
+         b.px = {-2.0, 0.0, -1.0};
+         b.py = {-20.0, 0.0, 5.0};
+     },
+     "Das Modell enthält ungültige Verweise, Anzahlen oder Werte:\r\n\r\n"
+     "   Baustoff 1 (C-Tabelle): die Dehnungen der Punkttabelle steigen bei Punkt 3 nicht an.\r\n\r\n"
+     "Die Berechnung kann nicht durchgeführt werden!",
+     "The model contains invalid references, counts or values:\r\n\r\n"
+     "   Material 1 (C-Tabelle): the strains of the point table do not ascend at point 3.\r\n\r\n"
+     "The calculation can not be performed!"},
+    {"AnfangsgroesseZuKlein",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         Berechnungsparameter.LTeil = 0.0005;
+     },
+     "Die Stäbe können mit diesen Berechnungsparametern nicht unterteilt werden:\r\n\r\n"
+     "    max. anfängliche Größe der Stababschnitte = 0,0005 m (mindestens 0,001)\r\n\r\n"
+     "Die Berechnung kann nicht durchgeführt werden!",
+     "The beams can not be subdivided with these calculation parameters:\r\n\r\n"
+     "    max. initial size of beam segments = 0.0005 m (at least 0.001)\r\n\r\n"
+     "The calculation can not be performed!"},
     {"KeineTeilung",
      [](PruefBibliothek&) {
          M::Rahmen();
@@ -243,10 +282,10 @@ const Fall faelle[] = {
          AufDemRiegel(QSTyp::SchleuderbetonTemp, "SBT");
          QSListe[1].TypR = 9;
      },
-     "Das Modell enthält ungültige Verweise oder Anzahlen:\r\n\r\n"
+     "Das Modell enthält ungültige Verweise, Anzahlen oder Werte:\r\n\r\n"
      "   Querschnitt 2: 9 Temperaturringe liegen nicht zwischen 1 und 8.\r\n\r\n"
      "Die Berechnung kann nicht durchgeführt werden!",
-     "The model contains invalid references or counts:\r\n\r\n"
+     "The model contains invalid references, counts or values:\r\n\r\n"
      "   Cross-section 2: 9 temperature rings are not between 1 and 8.\r\n\r\n"
      "The calculation can not be performed!"},
     {"MkLinie",

@@ -182,7 +182,8 @@ TEST_F(AltDateiEigenheiten, VierterMerkerIstVor104DerLastverlauf)
     alt::Modell m = alt::Beispiel(103);
     m.Lastfaelle[1].Vierter = 1;
     EXPECT_FALSE(LeseSystemDatei(Schreibe103(m)));
-    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Fehler beim Lesen der Datei!"});
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{
+                               "Fehler beim Lesen der Datei!\r\n\r\n   Lastfall 1: Lastverlauf 2 existiert nicht.\r\n"});
 }
 
 TEST_F(AltDateiEigenheiten, VierterMerkerZaehltAb104Nicht)

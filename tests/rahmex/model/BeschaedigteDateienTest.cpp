@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "AltDateiGenerator.h"
 #include "DateiFixture.h"
@@ -14,6 +15,9 @@ namespace rahmex::test {
 namespace {
 
 const std::string Lesefehler = "Fehler beim Lesen der Datei!";
+
+// The read error with the fault that the model check names.
+std::string MitGrund(const std::string& grund) { return Lesefehler + "\r\n\r\n   " + grund + "\r\n"; }
 
 // A damaged file must leave the model as it was: same bytes, same state, only the message.
 class BeschaedigteDatei : public DateiTest {
@@ -88,37 +92,90 @@ TEST_F(BeschaedigteDatei, TabellengroessenUndLaststufen)
 {
     const alt::Datei d = alt::Packe(111, alt::Beispiel(111));
     for (std::int32_t n : {0, -1, 1000000000, 32001})
-        EXPECT_TRUE(Abgelehnt(MitI32(d.Bytes, d.AnzLastschritte, n))) << "AnzLastschritte " << n;
+        EXPECT_TRUE(Abgelehnt(MitI32(d.Bytes, d.AnzLastschritte, n),
+                              MitGrund("Die Anzahl der Laststufen " + std::to_string(n) +
+                                       " liegt nicht zwischen 1 und 32000.")))
+            << "AnzLastschritte " << n;
     for (std::int32_t n : {-1, 0, 1, 102, 1000000000})
         EXPECT_TRUE(Abgelehnt(MitI32(d.Bytes, d.pAnz, n))) << "pAnz " << n;
     const alt::Datei a = alt::Packe(105, alt::Beispiel(105));
-    EXPECT_TRUE(Abgelehnt(MitI32(a.Bytes, a.AnzLastschritte, 0)));
+    EXPECT_TRUE(Abgelehnt(MitI32(a.Bytes, a.AnzLastschritte, 0),
+                          MitGrund("Die Anzahl der Laststufen 0 liegt nicht zwischen 1 und 32000.")));
+}
+
+TEST_F(BeschaedigteDatei, KriterienAusserhalbIhrerBereicheNenntDieAnzeige)
+{
+    auto mit = [](auto aendern) {
+        alt::Modell m = alt::Beispiel(111);
+        aendern(m);
+        return alt::Packe(111, m).Bytes;
+    };
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Voll.AnzItLS = 0; }),
+                          MitGrund("Die Anzahl der Iterationen je Laststufe 0 ist kleiner als 1.")));
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Voll.MinTeil = 2147483647; }),
+                          MitGrund("Das Berechnungskriterium MinTeil = 2147483647 ist größer als 128.")));
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Voll.Verf = 7; }),
+                          MitGrund("Das Berechnungskriterium Verf = 7 ist größer als 6.")));
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Knoten[0].Lagertyp = 99; }),
+                          MitGrund("Knoten 0: unbekannter Lagertyp 99.")));
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Staebe[0].StabTyp = 5; }),
+                          MitGrund("Stab 0: unbekannter Stabtyp 5.")));
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Knotenlasten[0].Typ = 77; }),
+                          MitGrund("Knotenlast 1: unbekannte Lastart 77.")));
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Staebe[0].Lasten[0].Typ = 99; }),
+                          MitGrund("Stab 0, Last 1: unbekannte Lastart 99.")));
+    SpracheEnglisch = true;
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Voll.AnzLastschritte = 32001; }),
+                          "Error while reading the file\r\n\r\n   The number of load steps 32001 is not between 1 "
+                          "and 32000.\r\n"));
+}
+
+TEST_F(BeschaedigteDatei, EndbedingungenWerdenNullOderEins)
+{
+    alt::Modell m = alt::Beispiel(111);
+    m.Staebe[0].TypAnf = {2, 1000000000, 0};
+    m.Staebe[0].TypEnd = {-1, INT32_MIN, 1};
+    SchreibeInhalt(Pfad("typ.rxm"), alt::Packe(111, m).Bytes);
+    GelesenesModell g;
+    ASSERT_TRUE(LiesModellDatei(Pfad("typ.rxm"), g));
+    EXPECT_EQ(g.Modell.Staebe[0].TypAnf, (Feld1<int, 3>{{1, 1, 0}}));
+    EXPECT_EQ(g.Modell.Staebe[0].TypEnd, (Feld1<int, 3>{{1, 1, 1}}));
 }
 
 TEST_F(BeschaedigteDatei, VerweiseAusserhalbDerListen)
 {
     const alt::Datei d = alt::Packe(111, alt::Beispiel(111));
-    EXPECT_TRUE(Abgelehnt(MitI32(d.Bytes, d.ErsterKnA, 1000000)));
-    EXPECT_TRUE(Abgelehnt(MitI32(d.Bytes, d.ErsterKnA, -1)));
+    EXPECT_TRUE(Abgelehnt(MitI32(d.Bytes, d.ErsterKnA, 1000000), MitGrund("Stab 0: Anfangsknoten 1000000 existiert nicht.")));
+    EXPECT_TRUE(Abgelehnt(MitI32(d.Bytes, d.ErsterKnA, -1), MitGrund("Stab 0: Anfangsknoten -1 existiert nicht.")));
 
     auto mit = [](auto aendern) {
         alt::Modell m = alt::Beispiel(111);
         aendern(m);
         return alt::Packe(111, m).Bytes;
     };
-    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Staebe[0].QNrE = 5; })));
-    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Staebe[0].Lasten[1].Lastfall = 9; })));
-    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Staebe[0].Lasten[2].Wert1 = 3.0; }))); // spring law 3
-    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Knotenlasten[0].KnNr = 2; })));
-    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Lastfaelle[1].Lastverlauf = 2; })));
-    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Voll.LVKriechen = 3; })));
-    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Kombis[0].LF = {1000000000}; })));
-    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Kombis[0].LF = {-1}; })));
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Staebe[0].QNrE = 5; }),
+                          MitGrund("Stab 0: Endquerschnitt 6 existiert nicht.")));
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Staebe[0].Lasten[1].Lastfall = 9; }),
+                          MitGrund("Stab 0, Last 2: Lastfall 9 existiert nicht.")));
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Staebe[0].Lasten[2].Wert1 = 3.0; }), // spring law 3
+                          MitGrund("Stab 0, Last 3: Feder-Nr 4 existiert nicht.")));
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Knotenlasten[0].KnNr = 2; }),
+                          MitGrund("Knotenlast 1: Knoten 2 existiert nicht.")));
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Lastfaelle[1].Lastverlauf = 2; }),
+                          MitGrund("Lastfall 1: Lastverlauf 3 existiert nicht.")));
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Voll.LVKriechen = 3; }),
+                          MitGrund("Der Lastverlauf 3 für das Kriechen existiert nicht.")));
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Kombis[0].LF = {1000000000}; }),
+                          MitGrund("LFK 1: Lastfall 1000000000 existiert nicht.")));
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Kombis[0].LF = {-1}; }),
+                          MitGrund("LFK 1: Lastfall -1 existiert nicht.")));
     EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) {
-        m.Querschnitte[0].Typ = QSTyp::Stahlbeton; // reinforced concrete needs its materials
-        m.Querschnitte[0].MaterialStahl = 2;
-    })));
-    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Federn[0].Typ = FederTyp::Tabelle; }))); // a polygon of no points
+                              m.Querschnitte[0].Typ = QSTyp::Stahlbeton; // reinforced concrete needs its materials
+                              m.Querschnitte[0].MaterialStahl = 2;
+                          }),
+                          MitGrund("Querschnitt 1: Baustoff 3 existiert nicht.")));
+    EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Federn[0].Typ = FederTyp::Tabelle; }), // a polygon of no points
+                          MitGrund("Feder 1: 0 Wertepaare liegen nicht zwischen 2 und 50.")));
 
     // A name of 40 characters fits its field.
     SchreibeInhalt(Pfad("40.rxm"), mit([](alt::Modell& m) { m.Lastfaelle[1].Name = std::string(40, 'a'); }));
@@ -147,10 +204,14 @@ TEST_F(BeschaedigteDatei, BeschaedigteBeschriftungsdatei)
     alt::BeschriftungSatz negativ = gut;
     negativ.AnzPunkte = -1;
     const std::string ganz = alt::PackeBeschriftungen({gut, gut});
-    for (const std::string& z : {alt::PackeBeschriftungen({gut, sieben}), alt::PackeBeschriftungen({negativ}),
-                                 ganz.substr(0, ganz.size() - 1), ganz.substr(0, 3), std::string(),
-                                 MitI32(ganz, 0, 1000000000)})
-        EXPECT_TRUE(Abgelehnt(modell, Lesefehler, &z));
+    const std::pair<std::string, std::string> faelle[] = {
+        {alt::PackeBeschriftungen({gut, sieben}), MitGrund("Beschriftung 2: 7 Punkte liegen nicht zwischen 1 und 6.")},
+        {alt::PackeBeschriftungen({negativ}), MitGrund("Beschriftung 1: -1 Punkte liegen nicht zwischen 1 und 6.")},
+        {ganz.substr(0, ganz.size() - 1), Lesefehler},
+        {ganz.substr(0, 3), Lesefehler},
+        {std::string(), Lesefehler},
+        {MitI32(ganz, 0, 1000000000), Lesefehler}};
+    for (const auto& [z, meldung] : faelle) EXPECT_TRUE(Abgelehnt(modell, meldung, &z));
 }
 
 TEST_F(BeschaedigteDatei, KombinationMitFehlendenLastfaellenFuelltDieListeAuf)

@@ -153,6 +153,35 @@ TEST_F(Einstellungen, UntereGrenzen)
     }
 }
 
+TEST_F(Einstellungen, KriterienAusserhalbIhrerBereicheWerdenStandardwerte)
+{
+    struct IntFall { int pos, wert, erwartet; };
+    const IntFall ints[] = {{51, 2147483647, 16}, {51, 7, 16},     {51, 128, 128}, {31, 9, 2},   {100, 7, 1},
+                            {100, 0, 0},         {57, 51, 20},     {58, 151, 40},  {53, 201, 20}, {53, 9, 20},
+                            {55, 10001, 15},     {55, 10000, 10000}};
+    for (const IntFall& f : ints) {
+        IntEinstellungen[f.pos] = f.wert;
+        PruefeEinstellungen();
+        EXPECT_EQ(IntEinstellungen[f.pos], f.erwartet) << f.pos << " " << f.wert;
+    }
+    struct Fall { int pos; double wert, erwartet; };
+    const Fall reals[] = {{15, 1e-9, 0.5}, {15, 2000.0, 0.5}, {15, 0.001, 0.001}, {16, 0.0, 0.002},
+                          {12, 2.0, 1e-8}, {11, 1e7, 0.01},   {14, 1e7, 0.5},     {13, 1e300, 1e6}};
+    for (const Fall& f : reals) {
+        RealEinstellungen[f.pos] = f.wert;
+        PruefeEinstellungen();
+        EXPECT_EQ(RealEinstellungen[f.pos], f.erwartet) << f.pos << " " << f.wert;
+    }
+
+    // Read from the file, a new model starts with the standard value.
+    auto z = StandardZeilen();
+    z[6 + 50] = "2147483647"; // IntEinstellungen 51: MinTeil
+    SchreibeInhalt(Ini(), Text(z));
+    LeseEinstellungen();
+    EXPECT_EQ(IntEinstellungen[51], 16);
+    EXPECT_EQ(Berechnungsparameter.MinTeil, 16);
+}
+
 TEST_F(Einstellungen, KeineGanzzahlGibtDieStandardwerte)
 {
     auto z = StandardZeilen();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ModellFixture.h"
@@ -50,6 +51,7 @@ void BaueModell()
 
     KnotenlastListe.Add().KnNr = 2;
     KnotenlastListe[0].Lastfall = 1;
+    KnotenlastListe[0].Typ = KnotenlastArt::KraftY;
     for (int i = 0; i < 3; ++i) LastfallListe.Add().Anzeige = i > 0;
     TLFKombi& k = LFKombiListe.Add();
     k.SetzeAnzLF(2);
@@ -80,6 +82,20 @@ void MacheTyp5()
     a.BrandDauer = 6;
     a.Ringe = 8;
     PackeSB(q, a);
+}
+
+// Makes material 2 a type-4 law with the given points (strain, stress).
+void Tabelle(std::initializer_list<std::pair<double, double>> punkte)
+{
+    sektra2::TMaterial& m = BaustoffListe[1];
+    m.Name = "Tabelle";
+    m.Typ = 4;
+    m.pAnz = static_cast<int>(punkte.size());
+    std::size_t i = 0;
+    for (const auto& [x, y] : punkte) {
+        m.px[i] = x;
+        m.py[i++] = y;
+    }
 }
 
 struct Fall {
@@ -224,6 +240,76 @@ const Fall Faelle[] = {
      },
      "Querschnitt 1: unbekannte Herstellungsart 2 der Lage 1.",
      "Cross-section 1: unknown manufacturing variant 2 of layer 1."},
+    {"KnotenlastArt77", [] { KnotenlastListe[0].Typ = 77; }, "Knotenlast 1: unbekannte Lastart 77.",
+     "Nodal load 1: unknown load type 77."},
+    {"StablastArt99", [] { StabListe[1].Last1F[1].Typ = 99; }, "Stab 1, Last 2: unbekannte Lastart 99.",
+     "Beam 1, load 2: unknown load type 99."},
+    {"EinzellastHinterDemStab", [] { StabListe[1].Last1F[1].xAnfg = 99; },
+     "Stab 1, Last 2: die Lastposition x = 99 m liegt nicht auf dem Stab (0 bis 2 m).",
+     "Beam 1, load 2: the load position x = 99 m is not on the beam (0 to 2 m)."},
+    {"FederVorDemStab", [] { StabListe[0].Last1F[1].xAnfg = -0.5; },
+     "Stab 0, Last 2: die Lastposition x = -0,5 m liegt nicht auf dem Stab (0 bis 2 m).",
+     "Beam 0, load 2: the load position x = -0.5 m is not on the beam (0 to 2 m)."},
+    {"LastAmStabende", [] { StabListe[1].Last1F[1].xAnfg = 2.0 + 1e-7; }, "", ""},
+    {"LinienlastEndeHinterDemStab", [] { StabListe[0].Last1F[0].xEnde = 3; },
+     "Stab 0, Last 1: das Lastende x = 3 m liegt nicht zwischen Lastanfang und Stabende (0 bis 2 m).",
+     "Beam 0, load 1: the load end x = 3 m is not between the load start and the beam end (0 to 2 m)."},
+    {"LinienlastEndeVorDemAnfang",
+     [] {
+         StabListe[0].Last1F[0].xAnfg = 1.5;
+         StabListe[0].Last1F[0].xEnde = 0.5;
+     },
+     "Stab 0, Last 1: das Lastende x = 0,5 m liegt nicht zwischen Lastanfang und Stabende (0 bis 2 m).",
+     "Beam 0, load 1: the load end x = 0.5 m is not between the load start and the beam end (0 to 2 m)."},
+    {"LinienlastBisZumEnde", [] { StabListe[0].Last1F[0].xEnde = -1; }, "", ""},
+    {"Lagertyp99", [] { KnotenListe[1].Lagertyp = 99; }, "Knoten 1: unbekannter Lagertyp 99.",
+     "Node 1: unknown support type 99."},
+    {"Stabtyp5", [] { StabListe[1].StabTyp = 5; }, "Stab 1: unbekannter Stabtyp 5.", "Beam 1: unknown beam type 5."},
+    {"Verf7", [] { Berechnungsparameter.Verf = 7; }, "Das Berechnungskriterium Verf = 7 ist größer als 6.",
+     "The calculation criterion Verf = 7 is greater than 6."},
+    {"MinTeilRiesig", [] { Berechnungsparameter.MinTeil = 2147483647; },
+     "Das Berechnungskriterium MinTeil = 2147483647 ist größer als 128.",
+     "The calculation criterion MinTeil = 2147483647 is greater than 128."},
+    {"MinTeilNullWirdErsetzt", [] { Berechnungsparameter.MinTeil = 0; }, "", ""},
+    {"LTeilZuGross", [] { Berechnungsparameter.LTeil = 1000.5; },
+     "Das Berechnungskriterium LTeil = 1000,5 ist größer als 1000.",
+     "The calculation criterion LTeil = 1000.5 is greater than 1000."},
+    {"ZuVieleIterationen", [] { Berechnungsparameter.AnzItLS = 10001; },
+     "Das Berechnungskriterium AnzItLS = 10001 ist größer als 10000.",
+     "The calculation criterion AnzItLS = 10001 is greater than 10000."},
+    {"ZuVieleStabiterationen", [] { Berechnungsparameter.AnzItUeb = 201; },
+     "Das Berechnungskriterium AnzItUeb = 201 ist größer als 200.",
+     "The calculation criterion AnzItUeb = 201 is greater than 200."},
+    {"StabiterationenUnterDemDialog", [] { Berechnungsparameter.AnzItUeb = 5; }, "", ""},
+    {"DivergenzZuGross", [] { Berechnungsparameter.Divergenz = 1e13; },
+     "Das Berechnungskriterium Divergenz = 10000000000000 ist größer als 1000000000000.",
+     "The calculation criterion Divergenz = 10000000000000 is greater than 1000000000000."},
+    {"VerfeinerungZuGross", [] { Berechnungsparameter.MinTeilnachVerf = 1000.5; },
+     "Das Berechnungskriterium MinTeilnachVerf = 1000,5 ist größer als 1000.",
+     "The calculation criterion MinTeilnachVerf = 1000.5 is greater than 1000."},
+    {"KonvergenzUeZuGross", [] { Berechnungsparameter.KonvergenzUe = 2.0; },
+     "Das Berechnungskriterium KonvergenzUe = 2 ist größer als 1.",
+     "The calculation criterion KonvergenzUe = 2 is greater than 1."},
+    {"TabelleGesund", [] { Tabelle({{-3.5, -20}, {-2, -20}, {0, 0}, {5, 0.5}}); }, "", ""},
+    {"TabelleEinPunkt", [] { Tabelle({{0, 0}}); },
+     "Baustoff 2 (Tabelle): die Punkttabelle hat 1 Punkte (zulässig sind 2 bis 101).",
+     "Material 2 (Tabelle): the point table has 1 points (2 to 101 allowed)."},
+    {"TabelleAbsteigend", [] { Tabelle({{-2, -20}, {0, 0}, {-1, 5}}); },
+     "Baustoff 2 (Tabelle): die Dehnungen der Punkttabelle steigen bei Punkt 3 nicht an.",
+     "Material 2 (Tabelle): the strains of the point table do not ascend at point 3."},
+    {"TabelleKeineZahl", [] { Tabelle({{-2, -20}, {0, std::nan("")}}); },
+     "Baustoff 2 (Tabelle): Punkt 2 der Punkttabelle ist keine endliche Zahl.",
+     "Material 2 (Tabelle): point 2 of the point table is no finite number."},
+    {"TabelleSpannungFaelltAufNull", [] { Tabelle({{-3.5, -20}, {-2, 0}, {0, 0}, {5, 1}}); },
+     "Baustoff 2 (Tabelle): die Punkttabelle hat keine Anfangssteifigkeit (kein Punkt (0, 0) nach einem Punkt mit "
+     "positivem Sekantenmodul).",
+     "Material 2 (Tabelle): the point table has no initial stiffness (no point (0, 0) after a point of positive "
+     "secant modulus)."},
+    {"TabelleOhneNullpunkt", [] { Tabelle({{-2, -20}, {1, 5}}); },
+     "Baustoff 2 (Tabelle): die Punkttabelle hat keine Anfangssteifigkeit (kein Punkt (0, 0) nach einem Punkt mit "
+     "positivem Sekantenmodul).",
+     "Material 2 (Tabelle): the point table has no initial stiffness (no point (0, 0) after a point of positive "
+     "secant modulus)."},
     {"BeschriftungOhnePunkte", [] { BeschriftungsListe[0].AnzPunkte = 0; },
      "Beschriftung 1: 0 Punkte liegen nicht zwischen 1 und 6.",
      "Annotation 1: 0 points are not between 1 and 6."},
@@ -294,6 +380,7 @@ TEST(ModellpruefungBezug, PrueftAuchEinenFremdenModellstand)
     s.Lastfaelle.Add();
     s.Berechnungsparameter.AnzLastschritte = 1;
     s.Berechnungsparameter.AnzItLS = 1;
+    s.Berechnungsparameter.MaxVerfeinerung = s.Berechnungsparameter.AnzItUeb = 1;
     s.Berechnungsparameter.KonvergenzUe = s.Berechnungsparameter.KonvergenzFE1 = 1;
     s.Berechnungsparameter.KonvergenzFE2 = s.Berechnungsparameter.Divergenz = 1;
     StandardLastverlauf(s.Lastverlaeufe.Add(), 1);
