@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "rahmex/model/Positionen.h"
 #include "rahmex/model/Randspannungen.h"
 
 namespace rahmex {
@@ -119,7 +120,7 @@ void Stabergebnispunkte::Spannungen(Stabelement& el, std::size_t n, double t)
         if (SA.ExtraVar[15] != SE.ExtraVar[15] || !HatRandspannungen(SA) || !HatRandspannungen(SE)) return;
         const double E = Ev(SA, SE, 20, t);
         const double sN = s.Nx * s.F_EA * E, sM = s.My * s.F_EI * E;
-        switch (static_cast<int>(std::trunc(SA.ExtraVar[15]))) {
+        switch (PositionAbgeschnitten(SA.ExtraVar[15])) {
         case 1:
         case 4: {
             const double h = Ev(SA, SE, 17, t);
@@ -175,7 +176,7 @@ void Stabergebnispunkte::Bewehrung(Stabelement& el, std::size_t n, double t)
     case QSTyp::Bemessung: {
         QuerschnittsBibliothek* bib = el.Umgebung().Lauf.Bibliothek;
         const int nrA = el.Werte().nrA, nrE = el.Werte().nrE;
-        const int form = static_cast<int>(std::trunc(SA.ExtraVar[15]));
+        const int form = PositionAbgeschnitten(SA.ExtraVar[15]);
         double rhoMin = SA.ExtraVar[13], rhoMax = SA.ExtraVar[14];
         double Ac = SA.EA / SA.ExtraVar[20] / 1000.0;
         if (nrA != nrE) {

@@ -115,7 +115,7 @@ void AddSupportStiffness(Gesamtsystem& g, const platform::Sammlung<TKnoten>& kno
 {
     for (int i = 0; i < knoten.Count(); ++i) {
         const TKnoten& k = knoten[i];
-        if (k.xT + k.yT + k.rT <= 0) continue;
+        if (!k.HatLagerflags()) continue;
         const int a = 3 * i;
         const std::size_t ai = static_cast<std::size_t>(a);
         if (k.alpha != 0.0) {

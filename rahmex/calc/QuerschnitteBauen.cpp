@@ -143,7 +143,7 @@ private:
     {
         const sektra2::TMaterial *beton = nullptr, *stahl = nullptr;
         if (!Materialien(q, beton, stahl)) return Pruefstatus::Abbruch;
-        int form = static_cast<int>(std::nearbyint(q.ExtraVar[15]));
+        int form = PositionGerundet(q.ExtraVar[15]); // beyond the int range: no shape
         if (form == 0) form = 1; // a type-2 section of shape code 0 is a rectangle
         int nr = -1;
         if (form == 1 || form == 3) {

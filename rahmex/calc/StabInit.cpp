@@ -64,6 +64,11 @@ bool Stabelement::Init()
     s.TeilungVerbessern = false;
     s.TeilungVerbessernI = u_.Einstellungen[EinstPos::Verf];
 
+    // The model calls every value other than 0 connected; the element offsets by 0 and 1.
+    for (int k = 1; k <= 3; ++k) {
+        s.TypAnf[k] = s.TypAnf[k] != 0 ? 1 : 0;
+        s.TypEnd[k] = s.TypEnd[k] != 0 ? 1 : 0;
+    }
     if ((s.TypAnf[1] == 0 && s.TypEnd[1] == 0) || (s.TypAnf[2] == 0 && s.TypEnd[2] == 0)) {
         Fehlermeldung(SprachText("Der Stab ist horizontal und/oder vertikal verschieblich!" + CRLF +
                                      "Die Berechnung wird abgebrochen.",

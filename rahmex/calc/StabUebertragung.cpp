@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -5,6 +6,7 @@
 #include "rahmex/calc/Federgesetz.h"
 #include "rahmex/calc/Stabelement.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/Positionen.h"
 
 namespace rahmex {
 namespace {
@@ -89,7 +91,7 @@ void Stabelement::SetzeNachgiebigkeiten(double EI, double EA)
     const double t = s.xx / s.LGes;
     const double gaLin = 1.0 / ((1 - t) * s.Qv1->ExtraVar[4] + t * s.Qv2->ExtraVar[4]);
     const TQuerschnitt& q = StabQuerschnitt();
-    switch (static_cast<int>(std::trunc(q.ExtraVar[5]))) {
+    switch (PositionAbgeschnitten(q.ExtraVar[5])) {
     case 0:
         s.F_GA = 0.0;
         break;
@@ -344,8 +346,9 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                     }
                     const double r = Steigungsmass(s.F_EI, w_.EI);
                     if (r > par.SteigungKehrwert) {
-                        int m = Runde(r * par.Steigung);
-                        if (m > par.MaxVerfeinerung) m = par.MaxVerfeinerung;
+                        // Bounded before it becomes an int: r grows without limit near a failure.
+                        const double teile = std::min(r * par.Steigung, static_cast<double>(par.MaxVerfeinerung));
+                        int m = std::isnan(teile) ? 1 : Runde(teile);
                         if (m < 1) m = 1;
                         if (m > 1) {
                             TeileSchritt(m);

@@ -26,7 +26,7 @@ Auflagerreaktion Auflagerkraft(const TKnoten& k)
 {
     Auflagerreaktion r;
     if (k.alpha != 0.0) {
-        if (k.xT + k.yT + k.rT > 0) {
+        if (k.HatLagerflags()) {
             const double s = std::sin(k.alpha * std::numbers::pi / 180.0), c = std::cos(k.alpha * std::numbers::pi / 180.0);
             const double k11 = c * c * k.xS + s * s * k.yS;
             const double k12 = -s * c * (k.yS - k.xS);

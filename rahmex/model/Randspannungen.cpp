@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "rahmex/model/Positionen.h"
+
 namespace rahmex {
 namespace {
 
@@ -13,7 +15,7 @@ bool HatRandspannungen(const TQuerschnitt& q)
 {
     if (q.Typ != QSTyp::Linear && q.Typ != QSTyp::Bemessung) return true;
     const auto& ev = q.ExtraVar;
-    switch (static_cast<int>(std::trunc(ev[15]))) {
+    switch (PositionAbgeschnitten(ev[15])) { // beyond the int range: no shape
     case 1:
     case 4: return Wert(ev[17]);
     case 2: return Wert(ev[16]);

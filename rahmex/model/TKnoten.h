@@ -20,6 +20,9 @@ struct TKnoten {
     int AnzStX = 0, AnzStY = 0;        // counters of the system check (not stored)
     bool Selected = false;
 
+    // The sum of the support flags is positive (summed without overflow).
+    bool HatLagerflags() const { return static_cast<long long>(xT) + yT + rT > 0; }
+
     bool operator==(const TKnoten&) const = default;
 };
 

@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <numbers>
 
 #include "rahmex/calc/DreheVektor.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/Positionen.h"
 #include "rahmex/output/NumErgebnisse.h"
 
 namespace rahmex {
@@ -78,6 +80,14 @@ Reaktionsblock Knotenreaktionen()
     return b;
 }
 
+// Spring law of a spring item (held as a Double, counted from 0), shown from 1 in 4 columns.
+std::string FederNummer(double wert)
+{
+    const int n = PositionAbgeschnitten(wert);
+    if (n == KeinePosition || n == INT_MAX) return "   ?";
+    return IntZuTextBreite(n + 1, 4);
+}
+
 Reaktionsblock Stabfedern()
 {
     Reaktionsblock b;
@@ -85,7 +95,9 @@ Reaktionsblock Stabfedern()
         const auto& lasten = StabListe[i].Last2F;
         for (int j = 0; j < lasten.Count(); ++j) {
             const TBelastungR& l = lasten[j];
-            const std::string feder = IntZuTextBreite(static_cast<int>(std::trunc(l.Wert1)) + 1, 4);
+            // Other items hold forces or widths, no spring number.
+            if (l.Typ != LastelementArt::Wegfeder && l.Typ != LastelementArt::Drehfeder) continue;
+            const std::string feder = FederNummer(l.Wert1);
             if (l.Typ == LastelementArt::Wegfeder) {
                 double fx = 0.0, fy = l.Erg;
                 DreheVektor(fx, fy, l.Wert2);
