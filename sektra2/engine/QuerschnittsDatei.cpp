@@ -4,6 +4,7 @@
 #include "platform/core/Dateipfade.h"
 #include "platform/core/Dialoge.h"
 #include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Punkttabelle.h"
 #include "sektra2/engine/TextAusgabe.h"
 #include "sektra2/engine/QuerschnittsGeometrie.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -61,7 +62,8 @@ bool LiesBlock(platform::LeserLE& l, platform::Sammlung<T>& liste, std::size_t m
     return true;
 }
 
-Lesefehler IndexFehler(const std::string& deutsch, const std::string& englisch, int index)
+// The index as the file holds it plus one: wide enough for every 32-bit value.
+Lesefehler IndexFehler(const std::string& deutsch, const std::string& englisch, long long index)
 {
     return {deutsch + " " + std::to_string(index) + " existiert nicht",
             englisch + " " + std::to_string(index) + " does not exist"};
@@ -79,13 +81,13 @@ bool PruefeIndizes(const QuerschnittsListen& q, Lesefehler& f)
         const std::string de = "Polygon " + std::to_string(i + 1) + ": ";
         const std::string en = "Polygon " + std::to_string(i + 1) + ": ";
         if (g.MatNr < 0 || g.MatNr >= nMat) {
-            f = IndexFehler(de + "Baustoff", en + "material", g.MatNr + 1);
+            f = IndexFehler(de + "Baustoff", en + "material", g.MatNr + 1LL);
             return false;
         }
         for (int k = 1; k <= g.AnzahlEcken(); ++k) {
             const int p = g.NrPkt[static_cast<std::size_t>(k)];
             if (p < 0 || p >= nPkt) {
-                f = IndexFehler(de + "Punkt", en + "point", p + 1);
+                f = IndexFehler(de + "Punkt", en + "point", p + 1LL);
                 return false;
             }
         }
@@ -102,9 +104,23 @@ bool PruefeIndizes(const QuerschnittsListen& q, Lesefehler& f)
         const int m = q.BewGr[i].MatNr;
         if (m < -1 || m >= nMat) {
             f = IndexFehler("Bewehrungsgruppe " + std::to_string(i) + ": Baustoff",
-                            "Reinforcement group " + std::to_string(i) + ": material", m + 1);
+                            "Reinforcement group " + std::to_string(i) + ": material", m + 1LL);
             return false;
         }
+    }
+    return true;
+}
+
+bool PruefeBaustoffe(const QuerschnittsListen& q, Lesefehler& f)
+{
+    for (int i = 0; i < q.Material.Count(); ++i) {
+        const TMaterial& m = q.Material[i];
+        if (m.Typ != 4) continue;
+        const TabellenBefund t = PruefePunkttabelle(m);
+        if (t.Ok()) continue;
+        const std::string nr = std::to_string(i + 1) + " (" + m.Name + "): ";
+        f = {"Baustoff " + nr + t.Deutsch, "Material " + nr + t.Englisch};
+        return false;
     }
     return true;
 }
@@ -152,7 +168,7 @@ LeseBefund LiesQuerschnitt(std::span<const std::uint8_t> daten, const DateiInhal
         if (!l.F64(q.ParameterReal[static_cast<std::size_t>(i)])) return Fehler(DateiendeFehler());
     for (int i = 1; i <= 20; ++i)
         if (!l.I32(q.ParameterInt[static_cast<std::size_t>(i)])) return Fehler(DateiendeFehler());
-    if (!PruefeIndizes(s, f)) return Fehler(f);
+    if (!PruefeIndizes(s, f) || !PruefeBaustoffe(s, f)) return Fehler(f);
     PolygoneOrientieren(s.Gruppe, s.Pkt);
     LeseBefund b;
     b.Version = v;

@@ -45,6 +45,8 @@ LeseBefund LiesAltesFormat(std::span<const std::uint8_t> daten, const DateiInhal
 
 // Checks every point, group and material index of q against its list.
 bool PruefeIndizes(const QuerschnittsListen& q, Lesefehler& f);
+// Checks the point table of every type 4 material (PruefePunkttabelle); the fault names the material.
+bool PruefeBaustoffe(const QuerschnittsListen& q, Lesefehler& f);
 
 // Recounts Anzahl of every group from the points, then drops trailing groups without bars
 // while more than two groups are left.

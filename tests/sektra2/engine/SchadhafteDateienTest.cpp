@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <limits>
 
 using namespace sektra2;
 
@@ -183,6 +185,68 @@ TEST(BeschaedigtMeldung, NennenDenFehlerInBeidenSprachen)
     const auto befund = LiesQuerschnitt({b.data(), b.size()}, q.Ziel());
     EXPECT_EQ(befund.Fehler.Deutsch, "Polygon mit 150 Ecken (zulässig sind 3 bis 100)");
     EXPECT_EQ(befund.Fehler.Englisch, "Polygon with 150 corners (3 to 100 allowed)");
+}
+
+// An index of INT_MAX is named as the file holds it plus one, without overflow.
+TEST(BeschaedigtMeldung, GroessterIndexOhneUeberlauf)
+{
+    struct F {
+        std::size_t ort;
+        const char* deutsch;
+        const char* englisch;
+    };
+    const Aufbau& a = Beispiel();
+    const F faelle[] = {{a.Satz[0][0], "Polygon 1: Baustoff 2147483648 existiert nicht",
+                         "Polygon 1: material 2147483648 does not exist"},
+                        {a.Satz[0][0] + 36, "Polygon 1: Punkt 2147483648 existiert nicht",
+                         "Polygon 1: point 2147483648 does not exist"},
+                        {a.Satz[2][1] + 24, "Bewehrungsgruppe 1: Baustoff 2147483648 existiert nicht",
+                         "Reinforcement group 1: material 2147483648 does not exist"}};
+    for (const F& f : faelle) {
+        auto b = a.Bytes;
+        SetzeI32(b, f.ort, 0x7FFFFFFF);
+        testdatei::Inhalt q;
+        const auto befund = LiesQuerschnitt({b.data(), b.size()}, q.Ziel());
+        EXPECT_EQ(befund.Status, LeseStatus::Fehler);
+        EXPECT_EQ(befund.Fehler.Deutsch, f.deutsch);
+        EXPECT_EQ(befund.Fehler.Englisch, f.englisch);
+    }
+}
+
+// A point table that the stress function cannot use is refused with the material's name.
+TEST(BeschaedigtMeldung, PunkttabelleDesBaustoffs)
+{
+    // material record: points of a type 4 law from +55, 16 bytes each (strain, stress)
+    auto mitWert = [](std::size_t versatz, double wert) {
+        auto b = Beispiel().Bytes;
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &wert, 8);
+        for (std::size_t i = 0; i < 8; ++i) b[Beispiel().Satz[3][2] + versatz + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+        return b;
+    };
+    struct F {
+        std::vector<std::uint8_t> bytes;
+        const char* deutsch;
+        const char* englisch;
+    };
+    testdatei::Inhalt beispiel;
+    testdatei::FuelleBeispiel(beispiel);
+    const std::string name = beispiel.Listen.Material[2].Name;
+    const F faelle[] = {
+        {mitWert(55 + 32, -1.0), "die Dehnungen der Punkttabelle steigen bei Punkt 3 nicht an",
+         "the strains of the point table do not ascend at point 3"},
+        {mitWert(55 + 8, 0.0), "die Punkttabelle hat keine Anfangssteifigkeit (kein Punkt (0, 0) nach einem Punkt mit "
+                               "positivem Sekantenmodul)",
+         "the point table has no initial stiffness (no point (0, 0) after a point of positive secant modulus)"},
+        {mitWert(55 + 40, std::numeric_limits<double>::infinity()), "Punkt 3 der Punkttabelle ist keine endliche Zahl",
+         "point 3 of the point table is no finite number"}};
+    for (const F& f : faelle) {
+        testdatei::Inhalt q;
+        const auto befund = LiesQuerschnitt({f.bytes.data(), f.bytes.size()}, q.Ziel());
+        EXPECT_EQ(befund.Status, LeseStatus::Fehler);
+        EXPECT_EQ(befund.Fehler.Deutsch, "Baustoff 3 (" + name + "): " + f.deutsch);
+        EXPECT_EQ(befund.Fehler.Englisch, "Material 3 (" + name + "): " + f.englisch);
+    }
 }
 
 } // namespace
