@@ -138,7 +138,8 @@ int Rechne(const std::string& modelldatei, bool englisch, bool bericht, std::ost
     }
     const Laufergebnis e = RechneGlobalesModell(bibliothek);
     aus << Status(e.Ende) << '\n';
-    Ergebnisse(aus);
+    // A run without results (an error before any converged step) leaves nothing worth printing.
+    if (e.MitErgebnissen) Ergebnisse(aus);
     if (bericht && e.Erfolgreich) {
         LastTitelRechnung({});
         LastTitelKurz();

@@ -204,6 +204,10 @@ TEST_F(Lauf, RxcalcMeldetEineSingulaereMatrix)
     EXPECT_EQ(r.Status, "status: failed");
     EXPECT_EQ(code, 1);
     EXPECT_NE(r.Meldungen.find("Steifigkeitsmatrix singulär"), std::string::npos) << r.Meldungen;
+    // A failed run has no displacements, reactions or forces to print.
+    EXPECT_TRUE(r.Knoten.empty());
+    EXPECT_TRUE(r.Reaktionen.empty());
+    EXPECT_TRUE(r.Staebe.empty());
 }
 
 TEST_F(Lauf, RxcalcOhneDateiScheitertUndMeldetEnglisch)
