@@ -4,49 +4,204 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
-bool SpeichereAtomar(const std::string& pfad, std::span<const std::uint8_t> daten, std::string* fehler)
+namespace {
+
+constexpr int MaxVerknuepfungen = 40;
+constexpr mode_t NeueDateiRechte = 0644;
+
+std::string Ordner(const std::string& pfad)
 {
-    auto Fehler = [&](const char* was) {
-        if (fehler) *fehler = std::string(was) + ": " + std::strerror(errno);
-        return false;
-    };
-    std::string vorlage = pfad + ".tmpXXXXXX";
-    const int fd = ::mkstemp(vorlage.data());
-    if (fd < 0) return Fehler(pfad.c_str());
+    const auto i = pfad.rfind('/');
+    if (i == std::string::npos) return ".";
+    return i == 0 ? "/" : pfad.substr(0, i);
+}
+
+bool SchreibeAlles(int fd, std::span<const std::uint8_t> daten)
+{
     std::size_t geschrieben = 0;
     while (geschrieben < daten.size()) {
         const ssize_t n = ::write(fd, daten.data() + geschrieben, daten.size() - geschrieben);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int e = errno;
-            ::close(fd);
-            ::unlink(vorlage.c_str());
-            errno = e;
-            return Fehler(pfad.c_str());
+            return false;
         }
         geschrieben += static_cast<std::size_t>(n);
     }
-    ::fchmod(fd, 0644);
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    return true;
+}
+
+// Closes fd; false when `ok` is false (errno of the failed step kept) or closing fails.
+bool Schliesse(int fd, bool ok)
+{
+    const int e = errno;
+    const bool zu = ::close(fd) == 0;
+    if (!ok) errno = e;
+    return ok && zu;
+}
+
+// Creates a new file named `vorlage` with its last six characters made unique; -1 on failure.
+int NeueDatei(std::string& vorlage) { return ::mkstemp(vorlage.data()); }
+
+// Copies the file `von` to the new file `nach` with its permission bits (where hard links are
+// not supported).
+bool Kopiere(const std::string& von, const std::string& nach, mode_t rechte)
+{
+    std::string inhalt;
+    if (!LiesDatei(von, inhalt)) return false;
+    const int fd = ::open(nach.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rechte & 07777);
+    if (fd < 0) return false;
+    const bool ok = SchreibeAlles(fd, {reinterpret_cast<const std::uint8_t*>(inhalt.data()), inhalt.size()}) &&
+                    ::fsync(fd) == 0;
+    if (!Schliesse(fd, ok)) {
         const int e = errno;
-        ::unlink(vorlage.c_str());
+        ::unlink(nach.c_str());
         errno = e;
-        return Fehler(pfad.c_str());
-    }
-    if (std::rename(vorlage.c_str(), pfad.c_str()) != 0) {
-        const int e = errno;
-        ::unlink(vorlage.c_str());
-        errno = e;
-        return Fehler(pfad.c_str());
+        return false;
     }
     return true;
+}
+
+// One target of the set and what has been done to it.
+struct Schritt {
+    std::string Pfad;        // the file written or removed
+    std::optional<std::span<const std::uint8_t>> Daten;
+    std::string Temp;        // the new contents, until renamed
+    std::string Alt;         // the old file, kept under a second name
+    bool Ersetzt = false;    // the target holds the new state
+};
+
+class Sammelspeicherung {
+public:
+    explicit Sammelspeicherung(std::span<const DateiZiel> ziele)
+    {
+        for (const DateiZiel& z : ziele) {
+            Schritt& s = schritte_.emplace_back();
+            s.Pfad = z.Daten ? Verknuepfungsziel(z.Pfad) : z.Pfad;
+            s.Daten = z.Daten;
+        }
+    }
+
+    bool Speichere(std::string* fehler)
+    {
+        for (Schritt& s : schritte_)
+            if (s.Daten && !SchreibeTemp(s)) return Abbruch(s.Pfad, fehler);
+        for (Schritt& s : schritte_)
+            if (!Ersetze(s)) return Abbruch(s.Pfad, fehler);
+        for (Schritt& s : schritte_)
+            if (!s.Alt.empty()) ::unlink(s.Alt.c_str());
+        for (const Schritt& s : schritte_) SichereOrdner(s.Pfad);
+        return true;
+    }
+
+private:
+    bool SchreibeTemp(Schritt& s)
+    {
+        std::string temp = s.Pfad + ".tmpXXXXXX";
+        const int fd = NeueDatei(temp);
+        if (fd < 0) return false;
+        s.Temp = temp;
+        struct stat st{};
+        const mode_t rechte = ::stat(s.Pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_mode & 07777 : NeueDateiRechte;
+        return Schliesse(fd, SchreibeAlles(fd, *s.Daten) && ::fchmod(fd, rechte) == 0 && ::fsync(fd) == 0);
+    }
+
+    // Keeps the old file under a second name, then puts the new state in place.
+    bool Ersetze(Schritt& s)
+    {
+        struct stat st{};
+        if (::lstat(s.Pfad.c_str(), &st) == 0 && !SichereAlt(s, st)) return false;
+        if (s.Daten) {
+            if (std::rename(s.Temp.c_str(), s.Pfad.c_str()) != 0) return false;
+            s.Temp.clear();
+        } else if (!s.Alt.empty() && ::unlink(s.Pfad.c_str()) != 0) {
+            return false;
+        }
+        s.Ersetzt = true;
+        return true;
+    }
+
+    static bool SichereAlt(Schritt& s, const struct stat& st)
+    {
+        if (S_ISDIR(st.st_mode)) {
+            errno = EISDIR;
+            return false;
+        }
+        std::string alt = s.Pfad + ".altXXXXXX";
+        const int fd = NeueDatei(alt);
+        if (fd < 0) return false;
+        ::close(fd);
+        ::unlink(alt.c_str());
+        if (::link(s.Pfad.c_str(), alt.c_str()) != 0) {
+            const bool ohneLinks = errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK || errno == ENOSYS;
+            if (!ohneLinks || !S_ISREG(st.st_mode) || !Kopiere(s.Pfad, alt, st.st_mode)) return false;
+        }
+        s.Alt = alt;
+        return true;
+    }
+
+    // Gives every target its old state back and removes what was written.
+    bool Abbruch(const std::string& pfad, std::string* fehler)
+    {
+        if (fehler) *fehler = pfad + ": " + std::strerror(errno);
+        for (auto s = schritte_.rbegin(); s != schritte_.rend(); ++s) {
+            if (s->Ersetzt) {
+                if (!s->Alt.empty())
+                    std::rename(s->Alt.c_str(), s->Pfad.c_str());
+                else if (s->Daten)
+                    ::unlink(s->Pfad.c_str());
+            } else if (!s->Alt.empty()) {
+                ::unlink(s->Alt.c_str());
+            }
+            if (!s->Temp.empty()) ::unlink(s->Temp.c_str());
+        }
+        return false;
+    }
+
+    static void SichereOrdner(const std::string& pfad)
+    {
+        const int fd = ::open(Ordner(pfad).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return;
+        ::fsync(fd);
+        ::close(fd);
+    }
+
+    std::vector<Schritt> schritte_;
+};
+
+} // namespace
+
+std::string Verknuepfungsziel(const std::string& pfad)
+{
+    std::string p = pfad;
+    for (int i = 0; i < MaxVerknuepfungen; ++i) {
+        struct stat st{};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::string ziel(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+        const ssize_t n = ::readlink(p.c_str(), ziel.data(), ziel.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= ziel.size()) return p;
+        ziel.resize(static_cast<std::size_t>(n));
+        p = ziel.front() == '/' ? ziel : Ordner(p) + "/" + ziel;
+    }
+    return p;
+}
+
+bool SpeichereAtomar(std::span<const DateiZiel> ziele, std::string* fehler)
+{
+    return Sammelspeicherung(ziele).Speichere(fehler);
+}
+
+bool SpeichereAtomar(const std::string& pfad, std::span<const std::uint8_t> daten, std::string* fehler)
+{
+    const DateiZiel ziel{pfad, daten};
+    return SpeichereAtomar(std::span(&ziel, 1), fehler);
 }
 
 bool SpeichereAtomar(const std::string& pfad, std::string_view daten, std::string* fehler)

@@ -1,15 +1,35 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
-// Writes a temporary file in the target's folder, flushes it and renames it over the target.
-// On failure the old file is untouched, the temporary file removed, and `fehler` says why.
+// One file of a set that is saved together: the new contents, or none to remove the file.
+struct DateiZiel {
+    std::string Pfad;
+    std::optional<std::span<const std::uint8_t>> Daten;
+};
+
+// Saves the files together. Every new file is first written to a temporary file beside its
+// target and flushed; then each target is replaced by a rename, its old state kept as a hard
+// link until all targets are done. When any step fails, every target is given back its old
+// state (contents or absence), the temporary files are removed and `fehler` says why.
+// A target that is a symbolic link is written where the link points (the link stays); a file
+// that replaces another keeps the other's permission bits, a new file gets 0644. A file to
+// remove is removed by its own name (a link itself, not its target).
+bool SpeichereAtomar(std::span<const DateiZiel> ziele, std::string* fehler = nullptr);
+
+// One file saved in the same way.
 bool SpeichereAtomar(const std::string& pfad, std::span<const std::uint8_t> daten, std::string* fehler = nullptr);
 bool SpeichereAtomar(const std::string& pfad, std::string_view daten, std::string* fehler = nullptr);
+
+// The file that a path names after following symbolic links (at most 40); the path itself when
+// it is no link. A link to a missing file gives the missing file's path.
+std::string Verknuepfungsziel(const std::string& pfad);
 
 // Reads a whole file; false when it cannot be opened or read.
 bool LiesDatei(const std::string& pfad, std::string& inhalt);

@@ -180,16 +180,14 @@ bool SchreibeSystemDatei(const std::string& name, std::string* fehler)
 {
     platform::SchreiberLE w;
     SchreibeModell(w, GlobalesModell(), SystemBezeichnung);
-    if (!platform::SpeichereAtomar(name, w.Daten(), fehler)) return false;
-    const std::string beschriftung = BeschriftungsDateiName(name);
-    if (BeschriftungsListe.Leer()) {
-        if (platform::LoescheDatei(beschriftung)) return true;
-        if (fehler) *fehler = beschriftung;
-        return false;
-    }
     platform::SchreiberLE b;
-    SchreibeBeschriftungen(b, BeschriftungsListe);
-    return platform::SpeichereAtomar(beschriftung, b.Daten(), fehler);
+    if (!BeschriftungsListe.Leer()) SchreibeBeschriftungen(b, BeschriftungsListe);
+    // Both files or neither: without annotations an old annotation file goes.
+    using Bytes = std::optional<std::span<const std::uint8_t>>;
+    const platform::DateiZiel paar[] = {
+        {name, Bytes(w.Daten())},
+        {BeschriftungsDateiName(name), BeschriftungsListe.Leer() ? Bytes() : Bytes(b.Daten())}};
+    return platform::SpeichereAtomar(paar, fehler);
 }
 
 bool SchreibeSicherheitskopie() { return SchreibeSystemDatei(SicherheitskopieName()); }

@@ -1,10 +1,7 @@
-#include "platform/core/AtomarSpeichern.h"
 #include "platform/core/Win1252.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -37,25 +34,6 @@ TEST(Win1252, TextdateiErkennung)
     EXPECT_FALSE(IstUtf8("\xC0\x80"));   // overlong
     EXPECT_EQ(TextDateiZuUtf8("Tr\xE4ger"), "Tr\xC3\xA4ger");
     EXPECT_EQ(TextDateiZuUtf8("\xEF\xBB\xBFTr\xC3\xA4ger"), "Tr\xC3\xA4ger");
-}
-
-TEST(AtomarSpeichern, ErsetztDateiUndHinterlaesstKeineReste)
-{
-    namespace fs = std::filesystem;
-    const fs::path ordner = fs::temp_directory_path() / ("rahmex_atomar_" + std::to_string(::getpid()));
-    fs::create_directories(ordner);
-    const std::string pfad = (ordner / "a.bin").string();
-    ASSERT_TRUE(SpeichereAtomar(pfad, std::string_view("alt")));
-    ASSERT_TRUE(SpeichereAtomar(pfad, std::string_view("neu")));
-    std::string inhalt;
-    ASSERT_TRUE(LiesDatei(pfad, inhalt));
-    EXPECT_EQ(inhalt, "neu");
-    EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 1);
-
-    std::string fehler;
-    EXPECT_FALSE(SpeichereAtomar((ordner / "fehlt" / "b.bin").string(), std::string_view("x"), &fehler));
-    EXPECT_FALSE(fehler.empty());
-    fs::remove_all(ordner);
 }
 
 } // namespace

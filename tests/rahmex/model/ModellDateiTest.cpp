@@ -103,6 +103,53 @@ TEST_F(ModellDatei, BeschriftungsdateiEntstehtUndVerschwindetMitDenBeschriftunge
     EXPECT_EQ(IntEinstellungen[EinstPos::BeschriftungenSichtbar], 0);
 }
 
+// The annotation file cannot take the new state (a folder of its name makes the rename fail):
+// the model file keeps its old contents and permission bits, and nothing else is left behind.
+TEST_F(ModellDatei, ScheiterndeBeschriftungsdateiLaesstDasAltePaar)
+{
+    namespace fs = std::filesystem;
+    const std::string name = Pfad("paar.rxm");
+    for (const bool mitBeschriftungen : {true, false}) {
+        SCOPED_TRACE(mitBeschriftungen ? "written" : "removed");
+        SetzeGlobalsZurueck();
+        SchreibeInhalt(name, "altes Modell");
+        fs::permissions(name, static_cast<fs::perms>(0600));
+        fs::remove_all(name + "_z");
+        fs::create_directories(name + "_z");
+        SchreibeInhalt(name + "_z/alt", "alte Beschriftungen");
+        const auto vorher = std::distance(fs::directory_iterator(Ordner()), fs::directory_iterator());
+
+        BaueVollesModell();
+        if (!mitBeschriftungen) BeschriftungsListe.Clear();
+        std::string fehler;
+        EXPECT_FALSE(SchreibeSystemDatei(name, &fehler));
+        EXPECT_NE(fehler.find("paar.rxm_z"), std::string::npos) << fehler;
+        EXPECT_EQ(Inhalt(name), "altes Modell");
+        EXPECT_EQ(fs::status(name).permissions() & fs::perms::mask, static_cast<fs::perms>(0600));
+        EXPECT_EQ(Inhalt(name + "_z/alt"), "alte Beschriftungen");
+        EXPECT_EQ(std::distance(fs::directory_iterator(Ordner()), fs::directory_iterator()), vorher);
+    }
+}
+
+// Saving through a symbolic link writes the file it points to and keeps the link; a file that
+// is replaced keeps its permission bits.
+TEST_F(ModellDatei, SpeichernDurchVerknuepfungBehaeltLinkUndRechte)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(Pfad("echt"));
+    const std::string echt = Pfad("echt/Halle.rxm"), link = Pfad("Halle.rxm");
+    SchreibeInhalt(echt, "alt");
+    fs::permissions(echt, static_cast<fs::perms>(0600));
+    fs::create_symlink(echt, link);
+    BaueVollesModell();
+    BeschriftungsListe.Clear();
+    ASSERT_TRUE(SchreibeSystemDatei(link));
+    ASSERT_TRUE(SchreibeSystemDatei(Pfad("direkt.rxm")));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Inhalt(echt), Inhalt(Pfad("direkt.rxm")));
+    EXPECT_EQ(fs::status(echt).permissions() & fs::perms::mask, static_cast<fs::perms>(0600));
+}
+
 TEST_F(ModellDatei, LeserBessertAlteEigenheitenNach)
 {
     BaueVollesModell();

@@ -1,0 +1,180 @@
+// Saving one file or a set of files: all or nothing, through symbolic links, permission bits kept.
+#include "platform/core/AtomarSpeichern.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+std::span<const std::uint8_t> Bytes(const std::string& s)
+{
+    return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+class Atomar : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ordner_ = fs::temp_directory_path() /
+                  ("rahmex_atomar_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(ordner_);
+        fs::create_directories(ordner_);
+    }
+    void TearDown() override
+    {
+        fs::permissions(ordner_, fs::perms::owner_all);
+        fs::remove_all(ordner_);
+    }
+
+    std::string Pfad(const std::string& name) const { return (ordner_ / name).string(); }
+    static std::string Inhalt(const std::string& pfad)
+    {
+        std::string s;
+        return LiesDatei(pfad, s) ? s : "<fehlt>";
+    }
+    static void Schreibe(const std::string& pfad, const std::string& inhalt)
+    {
+        ASSERT_TRUE(SpeichereAtomar(pfad, std::string_view(inhalt)));
+    }
+    // Names in the folder, sorted.
+    std::vector<std::string> Eintraege() const
+    {
+        std::vector<std::string> n;
+        for (const auto& e : fs::directory_iterator(ordner_)) n.push_back(e.path().filename().string());
+        std::sort(n.begin(), n.end());
+        return n;
+    }
+    static unsigned Rechte(const std::string& pfad)
+    {
+        struct stat st{};
+        return ::stat(pfad.c_str(), &st) == 0 ? static_cast<unsigned>(st.st_mode & 07777) : 0u;
+    }
+
+    fs::path ordner_;
+};
+
+TEST_F(Atomar, ErsetztDateiUndHinterlaesstKeineReste)
+{
+    Schreibe(Pfad("a.bin"), "alt");
+    Schreibe(Pfad("a.bin"), "neu");
+    EXPECT_EQ(Inhalt(Pfad("a.bin")), "neu");
+    EXPECT_EQ(Eintraege(), std::vector<std::string>{"a.bin"});
+    std::string fehler;
+    EXPECT_FALSE(SpeichereAtomar(Pfad("fehlt/b.bin"), std::string_view("x"), &fehler));
+    EXPECT_FALSE(fehler.empty());
+}
+
+TEST_F(Atomar, RechteDerErsetztenDateiBleiben)
+{
+    Schreibe(Pfad("neu.bin"), "x");
+    EXPECT_EQ(Rechte(Pfad("neu.bin")), 0644u);
+    for (unsigned rechte : {0600u, 0640u, 0664u}) {
+        fs::permissions(Pfad("neu.bin"), static_cast<fs::perms>(rechte));
+        Schreibe(Pfad("neu.bin"), "y");
+        EXPECT_EQ(Rechte(Pfad("neu.bin")), rechte);
+    }
+}
+
+TEST_F(Atomar, SchreibtDurchVerknuepfungen)
+{
+    fs::create_directories(ordner_ / "echt");
+    Schreibe(Pfad("echt/ziel.bin"), "alt");
+    fs::permissions(Pfad("echt/ziel.bin"), fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("echt/ziel.bin", ordner_ / "relativ.bin");     // relative to the link's folder
+    fs::create_symlink(ordner_ / "relativ.bin", ordner_ / "kette.bin"); // a link to a link
+    fs::create_symlink("echt/neu.bin", ordner_ / "offen.bin");         // to a file not yet there
+
+    Schreibe(Pfad("kette.bin"), "neu");
+    EXPECT_TRUE(fs::is_symlink(ordner_ / "kette.bin"));
+    EXPECT_TRUE(fs::is_symlink(ordner_ / "relativ.bin"));
+    EXPECT_EQ(Inhalt(Pfad("echt/ziel.bin")), "neu");
+    EXPECT_EQ(Rechte(Pfad("echt/ziel.bin")), 0600u);
+
+    Schreibe(Pfad("offen.bin"), "erstmals");
+    EXPECT_TRUE(fs::is_symlink(ordner_ / "offen.bin"));
+    EXPECT_EQ(Inhalt(Pfad("echt/neu.bin")), "erstmals");
+    EXPECT_EQ(Verknuepfungsziel(Pfad("kette.bin")), Pfad("echt/ziel.bin"));
+    EXPECT_EQ(Verknuepfungsziel(Pfad("echt/ziel.bin")), Pfad("echt/ziel.bin"));
+}
+
+TEST_F(Atomar, PaarWirdZusammenErsetztUndEntfernt)
+{
+    Schreibe(Pfad("m.rxm"), "modell alt");
+    Schreibe(Pfad("m.rxm_z"), "anmerkung alt");
+    const std::string m = "modell neu", z = "anmerkung neu";
+    const DateiZiel beide[] = {{Pfad("m.rxm"), Bytes(m)}, {Pfad("m.rxm_z"), Bytes(z)}};
+    ASSERT_TRUE(SpeichereAtomar(beide));
+    EXPECT_EQ(Inhalt(Pfad("m.rxm")), m);
+    EXPECT_EQ(Inhalt(Pfad("m.rxm_z")), z);
+
+    const DateiZiel ohne[] = {{Pfad("m.rxm"), Bytes(m)}, {Pfad("m.rxm_z"), std::nullopt}};
+    ASSERT_TRUE(SpeichereAtomar(ohne));
+    EXPECT_EQ(Eintraege(), std::vector<std::string>{"m.rxm"});
+    ASSERT_TRUE(SpeichereAtomar(ohne)); // nothing to remove is no fault
+}
+
+// A set whose second target cannot be replaced (a folder stands in its place, so the rename
+// fails): the first target, already replaced, gets its old contents back.
+TEST_F(Atomar, FehlschlagLaesstDasAltePaar)
+{
+    struct Fall {
+        const char* name;
+        bool zweiteEntfernen;
+    };
+    for (const Fall f : {Fall{"ersetzen", false}, Fall{"entfernen", true}}) {
+        SCOPED_TRACE(f.name);
+        fs::remove_all(ordner_);
+        fs::create_directories(ordner_ / "m.rxm_z");
+        Schreibe(Pfad("m.rxm_z/inhalt"), "bleibt");
+        Schreibe(Pfad("m.rxm"), "modell alt");
+        fs::permissions(Pfad("m.rxm"), static_cast<fs::perms>(0600));
+        const std::string m = "modell neu", z = "anmerkung neu";
+        const std::optional<std::span<const std::uint8_t>> zweite =
+            f.zweiteEntfernen ? std::nullopt : std::optional(Bytes(z));
+        const DateiZiel paar[] = {{Pfad("m.rxm"), Bytes(m)}, {Pfad("m.rxm_z"), zweite}};
+        std::string fehler;
+        EXPECT_FALSE(SpeichereAtomar(paar, &fehler));
+        EXPECT_NE(fehler.find("m.rxm_z"), std::string::npos) << fehler;
+        EXPECT_EQ(Inhalt(Pfad("m.rxm")), "modell alt");
+        EXPECT_EQ(Rechte(Pfad("m.rxm")), 0600u);
+        EXPECT_EQ(Inhalt(Pfad("m.rxm_z/inhalt")), "bleibt");
+        EXPECT_EQ(Eintraege(), (std::vector<std::string>{"m.rxm", "m.rxm_z"}));
+    }
+}
+
+TEST_F(Atomar, ErsteDateiNichtErsetzbar)
+{
+    fs::create_directories(ordner_ / "m.rxm");
+    Schreibe(Pfad("m.rxm_z"), "anmerkung alt");
+    const std::string m = "modell neu", z = "anmerkung neu";
+    const DateiZiel paar[] = {{Pfad("m.rxm"), Bytes(m)}, {Pfad("m.rxm_z"), Bytes(z)}};
+    EXPECT_FALSE(SpeichereAtomar(paar));
+    EXPECT_TRUE(fs::is_directory(ordner_ / "m.rxm"));
+    EXPECT_EQ(Inhalt(Pfad("m.rxm_z")), "anmerkung alt");
+    EXPECT_EQ(Eintraege(), (std::vector<std::string>{"m.rxm", "m.rxm_z"}));
+}
+
+TEST_F(Atomar, SchreibgeschuetzterOrdner)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    Schreibe(Pfad("m.rxm"), "modell alt");
+    Schreibe(Pfad("m.rxm_z"), "anmerkung alt");
+    fs::permissions(ordner_, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string m = "modell neu";
+    const DateiZiel paar[] = {{Pfad("m.rxm"), Bytes(m)}, {Pfad("m.rxm_z"), std::nullopt}};
+    EXPECT_FALSE(SpeichereAtomar(paar));
+    fs::permissions(ordner_, fs::perms::owner_all);
+    EXPECT_EQ(Inhalt(Pfad("m.rxm")), "modell alt");
+    EXPECT_EQ(Inhalt(Pfad("m.rxm_z")), "anmerkung alt");
+}
+
+} // namespace
