@@ -106,7 +106,8 @@ private:
     {
         return Abschnitt(m_.Querschnitte, QuerschnittSatz(v_), [this](TQuerschnitt& q) {
             if (!Lies(l_, q, v_)) return false;
-            if (q.eps[3] == 4.0 * q.eps[5]) std::swap(q.eps[3], q.eps[5]);
+            // Two zeros stay in place: exchanging them would only flip the signs of the zeros.
+            if (q.eps[3] == 4.0 * q.eps[5] && q.eps[3] != 0.0) std::swap(q.eps[3], q.eps[5]);
             if (q.ExtraVar[4] == 0.0) q.ExtraVar[4] = GAUnbegrenzt;
             return true;
         });

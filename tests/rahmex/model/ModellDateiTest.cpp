@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -159,6 +160,8 @@ TEST_F(ModellDatei, LeserBessertAlteEigenheitenNach)
     s0.Last1F[2].Lastfall = 2; // a spring always belongs to load case 0
     QSListe[0].eps[3] = 4.0;
     QSListe[0].eps[5] = 1.0;
+    QSListe[2].eps[3] = 0.0;   // two zeros stay in place, their signs too
+    QSListe[2].eps[5] = -0.0;
     QSListe[1].ExtraVar[4] = 0.0;
     LastfallListe[2].Anzeige = false;
     LFKombiListe[0].Anzeige = true;
@@ -176,6 +179,8 @@ TEST_F(ModellDatei, LeserBessertAlteEigenheitenNach)
     EXPECT_EQ(StabListe[1].Last1F[0].Lastfall, 0);
     EXPECT_EQ(QSListe[0].eps[3], 1.0);
     EXPECT_EQ(QSListe[0].eps[5], 4.0);
+    EXPECT_FALSE(std::signbit(QSListe[2].eps[3]));
+    EXPECT_TRUE(std::signbit(QSListe[2].eps[5]));
     EXPECT_EQ(QSListe[1].ExtraVar[4], 1e12);
     EXPECT_EQ(QSListe[0].ExtraVar[4], 3.0);
     for (const auto& lf : LastfallListe) EXPECT_TRUE(lf->Anzeige);
