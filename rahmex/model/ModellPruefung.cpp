@@ -31,15 +31,12 @@ std::string Wert(double w)
     return ZahlZuText(10, 1, w);
 }
 
-constexpr int MaxLagertyp = 3; // free, fixed, hinged, user-defined
-constexpr int MaxStabTyp = 2;  // ordinary, tension only, compression only
-
 // Kinds of bar loads that the bar element knows.
 bool BekannteLastart(int typ)
 {
     using namespace Lastart;
-    return (typ >= LinienlastLokalX && typ <= LinienlastProjektionY) || (typ >= EinzelkraftLokalX && typ <= Verdrehung) ||
-           typ == 27 /* rotational spring of older files */ || typ == Vordehnung || (typ >= Wegfeder && typ <= Bettung);
+    return IstLinienlast(typ) || IstEinzelkraft(typ) || typ == Moment || typ == Verdrehung || typ == DrehfederDirekt ||
+           typ == Vordehnung || IstFederOderBettung(typ);
 }
 
 // Tolerance of a load position at the bar ends, m.
@@ -154,7 +151,7 @@ private:
     {
         for (int i = 0; i < m_.Knoten.Count(); ++i) {
             const int t = m_.Knoten[i].Lagertyp;
-            if (t < 0 || t > MaxLagertyp)
+            if (t < Lagerart::Frei || t > Lagerart::Benutzerdefiniert)
                 Fehler("Knoten " + Nr(i) + ": unbekannter Lagertyp " + Wert(t) + ".",
                        "Node " + Nr(i) + ": unknown support type " + Wert(t) + ".");
         }
@@ -197,7 +194,7 @@ private:
             if (u_.StabQuerschnitte && !m_.Querschnitte.Gueltig(s.QNrE))
                 Fehler(de + "Endquerschnitt " + Nr1(s.QNrE) + " existiert nicht.",
                        en + "end cross-section " + Nr1(s.QNrE) + " does not exist.");
-            if (s.StabTyp < 0 || s.StabTyp > MaxStabTyp)
+            if (s.StabTyp < StabArt::Normal || s.StabTyp > StabArt::NurDruck)
                 Fehler(de + "unbekannter Stabtyp " + Wert(s.StabTyp) + ".",
                        en + "unknown beam type " + Wert(s.StabTyp) + ".");
             const double l = Laenge(s);
@@ -265,7 +262,7 @@ private:
             if (!m_.Lastfaelle.Gueltig(k.Lastfall))
                 Fehler("Knotenlast " + Nr1(i) + ": Lastfall " + Nr(k.Lastfall) + " existiert nicht.",
                        "Nodal load " + Nr1(i) + ": load case " + Nr(k.Lastfall) + " does not exist.");
-            if (k.Typ < KnotenlastArt::KraftX || k.Typ > KnotenlastArt::Verdrehung)
+            if (!IstKnotenlastArt(k.Typ))
                 Fehler("Knotenlast " + Nr1(i) + ": unbekannte Lastart " + Wert(k.Typ) + ".",
                        "Nodal load " + Nr1(i) + ": unknown load type " + Wert(k.Typ) + ".");
         }
@@ -353,7 +350,7 @@ private:
     {
         for (int i = 0; i < m_.Baustoffe.Count(); ++i) {
             const sektra2::TMaterial& b = m_.Baustoffe[i];
-            if (b.Typ != 4) continue;
+            if (b.Typ != sektra2::Materialgesetz::Tabelle) continue;
             const sektra2::TabellenBefund t = sektra2::PruefePunkttabelle(b);
             if (!t.Ok())
                 Fehler("Baustoff " + Nr1(i) + " (" + b.Name + "): " + t.Deutsch + ".",

@@ -115,7 +115,7 @@ bool PruefeBaustoffe(const QuerschnittsListen& q, Lesefehler& f)
 {
     for (int i = 0; i < q.Material.Count(); ++i) {
         const TMaterial& m = q.Material[i];
-        if (m.Typ != 4) continue;
+        if (m.Typ != Materialgesetz::Tabelle) continue;
         const TabellenBefund t = PruefePunkttabelle(m);
         if (t.Ok()) continue;
         const std::string nr = std::to_string(i + 1) + " (" + m.Name + "): ";

@@ -89,7 +89,7 @@ void Tabelle(std::initializer_list<std::pair<double, double>> punkte)
 {
     sektra2::TMaterial& m = BaustoffListe[1];
     m.Name = "Tabelle";
-    m.Typ = 4;
+    m.Typ = sektra2::Materialgesetz::Tabelle;
     m.pAnz = static_cast<int>(punkte.size());
     std::size_t i = 0;
     for (const auto& [x, y] : punkte) {

@@ -27,7 +27,7 @@ void Kragarm()
     const int s = R::Linear(EI);
     const int a = R::Knoten(0, 0, Lager::Eingespannt), e = R::Knoten(L, 0);
     R::Stab(a, e, s);
-    R::Knotenlast(e, 2, P);
+    R::Knotenlast(e, KnotenlastArt::KraftY, P);
 }
 
 class SchadhafteEingabe : public ::testing::Test {
@@ -62,7 +62,7 @@ TEST_F(SchadhafteEingabe, GelenkBleibtGelenkNebenGrossenWerten)
     TStab& s = R::Stab(a, e, q);
     s.TypAnf = {{INT_MAX, INT_MAX, 0}};
     s.TypEnd = {{INT_MAX, INT_MAX, INT_MAX}};
-    R::Stablast(0, 4, 10.0);
+    R::Stablast(0, Lastart::LinienlastGlobalY, 10.0);
     const Ergebnisse r = RechneImProzess();
     EXPECT_EQ(r.Status, "status: converged");
     EXPECT_NEAR(r.Reaktion(0)[1], 30.0, 1e-4);
@@ -112,7 +112,7 @@ TEST_F(SchadhafteEingabe, WinzigeAuflagerbreiteImBericht)
     const int a = R::Knoten(0, 0, Lager::Gelenk), e = R::Knoten(6, 0, Lager::RolleY);
     KnotenListe[a].ABreiteY = 1e-12;
     R::Stab(a, e, s);
-    R::Stablast(0, 4, 10.0);
+    R::Stablast(0, Lastart::LinienlastGlobalY, 10.0);
     const Ergebnisse r = RechneImProzess();
     EXPECT_EQ(r.Status, "status: converged");
     EXPECT_NEAR(r.Knoten[1][2], 10.0 * 216 / (24 * 1e4) * 1000, 1e-4 * 9); // qL³/24EI, mrad
