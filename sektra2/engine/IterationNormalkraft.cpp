@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace sektra2 {
 
@@ -82,6 +84,129 @@ private:
     int anzahl_ = 0;
 };
 
+// How far the ultimate plane of a DKZ is turned, relative to the balanced plane at DKZ 16.
+double Drehung(double dkz) { return dkz <= 16.0 ? dkz / 16.0 : (33.0 - dkz) / 17.0; }
+
+// A sample of the DKZ search with its plane.
+struct Probe {
+    double x = 0.0;
+    EbeneMitKraeften e;
+};
+
+// Samples of N over the DKZ range, for one zero-line angle and one target. N need not be monotone
+// in DKZ (an unsymmetric section turned towards its bars carries more compression than at DKZ 0),
+// so the range is scanned and the root searched where the residual changes its sign.
+class DkzSuche {
+public:
+    DkzSuche(Auswerter& werte, double alpha, double ziel, double toleranz, std::string& protokoll)
+        : werte_(werte), alpha_(alpha), ziel_(ziel), toleranz_(toleranz), protokoll_(protokoll)
+    {
+    }
+
+    // Scans DKZ 0, 1, …, 33; then, in three rounds each 16 times finer, the steps beside every
+    // local extremum on the far side of the target, where N may cross it twice between two samples.
+    void Abtasten()
+    {
+        std::vector<double> xs;
+        for (int i = 0; i <= 33; ++i) xs.push_back(i);
+        Probiere(xs);
+        for (double schritt = 1.0; schritt > 1.0 / 300.0; schritt /= 16.0) {
+            xs.clear();
+            for (std::size_t i = 0; i < proben_.size(); ++i) {
+                if (!Verdaechtig(i)) continue;
+                for (std::size_t j : {i - 1, i + 1}) {
+                    if (j >= proben_.size()) continue;  // wraps for i = 0
+                    const double a = proben_[i].x, b = proben_[j].x;
+                    if (std::fabs(b - a) > schritt * 1.0001) continue;
+                    for (int m = 1; m < 16; ++m) xs.push_back(a + (b - a) * m / 16.0);
+                }
+            }
+            if (xs.empty()) break;
+            Probiere(xs);
+        }
+    }
+
+    // Where the root lies: on a sample, or in the step between two samples across the target.
+    struct Wahl {
+        bool Direkt = false;
+        Probe Treffer;  // the sample on the target (Direkt)
+        Probe Unten;    // the ends of the step: N below and above the target
+        Probe Oben;
+    };
+
+    // The root reached last when the plane turns at the target force: of the samples on the
+    // target and the steps across it, the one whose plane is turned furthest.
+    std::optional<Wahl> Waehle() const
+    {
+        std::optional<Wahl> w;
+        double best = -1.0;
+        for (std::size_t i = 0; i < proben_.size(); ++i) {
+            const Probe& p = proben_[i];
+            if (std::fabs(Rest(p)) <= toleranz_) {
+                if (Drehung(p.x) > best) {
+                    best = Drehung(p.x);
+                    w = Wahl{true, p, {}, {}};
+                }
+                continue;
+            }
+            if (i + 1 == proben_.size()) continue;
+            const Probe& q = proben_[i + 1];
+            if (std::fabs(Rest(q)) <= toleranz_ || (Rest(p) < 0.0) == (Rest(q) < 0.0)) continue;
+            const double d = std::max(Drehung(p.x), Drehung(q.x));
+            if (d > best) {
+                best = d;
+                w = Rest(p) < 0.0 ? Wahl{false, {}, p, q} : Wahl{false, {}, q, p};
+            }
+        }
+        return w;
+    }
+
+    // Records a DKZ tried: 4 decimals and " / ", a line break after every tenth.
+    void Notiere(double x)
+    {
+        protokoll_ += ZahlZuText(4, 0, x) + " / ";
+        if (++anzahl_ % 10 == 0) protokoll_ += CRLF;
+    }
+
+private:
+    double Rest(const Probe& p) const { return p.e.N - ziel_; }
+
+    void Probiere(const std::vector<double>& xs)
+    {
+        for (double x : xs) {
+            Notiere(x);
+            proben_.push_back({x, werte_.Dkz(x, alpha_)});
+        }
+        std::sort(proben_.begin(), proben_.end(), [](const Probe& a, const Probe& b) { return a.x < b.x; });
+    }
+
+    // A local minimum above the target or a local maximum below it (within the tolerance).
+    bool Verdaechtig(std::size_t i) const
+    {
+        const double n = proben_[i].e.N;
+        int tiefer = 0, hoeher = 0, nachbarn = 0;
+        for (std::size_t j : {i - 1, i + 1}) {
+            if (j >= proben_.size()) continue;
+            ++nachbarn;
+            const double d = proben_[j].e.N - n;
+            if (d > toleranz_) ++hoeher;
+            if (d < -toleranz_) ++tiefer;
+        }
+        if (nachbarn == 0) return false;
+        const bool minimum = tiefer == 0 && hoeher > 0;
+        const bool maximum = hoeher == 0 && tiefer > 0;
+        return (minimum && n - ziel_ >= -toleranz_) || (maximum && n - ziel_ <= toleranz_);
+    }
+
+    Auswerter& werte_;
+    double alpha_;
+    double ziel_;
+    double toleranz_;
+    std::string& protokoll_;
+    std::vector<Probe> proben_;
+    int anzahl_ = 0;
+};
+
 } // namespace
 
 int IteriereDKZ(Rechenkontext& k, double& DKZ, EbeneMitKraeften& Ergebnis, const std::vector<int>& Beton, double N,
@@ -89,48 +214,38 @@ int IteriereDKZ(Rechenkontext& k, double& DKZ, EbeneMitKraeften& Ergebnis, const
 {
     Auswerter werte(k, Beton, Stahl, AnzBeton, AnzStahl);
     const double toleranz = std::max(std::fabs(Nd), std::fabs(Nz)) / 1e7;
-    if (DKZ == 0.0) DKZ = N >= 0.0 ? 16.0 + 4.0 * N / Nz : 16.0 - 15.0 * N / Nd;
-    DKZ = std::clamp(DKZ, 0.0, 33.0);
-
-    const EbeneMitKraeften start = werte.Dkz(DKZ, alpha);
-    Stelle a{0.0, Nd};
-    Stelle b{33.0, Nz};
-    if (start.N >= N)
-        b = {DKZ, start.N};
-    else
-        a = {DKZ, start.N};
+    const auto fertig = [&](const EbeneMitKraeften& e) {
+        return std::fabs(e.N - N) <= toleranz || (N != 0.0 && std::fabs(e.N / N - 1.0) <= 1e-8);
+    };
+    const auto gefunden = [&](double x, const EbeneMitKraeften& e) {
+        DKZ = x;
+        Ergebnis = e;
+        return werte.Anzahl() + 2;
+    };
 
     std::string protokoll;
-    double x = (a.x + b.x) / 2.0;
-    for (int schritt = 1;; ++schritt) {
-        const EbeneMitKraeften e = werte.Dkz(x, alpha);
-        protokoll += ZahlZuText(4, 0, x) + " / ";
-        if (schritt % 10 == 0) protokoll += CRLF;
-        const bool fertig =
-            std::fabs(e.N - N) <= toleranz || (N != 0.0 && std::fabs(e.N / N - 1.0) <= 1e-8);
-        if (fertig) {
-            DKZ = x;
-            Ergebnis = e;
-            return werte.Anzahl() + 2;
+    DkzSuche suche(werte, alpha, N, toleranz, protokoll);
+    suche.Abtasten();
+    if (const auto wahl = suche.Waehle()) {
+        if (wahl->Direkt) return gefunden(wahl->Treffer.x, wahl->Treffer.e);
+        // Refine inside the step across the target; a trial outside it falls back to the middle.
+        Stelle a{wahl->Unten.x, wahl->Unten.e.N};
+        Stelle b{wahl->Oben.x, wahl->Oben.e.N};
+        double x = (a.x + b.x) / 2.0;
+        for (int schritt = 1;; ++schritt) {
+            const EbeneMitKraeften e = werte.Dkz(x, alpha);
+            suche.Notiere(x);
+            if (fertig(e)) return gefunden(x, e);
+            if (schritt >= k.MaxIterationen) break;
+            const Stelle t{x, e.N};
+            const double naechster = NaechsterVersuch(a, t, b, N, true);
+            if (t.N >= N)
+                b = t;
+            else
+                a = t;
+            const double lo = std::min(a.x, b.x), hi = std::max(a.x, b.x);
+            x = naechster > lo && naechster < hi ? naechster : (lo + hi) / 2.0;
         }
-        if (schritt >= k.MaxIterationen) break;
-
-        const Stelle t{x, e.N};
-        const double naechster = NaechsterVersuch(a, t, b, N, true);
-        const bool alleDarueber = a.N > N && t.N > N && b.N > N;
-        const bool alleDarunter = a.N < N && t.N < N && b.N < N;
-        if (t.N >= N)
-            b = t;
-        else
-            a = t;
-        if (alleDarueber) {
-            a.x = std::max(0.0, a.x - 1.0);
-            a.N = werte.Dkz(a.x, alpha).N;
-        } else if (alleDarunter) {
-            b.x = std::min(33.0, b.x + 1.0);
-            b.N = werte.Dkz(b.x, alpha).N;
-        }
-        x = std::clamp(naechster, 0.0, 33.0);
     }
 
     platform::ShowMessage(protokoll);

@@ -18,8 +18,10 @@ struct EbeneMitKraeften {
 };
 
 // The ultimate plane for the zero-line angle alpha whose normal force is N; Nd < 0 and Nz > 0
-// are the forces at DKZ 0 and 33. DKZ is the start (0 = choose one) and the result (0 on
-// failure, after a message with the values tried). Returns the number of evaluations + 2.
+// are the centric capacities (they set the tolerance). N need not be monotone in DKZ: the range
+// is searched, and of several roots the one whose plane is turned furthest is taken (the end of
+// the moment-curvature line at N). DKZ receives the result (the value handed in is not needed;
+// 0 on failure, after a message with the values tried). Returns the number of evaluations + 2.
 int IteriereDKZ(Rechenkontext& k, double& DKZ, EbeneMitKraeften& Ergebnis, const std::vector<int>& Beton, double N,
                 double Nd, double Nz, double alpha, const std::vector<int>& Stahl, int AnzBeton, int AnzStahl);
 int IteriereDKZ(double& DKZ, EbeneMitKraeften& Ergebnis, const std::vector<int>& Beton, double N, double Nd,

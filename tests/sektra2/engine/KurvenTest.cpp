@@ -2,6 +2,7 @@
 
 #include "platform/core/Dialoge.h"
 #include "sektra2/engine/CheckQuerschnitt.h"
+#include "sektra2/engine/DehnungsebeneAusDKZ.h"
 #include "sektra2/engine/IterationSicherheit.h"
 #include "sektra2/engine/KurvenAusgabe.h"
 #include "sektra2/engine/MNLinie.h"
@@ -9,6 +10,7 @@
 #include "sektra2/engine/MkNetze.h"
 #include "sektra2/engine/MyMzLinie.h"
 #include "sektra2/engine/NEpsLinie.h"
+#include "sektra2/engine/ResultantenAusDehnung.h"
 #include "sektra2/engine/TextAusgabe.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +85,33 @@ TEST_F(Kurven, MkLinieEndetBeimBruchmomentDerSicherheitsiteration)
         EXPECT_NEAR(gamma, 1.0, 1e-3) << N;
         EXPECT_NEAR(p.Mges[40], MyR, 1e-3 * std::fabs(MyR)) << N;
     }
+}
+
+// The rectangle's bars lie on one face: turned towards them (alpha + π) the section carries more
+// compression than centrically, so at N = N_D the negative end of the line is not the centric
+// plane but the bent ultimate plane beyond; the My-Mz line at N_D has the same point at π.
+TEST_F(Kurven, MkLinieBeiNdEndetNegativGekruemmt)
+{
+    iterquer::Baue30x50(EditorQuerschnitt);
+    Vorbereiten();
+    const ZentrischeKraefte g = ZentrischeGrenzen(Stahl, AnzStahl);
+    const MkPunkte p = MkLinienPunkte(21, g.ND, 0.0, g, Beton, Stahl, AnzBeton, AnzStahl, nullptr);
+    const MkZustand& neg = p.Zustand[0];
+    EXPECT_NEAR(neg.N, g.ND, 1e-3);
+    EXPECT_GT(neg.DKZ, 0.1);
+    EXPECT_LT(p.kges[0], -1.0);
+    // Farther out than the centric plane (DKZ 0) at the same force.
+    double e0 = 0, ky = 0, kz = 0, N = 0, My = 0, Mz = 0;
+    DehnungsebeneAusDKZ(Beton, Stahl, AnzBeton, 0.0, std::numbers::pi, AnzStahl, e0, ky, kz);
+    ResultantenAusDehnung(N, My, Mz, e0, ky, kz, Stahl, AnzStahl);
+    EXPECT_NEAR(N, g.ND, 1e-6 * std::fabs(g.ND));
+    EXPECT_LT(neg.My, My - 10.0);
+    EXPECT_TRUE(dialoge.Texte().empty());
+
+    BerechneMyMzLinie(2, g.ND);
+    const auto& MyLinie = bilder.Diagramme.at(0).X;
+    ASSERT_EQ(MyLinie.size(), 3u);
+    EXPECT_NEAR(MyLinie[1], neg.My, 1e-3);
 }
 
 TEST_F(Kurven, MkLinieGehtInTextUndBild)
