@@ -9,33 +9,38 @@ namespace vireo {
 
 std::optional<Szene> KopiereSzene(std::int32_t anzPunkte, std::int32_t anzAchsen, std::int32_t anzVierecke,
                                   const double* punkte, const std::int32_t* achsen, const std::int32_t* vierecke,
-                                  std::string& Fehler)
+                                  std::string& Fehler, bool Englisch)
 {
+    const auto text = [Englisch](const char* deutsch, const char* englisch) {
+        return std::string(Englisch ? englisch : deutsch);
+    };
     Fehler.clear();
     if (anzPunkte < 0 || anzAchsen < 0 || anzVierecke < 0 || (anzPunkte > 0 && punkte == nullptr) ||
         (anzAchsen > 0 && achsen == nullptr) || (anzVierecke > 0 && vierecke == nullptr)) {
-        Fehler = "Ungültige Anzahlen oder fehlende Daten für die 3D-Darstellung.";
+        Fehler = text("Ungültige Anzahlen oder fehlende Daten für die 3D-Darstellung.",
+                      "Invalid counts or missing data for the 3-D view.");
         return std::nullopt;
     }
     Szene s;
     for (std::int32_t i = 0; i < anzPunkte; ++i)
         s.Punkte.push_back({punkte[3 * i], punkte[3 * i + 1], punkte[3 * i + 2]});
-    const auto pruefe = [&](std::int32_t index, const char* art, std::int32_t nr) {
+    const auto pruefe = [&](std::int32_t index, const std::string& art, std::int32_t nr) {
         if (index >= 0 && index < anzPunkte) return true;
-        Fehler = std::string(art) + " " + std::to_string(nr) + " nennt den Punkt " + std::to_string(index) +
-                 ", es gibt nur die Punkte 0 bis " + std::to_string(anzPunkte - 1) + ".";
+        Fehler = art + " " + std::to_string(nr) + text(" nennt den Punkt ", " names point ") + std::to_string(index) +
+                 text(", es gibt nur die Punkte 0 bis ", ", there are only points 0 to ") +
+                 std::to_string(anzPunkte - 1) + ".";
         return false;
     };
     for (std::int32_t i = 0; i < anzAchsen; ++i) {
         std::array<std::int32_t, 2> a{achsen[2 * i], achsen[2 * i + 1]};
         for (std::int32_t k : a)
-            if (!pruefe(k, "Achse", i)) return std::nullopt;
+            if (!pruefe(k, text("Achse", "Axis"), i)) return std::nullopt;
         s.Achsen.push_back(a);
     }
     for (std::int32_t i = 0; i < anzVierecke; ++i) {
         std::array<std::int32_t, 4> v{vierecke[4 * i], vierecke[4 * i + 1], vierecke[4 * i + 2], vierecke[4 * i + 3]};
         for (std::int32_t k : v)
-            if (!pruefe(k, "Viereck", i)) return std::nullopt;
+            if (!pruefe(k, text("Viereck", "Quadrilateral"), i)) return std::nullopt;
         s.Vierecke.push_back(v);
     }
     return s;

@@ -18,10 +18,11 @@ struct Szene {
 };
 
 // Copies the caller's arrays (counts of points, axis lines and quadrilaterals). Empty with a
-// message in Fehler when a count is negative, an array is missing or an index names no point.
+// message in Fehler (German, or English when Englisch is set) when a count is negative, an array
+// is missing or an index names no point.
 std::optional<Szene> KopiereSzene(std::int32_t anzPunkte, std::int32_t anzAchsen, std::int32_t anzVierecke,
                                   const double* punkte, const std::int32_t* achsen, const std::int32_t* vierecke,
-                                  std::string& Fehler);
+                                  std::string& Fehler, bool Englisch = false);
 
 // Direction of view: azimuth about the vertical (third) axis and elevation, radians; zoom factor.
 struct Ansicht {

@@ -2,6 +2,7 @@
 // functions and viewer, nets through Vireo's SHOW3D. Registered when the library is loaded.
 #include "platform/core/Picture.h"
 #include "sektra2/engine/KurvenAusgabe.h"
+#include "sektra2/engine/Sektra2Globals.h"
 #include "tavolo/Fensterexporte.h"
 #include "vireo/Vireo.h"
 
@@ -38,6 +39,7 @@ public:
 
     void ZeigeNetz(const sektra2::Netz3D& n) override
     {
+        VIREOSPRACHE(sektra2::SpracheEnglisch ? 1 : 0);
         SHOW3D(static_cast<std::int32_t>(n.Punkte.size()), static_cast<std::int32_t>(n.Achsen.size()), 0,
                static_cast<std::int32_t>(n.Vierecke.size()), n.Punkte.empty() ? nullptr : n.Punkte[0].data(),
                n.Achsen.empty() ? nullptr : n.Achsen[0].data(), nullptr,

@@ -39,6 +39,38 @@ TEST(Szene3D, KopiertUndPrueftIndizes)
     EXPECT_FALSE(f.empty());
 }
 
+TEST(Szene3D, MeldungenInBeidenSprachen)
+{
+    const double p[] = {0, 0, 0, 1, 1, 1};
+    const std::int32_t a[] = {0, 1};
+    const std::int32_t achseNeg[] = {0, -1};
+    const std::int32_t schlecht[] = {0, 1, 2, 0};
+    struct Fall {
+        std::int32_t punkte, achsen, vierecke;
+        const std::int32_t* a;
+        const std::int32_t* v;
+        const char* deutsch;
+        const char* englisch;
+    };
+    const Fall faelle[] = {
+        {2, 1, 1, a, schlecht, "Viereck 0 nennt den Punkt 2, es gibt nur die Punkte 0 bis 1.",
+         "Quadrilateral 0 names point 2, there are only points 0 to 1."},
+        {2, 1, 0, achseNeg, nullptr, "Achse 0 nennt den Punkt -1, es gibt nur die Punkte 0 bis 1.",
+         "Axis 0 names point -1, there are only points 0 to 1."},
+        {-1, 0, 0, nullptr, nullptr, "Ungültige Anzahlen oder fehlende Daten für die 3D-Darstellung.",
+         "Invalid counts or missing data for the 3-D view."},
+        {2, 0, 1, nullptr, nullptr, "Ungültige Anzahlen oder fehlende Daten für die 3D-Darstellung.",
+         "Invalid counts or missing data for the 3-D view."},
+    };
+    for (const Fall& f : faelle) {
+        std::string de, en;
+        EXPECT_FALSE(KopiereSzene(f.punkte, f.achsen, f.vierecke, p, f.a, f.v, de));
+        EXPECT_FALSE(KopiereSzene(f.punkte, f.achsen, f.vierecke, p, f.a, f.v, en, true));
+        EXPECT_EQ(de, f.deutsch);
+        EXPECT_EQ(en, f.englisch);
+    }
+}
+
 TEST(Szene3D, ProjektionOhneDrehungUndMitDrehung)
 {
     const Szene s = ZweiFlaechen();

@@ -4,6 +4,7 @@
 #include "sektra2/engine/CheckQuerschnitt.h"
 #include "sektra2/engine/DehnungsebeneAusDKZ.h"
 #include "sektra2/engine/IterationSicherheit.h"
+#include "sektra2/engine/IterationsGrenze.h"
 #include "sektra2/engine/KurvenAusgabe.h"
 #include "sektra2/engine/MNLinie.h"
 #include "sektra2/engine/MkLinie.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 using namespace sektra2;
@@ -292,6 +294,75 @@ TEST_F(Kurven, ReduktionUndMonotonie)
     EXPECT_EQ(PruefeMonotonie({1, 2, 3}), Monotonie::Steigend);
     EXPECT_EQ(PruefeMonotonie({1, 2, 2}), Monotonie::Konstant);
     EXPECT_EQ(PruefeMonotonie({1, 2, 2, 1}), Monotonie::Fallend);
+}
+
+// The messages of the curves, German and English: the refusals of counts and forces, a load ray
+// without a solution and the section check's read failure.
+TEST_F(Kurven, MeldungenInBeidenSprachen)
+{
+    struct Fall {
+        const char* name;
+        std::function<void()> ausloesen;
+        bool dokument;  // in the text window, else in a message box
+        const char* deutsch;
+        const char* englisch;
+    };
+    const std::vector<Fall> faelle{
+        {"Mk 1 Punkt", [] { BerechneMkLinie(1, 0.0, 0.0, 0.1, false); }, false,
+         "Die Mk-Linie braucht mindestens 3 Punkte.", "The Mk-graph needs at least 3 points."},
+        {"Mk N zu gross", [] { BerechneMkLinie(21, 1e6, 0.0, 0.1, false); }, false,
+         "Normalkraft von 1000000 kN liegt nicht im gültigen Bereich zwischen ",
+         "Axial force of 1000000 kN is not within the valid range between "},
+        {"N-eps 1 Punkt", [] { BerechneNEpsLinie(1, 10.0, 0.0, 0.1); }, false,
+         "Die N-eps-Linie braucht mindestens 2 Punkte.", "The N-eps-graph needs at least 2 points."},
+        {"N-eps M zu gross", [] { BerechneNEpsLinie(11, 1e5, 0.0, 0.1); }, false,
+         "Das einwirkende Biegemoment von M = 100000 kNm ist größer",
+         "The acting bending moment of M = 100000 kNm is greater"},
+        {"MN 1 Punkt", [] { BerechneMNLinie(1, false, false, 0.0); }, false,
+         "Die MN-Linie braucht mindestens 2 Punkte.", "The MN-graph needs at least 2 points."},
+        {"MN-Schar 1 Linie", [] { BerechneMNLinienSchar(10, 1, false, 0.0, 0.0, 5.0); }, false,
+         "Eine MN-Linien-Schar braucht mindestens 2 Linien.", "A set of MN-graphs needs at least 2 graphs."},
+        {"MN Strahl ohne Loesung",
+         [] {
+             IterationsGrenze grenze(0);
+             BerechneMNLinieMomentenwinkel(3, false, 0.0);
+         },
+         true, "  1 | keine Lösung auf dem Lastpfad N = ", "  1 | no solution on the load ray N = "},
+        {"MyMz 1 Punkt", [] { BerechneMyMzLinie(1, 0.0); }, false,
+         "Die M.y-M.z-Linie braucht mindestens 2 Punkte.", "The M.y-M.z-graph needs at least 2 points."},
+        {"MyMz N zu gross", [] { BerechneMyMzLinie(8, 1e6); }, true,
+         "Abbruch der Berechnung der My-Mz-Linie.", "Cancel of the calculation of My-Mz-Graph."},
+        {"MkN 1 Linie", [] { BerechneMkNDiagramm(11, 1, true, -100.0, 0.0, 0.0); }, false,
+         "Ein Mk-Diagramm braucht mindestens 2 Linien mit je mindestens 3 Punkten.",
+         "An Mk-diagram needs at least 2 lines of at least 3 points each."},
+        {"MkN N zu gross", [] { BerechneMkNDiagramm(11, 3, true, 1e6, 2e6, 0.0); }, false,
+         "Abbruch der Berechnung des MkN-Diagramms.", "Cancel of the calculation of the MkN-Graph."},
+    };
+    for (const bool englisch : {false, true}) {
+        for (const Fall& f : faelle) {
+            Zuruecksetzen();
+            iterquer::Baue30x50(EditorQuerschnitt);
+            SpracheEnglisch = englisch;
+            const std::size_t d0 = dialoge.Texte().size(), t0 = texte.Dokumente().size();
+            f.ausloesen();
+            const std::string erwartet = englisch ? f.englisch : f.deutsch;
+            std::string text;
+            if (f.dokument) {
+                ASSERT_EQ(texte.Dokumente().size(), t0 + 1) << f.name;
+                text = texte.Dokumente().back().Text;
+            } else {
+                ASSERT_EQ(dialoge.Texte().size(), d0 + 1) << f.name;
+                text = dialoge.Texte().back();
+            }
+            EXPECT_NE(text.find(erwartet), std::string::npos) << f.name << ": " << text;
+            for (const char* umlaut : {"ä", "ö", "ü", "ß"}) {
+                if (englisch) {
+                    EXPECT_EQ(text.find(umlaut), std::string::npos) << f.name << ": " << text;
+                }
+            }
+        }
+    }
+    SpracheEnglisch = false;
 }
 
 TEST(CheckMeldung, ListenUndZeilenumbruch)

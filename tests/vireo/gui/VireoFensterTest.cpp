@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 // SHOW3D called through its C symbol in the built libvireo, as the section library binds it.
@@ -25,10 +26,22 @@ namespace {
 using Show3D = std::int32_t (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t, const double*,
                                 const std::int32_t*, const void*, const std::int32_t*);
 
-Show3D Funktion()
+void* Bibliothek()
 {
     static void* h = dlopen(VIREO_BIBLIOTHEK, RTLD_NOW | RTLD_LOCAL);
-    return h ? reinterpret_cast<Show3D>(dlsym(h, "SHOW3D")) : nullptr;
+    return h;
+}
+
+Show3D Funktion()
+{
+    return Bibliothek() ? reinterpret_cast<Show3D>(dlsym(Bibliothek(), "SHOW3D")) : nullptr;
+}
+
+using Sprache = void (*)(std::int32_t);
+
+Sprache SpracheSetzen()
+{
+    return Bibliothek() ? reinterpret_cast<Sprache>(dlsym(Bibliothek(), "VIREOSPRACHE")) : nullptr;
 }
 
 QWidget* Neues(const std::set<QWidget*>& vorher, const char* name)
@@ -90,18 +103,26 @@ TEST(Vireo, Show3DZeigtDasNetzNachDerFreigabe)
 TEST(Vireo, FalscherIndexGibtEineMeldung)
 {
     const Show3D show = Funktion();
+    const Sprache sprache = SpracheSetzen();
     ASSERT_NE(show, nullptr);
-    const auto vorher = Fenster();
+    ASSERT_NE(sprache, nullptr);
     const double p[] = {0, 0, 0, 1, 1, 1};
     const std::int32_t a[] = {0, 1};
     const std::int32_t v[] = {0, 1, 5, 0};
-    EXPECT_EQ(show(2, 1, 0, 1, p, a, nullptr, v), -1);
-    EXPECT_EQ(Neues(vorher, "TVireoForm"), nullptr);
-    auto* box = qobject_cast<QMessageBox*>(Neues(vorher, "VireoMeldung"));
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->text(), "Viereck 0 nennt den Punkt 5, es gibt nur die Punkte 0 bis 1.");
-    box->close();
-    QApplication::processEvents();
+    for (const auto& [englisch, text] :
+         {std::pair{0, "Viereck 0 nennt den Punkt 5, es gibt nur die Punkte 0 bis 1."},
+          std::pair{1, "Quadrilateral 0 names point 5, there are only points 0 to 1."}}) {
+        sprache(englisch);
+        const auto vorher = Fenster();
+        EXPECT_EQ(show(2, 1, 0, 1, p, a, nullptr, v), -1);
+        EXPECT_EQ(Neues(vorher, "TVireoForm"), nullptr);
+        auto* box = qobject_cast<QMessageBox*>(Neues(vorher, "VireoMeldung"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), text);
+        box->close();
+        QApplication::processEvents();
+    }
+    sprache(0);
 }
 
 TEST(Vireo, DrehenUndZoomen)
