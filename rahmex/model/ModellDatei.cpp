@@ -1,9 +1,7 @@
 #include "rahmex/model/ModellDatei.h"
 
-#include <filesystem>
 #include <optional>
 #include <span>
-#include <system_error>
 
 #include "platform/core/AtomarSpeichern.h"
 #include "platform/core/Dateipfade.h"
@@ -16,6 +14,7 @@
 #include "rahmex/model/LastfallBelegung.h"
 #include "rahmex/model/LetzteDateien.h"
 #include "rahmex/model/ModellDateiFormat.h"
+#include "rahmex/model/ModellDateiOeffnen.h"
 #include "rahmex/model/ModellFenster.h"
 #include "rahmex/model/ModellPruefung.h"
 #include "rahmex/model/ModellSchreiber.h"
@@ -24,40 +23,18 @@ namespace rahmex {
 
 namespace {
 
-// Larger files are no model files of this program; they are not read into memory.
-constexpr std::uintmax_t MaxDateiGroesse = 256u * 1024u * 1024u;
-
-void Fehlerbox(const std::string& text) { platform::MessageDlg(text, platform::MsgTyp::Fehler, platform::Knopf::OK); }
-
-// The read error; the faults that the model check found follow it.
-void Lesefehler(const std::vector<std::string>& gruende = {})
-{
-    std::string text = SprachText("Fehler beim Lesen der Datei!", "Error while reading the file");
-    if (!gruende.empty()) text += "\r\n\r\n" + PruefZeilen(gruende);
-    Fehlerbox(text);
-}
-
 void Versionsfehler(const std::string& name, std::int32_t version)
 {
     const std::string v = ZahlZuText(2, 1, version / 100.0);
-    Fehlerbox(SprachText("Die Rahmex-Datei\r\n       " + name + "\r\n" + "liegt in der Datei-Version " + v +
-                             " vor und kann nicht gelesen werden." + "\r\n" +
-                             "Die vorliegende Version von Rahmex kann bis Datei-Version 1.11 lesen." + "\r\n\r\n" +
-                             "Bitte laden Sie eine neuere Version von Rahmex von der Internetseite des "
-                             "Herstellers herunter.",
-                         "The Rahmex-File\r\n       " + name + "\r\n" + "was saved in file-version " + v +
-                             " and is not readable." + "\r\n" +
-                             "The current used version of Rahmex can open till file-version 1.11 only." +
-                             "\r\n\r\n" + "Please download a newer version of Rahmex from the maker's web site."));
-}
-
-// Whole file into memory; false when it cannot be read or is too large for a model file.
-bool LiesBytes(const std::string& pfad, std::string& inhalt)
-{
-    std::error_code fehler;
-    const auto groesse = std::filesystem::file_size(pfad, fehler);
-    if (fehler || groesse > MaxDateiGroesse) return false;
-    return platform::LiesDatei(pfad, inhalt);
+    DateiFehlerbox(SprachText("Die Rahmex-Datei\r\n       " + name + "\r\n" + "liegt in der Datei-Version " + v +
+                                  " vor und kann nicht gelesen werden." + "\r\n" +
+                                  "Die vorliegende Version von Rahmex kann bis Datei-Version 1.11 lesen." + "\r\n\r\n" +
+                                  "Bitte laden Sie eine neuere Version von Rahmex von der Internetseite des "
+                                  "Herstellers herunter.",
+                              "The Rahmex-File\r\n       " + name + "\r\n" + "was saved in file-version " + v +
+                                  " and is not readable." + "\r\n" +
+                                  "The current used version of Rahmex can open till file-version 1.11 only." +
+                                  "\r\n\r\n" + "Please download a newer version of Rahmex from the maker's web site."));
 }
 
 std::span<const std::uint8_t> Bytes(const std::string& s)
@@ -73,33 +50,18 @@ void NeueModellBasis(ModellPuffer& m)
     StandardLastverlauf(m.Lastverlaeufe.Add(), m.Parameter.AnzLastschritte);
 }
 
-bool KombinationenImRahmen(const ModellPuffer& m)
-{
-    for (const auto& k : m.LFKombis)
-        for (int lf : k->LF)
-            if (lf < 0 || lf > MaxLastfallNummer) return false;
-    return true;
-}
-
 } // namespace
 
 bool LiesModellDatei(const std::string& name, GelesenesModell& g)
 {
     const std::string kurz = platform::DateiNameOhneOrdner(name);
-    if (!platform::DateiExistiert(name)) {
-        Fehlerbox(SprachText("Die Datei " + kurz + " wurde nicht gefunden.", "The file " + kurz + " was not found."));
-        return false;
-    }
     std::string inhalt;
-    if (!LiesBytes(name, inhalt)) {
-        Lesefehler();
-        return false;
-    }
+    if (!OeffneModellDatei(name, inhalt)) return false;
     std::string b;
     const std::string beschriftung = BeschriftungsDateiName(name);
     const bool mitBeschriftung = platform::DateiExistiert(beschriftung);
-    if (mitBeschriftung && !LiesBytes(beschriftung, b)) {
-        Lesefehler();
+    if (mitBeschriftung && !LiesDateiBytes(beschriftung, b)) {
+        MeldeLesefehler();
         return false;
     }
     return LiesModellDaten(Bytes(inhalt), mitBeschriftung ? std::optional(Bytes(b)) : std::nullopt, kurz, g);
@@ -117,17 +79,14 @@ bool LiesModellDaten(std::span<const std::uint8_t> modell, std::optional<std::sp
     case LeseStatus::Ok:
         break;
     case LeseStatus::FalscheKennung:
-        Fehlerbox(SprachText("Die Datei " + kurz + " ist beschädigt" + "\r\n" +
-                                 "oder stammt nicht von diesem Programm." + "\r\n\r\n",
-                             "The file " + kurz + " is damaged" + "\r\n" + " or was not saved with this program." +
-                                 "\r\n\r\n"));
+        MeldeFremdeDatei(kurz);
         return false;
     case LeseStatus::ZuNeueVersion:
         Versionsfehler(kurz, g.Info.Version);
         return false;
     case LeseStatus::Lesefehler:
         // The reader stops at criteria that it cannot use (the load-step count sizes what follows).
-        Lesefehler(PruefeKriterien(g.Modell.Bezug()));
+        MeldeLesefehler(PruefeKriterien(g.Modell.Bezug()));
         return false;
     }
 
@@ -135,7 +94,7 @@ bool LiesModellDaten(std::span<const std::uint8_t> modell, std::optional<std::sp
         g.MitBeschriftungsdatei = true;
         platform::LeserLE lb(*beschriftung);
         if (!LiesBeschriftungen(lb, g.Modell.Beschriftungen)) {
-            Lesefehler();
+            MeldeLesefehler();
             return false;
         }
     }
@@ -144,7 +103,7 @@ bool LiesModellDaten(std::span<const std::uint8_t> modell, std::optional<std::sp
     if (kombinationen) PruefeLastfallBelegung(g.Modell.Ziel());
     const std::vector<std::string> fehler = PruefeModell(g.Modell.Bezug());
     if (!fehler.empty() || !kombinationen) {
-        Lesefehler(fehler);
+        MeldeLesefehler(fehler);
         return false;
     }
     return true;

@@ -1,8 +1,6 @@
 #include "rahmex/model/ModellImport.h"
 
-#include <filesystem>
 #include <span>
-#include <system_error>
 #include <vector>
 
 #include "platform/core/AtomarSpeichern.h"
@@ -14,6 +12,7 @@
 #include "rahmex/model/LastfallBelegung.h"
 #include "rahmex/model/MaterialVerweise.h"
 #include "rahmex/model/ModellDateiFormat.h"
+#include "rahmex/model/ModellDateiOeffnen.h"
 #include "rahmex/model/ModellFenster.h"
 #include "rahmex/model/ModellPruefung.h"
 #include "rahmex/model/Positionen.h"
@@ -25,17 +24,10 @@ namespace rahmex {
 
 namespace {
 
-// Larger files are no model files of this program; they are not read into memory.
-constexpr std::uintmax_t MaxDateiGroesse = 256u * 1024u * 1024u;
-
-void Fehlerbox(const std::string& text) { platform::MessageDlg(text, platform::MsgTyp::Fehler, platform::Knopf::OK); }
-
-void Lesefehler() { Fehlerbox(SprachText("Fehler beim Lesen der Datei!", "Error while reading the file")); }
-
 void Versionsfehler(const std::string& name, std::int32_t version)
 {
     const std::string v = ZahlZuText(2, 1, version / 100.0);
-    Fehlerbox(SprachText(
+    DateiFehlerbox(SprachText(
         "Die Rahmex-Datei\r\n       " + name + "\r\n" + "liegt in der Datei-Version " + v +
             " vor und kann nicht importiert werden." + "\r\n" +
             "Die vorliegende Version von Rahmex kann nur Datei-Version 1.11 lesen." + "\r\n\r\n" +
@@ -45,22 +37,6 @@ void Versionsfehler(const std::string& name, std::int32_t version)
             "\r\n" + "The current used version of Rahmex can open file-version 1.11 only." + "\r\n\r\n" +
             "Please open the file in normal mode and save. If available, please download" + "\r\n" +
             "a newer version of Rahmex from the maker's web site."));
-}
-
-bool LiesBytes(const std::string& pfad, std::string& inhalt)
-{
-    std::error_code fehler;
-    const auto groesse = std::filesystem::file_size(pfad, fehler);
-    if (fehler || groesse > MaxDateiGroesse) return false;
-    return platform::LiesDatei(pfad, inhalt);
-}
-
-bool KombinationenImRahmen(const ModellPuffer& m)
-{
-    for (const auto& k : m.LFKombis)
-        for (int lf : k->LF)
-            if (lf < 0 || lf > MaxLastfallNummer) return false;
-    return true;
 }
 
 // Moves every item of `von` for which `nimm` (called with the item and its position) answers
@@ -248,24 +224,14 @@ ImportAuswahl ImportAuswahl::Vollstaendig() const
 bool LiesImportDatei(const std::string& name, ModellPuffer& m, LeseInfo& info)
 {
     const std::string kurz = platform::DateiNameOhneOrdner(name);
-    if (!platform::DateiExistiert(name)) {
-        Fehlerbox(SprachText("Die Datei " + kurz + " wurde nicht gefunden.", "The file " + kurz + " was not found."));
-        return false;
-    }
     std::string inhalt;
-    if (!LiesBytes(name, inhalt)) {
-        Lesefehler();
-        return false;
-    }
+    if (!OeffneModellDatei(name, inhalt)) return false;
     m.Ziel().Leeren();
     platform::LeserLE l(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(inhalt.data()),
                                                       inhalt.size()));
     const LeseStatus status = LiesModell(l, m, info);
     if (status == LeseStatus::FalscheKennung) {
-        Fehlerbox(SprachText("Die Datei " + kurz + " ist beschädigt" + "\r\n" + "oder stammt nicht von diesem Programm." +
-                                 "\r\n\r\n",
-                             "The file " + kurz + " is damaged" + "\r\n" + " or was not saved with this program." +
-                                 "\r\n\r\n"));
+        MeldeFremdeDatei(kurz);
         return false;
     }
     if (info.Version != ModellDateiFormat::Version) {
@@ -273,12 +239,12 @@ bool LiesImportDatei(const std::string& name, ModellPuffer& m, LeseInfo& info)
         return false;
     }
     if (status != LeseStatus::Ok || !KombinationenImRahmen(m)) {
-        Lesefehler();
+        MeldeLesefehler();
         return false;
     }
     PruefeLastfallBelegung(m.Ziel());
     if (!PruefeModell(m.Bezug()).empty()) {
-        Lesefehler();
+        MeldeLesefehler();
         return false;
     }
     return true;

@@ -2,7 +2,9 @@
 // results that the import and the undo restore drop.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "AltDateiGenerator.h"
 #include "DateiFixture.h"
@@ -253,6 +255,40 @@ TEST_F(ModellImport, FehlerhafteDateiAendertNichts)
                                                      "Die Datei fremd.rxm ist beschädigt\r\noder stammt nicht von "
                                                      "diesem Programm.\r\n\r\n",
                                                      "Die Datei fehlt.rxm wurde nicht gefunden."}));
+}
+
+// Loading and importing open a model file alike: the same message for a missing file, a foreign
+// file and one that is not read (here larger than a model file can be), in either language.
+TEST_F(ModellImport, OeffnenMeldetWieLaden)
+{
+    ErzeugeModellListen();
+    SchreibeInhalt(Pfad("fremd.rxm"), "kein Modell");
+    SchreibeInhalt(Pfad("gross.rxm"), "");
+    std::filesystem::resize_file(Pfad("gross.rxm"), 257u * 1024u * 1024u);  // sparse
+    struct Fall {
+        const char* datei;
+        const char* deutsch;
+        const char* englisch;
+    };
+    const Fall faelle[] = {
+        {"fehlt.rxm", "Die Datei fehlt.rxm wurde nicht gefunden.", "The file fehlt.rxm was not found."},
+        {"fremd.rxm", "Die Datei fremd.rxm ist beschädigt\r\noder stammt nicht von diesem Programm.\r\n\r\n",
+         "The file fremd.rxm is damaged\r\n or was not saved with this program.\r\n\r\n"},
+        {"gross.rxm", "Fehler beim Lesen der Datei!", "Error while reading the file"},
+    };
+    for (const bool englisch : {false, true}) {
+        SpracheEnglisch = englisch;
+        for (const Fall& f : faelle) {
+            const std::size_t vorher = Meldungen().size();
+            EXPECT_FALSE(LeseSystemDatei(Pfad(f.datei)));
+            EXPECT_FALSE(ImportiereSystemDatei(Pfad(f.datei), ImportAuswahl{}, 0.0, 0.0));
+            const std::string erwartet = englisch ? f.englisch : f.deutsch;
+            const std::vector<std::string> m = Meldungen();
+            ASSERT_EQ(m.size(), vorher + 2) << f.datei;
+            EXPECT_EQ(m[vorher], erwartet) << f.datei;
+            EXPECT_EQ(m[vorher + 1], erwartet) << f.datei;
+        }
+    }
 }
 
 // The import command: one undo step, merged nodes, the whole model in view; undo takes the
