@@ -337,6 +337,8 @@ TEST_F(Kurven, MeldungenInBeidenSprachen)
          "An Mk-diagram needs at least 2 lines of at least 3 points each."},
         {"MkN N zu gross", [] { BerechneMkNDiagramm(11, 3, true, 1e6, 2e6, 0.0); }, false,
          "Abbruch der Berechnung des MkN-Diagramms.", "Cancel of the calculation of the MkN-Graph."},
+        {"Check Lesefehler", [] { CheckQuerschnitt("/nicht/vorhanden.qsk"); }, false,
+         "Die Datei vorhanden.qsk wurde nicht gefunden.", "The file vorhanden.qsk was not found."},
     };
     for (const bool englisch : {false, true}) {
         for (const Fall& f : faelle) {
