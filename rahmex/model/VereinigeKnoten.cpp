@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <set>
+#include <tuple>
 #include <utility>
 
 #include "rahmex/model/Globals.h"
@@ -76,6 +78,31 @@ std::vector<int> Ziele(const platform::Sammlung<TKnoten>& knoten)
     return ziel;
 }
 
+// Nodal loads of removed nodes go to their survivor, unless the survivor already holds a load
+// of the same load case and kind: its own load wins, and of several removed nodes the one
+// with the higher position.
+void DoppelteKnotenlastenEntfernen(const ModellZiel& m, const std::vector<int>& ziel)
+{
+    auto z = [&](int i) { return ziel[static_cast<std::size_t>(i)]; };
+    const int n = static_cast<int>(ziel.size());
+    auto gueltig = [&](int nr) { return nr >= 0 && nr < n; };
+    std::set<std::tuple<int, int, int>> belegt;   // survivor, load case, kind
+    for (const auto& k : m.Knotenlasten)
+        if (gueltig(k->KnNr) && z(k->KnNr) == k->KnNr) belegt.emplace(k->KnNr, k->Lastfall, k->Typ);
+    std::vector<int> folge;
+    for (int i = 0; i < m.Knotenlasten.Count(); ++i)
+        if (gueltig(m.Knotenlasten[i].KnNr) && z(m.Knotenlasten[i].KnNr) != m.Knotenlasten[i].KnNr) folge.push_back(i);
+    std::stable_sort(folge.begin(), folge.end(),
+                     [&](int a, int b) { return m.Knotenlasten[a].KnNr > m.Knotenlasten[b].KnNr; });
+    std::vector<bool> weg(static_cast<std::size_t>(m.Knotenlasten.Count()), false);
+    for (int i : folge) {
+        const TKnotenlast& k = m.Knotenlasten[i];
+        if (!belegt.emplace(z(k.KnNr), k.Lastfall, k.Typ).second) weg[static_cast<std::size_t>(i)] = true;
+    }
+    for (int i = m.Knotenlasten.Count() - 1; i >= 0; --i)
+        if (weg[static_cast<std::size_t>(i)]) m.Knotenlasten.Delete(i);
+}
+
 void EntferneDoppelteStaebe(platform::Sammlung<TStab>& staebe)
 {
     std::map<std::pair<int, int>, int> letzter;
@@ -98,6 +125,7 @@ std::vector<int> VereinigeKnoten(const ModellZiel& m)
 
     for (int i = 0; i < n; ++i)
         if (z(i) != i && !HatLager(m.Knoten[z(i)]) && HatLager(m.Knoten[i])) UebernimmLager(m.Knoten[z(i)], m.Knoten[i]);
+    DoppelteKnotenlastenEntfernen(m, ziel);
 
     std::vector<int> neu(static_cast<std::size_t>(n), -1);
     for (int i = 0, k = 0; i < n; ++i)

@@ -12,7 +12,8 @@ inline constexpr double KnotenToleranz = 1e-4;
 // Merges coincident nodes: of nodes whose xReal and yReal both differ by less than
 // KnotenToleranz (directly or through a chain of such nodes) the one with the highest
 // position stays; the others are removed and every bar end and nodal load that referred to
-// them is moved to it. A surviving node without a support takes over the support of a
+// them is moved to it. A moved nodal load is dropped where the survivor already holds one of
+// the same load case and kind (its own first, then those of higher positions). A surviving node without a support takes over the support of a
 // removed one. Node references of bars and nodal loads are renumbered. Then every bar whose
 // ends are the same node is deleted, and of bars that join the same two nodes (in either
 // direction) only the one with the highest position stays, each with its loads.

@@ -20,6 +20,8 @@ public:
     virtual void CreatePolygon() = 0;
     // "in den Hintergrund" and "in den Vordergrund".
     virtual void ReihenfolgeKnoepfe(bool an) = 0;
+    // "Knoten fangen": points snap to nodes while the window is open.
+    virtual bool KnotenFangen() const { return false; }
 };
 
 // The registered Mini-CAD window, or nullptr while there is none.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 // State of the editor shell shared by the main window, the drawing and the mouse editing.
@@ -22,12 +23,15 @@ extern int LetztPixX, LetztPixY;
 extern double StartRealX, StartRealY;
 extern double LetztRealX, LetztRealY;
 
-// Modifier of the last click and key: Ctrl was the only modifier held.
+// Modifiers of the last click (and key): Ctrl, Shift.
 extern bool StrgGedrueckt;
+extern bool UmschaltGedrueckt;
 // The double click opened the properties: the next button-down and button-up are ignored.
 extern bool MausklickIgnorieren;
-// Number of the next node the angle tool takes (1 to 3).
+// Number of the next node the angle tool takes (1 to 3), and the nodes taken by the distance
+// and angle tools (slots 1 to 3).
 extern int MessKnotenNr;
+extern std::array<int, 4> MessKnoten;
 
 // Range of the result quantity over the drawn bars (reset by every drawing of the model).
 extern double ErgebnisMax, ErgebnisMin;

@@ -81,6 +81,7 @@ TGraphEingabe::TGraphEingabe(const std::vector<std::string>& argumente)
     setMinimumSize(800, 400);
     resize(1000, 700);
     BaueOberflaeche();
+    VerbindeMaus();
     vorherFenster_ = SetzeFenster(this);
     vorherAnsicht_ = SetzeHauptAnsicht(this);
     OeffneDokument = [](const std::string& datei) {

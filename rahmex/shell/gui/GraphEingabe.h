@@ -15,6 +15,7 @@
 #include "rahmex/calc/Rechenthread.h"
 #include "rahmex/model/ModellFenster.h"
 #include "rahmex/shell/HauptAnsicht.h"
+#include "rahmex/shell/Mausbearbeitung.h"
 
 class QAction;
 class QActionGroup;
@@ -34,7 +35,7 @@ struct TTastendruck;
 
 // The main window of the frame program: menus, tool bar, drawing area and status bar; it
 // serves the model operations (ModellFenster) and the view (THauptAnsicht).
-class TGraphEingabe : public QMainWindow, public ModellFenster, public THauptAnsicht {
+class TGraphEingabe : public QMainWindow, public ModellFenster, public THauptAnsicht, public TMausFenster {
     Q_OBJECT
 
 public:
@@ -97,6 +98,11 @@ public:
     void ImportDXF1Click();
     // The two selected bars joined at their intersection.
     void pm_SchnittpunktClick();
+    // Properties and deletion of the selection; flipping selected bars and inserting a node.
+    void mn_EigenClick();
+    void mn_DeleteClick();
+    void PM_FlipStabClick();
+    void PM_InsKnotenClick();
     void Eingabe1Click();
     void Sektra2starten1Click();
     void BackupDateiffnen1Click();
@@ -149,6 +155,14 @@ public:
     platform::DateiDialog& SpeichernDialog() override { return *SaveDlg; }
     platform::DateiDialog& BildDialog() override { return *SaveDialogBMP; }
 
+    // The mouse editing of the drawing area.
+    TMausbearbeitung& Mausbearbeitung() { return *maus_; }
+    // TMausFenster
+    void SetzeCursor(int nummer) override { SetzePaintCursor(nummer); }
+    void ZeigePopup(int x, int y) override;
+    void PanBefehl() override { BtnZoomMoveClick(); }
+    void PanBeendet() override;
+
     // THauptAnsicht
     void StatusText(int panel, const std::string& text) override;
     int PaintBreite() const override;
@@ -174,6 +188,7 @@ private:
     void BaueWerkzeugleiste();
     void BaueStatuszeile();
     void BaueDateiDialoge();
+    void VerbindeMaus();
     QAction* NeueAktion(const std::string& name);
     void Verbinde(const std::string& name, void (TGraphEingabe::*befehl)(), Ziel ziel = Ziel::Immer,
                   const std::string& fenster = {});
@@ -214,6 +229,7 @@ private:
     ModellFenster* vorherFenster_ = nullptr;
     THauptAnsicht* vorherAnsicht_ = nullptr;
     int linksGemerkt_ = 0;           // left position while hidden for a calculation
+    std::unique_ptr<TMausbearbeitung> maus_;
     Rechenthread rechenthread_;      // after Bibliothek: ends (joins) first
 };
 

@@ -125,8 +125,15 @@ void TGraphEingabe::VerbindeBefehle()
     Verbinde("PM_Rotate", &G::mn_RotateClick, Ziel::Fenster, "TRotieren");
     Verbinde("BtnBeschriftung", &G::BtnBeschriftungClick, Ziel::Fenster, "TBeschriftungFrm");
     Verbinde("ImportDXF1", &G::ImportDXF1Click, Ziel::Fenster, "TImportDXF");
-    regeln_["pm_Schnittpunkt"] = false;
+    // Commands on the selection, enabled as it says (AktualisiereAuswahlMenues).
+    for (const char* n : {"pm_Schnittpunkt", "PM_FlipStab", "PM_InsKnoten", "mn_Eigen", "PM_Eigen", "BtnEigen",
+                          "mn_Delete", "PM_Delete"})
+        regeln_[n] = false;
     Verbinde("pm_Schnittpunkt", &G::pm_SchnittpunktClick);
+    Verbinde("PM_FlipStab", &G::PM_FlipStabClick);
+    Verbinde("PM_InsKnoten", &G::PM_InsKnotenClick);
+    for (const char* n : {"mn_Eigen", "PM_Eigen", "BtnEigen"}) Verbinde(n, &G::mn_EigenClick);
+    for (const char* n : {"mn_Delete", "PM_Delete"}) Verbinde(n, &G::mn_DeleteClick);
     Verbinde("Sektra2starten1", &G::Sektra2starten1Click, Ziel::Sektra);
     Verbinde("BtnSektra2", &G::Sektra2starten1Click, Ziel::Sektra);
     for (const char* n : {"mn_ErgNum", "mn_ErgGrafEinzel", "mn_ErgGrafGesamt"}) regeln_[n] = ErgebnisseVorhanden;

@@ -1,6 +1,9 @@
 // Merging coincident nodes: which node stays, what follows it, which bars go.
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "ModellFixture.h"
 #include "rahmex/model/VereinigeKnoten.h"
 
@@ -61,7 +64,7 @@ TEST_F(VereinigeKnotenTest, HoehererKnotenBleibtUndLastenZiehenMit)
     const int d = Knoten(5.00005, 0.0); // coincides with b
     Stab(a, b);
     Stab(d, c);
-    Last(b, 7.0);
+    Last(b, 7.0).Typ = KnotenlastArt::KraftX; // a kind the joint does not carry yet
     Last(c, 3.0);
     Last(d, 2.0);
     KnotenListe[d].Selected = true;
@@ -166,6 +169,49 @@ TEST_F(VereinigeKnotenTest, AktKnotenFolgtSeinemKnoten)
     Knoten(7.0, 7.0);
     VereinigeKnoten();
     EXPECT_EQ(AktKnoten, &KnotenListe[2]);
+}
+
+// Three nodes at one place: the highest takes over every bar; bars between two of them go.
+// Loads of the removed nodes move to it unless it holds one of the same load case and kind
+// (its own wins, then the higher removed node's); a support comes from a removed node.
+TEST_F(VereinigeKnotenTest, DreiKnotenAnEinerStelle)
+{
+    const int a = Knoten(0.0, 0.0), b = Knoten(0.00005, 0.0), fern = Knoten(4.0, 0.0), c = Knoten(0.0, 0.00005);
+    KnotenListe[a].xT = KnotenListe[a].yT = 2;
+    KnotenListe[a].Lagertyp = 2;
+    Stab(a, fern);
+    Stab(b, a);
+    Stab(fern, c);
+    Last(a, 1.0);                              // KraftY LF 1: c has its own, dropped
+    Last(a, 4.0).Typ = KnotenlastArt::Moment;  // moves
+    Last(b, 2.0).Typ = KnotenlastArt::Moment;  // higher than a: wins over a's moment
+    Last(b, 5.0).Lastfall = 2;                 // other load case: moves
+    Last(c, 3.0);
+    VereinigeKnoten();
+    ASSERT_EQ(KnotenListe.Count(), 2);
+    EXPECT_EQ(KnotenListe[1].yReal, 0.00005);
+    EXPECT_EQ(KnotenListe[1].Lagertyp, 2);
+    EXPECT_EQ(KnotenListe[1].yT, 2);
+    ASSERT_EQ(StabListe.Count(), 1);   // the zero bar goes, a–fern and fern–c coincide
+    EXPECT_EQ(StabListe[0].KnA, 0);
+    EXPECT_EQ(StabListe[0].KnE, 1);
+    std::vector<std::tuple<int, int, int, double>> lasten;
+    for (const auto& k : KnotenlastListe) lasten.emplace_back(k->KnNr, k->Lastfall, k->Typ, k->Wert1);
+    EXPECT_EQ(lasten, (std::vector<std::tuple<int, int, int, double>>{
+                          {1, 1, KnotenlastArt::Moment, 2.0}, {1, 2, KnotenlastArt::KraftY, 5.0},
+                          {1, 1, KnotenlastArt::KraftY, 3.0}}));
+}
+
+// 1E-4 m apart is not one node, 0.9E-4 m is.
+TEST_F(VereinigeKnotenTest, GrenzeDerToleranz)
+{
+    for (auto [d, anzahl] : {std::pair{1e-4, 2}, std::pair{0.9e-4, 1}}) {
+        SetzeGlobalsZurueck();
+        Knoten(0.0, 0.0);
+        Knoten(d, 0.0);
+        VereinigeKnoten();
+        EXPECT_EQ(KnotenListe.Count(), anzahl) << d;
+    }
 }
 
 } // namespace

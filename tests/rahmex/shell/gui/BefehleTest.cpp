@@ -171,6 +171,9 @@ TEST_F(Befehle, EingabemenueMitNullEinemUndZweiKnoten)
 TEST_F(Befehle, WerkzeugeBrauchenDieMausbearbeitung)
 {
     Starte();
+    // Without mouse handlers on the drawing area the tools are off.
+    fenster->Paint->OnMouseDown = nullptr;
+    fenster->AktualisiereBefehle();
     for (const char* n : {"BtnZoom", "BtnZoomMove", "BtnScreenshot", "Abstand1", "Winkel1", "BtnSchieben"})
         EXPECT_FALSE(Aktion(n)->isEnabled()) << n;
     Taste(fenster.get(), Qt::Key_F, Qt::ControlModifier);

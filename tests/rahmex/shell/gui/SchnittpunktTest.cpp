@@ -1,4 +1,4 @@
-// The popup command "Schnittpunkt von 2 Stäben" of the main window.
+// The popup command "Schnittpunkt von 2 Stäben erzeugen" of the main window.
 #include "HauptfensterFixture.h"
 
 #include "rahmex/model/Globals.h"
@@ -25,7 +25,7 @@ TEST_F(HauptfensterTest, SchnittpunktZweierAusgewaehlterStaebe)
     EXPECT_EQ(StabListe.Count(), staebe + 4);
     EXPECT_NEAR(KnotenListe[knoten].xReal, 3.0, 1e-12);
     EXPECT_NEAR(KnotenListe[knoten].yReal, 2.0, 1e-12);
-    EXPECT_EQ(Hinweis("BtnRueckgaengig"), "1 x Undo: Intersection of 2 beams");
+    EXPECT_EQ(Hinweis("BtnRueckgaengig"), "1 x Undo: Insert point of intersection of two beams");
     EXPECT_TRUE(dialoge.Texte().empty());
 }
 
