@@ -1,0 +1,195 @@
+// Selecting with the mouse on the main window's drawing area, the commands on the selection
+// and the undo and redo buttons.
+#include "HauptfensterFixture.h"
+
+#include <QDir>
+#include <QImage>
+
+#include "platform/core/Dialoge.h"
+#include "platform/qt/PaintSurface.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/UndoRing.h"
+#include "tests/gui/MausTreiber.h"
+#include "tests/platform/qt/BildHilfen.h"
+
+namespace rahmex::test {
+namespace {
+
+class AuswahlMaus : public HauptfensterTest {
+protected:
+    void StarteRahmen()
+    {
+        Starte({SchreibeBeispiel()});
+        // The section legend is drawn again after every pick; without it the picture stays.
+        IntEinstellungen[EinstPos::Querschnittsnamen] = 0;
+        IntEinstellungen[EinstPos::LoeschenBestaetigen] = 1;
+        fenster->NeuZeichnen();
+    }
+    QPoint Knoten(int n) const { return {KnotenListe[n].xPix, KnotenListe[n].yPix}; }
+    QPoint Stabmitte(int s) const
+    {
+        return (Knoten(StabListe[s].KnA) + Knoten(StabListe[s].KnE)) / 2;
+    }
+    testhilfe::MausTreiber Maus() { return testhilfe::MausTreiber(*fenster->Paint); }
+    void Klick(QPoint p, Qt::KeyboardModifiers m = {}) { Maus().Druecken(p, Qt::LeftButton, m).Loslassen(p, Qt::LeftButton, m); }
+    bool An(const char* name) const { return Aktion(name)->isEnabled(); }
+};
+
+TEST_F(AuswahlMaus, KlickStrgKlickFensterUndLoeschen)
+{
+    StarteRahmen();
+    // One bar: flip and insert node, no intersection.
+    Klick(Stabmitte(1));
+    EXPECT_TRUE(StabListe[1].Selected);
+    EXPECT_TRUE(An("PM_FlipStab"));
+    EXPECT_TRUE(An("PM_InsKnoten"));
+    EXPECT_FALSE(An("pm_Schnittpunkt"));
+    EXPECT_TRUE(An("PM_Delete"));
+    EXPECT_FALSE(fenster->StatusPanel(3)->text().isEmpty());
+    // Ctrl+click adds a second bar: now the intersection too; the popup opens on a right click.
+    Klick(Stabmitte(0), Qt::ControlModifier);
+    EXPECT_TRUE(StabListe[0].Selected);
+    EXPECT_TRUE(StabListe[1].Selected);
+    EXPECT_TRUE(An("pm_Schnittpunkt"));
+    Maus().Druecken(Stabmitte(2), Qt::RightButton).Loslassen(Stabmitte(2), Qt::RightButton);
+    EXPECT_TRUE(fenster->PopupMenu1->isVisible());
+    fenster->PopupMenu1->hide();
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
+
+    // The red selection, kept as a picture in the build tree.
+    const QImage bild = fenster->Paint->Puffer();
+    QDir().mkpath(ARTEFAKTE);
+    ASSERT_TRUE(bild.save(QString(ARTEFAKTE) + "/auswahl_rot.png"));
+    for (int s : {0, 1}) EXPECT_TRUE(testhilfe::IstFarbe(bild, Stabmitte(s).x(), Stabmitte(s).y(), platform::clRed)) << s;
+    EXPECT_FALSE(testhilfe::IstFarbe(bild, Stabmitte(2).x(), Stabmitte(2).y(), platform::clRed));
+
+    // A click beside everything clears the selection; a window over empty space leaves the
+    // picture as it was once the button is released.
+    const QPoint innen = (Knoten(0) + Knoten(2)) / 2;
+    Klick(innen);
+    EXPECT_FALSE(StabListe[0].Selected);
+    EXPECT_FALSE(An("pm_Schnittpunkt"));
+    const QImage vorher = fenster->Paint->Puffer();
+    const QPoint ecke = innen + QPoint(40, 30);
+    Maus().Druecken(innen).Bewegen(innen + QPoint(20, 15)).Bewegen(ecke);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahlfenster);
+    EXPECT_NE(fenster->Paint->Puffer(), vorher);   // the rubber band is shown
+    Maus().Loslassen(ecke);
+    EXPECT_EQ(fenster->Paint->Puffer(), vorher);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
+
+    // A window from right to left around the whole frame selects everything.
+    const int w = fenster->PaintBreite(), h = fenster->PaintHoehe();
+    Maus().Ziehen(QPoint(w - 3, h - 3), QPoint(2, 2));
+    for (const auto& k : KnotenListe) EXPECT_TRUE(k->Selected);
+    for (const auto& s : StabListe) EXPECT_TRUE(s->Selected);
+    EXPECT_FALSE(An("pm_Schnittpunkt"));
+
+    // Delete, confirmed.
+    dialoge.Antworte(platform::mrYes);
+    Aktion("mn_Delete")->trigger();
+    EXPECT_EQ(dialoge.Texte().back(), SprachText("Sollen die selektierten Objekte gelöscht werden?", "Delete selected items?"));
+    EXPECT_EQ(KnotenListe.Count(), 0);
+    EXPECT_EQ(StabListe.Count(), 0);
+    EXPECT_EQ(Hinweis("BtnRueckgaengig"),
+              "1" + SprachText(" x Rückgängig: Löschen der markierten Objekte", " x Undo: Delete selected items"));
+    EXPECT_FALSE(An("mn_Delete"));
+    // Undo brings the frame back.
+    Aktion("BtnRueckgaengig")->trigger();
+    EXPECT_EQ(KnotenListe.Count(), 4);
+    EXPECT_EQ(StabListe.Count(), 3);
+    EXPECT_TRUE(dialoge.AlleAntwortenVerbraucht());
+}
+
+TEST_F(AuswahlMaus, AbstandMessenMitDerMaus)
+{
+    StarteRahmen();
+    Aktion("Abstand1")->trigger();
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Abstand);
+    Klick(Knoten(0) + QPoint(2, -2));
+    Maus().Bewegen(Knoten(3) + QPoint(-40, -40));
+    Klick(Knoten(3));
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
+    ASSERT_EQ(dialoge.Texte().size(), 1u);
+    EXPECT_NE(dialoge.Texte()[0].find(SprachText("Abstand = 6 m", "Distance = 6 m")), std::string::npos);
+}
+
+class UndoKnoepfe : public AuswahlMaus {
+protected:
+    // A change of node 0's x through the undo ring, as every command makes it.
+    static void Aendere(int n)
+    {
+        SystemGeaendert("Änderung " + std::to_string(n));
+        KnotenListe[0].xReal = n;
+    }
+    void Rueck() { Aktion("BtnRueckgaengig")->trigger(); }
+    void Wieder() { Aktion("BtnWiederherstellen")->trigger(); }
+    std::string Undo(const std::string& rest = {}) const { return SprachText(" x Rückgängig", " x Undo") + rest; }
+    std::string Redo(const std::string& rest = {}) const { return SprachText(" x Wiederherstellen", " x Redo") + rest; }
+};
+
+TEST_F(UndoKnoepfe, EineAenderungZurueckUndWieder)
+{
+    StarteRahmen();
+    Aendere(5);
+    Rueck();
+    EXPECT_EQ(KnotenListe[0].xReal, 0.0);
+    EXPECT_EQ(Hinweis("BtnWiederherstellen"), "1" + Redo(": Änderung 5"));
+    EXPECT_EQ(Hinweis("BtnRueckgaengig"), "0" + Undo());
+    EXPECT_FALSE(An("BtnRueckgaengig"));
+    EXPECT_TRUE(An("BtnWiederherstellen"));
+
+    Wieder();
+    EXPECT_EQ(KnotenListe[0].xReal, 5.0);
+    EXPECT_FALSE(An("BtnWiederherstellen"));
+    EXPECT_EQ(Hinweis("BtnWiederherstellen"), "0" + Redo());
+    EXPECT_EQ(Hinweis("BtnRueckgaengig"), "1" + Undo(": Änderung 5"));
+    // The next change takes the slot of the extra "Original" step.
+    const int position = UndoPosition;
+    Aendere(7);
+    EXPECT_EQ(UndoPosition, (position + 1) % UndoSlots);
+    EXPECT_EQ(UndoRing[static_cast<std::size_t>(UndoPosition)].Beschreibung, "Änderung 7");
+    Rueck();
+    EXPECT_EQ(KnotenListe[0].xReal, 5.0);
+    Rueck();
+    EXPECT_EQ(KnotenListe[0].xReal, 0.0);
+}
+
+TEST_F(UndoKnoepfe, NeueAenderungVerwirftWiederherstellen)
+{
+    StarteRahmen();
+    for (int n = 1; n <= 3; ++n) Aendere(n);
+    Rueck();
+    Rueck();
+    EXPECT_EQ(KnotenListe[0].xReal, 1.0);
+    EXPECT_TRUE(An("BtnWiederherstellen"));
+    Aendere(9);
+    EXPECT_FALSE(An("BtnWiederherstellen"));
+    EXPECT_EQ(Hinweis("BtnWiederherstellen"), "0" + Redo());
+    EXPECT_EQ(Hinweis("BtnRueckgaengig"), "2" + Undo(": Änderung 9"));
+    Rueck();
+    EXPECT_EQ(KnotenListe[0].xReal, 1.0);
+    Rueck();
+    EXPECT_EQ(KnotenListe[0].xReal, 0.0);
+    EXPECT_FALSE(An("BtnRueckgaengig"));
+}
+
+TEST_F(UndoKnoepfe, MehrAlsEinRingVollAenderungen)
+{
+    StarteRahmen();
+    for (int n = 1; n <= 40; ++n) Aendere(n);
+    EXPECT_EQ(Hinweis("BtnRueckgaengig"), "31" + Undo(": Änderung 40"));
+    int schritte = 0;
+    while (An("BtnRueckgaengig")) {
+        Rueck();
+        ++schritte;
+    }
+    // The first undo stores the current model as one more step, over the oldest one.
+    EXPECT_EQ(schritte, 30);
+    EXPECT_EQ(KnotenListe[0].xReal, 10.0);   // the oldest steps are overwritten
+    EXPECT_EQ(Hinweis("BtnWiederherstellen"), "30" + Redo(": Änderung 11"));
+}
+
+} // namespace
+} // namespace rahmex::test
