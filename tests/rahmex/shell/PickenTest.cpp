@@ -210,6 +210,41 @@ TEST_F(PickenTest, NaechsterKnotenUndStab)
     EXPECT_EQ(AbstandPunktStrecke(4, 4, 4, 4, 7, 8, 256), 25);
 }
 
+// Move-by-dragging picks into the selection: nodes first, bars first with Shift.
+TEST_F(PickenTest, KnotenOderStabFuerDasZiehen)
+{
+    KnotenListe[4].Selected = true;
+    EXPECT_TRUE(WaehleKnotenOderStab(leinwand, 100, 100));
+    EXPECT_EQ(Auswahl(), "K0 K4");
+    UmschaltGedrueckt = true;
+    EXPECT_TRUE(WaehleKnotenOderStab(leinwand, 201, 101));
+    EXPECT_EQ(Auswahl(), "K0 K4 S0");
+    EXPECT_FALSE(WaehleKnotenOderStab(leinwand, 400, 200));
+}
+
+// Annotations take part while the Mini-CAD window is open: a click toggles, a window adds.
+TEST_F(PickenTest, BeschriftungenNurBeiOffenemMiniCAD)
+{
+    TBeschriftung& linie = BeschriftungsListe.Add();
+    linie.Typ = BeschriftungsArt::Linie;
+    linie.AnzPunkte = 2;
+    linie.xI[1] = 400, linie.yI[1] = 200, linie.xI[2] = 450, linie.yI[2] = 200;
+    Klick(420, 203);
+    EXPECT_FALSE(linie.Selected);
+    MiniCADOffen = true;
+    Klick(420, 203);
+    EXPECT_TRUE(linie.Selected);
+    Klick(420, 203, Ctrl);
+    EXPECT_FALSE(linie.Selected);
+    Ziehen(380, 150, 470, 250);
+    EXPECT_TRUE(linie.Selected);
+    Ziehen(380, 150, 450, 250);   // the press clears it; point 2 on the edge
+    EXPECT_FALSE(linie.Selected);
+    linie.Selected = true;
+    Klick(420, 203, Ctrl);        // toggles
+    EXPECT_FALSE(linie.Selected);
+}
+
 TEST_F(PickenTest, StabPositionTextNachSprache)
 {
     EXPECT_EQ(StabPositionText(2.5), "2,5");
