@@ -444,7 +444,7 @@ TEST_F(Staboperationen, BefehlFuerZweiAusgewaehlteStaebe)
     ErgVektorListe.Add();
     SchnittpunktAusgewaehlterStaebe();
     EXPECT_EQ(UndoAnzahl, 1);
-    EXPECT_EQ(UndoRing[0].Beschreibung, "Schnittpunkt von 2 Stäben");
+    EXPECT_EQ(UndoRing[0].Beschreibung, "Schnittpunkt von 2 Stäben erzeugen");
     EXPECT_EQ(StabListe.Count(), 5);
     EXPECT_FALSE(ErgebnisseVorhanden);
     EXPECT_TRUE(ErgVektorListe.Leer());
