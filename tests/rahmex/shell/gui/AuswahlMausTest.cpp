@@ -5,11 +5,15 @@
 #include <QDir>
 #include <QImage>
 
+#include <string>
+#include <vector>
+
 #include "platform/core/Dialoge.h"
 #include "platform/qt/PaintSurface.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/UndoRing.h"
+#include "rahmex/shell/gui/Fensterliste.h"
 #include "tests/gui/MausTreiber.h"
 #include "tests/platform/qt/BildHilfen.h"
 
@@ -100,6 +104,39 @@ TEST_F(AuswahlMaus, KlickStrgKlickFensterUndLoeschen)
     EXPECT_EQ(KnotenListe.Count(), 4);
     EXPECT_EQ(StabListe.Count(), 3);
     EXPECT_TRUE(dialoge.AlleAntwortenVerbraucht());
+}
+
+// Remembers the order in which watched windows are shown.
+class Zeigereihe : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show) namen.push_back(o->objectName().toStdString());
+        return false;
+    }
+    std::vector<std::string> namen;
+};
+
+// The properties of a selection open the built property windows in their order; windows that
+// are not built yet are left out.
+TEST_F(AuswahlMaus, EigenschaftenInIhrerReihenfolge)
+{
+    StarteRahmen();
+    Zeigereihe reihe;
+    for (const char* n : {"TEigenschaftenStab", "TEigenschaftenKnoten"}) {
+        auto* w = new QWidget;
+        w->setObjectName(n);
+        w->installEventFilter(&reihe);
+        Formulare().Suche(n)->SetzeFenster(w, true);
+    }
+    Klick(Stabmitte(2));
+    Klick(Knoten(1), Qt::ControlModifier);
+    StabListe[1].Last1F[0].Selected = true;   // a line load: its window is not built
+    fenster->AktualisiereAuswahlMenues();
+    ASSERT_TRUE(An("BtnEigen"));
+    Aktion("BtnEigen")->trigger();
+    EXPECT_EQ(reihe.namen, (std::vector<std::string>{"TEigenschaftenKnoten", "TEigenschaftenStab"}));
+    EXPECT_TRUE(Aktion("BtnSelect")->isChecked());
 }
 
 TEST_F(AuswahlMaus, AbstandMessenMitDerMaus)
