@@ -195,6 +195,16 @@ TEST_F(PickenTest, StatustexteEinerBettungUndEinesKnotens)
     EXPECT_EQ(KnotenInfoText(3),
               "Kn.-Nr. 3 (x = 2,500 m /y = 0,000 m)  Lagerung: alpha = 0,000°  x = fest / C.y = 2500 kN/m / phi = frei");
     EXPECT_EQ(KnotenlastInfoText(0), "Kraft F.x = 5,000 kN an Knoten 3");
+    TQuerschnitt& a = QSListe.Add();
+    a.Typ = QSTyp::Stahlbeton;
+    a.Name = "RB 30/50";
+    QSListe.Add().Name = "RB 30/40";
+    StabListe[0].LGes = 4.0;
+    KnotenListe[1].yReal = 4.0;
+    EXPECT_EQ(StabInfoText(0), "Stab Nr. 0, L = 4,000 m, alpha = 90,0000°, Stahlbeton: RB 30/50");
+    StabListe[0].QNrE = 1;
+    SpracheEnglisch = true;
+    EXPECT_EQ(StabInfoText(0), "Beam-No. 0, L = 4.000 m, alpha = 90.0000°, Reinf. Concrete: RB 30/50 / RB 30/40");
 }
 
 TEST_F(PickenTest, NaechsterKnotenUndStab)
