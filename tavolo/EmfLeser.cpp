@@ -224,10 +224,10 @@ private:
             return true;
         }
         case EMR_CREATEBRUSHINDIRECT: {
-            std::uint32_t stil = 0, farbe = 0;
+            std::uint32_t stil = 0, farbe = 0, schraffur = 0;
             if (!s.U32(a) || !s.U32(stil) || !s.U32(farbe)) return false;
-            gdi_.NeuesObjekt(a, platform::Buerste{farbe, stil == gdi::BS_NULL ? platform::BuersteStil::Clear
-                                                                               : platform::BuersteStil::Solid});
+            if (stil == gdi::BS_HATCHED && !s.U32(schraffur)) return false;
+            gdi_.NeuesObjekt(a, platform::Buerste{farbe, gdi::BuersteAus(stil, schraffur)});
             return true;
         }
         case EMR_EXTCREATEFONTINDIRECTW: return Schrift(s);

@@ -116,9 +116,9 @@ private:
         const std::uint32_t h = NeuerHandle();
         SchreiberLE s;
         s.U32(h);
-        s.U32(b.stil == platform::BuersteStil::Clear ? gdi::BS_NULL : gdi::BS_SOLID);
+        s.U32(gdi::BuerstenStil(b.stil));
         s.U32(b.farbe);
-        s.U32(0);
+        s.U32(gdi::BuerstenSchraffur(b.stil));
         Satz(EMR_CREATEBRUSHINDIRECT, s);
         Waehle(buerste_, h);
     }

@@ -18,7 +18,27 @@ constexpr std::uint32_t TRANSPARENT = 1, OPAQUE = 2, ALTERNATE = 1;
 // Text alignment.
 constexpr std::uint32_t TA_RIGHT = 2, TA_CENTER = 6, TA_BOTTOM = 8, TA_BASELINE = 24;
 // Brush styles.
-constexpr std::uint32_t BS_SOLID = 0, BS_NULL = 1;
+constexpr std::uint32_t BS_SOLID = 0, BS_NULL = 1, BS_HATCHED = 2;
+constexpr std::uint32_t HS_HORIZONTAL = 0, HS_VERTICAL = 1;
+// Style and hatch of a brush as GDI stores them.
+constexpr std::uint32_t BuerstenStil(platform::BuersteStil s)
+{
+    return s == platform::BuersteStil::Clear ? BS_NULL
+           : s == platform::BuersteStil::Solid ? BS_SOLID
+                                               : BS_HATCHED;
+}
+constexpr std::uint32_t BuerstenSchraffur(platform::BuersteStil s)
+{
+    return s == platform::BuersteStil::Vertikal ? HS_VERTICAL : HS_HORIZONTAL;
+}
+// A brush read back from its style and hatch.
+constexpr platform::BuersteStil BuersteAus(std::uint32_t stil, std::uint32_t schraffur)
+{
+    if (stil == BS_NULL) return platform::BuersteStil::Clear;
+    if (stil == BS_HATCHED && schraffur == HS_VERTICAL) return platform::BuersteStil::Vertikal;
+    if (stil == BS_HATCHED && schraffur == HS_HORIZONTAL) return platform::BuersteStil::Horizontal;
+    return platform::BuersteStil::Solid;
+}
 // Font weights and the font of our pictures' start state.
 constexpr int FW_NORMAL = 400, FW_BOLD = 700;
 // Text of the comments that enclose the start state of our files (not part of the picture).

@@ -200,9 +200,9 @@ private:
         }
         case META_CREATEBRUSHINDIRECT: {
             if (!s.U16(a) || !s.U32(farbe)) return false;
-            gdi_.NeuesObjekt(NeuerPlatz(), platform::Buerste{farbe & 0xFFFFFF, a == gdi::BS_NULL
-                                                                                    ? platform::BuersteStil::Clear
-                                                                                    : platform::BuersteStil::Solid});
+            std::uint16_t schraffur = 0;
+            if (a == gdi::BS_HATCHED && !s.U16(schraffur)) return false;
+            gdi_.NeuesObjekt(NeuerPlatz(), platform::Buerste{farbe & 0xFFFFFF, gdi::BuersteAus(a, schraffur)});
             return true;
         }
         case META_CREATEFONTINDIRECT: return Schrift(s);

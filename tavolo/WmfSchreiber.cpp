@@ -103,9 +103,9 @@ private:
     void Buerste(const platform::Buerste& b)
     {
         SchreiberLE s;
-        s.U16(static_cast<std::uint16_t>(b.stil == platform::BuersteStil::Clear ? gdi::BS_NULL : gdi::BS_SOLID));
+        s.U16(static_cast<std::uint16_t>(gdi::BuerstenStil(b.stil)));
         s.U32(b.farbe);
-        s.U16(0);
+        s.U16(static_cast<std::uint16_t>(gdi::BuerstenSchraffur(b.stil)));
         Satz(META_CREATEBRUSHINDIRECT, s);
         Waehle(buerste_, NeuerPlatz());
     }

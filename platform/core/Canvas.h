@@ -49,7 +49,8 @@ struct Stift {
     friend bool operator==(const Stift&, const Stift&) = default;
 };
 
-enum class BuersteStil : std::uint8_t { Solid, Clear };
+// Solid, none, or lines of the brush colour over a transparent background (GDI's hatch styles).
+enum class BuersteStil : std::uint8_t { Solid, Clear, Vertikal, Horizontal };
 
 struct Buerste {
     Farbe farbe = clWhite;

@@ -150,6 +150,10 @@ void QtCanvas::WendeBuersteAn()
     if (!p_) return;
     if (buerste_.stil == BuersteStil::Clear)
         p_->setBrush(Qt::NoBrush);
+    else if (buerste_.stil == BuersteStil::Vertikal)
+        p_->setBrush(QBrush(ZuQColor(buerste_.farbe), Qt::VerPattern));
+    else if (buerste_.stil == BuersteStil::Horizontal)
+        p_->setBrush(QBrush(ZuQColor(buerste_.farbe), Qt::HorPattern));
     else
         p_->setBrush(ZuQColor(buerste_.farbe));
 }

@@ -1,22 +1,11 @@
 #pragma once
 
-#include <string>
-
-#include "platform/core/Picture.h"
+#include "tavolo/Textdokumente.h"
 
 namespace rahmex {
 
-// A titled text of the output windows.
-struct TTextString {
-    std::string s;
-    std::string DateiName;
-    std::string Titel;
-    int Gespeichert = 0;
-};
-
-// A stored picture of the output windows.
-struct TMetaFileArray {
-    platform::Picture MF;
-};
+// The titled texts and stored pictures of the output windows, shared with the section library.
+using tavolo::TMetaFileArray;
+using tavolo::TTextString;
 
 } // namespace rahmex

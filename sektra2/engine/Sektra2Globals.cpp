@@ -88,7 +88,7 @@ bool ProfileGeladen = false;
 platform::Sammlung<TMaterial> BaustoffBibliothek;
 EditorAnbindung EditorRueckrufe;
 UndoSpeicher UndoStaende;
-PunktAuswahl SelPunkte{};
+PunktAuswahl SelPunkte;
 bool ErgebnisVorhanden = false;
 bool ErgebnisAktuell = false;
 
@@ -166,7 +166,7 @@ void SetzeSektra2Zurueck()
     DateiQuerschnitt.Leeren();
     BaustoffBibliothek.Clear();
     UndoStaende.Leeren();
-    SelPunkte[0] = 0;
+    SelPunkte.clear();
     ErgebnisVorhanden = false;
     ErgebnisAktuell = false;
     ProfilTabelle = {};

@@ -33,15 +33,6 @@ void Sichere(platform::Sammlung<T>& liste, platform::Sammlung<T>& ziel, T*& curs
     if (!liste.Leer()) cursor = &liste[liste.Count() - 1];
 }
 
-// Copies elements 0..n of a selection (n bounded to the array).
-void KopiereAuswahl(const PunktAuswahl& quelle, PunktAuswahl& ziel)
-{
-    const int n = quelle[0];
-    if (n < 0) return;
-    const auto ende = static_cast<std::ptrdiff_t>(std::min(n, MaxAuswahl)) + 1;
-    std::copy(quelle.begin(), quelle.begin() + ende, ziel.begin());
-}
-
 } // namespace
 
 void ErzeugeUndoSpeicher() { UndoStaende.Leeren(); }
@@ -59,7 +50,7 @@ void SpeichereUndoStand(int s)
     UndoStaende.LastIndex[i] = LastListe.IndexOf(AktLast);
     platform::HaengeKopienAn(LastListe, stand.Last);
     AktLast = LastListe.Zeiger(UndoStaende.LastIndex[i]);
-    KopiereAuswahl(SelPunkte, UndoStaende.Auswahl[i]);
+    UndoStaende.Auswahl[i] = SelPunkte;
 }
 
 void HoleUndoStand(int s)
@@ -78,7 +69,7 @@ void HoleUndoStand(int s)
     Kopiere(stand.Material, BaustoffListe, AktBaustoff);
     Kopiere(stand.Last, LastListe, AktLast);
     AktLast = LastListe.Zeiger(UndoStaende.LastIndex[i]);
-    KopiereAuswahl(UndoStaende.Auswahl[i], SelPunkte);
+    SelPunkte = UndoStaende.Auswahl[i];
     ErgebnisVorhanden = false;
     ErgebnisAktuell = false;
 }

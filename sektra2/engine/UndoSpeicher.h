@@ -3,16 +3,15 @@
 #include "sektra2/engine/QuerschnittsListen.h"
 
 #include <array>
+#include <vector>
 
 namespace sektra2 {
 
 // Number of snapshots of the edited section.
 inline constexpr int UndoSlotAnzahl = 65;
-// Largest number of selected points of the editor.
-inline constexpr int MaxAuswahl = 4000;
-
-// The editor's point selection: element 0 = count n, elements 1..n = indices in PktListe.
-using PunktAuswahl = std::array<int, MaxAuswahl + 1>;
+// The editor's point selection: the indices in PktListe in the order they were selected
+// (no fixed capacity).
+using PunktAuswahl = std::vector<int>;
 
 // The 65 snapshots of the section editor: full copies of its five lists, the index of the
 // current load case and the point selection of each slot.
@@ -25,7 +24,7 @@ struct UndoSpeicher {
     {
         for (auto& s : Staende) s.Leeren();
         LastIndex.fill(0);
-        for (auto& a : Auswahl) a[0] = 0;
+        for (auto& a : Auswahl) a.clear();
     }
 };
 

@@ -42,16 +42,13 @@ protected:
 
 TEST_F(Undo, SpeichernUndHolenGibtDenselbenQuerschnitt)
 {
-    SelPunkte[0] = 3;
-    SelPunkte[1] = 4;
-    SelPunkte[2] = 9;
-    SelPunkte[3] = 10;
+    SelPunkte = {4, 9, 10};
     const auto vorher = Abbild();
     SpeichereUndoStand(7);
     EditorQuerschnitt.Leeren();
     PktListe.Add();
     AktLast = nullptr;
-    SelPunkte[0] = 0;
+    SelPunkte.clear();
     ErgebnisVorhanden = ErgebnisAktuell = true;
     HoleUndoStand(7);
     EXPECT_EQ(Abbild(), vorher);
@@ -59,8 +56,7 @@ TEST_F(Undo, SpeichernUndHolenGibtDenselbenQuerschnitt)
     EXPECT_EQ(BewGrListe[2].BemFaktor, 0.75);
     EXPECT_EQ(BaustoffListe[2].AreaS[5], 1.25);
     EXPECT_EQ(AktLast, &LastListe[1]);
-    EXPECT_EQ(SelPunkte[0], 3);
-    EXPECT_EQ(SelPunkte[3], 10);
+    EXPECT_EQ(SelPunkte, (PunktAuswahl{4, 9, 10}));
     EXPECT_FALSE(ErgebnisVorhanden);
     EXPECT_FALSE(ErgebnisAktuell);
     EXPECT_EQ(AktPkt, &PktListe[PktListe.Count() - 1]);
@@ -80,11 +76,11 @@ TEST_F(Undo, KopienSindUnabhaengig)
 
 TEST_F(Undo, LeereAuswahl)
 {
-    SelPunkte[0] = 0;
+    SelPunkte.clear();
     SpeichereUndoStand(1);
-    SelPunkte[0] = 2;
+    SelPunkte = {0, 1};
     HoleUndoStand(1);
-    EXPECT_EQ(SelPunkte[0], 0);
+    EXPECT_TRUE(SelPunkte.empty());
 }
 
 TEST_F(Undo, ZeigerNachDemSpeichern)

@@ -1,0 +1,160 @@
+#include "sektra2/editor/Aenderungen.h"
+
+#include "sektra2/editor/Ansicht.h"
+#include "sektra2/editor/EditorZustand.h"
+#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+namespace sektra2 {
+
+namespace {
+
+// Slots in the ring; one of them holds the state from which the first undo started.
+constexpr int RueckgaengigMax = UndoSlotAnzahl - 1;
+
+int Slot(int n) { return ((n % UndoSlotAnzahl) + UndoSlotAnzahl) % UndoSlotAnzahl; }
+
+void Melde()
+{
+    if (EditorHaken.SchalterGeaendert) EditorHaken.SchalterGeaendert();
+}
+
+void Aufruf(const std::function<void()>& f)
+{
+    if (f) f();
+}
+
+void NachSchritt()
+{
+    PixelRechnen();
+    AktLastfallNr = LastListe.IndexOf(AktLast);
+    Aufruf(EditorRueckrufe.SetzeLastfaelle);
+    Aufruf(EditorHaken.NeuZeichnen);
+}
+
+} // namespace
+
+std::string RueckgaengigHinweis(int anzahl)
+{
+    return std::to_string(anzahl) + SprachText(" x Rückgängig", " x Undo");
+}
+
+std::string WiederherstellenHinweis(int anzahl)
+{
+    return std::to_string(anzahl) + SprachText(" x Wiederherstellen", " x Redo");
+}
+
+void QuerschnittGeaendert()
+{
+    if (AenderungsStatus == 0) AenderungsStatus = 1;
+    if (AenderungsStatus == 2) AenderungsStatus = 3;
+    Schalter.Speichern = true;
+    Schalter.Rueckgaengig = true;
+    Schalter.Wiederherstellen = false;
+    if (AenderungsStatus == 1) Schalter.NeuLaden = true;
+    if (UndoZurueck > 0) UndoZaehler -= UndoZurueck;
+    SpeichereUndoStand(Slot(UndoZaehler));
+    ++UndoZaehler;
+    UndoZurueck = 0;
+    Schalter.HinweisRueckgaengig =
+        RueckgaengigHinweis(UndoZaehler <= RueckgaengigMax ? Slot(UndoZaehler - UndoZurueck) : RueckgaengigMax);
+    Schalter.HinweisWiederherstellen = WiederherstellenHinweis(0);
+    Melde();
+}
+
+void Rueckgaengig()
+{
+    if (UndoZurueck >= RueckgaengigMax || UndoZurueck >= UndoZaehler) return;
+    if (UndoZurueck == 0) SpeichereUndoStand(Slot(UndoZaehler));
+    ++UndoZurueck;
+    if (UndoZurueck >= RueckgaengigMax || UndoZurueck == UndoZaehler) Schalter.Rueckgaengig = false;
+    HoleUndoStand(Slot(UndoZaehler - UndoZurueck));
+    Schalter.Wiederherstellen = true;
+    const int rest = Slot(UndoZaehler - UndoZurueck);
+    if (rest == 0)
+        Schalter.HinweisRueckgaengig = RueckgaengigHinweis(0);
+    else
+        Schalter.HinweisRueckgaengig =
+            RueckgaengigHinweis(UndoZaehler <= RueckgaengigMax ? rest : RueckgaengigMax - UndoZurueck);
+    Schalter.HinweisWiederherstellen = WiederherstellenHinweis(UndoZurueck);
+    NachSchritt();
+    Melde();
+}
+
+void Wiederherstellen()
+{
+    if (UndoZurueck <= 0) return;
+    --UndoZurueck;
+    if (UndoZurueck == 0) Schalter.Wiederherstellen = false;
+    HoleUndoStand(Slot(UndoZaehler - UndoZurueck));
+    Schalter.Rueckgaengig = true;
+    Schalter.HinweisRueckgaengig = RueckgaengigHinweis(
+        UndoZaehler <= RueckgaengigMax ? Slot(UndoZaehler - UndoZurueck) : RueckgaengigMax - UndoZurueck);
+    Schalter.HinweisWiederherstellen = WiederherstellenHinweis(UndoZurueck > 0 ? UndoZurueck : 0);
+    NachSchritt();
+    Melde();
+}
+
+void NeuerQuerschnitt()
+{
+    StrgGedrueckt = false;
+    Werkzeug = Werkzeuge::Auswahl;
+    PolygonInArbeit = false;
+    Ansicht.AusschnittFixiert = 0;
+    UndoZaehler = 0;
+    UndoZurueck = 0;
+
+    UndoStaende.Leeren();
+    Schalter.Rueckgaengig = false;
+    Schalter.Wiederherstellen = false;
+    Schalter.HinweisRueckgaengig = RueckgaengigHinweis(0);
+    Schalter.HinweisWiederherstellen = WiederherstellenHinweis(0);
+
+    QuerschnittDateiName = "noname.qsk";
+    AenderungsStatus = 2;
+    if (EditorRueckrufe.SetzeTitel)
+        EditorRueckrufe.SetzeTitel(
+            SprachText("Sektra 2 - Querschnitts-Editor [noname]", "Sektra 2 - Cross-section-editor [noname]"));
+    Systemtitel.clear();
+
+    MaxIterationen = 50;
+    EpsBetonDruck = StandardParameter[1];
+    EpsBetonZentrisch = StandardParameter[2];
+    EpsBetonZug = StandardParameter[3];
+    EpsStahlZug = StandardParameter[4];
+    EpsStahlDruck = StandardParameter[5];
+    BewehrungMin = StandardParameter[6];
+    BewehrungMax = StandardParameter[7];
+
+    AnzahlKopien = 1;
+    ErgebnisVorhanden = false;
+    DehnungInteraktiv = false;
+    ErgebnisAktuell = false;
+    Aufruf(EditorHaken.InteraktivAus);
+    MaterialWahl = -1;
+
+    EditorQuerschnitt.Leeren();
+    PktListe2.Clear();
+    LastListe2.Clear();
+    LastListe3.Clear();
+    SelPunkte.clear();
+    AktPkt = nullptr;
+    AktGruppe = nullptr;
+    AktBewGr = nullptr;
+    AktBaustoff = nullptr;
+
+    AktLast = &LastListe.Add();
+    AktLast->BzgPkt = 1;
+    AktLastfallNr = 0;
+    for (int i = 0; i < 2; ++i) {
+        TBewGr& g = BewGrListe.Add();
+        g.MatNr = -1;
+        g.Eps0 = g.ky = g.kz = 0.0;
+    }
+
+    Aufruf(EditorRueckrufe.AktualisiereSchalter);
+    SchleuderbetonMaterialAktuell = 0;
+    Melde();
+}
+
+} // namespace sektra2

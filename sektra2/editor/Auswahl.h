@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/core/Canvas.h"
+
+// Hit tests, selection, deletion and duplication of the edited section. A pick square is given
+// by two corners in pixels of the drawing area (in any order); "inside" is strictly between.
+// Feedback (marks, outlines) is drawn on the given canvas of the drawing area.
+namespace sektra2 {
+
+// Index of the point nearest to the square's centre, −1 when none is inside (of several the
+// nearest below 2·Fangradius², the first of equals).
+int SuchePunkt(int x1, int y1, int x2, int y2);
+// Adds the picked point to the polygon being drawn (the last polygon); closing it on its first
+// point (at least 3 corners) finishes it with the material matNr and the kind querschnitt
+// (1 solid, 0 recess). A 101st corner is refused with a message. True when a point was added
+// and the polygon is still open.
+bool PolygonPunktAnfuegen(platform::Canvas& c, int x1, int y1, int x2, int y2, int matNr, int querschnitt);
+// Rubber band (Werkzeug 100) or click selection.
+void SelektiereBereich(platform::Canvas& c, int x1, int y1, int x2, int y2);
+// Werkzeug := 100; clears the selection unless Ctrl is held.
+void AuswahlAufheben(platform::Canvas& c);
+// Toggles the polygon whose edge is nearest to the square's centre (within Fangradius).
+void SuchePolygon(platform::Canvas& c, int x1, int y1, int x2, int y2);
+// Starts dragging the current load case's own reference point when it lies in the square.
+bool BezugspunktGetroffen(int x1, int y1, int x2, int y2);
+// SelPunkteAlt := SelPunkte; then the points of the selected polygons are added.
+void PolygonpunkteAuswaehlen();
+// Deletes the selection (after the confirmation when it is asked for) and renumbers.
+void LoescheAuswahl();
+// After the move, rotate and mirror dialogs appended AnzahlKopien copies of the selected
+// points: every selected polygon is duplicated onto each copy.
+void KopiereAuswahlPolygone();
+
+// Chooses the mouse tool neu; an unfinished polygon is removed unless the polygon tool goes
+// on (the zoom window, the view move and the screenshot only interrupt it).
+void SetzeWerkzeug(int neu);
+// Esc: any positive tool ends (an unfinished polygon is removed); 0 stays 0.
+void WerkzeugAbbrechen();
+
+} // namespace sektra2

@@ -1,0 +1,89 @@
+#include "sektra2/editor/EditorZustand.h"
+
+namespace sektra2 {
+
+bool FensterErzeugt = false;
+bool ModalGeoeffnet = false;
+
+platform::Sammlung<TPkt> PktListe2;
+platform::Sammlung<TLast> LastListe2;
+platform::Sammlung<TLast> LastListe3;
+platform::Sammlung<TTextString> TextListe;
+platform::Sammlung<TMetaFileArray> MetaFileListe;
+int AktLastfallNr = 0;
+
+PunktAuswahl SelPunkteAlt;
+
+int Werkzeug = 0;
+int WerkzeugAlt = 0;
+int CursorAlt = 0;
+bool StrgGedrueckt = false;
+bool NachDoppelklick = false;
+int MausX1 = 0, MausY1 = 0, MausX2 = 0, MausY2 = 0;
+std::array<int, 4> MessPunkte{-1, -1, -1, -1};
+int MessAnzahl = 1;
+int AnzahlKopien = 1;
+int MaterialWahl = -1;
+double VordehnungEps0 = 0.0, VordehnungKy = 0.0, VordehnungKz = 0.0;
+bool PolygonInArbeit = false;
+
+EditorAnsicht Ansicht;
+
+bool DehnungInteraktiv = false;
+int ErgebnisArt = 0;
+std::array<std::array<double, 4>, 7> ErgebnisWerte{};
+double NulllinieY0 = 0.0, NulllinieZ0 = 0.0;
+double SchwerpunktY = 0.0, SchwerpunktZ = 0.0;
+
+std::string DllDatum;
+std::string BMPDateiName;
+std::string TempPfad;
+std::array<int, 8> ProfilGruppenStart{0, 1, 19, 32, 37, 61, 85, 109};
+int SchleuderbetonMaterialAktuell = 0;
+
+int UndoZaehler = 0;
+int UndoZurueck = 0;
+EditorSchalter Schalter;
+EditorFenster EditorHaken;
+
+void SetzeEditorZurueck()
+{
+    FensterErzeugt = false;
+    ModalGeoeffnet = false;
+    PktListe2.Clear();
+    LastListe2.Clear();
+    LastListe3.Clear();
+    TextListe.Clear();
+    MetaFileListe.Clear();
+    AktLastfallNr = 0;
+    SelPunkteAlt.clear();
+    Werkzeug = 0;
+    WerkzeugAlt = 0;
+    CursorAlt = 0;
+    StrgGedrueckt = false;
+    NachDoppelklick = false;
+    MausX1 = MausY1 = MausX2 = MausY2 = 0;
+    MessPunkte = {-1, -1, -1, -1};
+    MessAnzahl = 1;
+    AnzahlKopien = 1;
+    MaterialWahl = -1;
+    VordehnungEps0 = VordehnungKy = VordehnungKz = 0.0;
+    PolygonInArbeit = false;
+    Ansicht = {};
+    DehnungInteraktiv = false;
+    ErgebnisArt = 0;
+    ErgebnisWerte = {};
+    NulllinieY0 = NulllinieZ0 = 0.0;
+    SchwerpunktY = SchwerpunktZ = 0.0;
+    DllDatum.clear();
+    BMPDateiName.clear();
+    TempPfad.clear();
+    ProfilGruppenStart = {0, 1, 19, 32, 37, 61, 85, 109};
+    SchleuderbetonMaterialAktuell = 0;
+    UndoZaehler = 0;
+    UndoZurueck = 0;
+    Schalter = {};
+    EditorHaken = {};
+}
+
+} // namespace sektra2

@@ -1,0 +1,115 @@
+#include "EditorFixture.h"
+
+#include "platform/core/RecordingCanvas.h"
+#include "sektra2/editor/Zeichnung.h"
+
+#include <algorithm>
+
+namespace sektra2::test {
+namespace {
+
+using platform::Zeichenbefehl;
+using Art = Zeichenbefehl::Art;
+
+class ZeichnungT : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        Einstellungen[EditorPos::Koordinatenkreuz] = 0;
+        Einstellungen[EditorPos::RasterSichtbar] = 0;
+    }
+    // The brush in force at every polygon call.
+    std::vector<platform::Buerste> PolygonBuersten() const
+    {
+        std::vector<platform::Buerste> b;
+        platform::Buerste akt;
+        for (const auto& z : c.Befehle()) {
+            if (z.art == Art::Buerste) akt = z.buerste;
+            if (z.art == Art::Polygon) b.push_back(akt);
+        }
+        return b;
+    }
+    platform::RecordingCanvas c;
+};
+
+TEST_F(ZeichnungT, UngueltigesMaterialNurUmriss)
+{
+    const int a = Punkt(0, 0), b = Punkt(0.5, 0), d = Punkt(0.5, 0.5);
+    Polygon({a, b, d}, 7, 1);   // no material 7
+    Polygon({a, b, d}, 5, 0);
+    Massstab();
+    ZeichneQuerschnitt(c);
+    const auto buersten = PolygonBuersten();
+    ASSERT_EQ(buersten.size(), 2u);
+    EXPECT_EQ(buersten[0].stil, platform::BuersteStil::Clear);
+    EXPECT_EQ(buersten[1].stil, platform::BuersteStil::Clear);
+    const auto umrisse = std::count_if(c.Befehle().begin(), c.Befehle().end(),
+                                       [](const Zeichenbefehl& z) { return z.art == Art::Polylinie; });
+    EXPECT_EQ(umrisse, 2);
+}
+
+TEST_F(ZeichnungT, VordehnungSchraffiertNachKruemmungen)
+{
+    const int beton = Material(30000.0, true);
+    const int a = Punkt(0, 0), b = Punkt(0.5, 0), d = Punkt(0.5, 0.5);
+    Polygon({a, b, d}, beton, 1);
+    GruppenListe[0].ky = 1.0;
+    GruppenListe[0].kz = 2.0;
+    Polygon({a, b, d}, beton, 1);
+    GruppenListe[1].Eps0 = 1.0;   // outlined green, not hatched
+    Massstab();
+    ZeichneQuerschnitt(c);
+    const auto buersten = PolygonBuersten();
+    // Two plain polygons, the prestrained one again filled green and hatched both ways.
+    ASSERT_EQ(buersten.size(), 5u);
+    EXPECT_EQ(buersten[2].farbe, platform::RGB(119, 204, 119));
+    EXPECT_EQ(buersten[3].stil, platform::BuersteStil::Vertikal);
+    EXPECT_EQ(buersten[4].stil, platform::BuersteStil::Horizontal);
+    bool gruen = false;
+    platform::Stift stift;
+    for (const auto& z : c.Befehle()) {
+        if (z.art == Art::Stift) stift = z.stift;
+        if (z.art == Art::Polylinie && stift.farbe == platform::clGreen && stift.breite == 2) gruen = true;
+    }
+    EXPECT_TRUE(gruen);
+}
+
+TEST_F(ZeichnungT, StabRadiusMindestensZweiPixel)
+{
+    Ansicht.MeterProPixelZ = 0.01;
+    EXPECT_EQ(StabRadius(0.5), 2);
+    Ansicht.MeterProPixelZ = 0.0005;
+    // sqrt(3.14159 / π) = 1 cm = 0.01 m = 20 pixels.
+    EXPECT_EQ(StabRadius(3.1416), 20);
+}
+
+TEST_F(ZeichnungT, AuswahlMarkenUndRaster)
+{
+    Punkt(0, 0);
+    Punkt(0.1, 0.1);
+    Massstab();
+    SelPunkte = {1};
+    Einstellungen[EditorPos::RasterSichtbar] = 1;
+    Einstellungen[EditorPos::RasterFangen] = 1;
+    Ansicht.BereichYMin = -2;
+    Ansicht.BereichYMax = 2;
+    Ansicht.BereichZMin = -1.5;
+    Ansicht.BereichZMax = 1.5;
+    Ansicht.Rasterweite = 0.5;
+    ZeichneQuerschnitt(c);
+    int pixel = 0;
+    int roteLinien = 0;
+    platform::Stift stift;
+    for (const auto& z : c.Befehle()) {
+        if (z.art == Art::Stift) stift = z.stift;
+        if (z.art == Art::Pixel) ++pixel;
+        if (z.art == Art::Linie && stift.farbe == platform::clRed) ++roteLinien;
+    }
+    // i −4 .. 4, j −4 .. 3 (one row above the top).
+    EXPECT_EQ(pixel, 9 * 8);
+    EXPECT_EQ(roteLinien, 2);   // one cross on the selected point
+}
+
+} // namespace
+} // namespace sektra2::test
