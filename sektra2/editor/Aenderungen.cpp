@@ -5,6 +5,8 @@
 #include "sektra2/engine/HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
+#include <cstdlib>
+
 namespace sektra2 {
 
 namespace {
@@ -42,6 +44,14 @@ std::string RueckgaengigHinweis(int anzahl)
 std::string WiederherstellenHinweis(int anzahl)
 {
     return std::to_string(anzahl) + SprachText(" x Wiederherstellen", " x Redo");
+}
+
+void UebersetzeHinweise()
+{
+    const auto zahl = [](const std::string& h) { return static_cast<int>(std::strtol(h.c_str(), nullptr, 10)); };
+    Schalter.HinweisRueckgaengig = RueckgaengigHinweis(zahl(Schalter.HinweisRueckgaengig));
+    Schalter.HinweisWiederherstellen = WiederherstellenHinweis(zahl(Schalter.HinweisWiederherstellen));
+    Melde();
 }
 
 void QuerschnittGeaendert()

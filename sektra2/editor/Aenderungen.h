@@ -14,6 +14,8 @@ void Wiederherstellen();
 // Hints of the two buttons: "<n> x Rückgängig", "<n> x Wiederherstellen" (English "Undo", "Redo").
 std::string RueckgaengigHinweis(int anzahl);
 std::string WiederherstellenHinweis(int anzahl);
+// The two hints again in the current language (after a language switch).
+void UebersetzeHinweise();
 // Empty section "noname.qsk" with one load case and two reinforcement groups, tool 0, empty
 // ring, standard limits; the view is not refitted.
 void NeuerQuerschnitt();

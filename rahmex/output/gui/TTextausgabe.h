@@ -1,82 +1,13 @@
 #pragma once
 
-#include <QMainWindow>
-
-#include <memory>
-#include <string>
-
-#include "platform/core/DateiDialog.h"
-#include "rahmex/output/TextListeZustand.h"
-
-class QComboBox;
-class QPlainTextEdit;
-class QToolButton;
-
-namespace platform {
-class Suchdialog;
-}
+#include "tavolo/gui/Textausgabe.h"
 
 namespace rahmex {
 
-// Text window of the frame program: titled texts in a list, editing, find and replace,
-// spreadsheet conversions, open and save.
-class TTextausgabe : public QMainWindow {
-    Q_OBJECT
+// The frame program's text window (shared with the section library, which has its own).
+using tavolo::ausgabe::TTextausgabe;
 
-public:
-    explicit TTextausgabe(QWidget* eltern = nullptr);
-    ~TTextausgabe() override;
-
-    // Adds the text as a new entry under `titel` and shows it.
-    void ShowNewText(const std::string& titel, const std::string& s1);
-    void ChangeSprache_Textausgabe();
-
-    // Commands of the menu.
-    void Neu();
-    void Oeffnen();
-    void Speichern();
-    void SpeichernAls();
-    void Loeschen();
-    void ExcelKonformKlick(bool mitTab);
-    void SucheText();   // with the find dialog's settings
-    void SucheWeiter(); // with the replace dialog's settings, downwards
-    void Ersetzen(bool alle);
-    void Waehle(int nr);
-
-    // The editor's text with CR LF line breaks.
-    std::string Inhalt() const;
-    TextListeZustand& Zustand() { return zustand_; }
-    QPlainTextEdit* Editor() const { return editor_; }
-    QComboBox* TitelListe() const { return titel_; }
-    platform::Suchdialog* FindDialog() const { return finden_; }
-    platform::Suchdialog* ReplaceDialog() const { return ersetzen_; }
-    // File dialogs (tests put scripted ones in).
-    std::unique_ptr<platform::DateiDialog> OpenDialog, SaveDialog;
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-
-private:
-    void BaueMenue();
-    void ZeigeZustand();
-    void UebernimmEditor();
-    void Waehle(std::size_t start, std::size_t laenge);
-    std::size_t AuswahlStart() const;
-    std::size_t AuswahlLaenge() const;
-    void Suche(const std::string& muster, bool grossKlein, bool abwaerts);
-
-    TextListeZustand zustand_;
-    QComboBox* titel_;
-    QToolButton* loeschen_;
-    QPlainTextEdit* editor_;
-    platform::Suchdialog* finden_;
-    platform::Suchdialog* ersetzen_;
-    bool fuellen_ = false;
-};
-
-// The program's text window; created on first use (needs a QApplication).
+// The program's text window over TextListe; created on first use (needs a QApplication).
 TTextausgabe& Textausgabe();
 // Destroys it (end of the program, test fixtures).
 void EntferneTextausgabe();

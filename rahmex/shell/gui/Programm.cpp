@@ -22,6 +22,8 @@
 #include "rahmex/output/gui/TTextausgabe.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/gui/GraphEingabe.h"
+#include "rahmex/shell/SektraEditor.h"
+#include "sektra2/editor/Fensterexporte.h"
 
 namespace rahmex {
 
@@ -77,6 +79,8 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     platform::Formular& dxf = *Formulare().Suche("TImportDXF");
     dxf.SetzeFenster(&ImportDXF(), false);
     dxf.Sprache = [] { ImportDXF().WechselSprache(); };
+    // The section library's editor, opened modally in this process.
+    SektraMODAL() = [] { ::SektraMODAL(); };
     // Commands whose windows now exist become available.
     h->AktualisiereBefehle();
 
@@ -94,6 +98,7 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
     if (platform::Formular* f = Formulare().Suche("TGraphEingabe")) f->SetzeFenster(nullptr, false);
     hauptfenster.reset();
     Formulare().Leeren();
+    SektraMODAL() = nullptr;
     EntferneFrmFortschritt();
     EntferneNumErg();
     EntferneTextausgabe();

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "rahmex/model/Globals.h"
-#include "rahmex/output/TextListeZustand.h"
+#include "tavolo/TextListeZustand.h"
 
 namespace rahmex {
 namespace {
@@ -14,7 +14,7 @@ class TextfensterTest : public ::testing::Test {
 protected:
     void SetUp() override { SetzeGlobalsZurueck(); }
     void TearDown() override { SetzeGlobalsZurueck(); }
-    TextListeZustand z{TextListe};
+    tavolo::TextListeZustand z{TextListe};
 };
 
 TEST_F(TextfensterTest, ErsterTextUndWechsel)

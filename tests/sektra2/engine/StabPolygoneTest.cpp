@@ -63,6 +63,20 @@ void UeberlappendOhneModul(QuerschnittsListen& q)
     testquer::Rechteck(q, 0, 0.2, 0.3, 0.8, 0.9);
 }
 
+void OhneMaterial(QuerschnittsListen& q)
+{
+    Beton(q);
+    testquer::Rechteck(q, -1, 0.0, 0.0, 0.4, 0.6);
+}
+
+// A two-corner "polygon" over the point encloses nothing; the solid one behind it counts.
+void Entartet(QuerschnittsListen& q)
+{
+    Beton(q);
+    testquer::Polygon(q, 0, 1, {{0.0, 0.0}, {0.4, 0.6}});
+    testquer::Rechteck(q, 0, 0.0, 0.0, 0.4, 0.6);
+}
+
 // L-shaped polygon: the line of the edge from (1.0, 0.47) to (0.7, 0.27) runs on through the
 // inner point (0.4, 0.07), where the cosine of the edge's angle rounds to just above 1.
 void LFoermig(QuerschnittsListen& q)
@@ -98,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WindungsFall{"nur_im_zweiten", &Ueberlappend, 0.7, 0.8, 1},
                       WindungsFall{"ohne_Modul", &OhneModul, 0.2, 0.3, -1},
                       WindungsFall{"ohne_Modul_ueberlappt", &UeberlappendOhneModul, 0.3, 0.4, 1},
+                      WindungsFall{"ohne_Material", &OhneMaterial, 0.2, 0.3, -1},
+                      WindungsFall{"zwei_Ecken", &Entartet, 0.1, 0.4, 1},
                       WindungsFall{"auf_Kantenverlaengerung", &LFoermig, 0.4, 0.07, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -282,6 +282,11 @@ TEST_F(Befehle, SchiebenMitUndOhneAuswahl)
 TEST_F(Befehle, Sektra2NurMitDemQuerschnittseditor)
 {
     Starte();
+    // The program opens the section library's editor.
+    EXPECT_TRUE(Aktion("Sektra2starten1")->isEnabled());
+    EXPECT_TRUE(Aktion("BtnSektra2")->isEnabled());
+    SektraMODAL() = nullptr;
+    fenster->AktualisiereBefehle();
     EXPECT_FALSE(Aktion("Sektra2starten1")->isEnabled());
     EXPECT_FALSE(Aktion("BtnSektra2")->isEnabled());
     int aufrufe = 0;

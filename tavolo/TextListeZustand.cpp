@@ -1,11 +1,11 @@
-#include "rahmex/output/TextListeZustand.h"
+#include "tavolo/TextListeZustand.h"
 
 #include <algorithm>
 
 #include "platform/core/AtomarSpeichern.h"
 #include "tavolo/TextDatei.h"
 
-namespace rahmex {
+namespace tavolo {
 
 void TextListeZustand::ShowNewText(const std::string& titel, const std::string& s)
 {
@@ -114,4 +114,4 @@ std::vector<std::string> TextListeZustand::Titel() const
     return t;
 }
 
-} // namespace rahmex
+} // namespace tavolo

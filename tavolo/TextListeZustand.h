@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "platform/core/Sammlung.h"
-#include "rahmex/model/Ausgaben.h"
+#include "tavolo/Textdokumente.h"
 
-// State of the text window without widgets: the list of titled texts, the shown entry,
+// State of the output text window without widgets: the list of titled texts, the shown entry,
 // the editor content and its change state (0 stored, 1 stored and changed, 2 new, 3 new and changed).
-namespace rahmex {
+namespace tavolo {
 
 class TextListeZustand {
 public:
@@ -61,4 +61,4 @@ private:
     std::string caption_ = "Text-Editor";
 };
 
-} // namespace rahmex
+} // namespace tavolo

@@ -1,0 +1,153 @@
+#include "sektra2/editor/gui/Bibliothek.h"
+
+#include "platform/qt/QtSprache.h"
+#include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/Fensterexporte.h"
+#include "sektra2/editor/Fensterliste.h"
+#include "sektra2/editor/gui/TFrmTitel.h"
+#include "sektra2/editor/gui/TGraphEingabe.h"
+#include "sektra2/editor/gui/TInfoFrm.h"
+#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/engine/TextAusgabe.h"
+#include "tavolo/gui/Textausgabe.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <string>
+#include <vector>
+
+namespace sektra2 {
+
+namespace {
+
+platform::FormRegister formulare;
+
+// The engine's texts go to the library's text window.
+class FensterTextSenke : public TextSenke {
+public:
+    void ShowNewText(const std::string& titel, const std::string& text) override
+    {
+        if (auto* t = TextausgabeFenster()) t->ShowNewText(titel, text);
+    }
+};
+FensterTextSenke fensterSenke;
+TextSenke* vorherigeSenke = nullptr;
+bool senkeGesetzt = false;
+
+template <class F>
+F* Fenster(const char* name)
+{
+    const platform::Formular* f = formulare.Suche(name);
+    return f ? qobject_cast<F*>(f->Fenster()) : nullptr;
+}
+
+// Creates the widget of a window that exists in this build; the others stay empty entries.
+void Baue(platform::Formular& f)
+{
+    const std::string& n = f.Name();
+    if (n == "TInfoFrm") {
+        auto* w = new TInfoFrm;
+        f.SetzeFenster(w, true);
+        f.Sprache = [w] { w->WechselSprache(); };
+    } else if (n == "TFrmTitel") {
+        auto* w = new TFrmTitel;
+        f.SetzeFenster(w, true);
+        f.Sprache = [w] { w->WechselSprache(); };
+    } else if (n == "TGraphEingabe") {
+        auto* w = new TGraphEingabe;
+        f.SetzeFenster(w, true);
+        f.Sprache = [w] { w->WechselSprache(); };
+    } else if (n == "TTextausgabe") {
+        auto* w = new tavolo::ausgabe::TTextausgabe(TextListe, [] { return SpracheEnglisch; });
+        f.SetzeFenster(w, true);
+        f.Sprache = [w] { w->ChangeSprache_Textausgabe(); };
+    } else if (n == "TMN3D") {
+        // Only its caption changes (the window itself comes later).
+        f.Sprache = [] {};
+    }
+}
+
+} // namespace
+
+platform::FormRegister& Formulare() { return formulare; }
+
+TGraphEingabe* GraphEingabe() { return Fenster<TGraphEingabe>("TGraphEingabe"); }
+QWidget* EditorHauptfenster() { return GraphEingabe(); }
+TInfoFrm* InfoFrm() { return Fenster<TInfoFrm>("TInfoFrm"); }
+TFrmTitel* FrmTitel() { return Fenster<TFrmTitel>("TFrmTitel"); }
+tavolo::ausgabe::TTextausgabe* TextausgabeFenster() { return Fenster<tavolo::ausgabe::TTextausgabe>("TTextausgabe"); }
+
+void ErzeugeFenster()
+{
+    FensterErzeugt = true;
+    formulare.Leeren();
+    if (!senkeGesetzt) {
+        vorherigeSenke = SetzeTextausgabe(&fensterSenke);
+        senkeGesetzt = true;
+    }
+    for (std::string_view name : FensterReihenfolge) Baue(formulare.Erzeuge(std::string(name)));
+    SpracheEnglisch = false;
+    if (Einstellungen[EditorPos::Englisch] != 0) WechsleSprache();
+}
+
+void GibFensterFrei()
+{
+    formulare.Leeren();
+    FensterErzeugt = false;
+    if (senkeGesetzt) {
+        SetzeTextausgabe(vorherigeSenke);
+        senkeGesetzt = false;
+    }
+}
+
+void WechsleSprache()
+{
+    SpracheEnglisch = !SpracheEnglisch;
+    Einstellungen[EditorPos::Englisch] = SpracheEnglisch ? 1 : 0;
+    std::vector<std::string> reihenfolge(SprachReihenfolge.begin(), SprachReihenfolge.end());
+    formulare.WechsleSprache(reihenfolge);
+}
+
+void ZeigeEditor()
+{
+    if (!FensterErzeugt) ErzeugeFenster();
+    ModalGeoeffnet = false;
+    TGraphEingabe* e = GraphEingabe();
+    if (!e) return;
+    if (e->windowState() & Qt::WindowMinimized)
+        e->setWindowState((e->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    formulare.Suche("TGraphEingabe")->Zeige();
+}
+
+void ZeigeEditorModal()
+{
+    if (!FensterErzeugt) ErzeugeFenster();
+    ModalGeoeffnet = true;
+    // The host's other windows are disabled while the editor runs.
+    std::vector<QPointer<QWidget>> gesperrt;
+    const QWidget* editor = EditorHauptfenster();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        bool eigenes = false;
+        for (const auto& f : formulare.Alle()) eigenes = eigenes || f->Fenster() == w;
+        if (eigenes || w == editor || !w->isVisible() || !w->isEnabled()) continue;
+        w->setEnabled(false);
+        gesperrt.emplace_back(w);
+    }
+    if (platform::Formular* f = formulare.Suche("TGraphEingabe")) f->ZeigeModal();
+    for (const auto& w : gesperrt)
+        if (w) w->setEnabled(true);
+    GibFensterFrei();
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+} // namespace sektra2
+
+extern "C" {
+
+void Sektra() { sektra2::ZeigeEditor(); }
+void SektraMODAL() { sektra2::ZeigeEditorModal(); }
+void CreateFenster() { sektra2::ErzeugeFenster(); }
+
+}

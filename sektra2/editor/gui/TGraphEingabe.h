@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/DateiDialog.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QToolBar;
+
+namespace platform {
+class PaintSurface;
+}
+
+namespace sektra2 {
+
+// The section editor's main window: tool bar, drawing area, status bar and load-case box.
+// Its creation reads the settings, the profile table and the material libraries and starts a
+// new section (or opens the section file named on the command line).
+class TGraphEingabe : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TGraphEingabe(QWidget* eltern = nullptr);
+    ~TGraphEingabe() override;
+
+    void WechselSprache();
+    void BtnSpracheClick();
+    void BtnRueckgaengigClick();
+    void BtnWiederherstellenClick();
+    void SetzeLastfaelle();
+    // Buttons and hints from the change state.
+    void ZeigeSchalter();
+
+    QAction* Aktion(const std::string& name) const;
+    std::string Statustext(int panel) const;
+
+    platform::PaintSurface* Paint1 = nullptr;
+    QComboBox* ComboLF = nullptr;
+    QToolBar* ButtonLeiste = nullptr;
+    std::unique_ptr<platform::DateiDialog> OpenDlg, SaveDlg, SaveDialogBMP;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void FormCreate();
+    void BaueFenster();
+    void PasseLastfallBreite();
+    QAction* NeueAktion(const char* name, QWidget* ziel);
+
+    QLabel* status_[3] = {};
+    QAction* sprache_ = nullptr;
+};
+
+} // namespace sektra2

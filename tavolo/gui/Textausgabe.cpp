@@ -1,0 +1,302 @@
+#include "tavolo/gui/Textausgabe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QShowEvent>
+#include <QTextCursor>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/core/Dialoge.h"
+#include "platform/qt/EditorText.h"
+#include "platform/qt/Fensterplatz.h"
+#include "platform/qt/QtDateiDialog.h"
+#include "platform/qt/Suchdialog.h"
+#include "tavolo/Textsuche.h"
+
+namespace tavolo::ausgabe {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+TTextausgabe::TTextausgabe(platform::Sammlung<TTextString>& texte, std::function<bool()> englisch, QWidget* eltern)
+    : QMainWindow(eltern), englisch_(std::move(englisch)), zustand_(texte)
+{
+    setObjectName("Textausgabe");
+    // A window like the others: brought to the front with each new text, never kept above the
+    // progress window or the drawing.
+    move(0, 79);
+    resize(640, 480);
+    auto* mitte = new QWidget(this);
+    auto* v = new QVBoxLayout(mitte);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* oben = new QHBoxLayout;
+    titel_ = new QComboBox(mitte);
+    titel_->setObjectName("ComboBoxTitel");
+    loeschen_ = new QToolButton(mitte);
+    loeschen_->setObjectName("BtnDelete");
+    loeschen_->setText("X");
+    oben->addWidget(titel_, 1);
+    oben->addWidget(loeschen_);
+    v->addLayout(oben);
+    editor_ = new QPlainTextEdit(mitte);
+    editor_->setObjectName("TextBox");
+    editor_->setFont(QFont("Courier New", 10));
+    editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    v->addWidget(editor_, 1);
+    setCentralWidget(mitte);
+    finden_ = new platform::Suchdialog(false, this, Englisch());
+    ersetzen_ = new platform::Suchdialog(true, this, Englisch());
+    OpenDialog = std::make_unique<platform::QtDateiDialog>(platform::DateiDialogArt::Oeffnen, this);
+    SaveDialog = std::make_unique<platform::QtDateiDialog>(platform::DateiDialogArt::Speichern, this);
+
+    connect(editor_, &QPlainTextEdit::textChanged, this, [this] {
+        if (!fuellen_) zustand_.Geaendert();
+    });
+    connect(titel_, &QComboBox::activated, this, [this](int i) { Waehle(i); });
+    connect(loeschen_, &QToolButton::clicked, this, &TTextausgabe::Loeschen);
+    connect(finden_, &platform::Suchdialog::Weitersuchen, this, &TTextausgabe::SucheText);
+    connect(ersetzen_, &platform::Suchdialog::Weitersuchen, this, [this] {
+        SucheWeiter();
+        editor_->setFocus();
+    });
+    connect(ersetzen_, &platform::Suchdialog::Ersetzen, this, [this] { Ersetzen(false); });
+    connect(ersetzen_, &platform::Suchdialog::AllesErsetzen, this, [this] { Ersetzen(true); });
+    BaueMenue();
+    ChangeSprache_Textausgabe();
+}
+
+TTextausgabe::~TTextausgabe() = default;
+
+void TTextausgabe::BaueMenue()
+{
+    menuBar()->clear();
+    auto add = [this](QMenu* m, const char* de, const char* en, auto f, QKeySequence k = {}) {
+        QAction* a = m->addAction(Q(T(de, en)));
+        a->setShortcut(k);
+        connect(a, &QAction::triggered, this, f);
+        return a;
+    };
+    QMenu* datei = menuBar()->addMenu(Q(T("Datei", "File")));
+    add(datei, "Neu", "New", [this] { Neu(); });
+    add(datei, "Öffnen", "Open", [this] { Oeffnen(); });
+    add(datei, "Speichern", "Save", [this] { Speichern(); });
+    add(datei, "Speichern Als", "Save as", [this] { SpeichernAls(); });
+    add(datei, "Ende", "Exit", [this] { close(); });
+    QMenu* bearbeiten = menuBar()->addMenu(Q(T("Bearbeiten", "Edit")));
+    QAction* cut = add(bearbeiten, "Ausschneiden", "Cut", [this] { editor_->cut(); });
+    QAction* copy = add(bearbeiten, "Kopieren", "Copy", [this] { editor_->copy(); }, QKeySequence("Ctrl+C"));
+    QAction* paste = add(bearbeiten, "Einfügen", "Paste", [this] { editor_->paste(); });
+    QAction* del = add(bearbeiten, "Löschen", "Delete", [this] { editor_->textCursor().removeSelectedText(); },
+                       QKeySequence(Qt::Key_Delete));
+    add(bearbeiten, "Alles kopieren", "Copy all",
+        [this] { QApplication::clipboard()->setText(editor_->toPlainText()); });
+    add(bearbeiten, "Alles markieren", "Select all", [this] { editor_->selectAll(); }, QKeySequence("Ctrl+A"));
+    connect(bearbeiten, &QMenu::aboutToShow, this, [=, this] {
+        const bool auswahl = editor_->textCursor().hasSelection();
+        cut->setEnabled(auswahl);
+        copy->setEnabled(auswahl);
+        del->setEnabled(auswahl);
+        paste->setEnabled(!QApplication::clipboard()->text().isEmpty());
+    });
+    QMenu* extras = menuBar()->addMenu(Q(T("Extras", "Extra")));
+    add(extras, "Suchen . . .", "Search . . .", [this] { finden_->show(); });
+    add(extras, "Weitersuchen", "Search again", [this] { SucheText(); }, QKeySequence(Qt::Key_F3));
+    add(extras, "Ersetzen . . .", "Replace . . .", [this] { ersetzen_->show(); });
+    add(extras, "Excel konform", "Text for Excel", [this] { ExcelKonformKlick(false); });
+    add(extras, "Excel konform mit Tab", "Text for Excel with tabulator", [this] { ExcelKonformKlick(true); });
+}
+
+void TTextausgabe::ChangeSprache_Textausgabe()
+{
+    BaueMenue();
+    setWindowTitle("Text-Editor");
+    zustand_.SetzeCaption("Text-Editor");
+    loeschen_->setToolTip(Q(T("Text löschen", "Delete Text")));
+    const std::string filter =
+        T("Textdatei (*.txt)|*.txt|Alle Dateien (*.*)|*.*", "Textfile (*.txt)|*.txt|All Files (*.*)|*.*");
+    for (auto* d : {OpenDialog.get(), SaveDialog.get()}) {
+        d->Filter = filter;
+        d->DefaultExt = "*.txt";
+    }
+    finden_->Sprache(Englisch());
+    ersetzen_->Sprache(Englisch());
+}
+
+std::string TTextausgabe::Inhalt() const { return platform::EditorInhalt(*editor_); }
+
+void TTextausgabe::UebernimmEditor() { zustand_.UebernimmEditor(Inhalt()); }
+
+void TTextausgabe::ZeigeZustand()
+{
+    fuellen_ = true;
+    titel_->clear();
+    for (const auto& t : zustand_.Titel()) titel_->addItem(Q(t));
+    titel_->setCurrentIndex(zustand_.AktuellNr());
+    editor_->setPlainText(platform::OhneCr(zustand_.Inhalt()));
+    fuellen_ = false;
+    setWindowTitle(Q(zustand_.Caption()));
+}
+
+void TTextausgabe::ShowNewText(const std::string& titel, const std::string& s1)
+{
+    UebernimmEditor();
+    zustand_.ShowNewText(titel, s1);
+    ZeigeZustand();
+    show();
+    raise();
+}
+
+void TTextausgabe::Waehle(int nr)
+{
+    UebernimmEditor();
+    zustand_.Waehle(nr);
+    ZeigeZustand();
+}
+
+void TTextausgabe::Neu()
+{
+    ShowNewText("noname.txt",
+                T("Hier könnte ihre Werbung stehen ;-)", "Here you could place your product-info ;-)"));
+}
+
+void TTextausgabe::Oeffnen()
+{
+    if (!OpenDialog->Execute()) return;
+    UebernimmEditor();
+    if (!zustand_.Oeffne(OpenDialog->FileName)) {
+        platform::MessageDlg(T("Datei kann nicht gelesen werden: ", "Cannot read the file: ") +
+                                 OpenDialog->FileName,
+                             platform::MsgTyp::Fehler, platform::Knopf::OK);
+        return;
+    }
+    ZeigeZustand();
+}
+
+void TTextausgabe::Speichern()
+{
+    if (zustand_.BrauchtSpeichernAls()) return SpeichernAls();
+    if (zustand_.GeaendertText() != 1) return;
+    UebernimmEditor();
+    std::string fehler;
+    if (!zustand_.SpeichereUnter(zustand_.DateiNameText(), &fehler))
+        platform::MessageDlg(fehler, platform::MsgTyp::Fehler, platform::Knopf::OK);
+}
+
+void TTextausgabe::SpeichernAls()
+{
+    if (!SaveDialog->Execute() || SaveDialog->FileName.empty()) return;
+    UebernimmEditor();
+    std::string fehler;
+    if (!zustand_.SpeichereUnter(SaveDialog->FileName, &fehler)) {
+        platform::MessageDlg(fehler, platform::MsgTyp::Fehler, platform::Knopf::OK);
+        return;
+    }
+    setWindowTitle(Q(SaveDialog->FileName));
+}
+
+void TTextausgabe::Loeschen()
+{
+    if (!zustand_.Loesche()) {
+        ZeigeZustand();
+        hide();
+        return;
+    }
+    ZeigeZustand();
+}
+
+void TTextausgabe::ExcelKonformKlick(bool mitTab)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::string t = mitTab ? ExcelKonformMitTab(Inhalt(), Englisch())
+                                 : ExcelKonform(Inhalt(), Englisch());
+    editor_->setPlainText(platform::OhneCr(t)); // counts as a change
+    QApplication::restoreOverrideCursor();
+}
+
+std::size_t TTextausgabe::AuswahlStart() const { return platform::AuswahlStart(*editor_); }
+
+std::size_t TTextausgabe::AuswahlLaenge() const { return platform::AuswahlLaenge(*editor_); }
+
+void TTextausgabe::Waehle(std::size_t start, std::size_t laenge) { platform::WaehleBytes(*editor_, start, laenge); }
+
+void TTextausgabe::Suche(const std::string& muster, bool grossKlein, bool abwaerts)
+{
+    if (muster.empty()) return;
+    const auto k = tavolo::SucheText(Inhalt(), AuswahlStart(), AuswahlLaenge(), muster, grossKlein, abwaerts);
+    if (!k) {
+        platform::MessageDlg(NichtGefundenMeldung(muster, grossKlein, Englisch()),
+                             platform::MsgTyp::Information, platform::Knopf::OK);
+        return;
+    }
+    Waehle(*k, muster.size());
+    show();
+    activateWindow();
+}
+
+void TTextausgabe::SucheText() { Suche(finden_->Suchtext(), finden_->GrossKlein(), finden_->Abwaerts()); }
+
+void TTextausgabe::SucheWeiter() { Suche(ersetzen_->Suchtext(), ersetzen_->GrossKlein(), true); }
+
+void TTextausgabe::Ersetzen(bool alle)
+{
+    const std::string suche = ersetzen_->Suchtext();
+    if (suche.empty()) return;
+    const bool gk = ersetzen_->GrossKlein();
+    const std::size_t p0 = AuswahlStart(), n = AuswahlLaenge();
+    if (alle) {
+        int anzahl = 0;
+        const std::string neu =
+            tavolo::ErsetzeAlleHinterAuswahl(Inhalt(), p0, n, suche, ersetzen_->Ersatz(), gk, anzahl);
+        if (anzahl > 0) editor_->setPlainText(platform::OhneCr(neu));
+        Waehle(std::min(p0 + n + 1, neu.size()), 0);
+        platform::MessageDlg(ErsetzungsMeldung(anzahl, suche, gk, Englisch()),
+                             platform::MsgTyp::Information, platform::Knopf::OK);
+        return;
+    }
+    if (tavolo::AuswahlPasst(Inhalt().substr(p0, n), suche, gk))
+        editor_->textCursor().insertText(Q(ersetzen_->Ersatz()));
+    Waehle(std::min(p0 + suche.size(), Inhalt().size()), 0);
+    SucheWeiter();
+}
+
+void TTextausgabe::showEvent(QShowEvent* e)
+{
+    if (!e->spontaneous()) platform::HalteImBereich(*this);
+    QMainWindow::showEvent(e);
+}
+
+void TTextausgabe::closeEvent(QCloseEvent* e)
+{
+    UebernimmEditor();
+    if (zustand_.HatUngespeicherteAenderungen() &&
+        platform::MessageDlg(T("Geänderte Texte verwerfen?", "Discard the changed texts?"),
+                             platform::MsgTyp::Bestaetigung, platform::Knopf::JaNein) != platform::mrYes) {
+        e->ignore();
+        return;
+    }
+    zustand_.Schliesse();
+    ZeigeZustand();
+    e->accept();
+}
+
+void TTextausgabe::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+
+} // namespace tavolo::ausgabe

@@ -1,0 +1,70 @@
+#include "HauptfensterFixture.h"
+
+#include <QTimer>
+
+#include <filesystem>
+
+#include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/gui/Bibliothek.h"
+#include "sektra2/editor/gui/TGraphEingabe.h"
+#include "sektra2/engine/Einstellungen.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+namespace rahmex::test {
+namespace {
+
+class SektraEditor : public HauptfensterTest {
+protected:
+    void SetUp() override
+    {
+        HauptfensterTest::SetUp();
+        sektra2::SetzeSektra2Zurueck();
+        sektra2::SetzeEditorZurueck();
+    }
+    void TearDown() override
+    {
+        sektra2::GibFensterFrei();
+        sektra2::SetzeEditorZurueck();
+        sektra2::SetzeSektra2Zurueck();
+        HauptfensterTest::TearDown();
+    }
+};
+
+// The frame program's command runs the editor modally in this process; closing it ends the
+// nested loop, frees its windows and writes its settings; the loaded sections stay.
+TEST_F(SektraEditor, BefehlOeffnetDenEditorModal)
+{
+    Starte();
+    auto& a = sektra2::KSektra2.Add();
+    auto& b = sektra2::KSektra2.Add();
+    const std::string ini = sektra2::EinstellungsDateiName();
+    for (int lauf = 1; lauf <= 2; ++lauf) {
+        bool geprueft = false;
+        QTimer::singleShot(0, [&] {
+            sektra2::TGraphEingabe* e = sektra2::GraphEingabe();
+            ASSERT_TRUE(e);
+            EXPECT_TRUE(e->isVisible());
+            EXPECT_EQ(e->windowModality(), Qt::ApplicationModal);
+            EXPECT_TRUE(sektra2::ModalGeoeffnet);
+            EXPECT_FALSE(fenster->isEnabled());
+            EXPECT_EQ(sektra2::Formulare().Anzahl(), 43);
+            geprueft = true;
+            e->close();
+        });
+        ASSERT_TRUE(Aktion("Sektra2starten1")->isEnabled());
+        Aktion("Sektra2starten1")->trigger();
+        EXPECT_TRUE(geprueft) << lauf;
+        EXPECT_FALSE(sektra2::FensterErzeugt);
+        EXPECT_EQ(sektra2::GraphEingabe(), nullptr);
+        EXPECT_EQ(sektra2::Formulare().Anzahl(), 0);
+        EXPECT_TRUE(fenster->isEnabled());
+        ASSERT_EQ(sektra2::KSektra2.Count(), 2);
+        EXPECT_EQ(&sektra2::KSektra2[0], &a);
+        EXPECT_EQ(&sektra2::KSektra2[1], &b);
+        EXPECT_TRUE(std::filesystem::exists(ini)) << ini;
+        std::filesystem::remove(ini);
+    }
+}
+
+} // namespace
+} // namespace rahmex::test

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "platform/core/Dialoge.h"
+#include "platform/core/Programmordner.h"
+#include "platform/qt/QtCanvas.h"
+#include "sektra2/editor/Aenderungen.h"
+#include "sektra2/editor/Ansicht.h"
+#include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/Fensterliste.h"
+#include "sektra2/editor/Zeichnung.h"
+#include "sektra2/editor/gui/Bibliothek.h"
+#include "sektra2/editor/gui/TFrmTitel.h"
+#include "sektra2/editor/gui/TGraphEingabe.h"
+#include "sektra2/editor/gui/TInfoFrm.h"
+#include "sektra2/engine/EditorDateien.h"
+#include "sektra2/engine/Einstellungen.h"
+#include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/engine/TextAusgabe.h"
+#include "tavolo/gui/Textausgabe.h"
+
+#include <memory>
+
+namespace sektra2::test {
+namespace {
+
+// The library's windows in a temporary program folder with scripted message boxes.
+class EditorFensterT : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner_.isValid());
+        platform::SetzeProgrammOrdner(Ordner());
+        SetzeSektra2Zurueck();
+        SetzeEditorZurueck();
+    }
+    void TearDown() override
+    {
+        GibFensterFrei();
+        SetzeEditorZurueck();
+        SetzeSektra2Zurueck();
+        platform::SetzeProgrammOrdner("");
+    }
+    std::string Ordner() const { return ordner_.path().toStdString() + "/"; }
+    static std::string Titel(QWidget* w) { return w->windowTitle().toStdString(); }
+
+    platform::ScriptedDialogs dialoge;
+    platform::DialogeUmleitung umleitung{dialoge};
+
+private:
+    QTemporaryDir ordner_;
+};
+
+TEST_F(EditorFensterT, DreiundvierzigFensterInIhrerReihenfolge)
+{
+    ErzeugeFenster();
+    EXPECT_TRUE(FensterErzeugt);
+    ASSERT_EQ(Formulare().Anzahl(), 43);
+    for (int i = 0; i < 43; ++i)
+        EXPECT_EQ(Formulare().Alle()[static_cast<std::size_t>(i)]->Name(), FensterReihenfolge[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(Formulare().Alle()[7]->Name(), "TGraphEingabe");
+    // The editor's creation wrote the date into the about box created before it; a new section.
+    ASSERT_TRUE(GraphEingabe() && InfoFrm() && FrmTitel());
+    EXPECT_NE(InfoFrm()->LabelDatum->text().toStdString(), "12.22.2005 22:22:22");
+    EXPECT_EQ(QuerschnittDateiName, "noname.qsk");
+    EXPECT_EQ(BewGrListe.Count(), 2);
+    EXPECT_FALSE(Formulare().Suche("TTextausgabe") == nullptr);
+    EXPECT_FALSE(Formulare().Suche("TPolyNeu")->Gebaut());
+}
+
+TEST_F(EditorFensterT, SprachwechselHinUndZurueckUeberAlleFenster)
+{
+    ErzeugeFenster();
+    TGraphEingabe* e = GraphEingabe();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(Titel(e), "Sektra 2 - Massivbau-Querschnitte");
+    EXPECT_EQ(Titel(InfoFrm()), "Versions-Info Sektra2");
+    EXPECT_EQ(Titel(FrmTitel()), "Systeminfo");
+    EXPECT_EQ(e->Aktion("BtnSprache")->toolTip().toStdString(), "Change to English");
+
+    e->BtnSpracheClick();
+    EXPECT_TRUE(SpracheEnglisch);
+    EXPECT_EQ(Einstellungen[EditorPos::Englisch], 1);
+    EXPECT_EQ(Titel(e), "Sektra 2 - Reinforced concrete cross sections");
+    EXPECT_EQ(Titel(InfoFrm()), "Version of Sektra2");
+    EXPECT_EQ(Titel(FrmTitel()), "System Information");
+    EXPECT_EQ(FrmTitel()->BtnEsc->text().toStdString(), "Cancel");
+    EXPECT_EQ(e->Aktion("BtnSprache")->toolTip().toStdString(), "Zu Deutsch wechseln");
+    EXPECT_EQ(e->Aktion("mn_Info")->text().toStdString(), "Info ...");
+    EXPECT_EQ(e->Statustext(2).rfind("Range  y = [", 0), 0u) << e->Statustext(2);
+    EXPECT_NE(Ansicht.AusschnittFixiert, 0);
+
+    e->BtnSpracheClick();
+    EXPECT_FALSE(SpracheEnglisch);
+    EXPECT_EQ(Einstellungen[EditorPos::Englisch], 0);
+    EXPECT_EQ(Titel(e), "Sektra 2 - Massivbau-Querschnitte");
+    EXPECT_EQ(Titel(InfoFrm()), "Versions-Info Sektra2");
+    EXPECT_EQ(FrmTitel()->BtnEsc->text().toStdString(), "Abbrechen");
+    EXPECT_EQ(e->Statustext(2).rfind("Wertebereich  y = [", 0), 0u);
+}
+
+TEST_F(EditorFensterT, GespeicherteSpracheEnglischBeimErzeugen)
+{
+    ProgrammPfad = Ordner();
+    Einstellungen[EditorPos::Englisch] = 1;
+    SchreibeEinstellungen();
+    Einstellungen[EditorPos::Englisch] = 0;
+    ErzeugeFenster();
+    EXPECT_TRUE(SpracheEnglisch);
+    EXPECT_EQ(Einstellungen[EditorPos::Englisch], 1);
+    EXPECT_EQ(Titel(InfoFrm()), "Version of Sektra2");
+    EXPECT_EQ(Titel(GraphEingabe()), "Sektra 2 - Reinforced concrete cross sections");
+}
+
+TEST_F(EditorFensterT, ProjekttitelGetrimmtUndAlsAenderung)
+{
+    ErzeugeFenster();
+    TFrmTitel* t = FrmTitel();
+    t->show();
+    EXPECT_EQ(t->Label10->text().toStdString(), "Datei:  noname.qsk");
+    EXPECT_EQ(t->Label11->text().toStdString(), "Status :  kein Dateiname");
+    EXPECT_EQ(t->Anzahl[3]->text().toStdString(), "2");
+    t->EditTitel->setText("  Brücke West  ");
+    t->BtnOKClick();
+    EXPECT_EQ(Systemtitel, "Brücke West");
+    EXPECT_EQ(AenderungsStatus, 3);
+    EXPECT_EQ(UndoZaehler, 1);
+    QAction* zurueck = GraphEingabe()->Aktion("BtnRueckgaengig");
+    EXPECT_TRUE(zurueck->isEnabled());
+    EXPECT_EQ(zurueck->toolTip().toStdString(), "1 x Rückgängig");
+    // OK without editing is a change as well.
+    t->show();
+    t->BtnOKClick();
+    EXPECT_EQ(UndoZaehler, 2);
+    EXPECT_EQ(Systemtitel, "Brücke West");
+}
+
+// Rectangle 0.4 × 0.6 m of concrete with a recess and a steel bar, saved, opened and drawn.
+TEST_F(EditorFensterT, QuerschnittsdateiGeoeffnetUndGezeichnet)
+{
+    ErzeugeFenster();
+    TMaterial& beton = BaustoffListe.Add();
+    beton.Name = "C30/37";
+    beton.Typ = 1;
+    beton.EModul = 30000;
+    beton.Beton = true;
+    TMaterial& stahl = BaustoffListe.Add();
+    stahl.Name = "B500";
+    stahl.Typ = 1;
+    stahl.EModul = 200000;
+    BewGrListe[1].MatNr = 1;
+    auto punkt = [](double y, double z, double a = 0.0, int g = 0) {
+        TPkt& p = PktListe.Add();
+        p.yReal = y;
+        p.zReal = z;
+        p.Flaeche = a;
+        p.BewGr = g;
+        return PktListe.Count() - 1;
+    };
+    auto polygon = [](std::initializer_list<int> e, int mat, int art) {
+        TGruppe& g = GruppenListe.Add();
+        g.MatNr = mat;
+        g.Querschnitt = art;
+        int n = 0;
+        for (int i : e) g.NrPkt[static_cast<std::size_t>(++n)] = i;
+        g.NrPkt[0] = n;
+        g.Schliessen();
+    };
+    polygon({punkt(-0.2, -0.3), punkt(0.2, -0.3), punkt(0.2, 0.3), punkt(-0.2, 0.3)}, 0, 1);
+    polygon({punkt(-0.05, -0.2), punkt(0.05, -0.2), punkt(0.05, -0.1), punkt(-0.05, -0.1)}, 0, 0);
+    const int stab = punkt(0.1, 0.2, 20.0, 1);
+    const std::string datei = Ordner() + "Probe.qsk";
+    QuerschnittDateiName = datei;
+    ASSERT_TRUE(SpeichereQuerschnitt());
+
+    NeuerQuerschnitt();
+    QuerschnittDateiName = datei;
+    ASSERT_TRUE(OeffneQuerschnitt());
+    ASSERT_EQ(PktListe.Count(), 9);
+    ASSERT_EQ(GruppenListe.Count(), 2);
+    GruppenListe[0].QueMark = true;
+    Einstellungen[EditorPos::Punktkreuze] = 0;
+    Einstellungen[EditorPos::RasterSichtbar] = 0;
+
+    QImage bild(600, 400, QImage::Format_RGB32);
+    bild.fill(Qt::gray);
+    ZoomAlles(600, 400);
+    {
+        QPainter p(&bild);
+        platform::QtCanvas c(p);
+        ZeichneQuerschnitt(c);
+    }
+    QDir().mkpath(ARTEFAKTE);
+    EXPECT_TRUE(bild.save(QString(ARTEFAKTE) + "/sektra2_querschnitt.png"));
+
+    auto farbe = [&](int x, int y) { return bild.pixel(x, y) & 0xFFFFFF; };
+    const TPkt& s = PktListe[stab];
+    EXPECT_EQ(farbe(s.yPix, s.zPix), 0x000000u) << "bar";
+    EXPECT_EQ(farbe(PixelY(Ansicht, 0.0), PixelZ(Ansicht, -0.15)), 0xFFFFFFu) << "recess";
+    EXPECT_EQ(farbe(PixelY(Ansicht, -0.1), PixelZ(Ansicht, 0.0)), 0xC0C0C0u) << "concrete";
+    // The selected outline at the right edge (y = −0.2), half way down.
+    const int x = PixelY(Ansicht, -0.2), y = PixelZ(Ansicht, 0.1);
+    bool rot = false;
+    for (int dx = -1; dx <= 1; ++dx) rot = rot || farbe(x + dx, y) == 0xFF0000u;
+    EXPECT_TRUE(rot) << "selected outline";
+}
+
+} // namespace
+} // namespace sektra2::test
+
+namespace sektra2::test {
+namespace {
+
+// The library's text window is the frame program's window class over the library's own texts.
+TEST_F(EditorFensterT, TextfensterDerBibliothek)
+{
+    ErzeugeFenster();
+    tavolo::ausgabe::TTextausgabe* t = TextausgabeFenster();
+    ASSERT_TRUE(t);
+    // The engine's texts arrive there.
+    Textausgabe().ShowNewText("Eingabedaten", "Zeile 1");
+    ASSERT_EQ(TextListe.Count(), 1);
+    EXPECT_EQ(TextListe[0].Titel, "Eingabedaten");
+    EXPECT_TRUE(t->isVisible());
+    auto* loeschen = t->findChild<QToolButton*>("BtnDelete");
+    ASSERT_TRUE(loeschen);
+    EXPECT_EQ(loeschen->toolTip().toStdString(), "Text löschen");
+    GraphEingabe()->BtnSpracheClick();
+    EXPECT_EQ(loeschen->toolTip().toStdString(), "Delete Text");
+    t->close();
+}
+
+} // namespace
+} // namespace sektra2::test
+
+namespace sektra2::test {
+namespace {
+
+TEST_F(EditorFensterT, NichtModalZweimalDasselbeFenster)
+{
+    ZeigeEditor();
+    TGraphEingabe* e = GraphEingabe();
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_FALSE(ModalGeoeffnet);
+    e->setWindowState(Qt::WindowMinimized);
+    ZeigeEditor();
+    EXPECT_EQ(GraphEingabe(), e);
+    EXPECT_FALSE(e->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(e->windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(EditorFensterT, SchliessenFragtNachAenderungen)
+{
+    ZeigeEditor();
+    TGraphEingabe* e = GraphEingabe();
+    const std::string ini = EinstellungsDateiName();
+    QuerschnittGeaendert();
+    dialoge.Antworte(platform::mrCancel);
+    e->close();
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(ini)));
+    dialoge.Antworte(platform::mrNo);
+    e->close();
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(ini)));
+    EXPECT_EQ(dialoge.Protokoll().size(), 2u);
+    // A later Sektra shows the same window with its section.
+    ZeigeEditor();
+    EXPECT_EQ(GraphEingabe(), e);
+    EXPECT_EQ(AenderungsStatus, 3);
+}
+
+} // namespace
+} // namespace sektra2::test
