@@ -8,6 +8,7 @@
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Lastfallbox.h"
+#include "sektra2/editor/Startdatei.h"
 #include "sektra2/editor/Zeichnung.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TFrmTitel.h"
@@ -192,10 +193,11 @@ void TGraphEingabe::FormCreate()
     LeseBenutzerBaustoffe();
     TempPfad = QDir::tempPath().trimmed().toStdString();
 
-    const QStringList argumente = QCoreApplication::arguments();
-    if (argumente.size() >= 2 && QFileInfo(argumente[1]).suffix().toUpper() == "QSK") {
-        QuerschnittDateiName = argumente[1].toStdString();
-        SaveDlg->InitialDir = QFileInfo(argumente[1]).absolutePath().toStdString();
+    std::vector<std::string> argumente;
+    for (const QString& a : QCoreApplication::arguments().mid(1)) argumente.push_back(a.toStdString());
+    if (const std::string datei = StartQuerschnitt(argumente); !datei.empty()) {
+        QuerschnittDateiName = datei;
+        SaveDlg->InitialDir = QFileInfo(QString::fromStdString(datei)).absolutePath().toStdString();
         OeffneQuerschnitt();
     } else {
         LeseStandardBaustoffe();

@@ -1,0 +1,18 @@
+#include "sektra2/editor/Startdatei.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace sektra2 {
+
+std::string StartQuerschnitt(const std::vector<std::string>& argumente)
+{
+    if (argumente.empty()) return {};
+    std::string endung = std::filesystem::path(argumente[0]).extension().string();
+    std::transform(endung.begin(), endung.end(), endung.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return endung == ".QSK" ? argumente[0] : std::string();
+}
+
+} // namespace sektra2

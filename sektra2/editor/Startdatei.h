@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sektra2 {
+
+// The section file to open at the editor's start: the host's first argument when its
+// extension is ".qsk" in any case, else empty (the default materials are read then).
+std::string StartQuerschnitt(const std::vector<std::string>& argumente);
+
+} // namespace sektra2
