@@ -85,6 +85,20 @@ TEST(MetaDatei, WmfRundreiseGleicheAnzeigeliste)
     ErwarteGleich(p, q);
 }
 
+TEST(MetaDatei, SchraffurenUeberstehenDieRundreise)
+{
+    Picture p(100, 100);
+    for (BuersteStil stil : {BuersteStil::Vertikal, BuersteStil::Horizontal, BuersteStil::Solid}) {
+        p.SetzeBuerste({RGB(119, 204, 119), stil});
+        p.Polygon({{0, 0}, {50, 0}, {25, 40}});
+    }
+    Picture e, w;
+    ASSERT_TRUE(LiesEmf(S(SchreibeEmf(p)), e));
+    ErwarteGleich(p, e);
+    ASSERT_TRUE(LiesWmf(S(SchreibeWmf(p)), w));
+    ErwarteGleich(p, w);
+}
+
 TEST(MetaDatei, WmfGrenzenDesFormats)
 {
     // 16-bit coordinates and Windows-1252 texts: beyond them the values are clamped, the characters '?'.

@@ -92,6 +92,28 @@ TEST(QtCanvas, KlareBuersteFuelltNicht)
     EXPECT_TRUE(IstFarbe(b, 17, 17, clWhite));
 }
 
+// A hatch brush draws lines of its colour in one direction and leaves the background between.
+TEST(QtCanvas, SchraffurNurInEinerRichtung)
+{
+    for (BuersteStil stil : {BuersteStil::Vertikal, BuersteStil::Horizontal}) {
+        QImage b = NeuesBild(40, 40);
+        Zeichne(b, [stil](Canvas& c) {
+            c.SetzeStift({clBlack, 1, StiftStil::Clear, StiftModus::Copy});
+            c.SetzeBuerste({clBlue, stil});
+            c.Polygon({{0, 0}, {40, 0}, {40, 40}, {0, 40}});
+        });
+        EXPECT_GT(Anzahl(b, clBlue), 40);
+        EXPECT_GT(Anzahl(b, clWhite), 40 * 20);
+        // Every line of blue pixels runs across the whole area in its direction.
+        const bool senkrecht = stil == BuersteStil::Vertikal;
+        for (int i = 1; i < 39; ++i) {
+            const int x = senkrecht ? i : 20, y = senkrecht ? 20 : i;
+            if (!IstFarbe(b, x, y, clBlue)) continue;
+            EXPECT_TRUE(IstFarbe(b, senkrecht ? x : 5, senkrecht ? 5 : y, clBlue)) << i;
+        }
+    }
+}
+
 TEST(QtCanvas, Stiftstile)
 {
     auto schwarzeAufZeile = [](Stift s) {
