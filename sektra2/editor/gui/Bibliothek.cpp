@@ -71,6 +71,8 @@ void Baue(platform::Formular& f)
 
 } // namespace
 
+void (*BeimErzeugenDerFenster)() = nullptr;
+
 platform::FormRegister& Formulare() { return formulare; }
 
 TGraphEingabe* GraphEingabe() { return Fenster<TGraphEingabe>("TGraphEingabe"); }
@@ -81,6 +83,7 @@ tavolo::ausgabe::TTextausgabe* TextausgabeFenster() { return Fenster<tavolo::aus
 
 void ErzeugeFenster()
 {
+    if (BeimErzeugenDerFenster) BeimErzeugenDerFenster();
     FensterErzeugt = true;
     formulare.Leeren();
     if (!senkeGesetzt) {
