@@ -16,6 +16,7 @@
 #include "rahmex/shell/Objekttexte.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Stablasten.h"
+#include "rahmex/shell/ZeichneBeschriftungen.h"
 #include "rahmex/shell/ZeichneKnoten.h"
 #include "rahmex/shell/ZeichneStab.h"
 
@@ -311,9 +312,9 @@ bool ZeigeKnotenlastInfo(platform::Canvas& c, int x1, int y1, int x2, int y2)
     return true;
 }
 
-bool WaehleBeschriftung(platform::Canvas& /*c*/, int x1, int y1, int x2, int y2)
+bool WaehleBeschriftung(platform::Canvas& c, int x1, int y1, int x2, int y2)
 {
-    // Annotations are drawn with the whole picture; their flags change here.
+    // A window only sets the flags (the picture is drawn anew); a click shows the highlight.
     Suche s(x1, y1, x2, y2);
     int nr = -1;
     for (int i = 0; i < BeschriftungsListe.Count(); ++i) {
@@ -331,6 +332,8 @@ bool WaehleBeschriftung(platform::Canvas& /*c*/, int x1, int y1, int x2, int y2)
     }
     if (nr < 0) return false;
     BeschriftungsListe[nr].Selected = !BeschriftungsListe[nr].Selected;
+    const THauptAnsicht* h = HauptAnsicht();
+    ZeichneBeschriftungen(c, 0, 0, h ? h->PaintBreite() : 0, h ? h->PaintHoehe() : 0, nr);
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Stablasten.h"
 #include "rahmex/shell/Textblock.h"
+#include "rahmex/shell/ZeichneBeschriftungen.h"
 #include "rahmex/shell/ZeichneAuflagerkraefte.h"
 #include "rahmex/shell/ZeichneKnoten.h"
 #include "rahmex/shell/ZeichneStab.h"
@@ -98,6 +99,8 @@ TPixelRand LastenUeberstand()
 void ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unten)
 {
     InitZeichenflaeche(c, links, oben, rechts, unten);
+    // The annotations first: everything else lies on top.
+    ZeichneBeschriftungen(c, links, oben, rechts, unten);
 
     // Section graphics: the bands first, so that the pictures lie on top.
     const int grafik = IntEinstellungen[EinstPos::Querschnittsgrafik];

@@ -9,7 +9,7 @@ namespace rahmex {
 struct TPixelRand;
 
 // Draws the model into the rectangle (links, oben) – (rechts, unten) of c from the stored pixel
-// positions: background, section bands and pictures, bars with the diagram of the shown result
+// positions: background, the Mini-CAD annotations, section bands and pictures, bars with the diagram of the shown result
 // quantity, the loads of the displayed load cases (or only springs and bedding), nodes with
 // their supports, the support reactions, the text block in the lower right corner, raster,
 // edge rulers, origin axes and the section legend. With GrafikDruckAktiv (the printout draws
