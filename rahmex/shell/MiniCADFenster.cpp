@@ -1,5 +1,6 @@
 #include "rahmex/shell/MiniCADFenster.h"
 
+#include <memory>
 #include <utility>
 
 #include "rahmex/model/Globals.h"
@@ -15,6 +16,10 @@ TMiniCADFenster* miniCad = nullptr;
 inline constexpr std::size_t MaxTextlaenge = 100;
 } // namespace
 
+double TMiniCADFenster::Zeile1X() const { return TextZuZahl(EditX1()); }
+
+double TMiniCADFenster::Zeile1Y() const { return TextZuZahl(EditY1()); }
+
 TMiniCADFenster* MiniCADFenster() { return miniCad; }
 
 TMiniCADFenster* SetzeMiniCADFenster(TMiniCADFenster* m) { return std::exchange(miniCad, m); }
@@ -22,17 +27,19 @@ TMiniCADFenster* SetzeMiniCADFenster(TMiniCADFenster* m) { return std::exchange(
 bool ErzeugeTextBeschriftung(const std::string& text, TMiniCADFenster& m)
 {
     if (text.empty()) return false;
-    SystemGeaendert("Mini-CAD, Text");
-    TBeschriftung& b = BeschriftungsListe.Add();
+    auto neu = std::make_unique<TBeschriftung>();
+    TBeschriftung& b = *neu;
     b.Typ = BeschriftungsArt::Text;
     b.AnzPunkte = 1;
     b.Selected = false;
     m.SetEigenschaften(b);
     b.txt = ErsteZeichen(text, MaxTextlaenge);
-    b.xR[1] = TextZuZahl(m.EditX1());
-    b.yR[1] = TextZuZahl(m.EditY1());
+    b.xR[1] = m.Zeile1X();
+    b.yR[1] = m.Zeile1Y();
     b.xI[1] = Ausschnitt.PixX(b.xR[1]);
     b.yI[1] = Ausschnitt.PixY(b.yR[1]);
+    SystemGeaendert("Mini-CAD, Text");
+    BeschriftungsListe.Add(std::move(neu));
     return true;
 }
 

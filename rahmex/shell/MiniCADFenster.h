@@ -17,6 +17,9 @@ public:
     // Texts of the coordinate fields EditX1 and EditY1.
     virtual std::string EditX1() const = 0;
     virtual std::string EditY1() const = 0;
+    // The point of the first row (its texts read as numbers unless the window knows better).
+    virtual double Zeile1X() const;
+    virtual double Zeile1Y() const;
     virtual void CreatePolygon() = 0;
     // "in den Hintergrund" and "in den Vordergrund".
     virtual void ReihenfolgeKnoepfe(bool an) = 0;
@@ -31,7 +34,8 @@ TMiniCADFenster* SetzeMiniCADFenster(TMiniCADFenster* m);
 
 // The text typed into the main window's text box becomes a text annotation (Typ 10) at the
 // point of the Mini-CAD window's first coordinate row, with its drawing properties and at most
-// 100 characters: one undo step "Mini-CAD, Text". An empty text does nothing (false).
+// 100 characters: one undo step "Mini-CAD, Text". An empty text does nothing (false); a line
+// width or text size that is no whole number throws before anything changes.
 bool ErzeugeTextBeschriftung(const std::string& text, TMiniCADFenster& miniCad);
 
 } // namespace rahmex
