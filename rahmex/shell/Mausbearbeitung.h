@@ -28,6 +28,9 @@ public:
     virtual void PanBefehl() = 0;
     // After the middle button: the pan button released, the select button pressed.
     virtual void PanBeendet() = 0;
+    // Opens the in-place text field of the Mini-CAD text tool with the font size `groesse`:
+    // its left edge 2 pixels left of (x, y), its bottom edge at y.
+    virtual void ZeigeTextfeld(int /*x*/, int /*y*/, int /*groesse*/) {}
 };
 
 class TMausbearbeitung;

@@ -114,6 +114,12 @@ void TMiniCAD::ZeileGetippt(int k, bool xFeld, const std::string& text)
     z.exakt = false;
 }
 
+void TMiniCAD::SchreibeFeld(int k, bool xFeld, const std::string& text)
+{
+    ZeileGetippt(k, xFeld, text);
+    ZeilenGeaendert();
+}
+
 void TMiniCAD::LeereZeilen()
 {
     e.zeilen = {};

@@ -68,6 +68,8 @@ public:
     void SetzeZeile(int k, double x, double y);
     // Text typed into the x or y field of row k.
     void ZeileGetippt(int k, bool xFeld, const std::string& text);
+    // A text the program writes into a field (a running length).
+    void SchreibeFeld(int k, bool xFeld, const std::string& text);
     void LeereZeilen();
     // Number of the last row holding anything, plus one.
     int ZaehleKoordinatenzeilen() const;

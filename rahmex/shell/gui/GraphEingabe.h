@@ -162,6 +162,7 @@ public:
     void ZeigePopup(int x, int y) override;
     void PanBefehl() override { BtnZoomMoveClick(); }
     void PanBeendet() override;
+    void ZeigeTextfeld(int x, int y, int groesse) override;
 
     // THauptAnsicht
     void StatusText(int panel, const std::string& text) override;

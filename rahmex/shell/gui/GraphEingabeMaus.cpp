@@ -5,6 +5,7 @@
 
 #include "platform/qt/PaintSurface.h"
 #include "rahmex/shell/Messen.h"
+#include "rahmex/shell/MiniCADMaus.h"
 #include "rahmex/shell/Stabbefehle.h"
 
 // The mouse editing of the drawing area and the commands on the selection.
@@ -15,6 +16,7 @@ void TGraphEingabe::VerbindeMaus()
     maus_ = std::make_unique<TMausbearbeitung>(*this);
     SetzeAuswahlModi(*maus_);
     SetzeMessModi(*maus_);
+    SetzeMiniCADModi(*maus_);
     Paint->OnMouseDown = [this](const platform::MausEreignis& e) { maus_->MausRunter(Paint->Leinwand(), e); };
     Paint->OnMouseMove = [this](const platform::MausEreignis& e) { maus_->MausBewegt(Paint->Leinwand(), e); };
     Paint->OnMouseUp = [this](const platform::MausEreignis& e) { maus_->MausHoch(Paint->Leinwand(), e); };

@@ -8,6 +8,8 @@
 #include <QToolBar>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/QtCanvas.h"
 #include "rahmex/model/Globals.h"
@@ -196,6 +198,19 @@ void TGraphEingabe::EditBeschriftungTaste(bool eingabe)
     m->FensterReset();
     rahmex::BerechneBildschirmKoordinaten();
     NeuZeichnen();
+}
+
+void TGraphEingabe::ZeigeTextfeld(int x, int y, int groesse)
+{
+    QFont schrift = EditBeschriftung->font();
+    schrift.setPointSize(groesse);
+    EditBeschriftung->setFont(schrift);
+    EditBeschriftung->setFixedWidth(30 * std::max(font().pointSize(), 1));
+    EditBeschriftung->adjustSize();
+    // The field is a child of the drawing area: its bottom edge on the point.
+    EditBeschriftung->move(x - 2, y - EditBeschriftung->height());
+    EditBeschriftung->show();
+    EditBeschriftung->setFocus();
 }
 
 void TGraphEingabe::ZeichnePanBild()

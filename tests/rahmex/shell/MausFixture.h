@@ -25,6 +25,7 @@ public:
     void ZeigePopup(int x, int y) override { popup.push_back({x, y}); }
     void PanBefehl() override { ++pan; }
     void PanBeendet() override { ++panEnde; }
+    void ZeigeTextfeld(int x, int y, int groesse) override { textfeld = {x, y, groesse}; }
     void AktualisiereAuswahlMenues() override { ++menues; }
     void RueckgaengigKnopf(bool, const std::string& hinweis) override { rueck = hinweis; }
     void WiederherstellenKnopf(bool, const std::string& hinweis) override { wieder = hinweis; }
@@ -32,6 +33,7 @@ public:
     std::string status[4];
     int neu = 0, cursor = -1, pan = 0, panEnde = 0, menues = 0;
     std::vector<std::vector<int>> popup;
+    std::vector<int> textfeld;
     std::string rueck, wieder;
 };
 
