@@ -14,6 +14,7 @@
 #include "rahmex/input/gui/TImportDXF.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/gui/TBerechnungskriterien.h"
+#include "rahmex/shell/gui/TBeschriftungFrm.h"
 #include "rahmex/shell/gui/TGespeicherteErg.h"
 #include "rahmex/shell/gui/TLastInkrementFrm.h"
 #include "rahmex/output/gui/TErgGlobalFrm.h"
@@ -81,6 +82,7 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     dxf.Sprache = [] { ImportDXF().WechselSprache(); };
     // The section library's editor, opened modally in this process.
     SektraMODAL() = [] { ::SektraMODAL(); };
+    Formulare().Suche("TBeschriftungFrm")->SetzeFenster(&BeschriftungFrm(*h), false);
     // Commands whose windows now exist become available.
     h->AktualisiereBefehle();
 
@@ -96,6 +98,7 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
 void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
 {
     if (platform::Formular* f = Formulare().Suche("TGraphEingabe")) f->SetzeFenster(nullptr, false);
+    EntferneBeschriftungFrm();
     hauptfenster.reset();
     Formulare().Leeren();
     SektraMODAL() = nullptr;
