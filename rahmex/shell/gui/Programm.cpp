@@ -14,6 +14,7 @@
 #include "rahmex/input/gui/TImportDXF.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/gui/TBerechnungskriterien.h"
+#include "rahmex/shell/gui/TBeschriftungEGFrm.h"
 #include "rahmex/shell/gui/TBeschriftungFrm.h"
 #include "rahmex/shell/gui/TGespeicherteErg.h"
 #include "rahmex/shell/gui/TLastInkrementFrm.h"
@@ -83,6 +84,7 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     // The section library's editor, opened modally in this process.
     SektraMODAL() = [] { ::SektraMODAL(); };
     Formulare().Suche("TBeschriftungFrm")->SetzeFenster(&BeschriftungFrm(*h), false);
+    Formulare().Suche("TBeschriftungEGFrm")->SetzeFenster(&BeschriftungEGFrm(), false);
     // Commands whose windows now exist become available.
     h->AktualisiereBefehle();
 
@@ -111,6 +113,7 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
     EntferneFrmImport();
     EntferneImportDXF();
     EntferneErgGlobalFrm();
+    EntferneBeschriftungEGFrm();
     platform::Cursors().Leeren();
     platform::SetzeQtSprache(true);
 }

@@ -2,6 +2,8 @@
 #include "HauptfensterFixture.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QTimer>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QToolButton>
@@ -13,6 +15,7 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/gui/Fensterliste.h"
+#include "rahmex/shell/gui/TBeschriftungEGFrm.h"
 #include "rahmex/shell/gui/TBeschriftungFrm.h"
 #include "tests/gui/MausTreiber.h"
 
@@ -99,6 +102,44 @@ TEST_F(MiniCADFenster, RechteckAusGetipptenZeilen)
     // The tick hides the annotations.
     f.CheckBeschriftung->click();
     EXPECT_EQ(IntEinstellungen[EinstPos::BeschriftungenSichtbar], 0);
+}
+
+// The properties command opens the dialog for selected annotations; a bad width keeps it open
+// and changes nothing.
+TEST_F(MiniCADFenster, EigenschaftenZweierLinien)
+{
+    Starte({SchreibeBeispiel()});
+    for (int breite : {2, 3}) {
+        TBeschriftung& b = BeschriftungsListe.Add();
+        b.Typ = BeschriftungsArt::Linie;
+        b.AnzPunkte = 2;
+        b.Selected = true;
+        b.Eigenschaften[3] = breite;
+        b.Eigenschaften[5] = 8;
+    }
+    bool gelaufen = false;
+    QTimer::singleShot(0, [&] {
+        TBeschriftungEGFrm& d = BeschriftungEGFrm();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.windowTitle(), "Mini-CAD - Eigenschaften");
+        EXPECT_TRUE(d.EditLinienbreite->text().isEmpty());
+        EXPECT_EQ(d.LabelAnzahlBS->text().toStdString(), SprachText("2 selektierte Objekte", "2 selected objects"));
+        Tippe(d.EditLinienbreite, "x");
+        d.BtnOK->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(BeschriftungsListe[0].Eigenschaften[3], 2);
+        EXPECT_FALSE(dialoge.Texte().empty());
+        Tippe(d.EditLinienbreite, "5");
+        d.BtnOK->click();
+        EXPECT_FALSE(d.isVisible());
+        gelaufen = true;
+        if (d.isVisible()) d.reject();
+    });
+    fenster->AktualisiereAuswahlMenues();
+    Aktion("mn_Eigen")->trigger();
+    EXPECT_TRUE(gelaufen);
+    EXPECT_EQ(BeschriftungsListe[0].Eigenschaften[3], 5);
+    EXPECT_EQ(BeschriftungsListe[1].Eigenschaften[3], 5);
 }
 
 } // namespace
