@@ -143,24 +143,30 @@ void NimmPunkt(TMiniCAD* m, int modus, int k, int x, int y)
 
 int Zeilennummer(const TMiniCAD& m) { return std::clamp(m.e.zaehler, 1, MaxBeschriftungsPunkte); }
 
-bool Bewegt(TMausbearbeitung&, Canvas& c, int& x, int& y)
+// First step of a move: cross-hair or snapping, then the preview; true (the move ends at
+// once) when the snapped cursor has not moved in modes 25 to 31.
+bool Vorschau(TMausbearbeitung&, Canvas& c, int& x, int& y)
 {
-    TMiniCAD* m = Kern();
-    if (!m) return true;
+    const TMiniCAD* m = Kern();
+    if (!m) return false;
     const int modus = Bearbeitungsmodus;
     const int k = Zeilennummer(*m);
-    NimmPunkt(m, modus, k, x, y);
-
     const bool kreuz = modus <= Modus::Flaeche || (modus >= Modus::MassHorizontal && k == 1);
     if (kreuz)
         ZeichneFadenkreuz(c, x, y);
     else
         FangePunkt(x, y);
-
     if (modus >= Modus::Schicht && x == LetztPixX && y == LetztPixY) return true;
     FesteFigur(c, *m, modus, k);
     if (LetztPixX != -10) Vorschaufigur(c, *m, modus, k, {LetztPixX, LetztPixY});
     Vorschaufigur(c, *m, modus, k, {x, y});
+    return false;
+}
+
+// After the status bar: the snapped cursor into the current row.
+bool Koordinaten(TMausbearbeitung&, Canvas&, int& x, int& y)
+{
+    if (TMiniCAD* m = Kern()) NimmPunkt(m, Bearbeitungsmodus, Zeilennummer(*m), x, y);
     return true;
 }
 
@@ -240,7 +246,8 @@ void SetzeMiniCADModi(TMausbearbeitung& m)
 {
     TModus eintrag;
     eintrag.Links = Klick;
-    eintrag.Vorschau2 = Bewegt;
+    eintrag.Vorschau = Vorschau;
+    eintrag.Vorschau2 = Koordinaten;
     eintrag.RechtsKlick = Rechts;
     for (int modus = Modus::Text; modus <= Modus::Pfeil; ++modus) m.SetzeModus(modus, eintrag);
 }
