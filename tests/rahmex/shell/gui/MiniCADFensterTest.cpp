@@ -2,6 +2,7 @@
 #include "HauptfensterFixture.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QTimer>
 #include <QGroupBox>
@@ -53,6 +54,8 @@ TEST_F(MiniCADFenster, LinieMitZweiKlicks)
     EXPECT_EQ(Bearbeitungsmodus, Modus::Linie);
     EXPECT_TRUE(f.Werkzeugknopf(Modus::Linie)->isChecked());
     EXPECT_TRUE(f.GroupBoxKoordinaten->isVisibleTo(&f));
+    QDir().mkpath(ARTEFAKTE);
+    EXPECT_TRUE(f.grab().save(QString(ARTEFAKTE) + "/minicad_fenster.png"));
     Klick({100, 100});
     EXPECT_FALSE(f.EditX(1)->text().isEmpty());
     Klick({200, 150});
