@@ -202,6 +202,9 @@ std::vector<Punkt> Umriss(const TBeschriftung& b, int links, int rechts)
 void ZeichneBeschriftungen(Canvas& c, int links, int /*oben*/, int rechts, int /*unten*/, int nr)
 {
     if (IntEinstellungen[EinstPos::BeschriftungenSichtbar] == 0) return;
+    // Pen and font go back as they were, so that what is drawn next keeps its colours.
+    const platform::Stift stiftVorher = c.AktStift();
+    platform::Schrift schrift = c.AktSchrift();
     c.SetzeStift({c.AktStift().farbe, c.AktStift().breite, platform::StiftStil::Solid, platform::StiftModus::Copy});
     c.SetzeBuerste({c.AktBuerste().farbe, platform::BuersteStil::Solid});
     c.SetzeTextAusrichtung({});
@@ -227,7 +230,7 @@ void ZeichneBeschriftungen(Canvas& c, int links, int /*oben*/, int rechts, int /
         if (nr < 0 || i == nr) Striche(c, BeschriftungsListe[i]);
 
     c.SetzeBuerste({platform::clWhite, platform::BuersteStil::Solid});
-    platform::Schrift schrift = c.AktSchrift();
+    c.SetzeStift(stiftVorher);
     schrift.groesse = IntEinstellungen[EinstPos::Schriftgroesse];
     c.SetzeSchrift(schrift);
 }

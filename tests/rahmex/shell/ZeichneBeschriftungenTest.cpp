@@ -152,6 +152,7 @@ TEST_F(Beschriftungen, TextRandWirdErneuert)
 {
     TBeschriftung& b = Neu(BA::Text, {{50, 80}, {70, 80}, {70, 70}, {50, 70}}, 1);
     b.txt = "Hallo";
+    b.Selected = true;
     ZeichneBeschriftungen(c, 0, 0, 640, 480);
     const auto t = Befehle(c, Art::Text);
     ASSERT_EQ(t.size(), 1u);
@@ -168,6 +169,8 @@ TEST_F(Beschriftungen, TextRandWirdErneuert)
     EXPECT_GT(b.xI[2], rand8);
     EXPECT_EQ(b.xI[3], b.xI[2]);
     EXPECT_EQ(c.AktSchrift().groesse, 9);
+    EXPECT_EQ(c.AktSchrift().farbe, platform::clBlack);   // not the annotation's red
+    EXPECT_EQ(c.AktStift(), platform::Stift{});
 }
 
 TEST_F(Beschriftungen, HoehenmarkeText)
