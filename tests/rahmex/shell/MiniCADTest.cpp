@@ -105,6 +105,19 @@ TEST_F(MiniCADTest, VermassungBehaeltIhrWerkzeug)
     EXPECT_EQ(BeschriftungsListe[1].Typ, BA::MassAusgerichtet);
 }
 
+TEST_F(MiniCADTest, RueckgaengigUndWiederherstellen)
+{
+    m.WerkzeugAn(Modus::Linie);
+    Tippe({{"0", "0"}, {"1", "1"}});
+    m.Uebernehmen();
+    ASSERT_EQ(BeschriftungsListe.Count(), 1);
+    ASSERT_TRUE(Rueckgaengig());
+    EXPECT_TRUE(BeschriftungsListe.Leer());
+    ASSERT_TRUE(Wiederherstellen());
+    ASSERT_EQ(BeschriftungsListe.Count(), 1);
+    EXPECT_EQ(BeschriftungsListe[0].xR[2], 1.0);
+}
+
 TEST_F(MiniCADTest, UndoTexteNachSprache)
 {
     SpracheEnglisch = true;
