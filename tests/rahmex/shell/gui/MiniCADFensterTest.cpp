@@ -14,6 +14,7 @@
 #include "rahmex/model/Bearbeitungsmodi.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/gui/TBeschriftungEGFrm.h"
@@ -65,6 +66,28 @@ TEST_F(MiniCADFenster, LinieMitZweiKlicks)
     EXPECT_FALSE(f.Werkzeugknopf(Modus::Linie)->isChecked());
     EXPECT_NE(Hinweis("BtnRueckgaengig").find(SprachText("Mini-CAD, Linie", "Mini-CAD, Line")), std::string::npos)
         << Hinweis("BtnRueckgaengig");
+}
+
+TEST_F(MiniCADFenster, TextfeldAmKlickpunkt)
+{
+    TBeschriftungFrm& f = Oeffnen();
+    f.Werkzeugknopf(Modus::Text)->click();
+    Tippe(f.EditTextgroesse, "2");
+    Klick({120, 200});
+    QLineEdit* feld = fenster->EditBeschriftung;
+    EXPECT_TRUE(feld->isVisible());
+    EXPECT_EQ(feld->font().pointSize(), 4);
+    // Bottom edge on the (snapped) point of row 1, left edge 2 pixels left of it.
+    EXPECT_EQ(feld->geometry().bottom() + 1, Ausschnitt.PixY(f.Y(1)));
+    EXPECT_EQ(feld->x(), Ausschnitt.PixX(f.X(1)) - 2);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
+    feld->setText("Wand");
+    fenster->EditBeschriftungTaste(true);
+    ASSERT_EQ(BeschriftungsListe.Count(), 1);
+    EXPECT_EQ(BeschriftungsListe[0].Typ, BeschriftungsArt::Text);
+    EXPECT_EQ(BeschriftungsListe[0].txt, "Wand");
+    EXPECT_EQ(BeschriftungsListe[0].Eigenschaften[5], 4);
+    EXPECT_FALSE(feld->isVisible());
 }
 
 TEST_F(MiniCADFenster, SchliessenMitWerkzeugSetztModusZurueck)
