@@ -83,6 +83,7 @@ void TMausbearbeitung::MausRunter(Canvas& c, const MausEreignis& e)
         MausklickIgnorieren = false;
         return;
     }
+    umschalt_ = e.umschalt;
     StrgGedrueckt = false;
     UmschaltGedrueckt = false;
     if (e.umschalt == ShiftCtrlLinks) {
@@ -118,6 +119,7 @@ void TMausbearbeitung::MausRunter(Canvas& c, const MausEreignis& e)
 
 void TMausbearbeitung::MausBewegt(Canvas& c, const MausEreignis& e)
 {
+    umschalt_ = e.umschalt;
     Stift stift = c.AktStift();
     stift.breite = 1;
     c.SetzeStift(stift);
@@ -138,6 +140,7 @@ void TMausbearbeitung::MausHoch(Canvas& c, const MausEreignis& e)
         MausklickIgnorieren = false;
         return;
     }
+    umschalt_ = e.umschalt;
     StrgGedrueckt = e.umschalt == Umschalt::Ctrl;
     const TModus* m = Modus(Bearbeitungsmodus);
     if (m && m->LinieLoeschenBeimLoslassen) GummiLinie(c, LetztPixX, LetztPixY);

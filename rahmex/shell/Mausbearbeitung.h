@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 #include "platform/core/MausEreignis.h"
 
@@ -31,6 +32,23 @@ public:
     // Opens the in-place text field of the Mini-CAD text tool with the font size `groesse`:
     // its left edge 2 pixels left of (x, y), its bottom edge at y.
     virtual void ZeigeTextfeld(int /*x*/, int /*y*/, int /*groesse*/) {}
+
+    // The tools that take two points. The select button pressed after a tool ended.
+    virtual void WaehlenKnopf() {}
+    // The mode and cursor from before the zoom-window, pan or screenshot tool.
+    virtual void StelleModusWiederHer() {}
+    // A fresh pan snapshot of the model around the drawing area (the pan stays armed).
+    virtual void ZeichnePanBild() {}
+    // The drawing-area-sized rectangle of the pan snapshot from (l, t) onto the whole canvas.
+    virtual void ZeigePanBild(platform::Canvas&, int /*l*/, int /*t*/) {}
+    // Size of the pan snapshot.
+    virtual int PanBildBreite() const { return 0; }
+    virtual int PanBildHoehe() const { return 0; }
+    // The drawing inside the rectangle (corners in any order) to the clipboard.
+    virtual void KopiereAusschnittInZwischenablage(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) {}
+    // Shows the window of the given name modally (a right click of the move, mirror and
+    // rotate tools).
+    virtual void ZeigeDialog(const std::string& /*name*/) {}
 };
 
 class TMausbearbeitung;
@@ -67,9 +85,12 @@ public:
     const TModus* Modus(int modus) const;
 
     TMausFenster& Fenster() { return fenster_; }
+    // Buttons and modifier keys of the last mouse event (platform::Umschalt flags).
+    unsigned Umschaltung() const { return umschalt_; }
 
 private:
     TMausFenster& fenster_;
+    unsigned umschalt_ = 0;
     std::map<int, TModus> modi_;
 };
 

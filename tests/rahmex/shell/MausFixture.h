@@ -29,7 +29,21 @@ public:
     void AktualisiereAuswahlMenues() override { ++menues; }
     void RueckgaengigKnopf(bool, const std::string& hinweis) override { rueck = hinweis; }
     void WiederherstellenKnopf(bool, const std::string& hinweis) override { wieder = hinweis; }
+    void WaehlenKnopf() override { ++waehlen; }
+    void StelleModusWiederHer() override { ++wiederHer; }
+    void ZeichnePanBild() override { ++panBildNeu; }
+    void ZeigePanBild(platform::Canvas&, int l, int t) override { panBild.push_back({l, t}); }
+    int PanBildBreite() const override { return 640 + 2000; }
+    int PanBildHoehe() const override { return 480 + 1000; }
+    void KopiereAusschnittInZwischenablage(int x1, int y1, int x2, int y2) override
+    {
+        ausschnitte.push_back({x1, y1, x2, y2});
+    }
+    void ZeigeDialog(const std::string& name) override { dialoge.push_back(name); }
 
+    int waehlen = 0, wiederHer = 0, panBildNeu = 0;
+    std::vector<std::vector<int>> panBild, ausschnitte;
+    std::vector<std::string> dialoge;
     std::string status[4];
     int neu = 0, cursor = -1, pan = 0, panEnde = 0, menues = 0;
     std::vector<std::vector<int>> popup;
