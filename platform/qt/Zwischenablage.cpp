@@ -53,4 +53,27 @@ void KopiereBild(const Picture& bild)
     QGuiApplication::clipboard()->setMimeData(mime);
 }
 
+namespace {
+
+Bildablage systemAblage;
+Bildablage* aktAblage = nullptr;
+
+} // namespace
+
+void Bildablage::SetzeBild(const QImage& bild)
+{
+    QClipboard* c = QGuiApplication::clipboard();
+    c->clear();
+    c->setImage(bild);
+}
+
+Bildablage& AktBildablage() { return aktAblage ? *aktAblage : systemAblage; }
+
+Bildablage* SetzeBildablage(Bildablage* ablage)
+{
+    Bildablage* vorher = aktAblage;
+    aktAblage = ablage;
+    return vorher;
+}
+
 } // namespace platform

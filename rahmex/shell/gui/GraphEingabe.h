@@ -83,7 +83,7 @@ public:
     void BtnRueckgaengigClick();
     void BtnWiederherstellenClick();
     // Ends the pan, zoom-window and screenshot tools.
-    void StelleModusWiederHer();
+    void StelleModusWiederHer() override;
     // Tools and commands.
     void Abstand1Click();
     void Winkel1Click();
@@ -163,6 +163,17 @@ public:
     void PanBefehl() override { BtnZoomMoveClick(); }
     void PanBeendet() override;
     void ZeigeTextfeld(int x, int y, int groesse) override;
+    void WaehlenKnopf() override;
+    void ZeigePanBild(platform::Canvas& c, int l, int t) override;
+    int PanBildBreite() const override { return PB2.width(); }
+    int PanBildHoehe() const override { return PB2.height(); }
+    void KopiereAusschnittInZwischenablage(int x1, int y1, int x2, int y2) override;
+    void ZeigeDialog(const std::string& name) override { ZeigeFenster(name, true); }
+
+    // Picture export: the drawing in a picture viewer, as a bitmap file, cropped to the clipboard.
+    void mn_BildMetafileClick();
+    void mn_BildexportalsBMP1Click();
+    void inZwischenablage1Click();
 
     // THauptAnsicht
     void StatusText(int panel, const std::string& text) override;
@@ -201,7 +212,7 @@ private:
     void MerkeModus();
     void Abbrechen();
     void PfeilTaste(int dx, int dy);
-    void ZeichnePanBild();
+    void ZeichnePanBild() override;
     bool Tastenvorschau(QObject* o, QEvent* e);
     void SetzeTexte(bool entwurf);
     // End handler of the calculation worker, on the main thread.

@@ -4,6 +4,8 @@
 #include <QMenu>
 
 #include "platform/qt/PaintSurface.h"
+#include "rahmex/input/TransformMaus.h"
+#include "rahmex/shell/Ansichtswerkzeuge.h"
 #include "rahmex/shell/Messen.h"
 #include "rahmex/shell/MiniCADMaus.h"
 #include "rahmex/shell/Stabbefehle.h"
@@ -17,12 +19,23 @@ void TGraphEingabe::VerbindeMaus()
     SetzeAuswahlModi(*maus_);
     SetzeMessModi(*maus_);
     SetzeMiniCADModi(*maus_);
+    SetzeAnsichtsModi(*maus_);
+    SetzeTransformModi(*maus_);
+    Verbinde("mn_BildMetafile", &TGraphEingabe::mn_BildMetafileClick);
+    Verbinde("mn_BildexportalsBMP1", &TGraphEingabe::mn_BildexportalsBMP1Click);
+    Verbinde("inZwischenablage1", &TGraphEingabe::inZwischenablage1Click);
     Paint->OnMouseDown = [this](const platform::MausEreignis& e) { maus_->MausRunter(Paint->Leinwand(), e); };
     Paint->OnMouseMove = [this](const platform::MausEreignis& e) { maus_->MausBewegt(Paint->Leinwand(), e); };
     Paint->OnMouseUp = [this](const platform::MausEreignis& e) { maus_->MausHoch(Paint->Leinwand(), e); };
 }
 
 void TGraphEingabe::ZeigePopup(int x, int y) { PopupMenu1->popup(Paint->mapToGlobal(QPoint(x, y))); }
+
+void TGraphEingabe::WaehlenKnopf()
+{
+    Druecke("BtnSelect");
+    SetzePaintCursor(0);
+}
 
 void TGraphEingabe::PanBeendet()
 {

@@ -19,6 +19,7 @@
 #include "rahmex/shell/AusschnittBefehle.h"
 #include "rahmex/shell/MiniCADFenster.h"
 #include "rahmex/shell/ShellZustand.h"
+#include "rahmex/shell/Ansichtswerkzeuge.h"
 #include "rahmex/shell/Tastenbefehle.h"
 #include "rahmex/shell/ZeichneSystem.h"
 
@@ -27,9 +28,6 @@
 namespace rahmex {
 
 namespace {
-
-inline constexpr int PanRandX = 1000;   // pixels of the pan snapshot left and right of the view
-inline constexpr int PanRandY = 500;    // above and below
 
 TTaste Taste(int key)
 {

@@ -12,6 +12,7 @@
 #include "platform/qt/QtSprache.h"
 #include "rahmex/input/gui/TFrmImport.h"
 #include "rahmex/input/gui/TImportDXF.h"
+#include "rahmex/input/gui/Transformfenster.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/gui/TBerechnungskriterien.h"
 #include "rahmex/shell/gui/TBeschriftungEGFrm.h"
@@ -81,6 +82,7 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     platform::Formular& dxf = *Formulare().Suche("TImportDXF");
     dxf.SetzeFenster(&ImportDXF(), false);
     dxf.Sprache = [] { ImportDXF().WechselSprache(); };
+    RegistriereTransformfenster();
     // The section library's editor, opened modally in this process.
     SektraMODAL() = [] { ::SektraMODAL(); };
     Formulare().Suche("TBeschriftungFrm")->SetzeFenster(&BeschriftungFrm(*h), false);
@@ -112,6 +114,7 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
     EntferneLastInkrementFrm();
     EntferneFrmImport();
     EntferneImportDXF();
+    EntferneTransformfenster();
     EntferneErgGlobalFrm();
     EntferneBeschriftungEGFrm();
     platform::Cursors().Leeren();

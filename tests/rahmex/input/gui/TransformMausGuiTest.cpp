@@ -1,0 +1,198 @@
+// Moving by mouse on the main window's drawing area, the three transform dialogs, and the
+// picture export (bitmap file and clipboard), driven as a user would.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <string>
+
+#include "platform/core/Dialoge.h"
+#include "platform/qt/PaintSurface.h"
+#include "platform/qt/Zwischenablage.h"
+#include "rahmex/input/Transformdialoge.h"
+#include "rahmex/input/gui/Transformfenster.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/Ausschnitt.h"
+#include "rahmex/shell/gui/HauptfensterFixture.h"
+#include "tests/gui/MausTreiber.h"
+#include "tests/platform/qt/BildHilfen.h"
+
+namespace rahmex::test {
+namespace {
+
+class TransformGui : public HauptfensterTest {
+protected:
+    void StarteRahmen()
+    {
+        Starte({SchreibeBeispiel()});
+        IntEinstellungen[EinstPos::Querschnittsnamen] = 0;
+        IntEinstellungen[EinstPos::RasterAktiv] = 0;
+        fenster->NeuZeichnen();
+        vorherAblage_ = platform::SetzeBildablage(&ablage);
+    }
+    void TearDown() override
+    {
+        platform::SetzeBildablage(vorherAblage_);
+        HauptfensterTest::TearDown();
+    }
+    QPoint Knoten(int n) const { return {KnotenListe[n].xPix, KnotenListe[n].yPix}; }
+    QPoint Stabmitte(int s) const { return (Knoten(StabListe[s].KnA) + Knoten(StabListe[s].KnE)) / 2; }
+    testhilfe::MausTreiber Maus() { return testhilfe::MausTreiber(*fenster->Paint); }
+    void Klick(QPoint p) { Maus().Druecken(p).Loslassen(p); }
+
+    platform::RecordingBildablage ablage;
+
+private:
+    platform::Bildablage* vorherAblage_ = nullptr;
+};
+
+TEST_F(TransformGui, SchiebenMitDerMaus)
+{
+    StarteRahmen();
+    const int s = 1;
+    Klick(Stabmitte(s));
+    ASSERT_TRUE(StabListe[s].Selected);
+    const int a = StabListe[s].KnA, e = StabListe[s].KnE;
+    const double ax = KnotenListe[a].xReal, ay = KnotenListe[a].yReal;
+    const int knoten = KnotenListe.Count();
+    Aktion("BtnSchieben")->trigger();
+    ASSERT_EQ(Bearbeitungsmodus, Modus::Schieben);
+
+    const QPoint von = Stabmitte(s), versatz(40, -30);
+    auto maus = Maus();
+    maus.Druecken(von);
+    for (int i = 1; i <= 4; ++i) maus.Bewegen(von + versatz * i / 4);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::SchiebenZiehen);
+    // The preview in mid-drag: the bar inverted at the new place, kept as a picture.
+    const QImage mitten = fenster->Paint->Puffer();
+    QDir().mkpath(ARTEFAKTE);
+    ASSERT_TRUE(mitten.save(QString(ARTEFAKTE) + "/schieben_vorschau.png"));
+    const QPoint neu = von + versatz;
+    EXPECT_TRUE(testhilfe::IstFarbe(mitten, neu.x() + 5, neu.y(), platform::clBlack) ||
+                testhilfe::IstFarbe(mitten, neu.x() + 5, neu.y() + 1, platform::clBlack) ||
+                testhilfe::IstFarbe(mitten, neu.x() + 5, neu.y() - 1, platform::clBlack));
+    maus.Loslassen(neu);
+
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
+    EXPECT_TRUE(Aktion("BtnSelect")->isChecked());
+    EXPECT_EQ(UndoAnzahl, 1);
+    ASSERT_EQ(KnotenListe.Count(), knoten + 2);
+    const double mx = Ausschnitt.MeterProPixelX, my = Ausschnitt.MeterProPixelY;
+    // The vector passes the point fields with 5 decimals.
+    EXPECT_NEAR(KnotenListe[StabListe[s].KnA].xReal, ax + 40 * mx, 1e-5);
+    EXPECT_NEAR(KnotenListe[StabListe[s].KnA].yReal, ay + 30 * my, 1e-5);
+    EXPECT_DOUBLE_EQ(KnotenListe[a].xReal, ax);
+    EXPECT_NE(StabListe[s].KnE, e);
+
+    // After the release the model is drawn anew: the selected bar red at its new place, white at the old.
+    const QImage danach = fenster->Paint->Puffer();
+    ASSERT_TRUE(danach.save(QString(ARTEFAKTE) + "/schieben_danach.png"));
+    EXPECT_TRUE(testhilfe::IstFarbe(danach, Stabmitte(s).x(), Stabmitte(s).y(), platform::clRed));
+    EXPECT_TRUE(testhilfe::IstFarbe(danach, von.x() + 5, von.y(), platform::clWhite));
+}
+
+TEST_F(TransformGui, DialogeSpiegelnRotierenSchieben)
+{
+    StarteRahmen();
+    Klick(Knoten(0));
+    ASSERT_TRUE(KnotenListe[0].Selected);
+    const double x0 = KnotenListe[0].xReal;
+
+    // Move by dx = 1 on the page "Relativ".
+    QTimer::singleShot(0, [] {
+        TSchieben& d = Schieben();
+        d.EditDx->setText("1");
+        d.EditDy->setText("0");
+        d.BtnOK->click();
+    });
+    Aktion("mn_Schieben")->trigger();
+    EXPECT_FALSE(Schieben().isVisible());
+    EXPECT_NEAR(KnotenListe[0].xReal, x0 + 1, 1e-12);
+    EXPECT_EQ(SchiebenEingabe.AnzKopien, "0");
+
+    // Mirror at the y axis through x0 + 1 gives x0 + 1 again; with "Kopieren" a copy appears.
+    const int n = KnotenListe.Count();
+    QTimer::singleShot(0, [x0] {
+        TSpiegeln& d = Spiegeln();
+        d.Z_Achse->click();
+        d.PktX->setText(QString::number(x0 + 1));
+        d.PktY->setText("0");
+        d.CheckKopieren->setChecked(true);
+        d.BtnOK->click();
+    });
+    Aktion("mn_Spiegeln")->trigger();
+    ASSERT_EQ(KnotenListe.Count(), n); // the copy coincides with the node and is merged
+    EXPECT_FALSE(SpiegelnEingabe.Kopieren);
+
+    // A copy count that is not a whole number: the message, no undo step, no change.
+    const int undo = UndoAnzahl;
+    QTimer::singleShot(0, [] {
+        TRotieren& d = Rotieren();
+        d.CheckKopieren->click();
+        d.AnzKopien->setText("x");
+        d.Winkel->setText("90");
+        d.BtnOK->click();
+        EXPECT_TRUE(d.isVisible());
+        d.BtnEsc->click();
+    });
+    Aktion("mn_Rotate")->trigger();
+    EXPECT_EQ(UndoAnzahl, undo);
+    EXPECT_EQ(dialoge.Texte().back(), SprachText("'x' ist kein gültiger Integerwert", "'x' is not a valid integer value"));
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
+
+    // The mouse button of the dialog arms the tool.
+    QTimer::singleShot(0, [] { Rotieren().BtnRotieren->click(); });
+    Aktion("mn_Rotate")->trigger();
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Rotieren);
+    EXPECT_EQ(fenster->PaintCursor(), 25);
+}
+
+TEST_F(TransformGui, BitmapUndZwischenablage)
+{
+    StarteRahmen();
+    auto bmp = std::make_unique<platform::ScriptedDateiDialog>();
+    platform::ScriptedDateiDialog* d = bmp.get();
+    fenster->SaveDialogBMP = std::move(bmp);
+    const std::string datei = Ordner() + "bild.bmp";
+    d->Waehle(datei);
+    fenster->mn_BildexportalsBMP1Click();
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(datei)));
+    const QImage bild(QString::fromStdString(datei));
+    EXPECT_EQ(bild.width(), fenster->PaintBreite());
+    EXPECT_EQ(bild.height(), fenster->PaintHoehe());
+
+    // Twice to the same name: asked; "No" shows the dialog again with an empty name.
+    d->Waehle(datei);
+    d->Abbrechen();
+    dialoge.Antworte(platform::mrNo);
+    fenster->mn_BildexportalsBMP1Click();
+    ASSERT_EQ(d->Aufrufe().size(), 3u);
+    EXPECT_EQ(d->Aufrufe()[2].FileName, "");
+    EXPECT_TRUE(dialoge.AlleAntwortenVerbraucht());
+
+    // The cropped drawing, and a screenshot rectangle dragged both ways.
+    fenster->inZwischenablage1Click();
+    ASSERT_EQ(ablage.Bilder.size(), 1u);
+    EXPECT_LE(ablage.Bilder[0].width(), fenster->PaintBreite());
+    EXPECT_EQ(ablage.Bilder[0].width() < fenster->PaintBreite() || ablage.Bilder[0].height() < fenster->PaintHoehe(),
+              true);
+    const QPoint p1 = Knoten(0) + QPoint(-20, 20), p2 = Knoten(2) + QPoint(20, -20);
+    for (auto [von, nach] : {std::pair{p1, p2}, std::pair{p2, p1}}) {
+        Aktion("BtnScreenshot")->trigger();
+        ASSERT_EQ(Bearbeitungsmodus, Modus::Screenshot);
+        Maus().Bewegen(von).Ziehen(von, nach);
+    }
+    ASSERT_EQ(ablage.Bilder.size(), 3u);
+    EXPECT_EQ(ablage.Bilder[1], ablage.Bilder[2]);
+    EXPECT_EQ(ablage.Bilder[1].width(), std::abs(p2.x() - p1.x()));
+}
+
+} // namespace
+} // namespace rahmex::test
