@@ -168,6 +168,15 @@ TEST_F(TransformGui, BitmapUndZwischenablage)
     EXPECT_EQ(bild.width(), fenster->PaintBreite());
     EXPECT_EQ(bild.height(), fenster->PaintHoehe());
 
+    // The picture goes to a new viewer with the title.
+    fenster->mn_BildMetafileClick();
+    QWidget* viewer = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (std::string(w->metaObject()->className()) == "tavolo::TMetaFileForm" && w->isVisible()) viewer = w;
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->windowTitle().toStdString(), SprachText("Systembild", "Graphic of system"));
+    viewer->close();
+
     // Twice to the same name: asked; "No" shows the dialog again with an empty name.
     d->Waehle(datei);
     d->Abbrechen();
