@@ -275,8 +275,8 @@ TEST_F(Befehle, SchiebenMitUndOhneAuswahl)
     Aktion("Winkel1")->trigger();
     EXPECT_EQ(Bearbeitungsmodus, Modus::Winkel);
     EXPECT_EQ(MessKnotenNr, 1);
-    // The move dialog does not exist yet: the menu command stays disabled.
-    EXPECT_FALSE(Aktion("mn_Schieben")->isEnabled());
+    // The move dialog exists: the menu command is enabled.
+    EXPECT_TRUE(Aktion("mn_Schieben")->isEnabled());
 }
 
 TEST_F(Befehle, Sektra2NurMitDemQuerschnittseditor)

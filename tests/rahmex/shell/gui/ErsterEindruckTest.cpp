@@ -259,7 +259,7 @@ TEST_F(HauptfensterTest, DeutscheKnoepfeInDerFragebox)
     EXPECT_EQ(question->buttons().front()->text(), "&Yes");
 }
 
-// A submenu whose entries are all disabled is disabled itself.
+// A submenu is enabled while one of its entries is.
 TEST_F(HauptfensterTest, GrafikExportGesperrtOhneEintraege)
 {
     Starte();
@@ -268,7 +268,9 @@ TEST_F(HauptfensterTest, GrafikExportGesperrtOhneEintraege)
     bool eines = false;
     for (const QAction* a : export1->actions()) eines = eines || a->isEnabled();
     EXPECT_EQ(export1->menuAction()->isEnabled(), eines);
-    EXPECT_FALSE(eines);   // clipboard, metafile and bitmap export are not part of the program yet
+    EXPECT_TRUE(eines);    // clipboard, metafile and bitmap export
+    for (const char* n : {"inZwischenablage1", "mn_BildMetafile", "mn_BildexportalsBMP1"})
+        EXPECT_TRUE(fenster->Aktion(n)->isEnabled()) << n;
 }
 
 } // namespace
