@@ -20,6 +20,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/Ausschnitt.h"
+#include "rahmex/shell/Messen.h"
 #include "rahmex/shell/gui/HauptfensterFixture.h"
 #include "tests/gui/MausTreiber.h"
 #include "tests/platform/qt/BildHilfen.h"
@@ -146,6 +147,19 @@ TEST_F(TransformGui, DialogeSpiegelnRotierenSchieben)
     EXPECT_EQ(UndoAnzahl, undo);
     EXPECT_EQ(dialoge.Texte().back(), SprachText("'x' ist kein gültiger Integerwert", "'x' is not a valid integer value"));
     EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
+
+    // What the distance tool measured appears on the pages; opening the dialog ends a mouse mode.
+    SchiebenVorgabe = {"3", "4", "5", "53.13010235"};
+    Bearbeitungsmodus = Modus::Schieben;
+    QTimer::singleShot(0, [] {
+        TSchieben& d = Schieben();
+        EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
+        EXPECT_EQ(d.EditDy->text().toStdString(), "4");
+        EXPECT_EQ(d.EditAlpha->text().toStdString(), "53.13010235");
+        d.BtnESC->click();
+    });
+    Aktion("mn_Schieben")->trigger();
+    EXPECT_EQ(SchiebenEingabe.EditLaenge, "5");
 
     // The mouse button of the dialog arms the tool.
     QTimer::singleShot(0, [] { Rotieren().BtnRotieren->click(); });
