@@ -8,6 +8,7 @@
 #include "rahmex/model/Bearbeitungsmodi.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/ModellFenster.h"
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/AusschnittBefehle.h"
 #include "rahmex/shell/HauptAnsicht.h"
@@ -71,9 +72,17 @@ bool SchiebenZug2(TMausbearbeitung&, Canvas& c, int& x, int& y)
     return true;
 }
 
+// A refused copy count ends the tool; the redraw takes the preview away.
+void Abgelehnt(TMausbearbeitung& m)
+{
+    Bearbeitungsmodus = Modus::Auswahl;
+    m.Fenster().WaehlenKnopf();
+    Fenster().NeuZeichnen();
+}
+
 void SchiebenEnde(TMausbearbeitung& m, Canvas&, int, int)
 {
-    SchiebenOK();
+    if (!SchiebenOK()) return Abgelehnt(m);
     if (Bearbeitungsmodus == Modus::Auswahl) m.Fenster().WaehlenKnopf();
 }
 
@@ -200,7 +209,7 @@ void SetzeTransformModi(TMausbearbeitung& m)
     rotierenZiehen.Vorschau = [](TMausbearbeitung&, Canvas& c, int& x, int& y) { return WinkelZug(Rotieren(), c, x, y); };
     rotierenZiehen.Loslassen = [](TMausbearbeitung& mb, Canvas& c, int, int) {
         if (OhneWinkel(Rotieren(), mb, c)) return;
-        RotierenOK();
+        if (!RotierenOK()) return Abgelehnt(mb);
         mb.Fenster().WaehlenKnopf();
     };
     rotierenZiehen.LinieLoeschenBeimLoslassen = true;

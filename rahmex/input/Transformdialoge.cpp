@@ -85,6 +85,8 @@ void Versetzt(Canvas& c, int dx, int dy)
 void Abschluss()
 {
     VereinigeKnoten();
+    // Merging and the drop of mode 8 change the selection: the commands follow it.
+    Fenster().AktualisiereAuswahlMenues();
     Fenster().BerechneBildschirmKoordinaten();
     Fenster().NeuZeichnen();
 }

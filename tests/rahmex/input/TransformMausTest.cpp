@@ -90,6 +90,26 @@ TEST_F(TransformMausTest, VorschauDesVerschiebens)
     for (const auto& l : linien) EXPECT_EQ(l.stift.modus, platform::StiftModus::NotMerge);
 }
 
+// A copy count that is not a whole number: reported before the undo step; the tool ends.
+TEST_F(TransformMausTest, KopienzahlWirdVorDemUndoSchrittGeprueft)
+{
+    for (int modus : {Modus::Schieben, Modus::Rotieren}) {
+        SetzeGlobalsZurueck();
+        Stabmodell(true);
+        SchiebenEingabe.Kopieren = RotierenEingabe.Kopieren = true;
+        SchiebenEingabe.AnzKopien = RotierenEingabe.AnzKopien = "2,5";
+        Bearbeitungsmodus = modus;
+        Ziehen(100, 300, 150, 250);
+        EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
+        EXPECT_EQ(UndoAnzahl, 0);
+        EXPECT_EQ(KnotenListe.Count(), 2);
+        EXPECT_DOUBLE_EQ(X(0), 1);
+        ASSERT_FALSE(dialoge.Protokoll().empty());
+        EXPECT_EQ(dialoge.Protokoll().back().typ, platform::MsgTyp::Fehler);
+        EXPECT_NE(dialoge.Protokoll().back().text.find("'2,5'"), std::string::npos);
+    }
+}
+
 TEST_F(TransformMausTest, ZiehenImModus8)
 {
     Stabmodell(false);
@@ -104,6 +124,7 @@ TEST_F(TransformMausTest, ZiehenImModus8)
     EXPECT_NEAR(Y(1), 1.0, 1e-12);
     for (const auto& k : KnotenListe) EXPECT_FALSE(k->Selected);
     for (const auto& s : StabListe) EXPECT_FALSE(s->Selected);
+    EXPECT_GE(fenster.menues, 1); // the selection menus follow the cleared selection
     Runter(10, 10, 0, platform::MausKnopf::Rechts);
     EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
 }

@@ -99,6 +99,23 @@ TEST_F(TransformGui, SchiebenMitDerMaus)
     EXPECT_TRUE(testhilfe::IstFarbe(danach, von.x() + 5, von.y(), platform::clWhite));
 }
 
+// The pan drag shows the snapshot shifted with the mouse; the release moves the view.
+TEST_F(TransformGui, BildSchiebenMitDemSchnappschuss)
+{
+    StarteRahmen();
+    const QPoint k = Knoten(0), mitte = (Knoten(0) + Knoten(1)) / 2;
+    Aktion("BtnZoomMove")->trigger();
+    ASSERT_EQ(Bearbeitungsmodus, Modus::BildSchieben);
+    auto maus = Maus();
+    maus.Druecken(QPoint(300, 300));
+    for (int i = 1; i <= 3; ++i) maus.Bewegen(QPoint(300 + 10 * i, 300));
+    const QImage mitten = fenster->Paint->Puffer();
+    EXPECT_FALSE(testhilfe::IstFarbe(mitten, mitte.x() + 30, mitte.y(), platform::clWhite));
+    maus.Loslassen(QPoint(330, 300));
+    EXPECT_EQ(Bearbeitungsmodus, Modus::BildSchieben);
+    EXPECT_EQ(QPoint(KnotenListe[0].xPix, KnotenListe[0].yPix), k + QPoint(30, 0));
+}
+
 TEST_F(TransformGui, DialogeSpiegelnRotierenSchieben)
 {
     StarteRahmen();
@@ -131,6 +148,11 @@ TEST_F(TransformGui, DialogeSpiegelnRotierenSchieben)
     Aktion("mn_Spiegeln")->trigger();
     ASSERT_EQ(KnotenListe.Count(), n); // the copy coincides with the node and is merged
     EXPECT_FALSE(SpiegelnEingabe.Kopieren);
+    // The unselected copy survived the merge: nothing is selected, so the move command would
+    // start dragging; select every node again.
+    EXPECT_FALSE(Aktion("BtnSpiegeln")->isEnabled());
+    for (auto& k : KnotenListe) k->Selected = true;
+    fenster->AktualisiereAuswahlMenues();
 
     // A copy count that is not a whole number: the message, no undo step, no change.
     const int undo = UndoAnzahl;
