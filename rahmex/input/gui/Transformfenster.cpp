@@ -8,10 +8,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/core/Dialoge.h"
@@ -89,6 +92,14 @@ int MausKopien(const std::string& feld, bool kopieren)
         platform::MessageDlg(e.what(), platform::MsgTyp::Fehler, platform::Knopf::OK);
         return 1;
     }
+}
+
+// The up-down control at the field's whole value, without writing the field.
+void Stelle(QSpinBox* s, const std::string& feld)
+{
+    const QSignalBlocker sperre(s);
+    const double w = TextZuZahl(feld);
+    s->setValue(std::isfinite(w) ? static_cast<int>(std::clamp(w, double(s->minimum()), double(s->maximum()))) : 0);
 }
 
 } // namespace
@@ -179,6 +190,7 @@ void TSpiegeln::showEvent(QShowEvent* e)
     WinkelStrg->setEnabled(frei);
     CheckKopieren->setChecked(z.Kopieren);
     CheckRotiereFedern->setChecked(z.RotiereFedern);
+    Stelle(WinkelStrg, z.Winkel);
     Platziere(*this);
     PktX->setFocus();
 }
@@ -305,6 +317,7 @@ void TRotieren::showEvent(QShowEvent* e)
     CheckRotiereFedern->setChecked(z.RotiereFedern);
     Label5->setVisible(z.Kopieren);
     AnzKopien->setVisible(z.Kopieren);
+    Stelle(UpDown1, z.Winkel);
     Platziere(*this);
     PktY->setFocus();
 }

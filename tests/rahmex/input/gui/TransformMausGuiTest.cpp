@@ -188,6 +188,15 @@ TEST_F(TransformGui, DialogeSpiegelnRotierenSchieben)
     Aktion("mn_Rotate")->trigger();
     EXPECT_EQ(Bearbeitungsmodus, Modus::Rotieren);
     EXPECT_EQ(fenster->PaintCursor(), 25);
+
+    // The language button switches the three dialogs.
+    const bool englisch = SpracheEnglisch;
+    fenster->BtnSpracheClick();
+    EXPECT_EQ(Spiegeln().windowTitle().toStdString(), englisch ? "Spiegeln" : "Mirror");
+    EXPECT_EQ(Rotieren().windowTitle().toStdString(), englisch ? "Punkt(e) rotieren" : "Rotate");
+    EXPECT_EQ(Schieben().windowTitle().toStdString(), englisch ? "Verschieben" : "Move Objects");
+    EXPECT_EQ(Schieben().BtnSchieben->text().toStdString(), englisch ? "Schieben mit der Maus" : "Move with mouse");
+    fenster->BtnSpracheClick();
 }
 
 TEST_F(TransformGui, BitmapUndZwischenablage)
@@ -221,6 +230,15 @@ TEST_F(TransformGui, BitmapUndZwischenablage)
     ASSERT_EQ(d->Aufrufe().size(), 3u);
     EXPECT_EQ(d->Aufrufe()[2].FileName, "");
     EXPECT_TRUE(dialoge.AlleAntwortenVerbraucht());
+
+    // A folder that does not exist: the error box.
+    dialoge.Leeren();
+    d->Waehle(Ordner() + "fehlt/bild.bmp");
+    fenster->mn_BildexportalsBMP1Click();
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].typ, platform::MsgTyp::Fehler);
+    EXPECT_EQ(dialoge.Protokoll()[0].text, SprachText("Beim Speichern der Grafik als BMP-Datei\r\nist ein Fehler aufgetreten.",
+                                                      "During saving the file an error occured."));
 
     // The cropped drawing, and a screenshot rectangle dragged both ways.
     fenster->inZwischenablage1Click();
