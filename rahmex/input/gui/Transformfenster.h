@@ -27,6 +27,7 @@ public:
 
     QLineEdit *PktX, *PktY, *Winkel;
     QSpinBox* WinkelStrg;
+    QLabel *BildY, *BildZ, *BildFR;   // the axis choice as a picture
     QRadioButton *Y_Achse, *Z_Achse, *AchseFrei;
     QCheckBox *CheckKopieren, *CheckRotiereFedern;
     QPushButton *BtnOK, *BtnEsc, *BtnSpiegeln;
@@ -53,7 +54,7 @@ public:
     void WechselSprache();
 
     QLineEdit *PktX, *PktY, *Winkel, *AnzKopien;
-    QSpinBox* UpDown1;
+    QSpinBox *UpDown1, *UpDown2;
     QLabel* Label5;
     QCheckBox *CheckKopieren, *CheckRotiereFedern;
     QPushButton *BtnOK, *BtnEsc, *BtnRotieren;
@@ -82,6 +83,7 @@ public:
     QTabWidget* PageControlSchieben;
     QLineEdit *EditDx, *EditDy, *VonX, *VonY, *NachX, *NachY, *EditLaenge, *EditAlpha, *AnzKopien;
     QLabel* Label3;
+    QSpinBox* UpDown1;
     QCheckBox* CheckKopieren;
     QPushButton *BtnDel1, *BtnDel2, *BtnDel3, *BtnOK, *BtnESC, *BtnSchieben;
 
