@@ -4,9 +4,10 @@
 #include "rahmex/model/ModellZiel.h"
 
 // Mirror, rotate and move of the selected nodes, bars and annotations of a model. Each step
-// visits only the items that existed when it began; copies are appended unselected. A bar
-// whose end node is not moved with it is attached to a new node at the transformed place:
-// that node carries the support of its source but none of its nodal loads (the source keeps
+// visits only the items that existed when it began; copies are appended unselected. Mirror and
+// rotate give every selected bar new end nodes at the images of its old ones, move does so for
+// the ends whose node is not selected. The new end nodes of a bar that is moved rather than
+// copied carry the support of their source but none of its nodal loads (the source keeps
 // them). Coincident nodes are left to VereinigeKnoten; the length of every bar is recomputed.
 namespace rahmex {
 
