@@ -140,6 +140,7 @@ void TSpiegeln::Achse()
     BildFR->setVisible(frei);
     if (Y_Achse->isChecked()) Winkel->setText("0");
     if (Z_Achse->isChecked()) Winkel->setText("90");
+    Stelle(WinkelStrg, S(Winkel));
     Winkel->setEnabled(frei);
     WinkelStrg->setEnabled(frei);
 }

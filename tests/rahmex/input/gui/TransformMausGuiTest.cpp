@@ -143,6 +143,8 @@ TEST_F(TransformGui, DialogeSpiegelnRotierenSchieben)
         d.PktX->setText(QString::number(x0 + 1));
         d.PktY->setText("0");
         d.CheckKopieren->setChecked(true);
+        QDir().mkpath(ARTEFAKTE);
+        EXPECT_TRUE(d.grab().save(QString(ARTEFAKTE) + "/spiegeln_dialog.png"));
         d.BtnOK->click();
     });
     Aktion("mn_Spiegeln")->trigger();
