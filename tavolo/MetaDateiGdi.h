@@ -19,7 +19,7 @@ constexpr std::uint32_t TRANSPARENT = 1, OPAQUE = 2, ALTERNATE = 1;
 constexpr std::uint32_t TA_RIGHT = 2, TA_CENTER = 6, TA_BOTTOM = 8, TA_BASELINE = 24;
 // Brush styles.
 constexpr std::uint32_t BS_SOLID = 0, BS_NULL = 1, BS_HATCHED = 2;
-constexpr std::uint32_t HS_HORIZONTAL = 0, HS_VERTICAL = 1;
+constexpr std::uint32_t HS_HORIZONTAL = 0, HS_VERTICAL = 1, HS_DIAGCROSS = 5;
 // Style and hatch of a brush as GDI stores them.
 constexpr std::uint32_t BuerstenStil(platform::BuersteStil s)
 {
@@ -29,7 +29,9 @@ constexpr std::uint32_t BuerstenStil(platform::BuersteStil s)
 }
 constexpr std::uint32_t BuerstenSchraffur(platform::BuersteStil s)
 {
-    return s == platform::BuersteStil::Vertikal ? HS_VERTICAL : HS_HORIZONTAL;
+    return s == platform::BuersteStil::Vertikal    ? HS_VERTICAL
+           : s == platform::BuersteStil::DiagKreuz ? HS_DIAGCROSS
+                                                   : HS_HORIZONTAL;
 }
 // A brush read back from its style and hatch.
 constexpr platform::BuersteStil BuersteAus(std::uint32_t stil, std::uint32_t schraffur)
@@ -37,6 +39,7 @@ constexpr platform::BuersteStil BuersteAus(std::uint32_t stil, std::uint32_t sch
     if (stil == BS_NULL) return platform::BuersteStil::Clear;
     if (stil == BS_HATCHED && schraffur == HS_VERTICAL) return platform::BuersteStil::Vertikal;
     if (stil == BS_HATCHED && schraffur == HS_HORIZONTAL) return platform::BuersteStil::Horizontal;
+    if (stil == BS_HATCHED && schraffur == HS_DIAGCROSS) return platform::BuersteStil::DiagKreuz;
     return platform::BuersteStil::Solid;
 }
 // Font weights and the font of our pictures' start state.

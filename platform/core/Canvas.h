@@ -50,7 +50,7 @@ struct Stift {
 };
 
 // Solid, none, or lines of the brush colour over a transparent background (GDI's hatch styles).
-enum class BuersteStil : std::uint8_t { Solid, Clear, Vertikal, Horizontal };
+enum class BuersteStil : std::uint8_t { Solid, Clear, Vertikal, Horizontal, DiagKreuz };
 
 struct Buerste {
     Farbe farbe = clWhite;

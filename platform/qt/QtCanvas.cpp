@@ -154,6 +154,8 @@ void QtCanvas::WendeBuersteAn()
         p_->setBrush(QBrush(ZuQColor(buerste_.farbe), Qt::VerPattern));
     else if (buerste_.stil == BuersteStil::Horizontal)
         p_->setBrush(QBrush(ZuQColor(buerste_.farbe), Qt::HorPattern));
+    else if (buerste_.stil == BuersteStil::DiagKreuz)
+        p_->setBrush(QBrush(ZuQColor(buerste_.farbe), Qt::DiagCrossPattern));
     else
         p_->setBrush(ZuQColor(buerste_.farbe));
 }

@@ -88,7 +88,8 @@ TEST(MetaDatei, WmfRundreiseGleicheAnzeigeliste)
 TEST(MetaDatei, SchraffurenUeberstehenDieRundreise)
 {
     Picture p(100, 100);
-    for (BuersteStil stil : {BuersteStil::Vertikal, BuersteStil::Horizontal, BuersteStil::Solid}) {
+    for (BuersteStil stil :
+         {BuersteStil::Vertikal, BuersteStil::Horizontal, BuersteStil::DiagKreuz, BuersteStil::Solid}) {
         p.SetzeBuerste({RGB(119, 204, 119), stil});
         p.Polygon({{0, 0}, {50, 0}, {25, 40}});
     }
