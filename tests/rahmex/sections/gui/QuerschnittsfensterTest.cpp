@@ -1,0 +1,1 @@
+// GUI tests of the section windows (filled in below).
