@@ -2,6 +2,7 @@
 
 #include "platform/core/Sammlung.h"
 #include "sektra2/engine/Rechenkontext.h"
+#include "sektra2/engine/Sektra2Export.h"
 #include "sektra2/engine/TMaterial.h"
 
 namespace sektra2 {
@@ -20,8 +21,9 @@ Dehnungsgrenzen DehnungsgrenzenAus(const Grenzwerte& g);
 Dehnungsgrenzen AktuelleDehnungsgrenzen();
 
 // Derived values of one material: initial modulus, segment coefficients, characteristic
-// strains, end stresses and the integrals of a point table.
-void BereiteMaterialVor(TMaterial& m, const Dehnungsgrenzen& grenzen);
+// strains, end stresses and the integrals of a point table. Exported: the frame program prepares
+// its materials with its own limits.
+SEKTRA2_EXPORT void BereiteMaterialVor(TMaterial& m, const Dehnungsgrenzen& grenzen);
 
 // Prepares every material of BaustoffListe; AktBaustoff is left on the last one.
 void BereiteMaterialienVor();

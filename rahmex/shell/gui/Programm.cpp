@@ -14,6 +14,7 @@
 #include "rahmex/input/gui/TImportDXF.h"
 #include "rahmex/input/gui/Transformfenster.h"
 #include "rahmex/model/Globals.h"
+#include "rahmex/sections/gui/Querschnittsfenster.h"
 #include "rahmex/shell/gui/TBerechnungskriterien.h"
 #include "rahmex/shell/gui/TBeschriftungEGFrm.h"
 #include "rahmex/shell/gui/TBeschriftungFrm.h"
@@ -87,6 +88,7 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     SektraMODAL() = [] { ::SektraMODAL(); };
     Formulare().Suche("TBeschriftungFrm")->SetzeFenster(&BeschriftungFrm(*h), false);
     Formulare().Suche("TBeschriftungEGFrm")->SetzeFenster(&BeschriftungEGFrm(), false);
+    ErzeugeQuerschnittsfenster(Formulare());
     // Commands whose windows now exist become available.
     h->AktualisiereBefehle();
 
@@ -117,6 +119,7 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
     EntferneTransformfenster();
     EntferneErgGlobalFrm();
     EntferneBeschriftungEGFrm();
+    EntferneQuerschnittsfenster();
     platform::Cursors().Leeren();
     platform::SetzeQtSprache(true);
 }

@@ -1,0 +1,233 @@
+#include "rahmex/sections/gui/TQuerschnittFrm.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+#include "platform/qt/Fensterplatz.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/UndoRing.h"
+#include "rahmex/sections/Benutzerprofile.h"
+#include "rahmex/sections/LinearWerte.h"
+#include "rahmex/sections/Profiltabelle.h"
+#include "rahmex/sections/QuerschnittEditor.h"
+#include "rahmex/sections/gui/TLinearSeite.h"
+#include "rahmex/sections/gui/TProfileFrm.h"
+#include "rahmex/shell/ZeichneSystem.h"
+
+namespace rahmex {
+
+namespace {
+
+std::unique_ptr<TQuerschnittFrm> instanz;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+TQuerschnittFrm::TQuerschnittFrm(QWidget* eltern) : QDialog(eltern)
+{
+    setObjectName("QuerschnittFrm");
+    setModal(true);
+    resize(860, 620);
+    LeseWalzprofiltabelle();
+
+    nameLabel_ = new QLabel(this);
+    name_ = new QLineEdit(this);
+    name_->setObjectName("EditName");
+    name_->setMaxLength(100);
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(nameLabel_);
+    kopf->addWidget(name_, 1);
+
+    seiten_ = new QTabWidget(this);
+    seiten_->setObjectName("TypQuerschnitt");
+    linear_ = new TLinearSeite(seiten_);
+    seiten_->addTab(linear_, QString());
+    const char* namen[] = {"TypR1R2R4", "TypSektra2", "TypBemessung", "TypMk", "TypSB", "TypSB2"};
+    for (const char* n : namen) {
+        auto* seite = new QWidget(seiten_);
+        seite->setObjectName(n);
+        seiten_->addTab(seite, QString());
+    }
+    // The fire page is shown only for a section of its type.
+    seiten_->setTabVisible(QSSeite::SB, false);
+
+    gammaLabel_ = new QLabel(this);
+    gamma_ = new QLineEdit(this);
+    gamma_->setObjectName("EditGamma");
+    einheitGamma_ = new QLabel("[kN/m³]    g =", this);
+    linienlast_ = new QLineEdit(this);
+    linienlast_->setObjectName("EditLinienlast");
+    linienlast_->setReadOnly(true);
+    linienlast_->setStyleSheet("QLineEdit { background: #E0E0E0; }");
+    speichern_ = new QPushButton(this);
+    speichern_->setObjectName("BtnSpeichern");
+    speichern_->setEnabled(false);
+    ok_ = new QPushButton("OK", this);
+    ok_->setObjectName("BtnOK");
+    ok_->setDefault(true);
+    esc_ = new QPushButton(this);
+    esc_->setObjectName("BtnEsc");
+    auto* fuss = new QHBoxLayout;
+    fuss->addWidget(gammaLabel_);
+    fuss->addWidget(gamma_);
+    fuss->addWidget(einheitGamma_);
+    fuss->addWidget(linienlast_);
+    fuss->addWidget(new QLabel("[kN/m]", this));
+    fuss->addStretch(1);
+    fuss->addWidget(speichern_);
+    fuss->addWidget(ok_);
+    fuss->addWidget(esc_);
+
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(kopf);
+    v->addWidget(seiten_, 1);
+    v->addLayout(fuss);
+
+    connect(ok_, &QPushButton::clicked, this, &TQuerschnittFrm::BtnOKClick);
+    connect(esc_, &QPushButton::clicked, this, &TQuerschnittFrm::BtnEscClick);
+    connect(seiten_, &QTabWidget::currentChanged, this, [this] { TypQuerschnittChange(); });
+    connect(gamma_, &QLineEdit::textChanged, this, [this] { EditGammaChange(); });
+    linear_->BeiAenderung = [this] { EditGammaChange(); };
+    connect(linear_->BtnProfile(), &QToolButton::clicked, this, [] { ProfileFrm().exec(); });
+    WechselSprache();
+    // The moment-curvature page is named in full after the first language switch.
+    seiten_->setTabText(QSSeite::Mk, "M-k-Linie");
+}
+
+EditorSeiten TQuerschnittFrm::Seiten() const
+{
+    EditorSeiten s = s_;
+    s.Name = name_->text().toStdString();
+    s.Gamma = gamma_->text().toStdString();
+    s.Linienlast = linienlast_->text().toStdString();
+    s.Seite = seiten_->currentIndex();
+    s.Linear = linear_->Seite();
+    if (s.Seite == QSSeite::Linear) {
+        const LinearWerte& w = linear_->Werte();
+        s.AktFlaeche = w.A;
+        s.AktEI = w.EI;
+        s.AktEA = w.EA;
+        s.AktGA = w.GA;
+    }
+    return s;
+}
+
+void TQuerschnittFrm::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (e->spontaneous()) return;
+    tag_ = 1;
+    setWindowTitle(Q(SprachText("Querschnitt Nr. " + std::to_string(position_ + 1) + " bearbeiten",
+                                "Edit Cross-Section No. " + std::to_string(position_ + 1))));
+    platform::ZentriereFenster(*this);
+    QuerschnittAusgabe();
+}
+
+void TQuerschnittFrm::QuerschnittAusgabe()
+{
+    if (!QSListe.Gueltig(position_)) return;
+    rahmex::QuerschnittAusgabe(QSListe[position_], s_);
+    const QSignalBlocker b1(seiten_), b2(gamma_);
+    seiten_->setCurrentIndex(s_.Seite);
+    name_->setText(Q(s_.Name));
+    gamma_->setText(Q(s_.Gamma));
+    linienlast_->setText(Q(s_.Linienlast));
+    linear_->FuelleProfile();
+    linear_->Zeige(s_.Linear);
+    TypQuerschnittChange();
+}
+
+void TQuerschnittFrm::TypQuerschnittChange()
+{
+    const int seite = seiten_->currentIndex();
+    speichern_->setEnabled(false);
+    EditorSeiten s = Seiten();
+    AktualisiereSeite(s);
+    s_.AktFlaeche = s.AktFlaeche;
+    if (s.FlaecheBerechnet) linienlast_->setText(Q(s.Linienlast));
+    (void)seite;
+}
+
+void TQuerschnittFrm::EditGammaChange()
+{
+    if (seiten_->currentIndex() != QSSeite::Linear) return;
+    linienlast_->setText(Q(LinienlastText(linear_->Werte().A, gamma_->text().toStdString())));
+}
+
+void TQuerschnittFrm::BtnOKClick()
+{
+    const EditorSeiten s = Seiten();
+    if (!PruefeQuerschnittEingabe(s, position_)) return;
+    SystemGeaendert(SprachText("Querschnitt erstellen / bearbeiten", "Create or change cross-section"));
+    if (QSListe.Gueltig(position_)) QuerschnittEinlesen(s, QSListe[position_]);
+    tag_ = 0;
+    NeuZeichnen();
+    accept();
+}
+
+void TQuerschnittFrm::BtnEscClick()
+{
+    tag_ = 1;
+    QDialog::reject();
+}
+
+void TQuerschnittFrm::reject() { BtnEscClick(); }
+
+void TQuerschnittFrm::closeEvent(QCloseEvent* e)
+{
+    // The close box cancels, so that a new section is removed again.
+    if (isVisible() && result() != QDialog::Accepted) tag_ = 1;
+    QDialog::closeEvent(e);
+}
+
+void TQuerschnittFrm::UebernimmProfil(const ProfilTexte& p)
+{
+    LinearSeite l = linear_->Seite();
+    l.LinEl_A0 = p.A0;
+    l.LinEl_AS = p.AS;
+    l.LinEl_I = p.I;
+    l.LinEl_Wo = p.Wo;
+    l.LinEl_Wu = p.Wu;
+    l.E = p.E;
+    linear_->Zeige(l);
+    name_->setText(Q(p.Name));
+    gamma_->setText(Q(p.Gamma));
+    EditGammaChange();
+}
+
+void TQuerschnittFrm::WechselSprache()
+{
+    setWindowTitle(Q(SprachText("Querschnitt bearbeiten", "Edit Cross-Section")));
+    nameLabel_->setText(Q(SprachText("Bezeichnung", "Name")));
+    for (int i = 0; i < QSSeite::Anzahl; ++i) seiten_->setTabText(i, Q(SeitenTitel(i)));
+    gammaLabel_->setText(Q(SprachText("Wichte =", "Dens. =")));
+    linienlast_->setToolTip(Q(SprachText("Linienlast, nur zur Info, wird nicht automatisch aufgebracht",
+                                         "Line load, for information only! Load is not applied automaticly!")));
+    speichern_->setText(Q(SprachText("Speichern", "Save")));
+    speichern_->setToolTip(Q(SprachText("Speichern des Querschnitts als Sektra2-Datensatz",
+                                        "Save the current cross-section as Sektra2-file")));
+    esc_->setText(Q(SprachText("Abbrechen", "Cancel")));
+    linear_->WechselSprache();
+}
+
+TQuerschnittFrm& QuerschnittFrm()
+{
+    if (!instanz) instanz = std::make_unique<TQuerschnittFrm>();
+    return *instanz;
+}
+
+void EntferneQuerschnittFrm() { instanz.reset(); }
+
+} // namespace rahmex

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QDialog>
+
+#include "rahmex/sections/EditorSeiten.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace rahmex {
+
+struct ProfilTexte;
+class TLinearSeite;
+
+// Window "Querschnitt bearbeiten": edits the section EditorQuerschnitt, one page per type. The
+// linear-elastic page has its controls; the other pages hold the shown section's values so
+// that a confirm keeps them.
+class TQuerschnittFrm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TQuerschnittFrm(QWidget* eltern = nullptr);
+
+    // Section under edit and its position in QSListe (for the caption and the name check).
+    void SetzeQuerschnitt(int position) { position_ = position; }
+    int Position() const { return position_; }
+    // 0 confirmed with OK, 1 cancelled (also by the close box).
+    int Tag() const { return tag_; }
+
+    void WechselSprache();
+    void BtnOKClick();
+    void BtnEscClick();
+    // The values the user-profile dialog hands over, into the page of direct values.
+    void UebernimmProfil(const ProfilTexte& p);
+    // The pages as the window holds them now.
+    EditorSeiten Seiten() const;
+
+    QLineEdit* EditName() const { return name_; }
+    QLineEdit* EditGamma() const { return gamma_; }
+    QLineEdit* EditLinienlast() const { return linienlast_; }
+    QTabWidget* TypQuerschnitt() const { return seiten_; }
+    TLinearSeite* Linear() const { return linear_; }
+    QPushButton* BtnOK() const { return ok_; }
+    QPushButton* BtnEsc() const { return esc_; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    void QuerschnittAusgabe();
+    void TypQuerschnittChange();
+    void EditGammaChange();
+
+    EditorSeiten s_;
+    int position_ = -1;
+    int tag_ = 1;
+    QLabel* nameLabel_;
+    QLineEdit* name_;
+    QTabWidget* seiten_;
+    TLinearSeite* linear_;
+    QLabel* gammaLabel_;
+    QLineEdit* gamma_;
+    QLabel* einheitGamma_;
+    QLineEdit* linienlast_;
+    QPushButton* speichern_;
+    QPushButton* ok_;
+    QPushButton* esc_;
+};
+
+// The program's editor; created on first use.
+TQuerschnittFrm& QuerschnittFrm();
+void EntferneQuerschnittFrm();
+
+} // namespace rahmex
