@@ -23,6 +23,8 @@
 #include "rahmex/sections/MaterialDiagramm.h"
 #include "rahmex/sections/gui/TLinearSeite.h"
 #include "rahmex/sections/gui/TProfileFrm.h"
+#include "rahmex/sections/gui/TQuerschnittAnderung.h"
+#include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/sections/gui/TQuerschnittFrm.h"
 #include "rahmex/sections/gui/TQuerschnittsListe.h"
 #include "rahmex/shell/gui/HauptfensterFixture.h"
@@ -201,6 +203,47 @@ TEST_F(Querschnittsfenster, BenutzerprofilInDieDirektenWerte)
     });
     EXPECT_EQ(QSListe[0].Name, "IPE 200 S235");
     EXPECT_NEAR(QSListe[0].EI, 210000 * 1.943e-5 * 1000, 1e-6);
+}
+
+TEST_F(Querschnittsfenster, SchnellaenderungHochRunterUndSprache)
+{
+    Starte();
+    for (const char* n : {"b", "a", "c"}) QSListe.Add().Name = n;
+    StarteMitListe([&](TQuerschnittsListe& l) {
+        QListWidget* liste = l.ListeQuerschnitte();
+        EXPECT_FALSE(l.Knopf("BtnUp")->isEnabled());
+        liste->setCurrentRow(1);
+        EXPECT_TRUE(l.Knopf("BtnUp")->isEnabled());
+        l.Knopf("BtnUp")->click();
+        EXPECT_EQ(liste->item(0)->text().toStdString(), " 1   a"); // no type yet: no label
+        EXPECT_TRUE(liste->item(0)->isSelected());
+        liste->item(2)->setSelected(true);
+        EXPECT_FALSE(l.Knopf("BtnUp")->isEnabled()); // two rows selected
+        Spaeter([] {
+            TQuerschnittAnderung& a = QuerschnittAnderung();
+            EXPECT_EQ(a.windowTitle().toStdString(), "Change of Eps.S, Phi, f.ct, GA");
+            a.BtnDelelte()->click();
+            Tippe(a.Edit(1), "2,5");
+            Tippe(a.Edit(2), "60");
+            a.BtnOK()->click();
+        });
+        l.Knopf("BtnAnderung")->click();
+        l.Knopf("BtnSort")->click();
+        EXPECT_EQ(liste->item(2)->text().toStdString(), " 3   c");
+    });
+    EXPECT_EQ(QSListe[0].ExtraVar[3], 2.5);
+    EXPECT_DOUBLE_EQ(QSListe[0].ExtraVar[6], 0.4);
+    EXPECT_EQ(QSListe[1].ExtraVar[3], 0.0);
+    EXPECT_EQ(QSListe[2].ExtraVar[3], 2.5);
+    // The language methods reach the four windows.
+    SpracheEnglisch = false;
+    for (const char* n : {"TQuerschnittsListe", "TQuerschnittFrm", "TQuerschnittAnderung", "TProfileFrm"})
+        Formulare().Suche(n)->Sprache();
+    EXPECT_EQ(QuerschnittsListe().windowTitle().toStdString(), "Liste aller Querschnitte");
+    EXPECT_EQ(QuerschnittFrm().windowTitle().toStdString(), "Querschnitt bearbeiten");
+    EXPECT_EQ(QuerschnittAnderung().windowTitle().toStdString(), "Schnelländerung für Eps.S, Phi, f.ct, GA");
+    EXPECT_EQ(ProfileFrm().windowTitle().toStdString(), "Benutzer-definierte Profile (PROFILE2.TXT)");
+    EXPECT_EQ(QuerschnittFrm().TypQuerschnitt()->tabText(4).toStdString(), "M-k-Linie + N-eps-Linie");
 }
 
 TEST_F(Querschnittsfenster, MaterialdiagrammAlsBild)

@@ -59,11 +59,11 @@ TEST_F(HauptfensterTest, OffenFlagsFolgenZeigenUndSchliessen)
 TEST_F(HauptfensterTest, BefehleOhneFensterSindGesperrt)
 {
     Starte();
-    for (const char* n : {"mn_Knoten", "BtnPunkt", "BtnStabzug", "mn_Querschnitte", "mn_Info",
+    for (const char* n : {"mn_Knoten", "BtnPunkt", "BtnStabzug", "mn_Info",
                           "BtnSprache", "BtnDruck", "mn_AnzeigeLF", "PM_Eigen", "pm_Schnittpunkt"})
         EXPECT_FALSE(Aktion(n)->isEnabled()) << n;
     for (const char* n : {"mn_Neu", "BtnNeu", "Oeffnen", "Speichern", "SpeichernAls", "mn_Ende", "BtnZoomAll",
-                          "BtnZoomIn", "BtnZoomOut", "BtnSelect", "ImportDXF1", "ImportiereDatensatz1"})
+                          "BtnZoomIn", "BtnZoomOut", "BtnSelect", "ImportDXF1", "ImportiereDatensatz1", "mn_Querschnitte"})
         EXPECT_TRUE(Aktion(n)->isEnabled()) << n;
     EXPECT_TRUE(Aktion("BtnSelect")->isChecked());
     // The calculation has its progress window; deleting results needs results.
