@@ -8,6 +8,8 @@
 
 #include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Globals.h"
+#include "rahmex/model/MaterialVerweise.h"
+#include "rahmex/model/Positionen.h"
 #include "rahmex/model/SchleuderbetonWerte.h"
 #include "rahmex/sections/EditorMaterialien.h"
 #include "rahmex/sections/LinearWerte.h"
@@ -400,6 +402,34 @@ INSTANTIATE_TEST_SUITE_P(
                    "Die Bewehrungsfläche muss größer als Null sein !\r\n\r\nÜberprüfen Sie bitte die Eingaben !",
                    "Reinforcement has to be larger than Zero !\r\n\r\nPlease check the input values !"}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// A spun-concrete page that passes the check stores a material for the concrete and for every
+// group with bars; only groups without bars may hold none.
+TEST_F(EditorSeitenTest, SchleuderbetonSpeichertNurGueltigeMaterialien)
+{
+    EditorSeiten s;
+    TQuerschnitt q = Basis(6);
+    QuerschnittAusgabe(q, s);
+    s.Seite = QSSeite::SB2;
+    s.SB2.Daussen = "0,5";
+    s.SB2.Dinnen = "0,25";
+    s.SB2.Gruppe[1].DM = "16";
+    s.SB2.Gruppe[1].Anz = "12";
+    s.SB2.Gruppe[1].Stahl = 1;
+    s.SB2.Gruppe[3].Stahl = -1;
+    ASSERT_EQ(PruefeQuerschnittText(s, -1), "");
+    QuerschnittEinlesen(s, q);
+    for (const MaterialVerweis& v : MaterialVerweise(q)) {
+        const int p = VerweisPosition(q, v);
+        const bool gruppeOhneStaebe = v.Ort == VerweisOrt::ExtraVar && (v.Slot == 26 || v.Slot == 36);
+        if (gruppeOhneStaebe)
+            EXPECT_EQ(p, -1);
+        else
+            EXPECT_TRUE(BaustoffListe.Gueltig(p)) << v.Slot;
+    }
+    EXPECT_TRUE(BaustoffListe[q.MaterialBeton].Beton);
+    EXPECT_FALSE(BaustoffListe[PositionAbgeschnitten(q.ExtraVar[16])].Beton);
+}
 
 TEST_F(EditorSeitenTest, GueltigeSeiteOhneMeldung)
 {

@@ -21,6 +21,7 @@
 #include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/sections/MaterialDiagramm.h"
+#include "rahmex/sections/gui/MaterialgesetzBild.h"
 #include "rahmex/sections/gui/TLinearSeite.h"
 #include "rahmex/sections/gui/TProfileFrm.h"
 #include "rahmex/sections/gui/TQuerschnittAnderung.h"
@@ -244,6 +245,11 @@ TEST_F(Querschnittsfenster, SchnellaenderungHochRunterUndSprache)
     EXPECT_EQ(QuerschnittAnderung().windowTitle().toStdString(), "Schnelländerung für Eps.S, Phi, f.ct, GA");
     EXPECT_EQ(ProfileFrm().windowTitle().toStdString(), "Benutzer-definierte Profile (PROFILE2.TXT)");
     EXPECT_EQ(QuerschnittFrm().TypQuerschnitt()->tabText(4).toStdString(), "M-k-Linie + N-eps-Linie");
+    // Without "Profile2.txt" the user profiles are empty: OK closes without change.
+    EXPECT_EQ(ProfileFrm().Gruppen()->count(), 0);
+    QuerschnittFrm().EditName()->setText("bleibt");
+    ProfileFrm().BtnOK()->click();
+    EXPECT_EQ(QuerschnittFrm().EditName()->text().toStdString(), "bleibt");
 }
 
 TEST_F(Querschnittsfenster, MaterialdiagrammAlsBild)
@@ -278,6 +284,14 @@ TEST_F(Querschnittsfenster, MaterialdiagrammAlsBild)
             farbig += c.saturation() > 100;
         }
     EXPECT_GT(farbig, 200);
+    // Shown in a viewer window titled "Material".
+    ZeigeMaterialgesetz({1, 0});
+    QWidget* betrachter = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == "Material") betrachter = w;
+    ASSERT_NE(betrachter, nullptr);
+    betrachter->close();
+    QApplication::processEvents();
 }
 
 } // namespace
