@@ -4,6 +4,7 @@
 #include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/Positionen.h"
 #include "rahmex/model/SchleuderbetonWerte.h"
 #include "rahmex/sections/EditorMaterialien.h"
 #include "rahmex/sections/Profiltabelle.h"
@@ -179,7 +180,8 @@ void LiesSB(const EditorSeiten& s, TQuerschnitt& q)
     a.Lage[1] = {p.Stahl1, p.KaltWarm1, p.AnzA1, p.DMA1};
     a.Lage[2] = {p.Stahl2, p.KaltWarm2, p.AnzA2, p.DMA2};
     a.BrandDauer = p.BrandDauer;
-    a.Ringe = static_cast<int>(Z(p.AnzRinge));
+    const int ringe = PositionAbgeschnitten(Z(p.AnzRinge));
+    a.Ringe = ringe == KeinePosition ? 0 : ringe;
     PackeSB(q, a);
     E[4] = GAUnbegrenzt;
     E[5] = 0.0;

@@ -300,6 +300,26 @@ TEST_F(LinearWerteTest, SkizzenOhneAbmessungenZeigenDenHinweis)
     EXPECT_EQ(hinweise, 3);
 }
 
+// The rolled profile drawn about both axes: flanges and web as three rectangles, the profile
+// height 2·hp with hp = cy − 23 (strong) or cy − 15 (weak).
+TEST_F(LinearWerteTest, WalzprofilSkizze)
+{
+    for (bool stark : {true, false}) {
+        platform::RecordingCanvas c;
+        ZeichneWalzprofil(c, 300, 250, 0.2, 0.1, 0.0056, 0.0085, stark, {});
+        std::vector<std::vector<int>> rechtecke;
+        for (const auto& b : c.Befehle())
+            if (b.art == platform::Zeichenbefehl::Art::Rechteck) rechtecke.push_back(b.z);
+        ASSERT_EQ(rechtecke.size(), 3u);
+        const int hp = stark ? 125 - 23 : 125 - 15;
+        const int bf = static_cast<int>(std::nearbyint(0.1 * hp / 0.2));
+        if (stark)
+            EXPECT_EQ(rechtecke[0], (std::vector<int>{150 - bf, 125 - hp, 150 + bf, 125 - hp + 2 * 4}));
+        else
+            EXPECT_EQ(rechtecke[0], (std::vector<int>{150 - hp, 125 - bf, 150 - hp + 2 * 5, 125 + bf}));
+    }
+}
+
 TEST_F(LinearWerteTest, StabreiheImRechteck)
 {
     // 0.4 m wide, d = 0.05 m: Trunc((0.4 − 2·K/scale)/0.1 + 1.5) = 4 bars per row.
