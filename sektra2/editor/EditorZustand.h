@@ -134,6 +134,8 @@ struct EditorFenster {
     std::function<void()> InteraktivAus;       // untick "Dehnung - Interaktiv"
     std::function<void()> AuswahlWerkzeug;     // press the select button
     std::function<void()> MaterialListeNeu;    // refresh the highlighting of the material list
+    std::function<void(const std::string&)> NumErgText;   // text of the numeric-results window
+    std::function<void()> NumErgSchliessen;    // close the numeric-results window
 };
 extern EditorFenster EditorHaken;
 

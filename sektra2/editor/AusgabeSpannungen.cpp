@@ -1,0 +1,91 @@
+#include "sektra2/editor/AusgabeSpannungen.h"
+
+#include "sektra2/editor/EditorZustand.h"
+#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/engine/TextAusgabe.h"
+
+#include <algorithm>
+
+namespace sektra2 {
+
+namespace {
+
+struct Layout {
+    std::string Kopf;
+    std::string Polygon;
+    std::string Gruppe;
+};
+
+double Dehnung(double y, double z, double eps0, double ky, double kz)
+{
+    const auto& e = ErgebnisWerte[5];
+    return (e[1] + eps0) + (e[2] + ky) * y + (e[3] + kz) * z;
+}
+
+void Zeile(std::string& Text, const std::string& label, int nr, double max, double min, const std::string& name)
+{
+    Text += label + IntZuTextBreite(nr, 2) + "  Sigma.Max =" + ZahlZuText10Exp(max) + "  Sigma.Min =" +
+            ZahlZuText10Exp(min) + "  (" + name + ")" + CRLF;
+}
+
+void Spannungen(std::string& Text, const Layout& l)
+{
+    Text += l.Kopf + CRLF;
+    for (int i = 0; i < RGruppeF.Count(); ++i) {
+        const TGruppe& g = RGruppeF[i];
+        const TMaterial* m = RMaterialF.Zeiger(g.MatNr);
+        double max = -1e30, min = 1e30;
+        for (int k = 1; k <= g.AnzahlEcken(); ++k) {
+            const TPkt* p = RPktF.Zeiger(g.NrPkt[static_cast<std::size_t>(k)]);
+            if (p == nullptr || m == nullptr) continue;
+            const double s = m->Sigma(Dehnung(p->yReal, p->zReal, g.Eps0, g.ky, g.kz)) / 1000.0;
+            max = std::max(max, s);
+            min = std::min(min, s);
+        }
+        Zeile(Text, l.Polygon, i + 1, max, min, m ? m->Name : std::string());
+    }
+    ZaehleArbeitsgruppen();
+    for (int gr = 1; gr < RBewGrF.Count(); ++gr) {
+        const TBewGr& g = RBewGrF[gr];
+        if (g.Anzahl == 0) continue;
+        const TMaterial* m = RMaterialF.Zeiger(g.MatNr);
+        double max = -1e30, min = 1e30;
+        for (const auto& p : RPktF) {
+            if (p->BewGr != gr || m == nullptr) continue;
+            const double s = m->Sigma(Dehnung(p->yReal, p->zReal, g.Eps0, g.ky, g.kz)) / 1000.0;
+            max = std::max(max, s);
+            min = std::min(min, s);
+        }
+        Zeile(Text, l.Gruppe, gr, max, min, m ? m->Name : std::string());
+    }
+    Text += CRLF;
+}
+
+std::string Kopf() { return SprachText("Spannungen im Querschnitt in [N/mm²]:", "Stress in cross-section in [N/mm²]:"); }
+
+} // namespace
+
+void ZaehleArbeitsgruppen()
+{
+    for (auto& g : RBewGrF) g->Anzahl = 0;
+    for (const auto& p : RPktF)
+        if (TBewGr* g = RBewGrF.Zeiger(p->BewGr)) ++g->Anzahl;
+}
+
+void AusgabeSpannungen(std::string& Text)
+{
+    Spannungen(Text, {Kopf(), " Polygon ", SprachText(" Bew-Gr. ", " Reinforc.Gr. ")});
+}
+
+void AusgabeSpannungenRe(std::string& Text)
+{
+    Spannungen(Text, {Kopf(), "     Polygon ", SprachText("     Bew-Gr. ", "     Reinforc.Gr. ")});
+}
+
+void AusgabeSpannungenLF(std::string& Text)
+{
+    Spannungen(Text, {"   " + Kopf(), "      Polygon ", SprachText("      Bew-Gr. ", "      Reinforc.Gr. ")});
+}
+
+} // namespace sektra2
