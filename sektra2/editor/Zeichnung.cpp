@@ -4,6 +4,7 @@
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Schwerpunkt.h"
+#include "sektra2/editor/Ueberlagerungen.h"
 #include "sektra2/engine/HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -246,6 +247,9 @@ void ZeichneQuerschnitt(Canvas& c)
     LoescheZeichenflaeche(c);
     BerechneSchwerpunkt();
     ZeichneFlaechen(c);
+    // A stale interactive strain state is computed after the change, never inside the paint.
+    const bool interaktivVeraltet = DehnungInteraktiv && !ErgebnisAktuell;
+    if (ErgebnisVorhanden) ZeichneDruckzonen(c);
     ZeichneVordehnung(c);
     ZeichneAussparungen(c);
     for (auto& g : GruppenListe) ZeichnePolygonUmriss(c, *g);
@@ -270,8 +274,13 @@ void ZeichneQuerschnitt(Canvas& c)
     StiftFarbe(c, platform::clRed);
     for (int i : SelPunkte)
         if (const TPkt* p = PktListe.Zeiger(i)) ZeichneMarkierung(c, p->yPix, p->zPix);
+    if (ErgebnisVorhanden) ZeichneDehnungsverteilung(c);
+    ZeichneBelastung(c);
     ZeichneRaster(c);
     ZeichneKoordinatenkreuz(c);
+    const int m = ZeichneBaustoffliste(c);
+    if (ErgebnisVorhanden && ErgebnisArt == ErgebnisArten::Sicherheit) ZeichneSicherheitszeile(c, m);
+    if (interaktivVeraltet) ZeichneInteraktivHinweis(c);
 }
 
 // ---- Primitives ----
