@@ -5,7 +5,9 @@
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/QtDateiDialog.h"
 #include "sektra2/editor/Aenderungen.h"
+#include "sektra2/editor/Analysen.h"
 #include "sektra2/editor/Ansicht.h"
+#include "sektra2/editor/Befehle.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Lastfallbox.h"
 #include "sektra2/editor/Startdatei.h"
@@ -124,6 +126,9 @@ void TGraphEingabe::BaueFenster()
     QAction* vor = NeueAktion("BtnWiederherstellen", ButtonLeiste);
     vor->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     connect(vor, &QAction::triggered, this, &TGraphEingabe::BtnWiederherstellenClick);
+    QAction* wechsel = NeueAktion("BtnWechselMaterial", ButtonLeiste);
+    wechsel->setText("M");
+    connect(wechsel, &QAction::triggered, this, [] { WechselBaustoffe(); });
     ComboLF = new QComboBox(ButtonLeiste);
     ComboLF->setObjectName("ComboLF");
     ComboLF->setToolTip("F7");
@@ -138,6 +143,8 @@ void TGraphEingabe::BaueFenster()
     sprache_ = NeueAktion("BtnSprache", ButtonLeiste);
     sprache_->setText("EN");
     connect(sprache_, &QAction::triggered, this, &TGraphEingabe::BtnSpracheClick);
+
+    BaueBefehle();
 
     Paint1 = new platform::PaintSurface(this);
     Paint1->setObjectName("Paint1");
@@ -171,7 +178,14 @@ void TGraphEingabe::FormCreate()
 
     EditorRueckrufe.SetzeTitel = [this](const std::string& t) { setWindowTitle(Q(t)); };
     EditorRueckrufe.SetzeLastfaelle = [this] { SetzeLastfaelle(); };
-    EditorHaken.NeuZeichnen = [this] { Paint1->NeuZeichnen(); };
+    EditorHaken.NeuZeichnen = [this] {
+        // A stale interactive strain state is computed here, after the change, not in the paint.
+        AktualisiereInteraktiv();
+        Paint1->NeuZeichnen();
+    };
+    EditorHaken.InteraktivAus = [this] {
+        if (QAction* a = Aktion("mn_Interaktiv")) a->setChecked(false);
+    };
     EditorHaken.SchalterGeaendert = [this] { ZeigeSchalter(); };
     EditorHaken.ZeigeBereich = [this](const std::string& t) { status_[2]->setText(Q(t)); };
 
@@ -293,6 +307,7 @@ void TGraphEingabe::WechselSprache()
     SaveDialogBMP->Filter = SprachText("Bitmap (*.bmp)|*.bmp", "Bitmap (*.bmp)|*.bmp");
     SaveDialogBMP->Titel = SprachText("Grafik speichern", "Save graphic");
     UebersetzeHinweise();
+    BeschrifteBefehle();
     SetzeLastfaelle();
     Ansicht.AusschnittFixiert = 1;
     ZoomFaktor(1.0);

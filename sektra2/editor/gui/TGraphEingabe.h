@@ -8,6 +8,7 @@
 #include "platform/core/DateiDialog.h"
 
 class QAction;
+class QImage;
 class QComboBox;
 class QLabel;
 class QToolBar;
@@ -37,6 +38,18 @@ public:
     void ZeigeSchalter();
 
     QAction* Aktion(const std::string& name) const;
+
+    // Commands of the menus and keys (TGraphEingabeBefehle.cpp).
+    void KopiereGrafik();            // Ctrl+C: the drawing around the section to the clipboard
+    bool SpeichereGrafikBMP(const std::string& datei);
+    void BildexportalsBMP1Click();
+    void EingabedatenGrafikKopieren();
+    void Eingabedaten1Click();
+    void DehnungszustandAlleLFClick();
+    void NumErgDetailClick();
+    void HilfethemenClick();
+    // The drawing as the window shows it (paint-box size).
+    QImage Grafik();
     std::string Statustext(int panel) const;
 
     platform::PaintSurface* Paint1 = nullptr;
@@ -51,6 +64,10 @@ protected:
 private:
     void FormCreate();
     void BaueFenster();
+    void BaueBefehle();
+    // Enabled states when a menu opens; captions in the current language.
+    void AktualisiereMenues();
+    void BeschrifteBefehle();
     void PasseLastfallBreite();
     QAction* NeueAktion(const char* name, QWidget* ziel);
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -13,6 +14,7 @@
 
 #include "platform/core/Dialoge.h"
 #include "platform/core/Programmordner.h"
+#include "platform/qt/PaintSurface.h"
 #include "platform/qt/QtCanvas.h"
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Ansicht.h"
@@ -279,6 +281,80 @@ TEST_F(EditorFensterT, SchliessenFragtNachAenderungen)
     ZeigeEditor();
     EXPECT_EQ(GraphEingabe(), e);
     EXPECT_EQ(AenderungsStatus, 3);
+}
+
+TEST_F(EditorFensterT, F9ZeichnetDenDehnungszustandInsBild)
+{
+    ErzeugeFenster();
+    TGraphEingabe* e = GraphEingabe();
+    ASSERT_TRUE(e);
+    e->resize(800, 600);
+    e->show();
+    // Steel rectangle 0.3 × 0.5 under N and My about its centroid.
+    TMaterial& m = BaustoffListe.Add();
+    m.Name = "S355";
+    m.Typ = 1;
+    m.EModul = 210000.0;
+    const int erstes = PktListe.Count();
+    for (const auto& [y, z] : {std::pair{-0.15, -0.25}, {0.15, -0.25}, {0.15, 0.25}, {-0.15, 0.25}}) {
+        TPkt& p = PktListe.Add();
+        p.yReal = y;
+        p.zReal = z;
+    }
+    TGruppe& g = GruppenListe.Add();
+    g.MatNr = BaustoffListe.Count() - 1;
+    g.NrPkt[0] = 4;
+    for (int k = 1; k <= 4; ++k) g.NrPkt[static_cast<std::size_t>(k)] = erstes + k - 1;
+    AktLast->N = -500.0;
+    AktLast->My = 60.0;
+    Einstellungen[EditorPos::LastfallAnzeigen] = 1;
+    ZoomAlles(std::max(1, e->Paint1->width()), std::max(1, e->Paint1->height()));
+
+    QAction* f9 = e->Aktion("mn_Dehnungszustand");
+    ASSERT_TRUE(f9);
+    EXPECT_EQ(f9->shortcut(), QKeySequence(Qt::Key_F9));
+    f9->trigger();
+    EXPECT_TRUE(dialoge.Protokoll().empty()) << dialoge.Protokoll().back().text;
+    EXPECT_TRUE(ErgebnisAktuell);
+    EXPECT_EQ(ErgebnisArt, ErgebnisArten::Dehnungszustand);
+
+    const QImage bild = e->Grafik();
+    QTemporaryDir ziel;
+    const QString datei = ziel.path() + "/F9.png";
+    ASSERT_TRUE(bild.save(datei, "PNG"));
+    const QImage gelesen(datei);
+    ASSERT_FALSE(gelesen.isNull());
+    // The compression zone of the steel polygon and the purple load overlay are in the picture.
+    int druck = 0, last = 0;
+    for (int y = 0; y < gelesen.height(); ++y)
+        for (int x = 0; x < gelesen.width(); ++x) {
+            const QRgb p = gelesen.pixel(x, y);
+            if (p == qRgb(80, 80, 255)) ++druck;
+            if (p == qRgb(128, 0, 128)) ++last;
+        }
+    EXPECT_GT(druck, 100);
+    EXPECT_GT(last, 10);
+
+    // Ctrl+L deletes the result again.
+    e->Aktion("mn_DelErgebnis")->trigger();
+    EXPECT_FALSE(ErgebnisVorhanden);
+}
+
+TEST_F(EditorFensterT, InteraktivOhneLastMeldetEinmal)
+{
+    ErzeugeFenster();
+    TGraphEingabe* e = GraphEingabe();
+    ASSERT_TRUE(e);
+    QAction* inter = e->Aktion("mn_Interaktiv");
+    ASSERT_TRUE(inter);
+    inter->trigger();   // no polygon, no load: the check fails once and ends the mode
+    EXPECT_FALSE(DehnungInteraktiv);
+    EXPECT_FALSE(inter->isChecked());
+    const auto n = dialoge.Protokoll().size();
+    EXPECT_EQ(n, 1u);
+    e->Paint1->NeuZeichnen();
+    EditorHaken.NeuZeichnen();
+    EXPECT_EQ(dialoge.Protokoll().size(), n);
 }
 
 } // namespace

@@ -1,0 +1,250 @@
+#include "sektra2/editor/gui/TGraphEingabe.h"
+
+#include "platform/core/AtomarSpeichern.h"
+#include "platform/core/Dialoge.h"
+#include "platform/core/Picture.h"
+#include "platform/qt/PaintSurface.h"
+#include "platform/qt/Zwischenablage.h"
+#include "sektra2/editor/Analysen.h"
+#include "sektra2/editor/AusgabeEingabedaten.h"
+#include "sektra2/editor/AusgabeErgebnis.h"
+#include "sektra2/editor/Ansicht.h"
+#include "sektra2/editor/Befehle.h"
+#include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/Querschnittsbild.h"
+#include "sektra2/editor/Zeichnung.h"
+#include "sektra2/engine/EditorDateien.h"
+#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/engine/TextAusgabe.h"
+#include "tavolo/Fensterexporte.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QUrl>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace sektra2 {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+struct Befehl {
+    const char* name;
+    const char* de;
+    const char* en;
+};
+
+constexpr Befehl Befehle[] = {
+    {"Datei1", "&Datei", "&File"},
+    {"ExportiereGrafik1", "Aktuelle Grafik in Zwischenablage", "Copy current graphic to clipboard"},
+    {"BildexportalsBMP1", "Aktuelle Grafik als BMP speichern", "Save current graphic as bmp-file"},
+    {"mn_GrafikZwischenablage2", "Eingabedaten Grafik in Zwischenablage", "Copy graphic with input data to clipboard"},
+    {"Eingabedaten1", "Eingabedaten (numerisch + Grafik)", "Input data (numeric and graphic)"},
+    {"Ergebnisse21", "Ergebnisse", "Results"},
+    {"mn_Dehnungszustand", "Dehnungszustand", "Strain distribution"},
+    {"mn_DehnungszustandAlleLF", "Dehnung - Alle Lastfälle", "Strain distr. - All loadcases"},
+    {"mn_Interaktiv", "Dehnung - Interaktiv", "Strain distribution - Interactive"},
+    {"mn_NumErgDetail", "Num. Erg. detaillliert", "Detailed numerical results"},
+    {"mn_Sicherheit", "Sicherheitsnachweis", "Safety factor"},
+    {"mn_Sicherheit2", "Sicherheitsnachweis - Alle Lastfälle", "Safety factor - all load cases"},
+    {"mn_DelErgebnis", "Ergebnisse Löschen", "Delete results"},
+    {"Extras1", "E&xtras", "Extra"},
+    {"Abstand1", "&Abstand zw. 2 Pkt. messen", "Distance between 2 points"},
+    {"Winkel1", "&Winkel mit 3 Pkt. messen", "Angle with 3 points"},
+    {"Hilfethemen1", "&Hilfethemen", "Open help-file"},
+    {"BtnWechselMaterial", "Baustoffe wechseln", "Change materials"},
+};
+
+} // namespace
+
+void TGraphEingabe::BaueBefehle()
+{
+    auto neu = [this](QWidget* ziel, const char* name, QKeySequence taste, auto&& f) {
+        QAction* a = NeueAktion(name, ziel);
+        if (!taste.isEmpty()) {
+            a->setShortcut(taste);
+            a->setShortcutContext(Qt::WindowShortcut);
+            addAction(a);
+        }
+        connect(a, &QAction::triggered, this, f);
+        return a;
+    };
+    QMenu* datei = new QMenu(this);
+    menuBar()->insertMenu(menuBar()->actions().value(0), datei);
+    datei->menuAction()->setObjectName("Datei1");
+    neu(datei, "ExportiereGrafik1", QKeySequence(Qt::CTRL | Qt::Key_C), [this] { KopiereGrafik(); });
+    neu(datei, "BildexportalsBMP1", {}, [this] { BildexportalsBMP1Click(); });
+    neu(datei, "mn_GrafikZwischenablage2", QKeySequence(Qt::CTRL | Qt::Key_D), [this] { EingabedatenGrafikKopieren(); });
+    neu(datei, "Eingabedaten1", {}, [this] { Eingabedaten1Click(); });
+
+    QMenu* erg = menuBar()->addMenu(QString());
+    erg->menuAction()->setObjectName("Ergebnisse21");
+    neu(erg, "mn_Dehnungszustand", QKeySequence(Qt::Key_F9), [] { RechneDehnungszustand(); });
+    neu(erg, "mn_DehnungszustandAlleLF", QKeySequence(Qt::CTRL | Qt::Key_F9), [this] {
+        if (!GruppenListe.Leer()) DehnungszustandAlleLFClick();
+    });
+    QAction* inter = neu(erg, "mn_Interaktiv", {}, [] { InteraktivUmschalten(); });
+    inter->setCheckable(true);
+    connect(inter, &QAction::triggered, this, [inter] { inter->setChecked(DehnungInteraktiv); });
+    erg->addSeparator();
+    neu(erg, "mn_NumErgDetail", {}, [this] { NumErgDetailClick(); });
+    neu(erg, "mn_Sicherheit", QKeySequence(Qt::Key_S), [] { RechneSicherheit(); });
+    neu(erg, "mn_Sicherheit2", {}, [] { RechneSicherheitAlleLF(); });
+    neu(erg, "mn_DelErgebnis", QKeySequence(Qt::CTRL | Qt::Key_L), [] { LoescheErgebnisse(); });
+
+    QMenu* extras = menuBar()->addMenu(QString());
+    extras->menuAction()->setObjectName("Extras1");
+    neu(extras, "Abstand1", QKeySequence(Qt::CTRL | Qt::Key_A), [] { StarteAbstand(); });
+    neu(extras, "Winkel1", QKeySequence(Qt::CTRL | Qt::Key_W), [] { StarteWinkel(); });
+    neu(this, "Hilfethemen1", QKeySequence(Qt::Key_F1), [this] { HilfethemenClick(); });
+    for (QMenu* m : {datei, erg, extras}) connect(m, &QMenu::aboutToShow, this, [this] { AktualisiereMenues(); });
+}
+
+void TGraphEingabe::AktualisiereMenues()
+{
+    const MenueZustand z = AktuellerMenueZustand();
+    for (const char* n : {"mn_Dehnungszustand", "mn_DehnungszustandAlleLF", "mn_Interaktiv", "mn_Sicherheit",
+                          "mn_Sicherheit2"})
+        Aktion(n)->setEnabled(z.Ergebnisbefehle);
+    Aktion("mn_DelErgebnis")->setEnabled(z.Ergebnisbefehle && z.ErgebnisseLoeschen);
+    Aktion("mn_NumErgDetail")->setEnabled(z.Ergebnisbefehle && z.NumErgDetail);
+    Aktion("BildexportalsBMP1")->setEnabled(z.BildExport);
+    Aktion("Abstand1")->setEnabled(z.Abstand);
+    Aktion("Winkel1")->setEnabled(z.Winkel);
+    Aktion("mn_Interaktiv")->setChecked(DehnungInteraktiv);
+}
+
+void TGraphEingabe::BeschrifteBefehle()
+{
+    for (const Befehl& b : Befehle) {
+        const QString s = Q(SprachText(b.de, b.en));
+        if (QAction* a = Aktion(b.name)) a->setText(s);
+        for (QAction* m : menuBar()->actions())
+            if (m->objectName() == b.name) m->setText(s);
+    }
+}
+
+QImage TGraphEingabe::Grafik()
+{
+    Paint1->NeuZeichnen();
+    return Paint1->Puffer().copy(0, 0, Paint1->width(), Paint1->height());
+}
+
+void TGraphEingabe::KopiereGrafik()
+{
+    if (PktListe.Leer()) return;
+    int l = Paint1->width(), o = Paint1->height(), r = 0, u = 0;
+    for (const auto& p : PktListe) {
+        l = std::min(l, p->yPix);
+        o = std::min(o, p->zPix);
+        r = std::max(r, p->yPix);
+        u = std::max(u, p->zPix);
+    }
+    const int rand = ErgebnisVorhanden ? 15 : 2;
+    l = std::max(0, l - rand);
+    o = std::max(0, o - rand);
+    r = std::min(Paint1->width(), r + rand);
+    u = std::min(Paint1->height(), u + rand);
+    if (Einstellungen[EditorPos::MaterialListe] == 1) {
+        l = 0;
+        u = Paint1->height();
+    }
+    // A section wholly outside the visible window leaves an empty box.
+    if (r <= l || u <= o) {
+        platform::MessageDlg(SprachText("Im sichtbaren Ausschnitt liegt nichts, das kopiert werden kann.",
+                                        "There is nothing in the visible window to copy."),
+                             platform::MsgTyp::Information, platform::Knopf::OK);
+        return;
+    }
+    platform::Picture voll(Paint1->width(), Paint1->height());
+    ZeichneQuerschnitt(voll);
+    platform::Picture ausschnitt(r - l, u - o);
+    voll.Abspielen(ausschnitt, 1.0, -l, -o);
+    platform::KopiereBild(ausschnitt);
+}
+
+bool TGraphEingabe::SpeichereGrafikBMP(const std::string& datei)
+{
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    if (!Grafik().save(&puffer, "BMP")) return false;
+    // Written beside the old file and renamed over it: a failed write keeps the old picture.
+    return platform::SpeichereAtomar(datei, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void TGraphEingabe::BildexportalsBMP1Click()
+{
+    SaveDialogBMP->Filter = SprachText("BMP-Grafik-Dateien (*.bmp)|*.bmp|alle Dateien (*.*)|*.*",
+                                       "BMP-files (*.bmp)|*.bmp|all files (*.*)|*.*");
+    SaveDialogBMP->Titel = SprachText("Grafik als Bitmap speichern", "Save graphic as Bitmap");
+    SaveDialogBMP->DefaultExt = "bmp";
+    for (;;) {
+        if (!SaveDialogBMP->Execute() || SaveDialogBMP->FileName.empty()) return;
+        const std::string name = SaveDialogBMP->FileName;
+        const int a = FrageUeberschreiben(name);
+        if (a == 1) return;
+        if (a == 2) continue;
+        BMPDateiName = name;
+        if (SpeichereGrafikBMP(name))
+            platform::MessageDlg(SprachText("Die Grafik wurde als BMP-Datei gespeichert:", "The graphic was saved as a BMP file:") +
+                                     CRLF + CRLF + name,
+                                 platform::MsgTyp::Information, platform::Knopf::OK);
+        else
+            platform::MessageDlg(SprachText("Beim Speichern der Grafik als BMP-Datei\r\nist ein Fehler aufgetreten.",
+                                            "An error occurred while saving the graphic\r\nas a BMP-file."),
+                                 platform::MsgTyp::Fehler, platform::Knopf::OK);
+        return;
+    }
+}
+
+void TGraphEingabe::EingabedatenGrafikKopieren()
+{
+    platform::Picture bild;
+    double flaeche = 0.0;
+    if (ZeichneQuerschnittMetafile(bild, Einstellungen[EditorPos::BildBreite], Einstellungen[EditorPos::BildHoehe],
+                                   Einstellungen[EditorPos::Schriftgroesse], true, EditorQuerschnitt, flaeche))
+        platform::KopiereBild(bild);
+    PixelRechnen();
+}
+
+void TGraphEingabe::Eingabedaten1Click()
+{
+    std::string text;
+    AusgabeEingabedaten(text);
+    const std::string datei = std::filesystem::path(QuerschnittDateiName).filename().string();
+    Textausgabe().ShowNewText(SprachText("Eingabedaten", "Input data") + " - " + datei, text);
+    platform::Picture bild;
+    double flaeche = 0.0;
+    if (ZeichneQuerschnittMetafile(bild, Einstellungen[EditorPos::BildBreite], Einstellungen[EditorPos::BildHoehe],
+                                   Einstellungen[EditorPos::Schriftgroesse], true, EditorQuerschnitt, flaeche))
+        ShowMetaFile("Querschnitt", &bild);
+    PixelRechnen();
+}
+
+void TGraphEingabe::DehnungszustandAlleLFClick()
+{
+    const Zeitstempel jetzt = JetztZeitstempel();
+    const AlleLastfaelleTexte t = RechneDehnungszustandAlleLF(jetzt.Datum, jetzt.Zeit);
+    Textausgabe().ShowNewText(DetailTitel(), t.Detail);
+    Textausgabe().ShowNewText(t.KurzTitel, t.Kurz);
+}
+
+void TGraphEingabe::NumErgDetailClick()
+{
+    const Zeitstempel jetzt = JetztZeitstempel();
+    Textausgabe().ShowNewText(DetailTitel(), DetailErgebnisText(jetzt.Datum, jetzt.Zeit));
+}
+
+void TGraphEingabe::HilfethemenClick() { QDesktopServices::openUrl(QUrl::fromLocalFile(Q(HilfeDatei()))); }
+
+} // namespace sektra2
