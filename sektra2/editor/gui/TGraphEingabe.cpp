@@ -8,6 +8,7 @@
 #include "sektra2/editor/Analysen.h"
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/Befehle.h"
+#include "sektra2/editor/Mauswerkzeuge.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Lastfallbox.h"
 #include "sektra2/editor/Startdatei.h"
@@ -75,6 +76,7 @@ TGraphEingabe::~TGraphEingabe()
 {
     EditorHaken = {};
     EditorRueckrufe = {};
+    MausHaken = {};
 }
 
 QAction* TGraphEingabe::NeueAktion(const char* name, QWidget* ziel)
@@ -150,6 +152,7 @@ void TGraphEingabe::BaueFenster()
     Paint1->setObjectName("Paint1");
     setCentralWidget(Paint1);
     Paint1->OnPaint = [](platform::Canvas& c) { ZeichneQuerschnitt(c); };
+    VerbindeMaus();
 
     QStatusBar* zeile = statusBar();
     zeile->setObjectName("StatusZeile");

@@ -65,6 +65,7 @@ private:
     void FormCreate();
     void BaueFenster();
     void BaueBefehle();
+    void VerbindeMaus();
     // Enabled states when a menu opens; captions in the current language.
     void AktualisiereMenues();
     void BeschrifteBefehle();

@@ -10,6 +10,8 @@
 #include "sektra2/editor/AusgabeErgebnis.h"
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/Befehle.h"
+#include "sektra2/editor/Mauswerkzeuge.h"
+#include "platform/qt/CursorTabelle.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Querschnittsbild.h"
 #include "sektra2/editor/Zeichnung.h"
@@ -21,6 +23,9 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QLabel>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDesktopServices>
 #include <QImage>
 #include <QMenu>
@@ -62,6 +67,9 @@ constexpr Befehl Befehle[] = {
     {"Winkel1", "&Winkel mit 3 Pkt. messen", "Angle with 3 points"},
     {"Hilfethemen1", "&Hilfethemen", "Open help-file"},
     {"BtnWechselMaterial", "Baustoffe wechseln", "Change materials"},
+    {"BtnZoom", "Zoom Fenster", "Zoom window"},
+    {"BtnZoomMove", "Bildauschnitt schieben", "Shift window-view"},
+    {"BtnScreenshot", "Screenshot (Strg+F)", "Screenshot (Strg+F)"},
 };
 
 } // namespace
@@ -106,7 +114,33 @@ void TGraphEingabe::BaueBefehle()
     neu(extras, "Abstand1", QKeySequence(Qt::CTRL | Qt::Key_A), [] { StarteAbstand(); });
     neu(extras, "Winkel1", QKeySequence(Qt::CTRL | Qt::Key_W), [] { StarteWinkel(); });
     neu(this, "Hilfethemen1", QKeySequence(Qt::Key_F1), [this] { HilfethemenClick(); });
+    neu(nullptr, "BtnZoom", {}, [] { StarteZoomFenster(); });
+    neu(nullptr, "BtnZoomMove", {}, [] { StarteAnsichtSchieben(); });
+    neu(nullptr, "BtnScreenshot", QKeySequence(Qt::CTRL | Qt::Key_F), [] { StarteScreenshot(); });
+    for (const char* n : {"BtnZoom", "BtnZoomMove", "BtnScreenshot"}) ButtonLeiste->addAction(Aktion(n));
     for (QMenu* m : {datei, erg, extras}) connect(m, &QMenu::aboutToShow, this, [this] { AktualisiereMenues(); });
+}
+
+void TGraphEingabe::VerbindeMaus()
+{
+    Paint1->OnMouseDown = [this](const platform::MausEreignis& e) { MausRunter(Paint1->Leinwand(), e); };
+    Paint1->OnMouseMove = [this](const platform::MausEreignis& e) { MausBewegt(Paint1->Leinwand(), e); };
+    Paint1->OnMouseUp = [this](const platform::MausEreignis& e) { MausHoch(Paint1->Leinwand(), e); };
+    Paint1->OnMouseWheel = [this](const platform::RadEreignis& e) {
+        const double w = std::max(1, Paint1->width()), h = std::max(1, Paint1->height());
+        MausRad(e, (w / 2.0 - e.x) / w * 2.0, (h / 2.0 - e.y) / h * 2.0);
+    };
+    MausHaken.Panel0 = [this](const std::string& t) { status_[0]->setText(Q(t)); };
+    MausHaken.Panel1 = [this](const std::string& t) { status_[1]->setText(Q(t)); };
+    MausHaken.Cursor = [this](int n) {
+        if (n != 0 && platform::Cursors().Geladen(n)) Paint1->setCursor(platform::Cursors().Cursor(n));
+        else Paint1->unsetCursor();
+    };
+    MausHaken.KopiereAusschnitt = [this](int x1, int y1, int x2, int y2) {
+        const QRect r = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+        if (r.width() < 2 || r.height() < 2) return;
+        QGuiApplication::clipboard()->setImage(Grafik().copy(r.adjusted(0, 0, -1, -1)));
+    };
 }
 
 void TGraphEingabe::AktualisiereMenues()

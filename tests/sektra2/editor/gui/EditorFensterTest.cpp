@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "gui/MausTreiber.h"
 #include "platform/core/Dialoge.h"
 #include "platform/core/Programmordner.h"
 #include "platform/qt/PaintSurface.h"
@@ -355,6 +356,63 @@ TEST_F(EditorFensterT, InteraktivOhneLastMeldetEinmal)
     e->Paint1->NeuZeichnen();
     EditorHaken.NeuZeichnen();
     EXPECT_EQ(dialoge.Protokoll().size(), n);
+}
+
+TEST_F(EditorFensterT, MauswerkzeugeImZeichenbereich)
+{
+    ErzeugeFenster();
+    TGraphEingabe* e = GraphEingabe();
+    ASSERT_TRUE(e);
+    e->resize(800, 600);
+    e->show();
+    for (const auto& [y, z] : {std::pair{0.0, 0.0}, {0.3, 0.4}, {0.3, 0.0}}) {
+        TPkt& p = PktListe.Add();
+        p.yReal = y;
+        p.zReal = z;
+    }
+    Einstellungen[EditorPos::RasterFangen] = 0;
+    ZoomAlles(std::max(1, e->Paint1->width()), std::max(1, e->Paint1->height()));
+    e->Paint1->NeuZeichnen();
+    testhilfe::MausTreiber maus(*e->Paint1);
+    auto pix = [](int i) { return QPoint(PktListe[i].yPix, PktListe[i].zPix); };
+
+    // Rubber band around all three points.
+    const QPoint links(std::min({pix(0).x(), pix(1).x(), pix(2).x()}) - 10, std::min({pix(0).y(), pix(1).y(), pix(2).y()}) - 10);
+    const QPoint rechts(std::max({pix(0).x(), pix(1).x(), pix(2).x()}) + 10, std::max({pix(0).y(), pix(1).y(), pix(2).y()}) + 10);
+    maus.Ziehen(links, rechts);
+    EXPECT_EQ(SelPunkte.size(), 3u);
+    EXPECT_EQ(Werkzeug, Werkzeuge::Auswahl);
+
+    // Middle drag pans and returns to the tool.
+    Werkzeug = Werkzeuge::Abstand;
+    MessAnzahl = 1;
+    const double ymax = Ansicht.BereichYMax;
+    maus.Ziehen(QPoint(300, 300), QPoint(340, 300), 4, Qt::MiddleButton);
+    EXPECT_EQ(Werkzeug, Werkzeuge::Abstand);
+    EXPECT_NEAR(Ansicht.BereichYMax, ymax + 40 * Ansicht.MeterProPixelY, 1e-6);
+    PixelRechnen();
+
+    // Distance tool: two clicks, one box.
+    maus.Druecken(pix(0)).Loslassen(pix(0));
+    maus.Bewegen(pix(1));
+    maus.Druecken(pix(1)).Loslassen(pix(1));
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_NE(dialoge.Protokoll()[0].text.find("Abstand = 0.5"), std::string::npos);
+    EXPECT_EQ(Werkzeug, Werkzeuge::Auswahl);
+
+    // Zoom window, then the wheel zooms out again.
+    const double mAlt = Ansicht.MeterProPixelY, breiteAlt = Ansicht.BereichYMax - Ansicht.BereichYMin;
+    e->Aktion("BtnZoom")->trigger();
+    EXPECT_EQ(Werkzeug, Werkzeuge::ZoomFenster);
+    maus.Ziehen(QPoint(100, 100), QPoint(300, 250));
+    EXPECT_EQ(Werkzeug, Werkzeuge::Auswahl);
+    const double breite = Ansicht.BereichYMax - Ansicht.BereichYMin;
+    // The 200 × 150 pixel rectangle fills the window with equal scales.
+    EXPECT_GE(breite, 200 * mAlt * 0.99);
+    EXPECT_LT(breite, breiteAlt * 0.5);
+    maus.Rad(QPoint(200, 200), -1);
+    EXPECT_GT(Ansicht.BereichYMax - Ansicht.BereichYMin, breite);
+    EXPECT_NE(e->Statustext(0).find("Abs = ("), std::string::npos);
 }
 
 } // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/core/Canvas.h"
+#include "platform/core/MausEreignis.h"
+
+#include <functional>
+#include <string>
+
+// Mouse tools of the drawing area as handlers per Werkzeug: the drawing area only converts its
+// events. Rubber lines and rectangles are drawn with an inverting pen, so a second drawing
+// erases them.
+namespace sektra2 {
+
+// What the tools ask of the window; an empty entry does nothing.
+struct MausFenster {
+    std::function<void(const std::string&)> Panel0;   // "Abs = ( … )"
+    std::function<void(const std::string&)> Panel1;   // "Rel = ( … )"
+    std::function<void(int)> Cursor;                  // cursor number, 0 the default
+    std::function<void(int, int)> Kontextmenue;       // at the click in the drawing area
+    std::function<void(int, int, int, int)> KopiereAusschnitt;   // x1, y1, x2, y2 of the drawing area
+    std::function<void()> AuswahlKnopf;               // press the select button
+    std::function<void(int)> WerkzeugKnopf;           // press the button of a restored tool
+};
+extern MausFenster MausHaken;
+
+void MausRunter(platform::Canvas& c, const platform::MausEreignis& e);
+void MausBewegt(platform::Canvas& c, const platform::MausEreignis& e);
+void MausHoch(platform::Canvas& c, const platform::MausEreignis& e);
+// Wheel at the mouse; fy, fz its place in the drawing area from −1 (right, bottom) to 1.
+void MausRad(const platform::RadEreignis& e, double fy, double fz);
+
+// The tools started by buttons and keys.
+void StarteZoomFenster();
+void StarteAnsichtSchieben();
+void StarteScreenshot();
+// Werkzeug := WerkzeugAlt, its cursor and button.
+void StelleWerkzeugWieder();
+
+// Texts of the measuring tools (indices in PktListe); an angle at a vertex that coincides with
+// one of its other points cannot be measured and says so.
+std::string AbstandText(int p1, int p2);
+std::string WinkelText(int p1, int p2, int p3);
+
+// Inserts the point (y, z) into the first selected polygon at its nearest edge; false when no
+// polygon is selected or it is full.
+bool FuegePolygonpunktEin(double y, double z);
+
+} // namespace sektra2
