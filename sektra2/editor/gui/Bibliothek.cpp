@@ -7,6 +7,7 @@
 #include "sektra2/editor/gui/TFrmTitel.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
 #include "sektra2/editor/gui/TInfoFrm.h"
+#include "sektra2/editor/gui/TNumErg.h"
 #include "sektra2/engine/HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
@@ -63,6 +64,17 @@ void Baue(platform::Formular& f)
         auto* w = new tavolo::ausgabe::TTextausgabe(TextListe, [] { return SpracheEnglisch; });
         f.SetzeFenster(w, true);
         f.Sprache = [w] { w->ChangeSprache_Textausgabe(); };
+    } else if (n == "TNumErg") {
+        auto* w = new TNumErg;
+        f.SetzeFenster(w, true);
+        f.Sprache = [w] { w->WechselSprache(); };
+        // The analyses replace its text (CR LF lines shown as lines) and close it on failure.
+        EditorHaken.NumErgText = [w](const std::string& t) {
+            std::string s = t;
+            ErsetzeText(s, "\r\n", "\n");
+            w->SetzeText(s);
+        };
+        EditorHaken.NumErgSchliessen = [w] { w->close(); };
     } else if (n == "TMN3D") {
         // Only its caption changes (the window itself comes later).
         f.Sprache = [] {};
@@ -79,6 +91,7 @@ TGraphEingabe* GraphEingabe() { return Fenster<TGraphEingabe>("TGraphEingabe"); 
 QWidget* EditorHauptfenster() { return GraphEingabe(); }
 TInfoFrm* InfoFrm() { return Fenster<TInfoFrm>("TInfoFrm"); }
 TFrmTitel* FrmTitel() { return Fenster<TFrmTitel>("TFrmTitel"); }
+TNumErg* NumErg() { return Fenster<TNumErg>("TNumErg"); }
 tavolo::ausgabe::TTextausgabe* TextausgabeFenster() { return Fenster<tavolo::ausgabe::TTextausgabe>("TTextausgabe"); }
 
 void ErzeugeFenster()

@@ -15,6 +15,7 @@ namespace sektra2 {
 class TGraphEingabe;
 class TInfoFrm;
 class TFrmTitel;
+class TNumErg;
 
 // The 43 windows of the library in their creation order (entries without a widget are
 // windows of later parts; their commands stay disabled).
@@ -24,6 +25,8 @@ TGraphEingabe* GraphEingabe();
 QWidget* EditorHauptfenster();
 TInfoFrm* InfoFrm();
 TFrmTitel* FrmTitel();
+// The numeric results window.
+TNumErg* NumErg();
 // The library's text window over TextListe; while the windows exist the engine's texts
 // (Textausgabe) are shown there.
 tavolo::ausgabe::TTextausgabe* TextausgabeFenster();

@@ -15,6 +15,8 @@
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Querschnittsbild.h"
 #include "sektra2/editor/Zeichnung.h"
+#include "sektra2/editor/gui/Bibliothek.h"
+#include "sektra2/editor/gui/TNumErg.h"
 #include "sektra2/engine/EditorDateien.h"
 #include "sektra2/engine/HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -58,6 +60,7 @@ constexpr Befehl Befehle[] = {
     {"mn_Dehnungszustand", "Dehnungszustand", "Strain distribution"},
     {"mn_DehnungszustandAlleLF", "Dehnung - Alle Lastfälle", "Strain distr. - All loadcases"},
     {"mn_Interaktiv", "Dehnung - Interaktiv", "Strain distribution - Interactive"},
+    {"mn_NumErg", "Numerische Ergebnisse", "Numerical results"},
     {"mn_NumErgDetail", "Num. Erg. detaillliert", "Detailed numerical results"},
     {"mn_Sicherheit", "Sicherheitsnachweis", "Safety factor"},
     {"mn_Sicherheit2", "Sicherheitsnachweis - Alle Lastfälle", "Safety factor - all load cases"},
@@ -104,6 +107,9 @@ void TGraphEingabe::BaueBefehle()
     inter->setCheckable(true);
     connect(inter, &QAction::triggered, this, [inter] { inter->setChecked(DehnungInteraktiv); });
     erg->addSeparator();
+    neu(erg, "mn_NumErg", QKeySequence(Qt::Key_N), [] {
+        if (TNumErg* n = NumErg()) n->show();
+    });
     neu(erg, "mn_NumErgDetail", {}, [this] { NumErgDetailClick(); });
     neu(erg, "mn_Sicherheit", QKeySequence(Qt::Key_S), [] { RechneSicherheit(); });
     neu(erg, "mn_Sicherheit2", {}, [] { RechneSicherheitAlleLF(); });
@@ -151,6 +157,7 @@ void TGraphEingabe::AktualisiereMenues()
         Aktion(n)->setEnabled(z.Ergebnisbefehle);
     Aktion("mn_DelErgebnis")->setEnabled(z.Ergebnisbefehle && z.ErgebnisseLoeschen);
     Aktion("mn_NumErgDetail")->setEnabled(z.Ergebnisbefehle && z.NumErgDetail);
+    Aktion("mn_NumErg")->setEnabled(z.NumErg);
     Aktion("BildexportalsBMP1")->setEnabled(z.BildExport);
     Aktion("Abstand1")->setEnabled(z.Abstand);
     Aktion("Winkel1")->setEnabled(z.Winkel);

@@ -26,6 +26,7 @@
 #include "sektra2/editor/gui/TFrmTitel.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
 #include "sektra2/editor/gui/TInfoFrm.h"
+#include "sektra2/editor/gui/TNumErg.h"
 #include "sektra2/engine/EditorDateien.h"
 #include "sektra2/engine/Einstellungen.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -318,6 +319,12 @@ TEST_F(EditorFensterT, F9ZeichnetDenDehnungszustandInsBild)
     EXPECT_TRUE(dialoge.Protokoll().empty()) << dialoge.Protokoll().back().text;
     EXPECT_TRUE(ErgebnisAktuell);
     EXPECT_EQ(ErgebnisArt, ErgebnisArten::Dehnungszustand);
+    // The numeric results window holds the strain state's text; N shows it.
+    ASSERT_TRUE(NumErg());
+    EXPECT_EQ(NumErg()->Text().rfind("Dehnungszustand für gegebene Schnittgrößen\n", 0), 0u) << NumErg()->Text();
+    EXPECT_NE(NumErg()->Text().find("Legende der numerischen Ergebnisse:"), std::string::npos);
+    e->Aktion("mn_NumErg")->trigger();
+    EXPECT_TRUE(NumErg()->isVisible());
 
     const QImage bild = e->Grafik();
     QTemporaryDir ziel;
@@ -339,6 +346,7 @@ TEST_F(EditorFensterT, F9ZeichnetDenDehnungszustandInsBild)
     // Ctrl+L deletes the result again.
     e->Aktion("mn_DelErgebnis")->trigger();
     EXPECT_FALSE(ErgebnisVorhanden);
+    EXPECT_FALSE(NumErg()->isVisible());
 }
 
 TEST_F(EditorFensterT, InteraktivOhneLastMeldetEinmal)

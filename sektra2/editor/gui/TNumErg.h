@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QPlainTextEdit;
+
+namespace sektra2 {
+
+// The numeric results of the last analysis as plain text; the analyses replace its text, the
+// editor's command shows it. The three display switches act on the next text.
+class TNumErg : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TNumErg(QWidget* eltern = nullptr);
+
+    void WechselSprache();
+    void SetzeText(const std::string& text);
+    std::string Text() const;
+    void ExtraFEnster1Click();
+    void Kopieren1Click();
+
+    QPlainTextEdit* ErgAusgabe = nullptr;
+    QAction* CheckSpannungen = nullptr;
+    QAction* CheckLegende = nullptr;
+    QAction* CheckBaustoffe = nullptr;
+    QAction* mn_Vordergrund = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+} // namespace sektra2
