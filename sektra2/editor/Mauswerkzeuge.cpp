@@ -168,6 +168,55 @@ void StelleWerkzeugWieder()
     Aufruf(MausHaken.WerkzeugKnopf, Werkzeug);
 }
 
+void Pfeiltaste(int dx, int dy)
+{
+    auto& a = Ansicht;
+    const double sy = (a.ZeichenBreite / 16) * a.MeterProPixelY;
+    const double sz = (a.ZeichenHoehe / 16) * a.MeterProPixelY;
+    a.BereichYMax -= dx * sy;
+    a.BereichYMin -= dx * sy;
+    a.BereichZMax += dy * sz;
+    a.BereichZMin += dy * sz;
+    a.AusschnittFixiert = 1;
+    ZoomFaktor(1.0);
+}
+
+Knopfzustand AktualisiereSchalter()
+{
+    Knopfzustand k;
+    bool markiert = false;
+    for (const auto& g : GruppenListe) markiert = markiert || g->QueMark;
+    const bool auswahl = !SelPunkte.empty() || markiert;
+    k.Schieben = k.Spiegeln = k.Rotate = k.Eigen = auswahl;
+    k.Schieben2 = !auswahl;
+    if (PktListe.Leer() && GruppenListe.Leer()) k.Schieben2 = false;
+    k.Save = AenderungsStatus == 1 || AenderungsStatus == 3;
+    k.Reload = AenderungsStatus == 1;
+    k.Druck = !PktListe.Leer();
+    return k;
+}
+
+void ErzeugeHilfspunkte(int Anzahl)
+{
+    PktListe2.Clear();
+    for (int i = 0; i < std::max(1, Anzahl); ++i) PktListe2.Add();
+}
+
+namespace {
+
+// Cross and octagon of the dragged reference point.
+void Bezugsmarke(platform::Canvas& c, int x, int y)
+{
+    Invertiert(c);
+    c.Linie(x - 10, y, x + 10, y);
+    c.Linie(x, y - 10, x, y + 10);
+    c.Polylinie({{x + 5, y}, {x + 3, y + 3}, {x, y + 5}, {x - 3, y + 3}, {x - 5, y}, {x - 3, y - 3}, {x, y - 5},
+                 {x + 3, y - 3}, {x + 5, y}});
+    Normal(c);
+}
+
+} // namespace
+
 void MausRunter(platform::Canvas& c, const platform::MausEreignis& e)
 {
     if (NachDoppelklick) {
@@ -201,6 +250,13 @@ void MausRunter(platform::Canvas& c, const platform::MausEreignis& e)
         ZeichneBaustoffliste(c);
         break;
     case W::ZoomFenster: Werkzeug = W::ZoomFenster + Z; break;
+    case W::PunkteSchieben:
+        if (BezugspunktGetroffen(e.x - f, e.y - f, e.x + f, e.y + f)) {
+            MausX1 = MausX2 = PixelY(Ansicht, BezugspunktY);
+            MausY1 = MausY2 = PixelZ(Ansicht, BezugspunktZ);
+            return;
+        }
+        break;
     case W::AnsichtSchieben: Werkzeug = W::AnsichtSchieben + Z; break;
     case W::Bildausschnitt: Werkzeug = W::Bildausschnitt + Z; break;
     case W::Abstand:
@@ -231,6 +287,19 @@ void MausBewegt(platform::Canvas& c, const platform::MausEreignis& e)
         Gummilinie(c, e.x, e.y);
         Relativ(0.0, 0.0);
         break;
+    case W::Bezugspunkt: {
+        const int x = PixelY(a, RasterFang(WeltY(a, e.x))), y = PixelZ(a, RasterFang(WeltZ(a, e.y)));
+        if (x == MausX2 && y == MausY2) return;
+        Gummilinie(c, MausX2, MausY2);
+        Bezugsmarke(c, MausX2, MausY2);
+        Gummilinie(c, x, y);
+        Bezugsmarke(c, x, y);
+        Relativ(RasterFang(WeltY(a, e.x)) - BezugspunktY, 0.0);
+        Aufruf(MausHaken.Panel0, "Abs = ( " + Drei(WeltY(a, x)) + " / " + Drei(WeltZ(a, y)) + " )");
+        MausX2 = x;
+        MausY2 = y;
+        return;
+    }
     default: break;
     }
     Aufruf(MausHaken.Panel0, "Abs = ( " + Drei(RasterFang(WeltY(a, e.x))) + " / " + Drei(RasterFang(WeltZ(a, e.y))) + " )");
@@ -281,6 +350,17 @@ void MausHoch(platform::Canvas& c, const platform::MausEreignis& e)
         StelleWerkzeugWieder();
         break;
     }
+    case W::Bezugspunkt:
+        QuerschnittGeaendert();
+        if (AktLast) {
+            AktLast->BzgPkty = RasterFang(WeltY(a, e.x));
+            AktLast->BzgPktz = RasterFang(WeltZ(a, e.y));
+        }
+        Werkzeug = W::PunkteSchieben;
+        ErgebnisAktuell = false;
+        if (!DehnungInteraktiv) ErgebnisVorhanden = false;
+        if (EditorHaken.NeuZeichnen) EditorHaken.NeuZeichnen();
+        break;
     case W::Bildausschnitt + Z:
         Gummirechteck(c, MausX2, MausY2);
         Aufruf(MausHaken.KopiereAusschnitt, MausX1, MausY1, e.x, e.y);

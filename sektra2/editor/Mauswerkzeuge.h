@@ -36,6 +36,19 @@ void StarteScreenshot();
 // Werkzeug := WerkzeugAlt, its cursor and button.
 void StelleWerkzeugWieder();
 
+// Arrow keys: the window moves by a sixteenth of the drawing area (dx, dy of −1, 0 or 1 as
+// Left/Right, Up/Down).
+void Pfeiltaste(int dx, int dy);
+
+// Enabled states of the speed buttons that follow the selection and the change state.
+struct Knopfzustand {
+    bool Schieben = false, Spiegeln = false, Rotate = false, Eigen = false, Schieben2 = false;
+    bool Save = false, Reload = false, Druck = false;
+};
+Knopfzustand AktualisiereSchalter();
+// PktListe2 := Anzahl new working points (at least 1); AktPkt2 the first.
+void ErzeugeHilfspunkte(int Anzahl);
+
 // Texts of the measuring tools (indices in PktListe); an angle at a vertex that coincides with
 // one of its other points cannot be measured and says so.
 std::string AbstandText(int p1, int p2);

@@ -10,6 +10,7 @@
 #include "sektra2/editor/AusgabeErgebnis.h"
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/Befehle.h"
+#include "sektra2/editor/Auswahl.h"
 #include "sektra2/editor/Mauswerkzeuge.h"
 #include "platform/qt/CursorTabelle.h"
 #include "sektra2/editor/EditorZustand.h"
@@ -30,6 +31,7 @@
 #include <QGuiApplication>
 #include <QDesktopServices>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -147,6 +149,47 @@ void TGraphEingabe::VerbindeMaus()
         if (r.width() < 2 || r.height() < 2) return;
         QGuiApplication::clipboard()->setImage(Grafik().copy(r.adjusted(0, 0, -1, -1)));
     };
+}
+
+void TGraphEingabe::keyPressEvent(QKeyEvent* e)
+{
+    const int w = std::max(1, Paint1->width()), h = std::max(1, Paint1->height());
+    if (e->key() == Qt::Key_Escape && Werkzeug > 0) {
+        WerkzeugAbbrechen();
+        Paint1->unsetCursor();
+        return;
+    }
+    const bool ziffernblock = e->modifiers() & Qt::KeypadModifier;
+    switch (e->key()) {
+    case Qt::Key_Left: Pfeiltaste(-1, 0); break;
+    case Qt::Key_Right: Pfeiltaste(1, 0); break;
+    case Qt::Key_Up: Pfeiltaste(0, -1); break;
+    case Qt::Key_Down: Pfeiltaste(0, 1); break;
+    case Qt::Key_Asterisk:
+        if (!ziffernblock) return QMainWindow::keyPressEvent(e);
+        Ansicht.AusschnittFixiert = 0;
+        ZoomAlles(w, h);
+        break;
+    case Qt::Key_Plus:
+        if (!ziffernblock) return QMainWindow::keyPressEvent(e);
+        Ansicht.AusschnittFixiert = 1;
+        ZoomFaktor(0.8);
+        break;
+    case Qt::Key_Minus:
+        if (!ziffernblock) return QMainWindow::keyPressEvent(e);
+        Ansicht.AusschnittFixiert = 1;
+        ZoomFaktor(1.25);
+        break;
+    case Qt::Key_Delete: {
+        bool markiert = false;
+        for (const auto& g : GruppenListe) markiert = markiert || g->QueMark;
+        if (SelPunkte.empty() && !markiert) return;
+        LoescheAuswahl();
+        break;
+    }
+    default: return QMainWindow::keyPressEvent(e);
+    }
+    Paint1->NeuZeichnen();
 }
 
 void TGraphEingabe::AktualisiereMenues()

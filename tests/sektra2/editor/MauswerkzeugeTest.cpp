@@ -130,5 +130,43 @@ TEST_F(MausT, PolygonpunktInDieNaechsteKante)
     EXPECT_EQ(GruppenListe[p].NrPkt[4], 5);   // in the edge from b (1, 0) to d (1, 1)
 }
 
+TEST_F(MausT, BezugspunktZiehen)
+{
+    Einstellungen[EditorPos::LastfallAnzeigen] = 1;
+    AktLast->BzgPkt = 4;
+    AktLast->BzgPkty = BezugspunktY = 0.5;   // pixel (150, 150)
+    AktLast->BzgPktz = BezugspunktZ = 0.0;
+    ErgebnisVorhanden = ErgebnisAktuell = true;
+    Werkzeug = Werkzeuge::PunkteSchieben;
+    Ziehe(151, 149, 100, 200);
+    EXPECT_EQ(Werkzeug, Werkzeuge::PunkteSchieben);
+    EXPECT_NEAR(AktLast->BzgPkty, 1.0, 1e-12);
+    EXPECT_NEAR(AktLast->BzgPktz, 0.5, 1e-12);
+    EXPECT_FALSE(ErgebnisVorhanden);
+    EXPECT_EQ(UndoZaehler, 1);
+}
+
+TEST_F(MausT, PfeiltastenUndSchalter)
+{
+    const double ymax = Ansicht.BereichYMax;
+    Pfeiltaste(-1, 0);   // Left
+    EXPECT_NEAR(Ansicht.BereichYMax, ymax + 25 * 0.01, 1e-9);
+
+    // An empty new section: everything off.
+    Knopfzustand k = AktualisiereSchalter();
+    EXPECT_FALSE(k.Schieben2 || k.Schieben || k.Spiegeln || k.Rotate || k.Eigen || k.Save || k.Reload || k.Druck);
+    Punkt(0.0, 0.0);
+    k = AktualisiereSchalter();
+    EXPECT_TRUE(k.Schieben2);
+    EXPECT_TRUE(k.Druck);
+    SelPunkte.push_back(0);
+    AenderungsStatus = 1;
+    k = AktualisiereSchalter();
+    EXPECT_TRUE(k.Schieben && k.Spiegeln && k.Rotate && k.Eigen && k.Save && k.Reload);
+    EXPECT_FALSE(k.Schieben2);
+    ErzeugeHilfspunkte(0);
+    EXPECT_EQ(PktListe2.Count(), 1);
+}
+
 } // namespace
 } // namespace sektra2::test

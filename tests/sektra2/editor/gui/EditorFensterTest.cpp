@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -421,6 +423,16 @@ TEST_F(EditorFensterT, MauswerkzeugeImZeichenbereich)
     maus.Rad(QPoint(200, 200), -1);
     EXPECT_GT(Ansicht.BereichYMax - Ansicht.BereichYMin, breite);
     EXPECT_NE(e->Statustext(0).find("Abs = ("), std::string::npos);
+
+    // Arrow Left moves the window by a sixteenth of the drawing area; Esc ends a tool.
+    const double ymax2 = Ansicht.BereichYMax;
+    QKeyEvent pfeil(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(e, &pfeil);
+    EXPECT_GT(Ansicht.BereichYMax, ymax2);
+    Werkzeug = Werkzeuge::Abstand;
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(e, &esc);
+    EXPECT_EQ(Werkzeug, Werkzeuge::Auswahl);
 }
 
 } // namespace
