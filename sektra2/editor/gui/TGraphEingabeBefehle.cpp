@@ -10,6 +10,7 @@
 #include "sektra2/editor/AusgabeErgebnis.h"
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/Befehle.h"
+#include "sektra2/editor/Dateibefehle.h"
 #include "sektra2/editor/Auswahl.h"
 #include "sektra2/editor/Mauswerkzeuge.h"
 #include "platform/qt/CursorTabelle.h"
@@ -54,6 +55,13 @@ struct Befehl {
 
 constexpr Befehl Befehle[] = {
     {"Datei1", "&Datei", "&File"},
+    {"mn_Neu", "&Neu", "&New"},
+    {"Oeffnen", "Öffnen", "&Open"},
+    {"Speichern", "&Speichern", "&Save"},
+    {"SpeichernAls", "Speichern Als", "Save &as"},
+    {"BtnZoomAll", "Zoom Alles", "Zoom all"},
+    {"BtnZoomIn", "Vergrößern", "Zoom in"},
+    {"BtnZoomOut", "Verkleinern", "Zoom out"},
     {"ExportiereGrafik1", "Aktuelle Grafik in Zwischenablage", "Copy current graphic to clipboard"},
     {"BildexportalsBMP1", "Aktuelle Grafik als BMP speichern", "Save current graphic as bmp-file"},
     {"mn_GrafikZwischenablage2", "Eingabedaten Grafik in Zwischenablage", "Copy graphic with input data to clipboard"},
@@ -94,6 +102,36 @@ void TGraphEingabe::BaueBefehle()
     QMenu* datei = new QMenu(this);
     menuBar()->insertMenu(menuBar()->actions().value(0), datei);
     datei->menuAction()->setObjectName("Datei1");
+    auto breite = [this] { return std::max(1, Paint1->width()); };
+    auto hoehe = [this] { return std::max(1, Paint1->height()); };
+    neu(datei, "mn_Neu", QKeySequence(Qt::CTRL | Qt::Key_N), [=, this] { BefehlNeu(*SaveDlg, breite(), hoehe()); });
+    neu(datei, "Oeffnen", QKeySequence(Qt::CTRL | Qt::Key_O),
+        [=, this] { BefehlOeffnen(*OpenDlg, *SaveDlg, breite(), hoehe()); });
+    datei->addSeparator();
+    neu(datei, "Speichern", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { BefehlSpeichern(*SaveDlg); });
+    neu(datei, "SpeichernAls", {}, [this] { BefehlSpeichernAls(*SaveDlg); });
+    datei->addSeparator();
+    connect(Aktion("BtnSave"), &QAction::triggered, this, [this] { BefehlSpeichern(*SaveDlg); });
+    connect(Aktion("BtnReload"), &QAction::triggered, this, [=] { BefehlNeuLaden(breite(), hoehe()); });
+    neu(nullptr, "BtnZoomAll", {}, [=, this] {
+        Ansicht.AusschnittFixiert = 0;
+        ZoomAlles(breite(), hoehe());
+        Paint1->NeuZeichnen();
+    });
+    neu(nullptr, "BtnZoomIn", {}, [] {
+        if (Ansicht.BereichYMax - Ansicht.BereichYMin < 0.05) {
+            platform::Dialoge().MessageBox(SprachText("Maximaler Zoom erreicht!", "Maximum zoom reached!"),
+                                           SprachText("Abbruch", "Cancel"), platform::MB::ICONERROR);
+            return;
+        }
+        Ansicht.AusschnittFixiert = 1;
+        ZoomFaktor(0.8);
+    });
+    neu(nullptr, "BtnZoomOut", {}, [] {
+        Ansicht.AusschnittFixiert = 1;
+        ZoomFaktor(1.25);
+    });
+    for (const char* n : {"BtnZoomAll", "BtnZoomIn", "BtnZoomOut"}) ButtonLeiste->addAction(Aktion(n));
     neu(datei, "ExportiereGrafik1", QKeySequence(Qt::CTRL | Qt::Key_C), [this] { KopiereGrafik(); });
     neu(datei, "BildexportalsBMP1", {}, [this] { BildexportalsBMP1Click(); });
     neu(datei, "mn_GrafikZwischenablage2", QKeySequence(Qt::CTRL | Qt::Key_D), [this] { EingabedatenGrafikKopieren(); });
@@ -205,6 +243,7 @@ void TGraphEingabe::AktualisiereMenues()
     Aktion("Abstand1")->setEnabled(z.Abstand);
     Aktion("Winkel1")->setEnabled(z.Winkel);
     Aktion("mn_Interaktiv")->setChecked(DehnungInteraktiv);
+    Aktion("Speichern")->setText(Q(z.Speichern));
 }
 
 void TGraphEingabe::BeschrifteBefehle()

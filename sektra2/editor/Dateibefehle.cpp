@@ -1,0 +1,115 @@
+#include "sektra2/editor/Dateibefehle.h"
+
+#include "platform/core/DateiDialog.h"
+#include "platform/core/Dialoge.h"
+#include "sektra2/editor/Aenderungen.h"
+#include "sektra2/editor/Ansicht.h"
+#include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/Pruefung.h"
+#include "sektra2/engine/Baustoffbibliothek.h"
+#include "sektra2/engine/EditorDateien.h"
+#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/LetzteDateien.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace sektra2 {
+
+namespace {
+
+void Aufruf(const std::function<void()>& f)
+{
+    if (f) f();
+}
+
+std::string MitEndung(std::string name)
+{
+    std::string e = std::filesystem::path(name).extension().string();
+    std::transform(e.begin(), e.end(), e.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    if (e != ".QSK") name += ".qsk";
+    return name;
+}
+
+void ErgebnisseZu()
+{
+    if (DehnungInteraktiv) InteraktivAusschalten();
+    ErgebnisVorhanden = false;
+    ErgebnisAktuell = false;
+    Aufruf(EditorHaken.NumErgSchliessen);
+}
+
+void Anpassen(int breite, int hoehe)
+{
+    Ansicht.AusschnittFixiert = 0;
+    ZoomAlles(breite, hoehe);
+    RasterRechnen();
+    PixelRechnen();
+    Aufruf(EditorRueckrufe.SetzeLastfaelle);
+    Aufruf(EditorHaken.NeuZeichnen);
+}
+
+} // namespace
+
+void BefehlNeu(platform::DateiDialog& speichern, int breite, int hoehe)
+{
+    if (!FrageAenderungenSpeichern(speichern)) return;
+    ErgebnisseZu();
+    NeuerQuerschnitt();
+    LeseStandardBaustoffe();
+    Anpassen(breite, hoehe);
+}
+
+void BefehlOeffnen(platform::DateiDialog& oeffnen, platform::DateiDialog& speichern, int breite, int hoehe)
+{
+    if (!FrageAenderungenSpeichern(speichern)) return;
+    if (!oeffnen.Execute()) return;
+    const std::string name = MitEndung(oeffnen.FileName);
+    NeuerQuerschnitt();
+    QuerschnittDateiName = name;
+    OeffneQuerschnitt();
+    speichern.InitialDir = oeffnen.InitialDir;
+    ErgebnisseZu();
+    Anpassen(breite, hoehe);
+}
+
+void BefehlSpeichernAls(platform::DateiDialog& speichern)
+{
+    if (AenderungsStatus < 2) speichern.FileName = std::filesystem::path(QuerschnittDateiName).filename().string();
+    for (;;) {
+        if (!speichern.Execute()) return;
+        const std::string name = MitEndung(speichern.FileName);
+        const int antwort = FrageUeberschreiben(name);
+        if (antwort == 1) return;
+        if (antwort == 2) continue;
+        QuerschnittDateiName = name;
+        if (SpeichereQuerschnitt()) MerkeLetzteDatei();
+        return;
+    }
+}
+
+void BefehlSpeichern(platform::DateiDialog& speichern)
+{
+    if (AenderungsStatus == 1) SpeichereQuerschnitt();
+    else if (AenderungsStatus >= 2) BefehlSpeichernAls(speichern);
+}
+
+void BefehlNeuLaden(int breite, int hoehe)
+{
+    const int antwort =
+        platform::MessageDlg(SprachText("Änderungen verwerfen und Datei mit\r\ndem alten Zustand wieder laden ?",
+                                        "Discard changes and reload the existing\r\nfile with the old state ?"),
+                             platform::MsgTyp::Bestaetigung, platform::Knopf::JaNein);
+    if (antwort != platform::mrYes) return;
+    Aufruf(EditorHaken.NumErgSchliessen);
+    OeffneQuerschnitt();
+    if (!DehnungInteraktiv) ErgebnisVorhanden = false;
+    ErgebnisAktuell = false;
+    SelPunkte.clear();
+    for (auto& g : GruppenListe) g->QueMark = false;
+    Anpassen(breite, hoehe);
+}
+
+} // namespace sektra2
