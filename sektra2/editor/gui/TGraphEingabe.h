@@ -8,6 +8,7 @@
 #include "platform/core/DateiDialog.h"
 
 class QAction;
+class QMenu;
 class QImage;
 class QComboBox;
 class QLabel;
@@ -53,6 +54,9 @@ public:
     std::string Statustext(int panel) const;
 
     platform::PaintSurface* Paint1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    // The context menu of tool 0 at (x, y) of the drawing area, shown without waiting.
+    void ZeigeKontextmenue(int x, int y);
     QComboBox* ComboLF = nullptr;
     QToolBar* ButtonLeiste = nullptr;
     std::unique_ptr<platform::DateiDialog> OpenDlg, SaveDlg, SaveDialogBMP;

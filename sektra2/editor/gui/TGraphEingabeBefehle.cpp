@@ -59,6 +59,11 @@ constexpr Befehl Befehle[] = {
     {"Oeffnen", "Öffnen", "&Open"},
     {"Speichern", "&Speichern", "&Save"},
     {"SpeichernAls", "Speichern Als", "Save &as"},
+    {"PM_Eigen", "Eigenschaften", "Properties"},
+    {"PM_neuerPunkt", "Punkt einfügen", "Insert point"},
+    {"PM_Spiegeln", "Spiegeln", "Flip"},
+    {"PM_Rotate", "Rotieren", "Rotate"},
+    {"PM_Delete", "Löschen", "Delete"},
     {"BtnZoomAll", "Zoom Alles", "Zoom all"},
     {"BtnZoomIn", "Vergrößern", "Zoom in"},
     {"BtnZoomOut", "Verkleinern", "Zoom out"},
@@ -167,8 +172,56 @@ void TGraphEingabe::BaueBefehle()
     for (QMenu* m : {datei, erg, extras}) connect(m, &QMenu::aboutToShow, this, [this] { AktualisiereMenues(); });
 }
 
+void TGraphEingabe::ZeigeKontextmenue(int x, int y)
+{
+    if (!PopupMenu1) {
+        PopupMenu1 = new QMenu(this);
+        PopupMenu1->setObjectName("PopupMenu1");
+        for (const char* n : {"PM_Eigen", "PM_neuerPunkt", "", "PM_Schieben", "PM_Spiegeln", "PM_Rotate", "", "PM_Delete"}) {
+            if (!*n) {
+                PopupMenu1->addSeparator();
+                continue;
+            }
+            NeueAktion(n, PopupMenu1);
+        }
+        connect(Aktion("PM_neuerPunkt"), &QAction::triggered, this, [] {
+            FuegePolygonpunktEin(WeltY(Ansicht, MausX2), WeltZ(Ansicht, MausY2));
+        });
+        connect(Aktion("PM_Delete"), &QAction::triggered, this, [this] {
+            bool markiert = false;
+            for (const auto& g : GruppenListe) markiert = markiert || g->QueMark;
+            if (!SelPunkte.empty() || markiert) LoescheAuswahl();
+            Paint1->NeuZeichnen();
+        });
+        BeschrifteBefehle();
+    }
+    // Insert needs exactly one selected polygon with room for a point.
+    int markiert = 0;
+    bool voll = false;
+    for (const auto& g : GruppenListe)
+        if (g->QueMark) {
+            ++markiert;
+            voll = voll || g->AnzahlEcken() >= MaxEcken;
+        }
+    const bool punkte = [] {
+        PolygonpunkteAuswaehlen();
+        const bool da = !SelPunkte.empty();
+        SelPunkte = SelPunkteAlt;
+        return da;
+    }();
+    Aktion("PM_neuerPunkt")->setEnabled(markiert == 1 && !voll);
+    Aktion("PM_Delete")->setEnabled(punkte);
+    // Properties, move, flip and rotate open dialogs that this build does not have yet.
+    for (const char* n : {"PM_Eigen", "PM_Schieben", "PM_Spiegeln", "PM_Rotate"}) Aktion(n)->setEnabled(false);
+    Aktion("PM_Schieben")->setText(Q(punkte ? SprachText("Schieben", "Move") : SprachText("Schieben (einzeln)", "Move (single)")));
+    MausX2 = x;
+    MausY2 = y;
+    PopupMenu1->popup(Paint1->mapToGlobal(QPoint(x, y)));
+}
+
 void TGraphEingabe::VerbindeMaus()
 {
+    MausHaken.Kontextmenue = [this](int x, int y) { ZeigeKontextmenue(x, y); };
     Paint1->OnMouseDown = [this](const platform::MausEreignis& e) { MausRunter(Paint1->Leinwand(), e); };
     Paint1->OnMouseMove = [this](const platform::MausEreignis& e) { MausBewegt(Paint1->Leinwand(), e); };
     Paint1->OnMouseUp = [this](const platform::MausEreignis& e) { MausHoch(Paint1->Leinwand(), e); };

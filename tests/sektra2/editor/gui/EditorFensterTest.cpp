@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -423,6 +424,28 @@ TEST_F(EditorFensterT, MauswerkzeugeImZeichenbereich)
     maus.Rad(QPoint(200, 200), -1);
     EXPECT_GT(Ansicht.BereichYMax - Ansicht.BereichYMin, breite);
     EXPECT_NE(e->Statustext(0).find("Abs = ("), std::string::npos);
+
+    // Right click on a selected triangle: "Punkt einfügen" puts a point into its nearest edge.
+    Werkzeug = Werkzeuge::Auswahl;
+    TGruppe& g = GruppenListe.Add();
+    g.MatNr = -1;
+    g.NrPkt[0] = 3;
+    g.NrPkt[1] = 0;
+    g.NrPkt[2] = 1;
+    g.NrPkt[3] = 2;
+    g.QueMark = true;
+    PixelRechnen();
+    const QPoint mitte((pix(1).x() + pix(2).x()) / 2, (pix(1).y() + pix(2).y()) / 2);
+    maus.Druecken(mitte, Qt::RightButton).Loslassen(mitte, Qt::RightButton);
+    ASSERT_TRUE(e->PopupMenu1);
+    QAction* einfuegen = e->Aktion("PM_neuerPunkt");
+    ASSERT_TRUE(einfuegen);
+    EXPECT_EQ(einfuegen->text().toStdString(), "Punkt einfügen");
+    EXPECT_TRUE(einfuegen->isEnabled());
+    e->PopupMenu1->hide();
+    einfuegen->trigger();
+    EXPECT_EQ(g.NrPkt[0], 4);
+    EXPECT_EQ(PktListe.Count(), 4);
 
     // Arrow Left moves the window by a sixteenth of the drawing area; Esc ends a tool.
     const double ymax2 = Ansicht.BereichYMax;
