@@ -116,6 +116,9 @@ void TGraphEingabe::BaueBefehle()
     neu(datei, "Speichern", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { BefehlSpeichern(*SaveDlg); });
     neu(datei, "SpeichernAls", {}, [this] { BefehlSpeichernAls(*SaveDlg); });
     datei->addSeparator();
+    // Ctrl+Z works while the undo button is enabled.
+    Aktion("BtnRueckgaengig")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Aktion("BtnRueckgaengig")->setShortcutContext(Qt::WindowShortcut);
     connect(Aktion("BtnSave"), &QAction::triggered, this, [this] { BefehlSpeichern(*SaveDlg); });
     connect(Aktion("BtnReload"), &QAction::triggered, this, [=] { BefehlNeuLaden(breite(), hoehe()); });
     neu(nullptr, "BtnZoomAll", {}, [=, this] {
