@@ -32,6 +32,7 @@
 #include "rahmex/model/ModellDatei.h"
 #include "rahmex/model/StandardBaustoffe.h"
 #include "rahmex/model/UndoRing.h"
+#include "rahmex/input/gui/TLastfallFrm.h"
 #include "rahmex/output/gui/TErgGlobalFrm.h"
 #include "rahmex/shell/Ansichtsbefehle.h"
 #include "rahmex/shell/Ausschnitt.h"
@@ -283,6 +284,12 @@ void TGraphEingabe::SchliesseModellFenster()
         if (platform::Formular* f = Formulare().Suche(n)) f->Schliesse();
     // The stored sets of the old model are not shown again after the next calculation.
     GespeicherteErgZustand = 0;
+}
+
+void TGraphEingabe::AktualisiereLastfallFenster()
+{
+    if (platform::Formular* f = Formulare().Suche("TLastfallFrm"))
+        if (auto* w = dynamic_cast<TLastfallFrm*>(f->Fenster())) w->AktualisiereLastfallFenster();
 }
 
 void TGraphEingabe::SetzeErgebnisseZurueck()

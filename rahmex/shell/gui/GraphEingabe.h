@@ -146,6 +146,7 @@ public:
     void AktualisiereAuswahlMenues() override;
     void SchliesseModellFenster() override;
     void SetzeErgebnisseZurueck() override;
+    void AktualisiereLastfallFenster() override;
     void ZoomeGesamtsystem() override;
     void BerechneBildschirmKoordinaten() override;
     void NeuZeichnen() override;

@@ -13,6 +13,8 @@
 #include "rahmex/input/gui/TFrmImport.h"
 #include "rahmex/input/gui/TImportDXF.h"
 #include "rahmex/input/gui/Transformfenster.h"
+#include "rahmex/input/gui/TLFKombiFrm.h"
+#include "rahmex/input/gui/TLastfallFrm.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/sections/gui/Querschnittsfenster.h"
 #include "rahmex/shell/gui/TBerechnungskriterien.h"
@@ -89,6 +91,12 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     Formulare().Suche("TBeschriftungFrm")->SetzeFenster(&BeschriftungFrm(*h), false);
     Formulare().Suche("TBeschriftungEGFrm")->SetzeFenster(&BeschriftungEGFrm(), false);
     ErzeugeQuerschnittsfenster(Formulare());
+    platform::Formular& lastfaelle = *Formulare().Suche("TLastfallFrm");
+    lastfaelle.SetzeFenster(&LastfallFrm(), false);
+    lastfaelle.Sprache = [] { LastfallFrm().WechselSprache(); };
+    platform::Formular& kombis = *Formulare().Suche("TLFKombiFrm");
+    kombis.SetzeFenster(&LFKombiFrm(), false);
+    kombis.Sprache = [] { LFKombiFrm().WechselSprache(); };
     // Commands whose windows now exist become available.
     h->AktualisiereBefehle();
 
@@ -117,6 +125,8 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
     EntferneFrmImport();
     EntferneImportDXF();
     EntferneTransformfenster();
+    EntferneLastfallFrm();
+    EntferneLFKombiFrm();
     EntferneErgGlobalFrm();
     EntferneBeschriftungEGFrm();
     EntferneQuerschnittsfenster();
