@@ -15,6 +15,7 @@
 #include "rahmex/input/gui/Transformfenster.h"
 #include "rahmex/input/gui/TLFKombiFrm.h"
 #include "rahmex/input/gui/TLastfallFrm.h"
+#include "rahmex/input/gui/TNeuKnoten.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/sections/gui/Querschnittsfenster.h"
 #include "rahmex/shell/gui/TBerechnungskriterien.h"
@@ -97,6 +98,9 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     platform::Formular& kombis = *Formulare().Suche("TLFKombiFrm");
     kombis.SetzeFenster(&LFKombiFrm(), false);
     kombis.Sprache = [] { LFKombiFrm().WechselSprache(); };
+    platform::Formular& knoten = *Formulare().Suche("TNeuKnoten");
+    knoten.SetzeFenster(&NeuKnoten(), false);
+    knoten.Sprache = [] { NeuKnoten().WechselSprache(); };
     // Commands whose windows now exist become available.
     h->AktualisiereBefehle();
 
@@ -127,6 +131,7 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
     EntferneTransformfenster();
     EntferneLastfallFrm();
     EntferneLFKombiFrm();
+    EntferneNeuKnoten();
     EntferneErgGlobalFrm();
     EntferneBeschriftungEGFrm();
     EntferneQuerschnittsfenster();

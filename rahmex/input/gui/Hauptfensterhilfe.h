@@ -1,0 +1,17 @@
+#pragma once
+
+class QWidget;
+
+// What the input dialogs do to the main window: its widget, its select button, the cursor of
+// its drawing area.
+namespace rahmex {
+
+QWidget* HauptFenster();
+// Ends a tool: edit mode 0, the select button pressed.
+void BeendeWerkzeug();
+// Cursor of the main window's drawing area.
+void SetzeHauptCursor(int nummer);
+// Moves a dialog to the main window's top left corner (inside the screen).
+void PlatziereAmHauptfenster(QWidget& dialog);
+
+} // namespace rahmex
