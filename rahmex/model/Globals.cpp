@@ -46,6 +46,7 @@ Feld1<std::string, 6> LetzteDateien;
 int AenderungsStatus = 0;
 int Bearbeitungsmodus = Modus::Auswahl;
 int AktLastfallNr = 0;
+int AktQuerschnittNr = 0;
 int ErgebnisAnzeige = 0;
 IntEinstellungsFeld IntEinstellungen;
 RealEinstellungsFeld RealEinstellungen;
@@ -134,6 +135,7 @@ void SetzeGlobalsZurueck()
     AenderungsStatus = 0;
     Bearbeitungsmodus = Modus::Auswahl;
     AktLastfallNr = 0;
+    AktQuerschnittNr = 0;
     ErgebnisAnzeige = 0;
     IntEinstellungen = {};
     RealEinstellungen = {};

@@ -80,6 +80,7 @@ extern Feld1<std::string, 6> LetzteDateien; // recent model files, most recent f
 extern int AenderungsStatus;   // 0 saved, 1 changed, 2 new, 3 new and changed
 extern int Bearbeitungsmodus;  // edit mode of the main window, see Modus
 extern int AktLastfallNr;      // load case that new loads go into
+extern int AktQuerschnittNr;   // start section of the last bar chain (position in QSListe)
 extern int ErgebnisAnzeige;    // result quantity drawn on the main view; 0 = none
 extern IntEinstellungsFeld IntEinstellungen;
 extern RealEinstellungsFeld RealEinstellungen;
