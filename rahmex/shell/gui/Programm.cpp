@@ -16,6 +16,7 @@
 #include "rahmex/input/gui/TLFKombiFrm.h"
 #include "rahmex/input/gui/TLastfallFrm.h"
 #include "rahmex/input/gui/TNeuKnoten.h"
+#include "rahmex/input/gui/TNeuStab.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/sections/gui/Querschnittsfenster.h"
 #include "rahmex/shell/gui/TBerechnungskriterien.h"
@@ -101,6 +102,9 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     platform::Formular& knoten = *Formulare().Suche("TNeuKnoten");
     knoten.SetzeFenster(&NeuKnoten(), false);
     knoten.Sprache = [] { NeuKnoten().WechselSprache(); };
+    platform::Formular& stab = *Formulare().Suche("TNeuStab");
+    stab.SetzeFenster(&NeuStab(), false);
+    stab.Sprache = [] { NeuStab().WechselSprache(); };
     // Commands whose windows now exist become available.
     h->AktualisiereBefehle();
 
@@ -132,6 +136,7 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
     EntferneLastfallFrm();
     EntferneLFKombiFrm();
     EntferneNeuKnoten();
+    EntferneNeuStab();
     EntferneErgGlobalFrm();
     EntferneBeschriftungEGFrm();
     EntferneQuerschnittsfenster();
