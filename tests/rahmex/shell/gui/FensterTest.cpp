@@ -62,6 +62,9 @@ TEST_F(HauptfensterTest, BefehleOhneFensterSindGesperrt)
     for (const char* n : {"mn_Knoten", "BtnPunkt", "BtnStabzug", "mn_Info",
                           "BtnSprache", "BtnDruck", "mn_AnzeigeLF", "PM_Eigen", "pm_Schnittpunkt"})
         EXPECT_FALSE(Aktion(n)->isEnabled()) << n;
+    // The node dialog, the load-case window and the combination editor exist.
+    for (const char* n : {"mn_Knoten", "BtnPunkt", "mn_AnzeigeLF", "mn_LFKombi"})
+        EXPECT_TRUE(Aktion(n)->isEnabled()) << n;
     for (const char* n : {"mn_Neu", "BtnNeu", "Oeffnen", "Speichern", "SpeichernAls", "mn_Ende", "BtnZoomAll",
                           "BtnZoomIn", "BtnZoomOut", "BtnSelect", "ImportDXF1", "ImportiereDatensatz1", "mn_Querschnitte"})
         EXPECT_TRUE(Aktion(n)->isEnabled()) << n;
