@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/qt/Fensterplatz.h"
@@ -73,7 +75,8 @@ TLastfallFrm::TLastfallFrm(QWidget* eltern) : QWidget(eltern, Qt::Tool | Qt::Win
     listeLFK_->setSelectionMode(QAbstractItemView::MultiSelection);
     splitter_->setChildrenCollapsible(false);
     listeLF_->setMinimumWidth(70);
-    listeLFK_->setMinimumWidth(60);
+    // The load-case list keeps at least 70 pixels, the combination list about 125.
+    listeLFK_->setMinimumWidth(120);
     splitter_->setSizes({170, 130});
     labelLF_ = new QLabel(this);
     labelLF_->setObjectName("LabelLF");
@@ -283,9 +286,20 @@ void TLastfallFrm::Platziere()
     int links = h.left() + h.width() - breite;
     if (h.left() < schirm.right() + 1) links = std::min(links, schirm.right() + 1 - breite);
     platform::PlatziereFenster(*this, QPoint(links, std::max(h.top(), 0)));
-    if (MiniCADOffen)
-        if (QWidget* m = FensterVon("TBeschriftungFrm"))
-            m->move(m->x(), frameGeometry().top() + frameGeometry().height() + 5);
+    MiniCADDarunter();
+}
+
+void TLastfallFrm::MiniCADDarunter()
+{
+    if (!MiniCADOffen || !isVisible()) return;
+    if (QWidget* m = FensterVon("TBeschriftungFrm"))
+        m->move(m->x(), frameGeometry().top() + frameGeometry().height() + 5);
+}
+
+void TLastfallFrm::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    MiniCADDarunter();
 }
 
 void TLastfallFrm::showEvent(QShowEvent* e)
