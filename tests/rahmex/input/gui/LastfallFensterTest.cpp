@@ -1,6 +1,8 @@
 // The combination editor and the load-case window, driven as a user would.
 #include "rahmex/shell/gui/HauptfensterFixture.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +16,10 @@
 
 #include "gui/MausTreiber.h"
 #include "rahmex/input/Lastfallkombination.h"
+#include "rahmex/input/gui/LastfallBoxFuellen.h"
 #include "rahmex/input/gui/TLFKombiFrm.h"
+#include "rahmex/input/gui/TNeuKnoten.h"
+#include "rahmex/input/gui/TNeuStab.h"
 #include "rahmex/input/gui/TLastfallFrm.h"
 #include "rahmex/model/Globals.h"
 
@@ -241,6 +246,41 @@ TEST_F(LastfallFensterTest, WiederhergestelltesModellWaehltKombinationZwei)
     EXPECT_EQ(lf->item(1)->text(), "1,50 * LF2 - Wind von links");
     EXPECT_FALSE(lf->item(0)->isSelected());
     f.close();
+}
+
+TEST_F(LastfallFensterTest, LastfallBoxEinesLastdialogs)
+{
+    LastfallListe.Add().Name = "Schnee";
+    AktLastfallNr = 2;
+    QComboBox box;
+    FuelleLastfallBox(box, LastfallBoxArt::Eigenschaft);
+    ASSERT_EQ(box.count(), 4);
+    EXPECT_EQ(box.itemText(0), "    ");
+    EXPECT_EQ(box.itemText(2), "LF 2 - Wind von links");
+    EXPECT_EQ(box.currentIndex(), 2);
+    NeuerLastfallFuerDialog();
+    FuelleLastfallBox(box, LastfallBoxArt::Erzeugung);
+    EXPECT_EQ(box.currentText(), "LF 4");
+    AktLastfallNr = 0;
+    FuelleLastfallBox(box, LastfallBoxArt::Erzeugung);
+    EXPECT_EQ(box.currentIndex(), -1);
+}
+
+// The language button sets the texts of the four windows.
+TEST_F(LastfallFensterTest, SpracheDerVierFenster)
+{
+    fenster->BtnSpracheClick();
+    ASSERT_TRUE(SpracheEnglisch);
+    EXPECT_EQ(LastfallFrm().windowTitle(), "Loadcases / Loadcase-combination");
+    EXPECT_EQ(Kind<QToolButton>(LastfallFrm(), "BtnStartRechnung")->text(), "Start Calculation (F9)");
+    EXPECT_EQ(Kind<QPushButton>(LFKombiFrm(), "BtnNeu")->text(), "New LCC");
+    EXPECT_EQ(Kind<QPushButton>(LFKombiFrm(), "BtnUp")->toolTip(), "Shift Loadcase upwards");
+    EXPECT_EQ(Kind<QTabWidget>(NeuKnoten(), "PageControl1")->tabText(1), "Nodes with table");
+    EXPECT_EQ(Kind<QPushButton>(NeuStab(), "BtnListe")->text(), "Table >>");
+    EXPECT_EQ(NeuStab().windowTitle(), "Create Beam");
+    fenster->BtnSpracheClick();
+    EXPECT_EQ(Kind<QPushButton>(NeuStab(), "BtnListe")->text(), "Liste >>");
+    EXPECT_EQ(Kind<QCheckBox>(NeuKnoten(), "CheckX")->text(), "fest");
 }
 
 } // namespace
