@@ -59,8 +59,8 @@ TEST_F(HauptfensterTest, OffenFlagsFolgenZeigenUndSchliessen)
 TEST_F(HauptfensterTest, BefehleOhneFensterSindGesperrt)
 {
     Starte();
-    for (const char* n : {"mn_Knoten", "BtnPunkt", "BtnStabzug", "mn_Info",
-                          "BtnSprache", "BtnDruck", "mn_AnzeigeLF", "PM_Eigen", "pm_Schnittpunkt"})
+    for (const char* n : {"mn_Baustoffe", "mn_Systeminfo", "BtnStabzug", "mn_Info",
+                          "BtnSprache", "BtnDruck", "mn_NichtlineareFedern", "PM_Eigen", "pm_Schnittpunkt"})
         EXPECT_FALSE(Aktion(n)->isEnabled()) << n;
     // The node dialog, the load-case window and the combination editor exist.
     for (const char* n : {"mn_Knoten", "BtnPunkt", "mn_AnzeigeLF", "mn_LFKombi"})
