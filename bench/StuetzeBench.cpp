@@ -1,0 +1,120 @@
+// The calculation run of a reinforced-concrete cantilever column: 4 m high, rectangle
+// 0.30 × 0.50 m with 3 Ø20 at each face, a constant normal force of −1000 kN at the top and a
+// lateral load at the top raised in 100 load steps towards failure. One bar (the element of a
+// load step) or four bars of 1 m.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "bench/BenchBaustoffe.h"
+#include "platform/core/Dialoge.h"
+#include "rahmex/calc/Lastverlaeufe.h"
+#include "rahmex/calc/MarkierungsZiel.h"
+#include "rahmex/calc/Rechenlastfaelle.h"
+#include "rahmex/calc/Rechnung.h"
+#include "rahmex/calc/Sektra2Bibliothek.h"
+#include "rahmex/calc/SystemPruefung.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/model/NeuesModell.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+namespace {
+
+using namespace rahmex;
+
+constexpr int Lastschritte = 100;
+constexpr double Hoehe = 4.0, Normalkraft = -1000.0;
+constexpr double Seitenlast = 60.0; // kN at the last step; the column fails at about 66 kN
+
+void Stuetze(int staebe)
+{
+    SetzeGlobalsZurueck();
+    SetzeRechenStandardEinstellungen(IntEinstellungen, RealEinstellungen);
+    NeuesModell();
+    Berechnungsparameter.AnzLastschritte = Lastschritte;
+    // Load case 1: the normal force, constant in every step; load case 2: the lateral load,
+    // linear from 0 to 100 %.
+    TLastverlauf& konstant = LastverlaufListe[0];
+    StandardLastverlauf(konstant, Lastschritte);
+    konstant.LastschrittTyp = Verlaufsform::Benutzerdefiniert;
+    for (int j = 0; j <= Lastschritte; ++j) {
+        konstant.Lastschritte[static_cast<std::size_t>(j)] = 100.0;
+        konstant.LastschrittF[static_cast<std::size_t>(j)] = 1;
+    }
+    TLastverlauf& linear = LastverlaufListe.Add();
+    StandardLastverlauf(linear, Lastschritte);
+    linear.LastschrittTyp = Verlaufsform::Linear;
+    BerechneLastverlaeufe(LastverlaufListe, Lastschritte);
+    TLastfall& seitlich = LastfallListe.Add();
+    seitlich.Anzeige = true;
+    seitlich.Lastverlauf = 1;
+
+    sektra2::TMaterial& b = BaustoffListe.Add();
+    b = bench::BetonPR();
+    b.Name = "Beton";
+    sektra2::TMaterial& s = BaustoffListe.Add();
+    s = bench::StahlBilinear();
+    s.Name = "Stahl";
+    TQuerschnitt& q = QSListe.Add();
+    q.Name = "Stuetze";
+    q.eps[1] = -3.5, q.eps[2] = -2.0, q.eps[3] = 25.0, q.eps[4] = -5.0, q.eps[5] = 100.0;
+    q.ExtraVar[4] = 1e12;
+    q.Typ = QSTyp::Stahlbeton;
+    q.ExtraVar[15] = 1;
+    q.Breite = 0.30, q.Hoehe = 0.50, q.d1 = q.d2 = 0.05;
+    q.As1 = q.As2 = 3 * M_PI * 2.0 * 2.0 / 4; // 3 Ø20, cm²
+    q.TypR = 2;
+    q.MaterialBeton = 0, q.MaterialStahl = 1;
+
+    for (int i = 0; i <= staebe; ++i) {
+        TKnoten& k = KnotenListe.Add();
+        k.yReal = Hoehe * i / staebe;
+        if (i == 0) {
+            k.xT = k.yT = k.rT = 1;
+            k.xS = k.yS = k.rS = 1e16;
+        }
+    }
+    for (int i = 0; i < staebe; ++i) {
+        TStab& st = NeuerStab(StabListe);
+        st.KnA = i, st.KnE = i + 1, st.QNrA = st.QNrE = 0;
+        st.TypAnf = st.TypEnd = {{1, 1, 1}};
+    }
+    TKnotenlast& n = KnotenlastListe.Add();
+    n.KnNr = staebe, n.Typ = KnotenlastArt::KraftY, n.Wert1 = -Normalkraft, n.Lastfall = 1;
+    TKnotenlast& h = KnotenlastListe.Add();
+    h.KnNr = staebe, h.Typ = KnotenlastArt::KraftX, h.Wert1 = -Seitenlast, h.Lastfall = 2;
+    SetzeRechenfaktoren(LastfallListe, LFKombiListe);
+}
+
+void Rechnen(benchmark::State& state)
+{
+    const int staebe = static_cast<int>(state.range(0));
+    platform::ScriptedDialogs dialoge;
+    platform::DialogeUmleitung umleitung(dialoge);
+    Sektra2Bibliothek bib;
+    KeineMarkierung markierung;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sektra2::SetzeSektra2Zurueck();
+        Stuetze(staebe);
+        if (!CheckSystem(bib, markierung)) {
+            state.SkipWithError("check refused the column");
+            break;
+        }
+        state.ResumeTiming();
+        const Laufergebnis e = RechneGlobalesModell(bib);
+        if (e.Ende != Laufende::Konvergiert) {
+            state.SkipWithError("the column did not converge");
+            break;
+        }
+        benchmark::DoNotOptimize(KnotenListe[staebe].wX);
+    }
+    state.counters["Lastschritte"] = Lastschritte;
+    state.counters["Kopfverschiebung_mm"] = 1000.0 * KnotenListe[staebe].wX;
+    SetzeGlobalsZurueck();
+    sektra2::SetzeSektra2Zurueck();
+}
+
+BENCHMARK(Rechnen)->Name("BM_StahlbetonStuetze")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
