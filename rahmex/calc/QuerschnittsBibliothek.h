@@ -12,6 +12,9 @@ struct Sektra2Steifigkeit {
     double Eps0 = 0.0, Kz = 0.0;        // in: start plane; out: plane found
     double EI = 0.0, k0 = 0.0, deps_dM = 0.0;
     double EA = 0.0, eps0 = 0.0, dkz_dN = 0.0;
+    // in: the tangent (∂N/∂eps0, ∂N/∂kz, ∂M/∂eps0, ∂M/∂kz) of a neighbouring state as the start
+    // matrix of the plane iteration (all zero: none); out: the tangent at the plane found.
+    double Jacobi[4] = {0.0, 0.0, 0.0, 0.0};
 };
 
 // Start values and results of one reinforcement design (GetBemessungSektra2): the factor and the

@@ -12,8 +12,9 @@ bool Sektra2Bibliothek::ArbeitsquerschnittSetzen(int nr, double fSchwinden, doub
 bool Sektra2Bibliothek::Steifigkeit(int nrA, int nrE, Sektra2Steifigkeit& w, double xL, double fSchwinden,
                                     double fVorspannung, double fKriechen, const TVektor40& voute)
 {
-    return GetStiffnessSektra2(nrA, nrE, &w.N, &w.M, &w.Eps0, &w.Kz, &w.EI, &w.k0, &w.deps_dM, &w.EA, &w.eps0,
-                               &w.dkz_dN, xL, fSchwinden, fVorspannung, fKriechen, voute.data()) == 1;
+    return GetStiffnessStartSektra2(nrA, nrE, &w.N, &w.M, &w.Eps0, &w.Kz, &w.EI, &w.k0, &w.deps_dM, &w.EA,
+                                    &w.eps0, &w.dkz_dN, xL, fSchwinden, fVorspannung, fKriechen, voute.data(),
+                                    w.Jacobi) == 1;
 }
 
 } // namespace rahmex

@@ -101,6 +101,7 @@ bool Stabelement::Init()
     SetzeTeilung();
 
     s.Nichtlinear = false;
+    for (double& j : s.EbenenJacobi) j = 0.0;
     s.AnzTeilung = 0;
     s.GetErgebnis = false;
     return ok;

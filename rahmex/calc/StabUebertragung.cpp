@@ -45,6 +45,7 @@ bool Stabelement::FrageBibliothek(double xL, double& EI, double& EA, double& k, 
     b.eps0 = e;
     b.deps_dM = dM;
     b.dkz_dN = dN;
+    for (int i = 0; i < 4; ++i) b.Jacobi[i] = s.EbenenJacobi[i];
     const bool ok = Bibliothek().Steifigkeit(w_.nrA, w_.nrE, b, xL, f.FaktorSchwinden, f.FaktorVorspannung,
                                              f.FaktorKriechen, s.PolynomVoute);
     w_.NStern = b.N;
@@ -57,6 +58,7 @@ bool Stabelement::FrageBibliothek(double xL, double& EI, double& EA, double& k, 
     e = b.eps0;
     dM = b.deps_dM;
     dN = b.dkz_dN;
+    for (int i = 0; i < 4; ++i) s.EbenenJacobi[i] = b.Jacobi[i];
     w_.Bib = b;
     return ok;
 }

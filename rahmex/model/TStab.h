@@ -68,6 +68,9 @@ struct TStab {
     Feld1<double, 9> wx1{}, wy1{}, phi1{}, ff1{}, fS1{}, nn1{}, nS1{};
 
     double Ebene_eps0_A = 0.0, Ebene_kz_A = 0.0, Nx_i_A = 0.0, My_i_A = 0.0;
+    // Tangent (a, b, c, d) of the plane iteration at the bar's last library answer, the start
+    // matrix of the next one (all zero: none).
+    double EbenenJacobi[4] = {0.0, 0.0, 0.0, 0.0};
     DArray TeilDX;                     // sub-step length per segment
     IArray TeilAnz;                    // sub-steps per segment
     DArray xErg, yErg;

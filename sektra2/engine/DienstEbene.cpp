@@ -127,6 +127,62 @@ bool IteriereEbeneNM(Rechenkontext& k, double& N, double& M, double& Eps0, const
     return true;
 }
 
+bool IteriereEbeneNMMitStart(Rechenkontext& k, double& N, double& M, double& Eps0, const TSektra2Querschnitt& q,
+                             double& Kz, const std::array<double, 4>& J)
+{
+    const double Nsoll = N;
+    const double Msoll = M;
+    const double startEps = Eps0;
+    const double startK = Kz;
+    if (Eps0 == 0.0 && Kz == 0.0) {
+        double e = 0.0, ky = 0.0, kz = 0.0, ys = 0.0, zs = 0.0;
+        if (BerechneIdealeQuerschnittswerte(k, e, ky, kz, Nsoll, Msoll, 0.0, ys, zs, 0.0, q.PStahl, q.AnzStahl)) {
+            Eps0 = e;
+            Kz = kz;
+        }
+    }
+    // Newton steps with the given matrix, improved by Broyden's update after every step: one
+    // evaluation per step. The same stopping rule as the plain iteration.
+    std::array<double, 4> a = J;
+    double N0 = 0.0, M0 = 0.0;
+    ResultantenNM(k, q, Eps0, Kz, N0, M0);
+    double fehlerAlt = 0.0;
+    for (int n = 0; n < 10; ++n) {
+        const double det = a[0] * a[3] - a[1] * a[2];
+        if (!(std::fabs(det) >= 1e-12)) break;
+        const double dN = N0 - Nsoll;
+        const double dM = M0 - Msoll;
+        const double fehler = dN * dN + dM * dM;
+        if (n > 0 && !(fehler < 4.0 * fehlerAlt)) break; // diverging: the plain iteration takes over
+        fehlerAlt = fehler;
+        const Schritt s{(a[3] * dN - a[1] * dM) / det, (a[0] * dM - a[2] * dN) / det};
+        Eps0 -= s.eps;
+        Kz -= s.k;
+        double N1 = 0.0, M1 = 0.0;
+        ResultantenNM(k, q, Eps0, Kz, N1, M1);
+        if (s.Quadrat() < 1e-9 && fehler < 1e-4) {
+            N = N1;
+            M = M1;
+            return true;
+        }
+        // Broyden: the matrix maps the step taken onto the change of the resultants.
+        const double q2 = s.Quadrat();
+        if (q2 > 0.0) {
+            const double rN = (N0 - N1) - (a[0] * s.eps + a[1] * s.k);
+            const double rM = (M0 - M1) - (a[2] * s.eps + a[3] * s.k);
+            a[0] += rN * s.eps / q2;
+            a[1] += rN * s.k / q2;
+            a[2] += rM * s.eps / q2;
+            a[3] += rM * s.k / q2;
+        }
+        N0 = N1;
+        M0 = M1;
+    }
+    Eps0 = startEps;
+    Kz = startK;
+    return IteriereEbeneNM(k, N, M, Eps0, q, Kz);
+}
+
 bool NullzustandBelastet(Rechenkontext& k, const TSektra2Querschnitt& q)
 {
     double N0 = 0.0, M0 = 0.0;

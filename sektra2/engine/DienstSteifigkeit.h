@@ -39,6 +39,12 @@ void JacobiNMBekannt(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0
 // k.MaxIterationen steps per phase.
 bool IteriereEbeneNM(Rechenkontext& k, double& N, double& M, double& Eps0, const TSektra2Querschnitt& q, double& Kz);
 
+// The same with a known matrix J = (a, b, c, d), for instance the tangent of a neighbouring
+// state: Newton steps with J, updated after each step, need one evaluation per step; when they
+// stall, IteriereEbeneNM takes over from the start plane.
+bool IteriereEbeneNMMitStart(Rechenkontext& k, double& N, double& M, double& Eps0, const TSektra2Querschnitt& q,
+                             double& Kz, const std::array<double, 4>& J);
+
 // N0, M0 at the zero plane are not negligible (the section is prestrained).
 bool NullzustandBelastet(Rechenkontext& k, const TSektra2Querschnitt& q);
 // Linear values of the working section: v = 0 from the zero plane (reference depth bpktZ),

@@ -35,8 +35,9 @@ struct Zustand {
 
 class Steifigkeitsdienst {
 public:
-    Steifigkeitsdienst(Rechenkontext& k, const TSektra2Querschnitt& q, const LineareWerte& L, const Tangente& aus)
-        : k_(k), q_(q), L_(L), aus_(aus)
+    Steifigkeitsdienst(Rechenkontext& k, const TSektra2Querschnitt& q, const LineareWerte& L, const Tangente& aus,
+                       double* jacobi)
+        : k_(k), q_(q), L_(L), aus_(aus), jacobi_(jacobi)
     {
     }
 
@@ -54,12 +55,18 @@ public:
             return true;
         }
         Zustand z = s;
-        if (!Ebene(z, s.Eps0, s.Kz)) return AmBruchzustand(s);
+        if (!Ebene(z, s.Eps0, s.Kz, true)) return AmBruchzustand(s);
 
         double a, b, c, d;
         JacobiNMBekannt(k_, q_, z.Eps0, z.Kz, z.N, z.M, a, b, c, d);
         const double det = a * d - b * c;
         if (!(det >= 1e-9)) return BeiKleinererLast(s, z);
+        if (jacobi_ != nullptr) {
+            jacobi_[0] = a;
+            jacobi_[1] = b;
+            jacobi_[2] = c;
+            jacobi_[3] = d;
+        }
 
         double dM;
         if (z.M > 0.0) dM = z.M > 5.0 * L_.My_p ? L_.My_p / 10.0 : -L_.My_p;
@@ -111,14 +118,20 @@ public:
     }
 
 private:
-    // The plane for z.N, z.M from (e, k), else from (0, 0); z takes plane and resultants.
-    bool Ebene(Zustand& z, double e, double k) const
+    // The plane for z.N, z.M from (e, k), else from (0, 0); z takes plane and resultants. The
+    // first attempt starts with the caller's matrix when `mitStart` and it is regular.
+    bool Ebene(Zustand& z, double e, double k, bool mitStart = false) const
     {
+        std::array<double, 4> J{};
+        if (jacobi_ != nullptr) J = {jacobi_[0], jacobi_[1], jacobi_[2], jacobi_[3]};
+        mitStart = mitStart && std::fabs(J[0] * J[3] - J[1] * J[2]) >= 1e-9;
         for (int versuch = 0; versuch < 2; ++versuch) {
             double N = z.N, M = z.M;
             double E0 = versuch == 0 ? e : 0.0;
             double K = versuch == 0 ? k : 0.0;
-            if (IteriereEbeneNM(k_, N, M, E0, q_, K)) {
+            const bool ok = versuch == 0 && mitStart ? IteriereEbeneNMMitStart(k_, N, M, E0, q_, K, J)
+                                                     : IteriereEbeneNM(k_, N, M, E0, q_, K);
+            if (ok) {
                 z = {N, M, E0, K};
                 return true;
             }
@@ -198,6 +211,7 @@ private:
     const TSektra2Querschnitt& q_;
     const LineareWerte& L_;
     Tangente aus_;
+    double* jacobi_; // the caller's start matrix (a, b, c, d), or null
 };
 
 LineareWerte GespeicherteWerte(const TSektra2Querschnitt& q)
@@ -225,6 +239,16 @@ extern "C" std::uint8_t GetStiffnessSektra2(std::int32_t Index1, std::int32_t In
                                             double* EA, double* eps0, double* dkz_dN, double xL, double fEpsS,
                                             double fVordehnung, double fZeit, const double* Voute)
 {
+    return GetStiffnessStartSektra2(Index1, Index2, N, M, Eps0, Kz, EI, k0, deps_dM, EA, eps0, dkz_dN, xL, fEpsS,
+                                    fVordehnung, fZeit, Voute, nullptr);
+}
+
+extern "C" std::uint8_t GetStiffnessStartSektra2(std::int32_t Index1, std::int32_t Index2, double* N, double* M,
+                                                 double* Eps0, double* Kz, double* EI, double* k0, double* deps_dM,
+                                                 double* EA, double* eps0, double* dkz_dN, double xL, double fEpsS,
+                                                 double fVordehnung, double fZeit, const double* Voute,
+                                                 double* Jacobi)
+{
     using namespace sektra2;
     if (N == nullptr || M == nullptr || Eps0 == nullptr || Kz == nullptr || EI == nullptr || k0 == nullptr ||
         deps_dM == nullptr || EA == nullptr || eps0 == nullptr || dkz_dN == nullptr)
@@ -247,7 +271,7 @@ extern "C" std::uint8_t GetStiffnessSektra2(std::int32_t Index1, std::int32_t In
         for (int i = 0; i < LineareWerte::Anzahl; ++i) f[static_cast<std::size_t>(i)] = VoutenWert(Voute, i, xL);
         L = LineareWerte::AusFeld(f);
     }
-    Steifigkeitsdienst dienst(k, *q, L, aus);
+    Steifigkeitsdienst dienst(k, *q, L, aus, Jacobi);
     Zustand s{*N, *M, *Eps0, *Kz};
     bool ok = false;
     try {

@@ -44,6 +44,15 @@ SEKTRA2_EXPORT std::uint8_t GetStiffnessSektra2(std::int32_t Index1, std::int32_
                                                 double* Eps0, double* Kz, double* EI, double* k0, double* deps_dM,
                                                 double* EA, double* eps0, double* dkz_dN, double xL, double fEpsS,
                                                 double fVordehnung, double fZeit, const double* Voute);
+// The same with the matrix of the plane iteration carried from call to call: Jacobi holds four
+// Doubles a = ∂N/∂eps0, b = ∂N/∂kz, c = ∂M/∂eps0, d = ∂M/∂kz (kN and kNm per mm/m and per mm/m
+// per m). In: the tangent of a neighbouring state as the start matrix (all zero: none); out: the
+// tangent at the plane found, left unchanged when no tangent was formed. Null: as above.
+SEKTRA2_EXPORT std::uint8_t GetStiffnessStartSektra2(std::int32_t Index1, std::int32_t Index2, double* N,
+                                                     double* M, double* Eps0, double* Kz, double* EI, double* k0,
+                                                     double* deps_dM, double* EA, double* eps0, double* dkz_dN,
+                                                     double xL, double fEpsS, double fVordehnung, double fZeit,
+                                                     const double* Voute, double* Jacobi);
 // Linear values of section Index, which stands in the working section; v = 1 for a prestrained
 // section. vk0 in mm/m per m, vEps0 in mm/m; also stored in the section.
 SEKTRA2_EXPORT std::uint8_t GetLinStiffnessSektra2(std::int32_t Index, std::int32_t* v, double* EI_p, double* EI_n,

@@ -38,6 +38,15 @@ Tangente Steifigkeit(int i, double N, double M, double Eps0 = 0.0, double Kz = 0
     return t;
 }
 
+// The same call with the matrix of the plane iteration carried in and out.
+Tangente SteifigkeitMitStart(int i, double N, double M, double Eps0, double Kz, std::array<double, 4>& J)
+{
+    Tangente t{N, M, Eps0, Kz};
+    t.ok = GetStiffnessStartSektra2(i, i, &t.N, &t.M, &t.Eps0, &t.Kz, &t.EI, &t.k0, &t.deps_dM, &t.EA, &t.eps0,
+                                    &t.dkz_dN, 0.0, 1.0, 1.0, 1.0, nullptr, J.data()) == 1;
+    return t;
+}
+
 class Steifigkeit30x50 : public DienstFixture {};
 
 // Cracked transformed section of the 30 × 50 rectangle (net concrete area: the compression
@@ -254,6 +263,47 @@ TEST_F(Steifigkeit30x50, VouteZwischenVerschiedenenHoehen)
         const double ei = voute[16] + x * (voute[17] + x * (voute[18] + x * voute[19]));
         EXPECT_NEAR(ei, EI(0.5 + 0.2 * x), 1e-5 * EI(0.7)) << x;
     }
+}
+
+// Along a bar the tangent of one state is the start matrix of the next: the planes and the six
+// values agree with the plain iteration within its convergence tolerance (steps below 3e-5),
+// and the matrix handed back is the tangent of the plane found (EI = det/a, EA = det/d).
+TEST_F(Steifigkeit30x50, StartmatrixAendertNurImRahmenDerToleranz)
+{
+    const int i = Rechteck30x50();
+    LineareWerte(i);
+    std::array<double, 4> J{};
+    double e = 0.0, k = 0.0;
+    const double zustaende[][2] = {{-200.0, 60.0}, {-200.0, 80.0}, {-250.0, 120.0}, {-300.0, 160.0},
+                                   {-300.0, 170.0}, {100.0, 40.0}, {-800.0, -150.0}};
+    for (const auto& z : zustaende) {
+        const Tangente kalt = Steifigkeit(i, z[0], z[1], e, k);
+        const Tangente warm = SteifigkeitMitStart(i, z[0], z[1], e, k, J);
+        ASSERT_TRUE(kalt.ok) << z[0] << " " << z[1];
+        ASSERT_TRUE(warm.ok) << z[0] << " " << z[1];
+        EXPECT_NEAR(warm.Eps0, kalt.Eps0, 1e-4);
+        EXPECT_NEAR(warm.Kz, kalt.Kz, 1e-4);
+        EXPECT_NEAR(warm.N, kalt.N, 1e-2);
+        EXPECT_NEAR(warm.M, kalt.M, 1e-2);
+        EXPECT_NEAR(warm.EI, kalt.EI, 1e-3 * kalt.EI);
+        EXPECT_NEAR(warm.EA, kalt.EA, 1e-3 * kalt.EA);
+        const double det = J[0] * J[3] - J[1] * J[2];
+        EXPECT_NEAR(warm.EI, det / J[0] * 1000.0, 1e-9 * warm.EI);
+        EXPECT_NEAR(warm.EA, det / J[3] * 1000.0, 1e-9 * warm.EA);
+        e = warm.Eps0;
+        k = warm.Kz;
+    }
+}
+
+// Inside the linear range no tangent is formed: the matrix stays as it came.
+TEST_F(Steifigkeit30x50, StartmatrixImLinearenBereichUnveraendert)
+{
+    const int i = Rechteck30x50();
+    const Linear w = LineareWerte(i);
+    std::array<double, 4> J{1.0, 2.0, 3.0, 4.0};
+    const Tangente t = SteifigkeitMitStart(i, 0.0, w.My_p / 2, 0.0, 0.0, J);
+    EXPECT_TRUE(t.ok);
+    EXPECT_EQ(J, (std::array<double, 4>{1.0, 2.0, 3.0, 4.0}));
 }
 
 } // namespace
