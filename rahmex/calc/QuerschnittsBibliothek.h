@@ -37,8 +37,10 @@ public:
                              double fVorspannung, double fKriechen, const TVektor40& voute) = 0;
 
     // Services of the results of all bars; without a library they find nothing.
-    // Safety factor of the forces N, M for loaded section nr. True when one was found.
-    virtual bool Sicherheit(int /*nr*/, double /*N*/, double /*M*/, double& gamma)
+    // Safety factor of the forces N, M for loaded section nr. True when one was found. dkz: in,
+    // the strain index of a neighbouring failure state as the start value (0: none); out, that
+    // of the failure state found (0 when none was found).
+    virtual bool Sicherheit(int /*nr*/, double /*N*/, double /*M*/, double& gamma, double& /*dkz*/)
     {
         gamma = 0.0;
         return false;

@@ -4,9 +4,9 @@
 // Safety, stress and design services of the library for the results of all bars.
 namespace rahmex {
 
-bool Sektra2Bibliothek::Sicherheit(int nr, double N, double M, double& gamma)
+bool Sektra2Bibliothek::Sicherheit(int nr, double N, double M, double& gamma, double& dkz)
 {
-    double eps0 = 0.0, ky = 0.0, kz = 0.0, dkz = 0.0;
+    double eps0 = 0.0, ky = 0.0, kz = 0.0;
     gamma = 0.0;
     return GetGammaSektra2(nr, N, M, 0.0, &gamma, &eps0, &ky, &kz, &dkz) == 1;
 }

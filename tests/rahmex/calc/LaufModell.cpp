@@ -27,7 +27,7 @@ bool Laufbibliothek::Steifigkeit(int, int, Sektra2Steifigkeit& w, double, double
     return true;
 }
 
-bool Laufbibliothek::Sicherheit(int, double, double, double& gamma)
+bool Laufbibliothek::Sicherheit(int, double, double, double& gamma, double&)
 {
     gamma = Gamma;
     return true;
