@@ -1,3 +1,4 @@
+#include "sektra2/engine/Potenz.h"
 #include "sektra2/engine/TMaterial.h"
 
 #include <algorithm>
@@ -7,10 +8,10 @@ namespace sektra2 {
 
 namespace {
 
-// f·(1 − (1 − |eps/e2|)^n) with the power as exp(n·ln(·)); 0 where the power fails.
+// f·(1 − (1 − |eps/e2|)^n); 0 where the power fails.
 double ParabelSpannung(double f, double e2, double n, double eps)
 {
-    const double p = std::exp(n * std::log(1.0 - std::fabs(eps / e2)));
+    const double p = Potenz(1.0 - std::fabs(eps / e2), n);
     if (!std::isfinite(p)) return 0.0;
     return f * (1.0 - p);
 }

@@ -1,3 +1,4 @@
+#include "sektra2/engine/Potenz.h"
 #include "sektra2/engine/TMaterial.h"
 
 #include <algorithm>
@@ -13,8 +14,8 @@ constexpr double GaussX6[6] = {-0.932469514203152, -0.661209386466265, -0.238619
 constexpr double GaussW6[6] = {0.171324492379170, 0.360761573048139, 0.467913934572691,
                                0.467913934572691, 0.360761573048139, 0.171324492379170};
 
-// x^p as exp(p·ln x), 0 for x = 0.
-double Potenz(double x, double p) { return x == 0.0 ? 0.0 : std::exp(p * std::log(x)); }
+// x^p, 0 for x = 0.
+double PotenzOderNull(double x, double p) { return x == 0.0 ? 0.0 : Potenz(x, p); }
 
 // Sum of part resultants Rk with their distances sk from the strip start.
 struct Teile {
@@ -38,8 +39,8 @@ struct Teile {
         const double L = delta * e2 / eps;
         const double x = eps / e2;   // 1 − d
         const double d = 1.0 - x;
-        const double a = x - (1.0 - Potenz(d, n + 1.0)) / (n + 1.0);
-        const double hebel = a != 0.0 ? L * (1.0 - ((x * (2.0 - x)) / 2.0 - (1.0 - Potenz(d, n + 2.0)) / (n + 2.0)) / a) : 0.0;
+        const double a = x - (1.0 - PotenzOderNull(d, n + 1.0)) / (n + 1.0);
+        const double hebel = a != 0.0 ? L * (1.0 - ((x * (2.0 - x)) / 2.0 - (1.0 - PotenzOderNull(d, n + 2.0)) / (n + 2.0)) / a) : 0.0;
         Add(a * f * L, hebel);
     }
     // Straight branch from sA at distance lA to sB over the length lB.

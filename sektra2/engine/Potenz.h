@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cmath>
+
+namespace sektra2 {
+
+// x^p as exp(p·ln x); a whole exponent 1..4 by multiplication, within two units in the last
+// place of the exact power (exp(p·ln x) is off by up to some 30) and several times cheaper.
+// A negative x gives NaN, as the logarithm does.
+inline double Potenz(double x, double p)
+{
+    if (p >= 1.0 && p <= 4.0 && p == std::floor(p) && x >= 0.0) {
+        const double x2 = x * x;
+        switch (static_cast<int>(p)) {
+        case 1: return x;
+        case 2: return x2;
+        case 3: return x2 * x;
+        default: return x2 * x2;
+        }
+    }
+    return std::exp(p * std::log(x));
+}
+
+} // namespace sektra2
