@@ -200,15 +200,17 @@ void Stabelement::TeilschrittEinheitszustaende(double c)
         }
         s.nn1[i] += s.nS1[i] * c;
         s.ff1[i] += s.fS1[i] * c;
-        DreheVektor(s.Nx1[i], s.Qz1[i], dphi);
-        DreheVektor(s.nn1[i], s.ff1[i], -dphi);
-        DreheVektor(s.nS1[i], s.fS1[i], -dphi);
+        // one cosine and sine for all turns by ±dphi
+        const double cd = std::cos(dphi), sd = std::sin(dphi);
+        DreheVektor(s.Nx1[i], s.Qz1[i], cd, sd);
+        DreheVektor(s.nn1[i], s.ff1[i], cd, -sd);
+        DreheVektor(s.nS1[i], s.fS1[i], cd, -sd);
 
         u += c;
         DreheVektor(u, w, s.CosA2_1[i], s.SinA2_1[i]);
         s.GLx1[i] += u;
         s.GLz1[i] += w;
-        DreheVektor(s.CosA2_1[i], s.SinA2_1[i], dphi);
+        DreheVektor(s.CosA2_1[i], s.SinA2_1[i], cd, sd);
         s.GLphi1[i] += dphi;
     }
 }

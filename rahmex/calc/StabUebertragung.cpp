@@ -375,14 +375,16 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                 if (std::abs(s.maxMy) < std::abs(s.My)) s.maxMy = s.My;
                 s.nn += s.nS * c;
                 s.ff += s.fS * c;
-                DreheVektor(s.Nx, s.Qz, s.dphi);
-                DreheVektor(s.nn, s.ff, -s.dphi);
-                DreheVektor(s.nS, s.fS, -s.dphi);
+                // one cosine and sine for all turns by ±dphi
+                const double cd = std::cos(s.dphi), sd = std::sin(s.dphi);
+                DreheVektor(s.Nx, s.Qz, cd, sd);
+                DreheVektor(s.nn, s.ff, cd, -sd);
+                DreheVektor(s.nS, s.fS, cd, -sd);
                 s.Dwx += c;
                 DreheVektor(s.Dwx, s.Dwz, w_.cosPhi, w_.sinPhi);
                 s.GLx += s.Dwx;
                 s.GLz += s.Dwz;
-                DreheVektor(w_.cosPhi, w_.sinPhi, s.dphi);
+                DreheVektor(w_.cosPhi, w_.sinPhi, cd, sd);
                 s.GLphi += s.dphi;
                 s.xx += c;
 
