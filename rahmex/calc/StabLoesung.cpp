@@ -103,6 +103,20 @@ std::string Stabelement::ProtokollFehler() const
            ZahlZuText14(1000 * s_.phi) + " mrad";
 }
 
+void Stabelement::Nachfuehren()
+{
+    TStab& s = s_;
+    double* basis[6] = {&s.wx, &s.wy, &s.phi, &s.Nx, &s.Qz, &s.My};
+    Feld1<double, 9>* einheit[6] = {&s.wx1, &s.wy1, &s.phi1, &s.Nx1, &s.Qz1, &s.My1};
+    for (int g = 0; g < 6; ++g) {
+        double d = 0.0;
+        for (int i = 1; i <= 3; ++i)
+            d -= ((*einheit[g])[i] - *basis[g]) / s.DeltaA[2 * i - 1 + s.TypAnf[i]] * korrektur_[i - 1];
+        *basis[g] += d;
+        for (int j = 1; j <= s.AnzEinsZustaende; ++j) (*einheit[g])[j] += d;
+    }
+}
+
 void Stabelement::Fortschrittstexte()
 {
     Rechenlauf& lauf = u_.Lauf;
@@ -164,6 +178,7 @@ double Stabelement::Schiessen(std::string& text, bool protokoll, int& p, bool& a
         const bool geloest = LoeseGleichung3(J, r, c);
         if (!geloest) weiter = false; // no usable Jacobian: keep the start values
         if (geloest && begrenzen_) BegrenzeNormalkraft(J, r, c);
+        for (int k = 0; k < 3; ++k) korrektur_[k] = 0.0;
 
         if (u_.Einstellungen[EinstPos::StabDaempfungAus] == 0) {
             // damping from the gaps of the held end translations
@@ -179,6 +194,7 @@ double Stabelement::Schiessen(std::string& text, bool protokoll, int& p, bool& a
             for (int k = 1; k <= 3; ++k) {
                 if (s.TypAnf[k] == 0) s.WertA[2 * k - 1] -= c[k - 1];
                 else s.WertA[2 * k] -= c[k - 1];
+                korrektur_[k - 1] = c[k - 1];
             }
         nWeg_ = std::max(nWeg_, std::abs(s.WertA[2] - n0_));
 
@@ -201,8 +217,13 @@ void Stabelement::Solve()
     const bool protokoll = u_.Einstellungen[EinstPos::Protokoll] == 1;
     const bool protokollIter = protokoll && u_.Einstellungen[EinstPos::ProtokollUebertragung] == 1;
 
-    s.AnzEinsZustaende = 3;
-    s.DeltaWegGroesse = 1e-4;
+    // A bar whose sections come from the library integrates the nine unit states of the matrix
+    // in every pass (they cost little beside the library's answers): the pass that converges
+    // gives the matrix, and no last pass repeats the library calls.
+    const TQuerschnitt& q = StabQuerschnitt();
+    const bool alleZustaende = IstBibliotheksTyp(q.Typ) && s.Nichtlinear;
+    s.AnzEinsZustaende = alleZustaende ? 9 : 3;
+    s.DeltaWegGroesse = alleZustaende ? 1e-8 : 1e-4;
     s.StabNichtKonvergiert = false;
     s.WertA[4] = -s.WertA[4];
     s.WertE[2] = -s.WertE[2];
@@ -218,7 +239,6 @@ void Stabelement::Solve()
     }
     s.maxNx = s.maxQz = s.maxMy = 0.0;
 
-    const TQuerschnitt& q = StabQuerschnitt();
     if (IstBibliotheksTyp(q.Typ) && lauf.AktSektra2Nr != q.Sektra2Nr) {
         lauf.AktSektra2Nr = q.Sektra2Nr;
         Bibliothek().ArbeitsquerschnittSetzen(q.Sektra2Nr, lauf.Faktoren.FaktorSchwinden,
@@ -280,11 +300,16 @@ void Stabelement::Solve()
     if (fehler > par.KonvergenzUe) s.StabNichtKonvergiert = true;
     s.LoesungNichtKonvergiert = s.StabNichtKonvergiert;
 
-    s.DeltaWegGroesse = 1e-8;
-    s.AnzEinsZustaende = 9;
-    SetzeStartwerte();
-    Uebertragung(nullptr);
-    if (spalt_ != 0.0 && !s.StabNichtKonvergiert) SpaltKorrektur();
+    if (alleZustaende && !s.StabNichtKonvergiert && spalt_ == 0.0) {
+        // Converged: the end state follows the last correction linearly through the unit states.
+        Nachfuehren();
+    } else {
+        s.DeltaWegGroesse = 1e-8;
+        s.AnzEinsZustaende = 9;
+        SetzeStartwerte();
+        Uebertragung(nullptr);
+        if (spalt_ != 0.0 && !s.StabNichtKonvergiert) SpaltKorrektur();
+    }
     SetLokalStiffnessMatrix();
 
     UebernehmeEndwerte();

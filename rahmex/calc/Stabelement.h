@@ -124,6 +124,9 @@ private:
     void UebernehmeEndwerte();
     void BildeFehlerUndAbleitungen(double J[3][3], double r[3]) const;
     double Fehlernorm() const;
+    // Moves the end state of the last pass (base and unit states alike) by the change that the
+    // correction of its unknowns causes through the unit states' differences.
+    void Nachfuehren();
     // Smallest force perturbations whose response at the bar end stands clear of the rounding
     // of the integrated positions (the linear stiffness of the start section).
     Kraftstoerungen KleinsteKraftstoerungen() const;
@@ -163,6 +166,7 @@ private:
     bool begrenzen_ = false;
     double nGrenze_ = 0.0, n0_ = 0.0, spalt_ = 0.0;
     double nWeg_ = 0.0; // largest change of the normal force from n0_ in the passes
+    double korrektur_[3] = {0.0, 0.0, 0.0}; // correction of the unknowns after the last pass
     // End forces of the closed gap, added to the force vector (node convention: N, Q, M).
     double korrA_[3] = {0.0, 0.0, 0.0}, korrE_[3] = {0.0, 0.0, 0.0};
     // A divided bar: its end forces in global axes, condensed from its parts.

@@ -83,6 +83,38 @@ TEST(Bibliothek, LinearesGesetzWieLinearerQuerschnitt)
     EXPECT_GT(k.bib.aufrufe, 0);
 }
 
+// The converged pass of a library bar gives its matrix and end forces (no last pass): with a
+// linear law they equal those of the same bar with a linear section (the axial entries within
+// the noise of their differences).
+TEST(Bibliothek, MatrixUndEndkraefteWieLinearerQuerschnitt)
+{
+    Kragarm k(2e4, 2e4, 1e9, 1e12, 0);
+    k.Loese();
+    StabTestModell lin;
+    TQuerschnitt& q = lin.Querschnitte.Add();
+    q.Typ = QSTyp::Linear;
+    q.EI = 2e4;
+    q.EA = EA;
+    q.GA = q.ExtraVar[4] = 1e12;
+    lin.StabZwischen(0, 0, L, 0, 0);
+    ASSERT_TRUE(lin.Init(0));
+    Feld1<bool, 6> frei{};
+    frei[4] = frei[5] = frei[6] = true;
+    TVektor6 F{};
+    F[5] = -P;
+    EXPECT_LT(LoeseKnoten(lin, 0, frei, F), 1e-7);
+    const TStab& a = k.m.Staebe[0];
+    const TStab& b = lin.Staebe[0];
+    for (int i = 1; i <= 6; ++i) {
+        for (int j = 1; j <= 6; ++j)
+            EXPECT_NEAR(a.LokMatrix[i][j], b.LokMatrix[i][j],
+                        5e-5 * std::abs(b.LokMatrix[i][j]) + 1e-6 * std::abs(b.LokMatrix[3][3]))
+                << i << j;
+        EXPECT_NEAR(a.WertA[i], b.WertA[i], 1e-8) << i;
+        EXPECT_NEAR(a.WertE[i], b.WertE[i], 1e-8) << i;
+    }
+}
+
 // The bending stiffness drops from 2e4 to 5e3 beyond 20 kNm (the root half of the bar): the
 // sub-steps at the kink are divided and the tip follows the closed form.
 TEST(Bibliothek, BilinearesMomentKruemmungsgesetz)
