@@ -142,7 +142,9 @@ bool IteriereEbeneNMMitStart(Rechenkontext& k, double& N, double& M, double& Eps
         }
     }
     // Newton steps with the given matrix, improved by Broyden's update after every step: one
-    // evaluation per step. The same stopping rule as the plain iteration.
+    // evaluation per step. The stopping rule of the plain iteration (step² < 1e-9, residual²
+    // < 1e-4), applied to the step that would follow: the plane before that step stands, with
+    // its resultants (it differs from the plane after the step by less than the step tolerance).
     std::array<double, 4> a = J;
     double N0 = 0.0, M0 = 0.0;
     ResultantenNM(k, q, Eps0, Kz, N0, M0);
@@ -156,15 +158,15 @@ bool IteriereEbeneNMMitStart(Rechenkontext& k, double& N, double& M, double& Eps
         if (n > 0 && !(fehler < 4.0 * fehlerAlt)) break; // diverging: the plain iteration takes over
         fehlerAlt = fehler;
         const Schritt s{(a[3] * dN - a[1] * dM) / det, (a[0] * dM - a[2] * dN) / det};
+        if (s.Quadrat() < 1e-9 && fehler < 1e-4) {
+            N = N0;
+            M = M0;
+            return true;
+        }
         Eps0 -= s.eps;
         Kz -= s.k;
         double N1 = 0.0, M1 = 0.0;
         ResultantenNM(k, q, Eps0, Kz, N1, M1);
-        if (s.Quadrat() < 1e-9 && fehler < 1e-4) {
-            N = N1;
-            M = M1;
-            return true;
-        }
         // Broyden: the matrix maps the step taken onto the change of the resultants.
         const double q2 = s.Quadrat();
         if (q2 > 0.0) {
