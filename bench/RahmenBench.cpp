@@ -1,6 +1,7 @@
 // The calculation run of a ten-storey, three-bay frame (3.5 m storeys, 6 m bays) under dead
 // load on the beams and wind at the storeys, in ten load steps: with linear sections and with
-// reinforced-concrete sections of the cross-section library.
+// reinforced-concrete sections of the cross-section library. And a linear frame of 320 nodes
+// (40 storeys, seven bays) with its nodes numbered storey by storey or column by column.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -20,7 +21,6 @@ namespace {
 
 using namespace rahmex;
 
-constexpr int Geschosse = 10, Felder = 3;
 constexpr double Hoehe = 3.5, Spannweite = 6.0;
 
 // Parabola-rectangle concrete without tension and bilinear steel (B500).
@@ -67,7 +67,7 @@ int Querschnitt(bool stahlbeton, double b, double h, double As)
     return QSListe.Count() - 1;
 }
 
-void Rahmen(bool stahlbeton)
+void Rahmen(bool stahlbeton, int Geschosse = 10, int Felder = 3, bool spaltenweise = false)
 {
     SetzeGlobalsZurueck();
     SetzeRechenStandardEinstellungen(IntEinstellungen, RealEinstellungen);
@@ -76,9 +76,11 @@ void Rahmen(bool stahlbeton)
     BerechneLastverlaeufe(LastverlaufListe, 10);
     if (stahlbeton) Baustoffe();
     const int stuetze = Querschnitt(stahlbeton, 0.4, 0.4, 12.0), riegel = Querschnitt(stahlbeton, 0.3, 0.6, 10.0);
+    auto knoten = [&](int g, int f) { return spaltenweise ? f * (Geschosse + 1) + g : g * (Felder + 1) + f; };
+    for (int i = 0; i < (Geschosse + 1) * (Felder + 1); ++i) KnotenListe.Add();
     for (int g = 0; g <= Geschosse; ++g)
         for (int f = 0; f <= Felder; ++f) {
-            TKnoten& k = KnotenListe.Add();
+            TKnoten& k = KnotenListe[knoten(g, f)];
             k.xReal = f * Spannweite;
             k.yReal = g * Hoehe;
             if (g == 0) {
@@ -86,7 +88,6 @@ void Rahmen(bool stahlbeton)
                 k.xS = k.yS = k.rS = 1e16;
             }
         }
-    auto knoten = [](int g, int f) { return g * (Felder + 1) + f; };
     auto stab = [](int a, int e, int q) {
         TStab& s = NeuerStab(StabListe);
         s.KnA = a, s.KnE = e, s.QNrA = s.QNrE = q;
@@ -106,7 +107,7 @@ void Rahmen(bool stahlbeton)
     SetzeRechenfaktoren(LastfallListe, LFKombiListe);
 }
 
-void Rechnen(benchmark::State& state, bool stahlbeton)
+void Rechnen(benchmark::State& state, bool stahlbeton, int geschosse = 10, int felder = 3, bool spaltenweise = false)
 {
     platform::ScriptedDialogs dialoge;
     platform::DialogeUmleitung umleitung(dialoge);
@@ -115,7 +116,7 @@ void Rechnen(benchmark::State& state, bool stahlbeton)
     for (auto _ : state) {
         state.PauseTiming();
         sektra2::SetzeSektra2Zurueck();
-        Rahmen(stahlbeton);
+        Rahmen(stahlbeton, geschosse, felder, spaltenweise);
         if (!CheckSystem(bib, markierung)) {
             state.SkipWithError("check refused the frame");
             break;
@@ -135,7 +136,12 @@ void Rechnen(benchmark::State& state, bool stahlbeton)
 void BM_RahmenLinear(benchmark::State& state) { Rechnen(state, false); }
 void BM_RahmenStahlbeton(benchmark::State& state) { Rechnen(state, true); }
 
+void BM_Rahmen320Geschossweise(benchmark::State& state) { Rechnen(state, false, 39, 7, false); }
+void BM_Rahmen320Spaltenweise(benchmark::State& state) { Rechnen(state, false, 39, 7, true); }
+
 BENCHMARK(BM_RahmenLinear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rahmen320Geschossweise)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rahmen320Spaltenweise)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RahmenStahlbeton)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "rahmex/calc/FEMLauf.h"
 #include "rahmex/calc/Startwerte.h"
 #include "rahmex/model/HilfsFunctions.h"
-#include "tavolo/Gleichungsloeser.h"
 
 // The equilibrium iteration of one load step.
 namespace rahmex {
@@ -60,7 +59,7 @@ FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
         if (daempfen && lauf_.OffeneSpalte > 0) z_.U = z_.S;
         else if (daempfen) DaempfeKraefte(z_, sys_.R, log_);
 
-        if (sys_.n > 0 && SolveMatrixGauss(sys_.K.data(), sys_.du.data(), sys_.R.data(), sys_.n) != 0) {
+        if (sys_.n > 0 && sys_.Loese() != 0) {
             log_ += CRLF + SprachText("Steifigkeitsmatrix singulär !!!", "K-Matrix singular !!!") + CRLF;
             throw std::domain_error(SprachText("Steifigkeitsmatrix singulär", "K-Matrix singular"));
         }

@@ -66,7 +66,7 @@ void FEMLauf::Starte()
     Anzeige(Anzeigefeld::Status,
             SprachText("Führe Gleichgewichtsiteration durch . . .", "Start iteration . . ."));
     ClearNodalResults(m_.Knoten);
-    AllocGlobalArrays(sys_, m_.Knoten.Count());
+    AllocGlobalArrays(sys_, m_.Knoten, m_.Staebe);
     z_ = Iterationszustand{};
     fertig_ = 0;
     skaliert_ = false;

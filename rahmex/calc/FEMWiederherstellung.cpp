@@ -4,7 +4,6 @@
 #include "rahmex/calc/FEMLauf.h"
 #include "rahmex/calc/Lastverlaeufe.h"
 #include "rahmex/model/HilfsFunctions.h"
-#include "tavolo/Gleichungsloeser.h"
 
 // Restore of a converged load step after a cancel, a divergence or an error.
 namespace rahmex {
@@ -57,7 +56,7 @@ void FEMLauf::SetLastErg(int j)
 
     double d = 0.0;
     for (double r : sys_.R) d = std::max(d, std::abs(r));
-    const int geloest = sys_.n > 0 ? SolveMatrixGauss(sys_.K.data(), sys_.du.data(), sys_.R.data(), sys_.n) : 0;
+    const int geloest = sys_.n > 0 ? sys_.Loese() : 0;
     if (geloest == 0) {
         T += SprachText("    Gleichungssystem lösen     - OK", "    Solve Stiffness Matrix     - OK");
     } else {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <utility>
 
 #include "rahmex/calc/Rechenlastfaelle.h"
 #include "rahmex/calc/Rechenmodell.h"
@@ -35,7 +36,9 @@ void Vorgabewege(Gesamtsystem& g, bool exakt, Rechenmodell& m)
         if (exakt) {
             g.EingepraegteWege[si] = d;
             for (int j = 0; j < g.n; ++j) {
-                g.R[static_cast<std::size_t>(j)] -= g.k(j, s) * d;
+                const double kjs = std::as_const(g).k(j, s);
+                if (kjs == 0.0) continue; // outside the band, or nothing to move
+                g.R[static_cast<std::size_t>(j)] -= kjs * d;
                 g.k(j, s) = 0.0;
             }
             g.k(s, s) = -1000.0;
@@ -58,20 +61,76 @@ void ClearNodalResults(platform::Sammlung<TKnoten>& knoten)
     for (auto& k : knoten) k->wX = k->wY = k->phiR = k->wX2 = k->wY2 = k->phiR2 = 0.0;
 }
 
-void AllocGlobalArrays(Gesamtsystem& g, int anzKnoten)
+namespace {
+
+void Dimensioniere(Gesamtsystem& g, int band)
 {
-    g.n = 3 * std::max(anzKnoten, 0);
     const std::size_t n = static_cast<std::size_t>(g.n);
-    g.K.assign(n * n, 0.0);
+    g.K.Dimensioniere(g.n, band);
     g.du.assign(n, 0.0);
     g.R.assign(n, 0.0);
     g.EingepraegteWege.assign(n, 0.0);
     g.Vorgabe.assign(n, 0);
 }
 
+// Positions of the nodes sorted by (a, b) of their coordinates, ties by number.
+std::vector<int> NachKoordinaten(const platform::Sammlung<TKnoten>& knoten, bool yZuerst)
+{
+    std::vector<int> folge(static_cast<std::size_t>(knoten.Count()));
+    for (int i = 0; i < knoten.Count(); ++i) folge[static_cast<std::size_t>(i)] = i;
+    std::stable_sort(folge.begin(), folge.end(), [&](int i, int j) {
+        const TKnoten& a = knoten[i];
+        const TKnoten& b = knoten[j];
+        return yZuerst ? (a.yReal < b.yReal || (a.yReal == b.yReal && a.xReal < b.xReal))
+                       : (a.xReal < b.xReal || (a.xReal == b.xReal && a.yReal < b.yReal));
+    });
+    std::vector<int> stelle(folge.size());
+    for (std::size_t k = 0; k < folge.size(); ++k) stelle[static_cast<std::size_t>(folge[k])] = static_cast<int>(k);
+    return stelle;
+}
+
+} // namespace
+
+void AllocGlobalArrays(Gesamtsystem& g, int anzKnoten)
+{
+    anzKnoten = std::max(anzKnoten, 0);
+    g.n = 3 * anzKnoten;
+    g.Stelle.resize(static_cast<std::size_t>(anzKnoten));
+    for (int i = 0; i < anzKnoten; ++i) g.Stelle[static_cast<std::size_t>(i)] = i;
+    Dimensioniere(g, g.n - 1);
+}
+
+void AllocGlobalArrays(Gesamtsystem& g, const platform::Sammlung<TKnoten>& knoten,
+                       const platform::Sammlung<TStab>& staebe)
+{
+    const int anzKnoten = knoten.Count();
+    g.n = 3 * anzKnoten;
+    std::vector<std::pair<int, int>> paare;
+    for (const auto& s : staebe)
+        if (s->KnA >= 0 && s->KnE >= 0 && s->KnA < anzKnoten && s->KnE < anzKnoten) paare.emplace_back(s->KnA, s->KnE);
+    auto abstand = [&](const std::vector<int>& stelle) {
+        int d = 0;
+        for (const auto& [a, e] : paare)
+            d = std::max(d, std::abs(stelle[static_cast<std::size_t>(a)] - stelle[static_cast<std::size_t>(e)]));
+        return d;
+    };
+    std::vector<int> eigene(static_cast<std::size_t>(anzKnoten));
+    for (int i = 0; i < anzKnoten; ++i) eigene[static_cast<std::size_t>(i)] = i;
+    g.Stelle = eigene;
+    int bester = abstand(eigene);
+    for (std::vector<int> s : {KnotenStellen(anzKnoten, paare), NachKoordinaten(knoten, true), NachKoordinaten(knoten, false)}) {
+        const int d = abstand(s);
+        if (d < bester) {
+            bester = d;
+            g.Stelle = std::move(s);
+        }
+    }
+    Dimensioniere(g, 3 * bester + 2);
+}
+
 bool AssembleSystem(Gesamtsystem& g, int iteration, int lastschritt, Rechenmodell& m, StabUmgebung& u)
 {
-    std::fill(g.K.begin(), g.K.end(), 0.0);
+    std::fill(g.K.a.begin(), g.K.a.end(), 0.0);
     std::fill(g.du.begin(), g.du.end(), 0.0);
     std::fill(g.R.begin(), g.R.end(), 0.0);
     u.Lauf.AktSektra2Nr = -1;
@@ -148,23 +207,35 @@ void AddSupportStiffness(Gesamtsystem& g, const platform::Sammlung<TKnoten>& kno
 
 int InstabileRichtungen(const Gesamtsystem& g)
 {
-    std::vector<double> a = g.K;
-    const std::size_t n = static_cast<std::size_t>(g.n);
+    // The signs of the pivots do not depend on the order of the nodes (law of inertia).
+    Bandmatrix a = g.K;
+    const int n = a.n;
     int anzahl = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const double d = a[i * n + i];
+    for (int i = 0; i < n; ++i) {
+        const double d = a(i, i);
         if (!(d > 0.0)) {
             ++anzahl;
             if (d == 0.0 || !std::isfinite(d)) continue; // nothing to eliminate with
         }
-        for (std::size_t p = i + 1; p < n; ++p) {
-            const double api = a[p * n + i];
+        const int ende = std::min(n - 1, i + a.b);
+        for (int p = i + 1; p <= ende; ++p) {
+            const double api = a(p, i);
             if (api == 0.0) continue;
             const double f = api / d;
-            for (std::size_t c = i + 1; c < n; ++c) a[p * n + c] -= f * a[i * n + c];
+            for (int c = i + 1; c <= ende; ++c) a(p, c) -= f * a(i, c);
         }
     }
     return anzahl;
+}
+
+int Gesamtsystem::Loese()
+{
+    if (n <= 0) return 0;
+    std::vector<double> r(static_cast<std::size_t>(n)), x(static_cast<std::size_t>(n), 0.0);
+    for (int i = 0; i < n; ++i) r[static_cast<std::size_t>(Zeile(i))] = R[static_cast<std::size_t>(i)];
+    const int ergebnis = LoeseBandGauss(K, x.data(), r.data());
+    for (int i = 0; i < n; ++i) du[static_cast<std::size_t>(i)] = x[static_cast<std::size_t>(Zeile(i))];
+    return ergebnis;
 }
 
 void ApplySupportWidthLoads(platform::Sammlung<TStab>& staebe, const platform::Sammlung<TKnoten>& knoten)

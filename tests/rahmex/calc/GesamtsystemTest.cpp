@@ -23,7 +23,7 @@ TEST(Auflager, KnotenOhneLagerKennungBekommtKeineFedern)
     Gesamtsystem g;
     AllocGlobalArrays(g, 1);
     AddSupportStiffness(g, k);
-    for (double v : g.K) EXPECT_EQ(v, 0.0);
+    for (double v : g.K.a) EXPECT_EQ(v, 0.0);
     for (double v : g.R) EXPECT_EQ(v, 0.0);
 }
 
@@ -65,7 +65,7 @@ TEST(Auflager, GedrehtUm90GradWieVertauschteFedernOhneMarken)
     AllocGlobalArrays(s2, 1);
     AddSupportStiffness(s1, a);
     AddSupportStiffness(s2, b);
-    for (std::size_t i = 0; i < s1.K.size(); ++i) EXPECT_NEAR(s1.K[i], s2.K[i], 1e-12) << i;
+    for (std::size_t i = 0; i < s1.K.a.size(); ++i) EXPECT_NEAR(s1.K.a[i], s2.K.a[i], 1e-12) << i;
     for (std::size_t i = 0; i < s1.R.size(); ++i) EXPECT_NEAR(s1.R[i], s2.R[i], 1e-12) << i;
 }
 
@@ -88,7 +88,7 @@ struct Kragarmsystem {
         Rechenmodell r = m.Modell();
         StabUmgebung u = StabUmgebungVon(r, lauf);
         ASSERT_TRUE(AssembleSystem(g, it, q, r, u));
-        ASSERT_EQ(SolveMatrixGauss(g.K.data(), g.du.data(), g.R.data(), g.n), 0);
+        ASSERT_EQ(g.Loese(), 0);
         AddiereInkremente(g, m.Knoten, it == 1 && q == 1);
     }
     void Start()
@@ -218,7 +218,7 @@ TEST(Abbruch, AssemblierungEndetSofort)
     Rechenmodell r = k.m.Modell();
     StabUmgebung u = StabUmgebungVon(r, k.lauf);
     EXPECT_FALSE(AssembleSystem(k.g, 1, 1, r, u));
-    for (double v : k.g.K) EXPECT_EQ(v, 0.0);
+    for (double v : k.g.K.a) EXPECT_EQ(v, 0.0);
 }
 
 // Support-width items of a horizontal bar (nodes with widths in y) and of a vertical bar
@@ -266,11 +266,15 @@ TEST(Stabilitaet, NegativePivotsZaehlen)
 {
     Gesamtsystem g;
     AllocGlobalArrays(g, 1);
+    auto setze = [&g](const double (&w)[9]) {
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) g.k(r, c) = w[3 * r + c];
+    };
     const double pd[9] = {4, 1, 0, 1, 3, 1, 0, 1, 2};
-    std::copy(pd, pd + 9, g.K.begin());
+    setze(pd);
     EXPECT_EQ(InstabileRichtungen(g), 0);
     const double id[9] = {1, 2, 0, 2, 1, 0, 0, 0, 5}; // eigenvalues 3, −1, 5
-    std::copy(id, id + 9, g.K.begin());
+    setze(id);
     EXPECT_EQ(InstabileRichtungen(g), 1);
 }
 
