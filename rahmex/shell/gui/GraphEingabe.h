@@ -113,6 +113,8 @@ public:
     // Storing the results as a new set and showing the stored sets (F5); the load-step diagram.
     void LadenSpeichernlschen1Click();
     void mn_LastWegDiagClick();
+    // The input listing of the model in the text window.
+    void mn_EingabedatenClick();
     // The calculation worker (tests wait on it).
     Rechenthread& Rechnung() { return rechenthread_; }
     // Section library of the runs; the program's library unless set before the first run.

@@ -105,6 +105,7 @@ void TGraphEingabe::VerbindeBefehle()
     Verbinde("LadenSpeichernlschen1", &G::LadenSpeichernlschen1Click);
     regeln_["mn_LastWegDiag"] = ErgebnisseVorhanden;
     Verbinde("mn_LastWegDiag", &G::mn_LastWegDiagClick, Ziel::Fenster, "TLastWegDiagramm");
+    Verbinde("mn_Eingabedaten", &G::mn_EingabedatenClick);
 
     // Tools that the mouse handlers of the drawing area carry on.
     Verbinde("BtnZoom", &G::BtnZoomClick, Ziel::Maus);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QLocale>
 #include <QPointer>
 
 #include "platform/core/Dialoge.h"
@@ -16,6 +17,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/ModellDatei.h"
+#include "rahmex/output/Eingabedaten.h"
 #include "rahmex/output/Lasttitel.h"
 #include "rahmex/output/gui/TFrmFortschritt.h"
 #include "rahmex/output/gui/TNumErg.h"
@@ -200,6 +202,12 @@ void TGraphEingabe::mn_DelErgebnisClick()
     ErgebnisseVorhanden = false;
     LFKombiTitel.clear();
     while (!ErgVektorListe.Leer()) ErgVektorListe.Delete(ErgVektorListe.Count() - 1);
+}
+
+void TGraphEingabe::mn_EingabedatenClick()
+{
+    const std::string datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    Textausgabe().ShowNewText(EingabedatenTitel(), EingabedatenListe(datum));
 }
 
 } // namespace rahmex

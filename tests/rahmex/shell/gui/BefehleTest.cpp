@@ -394,5 +394,20 @@ TEST_F(Befehle, TextfeldBehaeltSeineTasten)
     EXPECT_EQ(AenderungsStatus, 1);
 }
 
+TEST_F(Befehle, EingabedatenImTextfenster)
+{
+    Starte();
+    SpracheEnglisch = false;
+    KnotenListe.Add().xReal = 2.5;
+    SystemDateiName = "/daten/Rahmen.rxm";
+    ASSERT_TRUE(Aktion("mn_Eingabedaten")->isEnabled());
+    Aktion("mn_Eingabedaten")->trigger();
+    ASSERT_GT(TextListe.Count(), 0);
+    const auto& eintrag = TextListe[TextListe.Count() - 1];
+    EXPECT_EQ(eintrag.Titel, "Eingabedaten - Rahmen.rxm");
+    EXPECT_TRUE(eintrag.s.starts_with("Rahmex Eingabedaten für: Rahmen.rxm\r\nDatum: "));
+    EXPECT_NE(eintrag.s.find("    0     2,50000000"), std::string::npos);
+}
+
 } // namespace
 } // namespace rahmex::test
