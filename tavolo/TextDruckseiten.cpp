@@ -1,0 +1,273 @@
+#include "tavolo/TextDruckseiten.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace tavolo {
+
+namespace {
+
+using platform::Canvas;
+
+char32_t Gross(char32_t z) { return z >= U'a' && z <= U'z' ? z - 32 : z; }
+
+std::u32string GrossText(std::u32string_view s)
+{
+    std::u32string g(s);
+    for (auto& z : g) z = Gross(z);
+    return g;
+}
+
+void Schreibe(Canvas& c, double x, int y, std::u32string_view s)
+{
+    if (!s.empty()) c.Text(static_cast<int>(std::lround(x)), y, ZuUtf8(s));
+}
+
+void SetzeTextschrift(Canvas& c, int groesse, bool fett)
+{
+    platform::Schrift s;
+    s.name = DruckSchriftart;
+    s.groesse = groesse;
+    s.fett = fett;
+    c.SetzeSchrift(s);
+}
+
+// A written token and what stands for it: the letters it replaces, the columns it keeps and
+// the text drawn in its place.
+struct Zeichenersatz {
+    std::u32string_view token;
+    bool grossKlein;        // sought in the upper-cased piece
+    int vorlauf;            // letters of the token before the replaced ones (the slash of /DY)
+    int ersetzt;            // letters replaced
+    int spalten;            // columns the rest follows after
+    std::u32string_view zeichen;
+};
+
+constexpr std::array<Zeichenersatz, 16> Ersetzungen{{
+    {U"/DY", true, 1, 1, 1, U"\u0394"},
+    {U"/DZ", true, 1, 1, 1, U"\u0394"},
+    {U"DEPS", true, 0, 4, 4, U"\u0394\u03b5"},
+    {U"EPS", true, 0, 3, 3, U"\u03b5"},
+    {U"PHI", true, 0, 3, 3, U"\u03c6"},
+    {U"ALPHA", true, 0, 5, 5, U"\u03b1"},
+    {U"MUE", true, 0, 3, 3, U"\u03bc"},
+    {U"RHO", true, 0, 3, 3, U"\u03c1"},
+    {U"NUE", true, 0, 3, 3, U"\u03bd"},
+    {U"THETA", true, 0, 5, 5, U"\u0398"},
+    {U"KAPPA", true, 0, 5, 5, U"\u03ba"},
+    {U"SIGMA", true, 0, 5, 5, U"\u03c3"},
+    {U"GAMMA", true, 0, 5, 5, U"\u03b3"},
+    {U"x D ", false, 0, 4, 4, U"x \u2300 "},
+    {U": D ", false, 0, 4, 4, U": \u2300 "},
+    {U"DELTAF", true, 0, 5, 1, U"\u0394"},
+}};
+
+} // namespace
+
+double Zeichenbreite(int groesse) { return 0.6 * groesse * 150.0 / 72.0; }
+
+bool KeineZiffer(char32_t z) { return z < U'0' || z > U'9'; }
+
+bool KeineDateiendung(std::u32string_view s)
+{
+    const std::u32string g = GrossText(s.substr(0, 3));
+    for (std::u32string_view e : {U"QSK", U"RXM", U"TXT", U"XLS", U"DOC", U"JPG", U"BMP", U"TIF"})
+        if (g == e) return false;
+    return true;
+}
+
+std::u32string ZuCodepunkten(std::string_view s)
+{
+    std::u32string r;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        int n = b < 0x80 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
+        char32_t z = n == 0 ? b : n == 1 ? (b & 0x1F) : n == 2 ? (b & 0x0F) : (b & 0x07);
+        if (n > 0 && i + static_cast<std::size_t>(n) >= s.size()) {
+            r.push_back(U'?');
+            break;
+        }
+        for (int k = 1; k <= n; ++k) z = (z << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
+        r.push_back(z);
+        i += static_cast<std::size_t>(n) + 1;
+    }
+    return r;
+}
+
+std::string ZuUtf8(std::u32string_view s)
+{
+    std::string r;
+    for (char32_t z : s) {
+        if (z < 0x80) {
+            r.push_back(static_cast<char>(z));
+        } else if (z < 0x800) {
+            r.push_back(static_cast<char>(0xC0 | (z >> 6)));
+            r.push_back(static_cast<char>(0x80 | (z & 0x3F)));
+        } else if (z < 0x10000) {
+            r.push_back(static_cast<char>(0xE0 | (z >> 12)));
+            r.push_back(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
+            r.push_back(static_cast<char>(0x80 | (z & 0x3F)));
+        } else {
+            r.push_back(static_cast<char>(0xF0 | (z >> 18)));
+            r.push_back(static_cast<char>(0x80 | ((z >> 12) & 0x3F)));
+            r.push_back(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
+            r.push_back(static_cast<char>(0x80 | (z & 0x3F)));
+        }
+    }
+    return r;
+}
+
+void TextMitSymbolen(Canvas& c, double x, int y, std::u32string_view s, double zeichenbreite)
+{
+    const std::u32string gross = GrossText(s);
+    for (const Zeichenersatz& e : Ersetzungen) {
+        const std::size_t p = (e.grossKlein ? std::u32string_view(gross) : s).find(e.token);
+        if (p == std::u32string_view::npos || p == 0) continue;
+        const std::size_t start = p + static_cast<std::size_t>(e.vorlauf);
+        const std::u32string_view vor = s.substr(0, start);
+        const std::u32string_view nach = s.substr(start + static_cast<std::size_t>(e.ersetzt));
+        TextMitSymbolen(c, x, y, vor, zeichenbreite);
+        const double xz = x + static_cast<double>(vor.size()) * zeichenbreite;
+        Schreibe(c, xz, y, e.zeichen);
+        TextMitSymbolen(c, xz + e.spalten * zeichenbreite, y, nach, zeichenbreite);
+        return;
+    }
+    Schreibe(c, x, y, s);
+}
+
+void TextAufSeiten(Canvas& c, std::string& rest, int& y, const TextBereich& b)
+{
+    const double cw = Zeichenbreite(b.textgroesse);
+    while (!rest.empty() && y < b.unten) {
+        const std::size_t ende = rest.find("\r\n");
+        std::u32string zeile = ZuCodepunkten(rest.substr(0, ende));
+        rest.erase(0, ende == std::string::npos ? rest.size() : ende + 2);
+
+        const std::string z8 = ZuUtf8(zeile);
+        if ((z8.find("Polygon Nr") != std::string::npos || z8.find("Polygon No") != std::string::npos) &&
+            y + 3 * b.zeilenhoehe > b.unten) {
+            rest.insert(0, z8 + "\r\n");
+            y = b.unten + 2;
+            return;
+        }
+
+        const double breite = static_cast<double>(zeile.size()) * cw;
+        if (b.links + breite > b.rechts) {
+            std::size_t h = static_cast<std::size_t>((b.rechts - b.links) / cw);
+            if (h < 2) h = 2;
+            std::u32string behalten = zeile.substr(0, h - 1);
+            if (behalten.size() > 39 && behalten.find(U' ', 39) != std::u32string::npos) {
+                while (!behalten.empty() && behalten.back() != U' ') {
+                    behalten.pop_back();
+                    --h;
+                }
+            }
+            rest.insert(0, "   " + ZuUtf8(std::u32string_view(zeile).substr(h - 1)) + "\r\n");
+            zeile = behalten;
+        }
+
+        const bool fett = !zeile.empty() && zeile[0] != U' ' && zeile[0] != U'-';
+        SetzeTextschrift(c, b.textgroesse, fett);
+        zeile.push_back(U' ');
+
+        double x = b.links;
+        std::u32string_view z(zeile);
+        while (!z.empty()) {
+            const std::size_t f = z.find(U'.');
+            if (f == std::u32string_view::npos || f == 0) {
+                TextMitSymbolen(c, x, y, z, cw);
+                break;
+            }
+            const bool index = KeineZiffer(z[f - 1]) && f + 1 < z.size() && z[f + 1] != U' ' &&
+                               KeineDateiendung(z.substr(f + 1));
+            if (index) {
+                const std::u32string_view vor = z.substr(0, f);
+                TextMitSymbolen(c, x, y, vor, cw);
+                x += static_cast<double>(vor.size()) * cw;
+                const std::size_t bis = z.find_first_of(U" )]^/", f + 1);
+                const std::u32string_view idx = z.substr(f + 1, bis - (f + 1));
+                SetzeTextschrift(c, b.indexgroesse, fett);
+                TextMitSymbolen(c, x, y + b.indexversatz, idx, Zeichenbreite(b.indexgroesse));
+                SetzeTextschrift(c, b.textgroesse, fett);
+                x += static_cast<double>(idx.size() + 1) * cw;
+                z = z.substr(bis);
+            } else {
+                const std::u32string_view vor = z.substr(0, f + 1);
+                TextMitSymbolen(c, x, y, vor, cw);
+                x += static_cast<double>(vor.size()) * cw;
+                z = z.substr(f + 1);
+            }
+        }
+        y += b.zeilenhoehe;
+    }
+}
+
+void ZeichneSeitenrahmen(Canvas& c, int seite, const std::string& titel, const Seitenrahmen& r)
+{
+    auto T = [&](const std::string& de, const std::string& en) { return r.englisch ? en : de; };
+    platform::Stift stift;
+    c.SetzeStift(stift);
+    platform::Buerste leer;
+    leer.stil = platform::BuersteStil::Clear;
+    c.SetzeBuerste(leer);
+    c.SetzeTextHintergrund(false, platform::clWhite);
+    c.Rechteck(80, 30, 1210, 1724);
+    c.Rechteck(77, 27, 1213, 1727);
+    c.Linie(80, 154, 1210, 154);
+    c.Linie(80, 157, 1210, 157);
+    c.Linie(80, 1640, 1210, 1640);
+    c.Linie(80, 1643, 1210, 1643);
+
+    platform::Schrift s;
+    s.name = "Arial";
+    auto schrift = [&](int groesse, bool fett) {
+        s.groesse = groesse;
+        s.fett = fett;
+        c.SetzeSchrift(s);
+    };
+    const std::string datum = T("Datum :  ", "Date :  ") + r.datum;
+    schrift(11, false);
+    int B = c.TextGroesse(datum).cx + 24;
+    schrift(16, false);
+    const std::string pos = "Pos: _____";
+    const std::string p = T("Seite: ", "Page: ") + std::to_string(seite);
+    B = std::max({B, c.TextGroesse(pos).cx + 48, c.TextGroesse(p).cx + 48});
+    c.Linie(1210 - B, 30, 1210 - B, 154);
+    c.Text(1234 - B, 41, pos);
+    c.Text(1234 - B, 78, p);
+    c.Linie(1210 - B, 120, 1210, 120);
+    schrift(13, false);
+    const int w = c.TextGroesse(datum).cx;
+    c.Text(1210 - B + (B - w) / 2, 126, datum);
+    schrift(27, true);
+    c.Text(86, 30, r.programm);
+    const int N = c.TextGroesse(r.programm).cx + 24;
+    schrift(12, false);
+    c.Text(80 + N, 33, r.version);
+    s.farbe = platform::clBlue;
+    c.SetzeSchrift(s);
+    c.Text(80 + N, 54, "Download " + T("im Internet unter", "at") + " " + r.webadresse);
+    s.farbe = platform::clBlack;
+    schrift(15, false);
+    c.Text(91, 1652, titel);
+    const auto schnitt = r.dateiName.find_last_of("/\\");
+    c.Text(91, 1689, T("Datei: ", "File: ") + (schnitt == std::string::npos ? r.dateiName : r.dateiName.substr(schnitt + 1)));
+}
+
+std::vector<std::unique_ptr<platform::Picture>> TextDruckseiten(const std::string& titel, const std::string& text,
+                                                                const Seitenrahmen& rahmen, const TextBereich& bereich)
+{
+    std::vector<std::unique_ptr<platform::Picture>> seiten;
+    std::string rest = text;
+    while (!rest.empty()) {
+        auto bild = std::make_unique<platform::Picture>(DruckseiteBreite, DruckseiteHoehe);
+        ZeichneSeitenrahmen(*bild, static_cast<int>(seiten.size()) + 1, titel, rahmen);
+        int y = bereich.oben;
+        TextAufSeiten(*bild, rest, y, bereich);
+        seiten.push_back(std::move(bild));
+    }
+    return seiten;
+}
+
+} // namespace tavolo

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/core/RecordingCanvas.h"
+#include "tavolo/TextDruckseiten.h"
+
+namespace tavolo {
+namespace {
+
+using platform::Zeichenbefehl;
+
+struct Gezeichnet {
+    int x, y;
+    std::string text;
+    int groesse;
+    bool fett;
+};
+
+// The texts drawn on the canvas with the font in force.
+std::vector<Gezeichnet> Texte(const platform::RecordingCanvas& c)
+{
+    std::vector<Gezeichnet> t;
+    platform::Schrift s;
+    for (const auto& b : c.Befehle()) {
+        if (b.art == Zeichenbefehl::Art::Schrift) s = b.schrift;
+        if (b.art == Zeichenbefehl::Art::Text) t.push_back({b.z[0], b.z[1], b.text, s.groesse, s.fett});
+    }
+    return t;
+}
+
+int Spalte(int x, int groesse = 14) { return static_cast<int>(std::lround((x - 100) / Zeichenbreite(groesse))); }
+
+std::vector<Gezeichnet> Zeile(const std::string& zeile)
+{
+    platform::RecordingCanvas c;
+    std::string rest = zeile;
+    int y = 170;
+    TextAufSeiten(c, rest, y, {});
+    return Texte(c);
+}
+
+TEST(TextDruckseiten, ErsteSpalteFettEingerueckteZeileNicht)
+{
+    const auto fett = Zeile("Knoten");
+    ASSERT_EQ(fett.size(), 1u);
+    EXPECT_TRUE(fett[0].fett);
+    EXPECT_EQ(fett[0].text, "Knoten ");
+    EXPECT_FALSE(Zeile(" Knoten")[0].fett);
+    EXPECT_FALSE(Zeile("-----")[0].fett);
+}
+
+TEST(TextDruckseiten, IndexTiefgestelltPunktBleibtBeiZahlUndDatei)
+{
+    // A.s,ges: A, then s,ges lowered by 8 in size 11, the rest after the columns of ".s,ges".
+    const auto a = Zeile(" A.s,ges = 1.5 cm");
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[0].text, " A");
+    EXPECT_EQ(a[1].text, "s,ges");
+    EXPECT_EQ(a[1].y, 178);
+    EXPECT_EQ(a[1].groesse, 11);
+    EXPECT_EQ(Spalte(a[1].x), 2);
+    EXPECT_EQ(a[2].text + a[3].text, " = 1.5 cm ");
+    EXPECT_EQ(Spalte(a[2].x), 8);
+    // 1.5 keeps its point (digit before), Datei.txt too (file extension), A. B too (blank after).
+    for (const std::string s : {"1.5 m", "Datei.txt", "A. B"}) {
+        std::string alles;
+        for (const auto& g : Zeile(" " + s)) alles += g.text;
+        EXPECT_EQ(alles, " " + s + " ") << s;
+    }
+    const auto e = Zeile(" E.cm) x");
+    ASSERT_GE(e.size(), 3u);
+    EXPECT_EQ(e[1].text, "cm");
+    EXPECT_EQ(e[2].text, ") x ");
+    EXPECT_EQ(Spalte(e[2].x), 5);
+}
+
+// Texts drawn for one piece, in drawing order.
+std::vector<Gezeichnet> Symbole(const std::string& s)
+{
+    platform::RecordingCanvas c;
+    TextMitSymbolen(c, 100, 0, ZuCodepunkten(s), Zeichenbreite(14));
+    return Texte(c);
+}
+
+std::string Verbunden(const std::vector<Gezeichnet>& t)
+{
+    std::string r;
+    for (const auto& g : t) r += g.text + "|";
+    return r;
+}
+
+TEST(TextDruckseiten, ZeichenErsetzungen)
+{
+    // Checked pieces with their columns.
+    auto t = Symbole("x EPS = 2*EPS");
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(Verbunden(t), "x |ε| = 2*|ε|");
+    EXPECT_EQ(Spalte(t[1].x), 2);
+    EXPECT_EQ(Spalte(t[2].x), 5);   // the rest keeps the three columns of EPS
+    EXPECT_EQ(Spalte(t[3].x), 10);
+    EXPECT_EQ(Verbunden(Symbole("EPS = 2*EPS")), "EPS = 2*EPS|");
+    EXPECT_EQ(Verbunden(Symbole("x phi")), "x |φ|");
+    EXPECT_EQ(Verbunden(Symbole("ALPHA")), "ALPHA|");
+    EXPECT_EQ(Verbunden(Symbole("n x D 12")), "n |x ⌀ |12|");
+    EXPECT_EQ(Verbunden(Symbole("n X D 12")), "n X D 12|");
+    EXPECT_EQ(Verbunden(Symbole("A: D 10")), "A|: ⌀ |10|");
+    EXPECT_EQ(Verbunden(Symbole(" DELTAF")), " |Δ|F|");
+    EXPECT_EQ(Verbunden(Symbole(" k/DY")), " k/|Δ|Y|");
+    EXPECT_EQ(Verbunden(Symbole(" DEPS")), " |Δε|");
+}
+
+TEST(TextDruckseiten, UmbruchNachDemLeerzeichenInSpalte60)
+{
+    std::string lang(200, 'a');
+    lang[59] = ' ';
+    platform::RecordingCanvas c;
+    std::string rest = lang;
+    int y = 170;
+    TextAufSeiten(c, rest, y, {});
+    const auto t = Texte(c);
+    ASSERT_GE(t.size(), 3u);
+    EXPECT_EQ(t[0].text, lang.substr(0, 60) + " ");
+    EXPECT_TRUE(t[0].fett);
+    EXPECT_EQ(t[1].text.substr(0, 4), "   a");
+    EXPECT_FALSE(t[1].fett);
+    EXPECT_EQ(t[1].y, 194);
+    std::string alles;
+    for (std::size_t i = 1; i < t.size(); ++i) alles += t[i].text;
+    // Nothing is lost: 140 characters after the blank, each continuation with three blanks.
+    std::size_t a = 0;
+    for (char z : alles) a += z == 'a';
+    EXPECT_EQ(a, 140u);
+}
+
+TEST(TextDruckseiten, PolygonTabelleBeginntNeueSeite)
+{
+    std::string text;
+    for (int i = 0; i < 59; ++i) text += " Zeile\r\n";
+    text += " Polygon Nr  1\r\n (1/2)\r\n";
+    const auto seiten = TextDruckseiten("Titel", text, {});
+    ASSERT_EQ(seiten.size(), 2u);
+    const auto zweite = Texte(*seiten[1]);
+    bool oben = false;
+    for (const auto& g : zweite) oben = oben || (g.y == 170 && g.text.find("Polygon Nr") != std::string::npos);
+    EXPECT_TRUE(oben);
+    // With room left the table stays on the page.
+    std::string kurz = " Zeile\r\n Polygon Nr  1\r\n";
+    EXPECT_EQ(TextDruckseiten("Titel", kurz, {}).size(), 1u);
+}
+
+TEST(TextDruckseiten, SeitenUndRahmen)
+{
+    EXPECT_TRUE(TextDruckseiten("Titel", "", {}).empty());
+    Seitenrahmen r;
+    r.datum = "13.12.2026";
+    r.dateiName = "/daten/Rahmen.rxm";
+    const auto eine = TextDruckseiten("Liste", "nur eine Zeile", r);
+    ASSERT_EQ(eine.size(), 1u);
+    EXPECT_EQ(eine[0]->Breite(), 1240);
+    EXPECT_EQ(eine[0]->Hoehe(), 1754);
+    const auto t = Texte(*eine[0]);
+    auto hat = [&](const std::string& s, int x, int y) {
+        for (const auto& g : t)
+            if (g.text == s && (x < 0 || g.x == x) && g.y == y) return true;
+        return false;
+    };
+    EXPECT_TRUE(hat("Seite: 1", -1, 78));
+    EXPECT_TRUE(hat("Rahmex", 86, 30));
+    EXPECT_TRUE(hat("Liste", 91, 1652));
+    EXPECT_TRUE(hat("Datei: Rahmen.rxm", 91, 1689));
+    EXPECT_TRUE(hat("nur eine Zeile ", 100, 170));
+    // 66 lines of 24 units fill pages from 170 to below 1600: 60 lines a page.
+    std::string viele;
+    for (int i = 0; i < 61; ++i) viele += "z\r\n";
+    EXPECT_EQ(TextDruckseiten("T", viele, r).size(), 2u);
+}
+
+TEST(TextDruckseiten, SeitenkastenWaechstMitDerSeitenzahl)
+{
+    // The box left edge is the vertical line from y 30 to 154 right of the program name.
+    auto kante = [](int seite, const std::string& datum) {
+        platform::RecordingCanvas c;
+        Seitenrahmen r;
+        r.datum = datum;
+        ZeichneSeitenrahmen(c, seite, "T", r);
+        for (const auto& b : c.Befehle())
+            if (b.art == Zeichenbefehl::Art::Linie && b.z[1] == 30 && b.z[3] == 154) return b.z[0];
+        return -1;
+    };
+    EXPECT_LT(kante(123456789, "1.1.27"), kante(1, "1.1.27"));
+    EXPECT_LT(kante(1, "Sonntag, 13. Dezember 2026 und mehr"), kante(1, "1.1.27"));
+}
+
+} // namespace
+} // namespace tavolo
