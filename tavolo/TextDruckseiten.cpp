@@ -65,7 +65,9 @@ constexpr std::array<Zeichenersatz, 16> Ersetzungen{{
 
 } // namespace
 
-double Zeichenbreite(int groesse) { return 0.6 * groesse * 150.0 / 72.0; }
+// Font sizes of a page picture are points on its 96 dpi reference device; a fixed-pitch
+// character is 0.6 em wide.
+double Zeichenbreite(int groesse) { return 0.6 * groesse * 96.0 / 72.0; }
 
 bool KeineZiffer(char32_t z) { return z < U'0' || z > U'9'; }
 

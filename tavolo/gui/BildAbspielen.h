@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tavolo/TavoloExport.h"
+
 namespace platform {
 class Canvas;
 class Picture;
@@ -9,6 +11,6 @@ namespace tavolo {
 
 // Plays a picture onto a canvas of any resolution: x' = x·skala + dx. Picture units are pixels
 // of 96 per inch, so font sizes follow the scale relative to the canvas's pixels per inch.
-void SpieleBildAb(const platform::Picture& bild, platform::Canvas& ziel, double skala, int dx, int dy);
+TAVOLO_EXPORT void SpieleBildAb(const platform::Picture& bild, platform::Canvas& ziel, double skala, int dx, int dy);
 
 } // namespace tavolo

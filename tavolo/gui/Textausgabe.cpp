@@ -91,6 +91,7 @@ void TTextausgabe::BaueMenue()
     add(datei, "Öffnen", "Open", [this] { Oeffnen(); });
     add(datei, "Speichern", "Save", [this] { Speichern(); });
     add(datei, "Speichern Als", "Save as", [this] { SpeichernAls(); });
+    add(datei, "Drucken", "Print", [this] { Drucken(); })->setObjectName("Drucken");
     add(datei, "Ende", "Exit", [this] { close(); });
     QMenu* bearbeiten = menuBar()->addMenu(Q(T("Bearbeiten", "Edit")));
     QAction* cut = add(bearbeiten, "Ausschneiden", "Cut", [this] { editor_->cut(); });
@@ -114,6 +115,14 @@ void TTextausgabe::BaueMenue()
     add(extras, "Ersetzen . . .", "Replace . . .", [this] { ersetzen_->show(); });
     add(extras, "Excel konform", "Text for Excel", [this] { ExcelKonformKlick(false); });
     add(extras, "Excel konform mit Tab", "Text for Excel with tabulator", [this] { ExcelKonformKlick(true); });
+}
+
+void TTextausgabe::Drucken()
+{
+    if (!TextDrucken) return;
+    const auto titel = zustand_.Titel();
+    const int nr = zustand_.AktuellNr();
+    TextDrucken(nr >= 0 && nr < static_cast<int>(titel.size()) ? titel[static_cast<std::size_t>(nr)] : std::string(), Inhalt());
 }
 
 void TTextausgabe::ChangeSprache_Textausgabe()

@@ -47,6 +47,10 @@ public:
     void Ersetzen(bool alle);
     void Waehle(int nr);
 
+    // Print command: hands the shown text and its title to the program's text printing.
+    std::function<void(const std::string& titel, const std::string& text)> TextDrucken;
+    void Drucken();
+
     // The editor's text with CR LF line breaks.
     std::string Inhalt() const;
     TextListeZustand& Zustand() { return zustand_; }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "rahmex/model/Globals.h"
+#include "rahmex/output/gui/TextDrucken.h"
 
 namespace rahmex {
 
@@ -12,7 +13,10 @@ std::unique_ptr<TTextausgabe> instanz;
 
 TTextausgabe& Textausgabe()
 {
-    if (!instanz) instanz = std::make_unique<TTextausgabe>(TextListe, [] { return SpracheEnglisch; });
+    if (!instanz) {
+        instanz = std::make_unique<TTextausgabe>(TextListe, [] { return SpracheEnglisch; });
+        instanz->TextDrucken = [](const std::string& titel, const std::string& text) { TextDrucken(titel, text); };
+    }
     return *instanz;
 }
 

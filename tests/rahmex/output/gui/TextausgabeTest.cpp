@@ -18,6 +18,16 @@
 #include "rahmex/model/Globals.h"
 #include "platform/qt/Suchdialog.h"
 #include "rahmex/output/gui/TTextausgabe.h"
+#include "rahmex/output/gui/TextDrucken.h"
+#include "platform/qt/QtCanvas.h"
+#include "tavolo/TextDruckseiten.h"
+#include "tavolo/gui/BildAbspielen.h"
+#include "tavolo/gui/TPVWDruckFrm.h"
+
+#include <QAction>
+#include <QImage>
+#include <QPainter>
+#include <QTimer>
 
 namespace rahmex {
 namespace {
@@ -28,6 +38,7 @@ protected:
     void TearDown() override
     {
         EntferneTextausgabe();
+        EntfernePVWDruckFrm();
         SetzeGlobalsZurueck();
     }
     platform::ScriptedDialogs dialoge;
@@ -134,6 +145,83 @@ TEST_F(TextausgabeTest, UnveraendertSchliesstOhneFrage)
     t.close();
     EXPECT_TRUE(dialoge.Texte().empty());
     EXPECT_EQ(TextListe.Count(), 0);
+}
+
+// Pages of a PDF file: its page objects.
+int PdfSeiten(const std::string& pfad)
+{
+    std::ifstream f(pfad, std::ios::binary);
+    std::stringstream inhalt;
+    inhalt << f.rdbuf();
+    const std::string t = inhalt.str();
+    int n = 0;
+    for (std::size_t p = t.find("/Type /Page"); p != std::string::npos; p = t.find("/Type /Page", p + 1))
+        if (t.compare(p, 12, "/Type /Pages") != 0) ++n;
+    return n;
+}
+
+TEST_F(TextausgabeTest, DruckenVorschauBlaetternUndAlleSeitenAlsPdf)
+{
+    const auto pdf = std::filesystem::temp_directory_path() / "rahmex_textdruck_test.pdf";
+    std::filesystem::remove(pdf);
+    std::string text = "Bericht\r\n";
+    for (int i = 0; i < 100; ++i) text += " A.s,ges = 1.5 cm² EPS x D 12 Zeile " + std::to_string(i) + "\r\n";
+    TTextausgabe& t = Textausgabe();
+    t.ShowNewText("Bericht", text);
+    int seiteNachBild = -1, anzahl = 0;
+    bool gedruckt = false;
+    QTimer::singleShot(0, [&] {
+        tavolo::TPVWDruckFrm& v = PVWDruckFrm();
+        anzahl = v.Seitenzahl();
+        QKeyEvent runter(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+        QApplication::sendEvent(&v, &runter);
+        seiteNachBild = v.AktuelleSeite();
+        v.Druckerliste()->setCurrentIndex(v.Druckerliste()->count() - 1);   // the PDF file
+        v.PdfDatei = pdf.string();
+        gedruckt = v.BtnDruckenClick();
+    });
+    QAction* drucken = t.findChild<QAction*>("Drucken");
+    ASSERT_NE(drucken, nullptr);
+    drucken->trigger();
+    EXPECT_EQ(anzahl, 2);
+    EXPECT_EQ(seiteNachBild, 1);
+    EXPECT_TRUE(gedruckt);
+    EXPECT_FALSE(PVWDruckFrm().isVisible());
+    EXPECT_EQ(PdfSeiten(pdf.string()), 2);
+    std::filesystem::remove(pdf);
+}
+
+TEST_F(TextausgabeTest, LeererTextDrucktNichts)
+{
+    TextDrucken("Leer", "");
+    ASSERT_EQ(dialoge.Texte().size(), 1u);
+    EXPECT_EQ(dialoge.Texte()[0], "Der Text ist leer, es wird nichts gedruckt.");
+}
+
+TEST_F(TextausgabeTest, SeiteAlsBild)
+{
+    tavolo::Seitenrahmen r;
+    r.datum = "13.12.2026";
+    const auto seiten = tavolo::TextDruckseiten("Titel", "Knoten\r\n A.s,ges = 1.5 EPS x D 12\r\n", r);
+    ASSERT_EQ(seiten.size(), 1u);
+    QImage bild(1240, 1754, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        QPainter p(&bild);
+        platform::QtCanvas c(p);
+        tavolo::SpieleBildAb(*seiten[0], c, 1.0, 0, 0);
+    }
+    const auto png = std::filesystem::temp_directory_path() / "rahmex_textseite.png";
+    ASSERT_TRUE(bild.save(QString::fromStdString(png.string())));
+    // Ink in the first text line and none far below the text.
+    auto tinte = [&](int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 100; x < 600; ++x) n += qGray(bild.pixel(x, y)) < 128;
+        return n;
+    };
+    EXPECT_GT(tinte(170, 194), 0);
+    EXPECT_EQ(tinte(400, 1500), 0);
 }
 
 } // namespace

@@ -1,0 +1,57 @@
+#include "rahmex/output/gui/TextDrucken.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include <memory>
+
+#include "platform/core/Dialoge.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/model/HilfsFunctions.h"
+#include "tavolo/TextDruckseiten.h"
+#include "tavolo/gui/TPVWDruckFrm.h"
+
+namespace rahmex {
+
+namespace {
+
+std::unique_ptr<tavolo::TPVWDruckFrm> instanz;
+
+const char* const Versionstext = "Version 1.0";
+const char* const Webadresse = "www.rahmex.de";
+
+std::string DateiTeil(const std::string& pfad)
+{
+    const auto p = pfad.find_last_of("/\\");
+    return p == std::string::npos ? pfad : pfad.substr(p + 1);
+}
+
+} // namespace
+
+tavolo::TPVWDruckFrm& PVWDruckFrm()
+{
+    if (!instanz) instanz = std::make_unique<tavolo::TPVWDruckFrm>();
+    return *instanz;
+}
+
+void EntfernePVWDruckFrm() { instanz.reset(); }
+
+void TextDrucken(const std::string& titel, const std::string& text)
+{
+    tavolo::Seitenrahmen r;
+    r.version = Versionstext;
+    r.datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    r.webadresse = Webadresse;
+    r.dateiName = SystemDateiName;
+    r.englisch = SpracheEnglisch;
+    const auto seiten = tavolo::TextDruckseiten(titel, text, r);
+    if (seiten.empty()) {
+        platform::ShowMessage(SprachText("Der Text ist leer, es wird nichts gedruckt.", "The text is empty, nothing is printed."));
+        return;
+    }
+    std::vector<const platform::Picture*> liste;
+    for (const auto& s : seiten) liste.push_back(s.get());
+    PVWDruckFrm().PVW_ShowMetaFile(liste, SpracheEnglisch, "Rahmex: " + DateiTeil(SystemDateiName));
+}
+
+} // namespace rahmex
