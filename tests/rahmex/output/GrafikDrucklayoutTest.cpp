@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "rahmex/model/Globals.h"
+#include "rahmex/output/GrafikDrucklayout.h"
+
+namespace rahmex {
+namespace {
+
+// A printable area of 20 × 28.7 cm at 100 pixels per cm.
+DruckerGeometrie Papier()
+{
+    DruckerGeometrie g;
+    g.breiteCm = 20;
+    g.hoeheCm = 28.7;
+    g.breitePixel = 2000;
+    g.hoehePixel = 2870;
+    g.grundmass = 40;
+    return g;
+}
+
+class GrafikDrucklayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetzeGlobalsZurueck(); }
+    void TearDown() override { SetzeGlobalsZurueck(); }
+};
+
+TEST_F(GrafikDrucklayoutTest, RandAnSeite)
+{
+    GrafikDruckEinstellungen e;
+    e.seitenNr = 7;
+    const auto r = PruefeDrucklayout(e, Papier());
+    ASSERT_TRUE(r.layout);
+    EXPECT_EQ(r.layout->links, 50);
+    EXPECT_EQ(r.layout->oben, 50);
+    EXPECT_EQ(r.layout->breite, 1900);
+    EXPECT_EQ(r.layout->hoehe, 2770);
+    EXPECT_EQ(r.layout->strichbreite, 2);
+    EXPECT_EQ(r.layout->seitenNr, 7);
+    e.rand = "0,4";
+    EXPECT_EQ(PruefeDrucklayout(e, Papier()).meldung, "Der Rand muß größer als 0,5 cm sein !");
+    e.rand = "0.5";
+    EXPECT_TRUE(PruefeDrucklayout(e, Papier()).layout);
+    e.rand = "11";
+    EXPECT_EQ(PruefeDrucklayout(e, Papier()).meldung, "Der Rand wurde zu groß gewählt !");
+}
+
+TEST_F(GrafikDrucklayoutTest, GroesseInCm)
+{
+    GrafikDruckEinstellungen e;
+    e.anSeite = false;
+    const auto r = PruefeDrucklayout(e, Papier());
+    ASSERT_TRUE(r.layout);
+    EXPECT_EQ(r.layout->links, 250);
+    EXPECT_EQ(r.layout->oben, 935);
+    EXPECT_EQ(r.layout->breite, 1500);
+    EXPECT_EQ(r.layout->hoehe, 1000);
+    // Only the last failed test speaks.
+    e.grX = "0";
+    e.vonLinks = true;
+    e.abstandX = "25";
+    EXPECT_EQ(PruefeDrucklayout(e, Papier()).meldung, "Der Rand von links wurde zu groß gewählt !");
+    e.grX = "30";
+    e.vonLinks = false;
+    EXPECT_EQ(PruefeDrucklayout(e, Papier()).meldung,
+              "Die Grafik passt in der von Ihnen\r\ngewählten Größe nicht auf das Papier !");
+    e.grX = "10";
+    e.vonOben = true;
+    e.abstandY = "0,2";
+    SpracheEnglisch = true;
+    EXPECT_EQ(PruefeDrucklayout(e, Papier()).meldung, "Margin top to small !");
+}
+
+TEST_F(GrafikDrucklayoutTest, RahmenbalkenBreitUndHoch)
+{
+    Drucklayout l;
+    l.grundmass = 40;          // header and footer: trunc(8.825·40) = 353
+    l.breite = 2000;
+    l.hoehe = 1353;            // graphic 2000 × 1000: wider than a 800 × 600 view
+    auto b = Druckrahmenbalken(l, 800, 600);
+    EXPECT_EQ(b[0], (Rechteck{0, 0, 3, 400}));
+    EXPECT_EQ(b[1], (Rechteck{0, 0, 800, 3}));
+    EXPECT_EQ(b[2], (Rechteck{797, 0, 3, 400}));
+    EXPECT_EQ(b[3], (Rechteck{0, 397, 800, 3}));
+    l.breite = 500;            // 500 × 1000: the left part over the full height
+    b = Druckrahmenbalken(l, 800, 600);
+    EXPECT_EQ(b[0], (Rechteck{0, 0, 3, 600}));
+    EXPECT_EQ(b[1], (Rechteck{0, 0, 300, 3}));
+    EXPECT_EQ(b[2], (Rechteck{300, 0, 3, 600}));
+    EXPECT_EQ(b[3], (Rechteck{0, 597, 300, 3}));
+}
+
+TEST_F(GrafikDrucklayoutTest, GrafikrechteckUndBild)
+{
+    Drucklayout l;
+    l.links = 50;
+    l.oben = 50;
+    l.breite = 1900;
+    l.hoehe = 2770;
+    l.grundmass = 40;
+    const Rechteck g = Grafikrechteck(l);
+    EXPECT_EQ(g, (Rechteck{50, 263, 1900, 2820 - 140 - 263}));
+    EXPECT_EQ(Ansichtsbild({0, 0, 2000, 1000}, 800, 600), (Rechteck{0, 0, 800, 400}));
+    EXPECT_EQ(Ansichtsbild({0, 0, 500, 1000}, 800, 600), (Rechteck{0, 0, 300, 600}));
+}
+
+TEST_F(GrafikDrucklayoutTest, Fusszeilen)
+{
+    EXPECT_EQ(FusszeileLastfaelle(), "");
+    LastfallListe.Add();
+    for (const char* n : {"Eigengewicht", "Wind", "Schnee"}) LastfallListe.Add().Name = n;
+    for (int k = 1; k <= 3; ++k) LastfallListe[k].Anzeige = true;
+    EXPECT_EQ(FusszeileLastfaelle(), "Dargestellte Lastfälle:  LF1, LF2, LF3");
+    LastfallListe[1].Anzeige = LastfallListe[3].Anzeige = false;
+    EXPECT_EQ(FusszeileLastfaelle(), "Dargestellte Lastfälle:  LF2 (Wind)");
+    EXPECT_EQ(FusszeileErgebnis(8, "Verformung", -1, 1, 2, ""), "Ergebnisse: Verformung");
+    EXPECT_EQ(FusszeileErgebnis(3, "Moment", -12.5, 7.25, 2, ""), "Ergebnisse: Moment (min = -12,5 / max = 7,25)");
+    EXPECT_EQ(FusszeileErgebnis(11, "Auflager", 0, 10, 1, "Summe V = 10"),
+              "Ergebnisse: Auflager (min = 0 / max = 10), Summe V = 10");
+}
+
+} // namespace
+} // namespace rahmex
