@@ -2,6 +2,9 @@
 
 #include "rahmex/model/Globals.h"
 #include "rahmex/output/GrafikDrucklayout.h"
+#include "platform/core/RecordingCanvas.h"
+#include "rahmex/output/GrafikDruck.h"
+#include "rahmex/shell/ShellZustand.h"
 
 namespace rahmex {
 namespace {
@@ -116,6 +119,46 @@ TEST_F(GrafikDrucklayoutTest, Fusszeilen)
     EXPECT_EQ(FusszeileErgebnis(3, "Moment", -12.5, 7.25, 2, ""), "Ergebnisse: Moment (min = -12,5 / max = 7,25)");
     EXPECT_EQ(FusszeileErgebnis(11, "Auflager", 0, 10, 1, "Summe V = 10"),
               "Ergebnisse: Auflager (min = 0 / max = 10), Summe V = 10");
+}
+
+bool HatText(const platform::RecordingCanvas& c, const std::string& text)
+{
+    for (const auto& b : c.Befehle())
+        if (b.art == platform::Zeichenbefehl::Art::Text && b.text == text) return true;
+    return false;
+}
+
+TEST_F(GrafikDrucklayoutTest, KopfUndFussMitUndOhneErgebnis)
+{
+    LastfallListe.Add();
+    LastfallListe.Add().Name = "Eigengewicht";
+    LastfallListe[1].Anzeige = true;
+    SystemDateiName = "/daten/Rahmen.rxm";
+    SystemBezeichnung = "Halle";
+    Drucklayout l;
+    l.links = 50; l.oben = 50; l.breite = 1900; l.hoehe = 2770; l.grundmass = 40; l.seitenNr = 7;
+    GrafikDruckTexte t{"13.12.2026", "Version 1.0", "Momente"};
+    platform::RecordingCanvas ohne;
+    DruckKopf(ohne, l, 2000, 2870, t);
+    EXPECT_TRUE(HatText(ohne, "Seite: 7"));
+    EXPECT_TRUE(HatText(ohne, "Rahmex"));
+    EXPECT_TRUE(HatText(ohne, "Dargestellte Lastfälle:  LF1 (Eigengewicht)"));
+    EXPECT_TRUE(HatText(ohne, "Datei: Rahmen.rxm"));
+    EXPECT_TRUE(HatText(ohne, "Halle"));
+    ErgebnisAnzeige = 3;
+    ErgebnisMin = -2;
+    ErgebnisMax = 4.5;
+    IntEinstellungen[67] = 2;
+    BelastungsTitel = "LF1";
+    platform::RecordingCanvas mit;
+    DruckKopf(mit, l, 2000, 2870, t);
+    EXPECT_TRUE(HatText(mit, "Ergebnisse: Momente (min = -2 / max = 4,5)"));
+    EXPECT_TRUE(HatText(mit, "LF1"));
+    EXPECT_FALSE(HatText(mit, "Dargestellte Lastfälle:  LF1 (Eigengewicht)"));
+    // The print drawing flag is off again afterwards.
+    platform::RecordingCanvas seite;
+    DruckeGrafikSeite(seite, l, 2000, 2870, 800, 600, t);
+    EXPECT_FALSE(GrafikDruckAktiv);
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "rahmex/output/GrafikDrucklayout.h"
+
+namespace platform {
+class Canvas;
+class Picture;
+}
+
+// The page of the graphic print drawn on the printer's canvas.
+namespace rahmex {
+
+// Texts of the page that come from outside the model.
+struct GrafikDruckTexte {
+    std::string datum;          // today, short format
+    std::string version;        // version line of the about box
+    std::string beschriftung;   // caption of the results window
+};
+
+// Page frame, header and footer; seiteB, seiteH: the page in printer pixels.
+void DruckKopf(platform::Canvas& c, const Drucklayout& l, int seiteB, int seiteH, const GrafikDruckTexte& t);
+// The whole page: the view of PW × PH pixels drawn into a picture of the graphic's proportions
+// (GrafikDruckAktiv set only meanwhile, also when the drawing fails), stretched into the graphic
+// rectangle, the section legend, the combination label and the frame.
+// abspielen plays a picture onto c with a scale and an offset (default: Picture::Abspielen).
+using BildAbspielen = std::function<void(const platform::Picture&, platform::Canvas&, double, int, int)>;
+void DruckeGrafikSeite(platform::Canvas& c, const Drucklayout& l, int seiteB, int seiteH, int PW, int PH,
+                       const GrafikDruckTexte& t, const BildAbspielen& abspielen = {});
+
+} // namespace rahmex
