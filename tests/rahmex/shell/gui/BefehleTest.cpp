@@ -10,6 +10,14 @@
 #include "platform/qt/CursorTabelle.h"
 #include "platform/qt/PaintSurface.h"
 #include "rahmex/model/Globals.h"
+#include "rahmex/output/gui/GrafikDrucken.h"
+#include "rahmex/shell/ShellZustand.h"
+
+#include <QPrinter>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/MiniCADFenster.h"
@@ -407,6 +415,25 @@ TEST_F(Befehle, EingabedatenImTextfenster)
     EXPECT_EQ(eintrag.Titel, "Eingabedaten - Rahmen.rxm");
     EXPECT_TRUE(eintrag.s.starts_with("Rahmex Eingabedaten für: Rahmen.rxm\r\nDatum: "));
     EXPECT_NE(eintrag.s.find("    0     2,50000000"), std::string::npos);
+}
+
+TEST_F(Befehle, BeispielGrafikAlsPdf)
+{
+    Starte({SchreibeBeispiel()});
+    const auto pdf = std::filesystem::temp_directory_path() / "rahmex_grafikdruck_test.pdf";
+    std::filesystem::remove(pdf);
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(QString::fromStdString(pdf.string()));
+    const bool abbrechen = false;
+    ASSERT_TRUE(DruckeGrafik(drucker, GrafikDruckEinstellungen{}, fenster->PaintBreite(), fenster->PaintHoehe(), abbrechen));
+    EXPECT_FALSE(GrafikDruckAktiv);
+    std::ifstream f(pdf, std::ios::binary);
+    std::stringstream inhalt;
+    inhalt << f.rdbuf();
+    EXPECT_TRUE(inhalt.str().starts_with("%PDF"));
+    EXPECT_GT(inhalt.str().size(), 2000u);
+    if (!std::getenv("RAHMEX_PDF_BEHALTEN")) std::filesystem::remove(pdf);
 }
 
 } // namespace

@@ -1,0 +1,60 @@
+#include "rahmex/output/gui/GrafikDrucken.h"
+
+#include <QDate>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QPainter>
+#include <QPrinter>
+
+#include "platform/core/Dialoge.h"
+#include "platform/qt/QtCanvas.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/output/GrafikDruck.h"
+#include "tavolo/gui/BildAbspielen.h"
+
+namespace rahmex {
+
+DruckerGeometrie GeometrieVon(QPrinter& drucker)
+{
+    DruckerGeometrie g;
+    const QRectF mm = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
+    const QRect px = drucker.pageLayout().paintRectPixels(drucker.resolution());
+    g.breiteCm = mm.width() / 10;
+    g.hoeheCm = mm.height() / 10;
+    g.breitePixel = px.width();
+    g.hoehePixel = px.height();
+    QFont f("Arial");
+    f.setPointSize(8);
+    g.grundmass = QFontMetrics(f, &drucker).tightBoundingRect("S").height();
+    return g;
+}
+
+bool DruckeGrafik(QPrinter& drucker, const GrafikDruckEinstellungen& e, int PW, int PH, const bool& abbrechen)
+{
+    const DrucklayoutErgebnis r = PruefeDrucklayout(e, GeometrieVon(drucker));
+    if (!r.layout) {
+        if (!r.meldung.empty()) platform::MessageDlg(r.meldung, platform::MsgTyp::Fehler, platform::Knopf::OK);
+        return false;
+    }
+    const auto schnitt = SystemDateiName.find_last_of("/\\");
+    drucker.setDocName(QString::fromStdString(
+        "Rahmex: " + (schnitt == std::string::npos ? SystemDateiName : SystemDateiName.substr(schnitt + 1))));
+    QPainter p;
+    if (!p.begin(&drucker)) return false;
+    const QRect seite = drucker.pageLayout().paintRectPixels(drucker.resolution());
+    GrafikDruckTexte t;
+    t.datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    t.version = "Version 1.0";
+    platform::QtCanvas c(p);
+    DruckeGrafikSeite(c, *r.layout, seite.width(), seite.height(), PW, PH, t,
+                      [](const platform::Picture& b, platform::Canvas& z, double s, int dx, int dy) {
+                          tavolo::SpieleBildAb(b, z, s, dx, dy);
+                      });
+    if (abbrechen) {
+        drucker.abort();
+        return false;
+    }
+    return p.end();
+}
+
+} // namespace rahmex
