@@ -24,7 +24,10 @@
 #include "rahmex/shell/gui/TBeschriftungFrm.h"
 #include "rahmex/shell/gui/TGespeicherteErg.h"
 #include "rahmex/shell/gui/TLastInkrementFrm.h"
+#include "rahmex/output/gui/TDrucken.h"
 #include "rahmex/output/gui/TErgGlobalFrm.h"
+#include "rahmex/output/gui/TextDrucken.h"
+#include "tavolo/gui/TPVWDruckFrm.h"
 #include "rahmex/output/gui/TFrmFortschritt.h"
 #include "rahmex/output/gui/TNumErg.h"
 #include "rahmex/output/gui/TTextausgabe.h"
@@ -105,6 +108,15 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     platform::Formular& stab = *Formulare().Suche("TNeuStab");
     stab.SetzeFenster(&NeuStab(), false);
     stab.Sprache = [] { NeuStab().WechselSprache(); };
+    if (platform::Formular* f = Formulare().Suche("TDrucken1")) {
+        f->SetzeFenster(&Drucken1(*h), false);
+        f->Sprache = [h] { Drucken1(*h).WechselSprache(); };
+    }
+    if (platform::Formular* f = Formulare().Suche("TDrucken2")) {
+        f->SetzeFenster(&Drucken2(), false);
+        f->Sprache = [] { Drucken2().WechselSprache(); };
+    }
+    if (platform::Formular* f = Formulare().Suche("TPVWDruckFrm")) f->SetzeFenster(&PVWDruckFrm(), false);
     // Commands whose windows now exist become available.
     h->AktualisiereBefehle();
 
@@ -121,6 +133,7 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
 {
     if (platform::Formular* f = Formulare().Suche("TGraphEingabe")) f->SetzeFenster(nullptr, false);
     EntferneBeschriftungFrm();
+    EntferneDruckfenster();
     hauptfenster.reset();
     Formulare().Leeren();
     SektraMODAL() = nullptr;
@@ -140,6 +153,7 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
     EntferneErgGlobalFrm();
     EntferneBeschriftungEGFrm();
     EntferneQuerschnittsfenster();
+    EntfernePVWDruckFrm();
     platform::Cursors().Leeren();
     platform::SetzeQtSprache(true);
 }

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QToolBar>
+#include <QComboBox>
+#include <QSpinBox>
 
 #include <cmath>
 
@@ -11,6 +13,7 @@
 #include "platform/qt/PaintSurface.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/output/gui/GrafikDrucken.h"
+#include "rahmex/output/gui/TDrucken.h"
 #include "rahmex/shell/ShellZustand.h"
 
 #include <QPrinter>
@@ -434,6 +437,31 @@ TEST_F(Befehle, BeispielGrafikAlsPdf)
     EXPECT_TRUE(inhalt.str().starts_with("%PDF"));
     EXPECT_GT(inhalt.str().size(), 2000u);
     if (!std::getenv("RAHMEX_PDF_BEHALTEN")) std::filesystem::remove(pdf);
+}
+
+TEST_F(Befehle, GrafikDruckenUeberEinrichtungUndAuftrag)
+{
+    Starte({SchreibeBeispiel()});
+    ASSERT_TRUE(Aktion("mn_GraphikDrucken")->isEnabled());
+    ASSERT_TRUE(Aktion("BtnDruck")->isEnabled());
+    Aktion("mn_GraphikDrucken")->trigger();
+    TDrucken1& d = Drucken1(*fenster);
+    ASSERT_TRUE(d.isVisible());
+    EXPECT_TRUE(fenster->PanelDrucken[0]->isVisible());
+    const auto pdf = std::filesystem::temp_directory_path() / "rahmex_grafik_auftrag.pdf";
+    std::filesystem::remove(pdf);
+    d.PdfDatei = pdf.string();
+    auto* liste = d.findChild<QComboBox*>("WahlDrucker");
+    liste->setCurrentIndex(liste->count() - 1);
+    NaechsteSeitenNr = 7;
+    d.findChild<QSpinBox*>("Edit1")->setValue(7);
+    d.BtnOKClick();
+    EXPECT_TRUE(Drucken2().Ergebnis);
+    EXPECT_EQ(NaechsteSeitenNr, 8);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_FALSE(fenster->PanelDrucken[0]->isVisible());
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    std::filesystem::remove(pdf);
 }
 
 } // namespace
