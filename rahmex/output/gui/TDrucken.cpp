@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include "platform/core/Dialoge.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/output/gui/GrafikDrucken.h"
@@ -213,9 +214,9 @@ void TDrucken1::BtnOKClick()
 {
     auto d = Drucker(*drucker_, PdfDatei, quer_->isChecked());
     const GrafikDruckEinstellungen e = Einstellungen();
-    if (!PruefeDrucklayout(e, GeometrieVon(*d)).layout) {
-        bool keinAbbruch = false;
-        DruckeGrafik(*d, e, haupt_.PaintBreite(), haupt_.PaintHoehe(), keinAbbruch);   // shows the message
+    const DrucklayoutErgebnis r = PruefeDrucklayout(e, GeometrieVon(*d));
+    if (!r.layout) {
+        platform::MessageDlg(r.meldung, platform::MsgTyp::Fehler, platform::Knopf::OK);
         return;
     }
     NaechsteSeitenNr = seite_->value();
