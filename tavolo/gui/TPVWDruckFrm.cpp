@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "platform/qt/QtCanvas.h"
 #include "tavolo/gui/BildAbspielen.h"
@@ -318,8 +319,36 @@ void TPVWDruckFrm::keyPressEvent(QKeyEvent* e)
     case Qt::Key_Asterisk: ZoomAlles(); return;
     case Qt::Key_Plus: ZoomRein(); return;
     case Qt::Key_Minus: ZoomRaus(); return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        // Moves the window by a sixteenth of the drawing area while the page edge lies beyond it.
+        const int W = flaeche_->width(), H = flaeche_->height();
+        if (seiten_.empty() || ansicht_.v <= 0) return;
+        const platform::Picture& bild = *seiten_[static_cast<std::size_t>(seite_)];
+        const auto r = ansicht_.Seitenrechteck(bild.Breite(), bild.Hoehe());
+        double dx = 0, dy = 0;
+        if (e->key() == Qt::Key_Left && ansicht_.ksx < 50) dx = -(W / 16) / ansicht_.v;
+        if (e->key() == Qt::Key_Right && r[2] > W - 50) dx = (W / 16) / ansicht_.v;
+        if (e->key() == Qt::Key_Up && ansicht_.ksy < 50) dy = -(H / 16) / ansicht_.v;
+        if (e->key() == Qt::Key_Down && r[3] > H - 50) dy = (H / 16) / ansicht_.v;
+        ansicht_.x1 += dx;
+        ansicht_.x2 += dx;
+        ansicht_.y1 += dy;
+        ansicht_.y2 += dy;
+        Neuzeichnen();
+        return;
+    }
     default: QDialog::keyPressEvent(e);
     }
+}
+
+void TPVWDruckFrm::wheelEvent(QWheelEvent* e)
+{
+    if (e->modifiers() != Qt::ControlModifier) return;
+    ansicht_.Zoomen(e->angleDelta().y() > 0 ? 0.45 : 5.0 / 9.0);
+    Neuzeichnen();
 }
 
 void TPVWDruckFrm::resizeEvent(QResizeEvent* e)

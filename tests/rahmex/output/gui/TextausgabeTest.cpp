@@ -28,6 +28,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace rahmex {
 namespace {
@@ -169,6 +170,8 @@ TEST_F(TextausgabeTest, DruckenVorschauBlaetternUndAlleSeitenAlsPdf)
     TTextausgabe& t = Textausgabe();
     t.ShowNewText("Bericht", text);
     int seiteNachBild = -1, anzahl = 0;
+    double zoomFaktor = 0;
+    bool verschoben = false;
     bool gedruckt = false;
     QTimer::singleShot(0, [&] {
         tavolo::TPVWDruckFrm& v = PVWDruckFrm();
@@ -176,6 +179,17 @@ TEST_F(TextausgabeTest, DruckenVorschauBlaetternUndAlleSeitenAlsPdf)
         QKeyEvent runter(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
         QApplication::sendEvent(&v, &runter);
         seiteNachBild = v.AktuelleSeite();
+        // Ctrl + wheel forward zooms in about the centre; an arrow key then moves the window.
+        const double breite = v.Ansicht().x2 - v.Ansicht().x1;
+        QWheelEvent rad(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                        Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&v, &rad);
+        zoomFaktor = (v.Ansicht().x2 - v.Ansicht().x1) / breite;
+        QApplication::processEvents();
+        const double links = v.Ansicht().x1;
+        QKeyEvent rechts(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(&v, &rechts);
+        verschoben = v.Ansicht().x1 > links;
         v.Druckerliste()->setCurrentIndex(v.Druckerliste()->count() - 1);   // the PDF file
         v.PdfDatei = pdf.string();
         gedruckt = v.BtnDruckenClick();
@@ -185,6 +199,8 @@ TEST_F(TextausgabeTest, DruckenVorschauBlaetternUndAlleSeitenAlsPdf)
     drucken->trigger();
     EXPECT_EQ(anzahl, 2);
     EXPECT_EQ(seiteNachBild, 1);
+    EXPECT_NEAR(zoomFaktor, 0.9, 1e-9);
+    EXPECT_TRUE(verschoben);
     EXPECT_TRUE(gedruckt);
     EXPECT_FALSE(PVWDruckFrm().isVisible());
     EXPECT_EQ(PdfSeiten(pdf.string()), 2);
