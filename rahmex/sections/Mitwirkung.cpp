@@ -1,0 +1,97 @@
+#include "rahmex/sections/Mitwirkung.h"
+
+#include <cmath>
+
+#include "platform/core/TextUmwandlung.h"
+#include "rahmex/model/HilfsFunctions.h"
+
+namespace rahmex {
+
+using platform::Punkt;
+
+namespace {
+
+bool Pixel(double v, int& p)
+{
+    if (!std::isfinite(v) || std::fabs(v) > 1e9) return false;
+    p = static_cast<int>(std::trunc(v));
+    return true;
+}
+
+void Stift(platform::Canvas& c, platform::Farbe f) { c.SetzeStift({f, 1, platform::StiftStil::Solid, platform::StiftModus::Copy}); }
+
+} // namespace
+
+double MitwirkungsFaktor(double eps, double epsU, double epsCr, double n)
+{
+    if (eps <= epsCr) return 1.0;
+    if (eps >= epsU) return 0.0;
+    return std::exp(n * std::log(1.0 - (eps - epsCr) / (epsU - epsCr)));
+}
+
+bool MitwirkungsKurve(int w, int h, double epsU, double epsCr, double n, std::vector<Punkt>& kurve)
+{
+    kurve.clear();
+    if (epsU == 0.0) return true;
+    const int wc = w - 50, hc = h - 65;
+    const double hv = std::nearbyint(wc * epsCr / epsU);
+    int hp = 0;
+    if (!Pixel(hv, hp)) return false;
+    kurve.push_back({hp + 20, 45});
+    for (int r = hp; r <= wc - 1; ++r) {
+        const double eps = epsU * r / wc;
+        const double faktor = std::exp(n * std::log(1.0 - (eps - epsCr) / (epsU - epsCr)));
+        int y = 0;
+        if (!Pixel(45 + hc * (1.0 - faktor), y)) return false;
+        kurve.push_back({r + 20, y});
+    }
+    kurve.push_back({w - 30, h - 20});
+    return true;
+}
+
+void ZeichneMitwirkung(platform::Canvas& c, int w, int h, double epsU, double epsCr, double n)
+{
+    c.SetzeBuerste({platform::clWhite, platform::BuersteStil::Solid});
+    Stift(c, platform::clWhite);
+    c.Rechteck(0, 0, w, h);
+    Stift(c, platform::clBlack);
+    c.Polylinie({{20, 10}, {20, h - 20}, {w - 10, h - 20}});
+    c.Polylinie({{20, 10}, {15, 20}, {20, 10}, {26, 21}});
+    c.Linie(w - 10, h - 20, w - 21, h - 14);
+    c.Linie(w - 10, h - 20, w - 20, h - 25);
+    if (epsU == 0.0) return;
+    std::vector<Punkt> kurve;
+    if (!MitwirkungsKurve(w, h, epsU, epsCr, n, kurve)) {
+        Stift(c, platform::clWhite);
+        c.Rechteck(0, 0, w, h);
+        Stift(c, platform::clBlack);
+        c.Linie(0, 0, w, h);
+        c.Linie(w, 0, 0, h);
+        return;
+    }
+    const int x = kurve.front().x;
+    Stift(c, platform::clRed);
+    c.Linie(20, 45, x, 45);
+    Stift(c, platform::clBlue);
+    c.Linie(x, 45, x, h - 20);
+    Stift(c, platform::clRed);
+    c.Polylinie(kurve);
+    platform::Schrift s = c.AktSchrift();
+    s.groesse = 8;
+    c.SetzeSchrift(s);
+    c.SetzeBuerste({platform::clWhite, platform::BuersteStil::Clear});
+    c.Text(30, 5, SprachText("Abminderungsfaktor für", "Factor of reduction for"));
+    c.Text(30, 20, SprachText("Betonzugfestigkeit", "tensile concrete strength"));
+    c.Text(2, 39, "1,0");
+    c.Text(w - 23, h - 42, "eps");
+    c.Text(x - 15, h - 15, platform::Trimme(ZahlZuText(3, 0, epsCr)));
+    c.Text(w - 45, h - 15, platform::Trimme(ZahlZuText(3, 0, epsU)));
+}
+
+std::string MitwirkungFehler(double n)
+{
+    if (n > 0.0) return {};
+    return SprachText("Der Exponent n muss größer als Null sein!", "The exponent n has to be larger than zero!");
+}
+
+} // namespace rahmex
