@@ -1,0 +1,196 @@
+// The material list's operations: rows, deletion with renumbering, moving, the import from
+// the material library with its initial modulus; and the tension-stiffening diagram.
+#include <gtest/gtest.h>
+
+#include "platform/core/Dialoge.h"
+#include "platform/core/RecordingCanvas.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/model/TQuerschnitt.h"
+#include "rahmex/sections/Materialliste.h"
+#include "rahmex/sections/Mitwirkung.h"
+
+namespace rahmex::test {
+namespace {
+
+using sektra2::TMaterial;
+namespace G = sektra2::Materialgesetz;
+
+class MateriallisteTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetzeGlobalsZurueck();
+        AenderungsStatus = 0;
+    }
+    void TearDown() override
+    {
+        SetzeGlobalsZurueck();
+        SpracheEnglisch = false;
+    }
+    void Materialien(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            TMaterial& m = BaustoffListe.Add();
+            m.Name = "M" + std::to_string(i + 1);
+            m.Typ = G::Linear;
+        }
+    }
+    TQuerschnitt& Querschnitt(int typ, int beton, int stahl)
+    {
+        TQuerschnitt& q = QSListe.Add();
+        q.Typ = typ;
+        q.MaterialBeton = beton;
+        q.MaterialStahl = stahl;
+        return q;
+    }
+    std::vector<std::string> Namen()
+    {
+        std::vector<std::string> n;
+        for (const auto& m : BaustoffListe) n.push_back(m->Name);
+        return n;
+    }
+
+    platform::ScriptedDialogs dialoge;
+    platform::DialogeUmleitung umleitung{dialoge};
+};
+
+TEST_F(MateriallisteTest, Zeilen)
+{
+    Materialien(2);
+    BaustoffListe[1].Typ = G::ParabelRechteck;
+    BaustoffListe.Add().Name = std::string(40, '-');
+    Querschnitt(QSTyp::Bemessung, 1, 1);
+    EXPECT_EQ(Materialzeilen(), (std::vector<std::string>{" 1   Lin.-Elast. - M1", " 2 * PR-Diagramm - M2",
+                                                           " 3   --------------" + std::string(40, '-')}));
+    SpracheEnglisch = true;
+    EXPECT_EQ(Materialzeilen()[1], " 2 * PR-Diagramme- M2");
+    BaustoffBibliothek.Add(std::make_unique<TMaterial>(BaustoffListe[1])).Beton = true;
+    BaustoffBibliothek.Add(std::make_unique<TMaterial>(BaustoffListe[0]));
+    BaustoffBibliothek.Add().Name = std::string(40, '-');
+    EXPECT_EQ(MaterialTabellenZeilen(), (std::vector<std::string>{"  PR-Diagram  - M2", "s Lin.-Elast. - M1",
+                                                                   std::string(56, '-')}));
+    EXPECT_EQ(NeuesMaterial().MWB[1], 2.5);
+    EXPECT_EQ(NeuesMaterial().MWB[2], 1.0);
+    EXPECT_EQ(NeuesMaterial().Typ, 0);
+}
+
+TEST_F(MateriallisteTest, LoeschenNummeriertUm)
+{
+    Materialien(5);
+    TQuerschnitt& nl = Querschnitt(QSTyp::Stahlbeton, 1, 4);
+    nl.ExtraVar[33] = 0;
+    nl.ExtraVar[32] = 2;  // ULS slot not in use: left as it is
+    TQuerschnitt& lin = Querschnitt(QSTyp::Linear, 4, 4);
+    dialoge.Antworte(platform::mrYes);
+    EXPECT_TRUE(LoescheMaterialien({2}));
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"M1", "M2", "M4", "M5"}));
+    EXPECT_EQ(nl.MaterialBeton, 1);
+    EXPECT_EQ(nl.MaterialStahl, 3);
+    EXPECT_EQ(nl.ExtraVar[32], 2.0);
+    EXPECT_EQ(lin.MaterialBeton, 4);
+    EXPECT_EQ(UndoAnzahl, 1);
+}
+
+TEST_F(MateriallisteTest, BenutztesMaterialBleibtMitMeldung)
+{
+    Materialien(3);
+    Querschnitt(QSTyp::Bemessung, 2, 2);
+    dialoge.Antworte(platform::mrYes);
+    EXPECT_TRUE(LoescheMaterialien({0, 2}));
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"M2", "M3"}));
+    EXPECT_EQ(QSListe[0].MaterialBeton, 1);
+    const auto texte = dialoge.Texte();
+    ASSERT_EQ(texte.size(), 2u);
+    EXPECT_EQ(texte[1], "Material \r\n     M3\r\n wird verwendet und kann nicht gelöscht werden!");
+
+    dialoge.Antworte(platform::mrNo);
+    EXPECT_FALSE(LoescheMaterialien({0}));
+    EXPECT_EQ(BaustoffListe.Count(), 2);
+}
+
+TEST_F(MateriallisteTest, VerschiebenNimmtDieVerweiseMit)
+{
+    Materialien(4);
+    TQuerschnitt& sb = Querschnitt(QSTyp::Schleuderbeton, 0, 0);
+    sb.ExtraVar[16] = -1;
+    sb.ExtraVar[26] = 2;
+    sb.ExtraVar[36] = 1;
+    EXPECT_EQ(VerschiebeMaterial(2, -1), 1);
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"M1", "M3", "M2", "M4"}));
+    EXPECT_EQ(sb.ExtraVar[26], 1.0);
+    EXPECT_EQ(sb.ExtraVar[36], 2.0);
+    EXPECT_EQ(sb.ExtraVar[16], -1.0);
+    EXPECT_EQ(AenderungsStatus, 1);  // changed, no undo step
+    EXPECT_EQ(UndoAnzahl, 0);
+    EXPECT_EQ(VerschiebeMaterial(3, 1), -1);
+    EXPECT_EQ(VerschiebeMaterial(0, -1), -1);
+    EXPECT_EQ(VerschiebeMaterial(1, 1), 2);
+    EXPECT_EQ(sb.ExtraVar[26], 2.0);
+}
+
+TEST_F(MateriallisteTest, ImportZweimalMitAnfangsmodul)
+{
+    Materialien(1);
+    TMaterial& pr = BaustoffBibliothek.Add();
+    pr.Name = "C30";
+    pr.Typ = G::ParabelRechteck;
+    pr.PRL[1] = -20000;
+    pr.PRL[2] = -2;
+    pr.PRL[3] = 2;
+    pr.EModul = 1;
+    TMaterial& tab = BaustoffBibliothek.Add();
+    tab.Name = "Tabelle";
+    tab.Typ = G::Tabelle;
+    tab.pAnz = 3;
+    tab.px = {-2, -1, 0};
+    tab.py = {-30, -10, 0};
+    ImportiereMaterialien({0, 0, 1, 7});
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"M1", "C30", "C30", "Tabelle"}));
+    EXPECT_EQ(BaustoffListe[1].EModul, 20000.0);
+    EXPECT_EQ(BaustoffListe[3].EModul, 10.0);
+    EXPECT_EQ(BaustoffBibliothek[0].EModul, 1.0);  // the library stays as it is
+    EXPECT_EQ(UndoAnzahl, 3);
+}
+
+TEST(Mitwirkung, GeradeFuerRissdehnungNullUndExponentEins)
+{
+    std::vector<platform::Punkt> k;
+    ASSERT_TRUE(MitwirkungsKurve(250, 165, 2.5, 0.0, 1.0, k));
+    // Wc = 200, Hc = 100: column r at y = 45 + 100·r/200.
+    ASSERT_EQ(k.size(), 202u);
+    EXPECT_EQ(k.front(), (platform::Punkt{20, 45}));
+    // exp(n·ln(…)) may fall a hair below the exact value, which Trunc cuts to the pixel above.
+    for (int r = 0; r < 200; ++r) {
+        const auto& p = k[static_cast<std::size_t>(r + 1)];
+        EXPECT_EQ(p.x, r + 20);
+        EXPECT_NEAR(p.y, 45 + r / 2.0, 1.0);
+    }
+    EXPECT_EQ(k.back(), (platform::Punkt{220, 145}));
+    EXPECT_DOUBLE_EQ(MitwirkungsFaktor(1.25, 2.5, 0.0, 1.0), 0.5);
+    EXPECT_EQ(MitwirkungsFaktor(0.1, 2.5, 0.5, 2.0), 1.0);
+    EXPECT_EQ(MitwirkungsFaktor(3, 2.5, 0.5, 2.0), 0.0);
+}
+
+TEST(Mitwirkung, FehlerZeigtDasKreuz)
+{
+    platform::RecordingCanvas c;
+    ZeichneMitwirkung(c, 250, 165, 1e-12, 1.0, 1.0);  // eps.cr / eps.u too large for a pixel
+    const auto& b = c.Befehle();
+    ASSERT_GE(b.size(), 2u);
+    EXPECT_EQ(b[b.size() - 2].z, (std::vector<int>{0, 0, 250, 165}));
+    EXPECT_EQ(b.back().z, (std::vector<int>{250, 0, 0, 165}));
+
+    platform::RecordingCanvas nur;
+    ZeichneMitwirkung(nur, 250, 165, 0.0, 0.0, 1.0);  // only the axes
+    for (const auto& x : nur.Befehle()) EXPECT_NE(x.art, platform::Zeichenbefehl::Art::Text);
+}
+
+TEST(Mitwirkung, ExponentNichtGroesserNullAbgelehnt)
+{
+    EXPECT_NE(MitwirkungFehler(0.0), "");
+    EXPECT_NE(MitwirkungFehler(-1.0), "");
+    EXPECT_EQ(MitwirkungFehler(0.5), "");
+}
+
+} // namespace
+} // namespace rahmex::test
