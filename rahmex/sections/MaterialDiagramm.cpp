@@ -301,6 +301,17 @@ void ZeichneWertepunkt(Canvas& c, int x, int y, int richtung, double dehnung, do
 platform::Picture ZeichneMaterialgesetz(const std::vector<int>& auswahl)
 {
     BereiteMaterialienVor();
+    std::vector<const TMaterial*> gewaehlt;
+    for (int i = 0; i < BaustoffListe.Count(); ++i)
+        if (i < static_cast<int>(auswahl.size()) && auswahl[static_cast<std::size_t>(i)] == 1) {
+            gewaehlt.push_back(&BaustoffListe[i]);
+            AktMaterial = &BaustoffListe[i];
+        }
+    return ZeichneMaterialien(gewaehlt);
+}
+
+platform::Picture ZeichneMaterialien(const std::vector<const TMaterial*>& gewaehlt)
+{
     Skalen s;
     s.W = std::max(40, IntEinstellungen[EinstPos::BildBreite]);
     s.H = std::max(40, IntEinstellungen[EinstPos::BildHoehe]);
@@ -314,10 +325,6 @@ platform::Picture ZeichneMaterialgesetz(const std::vector<int>& auswahl)
     Klar(c);
     c.Rechteck(0, 0, s.W, s.H);
 
-    std::vector<const TMaterial*> gewaehlt;
-    for (int i = 0; i < BaustoffListe.Count(); ++i)
-        if (i < static_cast<int>(auswahl.size()) && auswahl[static_cast<std::size_t>(i)] == 1)
-            gewaehlt.push_back(&BaustoffListe[i]);
     bool beton = false, stahl = false;
     Bereiche(gewaehlt, s, beton, stahl);
     Gitterlinien(c, s);
@@ -333,10 +340,8 @@ platform::Picture ZeichneMaterialgesetz(const std::vector<int>& auswahl)
     }
 
     int z = 0;
-    for (int i = 0; i < BaustoffListe.Count(); ++i) {
-        if (i >= static_cast<int>(auswahl.size()) || auswahl[static_cast<std::size_t>(i)] != 1) continue;
-        TMaterial& m = BaustoffListe[i];
-        AktMaterial = &m;
+    for (const TMaterial* zeiger : gewaehlt) {
+        const TMaterial& m = *zeiger;
         const auto farbe = static_cast<platform::Farbe>(IntEinstellungen[EinstPos::Stiftfarbe1 + z % 6]);
         const int breite = std::max(1, IntEinstellungen[EinstPos::Stiftbreite1 + z % 6]);
         switch (m.Typ) {

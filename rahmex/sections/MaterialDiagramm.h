@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Picture.h"
+#include "sektra2/engine/TMaterial.h"
 
 // The stress-strain diagram of chosen materials of the model, as one picture for the viewer.
 namespace rahmex {
@@ -22,6 +23,9 @@ void ZeichneWertepunkt(platform::Canvas& c, int x, int y, int richtung, double d
 // a picture of the size of the settings (picture width, height and font size). AktMaterial is
 // left on the last material drawn.
 platform::Picture ZeichneMaterialgesetz(const std::vector<int>& auswahl);
+
+// Draws the given prepared materials in the same way (a probe of the material dialog).
+platform::Picture ZeichneMaterialien(const std::vector<const sektra2::TMaterial*>& gewaehlt);
 
 // Title of the viewer window that shows the diagram.
 inline const char* MaterialDiagrammTitel() { return "Material"; }
