@@ -18,6 +18,7 @@
 #include "rahmex/input/gui/TNeuKnoten.h"
 #include "rahmex/input/gui/TNeuStab.h"
 #include "rahmex/model/Globals.h"
+#include "rahmex/sections/gui/Materialfenster.h"
 #include "rahmex/sections/gui/Querschnittsfenster.h"
 #include "rahmex/shell/gui/TBerechnungskriterien.h"
 #include "rahmex/shell/gui/TBeschriftungEGFrm.h"
@@ -117,6 +118,8 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
         f->Sprache = [] { Drucken2().WechselSprache(); };
     }
     if (platform::Formular* f = Formulare().Suche("TPVWDruckFrm")) f->SetzeFenster(&PVWDruckFrm(), false);
+    ErzeugeMaterialfenster(Formulare());
+    WertetabellenAusgabe() = [](const std::string& titel, const std::string& text) { Textausgabe().ShowNewText(titel, text); };
     // Commands whose windows now exist become available.
     h->AktualisiereBefehle();
 
@@ -154,6 +157,8 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
     EntferneBeschriftungEGFrm();
     EntferneQuerschnittsfenster();
     EntfernePVWDruckFrm();
+    EntferneMaterialfenster();
+    WertetabellenAusgabe() = nullptr;
     platform::Cursors().Leeren();
     platform::SetzeQtSprache(true);
 }

@@ -59,7 +59,7 @@ TEST_F(HauptfensterTest, OffenFlagsFolgenZeigenUndSchliessen)
 TEST_F(HauptfensterTest, BefehleOhneFensterSindGesperrt)
 {
     Starte();
-    for (const char* n : {"mn_Baustoffe", "mn_Systeminfo", "BtnStabzug", "mn_Info",
+    for (const char* n : {"mn_Systeminfo", "BtnStabzug", "mn_Info",
                           "BtnSprache", "mn_NichtlineareFedern", "PM_Eigen", "pm_Schnittpunkt"})
         EXPECT_FALSE(Aktion(n)->isEnabled()) << n;
     // The node dialog, the load-case window and the combination editor exist.
@@ -67,7 +67,7 @@ TEST_F(HauptfensterTest, BefehleOhneFensterSindGesperrt)
         EXPECT_TRUE(Aktion(n)->isEnabled()) << n;
     for (const char* n : {"mn_Neu", "BtnNeu", "Oeffnen", "Speichern", "SpeichernAls", "mn_Ende", "BtnZoomAll",
                           "BtnZoomIn", "BtnZoomOut", "BtnSelect", "ImportDXF1", "ImportiereDatensatz1", "mn_Querschnitte",
-                          "BtnDruck", "mn_GraphikDrucken", "mn_Eingabedaten"})
+                          "BtnDruck", "mn_GraphikDrucken", "mn_Eingabedaten", "mn_Baustoffe"})
         EXPECT_TRUE(Aktion(n)->isEnabled()) << n;
     EXPECT_TRUE(Aktion("BtnSelect")->isChecked());
     // The calculation has its progress window; deleting results needs results.

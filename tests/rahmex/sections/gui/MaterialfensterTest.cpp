@@ -1,0 +1,125 @@
+// The material list and the material dialog driven through the main window as a user would;
+// the dialog's picture is kept as a PNG in the build tree.
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <functional>
+
+#include "rahmex/model/Globals.h"
+#include "rahmex/sections/gui/TAuswahlMat.h"
+#include "rahmex/sections/gui/TNeuMaterial.h"
+#include "rahmex/shell/gui/HauptfensterFixture.h"
+
+namespace rahmex::test {
+namespace {
+
+void Tippe(QLineEdit* e, const QString& text)
+{
+    e->setFocus();
+    e->selectAll();
+    for (const QChar ch : text) {
+        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(e, &druck);
+        QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(e, &los);
+    }
+}
+
+void Spaeter(std::function<void()> schritte) { QTimer::singleShot(0, std::move(schritte)); }
+
+QWidget* SichtbaresFenster(const std::function<bool(QWidget*)>& passt)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && passt(w)) return w;
+    return nullptr;
+}
+
+class Materialfenster : public HauptfensterTest {
+protected:
+    void StarteMitListe(std::function<void(TAuswahlMat&)> schritte)
+    {
+        Spaeter([schritte] {
+            TAuswahlMat& l = AuswahlMat();
+            schritte(l);
+            if (l.isVisible()) l.Knopf("BtnClose")->click();
+        });
+        Aktion("mn_Baustoffe")->trigger();
+    }
+};
+
+TEST_F(Materialfenster, NeuerParabelRechteckBaustoffWieEinNutzer)
+{
+    Starte();
+    ASSERT_TRUE(Aktion("mn_Baustoffe")->isEnabled());
+    const int vorher = BaustoffListe.Count();
+    bool gesehen = false;
+    StarteMitListe([&](TAuswahlMat& l) {
+        gesehen = l.isVisible();
+        EXPECT_EQ(l.windowTitle().toStdString(), "Table of Materials");
+        Spaeter([&] {
+            TNeuMaterial& d = NeuMaterial();
+            ASSERT_TRUE(d.isVisible());
+            EXPECT_EQ(d.windowTitle().toStdString(), "Definition of Materials");
+            d.PageControl1()->setCurrentIndex(1);
+            Tippe(d.Feld("Beschreibung"), "Beton C20");
+            d.CheckBeton()->click();
+            Tippe(d.Feld("txtSigmaD"), "20");   // a positive compression stress
+            Tippe(d.Feld("txtEpsD"), "-2");
+            Tippe(d.Feld("txtExpD"), "2");
+            Tippe(d.Feld("txtSigma2D"), "-20");
+            Tippe(d.Feld("txtEps2D"), "-3.5");
+            EXPECT_EQ(d.Feld("EModulKSD")->text().toStdString(), "-20000");
+            // Picture of the probe in the viewer, kept as PNG.
+            d.Knopf("BtnBild")->click();
+            QWidget* bild = SichtbaresFenster([](QWidget* w) { return w->windowTitle() == "Material"; });
+            ASSERT_NE(bild, nullptr);
+            QDir().mkpath(ARTEFAKTE);
+            EXPECT_TRUE(bild->grab().save(QString(ARTEFAKTE) + "/materialdialog_bild.png"));
+            bild->close();
+            EXPECT_EQ(d.Feld("txtSigmaD")->text().toStdString(), "-20");
+            EXPECT_EQ(BaustoffListe.Count(), vorher);  // the probe is no item of the model
+            // Value table in the text window.
+            d.Knopf("BtnWertetabelleONOFF")->click();
+            d.Knopf("BtnWertetabelle")->click();
+            QWidget* text = SichtbaresFenster([](QWidget* w) {
+                for (auto* e : w->findChildren<QPlainTextEdit*>())
+                    if (e->toPlainText().contains("Material: Beton C20  (Concrete)")) return true;
+                return false;
+            });
+            EXPECT_NE(text, nullptr);
+            if (text) text->close();
+            d.Knopf("BtnOK")->click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        l.Knopf("BtnNeu")->click();
+        ASSERT_EQ(l.MaterialListe()->count(), vorher + 1);
+        EXPECT_EQ(l.MaterialListe()->item(vorher)->text().toStdString(),
+                  (vorher + 1 < 10 ? " " : "") + std::to_string(vorher + 1) + "   PR-Diagramme- Beton C20");
+
+        // New, then cancel: the list stays as it is.
+        Spaeter([] { NeuMaterial().Knopf("BtnEsc")->click(); });
+        l.Knopf("BtnNeu")->click();
+        EXPECT_EQ(l.MaterialListe()->count(), vorher + 1);
+    });
+    EXPECT_TRUE(gesehen);
+    ASSERT_EQ(BaustoffListe.Count(), vorher + 1);
+    const auto& m = BaustoffListe[vorher];
+    EXPECT_EQ(m.Typ, sektra2::Materialgesetz::ParabelRechteck);
+    EXPECT_TRUE(m.Beton);
+    EXPECT_EQ(m.PRL[1], -20000.0);
+    EXPECT_EQ(m.MWB[1], 2.5);
+    EXPECT_EQ(Hinweis("BtnRueckgaengig"), "1 x Undo: Create or change material");
+    Aktion("BtnRueckgaengig")->trigger();
+    EXPECT_EQ(BaustoffListe.Count(), vorher);
+}
+
+} // namespace
+} // namespace rahmex::test
