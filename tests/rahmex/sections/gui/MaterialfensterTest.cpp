@@ -15,6 +15,7 @@
 
 #include "rahmex/model/Globals.h"
 #include "rahmex/sections/gui/TAuswahlMat.h"
+#include "rahmex/sections/gui/TMitwirkungBeton.h"
 #include "rahmex/sections/gui/TNeuMaterial.h"
 #include "rahmex/shell/gui/HauptfensterFixture.h"
 
@@ -119,6 +120,52 @@ TEST_F(Materialfenster, NeuerParabelRechteckBaustoffWieEinNutzer)
     EXPECT_EQ(Hinweis("BtnRueckgaengig"), "1 x Undo: Create or change material");
     Aktion("BtnRueckgaengig")->trigger();
     EXPECT_EQ(BaustoffListe.Count(), vorher);
+}
+
+TEST_F(Materialfenster, MitwirkungGehtMitDemOKDesBaustoffdialogs)
+{
+    Starte();
+    BaustoffListe.Clear();
+    auto& b = BaustoffListe.Add();
+    b.Name = "C30";
+    b.Beton = true;
+    b.Typ = sektra2::Materialgesetz::ParabelRechteck;
+    b.PRL[1] = -20000; b.PRL[2] = -2; b.PRL[3] = 2; b.PRL[4] = -20000; b.PRL[5] = -3.5;
+    b.PRL[11] = 2000; b.PRL[12] = 0.1; b.PRL[13] = 1; b.PRL[14] = 0; b.PRL[15] = 1;
+    b.EModul = 20000;
+    b.MWB[1] = 2.5; b.MWB[2] = 1.0;
+    // Mitwirkung confirmed with n = 3 after n = 0 was refused, then the material dialog is
+    // cancelled (old values kept), then confirmed (new values stored with one undo step).
+    auto bearbeite = [&](bool bestaetigen) {
+        StarteMitListe([&, bestaetigen](TAuswahlMat& l) {
+            l.MaterialListe()->item(0)->setSelected(true);
+            Spaeter([&, bestaetigen] {
+                TNeuMaterial& d = NeuMaterial();
+                ASSERT_TRUE(d.Knopf("BtnBetonZug")->isEnabled());
+                Spaeter([&] {
+                    TMitwirkungBeton& m = MitwirkungBeton();
+                    ASSERT_TRUE(m.isVisible());
+                    EXPECT_EQ(m.ExpVMWtxt()->text().toStdString(), "1");
+                    Tippe(m.ExpVMWtxt(), "0");
+                    m.BtnOK()->click();
+                    EXPECT_TRUE(m.isVisible());
+                    Tippe(m.ExpVMWtxt(), "3");
+                    m.BtnOK()->click();
+                    EXPECT_FALSE(m.isVisible());
+                });
+                d.Knopf("BtnBetonZug")->click();
+                d.Knopf(bestaetigen ? "BtnOK" : "BtnEsc")->click();
+            });
+            l.Knopf("BtnBearbeiten")->click();
+        });
+    };
+    bearbeite(false);
+    EXPECT_EQ(BaustoffListe[0].MWB[2], 1.0);
+    EXPECT_EQ(UndoAnzahl, 0);
+    bearbeite(true);
+    EXPECT_EQ(BaustoffListe[0].MWB[2], 3.0);
+    EXPECT_EQ(UndoAnzahl, 1);
+    EXPECT_FALSE(dialoge.Texte().empty());
 }
 
 } // namespace
