@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -274,6 +277,44 @@ TEST_F(MaterialDialogTest, WertetabelleParabelUndEC2VonHand)
     ASSERT_EQ(MaterialProbe(e, c), "");
     const std::string te = Wertetabelle(c, -2.2, 0, 1);
     EXPECT_NE(te.find(" | " + ZahlZuText10Exp(-2.2) + " | " + ZahlZuText10Exp(-38) + " | "), std::string::npos) << te;
+}
+
+// Golden value tables of the three kinds of law in both languages (rows checked by hand above).
+TEST_F(MaterialDialogTest, WertetabellenGolden)
+{
+    struct Fall {
+        const char* datei;
+        int seite;
+    };
+    for (const bool englisch : {false, true})
+        for (const Fall f : {Fall{"linear", G::Linear}, Fall{"pr", G::ParabelRechteck}, Fall{"ec2", G::BetonEC2}}) {
+            SpracheEnglisch = englisch;
+            MaterialDialog d = PR("-20", "-2", "2", "-20", "-3,5");
+            d.PR[11] = "2";
+            d.PR[12] = "0,1";
+            d.PR[13] = "1";
+            d.PR[14] = "0";
+            d.PR[15] = "1";
+            d.Seite = f.seite;
+            d.Beschreibung = "Beton C20/25";
+            d.EModul = "30000";
+            d.EC2_E = "33000";
+            d.EC2_Sigma = "38";
+            d.EC2_Eps = "2,2";
+            d.EC2_SigmaZ = "2,9";
+            d.EC2_EpsZ = "0,1";
+            d.EC2_ExpZ = "1";
+            TMaterial m;
+            ASSERT_EQ(MaterialProbe(d, m), "");
+            const std::string text = Wertetabelle(m, f.seite == G::Linear ? -2 : 0, f.seite == G::Linear ? 2 : 0, 20);
+            const std::string pfad = std::string(TESTDATEN) + "/rahmex/sections/Wertetabelle_" + f.datei +
+                                     (englisch ? "_en.txt" : "_de.txt");
+            if (std::getenv("RAHMEX_GOLDEN_SCHREIBEN")) std::ofstream(pfad, std::ios::binary) << text;
+            std::ifstream ein(pfad, std::ios::binary);
+            std::stringstream inhalt;
+            inhalt << ein.rdbuf();
+            EXPECT_EQ(text, inhalt.str()) << pfad;
+        }
 }
 
 TEST_F(MaterialDialogTest, PunkteEinfuegenUndKopieren)
