@@ -128,7 +128,6 @@ void TMitwirkungBeton::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     if (e->spontaneous() || !d_) return;
-    if (parentWidget()) move(parentWidget()->pos());
     auto text = [](double w) { return Q(platform::Trimme(ZahlZuText(5, 1, w))); };
     epsU_->setText(text(d_->MWB1));
     n_->setText(text(d_->MWB2));

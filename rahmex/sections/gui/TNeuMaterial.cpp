@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/core/Dialoge.h"
@@ -401,7 +402,15 @@ void TNeuMaterial::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
     tag_ = 1;
-    platform::HalteImBereich(*this);
+    const QWidget* haupt = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "GraphEingabe") haupt = w;
+    if (haupt) {
+        const QPoint p = platform::Rahmen(*haupt).topLeft();
+        platform::PlatziereFenster(*this, QPoint(std::max(0, p.x()), std::max(0, p.y())));
+    } else {
+        platform::HalteImBereich(*this);
+    }
 }
 
 void TNeuMaterial::BtnOKClick()
@@ -471,6 +480,7 @@ void TNeuMaterial::BtnBetonZugClick()
         return;
     }
     TMitwirkungBeton& m = MitwirkungBeton();
+    m.move(pos());
     m.SetzeWerte(&d_);
     m.exec();
     m.SetzeWerte(nullptr);
