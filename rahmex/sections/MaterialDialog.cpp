@@ -337,4 +337,19 @@ std::string KopierePunkte(const MaterialDialog& d)
     return t;
 }
 
+std::string_view ZeilenLabel(std::string_view feld)
+{
+    struct Zeile {
+        std::string_view feld, label;
+    };
+    static constexpr Zeile zeilen[] = {
+        {"txtSigmaD", "Label10"},  {"txtSigmaZ", "Label10"},  {"txtEpsD", "Label7"},   {"txtEpsZ", "Label7"},
+        {"txtExpD", "Label3"},     {"txtExpZ", "Label3"},     {"txtSigma2D", "Label4"}, {"txtSigma2Z", "Label4"},
+        {"txtEps2D", "Label13"},   {"txtEps2Z", "Label13"},
+    };
+    for (const Zeile& z : zeilen)
+        if (z.feld == feld) return z.label;
+    return {};
+}
+
 } // namespace rahmex

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -73,5 +74,9 @@ bool FuegePunkteEin(MaterialDialog& d, const std::string& text);
 // Grid rows as tab-separated lines (decimal comma in German mode); empty when no row holds data.
 std::string KopierePunkte(const MaterialDialog& d);
 void LoeschePunkte(MaterialDialog& d);
+
+// Row label of a field of the parabola-rectangle page, shared by the compression and the
+// tension group; it is blue while the field has the focus. Empty for any other field.
+std::string_view ZeilenLabel(std::string_view feld);
 
 } // namespace rahmex

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -241,6 +242,7 @@ TNeuMaterial::TNeuMaterial(QWidget* eltern) : QDialog(eltern)
     });
     for (int f : {1, 2, 3, 4, 5, 11, 12, 13, 14, 15})
         connect(Feld(PRFeld[f]), &QLineEdit::textChanged, this, [this] { Vereinfacht(); });
+    for (int f : {1, 2, 3, 4, 5, 11, 12, 13, 14, 15}) Feld(PRFeld[f])->installEventFilter(this);
     connect(Feld("txtEModulP"), &QLineEdit::textChanged, this, [this](const QString& t) {
         Feld("txtEModulPtan")->setText(Q(ZahlZuText(2, 1, 1.1 * TextZuZahl(S(t)))));
     });
@@ -280,6 +282,12 @@ QLineEdit* TNeuMaterial::Feld(const char* name) const
 {
     const auto it = felder_.find(name);
     return it == felder_.end() ? nullptr : it->second;
+}
+
+QLabel* TNeuMaterial::Label(const char* name) const
+{
+    const auto it = labels_.find(name);
+    return it == labels_.end() ? nullptr : it->second;
 }
 
 QPushButton* TNeuMaterial::Knopf(const char* name) const
@@ -395,6 +403,19 @@ void TNeuMaterial::SeiteGewechselt()
                         "Description:    (Polygon/Spline)", "Description:    (Parabola acc. to EC2)"};
     const int i = std::max(0, seiten_->currentIndex());
     labels_["LabelBez"]->setText(Q(SprachText(de[i], en[i])));
+}
+
+bool TNeuMaterial::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        const auto it = labels_.find(std::string(ZeilenLabel(S(o->objectName()))));
+        if (it != labels_.end()) {
+            QPalette p = it->second->palette();
+            p.setColor(QPalette::WindowText, e->type() == QEvent::FocusIn ? Qt::blue : Qt::black);
+            it->second->setPalette(p);
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TNeuMaterial::showEvent(QShowEvent* e)

@@ -52,8 +52,12 @@ public:
     // The dialog's contents as the core sees them.
     MaterialDialog Inhalt() const;
 
+    QLabel* Label(const char* name) const;
+
 protected:
     void showEvent(QShowEvent* e) override;
+    // The row label of a parabola-rectangle field is blue while the field has the focus.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void Zeige(const MaterialDialog& d);

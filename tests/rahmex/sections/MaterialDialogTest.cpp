@@ -393,5 +393,21 @@ TEST_F(MaterialDialogTest, OKSpeichertNurGueltigeEingabeMitUndoSchritt)
     EXPECT_EQ(AktMaterial, &BaustoffListe[1]);
 }
 
+TEST(MaterialDialogZeilen, BeideGruppenTeilenDasLabelIhrerZeile)
+{
+    struct Fall {
+        const char *druck, *zug, *label;
+    };
+    for (const Fall& f : {Fall{"txtSigmaD", "txtSigmaZ", "Label10"}, Fall{"txtEpsD", "txtEpsZ", "Label7"},
+                          Fall{"txtExpD", "txtExpZ", "Label3"}, Fall{"txtSigma2D", "txtSigma2Z", "Label4"},
+                          Fall{"txtEps2D", "txtEps2Z", "Label13"}}) {
+        EXPECT_EQ(ZeilenLabel(f.druck), f.label) << f.druck;
+        EXPECT_EQ(ZeilenLabel(f.zug), f.label) << f.zug;
+    }
+    // The moduli, the other pages and the name have no row label that lights up.
+    for (const char* feld : {"EModulKSD", "E2ModulKSZ", "txtEModul", "txtSigmaDP", "txtExpZP", "Beschreibung", ""})
+        EXPECT_TRUE(ZeilenLabel(feld).empty()) << feld;
+}
+
 } // namespace
 } // namespace rahmex::test
