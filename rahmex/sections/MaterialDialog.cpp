@@ -352,4 +352,10 @@ std::string_view ZeilenLabel(std::string_view feld)
     return {};
 }
 
+int NeuMaterialHilfethema(int seite)
+{
+    static constexpr int thema[] = {81, 82, 84, 83};
+    return seite >= 0 && seite < 4 ? thema[seite] : 28;
+}
+
 } // namespace rahmex

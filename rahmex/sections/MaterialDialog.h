@@ -79,4 +79,8 @@ void LoeschePunkte(MaterialDialog& d);
 // tension group; it is blue while the field has the focus. Empty for any other field.
 std::string_view ZeilenLabel(std::string_view feld);
 
+// Help topic of the dialog: by page index (0 linear, 1 parabola-rectangle, 2 point table,
+// 3 EC2) for the controls on the page; 28 for the dialog and its buttons (any other index).
+int NeuMaterialHilfethema(int seite);
+
 } // namespace rahmex

@@ -14,6 +14,8 @@ public:
     virtual int PaintHoehe() const = 0;
     // Draws the whole model on the drawing area (NeuZeichnen).
     virtual void ZeichneNeu() = 0;
+    // Opens the program's manual, or says in a message that it cannot be opened.
+    virtual void ZeigeAnleitung() {}
 };
 
 // The registered main window, or nullptr (tests, headless tools).

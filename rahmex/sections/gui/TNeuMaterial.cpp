@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -30,6 +31,7 @@
 #include "rahmex/sections/Materialliste.h"
 #include "rahmex/sections/gui/Materialfenster.h"
 #include "rahmex/sections/gui/TMitwirkungBeton.h"
+#include "rahmex/shell/HauptAnsicht.h"
 #include "tavolo/Fensterexporte.h"
 
 namespace rahmex {
@@ -416,6 +418,22 @@ bool TNeuMaterial::eventFilter(QObject* o, QEvent* e)
         }
     }
     return QDialog::eventFilter(o, e);
+}
+
+void TNeuMaterial::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        Hilfe();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TNeuMaterial::Hilfe()
+{
+    const QWidget* fokus = focusWidget();
+    hilfeThema_ = NeuMaterialHilfethema(fokus && seiten_->isAncestorOf(fokus) ? seiten_->currentIndex() : -1);
+    if (THauptAnsicht* h = HauptAnsicht()) h->ZeigeAnleitung();
 }
 
 void TNeuMaterial::showEvent(QShowEvent* e)

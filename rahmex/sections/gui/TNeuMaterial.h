@@ -53,11 +53,15 @@ public:
     MaterialDialog Inhalt() const;
 
     QLabel* Label(const char* name) const;
+    // F1: the help topic of the control with the focus, then the program's manual.
+    void Hilfe();
+    int HilfeThema() const { return hilfeThema_; }
 
 protected:
     void showEvent(QShowEvent* e) override;
     // The row label of a parabola-rectangle field is blue while the field has the focus.
     bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Zeige(const MaterialDialog& d);
@@ -69,6 +73,7 @@ private:
     MaterialDialog d_;
     int position_ = -1;
     int tag_ = 1;
+    int hilfeThema_ = NeuMaterialHilfethema(-1);
     bool zeigt_ = false;
     std::map<std::string, QLineEdit*> felder_;
     std::map<std::string, QPushButton*> knoepfe_;

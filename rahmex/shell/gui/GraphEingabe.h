@@ -183,6 +183,7 @@ public:
     int PaintBreite() const override;
     int PaintHoehe() const override;
     void ZeichneNeu() override { NeuZeichnen(); }
+    void ZeigeAnleitung() override { Hilfethemen1Click(); }
 
 protected:
     void showEvent(QShowEvent* e) override;

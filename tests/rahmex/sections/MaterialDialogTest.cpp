@@ -409,5 +409,11 @@ TEST(MaterialDialogZeilen, BeideGruppenTeilenDasLabelIhrerZeile)
         EXPECT_TRUE(ZeilenLabel(feld).empty()) << feld;
 }
 
+TEST(MaterialDialogHilfe, ThemaNachSeite)
+{
+    const std::pair<int, int> faelle[] = {{0, 81}, {1, 82}, {2, 84}, {3, 83}, {-1, 28}, {4, 28}};
+    for (const auto& [seite, thema] : faelle) EXPECT_EQ(NeuMaterialHilfethema(seite), thema) << seite;
+}
+
 } // namespace
 } // namespace rahmex::test

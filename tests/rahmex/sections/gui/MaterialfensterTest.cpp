@@ -2,6 +2,7 @@
 // the dialog's picture is kept as a PNG in the build tree.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,9 +10,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "rahmex/model/Globals.h"
 #include "rahmex/sections/gui/TAuswahlMat.h"
@@ -156,6 +160,53 @@ TEST_F(Materialfenster, ZeilenLabelIstBlauSolangeSeinFeldDenFokusHat)
         l.Knopf("BtnNeu")->click();
     });
     EXPECT_EQ(geprueft, 7);
+}
+
+TEST_F(Materialfenster, F1ZeigtDieAnleitungMitDemThemaDerSeite)
+{
+    Starte();
+    std::vector<std::string> geoeffnet;
+    fenster->OeffneDokument = [&](const std::string& d) {
+        geoeffnet.push_back(d);
+        return true;
+    };
+    std::vector<int> themen;
+    StarteMitListe([&](TAuswahlMat& l) {
+        Spaeter([&] {
+            TNeuMaterial& d = NeuMaterial();
+            d.activateWindow();
+            QApplication::processEvents();
+            auto f1 = [&](QWidget* w) {
+                w->setFocus();
+                QKeyEvent druck(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+                QApplication::sendEvent(QApplication::focusWidget(), &druck);
+                themen.push_back(d.HilfeThema());
+            };
+            // No manual in the program folder yet: a message says so.
+            d.PageControl1()->setCurrentIndex(1);
+            f1(d.Feld("txtEpsD"));
+            EXPECT_TRUE(geoeffnet.empty());
+            ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+            EXPECT_NE(dialoge.Protokoll()[0].text.find("Anleitung_Rahmex.pdf"), std::string::npos);
+            {
+                QFile pdf(QString::fromStdString(Ordner() + "Anleitung_Rahmex.pdf"));
+                EXPECT_TRUE(pdf.open(QIODevice::WriteOnly));
+            }
+            d.PageControl1()->setCurrentIndex(0);
+            f1(d.Feld("txtEModul"));
+            d.PageControl1()->setCurrentIndex(2);
+            f1(d.GridPolygon());
+            d.PageControl1()->setCurrentIndex(3);
+            f1(d.Feld("txtSigmaDP"));
+            f1(d.Knopf("BtnBild"));
+            f1(d.Feld("Beschreibung"));
+            d.Knopf("BtnEsc")->click();
+        });
+        l.Knopf("BtnNeu")->click();
+    });
+    EXPECT_EQ(themen, (std::vector<int>{82, 81, 84, 83, 28, 28}));
+    EXPECT_EQ(geoeffnet, std::vector<std::string>(5, Ordner() + "Anleitung_Rahmex.pdf"));
+    EXPECT_EQ(dialoge.Protokoll().size(), 1u);
 }
 
 TEST_F(Materialfenster, MitwirkungGehtMitDemOKDesBaustoffdialogs)
