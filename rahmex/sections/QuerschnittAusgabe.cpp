@@ -9,6 +9,7 @@
 #include "rahmex/sections/Profiltabelle.h"
 #include "rahmex/sections/QuerschnittEditor.h"
 #include "rahmex/sections/QuerschnittsListe.h"
+#include "rahmex/sections/StahlbetonWerte.h"
 #include "rahmex/sections/Stahlrohre.h"
 
 // Showing a section on the editor's pages.
@@ -244,17 +245,6 @@ void ZeigeSB2(TQuerschnitt& q, EditorSeiten& s)
     p.Fcteff = Prozent(E[6]);
 }
 
-// Concrete area of the reinforced-concrete and design pages (rectangle with recess, circle
-// or ring, T-beam).
-double Betonflaeche(int form, double b, double h, double b2, double h2)
-{
-    switch (form) {
-    case 1: return M_PI * (b * b - b2 * b2);
-    case 2: return b * h + b2 * h2;
-    default: return b * h - (b2 > 0 && h2 > 0 ? b2 * h2 : 0.0);
-    }
-}
-
 } // namespace
 
 void QuerschnittAusgabe(TQuerschnitt& q, EditorSeiten& s)
@@ -317,16 +307,17 @@ void AktualisiereSeite(EditorSeiten& s)
         s.FlaecheBerechnet = true;
         break;
     }
-    case QSSeite::Stahlbeton: {
-        const StahlbetonSeite& p = s.Stahlbeton;
-        s.AktFlaeche = Betonflaeche(p.Form, TextZuZahl(p.Breite1), TextZuZahl(p.Hoehe1), TextZuZahl(p.Breite2),
-                                    TextZuZahl(p.Hoehe2));
+    case QSSeite::Stahlbeton:
+        s.AktFlaeche = BerechneStahlbetonWerte(s.Stahlbeton).A;
+        s.FlaecheBerechnet = true;
         break;
-    }
     case QSSeite::Bemessung: {
-        const BemessungSeite& p = s.Bemessung;
-        s.AktFlaeche = Betonflaeche(p.Form, TextZuZahl(p.Breite3), TextZuZahl(p.Hoehe3), TextZuZahl(p.Breite4),
-                                    TextZuZahl(p.Hoehe4));
+        const BemessungWerte w = BerechneBemessungWerte(s.Bemessung);
+        s.AktFlaeche = w.A;
+        s.AktEI = w.EI;
+        s.AktEA = w.EA;
+        s.AktGA = w.GA;
+        s.FlaecheBerechnet = true;
         break;
     }
     case QSSeite::Sektra2:

@@ -6,6 +6,7 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/sections/LinearWerte.h"
 #include "rahmex/sections/QuerschnittEditor.h"
+#include "rahmex/sections/StahlbetonWerte.h"
 
 // The check of the shown page before OK and before every save.
 namespace rahmex {
@@ -47,11 +48,21 @@ void Linear(const EditorSeiten& s, std::string& t)
         t += SprachText("Kein Walzprofil ausgewählt !", "Please choose a rolled profile !") + CRLF;
 }
 
+// The recess or inner radius lies inside the section and the concrete area is positive.
+void Abmessungen(int form, const std::string& b, const std::string& h, const std::string& bi, const std::string& hi,
+                 double flaeche, std::string& t)
+{
+    if (!AussparungPasst(form, Z(b), Z(h), Z(bi), Z(hi)))
+        t += SprachText("Die Aussparung muss innerhalb des Querschnitts liegen !",
+                        "The recess has to lie inside the cross-section !") + CRLF;
+    if (flaeche <= 0)
+        t += SprachText("Querschnittsabmessungen korrigieren !", "Please correct the dimensions of the cross-section") + CRLF;
+}
+
 void Stahlbeton(const EditorSeiten& s, std::string& t)
 {
     const StahlbetonSeite& p = s.Stahlbeton;
-    if (s.AktFlaeche <= 0)
-        t += SprachText("Querschnittsabmessungen korrigieren !", "Please correct the dimensions of the cross-section") + CRLF;
+    Abmessungen(p.Form, p.Breite1, p.Hoehe1, p.Breite2, p.Hoehe2, BerechneStahlbetonWerte(p).A, t);
     const double as = Z(p.As1) + (p.Bewehrung == 1 ? 0.0 : Z(p.As2)) + (p.Bewehrung == 4 ? Z(p.AsSeite) : 0.0);
     if (as <= 0 && BaustoffListe.Gueltig(p.Beton) && BaustoffListe[p.Beton].Beton)
         t += SprachText("Die Bewehrungsfläche muss größer als Null sein !", "Reinforcement has to be larger than Zero !") + CRLF;
@@ -67,6 +78,8 @@ void Stahlbeton(const EditorSeiten& s, std::string& t)
 
 void Bemessung(const EditorSeiten& s, std::string& t)
 {
+    const BemessungSeite& p = s.Bemessung;
+    Abmessungen(p.Form, p.Breite3, p.Hoehe3, p.Breite4, p.Hoehe4, BerechneBemessungWerte(p).A, t);
     if (s.AktEI <= 0)
         t += SprachText("Linear-elastische Steifigkeitswerte müssen größer als Null sein !\r\n",
                         "Linear-elastic stiffness-values have to be larger than Zero !\r\n");

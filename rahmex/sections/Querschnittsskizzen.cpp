@@ -19,7 +19,9 @@ int Trunc(double x) { return static_cast<int>(std::isfinite(x) ? std::clamp(std:
 void Fuellen(Canvas& c, Skizzenfuellung f)
 {
     c.SetzeStift({platform::clBlack, 1, platform::StiftStil::Solid, platform::StiftModus::Copy});
-    c.SetzeBuerste({f.Farbe, f.Schraffiert ? platform::BuersteStil::DiagKreuz : platform::BuersteStil::Solid});
+    c.SetzeBuerste({f.Farbe, f.Leer          ? platform::BuersteStil::Clear
+                             : f.Schraffiert ? platform::BuersteStil::DiagKreuz
+                                             : platform::BuersteStil::Solid});
 }
 
 void Schwarz(Canvas& c, platform::Farbe f = platform::clBlack)

@@ -22,6 +22,7 @@ inline constexpr platform::Farbe Navy = platform::RGB(0, 0, 0x80);
 struct Skizzenfuellung {
     platform::Farbe Farbe = Silber;
     bool Schraffiert = false;
+    bool Leer = false; // outline only
 };
 
 void ZeichneEingabeHinweis(platform::Canvas& c, int breite, int hoehe);

@@ -129,6 +129,7 @@ TEST_F(EditorSeitenTest, NichtlineareTypenHinUndZurueck)
     r.ExtraVar[15] = 1; r.ExtraVar[18] = 0.1; r.ExtraVar[19] = 0.2; r.ExtraVar[7] = -0.5;
     r.ExtraVar[2] = -0.3; r.ExtraVar[3] = 1.8; r.ExtraVar[6] = 0.4;
     r.ExtraVar[33] = 1; r.ExtraVar[32] = 1; r.ExtraVar[34] = 0;
+    r.ExtraVar[25] = 4.0; // the page recomputes the line load: (0.3·0.6 − 0.1·0.2)·25
     EXPECT_EQ(HinUndZurueck(r), r);
     r.ExtraVar[33] = 0; // the two lists keep what the section holds
     EXPECT_EQ(HinUndZurueck(r), r);
@@ -143,6 +144,9 @@ TEST_F(EditorSeitenTest, NichtlineareTypenHinUndZurueck)
     b.EI = 93750; b.EA = 4.5e6; b.GA = 1.875e6; b.d1 = 0.05; b.d2 = 0.05; b.TypR = 4;
     b.MaterialBeton = 0; b.MaterialStahl = 1;
     b.ExtraVar[15] = 1; b.ExtraVar[16] = 0.3; b.ExtraVar[17] = 0.5; b.ExtraVar[20] = 30000;
+    // The page recomputes the stiffnesses and the line load 0.15·25.
+    b.EI = 30000.0 * 1000.0 * (0.3 * 0.5 * 0.5 * 0.5 / 12.0);
+    b.ExtraVar[25] = 3.75;
     EXPECT_EQ(HinUndZurueck(b), b);
 
     TQuerschnitt f = Basis(5);
@@ -363,10 +367,12 @@ INSTANTIATE_TEST_SUITE_P(
                        s.Bemessung.Beton = s.Bemessung.Stahl = -1;
                        s.Grenzen.Eps[2] = "0";
                    },
+                   "Querschnittsabmessungen korrigieren !\r\n"
                    "Linear-elastische Steifigkeitswerte müssen größer als Null sein !\r\n"
                    "Kein Material für den Beton ausgewählt !\r\nKein Material für den Stahl ausgewählt !\r\n"
                    "Druckdehnung von Beton muss kleiner als Null sein !\r\n"
                    "\r\nÜberprüfen Sie bitte die Eingaben !",
+                   "Please correct the dimensions of the cross-section\r\n"
                    "Linear-elastic stiffness-values have to be larger than Zero !\r\n"
                    "Please choose a material for concrete !\r\nPlease chose a material for reinforcement\r\n"
                    "Ultimate compression strain of concrete has to be smaller than Zero !\r\n"
