@@ -49,11 +49,14 @@ public:
     virtual platform::DateiDialog& OeffnenDialog() { return oeffnen_; }
     virtual platform::DateiDialog& SpeichernDialog() { return speichern_; }
     virtual platform::DateiDialog& BildDialog() { return bild_; }
+    // Save dialog of section files.
+    virtual platform::DateiDialog& QSKDialog() { return qsk_; }
 
 private:
     platform::ScriptedDateiDialog oeffnen_{platform::DateiDialogArt::Oeffnen};
     platform::ScriptedDateiDialog speichern_{platform::DateiDialogArt::Speichern};
     platform::ScriptedDateiDialog bild_{platform::DateiDialogArt::Speichern};
+    platform::ScriptedDateiDialog qsk_{platform::DateiDialogArt::Speichern};
 };
 
 // The current main window (never null: a silent one until one is set).

@@ -157,6 +157,7 @@ public:
     platform::DateiDialog& OeffnenDialog() override { return *OpenDlg; }
     platform::DateiDialog& SpeichernDialog() override { return *SaveDlg; }
     platform::DateiDialog& BildDialog() override { return *SaveDialogBMP; }
+    platform::DateiDialog& QSKDialog() override { return *SaveDlgQSK; }
 
     // The mouse editing of the drawing area.
     TMausbearbeitung& Mausbearbeitung() { return *maus_; }

@@ -131,7 +131,7 @@ constexpr std::array<TDialogText, 4> dialoge{{
     {"SaveDlg", "Rahmex-Dateien speichern", "Rahmex-Dateien speichern", "Save Rahmex-file", FilterRxmDe, FilterRxmEn,
      "*.rxm"},
     {"SaveDlgQSK", "Sektra2-Dateien speichern", "Sektra2-Dateien speichern", "Save Sektra2-file",
-     "Sektra2-Dateien (*.qsk)|*.qsk|alle Dateien (*.*)|*.*", "Sektra2-files (*.qsk)|*.qsk|all files (*.*)|*.*", ""},
+     "Sektra2-Dateien (*.qsk)|*.qsk|alle Dateien (*.*)|*.*", "Sektra2-files (*.qsk)|*.qsk|all files (*.*)|*.*", "*.qsk"},
     {"SaveDialogBMP", "Graphik als BitMaP speichern", "Grafik als Bitmap speichern", "Save graphic as bitmap",
      "BMP-Grafik-Dateien (*.bmp)|*.bmp|alle Dateien (*.*)|*.*", "BMP-graphic-files (*.bmp)|*.bmp|all files (*.*)|*.*",
      "*.bmp"},

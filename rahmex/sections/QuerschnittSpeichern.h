@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+class DateiDialog;
+}
+
+// Saving the reinforced-concrete page and the design page as section files through the
+// library's section builders in save mode.
+namespace rahmex {
+
+struct EditorSeiten;
+struct BemessungSeite;
+
+enum class SpeicherErgebnis { Ungueltig, Abgebrochen, Gespeichert, Fehlgeschlagen };
+
+// Reinforcement of a design-page save from the concrete area: R1 2 % at the bottom, R2 1 %
+// bottom and top, R4 0.5 % bottom and top and 1 % at the sides; a circle 2 % in its ring (As1).
+// cm².
+struct Nennbewehrung {
+    double As1 = 0.0, As2 = 0.0, AsSeite = 0.0;
+};
+Nennbewehrung BemessungsNennbewehrung(const BemessungSeite& s);
+
+// A name without extension gets ".qsk".
+std::string MitQskEndung(const std::string& name);
+
+// Checks the page (`eigene`: position of the section under edit), asks for the file with the
+// dialog and before overwriting, builds and writes it and reports the outcome in a box. The
+// section under edit stays as it is.
+SpeicherErgebnis SpeichereStahlbetonSeite(const EditorSeiten& s, int eigene, platform::DateiDialog& dlg);
+SpeicherErgebnis SpeichereBemessungSeite(const EditorSeiten& s, int eigene, platform::DateiDialog& dlg);
+
+} // namespace rahmex

@@ -1,0 +1,202 @@
+// Saving the reinforced-concrete and design pages as section files, read back by the library.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+
+#include "platform/core/DateiDialog.h"
+#include "platform/core/Dialoge.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/sections/EditorSeiten.h"
+#include "rahmex/sections/QuerschnittEditor.h"
+#include "rahmex/sections/QuerschnittSpeichern.h"
+#include "rahmex/sections/StahlbetonWerte.h"
+#include "sektra2/engine/QuerschnittsDatei.h"
+
+namespace rahmex::test {
+namespace {
+
+// What a written file holds: total bar area (cm²), net polygon area (m²), bars, corners.
+struct Dateiwerte {
+    double Stahl = 0.0, Flaeche = 0.0;
+    int Staebe = 0, Ecken = 0;
+};
+
+Dateiwerte Lies(const std::filesystem::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(f), {}};
+    sektra2::QuerschnittsListen l;
+    std::string titel;
+    std::array<double, 21> real{};
+    std::array<int, 21> ganz{};
+    const sektra2::DateiInhalt ziel{l, titel, real, ganz};
+    EXPECT_EQ(sektra2::LiesQuerschnitt({bytes.data(), bytes.size()}, ziel).Status, sektra2::LeseStatus::Ok);
+    Dateiwerte w;
+    for (int i = 0; i < l.Pkt.Count(); ++i)
+        if (l.Pkt[i].IstStab()) {
+            w.Stahl += l.Pkt[i].Flaeche;
+            ++w.Staebe;
+        }
+    for (int g = 0; g < l.Gruppe.Count(); ++g) {
+        const auto& gr = l.Gruppe[g];
+        const int n = gr.AnzahlEcken();
+        double a = 0;
+        for (int k = 1; k <= n; ++k) {
+            const auto& p1 = l.Pkt[gr.NrPkt[static_cast<std::size_t>(k)]];
+            const auto& p2 = l.Pkt[gr.NrPkt[static_cast<std::size_t>(k % n + 1)]];
+            a += p1.yReal * p2.zReal - p2.yReal * p1.zReal;
+        }
+        w.Flaeche += (gr.Querschnitt == 0 ? -1.0 : 1.0) * std::fabs(a) / 2.0;
+        w.Ecken = std::max(w.Ecken, n);
+    }
+    return w;
+}
+
+class QuerschnittSpeichernTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetzeGlobalsZurueck();
+        auto& b = BaustoffListe.Add();
+        b.Name = "C30/37";
+        b.Beton = true;
+        b.Typ = 2;
+        auto& st = BaustoffListe.Add();
+        st.Name = "B500";
+        st.Typ = 1;
+        st.EModul = 200000;
+        ordner_ = std::filesystem::temp_directory_path() /
+                  ("rahmex_qsk_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(ordner_);
+        std::filesystem::create_directories(ordner_);
+        s.Name = "Neu";
+        s.Grenzen.Eps = {"-3,5", "-2", "25", "-5", "100"};
+        s.Grenzen.MinBew = "0,3";
+        s.Grenzen.MaxBew = "4";
+        s.Bemessung.Ecm = "30000"; s.Bemessung.Breite3 = "0,3"; s.Bemessung.Hoehe3 = "0,5";
+        s.Bemessung.d1b = "0,05"; s.Bemessung.d2b = "0,05"; s.Bemessung.Beton = 0; s.Bemessung.Stahl = 1;
+        s.Stahlbeton.Breite1 = "0,3"; s.Stahlbeton.Hoehe1 = "0,6"; s.Stahlbeton.D1 = "0,05"; s.Stahlbeton.D2 = "0,05";
+        s.Stahlbeton.As1 = "10"; s.Stahlbeton.As2 = "6"; s.Stahlbeton.AsSeite = "4";
+        s.Stahlbeton.Beton = 0; s.Stahlbeton.Stahl = 1;
+        s.Stahlbeton.EpsS = "0"; s.Stahlbeton.Phi = "0"; s.Stahlbeton.Fcteff = "100";
+    }
+    void TearDown() override
+    {
+        std::filesystem::remove_all(ordner_);
+        SetzeGlobalsZurueck();
+    }
+    std::string Pfad(const char* n) const { return (ordner_ / n).string(); }
+    SpeicherErgebnis Bemessung(const char* datei)
+    {
+        s.Seite = QSSeite::Bemessung;
+        AktualisiereSeite(s);
+        dlg.Waehle(Pfad(datei));
+        return SpeichereBemessungSeite(s, -1, dlg);
+    }
+
+    std::filesystem::path ordner_;
+    EditorSeiten s;
+    platform::ScriptedDateiDialog dlg;
+    platform::ScriptedDialogs boxen;
+    platform::DialogeUmleitung umleitung{boxen};
+};
+
+TEST_F(QuerschnittSpeichernTest, NennbewehrungDerBemessung)
+{
+    BemessungSeite p = s.Bemessung;
+    p.Bewehrung = 4;
+    Nennbewehrung n = BemessungsNennbewehrung(p);
+    EXPECT_NEAR(n.As1, 7.5, 1e-12);
+    EXPECT_NEAR(n.As2, 7.5, 1e-12);
+    EXPECT_NEAR(n.AsSeite, 15.0, 1e-12);
+    p.Bewehrung = 1;
+    n = BemessungsNennbewehrung(p);
+    EXPECT_NEAR(n.As1, 30.0, 1e-12);
+    EXPECT_EQ(n.As2 + n.AsSeite, 0.0);
+    p.Form = BetonForm::Kreis; p.Breite3 = "0,3"; p.Breite4 = "0,2";
+    EXPECT_NEAR(BemessungsNennbewehrung(p).As1, 31.4159265, 1e-6);
+}
+
+TEST_F(QuerschnittSpeichernTest, BemessungR4R1UndRingGelesenVonDerBibliothek)
+{
+    s.Bemessung.Bewehrung = 4;
+    ASSERT_EQ(Bemessung("R4.qsk"), SpeicherErgebnis::Gespeichert);
+    Dateiwerte w = Lies(ordner_ / "R4.qsk");
+    EXPECT_NEAR(w.Stahl, 7.5 + 7.5 + 15.0, 1e-9);
+    EXPECT_NEAR(w.Flaeche, 0.15, 1e-12);
+    EXPECT_EQ(boxen.Protokoll().back().text, "Es wurde folgender Sektra2-Datensatz erzeugt:\r\n\r\n     R4.qsk\r\n");
+
+    s.Bemessung.Bewehrung = 1;
+    ASSERT_EQ(Bemessung("R1.qsk"), SpeicherErgebnis::Gespeichert);
+    w = Lies(ordner_ / "R1.qsk");
+    EXPECT_NEAR(w.Stahl, 30.0, 1e-9);
+
+    s.Bemessung.Form = BetonForm::Kreis; s.Bemessung.Breite3 = "0,3"; s.Bemessung.Breite4 = "0,2";
+    ASSERT_EQ(Bemessung("Ring.qsk"), SpeicherErgebnis::Gespeichert);
+    w = Lies(ordner_ / "Ring.qsk");
+    EXPECT_NEAR(w.Stahl, 0.02 * std::numbers::pi * 0.05 * 1e4, 1e-9);
+    EXPECT_EQ(w.Staebe, 16);
+    EXPECT_EQ(w.Ecken, 16);
+    // The 16-gon of each circle has the circle's area.
+    EXPECT_NEAR(w.Flaeche, std::numbers::pi * 0.05, 1e-9);
+}
+
+TEST_F(QuerschnittSpeichernTest, NichtLinearR1OhneObereBewehrungUndHinweisZuT0)
+{
+    s.Seite = QSSeite::Stahlbeton;
+    s.Stahlbeton.Bewehrung = 1;
+    AktualisiereSeite(s);
+    dlg.Waehle(Pfad("NL"));
+    ASSERT_EQ(SpeichereStahlbetonSeite(s, -1, dlg), SpeicherErgebnis::Gespeichert);
+    // A name typed without extension is written as a section file.
+    ASSERT_TRUE(std::filesystem::exists(ordner_ / "NL.qsk"));
+    Dateiwerte w = Lies(ordner_ / "NL.qsk");
+    EXPECT_NEAR(w.Stahl, 10.0, 1e-9);
+    EXPECT_NEAR(w.Flaeche, 0.18, 1e-12);
+    EXPECT_EQ(boxen.Protokoll().back().text, "Folgender Sektra2-Datensatz wurde erzeugt:\r\n\r\n     NL.qsk\r\n");
+
+    s.Stahlbeton.Bewehrung = 4;
+    s.Stahlbeton.EpsS = "-0,4";
+    dlg.Waehle(Pfad("NL4.qsk"));
+    ASSERT_EQ(SpeichereStahlbetonSeite(s, -1, dlg), SpeicherErgebnis::Gespeichert);
+    w = Lies(ordner_ / "NL4.qsk");
+    EXPECT_NEAR(w.Stahl, 20.0, 1e-9);
+    EXPECT_EQ(boxen.Protokoll().back().text,
+              "Folgender Sektra2-Datensatz wurde erzeugt:\r\n\r\n     NL4.qsk\r\n\r\n"
+              "Der Querschnitt wurde für t = 0 abgespeichert ohne\r\nBerücksichtigung des zeitabhängigen "
+              "Verhaltens.\r\n");
+}
+
+TEST_F(QuerschnittSpeichernTest, NeinFragtNeuAbbrechenSchreibtNichts)
+{
+    std::ofstream(ordner_ / "Alt.qsk") << "x";
+    // No: the dialog comes again; the second name is written.
+    boxen.Antworte(platform::mrNo);
+    dlg.Waehle(Pfad("Alt.qsk"));
+    ASSERT_EQ(Bemessung("Neu.qsk"), SpeicherErgebnis::Gespeichert);
+    EXPECT_EQ(dlg.Aufrufe().size(), 2u);
+    EXPECT_TRUE(std::filesystem::exists(ordner_ / "Neu.qsk"));
+    EXPECT_EQ(std::filesystem::file_size(ordner_ / "Alt.qsk"), 1u);
+    // Cancel: nothing written, no message.
+    const std::size_t meldungen = boxen.Protokoll().size();
+    boxen.Antworte(platform::mrCancel);
+    ASSERT_EQ(Bemessung("Alt.qsk"), SpeicherErgebnis::Abgebrochen);
+    EXPECT_EQ(std::filesystem::file_size(ordner_ / "Alt.qsk"), 1u);
+    EXPECT_EQ(boxen.Protokoll().size(), meldungen + 1); // the question only
+    // A cancelled dialog writes nothing either.
+    s.Seite = QSSeite::Bemessung;
+    EXPECT_EQ(SpeichereBemessungSeite(s, -1, dlg), SpeicherErgebnis::Abgebrochen);
+    // A page that does not pass the check asks for no file.
+    s.Bemessung.Beton = -1;
+    EXPECT_EQ(Bemessung("Nie.qsk"), SpeicherErgebnis::Ungueltig);
+    EXPECT_FALSE(std::filesystem::exists(ordner_ / "Nie.qsk"));
+    EXPECT_EQ(MitQskEndung("/a.b/Name"), "/a.b/Name.qsk");
+    EXPECT_EQ(MitQskEndung("/a/Name.dat"), "/a/Name.dat");
+}
+
+} // namespace
+} // namespace rahmex::test
