@@ -6,6 +6,7 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/sections/LinearWerte.h"
 #include "rahmex/sections/QuerschnittEditor.h"
+#include "rahmex/sections/Sektra2Datei.h"
 #include "rahmex/sections/StahlbetonWerte.h"
 
 // The check of the shown page before OK and before every save.
@@ -139,6 +140,9 @@ std::string PruefeQuerschnittText(const EditorSeiten& s, int eigene)
     case QSSeite::Sektra2:
         if (s.Sektra2.Datei.empty())
             t += SprachText("Kein Sektra2-Querschnitt ausgewählt !\r\n", "Please choose an Sektra2-Corss-section !\r\n");
+        else if (!LiesSektra2Werte(DatenVerzeichnis + s.Sektra2.Datei).Gelesen)
+            t += SprachText("Der Sektra2-Querschnitt kann nicht gelesen werden !\r\n",
+                            "The Sektra2-cross-section cannot be read !\r\n");
         if (Z(s.Sektra2.GA) <= 0)
             t += SprachText("Schubsteifigkeit muss größer als Null sein !\r\n",
                             "Shear stiffness has to be larger than Zero !\r\n");

@@ -13,6 +13,7 @@
 #include "rahmex/sections/EditorSeiten.h"
 #include "rahmex/sections/QuerschnittEditor.h"
 #include "rahmex/sections/QuerschnittSpeichern.h"
+#include "rahmex/sections/Sektra2Datei.h"
 #include "rahmex/sections/StahlbetonWerte.h"
 #include "sektra2/engine/QuerschnittsDatei.h"
 
@@ -196,6 +197,39 @@ TEST_F(QuerschnittSpeichernTest, NeinFragtNeuAbbrechenSchreibtNichts)
     EXPECT_FALSE(std::filesystem::exists(ordner_ / "Nie.qsk"));
     EXPECT_EQ(MitQskEndung("/a.b/Name"), "/a.b/Name.qsk");
     EXPECT_EQ(MitQskEndung("/a/Name.dat"), "/a/Name.dat");
+}
+
+TEST_F(QuerschnittSpeichernTest, DateiseiteZeigtDieWerteEinerGespeichertenDatei)
+{
+    s.Bemessung.Bewehrung = 2;
+    ASSERT_EQ(Bemessung("Sym.qsk"), SpeicherErgebnis::Gespeichert);
+    DatenVerzeichnis = ordner_.string() + "/";
+    s.Seite = QSSeite::Sektra2;
+    s.Gamma = "25";
+    s.Sektra2.Datei = "Sym.qsk";
+    AktualisiereSeite(s);
+    const Sektra2Dateiwerte w = ZeigeSektra2Datei(s);
+    ASSERT_TRUE(w.Gelesen);
+    EXPECT_NEAR(s.Sektra2ZOben, -0.25, 1e-12);
+    EXPECT_NEAR(s.Sektra2ZUnten, 0.25, 1e-12);
+    EXPECT_NEAR(s.Sektra2RandD1, 0.05, 1e-12);
+    EXPECT_NEAR(s.Sektra2RandD2, 0.05, 1e-12);
+    EXPECT_NEAR(s.AktFlaeche, 0.15, 1e-12);
+    EXPECT_EQ(s.Linienlast, "3,75");
+    const Sektra2Beschriftung t = Sektra2Texte(w);
+    EXPECT_EQ(t.Hoehe, "Querschnittshöhe = 0,5 m");
+    EXPECT_EQ(t.Fasern, "z.oben =  0,250 m / z.unten =  0,250 m");
+    EXPECT_EQ(t.Randabstaende, "d.1 = 0,05 m / d.2 = 0,05 m");
+    EXPECT_EQ(t.Flaeche, "A.c = 0,15 m²");
+    EXPECT_EQ(PruefeQuerschnittText(s, -1), "");
+
+    // A file the library cannot read keeps the values drawn before and is refused on OK.
+    std::ofstream(ordner_ / "Kaputt.qsk") << "kein Querschnitt";
+    s.Sektra2.Datei = "Kaputt.qsk";
+    EXPECT_FALSE(ZeigeSektra2Datei(s).Gelesen);
+    EXPECT_NEAR(s.Sektra2RandD1, 0.05, 1e-12);
+    EXPECT_NE(PruefeQuerschnittText(s, -1).find("Der Sektra2-Querschnitt kann nicht gelesen werden !"),
+              std::string::npos);
 }
 
 } // namespace
