@@ -1,6 +1,7 @@
 #include "rahmex/sections/gui/Querschnittsfenster.h"
 
 #include "platform/qt/FormRegister.h"
+#include "rahmex/sections/gui/TGrenzdehnung.h"
 #include "rahmex/sections/gui/TProfileFrm.h"
 #include "rahmex/sections/gui/TQuerschnittAnderung.h"
 #include "rahmex/sections/gui/TQuerschnittFrm.h"
@@ -13,6 +14,10 @@ void ErzeugeQuerschnittsfenster(platform::FormRegister& formulare)
     if (platform::Formular* f = formulare.Suche("TQuerschnittFrm")) {
         f->SetzeFenster(&QuerschnittFrm(), false);
         f->Sprache = [] { QuerschnittFrm().WechselSprache(); };
+    }
+    if (platform::Formular* f = formulare.Suche("TGrenzdehnung")) {
+        f->SetzeFenster(&Grenzdehnung(), false);
+        f->Sprache = [] { Grenzdehnung().WechselSprache(); };
     }
     if (platform::Formular* f = formulare.Suche("TProfileFrm")) {
         f->SetzeFenster(&ProfileFrm(), false);
@@ -34,6 +39,7 @@ void EntferneQuerschnittsfenster()
     EntferneQuerschnittAnderung();
     EntferneProfileFrm();
     EntferneQuerschnittFrm();
+    EntferneGrenzdehnung();
 }
 
 } // namespace rahmex

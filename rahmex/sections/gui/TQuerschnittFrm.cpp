@@ -21,7 +21,14 @@
 #include "rahmex/sections/LinearWerte.h"
 #include "rahmex/sections/Profiltabelle.h"
 #include "rahmex/sections/QuerschnittEditor.h"
+#include "rahmex/model/ModellFenster.h"
+#include "rahmex/sections/QuerschnittSpeichern.h"
+#include "rahmex/sections/Querschnittsname.h"
+#include "rahmex/sections/gui/TBemessungSeite.h"
+#include "rahmex/sections/gui/TGrenzdehnung.h"
 #include "rahmex/sections/gui/TLinearSeite.h"
+#include "rahmex/sections/gui/TSektra2Seite.h"
+#include "rahmex/sections/gui/TStahlbetonSeite.h"
 #include "rahmex/sections/gui/TProfileFrm.h"
 #include "rahmex/shell/ZeichneSystem.h"
 
@@ -46,15 +53,25 @@ TQuerschnittFrm::TQuerschnittFrm(QWidget* eltern) : QDialog(eltern)
     name_ = new QLineEdit(this);
     name_->setObjectName("EditName");
     name_->setMaxLength(100);
+    btnName_ = new QToolButton(this);
+    btnName_->setObjectName("BtnName");
+    btnName_->setText("...");
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(nameLabel_);
     kopf->addWidget(name_, 1);
+    kopf->addWidget(btnName_);
 
     seiten_ = new QTabWidget(this);
     seiten_->setObjectName("TypQuerschnitt");
     linear_ = new TLinearSeite(seiten_);
     seiten_->addTab(linear_, QString());
-    const char* namen[] = {"TypR1R2R4", "TypSektra2", "TypBemessung", "TypMk", "TypSB", "TypSB2"};
+    stahlbeton_ = new TStahlbetonSeite(seiten_);
+    seiten_->addTab(stahlbeton_, QString());
+    sektra2_ = new TSektra2Seite(seiten_);
+    seiten_->addTab(sektra2_, QString());
+    bemessung_ = new TBemessungSeite(seiten_);
+    seiten_->addTab(bemessung_, QString());
+    const char* namen[] = {"TypMk", "TypSB", "TypSB2"};
     for (const char* n : namen) {
         auto* seite = new QWidget(seiten_);
         seite->setObjectName(n);
@@ -100,6 +117,15 @@ TQuerschnittFrm::TQuerschnittFrm(QWidget* eltern) : QDialog(eltern)
     connect(seiten_, &QTabWidget::currentChanged, this, [this] { TypQuerschnittChange(); });
     connect(gamma_, &QLineEdit::textChanged, this, [this] { EditGammaChange(); });
     linear_->BeiAenderung = [this] { EditGammaChange(); };
+    stahlbeton_->BeiAenderung = [this] { EditGammaChange(); };
+    bemessung_->BeiAenderung = [this] { EditGammaChange(); };
+    sektra2_->BeiAenderung = [this] { EditGammaChange(); };
+    stahlbeton_->Grenzdehnungen = [this] { BtnGrenzdehnung2Click(); };
+    bemessung_->Grenzdehnungen = [this] { BtnGrenzdehnung2Click(); };
+    stahlbeton_->Speichern = [this] { BtnSpeichernClick(); };
+    bemessung_->Speichern = [this] { BtnSpeichernClick(); };
+    connect(btnName_, &QToolButton::clicked, this, &TQuerschnittFrm::BtnNameClick);
+    connect(speichern_, &QPushButton::clicked, this, &TQuerschnittFrm::BtnSpeichernClick);
     connect(linear_->BtnProfile(), &QToolButton::clicked, this, [] { ProfileFrm().exec(); });
     WechselSprache();
     // The moment-curvature page is named in full after the first language switch.
@@ -114,12 +140,40 @@ EditorSeiten TQuerschnittFrm::Seiten() const
     s.Linienlast = linienlast_->text().toStdString();
     s.Seite = seiten_->currentIndex();
     s.Linear = linear_->Seite();
-    if (s.Seite == QSSeite::Linear) {
+    s.Stahlbeton = stahlbeton_->Seite();
+    s.Sektra2 = sektra2_->Seite();
+    s.Bemessung = bemessung_->Seite();
+    s.Grenzen = Grenzdehnung().Felder();
+    switch (s.Seite) {
+    case QSSeite::Linear: {
         const LinearWerte& w = linear_->Werte();
         s.AktFlaeche = w.A;
         s.AktEI = w.EI;
         s.AktEA = w.EA;
         s.AktGA = w.GA;
+        break;
+    }
+    case QSSeite::Stahlbeton: s.AktFlaeche = stahlbeton_->Werte().A; break;
+    case QSSeite::Bemessung: {
+        const BemessungWerte& w = bemessung_->Werte();
+        s.AktFlaeche = w.A;
+        s.AktEI = w.EI;
+        s.AktEA = w.EA;
+        s.AktGA = w.GA;
+        break;
+    }
+    case QSSeite::Sektra2: {
+        const Sektra2Dateiwerte& w = sektra2_->Werte();
+        if (w.Gelesen) {
+            s.Sektra2ZOben = w.ZOben;
+            s.Sektra2ZUnten = w.ZUnten;
+            s.Sektra2RandD1 = w.D1;
+            s.Sektra2RandD2 = w.D2;
+            s.AktFlaeche = w.A;
+        }
+        break;
+    }
+    default: break;
     }
     return s;
 }
@@ -146,24 +200,59 @@ void TQuerschnittFrm::QuerschnittAusgabe()
     linienlast_->setText(Q(s_.Linienlast));
     linear_->FuelleProfile();
     linear_->Zeige(s_.Linear);
+    stahlbeton_->Zeige(s_.Stahlbeton, s_.Materialien);
+    bemessung_->Zeige(s_.Bemessung, s_.Materialien);
+    sektra2_->Zeige(s_.Sektra2, s_.Sektra2Dateien);
+    Grenzdehnung().Zeige(s_.Grenzen);
     TypQuerschnittChange();
 }
 
 void TQuerschnittFrm::TypQuerschnittChange()
 {
     const int seite = seiten_->currentIndex();
-    speichern_->setEnabled(false);
+    speichern_->setEnabled(seite == QSSeite::Stahlbeton || seite == QSSeite::Bemessung);
     EditorSeiten s = Seiten();
     AktualisiereSeite(s);
     s_.AktFlaeche = s.AktFlaeche;
     if (s.FlaecheBerechnet) linienlast_->setText(Q(s.Linienlast));
-    (void)seite;
+    EditGammaChange();
 }
 
 void TQuerschnittFrm::EditGammaChange()
 {
-    if (seiten_->currentIndex() != QSSeite::Linear) return;
-    linienlast_->setText(Q(LinienlastText(linear_->Werte().A, gamma_->text().toStdString())));
+    double a = 0;
+    switch (seiten_->currentIndex()) {
+    case QSSeite::Linear: a = linear_->Werte().A; break;
+    case QSSeite::Stahlbeton: a = stahlbeton_->Werte().A; break;
+    case QSSeite::Bemessung: a = bemessung_->Werte().A; break;
+    case QSSeite::Sektra2:
+        if (!sektra2_->Werte().Gelesen) return;
+        a = sektra2_->Werte().A;
+        break;
+    default: return;
+    }
+    linienlast_->setText(Q(LinienlastText(a, gamma_->text().toStdString())));
+}
+
+void TQuerschnittFrm::BtnNameClick()
+{
+    if (const auto n = AutomatischerName(Seiten())) name_->setText(Q(*n));
+}
+
+void TQuerschnittFrm::BtnGrenzdehnung2Click()
+{
+    TGrenzdehnung& d = Grenzdehnung();
+    d.move(std::max(0, x()), std::max(0, y()));
+    d.exec();
+}
+
+void TQuerschnittFrm::BtnSpeichernClick()
+{
+    const EditorSeiten s = Seiten();
+    if (s.Seite == QSSeite::Stahlbeton)
+        SpeichereStahlbetonSeite(s, position_, Fenster().QSKDialog());
+    else if (s.Seite == QSSeite::Bemessung)
+        SpeichereBemessungSeite(s, position_, Fenster().QSKDialog());
 }
 
 void TQuerschnittFrm::BtnOKClick()
@@ -219,7 +308,12 @@ void TQuerschnittFrm::WechselSprache()
     speichern_->setToolTip(Q(SprachText("Speichern des Querschnitts als Sektra2-Datensatz",
                                         "Save the current cross-section as Sektra2-file")));
     esc_->setText(Q(SprachText("Abbrechen", "Cancel")));
+    btnName_->setToolTip(Q(SprachText("Generiert automatisch einen Querschnittsnamen",
+                                      "Generiert automatisch einen Querschnittsnamen")));
     linear_->WechselSprache();
+    stahlbeton_->WechselSprache();
+    bemessung_->WechselSprache();
+    sektra2_->WechselSprache();
 }
 
 TQuerschnittFrm& QuerschnittFrm()

@@ -8,15 +8,20 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QToolButton;
 
 namespace rahmex {
 
 struct ProfilTexte;
 class TLinearSeite;
+class TStahlbetonSeite;
+class TSektra2Seite;
+class TBemessungSeite;
 
 // Window "Querschnitt bearbeiten": edits the section EditorQuerschnitt, one page per type. The
-// linear-elastic page has its controls; the other pages hold the shown section's values so
-// that a confirm keeps them.
+// linear-elastic, reinforced-concrete, section-file and design pages have their controls; the
+// other pages hold the shown section's values so that a confirm keeps them. The limit strains
+// live in the fields of the dialog Grenzdehnung while the editor is open.
 class TQuerschnittFrm : public QDialog {
     Q_OBJECT
 
@@ -32,6 +37,10 @@ public:
     void WechselSprache();
     void BtnOKClick();
     void BtnEscClick();
+    void BtnNameClick();
+    void BtnGrenzdehnung2Click();
+    // Saves the shown reinforced-concrete or design page as a section file.
+    void BtnSpeichernClick();
     // The values the user-profile dialog hands over, into the page of direct values.
     void UebernimmProfil(const ProfilTexte& p);
     // The pages as the window holds them now.
@@ -42,6 +51,11 @@ public:
     QLineEdit* EditLinienlast() const { return linienlast_; }
     QTabWidget* TypQuerschnitt() const { return seiten_; }
     TLinearSeite* Linear() const { return linear_; }
+    TStahlbetonSeite* Stahlbeton() const { return stahlbeton_; }
+    TSektra2Seite* Sektra2() const { return sektra2_; }
+    TBemessungSeite* Bemessung() const { return bemessung_; }
+    QToolButton* BtnName() const { return btnName_; }
+    QPushButton* BtnSpeichern() const { return speichern_; }
     QPushButton* BtnOK() const { return ok_; }
     QPushButton* BtnEsc() const { return esc_; }
 
@@ -62,6 +76,10 @@ private:
     QLineEdit* name_;
     QTabWidget* seiten_;
     TLinearSeite* linear_;
+    TStahlbetonSeite* stahlbeton_;
+    TSektra2Seite* sektra2_;
+    TBemessungSeite* bemessung_;
+    QToolButton* btnName_;
     QLabel* gammaLabel_;
     QLineEdit* gamma_;
     QLabel* einheitGamma_;

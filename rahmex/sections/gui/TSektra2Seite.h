@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "rahmex/sections/EditorSeiten.h"
+#include "rahmex/sections/Sektra2Datei.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace platform {
+class PaintSurface;
+}
+
+namespace rahmex {
+
+// Page " Sektra2-Querschnitt (NL)": a section file of the data folder with its heights, edge
+// distances and area, the reference point, the time-dependent values and the shear choice.
+class TSektra2Seite : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TSektra2Seite(QWidget* eltern = nullptr);
+
+    void Zeige(const Sektra2Seite& s, const std::vector<std::string>& dateien);
+    const Sektra2Seite& Seite() const { return s_; }
+    // The values of the file read last (Gelesen false when none could be read).
+    const Sektra2Dateiwerte& Werte() const { return w_; }
+    void WechselSprache();
+
+    // After a file was read.
+    std::function<void()> BeiAenderung;
+
+    QComboBox* AuswahlSektra2() const { return datei_; }
+
+private:
+    void Lies();
+    void AuswahlSektra2Change();
+    void GASchalter();
+
+    Sektra2Seite s_;
+    Sektra2Dateiwerte w_;
+    bool zeigt_ = false;
+
+    QComboBox *datei_, *bezugspunkt_;
+    QLabel *l169_, *l170_, *l171_, *l172_;
+    QLineEdit *epsS_, *phi_, *fct_, *ga_;
+    QRadioButton* gaModus_[3];
+    QLabel *gaLabel_, *gaEinheit_;
+    platform::PaintSurface* pb_;
+};
+
+} // namespace rahmex

@@ -1,0 +1,296 @@
+#include "rahmex/sections/gui/TStahlbetonSeite.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/PaintSurface.h"
+#include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/sections/Querschnittsskizzen.h"
+#include "rahmex/sections/gui/SeitenHilfen.h"
+
+namespace rahmex {
+
+using namespace seiten;
+
+TStahlbetonSeite::TStahlbetonSeite(QWidget* eltern) : QWidget(eltern)
+{
+    setObjectName("TypR1R2R4");
+    form_ = Liste(this, "BoxQTypStahlbeton");
+    abmessungen_ = new QGroupBox(this);
+    auto* g = new QGridLayout(abmessungen_);
+    zeile1_ = new QLabel(abmessungen_);
+    zeile2_ = new QLabel(abmessungen_);
+    lBreite_ = new QLabel(abmessungen_);
+    lHoehe_ = new QLabel(abmessungen_);
+    b1_ = Feld(abmessungen_, "EditBreite1");
+    h1_ = Feld(abmessungen_, "EditHoehe1");
+    b2_ = Feld(abmessungen_, "EditBreite2");
+    h2_ = Feld(abmessungen_, "EditHoehe2");
+    g->addWidget(lBreite_, 0, 1);
+    g->addWidget(lHoehe_, 0, 2);
+    g->addWidget(zeile1_, 1, 0);
+    g->addWidget(b1_, 1, 1);
+    g->addWidget(h1_, 1, 2);
+    g->addWidget(zeile2_, 2, 0);
+    g->addWidget(b2_, 2, 1);
+    g->addWidget(h2_, 2, 2);
+
+    auto* bew = new QGroupBox(this);
+    auto* gb = new QGridLayout(bew);
+    lD1_ = new QLabel("d   =", bew);
+    iD1_ = new QLabel("u", bew);
+    d1_ = Feld(bew, "EditD1");
+    lAs1_ = new QLabel("A       =", bew);
+    iAs1_ = new QLabel("s,u", bew);
+    as1_ = Feld(bew, "EditAs1");
+    lD2_ = new QLabel("d   =  o", bew);
+    d2_ = Feld(bew, "EditD2");
+    lAs2_ = new QLabel("A       =  s,o", bew);
+    as2_ = Feld(bew, "EditAs2");
+    lAsSeite_ = new QLabel("A        =  re+li", bew);
+    asSeite_ = Feld(bew, "EditAsSeite");
+    gb->addWidget(lD1_, 0, 0);
+    gb->addWidget(iD1_, 0, 1);
+    gb->addWidget(d1_, 0, 2);
+    gb->addWidget(lAs1_, 0, 3);
+    gb->addWidget(iAs1_, 0, 4);
+    gb->addWidget(as1_, 0, 5);
+    gb->addWidget(lD2_, 1, 0, 1, 2);
+    gb->addWidget(d2_, 1, 2);
+    gb->addWidget(lAs2_, 1, 3, 1, 2);
+    gb->addWidget(as2_, 1, 5);
+    gb->addWidget(lAsSeite_, 2, 3, 1, 2);
+    gb->addWidget(asSeite_, 2, 5);
+    r1_ = new QRadioButton("R1 (unten)", bew);
+    r1_->setObjectName("CheckR1");
+    r2_ = new QRadioButton("R2 (unten+oben)", bew);
+    r2_->setObjectName("CheckR2");
+    r4_ = new QRadioButton("R4 (u+o, seitlich)", bew);
+    r4_->setObjectName("CheckR4");
+    gb->addWidget(r1_, 3, 0, 1, 2);
+    gb->addWidget(r2_, 3, 2, 1, 2);
+    gb->addWidget(r4_, 3, 4, 1, 2);
+
+    auto* mat = new QGroupBox(this);
+    auto* gm = new QGridLayout(mat);
+    lBeton_ = new QLabel(mat);
+    lStahl_ = new QLabel(mat);
+    beton_ = Liste(mat, "AuswahlBeton");
+    stahl_ = Liste(mat, "AuswahlStahl");
+    extra_ = new QCheckBox(mat);
+    extra_->setObjectName("CheckExtraBaustoffe1");
+    lBetonULS_ = new QLabel(mat);
+    lBetonULS_->setObjectName("Label161");
+    lStahlULS_ = new QLabel(mat);
+    lStahlULS_->setObjectName("Label162");
+    betonULS_ = Liste(mat, "AuswahlBetonULS");
+    stahlULS_ = Liste(mat, "AuswahlStahlULS");
+    gm->addWidget(lBeton_, 0, 0);
+    gm->addWidget(beton_, 0, 1);
+    gm->addWidget(lStahl_, 1, 0);
+    gm->addWidget(stahl_, 1, 1);
+    gm->addWidget(extra_, 2, 0, 1, 2);
+    gm->addWidget(lBetonULS_, 3, 0);
+    gm->addWidget(betonULS_, 3, 1);
+    gm->addWidget(lStahlULS_, 4, 0);
+    gm->addWidget(stahlULS_, 4, 1);
+
+    auto* zeit = new QGridLayout;
+    epsS_ = Feld(this, "EditEpsS2");
+    phi_ = Feld(this, "EditPhi2");
+    fct_ = Feld(this, "EditFcteff2");
+    vordehnung_ = Feld(this, "EditVordehnung");
+    bezugspunkt_ = Liste(this, "BezugspunktR");
+    zeit->addWidget(new QLabel("Eps.S =", this), 0, 0);
+    zeit->addWidget(epsS_, 0, 1);
+    zeit->addWidget(new QLabel("phi.eff =", this), 1, 0);
+    zeit->addWidget(phi_, 1, 1);
+    zeit->addWidget(new QLabel("f.ct,eff [%] =", this), 2, 0);
+    zeit->addWidget(fct_, 2, 1);
+    zeit->addWidget(new QLabel("Eps.V =", this), 3, 0);
+    zeit->addWidget(vordehnung_, 3, 1);
+    zeit->addWidget(bezugspunkt_, 4, 0, 1, 2);
+    btnGrenz_ = new QToolButton(this);
+    btnGrenz_->setObjectName("BtnGrenzdehnungen");
+    btnSave_ = new QToolButton(this);
+    btnSave_->setObjectName("BtnSave");
+    btnSave_->setText("qsk");
+
+    pb_ = new platform::PaintSurface(this);
+    pb_->setObjectName("PB2");
+    pb_->setMinimumSize(300, 250);
+    pb_->OnPaint = [this](platform::Canvas& c) { ZeichneStahlbetonSkizze(c, pb_->width(), pb_->height(), s_, w_); };
+
+    auto* links = new QVBoxLayout;
+    links->addWidget(form_);
+    links->addWidget(abmessungen_);
+    links->addWidget(bew);
+    links->addWidget(mat);
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(pb_, 1);
+    rechts->addLayout(zeit);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(btnGrenz_, 1);
+    knoepfe->addWidget(btnSave_);
+    rechts->addLayout(knoepfe);
+    auto* h = new QHBoxLayout(this);
+    h->addLayout(links);
+    h->addLayout(rechts, 1);
+
+    for (QLineEdit* e : {b1_, h1_, b2_, h2_, d1_, as1_, d2_, as2_, asSeite_, epsS_, phi_, fct_, vordehnung_})
+        connect(e, &QLineEdit::textChanged, this, [this] { EditBreite1Change(); });
+    for (QRadioButton* r : {r1_, r2_, r4_})
+        connect(r, &QRadioButton::toggled, this, [this](bool an) {
+            if (an) Anordnung();
+        });
+    connect(form_, &QComboBox::currentIndexChanged, this, [this] { BoxQTypStahlbetonChange(); });
+    for (QComboBox* b : {beton_, stahl_, betonULS_, stahlULS_, bezugspunkt_})
+        connect(b, &QComboBox::currentIndexChanged, this, [this] { EditBreite1Change(); });
+    connect(extra_, &QCheckBox::toggled, this, [this] { EditBreite1Change(); });
+    connect(btnGrenz_, &QToolButton::clicked, this, [this] {
+        if (Grenzdehnungen) Grenzdehnungen();
+    });
+    connect(btnSave_, &QToolButton::clicked, this, [this] {
+        if (Speichern) Speichern();
+    });
+    WechselSprache();
+}
+
+void TStahlbetonSeite::Lies()
+{
+    s_.Form = std::max(0, form_->currentIndex());
+    s_.Breite1 = S(b1_);
+    s_.Hoehe1 = S(h1_);
+    s_.Breite2 = S(b2_);
+    s_.Hoehe2 = S(h2_);
+    s_.D1 = S(d1_);
+    s_.D2 = S(d2_);
+    s_.As1 = S(as1_);
+    s_.As2 = S(as2_);
+    s_.AsSeite = S(asSeite_);
+    s_.Vordehnung = S(vordehnung_);
+    s_.EpsS = S(epsS_);
+    s_.Phi = S(phi_);
+    s_.Fcteff = S(fct_);
+    s_.Bezugspunkt = std::max(0, bezugspunkt_->currentIndex());
+    s_.Bewehrung = r4_->isChecked() ? 4 : r2_->isChecked() ? 2 : 1;
+    s_.ExtraBaustoffe = extra_->isChecked();
+    s_.Beton = beton_->currentIndex();
+    s_.Stahl = stahl_->currentIndex();
+    if (!s_.ExtraBaustoffe) {
+        Waehle(betonULS_, s_.Beton);
+        Waehle(stahlULS_, s_.Stahl);
+    }
+    s_.BetonULS = betonULS_->currentIndex();
+    s_.StahlULS = stahlULS_->currentIndex();
+}
+
+void TStahlbetonSeite::Zeige(const StahlbetonSeite& s, const std::vector<std::string>& materialien)
+{
+    zeigt_ = true;
+    s_ = s;
+    for (QComboBox* b : {beton_, stahl_, betonULS_, stahlULS_}) Fuelle(b, materialien, -1);
+    Waehle(beton_, s.Beton);
+    Waehle(stahl_, s.Stahl);
+    Waehle(betonULS_, s.BetonULS);
+    Waehle(stahlULS_, s.StahlULS);
+    Waehle(form_, s.Form);
+    Waehle(bezugspunkt_, s.Bezugspunkt);
+    const std::pair<QLineEdit*, const std::string*> felder[] = {
+        {b1_, &s.Breite1}, {h1_, &s.Hoehe1}, {b2_, &s.Breite2},       {h2_, &s.Hoehe2},   {d1_, &s.D1},
+        {d2_, &s.D2},      {as1_, &s.As1},   {as2_, &s.As2},          {asSeite_, &s.AsSeite}, {epsS_, &s.EpsS},
+        {phi_, &s.Phi},    {fct_, &s.Fcteff}, {vordehnung_, &s.Vordehnung}};
+    for (const auto& [e, t] : felder) Setze(e, *t);
+    {
+        const QSignalBlocker a(r1_), b(r2_), c(r4_), d(extra_);
+        (s.Bewehrung == 4 ? r4_ : s.Bewehrung == 2 ? r2_ : r1_)->setChecked(true);
+        extra_->setChecked(s.ExtraBaustoffe);
+    }
+    zeigt_ = false;
+    BoxQTypStahlbetonChange();
+}
+
+void TStahlbetonSeite::Anordnung()
+{
+    const bool oben = !r1_->isChecked(), seite = r4_->isChecked();
+    const QString grau = "color: grey;", schwarz = QString();
+    d2_->setEnabled(oben);
+    as2_->setEnabled(oben);
+    lD2_->setStyleSheet(oben ? schwarz : grau);
+    lAs2_->setStyleSheet(oben ? schwarz : grau);
+    asSeite_->setEnabled(seite);
+    lAsSeite_->setStyleSheet(seite ? schwarz : grau);
+    EditBreite1Change();
+}
+
+void TStahlbetonSeite::BoxQTypStahlbetonChange()
+{
+    const int f = std::max(0, form_->currentIndex());
+    const bool kreis = f == BetonForm::Kreis;
+    abmessungen_->setTitle(Q(f == BetonForm::Kreis ? SprachText(" Abmessungen Kreis / Kreisring ",
+                                                                 " Dimensions Circle / Circular ring ")
+                             : f == BetonForm::Plattenbalken
+                                 ? SprachText(" Abmessungen Plattenbalken ", " Dimensions T-Beam ")
+                                 : SprachText(" Abmessungen Rechteck / Hohlkasten ", " Dimensions Rectangle / box girder ")));
+    const bool pb = f == BetonForm::Plattenbalken;
+    zeile1_->setText(Q(pb ? SprachText("Platte", "Slab") : SprachText("Querschnitt", "Section")));
+    zeile2_->setText(Q(pb ? SprachText("Steg", "Web") : SprachText("Aussparung", "Recess")));
+    lBreite_->setText(Q(kreis ? std::string("Radius") : SprachText("Breite =", pb ? "Width = " : "Width =")));
+    lHoehe_->setText(Q(SprachText("Höhe =", pb ? "Height =" : "Height=")));
+    for (QWidget* w : {static_cast<QWidget*>(lHoehe_), static_cast<QWidget*>(h1_), static_cast<QWidget*>(h2_),
+                       static_cast<QWidget*>(r1_), static_cast<QWidget*>(r2_), static_cast<QWidget*>(r4_),
+                       static_cast<QWidget*>(lD2_), static_cast<QWidget*>(d2_), static_cast<QWidget*>(lAs2_),
+                       static_cast<QWidget*>(as2_), static_cast<QWidget*>(lAsSeite_), static_cast<QWidget*>(asSeite_)})
+        w->setVisible(!kreis);
+    iD1_->setText(kreis ? "1" : "u");
+    iAs1_->setText(Q(kreis ? SprachText("ges", "tot") : std::string("s,u")));
+    if (kreis) {
+        const QSignalBlocker b(r1_);
+        r1_->setChecked(true);
+    }
+    Anordnung();
+}
+
+void TStahlbetonSeite::EditBreite1Change()
+{
+    if (zeigt_) return;
+    Lies();
+    w_ = BerechneStahlbetonWerte(s_);
+    Farbe(b2_, w_.Breite2Rot ? FeldRot : platform::clWhite);
+    Farbe(h2_, w_.Hoehe2Rot ? FeldRot : platform::clWhite);
+    betonULS_->setEnabled(s_.ExtraBaustoffe);
+    stahlULS_->setEnabled(s_.ExtraBaustoffe);
+    lBetonULS_->setEnabled(s_.ExtraBaustoffe);
+    lStahlULS_->setEnabled(s_.ExtraBaustoffe);
+    pb_->NeuZeichnen();
+    if (BeiAenderung) BeiAenderung();
+}
+
+void TStahlbetonSeite::WechselSprache()
+{
+    const QSignalBlocker b1(form_), b2(bezugspunkt_);
+    const int f = form_->currentIndex(), p = bezugspunkt_->currentIndex();
+    form_->clear();
+    form_->addItems({Q(SprachText("Rechteck", "Rectangle")), Q(SprachText("Kreis", "Circle")),
+                     Q(SprachText("Plattenbalken", "T-Beam"))});
+    form_->setCurrentIndex(std::max(0, f));
+    bezugspunkt_->clear();
+    bezugspunkt_->addItems({Q(SprachText("geometr. Schwerpkt.", "geometr. centroid")),
+                            Q(SprachText("ideeller Schwerpunkt", "ideal centroid")),
+                            Q(SprachText("Koordinatenursprung", "origin"))});
+    bezugspunkt_->setCurrentIndex(std::max(0, p));
+    lBeton_->setText(Q(SprachText("Beton", "Concrete")));
+    lStahl_->setText(Q(SprachText("Stahl", "Steel")));
+    extra_->setText(Q(SprachText("Extra Baustoffe für ULS", "Extra materials for ULS")));
+    lBetonULS_->setText(Q(SprachText("Beton ULS", "Concrete ULS")));
+    lStahlULS_->setText(Q(SprachText("Stahl ULS", "Steel ULS")));
+    btnGrenz_->setText(Q(SprachText("Grenzdehnungen, Bew.verhältnis . . .", "Ultimate strains, ratio of reinf. . . .")));
+    btnSave_->setToolTip(Q(SprachText("als Sektra2-Datei speichern", "Save as Sektra2-file")));
+    if (!zeigt_) BoxQTypStahlbetonChange();
+}
+
+} // namespace rahmex
