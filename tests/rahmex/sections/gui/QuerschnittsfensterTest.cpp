@@ -22,7 +22,13 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/sections/MaterialDiagramm.h"
 #include "rahmex/sections/gui/MaterialgesetzBild.h"
+#include "rahmex/sections/Querschnittsskizzen.h"
+#include "rahmex/sections/gui/TBemessungSeite.h"
+#include "rahmex/sections/gui/TGrenzdehnung.h"
 #include "rahmex/sections/gui/TLinearSeite.h"
+#include "rahmex/sections/gui/TStahlbetonSeite.h"
+#include "platform/qt/QtFarbe.h"
+#include <QRadioButton>
 #include "rahmex/sections/gui/TProfileFrm.h"
 #include "rahmex/sections/gui/TQuerschnittAnderung.h"
 #include "rahmex/shell/gui/Fensterliste.h"
@@ -292,6 +298,120 @@ TEST_F(Querschnittsfenster, MaterialdiagrammAlsBild)
     ASSERT_NE(betrachter, nullptr);
     betrachter->close();
     QApplication::processEvents();
+}
+
+void Baustoffe()
+{
+    auto& b = BaustoffListe.Add();
+    b.Name = "C30/37";
+    b.Beton = true;
+    auto& st = BaustoffListe.Add();
+    st.Name = "B500";
+    st.Beton = false;
+}
+
+TEST_F(Querschnittsfenster, NichtLinearGetipptWieEinNeuerNutzer)
+{
+    Starte();
+    BaustoffListe.Clear();
+    Baustoffe();
+    const int vorher = QSListe.Count();
+    bool grenzenGesehen = false;
+    StarteMitListe([&](TQuerschnittsListe& l) {
+        Spaeter([&] {
+            TQuerschnittFrm& e = QuerschnittFrm();
+            e.TypQuerschnitt()->setCurrentIndex(1);
+            QWidget* seite = e.Stahlbeton();
+            Tippe(Kind<QLineEdit>(seite, "EditBreite1"), "0,3");
+            Tippe(Kind<QLineEdit>(seite, "EditHoehe1"), "0,6");
+            Kind<QRadioButton>(seite, "CheckR2")->click();
+            Tippe(Kind<QLineEdit>(seite, "EditD1"), "0,05");
+            Tippe(Kind<QLineEdit>(seite, "EditAs1"), "5");
+            Tippe(Kind<QLineEdit>(seite, "EditD2"), "0,05");
+            Tippe(Kind<QLineEdit>(seite, "EditAs2"), "5");
+            Ersetze(e.EditGamma(), "25");
+            EXPECT_NEAR(e.Stahlbeton()->Werte().A, 0.18, 1e-12);
+            EXPECT_EQ(e.Stahlbeton()->Werte().TextRho, "rho =  0.56 %");
+            EXPECT_EQ(e.EditLinienlast()->text().toStdString(), "4.5");
+            EXPECT_TRUE(e.BtnSpeichern()->isEnabled());
+            e.BtnName()->click();
+            EXPECT_EQ(e.EditName()->text().toStdString(), "R2 b/h = 0.30/0.60m, A.s,tot =10.0cm²");
+            // The limit-strain button opens its dialog; cancel keeps the values.
+            Spaeter([&] {
+                TGrenzdehnung& g = Grenzdehnung();
+                grenzenGesehen = g.isVisible();
+                EXPECT_EQ(g.Feld(1)->text().toStdString(), "-3.5");
+                Ersetze(g.Feld(1), "-4");
+                g.BtnEsc()->click();
+            });
+            Kind<QToolButton>(seite, "BtnGrenzdehnungen")->click();
+            EXPECT_EQ(Grenzdehnung().Feld(1)->text().toStdString(), "-3.5");
+            e.BtnOK()->click();
+            EXPECT_FALSE(e.isVisible());
+        });
+        l.Knopf("BtnNeu")->click();
+    });
+    EXPECT_TRUE(grenzenGesehen);
+    ASSERT_EQ(QSListe.Count(), vorher + 1);
+    const TQuerschnitt& q = QSListe[vorher];
+    EXPECT_EQ(q.Typ, 2);
+    EXPECT_EQ(q.TypR, 2);
+    EXPECT_DOUBLE_EQ(q.As1, 5.0);
+    EXPECT_DOUBLE_EQ(q.As2, 5.0);
+    EXPECT_DOUBLE_EQ(q.AsSeite, 0.0);
+    EXPECT_DOUBLE_EQ(q.eps[1], -3.5);
+    EXPECT_EQ(q.Name, "R2 b/h = 0.30/0.60m, A.s,tot =10.0cm²");
+}
+
+TEST_F(Querschnittsfenster, BemessungsskizzeMitMarkierung)
+{
+    Starte();
+    BaustoffListe.Clear();
+    Baustoffe();
+    QSListe.Add().Name = "Riegel";
+    QSListe[0].Typ = 4;
+    QSListe[0].MaterialBeton = 0;
+    QSListe[0].MaterialStahl = 1;
+    QSListe[0].ExtraVar[15] = 1;
+    QSListe[0].eps[1] = -3.5; QSListe[0].eps[2] = -2; QSListe[0].eps[3] = 25; QSListe[0].eps[4] = -5;
+    QSListe[0].eps[5] = 100;
+    StarteMitListe([&](TQuerschnittsListe& l) {
+        l.ListeQuerschnitte()->setCurrentRow(0);
+        Spaeter([&] {
+            TQuerschnittFrm& e = QuerschnittFrm();
+            EXPECT_EQ(e.TypQuerschnitt()->currentIndex(), 3);
+            QWidget* seite = e.Bemessung();
+            Ersetze(Kind<QLineEdit>(seite, "EditBreite3"), "0,3");
+            Ersetze(Kind<QLineEdit>(seite, "EditHoehe3"), "0,5");
+            Ersetze(Kind<QLineEdit>(seite, "Editd1b"), "0,05");
+            Ersetze(Kind<QLineEdit>(seite, "Editd2b"), "0,05");
+            Ersetze(Kind<QLineEdit>(seite, "EditEcm"), "30000");
+            EXPECT_EQ(Kind<QLabel>(seite, "LabelEI")->text().toStdString(), "Bending stiffness    EI = 93750 kNm²");
+            e.resize(900, 640);
+            QApplication::processEvents();
+            platform::PaintSurface* pb = e.Bemessung()->PB_Bem();
+            pb->NeuZeichnen();
+            const QImage bild = pb->Puffer().copy(0, 0, pb->width(), pb->height());
+            QDir().mkpath(ARTEFAKTE);
+            EXPECT_TRUE(bild.save(QString(ARTEFAKTE) + "/querschnitt_bemessung_r1.png"));
+            const QRgb markierung = platform::ZuQColor(MarkierungsFarbe).rgb();
+            const QRgb silber = qRgb(0xC0, 0xC0, 0xC0);
+            int m = 0, s = 0;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x) {
+                    m += bild.pixel(x, y) == markierung;
+                    s += bild.pixel(x, y) == silber;
+                }
+            EXPECT_GT(m, 0);    // the marker row on top
+            EXPECT_GT(s, 1000); // the solid concrete
+            e.BtnOK()->click();
+            EXPECT_FALSE(e.isVisible());
+            if (e.isVisible()) e.BtnEsc()->click();
+        });
+        l.Knopf("BtnBearbeiten")->click();
+    });
+    EXPECT_NEAR(QSListe[0].EI, 93750, 1e-6);
+    EXPECT_NEAR(QSListe[0].EA, 4.5e6, 1e-3);
 }
 
 } // namespace
