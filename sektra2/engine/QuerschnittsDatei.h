@@ -2,6 +2,7 @@
 
 #include "sektra2/engine/QuerschnittsListen.h"
 #include "sektra2/engine/QuerschnittsSaetze.h"
+#include "sektra2/engine/Sektra2Export.h"
 
 #include <array>
 #include <cstdint>
@@ -39,7 +40,7 @@ struct LeseBefund {
 
 // Reads a section file of either format into q (lists expected empty). Counts, corner counts
 // and every index are checked; on a fault what was read so far stays in the lists.
-LeseBefund LiesQuerschnitt(std::span<const std::uint8_t> daten, const DateiInhalt& q);
+SEKTRA2_EXPORT LeseBefund LiesQuerschnitt(std::span<const std::uint8_t> daten, const DateiInhalt& q);
 // Reader of the older format (mark included).
 LeseBefund LiesAltesFormat(std::span<const std::uint8_t> daten, const DateiInhalt& q);
 
