@@ -6,13 +6,9 @@
 
 #include <string>
 
-#include "platform/core/Dialoge.h"
+#include "bench/Rechenlauf.h"
 #include "rahmex/calc/Lastverlaeufe.h"
-#include "rahmex/calc/MarkierungsZiel.h"
 #include "rahmex/calc/Rechenlastfaelle.h"
-#include "rahmex/calc/Rechnung.h"
-#include "rahmex/calc/Sektra2Bibliothek.h"
-#include "rahmex/calc/SystemPruefung.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/NeuesModell.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -109,26 +105,7 @@ void Rahmen(bool stahlbeton, int Geschosse = 10, int Felder = 3, bool spaltenwei
 
 void Rechnen(benchmark::State& state, bool stahlbeton, int geschosse = 10, int felder = 3, bool spaltenweise = false)
 {
-    platform::ScriptedDialogs dialoge;
-    platform::DialogeUmleitung umleitung(dialoge);
-    Sektra2Bibliothek bib;
-    KeineMarkierung markierung;
-    for (auto _ : state) {
-        state.PauseTiming();
-        sektra2::SetzeSektra2Zurueck();
-        Rahmen(stahlbeton, geschosse, felder, spaltenweise);
-        if (!CheckSystem(bib, markierung)) {
-            state.SkipWithError("check refused the frame");
-            break;
-        }
-        state.ResumeTiming();
-        const Laufergebnis e = RechneGlobalesModell(bib);
-        if (e.Ende != Laufende::Konvergiert) {
-            state.SkipWithError("the frame did not converge");
-            break;
-        }
-        benchmark::DoNotOptimize(KnotenListe[KnotenListe.Count() - 1].wX);
-    }
+    MesseRechenlaeufe(state, "frame", [=] { Rahmen(stahlbeton, geschosse, felder, spaltenweise); });
     SetzeGlobalsZurueck();
     sektra2::SetzeSektra2Zurueck();
 }

@@ -7,13 +7,9 @@
 #include <cmath>
 
 #include "bench/BenchBaustoffe.h"
-#include "platform/core/Dialoge.h"
+#include "bench/Rechenlauf.h"
 #include "rahmex/calc/Lastverlaeufe.h"
-#include "rahmex/calc/MarkierungsZiel.h"
 #include "rahmex/calc/Rechenlastfaelle.h"
-#include "rahmex/calc/Rechnung.h"
-#include "rahmex/calc/Sektra2Bibliothek.h"
-#include "rahmex/calc/SystemPruefung.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/NeuesModell.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -89,26 +85,7 @@ void Stuetze(int staebe)
 void Rechnen(benchmark::State& state)
 {
     const int staebe = static_cast<int>(state.range(0));
-    platform::ScriptedDialogs dialoge;
-    platform::DialogeUmleitung umleitung(dialoge);
-    Sektra2Bibliothek bib;
-    KeineMarkierung markierung;
-    for (auto _ : state) {
-        state.PauseTiming();
-        sektra2::SetzeSektra2Zurueck();
-        Stuetze(staebe);
-        if (!CheckSystem(bib, markierung)) {
-            state.SkipWithError("check refused the column");
-            break;
-        }
-        state.ResumeTiming();
-        const Laufergebnis e = RechneGlobalesModell(bib);
-        if (e.Ende != Laufende::Konvergiert) {
-            state.SkipWithError("the column did not converge");
-            break;
-        }
-        benchmark::DoNotOptimize(KnotenListe[staebe].wX);
-    }
+    MesseRechenlaeufe(state, "column", [staebe] { Stuetze(staebe); });
     state.counters["Lastschritte"] = Lastschritte;
     state.counters["Kopfverschiebung_mm"] = 1000.0 * KnotenListe[staebe].wX;
     SetzeGlobalsZurueck();
