@@ -217,6 +217,18 @@ TEST_F(Einstellungen, KurzeDateiLiestFehlendeZeilenAlsNull)
     EXPECT_FALSE(SpracheEnglisch);
 }
 
+TEST_F(Einstellungen, ByteOrderMarkVorDemErstenNamenLiestSichBeimZweitenMalGleich)
+{
+    for (const std::string& anfang : {std::string("\xEF\xBB\xBF\xEF\xBB\xBF"), std::string(5, '\0') + "\xEF\xBB\xBF"}) {
+        SchreibeInhalt(Ini(), anfang + Pfad("a.rxm") + "\n");
+        LeseEinstellungen();
+        EXPECT_EQ(LetzteDateien[1], Pfad("a.rxm"));
+        const std::string erste = Inhalt(Ini());
+        LeseEinstellungen();
+        EXPECT_EQ(Inhalt(Ini()), erste);
+    }
+}
+
 TEST_F(Einstellungen, LetzteDateienRotieren)
 {
     const char* n[] = {"a", "b", "c", "d", "e", "f"};
