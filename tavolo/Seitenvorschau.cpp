@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/FestKomma.h"
+
 namespace tavolo {
 
 void Vorschauansicht::ZoomAlles(double w, double h)
@@ -92,6 +94,29 @@ std::vector<int> DruckSeiten(Druckbereich bereich, int anzahl, int aktuelle, int
     }
     }
     return seiten;
+}
+
+namespace {
+
+std::string Zentimeter(double cm, bool englisch)
+{
+    std::string t = platform::FestKommaFrei(cm, 1, 1);
+    if (!englisch)
+        if (const auto p = t.find('.'); p != std::string::npos) t[p] = ',';
+    return t;
+}
+
+} // namespace
+
+DruckerTexte DruckerwerteTexte(const DruckerWerte& w, bool englisch)
+{
+    auto paar = [&](double a, double b) { return Zentimeter(a, englisch) + " cm x " + Zentimeter(b, englisch) + " cm"; };
+    DruckerTexte t;
+    t.bereich = paar(w.druckBreiteMm / 10, w.druckHoeheMm / 10);
+    if (w.dpiX > 0 && w.dpiY > 0)
+        t.papier = paar(static_cast<double>(w.papierBreitePx) / w.dpiX * 2.54, static_cast<double>(w.papierHoehePx) / w.dpiY * 2.54);
+    t.aufloesung = std::to_string(w.dpiX) + " dpi x " + std::to_string(w.dpiY) + " dpi";
+    return t;
 }
 
 } // namespace tavolo

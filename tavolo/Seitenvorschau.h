@@ -36,4 +36,18 @@ enum class Druckbereich { Alle, Aktuelle, VonBis };
 // Page indices (from 0) that the range prints; von and bis are the typed page numbers in any order.
 std::vector<int> DruckSeiten(Druckbereich bereich, int anzahl, int aktuelle, int von, int bis);
 
+// The printer as the preview's properties show it.
+struct DruckerWerte {
+    double druckBreiteMm = 0, druckHoeheMm = 0;   // printable area
+    int papierBreitePx = 0, papierHoehePx = 0;    // physical page in printer pixels
+    int dpiX = 0, dpiY = 0;
+};
+
+// Texts of the labels LabPapier, LabArea and LabResolution (one decimal, trailing zeros
+// dropped, a decimal comma in German).
+struct DruckerTexte {
+    std::string papier, bereich, aufloesung;
+};
+DruckerTexte DruckerwerteTexte(const DruckerWerte& w, bool englisch);
+
 } // namespace tavolo

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,7 +22,10 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "platform/qt/CursorTabelle.h"
+#include "platform/qt/PaintSurface.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/Zwischenablage.h"
 #include "tavolo/gui/BildAbspielen.h"
 
 namespace tavolo {
@@ -32,7 +37,17 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // Index of the PDF entry's data in the printer list.
 const QString PdfEintrag = QStringLiteral("\x01pdf");
 
+// Number of the zoom cursor in the program's cursor table.
+constexpr int crZoom = 21;
+
 } // namespace
+
+// A caption in German, English and the section library's English.
+struct TPVWDruckFrm::Text {
+    QWidget* w;
+    std::string de, en, enBibliothek;
+    bool hinweis = false;   // a speed button's text is also its hint
+};
 
 bool DruckeSeitenAuf(QPrinter& drucker, const std::vector<const platform::Picture*>& seiten,
                      const std::vector<int>& auswahl)
@@ -57,114 +72,166 @@ bool DruckeSeitenAuf(QPrinter& drucker, const std::vector<const platform::Pictur
     return p.end();
 }
 
-// The drawing area: grey margin, white page with its shadow, the page picture.
-class TPVWDruckFrm::Flaeche : public QWidget {
-public:
-    explicit Flaeche(TPVWDruckFrm& f) : QWidget(&f), f_(f)
-    {
-        setMinimumSize(200, 200);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), QColor(160, 160, 160));
-        if (f_.seiten_.empty()) return;
-        const platform::Picture& bild = *f_.seiten_[static_cast<std::size_t>(f_.seite_)];
-        if (!f_.ansicht_.Einpassen(width(), height())) return;
-        const auto r = f_.ansicht_.Seitenrechteck(bild.Breite(), bild.Hoehe());
-        static const int grau[] = {64, 80, 96, 112, 128, 144};
-        for (int k = 5; k >= 0; --k) {
-            p.setPen(QColor(grau[k], grau[k], grau[k]));
-            p.drawLine(r[0] + k, r[3] + k, r[2] + k, r[3] + k);
-            p.drawLine(r[2] + k, r[3] + k, r[2] + k, r[1] - 1);
-        }
-        p.setPen(Qt::black);
-        p.setBrush(Qt::white);
-        p.drawRect(r[0], r[1], r[2] - r[0], r[3] - r[1]);
-        p.save();
-        p.translate(r[0], r[1]);
-        p.scale(f_.ansicht_.v, f_.ansicht_.v);
-        platform::QtCanvas c(p);
-        SpieleBildAb(bild, c, 1.0, 0, 0);
-        p.restore();
-    }
-
-private:
-    TPVWDruckFrm& f_;
-};
-
-TPVWDruckFrm::TPVWDruckFrm(QWidget* eltern) : QDialog(eltern)
+TPVWDruckFrm::TPVWDruckFrm(QWidget* eltern, VorschauVariante variante) : QDialog(eltern), steuerung_(variante)
 {
     setObjectName("PVWDruckFrm");
     setMinimumSize(550, 360);
     auto* haupt = new QHBoxLayout(this);
     auto* links = new QVBoxLayout;
     haupt->addLayout(links);
-    flaeche_ = new Flaeche(*this);
-    haupt->addWidget(flaeche_, 1);
 
-    auto knopf = [&](const char* name, const std::string& de, const std::string& en, auto f) {
+    // The drawing area with its scroll bars.
+    auto* rechts = new QGridLayout;
+    haupt->addLayout(rechts, 1);
+    flaeche_ = new platform::PaintSurface(this);
+    flaeche_->setObjectName("MyGraphic");
+    flaeche_->setCursor(Qt::PointingHandCursor);
+    flaeche_->setMinimumSize(200, 200);
+    scrollH_ = new QScrollBar(Qt::Horizontal, this);
+    scrollH_->setObjectName("ScrollH");
+    scrollV_ = new QScrollBar(Qt::Vertical, this);
+    scrollV_->setObjectName("ScrollV");
+    scrollH_->setPageStep(5);
+    scrollV_->setPageStep(variante == VorschauVariante::Sektra2 ? 3 : 5);
+    rechts->addWidget(flaeche_, 0, 0);
+    rechts->addWidget(scrollV_, 0, 1);
+    rechts->addWidget(scrollH_, 1, 0);
+    // Every paint (also after a resize) fits the view anew.
+    flaeche_->OnPaint = [this](platform::Canvas&) { Zeichne(true); };
+    auto maus = [this](MausAntwort a) {
+        if (a.loeschen || a.zeichnen) {
+            platform::Canvas& c = flaeche_->Leinwand();
+            c.SetzeStift({platform::clBlack, 1, platform::StiftStil::Solid, platform::StiftModus::NotMerge});
+            c.SetzeBuerste({platform::clWhite, platform::BuersteStil::Clear});
+            for (const auto& r : {a.loeschen, a.zeichnen})
+                if (r) c.Rechteck(r->x1, r->y1, r->x2, r->y2);
+            c.SetzeStift({});
+            c.SetzeBuerste({});
+        }
+        if (a.neuzeichnen) Zeichne(true);
+        if (a.knopfHoch) KnopfHoch();
+        if (a.fokusDrucker) {
+            if (steuerung_.Variante() == VorschauVariante::Sektra2) setFocus();
+            else drucker_->setFocus();
+        }
+    };
+    flaeche_->OnMouseDown = [this, maus](const platform::MausEreignis& e) { maus(steuerung_.MausDown(e.x, e.y)); };
+    flaeche_->OnMouseMove = [this, maus](const platform::MausEreignis& e) { maus(steuerung_.MausMove(e.x, e.y)); };
+    flaeche_->OnMouseUp = [this, maus](const platform::MausEreignis& e) { maus(steuerung_.MausUp(e.x, e.y)); };
+    flaeche_->OnMouseWheel = [this](const platform::RadEreignis& e) {
+        Rad(e.delta, (e.umschalt & (platform::Umschalt::Ctrl | platform::Umschalt::Shift | platform::Umschalt::Alt)) ==
+                         platform::Umschalt::Ctrl);
+    };
+    connect(scrollH_, &QScrollBar::valueChanged, this, [this](int pos) {
+        if (steuerung_.ScrollH(pos)) Zeichne(false);
+    });
+    connect(scrollV_, &QScrollBar::valueChanged, this, [this](int pos) {
+        const int vorher = steuerung_.Seite();
+        if (!steuerung_.ScrollV(pos)) return;
+        if (steuerung_.Seite() != vorher) {
+            Bildlaufleisten();
+            ZeigePanel();
+        }
+        Zeichne(false);
+    });
+
+    auto knopf = [&](QLayout* l, const char* name, const std::string& de, const std::string& en, auto f,
+                     const std::string& enBib = {}) {
         auto* b = new QPushButton(this);
         b->setObjectName(name);
-        texte_.push_back({b, {de, en}});
+        texte_.push_back({b, de, en, enBib.empty() ? en : enBib, true});
         connect(b, &QPushButton::clicked, this, f);
-        links->addWidget(b);
+        l->addWidget(b);
         return b;
     };
-    knopf("BtnZoomAll", "Zoom Alles (*)", "Zoom all (*)", [this] { ZoomAlles(); });
-    knopf("BtnZoomIn", "Vergrößern (+)", "Zoom in (+)", [this] { ZoomRein(); });
-    knopf("BtnZoomOut", "Verkleinern ( - )", "Zoom out ( - )", [this] { ZoomRaus(); });
-    knopf("BtnZoomWidth", "Zoom auf Seitenbreite", "Fit to page-width", [this] { ZoomBreite(); });
+    knopf(links, "BtnZoomAll", "Zoom Alles (*)", "Zoom all (*)", [this] { ZoomAlles(); });
+    knopf(links, "BtnZoomIn", "Vergrößern (+)", "Zoom in (+)", [this] { ZoomRein(); });
+    knopf(links, "BtnZoomOut", "Verkleinern ( - )", "Zoom out ( - )", [this] { ZoomRaus(); });
+    zoomKnopf_ = knopf(links, "BtnZoom", "Zoom Fenster", "Zoom box", [this] { BtnZoomClick(); }, "Zoom Window");
+    zoomKnopf_->setCheckable(true);
+    knopf(links, "BtnZoomWidth", "Zoom auf Seitenbreite", "Fit to page-width", [this] { ZoomBreite(); },
+          "Fit to page width");
+    knopf(links, "BtnCopy", "Grafik in die Zwischenablage kopieren", "Copy graphic to clipboard",
+          [this] { BtnCopyClick(); });
     seitenwahl_ = new QScrollBar(Qt::Horizontal, this);
     seitenwahl_->setObjectName("ScrollMF");
     links->addWidget(seitenwahl_);
     panel_ = new QLabel(this);
     panel_->setObjectName("PanelMF");
+    panel_->setAlignment(Qt::AlignCenter);
     links->addWidget(panel_);
     connect(seitenwahl_, &QScrollBar::valueChanged, this, [this](int i) { ZeigeSeite(i); });
 
     drucker_ = new QComboBox(this);
     drucker_->setObjectName("WahlDrucker");
     links->addWidget(drucker_);
-    papier_ = new QLabel(this);
-    links->addWidget(papier_);
     connect(drucker_, &QComboBox::currentIndexChanged, this, [this] { DruckerWerte(); });
 
-    alle_ = new QRadioButton(this);
-    aktuelle_ = new QRadioButton(this);
-    vonBis_ = new QRadioButton(this);
+    auto* eigenschaften = new QGroupBox(this);
+    eigenschaften->setObjectName("GroupBox1");
+    texte_.push_back({eigenschaften, " Eigenschaften ", " Properties ", " Properties "});
+    auto* eg = new QGridLayout(eigenschaften);
+    auto zeile = [&](int z, const char* name, const std::string& de, const std::string& en, const std::string& enBib,
+                     const char* wertName) {
+        auto* l = new QLabel(eigenschaften);
+        l->setObjectName(name);
+        texte_.push_back({l, de, en, enBib});
+        eg->addWidget(l, z, 0);
+        auto* w = new QLabel(eigenschaften);
+        w->setObjectName(wertName);
+        eg->addWidget(w, z, 1);
+        return w;
+    };
+    papier_ = zeile(0, "Label3", "Papiergröße", "Paper size:", "Paper size", "LabPapier");
+    bereich_ = zeile(1, "Label4", "Druckbereich", "Printing area:", "Print area", "LabArea");
+    aufloesung_ = zeile(2, "Label5", "Auflösung", "Resolution:", "Resolution", "LabResolution");
+    QLabel* hoch = zeile(3, "Label2", "Ausrichtung:", "Alignment:", "Alignment", "Label6");
+    texte_.push_back({hoch, "Hochformat", "Portrait (fixed)", "Portrait (fixed)"});
+    links->addWidget(eigenschaften);
+
+    auto* bereich = new QGroupBox(this);
+    bereich->setObjectName("GroupBox2");
+    texte_.push_back({bereich, " Seitenbereich ", " Print pages ", " Pages to print "});
+    auto* bg = new QVBoxLayout(bereich);
+    alle_ = new QRadioButton(bereich);
+    aktuelle_ = new QRadioButton(bereich);
+    vonBis_ = new QRadioButton(bereich);
     alle_->setObjectName("CheckSeite01");
     aktuelle_->setObjectName("CheckSeite02");
     vonBis_->setObjectName("CheckSeite03");
-    texte_.push_back({alle_, {"Alle Seiten", "All pages"}});
-    texte_.push_back({aktuelle_, {"Aktuelle Seite", "Current page"}});
-    texte_.push_back({vonBis_, {"Seiten von", "From page"}});
-    links->addWidget(alle_);
-    links->addWidget(aktuelle_);
-    links->addWidget(vonBis_);
-    auto* zeile = new QHBoxLayout;
-    von_ = new QSpinBox(this);
-    bis_ = new QSpinBox(this);
+    texte_.push_back({alle_, "Alle Seiten", "All pages", "All pages"});
+    texte_.push_back({aktuelle_, "Aktuelle Seite", "Current page", "Current page"});
+    texte_.push_back({vonBis_, "Seiten von", "From page", "Pages from"});
+    bg->addWidget(alle_);
+    bg->addWidget(aktuelle_);
+    bg->addWidget(vonBis_);
+    auto* vonBisZeile = new QHBoxLayout;
+    von_ = new QSpinBox(bereich);
+    bis_ = new QSpinBox(bereich);
     von_->setObjectName("EditSeiteVon");
     bis_->setObjectName("EditSeiteBis");
-    auto* bisText = new QLabel(this);
-    texte_.push_back({bisText, {"bis", "to"}});
-    zeile->addWidget(von_);
-    zeile->addWidget(bisText);
-    zeile->addWidget(bis_);
-    links->addLayout(zeile);
+    auto* bisText = new QLabel(bereich);
+    bisText->setObjectName("Label7");
+    texte_.push_back({bisText, "bis", "to", "to"});
+    vonBisZeile->addWidget(von_);
+    vonBisZeile->addWidget(bisText);
+    vonBisZeile->addWidget(bis_);
+    bg->addLayout(vonBisZeile);
     for (QSpinBox* s : {von_, bis_}) {
         s->setMinimum(1);
         connect(s, &QSpinBox::valueChanged, this, [this] { vonBis_->setChecked(true); });
     }
+    links->addWidget(bereich);
     links->addStretch(1);
-    auto* drucken = knopf("BtnDrucken", "Drucken", "Print", [this] { BtnDruckenClick(); });
+    auto* drucken = knopf(links, "BtnDrucken", "Drucken", "Print", [this] { BtnDruckenClick(); });
     drucken->setDefault(true);
-    knopf("BtnEsc", "Abbrechen", "Cancel", [this] { reject(); });
-    PdfDatei = QDir::home().filePath("Rahmex.pdf").toStdString();
+    knopf(links, "BtnEsc", "Abbrechen", "Cancel", [this] { reject(); });
+    for (auto& t : texte_)
+        if (t.w->objectName() == "BtnDrucken" || t.w->objectName() == "BtnEsc") t.hinweis = false;
+    // The window sees the arrow and numeric-pad keys before its controls.
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    PdfDatei = QDir::home().filePath(variante == VorschauVariante::Sektra2 ? "Sektra2.pdf" : "Rahmex.pdf").toStdString();
+    ChangeSprache_PVWDruck();
 }
 
 TPVWDruckFrm::~TPVWDruckFrm() = default;
@@ -176,8 +243,9 @@ int TPVWDruckFrm::PVW_ShowMetaFile(const std::vector<const platform::Picture*>& 
     englisch_ = englisch;
     jobTitel_ = jobTitel;
     if (seiten_.empty()) return QDialog::Rejected;
-    seite_ = 0;
-    ansicht_.zoomStatus = 0;
+    std::vector<std::pair<double, double>> groessen;
+    for (const platform::Picture* s : seiten_) groessen.emplace_back(s->Breite(), s->Hoehe());
+    steuerung_.SetzeSeiten(std::move(groessen));
     {
         const QSignalBlocker sperre(seitenwahl_);
         seitenwahl_->setRange(0, Seitenzahl() - 1);
@@ -190,71 +258,129 @@ int TPVWDruckFrm::PVW_ShowMetaFile(const std::vector<const platform::Picture*>& 
     drucker_->clear();
     for (const QPrinterInfo& i : QPrinterInfo::availablePrinters()) drucker_->addItem(i.printerName(), i.printerName());
     drucker_->addItem(englisch_ ? "PDF file" : "PDF-Datei", PdfEintrag);
-    const QString standard = QPrinterInfo::defaultPrinterName();
-    const int s = drucker_->findData(standard);
+    const int s = drucker_->findData(QPrinterInfo::defaultPrinterName());
     drucker_->setCurrentIndex(s >= 0 ? s : 0);
     drucker_->blockSignals(false);
     DruckerWerte();
     WaehleBereich(Druckbereich::Alle);
     ChangeSprache_PVWDruck();
-    ansicht_.ZoomAlles(seiten_[0]->Breite(), seiten_[0]->Hoehe());
     ZeigePanel();
     showMaximized();
+    Zeichne(true);
     return exec();
+}
+
+void TPVWDruckFrm::SetzeTexte(bool bibliothek)
+{
+    for (const Text& t : texte_) {
+        const QString s = Q(!englisch_ ? t.de : bibliothek ? t.enBibliothek : t.en);
+        if (auto* b = qobject_cast<QAbstractButton*>(t.w)) b->setText(s);
+        else if (auto* l = qobject_cast<QLabel*>(t.w)) l->setText(s);
+        else if (auto* g = qobject_cast<QGroupBox*>(t.w)) g->setTitle(s);
+        if (t.hinweis) t.w->setToolTip(s);
+    }
 }
 
 void TPVWDruckFrm::ChangeSprache_PVWDruck()
 {
-    setWindowTitle(Q(Englisch() ? "Preview / Print" : "Seitenansicht / Drucken"));
-    for (auto& [w, t] : texte_) {
-        const QString s = Q(Englisch() ? t.second : t.first);
-        if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(s);
-        else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(s);
-    }
+    setWindowTitle(Q(englisch_ ? "Preview / Print" : "Seitenansicht / Drucken"));
+    SetzeTexte(false);
+}
+
+void TPVWDruckFrm::WechselSprache(bool englisch)
+{
+    englisch_ = englisch;
+    setWindowTitle(Q(englisch_ ? "Preview / Print" : "Seitenansicht / Drucken"));
+    SetzeTexte(true);
+}
+
+void TPVWDruckFrm::Zeichne(bool einpassen)
+{
+    if (seiten_.empty() || flaeche_->width() <= 0 || flaeche_->height() <= 0) return;
+    flaeche_->Loeschen();
+    if (flaeche_->width() != steuerung_.W() || flaeche_->height() != steuerung_.H())
+        steuerung_.Groessenaenderung(flaeche_->width(), flaeche_->height());
+    if (einpassen ? !steuerung_.Ausschnitt() : !steuerung_.Verschoben()) return;
+    platform::Canvas& c = flaeche_->Leinwand();
+    const auto r = steuerung_.Seitenrechteck();
+    ZeichneHintergrund(c, r, steuerung_.W(), steuerung_.H(), steuerung_.Variante());
+    SpieleBildAb(*seiten_[static_cast<std::size_t>(steuerung_.Seite())], c, steuerung_.ansicht.v, r[0], r[1]);
+    if (einpassen) Bildlaufleisten();
+}
+
+void TPVWDruckFrm::Bildlaufleisten()
+{
+    const QSignalBlocker h(scrollH_), v(scrollV_), s(seitenwahl_);
+    scrollH_->setRange(0, steuerung_.scrollH.max);
+    scrollH_->setValue(steuerung_.scrollH.pos);
+    scrollV_->setRange(0, steuerung_.scrollV.max);
+    scrollV_->setValue(steuerung_.scrollV.pos);
+    seitenwahl_->setValue(steuerung_.Seite());
 }
 
 void TPVWDruckFrm::ZeigePanel()
 {
-    panel_->setText(QString::number(seite_ + 1) + "/" + QString::number(Seitenzahl()));
+    panel_->setText(QString::number(steuerung_.Seite() + 1) + "/" + QString::number(Seitenzahl()));
 }
-
-void TPVWDruckFrm::Neuzeichnen() { flaeche_->update(); }
 
 void TPVWDruckFrm::ZeigeSeite(int index)
 {
-    if (index < 0 || index >= Seitenzahl()) return;
-    seite_ = index;
+    if (!steuerung_.GeheZuSeite(index)) return;
     if (seitenwahl_->value() != index) {
         const QSignalBlocker sperre(seitenwahl_);
         seitenwahl_->setValue(index);
     }
     ZeigePanel();
-    Neuzeichnen();
+    Zeichne(true);
 }
 
 void TPVWDruckFrm::ZoomAlles()
 {
-    if (seiten_.empty()) return;
-    ansicht_.ZoomAlles(seiten_[static_cast<std::size_t>(seite_)]->Breite(), seiten_[static_cast<std::size_t>(seite_)]->Hoehe());
-    Neuzeichnen();
+    steuerung_.ansicht.zoomStatus = 0;
+    steuerung_.ZoomAlles();
+    Zeichne(true);
 }
 
 void TPVWDruckFrm::ZoomRein()
 {
-    ansicht_.Zoomen(0.4);
-    Neuzeichnen();
+    steuerung_.ZoomRein();
+    Zeichne(true);
 }
 
 void TPVWDruckFrm::ZoomRaus()
 {
-    ansicht_.Zoomen(0.625);
-    Neuzeichnen();
+    steuerung_.ZoomRaus();
+    Zeichne(true);
 }
 
 void TPVWDruckFrm::ZoomBreite()
 {
-    ansicht_.Seitenbreite();
-    Neuzeichnen();
+    steuerung_.Seitenbreite();
+    Zeichne(true);
+}
+
+void TPVWDruckFrm::BtnZoomClick()
+{
+    const bool bereit = steuerung_.ZoomBoxKnopf();
+    zoomKnopf_->setChecked(bereit);
+    if (!bereit) {
+        flaeche_->setCursor(Qt::PointingHandCursor);
+        return;
+    }
+    flaeche_->setCursor(platform::Cursors().Geladen(crZoom) ? platform::Cursors().Cursor(crZoom)
+                                                            : QCursor(Qt::CrossCursor));
+}
+
+void TPVWDruckFrm::KnopfHoch()
+{
+    zoomKnopf_->setChecked(false);
+    flaeche_->setCursor(Qt::PointingHandCursor);
+}
+
+void TPVWDruckFrm::BtnCopyClick()
+{
+    if (seiten_.empty()) return;
+    platform::AktBildablage().SetzeBild(platform::BildAlsImage(*seiten_[static_cast<std::size_t>(steuerung_.Seite())]));
 }
 
 void TPVWDruckFrm::WaehleBereich(Druckbereich b)
@@ -271,15 +397,38 @@ void TPVWDruckFrm::SetzeVonBis(int von, int bis)
     if (aktuelle) WaehleBereich(Druckbereich::Aktuelle);
 }
 
+std::unique_ptr<QPrinter> TPVWDruckFrm::GewaehlterDrucker() const
+{
+    std::unique_ptr<QPrinter> drucker;
+    if (drucker_->currentData().toString() == PdfEintrag) {
+        drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        drucker->setOutputFormat(QPrinter::PdfFormat);
+        drucker->setOutputFileName(Q(PdfDatei));
+        drucker->setPageSize(QPageSize(QPageSize::A4));
+    } else {
+        drucker = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(drucker_->currentData().toString()),
+                                             QPrinter::HighResolution);
+    }
+    drucker->setPageOrientation(QPageLayout::Portrait);
+    return drucker;
+}
+
 void TPVWDruckFrm::DruckerWerte()
 {
-    if (drucker_->currentData().toString() == PdfEintrag) {
-        papier_->setText("21 cm x 29,7 cm");
-        return;
-    }
-    QPrinter p(QPrinterInfo::printerInfo(drucker_->currentData().toString()), QPrinter::HighResolution);
-    const QSizeF mm = p.pageLayout().paintRect(QPageLayout::Millimeter).size();
-    papier_->setText(QString::number(mm.width() / 10, 'f', 1) + " cm x " + QString::number(mm.height() / 10, 'f', 1) + " cm");
+    if (drucker_->count() == 0) return;
+    const auto p = GewaehlterDrucker();
+    tavolo::DruckerWerte w;
+    const QSizeF mm = p->pageLayout().paintRect(QPageLayout::Millimeter).size();
+    const QRect papier = p->pageLayout().fullRectPixels(p->resolution());
+    w.druckBreiteMm = mm.width();
+    w.druckHoeheMm = mm.height();
+    w.papierBreitePx = papier.width();
+    w.papierHoehePx = papier.height();
+    w.dpiX = w.dpiY = p->resolution();
+    const DruckerTexte t = DruckerwerteTexte(w, englisch_);
+    papier_->setText(Q(t.papier));
+    bereich_->setText(Q(t.bereich));
+    aufloesung_->setText(Q(t.aufloesung));
 }
 
 bool TPVWDruckFrm::BtnDruckenClick()
@@ -287,74 +436,75 @@ bool TPVWDruckFrm::BtnDruckenClick()
     const Druckbereich b = alle_->isChecked() ? Druckbereich::Alle
                            : aktuelle_->isChecked() ? Druckbereich::Aktuelle
                                                     : Druckbereich::VonBis;
-    const std::vector<int> auswahl = DruckSeiten(b, Seitenzahl(), seite_, von_->value(), bis_->value());
-    std::unique_ptr<QPrinter> drucker;
-    if (drucker_->currentData().toString() == PdfEintrag) {
-        drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        drucker->setOutputFormat(QPrinter::PdfFormat);
-        drucker->setOutputFileName(Q(PdfDatei));
-    } else {
-        drucker = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(drucker_->currentData().toString()),
-                                             QPrinter::HighResolution);
-    }
-    drucker->setPageOrientation(QPageLayout::Portrait);
-    drucker->setPageSize(QPageSize(QPageSize::A4));
+    const std::vector<int> auswahl = DruckSeiten(b, Seitenzahl(), steuerung_.Seite(), von_->value(), bis_->value());
+    const auto drucker = GewaehlterDrucker();
     drucker->setDocName(Q(jobTitel_));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = DruckeSeitenAuf(*drucker, seiten_, auswahl);
     QApplication::restoreOverrideCursor();
     if (!ok)
         QMessageBox::critical(this, windowTitle(),
-                              Q((Englisch() ? "Error during printing:" : "Beim Drucken der Ergebnisse trat folgender Fehler auf:") +
-                                std::string("\n\n        ") + (Englisch() ? "The printer could not print." : "Der Drucker konnte nicht drucken.")));
+                              Q((englisch_ ? "Error during printing:" : "Beim Drucken der Ergebnisse trat folgender Fehler auf:") +
+                                std::string("\n\n        ") + (englisch_ ? "The printer could not print." : "Der Drucker konnte nicht drucken.")));
     accept();
     return ok;
 }
 
-void TPVWDruckFrm::keyPressEvent(QKeyEvent* e)
+void TPVWDruckFrm::Rad(int richtung, bool nurCtrl)
 {
-    switch (e->key()) {
-    case Qt::Key_PageUp: ZeigeSeite(seite_ - 1); return;
-    case Qt::Key_PageDown: ZeigeSeite(seite_ + 1); return;
-    case Qt::Key_Asterisk: ZoomAlles(); return;
-    case Qt::Key_Plus: ZoomRein(); return;
-    case Qt::Key_Minus: ZoomRaus(); return;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down: {
-        // Moves the window by a sixteenth of the drawing area while the page edge lies beyond it.
-        const int W = flaeche_->width(), H = flaeche_->height();
-        if (seiten_.empty() || ansicht_.v <= 0) return;
-        const platform::Picture& bild = *seiten_[static_cast<std::size_t>(seite_)];
-        const auto r = ansicht_.Seitenrechteck(bild.Breite(), bild.Hoehe());
-        double dx = 0, dy = 0;
-        if (e->key() == Qt::Key_Left && ansicht_.ksx < 50) dx = -(W / 16) / ansicht_.v;
-        if (e->key() == Qt::Key_Right && r[2] > W - 50) dx = (W / 16) / ansicht_.v;
-        if (e->key() == Qt::Key_Up && ansicht_.ksy < 50) dy = -(H / 16) / ansicht_.v;
-        if (e->key() == Qt::Key_Down && r[3] > H - 50) dy = (H / 16) / ansicht_.v;
-        ansicht_.x1 += dx;
-        ansicht_.x2 += dx;
-        ansicht_.y1 += dy;
-        ansicht_.y2 += dy;
-        Neuzeichnen();
+    const int vorher = steuerung_.Seite();
+    if (!steuerung_.Rad(richtung, nurCtrl)) return;
+    if (nurCtrl) {
+        Zeichne(true);
         return;
     }
-    default: QDialog::keyPressEvent(e);
+    Bildlaufleisten();
+    if (steuerung_.Seite() != vorher) ZeigePanel();
+    Zeichne(false);
+}
+
+bool TPVWDruckFrm::Taste(int key)
+{
+    VorschauTaste t;
+    switch (key) {
+    case Qt::Key_PageUp: t = VorschauTaste::BildHoch; break;
+    case Qt::Key_PageDown: t = VorschauTaste::BildRunter; break;
+    case Qt::Key_Left: t = VorschauTaste::Links; break;
+    case Qt::Key_Right: t = VorschauTaste::Rechts; break;
+    case Qt::Key_Up: t = VorschauTaste::Hoch; break;
+    case Qt::Key_Down: t = VorschauTaste::Runter; break;
+    case Qt::Key_Asterisk: t = VorschauTaste::Stern; break;
+    case Qt::Key_Plus: t = VorschauTaste::Plus; break;
+    case Qt::Key_Minus: t = VorschauTaste::Minus; break;
+    default: return false;
     }
+    steuerung_.Taste(t);
+    ZeigePanel();
+    Zeichne(true);
+    return true;
+}
+
+bool TPVWDruckFrm::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && isVisible()) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        // Paging, arrow and numeric-pad keys belong to the view, whichever control has the focus.
+        const bool vorschau = k->key() == Qt::Key_PageUp || k->key() == Qt::Key_PageDown || k->key() == Qt::Key_Left ||
+                              k->key() == Qt::Key_Right || k->key() == Qt::Key_Up || k->key() == Qt::Key_Down ||
+                              (k->modifiers() & Qt::KeypadModifier);
+        if (vorschau && Taste(k->key())) return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TPVWDruckFrm::keyPressEvent(QKeyEvent* e)
+{
+    if (!Taste(e->key())) QDialog::keyPressEvent(e);
 }
 
 void TPVWDruckFrm::wheelEvent(QWheelEvent* e)
 {
-    if (e->modifiers() != Qt::ControlModifier) return;
-    ansicht_.Zoomen(e->angleDelta().y() > 0 ? 0.45 : 5.0 / 9.0);
-    Neuzeichnen();
-}
-
-void TPVWDruckFrm::resizeEvent(QResizeEvent* e)
-{
-    QDialog::resizeEvent(e);
-    if (ansicht_.zoomStatus == 0 && !seiten_.empty()) ZoomAlles();
+    Rad(e->angleDelta().y(), e->modifiers() == Qt::ControlModifier);
 }
 
 } // namespace tavolo

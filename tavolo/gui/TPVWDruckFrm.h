@@ -9,13 +9,19 @@
 #include "platform/core/Picture.h"
 #include "tavolo/Seitenvorschau.h"
 #include "tavolo/TavoloExport.h"
+#include "tavolo/Vorschausteuerung.h"
 
 class QComboBox;
 class QLabel;
 class QPrinter;
+class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QSpinBox;
+
+namespace platform {
+class PaintSurface;
+}
 
 namespace tavolo {
 
@@ -28,23 +34,30 @@ TAVOLO_EXPORT bool DruckeSeitenAuf(QPrinter& drucker, const std::vector<const pl
 // Page preview and printing of a list of page pictures.
 class TAVOLO_EXPORT TPVWDruckFrm : public QDialog {
 public:
-    explicit TPVWDruckFrm(QWidget* eltern = nullptr);
+    explicit TPVWDruckFrm(QWidget* eltern = nullptr, VorschauVariante variante = VorschauVariante::Rahmex);
     ~TPVWDruckFrm() override;
 
     // Shows the pages modally from page 1 with the whole-page view; the caller keeps them.
     int PVW_ShowMetaFile(const std::vector<const platform::Picture*>& seiten, bool englisch,
                          const std::string& jobTitel);
     void ChangeSprache_PVWDruck();
+    // The section library's language method (its English texts differ slightly).
+    void WechselSprache(bool englisch);
 
     // Paging and zoom (keys and buttons).
     void ZeigeSeite(int index);
-    int AktuelleSeite() const { return seite_; }
+    int AktuelleSeite() const { return steuerung_.Seite(); }
     int Seitenzahl() const { return static_cast<int>(seiten_.size()); }
     void ZoomAlles();
     void ZoomRein();
     void ZoomRaus();
     void ZoomBreite();
-    const Vorschauansicht& Ansicht() const { return ansicht_; }
+    void BtnZoomClick();
+    // The page shown onto the clipboard.
+    void BtnCopyClick();
+    const Vorschauansicht& Ansicht() const { return steuerung_.ansicht; }
+    const Vorschausteuerung& Steuerung() const { return steuerung_; }
+    platform::PaintSurface* Zeichenflaeche() const { return flaeche_; }
 
     // Range choice; the page numbers of "Seiten von" in spin boxes.
     void WaehleBereich(Druckbereich b);
@@ -56,33 +69,42 @@ public:
     bool BtnDruckenClick();
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
 
 private:
-    class Flaeche;
-    void Neuzeichnen();
+    struct Text;
+    void Zeichne(bool einpassen);
+    void Bildlaufleisten();
     void ZeigePanel();
     void DruckerWerte();
-    bool Englisch() const { return englisch_; }
+    void KnopfHoch();
+    void Rad(int richtung, bool nurCtrl);
+    bool Taste(int key);
+    void SetzeTexte(bool bibliothek);
+    std::unique_ptr<QPrinter> GewaehlterDrucker() const;
 
     std::vector<const platform::Picture*> seiten_;
-    int seite_ = 0;
     bool englisch_ = false;
     std::string jobTitel_;
-    Vorschauansicht ansicht_;
-    Flaeche* flaeche_;
+    Vorschausteuerung steuerung_;
+    platform::PaintSurface* flaeche_;
+    QScrollBar* scrollH_;
+    QScrollBar* scrollV_;
     QScrollBar* seitenwahl_;
     QLabel* panel_;
+    QPushButton* zoomKnopf_;
     QComboBox* drucker_;
     QLabel* papier_;
+    QLabel* bereich_;
+    QLabel* aufloesung_;
     QRadioButton* alle_;
     QRadioButton* aktuelle_;
     QRadioButton* vonBis_;
     QSpinBox* von_;
     QSpinBox* bis_;
-    std::vector<std::pair<QWidget*, std::pair<std::string, std::string>>> texte_;
+    std::vector<Text> texte_;
 };
 
 } // namespace tavolo

@@ -58,5 +58,16 @@ TEST(Seitenvorschau, ZoomUndZoomBox)
     EXPECT_NEAR(a.y2, (300 - vorher.ksy) / vorher.v, 1e-9);
 }
 
+TEST(Seitenvorschau, Druckerwerte)
+{
+    // A4 at 600 dpi with a printable area of 200 × 287 mm.
+    const DruckerWerte w{200, 287, 4960, 7016, 600, 600};
+    const DruckerTexte de = DruckerwerteTexte(w, false);
+    EXPECT_EQ(de.bereich, "20 cm x 28,7 cm");
+    EXPECT_EQ(de.papier, "21 cm x 29,7 cm");
+    EXPECT_EQ(de.aufloesung, "600 dpi x 600 dpi");
+    EXPECT_EQ(DruckerwerteTexte(w, true).bereich, "20 cm x 28.7 cm");
+}
+
 } // namespace
 } // namespace tavolo

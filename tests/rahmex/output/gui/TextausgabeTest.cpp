@@ -174,6 +174,7 @@ TEST_F(TextausgabeTest, DruckenVorschauBlaetternUndAlleSeitenAlsPdf)
     bool verschoben = false;
     bool gedruckt = false;
     QTimer::singleShot(0, [&] {
+        QApplication::processEvents();   // the preview is maximised
         tavolo::TPVWDruckFrm& v = PVWDruckFrm();
         anzahl = v.Seitenzahl();
         QKeyEvent runter(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
