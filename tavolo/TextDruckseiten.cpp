@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 namespace tavolo {
 
@@ -63,6 +64,25 @@ constexpr std::array<Zeichenersatz, 16> Ersetzungen{{
     {U"DELTAF", true, 0, 5, 1, U"\u0394"},
 }};
 
+// The section library's list: no MUE and no DELTAF, EPSILON before EPS.
+constexpr std::array<Zeichenersatz, 15> ErsetzungenBibliothek{{
+    {U"/DY", true, 1, 1, 1, U"\u0394"},
+    {U"/DZ", true, 1, 1, 1, U"\u0394"},
+    {U"DEPS", true, 0, 4, 4, U"\u0394\u03b5"},
+    {U"EPSILON", true, 0, 7, 3, U"\u03b5"},
+    {U"EPS", true, 0, 3, 3, U"\u03b5"},
+    {U"PHI", true, 0, 3, 3, U"\u03c6"},
+    {U"ALPHA", true, 0, 5, 5, U"\u03b1"},
+    {U"RHO", true, 0, 3, 3, U"\u03c1"},
+    {U"NUE", true, 0, 3, 3, U"\u03bd"},
+    {U"THETA", true, 0, 5, 5, U"\u0398"},
+    {U"KAPPA", true, 0, 5, 5, U"\u03ba"},
+    {U"SIGMA", true, 0, 5, 5, U"\u03c3"},
+    {U"GAMMA", true, 0, 5, 5, U"\u03b3"},
+    {U"x D ", false, 0, 4, 4, U"x \u2300 "},
+    {U": D ", false, 0, 4, 4, U": \u2300 "},
+}};
+
 } // namespace
 
 // Font sizes of a page picture are points on its 96 dpi reference device; a fixed-pitch
@@ -120,19 +140,21 @@ std::string ZuUtf8(std::u32string_view s)
     return r;
 }
 
-void TextMitSymbolen(Canvas& c, double x, int y, std::u32string_view s, double zeichenbreite)
+void TextMitSymbolen(Canvas& c, double x, int y, std::u32string_view s, double zeichenbreite, bool bibliothek)
 {
     const std::u32string gross = GrossText(s);
-    for (const Zeichenersatz& e : Ersetzungen) {
+    const std::span<const Zeichenersatz> liste =
+        bibliothek ? std::span<const Zeichenersatz>(ErsetzungenBibliothek) : std::span<const Zeichenersatz>(Ersetzungen);
+    for (const Zeichenersatz& e : liste) {
         const std::size_t p = (e.grossKlein ? std::u32string_view(gross) : s).find(e.token);
         if (p == std::u32string_view::npos || p == 0) continue;
         const std::size_t start = p + static_cast<std::size_t>(e.vorlauf);
         const std::u32string_view vor = s.substr(0, start);
         const std::u32string_view nach = s.substr(start + static_cast<std::size_t>(e.ersetzt));
-        TextMitSymbolen(c, x, y, vor, zeichenbreite);
+        TextMitSymbolen(c, x, y, vor, zeichenbreite, bibliothek);
         const double xz = x + static_cast<double>(vor.size()) * zeichenbreite;
         Schreibe(c, xz, y, e.zeichen);
-        TextMitSymbolen(c, xz + e.spalten * zeichenbreite, y, nach, zeichenbreite);
+        TextMitSymbolen(c, xz + e.spalten * zeichenbreite, y, nach, zeichenbreite, bibliothek);
         return;
     }
     Schreibe(c, x, y, s);
@@ -178,25 +200,25 @@ void TextAufSeiten(Canvas& c, std::string& rest, int& y, const TextBereich& b)
         while (!z.empty()) {
             const std::size_t f = z.find(U'.');
             if (f == std::u32string_view::npos || f == 0) {
-                TextMitSymbolen(c, x, y, z, cw);
+                TextMitSymbolen(c, x, y, z, cw, b.bibliothek);
                 break;
             }
             const bool index = KeineZiffer(z[f - 1]) && f + 1 < z.size() && z[f + 1] != U' ' &&
                                KeineDateiendung(z.substr(f + 1));
             if (index) {
                 const std::u32string_view vor = z.substr(0, f);
-                TextMitSymbolen(c, x, y, vor, cw);
+                TextMitSymbolen(c, x, y, vor, cw, b.bibliothek);
                 x += static_cast<double>(vor.size()) * cw;
                 const std::size_t bis = z.find_first_of(U" )]^/", f + 1);
                 const std::u32string_view idx = z.substr(f + 1, bis - (f + 1));
                 SetzeTextschrift(c, b.indexgroesse, fett);
-                TextMitSymbolen(c, x, y + b.indexversatz, idx, Zeichenbreite(b.indexgroesse));
+                TextMitSymbolen(c, x, y + b.indexversatz, idx, Zeichenbreite(b.indexgroesse), b.bibliothek);
                 SetzeTextschrift(c, b.textgroesse, fett);
                 x += static_cast<double>(idx.size() + 1) * cw;
                 z = z.substr(bis);
             } else {
                 const std::u32string_view vor = z.substr(0, f + 1);
-                TextMitSymbolen(c, x, y, vor, cw);
+                TextMitSymbolen(c, x, y, vor, cw, b.bibliothek);
                 x += static_cast<double>(vor.size()) * cw;
                 z = z.substr(f + 1);
             }
@@ -242,7 +264,7 @@ void ZeichneSeitenrahmen(Canvas& c, int seite, const std::string& titel, const S
     schrift(13, false);
     const int w = c.TextGroesse(datum).cx;
     c.Text(1210 - B + (B - w) / 2, 126, datum);
-    schrift(27, true);
+    schrift(r.programmGroesse, true);
     c.Text(86, 30, r.programm);
     const int N = c.TextGroesse(r.programm).cx + 24;
     schrift(12, false);
@@ -255,6 +277,27 @@ void ZeichneSeitenrahmen(Canvas& c, int seite, const std::string& titel, const S
     c.Text(91, 1652, titel);
     const auto schnitt = r.dateiName.find_last_of("/\\");
     c.Text(91, 1689, T("Datei: ", "File: ") + (schnitt == std::string::npos ? r.dateiName : r.dateiName.substr(schnitt + 1)));
+    if (!r.rechterTitel.empty()) c.Text(1210 - 11 - c.TextGroesse(r.rechterTitel).cx, 1689, r.rechterTitel);
+}
+
+TextBereich BibliothekTextBereich(const std::string& text)
+{
+    // Only lines followed by a line break are measured; the longest class present sets the size.
+    bool l13 = false, l11 = false, l10 = false;
+    for (std::size_t p = 0, e; (e = text.find("\r\n", p)) != std::string::npos; p = e + 2) {
+        const std::size_t n = ZuCodepunkten(std::string_view(text).substr(p, e - p)).size();
+        l13 = l13 || (n >= 101 && n <= 110);
+        l11 = l11 || (n >= 111 && n <= 122);
+        l10 = l10 || n >= 123;
+    }
+    TextBereich b;
+    b.links = 90;
+    b.rechts = 1190;
+    b.indexgroesse = 10;
+    b.bibliothek = true;
+    b.textgroesse = l10 ? 10 : l11 ? 11 : l13 ? 13 : 14;
+    b.zeilenhoehe = l10 ? 16 : l11 ? 18 : l13 ? 22 : 24;
+    return b;
 }
 
 std::vector<std::unique_ptr<platform::Picture>> TextDruckseiten(const std::string& titel, const std::string& text,

@@ -23,6 +23,8 @@ struct Seitenrahmen {
     std::string datum;       // today's date, short format
     std::string webadresse;  // download page
     std::string dateiName;   // current model file (its folder is left out)
+    std::string rechterTitel; // right-aligned on the file line (the library's section title)
+    int programmGroesse = 27;
     bool englisch = false;
 };
 
@@ -36,7 +38,12 @@ struct TextBereich {
     int textgroesse = 14;
     int indexgroesse = 11;
     int indexversatz = 8;
+    bool bibliothek = false;   // the section library's token list
 };
+
+// The section library's text area: from x = 90 to 1190, index size 10, and a text size by the
+// longest line (13 for 101 to 110 characters, 11 for 111 to 122, 10 from 123; 14 otherwise).
+TextBereich BibliothekTextBereich(const std::string& text);
 
 // Font of the text lines.
 inline constexpr const char* DruckSchriftart = "Courier New";
@@ -54,7 +61,8 @@ void ZeichneSeitenrahmen(platform::Canvas& c, int seite, const std::string& tite
 void TextAufSeiten(platform::Canvas& c, std::string& rest, int& y, const TextBereich& b);
 // Draws s at (x, y) with its Greek-letter and diameter tokens replaced; zeichenbreite is the
 // width of one character in the current font.
-void TextMitSymbolen(platform::Canvas& c, double x, int y, std::u32string_view s, double zeichenbreite);
+void TextMitSymbolen(platform::Canvas& c, double x, int y, std::u32string_view s, double zeichenbreite,
+                     bool bibliothek = false);
 
 // The character is no decimal digit.
 bool KeineZiffer(char32_t z);

@@ -194,5 +194,66 @@ TEST(TextDruckseiten, SeitenkastenWaechstMitDerSeitenzahl)
     EXPECT_LT(kante(1, "Sonntag, 13. Dezember 2026 und mehr"), kante(1, "1.1.27"));
 }
 
+TEST(TextDruckseiten, BibliothekTextgroesseNachZeilenlaenge)
+{
+    struct Fall { int laenge; int groesse, zeilenhoehe; };
+    const Fall faelle[] = {{100, 14, 24}, {101, 13, 22}, {110, 13, 22}, {111, 11, 18}, {122, 11, 18}, {123, 10, 16}};
+    for (const Fall& f : faelle) {
+        const TextBereich b = BibliothekTextBereich("kurz\r\n" + std::string(static_cast<std::size_t>(f.laenge), 'a') + "\r\n");
+        EXPECT_EQ(b.textgroesse, f.groesse) << f.laenge;
+        EXPECT_EQ(b.zeilenhoehe, f.zeilenhoehe) << f.laenge;
+        EXPECT_EQ(b.links, 90);
+        EXPECT_EQ(b.rechts, 1190);
+        EXPECT_EQ(b.indexgroesse, 10);
+    }
+    // The smallest applicable size wins; a last line without a line break is not measured.
+    EXPECT_EQ(BibliothekTextBereich(std::string(105, 'a') + "\r\n" + std::string(130, 'b') + "\r\n").textgroesse, 10);
+    EXPECT_EQ(BibliothekTextBereich("a\r\n" + std::string(130, 'b')).textgroesse, 14);
+}
+
+TEST(TextDruckseiten, BibliothekZeichenErsetzungen)
+{
+    auto symbole = [](const std::string& s) {
+        platform::RecordingCanvas c;
+        TextMitSymbolen(c, 100, 0, ZuCodepunkten(s), Zeichenbreite(14), true);
+        return Texte(c);
+    };
+    // EPSILON: seven letters replaced, the rest follows after the three columns of EPS.
+    const auto e = symbole("x EPSILON = 1");
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(Verbunden(e), "x |ε| = 1|");
+    EXPECT_EQ(Spalte(e[2].x), 5);
+    // No MUE and no DELTAF in the library's list.
+    EXPECT_EQ(Verbunden(symbole("x MUE")), "x MUE|");
+    EXPECT_EQ(Verbunden(symbole(" DELTAF")), " DELTAF|");
+    EXPECT_EQ(Verbunden(symbole("x PHI")), "x |φ|");
+    EXPECT_EQ(Verbunden(Symbole("x EPSILON")), "x |ε|ILON|");
+}
+
+TEST(TextDruckseiten, BibliothekSeitenrahmen)
+{
+    Seitenrahmen r;
+    r.programm = "Sektra2";
+    r.programmGroesse = 33;
+    r.dateiName = "/q/Stuetze.qsk";
+    r.rechterTitel = "Projekt Stuetze";
+    platform::RecordingCanvas c;
+    ZeichneSeitenrahmen(c, 1, "T", r);
+    const auto t = Texte(c);
+    bool name = false, titel = false;
+    for (const auto& g : t) {
+        name = name || (g.text == "Sektra2" && g.groesse == 33 && g.fett && g.x == 86);
+        titel = titel || (g.text == "Projekt Stuetze" && g.y == 1689 && g.x + c.TextGroesse("Projekt Stuetze").cx == 1199);
+    }
+    EXPECT_TRUE(name);
+    EXPECT_TRUE(titel);
+    // Text from x = 90 in the library's area.
+    const auto seiten = TextDruckseiten("T", " Zeile\r\n", r, BibliothekTextBereich(" Zeile\r\n"));
+    ASSERT_EQ(seiten.size(), 1u);
+    bool zeile = false;
+    for (const auto& g : Texte(*seiten[0])) zeile = zeile || (g.text == " Zeile " && g.x == 90 && g.y == 170);
+    EXPECT_TRUE(zeile);
+}
+
 } // namespace
 } // namespace tavolo

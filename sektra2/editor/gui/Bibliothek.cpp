@@ -11,6 +11,8 @@
 #include "sektra2/engine/HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
+#include "sektra2/editor/gui/TextDrucken.h"
+#include "tavolo/gui/TPVWDruckFrm.h"
 #include "tavolo/gui/Textausgabe.h"
 
 #include <QApplication>
@@ -64,6 +66,11 @@ void Baue(platform::Formular& f)
         auto* w = new tavolo::ausgabe::TTextausgabe(TextListe, [] { return SpracheEnglisch; });
         f.SetzeFenster(w, true);
         f.Sprache = [w] { w->ChangeSprache_Textausgabe(); };
+        w->TextDrucken = [](const std::string& titel, const std::string& text) { TextDrucken(titel, text); };
+    } else if (n == "TPVWDruckFrm") {
+        auto* w = new tavolo::TPVWDruckFrm(nullptr, tavolo::VorschauVariante::Sektra2);
+        f.SetzeFenster(w, true);
+        f.Sprache = [w] { w->WechselSprache(SpracheEnglisch); };
     } else if (n == "TNumErg") {
         auto* w = new TNumErg;
         f.SetzeFenster(w, true);

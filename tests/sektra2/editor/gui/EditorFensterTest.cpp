@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include "gui/MausTreiber.h"
@@ -27,6 +28,8 @@
 #include "sektra2/editor/Zeichnung.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TFrmTitel.h"
+#include "sektra2/editor/gui/TextDrucken.h"
+#include "tavolo/gui/TPVWDruckFrm.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
 #include "sektra2/editor/gui/TInfoFrm.h"
 #include "sektra2/editor/gui/TNumErg.h"
@@ -252,6 +255,44 @@ TEST_F(EditorFensterT, TextfensterDerBibliothek)
 
 namespace sektra2::test {
 namespace {
+
+TEST_F(EditorFensterT, TextDruckenInDerSeitenvorschauDerBibliothek)
+{
+    ErzeugeFenster();
+    tavolo::ausgabe::TTextausgabe* t = TextausgabeFenster();
+    tavolo::TPVWDruckFrm* v = PVWDruckFrm();
+    ASSERT_TRUE(t && v);
+    // The library's language switch reaches the preview with its own English texts.
+    GraphEingabe()->BtnSpracheClick();
+    EXPECT_EQ(v->findChild<QPushButton*>("BtnZoom")->text().toStdString(), "Zoom Window");
+    EXPECT_EQ(v->findChild<QLabel*>("Label4")->text().toStdString(), "Print area");
+    GraphEingabe()->BtnSpracheClick();
+    EXPECT_EQ(v->findChild<QPushButton*>("BtnZoom")->text().toStdString(), "Zoom Fenster");
+
+    Systemtitel = "Stütze 1";
+    Textausgabe().ShowNewText("Eingabedaten", "Punkte\r\n" + std::string(115, 'a') + "\r\n x EPSILON = 1\r\n");
+    int seiten = 0, grau = -1;
+    double faktor = 0;
+    std::string titel;
+    QTimer::singleShot(0, [&] {
+        QApplication::processEvents();
+        seiten = v->Seitenzahl();
+        titel = v->windowTitle().toStdString();
+        platform::PaintSurface* f = v->Zeichenflaeche();
+        grau = qRed(f->Puffer().pixel(0, 0));
+        // Ctrl + wheel backward zooms out by 0.55 about the centre.
+        const double breite = v->Ansicht().x2 - v->Ansicht().x1;
+        testhilfe::MausTreiber(*f).Rad(QPoint(50, 50), -1, Qt::ControlModifier);
+        faktor = (v->Ansicht().x2 - v->Ansicht().x1) / breite;
+        v->reject();
+    });
+    t->findChild<QAction*>("Drucken")->trigger();
+    EXPECT_EQ(seiten, 1);
+    EXPECT_EQ(titel, "Seitenansicht / Drucken");
+    EXPECT_EQ(grau, 128);
+    EXPECT_NEAR(faktor, 1.1, 1e-9);
+    t->close();
+}
 
 TEST_F(EditorFensterT, NichtModalZweimalDasselbeFenster)
 {
