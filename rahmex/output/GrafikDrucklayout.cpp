@@ -116,4 +116,15 @@ std::string FusszeileErgebnis(int ergebnisAnzeige, const std::string& beschriftu
     return t;
 }
 
+std::string DruckbereichText(double breiteCm, double hoeheCm)
+{
+    return SprachText("Bedruckbarer Bereich: ", "Printable area: ") + ZahlZuText(1, 1, breiteCm) + " x " +
+           ZahlZuText(1, 1, hoeheCm) + " cm";
+}
+
+std::string AufloesungText(int dpiX, int dpiY)
+{
+    return SprachText("Auflösung: ", "Resolution: ") + std::to_string(dpiX) + " x " + std::to_string(dpiY) + " dpi";
+}
+
 } // namespace rahmex

@@ -60,4 +60,9 @@ std::string FusszeileLastfaelle();
 std::string FusszeileErgebnis(int ergebnisAnzeige, const std::string& beschriftung, double min, double max,
                               int dezimalen, const std::string& summen);
 
+// Labels of the print setup: "Bedruckbarer Bereich: " with the printable width and height in cm
+// (one decimal, trailing zeros dropped), and "Auflösung: " with the dots per inch.
+std::string DruckbereichText(double breiteCm, double hoeheCm);
+std::string AufloesungText(int dpiX, int dpiY);
+
 } // namespace rahmex

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -14,6 +16,7 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include <initializer_list>
 #include <memory>
 
 #include "platform/core/Dialoge.h"
@@ -55,63 +58,108 @@ TDrucken1::TDrucken1(TGraphEingabe& haupt) : QDialog(&haupt), haupt_(haupt)
     setObjectName("Drucken1");
     setWindowFlag(Qt::WindowStaysOnTopHint);
     auto* g = new QGridLayout(this);
-    label1_ = new QLabel(this);
+    auto label = [&](QWidget* eltern, const char* name) {
+        auto* l = new QLabel(eltern);
+        l->setObjectName(name);
+        return l;
+    };
+    label1_ = label(this, "Label1");
     g->addWidget(label1_, 0, 0, 1, 4);
     drucker_ = new QComboBox(this);
     drucker_->setObjectName("WahlDrucker");
     g->addWidget(drucker_, 1, 0, 1, 4);
-    auto radio = [&](const char* name, int zeile, int spalte) {
-        auto* r = new QRadioButton(this);
+    labArea_ = label(this, "LabArea");
+    labResolution_ = label(this, "LabResolution");
+    g->addWidget(labArea_, 2, 0, 1, 4);
+    g->addWidget(labResolution_, 3, 0, 1, 4);
+    auto radio = [&](QWidget* eltern, const char* name) {
+        auto* r = new QRadioButton(eltern);
         r->setObjectName(name);
-        g->addWidget(r, zeile, spalte, 1, 2);
         return r;
     };
-    auto feld = [&](const char* name, const char* text, int zeile, int spalte) {
-        auto* e = new QLineEdit(text, this);
+    auto feld = [&](QWidget* eltern, const char* name, const char* text) {
+        auto* e = new QLineEdit(text, eltern);
         e->setObjectName(name);
-        g->addWidget(e, zeile, spalte);
         return e;
     };
-    hoch_ = radio("Hochformat", 2, 0);
-    quer_ = radio("Querformat", 2, 2);
-    auto* papier = new QButtonGroup(this);
-    papier->addButton(hoch_);
-    papier->addButton(quer_);
+    // Paper orientation in two columns.
+    papierGruppe_ = new QGroupBox(this);
+    papierGruppe_->setObjectName("WahlPapierformat");
+    auto* pg = new QHBoxLayout(papierGruppe_);
+    hoch_ = radio(papierGruppe_, "Hochformat");
+    quer_ = radio(papierGruppe_, "Querformat");
+    pg->addWidget(hoch_);
+    pg->addWidget(quer_);
     hoch_->setChecked(true);
-    seiteRand_ = radio("SeiteRand", 3, 0);
-    rand_ = feld("TextRand", "1,0", 3, 2);
-    seiteCM_ = radio("SeiteCM", 4, 0);
-    grX_ = feld("TextGrX", "15,0", 4, 2);
-    grY_ = feld("TextGrY", "10,0", 4, 3);
-    auto* groesse = new QButtonGroup(this);
-    groesse->addButton(seiteRand_);
-    groesse->addButton(seiteCM_);
+    g->addWidget(papierGruppe_, 4, 0, 1, 4);
+    // Size of the print area.
+    groesseGruppe_ = new QGroupBox(this);
+    groesseGruppe_->setObjectName("GroupBox1");
+    auto* gg = new QGridLayout(groesseGruppe_);
+    seiteRand_ = radio(groesseGruppe_, "SeiteRand");
+    rand_ = feld(groesseGruppe_, "TextRand", "1,0");
+    label2_ = label(groesseGruppe_, "Label2");
+    seiteCM_ = radio(groesseGruppe_, "SeiteCM");
+    label6_ = label(groesseGruppe_, "Label6");
+    grX_ = feld(groesseGruppe_, "TextGrX", "15,0");
+    label3_ = label(groesseGruppe_, "Label3");
+    grY_ = feld(groesseGruppe_, "TextGrY", "10,0");
+    label6_->setText("X =");
+    label3_->setText("Y =");
+    gg->addWidget(seiteRand_, 0, 0);
+    gg->addWidget(rand_, 0, 1);
+    gg->addWidget(label2_, 0, 2, 1, 2);
+    gg->addWidget(seiteCM_, 1, 0);
+    gg->addWidget(label6_, 2, 0, Qt::AlignRight);
+    gg->addWidget(grX_, 2, 1);
+    gg->addWidget(label3_, 2, 2, Qt::AlignRight);
+    gg->addWidget(grY_, 2, 3);
     seiteRand_->setChecked(true);
-    horMitte_ = radio("DruckPosHor0", 5, 0);
-    horLinks_ = radio("DruckPosHor1", 6, 0);
-    abstandX_ = feld("TextAbstandX", "2,5", 6, 2);
-    auto* hor = new QButtonGroup(this);
-    hor->addButton(horMitte_);
-    hor->addButton(horLinks_);
+    g->addWidget(groesseGruppe_, 5, 0, 1, 4);
+    // Position of the print area.
+    horGruppe_ = new QGroupBox(this);
+    horGruppe_->setObjectName("DruckPosHor");
+    auto* hg = new QGridLayout(horGruppe_);
+    horMitte_ = radio(horGruppe_, "DruckPosHor0");
+    horLinks_ = radio(horGruppe_, "DruckPosHor1");
+    abstandX_ = feld(horGruppe_, "TextAbstandX", "2,5");
+    hg->addWidget(horMitte_, 0, 0, 1, 2);
+    hg->addWidget(horLinks_, 1, 0);
+    hg->addWidget(abstandX_, 1, 1);
     horMitte_->setChecked(true);
-    verMitte_ = radio("DruckPosVer0", 7, 0);
-    verOben_ = radio("DruckPosVer1", 8, 0);
-    abstandY_ = feld("TextAbstandY", "2,5", 8, 2);
-    auto* ver = new QButtonGroup(this);
-    ver->addButton(verMitte_);
-    ver->addButton(verOben_);
+    auto* verGruppe = new QGroupBox(this);
+    verGruppe->setObjectName("DruckPosVer");
+    auto* vg = new QGridLayout(verGruppe);
+    verMitte_ = radio(verGruppe, "DruckPosVer0");
+    verOben_ = radio(verGruppe, "DruckPosVer1");
+    abstandY_ = feld(verGruppe, "TextAbstandY", "2,5");
+    vg->addWidget(verMitte_, 0, 0, 1, 2);
+    vg->addWidget(verOben_, 1, 0);
+    vg->addWidget(abstandY_, 1, 1);
     verMitte_->setChecked(true);
+    g->addWidget(horGruppe_, 6, 0, 1, 4);
+    g->addWidget(verGruppe, 7, 0, 1, 4);
+    // Page number and the font size, which the graphic print does not use.
+    label4_ = label(this, "Label4");
     seite_ = new QSpinBox(this);
     seite_->setObjectName("Edit1");
     seite_->setRange(1, 10000);
-    g->addWidget(seite_, 9, 2);
+    label7_ = label(this, "Label7");
+    schrift_ = new QSpinBox(this);
+    schrift_->setObjectName("Edit2");
+    schrift_->setRange(4, 50);
+    schrift_->setValue(8);
+    g->addWidget(label4_, 8, 0);
+    g->addWidget(seite_, 8, 1);
+    g->addWidget(label7_, 8, 2);
+    g->addWidget(schrift_, 8, 3);
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("BtnOK");
     ok->setDefault(true);
     auto* esc = new QPushButton(this);
     esc->setObjectName("BtnEsc");
-    g->addWidget(ok, 10, 0, 1, 2);
-    g->addWidget(esc, 10, 2, 1, 2);
+    g->addWidget(ok, 9, 0, 1, 2);
+    g->addWidget(esc, 9, 2, 1, 2);
     connect(ok, &QPushButton::clicked, this, [this] { BtnOKClick(); });
     connect(esc, &QPushButton::clicked, this, [this] { close(); });
     connect(seiteRand_, &QRadioButton::clicked, this, [this] {
@@ -125,8 +173,14 @@ TDrucken1::TDrucken1(TGraphEingabe& haupt) : QDialog(&haupt), haupt_(haupt)
             seiteCM_->setChecked(true);
             Modus();
         });
-    for (QRadioButton* r : {horMitte_, verMitte_, hoch_, quer_})
+    for (QRadioButton* r : {horMitte_, verMitte_})
         connect(r, &QRadioButton::clicked, this, [this] { Modus(); });
+    for (QRadioButton* r : {hoch_, quer_})
+        connect(r, &QRadioButton::clicked, this, [this] {
+            DruckerWerte();
+            Modus();
+        });
+    connect(drucker_, &QComboBox::currentIndexChanged, this, [this] { WahlDruckerChange(); });
     PdfDatei = QDir::home().filePath("Rahmex-Grafik.pdf").toStdString();
     Modus();
     WechselSprache();
@@ -134,18 +188,47 @@ TDrucken1::TDrucken1(TGraphEingabe& haupt) : QDialog(&haupt), haupt_(haupt)
 
 void TDrucken1::Modus()
 {
+    // Fields that do not apply are grey and disabled, their labels too.
     rand_->setEnabled(seiteRand_->isChecked());
-    grX_->setEnabled(seiteCM_->isChecked());
-    grY_->setEnabled(seiteCM_->isChecked());
+    label2_->setEnabled(seiteRand_->isChecked());
+    for (QWidget* w : std::initializer_list<QWidget*>{grX_, grY_, label3_, label6_}) w->setEnabled(seiteCM_->isChecked());
     abstandX_->setEnabled(horLinks_->isChecked());
     abstandY_->setEnabled(verOben_->isChecked());
+    schrift_->setEnabled(false);
+    label7_->setEnabled(false);
     if (isVisible()) ZeigeDruckbereich();
+}
+
+void TDrucken1::WahlDruckerChange()
+{
+    if (drucker_->count() == 0) return;
+    if (drucker_->currentData().toString() != PdfEintrag) {
+        // The chosen printer's own orientation.
+        const QPrinter p(QPrinterInfo::printerInfo(drucker_->currentData().toString()), QPrinter::HighResolution);
+        (p.pageLayout().orientation() == QPageLayout::Landscape ? quer_ : hoch_)->setChecked(true);
+    }
+    DruckerWerte();
+}
+
+void TDrucken1::DruckerWerte()
+{
+    if (drucker_->count() == 0) return;
+    auto d = Drucker(*drucker_, PdfDatei, quer_->isChecked());
+    const DruckerGeometrie g = GeometrieVon(*d);
+    labArea_->setText(Q(DruckbereichText(g.breiteCm, g.hoeheCm)));
+    labResolution_->setText(Q(AufloesungText(d->resolution(), d->resolution())));
 }
 
 void TDrucken1::WechselSprache()
 {
     setWindowTitle(Q(SprachText("Grafik drucken", "Print Graphic")));
     label1_->setText(Q(SprachText("Das System wird mit folgenden Einstellungen gedruckt", "The system is printed at")));
+    label4_->setText(Q(SprachText("Seiten-Nr.", "Page-No.")));
+    label7_->setText(Q(SprachText("Schriftgröße", "Font size")));
+    groesseGruppe_->setTitle(Q(SprachText(" Größe der Ausgabe [cm] ", " Size [cm] ")));
+    label2_->setText(Q(SprachText("cm Rand", "cm margin")));
+    papierGruppe_->setTitle(Q(SprachText(" Papierformat ", " Layout ")));
+    horGruppe_->setTitle(Q(SprachText(" Druckposition [cm] ", " Position [cm] ")));
     hoch_->setText(Q(SprachText("Hochformat", "Portrait")));
     quer_->setText(Q(SprachText("Querformat", "Landscape")));
     seiteRand_->setText(Q(SprachText("an Seite anpassen mit", "Fit to page with")));
@@ -155,6 +238,7 @@ void TDrucken1::WechselSprache()
     verMitte_->setText(Q(SprachText("oben/unten zentrieren", "center (top/bottom)")));
     verOben_->setText(Q(SprachText("von oben", "from top")));
     findChild<QPushButton*>("BtnEsc")->setText(Q(SprachText("Abbrechen", "Cancel")));
+    DruckerWerte();
 }
 
 GrafikDruckEinstellungen TDrucken1::Einstellungen() const
@@ -175,13 +259,18 @@ GrafikDruckEinstellungen TDrucken1::Einstellungen() const
 void TDrucken1::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    drucker_->clear();
-    for (const QPrinterInfo& i : QPrinterInfo::availablePrinters()) drucker_->addItem(i.printerName(), i.printerName());
-    drucker_->addItem(Q(SprachText("PDF-Datei", "PDF file")), PdfEintrag);
-    const int s = drucker_->findData(QPrinterInfo::defaultPrinterName());
-    drucker_->setCurrentIndex(s >= 0 ? s : 0);
+    {
+        const QSignalBlocker sperre(drucker_);
+        drucker_->clear();
+        for (const QPrinterInfo& i : QPrinterInfo::availablePrinters()) drucker_->addItem(i.printerName(), i.printerName());
+        drucker_->addItem(Q(SprachText("PDF-Datei", "PDF file")), PdfEintrag);
+        const int s = drucker_->findData(QPrinterInfo::defaultPrinterName());
+        drucker_->setCurrentIndex(s >= 0 ? s : 0);
+    }
     seite_->setValue(NaechsteSeitenNr);
     WechselSprache();
+    label1_->setText(Q(SprachText("Das System wird mit folgenden Einstellungen gedruckt", "The system will be printed at")));
+    Modus();
     ZeigeDruckbereich();
 }
 

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -40,12 +41,16 @@ protected:
 
 private:
     void Modus();
+    void WahlDruckerChange();
+    void DruckerWerte();
     TGraphEingabe& haupt_;
     QComboBox* drucker_;
     QRadioButton *hoch_, *quer_, *seiteRand_, *seiteCM_, *horMitte_, *horLinks_, *verMitte_, *verOben_;
     QLineEdit *rand_, *grX_, *grY_, *abstandX_, *abstandY_;
     QSpinBox* seite_;
-    QLabel *label1_;
+    QSpinBox* schrift_;
+    QLabel *label1_, *label2_, *label3_, *label4_, *label6_, *label7_, *labArea_, *labResolution_;
+    QGroupBox *papierGruppe_, *groesseGruppe_, *horGruppe_;
 };
 
 // The job window: starts the print 10 ms after it appears; Abbrechen asks the job to abort.

@@ -73,6 +73,15 @@ TEST_F(GrafikDrucklayoutTest, GroesseInCm)
     EXPECT_EQ(PruefeDrucklayout(e, Papier()).meldung, "Margin top to small !");
 }
 
+TEST_F(GrafikDrucklayoutTest, DruckerbeschriftungenDerEinrichtung)
+{
+    EXPECT_EQ(DruckbereichText(20.0, 28.7), "Bedruckbarer Bereich: 20 x 28,7 cm");
+    EXPECT_EQ(AufloesungText(600, 300), "Auflösung: 600 x 300 dpi");
+    SpracheEnglisch = true;
+    EXPECT_EQ(DruckbereichText(19.96, 28.74), "Printable area: 20 x 28.7 cm");
+    EXPECT_EQ(AufloesungText(1200, 1200), "Resolution: 1200 x 1200 dpi");
+}
+
 TEST_F(GrafikDrucklayoutTest, RahmenbalkenBreitUndHoch)
 {
     Drucklayout l;

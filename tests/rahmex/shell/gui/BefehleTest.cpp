@@ -6,6 +6,9 @@
 #include <QToolBar>
 #include <QComboBox>
 #include <QSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include <cmath>
 
@@ -462,6 +465,54 @@ TEST_F(Befehle, GrafikDruckenUeberEinrichtungUndAuftrag)
     EXPECT_FALSE(fenster->PanelDrucken[0]->isVisible());
     EXPECT_TRUE(std::filesystem::exists(pdf));
     std::filesystem::remove(pdf);
+}
+
+TEST_F(Befehle, GrafikDruckEinrichtungMitDerMaus)
+{
+    Starte({SchreibeBeispiel()});
+    if (SpracheEnglisch) fenster->BtnSpracheClick();
+    Aktion("mn_GraphikDrucken")->trigger();
+    TDrucken1& d = Drucken1(*fenster);
+    ASSERT_TRUE(d.isVisible());
+    QApplication::processEvents();
+    auto klick = [](QWidget* w) {
+        const QPoint p(6, w->height() / 2);   // on the radio button's indicator
+        testhilfe::MausTreiber(*w).Druecken(p).Loslassen(p);
+    };
+    auto* liste = d.findChild<QComboBox*>("WahlDrucker");
+    liste->setCurrentIndex(liste->count() - 1);
+    EXPECT_EQ(d.windowTitle().toStdString(), "Grafik drucken");
+    auto* bereich = d.findChild<QLabel*>("LabArea");
+    const std::string hoch = bereich->text().toStdString();
+    EXPECT_EQ(hoch.rfind("Bedruckbarer Bereich: ", 0), 0u) << hoch;
+    EXPECT_EQ(d.findChild<QLabel*>("LabResolution")->text().toStdString(), "Auflösung: 1200 x 1200 dpi");
+    // The font size is not used by the graphic print.
+    auto* schrift = d.findChild<QSpinBox*>("Edit2");
+    EXPECT_FALSE(schrift->isEnabled());
+    EXPECT_EQ(schrift->value(), 8);
+    // Landscape by mouse: the printable area turns.
+    auto* quer = d.findChild<QRadioButton*>("Querformat");
+    klick(quer);
+    EXPECT_TRUE(quer->isChecked());
+    const std::string quer_ = bereich->text().toStdString();
+    EXPECT_NE(quer_, hoch);
+    // "von links" switches to "Größe in cm" with its fields and labels enabled.
+    klick(d.findChild<QRadioButton*>("DruckPosHor1"));
+    EXPECT_TRUE(d.findChild<QRadioButton*>("SeiteCM")->isChecked());
+    EXPECT_TRUE(d.findChild<QLineEdit*>("TextAbstandX")->isEnabled());
+    EXPECT_TRUE(d.findChild<QLabel*>("Label6")->isEnabled());
+    EXPECT_FALSE(d.findChild<QLabel*>("Label2")->isEnabled());
+    // "an Seite anpassen mit" puts both positions back to centred.
+    klick(d.findChild<QRadioButton*>("SeiteRand"));
+    EXPECT_TRUE(d.findChild<QRadioButton*>("DruckPosHor0")->isChecked());
+    EXPECT_FALSE(d.findChild<QLineEdit*>("TextGrX")->isEnabled());
+    // The language switch turns the labels.
+    fenster->BtnSpracheClick();
+    EXPECT_EQ(d.windowTitle().toStdString(), "Print Graphic");
+    EXPECT_EQ(bereich->text().toStdString().rfind("Printable area: ", 0), 0u);
+    EXPECT_EQ(d.findChild<QLabel*>("Label7")->text().toStdString(), "Font size");
+    fenster->BtnSpracheClick();
+    d.close();
 }
 
 } // namespace
