@@ -46,10 +46,16 @@ bool DruckeGrafik(QPrinter& drucker, const GrafikDruckEinstellungen& e, int PW, 
     t.datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
     t.version = "Version 1.0";
     platform::QtCanvas c(p);
-    DruckeGrafikSeite(c, *r.layout, seite.width(), seite.height(), PW, PH, t,
-                      [](const platform::Picture& b, platform::Canvas& z, double s, int dx, int dy) {
-                          tavolo::SpieleBildAb(b, z, s, dx, dy);
-                      });
+    try {
+        DruckeGrafikSeite(c, *r.layout, seite.width(), seite.height(), PW, PH, t,
+                          [](const platform::Picture& b, platform::Canvas& z, double s, int dx, int dy) {
+                              tavolo::SpieleBildAb(b, z, s, dx, dy);
+                          });
+    } catch (...) {
+        // A failed drawing prints nothing.
+        drucker.abort();
+        throw;
+    }
     if (abbrechen) {
         drucker.abort();
         return false;
