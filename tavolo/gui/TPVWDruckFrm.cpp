@@ -1,6 +1,7 @@
 #include "tavolo/gui/TPVWDruckFrm.h"
 
 #include <algorithm>
+#include <exception>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "platform/core/Dialoge.h"
 #include "platform/qt/CursorTabelle.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/QtCanvas.h"
@@ -56,18 +57,24 @@ bool DruckeSeitenAuf(QPrinter& drucker, const std::vector<const platform::Pictur
     if (!p.begin(&drucker)) return false;
     const QRect ziel = drucker.pageLayout().paintRectPixels(drucker.resolution());
     bool erste = true;
-    for (int i : auswahl) {
-        if (i < 0 || i >= static_cast<int>(seiten.size()) || !seiten[static_cast<std::size_t>(i)]) continue;
-        if (!erste && !drucker.newPage()) {
-            drucker.abort();
-            return false;
+    try {
+        for (int i : auswahl) {
+            if (i < 0 || i >= static_cast<int>(seiten.size()) || !seiten[static_cast<std::size_t>(i)]) continue;
+            if (!erste && !drucker.newPage()) {
+                drucker.abort();
+                return false;
+            }
+            erste = false;
+            const platform::Picture& bild = *seiten[static_cast<std::size_t>(i)];
+            const double skala = std::min(static_cast<double>(ziel.width()) / bild.Breite(),
+                                          static_cast<double>(ziel.height()) / bild.Hoehe());
+            platform::QtCanvas c(p);
+            SpieleBildAb(bild, c, skala, 0, 0);
         }
-        erste = false;
-        const platform::Picture& bild = *seiten[static_cast<std::size_t>(i)];
-        const double skala = std::min(static_cast<double>(ziel.width()) / bild.Breite(),
-                                      static_cast<double>(ziel.height()) / bild.Hoehe());
-        platform::QtCanvas c(p);
-        SpieleBildAb(bild, c, skala, 0, 0);
+    } catch (...) {
+        // Nothing of a failed job reaches the paper.
+        drucker.abort();
+        throw;
     }
     return p.end();
 }
@@ -440,12 +447,18 @@ bool TPVWDruckFrm::BtnDruckenClick()
     const auto drucker = GewaehlterDrucker();
     drucker->setDocName(Q(jobTitel_));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = DruckeSeitenAuf(*drucker, seiten_, auswahl);
+    bool ok = false;
+    std::string grund = englisch_ ? "The printer could not print." : "Der Drucker konnte nicht drucken.";
+    try {
+        ok = DruckeSeitenAuf(*drucker, seiten_, auswahl);
+    } catch (const std::exception& e) {
+        grund = e.what();
+    }
     QApplication::restoreOverrideCursor();
     if (!ok)
-        QMessageBox::critical(this, windowTitle(),
-                              Q((englisch_ ? "Error during printing:" : "Beim Drucken der Ergebnisse trat folgender Fehler auf:") +
-                                std::string("\n\n        ") + (englisch_ ? "The printer could not print." : "Der Drucker konnte nicht drucken.")));
+        platform::MessageDlg((englisch_ ? "Error during printing:" : "Beim Drucken der Ergebnisse trat folgender Fehler auf:") +
+                                 std::string("\r\n\r\n        ") + grund,
+                             platform::MsgTyp::Fehler, platform::Knopf::OK);
     accept();
     return ok;
 }

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "gui/MausTreiber.h"
+#include "platform/core/Dialoge.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/Zwischenablage.h"
 #include "tavolo/TextDruckseiten.h"
@@ -130,6 +131,27 @@ TEST(SeitenvorschauFenster, ZoomBoxVerschiebenBlaetternKopierenUndDrucken)
     EXPECT_FALSE(v.isVisible());
     EXPECT_EQ(PdfSeitenzahl(pdf.string()), 3);
     std::filesystem::remove(pdf);
+}
+
+TEST(SeitenvorschauFenster, DruckfehlerMeldetUndSchliesst)
+{
+    const auto seiten = DreiSeiten();
+    platform::ScriptedDialogs dialoge;
+    platform::DialogeUmleitung umleitung{dialoge};
+    TPVWDruckFrm v;
+    bool ok = true;
+    QTimer::singleShot(0, [&] {
+        QComboBox* drucker = v.Druckerliste();
+        drucker->setCurrentIndex(drucker->count() - 1);
+        v.PdfDatei = "/gibt/es/nicht/seiten.pdf";
+        ok = v.BtnDruckenClick();
+    });
+    v.PVW_ShowMetaFile({seiten[0].get()}, false, "T");
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(v.isVisible());
+    ASSERT_EQ(dialoge.Texte().size(), 1u);
+    EXPECT_EQ(dialoge.Texte()[0], "Beim Drucken der Ergebnisse trat folgender Fehler auf:\r\n\r\n        "
+                                  "Der Drucker konnte nicht drucken.");
 }
 
 TEST(SeitenvorschauFenster, LeereSeitenlisteZeigtNichts)
