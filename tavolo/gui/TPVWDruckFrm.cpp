@@ -499,6 +499,9 @@ bool TPVWDruckFrm::Taste(int key)
 
 bool TPVWDruckFrm::eventFilter(QObject* o, QEvent* e)
 {
+    // Entering a page field chooses the range "Seiten von".
+    if (e->type() == QEvent::FocusIn && (o == von_ || o == bis_ || o->parent() == von_ || o->parent() == bis_))
+        vonBis_->setChecked(true);
     if (e->type() == QEvent::KeyPress && isVisible()) {
         auto* k = static_cast<QKeyEvent*>(e);
         // Paging, arrow and numeric-pad keys belong to the view, whichever control has the focus.

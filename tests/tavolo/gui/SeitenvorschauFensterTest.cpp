@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTimer>
@@ -108,6 +109,11 @@ TEST(SeitenvorschauFenster, ZoomBoxVerschiebenBlaetternKopierenUndDrucken)
         QApplication::sendEvent(von, &runter);
         EXPECT_EQ(v.AktuelleSeite(), 2);
         EXPECT_EQ(von->value(), 1);
+        // Entering a page field chooses "Seiten von"; all pages again for the print below.
+        QFocusEvent fokus(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(von, &fokus);
+        EXPECT_TRUE(v.findChild<QRadioButton*>("CheckSeite03")->isChecked());
+        v.WaehleBereich(Druckbereich::Alle);
 
         // The page onto the clipboard.
         platform::RecordingBildablage ablage;
