@@ -127,4 +127,9 @@ std::string AufloesungText(int dpiX, int dpiY)
     return SprachText("Auflösung: ", "Resolution: ") + std::to_string(dpiX) + " x " + std::to_string(dpiY) + " dpi";
 }
 
+std::string Versionszeile(const std::string& programmDatum)
+{
+    return "Version 3.00" + SprachText(" vom ", " from ") + programmDatum;
+}
+
 } // namespace rahmex

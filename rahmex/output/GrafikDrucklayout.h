@@ -65,4 +65,8 @@ std::string FusszeileErgebnis(int ergebnisAnzeige, const std::string& beschriftu
 std::string DruckbereichText(double breiteCm, double hoeheCm);
 std::string AufloesungText(int dpiX, int dpiY);
 
+// The version line of the page headers: the about box's version text, " vom " and the date of
+// the program file.
+std::string Versionszeile(const std::string& programmDatum);
+
 } // namespace rahmex

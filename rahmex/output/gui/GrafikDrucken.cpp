@@ -10,6 +10,8 @@
 #include "platform/qt/QtCanvas.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/output/GrafikDruck.h"
+#include "rahmex/output/GrafikDrucklayout.h"
+#include "rahmex/shell/ShellZustand.h"
 #include "tavolo/gui/BildAbspielen.h"
 
 namespace rahmex {
@@ -44,7 +46,7 @@ bool DruckeGrafik(QPrinter& drucker, const GrafikDruckEinstellungen& e, int PW, 
     const QRect seite = drucker.pageLayout().paintRectPixels(drucker.resolution());
     GrafikDruckTexte t;
     t.datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
-    t.version = "Version 1.0";
+    t.version = Versionszeile(ProgrammDatum);
     platform::QtCanvas c(p);
     try {
         DruckeGrafikSeite(c, *r.layout, seite.width(), seite.height(), PW, PH, t,

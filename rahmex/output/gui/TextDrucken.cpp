@@ -8,6 +8,8 @@
 #include "platform/core/Dialoge.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/output/GrafikDrucklayout.h"
+#include "rahmex/shell/ShellZustand.h"
 #include "tavolo/TextDruckseiten.h"
 #include "tavolo/gui/TPVWDruckFrm.h"
 
@@ -17,7 +19,6 @@ namespace {
 
 std::unique_ptr<tavolo::TPVWDruckFrm> instanz;
 
-const char* const Versionstext = "Version 1.0";
 const char* const Webadresse = "www.rahmex.de";
 
 std::string DateiTeil(const std::string& pfad)
@@ -39,7 +40,7 @@ void EntfernePVWDruckFrm() { instanz.reset(); }
 void TextDrucken(const std::string& titel, const std::string& text)
 {
     tavolo::Seitenrahmen r;
-    r.version = Versionstext;
+    r.version = Versionszeile(ProgrammDatum);
     r.datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
     r.webadresse = Webadresse;
     r.dateiName = SystemDateiName;
