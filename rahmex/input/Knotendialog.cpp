@@ -15,6 +15,8 @@
 
 namespace rahmex {
 
+KnotenMausEingabe KnotenMausFelder;
+
 namespace {
 
 constexpr double Nahe = 1e-6;

@@ -36,6 +36,14 @@ std::string SetzeLager(TKnoten& k, const LagerEingabe& l, bool tabelle);
 // The first node within 1e-6 m of (x, y) among the first `anzahl` nodes, −1 none.
 int GleicherKnoten(double x, double y, int anzahl);
 
+// Page 1 as the node mode reads it at every click: the coordinate texts (the mode writes
+// the clicked point into them) and the support of page 1.
+struct KnotenMausEingabe {
+    std::string X, Y;
+    LagerEingabe Lager;
+};
+extern KnotenMausEingabe KnotenMausFelder;
+
 // "Anwenden": one node from the coordinate texts with the support of page 1; records its undo
 // step, warns of negative stiffnesses, and asks before it overwrites a node at the same point.
 // False when a node at the same point was found (the number of nodes stays).

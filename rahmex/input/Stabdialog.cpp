@@ -12,6 +12,8 @@
 
 namespace rahmex {
 
+StabketteEingabe StabketteFelder;
+
 namespace {
 
 void SetzeEnde(Feld1<int, 3>& typ, bool gelenk)
@@ -132,6 +134,7 @@ bool StarteStabkette(const StabEingabe& e)
     }
     SystemGeaendert(SprachText("Stab erzeugen", "Create new beam"));
     AktQuerschnittNr = e.QNrA;
+    StabketteFelder = {e, -1};
     Bearbeitungsmodus = Modus::Stabkette;
     return true;
 }

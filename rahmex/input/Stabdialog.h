@@ -39,8 +39,16 @@ StabPaarListe LiesStabListe(const std::vector<std::string>& zeilen);
 // lines are listed in one message. False, with a message, when nothing could be done.
 bool ErzeugeStaebeAusListe(const std::vector<std::string>& zeilen, const StabEingabe& e);
 
-// "Stab mit Maus erzeugen": arms the bar-chain mode (one undo step for the chain). False, with
-// a message, when a section box has no entry chosen.
+// The bar dialog as the bar-chain mode reads it: the choices at the arming and the dialog's
+// Tag, the node at which the next bar starts (−1 none yet).
+struct StabketteEingabe {
+    StabEingabe Eingabe;
+    int Tag = -1;
+};
+extern StabketteEingabe StabketteFelder;
+
+// "Stab mit Maus erzeugen": arms the bar-chain mode (one undo step for the chain) with no start
+// node and the dialog's choices. False, with a message, when a section box has no entry chosen.
 bool StarteStabkette(const StabEingabe& e);
 
 // Entry of a section box: "1 - HEA 240".

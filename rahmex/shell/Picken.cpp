@@ -200,14 +200,14 @@ std::int64_t AbstandPunktStrecke(int x1, int y1, int x2, int y2, int qx, int qy,
     return static_cast<std::int64_t>(std::min(fx * fx + fy * fy, 9.0e18));
 }
 
-int NaechsterKnoten(int x1, int y1, int x2, int y2)
+int NaechsterKnoten(int x1, int y1, int x2, int y2, int ohne)
 {
     Suche s(x1, y1, x2, y2);
     s.l = x1, s.o = y1, s.r = x2, s.u = y2;
     int nr = -1;
     for (int i = 0; i < KnotenListe.Count(); ++i) {
         const TKnoten& k = KnotenListe[i];
-        if (!s.Innen(k.xPix, k.yPix)) continue;
+        if (i == ohne || !s.Innen(k.xPix, k.yPix)) continue;
         const std::int64_t dx = k.xPix - s.mx, dy = k.yPix - s.my;
         if (dx * dx + dy * dy < s.best) {
             s.best = dx * dx + dy * dy;

@@ -17,8 +17,9 @@ namespace rahmex {
 // perpendicular is not strictly inside the segment (which never wins).
 std::int64_t AbstandPunktStrecke(int x1, int y1, int x2, int y2, int qx, int qy, std::int64_t grenze);
 
-// The node whose pixel position lies strictly inside the rectangle nearest to its centre, or −1.
-int NaechsterKnoten(int x1, int y1, int x2, int y2);
+// The node whose pixel position lies strictly inside the rectangle nearest to its centre, or −1;
+// the node `ohne` is passed over.
+int NaechsterKnoten(int x1, int y1, int x2, int y2, int ohne = -1);
 // The bar nearest to the centre of the rectangle, or −1.
 int NaechsterStab(int x1, int y1, int x2, int y2);
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "rahmex/input/Lastdialoge.h"
+
+namespace platform {
+class Canvas;
+}
+
+namespace rahmex {
+
+// The sketch of the single-load dialogs on a box of breite × hoehe pixels: the global axes
+// at the lower left, an inclined bar, and in red the chosen load (the curved arrow of a
+// moment or rotation; a force arrow in its direction, with the arc of the angle for the
+// forces at an angle).
+void ZeichneEinzellast(platform::Canvas& c, int breite, int hoehe, Einzellastart art, int richtung);
+
+// The picture of a nodal load kind (0 force in x, 1 force in y, 2 moment): a node with the
+// red arrow or curved arrow of the load.
+void ZeichneKnotenlastBild(platform::Canvas& c, int breite, int hoehe, int art);
+
+} // namespace rahmex

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <string>
+
+// The single-load, line-load and nodal-load dialogs without their windows: the fields the
+// mouse modes 10, 9 and 13 read at every click, the checks of their placement buttons with
+// the arming of the mode, and their cancel.
+namespace rahmex {
+
+// Kind of a single load.
+enum class Einzellastart { Kraft, Biegemoment, Verdrehung };
+
+// Direction buttons of a single force: local x, local y, global x, global y, at an angle to
+// the bar, at an angle to the global axes.
+namespace Kraftrichtung {
+inline constexpr int LokalX = 0;
+inline constexpr int LokalY = 1;
+inline constexpr int GlobalX = 2;
+inline constexpr int GlobalY = 3;
+inline constexpr int WinkelLokal = 4;
+inline constexpr int WinkelGlobal = 5;
+} // namespace Kraftrichtung
+
+// Fields of "Einzellast erzeugen".
+struct EinzellastEingabe {
+    Einzellastart Art = Einzellastart::Kraft;
+    int Richtung = Kraftrichtung::GlobalY;
+    std::string Wert;          // EditLast
+    std::string X = "0";       // EditX, position from the bar start
+    std::string Winkel = "0";  // EditWinkel
+};
+
+// Direction buttons of a line load: local x, local y, global x and y along the true length,
+// global x and y per projected length (Typ = button + 1).
+namespace Linienrichtung {
+inline constexpr int LokalX = 0;
+inline constexpr int LokalY = 1;
+inline constexpr int GlobalX = 2;
+inline constexpr int GlobalY = 3;
+inline constexpr int ProjektionX = 4;
+inline constexpr int ProjektionY = 5;
+} // namespace Linienrichtung
+
+// Pages of "Erzeugen einer Linienlast".
+enum class LinienlastSeite { Linienlast, Vordehnung };
+
+// Fields of "Erzeugen einer Linienlast".
+struct LinienlastEingabe {
+    LinienlastSeite Seite = LinienlastSeite::Linienlast;
+    int Richtung = Linienrichtung::GlobalY;
+    std::string FF = "0";           // constant part
+    std::string FS = "0";           // gradient
+    bool GradientErhoehen = false;  // "Bei Gradient automatisch erhöhen"
+    std::string Xa = "0";
+    bool BalkenEnde = true;         // "bis Balkenende"
+    std::string Xe = "-1";
+    std::string Eps0 = "0";         // prestrain page
+    std::string K = "0";
+    std::string Xa2 = "0";
+    bool BalkenEnde2 = true;
+    std::string Xe2 = "-1";
+};
+
+// Fields of "Knotenlast erzeugen": the active page, the chosen button of each page (0 x,
+// 1 y, 2 moment or rotation) and the value of each page.
+struct KnotenlastEingabe {
+    bool Kraft = true;  // page "Kraft / Moment" active, else "Weg / Verdrehung"
+    int ArtK = 1;
+    std::string WertK;
+    int ArtW = 1;
+    std::string WertW;
+};
+
+// The fields as the dialogs left them; the mouse modes read them at every click and the
+// line-load mode writes the constant part when it continues a growing load.
+extern EinzellastEingabe EinzellastFelder;
+extern LinienlastEingabe LinienlastFelder;
+extern KnotenlastEingabe KnotenlastFelder;
+// All three back to their start values.
+void SetzeLastdialogeZurueck();
+
+// "Bis Balkenende" ticked: the end field shows "-1"; cleared: it takes the start field's text.
+void SetzeBalkenEnde(LinienlastEingabe& e, bool prestrainSeite, bool ticked);
+
+// The checks of the placement buttons: the message (line-load lines each ended by CR LF),
+// empty when the fields may arm the mode. A negative position is corrected in its field (start to "0",
+// end of a line load to "-1").
+std::string PruefeEinzellast(EinzellastEingabe& e);
+std::string PruefeLinienlast(LinienlastEingabe& e);
+std::string PruefeKnotenlast(const KnotenlastEingabe& e);
+
+// The placement buttons: check the fields and the load-case box (entry index, −1 none), show
+// every fault in one error box and return false; otherwise record the one undo step of the
+// arming, set the mode and AktLastfallNr (entry + 1), keep the fields for the mouse and
+// return true. The dialog then sets the cursor (ArmCursor…) and closes.
+bool StarteEinzellast(EinzellastEingabe& e, int lastfallEintrag);
+bool StarteLinienlast(LinienlastEingabe& e, int lastfallEintrag);
+bool StarteKnotenlast(const KnotenlastEingabe& e, int lastfallEintrag);
+
+// Cursors of the armed modes: 29 single load; 34 line load, 36 prestrain; nodal load 39 for
+// x, 37 for y, 40 for the moment and the rotation.
+int EinzellastCursor();
+int LinienlastCursor(const LinienlastEingabe& e);
+int KnotenlastCursor(const KnotenlastEingabe& e);
+
+// Cancel of the three dialogs: mode 0, load scales recomputed, redraw, load-case window refilled.
+void BeendeLastplatzierung();
+
+// Information boxes of the line-load dialog: the sign rules of prestrain and precurvature,
+// and the gradient of projected line loads.
+std::string InfoVorzeichen();
+std::string InfoProjektion();
+
+} // namespace rahmex

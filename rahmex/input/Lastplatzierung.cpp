@@ -1,0 +1,137 @@
+#include "rahmex/input/Lastplatzierung.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Dialoge.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/Zeichenparameter.h"
+
+namespace rahmex {
+
+namespace {
+
+constexpr int EinzelkraftTyp[] = {Lastart::EinzelkraftLokalX,       Lastart::EinzelkraftLokalY,
+                                  Lastart::EinzelkraftGlobalX,      Lastart::EinzelkraftGlobalY,
+                                  Lastart::EinzelkraftLokalSchraeg, Lastart::EinzelkraftGlobalSchraeg};
+
+TBelastung& NeueStablast(int stab)
+{
+    TBelastung& b = StabListe[stab].Last1F.Add();
+    b.Lastfall = AktLastfallNr;
+    return b;
+}
+
+// |Δy| / L for a projection on x, |Δx| / L on y; 0 for a bar without length.
+double Projektionsfaktor(int stab, bool aufX)
+{
+    const double l = StablaengeJetzt(stab);
+    if (l <= 0.0) return 0.0;
+    const TStab& s = StabListe[stab];
+    const TKnoten& a = KnotenListe[s.KnA];
+    const TKnoten& e = KnotenListe[s.KnE];
+    return std::fabs(aufX ? a.yReal - e.yReal : a.xReal - e.xReal) / l;
+}
+
+} // namespace
+
+double StablaengeJetzt(int stab)
+{
+    const TStab& s = StabListe[stab];
+    if (!KnotenListe.Gueltig(s.KnA) || !KnotenListe.Gueltig(s.KnE)) return s.LGes;
+    const TKnoten& a = KnotenListe[s.KnA];
+    const TKnoten& e = KnotenListe[s.KnE];
+    return std::hypot(e.xReal - a.xReal, e.yReal - a.yReal);
+}
+
+TBelastung& PlatziereEinzellast(int stab, const EinzellastEingabe& e)
+{
+    TBelastung& b = NeueStablast(stab);
+    b.xAnfg = std::min(TextZuZahl(e.X), StablaengeJetzt(stab));
+    const double v = TextZuZahl(e.Wert);
+    switch (e.Art) {
+    case Einzellastart::Kraft: {
+        const int r = std::clamp(e.Richtung, Kraftrichtung::LokalX, Kraftrichtung::WinkelGlobal);
+        b.Typ = EinzelkraftTyp[r];
+        if (r == Kraftrichtung::LokalY || r == Kraftrichtung::GlobalY)
+            b.Wert2 = v;
+        else
+            b.Wert1 = v;
+        if (r == Kraftrichtung::WinkelLokal || r == Kraftrichtung::WinkelGlobal) b.Wert2 = TextZuZahl(e.Winkel);
+        break;
+    }
+    case Einzellastart::Biegemoment:
+        b.Typ = Lastart::Moment;
+        b.Wert1 = v;
+        break;
+    case Einzellastart::Verdrehung:
+        b.Typ = Lastart::Verdrehung;
+        b.Wert1 = v;
+        break;
+    }
+    Zeichenparameter.MaxEinzelkraft = std::max(Zeichenparameter.MaxEinzelkraft, std::fabs(v));
+    return b;
+}
+
+double Endordinate(int stab, const TBelastung& b)
+{
+    const double xe = b.xEnde >= 0.0 ? b.xEnde : StablaengeJetzt(stab);
+    double f = 1.0;
+    if (b.Typ == Lastart::LinienlastProjektionX) f = Projektionsfaktor(stab, true);
+    if (b.Typ == Lastart::LinienlastProjektionY) f = Projektionsfaktor(stab, false);
+    return (xe - b.xAnfg) * f * b.Wert2 + b.Wert1;
+}
+
+TBelastung& PlatziereLinienlast(int stab, LinienlastEingabe& e)
+{
+    TBelastung& b = NeueStablast(stab);
+    if (e.Seite == LinienlastSeite::Vordehnung) {
+        b.Typ = Lastart::Vordehnung;
+        b.Wert1 = TextZuZahl(e.Eps0);
+        b.Wert2 = TextZuZahl(e.K);
+        b.xAnfg = TextZuZahl(e.Xa2);
+        b.xEnde = TextZuZahl(e.Xe2);
+        return b;
+    }
+    b.Typ = std::clamp(e.Richtung, Linienrichtung::LokalX, Linienrichtung::ProjektionY) + Lastart::LinienlastLokalX;
+    b.Wert1 = TextZuZahl(e.FF);
+    b.Wert2 = TextZuZahl(e.FS);
+    b.xAnfg = TextZuZahl(e.Xa);
+    b.xEnde = TextZuZahl(e.Xe);
+    double& maxLinie = Zeichenparameter.MaxLinienlast;
+    maxLinie = std::max(maxLinie, std::fabs(b.Wert1));
+    const double q = Endordinate(stab, b);
+    maxLinie = std::max(maxLinie, std::fabs(q));
+    if (e.GradientErhoehen && b.Wert2 != 0.0) e.FF = ZahlZuText(8, 1, q);
+    return b;
+}
+
+int PlatziereKnotenlast(int knoten, const KnotenlastEingabe& e)
+{
+    TKnotenlast& k = KnotenlastListe.Add();
+    k.KnNr = knoten;
+    if (e.Kraft) {
+        k.Typ = KnotenlastArt::KraftX + std::clamp(e.ArtK, 0, 2);
+        k.Wert1 = TextZuZahl(e.WertK);
+    } else {
+        k.Typ = KnotenlastArt::VerschiebungX + std::clamp(e.ArtW, 0, 2);
+        k.Wert1 = TextZuZahl(e.WertW);
+    }
+    k.Lastfall = AktLastfallNr;
+    const int typ = k.Typ, lastfall = k.Lastfall;
+    int neu = KnotenlastListe.Count() - 1;
+    for (int i = neu - 1; i >= 0; --i) {
+        const TKnotenlast& alt = KnotenlastListe[i];
+        if (alt.KnNr != knoten || alt.Lastfall != lastfall || alt.Typ % 3 != typ % 3) continue;
+        KnotenlastListe.Delete(i);
+        --neu;
+        const std::string n = std::to_string(knoten);
+        platform::MessageDlg(SprachText("Alte Belastung in gleicher Wirkungsrichtung am Knoten " + n + " wird gelöscht!",
+                                        "Old force with same direction at node-No " + n + " will be deleted!"),
+                             platform::MsgTyp::Information, platform::Knopf::OK);
+    }
+    return neu;
+}
+
+} // namespace rahmex
