@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHideEvent>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -292,10 +293,21 @@ void TNeuKnoten::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
     PlatziereAmHauptfenster(*this);
+    // The node mode writes the clicked point into the coordinate fields.
+    if (!KnotenMausFelder.X.empty() || !KnotenMausFelder.Y.empty()) {
+        editX_->setText(Q(KnotenMausFelder.X));
+        editY_->setText(Q(KnotenMausFelder.Y));
+    }
     SetzeTitel();
     btnOK_->setEnabled(true);
     btnOK_->setDefault(true);
     if (seiten_->currentIndex() == 0) editX_->setFocus();
+}
+
+void TNeuKnoten::hideEvent(QHideEvent* e)
+{
+    QDialog::hideEvent(e);
+    KnotenMausFelder = {editX_->text().toStdString(), editY_->text().toStdString(), seite1_.Lies()};
 }
 
 TNeuKnoten& NeuKnoten()

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHideEvent>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -261,7 +262,6 @@ void TNeuStab::BtnListeClick()
 void TNeuStab::BtnMausClick()
 {
     if (!StarteStabkette(Eingabe())) return;
-    tag_ = -1;
     close();
     SetzeHauptCursor(28);
 }
@@ -324,6 +324,14 @@ void TNeuStab::showEvent(QShowEvent* e)
     PlatziereAmHauptfenster(*this);
     if (Bearbeitungsmodus != Modus::Auswahl) return;
     FuelleQuerschnitte();
+}
+
+void TNeuStab::hideEvent(QHideEvent* e)
+{
+    QDialog::hideEvent(e);
+    // Reopened during the chain, the dialog's choices hold for the next bars.
+    if (Bearbeitungsmodus == Modus::Stabkette || Bearbeitungsmodus == Modus::StabketteLaeuft)
+        StabketteFelder.Eingabe = Eingabe();
 }
 
 TNeuStab& NeuStab()

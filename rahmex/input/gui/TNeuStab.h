@@ -28,8 +28,8 @@ public:
     // The choices of the dialog as bars take them.
     StabEingabe Eingabe() const;
     // During the bar-chain mode: the node at which the next bar starts (−1 none yet).
-    int Tag() const { return tag_; }
-    void SetzeTag(int knoten) { tag_ = knoten; }
+    int Tag() const { return StabketteFelder.Tag; }
+    void SetzeTag(int knoten) { StabketteFelder.Tag = knoten; }
 
     // Handlers (also called by tests).
     void StabtypClick();
@@ -45,12 +45,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void FuelleQuerschnitte();
 
-    int tag_ = -1;
     QGroupBox* gruppeTyp_;
     QRadioButton* biegung_;
     QRadioButton* zug_;

@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "platform/qt/PaintSurface.h"
+#include "rahmex/input/PlatzierMaus.h"
 #include "rahmex/input/TransformMaus.h"
 #include "rahmex/shell/Ansichtswerkzeuge.h"
 #include "rahmex/shell/Messen.h"
@@ -21,6 +22,7 @@ void TGraphEingabe::VerbindeMaus()
     SetzeMiniCADModi(*maus_);
     SetzeAnsichtsModi(*maus_);
     SetzeTransformModi(*maus_);
+    SetzePlatzierModi(*maus_);
     Verbinde("mn_BildMetafile", &TGraphEingabe::mn_BildMetafileClick);
     Verbinde("mn_BildexportalsBMP1", &TGraphEingabe::mn_BildexportalsBMP1Click);
     Verbinde("inZwischenablage1", &TGraphEingabe::inZwischenablage1Click);

@@ -10,6 +10,7 @@
 #include "platform/qt/QtDialoge.h"
 #include "platform/qt/QtDispatcher.h"
 #include "platform/qt/QtSprache.h"
+#include "rahmex/input/gui/Lastfenster.h"
 #include "rahmex/input/gui/TFrmImport.h"
 #include "rahmex/input/gui/TImportDXF.h"
 #include "rahmex/input/gui/Transformfenster.h"
@@ -109,6 +110,7 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     platform::Formular& stab = *Formulare().Suche("TNeuStab");
     stab.SetzeFenster(&NeuStab(), false);
     stab.Sprache = [] { NeuStab().WechselSprache(); };
+    RegistriereLastfenster();
     if (platform::Formular* f = Formulare().Suche("TDrucken1")) {
         f->SetzeFenster(&Drucken1(*h), false);
         f->Sprache = [h] { Drucken1(*h).WechselSprache(); };
@@ -153,6 +155,7 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
     EntferneLFKombiFrm();
     EntferneNeuKnoten();
     EntferneNeuStab();
+    EntferneLastfenster();
     EntferneErgGlobalFrm();
     EntferneBeschriftungEGFrm();
     EntferneQuerschnittsfenster();

@@ -2,6 +2,9 @@
 
 #include "Stahlrahmen.h"
 #include "platform/core/Programmordner.h"
+#include "rahmex/input/Knotendialog.h"
+#include "rahmex/input/Lastdialoge.h"
+#include "rahmex/input/Stabdialog.h"
 #include "rahmex/model/Einstellungen.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/ModellDatei.h"
@@ -37,6 +40,9 @@ void HauptfensterTest::SetzeAllesZurueck()
     Zeichenparameter = {};
     Ausschnitt = {};
     SetzeBaustoffLeser({});
+    SetzeLastdialogeZurueck();
+    KnotenMausFelder = {};
+    StabketteFelder = {};
 }
 
 void HauptfensterTest::SetUp()

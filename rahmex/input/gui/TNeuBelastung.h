@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+#include "rahmex/input/Lastdialoge.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace rahmex {
+
+class TSkizzenfeld;
+
+// Dialog "Einzellast erzeugen": kind, direction, value, position and load case of single
+// loads on bars, placed with the mouse (mode 10).
+class TNeuBelastung : public QDialog {
+public:
+    explicit TNeuBelastung(QWidget* eltern = nullptr);
+
+    void WechselSprache();
+    EinzellastEingabe Lies() const;
+    void Zeige(const EinzellastEingabe& e);
+
+    // Handlers (also called by tests).
+    void CheckEinzelkraftClick();
+    void CheckLxClick();
+    void BtnNeuClick();
+    void BtnOKClick();
+    void BtnEscClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QLabel* labelLF_;
+    QComboBox* lfBox_;
+    QPushButton* btnNeu_;
+    QGroupBox* gruppeArt_;
+    std::array<QRadioButton*, 3> art_{};
+    QLabel *labelWert_, *label6_, *labelX_, *einheitX_, *labelWinkel_, *einheitWinkel_;
+    QLineEdit *editLast_, *editX_, *editWinkel_;
+    QGroupBox* gruppeRichtung_;
+    std::array<QRadioButton*, 6> richtung_{};
+    QLabel *labelLokal_, *labelGlobal_, *labelWinkelRichtung_;
+    TSkizzenfeld* pb_;
+    QPushButton *btnOK_, *btnEsc_;
+};
+
+TNeuBelastung& NeuBelastung();
+void EntferneNeuBelastung();
+
+} // namespace rahmex

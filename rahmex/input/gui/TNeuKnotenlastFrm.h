@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+#include "rahmex/input/Lastdialoge.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace rahmex {
+
+class TSkizzenfeld;
+
+// Dialog "Knotenlast erzeugen": forces and moments, or prescribed displacements and
+// rotations, on nodes, placed with the mouse (mode 13).
+class TNeuKnotenlastFrm : public QDialog {
+public:
+    explicit TNeuKnotenlastFrm(QWidget* eltern = nullptr);
+
+    void WechselSprache();
+    KnotenlastEingabe Lies() const;
+    void Zeige(const KnotenlastEingabe& e);
+
+    // Handlers (also called by tests).
+    void RadioKClick();
+    void RadioWClick();
+    void BtnNeuClick();
+    void BtnOKClick();
+    void BtnEscClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QLabel* labelLF_;
+    QComboBox* lfBox_;
+    QPushButton* btnNeu_;
+    QTabWidget* seiten_;
+    QWidget *tabKraft_, *tabWeg_;
+    std::array<QRadioButton*, 3> radioK_{};
+    std::array<QRadioButton*, 3> radioW_{};
+    std::array<TSkizzenfeld*, 3> bilder_{};
+    QLabel *label2_, *label4_, *label1_;
+    QLineEdit *editWertK_, *editWertW_;
+    QPushButton *btnOK_, *btnEsc_;
+};
+
+TNeuKnotenlastFrm& NeuKnotenlastFrm();
+void EntferneNeuKnotenlastFrm();
+
+} // namespace rahmex

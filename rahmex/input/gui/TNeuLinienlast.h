@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+#include "rahmex/input/Lastdialoge.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace rahmex {
+
+// Dialog "Erzeugen einer Linienlast": line loads in six directions with a constant part and
+// a gradient, or prestrain and precurvature, placed with the mouse (mode 9).
+class TNeuLinienlast : public QDialog {
+public:
+    explicit TNeuLinienlast(QWidget* eltern = nullptr);
+
+    void WechselSprache();
+    LinienlastEingabe Lies() const;
+    void Zeige(const LinienlastEingabe& e);
+
+    // Handlers (also called by tests).
+    void CheckLxClick();
+    void CheckBalkenEndeClick(bool vordehnung);
+    void BtnInfoClick();
+    void BtnInfo2Click();
+    void BtnNeuClick();
+    void BtnOKClick();
+    void BtnEscClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void Endfeld(bool vordehnung);
+
+    QLabel* labelLF_;
+    QComboBox* lfBox_;
+    QPushButton* btnNeu_;
+    QTabWidget* seiten_;
+    QWidget *tabLinienlast_, *tabEps0K_;
+    QGroupBox* gruppeRichtung_;
+    std::array<QRadioButton*, 6> richtung_{};
+    QLabel *labelLokal_, *labelGlobal_, *labelProjektion_;
+    QPushButton* btnInfo2_;
+    QLabel *labelFF_, *labelFS_, *labelXa_, *labelXe_;
+    QLineEdit *editFF_, *editFS_, *editXa_, *editXe_;
+    QCheckBox *checkGradient_, *checkBalkenEnde_;
+    QGroupBox *gruppeEps0_, *gruppeK_, *gruppePosition_;
+    QLabel *labelXa2_, *labelXe2_;
+    QLineEdit *editEps0_, *editK_, *editXa2_, *editXe2_;
+    QCheckBox* checkBalkenEnde2_;
+    QPushButton* btnInfo_;
+    QPushButton *btnOK_, *btnEsc_;
+};
+
+TNeuLinienlast& NeuLinienlast();
+void EntferneNeuLinienlast();
+
+} // namespace rahmex
