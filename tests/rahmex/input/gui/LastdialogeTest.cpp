@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 
 #include "gui/MausTreiber.h"
@@ -21,9 +22,13 @@
 #include "rahmex/input/Lastdialoge.h"
 #include "rahmex/input/gui/TNeuBelastung.h"
 #include "rahmex/input/gui/TNeuKnotenlastFrm.h"
+#include "rahmex/input/gui/TNeuKnoten.h"
 #include "rahmex/input/gui/TNeuLinienlast.h"
+#include "rahmex/input/gui/TNeuStab.h"
 #include "rahmex/model/Bearbeitungsmodi.h"
 #include "rahmex/model/Globals.h"
+#include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/Ausschnitt.h"
 
 namespace rahmex::test {
 namespace {
@@ -210,6 +215,54 @@ TEST_F(LastdialogeTest, LinienlastUndKnotenlast)
     ASSERT_TRUE(fenster->Paint->Puffer().save(QString(ARTEFAKTE) + "/linien_und_knotenlasten.png"));
     Esc();
     EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
+}
+
+// A bar chain drawn with the mouse goes on after a wheel zoom; then nodes by mouse.
+TEST_F(LastdialogeTest, StabketteUndKnotenMitDerMaus)
+{
+    const int staebe = StabListe.Count();
+    TNeuStab& s = NeuStab();
+    MitDialog(s, "BtnStabzug", [&] { Kind<QPushButton>(s, "BtnMaus")->click(); });
+    ASSERT_EQ(Bearbeitungsmodus, Modus::Stabkette);
+    Klick(Knoten(0));
+    EXPECT_EQ(s.Tag(), 0);
+    const QPoint vorher = Knoten(2);
+    Maus().Rad(Knoten(1), 1);
+    ASSERT_NE(Knoten(2), vorher);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::StabketteLaeuft);
+    Klick(Knoten(2));
+    ASSERT_EQ(StabListe.Count(), staebe + 1);
+    EXPECT_EQ(StabListe[staebe].KnA, 0);
+    EXPECT_EQ(StabListe[staebe].KnE, 2);
+    EXPECT_DOUBLE_EQ(StabListe[staebe].LGes, std::hypot(6.0, 4.0));
+    // Back along the girder: that bar takes the choices, none is added.
+    Klick(Knoten(1));
+    EXPECT_EQ(StabListe.Count(), staebe + 1);
+    Esc();
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
+
+    // Nodes by mouse: each one undo step, at the grid point.
+    TNeuKnoten& k = NeuKnoten();
+    MitDialog(k, "BtnPunkt", [&] { Kind<QPushButton>(k, "BtnMaus")->click(); });
+    ASSERT_EQ(Bearbeitungsmodus, Modus::Knoten);
+    const int knoten = KnotenListe.Count(), undo = UndoAnzahl;
+    const QPoint mitte = (Knoten(0) + Knoten(2)) / 2 + QPoint(3, -2);
+    Klick(mitte);
+    Klick(mitte + QPoint(40, 0));
+    ASSERT_EQ(KnotenListe.Count(), knoten + 2);
+    EXPECT_EQ(UndoAnzahl, undo + 2);
+    const double raster = Ausschnitt.Rasterweite;
+    ASSERT_GT(raster, 0.0);
+    for (int i = knoten; i < knoten + 2; ++i) {
+        EXPECT_NEAR(std::remainder(KnotenListe[i].xReal, raster), 0.0, 1e-9);
+        EXPECT_NEAR(std::remainder(KnotenListe[i].yReal, raster), 0.0, 1e-9);
+    }
+    // The right click shows the clicked point in the coordinate fields.
+    MitDialog(k, nullptr, [&] {
+        EXPECT_DOUBLE_EQ(TextZuZahl(Kind<QLineEdit>(k, "EditX")->text().toStdString()), KnotenListe[knoten + 1].xReal);
+    });
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Knoten);
+    Esc();
 }
 
 } // namespace
