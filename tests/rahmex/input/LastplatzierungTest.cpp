@@ -313,6 +313,15 @@ TEST_F(PlatzierTest, PlatzierknoepfeWeisenAb)
     EXPECT_EQ(AktLastfallNr, 3);
     EXPECT_EQ(Bearbeitungsmodus, Modus::Knotenlast);
 
+    // Position −1 with a value: the field shows "0" and the mode starts in load case 1.
+    EinzellastEingabe p{Einzellastart::Kraft, Kraftrichtung::GlobalY, "-10", "-1", "0"};
+    EXPECT_TRUE(StarteEinzellast(p, 0));
+    EXPECT_EQ(p.X, "0");
+    EXPECT_EQ(EinzellastFelder.X, "0");
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Einzellast);
+    EXPECT_EQ(AktLastfallNr, 1);
+    EXPECT_EQ(EinzellastCursor(), 29);
+
     BeendeLastplatzierung();
     EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
 }
