@@ -301,6 +301,9 @@ extern "C" std::uint8_t Get_Sektra2_Grafik(const char* FileName, platform::Pictu
     const LeseBefund befund = LiesQuerschnitt(daten, DateiInhalt{q, titel, reals, ints});
     Lesefehler fehler;
     if (befund.Status != LeseStatus::Ok || !PruefeIndizes(q, fehler) || q.Pkt.Count() < 2) return 0;
+    // A point without finite coordinates gives no extent and no picture.
+    for (const auto& p : q.Pkt)
+        if (!std::isfinite(p->yReal) || !std::isfinite(p->zReal)) return 0;
 
     // About the centroid of the polygons, as the frame program places the section.
     PolygoneOrientieren(q.Gruppe, q.Pkt);

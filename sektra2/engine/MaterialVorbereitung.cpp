@@ -92,6 +92,8 @@ void BereiteMaterialVor(TMaterial& m, const Dehnungsgrenzen& grenzen)
     default:
         break;
     }
+    // A law without its strain parameter (0 / 0) has no initial modulus.
+    if (!std::isfinite(m.EModul)) m.EModul = 0.0;
 
     const double druck = m.Beton ? grenzen.BetonDruck : grenzen.StahlDruck;
     const double zug = m.Beton ? grenzen.BetonZug : grenzen.StahlZug;

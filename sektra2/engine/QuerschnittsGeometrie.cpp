@@ -86,7 +86,8 @@ void Schwerpunkt(QuerschnittsListen& q, const std::vector<int>& stabPolygon, boo
             }
         }
     }
-    if (std::fabs(a) <= 1e-6) {
+    // Moduli that are not finite weigh nothing usable either.
+    if (!std::isfinite(a) || !std::isfinite(sy) || !std::isfinite(sz) || std::fabs(a) <= 1e-6) {
         Y = 0.0;
         Z = 0.0;
         return;

@@ -157,6 +157,8 @@ bool Lies(platform::LeserLE& l, TMaterial& m, int v, Lesefehler& f)
             return Ende(f);
         }
         m.EModul = std::fabs(m.PRL[1] / m.PRL[2] * m.PRL[3]);
+        // A law without its strain parameter has no initial modulus.
+        if (!std::isfinite(m.EModul)) m.EModul = 0.0;
         break;
     case Materialgesetz::Tabelle: {
         std::int32_t n = 0;

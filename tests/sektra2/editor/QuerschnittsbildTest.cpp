@@ -162,6 +162,40 @@ TEST_F(GrafikExport, OhneStaebeSindDieRandabstaendeNull)
     EXPECT_EQ(d2, 0.0);
 }
 
+TEST_F(GrafikExport, ParabelOhneDehnungBeziehtAufDenUrsprung)
+{
+    // The concrete law lacks its strain: its modulus reads as 0, so no polygon weighs and the
+    // reference point is the origin; the extent and edge distances come from the points read.
+    QuerschnittsListen q;
+    Beispiel(q, true);
+    TMaterial& beton = q.Material[0];
+    beton = testmat::BetonPR();
+    beton.PRL[1] = 0.0;
+    beton.PRL[2] = 0.0;
+    Schreibe(q);
+    platform::Picture mf;
+    double zo = 9, zu = 9, d1 = 9, d2 = 9, ac = 9;
+    ASSERT_EQ(Get_Sektra2_Grafik(pfad.c_str(), &mf, 300, 200, 8, &zo, &zu, &d1, &d2, &ac), 1);
+    EXPECT_EQ(zo, 0.0);
+    EXPECT_EQ(zu, 0.5);
+    EXPECT_NEAR(d1, 0.05, 1e-12);
+    EXPECT_NEAR(d2, 0.04, 1e-12);
+    EXPECT_NEAR(ac, 0.15, 1e-12);
+}
+
+TEST_F(GrafikExport, PunktOhneEndlicheKoordinateLeiseFalsch)
+{
+    QuerschnittsListen q;
+    Beispiel(q, true);
+    q.Pkt[q.Pkt.Count() - 1].zReal = std::nan("");
+    Schreibe(q);
+    platform::Picture mf;
+    double zo = 9, zu = 9, d1 = 9, d2 = 9, ac = 9;
+    EXPECT_EQ(Get_Sektra2_Grafik(pfad.c_str(), &mf, 300, 200, 8, &zo, &zu, &d1, &d2, &ac), 0);
+    EXPECT_EQ(zo, 9.0);
+    EXPECT_TRUE(mf.Befehle().empty());
+}
+
 TEST_F(GrafikExport, BeschaedigteDateiLeiseFalsch)
 {
     QuerschnittsListen q;

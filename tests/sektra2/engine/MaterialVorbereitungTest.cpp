@@ -211,3 +211,20 @@ TEST_F(Vorbereitung, MitwirkungAbgeschaltet)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Vorbereitung, ParabelOhneDehnungHatKeinenModul)
+{
+    // εc2 = 0 makes the initial modulus 0 / 0 (or f / 0): 0 instead of a value that is not finite.
+    const sektra2::Dehnungsgrenzen g{-3.5, 100.0, -5.0, 25.0};
+    for (double fc : {0.0, -17000.0}) {
+        TMaterial pr = testmat::BetonPR();
+        pr.PRL[1] = fc;
+        pr.PRL[2] = 0.0;
+        sektra2::BereiteMaterialVor(pr, g);
+        EXPECT_EQ(pr.EModul, 0.0);
+    }
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 using sektra2::QuerschnittsListen;
@@ -110,6 +111,28 @@ TEST_F(Geometrie, UngueltigesMaterialZaehltMitEins)
     sektra2::SchwerpunktRechnung(y, z, 1);
     EXPECT_NEAR(y, 2.0, 1e-14);
     EXPECT_NEAR(z, 3.0, 1e-14);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Geometrie, NichtEndlicherModulGibtNull)
+{
+    // A modulus of 0 / 0 or 1 / 0 weighs nothing usable: the origin, as for no area.
+    QuerschnittsListen& q = sektra2::ArbeitsQuerschnitt;
+    for (double e : {std::nan(""), HUGE_VAL}) {
+        q.Leeren();
+        sektra2::TMaterial m = testmat::Linear(1.0);
+        m.EModul = e;
+        testquer::Material(q, m);
+        testquer::Rechteck(q, 0, 1.0, 2.0, 3.0, 4.0);
+        double y = 9.0;
+        double z = 9.0;
+        sektra2::SchwerpunktRechnung(y, z, 1);
+        EXPECT_EQ(y, 0.0);
+        EXPECT_EQ(z, 0.0);
+    }
 }
 
 } // namespace
