@@ -3,7 +3,7 @@
 #include <string>
 
 // The section-file page: the heights, edge distances and area of a section file, read with the
-// library's section-file reader.
+// library's section-file reader or reported by the library with its picture.
 namespace rahmex {
 
 struct EditorSeiten;

@@ -27,6 +27,7 @@
 #include "rahmex/sections/gui/TBemessungSeite.h"
 #include "rahmex/sections/gui/TGrenzdehnung.h"
 #include "rahmex/sections/gui/TLinearSeite.h"
+#include "rahmex/sections/gui/TMkSeite.h"
 #include "rahmex/sections/gui/TSektra2Seite.h"
 #include "rahmex/sections/gui/TStahlbetonSeite.h"
 #include "rahmex/sections/gui/TProfileFrm.h"
@@ -71,7 +72,9 @@ TQuerschnittFrm::TQuerschnittFrm(QWidget* eltern) : QDialog(eltern)
     seiten_->addTab(sektra2_, QString());
     bemessung_ = new TBemessungSeite(seiten_);
     seiten_->addTab(bemessung_, QString());
-    const char* namen[] = {"TypMk", "TypSB", "TypSB2"};
+    mk_ = new TMkSeite(seiten_);
+    seiten_->addTab(mk_, QString());
+    const char* namen[] = {"TypSB", "TypSB2"};
     for (const char* n : namen) {
         auto* seite = new QWidget(seiten_);
         seite->setObjectName(n);
@@ -203,6 +206,7 @@ void TQuerschnittFrm::QuerschnittAusgabe()
     stahlbeton_->Zeige(s_.Stahlbeton, s_.Materialien);
     bemessung_->Zeige(s_.Bemessung, s_.Materialien);
     sektra2_->Zeige(s_.Sektra2, s_.Sektra2Dateien);
+    mk_->Leeren();
     Grenzdehnung().Zeige(s_.Grenzen);
     TypQuerschnittChange();
 }
@@ -314,6 +318,7 @@ void TQuerschnittFrm::WechselSprache()
     stahlbeton_->WechselSprache();
     bemessung_->WechselSprache();
     sektra2_->WechselSprache();
+    mk_->WechselSprache();
 }
 
 TQuerschnittFrm& QuerschnittFrm()

@@ -17,6 +17,7 @@ class TLinearSeite;
 class TStahlbetonSeite;
 class TSektra2Seite;
 class TBemessungSeite;
+class TMkSeite;
 
 // Window "Querschnitt bearbeiten": edits the section EditorQuerschnitt, one page per type. The
 // linear-elastic, reinforced-concrete, section-file and design pages have their controls; the
@@ -54,6 +55,7 @@ public:
     TStahlbetonSeite* Stahlbeton() const { return stahlbeton_; }
     TSektra2Seite* Sektra2() const { return sektra2_; }
     TBemessungSeite* Bemessung() const { return bemessung_; }
+    TMkSeite* Mk() const { return mk_; }
     QToolButton* BtnName() const { return btnName_; }
     QPushButton* BtnSpeichern() const { return speichern_; }
     QPushButton* BtnOK() const { return ok_; }
@@ -79,6 +81,7 @@ private:
     TStahlbetonSeite* stahlbeton_;
     TSektra2Seite* sektra2_;
     TBemessungSeite* bemessung_;
+    TMkSeite* mk_;
     QToolButton* btnName_;
     QLabel* gammaLabel_;
     QLineEdit* gamma_;

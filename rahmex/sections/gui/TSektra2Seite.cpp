@@ -10,6 +10,7 @@
 #include "rahmex/sections/Querschnittsskizzen.h"
 #include "rahmex/sections/gui/SeitenHilfen.h"
 #include "rahmex/shell/Randbemassung.h"
+#include "sektra2/editor/Querschnittsbild.h"
 
 namespace rahmex {
 
@@ -22,11 +23,7 @@ TSektra2Seite::TSektra2Seite(QWidget* eltern) : QWidget(eltern)
     pb_ = new platform::PaintSurface(this);
     pb_->setObjectName("PB_Sektra2");
     pb_->setMinimumSize(300, 250);
-    // Without the library's picture only the frame, or the notice when no file could be read.
-    pb_->OnPaint = [this](platform::Canvas& c) {
-        ZeichneRahmen(c, pb_->width(), pb_->height(), true);
-        if (!w_.Gelesen) ZeichneEingabeHinweis(c, pb_->width(), pb_->height());
-    };
+    pb_->OnPaint = [this](platform::Canvas& c) { PB_Sektra2Paint(c); };
     l169_ = new QLabel(this);
     l169_->setObjectName("Label169");
     l170_ = new QLabel(this);
@@ -115,11 +112,52 @@ void TSektra2Seite::GASchalter()
     gaEinheit_->setEnabled(an);
 }
 
+QLabel* TSektra2Seite::Label(int nr) const
+{
+    switch (nr) {
+    case 169: return l169_;
+    case 170: return l170_;
+    case 171: return l171_;
+    case 172: return l172_;
+    default: return nullptr;
+    }
+}
+
+void TSektra2Seite::LadeBild()
+{
+    // Before the first layout the paint box may be smaller than the picture needs.
+    const int b = std::max(pb_->width(), pb_->minimumWidth()), h = std::max(pb_->height(), pb_->minimumHeight());
+    bildGroesse_ = QSize(b, h);
+    bild_ = platform::Picture();
+    w_ = {};
+    if (s_.Datei.empty()) return;
+    const std::string pfad = DatenVerzeichnis + s_.Datei;
+    Sektra2Dateiwerte w;
+    if (Get_Sektra2_Grafik(pfad.c_str(), &bild_, b - 5, h, 8, &w.ZOben, &w.ZUnten, &w.D1, &w.D2, &w.A) == 1) {
+        w.Gelesen = true;
+        w_ = w;
+    }
+}
+
+void TSektra2Seite::PB_Sektra2Paint(platform::Canvas& c)
+{
+    const int b = pb_->width(), h = pb_->height();
+    ZeichneRahmen(c, b, h, true);
+    // The picture is asked for again when the paint box has another size.
+    if (!s_.Datei.empty() && bildGroesse_ != QSize(std::max(b, pb_->minimumWidth()), std::max(h, pb_->minimumHeight())))
+        LadeBild();
+    if (s_.Datei.empty() || !w_.Gelesen) {
+        ZeichneEingabeHinweis(c, b, h);
+        return;
+    }
+    bild_.Abspielen(c, 1.0, 5, 0);
+}
+
 void TSektra2Seite::AuswahlSektra2Change()
 {
     if (zeigt_) return;
     Lies();
-    w_ = s_.Datei.empty() ? Sektra2Dateiwerte{} : LiesSektra2Werte(DatenVerzeichnis + s_.Datei);
+    LadeBild();
     if (w_.Gelesen) {
         // A file that cannot be read keeps the texts of the one before.
         const Sektra2Beschriftung t = Sektra2Texte(w_);

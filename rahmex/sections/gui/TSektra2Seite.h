@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QWidget>
 
 #include <functional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "rahmex/sections/EditorSeiten.h"
+#include "platform/core/Picture.h"
 #include "rahmex/sections/Sektra2Datei.h"
 
 class QComboBox;
@@ -15,6 +17,7 @@ class QLineEdit;
 class QRadioButton;
 
 namespace platform {
+class Canvas;
 class PaintSurface;
 }
 
@@ -38,15 +41,22 @@ public:
     std::function<void()> BeiAenderung;
 
     QComboBox* AuswahlSektra2() const { return datei_; }
+    platform::PaintSurface* PB_Sektra2() const { return pb_; }
+    QLabel* Label(int nr) const; // 169 … 172
 
 private:
     void Lies();
     void AuswahlSektra2Change();
     void GASchalter();
+    // The library's picture of the chosen file at the paint box's size, with its values.
+    void LadeBild();
+    void PB_Sektra2Paint(platform::Canvas& c);
 
     Sektra2Seite s_;
     Sektra2Dateiwerte w_;
     bool zeigt_ = false;
+    platform::Picture bild_;
+    QSize bildGroesse_;
 
     QComboBox *datei_, *bezugspunkt_;
     QLabel *l169_, *l170_, *l171_, *l172_;
