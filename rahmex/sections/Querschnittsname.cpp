@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/core/TextUmwandlung.h"
+#include "rahmex/model/Bewehrungsstab.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/sections/EditorSeiten.h"
 #include "rahmex/sections/LinearWerte.h"
@@ -128,6 +129,23 @@ std::string Bemessung(const BemessungSeite& s)
     }
 }
 
+std::string SB(const SBSeite& s)
+{
+    std::string n = "SB D.a = " + C(2, Z(s.Da));
+    if (s.Form == 1) n += " / " + C(2, Z(s.Da2)) + " ";
+    n += "m / D.i = " + C(3, Z(s.Di)) + "m ";
+    const int art[2] = {s.Stahl1, s.Stahl2}, groesse[2] = {s.DMA1, s.DMA2}, anzahl[2] = {s.AnzA1, s.AnzA2};
+    for (int l = 0; l < 2; ++l) {
+        double a = 0.0, d = 0.0;
+        BewehrungsstabWerte(art[l], groesse[l], a, d);
+        a *= anzahl[l];
+        if (a > 0)
+            n += std::string(art[l] == StabArt::Litze ? " / A.p" : " / A.s") + std::to_string(l + 1) + " = " +
+                 C(2, a * 1e4) + "cm²";
+    }
+    return n;
+}
+
 std::string SB2(const SB2Seite& s)
 {
     std::string n = "SB D.a = " + C(2, Z(s.Daussen)) + "m / D.i = " + C(3, Z(s.Dinnen)) + "m / A.s =";
@@ -151,6 +169,7 @@ std::optional<std::string> AutomatischerName(const EditorSeiten& s)
         return d.size() >= 4 ? d.substr(0, d.size() - 4) : std::string();
     }
     case QSSeite::Bemessung: return Bemessung(s.Bemessung);
+    case QSSeite::SB: return SB(s.SB);
     case QSSeite::SB2: return SB2(s.SB2);
     default: return std::nullopt;
     }

@@ -8,8 +8,7 @@ namespace rahmex {
 
 struct EditorSeiten;
 
-// The name for the shown page in the current language; none on the moment-curvature page
-// and on the page of spun concrete in fire.
+// The name for the shown page in the current language; none on the moment-curvature page.
 std::optional<std::string> AutomatischerName(const EditorSeiten& s);
 
 } // namespace rahmex

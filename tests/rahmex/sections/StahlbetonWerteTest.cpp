@@ -255,7 +255,19 @@ INSTANTIATE_TEST_SUITE_P(
                    [](EditorSeiten& s) { s.Seite = QSSeite::SB2; s.SB2.Daussen = "0,4"; s.SB2.Dinnen = "0,2";
                                          s.SB2.Gruppe[1].DM = "20"; s.SB2.Gruppe[1].Anz = "4"; },
                    "SB D.a = 0,40m / D.i = 0,200m / A.s = 12,57 / 0,00 / 0,00 cm²",
-                   "SB D.a = 0.40m / D.i = 0.200m / A.s = 12.57 / 0.00 / 0.00 cm²"}),
+                   "SB D.a = 0.40m / D.i = 0.200m / A.s = 12.57 / 0.00 / 0.00 cm²"},
+        // 8 bars of 20 mm: 8 · π · 2² / 4 = 25.13 cm²; 6 strands of 1.5 cm².
+        Namensfall{"SBKreisStabUndLitze",
+                   [](EditorSeiten& s) { s.Seite = QSSeite::SB; s.SB.Da = "0,5"; s.SB.Da2 = "0,5"; s.SB.Di = "0,3";
+                                         s.SB.AnzA1 = 8; s.SB.DMA1 = 5; s.SB.Stahl2 = 1; s.SB.AnzA2 = 6;
+                                         s.SB.DMA2 = 6; },
+                   "SB D.a = 0,50m / D.i = 0,300m  / A.s1 = 25,13cm² / A.p2 = 9,00cm²",
+                   "SB D.a = 0.50m / D.i = 0.300m  / A.s1 = 25.13cm² / A.p2 = 9.00cm²"},
+        Namensfall{"SBEllipseOhneStaebe",
+                   [](EditorSeiten& s) { s.Seite = QSSeite::SB; s.SB.Form = 1; s.SB.Da = "0,5"; s.SB.Da2 = "0,4";
+                                         s.SB.Di = "0,2"; s.SB.DMA1 = 5; s.SB.Stahl1 = 1; s.SB.DMA2 = 20;
+                                         s.SB.AnzA2 = 4; },
+                   "SB D.a = 0,50 / 0,40 m / D.i = 0,200m ", "SB D.a = 0.50 / 0.40 m / D.i = 0.200m "}),
     [](const ::testing::TestParamInfo<Namensfall>& i) { return std::string(i.param.titel); });
 
 TEST_F(StahlbetonWerteTest, StahlrohrMitDenTextenDerListen)
