@@ -74,15 +74,17 @@ TSektra2Seite::TSektra2Seite(QWidget* eltern) : QWidget(eltern)
     WechselSprache();
 }
 
-void TSektra2Seite::Lies()
+Sektra2Seite TSektra2Seite::Lies() const
 {
-    s_.Datei = datei_->currentIndex() >= 0 ? datei_->currentText().toStdString() : std::string();
-    s_.Bezugspunkt = std::max(0, bezugspunkt_->currentIndex());
-    s_.EpsS = S(epsS_);
-    s_.Phi = S(phi_);
-    s_.Fcteff = S(fct_);
-    s_.GA = S(ga_);
-    s_.GAModus = gaModus_[2]->isChecked() ? 2 : gaModus_[1]->isChecked() ? 1 : 0;
+    Sektra2Seite s;
+    s.Datei = datei_->currentIndex() >= 0 ? datei_->currentText().toStdString() : std::string();
+    s.Bezugspunkt = std::max(0, bezugspunkt_->currentIndex());
+    s.EpsS = S(epsS_);
+    s.Phi = S(phi_);
+    s.Fcteff = S(fct_);
+    s.GA = S(ga_);
+    s.GAModus = gaModus_[2]->isChecked() ? 2 : gaModus_[1]->isChecked() ? 1 : 0;
+    return s;
 }
 
 void TSektra2Seite::Zeige(const Sektra2Seite& s, const std::vector<std::string>& dateien)
@@ -156,7 +158,7 @@ void TSektra2Seite::PB_Sektra2Paint(platform::Canvas& c)
 void TSektra2Seite::AuswahlSektra2Change()
 {
     if (zeigt_) return;
-    Lies();
+    s_ = Lies();
     LadeBild();
     if (w_.Gelesen) {
         // A file that cannot be read keeps the texts of the one before.

@@ -32,7 +32,8 @@ public:
     explicit TSektra2Seite(QWidget* eltern = nullptr);
 
     void Zeige(const Sektra2Seite& s, const std::vector<std::string>& dateien);
-    const Sektra2Seite& Seite() const { return s_; }
+    // The page as its controls hold it now.
+    Sektra2Seite Seite() const { return Lies(); }
     // The values of the file read last (Gelesen false when none could be read).
     const Sektra2Dateiwerte& Werte() const { return w_; }
     void WechselSprache();
@@ -45,7 +46,7 @@ public:
     QLabel* Label(int nr) const; // 169 … 172
 
 private:
-    void Lies();
+    Sektra2Seite Lies() const;
     void AuswahlSektra2Change();
     void GASchalter();
     // The library's picture of the chosen file at the paint box's size, with its values.

@@ -32,6 +32,7 @@
 #include "rahmex/sections/gui/TQuerschnittFrm.h"
 #include "rahmex/sections/gui/TQuerschnittsListe.h"
 #include "rahmex/sections/gui/TSektra2Seite.h"
+#include "rahmex/sections/gui/TStahlbetonSeite.h"
 #include "rahmex/shell/gui/HauptfensterFixture.h"
 
 namespace rahmex::test {
@@ -172,6 +173,19 @@ TEST_F(Sektra2Seite, BemessungGespeichertUndAlsDateiGewaehlt)
         EXPECT_TRUE(bild.save(QString(ARTEFAKTE) + "/querschnitt_sektra2_datei.png"));
         EXPECT_GT(Anzahl(bild, qRgb(0, 0, 0)), 4 * 300);
         EXPECT_GT(Anzahl(bild, qRgb(0, 0, 255)), 400);
+        // Reference point, time-dependent values and the shear stiffness as a user types them.
+        QComboBox* bezug = Kind<QComboBox>(seite, "BezugsPunktSektra2");
+        bezug->setFocus();
+        Taste(bezug, Qt::Key_Down);
+        EXPECT_EQ(bezug->currentIndex(), 1);
+        Tippe(Kind<QLineEdit>(seite, "EditEpsS"), "-0.3");
+        Tippe(Kind<QLineEdit>(seite, "EditPhi"), "2");
+        QLineEdit* ga = Kind<QLineEdit>(seite, "EditGASektra2");
+        EXPECT_FALSE(ga->isEnabled());
+        Kind<QRadioButton>(seite, "CheckGA02")->click();
+        EXPECT_TRUE(ga->isEnabled());
+        ga->selectAll();
+        Tippe(ga, "5E5");
         e.BtnName()->click();
         EXPECT_EQ(e.EditName()->text().toStdString(), "Symmetrisch");
         e.BtnOK()->click();
@@ -186,6 +200,44 @@ TEST_F(Sektra2Seite, BemessungGespeichertUndAlsDateiGewaehlt)
     EXPECT_NEAR(q.ExtraVar[17], 0.25, 1e-12);
     EXPECT_NEAR(q.ExtraVar[19], 0.25, 1e-12);
     EXPECT_EQ(q.ExtraVar[25], 3.75);
+    EXPECT_EQ(q.BzgPktSektra2, 1);
+    EXPECT_EQ(q.ExtraVar[2], -0.3);
+    EXPECT_EQ(q.ExtraVar[3], 2.0);
+    EXPECT_EQ(q.ExtraVar[4], 5e5);
+    EXPECT_EQ(q.ExtraVar[5], 1.0);
+    EXPECT_EQ(q.Name, "Symmetrisch");
+}
+
+TEST_F(Sektra2Seite, UeberschreibenNeinFragtNeuAbbrechenSchreibtNichts)
+{
+    { std::ofstream(Ordner() + "Alt.qsk") << "x"; }
+    ImNeuenQuerschnitt([&](TQuerschnittFrm& e) {
+        e.TypQuerschnitt()->setCurrentIndex(1);
+        QWidget* seite = e.Stahlbeton();
+        Tippe(Kind<QLineEdit>(seite, "EditBreite1"), "0.3");
+        Tippe(Kind<QLineEdit>(seite, "EditHoehe1"), "0.6");
+        Tippe(Kind<QLineEdit>(seite, "EditD1"), "0.05");
+        Tippe(Kind<QLineEdit>(seite, "EditAs1"), "10");
+        Kind<QComboBox>(seite, "AuswahlBeton")->setCurrentIndex(0);
+        Kind<QComboBox>(seite, "AuswahlStahl")->setCurrentIndex(1);
+        // No: the dialog comes again and is cancelled; Cancel at the question writes nothing.
+        dialoge.Antworte(platform::mrNo);
+        qsk->Waehle(Ordner() + "Alt.qsk");
+        qsk->Abbrechen();
+        e.BtnSpeichern()->click();
+        EXPECT_EQ(qsk->Aufrufe().size(), 2u);
+        dialoge.Antworte(platform::mrCancel);
+        qsk->Waehle(Ordner() + "Alt");
+        e.BtnSpeichern()->click();
+        EXPECT_EQ(qsk->Aufrufe().size(), 3u);
+        EXPECT_TRUE(e.isVisible());
+    });
+    EXPECT_TRUE(qsk->AlleAntwortenVerbraucht());
+    EXPECT_EQ(std::filesystem::file_size(Ordner() + "Alt.qsk"), 1u);
+    const auto texte = dialoge.Texte();
+    ASSERT_GE(texte.size(), 2u);
+    EXPECT_NE(texte[texte.size() - 2].find("Alt.qsk"), std::string::npos);
+    EXPECT_NE(texte.back().find("Alt.qsk"), std::string::npos);
 }
 
 TEST_F(Sektra2Seite, UnlesbareDateiBehaeltDieWerteUndOKVerweigert)
