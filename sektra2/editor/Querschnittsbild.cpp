@@ -326,10 +326,13 @@ extern "C" std::uint8_t Get_Sektra2_Grafik(const char* FileName, platform::Pictu
             zMaxB = std::max(zMaxB, p->zReal);
         }
     }
+    // The values do not depend on the drawing: a section on one line, or a picture too small for
+    // its legend, still reports them and leaves the picture as it was.
     double flaeche = 0.0;
+    for (const auto& g : q.Gruppe) flaeche += g->Flaeche;
     platform::Picture bild;
-    if (!ZeichneQuerschnittMetafile(bild, Breite, Hoehe, Schriftgroesse, false, q, flaeche)) return 0;
-    *MF = std::move(bild);
+    double gezeichnet = 0.0;
+    if (ZeichneQuerschnittMetafile(bild, Breite, Hoehe, Schriftgroesse, false, q, gezeichnet)) *MF = std::move(bild);
     if (zOben) *zOben = zMin;
     if (zUnten) *zUnten = zMax;
     if (d1) *d1 = stab ? zMax - zMaxB : 0.0;

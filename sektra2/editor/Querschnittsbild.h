@@ -30,8 +30,9 @@ void ZeichneMasslinie(platform::Canvas& c, int x1, int y1, const std::string& te
 extern "C" {
 // Draws the section file (UTF-8 path) into the caller's picture for the frame program's preview,
 // with the height (zOben, zUnten about the polygons' centroid), the bars' distances from the
-// bottom (d1) and top edge (d2) and the net area. Reads quietly: an unreadable file or a
-// picture that could not be drawn gives 0 and shows nothing.
+// bottom (d1) and top edge (d2) and the net area. Reads quietly: an unreadable file, fewer than
+// two points or a point without finite coordinates give 0; a section that cannot be drawn (all
+// points on one line, a legend without room) gives 1 with its values and leaves MF as it was.
 SEKTRA2_EXPORT std::uint8_t Get_Sektra2_Grafik(const char* FileName, platform::Picture* MF, std::int32_t Breite,
                                                std::int32_t Hoehe, std::int32_t Schriftgroesse, double* zOben,
                                                double* zUnten, double* d1, double* d2, double* Ac);

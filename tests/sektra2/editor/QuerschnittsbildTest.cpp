@@ -183,6 +183,37 @@ TEST_F(GrafikExport, ParabelOhneDehnungBeziehtAufDenUrsprung)
     EXPECT_NEAR(ac, 0.15, 1e-12);
 }
 
+TEST_F(GrafikExport, UngezeichneterQuerschnittMeldetSeineWerte)
+{
+    // Two bars on one vertical line and no polygon: no picture, but the extent and distances.
+    QuerschnittsListen q;
+    testquer::Material(q, testmat::Linear(200000.0));
+    testquer::Gruppe(q, -1);
+    testquer::Gruppe(q, 0);
+    testquer::Punkt(q, 0.0, 0.1, 2.0, 1);
+    testquer::Punkt(q, 0.0, 0.4, 2.0, 1);
+    Schreibe(q);
+    platform::Picture mf(3, 4);
+    double zo = 9, zu = 9, d1 = 9, d2 = 9, ac = 9;
+    ASSERT_EQ(Get_Sektra2_Grafik(pfad.c_str(), &mf, 300, 200, 8, &zo, &zu, &d1, &d2, &ac), 1);
+    EXPECT_EQ(zo, 0.1);
+    EXPECT_EQ(zu, 0.4);
+    EXPECT_EQ(d1, 0.0);
+    EXPECT_EQ(d2, 0.0);
+    EXPECT_EQ(ac, 0.0);
+    EXPECT_TRUE(mf.Befehle().empty());
+    EXPECT_EQ(mf.Breite(), 3);
+    // A drawing area too small for the legend: the values of the full picture, no picture.
+    q.Leeren();
+    Beispiel(q, true);
+    Schreibe(q);
+    ASSERT_EQ(Get_Sektra2_Grafik(pfad.c_str(), &mf, 300, 40, 8, &zo, &zu, &d1, &d2, &ac), 1);
+    EXPECT_NEAR(zo, -0.25, 1e-12);
+    EXPECT_NEAR(d1, 0.05, 1e-12);
+    EXPECT_NEAR(ac, 0.15, 1e-12);
+    EXPECT_TRUE(mf.Befehle().empty());
+}
+
 TEST_F(GrafikExport, PunktOhneEndlicheKoordinateLeiseFalsch)
 {
     QuerschnittsListen q;
