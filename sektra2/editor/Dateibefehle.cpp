@@ -112,4 +112,19 @@ void BefehlNeuLaden(int breite, int hoehe)
     Anpassen(breite, hoehe);
 }
 
+void BefehlZuletztGeoeffnet(int n, platform::DateiDialog& speichern, int breite, int hoehe)
+{
+    if (n < 1 || n > 4 || ZuletztGeoeffnet[static_cast<std::size_t>(n)].empty()) return;
+    if (FrageAenderungenSpeichern(speichern)) {
+        ErgebnisseZu();
+        const std::string name = ZuletztGeoeffnet[static_cast<std::size_t>(n)];
+        NeuerQuerschnitt();
+        QuerschnittDateiName = name;
+        OeffneQuerschnitt();
+        Anpassen(breite, hoehe);
+    }
+    speichern.InitialDir = std::filesystem::path(QuerschnittDateiName).parent_path().string();
+    Aufruf(EditorRueckrufe.SetzeLastfaelle);
+}
+
 } // namespace sektra2

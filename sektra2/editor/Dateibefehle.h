@@ -13,5 +13,7 @@ void BefehlOeffnen(platform::DateiDialog& oeffnen, platform::DateiDialog& speich
 void BefehlSpeichern(platform::DateiDialog& speichern);
 void BefehlSpeichernAls(platform::DateiDialog& speichern);
 void BefehlNeuLaden(int breite, int hoehe);
+// Recent file n (1 .. 4 of ZuletztGeoeffnet); an empty entry does nothing.
+void BefehlZuletztGeoeffnet(int n, platform::DateiDialog& speichern, int breite, int hoehe);
 
 } // namespace sektra2

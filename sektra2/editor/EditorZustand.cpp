@@ -1,4 +1,5 @@
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/Werkzeugdialoge.h"
 
 namespace sektra2 {
 
@@ -84,6 +85,7 @@ void SetzeEditorZurueck()
     UndoZurueck = 0;
     Schalter = {};
     EditorHaken = {};
+    Dialogzugriff = {};
 }
 
 } // namespace sektra2

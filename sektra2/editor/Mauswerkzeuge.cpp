@@ -4,6 +4,7 @@
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/Auswahl.h"
+#include "sektra2/editor/Dialogwerkzeuge.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Ueberlagerungen.h"
 #include "sektra2/engine/HilfsFunctions.h"
@@ -31,27 +32,9 @@ void Aufruf(const F& f, A&&... a)
 std::string Drei(double v) { return ZahlZuText(3, 0, v); }
 std::string Vier(double v) { return ZahlZuText(4, 1, v); }
 
-void Relativ(double dy, double dz) { Aufruf(MausHaken.Panel1, "Rel = ( " + Drei(dy) + " / " + Drei(dz) + " )"); }
-
-void Invertiert(platform::Canvas& c)
-{
-    c.SetzeStift(platform::Stift{platform::clBlack, 1, platform::StiftStil::Solid, platform::StiftModus::Not});
-    c.SetzeBuerste(platform::Buerste{platform::clWhite, platform::BuersteStil::Clear});
-}
-
-void Normal(platform::Canvas& c)
-{
-    platform::Stift s = c.AktStift();
-    s.modus = platform::StiftModus::Copy;
-    c.SetzeStift(s);
-}
-
-void Gummilinie(platform::Canvas& c, int x2, int y2)
-{
-    Invertiert(c);
-    c.Linie(MausX1, MausY1, x2, y2);
-    Normal(c);
-}
+void Relativ(double dy, double dz) { ZeigeRelativ(dy, dz); }
+void Invertiert(platform::Canvas& c) { InvertierenderStift(c); }
+void Normal(platform::Canvas& c) { KopierStift(c); }
 
 void Gummirechteck(platform::Canvas& c, int x2, int y2)
 {
@@ -106,6 +89,36 @@ std::string PunktZeile(int i)
 }
 
 } // namespace
+
+void ZeigeRelativ(double dy, double dz)
+{
+    Aufruf(MausHaken.Panel1, "Rel = ( " + Drei(dy) + " / " + Drei(dz) + " )");
+}
+
+void ZeigeRelativNull() { Aufruf(MausHaken.Panel1, std::string("Rel = ( 0.000 / 0.000 )")); }
+
+void ZeigeAbsolut(double y, double z) { Aufruf(MausHaken.Panel0, "Abs = ( " + Drei(y) + " / " + Drei(z) + " )"); }
+
+void InvertierenderStift(platform::Canvas& c)
+{
+    c.SetzeStift(platform::Stift{platform::clBlack, 1, platform::StiftStil::Solid, platform::StiftModus::Not});
+    c.SetzeBuerste(platform::Buerste{platform::clWhite, platform::BuersteStil::Clear});
+}
+
+void KopierStift(platform::Canvas& c)
+{
+    platform::Stift s = c.AktStift();
+    s.modus = platform::StiftModus::Copy;
+    c.SetzeStift(s);
+}
+
+void Gummilinie(platform::Canvas& c, int x2, int y2)
+{
+    if (x2 == MausX1 && y2 == MausY1) return;   // no line: nothing to draw or erase
+    InvertierenderStift(c);
+    c.Linie(MausX1, MausY1, x2, y2);
+    KopierStift(c);
+}
 
 std::string AbstandText(int p1, int p2)
 {
@@ -239,10 +252,11 @@ void MausRunter(platform::Canvas& c, const platform::MausEreignis& e)
             Aufruf(MausHaken.AuswahlKnopf);
             break;
         case W::Abstand: Werkzeug = W::Auswahl; break;
-        default: break;
+        default: DialogwerkzeugRechts(); break;
         }
         return;
     }
+    if (DialogwerkzeugRunter(c, e)) return;
     const int f = Fangradius;
     switch (Werkzeug) {
     case W::Auswahl:
@@ -250,13 +264,6 @@ void MausRunter(platform::Canvas& c, const platform::MausEreignis& e)
         ZeichneBaustoffliste(c);
         break;
     case W::ZoomFenster: Werkzeug = W::ZoomFenster + Z; break;
-    case W::PunkteSchieben:
-        if (BezugspunktGetroffen(e.x - f, e.y - f, e.x + f, e.y + f)) {
-            MausX1 = MausX2 = PixelY(Ansicht, BezugspunktY);
-            MausY1 = MausY2 = PixelZ(Ansicht, BezugspunktZ);
-            return;
-        }
-        break;
     case W::AnsichtSchieben: Werkzeug = W::AnsichtSchieben + Z; break;
     case W::Bildausschnitt: Werkzeug = W::Bildausschnitt + Z; break;
     case W::Abstand:
@@ -271,6 +278,7 @@ void MausRunter(platform::Canvas& c, const platform::MausEreignis& e)
 
 void MausBewegt(platform::Canvas& c, const platform::MausEreignis& e)
 {
+    if (DialogwerkzeugBewegt(c, e)) return;
     const auto& a = Ansicht;
     switch (Werkzeug) {
     case W::Auswahlrechteck:
@@ -294,7 +302,7 @@ void MausBewegt(platform::Canvas& c, const platform::MausEreignis& e)
         Bezugsmarke(c, MausX2, MausY2);
         Gummilinie(c, x, y);
         Bezugsmarke(c, x, y);
-        Relativ(RasterFang(WeltY(a, e.x)) - BezugspunktY, 0.0);
+        Relativ(RasterFang(WeltY(a, e.x)) - (AktLast ? AktLast->BzgPkty : BezugspunktY), 0.0);
         Aufruf(MausHaken.Panel0, "Abs = ( " + Drei(WeltY(a, x)) + " / " + Drei(WeltZ(a, y)) + " )");
         MausX2 = x;
         MausY2 = y;
@@ -316,7 +324,10 @@ void MausHoch(platform::Canvas& c, const platform::MausEreignis& e)
     StrgGedrueckt = (e.umschalt & (platform::Umschalt::Ctrl | platform::Umschalt::Shift | platform::Umschalt::Alt)) ==
                     platform::Umschalt::Ctrl;
     auto& a = Ansicht;
-    switch (Werkzeug) {
+    bool beendet = false;
+    if (DialogwerkzeugHoch(c, e, beendet)) {
+        if (beendet) return;
+    } else switch (Werkzeug) {
     case W::Auswahlrechteck:
         Gummirechteck(c, MausX2, MausY2);
         SelektiereBereich(c, MausX1, MausY1, e.x, e.y);
@@ -348,6 +359,7 @@ void MausHoch(platform::Canvas& c, const platform::MausEreignis& e)
         a.AusschnittFixiert = 1;
         ZoomFaktor(1.0);
         StelleWerkzeugWieder();
+        PolygonLinienWiederherstellen(c);
         break;
     }
     case W::Bezugspunkt:
@@ -370,8 +382,10 @@ void MausHoch(platform::Canvas& c, const platform::MausEreignis& e)
         break;
     default: break;
     }
-    Relativ(0.0, 0.0);
-    if (Werkzeug == W::Auswahl || Werkzeug == W::ZoomFenster + Z || Werkzeug == W::AnsichtSchieben + Z)
+    ZeigeRelativNull();
+    const int w = Werkzeug;
+    if (w == W::Auswahl || (w > Z && w <= W::Drehen + Z) || w == W::AnsichtSchieben + Z || w == W::Kreis + Z ||
+        w == W::Rechteck + Z || w == W::Bildausschnitt + Z)
         Aufruf(MausHaken.Cursor, 0);
 }
 
@@ -393,6 +407,12 @@ void MausRad(const platform::RadEreignis& e, double fy, double fz)
     a.BereichZMin += dz;
     a.AusschnittFixiert = 1;
     ZoomFaktor(faktor);
+}
+
+void MausRad(platform::Canvas& c, const platform::RadEreignis& e, double fy, double fz)
+{
+    MausRad(e, fy, fz);
+    PolygonLinienWiederherstellen(c);
 }
 
 bool FuegePolygonpunktEin(double y, double z)

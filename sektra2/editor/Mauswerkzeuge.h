@@ -28,6 +28,8 @@ void MausBewegt(platform::Canvas& c, const platform::MausEreignis& e);
 void MausHoch(platform::Canvas& c, const platform::MausEreignis& e);
 // Wheel at the mouse; fy, fz its place in the drawing area from −1 (right, bottom) to 1.
 void MausRad(const platform::RadEreignis& e, double fy, double fz);
+// The same on the drawing area: a polygon being drawn gets its lines back after the repaint.
+void MausRad(platform::Canvas& c, const platform::RadEreignis& e, double fy, double fz);
 
 // The tools started by buttons and keys.
 void StarteZoomFenster();
@@ -39,6 +41,15 @@ void StelleWerkzeugWieder();
 // Arrow keys: the window moves by a sixteenth of the drawing area (dx, dy of −1, 0 or 1 as
 // Left/Right, Up/Down).
 void Pfeiltaste(int dx, int dy);
+
+// Shared by the tools: status panels 1 and 0 (3 decimals), the inverting black pen with a clear
+// brush and back to copy mode, the rubber line from (MausX1, MausY1) to (x2, y2).
+void ZeigeRelativ(double dy, double dz);
+void ZeigeRelativNull();   // "Rel = ( 0.000 / 0.000 )" at the end of a gesture
+void ZeigeAbsolut(double y, double z);
+void InvertierenderStift(platform::Canvas& c);
+void KopierStift(platform::Canvas& c);
+void Gummilinie(platform::Canvas& c, int x2, int y2);
 
 // Enabled states of the speed buttons that follow the selection and the change state.
 struct Knopfzustand {

@@ -68,5 +68,25 @@ TEST_F(DateibefehleT, SpeichernAlsOeffnenUndNeuLaden)
     EXPECT_EQ(AenderungsStatus, 0);
 }
 
+TEST_F(DateibefehleT, ZuletztGeoeffneteDatei)
+{
+    const int m = Material(210000.0, false);
+    Polygon({Punkt(0.0, 0.0), Punkt(0.2, 0.0), Punkt(0.2, 0.3)}, m);
+    AenderungsStatus = 3;
+    speichern.Waehle(ordner + "/stuetze");
+    BefehlSpeichern(speichern);
+    ASSERT_EQ(ZuletztGeoeffnet[1], ordner + "/stuetze.qsk");
+    BefehlNeu(speichern, 400, 300);
+    ASSERT_TRUE(GruppenListe.Leer());
+    speichern.InitialDir.clear();
+    BefehlZuletztGeoeffnet(1, speichern, 400, 300);
+    EXPECT_EQ(QuerschnittDateiName, ordner + "/stuetze.qsk");
+    EXPECT_EQ(GruppenListe.Count(), 1);
+    EXPECT_EQ(speichern.InitialDir, ordner);
+    // An empty entry does nothing.
+    BefehlZuletztGeoeffnet(4, speichern, 400, 300);
+    EXPECT_EQ(QuerschnittDateiName, ordner + "/stuetze.qsk");
+}
+
 } // namespace
 } // namespace sektra2::test
