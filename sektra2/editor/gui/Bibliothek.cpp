@@ -4,6 +4,8 @@
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Fensterexporte.h"
 #include "sektra2/editor/Fensterliste.h"
+#include "sektra2/editor/Werkzeugdialoge.h"
+#include "sektra2/editor/gui/Dialogzugriff.h"
 #include "sektra2/editor/gui/TFrmTitel.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
 #include "sektra2/editor/gui/TInfoFrm.h"
@@ -110,7 +112,10 @@ void ErzeugeFenster()
         vorherigeSenke = SetzeTextausgabe(&fensterSenke);
         senkeGesetzt = true;
     }
+    VerbindeDialogzugriff();
     for (std::string_view name : FensterReihenfolge) Baue(formulare.Erzeuge(std::string(name)));
+    // The tool buttons follow the dialogs that now exist.
+    if (TGraphEingabe* e = GraphEingabe()) e->ZeigeWerkzeugknoepfe();
     SpracheEnglisch = false;
     if (Einstellungen[EditorPos::Englisch] != 0) WechsleSprache();
 }
@@ -118,6 +123,7 @@ void ErzeugeFenster()
 void GibFensterFrei()
 {
     formulare.Leeren();
+    Dialogzugriff = {};
     FensterErzeugt = false;
     if (senkeGesetzt) {
         SetzeTextausgabe(vorherigeSenke);

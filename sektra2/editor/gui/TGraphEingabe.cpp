@@ -153,6 +153,7 @@ void TGraphEingabe::BaueFenster()
     setCentralWidget(Paint1);
     Paint1->OnPaint = [](platform::Canvas& c) { ZeichneQuerschnitt(c); };
     VerbindeMaus();
+    BaueWerkzeuge();
 
     QStatusBar* zeile = statusBar();
     zeile->setObjectName("StatusZeile");
@@ -271,6 +272,7 @@ void TGraphEingabe::SetzeLastfaelle()
 
 void TGraphEingabe::ZeigeSchalter()
 {
+    ZeigeWerkzeugknoepfe();
     Aktion("BtnSave")->setEnabled(Schalter.Speichern);
     Aktion("BtnReload")->setEnabled(Schalter.NeuLaden);
     QAction* zurueck = Aktion("BtnRueckgaengig");

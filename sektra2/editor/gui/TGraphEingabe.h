@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,14 @@ public:
     void DehnungszustandAlleLFClick();
     void NumErgDetailClick();
     void HilfethemenClick();
+    // Tool buttons, Edit and Input menus, recent files, print and DXF import
+    // (TGraphEingabeWerkzeuge.cpp).
+    void DruckeQuerschnittClick();
+    // Enabled states of the tool buttons by the selection and the dialogs that exist.
+    void ZeigeWerkzeugknoepfe();
+    // Opens a document with the desktop (tests replace it).
+    std::function<bool(const std::string&)> OeffneDokument;
+    int HilfeKontext = 1;
     // The drawing as the window shows it (paint-box size).
     QImage Grafik();
     std::string Statustext(int panel) const;
@@ -65,6 +74,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void FormCreate();
@@ -74,6 +84,11 @@ private:
     // Enabled states when a menu opens; captions in the current language.
     void AktualisiereMenues();
     void BeschrifteBefehle();
+    void BaueWerkzeuge();
+    void BaueKontextmenue();
+    void BeschrifteWerkzeuge();
+    void AktualisiereBearbeiten();
+    void ZeigeDateiMenue();
     void PasseLastfallBreite();
     QAction* NeueAktion(const char* name, QWidget* ziel);
 

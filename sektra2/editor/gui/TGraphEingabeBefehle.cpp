@@ -13,6 +13,8 @@
 #include "sektra2/editor/Dateibefehle.h"
 #include "sektra2/editor/Auswahl.h"
 #include "sektra2/editor/Mauswerkzeuge.h"
+#include "sektra2/editor/Werkzeugbefehle.h"
+#include "sektra2/editor/Werkzeugdialoge.h"
 #include "platform/qt/CursorTabelle.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Querschnittsbild.h"
@@ -35,6 +37,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
 
@@ -175,29 +178,30 @@ void TGraphEingabe::BaueBefehle()
     for (QMenu* m : {datei, erg, extras}) connect(m, &QMenu::aboutToShow, this, [this] { AktualisiereMenues(); });
 }
 
+void TGraphEingabe::BaueKontextmenue()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    for (const char* n : {"PM_Eigen", "PM_neuerPunkt", "", "PM_Schieben", "PM_Spiegeln", "PM_Rotate", "", "PM_Delete"}) {
+        if (!*n) {
+            PopupMenu1->addSeparator();
+            continue;
+        }
+        NeueAktion(n, PopupMenu1);
+    }
+    connect(Aktion("PM_neuerPunkt"), &QAction::triggered, this, [] {
+        FuegePolygonpunktEin(WeltY(Ansicht, MausX2), WeltZ(Ansicht, MausY2));
+    });
+    connect(Aktion("PM_Delete"), &QAction::triggered, this, [this] {
+        bool markiert = false;
+        for (const auto& g : GruppenListe) markiert = markiert || g->QueMark;
+        if (!SelPunkte.empty() || markiert) LoescheAuswahl();
+        Paint1->NeuZeichnen();
+    });
+}
+
 void TGraphEingabe::ZeigeKontextmenue(int x, int y)
 {
-    if (!PopupMenu1) {
-        PopupMenu1 = new QMenu(this);
-        PopupMenu1->setObjectName("PopupMenu1");
-        for (const char* n : {"PM_Eigen", "PM_neuerPunkt", "", "PM_Schieben", "PM_Spiegeln", "PM_Rotate", "", "PM_Delete"}) {
-            if (!*n) {
-                PopupMenu1->addSeparator();
-                continue;
-            }
-            NeueAktion(n, PopupMenu1);
-        }
-        connect(Aktion("PM_neuerPunkt"), &QAction::triggered, this, [] {
-            FuegePolygonpunktEin(WeltY(Ansicht, MausX2), WeltZ(Ansicht, MausY2));
-        });
-        connect(Aktion("PM_Delete"), &QAction::triggered, this, [this] {
-            bool markiert = false;
-            for (const auto& g : GruppenListe) markiert = markiert || g->QueMark;
-            if (!SelPunkte.empty() || markiert) LoescheAuswahl();
-            Paint1->NeuZeichnen();
-        });
-        BeschrifteBefehle();
-    }
     // Insert needs exactly one selected polygon with room for a point.
     int markiert = 0;
     bool voll = false;
@@ -214,8 +218,11 @@ void TGraphEingabe::ZeigeKontextmenue(int x, int y)
     }();
     Aktion("PM_neuerPunkt")->setEnabled(markiert == 1 && !voll);
     Aktion("PM_Delete")->setEnabled(punkte);
-    // Properties, move, flip and rotate open dialogs that this build does not have yet.
-    for (const char* n : {"PM_Eigen", "PM_Schieben", "PM_Spiegeln", "PM_Rotate"}) Aktion(n)->setEnabled(false);
+    // Entries whose dialog does not exist yet stay disabled.
+    Aktion("PM_Eigen")->setEnabled(punkte && (DialogGebaut("TQueEigen") || DialogGebaut("TKnKoord")));
+    Aktion("PM_Schieben")->setEnabled((punkte || !PktListe.Leer() || !GruppenListe.Leer()) && DialogGebaut("TSchieben"));
+    Aktion("PM_Spiegeln")->setEnabled(punkte && DialogGebaut("TSpiegeln"));
+    Aktion("PM_Rotate")->setEnabled(punkte && DialogGebaut("TRotieren"));
     Aktion("PM_Schieben")->setText(Q(punkte ? SprachText("Schieben", "Move") : SprachText("Schieben (einzeln)", "Move (single)")));
     MausX2 = x;
     MausY2 = y;
@@ -227,10 +234,15 @@ void TGraphEingabe::VerbindeMaus()
     MausHaken.Kontextmenue = [this](int x, int y) { ZeigeKontextmenue(x, y); };
     Paint1->OnMouseDown = [this](const platform::MausEreignis& e) { MausRunter(Paint1->Leinwand(), e); };
     Paint1->OnMouseMove = [this](const platform::MausEreignis& e) { MausBewegt(Paint1->Leinwand(), e); };
-    Paint1->OnMouseUp = [this](const platform::MausEreignis& e) { MausHoch(Paint1->Leinwand(), e); };
+    Paint1->OnMouseUp = [this](const platform::MausEreignis& e) {
+        MausHoch(Paint1->Leinwand(), e);
+        ZeigeWerkzeugknoepfe();
+    };
+    Paint1->OnDblClick = [](const platform::MausEreignis&) { DoppelklickZeichenflaeche(); };
     Paint1->OnMouseWheel = [this](const platform::RadEreignis& e) {
+        statusBar()->setFocus();
         const double w = std::max(1, Paint1->width()), h = std::max(1, Paint1->height());
-        MausRad(e, (w / 2.0 - e.x) / w * 2.0, (h / 2.0 - e.y) / h * 2.0);
+        MausRad(Paint1->Leinwand(), e, (w / 2.0 - e.x) / w * 2.0, (h / 2.0 - e.y) / h * 2.0);
     };
     MausHaken.Panel0 = [this](const std::string& t) { status_[0]->setText(Q(t)); };
     MausHaken.Panel1 = [this](const std::string& t) { status_[1]->setText(Q(t)); };
@@ -254,6 +266,13 @@ void TGraphEingabe::keyPressEvent(QKeyEvent* e)
         return;
     }
     const bool ziffernblock = e->modifiers() & Qt::KeypadModifier;
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        (e->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
+        Aktion("BtnEigen")->setChecked(true);
+        Eigenschaften(false);
+        ZeigeWerkzeugknoepfe();
+        return;
+    }
     switch (e->key()) {
     case Qt::Key_Left: Pfeiltaste(-1, 0); break;
     case Qt::Key_Right: Pfeiltaste(1, 0); break;
@@ -284,6 +303,7 @@ void TGraphEingabe::keyPressEvent(QKeyEvent* e)
     default: return QMainWindow::keyPressEvent(e);
     }
     Paint1->NeuZeichnen();
+    ZeigeWerkzeugknoepfe();
 }
 
 void TGraphEingabe::AktualisiereMenues()
@@ -296,6 +316,7 @@ void TGraphEingabe::AktualisiereMenues()
     Aktion("mn_NumErgDetail")->setEnabled(z.Ergebnisbefehle && z.NumErgDetail);
     Aktion("mn_NumErg")->setEnabled(z.NumErg);
     Aktion("BildexportalsBMP1")->setEnabled(z.BildExport);
+    Aktion("mn_GraphikDrucken")->setEnabled(z.BildExport);
     Aktion("Abstand1")->setEnabled(z.Abstand);
     Aktion("Winkel1")->setEnabled(z.Winkel);
     Aktion("mn_Interaktiv")->setChecked(DehnungInteraktiv);
@@ -310,6 +331,7 @@ void TGraphEingabe::BeschrifteBefehle()
         for (QAction* m : menuBar()->actions())
             if (m->objectName() == b.name) m->setText(s);
     }
+    BeschrifteWerkzeuge();
 }
 
 QImage TGraphEingabe::Grafik()
@@ -424,6 +446,12 @@ void TGraphEingabe::NumErgDetailClick()
     Textausgabe().ShowNewText(DetailTitel(), DetailErgebnisText(jetzt.Datum, jetzt.Zeit));
 }
 
-void TGraphEingabe::HilfethemenClick() { QDesktopServices::openUrl(QUrl::fromLocalFile(Q(HilfeDatei()))); }
+void TGraphEingabe::HilfethemenClick()
+{
+    HilfeKontext = HilfeKontextFuerWerkzeug(Werkzeug, HilfeKontext);
+    OeffneHilfe(OeffneDokument ? OeffneDokument : [](const std::string& datei) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(datei)));
+    });
+}
 
 } // namespace sektra2

@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include "QuerschnittsAufbau.h"
+#include "sektra2/editor/Druckseite.h"
 #include "sektra2/editor/Querschnittsbild.h"
 #include "sektra2/engine/QuerschnittsDatei.h"
 #include "sektra2/engine/QuerschnittsGeometrie.h"
@@ -74,6 +75,38 @@ TEST_F(QuerschnittsbildT, RechteckFuellt385Mal600)
     EXPECT_FALSE(Enthaelt(t, "Bewehrung: "));
     EXPECT_TRUE(Enthaelt(t, "0.3 m"));
     EXPECT_TRUE(Enthaelt(t, "0.5 m"));
+}
+
+TEST_F(QuerschnittsbildT, DruckseiteMitDemBildInDerMitte)
+{
+    platform::Picture seite;
+    EXPECT_FALSE(QuerschnittDruckseite(seite));   // nothing to draw
+    Beispiel(EditorQuerschnitt, false);
+    Einstellungen[EditorPos::BildBreite] = 800;
+    Einstellungen[EditorPos::BildHoehe] = 600;
+    Einstellungen[EditorPos::Schriftgroesse] = 12;
+    ASSERT_TRUE(QuerschnittDruckseite(seite));
+    EXPECT_EQ(seite.Breite(), DruckseiteBreite);
+    EXPECT_EQ(seite.Hoehe(), DruckseiteHoehe);
+    EXPECT_TRUE(Enthaelt(Texte(seite), "A.ges = 0.15 m²"));
+    // 385 × 600 scaled by 4.6 (the height fills the page less its margins of 105): x from
+    // (2100 − 1771) / 2, y from 105.
+    int links = DruckseiteBreite, oben = DruckseiteHoehe, rechts = 0, unten = 0;
+    for (const auto& b : seite.Befehle()) {
+        if (b.art != Zeichenbefehl::Art::Linie && b.art != Zeichenbefehl::Art::Polygon && b.art != Zeichenbefehl::Art::Rechteck)
+            continue;
+        for (std::size_t i = 0; i + 1 < b.z.size(); i += 2) {
+            links = std::min(links, b.z[i]);
+            rechts = std::max(rechts, b.z[i]);
+            oben = std::min(oben, b.z[i + 1]);
+            unten = std::max(unten, b.z[i + 1]);
+        }
+    }
+    EXPECT_GE(links, 164);
+    EXPECT_LE(rechts, 165 + 1771);
+    EXPECT_GE(oben, 105);
+    EXPECT_LE(unten, 105 + 2760);
+    EXPECT_GT(unten - oben, 2000);
 }
 
 TEST_F(QuerschnittsbildT, StaebeMitEigenerSummenTabelle)
