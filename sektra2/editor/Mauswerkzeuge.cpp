@@ -7,12 +7,14 @@
 #include "sektra2/editor/Dialogwerkzeuge.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Ueberlagerungen.h"
+#include "sektra2/editor/Zeichnung.h"
 #include "sektra2/engine/HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace sektra2 {
 
@@ -217,6 +219,24 @@ void ErzeugeHilfspunkte(int Anzahl)
 
 namespace {
 
+// The whole section displaced by (dx, dy) pixels with the inverting pen: a cross per point and
+// the outline of every polygon; nothing for no displacement.
+void VerschobenerQuerschnitt(platform::Canvas& c, int dx, int dy)
+{
+    if (dx == 0 && dy == 0) return;
+    InvertierenderStift(c);
+    for (const auto& p : PktListe) ZeichneKreuz(c, p->yPix + dx, p->zPix + dy);
+    for (const auto& g : GruppenListe) {
+        std::vector<platform::Punkt> u;
+        for (int k = 1; k <= g->AnzahlEcken(); ++k)
+            if (const TPkt* p = PktListe.Zeiger(g->NrPkt[static_cast<std::size_t>(k)])) u.push_back({p->yPix + dx, p->zPix + dy});
+        if (u.size() < 2) continue;
+        u.push_back(u.front());
+        c.Polylinie(u);
+    }
+    KopierStift(c);
+}
+
 // Cross and octagon of the dragged reference point.
 void Bezugsmarke(platform::Canvas& c, int x, int y)
 {
@@ -289,6 +309,9 @@ void MausBewegt(platform::Canvas& c, const platform::MausEreignis& e)
         Relativ((MausX1 - e.x) * a.MeterProPixelY, (e.y - MausY1) * a.MeterProPixelZ);
         break;
     case W::AnsichtSchieben + Z:
+        VerschobenerQuerschnitt(c, MausX2 - MausX1, MausY2 - MausY1);
+        VerschobenerQuerschnitt(c, e.x - MausX1, e.y - MausY1);
+        [[fallthrough]];
     case W::Abstand + Z:
     case W::Winkel + Z:
         Gummilinie(c, MausX2, MausY2);
@@ -350,6 +373,7 @@ void MausHoch(platform::Canvas& c, const platform::MausEreignis& e)
     }
     case W::AnsichtSchieben + Z: {
         Gummilinie(c, MausX2, MausY2);
+        VerschobenerQuerschnitt(c, MausX2 - MausX1, MausY2 - MausY1);
         const double dy = (MausX1 - e.x) * a.MeterProPixelY;
         const double dz = (MausY1 - e.y) * a.MeterProPixelY;
         a.BereichYMax -= dy;

@@ -323,6 +323,25 @@ TEST_F(DialogwerkzeugT, PolygonlinienNachDemVerschiebenDerAnsicht)
     EXPECT_EQ(bef[bef.size() - 2].z, (std::vector<int>{270, 150, MausX2, MausY2}));
 }
 
+TEST_F(DialogwerkzeugT, AnsichtSchiebenZeigtDenVerschobenenQuerschnitt)
+{
+    Polygon({Punkt(0.0, 0.0), Punkt(-0.5, 0.0), Punkt(-0.5, 0.5)});
+    PixelRechnen();
+    StarteAnsichtSchieben();
+    Runter(100, 100);
+    Bewege(110, 105);
+    // The triangle's outline 10 pixels to the right and 5 down, with the inverting pen.
+    bool umriss = false;
+    for (const auto& b : c.Befehle())
+        umriss = umriss || (b.art == Zeichenbefehl::Art::Polylinie &&
+                            b.z == std::vector<int>{210, 155, 260, 155, 260, 205, 210, 155});
+    EXPECT_TRUE(umriss) << c.Protokoll();
+    Bewege(130, 90);
+    Hoch(130, 90);
+    EXPECT_TRUE(Uebrig().empty()) << c.Protokoll();
+    EXPECT_EQ(Werkzeug, Werkzeuge::Auswahl);
+}
+
 TEST_F(DialogwerkzeugT, PunktwerkzeugUndEinzelnSchieben)
 {
     PixelRechnen();
