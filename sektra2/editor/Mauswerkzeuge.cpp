@@ -259,7 +259,10 @@ void MausRunter(platform::Canvas& c, const platform::MausEreignis& e)
     StrgGedrueckt = (e.umschalt & (platform::Umschalt::Ctrl | platform::Umschalt::Shift | platform::Umschalt::Alt)) ==
                         platform::Umschalt::Ctrl &&
                     e.knopf == platform::MausKnopf::Links;
-    if (e.knopf == platform::MausKnopf::Mitte) StarteAnsichtSchieben();
+    if (e.knopf == platform::MausKnopf::Mitte) {
+        StarteAnsichtSchieben();
+        Aufruf(MausHaken.WerkzeugKnopf, W::AnsichtSchieben);
+    }
     if (e.knopf == platform::MausKnopf::Rechts) {
         Aufruf(MausHaken.Cursor, 0);
         switch (Werkzeug) {

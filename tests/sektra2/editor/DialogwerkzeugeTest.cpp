@@ -305,10 +305,13 @@ TEST_F(DialogwerkzeugT, PolygonlinienNachDemVerschiebenDerAnsicht)
     Runter(PktListe[b].yPix, PktListe[b].zPix);
     Bewege(260, 180);
     // A middle drag moves the view by 20 pixels to the right and returns to the polygon.
+    std::vector<int> knoepfe;
+    MausHaken.WerkzeugKnopf = [&](int w) { knoepfe.push_back(w); };
     MausRunter(c, {MausKnopf::Mitte, 0, 100, 100});
     MausBewegt(c, {MausKnopf::Mitte, 0, 120, 100});
     MausHoch(c, {MausKnopf::Mitte, 0, 120, 100});
     EXPECT_EQ(Werkzeug, Werkzeuge::NeuesPolygon + Werkzeuge::ZweiterSchritt);
+    EXPECT_EQ(knoepfe, (std::vector<int>{Werkzeuge::AnsichtSchieben, Werkzeuge::NeuesPolygon + Werkzeuge::ZweiterSchritt}));
     EXPECT_EQ(MausX1, PktListe[b].yPix);
     EXPECT_EQ(PktListe[b].yPix, 270);
     // The closing line dotted in white, the rubber line from the last corner.

@@ -181,6 +181,8 @@ TEST_F(EditorWerkzeugeT, SchiebenKnopfKontextmenueUndDoppelklick)
     EXPECT_EQ(Werkzeug, Werkzeuge::Schieben);
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(e, &esc);
+    EXPECT_EQ(Werkzeug, Werkzeuge::Auswahl);
+    EXPECT_TRUE(e->Aktion("BtnSelect")->isChecked());
 
     // A double click on a selected point asks for the properties and leaves the selection.
     std::vector<std::string> modal;
