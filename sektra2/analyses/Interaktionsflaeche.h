@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+// The N/My/Mz ultimate-load surface of the edited section: 36 zero-line directions × 34 limit
+// states from centric compression to centric tension.
+namespace sektra2 {
+
+// [direction 0..36][position 0..33][N.x, M.y, M.z]; direction 36 is never written.
+using TInteraktionsTabelle = std::array<std::array<std::array<double, 3>, 34>, 37>;
+extern TInteraktionsTabelle InteraktionsTabelle;
+// False while the table holds a partly rewritten computation; the 3-D view refuses it then.
+extern bool InteraktionsTabelleGueltig;
+// Names the reference point of the table's moments.
+extern std::string MN3DLegende;
+
+// Angle of direction i (10° steps).
+double InteraktionsWinkel(int i);
+
+enum class InteraktionsStatus { Gefuellt, PruefungFehlgeschlagen, Abgebrochen };
+
+// Points of a direction evenly spaced in N.x ("Abstände optimiert").
+InteraktionsStatus BerechneInteraktionsflaeche();
+// One point per integer strain index 0..33 ("Abstände wie DKZ").
+InteraktionsStatus BerechneInteraktionsflaecheDKZ();
+
+// One direction of the table: R(d) gives (N.x, M.y, M.z) of the limit plane of strain index d.
+using InteraktionsPunkt = std::array<double, 3>;
+using InteraktionsZeile = std::array<InteraktionsPunkt, 34>;
+using Grenzresultante = std::function<InteraktionsPunkt(double)>;
+// Plateau ends searched from DKZ 0 upwards (0.1 steps up to 5.1) and from 33 downwards (0.3
+// steps down to 6), then the interior spaced by N.x.
+void FuelleRichtung(InteraktionsZeile& zeile, const Grenzresultante& R);
+// Fills positions lo+1..hi−1 by halving the DKZ range and placing each point by its N.x.
+void VerfeinereInteraktion(InteraktionsZeile& zeile, int lo, int hi, double dLo, double dHi, double nLo, double nHi,
+                           const Grenzresultante& R);
+
+// The listing of the table for the numeric-results window.
+std::string InteraktionsText();
+
+} // namespace sektra2
