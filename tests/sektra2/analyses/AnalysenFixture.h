@@ -33,8 +33,10 @@ protected:
         const int a = Punkt(y0, z0), b = Punkt(y1, z0), c = Punkt(y1, z1), d = Punkt(y0, z1);
         return solid ? Polygon({a, b, c, d}, m, 1) : Polygon({a, d, c, b}, m, 0);
     }
+    // A bar group (group 0 of the plain points made first).
     static int Gruppe(int m)
     {
+        if (BewGrListe.Leer()) BewGrListe.Add().MatNr = -1;
         BewGrListe.Add().MatNr = m;
         return BewGrListe.Count() - 1;
     }
