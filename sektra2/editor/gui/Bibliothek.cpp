@@ -1,6 +1,7 @@
 #include "sektra2/editor/gui/Bibliothek.h"
 
 #include "platform/qt/QtSprache.h"
+#include "sektra2/analyses/gui/AnalysenFenster.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Fensterexporte.h"
 #include "sektra2/editor/Fensterliste.h"
@@ -52,6 +53,7 @@ F* Fenster(const char* name)
 void Baue(platform::Formular& f)
 {
     const std::string& n = f.Name();
+    if (BaueAnalysenFenster(f)) return;
     if (n == "TInfoFrm") {
         auto* w = new TInfoFrm;
         f.SetzeFenster(w, true);

@@ -5,6 +5,7 @@
 #include "platform/core/Picture.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/Zwischenablage.h"
+#include "sektra2/analyses/gui/AnalysenFenster.h"
 #include "sektra2/editor/Analysen.h"
 #include "sektra2/editor/AusgabeEingabedaten.h"
 #include "sektra2/editor/AusgabeErgebnis.h"
@@ -165,6 +166,7 @@ void TGraphEingabe::BaueBefehle()
     neu(erg, "mn_Sicherheit", QKeySequence(Qt::Key_S), [] { RechneSicherheit(); });
     neu(erg, "mn_Sicherheit2", {}, [] { RechneSicherheitAlleLF(); });
     neu(erg, "mn_DelErgebnis", QKeySequence(Qt::CTRL | Qt::Key_L), [] { LoescheErgebnisse(); });
+    VerbindeAnalysenBefehle(*this, erg);
 
     QMenu* extras = menuBar()->addMenu(QString());
     extras->menuAction()->setObjectName("Extras1");
@@ -326,6 +328,7 @@ void TGraphEingabe::AktualisiereMenues()
 
 void TGraphEingabe::BeschrifteBefehle()
 {
+    BeschrifteAnalysenBefehle(*this);
     for (const Befehl& b : Befehle) {
         const QString s = Q(SprachText(b.de, b.en));
         if (QAction* a = Aktion(b.name)) a->setText(s);

@@ -1,0 +1,129 @@
+#include "sektra2/analyses/gui/AnalysenFenster.h"
+
+#include "platform/qt/FormRegister.h"
+#include "sektra2/analyses/AnalyseBefehle.h"
+#include "sektra2/analyses/gui/TBemessung.h"
+#include "sektra2/analyses/gui/TQuerschnitt.h"
+#include "sektra2/analyses/gui/TSpResultanten.h"
+#include "sektra2/editor/Befehle.h"
+#include "sektra2/editor/gui/Bibliothek.h"
+#include "sektra2/editor/gui/TGraphEingabe.h"
+#include "sektra2/editor/gui/TNumErg.h"
+#include "sektra2/engine/HilfsFunctions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+
+namespace sektra2 {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+template <class F>
+F* Fenster(const char* name)
+{
+    const platform::Formular* f = Formulare().Suche(name);
+    return f ? qobject_cast<F*>(f->Fenster()) : nullptr;
+}
+
+template <class F>
+bool Baue(platform::Formular& f)
+{
+    auto* w = new F;
+    f.SetzeFenster(w, true);
+    f.Sprache = [w] { w->WechselSprache(); };
+    return true;
+}
+
+void Modal(const char* name)
+{
+    if (platform::Formular* f = Formulare().Suche(name); f && f->Gebaut()) f->ZeigeModal();
+}
+
+void Interaktion(bool optimiert)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        if (InteraktionsBefehl(optimiert))
+            if (TNumErg* n = NumErg()) n->show();
+    } catch (...) {
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+struct Befehl {
+    const char* name;
+    const char* de;
+    const char* en;
+};
+constexpr Befehl Befehle[] = {
+    {"mn_Querschnittswerte", "Querschnittswerte", "Cross-section properties"},
+    {"mn_SpResult", "Spannungsresultierende", "Stress resultant"},
+    {"mn_Bemessung", "&Bemessung", "Design of reinforcement"},
+    {"mn_NM3D", "Interaktion N / M.y / M.z", "Interaction N / My / Mz"},
+    {"Abstndeoptimiert1", "Abstände optimiert", "Graph optimized"},
+    {"AbstndewieDKZ1", "Abstände wie DKZ", "Graph according DKZ"},
+};
+
+} // namespace
+
+bool BaueAnalysenFenster(platform::Formular& f)
+{
+    const std::string& n = f.Name();
+    if (n == "TBemessung") return Baue<TBemessung>(f);
+    if (n == "TQuerschnitt") return Baue<TQuerschnitt>(f);
+    if (n == "TSpResultanten") return Baue<TSpResultanten>(f);
+    return false;
+}
+
+TBemessung* Bemessung() { return Fenster<TBemessung>("TBemessung"); }
+TQuerschnitt* Querschnitt() { return Fenster<TQuerschnitt>("TQuerschnitt"); }
+TSpResultanten* SpResultanten() { return Fenster<TSpResultanten>("TSpResultanten"); }
+
+void VerbindeAnalysenBefehle(TGraphEingabe& editor, QMenu* erg)
+{
+    auto neu = [&](QWidget* ziel, const char* name, QKeySequence taste, auto&& f) {
+        auto* a = new QAction(&editor);
+        a->setObjectName(name);
+        if (ziel) ziel->addAction(a);
+        if (!taste.isEmpty()) {
+            a->setShortcut(taste);
+            a->setShortcutContext(Qt::WindowShortcut);
+            editor.addAction(a);
+        }
+        QObject::connect(a, &QAction::triggered, &editor, f);
+        return a;
+    };
+    erg->addSeparator();
+    neu(erg, "mn_Querschnittswerte", {}, [] { Modal("TQuerschnitt"); });
+    neu(erg, "mn_SpResult", QKeySequence(Qt::Key_R), [] {
+        if (MaterialienBereit()) Modal("TSpResultanten");
+    });
+    neu(erg, "mn_Bemessung", QKeySequence(Qt::Key_B), [] {
+        if (BemessungBereit()) Modal("TBemessung");
+    });
+    auto* nm = new QMenu(erg);
+    QAction* untermenue = erg->addMenu(nm);
+    untermenue->setObjectName("mn_NM3D");
+    neu(nm, "Abstndeoptimiert1", {}, [] { Interaktion(true); });
+    neu(nm, "AbstndewieDKZ1", {}, [] { Interaktion(false); });
+    QObject::connect(erg, &QMenu::aboutToShow, &editor, [&editor, untermenue] {
+        const bool an = AktuellerMenueZustand().Ergebnisbefehle;
+        for (const char* n : {"mn_Querschnittswerte", "mn_SpResult", "mn_Bemessung", "Abstndeoptimiert1", "AbstndewieDKZ1"})
+            if (QAction* a = editor.Aktion(n)) a->setEnabled(an);
+        untermenue->setEnabled(an);
+    });
+    BeschrifteAnalysenBefehle(editor);
+}
+
+void BeschrifteAnalysenBefehle(TGraphEingabe& editor)
+{
+    for (const Befehl& b : Befehle) {
+        const QString s = Q(SprachText(b.de, b.en));
+        for (QAction* a : editor.findChildren<QAction*>(b.name)) a->setText(s);
+    }
+}
+
+} // namespace sektra2

@@ -1,0 +1,30 @@
+#pragma once
+
+class QMenu;
+
+namespace platform {
+class Formular;
+}
+
+// The windows of the section analyses in the library's window register, and their commands in
+// the editor's Results menu.
+namespace sektra2 {
+
+class TGraphEingabe;
+class TBemessung;
+class TQuerschnitt;
+class TSpResultanten;
+
+// Builds the widget of an analysis window; false for the other entries.
+bool BaueAnalysenFenster(platform::Formular& f);
+TBemessung* Bemessung();
+TQuerschnitt* Querschnitt();
+TSpResultanten* SpResultanten();
+
+// The analysis commands in the Results menu (design, stress resultants, section values,
+// interaction surface), enabled with the other result commands.
+void VerbindeAnalysenBefehle(TGraphEingabe& editor, QMenu* ergebnisse);
+// Their captions in the current language.
+void BeschrifteAnalysenBefehle(TGraphEingabe& editor);
+
+} // namespace sektra2

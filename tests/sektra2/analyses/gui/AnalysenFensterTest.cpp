@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include "Rechteck30x50.h"
+#include "gui/MausTreiber.h"
+#include "platform/core/Dialoge.h"
+#include "platform/core/Programmordner.h"
+#include "sektra2/analyses/Interaktionsflaeche.h"
+#include "sektra2/analyses/gui/AnalysenFenster.h"
+#include "sektra2/analyses/gui/TBemessung.h"
+#include "sektra2/analyses/gui/TQuerschnitt.h"
+#include "sektra2/analyses/gui/TSpResultanten.h"
+#include "sektra2/editor/Aenderungen.h"
+#include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/gui/Bibliothek.h"
+#include "sektra2/editor/gui/TGraphEingabe.h"
+#include "sektra2/editor/gui/TNumErg.h"
+#include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/engine/TextAusgabe.h"
+
+namespace sektra2::test {
+namespace {
+
+// A click in the middle of the widget; on a check or radio button on its indicator.
+void Klick(QWidget* w)
+{
+    const bool knopf = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
+    const QPoint p = knopf ? QPoint(6, w->height() / 2) : w->rect().center();
+    testhilfe::MausTreiber(*w).Druecken(p).Loslassen(p);
+}
+
+// The library's windows over the reinforced 30 × 50 rectangle with scripted message boxes.
+class AnalysenFensterT : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner_.isValid());
+        platform::SetzeProgrammOrdner(ordner_.path().toStdString() + "/");
+        SetzeSektra2Zurueck();
+        SetzeEditorZurueck();
+        ErzeugeFenster();
+        ASSERT_TRUE(GraphEingabe());
+        // After the windows: they set their own text receiver.
+        textUmleitung = std::make_unique<TextausgabeUmleitung>(texte);
+    }
+    void TearDown() override
+    {
+        textUmleitung.reset();
+        GibFensterFrei();
+        SetzeEditorZurueck();
+        SetzeSektra2Zurueck();
+        platform::SetzeProgrammOrdner("");
+    }
+    static void BaueRechteck()
+    {
+        BaustoffListe.Clear();
+        auto beton = std::make_unique<TMaterial>(iterquer::Beton17());
+        beton->Name = "C";
+        beton->EModul = 30000.0;
+        BaustoffListe.Add(std::move(beton));
+        auto stahl = std::make_unique<TMaterial>(iterquer::Stahl435());
+        stahl->Name = "S";
+        stahl->EModul = 200000.0;
+        BaustoffListe.Add(std::move(stahl));
+        auto punkt = [](double y, double z, double a = 0.0, int g = 0) {
+            TPkt& p = PktListe.Add();
+            p.yReal = y;
+            p.zReal = z;
+            p.Flaeche = a;
+            p.BewGr = g;
+        };
+        auto g = std::make_unique<TGruppe>();
+        g->MatNr = 0;
+        int n = 0;
+        for (auto [y, z] : {std::pair{-0.15, -0.25}, {0.15, -0.25}, {0.15, 0.25}, {-0.15, 0.25}}) {
+            g->NrPkt[static_cast<std::size_t>(++n)] = PktListe.Count();
+            punkt(y, z);
+        }
+        g->NrPkt[0] = n;
+        g->Schliessen();
+        GruppenListe.Add(std::move(g));
+        BewGrListe[1].MatNr = 1;
+        for (double y : {-0.1, 0.1}) punkt(y, 0.20, 3.14, 1);
+        AktLast->BzgPkt = 3;
+        AktLast->My = 80.0;
+    }
+    // Runs the menu command; `imDialog` works the modal window once it is shown.
+    static void Befehl(const char* name, std::function<void()> imDialog)
+    {
+        bool gelaufen = false;
+        QTimer::singleShot(0, [&] {
+            imDialog();
+            gelaufen = true;
+        });
+        QAction* a = GraphEingabe()->Aktion(name);
+        ASSERT_TRUE(a);
+        a->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(gelaufen);
+    }
+
+    platform::ScriptedDialogs dialoge;
+    platform::DialogeUmleitung umleitung{dialoge};
+    AufzeichnendeTextSenke texte;
+    std::unique_ptr<TextausgabeUmleitung> textUmleitung;
+
+private:
+    QTemporaryDir ordner_;
+};
+
+TEST_F(AnalysenFensterT, QuerschnittswerteArtEinheitUndKopie)
+{
+    BaueRechteck();
+    TQuerschnitt* q = Querschnitt();
+    ASSERT_TRUE(q);
+    Befehl("mn_Querschnittswerte", [&] {
+        ASSERT_TRUE(q->isVisible());
+        EXPECT_EQ(q->windowTitle().toStdString(), "Querschnittswerte / linear-elastische Steifigkeiten");
+        EXPECT_TRUE(q->ArtQueWerte[0]->isChecked());
+        EXPECT_EQ(q->Label4->text().toStdString(), "1500,00000 cm²");
+        EXPECT_EQ(q->Steifigkeit[0]->text().toStdString(), "EA = nicht definiert");
+        // The label of the third kind checks it: ideal values with the bars, in metres.
+        Klick(q->ArtLabel[2]);
+        EXPECT_TRUE(q->ArtQueWerte[2]->isChecked());
+        Klick(q->Einheit[0]);
+        EXPECT_EQ(q->Steifigkeit[0]->text().toStdString().rfind("EA = ", 0), 0U);
+        EXPECT_NE(q->Steifigkeit[0]->text().toStdString(), "EA = nicht definiert");
+        EXPECT_EQ(q->LabelMat->text().toStdString().rfind("Werte bezogen auf den E-Modul E = ", 0), 0U);
+        Klick(q->BtnCopy);
+        Klick(q->BtnOK);
+    });
+    EXPECT_FALSE(q->isVisible());
+    const std::string kopie = QApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(kopie.rfind("Ideelle Querschnittswerte für noname.qsk\r\n", 0), 0U);
+    ASSERT_EQ(dialoge.Texte().size(), 1U);
+    EXPECT_EQ(dialoge.Texte()[0], "Folgender Text wurde in die Zwischenablage kopiert:\r\n\r\n" + kopie);
+}
+
+TEST_F(AnalysenFensterT, BemessungUeberDenMenuebefehl)
+{
+    BaueRechteck();
+    const double vorher = PktListe[4].Flaeche;
+    TBemessung* b = Bemessung();
+    ASSERT_TRUE(b);
+    Befehl("mn_Bemessung", [&] {
+        ASSERT_TRUE(b->isVisible());
+        ASSERT_EQ(b->ListeLF->count(), LastListe.Count());
+        EXPECT_EQ(b->ListeLF->item(0)->text().toStdString(), "*  1  0/ 80.0/ 0.0");
+        EXPECT_TRUE(b->ListeLF->item(0)->isSelected());
+        EXPECT_TRUE(b->CheckAlle->isChecked());
+        // A group list that designs nothing keeps the dialog open.
+        Klick(b->Label3);
+        EXPECT_TRUE(b->CheckGruppen->isChecked());
+        b->GruppenTxt->setText("3-4");
+        Klick(b->BtnOK2);
+        EXPECT_TRUE(b->isVisible());
+        b->GruppenTxt->setText("1");
+        Klick(b->BtnOK2);
+    });
+    EXPECT_FALSE(b->isVisible());
+    EXPECT_EQ(ErgebnisArt, ErgebnisArten::Bemessung);
+    EXPECT_NE(PktListe[4].Flaeche, vorher);
+    ASSERT_EQ(texte.Dokumente().size(), 1U);
+    EXPECT_EQ(texte.Dokumente()[0].Titel, "Bemessung");
+    const auto t = dialoge.Texte();
+    ASSERT_EQ(t.size(), 2U);
+    EXPECT_EQ(t[0], "Ausgewählte Bewehrungsgruppen enthalten keine Punkte !");
+    EXPECT_EQ(t[1].rfind("Lastfall 1\r\n", 0), 0U);
+}
+
+TEST_F(AnalysenFensterT, SpannungsresultierendeAusRanddehnungen)
+{
+    BaueRechteck();
+    TSpResultanten* s = SpResultanten();
+    ASSERT_TRUE(s);
+    Befehl("mn_SpResult", [&] {
+        ASSERT_TRUE(s->isVisible());
+        Klick(s->Check01);
+        EXPECT_EQ(s->Label10->text().toStdString(), "eps.2 =");
+        s->EpsCTxt->setText("-3,5");
+        s->EpsSTxt->setText("2");
+        Klick(s->BtnOK);
+    });
+    EXPECT_FALSE(s->isVisible());
+    EXPECT_EQ(ErgebnisArt, ErgebnisArten::Resultanten);
+    // Both concrete edges: −3.5 at z = −0.25, 2 at z = 0.25.
+    EXPECT_NEAR(ErgebnisWerte[5][1] + ErgebnisWerte[5][3] * -0.25, -3.5, 1e-9);
+    EXPECT_NEAR(ErgebnisWerte[5][1] + ErgebnisWerte[5][3] * 0.25, 2.0, 1e-9);
+    EXPECT_LT(ErgebnisWerte[2][1], 0.0);
+    // The series page refuses a count that is no whole number and stays open.
+    Befehl("mn_SpResult", [&] {
+        s->PageControl1->setCurrentIndex(1);
+        Klick(s->CheckEbeneMehrfach);
+        EXPECT_TRUE(s->txtAnzahl->isEnabled());
+        s->txtAnzahl->setText("2.5");
+        Klick(s->BtnOK2);
+        EXPECT_TRUE(s->isVisible());
+        Klick(s->BtnEsc2);
+    });
+    EXPECT_EQ(dialoge.Texte().size(), 1U);
+}
+
+TEST_F(AnalysenFensterT, InteraktionsflaecheInDenNumerischenErgebnissen)
+{
+    BaueRechteck();
+    QAction* a = GraphEingabe()->Aktion("AbstndewieDKZ1");
+    ASSERT_TRUE(a);
+    a->trigger();
+    EXPECT_TRUE(InteraktionsTabelleGueltig);
+    EXPECT_EQ(ErgebnisArt, ErgebnisArten::Interaktion);
+    ASSERT_TRUE(NumErg());
+    EXPECT_TRUE(NumErg()->isVisible());
+    EXPECT_EQ(NumErg()->ErgAusgabe->toPlainText().toStdString().rfind("Interaktionsdiagramm N.x / M.y / M.z", 0), 0U);
+    // The language switch names the commands in English.
+    WechsleSprache();
+    EXPECT_EQ(GraphEingabe()->Aktion("Abstndeoptimiert1")->text().toStdString(), "Graph optimized");
+    EXPECT_EQ(Bemessung()->windowTitle().toStdString(), "Design of reinforcement");
+}
+
+} // namespace
+} // namespace sektra2::test
