@@ -3,6 +3,7 @@
 #include "platform/qt/FormRegister.h"
 #include "sektra2/analyses/AnalyseBefehle.h"
 #include "sektra2/analyses/gui/TBemessung.h"
+#include "sektra2/analyses/gui/TMN3D.h"
 #include "sektra2/analyses/gui/TQuerschnitt.h"
 #include "sektra2/analyses/gui/TSpResultanten.h"
 #include "sektra2/editor/Befehle.h"
@@ -46,8 +47,11 @@ void Interaktion(bool optimiert)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        if (InteraktionsBefehl(optimiert))
+        if (InteraktionsBefehl(optimiert)) {
             if (TNumErg* n = NumErg()) n->show();
+            for (const char* name : {"TMN3D", "TSteuerungMN"})
+                if (platform::Formular* f = Formulare().Suche(name); f && f->Gebaut()) f->Zeige();
+        }
     } catch (...) {
     }
     QApplication::restoreOverrideCursor();
@@ -75,12 +79,16 @@ bool BaueAnalysenFenster(platform::Formular& f)
     if (n == "TBemessung") return Baue<TBemessung>(f);
     if (n == "TQuerschnitt") return Baue<TQuerschnitt>(f);
     if (n == "TSpResultanten") return Baue<TSpResultanten>(f);
+    if (n == "TMN3D") return Baue<TMN3D>(f);
+    if (n == "TSteuerungMN") return Baue<TSteuerungMN>(f);
     return false;
 }
 
 TBemessung* Bemessung() { return Fenster<TBemessung>("TBemessung"); }
 TQuerschnitt* Querschnitt() { return Fenster<TQuerschnitt>("TQuerschnitt"); }
 TSpResultanten* SpResultanten() { return Fenster<TSpResultanten>("TSpResultanten"); }
+TMN3D* MN3D() { return Fenster<TMN3D>("TMN3D"); }
+TSteuerungMN* SteuerungMN() { return Fenster<TSteuerungMN>("TSteuerungMN"); }
 
 void VerbindeAnalysenBefehle(TGraphEingabe& editor, QMenu* erg)
 {

@@ -14,12 +14,16 @@ class TGraphEingabe;
 class TBemessung;
 class TQuerschnitt;
 class TSpResultanten;
+class TMN3D;
+class TSteuerungMN;
 
 // Builds the widget of an analysis window; false for the other entries.
 bool BaueAnalysenFenster(platform::Formular& f);
 TBemessung* Bemessung();
 TQuerschnitt* Querschnitt();
 TSpResultanten* SpResultanten();
+TMN3D* MN3D();
+TSteuerungMN* SteuerungMN();
 
 // The analysis commands in the Results menu (design, stress resultants, section values,
 // interaction surface), enabled with the other result commands.

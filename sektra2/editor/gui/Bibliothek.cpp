@@ -86,9 +86,6 @@ void Baue(platform::Formular& f)
             w->SetzeText(s);
         };
         EditorHaken.NumErgSchliessen = [w] { w->close(); };
-    } else if (n == "TMN3D") {
-        // Only its caption changes (the window itself comes later).
-        f.Sprache = [] {};
     }
 }
 

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QScrollBar>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +25,7 @@
 #include "sektra2/analyses/Interaktionsflaeche.h"
 #include "sektra2/analyses/gui/AnalysenFenster.h"
 #include "sektra2/analyses/gui/TBemessung.h"
+#include "sektra2/analyses/gui/TMN3D.h"
 #include "sektra2/analyses/gui/TQuerschnitt.h"
 #include "sektra2/analyses/gui/TSpResultanten.h"
 #include "sektra2/editor/Aenderungen.h"
@@ -225,10 +229,70 @@ TEST_F(AnalysenFensterT, InteraktionsflaecheInDenNumerischenErgebnissen)
     ASSERT_TRUE(NumErg());
     EXPECT_TRUE(NumErg()->isVisible());
     EXPECT_EQ(NumErg()->ErgAusgabe->toPlainText().toStdString().rfind("Interaktionsdiagramm N.x / M.y / M.z", 0), 0U);
+    // The view and its tool window follow the table.
+    ASSERT_TRUE(MN3D() && SteuerungMN());
+    EXPECT_TRUE(MN3D()->isVisible());
+    EXPECT_TRUE(SteuerungMN()->isVisible());
     // The language switch names the commands in English.
     WechsleSprache();
     EXPECT_EQ(GraphEingabe()->Aktion("Abstndeoptimiert1")->text().toStdString(), "Graph optimized");
     EXPECT_EQ(Bemessung()->windowTitle().toStdString(), "Design of reinforcement");
+}
+
+// Pixels that are not white, and whether one of them is of the blue band.
+std::pair<int, bool> Farbig(const QImage& b)
+{
+    int n = 0;
+    bool blau = false;
+    for (int y = 0; y < b.height(); y += 2)
+        for (int x = 0; x < b.width(); x += 2) {
+            const QColor c = b.pixelColor(x, y);
+            if (c == Qt::white) continue;
+            ++n;
+            blau = blau || (c.blue() > 100 && c.red() < 100 && c.green() < 100);
+        }
+    return {n, blau};
+}
+
+TEST_F(AnalysenFensterT, InteraktionsflaecheDreiDSchattiertUndGitterAlsPNG)
+{
+    BaueRechteck();
+    GraphEingabe()->Aktion("Abstndeoptimiert1")->trigger();
+    TMN3D* m = MN3D();
+    ASSERT_TRUE(m && m->isVisible());
+    QDir().mkpath(ARTEFAKTE);
+    const QImage schattiert = m->Bild();
+    EXPECT_EQ(schattiert.size(), m->size());
+    EXPECT_TRUE(schattiert.save(QString(ARTEFAKTE) + "/sektra2_mn3d_schattiert.png"));
+    // The surface covers the middle (the origin lies inside it) in a shaded band colour.
+    const QColor mitte = schattiert.pixelColor(schattiert.width() / 2, schattiert.height() / 2);
+    EXPECT_NE(mitte, QColor(Qt::white));
+    EXPECT_GT(Farbig(schattiert).first, 5000);
+    EXPECT_TRUE(Farbig(schattiert).second);
+    // The legend box with the reference point at the bottom left.
+    EXPECT_EQ(schattiert.pixelColor(5, schattiert.height() - 5), QColor(255, 255, 0));
+    // Dragging turns the picture.
+    const double phi = m->Sicht.Phi;
+    testhilfe::MausTreiber(*m).Ziehen(QPoint(300, 200), QPoint(260, 200));
+    EXPECT_NEAR(m->Sicht.Phi, phi + 40 / 200.0, 1e-12);
+    EXPECT_NE(m->Bild(), schattiert);
+    // Light off: the middle band colours of the rows.
+    Klick(SteuerungMN()->CheckLicht);
+    EXPECT_FALSE(m->Sicht.Licht);
+    // The grid-lines mode, rendered in software.
+    Einstellungen[27] = 1;
+    m->hide();
+    m->show();
+    const QImage gitter = m->Bild();
+    EXPECT_TRUE(gitter.save(QString(ARTEFAKTE) + "/sektra2_mn3d_gitter.png"));
+    const auto [n, blau] = Farbig(gitter);
+    EXPECT_GT(n, 500);
+    EXPECT_TRUE(blau);
+    EXPECT_LT(n, Farbig(schattiert).first);
+    Einstellungen[27] = 0;
+    // Closing the tool window closes the view once.
+    SteuerungMN()->close();
+    EXPECT_FALSE(m->isVisible());
 }
 
 } // namespace
