@@ -4,6 +4,7 @@
 #include "sektra2/analyses/AnalyseBefehle.h"
 #include "sektra2/analyses/gui/TBemessung.h"
 #include "sektra2/analyses/gui/TMN3D.h"
+#include "sektra2/analyses/gui/TMkLinie.h"
 #include "sektra2/analyses/gui/TQuerschnitt.h"
 #include "sektra2/analyses/gui/TSpResultanten.h"
 #include "sektra2/editor/Befehle.h"
@@ -69,6 +70,8 @@ constexpr Befehl Befehle[] = {
     {"mn_NM3D", "Interaktion N / M.y / M.z", "Interaction N / My / Mz"},
     {"Abstndeoptimiert1", "Abstände optimiert", "Graph optimized"},
     {"AbstndewieDKZ1", "Abstände wie DKZ", "Graph according DKZ"},
+    {"mn_MkLinie", "M/k-Linie", "M/k-Graph"},
+    {"mn_NEpsLinie", "N/eps-Linie", "N/eps-Graph"},
 };
 
 } // namespace
@@ -80,6 +83,8 @@ bool BaueAnalysenFenster(platform::Formular& f)
     if (n == "TQuerschnitt") return Baue<TQuerschnitt>(f);
     if (n == "TSpResultanten") return Baue<TSpResultanten>(f);
     if (n == "TMN3D") return Baue<TMN3D>(f);
+    if (n == "TMkLinie") return Baue<TMkLinie>(f);
+    if (n == "TNEpsLinie") return Baue<TNEpsLinie>(f);
     if (n == "TSteuerungMN") return Baue<TSteuerungMN>(f);
     return false;
 }
@@ -117,9 +122,14 @@ void VerbindeAnalysenBefehle(TGraphEingabe& editor, QMenu* erg)
     untermenue->setObjectName("mn_NM3D");
     neu(nm, "Abstndeoptimiert1", {}, [] { Interaktion(true); });
     neu(nm, "AbstndewieDKZ1", {}, [] { Interaktion(false); });
+    neu(erg, "mn_MkLinie", QKeySequence(Qt::Key_M), [] {
+        if (MaterialienBereit()) Modal("TMkLinie");
+    });
+    neu(erg, "mn_NEpsLinie", {}, [] { Modal("TNEpsLinie"); });
     QObject::connect(erg, &QMenu::aboutToShow, &editor, [&editor, untermenue] {
         const bool an = AktuellerMenueZustand().Ergebnisbefehle;
-        for (const char* n : {"mn_Querschnittswerte", "mn_SpResult", "mn_Bemessung", "Abstndeoptimiert1", "AbstndewieDKZ1"})
+        for (const char* n : {"mn_Querschnittswerte", "mn_SpResult", "mn_Bemessung", "Abstndeoptimiert1", "AbstndewieDKZ1", "mn_MkLinie",
+                              "mn_NEpsLinie"})
             if (QAction* a = editor.Aktion(n)) a->setEnabled(an);
         untermenue->setEnabled(an);
     });

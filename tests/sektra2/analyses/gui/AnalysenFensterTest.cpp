@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QProgressBar>
+#include <QSpinBox>
 #include <QDir>
 #include <QImage>
 #include <QScrollBar>
@@ -26,6 +28,8 @@
 #include "sektra2/analyses/gui/AnalysenFenster.h"
 #include "sektra2/analyses/gui/TBemessung.h"
 #include "sektra2/analyses/gui/TMN3D.h"
+#include "sektra2/analyses/gui/TMkLinie.h"
+#include "sektra2/engine/KurvenAusgabe.h"
 #include "sektra2/analyses/gui/TQuerschnitt.h"
 #include "sektra2/analyses/gui/TSpResultanten.h"
 #include "sektra2/editor/Aenderungen.h"
@@ -237,6 +241,38 @@ TEST_F(AnalysenFensterT, InteraktionsflaecheInDenNumerischenErgebnissen)
     WechsleSprache();
     EXPECT_EQ(GraphEingabe()->Aktion("Abstndeoptimiert1")->text().toStdString(), "Graph optimized");
     EXPECT_EQ(Bemessung()->windowTitle().toStdString(), "Design of reinforcement");
+}
+
+TEST_F(AnalysenFensterT, KurvendialogeRufenDieKurvenDerEngineAuf)
+{
+    BaueRechteck();
+    AufzeichnendeKurvenSenke kurven;
+    KurvenausgabeUmleitung umleitung(kurven);
+    TMkLinie* mk = nullptr;
+    Befehl("mn_MkLinie", [&] {
+        mk = qobject_cast<TMkLinie*>(Formulare().Suche("TMkLinie")->Fenster());
+        ASSERT_TRUE(mk && mk->isVisible());
+        EXPECT_FALSE(mk->ProgressMK->isVisible());
+        mk->AnzTeilTXT->setText("abc");
+        Klick(mk->BtnOK);   // refused: the dialog stays
+        EXPECT_TRUE(mk->isVisible());
+        mk->AnzTeilTXT->setText("30");
+        Klick(mk->BtnOK);
+    });
+    EXPECT_FALSE(mk->isVisible());
+    EXPECT_FALSE(kurven.Diagramme.empty());
+    EXPECT_EQ(dialoge.Texte().at(0), "'abc' ist kein gültiger Integerwert");
+    const std::size_t vorher = kurven.Diagramme.size();
+    Befehl("mn_NEpsLinie", [&] {
+        auto* ne = qobject_cast<TNEpsLinie*>(Formulare().Suche("TNEpsLinie")->Fenster());
+        ASSERT_TRUE(ne && ne->isVisible());
+        EXPECT_FALSE(ne->BtnOK2->isEnabled());
+        ne->MTxt->setText("-60");
+        ne->AnzTeilTXT->setText("20");
+        Klick(ne->BtnOK);
+        EXPECT_FALSE(ne->isVisible());
+    });
+    EXPECT_GT(kurven.Diagramme.size(), vorher);
 }
 
 // Pixels that are not white, and whether one of them is of the blue band.

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "sektra2/engine/KurvenAusgabe.h"
+
+#include <string>
+
+// The fields of the moment-curvature and N-strain dialogs, converted and handed to the engine's
+// curve routines.
+namespace sektra2 {
+
+// A count as typed: a whole number, else false with the conversion message "'<text>' ist kein
+// gültiger Integerwert".
+bool LeseAnzahl(const std::string& text, int& n);
+
+struct MkLinieEingabe {
+    std::string Alpha = "0", N = "0", Anzahl = "400", MaxFehler = "0,1";
+    bool Steifigkeit = false;
+};
+// One moment-curvature line; false (nothing computed) when the count is no whole number.
+bool StarteMkLinie(const MkLinieEingabe& e, const Fortschritt& f = {});
+
+struct MkNEingabe {
+    std::string Alpha = "0", VonN = "-1000", BisN = "0";
+    int TeilN = 21, TeilMk = 40;
+    bool Nur2D = true;
+};
+void StarteMkNDiagramm(const MkNEingabe& e, const Fortschritt& f = {});
+
+struct MkAlphaEingabe {
+    std::string VonAlpha = "0", BisAlpha = "90", N = "0";
+    int TeilAlpha = 11, TeilMk = 40;
+};
+void StarteMkAlphaDiagramm(const MkAlphaEingabe& e, const Fortschritt& f = {});
+
+struct NEpsEingabe {
+    std::string Alpha = "0", M = "0", Anzahl = "100", MaxFehler = "0,1";
+};
+// The N-strain line under |M|; false when the count is no whole number.
+bool StarteNEpsLinie(const NEpsEingabe& e, const Fortschritt& f = {});
+
+} // namespace sektra2

@@ -1,0 +1,81 @@
+#include "AnalysenFixture.h"
+#include "Rechteck30x50.h"
+
+#include "sektra2/analyses/Kurvendialoge.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+namespace sektra2::test {
+namespace {
+
+class KurvendialogeTest : public AnalysenTest {
+protected:
+    void SetUp() override
+    {
+        AnalysenTest::SetUp();
+        const int beton = Baustoff(iterquer::Beton17());
+        const int stahl = Baustoff(iterquer::Stahl435());
+        Rechteck(-0.15, -0.25, 0.15, 0.25, beton);
+        Punkt(0.1, 0.20, 3.14, Gruppe(stahl));
+        Punkt(-0.1, 0.20, 3.14, 1);
+        SetzeKurvenausgabe(&kurven);
+    }
+    void TearDown() override
+    {
+        SetzeKurvenausgabe(nullptr);
+        AnalysenTest::TearDown();
+    }
+    AufzeichnendeKurvenSenke kurven;
+};
+
+TEST_F(KurvendialogeTest, AnzahlMussGanzeZahlSein)
+{
+    int n = 0;
+    EXPECT_TRUE(LeseAnzahl(" 40 ", n));
+    EXPECT_EQ(n, 40);
+    MkLinieEingabe e;
+    e.Anzahl = "4x";
+    EXPECT_FALSE(StarteMkLinie(e));
+    NEpsEingabe ne;
+    ne.Anzahl = "1.5";
+    EXPECT_FALSE(StarteNEpsLinie(ne));
+    EXPECT_TRUE(kurven.Diagramme.empty());
+    EXPECT_EQ(dialoge.Texte(), (std::vector<std::string>{"'4x' ist kein gültiger Integerwert", "'1.5' ist kein gültiger Integerwert"}));
+}
+
+TEST_F(KurvendialogeTest, VertauschteGrenzenUndNegativesMomentGebenDenselbenAufruf)
+{
+    MkNEingabe a;
+    a.VonN = "0";
+    a.BisN = "-1000";
+    a.TeilN = 3;
+    a.TeilMk = 10;
+    StarteMkNDiagramm(a);
+    MkNEingabe b = a;
+    b.VonN = "-1000";
+    b.BisN = "0";
+    StarteMkNDiagramm(b);
+    ASSERT_EQ(kurven.Diagramme.size(), 2U);
+    EXPECT_EQ(kurven.Diagramme[0].Y, kurven.Diagramme[1].Y);
+    NEpsEingabe m;
+    m.M = "-60";
+    m.Anzahl = "20";
+    ASSERT_TRUE(StarteNEpsLinie(m));
+    const std::size_t eine = kurven.Diagramme.size() - 2;
+    ASSERT_GT(eine, 0U);
+    m.M = "60";
+    ASSERT_TRUE(StarteNEpsLinie(m));
+    ASSERT_EQ(kurven.Diagramme.size(), 2 + 2 * eine);
+    EXPECT_EQ(kurven.Diagramme[2].Y, kurven.Diagramme[2 + eine].Y);
+    EXPECT_TRUE(dialoge.Texte().empty());
+    // One moment-curvature line with the angle in degrees.
+    MkLinieEingabe l;
+    l.Anzahl = "20";
+    l.Alpha = "90";
+    int schritte = 0;
+    ASSERT_TRUE(StarteMkLinie(l, [&](int, int) { ++schritte; }));
+    EXPECT_GT(schritte, 0);
+    EXPECT_GT(kurven.Diagramme.size(), 2 + 2 * eine);
+}
+
+} // namespace
+} // namespace sektra2::test
