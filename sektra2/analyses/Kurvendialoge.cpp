@@ -4,6 +4,8 @@
 #include "sektra2/engine/HilfsFunctions.h"
 #include "sektra2/engine/MkLinie.h"
 #include "sektra2/engine/MkNetze.h"
+#include "sektra2/engine/MNLinie.h"
+#include "sektra2/engine/MyMzLinie.h"
 #include "sektra2/engine/NEpsLinie.h"
 
 #include <algorithm>
@@ -12,8 +14,9 @@
 
 namespace sektra2 {
 
-namespace {
 constexpr double Pi = 3.1415926535897932385;
+
+namespace {
 double Zahl(const std::string& t) { return TextZuZahl(t); }
 double Bogen(const std::string& t) { return TextZuZahl(t) / 180.0 * Pi; }
 } // namespace
@@ -61,6 +64,61 @@ bool StarteNEpsLinie(const NEpsEingabe& e, const Fortschritt& f)
     int n = 0;
     if (!LeseAnzahl(e.Anzahl, n)) return false;
     BerechneNEpsLinie(n, std::abs(Zahl(e.M)), Bogen(e.Alpha), Zahl(e.MaxFehler), f);
+    return true;
+}
+
+} // namespace sektra2
+
+namespace sektra2 {
+
+std::vector<double> LeseNormalkraefte(const std::string& memo)
+{
+    std::vector<double> n;
+    std::size_t a = 0;
+    while (a <= memo.size()) {
+        std::size_t e = memo.find('\n', a);
+        if (e == std::string::npos) e = memo.size();
+        std::string zeile = memo.substr(a, e - a);
+        if (zeile.find_first_not_of(" \t\r") != std::string::npos) n.push_back(TextZuZahl(zeile));
+        a = e + 1;
+    }
+    return n;
+}
+
+bool StarteMyMzLinie(const MyMzEingabe& e, int& maximum, const Fortschritt& f)
+{
+    int n = 0;
+    if (!LeseAnzahl(e.Anzahl, n)) return false;
+    if (!e.Schar) {
+        maximum = n;
+        BerechneMyMzLinie(n, TextZuZahl(e.N), f);
+        return true;
+    }
+    const std::vector<double> kraefte = LeseNormalkraefte(e.Memo);
+    if (kraefte.empty()) return false;
+    maximum = n * static_cast<int>(kraefte.size());
+    BerechneMyMzLinienSchar(kraefte, n, f);
+    return true;
+}
+
+bool StarteMNLinie(const MNEingabe& e)
+{
+    int n = 0;
+    if (e.Seite == 1) {
+        if (!LeseAnzahl(e.AnzahlM, n)) return false;
+        BerechneMNLinieMomentenwinkel(n, e.PosNeg2, TextZuZahl(e.AlphaM) / 180.0 * Pi);
+        return true;
+    }
+    if (!LeseAnzahl(e.Anzahl, n)) return false;
+    const double alpha = TextZuZahl(e.Alpha) / 180.0 * Pi;
+    if (!e.Viele) {
+        BerechneMNLinie(n, e.Optimierung, e.PosNeg1, alpha);
+        return true;
+    }
+    double von = TextZuZahl(e.Von), bis = TextZuZahl(e.Bis);
+    if (von < 0) von = 1e-7;
+    if (bis < 0) bis = 1e-7;
+    BerechneMNLinienSchar(n, e.AnzL, e.PosNeg1, alpha, von, bis);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "sektra2/engine/KurvenAusgabe.h"
 
 #include <string>
+#include <vector>
 
 // The fields of the moment-curvature and N-strain dialogs, converted and handed to the engine's
 // curve routines.
@@ -37,5 +38,34 @@ struct NEpsEingabe {
 };
 // The N-strain line under |M|; false when the count is no whole number.
 bool StarteNEpsLinie(const NEpsEingabe& e, const Fortschritt& f = {});
+
+} // namespace sektra2
+
+namespace sektra2 {
+
+// The axial forces of the memo, one number per line; blank lines are skipped.
+std::vector<double> LeseNormalkraefte(const std::string& memo);
+
+struct MyMzEingabe {
+    std::string N = "0", Anzahl = "72";
+    bool Schar = false;
+    std::string Memo;
+};
+// One M.y-M.z line, or one per axial force of the memo. False (nothing computed, the dialog
+// stays) for a count that is no whole number or a set without forces; `maximum` gets the
+// progress maximum.
+bool StarteMyMzLinie(const MyMzEingabe& e, int& maximum, const Fortschritt& f = {});
+
+struct MNEingabe {
+    int Seite = 0;   // 0 curvature direction constant, 1 moment direction constant
+    std::string Alpha = "0", Anzahl = "50";
+    bool Optimierung = true, PosNeg1 = false, Viele = false;
+    std::string Von = "0", Bis = "5";
+    int AnzL = 11;
+    std::string AlphaM = "0", AnzahlM = "50";
+    bool PosNeg2 = false;
+};
+// The M-N line or set of lines of the chosen page; false for a count that is no whole number.
+bool StarteMNLinie(const MNEingabe& e);
 
 } // namespace sektra2

@@ -5,6 +5,7 @@
 #include "sektra2/analyses/gui/TBemessung.h"
 #include "sektra2/analyses/gui/TMN3D.h"
 #include "sektra2/analyses/gui/TMkLinie.h"
+#include "sektra2/analyses/gui/TInteraktionslinien.h"
 #include "sektra2/analyses/gui/TQuerschnitt.h"
 #include "sektra2/analyses/gui/TSpResultanten.h"
 #include "sektra2/editor/Befehle.h"
@@ -71,6 +72,8 @@ constexpr Befehl Befehle[] = {
     {"Abstndeoptimiert1", "Abstände optimiert", "Graph optimized"},
     {"AbstndewieDKZ1", "Abstände wie DKZ", "Graph according DKZ"},
     {"mn_MkLinie", "M/k-Linie", "M/k-Graph"},
+    {"mn_MNLinie", "M/N-Linie", "M/N-Graph"},
+    {"mn_MyMzLinie", "My/Mz-Linie", "My/Mz-Graph"},
     {"mn_NEpsLinie", "N/eps-Linie", "N/eps-Graph"},
 };
 
@@ -85,6 +88,8 @@ bool BaueAnalysenFenster(platform::Formular& f)
     if (n == "TMN3D") return Baue<TMN3D>(f);
     if (n == "TMkLinie") return Baue<TMkLinie>(f);
     if (n == "TNEpsLinie") return Baue<TNEpsLinie>(f);
+    if (n == "TMyMzLinieFrm") return Baue<TMyMzLinieFrm>(f);
+    if (n == "TMNLinieFrm") return Baue<TMNLinieFrm>(f);
     if (n == "TSteuerungMN") return Baue<TSteuerungMN>(f);
     return false;
 }
@@ -125,11 +130,17 @@ void VerbindeAnalysenBefehle(TGraphEingabe& editor, QMenu* erg)
     neu(erg, "mn_MkLinie", QKeySequence(Qt::Key_M), [] {
         if (MaterialienBereit()) Modal("TMkLinie");
     });
+    neu(erg, "mn_MNLinie", {}, [] {
+        if (MaterialienBereit()) Modal("TMNLinieFrm");
+    });
+    neu(erg, "mn_MyMzLinie", {}, [] {
+        if (MaterialienBereit()) Modal("TMyMzLinieFrm");
+    });
     neu(erg, "mn_NEpsLinie", {}, [] { Modal("TNEpsLinie"); });
     QObject::connect(erg, &QMenu::aboutToShow, &editor, [&editor, untermenue] {
         const bool an = AktuellerMenueZustand().Ergebnisbefehle;
         for (const char* n : {"mn_Querschnittswerte", "mn_SpResult", "mn_Bemessung", "Abstndeoptimiert1", "AbstndewieDKZ1", "mn_MkLinie",
-                              "mn_NEpsLinie"})
+                              "mn_MNLinie", "mn_MyMzLinie", "mn_NEpsLinie"})
             if (QAction* a = editor.Aktion(n)) a->setEnabled(an);
         untermenue->setEnabled(an);
     });

@@ -4,6 +4,8 @@
 #include "sektra2/analyses/Kurvendialoge.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
+#include <algorithm>
+
 namespace sektra2::test {
 namespace {
 
@@ -75,6 +77,43 @@ TEST_F(KurvendialogeTest, VertauschteGrenzenUndNegativesMomentGebenDenselbenAufr
     ASSERT_TRUE(StarteMkLinie(l, [&](int, int) { ++schritte; }));
     EXPECT_GT(schritte, 0);
     EXPECT_GT(kurven.Diagramme.size(), 2 + 2 * eine);
+}
+
+TEST_F(KurvendialogeTest, LeereMemozeilenWerdenUebersprungen)
+{
+    EXPECT_EQ(LeseNormalkraefte("-100\n\n  \n0\r\n-200,5"), (std::vector<double>{-100.0, 0.0, -200.5}));
+    EXPECT_TRUE(LeseNormalkraefte("\n \n").empty());
+    int maximum = 0;
+    MyMzEingabe e;
+    e.Schar = true;
+    e.Memo = "\n";
+    EXPECT_FALSE(StarteMyMzLinie(e, maximum));
+    EXPECT_TRUE(kurven.Diagramme.empty());
+    e.Memo = "-100\n\n-200\n-300";
+    e.Anzahl = "12";
+    int zuletzt = 0;
+    ASSERT_TRUE(StarteMyMzLinie(e, maximum, [&](int p, int) { zuletzt = std::max(zuletzt, p); }));
+    EXPECT_EQ(maximum, 36);
+    EXPECT_FALSE(kurven.Diagramme.empty());
+    e.Anzahl = "zwölf";
+    EXPECT_FALSE(StarteMyMzLinie(e, maximum));
+}
+
+TEST_F(KurvendialogeTest, MNLinieSeitenUndFaktoren)
+{
+    MNEingabe e;
+    e.Anzahl = "10";
+    ASSERT_TRUE(StarteMNLinie(e));
+    const std::size_t eine = kurven.Diagramme.size();
+    EXPECT_GT(eine, 0U);
+    e.Seite = 1;
+    e.AnzahlM = "10";
+    e.Anzahl = "kein";   // the second page ignores the first page's fields
+    ASSERT_TRUE(StarteMNLinie(e));
+    EXPECT_GT(kurven.Diagramme.size(), eine);
+    e.Seite = 0;
+    EXPECT_FALSE(StarteMNLinie(e));
+    EXPECT_EQ(dialoge.Texte().size(), 1U);
 }
 
 } // namespace

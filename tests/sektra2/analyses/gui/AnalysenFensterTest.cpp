@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QDir>
@@ -29,6 +30,7 @@
 #include "sektra2/analyses/gui/TBemessung.h"
 #include "sektra2/analyses/gui/TMN3D.h"
 #include "sektra2/analyses/gui/TMkLinie.h"
+#include "sektra2/analyses/gui/TInteraktionslinien.h"
 #include "sektra2/engine/KurvenAusgabe.h"
 #include "sektra2/analyses/gui/TQuerschnitt.h"
 #include "sektra2/analyses/gui/TSpResultanten.h"
@@ -273,6 +275,44 @@ TEST_F(AnalysenFensterT, KurvendialogeRufenDieKurvenDerEngineAuf)
         EXPECT_FALSE(ne->isVisible());
     });
     EXPECT_GT(kurven.Diagramme.size(), vorher);
+}
+
+TEST_F(AnalysenFensterT, InteraktionslinienDialoge)
+{
+    BaueRechteck();
+    AufzeichnendeKurvenSenke kurven;
+    KurvenausgabeUmleitung umleitung(kurven);
+    Befehl("mn_MyMzLinie", [&] {
+        auto* d = qobject_cast<TMyMzLinieFrm*>(Formulare().Suche("TMyMzLinieFrm")->Fenster());
+        ASSERT_TRUE(d && d->isVisible());
+        Klick(d->CheckLinienSchar);
+        EXPECT_TRUE(d->MemoNx->isVisible());
+        EXPECT_FALSE(d->NTXT->isVisible());
+        Klick(d->BtnOK);   // an empty set keeps the dialog open
+        EXPECT_TRUE(d->isVisible());
+        d->MemoNx->setPlainText("-100\n\n-300");
+        d->AnzTeilTXT->setText("12");
+        Klick(d->BtnOK);
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(d->ProgressMyMz->maximum(), 24);
+    });
+    const std::size_t nachMyMz = kurven.Diagramme.size();
+    EXPECT_GT(nachMyMz, 0U);
+    Befehl("mn_MNLinie", [&] {
+        auto* d = qobject_cast<TMNLinieFrm*>(Formulare().Suche("TMNLinieFrm")->Fenster());
+        ASSERT_TRUE(d && d->isVisible());
+        EXPECT_FALSE(d->EditVon->isEnabled());
+        Klick(d->CheckViele);
+        EXPECT_TRUE(d->EditVon->isEnabled());
+        Klick(d->BtnInfo01);
+        d->AnzTeilTXT->setText("10");
+        d->UpDownAnzL->setValue(3);
+        Klick(d->BtnOK);
+        EXPECT_FALSE(d->isVisible());
+    });
+    EXPECT_GT(kurven.Diagramme.size(), nachMyMz);
+    ASSERT_FALSE(dialoge.Texte().empty());
+    EXPECT_EQ(dialoge.Texte()[0].rfind("Bei dieser Berechnung wird der Winkel der Hauptkrümmungsrichtung", 0), 0U);
 }
 
 // Pixels that are not white, and whether one of them is of the blue band.

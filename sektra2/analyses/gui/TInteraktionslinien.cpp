@@ -1,0 +1,284 @@
+#include "sektra2/analyses/gui/TInteraktionslinien.h"
+
+#include "platform/core/Dialoge.h"
+#include "platform/qt/Fensterplatz.h"
+#include "sektra2/analyses/Kurvendialoge.h"
+#include "sektra2/editor/gui/Bibliothek.h"
+#include "sektra2/engine/HilfsFunctions.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace sektra2 {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string T(const QLineEdit* e) { return e->text().toStdString(); }
+template <class W>
+W* Neu(const char* name, QWidget* eltern)
+{
+    auto* w = new W(eltern);
+    w->setObjectName(name);
+    return w;
+}
+QLineEdit* Feld(const char* name, QWidget* eltern, const char* start)
+{
+    auto* e = Neu<QLineEdit>(name, eltern);
+    e->setText(start);
+    return e;
+}
+void AmEditor(QWidget& w, int mindestens)
+{
+    if (QWidget* editor = EditorHauptfenster()) {
+        const QRect r = platform::Rahmen(*editor);
+        platform::PlatziereFenster(w, QPoint(std::max(mindestens, r.left()), std::max(mindestens, r.top())));
+    }
+}
+} // namespace
+
+TMyMzLinieFrm::TMyMzLinieFrm(QWidget* eltern) : QDialog(eltern)
+{
+    setObjectName("MyMzLinieFrm");
+    auto* g = new QGridLayout(this);
+    Label4 = Neu<QLabel>("Label4", this);
+    NTXT = Feld("NTXT", this, "0");
+    MemoNx = Neu<QPlainTextEdit>("MemoNx", this);
+    MemoNx->setFixedHeight(75);
+    MemoNx->hide();
+    CheckLinienSchar = Neu<QCheckBox>("CheckLinienSchar", this);
+    Label2 = Neu<QLabel>("Label2", this);
+    AnzTeilTXT = Feld("AnzTeilTXT", this, "72");
+    ProgressMyMz = Neu<QProgressBar>("ProgressMyMz", this);
+    BtnOK = Neu<QPushButton>("BtnOK", this);
+    BtnOK->setText("OK");
+    BtnOK->setDefault(true);
+    BtnEsc = Neu<QPushButton>("BtnEsc", this);
+    g->addWidget(Label4, 0, 0);
+    g->addWidget(NTXT, 0, 1);
+    g->addWidget(MemoNx, 1, 1);
+    g->addWidget(CheckLinienSchar, 2, 0, 1, 2);
+    g->addWidget(Label2, 3, 0);
+    g->addWidget(AnzTeilTXT, 3, 1);
+    g->addWidget(ProgressMyMz, 4, 0, 1, 2);
+    g->addWidget(BtnOK, 5, 0);
+    g->addWidget(BtnEsc, 5, 1);
+    connect(BtnOK, &QPushButton::clicked, this, &TMyMzLinieFrm::BtnOKClick);
+    connect(BtnEsc, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CheckLinienSchar, &QCheckBox::clicked, this, &TMyMzLinieFrm::CheckLinienScharClick);
+    WechselSprache();
+}
+
+void TMyMzLinieFrm::showEvent(QShowEvent* e)
+{
+    AmEditor(*this, 5);
+    ProgressMyMz->setValue(0);
+    QDialog::showEvent(e);
+}
+
+void TMyMzLinieFrm::CheckLinienScharClick()
+{
+    const bool schar = CheckLinienSchar->isChecked();
+    NTXT->setVisible(!schar);
+    MemoNx->setVisible(schar);
+}
+
+void TMyMzLinieFrm::BtnOKClick()
+{
+    int maximum = 0;
+    MyMzEingabe e{T(NTXT), T(AnzTeilTXT), CheckLinienSchar->isChecked(), MemoNx->toPlainText().toStdString()};
+    const bool gestartet = StarteMyMzLinie(e, maximum, [this](int position, int) {
+        ProgressMyMz->setValue(position);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    if (gestartet) {
+        ProgressMyMz->setMaximum(maximum);
+        accept();
+    }
+}
+
+void TMyMzLinieFrm::WechselSprache()
+{
+    setWindowTitle(Q(SprachText("M.y-M.z-Linie", "M.y-M.z-Graph")));
+    Label2->setText(Q(SprachText("Anzahl der Unterteilungen der M.y-M.z-Linie", "Number of points for M.y-M.z-graph")));
+    Label4->setText(Q(SprachText("Normalkraft in [kN]", "Axial force in [kN]")));
+    BtnEsc->setText(Q(SprachText("Abbrechen", "Cancel")));
+    CheckLinienSchar->setText(Q(SprachText("Linien-Schar", "Set of M.y-M.z-graphs")));
+}
+
+// ---- M-N line ----
+
+TMNLinieFrm::TMNLinieFrm(QWidget* eltern) : QDialog(eltern)
+{
+    setObjectName("MNLinieFrm");
+    auto* layout = new QVBoxLayout(this);
+    PageControl1 = Neu<QTabWidget>("PageControl1", this);
+    layout->addWidget(PageControl1);
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName("TabSheet1");
+    auto* g = new QGridLayout(TabSheet1);
+    Label1 = Neu<QLabel>("Label1", TabSheet1);
+    alphaKTXT = Feld("alphaKTXT", TabSheet1, "0");
+    Label2 = Neu<QLabel>("Label2", TabSheet1);
+    AnzTeilTXT = Feld("AnzTeilTXT", TabSheet1, "50");
+    CheckOptimierung = Neu<QCheckBox>("CheckOptimierung", TabSheet1);
+    CheckOptimierung->setChecked(true);
+    CheckPosNeg1 = Neu<QCheckBox>("CheckPosNeg1", TabSheet1);
+    CheckViele = Neu<QCheckBox>("CheckViele", TabSheet1);
+    Lab1 = Neu<QLabel>("Lab1", TabSheet1);
+    Lab2 = Neu<QLabel>("Lab2", TabSheet1);
+    Lab3 = Neu<QLabel>("Lab3", TabSheet1);
+    EditVon = Feld("EditVon", TabSheet1, "0");
+    EditBis = Feld("EditBis", TabSheet1, "5");
+    UpDownAnzL = Neu<QSpinBox>("UpDownAnzL", TabSheet1);
+    UpDownAnzL->setRange(2, 1000);
+    UpDownAnzL->setValue(11);
+    BtnInfo01 = Neu<QToolButton>("BtnInfo01", TabSheet1);
+    BtnInfo01->setText("i");
+    g->addWidget(Label1, 0, 0);
+    g->addWidget(alphaKTXT, 0, 1);
+    g->addWidget(BtnInfo01, 0, 2);
+    g->addWidget(Label2, 1, 0);
+    g->addWidget(AnzTeilTXT, 1, 1);
+    g->addWidget(CheckOptimierung, 2, 0, 1, 2);
+    g->addWidget(CheckPosNeg1, 3, 0, 1, 2);
+    g->addWidget(CheckViele, 4, 0, 1, 2);
+    g->addWidget(Lab1, 5, 0, 1, 2);
+    g->addWidget(Lab2, 6, 0);
+    g->addWidget(EditVon, 6, 1);
+    g->addWidget(EditBis, 6, 2);
+    g->addWidget(Lab3, 7, 0);
+    g->addWidget(UpDownAnzL, 7, 1);
+    PageControl1->addTab(TabSheet1, QString());
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName("TabSheet2");
+    auto* g2 = new QGridLayout(TabSheet2);
+    Label4 = Neu<QLabel>("Label4", TabSheet2);
+    alphaMtxt = Feld("alphaMtxt", TabSheet2, "0");
+    Label6 = Neu<QLabel>("Label6", TabSheet2);
+    AnzTeilM = Feld("AnzTeilM", TabSheet2, "50");
+    CheckPosNeg2 = Neu<QCheckBox>("CheckPosNeg2", TabSheet2);
+    BtnInfo02 = Neu<QToolButton>("BtnInfo02", TabSheet2);
+    BtnInfo02->setText("i");
+    g2->addWidget(Label4, 0, 0);
+    g2->addWidget(alphaMtxt, 0, 1);
+    g2->addWidget(BtnInfo02, 0, 2);
+    g2->addWidget(Label6, 1, 0);
+    g2->addWidget(AnzTeilM, 1, 1);
+    g2->addWidget(CheckPosNeg2, 2, 0, 1, 2);
+    PageControl1->addTab(TabSheet2, QString());
+    auto* knoepfe = new QHBoxLayout;
+    BtnOK = Neu<QPushButton>("BtnOK", this);
+    BtnOK->setText("OK");
+    BtnOK->setDefault(true);
+    BtnEsc = Neu<QPushButton>("BtnEsc", this);
+    knoepfe->addStretch();
+    knoepfe->addWidget(BtnOK);
+    knoepfe->addWidget(BtnEsc);
+    layout->addLayout(knoepfe);
+    connect(BtnOK, &QPushButton::clicked, this, &TMNLinieFrm::BtnOKClick);
+    connect(BtnEsc, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CheckViele, &QCheckBox::clicked, this, &TMNLinieFrm::CheckVieleClick);
+    connect(BtnInfo01, &QToolButton::clicked, this, &TMNLinieFrm::BtnInfo01Click);
+    connect(BtnInfo02, &QToolButton::clicked, this, &TMNLinieFrm::BtnInfo02Click);
+    CheckVieleClick();
+    WechselSprache();
+}
+
+void TMNLinieFrm::showEvent(QShowEvent* e)
+{
+    AmEditor(*this, 0);
+    QDialog::showEvent(e);
+}
+
+void TMNLinieFrm::CheckVieleClick()
+{
+    const bool an = CheckViele->isChecked();
+    for (QWidget* w : {static_cast<QWidget*>(Lab1), static_cast<QWidget*>(Lab2), static_cast<QWidget*>(Lab3),
+                       static_cast<QWidget*>(EditVon), static_cast<QWidget*>(EditBis), static_cast<QWidget*>(UpDownAnzL)})
+        w->setEnabled(an);
+}
+
+void TMNLinieFrm::BtnOKClick()
+{
+    MNEingabe e;
+    e.Seite = PageControl1->currentIndex() == 1 ? 1 : 0;
+    e.Alpha = T(alphaKTXT);
+    e.Anzahl = T(AnzTeilTXT);
+    e.Optimierung = CheckOptimierung->isChecked();
+    e.PosNeg1 = CheckPosNeg1->isChecked();
+    e.Viele = CheckViele->isChecked();
+    e.Von = T(EditVon);
+    e.Bis = T(EditBis);
+    e.AnzL = UpDownAnzL->value();
+    e.AlphaM = T(alphaMtxt);
+    e.AnzahlM = T(AnzTeilM);
+    e.PosNeg2 = CheckPosNeg2->isChecked();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool gestartet = StarteMNLinie(e);
+    QApplication::restoreOverrideCursor();
+    if (gestartet) accept();
+}
+
+void TMNLinieFrm::BtnInfo01Click()
+{
+    platform::MessageDlg(
+        SprachText("Bei dieser Berechnung wird der Winkel der Hauptkrümmungsrichtung\r\nbzw. der Winkel der Dehnungsnulllinie konstant gehalten.\r\n\r\n"
+                   "Damit wird bei schiefer Biegung (alpha <> 0 oder bei einem\r\nunsymmetrischen Querschnitt) der Momentenvektor bei sich\r\n"
+                   "verändernder Normalkraft eine jeweils andere Richtung bzw.\r\neinen anderen Winkel besitzen.\r\n"
+                   "Im Menü => Interaktion N / My / Mz kann die Kraftgrößenzwiebel\r\nberechnet werden. Die vertikal verlaufenden Gitternetzlinien\r\n"
+                   "entsprechen der hier berechneten M-N-Linie und verlaufen je nach\r\nQuerschnitt nicht genau senkrecht, sondern in teilweise unregel-\r\n"
+                   "mäßigem Verlauf über die Oberfläche der Kraftgrößenzwiebel.",
+                   "In this calculation, the angle of the main direction of curvature.\r\nrespectively the angle of the strain-zero-line is kept constant. In\r\n"
+                   "the case of bending with My + Mz (alpha <> 0 or an asymmetrical cross\r\nsection), the moment vector will have a different direction or a\r\n"
+                   "different angle when the axial force changes.\r\nThe 3D-body of interaction N / My / Mz can be calculated in the menu\r\n"
+                   "=> Interaction N / My / Mz. The vertically running grid lines\r\ncorrespond to the M-N line calculated here and, depending on the\r\n"
+                   "cross-section, do not run exactly vertically, but sometimes in an\r\nirregular course over the surface of the 3D-body interaction N+My+Mz."),
+        platform::MsgTyp::Information, platform::Knopf::OK);
+}
+
+void TMNLinieFrm::BtnInfo02Click()
+{
+    platform::MessageDlg(
+        SprachText("Bei dieser Berechnung wird der Winkel des Momentenvektors\r\nkonstant gehalten.\r\n\r\n"
+                   "Damit wird bei schiefer Biegung (alpha <> 0 oder bei einem\r\nunsymmetrischen Querschnitt) die Verkrümmungsrichtung bei\r\n"
+                   "sich verändernder Normalkraft eine jeweils andere Richtung\r\nbzw. einen anderen Winkel besitzen.\r\n"
+                   "Diese M-N-Linie stellt damit einen senkrechten Schnitt durch\r\ndie Kraftgrößenzwiebel dar (Menü => Interaktion N / My / Mz).",
+                   "In this calculation, the angle of the moment vector is kept\r\nconstant. In the case of bending My + Mz (alpha <> 0, or with\r\n"
+                   "an asymmetrical cross section), the direction of curvature\r\nwill have a different direction or a different angle when the\r\n"
+                   "axial force changes. This M-N line thus represents a vertical\r\nsection through the 3D-body of interaction N / My / Mz."),
+        platform::MsgTyp::Information, platform::Knopf::OK);
+}
+
+void TMNLinieFrm::WechselSprache()
+{
+    setWindowTitle(Q(SprachText("MN-Linie", "MN-Graph")));
+    PageControl1->setTabText(0, Q(SprachText("      Verkrümmungsrichtung konstant      ", "  Angle of curvature constant  ")));
+    PageControl1->setTabText(1, Q(SprachText("    Richtung des Momentenvektors konstant    ", "  Angle of moment-vector constant  ")));
+    Label1->setText(Q(SprachText("Winkel der Dehnungslinie", "Angle of strain-zero-line")));
+    Label2->setText(Q(SprachText("Anzahl der Unterteilungen der MN-Linie", "Number of points for MN-line")));
+    for (QToolButton* b : {BtnInfo01, BtnInfo02}) b->setToolTip(Q(SprachText("Informationen zur Berechnung", "Calculation information")));
+    CheckOptimierung->setText(Q(SprachText("mit Optimierung des Wertebereichs", "With optimization of points of line")));
+    Lab1->setText(Q(SprachText("Bewehrung variieren mit Faktor", "Vary Reinforcement with factor")));
+    Lab2->setText(Q(SprachText("von                bis", "from                to")));
+    Lab3->setText(Q(SprachText("mit insgesamt                     Linien ", "in total with                         lines ")));
+    BtnEsc->setText(Q(SprachText("Abbrechen", "Cancel")));
+    CheckViele->setText(Q(SprachText("Mehrere Linien erstellen", "Calculation multiple lines")));
+    Label4->setText(Q(SprachText("Winkel des Momentenvektors", "Angle of moment-vector")));
+    Label6->setText(Q(SprachText("Anzahl der Unterteilungen der MN-Linie", "Number of points for MN-Line")));
+    for (QCheckBox* c : {CheckPosNeg1, CheckPosNeg2}) c->setText(Q(SprachText("Pos. und neg. Seite berechnen", "Calculate pos. and neg. side of graph")));
+}
+
+} // namespace sektra2
