@@ -5,6 +5,7 @@
 #include "sektra2/analyses/gui/TBemessung.h"
 #include "sektra2/analyses/gui/TMN3D.h"
 #include "sektra2/analyses/gui/TMkLinie.h"
+#include "sektra2/analyses/gui/TSpannung3D.h"
 #include "sektra2/analyses/gui/TInteraktionslinien.h"
 #include "sektra2/analyses/gui/TQuerschnitt.h"
 #include "sektra2/analyses/gui/TSpResultanten.h"
@@ -65,6 +66,7 @@ struct Befehl {
     const char* en;
 };
 constexpr Befehl Befehle[] = {
+    {"mn_Dehnung3D", "Spannungsbild 3D", "Stress distribution in 3D"},
     {"mn_Querschnittswerte", "Querschnittswerte", "Cross-section properties"},
     {"mn_SpResult", "Spannungsresultierende", "Stress resultant"},
     {"mn_Bemessung", "&Bemessung", "Design of reinforcement"},
@@ -91,6 +93,8 @@ bool BaueAnalysenFenster(platform::Formular& f)
     if (n == "TMyMzLinieFrm") return Baue<TMyMzLinieFrm>(f);
     if (n == "TMNLinieFrm") return Baue<TMNLinieFrm>(f);
     if (n == "TSteuerungMN") return Baue<TSteuerungMN>(f);
+    if (n == "TSpannung3D") return Baue<TSpannung3D>(f);
+    if (n == "TSteuerung3D") return Baue<TSteuerung3D>(f);
     return false;
 }
 
@@ -99,6 +103,8 @@ TQuerschnitt* Querschnitt() { return Fenster<TQuerschnitt>("TQuerschnitt"); }
 TSpResultanten* SpResultanten() { return Fenster<TSpResultanten>("TSpResultanten"); }
 TMN3D* MN3D() { return Fenster<TMN3D>("TMN3D"); }
 TSteuerungMN* SteuerungMN() { return Fenster<TSteuerungMN>("TSteuerungMN"); }
+TSpannung3D* Spannung3D() { return Fenster<TSpannung3D>("TSpannung3D"); }
+TSteuerung3D* Steuerung3D() { return Fenster<TSteuerung3D>("TSteuerung3D"); }
 
 void VerbindeAnalysenBefehle(TGraphEingabe& editor, QMenu* erg)
 {
@@ -115,6 +121,10 @@ void VerbindeAnalysenBefehle(TGraphEingabe& editor, QMenu* erg)
         return a;
     };
     erg->addSeparator();
+    neu(erg, "mn_Dehnung3D", {}, [] {
+        for (const char* name : {"TSpannung3D", "TSteuerung3D"})
+            if (platform::Formular* f = Formulare().Suche(name); f && f->Gebaut()) f->Zeige();
+    });
     neu(erg, "mn_Querschnittswerte", {}, [] { Modal("TQuerschnitt"); });
     neu(erg, "mn_SpResult", QKeySequence(Qt::Key_R), [] {
         if (MaterialienBereit()) Modal("TSpResultanten");
@@ -143,6 +153,7 @@ void VerbindeAnalysenBefehle(TGraphEingabe& editor, QMenu* erg)
                               "mn_MNLinie", "mn_MyMzLinie", "mn_NEpsLinie"})
             if (QAction* a = editor.Aktion(n)) a->setEnabled(an);
         untermenue->setEnabled(an);
+        if (QAction* a = editor.Aktion("mn_Dehnung3D")) a->setEnabled(an && AktuellerMenueZustand().Dehnung3D);
     });
     BeschrifteAnalysenBefehle(editor);
 }

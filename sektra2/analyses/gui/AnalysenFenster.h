@@ -16,6 +16,8 @@ class TQuerschnitt;
 class TSpResultanten;
 class TMN3D;
 class TSteuerungMN;
+class TSpannung3D;
+class TSteuerung3D;
 
 // Builds the widget of an analysis window; false for the other entries.
 bool BaueAnalysenFenster(platform::Formular& f);
@@ -24,6 +26,8 @@ TQuerschnitt* Querschnitt();
 TSpResultanten* SpResultanten();
 TMN3D* MN3D();
 TSteuerungMN* SteuerungMN();
+TSpannung3D* Spannung3D();
+TSteuerung3D* Steuerung3D();
 
 // The analysis commands in the Results menu (design, stress resultants, section values,
 // interaction surface), enabled with the other result commands.

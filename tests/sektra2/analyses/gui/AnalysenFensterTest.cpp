@@ -30,6 +30,7 @@
 #include "sektra2/analyses/gui/TBemessung.h"
 #include "sektra2/analyses/gui/TMN3D.h"
 #include "sektra2/analyses/gui/TMkLinie.h"
+#include "sektra2/analyses/gui/TSpannung3D.h"
 #include "sektra2/analyses/gui/TInteraktionslinien.h"
 #include "sektra2/engine/KurvenAusgabe.h"
 #include "sektra2/analyses/gui/TQuerschnitt.h"
@@ -369,6 +370,35 @@ TEST_F(AnalysenFensterT, InteraktionsflaecheDreiDSchattiertUndGitterAlsPNG)
     // Closing the tool window closes the view once.
     SteuerungMN()->close();
     EXPECT_FALSE(m->isVisible());
+}
+
+TEST_F(AnalysenFensterT, SpannungsbildDreiDAlsPNG)
+{
+    BaueRechteck();
+    AktLast->N = -300.0;
+    AktLast->Mz = 20.0;
+    GraphEingabe()->Aktion("mn_Dehnungszustand")->trigger();
+    ASSERT_TRUE(ErgebnisVorhanden);
+    const double abstand = DehnungslinienAbstand;
+    GraphEingabe()->Aktion("mn_Dehnung3D")->trigger();
+    TSpannung3D* s = Spannung3D();
+    ASSERT_TRUE(s && s->isVisible());
+    ASSERT_TRUE(Steuerung3D() && Steuerung3D()->isVisible());
+    EXPECT_GT(s->Modell.Linienzahl, 0);
+    EXPECT_FALSE(s->Modell.Dehnungslinien.empty());
+    EXPECT_EQ(DehnungslinienAbstand, abstand);
+    QDir().mkpath(ARTEFAKTE);
+    EXPECT_TRUE(s->Bild().save(QString(ARTEFAKTE) + "/sektra2_spannung3d.png"));
+    EXPECT_GT(Farbig(s->Bild()).first, 300);
+    // Dragging turns the picture; the strain plane adds its grey outline.
+    const QImage vorher = s->Bild();
+    testhilfe::MausTreiber(*s).Ziehen(QPoint(300, 200), QPoint(250, 220));
+    EXPECT_NE(s->Bild(), vorher);
+    Klick(Steuerung3D()->CheckDehnungsebene);
+    EXPECT_TRUE(s->Sicht.MitEbene);
+    Klick(Steuerung3D()->BtnEsc);
+    EXPECT_FALSE(s->isVisible());
+    EXPECT_FALSE(Steuerung3D()->isVisible());
 }
 
 } // namespace
