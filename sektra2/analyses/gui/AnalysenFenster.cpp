@@ -122,6 +122,7 @@ void VerbindeAnalysenBefehle(TGraphEingabe& editor, QMenu* erg)
     };
     erg->addSeparator();
     neu(erg, "mn_Dehnung3D", {}, [] {
+        if (TSpannung3D* s = Spannung3D()) s->Einrichten();
         for (const char* name : {"TSpannung3D", "TSteuerung3D"})
             if (platform::Formular* f = Formulare().Suche(name); f && f->Gebaut()) f->Zeige();
     });

@@ -1,9 +1,11 @@
 #include "sektra2/analyses/gui/TSpannung3D.h"
 
+#include "platform/core/Dialoge.h"
 #include "platform/qt/QtCanvas.h"
 #include "sektra2/analyses/gui/AnalysenFenster.h"
 #include "sektra2/analyses/gui/TMN3D.h"
 #include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2Globals.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -55,12 +57,22 @@ void TSpannung3D::paintEvent(QPaintEvent*)
     if (!bild_.isNull()) p.drawImage(0, 0, bild_);
 }
 
-void TSpannung3D::showEvent(QShowEvent* e)
+void TSpannung3D::Einrichten()
 {
-    // Built once before the first paint, from the strain state shown now.
     Ansicht3DSchliesst = false;
     Sicht = Sp3DSicht{};
     Modell = BaueSpannung3D();
+    eingerichtet_ = true;
+    if (Modell.Abstand > DehnungslinienAbstand)
+        platform::MessageDlg(SprachText("Die Anzahl der Dehnungslinien wurde verringert,\r\num die Grafik darstellen zu können.",
+                                        "The number of lines has been reduced\r\nin order to display the graphic."),
+                             platform::MsgTyp::Information, platform::Knopf::OK);
+}
+
+void TSpannung3D::showEvent(QShowEvent* e)
+{
+    if (!eingerichtet_) Einrichten();
+    eingerichtet_ = false;
     Zeichne();
     QWidget::showEvent(e);
 }

@@ -20,6 +20,9 @@ public:
     explicit TSpannung3D(QWidget* eltern = nullptr);
 
     void WechselSprache();
+    // Builds the picture data from the strain state shown now (before the window shows); tells
+    // when the strain lines had to be spaced wider than the setting.
+    void Einrichten();
     void Zeichne();
     const QImage& Bild() const { return bild_; }
 
@@ -39,6 +42,7 @@ protected:
 private:
     QImage bild_;
     bool ziehen_ = false;
+    bool eingerichtet_ = false;
     QPoint maus_;
 };
 
