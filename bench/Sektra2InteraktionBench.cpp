@@ -1,5 +1,4 @@
 #include "sektra2/analyses/Interaktionsflaeche.h"
-#include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -16,11 +15,14 @@ void InteraktionsflaecheOptimiert(benchmark::State& state)
 {
     SetzeSektra2Zurueck();
     SetzeEditorZurueck();
-    NeuerQuerschnitt();
     iterquer::Baue30x50(EditorQuerschnitt);
+    LastListe.Add().BzgPkt = 3;
+    AktLast = &LastListe[0];
     for (auto _ : state) {
-        const InteraktionsStatus s = BerechneInteraktionsflaeche();
-        benchmark::DoNotOptimize(s);
+        if (BerechneInteraktionsflaeche() != InteraktionsStatus::Gefuellt) {
+            state.SkipWithError("the section check failed");
+            break;
+        }
         benchmark::DoNotOptimize(InteraktionsTabelle[35][16][0]);
     }
 }

@@ -28,12 +28,18 @@ namespace {
 
 constexpr double Pi = 3.1415926535897932385;
 
-// The working section from the edited one with its concrete and steel lists.
+// The working section from the edited one with its concrete and steel lists; the reference
+// point of the current load case taken afresh.
 struct Punktlisten {
     std::vector<int> Beton, Stahl;
     int AnzBeton = 0, AnzStahl = 0;
     Punktlisten()
     {
+        double y = 0.0, z = 0.0;
+        if (AktLast && LastBezugspunkt(*AktLast, y, z)) {
+            BezugspunktY = y;
+            BezugspunktZ = z;
+        }
         BereiteQuerschnittVor();
         TeileStahlBeton(Beton, Stahl, AnzStahl, AnzBeton);
     }

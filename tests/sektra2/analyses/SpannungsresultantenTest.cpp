@@ -122,6 +122,20 @@ TEST_F(SpannungsresultantenTest, EbenenreiheTabelleGolden)
     EXPECT_EQ(kurven.Diagramme[1].X, (std::vector<double>{0.0, 1.0, 2.0}));
 }
 
+// The square moved to y 1..2, z 0..1 with the polygons' centroid (1.5, 0.5) as reference point:
+// a centric plane gives N with no moment about it, whatever the last drawing left.
+TEST_F(SpannungsresultantenTest, MomenteUmDenBezugspunktDesLastfalls)
+{
+    Rechteck(1.0, 0.0, 2.0, 1.0, Baustoff(testmat::Linear(1000.0)));
+    AktLast->BzgPkt = 1;
+    BezugspunktY = BezugspunktZ = 0.0;
+    ZeigeResultanten({1.0, 0.0, 0.0});
+    EXPECT_NEAR(ErgebnisWerte[2][1], 1000.0, 1e-6);
+    EXPECT_NEAR(ErgebnisWerte[2][2], 0.0, 1e-6);
+    EXPECT_NEAR(ErgebnisWerte[2][3], 0.0, 1e-6);
+    EXPECT_NEAR(BezugspunktY, 1.5, 1e-12);
+}
+
 TEST_F(SpannungsresultantenTest, DKZUeber33IstDieEbeneVon33)
 {
     BaueStahlbeton();
