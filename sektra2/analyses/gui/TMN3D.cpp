@@ -156,6 +156,57 @@ TSteuerungMN::TSteuerungMN(QWidget* eltern) : QWidget(eltern, Qt::Tool | Qt::Win
     ScrollZoom->setPageStep(5);
     ScrollZoom->setValue(17);
     l->addWidget(ScrollZoom, 1);
+    auto balken = [&](const char* name, Qt::Orientation o, int von, int bis, int start) {
+        auto* b = new QScrollBar(o, this);
+        b->setObjectName(name);
+        b->setRange(von, bis);
+        b->setValue(start);
+        l->addWidget(b);
+        return b;
+    };
+    WinkelPhi = balken("WinkelPhi", Qt::Horizontal, -360, 360, 0);
+    WinkelPhi->setSingleStep(6);
+    WinkelPsi = balken("WinkelPsi", Qt::Vertical, -360, 360, 0);
+    WinkelPsi->setSingleStep(6);
+    ScrollSchrittweite = balken("ScrollSchrittweite", Qt::Horizontal, 1, 40, 17);
+    Panel1 = new QLabel(this);
+    Panel1->setObjectName("Panel1");
+    l->addWidget(Panel1);
+    ScrollSpeed = balken("ScrollSpeed", Qt::Horizontal, 1, 25, 4);
+    ScrollPosition = balken("ScrollPosition", Qt::Vertical, -30, 30, 0);
+    ScrollObjektiv = balken("ScrollObjektiv", Qt::Horizontal, 1, 20, 5);
+    auto zeichne = [] {
+        if (TMN3D* m = MN3D(); m && !m->Dreht) m->Zeichne();
+    };
+    auto grad = [](int position) { return position == 360 || position == -360 ? 0.0 : -position / 180.0 * 3.14159265358979; };
+    connect(WinkelPhi, &QScrollBar::valueChanged, this, [=](int v) {
+        if (TMN3D* m = MN3D(); m && !m->Dreht) {
+            m->Sicht.Phi = grad(v);
+            m->Zeichne();
+        }
+    });
+    connect(WinkelPsi, &QScrollBar::valueChanged, this, [=](int v) {
+        if (TMN3D* m = MN3D()) m->Sicht.Psi = grad(v);
+        zeichne();
+    });
+    connect(ScrollSchrittweite, &QScrollBar::valueChanged, this, [this](int v) {
+        const double grad = v * v / 80.0;
+        if (TMN3D* m = MN3D()) m->Schritt = (m->Schritt < 0 ? -1.0 : 1.0) * grad / 180.0 * 3.14159265358979;
+        Panel1->setText(QString::fromStdString(ZahlZuText(2, 1, grad) + " °"));
+    });
+    connect(ScrollSpeed, &QScrollBar::valueChanged, this, [](int v) {
+        if (TMN3D* m = MN3D()) m->Intervall = v * v / 2 + 1;
+    });
+    connect(ScrollPosition, &QScrollBar::valueChanged, this, [=](int v) {
+        if (TMN3D* m = MN3D()) m->Sicht.Position = v;
+        zeichne();
+    });
+    connect(ScrollObjektiv, &QScrollBar::valueChanged, this, [=](int v) {
+        if (TMN3D* m = MN3D())
+            m->Sicht.Objektiv = Gitterlinien() ? v * v / 40.0 + 1.7 : ((33.0 - v) / 20.0) * ((33.0 - v) / 20.0);
+        zeichne();
+    });
+    Panel1->setText(QString::fromStdString(ZahlZuText(2, 1, 17.0 * 17.0 / 80.0) + " °"));
     CheckLicht = knopf("CheckLicht", "☀", true);
     CheckLicht->setChecked(true);
     BtnEsc = knopf("BtnEsc", "Exit", false);
@@ -188,6 +239,7 @@ void TSteuerungMN::WechselSprache()
 void TSteuerungMN::showEvent(QShowEvent* e)
 {
     ScrollZoom->setValue(17);
+    ScrollPosition->setValue(0);
     BtnLeft->setChecked(false);
     BtnRight->setChecked(false);
     CheckLicht->setChecked(true);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
+class QLabel;
 class QScrollBar;
 class QTimer;
 class QToolButton;
@@ -63,7 +64,9 @@ public:
     void CheckLichtClick();
 
     QToolButton *BtnLeft = nullptr, *BtnPause = nullptr, *BtnRight = nullptr, *CheckLicht = nullptr, *BtnEsc = nullptr;
-    QScrollBar* ScrollZoom = nullptr;
+    QScrollBar *ScrollZoom = nullptr, *WinkelPhi = nullptr, *WinkelPsi = nullptr, *ScrollSchrittweite = nullptr,
+               *ScrollSpeed = nullptr, *ScrollPosition = nullptr, *ScrollObjektiv = nullptr;
+    QLabel* Panel1 = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;

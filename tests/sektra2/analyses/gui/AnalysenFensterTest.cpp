@@ -353,6 +353,13 @@ TEST_F(AnalysenFensterT, InteraktionsflaecheDreiDSchattiertUndGitterAlsPNG)
     testhilfe::MausTreiber(*m).Ziehen(QPoint(300, 200), QPoint(260, 200));
     EXPECT_NEAR(m->Sicht.Phi, phi + 40 / 200.0, 1e-12);
     EXPECT_NE(m->Bild(), schattiert);
+    // The tilt bar: a position of 30 tilts by −30°, ±360 snaps back to 0.
+    SteuerungMN()->WinkelPsi->setValue(30);
+    EXPECT_NEAR(m->Sicht.Psi, -30.0 / 180.0 * 3.14159265358979, 1e-12);
+    SteuerungMN()->WinkelPsi->setValue(360);
+    EXPECT_EQ(m->Sicht.Psi, 0.0);
+    SteuerungMN()->ScrollSchrittweite->setValue(4);
+    EXPECT_EQ(SteuerungMN()->Panel1->text().toStdString(), "0.2 °");
     // Light off: the middle band colours of the rows.
     Klick(SteuerungMN()->CheckLicht);
     EXPECT_FALSE(m->Sicht.Licht);
