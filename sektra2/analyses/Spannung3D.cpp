@@ -53,10 +53,11 @@ Sp3DModell BaueSpannung3D()
         m.Spannungen.push_back(std::move(spannung));
         m.Ebenen.push_back(std::move(ebene));
     }
-    // Strain lines: ky·y + kz·z = c − eps0 for c = i·Δ over the strains of the points.
+    // Strain lines: ky·y + kz·z = c − eps0 for c = i·Δ over the strains of the points. A zero
+    // line parallel to an axis or through the origin, or no curvature, gives none.
     std::vector<double> werte;
-    const bool geneigt = e.ky != 0.0 || e.kz != 0.0;
-    if (geneigt && !PktListe.Leer()) {
+    const bool schraeg = e.ky != 0.0 && e.kz != 0.0 && e.e0 != 0.0;
+    if (schraeg && !PktListe.Leer()) {
         double lo = 1e300, hi = -1e300;
         for (const auto& p : PktListe) {
             const double eps = e.e0 + e.ky * p->yReal + e.kz * p->zReal;

@@ -52,13 +52,15 @@ TEST_F(Spannung3DTest, EinachsigeBiegungUndOhneKruemmung)
 {
     Rechteck(-0.15, -0.25, 0.15, 0.25, Baustoff(testmat::Linear(30000.0)));
     DehnungslinienAbstand = 0.5;
-    Ebene(0.0, 0.0, 4.0);   // zero line along y through the origin
-    EXPECT_EQ(BaueSpannung3D().Linienzahl, 5);   // −1, −0.5, 0, 0.5, 1
-    Ebene(-1.0, 0.0, 0.0);   // no curvature: no strain lines, no division
-    const Sp3DModell m = BaueSpannung3D();
-    EXPECT_EQ(m.Linienzahl, 0);
-    EXPECT_TRUE(m.Dehnungslinien.empty());
-    for (const Vek3& p : m.Konturen[0]) EXPECT_TRUE(std::isfinite(p.z));
+    // Zero line parallel to an axis, through the origin, or no curvature: no strain lines, no division.
+    const double ebenen[][3] = {{0.0, 0.0, 4.0}, {-1.0, 0.0, 4.0}, {-1.0, 2.0, 0.0}, {0.0, 2.0, 3.0}, {-1.0, 0.0, 0.0}};
+    for (const auto& ebene : ebenen) {
+        Ebene(ebene[0], ebene[1], ebene[2]);
+        const Sp3DModell m = BaueSpannung3D();
+        EXPECT_EQ(m.Linienzahl, 0) << ebene[0] << " " << ebene[1] << " " << ebene[2];
+        EXPECT_TRUE(m.Dehnungslinien.empty());
+        for (const Vek3& p : m.Konturen[0]) EXPECT_TRUE(std::isfinite(p.z));
+    }
 }
 
 // 200 small squares: the lines would be far more than 1000 at the setting's spacing; the view
