@@ -1,0 +1,52 @@
+#pragma once
+
+#include "sektra2/engine/TMaterial.h"
+
+#include <string>
+#include <vector>
+
+// The material list of the section editor without its window: entries, new materials, deletion
+// and moving with the polygon and group references, and the import from the material library.
+namespace sektra2 {
+
+// A separator row of the library: a name of 40 minus signs.
+bool IstTrennmaterial(const TMaterial& m);
+// Prefix of a law in the lists ("Lin.-Elast. - ", …; empty for other types).
+std::string Gesetzpraefix(int typ);
+// Used by a polygon or by a reinforcement group other than group 0.
+std::vector<bool> MaterialBenutzt();
+// Entries of the material list: number, " * " when used, prefix (or 14 minus signs), name.
+std::vector<std::string> MaterialEintraege();
+// Entries of the import list over BaustoffBibliothek.
+std::vector<std::string> BibliothekEintraege();
+
+// A material with the defaults of "Neu".
+TMaterial NeuesMaterial();
+// A new material is kept after its editor closed when its modulus is not 0 or its name holds
+// "PSEUDO" in any case.
+bool NeuesMaterialBehalten(const TMaterial& m);
+
+// What the material-law editor does with a material: edits the given copy, true after its OK.
+// Stores the copy at `position` (−1 appends) with the undo step recorded first, the result
+// flags cleared and the spun-concrete lists marked stale. False when nothing was stored.
+bool SpeichereMaterial(const TMaterial& m, int position);
+
+// "Löschen": asks (when the delete confirmation is on), records the step, then from the last
+// selected to the first removes each material, a used one only after a warning with Yes (its
+// references become −1), and renumbers later references. False when nothing was done.
+bool LoescheMaterialien(const std::vector<int>& auswahl);
+// Exchanges material i with its neighbour (richtung −1 up, +1 down) and the references to both;
+// the section counts as changed (no undo step). The new position, or −1.
+int VerschiebeMaterial(int i, int richtung);
+
+// Initial modulus of an imported library material: type 2 PRL[1]·PRL[3]/PRL[2]; type 4 the
+// secant from the point before the origin point (0, 0), 0 when there is no such point or its
+// strain is 0; type 16 1.1·PEC2[3]; other types keep EModul. 0 where the value is not finite.
+double ImportModul(const TMaterial& m);
+// Import of the library rows (in list order). A namesake in the section is overwritten in place
+// after the question (Yes, No, Cancel, All): polygons and groups keep pointing at it; No keeps
+// it and skips the row, Cancel ends the import (rows taken so far stay). Each taken row records
+// its undo step before anything changes. False after Cancel.
+bool ImportiereMaterialien(const std::vector<int>& zeilen);
+
+} // namespace sektra2
