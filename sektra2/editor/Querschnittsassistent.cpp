@@ -1,0 +1,427 @@
+#include "sektra2/editor/Querschnittsassistent.h"
+
+#include "platform/core/Dialoge.h"
+#include "platform/core/Zeilenende.h"
+#include "sektra2/editor/Aenderungen.h"
+#include "sektra2/editor/Ansicht.h"
+#include "sektra2/editor/DoppeltesPolygon.h"
+#include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/Schwerpunkt.h"
+#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <cctype>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+namespace sektra2 {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double ZweiPi = 6.283185307;
+
+using Ecke = std::pair<double, double>;
+
+double Zahl(const std::string& s) { return TextZuZahl(s); }
+
+// A whole number as typed (blanks around, an optional sign).
+bool GanzeZahl(const std::string& s, int& n)
+{
+    std::size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+    if (a == std::string::npos) return false;
+    const std::string t = s.substr(a, b - a + 1);
+    std::size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
+    if (i == t.size() || t.size() - i > 9) return false;
+    for (std::size_t k = i; k < t.size(); ++k)
+        if (!std::isdigit(static_cast<unsigned char>(t[k]))) return false;
+    n = std::stoi(t);
+    return true;
+}
+
+void Zaehle(std::vector<std::string>& f, const std::string& s, int von, int bis, int& n)
+{
+    if (!GanzeZahl(s, n) || n < von || n > bis)
+        f.push_back(SprachText("Die Anzahl \"" + s + "\" muss eine ganze Zahl von " + std::to_string(von) + " bis " +
+                                   std::to_string(bis) + " sein !",
+                               "The number \"" + s + "\" must be a whole number from " + std::to_string(von) + " to " +
+                                   std::to_string(bis) + " !"));
+}
+
+void Material(std::vector<std::string>& f, std::initializer_list<int> m)
+{
+    for (int i : m)
+        if (!BaustoffListe.Gueltig(i)) {
+            f.push_back(SprachText("Sie haben kein Material ausgewählt !", "Please choose a material first !"));
+            return;
+        }
+}
+
+std::string Abmessungsfehler()
+{
+    return SprachText("Querschnittsabmessungen müssen größer als Null sein !", "Dimensions must be larger than Zero !");
+}
+
+void Polygon(const std::vector<Ecke>& ecken, int mat, bool aussparung, bool umgekehrt = false)
+{
+    auto g = std::make_unique<TGruppe>();
+    g->MatNr = mat;
+    g->Querschnitt = aussparung ? 0 : 1;
+    const int n = std::min(static_cast<int>(ecken.size()), MaxEcken);
+    const int erster = PktListe.Count();
+    for (int i = 0; i < n; ++i) {
+        TPkt& p = PktListe.Add();
+        p.yReal = ecken[static_cast<std::size_t>(i)].first;
+        p.zReal = ecken[static_cast<std::size_t>(i)].second;
+    }
+    g->NrPkt[0] = n;
+    for (int i = 0; i < n; ++i) g->NrPkt[static_cast<std::size_t>(i) + 1] = umgekehrt ? erster + n - 1 - i : erster + i;
+    g->Schliessen();
+    GruppenListe.Add(std::move(g));
+    ErgebnisVorhanden = false;
+    ErgebnisAktuell = false;
+}
+
+std::vector<Ecke> Kreis(double yc, double zc, double radius, int n)
+{
+    std::vector<Ecke> e;
+    for (int j = 0; j < n; ++j)
+        e.emplace_back(yc + radius * std::cos(ZweiPi * j / n), zc + radius * std::sin(ZweiPi * j / n));
+    return e;
+}
+
+std::vector<Ecke> Rechteck(double b, double h)
+{
+    return {{b / 2, h / 2}, {-b / 2, h / 2}, {-b / 2, -h / 2}, {b / 2, -h / 2}};
+}
+
+// Rectangle with corners rounded by ra (8 points per corner).
+std::vector<Ecke> RundesRechteck(double b, double h, double ra)
+{
+    if (ra == 0.0) return Rechteck(b, h);
+    const double cy = b / 2 - ra, cz = h / 2 - ra, rho = FlaechengleichFaktor(32) * ra;
+    std::vector<Ecke> e;
+    const auto ecke = [&](double sy, double sz, bool absteigend) {
+        for (int k = 0; k < 8; ++k) {
+            const int j = absteigend ? 7 - k : k;
+            const double psi = j * Pi / 2 / 7;
+            double y = sy * (cy + rho * std::sin(psi)), z = sz * (cz + rho * std::cos(psi));
+            if (j == 0) z = sz * h / 2;
+            if (j == 7) y = sy * b / 2;
+            e.emplace_back(y, z);
+        }
+    };
+    ecke(1, 1, true);
+    ecke(-1, 1, false);
+    ecke(-1, -1, true);
+    ecke(1, -1, false);
+    return e;
+}
+
+void Gruppe1(int stahl)
+{
+    while (BewGrListe.Count() < 2) BewGrListe.Add();
+    TBewGr& g = BewGrListe[1];
+    g.MatNr = stahl;
+    g.Eps0 = g.ky = g.kz = 0.0;
+}
+
+const std::array<int, 7>* Profilzeile(const IProfilEingabe& e)
+{
+    const std::vector<int> z = ProfilZeilen(e.Typ);
+    if (e.Groesse < 0 || e.Groesse >= static_cast<int>(z.size())) return nullptr;
+    return &ProfilTabelle[static_cast<std::size_t>(z[static_cast<std::size_t>(e.Groesse)])];
+}
+
+} // namespace
+
+double FlaechengleichFaktor(int n)
+{
+    return std::sqrt(Pi / (n * std::sin(Pi / n) * std::cos(Pi / n)));
+}
+
+void HohlprofilRadien(const std::string& t, std::string& ra, std::string& ri)
+{
+    ra = ZahlZuText(5, 1, 1.5 * Zahl(t));
+    ri = ZahlZuText(5, 1, 1.0 * Zahl(t));
+}
+
+std::vector<int> ProfilZeilen(int typ)
+{
+    std::vector<int> z;
+    if (typ < 0 || typ > 5) return z;
+    const auto k = static_cast<std::size_t>(typ) + 1;
+    for (int r = ProfilGruppenStart[k]; r < ProfilGruppenStart[k + 1] && r <= ProfilAnzahl; ++r)
+        if (r >= 1) z.push_back(r);
+    return z;
+}
+
+std::string ProfilAbmessungen(int zeile)
+{
+    if (zeile < 1 || zeile > ProfilAnzahl) return {};
+    const auto& r = ProfilTabelle[static_cast<std::size_t>(zeile)];
+    return SprachText("Breite x Höhe = ", "Width x Height = ") + std::to_string(r[3]) + " x " + std::to_string(r[2]);
+}
+
+int IndexBetonMaterial(int n)
+{
+    for (int i = 0; i < BaustoffListe.Count(); ++i)
+        if (BaustoffListe[i].Beton && n-- == 0) return i;
+    return -1;
+}
+
+int IndexStahlMaterial(int n)
+{
+    for (int i = 0; i < BaustoffListe.Count(); ++i)
+        if (!BaustoffListe[i].Beton && n-- == 0) return i;
+    return -1;
+}
+
+void NeuerBewehrungsstab(double flaeche, double y, double z)
+{
+    TPkt& p = PktListe.Add();
+    p.yReal = y;
+    p.zReal = z;
+    p.Flaeche = flaeche;
+    p.BewGr = 1;
+}
+
+void VerschmierteBewehrung(int n, double y1, double z1, double y2, double z2, double as)
+{
+    if (n <= 0) return;
+    if (n % 2 == 1) ++n;
+    const int m = n / 2;
+    double s = 0.0;
+    for (int i = 1; i <= m; ++i) s += (i - 0.5) * (i - 0.5);
+    const double f = std::sqrt(n / (24.0 * s));
+    const double sy = (y2 - y1) * f, sz = (z2 - z1) * f;
+    const double ym = (y1 + y2) / 2, zm = (z1 + z2) / 2;
+    for (int i = m; i > -m; --i) NeuerBewehrungsstab(as / n, ym + (i - 0.5) * sy, zm + (i - 0.5) * sz);
+}
+
+std::vector<std::string> Pruefe(const IProfilEingabe& e)
+{
+    std::vector<std::string> f;
+    Material(f, {e.Material});
+    if (!Profilzeile(e)) f.push_back(SprachText("Kein Profil ausgewählt !", "No profile chosen !"));
+    return f;
+}
+
+std::vector<std::string> Pruefe(const RechteckEingabe& e)
+{
+    std::vector<std::string> f;
+    Material(f, {e.Beton, e.Stahl});
+    if (Zahl(e.Breite) == 0.0 || Zahl(e.Hoehe) == 0.0) f.push_back(Abmessungsfehler());
+    return f;
+}
+
+std::vector<std::string> Pruefe(const StuetzeEingabe& e)
+{
+    std::vector<std::string> f;
+    Material(f, {e.Beton, e.Stahl});
+    if (Zahl(e.Breite) == 0.0 || Zahl(e.Hoehe) == 0.0) f.push_back(Abmessungsfehler());
+    if (!e.Verschmiert) {
+        int n = 0;
+        Zaehle(f, e.Durchmesser, 1, 100, n);
+        Zaehle(f, e.Anzahl, 4, 100, n);
+    }
+    return f;
+}
+
+std::vector<std::string> Pruefe(const KreisEingabe& e)
+{
+    std::vector<std::string> f;
+    Material(f, {e.Beton, e.Stahl});
+    if (Zahl(e.Radius) == 0.0) f.push_back(SprachText("Radius muss größer als Null sein !", "Radius must be larger than Zero !"));
+    int n = 0;
+    Zaehle(f, e.Anzahl, 6, 100, n);
+    if (!e.MitFlaeche) Zaehle(f, e.Durchmesser, 1, 100, n);
+    return f;
+}
+
+std::vector<std::string> Pruefe(const RechteckRundEingabe& e)
+{
+    std::vector<std::string> f;
+    Material(f, {e.Material});
+    const double b = Zahl(e.b), h = Zahl(e.h), t = Zahl(e.t), ra = Zahl(e.Ra), ri = Zahl(e.Ri);
+    if (b <= 0.0 || h <= 0.0 || t < 0.0) {
+        f.push_back(Abmessungsfehler());
+        return f;
+    }
+    const double bi = std::max(0.0, b - 2 * t), hi = std::max(0.0, h - 2 * t);
+    const bool innen = t > 0.0 && bi * hi > 0.0;
+    if (ra < 0.0 || ra > std::min(b, h) / 2 || (innen && (ri < 0.0 || ri > std::min(bi, hi) / 2)))
+        f.push_back(SprachText("Die Eckradien müssen zwischen Null und der halben Seitenlänge liegen !",
+                               "Corner radii must lie between zero and half the side length !"));
+    return f;
+}
+
+std::vector<std::string> Pruefe(const RohrEingabe& e)
+{
+    std::vector<std::string> f;
+    Material(f, {e.Material});
+    if (Zahl(e.D) == 0.0) f.push_back(SprachText("Durchmesser muss größer als Null sein !", "Diameter must be larger than Zero !"));
+    int n = 0;
+    if (!GanzeZahl(e.Anzahl, n))
+        f.push_back(SprachText("Die Anzahl der Polygonpunkte muss eine ganze Zahl sein !",
+                               "The number of points must be a whole number !"));
+    return f;
+}
+
+void CreateIProfil(const IProfilEingabe& e)
+{
+    const auto* zeile = Profilzeile(e);
+    if (!zeile) return;
+    const auto& r = *zeile;
+    const double h = r[2] / 1000.0, b = r[3] / 1000.0, tw = r[4] / 10000.0, tf = r[5] / 10000.0, rr = r[6] / 1000.0;
+    const double y0 = Zahl(e.Y), z0 = Zahl(e.Z);
+    constexpr double f[6] = {1, 1.01036021, 1.01036021, 1.01036021, 1.01036021, 1};
+    const auto phi = [](int i) { return i * Pi / 10; };
+    const Ecke c1{y0 + tw / 2 + rr, z0 - h / 2 + tf + rr}, c2{y0 + tw / 2 + rr, z0 + h / 2 - tf - rr};
+    const Ecke c3{y0 - tw / 2 - rr, z0 + h / 2 - tf - rr}, c4{y0 - tw / 2 - rr, z0 - h / 2 + tf + rr};
+    std::vector<Ecke> p{{y0 - b / 2, z0 - h / 2}, {y0 + b / 2, z0 - h / 2}, {y0 + b / 2, z0 - h / 2 + tf}};
+    for (int i = 0; i <= 5; ++i)
+        p.emplace_back(c1.first - rr * f[i] * std::sin(phi(i)), c1.second - rr * f[i] * std::cos(phi(i)));
+    for (int i = 0; i <= 5; ++i)
+        p.emplace_back(c2.first - rr * f[i] * std::cos(phi(i)), c2.second + rr * f[i] * std::sin(phi(i)));
+    p.insert(p.end(), {{y0 + b / 2, z0 + h / 2 - tf}, {y0 + b / 2, z0 + h / 2}, {y0 - b / 2, z0 + h / 2}, {y0 - b / 2, z0 + h / 2 - tf}});
+    for (int i = 5; i >= 0; --i)
+        p.emplace_back(c3.first + rr * f[i] * std::cos(phi(i)), c3.second + rr * f[i] * std::sin(phi(i)));
+    for (int i = 5; i >= 0; --i)
+        p.emplace_back(c4.first + rr * f[i] * std::sin(phi(i)), c4.second - rr * f[i] * std::cos(phi(i)));
+    p.emplace_back(y0 - b / 2, z0 - h / 2 + tf);
+    Polygon(p, e.Material, e.Aussparung, e.Aussparung);
+}
+
+void CreateRechteck(const RechteckEingabe& e)
+{
+    const double b2 = std::fabs(Zahl(e.Breite)) / 2, h2 = std::fabs(Zahl(e.Hoehe)) / 2;
+    const double d1 = std::fabs(Zahl(e.D1)), d2 = std::fabs(Zahl(e.D2));
+    const double as1 = std::fabs(Zahl(e.As1)), as2 = e.Lage >= 2 ? std::fabs(Zahl(e.As2)) : 0.0;
+    const double seite = e.Lage == 4 ? std::fabs(Zahl(e.AsSeite)) : 0.0;
+    Polygon(Rechteck(2 * b2, 2 * h2), e.Beton, false);
+    Gruppe1(e.Stahl);
+    if (as1 > 0) VerschmierteBewehrung(10, b2 - d1, h2 - d1, d1 - b2, h2 - d1, as1);
+    if (as2 > 0) VerschmierteBewehrung(10, b2 - d2, d2 - h2, d2 - b2, d2 - h2, as2);
+    if (seite > 0) {
+        VerschmierteBewehrung(10, b2 - d1, h2 - d1, b2 - d2, d2 - h2, seite / 2);
+        VerschmierteBewehrung(10, d1 - b2, h2 - d1, d2 - b2, d2 - h2, seite / 2);
+    }
+}
+
+void CreateStuetze(const StuetzeEingabe& e)
+{
+    const double b2 = std::fabs(Zahl(e.Breite)) / 2, h2 = std::fabs(Zahl(e.Hoehe)) / 2, d = std::fabs(Zahl(e.D));
+    const double a = b2 - d, c = h2 - d;
+    Polygon(Rechteck(2 * b2, 2 * h2), e.Beton, false);
+    Gruppe1(e.Stahl);
+    if (e.Verschmiert) {
+        const double as = std::fabs(Zahl(e.AsTot));
+        if (as <= 0.0) return;
+        if (e.Lage == 4) {
+            VerschmierteBewehrung(10, a, c, -a, c, as / 4);
+            VerschmierteBewehrung(10, a, c, a, -c, as / 4);
+            VerschmierteBewehrung(10, a, -c, -a, -c, as / 4);
+            VerschmierteBewehrung(10, -a, c, -a, -c, as / 4);
+        } else {
+            VerschmierteBewehrung(10, a, c, -a, c, as / 2);
+            VerschmierteBewehrung(10, a, -c, -a, -c, as / 2);
+        }
+        return;
+    }
+    int dm = 0, n = 0;
+    GanzeZahl(e.Durchmesser, dm);
+    GanzeZahl(e.Anzahl, n);
+    const double fl = Pi * dm * dm / 400.0;
+    if (e.Lage == 4) {
+        const int q = n / 4;
+        for (int zeile : {1, -1})
+            for (int j = 0; j <= q; ++j) NeuerBewehrungsstab(fl, a - j * 2 * a / q, zeile * c);
+        if (n > 7)
+            for (int seite : {1, -1})
+                for (int j = 1; j < q; ++j) NeuerBewehrungsstab(fl, seite * a, c - j * 2 * c / q);
+    } else {
+        const int m = n / 2;
+        for (int zeile : {1, -1})
+            for (int j = 0; j < m; ++j) NeuerBewehrungsstab(fl, a - j * 2 * a / (m - 1), zeile * c);
+    }
+}
+
+void CreateKreis(const KreisEingabe& e)
+{
+    const double r = std::fabs(Zahl(e.Radius)), ri = std::fabs(Zahl(e.RadiusI)), d1 = Zahl(e.dK);
+    int n = 0, dm = 0;
+    GanzeZahl(e.Anzahl, n);
+    GanzeZahl(e.Durchmesser, dm);
+    const double as = e.MitFlaeche ? std::fabs(Zahl(e.AsK)) : n * Pi * (dm / 20.0) * (dm / 20.0);
+    const double k = FlaechengleichFaktor(32);
+    Polygon(Kreis(0, 0, k * r, 32), e.Beton, false);
+    if (k * ri > 0.0 && k * ri < k * r) Polygon(Kreis(0, 0, k * ri, 32), e.Beton, true);
+    Gruppe1(e.Stahl);
+    if (n <= 0 || as <= 0.0) return;
+    for (int j = 0; j < n; ++j)
+        NeuerBewehrungsstab(as / n, (r - d1) * std::cos(ZweiPi * j / n), (r - d1) * std::sin(ZweiPi * j / n));
+}
+
+void CreateRechteckRund(const RechteckRundEingabe& e)
+{
+    const double b = Zahl(e.b), h = Zahl(e.h), t = Zahl(e.t);
+    Polygon(RundesRechteck(b, h, Zahl(e.Ra)), e.Material, false);
+    if (t > 0.0) {
+        const double bi = std::max(0.0, b - 2 * t), hi = std::max(0.0, h - 2 * t);
+        if (bi * hi > 0.0) Polygon(RundesRechteck(bi, hi, Zahl(e.Ri)), e.Material, true);
+    }
+}
+
+void CreateStahlrohr(const RohrEingabe& e)
+{
+    const double r = std::fabs(Zahl(e.D)) / 2, t = std::fabs(Zahl(e.t)), y = Zahl(e.Y), z = Zahl(e.Z);
+    int n = 36;
+    GanzeZahl(e.Anzahl, n);
+    n = std::clamp(n, 8, 100);
+    const double k = FlaechengleichFaktor(n);
+    Polygon(Kreis(y, z, k * r, n), e.Material, false);
+    if (t > 0.0) Polygon(Kreis(y, z, k * (r - t), n), e.Material, true);
+}
+
+namespace {
+void Baue(const IProfilEingabe& e) { CreateIProfil(e); }
+void Baue(const RechteckEingabe& e) { CreateRechteck(e); }
+void Baue(const StuetzeEingabe& e) { CreateStuetze(e); }
+void Baue(const KreisEingabe& e) { CreateKreis(e); }
+void Baue(const RechteckRundEingabe& e) { CreateRechteckRund(e); }
+void Baue(const RohrEingabe& e) { CreateStahlrohr(e); }
+} // namespace
+
+template <class Eingabe>
+bool AssistentOK(const Eingabe& e)
+{
+    const std::vector<std::string> f = Pruefe(e);
+    if (!f.empty()) {
+        std::string text;
+        for (const std::string& z : f) text += (text.empty() ? "" : platform::CRLF) + z;
+        platform::MessageDlg(text, platform::MsgTyp::Fehler, platform::Knopf::OK);
+        return false;
+    }
+    QuerschnittGeaendert();
+    Baue(e);
+    PolygoneOrientieren();
+    PruefeDoppeltesPolygon();
+    PixelRechnen();
+    if (!Ansicht.AusschnittFixiert) ZoomAlles(Ansicht.ZeichenBreite, Ansicht.ZeichenHoehe);
+    if (EditorHaken.NeuZeichnen) EditorHaken.NeuZeichnen();
+    return true;
+}
+
+template bool AssistentOK(const IProfilEingabe&);
+template bool AssistentOK(const RechteckEingabe&);
+template bool AssistentOK(const StuetzeEingabe&);
+template bool AssistentOK(const KreisEingabe&);
+template bool AssistentOK(const RechteckRundEingabe&);
+template bool AssistentOK(const RohrEingabe&);
+
+} // namespace sektra2
