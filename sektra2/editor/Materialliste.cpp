@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace sektra2 {
 
@@ -52,7 +53,26 @@ std::string Gross(std::string s)
     return s;
 }
 
+MaterialEditor& Editor()
+{
+    static MaterialEditor e;
+    return e;
+}
+
 } // namespace
+
+void SetzeMaterialEditor(MaterialEditor editor) { Editor() = std::move(editor); }
+
+bool BearbeiteMaterial(int position)
+{
+    if (!Editor()) return false;
+    if (position >= 0 && (!BaustoffListe.Gueltig(position) || IstTrennmaterial(BaustoffListe[position]))) return false;
+    TMaterial m = position >= 0 ? BaustoffListe[position] : NeuesMaterial();
+    AktBaustoff = position >= 0 ? BaustoffListe.Zeiger(position) : nullptr;
+    if (!Editor()(m)) return false;
+    if (position < 0 && !NeuesMaterialBehalten(m)) return false;
+    return SpeichereMaterial(m, position);
+}
 
 bool IstTrennmaterial(const TMaterial& m) { return m.Name == std::string(40, '-'); }
 

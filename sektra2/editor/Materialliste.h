@@ -1,6 +1,9 @@
 #pragma once
 
+#include "sektra2/engine/Sektra2Export.h"
 #include "sektra2/engine/TMaterial.h"
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -26,7 +29,14 @@ TMaterial NeuesMaterial();
 // "PSEUDO" in any case.
 bool NeuesMaterialBehalten(const TMaterial& m);
 
-// What the material-law editor does with a material: edits the given copy, true after its OK.
+// The material-law editor lent by the host (the frame program's TNeuMaterial): edits the given
+// material in place and returns true after its OK, false after Cancel.
+using MaterialEditor = std::function<bool(TMaterial&)>;
+SEKTRA2_EXPORT void SetzeMaterialEditor(MaterialEditor editor);
+// Runs the editor on a working copy of the material at `position` (−1: a new material) and
+// stores the copy after OK (a new one only when it is kept). True when something was stored.
+bool BearbeiteMaterial(int position);
+
 // Stores the copy at `position` (−1 appends) with the undo step recorded first, the result
 // flags cleared and the spun-concrete lists marked stale. False when nothing was stored.
 bool SpeichereMaterial(const TMaterial& m, int position);

@@ -4,6 +4,7 @@
 #include "rahmex/sections/gui/TAuswahlMat.h"
 #include "rahmex/sections/gui/TMitwirkungBeton.h"
 #include "rahmex/sections/gui/TNeuMaterial.h"
+#include "sektra2/editor/Materialliste.h"
 #include "tavolo/Fensterexporte.h"
 
 namespace rahmex {
@@ -26,10 +27,13 @@ void ErzeugeMaterialfenster(platform::FormRegister& formulare)
         f->SetzeFenster(&MitwirkungBeton(), false);
         f->Sprache = [] { MitwirkungBeton().WechselSprache(); };
     }
+    // The section library's editor edits its materials with the same dialog.
+    sektra2::SetzeMaterialEditor([](sektra2::TMaterial& m) { return NeuMaterial().BearbeiteFremd(m); });
 }
 
 void EntferneMaterialfenster()
 {
+    sektra2::SetzeMaterialEditor(nullptr);
     EntferneMaterialTabelle();
     EntferneAuswahlMat();
     EntferneNeuMaterial();

@@ -452,10 +452,35 @@ void TNeuMaterial::showEvent(QShowEvent* e)
     }
 }
 
+bool TNeuMaterial::BearbeiteFremd(sektra2::TMaterial& m)
+{
+    position_ = -1;
+    fremd_ = &m;
+    MaterialDialog d;
+    MaterialAusgabe(m, d);
+    d_ = d;
+    Zeige(d);
+    exec();
+    fremd_ = nullptr;
+    return tag_ == 0;
+}
+
 void TNeuMaterial::BtnOKClick()
 {
     MaterialDialog d = Inhalt();
-    const std::string fehler = MaterialSpeichern(d, position_);
+    std::string fehler;
+    if (fremd_) {
+        sektra2::TMaterial probe;
+        fehler = MaterialProbe(d, probe);
+        if (fehler.empty()) {
+            MaterialEinlesen(d, *fremd_);
+            fremd_->MWB[1] = d.MWB1;
+            fremd_->MWB[2] = d.MWB2;
+            fremd_->MWB[3] = d.MWB3;
+        }
+    } else {
+        fehler = MaterialSpeichern(d, position_);
+    }
     Zeige(d);
     if (!fehler.empty()) {
         platform::MessageDlg(fehler, platform::MsgTyp::Fehler, platform::Knopf::OK);

@@ -31,6 +31,9 @@ public:
     void WechselSprache();
     // The material at `position` of BaustoffListe, or a new one (−1) that OK appends.
     void SetzeMaterial(int position);
+    // Edits a material outside the model (one of the section library's) modally; OK writes
+    // into it and returns true, Cancel leaves it unchanged.
+    bool BearbeiteFremd(sektra2::TMaterial& m);
     // 0 after a confirmed OK, 1 after a cancel.
     int Tag() const { return tag_; }
 
@@ -72,6 +75,7 @@ private:
 
     MaterialDialog d_;
     int position_ = -1;
+    sektra2::TMaterial* fremd_ = nullptr;
     int tag_ = 1;
     int hilfeThema_ = NeuMaterialHilfethema(-1);
     bool zeigt_ = false;

@@ -7,6 +7,7 @@
 #include "sektra2/editor/Fensterliste.h"
 #include "sektra2/editor/Werkzeugdialoge.h"
 #include "sektra2/editor/gui/Dialogzugriff.h"
+#include "sektra2/editor/gui/Eingabebefehle.h"
 #include "sektra2/editor/gui/TFrmTitel.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
 #include "sektra2/editor/gui/TInfoFrm.h"
@@ -54,6 +55,7 @@ void Baue(platform::Formular& f)
 {
     const std::string& n = f.Name();
     if (BaueAnalysenFenster(f)) return;
+    if (BaueMaterialUndAssistenten(f)) return;
     if (n == "TInfoFrm") {
         auto* w = new TInfoFrm;
         f.SetzeFenster(w, true);
@@ -115,6 +117,7 @@ void ErzeugeFenster()
     for (std::string_view name : FensterReihenfolge) Baue(formulare.Erzeuge(std::string(name)));
     // The tool buttons follow the dialogs that now exist.
     if (TGraphEingabe* e = GraphEingabe()) e->ZeigeWerkzeugknoepfe();
+    VerbindeMaterialUndAssistenten();
     SpracheEnglisch = false;
     if (Einstellungen[EditorPos::Englisch] != 0) WechsleSprache();
 }

@@ -122,6 +122,29 @@ TEST_F(MateriallisteTest, NeuBleibtNurMitModulOderPseudo)
     EXPECT_TRUE(NeuesMaterialBehalten(m));
 }
 
+TEST_F(MateriallisteTest, BearbeitenUeberDenGeliehenenEditor)
+{
+    Benannt("A");
+    SetzeMaterialEditor(nullptr);
+    EXPECT_FALSE(BearbeiteMaterial(0));
+    // Cancel: nothing changes, not even after the editor touched its working copy.
+    SetzeMaterialEditor([](TMaterial& m) { m.Name = "X"; return false; });
+    EXPECT_FALSE(BearbeiteMaterial(0));
+    EXPECT_FALSE(BearbeiteMaterial(-1));
+    EXPECT_EQ(BaustoffListe[0].Name, "A");
+    EXPECT_EQ(BaustoffListe.Count(), 1);
+    EXPECT_EQ(UndoZaehler, 0);
+    // New with OK but modulus 0 and no "PSEUDO": dropped; with "Pseudo" kept.
+    SetzeMaterialEditor([](TMaterial& m) { m.Name = "Leer"; return true; });
+    EXPECT_FALSE(BearbeiteMaterial(-1));
+    SetzeMaterialEditor([](TMaterial& m) { m.Name = "Pseudo-Beton"; return true; });
+    EXPECT_TRUE(BearbeiteMaterial(-1));
+    ASSERT_EQ(BaustoffListe.Count(), 2);
+    EXPECT_EQ(BaustoffListe[1].Name, "Pseudo-Beton");
+    EXPECT_DOUBLE_EQ(BaustoffListe[1].MWB[1], 2.5);
+    SetzeMaterialEditor(nullptr);
+}
+
 TEST_F(MateriallisteTest, SpeichernZeichnetUndoAufUndLoeschtErgebnis)
 {
     Benannt("A");

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "gui/MausTreiber.h"
+#include "platform/core/Dialoge.h"
+#include "platform/core/Programmordner.h"
+#include "platform/qt/FormRegister.h"
+#include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/Materialliste.h"
+#include "sektra2/editor/gui/Bibliothek.h"
+#include "sektra2/editor/gui/TAuswahlMat.h"
+#include "sektra2/editor/gui/TGraphEingabe.h"
+#include "sektra2/editor/gui/TProfile.h"
+#include "sektra2/editor/gui/TfrmSchleuderbeton.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+namespace sektra2::test {
+namespace {
+
+class MaterialAssistentFenster : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner_.isValid());
+        platform::SetzeProgrammOrdner(ordner_.path().toStdString() + "/");
+        SetzeSektra2Zurueck();
+        SetzeEditorZurueck();
+        ErzeugeFenster();
+        BaustoffListe.Clear();
+        TMaterial& c = BaustoffListe.Add();
+        c.Name = "C30/37";
+        c.Beton = true;
+        c.Typ = Materialgesetz::ParabelRechteck;
+        c.PRL[1] = -17000, c.PRL[2] = -2.0, c.PRL[3] = 2.0, c.PRL[4] = -17000, c.PRL[5] = -3.5;
+        TMaterial& s = BaustoffListe.Add();
+        s.Name = "B500";
+        s.Typ = Materialgesetz::Linear;
+        s.EModul = 200000e3;
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowTitle() == "Material") w->close();
+        GibFensterFrei();
+        SetzeMaterialEditor(nullptr);
+        SetzeEditorZurueck();
+        SetzeSektra2Zurueck();
+        platform::SetzeProgrammOrdner("");
+    }
+    template <class W>
+    static W* Fenster(const char* name)
+    {
+        const platform::Formular* f = Formulare().Suche(name);
+        return f ? qobject_cast<W*>(f->Fenster()) : nullptr;
+    }
+    static void Klicke(QWidget* w)
+    {
+        testhilfe::MausTreiber(*w).Druecken(w->rect().center()).Loslassen(w->rect().center());
+    }
+    // Clicks into the field, clears it with the keyboard and types the text.
+    static void Tippe(QLineEdit* e, const QString& text)
+    {
+        Klicke(e);
+        QKeyEvent alles(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+        QApplication::sendEvent(e, &alles);
+        QKeyEvent weg(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(e, &weg);
+        for (QChar z : text) {
+            QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(z));
+            QApplication::sendEvent(e, &k);
+        }
+    }
+
+    platform::ScriptedDialogs dialoge;
+    platform::DialogeUmleitung umleitung{dialoge};
+
+private:
+    QTemporaryDir ordner_;
+};
+
+TEST_F(MaterialAssistentFenster, RechteckseiteGetipptOKUndRueckgaengig)
+{
+    TGraphEingabe* e = GraphEingabe();
+    ASSERT_TRUE(e);
+    QAction* menue = e->Aktion("mn_IProfile");
+    ASSERT_TRUE(menue && e->Aktion("mn_Schleuderbeton") && e->Aktion("mn_Material"));
+    EXPECT_EQ(menue->text().toStdString(), "Komplette Querschnitte");
+    EXPECT_FALSE(menue->isEnabled());   // no profile table read in this folder
+
+    TProfile* p = Fenster<TProfile>("TProfile");
+    ASSERT_TRUE(p);
+    p->show();
+    QTabBar* reiter = p->Seiten()->tabBar();
+    testhilfe::MausTreiber(*reiter).Druecken(reiter->tabRect(1).center()).Loslassen(reiter->tabRect(1).center());
+    ASSERT_EQ(p->Seiten()->currentIndex(), 1);
+    Tippe(p->Feld("EditBreite"), "0,30");
+    Tippe(p->Feld("EditHoehe"), "0,50");
+    Tippe(p->Feld("EditD1"), "0,05");
+    Tippe(p->Feld("EditAs1"), "10");
+    Klicke(p->BtnOK());
+    EXPECT_TRUE(dialoge.Protokoll().empty());
+    EXPECT_FALSE(p->isVisible());
+    ASSERT_EQ(GruppenListe.Count(), 1);
+    EXPECT_EQ(GruppenListe[0].MatNr, 0);
+    EXPECT_EQ(BewGrListe[1].MatNr, 1);
+    int staebe = 0;
+    for (const auto& q : PktListe) staebe += q->Flaeche > 0 ? 1 : 0;
+    EXPECT_EQ(staebe, 10);
+
+    // A page typed with a zero height is refused, nothing recorded, the dialog stays.
+    p->show();
+    Tippe(p->Feld("EditHoehe"), "0");
+    const int schritte = UndoZaehler;
+    Klicke(p->BtnOK());
+    EXPECT_EQ(dialoge.Texte().back(), "Querschnittsabmessungen müssen größer als Null sein !");
+    EXPECT_EQ(UndoZaehler, schritte);
+    EXPECT_TRUE(p->isVisible());
+    p->close();
+
+    e->Aktion("BtnRueckgaengig")->trigger();
+    EXPECT_EQ(GruppenListe.Count(), 0);
+    EXPECT_EQ(PktListe.Count(), 0);
+}
+
+TEST_F(MaterialAssistentFenster, MateriallisteBildOeffnetBetrachter)
+{
+    TAuswahlMat* m = Fenster<TAuswahlMat>("TAuswahlMat");
+    ASSERT_TRUE(m);
+    m->show();
+    QListWidget* l = m->MaterialListe();
+    ASSERT_EQ(l->count(), 2);
+    EXPECT_EQ(l->item(0)->text().toStdString(), " 1   PR-Diagramm - C30/37");
+    const QPoint p = l->visualItemRect(l->item(1)).center();
+    testhilfe::MausTreiber(*l->viewport()).Druecken(p).Loslassen(p);
+    ASSERT_EQ(m->Auswahl(), std::vector<int>{1});
+    EXPECT_TRUE(m->Knopf("BtnUp")->isEnabled());
+    Klicke(m->Knopf("BtnBild"));
+    int betrachter = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == "Material") ++betrachter;
+    EXPECT_EQ(betrachter, 1);
+
+    // Move up with the button: the section counts as changed, the entry stays selected.
+    AenderungsStatus = 0;
+    Klicke(m->Knopf("BtnUp"));
+    EXPECT_EQ(BaustoffListe[0].Name, "B500");
+    EXPECT_EQ(AenderungsStatus, 1);
+    EXPECT_EQ(m->Auswahl(), std::vector<int>{0});
+
+    // "Neu" through the lent editor, cancelled: the list is unchanged.
+    SetzeMaterialEditor([](TMaterial& x) { x.Name = "Abgebrochen"; return false; });
+    Klicke(m->Knopf("BtnNeu"));
+    EXPECT_EQ(l->count(), 2);
+    m->close();
+}
+
+TEST_F(MaterialAssistentFenster, SchleuderbetonFensterZeigtWerteUndBaut)
+{
+    TfrmSchleuderbeton* s = Fenster<TfrmSchleuderbeton>("TfrmSchleuderbeton");
+    ASSERT_TRUE(s);
+    s->show();
+    EXPECT_EQ(SchleuderbetonMaterialAktuell, 1);
+    Tippe(s->Feld("EditDaussen"), "0,5");
+    Tippe(s->Feld("EditDinnen"), "0.3");
+    EXPECT_EQ(s->Wertlabel(0)->text().toStdString(), "Betonfläche A.c = 0.1257 m²");
+    Tippe(s->Feld("EditDM1"), "16");
+    Tippe(s->Feld("EditAnz1"), "12");
+    Tippe(s->Feld("EditD1_1"), "0.05");
+    EXPECT_EQ(s->Stablabel(0)->text().toStdString(), "A.s,ges = 12 x 2.01 cm² =  24.13 cm²");
+    Tippe(s->Feld("EditAnzPunkte"), "500");
+    Klicke(s->BtnOK());
+    EXPECT_TRUE(s->isVisible());   // refused count: section untouched
+    EXPECT_EQ(GruppenListe.Count(), 0);
+    Tippe(s->Feld("EditAnzPunkte"), "24");
+    Klicke(s->BtnOK());
+    EXPECT_FALSE(s->isVisible());
+    ASSERT_EQ(GruppenListe.Count(), 2);
+    EXPECT_EQ(GruppenListe[0].AnzahlEcken(), 24);
+}
+
+} // namespace
+} // namespace sektra2::test
