@@ -9,12 +9,20 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "gui/MausTreiber.h"
 #include "platform/core/Dialoge.h"
 #include "platform/core/Programmordner.h"
 #include "platform/qt/FormRegister.h"
+#include "platform/qt/QtCanvas.h"
+#include "rahmex/sections/gui/Materialfenster.h"
+#include "rahmex/sections/gui/TNeuMaterial.h"
+#include "sektra2/editor/Materialgesetzbild.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Materialliste.h"
 #include "sektra2/editor/gui/Bibliothek.h"
@@ -186,6 +194,62 @@ TEST_F(MaterialAssistentFenster, SchleuderbetonFensterZeigtWerteUndBaut)
     EXPECT_FALSE(s->isVisible());
     ASSERT_EQ(GruppenListe.Count(), 2);
     EXPECT_EQ(GruppenListe[0].AnzahlEcken(), 24);
+}
+
+TEST_F(MaterialAssistentFenster, BetonUndStahlgesetzAlsBild)
+{
+    const platform::Picture p = ZeichneMaterialgesetz({1, 1});
+    QImage bild(p.Breite(), p.Hoehe(), QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        QPainter maler(&bild);
+        platform::QtCanvas c(maler);
+        p.Abspielen(c);
+    }
+    QDir().mkpath(ARTEFAKTE);
+    EXPECT_TRUE(bild.save(QString(ARTEFAKTE) + "/sektra2_materialgesetz.png"));
+    int farbig = 0;
+    for (int y = 0; y < bild.height(); y += 2)
+        for (int x = 0; x < bild.width(); x += 2) farbig += bild.pixelColor(x, y).saturation() > 100;
+    EXPECT_GT(farbig, 50);
+}
+
+TEST_F(MaterialAssistentFenster, GeliehenerMaterialdialogBearbeitetArbeitskopie)
+{
+    // The frame program's material windows lend their dialog when they are registered.
+    platform::FormRegister programm;
+    rahmex::ErzeugeMaterialfenster(programm);
+    TAuswahlMat* m = Fenster<TAuswahlMat>("TAuswahlMat");
+    m->show();
+    const QPoint p = m->MaterialListe()->visualItemRect(m->MaterialListe()->item(1)).center();
+    testhilfe::MausTreiber(*m->MaterialListe()->viewport()).Druecken(p).Loslassen(p);
+
+    // Cancel after a change in the dialog: the section's material stays.
+    QTimer::singleShot(0, [] {
+        rahmex::TNeuMaterial& d = rahmex::NeuMaterial();
+        d.Feld("Beschreibung")->setText("B550");
+        d.Knopf("BtnEsc")->click();
+    });
+    m->Knopf("BtnBearbeiten")->click();
+    EXPECT_EQ(BaustoffListe[1].Name, "B500");
+    EXPECT_EQ(UndoZaehler, 0);
+
+    // OK: the change goes into the section's material in its place, with an undo step.
+    QTimer::singleShot(0, [] {
+        rahmex::TNeuMaterial& d = rahmex::NeuMaterial();
+        d.Feld("Beschreibung")->setText("B550");
+        d.Knopf("BtnOK")->click();
+        if (d.isVisible()) d.Knopf("BtnEsc")->click();   // a refused input must not hang the test
+    });
+    m->Knopf("BtnBearbeiten")->click();
+    EXPECT_TRUE(dialoge.Protokoll().empty());
+    EXPECT_EQ(BaustoffListe[1].Name, "B550");
+    EXPECT_DOUBLE_EQ(BaustoffListe[1].EModul, 200000e3);
+    EXPECT_EQ(BaustoffListe.Count(), 2);
+    EXPECT_EQ(UndoZaehler, 1);
+    EXPECT_EQ(m->MaterialListe()->item(1)->text().toStdString(), " 2   Lin.-Elast. - B550");
+    m->close();
+    rahmex::EntferneMaterialfenster();
 }
 
 } // namespace
