@@ -53,7 +53,7 @@ protected:
         TMaterial& s = BaustoffListe.Add();
         s.Name = "B500";
         s.Typ = Materialgesetz::Linear;
-        s.EModul = 200000e3;
+        s.EModul = 200000.0;   // kN/m² per mm/m
     }
     void TearDown() override
     {
@@ -244,7 +244,7 @@ TEST_F(MaterialAssistentFenster, GeliehenerMaterialdialogBearbeitetArbeitskopie)
     m->Knopf("BtnBearbeiten")->click();
     EXPECT_TRUE(dialoge.Protokoll().empty());
     EXPECT_EQ(BaustoffListe[1].Name, "B550");
-    EXPECT_DOUBLE_EQ(BaustoffListe[1].EModul, 200000e3);
+    EXPECT_DOUBLE_EQ(BaustoffListe[1].EModul, 200000.0);
     EXPECT_EQ(BaustoffListe.Count(), 2);
     EXPECT_EQ(UndoZaehler, 1);
     EXPECT_EQ(m->MaterialListe()->item(1)->text().toStdString(), " 2   Lin.-Elast. - B550");
