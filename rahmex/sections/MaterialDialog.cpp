@@ -77,29 +77,6 @@ void MaterialAusgabe(const TMaterial& m, MaterialDialog& d)
     d.MWB3 = m.MWB[3];
 }
 
-double AnfangsModul(const TMaterial& m)
-{
-    double e = m.EModul;
-    switch (m.Typ) {
-    case G::ParabelRechteck: e = m.PRL[1] * m.PRL[3] / m.PRL[2]; break;
-    case G::Tabelle: {
-        e = 0.0;
-        const int n = std::clamp(m.pAnz, 0, sektra2::MaxTabellenPunkte);
-        for (int i = 0; i < n; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            if (m.px[k] == 0.0 && m.py[k] == 0.0) {
-                if (i > 0) e = m.py[k - 1] / m.px[k - 1];
-                break;
-            }
-        }
-        break;
-    }
-    case G::BetonEC2: e = 1.1 * m.PEC2[3]; break;
-    default: break;
-    }
-    return std::isfinite(e) ? e : 0.0;
-}
-
 std::vector<std::string> MaterialEinlesen(MaterialDialog& d, TMaterial& m)
 {
     std::vector<std::string> fehler;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "sektra2/engine/MaterialVorbereitung.h"
 #include "sektra2/engine/TMaterial.h"
 
 // The material dialog as a plain struct: showing a material, reading and checking the input
@@ -51,10 +52,8 @@ std::string MaterialProbe(MaterialDialog& d, sektra2::TMaterial& probe);
 // working tension-stiffening values. Empty when stored, else the error box text.
 std::string MaterialSpeichern(MaterialDialog& d, int position);
 
-// Initial modulus of a law as the preparation derives it: 2 PRL[1]·PRL[3]/PRL[2]; 4 the secant
-// from the point before the origin to the origin, 0 when the origin is the first point or
-// missing; 16 1.1·PEC2[3]; other types EModul. 0 where the computation fails.
-double AnfangsModul(const sektra2::TMaterial& m);
+// Initial modulus of a law (shared with the section library).
+using sektra2::AnfangsModul;
 
 // Second branch and tension side derived from the compression parabola (while ticked).
 void VereinfachteDefinition(MaterialDialog& d);

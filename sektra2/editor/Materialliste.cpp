@@ -5,6 +5,7 @@
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/MaterialVorbereitung.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <algorithm>
@@ -198,29 +199,6 @@ int VerschiebeMaterial(int i, int richtung)
     return j;
 }
 
-double ImportModul(const TMaterial& m)
-{
-    double e = m.EModul;
-    switch (m.Typ) {
-    case G::ParabelRechteck: e = m.PRL[1] * m.PRL[3] / m.PRL[2]; break;
-    case G::Tabelle: {
-        e = 0.0;
-        const int n = std::clamp(m.pAnz, 0, MaxTabellenPunkte);
-        for (int j = 1; j < n; ++j) {
-            const auto u = static_cast<std::size_t>(j);
-            if (m.px[u] == 0.0 && m.py[u] == 0.0) {
-                if (m.px[u - 1] != 0.0) e = m.py[u - 1] / m.px[u - 1];
-                break;
-            }
-        }
-        break;
-    }
-    case G::BetonEC2: e = 1.1 * m.PEC2[3]; break;
-    default: break;
-    }
-    return std::isfinite(e) ? e : 0.0;
-}
-
 bool ImportiereMaterialien(const std::vector<int>& zeilen)
 {
     SchleuderbetonMaterialAktuell = 0;
@@ -252,7 +230,7 @@ bool ImportiereMaterialien(const std::vector<int>& zeilen)
         if (!nehmen) continue;
         QuerschnittGeaendert();
         TMaterial kopie = quelle;
-        kopie.EModul = ImportModul(kopie);
+        kopie.EModul = AnfangsModul(kopie);
         if (ersetzen.empty())
             BaustoffListe.Add(std::make_unique<TMaterial>(kopie));
         else

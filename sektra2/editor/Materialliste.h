@@ -49,11 +49,7 @@ bool LoescheMaterialien(const std::vector<int>& auswahl);
 // the section counts as changed (no undo step). The new position, or −1.
 int VerschiebeMaterial(int i, int richtung);
 
-// Initial modulus of an imported library material: type 2 PRL[1]·PRL[3]/PRL[2]; type 4 the
-// secant from the point before the origin point (0, 0), 0 when there is no such point or its
-// strain is 0; type 16 1.1·PEC2[3]; other types keep EModul. 0 where the value is not finite.
-double ImportModul(const TMaterial& m);
-// Import of the library rows (in list order). A namesake in the section is overwritten in place
+// Import of the library rows (in list order), each copy with its AnfangsModul. A namesake in the section is overwritten in place
 // after the question (Yes, No, Cancel, All): polygons and groups keep pointing at it; No keeps
 // it and skips the row, Cancel ends the import (rows taken so far stay). Each taken row records
 // its undo step before anything changes. False after Cancel.

@@ -1,11 +1,11 @@
 #include "sektra2/editor/Querschnittsassistent.h"
 
-#include "platform/core/Dialoge.h"
 #include "platform/core/Zeilenende.h"
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/DoppeltesPolygon.h"
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/Eingabepruefung.h"
 #include "sektra2/editor/Schwerpunkt.h"
 #include "sektra2/engine/HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <cctype>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -28,20 +27,6 @@ constexpr double ZweiPi = 6.283185307;
 using Ecke = std::pair<double, double>;
 
 double Zahl(const std::string& s) { return TextZuZahl(s); }
-
-// A whole number as typed (blanks around, an optional sign).
-bool GanzeZahl(const std::string& s, int& n)
-{
-    std::size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
-    if (a == std::string::npos) return false;
-    const std::string t = s.substr(a, b - a + 1);
-    std::size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
-    if (i == t.size() || t.size() - i > 9) return false;
-    for (std::size_t k = i; k < t.size(); ++k)
-        if (!std::isdigit(static_cast<unsigned char>(t[k]))) return false;
-    n = std::stoi(t);
-    return true;
-}
 
 void Zaehle(std::vector<std::string>& f, const std::string& s, int von, int bis, int& n)
 {
@@ -402,9 +387,7 @@ bool AssistentOK(const Eingabe& e)
 {
     const std::vector<std::string> f = Pruefe(e);
     if (!f.empty()) {
-        std::string text;
-        for (const std::string& z : f) text += (text.empty() ? "" : platform::CRLF) + z;
-        platform::MessageDlg(text, platform::MsgTyp::Fehler, platform::Knopf::OK);
+        ZeigeFehler(f);
         return false;
     }
     QuerschnittGeaendert();

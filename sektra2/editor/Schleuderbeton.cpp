@@ -1,17 +1,15 @@
 #include "sektra2/editor/Schleuderbeton.h"
 
-#include "platform/core/Dialoge.h"
-#include "platform/core/Zeilenende.h"
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/Eingabepruefung.h"
 #include "sektra2/editor/Schwerpunkt.h"
 #include "sektra2/editor/Zeichnung.h"
 #include "sektra2/engine/HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <memory>
 
@@ -22,24 +20,10 @@ namespace {
 constexpr double Pi = 3.14159265358979323846;
 constexpr double ZweiPi = 6.283185307;
 
-// A whole number as typed; false for anything else.
-bool Ganz(const std::string& s, int& n)
-{
-    const std::size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
-    if (a == std::string::npos) return false;
-    const std::string t = s.substr(a, b - a + 1);
-    const std::size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
-    if (i == t.size() || t.size() - i > 9) return false;
-    for (std::size_t k = i; k < t.size(); ++k)
-        if (!std::isdigit(static_cast<unsigned char>(t[k]))) return false;
-    n = std::stoi(t);
-    return true;
-}
-
 int Anzahl(const std::string& s)
 {
     int n = 0;
-    return Ganz(s, n) ? n : 0;
+    return GanzeZahl(s, n) ? n : 0;
 }
 
 double Stahlflaeche(const SchleuderbetonEingabe& e, int k)
@@ -77,12 +61,12 @@ std::vector<std::string> PruefeSchleuderbeton(const SchleuderbetonEingabe& e)
     else if (!(ra - ri > 0.0))
         f.push_back(SprachText("Wanddicke muss größer als Null sein !", "Wall thickness must be greater than zero!"));
     int n = 0;
-    if (!Ganz(e.Punkte, n) || n < 8 || n > 98)
+    if (!GanzeZahl(e.Punkte, n) || n < 8 || n > 98)
         f.push_back(SprachText("Die Anzahl der Polygonpunkte muss eine ganze Zahl von 8 bis 98 sein !",
                                "The number of polygon points must be a whole number from 8 to 98!"));
     bool zahlen = true;
     for (int k = 0; k < 3; ++k)
-        if (!Ganz(e.Anzahl[static_cast<std::size_t>(k)], n) || n < 0 || n > 500) {
+        if (!GanzeZahl(e.Anzahl[static_cast<std::size_t>(k)], n) || n < 0 || n > 500) {
             f.push_back(SprachText("Die Stabanzahl der Bewehrungsgruppe " + std::to_string(k + 1) +
                                        " muss eine ganze Zahl von 0 bis 500 sein !",
                                    "The number of bars of reinforcement group " + std::to_string(k + 1) +
@@ -98,9 +82,7 @@ bool CreateSchleuderbeton(const SchleuderbetonEingabe& e)
 {
     const std::vector<std::string> f = PruefeSchleuderbeton(e);
     if (!f.empty()) {
-        std::string text;
-        for (const std::string& z : f) text += (text.empty() ? "" : platform::CRLF) + z;
-        platform::MessageDlg(text, platform::MsgTyp::Fehler, platform::Knopf::OK);
+        ZeigeFehler(f);
         return false;
     }
     const double da = std::fabs(TextZuZahl(e.Da)), ra = da / 2, ri = std::fabs(TextZuZahl(e.Di)) / 2;
@@ -177,7 +159,7 @@ bool DurchmesserGueltig(const std::string& da, const std::string& di)
 std::string StabflaechenText(const std::string& dm, const std::string& anzahl)
 {
     int n = 0;
-    if (!Ganz(anzahl, n)) return {};
+    if (!GanzeZahl(anzahl, n)) return {};
     const double d = TextZuZahl(dm);
     const double a = d * d / 4 * Pi / 100;
     return SprachText("A.s,ges = ", "A.s,tot = ") + std::to_string(n) + " x" + ZahlZuText(2, 0, a) + " cm² = " +

@@ -168,4 +168,27 @@ double MitwirkungsFaktorWert(const TMaterial& m, double dEps, double epsC)
     return std::sqrt(Potenz(1.0 - r, n) * (1.0 - Potenz(r, 1.0 / n)));
 }
 
+double AnfangsModul(const TMaterial& m)
+{
+    double e = m.EModul;
+    switch (m.Typ) {
+    case Materialgesetz::ParabelRechteck: e = m.PRL[1] * m.PRL[3] / m.PRL[2]; break;
+    case Materialgesetz::Tabelle: {
+        e = 0.0;
+        const int n = std::clamp(m.pAnz, 0, MaxTabellenPunkte);
+        for (int i = 0; i < n; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            if (m.px[k] == 0.0 && m.py[k] == 0.0) {
+                if (i > 0) e = m.py[k - 1] / m.px[k - 1];
+                break;
+            }
+        }
+        break;
+    }
+    case Materialgesetz::BetonEC2: e = 1.1 * m.PEC2[3]; break;
+    default: break;
+    }
+    return std::isfinite(e) ? e : 0.0;
+}
+
 } // namespace sektra2

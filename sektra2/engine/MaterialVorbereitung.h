@@ -25,6 +25,12 @@ Dehnungsgrenzen AktuelleDehnungsgrenzen();
 // its materials with its own limits.
 SEKTRA2_EXPORT void BereiteMaterialVor(TMaterial& m, const Dehnungsgrenzen& grenzen);
 
+// Initial modulus of a law as an import or the material dialog derives it: type 2
+// PRL[1]·PRL[3]/PRL[2]; type 4 the secant from the point before the origin point (0, 0), 0 when
+// the origin is missing or the first point; type 16 1.1·PEC2[3]; other types EModul. 0 where
+// the value is not finite. Exported: the frame program's material dialog uses it too.
+SEKTRA2_EXPORT double AnfangsModul(const TMaterial& m);
+
 // Prepares every material of BaustoffListe; AktBaustoff is left on the last one.
 void BereiteMaterialienVor();
 // Prepares every material of the working section with its limits; the current material is

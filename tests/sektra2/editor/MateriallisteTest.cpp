@@ -2,6 +2,7 @@
 
 #include "sektra2/editor/Materialliste.h"
 #include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/MaterialVorbereitung.h"
 
 #include <memory>
 
@@ -158,7 +159,7 @@ TEST_F(MateriallisteTest, SpeichernZeichnetUndoAufUndLoeschtErgebnis)
     EXPECT_EQ(BaustoffListe[0].Name, "A");
 }
 
-TEST_F(MateriallisteTest, ImportModul)
+TEST_F(MateriallisteTest, AnfangsModul)
 {
     TMaterial m;
     m.Typ = Materialgesetz::ParabelRechteck;
@@ -166,25 +167,25 @@ TEST_F(MateriallisteTest, ImportModul)
     m.PRL[1] = -20000.0;
     m.PRL[2] = -2.0;
     m.PRL[3] = 2.0;
-    EXPECT_DOUBLE_EQ(ImportModul(m), 20000.0);
+    EXPECT_DOUBLE_EQ(AnfangsModul(m), 20000.0);
     m.Typ = Materialgesetz::BetonEC2;
     m.PEC2[3] = 30000.0;
-    EXPECT_DOUBLE_EQ(ImportModul(m), 33000.0);
+    EXPECT_DOUBLE_EQ(AnfangsModul(m), 33000.0);
     m.Typ = Materialgesetz::Tabelle;
     m.pAnz = 3;
     m.px[0] = -2.0, m.py[0] = -30000.0;
     m.px[1] = 0.0, m.py[1] = 0.0;
     m.px[2] = 2.0, m.py[2] = 30000.0;
-    EXPECT_DOUBLE_EQ(ImportModul(m), 15000.0);
+    EXPECT_DOUBLE_EQ(AnfangsModul(m), 15000.0);
     m.px[1] = 0.5;   // no origin point
-    EXPECT_DOUBLE_EQ(ImportModul(m), 0.0);
+    EXPECT_DOUBLE_EQ(AnfangsModul(m), 0.0);
     m.px[0] = 0.0, m.py[0] = 0.0;   // origin first
-    EXPECT_DOUBLE_EQ(ImportModul(m), 0.0);
+    EXPECT_DOUBLE_EQ(AnfangsModul(m), 0.0);
     m.pAnz = 2;
     m.px[0] = 0.0, m.py[0] = 5.0, m.px[1] = 0.0, m.py[1] = 0.0;   // x = 0 before the origin
-    EXPECT_DOUBLE_EQ(ImportModul(m), 0.0);
+    EXPECT_DOUBLE_EQ(AnfangsModul(m), 0.0);
     m.pAnz = 500;   // beyond the table: read no further than its end
-    EXPECT_DOUBLE_EQ(ImportModul(m), 0.0);
+    EXPECT_DOUBLE_EQ(AnfangsModul(m), 0.0);
 }
 
 TEST_F(MateriallisteTest, ImportOhneNamensvetterHaengtAnOhneFrage)
