@@ -1,6 +1,5 @@
 #include "sektra2/editor/Querschnittsassistent.h"
 
-#include "platform/core/Zeilenende.h"
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/DoppeltesPolygon.h"
