@@ -196,6 +196,28 @@ TEST_F(MaterialAssistentFenster, SchleuderbetonFensterZeigtWerteUndBaut)
     EXPECT_EQ(GruppenListe[0].AnzahlEcken(), 24);
 }
 
+TEST_F(MaterialAssistentFenster, SprachwechselUndFreigabeDesAssistenten)
+{
+    WechsleSprache();
+    EXPECT_EQ(Fenster<TProfile>("TProfile")->windowTitle().toStdString(), "Assistent for Cross-Sections");
+    EXPECT_EQ(Fenster<TProfile>("TProfile")->Seiten()->tabText(5).toStdString(), "Tube");
+    EXPECT_EQ(Fenster<TAuswahlMat>("TAuswahlMat")->windowTitle().toStdString(), "List of Materials");
+    EXPECT_EQ(Fenster<TMaterialTabelle>("TMaterialTabelle")->windowTitle().toStdString(), "Import of materials");
+    EXPECT_EQ(Fenster<TfrmSchleuderbeton>("TfrmSchleuderbeton")->windowTitle().toStdString(),
+              "Assistent for spun concrete piles");
+    TGraphEingabe* e = GraphEingabe();
+    EXPECT_EQ(e->Aktion("mn_Material")->text().toStdString(), "Materials");
+    ProfileGeladen = true;
+    QMenu* eingabe = e->Aktion("mn_IProfile")->associatedObjects().isEmpty()
+                         ? nullptr
+                         : qobject_cast<QMenu*>(e->Aktion("mn_IProfile")->associatedObjects().first());
+    ASSERT_TRUE(eingabe);
+    emit eingabe->aboutToShow();
+    EXPECT_TRUE(e->Aktion("mn_IProfile")->isEnabled());
+    WechsleSprache();
+    EXPECT_EQ(e->Aktion("mn_Material")->text().toStdString(), "&Baustoffe");
+}
+
 TEST_F(MaterialAssistentFenster, BetonUndStahlgesetzAlsBild)
 {
     const platform::Picture p = ZeichneMaterialgesetz({1, 1});
