@@ -117,7 +117,6 @@ void ErzeugeFenster()
     for (std::string_view name : FensterReihenfolge) Baue(formulare.Erzeuge(std::string(name)));
     // The tool buttons follow the dialogs that now exist.
     if (TGraphEingabe* e = GraphEingabe()) e->ZeigeWerkzeugknoepfe();
-    VerbindeMaterialUndAssistenten();
     SpracheEnglisch = false;
     if (Einstellungen[EditorPos::Englisch] != 0) WechsleSprache();
 }

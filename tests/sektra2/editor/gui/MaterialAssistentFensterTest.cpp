@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -103,7 +104,10 @@ TEST_F(MaterialAssistentFenster, RechteckseiteGetipptOKUndRueckgaengig)
     QAction* menue = e->Aktion("mn_IProfile");
     ASSERT_TRUE(menue && e->Aktion("mn_Schleuderbeton") && e->Aktion("mn_Material"));
     EXPECT_EQ(menue->text().toStdString(), "Komplette Querschnitte");
+    for (QAction* a : e->menuBar()->actions())
+        if (a->objectName() == "Eingabe1") emit a->menu()->aboutToShow();
     EXPECT_FALSE(menue->isEnabled());   // no profile table read in this folder
+    EXPECT_TRUE(e->Aktion("mn_Material")->isEnabled());
 
     TProfile* p = Fenster<TProfile>("TProfile");
     ASSERT_TRUE(p);
@@ -208,9 +212,9 @@ TEST_F(MaterialAssistentFenster, SprachwechselUndFreigabeDesAssistenten)
     TGraphEingabe* e = GraphEingabe();
     EXPECT_EQ(e->Aktion("mn_Material")->text().toStdString(), "Materials");
     ProfileGeladen = true;
-    QMenu* eingabe = e->Aktion("mn_IProfile")->associatedObjects().isEmpty()
-                         ? nullptr
-                         : qobject_cast<QMenu*>(e->Aktion("mn_IProfile")->associatedObjects().first());
+    QMenu* eingabe = nullptr;
+    for (QAction* a : e->menuBar()->actions())
+        if (a->objectName() == "Eingabe1") eingabe = a->menu();
     ASSERT_TRUE(eingabe);
     emit eingabe->aboutToShow();
     EXPECT_TRUE(e->Aktion("mn_IProfile")->isEnabled());
