@@ -192,9 +192,10 @@ TEST(Diagramm, XY3Legende)
         {{30, 46}, "Feder 2"},
         {{30, 66}, "C.0,druck =  500.00 kN/m / C.0,zug =  200.00 kN/m"},
     };
-    for (const auto& [z, text] : erwartet) {
+    for (const auto& eintrag : erwartet) {
+        const auto& [z, text] = eintrag;
         const auto it = std::find_if(c.Befehle().begin(), c.Befehle().end(), [&](const Zeichenbefehl& b) {
-            return b.art == Art::Text && b.z == z && b.text == text;
+            return b.art == Art::Text && b.z == eintrag.first && b.text == eintrag.second;
         });
         EXPECT_NE(it, c.Befehle().end()) << text;
     }

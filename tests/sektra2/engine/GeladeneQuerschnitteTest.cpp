@@ -346,8 +346,8 @@ TEST_F(Voutung, PruefungMeldetJedenUnterschied)
     ASSERT_EQ(dialoge.Protokoll().size(), 1u);
     const std::string& t = dialoge.Protokoll()[0].text;
     const char* zeilen[] = {
-        "Bei Stab 12 sind bei der Kontrolle der Sektra2-Querschnitte Fehler aufgetreten.\r\n"
-        "Anfangs- und Endquerschnitt des gevouteten Stabes sind nicht kompatibel:\r\n\r\n",
+        ("Bei Stab 12 sind bei der Kontrolle der Sektra2-Querschnitte Fehler aufgetreten.\r\n"
+         "Anfangs- und Endquerschnitt des gevouteten Stabes sind nicht kompatibel:\r\n\r\n"),
         "Unterschiedliche Anzahl an Polygonen!\r\n",
         "Polygon 0 besitzt unterschiedliche Typen von Baustoffen in Querschnitt 1 und 2.\r\n",
         "Unterschiedliche Anzahl an Punkten!\r\n",
