@@ -1,6 +1,6 @@
 // The calculation run of a ten-storey, three-bay frame (3.5 m storeys, 6 m bays) under dead
 // load on the beams and wind at the storeys, in ten load steps: with linear sections and with
-// reinforced-concrete sections of the cross-section library. And a linear frame of 320 nodes
+// reinforced-concrete sections of the cross-section library, on one and on four threads. And a linear frame of 320 nodes
 // (40 storeys, seven bays) with its nodes numbered storey by storey or column by column.
 #include <benchmark/benchmark.h>
 
@@ -103,15 +103,20 @@ void Rahmen(bool stahlbeton, int Geschosse = 10, int Felder = 3, bool spaltenwei
     SetzeRechenfaktoren(LastfallListe, LFKombiListe);
 }
 
-void Rechnen(benchmark::State& state, bool stahlbeton, int geschosse = 10, int felder = 3, bool spaltenweise = false)
+void Rechnen(benchmark::State& state, bool stahlbeton, int geschosse = 10, int felder = 3, bool spaltenweise = false,
+             int threads = 1)
 {
-    MesseRechenlaeufe(state, "frame", [=] { Rahmen(stahlbeton, geschosse, felder, spaltenweise); });
+    MesseRechenlaeufe(state, "frame", [=] { Rahmen(stahlbeton, geschosse, felder, spaltenweise); }, threads);
     SetzeGlobalsZurueck();
     sektra2::SetzeSektra2Zurueck();
 }
 
 void BM_RahmenLinear(benchmark::State& state) { Rechnen(state, false); }
-void BM_RahmenStahlbeton(benchmark::State& state) { Rechnen(state, true); }
+// The argument is the number of threads that solve the bars.
+void BM_RahmenStahlbeton(benchmark::State& state)
+{
+    Rechnen(state, true, 10, 3, false, static_cast<int>(state.range(0)));
+}
 
 void BM_Rahmen320Geschossweise(benchmark::State& state) { Rechnen(state, false, 39, 7, false); }
 void BM_Rahmen320Spaltenweise(benchmark::State& state) { Rechnen(state, false, 39, 7, true); }
@@ -119,6 +124,6 @@ void BM_Rahmen320Spaltenweise(benchmark::State& state) { Rechnen(state, false, 3
 BENCHMARK(BM_RahmenLinear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rahmen320Geschossweise)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rahmen320Spaltenweise)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RahmenStahlbeton)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RahmenStahlbeton)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace

@@ -1,5 +1,6 @@
 // Times one calculation run per iteration of a model that `aufbau` builds anew (untimed) in the
-// globals; `was` names the model in the error texts. The model of the last run stays in place.
+// globals, its bars solved on `threads` threads; `was` names the model in the error texts. The
+// model of the last run stays in place.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -17,7 +18,7 @@
 namespace rahmex {
 
 template <class Aufbau>
-void MesseRechenlaeufe(benchmark::State& state, const std::string& was, Aufbau aufbau)
+void MesseRechenlaeufe(benchmark::State& state, const std::string& was, Aufbau aufbau, int threads = 1)
 {
     platform::ScriptedDialogs dialoge;
     platform::DialogeUmleitung umleitung(dialoge);
@@ -32,7 +33,7 @@ void MesseRechenlaeufe(benchmark::State& state, const std::string& was, Aufbau a
             break;
         }
         state.ResumeTiming();
-        const Laufergebnis e = RechneGlobalesModell(bib);
+        const Laufergebnis e = RechneGlobalesModell(bib, nullptr, threads);
         if (e.Ende != Laufende::Konvergiert) {
             state.SkipWithError(("the " + was + " did not converge").c_str());
             break;

@@ -9,6 +9,7 @@
 #include "rahmex/calc/Lastschrittergebnisse.h"
 #include "rahmex/calc/QuerschnittsAufbau.h"
 #include "rahmex/calc/Stabergebnisse.h"
+#include "rahmex/calc/Stabrechner.h"
 #include "rahmex/calc/Startwerte.h"
 #include "rahmex/calc/ZeitabhaengigeSteifigkeit.h"
 #include "rahmex/model/Globals.h"
@@ -67,6 +68,8 @@ void FEMLauf::Starte()
             SprachText("Führe Gleichgewichtsiteration durch . . .", "Start iteration . . ."));
     ClearNodalResults(m_.Knoten);
     AllocGlobalArrays(sys_, m_.Knoten, m_.Staebe);
+    rechner_ = ErzeugeStabrechner(st_.Threads, m_.Staebe, m_.Querschnitte, st_.Bibliothek);
+    lauf_.Rechner = rechner_.get();
     z_ = Iterationszustand{};
     fertig_ = 0;
     skaliert_ = false;
@@ -310,10 +313,11 @@ Laufergebnis SolveSystem(Rechenmodell& modell, Laufsteuerung& steuerung)
     return lauf.Rechne();
 }
 
-Laufergebnis RechneGlobalesModell(QuerschnittsAufbau& bibliothek, Laufanzeige* anzeige)
+Laufergebnis RechneGlobalesModell(QuerschnittsAufbau& bibliothek, Laufanzeige* anzeige, int threads)
 {
     Laufsteuerung st{RechnungAbbrechen, RechnungStoppen, RechenWarnungen, AktSektra2Nr, SteifigkeitsfehlerAlle,
                      bibliothek, anzeige};
+    st.Threads = threads;
     Rechenmodell m = GlobalesRechenmodell();
     Laufergebnis e = SolveSystem(m, st);
     RechnungErfolgreich = e.Erfolgreich;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/core/Dialoge.h"
@@ -8,6 +9,7 @@
 #include "rahmex/calc/Laufanzeige.h"
 #include "rahmex/calc/Rechenmodell.h"
 #include "rahmex/calc/Rechnung.h"
+#include "rahmex/calc/Stabrechner.h"
 
 namespace rahmex {
 
@@ -50,6 +52,7 @@ private:
     Laufsteuerung& st_;
     Rechenlauf lauf_;
     StabUmgebung u_;
+    std::unique_ptr<Stabrechner> rechner_; // the threads of the bar solutions (none: one thread)
     Gesamtsystem sys_;
     Iterationszustand z_;
     std::string log_;

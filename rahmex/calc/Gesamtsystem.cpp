@@ -9,6 +9,7 @@
 #include "rahmex/calc/Rechenlastfaelle.h"
 #include "rahmex/calc/Rechenmodell.h"
 #include "rahmex/calc/Stabelement.h"
+#include "rahmex/calc/Stabrechner.h"
 
 namespace rahmex {
 namespace {
@@ -136,12 +137,20 @@ bool AssembleSystem(Gesamtsystem& g, int iteration, int lastschritt, Rechenmodel
     u.Lauf.AktSektra2Nr = -1;
     u.Lauf.OffeneSpalte = 0;
 
+    Stabrechner* rechner = u.Lauf.Rechner;
+    if (rechner != nullptr && !rechner->LoeseStaebe(m.Staebe, u)) return false;
     for (int i = 0; i < m.Staebe.Count(); ++i) {
-        if (u.Lauf.Abbrechen.load()) return false;
-        TStab& s = m.Staebe[i];
+        const TStab& s = m.Staebe[i];
         TMatrix6x6 M{};
         TVektor6 F{};
-        Stabelement(s, i, u).GetLokaleSteifigkeitsmatrix(M, F);
+        if (rechner != nullptr) {
+            const Stabantwort& antwort = rechner->Antworten()[static_cast<std::size_t>(i)];
+            M = antwort.M;
+            F = antwort.F;
+        } else {
+            if (u.Lauf.Abbrechen.load()) return false;
+            Stabelement(m.Staebe[i], i, u).GetLokaleSteifigkeitsmatrix(M, F);
+        }
         const int a = 3 * s.KnA, e = 3 * s.KnE;
         for (int r = 0; r < 3; ++r) {
             for (int c = 0; c < 3; ++c) {

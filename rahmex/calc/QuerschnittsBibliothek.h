@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "rahmex/model/Feld1.h"
 
 namespace rahmex {
@@ -35,6 +37,11 @@ public:
     // section is interpolated at xL with the haunch polynomials `voute`. True = converged.
     virtual bool Steifigkeit(int nrA, int nrE, Sektra2Steifigkeit& w, double xL, double fSchwinden,
                              double fVorspannung, double fKriechen, const TVektor40& voute) = 0;
+
+    // A library for one more calculating thread with a working section of its own, so that bars
+    // on different threads can ask at the same time (the loaded sections are only read then).
+    // Null when the library cannot do that.
+    virtual std::unique_ptr<QuerschnittsBibliothek> Arbeitsbereich() { return nullptr; }
 
     // Services of the results of all bars; without a library they find nothing.
     // Safety factor of the forces N, M for loaded section nr. True when one was found. dkz: in,

@@ -47,6 +47,9 @@ struct Laufsteuerung {
     QuerschnittsAufbau& Bibliothek;
     Laufanzeige* Anzeige = nullptr;
     std::function<std::uint32_t()> Uhr = Tickzahl;
+    // Threads that solve the bars of an equilibrium iteration; 0: the cores of the machine.
+    // The results do not depend on it.
+    int Threads = 0;
 };
 
 // The calculation run over all load steps (TCalFEM::SolveSystem), synchronous on the calculating
@@ -58,6 +61,6 @@ Laufergebnis SolveSystem(Rechenmodell& modell, Laufsteuerung& steuerung);
 
 // The run over the global model and run state; writes RechnungErfolgreich, RechnungMitErgebnissen
 // and RechenProtokoll.
-Laufergebnis RechneGlobalesModell(QuerschnittsAufbau& bibliothek, Laufanzeige* anzeige = nullptr);
+Laufergebnis RechneGlobalesModell(QuerschnittsAufbau& bibliothek, Laufanzeige* anzeige = nullptr, int threads = 0);
 
 } // namespace rahmex

@@ -120,10 +120,10 @@ void Stabelement::Nachfuehren()
 void Stabelement::Fortschrittstexte()
 {
     Rechenlauf& lauf = u_.Lauf;
+    if (lauf.Anzeige == nullptr) return; // nothing to show, no clock to read
     const std::uint32_t jetzt = lauf.Uhr ? lauf.Uhr() : Tickzahl();
     if (static_cast<std::uint32_t>(jetzt - lauf.LetzteAnzeigeZeit) <= 500) return;
     lauf.LetzteAnzeigeZeit = jetzt;
-    if (lauf.Anzeige == nullptr) return;
     lauf.Anzeige->Stabiteration(
         SprachText("Gesamtanzahl = ", "Total Number = ") + std::to_string(lauf.AnzStabIterationen),
         SprachText("Stab = ", "Beam = ") + std::to_string(nr_) + " / " + std::to_string(u_.AnzStaebe - 1),

@@ -19,6 +19,7 @@ namespace rahmex {
 
 class Fortschritt;
 class QuerschnittsBibliothek;
+class Stabrechner;
 struct Stabteilung;
 
 // System tick count in milliseconds (wraps around like a 32-bit counter).
@@ -46,6 +47,7 @@ struct Rechenlauf {
     std::function<std::uint32_t()> Uhr = Tickzahl;
     // Long bedded bars solved in parts, by bar number (none: not divided), for the run.
     std::map<int, std::shared_ptr<Stabteilung>> Teilungen;
+    Stabrechner* Rechner = nullptr; // solves the bars of an assembly on several threads; none: one by one
 };
 
 // The model data and the run that the bar element works with. Init writes the support-width

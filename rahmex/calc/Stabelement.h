@@ -87,6 +87,8 @@ public:
     // Number of parts a bar on a bedding much longer than the bedding's characteristic length
     // is solved in (Stabteilung.cpp); 1 for every other bar.
     int Teilanzahl() const;
+    // The parts of such a bar for the run, made at the first call (null when it is not divided).
+    Stabteilung* Teilung();
     // Flexibilities of a haunched bar with linear sections at x.
     void VouteLinear(double x);
     void Teilschritt(double c);
@@ -145,10 +147,8 @@ private:
     void BegrenzeNormalkraft(const double J[3][3], const double r[3], double c[3]);
     // End forces that close the open axial gap, from the last pass (korrA_, korrE_).
     void SpaltKorrektur();
-    // A long bedded bar in parts (Stabteilung.cpp): its parts for the run (null when it is not
-    // divided), their set-up, and the solution of the chain with its stiffness condensed onto
-    // the end nodes.
-    Stabteilung* Teilung();
+    // A long bedded bar in parts (Stabteilung.cpp): their set-up, and the solution of the chain
+    // with its stiffness condensed onto the end nodes.
     void InitTeilstab();
     void SolveGeteilt(Stabteilung& t);
     std::string ProtokollStartwerte(int p) const;

@@ -14,6 +14,34 @@ void VerschiebeQuerschnitt(QuerschnittsListen& q, double ys, double zs)
     for (auto& b : q.BewGr) b->Eps0 += ys * b->ky + zs * b->kz;
 }
 
+Bezugsverschiebung::Bezugsverschiebung(QuerschnittsListen& q, double ys, double zs) : q_(q)
+{
+    werte_.reserve(static_cast<std::size_t>(2 * q.Pkt.Count() + q.Gruppe.Count() + q.BewGr.Count()));
+    for (const auto& p : q.Pkt) {
+        werte_.push_back(p->yReal);
+        werte_.push_back(p->zReal);
+    }
+    for (const auto& g : q.Gruppe) werte_.push_back(g->Eps0);
+    for (const auto& b : q.BewGr) werte_.push_back(b->Eps0);
+    VerschiebeQuerschnitt(q, ys, zs);
+}
+
+void Bezugsverschiebung::Zurueck()
+{
+    if (!aktiv_) return;
+    aktiv_ = false;
+    std::size_t i = 0;
+    auto naechster = [&](double& w) {
+        if (i < werte_.size()) w = werte_[i++];
+    };
+    for (auto& p : q_.Pkt) {
+        naechster(p->yReal);
+        naechster(p->zReal);
+    }
+    for (auto& g : q_.Gruppe) naechster(g->Eps0);
+    for (auto& b : q_.BewGr) naechster(b->Eps0);
+}
+
 double BetonFlaeche(QuerschnittsListen& q)
 {
     double a = 0.0;

@@ -15,26 +15,20 @@ void VerschiebeQuerschnitt(double ys, double zs);
 void BezugspunktText(std::string& Text, double ys, double zs);
 
 // Moves the working section to (ys, zs) for the lifetime of the object and back on every exit.
+// Back means the values held before, exactly: a call leaves the section as it found it, so what
+// follows does not depend on which calls came before.
 class Bezugsverschiebung {
 public:
-    Bezugsverschiebung(QuerschnittsListen& q, double ys, double zs) : q_(q), ys_(ys), zs_(zs)
-    {
-        VerschiebeQuerschnitt(q_, ys, zs);
-    }
+    Bezugsverschiebung(QuerschnittsListen& q, double ys, double zs);
     ~Bezugsverschiebung() { Zurueck(); }
     // Moves back now (once).
-    void Zurueck()
-    {
-        if (aktiv_) VerschiebeQuerschnitt(q_, -ys_, -zs_);
-        aktiv_ = false;
-    }
+    void Zurueck();
     Bezugsverschiebung(const Bezugsverschiebung&) = delete;
     Bezugsverschiebung& operator=(const Bezugsverschiebung&) = delete;
 
 private:
     QuerschnittsListen& q_;
-    double ys_;
-    double zs_;
+    std::vector<double> werte_; // y, z of every point, then Eps0 of every group and bar group
     bool aktiv_ = true;
 };
 

@@ -4,6 +4,7 @@
 #include "sektra2/engine/TSektra2Querschnitt.h"
 
 #include <array>
+#include <cstdint>
 
 // Uniaxial strain planes of the working section for the stiffness service: ε = Eps0 + Kz·z
 // (mm/m, mm/m per m), N in kN (tension positive), M = M.y in kNm. The steel list of the given
@@ -51,6 +52,13 @@ bool NullzustandBelastet(Rechenkontext& k, const TSektra2Querschnitt& q);
 // v = 1 from the plane under zero forces; eps0 and k0 in mm/m and mm/m per m. False when a
 // plane iteration failed (the values are complete all the same).
 bool BerechneLineareWerte(Rechenkontext& k, const TSektra2Querschnitt& q, int v, double bpktZ, LineareWerte& w);
+
+// GetStiffnessStartSektra2 in the context k, whose working section it uses (its limit is 30 for
+// the call).
+std::uint8_t TangenteGeladen(Rechenkontext k, std::int32_t Index1, std::int32_t Index2, double* N, double* M,
+                             double* Eps0, double* Kz, double* EI, double* k0, double* deps_dM, double* EA, double* eps0,
+                             double* dkz_dN, double xL, double fEpsS, double fVordehnung, double fZeit,
+                             const double* Voute, double* Jacobi);
 
 // Value at x of the cubic c0 + c1·x + c2·x² + c3·x³ at Voute[4q..4q+3].
 double VoutenWert(const double* Voute, int q, double x);

@@ -243,17 +243,16 @@ extern "C" std::uint8_t GetStiffnessSektra2(std::int32_t Index1, std::int32_t In
                                     fVordehnung, fZeit, Voute, nullptr);
 }
 
-extern "C" std::uint8_t GetStiffnessStartSektra2(std::int32_t Index1, std::int32_t Index2, double* N, double* M,
-                                                 double* Eps0, double* Kz, double* EI, double* k0, double* deps_dM,
-                                                 double* EA, double* eps0, double* dkz_dN, double xL, double fEpsS,
-                                                 double fVordehnung, double fZeit, const double* Voute,
-                                                 double* Jacobi)
+namespace sektra2 {
+
+std::uint8_t TangenteGeladen(Rechenkontext k, std::int32_t Index1, std::int32_t Index2, double* N, double* M,
+                             double* Eps0, double* Kz, double* EI, double* k0, double* deps_dM, double* EA, double* eps0,
+                             double* dkz_dN, double xL, double fEpsS, double fVordehnung, double fZeit,
+                             const double* Voute, double* Jacobi)
 {
-    using namespace sektra2;
     if (N == nullptr || M == nullptr || Eps0 == nullptr || Kz == nullptr || EI == nullptr || k0 == nullptr ||
         deps_dM == nullptr || EA == nullptr || eps0 == nullptr || dkz_dN == nullptr)
         return 0;
-    Rechenkontext k = GlobalerRechenkontext();
     k.MaxIterationen = 30;
     const Tangente aus{EI, k0, deps_dM, EA, eps0, dkz_dN};
     const TSektra2Querschnitt* q = GeladenerQuerschnitt(Index1);
@@ -285,4 +284,16 @@ extern "C" std::uint8_t GetStiffnessStartSektra2(std::int32_t Index1, std::int32
     *Eps0 = s.Eps0;
     *Kz = s.Kz;
     return ok ? 1 : 0;
+}
+
+} // namespace sektra2
+
+extern "C" std::uint8_t GetStiffnessStartSektra2(std::int32_t Index1, std::int32_t Index2, double* N, double* M,
+                                                 double* Eps0, double* Kz, double* EI, double* k0, double* deps_dM,
+                                                 double* EA, double* eps0, double* dkz_dN, double xL, double fEpsS,
+                                                 double fVordehnung, double fZeit, const double* Voute,
+                                                 double* Jacobi)
+{
+    return sektra2::TangenteGeladen(sektra2::GlobalerRechenkontext(), Index1, Index2, N, M, Eps0, Kz, EI, k0, deps_dM,
+                                    EA, eps0, dkz_dN, xL, fEpsS, fVordehnung, fZeit, Voute, Jacobi);
 }

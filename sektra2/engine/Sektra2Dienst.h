@@ -66,6 +66,26 @@ SEKTRA2_EXPORT std::uint8_t GetLinStiffnessVouteSektra2(std::int32_t Index1, std
 // Whether the two end sections of haunched bar StabNr can be blended; one message lists every fault.
 SEKTRA2_EXPORT std::uint8_t CheckSektra2Voute(std::int32_t Index1, std::int32_t Index2, std::int32_t StabNr);
 
+// ---- Working sections of their own ----
+
+// A working section with its own state, for one more calculating thread: the calls on one
+// area touch nothing else of the library, so calls on different areas may run at the same
+// time while the loaded sections stay unchanged. Created with the library's strain limits
+// and reinforcement ratios as they stand.
+struct Sektra2Rechenbereich;
+SEKTRA2_EXPORT Sektra2Rechenbereich* NewSektra2Rechenbereich();
+SEKTRA2_EXPORT void FreeSektra2Rechenbereich(Sektra2Rechenbereich* Bereich);
+// Copy_KSektra2_to_RTemp into the area's working section.
+SEKTRA2_EXPORT std::uint8_t Copy_KSektra2_to_Bereich(Sektra2Rechenbereich* Bereich, std::int32_t Index, double fEpsS,
+                                                     double fVordehnung, double fZeit);
+// GetStiffnessStartSektra2 on the area's working section (a haunch is blended into it).
+SEKTRA2_EXPORT std::uint8_t GetStiffnessBereichSektra2(Sektra2Rechenbereich* Bereich, std::int32_t Index1,
+                                                       std::int32_t Index2, double* N, double* M, double* Eps0,
+                                                       double* Kz, double* EI, double* k0, double* deps_dM,
+                                                       double* EA, double* eps0, double* dkz_dN, double xL,
+                                                       double fEpsS, double fVordehnung, double fZeit,
+                                                       const double* Voute, double* Jacobi);
+
 // ---- Safety and stresses ----
 
 // Safety factor of the force vector (N, My, Mz) and its ultimate strain plane; DKZ is read

@@ -134,9 +134,11 @@ std::array<double, 7>& GaussX = ArbeitsStand.Gauss.X;
 std::array<double, 7>& GaussW = ArbeitsStand.Gauss.W;
 int& GaussAnzahl = ArbeitsStand.Gauss.Anzahl;
 
-Rechenkontext GlobalerRechenkontext()
+Rechenkontext GlobalerRechenkontext() { return KontextUeber(ArbeitsQuerschnitt, ArbeitsStand); }
+
+Rechenkontext KontextUeber(QuerschnittsListen& q, Rechenstand& stand)
 {
-    return Rechenkontext{ArbeitsQuerschnitt, ArbeitsStand, MaxIterationen, Einstellungen[EditorPos::NettoBetonflaeche] == 1,
+    return Rechenkontext{q, stand, MaxIterationen, Einstellungen[EditorPos::NettoBetonflaeche] == 1,
                          (Einstellungen[EditorPos::IterationsProtokolle] & 1) != 0};
 }
 

@@ -125,6 +125,8 @@ void SetzeSektra2Zurueck();
 // The context of the library's entry points: ArbeitsQuerschnitt with ArbeitsStand, the limit
 // MaxIterationen and the settings of the net concrete area and of the protocols.
 Rechenkontext GlobalerRechenkontext();
+// The same over another working section and its state (the library's settings as above).
+Rechenkontext KontextUeber(QuerschnittsListen& q, Rechenstand& stand);
 
 // ---- Section analysis ----
 // The analysis record of the section editor.
