@@ -22,7 +22,7 @@ public:
     // Sorted, neighbours closer than 1e-5 merged; the ends 0 and 1 always stay.
     int Ordnen(std::array<double, 48>& t) const
     {
-        std::array<double, 46> s{};
+        std::array<double, 46> s; // only the first anzahl_ are used
         std::copy_n(werte_.begin(), anzahl_, s.begin());
         std::sort(s.begin(), s.begin() + anzahl_);
         int n = 0;
@@ -37,7 +37,7 @@ public:
 
 private:
     static constexpr int kMax = 46;
-    std::array<double, kMax> werte_{};
+    std::array<double, kMax> werte_; // the first anzahl_ hold the candidates
     int anzahl_ = 0;
 };
 
@@ -187,6 +187,26 @@ private:
     std::array<bool, 2> vordehnungBekannt_{};
 };
 
+// σ of a material at a strain, kept from the call before: the bars of a layer share their
+// strain, so most of them need no law of their own.
+class LetzteSpannung {
+public:
+    double Sigma(const TMaterial& m, double e, double zug)
+    {
+        if (&m != m_ || e != e_ || zug != zug_) {
+            m_ = &m;
+            e_ = e;
+            zug_ = zug;
+            sigma_ = m.Sigma(e, zug);
+        }
+        return sigma_;
+    }
+
+private:
+    const TMaterial* m_ = nullptr;
+    double e_ = 0.0, zug_ = 0.0, sigma_ = 0.0;
+};
+
 void KantenFehler(const Rechenkontext& k)
 {
     if (k.Stand.NumerischIntegrieren)
@@ -285,7 +305,7 @@ void SpannungsResultanteDNL(const Rechenkontext& k, const TMaterial& m, double y
     if (std::fabs(z2 - z1) < 1e-8) return;
     Schnitte schnitte;
     SchneideKennDehnungen(m, y1, z1, y2, z2, eps0, ky, kz, schnitte);
-    std::array<double, 48> t{};
+    std::array<double, 48> t; // Ordnen fills the first `anzahl`
     const int anzahl = schnitte.Ordnen(t);
     const double zug = k.Stand.ZugAbminderung;
     IntegriereKante(k.Stand.Gauss, y1, z1, y2, z2, t, anzahl, a1, a2, a3,
@@ -307,7 +327,7 @@ void SpannungsResultanteYAchse(const Rechenkontext& k, const TMaterial& m, doubl
             schnitte.Kandidat((z - z1) / (z2 - z1));
         }
     }
-    std::array<double, 48> t{};
+    std::array<double, 48> t; // Ordnen fills the first `anzahl`
     const int anzahl = schnitte.Ordnen(t);
     const double zug = k.Stand.ZugAbminderung;
     IntegriereKante(k.Stand.Gauss, y1, z1, y2, z2, t, anzahl, a1, a2, a3,
@@ -363,6 +383,7 @@ void ResultantenAusDehnung(Rechenkontext& k, double& N, double& My, double& Mz, 
     }
 
     // 2. Bars.
+    LetzteSpannung stab;
     for (int i = 0; i < Pkt.Count(); ++i) {
         const TPkt& p = Pkt[i];
         if (p.BewGr <= 0) continue;
@@ -380,7 +401,7 @@ void ResultantenAusDehnung(Rechenkontext& k, double& N, double& My, double& Mz, 
             b->AbminderungBeton = stand.ZugAbminderung;
         }
         const double e = eps0 + b->Eps0 + (ky + b->ky) * p.yReal + (kz + b->kz) * p.zReal;
-        const double F = m->Sigma(e, stand.ZugAbminderung) * p.Flaeche / 10000.0 * b->BemFaktor;
+        const double F = stab.Sigma(*m, e, stand.ZugAbminderung) * p.Flaeche / 10000.0 * b->BemFaktor;
         N += F;
         My += F * p.zReal;
         Mz -= F * p.yReal;
@@ -389,6 +410,7 @@ void ResultantenAusDehnung(Rechenkontext& k, double& N, double& My, double& Mz, 
     // 3. Concrete displaced by the bars.
     if (!k.NettoBeton) return;
     const int n = std::min(Pkt.Count(), static_cast<int>(stand.StabPolygon.size()));
+    LetzteSpannung beton;
     for (int i = 0; i < n; ++i) {
         const TGruppe* g = Gruppen.Zeiger(stand.StabPolygon[static_cast<std::size_t>(i)]);
         if (g == nullptr) continue;
@@ -399,7 +421,7 @@ void ResultantenAusDehnung(Rechenkontext& k, double& N, double& My, double& Mz, 
         stand.AktMaterial = m;
         stand.ZugAbminderung = g->AbminderungBeton;
         const double e = eps0 + g->Eps0 + (ky + g->ky) * p.yReal + (kz + g->kz) * p.zReal;
-        const double F = -m->Sigma(e, stand.ZugAbminderung) * p.Flaeche / 10000.0 * b->BemFaktor;
+        const double F = -beton.Sigma(*m, e, stand.ZugAbminderung) * p.Flaeche / 10000.0 * b->BemFaktor;
         N += F;
         My += F * p.zReal;
         Mz -= F * p.yReal;
