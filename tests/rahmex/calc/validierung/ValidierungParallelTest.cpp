@@ -213,7 +213,9 @@ TEST_P(Parallel, VierThreadsWieEiner)
     EXPECT_EQ(Unterschied(OhneZeit(eins.Ergebnis.Protokoll), OhneZeit(vier.Ergebnis.Protokoll)), "");
     EXPECT_EQ(Unterschied(eins.Warnungen, vier.Warnungen), "");
     // The log carries what the bars wrote, in bar order.
-    if (GetParam().konvergiert) EXPECT_NE(eins.Ergebnis.Protokoll.find("Iterationsverlauf"), std::string::npos);
+    if (GetParam().konvergiert) {
+        EXPECT_NE(eins.Ergebnis.Protokoll.find("Iterationsverlauf"), std::string::npos);
+    }
     ASSERT_EQ(vier.Knoten.size(), eins.Knoten.size());
     for (std::size_t i = 0; i < eins.Knoten.size(); ++i) {
         const TKnoten &a = eins.Knoten[i], &b = vier.Knoten[i];
