@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/Canvas.h"
+
+#include <string>
+
+// Editing aids on the edited section: recesses behind the bars (net concrete area), the
+// duplicate-polygon warning and the stress labels of a shown strain result.
+namespace sektra2 {
+
+// The question of the net-area command.
+std::string AussparungenFrage();
+// Asks, records one undo step and gives every bar inside a solid polygon a partner point of
+// negative area; returns the report (also shown in an information box), empty when declined.
+std::string ErzeugeAussparungen();
+// The new last polygon against every earlier one (same corners in the same order within
+// 1e-5 m): the question, and No takes the last change back. True when the polygon stays.
+bool PruefeDoppeltesPolygon();
+
+// Largest and smallest stress of every polygon and bar group of the working section.
+void ZeichneSpannungslegende(platform::Canvas& c);
+// One label at (x, y): σ in N/mm² with 2 decimals; richtung +1 below, −1 above (turned over
+// when My of the current load case is negative). Returns the right edge of its box.
+int ZeichneSpannungsmarke(platform::Canvas& c, int x, int y, double sigma, int richtung);
+// Right-most pixel of the labels drawn since the legend started (width of the picture export).
+extern int SpannungsmarkenRand;
+
+} // namespace sektra2

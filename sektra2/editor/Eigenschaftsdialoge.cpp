@@ -1,0 +1,323 @@
+#include "sektra2/editor/Eigenschaftsdialoge.h"
+
+#include "platform/core/Dialoge.h"
+#include "sektra2/editor/Aenderungen.h"
+#include "sektra2/editor/Analysen.h"
+#include "sektra2/editor/Ansicht.h"
+#include "sektra2/editor/Bewehrungspanel.h"
+#include "sektra2/editor/Eingabetabellen.h"
+#include "sektra2/editor/EditorZustand.h"
+#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace sektra2 {
+
+namespace {
+
+void Aufruf(const std::function<void()>& f)
+{
+    if (f) f();
+}
+
+std::string Nummer(int i) { return (i <= 9 ? "   " : "  ") + std::to_string(i); }
+
+std::string NeuText() { return SprachText(" neu", " new"); }
+
+std::vector<int> MarkiertePolygone()
+{
+    std::vector<int> m;
+    for (int i = 0; i < GruppenListe.Count(); ++i)
+        if (GruppenListe[i].QueMark) m.push_back(i);
+    return m;
+}
+
+// Writes a prestrain value unless it is the marker.
+void Setze(double& ziel, double wert)
+{
+    if (wert < 1e300) ziel = wert;
+}
+
+// A strict whole number, or −1.
+int Ganzzahl(const std::string& s)
+{
+    const std::string t = Getrimmt(s);
+    if (t.empty()) return -1;
+    char* ende = nullptr;
+    const long n = std::strtol(t.c_str(), &ende, 10);
+    return *ende == '\0' && n >= 0 && n < 1000000 ? static_cast<int>(n) : -1;
+}
+
+} // namespace
+
+QueEigenAnzeige QueEigenZeigen()
+{
+    QueEigenAnzeige a;
+    a.Polygone = MarkiertePolygone();
+    if (a.Polygone.empty()) return a;
+    const TGruppe& erstes = GruppenListe[a.Polygone[0]];
+    a.Art = erstes.Querschnitt == 1 ? 1 : 0;
+    a.MatNr = erstes.MatNr;
+    a.Eps0 = erstes.Eps0;
+    a.ky = erstes.ky;
+    a.kz = erstes.kz;
+    if (a.Polygone.size() == 1) {
+        a.Titel = SprachText("Polygon Nr.: ", "Polygon No.:") + std::to_string(a.Polygone[0] + 1);
+        for (int k = 1; k <= erstes.AnzahlEcken(); ++k) {
+            const int i = erstes.NrPkt[static_cast<std::size_t>(k)];
+            const TPkt* p = PktListe.Zeiger(i);
+            a.Zeilen.push_back({Nummer(i), p ? ZahlZuText(7, 1, p->yReal) : "", p ? ZahlZuText(7, 1, p->zReal) : ""});
+        }
+        return a;
+    }
+    a.Titel = SprachText("Polygone ", "Polygons ");
+    for (int i : a.Polygone) a.Titel += " " + std::to_string(i + 1) + ",";
+    a.Titel.pop_back();
+    for (int i : a.Polygone) {
+        const TGruppe& g = GruppenListe[i];
+        if ((g.Querschnitt == 1 ? 1 : 0) != a.Art) a.Art = -1;
+        if (g.MatNr != erstes.MatNr) a.MatNr = -1;
+        if (g.Eps0 != erstes.Eps0) a.Eps0 = Unterschiedlich;
+        if (g.ky != erstes.ky) a.ky = Unterschiedlich;
+        if (g.kz != erstes.kz) a.kz = Unterschiedlich;
+    }
+    return a;
+}
+
+bool QueEigenEinfuegen(std::vector<QueEigenZeile>& zeilen, int zeile, bool unterhalb)
+{
+    if (static_cast<int>(zeilen.size()) >= MaxEcken) {
+        platform::MessageDlg(SprachText("Ein Polygon kann maximal aus 100 Punkten bestehen!\r\n"
+                                        "Einfügen eines weiteren Punktes nicht möglich!",
+                                        "A polygon can consist of a maximum of 100 points!\r\n"
+                                        "It is not possible to insert another point"),
+                             platform::MsgTyp::Fehler, platform::Knopf::OK);
+        return false;
+    }
+    int stelle = std::clamp(zeile + (unterhalb ? 1 : 0), 0, static_cast<int>(zeilen.size()));
+    zeilen.insert(zeilen.begin() + stelle, QueEigenZeile{NeuText(), "", ""});
+    return true;
+}
+
+void QueEigenEntfernen(std::vector<QueEigenZeile>& zeilen, int zeile)
+{
+    if (zeile >= 0 && zeile < static_cast<int>(zeilen.size())) zeilen.erase(zeilen.begin() + zeile);
+}
+
+std::string QueEigenKopierText()
+{
+    std::string t;
+    for (int i : MarkiertePolygone()) {
+        const TGruppe& g = GruppenListe[i];
+        for (int k = 1; k <= g.AnzahlEcken(); ++k)
+            if (const TPkt* p = PktListe.Zeiger(g.NrPkt[static_cast<std::size_t>(k)]))
+                t += ZahlZuText(8, 1, p->yReal) + "   " + ZahlZuText(8, 1, p->zReal) + "\r\n";
+    }
+    return t;
+}
+
+std::vector<std::string> PruefeQueEigen(const QueEigenEingabe& e)
+{
+    std::vector<std::string> f;
+    if (MarkiertePolygone().size() != 1) return f;
+    const int n = static_cast<int>(e.Zeilen.size());
+    if (n < 3)
+        f.push_back(SprachText("Ein Polygon muss aus mindestens 3 Punkten bestehen!",
+                               "A polygon must consist of at least 3 points!"));
+    if (n > MaxEcken)
+        f.push_back(SprachText("Ein Polygon kann maximal aus 100 Punkten bestehen!",
+                               "A polygon can consist of a maximum of 100 points!"));
+    for (int r = 0; r < n; ++r) {
+        const std::string pkt = Getrimmt(e.Zeilen[static_cast<std::size_t>(r)].Pkt);
+        if (pkt == Getrimmt(NeuText())) continue;
+        if (!PktListe.Gueltig(Ganzzahl(pkt)))
+            f.push_back(SprachText("Zeile " + std::to_string(r + 1) + ": Punkt \"" + pkt + "\" gibt es nicht!",
+                                   "Row " + std::to_string(r + 1) + ": point \"" + pkt + "\" does not exist!"));
+    }
+    return f;
+}
+
+bool QueEigenAnwenden(const QueEigenEingabe& e)
+{
+    if (ZeigeFehler(PruefeQueEigen(e))) return false;
+    QuerschnittGeaendert();
+    ErgebnisAktuell = false;
+    ErgebnisVorhanden = false;
+    const auto polygone = MarkiertePolygone();
+    for (int i : polygone) {
+        TGruppe& g = GruppenListe[i];
+        if (e.Art >= 0) g.Querschnitt = e.Art;
+        if (e.MatNr >= 0) g.MatNr = e.MatNr;
+        Setze(g.Eps0, VordehnungEps0);
+        Setze(g.ky, VordehnungKy);
+        Setze(g.kz, VordehnungKz);
+    }
+    if (polygone.size() == 1) {
+        TGruppe& g = GruppenListe[polygone[0]];
+        int k = 0;
+        for (const auto& z : e.Zeilen) {
+            const std::string pkt = Getrimmt(z.Pkt);
+            int i = 0;
+            if (pkt == Getrimmt(NeuText())) {
+                PktListe.Add();
+                i = PktListe.Count() - 1;
+            } else {
+                i = Ganzzahl(pkt);
+            }
+            PktListe[i].yReal = TextZuZahl(z.Y);
+            PktListe[i].zReal = TextZuZahl(z.Z);
+            g.NrPkt[static_cast<std::size_t>(++k)] = i;
+        }
+        g.NrPkt[0] = k;
+        g.Schliessen();
+    }
+    PixelRechnen();
+    Aufruf(EditorHaken.NeuZeichnen);
+    return true;
+}
+
+// ---- TKnKoord ----
+
+KnKoordAnzeige KnKoordZeigen()
+{
+    KnKoordAnzeige a;
+    std::vector<int> sel;
+    for (int i : SelPunkte)
+        if (PktListe.Gueltig(i)) sel.push_back(i);
+    if (sel.empty()) return a;
+    const TPkt& p0 = PktListe[sel[0]];
+    auto matVon = [](const TPkt& p) {
+        const TBewGr* g = BewGrListe.Zeiger(p.BewGr);
+        return g ? g->MatNr : -1;
+    };
+    a.PktY = ZahlZuText(7, 1, p0.yReal);
+    a.PktZ = ZahlZuText(7, 1, p0.zReal);
+    a.QueFlaeche = ZahlZuText(10, 1, p0.Flaeche);
+    a.MatNr = matVon(p0);
+    a.BewGr = p0.BewGr;
+    if (sel.size() == 1) {
+        a.Titel = SprachText("Punkt Nr. ", "Point-No. ") + std::to_string(sel[0]);
+        a.QueGesamt = ZahlZuText(2, 1, p0.Flaeche);
+        a.Art = p0.BewGr != 0 ? 1 : 0;
+    } else {
+        a.Titel = SprachText("Punkte (", "Points (") + std::to_string(sel.size()) + SprachText(" Stk): ", " Pcs): ");
+        for (std::size_t k = 0; k < sel.size(); ++k) a.Titel += (k ? ", " : "") + std::to_string(sel[k]);
+        bool alleStab = true, allePolygon = true, matGleich = true;
+        double summe = 0.0;
+        for (int i : sel) {
+            const TPkt& p = PktListe[i];
+            alleStab = alleStab && p.BewGr != 0;
+            allePolygon = allePolygon && p.BewGr == 0;
+            if (std::fabs(p.yReal - p0.yReal) > 1e-6) a.PktY.clear();
+            if (std::fabs(p.zReal - p0.zReal) > 1e-6) a.PktZ.clear();
+            if (std::fabs(p.Flaeche - p0.Flaeche) > 1e-6) a.QueFlaeche.clear();
+            if (p.BewGr != p0.BewGr) a.BewGr = 0;
+            if (matVon(p) != matVon(p0)) matGleich = false;
+            summe += p.Flaeche;
+        }
+        a.Art = alleStab ? 1 : allePolygon ? 0 : -1;
+        if (!matGleich) a.MatNr = -1;
+        a.QueGesamt = matGleich ? ZahlZuText(2, 1, summe) : "";
+        if (a.BewGr == 0 && !allePolygon) a.Eps0 = a.ky = a.kz = Unterschiedlich;
+    }
+    if (a.BewGr > 0) {
+        if (TBewGr* g = BewGrListe.Zeiger(a.BewGr)) {
+            AktBewGr = g;
+            a.Eps0 = g->Eps0;
+            a.ky = g->ky;
+            a.kz = g->kz;
+            a.MatNr = g->MatNr;
+        }
+    }
+    VordehnungEps0 = a.Eps0;
+    VordehnungKy = a.ky;
+    VordehnungKz = a.kz;
+    return a;
+}
+
+std::string FlaecheAusGesamt(const std::string& gesamt, int anzahl)
+{
+    return ZahlZuText(6, 1, anzahl > 0 ? TextZuZahl(gesamt) / anzahl : 0.0);
+}
+
+std::vector<std::string> PruefeKnKoord(const KnKoordEingabe& e)
+{
+    std::vector<std::string> f;
+    if (e.BewGr < 0 || e.BewGr >= BewGrListe.Count())
+        f.push_back(SprachText("Die Bewehrungsgruppe " + std::to_string(e.BewGr) + " gibt es nicht!",
+                               "Reinforcement group " + std::to_string(e.BewGr) + " does not exist!"));
+    return f;
+}
+
+namespace {
+
+// Coordinates, area, group and material of the selected points (the parts of OK and of the
+// apply-and-recompute button that are the same).
+void SchreibePunkte(const KnKoordEingabe& e, bool art, bool vordehnung)
+{
+    const bool y = !Getrimmt(e.PktY).empty(), z = !Getrimmt(e.PktZ).empty();
+    const bool flaeche = !Getrimmt(e.QueFlaeche).empty();
+    for (int i : SelPunkte) {
+        TPkt* p = PktListe.Zeiger(i);
+        if (!p) continue;
+        if (y) p->yReal = TextZuZahl(e.PktY);
+        if (z) p->zReal = TextZuZahl(e.PktZ);
+        p->yPix = PixelY(Ansicht, p->yReal);
+        p->zPix = PixelZ(Ansicht, p->zReal);
+        if (art && e.Art == 0) {
+            p->BewGr = 0;
+            p->Flaeche = 0.0;
+            continue;
+        }
+        if (flaeche) p->Flaeche = TextZuZahl(e.QueFlaeche);
+        if (e.BewGr > 0) p->BewGr = e.BewGr;
+    }
+    if (art && e.Art == 0) return;
+    for (int i : SelPunkte) {
+        const TPkt* p = PktListe.Zeiger(i);
+        // Group 0 holds the plain points and keeps no material.
+        if (!p || p->BewGr <= 0 || !BewGrListe.Gueltig(p->BewGr)) continue;
+        TBewGr& g = BewGrListe[p->BewGr];
+        if (e.MatNr >= 0) g.MatNr = e.MatNr;
+        if (vordehnung) {
+            Setze(g.Eps0, VordehnungEps0);
+            Setze(g.ky, VordehnungKy);
+            Setze(g.kz, VordehnungKz);
+        }
+    }
+}
+
+} // namespace
+
+bool KnKoordAnwenden(const KnKoordEingabe& e)
+{
+    if (ZeigeFehler(PruefeKnKoord(e))) return false;
+    QuerschnittGeaendert();
+    ErgebnisAktuell = false;
+    ErgebnisVorhanden = false;
+    SchreibePunkte(e, true, true);
+    Aufruf(EditorHaken.NeuZeichnen);
+    Aufruf(EditorHaken.AuswahlWerkzeug);
+    return true;
+}
+
+void KnKoordRechnen(const KnKoordEingabe& e, bool& aufgezeichnet)
+{
+    if (ZeigeFehler(PruefeKnKoord(e))) return;
+    if (!aufgezeichnet) {
+        QuerschnittGeaendert();
+        aufgezeichnet = true;
+    }
+    TPkt* akt = AktPkt;
+    SchreibePunkte(e, false, false);
+    if (!BewGrListe.Leer()) BewGrListe[0].MatNr = -1;
+    ErgebnisAktuell = false;
+    ErgebnisVorhanden = false;
+    AktualisiereInteraktiv();
+    Aufruf(EditorHaken.NeuZeichnen);
+    AktPkt = akt;
+}
+
+} // namespace sektra2

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <limits>
+#include <string>
+#include <vector>
+
+// Cores of the polygon-properties dialog TQueEigen and the point-properties dialog TKnKoord.
+namespace sektra2 {
+
+// Marker of a prestrain value in which the edited items differ (each keeps its own).
+inline constexpr double Unterschiedlich = std::numeric_limits<double>::infinity();
+
+// ---- TQueEigen ----
+struct QueEigenZeile {
+    std::string Pkt;   // column 1: point index, or " neu" / " new"
+    std::string Y, Z;
+};
+struct QueEigenEingabe {
+    int Art = -1;      // -1 neither button, 0 "Aussparung", 1 "Querschnitt"
+    int MatNr = -1;    // -1 no material chosen
+    std::vector<QueEigenZeile> Zeilen;   // single polygon only: the grid rows (without the closing row)
+};
+// What showing fills in: indices of the marked polygons, the common kind and material (−1 when
+// they differ) and the prestrain values (Unterschiedlich where they differ), the grid rows.
+struct QueEigenAnzeige {
+    std::vector<int> Polygone;
+    std::string Titel;
+    int Art = -1;
+    int MatNr = -1;
+    double Eps0 = 0.0, ky = 0.0, kz = 0.0;
+    std::vector<QueEigenZeile> Zeilen;
+};
+QueEigenAnzeige QueEigenZeigen();
+// Grid rows: room for one more row (at most 100 points); the rows after removing one.
+bool QueEigenEinfuegen(std::vector<QueEigenZeile>& zeilen, int zeile, bool unterhalb);
+void QueEigenEntfernen(std::vector<QueEigenZeile>& zeilen, int zeile);
+// Clipboard text of the marked polygons' corners.
+std::string QueEigenKopierText();
+std::vector<std::string> PruefeQueEigen(const QueEigenEingabe& e);
+// OK: check, one undo step, the change (VordehnungEps0/Ky/Kz finite ones written). False when
+// refused.
+bool QueEigenAnwenden(const QueEigenEingabe& e);
+
+// ---- TKnKoord ----
+struct KnKoordEingabe {
+    std::string PktY, PktZ;   // blank keeps each point's own value
+    int Art = -1;             // -1 mixed, 0 "Polygonpunkt", 1 "Bewehrungspunkt"
+    std::string QueFlaeche;
+    int BewGr = 0;            // 0 no group chosen
+    int MatNr = -1;
+};
+struct KnKoordAnzeige {
+    std::string Titel;
+    std::string PktY, PktZ, QueFlaeche, QueGesamt;
+    int Art = -1;
+    int BewGr = 0;
+    int MatNr = -1;
+    double Eps0 = 0.0, ky = 0.0, kz = 0.0;
+};
+KnKoordAnzeige KnKoordZeigen();
+// The area per bar of a typed total area over the selected points (6 decimals).
+std::string FlaecheAusGesamt(const std::string& gesamt, int anzahl);
+std::vector<std::string> PruefeKnKoord(const KnKoordEingabe& e);
+bool KnKoordAnwenden(const KnKoordEingabe& e);
+// Apply and recompute: the first use since showing records one undo step (the flag remembers
+// it); the prestrain values are not written; group 0 keeps no material.
+void KnKoordRechnen(const KnKoordEingabe& e, bool& aufgezeichnet);
+
+} // namespace sektra2

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Typed tables of the point-list and load-case dialogs: reading and writing their text.
+namespace sektra2 {
+
+// Keeps "+", ",", "-", ".", digits, "E" and "e"; every other character becomes a blank.
+std::string NurZahlzeichen(const std::string& s);
+// A line of the free point table: y and z, or nothing for an empty line.
+std::optional<std::pair<double, double>> LeseTabellenzeile(const std::string& zeile);
+// All points of the free table (lines separated by LF, CR LF or CR).
+std::vector<std::pair<double, double>> LeseFreieTabelle(const std::string& text);
+
+// The six cells of a load-table row: N, My, Mz, Typ, y, z.
+using LastZeile = std::array<std::string, 6>;
+// A pasted line split into the six cells (runs of separators count as one; the rest of the
+// line goes into the z cell).
+LastZeile ZerlegeLastzeile(const std::string& zeile);
+// The lines of a pasted text into rows (at most `zeilen`).
+std::vector<LastZeile> ZerlegeLasttext(const std::string& text, int zeilen);
+// Copy text: one line per row with a non-empty cell, cells trimmed, empty as "0", separated by
+// tabs, ended by CR LF, every "." written as ","; empty when no row holds anything.
+std::string LasttabelleText(const std::vector<LastZeile>& zeilen);
+
+std::string Getrimmt(const std::string& s);
+
+} // namespace sektra2

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "sektra2/editor/Transformationen.h"
+
+#include <string>
+#include <vector>
+
+// Cores of the rectangle dialog TRechteck and the circle dialog TKreisNeu.
+namespace sektra2 {
+
+// Mode buttons of both dialogs.
+enum class Formmodus { Querschnitt = 0, Aussparung = 1, Bewehrung = 2 };
+
+struct RechteckEingabe {
+    std::string Y1, Z1, Y2, Z2;
+    Formmodus Modus = Formmodus::Querschnitt;
+    std::string QueFlaeche = "0";
+    int BewGr = 1;
+    int MatNr = -1;
+    bool VonMaus = false;   // started by the rectangle tool: refusals without a message
+};
+// Value taken to the nearest 0.00001 (ties to even).
+double AufFuenfStellen(double x);
+// The four corners (y1, z1), (y2, z1), (y2, z2), (y1, z2).
+std::vector<YZ> RechteckEcken(double y1, double z1, double y2, double z2);
+std::vector<std::string> PruefeRechteck(const RechteckEingabe& e);
+// OK: check (faults in one box, a zero edge in its warning box unless from the mouse), the
+// questions, then one undo step and the shape; the duplicate-polygon check. True when made.
+bool RechteckAnwenden(const RechteckEingabe& e);
+
+struct KreisEingabe {
+    std::string Y, Z;
+    std::string Radius;
+    std::string AnzPkt = "16";
+    bool Flaechengleich = true;
+    Formmodus Modus = Formmodus::Querschnitt;
+    std::string QueFlaeche = "0";
+    int BewGr = 1;
+    int MatNr = -1;
+    bool VonMaus = false;
+};
+// Corner radius: r·√(π / (n·sin(π/n)·cos(π/n))) for the polygon of equal area, else r.
+double KreisEckradius(double r, int n, bool flaechengleich);
+// Corners i = 1..n at 2π·i/n: (yc + R·sin, zc + R·cos).
+std::vector<YZ> KreisEcken(double yc, double zc, double R, int n);
+std::vector<std::string> PruefeKreis(const KreisEingabe& e);
+bool KreisAnwenden(const KreisEingabe& e);
+
+// Radius and diameter texts (8 decimals, trimmed).
+std::string DurchmesserAusRadius(const std::string& radius);
+std::string RadiusAusDurchmesser(const std::string& durchmesser);
+
+} // namespace sektra2

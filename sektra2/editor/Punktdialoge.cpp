@@ -1,0 +1,145 @@
+#include "sektra2/editor/Punktdialoge.h"
+
+#include "platform/core/Dialoge.h"
+#include "sektra2/editor/Aenderungen.h"
+#include "sektra2/editor/Ansicht.h"
+#include "sektra2/editor/Bewehrungspanel.h"
+#include "sektra2/editor/Eingabetabellen.h"
+#include "sektra2/editor/EditorZustand.h"
+#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+#include <cmath>
+
+namespace sektra2 {
+
+namespace {
+
+std::string GruppeFehlt(int n)
+{
+    return SprachText("Die Bewehrungsgruppe " + std::to_string(n) + " gibt es nicht!",
+                      "Reinforcement group " + std::to_string(n) + " does not exist!");
+}
+
+// Group n for bars: the one past the last is made; material and prestrain are set.
+TBewGr& Stabgruppe(int n, int matNr)
+{
+    if (n == BewGrListe.Count()) BewGrListe.Add().MatNr = -1;
+    TBewGr& g = BewGrListe[n];
+    g.MatNr = matNr;
+    g.Eps0 = VordehnungEps0;
+    g.ky = VordehnungKy;
+    g.kz = VordehnungKz;
+    return g;
+}
+
+void Aufruf(const std::function<void()>& f)
+{
+    if (f) f();
+}
+
+} // namespace
+
+std::vector<std::string> PruefeNeuKnoten(const NeuKnotenEingabe& e)
+{
+    std::vector<std::string> f;
+    if (!e.Bewehrung) return f;
+    if (!IstMaterial(e.MatNr)) f.push_back(KeinMaterialText());
+    if (e.BewGr < 1 || e.BewGr > BewGrListe.Count()) f.push_back(GruppeFehlt(e.BewGr));
+    return f;
+}
+
+bool PunktVorhanden(double y, double z)
+{
+    for (const auto& p : PktListe)
+        if (std::fabs(p->yReal - y) < 1e-5 && std::fabs(p->zReal - z) < 1e-5) return true;
+    return false;
+}
+
+int NeuKnotenAnwenden(const NeuKnotenEingabe& e)
+{
+    if (ZeigeFehler(PruefeNeuKnoten(e))) return -1;
+    const double y = TextZuZahl(e.PktY), z = TextZuZahl(e.PktZ);
+    if (PunktVorhanden(y, z) &&
+        platform::MessageDlg(SprachText("An dieser Koordinate ist bereits ein Punkt vorhanden.\r\n"
+                                        "Soll der neue Punkt trotzdem erzeugt werden?",
+                                        "A point already exists at this coordinate.\r\n"
+                                        "Should the new point be created anyway?"),
+                             platform::MsgTyp::Bestaetigung, platform::Knopf::JaNein) != platform::mrYes)
+        return -1;
+    QuerschnittGeaendert();
+    TPkt& p = PktListe.Add();
+    p.yReal = y;
+    p.zReal = z;
+    p.yPix = PixelY(Ansicht, y);
+    p.zPix = PixelZ(Ansicht, z);
+    if (e.Bewehrung) {
+        p.Flaeche = TextZuZahl(e.QueFlaeche);
+        p.BewGr = e.BewGr;
+        Stabgruppe(e.BewGr, e.MatNr);
+    }
+    ErgebnisAktuell = false;
+    ErgebnisVorhanden = false;
+    if (IstMaterial(e.MatNr)) MaterialWahl = e.MatNr;
+    Aufruf(EditorHaken.NeuZeichnen);
+    return PktListe.Count() - 1;
+}
+
+std::vector<std::string> PruefeNeuKnotenListe(const NeuKnotenListeEingabe& e)
+{
+    std::vector<std::string> f;
+    if (e.Art != 0 && !IstMaterial(e.MatNr)) f.push_back(KeinMaterialText());
+    if (e.Art == 2 && (e.BewGr < 1 || e.BewGr > BewGrListe.Count())) f.push_back(GruppeFehlt(e.BewGr));
+    return f;
+}
+
+std::vector<std::pair<double, double>> LeseKnotenliste(const NeuKnotenListeEingabe& e)
+{
+    if (e.FreieTabelle) return LeseFreieTabelle(e.Text);
+    std::vector<std::pair<double, double>> p;
+    for (const auto& [y, z] : e.Zellen)
+        if (!Getrimmt(y).empty() || !Getrimmt(z).empty()) p.emplace_back(TextZuZahl(y), TextZuZahl(z));
+    return p;
+}
+
+bool NeuKnotenListeAnwenden(const NeuKnotenListeEingabe& e)
+{
+    if (ZeigeFehler(PruefeNeuKnotenListe(e))) return false;
+    const auto punkte = LeseKnotenliste(e);
+    QuerschnittGeaendert();
+    const int erster = PktListe.Count();
+    for (const auto& [y, z] : punkte) {
+        TPkt& p = PktListe.Add();
+        p.yReal = y;
+        p.zReal = z;
+        if (e.Art == 2) {
+            p.Flaeche = TextZuZahl(e.QueFlaeche);
+            p.BewGr = e.BewGr;
+        }
+    }
+    if (e.Art == 2 && !punkte.empty()) Stabgruppe(e.BewGr, e.MatNr);
+    const int n = static_cast<int>(punkte.size());
+    if (e.Art == 1 && n > 2) {
+        TGruppe& g = GruppenListe.Add();
+        g.MatNr = e.MatNr;
+        g.Querschnitt = 1 - e.Polygontyp;
+        g.QueMark = false;
+        g.Eps0 = VordehnungEps0;
+        g.ky = VordehnungKy;
+        g.kz = VordehnungKz;
+        const int ecken = std::min(n, MaxEcken);
+        g.NrPkt[0] = ecken;
+        for (int k = 1; k <= ecken; ++k) g.NrPkt[static_cast<std::size_t>(k)] = erster + k - 1;
+        g.Schliessen();
+    }
+    if (IstMaterial(e.MatNr)) MaterialWahl = e.MatNr;
+    // A shown result belongs to the section before the new points.
+    ErgebnisAktuell = false;
+    ErgebnisVorhanden = false;
+    PixelRechnen();
+    Aufruf(EditorHaken.NeuZeichnen);
+    Aufruf(EditorHaken.AuswahlWerkzeug);
+    return true;
+}
+
+} // namespace sektra2

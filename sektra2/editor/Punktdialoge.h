@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// Cores of the point dialog TNeuKnoten and the point-list dialog TNeuKnotenListe.
+namespace sektra2 {
+
+struct NeuKnotenEingabe {
+    std::string PktY, PktZ;
+    bool Bewehrung = false;   // "Bewehrungspunkt"
+    std::string QueFlaeche;   // cm²
+    int BewGr = 1;            // the number in BewGrTxt
+    int MatNr = -1;           // item index of MatAusw
+};
+std::vector<std::string> PruefeNeuKnoten(const NeuKnotenEingabe& e);
+// Another point within 1e-5 m in y and z.
+bool PunktVorhanden(double y, double z);
+// Apply: check, the duplicate question (No: nothing, no undo step), then one undo step and the
+// new point. Returns its index, or −1 when nothing was made.
+int NeuKnotenAnwenden(const NeuKnotenEingabe& e);
+
+struct NeuKnotenListeEingabe {
+    int Art = 0;              // 0 polygon points, 1 new polygon, 2 bars
+    int Polygontyp = 0;       // 0 "Querschnitt", 1 "Aussparung"
+    bool FreieTabelle = true;
+    std::string Text;                                           // free table
+    std::vector<std::pair<std::string, std::string>> Zellen;    // grid rows (y, z)
+    std::string QueFlaeche;
+    int BewGr = 1;
+    int MatNr = -1;
+};
+std::vector<std::string> PruefeNeuKnotenListe(const NeuKnotenListeEingabe& e);
+// The points the input gives, in order.
+std::vector<std::pair<double, double>> LeseKnotenliste(const NeuKnotenListeEingabe& e);
+// OK: check, one undo step, the points (and the polygon), results cleared. False when refused.
+bool NeuKnotenListeAnwenden(const NeuKnotenListeEingabe& e);
+
+} // namespace sektra2

@@ -1,0 +1,345 @@
+#include "EditorFixture.h"
+
+#include "sektra2/editor/Bearbeitungshilfen.h"
+#include "sektra2/editor/Bewehrungspanel.h"
+#include "sektra2/editor/Eingabetabellen.h"
+#include "sektra2/editor/Formdialoge.h"
+#include "sektra2/editor/Punktdialoge.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace sektra2::test {
+namespace {
+
+class Eingabe : public EditorTest {
+protected:
+    // The number of the last undo step and the section's sizes before a refusal.
+    struct Stand {
+        int undo = UndoZaehler;
+        int punkte = PktListe.Count();
+        int polygone = GruppenListe.Count();
+        int gruppen = BewGrListe.Count();
+    };
+    static void Unveraendert(const Stand& s)
+    {
+        EXPECT_EQ(UndoZaehler, s.undo);
+        EXPECT_EQ(PktListe.Count(), s.punkte);
+        EXPECT_EQ(GruppenListe.Count(), s.polygone);
+        EXPECT_EQ(BewGrListe.Count(), s.gruppen);
+    }
+};
+
+TEST(Bewehrungspanel, DurchmesserUndFlaeche)
+{
+    struct Fall {
+        double d;
+        const char* flaeche;
+        bool blau;
+    };
+    for (const Fall& f : {Fall{16, "2.010619", true}, Fall{-12, "-1.130973", false}, Fall{10.4, "0.849487", false},
+                          Fall{25, "4.908739", true}, Fall{18, "2.54469", false}, Fall{0, "0", false}}) {
+        EXPECT_EQ(FlaecheAusDurchmesser(f.d), f.flaeche) << f.d;
+        EXPECT_EQ(IstStandardDurchmesser(f.d), f.blau) << f.d;
+    }
+    struct Rueck {
+        double a;
+        const char* d;
+    };
+    for (const Rueck& f : {Rueck{2, "15.957691"}, Rueck{2.01, "16"}, Rueck{-1.130973, "-12"}, Rueck{2.5, "17.841241"}})
+        EXPECT_EQ(DurchmesserAusFlaeche(f.a), f.d) << f.a;
+}
+
+TEST(Bewehrungspanel, Rollbalken)
+{
+    // Ten clicks on the upper arrow from 10.4 give 20; the lower arrow never goes below 0.
+    PanelRollbalken r;
+    double d = 10.4;
+    for (int i = 1; i <= 10; ++i) d = RolleDurchmesser(r, -i, d);
+    EXPECT_EQ(d, 20.0);
+    PanelRollbalken u;
+    double k = 1.0;
+    for (int i = 1; i <= 3; ++i) k = RolleDurchmesser(u, i, k);
+    EXPECT_EQ(k, 0.0);
+    // Reaching ±90 puts the bar back to ±1.
+    PanelRollbalken w;
+    w.Gemerkt = w.Position = -89;
+    EXPECT_EQ(RolleDurchmesser(w, -90, 5.0), 6.0);
+    EXPECT_EQ(w.Position, -1);
+    // The area steps by 0.1 cm², below zero only where allowed.
+    PanelRollbalken a;
+    EXPECT_NEAR(RolleFlaeche(a, 1, 0.05, false), -0.05, 1e-12);
+    PanelRollbalken b;
+    EXPECT_EQ(RolleFlaeche(b, 1, 0.05, true), 0.0);
+}
+
+TEST(Eingabetabellen, FreieTabelle)
+{
+    struct Fall {
+        const char* zeile;
+        double y, z;
+    };
+    for (const Fall& f : {Fall{"1,5;2,5", 1.5, 2.5}, Fall{"1.5 2.5", 1.5, 2.5}, Fall{" 1.5\t\t 2.5 ", 1.5, 2.5},
+                          Fall{"0.1 0.2 0.3", 0.1, 0.2}, Fall{"7", 0.0, 7.0}, Fall{"y=3 z=-4e-1", 3.0, -0.4}}) {
+        const auto p = LeseTabellenzeile(f.zeile);
+        ASSERT_TRUE(p) << f.zeile;
+        EXPECT_NEAR(p->first, f.y, 1e-12) << f.zeile;
+        EXPECT_NEAR(p->second, f.z, 1e-12) << f.zeile;
+    }
+    EXPECT_FALSE(LeseTabellenzeile("  ;; "));
+    EXPECT_EQ(LeseFreieTabelle("0 0\r\n\r\n1 0\n1;1\r").size(), 3u);
+}
+
+TEST(Eingabetabellen, LastzeilenEinfuegenUndKopieren)
+{
+    const LastZeile a = ZerlegeLastzeile("10,5;-2,25;3;4;0,1;0,2");
+    EXPECT_EQ(a, (LastZeile{"10,5", "-2,25", "3", "4", "0,1", "0,2"}));
+    const LastZeile b = ZerlegeLastzeile("1 2 3 4 5 6 7");
+    EXPECT_EQ(b[5], "6 7");
+    const LastZeile c = ZerlegeLastzeile("\t100\t\t-20");
+    EXPECT_EQ(c, (LastZeile{"100", "-20", "", "", "", ""}));
+    EXPECT_EQ(ZerlegeLasttext("1\r\n2\r\n3\r\n", 2).size(), 2u);
+    // Copy: empty cells as 0, decimal commas, rows without anything left out.
+    const std::string t = LasttabelleText({LastZeile{"1.5", "", " -2 ", "1", "", ""}, LastZeile{}, LastZeile{"", "", "", "4", "0.25", ""}});
+    EXPECT_EQ(t, "1,5\t0\t-2\t1\t0\t0\r\n0\t0\t0\t4\t0,25\t0\r\n");
+    EXPECT_EQ(LasttabelleText({LastZeile{}}), "");
+}
+
+TEST_F(Eingabe, PunktMitDoppeltFrageUndUndo)
+{
+    Material(30e6, true);
+    NeuKnotenEingabe e;
+    e.PktY = "0,1";
+    e.PktZ = "0.2";
+    ASSERT_EQ(NeuKnotenAnwenden(e), 0);
+    EXPECT_EQ(PktListe[0].yReal, 0.1);
+    EXPECT_EQ(PktListe[0].BewGr, 0);
+    // The same place again: No leaves no point and no undo step.
+    const Stand s;
+    dialoge.Antworte(platform::mrNo);
+    EXPECT_EQ(NeuKnotenAnwenden(e), -1);
+    Unveraendert(s);
+    EXPECT_EQ(dialoge.Protokoll().back().text.rfind("An dieser Koordinate ist bereits ein Punkt vorhanden.", 0), 0u);
+    // A bar in a group: the group gets the material and the prestrain values.
+    e.PktY = "0.3";
+    e.Bewehrung = true;
+    e.QueFlaeche = "2.01";
+    e.BewGr = 1;
+    e.MatNr = 0;
+    VordehnungEps0 = 0.5;
+    ASSERT_EQ(NeuKnotenAnwenden(e), 1);
+    EXPECT_EQ(PktListe[1].Flaeche, 2.01);
+    EXPECT_EQ(BewGrListe[1].MatNr, 0);
+    EXPECT_EQ(BewGrListe[1].Eps0, 0.5);
+    Rueckgaengig();
+    EXPECT_EQ(PktListe.Count(), 1);
+    EXPECT_EQ(BewGrListe[1].MatNr, -1);
+}
+
+TEST_F(Eingabe, PunktVerweigerungenOhneUndoSchritt)
+{
+    const Stand s;
+    NeuKnotenEingabe e;
+    e.Bewehrung = true;
+    e.BewGr = 9;   // beyond the groups
+    EXPECT_EQ(PruefeNeuKnoten(e).size(), 2u);
+    EXPECT_EQ(NeuKnotenAnwenden(e), -1);
+    Unveraendert(s);
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].text,
+              "Sie haben kein Material ausgewählt !\r\nDie Bewehrungsgruppe 9 gibt es nicht!\r\n");
+    // The group one past the last is made.
+    Material(200e6, false);
+    e.MatNr = 0;
+    e.BewGr = 2;
+    e.QueFlaeche = "1";
+    ASSERT_EQ(NeuKnotenAnwenden(e), 0);
+    EXPECT_EQ(BewGrListe.Count(), 3);
+    EXPECT_EQ(BewGrListe[2].MatNr, 0);
+}
+
+TEST_F(Eingabe, PunktlisteNeuesPolygonUndGrenzen)
+{
+    Material(30e6, true);
+    ErgebnisVorhanden = ErgebnisAktuell = true;
+    NeuKnotenListeEingabe e;
+    e.Art = 1;
+    e.MatNr = 0;
+    e.Text = "0 0\r\n1;0\r\n1,0 1,0\r\n0 1\r\n";
+    ASSERT_TRUE(NeuKnotenListeAnwenden(e));
+    ASSERT_EQ(GruppenListe.Count(), 1);
+    const TGruppe& g = GruppenListe[0];
+    EXPECT_EQ(g.AnzahlEcken(), 4);
+    EXPECT_EQ(g.NrPkt[5], 0);
+    EXPECT_EQ(g.Querschnitt, 1);
+    EXPECT_FALSE(ErgebnisVorhanden || ErgebnisAktuell);
+    // Two lines: two points and no polygon; 120 lines: a polygon of 100 and 20 loose points.
+    e.Text = "5 5\n6 6\n";
+    ASSERT_TRUE(NeuKnotenListeAnwenden(e));
+    EXPECT_EQ(GruppenListe.Count(), 1);
+    EXPECT_EQ(PktListe.Count(), 6);
+    std::string viele;
+    for (int i = 0; i < 120; ++i) viele += std::to_string(i) + " " + std::to_string(i % 7) + "\n";
+    e.Text = viele;
+    e.Polygontyp = 1;
+    ASSERT_TRUE(NeuKnotenListeAnwenden(e));
+    EXPECT_EQ(PktListe.Count(), 126);
+    EXPECT_EQ(GruppenListe[1].AnzahlEcken(), 100);
+    EXPECT_EQ(GruppenListe[1].Querschnitt, 0);
+    // The grid page; bars in a group beyond the list are refused.
+    e.FreieTabelle = false;
+    e.Art = 2;
+    e.Zellen = {{"0.5", "0.5"}, {"", ""}, {" ", "0.7"}};
+    e.BewGr = 7;
+    const Stand s;
+    EXPECT_FALSE(NeuKnotenListeAnwenden(e));
+    Unveraendert(s);
+    e.BewGr = 1;
+    e.QueFlaeche = "3";
+    ASSERT_TRUE(NeuKnotenListeAnwenden(e));
+    EXPECT_EQ(PktListe.Count(), 128);
+    EXPECT_EQ(PktListe[127].yReal, 0.0);
+    EXPECT_EQ(PktListe[127].BewGr, 1);
+    Rueckgaengig();
+    EXPECT_EQ(PktListe.Count(), 126);
+}
+
+TEST_F(Eingabe, RechteckUndDoppeltesPolygon)
+{
+    Material(30e6, true);
+    RechteckEingabe e;
+    e.Y1 = "0";
+    e.Z1 = "0";
+    e.Y2 = "0.3";
+    e.Z2 = "0.5";
+    e.MatNr = 0;
+    ASSERT_TRUE(RechteckAnwenden(e));
+    ASSERT_EQ(PktListe.Count(), 4);
+    const double soll[4][2] = {{0, 0}, {0.3, 0}, {0.3, 0.5}, {0, 0.5}};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(PktListe[k].yReal, soll[k][0]);
+        EXPECT_EQ(PktListe[k].zReal, soll[k][1]);
+        EXPECT_EQ(GruppenListe[0].NrPkt[static_cast<std::size_t>(k + 1)], k);
+    }
+    EXPECT_EQ(AufFuenfStellen(0.123456), 0.12346);
+    EXPECT_EQ(AufFuenfStellen(0.123454), 0.12345);
+    // The same rectangle again: the question; No takes it back.
+    dialoge.Antworte(platform::mrNo);
+    EXPECT_TRUE(RechteckAnwenden(e));
+    EXPECT_EQ(GruppenListe.Count(), 1);
+    EXPECT_EQ(PktListe.Count(), 4);
+    EXPECT_EQ(dialoge.Protokoll().back().text.rfind("Achtung, an der Stelle ist bereits ein gleiches Polygon", 0), 0u);
+    // A zero edge: the warning, no undo step.
+    const Stand s;
+    e.Y2 = "0";
+    EXPECT_FALSE(RechteckAnwenden(e));
+    Unveraendert(s);
+    EXPECT_EQ(dialoge.Protokoll().back().titel, "Abbruch: Rechteck erzeugen");
+    // Bars of area 0: the question; Yes makes four bars of area 0 in group 1.
+    e.Y2 = "0.3";
+    e.Modus = Formmodus::Bewehrung;
+    e.QueFlaeche = "0";
+    dialoge.Antworte(platform::mrNo);
+    EXPECT_FALSE(RechteckAnwenden(e));
+    Unveraendert(s);
+    dialoge.Antworte(platform::mrYes);
+    ASSERT_TRUE(RechteckAnwenden(e));
+    EXPECT_EQ(PktListe.Count(), 8);
+    EXPECT_EQ(PktListe[7].BewGr, 1);
+    EXPECT_EQ(BewGrListe[1].MatNr, 0);
+    Rueckgaengig();
+    EXPECT_EQ(PktListe.Count(), 4);
+}
+
+TEST(Kreis, EckradienUndEcken)
+{
+    const double R = KreisEckradius(1.0, 4, true);
+    EXPECT_NEAR(R, std::sqrt(std::numbers::pi / 2.0), 1e-12);
+    EXPECT_NEAR(R, 1.2533141, 1e-7);
+    EXPECT_EQ(KreisEckradius(1.0, 4, false), 1.0);
+    // Equal area for any n: n/2·R²·sin(2π/n) = π.
+    for (int n : {3, 5, 16, 100}) {
+        const double r = KreisEckradius(0.5, n, true);
+        EXPECT_NEAR(n / 2.0 * r * r * std::sin(2 * std::numbers::pi / n), std::numbers::pi * 0.25, 1e-12) << n;
+    }
+    const auto e = KreisEcken(1.0, 2.0, R, 4);
+    ASSERT_EQ(e.size(), 4u);
+    const double soll[4][2] = {{1 + R, 2}, {1, 2 - R}, {1 - R, 2}, {1, 2 + R}};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(e[static_cast<std::size_t>(k)].y, soll[k][0], 1e-12);
+        EXPECT_NEAR(e[static_cast<std::size_t>(k)].z, soll[k][1], 1e-12);
+    }
+    EXPECT_EQ(DurchmesserAusRadius("0,25"), "0.5");
+    EXPECT_EQ(RadiusAusDurchmesser("1"), "0.5");
+}
+
+TEST_F(Eingabe, KreisFlaecheGruppeUndVerweigerungen)
+{
+    Material(30e6, true);
+    Material(200e6, false);
+    KreisEingabe e;
+    e.Y = "0";
+    e.Z = "0";
+    e.Radius = "1";
+    e.AnzPkt = "4";
+    e.MatNr = 0;
+    ASSERT_TRUE(KreisAnwenden(e));
+    GruppenListe[0].QueMark = true;
+    double a = 0.0;
+    const TGruppe& g = GruppenListe[0];
+    for (int k = 1; k <= 4; ++k) {
+        const TPkt& p = PktListe[g.NrPkt[static_cast<std::size_t>(k)]];
+        const TPkt& q = PktListe[g.NrPkt[static_cast<std::size_t>(k + 1)]];
+        a += (p.yReal * q.zReal - q.yReal * p.zReal) / 2.0;
+    }
+    EXPECT_NEAR(std::fabs(a), std::numbers::pi, 1e-12);
+    // n checked before it is used: 101, 2, 0 and a text give their warning and no undo step.
+    const Stand s;
+    for (const char* n : {"101", "2", "0", "-3", "abc"}) {
+        e.AnzPkt = n;
+        EXPECT_FALSE(KreisAnwenden(e)) << n;
+    }
+    Unveraendert(s);
+    EXPECT_EQ(dialoge.Protokoll()[0].text, "Ein Querschnitt kann maximal aus 100 Punkte bestehen!");
+    EXPECT_EQ(dialoge.Protokoll()[1].text, "Ein Querschnitt muß mindestens aus 3 Punkte bestehen!");
+    // Zero radius from the mouse: no message.
+    dialoge.Leeren();
+    e.AnzPkt = "8";
+    e.Radius = "0";
+    e.VonMaus = true;
+    EXPECT_FALSE(KreisAnwenden(e));
+    EXPECT_TRUE(dialoge.Protokoll().empty());
+    Unveraendert(s);
+    // Bars go to the group whose number is shown (a new one past the last), not the current one.
+    AktBewGr = &BewGrListe[1];
+    e.Radius = "0.2";
+    e.Modus = Formmodus::Bewehrung;
+    e.QueFlaeche = "1.5";
+    e.BewGr = 2;
+    e.MatNr = 1;
+    ASSERT_TRUE(KreisAnwenden(e));
+    EXPECT_EQ(BewGrListe.Count(), 3);
+    EXPECT_EQ(BewGrListe[2].MatNr, 1);
+    EXPECT_EQ(BewGrListe[1].MatNr, -1);
+    EXPECT_EQ(PktListe[PktListe.Count() - 1].BewGr, 2);
+    e.BewGr = 5;
+    EXPECT_FALSE(KreisAnwenden(e));
+    Rueckgaengig();
+    EXPECT_EQ(PktListe.Count(), 4);
+    EXPECT_EQ(BewGrListe.Count(), 2);
+}
+
+TEST_F(Eingabe, Bewehrungsgruppenwahl)
+{
+    BewGrListe[1].Eps0 = 0.3;
+    EXPECT_EQ(WaehleBewehrungsgruppe(1, true), -1);
+    EXPECT_EQ(VordehnungEps0, 0.3);
+    EXPECT_EQ(WaehleBewehrungsgruppe(2, false), -1);
+    EXPECT_EQ(BewGrListe.Count(), 3);
+    EXPECT_EQ(AktBewGr, &BewGrListe[2]);
+    EXPECT_EQ(WaehleBewehrungsgruppe(5, false), -2);
+    EXPECT_EQ(BewGrListe.Count(), 3);
+}
+
+} // namespace
+} // namespace sektra2::test
