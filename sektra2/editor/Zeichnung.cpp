@@ -2,6 +2,7 @@
 
 #include "platform/core/Pixel.h"
 #include "sektra2/editor/Ansicht.h"
+#include "sektra2/editor/Bearbeitungshilfen.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Schwerpunkt.h"
 #include "sektra2/editor/Ueberlagerungen.h"
@@ -275,6 +276,7 @@ void ZeichneQuerschnitt(Canvas& c)
     for (int i : SelPunkte)
         if (const TPkt* p = PktListe.Zeiger(i)) ZeichneMarkierung(c, p->yPix, p->zPix);
     if (ErgebnisVorhanden) ZeichneDehnungsverteilung(c);
+    if (ErgebnisVorhanden) ZeichneSpannungslegende(c);
     ZeichneBelastung(c);
     ZeichneRaster(c);
     ZeichneKoordinatenkreuz(c);
