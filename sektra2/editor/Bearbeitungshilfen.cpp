@@ -143,35 +143,6 @@ std::string ErzeugeAussparungen()
     return bericht;
 }
 
-bool PruefeDoppeltesPolygon()
-{
-    if (GruppenListe.Leer()) return true;
-    const int letzte = GruppenListe.Count() - 1;
-    const TGruppe& p = GruppenListe[letzte];
-    const int n = p.AnzahlEcken();
-    for (int q = 0; q < letzte; ++q) {
-        const TGruppe& g = GruppenListe[q];
-        if (g.AnzahlEcken() != n) continue;
-        bool gleich = true;
-        for (int k = 1; k <= n && gleich; ++k) {
-            const TPkt* a = PktListe.Zeiger(p.NrPkt[static_cast<std::size_t>(k)]);
-            const TPkt* b = PktListe.Zeiger(g.NrPkt[static_cast<std::size_t>(k)]);
-            gleich = a && b && std::fabs(a->yReal - b->yReal) <= 1e-5 && std::fabs(a->zReal - b->zReal) <= 1e-5;
-        }
-        if (!gleich) continue;
-        const int antwort = platform::MessageDlg(
-            SprachText("Achtung, an der Stelle ist bereits ein gleiches Polygon definiert!\r\n"
-                       "Soll trotzdem in weiteres Polygon erzeugt werden?",
-                       "Attention! At the same loction there is still existing a polygone!\r\n"
-                       "Should another polygon still be created?"),
-            platform::MsgTyp::Information, platform::Knopf::JaNein);
-        if (antwort == platform::mrYes) return true;
-        Rueckgaengig();
-        return false;
-    }
-    return true;
-}
-
 int ZeichneSpannungsmarke(platform::Canvas& c, int x, int y, double sigma, int richtung)
 {
     if (AktLast && AktLast->My < 0.0) richtung = -richtung;

@@ -13,9 +13,6 @@ std::string AussparungenFrage();
 // Asks, records one undo step and gives every bar inside a solid polygon a partner point of
 // negative area; returns the report (also shown in an information box), empty when declined.
 std::string ErzeugeAussparungen();
-// The new last polygon against every earlier one (same corners in the same order within
-// 1e-5 m): the question, and No takes the last change back. True when the polygon stays.
-bool PruefeDoppeltesPolygon();
 
 // Largest and smallest stress of every polygon and bar group of the working section.
 void ZeichneSpannungslegende(platform::Canvas& c);

@@ -94,7 +94,7 @@ std::string KeinMaterialText()
     return SprachText("Sie haben kein Material ausgewählt !", "Please choose a material first !");
 }
 
-bool ZeigeFehler(const std::vector<std::string>& fehler)
+bool MeldeFehler(const std::vector<std::string>& fehler)
 {
     if (fehler.empty()) return false;
     std::string text;

@@ -43,7 +43,7 @@ namespace sektra2 {
 // "Sie haben kein Material ausgewählt !" in the current language.
 std::string KeinMaterialText();
 // Shows the faults in one error box (lines ended by CR LF); true when there were any.
-bool ZeigeFehler(const std::vector<std::string>& fehler);
+bool MeldeFehler(const std::vector<std::string>& fehler);
 // A valid material index of BaustoffListe.
 bool IstMaterial(int matNr);
 

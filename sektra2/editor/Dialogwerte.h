@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/core/Canvas.h"
-#include "platform/core/MausEreignis.h"
 #include "sektra2/editor/Formdialoge.h"
 #include "sektra2/editor/Punktdialoge.h"
 #include "sektra2/editor/Transformationen.h"
@@ -30,11 +28,5 @@ struct DialogAnbindung {
     std::function<void(int)> BaustoffBearbeiten;
 };
 extern DialogAnbindung DialogHaken;
-
-// The mouse halves of the input dialogs: polygon (Werkzeug 5/105), point (6), circle (9/109)
-// and rectangle (10/110). Each returns true when it handled the event.
-bool EingabeMausRunter(platform::Canvas& c, const platform::MausEreignis& e);
-bool EingabeMausBewegt(platform::Canvas& c, const platform::MausEreignis& e);
-bool EingabeMausHoch(platform::Canvas& c, const platform::MausEreignis& e);
 
 } // namespace sektra2

@@ -141,7 +141,7 @@ std::vector<std::string> PruefeQueEigen(const QueEigenEingabe& e)
 
 bool QueEigenAnwenden(const QueEigenEingabe& e)
 {
-    if (ZeigeFehler(PruefeQueEigen(e))) return false;
+    if (MeldeFehler(PruefeQueEigen(e))) return false;
     QuerschnittGeaendert();
     ErgebnisAktuell = false;
     ErgebnisVorhanden = false;
@@ -293,7 +293,7 @@ void SchreibePunkte(const KnKoordEingabe& e, bool art, bool vordehnung)
 
 bool KnKoordAnwenden(const KnKoordEingabe& e)
 {
-    if (ZeigeFehler(PruefeKnKoord(e))) return false;
+    if (MeldeFehler(PruefeKnKoord(e))) return false;
     QuerschnittGeaendert();
     ErgebnisAktuell = false;
     ErgebnisVorhanden = false;
@@ -305,7 +305,7 @@ bool KnKoordAnwenden(const KnKoordEingabe& e)
 
 void KnKoordRechnen(const KnKoordEingabe& e, bool& aufgezeichnet)
 {
-    if (ZeigeFehler(PruefeKnKoord(e))) return;
+    if (MeldeFehler(PruefeKnKoord(e))) return;
     if (!aufgezeichnet) {
         QuerschnittGeaendert();
         aufgezeichnet = true;

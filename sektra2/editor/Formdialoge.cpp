@@ -3,7 +3,7 @@
 #include "platform/core/Dialoge.h"
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Ansicht.h"
-#include "sektra2/editor/Bearbeitungshilfen.h"
+#include "sektra2/editor/DoppeltesPolygon.h"
 #include "sektra2/editor/Bewehrungspanel.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/engine/HilfsFunctions.h"
@@ -96,7 +96,7 @@ std::vector<std::string> PruefeRechteck(const RechteckEingabe& e) { return Grund
 
 bool RechteckAnwenden(const RechteckEingabe& e)
 {
-    if (ZeigeFehler(PruefeRechteck(e))) return false;
+    if (MeldeFehler(PruefeRechteck(e))) return false;
     const double y1 = AufFuenfStellen(TextZuZahl(e.Y1)), z1 = AufFuenfStellen(TextZuZahl(e.Z1));
     const double y2 = AufFuenfStellen(TextZuZahl(e.Y2)), z2 = AufFuenfStellen(TextZuZahl(e.Z2));
     const double a = AufFuenfStellen(TextZuZahl(e.QueFlaeche));
@@ -105,7 +105,8 @@ bool RechteckAnwenden(const RechteckEingabe& e)
         platform::MessageDlg(SprachText("Die Bewehrungsfläche ist kleiner Null !", "The reinforement area is smaller zero !"),
                              platform::MsgTyp::Information, platform::Knopf::OK);
     if (y1 == y2 || z1 == z2) {
-        if (!e.VonMaus)
+        // From a mouse tool no message: the tool shows the dialog again.
+        if (!e.VonMaus && Werkzeug == Werkzeuge::Auswahl)
             platform::Dialoge().MessageBox(
                 SprachText("Ein Rechteck mit der Kantenlänge Null kann nicht erzeugt werden!",
                            "A rectangle with an edge length of zero cannot be created!"),
@@ -155,7 +156,8 @@ int LeseAnzahl(const std::string& t)
 
 void KreisWarnung(const std::string& text, bool vonMaus)
 {
-    if (!vonMaus) platform::Dialoge().MessageBox(text, "Abbruch: Kreis erzeugen", platform::MB::ICONWARNING);
+    if (!vonMaus && Werkzeug == Werkzeuge::Auswahl)
+        platform::Dialoge().MessageBox(text, "Abbruch: Kreis erzeugen", platform::MB::ICONWARNING);
 }
 
 } // namespace
@@ -171,7 +173,7 @@ std::vector<std::string> PruefeKreis(const KreisEingabe& e)
 
 bool KreisAnwenden(const KreisEingabe& e)
 {
-    if (ZeigeFehler(PruefeKreis(e))) return false;
+    if (MeldeFehler(PruefeKreis(e))) return false;
     // The count is checked before anything is computed with it.
     const int n = LeseAnzahl(e.AnzPkt);
     if (n > MaxEcken) {

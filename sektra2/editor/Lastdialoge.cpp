@@ -164,7 +164,7 @@ std::vector<std::string> PruefeBelastungListe(const std::vector<LastZeile>& zeil
 
 bool BelastungListeAnwenden(const std::vector<LastZeile>& zeilen)
 {
-    if (ZeigeFehler(PruefeBelastungListe(zeilen))) return false;
+    if (MeldeFehler(PruefeBelastungListe(zeilen))) return false;
     QuerschnittGeaendert();
     LastListe.Clear();
     for (const auto& z : zeilen) {

@@ -37,7 +37,7 @@ std::vector<std::string> PruefePolyNeu(int matNr)
 
 bool PolyNeuStarten(int matNr, int querschnitt)
 {
-    if (ZeigeFehler(PruefePolyNeu(matNr))) return false;
+    if (MeldeFehler(PruefePolyNeu(matNr))) return false;
     MaterialWahl = matNr;
     PolyNeuMatNr = matNr;
     PolyNeuQuerschnitt = querschnitt;

@@ -8,7 +8,7 @@
 
 namespace sektra2 {
 
-double Hauptachsenwinkel(double Iyy, double Izz, double Iyz)
+double HauptachsenwinkelGrad(double Iyy, double Izz, double Iyz)
 {
     if (std::fabs(Iyz) < 1e-9) return 0.0;
     if (Izz == Iyy) return Iyz > 0.0 ? 45.0 : -45.0;
@@ -50,7 +50,7 @@ PolygonWerte BerechnePolygonwerte(const std::vector<std::vector<std::pair<double
         w.Izz += y2 * y2 * y2 * h / 12.0 + h * b * b * b / 36.0 + Ar * yr * yr + At * yt * yt;
         w.Iyz += b * b * h * h / 72.0 - Ar * zr * yr - At * zt * yt;
     });
-    w.Alpha = Hauptachsenwinkel(w.Iyy, w.Izz, w.Iyz);
+    w.Alpha = HauptachsenwinkelGrad(w.Iyy, w.Izz, w.Iyz);
     const double m = (w.Iyy + w.Izz) / 2.0;
     const double r = std::sqrt(std::pow((w.Iyy - w.Izz) / 2.0, 2) + w.Iyz * w.Iyz);
     w.I1 = m + r;

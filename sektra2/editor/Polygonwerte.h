@@ -24,7 +24,7 @@ PolygonWerte BerechnePolygonwerte(const std::vector<std::vector<std::pair<double
 PolygonWerte MarkiertePolygonwerte();
 // Principal angle in degrees: ½·arctan(2·Iyz / (Izz − Iyy)); 0 when |Iyz| < 1e-9; ±45° by
 // the sign of Iyz when Izz equals Iyy.
-double Hauptachsenwinkel(double Iyy, double Izz, double Iyz);
+double HauptachsenwinkelGrad(double Iyy, double Izz, double Iyz);
 
 // The texts of the polygon dialog: area, centroid, Iyy, Izz, Iyz, angle, I1, I2.
 struct PolygonWerteTexte {

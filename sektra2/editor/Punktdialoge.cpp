@@ -58,7 +58,7 @@ bool PunktVorhanden(double y, double z)
 
 int NeuKnotenAnwenden(const NeuKnotenEingabe& e)
 {
-    if (ZeigeFehler(PruefeNeuKnoten(e))) return -1;
+    if (MeldeFehler(PruefeNeuKnoten(e))) return -1;
     const double y = TextZuZahl(e.PktY), z = TextZuZahl(e.PktZ);
     if (PunktVorhanden(y, z) &&
         platform::MessageDlg(SprachText("An dieser Koordinate ist bereits ein Punkt vorhanden.\r\n"
@@ -104,7 +104,7 @@ std::vector<std::pair<double, double>> LeseKnotenliste(const NeuKnotenListeEinga
 
 bool NeuKnotenListeAnwenden(const NeuKnotenListeEingabe& e)
 {
-    if (ZeigeFehler(PruefeNeuKnotenListe(e))) return false;
+    if (MeldeFehler(PruefeNeuKnotenListe(e))) return false;
     const auto punkte = LeseKnotenliste(e);
     QuerschnittGeaendert();
     const int erster = PktListe.Count();

@@ -12,6 +12,11 @@
 #include "sektra2/editor/gui/TGraphEingabe.h"
 #include "sektra2/editor/gui/TInfoFrm.h"
 #include "sektra2/editor/gui/TNumErg.h"
+#include "sektra2/editor/gui/Eigenschaftsfenster.h"
+#include "sektra2/editor/gui/Lastparameterfenster.h"
+#include "sektra2/editor/gui/Punktformdialoge.h"
+#include "sektra2/editor/gui/Transformdialoge.h"
+#include "sektra2/editor/Dialogwerte.h"
 #include "sektra2/engine/HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
@@ -50,12 +55,36 @@ F* Fenster(const char* name)
     return f ? qobject_cast<F*>(f->Fenster()) : nullptr;
 }
 
+template <class D>
+bool BaueDialog(platform::Formular& f, const char* name)
+{
+    if (f.Name() != name) return false;
+    auto* w = new D;
+    f.SetzeFenster(w, true);
+    f.Sprache = [w] { w->WechselSprache(); };
+    return true;
+}
+
+// The input dialogs of the editor.
+bool BaueEingabedialog(platform::Formular& f)
+{
+    return BaueDialog<TKnKoord>(f, "TKnKoord") || BaueDialog<TKreisNeu>(f, "TKreisNeu") ||
+           BaueDialog<TNeuKnoten>(f, "TNeuKnoten") || BaueDialog<TParameter>(f, "TParameter") ||
+           BaueDialog<TPolyNeu>(f, "TPolyNeu") || BaueDialog<TQueEigen>(f, "TQueEigen") ||
+           BaueDialog<TRechteck>(f, "TRechteck") || BaueDialog<TRotieren>(f, "TRotieren") ||
+           BaueDialog<TSchieben>(f, "TSchieben") || BaueDialog<TSelektieren>(f, "TSelektieren") ||
+           BaueDialog<TSpiegeln>(f, "TSpiegeln") || BaueDialog<TVordehnung>(f, "TVordehnung") ||
+           BaueDialog<TNeuKnotenListe>(f, "TNeuKnotenListe") || BaueDialog<TBelastung>(f, "TBelastung") ||
+           BaueDialog<TBelastungListe>(f, "TBelastungListe");
+}
+
 // Creates the widget of a window that exists in this build; the others stay empty entries.
 void Baue(platform::Formular& f)
 {
     const std::string& n = f.Name();
     if (BaueAnalysenFenster(f)) return;
     if (BaueMaterialUndAssistenten(f)) return;
+    if (BaueEingabedialog(f)) return;
     if (n == "TInfoFrm") {
         auto* w = new TInfoFrm;
         f.SetzeFenster(w, true);
@@ -117,6 +146,15 @@ void ErzeugeFenster()
     for (std::string_view name : FensterReihenfolge) Baue(formulare.Erzeuge(std::string(name)));
     // The tool buttons follow the dialogs that now exist.
     if (TGraphEingabe* e = GraphEingabe()) e->ZeigeWerkzeugknoepfe();
+    // The input dialogs show each other as the mouse tools do.
+    DialogHaken.Zeige = [](const std::string& name) { ZeigeDialogModal(name); };
+    Dialogzugriff.VerschiebeVorschau = [](platform::Canvas& c, double dy, double dz) { VerschiebeAuswahlVorschau(c, dy, dz); };
+    Dialogzugriff.RotiereVorschau = [](platform::Canvas& c, double w) {
+        RotiereAuswahl(&c, TextZuZahl(DialogText("TRotieren", "PktY")), TextZuZahl(DialogText("TRotieren", "PktZ")), w);
+    };
+    Dialogzugriff.SpiegleVorschau = [](platform::Canvas& c, double w) {
+        SpiegleAuswahl(&c, TextZuZahl(DialogText("TSpiegeln", "PktY")), TextZuZahl(DialogText("TSpiegeln", "PktZ")), w);
+    };
     SpracheEnglisch = false;
     if (Einstellungen[EditorPos::Englisch] != 0) WechsleSprache();
 }
@@ -125,6 +163,7 @@ void GibFensterFrei()
 {
     formulare.Leeren();
     Dialogzugriff = {};
+    DialogHaken.Zeige = nullptr;
     FensterErzeugt = false;
     if (senkeGesetzt) {
         SetzeTextausgabe(vorherigeSenke);

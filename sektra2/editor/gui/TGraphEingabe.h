@@ -89,6 +89,9 @@ private:
     void BeschrifteWerkzeuge();
     void AktualisiereBearbeiten();
     void ZeigeDateiMenue();
+    // Extras: the net concrete area (TGraphEingabeEingabe.cpp).
+    void BaueEingabebefehle(QMenu* extras);
+    void BeschrifteEingabebefehle();
     void PasseLastfallBreite();
     QAction* NeueAktion(const char* name, QWidget* ziel);
 

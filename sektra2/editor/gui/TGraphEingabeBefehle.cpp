@@ -178,6 +178,7 @@ void TGraphEingabe::BaueBefehle()
     neu(nullptr, "BtnScreenshot", QKeySequence(Qt::CTRL | Qt::Key_F), [] { StarteScreenshot(); });
     for (const char* n : {"BtnZoom", "BtnZoomMove", "BtnScreenshot"}) ButtonLeiste->addAction(Aktion(n));
     for (QMenu* m : {datei, erg, extras}) connect(m, &QMenu::aboutToShow, this, [this] { AktualisiereMenues(); });
+    BaueEingabebefehle(extras);
 }
 
 void TGraphEingabe::BaueKontextmenue()
@@ -329,6 +330,7 @@ void TGraphEingabe::AktualisiereMenues()
 void TGraphEingabe::BeschrifteBefehle()
 {
     BeschrifteAnalysenBefehle(*this);
+    BeschrifteEingabebefehle();
     for (const Befehl& b : Befehle) {
         const QString s = Q(SprachText(b.de, b.en));
         if (QAction* a = Aktion(b.name)) a->setText(s);

@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include "sektra2/editor/Bearbeitungshilfen.h"
+#include "sektra2/editor/DoppeltesPolygon.h"
 #include "sektra2/editor/Eigenschaftsdialoge.h"
 #include "sektra2/editor/Lastdialoge.h"
 #include "sektra2/editor/Parameterdialog.h"
@@ -347,25 +348,6 @@ TEST_F(Eigenschaften, AussparungenZweimal)
     Rueckgaengig();
     Rueckgaengig();
     EXPECT_EQ(PktListe.Count(), 8);
-}
-
-TEST_F(Eigenschaften, DoppeltesPolygonNurGleicheReihenfolge)
-{
-    Quadrat();
-    // The same corners from another start and the other way round are no duplicate.
-    Polygon({1, 2, 3, 0});
-    EXPECT_TRUE(PruefeDoppeltesPolygon());
-    Polygon({3, 2, 1, 0});
-    EXPECT_TRUE(PruefeDoppeltesPolygon());
-    EXPECT_TRUE(dialoge.Protokoll().empty());
-    QuerschnittGeaendert();
-    Polygon({0, 1, 2, 3});
-    dialoge.Antworte(platform::mrYes);
-    EXPECT_TRUE(PruefeDoppeltesPolygon());
-    EXPECT_EQ(GruppenListe.Count(), 4);
-    dialoge.Antworte(platform::mrNo);
-    EXPECT_FALSE(PruefeDoppeltesPolygon());
-    EXPECT_EQ(GruppenListe.Count(), 3);
 }
 
 } // namespace

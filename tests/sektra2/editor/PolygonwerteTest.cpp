@@ -65,10 +65,10 @@ TEST(Polygonwerte, GedrehtesRechteckUndAussparung)
 
 TEST(Polygonwerte, WinkelBeiGleichenMomenten)
 {
-    EXPECT_EQ(Hauptachsenwinkel(1.0, 1.0, 0.2), 45.0);
-    EXPECT_EQ(Hauptachsenwinkel(1.0, 1.0, -0.2), -45.0);
-    EXPECT_EQ(Hauptachsenwinkel(1.0, 1.0, 1e-10), 0.0);
-    EXPECT_NEAR(Hauptachsenwinkel(1.0, 2.0, 0.5), 22.5, 1e-12);
+    EXPECT_EQ(HauptachsenwinkelGrad(1.0, 1.0, 0.2), 45.0);
+    EXPECT_EQ(HauptachsenwinkelGrad(1.0, 1.0, -0.2), -45.0);
+    EXPECT_EQ(HauptachsenwinkelGrad(1.0, 1.0, 1e-10), 0.0);
+    EXPECT_NEAR(HauptachsenwinkelGrad(1.0, 2.0, 0.5), 22.5, 1e-12);
 }
 
 } // namespace

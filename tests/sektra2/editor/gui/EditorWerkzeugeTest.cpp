@@ -107,8 +107,8 @@ TEST_F(EditorWerkzeugeT, WerkzeugleisteUndMenues)
     EXPECT_EQ(leiste, erwartet);
     EXPECT_TRUE(e->Aktion("BtnSelect")->isChecked());
     EXPECT_EQ(e->Aktion("BtnSchieben")->toolTip().toStdString(), "Schieben");
-    // The dialogs of points, polygons, rectangles and circles are not built here.
-    EXPECT_FALSE(e->Aktion("BtnPunkt")->isEnabled());
+    // The dialogs of points, polygons, rectangles and circles are built.
+    EXPECT_TRUE(e->Aktion("BtnPunkt")->isEnabled());
     EXPECT_EQ(e->Aktion("mn_GraphikDrucken")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     EXPECT_EQ(e->Aktion("Belastung1")->shortcut(), QKeySequence(Qt::Key_F7));
     EXPECT_EQ(e->Aktion("mn_Knoten")->text().toStdString(), "P&unkt");
@@ -176,7 +176,7 @@ TEST_F(EditorWerkzeugeT, SchiebenKnopfKontextmenueUndDoppelklick)
     ASSERT_TRUE(e->PopupMenu1);
     e->PopupMenu1->hide();
     EXPECT_TRUE(e->Aktion("PM_Schieben")->isEnabled());
-    EXPECT_FALSE(e->Aktion("PM_Spiegeln")->isEnabled());   // no mirror dialog here
+    EXPECT_TRUE(e->Aktion("PM_Spiegeln")->isEnabled());   // the mirror dialog exists
     e->Aktion("PM_Schieben")->trigger();
     EXPECT_EQ(Werkzeug, Werkzeuge::Schieben);
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

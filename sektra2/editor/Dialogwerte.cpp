@@ -1,0 +1,14 @@
+#include "sektra2/editor/Dialogwerte.h"
+
+
+namespace sektra2 {
+
+SchiebenEingabe SchiebenWerte;
+RotierenEingabe RotierenWerte;
+SpiegelnEingabe SpiegelnWerte;
+NeuKnotenEingabe NeuKnotenWerte;
+RechteckEingabe RechteckWerte;
+KreisEingabe KreisWerte;
+DialogAnbindung DialogHaken;
+
+} // namespace sektra2
