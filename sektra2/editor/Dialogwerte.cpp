@@ -7,8 +7,8 @@ SchiebenEingabe SchiebenWerte;
 RotierenEingabe RotierenWerte;
 SpiegelnEingabe SpiegelnWerte;
 NeuKnotenEingabe NeuKnotenWerte;
-RechteckEingabe RechteckWerte;
-KreisEingabe KreisWerte;
+RechteckDialogEingabe RechteckWerte;
+KreisDialogEingabe KreisWerte;
 DialogAnbindung DialogHaken;
 
 } // namespace sektra2

@@ -16,8 +16,8 @@ extern SchiebenEingabe SchiebenWerte;
 extern RotierenEingabe RotierenWerte;
 extern SpiegelnEingabe SpiegelnWerte;
 extern NeuKnotenEingabe NeuKnotenWerte;
-extern RechteckEingabe RechteckWerte;
-extern KreisEingabe KreisWerte;
+extern RechteckDialogEingabe RechteckWerte;
+extern KreisDialogEingabe KreisWerte;
 
 // What the editor's routines ask of the library's dialogs; an empty entry does nothing.
 struct DialogAnbindung {

@@ -92,9 +92,9 @@ std::vector<YZ> RechteckEcken(double y1, double z1, double y2, double z2)
     return {{y1, z1}, {y2, z1}, {y2, z2}, {y1, z2}};
 }
 
-std::vector<std::string> PruefeRechteck(const RechteckEingabe& e) { return Grundpruefung(e.MatNr, e.Modus, e.BewGr); }
+std::vector<std::string> PruefeRechteck(const RechteckDialogEingabe& e) { return Grundpruefung(e.MatNr, e.Modus, e.BewGr); }
 
-bool RechteckAnwenden(const RechteckEingabe& e)
+bool RechteckAnwenden(const RechteckDialogEingabe& e)
 {
     if (MeldeFehler(PruefeRechteck(e))) return false;
     const double y1 = AufFuenfStellen(TextZuZahl(e.Y1)), z1 = AufFuenfStellen(TextZuZahl(e.Z1));
@@ -162,7 +162,7 @@ void KreisWarnung(const std::string& text, bool vonMaus)
 
 } // namespace
 
-std::vector<std::string> PruefeKreis(const KreisEingabe& e)
+std::vector<std::string> PruefeKreis(const KreisDialogEingabe& e)
 {
     std::vector<std::string> f;
     if (!IstMaterial(e.MatNr)) f.push_back("Sie haben kein Material ausgewählt !");
@@ -171,7 +171,7 @@ std::vector<std::string> PruefeKreis(const KreisEingabe& e)
     return f;
 }
 
-bool KreisAnwenden(const KreisEingabe& e)
+bool KreisAnwenden(const KreisDialogEingabe& e)
 {
     if (MeldeFehler(PruefeKreis(e))) return false;
     // The count is checked before anything is computed with it.

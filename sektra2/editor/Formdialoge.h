@@ -11,7 +11,7 @@ namespace sektra2 {
 // Mode buttons of both dialogs.
 enum class Formmodus { Querschnitt = 0, Aussparung = 1, Bewehrung = 2 };
 
-struct RechteckEingabe {
+struct RechteckDialogEingabe {
     std::string Y1, Z1, Y2, Z2;
     Formmodus Modus = Formmodus::Querschnitt;
     std::string QueFlaeche = "0";
@@ -23,12 +23,12 @@ struct RechteckEingabe {
 double AufFuenfStellen(double x);
 // The four corners (y1, z1), (y2, z1), (y2, z2), (y1, z2).
 std::vector<YZ> RechteckEcken(double y1, double z1, double y2, double z2);
-std::vector<std::string> PruefeRechteck(const RechteckEingabe& e);
+std::vector<std::string> PruefeRechteck(const RechteckDialogEingabe& e);
 // OK: check (faults in one box, a zero edge in its warning box unless from the mouse), the
 // questions, then one undo step and the shape; the duplicate-polygon check. True when made.
-bool RechteckAnwenden(const RechteckEingabe& e);
+bool RechteckAnwenden(const RechteckDialogEingabe& e);
 
-struct KreisEingabe {
+struct KreisDialogEingabe {
     std::string Y, Z;
     std::string Radius;
     std::string AnzPkt = "16";
@@ -43,8 +43,8 @@ struct KreisEingabe {
 double KreisEckradius(double r, int n, bool flaechengleich);
 // Corners i = 1..n at 2π·i/n: (yc + R·sin, zc + R·cos).
 std::vector<YZ> KreisEcken(double yc, double zc, double R, int n);
-std::vector<std::string> PruefeKreis(const KreisEingabe& e);
-bool KreisAnwenden(const KreisEingabe& e);
+std::vector<std::string> PruefeKreis(const KreisDialogEingabe& e);
+bool KreisAnwenden(const KreisDialogEingabe& e);
 
 // Radius and diameter texts (8 decimals, trimmed).
 std::string DurchmesserAusRadius(const std::string& radius);

@@ -330,9 +330,9 @@ void TRechteck::FormShow()
 
 void TRechteck::ModusGeaendert() { Modus(Panel, WahlBew, true); }
 
-RechteckEingabe TRechteck::Eingabe() const
+RechteckDialogEingabe TRechteck::Eingabe() const
 {
-    RechteckEingabe e;
+    RechteckDialogEingabe e;
     e.Y1 = S(Y1_Koord->text());
     e.Z1 = S(Z1_Koord->text());
     e.Y2 = S(Y2_Koord->text());
@@ -344,7 +344,7 @@ RechteckEingabe TRechteck::Eingabe() const
     return e;
 }
 
-void TRechteck::Uebernimm(const RechteckEingabe& e)
+void TRechteck::Uebernimm(const RechteckDialogEingabe& e)
 {
     Y1_Koord->setText(Q(e.Y1));
     Z1_Koord->setText(Q(e.Z1));
@@ -453,9 +453,9 @@ void TKreisNeu::FormShow()
 
 void TKreisNeu::ModusGeaendert() { Modus(Panel, WahlBew, false); }
 
-KreisEingabe TKreisNeu::Eingabe() const
+KreisDialogEingabe TKreisNeu::Eingabe() const
 {
-    KreisEingabe e;
+    KreisDialogEingabe e;
     e.Y = S(Y_Koord->text());
     e.Z = S(Z_Koord->text());
     e.Radius = S(Radius->text());
@@ -468,7 +468,7 @@ KreisEingabe TKreisNeu::Eingabe() const
     return e;
 }
 
-void TKreisNeu::Uebernimm(const KreisEingabe& e)
+void TKreisNeu::Uebernimm(const KreisDialogEingabe& e)
 {
     Y_Koord->setText(Q(e.Y));
     Z_Koord->setText(Q(e.Z));

@@ -68,8 +68,8 @@ class TRechteck : public TEingabeDialog {
 public:
     explicit TRechteck(QWidget* eltern = nullptr);
     void WechselSprache() override;
-    RechteckEingabe Eingabe() const;
-    void Uebernimm(const RechteckEingabe& e);
+    RechteckDialogEingabe Eingabe() const;
+    void Uebernimm(const RechteckDialogEingabe& e);
     bool BtnOKClick();
     void BtnRechteckClick();
     void ModusGeaendert();
@@ -91,8 +91,8 @@ class TKreisNeu : public TEingabeDialog {
 public:
     explicit TKreisNeu(QWidget* eltern = nullptr);
     void WechselSprache() override;
-    KreisEingabe Eingabe() const;
-    void Uebernimm(const KreisEingabe& e);
+    KreisDialogEingabe Eingabe() const;
+    void Uebernimm(const KreisDialogEingabe& e);
     bool BtnOKClick();
     void BtnKreisClick();
     void ModusGeaendert();

@@ -207,7 +207,7 @@ TEST_F(Eingabe, PunktlisteNeuesPolygonUndGrenzen)
 TEST_F(Eingabe, RechteckUndDoppeltesPolygon)
 {
     Material(30e6, true);
-    RechteckEingabe e;
+    RechteckDialogEingabe e;
     e.Y1 = "0";
     e.Z1 = "0";
     e.Y2 = "0.3";
@@ -277,7 +277,7 @@ TEST_F(Eingabe, KreisFlaecheGruppeUndVerweigerungen)
 {
     Material(30e6, true);
     Material(200e6, false);
-    KreisEingabe e;
+    KreisDialogEingabe e;
     e.Y = "0";
     e.Z = "0";
     e.Radius = "1";
