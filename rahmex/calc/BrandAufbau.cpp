@@ -28,14 +28,12 @@ int Gerundet(double w)
 
 } // namespace
 
-Brandaufbau SchleuderbetonBrandAufbau(const TQuerschnitt& q)
+SchleuderbetonAufbau SchleuderbetonBauwerte(const TQuerschnitt& q)
 {
     const SBAuswahl w = EntpackeSB(q);
     const auto& ev = q.ExtraVar;
     const int zuschlag = Gerundet(ev[SlotZuschlag]);
-    Brandaufbau b;
-    b.Aufbau = std::make_unique<SchleuderbetonAufbau>();
-    SchleuderbetonAufbau& a = *b.Aufbau;
+    SchleuderbetonAufbau a;
 
     a.a = q.Breite / 2.0;
     a.b = q.Hoehe / 2.0;
@@ -71,11 +69,20 @@ Brandaufbau SchleuderbetonBrandAufbau(const TQuerschnitt& q)
                               40);
     }
 
+    a.eps = q.eps;
+    a.Zeit = Zeitwerte{0.0, ev[3], ev[6]};
+    return a;
+}
+
+Brandaufbau SchleuderbetonBrandAufbau(const TQuerschnitt& q)
+{
+    Brandaufbau b;
+    b.Aufbau = std::make_unique<SchleuderbetonAufbau>(SchleuderbetonBauwerte(q));
+    SchleuderbetonAufbau& a = *b.Aufbau;
     b.e0 = a.Eps0Ring[1] / 2.0;
     for (int k = 1; k <= 2; ++k) a.Vordehnung[k] -= b.e0;
     for (int i = 1; i <= 8; ++i) a.Eps0Ring[i] -= b.e0;
-    for (int k = 1; k <= 5; ++k) a.eps[k] = q.eps[k] + b.e0;
-    a.Zeit = Zeitwerte{0.0, ev[3], ev[6]};
+    for (int k = 1; k <= 5; ++k) a.eps[k] += b.e0;
     return b;
 }
 

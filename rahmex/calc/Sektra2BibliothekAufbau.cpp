@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <string>
 
+#include "rahmex/calc/BrandAufbau.h"
 #include "rahmex/calc/Sektra2Bibliothek.h"
 #include "rahmex/model/TQuerschnitt.h"
 #include "sektra2/engine/Sektra2Dienst.h"
@@ -57,8 +58,13 @@ int Sektra2Bibliothek::BaueKreisSB(const KreisSBAufbau& a)
                                              a.Staebe, a.Zeit.EpsS, a.Zeit.phi, a.Zeit.AbminderungFct);
 }
 
-// The library's order: creep coefficient, then shrinkage strain.
 int Sektra2Bibliothek::BaueSchleuderbeton(const SchleuderbetonAufbau& a)
+{
+    return CreateSchleuderbetonAus(a, NichtSpeichern, Datensatzname);
+}
+
+// The library's order: creep coefficient, then shrinkage strain.
+int CreateSchleuderbetonAus(const SchleuderbetonAufbau& a, int speichern, const std::string& datei)
 {
     const auto& r = a.Beton;
     const auto& e = a.Eps0Ring;
@@ -67,7 +73,7 @@ int Sektra2Bibliothek::BaueSchleuderbeton(const SchleuderbetonAufbau& a)
                                          a.Ringe, a.Teilung, a.Staebe[1], a.Staebe[2], a.Vordehnung[1],
                                          a.Vordehnung[2], e[1], e[2], e[3], e[4], e[5], e[6], e[7], e[8], a.eps[1],
                                          a.eps[2], a.eps[3], a.eps[4], a.eps[5], a.Zeit.phi, a.Zeit.EpsS,
-                                         a.Zeit.AbminderungFct, NichtSpeichern, Datensatzname);
+                                         a.Zeit.AbminderungFct, speichern, datei);
 }
 
 int Sektra2Bibliothek::LadeDatei(const std::string& datei, int bzgPkt, const Zeitwerte& z, double& zo, double& zu)

@@ -5,6 +5,7 @@
 
 #include "rahmex/model/Feld1.h"
 #include "rahmex/model/TQuerschnitt.h"
+#include "rahmex/model/Temperaturfeld.h"
 
 // The section editor's pages as plain structs: the texts of the edits, the items chosen in
 // lists and the states of check boxes and radio buttons, as a window would hold them. Lists
@@ -154,6 +155,8 @@ struct EditorSeiten {
     std::vector<std::string> Sektra2Dateien;   // section files of the data folder
     // The section as shown, for the values that no page of this build carries.
     TQuerschnitt Vorlage;
+    // Temperature field of the fire page, computed last (AktualisiereTemperaturen).
+    Temperaturfeld Feld;
 };
 
 } // namespace rahmex

@@ -9,6 +9,8 @@
 #include "rahmex/sections/Profiltabelle.h"
 #include "rahmex/sections/QuerschnittEditor.h"
 #include "rahmex/sections/QuerschnittsListe.h"
+#include "rahmex/sections/SchleuderbetonSeite.h"
+#include "rahmex/sections/SchleuderbetonSkizzen.h"
 #include "rahmex/sections/StahlbetonWerte.h"
 #include "rahmex/sections/Stahlrohre.h"
 
@@ -320,6 +322,15 @@ void AktualisiereSeite(EditorSeiten& s)
         s.FlaecheBerechnet = true;
         break;
     }
+    case QSSeite::SB:
+        AktualisiereTemperaturen(s);
+        s.AktFlaeche = SBFlaeche(s.SB);
+        s.FlaecheBerechnet = true;
+        break;
+    case QSSeite::SB2:
+        s.AktFlaeche = SB2Werte(s.SB2).Flaeche;
+        s.FlaecheBerechnet = true;
+        break;
     case QSSeite::Sektra2:
     case QSSeite::Mk: s.AktFlaeche = 1.0; break;
     default: break;

@@ -16,8 +16,8 @@ struct TQuerschnitt;
 // becomes a tube, a type-2 shape code 0 becomes a rectangle.
 void QuerschnittAusgabe(TQuerschnitt& q, EditorSeiten& s);
 
-// Recomputes the live values of the shown page that this build computes (the linear-elastic
-// page) and the line load; pages without live values keep the values shown.
+// Recomputes the live values of the shown page (area, stiffnesses, the fire page's temperature
+// field) and the line load; pages without live values keep the values shown.
 void AktualisiereSeite(EditorSeiten& s);
 
 // Every fault of the shown page, in the order of the checks, each with its line break;

@@ -9,6 +9,7 @@
 #include "rahmex/sections/EditorMaterialien.h"
 #include "rahmex/sections/Profiltabelle.h"
 #include "rahmex/sections/QuerschnittEditor.h"
+#include "rahmex/sections/SchleuderbetonSeite.h"
 
 // Reading the shown page back into the section, and the pages' types and captions.
 namespace rahmex {
@@ -157,37 +158,6 @@ void LiesBemessung(const EditorSeiten& s, TQuerschnitt& q)
     E[14] = Z(s.Grenzen.MaxBew);
 }
 
-// The page's own choices; the values that the fire page computes (temperatures, limit
-// strains) stay as the section holds them.
-void LiesSB(const EditorSeiten& s, TQuerschnitt& q)
-{
-    const SBSeite& p = s.SB;
-    auto& E = q.ExtraVar;
-    E[QSForm::Slot] = p.Form;
-    q.Breite = Z(p.Da);
-    q.Hoehe = p.Form == 0 ? q.Breite : Z(p.Da2);
-    E[16] = Z(p.Di);
-    q.d1 = Z(p.D1);
-    q.d2 = Z(p.D2);
-    E[17] = Z(p.EpsV1);
-    E[18] = Z(p.EpsV2);
-    E[19] = p.Zuschlag;
-    E[20] = p.Feuchte;
-    E[26] = p.LF;
-    E[8] = p.RingTeilung;
-    SBAuswahl a;
-    a.BetonKlasse = p.Beton;
-    a.Lage[1] = {p.Stahl1, p.KaltWarm1, p.AnzA1, p.DMA1};
-    a.Lage[2] = {p.Stahl2, p.KaltWarm2, p.AnzA2, p.DMA2};
-    a.BrandDauer = p.BrandDauer;
-    const int ringe = PositionAbgeschnitten(Z(p.AnzRinge));
-    a.Ringe = ringe == KeinePosition ? 0 : ringe;
-    PackeSB(q, a);
-    E[4] = GAUnbegrenzt;
-    E[5] = 0.0;
-    q.v = E[17] != 0.0 || E[18] != 0.0 ? 1 : 0;
-}
-
 void LiesSB2(const EditorSeiten& s, TQuerschnitt& q)
 {
     const SB2Seite& p = s.SB2;
@@ -237,7 +207,7 @@ void QuerschnittEinlesen(const EditorSeiten& s, TQuerschnitt& q)
     case QSTyp::Stahlbeton: LiesStahlbeton(s, q); break;
     case QSTyp::Sektra2Datei: LiesSektra2(s, q); break;
     case QSTyp::Bemessung: LiesBemessung(s, q); break;
-    case QSTyp::SchleuderbetonTemp: LiesSB(s, q); break;
+    case QSTyp::SchleuderbetonTemp: SBQuerschnittEinlesen(s, q); break;
     case QSTyp::Schleuderbeton: LiesSB2(s, q); break;
     default: break;
     }

@@ -5,7 +5,9 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/sections/LinearWerte.h"
+#include "rahmex/model/SchleuderbetonWerte.h"
 #include "rahmex/sections/QuerschnittEditor.h"
+#include "rahmex/sections/SchleuderbetonSeite.h"
 #include "rahmex/sections/Sektra2Datei.h"
 #include "rahmex/sections/StahlbetonWerte.h"
 
@@ -154,11 +156,16 @@ std::string PruefeQuerschnittText(const EditorSeiten& s, int eigene)
         t += SprachText("und kann daher noch nicht definiert werden!\r\n",
                         "and can not be defined in the current version of Rahmex!\r\n");
         break;
-    case QSSeite::SB:
+    case QSSeite::SB: {
         Durchmesser(Z(s.SB.Da), Z(s.SB.Di), t);
+        const int n = SBRingAnzahl(s.SB);
+        if (n < 1 || n > MaxSBRinge)
+            t += SprachText("Die Anzahl der Betonringe muss zwischen 1 und 8 liegen!",
+                            "The number of concrete rings has to be between 1 and 8!") + CRLF;
         if (!((s.SB.AnzA1 != 0 && s.SB.DMA1 >= 0) || (s.SB.AnzA2 != 0 && s.SB.DMA2 >= 0)))
             t += SprachText("Keine Bewehrung definiert!", "Please define reinforcement!") + CRLF;
         break;
+    }
     case QSSeite::SB2: SB2(s, t); break;
     default: break;
     }

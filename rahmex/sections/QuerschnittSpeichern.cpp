@@ -22,8 +22,10 @@ double Z(const std::string& t) { return TextZuZahl(t); }
 
 sektra2::TMaterial Material(int i) { return BaustoffListe.Gueltig(i) ? BaustoffListe[i] : sektra2::TMaterial{}; }
 
-// The chosen file name; none when cancelled.
-std::optional<std::string> WaehleDatei(platform::DateiDialog& dlg)
+
+} // namespace
+
+std::optional<std::string> WaehleQskDatei(platform::DateiDialog& dlg)
 {
     for (;;) {
         if (!dlg.Execute()) return std::nullopt;
@@ -34,12 +36,21 @@ std::optional<std::string> WaehleDatei(platform::DateiDialog& dlg)
     }
 }
 
-void Melde(const std::string& text, bool fehler)
+void MeldeSpeichern(const std::string& text, bool fehler)
 {
     platform::MessageDlg(text, fehler ? platform::MsgTyp::Fehler : platform::MsgTyp::Information, platform::Knopf::OK);
 }
 
-} // namespace
+SpeicherErgebnis SpeichereSeite(const EditorSeiten& s, int eigene, platform::DateiDialog& dlg)
+{
+    switch (s.Seite) {
+    case QSSeite::Bemessung: return SpeichereBemessungSeite(s, eigene, dlg);
+    case QSSeite::Stahlbeton: return SpeichereStahlbetonSeite(s, eigene, dlg);
+    case QSSeite::SB2: return SpeichereSB2Seite(s, eigene, dlg);
+    case QSSeite::SB: return SpeichereSBSeite(s, eigene, dlg);
+    default: return SpeicherErgebnis::Ungueltig;
+    }
+}
 
 std::string MitQskEndung(const std::string& name)
 {
@@ -81,7 +92,7 @@ SpeicherErgebnis SpeichereStahlbetonSeite(const EditorSeiten& s, int eigene, pla
     const double epsS = Z(p.EpsS), phi = Z(p.Phi), fct = Z(p.Fcteff), vor = Z(p.Vordehnung);
     const sektra2::TMaterial beton = Material(p.Beton), stahl = Material(p.Stahl);
 
-    const std::optional<std::string> datei = WaehleDatei(dlg);
+    const std::optional<std::string> datei = WaehleQskDatei(dlg);
     if (!datei) return SpeicherErgebnis::Abgebrochen;
     double zo = 0, zu = 0;
     std::int32_t r = 0;
@@ -101,7 +112,7 @@ SpeicherErgebnis SpeichereStahlbetonSeite(const EditorSeiten& s, int eigene, pla
     }
     const std::string kurz = platform::DateiNameOhneOrdner(*datei);
     if (r != 0) {
-        Melde(SprachText("Das Erzeugen und Speichern des Sektra2-Datensatzes schlug fehl:",
+        MeldeSpeichern(SprachText("Das Erzeugen und Speichern des Sektra2-Datensatzes schlug fehl:",
                          "Error, Sektra2-cross-section could not be created and saved:") +
                   "\r\n\r\n     " + kurz + "\r\n",
               true);
@@ -114,7 +125,7 @@ SpeicherErgebnis SpeichereStahlbetonSeite(const EditorSeiten& s, int eigene, pla
                                  "zeitabhängigen Verhaltens.\r\n",
                                  "The section was saved for t = 0 without considering\r\nthe time dependend "
                                  "behaviour (shrinkage etc.).\r\n");
-    Melde(t, false);
+    MeldeSpeichern(t, false);
     return SpeicherErgebnis::Gespeichert;
 }
 
@@ -129,7 +140,7 @@ SpeicherErgebnis SpeichereBemessungSeite(const EditorSeiten& s, int eigene, plat
     const double d1 = Z(p.d1b), d2 = Z(p.d2b);
     const Nennbewehrung n = BemessungsNennbewehrung(p);
 
-    const std::optional<std::string> datei = WaehleDatei(dlg);
+    const std::optional<std::string> datei = WaehleQskDatei(dlg);
     if (!datei) return SpeicherErgebnis::Abgebrochen;
     double zo = 0, zu = 0;
     std::int32_t r = 0;
@@ -149,13 +160,13 @@ SpeicherErgebnis SpeichereBemessungSeite(const EditorSeiten& s, int eigene, plat
     }
     const std::string kurz = platform::DateiNameOhneOrdner(*datei);
     if (r != 0) {
-        Melde(SprachText("Das Erzeugen und Speichern des folgenden Sektra2-Datensatzes schlug fehl:\r\n\r\n",
+        MeldeSpeichern(SprachText("Das Erzeugen und Speichern des folgenden Sektra2-Datensatzes schlug fehl:\r\n\r\n",
                          "Error during saving of following Sektra2-file:") +
                   "     " + kurz + "\r\n",
               true);
         return SpeicherErgebnis::Fehlgeschlagen;
     }
-    Melde(SprachText("Es wurde folgender Sektra2-Datensatz erzeugt:\r\n\r\n",
+    MeldeSpeichern(SprachText("Es wurde folgender Sektra2-Datensatz erzeugt:\r\n\r\n",
                      "Following Sektra2-file was saved successfully:\r\n\r\n") +
               "     " + kurz + "\r\n",
           false);

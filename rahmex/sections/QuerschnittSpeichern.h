@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -31,5 +32,17 @@ std::string MitQskEndung(const std::string& name);
 // section under edit stays as it is.
 SpeicherErgebnis SpeichereStahlbetonSeite(const EditorSeiten& s, int eigene, platform::DateiDialog& dlg);
 SpeicherErgebnis SpeichereBemessungSeite(const EditorSeiten& s, int eigene, platform::DateiDialog& dlg);
+// The fire page: its type-5 section, ring and layer laws built on local objects.
+SpeicherErgebnis SpeichereSBSeite(const EditorSeiten& s, int eigene, platform::DateiDialog& dlg);
+// The spun-concrete page with the materials chosen in its lists.
+SpeicherErgebnis SpeichereSB2Seite(const EditorSeiten& s, int eigene, platform::DateiDialog& dlg);
+// The editor's common save button: the save of the page shown (none for a page without one).
+SpeicherErgebnis SpeichereSeite(const EditorSeiten& s, int eigene, platform::DateiDialog& dlg);
+
+// The chosen file name (".qsk" added to a name without extension), asked again after "No" to
+// the overwrite question; none when the dialog or the question is cancelled.
+std::optional<std::string> WaehleQskDatei(platform::DateiDialog& dlg);
+// Outcome box with an OK button: error or information.
+void MeldeSpeichern(const std::string& text, bool fehler);
 
 } // namespace rahmex

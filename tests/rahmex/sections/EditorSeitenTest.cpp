@@ -162,7 +162,17 @@ TEST_F(EditorSeitenTest, NichtlineareTypenHinUndZurueck)
     for (int k = 31; k <= 40; ++k) f.ExtraVar[k] = 20.0 * k;
     f.v = 1;
     EXPECT_EQ(f.As1, 16010.0);
-    EXPECT_EQ(HinUndZurueck(f), f);
+    // The fire page computes its temperatures, limit strains and linear values when it is read;
+    // shown and read once more, the record stays.
+    const TQuerschnitt f1 = HinUndZurueck(f);
+    EXPECT_EQ(HinUndZurueck(f1), f1);
+    EXPECT_EQ(f1.As1, f.As1);
+    EXPECT_EQ(f1.As2, f.As2);
+    EXPECT_EQ(f1.TypR, f.TypR);
+    EXPECT_EQ(f1.MaterialStahl, f.MaterialStahl);
+    EXPECT_EQ(f1.MaterialBeton, f.MaterialBeton);
+    for (int k : {8, 15, 16, 17, 18, 19, 20, 21, 26}) EXPECT_EQ(f1.ExtraVar[k], f.ExtraVar[k]) << k;
+    EXPECT_EQ(f1.v, 1);
 
     TQuerschnitt s = Basis(6);
     s.Breite = 0.5; s.Hoehe = 0.25; s.MaterialBeton = 2;
@@ -175,6 +185,8 @@ TEST_F(EditorSeitenTest, NichtlineareTypenHinUndZurueck)
     s.ExtraVar[34] = 2;
     s.ExtraVar[2] = -0.1;
     s.v = 1;
+    // The page shows the line load of its ring: (0.25² − 0.125²)·π·25 = 3.682 kN/m.
+    s.ExtraVar[25] = 3.682;
     EXPECT_EQ(HinUndZurueck(s), s);
     s.ExtraVar[33] = 1; s.ExtraVar[34] = 0; s.ExtraVar[22] = 3;
     EXPECT_EQ(HinUndZurueck(s), s);
