@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/TextUmwandlung.h"
 #include "rahmex/model/Brandgesetze.h"
 #include "rahmex/model/Brandkennwerte.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -122,7 +123,7 @@ SBKurve SBFaktoren(const EditorSeiten& s, int eintrag, const std::string& temper
         }
     };
     if (eintrag <= 4) {
-        k.Text += "   für T = " + ZahlZuText(1, 0, T);
+        k.Text += "   für T = " + platform::Trimme(ZahlZuText(1, 0, T));
         switch (eintrag) {
         case 0:
             k.Text += "°C   f = " + ZahlZuText(4, 0, wert(T)) + CRLF + "   für " + SBZuschlagText(K) + CRLF +

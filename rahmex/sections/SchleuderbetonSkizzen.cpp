@@ -39,7 +39,10 @@ void Kreis(Canvas& c, int x, int y, int rx, int ry) { c.Ellipse(x - rx, y - ry, 
 
 } // namespace
 
-std::string SBLagenText(const SBSeite& p, int L) { return ZahlZuText(2, 0, SBLagenWerte(p, L).Gesamt) + " cm²"; }
+std::string SBLagenText(const SBSeite& p, int L)
+{
+    return platform::Trimme(ZahlZuText(2, 0, SBLagenWerte(p, L).Gesamt)) + " cm²";
+}
 
 void ZeichneSBQuerschnitt(Canvas& c, int breite, int hoehe, const SBSeite& p)
 {
@@ -91,9 +94,9 @@ SB2Infos SB2Werte(const SB2Seite& p)
         const double D = Z(gr.DM), n = Z(gr.Anz), d = Z(gr.D1);
         const double a = D * D / 4.0 * Pi / 100.0, A = n * a;
         w.LabelAs[g] = SprachText("A.s,ges = ", "A.s,tot = ") + platform::Trimme(ZahlZuText(0, 1, n)) + " x" +
-                       ZahlZuText(2, 0, a) + " cm² = " + ZahlZuText(2, 0, A) + " cm²";
+                       ZahlZuText(2, 0, a) + " cm² = " + platform::Trimme(ZahlZuText(2, 0, A)) + " cm²";
         if (A > 0) {
-            w.LabelS[g] = "s =" + ZahlZuText(0, 1, (Ra - d) * 2.0 * Pi / n * 1000.0) + " mm";
+            w.LabelS[g] = "s =" + platform::Trimme(ZahlZuText(0, 1, (Ra - d) * 2.0 * Pi / n * 1000.0)) + " mm";
             w.Abstand[g] = d > 0 ? platform::clWhite : Warnung;
         }
     }

@@ -15,47 +15,10 @@
 #include "rahmex/sections/QuerschnittSpeichern.h"
 #include "rahmex/sections/Sektra2Datei.h"
 #include "rahmex/sections/StahlbetonWerte.h"
-#include "sektra2/engine/QuerschnittsDatei.h"
+#include "tests/rahmex/sections/QskLesen.h"
 
 namespace rahmex::test {
 namespace {
-
-// What a written file holds: total bar area (cm²), net polygon area (m²), bars, corners.
-struct Dateiwerte {
-    double Stahl = 0.0, Flaeche = 0.0;
-    int Staebe = 0, Ecken = 0;
-};
-
-Dateiwerte Lies(const std::filesystem::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(f), {}};
-    sektra2::QuerschnittsListen l;
-    std::string titel;
-    std::array<double, 21> real{};
-    std::array<int, 21> ganz{};
-    const sektra2::DateiInhalt ziel{l, titel, real, ganz};
-    EXPECT_EQ(sektra2::LiesQuerschnitt({bytes.data(), bytes.size()}, ziel).Status, sektra2::LeseStatus::Ok);
-    Dateiwerte w;
-    for (int i = 0; i < l.Pkt.Count(); ++i)
-        if (l.Pkt[i].IstStab()) {
-            w.Stahl += l.Pkt[i].Flaeche;
-            ++w.Staebe;
-        }
-    for (int g = 0; g < l.Gruppe.Count(); ++g) {
-        const auto& gr = l.Gruppe[g];
-        const int n = gr.AnzahlEcken();
-        double a = 0;
-        for (int k = 1; k <= n; ++k) {
-            const auto& p1 = l.Pkt[gr.NrPkt[static_cast<std::size_t>(k)]];
-            const auto& p2 = l.Pkt[gr.NrPkt[static_cast<std::size_t>(k % n + 1)]];
-            a += p1.yReal * p2.zReal - p2.yReal * p1.zReal;
-        }
-        w.Flaeche += (gr.Querschnitt == 0 ? -1.0 : 1.0) * std::fabs(a) / 2.0;
-        w.Ecken = std::max(w.Ecken, n);
-    }
-    return w;
-}
 
 class QuerschnittSpeichernTest : public ::testing::Test {
 protected:
