@@ -41,6 +41,37 @@ void MeldeSpeichern(const std::string& text, bool fehler)
     platform::MessageDlg(text, fehler ? platform::MsgTyp::Fehler : platform::MsgTyp::Information, platform::Knopf::OK);
 }
 
+SpeicherErgebnis MeldeSektra2Datei(std::int32_t ergebnis, const std::string& datei, Speichermeldung art,
+                                   bool zeitHinweis)
+{
+    const std::string kurz = platform::DateiNameOhneOrdner(datei);
+    const bool datensatz = art == Speichermeldung::Datei;
+    if (ergebnis != 0) {
+        MeldeSpeichern(datensatz ? SprachText("Das Erzeugen und Speichern des folgenden Sektra2-Datensatzes schlug "
+                                              "fehl:\r\n\r\n",
+                                              "Error during saving of following Sektra2-file:") +
+                                       "     " + kurz + "\r\n"
+                                 : SprachText("Das Erzeugen und Speichern des Sektra2-Datensatzes schlug fehl:",
+                                              "Error, Sektra2-cross-section could not be created and saved:") +
+                                       "\r\n\r\n     " + kurz + "\r\n",
+                       true);
+        return SpeicherErgebnis::Fehlgeschlagen;
+    }
+    std::string t = datensatz ? SprachText("Es wurde folgender Sektra2-Datensatz erzeugt:\r\n\r\n",
+                                           "Following Sektra2-file was saved successfully:\r\n\r\n") +
+                                    "     " + kurz + "\r\n"
+                              : SprachText("Folgender Sektra2-Datensatz wurde erzeugt:",
+                                           "Following Sektra2-section was created:") +
+                                    "\r\n\r\n     " + kurz + "\r\n";
+    if (zeitHinweis)
+        t += "\r\n" + SprachText("Der Querschnitt wurde für t = 0 abgespeichert ohne\r\nBerücksichtigung des "
+                                 "zeitabhängigen Verhaltens.\r\n",
+                                 "The section was saved for t = 0 without considering\r\nthe time dependend "
+                                 "behaviour (shrinkage etc.).\r\n");
+    MeldeSpeichern(t, false);
+    return SpeicherErgebnis::Gespeichert;
+}
+
 SpeicherErgebnis SpeichereSeite(const EditorSeiten& s, int eigene, platform::DateiDialog& dlg)
 {
     switch (s.Seite) {
@@ -110,23 +141,7 @@ SpeicherErgebnis SpeichereStahlbetonSeite(const EditorSeiten& s, int eigene, pla
                                         p.Bezugspunkt + 1, epsS, phi, fct, vor, &zo, &zu);
         break;
     }
-    const std::string kurz = platform::DateiNameOhneOrdner(*datei);
-    if (r != 0) {
-        MeldeSpeichern(SprachText("Das Erzeugen und Speichern des Sektra2-Datensatzes schlug fehl:",
-                         "Error, Sektra2-cross-section could not be created and saved:") +
-                  "\r\n\r\n     " + kurz + "\r\n",
-              true);
-        return SpeicherErgebnis::Fehlgeschlagen;
-    }
-    std::string t = SprachText("Folgender Sektra2-Datensatz wurde erzeugt:", "Following Sektra2-section was created:") +
-                    "\r\n\r\n     " + kurz + "\r\n";
-    if (epsS != 0 || phi != 0 || fct != 100)
-        t += "\r\n" + SprachText("Der Querschnitt wurde für t = 0 abgespeichert ohne\r\nBerücksichtigung des "
-                                 "zeitabhängigen Verhaltens.\r\n",
-                                 "The section was saved for t = 0 without considering\r\nthe time dependend "
-                                 "behaviour (shrinkage etc.).\r\n");
-    MeldeSpeichern(t, false);
-    return SpeicherErgebnis::Gespeichert;
+    return MeldeSektra2Datei(r, *datei, Speichermeldung::Querschnitt, epsS != 0 || phi != 0 || fct != 100);
 }
 
 SpeicherErgebnis SpeichereBemessungSeite(const EditorSeiten& s, int eigene, platform::DateiDialog& dlg)
@@ -158,19 +173,7 @@ SpeicherErgebnis SpeichereBemessungSeite(const EditorSeiten& s, int eigene, plat
                                         e4, e5, 1, 0, 0, 0, 100, 0, &zo, &zu);
         break;
     }
-    const std::string kurz = platform::DateiNameOhneOrdner(*datei);
-    if (r != 0) {
-        MeldeSpeichern(SprachText("Das Erzeugen und Speichern des folgenden Sektra2-Datensatzes schlug fehl:\r\n\r\n",
-                         "Error during saving of following Sektra2-file:") +
-                  "     " + kurz + "\r\n",
-              true);
-        return SpeicherErgebnis::Fehlgeschlagen;
-    }
-    MeldeSpeichern(SprachText("Es wurde folgender Sektra2-Datensatz erzeugt:\r\n\r\n",
-                     "Following Sektra2-file was saved successfully:\r\n\r\n") +
-              "     " + kurz + "\r\n",
-          false);
-    return SpeicherErgebnis::Gespeichert;
+    return MeldeSektra2Datei(r, *datei, Speichermeldung::Datei, false);
 }
 
 } // namespace rahmex

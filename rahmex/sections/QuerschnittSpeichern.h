@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -44,5 +45,11 @@ SpeicherErgebnis SpeichereSeite(const EditorSeiten& s, int eigene, platform::Dat
 std::optional<std::string> WaehleQskDatei(platform::DateiDialog& dlg);
 // Outcome box with an OK button: error or information.
 void MeldeSpeichern(const std::string& text, bool fehler);
+// The two wordings of the outcome: "Es wurde folgender Sektra2-Datensatz erzeugt" (Datei) and
+// "Folgender Sektra2-Datensatz wurde erzeugt" (Querschnitt, optionally with the note that the
+// section was saved for t = 0). Gespeichert for result 0, else Fehlgeschlagen.
+enum class Speichermeldung { Datei, Querschnitt };
+SpeicherErgebnis MeldeSektra2Datei(std::int32_t ergebnis, const std::string& datei, Speichermeldung art,
+                                   bool zeitHinweis);
 
 } // namespace rahmex

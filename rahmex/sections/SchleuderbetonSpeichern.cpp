@@ -1,7 +1,6 @@
 #include <numbers>
 
 #include "platform/core/DateiDialog.h"
-#include "platform/core/Dateipfade.h"
 #include "rahmex/calc/BrandAufbau.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -33,20 +32,7 @@ SpeicherErgebnis SpeichereSBSeite(const EditorSeiten& s, int eigene, platform::D
     SBQuerschnittEinlesen(s, q);
     SchleuderbetonAufbau a = SchleuderbetonBauwerte(q);
     a.Zeit = Zeitwerte{0.0, 0.0, 100.0};
-    const int r = CreateSchleuderbetonAus(a, 1, *datei);
-    const std::string kurz = platform::DateiNameOhneOrdner(*datei);
-    if (r != 0) {
-        MeldeSpeichern(SprachText("Das Erzeugen und Speichern des folgenden Sektra2-Datensatzes schlug fehl:\r\n\r\n",
-                                  "Error during saving of following Sektra2-file:") +
-                           "     " + kurz + "\r\n",
-                       true);
-        return SpeicherErgebnis::Fehlgeschlagen;
-    }
-    MeldeSpeichern(SprachText("Es wurde folgender Sektra2-Datensatz erzeugt:\r\n\r\n",
-                              "Following Sektra2-file was saved successfully:\r\n\r\n") +
-                       "     " + kurz + "\r\n",
-                   false);
-    return SpeicherErgebnis::Gespeichert;
+    return MeldeSektra2Datei(CreateSchleuderbetonAus(a, 1, *datei), *datei, Speichermeldung::Datei, false);
 }
 
 SpeicherErgebnis SpeichereSB2Seite(const EditorSeiten& s, int eigene, platform::DateiDialog& dlg)
@@ -71,22 +57,7 @@ SpeicherErgebnis SpeichereSB2Seite(const EditorSeiten& s, int eigene, platform::
         Z(p.Daussen) / 2.0, Z(p.Dinnen) / 2.0, beton, stahl[1], stahl[2], stahl[3], *datei, abstand[1], abstand[2],
         abstand[3], vordehnung[1], vordehnung[2], vordehnung[3], as[1], as[2], as[3], Z(e[1]), Z(e[2]), Z(e[3]),
         Z(e[4]), Z(e[5]), 1, 12, 12, 0.0, 0.0, 0.0);
-    const std::string kurz = platform::DateiNameOhneOrdner(*datei);
-    if (r != 0) {
-        MeldeSpeichern(SprachText("Das Erzeugen und Speichern des Sektra2-Datensatzes schlug fehl:",
-                                  "Error, Sektra2-cross-section could not be created and saved:") +
-                           "\r\n\r\n     " + kurz + "\r\n",
-                       true);
-        return SpeicherErgebnis::Fehlgeschlagen;
-    }
-    MeldeSpeichern(SprachText("Folgender Sektra2-Datensatz wurde erzeugt:", "Following Sektra2-section was created:") +
-                       "\r\n\r\n     " + kurz + "\r\n\r\n" +
-                       SprachText("Der Querschnitt wurde für t = 0 abgespeichert ohne\r\nBerücksichtigung des "
-                                  "zeitabhängigen Verhaltens.\r\n",
-                                  "The section was saved for t = 0 without considering\r\nthe time dependend "
-                                  "behaviour (shrinkage etc.).\r\n"),
-                   false);
-    return SpeicherErgebnis::Gespeichert;
+    return MeldeSektra2Datei(r, *datei, Speichermeldung::Querschnitt, true);
 }
 
 } // namespace rahmex

@@ -24,10 +24,14 @@
 #include "rahmex/model/ModellFenster.h"
 #include "rahmex/sections/QuerschnittSpeichern.h"
 #include "rahmex/sections/Querschnittsname.h"
+#include "rahmex/sections/SchleuderbetonSeite.h"
+#include "rahmex/sections/SchleuderbetonSkizzen.h"
 #include "rahmex/sections/gui/TBemessungSeite.h"
 #include "rahmex/sections/gui/TGrenzdehnung.h"
 #include "rahmex/sections/gui/TLinearSeite.h"
 #include "rahmex/sections/gui/TMkSeite.h"
+#include "rahmex/sections/gui/TSB2Seite.h"
+#include "rahmex/sections/gui/TSBSeite.h"
 #include "rahmex/sections/gui/TSektra2Seite.h"
 #include "rahmex/sections/gui/TStahlbetonSeite.h"
 #include "rahmex/sections/gui/TProfileFrm.h"
@@ -74,12 +78,10 @@ TQuerschnittFrm::TQuerschnittFrm(QWidget* eltern) : QDialog(eltern)
     seiten_->addTab(bemessung_, QString());
     mk_ = new TMkSeite(seiten_);
     seiten_->addTab(mk_, QString());
-    const char* namen[] = {"TypSB", "TypSB2"};
-    for (const char* n : namen) {
-        auto* seite = new QWidget(seiten_);
-        seite->setObjectName(n);
-        seiten_->addTab(seite, QString());
-    }
+    sb_ = new TSBSeite(seiten_);
+    seiten_->addTab(sb_, QString());
+    sb2_ = new TSB2Seite(seiten_);
+    seiten_->addTab(sb2_, QString());
     // The fire page is shown only for a section of its type.
     seiten_->setTabVisible(QSSeite::SB, false);
 
@@ -123,6 +125,10 @@ TQuerschnittFrm::TQuerschnittFrm(QWidget* eltern) : QDialog(eltern)
     stahlbeton_->BeiAenderung = [this] { EditGammaChange(); };
     bemessung_->BeiAenderung = [this] { EditGammaChange(); };
     sektra2_->BeiAenderung = [this] { EditGammaChange(); };
+    sb_->BeiAenderung = [this] { EditGammaChange(); };
+    sb2_->BeiAenderung = [this] { EditGammaChange(); };
+    sb2_->Grenzdehnungen = [this] { BtnGrenzdehnung2Click(); };
+    sb2_->Speichern = [this] { BtnSave3Click(); };
     stahlbeton_->Grenzdehnungen = [this] { BtnGrenzdehnung2Click(); };
     bemessung_->Grenzdehnungen = [this] { BtnGrenzdehnung2Click(); };
     stahlbeton_->Speichern = [this] { BtnSpeichernClick(); };
@@ -146,6 +152,9 @@ EditorSeiten TQuerschnittFrm::Seiten() const
     s.Stahlbeton = stahlbeton_->Seite();
     s.Sektra2 = sektra2_->Seite();
     s.Bemessung = bemessung_->Seite();
+    s.SB = sb_->Seite();
+    s.SB2 = sb2_->Seite();
+    s.Feld = sb_->Temperaturen();
     s.Grenzen = Grenzdehnung().Felder();
     switch (s.Seite) {
     case QSSeite::Linear: {
@@ -176,6 +185,8 @@ EditorSeiten TQuerschnittFrm::Seiten() const
         }
         break;
     }
+    case QSSeite::SB: s.AktFlaeche = SBFlaeche(s.SB); break;
+    case QSSeite::SB2: s.AktFlaeche = SB2Werte(s.SB2).Flaeche; break;
     default: break;
     }
     return s;
@@ -206,6 +217,8 @@ void TQuerschnittFrm::QuerschnittAusgabe()
     stahlbeton_->Zeige(s_.Stahlbeton, s_.Materialien);
     bemessung_->Zeige(s_.Bemessung, s_.Materialien);
     sektra2_->Zeige(s_.Sektra2, s_.Sektra2Dateien);
+    sb_->Zeige(s_.SB);
+    sb2_->Zeige(s_.SB2, s_.BetonMaterialien, s_.StahlMaterialien);
     mk_->Leeren();
     Grenzdehnung().Zeige(s_.Grenzen);
     TypQuerschnittChange();
@@ -214,7 +227,9 @@ void TQuerschnittFrm::QuerschnittAusgabe()
 void TQuerschnittFrm::TypQuerschnittChange()
 {
     const int seite = seiten_->currentIndex();
-    speichern_->setEnabled(seite == QSSeite::Stahlbeton || seite == QSSeite::Bemessung);
+    // The spun-concrete page has its own button; the common one keeps its state there.
+    if (seite != QSSeite::SB2)
+        speichern_->setEnabled(seite == QSSeite::Stahlbeton || seite == QSSeite::Bemessung || seite == QSSeite::SB);
     EditorSeiten s = Seiten();
     AktualisiereSeite(s);
     s_.AktFlaeche = s.AktFlaeche;
@@ -233,6 +248,8 @@ void TQuerschnittFrm::EditGammaChange()
         if (!sektra2_->Werte().Gelesen) return;
         a = sektra2_->Werte().A;
         break;
+    case QSSeite::SB: a = SBFlaeche(sb_->Seite()); break;
+    case QSSeite::SB2: a = SB2Werte(sb2_->Seite()).Flaeche; break;
     default: return;
     }
     linienlast_->setText(Q(LinienlastText(a, gamma_->text().toStdString())));
@@ -250,14 +267,9 @@ void TQuerschnittFrm::BtnGrenzdehnung2Click()
     d.exec();
 }
 
-void TQuerschnittFrm::BtnSpeichernClick()
-{
-    const EditorSeiten s = Seiten();
-    if (s.Seite == QSSeite::Stahlbeton)
-        SpeichereStahlbetonSeite(s, position_, Fenster().QSKDialog());
-    else if (s.Seite == QSSeite::Bemessung)
-        SpeichereBemessungSeite(s, position_, Fenster().QSKDialog());
-}
+void TQuerschnittFrm::BtnSpeichernClick() { SpeichereSeite(Seiten(), position_, Fenster().QSKDialog()); }
+
+void TQuerschnittFrm::BtnSave3Click() { SpeichereSB2Seite(Seiten(), position_, Fenster().QSKDialog()); }
 
 void TQuerschnittFrm::BtnOKClick()
 {
@@ -319,6 +331,8 @@ void TQuerschnittFrm::WechselSprache()
     bemessung_->WechselSprache();
     sektra2_->WechselSprache();
     mk_->WechselSprache();
+    sb_->WechselSprache();
+    sb2_->WechselSprache();
 }
 
 TQuerschnittFrm& QuerschnittFrm()

@@ -18,11 +18,13 @@ class TStahlbetonSeite;
 class TSektra2Seite;
 class TBemessungSeite;
 class TMkSeite;
+class TSBSeite;
+class TSB2Seite;
 
 // Window "Querschnitt bearbeiten": edits the section EditorQuerschnitt, one page per type. The
-// linear-elastic, reinforced-concrete, section-file and design pages have their controls; the
-// other pages hold the shown section's values so that a confirm keeps them. The limit strains
-// live in the fields of the dialog Grenzdehnung while the editor is open.
+// moment-curvature page only draws; the tab of the fire page is hidden and shown only with a
+// type-5 section. The limit strains live in the fields of the dialog Grenzdehnung while the
+// editor is open.
 class TQuerschnittFrm : public QDialog {
     Q_OBJECT
 
@@ -40,8 +42,10 @@ public:
     void BtnEscClick();
     void BtnNameClick();
     void BtnGrenzdehnung2Click();
-    // Saves the shown reinforced-concrete or design page as a section file.
+    // Saves the shown reinforced-concrete, design or fire page as a section file.
     void BtnSpeichernClick();
+    // Saves the spun-concrete page as a section file.
+    void BtnSave3Click();
     // The values the user-profile dialog hands over, into the page of direct values.
     void UebernimmProfil(const ProfilTexte& p);
     // The pages as the window holds them now.
@@ -56,6 +60,8 @@ public:
     TSektra2Seite* Sektra2() const { return sektra2_; }
     TBemessungSeite* Bemessung() const { return bemessung_; }
     TMkSeite* Mk() const { return mk_; }
+    TSBSeite* SB() const { return sb_; }
+    TSB2Seite* SB2() const { return sb2_; }
     QToolButton* BtnName() const { return btnName_; }
     QPushButton* BtnSpeichern() const { return speichern_; }
     QPushButton* BtnOK() const { return ok_; }
@@ -82,6 +88,8 @@ private:
     TSektra2Seite* sektra2_;
     TBemessungSeite* bemessung_;
     TMkSeite* mk_;
+    TSBSeite* sb_;
+    TSB2Seite* sb2_;
     QToolButton* btnName_;
     QLabel* gammaLabel_;
     QLineEdit* gamma_;

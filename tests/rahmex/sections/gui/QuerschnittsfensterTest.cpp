@@ -35,35 +35,10 @@
 #include "rahmex/sections/gui/TQuerschnittFrm.h"
 #include "rahmex/sections/gui/TQuerschnittsListe.h"
 #include "rahmex/shell/gui/HauptfensterFixture.h"
+#include "tests/rahmex/sections/gui/EditorTestHilfen.h"
 
 namespace rahmex::test {
 namespace {
-
-// Types the text into the edit key by key (replacing what is selected).
-void Tippe(QLineEdit* e, const QString& text)
-{
-    e->setFocus();
-    for (const QChar ch : text) {
-        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(e, &druck);
-        QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(e, &los);
-    }
-}
-
-void Ersetze(QLineEdit* e, const QString& text)
-{
-    e->selectAll();
-    Tippe(e, text);
-}
-
-template <class T>
-T* Kind(QWidget* w, const char* name)
-{
-    return w->findChild<T*>(name);
-}
-
-void Spaeter(std::function<void()> schritte) { QTimer::singleShot(0, std::move(schritte)); }
 
 // Pixels of the colour in a square of side 12 at (x, y).
 int Pixel(const QImage& b, int x, int y, QRgb farbe)

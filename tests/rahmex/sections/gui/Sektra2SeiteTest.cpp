@@ -34,52 +34,10 @@
 #include "rahmex/sections/gui/TSektra2Seite.h"
 #include "rahmex/sections/gui/TStahlbetonSeite.h"
 #include "rahmex/shell/gui/HauptfensterFixture.h"
+#include "tests/rahmex/sections/gui/EditorTestHilfen.h"
 
 namespace rahmex::test {
 namespace {
-
-void Tippe(QWidget* w, const QString& text)
-{
-    w->setFocus();
-    for (const QChar ch : text) {
-        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &druck);
-        QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &los);
-    }
-}
-
-void Taste(QWidget* w, int taste)
-{
-    QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier);
-    QApplication::sendEvent(w, &druck);
-    QKeyEvent los(QEvent::KeyRelease, taste, Qt::NoModifier);
-    QApplication::sendEvent(w, &los);
-}
-
-template <class T>
-T* Kind(QWidget* w, const char* name)
-{
-    T* k = w->findChild<T*>(name);
-    EXPECT_NE(k, nullptr) << name;
-    return k;
-}
-
-void Spaeter(std::function<void()> schritte) { QTimer::singleShot(0, std::move(schritte)); }
-
-int Anzahl(const QImage& b, QRgb farbe)
-{
-    int n = 0;
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) n += b.pixel(x, y) == farbe;
-    return n;
-}
-
-QImage Bild(platform::PaintSurface* pb)
-{
-    pb->NeuZeichnen();
-    return pb->Puffer().copy(0, 0, pb->width(), pb->height());
-}
 
 class Sektra2Seite : public HauptfensterTest {
 protected:
