@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// What the property dialogs share: fields with their changed marks, the caption with the
+// count, the form of a shown number, the load-case box and the refresh after OK.
+namespace rahmex {
+
+struct TStab;
+struct TBelastung;
+
+// An edit field: its text and whether the user changed it. Only changed fields are written.
+struct TFeld {
+    std::string Text;
+    bool Geaendert = false;
+
+    // The user types (or a reaction of the dialog writes) a text.
+    void Setze(const std::string& t)
+    {
+        Text = t;
+        Geaendert = true;
+    }
+    // Changed and not blank after trimming.
+    bool Gefuellt() const;
+    // The text read as a number (comma or point; empty reads as 0).
+    double Zahl() const;
+};
+
+// A choice: radio group, list position or check box (−1 none or grey; a box 0 or 1).
+struct TWahl {
+    int Wert = -1;
+    bool Geaendert = false;
+
+    void Setze(int w)
+    {
+        Wert = w;
+        Geaendert = true;
+    }
+    // Changed and not none or grey.
+    bool Gewaehlt() const { return Geaendert && Wert >= 0; }
+};
+
+// Real tolerance of nodes, and of bar and nodal loads.
+inline constexpr double ToleranzKnoten = 1e-6;
+inline constexpr double ToleranzLast = 1e-7;
+
+// A common real value as shown: 8 decimals, trailing zeros removed.
+std::string EigenschaftsZahl(double wert);
+// Base caption with the count: "<base> (n Stk.)" / "<base> (n Pcs.)".
+std::string MitStueckzahl(const std::string& deutsch, const std::string& englisch, int anzahl);
+
+// The load-case box of the property variant: blank entry first, then load case n at entry n.
+std::vector<std::string> LastfallEintraegeEigenschaft();
+// "Neu" of a property dialog: appends a shown load case, AktLastfall refers to it, and with
+// `aktuell` AktLastfallNr becomes its number. No undo step. Its number.
+int NeuerLastfallEigenschaft(bool aktuell);
+
+// Visits the selected bar loads of kinds von to bis, bar by bar in StabListe order and in
+// each bar's order of Last1F, whether or not the bar itself is selected.
+void FuerAusgewaehlteLasten(int von, int bis, const std::function<void(TStab&, TBelastung&)>& f);
+
+// The refresh after OK of a load dialog: load scales, screen positions, redraw, load-case window.
+void AktualisiereNachLasten();
+
+} // namespace rahmex

@@ -1,0 +1,109 @@
+#include "rahmex/input/Einzellasteigenschaften.h"
+
+#include <array>
+#include <cmath>
+
+#include "rahmex/input/Lastdialoge.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/UndoRing.h"
+
+namespace rahmex {
+
+namespace {
+
+bool Nah(double a, double b) { return std::fabs(a - b) <= ToleranzLast; }
+
+// Load kind of each direction button.
+constexpr std::array<int, 6> Richtungstyp{Lastart::EinzelkraftLokalX, Lastart::EinzelkraftLokalY,
+                                          Lastart::EinzelkraftGlobalX, Lastart::EinzelkraftGlobalY,
+                                          Lastart::EinzelkraftLokalSchraeg, Lastart::EinzelkraftGlobalSchraeg};
+
+// Kinds that keep their value in Wert2.
+bool WertInWert2(int typ) { return typ == Lastart::EinzelkraftLokalY || typ == Lastart::EinzelkraftGlobalY; }
+
+double Wert(const TBelastung& b) { return WertInWert2(b.Typ) ? b.Wert2 : b.Wert1; }
+
+} // namespace
+
+EinzellastEigenschaften SammleEinzellasten()
+{
+    EinzellastEigenschaften e;
+    const TBelastung* ref = nullptr;
+    bool typ = true, lf = true, w1 = true, w2 = true, xa = true;
+    FuerAusgewaehlteLasten(Lastart::EinzelkraftLokalX, Lastart::Verdrehung, [&](TStab&, TBelastung& b) {
+        ++e.Anzahl;
+        if (!ref) {
+            ref = &b;
+            return;
+        }
+        typ = typ && b.Typ == ref->Typ;
+        lf = lf && b.Lastfall == ref->Lastfall;
+        w1 = w1 && Nah(b.Wert1, ref->Wert1);
+        w2 = w2 && Nah(b.Wert2, ref->Wert2);
+        xa = xa && Nah(b.xAnfg, ref->xAnfg);
+    });
+    if (!ref) return e;
+    if (typ) {
+        if (ref->Typ == Lastart::Moment || ref->Typ == Lastart::Verdrehung) {
+            e.Art.Wert = ref->Typ == Lastart::Moment ? 1 : 2;
+            if (w1) e.Last.Text = EigenschaftsZahl(ref->Wert1);
+        } else {
+            e.Art.Wert = 0;
+            e.Richtung.Wert = ref->Typ - Lastart::EinzelkraftLokalX;
+            if (WertInWert2(ref->Typ) ? w2 : w1) e.Last.Text = EigenschaftsZahl(Wert(*ref));
+            if (IstSchraegkraft(ref->Typ) && w2) e.Winkel.Text = EigenschaftsZahl(ref->Wert2);
+        }
+    }
+    e.Lastfall.Wert = lf && ref->Lastfall > 0 && ref->Lastfall < LastfallListe.Count() ? ref->Lastfall : 0;
+    if (xa) e.X.Text = EigenschaftsZahl(ref->xAnfg);
+    return e;
+}
+
+void WaehleEinzellastart(EinzellastEigenschaften& e, int art)
+{
+    e.Art.Setze(art);
+    if (art == 0 && e.Richtung.Wert < 0) e.Richtung.Setze(Kraftrichtung::GlobalY);
+}
+
+void WaehleKraftrichtung(EinzellastEigenschaften& e, int richtung) { e.Richtung.Setze(richtung); }
+
+void SchreibeEinzellasten(const EinzellastEigenschaften& e)
+{
+    SystemGeaendert(SprachText("Stab-Einzellast ändern", "Change Single Load"));
+    int neu = -1;
+    if (e.Art.Gewaehlt() || e.Richtung.Gewaehlt()) {
+        if (e.Art.Wert == 2)
+            neu = Lastart::Verdrehung;
+        else if (e.Art.Wert == 1)
+            neu = Lastart::Moment;
+        else if (e.Art.Wert == 0 && e.Richtung.Wert >= 0 && e.Richtung.Wert < 6)
+            neu = Richtungstyp[static_cast<std::size_t>(e.Richtung.Wert)];
+    }
+    FuerAusgewaehlteLasten(Lastart::EinzelkraftLokalX, Lastart::Verdrehung, [&](TStab&, TBelastung& b) {
+        const int alt = b.Typ;
+        const int typ = neu >= 0 ? neu : alt;
+        const bool wert = e.Last.Gefuellt(), winkel = e.Winkel.Gefuellt();
+        if (typ != alt || wert || winkel) {
+            // The value moves with the kind; an angle stays only between the angle kinds.
+            const double v = wert ? e.Last.Zahl() : Wert(b);
+            const double w = winkel ? e.Winkel.Zahl() : (IstSchraegkraft(alt) ? b.Wert2 : 0.0);
+            b.Typ = typ;
+            if (WertInWert2(typ)) {
+                b.Wert1 = 0.0;
+                b.Wert2 = v;
+            } else if (IstSchraegkraft(typ)) {
+                b.Wert1 = v;
+                b.Wert2 = w;
+            } else {
+                b.Wert1 = v;
+                b.Wert2 = 0.0;
+            }
+        }
+        if (e.X.Gefuellt()) b.xAnfg = e.X.Zahl();
+        if (e.Lastfall.Gewaehlt() && e.Lastfall.Wert > 0) b.Lastfall = e.Lastfall.Wert;
+    });
+    AktualisiereNachLasten();
+}
+
+} // namespace rahmex

@@ -1,0 +1,193 @@
+#include "rahmex/input/Linienlasteigenschaften.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "rahmex/model/Globals.h"
+#include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/Stablaenge.h"
+#include "rahmex/model/UndoRing.h"
+
+namespace rahmex {
+
+namespace {
+
+bool Nah(double a, double b) { return std::fabs(a - b) <= ToleranzLast; }
+
+std::string Zahl4(double w) { return ZahlZuText(4, 1, w); }
+
+std::string LaengenText(double l) { return SprachText("Länge  = ", "Length = ") + Zahl4(l) + " m"; }
+
+void Werte(LinienlastEigenschaften& e, double p, double g, double l, double lp, bool projiziert)
+{
+    const double lw = projiziert ? lp : l;
+    e.Laenge = projiziert ? SprachText("Länge  = ", "Length = ") + Zahl4(lp) + " m (" + Zahl4(l) + " m)" : LaengenText(l);
+    e.Resultante = "Res. F = " + Zahl4(p * lw + g * lw * lw / 2.0) + " kN";
+    e.Endwert = ZahlZuText(5, 1, p + g * lw);
+}
+
+// The load case shown: the common one (when it is in the box), else the blank entry.
+int LastfallAnzeige(bool gemeinsam, int lf) { return gemeinsam && lf > 0 && lf < LastfallListe.Count() ? lf : 0; }
+
+} // namespace
+
+LinienlastEigenschaften SammleLinienlasten()
+{
+    LinienlastEigenschaften e;
+    const TBelastung* ref = nullptr;
+    bool typ = true, lf = true, w1 = true, w2 = true, xa = true, xe = true;
+    FuerAusgewaehlteLasten(Lastart::LinienlastLokalX, Lastart::LinienlastProjektionY, [&](TStab& s, TBelastung& b) {
+        ++e.Anzahl;
+        if (ref) {
+            typ = typ && b.Typ == ref->Typ;
+            lf = lf && b.Lastfall == ref->Lastfall;
+            w1 = w1 && Nah(b.Wert1, ref->Wert1);
+            w2 = w2 && Nah(b.Wert2, ref->Wert2);
+            xa = xa && Nah(b.xAnfg, ref->xAnfg);
+            xe = xe && Nah(b.xEnde, ref->xEnde);
+            return;
+        }
+        ref = &b;
+        const bool projiziert = b.Typ == Lastart::LinienlastProjektionX || b.Typ == Lastart::LinienlastProjektionY;
+        if (projiziert && KnotenListe.Gueltig(s.KnA) && KnotenListe.Gueltig(s.KnE)) SetLength(s, KnotenListe);
+        e.L = s.LGes;
+        if (KnotenListe.Gueltig(s.KnA) && KnotenListe.Gueltig(s.KnE) && e.L > 0.0) {
+            e.AnteilX = std::fabs(KnotenListe[s.KnA].xReal - KnotenListe[s.KnE].xReal) / e.L;
+            e.AnteilY = std::fabs(KnotenListe[s.KnA].yReal - KnotenListe[s.KnE].yReal) / e.L;
+        }
+        const double l = (b.xEnde > 0.0 ? std::min(b.xEnde, e.L) : e.L) - b.xAnfg;
+        const double lp = l * (b.Typ == Lastart::LinienlastProjektionX ? e.AnteilY : e.AnteilX);
+        Werte(e, b.Wert1, b.Wert2, l, lp, projiziert);
+    });
+    if (!ref) return e;
+    e.EinzelWerte = e.Anzahl == 1;
+    if (!e.EinzelWerte) e.Laenge = e.Resultante = e.Endwert = {};
+    if (typ) e.Richtung.Wert = ref->Typ - 1;
+    e.Lastfall.Wert = LastfallAnzeige(lf, ref->Lastfall);
+    if (w1) e.FF.Text = EigenschaftsZahl(ref->Wert1);
+    if (w2) e.FS.Text = EigenschaftsZahl(ref->Wert2);
+    if (xa) e.Xa.Text = EigenschaftsZahl(ref->xAnfg);
+    if (xe) {
+        e.BalkenEnde = ref->xEnde == -1.0;
+        e.Xe.Text = EigenschaftsZahl(ref->xEnde);
+    }
+    return e;
+}
+
+void AktualisiereLinienlastWerte(LinienlastEigenschaften& e)
+{
+    if (!e.EinzelWerte) return;
+    const double p = e.FF.Zahl(), g = e.FS.Zahl(), xa = e.Xa.Zahl();
+    const double xe = e.BalkenEnde ? e.L : e.Xe.Zahl();
+    const double l = xe - xa;
+    const int r = e.Richtung.Wert;
+    const bool projiziert = r == 4 || r == 5;
+    Werte(e, p, g, l, l * (r == 4 ? e.AnteilY : e.AnteilX), projiziert);
+}
+
+void SetzeBalkenEndeEigenschaft(TFeld& xe, const TFeld& xa, bool an) { xe.Setze(an ? "-1" : xa.Text); }
+
+void SchreibeLinienlasten(const LinienlastEigenschaften& e)
+{
+    SystemGeaendert(SprachText("Eigenschaften Linienlast ändern", "Change property line load"));
+    const double xa = std::max(e.Xa.Zahl(), 0.0);
+    const double xe = e.Xe.Zahl() < 0.0 ? -1.0 : e.Xe.Zahl();
+    FuerAusgewaehlteLasten(Lastart::LinienlastLokalX, Lastart::LinienlastProjektionY, [&](TStab&, TBelastung& b) {
+        if (e.Richtung.Gewaehlt()) b.Typ = e.Richtung.Wert + 1;
+        if (e.FF.Gefuellt()) b.Wert1 = e.FF.Zahl();
+        if (e.FS.Gefuellt()) b.Wert2 = e.FS.Zahl();
+        if (e.Xa.Gefuellt()) b.xAnfg = xa;
+        if (e.Xe.Gefuellt()) b.xEnde = xe;
+        if (e.Lastfall.Gewaehlt() && e.Lastfall.Wert > 0) b.Lastfall = e.Lastfall.Wert;
+    });
+    AktualisiereNachLasten();
+}
+
+VordehnungEigenschaften SammleVordehnungen()
+{
+    VordehnungEigenschaften e;
+    const TBelastung* ref = nullptr;
+    bool lf = true, w1 = true, w2 = true, xa = true, xe = true;
+    FuerAusgewaehlteLasten(Lastart::Vordehnung, Lastart::Vordehnung, [&](TStab&, TBelastung& b) {
+        ++e.Anzahl;
+        if (!ref) {
+            ref = &b;
+            return;
+        }
+        lf = lf && b.Lastfall == ref->Lastfall;
+        w1 = w1 && Nah(b.Wert1, ref->Wert1);
+        w2 = w2 && Nah(b.Wert2, ref->Wert2);
+        xa = xa && Nah(b.xAnfg, ref->xAnfg);
+        xe = xe && Nah(b.xEnde, ref->xEnde);
+    });
+    if (!ref) return e;
+    e.Lastfall.Wert = LastfallAnzeige(lf, ref->Lastfall);
+    if (w1) e.Eps0.Text = EigenschaftsZahl(ref->Wert1);
+    if (w2) e.K.Text = EigenschaftsZahl(ref->Wert2);
+    if (xa) e.Xa.Text = EigenschaftsZahl(ref->xAnfg);
+    if (xe) {
+        e.BalkenEnde = ref->xEnde == -1.0;
+        e.Xe.Text = EigenschaftsZahl(ref->xEnde);
+    }
+    return e;
+}
+
+void SchreibeVordehnungen(const VordehnungEigenschaften& e)
+{
+    SystemGeaendert(SprachText("Stablast (Verkrümmung / Vordehnung) ändern", "Change line load (strain, curvature)"));
+    FuerAusgewaehlteLasten(Lastart::Vordehnung, Lastart::Vordehnung, [&](TStab&, TBelastung& b) {
+        if (e.Eps0.Gefuellt()) b.Wert1 = e.Eps0.Zahl();
+        if (e.K.Gefuellt()) b.Wert2 = e.K.Zahl();
+        if (e.Xa.Gefuellt()) b.xAnfg = e.Xa.Zahl();
+        if (e.Xe.Gefuellt()) b.xEnde = e.Xe.Zahl();
+        if (e.Lastfall.Gewaehlt() && e.Lastfall.Wert > 0) b.Lastfall = e.Lastfall.Wert;
+    });
+    AktualisiereNachLasten();
+}
+
+namespace {
+
+bool IstArt(const TKnotenlast& k, bool kraft) { return kraft ? k.Typ < 4 : k.Typ > 3; }
+
+} // namespace
+
+KnotenlastEigenschaften SammleKnotenlasten(bool kraft)
+{
+    KnotenlastEigenschaften e;
+    e.Kraft = kraft;
+    const TKnotenlast* ref = nullptr;
+    bool typ = true, lf = true, w = true;
+    for (int i = 0; i < KnotenlastListe.Count(); ++i) {
+        const TKnotenlast& k = KnotenlastListe[i];
+        if (!k.Selected || !IstArt(k, kraft)) continue;
+        ++e.Anzahl;
+        if (!ref) {
+            ref = &k;
+            continue;
+        }
+        typ = typ && k.Typ == ref->Typ;
+        lf = lf && k.Lastfall == ref->Lastfall;
+        w = w && Nah(k.Wert1, ref->Wert1);
+    }
+    if (!ref) return e;
+    if (typ) e.Art.Wert = (ref->Typ - 1) % 3;
+    e.Lastfall.Wert = LastfallAnzeige(lf, ref->Lastfall);
+    if (w) e.Wert.Text = EigenschaftsZahl(ref->Wert1);
+    return e;
+}
+
+void SchreibeKnotenlasten(const KnotenlastEigenschaften& e)
+{
+    SystemGeaendert(e.Kraft ? SprachText("Knotenlast ändern", "Change nodal force")
+                            : SprachText("Verformungsgröße am Knoten ändern", "Change nodal displacement"));
+    for (int i = 0; i < KnotenlastListe.Count(); ++i) {
+        TKnotenlast& k = KnotenlastListe[i];
+        if (!k.Selected || !IstArt(k, e.Kraft)) continue;
+        if (e.Art.Gewaehlt()) k.Typ = e.Art.Wert + (e.Kraft ? 1 : 4);
+        if (e.Wert.Gefuellt()) k.Wert1 = e.Wert.Zahl();
+        if (e.Lastfall.Gewaehlt() && e.Lastfall.Wert > 0) k.Lastfall = e.Lastfall.Wert;
+    }
+    AktualisiereNachLasten();
+}
+
+} // namespace rahmex

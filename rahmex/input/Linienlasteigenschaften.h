@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "rahmex/input/Eigenschaftsfelder.h"
+
+// The line-load and pre-strain property dialogs without their windows.
+namespace rahmex {
+
+// Fields of "Eigenschaften Linienlast": direction (0 to 5, Typ − 1), constant part, gradient,
+// start and end of the loaded stretch, "bis Balkenende", load-case box position (0 blank).
+struct LinienlastEigenschaften {
+    int Anzahl = 0;
+    TWahl Richtung;
+    TFeld FF, FS, Xa, Xe;
+    bool BalkenEnde = false;
+    TWahl Lastfall;
+    // One load: the loaded length, the resultant and the end value, updated as the user types.
+    bool EinzelWerte = false;
+    std::string Laenge, Resultante, Endwert;
+    double L = 0.0, AnteilX = 0.0, AnteilY = 0.0;  // bar length, |xA − xE|/L, |yA − yE|/L
+};
+
+LinienlastEigenschaften SammleLinienlasten();
+// The live update of length, resultant and end value (one load only).
+void AktualisiereLinienlastWerte(LinienlastEigenschaften& e);
+// "bis Balkenende": the end field "-1", or the start field's text when cleared.
+void SetzeBalkenEndeEigenschaft(TFeld& xe, const TFeld& xa, bool an);
+// OK: a start of 0 or less stored as 0, a negative end as −1.
+void SchreibeLinienlasten(const LinienlastEigenschaften& e);
+
+// Fields of "Eigenschaften Vordehnung / Vorkrümmung".
+struct VordehnungEigenschaften {
+    int Anzahl = 0;
+    TFeld Eps0, K, Xa, Xe;
+    bool BalkenEnde = false;
+    TWahl Lastfall;
+};
+
+VordehnungEigenschaften SammleVordehnungen();
+// OK: the changed values exactly as read.
+void SchreibeVordehnungen(const VordehnungEigenschaften& e);
+
+// Fields of the nodal-force dialog (Kraft) or the nodal-displacement dialog: kind (0 x, 1 y,
+// 2 moment or rotation), value, load-case box position.
+struct KnotenlastEigenschaften {
+    bool Kraft = true;
+    int Anzahl = 0;
+    TWahl Art;
+    TFeld Wert;
+    TWahl Lastfall;
+};
+
+KnotenlastEigenschaften SammleKnotenlasten(bool kraft);
+void SchreibeKnotenlasten(const KnotenlastEigenschaften& e);
+
+} // namespace rahmex
