@@ -27,6 +27,12 @@ void BeendeWerkzeug()
         if (auto* a = h->findChild<QAction*>("BtnSelect")) a->setChecked(true);
 }
 
+void DrueckeAuswahlKnopf()
+{
+    if (QWidget* h = HauptFenster())
+        if (auto* a = h->findChild<QAction*>("BtnSelect")) a->setChecked(true);
+}
+
 void SetzeHauptCursor(int nummer)
 {
     if (auto* m = dynamic_cast<TMausFenster*>(HauptFenster())) m->SetzeCursor(nummer);

@@ -9,6 +9,8 @@ namespace rahmex {
 QWidget* HauptFenster();
 // Ends a tool: edit mode 0, the select button pressed.
 void BeendeWerkzeug();
+// The select button pressed (the properties button comes up), the edit mode left as it is.
+void DrueckeAuswahlKnopf();
 // Cursor of the main window's drawing area.
 void SetzeHauptCursor(int nummer);
 // Moves a dialog to the main window's top left corner (inside the screen).

@@ -10,6 +10,7 @@
 #include "platform/qt/QtDialoge.h"
 #include "platform/qt/QtDispatcher.h"
 #include "platform/qt/QtSprache.h"
+#include "rahmex/input/gui/Eigenschaftsfenster.h"
 #include "rahmex/input/gui/Lastfenster.h"
 #include "rahmex/input/gui/TFrmImport.h"
 #include "rahmex/input/gui/TImportDXF.h"
@@ -111,6 +112,7 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     stab.SetzeFenster(&NeuStab(), false);
     stab.Sprache = [] { NeuStab().WechselSprache(); };
     RegistriereLastfenster();
+    RegistriereEigenschaftsfenster();
     if (platform::Formular* f = Formulare().Suche("TDrucken1")) {
         f->SetzeFenster(&Drucken1(*h), false);
         f->Sprache = [h] { Drucken1(*h).WechselSprache(); };
@@ -156,6 +158,7 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
     EntferneNeuKnoten();
     EntferneNeuStab();
     EntferneLastfenster();
+    EntferneEigenschaftsfenster();
     EntferneErgGlobalFrm();
     EntferneBeschriftungEGFrm();
     EntferneQuerschnittsfenster();

@@ -1,0 +1,329 @@
+// The property dialogs opened by the properties command and driven as a user would.
+#include "rahmex/shell/gui/HauptfensterFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <functional>
+
+#include "gui/MausTreiber.h"
+#include "platform/qt/PaintSurface.h"
+#include "rahmex/input/gui/TEigenschaftenEinLastFrm.h"
+#include "rahmex/input/gui/TEigenschaftenFedern.h"
+#include "rahmex/input/gui/TEigenschaftenKnoten.h"
+#include "rahmex/input/gui/TEigenschaftenLinLastFrm.h"
+#include "rahmex/input/gui/TEigenschaftenStab.h"
+#include "rahmex/model/Globals.h"
+
+namespace rahmex::test {
+namespace {
+
+template <class W>
+W* Kind(QWidget& f, const char* name)
+{
+    W* w = f.findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+// Types a text into a field as keys (the field's old text selected first).
+void Tippe(QLineEdit* f, const QString& text)
+{
+    f->setFocus();
+    f->selectAll();
+    QKeyEvent loeschen(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(f, &loeschen);
+    for (const QChar c : text) {
+        QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(f, &e);
+    }
+}
+
+QString Feldtext(QWidget& f, const char* name) { return Kind<QLineEdit>(f, name)->text(); }
+QString Label(QWidget& f, const char* name) { return Kind<QLabel>(f, name)->text(); }
+
+// The model as the dialogs may change it; screen positions and selection left out.
+struct Modell {
+    std::vector<TKnoten> knoten;
+    std::vector<TKnotenlast> knotenlasten;
+    std::vector<TBelastung> lasten;
+    std::vector<std::vector<int>> staebe;
+    int lastfaelle = 0;
+    bool operator==(const Modell&) const = default;
+};
+
+Modell Aufnahme()
+{
+    Modell m;
+    for (int i = 0; i < KnotenListe.Count(); ++i) {
+        TKnoten k = KnotenListe[i];
+        k.xPix = k.yPix = 0;
+        k.Selected = false;
+        m.knoten.push_back(k);
+    }
+    for (int i = 0; i < KnotenlastListe.Count(); ++i) {
+        TKnotenlast k = KnotenlastListe[i];
+        k.x1Pix = k.y1Pix = k.x2Pix = k.y2Pix = 0;
+        k.Selected = false;
+        m.knotenlasten.push_back(k);
+    }
+    for (int i = 0; i < StabListe.Count(); ++i) {
+        const TStab& s = StabListe[i];
+        for (int j = 0; j < s.Last1F.Count(); ++j) {
+            TBelastung b;
+            b.Typ = s.Last1F[j].Typ;
+            b.Lastfall = s.Last1F[j].Lastfall;
+            b.Wert1 = s.Last1F[j].Wert1;
+            b.Wert2 = s.Last1F[j].Wert2;
+            b.xAnfg = s.Last1F[j].xAnfg;
+            b.xEnde = s.Last1F[j].xEnde;
+            m.lasten.push_back(b);
+        }
+        m.staebe.push_back({s.KnA, s.KnE, s.QNrA, s.QNrE, s.StabTyp, s.TypAnf[1], s.TypAnf[2], s.TypAnf[3],
+                            s.TypEnd[1], s.TypEnd[2], s.TypEnd[3]});
+    }
+    m.lastfaelle = LastfallListe.Count();
+    return m;
+}
+
+class EigenschaftenGuiTest : public HauptfensterTest {
+protected:
+    void SetUp() override
+    {
+        HauptfensterTest::SetUp();
+        Starte({SchreibeBeispiel()});
+        if (SpracheEnglisch) fenster->BtnSpracheClick();
+        dialoge.Leeren();
+    }
+
+    struct Schritt {
+        QDialog* dialog;
+        std::function<void()> tun;
+    };
+    // Triggers the properties command and runs each step in its dialog as it comes up.
+    void Eigenschaften(const std::vector<Schritt>& schritte)
+    {
+        std::size_t i = 0;
+        QTimer t;
+        t.setInterval(0);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            if (i >= schritte.size() || QApplication::activeModalWidget() != schritte[i].dialog) return;
+            schritte[i++].tun();
+        });
+        t.start();
+        Aktion("mn_Eigen")->trigger();
+        t.stop();
+        EXPECT_EQ(i, schritte.size());
+    }
+    void RueckgaengigBis(const Modell& m, int schritte)
+    {
+        for (int i = 0; i < schritte; ++i) Aktion("BtnRueckgaengig")->trigger();
+        EXPECT_TRUE(Aufnahme() == m);
+    }
+
+    testhilfe::MausTreiber Maus() { return testhilfe::MausTreiber(*fenster->Paint); }
+    QPoint Knoten(int n) const { return {KnotenListe[n].xPix, KnotenListe[n].yPix}; }
+    QPoint Stabmitte(int s) const { return (Knoten(StabListe[s].KnA) + Knoten(StabListe[s].KnE)) / 2; }
+};
+
+// A node and a bar selected: the node dialog, then the bar dialog; undo restores the model.
+TEST_F(EigenschaftenGuiTest, KnotenUndStab)
+{
+    Maus().Bewegen(Knoten(1)).Druecken(Knoten(1)).Loslassen(Knoten(1));
+    const QPoint s = Stabmitte(2);
+    Maus().Bewegen(s, Qt::ControlModifier).Druecken(s, Qt::LeftButton, Qt::ControlModifier).Loslassen(s, Qt::LeftButton, Qt::ControlModifier);
+    ASSERT_TRUE(KnotenListe[1].Selected);
+    ASSERT_TRUE(StabListe[2].Selected);
+    const Modell vorher = Aufnahme();
+    const int undo = UndoAnzahl;
+
+    TEigenschaftenKnoten& k = EigenschaftenKnoten();
+    TEigenschaftenStab& st = EigenschaftenStab();
+    Eigenschaften({
+        {&k,
+         [&] {
+             EXPECT_EQ(k.windowTitle(), "Knoteneigenschaften");
+             EXPECT_EQ(Label(k, "LabelKnNr"), "Knoten-Nr.: 1");
+             EXPECT_EQ(Feldtext(k, "EditX"), "0");
+             EXPECT_EQ(Feldtext(k, "EditY"), "4");
+             EXPECT_EQ(Label(k, "LabelErg"), "0 / 0 / 0");
+             // "Fest": the boxes ticked, the stiffnesses rigid.
+             Kind<QGroupBox>(k, "Lagerungstyp")->findChildren<QRadioButton*>()[1]->click();
+             EXPECT_TRUE(Kind<QCheckBox>(k, "CheckX")->isChecked());
+             EXPECT_EQ(Feldtext(k, "EditStiffnessY"), "1E16");
+             EXPECT_FALSE(Kind<QLineEdit>(k, "EditDrehwinkel")->isEnabled());
+             Tippe(Kind<QLineEdit>(k, "EditY"), "4,5");
+             // The support width over the node dialog: row y, 0,3.
+             TFrmAuflagerbreite& b = FrmAuflagerbreite();
+             bool breite = false;
+             QTimer::singleShot(0, [&] {
+                 EXPECT_EQ(QApplication::activeModalWidget(), &b);
+                 EXPECT_EQ(Label(b, "LabStabX"), "0");
+                 EXPECT_EQ(Label(b, "LabStabY"), "1");
+                 EXPECT_FALSE(Kind<QLineEdit>(b, "EditBreiteY")->isEnabled());
+                 Kind<QCheckBox>(b, "CheckY")->click();
+                 Tippe(Kind<QLineEdit>(b, "EditBreiteY"), "0,3");
+                 Kind<QPushButton>(b, "BtnOK")->click();
+                 breite = true;
+             });
+             Kind<QPushButton>(k, "BtnAuflagerbreite")->click();
+             EXPECT_TRUE(breite);
+             EXPECT_TRUE(k.isVisible());
+             Kind<QPushButton>(k, "BtnOK")->click();
+         }},
+        {&st,
+         [&] {
+             EXPECT_EQ(Label(st, "LabelStabNr"), "Stab.-Nr.: 2        Länge = 4 m  alpha = -90°");
+             EXPECT_TRUE(Kind<QRadioButton>(st, "CheckTypBiegung")->isChecked());
+             EXPECT_TRUE(Kind<QCheckBox>(st, "CheckBalkenEnde")->isChecked());
+             EXPECT_FALSE(Kind<QComboBox>(st, "QuerEnde")->isEnabled());
+             EXPECT_EQ(Kind<QComboBox>(st, "QuerAnfang")->currentText(), "1 - HEA 240 (S235)");
+             Kind<QCheckBox>(st, "CheckRe")->click();
+             Kind<QPushButton>(st, "BtnOK")->click();
+         }},
+    });
+    EXPECT_EQ(UndoAnzahl, undo + 3);
+    EXPECT_EQ(KnotenListe[1].yReal, 4.5);
+    EXPECT_EQ(KnotenListe[1].xReal, 0.0);
+    EXPECT_EQ(KnotenListe[1].Lagertyp, Lagerart::Fest);
+    EXPECT_EQ(KnotenListe[1].rT, 2);
+    EXPECT_EQ(KnotenListe[1].ABreiteY, 0.3);
+    EXPECT_DOUBLE_EQ(StabListe[0].LGes, 4.5);
+    EXPECT_EQ(StabListe[2].TypEnd[3], 0);
+    EXPECT_EQ(StabListe[2].TypAnf[3], 1);
+    EXPECT_EQ(Bearbeitungsmodus, 0);
+    EXPECT_TRUE(Aktion("BtnSelect")->isChecked());
+    RueckgaengigBis(vorher, 3);
+}
+
+// Every load kind, a spring and a bedding selected: seven dialogs one after the other.
+TEST_F(EigenschaftenGuiTest, LastenFedernUndBettung)
+{
+    for (int i = 0; i < StabListe.Count(); ++i)
+        for (int j = 0; j < StabListe[i].Last1F.Count(); ++j)
+            StabListe[i].Last1F[j].Selected = StabListe[i].Last1F[j].Typ == Lastart::LinienlastGlobalY;
+    auto last = [](int stab, int typ, double w1, double w2, double xa, double xe, int lf) {
+        TBelastung& b = StabListe[stab].Last1F.Add();
+        b = TBelastung{};
+        b.Typ = typ;
+        b.Wert1 = w1;
+        b.Wert2 = w2;
+        b.xAnfg = xa;
+        b.xEnde = xe;
+        b.Lastfall = lf;
+        b.Selected = true;
+    };
+    FederListe.Add().Name = "Boden";
+    last(1, Lastart::EinzelkraftGlobalY, 0, -10, 2, 0, 1);
+    last(0, Lastart::Vordehnung, 0.2, 0, 0, -1, 1);
+    last(0, Lastart::Wegfeder, 0, 30, 1, 1, 0);
+    last(2, Lastart::Bettung, 1, 0, 0, 0, 0);
+    TKnotenlast& w = KnotenlastListe.Add();
+    w.Typ = KnotenlastArt::KraftX + 3;
+    w.KnNr = 3;
+    w.Wert1 = 2;
+    w.Lastfall = 1;
+    w.Selected = true;
+    KnotenlastListe[0].Selected = true;
+    fenster->AktualisiereAuswahlMenues();
+    ASSERT_TRUE(Aktion("mn_Eigen")->isEnabled());
+    const Modell vorher = Aufnahme();
+    const int undo = UndoAnzahl;
+    const int lastfaelle = LastfallListe.Count();
+
+    TEigenschaftenLinLastFrm& l = EigenschaftenLinLastFrm();
+    TEigenschaftenEinLastFrm& e = EigenschaftenEinLastFrm();
+    TEigenschaftenTempFrm& t = EigenschaftenTempFrm();
+    TEigenschaftenKnotenlastDialog& kk = EigenschaftenKnotenLast();
+    TEigenschaftenKnotenlastDialog& kw = EigenschaftenKnotenWeg();
+    TEigenschaftenFedern& f = EigenschaftenFedern();
+    TEigenschaftenElastBettung& b = EigenschaftenElastBettung();
+    Eigenschaften({
+        {&l,
+         [&] {
+             EXPECT_EQ(l.windowTitle(), "Eigenschaften Linienlast (1 Stk.)");
+             EXPECT_TRUE(Kind<QRadioButton>(l, "CheckGy")->isChecked());
+             EXPECT_EQ(Label(l, "LabelEig1"), "Länge  = 6 m");
+             EXPECT_EQ(Label(l, "LabelEig2"), "Res. F = 72 kN");
+             EXPECT_EQ(Feldtext(l, "EditEndwert"), "12");
+             EXPECT_EQ(Kind<QComboBox>(l, "LFBox")->currentIndex(), 1);
+             Tippe(Kind<QLineEdit>(l, "EditFS"), "1");
+             EXPECT_EQ(Label(l, "LabelEig2"), "Res. F = 90 kN");
+             EXPECT_EQ(Feldtext(l, "EditEndwert"), "18");
+             Kind<QPushButton>(l, "BtnOK")->click();
+         }},
+        {&e,
+         [&] {
+             EXPECT_EQ(e.windowTitle(), "Eigenschaften Einzellast (1 Stk.)");
+             EXPECT_EQ(Feldtext(e, "EditLast"), "-10");
+             EXPECT_FALSE(Kind<QLineEdit>(e, "EditWinkel")->isEnabled());
+             Kind<QRadioButton>(e, "CheckWG")->click();
+             EXPECT_TRUE(Kind<QLineEdit>(e, "EditWinkel")->isEnabled());
+             Tippe(Kind<QLineEdit>(e, "EditWinkel"), "30");
+             Kind<QPushButton>(e, "BtnOK")->click();
+         }},
+        {&t,
+         [&] {
+             EXPECT_EQ(t.windowTitle(), "Eigenschaften Vordehnung / Vorkrümmung (1 Stk.)");
+             EXPECT_EQ(Feldtext(t, "EditEps0"), "0,2");
+             EXPECT_TRUE(Kind<QCheckBox>(t, "CheckBalkenEnde")->isChecked());
+             Tippe(Kind<QLineEdit>(t, "EditK"), "0,5");
+             Kind<QPushButton>(t, "BtnOK")->click();
+         }},
+        {&kk,
+         [&] {
+             EXPECT_EQ(kk.windowTitle(), "Knotenlasten (1 Stk.)");
+             EXPECT_TRUE(Kind<QRadioButton>(kk, "RadioKx")->isChecked());
+             Kind<QRadioButton>(kk, "RadioKp")->click();
+             EXPECT_TRUE(Label(kk, "Label2").startsWith("M ="));
+             Kind<QPushButton>(kk, "BtnOK")->click();
+         }},
+        {&kw,
+         [&] {
+             EXPECT_EQ(Label(kw, "LabelLast"), "1 Knotenverschiebung selektiert");
+             EXPECT_EQ(Label(kw, "Label1"), "[ mm ]");
+             Kind<QPushButton>(kw, "BtnNeu")->click();
+             EXPECT_EQ(Kind<QComboBox>(kw, "LFBox")->currentIndex(), lastfaelle);
+             Kind<QPushButton>(kw, "BtnOK")->click();
+         }},
+        {&f,
+         [&] {
+             EXPECT_EQ(f.windowTitle(), "Eigenschaften der Federn (1 Stk.)");
+             EXPECT_EQ(Kind<QComboBox>(f, "ListeFedern")->currentText(), "1 - Boden");
+             Kind<QGroupBox>(f, "FederTyp")->findChildren<QRadioButton*>()[1]->click();
+             EXPECT_FALSE(Kind<QLineEdit>(f, "EditWinkel")->isEnabled());
+             Kind<QPushButton>(f, "BtnOK")->click();
+         }},
+        {&b,
+         [&] {
+             EXPECT_TRUE(Kind<QCheckBox>(b, "CheckBettung")->isChecked());
+             Tippe(Kind<QLineEdit>(b, "EditGamma"), "-1,5");
+             Kind<QPushButton>(b, "BtnOK")->click();
+         }},
+    });
+    EXPECT_EQ(UndoAnzahl, undo + 7);
+    auto letzte = [](int stab) -> const TBelastung& { return StabListe[stab].Last1F[StabListe[stab].Last1F.Count() - 1]; };
+    EXPECT_EQ(StabListe[1].Last1F[0].Wert2, 1.0);
+    EXPECT_EQ(letzte(1).Typ, Lastart::EinzelkraftGlobalSchraeg);
+    EXPECT_EQ(letzte(1).Wert1, -10.0);
+    EXPECT_EQ(letzte(1).Wert2, 30.0);
+    EXPECT_EQ(StabListe[0].Last1F[StabListe[0].Last1F.Count() - 2].Wert2, 0.5);
+    EXPECT_EQ(letzte(0).Typ, Lastart::Drehfeder);
+    EXPECT_EQ(letzte(0).Wert2, 0.0);
+    EXPECT_EQ(letzte(2).Wert1, 1.5);
+    EXPECT_EQ(KnotenlastListe[0].Typ, KnotenlastArt::KraftX + 2);
+    EXPECT_EQ(KnotenlastListe[0].Wert1, -8.0);
+    EXPECT_EQ(w.Lastfall, lastfaelle);
+    EXPECT_EQ(AktLastfallNr, lastfaelle);
+    RueckgaengigBis(vorher, 7);
+}
+
+} // namespace
+} // namespace rahmex::test
