@@ -123,7 +123,7 @@ TEST_F(AuswahlMaus, EigenschaftenInIhrerReihenfolge)
 {
     StarteRahmen();
     Zeigereihe reihe;
-    for (const char* n : {"TEigenschaftenStab", "TEigenschaftenKnoten"}) {
+    for (const char* n : {"TEigenschaftenStab", "TEigenschaftenKnoten", "TEigenschaftenLinLastFrm"}) {
         auto* w = new QWidget;
         w->setObjectName(n);
         w->installEventFilter(&reihe);
@@ -131,11 +131,12 @@ TEST_F(AuswahlMaus, EigenschaftenInIhrerReihenfolge)
     }
     Klick(Stabmitte(2));
     Klick(Knoten(1), Qt::ControlModifier);
-    StabListe[1].Last1F[0].Selected = true;   // a line load: its window is not built
+    StabListe[1].Last1F[0].Selected = true;   // a line load
     fenster->AktualisiereAuswahlMenues();
     ASSERT_TRUE(An("BtnEigen"));
     Aktion("BtnEigen")->trigger();
-    EXPECT_EQ(reihe.namen, (std::vector<std::string>{"TEigenschaftenKnoten", "TEigenschaftenStab"}));
+    EXPECT_EQ(reihe.namen,
+              (std::vector<std::string>{"TEigenschaftenKnoten", "TEigenschaftenStab", "TEigenschaftenLinLastFrm"}));
     EXPECT_TRUE(Aktion("BtnSelect")->isChecked());
 }
 
