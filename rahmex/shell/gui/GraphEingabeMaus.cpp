@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "platform/qt/PaintSurface.h"
+#include "rahmex/input/Federplatzierung.h"
 #include "rahmex/input/PlatzierMaus.h"
 #include "rahmex/input/TransformMaus.h"
 #include "rahmex/shell/Ansichtswerkzeuge.h"
@@ -23,6 +24,7 @@ void TGraphEingabe::VerbindeMaus()
     SetzeAnsichtsModi(*maus_);
     SetzeTransformModi(*maus_);
     SetzePlatzierModi(*maus_);
+    SetzeFederModi(*maus_);
     Verbinde("mn_BildMetafile", &TGraphEingabe::mn_BildMetafileClick);
     Verbinde("mn_BildexportalsBMP1", &TGraphEingabe::mn_BildexportalsBMP1Click);
     Verbinde("inZwischenablage1", &TGraphEingabe::inZwischenablage1Click);

@@ -18,6 +18,7 @@
 #include "rahmex/input/gui/TLFKombiFrm.h"
 #include "rahmex/input/gui/TLastfallFrm.h"
 #include "rahmex/input/gui/TNeuKnoten.h"
+#include "rahmex/input/gui/Federfenster.h"
 #include "rahmex/input/gui/TNeuStab.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/sections/gui/Materialfenster.h"
@@ -113,6 +114,7 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     stab.Sprache = [] { NeuStab().WechselSprache(); };
     RegistriereLastfenster();
     RegistriereEigenschaftsfenster();
+    RegistriereFederfenster();
     if (platform::Formular* f = Formulare().Suche("TDrucken1")) {
         f->SetzeFenster(&Drucken1(*h), false);
         f->Sprache = [h] { Drucken1(*h).WechselSprache(); };
@@ -159,6 +161,7 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
     EntferneNeuStab();
     EntferneLastfenster();
     EntferneEigenschaftsfenster();
+    EntferneFederfenster();
     EntferneErgGlobalFrm();
     EntferneBeschriftungEGFrm();
     EntferneQuerschnittsfenster();
