@@ -314,11 +314,8 @@ void TNeuFeder::hideEvent(QHideEvent* e)
 {
     QDialog::hideEvent(e);
     if (e->spontaneous()) return;
-    FederPlatzierEingabe neu = Lies();
-    FederFelder = neu;
-    // A negative position and a rotational spring's angle were corrected when the mode began.
-    if (TextZuZahl(FederFelder.X) < 0) FederFelder.X = "0";
-    if (FederFelder.FederTyp == 1) FederFelder.Winkel = "0";
+    // Every click of the modes reads the fields as the dialog was left.
+    FederFelder = Lies();
 }
 
 void TNeuFeder::keyPressEvent(QKeyEvent* e)
