@@ -60,10 +60,10 @@ TEST_F(HauptfensterTest, BefehleOhneFensterSindGesperrt)
 {
     Starte();
     for (const char* n : {"mn_Systeminfo", "BtnStabzug", "mn_Info",
-                          "BtnSprache", "mn_NichtlineareFedern", "PM_Eigen", "pm_Schnittpunkt"})
+                          "BtnSprache", "PM_Eigen", "pm_Schnittpunkt"})
         EXPECT_FALSE(Aktion(n)->isEnabled()) << n;
-    // The node dialog, the load-case window and the combination editor exist.
-    for (const char* n : {"mn_Knoten", "BtnPunkt", "mn_AnzeigeLF", "mn_LFKombi"})
+    // The node dialog, the load-case window, the combination editor and the spring list exist.
+    for (const char* n : {"mn_Knoten", "BtnPunkt", "mn_AnzeigeLF", "mn_LFKombi", "mn_NichtlineareFedern"})
         EXPECT_TRUE(Aktion(n)->isEnabled()) << n;
     for (const char* n : {"mn_Neu", "BtnNeu", "Oeffnen", "Speichern", "SpeichernAls", "mn_Ende", "BtnZoomAll",
                           "BtnZoomIn", "BtnZoomOut", "BtnSelect", "ImportDXF1", "ImportiereDatensatz1", "mn_Querschnitte",
