@@ -45,7 +45,7 @@ bool InteraktionsBefehl(bool optimiert)
 {
     const InteraktionsStatus s = optimiert ? BerechneInteraktionsflaeche() : BerechneInteraktionsflaecheDKZ();
     if (s != InteraktionsStatus::Gefuellt) return false;
-    if (EditorHaken.NumErgText) EditorHaken.NumErgText(InteraktionsText());
+    if (EditorHaken.NumErgText) EditorHaken.NumErgText(Ergebnis16Text());
     return true;
 }
 

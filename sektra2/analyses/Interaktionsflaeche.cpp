@@ -136,7 +136,7 @@ InteraktionsStatus BerechneInteraktionsflaecheDKZ()
     });
 }
 
-std::string InteraktionsText()
+std::string Ergebnis16Text()
 {
     std::string t = SprachText("Interaktionsdiagramm N.x / M.y / M.z  [kN / kNm / kNm]",
                                "3D-body für interaction of N.x / M.y / M.z  [kN / kNm / kNm]") + CRLF;

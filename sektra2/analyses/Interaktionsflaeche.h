@@ -37,7 +37,8 @@ void FuelleRichtung(InteraktionsZeile& zeile, const Grenzresultante& R);
 void VerfeinereInteraktion(InteraktionsZeile& zeile, int lo, int hi, double dLo, double dHi, double nLo, double nHi,
                            const Grenzresultante& R);
 
-// The listing of the table for the numeric-results window.
-std::string InteraktionsText();
+// The listing of the table for the numeric-results window: per direction its angle and the 34
+// rows N.x, M.y, M.z as held in the table (kN, kNm).
+std::string Ergebnis16Text();
 
 } // namespace sektra2

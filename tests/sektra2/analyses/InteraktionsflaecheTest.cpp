@@ -98,9 +98,43 @@ TEST_F(InteraktionTest, DKZAbstandHatJeGanzeKennzifferEinenPunkt)
     for (const auto& p : InteraktionsTabelle[0]) mMax = std::max(mMax, std::abs(p[1]));
     EXPECT_LE(mMax, MpY * 1.001);
     EXPECT_GT(mMax, MpY * 0.9);
-    const std::string t = InteraktionsText();
+    const std::string t = Ergebnis16Text();
     EXPECT_EQ(t.rfind("Interaktionsdiagramm N.x / M.y / M.z  [kN / kNm / kNm]\r\n", 0), 0U);
     EXPECT_NE(t.find("Hauptkrümmungsrichtung alpha = 350°\r\n"), std::string::npos);
+}
+
+// The listing of a table filled by hand, in both languages: the header, per direction the angle
+// and column titles, the 34 rows as held (kN, kNm), ten characters per number
+// with four decimals while they fit.
+TEST_F(InteraktionTest, Ergebnis16GoldenInBeidenSprachen)
+{
+    InteraktionsTabelle = {};
+    InteraktionsTabelle[0][0] = {-18800.0, 0.0, 0.0};
+    InteraktionsTabelle[0][33] = {18800.0, 0.0, 0.0};
+    InteraktionsTabelle[9][16] = {-2.5, 0.0, 940.0};
+    InteraktionsTabelle[35][17] = {1.5, -1880.0, 123456.789};
+    InteraktionsTabelle[36][0] = {7.0, 7.0, 7.0};    // direction 36 is not listed
+    const std::string null = "      0.0000      0.0000      0.0000\r\n";
+    for (const bool englisch : {false, true}) {
+        const bool alt = SpracheEnglisch;
+        SpracheEnglisch = englisch;
+        const std::string t = Ergebnis16Text();
+        SpracheEnglisch = alt;
+        std::string soll = englisch ? "3D-body für interaction of N.x / M.y / M.z  [kN / kNm / kNm]\r\n"
+                                    : "Interaktionsdiagramm N.x / M.y / M.z  [kN / kNm / kNm]\r\n";
+        for (int i = 0; i < 36; ++i) {
+            soll += "\r\n" + std::string(englisch ? "Angle of curvature alpha = " : "Hauptkrümmungsrichtung alpha = ") +
+                    std::to_string(10 * i) + "°\r\n       N.x         M.y         M.z    \r\n";
+            for (int j = 0; j < 34; ++j) {
+                if (i == 0 && j == 0) soll += "  -18800.000      0.0000      0.0000\r\n";
+                else if (i == 0 && j == 33) soll += "  18800.0000      0.0000      0.0000\r\n";
+                else if (i == 9 && j == 16) soll += "     -2.5000      0.0000    940.0000\r\n";
+                else if (i == 35 && j == 17) soll += "      1.5000  -1880.0000  123456.789\r\n";
+                else soll += null;
+            }
+        }
+        EXPECT_EQ(t, soll) << englisch;
+    }
 }
 
 TEST_F(InteraktionTest, OhneZugfestesMaterialBleibtDieTabelle)

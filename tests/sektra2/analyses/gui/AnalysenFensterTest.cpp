@@ -236,6 +236,10 @@ TEST_F(AnalysenFensterT, InteraktionsflaecheInDenNumerischenErgebnissen)
     ASSERT_TRUE(NumErg());
     EXPECT_TRUE(NumErg()->isVisible());
     EXPECT_EQ(NumErg()->ErgAusgabe->toPlainText().toStdString().rfind("Interaktionsdiagramm N.x / M.y / M.z", 0), 0U);
+    // The memo holds the listing of the table just computed.
+    std::string liste = Ergebnis16Text();
+    std::erase(liste, '\r');
+    EXPECT_EQ(NumErg()->ErgAusgabe->toPlainText().toStdString() + "\n", liste);
     // The view and its tool window follow the table.
     ASSERT_TRUE(MN3D() && SteuerungMN());
     EXPECT_TRUE(MN3D()->isVisible());
