@@ -2,6 +2,7 @@
 
 #include "platform/qt/QtCanvas.h"
 #include "sektra2/analyses/Interaktionsflaeche.h"
+#include "sektra2/analyses/gui/BildExport3D.h"
 #include "sektra2/analyses/gui/AnalysenFenster.h"
 #include "sektra2/engine/EinstellungsPositionen.h"
 #include "sektra2/engine/HilfsFunctions.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -26,6 +28,28 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr double ZweiPi = 6.283185307;
 bool Gitterlinien() { return Einstellungen[27] != 0; }
+
+// A light bulb: yellow with rays when on, grey when off.
+QIcon Gluehbirne(bool an)
+{
+    QPixmap bild(20, 20);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(an ? QColor(255, 255, 0) : QColor(160, 160, 160));
+    p.drawEllipse(QRectF(5, 2, 10, 10));
+    p.setBrush(QColor(110, 110, 110));
+    p.drawRect(QRectF(7.5, 12, 5, 5));
+    if (an) {
+        p.setPen(QPen(QColor(255, 170, 0), 1));
+        p.drawLine(QPointF(2, 7), QPointF(4, 7));
+        p.drawLine(QPointF(16, 7), QPointF(18, 7));
+        p.drawLine(QPointF(10, 0), QPointF(10, 1));
+    }
+    p.end();
+    return QIcon(bild);
+}
 } // namespace
 
 TMN3D::TMN3D(QWidget* eltern) : QWidget(eltern, Qt::Window | Qt::WindowStaysOnTopHint)
@@ -207,8 +231,16 @@ TSteuerungMN::TSteuerungMN(QWidget* eltern) : QWidget(eltern, Qt::Tool | Qt::Win
         zeichne();
     });
     Panel1->setText(QString::fromStdString(ZahlZuText(2, 1, 17.0 * 17.0 / 80.0) + " °"));
-    CheckLicht = knopf("CheckLicht", "☀", true);
+    Image0 = Gluehbirne(false);
+    Image1 = Gluehbirne(true);
+    CheckLicht = knopf("CheckLicht", "", true);
     CheckLicht->setChecked(true);
+    CheckLicht->setIcon(Image1);
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    l->addWidget(Label1);
+    BtnBMP = knopf("BtnBMP", "BMP", false);
+    connect(BtnBMP, &QToolButton::clicked, this, &TSteuerungMN::BtnBMPClick);
     BtnEsc = knopf("BtnEsc", "Exit", false);
     BtnEsc->setToolTip("Exit");
     connect(BtnLeft, &QToolButton::clicked, this, &TSteuerungMN::BtnLeftClick);
@@ -233,7 +265,8 @@ TSteuerungMN::TSteuerungMN(QWidget* eltern) : QWidget(eltern, Qt::Tool | Qt::Win
 void TSteuerungMN::WechselSprache()
 {
     setWindowTitle(Q(SprachText("3D-Steuerung", "Panel for 3D-Graphic")));
-    CheckLicht->setToolTip(Q(SprachText("Licht", "Light")));
+    Label1->setText(Q(SprachText("Licht", "Light")));
+    BtnBMP->setToolTip(Q(SprachText("Export Grafik als BMP-Datei", "Export graphic as bmp-file")));
 }
 
 void TSteuerungMN::showEvent(QShowEvent* e)
@@ -243,7 +276,9 @@ void TSteuerungMN::showEvent(QShowEvent* e)
     BtnLeft->setChecked(false);
     BtnRight->setChecked(false);
     CheckLicht->setChecked(true);
+    CheckLicht->setIcon(Image1);
     CheckLicht->setVisible(!Gitterlinien());
+    Label1->setVisible(!Gitterlinien());
     if (TMN3D* m = MN3D()) {
         m->Sicht.Zoom = 1.7;
         m->Sicht.Licht = true;
@@ -299,8 +334,14 @@ void TSteuerungMN::CheckLichtClick()
     if (TMN3D* m = MN3D()) {
         m->Sicht.Licht = !m->Sicht.Licht;
         CheckLicht->setChecked(m->Sicht.Licht);
+        CheckLicht->setIcon(m->Sicht.Licht ? Image1 : Image0);
         if (!m->Dreht) m->Zeichne();
     }
+}
+
+void TSteuerungMN::BtnBMPClick()
+{
+    if (TMN3D* m = MN3D()) ExportiereBildBMP(m->Bild());
 }
 
 } // namespace sektra2

@@ -2,6 +2,7 @@
 
 #include "sektra2/analyses/MN3DAnsicht.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QWidget>
 
@@ -62,8 +63,13 @@ public:
     void BtnRightClick();
     void BtnPauseClick();
     void CheckLichtClick();
+    void BtnBMPClick();
 
-    QToolButton *BtnLeft = nullptr, *BtnPause = nullptr, *BtnRight = nullptr, *CheckLicht = nullptr, *BtnEsc = nullptr;
+    QToolButton *BtnLeft = nullptr, *BtnPause = nullptr, *BtnRight = nullptr, *CheckLicht = nullptr, *BtnBMP = nullptr,
+                *BtnEsc = nullptr;
+    // Glyphs of the light button: off and on.
+    QIcon Image0, Image1;
+    QLabel* Label1 = nullptr;
     QScrollBar *ScrollZoom = nullptr, *WinkelPhi = nullptr, *WinkelPsi = nullptr, *ScrollSchrittweite = nullptr,
                *ScrollSpeed = nullptr, *ScrollPosition = nullptr, *ScrollObjektiv = nullptr;
     QLabel* Panel1 = nullptr;

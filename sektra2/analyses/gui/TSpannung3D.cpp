@@ -2,18 +2,27 @@
 
 #include "platform/core/Dialoge.h"
 #include "platform/qt/QtCanvas.h"
+#include "sektra2/analyses/gui/BildExport3D.h"
 #include "sektra2/analyses/gui/AnalysenFenster.h"
 #include "sektra2/analyses/gui/TMN3D.h"
+#include "sektra2/editor/EditorZustand.h"
 #include "sektra2/engine/HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace sektra2 {
 
@@ -26,6 +35,12 @@ TSpannung3D::TSpannung3D(QWidget* eltern) : QWidget(eltern, Qt::Window | Qt::Win
     setObjectName("Spannung3D");
     resize(640, 480);
     move(0, 115);
+    Timer3D = new QTimer(this);
+    Timer3D->setObjectName("Timer3D");
+    connect(Timer3D, &QTimer::timeout, this, [this] {
+        Timer3D->setInterval(Intervall);
+        Zeichne();
+    });
     WechselSprache();
 }
 
@@ -36,13 +51,22 @@ void TSpannung3D::WechselSprache()
 
 void TSpannung3D::Zeichne()
 {
+    TSteuerung3D* s = Steuerung3D();
+    if (Dreht) {
+        Sicht.Phi = DreheUmSchritt(Sicht.Phi, Schritt);
+        if (s) {
+            s->WinkelPhi->setValue(BalkenAusWinkel(Sicht.Phi));
+            s->WinkelPsi->setValue(BalkenAusWinkel(Sicht.Psi));
+        }
+    }
     const QSize g = size().expandedTo(QSize(1, 1));
     if (bild_.size() != g) bild_ = QImage(g, QImage::Format_RGB32);
-    if (TSteuerung3D* s = Steuerung3D()) {
+    if (s) {
         Sicht.MitSpannungen = s->CheckSpannung->isChecked();
         Sicht.MitEbene = s->CheckDehnungsebene->isChecked();
         Sicht.Zoom = s->ScrollZoom->value() / 10.0;
         Sicht.Hoehe = s->ScrollHoehe->value() / 10.0;
+        Sicht.Objektiv = ObjektivAusBalken(s->ScrollObjektiv->value());
     }
     QPainter p(&bild_);
     platform::QtCanvas c(p);
@@ -61,6 +85,24 @@ void TSpannung3D::Einrichten()
 {
     Ansicht3DSchliesst = false;
     Sicht = Sp3DSicht{};
+    Timer3D->stop();
+    if (TSteuerung3D* s = Steuerung3D()) {
+        Dreht = true;
+        s->WinkelPsi->setValue(3 * static_cast<int>(std::nearbyint(-Sicht.Psi * 19.09859317)));
+        s->WinkelKippen->setValue(0);
+        Sicht.Psi = WinkelAusBalken(s->WinkelPsi->value());
+        Sicht.Kippen = 0.0;
+        Schritt = SchrittAusBalken(s->ScrollSchrittweite->value());
+        s->Panel1->setText(Q(SchrittText(s->ScrollSchrittweite->value())));
+        Sicht.Zoom = s->ScrollZoom->value() / 10.0;
+        Sicht.Objektiv = ObjektivAusBalken(s->ScrollObjektiv->value());
+        Sicht.Hoehe = s->ScrollHoehe->value() / 10.0;
+        Sicht.Position = s->ScrollPosition->value();
+        Intervall = IntervallAusBalken(s->ScrollSpeed->value());
+        s->BtnLeft->setChecked(false);
+        s->BtnRight->setChecked(false);
+    }
+    Dreht = false;
     Modell = BaueSpannung3D();
     eingerichtet_ = true;
     if (Modell.Abstand > DehnungslinienAbstand)
@@ -85,6 +127,8 @@ void TSpannung3D::resizeEvent(QResizeEvent* e)
 
 void TSpannung3D::closeEvent(QCloseEvent* e)
 {
+    Timer3D->stop();
+    Dreht = false;
     Modell = Sp3DModell{};
     if (!Ansicht3DSchliesst) {
         Ansicht3DSchliesst = true;
@@ -96,7 +140,7 @@ void TSpannung3D::closeEvent(QCloseEvent* e)
 void TSpannung3D::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) close();
-    else QWidget::keyPressEvent(e);
+    else if (!Sp3DTaste(e->key())) QWidget::keyPressEvent(e);
 }
 
 void TSpannung3D::mousePressEvent(QMouseEvent* e)
@@ -110,49 +154,179 @@ void TSpannung3D::mouseMoveEvent(QMouseEvent* e)
     if (!ziehen_) return;
     const QPoint p = e->position().toPoint();
     Sicht.Psi += (maus_.y() - p.y()) / 100.0;
-    if ((e->modifiers() == Qt::ControlModifier) && (e->buttons() & Qt::LeftButton))
-        Sicht.Kippen += (maus_.x() - p.x() > 0 ? 1.0 : -1.0) / 180.0 * 3.14159265358979;
-    else Sicht.Phi += (maus_.x() - p.x()) / 200.0;
-    Zeichne();
+    if ((e->modifiers() == Qt::ControlModifier) && (e->buttons() & Qt::LeftButton)) {
+        TSteuerung3D* s = Steuerung3D();
+        const bool alt = Dreht;
+        Dreht = true;    // the bar's handler must not draw here
+        int k = (s ? s->WinkelKippen->value() : static_cast<int>(std::lround(Sicht.Kippen * 180.0 / 3.14159265358979))) +
+                (maus_.x() - p.x() > 0 ? 1 : -1);
+        if (k == 360 || k == -360) k = 0;
+        if (s) s->WinkelKippen->setValue(k);
+        Dreht = alt;
+        Sicht.Kippen = WinkelAusBalken(k, false);
+    } else if (!Dreht) Sicht.Phi += (maus_.x() - p.x()) / 200.0;
+    if (!Dreht) Zeichne();
     maus_ = p;
 }
 
 void TSpannung3D::mouseReleaseEvent(QMouseEvent*) { ziehen_ = false; }
 
+// ---- Tool window ----
+
+namespace {
+// Draws the view unless it turns.
+void Neu()
+{
+    if (TSpannung3D* s = Spannung3D(); s && s->isVisible() && !s->Dreht) s->Zeichne();
+}
+} // namespace
+
 TSteuerung3D::TSteuerung3D(QWidget* eltern) : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName("Steuerung3D");
+    setFocusPolicy(Qt::StrongFocus);
     auto* l = new QHBoxLayout(this);
-    CheckSpannung = new QCheckBox(this);
+    auto gruppe = [&](const char* name) {
+        auto* g = new QGroupBox(this);
+        g->setObjectName(name);
+        l->addWidget(g);
+        return g;
+    };
+    auto knopf = [&](QWidget* in, const char* name, const QString& text, bool umschalten) {
+        auto* b = new QToolButton(in);
+        b->setObjectName(name);
+        b->setText(text);
+        b->setCheckable(umschalten);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    auto balken = [&](QWidget* in, const char* name, Qt::Orientation o, int von, int bis, int start, int schritt = 1) {
+        auto* b = new QScrollBar(o, in);
+        b->setObjectName(name);
+        b->setRange(von, bis);
+        b->setValue(start);
+        b->setSingleStep(schritt);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    auto beschriftung = [&](QWidget* in, const char* name) {
+        auto* b = new QLabel(in);
+        b->setObjectName(name);
+        return b;
+    };
+
+    GroupBox4 = gruppe("GroupBox4");
+    auto* rot = new QGridLayout(GroupBox4);
+    BtnLeft = knopf(GroupBox4, "BtnLeft", QString::fromUtf8("◀"), true);
+    BtnPause = knopf(GroupBox4, "BtnPause", QString::fromUtf8("❚❚"), false);
+    BtnRight = knopf(GroupBox4, "BtnRight", QString::fromUtf8("▶"), true);
+    WinkelPhi = balken(GroupBox4, "WinkelPhi", Qt::Horizontal, -360, 360, 0, 3);
+    WinkelPsi = balken(GroupBox4, "WinkelPsi", Qt::Vertical, -360, 360, 0, 3);
+    WinkelKippen = balken(GroupBox4, "WinkelKippen", Qt::Horizontal, -360, 360, 0, 3);
+    Label2 = beschriftung(GroupBox4, "Label2");
+    ScrollSchrittweite = balken(GroupBox4, "ScrollSchrittweite", Qt::Horizontal, 1, 40, 8);
+    Panel1 = beschriftung(GroupBox4, "Panel1");
+    Panel2 = beschriftung(GroupBox4, "Panel2");
+    rot->addWidget(BtnLeft, 0, 0);
+    rot->addWidget(BtnPause, 0, 1);
+    rot->addWidget(BtnRight, 0, 2);
+    rot->addWidget(WinkelPsi, 0, 3, 4, 1);
+    rot->addWidget(WinkelPhi, 1, 0, 1, 3);
+    rot->addWidget(WinkelKippen, 2, 0, 1, 3);
+    rot->addWidget(Label2, 3, 0);
+    rot->addWidget(ScrollSchrittweite, 3, 1);
+    rot->addWidget(Panel1, 3, 2);
+    rot->addWidget(Panel2, 4, 0, 1, 3);
+
+    auto einzeln = [&](QGroupBox* g, QWidget* w) {
+        auto* v = new QVBoxLayout(g);
+        v->addWidget(w);
+    };
+    auto* zoom = gruppe("GroupBox2");
+    zoom->setTitle(" Zoom ");
+    ScrollZoom = balken(zoom, "ScrollZoom", Qt::Horizontal, 5, 40, 17);
+    einzeln(zoom, ScrollZoom);
+    GroupBox1 = gruppe("GroupBox1");
+    ScrollSpeed = balken(GroupBox1, "ScrollSpeed", Qt::Horizontal, 1, 25, 4);
+    einzeln(GroupBox1, ScrollSpeed);
+    GroupBox5 = gruppe("GroupBox5");
+    ScrollHoehe = balken(GroupBox5, "ScrollHoehe", Qt::Horizontal, 2, 35, 10);
+    einzeln(GroupBox5, ScrollHoehe);
+    GroupBox3 = gruppe("GroupBox3");
+    ScrollPosition = balken(GroupBox3, "ScrollPosition", Qt::Vertical, -100, 100, 0);
+    einzeln(GroupBox3, ScrollPosition);
+    GroupBox6 = gruppe("GroupBox6");
+    auto* obj = new QGridLayout(GroupBox6);
+    Label1 = beschriftung(GroupBox6, "Label1");
+    Label3 = beschriftung(GroupBox6, "Label3");
+    Label4 = beschriftung(GroupBox6, "Label4");
+    ScrollObjektiv = balken(GroupBox6, "ScrollObjektiv", Qt::Horizontal, 1, 32, 10);
+    obj->addWidget(Label1, 0, 0);
+    obj->addWidget(Label4, 0, 1, Qt::AlignRight);
+    obj->addWidget(Label3, 1, 0);
+    obj->addWidget(ScrollObjektiv, 2, 0, 1, 2);
+
+    GroupBox7 = gruppe("GroupBox7");
+    auto* rest = new QGridLayout(GroupBox7);
+    BtnParallel = knopf(GroupBox7, "BtnParallel", "para", false);
+    BtnIsometrisch = knopf(GroupBox7, "BtnIsometrisch", "iso", false);
+    CheckSpannung = new QCheckBox(GroupBox7);
     CheckSpannung->setObjectName("CheckSpannung");
     CheckSpannung->setChecked(true);
-    CheckDehnungsebene = new QCheckBox(this);
+    CheckSpannung->setFocusPolicy(Qt::NoFocus);
+    CheckDehnungsebene = new QCheckBox(GroupBox7);
     CheckDehnungsebene->setObjectName("CheckDehnungsebene");
-    ScrollZoom = new QScrollBar(Qt::Horizontal, this);
-    ScrollZoom->setObjectName("ScrollZoom");
-    ScrollZoom->setRange(5, 40);
-    ScrollZoom->setValue(17);
-    ScrollHoehe = new QScrollBar(Qt::Horizontal, this);
-    ScrollHoehe->setObjectName("ScrollHoehe");
-    ScrollHoehe->setRange(2, 35);
-    ScrollHoehe->setValue(10);
-    BtnEsc = new QToolButton(this);
-    BtnEsc->setObjectName("BtnEsc");
-    BtnEsc->setText("Exit");
-    for (QWidget* w : {static_cast<QWidget*>(CheckSpannung), static_cast<QWidget*>(CheckDehnungsebene),
-                       static_cast<QWidget*>(ScrollZoom), static_cast<QWidget*>(ScrollHoehe), static_cast<QWidget*>(BtnEsc)})
-        l->addWidget(w);
-    auto neu = [] {
-        if (TSpannung3D* s = Spannung3D(); s && s->isVisible()) s->Zeichne();
-    };
-    connect(CheckSpannung, &QCheckBox::clicked, this, neu);
-    connect(CheckDehnungsebene, &QCheckBox::clicked, this, neu);
-    connect(ScrollZoom, &QScrollBar::valueChanged, this, neu);
-    connect(ScrollHoehe, &QScrollBar::valueChanged, this, neu);
+    CheckDehnungsebene->setFocusPolicy(Qt::NoFocus);
+    BtnBMP = knopf(GroupBox7, "BtnBMP", "BMP", false);
+    BtnEsc = knopf(GroupBox7, "BtnEsc", "Exit", false);
+    BtnEsc->setToolTip("Exit");
+    rest->addWidget(BtnParallel, 0, 0);
+    rest->addWidget(BtnIsometrisch, 0, 1);
+    rest->addWidget(CheckSpannung, 1, 0, 1, 2);
+    rest->addWidget(CheckDehnungsebene, 2, 0, 1, 2);
+    rest->addWidget(BtnBMP, 3, 0);
+    rest->addWidget(BtnEsc, 3, 1);
+
+    auto ansicht = [] { return Spannung3D(); };
+    connect(BtnLeft, &QToolButton::clicked, this, &TSteuerung3D::BtnLeftClick);
+    connect(BtnRight, &QToolButton::clicked, this, &TSteuerung3D::BtnRightClick);
+    connect(BtnPause, &QToolButton::clicked, this, &TSteuerung3D::BtnPauseClick);
+    connect(BtnParallel, &QToolButton::clicked, this, &TSteuerung3D::BtnParallelClick);
+    connect(BtnIsometrisch, &QToolButton::clicked, this, &TSteuerung3D::BtnIsometrischClick);
+    connect(BtnBMP, &QToolButton::clicked, this, &TSteuerung3D::BtnBMPClick);
+    connect(WinkelPhi, &QScrollBar::valueChanged, this, [=](int v) {
+        if (TSpannung3D* s = ansicht(); s && !s->Dreht) {
+            s->Sicht.Phi = WinkelAusBalken(v);
+            Neu();
+        }
+    });
+    connect(WinkelPsi, &QScrollBar::valueChanged, this, [=](int v) {
+        if (TSpannung3D* s = ansicht()) s->Sicht.Psi = WinkelAusBalken(v);
+        Neu();
+    });
+    connect(WinkelKippen, &QScrollBar::valueChanged, this, [=](int v) {
+        if (TSpannung3D* s = ansicht()) s->Sicht.Kippen = WinkelAusBalken(v, false);
+        Neu();
+    });
+    connect(ScrollSchrittweite, &QScrollBar::valueChanged, this, [=, this](int v) {
+        if (TSpannung3D* s = ansicht()) s->Schritt = (s->Schritt < 0 ? -1.0 : 1.0) * SchrittAusBalken(v);
+        Panel1->setText(Q(SchrittText(v)));
+    });
+    connect(ScrollSpeed, &QScrollBar::valueChanged, this, [=](int v) {
+        if (TSpannung3D* s = ansicht()) s->Intervall = IntervallAusBalken(v);
+    });
+    connect(ScrollPosition, &QScrollBar::valueChanged, this, [=](int v) {
+        if (TSpannung3D* s = ansicht()) s->Sicht.Position = v;
+        Neu();
+    });
+    for (QScrollBar* b : {ScrollZoom, ScrollHoehe, ScrollObjektiv}) connect(b, &QScrollBar::valueChanged, this, [] { Neu(); });
+    connect(CheckSpannung, &QCheckBox::clicked, this, [] { Neu(); });
+    connect(CheckDehnungsebene, &QCheckBox::clicked, this, [] { Neu(); });
     connect(BtnEsc, &QToolButton::clicked, this, [this] {
         if (TSpannung3D* s = Spannung3D()) s->close();
         close();
     });
+    Panel1->setText(Q(SchrittText(ScrollSchrittweite->value())));
     move(0, 0);
     WechselSprache();
 }
@@ -160,12 +334,125 @@ TSteuerung3D::TSteuerung3D(QWidget* eltern) : QWidget(eltern, Qt::Tool | Qt::Win
 void TSteuerung3D::WechselSprache()
 {
     setWindowTitle(Q(SprachText("3D-Steuerung", "Panel for 3D-Graphic of Stresses")));
-    CheckSpannung->setText(Q(SprachText("Spannungen", "Stresses")));
+    BtnBMP->setToolTip(Q(SprachText("Export Grafik als BMP-Datei", "Export graphic as bmp-file")));
+    BtnParallel->setToolTip(Q(SprachText("Parallelperspektive", "Parallel perspective")));
+    BtnIsometrisch->setToolTip(Q(SprachText("Isometrische Perspektive", "Isometric perspective")));
     CheckDehnungsebene->setText(Q(SprachText("Dehnungsebene", "Plane of strain")));
+    CheckSpannung->setText(Q(SprachText("Spannungen", "Stresses")));
+    GroupBox4->setTitle(Q(SprachText(" Rotieren ", " Rotate ")));
+    Label2->setText(Q(SprachText("Schrittweite", "Increment")));
+    Panel2->setToolTip(Q(SprachText("Einzelschritt", "Single increment")));
+    GroupBox1->setTitle(Q(SprachText(" Geschwindigkeit ", " Velocity ")));
+    GroupBox5->setTitle(Q(SprachText(" Höhe Spannung ", " Height of stress")));
+    GroupBox3->setTitle(Q(SprachText(" Position ", " Position ")));
+    GroupBox6->setTitle(Q(SprachText(" Objektiv ", " Objective/Lens ")));
+    Label1->setText(Q(SprachText("Weit-", "wide")));
+    Label3->setText(Q(SprachText("winkel", "angle")));
+    Label4->setText(Q(SprachText("Tele", "tele")));
+}
+
+void TSteuerung3D::BtnLeftClick()
+{
+    BtnLeft->setChecked(true);
+    BtnRight->setChecked(false);
+    if (TSpannung3D* s = Spannung3D()) {
+        s->Dreht = true;
+        s->Schritt = std::abs(s->Schritt);
+        s->Timer3D->start(10);
+    }
+}
+
+void TSteuerung3D::BtnRightClick()
+{
+    BtnRight->setChecked(true);
+    BtnLeft->setChecked(false);
+    if (TSpannung3D* s = Spannung3D()) {
+        s->Dreht = true;
+        s->Schritt = -std::abs(s->Schritt);
+        s->Timer3D->start(10);
+    }
+}
+
+void TSteuerung3D::BtnPauseClick()
+{
+    BtnLeft->setChecked(false);
+    BtnRight->setChecked(false);
+    if (TSpannung3D* s = Spannung3D()) {
+        s->Timer3D->stop();
+        s->Dreht = false;
+    }
+}
+
+namespace {
+// Sets the preset's bars with the view held (their handlers take the values but do not draw),
+// then draws it once at the preset's angles. The turning bar follows phi; the tilt stays as set
+// (a turning frame would round it to the bar's 3° grid: 20° to 21°).
+void Stelle(TSteuerung3D& st, const Sp3DPerspektive& p)
+{
+    TSpannung3D* s = Spannung3D();
+    if (!s) return;
+    st.BtnPauseClick();
+    s->Schritt = p.Schritt;
+    s->Dreht = true;
+    st.WinkelPsi->setValue(p.WinkelPsi);
+    s->Sicht.Psi = WinkelAusBalken(st.WinkelPsi->value());
+    if (p.WinkelKippen) {
+        st.WinkelKippen->setValue(*p.WinkelKippen);
+        s->Sicht.Kippen = WinkelAusBalken(st.WinkelKippen->value(), false);
+    }
+    st.ScrollObjektiv->setValue(p.Objektiv);
+    s->Sicht.Phi = p.Phi;
+    st.WinkelPhi->setValue(BalkenAusWinkel(p.Phi));
+    s->Dreht = false;
+    if (s->isVisible()) s->Zeichne();
+}
+} // namespace
+
+void TSteuerung3D::BtnParallelClick()
+{
+    const double alpha = ErgebnisWerte[4][1];
+    if (TSpannung3D* s = Spannung3D()) Stelle(*this, Sp3DParallel(alpha, s->Schritt));
+}
+
+void TSteuerung3D::BtnIsometrischClick()
+{
+    if (TSpannung3D* s = Spannung3D()) Stelle(*this, Sp3DIsometrisch(s->Schritt));
+}
+
+void TSteuerung3D::BtnBMPClick()
+{
+    if (TSpannung3D* s = Spannung3D()) ExportiereBildBMP(s->Bild());
+}
+
+void TSteuerung3D::Pfeil(Pfeiltaste t)
+{
+    const BalkenSchritt b = Sp3DPfeil(t);
+    QScrollBar* balken = b.Drehen ? WinkelPhi : WinkelPsi;
+    balken->setValue(balken->value() + b.Delta);
+}
+
+bool Sp3DTaste(int key)
+{
+    TSteuerung3D* st = Steuerung3D();
+    if (!st) return false;
+    switch (key) {
+    case Qt::Key_Left: st->Pfeil(Pfeiltaste::Links); return true;
+    case Qt::Key_Right: st->Pfeil(Pfeiltaste::Rechts); return true;
+    case Qt::Key_Up: st->Pfeil(Pfeiltaste::Hoch); return true;
+    case Qt::Key_Down: st->Pfeil(Pfeiltaste::Runter); return true;
+    default: return false;
+    }
+}
+
+void TSteuerung3D::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) close();
+    else if (!Sp3DTaste(e->key())) QWidget::keyPressEvent(e);
 }
 
 void TSteuerung3D::closeEvent(QCloseEvent* e)
 {
+    BtnPauseClick();
     if (!Ansicht3DSchliesst) {
         Ansicht3DSchliesst = true;
         if (TSpannung3D* s = Spannung3D()) s->close();

@@ -7,6 +7,8 @@
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QDir>
+#include <QFile>
+#include <QKeyEvent>
 #include <QImage>
 #include <QScrollBar>
 #include <QClipboard>
@@ -23,8 +25,10 @@
 
 #include "Rechteck30x50.h"
 #include "gui/MausTreiber.h"
+#include "platform/core/DateiDialog.h"
 #include "platform/core/Dialoge.h"
 #include "platform/core/Programmordner.h"
+#include "sektra2/analyses/Ansicht3DSteuerung.h"
 #include "sektra2/analyses/Interaktionsflaeche.h"
 #include "sektra2/analyses/gui/AnalysenFenster.h"
 #include "sektra2/analyses/gui/TBemessung.h"
@@ -239,7 +243,10 @@ TEST_F(AnalysenFensterT, InteraktionsflaecheInDenNumerischenErgebnissen)
     // The memo holds the listing of the table just computed.
     std::string liste = Ergebnis16Text();
     std::erase(liste, '\r');
-    EXPECT_EQ(NumErg()->ErgAusgabe->toPlainText().toStdString() + "\n", liste);
+    std::string memo = NumErg()->ErgAusgabe->toPlainText().toStdString();
+    while (!liste.empty() && liste.back() == '\n') liste.pop_back();
+    while (!memo.empty() && memo.back() == '\n') memo.pop_back();
+    EXPECT_EQ(memo, liste);
     // The view and its tool window follow the table.
     ASSERT_TRUE(MN3D() && SteuerungMN());
     EXPECT_TRUE(MN3D()->isVisible());
@@ -410,6 +417,170 @@ TEST_F(AnalysenFensterT, SpannungsbildDreiDAlsPNG)
     Klick(Steuerung3D()->BtnEsc);
     EXPECT_FALSE(s->isVisible());
     EXPECT_FALSE(Steuerung3D()->isVisible());
+}
+
+// The editor's picture save dialog scripted with the given names.
+platform::ScriptedDateiDialog& SkriptSpeichern()
+{
+    auto d = std::make_unique<platform::ScriptedDateiDialog>(platform::DateiDialogArt::Speichern);
+    platform::ScriptedDateiDialog& r = *d;
+    GraphEingabe()->SaveDialogBMP = std::move(d);
+    return r;
+}
+
+void Taste(QWidget* w, int key)
+{
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST_F(AnalysenFensterT, SpannungsbildSteuerungPerspektivenTastenUndBMP)
+{
+    BaueRechteck();
+    AktLast->N = -300.0;
+    AktLast->Mz = 20.0;
+    GraphEingabe()->Aktion("mn_Dehnungszustand")->trigger();
+    GraphEingabe()->Aktion("mn_Dehnung3D")->trigger();
+    TSpannung3D* s = Spannung3D();
+    TSteuerung3D* st = Steuerung3D();
+    ASSERT_TRUE(s && s->isVisible() && st && st->isVisible());
+    constexpr double Pi = 3.14159265358979;
+    // The set-up: tilt −0.35 on the bar's 3° grid (21), step of bar 8, lens of bar 10.
+    EXPECT_EQ(st->WinkelPsi->value(), 21);
+    EXPECT_NEAR(s->Sicht.Psi, -21 * Pi / 180, 1e-12);
+    EXPECT_NEAR(s->Schritt, 0.8 * Pi / 180, 1e-12);
+    EXPECT_EQ(st->Panel1->text().toStdString(), "0.8 °");
+    // "para": no tilt, flattest lens, phi from the zero line's angle.
+    QImage vorher = s->Bild();
+    Klick(st->BtnParallel);
+    EXPECT_EQ(st->WinkelPsi->value(), 0);
+    EXPECT_EQ(s->Sicht.Psi, 0.0);
+    EXPECT_EQ(st->ScrollObjektiv->value(), 32);
+    EXPECT_NEAR(s->Sicht.Objektiv, 0.0025, 1e-15);
+    EXPECT_NEAR(s->Sicht.Phi, (ErgebnisWerte[4][1] - 90.0) / 180 * Pi, 1e-12);
+    EXPECT_LT(s->Schritt, 0.0);
+    EXPECT_FALSE(s->Dreht);
+    EXPECT_NE(s->Bild(), vorher);
+    // "iso": tilt 20°, no rotation in the plane, lens 10, phi 1.04.
+    st->WinkelKippen->setValue(30);
+    EXPECT_NEAR(s->Sicht.Kippen, 30 * Pi / 180, 1e-12);
+    Klick(st->BtnIsometrisch);
+    EXPECT_EQ(st->WinkelPsi->value(), 20);
+    EXPECT_NEAR(s->Sicht.Psi, -20 * Pi / 180, 1e-12);
+    EXPECT_EQ(st->WinkelKippen->value(), 0);
+    EXPECT_EQ(s->Sicht.Kippen, 0.0);
+    EXPECT_EQ(st->ScrollObjektiv->value(), 10);
+    EXPECT_NEAR(s->Sicht.Phi, 1.04, 1e-12);
+    // Arrow keys of both windows step the turning and tilt bars by 3.
+    st->WinkelPhi->setValue(-60);
+    Taste(s, Qt::Key_Left);
+    EXPECT_EQ(st->WinkelPhi->value(), -63);
+    EXPECT_NEAR(s->Sicht.Phi, 63 * Pi / 180, 1e-12);
+    Taste(st, Qt::Key_Right);
+    Taste(st, Qt::Key_Right);
+    EXPECT_EQ(st->WinkelPhi->value(), -57);
+    Taste(s, Qt::Key_Down);
+    EXPECT_EQ(st->WinkelPsi->value(), 23);
+    Taste(st, Qt::Key_Up);
+    EXPECT_EQ(st->WinkelPsi->value(), 20);
+    // Lens and position bars redraw with their values.
+    vorher = s->Bild();
+    st->ScrollObjektiv->setValue(20);
+    EXPECT_NEAR(s->Sicht.Objektiv, 0.4225, 1e-12);
+    st->ScrollPosition->setValue(50);
+    EXPECT_EQ(s->Sicht.Position, 50);
+    EXPECT_NE(s->Bild(), vorher);
+    // Turning right: a frame steps phi by −|step| and moves the turning bar along.
+    Klick(st->BtnRight);
+    EXPECT_TRUE(s->Dreht);
+    EXPECT_TRUE(s->Timer3D->isActive());
+    const double phi = s->Sicht.Phi;
+    s->Zeichne();
+    EXPECT_NEAR(s->Sicht.Phi, phi - 0.8 * Pi / 180, 1e-12);
+    EXPECT_EQ(st->WinkelPhi->value(), BalkenAusWinkel(s->Sicht.Phi));
+    Klick(st->BtnPause);
+    EXPECT_FALSE(s->Dreht);
+    EXPECT_FALSE(s->Timer3D->isActive());
+    // BMP export: the picture as shown, then the information box with the name.
+    QTemporaryDir ziel;
+    const std::string datei = ziel.path().toStdString() + "/spannung.bmp";
+    platform::ScriptedDateiDialog& dlg = SkriptSpeichern();
+    dlg.Waehle(datei);
+    dialoge.Leeren();
+    Klick(st->BtnBMP);
+    QImage gelesen(QString::fromStdString(datei));
+    ASSERT_FALSE(gelesen.isNull());
+    EXPECT_EQ(gelesen.size(), s->Bild().size());
+    EXPECT_EQ(gelesen.convertToFormat(QImage::Format_RGB32), s->Bild().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(BMPDateiName, datei);
+    ASSERT_EQ(dialoge.Protokoll().size(), 1U);
+    EXPECT_EQ(dialoge.Protokoll()[0].text, "Die Grafik wurde als BMP-Datei gespeichert:\r\n\r\n" + datei);
+    // A folder that does not exist: the error box, the view stays open.
+    dlg.Waehle(ziel.path().toStdString() + "/fehlt/spannung.bmp");
+    Klick(st->BtnBMP);
+    ASSERT_EQ(dialoge.Protokoll().size(), 2U);
+    EXPECT_EQ(dialoge.Protokoll()[1].text, "Beim Speichern der Grafik als BMP-Datei\r\nist ein Fehler aufgetreten.");
+    EXPECT_EQ(dialoge.Protokoll()[1].typ, platform::MsgTyp::Fehler);
+    EXPECT_TRUE(s->isVisible());
+    QDir().mkpath(ARTEFAKTE);
+    EXPECT_TRUE(QFile::copy(QString::fromStdString(datei), QString(ARTEFAKTE) + "/sektra2_spannung3d.bmp") ||
+                QFile::exists(QString(ARTEFAKTE) + "/sektra2_spannung3d.bmp"));
+    Klick(st->BtnEsc);
+    EXPECT_FALSE(s->isVisible());
+}
+
+TEST_F(AnalysenFensterT, InteraktionsSteuerungLichtsymbolUndBMP)
+{
+    BaueRechteck();
+    GraphEingabe()->Aktion("Abstndeoptimiert1")->trigger();
+    TMN3D* m = MN3D();
+    TSteuerungMN* st = SteuerungMN();
+    ASSERT_TRUE(m && m->isVisible() && st);
+    // The light button shows the light-on glyph, then the light-off glyph when switched off.
+    EXPECT_EQ(st->CheckLicht->icon().cacheKey(), st->Image1.cacheKey());
+    EXPECT_TRUE(st->Label1->isVisible());
+    EXPECT_EQ(st->Label1->text().toStdString(), "Licht");
+    Klick(st->CheckLicht);
+    EXPECT_FALSE(m->Sicht.Licht);
+    EXPECT_EQ(st->CheckLicht->icon().cacheKey(), st->Image0.cacheKey());
+    Klick(st->CheckLicht);
+    EXPECT_TRUE(m->Sicht.Licht);
+    EXPECT_EQ(st->CheckLicht->icon().cacheKey(), st->Image1.cacheKey());
+    EXPECT_EQ(st->BtnBMP->toolTip().toStdString(), "Export Grafik als BMP-Datei");
+    // Export: cancelled writes nothing; a name writes the shown picture.
+    QTemporaryDir ziel;
+    const std::string datei = ziel.path().toStdString() + "/mn3d.bmp";
+    platform::ScriptedDateiDialog& dlg = SkriptSpeichern();
+    dlg.Abbrechen();
+    dialoge.Leeren();
+    Klick(st->BtnBMP);
+    EXPECT_TRUE(dialoge.Protokoll().empty());
+    dlg.Waehle(datei);
+    Klick(st->BtnBMP);
+    QImage gelesen(QString::fromStdString(datei));
+    ASSERT_FALSE(gelesen.isNull());
+    EXPECT_EQ(gelesen.convertToFormat(QImage::Format_RGB32), m->Bild().convertToFormat(QImage::Format_RGB32));
+    ASSERT_EQ(dialoge.Protokoll().size(), 1U);
+    EXPECT_EQ(dialoge.Protokoll()[0].typ, platform::MsgTyp::Information);
+    QDir().mkpath(ARTEFAKTE);
+    QFile::remove(QString(ARTEFAKTE) + "/sektra2_mn3d.bmp");
+    EXPECT_TRUE(QFile::copy(QString::fromStdString(datei), QString(ARTEFAKTE) + "/sektra2_mn3d.bmp"));
+    // English error text when the file cannot be written.
+    WechsleSprache();
+    EXPECT_EQ(st->BtnBMP->toolTip().toStdString(), "Export graphic as bmp-file");
+    dlg.Waehle(ziel.path().toStdString() + "/fehlt/mn3d.bmp");
+    Klick(st->BtnBMP);
+    ASSERT_EQ(dialoge.Protokoll().size(), 2U);
+    EXPECT_EQ(dialoge.Protokoll()[1].text, "An error occurred while saving the graphic as a BMP file.");
+    EXPECT_TRUE(m->isVisible());
+    // The grid-lines mode hides the light button and its label.
+    Einstellungen[27] = 1;
+    st->hide();
+    st->show();
+    EXPECT_FALSE(st->CheckLicht->isVisible());
+    EXPECT_FALSE(st->Label1->isVisible());
+    Einstellungen[27] = 0;
+    WechsleSprache();
 }
 
 } // namespace
