@@ -3,6 +3,7 @@
 #include "platform/core/Dialoge.h"
 #include "platform/core/Zeilenende.h"
 #include "sektra2/editor/Aenderungen.h"
+#include "sektra2/editor/Dialogwerte.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/engine/HilfsFunctions.h"
 #include "sektra2/engine/MaterialVorbereitung.h"
@@ -62,7 +63,15 @@ MaterialEditor& Editor()
 
 } // namespace
 
-void SetzeMaterialEditor(MaterialEditor editor) { Editor() = std::move(editor); }
+void SetzeMaterialEditor(MaterialEditor editor)
+{
+    Editor() = std::move(editor);
+    // The dialogs' "Bearbeiten" buttons open the same editor.
+    if (Editor())
+        DialogHaken.BaustoffBearbeiten = [](int position) { BearbeiteMaterial(position); };
+    else
+        DialogHaken.BaustoffBearbeiten = nullptr;
+}
 
 bool BearbeiteMaterial(int position)
 {

@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 
+#include "sektra2/editor/Dialogwerte.h"
 #include "sektra2/editor/Materialliste.h"
 #include "sektra2/engine/HilfsFunctions.h"
 #include "sektra2/engine/MaterialVorbereitung.h"
@@ -144,6 +145,20 @@ TEST_F(MateriallisteTest, BearbeitenUeberDenGeliehenenEditor)
     EXPECT_EQ(BaustoffListe[1].Name, "Pseudo-Beton");
     EXPECT_DOUBLE_EQ(BaustoffListe[1].MWB[1], 2.5);
     SetzeMaterialEditor(nullptr);
+}
+
+// The dialogs' "Bearbeiten" opens the same lent editor, and is off without one.
+TEST_F(MateriallisteTest, DialogeBearbeitenUeberDenGeliehenenEditor)
+{
+    Benannt("A");
+    SetzeMaterialEditor(nullptr);
+    EXPECT_FALSE(DialogHaken.BaustoffBearbeiten);
+    SetzeMaterialEditor([](TMaterial& m) { m.Name = "B"; return true; });
+    ASSERT_TRUE(DialogHaken.BaustoffBearbeiten);
+    DialogHaken.BaustoffBearbeiten(0);
+    EXPECT_EQ(BaustoffListe[0].Name, "B");
+    SetzeMaterialEditor(nullptr);
+    EXPECT_FALSE(DialogHaken.BaustoffBearbeiten);
 }
 
 TEST_F(MateriallisteTest, SpeichernZeichnetUndoAufUndLoeschtErgebnis)
