@@ -23,6 +23,7 @@
 #include "platform/qt/Textablage.h"
 #include "platform/qt/Zwischenablage.h"
 #include "rahmex/input/gui/Hauptfensterhilfe.h"
+#include "rahmex/input/gui/FeldfarbeSetzen.h"
 #include "rahmex/input/gui/Skizzenfeld.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -71,7 +72,8 @@ std::string Zeilen(std::initializer_list<std::string_view> z)
     }
     return t;
 }
-const QString Grau = "background-color: rgb(238,238,238)";
+// The start and end fields of D, φ/cu, γ, z, ymax in this order.
+constexpr PYFeld Felder[5] = {PYFeld::Durchmesser, PYFeld::PhiCu, PYFeld::Gamma, PYFeld::TiefeAnfang, PYFeld::MaxW};
 
 // The family as a chart picture of the given size.
 std::unique_ptr<platform::Picture> Chart(const std::vector<ScharKurve>& kurven, int b, int h)
@@ -120,9 +122,13 @@ TKurvenscharFrm::TKurvenscharFrm(QWidget* eltern) : QDialog(eltern)
         g->addWidget(delta_[k], i, 3);
         connect(anfang_[k], &QLineEdit::textChanged, this, [this, k, i] {
             if (!checkEndwerte_->isChecked() && i != 3) ende_[k]->setText(anfang_[k]->text());
+            Faerben();
             kurve_->update();
         });
-        connect(ende_[k], &QLineEdit::textChanged, this, [this] { kurve_->update(); });
+        connect(ende_[k], &QLineEdit::textChanged, this, [this] {
+            Faerben();
+            kurve_->update();
+        });
     }
     checkEndwerte_ = new QCheckBox("Endwert", py);
     checkEndwerte_->setObjectName("CheckEndwerte");
@@ -282,10 +288,18 @@ void TKurvenscharFrm::WechselSprache()
 void TKurvenscharFrm::Endwerte()
 {
     const bool frei = checkEndwerte_->isChecked();
+    for (std::size_t i = 0; i < 5; ++i)
+        if (i != 3) ende_[i]->setEnabled(frei);
+    Faerben();
+}
+
+void TKurvenscharFrm::Faerben()
+{
+    const bool sand = btnSand_->isChecked(), frei = checkEndwerte_->isChecked();
     for (std::size_t i = 0; i < 5; ++i) {
-        if (i == 3) continue;
-        ende_[i]->setEnabled(frei);
-        ende_[i]->setStyleSheet(frei ? QString() : Grau);
+        SetzeFeldfarbe(anfang_[i], PYHinweisfarbe(Felder[i], Zahl(anfang_[i]), sand));
+        const PYFeld ende = i == 3 ? PYFeld::TiefeEnde : Felder[i];
+        SetzeFeldfarbe(ende_[i], PYEndfarbe(ende, Zahl(ende_[i]), sand, frei));
     }
 }
 

@@ -50,6 +50,7 @@ private:
     PYScharEingabe LiesPY() const;
     ParabelScharTabelle LiesTabelle() const;
     void Endwerte();
+    void Faerben();
     void Tiefen();
     void Zeichne(platform::Canvas& c, const std::vector<ScharKurve>& kurven, int b, int h, bool legende);
 
