@@ -26,6 +26,7 @@
 #include "rahmex/input/Federschar.h"
 #include "rahmex/input/PYKurve.h"
 #include "rahmex/input/Parabelfeder.h"
+#include "rahmex/input/gui/FeldfarbeSetzen.h"
 #include "rahmex/input/gui/Skizzenfeld.h"
 #include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Globals.h"
@@ -123,10 +124,13 @@ TElastBettung::TElastBettung(QWidget* eltern) : QDialog(eltern)
             auto* e = Neu<QLineEdit>(feld[a][k], as);
             parabel_[static_cast<std::size_t>(a)][static_cast<std::size_t>(k)] = e;
             ga->addWidget(e, k + 5 * a, 1);
-            connect(e, &QLineEdit::textEdited, this, [this, a, k] { Koppeln(a, k == 2 ? true : k == 1 ? false : cGegeben_[static_cast<std::size_t>(a)]); });
+            connect(e, &QLineEdit::textEdited, this, [this, a, k] {
+                Koppeln(a, ParabelCGegeben(static_cast<ParabelFeld>(k), cGegeben_[static_cast<std::size_t>(a)]));
+            });
+            // clicking or entering w or C makes it the given one
+            if (k == 1 || k == 2) e->installEventFilter(this);
         }
         parabel_[static_cast<std::size_t>(a)][3]->setText("2");
-        parabel_[static_cast<std::size_t>(a)][2]->setStyleSheet("background-color: rgb(223,223,223)");
     }
     checkZugDruck_ = Neu<QCheckBox>("CheckZugDruck", as);
     checkZugDruck_->setChecked(true);
@@ -134,6 +138,7 @@ TElastBettung::TElastBettung(QWidget* eltern) : QDialog(eltern)
     btnErzeugen_ = Knopf("BtnErzeugen", as);
     ga->addWidget(btnErzeugen_, 10, 0, 1, 2);
     for (QLineEdit* e : parabel_[1]) e->setEnabled(false);
+    FaerbeParabel();
     seiten_->addTab(as, "Assistent");
 
     auto* py = new QWidget;
@@ -167,6 +172,12 @@ TElastBettung::TElastBettung(QWidget* eltern) : QDialog(eltern)
         if (e == editPhi_) gp->addWidget(labelPhiEinheit_, zeile, 2);
         connect(e, &QLineEdit::textChanged, memoPY_, &QPlainTextEdit::clear);
         ++zeile;
+    }
+    for (auto [feld, e] : {std::pair{PYFeld::Durchmesser, editDurchmesser_}, std::pair{PYFeld::PhiCu, editPhi_},
+                           std::pair{PYFeld::Gamma, editGamma_}}) {
+        connect(e, &QLineEdit::textChanged, this, [this, feld, e] {
+            SetzeFeldfarbe(e, PYHinweisfarbe(feld, Zahl(e), btnSand_->isChecked()));
+        });
     }
     gp->addWidget(btnPY_, zeile, 0, 1, 2);
     gp->addWidget(memoPY_, zeile + 1, 0, 1, 3);
@@ -226,8 +237,7 @@ TElastBettung::TElastBettung(QWidget* eltern) : QDialog(eltern)
     connect(checkZugDruck_, &QCheckBox::clicked, this, [this](bool gleich) {
         for (QLineEdit* e : parabel_[1]) e->setEnabled(!gleich);
         cGegeben_[1] = false;
-        parabel_[1][2]->setStyleSheet("background-color: rgb(223,223,223)");
-        parabel_[1][1]->setStyleSheet({});
+        FaerbeParabel();
     });
     connect(btnErzeugen_, &QPushButton::clicked, this, [this] { BtnErzeugenClick(); });
     connect(btnPY_, &QPushButton::clicked, this, [this] { BtnPYClick(); });
@@ -478,13 +488,29 @@ void TElastBettung::Koppeln(int ast, bool vonC)
     koppelnLaeuft_ = true;
     auto& f = parabel_[static_cast<std::size_t>(ast)];
     cGegeben_[static_cast<std::size_t>(ast)] = vonC;
-    const QString grau = "background-color: rgb(223,223,223)";
-    f[2]->setStyleSheet(vonC ? QString() : grau);
-    f[1]->setStyleSheet(vonC ? grau : QString());
+    FaerbeParabel();
     const double F = std::fabs(Zahl(f[0])), n = std::fabs(Zahl(f[3]));
     if (vonC) f[1]->setText(Q(ParabelGekoppelt(F, n, std::fabs(Zahl(f[2])))));
     else f[2]->setText(Q(ParabelGekoppelt(F, n, std::fabs(Zahl(f[1])))));
     koppelnLaeuft_ = false;
+}
+
+void TElastBettung::FaerbeParabel()
+{
+    const bool gleich = checkZugDruck_->isChecked();
+    for (std::size_t a = 0; a < 2; ++a)
+        for (std::size_t k = 0; k < 4; ++k)
+            SetzeFeldfarbe(parabel_[a][k], ParabelFarbe(static_cast<ParabelFeld>(k), cGegeben_[a], a == 1 && gleich));
+}
+
+bool TElastBettung::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress)
+        for (int a = 0; a < 2; ++a) {
+            const auto& f = parabel_[static_cast<std::size_t>(a)];
+            if (o == f[1] || o == f[2]) Koppeln(a, o == f[2]);
+        }
+    return QDialog::eventFilter(o, e);
 }
 
 void TElastBettung::BtnErzeugenClick()

@@ -53,11 +53,13 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void Neuzeichnen();
     void Schliessen();
     void Koppeln(int ast, bool vonC);
+    void FaerbeParabel();
     void Sandwahl();
 
     QLineEdit* editName_;

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -38,6 +39,21 @@ W* Kind(QWidget& f, const char* name)
 }
 
 void Klicke(QWidget& f, const char* name) { Kind<QPushButton>(f, name)->click(); }
+
+// Replaces the field's text key by key, as typed.
+void Tippe(QLineEdit* e, const QString& text)
+{
+    e->selectAll();
+    QKeyEvent weg(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QCoreApplication::sendEvent(e, &weg);
+    for (const QChar c : text) {
+        QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(e, &k);
+    }
+}
+
+const QString Rosa = "background-color: rgb(255,223,224)";
+const QString Hellrot = "background-color: rgb(255,160,160)";
 
 class FederfensterTest : public HauptfensterTest {
 protected:
@@ -136,8 +152,16 @@ TEST_F(FederfensterTest, PYErzeugenFuelltNeunundvierzigZeilen)
     e.Tag = 1;
     Modal(e, [&] {
         Kind<QTabWidget>(e, "PageTyp")->setCurrentIndex(3);
-        Kind<QLineEdit>(e, "EditDurchmesser")->setText("1,5");
+        QLineEdit* d = Kind<QLineEdit>(e, "EditDurchmesser");
+        Tippe(d, "8");
+        EXPECT_EQ(d->styleSheet(), Rosa);
+        Tippe(d, "1,5");
+        EXPECT_EQ(d->text(), "1,5");
+        EXPECT_EQ(d->styleSheet(), QString());
+        Tippe(Kind<QLineEdit>(e, "EditPhi"), "45");
+        EXPECT_EQ(Kind<QLineEdit>(e, "EditPhi")->styleSheet(), Hellrot);
         Kind<QLineEdit>(e, "EditPhi")->setText("32,5");
+        EXPECT_EQ(Kind<QLineEdit>(e, "EditPhi")->styleSheet(), QString());
         Kind<QLineEdit>(e, "EditGamma")->setText("11");
         Kind<QLineEdit>(e, "EditMaxW")->setText("0,1");
         Klicke(e, "BtnPY");
@@ -158,6 +182,40 @@ TEST_F(FederfensterTest, PYErzeugenFuelltNeunundvierzigZeilen)
     e.Tag = 0;
 }
 
+TEST_F(FederfensterTest, AssistentSeiteFaerbtGegebenesUndBerechnetesFeld)
+{
+    const int n = FederListe.Count();
+    NeueFeder();
+    AktFeder = n;
+    TElastBettung& e = ElastBettung();
+    e.Tag = 1;
+    const QString grau = "background-color: rgb(223,223,223)";
+    Modal(e, [&] {
+        Kind<QTabWidget>(e, "PageTyp")->setCurrentIndex(2);
+        QLineEdit *w = Kind<QLineEdit>(e, "EditW"), *c = Kind<QLineEdit>(e, "EditC");
+        EXPECT_EQ(c->styleSheet(), grau);
+        EXPECT_EQ(w->styleSheet(), QString());
+        EXPECT_EQ(Kind<QLineEdit>(e, "EditW_Z")->styleSheet(), "background-color: rgb(240,240,240)");
+        Tippe(Kind<QLineEdit>(e, "EditF"), "100");
+        Tippe(c, "20000");
+        EXPECT_EQ(w->text(), "0,01");
+        EXPECT_EQ(w->styleSheet(), grau);
+        EXPECT_EQ(c->styleSheet(), QString());
+        Tippe(w, "0,02");
+        EXPECT_EQ(c->text(), "10000");
+        EXPECT_EQ(c->styleSheet(), grau);
+        EXPECT_EQ(w->styleSheet(), QString());
+        Kind<QCheckBox>(e, "CheckZugDruck")->click();
+        EXPECT_EQ(Kind<QLineEdit>(e, "EditW_Z")->styleSheet(), QString());
+        EXPECT_EQ(Kind<QLineEdit>(e, "EditC_Z")->styleSheet(), grau);
+        Kind<QCheckBox>(e, "CheckZugDruck")->click();
+        EXPECT_EQ(Kind<QLineEdit>(e, "EditC_Z")->styleSheet(), "background-color: rgb(240,240,240)");
+        Klicke(e, "BtnEsc");
+    });
+    EXPECT_EQ(FederListe.Count(), n);
+    e.Tag = 0;
+}
+
 TEST_F(FederfensterTest, AssistentOKHaengtVierGesetzeAn)
 {
     const int n = FederListe.Count();
@@ -168,6 +226,19 @@ TEST_F(FederfensterTest, AssistentOKHaengtVierGesetzeAn)
         QDir().mkpath(ARTEFAKTE);
         EXPECT_TRUE(Kind<QWidget>(k, "PB_Kurve")->grab().save(QString(ARTEFAKTE) + "/py_kurvenschar.png"));
         EXPECT_EQ(Kind<QLineEdit>(k, "EditDeltaZ")->text(), " 1,3333");
+        // hint colours while typing; the repeating end field stays grey until "Endwert"
+        QLineEdit *d = Kind<QLineEdit>(k, "EditDurchmesser"), *d2 = Kind<QLineEdit>(k, "EditDurchmesser2");
+        Tippe(d, "9");
+        EXPECT_EQ(d->styleSheet(), Rosa);
+        EXPECT_EQ(d2->text(), "9");
+        EXPECT_EQ(d2->styleSheet(), "background-color: rgb(238,238,238)");
+        Kind<QCheckBox>(k, "CheckEndwerte")->click();
+        EXPECT_EQ(d2->styleSheet(), Rosa);
+        Tippe(d, "1,5");
+        Tippe(d2, "1,5");
+        EXPECT_EQ(d->styleSheet(), QString());
+        EXPECT_EQ(d2->styleSheet(), QString());
+        Kind<QCheckBox>(k, "CheckEndwerte")->click();
         Klicke(k, "BtnOK");
     });
     ASSERT_EQ(FederListe.Count(), n + 4);
