@@ -46,7 +46,7 @@ PYSchar BerechnePYSchar(const PYScharEingabe& e);
 
 // The table page: 50 rows (grid rows 2 … 51) of name, force, deformation or stiffness, n.
 struct ParabelScharTabelle {
-    std::array<std::array<std::string, 4>, 50> Zeilen{};
+    std::array<std::array<std::string, 4>, 50> Zeilen;   // empty strings
     bool Identisch = false;    // "Druck- und Zugbereich identisch"
     bool Steifigkeit = true;   // "Anfangssteifigkeit vorgeben"
 };
