@@ -321,6 +321,7 @@ void TParameter::FormShow()
 {
     const QSignalBlocker b(Edit7);
     Zeige(ParameterZeigen());
+    Aufgezeichnet_ = false;
     move(0, 0);
     CheckZugdehnung->setChecked(false);
     Edit9->setEnabled(false);
@@ -354,10 +355,13 @@ void TParameter::EC2Click()
 
 void TParameter::BtnOKClick()
 {
-    if (ParameterOK(Eingabe())) hide();
+    if (ParameterOK(Eingabe(), Aufgezeichnet_)) hide();
 }
 
-void TParameter::BtnStandardClick() { ParameterAlsStandard(Eingabe()); }
+void TParameter::BtnStandardClick()
+{
+    if (ParameterAlsStandard(Eingabe(), Aufgezeichnet_)) Aufgezeichnet_ = true;
+}
 
 void TParameter::WechselSprache()
 {

@@ -85,6 +85,7 @@ protected:
 
 private:
     void Zeige(const ParameterEingabe& e);
+    bool Aufgezeichnet_ = false;  // this showing has recorded its undo step
 };
 
 } // namespace sektra2

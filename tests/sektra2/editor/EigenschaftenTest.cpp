@@ -270,6 +270,55 @@ TEST_F(Eigenschaften, ParameterPruefung)
     EXPECT_EQ(StandardParameter[3], 100.0);
 }
 
+// OK, "Als Standard", and "Als Standard" then OK in one showing: one undo step each, which
+// brings back all eight values; redo brings the new ones again.
+TEST_F(Eigenschaften, ParameterUndoEinSchritt)
+{
+    enum class Weg { OK, Standard, StandardDannOK };
+    for (const Weg weg : {Weg::OK, Weg::Standard, Weg::StandardDannOK}) {
+        SCOPED_TRACE(static_cast<int>(weg));
+        NeuerQuerschnitt();
+        ParameterEingabe alt = ParameterDIN1045(ParameterZeigen());
+        alt.MaxIterationen = 80;
+        alt.Edit3 = "0,3";
+        alt.Edit4 = "8";
+        ASSERT_TRUE(ParameterOK(alt));
+        const ParameterEingabe vorher = ParameterZeigen();
+        const int undo = UndoZaehler;
+
+        ParameterEingabe neu = ParameterEC2(vorher);
+        neu.MaxIterationen = 120;
+        neu.Edit3 = "1";
+        neu.Edit4 = "4";
+        neu.Edit6 = "-2,2";
+        if (weg == Weg::OK) {
+            ASSERT_TRUE(ParameterOK(neu));
+        } else {
+            ASSERT_TRUE(ParameterAlsStandard(neu));
+        }
+        if (weg == Weg::StandardDannOK) {
+            ASSERT_TRUE(ParameterOK(neu, true));
+        }
+        EXPECT_EQ(UndoZaehler, undo + 1);
+        EXPECT_EQ(EpsStahlZug, 25.0);
+        EXPECT_EQ(MaxIterationen, 120);
+
+        Rueckgaengig();
+        const ParameterEingabe zurueck = ParameterZeigen();
+        EXPECT_EQ(zurueck.MaxIterationen, 80);
+        for (auto f : {&ParameterEingabe::Edit3, &ParameterEingabe::Edit4, &ParameterEingabe::Edit5,
+                       &ParameterEingabe::Edit6, &ParameterEingabe::Edit7, &ParameterEingabe::Edit8,
+                       &ParameterEingabe::Edit9})
+            EXPECT_EQ(zurueck.*f, vorher.*f);
+        EXPECT_EQ(EpsStahlZug, 5.0);
+        EXPECT_EQ(BewehrungMin, 0.3);
+        Wiederherstellen();
+        EXPECT_EQ(EpsBetonZentrisch, -2.2);
+        EXPECT_EQ(BewehrungMax, 4.0);
+        EXPECT_EQ(MaxIterationen, 120);
+    }
+}
+
 TEST_F(Eigenschaften, PolygonStartVordehnungSelektieren)
 {
     EXPECT_EQ(PruefePolyNeu(-1).size(), 2u);

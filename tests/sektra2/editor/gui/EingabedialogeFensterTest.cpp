@@ -299,6 +299,22 @@ TEST_F(EingabeFenster, DialogeOkUndUndo)
     p->BtnOK->click();
     EXPECT_FALSE(p->isVisible());
     EXPECT_EQ(EpsStahlZug, 25.0);
+    // "Als Standard" then OK in one showing: one undo step restores all values.
+    const int iterationen = MaxIterationen;
+    const int schritte = UndoZaehler;
+    p->show();
+    p->DIN1045Alt->click();
+    p->UpDown1->setValue(200);
+    p->BtnStandard->click();
+    EXPECT_EQ(StandardParameter[4], 5.0);
+    p->BtnOK->click();
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(UndoZaehler, schritte + 1);
+    EXPECT_EQ(MaxIterationen, 200);
+    e->BtnRueckgaengigClick();
+    EXPECT_EQ(EpsStahlZug, 25.0);
+    EXPECT_EQ(EpsBetonZug, 100.0);
+    EXPECT_EQ(MaxIterationen, iterationen);
 
     // Rotate dialog: four copies of a point by 90° about the origin; one undo step.
     TPkt& q = PktListe.Add();
