@@ -277,6 +277,15 @@ TEST_F(EingabeFenster, DialogeOkUndUndo)
     // Load grid pasted from a spreadsheet, OK, undo.
     TBelastungListe* l = Dialog<TBelastungListe>("TBelastungListe");
     l->show();
+    // The paint box beside the legend shows the grey arrow: shaft and the point at the top.
+    EXPECT_EQ(l->TypBox->title().toStdString(), " Typ - Bezugspunkt ");
+    {
+        const QImage pb = l->PB->Puffer();
+        const int mx = l->PB->width() / 2;
+        EXPECT_EQ(pb.pixelColor(mx, l->PB->height() / 2), QColor(128, 128, 128));
+        EXPECT_EQ(pb.pixelColor(mx, 2), QColor(128, 128, 128));
+        EXPECT_NE(pb.pixelColor(2, 2), QColor(128, 128, 128));
+    }
     l->FuegeEin("100;-20,5;0;4;0,1;0,2\r\n50\t10\r\n");
     EXPECT_EQ(l->LastGrid->item(0, 1)->text().toStdString(), "-20,5");
     ASSERT_TRUE(l->BtnOKClick());
