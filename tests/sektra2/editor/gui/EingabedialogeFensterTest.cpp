@@ -119,6 +119,20 @@ TEST_F(EingabeFenster, AlleDialogeRegistriertUndUebersetzt)
     WechsleSprache();
     EXPECT_EQ(e->Aktion("Belastung1")->text().toStdString(), "&Einwirkungen");
     EXPECT_EQ(e->Aktion("Belastung1")->shortcut(), QKeySequence(Qt::Key_F7));
+    // The "Details" button of the polygon dialog shows a down arrow, pressed an up arrow.
+    {
+        TQueEigen* q = Dialog<TQueEigen>("TQueEigen");
+        auto schwarz = [q](int x, int y) {
+            return q->BtnDetails->icon().pixmap(16, 16).toImage().pixelColor(x, y) == QColor(Qt::black);
+        };
+        q->BtnDetails->setChecked(false);
+        EXPECT_TRUE(schwarz(5, 5));
+        EXPECT_FALSE(schwarz(5, 10));
+        q->BtnDetails->setChecked(true);
+        EXPECT_FALSE(schwarz(5, 5));
+        EXPECT_TRUE(schwarz(5, 10));
+        q->BtnDetails->setChecked(false);
+    }
     // "Bearbeiten" stays disabled while no material-law editor is attached.
     TRechteck* r = Dialog<TRechteck>("TRechteck");
     r->show();
