@@ -149,19 +149,19 @@ bool CheckGrenzdehnungen(const ParameterEingabe& e)
     return true;
 }
 
-bool ParameterOK(const ParameterEingabe& e)
+bool ParameterOK(const ParameterEingabe& e, bool aufgezeichnet)
 {
     if (!CheckGrenzdehnungen(e)) return false;
-    QuerschnittGeaendert();
+    if (!aufgezeichnet) QuerschnittGeaendert();
     Uebernimm(e);
     return true;
 }
 
-bool ParameterAlsStandard(const ParameterEingabe& e)
+bool ParameterAlsStandard(const ParameterEingabe& e, bool aufgezeichnet)
 {
     if (!CheckGrenzdehnungen(e)) return false;
     // The section's parameters change: marked and recorded like any change.
-    QuerschnittGeaendert();
+    if (!aufgezeichnet) QuerschnittGeaendert();
     Uebernimm(e);
     StandardParameter[1] = EpsBetonDruck;
     StandardParameter[2] = EpsBetonZentrisch;

@@ -30,8 +30,10 @@ std::string BetonZugFrage();
 // The faults in one box, then the question; true when the values may be taken over.
 bool CheckGrenzdehnungen(const ParameterEingabe& e);
 // OK: check, one undo step, the values. "Als Standard": the same (recorded as a change too),
-// and the seven Doubles into StandardParameter.
-bool ParameterOK(const ParameterEingabe& e);
-bool ParameterAlsStandard(const ParameterEingabe& e);
+// and the seven Doubles into StandardParameter. The undo step holds the parameters; a dialog
+// that has already recorded its step (an earlier "Als Standard") passes aufgezeichnet = true,
+// so that one undo goes back to the values shown when it opened.
+bool ParameterOK(const ParameterEingabe& e, bool aufgezeichnet = false);
+bool ParameterAlsStandard(const ParameterEingabe& e, bool aufgezeichnet = false);
 
 } // namespace sektra2

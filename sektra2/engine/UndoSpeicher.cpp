@@ -3,12 +3,21 @@
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 
 namespace sektra2 {
 
 namespace {
+
+// The calculation parameters of each slot: an undo brings back the limits shown with the section.
+std::array<Grenzwerte, UndoSlotAnzahl> SlotGrenzen{};
+std::array<int, UndoSlotAnzahl> SlotIterationen = [] {
+    std::array<int, UndoSlotAnzahl> a{};
+    a.fill(50);
+    return a;
+}();
 
 std::size_t Slot(int s)
 {
@@ -51,6 +60,8 @@ void SpeichereUndoStand(int s)
     platform::HaengeKopienAn(LastListe, stand.Last);
     AktLast = LastListe.Zeiger(UndoStaende.LastIndex[i]);
     UndoStaende.Auswahl[i] = SelPunkte;
+    SlotGrenzen[i] = ArbeitsStand.Grenzen;
+    SlotIterationen[i] = MaxIterationen;
 }
 
 void HoleUndoStand(int s)
@@ -70,6 +81,8 @@ void HoleUndoStand(int s)
     Kopiere(stand.Last, LastListe, AktLast);
     AktLast = LastListe.Zeiger(UndoStaende.LastIndex[i]);
     SelPunkte = UndoStaende.Auswahl[i];
+    ArbeitsStand.Grenzen = SlotGrenzen[i];
+    MaxIterationen = SlotIterationen[i];
     ErgebnisVorhanden = false;
     ErgebnisAktuell = false;
 }

@@ -1,6 +1,8 @@
 #include "sektra2/editor/gui/Eigenschaftsfenster.h"
 
+#include "platform/qt/QtCanvas.h"
 #include "sektra2/editor/Bewehrungspanel.h"
+#include "sektra2/editor/Dialogpfeile.h"
 #include "sektra2/editor/Dialogwerte.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Mauswerkzeuge.h"
@@ -12,6 +14,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +52,19 @@ void Bearbeite(QComboBox* box)
     if (i < 0 || !DialogHaken.BaustoffBearbeiten) return;
     DialogHaken.BaustoffBearbeiten(i);
     FuelleMaterialien(box, i);
+}
+
+// Picture of the "Details" button: down while the details are hidden, up while shown.
+QIcon Detailsbild(bool oben)
+{
+    QImage bild(16, 16, QImage::Format_ARGB32);
+    bild.fill(Qt::transparent);
+    {
+        QPainter p(&bild);
+        platform::QtCanvas c(p);
+        ZeichneDetailspfeil(c, 16, oben);
+    }
+    return QIcon(QPixmap::fromImage(bild));
 }
 
 } // namespace
@@ -92,6 +110,7 @@ TQueEigen::TQueEigen(QWidget* eltern) : TEingabeDialog("QueEigen", eltern)
     BtnEsc = Knopf("BtnEsc", 12, 2);
     auto details = [this] {
         const bool an = BtnDetails->isChecked();
+        BtnDetails->setIcon(Detailsbild(an));
         for (QWidget* w : std::initializer_list<QWidget*>{Label2, GridPkt, BtnOberhalb, BtnUnterhalb, BtnDel, BtnCopy})
             w->setVisible(an && (Anzahl == 1 || w == BtnCopy || w == Label2));
     };

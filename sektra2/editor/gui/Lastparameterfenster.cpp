@@ -1,6 +1,8 @@
 #include "sektra2/editor/gui/Lastparameterfenster.h"
 
 #include "platform/core/Dialoge.h"
+#include "platform/qt/PaintSurface.h"
+#include "sektra2/editor/Dialogpfeile.h"
 #include "sektra2/editor/Dialogwerte.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/engine/HilfsFunctions.h"
@@ -165,7 +167,18 @@ TBelastungListe::TBelastungListe(QWidget* eltern) : TEingabeDialog("BelastungLis
     LastGrid->setObjectName("LastGrid");
     LastGrid->setHorizontalHeaderLabels({"  Nx [kN]", " My [kNm]", " Mz [kNm]", "Typ", "    y [m]", "    z [m]"});
     raster_->addWidget(LastGrid, 0, 0, 1, 5);
-    Legende = Text("Legende", 1, 0, 5);
+    TypBox = new QGroupBox(this);
+    TypBox->setObjectName("TypBox");
+    raster_->addWidget(TypBox, 1, 0, 1, 3);
+    Legende = Text("Legende", 0, 0, 1, TypBox);
+    PB = new platform::PaintSurface(this);
+    PB->setObjectName("PB");
+    PB->SetzeHintergrund(platform::RGB(palette().color(QPalette::Window).red(),
+                                       palette().color(QPalette::Window).green(),
+                                       palette().color(QPalette::Window).blue()));
+    PB->setMinimumSize(40, 60);
+    PB->OnPaint = [this](platform::Canvas& c) { ZeichneBezugspfeil(c, PB->width(), PB->height()); };
+    raster_->addWidget(PB, 1, 3, 1, 2);
     BtnCopy = Knopf("BtnCopy", 2, 0);
     BtnCopy->setText("Copy");
     BtnInsert = Knopf("BtnInsert", 2, 1);
@@ -255,9 +268,10 @@ void TBelastungListe::BtnDeleteClick() { LastGrid->clearContents(); }
 void TBelastungListe::WechselSprache()
 {
     setWindowTitle(Q(SprachText("Einwirkung (alle Lastfälle)", "Forces (all load cases)")));
-    Legende->setText(Q(SprachText(" Typ - Bezugspunkt \n1 - Schwerpunkt Polygone (mit E-Modul)\n2 - ideeller Schwerpunkt "
+    TypBox->setTitle(Q(SprachText(" Typ - Bezugspunkt ", "Type - Reference point")));
+    Legende->setText(Q(SprachText("1 - Schwerpunkt Polygone (mit E-Modul)\n2 - ideeller Schwerpunkt "
                                   "(mit Bewehrung)\n3 - Nullpunkt Koordinatensystem\n4 - bei Koordinaten (y / z)",
-                                  "Type - Reference point\n1 - Center of gravity of polygons\n2 - Center of gravity polygon "
+                                  "1 - Center of gravity of polygons\n2 - Center of gravity polygon "
                                   "+ reinforc.\n3 - Origin of coordinate system\n4 - At coordinates (y / z)")));
     BtnCopy->setToolTip(Q(SprachText("Kopiert die Daten in die Zwischenablage (Excel-konform mit Komma und Tabulator)",
                                      "Copies the data to the clipboard (Excel-compliant with comma and tabulator)")));
@@ -321,6 +335,7 @@ void TParameter::FormShow()
 {
     const QSignalBlocker b(Edit7);
     Zeige(ParameterZeigen());
+    Aufgezeichnet_ = false;
     move(0, 0);
     CheckZugdehnung->setChecked(false);
     Edit9->setEnabled(false);
@@ -354,10 +369,13 @@ void TParameter::EC2Click()
 
 void TParameter::BtnOKClick()
 {
-    if (ParameterOK(Eingabe())) hide();
+    if (ParameterOK(Eingabe(), Aufgezeichnet_)) hide();
 }
 
-void TParameter::BtnStandardClick() { ParameterAlsStandard(Eingabe()); }
+void TParameter::BtnStandardClick()
+{
+    if (ParameterAlsStandard(Eingabe(), Aufgezeichnet_)) Aufgezeichnet_ = true;
+}
 
 void TParameter::WechselSprache()
 {

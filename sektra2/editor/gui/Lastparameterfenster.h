@@ -7,6 +7,10 @@
 class QSpinBox;
 class QTableWidget;
 
+namespace platform {
+class PaintSurface;
+}
+
 namespace sektra2 {
 
 // "Einwirkung": one load case at a time on a working copy.
@@ -55,7 +59,9 @@ public:
 
     QTableWidget* LastGrid;
     QPushButton *BtnCopy, *BtnInsert, *BtnDelete, *BtnOK, *BtnEsc;
+    QGroupBox* TypBox;
     QLabel* Legende;
+    platform::PaintSurface* PB;  // grey arrow from the legend towards the grid
 
 protected:
     void FormShow() override;
@@ -85,6 +91,7 @@ protected:
 
 private:
     void Zeige(const ParameterEingabe& e);
+    bool Aufgezeichnet_ = false;  // this showing has recorded its undo step
 };
 
 } // namespace sektra2

@@ -1,6 +1,8 @@
 #include "EditorFixture.h"
 
+#include "platform/core/RecordingCanvas.h"
 #include "sektra2/editor/Bearbeitungshilfen.h"
+#include "sektra2/editor/Dialogpfeile.h"
 #include "sektra2/editor/DoppeltesPolygon.h"
 #include "sektra2/editor/Eigenschaftsdialoge.h"
 #include "sektra2/editor/Lastdialoge.h"
@@ -231,6 +233,52 @@ TEST_F(Eigenschaften, LastgitterTypUndLeereListe)
     EXPECT_EQ(BelastungListeZeilen()[0][3], "1");
 }
 
+// The grid's paint box: a grey shaft from the legend side bent up to a filled head whose point
+// touches the top edge; a box too small for the head stays empty.
+TEST(Bezugspfeil, GrauerPfeilZumRaster)
+{
+    using platform::Zeichenbefehl;
+    platform::RecordingCanvas c;
+    ZeichneBezugspfeil(c, 40, 60);
+    const auto& b = c.Befehle();
+    ASSERT_EQ(b.size(), 5u) << c.Protokoll();
+    const platform::Farbe grau = platform::RGB(128, 128, 128);
+    EXPECT_EQ(b[0].art, Zeichenbefehl::Art::Stift);
+    EXPECT_EQ(b[0].stift.farbe, grau);
+    EXPECT_EQ(b[0].stift.breite, 2);
+    EXPECT_EQ(b[1].art, Zeichenbefehl::Art::Polylinie);
+    EXPECT_EQ(b[1].z, (std::vector<int>{0, 45, 20, 45, 20, 6}));
+    EXPECT_EQ(b[3].art, Zeichenbefehl::Art::Buerste);
+    EXPECT_EQ(b[3].buerste, (platform::Buerste{grau, platform::BuersteStil::Solid}));
+    EXPECT_EQ(b[4].art, Zeichenbefehl::Art::Polygon);
+    EXPECT_EQ(b[4].z, (std::vector<int>{14, 6, 20, 0, 26, 6}));
+    for (auto [w, h] : {std::pair{12, 60}, {40, 12}, {0, 0}}) {
+        platform::RecordingCanvas leer;
+        ZeichneBezugspfeil(leer, w, h);
+        EXPECT_TRUE(leer.Befehle().empty()) << w << " x " << h;
+    }
+}
+
+// The "Details" pictures: a black triangle pointing down or up inside the square.
+TEST(Detailspfeil, UntenUndOben)
+{
+    struct Fall {
+        bool oben;
+        std::vector<int> ecken;
+    };
+    for (const Fall& f : {Fall{false, {4, 4, 11, 4, 8, 11}}, Fall{true, {4, 11, 11, 11, 8, 4}}}) {
+        platform::RecordingCanvas c;
+        ZeichneDetailspfeil(c, 16, f.oben);
+        ASSERT_EQ(c.Befehle().size(), 3u) << c.Protokoll();
+        EXPECT_EQ(c.Befehle()[1].buerste.farbe, platform::clBlack);
+        EXPECT_EQ(c.Befehle()[2].art, platform::Zeichenbefehl::Art::Polygon);
+        EXPECT_EQ(c.Befehle()[2].z, f.ecken);
+    }
+    platform::RecordingCanvas leer;
+    ZeichneDetailspfeil(leer, 3, true);
+    EXPECT_TRUE(leer.Befehle().empty());
+}
+
 TEST_F(Eigenschaften, ParameterPruefung)
 {
     ParameterEingabe e = ParameterEC2(ParameterZeigen());
@@ -268,6 +316,55 @@ TEST_F(Eigenschaften, ParameterPruefung)
     EXPECT_EQ(EpsStahlZug, 20.0);
     EXPECT_EQ(StandardParameter[4], 20.0);
     EXPECT_EQ(StandardParameter[3], 100.0);
+}
+
+// OK, "Als Standard", and "Als Standard" then OK in one showing: one undo step each, which
+// brings back all eight values; redo brings the new ones again.
+TEST_F(Eigenschaften, ParameterUndoEinSchritt)
+{
+    enum class Weg { OK, Standard, StandardDannOK };
+    for (const Weg weg : {Weg::OK, Weg::Standard, Weg::StandardDannOK}) {
+        SCOPED_TRACE(static_cast<int>(weg));
+        NeuerQuerschnitt();
+        ParameterEingabe alt = ParameterDIN1045(ParameterZeigen());
+        alt.MaxIterationen = 80;
+        alt.Edit3 = "0,3";
+        alt.Edit4 = "8";
+        ASSERT_TRUE(ParameterOK(alt));
+        const ParameterEingabe vorher = ParameterZeigen();
+        const int undo = UndoZaehler;
+
+        ParameterEingabe neu = ParameterEC2(vorher);
+        neu.MaxIterationen = 120;
+        neu.Edit3 = "1";
+        neu.Edit4 = "4";
+        neu.Edit6 = "-2,2";
+        if (weg == Weg::OK) {
+            ASSERT_TRUE(ParameterOK(neu));
+        } else {
+            ASSERT_TRUE(ParameterAlsStandard(neu));
+        }
+        if (weg == Weg::StandardDannOK) {
+            ASSERT_TRUE(ParameterOK(neu, true));
+        }
+        EXPECT_EQ(UndoZaehler, undo + 1);
+        EXPECT_EQ(EpsStahlZug, 25.0);
+        EXPECT_EQ(MaxIterationen, 120);
+
+        Rueckgaengig();
+        const ParameterEingabe zurueck = ParameterZeigen();
+        EXPECT_EQ(zurueck.MaxIterationen, 80);
+        for (auto f : {&ParameterEingabe::Edit3, &ParameterEingabe::Edit4, &ParameterEingabe::Edit5,
+                       &ParameterEingabe::Edit6, &ParameterEingabe::Edit7, &ParameterEingabe::Edit8,
+                       &ParameterEingabe::Edit9})
+            EXPECT_EQ(zurueck.*f, vorher.*f);
+        EXPECT_EQ(EpsStahlZug, 5.0);
+        EXPECT_EQ(BewehrungMin, 0.3);
+        Wiederherstellen();
+        EXPECT_EQ(EpsBetonZentrisch, -2.2);
+        EXPECT_EQ(BewehrungMax, 4.0);
+        EXPECT_EQ(MaxIterationen, 120);
+    }
 }
 
 TEST_F(Eigenschaften, PolygonStartVordehnungSelektieren)

@@ -119,6 +119,20 @@ TEST_F(EingabeFenster, AlleDialogeRegistriertUndUebersetzt)
     WechsleSprache();
     EXPECT_EQ(e->Aktion("Belastung1")->text().toStdString(), "&Einwirkungen");
     EXPECT_EQ(e->Aktion("Belastung1")->shortcut(), QKeySequence(Qt::Key_F7));
+    // The "Details" button of the polygon dialog shows a down arrow, pressed an up arrow.
+    {
+        TQueEigen* q = Dialog<TQueEigen>("TQueEigen");
+        auto schwarz = [q](int x, int y) {
+            return q->BtnDetails->icon().pixmap(16, 16).toImage().pixelColor(x, y) == QColor(Qt::black);
+        };
+        q->BtnDetails->setChecked(false);
+        EXPECT_TRUE(schwarz(5, 5));
+        EXPECT_FALSE(schwarz(5, 10));
+        q->BtnDetails->setChecked(true);
+        EXPECT_FALSE(schwarz(5, 5));
+        EXPECT_TRUE(schwarz(5, 10));
+        q->BtnDetails->setChecked(false);
+    }
     // "Bearbeiten" stays disabled while no material-law editor is attached.
     TRechteck* r = Dialog<TRechteck>("TRechteck");
     r->show();
@@ -277,6 +291,15 @@ TEST_F(EingabeFenster, DialogeOkUndUndo)
     // Load grid pasted from a spreadsheet, OK, undo.
     TBelastungListe* l = Dialog<TBelastungListe>("TBelastungListe");
     l->show();
+    // The paint box beside the legend shows the grey arrow: shaft and the point at the top.
+    EXPECT_EQ(l->TypBox->title().toStdString(), " Typ - Bezugspunkt ");
+    {
+        const QImage pb = l->PB->Puffer();
+        const int mx = l->PB->width() / 2;
+        EXPECT_EQ(pb.pixelColor(mx, l->PB->height() / 2), QColor(128, 128, 128));
+        EXPECT_EQ(pb.pixelColor(mx, 2), QColor(128, 128, 128));
+        EXPECT_NE(pb.pixelColor(2, 2), QColor(128, 128, 128));
+    }
     l->FuegeEin("100;-20,5;0;4;0,1;0,2\r\n50\t10\r\n");
     EXPECT_EQ(l->LastGrid->item(0, 1)->text().toStdString(), "-20,5");
     ASSERT_TRUE(l->BtnOKClick());
@@ -299,6 +322,22 @@ TEST_F(EingabeFenster, DialogeOkUndUndo)
     p->BtnOK->click();
     EXPECT_FALSE(p->isVisible());
     EXPECT_EQ(EpsStahlZug, 25.0);
+    // "Als Standard" then OK in one showing: one undo step restores all values.
+    const int iterationen = MaxIterationen;
+    const int schritte = UndoZaehler;
+    p->show();
+    p->DIN1045Alt->click();
+    p->UpDown1->setValue(200);
+    p->BtnStandard->click();
+    EXPECT_EQ(StandardParameter[4], 5.0);
+    p->BtnOK->click();
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(UndoZaehler, schritte + 1);
+    EXPECT_EQ(MaxIterationen, 200);
+    e->BtnRueckgaengigClick();
+    EXPECT_EQ(EpsStahlZug, 25.0);
+    EXPECT_EQ(EpsBetonZug, 100.0);
+    EXPECT_EQ(MaxIterationen, iterationen);
 
     // Rotate dialog: four copies of a point by 90° about the origin; one undo step.
     TPkt& q = PktListe.Add();
