@@ -11,9 +11,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/core/Dialoge.h"
+#include "rahmex/input/Eigenschaftsbilder.h"
+#include "rahmex/input/gui/Skizzenfeld.h"
 #include "rahmex/model/HilfsFunctions.h"
 
 namespace rahmex {
@@ -28,6 +32,16 @@ void Fuelle(QComboBox* b, bool bettung, int wahl)
     b->clear();
     for (const std::string& e : FederlistenEintraege(bettung)) b->addItem(Q(e));
     b->setCurrentIndex(wahl);
+}
+
+constexpr int Bildgroesse = 90;
+
+TSkizzenfeld* Bild(QWidget* eltern, const char* name, std::function<void(platform::Canvas&, int, int)> zeichne)
+{
+    auto* b = new TSkizzenfeld(Bildgroesse, Bildgroesse, eltern);
+    b->setObjectName(name);
+    b->Zeichne = std::move(zeichne);
+    return b;
 }
 
 std::unique_ptr<TEigenschaftenFedern> federn;
@@ -57,6 +71,8 @@ TEigenschaftenFedern::TEigenschaftenFedern() : TEigenschaftsDialog("Eigenschafte
     labelWinkel_ = new QLabel(this);
     editWinkel_ = Feld("EditWinkel", e_.Winkel);
     vorzeichen_ = new QLabel(this);
+    image1_ = Bild(this, "Image1", [](platform::Canvas& c, int b, int h) { ZeichneFedervorzeichen(c, b, h, false); });
+    image2_ = Bild(this, "Image2", [](platform::Canvas& c, int b, int h) { ZeichneFedervorzeichen(c, b, h, true); });
     inhalt_->addWidget(labelFeder_, 0, 0);
     inhalt_->addWidget(liste_, 0, 1);
     inhalt_->addWidget(typBox_, 1, 0, 1, 2);
@@ -65,6 +81,8 @@ TEigenschaftenFedern::TEigenschaftenFedern() : TEigenschaftsDialog("Eigenschafte
     inhalt_->addWidget(labelWinkel_, 3, 0);
     inhalt_->addWidget(editWinkel_, 3, 1);
     inhalt_->addWidget(vorzeichen_, 4, 0, 1, 2);
+    inhalt_->addWidget(image1_, 5, 0, 1, 2, Qt::AlignCenter);
+    inhalt_->addWidget(image2_, 5, 0, 1, 2, Qt::AlignCenter);
     WechselSprache();
 }
 
@@ -95,6 +113,8 @@ void TEigenschaftenFedern::Reaktion()
     ZeigeWahl(typ_, e_.Typ.Wert);
     labelWinkel_->setEnabled(e_.WinkelFrei());
     editWinkel_->setEnabled(e_.WinkelFrei());
+    image1_->setVisible(e_.Typ.Wert == 0);
+    image2_->setVisible(e_.Typ.Wert == 1);
 }
 
 void TEigenschaftenFedern::Schreibe() { SchreibeFedern(e_); }
@@ -138,6 +158,10 @@ TEigenschaftenElastBettung::TEigenschaftenElastBettung()
     inhalt_->addWidget(labelGamma_, 4, 0);
     inhalt_->addWidget(editGamma_, 4, 1);
     inhalt_->addWidget(btnInfo_, 4, 2);
+    labelBild_ = new QLabel(this);
+    image1_ = Bild(this, "Image1", [](platform::Canvas& c, int b, int h) { ZeichneGlobalenWinkel(c, b, h); });
+    inhalt_->addWidget(labelBild_, 5, 0, 1, 3);
+    inhalt_->addWidget(image1_, 6, 0, 1, 3, Qt::AlignCenter);
     WechselSprache();
 }
 
@@ -149,6 +173,7 @@ void TEigenschaftenElastBettung::WechselSprache()
     labelE_->setText(T("Bettung am Stabende", "Spring at end"));
     gleich_->setText(T("gleiche Feder am Stabende", "same spring at end"));
     labelWinkel_->setText(T("Winkel global [°] =", "Global angle [°] ="));
+    labelBild_->setText(T("Definition des globalen Winkels", "Definition of global angle"));
 }
 
 void TEigenschaftenElastBettung::Sammle()

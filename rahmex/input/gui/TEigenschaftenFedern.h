@@ -8,6 +8,8 @@ class QRadioButton;
 
 namespace rahmex {
 
+class TSkizzenfeld;
+
 // Dialog "Eigenschaften der Federn": law, kind, position and angle of the selected springs.
 class TEigenschaftenFedern : public TEigenschaftsDialog {
 public:
@@ -28,6 +30,7 @@ private:
     QRadioButton *weg_, *dreh_;
     QButtonGroup* typ_;
     QLineEdit *editX_, *editWinkel_;
+    TSkizzenfeld *image1_, *image2_;
 };
 
 // Dialog "Elastische Bettung": laws at both ends, angle and safety factor of the selected beddings.
@@ -49,6 +52,8 @@ private:
     QCheckBox* gleich_;
     QLineEdit *editWinkel_, *editGamma_;
     QPushButton* btnInfo_;
+    QLabel* labelBild_;
+    TSkizzenfeld* image1_;
 };
 
 TEigenschaftenFedern& EigenschaftenFedern();

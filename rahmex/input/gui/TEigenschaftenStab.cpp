@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include "rahmex/input/Eigenschaftsbilder.h"
+#include "rahmex/input/gui/Skizzenfeld.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 
@@ -75,11 +77,20 @@ TEigenschaftenStab::TEigenschaftenStab() : TEigenschaftsDialog("EigenschaftenSta
     });
     labelVoute_ = new QLabel(this);
     labelVoute_->setObjectName("LabelVoute");
+    // The bar with a hinge at each end whose box is ticked (not grey).
+    gelenkBild_ = new TSkizzenfeld(120, 24, this);
+    gelenkBild_->setObjectName("GelenkBild");
+    gelenkBild_->Zeichne = [this](platform::Canvas& c, int b, int h) {
+        ZeichneGelenkbild(c, b, h, checkRa_->checkState() == Qt::Checked, checkRe_->checkState() == Qt::Checked);
+    };
 
     inhalt_->addWidget(labelStabNr_, 0, 0, 1, 2);
     inhalt_->addWidget(typBox_, 1, 0, 2, 1);
-    inhalt_->addWidget(checkRa_, 1, 1);
-    inhalt_->addWidget(checkRe_, 2, 1);
+    auto* gelenke = new QVBoxLayout;
+    gelenke->addWidget(checkRa_);
+    gelenke->addWidget(gelenkBild_);
+    gelenke->addWidget(checkRe_);
+    inhalt_->addLayout(gelenke, 1, 1, 2, 1);
     inhalt_->addWidget(labelAnfang_, 3, 0);
     inhalt_->addWidget(querAnfang_, 3, 1);
     inhalt_->addWidget(labelEnde_, 4, 0);
@@ -122,6 +133,7 @@ void TEigenschaftenStab::Anzeigen()
     ZeigeDreifach(checkRe_, e_.GelenkE.Wert);
     checkRa_->setEnabled(e_.GelenkeFrei());
     checkRe_->setEnabled(e_.GelenkeFrei());
+    gelenkBild_->update();
     querAnfang_->setCurrentIndex(e_.QNrA.Wert);
     querEnde_->setCurrentIndex(e_.QNrE.Wert);
     querAnfang_->setToolTip(querAnfang_->currentText());

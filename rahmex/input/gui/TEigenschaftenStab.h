@@ -7,6 +7,10 @@ class QGroupBox;
 class QRadioButton;
 
 namespace rahmex {
+class TSkizzenfeld;
+}
+
+namespace rahmex {
 
 // Dialog "Stabeigenschaften": bar type, hinges and sections of the selected bars.
 class TEigenschaftenStab : public TEigenschaftsDialog {
@@ -28,6 +32,7 @@ private:
     QButtonGroup* typ_;
     QCheckBox *checkRa_, *checkRe_, *checkBalkenEnde_;
     QComboBox *querAnfang_, *querEnde_;
+    TSkizzenfeld* gelenkBild_;
 };
 
 TEigenschaftenStab& EigenschaftenStab();

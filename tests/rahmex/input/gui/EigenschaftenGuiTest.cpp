@@ -3,6 +3,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -185,7 +187,17 @@ TEST_F(EigenschaftenGuiTest, KnotenUndStab)
              EXPECT_TRUE(Kind<QCheckBox>(st, "CheckBalkenEnde")->isChecked());
              EXPECT_FALSE(Kind<QComboBox>(st, "QuerEnde")->isEnabled());
              EXPECT_EQ(Kind<QComboBox>(st, "QuerAnfang")->currentText(), "1 - HEA 240 (S235)");
+             // The hinge picture follows the box: no hinge, then a white circle at the right end.
+             QWidget* bild = Kind<QWidget>(st, "GelenkBild");
+             ASSERT_NE(bild, nullptr);
+             const QImage ohne = bild->grab().toImage();
              Kind<QCheckBox>(st, "CheckRe")->click();
+             const QImage mit = bild->grab().toImage();
+             const QPoint gelenk(bild->width() - 22, bild->height() / 2);
+             EXPECT_EQ(ohne.pixelColor(gelenk), QColor(Qt::black));
+             EXPECT_EQ(mit.pixelColor(gelenk), QColor(Qt::white));
+             QDir().mkpath(ARTEFAKTE);
+             EXPECT_TRUE(st.grab().save(QString(ARTEFAKTE) + "/stabeigenschaften.png"));
              Kind<QPushButton>(st, "BtnOK")->click();
          }},
     });
@@ -297,13 +309,18 @@ TEST_F(EigenschaftenGuiTest, LastenFedernUndBettung)
          [&] {
              EXPECT_EQ(f.windowTitle(), "Eigenschaften der Federn (1 Stk.)");
              EXPECT_EQ(Kind<QComboBox>(f, "ListeFedern")->currentText(), "1 - Boden");
+             EXPECT_TRUE(Kind<QWidget>(f, "Image1")->isVisible());
+             EXPECT_FALSE(Kind<QWidget>(f, "Image2")->isVisible());
              Kind<QGroupBox>(f, "FederTyp")->findChildren<QRadioButton*>()[1]->click();
              EXPECT_FALSE(Kind<QLineEdit>(f, "EditWinkel")->isEnabled());
+             EXPECT_FALSE(Kind<QWidget>(f, "Image1")->isVisible());
+             EXPECT_TRUE(Kind<QWidget>(f, "Image2")->isVisible());
              Kind<QPushButton>(f, "BtnOK")->click();
          }},
         {&b,
          [&] {
              EXPECT_TRUE(Kind<QCheckBox>(b, "CheckBettung")->isChecked());
+             EXPECT_TRUE(Kind<QWidget>(b, "Image1")->isVisible());
              Tippe(Kind<QLineEdit>(b, "EditGamma"), "-1,5");
              Kind<QPushButton>(b, "BtnOK")->click();
          }},
