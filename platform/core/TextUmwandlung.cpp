@@ -91,6 +91,13 @@ std::string Trimme(std::string_view text)
     return std::string(text.substr(a, e - a));
 }
 
+std::string TrimmeDateiname(std::string_view text)
+{
+    std::string s = Trimme(text);
+    while (s.starts_with("\xEF\xBB\xBF")) s = Trimme(std::string_view(s).substr(3));
+    return s;
+}
+
 double LiesZahlMitKomma(std::string_view text)
 {
     std::string s(text);

@@ -10,6 +10,9 @@ namespace platform {
 
 // The text without the blanks and control characters (codes up to 32) at both ends.
 std::string Trimme(std::string_view text);
+// A file name as stored in a recent-files list: trimmed, and without leading byte-order marks
+// (at the start of a text file a reader takes one for the file's own).
+std::string TrimmeDateiname(std::string_view text);
 
 // Replaces the first occurrence of `gesucht` by `ersatz` as long as one is left. When
 // `ersatz` itself contains `gesucht`, one pass from left to right instead (the repetition

@@ -1,7 +1,6 @@
 #include "rahmex/model/LetzteDateien.h"
 
 #include <array>
-#include <string_view>
 #include <vector>
 
 #include "platform/core/Dateipfade.h"
@@ -66,9 +65,7 @@ void AktualisiereDateiMenue()
     bool trennlinie = false;
     for (int i = 1; i <= LetzteDateien.Anzahl; ++i) {
         std::string& d = LetzteDateien[i];
-        d = platform::Trimme(d);
-        // No name starts with a byte-order mark; at the start of the file the reader drops it.
-        while (d.starts_with("\xEF\xBB\xBF")) d = platform::Trimme(std::string_view(d).substr(3));
+        d = platform::TrimmeDateiname(d);
         if (d.empty()) continue;
         DateiMenueEintrag& e = eintraege[static_cast<std::size_t>(i - 1)];
         e.Sichtbar = true;

@@ -68,7 +68,7 @@ DateiMenue DateiMenueFuer(const std::string& aktuellerOrdner)
 
 void AktualisiereDateiMenue()
 {
-    for (std::size_t k = 1; k <= 4; ++k) ZuletztGeoeffnet[k] = platform::Trimme(ZuletztGeoeffnet[k]);
+    for (std::size_t k = 1; k <= 4; ++k) ZuletztGeoeffnet[k] = platform::TrimmeDateiname(ZuletztGeoeffnet[k]);
     std::error_code fehler;
     std::string ordner = std::filesystem::current_path(fehler).string();
     if (!ordner.empty() && ordner.back() != '/') ordner += '/';

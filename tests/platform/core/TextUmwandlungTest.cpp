@@ -16,6 +16,14 @@ TEST(TextUmwandlung, Trimme)
     EXPECT_EQ(Trimme("Tr\xC3\xA4ger "), "Tr\xC3\xA4ger");
 }
 
+TEST(TextUmwandlung, TrimmeDateiname)
+{
+    EXPECT_EQ(TrimmeDateiname(" a.qsk "), "a.qsk");
+    EXPECT_EQ(TrimmeDateiname(std::string(3, '\0') + "\xEF\xBB\xBF \xEF\xBB\xBF/x/a.qsk"), "/x/a.qsk");
+    EXPECT_EQ(TrimmeDateiname("\xEF\xBB\xBF\xEF\xBB\xBF"), "");
+    EXPECT_EQ(TrimmeDateiname("a\xEF\xBB\xBF.qsk"), "a\xEF\xBB\xBF.qsk");
+}
+
 TEST(TextUmwandlung, ZahlNachsichtig)
 {
     struct F { const char* text; double wert; };
