@@ -192,14 +192,23 @@ bool LiesZeilen(std::vector<std::string>& zeilen)
     return true;
 }
 
+// A real as its line holds it: eight decimals at most.
+std::string RealZeile(double w)
+{
+    return ZahlZuText(8, 1, w);
+}
+
 // Throws KonvertierungsFehler for a line that is no integer.
 void UebernimmZeilen(const std::vector<std::string>& zeilen)
 {
     for (int i = 1; i <= 6; ++i) LetzteDateien[i] = Zeile(zeilen, i);
     for (int i = 1; i <= IntEinstellungsFeld::Anzahl; ++i)
         IntEinstellungen[i] = TextZuInt(Zeile(zeilen, ErsteIntZeile + i - 1));
-    for (int i = 1; i <= RealEinstellungsFeld::Anzahl; ++i)
-        RealEinstellungen[i] = TextZuZahl(Zeile(zeilen, ErsteRealZeile + i - 1));
+    for (int i = 1; i <= RealEinstellungsFeld::Anzahl; ++i) {
+        // Rounded as the file will hold it, so the limits judge what is written again.
+        const double w = TextZuZahl(Zeile(zeilen, ErsteRealZeile + i - 1));
+        RealEinstellungen[i] = TextZuZahl(RealZeile(w));
+    }
     const std::string sprache = platform::Trimme(Zeile(zeilen, SprachZeile));
     SpracheEnglisch = !sprache.empty() && TextZuInt(sprache) == 1;
 }
@@ -256,7 +265,7 @@ void SchreibeEinstellungen()
     std::string text;
     for (const auto& d : LetzteDateien) text += d + "\n";
     for (int w : IntEinstellungen) text += std::to_string(w) + "\n";
-    for (double w : RealEinstellungen) text += ZahlZuText(8, 1, w) + "\n";
+    for (double w : RealEinstellungen) text += RealZeile(w) + "\n";
     text += SpracheEnglisch ? "1\n" : "0\n";
     platform::SpeichereAtomar(EinstellungsDateiName, std::string_view(text));
 }

@@ -132,6 +132,26 @@ TEST_F(Einstellungen, AchtNachkommastellen)
     EXPECT_EQ(RealEinstellungen[EinstPos::KonvergenzUe], 1e-5);
 }
 
+// A line with more decimals than the file keeps is judged as it will be written again.
+TEST_F(Einstellungen, MehrNachkommastellenAlsDieDateiHaeltLesenSichBeimZweitenMalGleich)
+{
+    struct Fall { int pos; const char* zeile; double erwartet; };
+    const Fall faelle[] = {{EinstPos::KonvergenzUe, "0,000000001", 1e-5},
+                           {EinstPos::KonvergenzUe, "0,000000006", 1e-8},
+                           {EinstPos::MinTeilnachVerf, "0.000000001", 0.002},
+                           {EinstPos::LTeil, "0,123456789", 0.12345679}};
+    for (const Fall& f : faelle) {
+        std::vector<std::string> z = StandardZeilen();
+        z[206 + f.pos - 1] = f.zeile;
+        SchreibeInhalt(Ini(), Text(z));
+        LeseEinstellungen();
+        EXPECT_EQ(RealEinstellungen[f.pos], f.erwartet) << f.zeile;
+        const std::string erste = Inhalt(Ini());
+        LeseEinstellungen();
+        EXPECT_EQ(Inhalt(Ini()), erste) << f.zeile;
+    }
+}
+
 TEST_F(Einstellungen, UntereGrenzen)
 {
     struct Fall { int pos; double wert, erwartet; };
