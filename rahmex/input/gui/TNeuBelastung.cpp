@@ -4,13 +4,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHideEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -46,7 +43,7 @@ constexpr std::array<const char*, 6> RichtungNamen{"CheckLx", "CheckLy", "CheckG
 
 } // namespace
 
-TNeuBelastung::TNeuBelastung(QWidget* eltern) : QDialog(eltern)
+TNeuBelastung::TNeuBelastung(QWidget* eltern) : TLastplatzierungsDialog(eltern)
 {
     setObjectName("NeuBelastung");
     labelLF_ = new QLabel(this);
@@ -221,38 +218,6 @@ void TNeuBelastung::BtnOKClick()
     if (!gestartet) return;
     SetzeHauptCursor(EinzellastCursor());
     close();
-}
-
-void TNeuBelastung::BtnEscClick()
-{
-    close();
-    BeendeWerkzeug();
-    BeendeLastplatzierung();
-}
-
-void TNeuBelastung::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (e->spontaneous()) return;
-    PlatziereAmHauptfenster(*this);
-    FuelleLastfallBox(*lfBox_, LastfallBoxArt::Erzeugung);
-    Zeige(EinzellastFelder);
-}
-
-void TNeuBelastung::hideEvent(QHideEvent* e)
-{
-    QDialog::hideEvent(e);
-    // Every click of the mode reads the values as the dialog was left.
-    if (!e->spontaneous()) EinzellastFelder = Lies();
-}
-
-void TNeuBelastung::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        BtnEscClick();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 TNeuBelastung& NeuBelastung()

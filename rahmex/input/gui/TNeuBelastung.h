@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QDialog>
-
 #include <array>
 
 #include "rahmex/input/Lastdialoge.h"
+#include "rahmex/input/gui/Lastplatzierungsdialog.h"
 
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -19,7 +17,7 @@ class TSkizzenfeld;
 
 // Dialog "Einzellast erzeugen": kind, direction, value, position and load case of single
 // loads on bars, placed with the mouse (mode 10).
-class TNeuBelastung : public QDialog {
+class TNeuBelastung : public TLastplatzierungsDialog {
 public:
     explicit TNeuBelastung(QWidget* eltern = nullptr);
 
@@ -32,16 +30,13 @@ public:
     void CheckLxClick();
     void BtnNeuClick();
     void BtnOKClick();
-    void BtnEscClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void ZeigeFelder() override { Zeige(EinzellastFelder); }
+    void MerkeFelder() override { EinzellastFelder = Lies(); }
 
 private:
     QLabel* labelLF_;
-    QComboBox* lfBox_;
     QPushButton* btnNeu_;
     QGroupBox* gruppeArt_;
     std::array<QRadioButton*, 3> art_{};

@@ -3,13 +3,10 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHideEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -51,7 +48,7 @@ int Gewaehlt(const std::array<QRadioButton*, 3>& r)
 
 } // namespace
 
-TNeuKnotenlastFrm::TNeuKnotenlastFrm(QWidget* eltern) : QDialog(eltern)
+TNeuKnotenlastFrm::TNeuKnotenlastFrm(QWidget* eltern) : TLastplatzierungsDialog(eltern)
 {
     setObjectName("NeuKnotenlastFrm");
     labelLF_ = new QLabel(this);
@@ -185,37 +182,6 @@ void TNeuKnotenlastFrm::BtnOKClick()
     if (!StarteKnotenlast(e, lfBox_->currentIndex())) return;
     SetzeHauptCursor(KnotenlastCursor(e));
     close();
-}
-
-void TNeuKnotenlastFrm::BtnEscClick()
-{
-    close();
-    BeendeWerkzeug();
-    BeendeLastplatzierung();
-}
-
-void TNeuKnotenlastFrm::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (e->spontaneous()) return;
-    PlatziereAmHauptfenster(*this);
-    FuelleLastfallBox(*lfBox_, LastfallBoxArt::Erzeugung);
-    Zeige(KnotenlastFelder);
-}
-
-void TNeuKnotenlastFrm::hideEvent(QHideEvent* e)
-{
-    QDialog::hideEvent(e);
-    if (!e->spontaneous()) KnotenlastFelder = Lies();
-}
-
-void TNeuKnotenlastFrm::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        BtnEscClick();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 TNeuKnotenlastFrm& NeuKnotenlastFrm()

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QDialog>
-
 #include <array>
 
 #include "rahmex/input/Lastdialoge.h"
+#include "rahmex/input/gui/Lastplatzierungsdialog.h"
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,7 +17,7 @@ class TSkizzenfeld;
 
 // Dialog "Knotenlast erzeugen": forces and moments, or prescribed displacements and
 // rotations, on nodes, placed with the mouse (mode 13).
-class TNeuKnotenlastFrm : public QDialog {
+class TNeuKnotenlastFrm : public TLastplatzierungsDialog {
 public:
     explicit TNeuKnotenlastFrm(QWidget* eltern = nullptr);
 
@@ -32,16 +30,13 @@ public:
     void RadioWClick();
     void BtnNeuClick();
     void BtnOKClick();
-    void BtnEscClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void ZeigeFelder() override { Zeige(KnotenlastFelder); }
+    void MerkeFelder() override { KnotenlastFelder = Lies(); }
 
 private:
     QLabel* labelLF_;
-    QComboBox* lfBox_;
     QPushButton* btnNeu_;
     QTabWidget* seiten_;
     QWidget *tabKraft_, *tabWeg_;

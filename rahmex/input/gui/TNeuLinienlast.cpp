@@ -5,13 +5,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHideEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -64,7 +61,7 @@ QLineEdit* Zeile(QGridLayout* g, int zeile, QLabel*& label, const char* name, co
 
 } // namespace
 
-TNeuLinienlast::TNeuLinienlast(QWidget* eltern) : QDialog(eltern)
+TNeuLinienlast::TNeuLinienlast(QWidget* eltern) : TLastplatzierungsDialog(eltern)
 {
     setObjectName("NeuLinienlast");
     labelLF_ = new QLabel(this);
@@ -280,38 +277,6 @@ void TNeuLinienlast::BtnOKClick()
     }
     SetzeHauptCursor(LinienlastCursor(e));
     close();
-}
-
-void TNeuLinienlast::BtnEscClick()
-{
-    close();
-    BeendeWerkzeug();
-    BeendeLastplatzierung();
-}
-
-void TNeuLinienlast::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (e->spontaneous()) return;
-    PlatziereAmHauptfenster(*this);
-    FuelleLastfallBox(*lfBox_, LastfallBoxArt::Erzeugung);
-    // The mode may have continued the constant part of a growing load.
-    Zeige(LinienlastFelder);
-}
-
-void TNeuLinienlast::hideEvent(QHideEvent* e)
-{
-    QDialog::hideEvent(e);
-    if (!e->spontaneous()) LinienlastFelder = Lies();
-}
-
-void TNeuLinienlast::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        BtnEscClick();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 TNeuLinienlast& NeuLinienlast()

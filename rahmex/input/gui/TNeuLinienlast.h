@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QDialog>
-
 #include <array>
 
 #include "rahmex/input/Lastdialoge.h"
+#include "rahmex/input/gui/Lastplatzierungsdialog.h"
 
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -19,7 +17,7 @@ namespace rahmex {
 
 // Dialog "Erzeugen einer Linienlast": line loads in six directions with a constant part and
 // a gradient, or prestrain and precurvature, placed with the mouse (mode 9).
-class TNeuLinienlast : public QDialog {
+class TNeuLinienlast : public TLastplatzierungsDialog {
 public:
     explicit TNeuLinienlast(QWidget* eltern = nullptr);
 
@@ -34,18 +32,16 @@ public:
     void BtnInfo2Click();
     void BtnNeuClick();
     void BtnOKClick();
-    void BtnEscClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    // The mode may have continued the constant part of a growing load.
+    void ZeigeFelder() override { Zeige(LinienlastFelder); }
+    void MerkeFelder() override { LinienlastFelder = Lies(); }
 
 private:
     void Endfeld(bool vordehnung);
 
     QLabel* labelLF_;
-    QComboBox* lfBox_;
     QPushButton* btnNeu_;
     QTabWidget* seiten_;
     QWidget *tabLinienlast_, *tabEps0K_;
