@@ -56,23 +56,25 @@ void SpeichereNumErgAuswahl(NumErgAuswahl& a, IntEinstellungsFeld& s)
 
 std::string NumErgebnisTitel() { return SprachText("Numerische Ergebnisse", "Numerical Results"); }
 
+std::string Spannungshinweis(int verschmiert)
+{
+    if (verschmiert == 0)
+        return SprachText(" Die Randspannungen für Stahlbetonquerschnitte wurden im Riss ermittelt (f.ct = 0).",
+                          " Stresses for reinforced concrete are calculated for the cracked section (f.ct = 0).") +
+               "\r\n";
+    return SprachText(" Die Randspannungen für Stahlbetonquerschnitte wurden entsprechend\r\n"
+                      " einer Rechnung mit verschmierten Rissen ermittelt.",
+                      "Stresses for reinforced concrete are calculated with the model\r\nof smeared cracks") +
+           "\r\n";
+}
+
 std::string NumErgebnisText(const NumErgAuswahl& a, int verschmiert)
 {
     std::string t = BelastungsTitel + "\r\n\r\n";
     if (IntEinstellungen[EinstPos::NumVerformungen] == 1) t += NumErgKnoten();
     if (IntEinstellungen[EinstPos::NumReaktionen] == 1) t += NumErgReaktionen();
     if (a.Stab) t = NumErgStaebe(a, std::move(t));
-    if (a.Stab && a.ES) {
-        if (verschmiert == 0)
-            t += SprachText(" Die Randspannungen für Stahlbetonquerschnitte wurden im Riss ermittelt (f.ct = 0).",
-                            " Stresses for reinforced concrete are calculated for the cracked section (f.ct = 0).") +
-                 "\r\n";
-        else
-            t += SprachText(" Die Randspannungen für Stahlbetonquerschnitte wurden entsprechend\r\n"
-                            " einer Rechnung mit verschmierten Rissen ermittelt.",
-                            "Stresses for reinforced concrete are calculated with the model\r\nof smeared cracks") +
-                 "\r\n";
-    }
+    if (a.Stab && a.ES) t += Spannungshinweis(verschmiert);
     if (a.Stab && a.Max) t += NumErgZusammenfassung(a);
     return t;
 }

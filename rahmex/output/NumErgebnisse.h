@@ -30,6 +30,10 @@ std::string NumErgebnisTitel();
 // calculation).
 std::string NumErgebnisText(const NumErgAuswahl& a, int verschmiert);
 
+// The note how the edge stresses of reinforced-concrete sections were found (in the crack, or
+// with smeared cracks when `verschmiert` is not 0), with its line breaks.
+std::string Spannungshinweis(int verschmiert);
+
 // Parts of the report (NumErgebnisse*.cpp).
 std::string NumErgKnoten();
 std::string NumErgReaktionen();
