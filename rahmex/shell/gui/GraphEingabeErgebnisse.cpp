@@ -82,11 +82,14 @@ void TGraphEingabe::LadenSpeichernlschen1Click()
 
 void TGraphEingabe::mn_LastWegDiagClick()
 {
-    if (!ErgSpeicherListe.Leer() && ErgSpeicherListe[ErgSpeicherListe.Count() - 1].Aktiv == 0)
+    // The per-step values belong to the last run: a loaded stored set has none.
+    if (!ErgSpeicherListe.Leer() && ErgSpeicherListe[ErgSpeicherListe.Count() - 1].Aktiv == 0) {
         Hinweis("Die Verläufe über die Laststufen sind nur für\r\naktuell gerechnete Belastungen verfügbar.\r\n"
                 "Diese Daten werden nicht gespeichert!",
                 "The results for loadsteps are available for\r\npresent calculated loads or load combinations.\r\n"
                 "Loadstep-results will not be saved!");
+        return;
+    }
     if (platform::Formular* f = Formulare().Suche("TLastWegDiagramm")) f->ZeigeModal();
 }
 

@@ -33,6 +33,8 @@
 #include "rahmex/output/gui/TextDrucken.h"
 #include "tavolo/gui/TPVWDruckFrm.h"
 #include "rahmex/output/gui/TFrmFortschritt.h"
+#include "rahmex/output/gui/TGrafErgFrm.h"
+#include "rahmex/output/gui/TLastWegDiagramm.h"
 #include "rahmex/output/gui/TNumErg.h"
 #include "rahmex/output/gui/TTextausgabe.h"
 #include "rahmex/shell/gui/Fensterliste.h"
@@ -78,6 +80,12 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     numErg.SetzeFenster(&NumErg(), false);
     NumErg().SetzeBezug(h);
     numErg.Sprache = [] { NumErg().WechselSprache(); };
+    platform::Formular& grafErg = *Formulare().Suche("TGrafErgFrm");
+    grafErg.SetzeFenster(&GrafErgFrm(), false);
+    grafErg.Sprache = [] { GrafErgFrm().WechselSprache(); };
+    platform::Formular& lastWeg = *Formulare().Suche("TLastWegDiagramm");
+    lastWeg.SetzeFenster(&LastWegDiagramm(), false);
+    lastWeg.Sprache = [] { LastWegDiagramm().WechselSprache(); };
     platform::Formular& text = *Formulare().Suche("TTextausgabe");
     text.SetzeFenster(&Textausgabe(), false);
     text.Sprache = [] { Textausgabe().ChangeSprache_Textausgabe(); };
@@ -148,6 +156,8 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
     SektraMODAL() = nullptr;
     EntferneFrmFortschritt();
     EntferneNumErg();
+    EntferneGrafErgFrm();
+    EntferneLastWegDiagramm();
     EntferneTextausgabe();
     EntferneGespeicherteErg();
     EntferneBerechnungskriterien();

@@ -389,15 +389,17 @@ TEST_P(LastWegDiagramm, HinweisNurWennDerLetzteSatzNichtAktivIst)
     ASSERT_TRUE(Aktion("mn_LastWegDiag")->isEnabled());
 
     Aktion("mn_LastWegDiag")->trigger();
-    EXPECT_EQ(gezeigt, 1);
-    EXPECT_TRUE(modal);
     EXPECT_FALSE(w->isVisible());
     if (f.hinweis) {
+        // A loaded stored set has no per-step values: the note, and no window.
+        EXPECT_EQ(gezeigt, 0);
         ASSERT_EQ(dialoge.Protokoll().size(), 1u);
-        EXPECT_EQ(meldungenDavor, 1u);   // the note comes first
         EXPECT_EQ(dialoge.Protokoll()[0].text, f.hinweis);
         EXPECT_EQ(dialoge.Protokoll()[0].typ, platform::MsgTyp::Information);
     } else {
+        EXPECT_EQ(gezeigt, 1);
+        EXPECT_TRUE(modal);
+        EXPECT_EQ(meldungenDavor, 0u);
         EXPECT_TRUE(dialoge.Protokoll().empty());
     }
 }
@@ -417,13 +419,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Ergebnissaetze, LastWegDiagrammNurMitErgebnissenUndFenster)
 {
-    // Without its window the command stays off even with results.
+    // Off before a run; with results on while its window exists.
     EXPECT_FALSE(Aktion("mn_LastWegDiag")->isEnabled());
     ASSERT_TRUE(Rechne());
-    EXPECT_FALSE(Aktion("mn_LastWegDiag")->isEnabled());
-    Formulare().Suche("TLastWegDiagramm")->SetzeFenster(new QWidget, true);
-    fenster->AktualisiereBefehle();
     EXPECT_TRUE(Aktion("mn_LastWegDiag")->isEnabled());
+    Formulare().Suche("TLastWegDiagramm")->SetzeFenster(nullptr, false);
+    fenster->AktualisiereBefehle();
+    EXPECT_FALSE(Aktion("mn_LastWegDiag")->isEnabled());
 }
 
 } // namespace
