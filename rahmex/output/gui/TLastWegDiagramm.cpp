@@ -49,7 +49,7 @@ QWidget* Seite(QWidget* eltern, const char* name, const char* label, const char*
 {
     auto* s = Benannt(new QWidget(eltern), name);
     auto* v = new QVBoxLayout(s);
-    v->setContentsMargins(2, 2, 2, 2);
+    v->setContentsMargins(1, 1, 1, 1);
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(Benannt(new QLabel(s), label));
     nummer = Benannt(new QSpinBox(s), feld);
@@ -57,8 +57,13 @@ QWidget* Seite(QWidget* eltern, const char* name, const char* label, const char*
     zeile->addWidget(nummer);
     v->addLayout(zeile);
     auto* box = Benannt(new QGroupBox(s), gruppe);
+    // Two columns in the narrow panel: a small font.
+    QFont klein = box->font();
+    klein.setPointSize(7);
+    box->setFont(klein);
     auto* g = new QGridLayout(box);
-    g->setContentsMargins(2, 2, 2, 2);
+    g->setContentsMargins(1, 1, 1, 1);
+    g->setHorizontalSpacing(1);
     knoepfe = new QButtonGroup(s);
     int i = 0;
     for (const char* p : punkte) {

@@ -186,6 +186,8 @@ protected:
         SpracheEnglisch = false;
         Formulare().Suche("TGrafErgFrm")->SetzeFenster(&GrafErgFrm(), false);
         Formulare().Suche("TLastWegDiagramm")->SetzeFenster(&LastWegDiagramm(), false);
+        GrafErgFrm().WechselSprache();
+        LastWegDiagramm().WechselSprache();
         fenster->AktualisiereBefehle();
     }
     void TearDown() override
@@ -287,6 +289,16 @@ TEST(LastWegFenster, SprachwechselUndAchsenlabel)
     testhilfe::MausTreiber(*l).Druecken(QPoint(2, 2)).Loslassen(QPoint(2, 2));
     EXPECT_TRUE(d.Element<QCheckBox>("CheckAchsen")->isChecked());
     EXPECT_TRUE(d.Auswahl().Achsen);
+    // The crosses are a setting that the diagram painter reads; a show takes it over.
+    d.Element<QCheckBox>("CheckKreuz")->click();
+    EXPECT_EQ(IntEinstellungen[EinstPos::DiagrammKreuze], 1);
+    IntEinstellungen[EinstPos::DiagrammKreuze] = 0;
+    d.show();
+    EXPECT_FALSE(d.Element<QCheckBox>("CheckKreuz")->isChecked());
+    // Without load histories only the step numbers.
+    EXPECT_EQ(d.Element<QComboBox>("LBLastverlauf")->currentText(), "Nr.");
+    EXPECT_EQ(d.Element<QComboBox>("LBLastverlauf")->count(), 1);
+    d.close();
     SetzeGlobalsZurueck();
 }
 
