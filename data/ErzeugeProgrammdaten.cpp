@@ -1,5 +1,6 @@
 // Writes the data files of the program folder: the material libraries "Baustoffe.qsk",
-// "Standard-Baustoffe.qsk", "Rahmex-Baustoffe.qsk" and the profile table "Profile.txt".
+// "Standard-Baustoffe.qsk", "Rahmex-Baustoffe.qsk", the profile table "Profile.txt" and the
+// grades of the model-column method "Baustoffe-MSV.txt".
 // Usage: erzeuge_programmdaten <folder>
 
 #include "Baustoffwerte.h"
@@ -161,6 +162,52 @@ std::string ProfilText()
     return s;
 }
 
+// One number field of the model-column table: 8 characters, 4 decimals when they fit, else 3.
+std::string Feld8(double x)
+{
+    char f[32];
+    std::snprintf(f, sizeof f, "%8.4f", x);
+    if (std::string(f).size() > 8) std::snprintf(f, sizeof f, "%8.3f", x);
+    return f;
+}
+
+// A record of the model-column table: first line with the mark (columns 1–3), the standard
+// (4–10), the name (12–51), the kind (53–55) and the tension branch (57–100); second line with
+// the compression branch in the same columns.
+std::string MSVSatz(bool standard, const std::string& name, bool beton, const std::array<double, 5>& zug,
+                    const std::array<double, 5>& druck)
+{
+    char kopf[64];
+    std::snprintf(kopf, sizeof kopf, "%3s%-7s %-40s %-3s ", standard ? "*" : "", "EC2", name.c_str(), beton ? "B" : "S");
+    std::string z1 = kopf, z2(56, ' ');
+    for (std::size_t k = 0; k < 5; ++k) {
+        z1 += Feld8(zug[k]) + (k < 4 ? " " : "");
+        z2 += Feld8(druck[k]) + (k < 4 ? " " : "");
+    }
+    return z1 + "\r\n" + z2 + "\r\n";
+}
+
+// "Baustoffe-MSV.txt": EC2 concrete C12/15 … C50/60 with f.cd = 0.85·f.ck/1.5 on the
+// parabola-rectangle law (ε.c2, n, ε.cu2; no tension), and B500 with f.yd = 500/1.15 to 25 mm/m;
+// C30/37 and B500 are the starred defaults. Stresses in N/mm², strains in mm/m.
+std::string MSVText()
+{
+    std::string s = "// Baustoffe des Modellst\xFCtzenverfahrens (Bemessungswerte EC2)\r\n"
+                    "// Spalten: 1-3 Standard (*), 4-10 Norm, 12-51 Name, 53-55 B = Beton, 57-100 f, eps, n, f, eps\r\n"
+                    "// 1. Zeile Zugast, 2. Zeile Druckast\r\n";
+    for (const auto& k : Betonklassen) {
+        if (k.fck > 50.0) continue;
+        const double fcd = AlphaCC * k.fck / GammaC;
+        s += MSVSatz(std::string(k.Name) == "C30/37", k.Name, true, {0, 0, 0, 0, 0},
+                     {-fcd, -k.epsC2, k.n, -fcd, -k.epsCu2});
+    }
+    const Stahlsorte& b500 = Sorte("B500 Bemessungswerte");
+    const double eps = std::nearbyint(500.0 / 1.15 / b500.E * 1e6) / 1e3;   // f.yk / γ.s / E.s = 2.174 mm/m
+    s += MSVSatz(true, "B500", false, {b500.f, eps, 1.0, b500.fEnde, b500.epsEnde},
+                 {-b500.f, -eps, 1.0, -b500.fEnde, -b500.epsEnde});
+    return s;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -191,6 +238,7 @@ int main(int argc, char** argv)
                            {Bemessungsbeton(Klasse("C30/37")), Stahl(Sorte("B500 Bemessungswerte"))}) &&
         SchreibeBibliothek(ordner + "Rahmex-Baustoffe.qsk", "Rahmex-Baustoffe",
                            {Mittelwertbeton(Klasse("C30/37")), Stahl(Sorte("B500 Mittel f Verformung"))}) &&
-        platform::SpeichereAtomar(ordner + "Profile.txt", std::string_view(ProfilText()));
+        platform::SpeichereAtomar(ordner + "Profile.txt", std::string_view(ProfilText())) &&
+        platform::SpeichereAtomar(ordner + "Baustoffe-MSV.txt", std::string_view(MSVText()));
     return ok ? 0 : 1;
 }

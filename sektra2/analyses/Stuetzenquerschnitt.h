@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+// The column section of the model-column method in the editor's lists: rectangle or circle with
+// their bars, the materials from the model-column table and the strain limits they set.
+namespace sektra2 {
+
+struct MSVBaustoffe;
+struct ModellstuetzenEingabe;
+struct MSVWerte;
+
+// The factor by which a regular 32-gon exceeds the circle's radius to have the circle's area.
+double Faktor32Eck();
+
+// Arrangements of the rectangle's bars.
+inline constexpr int R2Verschmiert = 1, R2Staebe = 2, R4Verschmiert = 3, R4Staebe = 4;
+
+// Fewest bars of an arrangement with a number of bars (R2 and R4: 4; circle: 6).
+int MindestStabanzahl(bool kreis);
+
+// ErzeugeStuetzenQuerschnitt: core, border (d.bü > 0) and recess (d.i > 0) polygons and the bars
+// of group 1; nothing when the core has no width or height.
+void ErzeugeStuetzenQuerschnitt(int anordnung, int n, double b, double h, double d1, double dbu, double di);
+// ErzeugeKreisQuerschnitt: the circle's polygons and n bars; nothing when the core has no
+// radius or the recess does not fit inside it.
+void ErzeugeKreisQuerschnitt(int n, double da, double di, double d1, double dbu);
+// VerteileBewehrungslage: n bars (an odd n raised by 1) of As/n each along the layer from
+// (y1, z1) to (y2, z2) with the second moment of a uniform layer.
+void VerteileBewehrungslage(int n, double As, double y1, double z1, double y2, double z2);
+// ErzeugeStab: one bar of group 1.
+void ErzeugeStab(double flaeche, double y, double z);
+
+// Materials 0 (concrete), 1 (steel) and 2 (border, d.bü > 0) from the chosen entries, and the
+// strain limits of the library from them.
+void ErzeugeStuetzenBaustoffe(const ModellstuetzenEingabe& e, const MSVBaustoffe& b);
+
+// BerechneK2 for the total bar area (cm²): (ω + 1 − |N|/N.cd) / (ω + 0.6) within 0..1 for a
+// compressed column, else 1. Without a concrete strength (f.cd = 0) K2 = 1 and `hinweis` says so.
+double BerechneK2(const MSVWerte& w, double AsTot, std::string* hinweis = nullptr);
+// WaehleStabdurchmesser for the area of one bar (cm²): the next diameter of the series, mm.
+double WaehleStabdurchmesser(const MSVWerte& w, double flaeche);
+
+} // namespace sektra2
