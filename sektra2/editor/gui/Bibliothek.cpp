@@ -10,6 +10,7 @@
 #include "sektra2/editor/gui/Eingabebefehle.h"
 #include "sektra2/editor/gui/TFrmTitel.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
+#include "sektra2/editor/gui/TImportDXF.h"
 #include "sektra2/editor/gui/TInfoFrm.h"
 #include "sektra2/editor/gui/TNumErg.h"
 #include "sektra2/editor/gui/Eigenschaftsfenster.h"
@@ -75,7 +76,7 @@ bool BaueEingabedialog(platform::Formular& f)
            BaueDialog<TSchieben>(f, "TSchieben") || BaueDialog<TSelektieren>(f, "TSelektieren") ||
            BaueDialog<TSpiegeln>(f, "TSpiegeln") || BaueDialog<TVordehnung>(f, "TVordehnung") ||
            BaueDialog<TNeuKnotenListe>(f, "TNeuKnotenListe") || BaueDialog<TBelastung>(f, "TBelastung") ||
-           BaueDialog<TBelastungListe>(f, "TBelastungListe");
+           BaueDialog<TBelastungListe>(f, "TBelastungListe") || BaueDialog<TImportDXF>(f, "TImportDXF");
 }
 
 // Creates the widget of a window that exists in this build; the others stay empty entries.

@@ -85,7 +85,7 @@ TEST_F(EditorFensterT, DreiundvierzigFensterInIhrerReihenfolge)
     EXPECT_EQ(QuerschnittDateiName, "noname.qsk");
     EXPECT_EQ(BewGrListe.Count(), 2);
     EXPECT_FALSE(Formulare().Suche("TTextausgabe") == nullptr);
-    EXPECT_FALSE(Formulare().Suche("TImportDXF")->Gebaut());
+    EXPECT_TRUE(Formulare().Suche("TImportDXF")->Gebaut());
 }
 
 TEST_F(EditorFensterT, SprachwechselHinUndZurueckUeberAlleFenster)

@@ -1,0 +1,162 @@
+#include "EditorFixture.h"
+
+#include "sektra2/editor/DXFImport.h"
+
+#include <string>
+#include <vector>
+
+namespace sektra2::test {
+namespace {
+
+// Chains of vertices as the DXF reader leaves them.
+platform::DXFPunkte Ketten(const std::vector<std::vector<std::pair<double, double>>>& ketten)
+{
+    platform::DXFPunkte p;
+    for (const auto& k : ketten) {
+        for (const auto& [x, y] : k) {
+            p.Neu(x, y);
+            p.Verbinden.back() = 1;
+        }
+        p.Verbinden.back() = 0;
+    }
+    return p;
+}
+
+std::vector<std::pair<double, double>> Linie(int n)
+{
+    std::vector<std::pair<double, double>> k;
+    for (int i = 0; i < n; ++i) k.emplace_back(i, (i % 2) * 0.5);
+    return k;
+}
+
+std::string Lwpolylinie(const std::vector<std::pair<double, double>>& e, bool geschlossen)
+{
+    std::string s = "  0\r\nLWPOLYLINE\r\n 90\r\n" + std::to_string(e.size()) + "\r\n 70\r\n" + (geschlossen ? "1" : "0") + "\r\n";
+    for (const auto& [x, y] : e) s += " 10\r\n" + std::to_string(x) + "\r\n 20\r\n" + std::to_string(y) + "\r\n";
+    return s;
+}
+
+std::string Zeichnung(const std::string& objekte)
+{
+    return "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n" + objekte + "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+}
+
+class DXFImport : public EditorTest {
+protected:
+    int Punkte(int g) const { return GruppenListe[g].NrPkt[0]; }
+    const TPkt& Ecke(int g, int k) const { return PktListe[GruppenListe[g].NrPkt[static_cast<std::size_t>(k)]]; }
+};
+
+} // namespace
+
+TEST_F(DXFImport, GeschlossenePolylinieAusDerDatei)
+{
+    const auto r = platform::LiesDXF(Zeichnung(Lwpolylinie({{0, 0}, {300, 0}, {300, 500}, {0, 500}}, true)));
+    ASSERT_EQ(r.Fehler, platform::DXFFehler::Keiner);
+    const DXFPolygonBilanz b = ErzeugeDXFPolygone(r.Punkte, 0.0, 0.0, 0.001, 0);
+    EXPECT_EQ(b.Polygone, 1);
+    ASSERT_EQ(GruppenListe.Count(), 1);
+    ASSERT_EQ(Punkte(0), 5);
+    EXPECT_EQ(PktListe.Count(), 5);
+    EXPECT_DOUBLE_EQ(Ecke(0, 5).yReal, Ecke(0, 1).yReal);
+    EXPECT_DOUBLE_EQ(Ecke(0, 5).zReal, Ecke(0, 1).zReal);
+    EXPECT_EQ(GruppenListe[0].Querschnitt, 1);
+    EXPECT_EQ(GruppenListe[0].NrPkt[6], GruppenListe[0].NrPkt[1]);
+}
+
+TEST_F(DXFImport, MassstabUndGedrehteAchsen)
+{
+    // Scale 0.001, offsets 0: the vertex (100, 50) becomes y = −0.1, z = −0.05.
+    ErzeugeDXFPolygone(Ketten({{{100, 50}, {200, 50}, {200, 80}}}), 0.0, 0.0, 0.001, 1);
+    EXPECT_DOUBLE_EQ(PktListe[0].yReal, -0.1);
+    EXPECT_DOUBLE_EQ(PktListe[0].zReal, -0.05);
+    EXPECT_EQ(GruppenListe[0].MatNr, 1);   // the second material of the list
+    EXPECT_EQ(PktListe[0].Flaeche, 0.0);
+    EXPECT_EQ(PktListe[0].BewGr, 0);
+}
+
+TEST_F(DXFImport, LangePolylinienWerdenGeteilt)
+{
+    struct Fall {
+        int n;
+        std::vector<int> polygone;
+        bool geteilt;
+    };
+    for (const Fall& f : {Fall{250, {100, 100, 52}, true}, Fall{100, {100}, false}, Fall{101, {100}, true}}) {
+        PktListe.Clear();
+        GruppenListe.Clear();
+        const DXFPolygonBilanz b = ErzeugeDXFPolygone(Ketten({Linie(f.n)}), 0.0, 0.0, 1.0, 0);
+        EXPECT_EQ(b.Geteilt, f.geteilt) << f.n;
+        ASSERT_EQ(GruppenListe.Count(), static_cast<int>(f.polygone.size())) << f.n;
+        for (int g = 0; g < GruppenListe.Count(); ++g) EXPECT_EQ(Punkte(g), f.polygone[static_cast<std::size_t>(g)]) << f.n;
+        // Each piece begins with the point that ended the one before.
+        for (int g = 1; g < GruppenListe.Count(); ++g)
+            EXPECT_EQ(GruppenListe[g].NrPkt[1], GruppenListe[g - 1].NrPkt[static_cast<std::size_t>(Punkte(g - 1))]);
+        EXPECT_EQ(PktListe.Count(), f.n == 101 ? 100 : f.n) << f.n;
+        // The 101st vertex would make a two-point piece: skipped and counted.
+        EXPECT_EQ(b.Uebersprungen, f.n == 101 ? 1 : 0);
+    }
+}
+
+TEST_F(DXFImport, ZweiPolylinienInDateifolgeUndKurzeUebersprungen)
+{
+    const DXFPolygonBilanz b =
+        ErzeugeDXFPolygone(Ketten({{{0, 0}}, {{0, 0}, {1, 0}, {1, 1}}, {{5, 5}, {6, 6}}, {{2, 0}, {3, 0}, {3, 1}, {2, 1}}}),
+                           0.0, 0.0, 1.0, 0);
+    EXPECT_EQ(b.Polygone, 2);
+    EXPECT_EQ(b.Uebersprungen, 2);
+    ASSERT_EQ(GruppenListe.Count(), 2);
+    EXPECT_EQ(PktListe.Count(), 7);
+    EXPECT_EQ(GruppenListe[0].NrPkt[1], 0);
+    EXPECT_EQ(GruppenListe[1].NrPkt[1], 3);
+    EXPECT_DOUBLE_EQ(PktListe[3].yReal, -2.0);
+}
+
+TEST_F(DXFImport, ImportSchrittMitRueckgaengigUndMeldungen)
+{
+    BaustoffListe.Add().Name = "C30/37";
+    BaustoffListe.Add().Name = "B500";
+    DXFPolygonImport d;
+    EXPECT_EQ(d.Zeige(), (std::vector<std::string>{"1 - C30/37", "2 - B500"}));
+    // Nothing read: the error box, nothing changes.
+    EXPECT_FALSE(d.Importiere());
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].text, "Wählen Sie bitte zurerst eine DXF-Datei mit Polylinien oder Linien aus!");
+    d.Punkte = Ketten({Linie(250), {{0, 0}, {1, 1}}});
+    // A scale not above 0 is refused.
+    d.EditScale = "0";
+    EXPECT_FALSE(d.Importiere());
+    EXPECT_TRUE(GruppenListe.Leer());
+    EXPECT_EQ(AenderungsStatus & 1, 0);
+    d.EditScale = "0,001";
+    d.Material = 1;
+    ErgebnisVorhanden = true;
+    EXPECT_TRUE(d.Importiere());
+    EXPECT_FALSE(ErgebnisVorhanden);
+    EXPECT_TRUE(d.Punkte.Leer());
+    EXPECT_EQ(GruppenListe.Count(), 3);
+    EXPECT_EQ(GruppenListe[2].MatNr, 1);
+    const auto& p = dialoge.Protokoll();
+    ASSERT_EQ(p.size(), 4u);
+    EXPECT_EQ(p[2].text.rfind("Anzahl der Punkte pro Polygon überschreitet", 0), 0u);
+    EXPECT_EQ(p[3].text, "1 Polylinie(n) mit weniger als drei Punkten wurde(n) übersprungen.");
+    Rueckgaengig();
+    EXPECT_TRUE(GruppenListe.Leer());
+    EXPECT_TRUE(PktListe.Leer());
+}
+
+TEST_F(DXFImport, ZentrierenAufDieMitte)
+{
+    DXFPolygonImport d;
+    d.Punkte = Ketten({{{100, 50}, {300, 50}, {300, 250}}});
+    d.EditScale = "0.001";
+    d.EditScaleChange();
+    EXPECT_EQ(d.EditX, "0.2");
+    EXPECT_EQ(d.EditY, "0.15");
+    d.SetzeZentrieren(false);
+    d.EditScale = "1";
+    d.EditScaleChange();
+    EXPECT_EQ(d.EditX, "0.2");
+}
+
+} // namespace sektra2::test
