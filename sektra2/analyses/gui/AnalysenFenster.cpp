@@ -4,6 +4,7 @@
 #include "sektra2/analyses/AnalyseBefehle.h"
 #include "sektra2/analyses/gui/TBemessung.h"
 #include "sektra2/analyses/gui/TMN3D.h"
+#include "sektra2/analyses/gui/TModellstuetze.h"
 #include "sektra2/analyses/gui/TMkLinie.h"
 #include "sektra2/analyses/gui/TSpannung3D.h"
 #include "sektra2/analyses/gui/TInteraktionslinien.h"
@@ -95,6 +96,11 @@ bool BaueAnalysenFenster(platform::Formular& f)
     if (n == "TSteuerungMN") return Baue<TSteuerungMN>(f);
     if (n == "TSpannung3D") return Baue<TSpannung3D>(f);
     if (n == "TSteuerung3D") return Baue<TSteuerung3D>(f);
+    if (n == "TModellstuetze") {
+        // German only: no language method.
+        f.SetzeFenster(new TModellstuetze, true);
+        return true;
+    }
     return false;
 }
 

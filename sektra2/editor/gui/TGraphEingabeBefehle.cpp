@@ -85,6 +85,7 @@ constexpr Befehl Befehle[] = {
     {"mn_Sicherheit2", "Sicherheitsnachweis - Alle Lastfälle", "Safety factor - all load cases"},
     {"mn_DelErgebnis", "Ergebnisse Löschen", "Delete results"},
     {"Extras1", "E&xtras", "Extra"},
+    {"Modellsttzenverfahren1", "Modellstützenverfahren", "Modellstützenverfahren"},
     {"Abstand1", "&Abstand zw. 2 Pkt. messen", "Distance between 2 points"},
     {"Winkel1", "&Winkel mit 3 Pkt. messen", "Angle with 3 points"},
     {"Hilfethemen1", "&Hilfethemen", "Open help-file"},
@@ -172,6 +173,13 @@ void TGraphEingabe::BaueBefehle()
     extras->menuAction()->setObjectName("Extras1");
     neu(extras, "Abstand1", QKeySequence(Qt::CTRL | Qt::Key_A), [] { StarteAbstand(); });
     neu(extras, "Winkel1", QKeySequence(Qt::CTRL | Qt::Key_W), [] { StarteWinkel(); });
+    // The model-column method: stored invisible, reached through the window register.
+    QAction* n13 = extras->addSeparator();
+    n13->setObjectName("N13");
+    n13->setVisible(false);
+    neu(extras, "Modellsttzenverfahren1", {}, [] {
+        if (platform::Formular* f = Formulare().Suche("TModellstuetze"); f && f->Gebaut()) f->ZeigeModal();
+    })->setVisible(false);
     neu(this, "Hilfethemen1", QKeySequence(Qt::Key_F1), [this] { HilfethemenClick(); });
     neu(nullptr, "BtnZoom", {}, [] { StarteZoomFenster(); });
     neu(nullptr, "BtnZoomMove", {}, [] { StarteAnsichtSchieben(); });

@@ -86,6 +86,7 @@ TEST_F(EditorFensterT, DreiundvierzigFensterInIhrerReihenfolge)
     EXPECT_EQ(BewGrListe.Count(), 2);
     EXPECT_FALSE(Formulare().Suche("TTextausgabe") == nullptr);
     EXPECT_TRUE(Formulare().Suche("TImportDXF")->Gebaut());
+    EXPECT_TRUE(Formulare().Suche("TModellstuetze")->Gebaut());
 }
 
 TEST_F(EditorFensterT, SprachwechselHinUndZurueckUeberAlleFenster)
