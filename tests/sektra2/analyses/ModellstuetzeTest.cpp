@@ -277,6 +277,68 @@ TEST_F(Modellstuetze, OeNormMindestbewehrungErhoehung)
     EXPECT_NEAR(BerechneModellstuetze(e, tab).Werte.AsMin, 0.0028 * 0.09 * 10000.0, 1e-9);
 }
 
+TEST_F(Modellstuetze, OeNormZusatzausmitteVonHand)
+{
+    // λ = 69.28 ≥ 35: k = 1, e2 = k · K2 · 230 · ε.yd / 1000 · h · (λ/100)² with BSt 550 (ε.yd = 2.39).
+    auto e = Quadrat();
+    e.Norm = MSVNorm::OENorm;
+    const auto r = BerechneModellstuetze(e, tab);
+    const double lamda = 6.0 / (0.3 / std::sqrt(12.0));
+    const double e2 = 230.0 * 2.39 / 1000.0 * 0.3 * std::pow(lamda / 100.0, 2);
+    EXPECT_NEAR(r.Werte.E2Y, e2, 1e-12);
+    EXPECT_NEAR(r.Werte.M0MaY, 50.0 + 1000.0 * 6.0 / 400.0, 1e-9);   // no reduction of e.a
+    EXPECT_EQ(r.Y.e2b, "e2.y = k * h * (Lamda/100)^2");
+    EXPECT_EQ(r.Y.MminLabel, "M.min ist nicht maßgebend");
+    EXPECT_NE(r.Werte.Bericht.find("      Einfluss aus Kriechen ist bereits in e2 enthalten\r\n"), std::string::npos);
+    // A short column: 0.1 · h · N governs.
+    auto kurz = Quadrat("-1000", "5", "2");
+    kurz.Norm = MSVNorm::OENorm;
+    const auto k = BerechneModellstuetze(kurz, tab);
+    EXPECT_DOUBLE_EQ(k.Werte.MgesY, 30.0);
+    EXPECT_EQ(k.Y.MminLabel, "M.min = 1/10 * h * N.x  ist maßgebend !");
+}
+
+TEST_F(Modellstuetze, QuerschnittDesEditors)
+{
+    // A 0.30 × 0.50 rectangle of the editor with bars 0.05 above its lower edge.
+    const int c = Baustoff(testmat::Parabel(true, -17000, -2, 2, -17000, -3.5, 0, 0.1, 1, 0, 5));
+    BaustoffListe[c].EModul = 30000.0;
+    const int s = Baustoff(Plastisch(435000.0, 2.174));
+    Rechteck(-0.15, -0.25, 0.15, 0.25, c);
+    BewGrListe[1].MatNr = s;
+    Punkt(-0.1, 0.2, 3.0, 1);
+    Punkt(0.1, 0.2, 3.0, 1);
+    auto e = Quadrat();
+    e.Form = MSVForm::Sektra2;
+    const auto r = BerechneModellstuetze(e, tab);
+    EXPECT_NEAR(r.Werte.FlaecheAc, 0.15, 1e-12);
+    EXPECT_NEAR(r.Werte.HoeheH, 0.5, 1e-12);
+    EXPECT_NEAR(r.Werte.BreiteB, 0.3, 1e-12);
+    EXPECT_EQ(r.Y.Lamda, ZahlZuText(4, 1, 6.0 / (0.5 / std::sqrt(12.0))));
+    EXPECT_EQ(r.Labelh, "h  =  0.500 m      b  =  0.300 m\r\ndy =  0.450 m      dz =  0.250 m");
+    EXPECT_DOUBLE_EQ(r.Werte.Fcd, 17.0);
+    EXPECT_DOUBLE_EQ(r.Werte.Fyd, 435.0);
+    EXPECT_FALSE(r.BaustoffeFrei);
+    // The design acts on the editor's bars.
+    ModellstuetzenErgebnis b;
+    const MSVBemessung m = BemesseStuetze(e, tab, b);
+    ASSERT_TRUE(m.Ausgefuehrt);
+    EXPECT_EQ(GruppenListe.Count(), 1);
+    EXPECT_NEAR(PktListe[4].Flaeche, 3.0 * m.Faktor, 1e-9);
+    EXPECT_NE(b.LabelBewehrung.find("(vorherige Bewehrung mit Faktor"), std::string::npos);
+}
+
+TEST_F(Modellstuetze, DurchgangszaehlerDerK2Iteration)
+{
+    // The counter runs from 2 up to the typed number: 2 allows one pass only.
+    auto e = Quadrat();
+    e.K2Durchgaenge = 2;
+    ModellstuetzenErgebnis r;
+    EXPECT_EQ(BemesseStuetze(e, tab, r).Durchgaenge, 1);
+    e.K2Durchgaenge = 3;
+    EXPECT_LE(BemesseStuetze(e, tab, r).Durchgaenge, 2);
+}
+
 // ---- The column section ----
 
 TEST_F(Modellstuetze, StabanordnungenDesRechtecks)
@@ -379,6 +441,7 @@ TEST_F(Modellstuetze, BemessungErgibtSicherheitEinsUndRueckgaengigStelltHer)
     const double My = AktLast->My;
     EXPECT_EQ(r.Y.Einwirkungen, "K2 =" + ZahlZuText(4, 0, m.K2) + "  M.y.ges = " + ZahlZuText(2, 1, My) + " kNm");
     EXPECT_NEAR(My, std::max(r.Werte.MminY, std::abs(m.K2 * r.Werte.E2Y * -1000.0) + r.Werte.M0MaY), 1e-9);
+    Sicherheitsfaktor = 0;
     RechneSicherheit();
     EXPECT_NEAR(Sicherheitsfaktor, 1.0, 2e-3);
     // One undo step restores the section before the button.

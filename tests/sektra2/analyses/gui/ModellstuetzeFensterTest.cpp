@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
 
 #include "gui/MausTreiber.h"
 #include "platform/core/Dialoge.h"
@@ -108,8 +111,15 @@ TEST_F(ModellstuetzeFenster, StuetzeEingebenBemessenUndBerichtImTextfenster)
         EXPECT_EQ(w->EditMy->text(), "131.815");
         EXPECT_EQ(w->LabelBewehrung->text(), "Eingangsdaten geändert, Bewehrung noch nicht berechnet");
         EXPECT_TRUE(w->BtnQuerschnitt->isEnabled());
+        // Six bars, then R4: the next multiple of four.
+        Klick(w->RadioButton3);
+        EXPECT_TRUE(w->EditRAnzBew->isEnabled());
+        w->EditRAnzBew->setValue(6);
+        Klick(w->CheckR4);
+        EXPECT_EQ(w->EditRAnzBew->value(), 8);
         Klick(w->BtnQuerschnitt);
         EXPECT_TRUE(w->LabelBewehrung->text().startsWith("   As.tot ="));
+        EXPECT_TRUE(w->LabelBewehrung->text().contains("Vorschlag: 8 x D"));
         EXPECT_NEAR(Sicherheitsfaktor, 1.0, 1e-3);
         EXPECT_EQ(GruppenListe.Count(), 1);
         EXPECT_TRUE(ErgebnisVorhanden);
