@@ -388,6 +388,38 @@ TEST_F(Modellstuetze, StabanordnungenDesRechtecks)
     EXPECT_EQ(GruppenListe[2].NrPkt[0], 32);
 }
 
+TEST_F(Modellstuetze, KreisMitFlaechengleichem32Eck)
+{
+    ErzeugeKreisQuerschnitt(8, 0.4, 0.1, 0.05, 0.0);
+    ASSERT_EQ(GruppenListe.Count(), 2);   // core and recess, no border
+    auto flaeche = [](const TGruppe& g) {
+        double a = 0;
+        for (int k = 1; k <= g.NrPkt[0]; ++k) {
+            const TPkt& p = PktListe[g.NrPkt[static_cast<std::size_t>(k)]];
+            const TPkt& q = PktListe[g.NrPkt[static_cast<std::size_t>(k) + 1]];
+            a += (p.yReal * q.zReal - q.yReal * p.zReal) / 2.0;
+        }
+        return std::abs(a);
+    };
+    constexpr double pi = std::numbers::pi;
+    EXPECT_NEAR(flaeche(GruppenListe[0]), pi * 0.2 * 0.2, 1e-12);
+    EXPECT_NEAR(flaeche(GruppenListe[1]), pi * 0.05 * 0.05, 1e-12);
+    EXPECT_EQ(GruppenListe[1].Querschnitt, 0);
+    int staebe = 0;
+    for (const auto& p : PktListe)
+        if (p->BewGr == 1) {
+            ++staebe;
+            EXPECT_NEAR(std::hypot(p->yReal, p->zReal), 0.15, 1e-12);
+            EXPECT_NEAR(p->Flaeche, 0.02 * pi * 0.04 * 1e4 / 8, 1e-12);
+        }
+    EXPECT_EQ(staebe, 8);
+    // A recess that does not fit inside the core: nothing.
+    PktListe.Clear();
+    GruppenListe.Clear();
+    ErzeugeKreisQuerschnitt(8, 0.4, 0.5, 0.05, 0.0);
+    EXPECT_TRUE(PktListe.Leer());
+}
+
 TEST_F(Modellstuetze, Stabdurchmesser)
 {
     MSVWerte w;
