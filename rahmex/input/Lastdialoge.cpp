@@ -29,14 +29,6 @@ bool PositionFalsch(std::string& xa, std::string& xe)
     return b >= 0.0 && !(a < b);
 }
 
-// The load-case box must name a user load case: load case 0 holds the springs and bedding
-// and is computed in every run.
-std::string LastfallPruefen(int eintrag)
-{
-    if (eintrag >= 0 && eintrag + 1 < LastfallListe.Count()) return {};
-    return SprachText("Bitte wählen Sie einen Lastfall aus !", "Please choose a load case !");
-}
-
 // The single-load and nodal-load dialogs show one line, or their lines joined by CR LF.
 std::string Verbinde(const std::string& a, const std::string& b)
 {
@@ -60,6 +52,12 @@ void Arme(int modus, int eintrag, const std::string& de, const std::string& en)
 }
 
 } // namespace
+
+std::string LastfallPruefen(int eintrag)
+{
+    if (eintrag >= 0 && eintrag + 1 < LastfallListe.Count()) return {};
+    return SprachText("Bitte wählen Sie einen Lastfall aus !", "Please choose a load case !");
+}
 
 void SetzeLastdialogeZurueck()
 {

@@ -89,6 +89,10 @@ std::string PruefeEinzellast(EinzellastEingabe& e);
 std::string PruefeLinienlast(LinienlastEingabe& e);
 std::string PruefeKnotenlast(const KnotenlastEingabe& e);
 
+// The load-case box (entry index, −1 none) must name a user load case: load case 0 holds the
+// springs and bedding and is computed in every run. The message, empty when it does.
+std::string LastfallPruefen(int lastfallEintrag);
+
 // The placement buttons: check the fields and the load-case box (entry index, −1 none), show
 // every fault in one error box and return false; otherwise record the one undo step of the
 // arming, set the mode and AktLastfallNr (entry + 1), keep the fields for the mouse and

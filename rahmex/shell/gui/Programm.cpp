@@ -10,6 +10,7 @@
 #include "platform/qt/QtDialoge.h"
 #include "platform/qt/QtDispatcher.h"
 #include "platform/qt/QtSprache.h"
+#include "rahmex/input/gui/Assistentenfenster.h"
 #include "rahmex/input/gui/Eigenschaftsfenster.h"
 #include "rahmex/input/gui/Lastfenster.h"
 #include "rahmex/input/gui/TFrmImport.h"
@@ -123,6 +124,7 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     RegistriereLastfenster();
     RegistriereEigenschaftsfenster();
     RegistriereFederfenster();
+    RegistriereAssistentenfenster();
     if (platform::Formular* f = Formulare().Suche("TDrucken1")) {
         f->SetzeFenster(&Drucken1(*h), false);
         f->Sprache = [h] { Drucken1(*h).WechselSprache(); };
@@ -172,6 +174,7 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
     EntferneLastfenster();
     EntferneEigenschaftsfenster();
     EntferneFederfenster();
+    EntferneAssistentenfenster();
     EntferneErgGlobalFrm();
     EntferneBeschriftungEGFrm();
     EntferneQuerschnittsfenster();

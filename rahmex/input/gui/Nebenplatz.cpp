@@ -1,0 +1,15 @@
+#include "rahmex/input/gui/Nebenplatz.h"
+
+#include <QWidget>
+
+#include "platform/qt/Fensterplatz.h"
+#include "rahmex/input/gui/Hauptfensterhilfe.h"
+
+namespace rahmex {
+
+void PlatziereNebenHauptfenster(QWidget& dialog)
+{
+    if (const QWidget* h = HauptFenster()) platform::PlatziereFenster(dialog, h->frameGeometry().topLeft() + QPoint(5, 5));
+}
+
+} // namespace rahmex
