@@ -41,7 +41,7 @@ Stabbereich MarkierterBereich(Lastrichtung r);
 // rising order when `umkehren` is set.
 std::vector<Ordinate> ErweitereOrdinaten(const std::vector<Ordinate>& t, Stabbereich b, bool umkehren);
 
-// One bar for the cutter: coordinates of its end nodes and its length.
+// One bar for the cutter: the coordinates of its end nodes.
 struct Stabstrecke {
     double xa = 0.0, ya = 0.0, xe = 0.0, ye = 0.0;
 };
