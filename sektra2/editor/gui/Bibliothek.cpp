@@ -8,6 +8,7 @@
 #include "sektra2/editor/Werkzeugdialoge.h"
 #include "sektra2/editor/gui/Dialogzugriff.h"
 #include "sektra2/editor/gui/Eingabebefehle.h"
+#include "sektra2/editor/gui/TAnsicht.h"
 #include "sektra2/editor/gui/TFrmTitel.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
 #include "sektra2/editor/gui/TImportDXF.h"
@@ -76,7 +77,8 @@ bool BaueEingabedialog(platform::Formular& f)
            BaueDialog<TSchieben>(f, "TSchieben") || BaueDialog<TSelektieren>(f, "TSelektieren") ||
            BaueDialog<TSpiegeln>(f, "TSpiegeln") || BaueDialog<TVordehnung>(f, "TVordehnung") ||
            BaueDialog<TNeuKnotenListe>(f, "TNeuKnotenListe") || BaueDialog<TBelastung>(f, "TBelastung") ||
-           BaueDialog<TBelastungListe>(f, "TBelastungListe") || BaueDialog<TImportDXF>(f, "TImportDXF");
+           BaueDialog<TBelastungListe>(f, "TBelastungListe") || BaueDialog<TImportDXF>(f, "TImportDXF") ||
+           BaueDialog<TAnsicht>(f, "TAnsicht");
 }
 
 // Creates the widget of a window that exists in this build; the others stay empty entries.
