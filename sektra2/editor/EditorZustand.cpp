@@ -12,6 +12,9 @@ platform::Sammlung<TLast> LastListe3;
 platform::Sammlung<TTextString> TextListe;
 platform::Sammlung<TMetaFileArray> MetaFileListe;
 int AktLastfallNr = 0;
+std::string DruckText;
+std::string DruckTitel;
+const platform::Picture* DruckMetaFile = nullptr;
 
 PunktAuswahl SelPunkteAlt;
 
@@ -57,6 +60,9 @@ void SetzeEditorZurueck()
     TextListe.Clear();
     MetaFileListe.Clear();
     AktLastfallNr = 0;
+    DruckText.clear();
+    DruckTitel.clear();
+    DruckMetaFile = nullptr;
     SelPunkteAlt.clear();
     Werkzeug = 0;
     WerkzeugAlt = 0;

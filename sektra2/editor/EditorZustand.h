@@ -30,6 +30,11 @@ extern platform::Sammlung<TTextString> TextListe; // documents of the library's 
 extern platform::Sammlung<TMetaFileArray> MetaFileListe;  // pages of the page preview
 extern int AktLastfallNr;                         // index of AktLast in LastListe
 
+// ---- Print job ----
+extern std::string DruckText;                     // text of a pending text print
+extern std::string DruckTitel;                    // its title
+extern const platform::Picture* DruckMetaFile;    // picture of a pending picture print (the caller's)
+
 // ---- Selection ----
 extern PunktAuswahl SelPunkteAlt;  // the selection before the points of selected polygons were added
 

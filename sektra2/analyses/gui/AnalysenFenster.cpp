@@ -3,6 +3,7 @@
 #include "platform/qt/FormRegister.h"
 #include "sektra2/analyses/AnalyseBefehle.h"
 #include "sektra2/analyses/gui/TBemessung.h"
+#include "sektra2/analyses/gui/TDrucken.h"
 #include "sektra2/analyses/gui/TMN3D.h"
 #include "sektra2/analyses/gui/TModellstuetze.h"
 #include "sektra2/analyses/gui/TMkLinie.h"
@@ -96,6 +97,8 @@ bool BaueAnalysenFenster(platform::Formular& f)
     if (n == "TSteuerungMN") return Baue<TSteuerungMN>(f);
     if (n == "TSpannung3D") return Baue<TSpannung3D>(f);
     if (n == "TSteuerung3D") return Baue<TSteuerung3D>(f);
+    if (n == "TDrucken1") return Baue<TDrucken1>(f);
+    if (n == "TDrucken2") return Baue<TDrucken2>(f);
     if (n == "TModellstuetze") {
         // German only: no language method.
         f.SetzeFenster(new TModellstuetze, true);

@@ -4,7 +4,9 @@
 #include "platform/core/Dialoge.h"
 #include "platform/qt/QtDialoge.h"
 #include "platform/qt/QtDispatcher.h"
+#include "sektra2/analyses/gui/TDrucken.h"
 #include "sektra2/editor/gui/Bibliothek.h"
+#include "tavolo/Fensterexporte.h"
 
 #include <QApplication>
 
@@ -24,6 +26,8 @@ void SorgeFuerQtDialoge()
 
 [[maybe_unused]] const bool angemeldet = [] {
     sektra2::BeimErzeugenDerFenster = &SorgeFuerQtDialoge;
+    // The utility library's text window and viewer print through the library's print dialogs.
+    RegistriereDruckfunktionen(&DruckeText, &DruckeMetaFile);
     return true;
 }();
 

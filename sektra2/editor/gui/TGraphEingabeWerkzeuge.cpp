@@ -1,12 +1,11 @@
 #include "sektra2/editor/gui/TGraphEingabe.h"
 
 #include "platform/core/Dialoge.h"
-#include "platform/core/Picture.h"
 #include "platform/qt/PaintSurface.h"
 #include "sektra2/editor/Auswahl.h"
 #include "sektra2/editor/Befehle.h"
 #include "sektra2/editor/Dateibefehle.h"
-#include "sektra2/editor/Druckseite.h"
+#include "sektra2/analyses/gui/TDrucken.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Mauswerkzeuge.h"
 #include "sektra2/editor/Werkzeugbefehle.h"
@@ -15,7 +14,6 @@
 #include "sektra2/engine/HilfsFunctions.h"
 #include "sektra2/engine/LetzteDateien.h"
 #include "sektra2/engine/Sektra2Globals.h"
-#include "tavolo/gui/TPVWDruckFrm.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -25,7 +23,6 @@
 #include <QToolBar>
 #include <QWidget>
 
-#include <filesystem>
 #include <vector>
 
 namespace sektra2 {
@@ -341,23 +338,6 @@ bool TGraphEingabe::eventFilter(QObject* o, QEvent* e)
     return QMainWindow::eventFilter(o, e);
 }
 
-void TGraphEingabe::DruckeQuerschnittClick()
-{
-    if (platform::Formular* f = Formulare().Suche("TDrucken1"); f && f->Gebaut()) {
-        QWidget* w = f->Fenster();
-        QWidget* numErg = w->findChild<QWidget*>("CheckNumErg");
-        if (numErg) numErg->setVisible(ErgebnisVorhanden);
-        w->setProperty("Tag", 0);   // job mode: section picture
-        f->ZeigeModal();
-        if (numErg) numErg->setVisible(false);
-        return;
-    }
-    // The page preview prints the section picture until the print dialog exists.
-    platform::Picture seite;
-    if (!QuerschnittDruckseite(seite)) return;
-    tavolo::TPVWDruckFrm vorschau(this);
-    vorschau.PVW_ShowMetaFile({&seite}, SpracheEnglisch,
-                              std::filesystem::path(QuerschnittDateiName).filename().string());
-}
+void TGraphEingabe::DruckeQuerschnittClick() { DruckeQuerschnitt(); }
 
 } // namespace sektra2

@@ -1,0 +1,161 @@
+#include "EditorFixture.h"
+
+#include "platform/core/RecordingCanvas.h"
+#include "sektra2/analyses/Drucklayout.h"
+#include "sektra2/analyses/QuerschnittDruck.h"
+#include "sektra2/analyses/Seitenrahmen.h"
+
+#include <algorithm>
+
+namespace sektra2::test {
+namespace {
+
+using Art = platform::Zeichenbefehl::Art;
+
+// A body of 1000 × 1000 printer pixels at 600 dpi.
+DruckLayout Koerper()
+{
+    DruckLayout l;
+    l.DruckLinks = 100;
+    l.DruckOben = 100;
+    l.DruckBreite = 1000;
+    l.DruckHoehe = 1000;
+    l.DruckTexthoehe = 20;
+    l.DruckEinzug = 5;
+    return l;
+}
+
+class QuerschnittDruckT : public EditorTest {};
+
+TEST_F(QuerschnittDruckT, KopfzeileNachModusUndErgebnis)
+{
+    QuerschnittDateiName = "/daten/platte.qsk";
+    Systemtitel = "  Decke  ";
+    ErgebnisArt = 16;
+    Seitenkopf k = SeitenkopfFuer(DruckModus::Querschnitt, "", "1.2.2026", 4);
+    EXPECT_EQ(k.Art, "   Berechnung: Dehnungszustand");
+    EXPECT_EQ(k.Datei, "platte.qsk");
+    EXPECT_EQ(k.Titel, "Decke");
+    ErgebnisArt = 0;
+    EXPECT_EQ(SeitenkopfFuer(DruckModus::Querschnitt, "", "", 1).Art, "   Querschnittsbild");
+    EXPECT_EQ(SeitenkopfFuer(DruckModus::MetaFile, "", "", 1).Art, "   Grafische Ergebnisse");
+    EXPECT_EQ(SeitenkopfFuer(DruckModus::Text, "Bericht", "", 1).Art, "   Bericht");
+
+    platform::RecordingCanvas c;
+    DruckLayout l = Koerper();
+    DruckeSeitenrahmen(c, l, k);
+    const auto& b = c.Befehle();
+    const auto r = std::find_if(b.begin(), b.end(), [](const auto& x) { return x.art == Art::Rechteck; });
+    ASSERT_NE(r, b.end());
+    EXPECT_EQ(r->z, (std::vector<int>{100, 100, 1100, 1200}));   // down to T + H + 5 TH
+    std::vector<std::string> texte;
+    for (const auto& x : b)
+        if (x.art == Art::Text) texte.push_back(x.text);
+    EXPECT_EQ(texte, (std::vector<std::string>{"Datei: platte.qsk", "Projekt:", "   Decke", "   Berechnung: Dehnungszustand",
+                                               "Datum :  1.2.2026", "Seite 4"}));
+}
+
+TEST_F(QuerschnittDruckT, EinzelpunktGibtZweiMeterFenster)
+{
+    Punkt(0.5, 0.25);
+    const DruckBereich b = BerechneDruckBereich(Koerper());
+    EXPECT_DOUBLE_EQ(b.YMax - b.YMin, 2.0);
+    EXPECT_DOUBLE_EQ(b.ZMax - b.ZMin, 2.0);
+    EXPECT_DOUBLE_EQ(b.YMin, -0.5);
+    EXPECT_DOUBLE_EQ(b.sy, 0.002);
+    // y to the left: the point is 0.5 m right of the left edge (YMax = 1.5).
+    EXPECT_EQ(b.PixY(0.5), 100 + 500);
+    EXPECT_EQ(b.PixZ(0.25), 100 + 500);
+}
+
+TEST_F(QuerschnittDruckT, FernerBezugspunktWeitetDasFenster)
+{
+    Punkt(0, 0);
+    Punkt(0.2, 0.4);
+    TLast& l = LastListe.Add();
+    l.BzgPkt = 4;
+    l.BzgPkty = 2.0;
+    l.BzgPktz = 0.0;
+    AktLast = &l;
+    const DruckBereich b = BerechneDruckBereich(Koerper());
+    EXPECT_LE(b.YMin, 0.0);
+    EXPECT_GE(b.YMax, 2.0);
+    EXPECT_NEAR(b.YMax - b.YMin, 2.2, 1e-12);
+}
+
+int Anzahl(const platform::RecordingCanvas& c, Art a)
+{
+    return static_cast<int>(std::count_if(c.Befehle().begin(), c.Befehle().end(), [a](const auto& x) { return x.art == a; }));
+}
+
+class QuerschnittsbildDruck : public QuerschnittDruckT {
+protected:
+    void SetUp() override
+    {
+        QuerschnittDruckT::SetUp();
+        TMaterial& m = BaustoffListe.Add();
+        m.Name = "C30/37";
+        m.EModul = 30000000;
+        Polygon({Punkt(-0.15, -0.25), Punkt(0.15, -0.25), Punkt(0.15, 0.25), Punkt(-0.15, 0.25)});
+        // A tiny bar: drawn with the minimum radius of 10/600 inch.
+        Punkt(0.1, 0.2, 0.01, 1);
+        TLast& l = LastListe.Add();
+        l.N = -500;
+        l.My = 100;
+        AktLast = &l;
+    }
+};
+
+TEST_F(QuerschnittsbildDruck, BildOhneErgebnis)
+{
+    platform::RecordingCanvas c;
+    DruckLayout l = Koerper();
+    DruckeQuerschnittsbild(c, l, nullptr);
+    EXPECT_EQ(Anzahl(c, Art::Polygon), 1 + 2);   // the silver rectangle and the two arrow heads of the axes
+    const auto& b = c.Befehle();
+    const auto e = std::find_if(b.begin(), b.end(), [](const auto& x) { return x.art == Art::Ellipse && x.z[2] - x.z[0] == 21; });
+    EXPECT_NE(e, b.end()) << c.Protokoll();   // radius 10: from x − 10 to x + 11
+    bool nText = false;
+    for (const auto& x : b) nText = nText || x.text.rfind("N = -500", 0) == 0;
+    EXPECT_TRUE(nText);
+}
+
+TEST_F(QuerschnittsbildDruck, DehnungslinienNurMitKruemmungUmY)
+{
+    auto linien = [&](double ky, double kz) {
+        ErgebnisVorhanden = true;
+        ErgebnisWerte[5] = {0, -1.0, ky, kz};
+        ErgebnisWerte[6] = {0, -1.0, -1.0, -1.0};
+        NulllinieY0 = ky != 0 ? 1.0 / ky : 1e10;
+        NulllinieZ0 = kz != 0 ? 1.0 / kz : 1e10;
+        platform::RecordingCanvas c;
+        DruckLayout l = Koerper();
+        DruckeQuerschnittsbild(c, l, nullptr);
+        return Anzahl(c, Art::Text);
+    };
+    const int ohne = linien(0, 0);    // no curvature: no labelled strain lines
+    EXPECT_EQ(linien(10, 0), ohne);   // k.z = 0 likewise
+    EXPECT_GT(linien(0, 10), ohne);
+}
+
+TEST_F(QuerschnittsbildDruck, ErgebniszeilenLassenFuenfzehnTexthoehen)
+{
+    ErgebnisVorhanden = true;
+    std::vector<std::string> zeilen;
+    for (int i = 0; i < 200; ++i) zeilen.push_back("Zeile " + std::to_string(i));
+    platform::RecordingCanvas c;
+    DruckLayout l = Koerper();
+    DruckeQuerschnittsbild(c, l, &zeilen);
+    EXPECT_GE(l.DruckHoehe, 15 * 20 - 30);
+    EXPECT_LT(l.DruckHoehe, 15 * 20);
+    bool letzte = false, erste = false;
+    for (const auto& x : c.Befehle()) {
+        letzte = letzte || x.text == "Zeile 199";
+        erste = erste || x.text == "Zeile 0";
+    }
+    EXPECT_TRUE(letzte);
+    EXPECT_FALSE(erste);
+}
+
+} // namespace
+} // namespace sektra2::test

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QFrame>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "Rechteck30x50.h"
+#include "platform/core/Dialoge.h"
+#include "platform/core/Picture.h"
+#include "platform/core/Programmordner.h"
+#include "sektra2/analyses/gui/TDrucken.h"
+#include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/gui/Bibliothek.h"
+#include "sektra2/editor/gui/TAnsicht.h"
+#include "sektra2/editor/gui/TGraphEingabe.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+namespace sektra2::test {
+namespace {
+
+// Pages of a PDF file written by Qt.
+int PdfSeiten(const std::string& datei)
+{
+    std::ifstream f(datei, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    const std::string t = s.str();
+    if (t.rfind("%PDF", 0) != 0) return -1;
+    const std::regex seite("/Type\\s*/Page[^s]");
+    return static_cast<int>(std::distance(std::sregex_iterator(t.begin(), t.end(), seite), std::sregex_iterator()));
+}
+
+class DruckFensterT : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner_.isValid());
+        platform::SetzeProgrammOrdner(ordner_.path().toStdString() + "/");
+        SetzeSektra2Zurueck();
+        SetzeEditorZurueck();
+        ErzeugeFenster();
+        ASSERT_TRUE(GraphEingabe());
+    }
+    void TearDown() override
+    {
+        GibFensterFrei();
+        GibDruckpaarFrei();
+        SetzeEditorZurueck();
+        SetzeSektra2Zurueck();
+        platform::SetzeProgrammOrdner("");
+    }
+    std::string Pdf(const char* name) const { return ordner_.filePath(name).toStdString(); }
+    static TDrucken1* AufPdf(const std::string& datei, int modus)
+    {
+        TDrucken1* d = Drucken1();
+        d->PdfDatei = datei;
+        d->SetzeModus(modus);
+        d->show();
+        d->WahlDrucker->setCurrentIndex(d->WahlDrucker->count() - 1);
+        return d;
+    }
+    static bool ImBildschirm(const QWidget& w)
+    {
+        return QGuiApplication::primaryScreen()->availableGeometry().contains(w.frameGeometry());
+    }
+
+    platform::ScriptedDialogs dialoge;
+    platform::DialogeUmleitung umleitung{dialoge};
+
+private:
+    QTemporaryDir ordner_;
+};
+
+TEST_F(DruckFensterT, EinstellungenAusDemFensterregister)
+{
+    for (int i = 0; i < 3; ++i) LastListe.Add().N = -10.0 * (i + 1);
+    AktLast = &LastListe[0];
+    GraphEingabe()->SetzeLastfaelle();
+    const platform::Formular* f = Formulare().Suche("TAnsicht");
+    ASSERT_TRUE(f && f->Gebaut());
+    auto* a = qobject_cast<TAnsicht*>(f->Fenster());
+    ASSERT_TRUE(a);
+    a->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(ImBildschirm(*a));
+    EXPECT_EQ(a->windowTitle().toStdString(), "Einstellungen");
+    EXPECT_EQ(a->Seiten->count(), 4);
+
+    // A bad integer changes nothing and keeps the dialog open.
+    a->CheckKnoten->setChecked(true);
+    a->BreiteTxt->setText("8OO");
+    a->BtnOK->click();
+    ASSERT_EQ(dialoge.Texte().size(), 1u);
+    EXPECT_EQ(dialoge.Texte()[0], "'8OO' ist kein gültiger Integerwert");
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(Einstellungen[EditorPos::Punktnummern], 0);
+
+    // Load case 2 becomes the current one, in the editor's box as well.
+    a->BreiteTxt->setText("800");
+    a->UpDownLast->setValue(2);
+    a->BtnOK->click();
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_EQ(AktLastfallNr, 1);
+    EXPECT_EQ(AktLast, &LastListe[1]);
+    EXPECT_EQ(GraphEingabe()->ComboLF->currentIndex(), 1);
+    EXPECT_EQ(Einstellungen[EditorPos::Punktnummern], 1);
+
+    // The defaults, then Cancel: the defaults stay.
+    a->show();
+    EXPECT_TRUE(a->CheckKnoten->isChecked());
+    a->CheckRasterEin->setChecked(false);
+    EXPECT_FALSE(a->RasterText->isEnabled());
+    a->Button1->click();
+    EXPECT_FALSE(a->CheckKnoten->isChecked());
+    EXPECT_TRUE(a->RasterText->isEnabled());
+    a->BtnEsc->click();
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_EQ(Einstellungen[EditorPos::Punktnummern], 0);
+
+    // Colour 3 opens on red and lowers panel 3 only.
+    QColor start;
+    AnsichtFarbwahl = [&](QColor& c) {
+        start = c;
+        return false;
+    };
+    a->PanelClick(3);
+    EXPECT_EQ(start, QColor(255, 0, 0));
+    EXPECT_EQ(a->Panel[3]->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(a->Panel[2]->frameShadow(), QFrame::Raised);
+    AnsichtFarbwahl = nullptr;
+
+    WechsleSprache();
+    EXPECT_EQ(a->windowTitle().toStdString(), "Settings");
+    EXPECT_EQ(a->Button1->text().toStdString(), "Load default settings");
+    WechsleSprache();
+}
+
+TEST_F(DruckFensterT, DruckEinstellungPrueftRandUndBleibtOffen)
+{
+    TDrucken1* d = AufPdf(Pdf("rand.pdf"), 4);
+    QApplication::processEvents();
+    EXPECT_TRUE(ImBildschirm(*d));
+    EXPECT_EQ(d->windowTitle().toStdString(), "Text drucken");
+    EXPECT_TRUE(d->UpDown2->isEnabled());
+    d->TextRand->setText("0,49");
+    d->BtnOKClick();
+    ASSERT_EQ(dialoge.Texte().size(), 1u);
+    EXPECT_EQ(dialoge.Texte()[0], "Der Rand muss größer als 0,5 cm sein !");
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(d->Gedruckt);
+    // "von links" switches to the size in cm.
+    d->HorLinks->click();
+    EXPECT_TRUE(d->SeiteCM->isChecked());
+    EXPECT_TRUE(d->TextGrX->isEnabled());
+    EXPECT_TRUE(d->TextAbstandX->isEnabled());
+    d->hide();
+}
+
+TEST_F(DruckFensterT, ZweiseitigerTextAlsPdf)
+{
+    DruckText.clear();
+    for (int i = 1; i <= 80; ++i) DruckText += "Zeile " + std::to_string(i) + "\r\n";
+    DruckTitel = "Bericht";
+    const std::string pdf = Pdf("text.pdf");
+    TDrucken1* d = AufPdf(pdf, 4);
+    d->UpDown2->setValue(10);
+    d->BtnOKClick();
+    EXPECT_TRUE(d->Gedruckt);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(DruckText.empty());
+    EXPECT_EQ(PdfSeiten(pdf), 2);
+}
+
+TEST_F(DruckFensterT, QuerschnittsbildAlsPdf)
+{
+    BaustoffListe.Clear();
+    auto beton = std::make_unique<TMaterial>(iterquer::Beton17());
+    beton->Name = "C";
+    beton->EModul = 30000.0;
+    BaustoffListe.Add(std::move(beton));
+    auto g = std::make_unique<TGruppe>();
+    int n = 0;
+    for (auto [y, z] : {std::pair{-0.15, -0.25}, {0.15, -0.25}, {0.15, 0.25}, {-0.15, 0.25}}) {
+        g->NrPkt[static_cast<std::size_t>(++n)] = PktListe.Count();
+        TPkt& p = PktListe.Add();
+        p.yReal = y;
+        p.zReal = z;
+    }
+    g->NrPkt[0] = n;
+    g->Schliessen();
+    GruppenListe.Add(std::move(g));
+    for (double y : {-0.1, 0.1}) {
+        TPkt& p = PktListe.Add();
+        p.yReal = y;
+        p.zReal = 0.2;
+        p.Flaeche = 3.14;
+        p.BewGr = 1;
+    }
+    AktLast->My = 80.0;
+    const std::string pdf = Pdf("bild.pdf");
+    bool gedruckt = false;
+    QTimer::singleShot(0, [&] {
+        TDrucken1* d = AufPdf(pdf, 0);
+        EXPECT_EQ(d->Modus(), 0);
+        EXPECT_EQ(d->windowTitle().toStdString(), "Grafik drucken");
+        EXPECT_FALSE(d->UpDown2->isEnabled());
+        d->BtnOKClick();
+        gedruckt = d->Gedruckt;
+    });
+    GraphEingabe()->DruckeQuerschnittClick();
+    QApplication::processEvents();
+    EXPECT_TRUE(gedruckt);
+    EXPECT_EQ(PdfSeiten(pdf), 1);
+}
+
+TEST_F(DruckFensterT, ExporteOhneFensterErzeugenDasPaarEinmal)
+{
+    GibFensterFrei();
+    TDrucken1* erstes = nullptr;
+    std::string titel;
+    QTimer::singleShot(0, [&] {
+        erstes = Drucken1();
+        titel = erstes->windowTitle().toStdString();
+        erstes->BtnEsc->click();
+    });
+    EXPECT_EQ(DruckeText("Zeile\r\n", "Titel"), 0);
+    EXPECT_EQ(titel, "Text drucken");
+    EXPECT_EQ(DruckText, "Zeile\r\n");   // cancelled: nothing printed
+
+    // The picture printed through the same pair; the result is 2 all the same.
+    platform::Picture bild(400, 100);
+    const std::string pdf = Pdf("bild3.pdf");
+    TDrucken1* zweites = nullptr;
+    bool gedruckt = false;
+    QTimer::singleShot(0, [&] {
+        zweites = AufPdf(pdf, 3);
+        zweites->BtnOKClick();
+        gedruckt = zweites->Gedruckt;
+    });
+    EXPECT_EQ(DruckeMetaFile(&bild), 2);
+    EXPECT_EQ(erstes, zweites);
+    EXPECT_TRUE(gedruckt);
+    EXPECT_EQ(PdfSeiten(pdf), 1);
+}
+
+} // namespace
+} // namespace sektra2::test
