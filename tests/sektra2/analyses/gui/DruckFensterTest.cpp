@@ -210,6 +210,13 @@ TEST_F(DruckFensterT, QuerschnittsbildAlsPdf)
         p.BewGr = 1;
     }
     AktLast->My = 80.0;
+    AktLast->N = -300.0;
+    ErgebnisVorhanden = true;
+    ErgebnisWerte[4] = {0, 30.0, 0, 0};
+    ErgebnisWerte[5] = {0, -1.0, 2.0, 10.0};
+    ErgebnisWerte[6] = {0, -3.0, 1.0, 0.5};
+    NulllinieY0 = 0.5;
+    NulllinieZ0 = 0.1;
     const std::string pdf = Pdf("bild.pdf");
     bool gedruckt = false;
     QTimer::singleShot(0, [&] {
