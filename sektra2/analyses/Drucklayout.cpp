@@ -94,39 +94,47 @@ void AufKoerper(DruckLayout& l)
     l.DruckHoehe -= 4 * th;
 }
 
-std::vector<std::vector<std::string>> TextDruckSeiten(std::string text, int koerperBreite, int koerperHoehe,
+std::vector<std::vector<std::string>> TextDruckSeiten(const std::string& text, int koerperBreite, int koerperHoehe,
                                                      int zeilenhoehe,
                                                      const std::function<int(std::string_view)>& breite)
 {
     std::vector<std::vector<std::string>> seiten;
-    // The text is consumed from the front; `anfang` marks what is left.
+    // The text is consumed from the front (`anfang`); the tail of a broken line is the next line.
     std::size_t anfang = 0;
+    std::string uebertrag;
+    bool mitUebertrag = false;
+    auto rest = [&] { return mitUebertrag || anfang < text.size(); };
     do {
         std::vector<std::string> seite;
         int n = 0;
-        while (anfang < text.size()) {
-            const std::size_t ende = text.find('\n', anfang);
+        while (rest()) {
             std::string zeile;
-            if (ende == std::string::npos) {
-                zeile = text.substr(anfang);
-                anfang = text.size();
+            if (mitUebertrag) {
+                zeile = std::move(uebertrag);
+                mitUebertrag = false;
             } else {
-                zeile = text.substr(anfang, ende - anfang);
-                anfang = ende + 1;
+                const std::size_t ende = text.find('\n', anfang);
+                if (ende == std::string::npos) {
+                    zeile = text.substr(anfang);
+                    anfang = text.size();
+                } else {
+                    zeile = text.substr(anfang, ende - anfang);
+                    anfang = ende + 1;
+                }
+                if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
             }
-            if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
             if (breite(zeile) > koerperBreite) {
-                // The tail that does not fit goes in front of the rest; one character stays.
-                std::string rest;
+                // Characters move from the end to the next line until it fits; one stays.
+                std::string schwanz;
                 while (breite(zeile) > koerperBreite) {
                     const std::size_t k = LetztesZeichen(zeile);
                     if (k >= zeile.size()) break;
-                    rest.insert(0, zeile.substr(zeile.size() - k));
+                    schwanz.insert(0, zeile.substr(zeile.size() - k));
                     zeile.erase(zeile.size() - k);
                 }
-                if (!rest.empty()) {
-                    text.replace(0, anfang, rest + "\n");
-                    anfang = 0;
+                if (!schwanz.empty()) {
+                    uebertrag = std::move(schwanz);
+                    mitUebertrag = true;
                 }
             }
             seite.push_back(std::move(zeile));
@@ -134,7 +142,7 @@ std::vector<std::vector<std::string>> TextDruckSeiten(std::string text, int koer
             if (static_cast<long long>(n) * zeilenhoehe > koerperHoehe) break;
         }
         seiten.push_back(std::move(seite));
-    } while (anfang < text.size());
+    } while (rest());
     return seiten;
 }
 

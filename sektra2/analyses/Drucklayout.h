@@ -54,7 +54,7 @@ void AufKoerper(DruckLayout& l);
 // wider than the body is broken between characters, keeping at least one character. A page
 // holds lines while n · zeilenhoehe ≤ the body height, its first line always. An empty text
 // gives one empty page.
-std::vector<std::vector<std::string>> TextDruckSeiten(std::string text, int koerperBreite, int koerperHoehe,
+std::vector<std::vector<std::string>> TextDruckSeiten(const std::string& text, int koerperBreite, int koerperHoehe,
                                                      int zeilenhoehe,
                                                      const std::function<int(std::string_view)>& breite);
 
