@@ -78,3 +78,17 @@ TEST(Sektra2Bibliothek, GrafikExportEinerDateiMitStaeben)
 }
 
 } // namespace
+
+namespace {
+
+// The print functions are exported by their C names.
+TEST(Sektra2Bibliothek, DruckfunktionenExportiert)
+{
+    void* h = dlopen(SEKTRA2_BIBLIOTHEK, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(h, nullptr) << dlerror();
+    EXPECT_NE(dlsym(h, "DruckeText"), nullptr);
+    EXPECT_NE(dlsym(h, "DruckeMetaFile"), nullptr);
+    dlclose(h);
+}
+
+} // namespace
