@@ -157,5 +157,49 @@ TEST_F(QuerschnittsbildDruck, ErgebniszeilenLassenFuenfzehnTexthoehen)
     EXPECT_FALSE(erste);
 }
 
+TEST_F(QuerschnittsbildDruck, NulllinieDickUndFett)
+{
+    ErgebnisVorhanden = true;
+    ErgebnisWerte[5] = {0, -1.0, 0.0, 10.0};   // zero strain at z = 0.1
+    ErgebnisWerte[6] = {0, -3.5, 1.5, 1.5};
+    NulllinieY0 = 1e10;
+    NulllinieZ0 = 0.1;
+    platform::RecordingCanvas c;
+    DruckLayout l = Koerper();
+    l.StiftDuenn = 1;
+    l.StiftDick = 3;
+    DruckeQuerschnittsbild(c, l, nullptr);
+    platform::Schrift schrift;
+    platform::Stift stift;
+    int nullLinien = 0;
+    for (const auto& x : c.Befehle()) {
+        if (x.art == Art::Schrift) schrift = x.schrift;
+        if (x.art == Art::Stift) stift = x.stift;
+        if (x.art == Art::Text && x.text.find("0.000") != std::string::npos && x.text.find('-') == std::string::npos &&
+            x.text.find_first_not_of(" 0.") == std::string::npos && schrift.fett) {
+            EXPECT_EQ(stift.breite, 3);
+            ++nullLinien;
+        }
+    }
+    EXPECT_GE(nullLinien, 1) << c.Protokoll();
+}
+
+TEST_F(QuerschnittsbildDruck, KleinesMomentHatDochEinenSchaft)
+{
+    AktLast->N = 0;
+    AktLast->My = 0.001;
+    AktLast->Mz = 100;
+    AktLast->BzgPkt = 3;   // the origin
+    platform::RecordingCanvas c;
+    DruckLayout l = Koerper();
+    DruckeQuerschnittsbild(c, l, nullptr);
+    const DruckBereich b = BerechneDruckBereich(Koerper());
+    const int x = b.PixY(0), y = b.PixZ(0);
+    const std::vector<int> schaft{x + 75, y, x + 225, y};
+    EXPECT_TRUE(std::any_of(c.Befehle().begin(), c.Befehle().end(),
+                            [&](const auto& k) { return k.art == Art::Linie && k.z == schaft; }))
+        << c.Protokoll();
+}
+
 } // namespace
 } // namespace sektra2::test
