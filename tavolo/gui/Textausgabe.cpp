@@ -79,7 +79,10 @@ TTextausgabe::~TTextausgabe() = default;
 
 void TTextausgabe::BaueMenue()
 {
+    // The menus of the last language go with their actions (clear() only takes them off the bar).
+    const QList<QMenu*> alt = menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
     menuBar()->clear();
+    qDeleteAll(alt);
     auto add = [this](QMenu* m, const char* de, const char* en, auto f, QKeySequence k = {}) {
         QAction* a = m->addAction(Q(T(de, en)));
         a->setShortcut(k);

@@ -98,6 +98,7 @@ void TGraphEingabe::VerbindeBefehle()
     Verbinde("BtnWiederherstellen", &G::BtnWiederherstellenClick);
     Verbinde("BackupDateiffnen1", &G::BackupDateiffnen1Click);
     Verbinde("Hilfethemen1", &G::Hilfethemen1Click);
+    Verbinde("BtnSprache", &G::BtnSpracheClick);
     // The calculation needs its progress window; deleting results is on only while there are any.
     Verbinde("BerechnungKMatrix1", &G::BerechnungKMatrix1Click, Ziel::Fenster, "TFrmFortschritt");
     regeln_["mn_DelErgebnis"] = ErgebnisseVorhanden;

@@ -47,7 +47,8 @@ constexpr std::array<THauptfensterText, 99> alle = [] {
         {"Datei1", C, "&Datei", nullptr, "&File"},
         {"mn_Neu", C, "&Neu", nullptr, "&New"},
         {"Oeffnen", C, "Öffnen", nullptr, "&Open"},
-        {"Speichern", C, "&Speichern", nullptr, "&Save"},
+        // Its caption with the change mark is set each time the File menu opens.
+        {"Speichern", C, "&Speichern", nullptr, nullptr},
         {"SpeichernAls", C, "Speichern Als", nullptr, "Save as"},
         {"ImportiereDatensatz1", C, "Importiere Datensatz", nullptr, "Import from file"},
         {"ImportDXF1", C, "Import DXF", nullptr, nullptr},

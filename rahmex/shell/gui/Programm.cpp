@@ -40,6 +40,7 @@
 #include "rahmex/output/gui/TTextausgabe.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/gui/GraphEingabe.h"
+#include "rahmex/shell/gui/Hauptfensterdialoge.h"
 #include "rahmex/shell/SektraEditor.h"
 #include "sektra2/editor/Fensterexporte.h"
 
@@ -135,6 +136,7 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     }
     if (platform::Formular* f = Formulare().Suche("TPVWDruckFrm")) f->SetzeFenster(&PVWDruckFrm(), false);
     ErzeugeMaterialfenster(Formulare());
+    RegistriereHauptfensterdialoge();
     WertetabellenAusgabe() = [](const std::string& titel, const std::string& text) { Textausgabe().ShowNewText(titel, text); };
     // Commands whose windows now exist become available.
     h->AktualisiereBefehle();
@@ -180,6 +182,7 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
     EntferneQuerschnittsfenster();
     EntfernePVWDruckFrm();
     EntferneMaterialfenster();
+    EntferneHauptfensterdialoge();
     WertetabellenAusgabe() = nullptr;
     platform::Cursors().Leeren();
     platform::SetzeQtSprache(true);

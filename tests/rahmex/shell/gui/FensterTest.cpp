@@ -59,11 +59,13 @@ TEST_F(HauptfensterTest, OffenFlagsFolgenZeigenUndSchliessen)
 TEST_F(HauptfensterTest, BefehleOhneFensterSindGesperrt)
 {
     Starte();
-    for (const char* n : {"mn_Systeminfo", "BtnStabzug", "mn_Info",
-                          "BtnSprache", "PM_Eigen", "pm_Schnittpunkt"})
+    for (const char* n : {"BtnStabzug", "PM_Eigen", "pm_Schnittpunkt"})
         EXPECT_FALSE(Aktion(n)->isEnabled()) << n;
-    // The node dialog, the load-case window, the combination editor and the spring list exist.
-    for (const char* n : {"mn_Knoten", "BtnPunkt", "mn_AnzeigeLF", "mn_LFKombi", "mn_NichtlineareFedern"})
+    // The node dialog, the load-case window, the combination editor, the spring list, the
+    // selection and view settings dialogs, the system info and the about box exist; the language
+    // button switches them all.
+    for (const char* n : {"mn_Knoten", "BtnPunkt", "mn_AnzeigeLF", "mn_LFKombi", "mn_NichtlineareFedern",
+                          "Selektieren1", "Einstellungen1", "Ansicht1", "mn_Systeminfo", "mn_Info", "BtnSprache"})
         EXPECT_TRUE(Aktion(n)->isEnabled()) << n;
     for (const char* n : {"mn_Neu", "BtnNeu", "Oeffnen", "Speichern", "SpeichernAls", "mn_Ende", "BtnZoomAll",
                           "BtnZoomIn", "BtnZoomOut", "BtnSelect", "ImportDXF1", "ImportiereDatensatz1", "mn_Querschnitte",
