@@ -216,6 +216,12 @@ TEST_F(Sprachwechsel, RueckgaengigZeigtNachDemWechselDenSchlichtenHinweis)
     Aktion("BtnWiederherstellen")->trigger();
     EXPECT_EQ(Hinweis("BtnRueckgaengig"), "1 x Rückgängig: Stabrichtung umdrehen");
     EXPECT_EQ(Hinweis("BtnWiederherstellen"), "0 x Wiederherstellen");
+    // A change after the switch brings the counts back as well.
+    fenster->BtnSpracheClick();
+    EXPECT_EQ(Hinweis("BtnRueckgaengig"), "Undo");
+    Aktion("PM_FlipStab")->trigger();
+    EXPECT_EQ(Hinweis("BtnRueckgaengig"), "2 x Undo: Flip beam alignment");
+    EXPECT_EQ(Hinweis("BtnWiederherstellen"), "0 x Redo");
 }
 
 } // namespace
