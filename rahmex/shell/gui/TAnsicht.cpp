@@ -376,7 +376,7 @@ TAnsichtWerte TAnsicht::Werte() const
 {
     TAnsichtWerte w;
     for (const QCheckBox* b : findChildren<QCheckBox*>())
-        if (const int p = PositionVon(b)) w.I[p] = b->isChecked() ? "1" : "0";
+        if (const int p = PositionVon(b)) w.I[p] = std::to_string(b->isChecked() ? 1 : 0);
     for (const QLineEdit* e : findChildren<QLineEdit*>())
         if (const int p = PositionVon(e)) w.I[p] = e->text().toStdString();
     for (const QSpinBox* s : findChildren<QSpinBox*>())
