@@ -29,10 +29,7 @@ namespace {
 
 // Language entries whose windows are not built yet (their method is still the empty
 // placeholder). Windows of other issues leave this list when they land; it only shrinks.
-const std::set<std::string> nochLeer{
-    "TFrmAuflagerbreite", "TEigenschaftenKnotenLast", "TEigenschaftenKnotenWeg", "TEigengewichtFrm",
-    "TEigenschaftenTempFrm", "TErddruckFrm", "TGrafErgFrm", "TLastWegDiagramm", "TEigenschaftenElastBettung",
-    "TParabel", "TQuerschnittsformen"};
+const std::set<std::string> nochLeer{"TQuerschnittsformen"};
 
 // The windows that have no language method.
 const char* const ohneMethode[] = {"TInfoFrm", "TQuerkraftDatenFrm", "TFrmImport", "TFrmKopiereLast",
