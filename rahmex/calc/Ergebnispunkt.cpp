@@ -97,7 +97,7 @@ void Stabergebnispunkte::ErgebnisPunkt(Stabelement& el, int nr)
     if (bibTyp) {
         double gamma = 0.0;
         QuerschnittsBibliothek* bib = el.Umgebung().Lauf.Bibliothek;
-        if (bib != nullptr && bib->Sicherheit(el.Werte().nrA, s.Nx, s.My, gamma, dkz_) && gamma != 0.0 && std::isfinite(gamma))
+        if (bib != nullptr && bib->Sicherheit(el.Werte().nrA, s.Nx, s.My, gamma, gamma_) && gamma != 0.0 && std::isfinite(gamma))
             E_.RG[n] = 1.0 / gamma;
     }
     Spannungen(el, n, t);

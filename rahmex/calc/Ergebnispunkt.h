@@ -25,7 +25,7 @@ private:
     TErgVektor& E_;
     int modus_;
     Sektra2Bemessung bemessung_; // factor and start values, carried along the bar
-    double dkz_ = 0.0;           // strain index of the last failure state, the next start value
+    Gammastart gamma_;           // strain index and angle of the last failure state, the next start
 };
 
 // Area, centroid depth from the top and total height of the three-rectangle shape of a linear

@@ -19,6 +19,13 @@ struct Sektra2Steifigkeit {
     double Jacobi[4] = {0.0, 0.0, 0.0, 0.0};
 };
 
+// Start values of a safety factor, carried from result point to result point of a bar: the
+// strain index (0: none) and the zero-line angle of the failure state found before.
+struct Gammastart {
+    double DKZ = 0.0;
+    double Alpha = 0.0;
+};
+
 // Start values and results of one reinforcement design (GetBemessungSektra2): the factor and the
 // three strain indices are carried from point to point of a bar.
 struct Sektra2Bemessung {
@@ -44,10 +51,10 @@ public:
     virtual std::unique_ptr<QuerschnittsBibliothek> Arbeitsbereich() { return nullptr; }
 
     // Services of the results of all bars; without a library they find nothing.
-    // Safety factor of the forces N, M for loaded section nr. True when one was found. dkz: in,
-    // the strain index of a neighbouring failure state as the start value (0: none); out, that
-    // of the failure state found (0 when none was found).
-    virtual bool Sicherheit(int /*nr*/, double /*N*/, double /*M*/, double& gamma, double& /*dkz*/)
+    // Safety factor of the forces N, M for loaded section nr. True when one was found. start:
+    // in, the strain index (0: none) and angle of a neighbouring failure state as start values;
+    // out, those of the failure state found (DKZ 0 when none was found).
+    virtual bool Sicherheit(int /*nr*/, double /*N*/, double /*M*/, double& gamma, Gammastart& /*start*/)
     {
         gamma = 0.0;
         return false;

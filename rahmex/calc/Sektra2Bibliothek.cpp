@@ -24,6 +24,23 @@ public:
                                           &w.EA, &w.eps0, &w.dkz_dN, xL, fSchwinden, fVorspannung, fKriechen,
                                           voute.data(), w.Jacobi) == 1;
     }
+    bool Sicherheit(int nr, double N, double M, double& gamma, Gammastart& start) override
+    {
+        double eps0 = 0.0, ky = 0.0, kz = 0.0;
+        gamma = 0.0;
+        return GetGammaBereichSektra2(bereich_, nr, N, M, 0.0, &gamma, &eps0, &ky, &kz, &start.DKZ, &start.Alpha) ==
+               1;
+    }
+    bool Spannungen(int nr, double N, double M, double eps0, double kz, int modus, double s[4]) override
+    {
+        return GetSpannungBereichSektra2(bereich_, nr, N, M, eps0, kz, &s[0], &s[1], &s[2], &s[3], modus) == 1;
+    }
+    bool Bemessung(int nrA, int nrE, double N, double M, double xRel, double rhoMin, double rhoMax, double Ac,
+                   Sektra2Bemessung& b) override
+    {
+        return GetBemessungBereichSektra2(bereich_, nrA, nrE, N, M, xRel, rhoMin, rhoMax, Ac, &b.As, &b.Faktor,
+                                          &b.Gamma, &b.DKZ1, &b.DKZ2, &b.DKZ3) == 1;
+    }
 
 private:
     Sektra2Rechenbereich* bereich_;

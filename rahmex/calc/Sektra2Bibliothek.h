@@ -13,7 +13,7 @@ public:
     bool Steifigkeit(int nrA, int nrE, Sektra2Steifigkeit& w, double xL, double fSchwinden, double fVorspannung,
                      double fKriechen, const TVektor40& voute) override;
     std::unique_ptr<QuerschnittsBibliothek> Arbeitsbereich() override;
-    bool Sicherheit(int nr, double N, double M, double& gamma, double& dkz) override;
+    bool Sicherheit(int nr, double N, double M, double& gamma, Gammastart& start) override;
     bool Spannungen(int nr, double N, double M, double eps0, double kz, int modus, double s[4]) override;
     bool Bemessung(int nrA, int nrE, double N, double M, double xRel, double rhoMin, double rhoMax, double Ac,
                    Sektra2Bemessung& b) override;

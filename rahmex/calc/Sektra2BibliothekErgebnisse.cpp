@@ -4,11 +4,11 @@
 // Safety, stress and design services of the library for the results of all bars.
 namespace rahmex {
 
-bool Sektra2Bibliothek::Sicherheit(int nr, double N, double M, double& gamma, double& dkz)
+bool Sektra2Bibliothek::Sicherheit(int nr, double N, double M, double& gamma, Gammastart& start)
 {
     double eps0 = 0.0, ky = 0.0, kz = 0.0;
     gamma = 0.0;
-    return GetGammaSektra2(nr, N, M, 0.0, &gamma, &eps0, &ky, &kz, &dkz) == 1;
+    return GetGammaStartSektra2(nr, N, M, 0.0, &gamma, &eps0, &ky, &kz, &start.DKZ, &start.Alpha) == 1;
 }
 
 bool Sektra2Bibliothek::Spannungen(int nr, double N, double M, double eps0, double kz, int modus, double s[4])

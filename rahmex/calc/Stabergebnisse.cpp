@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "rahmex/model/Auflagerkraefte.h"
 #include "rahmex/calc/Ergebnispunkt.h"
 #include "rahmex/calc/Laufanzeige.h"
 #include "rahmex/calc/Rechenmodell.h"
+#include "rahmex/calc/Stabrechner.h"
 #include "rahmex/model/HilfsFunctions.h"
 
 namespace rahmex {
@@ -143,6 +145,50 @@ void SucheNachbarstaebe(platform::Sammlung<TStab>& staebe, const platform::Samml
     }
 }
 
+namespace {
+
+// Integrates bar i once more and writes its result points into E with the library of u; true
+// when a design of one of its points failed. Writes only bar i and E.
+bool Stabergebnis(Rechenmodell& m, int i, StabUmgebung& u, TErgVektor& E)
+{
+    TStab& s = m.Staebe[i];
+    const TQuerschnitt& SA = m.Querschnitte[s.QNrA];
+    const Schrittfaktoren& f = u.Lauf.Faktoren;
+    QuerschnittsBibliothek* bib = u.Lauf.Bibliothek;
+    s.FalscheBiegesteifigkeit = false;
+    s.StabNichtKonvergiert = false;
+    bool bemessungFehlgeschlagen = false;
+
+    s.WertA[4] = -s.WertA[4];
+    s.WertE[2] = -s.WertE[2];
+    s.WertE[6] = -s.WertE[6];
+    if (bib != nullptr) {
+        if (IstBibliotheksTyp(SA.Typ))
+            bib->ArbeitsquerschnittSetzen(SA.Sektra2Nr, f.FaktorSchwinden, f.FaktorVorspannung, f.FaktorKriechen);
+        else if (SA.Typ == QSTyp::Bemessung)
+            bib->ArbeitsquerschnittSetzen(SA.Sektra2Nr, 1, 1, 1);
+    }
+    if (s.StabTyp == StabArt::Normal) {
+        Stabelement el(s, i, u);
+        s.Nichtlinear = true;
+        s.GetErgebnis = true;
+        Stabergebnispunkte punkte(E, m.Einstellungen[EinstPos::SpannungenVerschmiert]);
+        el.Ergebnisuebertragung(punkte, E);
+        bemessungFehlgeschlagen = punkte.BemessungFehlgeschlagen;
+        E.SetzeAnzahl(punkte.Punkte);
+        for (int p = 1; p < E.Anzahl && E.x[static_cast<std::size_t>(p)] == 0.0; ++p) E.EB[0] = E.EB[static_cast<std::size_t>(p)];
+    } else {
+        Fachwerkergebnis(s, SA, E);
+    }
+    s.GetErgebnis = false;
+    s.WertA[4] = -s.WertA[4];
+    s.WertE[2] = -s.WertE[2];
+    s.WertE[6] = -s.WertE[6];
+    return bemessungFehlgeschlagen;
+}
+
+} // namespace
+
 void LoeseAlleStaebe(Rechenmodell& m, StabUmgebung& u, Laufanzeige* anzeige)
 {
     m.ErgVektoren.Clear();
@@ -151,47 +197,34 @@ void LoeseAlleStaebe(Rechenmodell& m, StabUmgebung& u, Laufanzeige* anzeige)
     std::string bibFehler, nichtKonvergiert, ausnutzung, bemessung;
     const int anzahl = m.Staebe.Count();
     if (anzeige != nullptr) anzeige->Balken(0, anzahl - 1);
-    const Schrittfaktoren& f = u.Lauf.Faktoren;
-    QuerschnittsBibliothek* bib = u.Lauf.Bibliothek;
 
+    // The bars one by one, or on the run's threads, each with a library of its own; the lists
+    // and maxima follow in bar order.
+    std::vector<char> nichtKonv(static_cast<std::size_t>(anzahl)), bemFehler(static_cast<std::size_t>(anzahl));
     for (int i = 0; i < anzahl; ++i) {
-        if (anzeige != nullptr) anzeige->Balken(i, anzahl - 1);
+        const TStab& s = m.Staebe[i];
+        nichtKonv[static_cast<std::size_t>(i)] = s.StabTyp == StabArt::Normal && s.LoesungNichtKonvergiert;
+        m.ErgVektoren.Add();
+    }
+    if (u.Lauf.Rechner != nullptr) {
+        // What the bars write into the run's log is dropped below, as one by one.
+        auto aufgabe = [&m, &bemFehler, anzeige, anzahl](int i, StabUmgebung& eigene, int thread, Stabantwort&) {
+            if (thread == 0 && anzeige != nullptr) anzeige->Balken(i, anzahl - 1);
+            bemFehler[static_cast<std::size_t>(i)] = Stabergebnis(m, i, eigene, m.ErgVektoren[i]);
+        };
+        u.Lauf.Rechner->Verteile(m.Staebe, u, aufgabe, false);
+    } else {
+        for (int i = 0; i < anzahl; ++i) {
+            if (anzeige != nullptr) anzeige->Balken(i, anzahl - 1);
+            bemFehler[static_cast<std::size_t>(i)] = Stabergebnis(m, i, u, m.ErgVektoren[i]);
+        }
+    }
+    for (int i = 0; i < anzahl; ++i) {
         TStab& s = m.Staebe[i];
-        const TQuerschnitt& SA = m.Querschnitte[s.QNrA];
-        const TQuerschnitt& SE = m.Querschnitte[s.QNrE];
-        if (s.StabTyp == StabArt::Normal && s.LoesungNichtKonvergiert) Liste(nichtKonvergiert, i);
-        s.FalscheBiegesteifigkeit = false;
-        s.StabNichtKonvergiert = false;
-        TErgVektor& E = m.ErgVektoren.Add();
-
-        s.WertA[4] = -s.WertA[4];
-        s.WertE[2] = -s.WertE[2];
-        s.WertE[6] = -s.WertE[6];
-        if (bib != nullptr) {
-            if (IstBibliotheksTyp(SA.Typ))
-                bib->ArbeitsquerschnittSetzen(SA.Sektra2Nr, f.FaktorSchwinden, f.FaktorVorspannung, f.FaktorKriechen);
-            else if (SA.Typ == QSTyp::Bemessung)
-                bib->ArbeitsquerschnittSetzen(SA.Sektra2Nr, 1, 1, 1);
-        }
-        if (s.StabTyp == StabArt::Normal) {
-            Stabelement el(s, i, u);
-            s.Nichtlinear = true;
-            s.GetErgebnis = true;
-            Stabergebnispunkte punkte(E, m.Einstellungen[EinstPos::SpannungenVerschmiert]);
-            el.Ergebnisuebertragung(punkte, E);
-            if (s.FalscheBiegesteifigkeit) Liste(bibFehler, i);
-            if (punkte.BemessungFehlgeschlagen) Liste(bemessung, i);
-            E.SetzeAnzahl(punkte.Punkte);
-            for (int p = 1; p < E.Anzahl && E.x[static_cast<std::size_t>(p)] == 0.0; ++p) E.EB[0] = E.EB[static_cast<std::size_t>(p)];
-        } else {
-            Fachwerkergebnis(s, SA, E);
-        }
-        s.GetErgebnis = false;
-        s.WertA[4] = -s.WertA[4];
-        s.WertE[2] = -s.WertE[2];
-        s.WertE[6] = -s.WertE[6];
-
-        Zusammenfassung(s, SA, SE, E, m.ErgebnisMaxima);
+        if (nichtKonv[static_cast<std::size_t>(i)]) Liste(nichtKonvergiert, i);
+        if (s.StabTyp == StabArt::Normal && s.FalscheBiegesteifigkeit) Liste(bibFehler, i);
+        if (bemFehler[static_cast<std::size_t>(i)]) Liste(bemessung, i);
+        Zusammenfassung(s, m.Querschnitte[s.QNrA], m.Querschnitte[s.QNrE], m.ErgVektoren[i], m.ErgebnisMaxima);
         if (s.RG_Erg[4] > 1) Liste(ausnutzung, i);
     }
     u.Lauf.AktSektra2Nr = -1; // the working section has changed

@@ -1,6 +1,7 @@
 #include "rahmex/calc/Stabrechner.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "rahmex/calc/Stabelement.h"
 
@@ -65,14 +66,14 @@ void Stabrechner::Arbeite(int nr)
     while (!halt_.load()) {
         const int i = naechster_.fetch_add(1);
         if (i >= anzahl) break;
-        if (u.Lauf.Abbrechen.load()) {
+        if (abbrechbar_ && u.Lauf.Abbrechen.load()) {
             halt_.store(true);
             break;
         }
         Stabantwort& antwort = antworten_[static_cast<std::size_t>(i)];
         a.Text.clear();
         try {
-            Stabelement((*staebe_)[i], i, eigene).GetLokaleSteifigkeitsmatrix(antwort.M, antwort.F);
+            aufgabe_(i, eigene, nr, antwort);
         } catch (...) {
             antwort.Fehler = std::current_exception();
             halt_.store(true);
@@ -83,6 +84,13 @@ void Stabrechner::Arbeite(int nr)
 }
 
 bool Stabrechner::LoeseStaebe(platform::Sammlung<TStab>& staebe, StabUmgebung& u)
+{
+    return Verteile(staebe, u, [&staebe](int i, StabUmgebung& eigene, int, Stabantwort& antwort) {
+        Stabelement(staebe[i], i, eigene).GetLokaleSteifigkeitsmatrix(antwort.M, antwort.F);
+    });
+}
+
+bool Stabrechner::Verteile(platform::Sammlung<TStab>& staebe, StabUmgebung& u, Aufgabe aufgabe, bool abbrechbar)
 {
     Rechenlauf& lauf = u.Lauf;
     // A long bedded bar gets its parts before the threads start: they only look them up.
@@ -106,6 +114,8 @@ bool Stabrechner::LoeseStaebe(platform::Sammlung<TStab>& staebe, StabUmgebung& u
     }
     staebe_ = &staebe;
     u_ = &u;
+    aufgabe_ = std::move(aufgabe);
+    abbrechbar_ = abbrechbar;
     naechster_.store(0);
     halt_.store(false);
     {
@@ -125,6 +135,7 @@ bool Stabrechner::LoeseStaebe(platform::Sammlung<TStab>& staebe, StabUmgebung& u
         lauf.OffeneSpalte += a->Lauf->OffeneSpalte;
     }
     lauf.LetzteAnzeigeZeit = arbeiter_[0]->Lauf->LetzteAnzeigeZeit;
+    aufgabe_ = nullptr;
     for (Stabantwort& antwort : antworten_) {
         if (!antwort.Geloest) return false;
         lauf.Warnungen += antwort.Text;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -45,6 +46,14 @@ public:
     bool LoeseStaebe(platform::Sammlung<TStab>& staebe, StabUmgebung& u);
     const std::vector<Stabantwort>& Antworten() const { return antworten_; }
 
+    // Work on bar i with the run state of one thread (thread 0 is the calling thread); it
+    // writes only bar i and its answer (the text is filled in afterwards).
+    using Aufgabe = std::function<void(int i, StabUmgebung& u, int thread, Stabantwort& antwort)>;
+    // Runs `aufgabe` for every bar as LoeseStaebe runs the bar solutions: texts, counters and
+    // the first error come back in bar order. False when a cancel request ended it early (only
+    // when `abbrechbar`).
+    bool Verteile(platform::Sammlung<TStab>& staebe, StabUmgebung& u, Aufgabe aufgabe, bool abbrechbar = true);
+
 private:
     struct Arbeiter;
     void Warte(int nr);     // body of thread nr ≥ 1
@@ -62,6 +71,8 @@ private:
     StabUmgebung* u_ = nullptr;
     std::atomic<int> naechster_{0};
     std::atomic<bool> halt_{false};
+    Aufgabe aufgabe_;
+    bool abbrechbar_ = true;
     std::vector<Stabantwort> antworten_;
 };
 

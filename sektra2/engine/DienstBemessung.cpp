@@ -1,6 +1,7 @@
 #include "sektra2/engine/Bemessung.h"
 #include "sektra2/engine/Bemessungsschritt.h"
 #include "sektra2/engine/DienstArbeitsquerschnitt.h"
+#include "sektra2/engine/DienstErgebnisse.h"
 #include "sektra2/engine/DienstSicherheit.h"
 #include "sektra2/engine/GeladeneQuerschnitte.h"
 #include "sektra2/engine/Sektra2Dienst.h"
@@ -160,13 +161,10 @@ Bemessungsergebnis BemesseGruppe1(Rechenkontext& k, int Index1, int Index2, doub
 
 } // namespace
 
-} // namespace sektra2
-
-extern "C" std::uint8_t GetBemessungSektra2(std::int32_t Index1, std::int32_t Index2, double N, double M,
-                                            double xRel, double RhoMin, double RhoMax, double Ac, double* As,
-                                            double* Faktor, double* Gamma, double* DKZ1, double* DKZ2, double* DKZ3)
+std::uint8_t BemessungGeladen(Rechenkontext& k, std::int32_t Index1, std::int32_t Index2, double N, double M,
+                              double xRel, double RhoMin, double RhoMax, double Ac, double* As, double* Faktor,
+                              double* Gamma, double* DKZ1, double* DKZ2, double* DKZ3)
 {
-    using namespace sektra2;
     if (As == nullptr || Faktor == nullptr || Gamma == nullptr || DKZ1 == nullptr || DKZ2 == nullptr ||
         DKZ3 == nullptr)
         return 0;
@@ -174,7 +172,6 @@ extern "C" std::uint8_t GetBemessungSektra2(std::int32_t Index1, std::int32_t In
     double F = *Faktor;
     Bemessungsergebnis r;
     try {
-        Rechenkontext k = GlobalerRechenkontext();
         r = BemesseGruppe1(k, Index1, Index2, N, M, xRel, RhoMin, RhoMax, Ac, F, dkz);
     } catch (const std::exception&) {
         r = {};
@@ -187,4 +184,15 @@ extern "C" std::uint8_t GetBemessungSektra2(std::int32_t Index1, std::int32_t In
     *DKZ2 = dkz[1];
     *DKZ3 = dkz[2];
     return r.ok ? 1 : 0;
+}
+
+} // namespace sektra2
+
+extern "C" std::uint8_t GetBemessungSektra2(std::int32_t Index1, std::int32_t Index2, double N, double M,
+                                            double xRel, double RhoMin, double RhoMax, double Ac, double* As,
+                                            double* Faktor, double* Gamma, double* DKZ1, double* DKZ2, double* DKZ3)
+{
+    using namespace sektra2;
+    Rechenkontext k = GlobalerRechenkontext();
+    return BemessungGeladen(k, Index1, Index2, N, M, xRel, RhoMin, RhoMax, Ac, As, Faktor, Gamma, DKZ1, DKZ2, DKZ3);
 }

@@ -141,6 +141,8 @@ private:
 bool Iteriere(Rechenkontext& k, const TSektra2Querschnitt& q, double N, double My, double Mz, DienstGamma& r)
 {
     const double dkzStart = r.DKZ;
+    const bool mitAlpha = r.MitAlpha && dkzStart > 0.0 && std::isfinite(r.Alpha);
+    const double alphaStart = r.Alpha;
     double e = 0.0, kys = 0.0, kzs = 0.0, ys = 0.0, zs = 0.0;
     const double faktor = std::fabs(N) <= 1e-5 ? 0.0 : N / std::fabs(N);
     BerechneIdealeQuerschnittswerte(k, e, kys, kzs, N, My, Mz, ys, zs, faktor, q.PStahl, q.AnzStahl);
@@ -159,6 +161,9 @@ bool Iteriere(Rechenkontext& k, const TSektra2Querschnitt& q, double N, double M
         if (lauf == 1) dkz = dkzStart > 0.0 ? dkzStart : std::min(20.0, thetaZ * 30.0 / std::numbers::pi + 16.0);
         else dkz = lauf <= 5 ? 7.0 - lauf : lauf;
         alpha = -std::atan2(kzs, kys);
+        // A neighbouring failure state's angle, when its plane is nearer the forces' direction.
+        if (lauf == 1 && mitAlpha && suche.Fehler(suche.Werte(alphaStart, dkz)) < suche.Fehler(suche.Werte(alpha, dkz)))
+            alpha = alphaStart;
         const auto ende = suche.Lauf(alpha, dkz, lauf, nullGeprueft);
         if (ende == Gammasuche::Ende::Konvergiert) break;
         if (ende == Gammasuche::Ende::Singulaer) {
@@ -177,6 +182,7 @@ bool Iteriere(Rechenkontext& k, const TSektra2Querschnitt& q, double N, double M
     ResultantenAusDehnung(k, N1, My2, Mz2, r.Eps0, r.Ky, r.Kz, q.PStahl, q.AnzStahl);
     r.Gamma = std::sqrt(N1 * N1 + My2 * My2 + Mz2 * Mz2) / std::sqrt(N * N + My1 * My1 + Mz1 * Mz1);
     r.DKZ = dkz;
+    r.Alpha = alpha;
     return true;
 }
 
@@ -201,10 +207,15 @@ bool SicherheitsfaktorDienst(const Rechenkontext& k, const TSektra2Querschnitt& 
 }
 
 std::uint8_t SicherheitsfaktorGeladen(const Rechenkontext& k, const TSektra2Querschnitt* q, double N, double My,
-                                      double Mz, double* Gamma, double* Eps0, double* Ky, double* Kz, double* DKZ)
+                                      double Mz, double* Gamma, double* Eps0, double* Ky, double* Kz, double* DKZ,
+                                      double* Alpha)
 {
     DienstGamma r;
     if (DKZ != nullptr) r.DKZ = *DKZ;
+    if (Alpha != nullptr) {
+        r.MitAlpha = true;
+        r.Alpha = *Alpha;
+    }
     const bool ok = q != nullptr && SicherheitsfaktorDienst(k, *q, N, My, Mz, r);
     if (q == nullptr) r.NurGamma = true;
     if (Gamma != nullptr) *Gamma = r.Gamma;
@@ -213,6 +224,7 @@ std::uint8_t SicherheitsfaktorGeladen(const Rechenkontext& k, const TSektra2Quer
         if (Ky != nullptr) *Ky = r.Ky;
         if (Kz != nullptr) *Kz = r.Kz;
         if (DKZ != nullptr) *DKZ = r.DKZ;
+        if (Alpha != nullptr) *Alpha = r.Alpha;
     }
     return ok ? 1 : 0;
 }
@@ -225,4 +237,12 @@ extern "C" std::uint8_t GetGammaSektra2(std::int32_t Index, double N, double My,
     using namespace sektra2;
     return SicherheitsfaktorGeladen(GlobalerRechenkontext(), GeladenerQuerschnitt(Index), N, My, Mz, Gamma, Eps0, Ky,
                                     Kz, DKZ);
+}
+
+extern "C" std::uint8_t GetGammaStartSektra2(std::int32_t Index, double N, double My, double Mz, double* Gamma,
+                                             double* Eps0, double* Ky, double* Kz, double* DKZ, double* Alpha)
+{
+    using namespace sektra2;
+    return SicherheitsfaktorGeladen(GlobalerRechenkontext(), GeladenerQuerschnitt(Index), N, My, Mz, Gamma, Eps0, Ky,
+                                    Kz, DKZ, Alpha);
 }

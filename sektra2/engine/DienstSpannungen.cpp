@@ -1,3 +1,4 @@
+#include "sektra2/engine/DienstErgebnisse.h"
 #include "sektra2/engine/DienstSteifigkeit.h"
 #include "sektra2/engine/GeladeneQuerschnitte.h"
 #include "sektra2/engine/Sektra2Dienst.h"
@@ -123,19 +124,13 @@ bool Spannungen(Rechenkontext& k, const TSektra2Querschnitt& q, double N, double
 
 } // namespace
 
-} // namespace sektra2
-
-extern "C" std::uint8_t GetSpannungSektra2(std::int32_t Index, double N, double M, double Eps0, double Kz,
-                                           double* S1, double* S2, double* S3, double* S4, std::int32_t Modus)
+std::uint8_t SpannungenGeladen(Rechenkontext& k, std::int32_t Index, double N, double M, double Eps0, double Kz,
+                               double* S1, double* S2, double* S3, double* S4, std::int32_t Modus)
 {
-    using namespace sektra2;
     double s1 = 0.0, s2 = 0.0, s3 = 0.0, s4 = 0.0;
-    const double zug = ZugAbminderung;
+    const double zug = k.Stand.ZugAbminderung;
     bool ok = false;
     if (const TSektra2Querschnitt* q = GeladenerQuerschnitt(Index)) {
-        // The limit of the plane iteration stays in force after the call.
-        if (IteriertEbene(Eps0, Kz, Modus)) MaxIterationen = 30;
-        Rechenkontext k = GlobalerRechenkontext();
         try {
             ok = Spannungen(k, *q, N, M, Eps0, Kz, Modus, s1, s2, s3, s4);
         } catch (const std::exception&) {
@@ -143,10 +138,27 @@ extern "C" std::uint8_t GetSpannungSektra2(std::int32_t Index, double N, double 
         }
     }
     if (!ok) s1 = s2 = s3 = s4 = 0.0;
-    ZugAbminderung = zug;
+    k.Stand.ZugAbminderung = zug;
     if (S1 != nullptr) *S1 = s1;
     if (S2 != nullptr) *S2 = s2;
     if (S3 != nullptr) *S3 = s3;
     if (S4 != nullptr) *S4 = s4;
     return ok ? 1 : 0;
+}
+
+int SpannungsGrenze(std::int32_t Index, double Eps0, double Kz, std::int32_t Modus, int grenze)
+{
+    return GeladenerQuerschnitt(Index) != nullptr && IteriertEbene(Eps0, Kz, Modus) ? 30 : grenze;
+}
+
+} // namespace sektra2
+
+extern "C" std::uint8_t GetSpannungSektra2(std::int32_t Index, double N, double M, double Eps0, double Kz,
+                                           double* S1, double* S2, double* S3, double* S4, std::int32_t Modus)
+{
+    using namespace sektra2;
+    // The limit of the plane iteration stays in force after the call.
+    MaxIterationen = SpannungsGrenze(Index, Eps0, Kz, Modus, MaxIterationen);
+    Rechenkontext k = GlobalerRechenkontext();
+    return SpannungenGeladen(k, Index, N, M, Eps0, Kz, S1, S2, S3, S4, Modus);
 }

@@ -85,6 +85,20 @@ SEKTRA2_EXPORT std::uint8_t GetStiffnessBereichSektra2(Sektra2Rechenbereich* Ber
                                                        double* EA, double* eps0, double* dkz_dN, double xL,
                                                        double fEpsS, double fVordehnung, double fZeit,
                                                        const double* Voute, double* Jacobi);
+// GetGammaStartSektra2, GetSpannungSektra2 and GetBemessungSektra2 on the area's working section. A
+// stress call that iterates a plane sets the area's own iteration limit to 30 (the library's
+// MaxIterationen stays as it is).
+SEKTRA2_EXPORT std::uint8_t GetGammaBereichSektra2(Sektra2Rechenbereich* Bereich, std::int32_t Index, double N,
+                                                   double My, double Mz, double* Gamma, double* Eps0, double* Ky,
+                                                   double* Kz, double* DKZ, double* Alpha);
+SEKTRA2_EXPORT std::uint8_t GetSpannungBereichSektra2(Sektra2Rechenbereich* Bereich, std::int32_t Index, double N,
+                                                      double M, double Eps0, double Kz, double* S1, double* S2,
+                                                      double* S3, double* S4, std::int32_t Modus);
+SEKTRA2_EXPORT std::uint8_t GetBemessungBereichSektra2(Sektra2Rechenbereich* Bereich, std::int32_t Index1,
+                                                       std::int32_t Index2, double N, double M, double xRel,
+                                                       double RhoMin, double RhoMax, double Ac, double* As,
+                                                       double* Faktor, double* Gamma, double* DKZ1, double* DKZ2,
+                                                       double* DKZ3);
 
 // ---- Safety and stresses ----
 
@@ -92,6 +106,12 @@ SEKTRA2_EXPORT std::uint8_t GetStiffnessBereichSektra2(Sektra2Rechenbereich* Ber
 // (start value when > 0) and written.
 SEKTRA2_EXPORT std::uint8_t GetGammaSektra2(std::int32_t Index, double N, double My, double Mz, double* Gamma,
                                             double* Eps0, double* Ky, double* Kz, double* DKZ);
+// The same with the zero-line angle of the failure state carried from call to call: Alpha (may
+// be null) is read as the start angle when DKZ is a start value; the first run starts from it
+// when its plane lies nearer the direction of the forces than that of the ideal plane's angle.
+// Written with the failure state.
+SEKTRA2_EXPORT std::uint8_t GetGammaStartSektra2(std::int32_t Index, double N, double My, double Mz, double* Gamma,
+                                                 double* Eps0, double* Ky, double* Kz, double* DKZ, double* Alpha);
 
 // Extreme concrete (S1 top, S2 bottom) and steel (S3 top, S4 bottom) stresses in N/mm² for
 // the forces N, M or the plane Eps0, Kz. 0 (all stresses 0) when no plane was found.

@@ -27,7 +27,7 @@ bool Laufbibliothek::Steifigkeit(int, int, Sektra2Steifigkeit& w, double, double
     return true;
 }
 
-bool Laufbibliothek::Sicherheit(int, double, double, double& gamma, double&)
+bool Laufbibliothek::Sicherheit(int, double, double, double& gamma, Gammastart&)
 {
     gamma = Gamma;
     return true;

@@ -29,7 +29,7 @@ public:
 
     bool ArbeitsquerschnittSetzen(int nr, double fS, double fV, double fK) override;
     bool Steifigkeit(int, int, Sektra2Steifigkeit& w, double, double, double, double, const TVektor40&) override;
-    bool Sicherheit(int nr, double N, double M, double& gamma, double& dkz) override;
+    bool Sicherheit(int nr, double N, double M, double& gamma, Gammastart& start) override;
     bool Spannungen(int nr, double N, double M, double eps0, double kz, int modus, double s[4]) override;
     bool Bemessung(int nrA, int nrE, double N, double M, double xRel, double rhoMin, double rhoMax, double Ac,
                    Sektra2Bemessung& b) override;

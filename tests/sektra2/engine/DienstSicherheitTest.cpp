@@ -53,6 +53,20 @@ TEST_P(Sicherheit, Konvergiert)
     double G2 = 0, e2, ky2, kz2, D2 = DKZ;
     ASSERT_EQ(GetGammaSektra2(i, k.N, k.My, k.Mz, &G2, &e2, &ky2, &kz2, &D2), 1);
     EXPECT_NEAR(G2, Gamma, 1e-4 * Gamma);
+
+    // So does the angle of the last answer as the start angle, and a start angle half a turn
+    // off (the ideal plane's angle is taken then); both are written with the failure state.
+    double alpha = 0.0, D3 = 0.0;
+    ASSERT_EQ(GetGammaStartSektra2(i, k.N, k.My, k.Mz, &G2, &e2, &ky2, &kz2, &D3, &alpha), 1);
+    EXPECT_EQ(G2, Gamma);
+    EXPECT_EQ(D3, DKZ);
+    for (const double dreh : {0.0, 3.14159265358979}) {
+        double a = alpha + dreh, D = DKZ;
+        ASSERT_EQ(GetGammaStartSektra2(i, k.N, k.My, k.Mz, &G2, &e2, &ky2, &kz2, &D, &a), 1) << dreh;
+        EXPECT_NEAR(G2, Gamma, 1e-4 * Gamma) << dreh;
+        EXPECT_GE(D, 0.0);
+        EXPECT_LE(D, 33.0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Richtungen, Sicherheit,

@@ -1,5 +1,6 @@
-// The bars of an equilibrium iteration solved on several threads give the same run as one
-// thread, bit for bit: a cracked reinforced-concrete frame with a haunched beam, and a steel
+// The bars of an equilibrium iteration and their result points solved on several threads give
+// the same run as one thread, bit for bit: a cracked reinforced-concrete frame with a haunched
+// beam, a column past failure, a frame of design sections with haunched columns, and a steel
 // frame with a tension-only brace, a hinge, a spring and a long bedded beam solved in parts.
 #include <gtest/gtest.h>
 
@@ -135,6 +136,52 @@ void StahlRahmen()
     IntEinstellungen[EinstPos::ProtokollUebertragung] = 1;
 }
 
+// A design section b × h (linear stiffness with E = 30000 N/mm², reinforcement designed at the
+// result points between 0.1 % and 4 %): tensile face only (mirrored for negative moments) or
+// both faces.
+int Bemessung(double b, double h, int typR)
+{
+    const int nr = R::Linear(3e7 * b * h * h * h / 12, 3e7 * b * h);
+    TQuerschnitt& q = QSListe[nr];
+    q.Name = "Bemessung";
+    q.Typ = QSTyp::Bemessung;
+    q.eps[1] = -3.5, q.eps[2] = -2.0, q.eps[3] = 25.0, q.eps[4] = -5.0, q.eps[5] = 100.0;
+    q.ExtraVar[4] = 1e12;
+    q.ExtraVar[13] = 0.1, q.ExtraVar[14] = 4.0;
+    q.ExtraVar[15] = 1;
+    q.ExtraVar[16] = b, q.ExtraVar[17] = h;
+    q.ExtraVar[20] = 30000.0;
+    q.Breite = b, q.Hoehe = h, q.d1 = q.d2 = 0.05;
+    q.TypR = typR;
+    q.MaterialBeton = 0, q.MaterialStahl = 1;
+    return nr;
+}
+
+// A two-bay, two-storey frame of design sections: columns reinforced at both faces (the middle
+// ones haunched from 0.4 to 0.5 m), beams at their tensile face, dead load and wind.
+void BemessungsRahmen()
+{
+    R::NeuesModell(2);
+    Baustoffe();
+    const int stuetze = Bemessung(0.4, 0.4, 2), stuetzeFuss = Bemessung(0.4, 0.5, 2), riegel = Bemessung(0.3, 0.6, 1);
+    std::vector<std::vector<int>> k(3);
+    for (int g = 0; g <= 2; ++g)
+        for (int f = 0; f <= 2; ++f) k[g].push_back(R::Knoten(6.0 * f, 3.5 * g, g == 0 ? R::Lager::Eingespannt : R::Lager::Frei));
+    for (int g = 1; g <= 2; ++g) {
+        for (int f = 0; f <= 2; ++f) {
+            TStab& s = R::Stab(k[g - 1][f], k[g][f], f == 1 ? stuetzeFuss : stuetze);
+            if (f == 1) s.QNrE = stuetze;
+        }
+        for (int f = 0; f < 2; ++f) {
+            R::Stab(k[g][f], k[g][f + 1], riegel);
+            R::Stablast(StabListe.Count() - 1, Lastart::LinienlastGlobalY, 40.0);
+        }
+        R::Knotenlast(k[g][0], KnotenlastArt::KraftX, -30.0);
+    }
+    IntEinstellungen[EinstPos::Protokoll] = 1;
+    IntEinstellungen[EinstPos::ProtokollUebertragung] = 1;
+}
+
 // The log without its last line, the time the run took.
 std::string OhneZeit(const std::string& log)
 {
@@ -228,6 +275,21 @@ TEST_P(Parallel, VierThreadsWieEiner)
     }
     ASSERT_EQ(vier.Staebe.size(), eins.Staebe.size());
     for (std::size_t i = 0; i < eins.Staebe.size(); ++i) EXPECT_TRUE(vier.Staebe[i] == eins.Staebe[i]) << "bar " << i;
+    // The result points asked the library (safety factors, stresses, designs) on every thread.
+    bool bibliothek = false;
+    for (const TErgVektor& e : eins.Staebe)
+        for (int p = 0; p < e.Anzahl; ++p) bibliothek = bibliothek || e.RG[static_cast<std::size_t>(p)] != 0.0;
+    EXPECT_EQ(bibliothek, std::string(GetParam().name) != "Stahl");
+    if (std::string(GetParam().name) == "Bemessung") {
+        // Designed areas at both signs of the moment (a negative area: the mirrored section).
+        bool positiv = false, negativ = false;
+        for (const TErgVektor& e : eins.Staebe)
+            for (int p = 0; p < e.Anzahl; ++p) {
+                positiv = positiv || e.Astot[static_cast<std::size_t>(p)] > 0.0;
+                negativ = negativ || e.Astot[static_cast<std::size_t>(p)] < 0.0;
+            }
+        EXPECT_TRUE(positiv && negativ);
+    }
     EXPECT_TRUE(vier.Punkte == eins.Punkte);
     EXPECT_TRUE(vier.Zwischen == eins.Zwischen);
 }
@@ -235,7 +297,8 @@ TEST_P(Parallel, VierThreadsWieEiner)
 INSTANTIATE_TEST_SUITE_P(Rahmen, Parallel,
                          ::testing::Values(Fall{"Stahlbeton", &StahlbetonRahmen, true},
                                            Fall{"StahlbetonBruch", &StahlbetonBruch, false},
-                                           Fall{"Stahl", &StahlRahmen, true}),
+                                           Fall{"Stahl", &StahlRahmen, true},
+                                           Fall{"Bemessung", &BemessungsRahmen, true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace

@@ -142,8 +142,9 @@ TEST_F(Stahlbetonkragarm, UeberDemRissmomentGerissen)
     EXPECT_NEAR(-KnotenListe[1].wY / w, 1.0, 5e-3);
 }
 
-// The utilisation of the result points starts each safety iteration from the failure state of
-// the point before; every point equals a safety factor found from a cold start.
+// The utilisation of the result points starts each safety iteration from the failure state
+// (strain index and angle) of the point before; every point equals a safety factor found from a
+// cold start.
 TEST_F(Stahlbetonkragarm, AusnutzungWieKaltGestartet)
 {
     ASSERT_EQ(Rechne(30.0), "status: converged");
@@ -154,9 +155,10 @@ TEST_F(Stahlbetonkragarm, AusnutzungWieKaltGestartet)
     ASSERT_GT(e.Anzahl, 3);
     for (int f = 0; f < e.Anzahl; ++f) {
         const auto i = static_cast<std::size_t>(f);
-        double gamma = 0.0, dkz = 0.0;
-        ASSERT_TRUE(bib.Sicherheit(nr, e.Nx[i], e.My[i], gamma, dkz)) << f;
-        EXPECT_GT(dkz, 0.0);
+        double gamma = 0.0;
+        Gammastart kalt;
+        ASSERT_TRUE(bib.Sicherheit(nr, e.Nx[i], e.My[i], gamma, kalt)) << f;
+        EXPECT_GT(kalt.DKZ, 0.0);
         EXPECT_NEAR(e.RG[i] * gamma, 1.0, 1e-4) << f;
     }
 }
