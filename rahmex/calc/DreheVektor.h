@@ -22,6 +22,21 @@ inline void DreheVektor(double& x, double& y, double c, double s)
     x = xn;
 }
 
+// Cosine and sine of the small turn of one sub-step. Below 2⁻¹⁰ rad by their series (to x⁶ and
+// x⁵: the next terms lie far below the last bit, so both stay within one unit in the last place of
+// std::cos and std::sin), else by std::cos and std::sin.
+inline void KleineDrehung(double winkel, double& c, double& s)
+{
+    if (std::fabs(winkel) < 0.0009765625) {
+        const double q = winkel * winkel;
+        c = 1.0 + q * (-0.5 + q * (1.0 / 24.0 - q * (1.0 / 720.0)));
+        s = winkel + winkel * q * (-1.0 / 6.0 + q * (1.0 / 120.0));
+        return;
+    }
+    c = std::cos(winkel);
+    s = std::sin(winkel);
+}
+
 // Straight line through (x1, y1) and (x2, y2) at x: y1 + (y2 − y1)/(x2 − x1)·(x − x1).
 inline double InterpoliereLinear(double x, double y2, double x2, double y1, double x1)
 {

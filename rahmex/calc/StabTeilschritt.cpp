@@ -201,7 +201,8 @@ void Stabelement::TeilschrittEinheitszustaende(double c)
         s.nn1[i] += s.nS1[i] * c;
         s.ff1[i] += s.fS1[i] * c;
         // one cosine and sine for all turns by ±dphi
-        const double cd = std::cos(dphi), sd = std::sin(dphi);
+        double cd, sd;
+        KleineDrehung(dphi, cd, sd);
         DreheVektor(s.Nx1[i], s.Qz1[i], cd, sd);
         DreheVektor(s.nn1[i], s.ff1[i], cd, -sd);
         DreheVektor(s.nS1[i], s.fS1[i], cd, -sd);

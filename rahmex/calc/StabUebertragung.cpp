@@ -376,7 +376,8 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                 s.nn += s.nS * c;
                 s.ff += s.fS * c;
                 // one cosine and sine for all turns by ±dphi
-                const double cd = std::cos(s.dphi), sd = std::sin(s.dphi);
+                double cd, sd;
+                KleineDrehung(s.dphi, cd, sd);
                 DreheVektor(s.Nx, s.Qz, cd, sd);
                 DreheVektor(s.nn, s.ff, cd, -sd);
                 DreheVektor(s.nS, s.fS, cd, -sd);

@@ -239,5 +239,22 @@ TEST(DreheVektor, GegenDenUhrzeigersinn)
     EXPECT_DOUBLE_EQ(InterpoliereLinear(1.5, 4, 2, 2, 1), 3);
 }
 
+// The series of a small turn stay within one unit in the last place of std::cos and std::sin,
+// on both sides of where they take over and for turns far below it.
+TEST(DreheVektor, KleineDrehungWieCosUndSin)
+{
+    const double grenze = 0.0009765625;
+    for (const double w : {0.0, 1e-300, 1e-12, 3.7e-8, 1.234e-5, 2.5e-4, 6.1e-4, std::nextafter(grenze, 0.0), grenze,
+                           1.5e-3, 0.3, 2.0}) {
+        for (const double v : {w, -w}) {
+            double c = 0.0, s = 0.0;
+            KleineDrehung(v, c, s);
+            EXPECT_LE(std::fabs(c - std::cos(v)), std::fabs(std::nextafter(std::cos(v), 0.0) - std::cos(v))) << v;
+            const double sv = std::sin(v);
+            EXPECT_LE(std::fabs(s - sv), sv == 0.0 ? 0.0 : std::fabs(std::nextafter(sv, 0.0) - sv)) << v;
+        }
+    }
+}
+
 } // namespace
 } // namespace rahmex::test
