@@ -5,7 +5,10 @@
 #include "sektra2/engine/MaterialVorbereitung.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace sektra2 {
 
@@ -207,6 +210,31 @@ private:
     double e_ = 0.0, zug_ = 0.0, sigma_ = 0.0;
 };
 
+// A strip resultant R, s kept with the bit patterns of its three strain and position inputs:
+// along an edge across the strain gradient every Gauss point asks the same strip, which is
+// then integrated once.
+class LetzterStreifen {
+public:
+    template <class Rechne>
+    void Streifen(double a, double b, double c, double& R, double& s, Rechne rechne)
+    {
+        const std::array<std::uint64_t, 3> schluessel{std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b),
+                                                      std::bit_cast<std::uint64_t>(c)};
+        if (!bekannt_ || schluessel != schluessel_) {
+            rechne(R_, s_);
+            schluessel_ = schluessel;
+            bekannt_ = true;
+        }
+        R = R_;
+        s = s_;
+    }
+
+private:
+    std::array<std::uint64_t, 3> schluessel_{};
+    bool bekannt_ = false;
+    double R_ = 0.0, s_ = 0.0;
+};
+
 void KantenFehler(const Rechenkontext& k)
 {
     if (k.Stand.NumerischIntegrieren)
@@ -308,10 +336,13 @@ void SpannungsResultanteDNL(const Rechenkontext& k, const TMaterial& m, double y
     std::array<double, 48> t; // Ordnen fills the first `anzahl`
     const int anzahl = schnitte.Ordnen(t);
     const double zug = k.Stand.ZugAbminderung;
+    LetzterStreifen letzter;
     IntegriereKante(k.Stand.Gauss, y1, z1, y2, z2, t, anzahl, a1, a2, a3,
                     [&](double y, double z, double& R, double& s) {
                         const double y0 = -(kz * z + eps0) / ky;
-                        m.ResultanteDNL(eps0 + ky * y + kz * z, y0, y, zug, R, s);
+                        const double e = eps0 + ky * y + kz * z;
+                        letzter.Streifen(e, y0, y, R, s,
+                                         [&](double& r, double& h) { m.ResultanteDNL(e, y0, y, zug, r, h); });
                     });
 }
 
@@ -330,9 +361,12 @@ void SpannungsResultanteYAchse(const Rechenkontext& k, const TMaterial& m, doubl
     std::array<double, 48> t; // Ordnen fills the first `anzahl`
     const int anzahl = schnitte.Ordnen(t);
     const double zug = k.Stand.ZugAbminderung;
+    LetzterStreifen letzter;
     IntegriereKante(k.Stand.Gauss, y1, z1, y2, z2, t, anzahl, a1, a2, a3,
                     [&](double y, double z, double& R, double& s) {
-                        m.ResultanteYAchse(eps0 + kz * z, eps0 + ky * y + kz * z, 0.0, y, zug, R, s);
+                        const double e1 = eps0 + kz * z, e2 = eps0 + ky * y + kz * z;
+                        letzter.Streifen(e1, e2, y, R, s,
+                                         [&](double& r, double& h) { m.ResultanteYAchse(e1, e2, 0.0, y, zug, r, h); });
                     });
 }
 
