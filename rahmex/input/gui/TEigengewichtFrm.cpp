@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "platform/qt/Steuerelemente.h"
 #include "rahmex/input/gui/Hauptfensterhilfe.h"
 #include "rahmex/input/gui/LastfallBoxFuellen.h"
 #include "rahmex/input/gui/Skizzenfeld.h"
@@ -24,23 +25,12 @@ namespace rahmex {
 
 namespace {
 
+using platform::Benannt;
+using platform::Schaltknopf;
+
 std::unique_ptr<TEigengewichtFrm> instanz;
 
 QString T(const char* de, const char* en) { return QString::fromStdString(SprachText(de, en)); }
-
-template <class W>
-W* Benannt(W* w, const char* name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-QPushButton* Knopf(const char* name, QWidget* eltern)
-{
-    auto* b = Benannt(new QPushButton(eltern), name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
@@ -50,7 +40,7 @@ TEigengewichtFrm::TEigengewichtFrm(QWidget* eltern) : QDialog(eltern)
     labelLF_ = new QLabel(this);
     lfBox_ = Benannt(new QComboBox(this), "LFBox");
     lfBox_->setMinimumWidth(160);
-    btnNeu_ = Knopf("BtnNeu", this);
+    btnNeu_ = Schaltknopf("BtnNeu", this);
     btnNeu_->setToolTip("Neuen Lastfall erzeugen");
     labelX_ = new QLabel(this);
     editX_ = Benannt(new QLineEdit("0", this), "EditX");
@@ -66,7 +56,7 @@ TEigengewichtFrm::TEigengewichtFrm(QWidget* eltern) : QDialog(eltern)
     bild->Zeichne = [](platform::Canvas& c, int b, int h) { ZeichneEigengewichtSkizze(c, b, h); };
     btnOK_ = Benannt(new QPushButton("OK", this), "BtnOK");
     btnOK_->setDefault(true);
-    btnEsc_ = Knopf("BtnEsc", this);
+    btnEsc_ = Schaltknopf("BtnEsc", this);
 
     auto* g = new QGridLayout;
     g->addWidget(labelLF_, 0, 0);

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "platform/qt/Steuerelemente.h"
 #include "rahmex/input/gui/LastfallBoxFuellen.h"
 #include "rahmex/input/gui/Nebenplatz.h"
 #include "rahmex/input/gui/Skizzenfeld.h"
@@ -22,23 +23,12 @@ namespace rahmex {
 
 namespace {
 
+using platform::Benannt;
+using platform::Schaltknopf;
+
 std::unique_ptr<TErddruckFrm> instanz;
 
 QString T(const char* de, const char* en) { return QString::fromStdString(SprachText(de, en)); }
-
-template <class W>
-W* Benannt(W* w, const char* name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-QPushButton* Knopf(const char* name, QWidget* eltern)
-{
-    auto* b = Benannt(new QPushButton(eltern), name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 constexpr const char* KnopfNamen[4] = {"VonLinks", "VonRechts", "VonOben", "VonUnten"};
 
@@ -52,7 +42,7 @@ TErddruckFrm::TErddruckFrm(QWidget* eltern) : QDialog(eltern)
     labelLF_ = new QLabel(this);
     lfBox_ = Benannt(new QComboBox(this), "LFBox");
     lfBox_->setMinimumWidth(160);
-    btnNeu_ = Knopf("BtnNeu", this);
+    btnNeu_ = Schaltknopf("BtnNeu", this);
     richtung_ = Benannt(new QGroupBox(this), "CheckRichtung");
     auto* r = new QVBoxLayout(richtung_);
     for (std::size_t i = 0; i < knoepfe_.size(); ++i) {
@@ -63,14 +53,14 @@ TErddruckFrm::TErddruckFrm(QWidget* eltern) : QDialog(eltern)
     knoepfe_[1]->setChecked(true);
     label2_ = Benannt(new QLabel(this), "Label2");
     memo_ = Benannt(new QPlainTextEdit(this), "MemoOrdinaten");
-    btnDel_ = Knopf("BtnDel", this);
+    btnDel_ = Schaltknopf("BtnDel", this);
     btnDel_->setText("X");
     pb_ = new TSkizzenfeld(320, 300, this);
     pb_->setObjectName("PB");
     pb_->Zeichne = [this](platform::Canvas& c, int b, int h) { ZeichneOrdinatenDiagramm(c, Lies(), b, h); };
     btnOK_ = Benannt(new QPushButton("OK", this), "BtnOK");
     btnOK_->setDefault(true);
-    btnEsc_ = Knopf("BtnEsc", this);
+    btnEsc_ = Schaltknopf("BtnEsc", this);
 
     auto* lf = new QHBoxLayout;
     lf->addWidget(labelLF_);

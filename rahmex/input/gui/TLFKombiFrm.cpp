@@ -16,6 +16,7 @@
 
 #include "platform/core/TextUmwandlung.h"
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Steuerelemente.h"
 #include "rahmex/input/Lastfallbearbeitung.h"
 #include "rahmex/input/Lastfallkombination.h"
 #include "rahmex/model/Globals.h"
@@ -29,17 +30,11 @@ namespace rahmex {
 
 namespace {
 
+using platform::Schaltknopf;
+
 std::unique_ptr<TLFKombiFrm> instanz;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QPushButton* Knopf(const char* name, QWidget* eltern)
-{
-    auto* b = new QPushButton(eltern);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QListWidget* Liste(const char* name, QWidget* eltern)
 {
@@ -80,13 +75,13 @@ TLFKombiFrm::TLFKombiFrm(QWidget* eltern) : QDialog(eltern)
     editLFKName_ = new QLineEdit(seite1_);
     editLFKName_->setObjectName("EditLFKName");
     editLFKName_->setMaxLength(40);
-    btnNeu_ = Knopf("BtnNeu", seite1_);
-    btnDel_ = Knopf("BtnDel", seite1_);
-    btnOK_ = Knopf("BtnOK", seite1_);
-    btnSchliessen_ = Knopf("BtnSchliessen", seite1_);
-    btnUp2_ = Knopf("BtnUp2", seite1_);
+    btnNeu_ = Schaltknopf("BtnNeu", seite1_);
+    btnDel_ = Schaltknopf("BtnDel", seite1_);
+    btnOK_ = Schaltknopf("BtnOK", seite1_);
+    btnSchliessen_ = Schaltknopf("BtnSchliessen", seite1_);
+    btnUp2_ = Schaltknopf("BtnUp2", seite1_);
     btnUp2_->setText("▲");
-    btnDown2_ = Knopf("BtnDown2", seite1_);
+    btnDown2_ = Schaltknopf("BtnDown2", seite1_);
     btnDown2_->setText("▼");
     auto* g1 = new QGridLayout(seite1_);
     g1->addWidget(listeLFK_, 0, 0, 1, 4);
@@ -109,13 +104,13 @@ TLFKombiFrm::TLFKombiFrm(QWidget* eltern) : QDialog(eltern)
     editLF_ = new QLineEdit(seite2_);
     editLF_->setObjectName("EditLF");
     editLF_->setMaxLength(40);
-    btnNeuLF_ = Knopf("BtnNeuLF", seite2_);
-    btnDelLF_ = Knopf("BtnDelLF", seite2_);
-    btnOKLF_ = Knopf("BtnOKLF", seite2_);
-    btnEscLF_ = Knopf("BtnEscLF", seite2_);
-    btnUp_ = Knopf("BtnUp", seite2_);
+    btnNeuLF_ = Schaltknopf("BtnNeuLF", seite2_);
+    btnDelLF_ = Schaltknopf("BtnDelLF", seite2_);
+    btnOKLF_ = Schaltknopf("BtnOKLF", seite2_);
+    btnEscLF_ = Schaltknopf("BtnEscLF", seite2_);
+    btnUp_ = Schaltknopf("BtnUp", seite2_);
     btnUp_->setText("▲");
-    btnDown_ = Knopf("BtnDown", seite2_);
+    btnDown_ = Schaltknopf("BtnDown", seite2_);
     btnDown_->setText("▼");
     auto* g2 = new QGridLayout(seite2_);
     g2->addWidget(listeLF_, 0, 0, 1, 4);

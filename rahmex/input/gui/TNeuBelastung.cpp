@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "platform/qt/Steuerelemente.h"
 #include "rahmex/input/Einzellastskizze.h"
 #include "rahmex/input/LastfallAuswahl.h"
 #include "rahmex/input/gui/Hauptfensterhilfe.h"
@@ -25,16 +26,11 @@ namespace rahmex {
 
 namespace {
 
+using platform::Benannt;
+
 std::unique_ptr<TNeuBelastung> instanz;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-template <class W>
-W* Benannt(W* w, const char* name)
-{
-    w->setObjectName(name);
-    return w;
-}
 
 void Blau(QLabel* l, bool blau) { l->setStyleSheet(blau ? "color: blue;" : "color: black;"); }
 

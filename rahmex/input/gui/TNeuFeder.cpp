@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "platform/core/Dialoge.h"
+#include "platform/qt/Steuerelemente.h"
 #include "rahmex/input/Federplatzierung.h"
 #include "rahmex/input/gui/Hauptfensterhilfe.h"
 #include "rahmex/model/Globals.h"
@@ -31,6 +32,8 @@
 namespace rahmex {
 
 namespace {
+
+using platform::Schaltknopf;
 
 std::unique_ptr<TNeuFeder> instanz;
 
@@ -43,13 +46,6 @@ W* Neu(const char* name, QWidget* eltern)
     auto* w = new W(eltern);
     w->setObjectName(name);
     return w;
-}
-
-QPushButton* Knopf(const char* name, QWidget* eltern)
-{
-    auto* b = Neu<QPushButton>(name, eltern);
-    b->setAutoDefault(false);
-    return b;
 }
 
 constexpr int FederCursor = 38;
@@ -97,8 +93,8 @@ TNeuFeder::TNeuFeder(QWidget* eltern) : QDialog(eltern)
     editWinkel_ = Neu<QLineEdit>("EditWinkel", tab1);
     editWinkel_->setText("0");
     labelBild_ = new QLabel(tab1);
-    btnOK_ = Knopf("BtnOK", tab1);
-    btnEsc_ = Knopf("BtnEsc", tab1);
+    btnOK_ = Schaltknopf("BtnOK", tab1);
+    btnEsc_ = Schaltknopf("BtnEsc", tab1);
     auto* g1 = new QGridLayout(tab1);
     g1->addWidget(labelFeder_, 0, 0);
     g1->addWidget(liste_, 0, 1);
@@ -116,9 +112,9 @@ TNeuFeder::TNeuFeder(QWidget* eltern) : QDialog(eltern)
     checkBettung_ = Neu<QCheckBox>("CheckBettung", tab2);
     labelE_ = new QLabel(tab2);
     listeE_ = Neu<QComboBox>("ListeFedernE", tab2);
-    btnVor_ = Knopf("BtnVor", tab2);
+    btnVor_ = Schaltknopf("BtnVor", tab2);
     btnVor_->setText("<");
-    btnNext_ = Knopf("BtnNext", tab2);
+    btnNext_ = Schaltknopf("BtnNext", tab2);
     btnNext_->setText(">");
     labelWinkel2_ = new QLabel(tab2);
     editWinkel2_ = Neu<QLineEdit>("EditWinkel2", tab2);
@@ -126,11 +122,11 @@ TNeuFeder::TNeuFeder(QWidget* eltern) : QDialog(eltern)
     labelGamma_ = new QLabel(tab2);
     editGamma_ = Neu<QLineEdit>("EditGamma", tab2);
     editGamma_->setText("1,00");
-    btnInfo_ = Knopf("BtnInfo", tab2);
+    btnInfo_ = Schaltknopf("BtnInfo", tab2);
     btnInfo_->setText("?");
     checkNext_ = Neu<QCheckBox>("CheckNextSpring", tab2);
-    btnOK2_ = Knopf("BtnOK2", tab2);
-    btnEsc2_ = Knopf("Button2", tab2);
+    btnOK2_ = Schaltknopf("BtnOK2", tab2);
+    btnEsc2_ = Schaltknopf("Button2", tab2);
     auto* g2 = new QGridLayout(tab2);
     g2->addWidget(labelA_, 0, 0);
     g2->addWidget(listeA_, 0, 1);

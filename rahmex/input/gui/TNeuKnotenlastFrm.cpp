@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/qt/Steuerelemente.h"
 #include "rahmex/input/Einzellastskizze.h"
 #include "rahmex/input/LastfallAuswahl.h"
 #include "rahmex/input/gui/Hauptfensterhilfe.h"
@@ -24,16 +25,11 @@ namespace rahmex {
 
 namespace {
 
+using platform::Benannt;
+
 std::unique_ptr<TNeuKnotenlastFrm> instanz;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-template <class W>
-W* Benannt(W* w, const char* name)
-{
-    w->setObjectName(name);
-    return w;
-}
 
 constexpr std::array<const char*, 3> KNamen{"RadioKx", "RadioKy", "RadioKp"};
 constexpr std::array<const char*, 3> WNamen{"RadioWx", "RadioWy", "RadioWp"};

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/core/Dialoge.h"
+#include "platform/qt/Steuerelemente.h"
 #include "rahmex/input/LastfallAuswahl.h"
 #include "rahmex/input/gui/Hauptfensterhilfe.h"
 #include "rahmex/input/gui/LastfallBoxFuellen.h"
@@ -26,23 +27,12 @@ namespace rahmex {
 
 namespace {
 
+using platform::Benannt;
+using platform::Schaltknopf;
+
 std::unique_ptr<TNeuLinienlast> instanz;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-template <class W>
-W* Benannt(W* w, const char* name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-QPushButton* Knopf(const char* name, QWidget* eltern)
-{
-    auto* b = Benannt(new QPushButton(eltern), name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 void Blau(QLabel* l, bool blau) { l->setStyleSheet(blau ? "color: blue;" : "color: black;"); }
 
@@ -66,7 +56,7 @@ TNeuLinienlast::TNeuLinienlast(QWidget* eltern) : TLastplatzierungsDialog(eltern
     setObjectName("NeuLinienlast");
     labelLF_ = new QLabel(this);
     lfBox_ = Benannt(new QComboBox(this), "LFBox");
-    btnNeu_ = Knopf("BtnNeu", this);
+    btnNeu_ = Schaltknopf("BtnNeu", this);
     connect(btnNeu_, &QPushButton::clicked, this, [this] { BtnNeuClick(); });
 
     seiten_ = Benannt(new QTabWidget(this), "PageControl1");
@@ -80,7 +70,7 @@ TNeuLinienlast::TNeuLinienlast(QWidget* eltern) : TLastplatzierungsDialog(eltern
     labelLokal_ = Benannt(new QLabel(gruppeRichtung_), "LabelLokal");
     labelGlobal_ = Benannt(new QLabel(gruppeRichtung_), "LabelGlobal");
     labelProjektion_ = Benannt(new QLabel(gruppeRichtung_), "LabelProjektion");
-    btnInfo2_ = Knopf("BtnInfo2", gruppeRichtung_);
+    btnInfo2_ = Schaltknopf("BtnInfo2", gruppeRichtung_);
     btnInfo2_->setText("?");
     auto* r = new QGridLayout(gruppeRichtung_);
     r->addWidget(labelLokal_, 0, 0, 1, 2);
@@ -127,7 +117,7 @@ TNeuLinienlast::TNeuLinienlast(QWidget* eltern) : TLastplatzierungsDialog(eltern
     p->addWidget(checkBalkenEnde2_, 1, 0, 1, 3);
     editXe2_ = Zeile(p, 2, labelXe2_, "EditXe2", "[ m ]", gruppePosition_);
     connect(checkBalkenEnde2_, &QCheckBox::clicked, this, [this] { CheckBalkenEndeClick(true); });
-    btnInfo_ = Knopf("BtnInfo", tabEps0K_);
+    btnInfo_ = Schaltknopf("BtnInfo", tabEps0K_);
     connect(btnInfo_, &QPushButton::clicked, this, [this] { BtnInfoClick(); });
     auto* s2 = new QVBoxLayout(tabEps0K_);
     s2->addWidget(gruppeEps0_);
@@ -137,7 +127,7 @@ TNeuLinienlast::TNeuLinienlast(QWidget* eltern) : TLastplatzierungsDialog(eltern
 
     btnOK_ = Benannt(new QPushButton(this), "BtnOK");
     btnOK_->setDefault(true);
-    btnEsc_ = Knopf("BtnEsc", this);
+    btnEsc_ = Schaltknopf("BtnEsc", this);
     connect(btnOK_, &QPushButton::clicked, this, [this] { BtnOKClick(); });
     connect(btnEsc_, &QPushButton::clicked, this, [this] { BtnEscClick(); });
 

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/qt/Steuerelemente.h"
 #include "rahmex/input/gui/Hauptfensterhilfe.h"
 #include "rahmex/model/Bearbeitungsmodi.h"
 #include "rahmex/model/Globals.h"
@@ -30,23 +31,12 @@ namespace rahmex {
 
 namespace {
 
+using platform::Benannt;
+using platform::Schaltknopf;
+
 std::unique_ptr<TNeuStab> instanz;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-template <class W>
-W* Benannt(W* w, const char* name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-QPushButton* Knopf(const char* name, QWidget* eltern)
-{
-    auto* b = Benannt(new QPushButton(eltern), name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
@@ -115,10 +105,10 @@ TNeuStab::TNeuStab(QWidget* eltern) : QDialog(eltern)
     connect(btnVor_, &QToolButton::clicked, this, [this] { BtnVorClick(); });
     connect(btnNext_, &QToolButton::clicked, this, [this] { BtnNextClick(); });
 
-    btnMaus_ = Knopf("BtnMaus", links);
+    btnMaus_ = Schaltknopf("BtnMaus", links);
     btnMaus_->setDefault(true);
-    btnEsc_ = Knopf("BtnEsc", links);
-    btnListe_ = Knopf("BtnListe", links);
+    btnEsc_ = Schaltknopf("BtnEsc", links);
+    btnListe_ = Schaltknopf("BtnListe", links);
     btnListe_->setCheckable(true);
     auto* lv = new QVBoxLayout(links);
     lv->setContentsMargins(0, 0, 0, 0);
@@ -139,8 +129,8 @@ TNeuStab::TNeuStab(QWidget* eltern) : QDialog(eltern)
     labelListe_ = new QLabel(listenTeil_);
     memo_ = Benannt(new QPlainTextEdit(listenTeil_), "MemoKnoten");
     memo_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    btnOK_ = Knopf("BtnOK", listenTeil_);
-    btnEsc2_ = Knopf("BtnEsc2", listenTeil_);
+    btnOK_ = Schaltknopf("BtnOK", listenTeil_);
+    btnEsc2_ = Schaltknopf("BtnEsc2", listenTeil_);
     auto* rv = new QVBoxLayout(listenTeil_);
     rv->setContentsMargins(0, 0, 0, 0);
     rv->addWidget(labelListe_);

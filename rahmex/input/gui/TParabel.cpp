@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "platform/qt/Steuerelemente.h"
 #include "rahmex/input/gui/Hauptfensterhilfe.h"
 #include "rahmex/input/gui/LastfallBoxFuellen.h"
 #include "rahmex/input/gui/Skizzenfeld.h"
@@ -27,23 +28,12 @@ namespace rahmex {
 
 namespace {
 
+using platform::Benannt;
+using platform::Schaltknopf;
+
 std::unique_ptr<TParabel> instanz;
 
 QString T(const char* de, const char* en) { return QString::fromStdString(SprachText(de, en)); }
-
-template <class W>
-W* Benannt(W* w, const char* name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-QPushButton* Knopf(const char* name, QWidget* eltern)
-{
-    auto* b = Benannt(new QPushButton(eltern), name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
@@ -81,7 +71,7 @@ TParabel::TParabel(QWidget* eltern) : QDialog(eltern)
     checkLast_->setChecked(true);
     labelLF_ = new QLabel(this);
     lfBox_ = Benannt(new QComboBox(this), "LFBox");
-    btnNeu_ = Knopf("BtnNeu", this);
+    btnNeu_ = Schaltknopf("BtnNeu", this);
     labelLast_ = new QLabel(this);
     editLast_ = Benannt(new QLineEdit(this), "EditLast");
     labelRichtung_ = new QLabel(this);
@@ -106,7 +96,7 @@ TParabel::TParabel(QWidget* eltern) : QDialog(eltern)
 
     btnOK_ = Benannt(new QPushButton("OK", this), "BtnOK");
     btnOK_->setDefault(true);
-    btnEsc_ = Knopf("BtnEsc", this);
+    btnEsc_ = Schaltknopf("BtnEsc", this);
 
     auto* links = new QVBoxLayout;
     links->addWidget(geometrie_);

@@ -24,6 +24,7 @@
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/CursorTabelle.h"
 #include "platform/qt/PaintSurface.h"
+#include "platform/qt/Steuerelemente.h"
 #include "platform/qt/Zwischenablage.h"
 #include "rahmex/calc/LastverlaufBild.h"
 #include "rahmex/calc/Lastverlaeufe.h"
@@ -34,6 +35,8 @@
 namespace rahmex {
 
 namespace {
+
+using platform::Schaltknopf;
 
 std::unique_ptr<TLastInkrementFrm> instanz;
 
@@ -80,14 +83,6 @@ QIcon FormSymbol(int form)
     return QIcon(bild);
 }
 
-QPushButton* Knopf(const char* name, QWidget* eltern)
-{
-    auto* k = new QPushButton(eltern);
-    k->setObjectName(name);
-    k->setAutoDefault(false); // Enter belongs to the edits
-    return k;
-}
-
 int Ausgewaehlt(const QListWidget* l)
 {
     const QListWidgetItem* i = l->currentItem();
@@ -109,7 +104,7 @@ TLastInkrementFrm::TLastInkrementFrm(QWidget* eltern) : QDialog(eltern)
     editAnzLS_ = new QLineEdit(this);
     editAnzLS_->setObjectName("EditAnzLS");
     editAnzLS_->setMaximumWidth(70);
-    btnSetLF_ = Knopf("BtnSetLF", this);
+    btnSetLF_ = Schaltknopf("BtnSetLF", this);
     btnSetLF_->setText("Set");
     oben->addWidget(label4_);
     oben->addWidget(editAnzLS_);
@@ -136,8 +131,8 @@ TLastInkrementFrm::TLastInkrementFrm(QWidget* eltern) : QDialog(eltern)
     label3_->setObjectName("Label3");
     lbLastverlauf_ = new QListWidget(panel2);
     lbLastverlauf_->setObjectName("LBLastverlauf");
-    btnNeu_ = Knopf("BtnNeu", panel2);
-    btnDelLV_ = Knopf("BtnDelLV", panel2);
+    btnNeu_ = Schaltknopf("BtnNeu", panel2);
+    btnDelLV_ = Schaltknopf("BtnDelLV", panel2);
     auto* lvKnoepfe = new QHBoxLayout;
     lvKnoepfe->addWidget(btnNeu_);
     lvKnoepfe->addWidget(btnDelLV_);
@@ -201,9 +196,9 @@ TLastInkrementFrm::TLastInkrementFrm(QWidget* eltern) : QDialog(eltern)
     editLastFaktor_ = new QLineEdit(panel1);
     editLastFaktor_->setObjectName("EditLastFaktor");
     editLastFaktor_->setMaximumWidth(90);
-    btnSet_ = Knopf("BtnSet", panel1);
+    btnSet_ = Schaltknopf("BtnSet", panel1);
     btnSet_->setText("Set");
-    btnDel_ = Knopf("BtnDel", panel1);
+    btnDel_ = Schaltknopf("BtnDel", panel1);
     btnDel_->setText("Del");
     reihe->addWidget(upDownLastschritt_);
     reihe->addWidget(editLastFaktor_);
@@ -224,8 +219,8 @@ TLastInkrementFrm::TLastInkrementFrm(QWidget* eltern) : QDialog(eltern)
     }
     FormKnopf(Verlaufsform::Linear)->setChecked(true);
     reihe->addStretch();
-    btnBild_ = Knopf("BtnBild", panel1);
-    btnSchliessen_ = Knopf("BtnSchliessen", panel1);
+    btnBild_ = Schaltknopf("BtnBild", panel1);
+    btnSchliessen_ = Schaltknopf("BtnSchliessen", panel1);
     reihe->addWidget(btnBild_);
     reihe->addWidget(btnSchliessen_);
     unten->addLayout(reihe);

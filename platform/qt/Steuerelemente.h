@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace platform {
+
+// A control with its object name: tests and the language methods find controls by it.
+template <class W>
+W* Benannt(W* w, const char* name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+// A named push button that Enter does not press (Enter belongs to the edits).
+inline QPushButton* Schaltknopf(const char* name, QWidget* eltern)
+{
+    auto* b = Benannt(new QPushButton(eltern), name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace platform
