@@ -264,4 +264,11 @@ DXFLesung LiesDXFDatei(const std::string& name)
     return LiesDXF(inhalt);
 }
 
+DXFMitte SkalierteMitte(const DXFPunkte& p, double skala)
+{
+    const auto [xmin, xmax] = std::minmax_element(p.X.begin(), p.X.end());
+    const auto [ymin, ymax] = std::minmax_element(p.Y.begin(), p.Y.end());
+    return {(skala * *xmax + skala * *xmin) / 2.0, (skala * *ymax + skala * *ymin) / 2.0};
+}
+
 } // namespace platform

@@ -34,6 +34,13 @@ double BogenWinkel(double bulge);
 // angle below 1E-9 stays straight.
 void BogenAlsPolygon(DXFPunkte& p, int nMax, double xA, double yA, double xE, double yE, double phi);
 
+// Middle of the extent of the points scaled by skala, the offset that centres them (both
+// imports); the points must not be empty.
+struct DXFMitte {
+    double X = 0.0, Y = 0.0;
+};
+DXFMitte SkalierteMitte(const DXFPunkte& p, double skala);
+
 // Coordinates of a DXF file beyond this magnitude count as damaged.
 inline constexpr double MaxDXFKoordinate = 1e12;
 

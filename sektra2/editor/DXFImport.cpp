@@ -124,10 +124,9 @@ void DXFPolygonImport::EditScaleChange()
 {
     if (Punkte.Leer() || !Zentrieren) return;
     const double s = TextZuZahl(EditScale);
-    const auto [xmin, xmax] = std::minmax_element(Punkte.X.begin(), Punkte.X.end());
-    const auto [ymin, ymax] = std::minmax_element(Punkte.Y.begin(), Punkte.Y.end());
-    EditX = ZahlZuText(3, 1, (s * *xmax + s * *xmin) / 2.0);
-    EditY = ZahlZuText(3, 1, (s * *ymax + s * *ymin) / 2.0);
+    const platform::DXFMitte m = platform::SkalierteMitte(Punkte, s);
+    EditX = ZahlZuText(3, 1, m.X);
+    EditY = ZahlZuText(3, 1, m.Y);
 }
 
 void DXFPolygonImport::SetzeZentrieren(bool an)
