@@ -31,7 +31,7 @@ TKnoten& NeuerKnoten(const ParabelPunkt& p, bool fest)
 
 } // namespace
 
-std::vector<ParabelPunkt> ParabelPunkte(int m, double l, double f, double x0, double y0)
+std::vector<ParabelPunkt> PunkteAufParabel(int m, double l, double f, double x0, double y0)
 {
     const int h = std::clamp(m, 4, 1000) / 2;
     std::vector<ParabelPunkt> p;
@@ -66,7 +66,7 @@ bool ErzeugeParabel(const ParabelEingabe& e)
     }
     SystemGeaendert(SprachText("Parabel erzeugen", "Create Parabula"));
     const std::vector<ParabelPunkt> punkte =
-        ParabelPunkte(e.Anzahl, TextZuZahl(e.L), TextZuZahl(e.Stich), TextZuZahl(e.X0), TextZuZahl(e.Y0));
+        PunkteAufParabel(e.Anzahl, TextZuZahl(e.L), TextZuZahl(e.Stich), TextZuZahl(e.X0), TextZuZahl(e.Y0));
     const int n0 = KnotenListe.Count();
     const int letzter = static_cast<int>(punkte.size()) - 1;
     for (int i = 0; i <= letzter; ++i) NeuerKnoten(punkte[static_cast<std::size_t>(i)], i == 0 || i == letzter);
@@ -108,7 +108,7 @@ void ZeichneParabelSkizze(platform::Canvas& c, int breite, int hoehe)
     const int links = 20, rechts = breite - 20, oben = 24, unten = hoehe - 30;
     const int mitte = (links + rechts) / 2;
     std::vector<platform::Punkt> kette;
-    for (const ParabelPunkt& p : ParabelPunkte(8, rechts - links, unten - oben, mitte, 0))
+    for (const ParabelPunkt& p : PunkteAufParabel(8, rechts - links, unten - oben, mitte, 0))
         kette.push_back({platform::RoundPix(p.x), unten - platform::RoundPix(p.y)}); // the ends at the top
     platform::SetzeStiftFarbe(c, platform::clBlue, 2);
     c.Polylinie(kette);

@@ -31,7 +31,7 @@ struct ParabelPunkt {
 
 // The 2·(m div 2) + 1 nodes from the left end (t = −1) to the right end (t = 1):
 // x = x0 + L/2·t, y = y0 + f·t²; m is first held to 4 … 1000.
-std::vector<ParabelPunkt> ParabelPunkte(int m, double l, double f, double x0, double y0);
+std::vector<ParabelPunkt> PunkteAufParabel(int m, double l, double f, double x0, double y0);
 
 // The collected faults of the fields (each line ended by CR LF, then an empty line and
 // "Struktur kann nicht erzeugt werden!"), empty when the chain can be made. A load to be
