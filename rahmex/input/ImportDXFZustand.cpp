@@ -82,12 +82,6 @@ void ImportDXFZustand::EditScaleChange()
     EditY = ZahlZuText(3, 1, m.Y);
 }
 
-void ImportDXFZustand::SetzeZentrieren(bool an)
-{
-    Zentrieren = an;
-    EditScaleChange();
-}
-
 double ImportDXFZustand::ModellX(int i) const
 {
     return TextZuZahl(EditScale) * Punkte.X[static_cast<std::size_t>(i)] - TextZuZahl(EditX);

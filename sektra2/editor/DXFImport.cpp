@@ -129,12 +129,6 @@ void DXFPolygonImport::EditScaleChange()
     EditY = ZahlZuText(3, 1, m.Y);
 }
 
-void DXFPolygonImport::SetzeZentrieren(bool an)
-{
-    Zentrieren = an;
-    EditScaleChange();
-}
-
 void DXFPolygonImport::ZeichneVorschau(platform::Canvas& c, int breite, int hoehe) const
 {
     c.SetzeBuerste({platform::clWhite, platform::BuersteStil::Solid});

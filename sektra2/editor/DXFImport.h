@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/core/Canvas.h"
-#include "platform/core/DXFPolylinien.h"
+#include "platform/core/DXFImportVorgang.h"
 
 #include <string>
 #include <vector>
@@ -28,34 +27,29 @@ struct DXFPolygonBilanz {
 // points; chains and pieces of fewer than three points are skipped.
 DXFPolygonBilanz ErzeugeDXFPolygone(const platform::DXFPunkte& p, double ox, double oz, double s, int mat);
 
-class DXFPolygonImport {
+class DXFPolygonImport : public platform::DXFImportVorgang {
 public:
+    DXFPolygonImport() : DXFImportVorgang("0.000", "1.0000") {}
+
     // Show: the points freed, the file name emptied; the material entries ("1 - name").
-    std::vector<std::string> Zeige();
+    std::vector<std::string> Zeige() override;
     static void RichteDialogEin(platform::DateiDialog& dialog);
-    // Open: the file chosen in the dialog is read and centred; false when nothing was chosen.
-    bool Oeffne(platform::DateiDialog& dialog);
+    bool Oeffne(platform::DateiDialog& dialog) override;
     void LeseDatei(const std::string& name);
-    // With points and centring on: the offsets become the middle of the scaled extents.
-    void EditScaleChange();
-    void SetzeZentrieren(bool an);
+    void EditScaleChange() override;
     // The polylines as they will lie in the section (y to the left, z downwards), fitted into
     // a box of the given size, with the section's axes.
-    void ZeichneVorschau(platform::Canvas& c, int breite, int hoehe) const;
+    void ZeichneVorschau(platform::Canvas& c, int breite, int hoehe) const override;
     // Import (BtnOK): without points or with a scale not above 0 an error box and false; else
     // one undo step, the polygons, the messages of cut and skipped polylines, the points
     // freed, and true (the dialog closes).
-    bool Importiere();
-    void Abbrechen() { Punkte.Leeren(); }
+    bool Importiere() override;
+    void Waehle(int eintrag) override { Material = eintrag; }
 
     static std::string Titel();
     static std::string Info();
 
-    std::string Datei;
-    bool Zentrieren = true;
-    std::string EditX = "0.000", EditY = "0.000", EditScale = "1.0000";
     int Material = 0;
-    platform::DXFPunkte Punkte;
 };
 
 } // namespace sektra2

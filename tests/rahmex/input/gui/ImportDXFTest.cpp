@@ -94,41 +94,41 @@ TEST_F(ImportDXFTest, PolylinienAlsStabzuege)
     ImDialog([&](TImportDXF& d) {
         gesehen = d.isVisible();
         EXPECT_EQ(d.windowTitle().toStdString(), "Import of DXF-File");
-        EXPECT_EQ(d.BtnDatei2()->text().toStdString(), "Open DXF");
+        EXPECT_EQ(d.BtnDatei2->text().toStdString(), "Open DXF");
         const QRect schirm = d.screen()->availableGeometry();
         EXPECT_TRUE(schirm.contains(d.frameGeometry()));
-        ASSERT_EQ(d.ComboQuerschnitte()->count(), 2);
-        EXPECT_EQ(d.ComboQuerschnitte()->itemText(1).toStdString(), "2 - Rohr");
-        EXPECT_EQ(d.ComboQuerschnitte()->currentIndex(), 0);
-        EXPECT_FALSE(d.EditX()->isEnabled());
+        ASSERT_EQ(d.ComboQuerschnitte->count(), 2);
+        EXPECT_EQ(d.ComboQuerschnitte->itemText(1).toStdString(), "2 - Rohr");
+        EXPECT_EQ(d.ComboQuerschnitte->currentIndex(), 0);
+        EXPECT_FALSE(d.EditX->isEnabled());
 
-        d.BtnDatei2()->click();
-        EXPECT_EQ(d.EditDXFFile()->text().toStdString(), datei);
+        d.BtnDatei2->click();
+        EXPECT_EQ(d.EditDXFFile->text().toStdString(), datei);
         EXPECT_EQ(dxf->Aufrufe().at(0).Filter, "DXF-Dateien (*.dxf)|*.dxf|alle Dateien (*.*)|*.*");
         // 4 + 9 + 1 points of the closed polyline with its half circle, 3 of the open one.
         EXPECT_EQ(d.Zustand().Punkte.Anzahl(), 17);
         // Centred: the middle of x 0 .. 10 and y 0 .. 5 (the top of the half circle).
-        EXPECT_EQ(d.EditX()->text().toStdString(), "5");
-        EXPECT_EQ(d.EditY()->text().toStdString(), "2.5");
-        d.EditScale()->setText("2");
-        EXPECT_EQ(d.EditX()->text().toStdString(), "10");
-        EXPECT_EQ(d.EditY()->text().toStdString(), "5");
+        EXPECT_EQ(d.EditX->text().toStdString(), "5");
+        EXPECT_EQ(d.EditY->text().toStdString(), "2.5");
+        d.EditScale->setText("2");
+        EXPECT_EQ(d.EditX->text().toStdString(), "10");
+        EXPECT_EQ(d.EditY->text().toStdString(), "5");
 
         d.resize(700, 600);
         QApplication::processEvents();
-        const QImage bild = d.PaintDXF()->Puffer().copy(0, 0, d.PaintDXF()->width(), d.PaintDXF()->height());
+        const QImage bild = d.PaintDXF->Puffer().copy(0, 0, d.PaintDXF->width(), d.PaintDXF->height());
         QDir().mkpath(ARTEFAKTE);
         EXPECT_TRUE(bild.save(QString(ARTEFAKTE) + "/dxf_vorschau.png"));
         EXPECT_GT(Rot(bild), 200);
 
         // Offsets by hand: centring off frees them.
-        d.CheckZentrieren()->click();
-        EXPECT_TRUE(d.EditX()->isEnabled());
-        d.EditX()->setText("-100");
-        d.EditY()->setText("0");
-        d.ComboQuerschnitte()->setCurrentIndex(1);
-        d.BtnInfo4()->click();
-        d.BtnOK()->click();
+        d.CheckZentrieren->click();
+        EXPECT_TRUE(d.EditX->isEnabled());
+        d.EditX->setText("-100");
+        d.EditY->setText("0");
+        d.ComboQuerschnitte->setCurrentIndex(1);
+        d.BtnInfo4->click();
+        d.BtnOK->click();
         EXPECT_FALSE(d.isVisible());
     });
     Aktion("ImportDXF1")->trigger();
@@ -163,12 +163,12 @@ TEST_F(ImportDXFTest, BeschaedigteDateiUndAbbrechen)
     dxf->Waehle(Ordner() + "fehlt.dxf");
     const int knoten = KnotenListe.Count();
     ImDialog([&](TImportDXF& d) {
-        d.BtnDatei2()->click();
+        d.BtnDatei2->click();
         EXPECT_EQ(d.Zustand().Punkte.Anzahl(), 0);
-        d.BtnDatei2()->click();
-        d.BtnOK()->click();
+        d.BtnDatei2->click();
+        d.BtnOK->click();
         EXPECT_TRUE(d.isVisible());
-        d.BtnEsc()->click();
+        d.BtnEsc->click();
         EXPECT_FALSE(d.isVisible());
     });
     Aktion("ImportDXF1")->trigger();
@@ -179,7 +179,7 @@ TEST_F(ImportDXFTest, BeschaedigteDateiUndAbbrechen)
 
     fenster->BtnSpracheClick();
     EXPECT_EQ(ImportDXF().windowTitle().toStdString(), "DXF-Datei importieren");
-    EXPECT_EQ(ImportDXF().BtnEsc()->text().toStdString(), "Abbrechen");
+    EXPECT_EQ(ImportDXF().BtnEsc->text().toStdString(), "Abbrechen");
 }
 
 // Without a section the command refuses before showing the dialog.
