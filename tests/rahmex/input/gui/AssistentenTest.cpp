@@ -36,14 +36,6 @@
 namespace rahmex::test {
 namespace {
 
-template <class W>
-W* Kind(QWidget& f, const char* name)
-{
-    W* w = f.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
 void Schreibe(QWidget& f, const char* name, const QString& text) { Kind<QLineEdit>(f, name)->setText(text); }
 void Klicke(QWidget& f, const char* name) { Kind<QPushButton>(f, name)->click(); }
 
@@ -59,9 +51,7 @@ protected:
     void SetUp() override
     {
         HauptfensterTest::SetUp();
-        Starte({SchreibeBeispiel()});
-        if (SpracheEnglisch) fenster->BtnSpracheClick();
-        dialoge.Leeren();
+        StarteBeispielDeutsch();
         undo = UndoAnzahl;
         status = AenderungsStatus;
     }

@@ -27,14 +27,6 @@
 namespace rahmex::test {
 namespace {
 
-template <class W>
-W* Kind(QWidget& f, const char* name)
-{
-    W* w = f.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
 // Types a text into a field as keys (the field's old text selected first).
 void Tippe(QLineEdit* f, const QString& text)
 {
@@ -100,9 +92,7 @@ protected:
     void SetUp() override
     {
         HauptfensterTest::SetUp();
-        Starte({SchreibeBeispiel()});
-        if (SpracheEnglisch) fenster->BtnSpracheClick();
-        dialoge.Leeren();
+        StarteBeispielDeutsch();
     }
 
     struct Schritt {

@@ -30,14 +30,6 @@
 namespace rahmex::test {
 namespace {
 
-template <class W>
-W* Kind(QWidget& f, const char* name)
-{
-    W* w = f.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
 void Klicke(QWidget& f, const char* name) { Kind<QPushButton>(f, name)->click(); }
 
 // Replaces the field's text key by key, as typed.
@@ -60,9 +52,7 @@ protected:
     void SetUp() override
     {
         HauptfensterTest::SetUp();
-        Starte({SchreibeBeispiel()});
-        if (SpracheEnglisch) fenster->BtnSpracheClick();
-        dialoge.Leeren();
+        StarteBeispielDeutsch();
         vorher_ = platform::SetzeTextablage(&ablage);
     }
     void TearDown() override

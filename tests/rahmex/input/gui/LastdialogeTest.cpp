@@ -33,14 +33,6 @@
 namespace rahmex::test {
 namespace {
 
-template <class W>
-W* Kind(QWidget& f, const char* name)
-{
-    W* w = f.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
 void Schreibe(QWidget& f, const char* name, const QString& text) { Kind<QLineEdit>(f, name)->setText(text); }
 
 class LastdialogeTest : public HauptfensterTest {
@@ -48,9 +40,7 @@ protected:
     void SetUp() override
     {
         HauptfensterTest::SetUp();
-        Starte({SchreibeBeispiel()});
-        if (SpracheEnglisch) fenster->BtnSpracheClick();
-        dialoge.Leeren();
+        StarteBeispielDeutsch();
     }
 
     // Runs the steps inside the dialog that the action opens modally.

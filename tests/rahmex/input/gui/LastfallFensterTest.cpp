@@ -26,14 +26,6 @@
 namespace rahmex::test {
 namespace {
 
-template <class W>
-W* Kind(QWidget& f, const char* name)
-{
-    W* w = f.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
 void Tippe(QWidget* w, const QString& text)
 {
     for (QChar c : text) {
@@ -66,24 +58,10 @@ protected:
     void SetUp() override
     {
         HauptfensterTest::SetUp();
-        Starte({SchreibeBeispiel()});
-        if (SpracheEnglisch) fenster->BtnSpracheClick();
-        dialoge.Leeren();
+        StarteBeispielDeutsch();
     }
 
-    void MitKombiFenster(const std::function<void(TLFKombiFrm&)>& schritte)
-    {
-        bool gelaufen = false;
-        QTimer::singleShot(0, [&] {
-            TLFKombiFrm& f = LFKombiFrm();
-            EXPECT_EQ(QApplication::activeModalWidget(), &f);
-            schritte(f);
-            gelaufen = true;
-            if (f.isVisible()) Kind<QPushButton>(f, "BtnSchliessen")->click();
-        });
-        Aktion("mn_LFKombi")->trigger();
-        EXPECT_TRUE(gelaufen);
-    }
+    void MitKombiFenster(const std::function<void(TLFKombiFrm&)>& schritte) { ImModalenFenster(&LFKombiFrm, "mn_LFKombi", "BtnSchliessen", schritte); }
 };
 
 TEST_F(LastfallFensterTest, KombinationenUndLastfaelleImEditor)

@@ -19,14 +19,6 @@
 namespace rahmex::test {
 namespace {
 
-template <class W>
-W* Kind(QWidget& f, const char* name)
-{
-    W* w = f.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
 void Schreibe(QLineEdit* e, const QString& text)
 {
     e->selectAll();
@@ -38,24 +30,10 @@ protected:
     void SetUp() override
     {
         HauptfensterTest::SetUp();
-        Starte({SchreibeBeispiel()});
-        if (SpracheEnglisch) fenster->BtnSpracheClick();
-        dialoge.Leeren();
+        StarteBeispielDeutsch();
     }
 
-    void MitDialog(const std::function<void(TNeuKnoten&)>& schritte)
-    {
-        bool gelaufen = false;
-        QTimer::singleShot(0, [&] {
-            TNeuKnoten& f = NeuKnoten();
-            EXPECT_EQ(QApplication::activeModalWidget(), &f);
-            schritte(f);
-            gelaufen = true;
-            if (f.isVisible()) Kind<QPushButton>(f, "BtnEsc")->click();
-        });
-        Aktion("BtnPunkt")->trigger();
-        EXPECT_TRUE(gelaufen);
-    }
+    void MitDialog(const std::function<void(TNeuKnoten&)>& schritte) { ImModalenFenster(&NeuKnoten, "BtnPunkt", "BtnEsc", schritte); }
 };
 
 TEST_F(NeuKnotenTest, EinzelknotenTabelleUndMaus)

@@ -18,37 +18,15 @@
 namespace rahmex::test {
 namespace {
 
-template <class W>
-W* Kind(QWidget& f, const char* name)
-{
-    W* w = f.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
 class NeuStabTest : public HauptfensterTest {
 protected:
     void SetUp() override
     {
         HauptfensterTest::SetUp();
-        Starte({SchreibeBeispiel()});
-        if (SpracheEnglisch) fenster->BtnSpracheClick();
-        dialoge.Leeren();
+        StarteBeispielDeutsch();
     }
 
-    void MitDialog(const std::function<void(TNeuStab&)>& schritte)
-    {
-        bool gelaufen = false;
-        QTimer::singleShot(0, [&] {
-            TNeuStab& f = NeuStab();
-            EXPECT_EQ(QApplication::activeModalWidget(), &f);
-            schritte(f);
-            gelaufen = true;
-            if (f.isVisible()) Kind<QPushButton>(f, "BtnEsc2")->click();
-        });
-        Aktion("BtnStabzug")->trigger();
-        EXPECT_TRUE(gelaufen);
-    }
+    void MitDialog(const std::function<void(TNeuStab&)>& schritte) { ImModalenFenster(&NeuStab, "BtnStabzug", "BtnEsc2", schritte); }
 };
 
 TEST_F(NeuStabTest, NotizListeUndStabkette)

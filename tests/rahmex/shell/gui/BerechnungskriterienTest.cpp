@@ -51,13 +51,6 @@ protected:
         Aktion("mn_Parameter")->trigger();
         EXPECT_TRUE(gelaufen);
     }
-    template <class W>
-    static W* Kind(TBerechnungskriterien& d, const char* name)
-    {
-        W* w = d.findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
     static void Klicke(TBerechnungskriterien& d, const char* name) { Kind<QAbstractButton>(d, name)->click(); }
 
     std::string datei_;

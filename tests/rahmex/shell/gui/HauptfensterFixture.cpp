@@ -74,6 +74,13 @@ void HauptfensterTest::Starte(const std::vector<std::string>& argumente)
     QApplication::processEvents();
 }
 
+void HauptfensterTest::StarteBeispielDeutsch()
+{
+    Starte({SchreibeBeispiel()});
+    if (SpracheEnglisch) fenster->BtnSpracheClick();
+    dialoge.Leeren();
+}
+
 std::string HauptfensterTest::SchreibeBeispiel(const std::string& name)
 {
     // The model as the example generator writes it, with the settings of a fresh program.

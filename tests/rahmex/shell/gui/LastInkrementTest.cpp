@@ -34,32 +34,10 @@ protected:
     void SetUp() override
     {
         HauptfensterTest::SetUp();
-        Starte({SchreibeBeispiel()});
-        // A first start runs in English; the user switches to German.
-        if (SpracheEnglisch) fenster->BtnSpracheClick();
-        dialoge.Leeren();
+        StarteBeispielDeutsch();
     }
 
-    void MitFenster(const std::function<void(TLastInkrementFrm&)>& schritte)
-    {
-        bool gelaufen = false;
-        QTimer::singleShot(0, [&] {
-            TLastInkrementFrm& f = LastInkrementFrm();
-            EXPECT_EQ(QApplication::activeModalWidget(), &f);
-            schritte(f);
-            gelaufen = true;
-            if (f.isVisible()) Kind<QPushButton>(f, "BtnSchliessen")->click();
-        });
-        Aktion("Laststufen1")->trigger();
-        EXPECT_TRUE(gelaufen);
-    }
-    template <class W>
-    static W* Kind(TLastInkrementFrm& f, const char* name)
-    {
-        W* w = f.findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
+    void MitFenster(const std::function<void(TLastInkrementFrm&)>& schritte) { ImModalenFenster(&LastInkrementFrm, "Laststufen1", "BtnSchliessen", schritte); }
     static QStringList Eintraege(const QListWidget* l)
     {
         QStringList t;
