@@ -12,6 +12,13 @@ W* Benannt(W* w, const char* name)
     return w;
 }
 
+// A new control of type W in eltern, with its object name.
+template <class W>
+W* NeuBenannt(const char* name, QWidget* eltern)
+{
+    return Benannt(new W(eltern), name);
+}
+
 // A named push button that Enter does not press (Enter belongs to the edits).
 inline QPushButton* Schaltknopf(const char* name, QWidget* eltern)
 {

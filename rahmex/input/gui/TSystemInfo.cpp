@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Steuerelemente.h"
 #include "rahmex/input/SystemInfo.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/gui/GraphEingabe.h"
@@ -22,14 +23,6 @@ namespace {
 std::unique_ptr<TSystemInfo> instanz;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-template <class T>
-T* Neu(const char* name, QWidget* eltern)
-{
-    auto* w = new T(eltern);
-    w->setObjectName(name);
-    return w;
-}
 
 struct Beschriftung {
     const char* name;
@@ -58,17 +51,17 @@ TSystemInfo::TSystemInfo(QWidget* eltern) : QDialog(eltern)
     setObjectName("SystemInfo");
     setWindowTitle("System-Info");
     setModal(true);
-    auto* label1 = Neu<QLabel>("Label1", this);
-    EditText = Neu<QLineEdit>("EditText", this);
+    auto* label1 = platform::NeuBenannt<QLabel>("Label1", this);
+    EditText = platform::NeuBenannt<QLineEdit>("EditText", this);
     EditText->setMaxLength(100);
 
     auto gruppe = [this](const char* name, std::initializer_list<QLabel**> labels,
                          std::initializer_list<const char*> namen) {
-        auto* g = Neu<QGroupBox>(name, this);
+        auto* g = platform::NeuBenannt<QGroupBox>(name, this);
         auto* v = new QVBoxLayout(g);
         auto n = namen.begin();
         for (QLabel** l : labels) {
-            *l = Neu<QLabel>(*n++, g);
+            *l = platform::NeuBenannt<QLabel>(*n++, g);
             v->addWidget(*l);
         }
         v->addStretch(1);
@@ -80,25 +73,25 @@ TSystemInfo::TSystemInfo(QWidget* eltern) : QDialog(eltern)
     auto* belastung = gruppe("GroupBelastung", {&LabKnLasten, &LabStablasten, &LabLF, &LabLFK},
                              {"LabKnLasten", "LabStablasten", "LabLF", "LabLFK"});
 
-    auto* datei = Neu<QGroupBox>("GroupDatei", this);
+    auto* datei = platform::NeuBenannt<QGroupBox>("GroupDatei", this);
     auto* d = new QGridLayout(datei);
-    d->addWidget(Neu<QLabel>("LabelDateiname", datei), 0, 0);
-    LabDateiname = Neu<QLabel>("LabDateiname", datei);
+    d->addWidget(platform::NeuBenannt<QLabel>("LabelDateiname", datei), 0, 0);
+    LabDateiname = platform::NeuBenannt<QLabel>("LabDateiname", datei);
     d->addWidget(LabDateiname, 0, 1);
-    d->addWidget(Neu<QLabel>("LabelVerzeichnis", datei), 1, 0);
-    LabVerzeichnis1 = Neu<QLabel>("LabVerzeichnis1", datei);
-    LabVerzeichnis2 = Neu<QLabel>("LabVerzeichnis2", datei);
+    d->addWidget(platform::NeuBenannt<QLabel>("LabelVerzeichnis", datei), 1, 0);
+    LabVerzeichnis1 = platform::NeuBenannt<QLabel>("LabVerzeichnis1", datei);
+    LabVerzeichnis2 = platform::NeuBenannt<QLabel>("LabVerzeichnis2", datei);
     d->addWidget(LabVerzeichnis1, 1, 1);
     d->addWidget(LabVerzeichnis2, 2, 1);
-    d->addWidget(Neu<QLabel>("LabelErgebnisse", datei), 3, 0);
-    LabelErgDatei = Neu<QLabel>("LabelErgDatei", datei);
+    d->addWidget(platform::NeuBenannt<QLabel>("LabelErgebnisse", datei), 3, 0);
+    LabelErgDatei = platform::NeuBenannt<QLabel>("LabelErgDatei", datei);
     d->addWidget(LabelErgDatei, 3, 1);
     d->setColumnStretch(1, 1);
 
-    BtnOK = Neu<QPushButton>("BtnOK", this);
+    BtnOK = platform::NeuBenannt<QPushButton>("BtnOK", this);
     BtnOK->setText("OK");
     BtnOK->setDefault(true);
-    BtnEsc = Neu<QPushButton>("BtnEsc", this);
+    BtnEsc = platform::NeuBenannt<QPushButton>("BtnEsc", this);
     connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
     connect(BtnEsc, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Steuerelemente.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/ModellFenster.h"
@@ -27,14 +28,6 @@ namespace {
 std::unique_ptr<TFrmSelect> instanz;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-template <class T>
-T* Neu(const char* name, QWidget* eltern)
-{
-    auto* w = new T(eltern);
-    w->setObjectName(name);
-    return w;
-}
 
 // The text of a list edit, when it holds more than blanks.
 bool HatText(const QLineEdit* e) { return !e->text().trimmed().isEmpty(); }
@@ -57,18 +50,18 @@ TFrmSelect::TFrmSelect(QWidget* eltern) : QDialog(eltern, Qt::Tool | Qt::WindowS
 {
     setObjectName("FrmSelect");
     setModal(false);
-    PgC = Neu<QTabWidget>("PgC", this);
+    PgC = platform::NeuBenannt<QTabWidget>("PgC", this);
     for (int s = 0; s < 5; ++s) PgC->addTab(BaueSeite(s), QString());
     connect(PgC, &QTabWidget::currentChanged, this, [this] { PgCChange(); });
 
-    BtnClose = Neu<QPushButton>("BtnClose", this);
+    BtnClose = platform::NeuBenannt<QPushButton>("BtnClose", this);
     connect(BtnClose, &QPushButton::clicked, this, &QDialog::close);
     const char* ecken[] = {"BtnLinksOben", "BtnRechtsOben", "BtnLinksUnten", "BtnRechtsUnten"};
     const char* pfeile[] = {"\u2196", "\u2197", "\u2199", "\u2198"};
     QToolButton** knoepfe[] = {&BtnLinksOben, &BtnRechtsOben, &BtnLinksUnten, &BtnRechtsUnten};
     auto* unten = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
-        *knoepfe[i] = Neu<QToolButton>(ecken[i], this);
+        *knoepfe[i] = platform::NeuBenannt<QToolButton>(ecken[i], this);
         (*knoepfe[i])->setText(QString::fromUtf8(pfeile[i]));
         connect(*knoepfe[i], &QToolButton::clicked, this, [this, i] { InEcke(i); });
         unten->addWidget(*knoepfe[i]);
@@ -134,12 +127,12 @@ QWidget* TFrmSelect::BaueSeite(int seite)
     case 0:
     case 1: {
         const bool kn = seite == 0;
-        auto* p = Neu<QPushButton>(kn ? "BtnKnAllesP" : "BtnStabAllesP", w);
-        auto* m = Neu<QPushButton>(kn ? "BtnKnAllesM" : "BtnStabAllesM", w);
-        auto* anzahl = Neu<QLabel>(kn ? "AnzahlKn" : "AnzahlStab", w);
-        auto* edit = Neu<QLineEdit>(kn ? "EditKnoten" : "EditStab", w);
-        auto* plus = Neu<QToolButton>(kn ? "BtnKnP" : "BtnStabP", w);
-        auto* minus = Neu<QToolButton>(kn ? "BtnKnM" : "BtnStabM", w);
+        auto* p = platform::NeuBenannt<QPushButton>(kn ? "BtnKnAllesP" : "BtnStabAllesP", w);
+        auto* m = platform::NeuBenannt<QPushButton>(kn ? "BtnKnAllesM" : "BtnStabAllesM", w);
+        auto* anzahl = platform::NeuBenannt<QLabel>(kn ? "AnzahlKn" : "AnzahlStab", w);
+        auto* edit = platform::NeuBenannt<QLineEdit>(kn ? "EditKnoten" : "EditStab", w);
+        auto* plus = platform::NeuBenannt<QToolButton>(kn ? "BtnKnP" : "BtnStabP", w);
+        auto* minus = platform::NeuBenannt<QToolButton>(kn ? "BtnKnM" : "BtnStabM", w);
         Gruppe(plus, minus, w);
         g->addWidget(p, 0, 0);
         g->addWidget(m, 0, 1);
@@ -158,12 +151,12 @@ QWidget* TFrmSelect::BaueSeite(int seite)
     case 2:
     case 3: {
         const bool kn = seite == 2;
-        auto* box = Neu<QComboBox>(kn ? "LFBox1" : "LFBox2", w);
-        auto* p = Neu<QPushButton>(kn ? "BtnKnotenLAllesP" : "BtnStabLAllesP", w);
-        auto* m = Neu<QPushButton>(kn ? "BtnKnotenLAllesM" : "BtnStabLAllesM", w);
-        auto* edit = Neu<QLineEdit>(kn ? "EditKnLast" : "EditStabLast", w);
-        auto* plus = Neu<QToolButton>(kn ? "BtnKnLastP" : "BtnStabLastP", w);
-        auto* minus = Neu<QToolButton>(kn ? "BtnKnLastM" : "BtnStabLastM", w);
+        auto* box = platform::NeuBenannt<QComboBox>(kn ? "LFBox1" : "LFBox2", w);
+        auto* p = platform::NeuBenannt<QPushButton>(kn ? "BtnKnotenLAllesP" : "BtnStabLAllesP", w);
+        auto* m = platform::NeuBenannt<QPushButton>(kn ? "BtnKnotenLAllesM" : "BtnStabLAllesM", w);
+        auto* edit = platform::NeuBenannt<QLineEdit>(kn ? "EditKnLast" : "EditStabLast", w);
+        auto* plus = platform::NeuBenannt<QToolButton>(kn ? "BtnKnLastP" : "BtnStabLastP", w);
+        auto* minus = platform::NeuBenannt<QToolButton>(kn ? "BtnKnLastM" : "BtnStabLastM", w);
         Gruppe(plus, minus, w);
         g->addWidget(box, 0, 0, 1, 2);
         g->addWidget(p, 1, 0);
@@ -181,9 +174,9 @@ QWidget* TFrmSelect::BaueSeite(int seite)
         break;
     }
     default:
-        QuerschnittBox = Neu<QComboBox>("QuerschnittBox", w);
-        BtnQuerschnittP = Neu<QPushButton>("BtnQuerschnittP", w);
-        BtnQuerschnittM = Neu<QPushButton>("BtnQuerschnittM", w);
+        QuerschnittBox = platform::NeuBenannt<QComboBox>("QuerschnittBox", w);
+        BtnQuerschnittP = platform::NeuBenannt<QPushButton>("BtnQuerschnittP", w);
+        BtnQuerschnittM = platform::NeuBenannt<QPushButton>("BtnQuerschnittM", w);
         g->addWidget(QuerschnittBox, 0, 0, 1, 2);
         g->addWidget(BtnQuerschnittP, 1, 0);
         g->addWidget(BtnQuerschnittM, 1, 1);
