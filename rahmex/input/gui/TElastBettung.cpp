@@ -22,6 +22,7 @@
 
 #include "platform/core/Dialoge.h"
 #include "platform/core/Picture.h"
+#include "platform/qt/Steuerelemente.h"
 #include "platform/qt/Textablage.h"
 #include "rahmex/input/Federschar.h"
 #include "rahmex/input/PYKurve.h"
@@ -44,17 +45,9 @@ QString T(const char* de, const char* en) { return Q(SprachText(de, en)); }
 std::string S(const QLineEdit* e) { return e->text().toStdString(); }
 double Zahl(const QLineEdit* e) { return TextZuZahl(S(e)); }
 
-template <class W>
-W* Neu(const char* name, QWidget* eltern)
-{
-    auto* w = new W(eltern);
-    w->setObjectName(name);
-    return w;
-}
-
 QPushButton* Knopf(const char* name, QWidget* eltern, const QString& text = {})
 {
-    auto* b = Neu<QPushButton>(name, eltern);
+    auto* b = platform::NeuBenannt<QPushButton>(name, eltern);
     b->setAutoDefault(false);
     b->setText(text);
     return b;
@@ -69,16 +62,16 @@ constexpr int BildBreite = 360, BildHoehe = 280;
 TElastBettung::TElastBettung(QWidget* eltern) : QDialog(eltern)
 {
     setObjectName("ElastBettung");
-    editName_ = Neu<QLineEdit>("EditName", this);
+    editName_ = platform::NeuBenannt<QLineEdit>("EditName", this);
     editName_->setMaxLength(40);
-    seiten_ = Neu<QTabWidget>("PageTyp", this);
+    seiten_ = platform::NeuBenannt<QTabWidget>("PageTyp", this);
 
     auto* lin = new QWidget;
     labelD_ = new QLabel(lin);
     labelZ_ = new QLabel(lin);
-    editD_ = Neu<QLineEdit>("EditD", lin);
-    editZ_ = Neu<QLineEdit>("EditZ", lin);
-    checkSpiegeln_ = Neu<QCheckBox>("CheckSpiegeln", lin);
+    editD_ = platform::NeuBenannt<QLineEdit>("EditD", lin);
+    editZ_ = platform::NeuBenannt<QLineEdit>("EditZ", lin);
+    checkSpiegeln_ = platform::NeuBenannt<QCheckBox>("CheckSpiegeln", lin);
     checkSpiegeln_->setChecked(true);
     auto* gl = new QGridLayout(lin);
     gl->addWidget(labelD_, 0, 0);
@@ -90,7 +83,7 @@ TElastBettung::TElastBettung(QWidget* eltern) : QDialog(eltern)
     seiten_->addTab(lin, "Lin.-Elast.");
 
     auto* nl = new QWidget;
-    grid_ = Neu<QTableWidget>("GridFeder", nl);
+    grid_ = platform::NeuBenannt<QTableWidget>("GridFeder", nl);
     grid_->setRowCount(51);
     grid_->setColumnCount(3);
     grid_->horizontalHeader()->hide();
@@ -101,7 +94,7 @@ TElastBettung::TElastBettung(QWidget* eltern) : QDialog(eltern)
         nr->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid_->setItem(r, 0, nr);
     }
-    editStrecken_ = Neu<QLineEdit>("EditStrecken", nl);
+    editStrecken_ = platform::NeuBenannt<QLineEdit>("EditStrecken", nl);
     btnSpiegeln_ = Knopf("BtnSpiegeln", nl, "↔");
     const char* namen[9] = {"BtnOrdnen", "BtnCopy", "BtnInsert", "BtnDelete", "BtnDelPos",
                             "BtnDelNeg", "BtnStretch1", "BtnStretch2", "BtnSpiegeln2"};
@@ -121,7 +114,7 @@ TElastBettung::TElastBettung(QWidget* eltern) : QDialog(eltern)
     const char* feld[2][4] = {{"EditF", "EditW", "EditC", "EditN"}, {"EditF_Z", "EditW_Z", "EditC_Z", "EditN_Z"}};
     for (int a = 0; a < 2; ++a) {
         for (int k = 0; k < 4; ++k) {
-            auto* e = Neu<QLineEdit>(feld[a][k], as);
+            auto* e = platform::NeuBenannt<QLineEdit>(feld[a][k], as);
             parabel_[static_cast<std::size_t>(a)][static_cast<std::size_t>(k)] = e;
             ga->addWidget(e, k + 5 * a, 1);
             connect(e, &QLineEdit::textEdited, this, [this, a, k] {
@@ -132,7 +125,7 @@ TElastBettung::TElastBettung(QWidget* eltern) : QDialog(eltern)
         }
         parabel_[static_cast<std::size_t>(a)][3]->setText("2");
     }
-    checkZugDruck_ = Neu<QCheckBox>("CheckZugDruck", as);
+    checkZugDruck_ = platform::NeuBenannt<QCheckBox>("CheckZugDruck", as);
     checkZugDruck_->setChecked(true);
     ga->addWidget(checkZugDruck_, 4, 0, 1, 2);
     btnErzeugen_ = Knopf("BtnErzeugen", as);
@@ -142,21 +135,21 @@ TElastBettung::TElastBettung(QWidget* eltern) : QDialog(eltern)
     seiten_->addTab(as, "Assistent");
 
     auto* py = new QWidget;
-    btnSand_ = Neu<QRadioButton>("BtnSand", py);
-    btnBindig_ = Neu<QRadioButton>("BtnBindig", py);
+    btnSand_ = platform::NeuBenannt<QRadioButton>("BtnSand", py);
+    btnBindig_ = platform::NeuBenannt<QRadioButton>("BtnBindig", py);
     btnSand_->setChecked(true);
-    checkWasser_ = Neu<QCheckBox>("CheckWasser", py);
+    checkWasser_ = platform::NeuBenannt<QCheckBox>("CheckWasser", py);
     checkWasser_->setChecked(true);
-    checkA_ = Neu<QCheckBox>("CheckA", py);
-    editDurchmesser_ = Neu<QLineEdit>("EditDurchmesser", py);
-    editPhi_ = Neu<QLineEdit>("EditPhi", py);
-    editGamma_ = Neu<QLineEdit>("EditGamma", py);
-    editTiefeZ_ = Neu<QLineEdit>("EditTiefeZ", py);
-    editMaxW_ = Neu<QLineEdit>("EditMaxW", py);
+    checkA_ = platform::NeuBenannt<QCheckBox>("CheckA", py);
+    editDurchmesser_ = platform::NeuBenannt<QLineEdit>("EditDurchmesser", py);
+    editPhi_ = platform::NeuBenannt<QLineEdit>("EditPhi", py);
+    editGamma_ = platform::NeuBenannt<QLineEdit>("EditGamma", py);
+    editTiefeZ_ = platform::NeuBenannt<QLineEdit>("EditTiefeZ", py);
+    editMaxW_ = platform::NeuBenannt<QLineEdit>("EditMaxW", py);
     labelPhi_ = new QLabel(py);
     labelPhiEinheit_ = new QLabel(py);
     btnPY_ = Knopf("BtnPY", py);
-    memoPY_ = Neu<QPlainTextEdit>("MemoPY", py);
+    memoPY_ = platform::NeuBenannt<QPlainTextEdit>("MemoPY", py);
     memoPY_->setReadOnly(true);
     memoPY_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto* gp = new QGridLayout(py);

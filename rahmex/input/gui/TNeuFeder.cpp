@@ -40,14 +40,6 @@ std::unique_ptr<TNeuFeder> instanz;
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString T(const char* de, const char* en) { return Q(SprachText(de, en)); }
 
-template <class W>
-W* Neu(const char* name, QWidget* eltern)
-{
-    auto* w = new W(eltern);
-    w->setObjectName(name);
-    return w;
-}
-
 constexpr int FederCursor = 38;
 
 // Lines joined by line breaks.
@@ -68,18 +60,18 @@ std::string Zeilen(std::initializer_list<std::string_view> z)
 TNeuFeder::TNeuFeder(QWidget* eltern) : QDialog(eltern)
 {
     setObjectName("NeuFeder");
-    seiten_ = Neu<QTabWidget>("PageControl1", this);
+    seiten_ = platform::NeuBenannt<QTabWidget>("PageControl1", this);
     auto* tab1 = new QWidget;
     auto* tab2 = new QWidget;
     seiten_->addTab(tab1, QString());
     seiten_->addTab(tab2, QString());
 
     labelFeder_ = new QLabel(tab1);
-    liste_ = Neu<QComboBox>("ListeFedern", tab1);
-    typ_ = Neu<QGroupBox>("FederTyp", tab1);
+    liste_ = platform::NeuBenannt<QComboBox>("ListeFedern", tab1);
+    typ_ = platform::NeuBenannt<QGroupBox>("FederTyp", tab1);
     typGruppe_ = new QButtonGroup(typ_);
-    weg_ = Neu<QRadioButton>("FederTyp0", typ_);
-    dreh_ = Neu<QRadioButton>("FederTyp1", typ_);
+    weg_ = platform::NeuBenannt<QRadioButton>("FederTyp0", typ_);
+    dreh_ = platform::NeuBenannt<QRadioButton>("FederTyp1", typ_);
     typGruppe_->addButton(weg_, 0);
     typGruppe_->addButton(dreh_, 1);
     weg_->setChecked(true);
@@ -87,10 +79,10 @@ TNeuFeder::TNeuFeder(QWidget* eltern) : QDialog(eltern)
     typen->addWidget(weg_);
     typen->addWidget(dreh_);
     labelX_ = new QLabel(tab1);
-    editX_ = Neu<QLineEdit>("EditX", tab1);
+    editX_ = platform::NeuBenannt<QLineEdit>("EditX", tab1);
     editX_->setText("0");
     labelWinkel_ = new QLabel(tab1);
-    editWinkel_ = Neu<QLineEdit>("EditWinkel", tab1);
+    editWinkel_ = platform::NeuBenannt<QLineEdit>("EditWinkel", tab1);
     editWinkel_->setText("0");
     labelBild_ = new QLabel(tab1);
     btnOK_ = Schaltknopf("BtnOK", tab1);
@@ -108,23 +100,23 @@ TNeuFeder::TNeuFeder(QWidget* eltern) : QDialog(eltern)
     g1->addWidget(btnEsc_, 5, 1);
 
     labelA_ = new QLabel(tab2);
-    listeA_ = Neu<QComboBox>("ListeFedernA", tab2);
-    checkBettung_ = Neu<QCheckBox>("CheckBettung", tab2);
+    listeA_ = platform::NeuBenannt<QComboBox>("ListeFedernA", tab2);
+    checkBettung_ = platform::NeuBenannt<QCheckBox>("CheckBettung", tab2);
     labelE_ = new QLabel(tab2);
-    listeE_ = Neu<QComboBox>("ListeFedernE", tab2);
+    listeE_ = platform::NeuBenannt<QComboBox>("ListeFedernE", tab2);
     btnVor_ = Schaltknopf("BtnVor", tab2);
     btnVor_->setText("<");
     btnNext_ = Schaltknopf("BtnNext", tab2);
     btnNext_->setText(">");
     labelWinkel2_ = new QLabel(tab2);
-    editWinkel2_ = Neu<QLineEdit>("EditWinkel2", tab2);
+    editWinkel2_ = platform::NeuBenannt<QLineEdit>("EditWinkel2", tab2);
     editWinkel2_->setText("0");
     labelGamma_ = new QLabel(tab2);
-    editGamma_ = Neu<QLineEdit>("EditGamma", tab2);
+    editGamma_ = platform::NeuBenannt<QLineEdit>("EditGamma", tab2);
     editGamma_->setText("1,00");
     btnInfo_ = Schaltknopf("BtnInfo", tab2);
     btnInfo_->setText("?");
-    checkNext_ = Neu<QCheckBox>("CheckNextSpring", tab2);
+    checkNext_ = platform::NeuBenannt<QCheckBox>("CheckNextSpring", tab2);
     btnOK2_ = Schaltknopf("BtnOK2", tab2);
     btnEsc2_ = Schaltknopf("Button2", tab2);
     auto* g2 = new QGridLayout(tab2);

@@ -24,6 +24,7 @@
 
 #include "platform/core/Dialoge.h"
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Steuerelemente.h"
 #include "rahmex/calc/Laststufen.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -53,17 +54,9 @@ public:
     }
 };
 
-template <class W>
-W* Neu(const char* name, QWidget* eltern)
-{
-    auto* w = new W(eltern);
-    w->setObjectName(name);
-    return w;
-}
-
 QLineEdit* Edit(const char* name, QWidget* eltern)
 {
-    auto* e = Neu<QLineEdit>(name, eltern);
+    auto* e = platform::NeuBenannt<QLineEdit>(name, eltern);
     e->setMaximumWidth(90);
     return e;
 }
@@ -85,37 +78,37 @@ TBerechnungskriterien::TBerechnungskriterien(QWidget* eltern) : QDialog(eltern)
     setObjectName("Berechnungskriterien");
     setModal(true);
     auto* haupt = new QVBoxLayout(this);
-    seiten_ = Neu<QTabWidget>("PageControl1", this);
+    seiten_ = platform::NeuBenannt<QTabWidget>("PageControl1", this);
     seiten_->setUsesScrollButtons(false);
     haupt->addWidget(seiten_);
 
     // "Übertragung 1": subdivision of the bars.
-    auto* seite1 = Neu<QWidget>("TabSheet1", seiten_);
-    auto* gb2 = Neu<QGroupBox>("GroupBox2", seite1);
+    auto* seite1 = platform::NeuBenannt<QWidget>("TabSheet1", seiten_);
+    auto* gb2 = platform::NeuBenannt<QGroupBox>("GroupBox2", seite1);
     auto* r1 = new QGridLayout(gb2);
     upDownMinTeil_ = new AufAbFeld("UpDownMinTeil", KriterienGrenzen::MinTeil, false, gb2);
     editLTeil_ = Edit("EditLTeil", gb2);
     upDownVouteTeil_ = new AufAbFeld("UpDownVouteTeil", KriterienGrenzen::VouteTeil, true, gb2);
     upDownVerf_ = new AufAbFeld("UpDownVerf", KriterienGrenzen::Verf, true, gb2);
     editMinTeilnachVerf_ = Edit("EditMinTeilnachVerf", gb2);
-    r1->addWidget(Neu<QLabel>("Label5", gb2), 0, 0);
+    r1->addWidget(platform::NeuBenannt<QLabel>("Label5", gb2), 0, 0);
     r1->addWidget(upDownMinTeil_, 0, 1);
-    r1->addWidget(Neu<QLabel>("Label17", gb2), 1, 0);
+    r1->addWidget(platform::NeuBenannt<QLabel>("Label17", gb2), 1, 0);
     r1->addWidget(editLTeil_, 1, 1);
     r1->addWidget(Einheit("[ m ]", gb2), 1, 2);
-    r1->addWidget(Neu<QLabel>("Label6", gb2), 2, 0);
+    r1->addWidget(platform::NeuBenannt<QLabel>("Label6", gb2), 2, 0);
     r1->addWidget(upDownVouteTeil_, 2, 1);
-    r1->addWidget(Neu<QLabel>("Label18", gb2), 3, 0);
+    r1->addWidget(platform::NeuBenannt<QLabel>("Label18", gb2), 3, 0);
     r1->addWidget(upDownVerf_, 3, 1);
-    r1->addWidget(Neu<QLabel>("Label19", gb2), 4, 0);
+    r1->addWidget(platform::NeuBenannt<QLabel>("Label19", gb2), 4, 0);
     r1->addWidget(editMinTeilnachVerf_, 4, 1);
     r1->addWidget(Einheit("[ m ]", gb2), 4, 2);
     auto* formel = new QHBoxLayout;
-    auto* btnFormel = Neu<QToolButton>("BtnFormel", gb2);
+    auto* btnFormel = platform::NeuBenannt<QToolButton>("BtnFormel", gb2);
     btnFormel->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     upDownSteigung_ = new AufAbFeld("UpDownSteigung", KriterienGrenzen::Steigung, true, gb2);
     upDownMaxVerfeinerung_ = new AufAbFeld("UpDownMaxVerfeinerung", KriterienGrenzen::MaxVerfeinerung, true, gb2);
-    formel->addWidget(Neu<QLabel>("Label16", gb2));
+    formel->addWidget(platform::NeuBenannt<QLabel>("Label16", gb2));
     formel->addWidget(btnFormel);
     formel->addStretch();
     r1->addLayout(formel, 5, 0, 1, 3);
@@ -127,20 +120,20 @@ TBerechnungskriterien::TBerechnungskriterien(QWidget* eltern) : QDialog(eltern)
     parameter->addWidget(upDownMaxVerfeinerung_);
     parameter->addStretch();
     r1->addLayout(parameter, 6, 0, 1, 3);
-    labFehler_ = Neu<QLabel>("LabFehler", gb2);
+    labFehler_ = platform::NeuBenannt<QLabel>("LabFehler", gb2);
     r1->addWidget(labFehler_, 7, 0, 1, 3);
     (new QVBoxLayout(seite1))->addWidget(gb2);
     seiten_->addTab(seite1, QString());
 
     // "Übertragung 2": extrapolation and the bar iteration.
-    auto* seite2 = Neu<QWidget>("TabSheet2", seiten_);
+    auto* seite2 = platform::NeuBenannt<QWidget>("TabSheet2", seiten_);
     auto* v2 = new QVBoxLayout(seite2);
-    auto* gb7 = Neu<QGroupBox>("GroupBox7", seite2);
+    auto* gb7 = platform::NeuBenannt<QGroupBox>("GroupBox7", seite2);
     auto* r7 = new QHBoxLayout(gb7);
-    shape1_ = Neu<QFrame>("Shape1", gb7);
-    shape2_ = Neu<QFrame>("Shape2", gb7);
-    extrapolation1_ = Neu<QRadioButton>("CheckStabExtrapolation1", shape1_);
-    extrapolation2_ = Neu<QRadioButton>("CheckStabExtrapolation2", shape2_);
+    shape1_ = platform::NeuBenannt<QFrame>("Shape1", gb7);
+    shape2_ = platform::NeuBenannt<QFrame>("Shape2", gb7);
+    extrapolation1_ = platform::NeuBenannt<QRadioButton>("CheckStabExtrapolation1", shape1_);
+    extrapolation2_ = platform::NeuBenannt<QRadioButton>("CheckStabExtrapolation2", shape2_);
     auto* extrapolation = new QButtonGroup(this);
     for (auto [rahmen, knopf] : {std::pair{shape1_, extrapolation1_}, std::pair{shape2_, extrapolation2_}}) {
         (new QVBoxLayout(rahmen))->addWidget(knopf);
@@ -150,14 +143,14 @@ TBerechnungskriterien::TBerechnungskriterien(QWidget* eltern) : QDialog(eltern)
         connect(knopf, &QRadioButton::toggled, this, [this] { CheckStabExtrapolationClick(); });
     }
     v2->addWidget(gb7);
-    auto* gb3 = Neu<QGroupBox>("GroupBox3", seite2);
+    auto* gb3 = platform::NeuBenannt<QGroupBox>("GroupBox3", seite2);
     auto* r3 = new QGridLayout(gb3);
     upDownAnzItUeb_ = new AufAbFeld("UpDownAnzItUeb", KriterienGrenzen::AnzItUeb, true, gb3);
     editKonvergenzUe_ = Edit("EditKonvergenzUe", gb3);
-    damp01_ = Neu<QCheckBox>("CheckDamp01", gb3);
-    r3->addWidget(Neu<QLabel>("Label2", gb3), 0, 0);
+    damp01_ = platform::NeuBenannt<QCheckBox>("CheckDamp01", gb3);
+    r3->addWidget(platform::NeuBenannt<QLabel>("Label2", gb3), 0, 0);
     r3->addWidget(upDownAnzItUeb_, 0, 1);
-    r3->addWidget(Neu<QLabel>("Label1", gb3), 1, 0);
+    r3->addWidget(platform::NeuBenannt<QLabel>("Label1", gb3), 1, 0);
     r3->addWidget(editKonvergenzUe_, 1, 1);
     r3->addWidget(Einheit("[ m ]", gb3), 1, 2);
     r3->addWidget(damp01_, 2, 0, 1, 3);
@@ -165,27 +158,27 @@ TBerechnungskriterien::TBerechnungskriterien(QWidget* eltern) : QDialog(eltern)
     seiten_->addTab(seite2, QString());
 
     // "FEM-Lösung": load steps, iterations, limits.
-    auto* seite3 = Neu<QWidget>("TabSheet3", seiten_);
+    auto* seite3 = platform::NeuBenannt<QWidget>("TabSheet3", seiten_);
     auto* v3 = new QVBoxLayout(seite3);
-    auto* gb4 = Neu<QGroupBox>("GroupBox4", seite3);
+    auto* gb4 = platform::NeuBenannt<QGroupBox>("GroupBox4", seite3);
     auto* r4 = new QGridLayout(gb4);
     editAnzInkr_ = Edit("EditAnzInkr", gb4);
-    btnArtLastInkr_ = Neu<QPushButton>("BtnArtLastInkr", gb4);
+    btnArtLastInkr_ = platform::NeuBenannt<QPushButton>("BtnArtLastInkr", gb4);
     btnArtLastInkr_->setAutoDefault(false);
     editAnzItLS_ = Edit("EditAnzItLS", gb4);
-    damp02_ = Neu<QCheckBox>("CheckDamp02", gb4);
-    r4->addWidget(Neu<QLabel>("Label8", gb4), 0, 0);
+    damp02_ = platform::NeuBenannt<QCheckBox>("CheckDamp02", gb4);
+    r4->addWidget(platform::NeuBenannt<QLabel>("Label8", gb4), 0, 0);
     r4->addWidget(editAnzInkr_, 0, 1);
     r4->addWidget(btnArtLastInkr_, 0, 2);
-    r4->addWidget(Neu<QLabel>("Label7", gb4), 1, 0);
+    r4->addWidget(platform::NeuBenannt<QLabel>("Label7", gb4), 1, 0);
     r4->addWidget(editAnzItLS_, 1, 1);
     r4->addWidget(damp02_, 2, 0, 1, 3);
     v3->addWidget(gb4);
-    auto* gb1 = Neu<QGroupBox>("GroupBox1", seite3);
+    auto* gb1 = platform::NeuBenannt<QGroupBox>("GroupBox1", seite3);
     auto* r1b = new QVBoxLayout(gb1);
-    label3_ = Neu<QLabel>("Label3", gb1);
-    label10_ = Neu<QLabel>("Label10", gb1);
-    label4_ = Neu<QLabel>("Label4", gb1);
+    label3_ = platform::NeuBenannt<QLabel>("Label3", gb1);
+    label10_ = platform::NeuBenannt<QLabel>("Label10", gb1);
+    label4_ = platform::NeuBenannt<QLabel>("Label4", gb1);
     editKonvergenzFE1_ = Edit("EditKonvergenzFE1", label3_);
     editKonvergenzFE2_ = Edit("EditKonvergenzFE2", label10_);
     editDivergenz_ = Edit("EditDivergenz", label4_);
@@ -197,16 +190,16 @@ TBerechnungskriterien::TBerechnungskriterien(QWidget* eltern) : QDialog(eltern)
     seiten_->addTab(seite3, QString());
 
     // "Ergebnisse": stresses after the run, results shown.
-    auto* seite4 = Neu<QWidget>("TabSheet4", seiten_);
+    auto* seite4 = platform::NeuBenannt<QWidget>("TabSheet4", seiten_);
     auto* v4 = new QVBoxLayout(seite4);
-    auto* gb8 = Neu<QGroupBox>("GroupBox8", seite4);
+    auto* gb8 = platform::NeuBenannt<QGroupBox>("GroupBox8", seite4);
     auto* r8 = new QGridLayout(gb8);
-    spannungen1_ = Neu<QRadioButton>("CheckSpannungen1", gb8);
-    spannungen2_ = Neu<QRadioButton>("CheckSpannungen2", gb8);
-    label9_ = Klickbar(Neu<QLabel>("Label9", gb8), this);
-    label11_ = Klickbar(Neu<QLabel>("Label11", gb8), this);
+    spannungen1_ = platform::NeuBenannt<QRadioButton>("CheckSpannungen1", gb8);
+    spannungen2_ = platform::NeuBenannt<QRadioButton>("CheckSpannungen2", gb8);
+    label9_ = Klickbar(platform::NeuBenannt<QLabel>("Label9", gb8), this);
+    label11_ = Klickbar(platform::NeuBenannt<QLabel>("Label11", gb8), this);
     for (QLabel* l : {label9_, label11_}) l->setWordWrap(true);
-    auto* btnInfo2 = Neu<QPushButton>("BtnInfo2", gb8);
+    auto* btnInfo2 = platform::NeuBenannt<QPushButton>("BtnInfo2", gb8);
     btnInfo2->setAutoDefault(false);
     r8->addWidget(spannungen1_, 0, 0, Qt::AlignTop);
     r8->addWidget(label9_, 0, 1);
@@ -218,13 +211,13 @@ TBerechnungskriterien::TBerechnungskriterien(QWidget* eltern) : QDialog(eltern)
     spannungen->addButton(spannungen1_);
     spannungen->addButton(spannungen2_);
     v4->addWidget(gb8);
-    auto* gb5 = Neu<QGroupBox>("GroupBox5", seite4);
+    auto* gb5 = platform::NeuBenannt<QGroupBox>("GroupBox5", seite4);
     auto* r5 = new QGridLayout(gb5);
-    numErg_ = Neu<QCheckBox>("CheckNumErg", gb5);
-    auto* btnNumErgAuswahl = Neu<QPushButton>("BtnNumErgAuswahl", gb5);
+    numErg_ = platform::NeuBenannt<QCheckBox>("CheckNumErg", gb5);
+    auto* btnNumErgAuswahl = platform::NeuBenannt<QPushButton>("BtnNumErgAuswahl", gb5);
     btnNumErgAuswahl->setAutoDefault(false);
-    graErg_ = Neu<QCheckBox>("CheckGraErg", gb5);
-    femAbbruch_ = Neu<QCheckBox>("CheckFEMAbbruch", gb5);
+    graErg_ = platform::NeuBenannt<QCheckBox>("CheckGraErg", gb5);
+    femAbbruch_ = platform::NeuBenannt<QCheckBox>("CheckFEMAbbruch", gb5);
     r5->addWidget(numErg_, 0, 0);
     r5->addWidget(btnNumErgAuswahl, 0, 1);
     r5->addWidget(graErg_, 1, 0, 1, 2);
@@ -233,25 +226,25 @@ TBerechnungskriterien::TBerechnungskriterien(QWidget* eltern) : QDialog(eltern)
     seiten_->addTab(seite4, QString());
 
     // "Protokollierung": what the calculation log holds.
-    auto* seite5 = Neu<QWidget>("TabSheet5", seiten_);
-    auto* gb6 = Neu<QGroupBox>("GroupBox6", seite5);
+    auto* seite5 = platform::NeuBenannt<QWidget>("TabSheet5", seiten_);
+    auto* gb6 = platform::NeuBenannt<QGroupBox>("GroupBox6", seite5);
     auto* r6 = new QGridLayout(gb6);
-    protokoll_ = Neu<QCheckBox>("CheckProtokoll", gb6);
+    protokoll_ = platform::NeuBenannt<QCheckBox>("CheckProtokoll", gb6);
     protokoll_->setChecked(true);
-    auto* btnInfo = Neu<QPushButton>("BtnInfo", gb6);
+    auto* btnInfo = platform::NeuBenannt<QPushButton>("BtnInfo", gb6);
     btnInfo->setAutoDefault(false);
-    iterUebertrg_ = Neu<QCheckBox>("CheckIterUebertrg", gb6);
-    lokalK_ = Neu<QCheckBox>("CheckLokalK", gb6);
-    kv_ = Neu<QCheckBox>("CheckKV", gb6);
-    vv_ = Neu<QCheckBox>("CheckVV", gb6);
-    extrapolation_ = Neu<QCheckBox>("CheckExtrapolation", gb6);
-    mul_ = Neu<QCheckBox>("CheckMUL", gb6);
-    label20_ = Neu<QLabel>("Label20", gb6);
+    iterUebertrg_ = platform::NeuBenannt<QCheckBox>("CheckIterUebertrg", gb6);
+    lokalK_ = platform::NeuBenannt<QCheckBox>("CheckLokalK", gb6);
+    kv_ = platform::NeuBenannt<QCheckBox>("CheckKV", gb6);
+    vv_ = platform::NeuBenannt<QCheckBox>("CheckVV", gb6);
+    extrapolation_ = platform::NeuBenannt<QCheckBox>("CheckExtrapolation", gb6);
+    mul_ = platform::NeuBenannt<QCheckBox>("CheckMUL", gb6);
+    label20_ = platform::NeuBenannt<QLabel>("Label20", gb6);
     label20_->setWordWrap(true);
     label20_->setIndent(24);
     label20_->setMinimumHeight(3 * label20_->fontMetrics().lineSpacing());
-    auto* label12 = Neu<QLabel>("Label12", gb6);
-    auto* label13 = Neu<QLabel>("Label13", gb6);
+    auto* label12 = platform::NeuBenannt<QLabel>("Label12", gb6);
+    auto* label13 = platform::NeuBenannt<QLabel>("Label13", gb6);
     for (QLabel* l : {label12, label13}) l->setStyleSheet("font-weight: bold;");
     r6->addWidget(btnInfo, 0, 1, Qt::AlignRight);
     r6->addWidget(label12, 1, 0, 1, 2);
@@ -270,12 +263,12 @@ TBerechnungskriterien::TBerechnungskriterien(QWidget* eltern) : QDialog(eltern)
     seiten_->addTab(seite5, QString());
 
     auto* knoepfe = new QHBoxLayout;
-    auto* bitBtn1 = Neu<QToolButton>("BitBtn1", this);
+    auto* bitBtn1 = platform::NeuBenannt<QToolButton>("BitBtn1", this);
     bitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    auto* ok = Neu<QPushButton>("BtnOK", this);
+    auto* ok = platform::NeuBenannt<QPushButton>("BtnOK", this);
     ok->setText("OK");
     ok->setDefault(true);
-    auto* esc = Neu<QPushButton>("BtnEsc", this);
+    auto* esc = platform::NeuBenannt<QPushButton>("BtnEsc", this);
     esc->setAutoDefault(false);
     knoepfe->addWidget(bitBtn1);
     knoepfe->addStretch();

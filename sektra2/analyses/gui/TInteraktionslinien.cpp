@@ -2,6 +2,7 @@
 
 #include "platform/core/Dialoge.h"
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Steuerelemente.h"
 #include "sektra2/analyses/Kurvendialoge.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/engine/HilfsFunctions.h"
@@ -27,16 +28,9 @@ namespace sektra2 {
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string T(const QLineEdit* e) { return e->text().toStdString(); }
-template <class W>
-W* Neu(const char* name, QWidget* eltern)
-{
-    auto* w = new W(eltern);
-    w->setObjectName(name);
-    return w;
-}
 QLineEdit* Feld(const char* name, QWidget* eltern, const char* start)
 {
-    auto* e = Neu<QLineEdit>(name, eltern);
+    auto* e = platform::NeuBenannt<QLineEdit>(name, eltern);
     e->setText(start);
     return e;
 }
@@ -53,19 +47,19 @@ TMyMzLinieFrm::TMyMzLinieFrm(QWidget* eltern) : QDialog(eltern)
 {
     setObjectName("MyMzLinieFrm");
     auto* g = new QGridLayout(this);
-    Label4 = Neu<QLabel>("Label4", this);
+    Label4 = platform::NeuBenannt<QLabel>("Label4", this);
     NTXT = Feld("NTXT", this, "0");
-    MemoNx = Neu<QPlainTextEdit>("MemoNx", this);
+    MemoNx = platform::NeuBenannt<QPlainTextEdit>("MemoNx", this);
     MemoNx->setFixedHeight(75);
     MemoNx->hide();
-    CheckLinienSchar = Neu<QCheckBox>("CheckLinienSchar", this);
-    Label2 = Neu<QLabel>("Label2", this);
+    CheckLinienSchar = platform::NeuBenannt<QCheckBox>("CheckLinienSchar", this);
+    Label2 = platform::NeuBenannt<QLabel>("Label2", this);
     AnzTeilTXT = Feld("AnzTeilTXT", this, "72");
-    ProgressMyMz = Neu<QProgressBar>("ProgressMyMz", this);
-    BtnOK = Neu<QPushButton>("BtnOK", this);
+    ProgressMyMz = platform::NeuBenannt<QProgressBar>("ProgressMyMz", this);
+    BtnOK = platform::NeuBenannt<QPushButton>("BtnOK", this);
     BtnOK->setText("OK");
     BtnOK->setDefault(true);
-    BtnEsc = Neu<QPushButton>("BtnEsc", this);
+    BtnEsc = platform::NeuBenannt<QPushButton>("BtnEsc", this);
     g->addWidget(Label4, 0, 0);
     g->addWidget(NTXT, 0, 1);
     g->addWidget(MemoNx, 1, 1);
@@ -124,28 +118,28 @@ TMNLinieFrm::TMNLinieFrm(QWidget* eltern) : QDialog(eltern)
 {
     setObjectName("MNLinieFrm");
     auto* layout = new QVBoxLayout(this);
-    PageControl1 = Neu<QTabWidget>("PageControl1", this);
+    PageControl1 = platform::NeuBenannt<QTabWidget>("PageControl1", this);
     layout->addWidget(PageControl1);
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName("TabSheet1");
     auto* g = new QGridLayout(TabSheet1);
-    Label1 = Neu<QLabel>("Label1", TabSheet1);
+    Label1 = platform::NeuBenannt<QLabel>("Label1", TabSheet1);
     alphaKTXT = Feld("alphaKTXT", TabSheet1, "0");
-    Label2 = Neu<QLabel>("Label2", TabSheet1);
+    Label2 = platform::NeuBenannt<QLabel>("Label2", TabSheet1);
     AnzTeilTXT = Feld("AnzTeilTXT", TabSheet1, "50");
-    CheckOptimierung = Neu<QCheckBox>("CheckOptimierung", TabSheet1);
+    CheckOptimierung = platform::NeuBenannt<QCheckBox>("CheckOptimierung", TabSheet1);
     CheckOptimierung->setChecked(true);
-    CheckPosNeg1 = Neu<QCheckBox>("CheckPosNeg1", TabSheet1);
-    CheckViele = Neu<QCheckBox>("CheckViele", TabSheet1);
-    Lab1 = Neu<QLabel>("Lab1", TabSheet1);
-    Lab2 = Neu<QLabel>("Lab2", TabSheet1);
-    Lab3 = Neu<QLabel>("Lab3", TabSheet1);
+    CheckPosNeg1 = platform::NeuBenannt<QCheckBox>("CheckPosNeg1", TabSheet1);
+    CheckViele = platform::NeuBenannt<QCheckBox>("CheckViele", TabSheet1);
+    Lab1 = platform::NeuBenannt<QLabel>("Lab1", TabSheet1);
+    Lab2 = platform::NeuBenannt<QLabel>("Lab2", TabSheet1);
+    Lab3 = platform::NeuBenannt<QLabel>("Lab3", TabSheet1);
     EditVon = Feld("EditVon", TabSheet1, "0");
     EditBis = Feld("EditBis", TabSheet1, "5");
-    UpDownAnzL = Neu<QSpinBox>("UpDownAnzL", TabSheet1);
+    UpDownAnzL = platform::NeuBenannt<QSpinBox>("UpDownAnzL", TabSheet1);
     UpDownAnzL->setRange(2, 1000);
     UpDownAnzL->setValue(11);
-    BtnInfo01 = Neu<QToolButton>("BtnInfo01", TabSheet1);
+    BtnInfo01 = platform::NeuBenannt<QToolButton>("BtnInfo01", TabSheet1);
     BtnInfo01->setText("i");
     g->addWidget(Label1, 0, 0);
     g->addWidget(alphaKTXT, 0, 1);
@@ -165,12 +159,12 @@ TMNLinieFrm::TMNLinieFrm(QWidget* eltern) : QDialog(eltern)
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName("TabSheet2");
     auto* g2 = new QGridLayout(TabSheet2);
-    Label4 = Neu<QLabel>("Label4", TabSheet2);
+    Label4 = platform::NeuBenannt<QLabel>("Label4", TabSheet2);
     alphaMtxt = Feld("alphaMtxt", TabSheet2, "0");
-    Label6 = Neu<QLabel>("Label6", TabSheet2);
+    Label6 = platform::NeuBenannt<QLabel>("Label6", TabSheet2);
     AnzTeilM = Feld("AnzTeilM", TabSheet2, "50");
-    CheckPosNeg2 = Neu<QCheckBox>("CheckPosNeg2", TabSheet2);
-    BtnInfo02 = Neu<QToolButton>("BtnInfo02", TabSheet2);
+    CheckPosNeg2 = platform::NeuBenannt<QCheckBox>("CheckPosNeg2", TabSheet2);
+    BtnInfo02 = platform::NeuBenannt<QToolButton>("BtnInfo02", TabSheet2);
     BtnInfo02->setText("i");
     g2->addWidget(Label4, 0, 0);
     g2->addWidget(alphaMtxt, 0, 1);
@@ -180,10 +174,10 @@ TMNLinieFrm::TMNLinieFrm(QWidget* eltern) : QDialog(eltern)
     g2->addWidget(CheckPosNeg2, 2, 0, 1, 2);
     PageControl1->addTab(TabSheet2, QString());
     auto* knoepfe = new QHBoxLayout;
-    BtnOK = Neu<QPushButton>("BtnOK", this);
+    BtnOK = platform::NeuBenannt<QPushButton>("BtnOK", this);
     BtnOK->setText("OK");
     BtnOK->setDefault(true);
-    BtnEsc = Neu<QPushButton>("BtnEsc", this);
+    BtnEsc = platform::NeuBenannt<QPushButton>("BtnEsc", this);
     knoepfe->addStretch();
     knoepfe->addWidget(BtnOK);
     knoepfe->addWidget(BtnEsc);

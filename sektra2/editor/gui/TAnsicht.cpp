@@ -2,6 +2,7 @@
 
 #include "platform/core/Dialoge.h"
 #include "platform/qt/QtFarbe.h"
+#include "platform/qt/Steuerelemente.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
 #include "sektra2/engine/HilfsFunctions.h"
@@ -34,14 +35,6 @@ QSpinBox* Spin(QWidget* eltern, const char* name, int von, int bis, int schritt 
     return s;
 }
 
-template <class T>
-T* Neu(QWidget* eltern, const char* name)
-{
-    auto* w = new T(eltern);
-    w->setObjectName(name);
-    return w;
-}
-
 // Clicks on a colour panel or on the explanation text go to the dialog.
 class Klickfilter : public QObject {
 public:
@@ -69,30 +62,30 @@ std::function<bool(QColor&)> AnsichtFarbwahl = [](QColor& f) {
 
 TAnsicht::TAnsicht(QWidget* eltern) : TEingabeDialog("Ansicht", eltern)
 {
-    Seiten = Neu<QTabWidget>(this, "PageControl1");
+    Seiten = platform::NeuBenannt<QTabWidget>("PageControl1", this);
     raster_->addWidget(Seiten, 0, 0, 1, 3);
     // "Darstellung"
     auto* s1 = new QWidget;
     auto* g1 = new QGridLayout(s1);
-    BoxBeschriftung = Neu<QGroupBox>(s1, "BoxBeschriftung");
+    BoxBeschriftung = platform::NeuBenannt<QGroupBox>("BoxBeschriftung", s1);
     auto* gb = new QGridLayout(BoxBeschriftung);
-    CheckKKreuz = Neu<QCheckBox>(BoxBeschriftung, "CheckKKreuz");
-    CheckSP = Neu<QCheckBox>(BoxBeschriftung, "CheckSP");
-    CheckKnoten = Neu<QCheckBox>(BoxBeschriftung, "CheckKnoten");
-    CheckQueGr = Neu<QCheckBox>(BoxBeschriftung, "CheckQueGr");
-    CheckPkt = Neu<QCheckBox>(BoxBeschriftung, "CheckPkt");
-    CheckMat = Neu<QCheckBox>(BoxBeschriftung, "CheckMat");
-    CheckBemassung = Neu<QCheckBox>(BoxBeschriftung, "CheckBemassung");
+    CheckKKreuz = platform::NeuBenannt<QCheckBox>("CheckKKreuz", BoxBeschriftung);
+    CheckSP = platform::NeuBenannt<QCheckBox>("CheckSP", BoxBeschriftung);
+    CheckKnoten = platform::NeuBenannt<QCheckBox>("CheckKnoten", BoxBeschriftung);
+    CheckQueGr = platform::NeuBenannt<QCheckBox>("CheckQueGr", BoxBeschriftung);
+    CheckPkt = platform::NeuBenannt<QCheckBox>("CheckPkt", BoxBeschriftung);
+    CheckMat = platform::NeuBenannt<QCheckBox>("CheckMat", BoxBeschriftung);
+    CheckBemassung = platform::NeuBenannt<QCheckBox>("CheckBemassung", BoxBeschriftung);
     CheckBemassung->setEnabled(false);
     int z = 0;
     for (QCheckBox* c : {CheckKKreuz, CheckSP, CheckKnoten, CheckQueGr, CheckPkt, CheckMat, CheckBemassung}) gb->addWidget(c, z++, 0);
     g1->addWidget(BoxBeschriftung, 0, 0, 2, 1);
-    BoxBelastung = Neu<QGroupBox>(s1, "BoxBelastung");
+    BoxBelastung = platform::NeuBenannt<QGroupBox>("BoxBelastung", s1);
     auto* gl = new QGridLayout(BoxBelastung);
-    CheckLast = Neu<QCheckBox>(BoxBelastung, "CheckLast");
-    Label2 = Neu<QLabel>(BoxBelastung, "Label2");
+    CheckLast = platform::NeuBenannt<QCheckBox>("CheckLast", BoxBelastung);
+    Label2 = platform::NeuBenannt<QLabel>("Label2", BoxBelastung);
     UpDownLast = Spin(BoxBelastung, "UpDownLast", 1, 10);
-    Label3 = Neu<QLabel>(BoxBelastung, "Label3");
+    Label3 = platform::NeuBenannt<QLabel>("Label3", BoxBelastung);
     UpDownLastGr = Spin(BoxBelastung, "UpDownLastGr", 10, 200, 2);
     gl->addWidget(CheckLast, 0, 0, 1, 2);
     gl->addWidget(UpDownLast, 1, 0);
@@ -100,14 +93,14 @@ TAnsicht::TAnsicht(QWidget* eltern) : TEingabeDialog("Ansicht", eltern)
     gl->addWidget(UpDownLastGr, 2, 0);
     gl->addWidget(Label3, 2, 1);
     g1->addWidget(BoxBelastung, 0, 1);
-    BoxRaster = Neu<QGroupBox>(s1, "BoxRaster");
+    BoxRaster = platform::NeuBenannt<QGroupBox>("BoxRaster", s1);
     auto* gr = new QGridLayout(BoxRaster);
-    CheckRasterEin = Neu<QCheckBox>(BoxRaster, "CheckRasterEin");
-    CheckRaster = Neu<QCheckBox>(BoxRaster, "CheckRaster");
-    RasterStepTxt = Neu<QLineEdit>(BoxRaster, "RasterStepTxt");
-    Label5 = Neu<QLabel>(BoxRaster, "Label5");
-    RasterText = Neu<QLineEdit>(BoxRaster, "RasterText");
-    Label1 = Neu<QLabel>(BoxRaster, "Label1");
+    CheckRasterEin = platform::NeuBenannt<QCheckBox>("CheckRasterEin", BoxRaster);
+    CheckRaster = platform::NeuBenannt<QCheckBox>("CheckRaster", BoxRaster);
+    RasterStepTxt = platform::NeuBenannt<QLineEdit>("RasterStepTxt", BoxRaster);
+    Label5 = platform::NeuBenannt<QLabel>("Label5", BoxRaster);
+    RasterText = platform::NeuBenannt<QLineEdit>("RasterText", BoxRaster);
+    Label1 = platform::NeuBenannt<QLabel>("Label1", BoxRaster);
     gr->addWidget(CheckRasterEin, 0, 0, 1, 2);
     gr->addWidget(CheckRaster, 1, 0, 1, 2);
     gr->addWidget(RasterStepTxt, 2, 0);
@@ -119,27 +112,27 @@ TAnsicht::TAnsicht(QWidget* eltern) : TEingabeDialog("Ansicht", eltern)
     // "Bearbeiten"
     auto* s2 = new QWidget;
     auto* g2 = new QGridLayout(s2);
-    GroupBox2 = Neu<QGroupBox>(s2, "GroupBox2");
+    GroupBox2 = platform::NeuBenannt<QGroupBox>("GroupBox2", s2);
     auto* gd = new QGridLayout(GroupBox2);
-    CheckDel1 = Neu<QCheckBox>(GroupBox2, "CheckDel1");
-    CheckDel2 = Neu<QCheckBox>(GroupBox2, "CheckDel2");
-    Label7 = Neu<QLabel>(GroupBox2, "Label7");
+    CheckDel1 = platform::NeuBenannt<QCheckBox>("CheckDel1", GroupBox2);
+    CheckDel2 = platform::NeuBenannt<QCheckBox>("CheckDel2", GroupBox2);
+    Label7 = platform::NeuBenannt<QLabel>("Label7", GroupBox2);
     gd->addWidget(CheckDel1, 0, 0);
     gd->addWidget(CheckDel2, 1, 0);
     gd->addWidget(Label7, 2, 0);
     g2->addWidget(GroupBox2, 0, 0);
-    GroupBox3 = Neu<QGroupBox>(s2, "GroupBox3");
+    GroupBox3 = platform::NeuBenannt<QGroupBox>("GroupBox3", s2);
     auto* gh = new QGridLayout(GroupBox3);
     for (int i = 0; i < 3; ++i) {
         Hinweise[i] = new QLabel(GroupBox3);
         gh->addWidget(Hinweise[i], i, 0);
     }
     g2->addWidget(GroupBox3, 1, 0);
-    GroupBox5 = Neu<QGroupBox>(s2, "GroupBox5");
+    GroupBox5 = platform::NeuBenannt<QGroupBox>("GroupBox5", s2);
     auto* gf = new QGridLayout(GroupBox5);
     FangUpDown = Spin(GroupBox5, "FangUpDown", 5, 50);
-    Label14 = Neu<QLabel>(GroupBox5, "Label14");
-    Label15 = Neu<QLabel>(GroupBox5, "Label15");
+    Label14 = platform::NeuBenannt<QLabel>("Label14", GroupBox5);
+    Label15 = platform::NeuBenannt<QLabel>("Label15", GroupBox5);
     gf->addWidget(FangUpDown, 0, 0);
     gf->addWidget(Label14, 0, 1);
     gf->addWidget(Label15, 1, 0, 1, 2);
@@ -148,7 +141,7 @@ TAnsicht::TAnsicht(QWidget* eltern) : TEingabeDialog("Ansicht", eltern)
     // "Bild Materialgesetz"
     auto* s3 = new QWidget;
     auto* g3 = new QGridLayout(s3);
-    BoxMaterialFarbe = Neu<QGroupBox>(s3, "BoxMaterialFarbe");
+    BoxMaterialFarbe = platform::NeuBenannt<QGroupBox>("BoxMaterialFarbe", s3);
     auto* gm = new QGridLayout(BoxMaterialFarbe);
     auto* filter = new Klickfilter(this, [this](QObject* o) {
         for (int k = 1; k <= 6; ++k)
@@ -158,7 +151,7 @@ TAnsicht::TAnsicht(QWidget* eltern) : TEingabeDialog("Ansicht", eltern)
     for (int k = 1; k <= 6; ++k) {
         const std::string n = std::to_string(k);
         PanelText[k] = new QLabel(Q(n + "."), BoxMaterialFarbe);
-        Panel[k] = Neu<QFrame>(BoxMaterialFarbe, ("Panel" + n).c_str());
+        Panel[k] = platform::NeuBenannt<QFrame>(("Panel" + n).c_str(), BoxMaterialFarbe);
         Panel[k]->setMinimumSize(40, 18);
         Panel[k]->setAutoFillBackground(true);
         Panel[k]->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -170,12 +163,12 @@ TAnsicht::TAnsicht(QWidget* eltern) : TEingabeDialog("Ansicht", eltern)
         gm->addWidget(Breite[k], k - 1, 2);
     }
     g3->addWidget(BoxMaterialFarbe, 0, 0);
-    GroupBox4 = Neu<QGroupBox>(s3, "GroupBox4");
+    GroupBox4 = platform::NeuBenannt<QGroupBox>("GroupBox4", s3);
     auto* ga = new QGridLayout(GroupBox4);
-    Label12 = Neu<QLabel>(GroupBox4, "Label12");
-    BreiteTxt = Neu<QLineEdit>(GroupBox4, "BreiteTxt");
-    HoeheTxt = Neu<QLineEdit>(GroupBox4, "HoeheTxt");
-    Label11 = Neu<QLabel>(GroupBox4, "Label11");
+    Label12 = platform::NeuBenannt<QLabel>("Label12", GroupBox4);
+    BreiteTxt = platform::NeuBenannt<QLineEdit>("BreiteTxt", GroupBox4);
+    HoeheTxt = platform::NeuBenannt<QLineEdit>("HoeheTxt", GroupBox4);
+    Label11 = platform::NeuBenannt<QLabel>("Label11", GroupBox4);
     SchriftGroesseUpDown = Spin(GroupBox4, "SchriftGroesseUpDown", 4, 100);
     ga->addWidget(Label12, 0, 0, 1, 2);
     ga->addWidget(BreiteTxt, 1, 0);
@@ -187,14 +180,14 @@ TAnsicht::TAnsicht(QWidget* eltern) : TEingabeDialog("Ansicht", eltern)
     // "Ergebnisse"
     auto* s4 = new QWidget;
     auto* g4 = new QGridLayout(s4);
-    GroupBox1 = Neu<QGroupBox>(s4, "GroupBox1");
+    GroupBox1 = platform::NeuBenannt<QGroupBox>("GroupBox1", s4);
     auto* ge = new QGridLayout(GroupBox1);
-    Label6 = Neu<QLabel>(GroupBox1, "Label6");
-    DNLtxt = Neu<QLineEdit>(GroupBox1, "DNLtxt");
-    Label4 = Neu<QLabel>(GroupBox1, "Label4");
-    CheckSpannungen = Neu<QCheckBox>(GroupBox1, "CheckSpannungen");
-    CheckIterVerlauf = Neu<QCheckBox>(GroupBox1, "CheckIterVerlauf");
-    CheckNumErg = Neu<QCheckBox>(GroupBox1, "CheckNumErg");
+    Label6 = platform::NeuBenannt<QLabel>("Label6", GroupBox1);
+    DNLtxt = platform::NeuBenannt<QLineEdit>("DNLtxt", GroupBox1);
+    Label4 = platform::NeuBenannt<QLabel>("Label4", GroupBox1);
+    CheckSpannungen = platform::NeuBenannt<QCheckBox>("CheckSpannungen", GroupBox1);
+    CheckIterVerlauf = platform::NeuBenannt<QCheckBox>("CheckIterVerlauf", GroupBox1);
+    CheckNumErg = platform::NeuBenannt<QCheckBox>("CheckNumErg", GroupBox1);
     ge->addWidget(Label6, 0, 0);
     ge->addWidget(DNLtxt, 0, 1);
     ge->addWidget(Label4, 0, 2);
@@ -202,17 +195,17 @@ TAnsicht::TAnsicht(QWidget* eltern) : TEingabeDialog("Ansicht", eltern)
     ge->addWidget(CheckIterVerlauf, 2, 0, 1, 3);
     ge->addWidget(CheckNumErg, 3, 0, 1, 3);
     g4->addWidget(GroupBox1, 0, 0);
-    GroupBox6 = Neu<QGroupBox>(s4, "GroupBox6");
+    GroupBox6 = platform::NeuBenannt<QGroupBox>("GroupBox6", s4);
     auto* go = new QGridLayout(GroupBox6);
-    OpenGLAus = Neu<QRadioButton>(GroupBox6, "OpenGLAus");
-    OpenGLAn = Neu<QRadioButton>(GroupBox6, "OpenGLAn");
+    OpenGLAus = platform::NeuBenannt<QRadioButton>("OpenGLAus", GroupBox6);
+    OpenGLAn = platform::NeuBenannt<QRadioButton>("OpenGLAn", GroupBox6);
     go->addWidget(OpenGLAus, 0, 0);
     go->addWidget(OpenGLAn, 1, 0);
     g4->addWidget(GroupBox6, 1, 0);
-    GroupBox7 = Neu<QGroupBox>(s4, "GroupBox7");
+    GroupBox7 = platform::NeuBenannt<QGroupBox>("GroupBox7", s4);
     auto* gn = new QGridLayout(GroupBox7);
-    CheckBetonNetto = Neu<QCheckBox>(GroupBox7, "CheckBetonNetto");
-    Label16 = Neu<QLabel>(GroupBox7, "Label16");
+    CheckBetonNetto = platform::NeuBenannt<QCheckBox>("CheckBetonNetto", GroupBox7);
+    Label16 = platform::NeuBenannt<QLabel>("Label16", GroupBox7);
     Label16->setWordWrap(true);
     Label16->installEventFilter(filter);
     gn->addWidget(CheckBetonNetto, 0, 0, Qt::AlignTop);
