@@ -172,17 +172,21 @@ void BerechneNEpsLinie(int Anzahl, double M, double alpha, double /*MaxFehler*/,
             p.ky = ky;
             p.kz = kz;
             p = s.Kraefte(p);
-            Probe q = p;
-            q.ky += dky;
-            q.kz += dkz;
-            const double M2 = s.Kraefte(q).Mres;
             const double M1 = p.Mres;
-            ky += (M - M1) * dky / (M2 - M1);
-            kz += (M - M1) * dkz / (M2 - M1);
+            // Tested before the step: where the moment does not change with the curvature (every
+            // fibre on a plateau, as at M = 0 once all bars yield) the step would be 0 / 0.
             if (std::fabs(M - M1) < 0.001) {
                 erfuellt = j <= 20;
                 break;
             }
+            Probe q = p;
+            q.ky += dky;
+            q.kz += dkz;
+            const double M2 = s.Kraefte(q).Mres;
+            const double f = (M - M1) / (M2 - M1);
+            if (!std::isfinite(f)) break;
+            ky += f * dky;
+            kz += f * dkz;
         }
         Probe zeile = p;
         zeile.ky = ky;
