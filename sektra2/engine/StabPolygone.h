@@ -7,7 +7,8 @@
 namespace sektra2 {
 
 // The solid polygon of q that contains the point (y, z) by its winding angle, or −1 (also when
-// the point lies in a recess). Of several solid polygons the lowest index wins.
+// the point lies in a recess). Of several solid polygons the lowest index wins. A point on an
+// edge or a corner (within 1e-9 m) lies in that polygon: in a solid one, or in a recess.
 int SuchePolygonAmPunkt(const QuerschnittsListen& q, double y, double z);
 // The same for the working section.
 int SuchePolygonAmPunktRechnung(double y, double z);

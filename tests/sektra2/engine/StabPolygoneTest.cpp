@@ -87,6 +87,30 @@ void LFoermig(QuerschnittsListen& q)
                        {0.7, 1.5}, {0.0, 1.5}});
 }
 
+// Two rectangles side by side with the common edge y = 0.4.
+void Nebeneinander(QuerschnittsListen& q)
+{
+    Rechteck(q);
+    testquer::Rechteck(q, 0, 0.4, 0.0, 0.8, 0.6);
+}
+
+// The same with the left one of a material without modulus.
+void NebeneinanderLinksOhneModul(QuerschnittsListen& q)
+{
+    OhneModul(q);
+    testquer::Rechteck(q, 0, 0.4, 0.0, 0.8, 0.6);
+}
+
+// A square ring as one polygon: the outer square counter-clockwise, a seam at y = 0.5 down to
+// the inner square, that clockwise, and back up the seam.
+void RingMitNaht(QuerschnittsListen& q)
+{
+    Beton(q);
+    testquer::Polygon(q, 0, 1,
+                      {{0.5, 1.0}, {0.0, 1.0}, {0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.5, 1.0}, {0.5, 0.75},
+                       {0.75, 0.75}, {0.75, 0.25}, {0.25, 0.25}, {0.25, 0.75}, {0.5, 0.75}});
+}
+
 class Windung : public ::testing::TestWithParam<WindungsFall> {};
 
 TEST_P(Windung, PolygonAmPunkt)
@@ -101,9 +125,22 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Windung,
     ::testing::Values(WindungsFall{"innen", &Rechteck, 0.1, 0.5, 0},
                       WindungsFall{"aussen", &Rechteck, 0.5, 0.5, -1},
-                      WindungsFall{"auf_Unterkante", &Rechteck, 0.2, 0.0, -1},
-                      WindungsFall{"auf_Seitenkante", &Rechteck, 0.4, 0.3, -1},
-                      WindungsFall{"auf_Ecke", &Rechteck, 0.4, 0.6, -1},
+                      WindungsFall{"auf_Unterkante", &Rechteck, 0.2, 0.0, 0},
+                      WindungsFall{"auf_Seitenkante", &Rechteck, 0.4, 0.3, 0},
+                      WindungsFall{"auf_Ecke", &Rechteck, 0.4, 0.6, 0},
+                      WindungsFall{"auf_erster_Ecke", &Rechteck, 0.0, 0.0, 0},
+                      WindungsFall{"knapp_neben_Kante", &Rechteck, 0.4 + 1e-6, 0.3, -1},
+                      WindungsFall{"auf_Kante_der_Aussparung", &MitAussparung, 0.2, 0.2, -1},
+                      WindungsFall{"auf_Ecke_der_Aussparung", &MitAussparung, 0.3, 0.4, -1},
+                      WindungsFall{"auf_gemeinsamer_Kante", &Nebeneinander, 0.4, 0.3, 0},
+                      WindungsFall{"auf_gemeinsamer_Ecke", &Nebeneinander, 0.4, 0.6, 0},
+                      WindungsFall{"gemeinsame_Kante_links_ohne_Modul", &NebeneinanderLinksOhneModul, 0.4, 0.3, 1},
+                      WindungsFall{"im_Ring", &RingMitNaht, 0.1, 0.5, 0},
+                      WindungsFall{"im_Ringloch", &RingMitNaht, 0.5, 0.5, -1},
+                      WindungsFall{"auf_Ringnaht", &RingMitNaht, 0.5, 0.875, 0},
+                      WindungsFall{"auf_Ringnaht_innen", &RingMitNaht, 0.5, 0.75, 0},
+                      WindungsFall{"auf_Innenkante_des_Rings", &RingMitNaht, 0.6, 0.25, 0},
+                      WindungsFall{"unter_Ringnaht_im_Loch", &RingMitNaht, 0.5, 0.6, -1},
                       WindungsFall{"neben_Aussparung", &MitAussparung, 0.05, 0.3, 0},
                       WindungsFall{"in_Aussparung", &MitAussparung, 0.2, 0.3, -1},
                       WindungsFall{"in_Aussparung_davor", &AussparungZuerst, 0.2, 0.3, -1},
@@ -146,7 +183,7 @@ TEST_F(StabPolygonKarte, NurEinzelneStaebe)
     EXPECT_EQ(sektra2::StabPolygon[static_cast<std::size_t>(inAussparung)], -1);
     EXPECT_EQ(sektra2::StabPolygon[static_cast<std::size_t>(ohneFlaeche)], -1);
     EXPECT_EQ(sektra2::StabPolygon[static_cast<std::size_t>(ohneGruppe)], -1);
-    EXPECT_EQ(sektra2::StabPolygon[static_cast<std::size_t>(aufEcke)], -1);
+    EXPECT_EQ(sektra2::StabPolygon[static_cast<std::size_t>(aufEcke)], -1);  // shares its place with the corner
     for (int ecke = 0; ecke < 8; ++ecke) EXPECT_EQ(sektra2::StabPolygon[static_cast<std::size_t>(ecke)], -1);
 }
 
