@@ -242,7 +242,8 @@ bool IteriereSicherheit(Rechenkontext& k, TRechenwerte& Werte, double& Gamma)
             platform::MessageDlg(SprachText("Jacobimatrix beim Sicherheitsnachweis singulär",
                                             "Jacobian matrix singular for calculation of safety factor"),
                                  platform::MsgTyp::Fehler, platform::Knopf::OK);
-            zeigeProtokoll();
+            // The protocol of a singular matrix is shown whatever the protocol setting.
+            Textausgabe().ShowNewText(titel, P);
             return false;
         }
         if (ende == Ende::Konvergiert) break;

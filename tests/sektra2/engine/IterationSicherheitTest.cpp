@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <numbers>
 
 using namespace sektra2;
@@ -234,6 +235,25 @@ TEST_F(OhneSteifigkeit, SingulaereMatrixMeldetSichUndGibtFalse)
                                            AnzStahl));
     EXPECT_EQ(g, 4.0);
     EXPECT_EQ(dialoge.Texte().size(), 1u);
+}
+
+// The protocol of a singular matrix is shown with and without the protocol setting.
+TEST_F(OhneSteifigkeit, SingulaereMatrixZeigtDasProtokollBeiJederEinstellung)
+{
+    for (int einstellung : {0, 1, 2, 3}) {
+        SCOPED_TRACE("Einstellung " + std::to_string(einstellung));
+        platform::ScriptedDialogs dialoge;
+        platform::DialogeUmleitung umleitung(dialoge);
+        AufzeichnendeTextSenke senke;
+        TextausgabeUmleitung textumleitung(senke);
+        Einstellungen[EditorPos::IterationsProtokolle] = einstellung;
+        Rechenwerte.My = 10.0;
+        EXPECT_FALSE(IteriereSicherheit(Rechenwerte, Sicherheitsfaktor));
+        ASSERT_EQ(dialoge.Texte().size(), 1u);
+        ASSERT_EQ(senke.Dokumente().size(), 1u);
+        EXPECT_EQ(senke.Dokumente()[0].Titel, "Iteration Sicherheitsnachweis");
+        EXPECT_NE(senke.Dokumente()[0].Text.find("NR |     eps.0 |"), std::string::npos);
+    }
 }
 
 TEST(Kraftwinkel, RichtungenUndNormierung)
