@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace sektra2 {
 
@@ -23,7 +24,22 @@ double TMaterial::GeradenSpannung(int b, double eps) const
     const double f = PRL[b + 1];
     const double e2 = PRL[b + 2];
     if (std::fabs(e2) >= std::fabs(PRL[b + 5])) return f;
-    return f + (PRL[b + 4] - f) / (PRL[b + 5] - e2) * (eps - e2);
+    const double sigma = f + (PRL[b + 4] - f) / (PRL[b + 5] - e2) * (eps - e2);
+    // The branch keeps the sign of its peak: a falling branch ends at 0.
+    return sigma * f < 0.0 ? 0.0 : sigma;
+}
+
+double TMaterial::GeradenNulldehnung(int b) const
+{
+    constexpr double keine = std::numeric_limits<double>::infinity();
+    const double f = PRL[b + 1];
+    const double e2 = PRL[b + 2];
+    const double e5 = PRL[b + 5];
+    if (f == 0.0 || std::fabs(e2) >= std::fabs(e5)) return keine;
+    const double steigung = (PRL[b + 4] - f) / (e5 - e2);
+    if (steigung == 0.0 || !std::isfinite(steigung)) return keine;
+    const double e0 = e2 - f / steigung;
+    return (e0 - e2) * (e5 - e2) > 0.0 ? e0 : keine;
 }
 
 double TMaterial::Sigma(double eps, double Zug) const

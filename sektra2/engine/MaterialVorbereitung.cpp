@@ -137,6 +137,9 @@ void BereiteMaterialVor(TMaterial& m, const Dehnungsgrenzen& grenzen)
         const auto& p = m.PRL;
         m.PRL[16] = p[12] > 0.0 ? p[11] + (p[11] - p[14]) / (p[12] - p[15]) * (m.EpsU[5] - p[12]) : 0.0;
         m.PRL[6] = p[2] < 0.0 ? p[1] + (p[1] - p[4]) / (p[2] - p[5]) * (m.EpsU[1] - p[2]) : 0.0;
+        // A falling branch that reaches 0 before the ultimate strain stays at 0 beyond it.
+        if (m.PRL[16] * p[11] < 0.0) m.PRL[16] = 0.0;
+        if (m.PRL[6] * p[1] < 0.0) m.PRL[6] = 0.0;
     }
     if (m.Typ == Materialgesetz::BetonEC2) {
         const double eta = m.EpsU[1] / m.PEC2[2];

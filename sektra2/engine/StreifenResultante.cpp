@@ -81,8 +81,18 @@ void ParabelRechteck(const TMaterial& m, int b, double eu, double eps, double de
     }
     const double l2 = laenge(e2);
     teile.VolleParabel(f, n, l2);
+    // The straight branch from ε2 to the strain e at the distance le (stress sE there); a branch
+    // that reaches 0 before e ends there, the rest of it carries nothing.
+    const double e0 = m.GeradenNulldehnung(b);
+    auto gerade = [&](double e, double le, double sE) {
+        if (std::fabs(e) > std::fabs(e0)) {
+            teile.Gerade(f, 0.0, l2, laenge(e0) - l2);
+        } else {
+            teile.Gerade(f, sE, l2, le - l2);
+        }
+    };
     if (std::fabs(eps) <= std::fabs(eu)) {
-        teile.Gerade(f, m.GeradenSpannung(b, eps), l2, delta - l2);
+        gerade(eps, delta, m.GeradenSpannung(b, eps));
         return;
     }
     // Beyond the ultimate strain: the branch up to it (none when it lies inside the parabola),
@@ -91,7 +101,7 @@ void ParabelRechteck(const TMaterial& m, int b, double eu, double eps, double de
     if (std::fabs(eu) > std::fabs(e2)) {
         const double lu = laenge(eu);
         const bool plateau = std::fabs(e2) >= std::fabs(m.PRL[b + 5]);
-        teile.Gerade(f, plateau ? f : m.PRL[b + 6], l2, lu - l2);
+        gerade(eu, lu, plateau ? f : m.PRL[b + 6]);
         lKonstant = lu;
     }
     teile.Konstant(m.PRL[b + 6], lKonstant, delta - lKonstant);

@@ -59,8 +59,12 @@ struct TMaterial {
     double Sigma(double eps, double Zug) const;
     double Sigma(double eps) const;
     // Type 2: stress of the second branch (b = 0 compression, 10 tension) at eps; a plateau at
-    // the peak stress when |ε2| ≥ |end-point strain|.
+    // the peak stress when |ε2| ≥ |end-point strain|. The branch never changes the sign of the
+    // peak stress: beyond the strain where its line reaches 0 the stress is 0.
     double GeradenSpannung(int b, double eps) const;
+    // Type 2: the strain at which the second branch of side b reaches 0, ±infinity when it
+    // does not (plateau, rising or level branch).
+    double GeradenNulldehnung(int b) const;
     // Strip from strain 0 at xIB1 to strain eps at xIB2: resultant R per unit width and its position s.
     void ResultanteDNL(double eps, double xIB1, double xIB2, double Zug, double& R, double& s) const;
     void ResultanteDNL(double eps, double xIB1, double xIB2, double& R, double& s) const;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -81,8 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 2000·(1 − 0.5^1.5) at half the peak strain, times 0.5.
         SigmaFall{"PR_Zug_Parabel", &BetonPR, 0.05, 0.5 * 2000.0 * (1.0 - 0.3535533905932738), 0.5},
         SigmaFall{"PR_Zug_Gerade", &BetonPR, 0.55, 1500.0},
-        // Line extended to the limit 2.0: 2000 − 1000/0.9·1.9.
-        SigmaFall{"PR_Zug_ueber_Grenze", &BetonPR, 2.5, 2000.0 - 1000.0 / 0.9 * 1.9},
+        // The line 2000 − 1000/0.9·(eps − 0.1) reaches 0 at 1.9 and ends there, also beyond the limit 2.0.
+        SigmaFall{"PR_Zug_hinter_Null", &BetonPR, 1.95, 0.0},
+        SigmaFall{"PR_Zug_ueber_Grenze", &BetonPR, 2.5, 0.0},
         SigmaFall{"PR_Abfall_Gerade", &BetonPRAbfall, -2.75, -14500.0},
         // Beyond −3.5: the second branch extended to the limit, not 0.
         SigmaFall{"PR_Abfall_ueber_Grenze", &BetonPRAbfall, -3.50001, -12000.0},
@@ -117,6 +119,36 @@ TEST(Sigma, StahlBilinear)
     const TMaterial m = testmat::Vorbereitet(testmat::StahlPR());
     EXPECT_NEAR(m.Sigma(-1.0875), -217500.0, 1e-7);
     EXPECT_NEAR(m.Sigma(13.5875), 435000.0 + 35000.0 / 22.825 * 11.4125, 1e-7);
+}
+
+// Parabola-rectangle concrete with a tension branch: tensile strength 2.9 N/mm² at the
+// cracking strain 0.1, falling to 0 at 1.5 and ending there; the ultimate tensile strain is 10.
+TEST(Sigma, ZugastWechseltNieDasVorzeichen)
+{
+    TMaterial m = testmat::Parabel(true, -17000.0, -2.0, 2.0, -17000.0, -3.5, 2900.0, 0.1, 1.0, 0.0, 1.5);
+    sektra2::BereiteMaterialVor(m, {-3.5, 10.0, -5.0, 25.0});
+    EXPECT_EQ(m.PRL[16], 0.0);
+    for (int i = 1; i <= 1200; ++i) {
+        const double eps = i * 0.01;
+        const double s = m.Sigma(eps, 1.0);
+        // By hand: the parabola with n = 1 (a line) to 0.1, the falling line to 1.5, then 0.
+        const double hand = eps < 0.1 ? 29000.0 * eps : std::max(0.0, 2900.0 * (1.5 - eps) / 1.4);
+        EXPECT_GE(s, 0.0) << eps;
+        EXPECT_NEAR(s, hand, 1e-8) << eps;
+    }
+    // The compression side is untouched.
+    EXPECT_DOUBLE_EQ(m.Sigma(-3.0, 1.0), -17000.0);
+}
+
+// A compression branch that reaches 0 before the ultimate strain stays at 0 up to it and beyond.
+TEST(Sigma, DruckastWechseltNieDasVorzeichen)
+{
+    TMaterial m = testmat::Parabel(true, -17000.0, -2.0, 2.0, -5000.0, -2.5);
+    sektra2::BereiteMaterialVor(m, {-3.5, 10.0, -5.0, 25.0});
+    EXPECT_EQ(m.PRL[6], 0.0);
+    EXPECT_NEAR(m.Sigma(-2.25, 1.0), -11000.0, 1e-9);
+    EXPECT_NEAR(m.GeradenNulldehnung(0), -2.0 - 17.0 / 24.0, 1e-12);
+    for (double eps : {-2.75, -3.0, -3.5, -4.0, -10.0}) EXPECT_EQ(m.Sigma(eps, 1.0), 0.0) << eps;
 }
 
 } // namespace

@@ -67,9 +67,12 @@ TEST_F(Vorbereitung, EndSpannungen)
 {
     const TMaterial pr = testmat::Vorbereitet(
         testmat::Parabel(true, -17000.0, -2.0, 2.0, -12000.0, -3.0, 2000.0, 0.1, 2.0, 1000.0, 0.6));
-    // Straight branches extended to −3.5 and 2.0.
+    // Straight branches extended to −3.5 and 2.0; the tension line reaches 0 at 1.1 and ends there.
     EXPECT_DOUBLE_EQ(pr.PRL[6], -17000.0 + 5000.0 * 1.5);
-    EXPECT_DOUBLE_EQ(pr.PRL[16], 2000.0 - 1000.0 / 0.5 * 1.9);
+    EXPECT_EQ(pr.PRL[16], 0.0);
+    const TMaterial flach = testmat::Vorbereitet(
+        testmat::Parabel(true, -17000.0, -2.0, 2.0, -12000.0, -3.0, 2000.0, 0.1, 2.0, 1500.0, 0.6));
+    EXPECT_DOUBLE_EQ(flach.PRL[16], 2000.0 - 500.0 / 0.5 * 1.9);
     const TMaterial ohneZug = testmat::Vorbereitet(testmat::Parabel(true, -17000.0, -2.0, 2.0, -17000.0, -3.5));
     EXPECT_EQ(ohneZug.PRL[16], 0.0);
 

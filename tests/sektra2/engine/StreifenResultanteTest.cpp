@@ -73,6 +73,15 @@ TMaterial TabelleOhneZug()
     return testmat::Vorbereitet(testmat::Tabelle({{-3.0, -30000.0}, {-1.0, -20000.0}, {0.0, 0.0}}, false, true));
 }
 
+// Branches that reach 0 before the ultimate strains: compression −17000 at −2 falling to
+// −5000 at −2.5 (0 at −2.7083), tension 2900 at 0.1 falling to 0 at 1.5.
+TMaterial BetonPRBisNull()
+{
+    TMaterial m = testmat::Parabel(true, -17000.0, -2.0, 2.0, -5000.0, -2.5, 2900.0, 0.1, 1.0, 0.0, 1.5);
+    sektra2::BereiteMaterialVor(m, {-3.5, 10.0, -5.0, 25.0});
+    return m;
+}
+
 class StreifenDNL : public ::testing::TestWithParam<Fall> {
 protected:
     void SetUp() override { sektra2::SetzeSektra2Zurueck(); }
@@ -121,6 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"PR_Plateau_ueber_Grenze", &BetonPRPlateau, -4.5, 0.0, 0.4},
         Fall{"PR_Scheitel_hinter_Grenze_Parabel", &BetonPRTief, -3.8, 0.0, 0.4},
         Fall{"PR_Scheitel_hinter_Grenze_darueber", &BetonPRTief, -5.0, 0.0, 0.4},
+        Fall{"PR_bis_Null_Druck_vor_Null", &BetonPRBisNull, -2.6, 0.0, 0.4},
+        Fall{"PR_bis_Null_Druck_hinter_Null", &BetonPRBisNull, -3.0, 0.0, 0.4},
+        Fall{"PR_bis_Null_Druck_ueber_Grenze", &BetonPRBisNull, -5.0, 0.0, 0.4},
+        Fall{"PR_bis_Null_Zug_vor_Null", &BetonPRBisNull, 1.2, 0.0, 0.4, 0.8},
+        Fall{"PR_bis_Null_Zug_hinter_Null", &BetonPRBisNull, 6.0, 0.0, 0.4, 0.8},
+        Fall{"PR_bis_Null_Zug_ueber_Grenze", &BetonPRBisNull, 14.0, 0.0, 0.4, 0.8},
         Fall{"Stahl_elastisch", &StahlPR, -1.5, 0.0, 0.1},
         Fall{"Stahl_Fliessen_Druck", &StahlPR, -4.0, 0.0, 0.1},
         Fall{"Stahl_ueber_Druckgrenze", &StahlPR, -9.0, 0.0, 0.1},
