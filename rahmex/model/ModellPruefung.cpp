@@ -4,11 +4,13 @@
 #include <string>
 
 #include "rahmex/model/Bewehrungsstab.h"
+#include "rahmex/model/Bruchdehnungen.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/Kriteriengrenzen.h"
 #include "rahmex/model/MaterialVerweise.h"
 #include "rahmex/model/Positionen.h"
 #include "rahmex/model/SchleuderbetonWerte.h"
+#include "sektra2/engine/EC2Polstelle.h"
 #include "sektra2/engine/Punkttabelle.h"
 
 namespace rahmex {
@@ -350,8 +352,11 @@ private:
     {
         for (int i = 0; i < m_.Baustoffe.Count(); ++i) {
             const sektra2::TMaterial& b = m_.Baustoffe[i];
-            if (b.Typ != sektra2::Materialgesetz::Tabelle) continue;
-            const sektra2::TabellenBefund t = sektra2::PruefePunkttabelle(b);
+            sektra2::TabellenBefund t;
+            if (b.Typ == sektra2::Materialgesetz::Tabelle) t = sektra2::PruefePunkttabelle(b);
+            if (b.Typ == sektra2::Materialgesetz::BetonEC2)
+                t = sektra2::PruefeEC2Nenner(b, b.Beton ? StandardBruchdehnungBetonDruck
+                                                        : StandardBruchdehnungStahlDruck);
             if (!t.Ok())
                 Fehler("Baustoff " + Nr1(i) + " (" + b.Name + "): " + t.Deutsch + ".",
                        "Material " + Nr1(i) + " (" + b.Name + "): " + t.Englisch + ".");

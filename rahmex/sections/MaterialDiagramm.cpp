@@ -35,7 +35,6 @@ platform::Picture ZeichneMaterialien(const std::vector<const sektra2::TMaterial*
     p.BetonZug = BruchdehnungBetonZug;
     p.StahlDruck = BruchdehnungStahlDruck;
     p.StahlZug = BruchdehnungStahlZug;
-    p.Sigma = [](const sektra2::TMaterial& m, double eps) { return Sigma(m, eps); };
     p.Englisch = SpracheEnglisch;
     return sektra2::ZeichneMaterialdiagramm(gewaehlt, p);
 }

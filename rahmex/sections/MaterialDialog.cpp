@@ -10,6 +10,7 @@
 #include "rahmex/model/UndoRing.h"
 #include "rahmex/sections/Materialgesetz.h"
 #include "rahmex/sections/Materialliste.h"
+#include "sektra2/engine/EC2Polstelle.h"
 
 namespace rahmex {
 
@@ -158,6 +159,15 @@ std::vector<std::string> MaterialEinlesen(MaterialDialog& d, TMaterial& m)
                          CRLF);
     if (m.Typ == G::Tabelle && m.pAnz == 0)
         fehler.push_back(SprachText("Es wurde kein Polygon eingegeben!", "Definition of Polygon not found!"));
+    if (m.Typ == G::BetonEC2) {
+        SetzeBruchdehnungen();
+        const sektra2::TabellenBefund t =
+            sektra2::PruefeEC2Nenner(m, m.Beton ? BruchdehnungBetonDruck : BruchdehnungStahlDruck);
+        if (!t.Ok())
+            fehler.push_back(SprachText("Baustoff " + m.Name + ": " + t.Deutsch + "!",
+                                        "Material " + m.Name + ": " + t.Englisch + "!") +
+                             CRLF);
+    }
     if (m.Typ == G::ParabelRechteck) {
         const auto& p = m.PRL;
         if (p[5] == p[2])
@@ -237,7 +247,7 @@ std::pair<std::string, std::string> PRModuln(const MaterialDialog& d, bool zug)
 
 std::string WertetabelleTitel() { return SprachText(WertetabelleTitelDe(), "Table sigma - eps"); }
 
-std::string Wertetabelle(const TMaterial& m, double von, double bis, int n)
+std::vector<WertetabellenZeile> WertetabelleWerte(const TMaterial& m, double von, double bis, int n)
 {
     if (bis < von) std::swap(von, bis);
     if (von == 0.0 && bis == 0.0 && m.AnzahlU >= 1 && m.AnzahlU < static_cast<int>(m.EpsU.size())) {
@@ -245,19 +255,35 @@ std::string Wertetabelle(const TMaterial& m, double von, double bis, int n)
         bis = m.EpsU[1];
     }
     n = std::max(1, n);
+    std::vector<WertetabellenZeile> zeilen;
+    zeilen.reserve(static_cast<std::size_t>(n) + 1);
+    for (int i = 0; i <= n; ++i) {
+        WertetabellenZeile z;
+        z.Eps = von + (bis - von) * i / n;
+        // The engine's stress of the law, without the tension factor.
+        z.Sigma = m.Sigma(z.Eps, 1.0);
+        z.ETan = (z.Sigma - m.Sigma(z.Eps - 1e-5, 1.0)) / 1e-5;
+        z.E0 = z.Eps != 0.0 ? z.Sigma / z.Eps : 0.0;
+        zeilen.push_back(z);
+    }
+    return zeilen;
+}
+
+std::string Wertetabelle(const TMaterial& m, double von, double bis, int n)
+{
     std::string t = platform::ErsteZeichen("Material: " + m.Name, 50);
     t += (m.Beton ? SprachText("  (Beton)", "  (Concrete)") : SprachText("  (Stahl)", "  (Steel)")) + CRLF + CRLF;
     t += " Nr |     eps    |   Sigma    |    E.tan   |    E.0     " + CRLF;
     t += "    |    mm/m    |   N/mm²    |    N/mm²   |    N/mm²   " + CRLF;
     t += "----+------------+------------+------------+------------" + CRLF;
-    for (int i = 0; i <= n; ++i) {
-        const double eps = von + (bis - von) * i / n;
-        const int nr = i + 1;
+    const std::vector<WertetabellenZeile> zeilen = WertetabelleWerte(m, von, bis, n);
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const WertetabellenZeile& z = zeilen[i];
+        const int nr = static_cast<int>(i) + 1;
         t += nr % 10 == 0 ? (nr < 100 ? " " + std::to_string(nr) : std::to_string(nr)) : std::string("   ");
-        const double s = Sigma(m, eps), s1 = Sigma(m, eps - 1e-5);
-        t += " | " + ZahlZuText10Exp(eps) + " | " + ZahlZuText10Exp(s / 1000.0) + " | " +
-             ZahlZuText10Exp((s - s1) / 1e-5);
-        t += eps != 0.0 ? " | " + ZahlZuText10Exp(s / eps) : std::string(" |     -    ");
+        t += " | " + ZahlZuText10Exp(z.Eps) + " | " + ZahlZuText10Exp(z.Sigma / 1000.0) + " | " +
+             ZahlZuText10Exp(z.ETan);
+        t += z.Eps != 0.0 ? " | " + ZahlZuText10Exp(z.E0) : std::string(" |     -    ");
         t += CRLF;
     }
     return t;

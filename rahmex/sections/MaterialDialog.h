@@ -61,8 +61,15 @@ void VereinfachteDefinition(MaterialDialog& d);
 // origin and that of the second branch, "nicht def." / "not def." where undefined.
 std::pair<std::string, std::string> PRModuln(const MaterialDialog& d, bool zug);
 
-// Value table of a prepared material: N + 1 rows from von to bis (both 0: the material's
-// ultimate strains).
+// One row of the value table: strain (mm/m), the engine's stress (kN/m², TMaterial::Sigma
+// without the tension factor), tangent and secant modulus (N/mm², the secant 0 at eps = 0).
+struct WertetabellenZeile {
+    double Eps = 0.0, Sigma = 0.0, ETan = 0.0, E0 = 0.0;
+};
+// The rows of the value table of a prepared material: N + 1 rows from von to bis (both 0: the
+// material's ultimate strains).
+std::vector<WertetabellenZeile> WertetabelleWerte(const sektra2::TMaterial& m, double von, double bis, int n);
+// Value table of a prepared material as text, one line per row of WertetabelleWerte.
 std::string Wertetabelle(const sektra2::TMaterial& m, double von, double bis, int n);
 inline const char* WertetabelleTitelDe() { return "Wertetabelle sigma - eps"; }
 std::string WertetabelleTitel();

@@ -2,8 +2,8 @@
 
 #include "sektra2/engine/TMaterial.h"
 
-// The frame program's evaluation of its materials for display: stress of a law for a strain,
-// and the preparation of the derived values with the frame program's four ultimate strains.
+// The preparation of the frame program's materials with its four ultimate strains. The stress
+// of a law is the section engine's (TMaterial::Sigma with the tension factor 1).
 namespace rahmex {
 
 // Ultimate strains of the preparation, mm/m; 0 until the first preparation gives them their
@@ -12,10 +12,6 @@ extern double BruchdehnungBetonDruck;
 extern double BruchdehnungBetonZug;
 extern double BruchdehnungStahlDruck;
 extern double BruchdehnungStahlZug;
-
-// Stress in kN/m² of the material at the strain eps in mm/m (no tension factor); 0 for laws
-// without evaluation and where the power of a parabola fails. Needs a prepared material.
-double Sigma(const sektra2::TMaterial& m, double eps);
 
 // Gives every ultimate strain that is 0 its value.
 void SetzeBruchdehnungen();

@@ -24,7 +24,6 @@ platform::Picture ZeichneMaterialgesetz(const std::vector<int>& flags)
     p.BetonZug = EpsBetonZug;
     p.StahlDruck = EpsStahlDruck;
     p.StahlZug = EpsStahlZug;
-    p.Sigma = [](const TMaterial& m, double eps) { return m.Sigma(eps, 1.0); };
     p.Englisch = SpracheEnglisch;
     return ZeichneMaterialdiagramm(gewaehlt, p);
 }

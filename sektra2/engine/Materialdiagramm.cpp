@@ -14,6 +14,9 @@ using platform::Canvas;
 namespace G = Materialgesetz;
 
 constexpr platform::Farbe Silber = platform::RGB(0xC0, 0xC0, 0xC0);
+
+// The law's stress without the tension factor, as the material dialogs and tables show it.
+double Spannung(const TMaterial& m, double eps) { return m.Sigma(eps, 1.0); }
 constexpr platform::Farbe Grau = platform::RGB(0x80, 0x80, 0x80);
 constexpr platform::Farbe Gitter = platform::RGB(0xEF, 0xEF, 0xEF);
 
@@ -170,7 +173,7 @@ void ZeichneParabelRechteck(Canvas& c, const Skalen& s, const TMaterial& m, plat
     if (p[5] > cu) e = std::max(cu, s.epsMin);
     if (e != 0.0) {
         Stift(c, Silber, breite);
-        c.Linie(s.X(p[5]), s.Yd(p[4]), s.X(e), s.Yd(s.P->Sigma(m, e)));
+        c.Linie(s.X(p[5]), s.Yd(p[4]), s.X(e), s.Yd(Spannung(m, e)));
     }
     Stift(c, farbe, breite);
     c.Linie(s.X(p[5]), s.Yd(p[4]), s.X(p[2]), s.Yd(p[1]));
@@ -178,7 +181,7 @@ void ZeichneParabelRechteck(Canvas& c, const Skalen& s, const TMaterial& m, plat
     if (p[15] < tu) e = std::min(tu, s.epsMax);
     if (e != 0.0) {
         Stift(c, Silber, breite);
-        c.Linie(s.X(p[15]), s.Yz(p[14]), s.X(e), s.Yz(s.P->Sigma(m, e)));
+        c.Linie(s.X(p[15]), s.Yz(p[14]), s.X(e), s.Yz(Spannung(m, e)));
     }
     Stift(c, farbe, breite);
     c.Linie(s.X(p[15]), s.Yz(p[14]), s.X(p[12]), s.Yz(p[11]));
@@ -190,7 +193,7 @@ void ZeichneParabelRechteck(Canvas& c, const Skalen& s, const TMaterial& m, plat
         std::vector<platform::Punkt> pkt{ursprung};
         for (int i = 1; i <= n; ++i) {
             const double eps = i * e1 / n;
-            pkt.push_back({s.X(eps), druck ? s.Yd(s.P->Sigma(m, eps)) : s.Yz(s.P->Sigma(m, eps))});
+            pkt.push_back({s.X(eps), druck ? s.Yd(Spannung(m, eps)) : s.Yz(Spannung(m, eps))});
         }
         c.Polylinie(pkt);
     };
@@ -208,11 +211,11 @@ void ZeichneParabelRechteck(Canvas& c, const Skalen& s, const TMaterial& m, plat
 
 void ZeichneTabelle(Canvas& c, const Skalen& s, const TMaterial& m, platform::Farbe farbe, int breite)
 {
-    int xa = s.M, ya = s.y0 + Trunc(s.P->Sigma(m, s.epsMax) * s.ky);
+    int xa = s.M, ya = s.y0 + Trunc(Spannung(m, s.epsMax) * s.ky);
     for (int k = 0; k <= s.Wp; ++k) {
         const double eps = s.epsMax - static_cast<double>(k) / s.Wp * s.dEps;
         Stift(c, eps < m.EpsU[1] || eps > m.EpsU[5] ? Silber : farbe, breite);
-        const int x = s.M + k, y = s.y0 + Nearest(s.P->Sigma(m, eps) * s.ky);
+        const int x = s.M + k, y = s.y0 + Nearest(Spannung(m, eps) * s.ky);
         c.Linie(xa, ya, x, y);
         xa = x;
         ya = y;
@@ -229,10 +232,10 @@ void ZeichneTabelle(Canvas& c, const Skalen& s, const TMaterial& m, platform::Fa
 
 void ZeichneEC2(Canvas& c, const Skalen& s, const TMaterial& m, platform::Farbe farbe, int breite)
 {
-    int xa = s.M, ya = s.y0 + Trunc(s.P->Sigma(m, s.epsMax) * s.ky);
+    int xa = s.M, ya = s.y0 + Trunc(Spannung(m, s.epsMax) * s.ky);
     for (int k = 0; k <= s.Wp / 3; ++k) {
         const double eps = s.epsMax - 3.0 * k / s.Wp * s.dEps;
-        const double sigma = s.P->Sigma(m, eps);
+        const double sigma = Spannung(m, eps);
         Stift(c, eps < m.EpsU[1] || eps > m.EpsU[4] ? Silber : farbe, breite);
         const int x = s.M + 3 * k, y = s.y0 + Trunc(0.5 * VorzeichenVon(sigma) + sigma * s.ky);
         c.Linie(xa, ya, x, y);

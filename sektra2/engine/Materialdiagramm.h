@@ -6,12 +6,12 @@
 #include "sektra2/engine/TMaterial.h"
 
 #include <array>
-#include <functional>
 #include <vector>
 
 // The stress-strain diagram of chosen materials: compression to the right and up, ranges,
 // grid, ultimate-strain markers, one curve per material and the legend. Shared by the section
-// editor and the frame program, each with its own settings, limits and law evaluation.
+// editor and the frame program, each with its own settings and limits; the curves are the
+// laws' own stresses (TMaterial::Sigma) without the tension factor.
 namespace sektra2 {
 
 struct Diagrammparameter {
@@ -19,7 +19,6 @@ struct Diagrammparameter {
     std::array<platform::Farbe, 6> Farben{};         // curve colours, by material k mod 6
     std::array<int, 6> Stiftbreiten{1, 1, 1, 1, 1, 1};
     double BetonDruck = -3.5, BetonZug = 0.1, StahlDruck = -5.0, StahlZug = 25.0;   // mm/m
-    std::function<double(const TMaterial&, double)> Sigma;   // kN/m² at a strain in mm/m
     bool Englisch = false;
 };
 

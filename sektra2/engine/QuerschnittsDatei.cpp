@@ -4,6 +4,8 @@
 #include "platform/core/Dateipfade.h"
 #include "platform/core/Dialoge.h"
 #include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/EC2Polstelle.h"
+#include "sektra2/engine/Grenzwerte.h"
 #include "sektra2/engine/Punkttabelle.h"
 #include "sektra2/engine/TextAusgabe.h"
 #include "sektra2/engine/QuerschnittsGeometrie.h"
@@ -111,12 +113,25 @@ bool PruefeIndizes(const QuerschnittsListen& q, Lesefehler& f)
     return true;
 }
 
-bool PruefeBaustoffe(const QuerschnittsListen& q, Lesefehler& f)
+Grenzwerte DateiGrenzen(const std::array<double, 21>& parameterReal)
+{
+    Grenzwerte g;
+    g.BetonDruck = parameterReal[1];
+    g.BetonZentrisch = parameterReal[2];
+    g.StahlZug = parameterReal[3];
+    g.StahlDruck = parameterReal[8];
+    g.BetonZug = parameterReal[9];
+    PruefeDehnungsgrenzen(g);
+    return g;
+}
+
+bool PruefeBaustoffe(const QuerschnittsListen& q, const Grenzwerte& g, Lesefehler& f)
 {
     for (int i = 0; i < q.Material.Count(); ++i) {
         const TMaterial& m = q.Material[i];
-        if (m.Typ != Materialgesetz::Tabelle) continue;
-        const TabellenBefund t = PruefePunkttabelle(m);
+        TabellenBefund t;
+        if (m.Typ == Materialgesetz::Tabelle) t = PruefePunkttabelle(m);
+        if (m.Typ == Materialgesetz::BetonEC2) t = PruefeEC2Nenner(m, m.Beton ? g.BetonDruck : g.StahlDruck);
         if (t.Ok()) continue;
         const std::string nr = std::to_string(i + 1) + " (" + m.Name + "): ";
         f = {"Baustoff " + nr + t.Deutsch, "Material " + nr + t.Englisch};
@@ -168,7 +183,7 @@ LeseBefund LiesQuerschnitt(std::span<const std::uint8_t> daten, const DateiInhal
         if (!l.F64(q.ParameterReal[static_cast<std::size_t>(i)])) return Fehler(DateiendeFehler());
     for (int i = 1; i <= 20; ++i)
         if (!l.I32(q.ParameterInt[static_cast<std::size_t>(i)])) return Fehler(DateiendeFehler());
-    if (!PruefeIndizes(s, f) || !PruefeBaustoffe(s, f)) return Fehler(f);
+    if (!PruefeIndizes(s, f) || !PruefeBaustoffe(s, DateiGrenzen(q.ParameterReal), f)) return Fehler(f);
     PolygoneOrientieren(s.Gruppe, s.Pkt);
     LeseBefund b;
     b.Version = v;

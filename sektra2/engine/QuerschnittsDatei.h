@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sektra2/engine/Grenzwerte.h"
 #include "sektra2/engine/QuerschnittsListen.h"
 #include "sektra2/engine/QuerschnittsSaetze.h"
 #include "sektra2/engine/Sektra2Export.h"
@@ -46,8 +47,13 @@ LeseBefund LiesAltesFormat(std::span<const std::uint8_t> daten, const DateiInhal
 
 // Checks every point, group and material index of q against its list.
 bool PruefeIndizes(const QuerschnittsListen& q, Lesefehler& f);
-// Checks the point table of every type 4 material (PruefePunkttabelle); the fault names the material.
-bool PruefeBaustoffe(const QuerschnittsListen& q, Lesefehler& f);
+// The strain limits a section file stores (ParameterReal 1, 2, 3, 8, 9), repaired as every
+// reader of limits repairs them.
+Grenzwerte DateiGrenzen(const std::array<double, 21>& parameterReal);
+// Checks the point table of every type 4 material (PruefePunkttabelle) and the denominator of
+// every type 16 law up to the compression limit of g for its kind (PruefeEC2Nenner); the fault
+// names the material.
+bool PruefeBaustoffe(const QuerschnittsListen& q, const Grenzwerte& g, Lesefehler& f);
 
 // Recounts Anzahl of every group from the points, then drops trailing groups without bars
 // while more than two groups are left.

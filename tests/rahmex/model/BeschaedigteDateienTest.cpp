@@ -184,6 +184,31 @@ TEST_F(BeschaedigteDatei, VerweiseAusserhalbDerListen)
     EXPECT_EQ(g.Modell.Lastfaelle[1].Name, std::string(40, 'a'));
 }
 
+// An EC2 law whose denominator vanishes before the ultimate strain is refused on reading, with
+// the material's name and the strain of the pole; the same law with a stiffer modulus reads.
+TEST_F(BeschaedigteDatei, EC2GesetzMitPolVorDerBruchdehnung)
+{
+    auto mitEC2 = [](double e) {
+        alt::Modell m = alt::Beispiel(111);
+        alt::BaustoffSatz& b = m.Baustoffe[0];
+        b.Name = "C30 EC2";
+        b.Typ = 16;
+        b.Daten.assign(20, 0.0);
+        b.Daten[0] = -38000.0;
+        b.Daten[1] = -2.2;
+        b.Daten[2] = e;
+        b.Daten[3] = 1.1 * e * -2.2 / -38000.0;
+        return alt::Packe(111, m).Bytes;
+    };
+    EXPECT_TRUE(Abgelehnt(mitEC2(20000.0),
+                          MitGrund("Baustoff 1 (C30 EC2): der Nenner des Gesetzes nach EC2 wird bei eps = -3.029 mm/m "
+                                   "Null, vor der Bruchdehnung von -3.5 mm/m.")));
+    SchreibeInhalt(Pfad("ec2.rxm"), mitEC2(33000.0));
+    GelesenesModell g;
+    ASSERT_TRUE(LiesModellDatei(Pfad("ec2.rxm"), g)) << ::testing::PrintToString(Meldungen());
+    EXPECT_EQ(g.Modell.Baustoffe[0].Typ, sektra2::Materialgesetz::BetonEC2);
+}
+
 TEST_F(BeschaedigteDatei, ZuLangerTextUndFremdeKennung)
 {
     alt::Modell m = alt::Beispiel(111);

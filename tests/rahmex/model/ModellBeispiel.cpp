@@ -168,6 +168,9 @@ void Baustoffe()
     m4.Typ = sektra2::Materialgesetz::BetonEC2;
     m4.Beton = true;
     for (int i = 1; i <= 20; ++i) m4.PEC2[static_cast<std::size_t>(i)] = i * 1.25;
+    // Peak strain in compression: with k = PEC2[4] = 5 the law's denominator stays positive
+    // there, as the model check requires.
+    m4.PEC2[2] = -2.5;
     m4.EModul = 4.0;
     Unterlegt(m4);
 

@@ -98,6 +98,20 @@ void Tabelle(std::initializer_list<std::pair<double, double>> punkte)
     }
 }
 
+// Material 2 becomes an EC2 law of f.c = 38 N/mm², eps.c1 = −2.2 ‰ and modulus e, k as the
+// material dialog sets it.
+void EC2(double e, bool beton = true)
+{
+    sektra2::TMaterial& m = BaustoffListe[1];
+    m.Name = "C30 EC2";
+    m.Typ = sektra2::Materialgesetz::BetonEC2;
+    m.Beton = beton;
+    m.PEC2[1] = -38000;
+    m.PEC2[2] = -2.2;
+    m.PEC2[3] = e;
+    m.PEC2[4] = 1.1 * m.PEC2[3] * m.PEC2[2] / m.PEC2[1];
+}
+
 struct Fall {
     const char* name;
     void (*aendere)();
@@ -310,6 +324,20 @@ const Fall Faelle[] = {
      "positivem Sekantenmodul).",
      "Material 2 (Tabelle): the point table has no initial stiffness (no point (0, 0) after a point of positive "
      "secant modulus)."},
+    {"EC2Gesund", [] { EC2(33000); }, "", ""},
+    // k = 1.274: the denominator 1 + (k − 2)·η vanishes at −2.2 / (2 − k) = −3.029 ‰.
+    {"EC2PolVorDerBruchdehnung", [] { EC2(20000); },
+     "Baustoff 2 (C30 EC2): der Nenner des Gesetzes nach EC2 wird bei eps = -3.029 mm/m Null, vor der Bruchdehnung "
+     "von -3.5 mm/m.",
+     "Material 2 (C30 EC2): the denominator of the EC2 law is zero at eps = -3.029 mm/m, before the ultimate strain "
+     "of -3.5 mm/m."},
+    // k = 1.401, pole at −3.673 ‰: beyond the concrete limit, inside the steel limit of −5 ‰.
+    {"EC2PolHinterDerBruchdehnung", [] { EC2(22000); }, "", ""},
+    {"EC2PolVorDerStahlgrenze", [] { EC2(22000, false); },
+     "Baustoff 2 (C30 EC2): der Nenner des Gesetzes nach EC2 wird bei eps = -3.673 mm/m Null, vor der Bruchdehnung "
+     "von -5 mm/m.",
+     "Material 2 (C30 EC2): the denominator of the EC2 law is zero at eps = -3.673 mm/m, before the ultimate strain "
+     "of -5 mm/m."},
     {"BeschriftungOhnePunkte", [] { BeschriftungsListe[0].AnzPunkte = 0; },
      "Beschriftung 1: 0 Punkte liegen nicht zwischen 1 und 6.",
      "Annotation 1: 0 points are not between 1 and 6."},

@@ -71,7 +71,7 @@ TEST_F(MaterialDialogTest, PunkttabelleBekommtDenUrsprungUndWirdSortiert)
     EXPECT_DOUBLE_EQ(m.EModul, 10000.0);  // secant from (−2, −20000) to the origin
     EXPECT_EQ(m.Typ, G::Tabelle);
     BereiteMaterialVor(m);
-    EXPECT_EQ(Sigma(m, 1.0), 0.0);  // no tension side
+    EXPECT_EQ(m.Sigma(1.0, 1.0), 0.0);  // no tension side
 }
 
 TEST_F(MaterialDialogTest, FehlerDerPunkttabelle)
@@ -260,9 +260,9 @@ TEST_F(MaterialDialogTest, WertetabelleParabelUndEC2VonHand)
         for (int i = 0; i < k + 5; ++i) p = t.find("\r\n", p) + 2;
         return t.substr(p, t.find("\r\n", p) - p);
     };
-    EXPECT_EQ(zeile(10) + "\r\n", Zeile("   ", -1, -15, (Sigma(m, -1) - Sigma(m, -1 - 1e-5)) / 1e-5,
+    EXPECT_EQ(zeile(10) + "\r\n", Zeile("   ", -1, -15, (m.Sigma(-1, 1.0) - m.Sigma(-1 - 1e-5, 1.0)) / 1e-5,
                                         (" | " + ZahlZuText10Exp(15000)).c_str()));
-    EXPECT_NEAR((Sigma(m, -1) - Sigma(m, -1 - 1e-5)) / 1e-5, 10000.0, 1.0);
+    EXPECT_NEAR((m.Sigma(-1, 1.0) - m.Sigma(-1 - 1e-5, 1.0)) / 1e-5, 10000.0, 1.0);
     EXPECT_EQ(zeile(9).substr(0, 3), " 10");  // row numbers only at multiples of 10
     EXPECT_EQ(zeile(19).substr(0, 3), " 20");
 

@@ -93,7 +93,7 @@ TEST_P(Spannung, GegenHandwert)
 {
     TMaterial m = GetParam().baue();
     BereiteMaterialVor(m);
-    EXPECT_NEAR(Sigma(m, GetParam().eps), GetParam().sigma, 1e-6 * std::max(1.0, std::fabs(GetParam().sigma)));
+    EXPECT_NEAR(m.Sigma(GetParam().eps, 1.0), GetParam().sigma, 1e-6 * std::max(1.0, std::fabs(GetParam().sigma)));
 }
 
 TMaterial Stahl200() { return Linear(200000); }
@@ -109,8 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"PR_ZugParabel", &ParabelRechteck, 0.05, 1000},
         // Second tension branch: the straight line through (0.1, 2000) and (1, 0).
         Fall{"PR_ZugGerade", &ParabelRechteck, 0.55, 1000},
-        // Beyond 10 ‰ the line's value at 10 ‰ is held: 2000 − 2000/0.9·9.9 = −20000.
-        Fall{"PR_ZugJenseits", &ParabelRechteck, 12.0, -20000},
+        // The falling line ends at 0 at 1 ‰; the tension branch never turns into compression,
+        // up to 10 ‰ and beyond.
+        Fall{"PR_ZugHinterNull", &ParabelRechteck, 5.0, 0}, Fall{"PR_ZugJenseits", &ParabelRechteck, 12.0, 0},
         // Point table, straight segments; outside the first and last point's stress.
         Fall{"Tab_Druck", &Tabelle, -1.0, -10000}, Fall{"Tab_Zug", &Tabelle, 1.0, 200000},
         Fall{"Tab_Punkt", &Tabelle, 2.0, 400000}, Fall{"Tab_Segment", &Tabelle, 6.0, 410000},
@@ -132,9 +133,9 @@ TEST_F(Materialgesetz, AbgeleiteteWerte)
     EXPECT_EQ(ec2.EpsU[1], -3.5);
     EXPECT_EQ(ec2.EpsU[4], 10.0);
     // The stress held beyond the ultimate compressive strain is the formula's value there.
-    EXPECT_DOUBLE_EQ(ec2.PEC2[6], Sigma(ec2, -3.5));
+    EXPECT_DOUBLE_EQ(ec2.PEC2[6], ec2.Sigma(-3.5, 1.0));
     TMaterial jenseits = ec2;
-    EXPECT_DOUBLE_EQ(Sigma(jenseits, -6.0), ec2.PEC2[6]);
+    EXPECT_DOUBLE_EQ(jenseits.Sigma(-6.0, 1.0), ec2.PEC2[6]);
 }
 
 TEST_F(Materialgesetz, SegmentOhneFlaecheHatEndlichenSchwerpunkt)

@@ -249,4 +249,45 @@ TEST(BeschaedigtMeldung, PunkttabelleDesBaustoffs)
     }
 }
 
+// A type 16 law whose denominator 1 + (k − 2)·η vanishes before the file's ultimate compressive
+// strain is refused with the material's name and the strain of the pole; with a file limit
+// short of the pole the same law reads.
+TEST(BeschaedigtMeldung, EC2GesetzMitPolVorDerBruchdehnung)
+{
+    struct F {
+        double grenze;  // concrete compression limit stored in the file
+        double k;
+        bool lesbar;
+    };
+    // E = 20000 N/mm², f.c = 38 N/mm², eps.c1 = −2.2: k = 1.1·20000·2.2/38, pole at −2.2/(2 − k) = −3.029.
+    const double kWeich = 1.1 * 20000.0 * 2.2 / 38000.0;
+    const F faelle[] = {{-3.5, kWeich, false}, {-3.029, kWeich, false}, {0.0, kWeich, false},
+                        {-2.8, kWeich, true},  {-3.5, 2.1, true},      {-3.5, 1.5, true}};
+    for (const F& f : faelle) {
+        SCOPED_TRACE("Grenze " + std::to_string(f.grenze) + ", k = " + std::to_string(f.k));
+        testdatei::Inhalt quelle;
+        testdatei::FuelleBeispiel(quelle);
+        auto& ec2 = quelle.Listen.Material[4];
+        ASSERT_EQ(ec2.Typ, Materialgesetz::BetonEC2);
+        ec2.PEC2[4] = f.k;
+        quelle.Real[1] = f.grenze;
+        const std::vector<std::uint8_t> bytes = SchreibeQuerschnitt(quelle.Ziel());
+        testdatei::Inhalt q;
+        const auto befund = LiesQuerschnitt({bytes.data(), bytes.size()}, q.Ziel());
+        if (f.lesbar) {
+            EXPECT_EQ(befund.Status, LeseStatus::Ok);
+            continue;
+        }
+        EXPECT_EQ(befund.Status, LeseStatus::Fehler);
+        // A limit of 0 is repaired to −3.5 as every reader of limits does.
+        const std::string grenze = f.grenze == -3.029 ? "-3.029" : "-3.5";
+        EXPECT_EQ(befund.Fehler.Deutsch, "Baustoff 5 (C30/37 Mittel f Verformung): der Nenner des Gesetzes nach EC2 "
+                                         "wird bei eps = -3.029 mm/m Null, vor der Bruchdehnung von " +
+                                             grenze + " mm/m");
+        EXPECT_EQ(befund.Fehler.Englisch, "Material 5 (C30/37 Mittel f Verformung): the denominator of the EC2 law is "
+                                          "zero at eps = -3.029 mm/m, before the ultimate strain of " +
+                                              grenze + " mm/m");
+    }
+}
+
 } // namespace

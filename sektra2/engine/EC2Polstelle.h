@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "sektra2/engine/Punkttabelle.h"
+#include "sektra2/engine/TMaterial.h"
+
+namespace sektra2 {
+
+// Strain (mm/m) at which the denominator 1 + (k − 2)·η of a type 16 law (η = eps / PEC2[2],
+// k = PEC2[4]) vanishes inside its compression range from the ultimate strain epsGrenze up to
+// 0, where the stress would be infinite; NaN when it vanishes nowhere there or the law is no
+// type 16 law. Header-only, as PruefePunkttabelle.
+inline double EC2Polstelle(const TMaterial& m, double epsGrenze)
+{
+    constexpr double keine = std::numeric_limits<double>::quiet_NaN();
+    if (m.Typ != Materialgesetz::BetonEC2) return keine;
+    const double k = m.PEC2[4];
+    const double e1 = m.PEC2[2];
+    if (e1 == 0.0 || k == 2.0) return keine;
+    const double pol = e1 / (2.0 - k);
+    return std::isfinite(pol) && pol < 0.0 && pol >= epsGrenze ? pol : keine;
+}
+
+// The fault of a type 16 law whose denominator vanishes before its ultimate strain epsGrenze,
+// naming the strain of the pole; empty when there is none.
+inline TabellenBefund PruefeEC2Nenner(const TMaterial& m, double epsGrenze)
+{
+    const double pol = EC2Polstelle(m, epsGrenze);
+    if (std::isnan(pol)) return {};
+    const auto zahl = [](double x) {
+        char puffer[32];
+        std::snprintf(puffer, sizeof puffer, "%.3f", x);
+        std::string t = puffer;
+        while (!t.empty() && t.back() == '0') t.pop_back();
+        if (!t.empty() && t.back() == '.') t.pop_back();
+        return t;
+    };
+    return {"der Nenner des Gesetzes nach EC2 wird bei eps = " + zahl(pol) + " mm/m Null, vor der Bruchdehnung von " +
+                zahl(epsGrenze) + " mm/m",
+            "the denominator of the EC2 law is zero at eps = " + zahl(pol) + " mm/m, before the ultimate strain of " +
+                zahl(epsGrenze) + " mm/m"};
+}
+
+} // namespace sektra2
