@@ -4,12 +4,29 @@
 #include "sektra2/editor/AusgabeErgebnis.h"
 #include "sektra2/editor/AusgabeSpannungen.h"
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/engine/EC2Polstelle.h"
 #include "sektra2/engine/HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <cmath>
 
 namespace sektra2 {
+
+namespace {
+
+// The concrete law of the rectangle: EC2 form from the modulus, strength and peak strain.
+void SetzeCarbonBeton(TMaterial& beton, double eModulBeton, double fc, double epsC)
+{
+    beton.Typ = Materialgesetz::BetonEC2;
+    beton.Beton = true;
+    beton.EModul = std::fabs(eModulBeton);
+    beton.PEC2[1] = -std::fabs(fc) * 1000.0;
+    beton.PEC2[2] = -std::fabs(epsC);
+    beton.PEC2[3] = std::fabs(eModulBeton);
+    beton.PEC2[4] = beton.PEC2[3] * 1.1 * beton.PEC2[2] / beton.PEC2[1];
+}
+
+} // namespace
 
 std::string PruefeCarbonEingabe(double b, double h, double eModulCarbon, double eModulBeton, double fc, double epsC,
                                 std::int32_t anzahlFasern)
@@ -25,6 +42,12 @@ std::string PruefeCarbonEingabe(double b, double h, double eModulCarbon, double 
     klage(epsC == 0.0, "Druckdehnung Beton bitte prüfen!");
     klage(anzahlFasern == 0, "Anzahl der Karbonfasern ist Null!");
     klage(anzahlFasern > MaxCarbonFasern, "Mehr als 65536 Karbonfasern sind nicht möglich!");
+    if (fc != 0.0 && epsC != 0.0) {
+        TMaterial beton;
+        SetzeCarbonBeton(beton, eModulBeton, fc, epsC);
+        const TabellenBefund pol = PruefeEC2Nenner(beton, EpsBetonDruck);
+        klage(!pol.Ok(), ("Beton: " + pol.Deutsch + "!").c_str());
+    }
     return t;
 }
 
@@ -57,13 +80,7 @@ void BaueCarbonRechteck(const CarbonEingabe& e)
     }
     TMaterial& beton = BaustoffListe.Add();
     beton.Name = ("Beton, f.c = " + ZahlZuText(2, 1, std::fabs(e.fc)) + " N/mm²").substr(0, 40);
-    beton.Typ = 16;
-    beton.Beton = true;
-    beton.EModul = std::fabs(e.EModulBeton);
-    beton.PEC2[1] = -std::fabs(e.fc) * 1000.0;
-    beton.PEC2[2] = -std::fabs(e.EpsC);
-    beton.PEC2[3] = std::fabs(e.EModulBeton);
-    beton.PEC2[4] = beton.PEC2[3] * 1.1 * beton.PEC2[2] / beton.PEC2[1];
+    SetzeCarbonBeton(beton, e.EModulBeton, e.fc, e.EpsC);
     TMaterial& carbon = BaustoffListe.Add();
     carbon.Name = "Carbonfaser";
     carbon.Typ = 1;
