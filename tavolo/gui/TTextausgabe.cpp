@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFontDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -52,11 +51,7 @@ TTextausgabe::TTextausgabe(QWidget* eltern) : QMainWindow(eltern)
     ersetzen_->setObjectName("ReplaceDialog");
     OpenDialog = std::make_unique<platform::QtDateiDialog>(platform::DateiDialogArt::Oeffnen, this);
     SaveDialog = std::make_unique<platform::QtDateiDialog>(platform::DateiDialogArt::Speichern, this);
-    FontDialog = [this](const QFont& f) -> std::optional<QFont> {
-        bool ok = false;
-        const QFont neu = QFontDialog::getFont(&ok, f, this);
-        return ok ? std::optional<QFont>(neu) : std::nullopt;
-    };
+    FontDialog = platform::QtSchriftwahl(this);
     connect(text_, &QPlainTextEdit::textChanged, this, [this] { zustand_.TextGeaendert(); });
     connect(finden_, &platform::Suchdialog::Weitersuchen, this, &TTextausgabe::FindDialogFind);
     connect(ersetzen_, &platform::Suchdialog::Weitersuchen, this, &TTextausgabe::ReplaceDialogFind);
@@ -178,7 +173,7 @@ void TTextausgabe::mn_PrintClick()
 
 void TTextausgabe::mn_FontClick()
 {
-    if (const auto f = FontDialog(text_->font())) text_->setFont(*f);
+    platform::WaehleSchrift(*text_, FontDialog);
 }
 
 void TTextausgabe::Suche(const std::string& muster, bool grossKlein, bool abwaerts)

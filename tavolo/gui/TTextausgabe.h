@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/DateiDialog.h"
+#include "platform/qt/Schriftwahl.h"
 #include "tavolo/Textfenster.h"
 
 #include <QFont>
@@ -60,7 +61,7 @@ public:
 
     // File dialogs and the font dialog (tests put scripted ones in).
     std::unique_ptr<platform::DateiDialog> OpenDialog, SaveDialog;
-    std::function<std::optional<QFont>(const QFont&)> FontDialog;
+    platform::Schriftwahl FontDialog;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

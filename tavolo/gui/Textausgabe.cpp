@@ -58,6 +58,7 @@ TTextausgabe::TTextausgabe(platform::Sammlung<TTextString>& texte, std::function
     ersetzen_ = new platform::Suchdialog(true, this, Englisch());
     OpenDialog = std::make_unique<platform::QtDateiDialog>(platform::DateiDialogArt::Oeffnen, this);
     SaveDialog = std::make_unique<platform::QtDateiDialog>(platform::DateiDialogArt::Speichern, this);
+    FontDialog = platform::QtSchriftwahl(this);
 
     connect(editor_, &QPlainTextEdit::textChanged, this, [this] {
         if (!fuellen_) zustand_.Geaendert();
@@ -116,6 +117,7 @@ void TTextausgabe::BaueMenue()
     add(extras, "Suchen . . .", "Search . . .", [this] { finden_->show(); });
     add(extras, "Weitersuchen", "Search again", [this] { SucheText(); }, QKeySequence(Qt::Key_F3));
     add(extras, "Ersetzen . . .", "Replace . . .", [this] { ersetzen_->show(); });
+    add(extras, "Schrift . . .", "Font . . .", [this] { Schrift(); })->setObjectName("mn_Font");
     add(extras, "Excel konform", "Text for Excel", [this] { ExcelKonformKlick(false); });
     add(extras, "Excel konform mit Tab", "Text for Excel with tabulator", [this] { ExcelKonformKlick(true); });
 }
@@ -234,6 +236,8 @@ void TTextausgabe::ExcelKonformKlick(bool mitTab)
     editor_->setPlainText(platform::OhneCr(t)); // counts as a change
     QApplication::restoreOverrideCursor();
 }
+
+void TTextausgabe::Schrift() { platform::WaehleSchrift(*editor_, FontDialog); }
 
 std::size_t TTextausgabe::AuswahlStart() const { return platform::AuswahlStart(*editor_); }
 

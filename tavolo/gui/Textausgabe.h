@@ -8,6 +8,7 @@
 
 #include "platform/core/DateiDialog.h"
 #include "platform/core/Sammlung.h"
+#include "platform/qt/Schriftwahl.h"
 #include "tavolo/TavoloExport.h"
 #include "tavolo/TextListeZustand.h"
 
@@ -42,6 +43,7 @@ public:
     void SpeichernAls();
     void Loeschen();
     void ExcelKonformKlick(bool mitTab);
+    void Schrift();     // font dialog; the editor takes the chosen font
     void SucheText();   // with the find dialog's settings
     void SucheWeiter(); // with the replace dialog's settings, downwards
     void Ersetzen(bool alle);
@@ -58,8 +60,9 @@ public:
     QComboBox* TitelListe() const { return titel_; }
     platform::Suchdialog* FindDialog() const { return finden_; }
     platform::Suchdialog* ReplaceDialog() const { return ersetzen_; }
-    // File dialogs (tests put scripted ones in).
+    // File dialogs and the font dialog (tests put scripted ones in).
     std::unique_ptr<platform::DateiDialog> OpenDialog, SaveDialog;
+    platform::Schriftwahl FontDialog;
 
 protected:
     void showEvent(QShowEvent* e) override;

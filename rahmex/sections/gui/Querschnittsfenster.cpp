@@ -6,6 +6,7 @@
 #include "rahmex/sections/gui/TQuerschnittAnderung.h"
 #include "rahmex/sections/gui/TQuerschnittFrm.h"
 #include "rahmex/sections/gui/TQuerschnittsListe.h"
+#include "rahmex/sections/gui/TQuerschnittsformen.h"
 
 namespace rahmex {
 
@@ -31,10 +32,16 @@ void ErzeugeQuerschnittsfenster(platform::FormRegister& formulare)
         f->SetzeFenster(&QuerschnittsListe(), false);
         f->Sprache = [] { QuerschnittsListe().WechselSprache(); };
     }
+    // The stiffness input aid: created with the others, shown by no command.
+    if (platform::Formular* f = formulare.Suche("TQuerschnittsformen")) {
+        f->SetzeFenster(&Querschnittsformen(), false);
+        f->Sprache = [] { Querschnittsformen().WechselSprache(); };
+    }
 }
 
 void EntferneQuerschnittsfenster()
 {
+    EntferneQuerschnittsformen();
     EntferneQuerschnittsListe();
     EntferneQuerschnittAnderung();
     EntferneProfileFrm();

@@ -6,10 +6,10 @@ class FormRegister;
 
 namespace rahmex {
 
-// Fills the entries of the section list, the section editor, the quick change and the user
-// profiles with their windows and language methods.
+// Fills the entries of the section list, the section editor, the quick change, the user
+// profiles, the limit strains and the stiffness input aid with their windows and language methods.
 void ErzeugeQuerschnittsfenster(platform::FormRegister& formulare);
-// Frees the four windows (after their entries are gone).
+// Frees these windows (after their entries are gone).
 void EntferneQuerschnittsfenster();
 
 } // namespace rahmex

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace tavolo {
@@ -96,6 +97,24 @@ TEST_F(TavoloText, ExcelKonformUeberDasMenue)
     t = TTextausgabe::ShowText("B", "1.5 | 2");
     t->Aktion("Excelkonform1")->trigger();
     EXPECT_EQ(t->Inhalt(), "1,5   2");
+}
+
+TEST_F(TavoloText, SchriftUeberDasMenue)
+{
+    TTextausgabe* t = TTextausgabe::ShowText("Bericht", "x");
+    int aufrufe = 0;
+    std::optional<QFont> antwort = QFont("Courier New", 12);
+    t->FontDialog = [&](const QFont& f) {
+        ++aufrufe;
+        EXPECT_EQ(f, t->TextBox()->font()); // starts with the edit's font
+        return antwort;
+    };
+    t->Aktion("mn_Font")->trigger();
+    EXPECT_EQ(t->TextBox()->font().pointSize(), 12);
+    antwort.reset();
+    t->Aktion("mn_Font")->trigger();
+    EXPECT_EQ(aufrufe, 2);
+    EXPECT_EQ(t->TextBox()->font().pointSize(), 12);
 }
 
 TEST_F(TavoloText, EscFragtBeiGeaendertemText)

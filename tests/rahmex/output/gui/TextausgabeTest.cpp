@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/core/DateiDialog.h"
@@ -25,6 +26,8 @@
 #include "tavolo/gui/TPVWDruckFrm.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
@@ -146,6 +149,61 @@ TEST_F(TextausgabeTest, UnveraendertSchliesstOhneFrage)
     t.close();
     EXPECT_TRUE(dialoge.Texte().empty());
     EXPECT_EQ(TextListe.Count(), 0);
+}
+
+// The Extras menu of the window's menu bar, found by its caption.
+QMenu* ExtrasMenue(TTextausgabe& t, const char* titel)
+{
+    for (QAction* a : t.menuBar()->actions())
+        if (a->menu() && a->text() == QString::fromUtf8(titel)) return a->menu();
+    return nullptr;
+}
+
+TEST_F(TextausgabeTest, SchriftUeberDenSchriftdialog)
+{
+    TTextausgabe& t = Textausgabe();
+    t.ShowNewText("Bericht", "Knoten 1");
+    std::vector<QFont> gezeigt;
+    std::optional<QFont> antwort = QFont("Courier New", 14);
+    t.FontDialog = [&](const QFont& f) {
+        gezeigt.push_back(f);
+        return antwort;
+    };
+    QMenu* extras = ExtrasMenue(t, "Extras");
+    ASSERT_NE(extras, nullptr);
+    std::vector<std::string> eintraege;
+    for (QAction* a : extras->actions()) eintraege.push_back(a->text().toStdString());
+    EXPECT_EQ(eintraege, (std::vector<std::string>{"Suchen . . .", "Weitersuchen", "Ersetzen . . .", "Schrift . . .",
+                                                   "Excel konform", "Excel konform mit Tab"}));
+    QAction* schrift = extras->findChild<QAction*>("mn_Font");
+    ASSERT_NE(schrift, nullptr);
+    const int vorher = t.Editor()->font().pointSize();
+    schrift->trigger();
+    ASSERT_EQ(gezeigt.size(), 1u);
+    EXPECT_EQ(gezeigt[0].pointSize(), vorher); // the dialog starts with the editor's font
+    EXPECT_EQ(t.Editor()->font().pointSize(), 14);
+    EXPECT_EQ(t.Editor()->font().family().toStdString(), "Courier New");
+    // Cancelled: the editor keeps its font; the text and its change state stay.
+    antwort.reset();
+    schrift->trigger();
+    ASSERT_EQ(gezeigt.size(), 2u);
+    EXPECT_EQ(gezeigt[1].pointSize(), 14);
+    EXPECT_EQ(t.Editor()->font().pointSize(), 14);
+    EXPECT_EQ(t.Inhalt(), "Knoten 1");
+    EXPECT_EQ(t.Zustand().GeaendertText(), 2);
+    // English captions; the chosen font outlives the switch and a new text.
+    SpracheEnglisch = true;
+    t.ChangeSprache_Textausgabe();
+    QMenu* extra = ExtrasMenue(t, "Extra");
+    ASSERT_NE(extra, nullptr);
+    QAction* font = extra->findChild<QAction*>("mn_Font");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->text().toStdString(), "Font . . .");
+    t.ShowNewText("B", "Stab 2");
+    EXPECT_EQ(t.Editor()->font().pointSize(), 14);
+    antwort = QFont("Courier New", 9);
+    font->trigger();
+    EXPECT_EQ(t.Editor()->font().pointSize(), 9);
 }
 
 // Pages of a PDF file: its page objects.

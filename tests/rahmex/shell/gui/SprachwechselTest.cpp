@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
 #include "rahmex/model/Einstellungen.h"
 #include "rahmex/model/Globals.h"
@@ -26,10 +25,6 @@
 
 namespace rahmex::test {
 namespace {
-
-// Language entries whose windows are not built yet (their method is still the empty
-// placeholder). Windows of other issues leave this list when they land; it only shrinks.
-const std::set<std::string> nochLeer{"TQuerschnittsformen"};
 
 // The windows that have no language method.
 const char* const ohneMethode[] = {"TInfoFrm", "TQuerkraftDatenFrm", "TFrmImport", "TFrmKopiereLast",
@@ -181,8 +176,9 @@ TEST_F(Sprachwechsel, FensterOhneMethodeBleibenDeutsch)
     for (const auto& [name, texte] : vorher) EXPECT_EQ(Texte(*Formulare().Suche(name)->Fenster()), texte) << name;
 }
 
-TEST_F(Sprachwechsel, LeereSprachmethodenWerdenNurWeniger)
+TEST_F(Sprachwechsel, KeineLeereSprachmethode)
 {
+    // Every window of the language order is built and has its own method.
     std::vector<std::string> leer;
     for (const char* name : Sprachreihenfolge()) {
         const platform::Formular* f = Formulare().Suche(name);
@@ -190,7 +186,7 @@ TEST_F(Sprachwechsel, LeereSprachmethodenWerdenNurWeniger)
         EXPECT_TRUE(f->Sprache) << name;
         if (!f->Gebaut()) leer.push_back(name);
     }
-    for (const std::string& name : leer) EXPECT_TRUE(nochLeer.count(name)) << name << " has lost its window";
+    EXPECT_TRUE(leer.empty()) << ::testing::PrintToString(leer);
     EXPECT_EQ(Sprachreihenfolge().size(), 53u);
 }
 
