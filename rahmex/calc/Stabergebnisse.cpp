@@ -128,14 +128,29 @@ void Warnung(std::string& w, const std::string& text, const std::string& liste)
 
 void SucheNachbarstaebe(platform::Sammlung<TStab>& staebe, const platform::Sammlung<TKnoten>& knoten)
 {
-    for (auto& s : staebe) s->NachbA = s->NachbE = -1;
-    for (int i = 0; i < staebe.Count(); ++i) {
+    // Bars by their start node, in bar order: every bar meets only the bars that start at its end.
+    const int n = staebe.Count();
+    std::vector<int> erster(static_cast<std::size_t>(knoten.Count()) + 1, 0), abAnfang;
+    for (auto& s : staebe) {
+        s->NachbA = s->NachbE = -1;
+        if (knoten.Gueltig(s->KnA) && knoten.Gueltig(s->KnE)) ++erster[static_cast<std::size_t>(s->KnA) + 1];
+    }
+    for (std::size_t k = 1; k < erster.size(); ++k) erster[k] += erster[k - 1];
+    abAnfang.resize(static_cast<std::size_t>(erster.back()));
+    std::vector<int> frei(erster.begin(), erster.end() - 1);
+    for (int j = 0; j < n; ++j) {
+        const TStab& b = staebe[j];
+        if (knoten.Gueltig(b.KnA) && knoten.Gueltig(b.KnE)) abAnfang[static_cast<std::size_t>(frei[static_cast<std::size_t>(b.KnA)]++)] = j;
+    }
+    for (int i = 0; i < n; ++i) {
         TStab& a = staebe[i];
         if (!knoten.Gueltig(a.KnA) || !knoten.Gueltig(a.KnE)) continue;
         const double ax = knoten[a.KnE].xReal - knoten[a.KnA].xReal, ay = knoten[a.KnE].yReal - knoten[a.KnA].yReal;
-        for (int j = 0; j < staebe.Count(); ++j) {
+        const auto ende = static_cast<std::size_t>(a.KnE);
+        for (int p = erster[ende]; p < erster[ende + 1]; ++p) {
+            const int j = abAnfang[static_cast<std::size_t>(p)];
+            if (i == j) continue;
             TStab& b = staebe[j];
-            if (i == j || a.KnE != b.KnA || !knoten.Gueltig(b.KnE)) continue;
             const double bx = knoten[b.KnE].xReal - knoten[b.KnA].xReal, by = knoten[b.KnE].yReal - knoten[b.KnA].yReal;
             if (std::abs(ax * by - ay * bx) < 0.001) {
                 a.NachbE = j;

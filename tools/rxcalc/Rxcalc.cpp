@@ -1,7 +1,8 @@
 #include "Rxcalc.h"
 
 #include <cmath>
-#include <cstdio>
+#include <algorithm>
+#include <charconv>
 
 #include "platform/core/Dateipfade.h"
 #include "platform/core/Dialoge.h"
@@ -89,9 +90,18 @@ void Ergebnisse(std::ostream& aus)
 std::string Zahl(double wert)
 {
     if (!std::isfinite(wert)) return std::isnan(wert) ? "nan" : (wert > 0 ? "inf" : "-inf");
+    // As printf's "%#.10g": ten significant digits, trailing zeros and the point kept.
+    wert += 0.0;
     char text[64];
-    std::snprintf(text, sizeof text, "%#.10g", wert + 0.0);
-    return text;
+    char* ende = std::to_chars(text, text + sizeof text, wert, std::chars_format::scientific, 9).ptr;
+    const char* e = std::find(text, ende, 'e') + 1;
+    int exponent = 0;
+    std::from_chars(*e == '+' ? e + 1 : e, ende, exponent);
+    if (exponent < -4 || exponent >= 10) return std::string(text, ende);
+    ende = std::to_chars(text, text + sizeof text, wert, std::chars_format::fixed, 9 - exponent).ptr;
+    std::string zahl(text, ende);
+    if (zahl.find('.') == std::string::npos) zahl += '.';
+    return zahl;
 }
 
 int Rechne(const std::string& modelldatei, bool englisch, std::ostream& aus, std::ostream& meldungen)

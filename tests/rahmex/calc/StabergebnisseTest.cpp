@@ -270,6 +270,50 @@ TEST(Nachbarstaebe, KollinearAnschliessend)
     EXPECT_EQ(s[2].NachbA, -1);
 }
 
+// Chains, branches, a bar back along itself and bars with unknown nodes: the last collinear
+// bar in bar order wins, as in a search of every pair.
+TEST(Nachbarstaebe, WieDieSucheUeberAllePaare)
+{
+    platform::Sammlung<TKnoten> k;
+    for (double x : {0.0, 2.0, 4.0, 6.0}) k.Add().xReal = x;
+    TKnoten& o = k.Add();
+    o.xReal = 2.0, o.yReal = 3.0;
+    platform::Sammlung<TStab> s;
+    auto stab = [&](int a, int e) {
+        TStab& t = NeuerStab(s);
+        t.KnA = a, t.KnE = e;
+    };
+    stab(0, 1);  // 0
+    stab(1, 2);  // 1
+    stab(2, 3);  // 2
+    stab(1, 2);  // 3: a second bar along 1, doubles bar 1
+    stab(2, 1);  // 4: back along itself (collinear as well)
+    stab(1, 4);  // 5: branch
+    stab(7, 2);  // 6: unknown start node
+    stab(3, -1); // 7: unknown end node
+    auto allePaare = [&](int i, bool ende) {
+        int r = -1;
+        for (int a = 0; a < s.Count(); ++a)
+            for (int b = 0; b < s.Count(); ++b) {
+                if (a == b || !k.Gueltig(s[a].KnA) || !k.Gueltig(s[a].KnE) || !k.Gueltig(s[b].KnE) || s[a].KnE != s[b].KnA)
+                    continue;
+                const double ax = k[s[a].KnE].xReal - k[s[a].KnA].xReal, ay = k[s[a].KnE].yReal - k[s[a].KnA].yReal;
+                const double bx = k[s[b].KnE].xReal - k[s[b].KnA].xReal, by = k[s[b].KnE].yReal - k[s[b].KnA].yReal;
+                if (std::abs(ax * by - ay * bx) >= 0.001) continue;
+                if (ende && a == i) r = b;
+                if (!ende && b == i) r = a;
+            }
+        return r;
+    };
+    SucheNachbarstaebe(s, k);
+    for (int i = 0; i < s.Count(); ++i) {
+        EXPECT_EQ(s[i].NachbA, allePaare(i, false)) << i;
+        EXPECT_EQ(s[i].NachbE, allePaare(i, true)) << i;
+    }
+    EXPECT_EQ(s[0].NachbE, 3);
+    EXPECT_EQ(s[2].NachbA, 3);
+}
+
 TEST(Auflagerkraft, GedrehtUndStabfeder)
 {
     platform::Sammlung<TKnoten> k;
