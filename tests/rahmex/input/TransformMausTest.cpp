@@ -230,6 +230,29 @@ TEST_F(TransformMausTest, BildSchieben)
     Hoch(1200, 100);
 }
 
+// A right click during the pan drag ends the tool without moving the view and draws the model
+// where it is, over the moved snapshot.
+TEST_F(TransformMausTest, RechtsklickBeendetDasBildSchieben)
+{
+    Stabmodell(false);
+    Bearbeitungsmodus = Modus::BildSchieben;
+    Runter(100, 100);
+    Bewegen(130, 100);
+    leinwand.Leeren();
+    Runter(130, 100, platform::Umschalt::Links, platform::MausKnopf::Rechts);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
+    EXPECT_EQ(fenster.waehlen, 1);
+    EXPECT_NEAR(Ausschnitt.AusschnittXMin, 0.0, 1e-12);
+    EXPECT_EQ(Ausschnitt.UrsprungPixX, 0);
+    // The bar drawn at its unmoved place.
+    bool stab = false;
+    for (const auto& l : Befehle(leinwand, Art::Linie)) stab = stab || l.z == Linie(100, 300, 300, 300);
+    EXPECT_TRUE(stab);
+    Hoch(130, 100);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
+    EXPECT_NEAR(Ausschnitt.AusschnittXMin, 0.0, 1e-12);
+}
+
 TEST_F(TransformMausTest, BildSchiebenMitStrgZeigtDrahtmodell)
 {
     Stabmodell(false);
