@@ -208,8 +208,11 @@ void SetzeAnsichtsModi(TMausbearbeitung& m)
         Invertiert(c, LetztPixX, LetztPixY);
         return true;
     };
-    // A right click before the first corner ends the tool.
-    screenshot.RechtsKlick = [](TMausbearbeitung&, Canvas&) { Bearbeitungsmodus = Modus::Auswahl; };
+    // A right click before the first corner ends the tool; its cross lines go with it.
+    screenshot.RechtsKlick = [](TMausbearbeitung&, Canvas& c) {
+        if (LetztPixX >= 0 || LetztPixY >= 0) Invertiert(c, LetztPixX, LetztPixY);
+        Bearbeitungsmodus = Modus::Auswahl;
+    };
     m.SetzeModus(Modus::Screenshot, screenshot);
     TModus screenshotZiehen;
     screenshotZiehen.Vorschau = Gummirechteck;

@@ -253,6 +253,24 @@ TEST_F(TransformMausTest, RechtsklickBeendetDasBildSchieben)
     EXPECT_NEAR(Ausschnitt.AusschnittXMin, 0.0, 1e-12);
 }
 
+// A right click before the first corner ends the screenshot tool and erases its cross lines.
+TEST_F(TransformMausTest, RechtsklickBeendetDenScreenshot)
+{
+    Bearbeitungsmodus = Modus::Screenshot;
+    LetztPixX = LetztPixY = -1;
+    Bewegen(50, 60);
+    leinwand.Leeren();
+    Runter(50, 60, 0, platform::MausKnopf::Rechts);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
+    EXPECT_EQ(fenster.waehlen, 0);
+    const auto linien = Befehle(leinwand, Art::Linie);
+    ASSERT_EQ(linien.size(), 2u);
+    EXPECT_EQ(linien[0].z, Linie(0, 60, 640, 60));
+    EXPECT_EQ(linien[1].z, Linie(50, 0, 50, 480));
+    for (const auto& l : linien) EXPECT_EQ(l.stift.modus, platform::StiftModus::NotMerge);
+    EXPECT_TRUE(fenster.ausschnitte.empty());
+}
+
 TEST_F(TransformMausTest, BildSchiebenMitStrgZeigtDrahtmodell)
 {
     Stabmodell(false);
