@@ -62,7 +62,7 @@ bool Stabelement::Init()
     s.deps_dM = s.dkz_dN = 0.0;
     s.maxNx = s.maxMy = s.maxQz = 0.0;
     s.TeilungVerbessern = false;
-    s.TeilungVerbessernI = u_.Einstellungen[EinstPos::Verf];
+    s.TeilungVerbessernI = u_.Parameter.Verf; // the model's criteria, as the criteria dialog sets them
 
     // The model calls every value other than 0 connected; the element offsets by 0 and 1.
     for (int k = 1; k <= 3; ++k) {

@@ -184,7 +184,7 @@ void Stabelement::InitTeilstab()
     s.deps_dM = s.dkz_dN = 0.0;
     s.maxNx = s.maxMy = s.maxQz = 0.0;
     s.TeilungVerbessern = false;
-    s.TeilungVerbessernI = u_.Einstellungen[EinstPos::Verf];
+    s.TeilungVerbessernI = u_.Parameter.Verf;
     for (int k = 1; k <= 6; ++k) s.WertA[k] = s.WertE[k] = 0.0;
     s.DeltaA = TVektor6{{1e-5, 0.1, 1e-5, 0.1, 1e-6, 0.1}};
     const double alpha = std::atan2(E.yReal - A.yReal, E.xReal - A.xReal);

@@ -78,6 +78,10 @@ Pruefstatus PruefeTeilung()
           "refinement of haunched beams = " + std::to_string(p.VouteTeil) + min1);
     zeile(p.Steigung < 1, "Steigung m = " + std::to_string(p.Steigung) + min1,
           "gradient m = " + std::to_string(p.Steigung) + min1);
+    // A negative number of refinements would never run out.
+    const std::string min0 = SprachText(" (mindestens 0)", " (at least 0)");
+    zeile(p.Verf < 0, "Verfeinerungsfaktor = " + std::to_string(p.Verf) + min0,
+          "refinement factor = " + std::to_string(p.Verf) + min0);
     if (zeilen.empty()) return Pruefstatus::Gut;
     Fehlerbox(SprachText("Die Stäbe können mit diesen Berechnungsparametern nicht unterteilt werden:" + CRLF + CRLF +
                              zeilen + CRLF + NichtDurchfuehrbar,

@@ -60,8 +60,14 @@ KlickFolge PanelKlick(ErgebnisformZustand& z, platform::Sammlung<TSavedErg>& lis
     if (!liste.Gueltig(satz)) return KlickFolge::Nichts;
     WaehleSatz(liste, satz);
     belastungsTitel = liste[satz].Bezeichnung;
-    if (ergebnisFensterOffen && satz == z.GeladenerSatz) return KlickFolge::Nichts;
-    z.GeladenerSatz = satz;
+    if (ergebnisFensterOffen) {
+        // A set loaded with the results window closed does not count as GeladenerSatz; the set
+        // shown then is reloaded when another one is clicked, even GeladenerSatz itself.
+        const bool gezeigt = z.AngezeigterSatz < 0 || z.AngezeigterSatz == satz;
+        if (satz == z.GeladenerSatz && gezeigt) return KlickFolge::Nichts;
+        z.GeladenerSatz = satz;
+    }
+    z.AngezeigterSatz = satz;
     return ergebnisFensterOffen ? KlickFolge::Laden : KlickFolge::LadenUndZeigen;
 }
 

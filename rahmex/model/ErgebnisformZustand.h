@@ -24,7 +24,8 @@ extern int ErgGlobalFrmTag;
 struct ErgebnisformZustand {
     int ErsterSatz = 0;    // set shown in panel 1 (0-based)
     int AnzahlFelder = 3;  // panels that fit the height, 3 to 8
-    int GeladenerSatz = 0; // set last loaded
+    int GeladenerSatz = 0; // set last loaded while the results window was open
+    int AngezeigterSatz = -1; // set last loaded by this window, -1 for none yet
     int EditFeld = 0;      // panel being renamed (1 to 8), 0 for none
 };
 
@@ -61,8 +62,8 @@ int PanelVonSatz(const ErgebnisformZustand& z, int satz);
 enum class KlickFolge { Nichts, Laden, LadenUndZeigen };
 
 // Click on panel k: selects its set, sets the load title; the set is loaded unless the results
-// window is open and already shows it; with the results window closed it is also shown.
-// Returns the set to load in z.GeladenerSatz.
+// window is open and already shows it; with the results window closed it is also shown, and
+// GeladenerSatz stays as it was. Returns the set to load in z.AngezeigterSatz.
 KlickFolge PanelKlick(ErgebnisformZustand& z, platform::Sammlung<TSavedErg>& liste, int k,
                       bool ergebnisFensterOffen, std::string& belastungsTitel);
 

@@ -34,47 +34,37 @@ void UebernimmLager(TKnoten& ziel, const TKnoten& quelle)
     ziel.ABreiteY = quelle.ABreiteY;
 }
 
-// Groups of coincident nodes; the root of a group is its highest position.
-class Gruppen {
-public:
-    explicit Gruppen(int n) : eltern_(static_cast<std::size_t>(n)) { std::iota(eltern_.begin(), eltern_.end(), 0); }
-
-    int Wurzel(int i)
-    {
-        while (eltern_[Ix(i)] != i) {
-            eltern_[Ix(i)] = eltern_[Ix(eltern_[Ix(i)])];
-            i = eltern_[Ix(i)];
-        }
-        return i;
-    }
-    void Vereinige(int a, int b)
-    {
-        a = Wurzel(a);
-        b = Wurzel(b);
-        if (a != b) eltern_[Ix(std::min(a, b))] = std::max(a, b);
-    }
-
-private:
-    static std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
-    std::vector<int> eltern_;
-};
-
-// The surviving node of every node.
+// The surviving node of every node. From the last node down, a node not yet taken takes every
+// lower node that coincides with it; a taken node takes none, so nodes merge in pairs and not
+// along chains (0, 0.06 and 0.12 mm stay two nodes). Nodes are searched in x order.
 std::vector<int> Ziele(const platform::Sammlung<TKnoten>& knoten)
 {
     const int n = knoten.Count();
+    std::vector<int> ziel(static_cast<std::size_t>(n));
+    std::iota(ziel.begin(), ziel.end(), 0);
+    auto z = [&](int i) -> int& { return ziel[static_cast<std::size_t>(i)]; };
     std::vector<int> folge;
     for (int i = 0; i < n; ++i)
         if (std::isfinite(knoten[i].xReal) && std::isfinite(knoten[i].yReal)) folge.push_back(i);
-    std::sort(folge.begin(), folge.end(), [&](int a, int b) { return knoten[a].xReal < knoten[b].xReal; });
-    Gruppen g(n);
-    for (std::size_t i = 0; i < folge.size(); ++i) {
-        const TKnoten& a = knoten[folge[i]];
-        for (std::size_t j = i + 1; j < folge.size() && knoten[folge[j]].xReal - a.xReal < KnotenToleranz; ++j)
-            if (std::fabs(knoten[folge[j]].yReal - a.yReal) < KnotenToleranz) g.Vereinige(folge[i], folge[j]);
+    std::stable_sort(folge.begin(), folge.end(), [&](int a, int b) { return knoten[a].xReal < knoten[b].xReal; });
+    std::vector<std::size_t> rang(static_cast<std::size_t>(n), 0);
+    for (std::size_t r = 0; r < folge.size(); ++r) rang[static_cast<std::size_t>(folge[r])] = r;
+    std::vector<bool> genommen(static_cast<std::size_t>(n), false);
+    for (int i = n - 1; i >= 1; --i) {
+        if (genommen[static_cast<std::size_t>(i)] || !std::isfinite(knoten[i].xReal) || !std::isfinite(knoten[i].yReal))
+            continue;
+        const TKnoten& a = knoten[i];
+        auto nimm = [&](int j) {
+            if (j >= i || genommen[static_cast<std::size_t>(j)]) return;
+            if (std::fabs(knoten[j].yReal - a.yReal) >= KnotenToleranz) return;
+            genommen[static_cast<std::size_t>(j)] = true;
+            z(j) = i;
+        };
+        const std::size_t r = rang[static_cast<std::size_t>(i)];
+        for (std::size_t k = r; k-- > 0 && a.xReal - knoten[folge[k]].xReal < KnotenToleranz;) nimm(folge[k]);
+        for (std::size_t k = r + 1; k < folge.size() && knoten[folge[k]].xReal - a.xReal < KnotenToleranz; ++k)
+            nimm(folge[k]);
     }
-    std::vector<int> ziel(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) ziel[static_cast<std::size_t>(i)] = g.Wurzel(i);
     return ziel;
 }
 

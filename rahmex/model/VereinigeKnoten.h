@@ -9,14 +9,15 @@ namespace rahmex {
 // Nodes closer than this in x and in y count as one.
 inline constexpr double KnotenToleranz = 1e-4;
 
-// Merges coincident nodes: of nodes whose xReal and yReal both differ by less than
-// KnotenToleranz (directly or through a chain of such nodes) the one with the highest
-// position stays; the others are removed and every bar end and nodal load that referred to
-// them is moved to it. A moved nodal load is dropped where the survivor already holds one of
-// the same load case and kind (its own first, then those of higher positions). A surviving node without a support takes over the support of a
-// removed one. Node references of bars and nodal loads are renumbered. Then every bar whose
-// ends are the same node is deleted, and of bars that join the same two nodes (in either
-// direction) only the one with the highest position stays, each with its loads.
+// Merges coincident nodes: from the highest position down, a node that has not been merged
+// itself takes every lower node whose xReal and yReal both differ from its own by less than
+// KnotenToleranz; the taken nodes are removed and every bar end and nodal load that referred to
+// them is moved to it (no chains: a node taken by a higher one takes nothing). A moved nodal
+// load is dropped where the survivor already holds one of the same load case and kind (its own
+// first, then those of higher positions). A surviving node without a support takes over the
+// support of a removed one. Node references of bars and nodal loads are renumbered. Then every
+// bar whose ends are the same node is deleted, and of bars that join the same two nodes (in
+// either direction) only the one with the highest position stays, each with its loads.
 // Returns the new position of every old node position. On the global model AktKnoten follows
 // its node.
 std::vector<int> VereinigeKnoten(const ModellZiel& m);

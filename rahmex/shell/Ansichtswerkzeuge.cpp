@@ -169,6 +169,16 @@ void ScreenshotEnde(TMausbearbeitung& m, Canvas& c, int x, int y)
     m.Fenster().WaehlenKnopf();
 }
 
+// A right click ends the pan tool, armed or dragging, and presses the select button. A drag
+// has moved the picture without moving the view: the model is drawn where it is.
+void PanAbbrechen(TMausbearbeitung& m, Canvas& c)
+{
+    const bool gezogen = Bearbeitungsmodus == Modus::BildSchiebenZiehen;
+    Bearbeitungsmodus = Modus::Auswahl;
+    m.Fenster().WaehlenKnopf();
+    if (gezogen) ZeichneSystem(c, 0, 0, Breite(), Hoehe());
+}
+
 } // namespace
 
 void SetzeAnsichtsModi(TMausbearbeitung& m)
@@ -183,10 +193,12 @@ void SetzeAnsichtsModi(TMausbearbeitung& m)
 
     TModus pan;
     pan.Links = [](TMausbearbeitung&, Canvas&, int&, int&) { return Beginne(Modus::BildSchiebenZiehen); };
+    pan.RechtsKlick = PanAbbrechen;
     m.SetzeModus(Modus::BildSchieben, pan);
     TModus panZiehen;
     panZiehen.Vorschau = Pan;
     panZiehen.Loslassen = PanEnde;
+    panZiehen.RechtsKlick = PanAbbrechen;
     m.SetzeModus(Modus::BildSchiebenZiehen, panZiehen);
 
     TModus screenshot;
@@ -195,6 +207,11 @@ void SetzeAnsichtsModi(TMausbearbeitung& m)
         Bearbeitungsmodus = Modus::ScreenshotZiehen;
         Invertiert(c, LetztPixX, LetztPixY);
         return true;
+    };
+    // A right click before the first corner ends the tool; its cross lines go with it.
+    screenshot.RechtsKlick = [](TMausbearbeitung&, Canvas& c) {
+        if (LetztPixX >= 0 || LetztPixY >= 0) Invertiert(c, LetztPixX, LetztPixY);
+        Bearbeitungsmodus = Modus::Auswahl;
     };
     m.SetzeModus(Modus::Screenshot, screenshot);
     TModus screenshotZiehen;

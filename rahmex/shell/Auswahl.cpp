@@ -8,6 +8,7 @@
 #include "rahmex/shell/Knotenlasten.h"
 #include "rahmex/shell/LastSkalierung.h"
 #include "rahmex/shell/Stablasten.h"
+#include "rahmex/shell/ZeichneBeschriftungen.h"
 #include "rahmex/shell/ZeichneKnoten.h"
 #include "rahmex/shell/ZeichneStab.h"
 
@@ -52,8 +53,12 @@ void AuswahlAufheben(platform::Canvas& c)
         KnotenlastListe[i].Selected = false;
         ZeichneKnotenlasten(c, i);
     }
-    // Annotations are drawn with the whole picture.
-    for (auto& b : BeschriftungsListe) b->Selected = false;
+    const THauptAnsicht* h = HauptAnsicht();
+    for (int i = 0; i < BeschriftungsListe.Count(); ++i) {
+        if (!BeschriftungsListe[i].Selected) continue;
+        BeschriftungsListe[i].Selected = false;
+        ZeichneBeschriftungen(c, 0, 0, h ? h->PaintBreite() : 0, h ? h->PaintHoehe() : 0, i);
+    }
     LeereObjektInfo();
 }
 

@@ -192,15 +192,20 @@ void ZeichneFadenkreuz(Canvas& c, int& x, int& y)
     });
 }
 
+namespace {
+// (-10, -10) is the last point after a repaint: the repaint wiped the figure out.
+bool NichtsZuZeichnen(int x, int y) { return (x == StartPixX && y == StartPixY) || (x == -10 && y == -10); }
+} // namespace
+
 void GummiLinie(Canvas& c, int x, int y)
 {
-    if (x == StartPixX && y == StartPixY) return;
+    if (NichtsZuZeichnen(x, y)) return;
     Invertierend(c, [&] { c.Linie(StartPixX, StartPixY, x, y); });
 }
 
 void GummiRechteck(Canvas& c, int x, int y)
 {
-    if (x == StartPixX && y == StartPixY) return;
+    if (NichtsZuZeichnen(x, y)) return;
     Invertierend(c, [&] { c.Rechteck(StartPixX, StartPixY, x, y); });
 }
 

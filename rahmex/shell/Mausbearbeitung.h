@@ -104,7 +104,8 @@ void RasterPunkt(int& x, int& y);
 void ZeichneFadenkreuz(platform::Canvas& c, int& x, int& y);
 
 // Inverting rubber figures from the start point: drawn twice they leave the picture as it was.
-// Nothing is drawn for a point equal to the start point.
+// Nothing is drawn for a point equal to the start point, nor for (-10, -10), the last point
+// after a repaint, so that the first move after a zoom or repaint erases nothing.
 void GummiLinie(platform::Canvas& c, int x, int y);
 void GummiRechteck(platform::Canvas& c, int x, int y);
 

@@ -314,14 +314,17 @@ bool ZeigeKnotenlastInfo(platform::Canvas& c, int x1, int y1, int x2, int y2)
 
 bool WaehleBeschriftung(platform::Canvas& c, int x1, int y1, int x2, int y2)
 {
-    // A window only sets the flags (the picture is drawn anew); a click shows the highlight.
+    // A window selects and redraws every annotation inside it; a click toggles the nearest one.
     Suche s(x1, y1, x2, y2);
+    const THauptAnsicht* h = HauptAnsicht();
     int nr = -1;
     for (int i = 0; i < BeschriftungsListe.Count(); ++i) {
         TBeschriftung& b = BeschriftungsListe[i];
         if (Fenstermodus()) {
             const std::vector<P> p = BeschriftungsPunkte(b);
-            if (!p.empty() && s.Innen(p)) b.Selected = true;
+            if (p.empty() || !s.Innen(p)) continue;
+            b.Selected = true;
+            ZeichneBeschriftungen(c, 0, 0, h ? h->PaintBreite() : 0, h ? h->PaintHoehe() : 0, i);
             continue;
         }
         const std::int64_t d = BeschriftungsAbstand(s, b);
@@ -332,7 +335,6 @@ bool WaehleBeschriftung(platform::Canvas& c, int x1, int y1, int x2, int y2)
     }
     if (nr < 0) return false;
     BeschriftungsListe[nr].Selected = !BeschriftungsListe[nr].Selected;
-    const THauptAnsicht* h = HauptAnsicht();
     ZeichneBeschriftungen(c, 0, 0, h ? h->PaintBreite() : 0, h ? h->PaintHoehe() : 0, nr);
     return true;
 }

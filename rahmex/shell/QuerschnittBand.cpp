@@ -118,10 +118,11 @@ TQuerschnittRaender QuerschnittRaender(const TQuerschnitt& q)
         }
         break;
     case QSTyp::Stahlbeton:
-        if (form == Form::Steifigkeiten) form = Form::Rechteck; // a reinforced-concrete section is a rectangle by default
+        // Without a shape code (0) there are no edges; the picture pass sets it to a rectangle.
         if (form == Form::Rechteck) gleich(q.Hoehe / 2.0, E[19] / 2.0);
         else if (form == Form::Kreis) gleich(q.Breite, E[18]);
         else if (form == Form::Plattenbalken) Plattenbalken(q.Breite, q.Hoehe, E[18], E[19], r);
+        else bewehrt = false;
         break;
     case QSTyp::Sektra2Datei:
         r.Oben = E[17];
@@ -131,6 +132,7 @@ TQuerschnittRaender QuerschnittRaender(const TQuerschnitt& q)
         if (form == Form::Rechteck) gleich(E[17] / 2.0, E[19] / 2.0);
         else if (form == Form::Kreis) gleich(E[16], E[18]);
         else if (form == Form::Plattenbalken) Plattenbalken(E[16], E[17], E[18], E[19], r);
+        else bewehrt = false;
         break;
     case QSTyp::SchleuderbetonTemp: gleich(q.Hoehe / 2.0, E[16] / 2.0); bewehrt = false; break;
     case QSTyp::Schleuderbeton: gleich(q.Breite / 2.0, q.Hoehe / 2.0); bewehrt = false; break;

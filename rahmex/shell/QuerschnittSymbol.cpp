@@ -79,20 +79,19 @@ double Schwerpunkt(double b, double h, double w, double k)
     return n != 0.0 ? (h * (b - w) * h + w * (h + k) * (h + k)) / n : 0.0;
 }
 
-// Rectangle b × h with bars d1 from the bottom (As1), d2 from the top (As2) and at the sides.
+// Rectangle b × h with black bars d1 from the bottom (As1), d2 from the top (As2, outlined in
+// obenRand) and at the sides.
 void Stahlbetonrechteck(Symbol& s, double b, double h, double d1, double d2, bool unten, bool oben,
-                        platform::Farbe obenFarbe, bool seiten, double oeffnungB, double oeffnungH)
+                        platform::Farbe obenRand, bool seiten, double oeffnungB, double oeffnungH)
 {
     s.Rechteck(h, b);
     s.Stift(platform::clBlack, 1);
     s.Fuellung(platform::clBlack);
     if (unten) s.Stab(b - 2.0 * d1, h / 2.0 - d1);
     if (oben) {
-        s.Stift(obenFarbe, 1);
-        s.Fuellung(obenFarbe);
+        s.Stift(obenRand, 1);
         s.Stab(b - 2.0 * d2, -(h / 2.0 - d2));
         s.Stift(platform::clBlack, 1);
-        s.Fuellung(platform::clBlack);
     }
     if (seiten) {
         const double tiefe = h - (d1 + d2), mitte = (d2 - d1) / 2.0, aussen = b / 2.0 - (d1 + d2) / 2.0;
@@ -112,10 +111,11 @@ void Plattenbalken(Symbol& s, double b, double h, double w, double k)
     s.Rechteck(k, w, h + k / 2.0 - z);
 }
 
-void Ring(Symbol& s, double r, double d)
+// The ring of bars d inside the outer circle of radius r, with a black pen of the given width.
+void Ring(Symbol& s, double r, double d, int breite)
 {
     s.Leer();
-    s.Stift(platform::clBlack, 2);
+    s.Stift(platform::clBlack, breite);
     s.Kreis(r - d);
 }
 
@@ -182,7 +182,7 @@ void Stahlbeton(Symbol& s, TQuerschnitt& q)
             s.Fuellung(platform::clWhite);
             s.Kreis(E[18]);
         }
-        Ring(s, q.Breite, q.d1);
+        Ring(s, q.Breite, q.d1, 2);
         break;
     case Form::Plattenbalken: Plattenbalken(s, q.Breite, q.Hoehe, E[18], E[19]); break;
     default: break;
@@ -194,7 +194,7 @@ void Bemessung(Symbol& s, const TQuerschnitt& q)
     const auto& E = q.ExtraVar;
     switch (QuerschnittsForm(q)) {
     case Form::Rechteck: {
-        // The upper layer of a design for the tension side only is grey.
+        // The upper layer of a design for the tension side only is outlined grey.
         const bool oben = q.TypR == BewehrungR2 || q.TypR == BewehrungR4;
         Stahlbetonrechteck(s, E[16], E[17], q.d1, q.d2, true, true, oben ? platform::clBlack : Grau,
                            q.TypR == BewehrungR4, E[18], E[19]);
@@ -206,7 +206,7 @@ void Bemessung(Symbol& s, const TQuerschnitt& q)
             s.Fuellung(platform::clWhite);
             s.Kreis(E[18]);
         }
-        Ring(s, E[16], q.d1);
+        Ring(s, E[16], q.d1, 1);
         break;
     case Form::Plattenbalken: Plattenbalken(s, E[16], E[17], E[18], E[19]); break;
     default: break;
@@ -244,7 +244,7 @@ void Schleuderbeton(Symbol& s, const TQuerschnitt& q)
     } gruppen[] = {{19, 21, platform::clBlack}, {29, 31, platform::clBlue}, {39, 41, Kastanie}};
     for (const auto& g : gruppen) {
         if (!(E[g.flaeche] > 0.0)) continue;
-        s.Stift(g.farbe, 2);
+        s.Stift(g.farbe, 1);
         s.Kreis(r - E[g.rand]);
     }
 }

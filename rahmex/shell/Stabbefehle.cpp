@@ -22,10 +22,9 @@ void SchnittpunktAusgewaehlterStaebe()
     if (auswahl.size() != 2) return;
     TStab& a = *auswahl[0];
     TStab& b = *auswahl[1];
-    if (!StaebeParallel(KnotenListe, a, b)) {
-        SystemGeaendert(SprachText("Schnittpunkt von 2 Stäben erzeugen", "Insert point of intersection of two beams"));
-        if (ErgebnisseVorhanden) VerwirfErgebnisse();
-    }
+    // The undo step is stored even for parallel bars, which are only reported.
+    SystemGeaendert(SprachText("Schnittpunkt von 2 Stäben erzeugen", "Insert point of intersection of two beams"));
+    if (ErgebnisseVorhanden && !StaebeParallel(KnotenListe, a, b)) VerwirfErgebnisse();
     if (SchnittpunktStaebe(a, b)) Fenster().AktualisiereAuswahlMenues();
 }
 

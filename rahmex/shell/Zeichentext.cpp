@@ -48,8 +48,9 @@ void TextGedreht(platform::Canvas& c, int x, int y, int v, int h, double winkel,
     s.farbe = c.AktStift().farbe;
     c.SetzeBuerste({c.AktBuerste().farbe, platform::BuersteStil::Clear});
 
+    // The decimal comma of German mode; English keeps its point.
     std::string t = text;
-    if (const auto p = t.find('.'); p != std::string::npos) t[p] = ',';
+    if (const auto p = t.find('.'); p != std::string::npos && !SpracheEnglisch) t[p] = ',';
 
     const int groesse = IntEinstellungen[EinstPos::ErgebnisSchriftgroesse];
     s.name = "Arial";

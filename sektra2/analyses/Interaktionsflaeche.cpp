@@ -75,6 +75,8 @@ InteraktionsStatus Berechne(F richtung)
         for (int i = 0; i < 36; ++i) richtung(g, i);
         InteraktionsTabelleGueltig = true;
     } catch (const std::exception&) {
+        // Said aloud: otherwise the command would end without a trace while an older listing
+        // of the table stays on screen.
         InteraktionsTabelleGueltig = false;
         platform::MessageDlg(SprachText("Die Berechnung der Interaktionsfläche wurde abgebrochen.",
                                         "The calculation of the interaction surface was cancelled."),

@@ -75,28 +75,31 @@ std::vector<double> LeseNormalkraefte(const std::string& memo)
 {
     std::vector<double> n;
     std::size_t a = 0;
-    while (a <= memo.size()) {
+    while (a < memo.size()) {
         std::size_t e = memo.find('\n', a);
         if (e == std::string::npos) e = memo.size();
-        std::string zeile = memo.substr(a, e - a);
-        if (zeile.find_first_not_of(" \t\r") != std::string::npos) n.push_back(TextZuZahl(zeile));
+        const std::string zeile = memo.substr(a, e - a);
+        // A blank line is the axial force 0.
+        n.push_back(zeile.find_first_not_of(" \t\r") == std::string::npos ? 0.0 : TextZuZahl(zeile));
         a = e + 1;
     }
     return n;
 }
 
-bool StarteMyMzLinie(const MyMzEingabe& e, int& maximum, const Fortschritt& f)
+bool StarteMyMzLinie(const MyMzEingabe& e, int& maximum, const Fortschritt& f, const std::function<void(int)>& beginn)
 {
     int n = 0;
     if (!LeseAnzahl(e.Anzahl, n)) return false;
     if (!e.Schar) {
         maximum = n;
+        if (beginn) beginn(maximum);
         BerechneMyMzLinie(n, TextZuZahl(e.N), f);
         return true;
     }
     const std::vector<double> kraefte = LeseNormalkraefte(e.Memo);
     if (kraefte.empty()) return false;
     maximum = n * static_cast<int>(kraefte.size());
+    if (beginn) beginn(maximum);
     BerechneMyMzLinienSchar(kraefte, n, f);
     return true;
 }

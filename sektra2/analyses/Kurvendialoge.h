@@ -2,6 +2,7 @@
 
 #include "sektra2/engine/KurvenAusgabe.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,8 @@ bool StarteNEpsLinie(const NEpsEingabe& e, const Fortschritt& f = {});
 
 namespace sektra2 {
 
-// The axial forces of the memo, one number per line; blank lines are skipped.
+// The axial forces of the memo, one number per line as the memo holds its lines (a line break
+// at the very end starts no line); a blank line is 0.
 std::vector<double> LeseNormalkraefte(const std::string& memo);
 
 struct MyMzEingabe {
@@ -53,8 +55,9 @@ struct MyMzEingabe {
 };
 // One M.y-M.z line, or one per axial force of the memo. False (nothing computed, the dialog
 // stays) for a count that is no whole number or a set without forces; `maximum` gets the
-// progress maximum.
-bool StarteMyMzLinie(const MyMzEingabe& e, int& maximum, const Fortschritt& f = {});
+// progress maximum, which `beginn` receives before the computation starts.
+bool StarteMyMzLinie(const MyMzEingabe& e, int& maximum, const Fortschritt& f = {},
+                     const std::function<void(int maximum)>& beginn = {});
 
 struct MNEingabe {
     int Seite = 0;   // 0 curvature direction constant, 1 moment direction constant

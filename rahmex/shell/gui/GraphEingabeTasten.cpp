@@ -146,6 +146,9 @@ void TGraphEingabe::Abbrechen()
         if (TMiniCADFenster* m = MiniCADFenster()) m->FensterReset();
         NeuZeichnen();
     }
+    // A drag shows inverted feedback (rubber band, preview, moved pan picture): the repaint
+    // wipes it out.
+    if (Bearbeitungsmodus >= Modus::Auswahlfenster) NeuZeichnen();
     Bearbeitungsmodus = Modus::Auswahl;
     SetzePaintCursor(0);
     Druecke("BtnSelect");

@@ -123,7 +123,7 @@ void TGespeicherteErg::Panel1Click(int k)
     Panel(k)->Markiere(true);
     const KlickFolge folge = PanelKlick(z_, ErgSpeicherListe, k, ErgebnisFensterOffen, BelastungsTitel);
     if (folge == KlickFolge::Nichts) return;
-    LadeErgebnis(z_.GeladenerSatz);
+    LadeErgebnis(z_.AngezeigterSatz);
     if (folge == KlickFolge::LadenUndZeigen) {
         ErgGlobalFrmTag = 1;
         if (platform::Formular* f = Formulare().Suche("TErgGlobalFrm")) f->Zeige();
@@ -198,7 +198,7 @@ void TGespeicherteErg::BtnDelClick()
     }
     const int neu = SatzNachLoeschen(z_, ErgSpeicherListe.Count());
     WaehleSatz(ErgSpeicherListe, neu);
-    z_.GeladenerSatz = neu;
+    z_.GeladenerSatz = z_.AngezeigterSatz = neu;
     FillErgebnisform(true);
     LadeErgebnis(neu);
     NeuZeichnen();

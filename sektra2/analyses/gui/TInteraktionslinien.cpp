@@ -93,14 +93,14 @@ void TMyMzLinieFrm::BtnOKClick()
 {
     int maximum = 0;
     MyMzEingabe e{T(NTXT), T(AnzTeilTXT), CheckLinienSchar->isChecked(), MemoNx->toPlainText().toStdString()};
-    const bool gestartet = StarteMyMzLinie(e, maximum, [this](int position, int) {
-        ProgressMyMz->setValue(position);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
-    if (gestartet) {
-        ProgressMyMz->setMaximum(maximum);
-        accept();
-    }
+    const bool gestartet = StarteMyMzLinie(
+        e, maximum,
+        [this](int position, int) {
+            ProgressMyMz->setValue(position);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        },
+        [this](int max) { ProgressMyMz->setMaximum(max); });
+    if (gestartet) accept();
 }
 
 void TMyMzLinieFrm::WechselSprache()

@@ -228,6 +228,8 @@ void TGraphEingabe::FormCreate()
     for (int i = 0; i < 15; ++i) platform::Cursors().Lade(20 + i, cursor[i]);
     ProfilGruppenStart = {0, 1, 19, 32, 37, 61, 85, 109};
     WechselSprache();
+    // The caption stored in the window; the language method writes "Querschnitt Drucken".
+    if (QAction* a = Aktion("mn_GraphikDrucken"); a && !SpracheEnglisch) a->setText("Querschnitt drucken");
     Ansicht.AusschnittFixiert = 0;
     ZeigeSchalter();
 }

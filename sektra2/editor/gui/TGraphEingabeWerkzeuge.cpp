@@ -283,7 +283,6 @@ void TGraphEingabe::BeschrifteWerkzeuge()
         for (QAction* m : menuBar()->actions())
             if (m->objectName() == b.name) m->setText(s);
     }
-    if (QAction* a = Aktion("mn_GraphikDrucken"); a && !SpracheEnglisch) a->setText("Querschnitt drucken");
 }
 
 void TGraphEingabe::AktualisiereBearbeiten()

@@ -66,6 +66,20 @@ TEST(Init, GeometrieUndStartwerte)
     EXPECT_DOUBLE_EQ(s.TeilDX[0] * s.TeilAnz[0], 5.0);
 }
 
+// The refinements allowed per run come from the model's criteria, not from the defaults for
+// new models in the settings.
+TEST(Init, VerfeinerungenAusDenBerechnungskriterien)
+{
+    for (auto [verf, einstellung] : {std::pair{3, 1}, std::pair{0, 2}}) {
+        StabTestModell m;
+        m.Parameter.Verf = verf;
+        m.Einstellungen[EinstPos::Verf] = einstellung;
+        TStab& s = m.StabZwischen(0, 0, 2, 0, m.LinearerQuerschnitt(2e4, 5e5, 1e6));
+        ASSERT_TRUE(m.Init(0));
+        EXPECT_EQ(s.TeilungVerbessernI, verf);
+    }
+}
+
 TEST(Init, BibliotheksquerschnittOhneSchubsteifigkeit)
 {
     StabTestModell m;

@@ -13,6 +13,7 @@
 #include "rahmex/model/Einstellungen.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/ModellPruefung.h"
+#include "rahmex/model/UndoRing.h"
 #include "rahmex/shell/Stabbefehle.h"
 
 namespace rahmex::test {
@@ -424,15 +425,19 @@ TEST_F(Staboperationen, VerlaengerungBisZumSchnittpunkt)
 }
 
 // The editor command: exactly two selected bars, one undo step, results of the old bars dropped;
-// parallel bars store no undo step.
+// parallel bars store their undo step too but keep the results.
 TEST_F(Staboperationen, BefehlFuerZweiAusgewaehlteStaebe)
 {
     Modell::Linear();
     NeuerStab(0.0, 0.0, 10.0, 0.0).Selected = true;
     NeuerStab(0.0, 1.0, 10.0, 1.0).Selected = true;
     NeuerStab(4.0, -3.0, 4.0, 5.0);
+    ErgebnisseVorhanden = true;
     SchnittpunktAusgewaehlterStaebe();
-    EXPECT_EQ(UndoAnzahl, 0);
+    EXPECT_EQ(UndoAnzahl, 1);
+    EXPECT_TRUE(ErgebnisseVorhanden);
+    ErgebnisseVorhanden = false;
+    LeereUndoRing();
     EXPECT_EQ(StabListe.Count(), 3);
     EXPECT_EQ(dialoge.Texte().size(), 1u);
 

@@ -125,6 +125,15 @@ const Fall faelle[] = {
      "    Verfeinerung bei Vouten = 0 (mindestens 1)\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
      "The beams can not be subdivided with these calculation parameters:\r\n\r\n"
      "    refinement of haunched beams = 0 (at least 1)\r\n\r\nThe calculation can not be performed!"},
+    {"NegativeVerfeinerung",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         Berechnungsparameter.Verf = -1;
+     },
+     "Die Stäbe können mit diesen Berechnungsparametern nicht unterteilt werden:\r\n\r\n"
+     "    Verfeinerungsfaktor = -1 (mindestens 0)\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
+     "The beams can not be subdivided with these calculation parameters:\r\n\r\n"
+     "    refinement factor = -1 (at least 0)\r\n\r\nThe calculation can not be performed!"},
     {"FreierKnoten",
      [](PruefBibliothek&) {
          M::Rahmen();

@@ -230,6 +230,47 @@ TEST_F(TransformMausTest, BildSchieben)
     Hoch(1200, 100);
 }
 
+// A right click during the pan drag ends the tool without moving the view and draws the model
+// where it is, over the moved snapshot.
+TEST_F(TransformMausTest, RechtsklickBeendetDasBildSchieben)
+{
+    Stabmodell(false);
+    Bearbeitungsmodus = Modus::BildSchieben;
+    Runter(100, 100);
+    Bewegen(130, 100);
+    leinwand.Leeren();
+    Runter(130, 100, platform::Umschalt::Links, platform::MausKnopf::Rechts);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
+    EXPECT_EQ(fenster.waehlen, 1);
+    EXPECT_NEAR(Ausschnitt.AusschnittXMin, 0.0, 1e-12);
+    EXPECT_EQ(Ausschnitt.UrsprungPixX, 0);
+    // The bar drawn at its unmoved place.
+    bool stab = false;
+    for (const auto& l : Befehle(leinwand, Art::Linie)) stab = stab || l.z == Linie(100, 300, 300, 300);
+    EXPECT_TRUE(stab);
+    Hoch(130, 100);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
+    EXPECT_NEAR(Ausschnitt.AusschnittXMin, 0.0, 1e-12);
+}
+
+// A right click before the first corner ends the screenshot tool and erases its cross lines.
+TEST_F(TransformMausTest, RechtsklickBeendetDenScreenshot)
+{
+    Bearbeitungsmodus = Modus::Screenshot;
+    LetztPixX = LetztPixY = -1;
+    Bewegen(50, 60);
+    leinwand.Leeren();
+    Runter(50, 60, 0, platform::MausKnopf::Rechts);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
+    EXPECT_EQ(fenster.waehlen, 0);
+    const auto linien = Befehle(leinwand, Art::Linie);
+    ASSERT_EQ(linien.size(), 2u);
+    EXPECT_EQ(linien[0].z, Linie(0, 60, 640, 60));
+    EXPECT_EQ(linien[1].z, Linie(50, 0, 50, 480));
+    for (const auto& l : linien) EXPECT_EQ(l.stift.modus, platform::StiftModus::NotMerge);
+    EXPECT_TRUE(fenster.ausschnitte.empty());
+}
+
 TEST_F(TransformMausTest, BildSchiebenMitStrgZeigtDrahtmodell)
 {
     Stabmodell(false);

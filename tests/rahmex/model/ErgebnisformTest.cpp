@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         KlickFall{"OffenSchonGeladen", true, 2, 2, KlickFolge::Nichts, 2, 2},
         KlickFall{"OffenAndererSatz", true, 0, 2, KlickFolge::Laden, 2, 2},
         KlickFall{"GeschlossenLaedtUndZeigt", false, 2, 2, KlickFolge::LadenUndZeigen, 2, 2},
-        KlickFall{"GeschlossenMerktGeladenenSatz", false, 0, 4, KlickFolge::LadenUndZeigen, 4, 4},
+        KlickFall{"GeschlossenLaesstGeladenenSatz", false, 0, 4, KlickFolge::LadenUndZeigen, 0, 4},
         // panel 6 would show set 7, which does not exist
         KlickFall{"LeeresPanel", true, 0, 6, KlickFolge::Nichts, 0, 0}),
     [](const auto& i) { return std::string(i.param.name); });
@@ -201,6 +201,20 @@ TEST(Ergebnisform, GeladenerSatzNachGeschlossenemFensterWirdBeimOeffnenNichtVerw
     EXPECT_EQ(PanelKlick(z, l, 3, false, titel), KlickFolge::LadenUndZeigen);
     EXPECT_EQ(PanelKlick(z, l, 1, true, titel), KlickFolge::Laden);
     EXPECT_EQ(z.GeladenerSatz, 0);
+}
+
+// Four sets; set 3 clicked with the results window closed, then deleted: set 1 follows.
+TEST(Ergebnisform, LoeschenNachKlickBeiGeschlossenemFensterWaehltDenGeladenenSatz)
+{
+    platform::Sammlung<TSavedErg> l;
+    Fuelle(l, 4, -1);
+    ErgebnisformZustand z;
+    std::string titel;
+    EXPECT_EQ(PanelKlick(z, l, 3, false, titel), KlickFolge::LadenUndZeigen);
+    EXPECT_EQ(z.AngezeigterSatz, 2);
+    EXPECT_EQ(z.GeladenerSatz, 0);
+    l.Delete(2);
+    EXPECT_EQ(SatzNachLoeschen(z, l.Count()), 0);
 }
 
 TEST(Ergebnisform, PanelVonSatz)

@@ -83,22 +83,33 @@ TEST_F(VereinigeKnotenTest, HoehererKnotenBleibtUndLastenZiehenMit)
     EXPECT_EQ(KnotenlastListe[2].KnNr, 2);
 }
 
-// A chain of nodes each within the tolerance of the next becomes one node.
-TEST_F(VereinigeKnotenTest, KetteWirdEinKnoten)
+// Nodes merge in pairs from the highest position down, not along chains: of 0, 0.06 and
+// 0.12 mm the last takes the middle one and the first stays; the bars follow their nodes.
+TEST_F(VereinigeKnotenTest, KeineKetten)
 {
-    Knoten(0.0, 0.0);
-    Knoten(0.00008, 0.0);
-    Knoten(0.00016, 0.00008);
-    Knoten(3.0, 0.0);
-    Stab(0, 3);
-    Stab(3, 2);
-    VereinigeKnoten();
-    ASSERT_EQ(KnotenListe.Count(), 2);
-    EXPECT_DOUBLE_EQ(KnotenListe[0].xReal, 0.00016);
-    // The two bars joined the same two nodes: the later one stays.
-    ASSERT_EQ(StabListe.Count(), 1);
-    EXPECT_EQ(StabListe[0].KnA, 1);
-    EXPECT_EQ(StabListe[0].KnE, 0);
+    struct Fall {
+        const char* name;
+        std::vector<double> x;
+        std::vector<double> bleiben;
+    };
+    const Fall faelle[] = {
+        {"Aufsteigend", {0.0, 0.00006, 0.00012}, {0.0, 0.00012}},
+        {"Absteigend", {0.00012, 0.00006, 0.0}, {0.00012, 0.0}},
+        {"MitteZuletzt", {0.0, 0.00012, 0.00006}, {0.00006}},
+        {"Vier", {0.0, 0.00006, 0.00012, 0.00018}, {0.00006, 0.00018}},
+    };
+    for (const Fall& f : faelle) {
+        SetzeGlobalsZurueck();
+        for (double x : f.x) Knoten(x, 0.0);
+        const int fern = Knoten(3.0, 0.0);
+        for (int i = 0; i < fern; ++i) Stab(i, fern);
+        VereinigeKnoten();
+        std::vector<double> bleiben;
+        for (int i = 0; i + 1 < KnotenListe.Count(); ++i) bleiben.push_back(KnotenListe[i].xReal);
+        EXPECT_EQ(bleiben, f.bleiben) << f.name;
+        EXPECT_EQ(StabListe.Count(), static_cast<int>(f.bleiben.size())) << f.name;
+        for (const auto& s : StabListe) EXPECT_EQ(s->KnE, KnotenListe.Count() - 1) << f.name;
+    }
 }
 
 // Bars of zero length go; of bars joining the same nodes in either direction the one with the

@@ -166,6 +166,9 @@ TEST_F(AuswahlbefehleTest, SchnittpunktUndParalleleStaebe)
     EXPECT_EQ(dialoge.Texte().back(), "Beams are parallel, an intersection does not exist!");
     EXPECT_EQ(KnotenListe.Count(), 4);
     EXPECT_EQ(StabListe.Count(), 2);
+    // The command stores its undo step before the bars are tried, parallel or not.
+    EXPECT_EQ(UndoAnzahl, 1);
+    EXPECT_EQ(fenster.rueck, "1 x Undo: Insert point of intersection of two beams");
 }
 
 // Deleting node 3 of 10 renumbers the references to nodes 4 to 9.

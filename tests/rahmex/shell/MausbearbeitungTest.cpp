@@ -1,6 +1,7 @@
 // The frame of the mouse handlers: modifiers, the right-click column, the ignored click after
 // a double click, the middle button, the status panels, snapping and the cross-hair.
 #include "MausFixture.h"
+#include "rahmex/shell/Ansichtswerkzeuge.h"
 #include "rahmex/shell/Ausschnitt.h"
 
 namespace rahmex::test {
@@ -109,6 +110,43 @@ TEST_F(MausbearbeitungTest, RasterfangUndFadenkreuz)
     const std::size_t vorher = leinwand.Befehle().size();
     ZeichneFadenkreuz(leinwand, x, y);   // same point: nothing
     EXPECT_EQ(leinwand.Befehle().size(), vorher);
+}
+
+// The right-click column of the shell's modes: which end the tool, which press the select
+// button, which do nothing; the cursor becomes the default one in every mode.
+TEST_F(MausbearbeitungTest, RechtsklickJeModus)
+{
+    SetzeAnsichtsModi(maus);
+    struct Fall {
+        const char* name;
+        int modus, danach;
+        int waehlen, popup;
+    };
+    const Fall faelle[] = {
+        {"Auswahl", Modus::Auswahl, Modus::Auswahl, 0, 1},
+        {"Auswahlfenster", Modus::Auswahlfenster, Modus::Auswahlfenster, 0, 0},
+        {"Zoomfenster", Modus::Zoomfenster, Modus::Zoomfenster, 0, 0},
+        {"ZoomfensterZiehen", Modus::ZoomfensterZiehen, Modus::ZoomfensterZiehen, 0, 0},
+        {"BildSchieben", Modus::BildSchieben, Modus::Auswahl, 1, 0},
+        {"BildSchiebenZiehen", Modus::BildSchiebenZiehen, Modus::Auswahl, 1, 0},
+        {"Abstand", Modus::Abstand, Modus::Auswahl, 0, 0},
+        {"AbstandLaeuft", Modus::AbstandLaeuft, Modus::AbstandLaeuft, 0, 0},
+        {"Winkel", Modus::Winkel, Modus::Auswahl, 0, 0},
+        {"WinkelLaeuft", Modus::WinkelLaeuft, Modus::WinkelLaeuft, 0, 0},
+        {"Screenshot", Modus::Screenshot, Modus::Auswahl, 0, 0},
+        {"ScreenshotZiehen", Modus::ScreenshotZiehen, Modus::ScreenshotZiehen, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        fenster.waehlen = 0;
+        fenster.popup.clear();
+        fenster.cursor = 7;
+        Bearbeitungsmodus = f.modus;
+        Runter(40, 30, 0, platform::MausKnopf::Rechts);
+        EXPECT_EQ(Bearbeitungsmodus, f.danach) << f.name;
+        EXPECT_EQ(fenster.waehlen, f.waehlen) << f.name;
+        EXPECT_EQ(static_cast<int>(fenster.popup.size()), f.popup) << f.name;
+        EXPECT_EQ(fenster.cursor, 0) << f.name;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "MausFixture.h"
+#include "rahmex/shell/ZeichneSystem.h"
 
 namespace rahmex::test {
 namespace {
@@ -51,6 +52,24 @@ TEST_F(MessenTest, AbstandInEnglisch)
     std::map<std::vector<int>, int> anzahl;
     for (const auto& b : Befehle(leinwand, platform::Zeichenbefehl::Art::Linie)) ++anzahl[b.z];
     for (const auto& [z, n] : anzahl) EXPECT_EQ(n % 2, 0);
+}
+
+// A repaint while the rubber line shows (a wheel zoom redraws the model) wipes the line out:
+// the next move draws only the new line and erases nothing, and the line after it is erased.
+TEST_F(MessenTest, GummilinieNachNeuzeichnen)
+{
+    Bearbeitungsmodus = Modus::Abstand;
+    KlickKnoten(0);
+    Bewegen(350, 250);
+    ZeichneSystem(leinwand, 0, 0, 640, 480);
+    leinwand.Leeren();
+    Bewegen(360, 260);
+    Bewegen(370, 270);
+    std::vector<std::vector<int>> linien;
+    for (const auto& b : Befehle(leinwand, platform::Zeichenbefehl::Art::Linie))
+        if (b.stift.modus == platform::StiftModus::NotMerge) linien.push_back(b.z);
+    EXPECT_EQ(linien, (std::vector<std::vector<int>>{Linie(300, 300, 360, 260), Linie(300, 300, 360, 260),
+                                                     Linie(300, 300, 370, 270)}));
 }
 
 TEST_F(MessenTest, AbstandUmgekehrtUndDeutsch)

@@ -255,6 +255,33 @@ TEST_F(PickenTest, BeschriftungenNurBeiOffenemMiniCAD)
     EXPECT_FALSE(linie.Selected);
 }
 
+// An annotation taken by a window is redrawn red at once; a click beside everything clears it and
+// redraws it in its own colour at once.
+TEST_F(PickenTest, BeschriftungWirdBeimWaehlenUndAbwaehlenNeuGezeichnet)
+{
+    IntEinstellungen[EinstPos::BeschriftungenSichtbar] = 1;
+    MiniCADOffen = true;
+    TBeschriftung& linie = BeschriftungsListe.Add();
+    linie.Typ = BeschriftungsArt::Linie;
+    linie.AnzPunkte = 2;
+    linie.xI[1] = 400, linie.yI[1] = 200, linie.xI[2] = 450, linie.yI[2] = 200;
+    linie.Eigenschaften[2] = static_cast<int>(platform::clBlack);
+    linie.Eigenschaften[3] = 1;
+    auto farben = [&] {
+        std::vector<platform::Farbe> f;
+        for (const auto& b : Befehle(leinwand, platform::Zeichenbefehl::Art::Linie))
+            if (b.z == Linie(400, 200, 450, 200)) f.push_back(b.stift.farbe);
+        return f;
+    };
+    Ziehen(380, 150, 470, 250);
+    ASSERT_TRUE(linie.Selected);
+    EXPECT_EQ(farben(), (std::vector<platform::Farbe>{platform::clRed}));
+    leinwand.Leeren();
+    Klick(600, 450);   // nothing there
+    EXPECT_FALSE(linie.Selected);
+    EXPECT_EQ(farben(), (std::vector<platform::Farbe>{platform::clBlack}));
+}
+
 TEST_F(PickenTest, StabPositionTextNachSprache)
 {
     EXPECT_EQ(StabPositionText(2.5), "2,5");

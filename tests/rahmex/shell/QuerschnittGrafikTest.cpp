@@ -69,8 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {0.2, 0.25, 0, 0, 0, 0}},
         RandFall{"Stahlbeton1Rechteck", [](TQuerschnitt& q) { q = Schnitt(2, 1); q.Hoehe = 0.6; q.ExtraVar[19] = 0.2; q.d1 = 0.05; q.d2 = 0.04; },
                  {0.3, 0.3, 0.1, 0.1, 0.26, 0.25}},
-        RandFall{"Stahlbeton0WieRechteck", [](TQuerschnitt& q) { q = Schnitt(2, 0); q.Hoehe = 0.6; q.d1 = 0.05; q.d2 = 0.04; },
-                 {0.3, 0.3, 0, 0, 0.26, 0.25}},
+        // No shape code: no edges and no layers until the picture pass makes it a rectangle.
+        RandFall{"Stahlbeton0OhneForm", [](TQuerschnitt& q) { q = Schnitt(2, 0); q.Hoehe = 0.6; q.d1 = 0.05; q.d2 = 0.04; },
+                 {0, 0, 0, 0, 0, 0}},
+        RandFall{"Bemessung0OhneForm", [](TQuerschnitt& q) { q = Schnitt(4, 0); q.ExtraVar[17] = 0.6; q.d1 = 0.05; q.d2 = 0.04; },
+                 {0, 0, 0, 0, 0, 0}},
         RandFall{"Stahlbeton2Kreis", [](TQuerschnitt& q) { q = Schnitt(2, 2); q.Breite = 0.4; q.ExtraVar[18] = 0.1; q.d1 = 0.05; },
                  {0.4, 0.4, 0.1, 0.1, 0.35, 0.35}},
         RandFall{"Stahlbeton3Plattenbalken",
@@ -193,6 +196,63 @@ TEST_F(Querschnittsgrafik, StahlbetonOhneFormWirdRechteck)
     EXPECT_EQ(r[0].z, (std::vector<int>{285, 175, 315, 225}));
     EXPECT_EQ(r[1].z, (std::vector<int>{290, 219, 310, 221}));   // lower bar, 2 pixels deep
     EXPECT_EQ(r[1].buerste.farbe, platform::clBlack);
+}
+
+// The rings of bars: pen width 2 for a reinforced-concrete circle and the spun-concrete section
+// under fire, 1 for a design circle and the spun-concrete groups; all with a clear brush.
+TEST_F(Querschnittsgrafik, RingeDerBewehrung)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(TQuerschnitt&)> setze;
+        std::vector<int> breiten;   // pen widths of the clear-brush ellipses in drawing order
+    };
+    const Fall faelle[] = {
+        {"Stahlbeton2Kreis", [](TQuerschnitt& q) { q = Schnitt(2, 2); q.Breite = 0.4; q.d1 = 0.05; }, {2}},
+        {"Bemessung2Kreis", [](TQuerschnitt& q) { q = Schnitt(4, 2); q.ExtraVar[16] = 0.4; q.d1 = 0.05; }, {1}},
+        {"SchleuderbetonTemp",
+         [](TQuerschnitt& q) { q = Schnitt(5, 0); q.Breite = 0.5; q.Hoehe = 0.4; q.d1 = 0.05; q.As1 = 2000; q.d2 = 0.08; q.As2 = 1000; },
+         {2, 2}},
+        {"Schleuderbeton",
+         [](TQuerschnitt& q) {
+             q = Schnitt(6, 0);
+             q.Breite = 0.6;
+             q.ExtraVar[19] = 0.05; q.ExtraVar[21] = 10;   // black group
+             q.ExtraVar[29] = 0.08; q.ExtraVar[31] = 5;    // blue group
+         },
+         {1, 1}},
+    };
+    for (const Fall& f : faelle) {
+        f.setze(QSListe[0]);
+        platform::RecordingCanvas c;
+        ZeichneQuerschnittSymbol(c, 300, 200, 0, 0.0);
+        std::vector<int> breiten;
+        for (const auto& e : Befehle(c, Art::Ellipse))
+            if (e.buerste.stil == platform::BuersteStil::Clear) breiten.push_back(e.stift.breite);
+        EXPECT_EQ(breiten, f.breiten) << f.name;
+    }
+}
+
+// The upper bar of a design rectangle for the tension side only: grey outline, black fill; with
+// bars top and bottom (TypR 2) a black outline.
+TEST_F(Querschnittsgrafik, ObereBewehrungDerBemessungGrauUmrandet)
+{
+    for (auto [typR, rand] : {std::pair{1, platform::RGB(170, 170, 170)}, std::pair{2, platform::clBlack}}) {
+        TQuerschnitt& q = QSListe[0];
+        q = Schnitt(4, 1);
+        q.ExtraVar[16] = 0.3;
+        q.ExtraVar[17] = 0.5;
+        q.d1 = q.d2 = 0.05;
+        q.TypR = typR;
+        platform::RecordingCanvas c;
+        ZeichneQuerschnittSymbol(c, 300, 200, 0, 0.0);
+        const auto r = Befehle(c, Art::Rechteck);
+        ASSERT_EQ(r.size(), 3u) << typR;
+        EXPECT_EQ(r[2].z, (std::vector<int>{290, 179, 310, 181})) << typR;   // 5 cm below the top edge
+        EXPECT_EQ(r[2].stift.farbe, rand) << typR;
+        EXPECT_EQ(r[2].buerste.farbe, platform::clBlack) << typR;
+        EXPECT_EQ(r[1].stift.farbe, platform::clBlack) << typR;
+    }
 }
 
 TEST(GedrehtesRechteck, AchsparallelUndGedreht)

@@ -24,7 +24,7 @@ protected:
 
 TEST_F(Zeichentext, GedrehterTextMitKommaUndLeerzeichen)
 {
-    SpracheEnglisch = true;   // the comma comes in any language
+    SpracheEnglisch = false;   // German mode: the first point becomes a comma
     IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] = 12;
     platform::RecordingCanvas c;
     platform::Schrift vorher;
@@ -144,6 +144,18 @@ TEST(Strichschrift, NeunzehnZeichenDerTabelle)
             EXPECT_GE(q.y, -22);
             EXPECT_LE(q.y, 4);
         }
+}
+
+// The decimal separator follows the language: a comma in German, the point in English.
+TEST_F(Zeichentext, GedrehterTextDezimalzeichenNachSprache)
+{
+    for (auto [englisch, erwartet] : {std::pair{false, " 1,5 kN "}, std::pair{true, " 1.5 kN "}}) {
+        SpracheEnglisch = englisch;
+        platform::RecordingCanvas c;
+        TextGedreht(c, 10, 20, -1, -1, 0.0, "1.5 kN");
+        EXPECT_EQ(Befehle(c, Art::Text).at(0).text, erwartet) << englisch;
+    }
+    SpracheEnglisch = false;
 }
 
 TEST_F(Zeichentext, WertTextOhneStrichschriftIstGedrehterText)

@@ -79,22 +79,52 @@ TEST_F(KurvendialogeTest, VertauschteGrenzenUndNegativesMomentGebenDenselbenAufr
     EXPECT_GT(kurven.Diagramme.size(), 2 + 2 * eine);
 }
 
-TEST_F(KurvendialogeTest, LeereMemozeilenWerdenUebersprungen)
+// Every memo line is one axial force, a blank one 0; a line break at the end starts no line.
+TEST_F(KurvendialogeTest, LeereMemozeileIstNormalkraftNull)
 {
-    EXPECT_EQ(LeseNormalkraefte("-100\n\n  \n0\r\n-200,5"), (std::vector<double>{-100.0, 0.0, -200.5}));
-    EXPECT_TRUE(LeseNormalkraefte("\n \n").empty());
+    struct Fall {
+        const char* memo;
+        std::vector<double> kraefte;
+    };
+    const Fall faelle[] = {
+        {"", {}},
+        {"\n", {0.0}},
+        {"-100\n", {-100.0}},
+        {"\n \n", {0.0, 0.0}},
+        {"-100\n\n  \n0\r\n-200,5", {-100.0, 0.0, 0.0, 0.0, -200.5}},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(LeseNormalkraefte(f.memo), f.kraefte) << f.memo;
+
     int maximum = 0;
     MyMzEingabe e;
     e.Schar = true;
-    e.Memo = "\n";
+    e.Memo = "";
     EXPECT_FALSE(StarteMyMzLinie(e, maximum));
     EXPECT_TRUE(kurven.Diagramme.empty());
-    e.Memo = "-100\n\n-200\n-300";
+    // One blank line: one line at N = 0, as the single line at N = 0 gives it.
+    e.Memo = "\n";
     e.Anzahl = "12";
-    int zuletzt = 0;
-    ASSERT_TRUE(StarteMyMzLinie(e, maximum, [&](int p, int) { zuletzt = std::max(zuletzt, p); }));
+    ASSERT_TRUE(StarteMyMzLinie(e, maximum));
+    EXPECT_EQ(maximum, 12);
+    const auto schar = kurven.Diagramme;
+    ASSERT_FALSE(schar.empty());
+    kurven.Diagramme.clear();
+    MyMzEingabe einzeln;
+    einzeln.Anzahl = "12";
+    ASSERT_TRUE(StarteMyMzLinie(einzeln, maximum));
+    ASSERT_FALSE(kurven.Diagramme.empty());
+    EXPECT_EQ(schar.back().X, kurven.Diagramme.back().X);
+    EXPECT_EQ(schar.back().Y, kurven.Diagramme.back().Y);
+
+    // The progress maximum is known before the first step of the run.
+    e.Memo = "-100\n\n-200";
+    int beimStart = 0, ersteMaximum = -1, schritte = 0;
+    ASSERT_TRUE(StarteMyMzLinie(
+        e, maximum, [&](int, int) { if (schritte++ == 0) ersteMaximum = beimStart; },
+        [&](int m) { beimStart = m; }));
     EXPECT_EQ(maximum, 36);
-    EXPECT_FALSE(kurven.Diagramme.empty());
+    EXPECT_EQ(beimStart, 36);
+    EXPECT_EQ(ersteMaximum, 36);
     e.Anzahl = "zwölf";
     EXPECT_FALSE(StarteMyMzLinie(e, maximum));
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 
 #include <string>
 #include <vector>
@@ -227,6 +228,34 @@ TEST_F(UndoKnoepfe, MehrAlsEinRingVollAenderungen)
     EXPECT_EQ(schritte, 30);
     EXPECT_EQ(KnotenListe[0].xReal, 10.0);   // the oldest steps are overwritten
     EXPECT_EQ(Hinweis("BtnWiederherstellen"), "30" + Redo(": Änderung 11"));
+}
+
+// Esc while a window or a measuring rubber line is being dragged ends the mode and removes the
+// inverted feedback.
+TEST_F(AuswahlMaus, EscapeWaehrendDesZiehensLoeschtDieVorschau)
+{
+    StarteRahmen();
+    const QPoint innen = (Knoten(0) + Knoten(2)) / 2;
+    fenster->NeuZeichnen();
+    const QImage vorher = fenster->Paint->Puffer();
+    Maus().Druecken(innen).Bewegen(innen + QPoint(20, 15)).Bewegen(innen + QPoint(40, 30));
+    ASSERT_EQ(Bearbeitungsmodus, Modus::Auswahlfenster);
+    ASSERT_NE(fenster->Paint->Puffer(), vorher);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(fenster.get(), &esc);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
+    EXPECT_EQ(fenster->Paint->Puffer(), vorher);
+    Maus().Loslassen(innen + QPoint(40, 30));
+    EXPECT_EQ(fenster->Paint->Puffer(), vorher);
+
+    Bearbeitungsmodus = Modus::Abstand;
+    Klick(Knoten(0));
+    ASSERT_EQ(Bearbeitungsmodus, Modus::AbstandLaeuft);
+    Maus().Bewegen(innen + QPoint(40, 30), {});
+    ASSERT_NE(fenster->Paint->Puffer(), vorher);
+    QApplication::sendEvent(fenster.get(), &esc);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
+    EXPECT_EQ(fenster->Paint->Puffer(), vorher);
 }
 
 } // namespace

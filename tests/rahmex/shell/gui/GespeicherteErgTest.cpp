@@ -284,6 +284,29 @@ TEST_F(GespeicherteErgTest, LoeschenFragtUndBehaeltDieReihenfolge)
     EXPECT_EQ(TitelInDatei(), (std::vector<std::string>{"Satz 1", "Satz 3"}));
 }
 
+// A set clicked while the results window is closed is loaded and shown but is not the "last
+// loaded set": deleting it selects and loads set 1, the last set loaded with the window open.
+TEST_F(GespeicherteErgTest, KlickBeiGeschlossenemErgebnisfensterAendertDenGeladenenSatzNicht)
+{
+    Speichere(4);
+    TGespeicherteErg& w = Zeige();
+    ASSERT_EQ(Geladen(), 4);
+    Formulare().Suche("TErgGlobalFrm")->Schliesse();
+    QApplication::processEvents();
+    ASSERT_FALSE(ErgebnisFensterOffen);
+    testhilfe::MausTreiber(*w.Panel(3)).Druecken({100, 20}).Loslassen({100, 20});
+    EXPECT_EQ(Geladen(), 3);
+    EXPECT_TRUE(ErgebnisFensterOffen);
+    EXPECT_EQ(w.Zustand().GeladenerSatz, 0);
+    dialoge.Antworte(platform::mrYes);
+    Taste(&w, Qt::Key_Delete);
+    ASSERT_EQ(ErgSpeicherListe.Count(), 3);
+    EXPECT_EQ(GewaehlterSatz(ErgSpeicherListe), 0);
+    EXPECT_EQ(Geladen(), 1);
+    EXPECT_EQ(w.Panel(1)->palette().color(QPalette::Window), Dunkelblau);
+    EXPECT_EQ(TitelInDatei(), (std::vector<std::string>{"Satz 1", "Satz 2", "Satz 4"}));
+}
+
 TEST_F(GespeicherteErgTest, LoeschenDesEinzigenSatzesSchliesstDasFensterUndEntferntDieDatei)
 {
     Speichere(1);

@@ -302,11 +302,14 @@ TEST_F(AnalysenFensterT, InteraktionslinienDialoge)
         EXPECT_FALSE(d->NTXT->isVisible());
         Klick(d->BtnOK);   // an empty set keeps the dialog open
         EXPECT_TRUE(d->isVisible());
+        // The blank line is a line at N = 0: three lines of 40 steps. The bar knows its maximum
+        // before the run, so it follows the run up to 120 (beyond the bar's start maximum 100).
         d->MemoNx->setPlainText("-100\n\n-300");
-        d->AnzTeilTXT->setText("12");
+        d->AnzTeilTXT->setText("40");
         Klick(d->BtnOK);
         EXPECT_FALSE(d->isVisible());
-        EXPECT_EQ(d->ProgressMyMz->maximum(), 24);
+        EXPECT_EQ(d->ProgressMyMz->maximum(), 120);
+        EXPECT_EQ(d->ProgressMyMz->value(), 120);
     });
     const std::size_t nachMyMz = kurven.Diagramme.size();
     EXPECT_GT(nachMyMz, 0U);

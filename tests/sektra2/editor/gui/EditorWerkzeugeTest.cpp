@@ -122,11 +122,15 @@ TEST_F(EditorWerkzeugeT, WerkzeugleisteUndMenues)
     EXPECT_EQ(eingabe, (std::vector<std::string>{"mn_Knoten", "mn_KnotenListe", "mn_Polygon", "mn_Rechteck", "mn_Kreis", "-",
                                                  "mn_IProfile", "mn_Schleuderbeton", "-", "mn_Material", "Belastung1",
                                                  "Parameter1", "Systemtitel1"}));
+    // The print item starts as "Querschnitt drucken"; the language switch writes its own captions,
+    // also on the way back to German.
+    EXPECT_EQ(e->Aktion("mn_GraphikDrucken")->text().toStdString(), "Querschnitt drucken");
     WechsleSprache();
     EXPECT_EQ(e->Aktion("mn_Knoten")->text().toStdString(), "&Point");
     EXPECT_EQ(e->Aktion("BtnSchieben")->text().toStdString(), "Move, double-click for copy-move");
+    EXPECT_EQ(e->Aktion("mn_GraphikDrucken")->text().toStdString(), "Print Cross-section");
     WechsleSprache();
-    EXPECT_EQ(e->Aktion("mn_GraphikDrucken")->text().toStdString(), "Querschnitt drucken");
+    EXPECT_EQ(e->Aktion("mn_GraphikDrucken")->text().toStdString(), "Querschnitt Drucken");
 }
 
 TEST_F(EditorWerkzeugeT, RechteckMitDerMausInDenDialog)
