@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "sektra2/engine/Sektra2Export.h"
+
 namespace sektra2 {
 
 // Types of a material law (TMaterial::Typ); stored in section, model and library files.
@@ -56,7 +58,7 @@ struct TMaterial {
 
     // Stress in kN/m² at the strain eps in mm/m; the tension of concrete is scaled by Zug
     // (the forms without it take the library's ZugAbminderung).
-    double Sigma(double eps, double Zug) const;
+    SEKTRA2_EXPORT double Sigma(double eps, double Zug) const;
     double Sigma(double eps) const;
     // Type 2: stress of the second branch (b = 0 compression, 10 tension) at eps; a plateau at
     // the peak stress when |ε2| ≥ |end-point strain|. The branch never changes the sign of the
