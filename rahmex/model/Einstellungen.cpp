@@ -1,5 +1,6 @@
 #include "rahmex/model/Einstellungen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -426,6 +427,14 @@ std::vector<std::string> PruefeEinstellungen()
 }
 
 const std::vector<std::string>& EinstellungsHinweise() { return EinstellungsHinweiseLetzte; }
+
+void BegrenzeIntEinstellungen(std::span<const int> positionen)
+{
+    for (const Bereich& b : IntBereiche)
+        if (std::find(positionen.begin(), positionen.end(), b.Position) != positionen.end() &&
+            !b.Grenze.Erlaubt(IntEinstellungen[b.Position]))
+            IntEinstellungen[b.Position] = Standardwert(IntStandard, b.Position);
+}
 
 void LeseEinstellungen()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ void StandardEinstellungen();
 // by the ranges of their criteria); NurAusgewaehlteStaebe becomes 0. Returns one note per
 // value replaced (file line, position, value, range, what is used), in the current language.
 std::vector<std::string> PruefeEinstellungen();
+// Puts the default into each given position of IntEinstellungen whose value lies outside its
+// range (the fields of the view dialog); positions without a range are left alone.
+void BegrenzeIntEinstellungen(std::span<const int> positionen);
 // The notes of the last LeseEinstellungen (also written to the standard log stream).
 const std::vector<std::string>& EinstellungsHinweise();
 // Copies the default calculation criteria from the settings into Berechnungsparameter
