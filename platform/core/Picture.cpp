@@ -8,8 +8,9 @@ namespace platform {
 
 void Picture::Abspielen(Canvas& c, double skala, int dx, int dy) const
 {
-    auto X = [&](int v) { return RoundPix(v * skala) + dx; };
-    auto Y = [&](int v) { return RoundPix(v * skala) + dy; };
+    // Saturating like RoundPix: a coordinate near the int range plus the offset stays an int.
+    auto X = [&](int v) { return TruncPix(static_cast<double>(RoundPix(v * skala)) + dx); };
+    auto Y = [&](int v) { return TruncPix(static_cast<double>(RoundPix(v * skala)) + dy); };
     auto Punkte = [&](const std::vector<int>& z) {
         std::vector<Punkt> p(z.size() / 2);
         for (std::size_t i = 0; i < p.size(); ++i) p[i] = {X(z[2 * i]), Y(z[2 * i + 1])};

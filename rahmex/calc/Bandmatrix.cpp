@@ -112,10 +112,14 @@ std::vector<double> Bandmatrix::Dicht() const
     return d;
 }
 
-std::int32_t LoeseBandGauss(Bandmatrix& A, double* X, double* R)
+std::int32_t LoeseBandGauss(Bandmatrix& A, double* X, double* R, int* fehlzeile)
 {
     const int N = A.n, b = A.b;
+    if (fehlzeile != nullptr) *fehlzeile = -1;
     if (N <= 0 || !X || !R) return 1;
+    auto bei = [fehlzeile](int i) {
+        if (fehlzeile != nullptr) *fehlzeile = i;
+    };
     // Kept for the full elimination, should a pivot need the repair.
     const std::vector<double> original = A.a;
     const std::vector<double> rechts(R, R + N);
@@ -137,30 +141,50 @@ std::int32_t LoeseBandGauss(Bandmatrix& A, double* X, double* R)
             const double api = at(p, i);
             if (api == 0.0) continue;
             if (Klein(at(i, i))) {
-                if (i + 3 <= N && std::fabs(api) > kKlein) return voll();
+                bei(i);
+                if (i + 3 <= N && std::fabs(api) > kKlein) {
+                    const std::int32_t e = voll();
+                    if (e == 0) bei(-1);
+                    return e;
+                }
                 return 2;
             }
             const double f = -api / at(i, i);
-            if (!std::isfinite(f)) return 1;
+            if (!std::isfinite(f)) {
+                bei(i);
+                return 1;
+            }
             at(p, i) = 0.0;
             const double* zeile = &at(i, 0);
             double* ziel = &at(p, 0);
             for (int c = i + 1; c <= pEnde; ++c) ziel[c] += f * zeile[c];
             R[p] += f * R[i];
-            if (!std::isfinite(R[p])) return 1;
+            if (!std::isfinite(R[p])) {
+                bei(p);
+                return 1;
+            }
         }
     }
 
-    if (Klein(at(N - 1, N - 1))) return 2;
+    if (Klein(at(N - 1, N - 1))) {
+        bei(N - 1);
+        return 2;
+    }
     X[N - 1] = R[N - 1] / at(N - 1, N - 1);
-    if (!std::isfinite(X[N - 1])) return 1;
+    if (!std::isfinite(X[N - 1])) {
+        bei(N - 1);
+        return 1;
+    }
     for (int i = N - 1; i-- > 0;) {
         double s = R[i];
         const double* zeile = &at(i, 0);
         const int cEnde = std::min(N - 1, i + b);
         for (int c = i + 1; c <= cEnde; ++c) s -= zeile[c] * X[c];
         X[i] = s / zeile[i];
-        if (!std::isfinite(X[i])) return 1;
+        if (!std::isfinite(X[i])) {
+            bei(i);
+            return 1;
+        }
     }
     return 0;
 }

@@ -36,7 +36,8 @@ struct Bandmatrix {
 // over the band only: the entries outside stay exact zeros there, so X is the same to the bit.
 // A and R are overwritten. Where SolveMatrixGauss would repair a pivot by adding a row (which
 // can widen the band), the solution is that of SolveMatrixGauss on the full matrix. Result as
-// SolveMatrixGauss: 0 solved, 1 a value not finite, 2 singular.
-std::int32_t LoeseBandGauss(Bandmatrix& A, double* X, double* R);
+// SolveMatrixGauss: 0 solved, 1 a value not finite, 2 singular. On a failure, fehlzeile (when given)
+// receives the row whose pivot vanished or where a value first became infinite, else −1.
+std::int32_t LoeseBandGauss(Bandmatrix& A, double* X, double* R, int* fehlzeile = nullptr);
 
 } // namespace rahmex

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "rahmex/calc/FEMLauf.h"
 #include "rahmex/calc/Startwerte.h"
@@ -8,6 +9,21 @@
 // The equilibrium iteration of one load step.
 namespace rahmex {
 namespace {
+
+// Where the pivot vanished: node, direction and the bars at the node, so that the mechanism
+// can be found; empty when the solver named no degree of freedom.
+std::string SingulaereStelle(int freiheitsgrad, const platform::Sammlung<TStab>& staebe)
+{
+    if (freiheitsgrad < 0) return {};
+    const int knoten = freiheitsgrad / 3;
+    const char* const richtung[] = {"x", "y", "phi"};
+    std::string liste;
+    for (int i = 0; i < staebe.Count(); ++i)
+        if (staebe[i].KnA == knoten || staebe[i].KnE == knoten) liste += (liste.empty() ? "" : ", ") + std::to_string(i);
+    const std::string k = std::to_string(knoten), r = richtung[freiheitsgrad % 3];
+    return SprachText("   bei Knoten " + k + " in Richtung " + r + (liste.empty() ? " (kein Stab)" : " (Stäbe " + liste + ")"),
+                      "   at node " + k + " in direction " + r + (liste.empty() ? " (no beam)" : " (beams " + liste + ")"));
+}
 
 } // namespace
 
@@ -60,8 +76,11 @@ FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
         else if (daempfen) DaempfeKraefte(z_, sys_.R, log_);
 
         if (sys_.n > 0 && sys_.Loese() != 0) {
+            const std::string stelle = SingulaereStelle(sys_.Fehlfreiheitsgrad, m_.Staebe);
             log_ += CRLF + SprachText("Steifigkeitsmatrix singulär !!!", "K-Matrix singular !!!") + CRLF;
-            throw std::domain_error(SprachText("Steifigkeitsmatrix singulär", "K-Matrix singular"));
+            if (!stelle.empty()) log_ += stelle + CRLF;
+            throw std::domain_error(SprachText("Steifigkeitsmatrix singulär", "K-Matrix singular") +
+                                    (stelle.empty() ? std::string() : CRLF + stelle));
         }
 
         if (daempfen) DaempfeVerschiebungen(z_, sys_.du, log_);

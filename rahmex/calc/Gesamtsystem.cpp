@@ -242,8 +242,13 @@ int Gesamtsystem::Loese()
     if (n <= 0) return 0;
     std::vector<double> r(static_cast<std::size_t>(n)), x(static_cast<std::size_t>(n), 0.0);
     for (int i = 0; i < n; ++i) r[static_cast<std::size_t>(Zeile(i))] = R[static_cast<std::size_t>(i)];
-    const int ergebnis = LoeseBandGauss(K, x.data(), r.data());
-    for (int i = 0; i < n; ++i) du[static_cast<std::size_t>(i)] = x[static_cast<std::size_t>(Zeile(i))];
+    int fehlzeile = -1;
+    const int ergebnis = LoeseBandGauss(K, x.data(), r.data(), &fehlzeile);
+    Fehlfreiheitsgrad = -1;
+    for (int i = 0; i < n; ++i) {
+        du[static_cast<std::size_t>(i)] = x[static_cast<std::size_t>(Zeile(i))];
+        if (ergebnis != 0 && Zeile(i) == fehlzeile) Fehlfreiheitsgrad = i;
+    }
     return ergebnis;
 }
 

@@ -42,8 +42,10 @@ struct Gesamtsystem {
         return K.ImBand(zr, zc) ? K(zr, zc) : 0.0;
     }
     // Solves K·du = R (SolveMatrixGauss's elimination over the band); K is overwritten, R kept.
-    // Result as SolveMatrixGauss: 0 solved, otherwise singular or not finite.
+    // Result as SolveMatrixGauss: 0 solved, otherwise singular or not finite; then
+    // Fehlfreiheitsgrad names the degree of freedom whose pivot vanished (−1 if none).
     int Loese();
+    int Fehlfreiheitsgrad = -1;
 };
 
 // Displacements and penalty offsets of every node to 0 (start of a run).

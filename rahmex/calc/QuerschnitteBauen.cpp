@@ -9,6 +9,7 @@
 #include "rahmex/calc/QuerschnittsAufbau.h"
 #include "rahmex/calc/Stabelement.h"
 #include "rahmex/calc/SystemPruefungTexte.h"
+#include "rahmex/model/Ablageorte.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/Positionen.h"
 #include "rahmex/model/SchleuderbetonWerte.h"
@@ -179,8 +180,9 @@ private:
 
     Pruefstatus Datei(int i, TQuerschnitt& q)
     {
-        const std::string datei = p_.DatenVerzeichnis + q.Sektra2Name;
-        if (!platform::DateiExistiert(datei)) {
+        // Only a plain name in the data folder; the system check has refused any other.
+        const std::string datei = QuerschnittsdateiPfad(p_.DatenVerzeichnis, q.Sektra2Name);
+        if (datei.empty() || !platform::DateiExistiert(datei)) {
             Fehlerbox(SprachText("Sektra2-Querschnitt (Datei " + q.Sektra2Name + ") existiert nicht!",
                                  "Sektra2-Section (file " + q.Sektra2Name + ") does not!"));
             return Pruefstatus::Fehler;

@@ -98,6 +98,7 @@ bool Stabelement::Init()
     s.LokMatrix = TMatrix6x6{};
 
     if (!BildeLastelemente()) ok = false;
+    if (!PruefeBettungTeilung()) ok = false;
     SetzeTeilung();
 
     s.Nichtlinear = false;

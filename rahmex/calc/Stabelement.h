@@ -87,6 +87,11 @@ public:
     // Number of parts a bar on a bedding much longer than the bedding's characteristic length
     // is solved in (Stabteilung.cpp); 1 for every other bar.
     int Teilanzahl() const;
+    // βL of such a bar (bedding against the bar's bending stiffness), 0 for every other bar;
+    // infinite or not a number for a bedding or length that no subdivision can carry.
+    double BettungBetaL() const;
+    // False with a message naming the bar when its βL is beyond what the parts can carry.
+    bool PruefeBettungTeilung() const;
     // The parts of such a bar for the run, made at the first call (null when it is not divided).
     Stabteilung* Teilung();
     // Flexibilities of a haunched bar with linear sections at x.

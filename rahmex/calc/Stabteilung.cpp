@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/Dialoge.h"
 #include "rahmex/calc/Federgesetz.h"
 #include "rahmex/calc/Stabelement.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr double TeilenAbBetaL = 4.0;
 constexpr double TeilBetaL = 3.0;
 constexpr int MaxTeile = 40;
+// Above this βL the parts would grow beyond TeilBetaL; longer parts are not carried reliably
+// (βL 5.6 per part no longer converges).
+constexpr double MaxBetaL = MaxTeile * TeilBetaL;
 constexpr int MaxGleichgewichtsschritte = 30;
 
 // Solves A·X = B (A n × n, B n × m, both row by row) by elimination with partial pivoting;
@@ -93,21 +97,43 @@ StabUmgebung TeilUmgebung(Stabteilung& t, StabUmgebung& u)
 
 } // namespace
 
-int Stabelement::Teilanzahl() const
+double Stabelement::BettungBetaL() const
 {
     const TStab& s = s_;
     if (s.StabTyp != StabArt::Normal || !s.Gebettet || IstGevoutet() || s.BettgNrA != s.BettgNrE || !(s.LGes > 0))
-        return 1;
+        return 0.0;
     const TQuerschnitt& q = StabQuerschnitt();
     const double ei = IstLinearTyp(q.Typ) ? q.EI : std::min(q.EI_p, q.EI_n);
     const double gamma = s.BettungGamma != 0.0 ? std::abs(s.BettungGamma) : 1.0;
     const double k = std::max(FederKraft(u_.Federn, s.BettgNrA, 0.01) / 0.01,
                               std::abs(FederKraft(u_.Federn, s.BettgNrA, -0.01) / 0.01)) /
                      gamma;
-    if (!(ei > 0) || !(k > 0)) return 1;
-    const double betaL = s.LGes * std::pow(k / (4.0 * ei), 0.25);
+    if (!(ei > 0) || !(k > 0)) return 0.0;
+    return s.LGes * std::pow(k / (4.0 * ei), 0.25);
+}
+
+int Stabelement::Teilanzahl() const
+{
+    const double betaL = BettungBetaL();
     if (!(betaL > TeilenAbBetaL)) return 1;
-    return std::min(MaxTeile, static_cast<int>(std::ceil(betaL / TeilBetaL)));
+    // Counted in double: βL may exceed the int range (PruefeBettungTeilung refuses such a bar).
+    return static_cast<int>(std::min(static_cast<double>(MaxTeile), std::ceil(betaL / TeilBetaL)));
+}
+
+bool Stabelement::PruefeBettungTeilung() const
+{
+    const double betaL = BettungBetaL();
+    if (betaL <= MaxBetaL) return true;
+    const std::string nr = std::to_string(nr_);
+    const std::string wert = std::isfinite(betaL) ? ZahlZuText(1, 1, betaL) : std::string(betaL > 0 ? "inf" : "NaN");
+    const std::string grenze = ZahlZuText(0, 1, MaxBetaL);
+    platform::MessageDlg(
+        SprachText("Stab " + nr + ": die elastische Bettung ist im Verhältnis zur Biegesteifigkeit und Stablänge zu steif" +
+                       CRLF + "(beta·L = " + wert + ", höchstens " + grenze + "). Die Berechnung wird abgebrochen.",
+                   "Beam " + nr + ": the elastic bedding is too stiff for the bending stiffness and the beam length" +
+                       CRLF + "(beta·L = " + wert + ", at most " + grenze + "). Calculation is aborted."),
+        platform::MsgTyp::Fehler, platform::Knopf::OK);
+    return false;
 }
 
 Stabteilung* Stabelement::Teilung()

@@ -48,6 +48,7 @@ Pruefstatus PruefeVerweise()
 {
     PruefUmfang umfang;
     umfang.StabQuerschnitte = false;
+    umfang.Rechenwerte = true;
     const std::vector<std::string> fehler = PruefeModell(GlobalesModell(), umfang);
     if (fehler.empty()) return Pruefstatus::Gut;
     const std::string zeilen = PruefZeilen(fehler);

@@ -35,4 +35,15 @@ std::string BeschriftungsDateiName(const std::string& modellDatei)
     return modellDatei + ModellDateiFormat::BeschriftungsEndung;
 }
 
+bool IstReinerDateiname(const std::string& name)
+{
+    if (name.empty() || name == "." || name == "..") return false;
+    return name.find_first_of(std::string("/\\:\0", 4)) == std::string::npos;
+}
+
+std::string QuerschnittsdateiPfad(const std::string& ordner, const std::string& name)
+{
+    return IstReinerDateiname(name) ? ordner + name : std::string();
+}
+
 } // namespace rahmex

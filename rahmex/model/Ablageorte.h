@@ -20,4 +20,10 @@ std::string ErgebnisDateiNameZu(const std::string& modellDatei);
 // The annotation file of a model file: its full name followed by "_z".
 std::string BeschriftungsDateiName(const std::string& modellDatei);
 
+// True for a plain file name: not empty, no folder separator or drive, not "." or "..".
+bool IstReinerDateiname(const std::string& name);
+// The section file of a type-3 section: folder + name for a plain file name; empty otherwise,
+// so that a name from a model never reaches outside the data folder.
+std::string QuerschnittsdateiPfad(const std::string& ordner, const std::string& name);
+
 } // namespace rahmex

@@ -1,6 +1,8 @@
 #include "rahmex/model/Einstellungen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,7 +14,9 @@
 #include "rahmex/model/Ablageorte.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/Kriteriengrenzen.h"
 #include "rahmex/model/LetzteDateien.h"
+#include "rahmex/model/TQuerschnitt.h"
 
 namespace rahmex {
 
@@ -158,6 +162,168 @@ constexpr RealGrenze RealGrenzen[] = {
     {KonvergenzFE1, 1E-8, 0.001}, {KonvergenzUe, 1E-9, 1E-5}, {Divergenz, 1.0, 1E12}, {KonvergenzFE2, 1E-7, 0.5},
 };
 
+// Admissible range of every position that the program reads; a value outside it takes the
+// default. Reserve positions and the unnamed ones are kept as read.
+struct Bereich {
+    int Position;
+    Kriteriumsgrenze Grenze;
+};
+constexpr Kriteriumsgrenze Schalter{0, 1};
+constexpr Kriteriumsgrenze Farbe{0, 0xFFFFFF};
+constexpr Kriteriumsgrenze Schrift{1, 200};      // points or pixels
+constexpr Kriteriumsgrenze Stiftbreite{1, 100};  // pixels
+constexpr Kriteriumsgrenze Symbol{1, 1000};      // size of a load symbol, pixels
+
+constexpr Bereich IntBereiche[] = {
+    {RasterSichtbar, Schalter},
+    {RasterMinAbstand, {5, 1000}},
+    {LoeschenBestaetigen, Schalter},
+    {LetztesErgebnisNachAbbruch, Schalter},
+    {Knotennummern, Schalter},
+    {Koordinatenkreuz, Schalter},
+    {Querschnittsnamen, Schalter},
+    {ErgebnisBeschriftung, Schalter},
+    {Fangradius, {5, 50}},                        // the view dialog's up-down range
+    {RasterAktiv, Schalter},
+    {Stiftfarbe1, Farbe},
+    {Stiftfarbe2, Farbe},
+    {Stiftfarbe3, Farbe},
+    {Stiftfarbe4, Farbe},
+    {Stiftfarbe5, Farbe},
+    {Stiftfarbe6, Farbe},
+    {BildBreite, {50, 100000}},
+    {BildHoehe, {50, 100000}},
+    {BildSchriftgroesse, Schrift},
+    {Schriftgroesse, Schrift},
+    {Stiftbreite1, Stiftbreite},
+    {Stiftbreite2, Stiftbreite},
+    {Stiftbreite3, Stiftbreite},
+    {Stiftbreite4, Stiftbreite},
+    {Stiftbreite5, Stiftbreite},
+    {Stiftbreite6, Stiftbreite},
+    {Stabnummern, Schalter},
+    {Knotenkreuz, Schalter},
+    {StabFaser, Schalter},
+    {VouteTeil, KriterienGrenzen::VouteTeil},
+    {DiagrammKreuze, Schalter},
+    {Querschnittsgrafik, {0, QSGrafik::Band + QSGrafik::Bilder}},
+    {StabExtrapolation, Schalter},
+    {SchriftFett, Schalter},
+    {NurAusgewaehlteStaebe, Schalter},
+    {AbbruchIteration, {0, KriterienGrenzen::AnzItLS.oben}},
+    {NeuerQuerschnittsTyp, {QSTyp::Linear, QSTyp::Schleuderbeton}},
+    {LastenKopieren, Schalter},
+    {NumVerformungen, Schalter},
+    {NumReaktionen, Schalter},
+    {NumBettung, Schalter},
+    {NumSpannungen, Schalter},
+    {NumBewehrung, Schalter},
+    {NumMaxima, Schalter},
+    {VerformungsRegler, {0, VerformungsReglerMax}},
+    {MinTeil, KriterienGrenzen::MinTeil},
+    {AnzItUeb, KriterienGrenzen::AnzItUeb},
+    {AnzLastschritte, KriterienGrenzen::AnzLastschritte},
+    {AnzItLS, KriterienGrenzen::AnzItLS},
+    {Steigung, KriterienGrenzen::Steigung},
+    {MaxVerfeinerung, KriterienGrenzen::MaxVerfeinerung},
+    {ErgebnisLoeschenBestaetigen, Schalter},
+    {Protokoll, Schalter},
+    {ProtokollKnotenkraefte, Schalter},
+    {ProtokollKnotenwege, Schalter},
+    {ProtokollMaxErr, Schalter},
+    {NumErgebnisse, Schalter},
+    {GrafErgebnisse, Schalter},
+    {ErgebnisSchriftgroesse, Schrift},
+    {Nachkommastellen, {0, MaxNachkommastellen}},
+    {ErgebnisFarbe1, Farbe},
+    {ErgebnisLinienbreite, Stiftbreite},
+    {NumStab, Schalter},
+    {NumQz, Schalter},
+    {NumGA, Schalter},
+    {NumNx, Schalter},
+    {NumE0, Schalter},
+    {NumEA, Schalter},
+    {NumMy, Schalter},
+    {NumKz, Schalter},
+    {NumEI, Schalter},
+    {NumRG, Schalter},
+    {KurveQ, Schalter},
+    {KurveN, Schalter},
+    {KurveEps0, Schalter},
+    {KurveEA, Schalter},
+    {KurveM, Schalter},
+    {KurveK, Schalter},
+    {KurveEI, Schalter},
+    {KurvePhi, Schalter},
+    {KurveGA, Schalter},
+    {KurveEB, Schalter},
+    {LinienlastGroesse, Symbol},
+    {VordehnungGroesse, Symbol},
+    {EinzellastGroesse, Symbol},
+    {WegGroesse, Symbol},
+    {KnotenkraftGroesse, Symbol},
+    {FarbeLinienlast, Farbe},
+    {FarbeVordehnung, Farbe},
+    {FarbeEinzellast, Farbe},
+    {FarbeWeg, Farbe},
+    {FarbeKnotenkraft, Farbe},
+    {Verf, KriterienGrenzen::Verf},
+    {ProtokollExtrapolation, Schalter},
+    {ProtokollLokalK, Schalter},
+    {ProtokollUebertragung, Schalter},
+    {QuerschnittsbildGroesse, {1, 1000}},          // percent
+    {StabDaempfungAus, Schalter},
+    {FEDaempfungAus, Schalter},
+    {SpannungenVerschmiert, Schalter},
+    {Randmassstab, Schalter},
+    {Stablaengen, Schalter},
+    {Strichschrift, Schalter},
+    {ErgebnisFarbe2, Farbe},
+    {BeschriftungenSichtbar, Schalter},
+};
+
+constexpr Bereich RealBereiche[] = {
+    {Rastergroesse, {0.0, 1e6}},                  // cm; 0 = no smallest step
+    {KonvergenzFE1, KriterienGrenzen::KonvergenzFE1},
+    {KonvergenzUe, KriterienGrenzen::KonvergenzUe},
+    {Divergenz, KriterienGrenzen::Divergenz},
+    {KonvergenzFE2, KriterienGrenzen::KonvergenzFE2},
+    {LTeil, KriterienGrenzen::LTeil},
+    {MinTeilnachVerf, KriterienGrenzen::MinTeilnachVerf},
+};
+
+template <class T, std::size_t N>
+T Standardwert(const std::pair<int, T> (&tabelle)[N], int pos)
+{
+    for (const auto& [p, w] : tabelle)
+        if (p == pos) return w;
+    return T{};
+}
+
+std::string Zahltext(double w)
+{
+    if (std::isnan(w)) return "NaN";
+    if (std::isinf(w)) return w > 0 ? "inf" : "-inf";
+    return ZahlZuText(8, 1, w);
+}
+
+// "Rahmex.ini, line n: name[pos] = value is not between a and b; ... is used."
+std::string Hinweis(int zeile, const std::string& feld, int pos, const std::string& wert, const std::string& bereich,
+                    const std::string& ersatz)
+{
+    const std::string kopf = std::string(DateiName) + ", " + SprachText("Zeile ", "line ") + std::to_string(zeile) +
+                             ": " + feld + "[" + std::to_string(pos) + "] = " + wert;
+    return SprachText(kopf + " liegt außerhalb von " + bereich + "; es gilt " + ersatz + ".",
+                      kopf + " is outside " + bereich + "; " + ersatz + " is used.");
+}
+
+std::string Bereichstext(const Kriteriumsgrenze& g)
+{
+    return (g.untenAusgeschlossen ? "(" : "[") + Zahltext(g.unten) + " .. " + Zahltext(g.oben) + "]";
+}
+
+std::vector<std::string> EinstellungsHinweiseLetzte;
+
 std::string Zeile(const std::vector<std::string>& zeilen, int nr)
 {
     const std::size_t i = static_cast<std::size_t>(nr - 1);
@@ -227,15 +393,47 @@ void StandardEinstellungen()
     UebernehmeBerechnungskriterien();
 }
 
-void PruefeEinstellungen()
+std::vector<std::string> PruefeEinstellungen()
 {
-    for (const RealGrenze& g : RealGrenzen)
-        if (!(RealEinstellungen[g.Position] >= g.Grenze)) RealEinstellungen[g.Position] = g.Ersatz;
-    int& bild = IntEinstellungen[EinstPos::QuerschnittsbildGroesse];
-    if (bild < 1) bild = 100;
-    // A new model takes its criteria from here: each within the range of its criterion.
+    std::vector<std::string> hinweise;
+    for (const RealGrenze& g : RealGrenzen) {
+        double& w = RealEinstellungen[g.Position];
+        if (w >= g.Grenze) continue;
+        hinweise.push_back(Hinweis(ErsteRealZeile + g.Position - 1, "RealEinstellungen", g.Position, Zahltext(w),
+                                   "[" + Zahltext(g.Grenze) + " ..]", Zahltext(g.Ersatz)));
+        w = g.Ersatz;
+    }
+    // Every other value outside its range takes its default; a new model takes its criteria
+    // from here.
+    for (const Bereich& b : IntBereiche) {
+        int& w = IntEinstellungen[b.Position];
+        if (b.Grenze.Erlaubt(w)) continue;
+        const int standard = Standardwert(IntStandard, b.Position);
+        hinweise.push_back(Hinweis(ErsteIntZeile + b.Position - 1, "IntEinstellungen", b.Position, std::to_string(w),
+                                   Bereichstext(b.Grenze), std::to_string(standard)));
+        w = standard;
+    }
+    for (const Bereich& b : RealBereiche) {
+        double& w = RealEinstellungen[b.Position];
+        if (b.Grenze.Erlaubt(w)) continue;
+        const double standard = Standardwert(RealStandard, b.Position);
+        hinweise.push_back(Hinweis(ErsteRealZeile + b.Position - 1, "RealEinstellungen", b.Position, Zahltext(w),
+                                   Bereichstext(b.Grenze), Zahltext(standard)));
+        w = standard;
+    }
     BegrenzeKriterienEinstellungen(IntEinstellungen, RealEinstellungen);
     IntEinstellungen[EinstPos::NurAusgewaehlteStaebe] = 0;
+    return hinweise;
+}
+
+const std::vector<std::string>& EinstellungsHinweise() { return EinstellungsHinweiseLetzte; }
+
+void BegrenzeIntEinstellungen(std::span<const int> positionen)
+{
+    for (const Bereich& b : IntBereiche)
+        if (std::find(positionen.begin(), positionen.end(), b.Position) != positionen.end() &&
+            !b.Grenze.Erlaubt(IntEinstellungen[b.Position]))
+            IntEinstellungen[b.Position] = Standardwert(IntStandard, b.Position);
 }
 
 void LeseEinstellungen()
@@ -254,7 +452,8 @@ void LeseEinstellungen()
         StandardEinstellungen();
         for (auto& d : LetzteDateien) d.clear();
     }
-    PruefeEinstellungen();
+    EinstellungsHinweiseLetzte = PruefeEinstellungen();
+    for (const std::string& h : EinstellungsHinweiseLetzte) std::clog << h << '\n';
     UebernehmeBerechnungskriterien();
     AktualisiereDateiMenue();
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <span>
+#include <string>
+#include <vector>
+
 #include "rahmex/model/EinstellungsPositionen.h"
 
 namespace rahmex {
@@ -16,9 +20,16 @@ void LeseEinstellungen();
 void SchreibeEinstellungen();
 // Sets the default of every listed position, then UebernehmeBerechnungskriterien.
 void StandardEinstellungen();
-// Replaces values below their lower limit (or not a number) and criteria defaults outside the
-// ranges of their criteria; NurAusgewaehlteStaebe becomes 0.
-void PruefeEinstellungen();
+// Replaces values below their lower limit (or not a number) by their replacement, then every
+// value the program reads that lies outside its range by its default (the criteria defaults
+// by the ranges of their criteria); NurAusgewaehlteStaebe becomes 0. Returns one note per
+// value replaced (file line, position, value, range, what is used), in the current language.
+std::vector<std::string> PruefeEinstellungen();
+// Puts the default into each given position of IntEinstellungen whose value lies outside its
+// range (the fields of the view dialog); positions without a range are left alone.
+void BegrenzeIntEinstellungen(std::span<const int> positionen);
+// The notes of the last LeseEinstellungen (also written to the standard log stream).
+const std::vector<std::string>& EinstellungsHinweise();
 // Copies the default calculation criteria from the settings into Berechnungsparameter
 // (the load-history fields are not touched).
 void UebernehmeBerechnungskriterien();

@@ -128,6 +128,10 @@ inline constexpr int StabDaempfungAus = 105;         // 1 = automatic damping of
 inline constexpr int FEDaempfungAus = 106;           // 1 = automatic damping of the equilibrium iteration off
 inline constexpr int SpannungenVerschmiert = 107;    // 0 stresses in the crack, 1 with smeared cracks
 
+// Largest position of the deformation slider and largest number of decimals of result values.
+inline constexpr int VerformungsReglerMax = 89;
+inline constexpr int MaxNachkommastellen = 10;
+
 // Set by the defaults, read by nobody
 inline constexpr int Reserve28 = 28;
 inline constexpr int Reserve35 = 35;

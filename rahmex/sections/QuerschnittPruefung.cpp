@@ -2,6 +2,7 @@
 
 #include "platform/core/Dialoge.h"
 #include "platform/core/TextUmwandlung.h"
+#include "rahmex/model/Ablageorte.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/sections/LinearWerte.h"
@@ -142,7 +143,7 @@ std::string PruefeQuerschnittText(const EditorSeiten& s, int eigene)
     case QSSeite::Sektra2:
         if (s.Sektra2.Datei.empty())
             t += SprachText("Kein Sektra2-Querschnitt ausgewählt !\r\n", "Please choose an Sektra2-Corss-section !\r\n");
-        else if (!LiesSektra2Werte(DatenVerzeichnis + s.Sektra2.Datei).Gelesen)
+        else if (!LiesSektra2Werte(QuerschnittsdateiPfad(DatenVerzeichnis, s.Sektra2.Datei)).Gelesen)
             t += SprachText("Der Sektra2-Querschnitt kann nicht gelesen werden !\r\n",
                             "The Sektra2-cross-section cannot be read !\r\n");
         if (Z(s.Sektra2.GA) <= 0)

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "rahmex/model/Ablageorte.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/sections/EditorSeiten.h"
@@ -84,7 +85,7 @@ Sektra2Beschriftung Sektra2Texte(const Sektra2Dateiwerte& w)
 Sektra2Dateiwerte ZeigeSektra2Datei(EditorSeiten& s)
 {
     if (s.Sektra2.Datei.empty()) return {};
-    const Sektra2Dateiwerte w = LiesSektra2Werte(DatenVerzeichnis + s.Sektra2.Datei);
+    const Sektra2Dateiwerte w = LiesSektra2Werte(QuerschnittsdateiPfad(DatenVerzeichnis, s.Sektra2.Datei));
     if (!w.Gelesen) return w;
     s.Sektra2ZOben = w.ZOben;
     s.Sektra2ZUnten = w.ZUnten;

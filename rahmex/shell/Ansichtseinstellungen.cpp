@@ -106,6 +106,7 @@ void UebernehmeAnsicht(const TAnsichtWerte& w)
         IntEinstellungen[p] = TextZuInt(it == w.I.end() ? std::string() : it->second);
     }
     if (IntEinstellungen[RasterMinAbstand] < 5) IntEinstellungen[RasterMinAbstand] = 5;
+    BegrenzeIntEinstellungen(reihenfolge);
     RealEinstellungen[Rastergroesse] = TextZuZahl(w.R1);
     if (RealEinstellungen[Rastergroesse] < 0) RealEinstellungen[Rastergroesse] = 1;
     FedernAnzeigen = w.Federn;

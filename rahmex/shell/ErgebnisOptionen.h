@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Canvas.h"
+#include "rahmex/model/EinstellungsPositionen.h"
 
 namespace rahmex {
 
@@ -54,7 +55,7 @@ extern TErgebnisOptionen ErgebnisOptionen;
 
 // Slider ranges.
 inline constexpr int SkalierungMax = 200;
-inline constexpr int VerformungMax = 89;
+inline constexpr int VerformungMax = EinstPos::VerformungsReglerMax;
 
 // Diagram size in pixels from the scale slider: 3p below 75, then a parabola (225 at 75, 9000 at 200).
 int SkalierungAusRegler(int position);

@@ -28,6 +28,18 @@ namespace {
 
 constexpr Farbe clFastSchwarz = platform::RGB(16, 16, 16);
 
+// Largest picture side and font size drawn; every pixel sum below stays far inside int.
+constexpr int MaxBildseite = 1'000'000;
+constexpr int MaxSchrift = 10'000;
+
+// Radius in pixels of a bar or hole of the given area (cm²) at scale s: at least 2, at most
+// the largest picture side (a bar larger than the picture is cut by it anyway).
+int Stabradius(double flaeche, double s)
+{
+    const int r = platform::TruncPix(std::sqrt(std::fabs(flaeche) / std::numbers::pi) * s / 100.0);
+    return std::clamp(r, 2, MaxBildseite);
+}
+
 void Stift(Canvas& c, Farbe f, int breite = 1)
 {
     c.SetzeStift(platform::Stift{f, breite, platform::StiftStil::Solid, platform::StiftModus::Copy});
@@ -159,6 +171,7 @@ bool ZeichneQuerschnittMetafile(platform::Picture& MF, int Breite, int Hoehe, in
                                 QuerschnittsListen& q, double& Flaeche)
 {
     if (q.Pkt.Leer()) return false;
+    if (Breite < 0 || Breite > MaxBildseite || Hoehe < 0 || Hoehe > MaxBildseite || F < 0 || F > MaxSchrift) return false;
     double yMin = q.Pkt[0].yReal, yMax = yMin, zMin = q.Pkt[0].zReal, zMax = zMin;
     for (const auto& p : q.Pkt) {
         yMin = std::min(yMin, p->yReal);
@@ -202,7 +215,7 @@ bool ZeichneQuerschnittMetafile(platform::Picture& MF, int Breite, int Hoehe, in
 
     for (const auto& p : q.Pkt) {   // holes
         if (p->Flaeche >= 0.0) continue;
-        const int r = std::max(2, platform::TruncPix(std::sqrt(std::fabs(p->Flaeche) / std::numbers::pi) * s / 100.0));
+        const int r = Stabradius(p->Flaeche, s);
         Stift(c, platform::clBlack);
         Pinsel(c, platform::clWhite);
         c.Ellipse(p->yPix - r, p->zPix - r, p->yPix + r + 1, p->zPix + r + 1);
@@ -210,7 +223,7 @@ bool ZeichneQuerschnittMetafile(platform::Picture& MF, int Breite, int Hoehe, in
     Schrift(c, clMaroon, F * 2 / 3);
     for (const auto& p : q.Pkt) {   // bars
         if (p->Flaeche <= 0.0) continue;
-        const int r = std::max(2, platform::TruncPix(std::sqrt(p->Flaeche / std::numbers::pi) * s / 100.0));
+        const int r = Stabradius(p->Flaeche, s);
         Stift(c, platform::clBlack);
         Pinsel(c, platform::clBlack);
         c.Ellipse(p->yPix - r, p->zPix - r, p->yPix + r + 1, p->zPix + r + 1);

@@ -14,7 +14,8 @@ namespace sektra2 {
 // Draws q into MF (Breite × Hoehe, font size F in points); with Anpassen the picture takes the
 // size of the drawing. Every point's yPix, zPix receive its place in the picture; Flaeche the
 // sum of the polygons' signed areas (m²). False without drawing when there are no points, all
-// points share one y or one z, or the legend leaves no room for the drawing.
+// points share one y or one z, the legend leaves no room for the drawing, or a side or the font
+// size is negative or beyond any screen (1,000,000 pixels, 10,000 points).
 bool ZeichneQuerschnittMetafile(platform::Picture& MF, int Breite, int Hoehe, int Schriftgroesse, bool Anpassen,
                                 QuerschnittsListen& q, double& Flaeche);
 

@@ -3,6 +3,7 @@
 #include "sektra2/engine/Sektra2Export.h"
 
 #include <string>
+#include <vector>
 
 namespace sektra2 {
 
@@ -22,8 +23,14 @@ void LeseEinstellungen();
 void LeseEinstellungenKurz();
 // Writes the settings file (an existing one is replaced); a failure is swallowed.
 void SchreibeEinstellungen();
-// Clamps the pick distance, picture size and font size, and repairs the active limits.
-void PruefeEinstellungen();
+// Clamps the pick distance, picture size and font size, puts the standard value into every other
+// setting outside its range (switches 0..1, colours, line widths, sizes, the strain-line distance,
+// the grid step, the delete options) and repairs the active limits. Returns one note per value
+// replaced (file line, name, value, range, what is used), in the current language.
+std::vector<std::string> PruefeEinstellungen();
+// The notes of the last LeseEinstellungen or LeseEinstellungenKurz (also written to the
+// standard log stream).
+const std::vector<std::string>& EinstellungsHinweise();
 
 // The settings as text: the 65 lines of the file.
 std::string EinstellungsText();

@@ -9,7 +9,10 @@ namespace sektra2 {
 namespace {
 
 bool Positiv(double v) { return std::isfinite(v) && v > 0.0; }
-bool Negativ(double v) { return std::isfinite(v) && v < 0.0; }
+// A strain limit, ‰: beyond 1000 ‰ no material law means anything.
+constexpr double MaxDehnung = 1000.0;
+bool DehnungPositiv(double v) { return v > 0.0 && v <= MaxDehnung; }
+bool DehnungNegativ(double v) { return v < 0.0 && v >= -MaxDehnung; }
 
 } // namespace
 
@@ -28,12 +31,12 @@ void RepariereBewehrungsgrade(Grenzwerte& g)
 
 void PruefeDehnungsgrenzen(Grenzwerte& g)
 {
-    if (!Negativ(g.BetonDruck)) g.BetonDruck = -3.5;
-    if (!Negativ(g.BetonZentrisch)) g.BetonZentrisch = -2.0;
+    if (!DehnungNegativ(g.BetonDruck)) g.BetonDruck = -3.5;
+    if (!DehnungNegativ(g.BetonZentrisch)) g.BetonZentrisch = -2.0;
     if (g.BetonDruck > g.BetonZentrisch) g.BetonZentrisch = g.BetonDruck * 4.0 / 7.0;
-    if (!Positiv(g.BetonZug)) g.BetonZug = 100.0;
-    if (!Positiv(g.StahlZug)) g.StahlZug = 20.0;
-    if (!Negativ(g.StahlDruck)) g.StahlDruck = -5.0;
+    if (!DehnungPositiv(g.BetonZug)) g.BetonZug = 100.0;
+    if (!DehnungPositiv(g.StahlZug)) g.StahlZug = 20.0;
+    if (!DehnungNegativ(g.StahlDruck)) g.StahlDruck = -5.0;
 }
 
 void PruefeGrenzwerte(Grenzwerte& g)

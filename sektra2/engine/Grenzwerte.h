@@ -22,8 +22,8 @@ struct Grenzwerte {
 void RepariereBewehrungsgrade(Grenzwerte& g);
 // Clamps of the strain limits: concrete ultimate ≥ 0 → −3.5, centric ≥ 0 → −2.0, a centric strain
 // beyond the ultimate one in magnitude → 4/7 of the ultimate one; concrete tension ≤ 0 → 100;
-// steel tension ≤ 0 → 20; steel compression ≥ 0 → −5.0. Values that are no finite numbers count
-// as out of range.
+// steel tension ≤ 0 → 20; steel compression ≥ 0 → −5.0. Values that are no finite numbers or
+// exceed 1000 ‰ in magnitude count as out of range.
 void PruefeDehnungsgrenzen(Grenzwerte& g);
 // Both of the above, as every reader of limits applies them.
 void PruefeGrenzwerte(Grenzwerte& g);

@@ -6,7 +6,11 @@ namespace sektra2 {
 
 namespace {
 
-constexpr std::array<int, 51> StandardEinstellungsWerte()
+constexpr std::array<double, 8> StandardParameterWerte{0.0, -3.5, -2.0, 100.0, 25.0, -5.0, 0.1, 10.0};
+
+} // namespace
+
+std::array<int, 51> StandardEinstellungsWerte()
 {
     std::array<int, 51> e{};
     const int werte[34] = {0,
@@ -17,10 +21,6 @@ constexpr std::array<int, 51> StandardEinstellungsWerte()
     for (int i = 1; i <= EditorPos::Englisch; ++i) e[static_cast<std::size_t>(i)] = werte[i];
     return e;
 }
-
-constexpr std::array<double, 8> StandardParameterWerte{0.0, -3.5, -2.0, 100.0, 25.0, -5.0, 0.1, 10.0};
-
-} // namespace
 
 std::string ProgrammOrdner() { return platform::ProgrammOrdner(); }
 

@@ -118,6 +118,8 @@ std::string ProgrammOrdner();
 
 // Standard values of the settings, the strain limits and the reinforcement ratios.
 void StandardEinstellungen();
+// The standard values of Einstellungen[1..33]; positions 0 and 34..50 are 0.
+std::array<int, 51> StandardEinstellungsWerte();
 // Whole library state as after loading: standard values, all collections empty,
 // no current items. For test fixtures and a fresh start.
 void SetzeSektra2Zurueck();

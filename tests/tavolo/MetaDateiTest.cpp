@@ -2,8 +2,10 @@
 
 #include "platform/core/LeserLE.h"
 #include "platform/core/Picture.h"
+#include "platform/core/Pixel.h"
 #include "tavolo/MetaDatei.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -341,6 +343,34 @@ TEST(MetaDatei, MuellUndUnsinnigeZahlen)
     e[108 + 4] = 0xF0;
     e[108 + 5] = 0xFF;
     EXPECT_FALSE(LiesEmf(S(e), q));
+}
+
+// The 88-byte header alone (then with the end record) whose frame spans the whole int range:
+// its width and height are taken in double and saturate; the picture plays without overflow.
+TEST(MetaDatei, KopfMitRahmenUeberDenGanzenZahlenbereich)
+{
+    std::vector<std::uint8_t> d(88, 0);
+    auto u32 = [&](std::size_t pos, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) d[pos + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    u32(0, 1);                     // EMR_HEADER
+    u32(4, 88);
+    u32(24, 0x80000000u);          // frame left, top: INT_MIN
+    u32(28, 0x80000000u);
+    u32(32, 0x7FFFFFFFu);          // right, bottom: INT_MAX
+    u32(36, 0x7FFFFFFFu);
+    u32(40, 0x464D4520u);
+    u32(48, 88);
+    Picture q(3, 3);
+    std::string fehler;
+    EXPECT_FALSE(LiesEmf(S(d), q, &fehler));
+    EXPECT_NE(fehler.find("beschädigt"), std::string::npos);
+    d.resize(108, 0);
+    u32(88, 14);                   // EMR_EOF
+    u32(92, 20);
+    ASSERT_TRUE(LiesEmf(S(d), q, &fehler)) << fehler;
+    EXPECT_EQ(q.Breite(), platform::RoundPix((2.0 * INT_MAX + 1) * 96.0 / 2540.0));
+    EXPECT_EQ(q.Hoehe(), q.Breite());
 }
 
 TEST(MetaDatei, FremdeWmfOhneKopfNimmtDasFenster)

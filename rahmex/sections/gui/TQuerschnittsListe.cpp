@@ -13,6 +13,7 @@
 
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/FormRegister.h"
+#include "rahmex/model/Ablageorte.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/sections/QuerschnittsListe.h"
@@ -228,7 +229,8 @@ void TQuerschnittsListe::BtnTestSektra2Click()
 {
     for (int p : Auswahl())
         if (QSListe.Gueltig(p) && QSListe[p].Typ == QSTyp::Sektra2Datei)
-            CheckQuerschnitt((DatenVerzeichnis + QSListe[p].Sektra2Name).c_str());
+            if (const std::string pfad = QuerschnittsdateiPfad(DatenVerzeichnis, QSListe[p].Sektra2Name); !pfad.empty())
+                CheckQuerschnitt(pfad.c_str());
 }
 
 void TQuerschnittsListe::BtnAnderungClick()

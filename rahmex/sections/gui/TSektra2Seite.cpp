@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/PaintSurface.h"
+#include "rahmex/model/Ablageorte.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/sections/Querschnittsskizzen.h"
@@ -133,7 +134,8 @@ void TSektra2Seite::LadeBild()
     bild_ = platform::Picture();
     w_ = {};
     if (s_.Datei.empty()) return;
-    const std::string pfad = DatenVerzeichnis + s_.Datei;
+    const std::string pfad = QuerschnittsdateiPfad(DatenVerzeichnis, s_.Datei);
+    if (pfad.empty()) return;
     Sektra2Dateiwerte w;
     if (Get_Sektra2_Grafik(pfad.c_str(), &bild_, b - 5, h, 8, &w.ZOben, &w.ZUnten, &w.D1, &w.D2, &w.A) == 1) {
         w.Gelesen = true;

@@ -56,6 +56,22 @@ TEST(Picture, AbspielenMitSkalaUndVersatz)
     EXPECT_EQ(c.Befehle()[1].z, (std::vector<int>{12, 24, 16, 28}));
 }
 
+// A coordinate at the end of the int range plus the offset saturates instead of overflowing.
+TEST(Picture, AbspielenSaettigtKoordinatePlusVersatz)
+{
+    Picture bild;
+    bild.Linie(INT_MAX, INT_MIN, INT_MAX - 1, INT_MIN + 1);
+    bild.Polylinie({{INT_MAX, INT_MAX}, {0, 0}});
+    RecordingCanvas c;
+    bild.Abspielen(c, 1.0, 100, -100);
+    ASSERT_EQ(c.Befehle().size(), 2u);
+    EXPECT_EQ(c.Befehle()[0].z, (std::vector<int>{INT_MAX, INT_MIN, INT_MAX, INT_MIN}));
+    EXPECT_EQ(c.Befehle()[1].z, (std::vector<int>{INT_MAX, INT_MAX - 100, 100, -100}));
+    RecordingCanvas d;
+    bild.Abspielen(d, 1.0, INT_MIN, INT_MAX);
+    EXPECT_EQ(d.Befehle()[0].z, (std::vector<int>{-1, -1, -2, 0}));
+}
+
 TEST(RecordingCanvas, SenkrechterTextHatSenkrechteAusdehnung)
 {
     RecordingCanvas c;

@@ -172,5 +172,27 @@ TEST(LoeseBandGauss, SingulaerWieVolleLoesung)
     EXPECT_EQ(LoeseBandGauss(A, X, R), 2);
 }
 
+// The row whose pivot vanished: after the elimination (rows 0, 1 dependent), in the middle of
+// the band with nothing below it, and none for a solvable system.
+TEST(LoeseBandGauss, NenntDieZeileDesVerschwundenenPivots)
+{
+    struct Fall {
+        double d[3];
+        double neben;   // the entries (0, 1) and (1, 0)
+        int zeile;
+    };
+    for (const Fall& f : {Fall{{1, 1, 5}, 1.0, 1}, Fall{{2, 0, 3}, 0.0, 1}, Fall{{2, 3, 0}, 0.0, 2},
+                          Fall{{2, 3, 4}, 1.0, -1}}) {
+        Bandmatrix A;
+        A.Dimensioniere(3, 1);
+        A(0, 0) = f.d[0], A(1, 1) = f.d[1], A(2, 2) = f.d[2], A(0, 1) = A(1, 0) = f.neben;
+        double R[3] = {1, 1, 1}, X[3];
+        int zeile = 7;
+        const std::int32_t e = LoeseBandGauss(A, X, R, &zeile);
+        EXPECT_EQ(e != 0, f.zeile >= 0) << f.zeile;
+        EXPECT_EQ(zeile, f.zeile);
+    }
+}
+
 } // namespace
 } // namespace rahmex::test

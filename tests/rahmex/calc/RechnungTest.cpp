@@ -248,6 +248,31 @@ TEST_F(Rechnung, SingulaereMatrixIstEinFehler)
     EXPECT_TRUE(Enthaelt(e.Protokoll, "\r\nSteifigkeitsmatrix singulär !!!\r\n"));
 }
 
+// A mechanism the check cannot see: the bar ends in a hinge at a free node, so nothing holds
+// the node's rotation. The message names that node and direction and the bar at it.
+TEST_F(Rechnung, SingulaereMatrixNenntKnotenUndRichtung)
+{
+    for (const bool englisch : {false, true}) {
+        SpracheEnglisch = englisch;
+        LaufModell m(1);
+        const int q = m.Linear(EI);
+        const int a = m.NeuerKnoten(0, 0, true);
+        const int b = m.NeuerKnoten(L, 0);
+        m.Stab(a, b, q, {{1, 1, 1}}, {{1, 1, 0}});
+        m.Knotenlast(b, KnotenlastArt::KraftY, P);
+        const Laufergebnis e = m.Rechne();
+        EXPECT_EQ(e.Ende, Laufende::Fehler);
+        ASSERT_FALSE(m.Texte().empty());
+        const std::string stelle = englisch ? "   at node 1 in direction phi (beams 0)\r\n"
+                                            : "   bei Knoten 1 in Richtung phi (Stäbe 0)\r\n";
+        EXPECT_TRUE(Enthaelt(m.Texte()[0], (englisch ? "   K-Matrix singular\r\n" : "   Steifigkeitsmatrix singulär\r\n") +
+                                               stelle))
+            << m.Texte()[0];
+        EXPECT_TRUE(Enthaelt(e.Protokoll, stelle)) << e.Protokoll;
+    }
+    SpracheEnglisch = false;
+}
+
 TEST_F(Rechnung, KeineLastschritteSindEinFehler)
 {
     LaufModell m(1);

@@ -257,11 +257,44 @@ TEST_P(Bettung, BalkenAufElastischerUnterlage)
     EXPECT_EQ(Stabelement(s, 0, u).Teilanzahl(), betaL > 4 ? static_cast<int>(std::ceil(betaL / 3)) : 1);
 }
 
-// βL = 1.8, 5.3, 7.1 (close to the semi-infinite beam) and 14.2 (far beyond what one shooting
-// from the bar start can carry)
+// βL = 1.8, 5.3, 7.1 (close to the semi-infinite beam), 14.2 (far beyond what one shooting
+// from the bar start can carry) and 119 (40 parts, the most a bar is divided into)
 INSTANTIATE_TEST_SUITE_P(Laengen, Bettung,
                          ::testing::Values(Bettungsfall{"kurz", 2.0}, Bettungsfall{"mittel", 6.0},
-                                           Bettungsfall{"lang", 8.0}, Bettungsfall{"sehrlang", 16.0}),
+                                           Bettungsfall{"lang", 8.0}, Bettungsfall{"sehrlang", 16.0},
+                                           Bettungsfall{"vierzigTeile", 134.0}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// A bedding or a length that no subdivision can carry: the bar is refused by its Init with a
+// message naming it, instead of losing its subdivision (βL beyond the int range).
+struct ExtremeBettung {
+    const char* name;
+    double k, laenge;
+};
+
+class BettungExtrem : public ::testing::TestWithParam<ExtremeBettung> {};
+
+TEST_P(BettungExtrem, StabWirdMitMeldungAbgewiesen)
+{
+    StabTestModell m;
+    const int a = m.NeuerKnoten(0, 0), e = m.NeuerKnoten(GetParam().laenge, 0);
+    TStab& s = m.NeuerStab(a, e, m.LinearerQuerschnitt(EI, 1e12, EA));
+    const int gesetz = m.LinearesFedergesetz(GetParam().k);
+    m.Last(s, Lastart::Bettung, 1.0, 0.0, gesetz, gesetz);
+    EXPECT_FALSE(m.Init(0));
+    StabUmgebung u = m.Umgebung();
+    EXPECT_EQ(Stabelement(s, 0, u).Teilanzahl(), 40);
+    const auto texte = m.Dialoge.Texte();
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_NE(texte[0].find("Stab 0: die elastische Bettung"), std::string::npos) << texte[0];
+    EXPECT_NE(texte[0].find("beta·L = "), std::string::npos) << texte[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Grenzen, BettungExtrem,
+                         ::testing::Values(ExtremeBettung{"knappUeberDerGrenze", 5.0e4, 136.0},
+                                           ExtremeBettung{"Bettung1e300", 1e300, 4.0},
+                                           ExtremeBettung{"BettungUnendlich", HUGE_VAL, 4.0},
+                                           ExtremeBettung{"Laenge1e12", 5.0e4, 1e12}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST(BettungGeschlossen, StrebtGegenHalbunendlichenBalken)

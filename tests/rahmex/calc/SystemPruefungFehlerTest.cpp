@@ -1,6 +1,7 @@
 // One model per fault that the system check knows, with its message in German and English.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "PruefModell.h"
@@ -45,7 +46,90 @@ void AufDemRiegel(int typ, const std::string& name)
     StabListe[1].QNrA = StabListe[1].QNrE = QSListe.Count() - 1;
 }
 
+// The message of the model check with one faulty value.
+#define MODELLWERT(de, en)                                                                                       \
+    "Das Modell enthält ungültige Verweise, Anzahlen oder Werte:\r\n\r\n   " de                                \
+    "\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",                                                      \
+        "The model contains invalid references, counts or values:\r\n\r\n   " en                               \
+        "\r\n\r\nThe calculation can not be performed!"
+
 const Fall faelle[] = {
+    {"StahlbetonHoeheNull", [](PruefBibliothek&) { M::Rahmen(); Stahlbeton("SB").Hoehe = 0.0; },
+     MODELLWERT("Querschnitt 2 (SB): Höhe = 0 m ist nicht positiv.", "Cross-section 2 (SB): height = 0 m is not positive.")},
+    {"StahlbetonHoeheNegativ", [](PruefBibliothek&) { M::Rahmen(); Stahlbeton("SB").Hoehe = -1.0; },
+     MODELLWERT("Querschnitt 2 (SB): Höhe = -1 m ist nicht positiv.", "Cross-section 2 (SB): height = -1 m is not positive.")},
+    {"StahlbetonKreisOhneRadius",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         TQuerschnitt& q = Stahlbeton("SB");
+         q.ExtraVar[15] = 2;
+         q.Breite = 0.0;
+         q.Hoehe = 0.0; // not used by a circle
+     },
+     MODELLWERT("Querschnitt 2 (SB): Radius = 0 m ist nicht positiv.", "Cross-section 2 (SB): radius = 0 m is not positive.")},
+    {"StahlbetonUnbekannteForm", [](PruefBibliothek&) { M::Rahmen(); Stahlbeton("SB").ExtraVar[15] = 7; },
+     MODELLWERT("Querschnitt 2 (SB): unbekannte Querschnittsform 7.", "Cross-section 2 (SB): unknown shape 7.")},
+    {"BewehrungNaN", [](PruefBibliothek&) { M::Rahmen(); Stahlbeton("SB").As1 = std::nan(""); },
+     MODELLWERT("Querschnitt 2 (SB): Bewehrung As1 = NaN cm² ist negativ oder keine Zahl.",
+                "Cross-section 2 (SB): reinforcement As1 = NaN cm² is negative or not a number.")},
+    {"BewehrungNegativ", [](PruefBibliothek&) { M::Rahmen(); Stahlbeton("SB").As2 = -5.0; },
+     MODELLWERT("Querschnitt 2 (SB): Bewehrung As2 = -5 cm² ist negativ oder keine Zahl.",
+                "Cross-section 2 (SB): reinforcement As2 = -5 cm² is negative or not a number.")},
+    {"UnbekannteBewehrungsanordnung", [](PruefBibliothek&) { M::Rahmen(); Stahlbeton("SB").TypR = 3; },
+     MODELLWERT("Querschnitt 2 (SB): unbekannte Bewehrungsanordnung TypR = 3 (1, 2 oder 4).",
+                "Cross-section 2 (SB): unknown reinforcement arrangement TypR = 3 (1, 2 or 4).")},
+    {"StablastNaN",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         M::Last(StabListe[1], Lastart::LinienlastGlobalY, std::nan(""), 0.0, 0.0, -1.0);
+     },
+     MODELLWERT("Stab 1, Last 1: Wert1 = NaN ist keine endliche Zahl.", "Beam 1, load 1: Wert1 = NaN is not a finite number.")},
+    {"KnotenlastUnendlich",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         M::Knotenlast(1, KnotenlastArt::KraftX, HUGE_VAL);
+     },
+     MODELLWERT("Knotenlast 1: Wert = inf ist keine endliche Zahl.", "Nodal load 1: value = inf is not a finite number.")},
+    {"AuflagerwinkelNaN", [](PruefBibliothek&) { M::Rahmen(); KnotenListe[0].alpha = std::nan(""); },
+     MODELLWERT("Knoten 0: Auflagerwinkel alpha = NaN ist keine endliche Zahl.",
+                "Node 0: support angle alpha = NaN is not a finite number.")},
+    {"FederkonstanteUnendlich", [](PruefBibliothek&) { M::Rahmen(); KnotenListe[3].rS = -HUGE_VAL; },
+     MODELLWERT("Knoten 3: Drehfederkonstante = -inf ist keine endliche Zahl.",
+                "Node 3: rotational spring constant = -inf is not a finite number.")},
+    {"FedergesetzNaN",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         FederListe.Add().FederZ = std::nan("");
+     },
+     MODELLWERT("Feder 1: Federkonstante Zug = NaN ist keine endliche Zahl.",
+                "Spring 1: constant under tension = NaN is not a finite number.")},
+    {"LastverlaufNaN", [](PruefBibliothek&) { M::Rahmen(); LastverlaufListe[0].Lastschritte[3] = std::nan(""); },
+     MODELLWERT("Lastverlauf 1: Laststufe 3 = NaN ist keine endliche Zahl.",
+                "Load history 1: load step 3 = NaN is not a finite number.")},
+    {"AnzItUebNull", [](PruefBibliothek&) { M::Rahmen(); Berechnungsparameter.AnzItUeb = 0; },
+     MODELLWERT("Das Berechnungskriterium AnzItUeb = 0 ist kleiner als 1.",
+                "The calculation criterion AnzItUeb = 0 is less than 1.")},
+    {"ParabelRechteckOhneModul",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         sektra2::TMaterial& b = BaustoffListe[Stahlbeton("SB").MaterialBeton];
+         b.Name = "C-PR";
+         b.Typ = sektra2::Materialgesetz::ParabelRechteck;
+         b.PRL[1] = -20.0;
+         b.PRL[2] = 0.0;
+         b.PRL[3] = 2.0;
+     },
+     MODELLWERT("Baustoff 1 (C-PR): Parabel-Rechteck-Gesetz mit PRL[1] = -20, PRL[2] = 0, PRL[3] = 2 ergibt keinen E-Modul.",
+                "Material 1 (C-PR): parabola-rectangle law with PRL[1] = -20, PRL[2] = 0, PRL[3] = 2 gives no modulus of "
+                "elasticity.")},
+    {"QuerschnittsdateiMitPfad",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         AufDemRiegel(QSTyp::Sektra2Datei, "Datei");
+         QSListe[1].Sektra2Name = "../../etc/passwd";
+     },
+     MODELLWERT("Querschnitt 2 (Datei): der Dateiname \"../../etc/passwd\" ist kein reiner Dateiname im Datenverzeichnis.",
+                "Cross-section 2 (Datei): the file name \"../../etc/passwd\" is not a plain file name in the data folder.")},
     {"UngueltigerKnoten",
      [](PruefBibliothek&) {
          M::Rahmen();
@@ -365,6 +449,7 @@ const Fall faelle[] = {
      "Der Stab ist horizontal und/oder vertikal verschieblich!\r\nDie Berechnung wird abgebrochen.",
      "The beam is not supported in horizontal or vertical direction!\r\nCalculation is aborted."},
 };
+#undef MODELLWERT
 
 class Fehlerfall : public ::testing::TestWithParam<Fall> {
 protected:

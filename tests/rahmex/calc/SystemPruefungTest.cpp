@@ -154,6 +154,8 @@ TEST_F(SystemPruefungTest, NachFehlerDerLagerungWerdenQuerschnitteGebautUndStaeb
     q.MaterialBeton = M::Baustoff(true);
     q.MaterialStahl = M::Baustoff(false);
     q.ExtraVar[15] = 1;
+    q.Breite = 0.3; // a rectangle the calculation can use
+    q.Hoehe = 0.5;
     StabListe[1].QNrA = StabListe[1].QNrE = 1;
     StabListe[2].TypAnf = {{0, 0, 1}};
     StabListe[2].TypEnd = {{0, 0, 1}};
@@ -262,6 +264,8 @@ TEST_F(SystemPruefungTest, ReihenfolgeDerBibliotheksaufrufe)
     q.MaterialBeton = M::Baustoff(true);
     q.MaterialStahl = M::Baustoff(false);
     q.ExtraVar[15] = 1;
+    q.Breite = 0.3; // a rectangle the calculation can use
+    q.Hoehe = 0.5;
     StabListe[1].QNrA = StabListe[1].QNrE = 1;
     EXPECT_TRUE(Pruefe());
     EXPECT_EQ(bib.Protokoll, (std::vector<std::string>{"LadeEinstellungen", "LeereQuerschnitte", "BaueRechteck",

@@ -202,6 +202,87 @@ TEST_F(Einstellungen, KriterienAusserhalbIhrerBereicheWerdenStandardwerte)
     EXPECT_EQ(Berechnungsparameter.MinTeil, 16);
 }
 
+// Every position the program reads has its range: a value beyond it (both ends of the int
+// range) gives the default and a note naming the line, the position and the value.
+TEST_F(Einstellungen, JedeGeleseneGanzzahlHatIhrenBereich)
+{
+    using namespace EinstPos;
+    const int positionen[] = {
+        RasterSichtbar, RasterMinAbstand, LoeschenBestaetigen, Knotennummern, Koordinatenkreuz, Querschnittsnamen,
+        ErgebnisBeschriftung, Fangradius, RasterAktiv, Schriftgroesse, Stabnummern, Knotenkreuz, StabFaser,
+        Querschnittsgrafik, SchriftFett, NeuerQuerschnittsTyp, LastenKopieren, ErgebnisLoeschenBestaetigen,
+        ErgebnisSchriftgroesse, Nachkommastellen, QuerschnittsbildGroesse, Randmassstab, Stablaengen, Strichschrift,
+        BeschriftungenSichtbar, LinienlastGroesse, VordehnungGroesse, EinzellastGroesse, WegGroesse,
+        KnotenkraftGroesse, FarbeLinienlast, FarbeVordehnung, FarbeEinzellast, FarbeWeg, FarbeKnotenkraft,
+        Stiftfarbe1, Stiftfarbe2, Stiftfarbe3, Stiftfarbe4, Stiftfarbe5, Stiftfarbe6, BildBreite, BildHoehe,
+        BildSchriftgroesse, Stiftbreite1, Stiftbreite2, Stiftbreite3, Stiftbreite4, Stiftbreite5, Stiftbreite6,
+        DiagrammKreuze, NurAusgewaehlteStaebe, VerformungsRegler, ErgebnisFarbe1, ErgebnisLinienbreite,
+        ErgebnisFarbe2, KurveQ, KurveN, KurveEps0, KurveEA, KurveM, KurveK, KurveEI, KurvePhi, KurveGA, KurveEB,
+        NumVerformungen, NumReaktionen, NumBettung, NumSpannungen, NumBewehrung, NumMaxima, NumStab, NumQz, NumGA,
+        NumNx, NumE0, NumEA, NumMy, NumKz, NumEI, NumRG, VouteTeil, StabExtrapolation, AbbruchIteration, MinTeil,
+        AnzItUeb, AnzLastschritte, AnzItLS, Steigung, MaxVerfeinerung, Verf, LetztesErgebnisNachAbbruch, Protokoll,
+        ProtokollKnotenkraefte, ProtokollKnotenwege, ProtokollMaxErr, NumErgebnisse, GrafErgebnisse,
+        ProtokollExtrapolation, ProtokollLokalK, ProtokollUebertragung, StabDaempfungAus, FEDaempfungAus,
+        SpannungenVerschmiert};
+    StandardEinstellungen();
+    const IntEinstellungsFeld standard = IntEinstellungen;
+    const auto zeilen = StandardZeilen();
+    for (const int pos : positionen) {
+        for (const std::string wert : {"2147483647", "-2147483648"}) {
+            auto z = zeilen;
+            z[static_cast<std::size_t>(6 + pos - 1)] = wert;
+            SchreibeInhalt(Ini(), Text(z));
+            LeseEinstellungen();
+            EXPECT_EQ(IntEinstellungen[pos], standard[pos]) << pos << " " << wert;
+            const auto& h = EinstellungsHinweise();
+            ASSERT_EQ(h.size(), 1u) << pos << " " << wert;
+            EXPECT_EQ(h[0].find("Rahmex.ini, Zeile " + std::to_string(6 + pos) + ": IntEinstellungen[" +
+                                std::to_string(pos) + "] = " + wert + " liegt außerhalb von "),
+                      0u)
+                << h[0];
+        }
+    }
+}
+
+// The decimals of result values: two thousand million made every drawn value allocate 2 GB.
+TEST_F(Einstellungen, NachkommastellenZweiMilliardenGebenVier)
+{
+    auto z = StandardZeilen();
+    z[6 + EinstPos::Nachkommastellen - 1] = "2000000000";
+    SchreibeInhalt(Ini(), Text(z));
+    LeseEinstellungen();
+    EXPECT_EQ(IntEinstellungen[EinstPos::Nachkommastellen], 4);
+    ASSERT_EQ(EinstellungsHinweise().size(), 1u);
+    EXPECT_EQ(EinstellungsHinweise()[0],
+              "Rahmex.ini, Zeile 73: IntEinstellungen[67] = 2000000000 liegt außerhalb von [0 .. 10]; es gilt 4.");
+    z[6 + EinstPos::Nachkommastellen - 1] = "10";
+    SchreibeInhalt(Ini(), Text(z));
+    LeseEinstellungen();
+    EXPECT_EQ(IntEinstellungen[EinstPos::Nachkommastellen], 10);
+    EXPECT_TRUE(EinstellungsHinweise().empty());
+}
+
+TEST_F(Einstellungen, GeleseneRealsHabenIhreBereiche)
+{
+    struct Fall { int pos; const char* text; double erwartet; const char* hinweis; };
+    const Fall faelle[] = {
+        {EinstPos::Rastergroesse, "-2", 1.0, "Zeile 207: RealEinstellungen[1] = -2 liegt außerhalb von [0 .. 1000000]; es gilt 1."},
+        {EinstPos::Rastergroesse, "2000000", 1.0, "Zeile 207: RealEinstellungen[1] = 2000000 liegt außerhalb"},
+        {EinstPos::LTeil, "5000", 0.5, "Zeile 221: RealEinstellungen[15] = 5000 liegt außerhalb von [0,001 .. 1000]; es gilt 0,5."},
+        {EinstPos::MinTeilnachVerf, "0", 0.002, "Zeile 222: RealEinstellungen[16] = 0 liegt außerhalb von (0 .. 1000]"},
+        {EinstPos::KonvergenzFE1, "0", 0.001, "Zeile 217: RealEinstellungen[11] = 0 liegt außerhalb von [0,00000001 ..]; es gilt 0,001."},
+    };
+    for (const Fall& f : faelle) {
+        auto z = StandardZeilen();
+        z[static_cast<std::size_t>(206 + f.pos - 1)] = f.text;
+        SchreibeInhalt(Ini(), Text(z));
+        LeseEinstellungen();
+        EXPECT_EQ(RealEinstellungen[f.pos], f.erwartet) << f.hinweis;
+        ASSERT_EQ(EinstellungsHinweise().size(), 1u) << f.hinweis;
+        EXPECT_NE(EinstellungsHinweise()[0].find(f.hinweis), std::string::npos) << EinstellungsHinweise()[0];
+    }
+}
+
 TEST_F(Einstellungen, KeineGanzzahlGibtDieStandardwerte)
 {
     auto z = StandardZeilen();

@@ -389,6 +389,25 @@ TEST_F(ModellpruefungGesamt, FehlenderLastfallNullMitLastenMeldetAlleVerweise)
     EXPECT_EQ(fehler[1], "Stab 0, Last 1: Lastfall 1 existiert nicht.");
 }
 
+// The values only a calculation needs are the system check's: a file with them still opens, so
+// that the user can mend them; with the scope of the system check each is named.
+TEST_F(ModellpruefungGesamt, RechenwerteNurImUmfangDerSystempruefung)
+{
+    BaueModell();
+    StabListe[0].Last1F[0].Wert1 = std::nan("");
+    KnotenListe[1].yS = HUGE_VAL;
+    QSListe[0].Hoehe = 0.0;   // type 2 without shape code: no shape either
+    Berechnungsparameter.AnzItUeb = 0;
+    EXPECT_TRUE(PruefeModell(GlobalesModell()).empty());
+    PruefUmfang umfang;
+    umfang.Rechenwerte = true;
+    const std::vector<std::string> fehler = PruefeModell(GlobalesModell(), umfang);
+    EXPECT_EQ(fehler, (std::vector<std::string>{"Das Berechnungskriterium AnzItUeb = 0 ist kleiner als 1.",
+                                                "Knoten 1: Federkonstante y = inf ist keine endliche Zahl.",
+                                                "Stab 0, Last 1: Wert1 = NaN ist keine endliche Zahl.",
+                                                "Querschnitt 1 (): unbekannte Querschnittsform 0."}));
+}
+
 TEST_F(ModellpruefungGesamt, JederFehlerEinText)
 {
     BaueModell();

@@ -9,6 +9,7 @@
 
 #include "platform/core/DateiDialog.h"
 #include "platform/core/Dialoge.h"
+#include "rahmex/model/Ablageorte.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/sections/EditorSeiten.h"
 #include "rahmex/sections/QuerschnittEditor.h"
@@ -193,6 +194,39 @@ TEST_F(QuerschnittSpeichernTest, DateiseiteZeigtDieWerteEinerGespeichertenDatei)
     EXPECT_NEAR(s.Sektra2RandD1, 0.05, 1e-12);
     EXPECT_NE(PruefeQuerschnittText(s, -1).find("Der Sektra2-Querschnitt kann nicht gelesen werden !"),
               std::string::npos);
+}
+
+// A name from a model with folder parts is never looked up, though a readable section file
+// lies there; the same file under its plain name in the data folder is read.
+TEST_F(QuerschnittSpeichernTest, DateiseiteLiestNurImDatenverzeichnis)
+{
+    s.Bemessung.Bewehrung = 2;
+    ASSERT_EQ(Bemessung("Sym.qsk"), SpeicherErgebnis::Gespeichert);
+    std::filesystem::create_directories(ordner_ / "daten");
+    DatenVerzeichnis = (ordner_ / "daten").string() + "/";
+    s.Seite = QSSeite::Sektra2;
+    s.Gamma = "25";
+    for (const std::string& name : {std::string("../Sym.qsk"), (ordner_ / "Sym.qsk").string(), std::string("..")}) {
+        s.Sektra2.Datei = name;
+        EXPECT_FALSE(ZeigeSektra2Datei(s).Gelesen) << name;
+        EXPECT_NE(PruefeQuerschnittText(s, -1).find("Der Sektra2-Querschnitt kann nicht gelesen werden !"),
+                  std::string::npos)
+            << name;
+    }
+    std::filesystem::copy_file(ordner_ / "Sym.qsk", ordner_ / "daten" / "Sym.qsk");
+    s.Sektra2.Datei = "Sym.qsk";
+    EXPECT_TRUE(ZeigeSektra2Datei(s).Gelesen);
+}
+
+TEST(Querschnittsdatei, NurReineDateinamen)
+{
+    struct Fall { const char* name; bool rein; };
+    for (const Fall f : {Fall{"Stuetze.qsk", true}, {"a b.qsk", true}, {"..qsk", true}, {"", false}, {".", false},
+                         {"..", false}, {"../../etc/passwd", false}, {"/etc/passwd", false}, {"unter/a.qsk", false},
+                         {"..\\a.qsk", false}, {"C:a.qsk", false}}) {
+        EXPECT_EQ(IstReinerDateiname(f.name), f.rein) << f.name;
+        EXPECT_EQ(QuerschnittsdateiPfad("/daten/", f.name), f.rein ? "/daten/" + std::string(f.name) : "") << f.name;
+    }
 }
 
 } // namespace

@@ -76,6 +76,21 @@ TEST_F(Ansichtseinstellungen, UntergrenzenBeimUebernehmen)
     EXPECT_EQ(RealEinstellungen[Rastergroesse], 0.25);
 }
 
+// The fields keep the ranges of the settings file: a value outside gives the default.
+TEST_F(Ansichtseinstellungen, WerteAusserhalbIhrerBereicheWerdenStandardwerte)
+{
+    TAnsichtWerte w = AnsichtAusEinstellungen();
+    w.I[Nachkommastellen] = "2000000000";
+    w.I[Fangradius] = "0";
+    w.I[Stiftfarbe1] = "-1";
+    w.I[BildBreite] = "1600";
+    UebernehmeAnsicht(w);
+    EXPECT_EQ(IntEinstellungen[Nachkommastellen], 4);
+    EXPECT_EQ(IntEinstellungen[Fangradius], 15);
+    EXPECT_EQ(IntEinstellungen[Stiftfarbe1], 0xFF0000);
+    EXPECT_EQ(IntEinstellungen[BildBreite], 1600);
+}
+
 TEST_F(Ansichtseinstellungen, KeineGanzeZahlAendertNichts)
 {
     const IntEinstellungsFeld vorher = IntEinstellungen;

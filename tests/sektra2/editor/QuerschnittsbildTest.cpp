@@ -7,6 +7,7 @@
 #include "sektra2/engine/QuerschnittsGeometrie.h"
 
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -121,6 +122,37 @@ TEST_F(QuerschnittsbildT, StaebeMitEigenerSummenTabelle)
     EXPECT_TRUE(Enthaelt(t, "A.ges = 0.15 m² / A.s,ges = 5.15 cm² / roh = 0.34 %"));
     EXPECT_TRUE(Enthaelt(t, "[1]"));
     EXPECT_EQ(q.BewGr[1].BemFaktor, 1.0);   // the design factor is left alone
+}
+
+// A bar (and a hole) of huge area: the circle is bounded by the largest picture side, so that
+// its corners stay ints.
+TEST_F(QuerschnittsbildT, StabRiesigerFlaecheBleibtImZahlenbereich)
+{
+    for (const double a : {1e300, -1e300, HUGE_VAL}) {
+        QuerschnittsListen q;
+        Beispiel(q, true);
+        testquer::Punkt(q, 0.0, 0.25, a, 1);
+        platform::Picture mf;
+        double flaeche = 0.0;
+        ASSERT_TRUE(ZeichneQuerschnittMetafile(mf, 800, 600, 12, false, q, flaeche)) << a;
+        for (const auto& b : mf.Befehle())
+            if (b.art == Zeichenbefehl::Art::Ellipse)
+                for (const int z : b.z) EXPECT_LE(std::abs(z), 2'000'000) << a;
+    }
+}
+
+// Sizes no screen has give no picture (the sums of sides and font stay ints).
+TEST_F(QuerschnittsbildT, UnsinnigeBildgroesseZeichnetNichts)
+{
+    QuerschnittsListen q;
+    Beispiel(q, true);
+    platform::Picture mf(7, 9);
+    double flaeche = 0.0;
+    EXPECT_FALSE(ZeichneQuerschnittMetafile(mf, INT_MIN, 600, 12, false, q, flaeche));
+    EXPECT_FALSE(ZeichneQuerschnittMetafile(mf, 800, INT_MAX, 12, false, q, flaeche));
+    EXPECT_FALSE(ZeichneQuerschnittMetafile(mf, 800, 600, INT_MAX, false, q, flaeche));
+    EXPECT_FALSE(ZeichneQuerschnittMetafile(mf, 800, 600, -INT_MAX, true, q, flaeche));
+    EXPECT_EQ(mf.Breite(), 7);
 }
 
 TEST_F(QuerschnittsbildT, EntartetOderZuHoheLegendeZeichnetNichts)

@@ -51,8 +51,8 @@ TEST_F(Einstellungsdatei, EineGuteDateiWirdGelesen)
     EXPECT_EQ(ZuletztGeoeffnet[1], "/daten/a.qsk");
     EXPECT_EQ(ZuletztGeoeffnet[3], "");
     EXPECT_EQ(ZuletztGeoeffnet[4], "/daten/d.qsk");
-    EXPECT_EQ(Einstellungen[EditorPos::RasterSichtbar], 101);
-    EXPECT_EQ(Einstellungen[50], 150);
+    EXPECT_EQ(Einstellungen[EditorPos::RasterSichtbar], 1);   // 101 is no switch: the standard value
+    EXPECT_EQ(Einstellungen[50], 150);                       // no meaning, kept
     EXPECT_EQ(DehnungslinienAbstand, 0.5);  // a decimal comma is read
     EXPECT_EQ(LoeschOptionen[1], 0);
     EXPECT_EQ(LoeschOptionen[2], 1);
@@ -190,6 +190,88 @@ TEST_F(Einstellungsdatei, PruefeEinstellungenBegrenzt)
     EXPECT_EQ(Fangradius, 50);
 }
 
+// Every setting with a meaning has its range: a value beyond it (both ends of the int range)
+// gives the standard value, or the clamp, and a note naming the line and the value.
+TEST_F(Einstellungsdatei, JedeEinstellungHatIhrenBereich)
+{
+    StandardEinstellungen();
+    const auto standard = Einstellungen;
+    struct Fall {
+        int pos;
+        int ersatzGross, ersatzKlein;   // for 2147483647 and -2147483648
+    };
+    std::vector<Fall> faelle;
+    for (int pos = 1; pos <= EditorPos::Englisch; ++pos)
+        faelle.push_back({pos, standard[static_cast<std::size_t>(pos)], standard[static_cast<std::size_t>(pos)]});
+    faelle[EditorPos::Fangradius - 1] = {EditorPos::Fangradius, 50, 10};
+    faelle[EditorPos::BildBreite - 1] = {EditorPos::BildBreite, 100000, 50};
+    faelle[EditorPos::BildHoehe - 1] = {EditorPos::BildHoehe, 100000, 50};
+    faelle[EditorPos::Schriftgroesse - 1] = {EditorPos::Schriftgroesse, 100, 6};
+    for (const Fall& f : faelle) {
+        for (const auto& [text, ersatz] : {std::pair{std::string("2147483647"), f.ersatzGross},
+                                           std::pair{std::string("-2147483648"), f.ersatzKlein}}) {
+            auto z = Zeilen();
+            for (int p = 1; p <= EditorPos::Englisch; ++p)
+                z[static_cast<std::size_t>(p + 3)] = std::to_string(standard[static_cast<std::size_t>(p)]);
+            z[static_cast<std::size_t>(f.pos + 3)] = text;
+            Schreibe(z);
+            LeseEinstellungen();
+            EXPECT_EQ(Einstellungen[static_cast<std::size_t>(f.pos)], ersatz) << f.pos << " " << text;
+            const auto& h = EinstellungsHinweise();
+            ASSERT_EQ(h.size(), 1u) << f.pos << " " << text;
+            EXPECT_NE(h[0].find("Sektra2.INI, Zeile " + std::to_string(f.pos + 4) + ": Einstellungen[" +
+                                std::to_string(f.pos) + "] = " + text + " liegt außerhalb von "),
+                      std::string::npos)
+                << h[0];
+        }
+    }
+    // Positions 34..50 have no meaning and keep what they hold.
+    auto z = Zeilen();
+    z[40] = "-2147483648";
+    Schreibe(z);
+    LeseEinstellungen();
+    EXPECT_EQ(Einstellungen[37], -2147483647 - 1);
+}
+
+// The numbers after the settings: strain-line distance, delete options, grid step, strain limits.
+TEST_F(Einstellungsdatei, ZahlenNachDenEinstellungenHabenIhreBereiche)
+{
+    struct Fall {
+        std::size_t zeile;
+        const char* text;
+        double* wert;
+        double erwartet;
+        const char* hinweis;
+    };
+    double loesch = 0;
+    const Fall faelle[] = {
+        {54, "0", &DehnungslinienAbstand, 1.0, "Zeile 55: DehnungslinienAbstand = 0 liegt außerhalb von [0.001 .. 1000]; es gilt 1."},
+        {54, "1000000", &DehnungslinienAbstand, 1.0, "Zeile 55: DehnungslinienAbstand = 1000000 liegt"},
+        {55, "7", &loesch, 1.0, "Zeile 56: LoeschOptionen[1] = 7 liegt außerhalb von [0 .. 1]; es gilt 1."},
+        {57, "-2", &Rastergroesse, 1.0, "Zeile 58: Rastergroesse = -2 liegt außerhalb von [0 .. 1000000]; es gilt 1."},
+        {58, "-1000000000", &EpsBetonDruck, -3.5, "Zeile 59: EpsBetonDruck = -1000000000 ist nicht zulässig; es gilt -3.5."},
+        {61, "5000", &EpsStahlZug, 20.0, "Zeile 62: EpsStahlZug = 5000 ist nicht zulässig; es gilt 20."},
+    };
+    for (const Fall& f : faelle) {
+        auto z = Zeilen();
+        for (int p = 1; p <= 50; ++p) z[static_cast<std::size_t>(p + 3)] = "1";   // all within their ranges
+        z[5] = "10";                                                                // RasterMinAbstand
+        z[7] = "100";                                                               // Kraftpfeil
+        z[12] = "10";                                                               // Fangradius
+        z[20] = z[21] = "600";                                                      // picture
+        z[22] = "12";                                                               // font
+        z[31] = "0";                                                                // protocols
+        z[f.zeile] = f.text;
+        Schreibe(z);
+        LeseEinstellungen();
+        loesch = LoeschOptionen[1];
+        EXPECT_EQ(*f.wert, f.erwartet) << f.hinweis;
+        const auto& h = EinstellungsHinweise();
+        ASSERT_EQ(h.size(), 1u) << f.hinweis;
+        EXPECT_NE(h[0].find(f.hinweis), std::string::npos) << h[0];
+    }
+}
+
 TEST_F(Einstellungsdatei, SchreibenUndWiederLesen)
 {
     Einstellungen[EditorPos::Englisch] = 1;
@@ -244,14 +326,15 @@ TEST_F(Einstellungsdatei, KurzOhneDateiSetztNurNettoflaeche)
 TEST_F(Einstellungsdatei, KurzMitFehlerBehaeltWasGelesenWurde)
 {
     auto z = Zeilen();
+    z[28] = "25";   // Linienbreite5
     z[29] = "abc";  // Linienbreite6
     Schreibe(z);
-    Einstellungen[EditorPos::MaterialListe] = 7;
+    Einstellungen[EditorPos::MaterialListe] = 0;
     EpsBetonDruck = -3.0;
     LeseEinstellungenKurz();
     EXPECT_EQ(ZuletztGeoeffnet[1], "");
-    EXPECT_EQ(Einstellungen[EditorPos::Linienbreite5], 125);  // read before the fault
-    EXPECT_EQ(Einstellungen[EditorPos::MaterialListe], 7);    // not reached
+    EXPECT_EQ(Einstellungen[EditorPos::Linienbreite5], 25);   // read before the fault
+    EXPECT_EQ(Einstellungen[EditorPos::MaterialListe], 0);    // not reached
     EXPECT_EQ(EpsBetonDruck, -3.0);     // the limits are taken only from a whole file
 }
 
@@ -261,13 +344,14 @@ TEST_F(Einstellungsdatei, KurzRepariertDieGrenzenWieDerEditor)
     z[61] = "-25";
     z[63] = "0";
     z[64] = "0";
+    z[29] = "26";   // Linienbreite6
     Schreibe(z);
     LeseEinstellungenKurz();
     EXPECT_EQ(EpsStahlZug, 20.0);
     EXPECT_EQ(BewehrungMin, 0.1);
     EXPECT_EQ(BewehrungMax, 10.0);
     EXPECT_EQ(EpsBetonDruck, -3.0);
-    EXPECT_EQ(Einstellungen[EditorPos::Linienbreite6], 126);
+    EXPECT_EQ(Einstellungen[EditorPos::Linienbreite6], 26);
 }
 
 TEST_F(Einstellungsdatei, LoadIniShortLiestImProgrammordner)
@@ -278,9 +362,11 @@ TEST_F(Einstellungsdatei, LoadIniShortLiestImProgrammordner)
     LoadIniShort();
     EXPECT_EQ(ProgrammPfad, ordner.Pfad());
     EXPECT_EQ(Einstellungen[EditorPos::NettoBetonflaeche], 1);
-    Schreibe(Zeilen());
+    auto z = Zeilen();
+    z[23] = "0";    // NettoBetonflaeche
+    Schreibe(z);
     LoadIniShort();
-    EXPECT_EQ(Einstellungen[EditorPos::NettoBetonflaeche], 120);
+    EXPECT_EQ(Einstellungen[EditorPos::NettoBetonflaeche], 0);
     EXPECT_EQ(EpsBetonDruck, -3.0);
     platform::SetzeProgrammOrdner("");
 }
