@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -17,14 +18,23 @@ QRect VerfuegbarerBereich(const QWidget& w)
     return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-QRect Rahmen(const QWidget& w)
+Rahmenrand Rand(const QWidget& w)
 {
     const QRect innen = w.geometry(), aussen = w.frameGeometry();
-    if (aussen != innen || !w.isWindow()) return aussen;
+    if (!w.isWindow()) return {};
+    if (aussen != innen)
+        return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                aussen.bottom() - innen.bottom()};
     // Not framed yet: a title bar above and a thin border around the client area.
     const int rand = 4;
     const int titel = w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w) + rand;
-    return QRect(innen.x(), innen.y(), innen.width() + 2 * rand, innen.height() + titel + rand);
+    return {rand, titel, rand, rand};
+}
+
+QRect Rahmen(const QWidget& w)
+{
+    const Rahmenrand r = Rand(w);
+    return w.geometry().adjusted(-r.links, -r.oben, r.rechts, r.unten);
 }
 
 QPoint InnerhalbDesBereichs(QPoint wunsch, QSize rahmen, const QRect& bereich)
@@ -37,15 +47,22 @@ QPoint InnerhalbDesBereichs(QPoint wunsch, QSize rahmen, const QRect& bereich)
 void PlatziereFenster(QWidget& w, QPoint wunsch)
 {
     const QRect bereich = VerfuegbarerBereich(w);
-    QRect rahmen = Rahmen(w);
-    const QSize zusatz = rahmen.size() - w.size();
-    if (rahmen.width() > bereich.width() || rahmen.height() > bereich.height()) {
+    const Rahmenrand r = Rand(w);
+    const QSize zusatz(r.links + r.rechts, r.oben + r.unten);
+    if (w.width() + zusatz.width() > bereich.width() || w.height() + zusatz.height() > bereich.height()) {
         const QSize passend(std::min(w.width(), bereich.width() - zusatz.width()),
                             std::min(w.height(), bereich.height() - zusatz.height()));
         w.resize(passend.expandedTo(w.minimumSize()));
-        rahmen.setSize(w.size() + zusatz);
     }
-    w.move(InnerhalbDesBereichs(wunsch, rahmen.size(), bereich));
+    // By the client area: until the window manager frames the window, Qt takes a position as
+    // that of the client area, and the title bar would go above it.
+    const Punkt c = ClientPosition({wunsch.x(), wunsch.y()}, {w.width(), w.height()}, r,
+                                   {bereich.x(), bereich.y(), bereich.width(), bereich.height()});
+    // setGeometry places the client area in every state; a size not yet set by anyone stays open
+    // for the layout's adjustment on showing.
+    const bool gesetzt = w.testAttribute(Qt::WA_Resized);
+    w.setGeometry(QRect(QPoint(c.x, c.y), w.size()));
+    if (!gesetzt) w.setAttribute(Qt::WA_Resized, false);
 }
 
 void HalteImBereich(QWidget& w) { PlatziereFenster(w, Rahmen(w).topLeft()); }
@@ -53,9 +70,15 @@ void HalteImBereich(QWidget& w) { PlatziereFenster(w, Rahmen(w).topLeft()); }
 void ZentriereFenster(QWidget& w)
 {
     const QRect bereich = VerfuegbarerBereich(w);
-    const QSize rahmen = Rahmen(w).size();
-    PlatziereFenster(w, QPoint(bereich.x() + (bereich.width() - rahmen.width()) / 2,
-                               bereich.y() + (bereich.height() - rahmen.height()) / 2));
+    const Punkt p = MittigerRahmen({w.width(), w.height()}, Rand(w),
+                                   {bereich.x(), bereich.y(), bereich.width(), bereich.height()});
+    PlatziereFenster(w, QPoint(p.x, p.y));
+}
+
+void UeberHauptfenster(QWidget& w, const QWidget* haupt)
+{
+    if (!haupt || !w.windowHandle() || !haupt->windowHandle() || &w == haupt) return;
+    w.windowHandle()->setTransientParent(haupt->windowHandle());
 }
 
 } // namespace platform

@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include "platform/core/Fensterregel.h"
+
 class QWidget;
 
 namespace platform {
@@ -13,8 +15,10 @@ namespace platform {
 // The available area of the screen the window is on (the primary screen's when it has none).
 QRect VerfuegbarerBereich(const QWidget& w);
 
-// The frame of a window: its frame geometry once the window system has framed it, else its
-// geometry with an estimated title bar and border.
+// The frame margins of a window: measured once the window system has framed it, else an
+// estimated title bar and border.
+Rahmenrand Rand(const QWidget& w);
+// The frame of a window: its client area with the frame margins around it.
 QRect Rahmen(const QWidget& w);
 
 // The frame position that keeps the frame of size `rahmen` inside `bereich`, as near to
@@ -29,5 +33,10 @@ void PlatziereFenster(QWidget& w, QPoint wunsch);
 void HalteImBereich(QWidget& w);
 // Centres the window in the available area.
 void ZentriereFenster(QWidget& w);
+
+// A tool window of the main window: kept above `haupt` by the window manager (transient for it)
+// but below the program's modal dialogs, which are raised above their main window. Call before
+// the window is mapped (in its show event).
+void UeberHauptfenster(QWidget& w, const QWidget* haupt);
 
 } // namespace platform

@@ -111,6 +111,7 @@ void QtCanvas::SetzeSchrift(const Schrift& s)
 {
     schrift_ = s;
     font_ = ZuQFont(s);
+    if (schriftFaktor_ > 0.0) font_.setPointSizeF(std::max(0.5, s.groesse * schriftFaktor_));
     WendeSchriftAn();
 }
 
@@ -267,6 +268,12 @@ Groesse QtCanvas::TextGroesse(std::string_view text) const
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QFontMetrics fm = p_ ? QFontMetrics(font_, p_->device()) : QFontMetrics(font_);
     return GedrehteGroesse(fm.horizontalAdvance(s), fm.ascent() + fm.descent(), schrift_.winkel);
+}
+
+void QtCanvas::SchriftenWieBildschirm(int ppz)
+{
+    schriftFaktor_ = ppz > 0 ? static_cast<double>(ppz) / std::max(1, PixelProZoll()) : 0.0;
+    if (schriftFaktor_ > 0.0) SetzeSchrift(schrift_);
 }
 
 int QtCanvas::PixelProZoll() const

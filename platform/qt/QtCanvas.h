@@ -44,6 +44,13 @@ public:
     Groesse TextGroesse(std::string_view text) const override;
     int PixelProZoll() const override;
 
+    // Font sizes from now on count in points of a screen of `ppz` pixels per inch, as a picture
+    // made for the screen and played back on a printer has them: a size s becomes
+    // s · ppz / (the device's pixels per inch) points with its fraction, so that its text keeps
+    // the width it was laid out for (whole points would be up to 6 % off). 0: the fonts set
+    // from now on have their sizes as given.
+    void SchriftenWieBildschirm(int ppz = 96);
+
 private:
     void WendeStiftAn();
     void WendeBuersteAn();
@@ -56,6 +63,7 @@ private:
     Buerste buerste_;
     Schrift schrift_;
     QFont font_ = ZuQFont(Schrift{});
+    double schriftFaktor_ = 0.0; // SchriftenWieBildschirm; 0: sizes as given
     TextAusrichtung ausrichtung_;
     bool deckend_ = false;
     Farbe hintergrund_ = clWhite;

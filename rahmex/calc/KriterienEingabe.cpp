@@ -131,11 +131,9 @@ std::optional<TBerechnungsparameter> LiesKriterien(const KriterienEingabe& e, co
 
 std::string KriterienFehlermeldung(const std::vector<std::string>& fehler)
 {
-    std::string text = SprachText("Die Berechnungskriterien wurden nicht übernommen:",
-                                  "The criteria for calculation were not taken over:") +
-                       CRLF + CRLF;
-    for (const std::string& f : fehler) text += "   " + f + CRLF;
-    return text;
+    return Fehlerliste(SprachText("Die Berechnungskriterien wurden nicht übernommen:",
+                                  "The criteria for calculation were not taken over:"),
+                       fehler);
 }
 
 bool UebernehmeKriterien(const KriterienEingabe& e)

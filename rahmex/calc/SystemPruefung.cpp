@@ -34,6 +34,7 @@ bool CheckSystem(QuerschnittsAufbau& bibliothek, MarkierungsZiel& markierung)
     e.Weiter(PruefeTeilung());
     bibliothek.LadeEinstellungen();
     e.Weiter(PruefeLagerung(markierung));
+    e.Weiter(PruefeGesamtlagerung());
     e.Weiter(PruefeGedrehteAuflager());
     e.Weiter(PruefeStabQuerschnitte(markierung, e.ok));
     e.Weiter(PruefeStablaengen());

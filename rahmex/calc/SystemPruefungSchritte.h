@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "rahmex/calc/Pruefstatus.h"
 
 // Steps of the system check over the global model, in the order CheckSystem runs them.
@@ -18,6 +20,10 @@ Pruefstatus PruefeVerweise();
 Pruefstatus PruefeTeilung();
 // Nodes with a free degree of freedom; marks them when the user asks.
 Pruefstatus PruefeLagerung(MarkierungsZiel& markierung);
+// The directions x and y in which a support, a spring, a bedding or a displacement load of a
+// shown load case holds the system; a system of bars held in neither is refused.
+std::array<bool, 2> GehalteneRichtungen();
+Pruefstatus PruefeGesamtlagerung();
 // Rotated supports with a support width; clears the support-width counters of the nodes.
 Pruefstatus PruefeGedrehteAuflager();
 // Bars without a cross section; marks them when the user asks (clearing older marks only

@@ -71,9 +71,10 @@ void ZeichneEinzellast(Canvas& c, int breite, int hoehe, Einzellastart art, int 
         return;
     }
     switch (richtung) {
-    case Kraftrichtung::LokalX: Pfeil(c, mx - Lastpfeil * ux, my - Lastpfeil * uy, mx, my); break;
+    // A positive force acts against its axis, as the load symbols and the calculation take it.
+    case Kraftrichtung::LokalX: Pfeil(c, mx + Lastpfeil * ux, my + Lastpfeil * uy, mx, my); break;
     case Kraftrichtung::LokalY: Pfeil(c, mx + Lastpfeil * nx, my + Lastpfeil * ny, mx, my); break;
-    case Kraftrichtung::GlobalX: Pfeil(c, mx - Lastpfeil, my, mx, my); break;
+    case Kraftrichtung::GlobalX: Pfeil(c, mx + Lastpfeil, my, mx, my); break;
     default: Pfeil(c, mx, my - Lastpfeil, mx, my); break;
     }
     if (richtung != Kraftrichtung::WinkelLokal && richtung != Kraftrichtung::WinkelGlobal) return;
@@ -95,10 +96,12 @@ void ZeichneKnotenlastBild(Canvas& c, int breite, int hoehe, int art)
     c.SetzeStift({platform::clWhite, 1});
     c.SetzeBuerste({platform::clWhite, platform::BuersteStil::Solid});
     c.Rechteck(0, 0, breite, hoehe);
-    const int mx = breite / 2 + 8, my = hoehe / 2 + 8;
+    // A positive nodal force points against its axis (tail right of or above the node), as drawn
+    // in the model and taken by the calculation.
+    const int mx = art == 0 ? breite / 2 - 8 : breite / 2 + 8, my = hoehe / 2 + 8;
     c.SetzeStift({platform::clRed, 2});
     switch (art) {
-    case 0: Pfeil(c, mx - 35, my, mx - 4, my); break;
+    case 0: Pfeil(c, mx + 35, my, mx + 4, my); break;
     case 1: Pfeil(c, mx, my - 35, mx, my - 4); break;
     default: ZeichneMomentenpfeil(c, mx, my, 16, 1.0); break;
     }

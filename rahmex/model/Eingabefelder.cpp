@@ -3,10 +3,15 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/Dialoge.h"
 #include "platform/core/TextUmwandlung.h"
+#include "platform/core/Zeilenende.h"
 #include "rahmex/model/HilfsFunctions.h"
 
 namespace rahmex {
+
+using platform::CRLF;
+
 namespace {
 
 std::string Grenztext(double w) { return ZahlZuText(8, 1, w); }
@@ -63,6 +68,49 @@ std::optional<double> LiesZahlFeld(const std::string& name, const std::string& t
         return std::nullopt;
     }
     return *w;
+}
+
+std::string FeldnameAusBeschriftung(const std::string& beschriftung)
+{
+    std::string s;
+    int klammer = 0;
+    for (const char c : beschriftung) {
+        if (c == '[' || c == '(') ++klammer;
+        else if ((c == ']' || c == ')') && klammer > 0) --klammer;
+        else if (klammer == 0 && c != '&') s += c;
+    }
+    s = platform::Trimme(s);
+    while (!s.empty() && (s.back() == '=' || s.back() == ':')) s = platform::Trimme(s.substr(0, s.size() - 1));
+    return s;
+}
+
+std::vector<std::string> PruefeZahlfelder(const std::vector<Zahlfeld>& felder)
+{
+    constexpr Kriteriumsgrenze alle{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    std::vector<std::string> fehler;
+    for (const Zahlfeld& f : felder) {
+        if (f.LeerErlaubt && platform::Trimme(f.Text).empty()) continue;
+        std::string zeile;
+        if (!LiesZahlFeld(f.Name, f.Text, alle, zeile)) fehler.push_back(zeile);
+    }
+    return fehler;
+}
+
+std::string Fehlerliste(const std::string& kopf, const std::vector<std::string>& fehler)
+{
+    std::string text = kopf + CRLF + CRLF;
+    for (const std::string& f : fehler) text += "   " + f + CRLF;
+    return text;
+}
+
+bool ZahlfelderGueltig(const std::vector<Zahlfeld>& felder)
+{
+    const std::vector<std::string> fehler = PruefeZahlfelder(felder);
+    if (fehler.empty()) return true;
+    platform::MessageDlg(Fehlerliste(SprachText("Die Eingaben wurden nicht übernommen:", "The input was not taken over:"),
+                                     fehler),
+                         platform::MsgTyp::Fehler, platform::Knopf::OK);
+    return false;
 }
 
 } // namespace rahmex

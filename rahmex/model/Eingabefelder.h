@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "rahmex/model/Kriteriengrenzen.h"
 
@@ -19,5 +20,26 @@ std::optional<int> LiesGanzzahlFeld(const std::string& name, const std::string& 
 // Number field: the value, or the fault line in `fehler`.
 std::optional<double> LiesZahlFeld(const std::string& name, const std::string& text, const Kriteriumsgrenze& g,
                                    std::string& fehler);
+
+// A number field of an input dialog as typed: its caption for the fault line, and whether an
+// empty field is admissible (a property dialog leaves the value unchanged then).
+struct Zahlfeld {
+    std::string Name;
+    std::string Text;
+    bool LeerErlaubt = false;
+};
+
+// The caption of a field from its label: accelerator marks, units in brackets and a trailing
+// "=" or ":" removed ("F =     [ kN ]" gives "F").
+std::string FeldnameAusBeschriftung(const std::string& beschriftung);
+
+// The fault lines of the fields that hold no number, in the order of the fields.
+std::vector<std::string> PruefeZahlfelder(const std::vector<Zahlfeld>& felder);
+
+// The one message that lists the faults under its first line.
+std::string Fehlerliste(const std::string& kopf, const std::vector<std::string>& fehler);
+
+// With a fault shows the one message that lists every bad field and returns false.
+bool ZahlfelderGueltig(const std::vector<Zahlfeld>& felder);
 
 } // namespace rahmex

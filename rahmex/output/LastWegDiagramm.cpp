@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
 #include "rahmex/model/Ergebnisse.h"
 #include "rahmex/model/Globals.h"
@@ -261,6 +263,18 @@ LastWegListe LastWegListing(const LastWegAuswahl& a, const LastWegQuellen& q)
         l.Text += IntZuTextBreite(static_cast<int>(j) + 1, 3) + " " + ZahlZuText14(last[j]) + " " + ZahlZuText14((*w)[j]) +
                   crlf;
     return l;
+}
+
+GroessteKnotenverschiebung GroessteVerschiebung(const platform::Sammlung<TZwischenpunkt>& zwischenpunkte)
+{
+    GroessteKnotenverschiebung g;
+    for (int k = 0; k < zwischenpunkte.Count(); ++k) {
+        const TZwischenpunkt& z = zwischenpunkte[k];
+        for (const auto& [werte, typ] : {std::pair{&z.x, 0}, std::pair{&z.y, 2}})
+            for (const double w : *werte)
+                if (std::fabs(w) > g.Betrag) g = {k, typ, std::fabs(w)};
+    }
+    return g;
 }
 
 } // namespace rahmex

@@ -54,6 +54,16 @@ struct LastWegDaten {
 };
 LastWegDaten LastWegWerte(const LastWegAuswahl& a, const LastWegQuellen& q);
 
+// The node and direction (KnotenTyp: 0 x, 2 y) of the largest displacement over all steps, and
+// its size in mm; node 0 in x with size 0 when nothing moved.
+struct GroessteKnotenverschiebung {
+    int Knoten = 0;
+    int Typ = 0;
+    double Betrag = 0.0;
+    bool operator==(const GroessteKnotenverschiebung&) const = default;
+};
+GroessteKnotenverschiebung GroessteVerschiebung(const platform::Sammlung<TZwischenpunkt>& zwischenpunkte);
+
 // Window caption of the choice.
 std::string LastWegTitel(const LastWegAuswahl& a, const LastWegQuellen& q);
 // The diagram on a canvas of W × H (the note in its place when there is no curve).

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/TextUmwandlung.h"
+#include "rahmex/input/Lastfallkombination.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 
@@ -29,14 +30,19 @@ std::string Lastliste(std::string& name, int& anzahl)
     return l;
 }
 
-void LastTitelRechnung(const std::string& labelLFK)
+void LastTitelRechnung()
 {
     std::string name;
     int anzahl = 0;
     std::string l = Lastliste(name, anzahl);
     if (anzahl == 1 && !name.empty()) l += " (" + name + ")";
     BelastungsTitel = SprachText("Belastung aus den Lastfällen: ", "Loadcases: ") + l;
-    LFKombiTitel = labelLFK.substr(0, 3) == SprachText("LFK", "LCC") ? labelLFK : std::string();
+    LFKombiTitel.clear();
+    for (int k = 0; k < LFKombiListe.Count(); ++k)
+        if (LFKombiListe[k].Berechnet) {
+            LFKombiTitel = KombiLabelText(k + 1, LFKombiListe[k]);
+            break;
+        }
 }
 
 void LastTitelKurz()

@@ -9,9 +9,10 @@ namespace rahmex {
 // last computed load case; anzahl: number of computed load cases.
 std::string Lastliste(std::string& name, int& anzahl);
 
-// Sets BelastungsTitel and LFKombiTitel after a run. labelLFK is the caption of the load-case
-// window's combination label; it becomes LFKombiTitel when it begins with "LFK"/"LCC".
-void LastTitelRechnung(const std::string& labelLFK);
+// Sets BelastungsTitel and LFKombiTitel after a run. LFKombiTitel is the caption of the named
+// combination that the run computed ("LFK 1: Name"), empty when it computed none: taken from
+// the run, not from the load-case window, whose label may belong to a model opened before.
+void LastTitelRechnung();
 
 // Sets BelastungKurz after a successful run (call after LastTitelRechnung).
 void LastTitelKurz();

@@ -1,6 +1,8 @@
 #include "rahmex/shell/ErgebnisOptionen.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/core/Pixel.h"
 #include "rahmex/model/Globals.h"
@@ -55,6 +57,22 @@ double VerformungsFaktorAusRegler(int q)
     if (q < 0) q = 0;
     if (q > VerformungMax) q = VerformungMax;
     return zehnerpotenz[static_cast<std::size_t>(q / 12)] * stufe[static_cast<std::size_t>(q % 12)];
+}
+
+int SichtbareVerformung(int position, double groessteVerschiebung, double meterProPixel, int mindestPixel)
+{
+    if (!(groessteVerschiebung > 0.0) || !(meterProPixel > 0.0)) return position;
+    auto laenge = [&](int q) { return groessteVerschiebung * VerformungsFaktorAusRegler(q) / meterProPixel; };
+    int q = std::clamp(position, 0, VerformungMax);
+    while (q < VerformungMax && laenge(q) < mindestPixel) ++q;
+    return q;
+}
+
+double GroessteVerschiebungskomponente()
+{
+    double m = 0.0;
+    for (const auto& k : KnotenListe) m = std::max({m, std::fabs(k->wX), std::fabs(k->wY)});
+    return m;
 }
 
 std::string SkalierungText(int pixel)

@@ -62,6 +62,12 @@ int SkalierungAusRegler(int position);
 // Magnification of the deformed shape from the deformation slider: 0.01 … 250000 in twelve steps
 // per decade (1, 1.1, 1.25, 1.5, 2, 2.5, 3, 4, 5, 6, 7.5, 8.5).
 double VerformungsFaktorAusRegler(int position);
+// The deformation slider's position when the deformed shape is chosen: `position` when it
+// shows the largest displacement (m, at `meterProPixel`) at least `mindestPixel` long, else the
+// first position that does (the last one at most); `position` when nothing moved.
+int SichtbareVerformung(int position, double groessteVerschiebung, double meterProPixel, int mindestPixel = 20);
+// The largest displacement component of the nodes' results, m.
+double GroessteVerschiebungskomponente();
 // Caption above the sliders: "Skalierung auf S Pixel" or "Verformung x F".
 std::string SkalierungText(int pixel);
 std::string VerformungText(double faktor);

@@ -16,9 +16,18 @@ namespace {
 
 using platform::TruncPix;
 
-// Both ends of a range so that the origin lies inside and the range is not empty.
+// Below what the labels show (7 decimals): a range of such values counts as zero.
+constexpr double Unmerklich = 5e-8;
+
+// Both ends of a range so that the origin lies inside and the range is not empty; a range of
+// zeros and rounding noise becomes −1 … 1, so that its curve lies flat on the axis.
 void MitUrsprung(double& mn, double& mx)
 {
+    if (std::fabs(mn) < Unmerklich && std::fabs(mx) < Unmerklich) {
+        mn = -1.0;
+        mx = 1.0;
+        return;
+    }
     if (mn >= 0) mn = -mx / 10.0;
     if (mx <= 0) mx = -mn / 10.0;
     if (mn == 0 && mx == 0) {

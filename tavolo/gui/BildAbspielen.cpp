@@ -2,6 +2,7 @@
 
 #include "platform/core/Picture.h"
 #include "platform/core/Pixel.h"
+#include "platform/qt/QtCanvas.h"
 
 #include <algorithm>
 
@@ -50,6 +51,13 @@ private:
 
 void SpieleBildAb(const platform::Picture& bild, platform::Canvas& ziel, double skala, int dx, int dy)
 {
+    if (auto* q = dynamic_cast<platform::QtCanvas*>(&ziel); q && q->PixelProZoll() != 96) {
+        // Sizes with their fraction: a text laid out in columns keeps them on the printer.
+        q->SchriftenWieBildschirm(96);
+        bild.Abspielen(*q, skala, dx, dy);
+        q->SchriftenWieBildschirm(0);
+        return;
+    }
     if (ziel.PixelProZoll() == 96) {
         bild.Abspielen(ziel, skala, dx, dy);
         return;

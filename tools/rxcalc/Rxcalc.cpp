@@ -151,7 +151,7 @@ int Rechne(const std::string& modelldatei, bool englisch, bool bericht, std::ost
     // A run without results (an error before any converged step) leaves nothing worth printing.
     if (e.MitErgebnissen) Ergebnisse(aus);
     if (bericht && e.Erfolgreich) {
-        LastTitelRechnung({});
+        LastTitelRechnung();
         LastTitelKurz();
         aus << NumErgebnisText(NumErgAuswahlAus(IntEinstellungen), IntEinstellungen[EinstPos::SpannungenVerschmiert]);
     }

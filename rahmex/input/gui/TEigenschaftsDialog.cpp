@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "rahmex/input/gui/Hauptfensterhilfe.h"
+#include "rahmex/input/gui/Zahlfelder.h"
 #include "rahmex/model/HilfsFunctions.h"
 
 namespace rahmex {
@@ -65,7 +66,7 @@ void TEigenschaftsDialog::WechselSprache()
 
 void TEigenschaftsDialog::BtnOKClick()
 {
-    if (!btnOK_->isEnabled()) return;
+    if (!btnOK_->isEnabled() || !ZahlfelderPruefen(*this)) return;
     Schreibe();
     accept();
 }
@@ -96,6 +97,7 @@ QLineEdit* TEigenschaftsDialog::Feld(const char* name, TFeld& feld)
 {
     auto* w = new QLineEdit(this);
     w->setObjectName(name);
+    MarkiereZahlfeld(w, nullptr, true);
     connect(w, &QLineEdit::textEdited, this, [&feld](const QString& t) { feld.Setze(t.toStdString()); });
     return w;
 }

@@ -55,9 +55,11 @@ QToolButton* Knopf(const char* name, QWidget* eltern)
 
 } // namespace
 
-TLastfallFrm::TLastfallFrm(QWidget* eltern) : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint)
+// A tool window over the main window, not over everything: the program's modal dialogs go above it.
+TLastfallFrm::TLastfallFrm(QWidget* eltern) : QWidget(eltern, Qt::Tool)
 {
     setObjectName("LastfallFrm");
+    setAttribute(Qt::WA_AlwaysShowToolTips); // its speed buttons' hints, also beside the active main window
     setMinimumSize(300, 150);
     label1_ = new QLabel(this);
     label1_->setObjectName("Label1");
@@ -306,13 +308,25 @@ void TLastfallFrm::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     if (e->spontaneous()) return;
-    Platziere();
+    platform::UeberHauptfenster(*this, FensterVon("TGraphEingabe"));
+    // Placed at the main window's corner when first shown; shown again (after a run) it stays
+    // where the user left it.
+    if (!platziert_) {
+        Platziere();
+        platziert_ = true;
+    } else {
+        platform::HalteImBereich(*this);
+    }
     AktualisiereLastfallFenster();
 }
 
 void TLastfallFrm::keyPressEvent(QKeyEvent* e)
 {
     if (editLF_->isVisible()) return QWidget::keyPressEvent(e);
+    if (e->key() == Qt::Key_F9 && e->modifiers() == Qt::NoModifier) {
+        HauptBefehl("BerechnungKMatrix1"); // F9 as in the main window
+        return;
+    }
     const bool block = e->modifiers() & Qt::KeypadModifier;
     if (block && e->key() == Qt::Key_Asterisk)
         HauptBefehl("BtnZoomAll");

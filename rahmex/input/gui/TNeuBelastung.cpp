@@ -18,6 +18,7 @@
 #include "rahmex/input/gui/Hauptfensterhilfe.h"
 #include "rahmex/input/gui/LastfallBoxFuellen.h"
 #include "rahmex/input/gui/Skizzenfeld.h"
+#include "rahmex/input/gui/Zahlfelder.h"
 #include "rahmex/model/Bearbeitungsmodi.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -66,6 +67,9 @@ TNeuBelastung::TNeuBelastung(QWidget* eltern) : TLastplatzierungsDialog(eltern)
     labelWinkel_ = new QLabel(this);
     editWinkel_ = Benannt(new QLineEdit("0", this), "EditWinkel");
     einheitWinkel_ = new QLabel("[ ° ]", this);
+    MarkiereZahlfeld(editLast_, labelWert_);
+    MarkiereZahlfeld(editX_, labelX_);
+    MarkiereZahlfeld(editWinkel_, labelWinkel_);
 
     gruppeRichtung_ = Benannt(new QGroupBox(this), "GroupBoxRichtung");
     labelLokal_ = Benannt(new QLabel(gruppeRichtung_), "LabelLokal");
@@ -208,6 +212,7 @@ void TNeuBelastung::BtnNeuClick()
 
 void TNeuBelastung::BtnOKClick()
 {
+    if (!ZahlfelderPruefen(*this)) return;
     EinzellastEingabe e = Lies();
     const bool gestartet = StarteEinzellast(e, lfBox_->currentIndex());
     editX_->setText(Q(e.X));

@@ -16,14 +16,18 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
 
 #include "platform/core/Dialoge.h"
 #include "platform/qt/Steuerelemente.h"
+#include "rahmex/input/Eigenschaftsbilder.h"
 #include "rahmex/input/Federplatzierung.h"
 #include "rahmex/input/gui/Hauptfensterhilfe.h"
+#include "rahmex/input/gui/Skizzenfeld.h"
+#include "rahmex/input/gui/Zahlfelder.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/ShellZustand.h"
@@ -32,6 +36,15 @@
 namespace rahmex {
 
 namespace {
+
+// A sketch of 90 × 90 pixels.
+QWidget* Skizze(QWidget* eltern, const char* name, std::function<void(platform::Canvas&, int, int)> zeichne)
+{
+    auto* b = new TSkizzenfeld(90, 90, eltern);
+    b->setObjectName(name);
+    b->Zeichne = std::move(zeichne);
+    return b;
+}
 
 using platform::Schaltknopf;
 
@@ -85,6 +98,8 @@ TNeuFeder::TNeuFeder(QWidget* eltern) : QDialog(eltern)
     editWinkel_ = platform::NeuBenannt<QLineEdit>("EditWinkel", tab1);
     editWinkel_->setText("0");
     labelBild_ = new QLabel(tab1);
+    MarkiereZahlfeld(editX_, labelX_);
+    MarkiereZahlfeld(editWinkel_, labelWinkel_);
     btnOK_ = Schaltknopf("BtnOK", tab1);
     btnEsc_ = Schaltknopf("BtnEsc", tab1);
     auto* g1 = new QGridLayout(tab1);
@@ -96,8 +111,13 @@ TNeuFeder::TNeuFeder(QWidget* eltern) : QDialog(eltern)
     g1->addWidget(labelWinkel_, 3, 0);
     g1->addWidget(editWinkel_, 3, 1);
     g1->addWidget(labelBild_, 4, 0, 1, 2);
-    g1->addWidget(btnOK_, 5, 0);
-    g1->addWidget(btnEsc_, 5, 1);
+    image1_ = Skizze(tab1, "Image1", [](platform::Canvas& c, int b, int h) { ZeichneGlobalenWinkel(c, b, h); });
+    image2_ = Skizze(tab1, "Image2", [](platform::Canvas& c, int b, int h) { ZeichneFedervorzeichen(c, b, h, true); });
+    image2_->hide();
+    g1->addWidget(image1_, 5, 0, 1, 2, Qt::AlignHCenter);
+    g1->addWidget(image2_, 5, 0, 1, 2, Qt::AlignHCenter);
+    g1->addWidget(btnOK_, 6, 0);
+    g1->addWidget(btnEsc_, 6, 1);
 
     labelA_ = new QLabel(tab2);
     listeA_ = platform::NeuBenannt<QComboBox>("ListeFedernA", tab2);
@@ -114,6 +134,8 @@ TNeuFeder::TNeuFeder(QWidget* eltern) : QDialog(eltern)
     labelGamma_ = new QLabel(tab2);
     editGamma_ = platform::NeuBenannt<QLineEdit>("EditGamma", tab2);
     editGamma_->setText("1,00");
+    MarkiereZahlfeld(editWinkel2_, labelWinkel2_);
+    MarkiereZahlfeld(editGamma_, labelGamma_);
     btnInfo_ = Schaltknopf("BtnInfo", tab2);
     btnInfo_->setText("?");
     checkNext_ = platform::NeuBenannt<QCheckBox>("CheckNextSpring", tab2);
@@ -133,8 +155,12 @@ TNeuFeder::TNeuFeder(QWidget* eltern) : QDialog(eltern)
     g2->addWidget(editGamma_, 4, 1);
     g2->addWidget(btnInfo_, 4, 2);
     g2->addWidget(checkNext_, 5, 0, 1, 3);
-    g2->addWidget(btnOK2_, 6, 0);
-    g2->addWidget(btnEsc2_, 6, 1);
+    labelBild2_ = new QLabel(tab2);
+    image3_ = Skizze(tab2, "Image3", [](platform::Canvas& c, int b, int h) { ZeichneGlobalenWinkel(c, b, h); });
+    g2->addWidget(labelBild2_, 6, 0, 1, 3);
+    g2->addWidget(image3_, 7, 0, 1, 3, Qt::AlignHCenter);
+    g2->addWidget(btnOK2_, 8, 0);
+    g2->addWidget(btnEsc2_, 8, 1);
     (new QVBoxLayout(this))->addWidget(seiten_);
 
     connect(btnOK_, &QPushButton::clicked, this, [this] { BtnOKClick(); });
@@ -165,6 +191,7 @@ void TNeuFeder::WechselSprache()
     labelWinkel_->setText(T("globaler Winkel =   [ ° ]", "global Angle =   [ ° ]"));
     labelWinkel2_->setText(labelWinkel_->text());
     labelBild_->setText(T("Definition des globalen Winkels", "Definition of global angle"));
+    labelBild2_->setText(labelBild_->text());
     btnOK_->setText(T("Federn mit Maus erzeugen", "Add spring with mouse"));
     btnEsc_->setText(T("Abbrechen", "Cancel"));
     btnEsc2_->setText(btnEsc_->text());
@@ -212,6 +239,7 @@ void TNeuFeder::FuelleListen()
 
 void TNeuFeder::BtnOKClick()
 {
+    if (!ZahlfelderPruefen(*this)) return;
     FederFelder = Lies();
     if (!ArmiereFeder(FederFelder)) {
         platform::MessageDlg(SprachText("Keine Feder gewählt!", "No spring chosen!"), platform::MsgTyp::Information,
@@ -226,6 +254,7 @@ void TNeuFeder::BtnOKClick()
 
 void TNeuFeder::BtnOK2Click()
 {
+    if (!ZahlfelderPruefen(*this)) return;
     FederFelder = Lies();
     if (!ArmiereBettung(FederFelder)) {
         platform::MessageDlg(SprachText("Keine Feder gewählt!", "No spring chosen!"), platform::MsgTyp::Information,
@@ -249,6 +278,8 @@ void TNeuFeder::FederTypClick()
     const bool dreh = dreh_->isChecked();
     labelWinkel_->setEnabled(!dreh);
     editWinkel_->setEnabled(!dreh);
+    image1_->setVisible(!dreh);
+    image2_->setVisible(dreh);
 }
 
 void TNeuFeder::CheckBettungClick()

@@ -57,6 +57,8 @@ private:
     QCheckBox* checkBettung_;
     QCheckBox* checkNext_;
     QLabel *labelFeder_, *labelX_, *labelWinkel_, *labelWinkel2_, *labelA_, *labelE_, *labelGamma_, *labelBild_;
+    QLabel* labelBild2_;
+    QWidget *image1_, *image2_, *image3_; // the angle of a spring, the sign of a rotational spring, the bedding's angle
     QPushButton *btnOK_, *btnEsc_, *btnOK2_, *btnEsc2_, *btnVor_, *btnNext_, *btnInfo_;
 };
 

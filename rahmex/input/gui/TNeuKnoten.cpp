@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "rahmex/input/gui/Hauptfensterhilfe.h"
+#include "rahmex/input/gui/Zahlfelder.h"
 #include "rahmex/model/Bearbeitungsmodi.h"
 #include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Globals.h"
@@ -97,6 +98,7 @@ void TNeuKnoten::BaueLagerSeite(LagerSeite& s, QWidget* seite, const QString& su
         auto* e = new QLineEdit("0", s.Gruppe);
         e->setObjectName(QString("EditStiffness%1%2").arg(Achse[static_cast<std::size_t>(r)]).arg(suffix));
         s.Steifigkeit[static_cast<std::size_t>(r)] = e;
+        MarkiereZahlfeld(e, label);
         auto* c = new QCheckBox(s.Gruppe);
         c->setObjectName(QString("Check%1%2").arg(Achse[static_cast<std::size_t>(r)]).arg(suffix));
         s.Fest[static_cast<std::size_t>(r)] = c;
@@ -108,6 +110,7 @@ void TNeuKnoten::BaueLagerSeite(LagerSeite& s, QWidget* seite, const QString& su
     s.Labels[3] = new QLabel(s.Gruppe);
     s.Winkel = new QLineEdit("0", s.Gruppe);
     s.Winkel->setObjectName("EditDrehwinkel" + suffix);
+    MarkiereZahlfeld(s.Winkel, s.Labels[3]);
     g->addWidget(s.Labels[3], 3, 0);
     g->addWidget(s.Winkel, 3, 1);
     s.Gruppe->setEnabled(false);
@@ -131,6 +134,8 @@ TNeuKnoten::TNeuKnoten(QWidget* eltern) : QDialog(eltern)
     editX_->setObjectName("EditX");
     editY_ = new QLineEdit(tab1_);
     editY_->setObjectName("EditY");
+    MarkiereZahlfeld(editX_, labelX_);
+    MarkiereZahlfeld(editY_, labelY_);
     BaueLagerSeite(seite1_, tab1_, "", 1);
     btnOK_ = Knopf("BtnOK", tab1_);
     btnAnwenden_ = Knopf("BtnAnwenden", tab1_);
@@ -234,6 +239,7 @@ void TNeuKnoten::CheckClick(int seite, int richtung)
 
 bool TNeuKnoten::BtnAnwendenClick()
 {
+    if (!ZahlfelderPruefen(*tab1_)) return false;
     const bool neu =
         ErzeugeEinzelknoten(editX_->text().toStdString(), editY_->text().toStdString(), seite1_.Lies());
     SetzeTitel();
@@ -256,6 +262,7 @@ void TNeuKnoten::BtnOKClick()
 
 void TNeuKnoten::BtnMausClick()
 {
+    if (!ZahlfelderPruefen(*seite1_.Gruppe)) return;
     IntEinstellungen[EinstPos::Knotenkreuz] = 1;
     close();
     Bearbeitungsmodus = Modus::Knoten;
@@ -266,6 +273,7 @@ void TNeuKnoten::BtnMausClick()
 void TNeuKnoten::BtnOK2Click()
 {
     std::vector<std::string> zeilen;
+    if (!ZahlfelderPruefen(*seite2_.Gruppe)) return;
     for (const QString& z : memo_->toPlainText().split('\n')) zeilen.push_back(z.toStdString());
     if (!ErzeugeKnotenAusTabelle(zeilen, seite2_.Lies())) return;
     close();

@@ -19,6 +19,7 @@
 #include "rahmex/input/gui/Hauptfensterhilfe.h"
 #include "rahmex/input/gui/LastfallBoxFuellen.h"
 #include "rahmex/input/gui/Skizzenfeld.h"
+#include "rahmex/input/gui/Zahlfelder.h"
 #include "rahmex/model/HilfsFunctions.h"
 
 namespace rahmex {
@@ -72,6 +73,7 @@ TNeuKnotenlastFrm::TNeuKnotenlastFrm(QWidget* eltern) : TLastplatzierungsDialog(
     }
     label2_ = Benannt(new QLabel(tabKraft_), "Label2");
     editWertK_ = Benannt(new QLineEdit(tabKraft_), "EditWertK");
+    MarkiereZahlfeld(editWertK_, label2_);
     k->addWidget(label2_, 3, 0, 1, 2);
     k->addWidget(editWertK_, 4, 0, 1, 2);
 
@@ -84,6 +86,7 @@ TNeuKnotenlastFrm::TNeuKnotenlastFrm(QWidget* eltern) : TLastplatzierungsDialog(
     label4_ = Benannt(new QLabel(tabWeg_), "Label4");
     editWertW_ = Benannt(new QLineEdit(tabWeg_), "EditWertW");
     label1_ = Benannt(new QLabel(tabWeg_), "Label1");
+    MarkiereZahlfeld(editWertW_, label4_);
     w->addWidget(label4_, 3, 0);
     w->addWidget(editWertW_, 3, 1);
     w->addWidget(label1_, 3, 2);
@@ -174,6 +177,7 @@ void TNeuKnotenlastFrm::BtnNeuClick()
 
 void TNeuKnotenlastFrm::BtnOKClick()
 {
+    if (!ZahlfelderPruefen(*this)) return;
     const KnotenlastEingabe e = Lies();
     if (!StarteKnotenlast(e, lfBox_->currentIndex())) return;
     SetzeHauptCursor(KnotenlastCursor(e));

@@ -20,6 +20,7 @@
 #include "rahmex/input/LastfallAuswahl.h"
 #include "rahmex/input/gui/Hauptfensterhilfe.h"
 #include "rahmex/input/gui/LastfallBoxFuellen.h"
+#include "rahmex/input/gui/Zahlfelder.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 
@@ -43,6 +44,7 @@ QLineEdit* Zeile(QGridLayout* g, int zeile, QLabel*& label, const char* name, co
 {
     label = new QLabel(eltern);
     auto* e = Benannt(new QLineEdit(eltern), name);
+    MarkiereZahlfeld(e, label);
     g->addWidget(label, zeile, 0);
     g->addWidget(e, zeile, 1);
     g->addWidget(new QLabel(einheit, eltern), zeile, 2);
@@ -102,11 +104,13 @@ TNeuLinienlast::TNeuLinienlast(QWidget* eltern) : TLastplatzierungsDialog(eltern
     // Prestrain page.
     gruppeEps0_ = Benannt(new QGroupBox(tabEps0K_), "GroupBoxEps0");
     editEps0_ = Benannt(new QLineEdit(gruppeEps0_), "EditEps0");
+    MarkiereZahlfeld(editEps0_, gruppeEps0_);
     auto* e0 = new QHBoxLayout(gruppeEps0_);
     e0->addWidget(editEps0_);
     e0->addWidget(new QLabel("[ mm/m ]", gruppeEps0_));
     gruppeK_ = Benannt(new QGroupBox(tabEps0K_), "GroupBoxK");
     editK_ = Benannt(new QLineEdit(gruppeK_), "EditK");
+    MarkiereZahlfeld(editK_, gruppeK_);
     auto* k = new QHBoxLayout(gruppeK_);
     k->addWidget(editK_);
     k->addWidget(new QLabel("[ mm/m/m ]", gruppeK_));
@@ -256,6 +260,7 @@ void TNeuLinienlast::BtnNeuClick()
 
 void TNeuLinienlast::BtnOKClick()
 {
+    if (!ZahlfelderPruefen(*this)) return;
     LinienlastEingabe e = Lies();
     const bool gestartet = StarteLinienlast(e, lfBox_->currentIndex());
     for (auto [feld, text] : {std::pair{editXa_, &e.Xa}, std::pair{editXe_, &e.Xe}, std::pair{editXa2_, &e.Xa2},

@@ -23,6 +23,7 @@
 #include "platform/core/Dialoge.h"
 #include "platform/qt/Fensterplatz.h"
 #include "rahmex/input/Transformdialoge.h"
+#include "rahmex/input/gui/Zahlfelder.h"
 #include "rahmex/model/Bearbeitungsmodi.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -84,6 +85,8 @@ TRotieren::TRotieren(QWidget* eltern) : QDialog(eltern)
     connect(BtnOK, &QPushButton::clicked, this, &TRotieren::BtnOKClick);
     connect(BtnEsc, &QPushButton::clicked, this, &TRotieren::BtnEscClick);
     connect(BtnRotieren, &QPushButton::clicked, this, &TRotieren::BtnRotierenClick);
+    // An empty field keeps its meaning; letters are refused. The number of copies has its own message.
+    MarkiereAlleZahlfelder(*this, true, {AnzKopien});
     WechselSprache();
 }
 
@@ -138,6 +141,7 @@ void TRotieren::Lies()
 
 void TRotieren::BtnOKClick()
 {
+    if (!ZahlfelderPruefen(*this)) return;
     Lies();
     if (!RotierenOK()) return;
     accept();
@@ -155,6 +159,7 @@ void TRotieren::BtnEscClick()
 
 void TRotieren::BtnRotierenClick()
 {
+    if (!ZahlfelderPruefen(*this)) return;
     Lies();
     Bearbeitungsmodus = Modus::Rotieren;
     Cursor(25);

@@ -23,6 +23,7 @@
 #include "platform/core/Dialoge.h"
 #include "platform/qt/Fensterplatz.h"
 #include "rahmex/input/Transformdialoge.h"
+#include "rahmex/input/gui/Zahlfelder.h"
 #include "rahmex/model/Bearbeitungsmodi.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -122,6 +123,8 @@ TSchieben::TSchieben(QWidget* eltern) : QDialog(eltern)
     connect(BtnOK, &QPushButton::clicked, this, &TSchieben::BtnOKClick);
     connect(BtnESC, &QPushButton::clicked, this, &TSchieben::BtnESCClick);
     connect(BtnSchieben, &QPushButton::clicked, this, &TSchieben::BtnSchiebenClick);
+    // An empty field keeps its meaning; letters are refused. The number of copies has its own message.
+    MarkiereAlleZahlfelder(*this, true, {AnzKopien});
     WechselSprache();
 }
 
@@ -197,6 +200,7 @@ void TSchieben::Lies()
 
 void TSchieben::BtnOKClick()
 {
+    if (!ZahlfelderPruefen(*this)) return;
     Lies();
     if (!SchiebenOK()) return;
     accept();
@@ -214,6 +218,7 @@ void TSchieben::BtnESCClick()
 
 void TSchieben::BtnSchiebenClick()
 {
+    if (!ZahlfelderPruefen(*this)) return;
     Lies();
     AnzahlKopien = MausKopien(SchiebenEingabe.AnzKopien, SchiebenEingabe.Kopieren);
     Bearbeitungsmodus = Modus::Schieben;

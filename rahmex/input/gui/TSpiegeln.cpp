@@ -23,6 +23,7 @@
 #include "platform/core/Dialoge.h"
 #include "platform/qt/Fensterplatz.h"
 #include "rahmex/input/Transformdialoge.h"
+#include "rahmex/input/gui/Zahlfelder.h"
 #include "rahmex/model/Bearbeitungsmodi.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -92,6 +93,7 @@ TSpiegeln::TSpiegeln(QWidget* eltern) : QDialog(eltern)
     connect(BtnOK, &QPushButton::clicked, this, &TSpiegeln::BtnOKClick);
     connect(BtnEsc, &QPushButton::clicked, this, &TSpiegeln::BtnEscClick);
     connect(BtnSpiegeln, &QPushButton::clicked, this, &TSpiegeln::BtnSpiegelnClick);
+    MarkiereAlleZahlfelder(*this, true); // an empty field keeps its meaning; letters are refused
     WechselSprache();
 }
 
@@ -158,6 +160,7 @@ void TSpiegeln::Lies()
 
 void TSpiegeln::BtnOKClick()
 {
+    if (!ZahlfelderPruefen(*this)) return;
     Lies();
     SpiegelnOK();
     accept();
@@ -175,6 +178,7 @@ void TSpiegeln::BtnEscClick()
 
 void TSpiegeln::BtnSpiegelnClick()
 {
+    if (!ZahlfelderPruefen(*this)) return;
     Lies();
     Bearbeitungsmodus = Modus::Spiegeln;
     Cursor(22);

@@ -2,12 +2,15 @@
 
 #include <QDate>
 #include <QFontMetrics>
-#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 
+#include <cmath>
+
 #include "platform/core/Dialoge.h"
+#include "platform/core/Picture.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtSprache.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/output/GrafikDruck.h"
 #include "rahmex/output/GrafikDrucklayout.h"
@@ -31,6 +34,14 @@ DruckerGeometrie GeometrieVon(QPrinter& drucker)
     return g;
 }
 
+void SpieleAnsichtAb(QPainter& p, const platform::Picture& bild, platform::Canvas& c, double skala, int dx, int dy)
+{
+    p.setClipRect(QRect(dx, dy, static_cast<int>(std::lround(bild.Breite() * skala)),
+                        static_cast<int>(std::lround(bild.Hoehe() * skala))));
+    tavolo::SpieleBildAb(bild, c, skala, dx, dy);
+    p.setClipping(false);
+}
+
 bool DruckeGrafik(QPrinter& drucker, const GrafikDruckEinstellungen& e, int PW, int PH, const bool& abbrechen)
 {
     const DrucklayoutErgebnis r = PruefeDrucklayout(e, GeometrieVon(drucker));
@@ -45,13 +56,13 @@ bool DruckeGrafik(QPrinter& drucker, const GrafikDruckEinstellungen& e, int PW, 
     if (!p.begin(&drucker)) return false;
     const QRect seite = drucker.pageLayout().paintRectPixels(drucker.resolution());
     GrafikDruckTexte t;
-    t.datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    t.datum = platform::DatumText(QDate::currentDate(), SpracheEnglisch);
     t.version = Versionszeile(ProgrammDatum);
     platform::QtCanvas c(p);
     try {
         DruckeGrafikSeite(c, *r.layout, seite.width(), seite.height(), PW, PH, t,
-                          [](const platform::Picture& b, platform::Canvas& z, double s, int dx, int dy) {
-                              tavolo::SpieleBildAb(b, z, s, dx, dy);
+                          [&p](const platform::Picture& b, platform::Canvas& z, double s, int dx, int dy) {
+                              SpieleAnsichtAb(p, b, z, s, dx, dy);
                           });
     } catch (...) {
         // A failed drawing prints nothing.

@@ -31,6 +31,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/output/Ergebnisfenster.h"
+#include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/ZeichneSystem.h"
@@ -406,6 +407,12 @@ void TErgGlobalFrm::CheckAusgabe()
     if (Gesperrt()) return;
     TErgebnisOptionen& o = ErgebnisOptionen;
     if (QAbstractButton* k = groessen_->checkedButton()) {
+        // The deformed shape, once chosen, starts where its largest displacement can be seen.
+        if (groessen_->id(k) == Ergebnisgroesse::Verformung && o.Groesse != Ergebnisgroesse::Verformung) {
+            const QSignalBlocker sperre(verformung_);
+            verformung_->setValue(
+                SichtbareVerformung(verformung_->value(), GroessteVerschiebungskomponente(), Ausschnitt.MeterProPixelX));
+        }
         o.Groesse = groessen_->id(k);
         o.AuflagerLokal = k->objectName() == "CheckAuflagerLokal";
     }

@@ -207,6 +207,15 @@ void TLastWegDiagramm::FormShow()
     lastverlauf_->clear();
     for (const std::string& e : Lastachsen(LastverlaufListe.Count())) lastverlauf_->addItem(QString::fromStdString(e));
     lastverlauf_->setCurrentIndex(0);
+    // New results open on the node and direction of the largest displacement.
+    if (const GroessteKnotenverschiebung g = GroessteVerschiebung(ZwischenpunktListe); g != groesste_) {
+        groesste_ = g;
+        if (g.Betrag > 0.0) {
+            pc_->setCurrentIndex(0);
+            knotenNr_->setValue(g.Knoten);
+            if (QAbstractButton* b = knotenTyp_->button(g.Typ)) b->setChecked(true);
+        }
+    }
     laedt_ = false;
     Zeichne();
 }

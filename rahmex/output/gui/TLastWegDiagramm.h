@@ -64,6 +64,7 @@ private:
     QCheckBox* kreuz_;
     QCheckBox* achsen_;
     QPushButton* farbe_;
+    GroessteKnotenverschiebung groesste_; // of the results at the last showing
     bool laedt_ = false;   // FormShow sets the limits: no drawing (its Tag)
 };
 

@@ -1,11 +1,11 @@
 #include "rahmex/output/gui/TextDrucken.h"
 
 #include <QDate>
-#include <QLocale>
 
 #include <memory>
 
 #include "platform/core/Dialoge.h"
+#include "platform/qt/QtSprache.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/output/GrafikDrucklayout.h"
@@ -41,7 +41,7 @@ void TextDrucken(const std::string& titel, const std::string& text)
 {
     tavolo::Seitenrahmen r;
     r.version = Versionszeile(ProgrammDatum);
-    r.datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    r.datum = platform::DatumText(QDate::currentDate(), SpracheEnglisch);
     r.webadresse = Webadresse;
     r.dateiName = SystemDateiName;
     r.englisch = SpracheEnglisch;

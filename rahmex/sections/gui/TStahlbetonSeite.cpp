@@ -39,7 +39,8 @@ TStahlbetonSeite::TStahlbetonSeite(QWidget* eltern) : QWidget(eltern)
     g->addWidget(b2_, 2, 1);
     g->addWidget(h2_, 2, 2);
 
-    auto* bew = new QGroupBox(this);
+    auto* bew = bewehrung_ = new QGroupBox(this);
+    bew->setObjectName("GroupBoxBewehrung");
     auto* gb = new QGridLayout(bew);
     lD1_ = new QLabel("d   =", bew);
     iD1_ = new QLabel("u", bew);
@@ -231,11 +232,14 @@ void TStahlbetonSeite::BoxQTypStahlbetonChange()
 {
     const int f = std::max(0, form_->currentIndex());
     const bool kreis = f == BetonForm::Kreis;
-    abmessungen_->setTitle(Q(f == BetonForm::Kreis ? SprachText(" Abmessungen Kreis / Kreisring ",
-                                                                 " Dimensions Circle / Circular ring ")
-                             : f == BetonForm::Plattenbalken
-                                 ? SprachText(" Abmessungen Plattenbalken ", " Dimensions T-Beam ")
-                                 : SprachText(" Abmessungen Rechteck / Hohlkasten ", " Dimensions Rectangle / box girder ")));
+    // The units of the fields in the group captions: lengths in m, bar areas in cm².
+    abmessungen_->setTitle(Q((f == BetonForm::Kreis ? SprachText(" Abmessungen Kreis / Kreisring ",
+                                                                  " Dimensions Circle / Circular ring ")
+                              : f == BetonForm::Plattenbalken
+                                  ? SprachText(" Abmessungen Plattenbalken ", " Dimensions T-Beam ")
+                                  : SprachText(" Abmessungen Rechteck / Hohlkasten ", " Dimensions Rectangle / box girder ")) +
+                             "[m] "));
+    bewehrung_->setTitle(Q(SprachText(" Bewehrung   d [m],  A [cm²] ", " Reinforcement   d [m],  A [cm²] ")));
     const bool pb = f == BetonForm::Plattenbalken;
     zeile1_->setText(Q(pb ? SprachText("Platte", "Slab") : SprachText("Querschnitt", "Section")));
     zeile2_->setText(Q(pb ? SprachText("Steg", "Web") : SprachText("Aussparung", "Recess")));

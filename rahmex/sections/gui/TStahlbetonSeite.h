@@ -54,6 +54,7 @@ private:
 
     QComboBox* form_;
     QGroupBox* abmessungen_;
+    QGroupBox* bewehrung_;
     QLabel *zeile1_, *zeile2_, *lBreite_, *lHoehe_;
     QLineEdit *b1_, *h1_, *b2_, *h2_;
     QLabel *lD1_, *lAs1_, *lD2_, *lAs2_, *lAsSeite_, *iD1_, *iAs1_;

@@ -156,7 +156,7 @@ void TGraphEingabe::RechnungBeendet(const Laufergebnis& e)
     const std::string zeit = platform::ZeitText(jetzt.time(), SpracheEnglisch);
     BerechnetAm = platform::ErsteZeichen(
         SprachText("Berechnet am " + datum + ", " + zeit + " Uhr", "Calculated on " + datum + ", " + zeit), 100);
-    LastTitelRechnung(LabelLFKBeschriftung());
+    LastTitelRechnung();
 
     TFrmFortschritt& fortschritt = FrmFortschritt();
     fortschritt.Aktualisiere();
@@ -206,7 +206,7 @@ void TGraphEingabe::mn_DelErgebnisClick()
 
 void TGraphEingabe::mn_EingabedatenClick()
 {
-    const std::string datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    const std::string datum = platform::DatumText(QDate::currentDate(), SpracheEnglisch);
     Textausgabe().ShowNewText(EingabedatenTitel(), EingabedatenListe(datum));
 }
 

@@ -73,6 +73,9 @@ TBeschriftungFrm::TBeschriftungFrm(TGraphEingabe& haupt)
 {
     setObjectName("TBeschriftungFrm");
     setWindowTitle("Mini-CAD");
+    // A tool hands the focus back to the main window: the hints must show while this window is
+    // not the active one, for they are the buttons' only captions.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     auto* haupt_layout = new QVBoxLayout(this);
 
     auto* werkzeuge = new QGridLayout;

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -298,7 +300,10 @@ void TGespeicherteErg::Platziere()
         oben = lastfaelle->frameGeometry().top() + lastfaelle->frameGeometry().height();
         if (oben + rahmen.height() > schirm.bottom() + 1) oben = schirm.top();
     } else if (haupt) {
+        // Below the main window's menu bar, whose first menus it would cover.
         oben = haupt->frameGeometry().top();
+        if (const auto* m = qobject_cast<const QMainWindow*>(haupt); m && m->menuBar())
+            oben = haupt->geometry().top() + m->menuBar()->geometry().bottom() + 1;
     }
     const int links = haupt ? haupt->frameGeometry().right() + 1 - rahmen.width() : schirm.left();
     platform::PlatziereFenster(*this, QPoint(links, oben));
@@ -308,6 +313,7 @@ void TGespeicherteErg::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     if (e->spontaneous()) return;
+    platform::UeberHauptfenster(*this, FensterVon("TGraphEingabe"));
     Platziere();
     scroll_->resize(ScrollBreite, scroll_->height());
     z_.ErsterSatz = 0;

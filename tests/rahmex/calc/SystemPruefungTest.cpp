@@ -421,5 +421,79 @@ TEST_F(DoppelteLastTexte, KnotenlastenAllerArten)
                                                 "Torsion   phi = -1.063 mrad\r\n" + head);
 }
 
+// ---- A system of bars that nothing holds in x or y is refused before the run, naming the
+// missing directions; supports, springs at an angle and prescribed displacements count. ----
+struct LagerungsFall {
+    const char* name;
+    void (*halte)(int a, int b); // the two end nodes of a single bar
+    const char* fehlt;           // nullptr: held in both directions
+};
+
+class Gesamtlagerung : public SystemPruefungTest, public ::testing::WithParamInterface<LagerungsFall> {};
+
+void GesamtlagerungRolle(TKnoten& k)
+{
+    k.yS = 1e16;
+    k.yT = 1;
+}
+
+TEST_P(Gesamtlagerung, FehlendeRichtungen)
+{
+    const int q = M::Linear();
+    const int a = M::Knoten(0, 0), b = M::Knoten(4, 0);
+    M::Stab(a, b, q);
+    GetParam().halte(a, b);
+    Pruefe();
+    const std::string kopf = "Das System hat keine Auflager, Federn oder Weggrößen, die es in ";
+    bool gefunden = false;
+    for (const auto& t : Texte()) {
+        if (t.find(kopf) == std::string::npos) continue;
+        gefunden = true;
+        ASSERT_NE(GetParam().fehlt, nullptr) << t;
+        EXPECT_EQ(t, kopf + GetParam().fehlt + " halten.\r\nDie Berechnung kann daher nicht durchgeführt werden.");
+    }
+    EXPECT_EQ(gefunden, GetParam().fehlt != nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Gesamtlagerung,
+    ::testing::Values(
+        LagerungsFall{"OhneAuflager", [](int, int) {}, "x- und y-Richtung"},
+        LagerungsFall{"NurRollenInY",
+                      [](int a, int b) {
+                          GesamtlagerungRolle(KnotenListe[a]);
+                          GesamtlagerungRolle(KnotenListe[b]);
+                      },
+                      "x-Richtung"},
+        LagerungsFall{"GedrehteRolle",
+                      [](int a, int b) {
+                          GesamtlagerungRolle(KnotenListe[a]);
+                          GesamtlagerungRolle(KnotenListe[b]);
+                          KnotenListe[b].alpha = 30.0;
+                      },
+                      nullptr},
+        LagerungsFall{"SenkrechteBettung",
+                      [](int, int) {
+                          FederListe.Add();
+                          TBelastung& l = StabListe[0].Last1F.Add();
+                          l.Typ = Lastart::Bettung;
+                          l.Wert1 = 1.0;
+                      },
+                      "x-Richtung"},
+        LagerungsFall{"RolleUndVorgabewegX",
+                      [](int a, int b) {
+                          GesamtlagerungRolle(KnotenListe[a]);
+                          GesamtlagerungRolle(KnotenListe[b]);
+                          TKnotenlast& k = KnotenlastListe.Add();
+                          k.Typ = KnotenlastArt::VerschiebungX;
+                          k.KnNr = a;
+                          k.Wert1 = 1.0;
+                          k.Lastfall = 1;
+                      },
+                      nullptr},
+        LagerungsFall{"Eingespannt", [](int a, int) { KnotenListe[a].xS = KnotenListe[a].yS = KnotenListe[a].rS = 1e16; },
+                      nullptr}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 } // namespace
 } // namespace rahmex::test

@@ -2,6 +2,7 @@
 // model with a recording canvas, and the checks of the three load dialogs' placement buttons.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/UndoRing.h"
 #include "rahmex/shell/Bildschirmkoordinaten.h"
+#include "rahmex/shell/Knotenlasten.h"
 
 namespace rahmex::test {
 namespace {
@@ -447,6 +449,74 @@ TEST_F(PlatzierTest, Skizze)
     for (const auto& b : Befehle(g, Art::Linie))
         senkrecht = senkrecht || (b.stift.farbe == platform::clRed && b.z[0] == b.z[2] && b.z[1] < b.z[3]);
     EXPECT_TRUE(senkrecht);
+}
+
+// The red arrow of a sketch: its tail (start of the red shaft) and its tip (first point of the
+// red head).
+struct SkizzenPfeil {
+    int tx = 0, ty = 0, sx = 0, sy = 0;
+};
+SkizzenPfeil RoterPfeil(const platform::RecordingCanvas& c)
+{
+    SkizzenPfeil p;
+    platform::Farbe stift = platform::clBlack;
+    for (const auto& b : c.Befehle()) {
+        if (b.art == Art::Stift) stift = b.stift.farbe;
+        if (b.art == Art::Linie && stift == platform::clRed) p.sx = b.z[0], p.sy = b.z[1];
+        if (b.art == Art::Polygon && stift == platform::clRed) p.tx = b.z[0], p.ty = b.z[1];
+    }
+    return p;
+}
+int Vorzeichen(int v) { return (v > 0) - (v < 0); }
+
+// A positive nodal force points the same way in the dialog's sketch as in the model drawing:
+// against its axis, tail right of (F.x) or above (F.y) the node.
+TEST_F(PlatzierTest, KnotenlastskizzeWieModellzeichnung)
+{
+    Knoten(0, 0);
+    for (const int typ : {KnotenlastArt::KraftX, KnotenlastArt::KraftY}) {
+        SCOPED_TRACE(typ);
+        KnotenlastListe.Clear();
+        TKnotenlast& k = KnotenlastListe.Add();
+        k.Typ = typ;
+        k.Wert1 = 20.0;
+        k.Lastfall = 1;
+        BerechneBildschirmKoordinaten(Ausschnitt);
+        platform::RecordingCanvas modell;
+        ZeichneKnotenlasten(modell, 0);
+        platform::RecordingCanvas skizze;
+        ZeichneKnotenlastBild(skizze, 65, 65, typ - KnotenlastArt::KraftX);
+        const SkizzenPfeil p = RoterPfeil(skizze);
+        EXPECT_EQ(Vorzeichen(p.sx - p.tx), Vorzeichen(k.x2Pix - k.x1Pix));
+        EXPECT_EQ(Vorzeichen(p.sy - p.ty), Vorzeichen(k.y2Pix - k.y1Pix));
+        EXPECT_NE(std::abs(p.sx - p.tx) + std::abs(p.sy - p.ty), 0);
+        // The whole arrow stays inside the 65-pixel picture.
+        EXPECT_TRUE(p.sx >= 0 && p.sx < 65 && p.sy >= 0 && p.sy < 65);
+    }
+    EXPECT_GT(RoterPfeil([] {
+                  platform::RecordingCanvas c;
+                  ZeichneKnotenlastBild(c, 65, 65, 0);
+                  return c;
+              }()).sx,
+              32); // F.x: tail to the right
+}
+
+// The single-load sketch: a positive force in global x or along the bar points against the
+// axis, its tip on the bar; global y points down, local y towards the bar from the upper left.
+TEST_F(PlatzierTest, EinzellastskizzeGegenDieAchse)
+{
+    struct Fall {
+        int richtung, dx, dy; // sign of tail − tip
+    };
+    for (const Fall f : {Fall{Kraftrichtung::GlobalX, 1, 0}, Fall{Kraftrichtung::GlobalY, 0, -1},
+                         Fall{Kraftrichtung::LokalX, 1, -1}, Fall{Kraftrichtung::LokalY, -1, -1}}) {
+        SCOPED_TRACE(f.richtung);
+        platform::RecordingCanvas c;
+        ZeichneEinzellast(c, 85, 105, Einzellastart::Kraft, f.richtung);
+        const SkizzenPfeil p = RoterPfeil(c);
+        EXPECT_EQ(Vorzeichen(p.sx - p.tx), f.dx);
+        EXPECT_EQ(Vorzeichen(p.sy - p.ty), f.dy);
+    }
 }
 
 } // namespace

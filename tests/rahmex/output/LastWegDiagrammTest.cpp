@@ -227,6 +227,19 @@ std::vector<std::pair<double, double>> Zeilen(const std::string& text)
     return z;
 }
 
+// The diagram opens on the largest displacement of all nodes and steps: node 9 in x (22.5 mm);
+// a larger y of node 3 wins over it; nothing moved gives node 0 with size 0.
+TEST_F(LastWeg, GroessteVerschiebung)
+{
+    EXPECT_EQ(GroessteVerschiebung(ZwischenpunktListe), (GroessteKnotenverschiebung{9, 0, 22.5}));
+    ZwischenpunktListe[3].y = {0, -10, -30};
+    EXPECT_EQ(GroessteVerschiebung(ZwischenpunktListe), (GroessteKnotenverschiebung{3, 2, 30.0}));
+    ZwischenpunktListe[3].p = {0, 500, 900}; // rotations do not count
+    EXPECT_EQ(GroessteVerschiebung(ZwischenpunktListe).Knoten, 3);
+    for (auto& z : ZwischenpunktListe) z->x = z->y = {0, 0, 0};
+    EXPECT_EQ(GroessteVerschiebung(ZwischenpunktListe), GroessteKnotenverschiebung{});
+}
+
 TEST(LastWegRechnung, StuetzeInFuenfSchritten)
 {
     // A clamped column 4 m high under 1000 kN and 5 kN sideways at its top (about a third of its

@@ -5,6 +5,7 @@
 
 #include "rahmex/model/Globals.h"
 #include "rahmex/output/Lasttitel.h"
+#include "rahmex/shell/ShellZustand.h"
 
 namespace rahmex {
 namespace {
@@ -15,7 +16,8 @@ struct Fall {
     const char* name;
     bool englisch;
     std::vector<Lf> lastfaelle; // user load cases 1..n
-    const char* labelLFK;
+    int kombiNr;           // position (from 1) of the computed combination, 0 none
+    const char* kombiName; // its name; the combinations before it are not computed
     const char* titel;
     const char* kombi;
     const char* kurz;
@@ -40,7 +42,12 @@ TEST_P(Lasttitel, Captions)
         lf.RFaktor = l.faktor;
         lf.Name = l.name;
     }
-    LastTitelRechnung(f.labelLFK);
+    for (int k = 1; k <= f.kombiNr; ++k) {
+        TLFKombi& kombi = LFKombiListe.Add();
+        kombi.Name = k == f.kombiNr ? f.kombiName : "Alt";
+        kombi.Berechnet = k == f.kombiNr;
+    }
+    LastTitelRechnung();
     LastTitelKurz();
     EXPECT_EQ(BelastungsTitel, f.titel);
     EXPECT_EQ(LFKombiTitel, f.kombi);
@@ -52,25 +59,27 @@ const char* const De = "Belastung aus den Lastfällen: ";
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Lasttitel,
     ::testing::Values(
-        Fall{"Faktoren_de", false, {{true, 1.5, ""}, {true, 1.0, ""}}, "Lastfallkombinationen",
+        Fall{"Faktoren_de", false, {{true, 1.5, ""}, {true, 1.0, ""}}, 0, "",
              "Belastung aus den Lastfällen: 1,5*LF1 + LF2", "", "1,5*LF1 + LF2"},
-        Fall{"Faktoren_en", true, {{true, 1.5, ""}, {true, 1.0, ""}}, "Loadcase-Combination",
+        Fall{"Faktoren_en", true, {{true, 1.5, ""}, {true, 1.0, ""}}, 0, "",
              "Loadcases: 1.5*LC1 + LC2", "", "1.5*LC1 + LC2"},
-        Fall{"Benannt", false, {{false, 0, "Eigen"}, {false, 0, ""}, {true, 1.0, "  Wind "}}, "",
+        Fall{"Benannt", false, {{false, 0, "Eigen"}, {false, 0, ""}, {true, 1.0, "  Wind "}}, 0, "",
              "Belastung aus den Lastfällen: LF3 (Wind)", "", "LF3 (Wind)"},
-        Fall{"NameAusBlanks", false, {{false, 0, ""}, {false, 0, ""}, {true, 1.0, "   "}}, "",
+        Fall{"NameAusBlanks", false, {{false, 0, ""}, {false, 0, ""}, {true, 1.0, "   "}}, 0, "",
              "Belastung aus den Lastfällen: LF3", "", "LF3"},
-        Fall{"ErsterNegativ", false, {{true, -1.0, ""}, {true, 1.35, ""}, {false, 0, ""}, {true, -0.9, ""}}, "",
+        Fall{"ErsterNegativ", false, {{true, -1.0, ""}, {true, 1.35, ""}, {false, 0, ""}, {true, -0.9, ""}}, 0, "",
              "Belastung aus den Lastfällen:  - LF1 + 1,35*LF2 - 0,9*LF4", "", " - LF1 + 1,35*LF2 - 0,9*LF4"},
-        Fall{"Keiner", false, {{false, 1.0, "a"}}, "LFK 2: Bau", "Belastung aus den Lastfällen: ", "LFK 2: Bau",
+        Fall{"Keiner", false, {{false, 1.0, "a"}}, 2, "Bau", "Belastung aus den Lastfällen: ", "LFK 2: Bau",
              " (LFK 2: Bau)"},
-        Fall{"Kombination", false, {{true, 1.35, "G"}, {true, 1.5, "Q"}}, "LFK 1: Bemessung",
+        Fall{"Kombination", false, {{true, 1.35, "G"}, {true, 1.5, "Q"}}, 1, "Bemessung",
              "Belastung aus den Lastfällen: 1,35*LF1 + 1,5*LF2", "LFK 1: Bemessung",
              "1,35*LF1 + 1,5*LF2 (LFK 1: Bemessung)"},
-        Fall{"Kombination_en", true, {{true, 1.35, "G"}, {true, 1.5, "Q"}}, "LCC 1: Design",
+        Fall{"Kombination_en", true, {{true, 1.35, "G"}, {true, 1.5, "Q"}}, 1, "Design",
              "Loadcases: 1.35*LC1 + 1.5*LC2", "LCC 1: Design", "1.35*LC1 + 1.5*LC2 (LCC 1: Design)"},
-        Fall{"DeutschesLabelImEnglischen", true, {{true, 1.0, ""}}, "LFK 1: Bemessung", "Loadcases: LC1", "",
-             "LC1"}),
+        Fall{"KombinationUnbenannt", false, {{true, 1.35, ""}}, 1, "", "Belastung aus den Lastfällen: 1,35*LF1", "",
+             "1,35*LF1"},
+        Fall{"SpaetereKombination", true, {{true, 1.0, ""}}, 3, "Design", "Loadcases: LC1", "LCC 3: Design",
+             "LC1 (LCC 3: Design)"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(Lasttitel, FehlgeschlagenerLaufBehaeltKurztitel)
@@ -79,11 +88,11 @@ TEST_F(Lasttitel, FehlgeschlagenerLaufBehaeltKurztitel)
     TLastfall& lf = LastfallListe.Add();
     lf.Berechnet = true;
     lf.RFaktor = 1.0;
-    LastTitelRechnung("");
+    LastTitelRechnung();
     LastTitelKurz();
     ASSERT_EQ(BelastungKurz, "LF1");
     lf.RFaktor = 2.0;
-    LastTitelRechnung(""); // a failed run: no LastTitelKurz
+    LastTitelRechnung(); // a failed run: no LastTitelKurz
     EXPECT_EQ(BelastungsTitel, std::string(De) + "2*LF1");
     EXPECT_EQ(BelastungKurz, "LF1");
 }
@@ -94,11 +103,31 @@ TEST_F(Lasttitel, SpracheWechselnLaesstTitel)
     TLastfall& lf = LastfallListe.Add();
     lf.Berechnet = true;
     lf.RFaktor = 1.25;
-    LastTitelRechnung("");
+    LastTitelRechnung();
     LastTitelKurz();
     SpracheEnglisch = true;
     EXPECT_EQ(BelastungsTitel, std::string(De) + "1,25*LF1");
     EXPECT_EQ(BelastungKurz, "1,25*LF1");
+}
+
+// A combination label left over from a model opened before names nothing: the run computed
+// load cases 1 and 2 without a combination.
+TEST_F(Lasttitel, AltesKombinationsLabelZaehltNicht)
+{
+    LabelLFKText = "LFK 1: GZT 1,35/1,5";
+    LastfallListe.Add();
+    for (int i = 0; i < 2; ++i) {
+        TLastfall& lf = LastfallListe.Add();
+        lf.Berechnet = true;
+        lf.RFaktor = 1.0;
+    }
+    LFKombiListe.Add().Name = "GZT 1,35/1,5"; // shown before, not computed in this run
+    LastTitelRechnung();
+    LastTitelKurz();
+    EXPECT_EQ(LFKombiTitel, "");
+    EXPECT_EQ(BelastungsTitel, std::string(De) + "LF1 + LF2");
+    EXPECT_EQ(BelastungKurz, "LF1 + LF2");
+    LabelLFKText.clear();
 }
 
 } // namespace

@@ -62,6 +62,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Verformungsfall{44, 50.0, "Verformung x 50", "Deformation x 50"},
                       Verformungsfall{89, 250000.0, "Verformung x 250000", "Deformation x 250000"}));
 
+// The deformed shape starts where its largest displacement is at least 20 pixels long: 2 mm at
+// 0.02 m per pixel needs the factor 200 (position 52); a slider already beyond stays; nothing
+// moved leaves it; the last position at most.
+TEST(SichtbareVerformung, StartpositionDesReglers)
+{
+    EXPECT_DOUBLE_EQ(VerformungsFaktorAusRegler(52), 200.0);
+    EXPECT_EQ(SichtbareVerformung(0, 0.002, 0.02), 52);
+    EXPECT_EQ(SichtbareVerformung(60, 0.002, 0.02), 60);
+    EXPECT_EQ(SichtbareVerformung(7, 0.0, 0.02), 7);
+    EXPECT_EQ(SichtbareVerformung(0, 1e-12, 0.02), VerformungMax);
+    EXPECT_EQ(SichtbareVerformung(0, 0.5, 0.02), 23); // 0.5 m · 0.85 / 0.02 m = 21 px; 0.75 gives 19
+}
+
 class Ausgabe : public ShellTest {};
 
 // The options go into the display state: quantity, all fifteen diagram sizes, deformation

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,28 @@ TEST(XYDiagramm, UrsprungImBereichUndBeschriftung)
     EXPECT_EQ(kurve->z[0], 57);
     EXPECT_EQ(kurve->z[2], 374);
     SpracheEnglisch = true;
+    SetzeGlobalsZurueck();
+}
+
+// A curve of zeros and rounding noise (a supported node) lies flat in the middle, over an axis
+// labelled from -1 to 1, not as a full-height diagonal under labels that all read "0".
+TEST(XYDiagramm, NullbereichLiegtFlach)
+{
+    SetzeGlobalsZurueck();
+    IntEinstellungen[EinstPos::DiagrammKreuze] = 0;
+    const double X[] = {0.0, 50.0, 100.0}, Y[] = {0.0, 1e-13, 3e-12};
+    platform::RecordingCanvas c;
+    ZeichneXYDiagramm(c, X, Y, 3, 2, platform::clRed, 200, 400, 8, "Last", "Delta X [mm]", 0);
+    const Zeichenbefehl* kurve = nullptr;
+    for (const auto& b : c.Befehle())
+        if (b.art == Zeichenbefehl::Art::Polylinie) kurve = &b; // the last one is the curve
+    ASSERT_NE(kurve, nullptr);
+    ASSERT_EQ(kurve->z.size(), 6u);
+    EXPECT_LE(std::abs(kurve->z[1] - kurve->z[5]), 1); // flat
+    EXPECT_NEAR(kurve->z[1], 100, 2);                  // in the middle of 200 pixels
+    const auto t = Texte(c);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "0"), 0); // no tick label reads 0
+    EXPECT_NE(std::find(t.begin(), t.end(), "0,5"), t.end()) << ::testing::PrintToString(t);
     SetzeGlobalsZurueck();
 }
 

@@ -172,6 +172,30 @@ TEST_F(Lauf, KombinationMitVorgabewegUndFaktor)
     EXPECT_NEAR(r.Reaktion(0)[1], V, 2e-3 * V);
 }
 
+// ---- Two positive nodal forces in x (20 kN each) in a combination with factor 1.5: they act
+// towards -x, so the reactions sum to +60 kN and the bar shortens (hand result, EA = 1e5 kN). ----
+TEST_F(Lauf, PositiveKnotenkraftXWirktGegenDieAchse)
+{
+    R::NeuesModell(1);
+    const int s = R::Linear(EI, 1e5);
+    const int a = R::Knoten(0, 0, Lager::Eingespannt), m = R::Knoten(2, 0), e = R::Knoten(4, 0);
+    R::Stab(a, m, s);
+    R::Stab(m, e, s);
+    R::Knotenlast(m, KnotenlastArt::KraftX, 20.0);
+    R::Knotenlast(e, KnotenlastArt::KraftX, 20.0);
+    TLFKombi& k = LFKombiListe.Add();
+    k.Anzeige = true;
+    k.SetzeAnzLF(1);
+    k.LF = {1};
+    k.LF_F = {1.5};
+    const Ergebnisse r = RechneImProzess();
+    ASSERT_EQ(r.Status, "status: converged");
+    EXPECT_NEAR(r.ReaktionsSumme()[0], 60.0, 1e-6);
+    EXPECT_NEAR(r.Knoten[m][0], -60.0 * 2 / 1e5 * 1000, 1e-4);
+    EXPECT_NEAR(r.Knoten[e][0], -(60.0 * 2 + 30.0 * 2) / 1e5 * 1000, 1e-4);
+    EXPECT_NEAR(r.Kraefte(0, 1.0)[0], -60.0, 1e-4);
+}
+
 // ---- The driver: refusals, a missing file, English messages ----
 TEST_F(Lauf, RxcalcVerweigertEinModellOhneStaebe)
 {
@@ -193,12 +217,27 @@ TEST_F(Lauf, RxcalcVerweigertEinenFreienKnoten)
     EXPECT_EQ(code, 1);
 }
 
+// A system that no support holds at all is refused by the check, naming what is missing,
+// before any iteration could find its stiffness matrix singular.
+TEST_F(Lauf, RxcalcVerweigertEinSystemOhneAuflager)
+{
+    Kragarm(2);
+    TKnoten& k = KnotenListe[0];
+    k.xT = k.yT = k.rT = 0;
+    k.xS = k.yS = k.rS = 0.0;
+    int code = 0;
+    const Ergebnisse r = RechneMitRxcalc("OhneAuflager", &code);
+    EXPECT_EQ(r.Status, "status: refused");
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(r.Meldungen.find("in x- und y-Richtung halten"), std::string::npos) << r.Meldungen;
+    EXPECT_EQ(r.Meldungen.find("singulär"), std::string::npos) << r.Meldungen;
+}
+
 TEST_F(Lauf, RxcalcMeldetEineSingulaereMatrix)
 {
     Kragarm(2);
-    TKnoten& k = KnotenListe[0]; // nothing holds the bar
-    k.xT = k.yT = k.rT = 0;
-    k.xS = k.yS = k.rS = 0.0;
+    // A second bar that nothing holds: the system as a whole is supported, this bar floats.
+    R::Stab(R::Knoten(8, 8), R::Knoten(9, 9), 0);
     int code = 0;
     const Ergebnisse r = RechneMitRxcalc("Singulaer", &code);
     EXPECT_EQ(r.Status, "status: failed");

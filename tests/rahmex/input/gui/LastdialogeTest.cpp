@@ -207,6 +207,32 @@ TEST_F(LastdialogeTest, LinienlastUndKnotenlast)
     EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
 }
 
+// The sketch of F.x shows a positive force as the model draws and calculates it: the arrow
+// lies right of the node and points at it.
+TEST_F(LastdialogeTest, KnotenlastskizzeFxZeigtGegenDieAchse)
+{
+    TNeuKnotenlastFrm& k = NeuKnotenlastFrm();
+    MitDialog(k, "BtnKnotenlast", [&] {
+        Kind<QTabWidget>(k, "PageControl1")->setCurrentIndex(0);
+        Kind<QRadioButton>(k, "RadioKx")->click();
+        QWidget* bild = Kind<QWidget>(k, "BildFx");
+        ASSERT_TRUE(bild->isVisibleTo(&k));
+        const QImage b = bild->grab().toImage();
+        int links = 0, rechts = 0, knotenX = -1;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x) {
+                const QColor f = b.pixelColor(x, y);
+                if (f.red() > 200 && f.green() < 80 && f.blue() < 80) ++(x < b.width() / 2 ? links : rechts);
+                if (f.red() < 60 && f.green() < 60 && f.blue() < 60 && knotenX < 0) knotenX = x;
+            }
+        EXPECT_GT(rechts, 30);
+        EXPECT_LT(links, rechts / 4);
+        EXPECT_GE(knotenX, 0);
+        EXPECT_LT(knotenX, b.width() / 2); // the node left of the arrow
+        Kind<QPushButton>(k, "BtnEsc")->click();
+    });
+}
+
 // A bar chain drawn with the mouse goes on after a wheel zoom; then nodes by mouse.
 TEST_F(LastdialogeTest, StabketteUndKnotenMitDerMaus)
 {

@@ -116,5 +116,38 @@ TEST_F(NeuKnotenTest, EinzelknotenTabelleUndMaus)
     fenster->BtnSelectClick();
 }
 
+// Fields that hold no number are refused in one message that names each of them; an empty
+// field is no 0. Nothing is created and the dialog stays open.
+TEST_F(NeuKnotenTest, FalscheZahlenWerdenAlleGenannt)
+{
+    const int vorher = KnotenListe.Count();
+    MitDialog([&](TNeuKnoten& f) {
+        Kind<QRadioButton>(f, "Lagerungstyp_3")->click();
+        Schreibe(f.EditX(), "abc");
+        Schreibe(f.EditY(), "");
+        Schreibe(Kind<QLineEdit>(f, "EditStiffnessX"), "4oo");
+        Kind<QPushButton>(f, "BtnOK")->click();
+        EXPECT_TRUE(f.isVisible());
+        ASSERT_EQ(dialoge.Texte().size(), 1U);
+        EXPECT_EQ(dialoge.Texte()[0], "Die Eingaben wurden nicht übernommen:\r\n\r\n"
+                                      "   x-Koordinate: \"abc\" ist keine Zahl\r\n"
+                                      "   y-Koordinate: \"\" ist keine Zahl\r\n"
+                                      "   Steifigkeit x: \"4oo\" ist keine Zahl\r\n");
+        EXPECT_EQ(KnotenListe.Count(), vorher);
+        // The mouse tool checks the support fields it reads at every click.
+        Kind<QPushButton>(f, "BtnMaus")->click();
+        EXPECT_EQ(dialoge.Texte().size(), 2U);
+        EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
+        Schreibe(Kind<QLineEdit>(f, "EditStiffnessX"), "4e2");
+        Schreibe(f.EditX(), "1,5");
+        Schreibe(f.EditY(), "7");
+        Kind<QPushButton>(f, "BtnOK")->click();
+        EXPECT_FALSE(f.isVisible());
+    });
+    ASSERT_EQ(KnotenListe.Count(), vorher + 1);
+    EXPECT_EQ(KnotenListe[vorher].xReal, 1.5);
+    EXPECT_EQ(KnotenListe[vorher].xS, 400.0);
+}
+
 } // namespace
 } // namespace rahmex::test

@@ -18,6 +18,7 @@
 #include "rahmex/model/Einstellungen.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/output/gui/TErgGlobalFrm.h"
+#include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
 #include "rahmex/shell/HauptAnsicht.h"
 #include "rahmex/shell/ShellZustand.h"
@@ -87,6 +88,30 @@ protected:
 private:
     THauptAnsicht* vorher_ = nullptr;
 };
+
+// Choosing the deformed shape after a run moves the slider from its start (0.01) to a factor at
+// which the largest displacement, 4 mm at 0.05 m per pixel, is drawn 20 pixels long (250);
+// a larger factor chosen by the user stays.
+TEST_F(ErgGlobalTest, VerformungStartetSichtbar)
+{
+    ErgebnisOptionen = {};
+    KnotenListe.Add();
+    KnotenListe.Add().wY = -0.004;
+    const TAusschnitt alt = Ausschnitt;
+    Ausschnitt.MeterProPixelX = Ausschnitt.MeterProPixelY = 0.05;
+    Zeige();
+    QScrollBar* verformung = E<QScrollBar>("ScrollbarVerformung");
+    ASSERT_EQ(verformung->value(), 0);
+    E<QRadioButton>("CheckW")->click();
+    EXPECT_DOUBLE_EQ(Zeichenparameter.VerformungsFaktor, 250.0);
+    EXPECT_GE(0.004 * Zeichenparameter.VerformungsFaktor / 0.05, 20.0);
+    EXPECT_EQ(Text("LabelSkalierung"), "Verformung x 250");
+    verformung->setValue(70);
+    E<QRadioButton>("CheckNx")->click();
+    E<QRadioButton>("CheckW")->click();
+    EXPECT_EQ(verformung->value(), 70);
+    Ausschnitt = alt;
+}
 
 // The scale slider sets every diagram size; the deformation slider replaces it while the
 // deformation is chosen, which also enables the node labels. Both captions follow the slider.

@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
@@ -268,6 +269,34 @@ TEST_F(ErgebnisfensterNachRechnung, PopupAufStab2UndLastWegDiagramm)
     EXPECT_FALSE(gezeigt);
     ASSERT_EQ(dialoge.Protokoll().size(), 1u);
     EXPECT_EQ(dialoge.Protokoll()[0].text.rfind("Die Verläufe über die Laststufen sind nur für", 0), 0u);
+}
+
+// After a run the load-step diagram opens on the node and direction of the largest displacement
+// (not on a support); a choice of the user stays while the results stay.
+TEST_F(ErgebnisfensterNachRechnung, LastWegDiagrammOeffnetAufGroessterVerschiebung)
+{
+    ASSERT_TRUE(Rechne());
+    const GroessteKnotenverschiebung g = GroessteVerschiebung(ZwischenpunktListe);
+    ASSERT_GT(g.Betrag, 0.0);
+    int knoten = -1, typ = -1;
+    QString titel;
+    auto oeffne = [&](int waehle) {
+        QTimer::singleShot(0, [&, waehle] {
+            TLastWegDiagramm& d = LastWegDiagramm();
+            knoten = d.Element<QSpinBox>("EditKnNr")->value();
+            typ = d.Element<QRadioButton>("CheckKnTyp2")->isChecked() ? 2 : 0;
+            titel = d.windowTitle();
+            if (waehle >= 0) d.Element<QSpinBox>("EditKnNr")->setValue(waehle);
+            d.close();
+        });
+        Aktion("mn_LastWegDiag")->trigger();
+    };
+    oeffne(0);
+    EXPECT_EQ(knoten, g.Knoten);
+    EXPECT_EQ(typ, g.Typ);
+    EXPECT_TRUE(titel.startsWith("Lastschritt-Weg-Diagramm: Knoten " + QString::number(g.Knoten))) << titel.toStdString();
+    oeffne(-1);
+    EXPECT_EQ(knoten, 0); // the user's choice, same results
 }
 
 TEST(LastWegFenster, SprachwechselUndAchsenlabel)

@@ -12,13 +12,19 @@
 
 #include <cmath>
 
+#include "platform/core/Picture.h"
 #include "platform/qt/CursorTabelle.h"
+#include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtSprache.h"
 #include "platform/qt/PaintSurface.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/output/gui/GrafikDrucken.h"
 #include "rahmex/output/gui/TDrucken.h"
 #include "rahmex/shell/ShellZustand.h"
 
+#include <QDate>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <cstdlib>
 #include <filesystem>
@@ -421,6 +427,47 @@ TEST_F(Befehle, EingabedatenImTextfenster)
     EXPECT_EQ(eintrag.Titel, "Eingabedaten - Rahmen.rxm");
     EXPECT_TRUE(eintrag.s.starts_with("Rahmex Eingabedaten für: Rahmen.rxm\r\nDatum: "));
     EXPECT_NE(eintrag.s.find("    0     2,50000000"), std::string::npos);
+}
+
+// The input listing is dated in the program's language, whatever the system's language.
+TEST_F(Befehle, EingabedatenDatumInProgrammsprache)
+{
+    Starte();
+    SystemDateiName = "/daten/Rahmen.rxm";
+    for (const bool englisch : {false, true}) {
+        SpracheEnglisch = englisch;
+        Aktion("mn_Eingabedaten")->trigger();
+        ASSERT_GT(TextListe.Count(), 0);
+        const std::string datum = platform::DatumText(QDate::currentDate(), englisch);
+        const std::string& s = TextListe[TextListe.Count() - 1].s;
+        EXPECT_NE(s.find((englisch ? "Date: " : "Datum: ") + datum + "\r\n"), std::string::npos) << s.substr(0, 120);
+    }
+    SpracheEnglisch = false;
+}
+
+// The printed view is cut at the graphic rectangle as the screen cuts it: a diagram that runs
+// beyond the view does not reach the page frame.
+TEST_F(Befehle, GedruckteAnsichtBleibtImGrafikrechteck)
+{
+    platform::Picture bild(100, 50);
+    bild.SetzeStift({platform::clBlack, 3});
+    bild.Linie(-40, 25, 140, 25);   // beyond both sides of the view
+    bild.Linie(50, -30, 50, 80);
+    QImage seite(400, 300, QImage::Format_RGB32);
+    seite.fill(Qt::white);
+    QPainter p(&seite);
+    platform::QtCanvas c(p);
+    SpieleAnsichtAb(p, bild, c, 2.0, 100, 100); // the view at (100, 100)–(300, 200)
+    c.Linie(0, 0, 10, 0);                        // what follows is not cut
+    p.end();
+    const QRect grafik(100, 100, 200, 100);
+    int aussen = 0, innen = 0;
+    for (int y = 0; y < seite.height(); ++y)
+        for (int x = 0; x < seite.width(); ++x)
+            if (seite.pixelColor(x, y) != QColor(Qt::white) && y > 2) ++(grafik.contains(x, y) ? innen : aussen);
+    EXPECT_EQ(aussen, 0);
+    EXPECT_GT(innen, 200);
+    EXPECT_NE(seite.pixelColor(5, 0), QColor(Qt::white));
 }
 
 TEST_F(Befehle, BeispielGrafikAlsPdf)

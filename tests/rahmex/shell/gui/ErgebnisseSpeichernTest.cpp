@@ -180,6 +180,13 @@ TEST_F(Ergebnissaetze, F5NachDerRechnungSpeichertDieErgebnisseAlsSatz)
 
 TEST_F(Ergebnissaetze, KombinationsbeschriftungGehtInDenTitelDesSatzes)
 {
+    // The combination "Volllast" of load cases 1 and 2, shown and computed.
+    TLFKombi& kombi = LFKombiListe.Add();
+    kombi.Name = "Volllast";
+    kombi.SetzeAnzLF(2);
+    kombi.LF = {1, 2};
+    kombi.LF_F = {1.0, 1.0};
+    kombi.Anzeige = true;
     LabelLFKText = "LFK 1: Volllast";
     ASSERT_TRUE(Rechne());
     EXPECT_EQ(LFKombiTitel, "LFK 1: Volllast");

@@ -48,6 +48,21 @@ protected:
     }
 };
 
+// The tool buttons' hints are their only captions; they show while the main window has the
+// focus, as it has after a tool was chosen.
+TEST_F(MiniCADFenster, HinweiseAuchImInaktivenFenster)
+{
+    TBeschriftungFrm& f = Oeffnen();
+    EXPECT_TRUE(f.testAttribute(Qt::WA_AlwaysShowToolTips));
+    const std::pair<int, const char*> hinweise[] = {
+        {Modus::Linie, "Linie erzeugen"}, {Modus::Pfeil, "Pfeil erzeugen"}, {Modus::Rechteck, "Rechteck"}};
+    for (const auto& [modus, text] : hinweise) {
+        ASSERT_NE(f.Werkzeugknopf(modus), nullptr);
+        EXPECT_EQ(f.Werkzeugknopf(modus)->toolTip(), QString::fromUtf8(text));
+    }
+    for (QToolButton* b : f.findChildren<QToolButton*>()) EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
+}
+
 TEST_F(MiniCADFenster, LinieMitZweiKlicks)
 {
     TBeschriftungFrm& f = Oeffnen();

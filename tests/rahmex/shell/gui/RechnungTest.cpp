@@ -1,19 +1,27 @@
 #include "RechnungFixture.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QWindow>
 
 #include <thread>
 
 #include "platform/core/Dateipfade.h"
+#include "platform/qt/Fensterplatz.h"
 #include "platform/qt/FormRegister.h"
 #include "platform/qt/QtDispatcher.h"
+#include "rahmex/input/LastfallAuswahl.h"
+#include "rahmex/input/gui/TLastfallFrm.h"
 #include "rahmex/model/Ablageorte.h"
 #include "rahmex/model/Einstellungen.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/Lebenszyklus.h"
 #include "rahmex/output/gui/TFrmFortschritt.h"
 #include "rahmex/output/gui/TNumErg.h"
 #include "rahmex/output/gui/TTextausgabe.h"
+#include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 
 namespace rahmex::test {
@@ -117,6 +125,54 @@ TEST_F(Rechnung, NichtKonvergierterEndzustandZeigtSeineErgebnisse)
     EXPECT_TRUE(ErgebnisseVorhanden);
     EXPECT_FALSE(BelastungKurz.empty());
     for (const char* n : ergebnisBefehle) EXPECT_TRUE(Aktion(n)->isEnabled()) << n;
+}
+
+// A combination computed in one model does not name the results of the next: after opening
+// another model and calculating its load cases, legend and print carry no combination caption.
+TEST_F(Rechnung, KombinationstitelGehoertZumGerechnetenModell)
+{
+    TLFKombi& k = LFKombiListe.Add();
+    k.Name = "GZT 1,35/1,5";
+    k.SetzeAnzLF(1);
+    k.LF = {1};
+    k.LF_F = {1.35};
+    k.Anzeige = true;
+    LastfallFensterFuellen(); // the load-case window shows the combination
+    const std::string titel = SprachText("LFK ", "LCC ") + "1: GZT 1,35/1,5";
+    ASSERT_EQ(LabelLFKText, titel);
+    ASSERT_TRUE(Rechne());
+    EXPECT_EQ(LFKombiTitel, titel);
+
+    ASSERT_TRUE(OeffneModell(SchreibeBeispiel("Zweites.rxm")));
+    ASSERT_TRUE(Rechne());
+    EXPECT_TRUE(RechnungErfolgreich);
+    EXPECT_EQ(LFKombiTitel, "");
+    EXPECT_EQ(BelastungKurz.find(SprachText("LFK", "LCC")), std::string::npos) << BelastungKurz;
+}
+
+// The load-case window is a tool window of the main window, not one above everything (the
+// program's modal dialogs go above it); F9 in it starts the run, and after the run it stays
+// where the user put it, its frame inside the screen.
+TEST_F(Rechnung, LastfallFensterF9UndPlatzNachDerRechnung)
+{
+    Aktion("mn_AnzeigeLF")->trigger();
+    TLastfallFrm& f = LastfallFrm();
+    ASSERT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.windowFlags() & Qt::WindowStaysOnTopHint);
+    ASSERT_NE(f.windowHandle(), nullptr);
+    EXPECT_EQ(f.windowHandle()->transientParent(), fenster->windowHandle());
+    const QRect bereich = platform::VerfuegbarerBereich(f);
+    EXPECT_TRUE(bereich.contains(platform::Rahmen(f)));
+    EXPECT_GT(f.geometry().top(), bereich.top()); // the title bar above the client area fits too
+
+    platform::PlatziereFenster(f, bereich.topLeft() + QPoint(40, 60)); // moved by the user
+    const QPoint ort = f.pos();
+    QKeyEvent f9(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier);
+    QApplication::sendEvent(Kind<QListWidget>(f, "ListboxLF"), &f9);
+    ASSERT_TRUE(WarteAufEnde());
+    EXPECT_TRUE(RechnungErfolgreich);
+    ASSERT_TRUE(f.isVisible());
+    EXPECT_EQ(f.pos(), ort);
 }
 
 } // namespace
