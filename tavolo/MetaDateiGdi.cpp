@@ -56,7 +56,7 @@ int SchriftHoehe(int punkte) { return platform::RoundPix(punkte * 96.0 / 72.0); 
 
 int SchriftPunkte(int hoehe)
 {
-    return std::max(1, platform::RoundPix(std::abs(static_cast<double>(hoehe)) * 72.0 / 96.0));
+    return std::clamp(platform::RoundPix(std::abs(static_cast<double>(hoehe)) * 72.0 / 96.0), 1, MaxSchriftPunkte);
 }
 
 int ZeichenBreite(const platform::Schrift& s) { return platform::RoundPix(0.55 * s.groesse * 96.0 / 72.0); }

@@ -52,6 +52,9 @@ std::uint32_t Rop2Von(platform::StiftModus m);
 platform::StiftModus ModusVon(std::uint32_t rop2);
 std::uint32_t TextAusrichtungVon(platform::TextAusrichtung a);
 platform::TextAusrichtung AusrichtungVon(std::uint32_t ta);
+// Largest font size a metafile's font gets, in points (as text programs allow); a larger
+// height of a foreign file is cut to it.
+inline constexpr int MaxSchriftPunkte = 1638;
 // Font size in points ↔ character height in pixels of 96 per inch (a LOGFONT height of −h).
 int SchriftHoehe(int punkte);
 int SchriftPunkte(int hoehe);

@@ -343,6 +343,43 @@ TEST(MetaDatei, MuellUndUnsinnigeZahlen)
     EXPECT_FALSE(LiesEmf(S(e), q));
 }
 
+// A font height beyond what text programs allow (a foreign or damaged file) is cut to
+// 1638 points when read: our writer can then give it back, and a second round trip is exact.
+TEST(MetaDatei, RiesigeSchriftWirdBegrenzt)
+{
+    struct Fall {
+        const char* name;
+        bool emf;
+        int punkte;
+        int gelesen;
+    };
+    const Fall faelle[] = {
+        {"EmfFastGrenzeDerZahlen", true, 1'610'000'000, 1638}, {"EmfMillion", true, 1'000'000, 1638},
+        {"EmfGrenze", true, 1638, 1638},                       {"EmfUeberGrenze", true, 1639, 1638},
+        {"EmfKlein", true, 9, 9},                                {"Wmf", false, 20000, 1638},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Picture p(100, 50);
+        Schrift s;
+        s.groesse = f.punkte;
+        p.SetzeSchrift(s);
+        p.Text(10, 20, "Text");
+        const auto schreibe = [&f](const Picture& b) { return f.emf ? SchreibeEmf(b) : SchreibeWmf(b); };
+        const auto lies = [&f](const std::vector<std::uint8_t>& d, Picture& b) {
+            return f.emf ? LiesEmf(S(d), b) : LiesWmf(S(d), b);
+        };
+        Picture q, r;
+        const std::vector<std::uint8_t> erste = schreibe(p);
+        ASSERT_TRUE(lies(erste, q));
+        ASSERT_EQ(q.AktSchrift().groesse, f.gelesen);
+        const std::vector<std::uint8_t> zweite = schreibe(q);
+        ASSERT_TRUE(lies(zweite, r));
+        EXPECT_EQ(schreibe(r), zweite);
+        ErwarteGleich(q, r);
+    }
+}
+
 TEST(MetaDatei, FremdeWmfOhneKopfNimmtDasFenster)
 {
     std::vector<std::uint8_t> w = SchreibeWmf(Probe(false));
