@@ -60,6 +60,7 @@ public:
         dy = -platform::RoundPix(f[1] * 96.0 / 2540.0);
 
         std::size_t pos = groesse;
+        skala_ = skala;
         while (true) {
             if (daten_.size() - pos < 8) {
                 fehler = kBeschaedigt;
@@ -163,7 +164,7 @@ private:
             name += static_cast<char16_t>(z);
         }
         f.schrift.name = gdi::Utf16ZuUtf8(name);
-        f.schrift.groesse = gdi::SchriftPunkte(abb_.Breite(hoehe));
+        f.schrift.groesse = gdi::SchriftPunkte(abb_.Breite(hoehe), skala_);
         f.schrift.fett = gewicht >= 600;
         f.schrift.kursiv = kursiv != 0;
         f.schrift.unterstrichen = unter != 0;
@@ -285,6 +286,7 @@ private:
     gdi::Wiedergabe gdi_;
     Abbildung abb_;
     platform::Punkt aktuell_;
+    double skala_ = 1.0; // the picture's scale, applied to fonts when it is replayed
 };
 
 } // namespace

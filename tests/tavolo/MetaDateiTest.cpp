@@ -352,11 +352,13 @@ TEST(MetaDatei, RiesigeSchriftWirdBegrenzt)
         bool emf;
         int punkte;
         int gelesen;
+        bool vergroessert = false; // a placeable WMF of half the units per inch: drawn twice as large
     };
     const Fall faelle[] = {
         {"EmfFastGrenzeDerZahlen", true, 1'610'000'000, 1638}, {"EmfMillion", true, 1'000'000, 1638},
         {"EmfGrenze", true, 1638, 1638},                       {"EmfUeberGrenze", true, 1639, 1638},
         {"EmfKlein", true, 9, 9},                                {"Wmf", false, 20000, 1638},
+        {"WmfVergroessert", false, 1200, 1638, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -370,7 +372,12 @@ TEST(MetaDatei, RiesigeSchriftWirdBegrenzt)
             return f.emf ? LiesEmf(S(d), b) : LiesWmf(S(d), b);
         };
         Picture q, r;
-        const std::vector<std::uint8_t> erste = schreibe(p);
+        std::vector<std::uint8_t> erste = schreibe(p);
+        if (f.vergroessert) {
+            const int zoll = erste[14] | erste[15] << 8;
+            erste[14] = static_cast<std::uint8_t>(zoll / 2);
+            erste[15] = static_cast<std::uint8_t>((zoll / 2) >> 8);
+        }
         ASSERT_TRUE(lies(erste, q));
         ASSERT_EQ(q.AktSchrift().groesse, f.gelesen);
         const std::vector<std::uint8_t> zweite = schreibe(q);
