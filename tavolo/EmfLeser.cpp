@@ -4,6 +4,7 @@
 #include "tavolo/MetaDatei.h"
 #include "tavolo/MetaDateiGdi.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavolo {
@@ -60,6 +61,9 @@ public:
         dy = -platform::RoundPix(f[1] * 96.0 / 2540.0);
 
         std::size_t pos = groesse;
+        // A reference device at most this much coarser than the screen: text in the default
+        // font of 10 points keeps within the font limit when the picture is drawn.
+        skala = std::min(skala, static_cast<double>(gdi::MaxSchriftPunkte) / platform::Schrift{}.groesse);
         skala_ = skala;
         while (true) {
             if (daten_.size() - pos < 8) {

@@ -387,6 +387,30 @@ TEST(MetaDatei, RiesigeSchriftWirdBegrenzt)
     }
 }
 
+// A reference device that would draw the picture 388 times larger is taken as at most 163.8
+// times: text of 10 points (the default size, which a change of the text colour alone sets
+// again) is drawn at the font limit, and the round trip is exact.
+TEST(MetaDatei, StandardschriftBeiRiesigerSkala)
+{
+    Picture p(400, 300);
+    Schrift fett;
+    fett.fett = true;
+    p.SetzeSchrift(fett);
+    p.Text(10, 20, "Standard");
+    std::vector<std::uint8_t> d = SchreibeEmf(p);
+    // szlDevice (bytes 72..79) one pixel, szlMillimeters (80..87) 102 mm.
+    for (std::size_t i = 72; i < 88; ++i) d[i] = 0;
+    d[72] = d[76] = 1;
+    d[80] = d[84] = 102;
+    Picture q, r;
+    ASSERT_TRUE(LiesEmf(S(d), q));
+    EXPECT_LE(q.AktSchrift().groesse, 1638);
+    EXPECT_GE(q.AktSchrift().groesse, 1600);
+    const std::vector<std::uint8_t> zweite = SchreibeEmf(q);
+    ASSERT_TRUE(LiesEmf(S(zweite), r));
+    EXPECT_EQ(SchreibeEmf(r), zweite);
+}
+
 TEST(MetaDatei, FremdeWmfOhneKopfNimmtDasFenster)
 {
     std::vector<std::uint8_t> w = SchreibeWmf(Probe(false));
