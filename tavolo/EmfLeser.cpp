@@ -4,6 +4,7 @@
 #include "tavolo/MetaDatei.h"
 #include "tavolo/MetaDateiGdi.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavolo {
@@ -61,6 +62,10 @@ public:
         dy = -platform::RoundPix(f[1] * 96.0 / 2540.0);
 
         std::size_t pos = groesse;
+        // A reference device at most this much coarser than the screen: text in the default
+        // font of 10 points keeps within the font limit when the picture is drawn.
+        skala = std::min(skala, static_cast<double>(gdi::MaxSchriftPunkte) / platform::Schrift{}.groesse);
+        skala_ = skala;
         while (true) {
             if (daten_.size() - pos < 8) {
                 fehler = kBeschaedigt;
@@ -164,7 +169,7 @@ private:
             name += static_cast<char16_t>(z);
         }
         f.schrift.name = gdi::Utf16ZuUtf8(name);
-        f.schrift.groesse = gdi::SchriftPunkte(abb_.Breite(hoehe));
+        f.schrift.groesse = gdi::SchriftPunkte(abb_.Breite(hoehe), skala_);
         f.schrift.fett = gewicht >= 600;
         f.schrift.kursiv = kursiv != 0;
         f.schrift.unterstrichen = unter != 0;
@@ -286,6 +291,7 @@ private:
     gdi::Wiedergabe gdi_;
     Abbildung abb_;
     platform::Punkt aktuell_;
+    double skala_ = 1.0; // the picture's scale, applied to fonts when it is replayed
 };
 
 } // namespace

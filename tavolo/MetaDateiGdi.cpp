@@ -54,9 +54,10 @@ platform::TextAusrichtung AusrichtungVon(std::uint32_t ta)
 
 int SchriftHoehe(int punkte) { return platform::RoundPix(punkte * 96.0 / 72.0); }
 
-int SchriftPunkte(int hoehe)
+int SchriftPunkte(int hoehe, double skala)
 {
-    return std::max(1, platform::RoundPix(std::abs(static_cast<double>(hoehe)) * 72.0 / 96.0));
+    const int grenze = skala > 1.0 ? std::max(1, static_cast<int>(MaxSchriftPunkte / skala)) : MaxSchriftPunkte;
+    return std::clamp(platform::RoundPix(std::abs(static_cast<double>(hoehe)) * 72.0 / 96.0), 1, grenze);
 }
 
 int ZeichenBreite(const platform::Schrift& s) { return platform::RoundPix(0.55 * s.groesse * 96.0 / 72.0); }

@@ -52,9 +52,13 @@ std::uint32_t Rop2Von(platform::StiftModus m);
 platform::StiftModus ModusVon(std::uint32_t rop2);
 std::uint32_t TextAusrichtungVon(platform::TextAusrichtung a);
 platform::TextAusrichtung AusrichtungVon(std::uint32_t ta);
+// Largest font size of a picture read from a metafile, in points (as text programs allow); a
+// larger height of a foreign file is cut to it.
+inline constexpr int MaxSchriftPunkte = 1638;
 // Font size in points ↔ character height in pixels of 96 per inch (a LOGFONT height of −h).
+// SchriftPunkte keeps the size within MaxSchriftPunkte once the picture is replayed at `skala`.
 int SchriftHoehe(int punkte);
-int SchriftPunkte(int hoehe);
+int SchriftPunkte(int hoehe, double skala = 1.0);
 // Average advance of a character, as our recording canvas estimates text extents.
 int ZeichenBreite(const platform::Schrift& s);
 

@@ -144,7 +144,7 @@ private:
         std::string name;
         for (std::uint8_t z = 0; name.size() < 32 && s.U8(z) && z != 0;) name += static_cast<char>(z);
         f.schrift.name = platform::W1252ZuUtf8(name);
-        f.schrift.groesse = gdi::SchriftPunkte(hoehe);
+        f.schrift.groesse = gdi::SchriftPunkte(hoehe, kasten_ ? 96.0 / zoll_ : 1.0);
         f.schrift.fett = gewicht >= 600;
         f.schrift.kursiv = kursiv != 0;
         f.schrift.unterstrichen = unter != 0;

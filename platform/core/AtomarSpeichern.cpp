@@ -1,8 +1,10 @@
 #include "platform/core/AtomarSpeichern.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -69,13 +71,43 @@ bool Kopiere(const std::string& von, const std::string& nach, mode_t rechte)
     return true;
 }
 
+// The endings of the temporary files beside a target, each followed by six characters of mkstemp.
+constexpr std::string_view TempEndung = ".tmp";
+constexpr std::string_view AltEndung = ".alt";
+constexpr std::size_t ZufallsZeichen = 6;
+
+std::string NameOhneOrdner(const std::string& pfad)
+{
+    const auto i = pfad.rfind('/');
+    return i == std::string::npos ? pfad : pfad.substr(i + 1);
+}
+
+// Removes the temporary files that an interrupted save of `pfad` left in its folder.
+void RaeumeReste(const std::string& pfad)
+{
+    const std::string ordner = Ordner(pfad), ziel = NameOhneOrdner(pfad);
+    DIR* d = ::opendir(ordner.c_str());
+    if (!d) return;
+    std::vector<std::string> reste;
+    while (const dirent* e = ::readdir(d))
+        if (IstTempName(e->d_name, ziel)) reste.push_back(ordner + "/" + e->d_name);
+    ::closedir(d);
+    for (const std::string& r : reste) {
+        struct stat st{};
+        if (::lstat(r.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(r.c_str());
+    }
+}
+
 // One target of the set and what has been done to it.
 struct Schritt {
     std::string Pfad;        // the file written or removed
     std::optional<std::span<const std::uint8_t>> Daten;
+    const DateiSchreiber* Schreiber = nullptr; // writes the new contents instead of Daten
     std::string Temp;        // the new contents, until renamed
     std::string Alt;         // the old file, kept under a second name
     bool Ersetzt = false;    // the target holds the new state
+
+    bool Neu() const { return Daten || Schreiber; }
 };
 
 class Sammelspeicherung {
@@ -89,28 +121,41 @@ public:
         }
     }
 
+    Sammelspeicherung(const std::string& pfad, const DateiSchreiber& schreibe)
+    {
+        Schritt& s = schritte_.emplace_back();
+        s.Pfad = Verknuepfungsziel(pfad);
+        s.Schreiber = &schreibe;
+    }
+
     bool Speichere(std::string* fehler)
     {
         for (Schritt& s : schritte_)
-            if (s.Daten && !SchreibeTemp(s)) return Abbruch(s.Pfad, fehler);
+            if (s.Neu() && !SchreibeTemp(s)) return Abbruch(s.Pfad, fehler);
         for (Schritt& s : schritte_)
             if (!Ersetze(s)) return Abbruch(s.Pfad, fehler);
         for (Schritt& s : schritte_)
             if (!s.Alt.empty()) ::unlink(s.Alt.c_str());
         for (const Schritt& s : schritte_) SichereOrdner(s.Pfad);
+        for (const Schritt& s : schritte_) RaeumeReste(s.Pfad);
         return true;
     }
 
 private:
     bool SchreibeTemp(Schritt& s)
     {
-        std::string temp = s.Pfad + ".tmpXXXXXX";
+        std::string temp = s.Pfad + std::string(TempEndung) + "XXXXXX";
         const int fd = NeueDatei(temp);
         if (fd < 0) return false;
         s.Temp = temp;
         struct stat st{};
         const mode_t rechte = ::stat(s.Pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_mode & 07777 : NeueDateiRechte;
-        return Schliesse(fd, SchreibeAlles(fd, *s.Daten) && ::fchmod(fd, rechte) == 0 && ::fsync(fd) == 0);
+        if (s.Daten) return Schliesse(fd, SchreibeAlles(fd, *s.Daten) && ::fchmod(fd, rechte) == 0 && ::fsync(fd) == 0);
+        if (!Schliesse(fd, ::fchmod(fd, rechte) == 0)) return false;
+        errno = EIO; // a writer that fails without a system error
+        if (!(*s.Schreiber)(temp)) return false;
+        const int neu = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+        return neu >= 0 && Schliesse(neu, ::fsync(neu) == 0);
     }
 
     // Keeps the old file under a second name, then puts the new state in place.
@@ -118,7 +163,7 @@ private:
     {
         struct stat st{};
         if (::lstat(s.Pfad.c_str(), &st) == 0 && !SichereAlt(s, st)) return false;
-        if (s.Daten) {
+        if (s.Neu()) {
             if (std::rename(s.Temp.c_str(), s.Pfad.c_str()) != 0) return false;
             s.Temp.clear();
         } else if (!s.Alt.empty() && ::unlink(s.Pfad.c_str()) != 0) {
@@ -134,7 +179,7 @@ private:
             errno = EISDIR;
             return false;
         }
-        std::string alt = s.Pfad + ".altXXXXXX";
+        std::string alt = s.Pfad + std::string(AltEndung) + "XXXXXX";
         const int fd = NeueDatei(alt);
         if (fd < 0) return false;
         ::close(fd);
@@ -155,7 +200,7 @@ private:
             if (s->Ersetzt) {
                 if (!s->Alt.empty())
                     std::rename(s->Alt.c_str(), s->Pfad.c_str());
-                else if (s->Daten)
+                else if (s->Neu())
                     ::unlink(s->Pfad.c_str());
             } else if (!s->Alt.empty()) {
                 ::unlink(s->Alt.c_str());
@@ -208,6 +253,22 @@ bool SpeichereAtomar(const std::string& pfad, std::string_view daten, std::strin
 {
     return SpeichereAtomar(pfad, std::span(reinterpret_cast<const std::uint8_t*>(daten.data()), daten.size()),
                            fehler);
+}
+
+bool SpeichereAtomar(const std::string& pfad, const DateiSchreiber& schreibe, std::string* fehler)
+{
+    return Sammelspeicherung(pfad, schreibe).Speichere(fehler);
+}
+
+bool IstTempName(std::string_view name, std::string_view ziel)
+{
+    if (name.size() != ziel.size() + TempEndung.size() + ZufallsZeichen || !name.starts_with(ziel)) return false;
+    const std::string_view endung = name.substr(ziel.size(), TempEndung.size());
+    if (endung != TempEndung && endung != AltEndung) return false;
+    const std::string_view zufall = name.substr(ziel.size() + TempEndung.size());
+    return std::all_of(zufall.begin(), zufall.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
 }
 
 bool LiesDatei(const std::string& pfad, std::string& inhalt)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,12 +21,23 @@ struct DateiZiel {
 // state (contents or absence), the temporary files are removed and `fehler` says why.
 // A target that is a symbolic link is written where the link points (the link stays); a file
 // that replaces another keeps the other's permission bits, a new file gets 0644. A file to
-// remove is removed by its own name (a link itself, not its target).
+// remove is removed by its own name (a link itself, not its target). After success, the
+// temporary files that an interrupted earlier save of a target left beside it (its name +
+// ".tmp" or ".alt" + six letters or digits) are removed.
 bool SpeichereAtomar(std::span<const DateiZiel> ziele, std::string* fehler = nullptr);
 
 // One file saved in the same way.
 bool SpeichereAtomar(const std::string& pfad, std::span<const std::uint8_t> daten, std::string* fehler = nullptr);
 bool SpeichereAtomar(const std::string& pfad, std::string_view daten, std::string* fehler = nullptr);
+
+// Writes the contents of a file that is too large to hold in memory: `schreibe` gets the name
+// of the new, empty temporary file beside the target, writes it whole (and may read the old
+// target meanwhile) and returns false on any failure. Then as above.
+using DateiSchreiber = std::function<bool(const std::string& tempPfad)>;
+bool SpeichereAtomar(const std::string& pfad, const DateiSchreiber& schreibe, std::string* fehler = nullptr);
+
+// True for a name that a save of `ziel` (a file name without folder) gives its temporary files.
+bool IstTempName(std::string_view name, std::string_view ziel);
 
 // The file that a path names after following symbolic links (at most 40); the path itself when
 // it is no link. A link to a missing file gives the missing file's path.

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 
+#include "platform/core/AtomarSpeichern.h"
 #include "platform/core/Dateipfade.h"
 #include "platform/core/Dialoge.h"
 #include "rahmex/model/Auflagerkraefte.h"
@@ -88,6 +90,14 @@ void MeldeNichtGeschrieben()
 int Staebe() { return StabListe.Count(); }
 int Knoten() { return KnotenListe.Count(); }
 
+// The temporary file of earlier versions, left by an interrupted rewrite.
+void RaeumeAltenTempAuf()
+{
+    const std::string tmp = TemporaereErgebnisDatei();
+    struct stat st{};
+    if (::lstat(tmp.c_str(), &st) == 0 && S_ISREG(st.st_mode)) platform::LoescheDatei(tmp);
+}
+
 // Magic, version, bar and node count fit the program and the model.
 bool PasstZumModell(const ErgebnisKopf& k)
 {
@@ -143,29 +153,29 @@ Fehler OeffneAlteDatei(std::optional<ErgebnisQuelle>& alt, int saetze, std::vect
     return Fehler::Keiner;
 }
 
-// Writes the temporary file and renames it over the results file; the old file stays
+// Writes the new file beside the results file and renames it over it; the old file stays
 // untouched until the new one is complete.
 Fehler SchreibeTemporaer(const Neuschrift& n, std::optional<ErgebnisQuelle>& alt)
 {
-    const std::string tmp = TemporaereErgebnisDatei();
-    platform::LoescheDatei(tmp);
-    ErgebnisZiel z(tmp);
-    if (!z.Offen()) return Fehler::Schreiben;
     Fehler f = Fehler::Keiner;
-    SchreibeErgebnisKopf(z, Staebe(), Knoten(), n.Titel);
-    ErgebnisPuffer puffer;
-    for (int i = 0; i < n.AlteSaetze && f == Fehler::Keiner && z.Ok(); ++i) {
-        const bool ok = i == n.Ausgelassen ? UeberspringeErgebnisSatz(*alt, Knoten(), Staebe())
-                                           : KopiereErgebnisSatz(*alt, z, puffer, Knoten(), Staebe());
-        if (!ok && z.Ok()) f = Fehler::Beschaedigt;
-    }
-    if (f == Fehler::Keiner && n.NeuerSatz)
-        SchreibeErgebnisSatz(z, ErgVektorListe, StabListe, ErgebnisMaxima, KnotenListe);
-    alt.reset();
-    if (!z.Schliesse() && f == Fehler::Keiner) f = Fehler::Schreiben;
-    if (f == Fehler::Keiner && std::rename(tmp.c_str(), ErgebnisDateiName.c_str()) != 0) f = Fehler::Schreiben;
-    if (f != Fehler::Keiner) platform::LoescheDatei(tmp);
-    return f;
+    const platform::DateiSchreiber schreibe = [&](const std::string& tmp) {
+        ErgebnisZiel z(tmp);
+        if (!z.Offen()) return false;
+        SchreibeErgebnisKopf(z, Staebe(), Knoten(), n.Titel);
+        ErgebnisPuffer puffer;
+        for (int i = 0; i < n.AlteSaetze && f == Fehler::Keiner && z.Ok(); ++i) {
+            const bool ok = i == n.Ausgelassen ? UeberspringeErgebnisSatz(*alt, Knoten(), Staebe())
+                                               : KopiereErgebnisSatz(*alt, z, puffer, Knoten(), Staebe());
+            if (!ok && z.Ok()) f = Fehler::Beschaedigt;
+        }
+        if (f == Fehler::Keiner && n.NeuerSatz)
+            SchreibeErgebnisSatz(z, ErgVektorListe, StabListe, ErgebnisMaxima, KnotenListe);
+        alt.reset();
+        return z.Schliesse() && f == Fehler::Keiner;
+    };
+    if (!platform::SpeichereAtomar(ErgebnisDateiName, schreibe)) return f == Fehler::Keiner ? Fehler::Schreiben : f;
+    RaeumeAltenTempAuf();
+    return Fehler::Keiner;
 }
 
 // Rewrites the results file; reports a failure and returns false. `alteTitel` receives the

@@ -4,14 +4,16 @@
 
 // Results file of a model (ErgebnisDateiName): stored result sets, each with a title and a time
 // stamp, for the model as it was when they were stored. ErgSpeicherListe holds the titles in
-// file order. Every change writes the whole file anew through the temporary copy
-// (TemporaereErgebnisDatei) and renames it over the old file.
+// file order. Every change writes the whole file anew into a temporary file beside it and renames
+// that over the old file (platform::SpeichereAtomar: a link keeps pointing at the new data, the
+// file keeps its permission bits, a failure leaves the old file as it was).
 namespace rahmex {
 
 inline constexpr int ErgebnisDateiMagic = 9041940;
 inline constexpr int ErgebnisDateiVersion = 103;
 
-// ErgebnisDateiName with its last character replaced by '$' ("erg" -> "er$").
+// ErgebnisDateiName with its last character replaced by '$' ("erg" -> "er$"): the fixed
+// temporary name of earlier versions; a file of that name is removed by the next rewrite.
 std::string TemporaereErgebnisDatei();
 
 // True when the results file exists and fits the model (magic, version, bar and node count,

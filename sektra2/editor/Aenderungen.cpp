@@ -26,6 +26,20 @@ void Aufruf(const std::function<void()>& f)
     if (f) f();
 }
 
+// A polygon being drawn (the last group) belongs to no snapshot: an undo drops it and ends the
+// polygon tool, so that no later click adds corners to a finished polygon of the restored lists.
+void BeendePolygonInArbeit()
+{
+    const int zweiter = Werkzeuge::NeuesPolygon + Werkzeuge::ZweiterSchritt;
+    const auto beende = [zweiter](int& w) {
+        if (w == Werkzeuge::NeuesPolygon || w == zweiter) w = Werkzeuge::Auswahl;
+    };
+    if (PolygonInArbeit && !GruppenListe.Leer()) GruppenListe.Delete(GruppenListe.Count() - 1);
+    PolygonInArbeit = false;
+    beende(Werkzeug);
+    beende(WerkzeugAlt);
+}
+
 void NachSchritt()
 {
     PixelRechnen();
@@ -75,6 +89,7 @@ void QuerschnittGeaendert()
 void Rueckgaengig()
 {
     if (UndoZurueck >= RueckgaengigMax || UndoZurueck >= UndoZaehler) return;
+    BeendePolygonInArbeit();
     if (UndoZurueck == 0) SpeichereUndoStand(Slot(UndoZaehler));
     ++UndoZurueck;
     if (UndoZurueck >= RueckgaengigMax || UndoZurueck == UndoZaehler) Schalter.Rueckgaengig = false;
@@ -94,6 +109,7 @@ void Rueckgaengig()
 void Wiederherstellen()
 {
     if (UndoZurueck <= 0) return;
+    BeendePolygonInArbeit();
     --UndoZurueck;
     if (UndoZurueck == 0) Schalter.Wiederherstellen = false;
     HoleUndoStand(Slot(UndoZaehler - UndoZurueck));

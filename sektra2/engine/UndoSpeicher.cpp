@@ -79,7 +79,9 @@ void HoleUndoStand(int s)
     Kopiere(stand.BewGr, BewGrListe, AktBewGr);
     Kopiere(stand.Material, BaustoffListe, AktBaustoff);
     Kopiere(stand.Last, LastListe, AktLast);
+    // The editor always has a current load case: the slot's, else the first.
     AktLast = LastListe.Zeiger(UndoStaende.LastIndex[i]);
+    if (AktLast == nullptr) AktLast = LastListe.Zeiger(0);
     SelPunkte = UndoStaende.Auswahl[i];
     ArbeitsStand.Grenzen = SlotGrenzen[i];
     MaxIterationen = SlotIterationen[i];

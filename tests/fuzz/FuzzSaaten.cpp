@@ -7,8 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "AltDateiGenerator.h"
+#include "AltModellFuzz.h"
 #include "FuzzHilfen.h"
 #include "Stahlrahmen.h"
+#include "platform/core/Picture.h"
 #include "platform/core/SchreiberLE.h"
 #include "rahmex/model/Einstellungen.h"
 #include "rahmex/model/ErgebnisDatei.h"
@@ -19,6 +22,7 @@
 #include "sektra2/engine/Einstellungen.h"
 #include "sektra2/engine/QuerschnittsDatei.h"
 #include "sektra2/engine/Sektra2Globals.h"
+#include "tavolo/MetaDatei.h"
 
 namespace {
 
@@ -196,6 +200,77 @@ void Einstellungen()
     Saat("einstellungen_sektra2", "standard.ini", fuzz::Bytes(sektra2::EinstellungsText()));
 }
 
+// Models of every old version with an annotation file of each kind (an AnzPunkte of 0 too),
+// and one without.
+void AlteModelle()
+{
+    namespace alt = test::alt;
+    alt::BeschriftungSatz text{3, 0, {}, "Notiz \xFC", {1, 2, 3, 4, 5}};
+    text.Punkte[0] = {1.0, 2.0};
+    alt::BeschriftungSatz linie{1, 6, {}, "", {0, 0, 0, 0, 0}};
+    for (int i = 0; i < 6; ++i) linie.Punkte[static_cast<std::size_t>(i)] = {1.0 * i, -0.5 * i};
+    const std::string beschriftung = alt::PackeBeschriftungen({text, linie});
+    for (int v = 100; v <= 110; ++v) {
+        const std::string modell = alt::Packe(v, alt::Beispiel(v)).Bytes;
+        Saat("altmodelle", "v" + std::to_string(v) + ".bin",
+             fuzz::Bytes(fuzz::FuegeAltModellZusammen(modell, beschriftung)));
+    }
+    Saat("altmodelle", "v105_ohne.bin", fuzz::Bytes(fuzz::FuegeAltModellZusammen(alt::Packe(105, alt::Beispiel(105)).Bytes, "")));
+}
+
+// A picture of every kind of record our metafiles use, in both formats.
+void Metadateien()
+{
+    platform::Picture bild(400, 300);
+    platform::Stift stift;
+    stift.farbe = platform::clRed;
+    stift.breite = 2;
+    bild.SetzeStift(stift);
+    platform::Buerste buerste;
+    buerste.farbe = platform::RGB(200, 220, 255);
+    bild.SetzeBuerste(buerste);
+    bild.Linie(10, 10, 390, 290);
+    bild.Polylinie({{10, 290}, {200, 150}, {390, 10}});
+    bild.Polygon({{50, 50}, {150, 50}, {100, 120}});
+    bild.Rechteck(200, 200, 300, 280);
+    bild.Ellipse(250, 20, 350, 100);
+    bild.Bogen(20, 150, 120, 250, 120, 200, 20, 200);
+    bild.Pixel(5, 5, platform::clBlue);
+    platform::Schrift schrift;
+    schrift.groesse = 12;
+    schrift.fett = true;
+    schrift.winkel = 900;
+    bild.SetzeSchrift(schrift);
+    bild.SetzeTextHintergrund(true, platform::clWhite);
+    bild.Text(100, 250, "Stütze 1");
+    Saat("emf", "bild.emf", fuzz::Bytes(tavolo::SchreibeEmf(bild)));
+    Saat("wmf", "bild.wmf", fuzz::Bytes(tavolo::SchreibeWmf(bild)));
+}
+
+// A drawing of an open, a closed and an arched polyline between other entities.
+void DXF()
+{
+    const auto paar = [](int code, const std::string& wert) { return "  " + std::to_string(code) + "\r\n" + wert + "\r\n"; };
+    const auto polylinie = [&](const std::vector<std::array<double, 3>>& s, bool geschlossen) {
+        std::string t = paar(0, "LWPOLYLINE") + paar(5, "2F") + paar(100, "AcDbEntity") + paar(8, "0") +
+                        paar(100, "AcDbPolyline") + paar(90, std::to_string(s.size())) +
+                        paar(70, geschlossen ? "1" : "128") + paar(43, "0.0");
+        for (const auto& [x, y, b] : s) {
+            t += paar(10, std::to_string(x)) + paar(20, std::to_string(y));
+            if (b != 0.0) t += paar(42, std::to_string(b));
+        }
+        return t;
+    };
+    const std::string entities =
+        polylinie({{0, 0, 0}, {4, 0, 0}, {4, 3, 0}}, false) + paar(0, "LINE") + paar(8, "0") + paar(10, "0") +
+        paar(20, "0") + paar(11, "1") + paar(21, "1") + polylinie({{0, 0, 0}, {0.3, 0, 0}, {0.3, 0.6, 0}, {0, 0.6, 0}}, true) +
+        polylinie({{-1, 0, 1.0}, {1, 0, -0.4142}, {2, 1, 0}}, false);
+    const std::string datei = paar(999, "fuzz") + paar(0, "SECTION") + paar(2, "HEADER") + paar(9, "$ACADVER") +
+                              paar(1, "AC1015") + paar(0, "ENDSEC") + paar(0, "SECTION") + paar(2, "ENTITIES") + entities +
+                              paar(0, "ENDSEC") + paar(0, "EOF");
+    Saat("dxf", "polylinien.dxf", fuzz::Bytes(datei));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -211,5 +286,8 @@ int main(int argc, char** argv)
     Querschnitt();
     Ergebnisse();
     Einstellungen();
+    AlteModelle();
+    Metadateien();
+    DXF();
     return 0;
 }

@@ -373,6 +373,74 @@ TEST(MetaDatei, KopfMitRahmenUeberDenGanzenZahlenbereich)
     EXPECT_EQ(q.Hoehe(), q.Breite());
 }
 
+// A font height beyond what text programs allow (a foreign or damaged file) is cut to
+// 1638 points when read: our writer can then give it back, and a second round trip is exact.
+TEST(MetaDatei, RiesigeSchriftWirdBegrenzt)
+{
+    struct Fall {
+        const char* name;
+        bool emf;
+        int punkte;
+        int gelesen;
+        bool vergroessert = false; // a placeable WMF of half the units per inch: drawn twice as large
+    };
+    const Fall faelle[] = {
+        {"EmfFastGrenzeDerZahlen", true, 1'610'000'000, 1638}, {"EmfMillion", true, 1'000'000, 1638},
+        {"EmfGrenze", true, 1638, 1638},                       {"EmfUeberGrenze", true, 1639, 1638},
+        {"EmfKlein", true, 9, 9},                                {"Wmf", false, 20000, 1638},
+        {"WmfVergroessert", false, 1200, 1638, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Picture p(100, 50);
+        Schrift s;
+        s.groesse = f.punkte;
+        p.SetzeSchrift(s);
+        p.Text(10, 20, "Text");
+        const auto schreibe = [&f](const Picture& b) { return f.emf ? SchreibeEmf(b) : SchreibeWmf(b); };
+        const auto lies = [&f](const std::vector<std::uint8_t>& d, Picture& b) {
+            return f.emf ? LiesEmf(S(d), b) : LiesWmf(S(d), b);
+        };
+        Picture q, r;
+        std::vector<std::uint8_t> erste = schreibe(p);
+        if (f.vergroessert) {
+            const int zoll = erste[14] | erste[15] << 8;
+            erste[14] = static_cast<std::uint8_t>(zoll / 2);
+            erste[15] = static_cast<std::uint8_t>((zoll / 2) >> 8);
+        }
+        ASSERT_TRUE(lies(erste, q));
+        ASSERT_EQ(q.AktSchrift().groesse, f.gelesen);
+        const std::vector<std::uint8_t> zweite = schreibe(q);
+        ASSERT_TRUE(lies(zweite, r));
+        EXPECT_EQ(schreibe(r), zweite);
+        ErwarteGleich(q, r);
+    }
+}
+
+// A reference device that would draw the picture 388 times larger is taken as at most 163.8
+// times: text of 10 points (the default size, which a change of the text colour alone sets
+// again) is drawn at the font limit, and the round trip is exact.
+TEST(MetaDatei, StandardschriftBeiRiesigerSkala)
+{
+    Picture p(400, 300);
+    Schrift fett;
+    fett.fett = true;
+    p.SetzeSchrift(fett);
+    p.Text(10, 20, "Standard");
+    std::vector<std::uint8_t> d = SchreibeEmf(p);
+    // szlDevice (bytes 72..79) one pixel, szlMillimeters (80..87) 102 mm.
+    for (std::size_t i = 72; i < 88; ++i) d[i] = 0;
+    d[72] = d[76] = 1;
+    d[80] = d[84] = 102;
+    Picture q, r;
+    ASSERT_TRUE(LiesEmf(S(d), q));
+    EXPECT_LE(q.AktSchrift().groesse, 1638);
+    EXPECT_GE(q.AktSchrift().groesse, 1600);
+    const std::vector<std::uint8_t> zweite = SchreibeEmf(q);
+    ASSERT_TRUE(LiesEmf(S(zweite), r));
+    EXPECT_EQ(SchreibeEmf(r), zweite);
+}
+
 TEST(MetaDatei, FremdeWmfOhneKopfNimmtDasFenster)
 {
     std::vector<std::uint8_t> w = SchreibeWmf(Probe(false));

@@ -3,10 +3,9 @@
 #include <QApplication>
 #include <QPainter>
 
-#include <filesystem>
-
 #include "platform/core/Dialoge.h"
 #include "platform/core/Picture.h"
+#include "platform/qt/BildSpeichern.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/Zwischenablage.h"
@@ -59,11 +58,10 @@ void TGraphEingabe::mn_BildexportalsBMP1Click()
         if (antwort == 0) break;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::error_code fehler;
-    std::filesystem::remove(std::filesystem::u8path(name), fehler);
     NeuZeichnen();
     const QImage bild = Paint->Puffer().copy(0, 0, PaintBreite(), PaintHoehe());
-    const bool gespeichert = bild.save(QString::fromStdString(name), "BMP");
+    // Written beside an old file and renamed over it: a failed save keeps the old picture.
+    const bool gespeichert = platform::SpeichereBild(bild, name, "BMP");
     QApplication::restoreOverrideCursor();
     if (gespeichert)
         platform::MessageDlg(SprachText("Die Grafik wurde als BMP-Datei gespeichert:", "Graphic was saved as BMP-file.") +

@@ -1,26 +1,17 @@
 #include "sektra2/analyses/gui/BildExport3D.h"
 
-#include "platform/core/AtomarSpeichern.h"
 #include "platform/core/DateiDialog.h"
 #include "platform/core/Dialoge.h"
+#include "platform/qt/BildSpeichern.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
 #include "sektra2/engine/EditorDateien.h"
 #include "sektra2/engine/HilfsFunctions.h"
 
-#include <QBuffer>
-
 namespace sektra2 {
 
-bool SpeichereBildBMP(const QImage& bild, const std::string& datei)
-{
-    QByteArray bytes;
-    QBuffer puffer(&bytes);
-    puffer.open(QIODevice::WriteOnly);
-    if (bild.isNull() || !bild.save(&puffer, "BMP")) return false;
-    return platform::SpeichereAtomar(datei, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
+bool SpeichereBildBMP(const QImage& bild, const std::string& datei) { return platform::SpeichereBild(bild, datei, "BMP"); }
 
 void ExportiereBildBMP(const QImage& bild)
 {

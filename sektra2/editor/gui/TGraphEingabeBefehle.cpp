@@ -1,6 +1,6 @@
 #include "sektra2/editor/gui/TGraphEingabe.h"
 
-#include "platform/core/AtomarSpeichern.h"
+#include "platform/qt/BildSpeichern.h"
 #include "platform/core/Dialoge.h"
 #include "platform/core/Picture.h"
 #include "platform/qt/PaintSurface.h"
@@ -29,7 +29,6 @@
 #include "tavolo/Fensterexporte.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QLabel>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -389,12 +388,8 @@ void TGraphEingabe::KopiereGrafik()
 
 bool TGraphEingabe::SpeichereGrafikBMP(const std::string& datei)
 {
-    QByteArray bytes;
-    QBuffer puffer(&bytes);
-    puffer.open(QIODevice::WriteOnly);
-    if (!Grafik().save(&puffer, "BMP")) return false;
     // Written beside the old file and renamed over it: a failed write keeps the old picture.
-    return platform::SpeichereAtomar(datei, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return platform::SpeichereBild(Grafik(), datei, "BMP");
 }
 
 void TGraphEingabe::BildexportalsBMP1Click()

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -175,6 +177,82 @@ TEST_F(Atomar, SchreibgeschuetzterOrdner)
     fs::permissions(ordner_, fs::perms::owner_all);
     EXPECT_EQ(Inhalt(Pfad("m.rxm")), "modell alt");
     EXPECT_EQ(Inhalt(Pfad("m.rxm_z")), "anmerkung alt");
+}
+
+// What an interrupted save left beside a target goes with the next save of that target; other
+// names, other targets' leftovers and what is no regular file stay.
+TEST_F(Atomar, ResteEinesAbgebrochenenSpeichernsWerdenEntfernt)
+{
+    Schreibe(Pfad("m.rxm"), "alt");
+    fs::create_directories(ordner_ / "echt");
+    fs::create_symlink("echt/z.bin", ordner_ / "z.bin");
+    const std::vector<std::string> reste = {"m.rxm.tmpAb3dE9", "m.rxm.alt000000", "echt/z.bin.tmpzzzzzz"};
+    const std::vector<std::string> bleiben = {"m.rxm.tmpAb3dE",  "m.rxm.tmpAb3dE9x", "m.rxm.tmpAb-dE9",
+                                              "m.rxm.bakAb3dE9", "m.rxm_z.tmpAb3dE9", "n.rxm.tmpAb3dE9",
+                                              "z.bin.tmpAb3dE9"};
+    for (const auto& n : reste) Schreibe(Pfad(n), std::string(1000, 'x'));
+    for (const auto& n : bleiben) Schreibe(Pfad(n), "x");
+    fs::create_directory(ordner_ / "m.rxm.tmpOrdner");
+    fs::create_symlink("m.rxm", ordner_ / "m.rxm.tmpLinkXx");
+
+    Schreibe(Pfad("m.rxm"), "neu");
+    Schreibe(Pfad("z.bin"), "durch die Verknuepfung");
+    for (const auto& n : reste) EXPECT_FALSE(fs::exists(ordner_ / n)) << n;
+    for (const auto& n : bleiben) EXPECT_TRUE(fs::exists(ordner_ / n)) << n;
+    EXPECT_TRUE(fs::is_directory(ordner_ / "m.rxm.tmpOrdner"));
+    EXPECT_TRUE(fs::is_symlink(ordner_ / "m.rxm.tmpLinkXx"));
+    EXPECT_EQ(Inhalt(Pfad("m.rxm")), "neu");
+    EXPECT_EQ(Inhalt(Pfad("echt/z.bin")), "durch die Verknuepfung");
+
+    EXPECT_TRUE(IstTempName("a.erg.tmpXy09aZ", "a.erg"));
+    EXPECT_TRUE(IstTempName("a.erg.alt123456", "a.erg"));
+    EXPECT_FALSE(IstTempName("a.erg.tmp12345", "a.erg"));
+    EXPECT_FALSE(IstTempName("a.erg.tmp12345.", "a.erg"));
+    EXPECT_FALSE(IstTempName("b.erg.tmp123456", "a.erg"));
+    EXPECT_FALSE(IstTempName("a.erg", "a.erg"));
+}
+
+// A failed save leaves no leftovers to clean, and does not remove the old ones either.
+TEST_F(Atomar, FehlschlagRaeumtNichtAuf)
+{
+    Schreibe(Pfad("m.rxm"), "alt");
+    Schreibe(Pfad("m.rxm.tmpAb3dE9"), "rest");
+    const DateiSchreiber scheitert = [](const std::string& temp) {
+        std::ofstream(temp) << "halb";
+        return false;
+    };
+    std::string fehler;
+    EXPECT_FALSE(SpeichereAtomar(Pfad("m.rxm"), scheitert, &fehler));
+    EXPECT_FALSE(fehler.empty());
+    EXPECT_EQ(Inhalt(Pfad("m.rxm")), "alt");
+    EXPECT_EQ(Eintraege(), (std::vector<std::string>{"m.rxm", "m.rxm.tmpAb3dE9"}));
+}
+
+// The writer gets an empty file beside the target, may read the old target meanwhile, and its
+// file takes the target's place with the target's permission bits, through a link.
+TEST_F(Atomar, SchreiberSchreibtNebenDasZiel)
+{
+    fs::create_directories(ordner_ / "echt");
+    Schreibe(Pfad("echt/ziel.bin"), "alt");
+    fs::permissions(Pfad("echt/ziel.bin"), static_cast<fs::perms>(0600));
+    fs::create_symlink("echt/ziel.bin", ordner_ / "link.bin");
+    std::string gegeben;
+    const DateiSchreiber schreibe = [&](const std::string& temp) {
+        gegeben = temp;
+        std::string alt;
+        if (!LiesDatei(Pfad("link.bin"), alt) || Inhalt(temp) != "") return false;
+        std::ofstream f(temp, std::ios::binary);
+        f << alt << " und neu";
+        f.close();
+        return static_cast<bool>(f);
+    };
+    ASSERT_TRUE(SpeichereAtomar(Pfad("link.bin"), schreibe));
+    EXPECT_EQ(fs::path(gegeben).parent_path(), ordner_ / "echt");
+    EXPECT_TRUE(IstTempName(fs::path(gegeben).filename().string(), "ziel.bin"));
+    EXPECT_TRUE(fs::is_symlink(ordner_ / "link.bin"));
+    EXPECT_EQ(Inhalt(Pfad("echt/ziel.bin")), "alt und neu");
+    EXPECT_EQ(Rechte(Pfad("echt/ziel.bin")), 0600u);
+    EXPECT_EQ(Eintraege(), (std::vector<std::string>{"echt", "link.bin"}));
 }
 
 } // namespace

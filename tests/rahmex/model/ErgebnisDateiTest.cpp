@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "DateiFixture.h"
@@ -570,9 +576,43 @@ TEST_F(ErgebnisDatei, SpracheDerSchadensmeldung)
     EXPECT_EQ(Meldungen(), std::vector<std::string>{"The result-file modell.erg is damaged and can not be read!"});
 }
 
+// Files of this process may grow to `bytes` only (a full disk that root cannot write past
+// either); writes beyond fail with EFBIG instead of a signal.
+class Dateigrenze {
+public:
+    explicit Dateigrenze(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &vorher_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit neu = vorher_;
+        neu.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &neu);
+    }
+    ~Dateigrenze()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &vorher_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    Dateigrenze(const Dateigrenze&) = delete;
+    Dateigrenze& operator=(const Dateigrenze&) = delete;
+
+private:
+    rlimit vorher_{};
+    void (*signal_)(int) = SIG_DFL;
+};
+
+// Names in the folder of the results file, sorted.
+std::vector<std::string> OrdnerInhalt(const std::string& ordner)
+{
+    std::vector<std::string> n;
+    for (const auto& e : fs::directory_iterator(ordner)) n.push_back(e.path().filename().string());
+    std::sort(n.begin(), n.end());
+    return n;
+}
+
 // A rewrite that fails keeps the old file, the list, and leaves no temporary file of its own.
 enum class Aenderung { Speichern, Loeschen, Umbenennen };
-enum class Hindernis { TempIstOrdner, AlteDateiKaputt };
+enum class Hindernis { DateiZuGross, AlteDateiKaputt };
 
 struct NeuschriftFall {
     const char* name;
@@ -587,16 +627,16 @@ TEST_P(ErgebnisNeuschrift, AlteDateiUndListeBleiben)
 {
     const NeuschriftFall& f = GetParam();
     BaueDatei(3);
-    if (f.hindernis == Hindernis::TempIstOrdner) {
-        fs::create_directory(TemporaereErgebnisDatei());
-        SchreibeInhalt(TemporaereErgebnisDatei() + "/drin", "x");
-    } else {
+    if (f.hindernis == Hindernis::AlteDateiKaputt) {
         const std::string b = Inhalt(ErgebnisDateiName);
         SchreibeInhalt(ErgebnisDateiName, b.substr(0, b.size() - 1));
     }
     const std::string vorher = Inhalt(ErgebnisDateiName);
     const std::vector<std::string> titel = Titel();
+    const std::vector<std::string> dateien = OrdnerInhalt(Ordner());
 
+    std::optional<Dateigrenze> grenze;
+    if (f.hindernis == Hindernis::DateiZuGross) grenze.emplace(64); // less than a header of three titles
     bool ok = true;
     switch (f.aenderung) {
     case Aenderung::Speichern:
@@ -610,14 +650,12 @@ TEST_P(ErgebnisNeuschrift, AlteDateiUndListeBleiben)
         ok = UmbenenneErgebnis();
         break;
     }
+    grenze.reset();
     EXPECT_FALSE(ok);
     EXPECT_EQ(Meldungen(), std::vector<std::string>{f.meldung});
     EXPECT_EQ(Inhalt(ErgebnisDateiName), vorher);
     EXPECT_EQ(Titel(), titel);
-    if (f.hindernis == Hindernis::TempIstOrdner)
-        EXPECT_TRUE(fs::is_directory(TemporaereErgebnisDatei()));
-    else
-        EXPECT_FALSE(TempDa());
+    EXPECT_EQ(OrdnerInhalt(Ordner()), dateien);
 }
 
 const char* const Schreibfehler = "Die Ergebnisdatei modell.erg konnte nicht geschrieben werden!";
@@ -626,9 +664,9 @@ const char* const Lesefehler = "Die Ergebnisdatei modell.erg ist beschädigt und
 INSTANTIATE_TEST_SUITE_P(
     Faelle, ErgebnisNeuschrift,
     ::testing::Values(
-        NeuschriftFall{"SpeichernTempOrdner", Aenderung::Speichern, Hindernis::TempIstOrdner, Schreibfehler},
-        NeuschriftFall{"LoeschenTempOrdner", Aenderung::Loeschen, Hindernis::TempIstOrdner, Schreibfehler},
-        NeuschriftFall{"UmbenennenTempOrdner", Aenderung::Umbenennen, Hindernis::TempIstOrdner, Schreibfehler},
+        NeuschriftFall{"SpeichernZuGross", Aenderung::Speichern, Hindernis::DateiZuGross, Schreibfehler},
+        NeuschriftFall{"LoeschenZuGross", Aenderung::Loeschen, Hindernis::DateiZuGross, Schreibfehler},
+        NeuschriftFall{"UmbenennenZuGross", Aenderung::Umbenennen, Hindernis::DateiZuGross, Schreibfehler},
         NeuschriftFall{"SpeichernKaputt", Aenderung::Speichern, Hindernis::AlteDateiKaputt, Lesefehler},
         NeuschriftFall{"LoeschenKaputt", Aenderung::Loeschen, Hindernis::AlteDateiKaputt, Lesefehler},
         NeuschriftFall{"UmbenennenKaputt", Aenderung::Umbenennen, Hindernis::AlteDateiKaputt, Lesefehler}),
@@ -637,12 +675,67 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ErgebnisDatei, SchreibfehlerAufEnglisch)
 {
     BaueDatei(1);
-    fs::create_directory(TemporaereErgebnisDatei());
-    SchreibeInhalt(TemporaereErgebnisDatei() + "/drin", "x");
     SpracheEnglisch = true;
-    EXPECT_FALSE(Speichere("B", 2));
+    {
+        Dateigrenze grenze(64);
+        EXPECT_FALSE(Speichere("B", 2));
+    }
     EXPECT_EQ(Meldungen(), std::vector<std::string>{"The result-file modell.erg could not be written!"});
     EXPECT_EQ(Titel(), std::vector<std::string>{"A"});
+}
+
+// A rewrite goes where a link points, keeps the file's permission bits and removes what an
+// interrupted rewrite left beside the file.
+TEST_F(ErgebnisDatei, NeuschriftFolgtVerknuepfungUndBehaeltRechte)
+{
+    fs::create_directory(Pfad("daten"));
+    ErgebnisDateiName = Pfad("daten/echt.erg");
+    BaueDatei(1);
+    fs::create_symlink("daten/echt.erg", Pfad("modell.erg"));
+    ErgebnisDateiName = Pfad("modell.erg");
+    ::chmod(Pfad("daten/echt.erg").c_str(), 0600);
+    SchreibeInhalt(Pfad("daten/echt.erg.tmpAb12Z9"), std::string(4096, 'x')); // killed rewrites
+    SchreibeInhalt(Pfad("daten/echt.erg.alt0a1b2c"), "x");
+    SchreibeInhalt(TemporaereErgebnisDatei(), "x");                         // of an earlier version
+    SchreibeInhalt(Pfad("daten/anders.erg.tmpAb12Z9"), "x");                // another file's: kept
+
+    ASSERT_TRUE(Speichere("B", 2));
+    EXPECT_TRUE(fs::is_symlink(Pfad("modell.erg")));
+    EXPECT_EQ(fs::read_symlink(Pfad("modell.erg")), "daten/echt.erg");
+    struct stat st{};
+    ASSERT_EQ(::stat(Pfad("daten/echt.erg").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(OrdnerInhalt(Pfad("daten")), (std::vector<std::string>{"anders.erg.tmpAb12Z9", "echt.erg"}));
+    EXPECT_EQ(OrdnerInhalt(Ordner()), (std::vector<std::string>{"daten", "modell.erg"}));
+
+    // the new data are those of the link's target
+    ErgSpeicherListe.Clear();
+    ASSERT_TRUE(PruefeErgebnisDatei());
+    ASSERT_TRUE(LeseErgebnisListe());
+    EXPECT_EQ(Titel(), (std::vector<std::string>{"A", "B"}));
+    ASSERT_TRUE(LadeErgebnis(1));
+    EXPECT_TRUE(HatErgebnisse(2));
+    ErgSpeicherListe[0].Bezeichnung = "C";
+    ASSERT_TRUE(UmbenenneErgebnis());
+    ASSERT_TRUE(LoescheErgebnis(1));
+    EXPECT_TRUE(fs::is_symlink(Pfad("modell.erg")));
+    ASSERT_EQ(::stat(Pfad("daten/echt.erg").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_TRUE(Meldungen().empty());
+}
+
+TEST_F(ErgebnisDatei, SchreibgeschuetzterOrdnerLaesstDieDatei)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    BaueDatei(2);
+    const std::string vorher = Inhalt(ErgebnisDateiName);
+    fs::permissions(Ordner(), fs::perms::owner_read | fs::perms::owner_exec);
+    const bool ok = Speichere("C", 3);
+    fs::permissions(Ordner(), fs::perms::owner_all);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{Schreibfehler});
+    EXPECT_EQ(Inhalt(ErgebnisDateiName), vorher);
+    EXPECT_EQ(Titel(), (std::vector<std::string>{"A", "B"}));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "platform/core/RecordingCanvas.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/TQuerschnitt.h"
+#include "rahmex/model/UndoRing.h"
+#include "rahmex/sections/MaterialDialog.h"
 #include "rahmex/sections/Materialliste.h"
 #include "rahmex/sections/Mitwirkung.h"
 
@@ -150,6 +152,89 @@ TEST_F(MateriallisteTest, ImportZweimalMitAnfangsmodul)
     EXPECT_EQ(BaustoffListe[3].EModul, 10.0);
     EXPECT_EQ(BaustoffBibliothek[0].EModul, 1.0);  // the library stays as it is
     EXPECT_EQ(UndoAnzahl, 3);
+}
+
+// A current item is none or an item of its list (and can be read).
+template <class T>
+::testing::AssertionResult ZeigtInListe(const T* p, const platform::Sammlung<T>& l, const char* name)
+{
+    if (p == nullptr) return ::testing::AssertionSuccess();
+    for (const auto& e : l)
+        if (e.get() == p) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << name << " points at no item of its list";
+}
+
+::testing::AssertionResult ArbeitsbezuegeGueltig()
+{
+    for (auto r : {ZeigtInListe(AktKnoten, KnotenListe, "AktKnoten"), ZeigtInListe(AktLastfall, LastfallListe, "AktLastfall"),
+                   ZeigtInListe(AktLastverlauf, LastverlaufListe, "AktLastverlauf"),
+                   ZeigtInListe(AktQuerschnitt, QSListe, "AktQuerschnitt"),
+                   ZeigtInListe(AktMaterial, BaustoffListe, "AktMaterial")})
+        if (!r) return r;
+    return ::testing::AssertionSuccess();
+}
+
+// The section editor's material and section commands, each undone twice and redone: the undo
+// empties the collections in place, and every current item is pointed into them again.
+TEST_F(MateriallisteTest, ArbeitsbezuegeNachRueckgaengigUndWiederherstellen)
+{
+    struct Fall {
+        const char* name;
+        void (*befehl)();
+    };
+    const Fall faelle[] = {
+        {"NeuesMaterial",
+         [] {
+             MaterialDialog d;
+             d.Seite = G::Linear;
+             d.Stahl = true;
+             d.EModul = "210000";
+             d.Beschreibung = "S235";
+             ASSERT_EQ(MaterialSpeichern(d, -1), "");
+         }},
+        {"MaterialGeaendert",
+         [] {
+             MaterialDialog d;
+             d.Seite = G::Linear;
+             d.Beton = true;
+             d.EModul = "30000";
+             d.Beschreibung = "C30";
+             ASSERT_EQ(MaterialSpeichern(d, 2), "");
+         }},
+        {"LetztesMaterialGeloescht", [] { ASSERT_TRUE(LoescheMaterialien({2})); }},
+        {"QuerschnittGeaendert",
+         [] {
+             SystemGeaendert("Querschnitt erstellen / bearbeiten");
+             AktQuerschnitt = &QSListe[0];
+             QSListe[0].Name = "neu";
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SetzeGlobalsZurueck();
+        LeereUndoRing();
+        Materialien(3);
+        Querschnitt(QSTyp::Linear, 0, 0);
+        KnotenListe.Add();
+        LastfallListe.Add();
+        LastverlaufListe.Add();
+        AktKnoten = &KnotenListe[0];
+        AktLastfall = &LastfallListe[0];
+        AktLastverlauf = &LastverlaufListe[0];
+        AktQuerschnitt = &QSListe[0];
+        AktMaterial = &BaustoffListe[2];
+        dialoge.Antworte(platform::mrYes);
+        f.befehl();
+        EXPECT_TRUE(ArbeitsbezuegeGueltig());
+        for (bool (*schritt)() : {&Rueckgaengig, &Wiederherstellen, &Rueckgaengig}) {
+            ASSERT_TRUE(schritt());
+            EXPECT_TRUE(ArbeitsbezuegeGueltig());
+            ASSERT_NE(AktMaterial, nullptr);
+            EXPECT_FALSE(AktMaterial->Name.empty());
+            EXPECT_EQ(AktLastfall, &LastfallListe[0]);
+        }
+        EXPECT_EQ(Namen(), (std::vector<std::string>{"M1", "M2", "M3"}));
+    }
 }
 
 TEST(Mitwirkung, GeradeFuerRissdehnungNullUndExponentEins)

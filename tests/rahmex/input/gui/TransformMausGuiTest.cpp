@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -10,7 +11,11 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <csignal>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/core/Dialoge.h"
 #include "platform/qt/PaintSurface.h"
@@ -199,6 +204,62 @@ TEST_F(TransformGui, DialogeSpiegelnRotierenSchieben)
     EXPECT_EQ(Schieben().windowTitle().toStdString(), englisch ? "Verschieben" : "Move Objects");
     EXPECT_EQ(Schieben().BtnSchieben->text().toStdString(), englisch ? "Schieben mit der Maus" : "Move with mouse");
     fenster->BtnSpracheClick();
+}
+
+// Overwriting a bitmap goes through a link to its target, keeps the target's permission bits
+// and leaves nothing beside it; a write that fails (a file-size limit, as a full disk) keeps the
+// old picture and shows the error box.
+TEST_F(TransformGui, BitmapUeberschreibtAtomar)
+{
+    StarteRahmen();
+    auto bmp = std::make_unique<platform::ScriptedDateiDialog>();
+    platform::ScriptedDateiDialog* d = bmp.get();
+    fenster->SaveDialogBMP = std::move(bmp);
+    QDir(QString::fromStdString(Ordner())).mkdir("echt");
+    const std::string echt = Ordner() + "echt/bild.bmp", link = Ordner() + "bild.bmp";
+    {
+        QFile f(QString::fromStdString(echt));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alt");
+    }
+    ::chmod(echt.c_str(), 0600);
+    ASSERT_EQ(::symlink("echt/bild.bmp", link.c_str()), 0);
+    QFile(QString::fromStdString(echt + ".tmpAbC123")).open(QIODevice::WriteOnly); // an interrupted save
+
+    d->Waehle(link);
+    dialoge.Antworte(platform::mrYes);
+    fenster->mn_BildexportalsBMP1Click();
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(link)).isSymLink());
+    const QImage bild(QString::fromStdString(echt));
+    EXPECT_EQ(bild.width(), fenster->PaintBreite());
+    struct stat st{};
+    ASSERT_EQ(::stat(echt.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(QDir(QString::fromStdString(Ordner() + "echt")).entryList(QDir::Files | QDir::Hidden), QStringList{"bild.bmp"});
+
+    QFile alt(QString::fromStdString(echt));
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    const QByteArray vorher = alt.readAll();
+    alt.close();
+    dialoge.Leeren();
+    d->Waehle(link);
+    dialoge.Antworte(platform::mrYes);
+    {
+        rlimit grenze{}, vorherGrenze{};
+        ::getrlimit(RLIMIT_FSIZE, &vorherGrenze);
+        grenze = vorherGrenze;
+        grenze.rlim_cur = 64;
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &grenze);
+        fenster->mn_BildexportalsBMP1Click();
+        ::setrlimit(RLIMIT_FSIZE, &vorherGrenze);
+        std::signal(SIGXFSZ, signal);
+    }
+    ASSERT_EQ(dialoge.Protokoll().size(), 2u);
+    EXPECT_EQ(dialoge.Protokoll()[1].typ, platform::MsgTyp::Fehler);
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), vorher);
+    EXPECT_EQ(QDir(QString::fromStdString(Ordner() + "echt")).entryList(QDir::Files | QDir::Hidden), QStringList{"bild.bmp"});
 }
 
 TEST_F(TransformGui, BitmapUndZwischenablage)
