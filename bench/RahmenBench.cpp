@@ -1,7 +1,8 @@
 // The calculation run of a ten-storey, three-bay frame (3.5 m storeys, 6 m bays) under dead
 // load on the beams and wind at the storeys, in ten load steps: with linear sections and with
 // reinforced-concrete sections of the cross-section library, on one and on four threads. And a linear frame of 320 nodes
-// (40 storeys, seven bays) with its nodes numbered storey by storey or column by column.
+// (40 storeys, seven bays) with its nodes numbered storey by storey or column by column. And a
+// linear and a reinforced-concrete cantilever under many point loads.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -103,6 +104,32 @@ void Rahmen(bool stahlbeton, int Geschosse = 10, int Felder = 3, bool spaltenwei
     SetzeRechenfaktoren(LastfallListe, LFKombiListe);
 }
 
+// A cantilever beam 0.3 × 0.6 (6 m) under n equal point loads of 60 kN in all, listed from the
+// free end to the clamped one.
+void Kragarm(bool stahlbeton, int n)
+{
+    SetzeGlobalsZurueck();
+    SetzeRechenStandardEinstellungen(IntEinstellungen, RealEinstellungen);
+    NeuesModell();
+    Berechnungsparameter.AnzLastschritte = 10;
+    BerechneLastverlaeufe(LastverlaufListe, 10);
+    if (stahlbeton) Baustoffe();
+    const int q = Querschnitt(stahlbeton, 0.3, 0.6, 10.0);
+    for (int i = 0; i < 2; ++i) KnotenListe.Add();
+    KnotenListe[1].xReal = Spannweite;
+    TKnoten& a = KnotenListe[0];
+    a.xT = a.yT = a.rT = 1;
+    a.xS = a.yS = a.rS = 1e16;
+    TStab& s = NeuerStab(StabListe);
+    s.KnA = 0, s.KnE = 1, s.QNrA = s.QNrE = q;
+    s.TypAnf = s.TypEnd = {{1, 1, 1}};
+    for (int i = 0; i < n; ++i) {
+        TBelastung& l = s.Last1F.Add();
+        l.Typ = Lastart::EinzelkraftGlobalY, l.Wert2 = 60.0 / n, l.xAnfg = Spannweite * (n - i - 0.5) / n, l.Lastfall = 1;
+    }
+    SetzeRechenfaktoren(LastfallListe, LFKombiListe);
+}
+
 void Rechnen(benchmark::State& state, bool stahlbeton, int geschosse = 10, int felder = 3, bool spaltenweise = false,
              int threads = 1)
 {
@@ -121,6 +148,21 @@ void BM_RahmenStahlbeton(benchmark::State& state)
 void BM_Rahmen320Geschossweise(benchmark::State& state) { Rechnen(state, false, 39, 7, false); }
 void BM_Rahmen320Spaltenweise(benchmark::State& state) { Rechnen(state, false, 39, 7, true); }
 
+// The cantilever under range(0) point loads.
+void BM_KragarmLinear(benchmark::State& state)
+{
+    MesseRechenlaeufe(state, "cantilever", [n = static_cast<int>(state.range(0))] { Kragarm(false, n); });
+    SetzeGlobalsZurueck();
+}
+void BM_KragarmStahlbeton(benchmark::State& state)
+{
+    MesseRechenlaeufe(state, "cantilever", [n = static_cast<int>(state.range(0))] { Kragarm(true, n); });
+    SetzeGlobalsZurueck();
+    sektra2::SetzeSektra2Zurueck();
+}
+
+BENCHMARK(BM_KragarmLinear)->Arg(100)->Arg(400)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_KragarmStahlbeton)->Arg(100)->Arg(200)->Arg(400)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RahmenLinear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rahmen320Geschossweise)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rahmen320Spaltenweise)->Unit(benchmark::kMillisecond);

@@ -61,10 +61,10 @@ struct Modell {
     Sektra2Bibliothek bibliothek;
     StabUmgebung umgebung;
 
-    explicit Modell(Art art) : umgebung(Baue(art)) {}
+    explicit Modell(Art art, int einzellasten = 0) : umgebung(Baue(art, einzellasten)) {}
     ~Modell() { sektra2::SetzeSektra2Zurueck(); }
 
-    StabUmgebung Baue(Art art)
+    StabUmgebung Baue(Art art, int einzellasten)
     {
         int q = 0;
         if (art == Art::Stahlbeton) {
@@ -74,7 +74,13 @@ struct Modell {
             q = m.LinearerQuerschnitt(2e4, 5e5, 1e6);
         }
         TStab& s = m.StabZwischen(0.0, 0.0, 5.0, 0.0, q);
-        m.Last(s, Lastart::LinienlastLokalY, 10.0, 0.0, 0.0, -1.0, 0);
+        if (einzellasten == 0) {
+            m.Last(s, Lastart::LinienlastLokalY, 10.0, 0.0, 0.0, -1.0, 0);
+        } else {
+            // the line load's 50 kN as equal point loads at the middles of equal parts
+            for (int i = 0; i < einzellasten; ++i)
+                m.Last(s, Lastart::EinzelkraftLokalY, 0.0, 50.0 / einzellasten, 5.0 * (i + 0.5) / einzellasten, -1.0, 0);
+        }
         if (art == Art::Gebettet) m.Last(s, Lastart::Bettung, 1.0, 0.0, m.LinearesFedergesetz(2e4), 0.0, 0);
         m.Init(0);
         if (art == Art::Stahlbeton) {
@@ -91,9 +97,9 @@ struct Modell {
 
 // Solves the bar for the given end displacements and forms its tangent matrix, starting from
 // the converged start values of the previous solution as the equilibrium iteration does.
-void Stab(benchmark::State& state, Art art)
+void Stab(benchmark::State& state, Art art, int einzellasten = 0)
 {
-    Modell m(art);
+    Modell m(art, einzellasten);
     TMatrix6x6 M;
     TVektor6 F;
     Stabelement e(m.m.Staebe[0], 0, m.umgebung);
@@ -106,8 +112,16 @@ void Stab(benchmark::State& state, Art art)
     }
 }
 
+// The bar under n point loads instead of the line load (n = range(0)).
+void StabEinzellasten(benchmark::State& state, Art art)
+{
+    Stab(state, art, static_cast<int>(state.range(0)));
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(Stab, linear, Art::Linear);
 BENCHMARK_CAPTURE(Stab, gebettet, Art::Gebettet);
 BENCHMARK_CAPTURE(Stab, stahlbeton, Art::Stahlbeton);
+BENCHMARK_CAPTURE(StabEinzellasten, linear, Art::Linear)->Arg(100)->Arg(400)->Arg(2000);
+BENCHMARK_CAPTURE(StabEinzellasten, stahlbeton, Art::Stahlbeton)->Arg(100)->Arg(200)->Arg(400)->Arg(2000);

@@ -221,16 +221,11 @@ bool Stabelement::BildeLastelemente()
 
     const bool ok = Auflagerbreiten();
 
-    // Sort by position; items at one position keep their order.
-    int i = 0;
-    while (i < s.Last2F.Count() - 1) {
-        if (s.Last2F[i + 1].x < s.Last2F[i].x) {
-            s.Last2F.Exchange(i, i + 1);
-            if (i > 0) --i;
-        } else {
-            ++i;
-        }
-    }
+    // Sort by position in n log n; items at one position keep their order (a position that is
+    // not a number goes last).
+    std::stable_sort(s.Last2F.begin(), s.Last2F.end(), [](const auto& a, const auto& b) {
+        return a->x < b->x || (!std::isnan(a->x) && std::isnan(b->x));
+    });
     return ok;
 }
 

@@ -173,7 +173,10 @@ void Stabelement::TeilschrittEinheitszustaende(double c)
 {
     TStab& s = s_;
     const bool schwindVoute = IstBibliotheksTyp(StabQuerschnitt().Typ) && s.Nichtlinear;
-    for (int i = 1; i <= s.AnzEinsZustaende; ++i) {
+    const bool gleich = w_.VerschiebungenGleich;
+    const int letzter = gleich ? 6 : s.AnzEinsZustaende;
+    double u6 = 0.0, w6 = 0.0;
+    for (int i = 1; i <= letzter; ++i) {
         const double ff0 = s.ff1[i], fS0 = s.fS1[i], nn0 = s.nn1[i], nS0 = s.nS1[i];
         if (s.Gebettet) BettungEinheitszustand(i, c);
 
@@ -213,6 +216,24 @@ void Stabelement::TeilschrittEinheitszustaende(double c)
         s.GLz1[i] += w;
         DreheVektor(s.CosA2_1[i], s.SinA2_1[i], cd, sd);
         s.GLphi1[i] += dphi;
+        u6 = u;
+        w6 = w;
+    }
+    if (!gleich) return;
+    // 7 to 9: the forces and turn of 6, each its own position moved by the same increment
+    for (int i = 7; i <= 9; ++i) {
+        s.Nx1[i] = s.Nx1[6];
+        s.Qz1[i] = s.Qz1[6];
+        s.My1[i] = s.My1[6];
+        s.nn1[i] = s.nn1[6];
+        s.ff1[i] = s.ff1[6];
+        s.nS1[i] = s.nS1[6];
+        s.fS1[i] = s.fS1[6];
+        s.CosA2_1[i] = s.CosA2_1[6];
+        s.SinA2_1[i] = s.SinA2_1[6];
+        s.GLphi1[i] = s.GLphi1[6];
+        s.GLx1[i] += u6;
+        s.GLz1[i] += w6;
     }
 }
 

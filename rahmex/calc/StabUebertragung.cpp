@@ -303,6 +303,9 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
 
     const int anzahl = s.Last2F.Count();
     if (s.TeilDX.size() != static_cast<std::size_t>(anzahl) + 1) SetzeTeilung();
+    w_.VerschiebungenGleich =
+        s.AnzEinsZustaende >= 9 && !s.Gebettet &&
+        std::none_of(s.Last2F.begin(), s.Last2F.end(), [](const auto& l) { return l->Typ == LastelementArt::Wegfeder; });
 
     for (int seg = 0; seg <= anzahl; ++seg) {
         w_.c = s.TeilDX[static_cast<std::size_t>(seg)];

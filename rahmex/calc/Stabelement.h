@@ -58,6 +58,9 @@ struct Uebertragungswerte {
     // by the unit states so that their differences from the base state carry no iteration noise.
     double BettungDwx = 0.0, BettungDwz = 0.0;
     int BettungDurchgaenge = 0;
+    // Unit states 6 to 9 (the start moved along x and z) differ only in their position: no
+    // bedding and no spring acts on the position, so 7 to 9 take the forces of 6.
+    bool VerschiebungenGleich = false;
 };
 
 // The non-linear bar element: set-up, transfer along the bar, solution and tangent matrix of

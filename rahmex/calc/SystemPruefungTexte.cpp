@@ -1,16 +1,53 @@
 #include "rahmex/calc/SystemPruefungTexte.h"
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 #include "rahmex/model/HilfsFunctions.h"
 
 namespace rahmex {
 namespace {
 
+template <class W>
+bool IstNaN(const W& w)
+{
+    if constexpr (std::is_floating_point_v<W>) return std::isnan(w);
+    else return false;
+}
+
 std::string Zahl(int dezimalen, double w) { return ZahlZuText(dezimalen, 1, w); }
 
-bool Gleich(const TBelastung& a, const TBelastung& b)
+// Text of every item that equals a later one in all fields of its key (a tuple), once for each
+// such later item, in the order of the list: sorted by key in n log n instead of comparing every
+// pair. A key with a value that is not a number equals nothing.
+template <class T, class Schluessel, class Text>
+std::string Mehrfache(const platform::Sammlung<T>& liste, Schluessel schluessel, Text text)
 {
-    return a.Lastfall == b.Lastfall && a.Typ == b.Typ && a.Wert1 == b.Wert1 && a.Wert2 == b.Wert2 &&
-           a.xAnfg == b.xAnfg && a.xEnde == b.xEnde;
+    using K = decltype(schluessel(liste[0]));
+    const int n = liste.Count();
+    std::vector<std::pair<K, int>> k;
+    k.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        K s = schluessel(liste[i]);
+        const bool nan = std::apply([](const auto&... w) { return (IstNaN(w) || ...); }, s);
+        if (!nan) k.emplace_back(std::move(s), i);
+    }
+    std::stable_sort(k.begin(), k.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int> anzahl(static_cast<std::size_t>(n), 0);
+    for (std::size_t a = 0; a < k.size();) {
+        std::size_t e = a + 1;
+        while (e < k.size() && k[e].first == k[a].first) ++e;
+        for (std::size_t r = a; r < e; ++r) anzahl[static_cast<std::size_t>(k[r].second)] = static_cast<int>(e - 1 - r);
+        a = e;
+    }
+    std::string t;
+    for (int i = 0; i < n; ++i)
+        for (int m = 0; m < anzahl[static_cast<std::size_t>(i)]; ++m) t += text(liste[i]);
+    return t;
 }
 
 std::string Stablast(const TBelastung& b)
@@ -82,24 +119,17 @@ std::string KuerzeListe(const std::string& liste)
 
 std::string DoppelteStablasten(const TStab& s)
 {
-    std::string t;
-    for (int i = 0; i < s.Last1F.Count(); ++i)
-        for (int j = i + 1; j < s.Last1F.Count(); ++j)
-            if (Gleich(s.Last1F[i], s.Last1F[j])) t += Stablast(s.Last1F[i]);
-    return t;
+    return Mehrfache(
+        s.Last1F,
+        [](const TBelastung& b) { return std::make_tuple(b.Lastfall, b.Typ, b.Wert1, b.Wert2, b.xAnfg, b.xEnde); },
+        [](const TBelastung& b) { return Stablast(b); });
 }
 
 std::string DoppelteKnotenlasten(const platform::Sammlung<TKnotenlast>& lasten)
 {
-    std::string t;
-    for (int i = 0; i < lasten.Count(); ++i)
-        for (int j = i + 1; j < lasten.Count(); ++j) {
-            const TKnotenlast& a = lasten[i];
-            const TKnotenlast& b = lasten[j];
-            if (a.Lastfall == b.Lastfall && a.Typ == b.Typ && a.KnNr == b.KnNr && a.Wert1 == b.Wert1)
-                t += Knotenlast(a);
-        }
-    return t;
+    return Mehrfache(
+        lasten, [](const TKnotenlast& l) { return std::make_tuple(l.Lastfall, l.Typ, l.KnNr, l.Wert1); },
+        [](const TKnotenlast& l) { return Knotenlast(l); });
 }
 
 std::string SteifigkeitsFrage(const TQuerschnitt& q, const Schrittfaktoren& f)

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "StabTestModell.h"
 #include "rahmex/calc/DreheVektor.h"
@@ -130,6 +133,61 @@ TEST(Lastelemente, LinienlastenPunktlastenUndSortierung)
     EXPECT_EQ(s.TeilAnz[1], 0);
     EXPECT_EQ(s.TeilAnz[5], 0);
 }
+
+// Point loads listed in any order come out sorted by position, those at one position in the
+// order they were listed (their value tells them apart); the bar then solves to the same end
+// forces as with the loads listed from the start.
+struct Lastreihenfolge {
+    const char* name;
+    std::vector<double> x; // position of load k (value k + 1)
+};
+
+class Sortierung : public ::testing::TestWithParam<Lastreihenfolge> {};
+
+TEST_P(Sortierung, NachOrtStabilUndWieAufsteigend)
+{
+    const std::vector<double>& xs = GetParam().x;
+    StabTestModell m;
+    TStab& s = m.StabZwischen(0, 0, 5, 0, m.LinearerQuerschnitt(2e4, 5e5, 1e6));
+    for (std::size_t k = 0; k < xs.size(); ++k)
+        m.Last(s, Lastart::EinzelkraftGlobalY, 0.0, static_cast<double>(k + 1), xs[k], 0.0, 0);
+    ASSERT_TRUE(m.Init(0));
+    ASSERT_EQ(s.Last2F.Count(), static_cast<int>(xs.size()));
+    std::vector<std::size_t> erwartet(xs.size());
+    for (std::size_t k = 0; k < xs.size(); ++k) erwartet[k] = k;
+    std::stable_sort(erwartet.begin(), erwartet.end(), [&](std::size_t a, std::size_t b) { return xs[a] < xs[b]; });
+    for (int i = 0; i < s.Last2F.Count(); ++i) {
+        const std::size_t k = erwartet[static_cast<std::size_t>(i)];
+        EXPECT_DOUBLE_EQ(s.Last2F[i].x, xs[k]) << i;
+        EXPECT_DOUBLE_EQ(s.Last2F[i].Wert2, static_cast<double>(k + 1)) << i;
+    }
+
+    // the same loads listed by position
+    StabTestModell r;
+    TStab& t = r.StabZwischen(0, 0, 5, 0, r.LinearerQuerschnitt(2e4, 5e5, 1e6));
+    for (std::size_t k : erwartet) r.Last(t, Lastart::EinzelkraftGlobalY, 0.0, static_cast<double>(k + 1), xs[k], 0.0, 0);
+    ASSERT_TRUE(r.Init(0));
+    for (StabTestModell* p : {&m, &r}) {
+        p->Knoten[1].wY = -2e-3;
+        p->Knoten[1].phiR = 1e-3;
+    }
+    TMatrix6x6 M, N;
+    TVektor6 F, G;
+    m.Matrix(0, M, F);
+    r.Matrix(0, N, G);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(F[i], G[i]) << i;
+    double summe = 0.0;
+    for (std::size_t k = 0; k < xs.size(); ++k) summe += static_cast<double>(k + 1);
+    EXPECT_NEAR(std::abs(F[2] + F[5]), summe, 1e-6 * summe); // vertical equilibrium of the bar
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Sortierung,
+    ::testing::Values(Lastreihenfolge{"aufsteigend", {0.5, 1.0, 2.0, 3.5, 4.5}},
+                      Lastreihenfolge{"absteigend", {4.5, 3.5, 2.0, 1.0, 0.5}},
+                      Lastreihenfolge{"gemischt", {2.0, 4.5, 0.5, 3.5, 1.0, 2.5, 0.0, 5.0}},
+                      Lastreihenfolge{"gleicheOrte", {3.0, 1.0, 3.0, 1.0, 2.0, 3.0, 0.0, 1.0}}),
+    [](const ::testing::TestParamInfo<Lastreihenfolge>& i) { return std::string(i.param.name); });
 
 TEST(Lastelemente, NichtBerechneterLastfallBleibtAussen)
 {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "KlassischerBalken.h"
 #include "StabTestModell.h"
@@ -148,6 +149,59 @@ TEST(Gefedert, MatrixGleichDifferenzenquotient)
         }
     }
 }
+
+// A bar with a rotational spring but no bedding and no displacement spring: its start
+// translations share one unit state's forces (the spring does not act on the position), and the
+// tangent matrix still agrees with the difference quotients of the end forces, with line and
+// point loads and an axial force of second order.
+struct FederFall {
+    const char* name;
+    double wegX, wegY, drehung; // end node displacement (m, rad)
+};
+
+class DrehgefedertMatrix : public ::testing::TestWithParam<FederFall> {};
+
+TEST_P(DrehgefedertMatrix, GleichDifferenzenquotient)
+{
+    const FederFall& fall = GetParam();
+    StabTestModell m;
+    TStab& s = m.StabZwischen(0, 0, 3.0, 1.0, m.LinearerQuerschnitt(EI, 1e12, EA));
+    m.Last(s, Lastart::Drehfeder, m.LinearesFedergesetz(5e3), 0.0, 1.2, 0);
+    m.Last(s, Lastart::LinienlastGlobalY, -4.0, 0.5, 0.0, -1.0, 0);
+    m.Last(s, Lastart::EinzelkraftGlobalY, 0.0, -6.0, 2.0, 0.0, 0);
+    m.Last(s, Lastart::EinzelkraftGlobalX, 3.0, 0.0, 0.7, 0.0, 0);
+    ASSERT_TRUE(m.Init(0));
+    auto weg = [&](int k) -> double& {
+        TKnoten& n = m.Knoten[k <= 3 ? 0 : 1];
+        const int r = (k - 1) % 3;
+        return r == 0 ? n.wX : r == 1 ? n.wY : n.phiR;
+    };
+    weg(4) = fall.wegX;
+    weg(5) = fall.wegY;
+    weg(6) = fall.drehung;
+    TMatrix6x6 M, Mh;
+    TVektor6 F, Fp, Fm;
+    for (int i = 0; i < 3; ++i) m.Matrix(0, M, F);
+    ASSERT_FALSE(s.StabNichtKonvergiert);
+    const double h = 1e-5;
+    for (int j = 1; j <= 6; ++j) {
+        weg(j) += h;
+        m.Matrix(0, Mh, Fp);
+        weg(j) -= 2 * h;
+        m.Matrix(0, Mh, Fm);
+        weg(j) += h;
+        for (int i = 1; i <= 6; ++i) {
+            const double kNum = -(Fp[i] - Fm[i]) / (2 * h);
+            EXPECT_NEAR(M[i][j], kNum, 1e-3 * std::sqrt(std::abs(M[i][i] * M[j][j]))) << i << "," << j;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, DrehgefedertMatrix,
+                         ::testing::Values(FederFall{"ohneVerschiebung", 0.0, 0.0, 0.0},
+                                           FederFall{"Druck", -3e-3, 1e-3, 0.0},
+                                           FederFall{"Zug", 2e-3, -5e-3, 2e-3}),
+                         [](const ::testing::TestParamInfo<FederFall>& i) { return std::string(i.param.name); });
 
 // Releases against the classical matrix with the released local degree of freedom condensed:
 // hinge at the start or the end, and a free end translation along or across the bar.

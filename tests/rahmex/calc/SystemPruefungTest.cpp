@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "PruefModell.h"
 #include "Stahlrahmen.h"
@@ -341,6 +342,27 @@ TEST_F(DoppelteLastTexte, ZweimalEinEintragDreimalDrei)
     EXPECT_EQ(DoppelteStablasten(stab), zeile);
     Last(Lastart::EinzelkraftGlobalY);
     EXPECT_EQ(DoppelteStablasten(stab), zeile + zeile + zeile);
+}
+
+// Groups of equal loads interleaved: each load is listed once for every equal load after it, in
+// the order of the list; a value that is not a number equals nothing, −0 equals +0.
+TEST_F(DoppelteLastTexte, VerschraenkteGruppenInListenfolge)
+{
+    const double nan = std::nan("");
+    for (double w : {1.0, 2.0, 1.0, 3.0, 2.0, 1.0, nan, nan, 0.0, -0.0}) Last(Lastart::EinzelkraftGlobalY, w);
+    auto zeile = [](const char* f) { return std::string("   Lastfall 1   Einzelkraft F = ") + f + " kN bei x = 1,25 m\r\n"; };
+    EXPECT_EQ(DoppelteStablasten(stab), zeile("1") + zeile("1") + zeile("2") + zeile("1") + zeile("0"));
+
+    platform::Sammlung<TKnotenlast> lasten;
+    for (int knoten : {7, 3, 7, 3, 7, 5}) {
+        TKnotenlast& k = lasten.Add();
+        k.Typ = 1;
+        k.KnNr = knoten;
+        k.Lastfall = 2;
+        k.Wert1 = 1.0;
+    }
+    auto knoten = [](int k) { return "Knoten " + std::to_string(k) + "    Lastfall 2   Kraft in x-Richtung   F.x = 1 kN\r\n"; };
+    EXPECT_EQ(DoppelteKnotenlasten(lasten), knoten(7) + knoten(7) + knoten(3) + knoten(7));
 }
 
 TEST_F(DoppelteLastTexte, NurGleicheLastenZaehlen)
