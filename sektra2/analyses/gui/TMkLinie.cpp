@@ -1,9 +1,11 @@
 #include "sektra2/analyses/gui/TMkLinie.h"
 
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Zahlfelder.h"
 #include "sektra2/analyses/Kurvendialoge.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2Globals.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +32,7 @@ QLineEdit* Feld(const char* name, QWidget* eltern, const char* start, QGridLayou
     auto* e = new QLineEdit(QString::fromUtf8(start), eltern);
     e->setObjectName(name);
     g->addWidget(e, zeile, spalte);
+    platform::AlsZahlfeld(*e);
     return e;
 }
 QLabel* Beschriftung(const char* name, QWidget* eltern, QGridLayout* g, int zeile, int spalte, const char* text = "")
@@ -156,12 +159,14 @@ void TMkLinie::showEvent(QShowEvent* e)
 
 void TMkLinie::BtnOKClick()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     if (StarteMkLinie({T(alphaKTXT), T(NTXT), T(AnzTeilTXT), T(MaxFehlerTxt), CheckEI->isChecked()}, Balken(ProgressMK)))
         accept();
 }
 
 void TMkLinie::BtnOK2Click()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     StarteMkNDiagramm({T(alphaK2TXT), T(vonN), T(bisN), TeilNUpDown->value(), TeilMKUpDown->value(), Check2D->isChecked()},
                       Balken(ProgressMK));
     accept();
@@ -169,6 +174,7 @@ void TMkLinie::BtnOK2Click()
 
 void TMkLinie::BtnOK3Click()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     StarteMkAlphaDiagramm({T(vonAlphaK), T(bisAlphaK), T(NormalkraftTxt), TeilAlphaUpDown->value(), TeilMkUpDown2->value()},
                           Balken(ProgressMK));
     accept();
@@ -252,6 +258,7 @@ void TNEpsLinie::showEvent(QShowEvent* e)
 
 void TNEpsLinie::BtnOKClick()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     if (StarteNEpsLinie({T(alphaKTXT), T(MTxt), T(AnzTeilTXT), T(MaxFehlerTxt)}, Balken(ProgressMK))) accept();
 }
 
