@@ -159,14 +159,12 @@ void TMkLinie::showEvent(QShowEvent* e)
 
 void TMkLinie::BtnOKClick()
 {
-    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     if (StarteMkLinie({T(alphaKTXT), T(NTXT), T(AnzTeilTXT), T(MaxFehlerTxt), CheckEI->isChecked()}, Balken(ProgressMK)))
         accept();
 }
 
 void TMkLinie::BtnOK2Click()
 {
-    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     StarteMkNDiagramm({T(alphaK2TXT), T(vonN), T(bisN), TeilNUpDown->value(), TeilMKUpDown->value(), Check2D->isChecked()},
                       Balken(ProgressMK));
     accept();
@@ -174,7 +172,6 @@ void TMkLinie::BtnOK2Click()
 
 void TMkLinie::BtnOK3Click()
 {
-    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     StarteMkAlphaDiagramm({T(vonAlphaK), T(bisAlphaK), T(NormalkraftTxt), TeilAlphaUpDown->value(), TeilMkUpDown2->value()},
                           Balken(ProgressMK));
     accept();
