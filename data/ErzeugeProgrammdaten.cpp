@@ -35,8 +35,12 @@ TMaterial Bemessungsbeton(const Betonklasse& k)
     p[3] = k.n;
     p[4] = p[1];
     p[5] = -k.epsCu2;
+    // The law's dialog needs a rectangle after the parabola: where ε.c2 = ε.cu2 (C90/105) the
+    // end strain lies 0.001 mm/m beyond the peak.
+    if (p[5] >= p[2]) p[5] = p[2] - 0.001;
+    // No tension branch: stress and strain at its peak both 0.
     p[11] = 0.0;
-    p[12] = 0.1;
+    p[12] = 0.0;
     p[13] = 1.0;
     p[14] = 0.0;
     p[15] = 5.1;

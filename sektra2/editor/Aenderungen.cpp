@@ -138,6 +138,7 @@ void NeuerQuerschnitt()
 
     QuerschnittDateiName = "noname.qsk";
     AenderungsStatus = 2;
+    Schalter.NeuLaden = false;   // a new section has no file to go back to
     if (EditorRueckrufe.SetzeTitel)
         EditorRueckrufe.SetzeTitel(
             SprachText("Sektra 2 - Querschnitts-Editor [noname]", "Sektra 2 - Cross-section-editor [noname]"));

@@ -167,15 +167,17 @@ struct Extrem {
     double eps = 0.0;
 };
 
-// Largest and smallest strain over the points with the plane of the result plus prestrain.
+// Largest and smallest strain over the points under the strain plane of the shown result
+// (ErgebnisWerte row 5) plus the group's prestrain.
 template <class Punkte>
 std::pair<Extrem, Extrem> Extreme(const Punkte& punkte, double e0, double ky, double kz)
 {
+    const auto& e = ErgebnisWerte[5];
     Extrem gross, klein;
     for (int i : punkte) {
         const TPkt* p = PktListe.Zeiger(i);
         if (!p) continue;
-        const double eps = Rechenwerte.eps0 + e0 + (Rechenwerte.ky + ky) * p->yReal + (Rechenwerte.kz + kz) * p->zReal;
+        const double eps = e[1] + e0 + (e[2] + ky) * p->yReal + (e[3] + kz) * p->zReal;
         if (gross.punkt < 0 || eps > gross.eps) gross = {i, eps};
         if (klein.punkt < 0 || eps < klein.eps) klein = {i, eps};
     }
@@ -193,27 +195,27 @@ void ZeichneSpannungslegende(platform::Canvas& c)
     platform::Schrift s = c.AktSchrift();
     s.farbe = platform::clBlue;
     c.SetzeSchrift(s);
-    auto sigma = [](int matNr, double eps) {
-        const TMaterial* m = BaustoffListe.Zeiger(matNr);
-        return m ? m->Sigma(eps) / 1000.0 : 0.0;
-    };
-    for (const auto& g : RGruppeF) {
+    // The polygons and bars as drawn: the editor's section, each with its own material.
+    for (const auto& g : GruppenListe) {
+        const TMaterial* m = BaustoffListe.Zeiger(g->MatNr);
+        if (!m) continue;   // recesses and polygons without material carry no stress
         std::vector<int> ecken;
         for (int k = 1; k <= g->AnzahlEcken(); ++k) ecken.push_back(g->NrPkt[static_cast<std::size_t>(k)]);
         const auto [gross, klein] = Extreme(ecken, g->Eps0, g->ky, g->kz);
         if (gross.punkt < 0) continue;
-        ZeichneSpannungsmarke(c, PktListe[gross.punkt].yPix, PktListe[gross.punkt].zPix, sigma(g->MatNr, gross.eps), 1);
-        ZeichneSpannungsmarke(c, PktListe[klein.punkt].yPix, PktListe[klein.punkt].zPix, sigma(g->MatNr, klein.eps), -1);
+        ZeichneSpannungsmarke(c, PktListe[gross.punkt].yPix, PktListe[gross.punkt].zPix, m->Sigma(gross.eps) / 1000.0, 1);
+        ZeichneSpannungsmarke(c, PktListe[klein.punkt].yPix, PktListe[klein.punkt].zPix, m->Sigma(klein.eps) / 1000.0, -1);
     }
-    for (int b = 1; b < RBewGrF.Count(); ++b) {
-        const TBewGr& g = RBewGrF[b];
-        if (g.MatNr == -1) continue;
+    for (int b = 1; b < BewGrListe.Count(); ++b) {
+        const TBewGr& g = BewGrListe[b];
+        const TMaterial* m = BaustoffListe.Zeiger(g.MatNr);
+        if (!m) continue;
         std::vector<int> staebe;
         for (int i = 0; i < PktListe.Count(); ++i)
             if (PktListe[i].BewGr == b) staebe.push_back(i);
         const auto [gross, klein] = Extreme(staebe, g.Eps0, g.ky, g.kz);
         if (gross.punkt < 0) continue;
-        const double sg = sigma(g.MatNr, gross.eps), sk = sigma(g.MatNr, klein.eps);
+        const double sg = m->Sigma(gross.eps) / 1000.0, sk = m->Sigma(klein.eps) / 1000.0;
         ZeichneSpannungsmarke(c, PktListe[gross.punkt].yPix, PktListe[gross.punkt].zPix, sg, 1);
         if (std::fabs(sg - sk) > 1e-4)
             ZeichneSpannungsmarke(c, PktListe[klein.punkt].yPix, PktListe[klein.punkt].zPix, sk, -1);

@@ -14,7 +14,8 @@ std::string AussparungenFrage();
 // negative area; returns the report (also shown in an information box), empty when declined.
 std::string ErzeugeAussparungen();
 
-// Largest and smallest stress of every polygon and bar group of the working section.
+// Largest and smallest stress of every polygon and bar group of the section under the strain
+// plane of the shown result.
 void ZeichneSpannungslegende(platform::Canvas& c);
 // One label at (x, y): σ in N/mm² with 2 decimals; richtung +1 below, −1 above (turned over
 // when My of the current load case is negative). Returns the right edge of its box.

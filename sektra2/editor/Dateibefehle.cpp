@@ -67,6 +67,8 @@ void BefehlOeffnen(platform::DateiDialog& oeffnen, platform::DateiDialog& speich
     if (!FrageAenderungenSpeichern(speichern)) return;
     if (!oeffnen.Execute()) return;
     const std::string name = MitEndung(oeffnen.FileName);
+    // A file that cannot be read leaves the present section as it is.
+    if (!QuerschnittsdateiLesbar(name)) return;
     NeuerQuerschnitt();
     QuerschnittDateiName = name;
     OeffneQuerschnitt();
@@ -98,6 +100,8 @@ void BefehlSpeichern(platform::DateiDialog& speichern)
 
 void BefehlNeuLaden(int breite, int hoehe)
 {
+    // Only a section read from its file can go back to it.
+    if (AenderungsStatus != 0 && AenderungsStatus != 1) return;
     const int antwort =
         platform::MessageDlg(SprachText("Änderungen verwerfen und Datei mit\r\ndem alten Zustand wieder laden ?",
                                         "Discard changes and reload the existing\r\nfile with the old state ?"),
@@ -118,6 +122,7 @@ void BefehlZuletztGeoeffnet(int n, platform::DateiDialog& speichern, int breite,
     if (FrageAenderungenSpeichern(speichern)) {
         ErgebnisseZu();
         const std::string name = ZuletztGeoeffnet[static_cast<std::size_t>(n)];
+        if (!QuerschnittsdateiLesbar(name)) return;
         NeuerQuerschnitt();
         QuerschnittDateiName = name;
         OeffneQuerschnitt();

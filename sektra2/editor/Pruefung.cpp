@@ -1,6 +1,7 @@
 #include "sektra2/editor/Pruefung.h"
 
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/Geometriepruefung.h"
 #include "sektra2/editor/Schwerpunkt.h"
 #include "sektra2/engine/HilfsFunctions.h"
 #include "sektra2/engine/MaterialVorbereitung.h"
@@ -76,6 +77,17 @@ const std::string& FehlerSatz()
     static const std::string de = "Bei der Überprüfung des Querschnitts sind Fehler aufgetreten!";
     static const std::string en = "An error occurred when checking the cross-section!";
     return SpracheEnglisch ? en : de;
+}
+
+// After the checks: a failed check names the geometry faults behind it; a passed one warns of them.
+bool MitGeometrie(std::string& Text)
+{
+    if (Text.empty()) {
+        WarneGeometrie();
+        return true;
+    }
+    for (const std::string& z : GeometrieWarnungen()) Text += z + CRLF;
+    return false;
 }
 
 } // namespace
@@ -168,7 +180,7 @@ bool PruefeQuerschnitt(std::string& Text)
     } catch (const std::exception&) {
         Text += CRLF + FehlerSatz();
     }
-    return Text.empty();
+    return MitGeometrie(Text);
 }
 
 bool PruefeMaterialien(std::string& Text)
@@ -185,7 +197,7 @@ bool PruefeMaterialien(std::string& Text)
     } catch (const std::exception&) {
         Text += CRLF + FehlerSatz();
     }
-    return Text.empty();
+    return MitGeometrie(Text);
 }
 
 } // namespace sektra2

@@ -3,6 +3,7 @@
 #include "platform/core/Pixel.h"
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/Geometriepruefung.h"
 #include "sektra2/editor/Lastbezug.h"
 #include "sektra2/editor/Zeichnung.h"
 #include "sektra2/engine/HilfsFunctions.h"
@@ -161,7 +162,7 @@ void ZeichneBelastung(Canvas& c)
     Schrift(c, platform::clBlack, false);
 }
 
-void ZeichneDruckzonen(Canvas& c)
+void ZeichneDruckzonen(Canvas& c, bool nurInAussparung)
 {
     NichtNull(NulllinieY0);
     NichtNull(NulllinieZ0);
@@ -170,7 +171,7 @@ void ZeichneDruckzonen(Canvas& c)
     for (auto& gp : GruppenListe) {
         TGruppe& g = *gp;
         const TMaterial* m = BaustoffListe.Zeiger(g.MatNr);
-        if (m == nullptr || m->EModul == 0.0) continue;
+        if (m == nullptr || m->EModul == 0.0 || (nurInAussparung && !LiegtInAussparung(g))) continue;
         g.Schliessen();
         std::vector<Punkt> zone;
         for (int i = 1; i <= g.AnzahlEcken(); ++i) {

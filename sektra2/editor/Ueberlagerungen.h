@@ -15,7 +15,8 @@ inline constexpr platform::Farbe clFastSchwarz = platform::RGB(16, 16, 16);
 // Centroid mark, reference point and the arrows of the current load case; sets
 // BezugspunktY/Z. Without a load case a note instead.
 void ZeichneBelastung(platform::Canvas& c);
-void ZeichneDruckzonen(platform::Canvas& c);
+// The compression zones of the polygons (only of those lying in a recess with nurInAussparung).
+void ZeichneDruckzonen(platform::Canvas& c, bool nurInAussparung = false);
 void ZeichneDehnungsverteilung(platform::Canvas& c);
 // The line of strain `wert` (mm/m) through (y, z), parallel to the zero line, across the window.
 void ZeichneDehnungslinie(platform::Canvas& c, double wert, double y, double z);

@@ -4,6 +4,7 @@
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/Bearbeitungshilfen.h"
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/Geometriepruefung.h"
 #include "sektra2/editor/Schwerpunkt.h"
 #include "sektra2/editor/Ueberlagerungen.h"
 #include "sektra2/engine/HilfsFunctions.h"
@@ -59,11 +60,11 @@ void Text(Canvas& c, int x, int y, const std::string& t, Farbe f)
     c.Text(x, y, t);
 }
 
-// Solid polygons (layer 4).
-void ZeichneFlaechen(Canvas& c)
+// Solid polygons (layer 4); those lying in a recess are drawn after the recesses, over them.
+void ZeichneFlaechen(Canvas& c, bool inAussparung)
 {
     for (auto& g : GruppenListe) {
-        if (g->Querschnitt != 1) continue;
+        if (g->Querschnitt != 1 || LiegtInAussparung(*g) != inAussparung) continue;
         Farbe stift = platform::clBlack;
         Buerste b{clSilver, BuersteStil::Solid};
         if (const TMaterial* m = MaterialVon(*g)) {
@@ -84,10 +85,10 @@ void ZeichneFlaechen(Canvas& c)
 }
 
 // Prestrained solid polygons, hatched by their curvatures (layer 7).
-void ZeichneVordehnung(Canvas& c)
+void ZeichneVordehnung(Canvas& c, bool inAussparung)
 {
     for (auto& g : GruppenListe) {
-        if (g->Querschnitt != 1 || (g->ky == 0.0 && g->kz == 0.0)) continue;
+        if (g->Querschnitt != 1 || (g->ky == 0.0 && g->kz == 0.0) || LiegtInAussparung(*g) != inAussparung) continue;
         const TMaterial* m = MaterialVon(*g);
         if (m == nullptr) continue;
         Farbe stift = m->Beton ? platform::clBlack : clYellow;
@@ -247,12 +248,16 @@ void ZeichneQuerschnitt(Canvas& c)
     if (!ErgebnisAktuell) ErgebnisArt = ErgebnisArten::Keines;
     LoescheZeichenflaeche(c);
     BerechneSchwerpunkt();
-    ZeichneFlaechen(c);
+    ZeichneFlaechen(c, false);
     // A stale interactive strain state is computed after the change, never inside the paint.
     const bool interaktivVeraltet = DehnungInteraktiv && !ErgebnisAktuell;
     if (ErgebnisVorhanden) ZeichneDruckzonen(c);
-    ZeichneVordehnung(c);
+    ZeichneVordehnung(c, false);
+    // A recess blanks the concrete it cuts; the profile that fills it stays above it.
     ZeichneAussparungen(c);
+    ZeichneFlaechen(c, true);
+    if (ErgebnisVorhanden) ZeichneDruckzonen(c, true);
+    ZeichneVordehnung(c, true);
     for (auto& g : GruppenListe) ZeichnePolygonUmriss(c, *g);
     StiftFarbe(c, platform::clBlack);
     Pinsel(c, platform::clBlack);

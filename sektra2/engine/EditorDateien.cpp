@@ -48,15 +48,34 @@ std::string EditorTitel(const std::string& dateiName)
     return SprachText("Sektra2 - Querschnitts-Editor [" + name + "]", "Sektra2 - Cross-section-editor [" + name + "]");
 }
 
+namespace {
+
+bool Existiert(const std::string& name)
+{
+    if (platform::DateiExistiert(name)) return true;
+    platform::MessageDlg(SprachText("Die Datei " + name + " existiert nicht!", "The file " + name + " does not exist!"),
+                         platform::MsgTyp::Fehler, platform::Knopf::OK);
+    return false;
+}
+
+} // namespace
+
+bool QuerschnittsdateiLesbar(const std::string& name)
+{
+    if (!Existiert(name)) return false;
+    const std::string vorher = EinAusgabeDatei;
+    EinAusgabeDatei = name;
+    ErzeugeDateiListen();
+    const bool ok = LeseQuerschnittsdatei();
+    GibDateiListenFrei();
+    EinAusgabeDatei = vorher;
+    return ok;
+}
+
 bool OeffneQuerschnitt()
 {
     EinAusgabeDatei = QuerschnittDateiName;
-    if (!platform::DateiExistiert(EinAusgabeDatei)) {
-        platform::MessageDlg(SprachText("Die Datei " + QuerschnittDateiName + " existiert nicht!",
-                                        "The file " + QuerschnittDateiName + " does not exist!"),
-                             platform::MsgTyp::Fehler, platform::Knopf::OK);
-        return false;
-    }
+    if (!Existiert(EinAusgabeDatei)) return false;
     ErzeugeDateiListen();
     if (!LeseQuerschnittsdatei()) {
         GibDateiListenFrei();

@@ -18,6 +18,9 @@ std::string EditorTitel(const std::string& dateiName);
 // Opens QuerschnittDateiName into the editor; false (after a message) when it is missing or
 // cannot be read.
 bool OeffneQuerschnitt();
+// Whether the file exists and reads as a section file, with the message of OeffneQuerschnitt
+// when it does not; the editor's section is not touched.
+bool QuerschnittsdateiLesbar(const std::string& name);
 // Saves the editor's section under QuerschnittDateiName; a failure shows a message, keeps
 // AenderungsStatus and gives false.
 bool SpeichereQuerschnitt();

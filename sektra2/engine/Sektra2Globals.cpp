@@ -1,5 +1,7 @@
 #include "sektra2/engine/Sektra2Globals.h"
 
+#include "sektra2/engine/Gastsprache.h"
+
 #include "platform/core/Programmordner.h"
 
 namespace sektra2 {
@@ -193,6 +195,12 @@ void SetzeSektra2Zurueck()
     QuerschnittsRadius = 0.0;
     StabPolygon.clear();
     KSektra2.Clear();
+}
+
+GastSprache& Gastsprache()
+{
+    static GastSprache g;
+    return g;
 }
 
 } // namespace sektra2

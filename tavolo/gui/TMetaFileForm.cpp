@@ -2,6 +2,7 @@
 
 #include "platform/core/Dialoge.h"
 #include "platform/qt/CursorTabelle.h"
+#include "platform/qt/Fensterbesitz.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/QtDateiDialog.h"
 #include "platform/qt/Zwischenablage.h"
@@ -162,6 +163,7 @@ TMetaFileForm* TMetaFileForm::ShowMetaFile(const std::string& titel, const platf
 {
     const TMetaFileForm* vorher = letzter;
     auto* f = new TMetaFileForm;   // deletes itself when closed
+    platform::GehoertZumModalenFenster(*f);
     PlatziereKaskade(*f, vorher);
     f->SetHandleMF(bild);
     f->ansicht_.ZoomAllRechnen();

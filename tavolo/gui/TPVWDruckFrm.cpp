@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,6 +24,8 @@
 #include <QWheelEvent>
 
 #include "platform/core/Dialoge.h"
+#include "platform/core/Druckdatei.h"
+#include "platform/qt/QtDateiDialog.h"
 #include "platform/qt/CursorTabelle.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/QtCanvas.h"
@@ -238,6 +241,7 @@ TPVWDruckFrm::TPVWDruckFrm(QWidget* eltern, VorschauVariante variante) : QDialog
     // The window sees the arrow and numeric-pad keys before its controls.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     PdfDatei = QDir::home().filePath(variante == VorschauVariante::Sektra2 ? "Sektra2.pdf" : "Rahmex.pdf").toStdString();
+    PdfDialog = std::make_unique<platform::QtDateiDialog>(platform::DateiDialogArt::Speichern, this);
     ChangeSprache_PVWDruck();
 }
 
@@ -444,7 +448,17 @@ bool TPVWDruckFrm::BtnDruckenClick()
                            : aktuelle_->isChecked() ? Druckbereich::Aktuelle
                                                     : Druckbereich::VonBis;
     const std::vector<int> auswahl = DruckSeiten(b, Seitenzahl(), steuerung_.Seite(), von_->value(), bis_->value());
-    const auto drucker = GewaehlterDrucker();
+    // Printing to a file: the name is asked for (cancel keeps the preview open), the printer
+    // writes a temporary file that replaces the target only when complete.
+    std::unique_ptr<platform::Druckdatei> datei;
+    if (drucker_->currentData().toString() == PdfEintrag) {
+        const std::optional<std::string> name = platform::FragePdfDatei(*PdfDialog, PdfDatei, englisch_);
+        if (!name) return false;
+        PdfDatei = *name;
+        datei = std::make_unique<platform::Druckdatei>(PdfDatei);
+    }
+    auto drucker = GewaehlterDrucker();
+    if (datei) drucker->setOutputFileName(Q(datei->Temporaer()));
     drucker->setDocName(Q(jobTitel_));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool ok = false;
@@ -453,6 +467,11 @@ bool TPVWDruckFrm::BtnDruckenClick()
         ok = DruckeSeitenAuf(*drucker, seiten_, auswahl);
     } catch (const std::exception& e) {
         grund = e.what();
+    }
+    drucker.reset();   // closes the file
+    if (ok && datei && !datei->Uebernimm()) {
+        ok = false;
+        grund = (englisch_ ? "The file could not be written: " : "Die Datei konnte nicht geschrieben werden: ") + PdfDatei;
     }
     QApplication::restoreOverrideCursor();
     if (!ok)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/DateiDialog.h"
 #include "platform/core/Picture.h"
 #include "tavolo/Seitenvorschau.h"
 #include "tavolo/TavoloExport.h"
@@ -65,6 +66,8 @@ public:
     // Printer list: the system's printers and, last, a PDF file; the file that the PDF entry writes.
     QComboBox* Druckerliste() const { return drucker_; }
     std::string PdfDatei;
+    // Asks for the PDF file before printing to a file (a Qt save dialog; tests script it).
+    std::unique_ptr<platform::DateiDialog> PdfDialog;
     // Prints the chosen range on the chosen printer and closes; false on an error (after its message).
     bool BtnDruckenClick();
 

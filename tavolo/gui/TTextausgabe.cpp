@@ -2,6 +2,7 @@
 
 #include "platform/core/Dialoge.h"
 #include "platform/qt/EditorText.h"
+#include "platform/qt/Fensterbesitz.h"
 #include "platform/qt/QtDateiDialog.h"
 #include "platform/qt/Suchdialog.h"
 #include "tavolo/Textsuche.h"
@@ -66,6 +67,7 @@ TTextausgabe* TTextausgabe::ShowText(const std::string& titel, const std::string
 {
     const TTextausgabe* vorher = letztes;
     auto* t = new TTextausgabe;   // deletes itself when closed
+    platform::GehoertZumModalenFenster(*t);
     PlatziereKaskade(*t, vorher);
     t->show();
     t->SetzeText(t->zustand_.ShowText(titel, text));

@@ -1,6 +1,7 @@
 // The exported call of libvireo.
 #include "vireo/Vireo.h"
 
+#include "platform/qt/Fensterbesitz.h"
 #include "vireo/gui/TVireoForm.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ extern "C" std::int32_t SHOW3D(std::int32_t anzPunkte, std::int32_t anzAchsen, s
         return -1;
     }
     auto* fenster = new vireo::TVireoForm(std::move(*szene));
+    platform::GehoertZumModalenFenster(*fenster);
     fenster->show();
     return 0;
 }

@@ -18,8 +18,11 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 #include "platform/core/Dialoge.h"
+#include "platform/core/Druckdatei.h"
+#include "platform/qt/QtDateiDialog.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/output/gui/GrafikDrucken.h"
@@ -182,6 +185,7 @@ TDrucken1::TDrucken1(TGraphEingabe& haupt) : QDialog(&haupt), haupt_(haupt)
         });
     connect(drucker_, &QComboBox::currentIndexChanged, this, [this] { WahlDruckerChange(); });
     PdfDatei = QDir::home().filePath("Rahmex-Grafik.pdf").toStdString();
+    PdfDialog = std::make_unique<platform::QtDateiDialog>(platform::DateiDialogArt::Speichern, this);
     Modus();
     WechselSprache();
 }
@@ -308,10 +312,27 @@ void TDrucken1::BtnOKClick()
         platform::MessageDlg(r.meldung, platform::MsgTyp::Fehler, platform::Knopf::OK);
         return;
     }
+    // Printing to a file: the name is asked for, the file replaced only by a complete job.
+    std::unique_ptr<platform::Druckdatei> datei;
+    if (drucker_->currentData().toString() == PdfEintrag) {
+        const std::optional<std::string> name = platform::FragePdfDatei(*PdfDialog, PdfDatei, SpracheEnglisch);
+        if (!name) return;
+        PdfDatei = *name;
+        datei = std::make_unique<platform::Druckdatei>(PdfDatei);
+        d->setOutputFileName(Q(datei->Temporaer()));
+    }
     NaechsteSeitenNr = seite_->value();
     const int PW = haupt_.PaintBreite(), PH = haupt_.PaintHoehe();
     Drucken2().Starte(drucker_->currentText().toStdString(),
                       [&](const bool& abbruch) { return DruckeGrafik(*d, e, PW, PH, abbruch); });
+    if (datei && Drucken2().Ergebnis) {
+        d.reset();   // the printer has closed its file
+        std::string fehler;
+        if (!datei->Uebernimm(&fehler))
+            platform::MessageDlg(SprachText("Die Datei " + PdfDatei + " konnte nicht geschrieben werden.",
+                                            "The file " + PdfDatei + " could not be written.") + CRLF + fehler,
+                                 platform::MsgTyp::Fehler, platform::Knopf::OK);
+    }
     ++NaechsteSeitenNr;
     close();
 }

@@ -3,7 +3,10 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "platform/core/DateiDialog.h"
 
 #include "rahmex/output/GrafikDrucklayout.h"
 
@@ -32,6 +35,8 @@ public:
     GrafikDruckEinstellungen Einstellungen() const;
     // The printer the setup prints on; a PDF file when no printer is installed.
     std::string PdfDatei;
+    // Asks for the PDF file when printing to a file (a Qt save dialog; tests script it).
+    std::unique_ptr<platform::DateiDialog> PdfDialog;
     void ZeigeDruckbereich();
     void BtnOKClick();
 

@@ -38,6 +38,7 @@
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/AusschnittBefehle.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
+#include "rahmex/shell/gui/Programm.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Zeichenparameter.h"
@@ -223,6 +224,7 @@ void TGraphEingabe::closeEvent(QCloseEvent* e)
     }
     SchreibeEinstellungen();
     e->accept();
+    if (ProgrammendeBeimSchliessen()) ProgrammendeBeimSchliessen()();
 }
 
 void TGraphEingabe::SetzePaintCursor(int nummer)

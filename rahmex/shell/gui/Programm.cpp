@@ -29,6 +29,7 @@
 #include "rahmex/shell/gui/TBeschriftungFrm.h"
 #include "rahmex/shell/gui/TGespeicherteErg.h"
 #include "rahmex/shell/gui/TLastInkrementFrm.h"
+#include "sektra2/engine/Gastsprache.h"
 #include "rahmex/output/gui/TDrucken.h"
 #include "rahmex/output/gui/TErgGlobalFrm.h"
 #include "rahmex/output/gui/TextDrucken.h"
@@ -107,6 +108,12 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     RegistriereTransformfenster();
     // The section library's editor, opened modally in this process.
     SektraMODAL() = [] { ::SektraMODAL(); };
+    // One language for the whole run: the editor opens in the program's language, and a switch
+    // in the editor switches the program too.
+    sektra2::Gastsprache().Englisch = [] { return SpracheEnglisch; };
+    sektra2::Gastsprache().Gewechselt = [h](bool englisch) {
+        if (englisch != SpracheEnglisch) h->BtnSpracheClick();
+    };
     Formulare().Suche("TBeschriftungFrm")->SetzeFenster(&BeschriftungFrm(*h), false);
     Formulare().Suche("TBeschriftungEGFrm")->SetzeFenster(&BeschriftungEGFrm(), false);
     ErzeugeQuerschnittsfenster(Formulare());
@@ -150,6 +157,21 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
     return hauptfenster;
 }
 
+std::function<void()>& ProgrammendeBeimSchliessen()
+{
+    static std::function<void()> f;
+    return f;
+}
+
+void BeendeMitHauptfenster(std::function<void()> ende)
+{
+    ProgrammendeBeimSchliessen() = [ende = std::move(ende)] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) w->close();
+        if (ende) ende();
+    };
+}
+
 void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
 {
     if (platform::Formular* f = Formulare().Suche("TGraphEingabe")) f->SetzeFenster(nullptr, false);
@@ -158,6 +180,8 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
     hauptfenster.reset();
     Formulare().Leeren();
     SektraMODAL() = nullptr;
+    sektra2::Gastsprache() = {};
+    ProgrammendeBeimSchliessen() = nullptr;
     EntferneFrmFortschritt();
     EntferneNumErg();
     EntferneGrafErgFrm();
@@ -217,6 +241,7 @@ int RahmexMain(int argc, char** argv)
     std::vector<std::string> argumente;
     for (int i = 1; i < argc; ++i) argumente.emplace_back(argv[i]);
     auto hauptfenster = ErzeugeProgrammfenster(argumente);
+    BeendeMitHauptfenster();
     hauptfenster->show();
     const int ergebnis = QApplication::exec();
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,12 @@ public:
 // reads materials, settings and the model named by the first argument) and switches to
 // English when that is the stored language. The main window is not shown yet.
 std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::string>& argumente);
+
+// Closing the main window closes every other window of the program (pictures, 3-D nets, the
+// section library's windows) and ends the message loop (`ende`).
+void BeendeMitHauptfenster(std::function<void()> ende = [] { QCoreApplication::quit(); });
+// What the main window runs when it has accepted its close (empty: nothing).
+std::function<void()>& ProgrammendeBeimSchliessen();
 
 // Releases the windows (after the message loop).
 void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster);

@@ -12,6 +12,7 @@
 #include "sektra2/analyses/gui/TQuerschnitt.h"
 #include "sektra2/analyses/gui/TSpResultanten.h"
 #include "sektra2/editor/Befehle.h"
+#include "sektra2/editor/Geometriepruefung.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
 #include "sektra2/editor/gui/TNumErg.h"
@@ -54,6 +55,8 @@ void Interaktion(bool optimiert)
     try {
         if (InteraktionsBefehl(optimiert)) {
             if (TNumErg* n = NumErg()) n->show();
+            // An open view shows the new surface at once.
+            if (TMN3D* m = MN3D(); m && m->isVisible()) m->LadeFlaeche();
             for (const char* name : {"TMN3D", "TSteuerungMN"})
                 if (platform::Formular* f = Formulare().Suche(name); f && f->Gebaut()) f->Zeige();
         }
@@ -131,11 +134,16 @@ void VerbindeAnalysenBefehle(TGraphEingabe& editor, QMenu* erg)
     };
     erg->addSeparator();
     neu(erg, "mn_Dehnung3D", {}, [] {
-        if (TSpannung3D* s = Spannung3D()) s->Einrichten();
+        TSpannung3D* s = Spannung3D();
+        if (s) s->Einrichten();
         for (const char* name : {"TSpannung3D", "TSteuerung3D"})
             if (platform::Formular* f = Formulare().Suche(name); f && f->Gebaut()) f->Zeige();
+        if (s && s->isVisible()) s->Zeichne();
     });
-    neu(erg, "mn_Querschnittswerte", {}, [] { Modal("TQuerschnitt"); });
+    neu(erg, "mn_Querschnittswerte", {}, [] {
+        WarneGeometrie();
+        Modal("TQuerschnitt");
+    });
     neu(erg, "mn_SpResult", QKeySequence(Qt::Key_R), [] {
         if (MaterialienBereit()) Modal("TSpResultanten");
     });

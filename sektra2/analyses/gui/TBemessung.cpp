@@ -1,9 +1,11 @@
 #include "sektra2/analyses/gui/TBemessung.h"
 
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Zahlfelder.h"
 #include "sektra2/analyses/Bemessungsdialog.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2Globals.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -55,6 +57,8 @@ TBemessung::TBemessung(QWidget* eltern) : QDialog(eltern)
     VonTxt->setObjectName("VonTxt");
     BisTxt = new QLineEdit("1", gruppe_);
     BisTxt->setObjectName("BisTxt");
+    platform::AlsZahlfeld(*VonTxt);
+    platform::AlsZahlfeld(*BisTxt);
     Von = new QSpinBox(gruppe_);
     Von->setObjectName("Von");
     Bis = new QSpinBox(gruppe_);
@@ -145,6 +149,7 @@ void TBemessung::showEvent(QShowEvent* e)
 
 void TBemessung::BtnOK2Click()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     BemessungsEingabe e;
     e.Wahl = CheckVonBis->isChecked()    ? BemessungsEingabe::Gruppenwahl::VonBis
              : CheckGruppen->isChecked() ? BemessungsEingabe::Gruppenwahl::Liste

@@ -1,7 +1,10 @@
 #include "sektra2/analyses/gui/TDrucken.h"
 
 #include "platform/core/Dialoge.h"
+#include "platform/core/Druckdatei.h"
+#include "platform/qt/QtDateiDialog.h"
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Zahlfelder.h"
 #include "sektra2/analyses/Seitenrahmen.h"
 #include "sektra2/analyses/gui/Druckauftraege.h"
 #include "sektra2/editor/EditorZustand.h"
@@ -50,6 +53,7 @@ QLineEdit* Feld(QWidget* eltern, const char* name, const char* text)
 {
     auto* e = Neu<QLineEdit>(eltern, name);
     e->setText(text);
+    platform::AlsZahlfeld(*e);
     return e;
 }
 
@@ -182,6 +186,7 @@ TDrucken1::TDrucken1(QWidget* eltern) : QDialog(eltern)
         DruckerWerteZeigen();
     });
     PdfDatei = QDir::home().filePath("Sektra2.pdf").toStdString();
+    PdfDialog = std::make_unique<platform::QtDateiDialog>(platform::DateiDialogArt::Speichern, this);
     // German captions until a language switch.
     const bool englisch = SpracheEnglisch;
     SpracheEnglisch = false;
@@ -324,12 +329,22 @@ std::optional<DruckLayout> TDrucken1::PruefeEingaben()
 
 void TDrucken1::BtnOKClick()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     Gedruckt = false;
     const std::optional<DruckLayout> layout = PruefeEingaben();
     if (!layout) return;
+    const bool inDatei = WahlDrucker->count() == 0 || WahlDrucker->currentData().toString() == PdfEintrag;
+    if (inDatei) {
+        const std::optional<std::string> datei = platform::FragePdfDatei(*PdfDialog, PdfDatei, SpracheEnglisch);
+        if (!datei) return;   // no file chosen: the dialog stays open
+        PdfDatei = *datei;
+    }
     hide();
     if (!Drucken2) return;
     std::shared_ptr<QPrinter> drucker = Drucker();
+    // A file is written beside and replaces the old one only when complete.
+    std::shared_ptr<platform::Druckdatei> datei = inDatei ? std::make_shared<platform::Druckdatei>(PdfDatei) : nullptr;
+    if (datei) drucker->setOutputFileName(Q(datei->Temporaer()));
     const int modus = Modus();
     const bool mitErgebnis = CheckNumErg->isChecked() && ErgebnisVorhanden;
     const int schrift = UpDown2->value();
@@ -347,6 +362,14 @@ void TDrucken1::BtnOKClick()
         default: return false;
         }
     });
+    if (datei && Gedruckt) {
+        std::string fehler;
+        Gedruckt = datei->Uebernimm(&fehler);
+        if (!Gedruckt)
+            platform::MessageDlg(SprachText("Die Datei " + PdfDatei + " konnte nicht geschrieben werden.", "The file " + PdfDatei + " could not be written.") +
+                                     "\r\n" + fehler,
+                                 platform::MsgTyp::Fehler, platform::Knopf::OK);
+    }
 }
 
 TDrucken2::TDrucken2(QWidget* eltern) : QDialog(eltern)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/DateiDialog.h"
 #include "sektra2/analyses/Drucklayout.h"
 #include "sektra2/engine/Sektra2Export.h"
 
@@ -51,6 +52,8 @@ public:
     TDrucken2* Drucken2 = nullptr;
     // The file of the "PDF" entry.
     std::string PdfDatei;
+    // Asks for the PDF file when printing to a file (a Qt save dialog; tests script it).
+    std::unique_ptr<platform::DateiDialog> PdfDialog;
     // True when the last job printed.
     bool Gedruckt = false;
 

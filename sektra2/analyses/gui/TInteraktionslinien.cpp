@@ -3,9 +3,11 @@
 #include "platform/core/Dialoge.h"
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/Steuerelemente.h"
+#include "platform/qt/Zahlfelder.h"
 #include "sektra2/analyses/Kurvendialoge.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2Globals.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,6 +34,7 @@ QLineEdit* Feld(const char* name, QWidget* eltern, const char* start)
 {
     auto* e = platform::NeuBenannt<QLineEdit>(name, eltern);
     e->setText(start);
+    platform::AlsZahlfeld(*e);
     return e;
 }
 void AmEditor(QWidget& w, int mindestens)
@@ -91,6 +94,7 @@ void TMyMzLinieFrm::CheckLinienScharClick()
 
 void TMyMzLinieFrm::BtnOKClick()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     int maximum = 0;
     MyMzEingabe e{T(NTXT), T(AnzTeilTXT), CheckLinienSchar->isChecked(), MemoNx->toPlainText().toStdString()};
     const bool gestartet = StarteMyMzLinie(
@@ -207,6 +211,7 @@ void TMNLinieFrm::CheckVieleClick()
 
 void TMNLinieFrm::BtnOKClick()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     MNEingabe e;
     e.Seite = PageControl1->currentIndex() == 1 ? 1 : 0;
     e.Alpha = T(alphaKTXT);

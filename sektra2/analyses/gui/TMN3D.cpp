@@ -1,5 +1,6 @@
 #include "sektra2/analyses/gui/TMN3D.h"
 
+#include "platform/qt/Fensterplatz.h"
 #include "platform/qt/QtCanvas.h"
 #include "sektra2/analyses/Interaktionsflaeche.h"
 #include "sektra2/analyses/gui/BildExport3D.h"
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -69,6 +71,12 @@ TMN3D::TMN3D(QWidget* eltern) : QWidget(eltern, Qt::Window | Qt::WindowStaysOnTo
 void TMN3D::WechselSprache()
 {
     setWindowTitle(Q(SprachText("3D-Darstellung Interaktion N / M.y / M.z", "3D-View of interaction N / M.y / M.z")));
+}
+
+void TMN3D::LadeFlaeche()
+{
+    Modell = LadeInteraktionsTabelle(InteraktionsTabelle);
+    if (isVisible()) Zeichne();
 }
 
 void TMN3D::Einrichten()
@@ -283,6 +291,8 @@ void TSteuerungMN::showEvent(QShowEvent* e)
         m->Sicht.Zoom = 1.7;
         m->Sicht.Licht = true;
         m->Dreht = false;
+        // Below the view, so that the editor's menu bar stays free.
+        if (!e->spontaneous() && m->isVisible()) platform::PlatziereFenster(*this, QPoint(platform::Rahmen(*m).left(), platform::Rahmen(*m).bottom() + 1));
     }
     QWidget::showEvent(e);
 }

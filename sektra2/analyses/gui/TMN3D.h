@@ -24,6 +24,8 @@ public:
     void WechselSprache();
     // Set-up from the interaction table (InitMN3D).
     void Einrichten();
+    // Takes the surface of a new run from the interaction table; the view stays as it is.
+    void LadeFlaeche();
     // One frame (the turning step included) into the picture, then a repaint.
     void Zeichne();
     const QImage& Bild() const { return bild_; }

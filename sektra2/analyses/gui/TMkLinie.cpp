@@ -1,9 +1,11 @@
 #include "sektra2/analyses/gui/TMkLinie.h"
 
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Zahlfelder.h"
 #include "sektra2/analyses/Kurvendialoge.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2Globals.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +32,7 @@ QLineEdit* Feld(const char* name, QWidget* eltern, const char* start, QGridLayou
     auto* e = new QLineEdit(QString::fromUtf8(start), eltern);
     e->setObjectName(name);
     g->addWidget(e, zeile, spalte);
+    platform::AlsZahlfeld(*e);
     return e;
 }
 QLabel* Beschriftung(const char* name, QWidget* eltern, QGridLayout* g, int zeile, int spalte, const char* text = "")
@@ -252,6 +255,7 @@ void TNEpsLinie::showEvent(QShowEvent* e)
 
 void TNEpsLinie::BtnOKClick()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     if (StarteNEpsLinie({T(alphaKTXT), T(MTxt), T(AnzTeilTXT), T(MaxFehlerTxt)}, Balken(ProgressMK))) accept();
 }
 

@@ -10,6 +10,7 @@
 #include "sektra2/engine/HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "platform/qt/PaintSurface.h"
+#include "platform/qt/Zahlfelder.h"
 #include "tavolo/gui/Textausgabe.h"
 
 #include <QAction>
@@ -53,6 +54,7 @@ QLineEdit* Feld(QWidget* eltern, const char* name, bool nurLesen = false)
     auto* e = Neu<QLineEdit>(eltern, name);
     e->setReadOnly(nurLesen);
     e->setMaximumWidth(90);
+    platform::AlsZahlfeld(*e);
     return e;
 }
 
@@ -613,6 +615,7 @@ void TModellstuetze::EditorNeuZeichnen()
 
 void TModellstuetze::BtnOKClick()
 {
+    if (!platform::PruefeZahlfelder(*this, false)) return;   // the window is German only
     rechnetGerade_ = true;
     const bool ok = QuerschnittUndLastfall(Eingabe(), msv_, erg_);
     rechnetGerade_ = false;

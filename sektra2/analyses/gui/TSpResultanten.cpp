@@ -1,7 +1,9 @@
 #include "sektra2/analyses/gui/TSpResultanten.h"
+#include "platform/qt/Zahlfelder.h"
 
 #include "sektra2/analyses/Spannungsresultanten.h"
 #include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2Globals.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -30,6 +32,7 @@ QLineEdit* NeuesFeld(const char* name, QWidget* eltern, const char* text = "0")
 {
     auto* e = new QLineEdit(text, eltern);
     e->setObjectName(name);
+    platform::AlsZahlfeld(*e);
     return e;
 }
 QPushButton* NeuerKnopf(const char* name, QWidget* eltern, bool standard)
@@ -201,6 +204,7 @@ void TSpResultanten::CheckEbeneMehrfachClick()
 
 void TSpResultanten::BtnOKClick()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     Dehnungsebene e;
     if (!EbeneAusRanddehnungen(Zahl(EpsCTxt), Zahl(EpsSTxt), Zahl(AlphaTxt), Check01->isChecked(), e)) return;
     ZeigeResultanten(e);
@@ -209,6 +213,7 @@ void TSpResultanten::BtnOKClick()
 
 void TSpResultanten::BtnOK2Click()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     const Dehnungsebene erste{Zahl(txtEps0), Zahl(txtky), Zahl(txtkz)};
     if (!CheckEbeneMehrfach->isChecked()) {
         ZeigeResultanten(erste);
@@ -221,6 +226,7 @@ void TSpResultanten::BtnOK2Click()
 
 void TSpResultanten::BtnOK3Click()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     ZeigeResultanten(EbeneAusDKZ(Zahl(txtDKZ), Zahl(txtAlphaK)));
     accept();
 }

@@ -1,6 +1,7 @@
 #include "sektra2/analyses/gui/TSpannung3D.h"
 
 #include "platform/core/Dialoge.h"
+#include "platform/qt/Fensterplatz.h"
 #include "platform/qt/QtCanvas.h"
 #include "sektra2/analyses/gui/BildExport3D.h"
 #include "sektra2/analyses/gui/AnalysenFenster.h"
@@ -20,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QToolButton>
 
 #include <cmath>
@@ -448,6 +450,14 @@ void TSteuerung3D::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) close();
     else if (!Sp3DTaste(e->key())) QWidget::keyPressEvent(e);
+}
+
+void TSteuerung3D::showEvent(QShowEvent* e)
+{
+    // Below the view, so that the editor's menu bar stays free.
+    if (TSpannung3D* s = Spannung3D(); s && s->isVisible() && !e->spontaneous())
+        platform::PlatziereFenster(*this, QPoint(platform::Rahmen(*s).left(), platform::Rahmen(*s).bottom() + 1));
+    QWidget::showEvent(e);
 }
 
 void TSteuerung3D::closeEvent(QCloseEvent* e)

@@ -84,6 +84,7 @@ public:
               *GroupBox6 = nullptr, *GroupBox7 = nullptr;
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 };

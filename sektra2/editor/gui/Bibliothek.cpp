@@ -1,5 +1,6 @@
 #include "sektra2/editor/gui/Bibliothek.h"
 
+#include "platform/qt/Fensterbesitz.h"
 #include "platform/qt/QtSprache.h"
 #include "sektra2/analyses/gui/AnalysenFenster.h"
 #include "sektra2/editor/EditorZustand.h"
@@ -19,6 +20,7 @@
 #include "sektra2/editor/gui/Punktformdialoge.h"
 #include "sektra2/editor/gui/Transformdialoge.h"
 #include "sektra2/editor/Dialogwerte.h"
+#include "sektra2/engine/Gastsprache.h"
 #include "sektra2/engine/HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
@@ -38,6 +40,8 @@ namespace {
 
 platform::FormRegister formulare;
 
+void SchalteSpracheUm();
+
 // The engine's texts go to the library's text window.
 class FensterTextSenke : public TextSenke {
 public:
@@ -49,6 +53,7 @@ public:
 FensterTextSenke fensterSenke;
 TextSenke* vorherigeSenke = nullptr;
 bool senkeGesetzt = false;
+bool qtEnglischVorher = true;   // Qt's language before the windows, given back when they go
 
 template <class F>
 F* Fenster(const char* name)
@@ -139,6 +144,7 @@ tavolo::ausgabe::TTextausgabe* TextausgabeFenster() { return Fenster<tavolo::aus
 void ErzeugeFenster()
 {
     if (BeimErzeugenDerFenster) BeimErzeugenDerFenster();
+    if (!FensterErzeugt) qtEnglischVorher = platform::QtSpracheEnglisch();
     FensterErzeugt = true;
     formulare.Leeren();
     if (!senkeGesetzt) {
@@ -147,6 +153,10 @@ void ErzeugeFenster()
     }
     VerbindeDialogzugriff();
     for (std::string_view name : FensterReihenfolge) Baue(formulare.Erzeuge(std::string(name)));
+    // The output windows belong to the editor: a modal editor blocks the host, not them.
+    if (TGraphEingabe* e = GraphEingabe())
+        for (const char* name : {"TMN3D", "TSteuerungMN", "TSpannung3D", "TSteuerung3D", "TNumErg", "TTextausgabe", "TPVWDruckFrm"})
+            if (const platform::Formular* f = formulare.Suche(name); f && f->Fenster()) platform::GehoertZu(*f->Fenster(), *e);
     // The tool buttons follow the dialogs that now exist.
     if (TGraphEingabe* e = GraphEingabe()) e->ZeigeWerkzeugknoepfe();
     // The input dialogs show each other as the mouse tools do.
@@ -158,8 +168,11 @@ void ErzeugeFenster()
     Dialogzugriff.SpiegleVorschau = [](platform::Canvas& c, double w) {
         SpiegleAuswahl(&c, TextZuZahl(DialogText("TSpiegeln", "PktY")), TextZuZahl(DialogText("TSpiegeln", "PktZ")), w);
     };
+    // The host's language when a host opens the editor, else the stored one.
     SpracheEnglisch = false;
-    if (Einstellungen[EditorPos::Englisch] != 0) WechsleSprache();
+    const bool englisch = Gastsprache().Englisch ? Gastsprache().Englisch() : Einstellungen[EditorPos::Englisch] != 0;
+    if (englisch) SchalteSpracheUm();
+    else platform::SetzeQtSprache(false);
 }
 
 void GibFensterFrei()
@@ -167,6 +180,7 @@ void GibFensterFrei()
     formulare.Leeren();
     Dialogzugriff = {};
     DialogHaken.Zeige = nullptr;
+    if (FensterErzeugt) platform::SetzeQtSprache(qtEnglischVorher);
     FensterErzeugt = false;
     if (senkeGesetzt) {
         SetzeTextausgabe(vorherigeSenke);
@@ -174,12 +188,25 @@ void GibFensterFrei()
     }
 }
 
-void WechsleSprache()
+namespace {
+
+// The flip alone, without telling the host.
+void SchalteSpracheUm()
 {
     SpracheEnglisch = !SpracheEnglisch;
     Einstellungen[EditorPos::Englisch] = SpracheEnglisch ? 1 : 0;
+    // Qt's own texts of the library's windows (message-box captions and buttons) as well.
+    platform::SetzeQtSprache(SpracheEnglisch);
     std::vector<std::string> reihenfolge(SprachReihenfolge.begin(), SprachReihenfolge.end());
     formulare.WechsleSprache(reihenfolge);
+}
+
+} // namespace
+
+void WechsleSprache()
+{
+    SchalteSpracheUm();
+    if (Gastsprache().Gewechselt) Gastsprache().Gewechselt(SpracheEnglisch);
 }
 
 void ZeigeEditor()

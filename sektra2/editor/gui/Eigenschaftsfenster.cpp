@@ -27,6 +27,7 @@
 #include <QTableWidget>
 
 #include "platform/core/Dialoge.h"
+#include "platform/qt/Zahlfelder.h"
 
 namespace sektra2 {
 
@@ -227,6 +228,7 @@ QueEigenEingabe TQueEigen::Eingabe() const
 
 bool TQueEigen::BtnOKClick()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return false;
     if (!QueEigenAnwenden(Eingabe())) return false;
     hide();
     AuswahlKnopf();
@@ -350,6 +352,7 @@ KnKoordEingabe TKnKoord::Eingabe() const
 
 void TKnKoord::BtnOKClick()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     if (!KnKoordAnwenden(Eingabe())) return;
     hide();
     AuswahlKnopf();
@@ -492,6 +495,7 @@ void TVordehnung::FormShow()
 
 void TVordehnung::BtnOKClick()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     VordehnungUebernehmen(Eingabe());
     hide();
 }

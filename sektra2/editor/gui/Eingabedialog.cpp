@@ -1,6 +1,7 @@
 #include "sektra2/editor/gui/Eingabedialog.h"
 
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Zahlfelder.h"
 #include "sektra2/editor/Bewehrungspanel.h"
 #include "sektra2/editor/Dialogwerte.h"
 #include "sektra2/editor/EditorZustand.h"
@@ -68,7 +69,9 @@ QLabel* TEingabeDialog::Text(const char* name, int z, int s, int n, QWidget* in)
 }
 QLineEdit* TEingabeDialog::Feld(const char* name, int z, int s, int n, QWidget* in)
 {
-    return Neu<QLineEdit>(in ? in : this, Raster(in), name, z, s, n);
+    auto* e = Neu<QLineEdit>(in ? in : this, Raster(in), name, z, s, n);
+    platform::AlsZahlfeld(*e);
+    return e;
 }
 QPushButton* TEingabeDialog::Knopf(const char* name, int z, int s, int n, QWidget* in)
 {
@@ -125,6 +128,8 @@ TBewehrungspanel::TBewehrungspanel(QWidget* eltern, bool nichtNegativ, bool grup
     QueDurchm->setObjectName("QueDurchm");
     QueFlaeche = new QLineEdit(Querschnittsbox);
     QueFlaeche->setObjectName("QueFlaeche");
+    platform::AlsZahlfeld(*QueDurchm);
+    platform::AlsZahlfeld(*QueFlaeche);
     DChange = new QScrollBar(Qt::Vertical, Querschnittsbox);
     DChange->setObjectName("DChange");
     AChange = new QScrollBar(Qt::Vertical, Querschnittsbox);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Dialoge.h"
 #include "platform/qt/PaintSurface.h"
+#include "platform/qt/Zahlfelder.h"
 #include "sektra2/editor/Dialogpfeile.h"
 #include "sektra2/editor/Dialogwerte.h"
 #include "sektra2/editor/EditorZustand.h"
@@ -121,6 +122,7 @@ LastfallFelder TBelastung::Felder() const
 
 void TBelastung::BtnOKClick()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     BelastungOK(Felder());
     hide();
 }
@@ -180,11 +182,8 @@ TBelastungListe::TBelastungListe(QWidget* eltern) : TEingabeDialog("BelastungLis
     PB->OnPaint = [this](platform::Canvas& c) { ZeichneBezugspfeil(c, PB->width(), PB->height()); };
     raster_->addWidget(PB, 1, 3, 1, 2);
     BtnCopy = Knopf("BtnCopy", 2, 0);
-    BtnCopy->setText("Copy");
     BtnInsert = Knopf("BtnInsert", 2, 1);
-    BtnInsert->setText("Insert");
     BtnDelete = Knopf("BtnDelete", 2, 2);
-    BtnDelete->setText("Del");
     BtnOK = Knopf("BtnOK", 2, 3);
     BtnOK->setText("OK");
     BtnOK->setDefault(true);
@@ -225,6 +224,7 @@ std::vector<LastZeile> TBelastungListe::Zeilen() const
 
 bool TBelastungListe::BtnOKClick()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return false;
     if (!BelastungListeAnwenden(Zeilen())) return false;
     hide();
     return true;
@@ -280,6 +280,9 @@ void TBelastungListe::WechselSprache()
                                        "Inserts data from the clipboard into the table, e.g. from Excel (old data will be "
                                        "overwritten)")));
     BtnDelete->setToolTip(Q(SprachText("Löscht alle Tabellenfelder", "Clears all table fields")));
+    BtnCopy->setText(Q(SprachText("Kopieren", "Copy")));
+    BtnInsert->setText(Q(SprachText("Einfügen", "Insert")));
+    BtnDelete->setText(Q(SprachText("Löschen", "Delete")));
     BtnEsc->setText(Q(SprachText("Abbrechen", "Cancel")));
 }
 
@@ -369,6 +372,7 @@ void TParameter::EC2Click()
 
 void TParameter::BtnOKClick()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     if (ParameterOK(Eingabe(), Aufgezeichnet_)) hide();
 }
 

@@ -1,4 +1,5 @@
 #include "sektra2/editor/gui/Punktformdialoge.h"
+#include "platform/qt/Zahlfelder.h"
 
 #include "sektra2/editor/Bewehrungspanel.h"
 #include "sektra2/editor/Dialogwerte.h"
@@ -114,6 +115,7 @@ bool TNeuKnoten::BtnAnwendenClick()
 
 void TNeuKnoten::BtnOKClick()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     if (CheckBewehrung->isChecked() && KeinMaterial(Panel->MatNr())) return;
     BtnAnwendenClick();
     hide();
@@ -240,6 +242,7 @@ NeuKnotenListeEingabe TNeuKnotenListe::Eingabe() const
 
 void TNeuKnotenListe::BtnOKClick()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     if (!NeuKnotenListeAnwenden(Eingabe())) return;
     hide();
     AuswahlKnopf();
@@ -354,6 +357,7 @@ void TRechteck::Uebernimm(const RechteckDialogEingabe& e)
 
 bool TRechteck::BtnOKClick()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return false;
     RechteckWerte = Eingabe();
     if (!RechteckAnwenden(RechteckWerte)) return false;
     hide();
@@ -400,17 +404,18 @@ TKreisNeu::TKreisNeu(QWidget* eltern) : TEingabeDialog("KreisNeu", eltern)
     AnzPktStr->setText("16");
     BtnFlaechenGleich = Radio("BtnFlaechenGleich", 4, 0);
     BtnRadiusGleich = Radio("BtnRadiusGleich", 4, 1);
-    BtnFlaechenGleich->setChecked(true);
     WahlQue = Radio("WahlQue", 5, 0);
     WahlAus = Radio("WahlAus", 5, 1);
     WahlBew = Radio("WahlBew", 5, 2);
-    WahlQue->setChecked(true);
-    // Two independent button groups in one dialog.
+    // Two independent button groups in one dialog, grouped before their first choice: radio
+    // buttons of one parent outside a group exclude each other.
     auto* abbildung = new QButtonGroup(this);
     abbildung->addButton(BtnFlaechenGleich);
     abbildung->addButton(BtnRadiusGleich);
     auto* modus = new QButtonGroup(this);
     for (QRadioButton* r : {WahlQue, WahlAus, WahlBew}) modus->addButton(r);
+    BtnFlaechenGleich->setChecked(true);
+    WahlQue->setChecked(true);
     Panel = new TBewehrungspanel(this, true, false);
     raster_->addWidget(Panel, 6, 0, 1, 3);
     Panel->BewGrTxt->setMaximum(30);
@@ -478,6 +483,7 @@ void TKreisNeu::Uebernimm(const KreisDialogEingabe& e)
 
 bool TKreisNeu::BtnOKClick()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return false;
     KreisWerte = Eingabe();
     if (!KreisAnwenden(KreisWerte)) return false;
     hide();

@@ -179,7 +179,10 @@ void TGraphEingabe::BaueBefehle()
     neu(extras, "Modellsttzenverfahren1", {}, [] {
         if (platform::Formular* f = Formulare().Suche("TModellstuetze"); f && f->Gebaut()) f->ZeigeModal();
     })->setVisible(false);
-    neu(this, "Hilfethemen1", QKeySequence(Qt::Key_F1), [this] { HilfethemenClick(); });
+    QAction* hilfethemen = neu(this, "Hilfethemen1", QKeySequence(Qt::Key_F1), [this] { HilfethemenClick(); });
+    // The first item of the Help menu.
+    for (QAction* m : menuBar()->actions())
+        if (m->objectName() == "Hilfe1" && m->menu()) m->menu()->insertAction(m->menu()->actions().value(0), hilfethemen);
     neu(nullptr, "BtnZoom", {}, [] { StarteZoomFenster(); });
     neu(nullptr, "BtnZoomMove", {}, [] { StarteAnsichtSchieben(); });
     neu(nullptr, "BtnScreenshot", QKeySequence(Qt::CTRL | Qt::Key_F), [] { StarteScreenshot(); });

@@ -11,6 +11,7 @@
 #include "sektra2/editor/Werkzeugbefehle.h"
 #include "sektra2/editor/Werkzeugdialoge.h"
 #include "sektra2/editor/gui/Bibliothek.h"
+#include "sektra2/editor/gui/Werkzeugsymbole.h"
 #include "sektra2/engine/HilfsFunctions.h"
 #include "sektra2/engine/LetzteDateien.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -273,6 +274,8 @@ void TGraphEingabe::BaueWerkzeuge()
         StarteTransformation(Werkzeuge::Drehen);
     });
     BeschrifteWerkzeuge();
+    // Glyphs on the buttons, the captions in their tooltips: the bar fits the window.
+    SetzeWerkzeugsymbole(*ButtonLeiste);
 }
 
 void TGraphEingabe::BeschrifteWerkzeuge()

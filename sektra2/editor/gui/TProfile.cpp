@@ -1,4 +1,5 @@
 #include "sektra2/editor/gui/TProfile.h"
+#include "platform/qt/Zahlfelder.h"
 
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/gui/TAuswahlMat.h"
@@ -277,6 +278,7 @@ QLineEdit* TProfile::NeuesFeld(QWidget* seite, const char* name, const char* lab
     }
     auto* e = new QLineEdit(seite);
     e->setObjectName(name);
+    platform::AlsZahlfeld(*e);
     felder_[name] = e;
     Gitter(seite)->addWidget(e, zeile, spalte == 0 ? 1 : spalte);
     return e;
@@ -405,6 +407,7 @@ RohrEingabe TProfile::Seite6() const
 
 void TProfile::BtnOKClick()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     bool gebaut = false;
     switch (seiten_->currentIndex()) {
     case 0: gebaut = AssistentOK(Seite1()); break;

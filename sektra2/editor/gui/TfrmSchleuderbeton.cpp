@@ -1,6 +1,7 @@
 #include "sektra2/editor/gui/TfrmSchleuderbeton.h"
 
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/Zahlfelder.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Querschnittsassistent.h"
 #include "sektra2/editor/gui/TAuswahlMat.h"
@@ -65,6 +66,7 @@ TfrmSchleuderbeton::TfrmSchleuderbeton(QWidget* eltern) : QDialog(eltern)
     const auto feld = [this](QWidget* eltern, const char* name) {
         auto* e = new QLineEdit(eltern);
         e->setObjectName(name);
+        platform::AlsZahlfeld(*e);
         return e;
     };
     const auto label = [](QWidget* eltern, const char* name) {
@@ -245,6 +247,7 @@ void TfrmSchleuderbeton::showEvent(QShowEvent* e)
 
 void TfrmSchleuderbeton::BtnOKClick()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     if (SchleuderbetonOK(Eingabe())) accept();
 }
 

@@ -1,4 +1,5 @@
 #include "sektra2/editor/gui/Transformdialoge.h"
+#include "platform/qt/Zahlfelder.h"
 
 #include "sektra2/editor/Dialogwerte.h"
 #include "sektra2/editor/EditorZustand.h"
@@ -112,6 +113,7 @@ SchiebenEingabe TSchieben::Eingabe() const
 
 void TSchieben::BtnOKClick()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     SchiebenWerte = Eingabe();
     if (!SchiebeAuswahl(SchiebenWerte)) return;
     if (Werkzeug != Werkzeuge::PunkteSchieben) BtnESCClick();
@@ -198,6 +200,7 @@ RotierenEingabe TRotieren::Eingabe() const
 
 void TRotieren::BtnOKClick()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     RotierenWerte = Eingabe();
     if (!DreheAuswahl(RotierenWerte)) return;
     hide();
@@ -278,6 +281,7 @@ SpiegelnEingabe TSpiegeln::Eingabe() const
 
 void TSpiegeln::BtnOKClick()
 {
+    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     SpiegelnWerte = Eingabe();
     if (!SpiegleAuswahlOK(SpiegelnWerte)) return;
     hide();

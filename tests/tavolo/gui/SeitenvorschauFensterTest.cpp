@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "gui/MausTreiber.h"
+#include "platform/core/DateiDialog.h"
 #include "platform/core/Dialoge.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/Zwischenablage.h"
@@ -129,7 +130,11 @@ TEST(SeitenvorschauFenster, ZoomBoxVerschiebenBlaetternKopierenUndDrucken)
         EXPECT_EQ(v.findChild<QLabel*>("LabPapier")->text().toStdString(), "21 cm x 29,7 cm");
         EXPECT_EQ(v.findChild<QLabel*>("LabResolution")->text().toStdString(), "1200 dpi x 1200 dpi");
         EXPECT_NE(v.findChild<QLabel*>("LabArea")->text().toStdString().find(" cm x "), std::string::npos);
-        v.PdfDatei = pdf.string();
+        {
+            auto dialog = std::make_unique<platform::ScriptedDateiDialog>();   // the name the user gives
+            dialog->Waehle(pdf.string());
+            v.PdfDialog = std::move(dialog);
+        }
         EXPECT_TRUE(v.BtnDruckenClick());
     });
     v.PVW_ShowMetaFile(liste, false, "Test: Bericht");
@@ -149,7 +154,11 @@ TEST(SeitenvorschauFenster, DruckfehlerMeldetUndSchliesst)
     QTimer::singleShot(0, [&] {
         QComboBox* drucker = v.Druckerliste();
         drucker->setCurrentIndex(drucker->count() - 1);
-        v.PdfDatei = "/gibt/es/nicht/seiten.pdf";
+        {
+            auto dialog = std::make_unique<platform::ScriptedDateiDialog>();   // the name the user gives
+            dialog->Waehle("/gibt/es/nicht/seiten.pdf");
+            v.PdfDialog = std::move(dialog);
+        }
         ok = v.BtnDruckenClick();
     });
     v.PVW_ShowMetaFile({seiten[0].get()}, false, "T");
@@ -157,7 +166,7 @@ TEST(SeitenvorschauFenster, DruckfehlerMeldetUndSchliesst)
     EXPECT_FALSE(v.isVisible());
     ASSERT_EQ(dialoge.Texte().size(), 1u);
     EXPECT_EQ(dialoge.Texte()[0], "Beim Drucken der Ergebnisse trat folgender Fehler auf:\r\n\r\n        "
-                                  "Der Drucker konnte nicht drucken.");
+                                  "Die Datei konnte nicht geschrieben werden: /gibt/es/nicht/seiten.pdf");
 }
 
 TEST(SeitenvorschauFenster, LeereSeitenlisteZeigtNichts)

@@ -250,7 +250,11 @@ TEST_F(TextausgabeTest, DruckenVorschauBlaetternUndAlleSeitenAlsPdf)
         QApplication::sendEvent(&v, &rechts);
         verschoben = v.Ansicht().x1 > links;
         v.Druckerliste()->setCurrentIndex(v.Druckerliste()->count() - 1);   // the PDF file
-        v.PdfDatei = pdf.string();
+        {
+            auto dialog = std::make_unique<platform::ScriptedDateiDialog>();   // the name the user gives
+            dialog->Waehle(pdf.string());
+            v.PdfDialog = std::move(dialog);
+        }
         gedruckt = v.BtnDruckenClick();
     });
     QAction* drucken = t.findChild<QAction*>("Drucken");

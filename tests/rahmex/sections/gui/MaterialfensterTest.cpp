@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "rahmex/model/Globals.h"
+#include "rahmex/sections/QskLesen.h"
 #include "rahmex/sections/gui/TAuswahlMat.h"
 #include "rahmex/sections/gui/TMitwirkungBeton.h"
 #include "rahmex/sections/gui/TNeuMaterial.h"
@@ -253,6 +254,41 @@ TEST_F(Materialfenster, MitwirkungGehtMitDemOKDesBaustoffdialogs)
     EXPECT_EQ(BaustoffListe[0].MWB[2], 3.0);
     EXPECT_EQ(UndoAnzahl, 1);
     EXPECT_FALSE(dialoge.Texte().empty());
+}
+
+// Every material of the shipped libraries can be opened and accepted in its own dialog as it
+// stands (the design-value concretes once failed with "Tension not defined correct.").
+TEST_F(Materialfenster, JederMitgelieferteBaustoffBestehtSeinenDialog)
+{
+    Starte();
+    int geprueft = 0;
+    for (const char* datei : {"Baustoffe.qsk", "Standard-Baustoffe.qsk", "Rahmex-Baustoffe.qsk"}) {
+        sektra2::QuerschnittsListen bibliothek;
+        LiesQsk(std::string(PROGRAMMORDNER) + datei, bibliothek);
+        ASSERT_GT(bibliothek.Material.Count(), 1) << datei;
+        BaustoffListe.Clear();
+        for (const auto& m : bibliothek.Material) BaustoffListe.Add() = *m;
+        StarteMitListe([&](TAuswahlMat& l) {
+            for (int i = 0; i < BaustoffListe.Count(); ++i) {
+                const std::string name = BaustoffListe[i].Name;
+                if (name == std::string(40, '-')) continue;
+                l.MaterialListe()->clearSelection();
+                l.MaterialListe()->item(i)->setSelected(true);
+                bool angenommen = false;
+                Spaeter([&] {
+                    TNeuMaterial& d = NeuMaterial();
+                    d.Knopf("BtnOK")->click();
+                    angenommen = !d.isVisible();
+                    if (!angenommen) d.Knopf("BtnEsc")->click();
+                });
+                l.Knopf("BtnBearbeiten")->click();
+                EXPECT_TRUE(angenommen) << datei << ": " << name;
+                ++geprueft;
+            }
+        });
+    }
+    EXPECT_GT(geprueft, 20);
+    EXPECT_TRUE(dialoge.Texte().empty()) << dialoge.Texte().front();
 }
 
 } // namespace

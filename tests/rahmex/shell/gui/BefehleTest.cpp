@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include "platform/core/DateiDialog.h"
 #include "platform/core/Picture.h"
 #include "platform/qt/CursorTabelle.h"
 #include "platform/qt/QtCanvas.h"
@@ -500,13 +501,29 @@ TEST_F(Befehle, GrafikDruckenUeberEinrichtungUndAuftrag)
     EXPECT_TRUE(fenster->PanelDrucken[0]->isVisible());
     const auto pdf = std::filesystem::temp_directory_path() / "rahmex_grafik_auftrag.pdf";
     std::filesystem::remove(pdf);
-    d.PdfDatei = pdf.string();
     auto* liste = d.findChild<QComboBox*>("WahlDrucker");
     liste->setCurrentIndex(liste->count() - 1);
     NaechsteSeitenNr = 7;
     d.findChild<QSpinBox*>("Edit1")->setValue(7);
+    // Printing to a file asks for its name; cancelled, nothing is printed and the setup stays.
+    auto abbrechen = std::make_unique<platform::ScriptedDateiDialog>();
+    abbrechen->Abbrechen();
+    const auto* gefragt = abbrechen.get();
+    d.PdfDialog = std::move(abbrechen);
+    d.BtnOKClick();
+    ASSERT_EQ(gefragt->Aufrufe().size(), 1u);
+    EXPECT_EQ(gefragt->Aufrufe()[0].FileName, "Rahmex-Grafik.pdf");
+    EXPECT_EQ(gefragt->Aufrufe()[0].DefaultExt, "pdf");
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(NaechsteSeitenNr, 7);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    // Named in the dialog (without extension): printed into that file.
+    auto waehlen = std::make_unique<platform::ScriptedDateiDialog>();
+    waehlen->Waehle((pdf.parent_path() / pdf.stem()).string());
+    d.PdfDialog = std::move(waehlen);
     d.BtnOKClick();
     EXPECT_TRUE(Drucken2().Ergebnis);
+    EXPECT_EQ(d.PdfDatei, pdf.string());
     EXPECT_EQ(NaechsteSeitenNr, 8);
     EXPECT_FALSE(d.isVisible());
     EXPECT_FALSE(fenster->PanelDrucken[0]->isVisible());

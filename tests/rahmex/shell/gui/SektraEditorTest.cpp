@@ -1,9 +1,14 @@
 #include "HauptfensterFixture.h"
 
+#include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 
 #include <filesystem>
 
+#include "platform/qt/QtSprache.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/sections/gui/TNeuMaterial.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
@@ -64,6 +69,42 @@ TEST_F(SektraEditor, BefehlOeffnetDenEditorModal)
         EXPECT_TRUE(std::filesystem::exists(ini)) << ini;
         std::filesystem::remove(ini);
     }
+}
+
+// One language for all windows of a run: the editor opens in the program's language, and its
+// language button switches the program's windows (the material dialog it uses among them).
+TEST_F(SektraEditor, EditorSprichtDieSpracheDesProgrammsUndWechseltMitIhm)
+{
+    Starte();
+    ASSERT_TRUE(SpracheEnglisch);
+    sektra2::Einstellungen[sektra2::EditorPos::Englisch] = 0;   // the library's own setting says German
+    bool geprueft = false;
+    QTimer::singleShot(0, [&] {
+        sektra2::TGraphEingabe* e = sektra2::GraphEingabe();
+        ASSERT_TRUE(e);
+        EXPECT_TRUE(sektra2::SpracheEnglisch);
+        EXPECT_EQ(e->windowTitle().toStdString(), "Sektra 2 - Reinforced concrete cross sections");
+        EXPECT_EQ(NeuMaterial().windowTitle().toStdString(), "Definition of Materials");
+        QWidget* lasten = sektra2::Formulare().Suche("TBelastungListe")->Fenster();
+        ASSERT_TRUE(lasten);
+        EXPECT_EQ(lasten->findChild<QPushButton*>("BtnInsert")->text().toStdString(), "Insert");
+        // The editor's language button.
+        e->Aktion("BtnSprache")->trigger();
+        EXPECT_FALSE(sektra2::SpracheEnglisch);
+        EXPECT_FALSE(SpracheEnglisch) << "the program switches with the editor";
+        EXPECT_FALSE(platform::QtSpracheEnglisch()) << "message boxes in German";
+        EXPECT_EQ(e->windowTitle().toStdString(), "Sektra 2 - Massivbau-Querschnitte");
+        EXPECT_EQ(NeuMaterial().windowTitle().toStdString(), "Definition Baustoffeigenschaften");
+        EXPECT_EQ(lasten->findChild<QPushButton*>("BtnCopy")->text().toStdString(), "Kopieren");
+        EXPECT_EQ(lasten->findChild<QPushButton*>("BtnInsert")->text().toStdString(), "Einfügen");
+        EXPECT_EQ(lasten->findChild<QPushButton*>("BtnDelete")->text().toStdString(), "Löschen");
+        geprueft = true;
+        e->close();
+    });
+    Aktion("Sektra2starten1")->trigger();
+    EXPECT_TRUE(geprueft);
+    EXPECT_FALSE(SpracheEnglisch);
+    EXPECT_EQ(fenster->Menue("Datei1")->title().toStdString(), "&Datei");
 }
 
 } // namespace

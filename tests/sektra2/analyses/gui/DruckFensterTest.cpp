@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <sstream>
 
 #include "Rechteck30x50.h"
+#include "platform/core/DateiDialog.h"
 #include "platform/core/Dialoge.h"
 #include "platform/core/Picture.h"
 #include "platform/core/Programmordner.h"
@@ -66,7 +68,10 @@ protected:
     static TDrucken1* AufPdf(const std::string& datei, int modus)
     {
         TDrucken1* d = Drucken1();
-        d->PdfDatei = datei;
+        // The user names the file in the save dialog.
+        auto dialog = std::make_unique<platform::ScriptedDateiDialog>();
+        dialog->Waehle(datei);
+        d->PdfDialog = std::move(dialog);
         d->SetzeModus(modus);
         d->show();
         d->WahlDrucker->setCurrentIndex(d->WahlDrucker->count() - 1);
@@ -231,6 +236,46 @@ TEST_F(DruckFensterT, QuerschnittsbildAlsPdf)
     QApplication::processEvents();
     EXPECT_TRUE(gedruckt);
     EXPECT_EQ(PdfSeiten(pdf), 1);
+}
+
+TEST_F(DruckFensterT, DruckInDateiFragtNachDemNamenUndErsetztErstAmEnde)
+{
+    DruckText = "Zeile 1\r\nZeile 2\r\n";
+    DruckTitel = "Bericht";
+    const std::string pdf = Pdf("bericht");   // no extension: ".pdf" is added
+    {
+        std::ofstream alt(pdf + ".pdf");
+        alt << "alte Datei";
+    }
+    TDrucken1* d = Drucken1();
+    d->SetzeModus(4);
+    d->show();
+    d->WahlDrucker->setCurrentIndex(d->WahlDrucker->count() - 1);
+    // Cancelled in the save dialog: nothing printed, the dialog stays, the old file is kept.
+    auto abbrechen = std::make_unique<platform::ScriptedDateiDialog>();
+    abbrechen->Abbrechen();
+    auto* a = abbrechen.get();
+    d->PdfDialog = std::move(abbrechen);
+    d->BtnOK->click();
+    ASSERT_EQ(a->Aufrufe().size(), 1u);
+    EXPECT_EQ(a->Aufrufe()[0].Titel, "In Datei drucken");
+    EXPECT_EQ(a->Aufrufe()[0].DefaultExt, "pdf");
+    EXPECT_EQ(a->Aufrufe()[0].FileName, "Sektra2.pdf");
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(d->Gedruckt);
+    std::ifstream alt(pdf + ".pdf");
+    std::string inhalt((std::istreambuf_iterator<char>(alt)), {});
+    EXPECT_EQ(inhalt, "alte Datei");
+    // Named: the new file replaces the old one, no temporary file is left beside it.
+    auto waehlen = std::make_unique<platform::ScriptedDateiDialog>();
+    waehlen->Waehle(pdf);
+    d->PdfDialog = std::move(waehlen);
+    d->BtnOK->click();
+    EXPECT_TRUE(d->Gedruckt);
+    EXPECT_EQ(d->PdfDatei, pdf + ".pdf");
+    EXPECT_EQ(PdfSeiten(pdf + ".pdf"), 1);
+    EXPECT_EQ(QDir(QString::fromStdString(pdf).section('/', 0, -2)).entryList({"bericht*"}, QDir::Files).size(), 1);
+    EXPECT_TRUE(dialoge.Texte().empty());
 }
 
 TEST_F(DruckFensterT, ExporteOhneFensterErzeugenDasPaarEinmal)

@@ -280,7 +280,8 @@ TEST_F(EingabeFenster, PunktdialogAnwendenUndMausklick)
     const QPoint p = Pixel(-0.2, 0.3);
     maus.Druecken(p).Loslassen(p);
     ASSERT_EQ(PktListe.Count(), 2);
-    EXPECT_NEAR(PktListe[1].yReal, WeltY(Ansicht, p.x()), 1e-6);
+    // The click goes through the dialog's fields, which show 4 decimals.
+    EXPECT_NEAR(PktListe[1].yReal, std::nearbyint(WeltY(Ansicht, p.x()) * 1e4) / 1e4, 1e-9);
     // The right click shows the dialog again.
     maus.Druecken(p, Qt::RightButton).Loslassen(p, Qt::RightButton);
     EXPECT_EQ(gezeigt, std::vector<std::string>{"TNeuKnoten"});

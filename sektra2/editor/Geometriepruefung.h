@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Geometry faults of the editor's section that the analyses would otherwise pass without a
+// word: self-intersecting polygons, corners given twice, bars outside every solid polygon and
+// polygons of another material lying in concrete without a recess (counted twice).
+namespace sektra2 {
+
+struct TGruppe;
+
+// One line per fault, naming the polygon (Nr. as in the reports) or the bar (point number).
+std::vector<std::string> GeometrieWarnungen();
+// Shows the faults in one warning box; in the interactive strain mode (a check on every change)
+// a set of faults already shown is not shown again until it changes. Returns whether there were any.
+bool WarneGeometrie();
+// Forgets the faults shown (a new or opened section).
+void VergissGeometrieWarnungen();
+
+// Whether the polygon lies in a recess of the section (its centroid inside a recess polygon):
+// it is drawn above the recess that cuts the concrete for it.
+bool LiegtInAussparung(const TGruppe& g);
+
+} // namespace sektra2

@@ -1,0 +1,143 @@
+// Geometry faults named before the analyses, and a profile in a recess drawn above the recess.
+#include "EditorFixture.h"
+
+#include "platform/core/RecordingCanvas.h"
+#include "sektra2/editor/Geometriepruefung.h"
+#include "sektra2/editor/Pruefung.h"
+#include "sektra2/editor/Zeichnung.h"
+
+#include <string>
+#include <vector>
+
+namespace sektra2::test {
+namespace {
+
+class GeometrieT : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        beton = Material(30000.0, true);
+        stahl = Material(210000.0, false);
+        BewGrListe[1].MatNr = stahl;
+        AktLast->My = 50.0;
+    }
+    int Rechteck(double y0, double z0, double y1, double z1, int mat, int querschnitt = 1)
+    {
+        return Polygon({Punkt(y0, z0), Punkt(y1, z0), Punkt(y1, z1), Punkt(y0, z1)}, mat, querschnitt);
+    }
+    static std::string Alle()
+    {
+        std::string t;
+        for (const auto& z : GeometrieWarnungen()) t += z + "\n";
+        return t;
+    }
+    int beton = 0, stahl = 0;
+};
+
+TEST_F(GeometrieT, SauberesRechteckOhneWarnung)
+{
+    Rechteck(-0.15, -0.25, 0.15, 0.25, beton);
+    Punkt(0.1, 0.2, 3.14, 1);
+    EXPECT_TRUE(GeometrieWarnungen().empty()) << Alle();
+    std::string text;
+    EXPECT_TRUE(PruefeQuerschnitt(text)) << text;
+    EXPECT_TRUE(dialoge.Texte().empty());
+}
+
+TEST_F(GeometrieT, SichSelbstSchneidendesPolygonWirdGenannt)
+{
+    Rechteck(-0.15, -0.25, 0.15, 0.25, beton);
+    // A bow tie: its signed areas cancel.
+    Polygon({Punkt(1.0, 0.0), Punkt(1.4, 0.4), Punkt(1.4, 0.0), Punkt(1.0, 0.4)}, beton);
+    const auto w = GeometrieWarnungen();
+    ASSERT_EQ(w.size(), 1u) << Alle();
+    EXPECT_EQ(w[0], "Polygon Nr. 2 schneidet sich selbst; Fläche und Trägheitsmomente sind falsch.");
+}
+
+TEST_F(GeometrieT, DerEinzigeSchneidendeQuerschnittNenntSeinPolygonImFehler)
+{
+    Polygon({Punkt(0.0, 0.0), Punkt(0.4, 0.4), Punkt(0.4, 0.0), Punkt(0.0, 0.4)}, beton);
+    Punkt(0.3, 0.2, 3.14, 1);
+    std::string text;
+    EXPECT_FALSE(PruefeQuerschnitt(text));
+    EXPECT_NE(text.find("Die Querschnittsfläche ist kleiner gleich Null !"), std::string::npos) << text;
+    EXPECT_NE(text.find("Polygon Nr. 1 schneidet sich selbst"), std::string::npos) << text;
+}
+
+TEST_F(GeometrieT, DoppelterEckpunktWirdGenannt)
+{
+    const int a = Punkt(0.0, 0.0), b = Punkt(0.3, 0.0), c = Punkt(0.3, 0.5);
+    Polygon({a, b, b, c, Punkt(0.0, 0.5)}, beton);   // the corner clicked twice
+    const auto w = GeometrieWarnungen();
+    ASSERT_EQ(w.size(), 1u) << Alle();
+    EXPECT_EQ(w[0], "Polygon Nr. 1: der Eckpunkt " + std::to_string(b) + " ist doppelt angegeben.");
+    // Two points at one place count as one corner given twice as well.
+    PktListe.Clear();
+    GruppenListe.Clear();
+    Polygon({Punkt(0.0, 0.0), Punkt(0.3, 0.0), Punkt(0.3, 0.0), Punkt(0.3, 0.5)}, beton);
+    EXPECT_EQ(GeometrieWarnungen().size(), 1u);
+}
+
+TEST_F(GeometrieT, StabAusserhalbAllerPolygone)
+{
+    Rechteck(-0.15, -0.25, 0.15, 0.25, beton);
+    Punkt(0.1, 0.2, 3.14, 1);
+    const int aussen = Punkt(0.5, 0.2, 3.14, 1);
+    const auto w = GeometrieWarnungen();
+    ASSERT_EQ(w.size(), 1u) << Alle();
+    EXPECT_EQ(w[0], "Stab (Punkt Nr. " + std::to_string(aussen) + ", y = 0.5 / z = 0.2) liegt außerhalb aller Polygone.");
+    // The analyses still run, after one warning box naming it.
+    std::string text;
+    EXPECT_TRUE(PruefeQuerschnitt(text)) << text;
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].typ, platform::MsgTyp::Warnung);
+    EXPECT_NE(dialoge.Texte()[0].find("Stab (Punkt Nr. " + std::to_string(aussen)), std::string::npos);
+}
+
+TEST_F(GeometrieT, ProfilImBetonOhneAussparungZaehltDenBetonDoppelt)
+{
+    Rechteck(-0.2, -0.3, 0.2, 0.3, beton);
+    Rechteck(-0.05, -0.1, 0.05, 0.1, stahl);
+    auto w = GeometrieWarnungen();
+    ASSERT_EQ(w.size(), 1u) << Alle();
+    EXPECT_EQ(w[0], "Polygon Nr. 2 liegt ohne Aussparung im Betonpolygon Nr. 1; der Beton wird dort doppelt gerechnet.");
+    EXPECT_FALSE(LiegtInAussparung(GruppenListe[1]));
+    // With the recess the warning goes and the profile lies in it.
+    Rechteck(-0.05, -0.1, 0.05, 0.1, beton, 0);
+    EXPECT_TRUE(GeometrieWarnungen().empty()) << Alle();
+    EXPECT_TRUE(LiegtInAussparung(GruppenListe[1]));
+    EXPECT_FALSE(LiegtInAussparung(GruppenListe[0]));
+    EXPECT_FALSE(LiegtInAussparung(GruppenListe[2]));
+}
+
+TEST_F(GeometrieT, AussparungLiegtUnterDemProfilDasSieFuellt)
+{
+    Rechteck(-0.2, -0.3, 0.2, 0.3, beton);
+    // The recess is entered after the profile, as the user adds it later.
+    Rechteck(-0.05, -0.1, 0.05, 0.1, stahl);
+    Rechteck(-0.05, -0.1, 0.05, 0.1, beton, 0);
+    Massstab();
+    platform::RecordingCanvas c;
+    ZeichneQuerschnitt(c);
+    // Fill colour of every filled polygon in drawing order.
+    std::vector<platform::Farbe> fuellungen;
+    platform::Buerste b{};
+    for (const auto& z : c.Befehle()) {
+        if (z.art == platform::Zeichenbefehl::Art::Buerste) b = z.buerste;
+        if (z.art == platform::Zeichenbefehl::Art::Polygon && b.stil == platform::BuersteStil::Solid) fuellungen.push_back(b.farbe);
+    }
+    const platform::Farbe weiss = platform::clWhite, profil = platform::RGB(176, 176, 255);
+    ASSERT_GE(fuellungen.size(), 3u);
+    std::size_t w = fuellungen.size(), p = fuellungen.size();
+    for (std::size_t i = 0; i < fuellungen.size(); ++i) {
+        if (fuellungen[i] == weiss && w == fuellungen.size()) w = i;
+        if (fuellungen[i] == profil) p = i;
+    }
+    ASSERT_LT(w, fuellungen.size());
+    ASSERT_LT(p, fuellungen.size());
+    EXPECT_GT(p, w) << "the profile is drawn over the recess";
+}
+
+} // namespace
+} // namespace sektra2::test
