@@ -32,8 +32,12 @@ TEST_P(Fensterregel, RahmenImBereich)
     const int rb = f.innen.cx + f.rand.links + f.rand.rechts, rh = f.innen.cy + f.rand.oben + f.rand.unten;
     EXPECT_GE(rx, Schirm.x);
     EXPECT_GE(ry, Schirm.y);
-    if (rb <= Schirm.breite) EXPECT_LE(rx + rb, Schirm.x + Schirm.breite);
-    if (rh <= Schirm.hoehe) EXPECT_LE(ry + rh, Schirm.y + Schirm.hoehe);
+    if (rb <= Schirm.breite) {
+        EXPECT_LE(rx + rb, Schirm.x + Schirm.breite);
+    }
+    if (rh <= Schirm.hoehe) {
+        EXPECT_LE(ry + rh, Schirm.y + Schirm.hoehe);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

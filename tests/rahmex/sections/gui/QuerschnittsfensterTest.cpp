@@ -301,8 +301,11 @@ TEST_F(Querschnittsfenster, NichtLinearGetipptWieEinNeuerNutzer)
             // The page names the units of its fields: lengths in m, bar areas in cm².
             EXPECT_TRUE(Kind<QGroupBox>(seite, "GroupBoxBewehrung")->title().contains("A [cm²]"));
             EXPECT_TRUE(Kind<QGroupBox>(seite, "GroupBoxBewehrung")->title().contains("d [m]"));
-            for (QGroupBox* g : seite->findChildren<QGroupBox*>())
-                if (g->title().contains("Abmessungen")) EXPECT_TRUE(g->title().contains("[m]")) << g->title().toStdString();
+            for (QGroupBox* g : seite->findChildren<QGroupBox*>()) {
+                if (g->title().contains("Abmessungen")) {
+                    EXPECT_TRUE(g->title().contains("[m]")) << g->title().toStdString();
+                }
+            }
             Tippe(Kind<QLineEdit>(seite, "EditBreite1"), "0,3");
             Tippe(Kind<QLineEdit>(seite, "EditHoehe1"), "0,6");
             Kind<QRadioButton>(seite, "CheckR2")->click();

@@ -395,7 +395,7 @@ TEST_F(EditorNebenfensterT, MisslungenesOeffnenBehaeltDenQuerschnitt)
         std::ofstream kaputt(Datei("kaputt.qsk"), std::ios::binary);
         kaputt << "kein Querschnitt";
     }
-    for (const std::string name : {Datei("fehlt.qsk"), Datei("kaputt.qsk")}) {
+    for (const std::string& name : {Datei("fehlt.qsk"), Datei("kaputt.qsk")}) {
         auto oeffnen = std::make_unique<platform::ScriptedDateiDialog>(platform::DateiDialogArt::Oeffnen);
         oeffnen->Waehle(name);
         e->OpenDlg = std::move(oeffnen);
@@ -469,7 +469,9 @@ TEST_F(EditorNebenfensterT, WerkzeugleisteMitSymbolenPasstInsFenster)
         for (QAction* a : e->ButtonLeiste->actions()) {
             if (a->isSeparator() || !a->isVisible() || a->objectName().isEmpty()) continue;
             const std::string name = a->objectName().toStdString();
-            if (name != "BtnSprache") EXPECT_FALSE(a->icon().isNull()) << name;
+            if (name != "BtnSprache") {
+                EXPECT_FALSE(a->icon().isNull()) << name;
+            }
             EXPECT_FALSE(a->toolTip().isEmpty()) << name;
             QWidget* w = e->ButtonLeiste->widgetForAction(a);
             ASSERT_TRUE(w) << name;
