@@ -103,11 +103,11 @@ bool FEMLauf::Lastschritt(int q)
     z_.S = 2.0 * m_.Parameter.KonvergenzFE1;
     z_.it = 0;
     z_.Springt = false;
-    const Schrittstand start(m_.Knoten, m_.Staebe, lauf_);
+    start_.Halte(m_.Knoten, m_.Staebe, lauf_);
     const Iterationszustand zStart = z_;
     lauf_.Faktoren = SetLoadFactors(q, m_.Lastfaelle, m_.Lastverlaeufe, m_.Parameter);
-    std::vector<std::pair<double, double>> faktoren;
-    for (const auto& lf : m_.Lastfaelle) faktoren.emplace_back(lf->AlterLastfaktor, lf->AktLastfaktor);
+    faktoren_.clear();
+    for (const auto& lf : m_.Lastfaelle) faktoren_.emplace_back(lf->AlterLastfaktor, lf->AktLastfaktor);
     if (q > 1) {
         if (!IncreaseStartingValues(q, m_))
             Box(SprachText("Fehler beim Extrapolieren der Startwerte für Lastschritt " + std::to_string(q) + "." + CRLF +
@@ -134,7 +134,7 @@ bool FEMLauf::Lastschritt(int q)
                 Sterne + CRLF + CRLF;
     }
 
-    switch (RechneLastschritt(q, start, zStart, faktoren)) {
+    switch (RechneLastschritt(q, start_, zStart, faktoren_)) {
     case Schrittende::Fertig:
         StoreStepResults(m_, q);
         fertig_ = q;

@@ -15,26 +15,25 @@ void SetzeWege(TKnoten& k, const std::array<double, 6>& w)
 
 } // namespace
 
-Stabzustand Stabzustand::Von(const TStab& s)
+void Stabzustand::Halte(const TStab& s)
 {
-    Stabzustand z;
-    z.WertA = s.WertA;
-    z.WertE = s.WertE;
-    z.phiA = s.phiA;
-    z.phiE = s.phiE;
-    z.LokMatrix = s.LokMatrix;
-    z.Nichtlinear = s.Nichtlinear;
-    z.maxQz = s.maxQz, z.maxMy = s.maxMy, z.maxNx = s.maxNx;
-    z.Ebene_eps0 = s.Ebene_eps0, z.Ebene_kz = s.Ebene_kz;
-    for (int i = 0; i < 4; ++i) z.EbenenJacobi[i] = s.EbenenJacobi[i];
-    z.TeilDX = s.TeilDX;
-    z.TeilAnz = s.TeilAnz;
+    WertA = s.WertA;
+    WertE = s.WertE;
+    phiA = s.phiA;
+    phiE = s.phiE;
+    LokMatrix = s.LokMatrix;
+    Nichtlinear = s.Nichtlinear;
+    maxQz = s.maxQz, maxMy = s.maxMy, maxNx = s.maxNx;
+    Ebene_eps0 = s.Ebene_eps0, Ebene_kz = s.Ebene_kz;
+    for (int i = 0; i < 4; ++i) EbenenJacobi[i] = s.EbenenJacobi[i];
+    TeilDX.assign(s.TeilDX.begin(), s.TeilDX.end());
+    TeilAnz.assign(s.TeilAnz.begin(), s.TeilAnz.end());
+    Lastwerte.clear();
     for (const auto& l : s.Last2F) {
-        z.Lastwerte.push_back(l->Wert1);
-        z.Lastwerte.push_back(l->Wert2);
-        z.Lastwerte.push_back(l->Erg);
+        Lastwerte.push_back(l->Wert1);
+        Lastwerte.push_back(l->Wert2);
+        Lastwerte.push_back(l->Erg);
     }
-    return z;
 }
 
 void Stabzustand::Zurueck(TStab& s) const
@@ -69,16 +68,28 @@ struct Schrittstand::Teilstand {
     bool gueltig = false;
 };
 
+Schrittstand::Schrittstand() = default;
+
 Schrittstand::Schrittstand(const platform::Sammlung<TKnoten>& knoten, const platform::Sammlung<TStab>& staebe,
                            const Rechenlauf& lauf)
 {
-    for (const auto& k : knoten) knoten_.push_back(Wege(*k));
-    for (const auto& s : staebe) staebe_.push_back(Stabzustand::Von(*s));
+    Halte(knoten, staebe, lauf);
+}
+
+void Schrittstand::Halte(const platform::Sammlung<TKnoten>& knoten, const platform::Sammlung<TStab>& staebe,
+                         const Rechenlauf& lauf)
+{
+    knoten_.resize(static_cast<std::size_t>(knoten.Count()));
+    for (int i = 0; i < knoten.Count(); ++i) knoten_[static_cast<std::size_t>(i)] = Wege(knoten[i]);
+    staebe_.resize(static_cast<std::size_t>(staebe.Count()));
+    for (int i = 0; i < staebe.Count(); ++i) staebe_[static_cast<std::size_t>(i)].Halte(staebe[i]);
+    teilungen_.clear();
     for (const auto& [nr, t] : lauf.Teilungen) {
         if (t == nullptr) continue;
         auto z = std::make_unique<Teilstand>();
         for (const auto& k : t->Knoten) z->knoten.push_back(Wege(*k));
-        for (const auto& s : t->Teile) z->teile.push_back(Stabzustand::Von(*s));
+        z->teile.resize(static_cast<std::size_t>(t->Teile.Count()));
+        for (int i = 0; i < t->Teile.Count(); ++i) z->teile[static_cast<std::size_t>(i)].Halte(t->Teile[i]);
         z->vorhersage = t->Vorhersage;
         z->endwege = t->Endwege;
         z->gueltig = t->VorhersageGueltig;

@@ -29,7 +29,7 @@ struct Stabzustand {
     IArray TeilAnz;
     std::vector<double> Lastwerte; // Wert1, Wert2, Erg of every item of Last2F
 
-    static Stabzustand Von(const TStab& s);
+    void Halte(const TStab& s); // reuses the storage of an earlier state
     void Zurueck(TStab& s) const;
 };
 
@@ -37,11 +37,15 @@ struct Stabzustand {
 // displacements, every bar's state and the parts of the divided bars.
 class Schrittstand {
 public:
+    Schrittstand();
     Schrittstand(const platform::Sammlung<TKnoten>& knoten, const platform::Sammlung<TStab>& staebe,
                  const Rechenlauf& lauf);
     ~Schrittstand();
     Schrittstand(const Schrittstand&) = delete;
     Schrittstand& operator=(const Schrittstand&) = delete;
+    // Takes the current state, reusing the storage of the one held before.
+    void Halte(const platform::Sammlung<TKnoten>& knoten, const platform::Sammlung<TStab>& staebe,
+               const Rechenlauf& lauf);
     void Zurueck(platform::Sammlung<TKnoten>& knoten, platform::Sammlung<TStab>& staebe, Rechenlauf& lauf) const;
 
 private:
