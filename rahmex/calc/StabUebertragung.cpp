@@ -347,15 +347,23 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                         w_.dN = s.dkz_dN;
                     }
                     const double r = Steigungsmass(s.F_EI, w_.EI);
+                    int m = 1;
                     if (r > par.SteigungKehrwert) {
                         // Bounded before it becomes an int: r grows without limit near a failure.
                         const double teile = std::min(r * par.Steigung, static_cast<double>(par.MaxVerfeinerung));
-                        int m = std::isnan(teile) ? 1 : Runde(teile);
+                        m = std::isnan(teile) ? 1 : Runde(teile);
                         if (m < 1) m = 1;
-                        if (m > 1) {
-                            TeileSchritt(m);
-                            w_.EIref = w_.EI;
-                        }
+                    }
+                    // Within one solution a sub-step keeps at least the parts an earlier pass
+                    // gave it: parts that came and went with the start values would make the
+                    // end of the bar jump, and its passes circle around the end conditions.
+                    const std::size_t stelle = static_cast<std::size_t>(w_.Entscheidung++);
+                    if (stelle < teilungen_.size()) m = std::max(m, teilungen_[stelle]);
+                    else teilungen_.resize(stelle + 1, 1);
+                    teilungen_[stelle] = m;
+                    if (m > 1) {
+                        TeileSchritt(m);
+                        w_.EIref = w_.EI;
                     }
                 }
                 if (w_.K == 1) {

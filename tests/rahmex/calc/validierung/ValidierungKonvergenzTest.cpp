@@ -128,6 +128,8 @@ TEST_P(StahlbetonRahmenTest, KonvergiertUndStimmtMitFeinerenSchrittenUeberein)
     std::vector<std::string> meldungen;
     const Ergebnisse r = RechneImProzess(&meldungen);
     ASSERT_EQ(r.Status, "status: converged") << ::testing::PrintToString(meldungen);
+    // No bar ended without its own solution (the warning of the final bar results).
+    EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
     const auto summe = r.ReaktionsSumme();
     EXPECT_NEAR(summe[0], -f.S * f.H, 0.01); // H pushes to +x, the bases hold against it
     EXPECT_NEAR(summe[1], f.S * f.B * 5.0 * f.q, 0.01);
@@ -152,7 +154,8 @@ TEST_P(StahlbetonRahmenTest, KonvergiertUndStimmtMitFeinerenSchrittenUeberein)
 
 INSTANTIATE_TEST_SUITE_P(Faelle, StahlbetonRahmenTest,
                          ::testing::Values(Rahmenfall{"Zehn_mal_eins_ein_Schritt", 10, 1, 20.0, 10.0, 1},
-                                           Rahmenfall{"Zehn_mal_neun_zehn_Schritte", 10, 9, 20.0, 2.0, 10}),
+                                           Rahmenfall{"Zehn_mal_neun_zehn_Schritte", 10, 9, 20.0, 2.0, 10},
+                                           Rahmenfall{"Zehn_mal_neun_H_nach_links", 10, 9, 20.0, -2.0, 10}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 class TeilgebetteterBalkenTest : public Konvergenz, public ::testing::WithParamInterface<double> {};
