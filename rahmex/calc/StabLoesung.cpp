@@ -168,6 +168,7 @@ double Stabelement::Schiessen(std::string& text, bool protokoll, int& p, bool& a
         SetzeStartwerte();
         if (protokoll) text += ProtokollStartwerte(p);
         if (s.TeilungVerbessern) VerfeinereTeilung();
+        festhalten_ = durchgang > 3;
         Uebertragung(nullptr);
 
         double J[3][3], r[3], c[3];

@@ -335,6 +335,15 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
 
                 Teilschritt(w_.c);
 
+                // From the fourth pass of a solution on, a sub-step keeps the division an
+                // earlier pass gave it (at least as many parts, or the eight of a change of
+                // sign): a division that came and went with the start values would make the end
+                // of the bar jump, and its passes circle around the end conditions.
+                std::size_t stelle = 0;
+                if (w_.K == 1) {
+                    stelle = static_cast<std::size_t>(w_.Entscheidung++);
+                    if (stelle >= teilungen_.size()) teilungen_.resize(stelle + 1, 1);
+                }
                 if (w_.K == 1 && bibNichtlinear) {
                     SchaetzeDehnungsebene(s.My + s.DMy, s.Nx + s.dNx);
                     if (!FrageBibliothek((1.5 * w_.c + s.xx) / s.LGes, w_.EI, w_.EA, w_.k, w_.e, w_.dM, w_.dN)) {
@@ -354,22 +363,22 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                         m = std::isnan(teile) ? 1 : Runde(teile);
                         if (m < 1) m = 1;
                     }
-                    // Within one solution a sub-step keeps at least the parts an earlier pass
-                    // gave it: parts that came and went with the start values would make the
-                    // end of the bar jump, and its passes circle around the end conditions.
-                    const std::size_t stelle = static_cast<std::size_t>(w_.Entscheidung++);
-                    if (stelle < teilungen_.size()) m = std::max(m, teilungen_[stelle]);
-                    else teilungen_.resize(stelle + 1, 1);
-                    teilungen_[stelle] = m;
+                    if (festhalten_) m = std::max(m, teilungen_[stelle]);
                     if (m > 1) {
                         TeileSchritt(m);
                         w_.EIref = w_.EI;
+                        teilungen_[stelle] = m;
                     }
                 }
                 if (w_.K == 1) {
                     const int v = VorzeichenVon(s.Qz);
-                    if (v != VorzeichenVon(s.Qz + s.DQz) || v != VorzeichenVon(s.Qz + 1.1 * s.DQz)) TeileSchritt(8);
-                    if (w_.K == 1 && VorzeichenVon(s.My) != VorzeichenVon(s.My + 1.1 * s.DMy)) TeileSchritt(8);
+                    const bool wechsel = (festhalten_ && teilungen_[stelle] < 0) || v != VorzeichenVon(s.Qz + s.DQz) ||
+                                         v != VorzeichenVon(s.Qz + 1.1 * s.DQz) ||
+                                         VorzeichenVon(s.My) != VorzeichenVon(s.My + 1.1 * s.DMy);
+                    if (wechsel) {
+                        TeileSchritt(8);
+                        teilungen_[stelle] = -8;
+                    }
                 }
 
                 TeilschrittEinheitszustaende(w_.c);

@@ -169,9 +169,10 @@ private:
     double nGrenze_ = 0.0, n0_ = 0.0, spalt_ = 0.0;
     double nWeg_ = 0.0; // largest change of the normal force from n0_ in the passes
     double korrektur_[3] = {0.0, 0.0, 0.0}; // correction of the unknowns after the last pass
-    // Parts of every divided sub-step in the passes of this solution (by the order of the
-    // sub-steps), the most any pass gave it.
+    // Division of every sub-step in the passes of this solution (by the order of the
+    // sub-steps): the most parts any pass gave it, −8 for the division at a change of sign.
     std::vector<int> teilungen_;
+    bool festhalten_ = false; // the passes keep the divisions of the earlier ones
     // End forces of the closed gap, added to the force vector (node convention: N, Q, M).
     double korrA_[3] = {0.0, 0.0, 0.0}, korrE_[3] = {0.0, 0.0, 0.0};
     // A divided bar: its end forces in global axes, condensed from its parts.
