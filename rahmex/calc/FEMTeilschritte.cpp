@@ -81,8 +81,9 @@ FEMLauf::Schrittende FEMLauf::RechneLastschritt(int q, const Schrittstand& start
                            "  Part of loadstep " + std::to_string(q) + " up to " + Prozent(t1) + " %") +
                 CRLF;
         v = Versuche(q);
-        if (!v.Fehler && v.Ende != Schrittende::Fertig) return v.Ende;
-        if (!v.Fehler && !v.Gescheitert) {
+        // A part that diverges is too large as well.
+        if (!v.Fehler && v.Ende != Schrittende::Fertig && v.Ende != Schrittende::Divergent) return v.Ende;
+        if (!v.Fehler && v.Ende == Schrittende::Fertig && !v.Gescheitert) {
             ++teile;
             t0 = t1;
             if (t0 >= 1.0) break;
@@ -104,6 +105,7 @@ FEMLauf::Schrittende FEMLauf::RechneLastschritt(int q, const Schrittstand& start
                         CRLF + VersagendeStaebe(nicht);
             log_ += versagen_ + CRLF;
             if (v.Fehler) std::rethrow_exception(v.Fehler);
+            if (v.Ende == Schrittende::Divergent) return v.Ende;
             // As a step that used up its iterations: finished under its whole load, the run
             // judges it at its end.
             SetzeTeilfaktoren(0.0, 1.0, faktoren);

@@ -168,7 +168,6 @@ double Stabelement::Schiessen(std::string& text, bool protokoll, int& p, bool& a
         SetzeStartwerte();
         if (protokoll) text += ProtokollStartwerte(p);
         if (s.TeilungVerbessern) VerfeinereTeilung();
-        festhalten_ = durchgang > 3;
         Uebertragung(nullptr);
 
         double J[3][3], r[3], c[3];
@@ -204,7 +203,10 @@ double Stabelement::Schiessen(std::string& text, bool protokoll, int& p, bool& a
             return fehler;
         }
 
+        const double fehlerVorher = fehler;
         fehler = Fehlernorm();
+        // Passes that no longer halve the error keep their divisions from now on.
+        if (durchgang > 1 && fehler > 0.5 * fehlerVorher) festhalten_ = true;
         if (protokoll) text += ProtokollEndwerte(daempfung);
     } while (weiter && durchgang <= par.AnzItUeb && fehler >= par.KonvergenzUe);
     return fehler;

@@ -335,10 +335,10 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
 
                 Teilschritt(w_.c);
 
-                // From the fourth pass of a solution on, a sub-step keeps the division an
-                // earlier pass gave it (at least as many parts, or the eight of a change of
-                // sign): a division that came and went with the start values would make the end
-                // of the bar jump, and its passes circle around the end conditions.
+                // Once the passes of a solution stall, a sub-step keeps the division an earlier
+                // pass gave it (at least as many parts, or the eight of a change of sign): a
+                // division that came and went with the start values would make the end of the
+                // bar jump, and its passes circle around the end conditions.
                 std::size_t stelle = 0;
                 if (w_.K == 1) {
                     stelle = static_cast<std::size_t>(w_.Entscheidung++);

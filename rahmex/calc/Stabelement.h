@@ -172,7 +172,7 @@ private:
     // Division of every sub-step in the passes of this solution (by the order of the
     // sub-steps): the most parts any pass gave it, −8 for the division at a change of sign.
     std::vector<int> teilungen_;
-    bool festhalten_ = false; // the passes keep the divisions of the earlier ones
+    bool festhalten_ = false; // the passes stalled: they keep the divisions of the earlier ones
     // End forces of the closed gap, added to the force vector (node convention: N, Q, M).
     double korrA_[3] = {0.0, 0.0, 0.0}, korrE_[3] = {0.0, 0.0, 0.0};
     // A divided bar: its end forces in global axes, condensed from its parts.

@@ -213,7 +213,10 @@ TEST_F(Konvergenz, UeberDerTragfaehigkeitMeldetDieVersagendenStaebe)
     EXPECT_FALSE(lauf.Erfolgreich);
     ASSERT_FALSE(meldungen.empty());
     const std::string& m = meldungen.front();
-    EXPECT_NE(m.find("Keine konvergente Lösung erreicht !"), std::string::npos) << m;
+    // The last part ends without equilibrium or diverges, as the path through the parts goes.
+    EXPECT_TRUE(m.find("Keine konvergente Lösung erreicht !") == 0 ||
+                m.find("Max. Unbalanced Load zu groß, Divergenz-Kriterium überschritten !") == 0)
+        << m;
     EXPECT_NE(m.find("Lastschritt 1 konnte auch in Teilschritten nur bis "), std::string::npos) << m;
     // The beams (every third bar from bar 2) fail first.
     const std::string a = "Höchste Ausnutzung (Stab: 1/γ) im letzten Gleichgewicht: ";
