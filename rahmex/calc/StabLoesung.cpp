@@ -205,8 +205,8 @@ double Stabelement::Schiessen(std::string& text, bool protokoll, int& p, bool& a
 
         const double fehlerVorher = fehler;
         fehler = Fehlernorm();
-        // Passes that no longer halve the error keep their divisions from now on.
-        if (durchgang > 1 && fehler > 0.5 * fehlerVorher) festhalten_ = true;
+        // Passes whose error no longer falls keep their divisions from now on.
+        if (durchgang > 1 && fehler > 0.9 * fehlerVorher) festhalten_ = true;
         if (protokoll) text += ProtokollEndwerte(daempfung);
     } while (weiter && durchgang <= par.AnzItUeb && fehler >= par.KonvergenzUe);
     return fehler;
