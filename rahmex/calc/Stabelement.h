@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <string>
-#include <vector>
 
 #include "rahmex/calc/QuerschnittsBibliothek.h"
 #include "rahmex/calc/StabUmgebung.h"
@@ -169,9 +169,11 @@ private:
     double nGrenze_ = 0.0, n0_ = 0.0, spalt_ = 0.0;
     double nWeg_ = 0.0; // largest change of the normal force from n0_ in the passes
     double korrektur_[3] = {0.0, 0.0, 0.0}; // correction of the unknowns after the last pass
-    // Division of every sub-step in the passes of this solution (by the order of the
+    // Division of the first sub-steps in the passes of this solution (by the order of the
     // sub-steps): the most parts any pass gave it, −8 for the division at a change of sign.
-    std::vector<int> teilungen_;
+    // Entries from anzTeilungen_ on count as one part.
+    std::array<int, 256> teilungen_;
+    std::size_t anzTeilungen_ = 0;
     bool festhalten_ = false; // the passes stalled: they keep the divisions of the earlier ones
     // End forces of the closed gap, added to the force vector (node convention: N, Q, M).
     double korrA_[3] = {0.0, 0.0, 0.0}, korrE_[3] = {0.0, 0.0, 0.0};
