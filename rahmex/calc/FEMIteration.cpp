@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -30,7 +31,9 @@ std::string SingulaereStelle(int freiheitsgrad, const platform::Sammlung<TStab>&
 FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
 {
     const TBerechnungsparameter& p = m_.Parameter;
-    const double limit = q == N_ ? p.KonvergenzFE1 : p.KonvergenzFE2;
+    const double limit = q == N_ && letzterTeil_ ? p.KonvergenzFE1 : p.KonvergenzFE2;
+    // The prescribed increments are built in exactly only in the first iteration of the run.
+    const int schritt = q == 1 && exakt_ ? 1 : std::max(q, 2);
     const bool daempfen = m_.Einstellungen[EinstPos::FEDaempfungAus] == 0;
     while (true) {
         ++z_.it;
@@ -39,7 +42,7 @@ FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
         Anzeige(Anzeigefeld::IterationGesamt, std::to_string(AnzFEMIterationen_));
         Anzeige(Anzeigefeld::MaxFehler, z_.it == 1 ? "unknown" : ZahlZuText(5, 1, z_.S));
 
-        AssembleSystem(sys_, z_.it, q, m_, u_);
+        AssembleSystem(sys_, z_.it, schritt, m_, u_);
 
         if (Protokoll()) {
             log_ += std::to_string(z_.it) + ". FE-Iteration" + CRLF +
@@ -85,7 +88,7 @@ FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
 
         if (daempfen) DaempfeVerschiebungen(z_, sys_.du, log_);
 
-        AddiereInkremente(sys_, m_.Knoten, z_.it == 1 && q == 1);
+        AddiereInkremente(sys_, m_.Knoten, z_.it == 1 && schritt == 1);
 
         if (Protokoll() && Einstellung(EinstPos::ProtokollKnotenwege)) {
             log_ += SprachText("    Vektor der Knotenverformungen", "    Vector of nodal deformations") + CRLF +
@@ -107,8 +110,8 @@ FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
         // A bar whose axial gap stays open is not yet in its own equilibrium.
         const bool offen = lauf_.OffeneSpalte > 0;
         const bool weiter = z_.it < p.AnzItLS && (S >= limit || offen);
-        if (q < N_ || weiter) ApplySupportWidthLoads(m_.Staebe, m_.Knoten);
-        if (S < 1e-8 && q == 1 && z_.it == 1) z_.S = 2.0 * limit;
+        if (q < N_ || !letzterTeil_ || weiter) ApplySupportWidthLoads(m_.Staebe, m_.Knoten);
+        if (S < 1e-8 && schritt == 1 && z_.it == 1) z_.S = 2.0 * limit;
         if (z_.it < p.AnzItLS && (std::abs(z_.S) >= limit || offen)) continue;
         return Schrittende::Fertig;
     }

@@ -73,6 +73,7 @@ void FEMLauf::Starte()
     z_ = Iterationszustand{};
     fertig_ = 0;
     skaliert_ = false;
+    versagen_.clear();
 }
 
 Laufergebnis FEMLauf::Rechne()
@@ -102,7 +103,11 @@ bool FEMLauf::Lastschritt(int q)
     z_.S = 2.0 * m_.Parameter.KonvergenzFE1;
     z_.it = 0;
     z_.Springt = false;
+    start_.Halte(m_.Knoten, m_.Staebe, lauf_);
+    const Iterationszustand zStart = z_;
     lauf_.Faktoren = SetLoadFactors(q, m_.Lastfaelle, m_.Lastverlaeufe, m_.Parameter);
+    faktoren_.clear();
+    for (const auto& lf : m_.Lastfaelle) faktoren_.emplace_back(lf->AlterLastfaktor, lf->AktLastfaktor);
     if (q > 1) {
         if (!IncreaseStartingValues(q, m_))
             Box(SprachText("Fehler beim Extrapolieren der Startwerte für Lastschritt " + std::to_string(q) + "." + CRLF +
@@ -129,7 +134,7 @@ bool FEMLauf::Lastschritt(int q)
                 Sterne + CRLF + CRLF;
     }
 
-    switch (IteriereLastschritt(q)) {
+    switch (RechneLastschritt(q, start_, zStart, faktoren_)) {
     case Schrittende::Fertig:
         StoreStepResults(m_, q);
         fertig_ = q;
@@ -189,7 +194,8 @@ void FEMLauf::Endauswertung()
                            std::string("Die Ergebnisse werden angezeigt, sind aber falsch oder ungenau !!!") + CRLF,
                        "No convergent solution achieved !\r\n\r\n" +
                            std::string("Results will be displayed but may be wrong or imprecise !!!") + CRLF) +
-                "max. unbalanced load = " + ZahlZuText(6, 1, S) + " kN  >  " + ZahlZuText(8, 1, fe1) + " kN" + CRLF,
+                "max. unbalanced load = " + ZahlZuText(6, 1, S) + " kN  >  " + ZahlZuText(8, 1, fe1) + " kN" + CRLF +
+                (versagen_.empty() ? std::string() : CRLF + versagen_),
             platform::MsgTyp::Fehler);
     }
     // A final state that has not converged keeps its results but is no success.
@@ -263,6 +269,7 @@ void FEMLauf::Divergenz(int q)
     erg_.MaxUnbalanced = std::abs(z_.S);
     std::string msg = SprachText("Max. Unbalanced Load zu groß, Divergenz-Kriterium überschritten !",
                                  "Max. Unbalanced Load to large, criteria of convergence not fullfilled !");
+    if (!versagen_.empty()) msg += CRLF + CRLF + versagen_;
     if (q > 1 && Einstellung(EinstPos::LetztesErgebnisNachAbbruch)) {
         msg += CRLF + SprachText("Ergebnis vom letzten Lastschritt wird wieder hergestellt.",
                                  "Results of last loadstep will be recovered.");
@@ -283,7 +290,8 @@ void FEMLauf::Fehlerbehandlung(const std::string& meldung, int q)
                        "   aktueller Lastschritt = " + schritt + CRLF + "   aktuelle Belastung    = " + last + " %" + CRLF,
                    "During the iteration an error occurred:\r\n" + std::string("   ") + meldung + CRLF + CRLF +
                        "   Current loadstep     = " + schritt + CRLF + "   Current load         = " + last + " %" + CRLF) +
-        "   max. unbalanced load  = " + ZahlZuText(2, 1, z_.S) + " kN" + CRLF;
+        "   max. unbalanced load  = " + ZahlZuText(2, 1, z_.S) + " kN" + CRLF +
+        (versagen_.empty() ? std::string() : CRLF + versagen_);
     Box(E, platform::MsgTyp::Fehler);
     erg_.Protokoll = log_ + CRLF + CRLF + st_.Warnungen + CRLF + CRLF + E;
     erg_.Ende = Laufende::Fehler;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Dialoge.h"
 #include "rahmex/calc/Gesamtsystem.h"
@@ -9,6 +12,7 @@
 #include "rahmex/calc/Laufanzeige.h"
 #include "rahmex/calc/Rechenmodell.h"
 #include "rahmex/calc/Rechnung.h"
+#include "rahmex/calc/Schrittstand.h"
 #include "rahmex/calc/Stabrechner.h"
 
 namespace rahmex {
@@ -27,8 +31,26 @@ public:
     void SetLastErg(int j);
 
 private:
+    // One attempt at the equilibrium of a step or of a part of it.
+    struct Versuch {
+        Schrittende Ende = Schrittende::Fertig;
+        bool Konvergiert = false;
+        bool Gescheitert = false;  // finished far from the equilibrium (|S| ≥ KonvergenzFE2)
+        std::exception_ptr Fehler; // the iteration ended with an error
+    };
     void Starte();
     bool Lastschritt(int q);                  // false: the run has ended
+    // The equilibrium of step q; a step that fails (an error, or |S| still at or above
+    // KonvergenzFE2 after AnzItLS iterations) is tried again from its start in parts of its
+    // load increment, halved until they converge or become too small (FEMTeilschritte.cpp).
+    Schrittende RechneLastschritt(int q, const Schrittstand& start, const Iterationszustand& zStart,
+                                  const std::vector<std::pair<double, double>>& faktoren);
+    Versuch Versuche(int q);
+    // Load factors of the part (t0, t1] of step q between its old and new factors.
+    void SetzeTeilfaktoren(double t0, double t1, const std::vector<std::pair<double, double>>& faktoren);
+    // Bars whose solution failed in the last attempt and the utilisation of the bars at the
+    // last equilibrium, for the message of a step that could not be completed.
+    std::string VersagendeStaebe(const std::vector<int>& nichtKonvergiert);
     void Endauswertung();
     void Abbruch(int q);
     void Stopp(int q);
@@ -62,6 +84,11 @@ private:
     int AnzFEMIterationen_ = 0;
     std::uint32_t endZeit_ = 0;
     bool skaliert_ = false;      // ScaleStepResults has run
+    bool letzterTeil_ = true;    // the part being iterated ends the step
+    bool exakt_ = true;          // its first iteration may build the prescribed increments in exactly
+    std::string versagen_;       // bars of a step that could not be completed, for its message
+    Schrittstand start_;         // the state at the start of the current step
+    std::vector<std::pair<double, double>> faktoren_; // its old and new factor per load case
 };
 
 } // namespace rahmex

@@ -157,7 +157,7 @@ double Stabelement::Schiessen(std::string& text, bool protokoll, int& p, bool& a
     Rechenlauf& lauf = u_.Lauf;
     const TBerechnungsparameter& par = u_.Parameter;
     double daempfung = 1.0, E0 = 0.0, fehler = 0.0;
-    int durchgang = 0;
+    int durchgang = 0, stockend = 0;
     bool weiter = true;
     abbruch = false;
     do {
@@ -203,7 +203,11 @@ double Stabelement::Schiessen(std::string& text, bool protokoll, int& p, bool& a
             return fehler;
         }
 
+        const double fehlerVorher = fehler;
         fehler = Fehlernorm();
+        // Passes whose error stalls a second time circle: they keep their divisions from now
+        // on. A single stall is part of an ordinary convergence and costs no finer divisions.
+        if (durchgang > 1 && fehler > 0.9 * fehlerVorher && ++stockend >= 2) festhalten_ = true;
         if (protokoll) text += ProtokollEndwerte(daempfung);
     } while (weiter && durchgang <= par.AnzItUeb && fehler >= par.KonvergenzUe);
     return fehler;

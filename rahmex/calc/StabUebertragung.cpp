@@ -338,6 +338,19 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
 
                 Teilschritt(w_.c);
 
+                // Once the passes of a solution stall, a sub-step keeps the division an earlier
+                // pass gave it (at least as many parts, or the eight of a change of sign): a
+                // division that came and went with the start values would make the end of the
+                // bar jump, and its passes circle around the end conditions.
+                // Only divided sub-steps are stored; the others count as one part.
+                std::size_t stelle = 0;
+                if (w_.K == 1) stelle = static_cast<std::size_t>(w_.Entscheidung++);
+                const auto gehalten = [&] { return stelle < anzTeilungen_ ? teilungen_[stelle] : 1; };
+                const auto merke = [&](int teile) {
+                    if (stelle >= teilungen_.size()) return;
+                    for (; anzTeilungen_ <= stelle; ++anzTeilungen_) teilungen_[anzTeilungen_] = 1;
+                    teilungen_[stelle] = teile;
+                };
                 if (w_.K == 1 && bibNichtlinear) {
                     SchaetzeDehnungsebene(s.My + s.DMy, s.Nx + s.dNx);
                     if (!FrageBibliothek((1.5 * w_.c + s.xx) / s.LGes, w_.EI, w_.EA, w_.k, w_.e, w_.dM, w_.dN)) {
@@ -350,21 +363,29 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                         w_.dN = s.dkz_dN;
                     }
                     const double r = Steigungsmass(s.F_EI, w_.EI);
+                    int m = 1;
                     if (r > par.SteigungKehrwert) {
                         // Bounded before it becomes an int: r grows without limit near a failure.
                         const double teile = std::min(r * par.Steigung, static_cast<double>(par.MaxVerfeinerung));
-                        int m = std::isnan(teile) ? 1 : Runde(teile);
+                        m = std::isnan(teile) ? 1 : Runde(teile);
                         if (m < 1) m = 1;
-                        if (m > 1) {
-                            TeileSchritt(m);
-                            w_.EIref = w_.EI;
-                        }
+                    }
+                    if (festhalten_) m = std::max(m, gehalten());
+                    if (m > 1) {
+                        TeileSchritt(m);
+                        w_.EIref = w_.EI;
+                        merke(m);
                     }
                 }
                 if (w_.K == 1) {
                     const int v = VorzeichenVon(s.Qz);
-                    if (v != VorzeichenVon(s.Qz + s.DQz) || v != VorzeichenVon(s.Qz + 1.1 * s.DQz)) TeileSchritt(8);
-                    if (w_.K == 1 && VorzeichenVon(s.My) != VorzeichenVon(s.My + 1.1 * s.DMy)) TeileSchritt(8);
+                    const bool wechsel = (festhalten_ && gehalten() < 0) || v != VorzeichenVon(s.Qz + s.DQz) ||
+                                         v != VorzeichenVon(s.Qz + 1.1 * s.DQz) ||
+                                         VorzeichenVon(s.My) != VorzeichenVon(s.My + 1.1 * s.DMy);
+                    if (wechsel) {
+                        TeileSchritt(8);
+                        merke(-8);
+                    }
                 }
 
                 TeilschrittEinheitszustaende(w_.c);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "rahmex/calc/QuerschnittsBibliothek.h"
@@ -54,6 +55,7 @@ struct Uebertragungswerte {
     bool vorhanden = false;        // the stiffness of the next sub-step is known
     double cosPhi = 1.0, sinPhi = 0.0; // of GLphi
     int n = 0;                     // result points written
+    int Entscheidung = 0;          // sub-steps whose division was decided
     // Bedding of the current sub-step: start estimate and passes of the base state, repeated
     // by the unit states so that their differences from the base state carry no iteration noise.
     double BettungDwx = 0.0, BettungDwz = 0.0;
@@ -175,6 +177,12 @@ private:
     double nGrenze_ = 0.0, n0_ = 0.0, spalt_ = 0.0;
     double nWeg_ = 0.0; // largest change of the normal force from n0_ in the passes
     double korrektur_[3] = {0.0, 0.0, 0.0}; // correction of the unknowns after the last pass
+    // Division of the first sub-steps in the passes of this solution (by the order of the
+    // sub-steps): the most parts any pass gave it, −8 for the division at a change of sign.
+    // Entries from anzTeilungen_ on count as one part.
+    std::array<int, 256> teilungen_;
+    std::size_t anzTeilungen_ = 0;
+    bool festhalten_ = false; // the passes stalled: they keep the divisions of the earlier ones
     // End forces of the closed gap, added to the force vector (node convention: N, Q, M).
     double korrA_[3] = {0.0, 0.0, 0.0}, korrE_[3] = {0.0, 0.0, 0.0};
     // A divided bar: its end forces in global axes, condensed from its parts.

@@ -53,18 +53,46 @@ TEST_P(UeberKnicklast, KeinErfolg)
     R::Stab(a, e, s);
     R::Knotenlast(e, KnotenlastArt::KraftY, 1.5 * Pk);
     R::Knotenlast(e, KnotenlastArt::KraftX, 1.0);
+    // In one step the iteration stays near the straight column, an unstable equilibrium: no
+    // success. Steps that do not converge are tried in parts, and in ten steps the column
+    // follows its lateral load onto the stable post-buckling branch of the elastica.
+    Ergebnisse r;
     if (rxcalc) {
         int code = 0;
-        const Ergebnisse r = RechneMitRxcalc("Knicklast_" + std::to_string(n), &code);
-        EXPECT_TRUE(r.Status == "status: not converged" || r.Status == "status: failed") << r.Status;
-        EXPECT_EQ(code, 1);
+        r = RechneMitRxcalc("Knicklast_" + std::to_string(n), &code);
+        EXPECT_EQ(code, n == 1 ? 1 : 0);
     } else {
         Laufergebnis l;
-        const Ergebnisse r = RechneImProzess(nullptr, &l);
-        EXPECT_TRUE(r.Status == "status: not converged" || r.Status == "status: failed") << r.Status;
-        EXPECT_NE(l.Ende, Laufende::Konvergiert);
-        EXPECT_FALSE(RechnungErfolgreich);
+        r = RechneImProzess(nullptr, &l);
+        EXPECT_EQ(l.Ende == Laufende::Konvergiert, n != 1);
+        EXPECT_EQ(RechnungErfolgreich, n != 1);
     }
+    if (n == 1) {
+        EXPECT_TRUE(r.Status == "status: not converged" || r.Status == "status: failed") << r.Status;
+        return;
+    }
+    ASSERT_EQ(r.Status, "status: converged");
+    // The inextensible elastica: P/Pk = (2K(k)/π)², tip rotation 2·asin k, lateral deflection
+    // 2kL/K(k), shortening 2L(1 − E(k)/K(k)).
+    auto integral = [](double k, bool zweiteArt) {
+        const int m = 2000;
+        double summe = 0.0;
+        for (int i = 0; i <= m; ++i) {
+            const double t = std::numbers::pi / 2 * i / m, w = std::sqrt(1 - k * k * std::sin(t) * std::sin(t));
+            summe += (i == 0 || i == m ? 1.0 : i % 2 == 1 ? 4.0 : 2.0) * (zweiteArt ? w : 1.0 / w);
+        }
+        return summe * std::numbers::pi / 2 / m / 3;
+    };
+    double k0 = 0.0, k1 = 0.99;
+    for (int i = 0; i < 60; ++i) {
+        const double k = (k0 + k1) / 2, K = integral(k, false);
+        (4 * K * K / (std::numbers::pi * std::numbers::pi) < 1.5 ? k0 : k1) = k;
+    }
+    const double k = (k0 + k1) / 2, K = integral(k, false), E = integral(k, true);
+    const std::array<double, 3>& w = r.Knoten[1];
+    EXPECT_NEAR(std::abs(w[2]), 2 * std::asin(k) * 1000, 0.01 * 2 * std::asin(k) * 1000);
+    EXPECT_NEAR(w[0], -2 * k * Ls / K * 1000, 0.01 * 2 * k * Ls / K * 1000); // towards the lateral load
+    EXPECT_NEAR(w[1], -2 * Ls * (1 - E / K) * 1000, 0.01 * 2 * Ls * (1 - E / K) * 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stuetze, UeberKnicklast, ::testing::Combine(::testing::Values(1, 10), ::testing::Bool()),

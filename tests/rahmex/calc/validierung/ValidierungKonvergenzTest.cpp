@@ -1,0 +1,238 @@
+// Ordinary reinforced-concrete frames far below their capacity and a partly bedded beam
+// converge in one load step as in many: the reactions balance the loads, and the results agree
+// with those of finer load steps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RechenModell.h"
+#include "rahmex/calc/Rechenlastfaelle.h"
+#include "rahmex/model/ModellDatei.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+namespace rahmex::test {
+namespace {
+
+namespace R = Rahmen;
+
+// Parabola-rectangle concrete (17 N/mm², 2 ‰ / 3.5 ‰, no tension) and bilinear steel
+// (434.78 N/mm², E = 200,000 N/mm²).
+void RahmenBaustoffe()
+{
+    sektra2::TMaterial& b = BaustoffListe.Add();
+    b.Name = "Beton";
+    b.Typ = sektra2::Materialgesetz::ParabelRechteck;
+    b.Beton = true;
+    b.PRL[1] = -17000.0, b.PRL[2] = -2.0, b.PRL[3] = 2.0, b.PRL[4] = -17000.0, b.PRL[5] = -3.5;
+    sektra2::TMaterial& s = BaustoffListe.Add();
+    s.Name = "Stahl";
+    s.Typ = sektra2::Materialgesetz::ParabelRechteck;
+    for (int k : {0, 10}) {
+        const double v = k == 0 ? -1.0 : 1.0;
+        s.PRL[static_cast<std::size_t>(k + 1)] = v * 434780.0;
+        s.PRL[static_cast<std::size_t>(k + 2)] = v * 2.1739;
+        s.PRL[static_cast<std::size_t>(k + 3)] = 1.0;
+        s.PRL[static_cast<std::size_t>(k + 4)] = v * 434780.0;
+        s.PRL[static_cast<std::size_t>(k + 5)] = v * 25.0;
+    }
+}
+
+// A type-2 rectangle b × h with 3 Ø20 at each face, 5 cm from it.
+int RahmenQuerschnitt(double b, double h)
+{
+    TQuerschnitt& q = QSListe.Add();
+    q.Name = "Stahlbeton";
+    q.Typ = QSTyp::Stahlbeton;
+    q.eps[1] = -3.5, q.eps[2] = -2.0, q.eps[3] = 25.0, q.eps[4] = -5.0, q.eps[5] = 100.0;
+    q.ExtraVar[4] = 1e12;
+    q.ExtraVar[15] = 1;
+    q.Breite = b, q.Hoehe = h, q.d1 = q.d2 = 0.05;
+    q.As1 = q.As2 = 3 * M_PI * 2.0 * 2.0 / 4; // cm²
+    q.TypR = 2;
+    q.MaterialBeton = 0, q.MaterialStahl = 1;
+    return QSListe.Count() - 1;
+}
+
+// S storeys × B bays (3 m, 5 m), fixed bases, one bar per member; columns 0.40 × 0.40, beams
+// 0.30 × 0.50; q on every beam (kN/m, down) and H at every floor (kN, to +x, at the left).
+void StahlbetonRahmen(int S, int B, double q, double H, int schritte)
+{
+    R::NeuesModell(schritte);
+    RahmenBaustoffe();
+    const int stuetze = RahmenQuerschnitt(0.40, 0.40), riegel = RahmenQuerschnitt(0.30, 0.50);
+    std::vector<std::vector<int>> k(static_cast<std::size_t>(S + 1));
+    for (int g = 0; g <= S; ++g)
+        for (int f = 0; f <= B; ++f)
+            k[static_cast<std::size_t>(g)].push_back(
+                R::Knoten(5.0 * f, 3.0 * g, g == 0 ? R::Lager::Eingespannt : R::Lager::Frei));
+    for (int g = 1; g <= S; ++g) {
+        const auto& unten = k[static_cast<std::size_t>(g - 1)];
+        const auto& oben = k[static_cast<std::size_t>(g)];
+        for (int f = 0; f <= B; ++f) R::Stab(unten[static_cast<std::size_t>(f)], oben[static_cast<std::size_t>(f)], stuetze);
+        for (int f = 0; f < B; ++f) {
+            R::Stab(oben[static_cast<std::size_t>(f)], oben[static_cast<std::size_t>(f) + 1], riegel);
+            R::Stablast(StabListe.Count() - 1, Lastart::LinienlastGlobalY, q);
+        }
+        R::Knotenlast(oben[0], KnotenlastArt::KraftX, -H);
+    }
+}
+
+// Node 0 on a vertical spring k (held horizontally), an 8 m bar on a bedding of 10,000 kN/m²
+// with 80 kN at its middle, then a 4 m cantilever with 50 kN at its tip; EI = 10,000 kNm².
+void TeilgebetteterBalken(double kFeder, int schritte)
+{
+    R::NeuesModell(schritte);
+    const int q = R::Linear(1e4, 1e9);
+    const int bettung = R::Feder(1e4);
+    const int a = R::Knoten(0, 0), m = R::Knoten(8, 0), e = R::Knoten(12, 0);
+    TKnoten& A = KnotenListe[a];
+    A.xT = 1, A.xS = 1e16;
+    A.yT = 1, A.yS = kFeder;
+    R::Stab(a, m, q);
+    R::Stablast(0, Lastart::Bettung, 1.0, 0.0, bettung, bettung, 0);
+    R::Stablast(0, Lastart::EinzelkraftGlobalY, 0.0, 80.0, 4.0, 4.0);
+    R::Stab(m, e, q);
+    R::Knotenlast(e, KnotenlastArt::KraftY, 50.0);
+}
+
+class Konvergenz : public ::testing::Test {
+protected:
+    void SetUp() override { sektra2::SetzeSektra2Zurueck(); }
+    void TearDown() override
+    {
+        SetzeGlobalsZurueck();
+        sektra2::SetzeSektra2Zurueck();
+    }
+};
+
+struct Rahmenfall {
+    const char* name;
+    int S, B;
+    double q, H;
+    int schritte;
+};
+
+class StahlbetonRahmenTest : public Konvergenz, public ::testing::WithParamInterface<Rahmenfall> {};
+
+// Converges in its steps, the reactions balance the loads, and the run agrees with the same
+// frame in 20 steps: displacements of the top floor and the reactions of the bases.
+TEST_P(StahlbetonRahmenTest, KonvergiertUndStimmtMitFeinerenSchrittenUeberein)
+{
+    const Rahmenfall f = GetParam();
+    StahlbetonRahmen(f.S, f.B, f.q, f.H, f.schritte);
+    std::vector<std::string> meldungen;
+    const Ergebnisse r = RechneImProzess(&meldungen);
+    ASSERT_EQ(r.Status, "status: converged") << ::testing::PrintToString(meldungen);
+    // No bar ended without its own solution (the warning of the final bar results).
+    EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
+    const auto summe = r.ReaktionsSumme();
+    EXPECT_NEAR(summe[0], -f.S * f.H, 0.01); // H pushes to +x, the bases hold against it
+    EXPECT_NEAR(summe[1], f.S * f.B * 5.0 * f.q, 0.01);
+    SetzeGlobalsZurueck();
+    sektra2::SetzeSektra2Zurueck();
+
+    StahlbetonRahmen(f.S, f.B, f.q, f.H, 20);
+    const Ergebnisse fein = RechneImProzess();
+    ASSERT_EQ(fein.Status, "status: converged");
+    const int oben = f.S * (f.B + 1);
+    for (int k = oben; k <= oben + f.B; ++k)
+        for (std::size_t j = 0; j < 2; ++j) {
+            const double w = fein.Knoten[static_cast<std::size_t>(k)][j];
+            EXPECT_NEAR(r.Knoten[static_cast<std::size_t>(k)][j], w, 5e-3 * std::abs(w)) << "node " << k << " dir " << j;
+        }
+    for (const auto& [k, reaktion] : fein.Reaktionen)
+        for (std::size_t j = 0; j < 3; ++j) {
+            const double a = r.Reaktion(k)[j];
+            EXPECT_NEAR(a, reaktion[j], 5e-3 * std::max(std::abs(reaktion[j]), 1.0)) << "support " << k << " dir " << j;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, StahlbetonRahmenTest,
+                         ::testing::Values(Rahmenfall{"Zehn_mal_eins_ein_Schritt", 10, 1, 20.0, 10.0, 1},
+                                           Rahmenfall{"Zehn_mal_neun_zehn_Schritte", 10, 9, 20.0, 2.0, 10},
+                                           Rahmenfall{"Zehn_mal_neun_H_nach_links", 10, 9, 20.0, -2.0, 10}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+class TeilgebetteterBalkenTest : public Konvergenz, public ::testing::WithParamInterface<double> {};
+
+// The partly bedded beam converges in one load step and agrees with ten steps to 0.1 %, whatever
+// the spring under its free end.
+TEST_P(TeilgebetteterBalkenTest, EinSchrittWieZehn)
+{
+    const double k = GetParam();
+    TeilgebetteterBalken(k, 1);
+    std::vector<std::string> meldungen;
+    const Ergebnisse eins = RechneImProzess(&meldungen);
+    ASSERT_EQ(eins.Status, "status: converged") << ::testing::PrintToString(meldungen);
+    SetzeGlobalsZurueck();
+    TeilgebetteterBalken(k, 10);
+    const Ergebnisse zehn = RechneImProzess();
+    ASSERT_EQ(zehn.Status, "status: converged");
+    for (std::size_t n = 0; n < 3; ++n)
+        for (std::size_t j = 0; j < 3; ++j) {
+            const double w = zehn.Knoten[n][j];
+            EXPECT_NEAR(eins.Knoten[n][j], w, 1e-3 * std::max(std::abs(w), 1e-3)) << "node " << n << " dir " << j;
+        }
+    // The end of the bedded bar, where the cantilever starts: −26.39 mm for 2,000 kN/m (an
+    // independent beam on an elastic foundation gives −26.43 mm without the shortening of the
+    // lever arm of the cantilever's load under its large rotation).
+    if (k == 2000.0) {
+        EXPECT_NEAR(eins.Knoten[1][1], -26.39, 0.005);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Federn, TeilgebetteterBalkenTest, ::testing::Values(100.0, 1000.0, 2000.0, 10000.0, 100000.0),
+                         [](const auto& i) { return "k" + std::to_string(static_cast<int>(i.param)); });
+
+std::string Dateiinhalt(const std::string& name)
+{
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream t;
+    t << in.rdbuf();
+    return t.str();
+}
+
+// Beyond its capacity the frame ends without equilibrium: the message names the step, the
+// share of its load that found an equilibrium and the bars with the highest utilisation, and
+// the model file written after the run equals the one written before.
+TEST_F(Konvergenz, UeberDerTragfaehigkeitMeldetDieVersagendenStaebe)
+{
+    StahlbetonRahmen(10, 1, 200.0, 10.0, 1);
+    const std::string ordner = Testordner("ueber_tragfaehigkeit");
+    SetzeRechenfaktoren(LastfallListe, LFKombiListe); // as the run sets them
+    ASSERT_TRUE(SchreibeSystemDatei(ordner + "vorher.rxm"));
+    std::vector<std::string> meldungen;
+    Laufergebnis lauf;
+    const Ergebnisse r = RechneImProzess(&meldungen, &lauf);
+    EXPECT_EQ(r.Status, "status: not converged");
+    EXPECT_FALSE(lauf.Erfolgreich);
+    ASSERT_FALSE(meldungen.empty());
+    const std::string& m = meldungen.front();
+    // The last part ends without equilibrium or diverges, as the path through the parts goes.
+    EXPECT_TRUE(m.find("Keine konvergente Lösung erreicht !") == 0 ||
+                m.find("Max. Unbalanced Load zu groß, Divergenz-Kriterium überschritten !") == 0)
+        << m;
+    EXPECT_NE(m.find("Lastschritt 1 konnte auch in Teilschritten nur bis "), std::string::npos) << m;
+    // The beams (every third bar from bar 2) fail first.
+    const std::string a = "Höchste Ausnutzung (Stab: 1/γ) im letzten Gleichgewicht: ";
+    const std::size_t p = m.find(a);
+    ASSERT_NE(p, std::string::npos) << m;
+    std::istringstream liste(m.substr(p + a.size()));
+    int stab = -1;
+    char doppelpunkt = 0;
+    std::string ausnutzung;
+    ASSERT_TRUE(static_cast<bool>(liste >> stab >> doppelpunkt >> ausnutzung));
+    EXPECT_EQ(stab % 3, 2) << m;
+    EXPECT_EQ(doppelpunkt, ':');
+    ASSERT_TRUE(SchreibeSystemDatei(ordner + "nachher.rxm"));
+    EXPECT_TRUE(Dateiinhalt(ordner + "vorher.rxm") == Dateiinhalt(ordner + "nachher.rxm"));
+    std::filesystem::remove_all(ordner);
+}
+
+} // namespace
+} // namespace rahmex::test
