@@ -36,7 +36,9 @@ FEMLauf::Versuch FEMLauf::Versuche(int q)
     v.Konvergiert = v.Ende == Schrittende::Fertig && std::abs(z_.S) < limit && lauf_.OffeneSpalte == 0;
     // Not even the limit of the intermediate steps reached: the iteration has not found the
     // equilibrium at all (below it, smaller parts would only repeat the rounding of the bars).
-    v.Gescheitert = v.Ende == Schrittende::Fertig && !v.Konvergiert && std::abs(z_.S) >= p.KonvergenzFE2;
+    // A state within the final limit has found it, whatever the intermediate limit asks.
+    v.Gescheitert = v.Ende == Schrittende::Fertig && !v.Konvergiert && std::abs(z_.S) >= p.KonvergenzFE2 &&
+                    std::abs(z_.S) >= p.KonvergenzFE1;
     return v;
 }
 
