@@ -7,6 +7,8 @@
 #include "platform/core/Pixel.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/AusschnittBefehle.h"
+#include "rahmex/shell/HauptAnsicht.h"
 #include "rahmex/shell/ZeichneSystem.h"
 #include "rahmex/shell/Zeichenparameter.h"
 
@@ -113,6 +115,9 @@ TAusgabeTexte CheckAusgabe(const TErgebnisOptionen& o)
     z.DiagrammFarbe1 = o.Farbe1;
     z.DiagrammFarbe2 = o.Farbe2;
 
+    // The reaction arrows have their length in pixels: a view that follows the model makes room for them.
+    if (ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte && AusschnittFest == 0)
+        if (THauptAnsicht* h = HauptAnsicht()) ZoomeGesamtsystem(0, 0, h->PaintBreite(), h->PaintHoehe());
     if (ErgebnisAnzeige != Ergebnisgroesse::Keine) NeuZeichnen();
     return t;
 }

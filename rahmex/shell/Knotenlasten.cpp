@@ -17,6 +17,22 @@ namespace rahmex {
 namespace {
 
 inline constexpr int MinLaenge = 10;
+inline constexpr int MomentRadius = 21;
+inline constexpr int MomentAbstand = 12;   // between the arcs of several moments at one node
+
+// Moments and rotations drawn before this one at the same node: each further one gets a
+// wider arc, so that arcs and texts do not lie on top of each other.
+int FruehereMomente(int index, int knoten)
+{
+    int n = 0;
+    for (int i = 0; i < index; ++i) {
+        const TKnotenlast* k = KnotenlastListe.Zeiger(i);
+        if (!k || k->KnNr != knoten || !IstKnotenlastArt(k->Typ) || k->Typ % 3 != 0) continue;
+        const TLastfall* lf = LastfallListe.Zeiger(k->Lastfall);
+        if (lf && lf->Anzeige) ++n;
+    }
+    return n;
+}
 
 const char* Einheit(int typ)
 {
@@ -90,17 +106,19 @@ void ZeichneKnotenlasten(platform::Canvas& c, int index)
         BuerstenText(c, a + 4, textUnten ? b + l - g.cy : b - l, t);
         break;
     }
-    default:    // moment or rotation
+    default: {  // moment or rotation
+        const int r = MomentRadius + MomentAbstand * FruehereMomente(index, k->KnNr);
         if (k->Typ == KnotenlastArt::Moment)
-            ZeichneMomentenpfeil(c, a, b, 21, w);
+            ZeichneMomentenpfeil(c, a, b, r, w);
         else
-            ZeichneDrehpfeil(c, a, b, 21, w);
-        BuerstenText(c, a - g.cx / 2, b - 36, t);
-        k->x1Pix = a - 20;
+            ZeichneDrehpfeil(c, a, b, r, w);
+        BuerstenText(c, a - g.cx / 2, b - r - 15, t);
+        k->x1Pix = a - (r - 1);
         k->y1Pix = b - 12;
-        k->x2Pix = a + 20;
+        k->x2Pix = a + (r - 1);
         k->y2Pix = b - 12;
         break;
+    }
     }
 }
 

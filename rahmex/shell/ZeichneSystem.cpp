@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 
 #include "platform/core/Canvas.h"
 #include "platform/core/RecordingCanvas.h"
@@ -47,6 +48,15 @@ void Lasten(platform::Canvas& c)
     }
 }
 
+// Top of the highest text drawn on c (0 without texts).
+int ObersteTextzeile(const platform::RecordingCanvas& c)
+{
+    int y = 0;
+    for (const platform::Zeichenbefehl& b : c.Befehle())
+        if (b.art == platform::Zeichenbefehl::Art::Text && !b.text.empty()) y = std::min(y, b.z[1]);
+    return y;
+}
+
 } // namespace
 
 TPixelRand LastenUeberstand()
@@ -60,6 +70,23 @@ TPixelRand LastenUeberstand()
     }
     platform::RecordingCanvas c;
     Lasten(c);
+    const bool reaktionen = ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte;
+    int ueberlagerung = 0;
+    if (reaktionen) {
+        // Measured only: the range and the sums stay as the last drawing left them.
+        const double min = ErgebnisMin, max = ErgebnisMax;
+        const std::string summen = AuflagerSummenText;
+        ZeichneAuflagerkraefte(c);
+        // The text block and the section legend lie over the bottom rows of the drawing.
+        platform::RecordingCanvas unten;
+        InitZeichenflaeche(unten, 0, 0, 0, 0);
+        ZeichneTextblock(unten, 0, 0);
+        ZeichneQuerschnittLegende(unten, 0, 0, 0, 0);
+        ueberlagerung = -ObersteTextzeile(unten);
+        ErgebnisMin = min;
+        ErgebnisMax = max;
+        AuflagerSummenText = summen;
+    }
     int bl = l, br = r, bo = o, bu = u;
     auto punkt = [&](int x, int y) {
         bl = std::min(bl, x), br = std::max(br, x);
@@ -93,6 +120,8 @@ TPixelRand LastenUeberstand()
             break;
         }
     }
+    // Reactions hang below the supports: keep them clear of the text block and the legend.
+    if (reaktionen && bu > u) bu += ueberlagerung;
     return {l - bl, o - bo, br - r, bu - u};
 }
 

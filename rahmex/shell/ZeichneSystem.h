@@ -18,7 +18,9 @@ struct TPixelRand;
 void ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unten);
 
 // Pixels that the loads, as they are drawn now, reach beyond the rectangle of the nodes' pixel
-// positions on each side (0 where they stay inside, all 0 without nodes).
+// positions on each side (0 where they stay inside, all 0 without nodes). With the support
+// reactions shown, their arrows too; when they reach below the nodes, the bottom side also keeps
+// the height of the text block and the section legend, so that the arrows end above them.
 TPixelRand LastenUeberstand();
 
 // Redraws the main window's drawing area (nothing without a main window).

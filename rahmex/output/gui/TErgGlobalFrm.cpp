@@ -13,11 +13,13 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -141,6 +143,16 @@ void Eng(QLayout* l)
     l->setSpacing(2);
 }
 
+// Half the usual space beside a page caption: the three captions fit the narrow window whole.
+class EngeReiter : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption* o = nullptr, const QWidget* w = nullptr) const override
+    {
+        const int p = QProxyStyle::pixelMetric(m, o, w);
+        return m == PM_TabBarTabHSpace ? p / 2 : p;
+    }
+};
+
 } // namespace
 
 TErgGlobalFrm::TErgGlobalFrm(QWidget* eltern) : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint)
@@ -178,6 +190,10 @@ TErgGlobalFrm::TErgGlobalFrm(QWidget* eltern) : QWidget(eltern, Qt::Tool | Qt::W
     seiten_->setGeometry(0, HoeheZu, Breite, Hoehe - HoeheZu);
     seiten_->setUsesScrollButtons(false);
     seiten_->setElideMode(Qt::ElideRight);
+    // Created after the pages, so it is deleted after them.
+    auto* reiterStil = new EngeReiter;
+    reiterStil->setParent(this);
+    seiten_->tabBar()->setStyle(reiterStil);
     for (const char* name : {"TabSheet1", "TabSheet2", "TabSheet3"}) {
         auto* s = new QWidget;
         s->setObjectName(name);

@@ -5,6 +5,9 @@
 #include <numbers>
 
 #include "ErgebnisFixture.h"
+#include "rahmex/shell/AusschnittBefehle.h"
+#include "rahmex/shell/QuerschnittLegende.h"
+#include "rahmex/shell/Textblock.h"
 #include "rahmex/shell/ZeichneSystem.h"
 
 namespace rahmex::test {
@@ -152,6 +155,62 @@ TEST_F(Reaktionen, OhneReaktionenNull)
     EXPECT_EQ(AuflagerSummen(0, 0), "F.x,tot = 0 kN  /  F.y,tot = 0 kN");
     EXPECT_EQ(AuflagerSummen(-1.23456, 2), "F.x,tot = -1.235 kN  /  F.y,tot = 2 kN");
 }
+
+struct ReaktionLegendeFall {
+    const char* name;
+    int breite, hoehe;
+    double wY;   // second displacement of both supports: the vertical reaction is -1E16 · wY
+};
+
+class ReaktionenUnterLegende : public Reaktionen, public ::testing::WithParamInterface<ReaktionLegendeFall> {};
+
+// A frame fitted to the window while its reactions are shown: the arrows and labels below the
+// supports end above the text block (lower right) and the section legend (lower left).
+TEST_P(ReaktionenUnterLegende, PfeileEndenUeberDenTexten)
+{
+    const ReaktionLegendeFall& f = GetParam();
+    IntEinstellungen[EinstPos::Querschnittsnamen] = 1;
+    QSListe[0].Name = "HEB 200";
+    for (double x : {0.0, 6.0}) {
+        TKnoten& k = Knoten(x, 0.0);
+        k.xT = k.yT = 1;
+        k.xS = k.yS = Strafsteifigkeit;
+        k.wY2 = f.wY;
+    }
+    Knoten(0.0, 4.0);
+    Knoten(6.0, 4.0);
+    Stab(0, 2);
+    Stab(2, 3);
+    Stab(3, 1);
+    ZoomeGesamtsystem(0, 0, f.breite, f.hoehe);
+
+    platform::RecordingCanvas pfeile;
+    InitZeichenflaeche(pfeile, 0, 0, f.breite, f.hoehe);
+    ZeichneAuflagerkraefte(pfeile);
+    int tiefste = 0;
+    for (const auto& b : pfeile.Befehle())
+        if (b.art == Art::Linie || b.art == Art::Text) tiefste = std::max({tiefste, b.z[1], b.art == Art::Linie ? b.z[3] : 0});
+    ASSERT_GT(tiefste, 0);
+
+    for (bool legende : {false, true}) {
+        platform::RecordingCanvas texte;
+        InitZeichenflaeche(texte, 0, 0, f.breite, f.hoehe);
+        if (legende)
+            ZeichneQuerschnittLegende(texte, 0, 0, f.breite, f.hoehe);
+        else
+            ZeichneTextblock(texte, f.breite, f.hoehe);
+        const auto t = Texte(texte);
+        ASSERT_FALSE(t.empty());
+        for (const auto& b : t)
+            if (!b.text.empty()) EXPECT_LT(tiefste, b.z[1]) << b.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ReaktionenUnterLegende,
+    ::testing::Values(ReaktionLegendeFall{"Klein", 640, 480, -1e-15}, ReaktionLegendeFall{"Gross", 640, 480, -1e-14},
+                      ReaktionLegendeFall{"Flach", 1200, 400, -1e-14}, ReaktionLegendeFall{"Hoch", 400, 900, -1e-14}),
+    [](const ::testing::TestParamInfo<ReaktionLegendeFall>& i) { return std::string(i.param.name); });
 
 } // namespace
 } // namespace rahmex::test

@@ -402,5 +402,50 @@ TEST_F(Lastsymbole, FedernNurMitFedernAnzeigen)
     }
 }
 
+
+struct MomentStapelFall {
+    const char* name;
+    int typ2;        // the second load at node 0
+    int knoten1;     // node of the first moment
+    int lastfall1;   // load case of the first moment (2 is not displayed)
+    int radius;      // of the second load's arc
+};
+
+class MomentStapel : public Lastsymbole, public ::testing::WithParamInterface<MomentStapelFall> {};
+
+// A second moment or rotation at the same node gets a wider arc and its text above the first;
+// a first one at another node or of a hidden load case leaves the second where it is alone.
+TEST_P(MomentStapel, ZweiteWeiterAussen)
+{
+    const MomentStapelFall& f = GetParam();
+    Knoten(0, 0);
+    Knoten(2, 0);
+    Knotenlast(f.knoten1, KnotenlastArt::Moment, 5.0, f.lastfall1);
+    Knotenlast(0, KnotenlastArt::KraftX, 10.0);
+    Knotenlast(0, f.typ2, -3.0);
+    BerechneBildschirmKoordinaten();
+    platform::RecordingCanvas c;
+    ZeichneKnotenlasten(c, 0);
+    c.Leeren();
+    ZeichneKnotenlasten(c, 2);
+    const auto b = Befehle(c, Art::Bogen);
+    ASSERT_EQ(b.size(), 1u);
+    const int r = f.radius;
+    EXPECT_EQ((std::vector<int>(b[0].z.begin(), b[0].z.begin() + 4)), (std::vector<int>{100 - r, 200 - r, 100 + r, 200 + r}));
+    const auto t = Befehle(c, Art::Text);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].z[1], 200 - r - 15);
+    const TKnotenlast& k = KnotenlastListe[2];
+    EXPECT_EQ((std::vector<int>{k.x1Pix, k.y1Pix, k.x2Pix, k.y2Pix}), (std::vector<int>{100 - r + 1, 188, 100 + r - 1, 188}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, MomentStapel,
+    ::testing::Values(MomentStapelFall{"ZweiMomente", KnotenlastArt::Moment, 0, 1, 33},
+                      MomentStapelFall{"MomentUndVerdrehung", KnotenlastArt::Verdrehung, 0, 1, 33},
+                      MomentStapelFall{"AndererKnoten", KnotenlastArt::Moment, 1, 1, 21},
+                      MomentStapelFall{"VerborgenerLastfall", KnotenlastArt::Moment, 0, 2, 21}),
+    [](const ::testing::TestParamInfo<MomentStapelFall>& i) { return std::string(i.param.name); });
+
 } // namespace
 } // namespace rahmex::test
