@@ -201,8 +201,11 @@ TEST_P(ReaktionenUnterLegende, PfeileEndenUeberDenTexten)
             ZeichneTextblock(texte, f.breite, f.hoehe);
         const auto t = Texte(texte);
         ASSERT_FALSE(t.empty());
-        for (const auto& b : t)
-            if (!b.text.empty()) EXPECT_LT(tiefste, b.z[1]) << b.text;
+        for (const auto& b : t) {
+            if (!b.text.empty()) {
+                EXPECT_LT(tiefste, b.z[1]) << b.text;
+            }
+        }
     }
 }
 
