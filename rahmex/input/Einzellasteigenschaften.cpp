@@ -14,11 +14,6 @@ namespace {
 
 bool Nah(double a, double b) { return std::fabs(a - b) <= ToleranzLast; }
 
-// Load kind of each direction button.
-constexpr std::array<int, 6> Richtungstyp{Lastart::EinzelkraftLokalX, Lastart::EinzelkraftLokalY,
-                                          Lastart::EinzelkraftGlobalX, Lastart::EinzelkraftGlobalY,
-                                          Lastart::EinzelkraftLokalSchraeg, Lastart::EinzelkraftGlobalSchraeg};
-
 // Kinds that keep their value in Wert2.
 bool WertInWert2(int typ) { return typ == Lastart::EinzelkraftLokalY || typ == Lastart::EinzelkraftGlobalY; }
 
@@ -50,7 +45,7 @@ EinzellastEigenschaften SammleEinzellasten()
             if (w1) e.Last.Text = EigenschaftsZahl(ref->Wert1);
         } else {
             e.Art.Wert = 0;
-            e.Richtung.Wert = ref->Typ - Lastart::EinzelkraftLokalX;
+            e.Richtung.Wert = TypKnopf(KraftrichtungTyp, ref->Typ);
             if (WertInWert2(ref->Typ) ? w2 : w1) e.Last.Text = EigenschaftsZahl(Wert(*ref));
             if (IstSchraegkraft(ref->Typ) && w2) e.Winkel.Text = EigenschaftsZahl(ref->Wert2);
         }
@@ -77,8 +72,8 @@ void SchreibeEinzellasten(const EinzellastEigenschaften& e)
             neu = Lastart::Verdrehung;
         else if (e.Art.Wert == 1)
             neu = Lastart::Moment;
-        else if (e.Art.Wert == 0 && e.Richtung.Wert >= 0 && e.Richtung.Wert < 6)
-            neu = Richtungstyp[static_cast<std::size_t>(e.Richtung.Wert)];
+        else if (e.Art.Wert == 0 && e.Richtung.Wert >= 0 && e.Richtung.Wert < static_cast<int>(KraftrichtungTyp.size()))
+            neu = KraftrichtungTyp[static_cast<std::size_t>(e.Richtung.Wert)];
     }
     FuerAusgewaehlteLasten(Lastart::EinzelkraftLokalX, Lastart::Verdrehung, [&](TStab&, TBelastung& b) {
         const int alt = b.Typ;
