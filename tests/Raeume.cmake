@@ -57,6 +57,12 @@ function(raum_von pfad raum_var gui_var)
   endforeach()
 endfunction()
 
+# Kinds stored in files are compared by their names (the kind headers of rahmex/model and
+# sektra2/engine): a `.Typ` or `->Typ` compared with a number other than 0 (0 stands for "none"),
+# or shifted by a number, is a bare kind.
+set(bare_art "(\\.|->)Typ[ \t]*((==|!=|<=|>=|<|>)[ \t]*[1-9]|[-+%][ \t]*[0-9])")
+set(arten "")
+
 set(fehler "")
 file(GLOB_RECURSE dateien RELATIVE "${WURZEL}"
      "${WURZEL}/platform/*.h" "${WURZEL}/platform/*.cpp" "${WURZEL}/tavolo/*.h" "${WURZEL}/tavolo/*.cpp"
@@ -84,6 +90,12 @@ foreach(datei IN LISTS dateien)
     continue()
   endif()
   string(REGEX REPLACE "/.*" "" lieferung "${raum}")
+  file(STRINGS "${WURZEL}/${datei}" art_zeilen REGEX "${bare_art}")
+  foreach(z IN LISTS art_zeilen)
+    string(REPLACE ";" " " z "${z}") # a semicolon would split the list entry
+    string(STRIP "${z}" z)
+    list(APPEND arten "${datei}: ${z}")
+  endforeach()
 
   foreach(z IN LISTS zeilen)
     if(z MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]|qt)")
@@ -119,6 +131,11 @@ foreach(datei IN LISTS dateien)
   endforeach()
 endforeach()
 
+if(arten)
+  list(LENGTH arten n)
+  list(JOIN arten "\n" text)
+  message(FATAL_ERROR "${n} kind(s) compared as bare numbers:\n${text}")
+endif()
 if(fehler)
   list(LENGTH fehler n)
   list(JOIN fehler "\n" text)

@@ -14,10 +14,8 @@ namespace {
 
 bool Nah(double a, double b) { return std::fabs(a - b) <= ToleranzLast; }
 
-// Load kind of each direction button.
-constexpr std::array<int, 6> Richtungstyp{Lastart::EinzelkraftLokalX, Lastart::EinzelkraftLokalY,
-                                          Lastart::EinzelkraftGlobalX, Lastart::EinzelkraftGlobalY,
-                                          Lastart::EinzelkraftLokalSchraeg, Lastart::EinzelkraftGlobalSchraeg};
+// The button of a kind of single load (force, moment, rotation in the order of Einzellastart).
+constexpr int ArtKnopf(Einzellastart a) { return static_cast<int>(a); }
 
 // Kinds that keep their value in Wert2.
 bool WertInWert2(int typ) { return typ == Lastart::EinzelkraftLokalY || typ == Lastart::EinzelkraftGlobalY; }
@@ -46,11 +44,11 @@ EinzellastEigenschaften SammleEinzellasten()
     if (!ref) return e;
     if (typ) {
         if (ref->Typ == Lastart::Moment || ref->Typ == Lastart::Verdrehung) {
-            e.Art.Wert = ref->Typ == Lastart::Moment ? 1 : 2;
+            e.Art.Wert = ref->Typ == Lastart::Moment ? ArtKnopf(Einzellastart::Biegemoment) : ArtKnopf(Einzellastart::Verdrehung);
             if (w1) e.Last.Text = EigenschaftsZahl(ref->Wert1);
         } else {
-            e.Art.Wert = 0;
-            e.Richtung.Wert = ref->Typ - Lastart::EinzelkraftLokalX;
+            e.Art.Wert = ArtKnopf(Einzellastart::Kraft);
+            e.Richtung.Wert = TypKnopf(KraftrichtungTyp, ref->Typ);
             if (WertInWert2(ref->Typ) ? w2 : w1) e.Last.Text = EigenschaftsZahl(Wert(*ref));
             if (IstSchraegkraft(ref->Typ) && w2) e.Winkel.Text = EigenschaftsZahl(ref->Wert2);
         }
@@ -63,7 +61,7 @@ EinzellastEigenschaften SammleEinzellasten()
 void WaehleEinzellastart(EinzellastEigenschaften& e, int art)
 {
     e.Art.Setze(art);
-    if (art == 0 && e.Richtung.Wert < 0) e.Richtung.Setze(Kraftrichtung::GlobalY);
+    if (art == ArtKnopf(Einzellastart::Kraft) && e.Richtung.Wert < 0) e.Richtung.Setze(Kraftrichtung::GlobalY);
 }
 
 void WaehleKraftrichtung(EinzellastEigenschaften& e, int richtung) { e.Richtung.Setze(richtung); }
@@ -73,12 +71,12 @@ void SchreibeEinzellasten(const EinzellastEigenschaften& e)
     SystemGeaendert(SprachText("Stab-Einzellast ändern", "Change Single Load"));
     int neu = -1;
     if (e.Art.Gewaehlt() || e.Richtung.Gewaehlt()) {
-        if (e.Art.Wert == 2)
+        if (e.Art.Wert == ArtKnopf(Einzellastart::Verdrehung))
             neu = Lastart::Verdrehung;
-        else if (e.Art.Wert == 1)
+        else if (e.Art.Wert == ArtKnopf(Einzellastart::Biegemoment))
             neu = Lastart::Moment;
-        else if (e.Art.Wert == 0 && e.Richtung.Wert >= 0 && e.Richtung.Wert < 6)
-            neu = Richtungstyp[static_cast<std::size_t>(e.Richtung.Wert)];
+        else if (e.Art.Wert == ArtKnopf(Einzellastart::Kraft) && e.Richtung.Wert >= 0 && e.Richtung.Wert < static_cast<int>(KraftrichtungTyp.size()))
+            neu = KraftrichtungTyp[static_cast<std::size_t>(e.Richtung.Wert)];
     }
     FuerAusgewaehlteLasten(Lastart::EinzelkraftLokalX, Lastart::Verdrehung, [&](TStab&, TBelastung& b) {
         const int alt = b.Typ;

@@ -22,7 +22,7 @@ FederEditorEingabe LadeFederEingabe(const TFeder& f)
     e.D = ZahlZuText(8, 1, f.FederD);
     e.Z = ZahlZuText(8, 1, f.FederZ);
     e.Spiegeln = f.Spiegeln != 0;
-    e.LinearSeite = f.Typ == 0;
+    e.LinearSeite = f.Typ == FederTyp::Linear;
     for (int i = 1; i <= f.AnzWerte && i <= MaxFederWerte; ++i) {
         e.Tabelle.Weg[i - 1] = ZahlZuText(8, 1, f.WerteWeg[i]);
         e.Tabelle.Kraft[i - 1] = ZahlZuText(8, 1, f.WerteKraft[i]);
@@ -45,7 +45,7 @@ bool SpeichereFederEingabe(TFeder& f, const FederEditorEingabe& e)
         f.WerteWeg[i + 1] = i < f.AnzWerte ? w[i] : 0;
         f.WerteKraft[i + 1] = i < f.AnzWerte ? k[i] : 0;
     }
-    const bool ohne = f.Typ == 0 ? (f.FederD == 0 && f.FederZ == 0) : f.AnzWerte < 2;
+    const bool ohne = f.Typ == FederTyp::Linear ? (f.FederD == 0 && f.FederZ == 0) : f.AnzWerte < 2;
     if (ohne)
         platform::MessageDlg(SprachText("Sowohl die Druck als auch die Zugsteifigkeit ist Null!",
                                         "Positive as well as negative stiffness is Zero !"),

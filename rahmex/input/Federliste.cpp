@@ -55,7 +55,7 @@ std::vector<std::string> FederListenZeilen()
     for (int i = 0; i < FederListe.Count(); ++i) {
         const TFeder& f = FederListe[i];
         z.push_back(IntZuTextBreite(i + 1, 2) + (f.Benutzt == 1 ? " * " : "   ") +
-                    (f.Typ != 0 ? SprachText("nichtlin. - ", "non-lin.  - ") : std::string("lin-el.   - ")) + f.Name);
+                    (f.Typ != FederTyp::Linear ? SprachText("nichtlin. - ", "non-lin.  - ") : std::string("lin-el.   - ")) + f.Name);
     }
     return z;
 }
@@ -112,7 +112,7 @@ std::vector<ScharKurve> FederBildKurven(const std::vector<int>& auswahl)
     double xmin = 0, xmax = 0;
     for (int k : auswahl) {
         const TFeder& f = FederListe[k];
-        if (f.Typ != 1) continue;
+        if (f.Typ != FederTyp::Tabelle) continue;
         for (int i = 1; i <= f.AnzWerte && i <= MaxFederWerte; ++i) {
             xmin = std::min(xmin, f.WerteWeg[i]);
             xmax = std::max(xmax, f.WerteWeg[i]);
@@ -129,7 +129,7 @@ std::vector<ScharKurve> FederBildKurven(const std::vector<int>& auswahl)
     for (int k : auswahl) {
         const TFeder& f = FederListe[k];
         ScharKurve kurve;
-        if (f.Typ == 1) {
+        if (f.Typ == FederTyp::Tabelle) {
             for (int i = 1; i <= f.AnzWerte && i <= MaxFederWerte; ++i) {
                 kurve.W.push_back(f.WerteWeg[i]);
                 kurve.F.push_back(f.WerteKraft[i]);

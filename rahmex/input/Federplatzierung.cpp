@@ -31,7 +31,7 @@ bool GueltigeFeder(int k) { return k >= 0 && k < FederListe.Count(); }
 void Vorbereiten(FederPlatzierEingabe& e)
 {
     if (TextZuZahl(e.X) < 0) e.X = "0";
-    if (e.FederTyp == 1) e.Winkel = "0";
+    if (e.FederTyp == Federknopf::Dreh) e.Winkel = "0";
 }
 
 int Radius() { return IntEinstellungen[EinstPos::Fangradius]; }
@@ -92,7 +92,7 @@ void VorherigeBettungsfeder(FederPlatzierEingabe& e)
 
 TBelastung* PlatziereFeder(int stab, const FederPlatzierEingabe& e)
 {
-    const int typ = Lastart::Wegfeder + e.FederTyp;
+    const int typ = e.FederTyp == Federknopf::Dreh ? Lastart::Drehfeder : Lastart::Wegfeder;
     const double x = TextZuZahl(e.X);
     const double laenge = StablaengeJetzt(stab);
     const double xGeklemmt = x > laenge ? laenge : x;
@@ -115,7 +115,7 @@ TBelastung* PlatziereFeder(int stab, const FederPlatzierEingabe& e)
     b.Selected = false;
     b.Typ = typ;
     b.Wert1 = e.Feder;
-    b.Wert2 = e.FederTyp == 1 ? 0.0 : TextZuZahl(e.Winkel);
+    b.Wert2 = e.FederTyp == Federknopf::Dreh ? 0.0 : TextZuZahl(e.Winkel);
     b.xAnfg = xGeklemmt;
     b.xEnde = x;
     return &b;

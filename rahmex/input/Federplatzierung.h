@@ -9,9 +9,15 @@ namespace rahmex {
 class TMausbearbeitung;
 struct TBelastung;
 
+// Buttons of the spring kind in the placement dialog.
+namespace Federknopf {
+inline constexpr int Weg = 0;   // translational spring
+inline constexpr int Dreh = 1;  // rotational spring
+} // namespace Federknopf
+
 // Fields of the placement dialog as the mouse modes read them.
 struct FederPlatzierEingabe {
-    int FederTyp = 0;            // 0 translational, 1 rotational
+    int FederTyp = Federknopf::Weg;  // see Federknopf
     int Feder = 0;               // chosen law of the spring page (-1 none)
     std::string X = "0";         // position, m
     std::string Winkel = "0";    // global angle, °

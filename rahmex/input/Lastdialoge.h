@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
+
+#include "rahmex/model/Lastarten.h"
 
 // The single-load, line-load and nodal-load dialogs without their windows: the fields the
 // mouse modes 10, 9 and 13 read at every click, the checks of their placement buttons with
@@ -21,6 +25,11 @@ inline constexpr int WinkelLokal = 4;
 inline constexpr int WinkelGlobal = 5;
 } // namespace Kraftrichtung
 
+// Load kind of each direction button of a single force.
+inline constexpr std::array<int, 6> KraftrichtungTyp{Lastart::EinzelkraftLokalX,       Lastart::EinzelkraftLokalY,
+                                                     Lastart::EinzelkraftGlobalX,      Lastart::EinzelkraftGlobalY,
+                                                     Lastart::EinzelkraftLokalSchraeg, Lastart::EinzelkraftGlobalSchraeg};
+
 // Fields of "Einzellast erzeugen".
 struct EinzellastEingabe {
     Einzellastart Art = Einzellastart::Kraft;
@@ -31,7 +40,7 @@ struct EinzellastEingabe {
 };
 
 // Direction buttons of a line load: local x, local y, global x and y along the true length,
-// global x and y per projected length (Typ = button + 1).
+// global x and y per projected length.
 namespace Linienrichtung {
 inline constexpr int LokalX = 0;
 inline constexpr int LokalY = 1;
@@ -40,6 +49,32 @@ inline constexpr int GlobalY = 3;
 inline constexpr int ProjektionX = 4;
 inline constexpr int ProjektionY = 5;
 } // namespace Linienrichtung
+
+// Load kind of each direction button of a line load.
+inline constexpr std::array<int, 6> LinienrichtungTyp{Lastart::LinienlastLokalX,      Lastart::LinienlastLokalY,
+                                                      Lastart::LinienlastGlobalX,     Lastart::LinienlastGlobalY,
+                                                      Lastart::LinienlastProjektionX, Lastart::LinienlastProjektionY};
+
+// Nodal kind of each button of the page "Kraft / Moment" and of the page "Weg / Verdrehung".
+inline constexpr std::array<int, 3> KnotenkraftTyp{KnotenlastArt::KraftX, KnotenlastArt::KraftY, KnotenlastArt::Moment};
+inline constexpr std::array<int, 3> KnotenwegTyp{KnotenlastArt::VerschiebungX, KnotenlastArt::VerschiebungY,
+                                                 KnotenlastArt::Verdrehung};
+
+// The button of a kind in one of the tables above, -1 if the kind has none.
+template <std::size_t N>
+constexpr int TypKnopf(const std::array<int, N>& tabelle, int typ)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (tabelle[i] == typ) return static_cast<int>(i);
+    return -1;
+}
+
+// The button of a nodal kind on its page (x, y, moment or rotation), -1 for an unknown kind.
+constexpr int KnotenlastKnopf(int typ)
+{
+    const int k = TypKnopf(KnotenkraftTyp, typ);
+    return k >= 0 ? k : TypKnopf(KnotenwegTyp, typ);
+}
 
 // Pages of "Erzeugen einer Linienlast".
 enum class LinienlastSeite { Linienlast, Vordehnung };

@@ -2,6 +2,7 @@
 
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/Lastarten.h"
 
 namespace rahmex {
 
@@ -11,11 +12,11 @@ MarkierteLasten ZaehleMarkierteLasten()
     for (const auto& s : StabListe)
         for (const auto& b : s->Last1F) {
             if (!b->Selected || b->Lastfall <= 0) continue;
-            ++(b->Typ < 7 ? m.Linienlasten : m.Stablasten);
+            ++(IstLinienlast(b->Typ) ? m.Linienlasten : m.Stablasten);
         }
     for (const auto& k : KnotenlastListe) {
         if (!k->Selected) continue;
-        ++(k->Typ < 4 ? m.Knotenlasten : m.Knotenwege);
+        ++(IstKnotenkraft(k->Typ) ? m.Knotenlasten : m.Knotenwege);
     }
     return m;
 }

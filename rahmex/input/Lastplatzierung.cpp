@@ -12,10 +12,6 @@ namespace rahmex {
 
 namespace {
 
-constexpr int EinzelkraftTyp[] = {Lastart::EinzelkraftLokalX,       Lastart::EinzelkraftLokalY,
-                                  Lastart::EinzelkraftGlobalX,      Lastart::EinzelkraftGlobalY,
-                                  Lastart::EinzelkraftLokalSchraeg, Lastart::EinzelkraftGlobalSchraeg};
-
 TBelastung& NeueStablast(int stab)
 {
     TBelastung& b = StabListe[stab].Last1F.Add();
@@ -53,7 +49,7 @@ TBelastung& PlatziereEinzellast(int stab, const EinzellastEingabe& e)
     switch (e.Art) {
     case Einzellastart::Kraft: {
         const int r = std::clamp(e.Richtung, Kraftrichtung::LokalX, Kraftrichtung::WinkelGlobal);
-        b.Typ = EinzelkraftTyp[r];
+        b.Typ = KraftrichtungTyp[static_cast<std::size_t>(r)];
         if (r == Kraftrichtung::LokalY || r == Kraftrichtung::GlobalY)
             b.Wert2 = v;
         else
@@ -94,7 +90,7 @@ TBelastung& PlatziereLinienlast(int stab, LinienlastEingabe& e)
         b.xEnde = TextZuZahl(e.Xe2);
         return b;
     }
-    b.Typ = std::clamp(e.Richtung, Linienrichtung::LokalX, Linienrichtung::ProjektionY) + Lastart::LinienlastLokalX;
+    b.Typ = LinienrichtungTyp[static_cast<std::size_t>(std::clamp(e.Richtung, Linienrichtung::LokalX, Linienrichtung::ProjektionY))];
     b.Wert1 = TextZuZahl(e.FF);
     b.Wert2 = TextZuZahl(e.FS);
     b.xAnfg = TextZuZahl(e.Xa);
@@ -112,10 +108,10 @@ int PlatziereKnotenlast(int knoten, const KnotenlastEingabe& e)
     TKnotenlast& k = KnotenlastListe.Add();
     k.KnNr = knoten;
     if (e.Kraft) {
-        k.Typ = KnotenlastArt::KraftX + std::clamp(e.ArtK, 0, 2);
+        k.Typ = KnotenkraftTyp[static_cast<std::size_t>(std::clamp(e.ArtK, 0, 2))];
         k.Wert1 = TextZuZahl(e.WertK);
     } else {
-        k.Typ = KnotenlastArt::VerschiebungX + std::clamp(e.ArtW, 0, 2);
+        k.Typ = KnotenwegTyp[static_cast<std::size_t>(std::clamp(e.ArtW, 0, 2))];
         k.Wert1 = TextZuZahl(e.WertW);
     }
     k.Lastfall = AktLastfallNr;
@@ -123,7 +119,7 @@ int PlatziereKnotenlast(int knoten, const KnotenlastEingabe& e)
     int neu = KnotenlastListe.Count() - 1;
     for (int i = neu - 1; i >= 0; --i) {
         const TKnotenlast& alt = KnotenlastListe[i];
-        if (alt.KnNr != knoten || alt.Lastfall != lastfall || alt.Typ % 3 != typ % 3) continue;
+        if (alt.KnNr != knoten || alt.Lastfall != lastfall || KnotenlastKnopf(alt.Typ) != KnotenlastKnopf(typ)) continue;
         KnotenlastListe.Delete(i);
         --neu;
         const std::string n = std::to_string(knoten);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rahmex/input/Lastdialoge.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/Stablaenge.h"
@@ -62,7 +63,7 @@ LinienlastEigenschaften SammleLinienlasten()
     if (!ref) return e;
     e.EinzelWerte = e.Anzahl == 1;
     if (!e.EinzelWerte) e.Laenge = e.Resultante = e.Endwert = {};
-    if (typ) e.Richtung.Wert = ref->Typ - 1;
+    if (typ) e.Richtung.Wert = TypKnopf(LinienrichtungTyp, ref->Typ);
     e.Lastfall.Wert = LastfallAnzeige(lf, ref->Lastfall);
     if (w1) e.FF.Text = EigenschaftsZahl(ref->Wert1);
     if (w2) e.FS.Text = EigenschaftsZahl(ref->Wert2);
@@ -81,8 +82,8 @@ void AktualisiereLinienlastWerte(LinienlastEigenschaften& e)
     const double xe = e.BalkenEnde ? e.L : e.Xe.Zahl();
     const double l = xe - xa;
     const int r = e.Richtung.Wert;
-    const bool projiziert = r == 4 || r == 5;
-    Werte(e, p, g, l, l * (r == 4 ? e.AnteilY : e.AnteilX), projiziert);
+    const bool projiziert = r == Linienrichtung::ProjektionX || r == Linienrichtung::ProjektionY;
+    Werte(e, p, g, l, l * (r == Linienrichtung::ProjektionX ? e.AnteilY : e.AnteilX), projiziert);
 }
 
 void SetzeBalkenEndeEigenschaft(TFeld& xe, const TFeld& xa, bool an) { xe.Setze(an ? "-1" : xa.Text); }
@@ -93,7 +94,8 @@ void SchreibeLinienlasten(const LinienlastEigenschaften& e)
     const double xa = std::max(e.Xa.Zahl(), 0.0);
     const double xe = e.Xe.Zahl() < 0.0 ? -1.0 : e.Xe.Zahl();
     FuerAusgewaehlteLasten(Lastart::LinienlastLokalX, Lastart::LinienlastProjektionY, [&](TStab&, TBelastung& b) {
-        if (e.Richtung.Gewaehlt()) b.Typ = e.Richtung.Wert + 1;
+        if (e.Richtung.Gewaehlt() && e.Richtung.Wert < static_cast<int>(LinienrichtungTyp.size()))
+            b.Typ = LinienrichtungTyp[static_cast<std::size_t>(e.Richtung.Wert)];
         if (e.FF.Gefuellt()) b.Wert1 = e.FF.Zahl();
         if (e.FS.Gefuellt()) b.Wert2 = e.FS.Zahl();
         if (e.Xa.Gefuellt()) b.xAnfg = xa;
@@ -147,7 +149,7 @@ void SchreibeVordehnungen(const VordehnungEigenschaften& e)
 
 namespace {
 
-bool IstArt(const TKnotenlast& k, bool kraft) { return kraft ? k.Typ < 4 : k.Typ > 3; }
+bool IstArt(const TKnotenlast& k, bool kraft) { return kraft ? IstKnotenkraft(k.Typ) : IstKnotenverschiebung(k.Typ); }
 
 } // namespace
 
@@ -170,7 +172,7 @@ KnotenlastEigenschaften SammleKnotenlasten(bool kraft)
         w = w && Nah(k.Wert1, ref->Wert1);
     }
     if (!ref) return e;
-    if (typ) e.Art.Wert = (ref->Typ - 1) % 3;
+    if (typ) e.Art.Wert = KnotenlastKnopf(ref->Typ);
     e.Lastfall.Wert = LastfallAnzeige(lf, ref->Lastfall);
     if (w) e.Wert.Text = EigenschaftsZahl(ref->Wert1);
     return e;
@@ -183,7 +185,8 @@ void SchreibeKnotenlasten(const KnotenlastEigenschaften& e)
     for (int i = 0; i < KnotenlastListe.Count(); ++i) {
         TKnotenlast& k = KnotenlastListe[i];
         if (!k.Selected || !IstArt(k, e.Kraft)) continue;
-        if (e.Art.Gewaehlt()) k.Typ = e.Art.Wert + (e.Kraft ? 1 : 4);
+        if (e.Art.Gewaehlt() && e.Art.Wert < static_cast<int>(KnotenkraftTyp.size()))
+            k.Typ = (e.Kraft ? KnotenkraftTyp : KnotenwegTyp)[static_cast<std::size_t>(e.Art.Wert)];
         if (e.Wert.Gefuellt()) k.Wert1 = e.Wert.Zahl();
         if (e.Lastfall.Gewaehlt() && e.Lastfall.Wert > 0) k.Lastfall = e.Lastfall.Wert;
     }

@@ -6,6 +6,7 @@
 #include "rahmex/model/Ablageorte.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/Lastarten.h"
 #include "rahmex/model/ModellFenster.h"
 #include "rahmex/model/Textlaenge.h"
 
@@ -47,7 +48,7 @@ TSystemInfoAnzeige SystemInfoAnzeige()
     int stablasten = 0;
     for (const auto& s : StabListe)
         for (const auto& l : s->Last1F)
-            if (l->Typ < 40) ++stablasten;
+            if (IstLast(l->Typ)) ++stablasten;
     a.Knoten = Zahl(KnotenListe.Count(), " Knoten", " Nodes");
     a.Staebe = Zahl(StabListe.Count(), " Stäbe", " Beams");
     a.Baustoffe = Zahl(BaustoffListe.Count(), " Baustoffe", " Materials");

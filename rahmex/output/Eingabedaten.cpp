@@ -43,15 +43,32 @@ std::string AuflagerMarke(int typ, bool drehung)
     }
 }
 
+// Caption of each line-load kind.
+struct LinienlastEtikett {
+    int Typ;
+    const char* De;
+    const char* En;
+};
+constexpr LinienlastEtikett LinienlastEtiketten[] = {
+    {Lastart::LinienlastLokalX, "Linien, lokal  x,   f = ", "Lineload, local  x,   f = "},
+    {Lastart::LinienlastLokalY, "Linien, lokal  y,   f = ", "Lineload, local  y,   f = "},
+    {Lastart::LinienlastGlobalX, "Linien, global x,   f = ", "Lineload, global x,   f = "},
+    {Lastart::LinienlastGlobalY, "Linien, global y,   f = ", "Lineload, global y,   f = "},
+    {Lastart::LinienlastProjektionX, "Linien, gl. proj. x,   f = ", "Lineload, gl. proj. x,   f = "},
+    {Lastart::LinienlastProjektionY, "Linien, gl. proj. y,   f = ", "Lineload, gl. proj. y,   f = "},
+};
+
+std::string LinienlastEtikettText(int typ)
+{
+    for (const auto& e : LinienlastEtiketten)
+        if (e.Typ == typ)
+            return SprachText(e.De, e.En);
+    return "";
+}
+
 std::string Linienlast(const TBelastung& l)
 {
-    static const char* de[] = {"Linien, lokal  x,   f = ", "Linien, lokal  y,   f = ",
-                               "Linien, global x,   f = ", "Linien, global y,   f = ",
-                               "Linien, gl. proj. x,   f = ", "Linien, gl. proj. y,   f = "};
-    static const char* en[] = {"Lineload, local  x,   f = ", "Lineload, local  y,   f = ",
-                               "Lineload, global x,   f = ", "Lineload, global y,   f = ",
-                               "Lineload, gl. proj. x,   f = ", "Lineload, gl. proj. y,   f = "};
-    std::string s = SprachText(de[l.Typ - 1], en[l.Typ - 1]) + t(4, l.Wert1);
+    std::string s = LinienlastEtikettText(l.Typ) + t(4, l.Wert1);
     if (l.Wert2 != 0.0)
         s += " kN/m  Deltaf = " + t(4, l.Wert2) + SprachText(" kN/m/m   von x = ", " kN/m/m   from x = ");
     else
@@ -64,22 +81,27 @@ std::string StablastText(const TBelastung& l)
 {
     const std::string beiX = " kN   bei x = ";
     switch (l.Typ) {
-    case 1: case 2: case 3: case 4: case 5: case 6: return Linienlast(l) + NL;
-    case 11: return SprachText("Kraft, lokal  x,   F = ", "Force, local  x,   F = ") + t(4, l.Wert1) + beiX + t(4, l.xAnfg) + NL;
-    case 12: return SprachText("Kraft, lokal  y,   F = ", "Force, local  y,   F = ") + t(4, l.Wert2) + beiX + t(4, l.xAnfg) + NL;
-    case 13: return SprachText("Kraft, global x,   F = ", "Force, global x,   F = ") + t(4, l.Wert1) + beiX + t(4, l.xAnfg) + NL;
-    case 14: return SprachText("Kraft, global y,   F = ", "Force, global y,   F = ") + t(4, l.Wert2) + beiX + t(4, l.xAnfg) + NL;
-    case 15:
-    case 16:
-        return SprachText(l.Typ == 15 ? "Kraft, lokal   ,   F = " : "Kraft, global  ,   F = ",
-                          l.Typ == 15 ? "Force, local   ,   F = " : "Force, global  ,   F = ") +
+    case Lastart::LinienlastLokalX:
+    case Lastart::LinienlastLokalY:
+    case Lastart::LinienlastGlobalX:
+    case Lastart::LinienlastGlobalY:
+    case Lastart::LinienlastProjektionX:
+    case Lastart::LinienlastProjektionY: return Linienlast(l) + NL;
+    case Lastart::EinzelkraftLokalX: return SprachText("Kraft, lokal  x,   F = ", "Force, local  x,   F = ") + t(4, l.Wert1) + beiX + t(4, l.xAnfg) + NL;
+    case Lastart::EinzelkraftLokalY: return SprachText("Kraft, lokal  y,   F = ", "Force, local  y,   F = ") + t(4, l.Wert2) + beiX + t(4, l.xAnfg) + NL;
+    case Lastart::EinzelkraftGlobalX: return SprachText("Kraft, global x,   F = ", "Force, global x,   F = ") + t(4, l.Wert1) + beiX + t(4, l.xAnfg) + NL;
+    case Lastart::EinzelkraftGlobalY: return SprachText("Kraft, global y,   F = ", "Force, global y,   F = ") + t(4, l.Wert2) + beiX + t(4, l.xAnfg) + NL;
+    case Lastart::EinzelkraftLokalSchraeg:
+    case Lastart::EinzelkraftGlobalSchraeg:
+        return SprachText(l.Typ == Lastart::EinzelkraftLokalSchraeg ? "Kraft, lokal   ,   F = " : "Kraft, global  ,   F = ",
+                          l.Typ == Lastart::EinzelkraftLokalSchraeg ? "Force, local   ,   F = " : "Force, global  ,   F = ") +
                t(4, l.Wert1) + beiX + t(4, l.xAnfg) + SprachText("   Winkel = ", "   Angle = ") + t(4, l.Wert2) + "°" + NL;
     // A moment is in kNm.
-    case 17: return "Moment             M = " + t(4, l.Wert1) + " kNm   bei x = " + t(4, l.xAnfg) + NL;
-    case 18:
+    case Lastart::Moment: return "Moment             M = " + t(4, l.Wert1) + " kNm   bei x = " + t(4, l.xAnfg) + NL;
+    case Lastart::Verdrehung:
         return SprachText("Knick              phi = ", "Kink               phi = ") + t(4, l.Wert1) +
                SprachText(" mrad bei x = ", " mrad at x = ") + t(4, l.xAnfg) + NL;
-    case 31:
+    case Lastart::Vordehnung:
         return "eps0 / k.0         eps0 = " + t(4, l.Wert1) + " mm/m  k.0 = " + t(4, l.Wert2) +
                SprachText(" 1/1000 m   von x = ", " 1/1000 m   from x = ") + t(4, l.xAnfg) + SprachText(" bis ", " to ") +
                StabPositionText(l.xEnde) + NL;
@@ -93,12 +115,12 @@ std::string StablastText(const TBelastung& l)
 std::string KnotenlastText(const TKnotenlast& k)
 {
     switch (k.Typ) {
-    case 1: return SprachText("Kraft.x = ", "Force.x = ") + t(4, k.Wert1) + " kN" + NL;
-    case 2: return SprachText("Kraft.y = ", "Force.y = ") + t(4, k.Wert1) + " kN" + NL;
-    case 3: return "Moment  = " + t(4, k.Wert1) + " kNm" + NL;
-    case 4: return SprachText("Weg.x   = ", "Displ.x = ") + t(4, k.Wert1) + " mm" + NL;
-    case 5: return SprachText("Weg.y   = ", "Displ.y = ") + t(4, k.Wert1) + " mm" + NL;
-    case 6: return SprachText("Winkel  = ", "Rotation= ") + t(4, k.Wert1) + " mrad" + NL;
+    case KnotenlastArt::KraftX: return SprachText("Kraft.x = ", "Force.x = ") + t(4, k.Wert1) + " kN" + NL;
+    case KnotenlastArt::KraftY: return SprachText("Kraft.y = ", "Force.y = ") + t(4, k.Wert1) + " kN" + NL;
+    case KnotenlastArt::Moment: return "Moment  = " + t(4, k.Wert1) + " kNm" + NL;
+    case KnotenlastArt::VerschiebungX: return SprachText("Weg.x   = ", "Displ.x = ") + t(4, k.Wert1) + " mm" + NL;
+    case KnotenlastArt::VerschiebungY: return SprachText("Weg.y   = ", "Displ.y = ") + t(4, k.Wert1) + " mm" + NL;
+    case KnotenlastArt::Verdrehung: return SprachText("Winkel  = ", "Rotation= ") + t(4, k.Wert1) + " mrad" + NL;
     default: return SprachText("Lastart ", "Load type ") + std::to_string(k.Typ) + " = " + t(4, k.Wert1) + NL;
     }
 }

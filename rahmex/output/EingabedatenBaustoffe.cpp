@@ -82,14 +82,15 @@ void EingabedatenBaustoffe(std::string& text)
         const sektra2::TMaterial& m = BaustoffListe[n];
         text += SprachText(" Material Nr. ", " Material No. ") + std::to_string(n + 1) + " - " + m.Name + NL;
         text += SprachText("   Typ  = ", "   Type = ");
+        namespace Materialgesetz = sektra2::Materialgesetz;
         switch (m.Typ) {
-        case 1:
+        case Materialgesetz::Linear:
             text += SprachText("Linear-Elastisch", "Linear-Elastic") + NL;
             text += SprachText("   E-Modul       = ", "   E-Modulus     = ") + w10(m.EModul) + " N/mm²" + NL;
             break;
-        case 2: Parabel(text, m); break;
-        case 4: Tabelle(text, m); break;
-        case 16: BetonEC2(text, m); break;
+        case Materialgesetz::ParabelRechteck: Parabel(text, m); break;
+        case Materialgesetz::Tabelle: Tabelle(text, m); break;
+        case Materialgesetz::BetonEC2: BetonEC2(text, m); break;
         default: break;
         }
         text += NL;

@@ -52,6 +52,30 @@ void BH(std::string& x, const std::string& de, const std::string& en, double b, 
     x += SprachText(de, en) + f(3, b) + " m / " + f(3, h) + " m" + NL;
 }
 
+// Caption of each section type in the list of sections.
+struct QSTypText {
+    int Typ;
+    const char* De;
+    const char* En;
+};
+constexpr QSTypText QSTypTexte[] = {
+    {QSTyp::Linear, "Lin-Elast:    ", "Lin-Elast:    "},
+    {QSTyp::Stahlbeton, "Nicht-Linear: ", "Non-Linear:   "},
+    {QSTyp::Sektra2Datei, "Sektra2:      ", "Sektra2:      "},
+    {QSTyp::Bemessung, "Bemessung:    ", "Design:       "},
+    {QSTyp::SchleuderbetonTemp, "Schleuderbeton: ", "Schleuderbeton: "},
+    {QSTyp::Schleuderbeton, "Schleuderbeton: ", "Schleuderbeton: "},
+    {QSTyp::MkLinie, "M-k-Linie:    ", "M-k-Curve:    "},
+};
+
+std::string QSTypEtikett(int typ)
+{
+    for (const auto& e : QSTypTexte)
+        if (e.Typ == typ)
+            return SprachText(e.De, e.En);
+    return "";
+}
+
 void Typ1(std::string& x, const TQuerschnitt& q)
 {
     const auto& e = q.ExtraVar;
@@ -235,26 +259,17 @@ void EingabedatenQuerschnitte(std::string& text)
     MarkiereBenutzteQuerschnitte();
     for (int n = 0; n < QSListe.Count(); ++n) {
         TQuerschnitt& q = QSListe[n];
-        std::string etikett;
-        switch (q.Typ) {
-        case 1: etikett = "Lin-Elast:    "; break;
-        case 2: etikett = SprachText("Nicht-Linear: ", "Non-Linear:   "); break;
-        case 3: etikett = "Sektra2:      "; break;
-        case 4: etikett = SprachText("Bemessung:    ", "Design:       "); break;
-        case 5: case 6: etikett = "Schleuderbeton: "; break;
-        case 7: etikett = SprachText("M-k-Linie:    ", "M-k-Curve:    "); break;
-        default: break;
-        }
+        const std::string etikett = QSTypEtikett(q.Typ);
         text += std::string(q.Benutzt ? "*" : " ") + IntZuTextBreite(n + 1, 3) + " - " + etikett + q.Name + NL;
         if (!q.Benutzt) text += SprachText("       Querschnitt nicht benutzt", "       Cross-section not used") + NL;
         switch (q.Typ) {
-        case 1: Typ1(text, q); break;
-        case 2: Typ2(text, q); break;
-        case 3: Typ3(text, q); break;
-        case 4: Typ4(text, q); break;
-        case 5: EingabedatenSchleuderbetonBrand(text, q); break;
-        case 6: Typ6(text, q); break;
-        case 7: text += "       Querschnittstyp noch nicht definiert !!!" + NL; break;
+        case QSTyp::Linear: Typ1(text, q); break;
+        case QSTyp::Stahlbeton: Typ2(text, q); break;
+        case QSTyp::Sektra2Datei: Typ3(text, q); break;
+        case QSTyp::Bemessung: Typ4(text, q); break;
+        case QSTyp::SchleuderbetonTemp: EingabedatenSchleuderbetonBrand(text, q); break;
+        case QSTyp::Schleuderbeton: Typ6(text, q); break;
+        case QSTyp::MkLinie: text += "       Querschnittstyp noch nicht definiert !!!" + NL; break;
         default: break;
         }
         text += NL;

@@ -83,8 +83,7 @@ void ZeichneKnotenlasten(platform::Canvas& c, int index)
     // Forces point along their sign, prescribed displacements against it (tail before the node).
     const int f = kraft ? (w >= 0.0 ? 1 : -1) : (w > 0.0 ? -1 : 1);
 
-    switch (k->Typ % 3) {
-    case 1: {   // in x
+    if (IstKnotenlastInX(k->Typ)) {
         k->x2Pix = a + l * f;
         k->y2Pix = b;
         c.Linie(a, b, k->x2Pix, k->y2Pix);
@@ -93,9 +92,7 @@ void ZeichneKnotenlasten(platform::Canvas& c, int index)
         const bool textEndetAmEnde = (k->Typ == KnotenlastArt::KraftX && w > 0.0) ||
                                      (k->Typ == KnotenlastArt::VerschiebungX && w < 0.0);
         BuerstenText(c, textEndetAmEnde ? a + l - g.cx : a + l * f, b + 4, t);
-        break;
-    }
-    case 2: {   // in y
+    } else if (IstKnotenlastInY(k->Typ)) {
         k->x2Pix = a;
         k->y2Pix = b - l * f;
         c.Linie(a, b, k->x2Pix, k->y2Pix);
@@ -104,9 +101,7 @@ void ZeichneKnotenlasten(platform::Canvas& c, int index)
         const bool textUnten = (k->Typ == KnotenlastArt::KraftY && w <= 0.0) ||
                                (k->Typ == KnotenlastArt::VerschiebungY && w >= 0.0);
         BuerstenText(c, a + 4, textUnten ? b + l - g.cy : b - l, t);
-        break;
-    }
-    default: {  // moment or rotation
+    } else { // moment or rotation
         const int r = MomentRadius + MomentAbstand * FruehereMomente(index, k->KnNr);
         if (k->Typ == KnotenlastArt::Moment)
             ZeichneMomentenpfeil(c, a, b, r, w);
@@ -117,8 +112,6 @@ void ZeichneKnotenlasten(platform::Canvas& c, int index)
         k->y1Pix = b - 12;
         k->x2Pix = a + (r - 1);
         k->y2Pix = b - 12;
-        break;
-    }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "rahmex/model/ErgebnisseVerwerfen.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/Lastarten.h"
 #include "rahmex/model/ModellFenster.h"
 #include "rahmex/model/UndoRing.h"
 #include "rahmex/shell/Auswahl.h"
@@ -93,8 +94,8 @@ std::vector<std::string> EigenschaftsFenster()
     }
     for (const auto& k : KnotenlastListe) {
         if (!k->Selected) continue;
-        kraefte = kraefte || k->Typ < 4;
-        wege = wege || k->Typ > 3;
+        kraefte = kraefte || IstKnotenkraft(k->Typ);
+        wege = wege || IstKnotenverschiebung(k->Typ);
     }
     for (const auto& b : BeschriftungsListe) beschriftungen = beschriftungen || b->Selected;
 

@@ -115,7 +115,7 @@ void AusgabeDehnungsebene(std::string& Text)
         Text += CRLF + strich;
         if (m) Text += "   Material  : " + m->Name + MaterialTypWort(m->Beton) + CRLF;
         Text += VordehnungsZeile(g.Eps0, g.ky, g.kz, "", "   no prestrain", "   Prestrain: eps = ") + CRLF;
-        if (m && m->Beton && m->Typ > 1)
+        if (m && m->Beton && m->Typ > Materialgesetz::Linear)
             Text += "   " + Abminderung(g.AbminderungBeton, "Reduction of concrete tensile stress = ") + CRLF;
         const int n = g.AnzahlEcken();
         Text += SprachText("   Punkte (", "   Points (") + std::to_string(n) +
@@ -151,7 +151,7 @@ void AusgabeDehnungsebene(std::string& Text)
         Text += SprachText("Bewehrungsgruppe Nr. ", "Group of reinforcement No. ") + std::to_string(gr) + CRLF + strich;
         if (m) Text += "   Material: " + m->Name + MaterialTypWort(m->Beton) + CRLF;
         Text += VordehnungsZeile(g.Eps0, g.ky, g.kz, "", "   no prestrain", "   Prestrain: eps = ") + CRLF;
-        if (m && m->Beton && m->Typ > 1)
+        if (m && m->Beton && m->Typ > Materialgesetz::Linear)
             Text += "   " + Abminderung(g.AbminderungBeton, "Reduction of tensile concrete stress = ") + CRLF;
         Text += "   Punkte (" + std::to_string(g.Anzahl) +
                 SprachText(" Stk.)   Koordinaten (Y / Z)   Fläche[cm²]    eps [mm/m]  Sigma[N/mm²]    Kraft [kN]",
@@ -207,7 +207,7 @@ void AusgabeErgebnisLastfall(std::string& Text)
             Text += "     Material  : " + m->Name +
                     (m->Beton ? SprachText(" (Beton)", " (Concete)") : SprachText(" (Stahl)", " (Steel)")) + CRLF;
         Text += VordehnungsZeile(g.Eps0, g.ky, g.kz, "  ") + CRLF;
-        if (m && m->Beton && m->Typ > 1) {
+        if (m && m->Beton && m->Typ > Materialgesetz::Linear) {
             const double fct = m->Typ == Materialgesetz::ParabelRechteck ? m->PRL[11]
                              : m->Typ == Materialgesetz::BetonEC2        ? m->PEC2[11]
                                                                          : 1.0;
@@ -245,7 +245,7 @@ void AusgabeErgebnisLastfall(std::string& Text)
         Text += SprachText("  Bewehrungsgruppe Nr. ", "  Group of reinforcement No. ") + std::to_string(gr) + CRLF + strich;
         if (m) Text += "     Material: " + m->Name + MaterialTypWort(m->Beton) + CRLF;
         Text += VordehnungsZeile(g.Eps0, g.ky, g.kz, "  ") + CRLF;
-        if (m && m->Beton && m->Typ > 1)
+        if (m && m->Beton && m->Typ > Materialgesetz::Linear)
             Text += "     " + Abminderung(g.AbminderungBeton, "Reduction of tensile concrete stress = ") + CRLF;
         Text += "     Punkte (" + std::to_string(g.Anzahl) +
                 SprachText(" Stk.)   Koordinaten (Y / Z)   Fläche[cm²]    eps [mm/m]  Sigma[N/mm²]    Kraft [kN]",

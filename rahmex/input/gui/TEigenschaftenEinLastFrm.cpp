@@ -121,10 +121,12 @@ void TEigenschaftenEinLastFrm::Reaktion()
     for (QWidget* w : std::initializer_list<QWidget*>{lokal_, global_, winkel_}) w->setEnabled(e_.Art.Wert < 0 || kraftArt);
     for (QRadioButton* r : richtung_) r->setEnabled(e_.Art.Wert < 0 || kraftArt);
     const int r = e_.Richtung.Wert;
-    lokal_->setStyleSheet(r == 0 || r == 1 ? "color: blue" : "");
-    global_->setStyleSheet(r == 2 || r == 3 ? "color: blue" : "");
-    winkel_->setStyleSheet(r == 4 || r == 5 ? "color: blue" : "");
-    const bool winkel = (e_.Art.Wert < 0 || kraftArt) && (r == 4 || r == 5);
+    using namespace Kraftrichtung;
+    lokal_->setStyleSheet(r == LokalX || r == LokalY ? "color: blue" : "");
+    global_->setStyleSheet(r == GlobalX || r == GlobalY ? "color: blue" : "");
+    const bool schraeg = r == WinkelLokal || r == WinkelGlobal;
+    winkel_->setStyleSheet(schraeg ? "color: blue" : "");
+    const bool winkel = (e_.Art.Wert < 0 || kraftArt) && schraeg;
     editWinkel_->setEnabled(winkel);
     labelWinkel_->setEnabled(winkel);
     pb_->update();

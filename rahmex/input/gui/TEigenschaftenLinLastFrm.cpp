@@ -149,9 +149,10 @@ void TEigenschaftenLinLastFrm::Anzeigen()
 void TEigenschaftenLinLastFrm::Faerben()
 {
     const int r = e_.Richtung.Wert;
-    lokal_->setStyleSheet(r == 0 || r == 1 ? "color: blue" : "");
-    global_->setStyleSheet(r == 2 || r == 3 ? "color: blue" : "");
-    projiziert_->setStyleSheet(r == 4 || r == 5 ? "color: blue" : "");
+    using namespace Linienrichtung;
+    lokal_->setStyleSheet(r == LokalX || r == LokalY ? "color: blue" : "");
+    global_->setStyleSheet(r == GlobalX || r == GlobalY ? "color: blue" : "");
+    projiziert_->setStyleSheet(r == ProjektionX || r == ProjektionY ? "color: blue" : "");
 }
 
 void TEigenschaftenLinLastFrm::EditFFChange()

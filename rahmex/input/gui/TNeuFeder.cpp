@@ -208,7 +208,7 @@ void TNeuFeder::WechselSprache()
 FederPlatzierEingabe TNeuFeder::Lies() const
 {
     FederPlatzierEingabe e;
-    e.FederTyp = dreh_->isChecked() ? 1 : 0;
+    e.FederTyp = dreh_->isChecked() ? Federknopf::Dreh : Federknopf::Weg;
     e.Feder = liste_->currentIndex();
     e.X = editX_->text().toStdString();
     e.Winkel = editWinkel_->text().toStdString();
