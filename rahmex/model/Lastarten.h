@@ -72,9 +72,11 @@ inline bool IstKnotenverschiebung(int typ)
 {
     return typ >= KnotenlastArt::VerschiebungX && typ <= KnotenlastArt::Verdrehung;
 }
-// Nodal kinds acting along x (force 1, displacement 4) and along y (2, 5); the others turn the node.
+// Nodal kinds acting along x (force 1, displacement 4) and along y (2, 5).
 inline bool IstKnotenlastInX(int typ) { return typ == KnotenlastArt::KraftX || typ == KnotenlastArt::VerschiebungX; }
 inline bool IstKnotenlastInY(int typ) { return typ == KnotenlastArt::KraftY || typ == KnotenlastArt::VerschiebungY; }
+// Moment and rotation turn the node.
+inline bool IstKnotenlastDrehend(int typ) { return typ == KnotenlastArt::Moment || typ == KnotenlastArt::Verdrehung; }
 // Every known nodal kind, 1 to 6.
 inline bool IstKnotenlastArt(int typ) { return typ >= KnotenlastArt::KraftX && typ <= KnotenlastArt::Verdrehung; }
 

@@ -27,7 +27,7 @@ int FruehereMomente(int index, int knoten)
     int n = 0;
     for (int i = 0; i < index; ++i) {
         const TKnotenlast* k = KnotenlastListe.Zeiger(i);
-        if (!k || k->KnNr != knoten || !IstKnotenlastArt(k->Typ) || k->Typ % 3 != 0) continue;
+        if (!k || k->KnNr != knoten || !IstKnotenlastDrehend(k->Typ)) continue;
         const TLastfall* lf = LastfallListe.Zeiger(k->Lastfall);
         if (lf && lf->Anzeige) ++n;
     }
