@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "rahmex/model/Auflagerkraefte.h"
+#include "sektra2/engine/Sektra2Globals.h"
 #include "rahmex/calc/MarkierungsZiel.h"
 #include "rahmex/calc/Rechenlastfaelle.h"
 #include "rahmex/calc/Sektra2Bibliothek.h"
@@ -76,6 +77,45 @@ int Feder(double k)
     f.Typ = FederTyp::Linear;
     f.FederD = f.FederZ = k;
     return FederListe.Count() - 1;
+}
+
+void Stahlbetonbaustoffe(bool mitZug)
+{
+    sektra2::TMaterial& b = BaustoffListe.Add();
+    b.Name = "Beton";
+    b.Typ = sektra2::Materialgesetz::ParabelRechteck;
+    b.Beton = true;
+    b.PRL[1] = -17000.0, b.PRL[2] = -2.0, b.PRL[3] = 2.0, b.PRL[4] = -17000.0, b.PRL[5] = -3.5;
+    if (mitZug) {
+        b.PRL[11] = 2000.0, b.PRL[12] = 0.1, b.PRL[13] = 2.0, b.PRL[14] = 1000.0, b.PRL[15] = 1.0;
+    }
+    sektra2::TMaterial& s = BaustoffListe.Add();
+    s.Name = "Stahl";
+    s.Typ = sektra2::Materialgesetz::ParabelRechteck;
+    for (int k : {0, 10}) {
+        const double v = k == 0 ? -1.0 : 1.0;
+        s.PRL[static_cast<std::size_t>(k + 1)] = v * 434780.0;
+        s.PRL[static_cast<std::size_t>(k + 2)] = v * 2.1739;
+        s.PRL[static_cast<std::size_t>(k + 3)] = 1.0;
+        s.PRL[static_cast<std::size_t>(k + 4)] = v * 434780.0;
+        s.PRL[static_cast<std::size_t>(k + 5)] = v * 25.0;
+    }
+}
+
+int Stahlbeton(double b, double h, double As, double As2)
+{
+    TQuerschnitt& q = QSListe.Add();
+    q.Name = "Stahlbeton";
+    q.Typ = QSTyp::Stahlbeton;
+    q.eps[1] = -3.5, q.eps[2] = -2.0, q.eps[3] = 25.0, q.eps[4] = -5.0, q.eps[5] = 100.0;
+    q.ExtraVar[4] = 1e12;
+    q.ExtraVar[15] = 1;
+    q.Breite = b, q.Hoehe = h, q.d1 = q.d2 = 0.05;
+    q.As1 = As;
+    q.As2 = As2 < 0.0 ? As : As2;
+    q.TypR = 2;
+    q.MaterialBeton = 0, q.MaterialStahl = 1;
+    return QSListe.Count() - 1;
 }
 
 } // namespace Rahmen

@@ -29,6 +29,12 @@ using Bausteine::Stab;
 TBelastung& Stablast(int stab, int typ, double w1, double w2 = 0.0, double xa = 0.0, double xe = -1.0, int lastfall = 1);
 // A linear spring law (kN/m, kN/m², kNm/rad) in both directions.
 int Feder(double k);
+// Materials 0 and 1: parabola-rectangle concrete (17 N/mm², 2 ‰ / 3.5 ‰; with tension 2 N/mm²
+// softening to 1 N/mm² at 1 mm/m) and bilinear steel yielding at 434.78 N/mm².
+void Stahlbetonbaustoffe(bool mitZug);
+// A type-2 rectangle b × h of materials 0 and 1, reinforcement As (top As2, else As) in cm²,
+// 5 cm from the faces.
+int Stahlbeton(double b, double h, double As, double As2 = -1.0);
 
 } // namespace Rahmen
 

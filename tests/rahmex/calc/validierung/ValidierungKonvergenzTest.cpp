@@ -20,51 +20,14 @@ namespace {
 
 namespace R = Rahmen;
 
-// Parabola-rectangle concrete (17 N/mm², 2 ‰ / 3.5 ‰, no tension) and bilinear steel
-// (434.78 N/mm², E = 200,000 N/mm²).
-void RahmenBaustoffe()
-{
-    sektra2::TMaterial& b = BaustoffListe.Add();
-    b.Name = "Beton";
-    b.Typ = sektra2::Materialgesetz::ParabelRechteck;
-    b.Beton = true;
-    b.PRL[1] = -17000.0, b.PRL[2] = -2.0, b.PRL[3] = 2.0, b.PRL[4] = -17000.0, b.PRL[5] = -3.5;
-    sektra2::TMaterial& s = BaustoffListe.Add();
-    s.Name = "Stahl";
-    s.Typ = sektra2::Materialgesetz::ParabelRechteck;
-    for (int k : {0, 10}) {
-        const double v = k == 0 ? -1.0 : 1.0;
-        s.PRL[static_cast<std::size_t>(k + 1)] = v * 434780.0;
-        s.PRL[static_cast<std::size_t>(k + 2)] = v * 2.1739;
-        s.PRL[static_cast<std::size_t>(k + 3)] = 1.0;
-        s.PRL[static_cast<std::size_t>(k + 4)] = v * 434780.0;
-        s.PRL[static_cast<std::size_t>(k + 5)] = v * 25.0;
-    }
-}
-
-// A type-2 rectangle b × h with 3 Ø20 at each face, 5 cm from it.
-int RahmenQuerschnitt(double b, double h)
-{
-    TQuerschnitt& q = QSListe.Add();
-    q.Name = "Stahlbeton";
-    q.Typ = QSTyp::Stahlbeton;
-    q.eps[1] = -3.5, q.eps[2] = -2.0, q.eps[3] = 25.0, q.eps[4] = -5.0, q.eps[5] = 100.0;
-    q.ExtraVar[4] = 1e12;
-    q.ExtraVar[15] = 1;
-    q.Breite = b, q.Hoehe = h, q.d1 = q.d2 = 0.05;
-    q.As1 = q.As2 = 3 * M_PI * 2.0 * 2.0 / 4; // cm²
-    q.TypR = 2;
-    q.MaterialBeton = 0, q.MaterialStahl = 1;
-    return QSListe.Count() - 1;
-}
-
 // S storeys × B bays (3 m, 5 m), fixed bases, one bar per member; columns 0.40 × 0.40, beams
 // 0.30 × 0.50; q on every beam (kN/m, down) and H at every floor (kN, to +x, at the left).
 void StahlbetonRahmen(int S, int B, double q, double H, int schritte)
 {
     R::NeuesModell(schritte);
-    RahmenBaustoffe();
-    const int stuetze = RahmenQuerschnitt(0.40, 0.40), riegel = RahmenQuerschnitt(0.30, 0.50);
+    R::Stahlbetonbaustoffe(false);
+    const double As = 3 * M_PI * 2.0 * 2.0 / 4; // 3 Ø20 at each face, cm²
+    const int stuetze = R::Stahlbeton(0.40, 0.40, As), riegel = R::Stahlbeton(0.30, 0.50, As);
     std::vector<std::vector<int>> k(static_cast<std::size_t>(S + 1));
     for (int g = 0; g <= S; ++g)
         for (int f = 0; f <= B; ++f)

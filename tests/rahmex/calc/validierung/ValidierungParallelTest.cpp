@@ -21,54 +21,15 @@ namespace {
 
 namespace R = Rahmen;
 
-// Parabola-rectangle concrete (17 N/mm², tension 2 N/mm² softening to 1 N/mm² at 1 mm/m) and
-// bilinear steel yielding at 434.78 N/mm².
-void Baustoffe()
-{
-    sektra2::TMaterial& b = BaustoffListe.Add();
-    b.Name = "Beton";
-    b.Typ = sektra2::Materialgesetz::ParabelRechteck;
-    b.Beton = true;
-    b.PRL[1] = -17000.0, b.PRL[2] = -2.0, b.PRL[3] = 2.0, b.PRL[4] = -17000.0, b.PRL[5] = -3.5;
-    b.PRL[11] = 2000.0, b.PRL[12] = 0.1, b.PRL[13] = 2.0, b.PRL[14] = 1000.0, b.PRL[15] = 1.0;
-    sektra2::TMaterial& s = BaustoffListe.Add();
-    s.Name = "Stahl";
-    s.Typ = sektra2::Materialgesetz::ParabelRechteck;
-    for (int k : {0, 10}) {
-        const double v = k == 0 ? -1.0 : 1.0;
-        s.PRL[static_cast<std::size_t>(k + 1)] = v * 434780.0;
-        s.PRL[static_cast<std::size_t>(k + 2)] = v * 2.1739;
-        s.PRL[static_cast<std::size_t>(k + 3)] = 1.0;
-        s.PRL[static_cast<std::size_t>(k + 4)] = v * 434780.0;
-        s.PRL[static_cast<std::size_t>(k + 5)] = v * 25.0;
-    }
-}
-
-int Stahlbeton(double b, double h, double As, double As2 = -1.0)
-{
-    TQuerschnitt& q = QSListe.Add();
-    q.Name = "Stahlbeton";
-    q.Typ = QSTyp::Stahlbeton;
-    q.eps[1] = -3.5, q.eps[2] = -2.0, q.eps[3] = 25.0, q.eps[4] = -5.0, q.eps[5] = 100.0;
-    q.ExtraVar[4] = 1e12;
-    q.ExtraVar[15] = 1;
-    q.Breite = b, q.Hoehe = h, q.d1 = q.d2 = 0.05;
-    q.As1 = As;
-    q.As2 = As2 < 0.0 ? As : As2;
-    q.TypR = 2;
-    q.MaterialBeton = 0, q.MaterialStahl = 1;
-    return QSListe.Count() - 1;
-}
-
 // Two bays of 6 m, three storeys of 3.5 m: columns 0.4 × 0.4, beams 0.3 × 0.6 (the first
 // beam of the first storey haunched to 0.8 m), dead load and wind, with the log of the bar
 // iterations and matrices on.
 void StahlbetonRahmen()
 {
     R::NeuesModell(6);
-    Baustoffe();
-    const int stuetze = Stahlbeton(0.4, 0.4, 12.0), riegel = Stahlbeton(0.3, 0.6, 10.0),
-              voute = Stahlbeton(0.3, 0.8, 10.0);
+    R::Stahlbetonbaustoffe(true);
+    const int stuetze = R::Stahlbeton(0.4, 0.4, 12.0), riegel = R::Stahlbeton(0.3, 0.6, 10.0),
+              voute = R::Stahlbeton(0.3, 0.8, 10.0);
     std::vector<std::vector<int>> k(4);
     for (int g = 0; g <= 3; ++g)
         for (int f = 0; f <= 2; ++f) k[g].push_back(R::Knoten(6.0 * f, 3.5 * g, g == 0 ? R::Lager::Eingespannt : R::Lager::Frei));
@@ -93,8 +54,8 @@ void StahlbetonBruch()
 {
     R::NeuesModell(2);
     Berechnungsparameter.AnzItLS = 3;
-    Baustoffe();
-    const int q = Stahlbeton(0.3, 0.5, 9.42, 6.28);
+    R::Stahlbetonbaustoffe(true);
+    const int q = R::Stahlbeton(0.3, 0.5, 9.42, 6.28);
     int unten = R::Knoten(0.0, 0.0, R::Lager::Eingespannt);
     for (int i = 1; i <= 4; ++i) {
         const int oben = R::Knoten(0.0, 1.0 * i);
@@ -162,7 +123,7 @@ int Bemessung(double b, double h, int typR)
 void BemessungsRahmen()
 {
     R::NeuesModell(2);
-    Baustoffe();
+    R::Stahlbetonbaustoffe(true);
     const int stuetze = Bemessung(0.4, 0.4, 2), stuetzeFuss = Bemessung(0.4, 0.5, 2), riegel = Bemessung(0.3, 0.6, 1);
     std::vector<std::vector<int>> k(3);
     for (int g = 0; g <= 2; ++g)
