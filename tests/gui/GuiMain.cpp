@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <gtest/gtest.h>
 
 // One QApplication for all GUI tests, on the offscreen platform unless told otherwise.
@@ -6,6 +7,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+#ifdef ARTEFAKTE
+    QDir().mkpath(ARTEFAKTE); // pictures of a shard go here whichever test runs first
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
