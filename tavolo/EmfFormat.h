@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+
+#include "platform/core/Pixel.h"
 
 // Record types and fixed values of the enhanced metafile format.
 namespace tavolo::emf {
@@ -48,5 +51,11 @@ constexpr std::uint32_t MM_TEXT = 1, MM_ISOTROPIC = 7, MM_ANISOTROPIC = 8;
 constexpr std::uint32_t GM_COMPATIBLE = 1;
 // Reference device of our files: 1920 × 1440 pixels at 96 per inch = 508 × 381 mm.
 constexpr int kGeraetX = 1920, kGeraetY = 1440, kMillimeterX = 508, kMillimeterY = 381;
+
+// A picture side in pixels as the header carries it: its frame in 0.01 mm must fit an int32, and a
+// reversed frame has no size. Reader and writer both pass a side through this, so a picture read
+// from any header is written back to the same header.
+constexpr int kGroessteSeite = static_cast<int>(2147483647.0 * 96.0 / 2540.0);
+inline int BildSeite(double pixel) { return std::clamp(platform::RoundPix(pixel), 0, kGroessteSeite); }
 
 } // namespace tavolo::emf

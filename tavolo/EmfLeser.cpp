@@ -56,8 +56,8 @@ public:
         const double mmX = mm[0] > 0 && geraet[0] > 0 ? 960.0 * mm[0] / (254.0 * geraet[0]) : 1.0;
         skala = mmX;
         // In double: the corners of a damaged frame may lie the whole int range apart.
-        breite = platform::RoundPix((static_cast<double>(f[2]) - f[0]) * 96.0 / 2540.0);
-        hoehe = platform::RoundPix((static_cast<double>(f[3]) - f[1]) * 96.0 / 2540.0);
+        breite = BildSeite((static_cast<double>(f[2]) - f[0]) * 96.0 / 2540.0);
+        hoehe = BildSeite((static_cast<double>(f[3]) - f[1]) * 96.0 / 2540.0);
         dx = -platform::RoundPix(f[0] * 96.0 / 2540.0);
         dy = -platform::RoundPix(f[1] * 96.0 / 2540.0);
 

@@ -249,7 +249,7 @@ private:
 
     std::vector<std::uint8_t> MitKopf()
     {
-        const int w = bild_.Breite(), h = bild_.Hoehe();
+        const int w = BildSeite(bild_.Breite()), h = BildSeite(bild_.Hoehe());
         SchreiberLE k;
         k.U32(EMR_HEADER);
         k.U32(kKopfGroesse);

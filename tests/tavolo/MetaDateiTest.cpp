@@ -5,6 +5,7 @@
 #include "platform/core/Pixel.h"
 #include "tavolo/MetaDatei.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace tavolo {
 namespace {
@@ -369,8 +371,70 @@ TEST(MetaDatei, KopfMitRahmenUeberDenGanzenZahlenbereich)
     u32(88, 14);                   // EMR_EOF
     u32(92, 20);
     ASSERT_TRUE(LiesEmf(S(d), q, &fehler)) << fehler;
-    EXPECT_EQ(q.Breite(), platform::RoundPix((2.0 * INT_MAX + 1) * 96.0 / 2540.0));
+    // Twice the largest side a header can carry: cut to that side.
+    EXPECT_EQ(q.Breite(), platform::RoundPix(INT_MAX * 96.0 / 2540.0));
     EXPECT_EQ(q.Hoehe(), q.Breite());
+}
+
+// The 88-byte header with the given frame (0.01 mm, inclusive) and the end record.
+std::vector<std::uint8_t> EmfMitRahmen(std::int32_t links, std::int32_t oben, std::int32_t rechts, std::int32_t unten)
+{
+    std::vector<std::uint8_t> d(96, 0);
+    auto u32 = [&](std::size_t pos, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) d[pos + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    u32(0, 1);   // EMR_HEADER
+    u32(4, 88);
+    u32(24, static_cast<std::uint32_t>(links));
+    u32(28, static_cast<std::uint32_t>(oben));
+    u32(32, static_cast<std::uint32_t>(rechts));
+    u32(36, static_cast<std::uint32_t>(unten));
+    u32(40, 0x464D4520u);
+    u32(48, 96);
+    u32(88, 14);   // EMR_EOF
+    u32(92, 8);
+    return d;
+}
+
+// A frame of any corners gives a picture size that our writer carries: reversed corners give no
+// size, a side beyond the int range of the header's frame is cut to the largest one that fits.
+// Read, write, read then gives the same picture and a second write the same bytes.
+TEST(MetaDatei, EmfRahmenUeberstehtDieRundreise)
+{
+    struct Fall {
+        const char* name;
+        std::int32_t l, o, r, u;
+        int breite, hoehe;
+    };
+    const int groesste = platform::RoundPix(INT_MAX * 96.0 / 2540.0);   // 81164736 pixels
+    const Fall faelle[] = {
+        {"gewoehnlich", 0, 0, 2 * 2540, 2540, 192, 96},
+        {"verschoben", -2540, 5080, 2540, 7620, 192, 96},
+        {"umgekehrt", 2540, 2540, 0, 0, 0, 0},
+        {"riesig_umgekehrt", 0x60C00000, 0, static_cast<std::int32_t>(0x9C002957u), 3, 0, 0},   // smallest fuzz finding
+        {"groesste_Seite", 0, 0, INT_MAX, 0, groesste, 0},
+        {"ueber_der_groessten", -2540, INT_MIN, INT_MAX, INT_MAX, groesste, groesste},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Picture erstes(3, 3);
+        std::string fehler;
+        ASSERT_TRUE(LiesEmf(S(EmfMitRahmen(f.l, f.o, f.r, f.u)), erstes, &fehler)) << fehler;
+        EXPECT_EQ(erstes.Breite(), f.breite);
+        EXPECT_EQ(erstes.Hoehe(), f.hoehe);
+        const std::vector<std::uint8_t> geschrieben = SchreibeEmf(erstes);
+        Picture zweites;
+        ASSERT_TRUE(LiesEmf(S(geschrieben), zweites));
+        ErwarteGleich(erstes, zweites);
+        EXPECT_EQ(SchreibeEmf(zweites), geschrieben);
+    }
+    // A picture larger or smaller than a header carries is written as the nearest one that fits.
+    for (const auto& [w, h] : {std::pair{INT_MAX, 10}, std::pair{-5, INT_MIN}}) {
+        Picture q;
+        ASSERT_TRUE(LiesEmf(S(SchreibeEmf(Picture(w, h))), q));
+        EXPECT_EQ(q.Breite(), std::clamp(w, 0, groesste));
+        EXPECT_EQ(q.Hoehe(), std::clamp(h, 0, groesste));
+    }
 }
 
 // A font height beyond what text programs allow (a foreign or damaged file) is cut to
