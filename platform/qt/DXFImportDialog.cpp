@@ -158,6 +158,7 @@ void DXFImportDialog::EditXYChange()
 
 void DXFImportDialog::BtnOKClick()
 {
+    if (!EingabenGueltig()) return;
     v_->Waehle(std::max(Liste->currentIndex(), 0));
     if (!v_->Importiere()) return;
     accept();

@@ -47,6 +47,8 @@ protected:
     virtual const QWidget* Bezugsfenster() const = 0;
     virtual std::string InfoText() const = 0;
     virtual void NachImport() {}
+    // Checks the fields before an import; a refusal has shown its message.
+    virtual bool EingabenGueltig() { return true; }
 
     const DXFImportVorgang& Vorgang() const { return *v_; }
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/Dialoge.h"
 #include "platform/core/TextUmwandlung.h"
+#include "rahmex/model/Eingabefelder.h"
 #include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -148,6 +149,7 @@ bool ErzeugeKnotenAusTabelle(const std::vector<std::string>& zeilen, const Lager
                              platform::MsgTyp::Fehler, platform::Knopf::OK);
         return false;
     }
+    if (!ZahlzeilenGueltig(zeilen, 2)) return false;
     SystemGeaendert(SprachText("Knoten mittels Liste erzeugen", "Create nodes with list"));
     IntEinstellungen[EinstPos::Knotenkreuz] = 1;
     for (const auto& p : LiesKnotenTabelle(zeilen)) {

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "platform/core/TextUmwandlung.h"
+#include "rahmex/model/Eingabefelder.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 
@@ -52,6 +53,14 @@ std::optional<int> LiesLastfallTeil(const std::string& teil)
 
 std::optional<KombiTerme> LiesKombination(const std::string& ausdruck)
 {
+    // Blanks and doubled operators are forgiven; a character that no term holds is refused, so
+    // that "1,3x5*LF1" is no factor of 1.35.
+    for (const char c : ausdruck) {
+        const char g = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (!std::isdigit(static_cast<unsigned char>(c)) && !std::isspace(static_cast<unsigned char>(c)) &&
+            !IstZeichen(g) && g != 'C')
+            return std::nullopt;
+    }
     std::string text = Bereinige(ausdruck);
     if (text.empty()) return std::nullopt;
     KombiTerme t;
@@ -74,9 +83,10 @@ std::optional<KombiTerme> LiesKombination(const std::string& ausdruck)
         const bool lfVorn = a[0] == 'L';
         const std::optional<int> n = LiesLastfallTeil(lfVorn ? a : b);
         if (!n) return std::nullopt;
-        const std::string faktor = lfVorn ? b : a;
+        const std::optional<double> faktor = LiesEingabeZahl(lfVorn ? b : a);
+        if (!faktor) return std::nullopt;
         t.LF.push_back(*n);
-        t.F.push_back(vorzeichen * TextZuZahl(faktor));
+        t.F.push_back(vorzeichen * *faktor);
     }
     // Equal load cases merged, factors of 0 dropped, sorted by load case.
     for (std::size_t i = 0; i < t.LF.size(); ++i)

@@ -8,6 +8,7 @@
 #include "platform/core/Dialoge.h"
 #include "platform/core/TextUmwandlung.h"
 #include "rahmex/input/Lastdialoge.h"
+#include "rahmex/model/Eingabefelder.h"
 #include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -125,6 +126,7 @@ std::vector<TBelastung> SchneideOrdinaten(const std::vector<Ordinate>& t, const 
 
 bool ErzeugeVeraenderlicheLinienlasten(const LinienlastAssistentEingabe& e)
 {
+    if (!ZahlzeilenGueltig(e.Zeilen, 2)) return false;
     const std::vector<Ordinate> tabelle = LiesOrdinaten(e.Zeilen);
     if (tabelle.size() < 2) {
         Fehler(SprachText("Bitte geben Sie mindestens zwei Wertepaare an !", "Please enter at least 2 pair of variates !"));

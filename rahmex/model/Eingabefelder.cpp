@@ -1,5 +1,6 @@
 #include "rahmex/model/Eingabefelder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -94,6 +95,58 @@ std::vector<std::string> PruefeZahlfelder(const std::vector<Zahlfeld>& felder)
         if (!LiesZahlFeld(f.Name, f.Text, alle, zeile)) fehler.push_back(zeile);
     }
     return fehler;
+}
+
+std::optional<std::vector<double>> LiesZahlzeile(const std::string& zeile)
+{
+    std::vector<double> werte;
+    std::string teil;
+    auto schliesse = [&] {
+        const bool ziffer = std::any_of(teil.begin(), teil.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!ziffer) {
+            teil.clear();
+            return true;
+        }
+        const auto w = LiesEingabeZahl(teil);
+        teil.clear();
+        if (!w) return false;
+        werte.push_back(*w);
+        return true;
+    };
+    for (const char c : zeile) {
+        if (c == ' ' || c == '\t' || c == ';' || c == '/' || c == ':' || c == '=' || c == '\r') {
+            if (!schliesse()) return std::nullopt;
+        } else {
+            teil += c;
+        }
+    }
+    if (!schliesse()) return std::nullopt;
+    return werte;
+}
+
+std::vector<std::string> PruefeZahlzeilen(const std::vector<std::string>& zeilen, std::size_t spalten)
+{
+    std::vector<std::string> fehler;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const std::string z = platform::Trimme(zeilen[i]);
+        if (z.empty()) continue;
+        const auto w = LiesZahlzeile(z);
+        if (w && w->size() == spalten) continue;
+        const std::string nr = std::to_string(i + 1), n = std::to_string(spalten);
+        fehler.push_back(SprachText("Zeile " + nr + ": \"" + z + "\" sind nicht " + n + " Zahlen",
+                                    "Line " + nr + ": \"" + z + "\" is not " + n + " numbers"));
+    }
+    return fehler;
+}
+
+bool ZahlzeilenGueltig(const std::vector<std::string>& zeilen, std::size_t spalten)
+{
+    const std::vector<std::string> fehler = PruefeZahlzeilen(zeilen, spalten);
+    if (fehler.empty()) return true;
+    platform::MessageDlg(Fehlerliste(SprachText("Die Eingaben wurden nicht übernommen:", "The input was not taken over:"),
+                                     fehler),
+                         platform::MsgTyp::Fehler, platform::Knopf::OK);
+    return false;
 }
 
 std::string Fehlerliste(const std::string& kopf, const std::vector<std::string>& fehler)

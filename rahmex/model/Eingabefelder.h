@@ -36,6 +36,17 @@ std::string FeldnameAusBeschriftung(const std::string& beschriftung);
 // The fault lines of the fields that hold no number, in the order of the fields.
 std::vector<std::string> PruefeZahlfelder(const std::vector<Zahlfeld>& felder);
 
+// A line of a table typed as text: its numbers, separated by blanks, tabs, ';', '/', ':' or '='.
+// Parts without a digit are labels ("x=1 y=2"); none when a part with a digit is no number ("4oo").
+std::optional<std::vector<double>> LiesZahlzeile(const std::string& zeile);
+
+// The fault lines of the text lines that are neither empty nor `spalten` numbers, each naming its
+// line ("Zeile 3: …").
+std::vector<std::string> PruefeZahlzeilen(const std::vector<std::string>& zeilen, std::size_t spalten);
+
+// With a fault shows the one message that lists every bad line and returns false.
+bool ZahlzeilenGueltig(const std::vector<std::string>& zeilen, std::size_t spalten);
+
 // The one message that lists the faults under its first line.
 std::string Fehlerliste(const std::string& kopf, const std::vector<std::string>& fehler);
 

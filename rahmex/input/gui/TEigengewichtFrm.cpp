@@ -17,6 +17,7 @@
 #include "rahmex/input/gui/Hauptfensterhilfe.h"
 #include "rahmex/input/gui/LastfallBoxFuellen.h"
 #include "rahmex/input/gui/Skizzenfeld.h"
+#include "rahmex/input/gui/Zahlfelder.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/ModellFenster.h"
@@ -48,6 +49,8 @@ TEigengewichtFrm::TEigengewichtFrm(QWidget* eltern) : QDialog(eltern)
     labelY_ = new QLabel(this);
     editY_ = Benannt(new QLineEdit("1,0", this), "EditY");
     hinweisY_ = new QLabel(this);
+    MarkiereZahlfeld(editX_, labelX_);
+    MarkiereZahlfeld(editY_, labelY_);
     titel_ = new QLabel(this);
     liste_ = Benannt(new QListWidget(this), "ListeQuerschnitte");
     liste_->setFont(QFont("Courier New"));
@@ -118,7 +121,7 @@ void TEigengewichtFrm::BtnNeuClick()
 
 void TEigengewichtFrm::BtnOKClick()
 {
-    if (ErzeugeEigengewicht(Lies()) != EigengewichtErgebnis::Fehler) close();
+    if (ZahlfelderPruefen(*this) && ErzeugeEigengewicht(Lies()) != EigengewichtErgebnis::Fehler) close();
 }
 
 void TEigengewichtFrm::BtnEscClick()

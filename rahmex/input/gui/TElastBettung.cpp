@@ -29,6 +29,7 @@
 #include "rahmex/input/Parabelfeder.h"
 #include "rahmex/input/gui/FeldfarbeSetzen.h"
 #include "rahmex/input/gui/Skizzenfeld.h"
+#include "rahmex/input/gui/Zahlfelder.h"
 #include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -74,6 +75,8 @@ TElastBettung::TElastBettung(QWidget* eltern) : QDialog(eltern)
     checkSpiegeln_ = platform::NeuBenannt<QCheckBox>("CheckSpiegeln", lin);
     checkSpiegeln_->setChecked(true);
     auto* gl = new QGridLayout(lin);
+    MarkiereZahlfeld(editD_, labelD_);
+    MarkiereZahlfeld(editZ_, labelZ_);
     gl->addWidget(labelD_, 0, 0);
     gl->addWidget(editD_, 0, 1);
     gl->addWidget(labelZ_, 1, 0);
@@ -353,6 +356,8 @@ void TElastBettung::Schliessen()
 
 void TElastBettung::BtnOKClick()
 {
+    // The page shown is the one stored: its fields, or the cells of the table.
+    if (seiten_->currentIndex() == 0 ? !ZahlfelderPruefen(*this) : !ZellenPruefen(*grid_, 0, 1, {1, 2})) return;
     if (AktFeder >= 0 && AktFeder < FederListe.Count()) SpeichereFederEingabe(FederListe[AktFeder], Lies());
     Schliessen();
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/qt/Fensterplatz.h"
+#include "rahmex/input/gui/Zahlfelder.h"
 #include "rahmex/model/ModellFenster.h"
 
 namespace rahmex {
@@ -57,7 +58,11 @@ TFrmImport::TFrmImport(QWidget* eltern) : QDialog(eltern)
     dy_ = new QLineEdit(this);
     dy_->setObjectName("EditDY");
     auto* versatz = new QHBoxLayout;
-    versatz->addWidget(new QLabel("Offsett dx / dy =", this));
+    auto* versatzText = new QLabel("Offsett dx / dy =", this);
+    versatz->addWidget(versatzText);
+    // Empty offsets are no shift.
+    MarkiereZahlfeld(dx_, versatzText, true);
+    MarkiereZahlfeld(dy_, versatzText, true);
     versatz->addWidget(dx_);
     versatz->addWidget(dy_);
     versatz->addWidget(new QLabel("[ m ]", this));
@@ -112,6 +117,7 @@ void TFrmImport::BtnOpenClick()
 
 void TFrmImport::BtnOKClick()
 {
+    if (!ZahlfelderPruefen(*this)) return;
     z_.Datei = datei_->text().toStdString();
     z_.DX = dx_->text().toStdString();
     z_.DY = dy_->text().toStdString();

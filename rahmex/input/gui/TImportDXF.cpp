@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QCheckBox>
+#include <QLineEdit>
 
+#include "rahmex/input/gui/Zahlfelder.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 
@@ -22,8 +24,13 @@ TImportDXF::TImportDXF(QWidget* eltern)
 {
     setMinimumSize(566, 462);
     label3_->setText("Offset x / y =");
+    MarkiereZahlfeld(EditX, label3_);
+    MarkiereZahlfeld(EditY, label3_);
+    MarkiereZahlfeld(EditScale, label2_);
     WechselSprache();
 }
+
+bool TImportDXF::EingabenGueltig() { return ZahlfelderPruefen(*this); }
 
 void TImportDXF::WechselSprache()
 {

@@ -21,6 +21,7 @@ public:
 protected:
     const QWidget* Bezugsfenster() const override;
     std::string InfoText() const override { return ImportDXFZustand::Info(); }
+    bool EingabenGueltig() override;
 };
 
 // The program's dialog; created on first use.

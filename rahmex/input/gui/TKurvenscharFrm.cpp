@@ -25,6 +25,7 @@
 #include "rahmex/input/gui/Hauptfensterhilfe.h"
 #include "rahmex/input/gui/FeldfarbeSetzen.h"
 #include "rahmex/input/gui/Skizzenfeld.h"
+#include "rahmex/input/gui/Zahlfelder.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/UndoRing.h"
@@ -184,6 +185,7 @@ TKurvenscharFrm::TKurvenscharFrm(QWidget* eltern) : QDialog(eltern)
     innen_->addTab(memo_, "Protokoll");
     g->addWidget(innen_, 0, 4, 12, 1);
     seiten_->addTab(py, "p-y-Kurven, linear veränderlich");
+    MarkiereAlleZahlfelder(*py, false, {delta_[0], delta_[1], delta_[2], delta_[3], delta_[4]});
 
     auto* pw = new QWidget;
     auto* g2 = new QGridLayout(pw);
@@ -394,6 +396,7 @@ void TKurvenscharFrm::CreateKurvenscharPw(int typAusgabe)
 
 void TKurvenscharFrm::BtnOKClick()
 {
+    if (seiten_->currentIndex() == 0 ? !ZahlfelderPruefen(*this) : !ZellenPruefen(*tabelle_, 0, 2, {1, 2, 3, 4})) return;
     if (seiten_->currentIndex() == 0) {
         SystemGeaendert(SprachText("Assistent p-y-Kurven", "Assistent p-y-curves"));
         CreateKurvenscharPY(1);

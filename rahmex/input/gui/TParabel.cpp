@@ -21,6 +21,7 @@
 #include "rahmex/input/gui/Hauptfensterhilfe.h"
 #include "rahmex/input/gui/LastfallBoxFuellen.h"
 #include "rahmex/input/gui/Skizzenfeld.h"
+#include "rahmex/input/gui/Zahlfelder.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 
@@ -119,6 +120,11 @@ TParabel::TParabel(QWidget* eltern) : QDialog(eltern)
     aussen->addLayout(links);
     aussen->addLayout(rechts);
 
+    MarkiereZahlfeld(editL_, labelL_);
+    MarkiereZahlfeld(editStich_, labelStich_);
+    MarkiereZahlfeld(editX0_);
+    MarkiereZahlfeld(editY0_);
+    MarkiereZahlfeld(editLast_, labelLast_, true);   // empty: no load
     connect(checkLast_, &QCheckBox::clicked, this, [this] { CheckLastClick(); });
     connect(btnNeu_, &QPushButton::clicked, this, [this] { BtnNeuClick(); });
     connect(btnOK_, &QPushButton::clicked, this, [this] { BtnOKClick(); });
@@ -177,7 +183,7 @@ void TParabel::BtnNeuClick()
 
 void TParabel::BtnOKClick()
 {
-    if (ErzeugeParabel(Lies())) close();
+    if (ZahlfelderPruefen(*this) && ErzeugeParabel(Lies())) close();
 }
 
 void TParabel::showEvent(QShowEvent* e)

@@ -4,9 +4,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QVariant>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "rahmex/model/Eingabefelder.h"
@@ -78,6 +81,30 @@ bool ZahlfelderPruefen(QWidget& dialog)
         if (!f->property(Marke).toBool() || !f->isEnabled() || !f->isVisibleTo(&dialog)) continue;
         felder.push_back({Name(*f), f->text().toStdString(), f->property(LeerMarke).toBool()});
     }
+    return ZahlfelderGueltig(felder);
+}
+
+bool ZellenPruefen(const QTableWidget& tabelle, int titelZeile, int ersteZeile, std::initializer_list<int> spalten)
+{
+    std::vector<Zahlfeld> felder;
+    for (int z = ersteZeile; z < tabelle.rowCount(); ++z)
+        for (const int s : spalten) {
+            const QTableWidgetItem* zelle = tabelle.item(z, s);
+            if (!zelle) continue;
+            const QTableWidgetItem* titel = tabelle.item(titelZeile, s);
+            const std::string name = titel ? FeldnameAusBeschriftung(titel->text().toStdString()) : std::string();
+            felder.push_back({name + " " + std::to_string(z - ersteZeile + 1), zelle->text().toStdString(), true});
+        }
+    return ZahlfelderGueltig(felder);
+}
+
+bool KoordinatenzeilenPruefen(const QWidget& dialog, std::span<QLineEdit* const> x, std::span<QLineEdit* const> y)
+{
+    std::vector<Zahlfeld> felder;
+    for (std::size_t i = 0; i < x.size() && i < y.size(); ++i)
+        for (const auto& [name, feld] : {std::pair{"x ", x[i]}, std::pair{"y ", y[i]}})
+            if (feld && feld->isVisibleTo(&dialog) && feld->isEnabled())
+                felder.push_back({name + std::to_string(i + 1), feld->text().toStdString(), true});
     return ZahlfelderGueltig(felder);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/core/Dialoge.h"
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/QtFarbe.h"
+#include "rahmex/input/gui/Zahlfelder.h"
 #include "rahmex/model/HilfsFunctions.h"
 
 namespace rahmex {
@@ -145,6 +146,7 @@ void TBeschriftungEGFrm::FarbKlick(QPushButton* panel, TFarbFeld& feld)
 
 void TBeschriftungEGFrm::BtnOKClick()
 {
+    if (!KoordinatenzeilenPruefen(*this, editX_, editY_)) return;
     try {
         SchreibeBeschriftungEigenschaften(f_);
     } catch (const KonvertierungsFehler& e) {

@@ -21,6 +21,7 @@
 #include "platform/qt/FormRegister.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/QtFarbe.h"
+#include "rahmex/input/gui/Zahlfelder.h"
 #include "rahmex/model/Bearbeitungsmodi.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -164,7 +165,9 @@ TBeschriftungFrm::TBeschriftungFrm(TGraphEingabe& haupt)
     untenLayout->addWidget(GroupBoxKoordinaten);
     BtnOK = new QPushButton("Übernehmen", unten_);
     BtnOK->setObjectName("BtnOK");
-    connect(BtnOK, &QPushButton::clicked, this, [this] { Uebernehmen(); });
+    connect(BtnOK, &QPushButton::clicked, this, [this] {
+        if (KoordinatenzeilenPruefen(*this, editX_, editY_)) Uebernehmen();
+    });
     untenLayout->addWidget(BtnOK);
     haupt_layout->addWidget(unten_);
     unten_->hide();

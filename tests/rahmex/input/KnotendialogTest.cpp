@@ -146,6 +146,15 @@ TEST_F(KnotendialogTest, TabelleUeberschreibtGleichenKnotenUndNimmtBetraege)
     EXPECT_FALSE(ErzeugeKnotenAusTabelle({"", "  "}, l));
     EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{"Keine Knoten definiert"});
     EXPECT_EQ(UndoAnzahl, 1);
+
+    // A line that is no pair of numbers creates nothing: one message names each such line.
+    EXPECT_FALSE(ErzeugeKnotenAusTabelle({"20 0", "4oo 5", "7"}, l));
+    ASSERT_EQ(dialoge.Texte().size(), 2U);
+    EXPECT_EQ(dialoge.Texte()[1], "Die Eingaben wurden nicht übernommen:\r\n\r\n"
+                                  "   Zeile 2: \"4oo 5\" sind nicht 2 Zahlen\r\n"
+                                  "   Zeile 3: \"7\" sind nicht 2 Zahlen\r\n");
+    EXPECT_EQ(KnotenListe.Count(), 3);
+    EXPECT_EQ(UndoAnzahl, 1);
 }
 
 } // namespace

@@ -118,6 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         Ausdruck{false, "1.5", Fehler}, Ausdruck{false, "LF1+1.5", Fehler}, Ausdruck{false, "1.5*12", Fehler},
         Ausdruck{false, "LF0", Fehler}, Ausdruck{false, "2*LF", Fehler}, Ausdruck{false, "LF99999999999", Fehler},
         Ausdruck{false, "LF1LF2", Fehler},
+        // A factor is a number as typed: no letter inside, no second decimal point.
+        Ausdruck{false, "1,3x5*LF1", Fehler}, Ausdruck{false, "1.3.5*LF1", Fehler}, Ausdruck{false, "abc*LF1", Fehler},
+        Ausdruck{false, "LF1*1,5F", Fehler},
         // English
         Ausdruck{true, "LC1+LC2", KombiTerme{{1, 2}, {1.0, 1.0}}}, Ausdruck{true, "1.35*LC1+1.5*LC2", GZT},
         Ausdruck{true, "LC2*1.5+1.35*L1", GZT}, Ausdruck{true, "LF1", Fehler}, Ausdruck{true, "LC1+", Fehler},

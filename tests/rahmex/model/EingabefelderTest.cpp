@@ -2,6 +2,7 @@
 // names it, in the fields' order; an empty field is no 0; captions lose their units.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,33 @@ TEST(Zahlfelder, NameAusBeschriftung)
     EXPECT_EQ(FeldnameAusBeschriftung("&Winkel (Grad):"), "Winkel");
     EXPECT_EQ(FeldnameAusBeschriftung("Drehfeder [kNm/rad]"), "Drehfeder");
     EXPECT_EQ(FeldnameAusBeschriftung(""), "");
+}
+
+// Text lines of a table: labels and separators are allowed, a part with a digit must be a number
+// and a line must hold exactly as many numbers as the table has columns.
+TEST(Zahlfelder, Zahlzeilen)
+{
+    struct Fall {
+        const char* zeile;
+        std::optional<std::vector<double>> werte;
+    };
+    const Fall faelle[] = {
+        {"1 2", std::vector<double>{1, 2}},         {"x=1 y=2", std::vector<double>{1, 2}},
+        {"5;0", std::vector<double>{5, 0}},         {"10,5\t-2.5e1", std::vector<double>{10.5, -25}},
+        {"0 / 10", std::vector<double>{0, 10}},     {"z: 3  w: 4", std::vector<double>{3, 4}},
+        {"abc", std::vector<double>{}},             {"4oo 5", std::nullopt},
+        {"1 2x", std::nullopt},                     {"1.0.0 2", std::nullopt},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(LiesZahlzeile(f.zeile), f.werte) << f.zeile;
+
+    SpracheEnglisch = false;
+    EXPECT_TRUE(PruefeZahlzeilen({"0 0", "", "  ", "x=1 y=2"}, 2).empty());
+    EXPECT_EQ(PruefeZahlzeilen({"0 0", "7", "", "4oo 5", "1 2 3", "abc"}, 2),
+              (std::vector<std::string>{"Zeile 2: \"7\" sind nicht 2 Zahlen", "Zeile 4: \"4oo 5\" sind nicht 2 Zahlen",
+                                        "Zeile 5: \"1 2 3\" sind nicht 2 Zahlen", "Zeile 6: \"abc\" sind nicht 2 Zahlen"}));
+    SpracheEnglisch = true;
+    EXPECT_EQ(PruefeZahlzeilen({"1"}, 2), std::vector<std::string>{"Line 1: \"1\" is not 2 numbers"});
+    SpracheEnglisch = false;
 }
 
 } // namespace

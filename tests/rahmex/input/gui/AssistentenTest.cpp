@@ -103,6 +103,7 @@ TEST_F(AssistentenTest, ParabelErzeugen)
         EXPECT_TRUE(lf->isEnabled());
         // Span 0: the collected message, the dialog stays.
         Schreibe(p, "EditL", "0");
+        Schreibe(p, "EditStich", "4");
         Klicke(p, "BtnOK");
         ASSERT_EQ(dialoge.Texte().size(), 1u);
         EXPECT_EQ(dialoge.Texte()[0].rfind("Länge muss größer als Null sein!\r\n", 0), 0u);
