@@ -244,6 +244,61 @@ TEST_F(EditorNebenfensterT, AusgabefensterBleibenNebenDemModalenEditorBedienbar)
     EXPECT_TRUE(gastgeber.isEnabled());
 }
 
+// A picture opened from a dialog of the running editor (the material list's "Bild") can be
+// scrolled and closed while the dialog is open, and one left open stays usable beside the
+// editor once the dialog has closed.
+TEST_F(EditorNebenfensterT, BildAusEinemDialogDesModalenEditorsIstBedienbar)
+{
+    QWidget gastgeber;
+    gastgeber.show();
+    bool gelaufen = false;
+    QTimer::singleShot(0, [&] {
+        TGraphEingabe* e = GraphEingabe();
+        ASSERT_TRUE(e && e->isVisible());
+        Rechteck();
+        QPointer<QWidget> offen;
+        Modal("TAuswahlMat", [] { Formulare().Suche("TAuswahlMat")->ZeigeModal(); }, [&](QWidget& liste) {
+            auto* l = liste.findChild<QListWidget*>("MaterialListe");
+            ASSERT_TRUE(l && l->count() == 2);
+            EXPECT_FALSE(Bedienbar(e)) << "the editor waits for its dialog";
+            for (int i : {0, 1}) {
+                l->clearSelection();
+                l->item(i)->setSelected(true);
+                KlickeAuf(liste.findChild<QPushButton*>("BtnBild"));
+                // The picture viewer of the utility library (its own copy in the shared library).
+                QWidget* bild = nullptr;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->isVisible() && w->objectName() == "MetaFileForm") bild = w;
+                ASSERT_TRUE(bild);
+                EXPECT_TRUE(Bedienbar(bild));
+                EXPECT_TRUE(Bedienbar(&liste));
+                if (i == 1) {
+                    offen = bild;
+                    break;
+                }
+                // Zoomed in, scrolled to the end, closed with the dialog still open.
+                KlickeAuf(bild->findChild<QToolButton*>("BtnZoomIn"));
+                auto* balken = bild->findChild<QScrollBar*>("ScrollH");
+                ASSERT_TRUE(balken);
+                ASSERT_GT(balken->maximum(), 0);
+                balken->setValue(balken->maximum());
+                EXPECT_EQ(balken->value(), balken->maximum());
+                bild->close();
+                QApplication::processEvents();
+            }
+        });
+        ASSERT_TRUE(offen);
+        EXPECT_TRUE(Bedienbar(offen)) << "a picture left open does not wait for the closed dialog";
+        EXPECT_TRUE(Bedienbar(e));
+        EXPECT_FALSE(Bedienbar(&gastgeber));
+        offen->close();
+        gelaufen = true;
+        e->close();
+    });
+    ZeigeEditorModal();
+    EXPECT_TRUE(gelaufen);
+}
+
 TEST_F(EditorNebenfensterT, BildAusEinemModalenDialogLiegtVorIhmUndIstBedienbar)
 {
     ErzeugeFenster();
