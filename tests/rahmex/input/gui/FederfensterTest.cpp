@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,9 +14,13 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 #include "gui/MausTreiber.h"
+#include "platform/core/RecordingCanvas.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/Textablage.h"
 #include "rahmex/input/Federeditor.h"
@@ -24,6 +29,7 @@
 #include "rahmex/input/gui/TFederFrm.h"
 #include "rahmex/input/gui/TKurvenscharFrm.h"
 #include "rahmex/input/gui/TNeuFeder.h"
+#include "rahmex/input/gui/Skizzenfeld.h"
 #include "rahmex/model/Bearbeitungsmodi.h"
 #include "rahmex/model/Globals.h"
 
@@ -280,6 +286,42 @@ TEST_F(FederfensterTest, FederPerKlickPlatziert)
     EXPECT_DOUBLE_EQ(b.xAnfg, 6.0);
     fenster->NeuZeichnen();
     EXPECT_TRUE(fenster->Paint->Puffer().save(QString(ARTEFAKTE) + "/feder_platziert.png"));
+}
+
+// The angle sketches of the spring and the bedding page follow the angle typed, as the
+// recording canvas shows them; the three angles are kept as a picture.
+TEST_F(FederfensterTest, WinkelskizzenFolgenDemWinkel)
+{
+    TNeuFeder& d = NeuFeder();
+    QImage bild(3 * 90, 2 * 90, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    Modal(d, [&] {
+        for (const auto& [seite, feld, skizze] : {std::tuple{0, "EditWinkel", "Image1"}, std::tuple{1, "EditWinkel2", "Image3"}}) {
+            Kind<QTabWidget>(d, "PageControl1")->setCurrentIndex(seite);
+            int spalte = 0;
+            for (const double winkel : {0.0, 30.0, 90.0}) {
+                Kind<QLineEdit>(d, feld)->setText(QString::number(winkel));
+                auto* s = Kind<TSkizzenfeld>(d, skizze);
+                platform::RecordingCanvas c;
+                s->Zeichne(c, 90, 90);
+                std::vector<int> z;
+                int boegen = 0;
+                for (const platform::Zeichenbefehl& b : c.Befehle()) {
+                    if (b.art == platform::Zeichenbefehl::Art::Polylinie && z.empty()) z = b.z;
+                    if (b.art == platform::Zeichenbefehl::Art::Bogen) ++boegen;
+                }
+                ASSERT_GE(z.size(), 4u);
+                const double gezeichnet =
+                    std::atan2(z[z.size() - 2] - z[0], z.back() - z[1]) * 180.0 / 3.14159265358979323846;
+                EXPECT_NEAR(gezeichnet, winkel, 2.0) << skizze;
+                EXPECT_EQ(boegen, winkel == 0.0 ? 0 : 1);
+                QPainter p(&bild);
+                p.drawPixmap(90 * spalte++, 90 * seite, s->grab());
+            }
+        }
+    });
+    QDir().mkpath(ARTEFAKTE);
+    EXPECT_TRUE(bild.save(QString(ARTEFAKTE) + "/feder_bettung_winkelskizzen.png"));
 }
 
 } // namespace
