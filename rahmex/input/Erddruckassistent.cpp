@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <numbers>
 
 #include "platform/core/Pixel.h"
 #include "platform/core/TextUmwandlung.h"
+#include "rahmex/model/Eingabefelder.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/Randbemassung.h"
@@ -21,6 +23,16 @@ double Halte(double wert, double min, double max, bool& aus)
 {
     aus = wert < min || wert > max;
     return std::clamp(wert, min, max);
+}
+
+// A field's text held to [min, max] as Halte does; a text that is no number counts as 0 and is
+// marked like a value outside.
+double HalteFeld(const std::string& text, double teiler, double min, double max, bool& aus)
+{
+    const std::optional<double> w = LiesEingabeZahl(text);
+    const double r = Halte(w ? *w / teiler : 0.0, min, max, aus);
+    aus = aus || !w;
+    return r;
 }
 
 std::string Drei(double v) { return std::isfinite(v) ? ZahlZuText(3, 1, v) : std::string(); }
@@ -62,12 +74,12 @@ ErddruckErgebnis BerechneErddruck(const ErddruckFelder& f, const std::vector<std
 {
     ErddruckErgebnis e;
     ErddruckBereiche& rot = e.Rot;
-    const double r = Halte(TextZuZahl(f.DeltaA), -1.0, 1.0, rot.DeltaA);
-    Halte(TextZuZahl(f.Kmin), 0.0, 1.0, rot.Kmin);
-    Halte(TextZuZahl(f.Erhoeht) / 100.0, 0.0, 1.0, rot.Erhoeht);
-    const double alpha = Halte(TextZuZahl(f.AlphaA), -45.0, 45.0, rot.AlphaA);
-    const double beta = Halte(TextZuZahl(f.BetaA), -45.0, 45.0, rot.BetaA);
-    Halte(TextZuZahl(f.BetaP), -45.0, 45.0, rot.BetaP);
+    const double r = HalteFeld(f.DeltaA, 1.0, -1.0, 1.0, rot.DeltaA);
+    HalteFeld(f.Kmin, 1.0, 0.0, 1.0, rot.Kmin);
+    HalteFeld(f.Erhoeht, 100.0, 0.0, 1.0, rot.Erhoeht);
+    const double alpha = HalteFeld(f.AlphaA, 1.0, -45.0, 45.0, rot.AlphaA);
+    const double beta = HalteFeld(f.BetaA, 1.0, -45.0, 45.0, rot.BetaA);
+    HalteFeld(f.BetaP, 1.0, -45.0, 45.0, rot.BetaP);
     for (const std::string& zelle : phi) {
         const double p = TextZuZahl(zelle);
         const double k0 = ErddruckK0(p), kagh = ErddruckKagh(p, r * p, alpha, beta);

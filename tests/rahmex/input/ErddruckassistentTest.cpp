@@ -54,6 +54,8 @@ TEST_F(AssistentTest, ErddruckFelderImBereich)
         {"Winkel", felder("0", "-50", "60", "0,5", "150", "-46"), {false, true, true, false, true, true},
          nullptr},
         {"Rand", felder("-1", "45", "-45", "1", "100", "45"), {}, nullptr},
+        // A field that holds no number is marked as one outside its range and counts as 0.
+        {"KeineZahl", felder("0,6667", "abc", "", "0,5x", "0", "4o"), {false, true, true, true, false, true}, "0,279"},
     };
     for (const Fall& f : faelle) {
         const ErddruckErgebnis e = BerechneErddruck(f.f, {"30"});
