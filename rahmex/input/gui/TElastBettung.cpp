@@ -235,6 +235,11 @@ TElastBettung::TElastBettung(QWidget* eltern) : QDialog(eltern)
         cGegeben_[1] = false;
         FaerbeParabel();
     });
+    // The generators' fields: checked as number fields of the page shown when they fill the table
+    // (an empty one is left to the generator's own check, as 0).
+    for (const auto& ast : parabel_)
+        for (QLineEdit* e : ast) MarkiereZahlfeld(e, nullptr, true);
+    for (QLineEdit* e : {editDurchmesser_, editPhi_, editGamma_, editTiefeZ_, editMaxW_}) MarkiereZahlfeld(e, nullptr, true);
     connect(btnErzeugen_, &QPushButton::clicked, this, [this] { BtnErzeugenClick(); });
     connect(btnPY_, &QPushButton::clicked, this, [this] { BtnPYClick(); });
     connect(btnSand_, &QRadioButton::toggled, this, [this] { Sandwahl(); });
@@ -513,6 +518,7 @@ bool TElastBettung::eventFilter(QObject* o, QEvent* e)
 
 void TElastBettung::BtnErzeugenClick()
 {
+    if (!ZahlfelderPruefen(*this)) return;
     auto ast = [this](int a) {
         const auto& f = parabel_[static_cast<std::size_t>(a)];
         return ParabelAst{Zahl(f[0]), Zahl(f[1]), Zahl(f[3])};
@@ -525,6 +531,7 @@ void TElastBettung::BtnErzeugenClick()
 
 void TElastBettung::BtnPYClick()
 {
+    if (!ZahlfelderPruefen(*this)) return;
     PYEingabe e;
     e.Sand = btnSand_->isChecked();
     e.UnterWasser = checkWasser_->isChecked();

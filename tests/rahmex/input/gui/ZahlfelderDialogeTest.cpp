@@ -142,6 +142,20 @@ const ZahlfeldFall Faelle[] = {
          g->setItem(2, 2, new QTableWidgetItem("25"));
      },
      "BtnOK", {"Weg 2: \"0,0l\" ist keine Zahl"}},
+    {"FedergesetzParabel", [](ZahlfelderDialoge& t, const Schritte& s) { t.Modal(NeuesFedergesetz(), nullptr, s); },
+     [](QWidget& d) {
+         Kind<QTabWidget>(d, "PageTyp")->setCurrentIndex(2);
+         SetzeFeld(d, "EditF", "1OO");
+         SetzeFeld(d, "EditW", "0,01");
+     },
+     "BtnErzeugen", {"\"1OO\" ist keine Zahl"}},
+    {"FedergesetzPY", [](ZahlfelderDialoge& t, const Schritte& s) { t.Modal(NeuesFedergesetz(), nullptr, s); },
+     [](QWidget& d) {
+         Kind<QTabWidget>(d, "PageTyp")->setCurrentIndex(3);
+         SetzeFeld(d, "EditDurchmesser", "1,5");
+         SetzeFeld(d, "EditTiefeZ", "2 m");
+     },
+     "BtnPY", {"z: \"2 m\" ist keine Zahl"}},
     {"Kurvenschar", [](ZahlfelderDialoge& t, const Schritte& s) { t.Modal(KurvenscharFrm(), nullptr, s); },
      [](QWidget& d) {
          Kind<QTabWidget>(d, "PageControl1")->setCurrentIndex(0);
