@@ -1,11 +1,9 @@
 #include "rahmex/input/Eigenschaftsbilder.h"
 
 #include <cmath>
-#include <optional>
 
 #include "platform/core/Canvas.h"
 #include "platform/core/Pixel.h"
-#include "rahmex/model/Eingabefelder.h"
 #include "rahmex/shell/Lagersymbole.h"
 
 namespace rahmex {
@@ -58,9 +56,7 @@ void Winkelbogen(Canvas& c, int x, int y, int r, double winkel)
     c.SetzeStift({platform::clRed, 1});
     c.SetzeBuerste({platform::clWhite, platform::BuersteStil::Clear});
     const Punkt d = Richtung(r, winkel);
-    // Counter-clockwise from the vertical for a positive angle, back to it for a negative one.
-    if (std::remainder(winkel, 360.0) >= 0) c.Bogen(x - r, y - r, x + r, y + r, x, y + r, x + d.x, y + d.y);
-    else c.Bogen(x - r, y - r, x + r, y + r, x + d.x, y + d.y, x, y + r);
+    c.Bogen(x - r, y - r, x + r, y + r, x, y + r, x + d.x, y + d.y);
     c.SetzeSchrift({"Arial", 8, false, false, false, 0, platform::clRed});
     c.SetzeTextAusrichtung({platform::HAusrichtung::Links, platform::VAusrichtung::Oben});
     const Punkt t = Richtung(r + 4, winkel / 2);
@@ -114,7 +110,7 @@ void ZeichneFedervorzeichen(Canvas& c, int breite, int hoehe, bool drehfeder)
     Knotenpunkt(c, mx, my);
 }
 
-void ZeichneGlobalenWinkel(Canvas& c, int breite, int hoehe, double winkel)
+void ZeichneGlobalenWinkel(Canvas& c, int breite, int hoehe)
 {
     Leeren(c, breite, hoehe);
     // Global axes at the lower left.
@@ -133,15 +129,9 @@ void ZeichneGlobalenWinkel(Canvas& c, int breite, int hoehe, double winkel)
     GestrichelteSenkrechte(c, mx, my, hoehe / 2);
     c.SetzeStift({platform::clBlack, 1});
     c.SetzeBuerste({platform::clWhite, platform::BuersteStil::Solid});
-    ZeichneFeder(c, mx, my, -winkel);
-    if (std::fabs(std::remainder(winkel, 360.0)) >= 0.5) Winkelbogen(c, mx, my, 24, winkel);
+    ZeichneFeder(c, mx, my, -Beispielwinkel);
+    Winkelbogen(c, mx, my, 24, Beispielwinkel);
     Knotenpunkt(c, mx, my);
-}
-
-double SkizzenWinkel(const std::string& text)
-{
-    const std::optional<double> w = LiesEingabeZahl(text);
-    return w && std::isfinite(*w) ? *w : Beispielwinkel;
 }
 
 } // namespace rahmex

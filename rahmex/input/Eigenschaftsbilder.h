@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace platform {
 class Canvas;
 }
@@ -19,11 +17,8 @@ void ZeichneGelenkbild(platform::Canvas& c, int breite, int hoehe, bool links, b
 void ZeichneFedervorzeichen(platform::Canvas& c, int breite, int hoehe, bool drehfeder);
 
 // The definition of the global angle of springs and beddings: the global axes, the dashed
-// downward vertical where the angle is 0, a spring turned counter-clockwise from it by `winkel`
-// degrees, and the red arc of the angle marked "α" (none at 0°).
-void ZeichneGlobalenWinkel(platform::Canvas& c, int breite, int hoehe, double winkel = 30.0);
-
-// The angle a sketch shows for the text of an angle field: its value, else the example 30°.
-double SkizzenWinkel(const std::string& text);
+// downward vertical where the angle is 0, a spring turned counter-clockwise from it, and the
+// red arc of the angle marked "α".
+void ZeichneGlobalenWinkel(platform::Canvas& c, int breite, int hoehe);
 
 } // namespace rahmex

@@ -159,10 +159,7 @@ TEigenschaftenElastBettung::TEigenschaftenElastBettung()
     inhalt_->addWidget(editGamma_, 4, 1);
     inhalt_->addWidget(btnInfo_, 4, 2);
     labelBild_ = new QLabel(this);
-    image1_ = Bild(this, "Image1", [this](platform::Canvas& c, int b, int h) {
-        ZeichneGlobalenWinkel(c, b, h, SkizzenWinkel(editWinkel_->text().toStdString()));
-    });
-    connect(editWinkel_, &QLineEdit::textChanged, image1_, [this] { image1_->update(); });
+    image1_ = Bild(this, "Image1", [](platform::Canvas& c, int b, int h) { ZeichneGlobalenWinkel(c, b, h); });
     inhalt_->addWidget(labelBild_, 5, 0, 1, 3);
     inhalt_->addWidget(image1_, 6, 0, 1, 3, Qt::AlignCenter);
     WechselSprache();

@@ -111,10 +111,7 @@ TNeuFeder::TNeuFeder(QWidget* eltern) : QDialog(eltern)
     g1->addWidget(labelWinkel_, 3, 0);
     g1->addWidget(editWinkel_, 3, 1);
     g1->addWidget(labelBild_, 4, 0, 1, 2);
-    image1_ = Skizze(tab1, "Image1", [this](platform::Canvas& c, int b, int h) {
-        ZeichneGlobalenWinkel(c, b, h, SkizzenWinkel(editWinkel_->text().toStdString()));
-    });
-    connect(editWinkel_, &QLineEdit::textChanged, image1_, [this] { image1_->update(); });
+    image1_ = Skizze(tab1, "Image1", [](platform::Canvas& c, int b, int h) { ZeichneGlobalenWinkel(c, b, h); });
     image2_ = Skizze(tab1, "Image2", [](platform::Canvas& c, int b, int h) { ZeichneFedervorzeichen(c, b, h, true); });
     image2_->hide();
     g1->addWidget(image1_, 5, 0, 1, 2, Qt::AlignHCenter);
@@ -159,10 +156,7 @@ TNeuFeder::TNeuFeder(QWidget* eltern) : QDialog(eltern)
     g2->addWidget(btnInfo_, 4, 2);
     g2->addWidget(checkNext_, 5, 0, 1, 3);
     labelBild2_ = new QLabel(tab2);
-    image3_ = Skizze(tab2, "Image3", [this](platform::Canvas& c, int b, int h) {
-        ZeichneGlobalenWinkel(c, b, h, SkizzenWinkel(editWinkel2_->text().toStdString()));
-    });
-    connect(editWinkel2_, &QLineEdit::textChanged, image3_, [this] { image3_->update(); });
+    image3_ = Skizze(tab2, "Image3", [](platform::Canvas& c, int b, int h) { ZeichneGlobalenWinkel(c, b, h); });
     g2->addWidget(labelBild2_, 6, 0, 1, 3);
     g2->addWidget(image3_, 7, 0, 1, 3, Qt::AlignHCenter);
     g2->addWidget(btnOK2_, 8, 0);

@@ -124,37 +124,5 @@ TEST(Eigenschaftsbilder, GlobalerWinkel)
     EXPECT_GT(boegen[0].z[5], z[1]);
 }
 
-// The angle sketch follows the angle typed: the spring hangs turned by it from the vertical,
-// and the red arc runs from the vertical to the spring (none at 0°, backwards for a negative angle).
-TEST(Eigenschaftsbilder, GlobalerWinkelFolgtDemWinkel)
-{
-    for (const double winkel : {0.0, 30.0, 90.0, 135.0, -45.0}) {
-        SCOPED_TRACE(winkel);
-        platform::RecordingCanvas c;
-        ZeichneGlobalenWinkel(c, 100, 100, winkel);
-        const auto feder = Befehle(c, Art::Polylinie);
-        ASSERT_EQ(feder.size(), 1u);
-        const auto& z = feder[0].z;
-        EXPECT_NEAR(Winkel(z[z.size() - 2] - z[0], z.back() - z[1]), winkel, 2.0);
-        const auto boegen = Befehle(c, Art::Bogen);
-        if (winkel == 0.0) {
-            EXPECT_TRUE(boegen.empty());
-            continue;
-        }
-        ASSERT_EQ(boegen.size(), 1u);
-        const auto& b = boegen[0].z;
-        // Start and end of a counter-clockwise arc: the vertical and the spring, swapped when negative.
-        const int sx = winkel > 0 ? b[4] : b[6], sy = winkel > 0 ? b[5] : b[7];
-        const int ex = winkel > 0 ? b[6] : b[4], ey = winkel > 0 ? b[7] : b[5];
-        EXPECT_EQ(sx, z[0]);
-        EXPECT_GT(sy, z[1]);
-        EXPECT_NEAR(Winkel(ex - z[0], ey - z[1]), winkel, 3.0);
-    }
-    EXPECT_EQ(SkizzenWinkel("45"), 45.0);
-    EXPECT_EQ(SkizzenWinkel("-12,5"), -12.5);
-    EXPECT_EQ(SkizzenWinkel(""), 30.0);
-    EXPECT_EQ(SkizzenWinkel("abc"), 30.0);
-}
-
 } // namespace
 } // namespace rahmex::test

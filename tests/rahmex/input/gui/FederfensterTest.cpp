@@ -288,20 +288,21 @@ TEST_F(FederfensterTest, FederPerKlickPlatziert)
     EXPECT_TRUE(fenster->Paint->Puffer().save(QString(ARTEFAKTE) + "/feder_platziert.png"));
 }
 
-// The angle sketches of the spring and the bedding page follow the angle typed, as the
-// recording canvas shows them; the three angles are kept as a picture.
-TEST_F(FederfensterTest, WinkelskizzenFolgenDemWinkel)
+// Both pages show the definition of the global angle: the spring turned 30° from the dashed
+// vertical with the arc of the angle, the same picture whatever angle is typed beside it.
+TEST_F(FederfensterTest, WinkelskizzenZeigenDieDefinition)
 {
     TNeuFeder& d = NeuFeder();
-    QImage bild(3 * 90, 2 * 90, QImage::Format_RGB32);
+    QImage bild(2 * 90, 2 * 90, QImage::Format_RGB32);
     bild.fill(Qt::white);
     Modal(d, [&] {
         for (const auto& [seite, feld, skizze] : {std::tuple{0, "EditWinkel", "Image1"}, std::tuple{1, "EditWinkel2", "Image3"}}) {
             Kind<QTabWidget>(d, "PageControl1")->setCurrentIndex(seite);
             int spalte = 0;
-            for (const double winkel : {0.0, 30.0, 90.0}) {
-                Kind<QLineEdit>(d, feld)->setText(QString::number(winkel));
+            for (const char* text : {"0", "90"}) {
+                Kind<QLineEdit>(d, feld)->setText(text);
                 auto* s = Kind<TSkizzenfeld>(d, skizze);
+                ASSERT_TRUE(s->isVisible()) << skizze;
                 platform::RecordingCanvas c;
                 s->Zeichne(c, 90, 90);
                 std::vector<int> z;
@@ -313,15 +314,14 @@ TEST_F(FederfensterTest, WinkelskizzenFolgenDemWinkel)
                 ASSERT_GE(z.size(), 4u);
                 const double gezeichnet =
                     std::atan2(z[z.size() - 2] - z[0], z.back() - z[1]) * 180.0 / 3.14159265358979323846;
-                EXPECT_NEAR(gezeichnet, winkel, 2.0) << skizze;
-                EXPECT_EQ(boegen, winkel == 0.0 ? 0 : 1);
+                EXPECT_NEAR(gezeichnet, 30.0, 2.0) << skizze << " " << text;
+                EXPECT_EQ(boegen, 1) << skizze;
                 QPainter p(&bild);
                 p.drawPixmap(90 * spalte++, 90 * seite, s->grab());
             }
         }
     });
-    QDir().mkpath(ARTEFAKTE);
-    EXPECT_TRUE(bild.save(QString(ARTEFAKTE) + "/feder_bettung_winkelskizzen.png"));
+    EXPECT_TRUE(bild.save(QString(ARTEFAKTE) + "/feder_winkeldefinition.png"));
 }
 
 } // namespace
