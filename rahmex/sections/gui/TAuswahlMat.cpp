@@ -15,7 +15,7 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/sections/Materialliste.h"
 #include "rahmex/sections/gui/MaterialgesetzBild.h"
-#include "rahmex/sections/gui/TNeuMaterial.h"
+#include "rahmex/sections/gui/Materialfenster.h"
 
 namespace rahmex {
 
@@ -141,11 +141,9 @@ void TAuswahlMat::Freigaben()
 
 void TAuswahlMat::BtnNeuClick()
 {
-    TNeuMaterial& d = NeuMaterial();
-    d.SetzeMaterial(-1);
-    d.exec();
+    const int tag = BearbeiteProgrammMaterial(-1);
     AktualisiereMaterialliste();
-    if (d.Tag() == 0) Waehle({liste_->count() - 1});
+    if (tag == 0) Waehle({liste_->count() - 1});
 }
 
 void TAuswahlMat::BtnBearbeitenClick()
@@ -154,9 +152,7 @@ void TAuswahlMat::BtnBearbeitenClick()
     if (auswahl.empty()) return;
     for (int p : auswahl) {
         AktMaterial = BaustoffListe.Zeiger(p);
-        TNeuMaterial& d = NeuMaterial();
-        d.SetzeMaterial(p);
-        d.exec();
+        BearbeiteProgrammMaterial(p);
     }
     AktualisiereMaterialliste();
     Waehle(auswahl);

@@ -20,8 +20,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/sections/QskLesen.h"
 #include "rahmex/sections/gui/TAuswahlMat.h"
-#include "rahmex/sections/gui/TMitwirkungBeton.h"
-#include "rahmex/sections/gui/TNeuMaterial.h"
+#include "rahmex/sections/gui/Materialfenster.h"
 #include "rahmex/shell/gui/HauptfensterFixture.h"
 
 namespace rahmex::test {
