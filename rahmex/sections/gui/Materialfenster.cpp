@@ -65,7 +65,7 @@ void ErzeugeMaterialfenster(platform::FormRegister& formulare)
 {
     if (platform::Formular* f = formulare.Suche("TAuswahlMat")) {
         f->SetzeFenster(&AuswahlMat(), false);
-        f->Sprache = [] { AuswahlMat().WechselSprache(); };
+        f->Sprache = [] { AuswahlMat().WechselSprache(SpracheEnglisch); };
     }
     if (platform::Formular* f = formulare.Suche("TMaterialTabelle")) {
         f->SetzeFenster(&MaterialTabelle(), false);

@@ -32,8 +32,9 @@ bool BaueMaterialUndAssistenten(platform::Formular& f)
 {
     const std::string& n = f.Name();
     if (n == "TAuswahlMat") {
-        auto* w = Baue<TAuswahlMat>(f);
-        f.Sprache = [w] { w->WechselSprache(); };
+        auto* w = new TAuswahlMat(EditorAuswahlMat());
+        f.SetzeFenster(w, true);
+        f.Sprache = [w] { w->WechselSprache(SpracheEnglisch); };
     } else if (n == "TMaterialTabelle") {
         auto* w = Baue<TMaterialTabelle>(f);
         f.Sprache = [w] { w->WechselSprache(); };
