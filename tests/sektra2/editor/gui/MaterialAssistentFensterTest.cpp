@@ -13,8 +13,11 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <utility>
 
 #include "gui/MausTreiber.h"
 #include "platform/core/Dialoge.h"
@@ -305,6 +308,42 @@ TEST_F(MaterialAssistentFenster, MaterialdialogeFolgenDerSpracheDesEditors)
     EXPECT_TRUE(gesehen);
     EXPECT_TRUE(dialoge.Protokoll().empty());
     WechsleSprache();
+}
+
+// The row label of a parabola-rectangle field is blue while its field has the focus, in the
+// library's editor opened for a new material.
+TEST_F(MaterialAssistentFenster, ZeilenLabelIstBlauSolangeSeinFeldDenFokusHat)
+{
+    TNeuMaterial* d = Fenster<TNeuMaterial>("TNeuMaterial");
+    ASSERT_TRUE(d);
+    int geprueft = 0;
+    QTimer::singleShot(0, [&] {
+        d->PageControl1()->setCurrentIndex(1);
+        d->activateWindow();
+        QApplication::processEvents();
+        EXPECT_TRUE(d->isActiveWindow());
+        auto farbe = [&](const char* label) { return d->Label(label)->palette().color(QPalette::WindowText); };
+        const std::pair<const char*, const char*> faelle[] = {
+            {"txtSigmaD", "Label10"}, {"txtEpsZ", "Label7"},   {"txtExpD", "Label3"},  {"txtSigma2Z", "Label4"},
+            {"txtEps2D", "Label13"},  {"txtSigmaZ", "Label10"}, {"txtEps2Z", "Label13"}};
+        for (const auto& [feld, label] : faelle) {
+            d->Feld(feld)->setFocus();
+            EXPECT_TRUE(d->Feld(feld)->hasFocus()) << feld;
+            EXPECT_EQ(farbe(label), QColor(Qt::blue)) << feld;
+            EXPECT_EQ(farbe("Label8"), QColor(Qt::black)) << feld;
+            d->Feld("Beschreibung")->setFocus();
+            EXPECT_EQ(farbe(label), QColor(Qt::black)) << feld;
+            ++geprueft;
+        }
+        // From one row straight to another: the old row goes black, the new one blue.
+        d->Feld("txtEpsD")->setFocus();
+        d->Feld("txtExpZ")->setFocus();
+        EXPECT_EQ(farbe("Label7"), QColor(Qt::black));
+        EXPECT_EQ(farbe("Label3"), QColor(Qt::blue));
+        d->Knopf("BtnEsc")->click();
+    });
+    EXPECT_FALSE(BearbeiteMaterial(-1));
+    EXPECT_EQ(geprueft, 7);
 }
 
 } // namespace
