@@ -19,15 +19,11 @@ TBemessungSeite::TBemessungSeite(QWidget* eltern)
     : TBewehrungsseite({"TypBemessung", "PB_Bem", "BtnGrenzdehnung2", "BtnSave2", 300, "Ultimate strains, ratio of reinf. . . .", "", ""},
                        eltern)
 {
-    const Abmessungen& a = BaueAbmessungen("BoxQTypBem", "EditBreite3", "EditHoehe3", "EditBreite4", "EditHoehe4");
-    b3_ = a.Breite1;
-    h3_ = a.Hoehe1;
-    b4_ = a.Breite2;
-    h4_ = a.Hoehe2;
+    BaueAbmessungen("BoxQTypBem", "EditBreite3", "EditHoehe3", "EditBreite4", "EditHoehe4");
     d1_ = Feld(abm_.Gruppe, "Editd1b");
     d2_ = Feld(abm_.Gruppe, "Editd2b");
     lD2_ = new QLabel("d.2 =", abm_.Gruppe);
-    QGridLayout* g = a.Gitter;
+    QGridLayout* g = abm_.Gitter;
     g->addWidget(new QLabel("d.1 =", abm_.Gruppe), 3, 0);
     g->addWidget(d1_, 3, 1);
     g->addWidget(lD2_, 4, 0);
@@ -74,7 +70,7 @@ TBemessungSeite::TBemessungSeite(QWidget* eltern)
     links->addStretch(1);
     Anordne(links, {});
 
-    for (QLineEdit* e : {ecm_, b3_, h3_, b4_, h4_, d1_, d2_})
+    for (QLineEdit* e : {ecm_, abm_.Breite1, abm_.Hoehe1, abm_.Breite2, abm_.Hoehe2, d1_, d2_})
         connect(e, &QLineEdit::textChanged, this, [this] { EditEcmChange(); });
     for (QRadioButton* r : {r1_, r2_, r4_})
         connect(r, &QRadioButton::toggled, this, [this](bool an) {
@@ -91,10 +87,10 @@ void TBemessungSeite::Lies()
 {
     s_.Form = std::max(0, abm_.Form->currentIndex());
     s_.Ecm = S(ecm_);
-    s_.Breite3 = S(b3_);
-    s_.Hoehe3 = S(h3_);
-    s_.Breite4 = S(b4_);
-    s_.Hoehe4 = S(h4_);
+    s_.Breite3 = S(abm_.Breite1);
+    s_.Hoehe3 = S(abm_.Hoehe1);
+    s_.Breite4 = S(abm_.Breite2);
+    s_.Hoehe4 = S(abm_.Hoehe2);
     s_.d1b = S(d1_);
     s_.d2b = S(d2_);
     s_.Bewehrung = r4_->isChecked() ? 4 : r2_->isChecked() ? 2 : 1;
@@ -109,8 +105,8 @@ void TBemessungSeite::Zeige(const BemessungSeite& s, const std::vector<std::stri
     Fuelle(beton_, materialien, s.Beton);
     Fuelle(stahl_, materialien, s.Stahl);
     Waehle(abm_.Form, s.Form);
-    const std::pair<QLineEdit*, const std::string*> felder[] = {{ecm_, &s.Ecm}, {b3_, &s.Breite3}, {h3_, &s.Hoehe3},
-                                                                {b4_, &s.Breite4}, {h4_, &s.Hoehe4}, {d1_, &s.d1b},
+    const std::pair<QLineEdit*, const std::string*> felder[] = {{ecm_, &s.Ecm}, {abm_.Breite1, &s.Breite3}, {abm_.Hoehe1, &s.Hoehe3},
+                                                                {abm_.Breite2, &s.Breite4}, {abm_.Hoehe2, &s.Hoehe4}, {d1_, &s.d1b},
                                                                 {d2_, &s.d2b}};
     for (const auto& [e, t] : felder) Setze(e, *t);
     {
@@ -134,7 +130,7 @@ void TBemessungSeite::BoxQTypBemChange()
     abm_.Zeile2->setText(Q(pb ? SprachText("Steg (unten)", "web (bottom)") : SprachText("Aussparung", "Recess")));
     abm_.Breite->setText(Q(kreis ? std::string("Radius r =") : SprachText("Breite b =", "Width b =")));
     abm_.Hoehe->setText(Q(SprachText("Höhe h =", pb ? "Height h =" : "Heigth h =")));
-    for (QWidget* w : std::initializer_list<QWidget*>{abm_.Hoehe, h3_, h4_, r1_, r2_, r4_, lD2_, d2_}) w->setVisible(!kreis);
+    for (QWidget* w : std::initializer_list<QWidget*>{abm_.Hoehe, abm_.Hoehe1, abm_.Hoehe2, r1_, r2_, r4_, lD2_, d2_}) w->setVisible(!kreis);
     EditEcmChange();
 }
 
@@ -148,8 +144,8 @@ void TBemessungSeite::EditEcmChange()
         if (s_.Beton != vorher) Waehle(beton_, -1);
     }
     w_ = BerechneBemessungWerte(s_);
-    Farbe(b4_, w_.Breite4Rot ? FeldRot : platform::clWhite);
-    Farbe(h4_, w_.Hoehe4Rot ? FeldRot : platform::clWhite);
+    Farbe(abm_.Breite2, w_.Breite4Rot ? FeldRot : platform::clWhite);
+    Farbe(abm_.Hoehe2, w_.Hoehe4Rot ? FeldRot : platform::clWhite);
     labelA_->setText(Q(w_.LabelA));
     labelI_->setText(Q(w_.LabelI));
     labelEI_->setText(Q(w_.LabelEI));

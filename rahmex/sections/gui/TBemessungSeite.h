@@ -45,7 +45,7 @@ private:
 
     QComboBox *beton_, *stahl_;
     QLabel *lD2_, *lBeton_, *lStahl_;
-    QLineEdit *ecm_, *b3_, *h3_, *b4_, *h4_, *d1_, *d2_;
+    QLineEdit *ecm_, *d1_, *d2_;
     QRadioButton *r1_, *r2_, *r4_;
     QLabel *labelA_, *labelI_, *labelEI_, *labelGA_, *labelEA_;
 };

@@ -20,11 +20,7 @@ TStahlbetonSeite::TStahlbetonSeite(QWidget* eltern)
     : TBewehrungsseite({"TypR1R2R4", "PB2", "BtnGrenzdehnungen", "BtnSave", 300, "Ultimate strains, ratio of reinf. . . .", "", ""},
                        eltern)
 {
-    const Abmessungen& a = BaueAbmessungen("BoxQTypStahlbeton", "EditBreite1", "EditHoehe1", "EditBreite2", "EditHoehe2");
-    b1_ = a.Breite1;
-    h1_ = a.Hoehe1;
-    b2_ = a.Breite2;
-    h2_ = a.Hoehe2;
+    BaueAbmessungen("BoxQTypStahlbeton", "EditBreite1", "EditHoehe1", "EditBreite2", "EditHoehe2");
 
     auto* bew = bewehrung_ = new QGroupBox(this);
     bew->setObjectName("GroupBoxBewehrung");
@@ -106,7 +102,7 @@ TStahlbetonSeite::TStahlbetonSeite(QWidget* eltern)
     links->addWidget(mat);
     Anordne(links, {zeit});
 
-    for (QLineEdit* e : {b1_, h1_, b2_, h2_, d1_, as1_, d2_, as2_, asSeite_, epsS_, phi_, fct_, vordehnung_})
+    for (QLineEdit* e : {abm_.Breite1, abm_.Hoehe1, abm_.Breite2, abm_.Hoehe2, d1_, as1_, d2_, as2_, asSeite_, epsS_, phi_, fct_, vordehnung_})
         connect(e, &QLineEdit::textChanged, this, [this] { EditBreite1Change(); });
     for (QRadioButton* r : {r1_, r2_, r4_})
         connect(r, &QRadioButton::toggled, this, [this](bool an) {
@@ -122,10 +118,10 @@ TStahlbetonSeite::TStahlbetonSeite(QWidget* eltern)
 void TStahlbetonSeite::Lies()
 {
     s_.Form = std::max(0, abm_.Form->currentIndex());
-    s_.Breite1 = S(b1_);
-    s_.Hoehe1 = S(h1_);
-    s_.Breite2 = S(b2_);
-    s_.Hoehe2 = S(h2_);
+    s_.Breite1 = S(abm_.Breite1);
+    s_.Hoehe1 = S(abm_.Hoehe1);
+    s_.Breite2 = S(abm_.Breite2);
+    s_.Hoehe2 = S(abm_.Hoehe2);
     s_.D1 = S(d1_);
     s_.D2 = S(d2_);
     s_.As1 = S(as1_);
@@ -160,7 +156,7 @@ void TStahlbetonSeite::Zeige(const StahlbetonSeite& s, const std::vector<std::st
     Waehle(abm_.Form, s.Form);
     Waehle(bezugspunkt_, s.Bezugspunkt);
     const std::pair<QLineEdit*, const std::string*> felder[] = {
-        {b1_, &s.Breite1}, {h1_, &s.Hoehe1}, {b2_, &s.Breite2},       {h2_, &s.Hoehe2},   {d1_, &s.D1},
+        {abm_.Breite1, &s.Breite1}, {abm_.Hoehe1, &s.Hoehe1}, {abm_.Breite2, &s.Breite2},       {abm_.Hoehe2, &s.Hoehe2},   {d1_, &s.D1},
         {d2_, &s.D2},      {as1_, &s.As1},   {as2_, &s.As2},          {asSeite_, &s.AsSeite}, {epsS_, &s.EpsS},
         {phi_, &s.Phi},    {fct_, &s.Fcteff}, {vordehnung_, &s.Vordehnung}};
     for (const auto& [e, t] : felder) Setze(e, *t);
@@ -203,7 +199,7 @@ void TStahlbetonSeite::BoxQTypStahlbetonChange()
     abm_.Zeile2->setText(Q(pb ? SprachText("Steg", "Web") : SprachText("Aussparung", "Recess")));
     abm_.Breite->setText(Q(kreis ? std::string("Radius") : SprachText("Breite =", pb ? "Width = " : "Width =")));
     abm_.Hoehe->setText(Q(SprachText("Höhe =", pb ? "Height =" : "Height=")));
-    for (QWidget* w : {static_cast<QWidget*>(abm_.Hoehe), static_cast<QWidget*>(h1_), static_cast<QWidget*>(h2_),
+    for (QWidget* w : {static_cast<QWidget*>(abm_.Hoehe), static_cast<QWidget*>(abm_.Hoehe1), static_cast<QWidget*>(abm_.Hoehe2),
                        static_cast<QWidget*>(r1_), static_cast<QWidget*>(r2_), static_cast<QWidget*>(r4_),
                        static_cast<QWidget*>(lD2_), static_cast<QWidget*>(d2_), static_cast<QWidget*>(lAs2_),
                        static_cast<QWidget*>(as2_), static_cast<QWidget*>(lAsSeite_), static_cast<QWidget*>(asSeite_)})
@@ -222,8 +218,8 @@ void TStahlbetonSeite::EditBreite1Change()
     if (zeigt_) return;
     Lies();
     w_ = BerechneStahlbetonWerte(s_);
-    Farbe(b2_, w_.Breite2Rot ? FeldRot : platform::clWhite);
-    Farbe(h2_, w_.Hoehe2Rot ? FeldRot : platform::clWhite);
+    Farbe(abm_.Breite2, w_.Breite2Rot ? FeldRot : platform::clWhite);
+    Farbe(abm_.Hoehe2, w_.Hoehe2Rot ? FeldRot : platform::clWhite);
     betonULS_->setEnabled(s_.ExtraBaustoffe);
     stahlULS_->setEnabled(s_.ExtraBaustoffe);
     lBetonULS_->setEnabled(s_.ExtraBaustoffe);

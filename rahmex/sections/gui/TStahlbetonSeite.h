@@ -46,7 +46,6 @@ private:
     StahlbetonWerte w_;
 
     QGroupBox* bewehrung_;
-    QLineEdit *b1_, *h1_, *b2_, *h2_;
     QLabel *lD1_, *lAs1_, *lD2_, *lAs2_, *lAsSeite_, *iD1_, *iAs1_;
     QLineEdit *d1_, *as1_, *d2_, *as2_, *asSeite_;
     QRadioButton *r1_, *r2_, *r4_;

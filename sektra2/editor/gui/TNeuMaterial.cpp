@@ -491,16 +491,21 @@ void TNeuMaterial::BtnOKClick()
     accept();
 }
 
+bool TNeuMaterial::Probe(MaterialDialog& d, TMaterial& probe)
+{
+    d = Inhalt();
+    const std::string fehler = MaterialProbe(d, probe);
+    if (fehler.empty()) return true;
+    Zeige(d);
+    platform::MessageDlg(fehler, platform::MsgTyp::Fehler, platform::Knopf::OK);
+    return false;
+}
+
 void TNeuMaterial::BtnBildClick()
 {
-    MaterialDialog d = Inhalt();
+    MaterialDialog d;
     TMaterial probe;
-    const std::string fehler = MaterialProbe(d, probe);
-    if (!fehler.empty()) {
-        Zeige(d);
-        platform::MessageDlg(fehler, platform::MsgTyp::Fehler, platform::Knopf::OK);
-        return;
-    }
+    if (!Probe(d, probe)) return;
     Diagrammparameter p = rahmen_.Bild;
     p.Englisch = englisch_;
     const platform::Picture bild = ZeichneMaterialdiagramm({&probe}, p);
@@ -511,13 +516,9 @@ void TNeuMaterial::BtnBildClick()
 
 void TNeuMaterial::BtnWertetabelleClick()
 {
-    MaterialDialog d = Inhalt();
+    MaterialDialog d;
     TMaterial probe;
-    const std::string fehler = MaterialProbe(d, probe);
-    if (!fehler.empty()) {
-        Zeige(d);
-        platform::MessageDlg(fehler, platform::MsgTyp::Fehler, platform::Knopf::OK);
-    } else {
+    if (Probe(d, probe)) {
         MaterialAusgabe(probe, d);
         Zeige(d);
         const std::string titel = WertetabelleTitel(englisch_);

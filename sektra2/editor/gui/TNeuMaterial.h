@@ -99,6 +99,8 @@ private:
     QString T(const std::string& deutsch, const std::string& englisch) const;
     std::string Sp(const std::string& deutsch, const std::string& englisch) const;
     MaterialDialog Neu() const;
+    // The dialog's contents into d and a prepared probe; false after the error box.
+    bool Probe(MaterialDialog& d, TMaterial& probe);
 
     MaterialDialog d_;
     NeuMaterialRahmen rahmen_;
