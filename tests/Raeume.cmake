@@ -34,6 +34,12 @@ set(unter_vireo "platform;vireo")
 set(unter_sektra2 "platform;tavolo;vireo;sektra2")
 set(unter_rahmex "platform;tavolo;vireo;sektra2;rahmex")
 
+# The libraries: none of their files includes the frame program or links its libraries, in
+# whatever form the include is written (quotes, angle brackets, a relative path).
+set(bibliotheken platform tavolo vireo sektra2)
+set(programm_include "#[ \t]*include[ \t]*[<\"]((\\.\\.?/)*)rahmex/")
+set(programm_ziel "(^|[^A-Za-z0-9_])rahmex_(core|gui)([^A-Za-z0-9_]|$)")
+
 # The rooms whose windows open the windows of every room of their deliverable (main windows).
 set(hauptfenster rahmex/shell sektra2/editor)
 
@@ -98,6 +104,10 @@ foreach(datei IN LISTS dateien)
   endforeach()
 
   foreach(z IN LISTS zeilen)
+    if(lieferung IN_LIST bibliotheken AND z MATCHES "${programm_include}")
+      list(APPEND fehler "${datei}: a library file includes the frame program: ${z}")
+      continue()
+    endif()
     if(z MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]|qt)")
       if(NOT gui)
         list(APPEND fehler "${datei}: Qt outside a gui/ folder: ${z}")
@@ -127,6 +137,21 @@ foreach(datei IN LISTS dateien)
       elseif(NOT zielraum STREQUAL raum AND NOT zielraum IN_LIST erlaubt_${raum})
         list(APPEND fehler "${datei}: includes a higher room: ${z}")
       endif()
+    endif()
+  endforeach()
+endforeach()
+
+# The libraries' build files link none of the frame program's libraries.
+file(GLOB_RECURSE bauten RELATIVE "${WURZEL}" "${WURZEL}/platform/CMakeLists.txt" "${WURZEL}/platform/*/CMakeLists.txt"
+     "${WURZEL}/tavolo/CMakeLists.txt" "${WURZEL}/tavolo/*/CMakeLists.txt" "${WURZEL}/vireo/CMakeLists.txt"
+     "${WURZEL}/vireo/*/CMakeLists.txt" "${WURZEL}/sektra2/CMakeLists.txt" "${WURZEL}/sektra2/*/CMakeLists.txt")
+foreach(datei IN LISTS bauten)
+  file(STRINGS "${WURZEL}/${datei}" bau_zeilen REGEX "rahmex_")
+  foreach(z IN LISTS bau_zeilen)
+    string(REPLACE ";" " " z "${z}")
+    if(z MATCHES "${programm_ziel}" AND NOT z MATCHES "^[ \t]*#")
+      string(STRIP "${z}" z)
+      list(APPEND fehler "${datei}: a library links the frame program: ${z}")
     endif()
   endforeach()
 endforeach()

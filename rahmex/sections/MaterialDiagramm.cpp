@@ -23,6 +23,11 @@ platform::Picture ZeichneMaterialgesetz(const std::vector<int>& auswahl)
 
 platform::Picture ZeichneMaterialien(const std::vector<const sektra2::TMaterial*>& gewaehlt)
 {
+    return sektra2::ZeichneMaterialdiagramm(gewaehlt, MaterialBildparameter());
+}
+
+sektra2::Diagrammparameter MaterialBildparameter()
+{
     sektra2::Diagrammparameter p;
     p.Breite = std::max(40, IntEinstellungen[EinstPos::BildBreite]);
     p.Hoehe = std::max(40, IntEinstellungen[EinstPos::BildHoehe]);
@@ -36,7 +41,7 @@ platform::Picture ZeichneMaterialien(const std::vector<const sektra2::TMaterial*
     p.StahlDruck = BruchdehnungStahlDruck;
     p.StahlZug = BruchdehnungStahlZug;
     p.Englisch = SpracheEnglisch;
-    return sektra2::ZeichneMaterialdiagramm(gewaehlt, p);
+    return p;
 }
 
 } // namespace rahmex

@@ -18,6 +18,10 @@ using sektra2::Teilungsschritt;
 // left on the last material drawn.
 platform::Picture ZeichneMaterialgesetz(const std::vector<int>& auswahl);
 
+// The settings of those pictures: size, font, colours and pens of the settings, the program's
+// ultimate strains and language.
+sektra2::Diagrammparameter MaterialBildparameter();
+
 // Draws the given prepared materials in the same way (a probe of the material dialog).
 platform::Picture ZeichneMaterialien(const std::vector<const sektra2::TMaterial*>& gewaehlt);
 

@@ -2,7 +2,6 @@
 
 #include "rahmex/model/Bruchdehnungen.h"
 #include "rahmex/model/Globals.h"
-#include "sektra2/engine/MaterialVorbereitung.h"
 
 namespace rahmex {
 
@@ -19,7 +18,7 @@ void SetzeBruchdehnungen()
     if (BruchdehnungStahlZug == 0.0) BruchdehnungStahlZug = StandardBruchdehnungStahlZug;
 }
 
-void BereiteMaterialVor(sektra2::TMaterial& m)
+sektra2::Dehnungsgrenzen ProgrammDehnungsgrenzen()
 {
     SetzeBruchdehnungen();
     sektra2::Dehnungsgrenzen g;
@@ -27,8 +26,10 @@ void BereiteMaterialVor(sektra2::TMaterial& m)
     g.BetonZug = BruchdehnungBetonZug;
     g.StahlDruck = BruchdehnungStahlDruck;
     g.StahlZug = BruchdehnungStahlZug;
-    sektra2::BereiteMaterialVor(m, g);
+    return g;
 }
+
+void BereiteMaterialVor(sektra2::TMaterial& m) { sektra2::BereiteMaterialVor(m, ProgrammDehnungsgrenzen()); }
 
 void BereiteMaterialienVor()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sektra2/engine/MaterialVorbereitung.h"
 #include "sektra2/engine/TMaterial.h"
 
 // The preparation of the frame program's materials with its four ultimate strains. The stress
@@ -15,6 +16,8 @@ extern double BruchdehnungStahlZug;
 
 // Gives every ultimate strain that is 0 its value.
 void SetzeBruchdehnungen();
+// The four ultimate strains (set when still 0) as the library's preparation takes them.
+sektra2::Dehnungsgrenzen ProgrammDehnungsgrenzen();
 // Derived values of one material with the frame program's ultimate strains.
 void BereiteMaterialVor(sektra2::TMaterial& m);
 // Derived values of every material of BaustoffListe; AktMaterial is left on the last one.

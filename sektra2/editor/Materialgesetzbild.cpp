@@ -12,6 +12,11 @@ platform::Picture ZeichneMaterialgesetz(const std::vector<int>& flags)
     std::vector<const TMaterial*> gewaehlt;
     for (int i = 0; i < BaustoffListe.Count() && i < static_cast<int>(flags.size()); ++i)
         if (flags[static_cast<std::size_t>(i)] == 1) gewaehlt.push_back(&BaustoffListe[i]);
+    return ZeichneMaterialdiagramm(gewaehlt, EditorDiagrammparameter());
+}
+
+Diagrammparameter EditorDiagrammparameter()
+{
     Diagrammparameter p;
     p.Breite = Einstellungen[EditorPos::BildBreite];
     p.Hoehe = Einstellungen[EditorPos::BildHoehe];
@@ -25,7 +30,7 @@ platform::Picture ZeichneMaterialgesetz(const std::vector<int>& flags)
     p.StahlDruck = EpsStahlDruck;
     p.StahlZug = EpsStahlZug;
     p.Englisch = SpracheEnglisch;
-    return ZeichneMaterialdiagramm(gewaehlt, p);
+    return p;
 }
 
 } // namespace sektra2

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Picture.h"
+#include "sektra2/engine/Materialdiagramm.h"
 
 #include <vector>
 
@@ -11,5 +12,7 @@ namespace sektra2 {
 // picture size, font size, curve colours, pen widths and strain limits; concrete tension is
 // drawn unreduced.
 platform::Picture ZeichneMaterialgesetz(const std::vector<int>& flags);
+// Those settings of the library (picture, colours, pens, strain limits, language).
+Diagrammparameter EditorDiagrammparameter();
 
 } // namespace sektra2

@@ -29,10 +29,10 @@ TMaterial NeuesMaterial();
 // "PSEUDO" in any case.
 bool NeuesMaterialBehalten(const TMaterial& m);
 
-// The material-law editor lent by the host (the frame program's TNeuMaterial): edits the given
-// material in place and returns true after its OK, false after Cancel.
+// The material-law editor (the library's TNeuMaterial, joined when the windows are created):
+// edits the given material in place and returns true after its OK, false after Cancel.
 using MaterialEditor = std::function<bool(TMaterial&)>;
-SEKTRA2_EXPORT void SetzeMaterialEditor(MaterialEditor editor);
+void SetzeMaterialEditor(MaterialEditor editor);
 // Runs the editor on a working copy of the material at `position` (−1: a new material) and
 // stores the copy after OK (a new one only when it is kept). True when something was stored.
 bool BearbeiteMaterial(int position);

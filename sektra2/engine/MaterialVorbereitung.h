@@ -13,6 +13,8 @@ struct Dehnungsgrenzen {
     double BetonZug = 100.0;
     double StahlDruck = -5.0;
     double StahlZug = 25.0;
+
+    bool operator==(const Dehnungsgrenzen&) const = default;
 };
 
 // The four of the limits g.

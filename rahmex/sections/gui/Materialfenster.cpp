@@ -1,19 +1,71 @@
 #include "rahmex/sections/gui/Materialfenster.h"
 
+#include <memory>
+
 #include "platform/qt/FormRegister.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/sections/MaterialDiagramm.h"
+#include "rahmex/sections/MaterialDialog.h"
+#include "rahmex/sections/Materialgesetz.h"
+#include "rahmex/sections/Materialliste.h"
 #include "rahmex/sections/gui/TAuswahlMat.h"
-#include "rahmex/sections/gui/TMitwirkungBeton.h"
-#include "rahmex/sections/gui/TNeuMaterial.h"
-#include "sektra2/editor/Materialliste.h"
+#include "rahmex/shell/HauptAnsicht.h"
 #include "tavolo/Fensterexporte.h"
 
 namespace rahmex {
+
+namespace {
+
+std::unique_ptr<TNeuMaterial> neuMaterial;
+std::unique_ptr<TMitwirkungBeton> mitwirkung;
+
+} // namespace
+
+TMitwirkungBeton& MitwirkungBeton()
+{
+    if (!mitwirkung) {
+        mitwirkung = std::make_unique<TMitwirkungBeton>();
+        mitwirkung->WechselSprache(SpracheEnglisch);
+    }
+    return *mitwirkung;
+}
+
+TNeuMaterial& NeuMaterial()
+{
+    if (!neuMaterial) {
+        neuMaterial = std::make_unique<TNeuMaterial>();
+        neuMaterial->WechselSprache(SpracheEnglisch);
+        neuMaterial->SetzeMitwirkung(&MitwirkungBeton());
+        neuMaterial->WertetabellenAusgabe = [](const std::string& titel, const std::string& text) {
+            ZeigeWertetabelle(titel, text);
+        };
+        neuMaterial->Anleitung = [] {
+            if (THauptAnsicht* h = HauptAnsicht()) h->ZeigeAnleitung();
+        };
+    }
+    return *neuMaterial;
+}
+
+int BearbeiteProgrammMaterial(int position)
+{
+    const int ziel = BaustoffListe.Gueltig(position) ? position : -1;
+    sektra2::TMaterial arbeit = ziel >= 0 ? BaustoffListe[ziel] : NeuesMaterial();
+    TNeuMaterial& d = NeuMaterial();
+    d.Bestaetigt = [&arbeit, ziel] { SpeichereBaustoff(arbeit, ziel); };
+    sektra2::NeuMaterialRahmen rahmen;
+    rahmen.Grenzen = ProgrammDehnungsgrenzen();
+    rahmen.Bild = MaterialBildparameter();
+    d.SetzeMaterial(arbeit, rahmen);
+    d.exec();
+    d.Bestaetigt = nullptr;
+    return d.Tag();
+}
 
 void ErzeugeMaterialfenster(platform::FormRegister& formulare)
 {
     if (platform::Formular* f = formulare.Suche("TAuswahlMat")) {
         f->SetzeFenster(&AuswahlMat(), false);
-        f->Sprache = [] { AuswahlMat().WechselSprache(); };
+        f->Sprache = [] { AuswahlMat().WechselSprache(SpracheEnglisch); };
     }
     if (platform::Formular* f = formulare.Suche("TMaterialTabelle")) {
         f->SetzeFenster(&MaterialTabelle(), false);
@@ -21,23 +73,20 @@ void ErzeugeMaterialfenster(platform::FormRegister& formulare)
     }
     if (platform::Formular* f = formulare.Suche("TNeuMaterial")) {
         f->SetzeFenster(&NeuMaterial(), false);
-        f->Sprache = [] { NeuMaterial().WechselSprache(); };
+        f->Sprache = [] { NeuMaterial().WechselSprache(SpracheEnglisch); };
     }
     if (platform::Formular* f = formulare.Suche("TMitwirkungBeton")) {
         f->SetzeFenster(&MitwirkungBeton(), false);
-        f->Sprache = [] { MitwirkungBeton().WechselSprache(); };
+        f->Sprache = [] { MitwirkungBeton().WechselSprache(SpracheEnglisch); };
     }
-    // The section library's editor edits its materials with the same dialog.
-    sektra2::SetzeMaterialEditor([](sektra2::TMaterial& m) { return NeuMaterial().BearbeiteFremd(m); });
 }
 
 void EntferneMaterialfenster()
 {
-    sektra2::SetzeMaterialEditor(nullptr);
     EntferneMaterialTabelle();
     EntferneAuswahlMat();
-    EntferneNeuMaterial();
-    EntferneMitwirkungBeton();
+    neuMaterial.reset();
+    mitwirkung.reset();
 }
 
 std::function<void(const std::string&, const std::string&)>& WertetabellenAusgabe()

@@ -3,11 +3,25 @@
 #include <functional>
 #include <string>
 
+#include "sektra2/editor/gui/TMitwirkungBeton.h"
+#include "sektra2/editor/gui/TNeuMaterial.h"
+
 namespace platform {
 class FormRegister;
 }
 
 namespace rahmex {
+
+// The material-law editor and its tension-stiffening dialog are the section library's; the
+// program makes its own pair and switches their language with its own.
+using sektra2::TMitwirkungBeton;
+using sektra2::TNeuMaterial;
+TNeuMaterial& NeuMaterial();
+TMitwirkungBeton& MitwirkungBeton();
+// The material at `position` of BaustoffListe, or a new one (−1, or an invalid position), in
+// the material-law editor, modally; its OK stores the working copy (undo step first, a new one
+// appended). The dialog's Tag: 0 after OK, 1 after Cancel.
+int BearbeiteProgrammMaterial(int position);
 
 // Fills the entries of the material list, the material table, the material dialog and the
 // tension-stiffening dialog with their windows and language methods.

@@ -4,47 +4,18 @@
 
 #include <vector>
 
+#include "sektra2/editor/gui/TAuswahlMat.h"
+
 class QLabel;
 class QListWidget;
 class QPushButton;
 
 namespace rahmex {
 
-// Window "Liste der Baustoffe": every material of the model in one row; new materials,
-// editing, deletion, moving, the import from the material table and the picture.
-class TAuswahlMat : public QDialog {
-    Q_OBJECT
-
-public:
-    explicit TAuswahlMat(QWidget* eltern = nullptr);
-
-    void WechselSprache();
-    void AktualisiereMaterialliste();
-
-    void BtnNeuClick();
-    void BtnBearbeitenClick();
-    void BtnDeleteClick();
-    void BtnUpClick();
-    void BtnDownClick();
-    void BtnBildClick();
-    void BtnBaustoffeImportClick();
-
-    QListWidget* MaterialListe() const { return liste_; }
-    QPushButton* Knopf(const char* name) const;
-    std::vector<int> Auswahl() const;
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    void Waehle(const std::vector<int>& zeilen);
-    void Freigaben();
-    void Verschiebe(int richtung);
-
-    QListWidget* liste_;
-    std::vector<QPushButton*> knoepfe_;
-};
+// The material list is the section library's window; the program makes its own with the
+// program's variant (its materials, captions and placement).
+using sektra2::TAuswahlMat;
+sektra2::AuswahlMatVariante ProgrammAuswahlMat();
 
 // Window "Import von Baustoffen": the materials of the material library to copy into the model.
 class TMaterialTabelle : public QDialog {

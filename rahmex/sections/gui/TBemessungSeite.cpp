@@ -15,32 +15,16 @@ namespace rahmex {
 
 using namespace seiten;
 
-TBemessungSeite::TBemessungSeite(QWidget* eltern) : QWidget(eltern)
+TBemessungSeite::TBemessungSeite(QWidget* eltern)
+    : TBewehrungsseite({"TypBemessung", "PB_Bem", "BtnGrenzdehnung2", "BtnSave2", 300, "Ultimate strains, ratio of reinf. . . .", "", ""},
+                       eltern)
 {
-    setObjectName("TypBemessung");
-    form_ = Liste(this, "BoxQTypBem");
-    abmessungen_ = new QGroupBox(this);
-    auto* g = new QGridLayout(abmessungen_);
-    zeile1_ = new QLabel(abmessungen_);
-    zeile2_ = new QLabel(abmessungen_);
-    lBreite_ = new QLabel(abmessungen_);
-    lHoehe_ = new QLabel(abmessungen_);
-    b3_ = Feld(abmessungen_, "EditBreite3");
-    h3_ = Feld(abmessungen_, "EditHoehe3");
-    b4_ = Feld(abmessungen_, "EditBreite4");
-    h4_ = Feld(abmessungen_, "EditHoehe4");
-    d1_ = Feld(abmessungen_, "Editd1b");
-    d2_ = Feld(abmessungen_, "Editd2b");
-    lD2_ = new QLabel("d.2 =", abmessungen_);
-    g->addWidget(lBreite_, 0, 1);
-    g->addWidget(lHoehe_, 0, 2);
-    g->addWidget(zeile1_, 1, 0);
-    g->addWidget(b3_, 1, 1);
-    g->addWidget(h3_, 1, 2);
-    g->addWidget(zeile2_, 2, 0);
-    g->addWidget(b4_, 2, 1);
-    g->addWidget(h4_, 2, 2);
-    g->addWidget(new QLabel("d.1 =", abmessungen_), 3, 0);
+    BaueAbmessungen("BoxQTypBem", "EditBreite3", "EditHoehe3", "EditBreite4", "EditHoehe4");
+    d1_ = Feld(abm_.Gruppe, "Editd1b");
+    d2_ = Feld(abm_.Gruppe, "Editd2b");
+    lD2_ = new QLabel("d.2 =", abm_.Gruppe);
+    QGridLayout* g = abm_.Gitter;
+    g->addWidget(new QLabel("d.1 =", abm_.Gruppe), 3, 0);
     g->addWidget(d1_, 3, 1);
     g->addWidget(lD2_, 4, 0);
     g->addWidget(d2_, 4, 1);
@@ -73,62 +57,40 @@ TBemessungSeite::TBemessungSeite(QWidget* eltern) : QWidget(eltern)
     labelGA_->setObjectName("LabelGA");
     labelEA_ = new QLabel(this);
     labelEA_->setObjectName("LabelEA");
-    btnGrenz_ = new QToolButton(this);
-    btnGrenz_->setObjectName("BtnGrenzdehnung2");
-    btnSave_ = new QToolButton(this);
-    btnSave_->setObjectName("BtnSave2");
-    btnSave_->setText("qsk");
-    pb_ = new platform::PaintSurface(this);
-    pb_->setObjectName("PB_Bem");
-    pb_->setMinimumSize(300, 250);
-    pb_->OnPaint = [this](platform::Canvas& c) { ZeichneBemessungSkizze(c, pb_->width(), pb_->height(), s_, w_); };
+    BaueSkizzeUndKnoepfe([this](platform::Canvas& c, int w, int h) { ZeichneBemessungSkizze(c, w, h, s_, w_); });
 
     auto* links = new QVBoxLayout;
-    links->addWidget(form_);
-    links->addWidget(abmessungen_);
+    links->addWidget(abm_.Form);
+    links->addWidget(abm_.Gruppe);
     links->addWidget(r1_);
     links->addWidget(r2_);
     links->addWidget(r4_);
     links->addLayout(gm);
     for (QLabel* l : {labelA_, labelI_, labelEI_, labelGA_, labelEA_}) links->addWidget(l);
     links->addStretch(1);
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(pb_, 1);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(btnGrenz_, 1);
-    knoepfe->addWidget(btnSave_);
-    rechts->addLayout(knoepfe);
-    auto* h = new QHBoxLayout(this);
-    h->addLayout(links);
-    h->addLayout(rechts, 1);
+    Anordne(links, {});
 
-    for (QLineEdit* e : {ecm_, b3_, h3_, b4_, h4_, d1_, d2_})
+    for (QLineEdit* e : {ecm_, abm_.Breite1, abm_.Hoehe1, abm_.Breite2, abm_.Hoehe2, d1_, d2_})
         connect(e, &QLineEdit::textChanged, this, [this] { EditEcmChange(); });
     for (QRadioButton* r : {r1_, r2_, r4_})
         connect(r, &QRadioButton::toggled, this, [this](bool an) {
             if (an) EditEcmChange();
         });
-    connect(form_, &QComboBox::currentIndexChanged, this, [this] { BoxQTypBemChange(); });
+    connect(abm_.Form, &QComboBox::currentIndexChanged, this, [this] { BoxQTypBemChange(); });
     for (QComboBox* b : {beton_, stahl_})
         connect(b, &QComboBox::currentIndexChanged, this, [this] { EditEcmChange(); });
-    connect(btnGrenz_, &QToolButton::clicked, this, [this] {
-        if (Grenzdehnungen) Grenzdehnungen();
-    });
-    connect(btnSave_, &QToolButton::clicked, this, [this] {
-        if (Speichern) Speichern();
-    });
     r1_->setChecked(true);
     WechselSprache();
 }
 
 void TBemessungSeite::Lies()
 {
-    s_.Form = std::max(0, form_->currentIndex());
+    s_.Form = std::max(0, abm_.Form->currentIndex());
     s_.Ecm = S(ecm_);
-    s_.Breite3 = S(b3_);
-    s_.Hoehe3 = S(h3_);
-    s_.Breite4 = S(b4_);
-    s_.Hoehe4 = S(h4_);
+    s_.Breite3 = S(abm_.Breite1);
+    s_.Hoehe3 = S(abm_.Hoehe1);
+    s_.Breite4 = S(abm_.Breite2);
+    s_.Hoehe4 = S(abm_.Hoehe2);
     s_.d1b = S(d1_);
     s_.d2b = S(d2_);
     s_.Bewehrung = r4_->isChecked() ? 4 : r2_->isChecked() ? 2 : 1;
@@ -142,9 +104,9 @@ void TBemessungSeite::Zeige(const BemessungSeite& s, const std::vector<std::stri
     s_ = s;
     Fuelle(beton_, materialien, s.Beton);
     Fuelle(stahl_, materialien, s.Stahl);
-    Waehle(form_, s.Form);
-    const std::pair<QLineEdit*, const std::string*> felder[] = {{ecm_, &s.Ecm}, {b3_, &s.Breite3}, {h3_, &s.Hoehe3},
-                                                                {b4_, &s.Breite4}, {h4_, &s.Hoehe4}, {d1_, &s.d1b},
+    Waehle(abm_.Form, s.Form);
+    const std::pair<QLineEdit*, const std::string*> felder[] = {{ecm_, &s.Ecm}, {abm_.Breite1, &s.Breite3}, {abm_.Hoehe1, &s.Hoehe3},
+                                                                {abm_.Breite2, &s.Breite4}, {abm_.Hoehe2, &s.Hoehe4}, {d1_, &s.d1b},
                                                                 {d2_, &s.d2b}};
     for (const auto& [e, t] : felder) Setze(e, *t);
     {
@@ -157,18 +119,18 @@ void TBemessungSeite::Zeige(const BemessungSeite& s, const std::vector<std::stri
 
 void TBemessungSeite::BoxQTypBemChange()
 {
-    const int f = std::max(0, form_->currentIndex());
+    const int f = std::max(0, abm_.Form->currentIndex());
     const bool kreis = f == BetonForm::Kreis, pb = f == BetonForm::Plattenbalken;
-    abmessungen_->setTitle(Q(kreis ? SprachText(" Querschnittsabmessungen Kreis / Kreisring ",
+    abm_.Gruppe->setTitle(Q(kreis ? SprachText(" Querschnittsabmessungen Kreis / Kreisring ",
                                                 " Dimensions Circle / Circular ring")
                              : pb ? SprachText(" Querschnittsabmessungen Plattenbalken ", " Dimensions T-Beam ")
                                   : SprachText(" Querschnittsabmessungen Rechteck / Hohlkasten ",
                                                " Dimensions Rectangle / Box girder ")));
-    zeile1_->setText(Q(pb ? SprachText("Platte (oben)", "Slab (top)") : SprachText("Querschnitt", "Section")));
-    zeile2_->setText(Q(pb ? SprachText("Steg (unten)", "web (bottom)") : SprachText("Aussparung", "Recess")));
-    lBreite_->setText(Q(kreis ? std::string("Radius r =") : SprachText("Breite b =", "Width b =")));
-    lHoehe_->setText(Q(SprachText("Höhe h =", pb ? "Height h =" : "Heigth h =")));
-    for (QWidget* w : std::initializer_list<QWidget*>{lHoehe_, h3_, h4_, r1_, r2_, r4_, lD2_, d2_}) w->setVisible(!kreis);
+    abm_.Zeile1->setText(Q(pb ? SprachText("Platte (oben)", "Slab (top)") : SprachText("Querschnitt", "Section")));
+    abm_.Zeile2->setText(Q(pb ? SprachText("Steg (unten)", "web (bottom)") : SprachText("Aussparung", "Recess")));
+    abm_.Breite->setText(Q(kreis ? std::string("Radius r =") : SprachText("Breite b =", "Width b =")));
+    abm_.Hoehe->setText(Q(SprachText("Höhe h =", pb ? "Height h =" : "Heigth h =")));
+    for (QWidget* w : std::initializer_list<QWidget*>{abm_.Hoehe, abm_.Hoehe1, abm_.Hoehe2, r1_, r2_, r4_, lD2_, d2_}) w->setVisible(!kreis);
     EditEcmChange();
 }
 
@@ -182,8 +144,8 @@ void TBemessungSeite::EditEcmChange()
         if (s_.Beton != vorher) Waehle(beton_, -1);
     }
     w_ = BerechneBemessungWerte(s_);
-    Farbe(b4_, w_.Breite4Rot ? FeldRot : platform::clWhite);
-    Farbe(h4_, w_.Hoehe4Rot ? FeldRot : platform::clWhite);
+    Farbe(abm_.Breite2, w_.Breite4Rot ? FeldRot : platform::clWhite);
+    Farbe(abm_.Hoehe2, w_.Hoehe4Rot ? FeldRot : platform::clWhite);
     labelA_->setText(Q(w_.LabelA));
     labelI_->setText(Q(w_.LabelI));
     labelEI_->setText(Q(w_.LabelEI));
@@ -195,21 +157,13 @@ void TBemessungSeite::EditEcmChange()
 
 void TBemessungSeite::WechselSprache()
 {
-    {
-        const QSignalBlocker b(form_);
-        const int f = form_->currentIndex();
-        form_->clear();
-        form_->addItems({Q(SprachText("Rechteck", "Rectangle")), Q(SprachText("Kreis", "Circle")),
-                         Q(SprachText("Plattenbalken", "T-Beam"))});
-        form_->setCurrentIndex(std::max(0, f));
-    }
+    FuelleFormen(abm_.Form);
     r1_->setText("R1, Bew. jeweils auf Zugseite");
     r2_->setText("R2, symmetrische Bewehrung");
     r4_->setText("R4, allseitige Bewehrung");
     lBeton_->setText(Q(SprachText("Beton", "Concrete")));
     lStahl_->setText(Q(SprachText("Stahl", "Steel")));
-    btnGrenz_->setText(Q(SprachText("Grenzdehnungen, Bew.verhältnis . . .", "Ultimate strains, ratio of reinf. . . .")));
-    btnSave_->setToolTip(Q(SprachText("als Sektra2-Datei speichern", "Save as Sektra2-file")));
+    BeschrifteKnoepfe();
     if (!zeigt_) BoxQTypBemChange();
 }
 

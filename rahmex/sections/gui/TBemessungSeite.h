@@ -1,20 +1,17 @@
 #pragma once
 
-#include <QWidget>
-
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "rahmex/sections/EditorSeiten.h"
 #include "rahmex/sections/StahlbetonWerte.h"
+#include "rahmex/sections/gui/TBewehrungsseite.h"
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QToolButton;
 
 namespace platform {
 class PaintSurface;
@@ -24,7 +21,7 @@ namespace rahmex {
 
 // Page "Bemessung (Lin.-Elast.)": shape, modulus, edge distances and arrangement; the
 // linear-elastic stiffnesses of BemessungWerte with the sketch of a nominal reinforcement.
-class TBemessungSeite : public QWidget {
+class TBemessungSeite : public TBewehrungsseite {
     Q_OBJECT
 
 public:
@@ -35,9 +32,6 @@ public:
     const BemessungWerte& Werte() const { return w_; }
     void WechselSprache();
 
-    std::function<void()> BeiAenderung;
-    std::function<void()> Grenzdehnungen;
-    std::function<void()> Speichern;
 
     platform::PaintSurface* PB_Bem() const { return pb_; }
 
@@ -48,16 +42,12 @@ private:
 
     BemessungSeite s_;
     BemessungWerte w_;
-    bool zeigt_ = false;
 
-    QComboBox *form_, *beton_, *stahl_;
-    QGroupBox* abmessungen_;
-    QLabel *zeile1_, *zeile2_, *lBreite_, *lHoehe_, *lD2_, *lBeton_, *lStahl_;
-    QLineEdit *ecm_, *b3_, *h3_, *b4_, *h4_, *d1_, *d2_;
+    QComboBox *beton_, *stahl_;
+    QLabel *lD2_, *lBeton_, *lStahl_;
+    QLineEdit *ecm_, *d1_, *d2_;
     QRadioButton *r1_, *r2_, *r4_;
     QLabel *labelA_, *labelI_, *labelEI_, *labelGA_, *labelEA_;
-    QToolButton *btnGrenz_, *btnSave_;
-    platform::PaintSurface* pb_;
 };
 
 } // namespace rahmex

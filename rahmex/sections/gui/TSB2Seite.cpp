@@ -23,9 +23,11 @@ std::string Name(const char* stamm, int g, const char* rest = "")
 
 } // namespace
 
-TSB2Seite::TSB2Seite(QWidget* eltern) : QWidget(eltern)
+TSB2Seite::TSB2Seite(QWidget* eltern)
+    : TBewehrungsseite({"TypSB2", "PB7", "ButtonDehnung", "BtnSave3", 280, "Ultimate strain . . .",
+                        "Grenzdehnungen und min./max. Bewehrungsverhältnis", "Ultimate strain, min./max. reinforcement ratio"},
+                       eltern)
 {
-    setObjectName("TypSB2");
     auto* g = new QGridLayout;
     lBeton_ = new QLabel(this);
     lBetonULS_ = new QLabel(this);
@@ -80,46 +82,23 @@ TSB2Seite::TSB2Seite(QWidget* eltern) : QWidget(eltern)
     gr->addWidget(lBetonULS_, 8, 0);
     gr->addWidget(betonULS_, 8, 1, 1, 2);
 
-    auto* zeit = new QGridLayout;
-    epsS_ = Feld(this, "EditEpsS3");
-    phi_ = Feld(this, "EditPhi3");
-    fct_ = Feld(this, "EditFcteff3");
-    zeit->addWidget(new QLabel("Eps.S =", this), 0, 0);
-    zeit->addWidget(epsS_, 0, 1);
-    zeit->addWidget(new QLabel("phi.eff =", this), 1, 0);
-    zeit->addWidget(phi_, 1, 1);
-    zeit->addWidget(new QLabel("f.ct,eff [%] =", this), 2, 0);
-    zeit->addWidget(fct_, 2, 1);
-    btnDehnung_ = new QToolButton(this);
-    btnDehnung_->setObjectName("ButtonDehnung");
-    btnSave_ = new QToolButton(this);
-    btnSave_->setObjectName("BtnSave3");
-    btnSave_->setText("qsk");
+    const Zeitwerte z = BaueZeitwerte("EditEpsS3", "EditPhi3", "EditFcteff3");
+    QGridLayout* zeit = z.Gitter;
+    epsS_ = z.EpsS;
+    phi_ = z.Phi;
+    fct_ = z.Fct;
+    BaueSkizzeUndKnoepfe([this](platform::Canvas& c, int w, int h) { ZeichneSB2Querschnitt(c, w, h, s_); });
     l116_ = new QLabel(this);
     l116_->setObjectName("Label116");
     l113_ = new QLabel(this);
     l113_->setObjectName("Label113");
-    pb_ = new platform::PaintSurface(this);
-    pb_->setObjectName("PB7");
-    pb_->setMinimumSize(280, 250);
-    pb_->OnPaint = [this](platform::Canvas& c) { ZeichneSB2Querschnitt(c, pb_->width(), pb_->height(), s_); };
 
     auto* links = new QVBoxLayout;
     links->addLayout(g);
     links->addLayout(gr);
     links->addLayout(zeit);
     links->addStretch(1);
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(pb_, 1);
-    rechts->addWidget(l116_);
-    rechts->addWidget(l113_);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(btnDehnung_, 1);
-    knoepfe->addWidget(btnSave_);
-    rechts->addLayout(knoepfe);
-    auto* h = new QHBoxLayout(this);
-    h->addLayout(links);
-    h->addLayout(rechts, 1);
+    Anordne(links, {l116_, l113_});
 
     std::vector<QLineEdit*> felder{daussen_, dinnen_, epsS_, phi_, fct_};
     std::vector<QComboBox*> listen{beton_, betonULS_};
@@ -130,12 +109,6 @@ TSB2Seite::TSB2Seite(QWidget* eltern) : QWidget(eltern)
     for (QLineEdit* e : felder) connect(e, &QLineEdit::textChanged, this, [this] { Aktualisiere(); });
     for (QComboBox* b : listen) connect(b, &QComboBox::currentIndexChanged, this, [this] { Aktualisiere(); });
     connect(extra_, &QCheckBox::toggled, this, [this] { Aktualisiere(); });
-    connect(btnDehnung_, &QToolButton::clicked, this, [this] {
-        if (Grenzdehnungen) Grenzdehnungen();
-    });
-    connect(btnSave_, &QToolButton::clicked, this, [this] {
-        if (Speichern) Speichern();
-    });
     WechselSprache();
 }
 
@@ -222,10 +195,7 @@ void TSB2Seite::WechselSprache()
     lEps_->setText("Eps.V [mm/m]");
     for (int i = 1; i <= 3; ++i) gruppe_[i]->setText(Q(SprachText("Gruppe ", "Group ") + std::to_string(i)));
     extra_->setText(Q(SprachText("Extra Baustoffe für ULS", "Extra materials for ULS")));
-    btnDehnung_->setText(Q(SprachText("Grenzdehnungen, Bew.verhältnis . . .", "Ultimate strain . . .")));
-    btnDehnung_->setToolTip(Q(SprachText("Grenzdehnungen und min./max. Bewehrungsverhältnis",
-                                         "Ultimate strain, min./max. reinforcement ratio")));
-    btnSave_->setToolTip(Q(SprachText("als Sektra2-Datei speichern", "Save as Sektra2-file")));
+    BeschrifteKnoepfe();
     if (!zeigt_) Aktualisiere();
 }
 

@@ -1,19 +1,16 @@
 #pragma once
 
-#include <QWidget>
-
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "rahmex/model/Feld1.h"
 #include "rahmex/sections/EditorSeiten.h"
+#include "rahmex/sections/gui/TBewehrungsseite.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QToolButton;
 
 namespace platform {
 class PaintSurface;
@@ -23,7 +20,7 @@ namespace rahmex {
 
 // Page "Schleuderbeton" of the section editor: a ring with up to three bar groups of materials
 // from the model's list, time-dependent values, the sketch with its info labels and its own save.
-class TSB2Seite : public QWidget {
+class TSB2Seite : public TBewehrungsseite {
     Q_OBJECT
 
 public:
@@ -33,9 +30,6 @@ public:
     const SB2Seite& Seite() const { return s_; }
     void WechselSprache();
 
-    std::function<void()> BeiAenderung;
-    std::function<void()> Grenzdehnungen;
-    std::function<void()> Speichern;
 
     platform::PaintSurface* PB7() const { return pb_; }
     QLabel* LabelAs(int g) const { return as_[g]; }
@@ -48,7 +42,6 @@ private:
     void Aktualisiere();
 
     SB2Seite s_;
-    bool zeigt_ = false;
     QComboBox *beton_, *betonULS_;
     QLineEdit *daussen_, *dinnen_, *epsS_, *phi_, *fct_;
     Feld1<QComboBox*, 3> stahl_{}, stahlULS_{};
@@ -56,8 +49,6 @@ private:
     Feld1<QLabel*, 3> as_{}, abstand_{}, gruppe_{};
     QCheckBox* extra_;
     QLabel *l116_, *l113_, *lBeton_, *lBetonULS_, *lDa_, *lDi_, *lDM_, *lAnz_, *lD1_, *lEps_, *lStahl_, *lStahlULS_;
-    QToolButton *btnDehnung_, *btnSave_;
-    platform::PaintSurface* pb_;
 };
 
 } // namespace rahmex

@@ -16,28 +16,11 @@ namespace rahmex {
 
 using namespace seiten;
 
-TStahlbetonSeite::TStahlbetonSeite(QWidget* eltern) : QWidget(eltern)
+TStahlbetonSeite::TStahlbetonSeite(QWidget* eltern)
+    : TBewehrungsseite({"TypR1R2R4", "PB2", "BtnGrenzdehnungen", "BtnSave", 300, "Ultimate strains, ratio of reinf. . . .", "", ""},
+                       eltern)
 {
-    setObjectName("TypR1R2R4");
-    form_ = Liste(this, "BoxQTypStahlbeton");
-    abmessungen_ = new QGroupBox(this);
-    auto* g = new QGridLayout(abmessungen_);
-    zeile1_ = new QLabel(abmessungen_);
-    zeile2_ = new QLabel(abmessungen_);
-    lBreite_ = new QLabel(abmessungen_);
-    lHoehe_ = new QLabel(abmessungen_);
-    b1_ = Feld(abmessungen_, "EditBreite1");
-    h1_ = Feld(abmessungen_, "EditHoehe1");
-    b2_ = Feld(abmessungen_, "EditBreite2");
-    h2_ = Feld(abmessungen_, "EditHoehe2");
-    g->addWidget(lBreite_, 0, 1);
-    g->addWidget(lHoehe_, 0, 2);
-    g->addWidget(zeile1_, 1, 0);
-    g->addWidget(b1_, 1, 1);
-    g->addWidget(h1_, 1, 2);
-    g->addWidget(zeile2_, 2, 0);
-    g->addWidget(b2_, 2, 1);
-    g->addWidget(h2_, 2, 2);
+    BaueAbmessungen("BoxQTypStahlbeton", "EditBreite1", "EditHoehe1", "EditBreite2", "EditHoehe2");
 
     auto* bew = bewehrung_ = new QGroupBox(this);
     bew->setObjectName("GroupBoxBewehrung");
@@ -100,74 +83,45 @@ TStahlbetonSeite::TStahlbetonSeite(QWidget* eltern) : QWidget(eltern)
     gm->addWidget(lStahlULS_, 4, 0);
     gm->addWidget(stahlULS_, 4, 1);
 
-    auto* zeit = new QGridLayout;
-    epsS_ = Feld(this, "EditEpsS2");
-    phi_ = Feld(this, "EditPhi2");
-    fct_ = Feld(this, "EditFcteff2");
+    const Zeitwerte z = BaueZeitwerte("EditEpsS2", "EditPhi2", "EditFcteff2");
+    QGridLayout* zeit = z.Gitter;
+    epsS_ = z.EpsS;
+    phi_ = z.Phi;
+    fct_ = z.Fct;
     vordehnung_ = Feld(this, "EditVordehnung");
     bezugspunkt_ = Liste(this, "BezugspunktR");
-    zeit->addWidget(new QLabel("Eps.S =", this), 0, 0);
-    zeit->addWidget(epsS_, 0, 1);
-    zeit->addWidget(new QLabel("phi.eff =", this), 1, 0);
-    zeit->addWidget(phi_, 1, 1);
-    zeit->addWidget(new QLabel("f.ct,eff [%] =", this), 2, 0);
-    zeit->addWidget(fct_, 2, 1);
     zeit->addWidget(new QLabel("Eps.V =", this), 3, 0);
     zeit->addWidget(vordehnung_, 3, 1);
     zeit->addWidget(bezugspunkt_, 4, 0, 1, 2);
-    btnGrenz_ = new QToolButton(this);
-    btnGrenz_->setObjectName("BtnGrenzdehnungen");
-    btnSave_ = new QToolButton(this);
-    btnSave_->setObjectName("BtnSave");
-    btnSave_->setText("qsk");
-
-    pb_ = new platform::PaintSurface(this);
-    pb_->setObjectName("PB2");
-    pb_->setMinimumSize(300, 250);
-    pb_->OnPaint = [this](platform::Canvas& c) { ZeichneStahlbetonSkizze(c, pb_->width(), pb_->height(), s_, w_); };
+    BaueSkizzeUndKnoepfe([this](platform::Canvas& c, int w, int h) { ZeichneStahlbetonSkizze(c, w, h, s_, w_); });
 
     auto* links = new QVBoxLayout;
-    links->addWidget(form_);
-    links->addWidget(abmessungen_);
+    links->addWidget(abm_.Form);
+    links->addWidget(abm_.Gruppe);
     links->addWidget(bew);
     links->addWidget(mat);
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(pb_, 1);
-    rechts->addLayout(zeit);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(btnGrenz_, 1);
-    knoepfe->addWidget(btnSave_);
-    rechts->addLayout(knoepfe);
-    auto* h = new QHBoxLayout(this);
-    h->addLayout(links);
-    h->addLayout(rechts, 1);
+    Anordne(links, {zeit});
 
-    for (QLineEdit* e : {b1_, h1_, b2_, h2_, d1_, as1_, d2_, as2_, asSeite_, epsS_, phi_, fct_, vordehnung_})
+    for (QLineEdit* e : {abm_.Breite1, abm_.Hoehe1, abm_.Breite2, abm_.Hoehe2, d1_, as1_, d2_, as2_, asSeite_, epsS_, phi_, fct_, vordehnung_})
         connect(e, &QLineEdit::textChanged, this, [this] { EditBreite1Change(); });
     for (QRadioButton* r : {r1_, r2_, r4_})
         connect(r, &QRadioButton::toggled, this, [this](bool an) {
             if (an) Anordnung();
         });
-    connect(form_, &QComboBox::currentIndexChanged, this, [this] { BoxQTypStahlbetonChange(); });
+    connect(abm_.Form, &QComboBox::currentIndexChanged, this, [this] { BoxQTypStahlbetonChange(); });
     for (QComboBox* b : {beton_, stahl_, betonULS_, stahlULS_, bezugspunkt_})
         connect(b, &QComboBox::currentIndexChanged, this, [this] { EditBreite1Change(); });
     connect(extra_, &QCheckBox::toggled, this, [this] { EditBreite1Change(); });
-    connect(btnGrenz_, &QToolButton::clicked, this, [this] {
-        if (Grenzdehnungen) Grenzdehnungen();
-    });
-    connect(btnSave_, &QToolButton::clicked, this, [this] {
-        if (Speichern) Speichern();
-    });
     WechselSprache();
 }
 
 void TStahlbetonSeite::Lies()
 {
-    s_.Form = std::max(0, form_->currentIndex());
-    s_.Breite1 = S(b1_);
-    s_.Hoehe1 = S(h1_);
-    s_.Breite2 = S(b2_);
-    s_.Hoehe2 = S(h2_);
+    s_.Form = std::max(0, abm_.Form->currentIndex());
+    s_.Breite1 = S(abm_.Breite1);
+    s_.Hoehe1 = S(abm_.Hoehe1);
+    s_.Breite2 = S(abm_.Breite2);
+    s_.Hoehe2 = S(abm_.Hoehe2);
     s_.D1 = S(d1_);
     s_.D2 = S(d2_);
     s_.As1 = S(as1_);
@@ -199,10 +153,10 @@ void TStahlbetonSeite::Zeige(const StahlbetonSeite& s, const std::vector<std::st
     Waehle(stahl_, s.Stahl);
     Waehle(betonULS_, s.BetonULS);
     Waehle(stahlULS_, s.StahlULS);
-    Waehle(form_, s.Form);
+    Waehle(abm_.Form, s.Form);
     Waehle(bezugspunkt_, s.Bezugspunkt);
     const std::pair<QLineEdit*, const std::string*> felder[] = {
-        {b1_, &s.Breite1}, {h1_, &s.Hoehe1}, {b2_, &s.Breite2},       {h2_, &s.Hoehe2},   {d1_, &s.D1},
+        {abm_.Breite1, &s.Breite1}, {abm_.Hoehe1, &s.Hoehe1}, {abm_.Breite2, &s.Breite2},       {abm_.Hoehe2, &s.Hoehe2},   {d1_, &s.D1},
         {d2_, &s.D2},      {as1_, &s.As1},   {as2_, &s.As2},          {asSeite_, &s.AsSeite}, {epsS_, &s.EpsS},
         {phi_, &s.Phi},    {fct_, &s.Fcteff}, {vordehnung_, &s.Vordehnung}};
     for (const auto& [e, t] : felder) Setze(e, *t);
@@ -230,10 +184,10 @@ void TStahlbetonSeite::Anordnung()
 
 void TStahlbetonSeite::BoxQTypStahlbetonChange()
 {
-    const int f = std::max(0, form_->currentIndex());
+    const int f = std::max(0, abm_.Form->currentIndex());
     const bool kreis = f == BetonForm::Kreis;
     // The units of the fields in the group captions: lengths in m, bar areas in cm².
-    abmessungen_->setTitle(Q((f == BetonForm::Kreis ? SprachText(" Abmessungen Kreis / Kreisring ",
+    abm_.Gruppe->setTitle(Q((f == BetonForm::Kreis ? SprachText(" Abmessungen Kreis / Kreisring ",
                                                                   " Dimensions Circle / Circular ring ")
                               : f == BetonForm::Plattenbalken
                                   ? SprachText(" Abmessungen Plattenbalken ", " Dimensions T-Beam ")
@@ -241,11 +195,11 @@ void TStahlbetonSeite::BoxQTypStahlbetonChange()
                              "[m] "));
     bewehrung_->setTitle(Q(SprachText(" Bewehrung   d [m],  A [cm²] ", " Reinforcement   d [m],  A [cm²] ")));
     const bool pb = f == BetonForm::Plattenbalken;
-    zeile1_->setText(Q(pb ? SprachText("Platte", "Slab") : SprachText("Querschnitt", "Section")));
-    zeile2_->setText(Q(pb ? SprachText("Steg", "Web") : SprachText("Aussparung", "Recess")));
-    lBreite_->setText(Q(kreis ? std::string("Radius") : SprachText("Breite =", pb ? "Width = " : "Width =")));
-    lHoehe_->setText(Q(SprachText("Höhe =", pb ? "Height =" : "Height=")));
-    for (QWidget* w : {static_cast<QWidget*>(lHoehe_), static_cast<QWidget*>(h1_), static_cast<QWidget*>(h2_),
+    abm_.Zeile1->setText(Q(pb ? SprachText("Platte", "Slab") : SprachText("Querschnitt", "Section")));
+    abm_.Zeile2->setText(Q(pb ? SprachText("Steg", "Web") : SprachText("Aussparung", "Recess")));
+    abm_.Breite->setText(Q(kreis ? std::string("Radius") : SprachText("Breite =", pb ? "Width = " : "Width =")));
+    abm_.Hoehe->setText(Q(SprachText("Höhe =", pb ? "Height =" : "Height=")));
+    for (QWidget* w : {static_cast<QWidget*>(abm_.Hoehe), static_cast<QWidget*>(abm_.Hoehe1), static_cast<QWidget*>(abm_.Hoehe2),
                        static_cast<QWidget*>(r1_), static_cast<QWidget*>(r2_), static_cast<QWidget*>(r4_),
                        static_cast<QWidget*>(lD2_), static_cast<QWidget*>(d2_), static_cast<QWidget*>(lAs2_),
                        static_cast<QWidget*>(as2_), static_cast<QWidget*>(lAsSeite_), static_cast<QWidget*>(asSeite_)})
@@ -264,8 +218,8 @@ void TStahlbetonSeite::EditBreite1Change()
     if (zeigt_) return;
     Lies();
     w_ = BerechneStahlbetonWerte(s_);
-    Farbe(b2_, w_.Breite2Rot ? FeldRot : platform::clWhite);
-    Farbe(h2_, w_.Hoehe2Rot ? FeldRot : platform::clWhite);
+    Farbe(abm_.Breite2, w_.Breite2Rot ? FeldRot : platform::clWhite);
+    Farbe(abm_.Hoehe2, w_.Hoehe2Rot ? FeldRot : platform::clWhite);
     betonULS_->setEnabled(s_.ExtraBaustoffe);
     stahlULS_->setEnabled(s_.ExtraBaustoffe);
     lBetonULS_->setEnabled(s_.ExtraBaustoffe);
@@ -276,12 +230,9 @@ void TStahlbetonSeite::EditBreite1Change()
 
 void TStahlbetonSeite::WechselSprache()
 {
-    const QSignalBlocker b1(form_), b2(bezugspunkt_);
-    const int f = form_->currentIndex(), p = bezugspunkt_->currentIndex();
-    form_->clear();
-    form_->addItems({Q(SprachText("Rechteck", "Rectangle")), Q(SprachText("Kreis", "Circle")),
-                     Q(SprachText("Plattenbalken", "T-Beam"))});
-    form_->setCurrentIndex(std::max(0, f));
+    FuelleFormen(abm_.Form);
+    const QSignalBlocker b2(bezugspunkt_);
+    const int p = bezugspunkt_->currentIndex();
     bezugspunkt_->clear();
     bezugspunkt_->addItems({Q(SprachText("geometr. Schwerpkt.", "geometr. centroid")),
                             Q(SprachText("ideeller Schwerpunkt", "ideal centroid")),
@@ -292,8 +243,7 @@ void TStahlbetonSeite::WechselSprache()
     extra_->setText(Q(SprachText("Extra Baustoffe für ULS", "Extra materials for ULS")));
     lBetonULS_->setText(Q(SprachText("Beton ULS", "Concrete ULS")));
     lStahlULS_->setText(Q(SprachText("Stahl ULS", "Steel ULS")));
-    btnGrenz_->setText(Q(SprachText("Grenzdehnungen, Bew.verhältnis . . .", "Ultimate strains, ratio of reinf. . . .")));
-    btnSave_->setToolTip(Q(SprachText("als Sektra2-Datei speichern", "Save as Sektra2-file")));
+    BeschrifteKnoepfe();
     if (!zeigt_) BoxQTypStahlbetonChange();
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QWidget>
-
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "rahmex/sections/EditorSeiten.h"
 #include "rahmex/sections/StahlbetonWerte.h"
+#include "rahmex/sections/gui/TBewehrungsseite.h"
 
 class QCheckBox;
 class QComboBox;
@@ -15,7 +13,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QToolButton;
 
 namespace platform {
 class PaintSurface;
@@ -25,7 +22,7 @@ namespace rahmex {
 
 // Page "Nicht-Linear" of the section editor: shape, dimensions, reinforcement in three
 // arrangements, materials, time-dependent values; live values and sketch of StahlbetonWerte.
-class TStahlbetonSeite : public QWidget {
+class TStahlbetonSeite : public TBewehrungsseite {
     Q_OBJECT
 
 public:
@@ -36,9 +33,6 @@ public:
     const StahlbetonWerte& Werte() const { return w_; }
     void WechselSprache();
 
-    std::function<void()> BeiAenderung;
-    std::function<void()> Grenzdehnungen;
-    std::function<void()> Speichern;
 
     platform::PaintSurface* PB2() const { return pb_; }
 
@@ -50,13 +44,8 @@ private:
 
     StahlbetonSeite s_;
     StahlbetonWerte w_;
-    bool zeigt_ = false;
 
-    QComboBox* form_;
-    QGroupBox* abmessungen_;
     QGroupBox* bewehrung_;
-    QLabel *zeile1_, *zeile2_, *lBreite_, *lHoehe_;
-    QLineEdit *b1_, *h1_, *b2_, *h2_;
     QLabel *lD1_, *lAs1_, *lD2_, *lAs2_, *lAsSeite_, *iD1_, *iAs1_;
     QLineEdit *d1_, *as1_, *d2_, *as2_, *asSeite_;
     QRadioButton *r1_, *r2_, *r4_;
@@ -64,8 +53,6 @@ private:
     QCheckBox* extra_;
     QLabel *lBeton_, *lStahl_, *lBetonULS_, *lStahlULS_;
     QLineEdit *epsS_, *phi_, *fct_, *vordehnung_;
-    QToolButton *btnGrenz_, *btnSave_;
-    platform::PaintSurface* pb_;
 };
 
 } // namespace rahmex

@@ -1,9 +1,6 @@
 #include "sektra2/analyses/gui/TMN3D.h"
 
-#include "platform/qt/Fensterplatz.h"
-#include "platform/qt/QtCanvas.h"
 #include "sektra2/analyses/Interaktionsflaeche.h"
-#include "sektra2/analyses/gui/BildExport3D.h"
 #include "sektra2/analyses/gui/AnalysenFenster.h"
 #include "sektra2/engine/EinstellungsPositionen.h"
 #include "sektra2/engine/HilfsFunctions.h"
@@ -16,15 +13,12 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
-#include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
 
 namespace sektra2 {
-
-bool Ansicht3DSchliesst = false;
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -54,19 +48,9 @@ QIcon Gluehbirne(bool an)
 }
 } // namespace
 
-TMN3D::TMN3D(QWidget* eltern) : QWidget(eltern, Qt::Window | Qt::WindowStaysOnTopHint)
-{
-    setObjectName("MN3D");
-    resize(640, 480);
-    move(0, 116);
-    Timer3D = new QTimer(this);
-    Timer3D->setObjectName("Timer3D");
-    connect(Timer3D, &QTimer::timeout, this, [this] {
-        Timer3D->setInterval(Intervall);
-        Zeichne();
-    });
-    WechselSprache();
-}
+TMN3D::TMN3D(QWidget* eltern) : TAnsichtsfenster3D("MN3D", 116, eltern) { WechselSprache(); }
+
+TSteuerungsfenster3D* TMN3D::Steuerung() const { return SteuerungMN(); }
 
 void TMN3D::WechselSprache()
 {
@@ -93,27 +77,17 @@ void TMN3D::Einrichten()
     ziehen_ = false;
 }
 
-void TMN3D::Zeichne()
+void TMN3D::Drehe()
 {
-    if (Dreht) {
-        Sicht.Phi += Schritt;
-        if (Sicht.Phi > ZweiPi) Sicht.Phi -= ZweiPi;
-        if (Sicht.Phi < -ZweiPi) Sicht.Phi += ZweiPi;
-    }
-    const QSize g = size().expandedTo(QSize(1, 1));
-    if (bild_.size() != g) bild_ = QImage(g, QImage::Format_RGB32);
-    QPainter p(&bild_);
-    platform::QtCanvas c(p);
-    if (Gitterlinien()) ZeichneMN3DGitter(c, Modell, Sicht, g.width(), g.height());
-    else ZeichneMN3D(c, Modell, Sicht, g.width(), g.height(), MN3DLegende);
-    p.end();
-    update();
+    Sicht.Phi += Schritt;
+    if (Sicht.Phi > ZweiPi) Sicht.Phi -= ZweiPi;
+    if (Sicht.Phi < -ZweiPi) Sicht.Phi += ZweiPi;
 }
 
-void TMN3D::paintEvent(QPaintEvent*)
+void TMN3D::Male(platform::Canvas& c, int breite, int hoehe)
 {
-    QPainter p(this);
-    if (!bild_.isNull()) p.drawImage(0, 0, bild_);
+    if (Gitterlinien()) ZeichneMN3DGitter(c, Modell, Sicht, breite, hoehe);
+    else ZeichneMN3D(c, Modell, Sicht, breite, hoehe, MN3DLegende);
 }
 
 void TMN3D::showEvent(QShowEvent* e)
@@ -121,34 +95,6 @@ void TMN3D::showEvent(QShowEvent* e)
     Einrichten();
     Zeichne();
     QWidget::showEvent(e);
-}
-
-void TMN3D::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    if (isVisible()) Zeichne();
-}
-
-void TMN3D::closeEvent(QCloseEvent* e)
-{
-    Timer3D->stop();
-    if (!Ansicht3DSchliesst) {
-        Ansicht3DSchliesst = true;
-        if (TSteuerungMN* s = SteuerungMN()) s->close();
-    }
-    QWidget::closeEvent(e);
-}
-
-void TMN3D::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) close();
-    else QWidget::keyPressEvent(e);
-}
-
-void TMN3D::mousePressEvent(QMouseEvent* e)
-{
-    ziehen_ = true;
-    maus_ = e->position().toPoint();
 }
 
 void TMN3D::mouseMoveEvent(QMouseEvent* e)
@@ -163,25 +109,13 @@ void TMN3D::mouseMoveEvent(QMouseEvent* e)
     maus_ = p;
 }
 
-void TMN3D::mouseReleaseEvent(QMouseEvent*) { ziehen_ = false; }
-
 // ---- Tool window ----
 
-TSteuerungMN::TSteuerungMN(QWidget* eltern) : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint)
+TSteuerungMN::TSteuerungMN(QWidget* eltern) : TSteuerungsfenster3D("SteuerungMN", eltern)
 {
-    setObjectName("SteuerungMN");
     auto* l = new QHBoxLayout(this);
-    auto knopf = [&](const char* name, const char* text, bool umschalten) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(name);
-        b->setText(QString::fromUtf8(text));
-        b->setCheckable(umschalten);
-        l->addWidget(b);
-        return b;
-    };
-    BtnLeft = knopf("BtnLeft", "◀", true);
-    BtnPause = knopf("BtnPause", "❚❚", false);
-    BtnRight = knopf("BtnRight", "▶", true);
+    BaueKnoepfe(this, this, false);
+    for (QToolButton* b : {BtnLeft, BtnPause, BtnRight}) l->addWidget(b);
     ScrollZoom = new QScrollBar(Qt::Horizontal, this);
     ScrollZoom->setObjectName("ScrollZoom");
     ScrollZoom->setRange(5, 40);
@@ -241,29 +175,21 @@ TSteuerungMN::TSteuerungMN(QWidget* eltern) : QWidget(eltern, Qt::Tool | Qt::Win
     Panel1->setText(QString::fromStdString(ZahlZuText(2, 1, 17.0 * 17.0 / 80.0) + " °"));
     Image0 = Gluehbirne(false);
     Image1 = Gluehbirne(true);
-    CheckLicht = knopf("CheckLicht", "", true);
+    CheckLicht = Knopf(this, "CheckLicht", "", true, false);
+    l->addWidget(CheckLicht);
     CheckLicht->setChecked(true);
     CheckLicht->setIcon(Image1);
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
     l->addWidget(Label1);
-    BtnBMP = knopf("BtnBMP", "BMP", false);
-    connect(BtnBMP, &QToolButton::clicked, this, &TSteuerungMN::BtnBMPClick);
-    BtnEsc = knopf("BtnEsc", "Exit", false);
-    BtnEsc->setToolTip("Exit");
-    connect(BtnLeft, &QToolButton::clicked, this, &TSteuerungMN::BtnLeftClick);
-    connect(BtnRight, &QToolButton::clicked, this, &TSteuerungMN::BtnRightClick);
-    connect(BtnPause, &QToolButton::clicked, this, &TSteuerungMN::BtnPauseClick);
+    l->addWidget(BtnBMP);
+    l->addWidget(BtnEsc);
     connect(CheckLicht, &QToolButton::clicked, this, &TSteuerungMN::CheckLichtClick);
     connect(ScrollZoom, &QScrollBar::valueChanged, this, [](int v) {
         if (TMN3D* m = MN3D()) {
             m->Sicht.Zoom = v / 10.0;
             m->Zeichne();
         }
-    });
-    connect(BtnEsc, &QToolButton::clicked, this, [this] {
-        if (TMN3D* m = MN3D()) m->close();
-        close();
     });
     resize(438, 115);
     move(0, 0);
@@ -277,7 +203,9 @@ void TSteuerungMN::WechselSprache()
     BtnBMP->setToolTip(Q(SprachText("Export Grafik als BMP-Datei", "Export graphic as bmp-file")));
 }
 
-void TSteuerungMN::showEvent(QShowEvent* e)
+TAnsichtsfenster3D* TSteuerungMN::Ansicht() const { return MN3D(); }
+
+void TSteuerungMN::BeimZeigen()
 {
     ScrollZoom->setValue(17);
     ScrollPosition->setValue(0);
@@ -291,51 +219,6 @@ void TSteuerungMN::showEvent(QShowEvent* e)
         m->Sicht.Zoom = 1.7;
         m->Sicht.Licht = true;
         m->Dreht = false;
-        // Below the view, so that the editor's menu bar stays free.
-        if (!e->spontaneous() && m->isVisible()) platform::PlatziereFenster(*this, QPoint(platform::Rahmen(*m).left(), platform::Rahmen(*m).bottom() + 1));
-    }
-    QWidget::showEvent(e);
-}
-
-void TSteuerungMN::closeEvent(QCloseEvent* e)
-{
-    BtnPauseClick();
-    if (!Ansicht3DSchliesst) {
-        Ansicht3DSchliesst = true;
-        if (TMN3D* m = MN3D()) m->close();
-    }
-    QWidget::closeEvent(e);
-}
-
-void TSteuerungMN::BtnLeftClick()
-{
-    BtnLeft->setChecked(true);
-    BtnRight->setChecked(false);
-    if (TMN3D* m = MN3D()) {
-        m->Dreht = true;
-        m->Schritt = std::abs(m->Schritt);
-        m->Timer3D->start(10);
-    }
-}
-
-void TSteuerungMN::BtnRightClick()
-{
-    BtnRight->setChecked(true);
-    BtnLeft->setChecked(false);
-    if (TMN3D* m = MN3D()) {
-        m->Dreht = true;
-        m->Schritt = -std::abs(m->Schritt);
-        m->Timer3D->start(10);
-    }
-}
-
-void TSteuerungMN::BtnPauseClick()
-{
-    BtnLeft->setChecked(false);
-    BtnRight->setChecked(false);
-    if (TMN3D* m = MN3D()) {
-        m->Timer3D->stop();
-        m->Dreht = false;
     }
 }
 
@@ -347,11 +230,6 @@ void TSteuerungMN::CheckLichtClick()
         CheckLicht->setIcon(m->Sicht.Licht ? Image1 : Image0);
         if (!m->Dreht) m->Zeichne();
     }
-}
-
-void TSteuerungMN::BtnBMPClick()
-{
-    if (TMN3D* m = MN3D()) ExportiereBildBMP(m->Bild());
 }
 
 } // namespace sektra2

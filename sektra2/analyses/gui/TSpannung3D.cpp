@@ -1,11 +1,7 @@
 #include "sektra2/analyses/gui/TSpannung3D.h"
 
 #include "platform/core/Dialoge.h"
-#include "platform/qt/Fensterplatz.h"
-#include "platform/qt/QtCanvas.h"
-#include "sektra2/analyses/gui/BildExport3D.h"
 #include "sektra2/analyses/gui/AnalysenFenster.h"
-#include "sektra2/analyses/gui/TMN3D.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/engine/HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -32,56 +28,36 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 } // namespace
 
-TSpannung3D::TSpannung3D(QWidget* eltern) : QWidget(eltern, Qt::Window | Qt::WindowStaysOnTopHint)
-{
-    setObjectName("Spannung3D");
-    resize(640, 480);
-    move(0, 115);
-    Timer3D = new QTimer(this);
-    Timer3D->setObjectName("Timer3D");
-    connect(Timer3D, &QTimer::timeout, this, [this] {
-        Timer3D->setInterval(Intervall);
-        Zeichne();
-    });
-    WechselSprache();
-}
+TSpannung3D::TSpannung3D(QWidget* eltern) : TAnsichtsfenster3D("Spannung3D", 115, eltern) { WechselSprache(); }
+
+TSteuerungsfenster3D* TSpannung3D::Steuerung() const { return Steuerung3D(); }
 
 void TSpannung3D::WechselSprache()
 {
     setWindowTitle(Q(SprachText("3D-Darstellung der Spannungsverteilung", "3D-Graphic of Stress of Cross-Section")));
 }
 
-void TSpannung3D::Zeichne()
+void TSpannung3D::Drehe()
 {
-    TSteuerung3D* s = Steuerung3D();
-    if (Dreht) {
-        Sicht.Phi = DreheUmSchritt(Sicht.Phi, Schritt);
-        if (s) {
-            s->WinkelPhi->setValue(BalkenAusWinkel(Sicht.Phi));
-            s->WinkelPsi->setValue(BalkenAusWinkel(Sicht.Psi));
-        }
+    Sicht.Phi = DreheUmSchritt(Sicht.Phi, Schritt);
+    if (TSteuerung3D* s = Steuerung3D()) {
+        s->WinkelPhi->setValue(BalkenAusWinkel(Sicht.Phi));
+        s->WinkelPsi->setValue(BalkenAusWinkel(Sicht.Psi));
     }
-    const QSize g = size().expandedTo(QSize(1, 1));
-    if (bild_.size() != g) bild_ = QImage(g, QImage::Format_RGB32);
-    if (s) {
+}
+
+void TSpannung3D::VorDemBild()
+{
+    if (TSteuerung3D* s = Steuerung3D()) {
         Sicht.MitSpannungen = s->CheckSpannung->isChecked();
         Sicht.MitEbene = s->CheckDehnungsebene->isChecked();
         Sicht.Zoom = s->ScrollZoom->value() / 10.0;
         Sicht.Hoehe = s->ScrollHoehe->value() / 10.0;
         Sicht.Objektiv = ObjektivAusBalken(s->ScrollObjektiv->value());
     }
-    QPainter p(&bild_);
-    platform::QtCanvas c(p);
-    ZeichneSpannung3D(c, Modell, Sicht, g.width(), g.height());
-    p.end();
-    update();
 }
 
-void TSpannung3D::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    if (!bild_.isNull()) p.drawImage(0, 0, bild_);
-}
+void TSpannung3D::Male(platform::Canvas& c, int breite, int hoehe) { ZeichneSpannung3D(c, Modell, Sicht, breite, hoehe); }
 
 void TSpannung3D::Einrichten()
 {
@@ -121,35 +97,13 @@ void TSpannung3D::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
 }
 
-void TSpannung3D::resizeEvent(QResizeEvent* e)
+void TSpannung3D::BeimSchliessen()
 {
-    QWidget::resizeEvent(e);
-    if (isVisible()) Zeichne();
-}
-
-void TSpannung3D::closeEvent(QCloseEvent* e)
-{
-    Timer3D->stop();
     Dreht = false;
     Modell = Sp3DModell{};
-    if (!Ansicht3DSchliesst) {
-        Ansicht3DSchliesst = true;
-        if (TSteuerung3D* s = Steuerung3D()) s->close();
-    }
-    QWidget::closeEvent(e);
 }
 
-void TSpannung3D::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) close();
-    else if (!Sp3DTaste(e->key())) QWidget::keyPressEvent(e);
-}
-
-void TSpannung3D::mousePressEvent(QMouseEvent* e)
-{
-    ziehen_ = true;
-    maus_ = e->position().toPoint();
-}
+bool TSpannung3D::Taste(int key) { return Sp3DTaste(key); }
 
 void TSpannung3D::mouseMoveEvent(QMouseEvent* e)
 {
@@ -171,8 +125,6 @@ void TSpannung3D::mouseMoveEvent(QMouseEvent* e)
     maus_ = p;
 }
 
-void TSpannung3D::mouseReleaseEvent(QMouseEvent*) { ziehen_ = false; }
-
 // ---- Tool window ----
 
 namespace {
@@ -183,9 +135,8 @@ void Neu()
 }
 } // namespace
 
-TSteuerung3D::TSteuerung3D(QWidget* eltern) : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint)
+TSteuerung3D::TSteuerung3D(QWidget* eltern) : TSteuerungsfenster3D("Steuerung3D", eltern)
 {
-    setObjectName("Steuerung3D");
     setFocusPolicy(Qt::StrongFocus);
     auto* l = new QHBoxLayout(this);
     auto gruppe = [&](const char* name) {
@@ -195,12 +146,7 @@ TSteuerung3D::TSteuerung3D(QWidget* eltern) : QWidget(eltern, Qt::Tool | Qt::Win
         return g;
     };
     auto knopf = [&](QWidget* in, const char* name, const QString& text, bool umschalten) {
-        auto* b = new QToolButton(in);
-        b->setObjectName(name);
-        b->setText(text);
-        b->setCheckable(umschalten);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
+        return Knopf(in, name, text, umschalten, true);
     };
     auto balken = [&](QWidget* in, const char* name, Qt::Orientation o, int von, int bis, int start, int schritt = 1) {
         auto* b = new QScrollBar(o, in);
@@ -219,9 +165,6 @@ TSteuerung3D::TSteuerung3D(QWidget* eltern) : QWidget(eltern, Qt::Tool | Qt::Win
 
     GroupBox4 = gruppe("GroupBox4");
     auto* rot = new QGridLayout(GroupBox4);
-    BtnLeft = knopf(GroupBox4, "BtnLeft", QString::fromUtf8("◀"), true);
-    BtnPause = knopf(GroupBox4, "BtnPause", QString::fromUtf8("❚❚"), false);
-    BtnRight = knopf(GroupBox4, "BtnRight", QString::fromUtf8("▶"), true);
     WinkelPhi = balken(GroupBox4, "WinkelPhi", Qt::Horizontal, -360, 360, 0, 3);
     WinkelPsi = balken(GroupBox4, "WinkelPsi", Qt::Vertical, -360, 360, 0, 3);
     WinkelKippen = balken(GroupBox4, "WinkelKippen", Qt::Horizontal, -360, 360, 0, 3);
@@ -229,9 +172,6 @@ TSteuerung3D::TSteuerung3D(QWidget* eltern) : QWidget(eltern, Qt::Tool | Qt::Win
     ScrollSchrittweite = balken(GroupBox4, "ScrollSchrittweite", Qt::Horizontal, 1, 40, 8);
     Panel1 = beschriftung(GroupBox4, "Panel1");
     Panel2 = beschriftung(GroupBox4, "Panel2");
-    rot->addWidget(BtnLeft, 0, 0);
-    rot->addWidget(BtnPause, 0, 1);
-    rot->addWidget(BtnRight, 0, 2);
     rot->addWidget(WinkelPsi, 0, 3, 4, 1);
     rot->addWidget(WinkelPhi, 1, 0, 1, 3);
     rot->addWidget(WinkelKippen, 2, 0, 1, 3);
@@ -269,6 +209,10 @@ TSteuerung3D::TSteuerung3D(QWidget* eltern) : QWidget(eltern, Qt::Tool | Qt::Win
     obj->addWidget(ScrollObjektiv, 2, 0, 1, 2);
 
     GroupBox7 = gruppe("GroupBox7");
+    BaueKnoepfe(GroupBox4, GroupBox7, true);
+    rot->addWidget(BtnLeft, 0, 0);
+    rot->addWidget(BtnPause, 0, 1);
+    rot->addWidget(BtnRight, 0, 2);
     auto* rest = new QGridLayout(GroupBox7);
     BtnParallel = knopf(GroupBox7, "BtnParallel", "para", false);
     BtnIsometrisch = knopf(GroupBox7, "BtnIsometrisch", "iso", false);
@@ -279,9 +223,6 @@ TSteuerung3D::TSteuerung3D(QWidget* eltern) : QWidget(eltern, Qt::Tool | Qt::Win
     CheckDehnungsebene = new QCheckBox(GroupBox7);
     CheckDehnungsebene->setObjectName("CheckDehnungsebene");
     CheckDehnungsebene->setFocusPolicy(Qt::NoFocus);
-    BtnBMP = knopf(GroupBox7, "BtnBMP", "BMP", false);
-    BtnEsc = knopf(GroupBox7, "BtnEsc", "Exit", false);
-    BtnEsc->setToolTip("Exit");
     rest->addWidget(BtnParallel, 0, 0);
     rest->addWidget(BtnIsometrisch, 0, 1);
     rest->addWidget(CheckSpannung, 1, 0, 1, 2);
@@ -290,12 +231,8 @@ TSteuerung3D::TSteuerung3D(QWidget* eltern) : QWidget(eltern, Qt::Tool | Qt::Win
     rest->addWidget(BtnEsc, 3, 1);
 
     auto ansicht = [] { return Spannung3D(); };
-    connect(BtnLeft, &QToolButton::clicked, this, &TSteuerung3D::BtnLeftClick);
-    connect(BtnRight, &QToolButton::clicked, this, &TSteuerung3D::BtnRightClick);
-    connect(BtnPause, &QToolButton::clicked, this, &TSteuerung3D::BtnPauseClick);
     connect(BtnParallel, &QToolButton::clicked, this, &TSteuerung3D::BtnParallelClick);
     connect(BtnIsometrisch, &QToolButton::clicked, this, &TSteuerung3D::BtnIsometrischClick);
-    connect(BtnBMP, &QToolButton::clicked, this, &TSteuerung3D::BtnBMPClick);
     connect(WinkelPhi, &QScrollBar::valueChanged, this, [=](int v) {
         if (TSpannung3D* s = ansicht(); s && !s->Dreht) {
             s->Sicht.Phi = WinkelAusBalken(v);
@@ -324,10 +261,6 @@ TSteuerung3D::TSteuerung3D(QWidget* eltern) : QWidget(eltern, Qt::Tool | Qt::Win
     for (QScrollBar* b : {ScrollZoom, ScrollHoehe, ScrollObjektiv}) connect(b, &QScrollBar::valueChanged, this, [] { Neu(); });
     connect(CheckSpannung, &QCheckBox::clicked, this, [] { Neu(); });
     connect(CheckDehnungsebene, &QCheckBox::clicked, this, [] { Neu(); });
-    connect(BtnEsc, &QToolButton::clicked, this, [this] {
-        if (TSpannung3D* s = Spannung3D()) s->close();
-        close();
-    });
     Panel1->setText(Q(SchrittText(ScrollSchrittweite->value())));
     move(0, 0);
     WechselSprache();
@@ -353,37 +286,7 @@ void TSteuerung3D::WechselSprache()
     Label4->setText(Q(SprachText("Tele", "tele")));
 }
 
-void TSteuerung3D::BtnLeftClick()
-{
-    BtnLeft->setChecked(true);
-    BtnRight->setChecked(false);
-    if (TSpannung3D* s = Spannung3D()) {
-        s->Dreht = true;
-        s->Schritt = std::abs(s->Schritt);
-        s->Timer3D->start(10);
-    }
-}
-
-void TSteuerung3D::BtnRightClick()
-{
-    BtnRight->setChecked(true);
-    BtnLeft->setChecked(false);
-    if (TSpannung3D* s = Spannung3D()) {
-        s->Dreht = true;
-        s->Schritt = -std::abs(s->Schritt);
-        s->Timer3D->start(10);
-    }
-}
-
-void TSteuerung3D::BtnPauseClick()
-{
-    BtnLeft->setChecked(false);
-    BtnRight->setChecked(false);
-    if (TSpannung3D* s = Spannung3D()) {
-        s->Timer3D->stop();
-        s->Dreht = false;
-    }
-}
+TAnsichtsfenster3D* TSteuerung3D::Ansicht() const { return Spannung3D(); }
 
 namespace {
 // Sets the preset's bars with the view held (their handlers take the values but do not draw),
@@ -421,11 +324,6 @@ void TSteuerung3D::BtnIsometrischClick()
     if (TSpannung3D* s = Spannung3D()) Stelle(*this, Sp3DIsometrisch(s->Schritt));
 }
 
-void TSteuerung3D::BtnBMPClick()
-{
-    if (TSpannung3D* s = Spannung3D()) ExportiereBildBMP(s->Bild());
-}
-
 void TSteuerung3D::Pfeil(Pfeiltaste t)
 {
     const BalkenSchritt b = Sp3DPfeil(t);
@@ -450,24 +348,6 @@ void TSteuerung3D::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) close();
     else if (!Sp3DTaste(e->key())) QWidget::keyPressEvent(e);
-}
-
-void TSteuerung3D::showEvent(QShowEvent* e)
-{
-    // Below the view, so that the editor's menu bar stays free.
-    if (TSpannung3D* s = Spannung3D(); s && s->isVisible() && !e->spontaneous())
-        platform::PlatziereFenster(*this, QPoint(platform::Rahmen(*s).left(), platform::Rahmen(*s).bottom() + 1));
-    QWidget::showEvent(e);
-}
-
-void TSteuerung3D::closeEvent(QCloseEvent* e)
-{
-    BtnPauseClick();
-    if (!Ansicht3DSchliesst) {
-        Ansicht3DSchliesst = true;
-        if (TSpannung3D* s = Spannung3D()) s->close();
-    }
-    QWidget::closeEvent(e);
 }
 
 } // namespace sektra2

@@ -153,6 +153,8 @@ void ErzeugeFenster()
     }
     VerbindeDialogzugriff();
     for (std::string_view name : FensterReihenfolge) Baue(formulare.Erzeuge(std::string(name)));
+    // The material list and the section dialogs edit a material in the library's own editor.
+    VerbindeMaterialEditor(formulare);
     // The output windows belong to the editor: a modal editor blocks the host, not them.
     if (TGraphEingabe* e = GraphEingabe())
         for (const char* name : {"TMN3D", "TSteuerungMN", "TSpannung3D", "TSteuerung3D", "TNumErg", "TTextausgabe", "TPVWDruckFrm"})
@@ -177,6 +179,7 @@ void ErzeugeFenster()
 
 void GibFensterFrei()
 {
+    TrenneMaterialEditor();
     formulare.Leeren();
     Dialogzugriff = {};
     DialogHaken.Zeige = nullptr;

@@ -1,9 +1,18 @@
 #include "sektra2/editor/gui/Eingabebefehle.h"
 
 #include "platform/qt/FormRegister.h"
+#include "sektra2/editor/Materialgesetzbild.h"
+#include "sektra2/editor/Materialliste.h"
+#include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TAuswahlMat.h"
+#include "sektra2/editor/gui/TGraphEingabe.h"
+#include "sektra2/editor/gui/TMitwirkungBeton.h"
+#include "sektra2/editor/gui/TNeuMaterial.h"
 #include "sektra2/editor/gui/TProfile.h"
 #include "sektra2/editor/gui/TfrmSchleuderbeton.h"
+#include "sektra2/engine/MaterialVorbereitung.h"
+#include "sektra2/engine/Sektra2Globals.h"
+#include "tavolo/gui/Textausgabe.h"
 
 namespace sektra2 {
 
@@ -23,11 +32,18 @@ bool BaueMaterialUndAssistenten(platform::Formular& f)
 {
     const std::string& n = f.Name();
     if (n == "TAuswahlMat") {
-        auto* w = Baue<TAuswahlMat>(f);
-        f.Sprache = [w] { w->WechselSprache(); };
+        auto* w = new TAuswahlMat(EditorAuswahlMat());
+        f.SetzeFenster(w, true);
+        f.Sprache = [w] { w->WechselSprache(SpracheEnglisch); };
     } else if (n == "TMaterialTabelle") {
         auto* w = Baue<TMaterialTabelle>(f);
         f.Sprache = [w] { w->WechselSprache(); };
+    } else if (n == "TNeuMaterial") {
+        auto* w = Baue<TNeuMaterial>(f);
+        f.Sprache = [w] { w->WechselSprache(SpracheEnglisch); };
+    } else if (n == "TMitwirkungBeton") {
+        auto* w = Baue<TMitwirkungBeton>(f);
+        f.Sprache = [w] { w->WechselSprache(SpracheEnglisch); };
     } else if (n == "TProfile") {
         auto* w = Baue<TProfile>(f);
         f.Sprache = [w] { w->WechselSprache(); };
@@ -39,5 +55,28 @@ bool BaueMaterialUndAssistenten(platform::Formular& f)
     }
     return true;
 }
+
+void VerbindeMaterialEditor(platform::FormRegister& formulare)
+{
+    const platform::Formular* f = formulare.Suche("TNeuMaterial");
+    auto* editor = f ? qobject_cast<TNeuMaterial*>(f->Fenster()) : nullptr;
+    if (!editor) return;
+    if (const platform::Formular* m = formulare.Suche("TMitwirkungBeton"))
+        editor->SetzeMitwirkung(qobject_cast<TMitwirkungBeton*>(m->Fenster()));
+    editor->WertetabellenAusgabe = [](const std::string& titel, const std::string& text) {
+        if (auto* t = TextausgabeFenster()) t->ShowNewText(titel, text);
+    };
+    editor->Anleitung = [] {
+        if (TGraphEingabe* e = GraphEingabe()) e->HilfethemenClick();
+    };
+    SetzeMaterialEditor([editor](TMaterial& m) {
+        NeuMaterialRahmen r;
+        r.Grenzen = AktuelleDehnungsgrenzen();
+        r.Bild = EditorDiagrammparameter();
+        return editor->Bearbeite(m, r);
+    });
+}
+
+void TrenneMaterialEditor() { SetzeMaterialEditor(nullptr); }
 
 } // namespace sektra2

@@ -32,7 +32,7 @@ protected:
 // One dialog per law type as a user fills it.
 MaterialDialog AuswertungDialog(int seite, bool beton)
 {
-    MaterialDialog d;
+    MaterialDialog d = ProgrammMaterialDialog();
     d.Beschreibung = "Gesetz";
     d.Seite = seite;
     d.Beton = beton;

@@ -33,7 +33,7 @@ protected:
 
     static MaterialDialog Polygon(std::initializer_list<std::pair<const char*, const char*>> zeilen)
     {
-        MaterialDialog d;
+        MaterialDialog d = ProgrammMaterialDialog();
         d.Stahl = true;
         d.Seite = G::Tabelle;
         std::size_t r = 1;
@@ -46,7 +46,7 @@ protected:
     }
     static MaterialDialog PR(const char* f, const char* e, const char* n, const char* f2, const char* e2)
     {
-        MaterialDialog d;
+        MaterialDialog d = ProgrammMaterialDialog();
         d.Beton = true;
         d.Seite = G::ParabelRechteck;
         d.PR[1] = f;
@@ -77,7 +77,7 @@ TEST_F(MaterialDialogTest, PunkttabelleBekommtDenUrsprungUndWirdSortiert)
 TEST_F(MaterialDialogTest, FehlerDerPunkttabelle)
 {
     struct Fall {
-        MaterialDialog d;
+        MaterialDialog d = ProgrammMaterialDialog();
         bool englisch;
         std::vector<std::string> fehler;
     };
@@ -95,6 +95,7 @@ TEST_F(MaterialDialogTest, FehlerDerPunkttabelle)
     };
     for (Fall f : faelle) {
         SpracheEnglisch = f.englisch;
+        SetzeProgrammRahmen(f.d);
         TMaterial m;
         EXPECT_EQ(MaterialEinlesen(f.d, m), f.fehler);
     }
@@ -148,7 +149,7 @@ TEST_F(MaterialDialogTest, PositiveDruckspannungWirdNegativUndSoAngezeigt)
     EXPECT_EQ(d.PR[1], "-20");
     EXPECT_EQ(d.PR[2], "-2");
     EXPECT_DOUBLE_EQ(m.EModul, 20000.0);  // −20000 · 2 / −2
-    MaterialDialog gezeigt;
+    MaterialDialog gezeigt = ProgrammMaterialDialog();
     MaterialAusgabe(m, gezeigt);
     EXPECT_EQ(gezeigt.PR[1], "-20");
     EXPECT_TRUE(gezeigt.Beton);
@@ -157,7 +158,7 @@ TEST_F(MaterialDialogTest, PositiveDruckspannungWirdNegativUndSoAngezeigt)
 
 TEST_F(MaterialDialogTest, EC2UndNeuesMaterial)
 {
-    MaterialDialog d;
+    MaterialDialog d = ProgrammMaterialDialog();
     d.Beton = true;
     d.Seite = G::BetonEC2;
     d.EC2_E = "33000";
@@ -173,7 +174,7 @@ TEST_F(MaterialDialogTest, EC2UndNeuesMaterial)
     EXPECT_NEAR(m.PEC2[4], 1.1 * 33000 * 2.2 / 38000, 1e-12);
     EXPECT_NEAR(m.EModul, 36300.0, 1e-9);
 
-    MaterialDialog neu;
+    MaterialDialog neu = ProgrammMaterialDialog();
     neu.Stahl = true;
     MaterialAusgabe(TMaterial{}, neu);
     EXPECT_FALSE(neu.Stahl);
@@ -216,6 +217,7 @@ TEST_F(MaterialDialogTest, ModulnDerParabelRechteckSeite)
     MaterialDialog d = PR("-20", "-2", "2", "-25", "-3");
     EXPECT_EQ(PRModuln(d, false), (std::pair<std::string, std::string>{"20000", "5000"}));
     SpracheEnglisch = true;
+    SetzeProgrammRahmen(d);
     EXPECT_EQ(PRModuln(d, true), (std::pair<std::string, std::string>{"not def.", "not def."}));
 }
 
@@ -267,7 +269,7 @@ TEST_F(MaterialDialogTest, WertetabelleParabelUndEC2VonHand)
     EXPECT_EQ(zeile(19).substr(0, 3), " 20");
 
     // EC2 with k = 1.1·E·ε.c1/f: at ε = ε.c1 the peak stress.
-    MaterialDialog e;
+    MaterialDialog e = ProgrammMaterialDialog();
     e.Beton = true;
     e.Seite = G::BetonEC2;
     e.EC2_E = "33000";
@@ -319,7 +321,7 @@ TEST_F(MaterialDialogTest, WertetabellenGolden)
 
 TEST_F(MaterialDialogTest, PunkteEinfuegenUndKopieren)
 {
-    MaterialDialog d;
+    MaterialDialog d = ProgrammMaterialDialog();
     d.Eps[50] = "9";
     EXPECT_FALSE(FuegePunkteEin(d, ""));
     EXPECT_EQ(d.Eps[50], "9");
@@ -334,12 +336,13 @@ TEST_F(MaterialDialogTest, PunkteEinfuegenUndKopieren)
     EXPECT_EQ(d.Sig[5], "2.5E+0");
     EXPECT_EQ(d.Eps[50], "");
 
-    MaterialDialog k;
+    MaterialDialog k = ProgrammMaterialDialog();
     k.Eps[1] = "-3.5";
     k.Sig[1] = "-20";
     k.Sig[3] = " 1.5 ";
     EXPECT_EQ(KopierePunkte(k), "-3,5\t-20\r\n0\t1,5\r\n");
     SpracheEnglisch = true;
+    SetzeProgrammRahmen(k);
     EXPECT_EQ(KopierePunkte(k), "-3.5\t-20\r\n0\t1.5\r\n");
     EXPECT_EQ(KopierePunkte(MaterialDialog{}), "");
 }

@@ -28,7 +28,7 @@ TEST_P(MitgelieferteBaustoffe, JederBaustoffBestehtDieEigenePruefung)
         if (m.Name == std::string(40, '-')) continue;   // dividing row
         for (const bool englisch : {false, true}) {
             SpracheEnglisch = englisch;
-            MaterialDialog d;
+            MaterialDialog d = ProgrammMaterialDialog();
             MaterialAusgabe(m, d);
             sektra2::TMaterial gelesen;
             const auto fehler = MaterialEinlesen(d, gelesen);

@@ -20,8 +20,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/sections/QskLesen.h"
 #include "rahmex/sections/gui/TAuswahlMat.h"
-#include "rahmex/sections/gui/TMitwirkungBeton.h"
-#include "rahmex/sections/gui/TNeuMaterial.h"
+#include "rahmex/sections/gui/Materialfenster.h"
 #include "rahmex/shell/gui/HauptfensterFixture.h"
 
 namespace rahmex::test {
@@ -125,42 +124,6 @@ TEST_F(Materialfenster, NeuerParabelRechteckBaustoffWieEinNutzer)
     EXPECT_EQ(Hinweis("BtnRueckgaengig"), "1 x Undo: Create or change material");
     Aktion("BtnRueckgaengig")->trigger();
     EXPECT_EQ(BaustoffListe.Count(), vorher);
-}
-
-TEST_F(Materialfenster, ZeilenLabelIstBlauSolangeSeinFeldDenFokusHat)
-{
-    Starte();
-    int geprueft = 0;
-    StarteMitListe([&](TAuswahlMat& l) {
-        Spaeter([&] {
-            TNeuMaterial& d = NeuMaterial();
-            d.PageControl1()->setCurrentIndex(1);
-            d.activateWindow();
-            QApplication::processEvents();
-            EXPECT_TRUE(d.isActiveWindow());
-            auto farbe = [&](const char* label) { return d.Label(label)->palette().color(QPalette::WindowText); };
-            const std::pair<const char*, const char*> faelle[] = {
-                {"txtSigmaD", "Label10"}, {"txtEpsZ", "Label7"},   {"txtExpD", "Label3"},  {"txtSigma2Z", "Label4"},
-                {"txtEps2D", "Label13"},  {"txtSigmaZ", "Label10"}, {"txtEps2Z", "Label13"}};
-            for (const auto& [feld, label] : faelle) {
-                d.Feld(feld)->setFocus();
-                EXPECT_TRUE(d.Feld(feld)->hasFocus()) << feld;
-                EXPECT_EQ(farbe(label), QColor(Qt::blue)) << feld;
-                EXPECT_EQ(farbe("Label8"), QColor(Qt::black)) << feld;
-                d.Feld("Beschreibung")->setFocus();
-                EXPECT_EQ(farbe(label), QColor(Qt::black)) << feld;
-                ++geprueft;
-            }
-            // From one row straight to another: the old row goes black, the new one blue.
-            d.Feld("txtEpsD")->setFocus();
-            d.Feld("txtExpZ")->setFocus();
-            EXPECT_EQ(farbe("Label7"), QColor(Qt::black));
-            EXPECT_EQ(farbe("Label3"), QColor(Qt::blue));
-            d.Knopf("BtnEsc")->click();
-        });
-        l.Knopf("BtnNeu")->click();
-    });
-    EXPECT_EQ(geprueft, 7);
 }
 
 TEST_F(Materialfenster, F1ZeigtDieAnleitungMitDemThemaDerSeite)

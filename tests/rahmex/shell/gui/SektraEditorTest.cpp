@@ -8,7 +8,7 @@
 
 #include "platform/qt/QtSprache.h"
 #include "rahmex/model/Globals.h"
-#include "rahmex/sections/gui/TNeuMaterial.h"
+#include "rahmex/sections/gui/Materialfenster.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"

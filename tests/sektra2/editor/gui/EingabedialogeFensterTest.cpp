@@ -25,6 +25,7 @@
 #include "sektra2/editor/Fensterexporte.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/Eigenschaftsfenster.h"
+#include "sektra2/editor/gui/Eingabebefehle.h"
 #include "sektra2/editor/gui/Lastparameterfenster.h"
 #include "sektra2/editor/gui/Punktformdialoge.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
@@ -133,11 +134,16 @@ TEST_F(EingabeFenster, AlleDialogeRegistriertUndUebersetzt)
         EXPECT_TRUE(schwarz(5, 10));
         q->BtnDetails->setChecked(false);
     }
-    // "Bearbeiten" stays disabled while no material-law editor is attached.
+    // "Bearbeiten" stays disabled while no material-law editor is attached; the library's own
+    // editor is attached with its windows.
+    EXPECT_TRUE(DialogHaken.BaustoffBearbeiten);
+    TrenneMaterialEditor();
     TRechteck* r = Dialog<TRechteck>("TRechteck");
     r->show();
     EXPECT_FALSE(r->Panel->btnMat->isEnabled());
     r->hide();
+    VerbindeMaterialEditor(Formulare());
+    EXPECT_TRUE(DialogHaken.BaustoffBearbeiten);
 }
 
 TEST_F(EingabeFenster, PolygonPunktFuerPunktGeklicktUndEscMittendrin)

@@ -13,22 +13,25 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <utility>
 
 #include "gui/MausTreiber.h"
 #include "platform/core/Dialoge.h"
 #include "platform/core/Programmordner.h"
 #include "platform/qt/FormRegister.h"
 #include "platform/qt/QtCanvas.h"
-#include "rahmex/sections/gui/Materialfenster.h"
-#include "rahmex/sections/gui/TNeuMaterial.h"
 #include "sektra2/editor/Materialgesetzbild.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Materialliste.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TAuswahlMat.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
+#include "sektra2/editor/gui/TMitwirkungBeton.h"
+#include "sektra2/editor/gui/TNeuMaterial.h"
 #include "sektra2/editor/gui/TProfile.h"
 #include "sektra2/editor/gui/TfrmSchleuderbeton.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -240,32 +243,30 @@ TEST_F(MaterialAssistentFenster, BetonUndStahlgesetzAlsBild)
     EXPECT_GT(farbig, 50);
 }
 
-TEST_F(MaterialAssistentFenster, GeliehenerMaterialdialogBearbeitetArbeitskopie)
+TEST_F(MaterialAssistentFenster, EigenerMaterialdialogBearbeitetArbeitskopie)
 {
-    // The frame program's material windows lend their dialog when they are registered.
-    platform::FormRegister programm;
-    rahmex::ErzeugeMaterialfenster(programm);
+    // The library's own material-law editor, joined when its windows were created.
+    TNeuMaterial* d = Fenster<TNeuMaterial>("TNeuMaterial");
+    ASSERT_TRUE(d);
     TAuswahlMat* m = Fenster<TAuswahlMat>("TAuswahlMat");
     m->show();
     const QPoint p = m->MaterialListe()->visualItemRect(m->MaterialListe()->item(1)).center();
     testhilfe::MausTreiber(*m->MaterialListe()->viewport()).Druecken(p).Loslassen(p);
 
     // Cancel after a change in the dialog: the section's material stays.
-    QTimer::singleShot(0, [] {
-        rahmex::TNeuMaterial& d = rahmex::NeuMaterial();
-        d.Feld("Beschreibung")->setText("B550");
-        d.Knopf("BtnEsc")->click();
+    QTimer::singleShot(0, [d] {
+        d->Feld("Beschreibung")->setText("B550");
+        d->Knopf("BtnEsc")->click();
     });
     m->Knopf("BtnBearbeiten")->click();
     EXPECT_EQ(BaustoffListe[1].Name, "B500");
     EXPECT_EQ(UndoZaehler, 0);
 
     // OK: the change goes into the section's material in its place, with an undo step.
-    QTimer::singleShot(0, [] {
-        rahmex::TNeuMaterial& d = rahmex::NeuMaterial();
-        d.Feld("Beschreibung")->setText("B550");
-        d.Knopf("BtnOK")->click();
-        if (d.isVisible()) d.Knopf("BtnEsc")->click();   // a refused input must not hang the test
+    QTimer::singleShot(0, [d] {
+        d->Feld("Beschreibung")->setText("B550");
+        d->Knopf("BtnOK")->click();
+        if (d->isVisible()) d->Knopf("BtnEsc")->click();   // a refused input must not hang the test
     });
     m->Knopf("BtnBearbeiten")->click();
     EXPECT_TRUE(dialoge.Protokoll().empty());
@@ -275,7 +276,74 @@ TEST_F(MaterialAssistentFenster, GeliehenerMaterialdialogBearbeitetArbeitskopie)
     EXPECT_EQ(UndoZaehler, 1);
     EXPECT_EQ(m->MaterialListe()->item(1)->text().toStdString(), " 2   Lin.-Elast. - B550");
     m->close();
-    rahmex::EntferneMaterialfenster();
+}
+
+// The editor's language switch reaches its material-law editor and the tension-stiffening
+// dialog, which the editor's concrete opens with the material's working values.
+TEST_F(MaterialAssistentFenster, MaterialdialogeFolgenDerSpracheDesEditors)
+{
+    TNeuMaterial* d = Fenster<TNeuMaterial>("TNeuMaterial");
+    TMitwirkungBeton* w = Fenster<TMitwirkungBeton>("TMitwirkungBeton");
+    ASSERT_TRUE(d && w);
+    EXPECT_EQ(d->windowTitle().toStdString(), "Definition Baustoffeigenschaften");
+    EXPECT_EQ(w->windowTitle().toStdString(), "Versteifende Mitwirkung des Betons");
+    WechsleSprache();
+    EXPECT_EQ(d->windowTitle().toStdString(), "Definition of Materials");
+    EXPECT_EQ(w->windowTitle().toStdString(), "Tension Stiffening of Concrete");
+
+    BaustoffListe[0].PRL[11] = 2000, BaustoffListe[0].PRL[12] = 0.1, BaustoffListe[0].PRL[13] = 1;
+    BaustoffListe[0].PRL[14] = 2000, BaustoffListe[0].PRL[15] = 1;
+    BaustoffListe[0].MWB[1] = 2.5, BaustoffListe[0].MWB[2] = 1.0;
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            gesehen = w->isVisible();
+            EXPECT_EQ(w->ExpVMWtxt()->text().toStdString(), "1");
+            w->BtnEsc()->click();
+        });
+        d->Knopf("BtnBetonZug")->click();
+        d->Knopf("BtnEsc")->click();
+    });
+    EXPECT_FALSE(BearbeiteMaterial(0));
+    EXPECT_TRUE(gesehen);
+    EXPECT_TRUE(dialoge.Protokoll().empty());
+    WechsleSprache();
+}
+
+// The row label of a parabola-rectangle field is blue while its field has the focus, in the
+// library's editor opened for a new material.
+TEST_F(MaterialAssistentFenster, ZeilenLabelIstBlauSolangeSeinFeldDenFokusHat)
+{
+    TNeuMaterial* d = Fenster<TNeuMaterial>("TNeuMaterial");
+    ASSERT_TRUE(d);
+    int geprueft = 0;
+    QTimer::singleShot(0, [&] {
+        d->PageControl1()->setCurrentIndex(1);
+        d->activateWindow();
+        QApplication::processEvents();
+        EXPECT_TRUE(d->isActiveWindow());
+        auto farbe = [&](const char* label) { return d->Label(label)->palette().color(QPalette::WindowText); };
+        const std::pair<const char*, const char*> faelle[] = {
+            {"txtSigmaD", "Label10"}, {"txtEpsZ", "Label7"},   {"txtExpD", "Label3"},  {"txtSigma2Z", "Label4"},
+            {"txtEps2D", "Label13"},  {"txtSigmaZ", "Label10"}, {"txtEps2Z", "Label13"}};
+        for (const auto& [feld, label] : faelle) {
+            d->Feld(feld)->setFocus();
+            EXPECT_TRUE(d->Feld(feld)->hasFocus()) << feld;
+            EXPECT_EQ(farbe(label), QColor(Qt::blue)) << feld;
+            EXPECT_EQ(farbe("Label8"), QColor(Qt::black)) << feld;
+            d->Feld("Beschreibung")->setFocus();
+            EXPECT_EQ(farbe(label), QColor(Qt::black)) << feld;
+            ++geprueft;
+        }
+        // From one row straight to another: the old row goes black, the new one blue.
+        d->Feld("txtEpsD")->setFocus();
+        d->Feld("txtExpZ")->setFocus();
+        EXPECT_EQ(farbe("Label7"), QColor(Qt::black));
+        EXPECT_EQ(farbe("Label3"), QColor(Qt::blue));
+        d->Knopf("BtnEsc")->click();
+    });
+    EXPECT_FALSE(BearbeiteMaterial(-1));
+    EXPECT_EQ(geprueft, 7);
 }
 
 } // namespace

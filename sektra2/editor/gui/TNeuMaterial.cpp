@@ -1,4 +1,4 @@
-#include "rahmex/sections/gui/TNeuMaterial.h"
+#include "sektra2/editor/gui/TNeuMaterial.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,26 +24,23 @@
 #include <memory>
 
 #include "platform/core/Dialoge.h"
+#include "platform/core/TextUmwandlung.h"
+#include "platform/core/Zeilenende.h"
 #include "platform/qt/Fensterplatz.h"
-#include "rahmex/model/Globals.h"
-#include "rahmex/model/HilfsFunctions.h"
-#include "rahmex/sections/MaterialDiagramm.h"
-#include "rahmex/sections/Materialliste.h"
-#include "rahmex/sections/gui/Materialfenster.h"
-#include "rahmex/sections/gui/TMitwirkungBeton.h"
-#include "rahmex/shell/HauptAnsicht.h"
+#include "sektra2/editor/gui/TMitwirkungBeton.h"
+#include "sektra2/engine/Materialdiagramm.h"
 #include "tavolo/Fensterexporte.h"
 
-namespace rahmex {
+namespace sektra2 {
 
-namespace G = sektra2::Materialgesetz;
+namespace G = Materialgesetz;
+using platform::CRLF;
 
 namespace {
 
-std::unique_ptr<TNeuMaterial> instanz;
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
+double TextZuZahl(const std::string& s) { return platform::LiesZahlMitKomma(s); }
 
 // Fields of the parabola-rectangle page by PRL slot.
 const char* const PRFeld[] = {nullptr,      "txtSigmaD", "txtEpsD",  "txtExpD", "txtSigma2D", "txtEps2D",
@@ -246,16 +243,16 @@ TNeuMaterial::TNeuMaterial(QWidget* eltern) : QDialog(eltern)
         connect(Feld(PRFeld[f]), &QLineEdit::textChanged, this, [this] { Vereinfacht(); });
     for (int f : {1, 2, 3, 4, 5, 11, 12, 13, 14, 15}) Feld(PRFeld[f])->installEventFilter(this);
     connect(Feld("txtEModulP"), &QLineEdit::textChanged, this, [this](const QString& t) {
-        Feld("txtEModulPtan")->setText(Q(ZahlZuText(2, 1, 1.1 * TextZuZahl(S(t)))));
+        Feld("txtEModulPtan")->setText(Q(DialogZahl(2, 1, 1.1 * TextZuZahl(S(t)), englisch_)));
     });
     connect(Feld("txtSigmaZP"), &QLineEdit::textChanged, this, [this](const QString& t) {
         labels_["LabelMWB"]->setText(Q(TextZuZahl(S(t)) != 0.0
-                                           ? SprachText("für Verformungsrechnung (M-k-Linie), f.ct > 0", "for deformation (M-k-line, f.ct > 0")
-                                           : SprachText("Rechnung im Riss, Betonzugspannung = 0",
+                                           ? Sp("für Verformungsrechnung (M-k-Linie), f.ct > 0", "for deformation (M-k-line, f.ct > 0")
+                                           : Sp("Rechnung im Riss, Betonzugspannung = 0",
                                                         "Calculation in the crack, tensile strenght = 0")));
     });
-    connect(Knopf("SpeedButton1"), &QPushButton::clicked, this, [] {
-        platform::MessageDlg(SprachText("Die Parabel nach EC2 verwendet den Faktor der ersten Ausgaben von EC2 und DIN 1045-1:" + CRLF +
+    connect(Knopf("SpeedButton1"), &QPushButton::clicked, this, [this] {
+        platform::MessageDlg(Sp("Die Parabel nach EC2 verwendet den Faktor der ersten Ausgaben von EC2 und DIN 1045-1:" + CRLF +
                                             "    k = 1,1 * E.c * eps.c1 / f.cm" + CRLF + "so dass der Tangentenmodul im Ursprung" + CRLF +
                                             "    E.c0m = 1,1 * E.c" + CRLF + "beträgt. Spätere Ausgaben ändern den Faktor:" + CRLF +
                                             "    k = 1,05 * E.c * eps.c1 / f.cm",
@@ -265,8 +262,8 @@ TNeuMaterial::TNeuMaterial(QWidget* eltern) : QDialog(eltern)
                                             "    k = 1,05 * E.c * eps.c1 / f.cm"),
                              platform::MsgTyp::Information, platform::Knopf::OK);
     });
-    connect(Knopf("BtnZugspannung"), &QPushButton::clicked, this, [] {
-        platform::MessageDlg(SprachText("Für Nachweise im gerissenen Zustand (Spannungen, Rissbreiten, Ermüdung) ist die "
+    connect(Knopf("BtnZugspannung"), &QPushButton::clicked, this, [this] {
+        platform::MessageDlg(Sp("Für Nachweise im gerissenen Zustand (Spannungen, Rissbreiten, Ermüdung) ist die "
                                         "Betonzugspannung zu Null zu setzen. Für Verformungsberechnungen (M-k-Linien, "
                                         "Rahmenberechnung) sollte die Mitwirkung der gerissenen Zugzone mit etwa 1/20 bis "
                                         "1/30 der Druckfestigkeit angesetzt werden.",
@@ -277,7 +274,22 @@ TNeuMaterial::TNeuMaterial(QWidget* eltern) : QDialog(eltern)
                              platform::MsgTyp::Information, platform::Knopf::OK);
     });
     resize(620, 460);
-    WechselSprache();
+    WechselSprache(false);
+}
+
+std::string TNeuMaterial::Sp(const std::string& deutsch, const std::string& englisch) const
+{
+    return DialogText(englisch_, deutsch, englisch);
+}
+
+QString TNeuMaterial::T(const std::string& deutsch, const std::string& englisch) const { return Q(Sp(deutsch, englisch)); }
+
+MaterialDialog TNeuMaterial::Neu() const
+{
+    MaterialDialog d;
+    d.Englisch = englisch_;
+    d.Grenzen = rahmen_.Grenzen;
+    return d;
 }
 
 QLineEdit* TNeuMaterial::Feld(const char* name) const
@@ -305,18 +317,30 @@ int TNeuMaterial::SeitenTyp() const
     return i >= 0 && i < 4 ? typ[i] : G::Linear;
 }
 
-void TNeuMaterial::SetzeMaterial(int position)
+void TNeuMaterial::SetzeMaterial(TMaterial& m, const NeuMaterialRahmen& rahmen)
 {
-    position_ = BaustoffListe.Gueltig(position) ? position : -1;
-    MaterialDialog d;
-    MaterialAusgabe(position_ >= 0 ? BaustoffListe[position_] : NeuesMaterial(), d);
+    rahmen_ = rahmen;
+    rahmen_.Bild.Englisch = englisch_;
+    material_ = &m;
+    MaterialDialog d = Neu();
+    MaterialAusgabe(m, d);
     d_ = d;
     Zeige(d);
+}
+
+bool TNeuMaterial::Bearbeite(TMaterial& m, const NeuMaterialRahmen& rahmen)
+{
+    SetzeMaterial(m, rahmen);
+    exec();
+    material_ = nullptr;
+    return tag_ == 0;
 }
 
 MaterialDialog TNeuMaterial::Inhalt() const
 {
     MaterialDialog d = d_;
+    d.Englisch = englisch_;
+    d.Grenzen = rahmen_.Grenzen;
     d.Beschreibung = S(name_->text());
     d.Stahl = stahl_->isChecked();
     d.Beton = beton_->isChecked();
@@ -404,7 +428,7 @@ void TNeuMaterial::SeiteGewechselt()
     const char* en[] = {"Description:    (Linear-Elastic)", "Description:    (Parabola-Rectangle)",
                         "Description:    (Polygon/Spline)", "Description:    (Parabola acc. to EC2)"};
     const int i = std::max(0, seiten_->currentIndex());
-    labels_["LabelBez"]->setText(Q(SprachText(de[i], en[i])));
+    labels_["LabelBez"]->setText(T(de[i], en[i]));
 }
 
 bool TNeuMaterial::eventFilter(QObject* o, QEvent* e)
@@ -433,7 +457,7 @@ void TNeuMaterial::Hilfe()
 {
     const QWidget* fokus = focusWidget();
     hilfeThema_ = NeuMaterialHilfethema(fokus && seiten_->isAncestorOf(fokus) ? seiten_->currentIndex() : -1);
-    if (THauptAnsicht* h = HauptAnsicht()) h->ZeigeAnleitung();
+    if (Anleitung) Anleitung();
 }
 
 void TNeuMaterial::showEvent(QShowEvent* e)
@@ -452,73 +476,56 @@ void TNeuMaterial::showEvent(QShowEvent* e)
     }
 }
 
-bool TNeuMaterial::BearbeiteFremd(sektra2::TMaterial& m)
-{
-    position_ = -1;
-    fremd_ = &m;
-    MaterialDialog d;
-    MaterialAusgabe(m, d);
-    d_ = d;
-    Zeige(d);
-    exec();
-    fremd_ = nullptr;
-    return tag_ == 0;
-}
-
 void TNeuMaterial::BtnOKClick()
 {
     MaterialDialog d = Inhalt();
-    std::string fehler;
-    if (fremd_) {
-        sektra2::TMaterial probe;
-        fehler = MaterialProbe(d, probe);
-        if (fehler.empty()) {
-            MaterialEinlesen(d, *fremd_);
-            fremd_->MWB[1] = d.MWB1;
-            fremd_->MWB[2] = d.MWB2;
-            fremd_->MWB[3] = d.MWB3;
-        }
-    } else {
-        fehler = MaterialSpeichern(d, position_);
-    }
+    TMaterial ohneZiel;
+    const std::string fehler = MaterialUebernehmen(d, material_ ? *material_ : ohneZiel);
     Zeige(d);
     if (!fehler.empty()) {
         platform::MessageDlg(fehler, platform::MsgTyp::Fehler, platform::Knopf::OK);
         return;
     }
     tag_ = 0;
+    if (Bestaetigt) Bestaetigt();
     accept();
+}
+
+bool TNeuMaterial::Probe(MaterialDialog& d, TMaterial& probe)
+{
+    d = Inhalt();
+    const std::string fehler = MaterialProbe(d, probe);
+    if (fehler.empty()) return true;
+    Zeige(d);
+    platform::MessageDlg(fehler, platform::MsgTyp::Fehler, platform::Knopf::OK);
+    return false;
 }
 
 void TNeuMaterial::BtnBildClick()
 {
-    MaterialDialog d = Inhalt();
-    sektra2::TMaterial probe;
-    const std::string fehler = MaterialProbe(d, probe);
-    if (!fehler.empty()) {
-        Zeige(d);
-        platform::MessageDlg(fehler, platform::MsgTyp::Fehler, platform::Knopf::OK);
-        return;
-    }
-    const platform::Picture bild = ZeichneMaterialien({&probe});
-    ShowMetaFile(MaterialDiagrammTitel(), &bild);
+    MaterialDialog d;
+    TMaterial probe;
+    if (!Probe(d, probe)) return;
+    Diagrammparameter p = rahmen_.Bild;
+    p.Englisch = englisch_;
+    const platform::Picture bild = ZeichneMaterialdiagramm({&probe}, p);
+    ShowMetaFile("Material", &bild);
     MaterialAusgabe(probe, d);
     Zeige(d);
 }
 
 void TNeuMaterial::BtnWertetabelleClick()
 {
-    MaterialDialog d = Inhalt();
-    sektra2::TMaterial probe;
-    const std::string fehler = MaterialProbe(d, probe);
-    if (!fehler.empty()) {
-        Zeige(d);
-        platform::MessageDlg(fehler, platform::MsgTyp::Fehler, platform::Knopf::OK);
-    } else {
+    MaterialDialog d;
+    TMaterial probe;
+    if (Probe(d, probe)) {
         MaterialAusgabe(probe, d);
         Zeige(d);
-        ZeigeWertetabelle(WertetabelleTitel(), Wertetabelle(probe, TextZuZahl(S(Feld("TxtVon")->text())),
-                                                            TextZuZahl(S(Feld("TxtBis")->text())), anzahl_->value() - 1));
+        const std::string titel = WertetabelleTitel(englisch_);
+        const std::string text = Wertetabelle(probe, TextZuZahl(S(Feld("TxtVon")->text())), TextZuZahl(S(Feld("TxtBis")->text())),
+                                              anzahl_->value() - 1, englisch_);
+        if (WertetabellenAusgabe) WertetabellenAusgabe(titel, text);
+        else ShowText(titel.c_str(), text.c_str());
     }
     Knopf("BtnWertetabelleONOFF")->setChecked(false);
 }
@@ -529,7 +536,7 @@ void TNeuMaterial::BtnBetonZugClick()
     bool zeigen = true;
     switch (d.Seite) {
     case G::Linear:
-        platform::MessageDlg(SprachText("Mitwirkung des Betons in der gerissenen Zugzone für dieses Materialgesetz nicht verfügbar.",
+        platform::MessageDlg(Sp("Mitwirkung des Betons in der gerissenen Zugzone für dieses Materialgesetz nicht verfügbar.",
                                         "Tension stiffening effect for this type of material not available."),
                              platform::MsgTyp::Information, platform::Knopf::OK);
         return;
@@ -538,12 +545,13 @@ void TNeuMaterial::BtnBetonZugClick()
     default: break;
     }
     if (!zeigen) {
-        platform::MessageDlg(SprachText("Es wurde keine Zugfestigkeit f.ct bzw. keine Zugdehnung eps.crack angegeben!",
+        platform::MessageDlg(Sp("Es wurde keine Zugfestigkeit f.ct bzw. keine Zugdehnung eps.crack angegeben!",
                                         "Please enter tensile-data with f.ct and eps.crack!"),
                              platform::MsgTyp::Fehler, platform::Knopf::OK);
         return;
     }
-    TMitwirkungBeton& m = MitwirkungBeton();
+    if (!mitwirkung_) return;
+    TMitwirkungBeton& m = *mitwirkung_;
     m.move(pos());
     m.SetzeWerte(&d_);
     m.exec();
@@ -554,7 +562,7 @@ void TNeuMaterial::BtnInsertClick()
 {
     MaterialDialog d = Inhalt();
     if (!FuegePunkteEin(d, S(QApplication::clipboard()->text()))) {
-        platform::MessageDlg(SprachText("Zwischenablage ist leer oder das vorliegende Format" + CRLF + "kann nicht eingefügt werden!",
+        platform::MessageDlg(Sp("Zwischenablage ist leer oder das vorliegende Format" + CRLF + "kann nicht eingefügt werden!",
                                         "Clipboard is empty or in a wrong format!"),
                              platform::MsgTyp::Information, platform::Knopf::OK);
         return;
@@ -566,12 +574,12 @@ void TNeuMaterial::BtnCopyClick()
 {
     const std::string t = KopierePunkte(Inhalt());
     if (t.empty()) {
-        platform::MessageDlg(SprachText("Keine Daten zum Kopieren vorhanden !", "No data to copy"),
+        platform::MessageDlg(Sp("Keine Daten zum Kopieren vorhanden !", "No data to copy"),
                              platform::MsgTyp::Information, platform::Knopf::OK);
         return;
     }
     QApplication::clipboard()->setText(Q(t));
-    platform::MessageDlg(SprachText("Die Daten wurden Excel-konform (mit Komma als" + CRLF +
+    platform::MessageDlg(Sp("Die Daten wurden Excel-konform (mit Komma als" + CRLF +
                                         "Dezimaltrennzeichen) in die Zwischenablage kopiert." + CRLF +
                                         "Sie können die Werte jetzt in Excel einfügen.",
                                     "The data were copied in Excel-format to the clipboard." + CRLF +
@@ -586,12 +594,4 @@ void TNeuMaterial::BtnDeleteClick()
     Zeige(d);
 }
 
-TNeuMaterial& NeuMaterial()
-{
-    if (!instanz) instanz = std::make_unique<TNeuMaterial>();
-    return *instanz;
-}
-
-void EntferneNeuMaterial() { instanz.reset(); }
-
-} // namespace rahmex
+} // namespace sektra2

@@ -1,11 +1,11 @@
-#include "rahmex/sections/Mitwirkung.h"
+#include "sektra2/engine/MitwirkungsDiagramm.h"
 
 #include <cmath>
 
 #include "platform/core/TextUmwandlung.h"
-#include "rahmex/model/HilfsFunctions.h"
+#include "sektra2/engine/NeuMaterialDialog.h"
 
-namespace rahmex {
+namespace sektra2 {
 
 using platform::Punkt;
 
@@ -49,7 +49,7 @@ bool MitwirkungsKurve(int w, int h, double epsU, double epsCr, double n, std::ve
     return true;
 }
 
-void ZeichneMitwirkung(platform::Canvas& c, int w, int h, double epsU, double epsCr, double n)
+void ZeichneMitwirkung(platform::Canvas& c, int w, int h, double epsU, double epsCr, double n, bool englisch)
 {
     c.SetzeBuerste({platform::clWhite, platform::BuersteStil::Solid});
     Stift(c, platform::clWhite);
@@ -80,18 +80,18 @@ void ZeichneMitwirkung(platform::Canvas& c, int w, int h, double epsU, double ep
     s.groesse = 8;
     c.SetzeSchrift(s);
     c.SetzeBuerste({platform::clWhite, platform::BuersteStil::Clear});
-    c.Text(30, 5, SprachText("Abminderungsfaktor für", "Factor of reduction for"));
-    c.Text(30, 20, SprachText("Betonzugfestigkeit", "tensile concrete strength"));
+    c.Text(30, 5, englisch ? "Factor of reduction for" : "Abminderungsfaktor für");
+    c.Text(30, 20, englisch ? "tensile concrete strength" : "Betonzugfestigkeit");
     c.Text(2, 39, "1,0");
     c.Text(w - 23, h - 42, "eps");
-    c.Text(x - 15, h - 15, platform::Trimme(ZahlZuText(3, 0, epsCr)));
-    c.Text(w - 45, h - 15, platform::Trimme(ZahlZuText(3, 0, epsU)));
+    c.Text(x - 15, h - 15, platform::Trimme(DialogZahl(3, 0, epsCr, englisch)));
+    c.Text(w - 45, h - 15, platform::Trimme(DialogZahl(3, 0, epsU, englisch)));
 }
 
-std::string MitwirkungFehler(double n)
+std::string MitwirkungFehler(double n, bool englisch)
 {
     if (n > 0.0) return {};
-    return SprachText("Der Exponent n muss größer als Null sein!", "The exponent n has to be larger than zero!");
+    return englisch ? "The exponent n has to be larger than zero!" : "Der Exponent n muss größer als Null sein!";
 }
 
-} // namespace rahmex
+} // namespace sektra2

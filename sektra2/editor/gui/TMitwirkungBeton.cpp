@@ -1,4 +1,4 @@
-#include "rahmex/sections/gui/TMitwirkungBeton.h"
+#include "sektra2/editor/gui/TMitwirkungBeton.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,25 +14,21 @@
 #include "platform/core/Dialoge.h"
 #include "platform/core/TextUmwandlung.h"
 #include "platform/qt/QtCanvas.h"
-#include "rahmex/model/Globals.h"
-#include "rahmex/model/HilfsFunctions.h"
-#include "rahmex/sections/MaterialDialog.h"
-#include "rahmex/sections/Mitwirkung.h"
+#include "sektra2/engine/MitwirkungsDiagramm.h"
+#include "sektra2/engine/NeuMaterialDialog.h"
 
-namespace rahmex {
+namespace sektra2 {
 
 namespace {
 
-std::unique_ptr<TMitwirkungBeton> instanz;
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-double Zahl(const QLineEdit* e) { return TextZuZahl(e->text().toStdString()); }
+double Zahl(const QLineEdit* e) { return platform::LiesZahlMitKomma(e->text().toStdString()); }
 
 // Paint box of the diagram, drawn from the current texts of the fields.
 class Diagramm : public QWidget {
 public:
-    Diagramm(QWidget* eltern, const QLineEdit* epsU, const QLineEdit* epsCr, const QLineEdit* n)
-        : QWidget(eltern), epsU_(epsU), epsCr_(epsCr), n_(n)
+    Diagramm(QWidget* eltern, const QLineEdit* epsU, const QLineEdit* epsCr, const QLineEdit* n, const bool* englisch)
+        : QWidget(eltern), epsU_(epsU), epsCr_(epsCr), n_(n), englisch_(englisch)
     {
         setObjectName("PBox");
     }
@@ -42,11 +38,12 @@ protected:
     {
         QPainter p(this);
         platform::QtCanvas c(p);
-        ZeichneMitwirkung(c, width(), height(), Zahl(epsU_), Zahl(epsCr_), Zahl(n_));
+        ZeichneMitwirkung(c, width(), height(), Zahl(epsU_), Zahl(epsCr_), Zahl(n_), *englisch_);
     }
 
 private:
     const QLineEdit *epsU_, *epsCr_, *n_;
+    const bool* englisch_;
 };
 
 } // namespace
@@ -65,7 +62,7 @@ TMitwirkungBeton::TMitwirkungBeton(QWidget* eltern) : QDialog(eltern)
     epsU_ = feld("EpsVMWtxt");
     n_ = feld("ExpVMWtxt");
     epsCr_ = feld("EpsctTxt");
-    pbox_ = new Diagramm(this, epsU_, epsCr_, n_);
+    pbox_ = new Diagramm(this, epsU_, epsCr_, n_, &englisch_);
     l8_ = new QLabel(this);
     l9_ = new QLabel(this);
     l10_ = new QLabel(this);
@@ -105,11 +102,15 @@ TMitwirkungBeton::TMitwirkungBeton(QWidget* eltern) : QDialog(eltern)
     for (QLineEdit* e : {epsU_, n_, epsCr_}) connect(e, &QLineEdit::textChanged, pbox_, qOverload<>(&QWidget::update));
     connect(ok_, &QPushButton::clicked, this, &TMitwirkungBeton::BtnOKClick);
     connect(esc_, &QPushButton::clicked, this, &QDialog::reject);
-    WechselSprache();
+    WechselSprache(false);
 }
 
-void TMitwirkungBeton::WechselSprache()
+void TMitwirkungBeton::WechselSprache(bool englisch)
 {
+    englisch_ = englisch;
+    const auto SprachText = [englisch](const std::string& deutsch, const std::string& english) {
+        return DialogText(englisch, deutsch, english);
+    };
     setWindowTitle(Q(SprachText("Versteifende Mitwirkung des Betons", "Tension Stiffening of Concrete")));
     l8_->setText(Q(SprachText("Beton wirkt auf Zug voll mit bis Betondehnung", "Full tension of concrete till concrete strain")));
     l9_->setText(Q(SprachText("Keine versteifende Wirkung mehr ab Betonstahldehnung",
@@ -118,8 +119,9 @@ void TMitwirkungBeton::WechselSprache()
     esc_->setText(Q(SprachText("Abbrechen", "Cancel")));
     l11_->setText("Betondehnung");
     l12_->setText("Betonstahldehnung");
-    l11_->setVisible(!SpracheEnglisch);
-    l12_->setVisible(!SpracheEnglisch);
+    l11_->setVisible(!englisch);
+    l12_->setVisible(!englisch);
+    pbox_->update();
 }
 
 void TMitwirkungBeton::SetzeWerte(MaterialDialog* d) { d_ = d; }
@@ -128,7 +130,7 @@ void TMitwirkungBeton::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     if (e->spontaneous() || !d_) return;
-    auto text = [](double w) { return Q(platform::Trimme(ZahlZuText(5, 1, w))); };
+    auto text = [this](double w) { return Q(platform::Trimme(DialogZahl(5, 1, w, englisch_))); };
     epsU_->setText(text(d_->MWB1));
     n_->setText(text(d_->MWB2));
     epsCr_->setText(text(d_->MWB3));
@@ -136,7 +138,7 @@ void TMitwirkungBeton::showEvent(QShowEvent* e)
 
 void TMitwirkungBeton::BtnOKClick()
 {
-    const std::string fehler = MitwirkungFehler(Zahl(n_));
+    const std::string fehler = MitwirkungFehler(Zahl(n_), englisch_);
     if (!fehler.empty()) {
         platform::MessageDlg(fehler, platform::MsgTyp::Fehler, platform::Knopf::OK);
         return;
@@ -149,12 +151,4 @@ void TMitwirkungBeton::BtnOKClick()
     accept();
 }
 
-TMitwirkungBeton& MitwirkungBeton()
-{
-    if (!instanz) instanz = std::make_unique<TMitwirkungBeton>();
-    return *instanz;
-}
-
-void EntferneMitwirkungBeton() { instanz.reset(); }
-
-} // namespace rahmex
+} // namespace sektra2

@@ -2,24 +2,27 @@
 
 #include <QDialog>
 
+#include "sektra2/engine/Sektra2Export.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace rahmex {
+namespace sektra2 {
 
 struct MaterialDialog;
 
 // Dialog "Versteifende Mitwirkung des Betons": the three tension-stiffening values of the
 // material under edit and the reduction they describe. OK writes into the material dialog's
 // working values (stored with that dialog's OK) and refuses an exponent n not above 0.
-class TMitwirkungBeton : public QDialog {
+class SEKTRA2_EXPORT TMitwirkungBeton : public QDialog {
     Q_OBJECT
 
 public:
     explicit TMitwirkungBeton(QWidget* eltern = nullptr);
 
-    void WechselSprache();
+    void WechselSprache(bool englisch);
+    bool Englisch() const { return englisch_; }
     // Shows the values of the working material; OK writes them back into it.
     void SetzeWerte(MaterialDialog* d);
     void BtnOKClick();
@@ -36,13 +39,11 @@ protected:
 
 private:
     MaterialDialog* d_ = nullptr;
+    bool englisch_ = false;
     QWidget* pbox_;
     QLineEdit *epsU_, *n_, *epsCr_;
     QLabel *l8_, *l9_, *l10_, *l11_, *l12_;
     QPushButton *ok_, *esc_;
 };
 
-TMitwirkungBeton& MitwirkungBeton();
-void EntferneMitwirkungBeton();
-
-} // namespace rahmex
+} // namespace sektra2
