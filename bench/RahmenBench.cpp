@@ -4,7 +4,8 @@
 // (40 storeys, seven bays) with its nodes numbered storey by storey or column by column. And
 // the ten-storey families of 1, 9 and 29 bays (3 m storeys, 5 m bays, columns 0.40 × 0.40,
 // beams 0.30 × 0.50, 3 Ø20 at each face; q = 20 kN/m, H = 10 kN per floor), linear and
-// reinforced concrete. And a linear and a reinforced-concrete cantilever under many point loads.
+// reinforced concrete. And a linear and a reinforced-concrete cantilever under many point loads,
+// and a linear chain of 2,000 and 10,000 bars.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -156,6 +157,36 @@ void Kragarm(bool stahlbeton, int n)
     SetzeRechenfaktoren(LastfallListe, LFKombiListe);
 }
 
+// A straight chain of n linear bars of 1 m (the beam 0.3 × 0.6), a continuous beam held
+// vertically at every node and clamped at its start, under 10 kN/m on every bar.
+void Kette(int n)
+{
+    SetzeGlobalsZurueck();
+    SetzeRechenStandardEinstellungen(IntEinstellungen, RealEinstellungen);
+    NeuesModell();
+    Berechnungsparameter.AnzLastschritte = 10;
+    BerechneLastverlaeufe(LastverlaufListe, 10);
+    const int q = Querschnitt(false, {0.3, 0.6, 0.0});
+    for (int i = 0; i <= n; ++i) {
+        TKnoten& k = KnotenListe.Add();
+        k.xReal = i;
+        k.yT = 1;
+        k.yS = 1e16;
+        if (i == 0) {
+            k.xT = k.rT = 1;
+            k.xS = k.rS = 1e16;
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        TStab& s = NeuerStab(StabListe);
+        s.KnA = i, s.KnE = i + 1, s.QNrA = s.QNrE = q;
+        s.TypAnf = s.TypEnd = {{1, 1, 1}};
+        TBelastung& l = s.Last1F.Add();
+        l.Typ = Lastart::LinienlastGlobalY, l.Wert1 = 10.0, l.xEnde = -1.0, l.Lastfall = 1;
+    }
+    SetzeRechenfaktoren(LastfallListe, LFKombiListe);
+}
+
 void Rechnen(benchmark::State& state, bool stahlbeton, const Rahmenart& r = {}, int threads = 1)
 {
     MesseRechenlaeufe(state, "frame", [=] { Rahmen(stahlbeton, r); }, threads);
@@ -183,6 +214,13 @@ void BM_Rahmen10GeschosseStahlbeton(benchmark::State& state)
     Rechnen(state, true, Familie(static_cast<int>(state.range(0))));
 }
 
+// The chain of range(0) bars.
+void BM_KetteLinear(benchmark::State& state)
+{
+    MesseRechenlaeufe(state, "chain", [n = static_cast<int>(state.range(0))] { Kette(n); });
+    SetzeGlobalsZurueck();
+}
+
 // The cantilever under range(0) point loads.
 void BM_KragarmLinear(benchmark::State& state)
 {
@@ -196,6 +234,7 @@ void BM_KragarmStahlbeton(benchmark::State& state)
     sektra2::SetzeSektra2Zurueck();
 }
 
+BENCHMARK(BM_KetteLinear)->ArgName("Staebe")->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_KragarmLinear)->Arg(100)->Arg(400)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_KragarmStahlbeton)->Arg(100)->Arg(200)->Arg(400)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RahmenLinear)->Unit(benchmark::kMillisecond);
