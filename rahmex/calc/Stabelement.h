@@ -151,8 +151,8 @@ private:
     double Schiessen(std::string& text, bool protokoll, int& p, bool& abbruch);
     // Unit states of pass durchgang of a solution: a bar from the library carries all nine in
     // every pass once its sections answer non-linearly, three before; a bar of linear sections
-    // three in a first pass that its moved ends or loads will not let end the shooting, all nine
-    // in every other pass (the pass that converges gives the matrix).
+    // three in its first pass when its ends moved since its last solution (that pass seldom
+    // ends the shooting), all nine in every other pass (the pass that converges gives the matrix).
     void SetzeZustaende(int durchgang);
     // Allowed change of the normal force in one solution of a bar held axially at both ends
     // (0: none), and the second attempt after a failed shooting in which the normal force moved
@@ -180,10 +180,10 @@ private:
     int nr_;
     StabUmgebung& u_;
     Uebertragungswerte w_;
+    bool alleZustaende_ = false; // every pass carries the nine unit states
+    bool ruhend_ = false;        // the ends stand where the last converged solution left them
     // Limited normal-force change: allowed (begrenzen_), its size, the normal force it is
     // measured from, and the axial gap left open at the end (end frame).
-    bool alleZustaende_ = false; // every pass carries the nine unit states
-    bool ruhend_ = false;        // the ends stand where the last solution left them
     bool begrenzen_ = false;
     double nGrenze_ = 0.0, n0_ = 0.0, spalt_ = 0.0;
     double nWeg_ = 0.0; // largest change of the normal force from n0_ in the passes
