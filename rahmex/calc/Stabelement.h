@@ -181,7 +181,7 @@ private:
     StabUmgebung& u_;
     Uebertragungswerte w_;
     bool alleZustaende_ = false; // every pass carries the nine unit states
-    bool ruhend_ = false;        // the ends stand where the last converged solution left them
+    bool ruhend_ = false;        // the ends stand where the last converged solution left them (to its tolerance)
     // Limited normal-force change: allowed (begrenzen_), its size, the normal force it is
     // measured from, and the axial gap left open at the end (end frame).
     bool begrenzen_ = false;
