@@ -1,10 +1,14 @@
 // The calculation run of a ten-storey, three-bay frame (3.5 m storeys, 6 m bays) under dead
 // load on the beams and wind at the storeys, in ten load steps: with linear sections and with
 // reinforced-concrete sections of the cross-section library, on one and on four threads. And a linear frame of 320 nodes
-// (40 storeys, seven bays) with its nodes numbered storey by storey or column by column. And a
-// linear and a reinforced-concrete cantilever under many point loads.
+// (40 storeys, seven bays) with its nodes numbered storey by storey or column by column. And
+// the ten-storey families of 1, 9 and 29 bays (3 m storeys, 5 m bays, columns 0.40 × 0.40,
+// beams 0.30 × 0.50, 3 Ø20 at each face; q = 20 kN/m, H = 10 kN per floor), linear and
+// reinforced concrete. And a linear and a reinforced-concrete cantilever under many point loads,
+// and a linear chain of 2,000 and 10,000 bars.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 
 #include "bench/Rechenlauf.h"
@@ -18,7 +22,7 @@ namespace {
 
 using namespace rahmex;
 
-constexpr double Hoehe = 3.5, Spannweite = 6.0;
+constexpr double Spannweite = 6.0; // of the cantilever
 
 // Parabola-rectangle concrete without tension and bilinear steel (B500).
 void Baustoffe()
@@ -41,8 +45,13 @@ void Baustoffe()
     }
 }
 
-// A rectangle b × h: linear (E = 30000 N/mm²) or reinforced concrete with As at each face.
-int Querschnitt(bool stahlbeton, double b, double h, double As)
+// A rectangle b × h with As (cm²) at each face.
+struct Rechteck {
+    double b, h, As;
+};
+
+// A rectangle: linear (E = 30000 N/mm²) or reinforced concrete.
+int Querschnitt(bool stahlbeton, const Rechteck& r)
 {
     TQuerschnitt& q = QSListe.Add();
     q.Name = stahlbeton ? "Stahlbeton" : "Linear";
@@ -51,20 +60,37 @@ int Querschnitt(bool stahlbeton, double b, double h, double As)
     if (stahlbeton) {
         q.Typ = QSTyp::Stahlbeton;
         q.ExtraVar[15] = 1;
-        q.Breite = b, q.Hoehe = h, q.d1 = q.d2 = 0.05;
-        q.As1 = q.As2 = As;
+        q.Breite = r.b, q.Hoehe = r.h, q.d1 = q.d2 = 0.05;
+        q.As1 = q.As2 = r.As;
         q.TypR = 2;
         q.MaterialBeton = 0, q.MaterialStahl = 1;
     } else {
         q.Typ = QSTyp::Linear;
-        q.EI = 3e7 * b * h * h * h / 12;
-        q.EA = 3e7 * b * h;
+        q.EI = 3e7 * r.b * r.h * r.h * r.h / 12;
+        q.EA = 3e7 * r.b * r.h;
         q.GA = 1e12;
     }
     return QSListe.Count() - 1;
 }
 
-void Rahmen(bool stahlbeton, int Geschosse = 10, int Felder = 3, bool spaltenweise = false)
+// A frame of storeys × bays with fixed bases, one bar per member, q on every beam (kN/m, down)
+// and H at every floor (kN, to +x, at the left), in ten load steps.
+struct Rahmenart {
+    int Geschosse = 10, Felder = 3;
+    double Hoehe = 3.5, Spannweite = 6.0;
+    Rechteck Stuetze{0.4, 0.4, 12.0}, Riegel{0.3, 0.6, 10.0};
+    double q = 25.0, H = 15.0;
+    bool spaltenweise = false; // nodes numbered column by column
+};
+
+// The ten-storey family: 3 m storeys, 5 m bays, 3 Ø20 at each face, q = 20 kN/m, H = 10 kN.
+Rahmenart Familie(int felder)
+{
+    const double As = 3 * M_PI * 2.0 * 2.0 / 4;
+    return {10, felder, 3.0, 5.0, {0.40, 0.40, As}, {0.30, 0.50, As}, 20.0, 10.0, false};
+}
+
+void Rahmen(bool stahlbeton, const Rahmenart& r)
 {
     SetzeGlobalsZurueck();
     SetzeRechenStandardEinstellungen(IntEinstellungen, RealEinstellungen);
@@ -72,14 +98,15 @@ void Rahmen(bool stahlbeton, int Geschosse = 10, int Felder = 3, bool spaltenwei
     Berechnungsparameter.AnzLastschritte = 10;
     BerechneLastverlaeufe(LastverlaufListe, 10);
     if (stahlbeton) Baustoffe();
-    const int stuetze = Querschnitt(stahlbeton, 0.4, 0.4, 12.0), riegel = Querschnitt(stahlbeton, 0.3, 0.6, 10.0);
-    auto knoten = [&](int g, int f) { return spaltenweise ? f * (Geschosse + 1) + g : g * (Felder + 1) + f; };
-    for (int i = 0; i < (Geschosse + 1) * (Felder + 1); ++i) KnotenListe.Add();
-    for (int g = 0; g <= Geschosse; ++g)
-        for (int f = 0; f <= Felder; ++f) {
+    const int stuetze = Querschnitt(stahlbeton, r.Stuetze), riegel = Querschnitt(stahlbeton, r.Riegel);
+    const int G = r.Geschosse, F = r.Felder;
+    auto knoten = [&](int g, int f) { return r.spaltenweise ? f * (G + 1) + g : g * (F + 1) + f; };
+    for (int i = 0; i < (G + 1) * (F + 1); ++i) KnotenListe.Add();
+    for (int g = 0; g <= G; ++g)
+        for (int f = 0; f <= F; ++f) {
             TKnoten& k = KnotenListe[knoten(g, f)];
-            k.xReal = f * Spannweite;
-            k.yReal = g * Hoehe;
+            k.xReal = f * r.Spannweite;
+            k.yReal = g * r.Hoehe;
             if (g == 0) {
                 k.xT = k.yT = k.rT = 1;
                 k.xS = k.yS = k.rS = 1e16;
@@ -91,15 +118,15 @@ void Rahmen(bool stahlbeton, int Geschosse = 10, int Felder = 3, bool spaltenwei
         s.TypAnf = s.TypEnd = {{1, 1, 1}};
         return StabListe.Count() - 1;
     };
-    for (int g = 1; g <= Geschosse; ++g) {
-        for (int f = 0; f <= Felder; ++f) stab(knoten(g - 1, f), knoten(g, f), stuetze);
-        for (int f = 0; f < Felder; ++f) {
-            const int r = stab(knoten(g, f), knoten(g, f + 1), riegel);
-            TBelastung& l = StabListe[r].Last1F.Add();
-            l.Typ = Lastart::LinienlastGlobalY, l.Wert1 = 25.0, l.xEnde = -1.0, l.Lastfall = 1;
+    for (int g = 1; g <= G; ++g) {
+        for (int f = 0; f <= F; ++f) stab(knoten(g - 1, f), knoten(g, f), stuetze);
+        for (int f = 0; f < F; ++f) {
+            const int b = stab(knoten(g, f), knoten(g, f + 1), riegel);
+            TBelastung& l = StabListe[b].Last1F.Add();
+            l.Typ = Lastart::LinienlastGlobalY, l.Wert1 = r.q, l.xEnde = -1.0, l.Lastfall = 1;
         }
         TKnotenlast& w = KnotenlastListe.Add();
-        w.KnNr = knoten(g, 0), w.Typ = KnotenlastArt::KraftX, w.Wert1 = -15.0, w.Lastfall = 1;
+        w.KnNr = knoten(g, 0), w.Typ = KnotenlastArt::KraftX, w.Wert1 = -r.H, w.Lastfall = 1;
     }
     SetzeRechenfaktoren(LastfallListe, LFKombiListe);
 }
@@ -114,7 +141,7 @@ void Kragarm(bool stahlbeton, int n)
     Berechnungsparameter.AnzLastschritte = 10;
     BerechneLastverlaeufe(LastverlaufListe, 10);
     if (stahlbeton) Baustoffe();
-    const int q = Querschnitt(stahlbeton, 0.3, 0.6, 10.0);
+    const int q = Querschnitt(stahlbeton, {0.3, 0.6, 10.0});
     for (int i = 0; i < 2; ++i) KnotenListe.Add();
     KnotenListe[1].xReal = Spannweite;
     TKnoten& a = KnotenListe[0];
@@ -130,23 +157,69 @@ void Kragarm(bool stahlbeton, int n)
     SetzeRechenfaktoren(LastfallListe, LFKombiListe);
 }
 
-void Rechnen(benchmark::State& state, bool stahlbeton, int geschosse = 10, int felder = 3, bool spaltenweise = false,
-             int threads = 1)
+// A straight chain of n linear bars of 1 m (the beam 0.3 × 0.6), a continuous beam held
+// vertically at every node and clamped at its start, under 10 kN/m on every bar.
+void Kette(int n)
 {
-    MesseRechenlaeufe(state, "frame", [=] { Rahmen(stahlbeton, geschosse, felder, spaltenweise); }, threads);
+    SetzeGlobalsZurueck();
+    SetzeRechenStandardEinstellungen(IntEinstellungen, RealEinstellungen);
+    NeuesModell();
+    Berechnungsparameter.AnzLastschritte = 10;
+    BerechneLastverlaeufe(LastverlaufListe, 10);
+    const int q = Querschnitt(false, {0.3, 0.6, 0.0});
+    for (int i = 0; i <= n; ++i) {
+        TKnoten& k = KnotenListe.Add();
+        k.xReal = i;
+        k.yT = 1;
+        k.yS = 1e16;
+        if (i == 0) {
+            k.xT = k.rT = 1;
+            k.xS = k.rS = 1e16;
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        TStab& s = NeuerStab(StabListe);
+        s.KnA = i, s.KnE = i + 1, s.QNrA = s.QNrE = q;
+        s.TypAnf = s.TypEnd = {{1, 1, 1}};
+        TBelastung& l = s.Last1F.Add();
+        l.Typ = Lastart::LinienlastGlobalY, l.Wert1 = 10.0, l.xEnde = -1.0, l.Lastfall = 1;
+    }
+    SetzeRechenfaktoren(LastfallListe, LFKombiListe);
+}
+
+void Rechnen(benchmark::State& state, bool stahlbeton, const Rahmenart& r = {}, int threads = 1)
+{
+    MesseRechenlaeufe(state, "frame", [=] { Rahmen(stahlbeton, r); }, threads);
+    state.counters["Knoten"] = KnotenListe.Count();
     SetzeGlobalsZurueck();
     sektra2::SetzeSektra2Zurueck();
 }
 
 void BM_RahmenLinear(benchmark::State& state) { Rechnen(state, false); }
 // The argument is the number of threads that solve the bars.
-void BM_RahmenStahlbeton(benchmark::State& state)
+void BM_RahmenStahlbeton(benchmark::State& state) { Rechnen(state, true, {}, static_cast<int>(state.range(0))); }
+
+void BM_Rahmen320Geschossweise(benchmark::State& state) { Rechnen(state, false, {39, 7}); }
+void BM_Rahmen320Spaltenweise(benchmark::State& state)
 {
-    Rechnen(state, true, 10, 3, false, static_cast<int>(state.range(0)));
+    Rahmenart r{39, 7};
+    r.spaltenweise = true;
+    Rechnen(state, false, r);
 }
 
-void BM_Rahmen320Geschossweise(benchmark::State& state) { Rechnen(state, false, 39, 7, false); }
-void BM_Rahmen320Spaltenweise(benchmark::State& state) { Rechnen(state, false, 39, 7, true); }
+// The ten-storey family with range(0) bays.
+void BM_Rahmen10GeschosseLinear(benchmark::State& state) { Rechnen(state, false, Familie(static_cast<int>(state.range(0)))); }
+void BM_Rahmen10GeschosseStahlbeton(benchmark::State& state)
+{
+    Rechnen(state, true, Familie(static_cast<int>(state.range(0))));
+}
+
+// The chain of range(0) bars.
+void BM_KetteLinear(benchmark::State& state)
+{
+    MesseRechenlaeufe(state, "chain", [n = static_cast<int>(state.range(0))] { Kette(n); });
+    SetzeGlobalsZurueck();
+}
 
 // The cantilever under range(0) point loads.
 void BM_KragarmLinear(benchmark::State& state)
@@ -161,11 +234,14 @@ void BM_KragarmStahlbeton(benchmark::State& state)
     sektra2::SetzeSektra2Zurueck();
 }
 
+BENCHMARK(BM_KetteLinear)->ArgName("Staebe")->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_KragarmLinear)->Arg(100)->Arg(400)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_KragarmStahlbeton)->Arg(100)->Arg(200)->Arg(400)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RahmenLinear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rahmen320Geschossweise)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rahmen320Spaltenweise)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RahmenStahlbeton)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Rahmen10GeschosseLinear)->ArgName("Felder")->Arg(1)->Arg(9)->Arg(29)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rahmen10GeschosseStahlbeton)->ArgName("Felder")->Arg(1)->Arg(9)->Arg(29)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -92,6 +92,6 @@ void Rechnen(benchmark::State& state)
     sektra2::SetzeSektra2Zurueck();
 }
 
-BENCHMARK(Rechnen)->Name("BM_StahlbetonStuetze")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Rechnen)->Name("BM_StahlbetonStuetze")->ArgName("Staebe")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -112,10 +112,14 @@ std::vector<double> Bandmatrix::Dicht() const
     return d;
 }
 
-std::int32_t LoeseBandGauss(Bandmatrix& A, double* X, double* R, int* fehlzeile)
+std::int32_t LoeseBandGauss(Bandmatrix& A, double* X, double* R, int* fehlzeile, int* nichtPositiv)
 {
     const int N = A.n, b = A.b;
     if (fehlzeile != nullptr) *fehlzeile = -1;
+    if (nichtPositiv != nullptr) *nichtPositiv = 0;
+    auto zaehle = [nichtPositiv](double pivot) {
+        if (nichtPositiv != nullptr && !(pivot > 0.0)) ++*nichtPositiv;
+    };
     if (N <= 0 || !X || !R) return 1;
     auto bei = [fehlzeile](int i) {
         if (fehlzeile != nullptr) *fehlzeile = i;
@@ -136,12 +140,14 @@ std::int32_t LoeseBandGauss(Bandmatrix& A, double* X, double* R, int* fehlzeile)
         return a[static_cast<std::size_t>(r) * static_cast<std::size_t>(w) + static_cast<std::size_t>(c - r + b)];
     };
     for (int i = 0; i + 1 < N; ++i) {
+        zaehle(at(i, i));
         const int pEnde = std::min(N - 1, i + b);
         for (int p = i + 1; p <= pEnde; ++p) {
             const double api = at(p, i);
             if (api == 0.0) continue;
             if (Klein(at(i, i))) {
                 bei(i);
+                if (nichtPositiv != nullptr) *nichtPositiv = std::max(*nichtPositiv, 1);
                 if (i + 3 <= N && std::fabs(api) > kKlein) {
                     const std::int32_t e = voll();
                     if (e == 0) bei(-1);
@@ -166,6 +172,7 @@ std::int32_t LoeseBandGauss(Bandmatrix& A, double* X, double* R, int* fehlzeile)
         }
     }
 
+    zaehle(at(N - 1, N - 1));
     if (Klein(at(N - 1, N - 1))) {
         bei(N - 1);
         return 2;

@@ -38,6 +38,10 @@ struct Bandmatrix {
 // can widen the band), the solution is that of SolveMatrixGauss on the full matrix. Result as
 // SolveMatrixGauss: 0 solved, 1 a value not finite, 2 singular. On a failure, fehlzeile (when given)
 // receives the row whose pivot vanished or where a value first became infinite, else −1.
-std::int32_t LoeseBandGauss(Bandmatrix& A, double* X, double* R, int* fehlzeile = nullptr);
+// nichtPositiv (when given) receives the number of pivots that are not positive as the
+// elimination meets them (at least 1 when a pivot needed the repair, whose elimination does
+// not count).
+std::int32_t LoeseBandGauss(Bandmatrix& A, double* X, double* R, int* fehlzeile = nullptr,
+                            int* nichtPositiv = nullptr);
 
 } // namespace rahmex

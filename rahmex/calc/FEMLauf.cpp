@@ -172,8 +172,10 @@ void FEMLauf::Endauswertung()
     erg_.Lastschritt = N_;
     const double fe1 = m_.Parameter.KonvergenzFE1;
     // An equilibrium whose tangent stiffness is not positive definite is unstable (a column
-    // beyond its buckling load found on the branch against its load): no success either.
-    const bool stabil = InstabileRichtungen(sys_) == 0;
+    // beyond its buckling load found on the branch against its load): no success either. The
+    // pivots' signs come from the last solution of the iteration, whose tangent stands at the
+    // equilibrium but for its last increment.
+    const bool stabil = sys_.InstabileRichtungen == 0;
     // A bar whose axial gap stays open has not found its own equilibrium.
     const bool konvergiert = S < fe1 && stabil && lauf_.OffeneSpalte == 0;
     if (!stabil) {

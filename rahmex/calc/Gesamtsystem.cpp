@@ -20,6 +20,7 @@ double Versatz(const TKnoten& k, int richtung) { return richtung == 0 ? k.wX2 : 
 // iteration of the run), its increment from those of the active load cases.
 void Vorgabewege(Gesamtsystem& g, bool exakt, Rechenmodell& m)
 {
+    g.ExaktVorgegeben = 0;
     std::map<int, double> gehalten; // degree of freedom → increment
     for (const auto& zeiger : m.Knotenlasten) {
         const TKnotenlast& l = *zeiger;
@@ -35,6 +36,7 @@ void Vorgabewege(Gesamtsystem& g, bool exakt, Rechenmodell& m)
         g.R[si] -= Versatz(m.Knoten[s / 3], s % 3) * Strafsteifigkeit;
         g.Vorgabe[si] = 1;
         if (exakt) {
+            ++g.ExaktVorgegeben;
             g.EingepraegteWege[si] = d;
             for (int j = 0; j < g.n; ++j) {
                 const double kjs = std::as_const(g).k(j, s);
@@ -72,6 +74,8 @@ void Dimensioniere(Gesamtsystem& g, int band)
     g.R.assign(n, 0.0);
     g.EingepraegteWege.assign(n, 0.0);
     g.Vorgabe.assign(n, 0);
+    g.InstabileRichtungen = 0;
+    g.ExaktVorgegeben = 0;
 }
 
 // Positions of the nodes sorted by (a, b) of their coordinates, ties by number.
@@ -214,36 +218,14 @@ void AddSupportStiffness(Gesamtsystem& g, const platform::Sammlung<TKnoten>& kno
     }
 }
 
-int InstabileRichtungen(const Gesamtsystem& g)
-{
-    // The signs of the pivots do not depend on the order of the nodes (law of inertia).
-    Bandmatrix a = g.K;
-    const int n = a.n;
-    int anzahl = 0;
-    for (int i = 0; i < n; ++i) {
-        const double d = a(i, i);
-        if (!(d > 0.0)) {
-            ++anzahl;
-            if (d == 0.0 || !std::isfinite(d)) continue; // nothing to eliminate with
-        }
-        const int ende = std::min(n - 1, i + a.b);
-        for (int p = i + 1; p <= ende; ++p) {
-            const double api = a(p, i);
-            if (api == 0.0) continue;
-            const double f = api / d;
-            for (int c = i + 1; c <= ende; ++c) a(p, c) -= f * a(i, c);
-        }
-    }
-    return anzahl;
-}
-
 int Gesamtsystem::Loese()
 {
     if (n <= 0) return 0;
     std::vector<double> r(static_cast<std::size_t>(n)), x(static_cast<std::size_t>(n), 0.0);
     for (int i = 0; i < n; ++i) r[static_cast<std::size_t>(Zeile(i))] = R[static_cast<std::size_t>(i)];
-    int fehlzeile = -1;
-    const int ergebnis = LoeseBandGauss(K, x.data(), r.data(), &fehlzeile);
+    int fehlzeile = -1, nichtPositiv = 0;
+    const int ergebnis = LoeseBandGauss(K, x.data(), r.data(), &fehlzeile, &nichtPositiv);
+    InstabileRichtungen = std::max(0, nichtPositiv - ExaktVorgegeben);
     Fehlfreiheitsgrad = -1;
     for (int i = 0; i < n; ++i) {
         du[static_cast<std::size_t>(i)] = x[static_cast<std::size_t>(Zeile(i))];

@@ -44,8 +44,14 @@ struct Gesamtsystem {
     // Solves K·du = R (SolveMatrixGauss's elimination over the band); K is overwritten, R kept.
     // Result as SolveMatrixGauss: 0 solved, otherwise singular or not finite; then
     // Fehlfreiheitsgrad names the degree of freedom whose pivot vanished (−1 if none).
+    // InstabileRichtungen receives the number of pivots of the elimination that are not
+    // positive, besides those of the degrees of freedom built in exactly: by the law of inertia
+    // the number of directions in which the state of K is unstable (0 for a stable equilibrium).
     int Loese();
     int Fehlfreiheitsgrad = -1;
+    int InstabileRichtungen = 0;
+    // Degrees of freedom the last assembly built in exactly (column cleared, pivot −1000).
+    int ExaktVorgegeben = 0;
 };
 
 // Displacements and penalty offsets of every node to 0 (start of a run).
@@ -65,10 +71,6 @@ void AllocGlobalArrays(Gesamtsystem& g, const platform::Sammlung<TKnoten>& knote
 bool AssembleSystem(Gesamtsystem& g, int iteration, int lastschritt, Rechenmodell& m, StabUmgebung& u);
 // Supports and support springs of every supported node.
 void AddSupportStiffness(Gesamtsystem& g, const platform::Sammlung<TKnoten>& knoten);
-// Number of pivots that are not positive when K (as assembled, symmetric) is eliminated
-// without row exchange: by the law of inertia the number of directions in which the state is
-// unstable (0 for a stable equilibrium).
-int InstabileRichtungen(const Gesamtsystem& g);
 // The support-width items of the bars from the current reactions of their nodes.
 void ApplySupportWidthLoads(platform::Sammlung<TStab>& staebe, const platform::Sammlung<TKnoten>& knoten);
 

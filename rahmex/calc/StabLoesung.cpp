@@ -165,6 +165,7 @@ double Stabelement::Schiessen(std::string& text, bool protokoll, int& p, bool& a
         ++durchgang;
         ++lauf.AnzStabIterationen;
         Fortschrittstexte();
+        SetzeZustaende(durchgang);
         SetzeStartwerte();
         if (protokoll) text += ProtokollStartwerte(p);
         if (s.TeilungVerbessern) VerfeinereTeilung();
@@ -213,6 +214,13 @@ double Stabelement::Schiessen(std::string& text, bool protokoll, int& p, bool& a
     return fehler;
 }
 
+void Stabelement::SetzeZustaende(int durchgang)
+{
+    const bool alle = alleZustaende_ || (IstLinearTyp(StabQuerschnitt().Typ) && (durchgang > 1 || ruhend_));
+    s_.AnzEinsZustaende = alle ? 9 : 3;
+    s_.DeltaWegGroesse = alle ? 1e-8 : 1e-4;
+}
+
 void Stabelement::Solve()
 {
     TStab& s = s_;
@@ -223,11 +231,11 @@ void Stabelement::Solve()
 
     // A bar whose sections come from the library integrates the nine unit states of the matrix
     // in every pass (they cost little beside the library's answers): the pass that converges
-    // gives the matrix, and no last pass repeats the library calls.
+    // gives the matrix, and no last pass repeats the library calls. A linear bar does so in
+    // the passes that are likely to converge (SetzeZustaende).
     const TQuerschnitt& q = StabQuerschnitt();
-    const bool alleZustaende = IstBibliotheksTyp(q.Typ) && s.Nichtlinear;
-    s.AnzEinsZustaende = alleZustaende ? 9 : 3;
-    s.DeltaWegGroesse = alleZustaende ? 1e-8 : 1e-4;
+    alleZustaende_ = IstBibliotheksTyp(q.Typ) && s.Nichtlinear;
+    SetzeZustaende(1);
     s.StabNichtKonvergiert = false;
     s.WertA[4] = -s.WertA[4];
     s.WertE[2] = -s.WertE[2];
@@ -304,7 +312,7 @@ void Stabelement::Solve()
     if (fehler > par.KonvergenzUe) s.StabNichtKonvergiert = true;
     s.LoesungNichtKonvergiert = s.StabNichtKonvergiert;
 
-    if (alleZustaende && !s.StabNichtKonvergiert && spalt_ == 0.0) {
+    if (s.AnzEinsZustaende == 9 && !s.StabNichtKonvergiert && spalt_ == 0.0) {
         // Converged: the end state follows the last correction linearly through the unit states.
         Nachfuehren();
     } else {

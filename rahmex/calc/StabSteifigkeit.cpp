@@ -15,11 +15,16 @@ void Stabelement::GetLokaleSteifigkeitsmatrix(TMatrix6x6& M, TVektor6& F)
     TStab& s = s_;
     const TKnoten& A = u_.Knoten[s.KnA];
     const TKnoten& E = u_.Knoten[s.KnE];
+    const double lage[4] = {s.WertA[7], s.WertA[8], s.phiA[2], s.phiE[2]};
     s.WertA[7] = (A.xReal + A.wX) - (E.xReal + E.wX);
     s.WertA[8] = (A.yReal + A.wY) - (E.yReal + E.wY);
     s.GLphi2 = s.phiA[1];
     s.phiA[2] = s.phiA[1] + A.phiR;
     s.phiE[2] = s.phiE[1] + E.phiR;
+    // Ends that moved less than the shooting's tolerance leave the last solution converged.
+    const double versatz = std::abs(s.WertA[7] - lage[0]) + std::abs(s.WertA[8] - lage[1]) +
+                           s.LGes * (std::abs(s.phiA[2] - lage[2]) + std::abs(s.phiE[2] - lage[3]));
+    ruhend_ = versatz < u_.Parameter.KonvergenzUe && !s.LoesungNichtKonvergiert;
 
     Stabteilung* teilung = s.StabTyp == StabArt::Normal ? Teilung() : nullptr;
     if (teilung != nullptr) SolveGeteilt(*teilung);

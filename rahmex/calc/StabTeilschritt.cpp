@@ -29,24 +29,66 @@ Verformung BasisVerformung(const TStab& s, double c, bool schwindVoute)
     return v;
 }
 
-// The same for unit state i with the base state's flexibilities; u includes the coupling of
-// its moment difference.
+// Forces and loads of one unit state at the start of a sub-step.
+struct Einheitskraefte {
+    double Nx, Qz, My, nn, ff, nS, fS;
+};
+
+Einheitskraefte KraefteVon(const TStab& s, int i)
+{
+    return {s.Nx1[i], s.Qz1[i], s.My1[i], s.nn1[i], s.ff1[i], s.nS1[i], s.fS1[i]};
+}
+
+// What a sub-step c gives every unit state alike: the base state's flexibilities and forces,
+// and the terms that do not depend on the state.
+struct Schrittwerte {
+    double c, F_EI, F_GA, F_EA, dkz_dN, deps_dM, Nx, My;
+    double kruemmung;  // (vk + k0)·c/2·c
+    double dehnung;    // (eps0 − veps0)·c
+    double schwinden;  // c·c·DeltaEpsVoute of a haunch's shrinkage, else 0
+    bool schwindVoute;
+};
+
+Schrittwerte SchrittwerteVon(const TStab& s, double c, bool schwindVoute)
+{
+    return {c,
+            s.F_EI,
+            s.F_GA,
+            s.F_EA,
+            s.dkz_dN,
+            s.deps_dM,
+            s.Nx,
+            s.My,
+            (s.vk + s.k0) * c / 2 * c,
+            (s.eps0 - s.veps0) * c,
+            schwindVoute ? c * c * s.DeltaEpsVoute : 0.0,
+            schwindVoute};
+}
+
+// The same for a unit state with the base state's flexibilities; u includes the coupling of its
+// moment difference; dn is its normal-force increment c·(nS·c/2 + nn).
+Verformung EinheitsVerformung(const Einheitskraefte& z, const Schrittwerte& k, double dn)
+{
+    const double c = k.c;
+    Verformung v;
+    const double dNdiff = z.Nx - k.Nx, dMdiff = z.My - k.My;
+    const double wb = c * ((((z.fS * c / 5 + z.ff) * c / 4 - z.Qz) * c / 3 - z.My) * c / 2) * k.F_EI - k.kruemmung -
+                      dn * k.dkz_dN * c / 6 * c - dNdiff * k.dkz_dN * c / 2 * c;
+    v.e = ((z.nS * c / 5 + z.nn) * c / 4 + z.Nx) * c / 6 * c * k.F_EI;
+    const double ws = -((z.fS * c / 3 + z.ff) * c / 2 - z.Qz) * c * k.F_GA;
+    v.g = -((z.nS * c / 3 + z.nn) * c / 2 + z.Nx) * k.F_GA;
+    v.w = (wb + ws) / (1 - v.e - v.g);
+    v.u = ((z.nS * c / 3 + z.nn) * c / 2 + z.Nx) * c * k.F_EA + k.dehnung;
+    if (k.schwindVoute) v.u -= k.schwinden;
+    v.u -= v.w * v.w / c * 2 / 3;
+    v.u += dMdiff * k.deps_dM * c;
+    return v;
+}
+
 Verformung EinheitsVerformung(const TStab& s, int i, double c, bool schwindVoute)
 {
-    Verformung v;
-    const double dNdiff = s.Nx1[i] - s.Nx, dMdiff = s.My1[i] - s.My;
-    const double dn = c * (s.nS1[i] * c / 2 + s.nn1[i]);
-    const double wb = c * ((((s.fS1[i] * c / 5 + s.ff1[i]) * c / 4 - s.Qz1[i]) * c / 3 - s.My1[i]) * c / 2) * s.F_EI -
-                      (s.vk + s.k0) * c / 2 * c - dn * s.dkz_dN * c / 6 * c - dNdiff * s.dkz_dN * c / 2 * c;
-    v.e = ((s.nS1[i] * c / 5 + s.nn1[i]) * c / 4 + s.Nx1[i]) * c / 6 * c * s.F_EI;
-    const double ws = -((s.fS1[i] * c / 3 + s.ff1[i]) * c / 2 - s.Qz1[i]) * c * s.F_GA;
-    v.g = -((s.nS1[i] * c / 3 + s.nn1[i]) * c / 2 + s.Nx1[i]) * s.F_GA;
-    v.w = (wb + ws) / (1 - v.e - v.g);
-    v.u = ((s.nS1[i] * c / 3 + s.nn1[i]) * c / 2 + s.Nx1[i]) * c * s.F_EA + (s.eps0 - s.veps0) * c;
-    if (schwindVoute) v.u -= c * c * s.DeltaEpsVoute;
-    v.u -= v.w * v.w / c * 2 / 3;
-    v.u += dMdiff * s.deps_dM * c;
-    return v;
+    const Einheitskraefte z = KraefteVon(s, i);
+    return EinheitsVerformung(z, SchrittwerteVon(s, c, schwindVoute), c * (z.nS * c / 2 + z.nn));
 }
 
 // Component of the displacement (px, pz) in the bedding direction.
@@ -173,67 +215,60 @@ void Stabelement::TeilschrittEinheitszustaende(double c)
 {
     TStab& s = s_;
     const bool schwindVoute = IstBibliotheksTyp(StabQuerschnitt().Typ) && s.Nichtlinear;
-    const bool gleich = w_.VerschiebungenGleich;
-    const int letzter = gleich ? 6 : s.AnzEinsZustaende;
-    double u6 = 0.0, w6 = 0.0;
+    const int letzter = IntegrierteZustaende();
+    const bool gebettet = s.Gebettet;
+    const Schrittwerte k = SchrittwerteVon(s, c, schwindVoute);
+    const double drehung = (s.vk + s.k0) * c, halb = c / 2;
     for (int i = 1; i <= letzter; ++i) {
         const double ff0 = s.ff1[i], fS0 = s.fS1[i], nn0 = s.nn1[i], nS0 = s.nS1[i];
-        if (s.Gebettet) BettungEinheitszustand(i, c);
+        if (gebettet) BettungEinheitszustand(i, c);
 
-        const double dNdiff = s.Nx1[i] - s.Nx;
-        const double dn = c * (s.nS1[i] * c / 2 + s.nn1[i]);
-        const Verformung v = EinheitsVerformung(s, i, c, schwindVoute);
+        Einheitskraefte z = KraefteVon(s, i);
+        const double dNdiff = z.Nx - k.Nx;
+        const double dn = c * (z.nS * c / 2 + z.nn);
+        const Verformung v = EinheitsVerformung(z, k, dn);
         double w = v.w, u = v.u;
-        const double o = -(((s.fS1[i] * c / 4 + s.ff1[i]) * c / 3 - s.Qz1[i]) * c / 2 - s.My1[i]) * c;
-        const double t = -((s.nS1[i] * c / 4 + s.nn1[i]) * c / 3 + s.Nx1[i]) * (c / 2) * w;
-        const double dphi = (o + t) * s.F_EI + (s.vk + s.k0) * c + dNdiff * s.dkz_dN * c + dn * s.dkz_dN * c / 2;
-        const double dM =
-            -((s.fS1[i] * c / 3 + s.ff1[i]) * c / 2 - s.Qz1[i]) * (c + u) - ((s.nS1[i] * c / 3 + s.nn1[i]) * c / 2 + s.Nx1[i]) * w;
-        s.My1[i] += dM;
-        s.Qz1[i] -= (s.fS1[i] * c / 2 + s.ff1[i]) * c;
-        s.Nx1[i] += dn;
+        const double o = -(((z.fS * c / 4 + z.ff) * c / 3 - z.Qz) * c / 2 - z.My) * c;
+        const double t = -((z.nS * c / 4 + z.nn) * c / 3 + z.Nx) * halb * w;
+        const double dphi = (o + t) * k.F_EI + drehung + dNdiff * k.dkz_dN * c + dn * k.dkz_dN * c / 2;
+        const double dM = -((z.fS * c / 3 + z.ff) * c / 2 - z.Qz) * (c + u) - ((z.nS * c / 3 + z.nn) * c / 2 + z.Nx) * w;
+        z.My += dM;
+        z.Qz -= (z.fS * c / 2 + z.ff) * c;
+        z.Nx += dn;
         w = -w;
-        u += dM * s.deps_dM * c / 2;
+        u += dM * k.deps_dM * c / 2;
 
-        if (s.Gebettet) {
-            s.ff1[i] = ff0;
-            s.fS1[i] = fS0;
-            s.nn1[i] = nn0;
-            s.nS1[i] = nS0;
+        if (gebettet) {
+            z.ff = ff0;
+            z.fS = fS0;
+            z.nn = nn0;
+            z.nS = nS0;
         }
-        s.nn1[i] += s.nS1[i] * c;
-        s.ff1[i] += s.fS1[i] * c;
+        z.nn += z.nS * c;
+        z.ff += z.fS * c;
         // one cosine and sine for all turns by ±dphi
         double cd, sd;
         KleineDrehung(dphi, cd, sd);
-        DreheVektor(s.Nx1[i], s.Qz1[i], cd, sd);
-        DreheVektor(s.nn1[i], s.ff1[i], cd, -sd);
-        DreheVektor(s.nS1[i], s.fS1[i], cd, -sd);
+        DreheVektor(z.Nx, z.Qz, cd, sd);
+        DreheVektor(z.nn, z.ff, cd, -sd);
+        DreheVektor(z.nS, z.fS, cd, -sd);
+        s.Nx1[i] = z.Nx;
+        s.Qz1[i] = z.Qz;
+        s.My1[i] = z.My;
+        s.nn1[i] = z.nn;
+        s.ff1[i] = z.ff;
+        s.nS1[i] = z.nS;
+        s.fS1[i] = z.fS;
 
         u += c;
-        DreheVektor(u, w, s.CosA2_1[i], s.SinA2_1[i]);
+        double ca = s.CosA2_1[i], sa = s.SinA2_1[i];
+        DreheVektor(u, w, ca, sa);
         s.GLx1[i] += u;
         s.GLz1[i] += w;
-        DreheVektor(s.CosA2_1[i], s.SinA2_1[i], cd, sd);
+        DreheVektor(ca, sa, cd, sd);
+        s.CosA2_1[i] = ca;
+        s.SinA2_1[i] = sa;
         s.GLphi1[i] += dphi;
-        u6 = u;
-        w6 = w;
-    }
-    if (!gleich) return;
-    // 7 to 9: the forces and turn of 6, each its own position moved by the same increment
-    for (int i = 7; i <= 9; ++i) {
-        s.Nx1[i] = s.Nx1[6];
-        s.Qz1[i] = s.Qz1[6];
-        s.My1[i] = s.My1[6];
-        s.nn1[i] = s.nn1[6];
-        s.ff1[i] = s.ff1[6];
-        s.nS1[i] = s.nS1[6];
-        s.fS1[i] = s.fS1[6];
-        s.CosA2_1[i] = s.CosA2_1[6];
-        s.SinA2_1[i] = s.SinA2_1[6];
-        s.GLphi1[i] = s.GLphi1[6];
-        s.GLx1[i] += u6;
-        s.GLz1[i] += w6;
     }
 }
 

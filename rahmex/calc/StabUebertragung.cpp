@@ -152,6 +152,7 @@ void Stabelement::Lastelement(TBelastungR& L)
 {
     TStab& s = s_;
     const double f = IstAuflagerbreite(L.Typ) ? 1.0 : u_.Lastfaelle[L.Lastfall].AktLastfaktor;
+    const int zustaende = IntegrierteZustaende();
     auto linienlast = [&](double ax, double az, double gx, double gz) {
         // (ax, az) and its gradient (gx, gz) globally, into each state's axis frame
         double a = ax, b = az, c = gx, d = gz;
@@ -161,7 +162,7 @@ void Stabelement::Lastelement(TBelastungR& L)
         s.ff += b;
         s.nS += c;
         s.fS += d;
-        for (int i = 1; i <= s.AnzEinsZustaende; ++i) {
+        for (int i = 1; i <= zustaende; ++i) {
             a = ax, b = az, c = gx, d = gz;
             DreheVektor(a, b, -s.GLphi1[i]);
             DreheVektor(c, d, -s.GLphi1[i]);
@@ -182,7 +183,7 @@ void Stabelement::Lastelement(TBelastungR& L)
         DreheVektor(w_.cosPhi, w_.sinPhi, delta);
         DreheVektor(s.nn, s.ff, -delta);
         DreheVektor(s.nS, s.fS, -delta);
-        for (int i = 1; i <= s.AnzEinsZustaende; ++i) {
+        for (int i = 1; i <= zustaende; ++i) {
             s.GLphi1[i] += delta;
             DreheVektor(s.Nx1[i], s.Qz1[i], delta);
             DreheVektor(s.CosA2_1[i], s.SinA2_1[i], delta);
@@ -210,7 +211,7 @@ void Stabelement::Lastelement(TBelastungR& L)
     case LastelementArt::BreiteAnfangKraft:
     case LastelementArt::BreiteEndeKraft:
         kraft(L.Wert1 * f, L.Wert2 * f, -s.GLphi, s.Nx, s.Qz);
-        for (int i = 1; i <= s.AnzEinsZustaende; ++i) kraft(L.Wert1 * f, L.Wert2 * f, -s.GLphi1[i], s.Nx1[i], s.Qz1[i]);
+        for (int i = 1; i <= zustaende; ++i) kraft(L.Wert1 * f, L.Wert2 * f, -s.GLphi1[i], s.Nx1[i], s.Qz1[i]);
         break;
     case LastelementArt::Wegfeder: {
         double dx, dz;
@@ -224,20 +225,20 @@ void Stabelement::Lastelement(TBelastungR& L)
         const double erg = federkraft(s.GLx, s.GLz);
         L.Erg = erg;
         kraft(0.0, erg, L.Wert2 - s.GLphi, s.Nx, s.Qz);
-        for (int i = 1; i <= s.AnzEinsZustaende; ++i)
+        for (int i = 1; i <= zustaende; ++i)
             kraft(0.0, federkraft(s.GLx1[i], s.GLz1[i]), L.Wert2 - s.GLphi1[i], s.Nx1[i], s.Qz1[i]);
         break;
     }
     case LastelementArt::Moment:
         s.My += L.Wert1 * f;
-        for (int i = 1; i <= s.AnzEinsZustaende; ++i) s.My1[i] += L.Wert1 * f;
+        for (int i = 1; i <= zustaende; ++i) s.My1[i] += L.Wert1 * f;
         break;
     case LastelementArt::Drehfeder: {
         const int gesetz = Runde(L.Wert1);
         const double erg = FederKraft(u_.Federn, gesetz, s.phiA[1] - s.GLphi);
         L.Erg = erg;
         s.My -= erg;
-        for (int i = 1; i <= s.AnzEinsZustaende; ++i) s.My1[i] -= FederKraft(u_.Federn, gesetz, s.phiA[1] - s.GLphi1[i]);
+        for (int i = 1; i <= zustaende; ++i) s.My1[i] -= FederKraft(u_.Federn, gesetz, s.phiA[1] - s.GLphi1[i]);
         break;
     }
     case LastelementArt::Knick:
@@ -298,6 +299,10 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
     s.GLx += s.wx;
     s.GLz += s.wy;
     s.GLphi = s.phiA[2] + s.phiA[3];
+    for (int i = 6; i <= s.AnzEinsZustaende; ++i) {
+        w_.VersatzX[i - 6] = s.GLx1[i] - s.GLx;
+        w_.VersatzZ[i - 6] = s.GLz1[i] - s.GLz;
+    }
     w_.cosPhi = std::cos(s.GLphi);
     w_.sinPhi = std::sin(s.GLphi);
 
@@ -445,6 +450,21 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
         Ergebnispunkt(erg, true);
         if (!ende) Lastelement(s.Last2F[seg]);
     }
+    if (w_.VerschiebungenGleich)
+        for (int i = 6; i <= 9; ++i) {
+            s.Nx1[i] = s.Nx;
+            s.Qz1[i] = s.Qz;
+            s.My1[i] = s.My;
+            s.nn1[i] = s.nn;
+            s.ff1[i] = s.ff;
+            s.nS1[i] = s.nS;
+            s.fS1[i] = s.fS;
+            s.CosA2_1[i] = w_.cosPhi;
+            s.SinA2_1[i] = w_.sinPhi;
+            s.GLphi1[i] = s.GLphi;
+            s.GLx1[i] = s.GLx + w_.VersatzX[i - 6];
+            s.GLz1[i] = s.GLz + w_.VersatzZ[i - 6];
+        }
     Endzustand();
 }
 

@@ -61,8 +61,10 @@ struct Uebertragungswerte {
     double BettungDwx = 0.0, BettungDwz = 0.0;
     int BettungDurchgaenge = 0;
     // Unit states 6 to 9 (the start moved along x and z) differ only in their position: no
-    // bedding and no spring acts on the position, so 7 to 9 take the forces of 6.
+    // bedding and no spring acts on the position, so they take the forces and turn of the base
+    // state and keep their offset from its position (VersatzX, VersatzZ from state 6 on).
     bool VerschiebungenGleich = false;
+    double VersatzX[4] = {}, VersatzZ[4] = {};
 };
 
 // The non-linear bar element: set-up, transfer along the bar, solution and tangent matrix of
@@ -103,6 +105,8 @@ public:
     void VouteLinear(double x);
     void Teilschritt(double c);
     void TeilschrittEinheitszustaende(double c);
+    // Unit states carried through the sub-steps and the load items (the others follow the base).
+    int IntegrierteZustaende() const { return w_.VerschiebungenGleich ? 5 : s_.AnzEinsZustaende; }
     void Knotenversatz(double& dx, double& dz) const;
 
     // Pieces of the integration that result points need.
@@ -145,6 +149,11 @@ private:
     // Shooting passes from the current start values; the error norm of the last pass. A request
     // of the user ends them at once (abbruch).
     double Schiessen(std::string& text, bool protokoll, int& p, bool& abbruch);
+    // Unit states of pass durchgang of a solution: a bar from the library carries all nine in
+    // every pass once its sections answer non-linearly, three before; a bar of linear sections
+    // three in its first pass when its ends moved since its last solution (that pass seldom
+    // ends the shooting), all nine in every other pass (the pass that converges gives the matrix).
+    void SetzeZustaende(int durchgang);
     // Allowed change of the normal force in one solution of a bar held axially at both ends
     // (0: none), and the second attempt after a failed shooting in which the normal force moved
     // further (StabGrenzen.cpp): from the start values the bar came with, the change of the
@@ -171,6 +180,8 @@ private:
     int nr_;
     StabUmgebung& u_;
     Uebertragungswerte w_;
+    bool alleZustaende_ = false; // every pass carries the nine unit states
+    bool ruhend_ = false;        // the ends stand where the last converged solution left them (to its tolerance)
     // Limited normal-force change: allowed (begrenzen_), its size, the normal force it is
     // measured from, and the axial gap left open at the end (end frame).
     bool begrenzen_ = false;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "LaufModell.h"
 #include "rahmex/calc/Gesamtsystem.h"
@@ -262,20 +264,68 @@ TEST(Auflagerbreite, LastenAusDenReaktionen)
     EXPECT_EQ(v.Last2F[2].Wert2, 0.0);
 }
 
-TEST(Stabilitaet, NegativePivotsZaehlen)
+// Symmetric systems of known inertia: the solution counts the pivots that are not positive,
+// in either order of the nodes (law of inertia).
+struct InertiaFall {
+    const char* name;
+    std::vector<double> k; // full matrix of order 6 (two nodes), row by row
+    int negativ;           // negative eigenvalues
+};
+
+class Stabilitaet : public ::testing::TestWithParam<InertiaFall> {};
+
+TEST_P(Stabilitaet, NichtPositivePivotsDerLoesung)
 {
-    Gesamtsystem g;
-    AllocGlobalArrays(g, 1);
-    auto setze = [&g](const double (&w)[9]) {
-        for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 3; ++c) g.k(r, c) = w[3 * r + c];
-    };
-    const double pd[9] = {4, 1, 0, 1, 3, 1, 0, 1, 2};
-    setze(pd);
-    EXPECT_EQ(InstabileRichtungen(g), 0);
-    const double id[9] = {1, 2, 0, 2, 1, 0, 0, 0, 5}; // eigenvalues 3, −1, 5
-    setze(id);
-    EXPECT_EQ(InstabileRichtungen(g), 1);
+    const InertiaFall& f = GetParam();
+    for (const bool getauscht : {false, true}) {
+        Gesamtsystem g;
+        AllocGlobalArrays(g, 2);
+        if (getauscht) g.Stelle = {1, 0};
+        for (int r = 0; r < 6; ++r) {
+            g.R[static_cast<std::size_t>(r)] = 1.0 + r;
+            for (int c = 0; c < 6; ++c) g.k(r, c) = f.k[static_cast<std::size_t>(6 * r + c)];
+        }
+        ASSERT_EQ(g.Loese(), 0);
+        EXPECT_EQ(g.InstabileRichtungen, f.negativ) << (getauscht ? "node order swapped" : "own node order");
+    }
+}
+
+// Blocks [a b; b a] have the eigenvalues a + b and a − b; blocks [d1 0; 0 d2] their diagonal.
+std::vector<double> Bloecke(double a, double b, double d1, double d2, double e, double f)
+{
+    return {a, b, 0, 0, 0, 0, //
+            b, a, 0, 0, 0, 0, //
+            0, 0, d1, 0, 0, 0, //
+            0, 0, 0, d2, 0, 0, //
+            0, 0, 0, 0, e, f, //
+            0, 0, 0, 0, f, e};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Traegheit, Stabilitaet,
+    ::testing::Values(InertiaFall{"PositivDefinit", Bloecke(4, 1, 3, 2, 5, -2), 0},
+                      InertiaFall{"EineRichtung", Bloecke(1, 2, 3, 2, 5, -2), 1}, // 3, −1
+                      InertiaFall{"DreiRichtungen", Bloecke(1, 2, -3, 2, 1, 4), 3},
+                      InertiaFall{"NegativDefinit", Bloecke(-4, 1, -3, -2, -5, 2), 6},
+                      // a coupled tridiagonal matrix 2, −1 off the diagonal: positive definite
+                      InertiaFall{"Kette", {2, -1, 0, 0, 0, 0, -1, 2, -1, 0, 0, 0, 0, -1, 2, -1, 0, 0,
+                                            0, 0, -1, 2, -1, 0, 0, 0, 0, -1, 2, -1, 0, 0, 0, 0, -1, 2},
+                                  0}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// The degree of freedom built in exactly in the first iteration stands with the pivot −1000 in
+// the system; it is no unstable direction of the cantilever.
+TEST(Stabilitaet, ExaktVorgegebenerWegIstKeineInstabileRichtung)
+{
+    Kragarmsystem k;
+    k.m.Knotenlast(1, KnotenlastArt::VerschiebungY, -8.0);
+    k.Start();
+    k.Schritt(1, 1);
+    EXPECT_EQ(k.g.ExaktVorgegeben, 1);
+    EXPECT_EQ(k.g.InstabileRichtungen, 0);
+    k.Schritt(2, 1);
+    EXPECT_EQ(k.g.ExaktVorgegeben, 0);
+    EXPECT_EQ(k.g.InstabileRichtungen, 0);
 }
 
 } // namespace

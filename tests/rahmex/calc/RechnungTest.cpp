@@ -3,7 +3,9 @@
 // and the restore of a load step.
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <stdexcept>
+#include <string>
 
 #include "LaufModell.h"
 #include "rahmex/model/Globals.h"
@@ -325,6 +327,48 @@ TEST_F(Rechnung, SteifigkeitsabbruchStelltDenVorigenSchrittHer)
     EXPECT_EQ(e.Wiederhergestellt, 1);
     EXPECT_NEAR(m.Knoten[1].wY / (wVoll / 3), 1.0, 1e-3);
 }
+
+// A straight cantilever column under its axial load, in one step: stable below its buckling
+// load and under tension, unstable on the straight branch beyond it (no success, the log says
+// why), in one bar and in four.
+struct SaeulenFall {
+    const char* name;
+    double lastFaktor; // of the buckling load π²EI/(4L²), compression positive
+    int staebe;
+    bool stabil;
+};
+
+class Saeule : public ::testing::TestWithParam<SaeulenFall> {};
+
+TEST_P(Saeule, StabilitaetDesEndzustandes)
+{
+    const SaeulenFall& f = GetParam();
+    SpracheEnglisch = false;
+    LaufModell m(1);
+    const double Ls = 5.0, EIs = 1e4, Pk = std::numbers::pi * std::numbers::pi * EIs / (4 * Ls * Ls);
+    const int q = m.Linear(EIs, 1e7);
+    int unten = m.NeuerKnoten(0, 0, true);
+    for (int i = 1; i <= f.staebe; ++i) {
+        const int oben = m.NeuerKnoten(0, Ls * i / f.staebe);
+        m.Stab(unten, oben, q);
+        unten = oben;
+    }
+    m.Knotenlast(unten, KnotenlastArt::KraftY, f.lastFaktor * Pk);
+    const Laufergebnis e = m.Rechne();
+    EXPECT_EQ(e.Ende, f.stabil ? Laufende::Konvergiert : Laufende::NichtKonvergiert);
+    EXPECT_EQ(e.Erfolgreich, f.stabil);
+    EXPECT_LT(e.MaxUnbalanced, m.Parameter.KonvergenzFE1); // in equilibrium either way
+    EXPECT_EQ(Enthaelt(e.Protokoll, "Instabiles Gleichgewicht"), !f.stabil) << e.Protokoll;
+    EXPECT_NEAR(m.Knoten[unten].wX, 0.0, 1e-12); // straight
+}
+
+INSTANTIATE_TEST_SUITE_P(Knicklast, Saeule,
+                         ::testing::Values(SaeulenFall{"Zug", -1.5, 1, true}, SaeulenFall{"UnterKnicklast", 0.8, 1, true},
+                                           SaeulenFall{"UeberKnicklast", 1.5, 1, false},
+                                           SaeulenFall{"VierStaebeUnterKnicklast", 0.9, 4, true},
+                                           SaeulenFall{"VierStaebeUeberKnicklast", 1.2, 4, false},
+                                           SaeulenFall{"VierStaebeUeberZweiterKnicklast", 10.0, 4, false}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
 } // namespace rahmex::test
