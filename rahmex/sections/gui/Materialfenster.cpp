@@ -1,6 +1,5 @@
 #include "rahmex/sections/gui/Materialfenster.h"
 
-#include "platform/qt/FormRegister.h"
 #include "rahmex/sections/gui/TAuswahlMat.h"
 #include "rahmex/sections/gui/TMitwirkungBeton.h"
 #include "rahmex/sections/gui/TNeuMaterial.h"
@@ -9,25 +8,8 @@
 
 namespace rahmex {
 
-void ErzeugeMaterialfenster(platform::FormRegister& formulare)
+void VerleiheMaterialdialog()
 {
-    if (platform::Formular* f = formulare.Suche("TAuswahlMat")) {
-        f->SetzeFenster(&AuswahlMat(), false);
-        f->Sprache = [] { AuswahlMat().WechselSprache(); };
-    }
-    if (platform::Formular* f = formulare.Suche("TMaterialTabelle")) {
-        f->SetzeFenster(&MaterialTabelle(), false);
-        f->Sprache = [] { MaterialTabelle().WechselSprache(); };
-    }
-    if (platform::Formular* f = formulare.Suche("TNeuMaterial")) {
-        f->SetzeFenster(&NeuMaterial(), false);
-        f->Sprache = [] { NeuMaterial().WechselSprache(); };
-    }
-    if (platform::Formular* f = formulare.Suche("TMitwirkungBeton")) {
-        f->SetzeFenster(&MitwirkungBeton(), false);
-        f->Sprache = [] { MitwirkungBeton().WechselSprache(); };
-    }
-    // The section library's editor edits its materials with the same dialog.
     sektra2::SetzeMaterialEditor([](sektra2::TMaterial& m) { return NeuMaterial().BearbeiteFremd(m); });
 }
 

@@ -3,16 +3,12 @@
 #include <functional>
 #include <string>
 
-namespace platform {
-class FormRegister;
-}
-
 namespace rahmex {
 
-// Fills the entries of the material list, the material table, the material dialog and the
-// tension-stiffening dialog with their windows and language methods.
-void ErzeugeMaterialfenster(platform::FormRegister& formulare);
-// Frees the four windows (after their entries are gone).
+// The section library's editor edits its materials with the program's material dialog.
+void VerleiheMaterialdialog();
+// Frees the material list, the material table, the material dialog and the tension-stiffening
+// dialog (after their entries are gone) and ends the lending.
 void EntferneMaterialfenster();
 
 // Where the material dialog's value table goes (title, text): the program's text window; the

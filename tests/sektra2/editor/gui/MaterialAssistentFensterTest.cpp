@@ -242,9 +242,8 @@ TEST_F(MaterialAssistentFenster, BetonUndStahlgesetzAlsBild)
 
 TEST_F(MaterialAssistentFenster, GeliehenerMaterialdialogBearbeitetArbeitskopie)
 {
-    // The frame program's material windows lend their dialog when they are registered.
-    platform::FormRegister programm;
-    rahmex::ErzeugeMaterialfenster(programm);
+    // The frame program lends its material dialog.
+    rahmex::VerleiheMaterialdialog();
     TAuswahlMat* m = Fenster<TAuswahlMat>("TAuswahlMat");
     m->show();
     const QPoint p = m->MaterialListe()->visualItemRect(m->MaterialListe()->item(1)).center();

@@ -1,4 +1,4 @@
-#include "rahmex/shell/gui/Programm.h"
+#include "rahmex/app/gui/Programm.h"
 
 int main(int argc, char** argv)
 {

@@ -27,8 +27,6 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
 // Closing the main window closes every other window of the program (pictures, 3-D nets, the
 // section library's windows) and ends the message loop (`ende`).
 void BeendeMitHauptfenster(std::function<void()> ende = [] { QCoreApplication::quit(); });
-// What the main window runs when it has accepted its close (empty: nothing).
-std::function<void()>& ProgrammendeBeimSchliessen();
 
 // Releases the windows (after the message loop).
 void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster);
