@@ -59,8 +59,8 @@ void Polygon(std::vector<std::pair<double, double>> ecken)
 void BaueQuerschnitt()
 {
     SetzeSektra2Zurueck();
-    BaustoffListe.Add(std::make_unique<TMaterial>(Beton()));
-    BaustoffListe.Add(std::make_unique<TMaterial>(Stahl()));
+    EditorBaustoffListe.Add(std::make_unique<TMaterial>(Beton()));
+    EditorBaustoffListe.Add(std::make_unique<TMaterial>(Stahl()));
     Polygon({{-0.6, -0.4}, {0.6, -0.4}, {0.6, -0.2}, {-0.6, -0.2}});
     Polygon({{-0.15, -0.2}, {0.15, -0.2}, {0.15, 0.4}, {-0.15, 0.4}});
     Polygon({{-0.15, -0.2}, {-0.15, -0.1}, {-0.3, -0.2}});

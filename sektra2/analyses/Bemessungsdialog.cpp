@@ -273,7 +273,7 @@ BemessungsAusgang FuehreBemessungAus(const BemessungsEingabe& e, BemessungsBeric
             for (int i = 0; i < PktListe.Count(); ++i)
                 if (PktListe[i].BewGr == g) a += (flagge[static_cast<std::size_t>(i)] ? faktor : 1.0) * PktListe[i].Flaeche;
             if (a == 0.0) continue;
-            const TMaterial* m = BaustoffListe.Zeiger(BewGrListe[g].MatNr);
+            const TMaterial* m = EditorBaustoffListe.Zeiger(BewGrListe[g].MatNr);
             const bool istBeton = m && m->Beton;
             bloecke += (istBeton ? SprachText("    * Gruppe ", "    * Group ") : SprachText("      Gruppe ", "      Group ")) +
                        std::to_string(g) + ":  A.s =" + Breite6(T(a, 2)) + " cm²   (" + (m ? m->Name : std::string()) + ")" + CRLF;

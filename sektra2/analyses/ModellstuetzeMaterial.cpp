@@ -29,8 +29,8 @@ MSVKennwerte BestimmeBaustoffkennwerte(const ModellstuetzenEingabe& e, const MSV
     if (e.Form == MSVForm::Sektra2) {
         k.Text = "Baustoffe aus der Sektra2-Datei:" + CRLF;
         std::string L;
-        if (!GruppenListe.Leer() && GruppenListe[0].MatNr >= 0 && BaustoffListe.Gueltig(GruppenListe[0].MatNr)) {
-            const TMaterial& m = BaustoffListe[GruppenListe[0].MatNr];
+        if (!GruppenListe.Leer() && GruppenListe[0].MatNr >= 0 && EditorBaustoffListe.Gueltig(GruppenListe[0].MatNr)) {
+            const TMaterial& m = EditorBaustoffListe[GruppenListe[0].MatNr];
             if (m.Typ == Materialgesetz::ParabelRechteck) k.fcd = m.PRL[1] / 1000.0;
             else if (m.Typ == Materialgesetz::BetonEC2) k.fcd = m.PEC2[1] / 1000.0;
             k.fck = 1.5 * k.fcd;
@@ -39,8 +39,8 @@ MSVKennwerte BestimmeBaustoffkennwerte(const ModellstuetzenEingabe& e, const MSV
         }
         if (k.fcd == 0.0) L = "Beton: kein Polygon vorhanden !" + CRLF + CRLF;
         L += CRLF;
-        if (BewGrListe.Count() >= 2 && BaustoffListe.Gueltig(BewGrListe[1].MatNr)) {
-            const TMaterial& m = BaustoffListe[BewGrListe[1].MatNr];
+        if (BewGrListe.Count() >= 2 && EditorBaustoffListe.Gueltig(BewGrListe[1].MatNr)) {
+            const TMaterial& m = EditorBaustoffListe[BewGrListe[1].MatNr];
             k.fyd = m.PRL[11] / 1000.0;
             k.epsyd = m.PRL[12];
             L += "Bewehrung: " + m.Name + CRLF + "   f.yd = " + F(k.fyd, 2) + " N/mm²  eps.y = " + T(k.epsyd, 3) + " mm/m";
@@ -83,7 +83,7 @@ MSVBrutto BruttoQuerschnittswerte(double winkel)
     PolygoneOrientieren();
     bool nullModul = false;
     for (const auto& g : GruppenListe) {
-        const TMaterial* m = BaustoffListe.Zeiger(g->MatNr);
+        const TMaterial* m = EditorBaustoffListe.Zeiger(g->MatNr);
         nullModul = nullModul || (m && m->EModul == 0.0);
     }
     const double c = std::cos(winkel), s = std::sin(winkel);
@@ -94,7 +94,7 @@ MSVBrutto BruttoQuerschnittswerte(double winkel)
     };
     std::vector<Kante> kanten;
     for (auto& g : GruppenListe) {
-        const TMaterial* m = BaustoffListe.Zeiger(g->MatNr);
+        const TMaterial* m = EditorBaustoffListe.Zeiger(g->MatNr);
         const bool gezaehlt = !nullModul || g->Querschnitt == 0 || (m && m->EModul == 0.0);
         if (!gezaehlt) continue;
         g->Schliessen();

@@ -201,7 +201,7 @@ void Bild::Druckzone(const std::vector<Punkt>& pix)
             kreuzung(ecke(k), ecke(k + 1));
             punkt(ecke(k + 1));
         }
-        const bool steif = BaustoffListe.Gueltig(gr.MatNr) && BaustoffListe[gr.MatNr].EModul > 0;
+        const bool steif = EditorBaustoffListe.Gueltig(gr.MatNr) && EditorBaustoffListe[gr.MatNr].EModul > 0;
         if (!liste.empty() && steif) {
             Pinsel(Grau);
             c_.Polygon(liste);
@@ -432,7 +432,7 @@ void DruckeQuerschnittsbild(Canvas& c, DruckLayout& l, const std::vector<std::st
         return p;
     };
     auto ohneSteifigkeit = [](const TGruppe& g) {
-        return BaustoffListe.Gueltig(g.MatNr) && BaustoffListe[g.MatNr].EModul == 0;
+        return EditorBaustoffListe.Gueltig(g.MatNr) && EditorBaustoffListe[g.MatNr].EModul == 0;
     };
     auto umriss = [&](const std::vector<Punkt>& p) {
         if (p.empty()) return;

@@ -22,7 +22,7 @@ namespace {
 
 double EVon(int mat)
 {
-    return mat >= 0 && mat < BaustoffListe.Count() ? BaustoffListe[mat].EModul : 0.0;
+    return mat >= 0 && mat < EditorBaustoffListe.Count() ? EditorBaustoffListe[mat].EModul : 0.0;
 }
 
 std::string Moment(const char* name, double wert, double grenze, const std::string& einheit)
@@ -62,14 +62,14 @@ bool BerechneQuerschnittswerte(const QuerschnittswerteWahl& wahl, Querschnittswe
                                 "Geometric values of polygons (without E-Modulus)");
         r.E0 = 1.0;
     } else {
-        if (m0 < 0 || m0 >= BaustoffListe.Count()) {
+        if (m0 < 0 || m0 >= EditorBaustoffListe.Count()) {
             platform::MessageDlg(SprachText("Kein Material vorhanden, die Berechnung kann nicht durchgeführt werden!",
                                             "No material available, the calculation cannot be carried out!"),
                                  platform::MsgTyp::Fehler, platform::Knopf::OK);
             return false;
         }
         BereiteMaterialienVor();
-        r.E0 = BaustoffListe[m0].EModul;
+        r.E0 = EditorBaustoffListe[m0].EModul;
         if (!(r.E0 > 0.0)) {
             platform::MessageDlg(SprachText("Berechnung nicht möglich, E-Modul des gewählten Materials ist Null!",
                                             "Calculation not possible, the E-Modulus of the selected material is zero"),

@@ -17,7 +17,7 @@ using platform::RGB;
 
 double Spannung(int mat, double eps)
 {
-    const TMaterial* m = BaustoffListe.Zeiger(mat);
+    const TMaterial* m = EditorBaustoffListe.Zeiger(mat);
     return m ? m->Sigma(eps) : 0.0;
 }
 
@@ -39,7 +39,7 @@ Sp3DModell BaueSpannung3D()
     const double Ys = SchwerpunktY, Zs = SchwerpunktZ;
     const Ebene e{ErgebnisWerte[5][1], ErgebnisWerte[5][2], ErgebnisWerte[5][3]};
     auto punkt = [&](double y, double z, double h) { return Vek3{Ys - y, z - Zs, h}; };
-    const double E1 = GruppenListe.Leer() ? 0.0 : (BaustoffListe.Zeiger(GruppenListe[0].MatNr) ? BaustoffListe[GruppenListe[0].MatNr].EModul : 0.0);
+    const double E1 = GruppenListe.Leer() ? 0.0 : (EditorBaustoffListe.Zeiger(GruppenListe[0].MatNr) ? EditorBaustoffListe[GruppenListe[0].MatNr].EModul : 0.0);
     for (auto& g : GruppenListe) {
         g->Schliessen();
         std::vector<Vek3> umriss, spannung, ebene;
@@ -84,7 +84,7 @@ Sp3DModell BaueSpannung3D()
     for (const double c : werte) {
         std::vector<std::pair<double, double>> pkte;
         for (const auto& g : GruppenListe) {
-            const TMaterial* mat = BaustoffListe.Zeiger(g->MatNr);
+            const TMaterial* mat = EditorBaustoffListe.Zeiger(g->MatNr);
             if (!mat || !(mat->EModul > 0)) continue;
             for (int k = 1; k <= g->AnzahlEcken(); ++k) {
                 const TPkt& a = PktListe[g->NrPkt[static_cast<std::size_t>(k)]];
@@ -145,8 +145,8 @@ Sp3DModell BaueSpannung3D()
     for (const auto& b : m.Staebe) sS = std::max(sS, std::abs(b[1].z));
     if (sP == 0) sP = sS;
     double Ec = 0, Es = 0;
-    for (int i = 0; i < BaustoffListe.Count(); ++i) {
-        const TMaterial& mat = BaustoffListe[i];
+    for (int i = 0; i < EditorBaustoffListe.Count(); ++i) {
+        const TMaterial& mat = EditorBaustoffListe[i];
         bool polygon = false, stab = false;
         for (const auto& g : GruppenListe) polygon = polygon || g->MatNr == i;
         for (const auto& p : PktListe)

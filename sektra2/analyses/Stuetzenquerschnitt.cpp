@@ -162,12 +162,12 @@ void ErzeugeStuetzenBaustoffe(const ModellstuetzenEingabe& e, const MSVBaustoffe
     const TMaterial* beton = ec2 ? Eintrag(b.BetonEC2, e.BetonEC2) : Eintrag(b.BetonOENorm, e.BetonOENorm);
     const TMaterial* stahl = ec2 ? Eintrag(b.StahlEC2, e.StahlEC2) : Eintrag(b.StahlOENorm, e.StahlOENorm);
     const double alpha = ec2 ? TextZuZahl(e.Alpha) : 1.0;
-    BaustoffListe.Clear();
-    BaustoffListe.Add(std::make_unique<TMaterial>(Kopie(beton, true, 1000.0 * alpha)));
-    BaustoffListe.Add(std::make_unique<TMaterial>(Kopie(stahl, false, 1000.0)));
+    EditorBaustoffListe.Clear();
+    EditorBaustoffListe.Add(std::make_unique<TMaterial>(Kopie(beton, true, 1000.0 * alpha)));
+    EditorBaustoffListe.Add(std::make_unique<TMaterial>(Kopie(stahl, false, 1000.0)));
     const double dbu = e.Form == MSVForm::Kreis ? TextZuZahl(e.DBuK) : TextZuZahl(e.DBu);
     if (dbu > 0.0) {
-        TMaterial& m = BaustoffListe.Add();
+        TMaterial& m = EditorBaustoffListe.Add();
         m.Name = "Pseudobaustoff für Umrandung";
         m.Typ = Materialgesetz::Linear;
     }
@@ -176,8 +176,8 @@ void ErzeugeStuetzenBaustoffe(const ModellstuetzenEingabe& e, const MSVBaustoffe
         EpsBetonZentrisch = beton->PRL[2];
         EpsBetonZug = beton->PRL[15];
     }
-    EpsStahlZug = BaustoffListe[1].PRL[15];
-    EpsStahlDruck = BaustoffListe[1].PRL[5];
+    EpsStahlZug = EditorBaustoffListe[1].PRL[15];
+    EpsStahlDruck = EditorBaustoffListe[1].PRL[5];
     if (EpsBetonZug == 0.0) EpsBetonZug = 4.0 * EpsStahlZug;
 }
 

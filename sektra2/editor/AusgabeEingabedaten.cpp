@@ -136,7 +136,7 @@ void AusgabeEingabedaten(std::string& Text)
         Text += SprachText("Polygon Nr. ", "Polygon No. ") + std::to_string(i + 1);
         if (g.Querschnitt != 1) Text += SprachText("    (Aussparung)", "    (Recess)");
         Text += CRLF + Strich();
-        const TMaterial* m = g.MatNr >= 0 ? BaustoffListe.Zeiger(g.MatNr) : nullptr;
+        const TMaterial* m = g.MatNr >= 0 ? EditorBaustoffListe.Zeiger(g.MatNr) : nullptr;
         if (g.MatNr < 0 || m == nullptr)
             Text += SprachText("   Material: Kein Material gewählt", "   Material: Material not set") + CRLF;
         else
@@ -158,7 +158,7 @@ void AusgabeEingabedaten(std::string& Text)
         const TBewGr& g = BewGrListe[gr];
         if (g.Anzahl == 0) continue;
         Text += SprachText("Bewehrungsgruppe Nr. ", "Group of reinforcement No. ") + std::to_string(gr) + CRLF + Strich();
-        const TMaterial* m = g.MatNr >= 0 ? BaustoffListe.Zeiger(g.MatNr) : nullptr;
+        const TMaterial* m = g.MatNr >= 0 ? EditorBaustoffListe.Zeiger(g.MatNr) : nullptr;
         if (m == nullptr)
             Text += SprachText("   Material: Kein Material gewählt !!!", "   Material: Material not set !!!") + CRLF;
         else
@@ -179,8 +179,8 @@ void AusgabeEingabedaten(std::string& Text)
     }
     Text += CRLF;
     BereiteMaterialienVor();
-    for (int i = 0; i < BaustoffListe.Count(); ++i) {
-        const TMaterial& m = BaustoffListe[i];
+    for (int i = 0; i < EditorBaustoffListe.Count(); ++i) {
+        const TMaterial& m = EditorBaustoffListe[i];
         Text += SprachText("Material Nr. ", "Material No. ") + std::to_string(i + 1) + " - " + m.Name + CRLF + Strich();
         Text += SprachText("   Typ  = ", "   Type = ");
         Gesetz(Text, m);

@@ -52,9 +52,9 @@ void AusgabeMaterialien(std::string& Text)
     std::set<int> benutzt;
     for (const auto& g : GruppenListe) benutzt.insert(g->MatNr);
     for (const auto& g : BewGrListe) benutzt.insert(g->MatNr);
-    for (int i = 0; i < BaustoffListe.Count(); ++i) {
+    for (int i = 0; i < EditorBaustoffListe.Count(); ++i) {
         if (!benutzt.count(i)) continue;
-        const TMaterial& m = BaustoffListe[i];
+        const TMaterial& m = EditorBaustoffListe[i];
         Text += m.Name + ", " + (m.Beton ? SprachText("Beton, ", "Concrete, ") : SprachText("Stahl, ", "Steel, "));
         Gesetz(Text, m);
         Text += CRLF;

@@ -4,7 +4,7 @@
 
 namespace sektra2 {
 
-// Appends the materials of BaustoffListe that a polygon or a group names, each with its law.
+// Appends the materials of EditorBaustoffListe that a polygon or a group names, each with its law.
 void AusgabeMaterialien(std::string& Text);
 
 } // namespace sektra2

@@ -197,7 +197,7 @@ void ZeichneSpannungslegende(platform::Canvas& c)
     c.SetzeSchrift(s);
     // The polygons and bars as drawn: the editor's section, each with its own material.
     for (const auto& g : GruppenListe) {
-        const TMaterial* m = BaustoffListe.Zeiger(g->MatNr);
+        const TMaterial* m = EditorBaustoffListe.Zeiger(g->MatNr);
         if (!m) continue;   // recesses and polygons without material carry no stress
         std::vector<int> ecken;
         for (int k = 1; k <= g->AnzahlEcken(); ++k) ecken.push_back(g->NrPkt[static_cast<std::size_t>(k)]);
@@ -208,7 +208,7 @@ void ZeichneSpannungslegende(platform::Canvas& c)
     }
     for (int b = 1; b < BewGrListe.Count(); ++b) {
         const TBewGr& g = BewGrListe[b];
-        const TMaterial* m = BaustoffListe.Zeiger(g.MatNr);
+        const TMaterial* m = EditorBaustoffListe.Zeiger(g.MatNr);
         if (!m) continue;
         std::vector<int> staebe;
         for (int i = 0; i < PktListe.Count(); ++i)

@@ -66,7 +66,7 @@ MenueZustand AktuellerMenueZustand()
 void WechselBaustoffe()
 {
     if (GruppenListe.Leer() && PktListe.Leer()) return;
-    const int n = BaustoffListe.Count();
+    const int n = EditorBaustoffListe.Count();
     auto info = [](const std::string& t) { platform::MessageDlg(t, platform::MsgTyp::Information, platform::Knopf::OK); };
     if (n % 2 != 0) {
         info(SprachText("Wechsel der Baustoffe nur bei gerader Anzahl möglich!",

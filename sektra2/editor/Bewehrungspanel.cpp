@@ -80,7 +80,7 @@ int WaehleBewehrungsgruppe(int n, bool vordehnungKopieren)
 
 std::string MaterialZeile(int index)
 {
-    return std::to_string(index + 1) + " - " + BaustoffListe[index].Name;
+    return std::to_string(index + 1) + " - " + EditorBaustoffListe[index].Name;
 }
 
 } // namespace sektra2
@@ -103,6 +103,6 @@ bool MeldeFehler(const std::vector<std::string>& fehler)
     return true;
 }
 
-bool IstMaterial(int matNr) { return BaustoffListe.Gueltig(matNr); }
+bool IstMaterial(int matNr) { return EditorBaustoffListe.Gueltig(matNr); }
 
 } // namespace sektra2

@@ -44,7 +44,7 @@ namespace sektra2 {
 std::string KeinMaterialText();
 // Shows the faults in one error box (lines ended by CR LF); true when there were any.
 bool MeldeFehler(const std::vector<std::string>& fehler);
-// A valid material index of BaustoffListe.
+// A valid material index of EditorBaustoffListe.
 bool IstMaterial(int matNr);
 
 } // namespace sektra2

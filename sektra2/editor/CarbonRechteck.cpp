@@ -78,10 +78,10 @@ void BaueCarbonRechteck(const CarbonEingabe& e)
         p.Flaeche = e.FaserA[i];
         p.BewGr = 1;
     }
-    TMaterial& beton = BaustoffListe.Add();
+    TMaterial& beton = EditorBaustoffListe.Add();
     beton.Name = ("Beton, f.c = " + ZahlZuText(2, 1, std::fabs(e.fc)) + " N/mm²").substr(0, 40);
     SetzeCarbonBeton(beton, e.EModulBeton, e.fc, e.EpsC);
-    TMaterial& carbon = BaustoffListe.Add();
+    TMaterial& carbon = EditorBaustoffListe.Add();
     carbon.Name = "Carbonfaser";
     carbon.Typ = 1;
     carbon.Beton = false;
@@ -110,7 +110,7 @@ CarbonErgebnis CarbonErgebnisse(std::size_t fasern)
     // Stresses with the prepared materials of the working section.
     auto sigma = [&](int mat, double eps) {
         const TMaterial* m = RMaterialF.Zeiger(mat);
-        if (!m) m = BaustoffListe.Zeiger(mat);
+        if (!m) m = EditorBaustoffListe.Zeiger(mat);
         return m ? m->Sigma(eps) / 1000.0 : 0.0;
     };
     const TBewGr* g = BewGrListe.Zeiger(1);

@@ -73,7 +73,7 @@ std::vector<std::string> DXFPolygonImport::Zeige()
     Datei.clear();
     Material = 0;
     std::vector<std::string> e;
-    for (int i = 0; i < BaustoffListe.Count(); ++i) e.push_back(std::to_string(i + 1) + " - " + BaustoffListe[i].Name);
+    for (int i = 0; i < EditorBaustoffListe.Count(); ++i) e.push_back(std::to_string(i + 1) + " - " + EditorBaustoffListe[i].Name);
     return e;
 }
 

@@ -93,7 +93,7 @@ std::optional<P2> Schwerpunkt(const std::vector<P2>& e)
     return P2{sy / (3.0 * a), sz / (3.0 * a)};
 }
 
-const TMaterial* MaterialVon(const TGruppe& g) { return g.MatNr >= 0 ? BaustoffListe.Zeiger(g.MatNr) : nullptr; }
+const TMaterial* MaterialVon(const TGruppe& g) { return g.MatNr >= 0 ? EditorBaustoffListe.Zeiger(g.MatNr) : nullptr; }
 
 bool Tragend(const TGruppe& g)
 {

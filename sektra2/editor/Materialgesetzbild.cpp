@@ -10,8 +10,8 @@ platform::Picture ZeichneMaterialgesetz(const std::vector<int>& flags)
 {
     BereiteMaterialienVor();
     std::vector<const TMaterial*> gewaehlt;
-    for (int i = 0; i < BaustoffListe.Count() && i < static_cast<int>(flags.size()); ++i)
-        if (flags[static_cast<std::size_t>(i)] == 1) gewaehlt.push_back(&BaustoffListe[i]);
+    for (int i = 0; i < EditorBaustoffListe.Count() && i < static_cast<int>(flags.size()); ++i)
+        if (flags[static_cast<std::size_t>(i)] == 1) gewaehlt.push_back(&EditorBaustoffListe[i]);
     Diagrammparameter p;
     p.Breite = Einstellungen[EditorPos::BildBreite];
     p.Hoehe = Einstellungen[EditorPos::BildHoehe];

@@ -76,9 +76,9 @@ void SetzeMaterialEditor(MaterialEditor editor)
 bool BearbeiteMaterial(int position)
 {
     if (!Editor()) return false;
-    if (position >= 0 && (!BaustoffListe.Gueltig(position) || IstTrennmaterial(BaustoffListe[position]))) return false;
-    TMaterial m = position >= 0 ? BaustoffListe[position] : NeuesMaterial();
-    AktBaustoff = position >= 0 ? BaustoffListe.Zeiger(position) : nullptr;
+    if (position >= 0 && (!EditorBaustoffListe.Gueltig(position) || IstTrennmaterial(EditorBaustoffListe[position]))) return false;
+    TMaterial m = position >= 0 ? EditorBaustoffListe[position] : NeuesMaterial();
+    AktBaustoff = position >= 0 ? EditorBaustoffListe.Zeiger(position) : nullptr;
     if (!Editor()(m)) return false;
     if (position < 0 && !NeuesMaterialBehalten(m)) return false;
     return SpeichereMaterial(m, position);
@@ -100,9 +100,9 @@ std::string Gesetzpraefix(int typ)
 
 std::vector<bool> MaterialBenutzt()
 {
-    std::vector<bool> b(static_cast<std::size_t>(BaustoffListe.Count()), false);
+    std::vector<bool> b(static_cast<std::size_t>(EditorBaustoffListe.Count()), false);
     const auto setze = [&b](int k) {
-        if (BaustoffListe.Gueltig(k)) b[static_cast<std::size_t>(k)] = true;
+        if (EditorBaustoffListe.Gueltig(k)) b[static_cast<std::size_t>(k)] = true;
     };
     for (const auto& g : GruppenListe) setze(g->MatNr);
     for (int i = 1; i < BewGrListe.Count(); ++i) setze(BewGrListe[i].MatNr);
@@ -113,8 +113,8 @@ std::vector<std::string> MaterialEintraege()
 {
     const std::vector<bool> benutzt = MaterialBenutzt();
     std::vector<std::string> z;
-    for (int i = 0; i < BaustoffListe.Count(); ++i) {
-        const TMaterial& m = BaustoffListe[i];
+    for (int i = 0; i < EditorBaustoffListe.Count(); ++i) {
+        const TMaterial& m = EditorBaustoffListe[i];
         z.push_back(IntZuTextBreite(i + 1, 2) + (benutzt[static_cast<std::size_t>(i)] ? " * " : "   ") +
                     (IstTrennmaterial(m) ? std::string(14, '-') : Gesetzpraefix(m.Typ)) + m.Name);
     }
@@ -147,12 +147,12 @@ bool NeuesMaterialBehalten(const TMaterial& m)
 
 bool SpeichereMaterial(const TMaterial& m, int position)
 {
-    if (position >= 0 && !BaustoffListe.Gueltig(position)) return false;
+    if (position >= 0 && !EditorBaustoffListe.Gueltig(position)) return false;
     QuerschnittGeaendert();
     if (position < 0)
-        BaustoffListe.Add(std::make_unique<TMaterial>(m));
+        EditorBaustoffListe.Add(std::make_unique<TMaterial>(m));
     else
-        BaustoffListe[position] = m;
+        EditorBaustoffListe[position] = m;
     ErgebnisUngueltig();
     SchleuderbetonMaterialAktuell = 0;
     return true;
@@ -162,7 +162,7 @@ bool LoescheMaterialien(const std::vector<int>& auswahl)
 {
     std::vector<int> a;
     for (int i : auswahl)
-        if (BaustoffListe.Gueltig(i)) a.push_back(i);
+        if (EditorBaustoffListe.Gueltig(i)) a.push_back(i);
     std::sort(a.begin(), a.end());
     a.erase(std::unique(a.begin(), a.end()), a.end());
     if (a.empty()) return false;
@@ -176,7 +176,7 @@ bool LoescheMaterialien(const std::vector<int>& auswahl)
     for (auto it = a.rbegin(); it != a.rend(); ++it) {
         const int k = *it;
         if (IrgendwoBenutzt(k)) {
-            const std::string& n = BaustoffListe[k].Name;
+            const std::string& n = EditorBaustoffListe[k].Name;
             if (platform::MessageDlg(SprachText("Achtung, das Material " + n + " wird benutzt!" + CRLF + CRLF +
                                                     "Wollen Sie es wirklich löschen?",
                                                 "Attention, the material " + n + " is used!" + CRLF + CRLF +
@@ -184,8 +184,8 @@ bool LoescheMaterialien(const std::vector<int>& auswahl)
                                      platform::MsgTyp::Warnung, platform::Knopf::JaNein) != platform::mrYes)
                 continue;
         }
-        if (AktBaustoff == BaustoffListe.Zeiger(k)) AktBaustoff = nullptr;
-        BaustoffListe.Delete(k);
+        if (AktBaustoff == EditorBaustoffListe.Zeiger(k)) AktBaustoff = nullptr;
+        EditorBaustoffListe.Delete(k);
         Umnummerieren([k](int r) { return r == k ? -1 : (r > k ? r - 1 : r); });
     }
     ErgebnisUngueltig();
@@ -195,8 +195,8 @@ bool LoescheMaterialien(const std::vector<int>& auswahl)
 int VerschiebeMaterial(int i, int richtung)
 {
     const int j = i + richtung;
-    if (richtung == 0 || !BaustoffListe.Gueltig(i) || !BaustoffListe.Gueltig(j)) return -1;
-    BaustoffListe.Exchange(i, j);
+    if (richtung == 0 || !EditorBaustoffListe.Gueltig(i) || !EditorBaustoffListe.Gueltig(j)) return -1;
+    EditorBaustoffListe.Exchange(i, j);
     Umnummerieren([i, j](int r) { return r == i ? j : (r == j ? i : r); });
     SchleuderbetonMaterialAktuell = 0;
     // The order is part of the file: the section is changed, without an undo step.
@@ -217,8 +217,8 @@ bool ImportiereMaterialien(const std::vector<int>& zeilen)
         const TMaterial& quelle = BaustoffBibliothek[z];
         std::vector<int> ersetzen;
         bool nehmen = true;
-        for (int i = BaustoffListe.Count() - 1; i >= 0 && nehmen; --i) {
-            if (BaustoffListe[i].Name != quelle.Name) continue;
+        for (int i = EditorBaustoffListe.Count() - 1; i >= 0 && nehmen; --i) {
+            if (EditorBaustoffListe[i].Name != quelle.Name) continue;
             int antwort = platform::mrYes;
             if (!alle)
                 antwort = platform::MessageDlg(
@@ -241,9 +241,9 @@ bool ImportiereMaterialien(const std::vector<int>& zeilen)
         TMaterial kopie = quelle;
         kopie.EModul = AnfangsModul(kopie);
         if (ersetzen.empty())
-            BaustoffListe.Add(std::make_unique<TMaterial>(kopie));
+            EditorBaustoffListe.Add(std::make_unique<TMaterial>(kopie));
         else
-            for (int i : ersetzen) BaustoffListe[i] = kopie;
+            for (int i : ersetzen) EditorBaustoffListe[i] = kopie;
         ErgebnisUngueltig();
     }
     return true;

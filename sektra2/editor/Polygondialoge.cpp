@@ -88,7 +88,7 @@ std::vector<std::string> SelektierenPolygonZeilen()
     std::vector<std::string> z;
     for (int i = 0; i < GruppenListe.Count(); ++i) {
         const TGruppe& g = GruppenListe[i];
-        const TMaterial* m = BaustoffListe.Zeiger(g.MatNr);
+        const TMaterial* m = EditorBaustoffListe.Zeiger(g.MatNr);
         z.push_back(IntZuTextBreite(i, 2) + IntZuTextBreite(g.AnzahlEcken(), 3) + " - " + (m ? m->Name : ""));
     }
     return z;
@@ -108,7 +108,7 @@ std::vector<std::string> SelektierenGruppenZeilen()
     z.push_back(" 0" + IntZuTextBreite(BewGrListe[0].Anzahl, 3) + SprachText(" - Polygonpunkte", " - Polygon points"));
     for (int i = 1; i < BewGrListe.Count(); ++i) {
         const TBewGr& g = BewGrListe[i];
-        const TMaterial* m = BaustoffListe.Zeiger(g.MatNr);
+        const TMaterial* m = EditorBaustoffListe.Zeiger(g.MatNr);
         z.push_back(IntZuTextBreite(i, 2) + IntZuTextBreite(g.Anzahl, 3) + " - " +
                     (m ? m->Name : SprachText("Material nicht gewählt", "Material not defined")));
     }

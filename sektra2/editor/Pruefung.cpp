@@ -22,7 +22,7 @@ const std::string& InteraktivSatz()
     return SpracheEnglisch ? en : de;
 }
 
-const TMaterial* MaterialVon(int matNr) { return matNr >= 0 ? BaustoffListe.Zeiger(matNr) : nullptr; }
+const TMaterial* MaterialVon(int matNr) { return matNr >= 0 ? EditorBaustoffListe.Zeiger(matNr) : nullptr; }
 
 // Material of a bar: that of its group; nullptr when the group or its material does not exist.
 const TMaterial* StabMaterial(const TPkt& p)
@@ -144,7 +144,7 @@ bool PruefeQuerschnitt(std::string& Text)
         for (const auto& g : GruppenListe)
             if (MaterialVon(g->MatNr)) benutzt.insert(g->MatNr);
         for (int nr : benutzt) {
-            const TMaterial& m = BaustoffListe[nr];
+            const TMaterial& m = EditorBaustoffListe[nr];
             if (m.Sigma(EpsBetonDruck) > 0.0 || m.Sigma(EpsStahlDruck) > 0.0)
                 Text += "Material \"" + m.Name + "\"" +
                         SprachText(" wurde im Druckbereich mit positiven Spannungen definiert!",

@@ -39,7 +39,7 @@ void Zaehle(std::vector<std::string>& f, const std::string& s, int von, int bis,
 void Material(std::vector<std::string>& f, std::initializer_list<int> m)
 {
     for (int i : m)
-        if (!BaustoffListe.Gueltig(i)) {
+        if (!EditorBaustoffListe.Gueltig(i)) {
             f.push_back(SprachText("Sie haben kein Material ausgewählt !", "Please choose a material first !"));
             return;
         }
@@ -153,15 +153,15 @@ std::string ProfilAbmessungen(int zeile)
 
 int IndexBetonMaterial(int n)
 {
-    for (int i = 0; i < BaustoffListe.Count(); ++i)
-        if (BaustoffListe[i].Beton && n-- == 0) return i;
+    for (int i = 0; i < EditorBaustoffListe.Count(); ++i)
+        if (EditorBaustoffListe[i].Beton && n-- == 0) return i;
     return -1;
 }
 
 int IndexStahlMaterial(int n)
 {
-    for (int i = 0; i < BaustoffListe.Count(); ++i)
-        if (!BaustoffListe[i].Beton && n-- == 0) return i;
+    for (int i = 0; i < EditorBaustoffListe.Count(); ++i)
+        if (!EditorBaustoffListe[i].Beton && n-- == 0) return i;
     return -1;
 }
 

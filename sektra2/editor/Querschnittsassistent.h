@@ -4,7 +4,7 @@
 #include <vector>
 
 // The section wizard without its window: one plain struct per page (texts as typed, materials
-// as positions in BaustoffListe, −1 none), a check returning every fault, and the builders that
+// as positions in EditorBaustoffListe, −1 none), a check returning every fault, and the builders that
 // append to PktListe, GruppenListe and BewGrListe.
 namespace sektra2 {
 
@@ -52,7 +52,7 @@ void HohlprofilRadien(const std::string& t, std::string& ra, std::string& ri);
 std::vector<int> ProfilZeilen(int typ);
 // "Breite x Höhe = b x h" of a profile row.
 std::string ProfilAbmessungen(int zeile);
-// Position in BaustoffListe of the n-th concrete / other material, −1 when there is none.
+// Position in EditorBaustoffListe of the n-th concrete / other material, −1 when there is none.
 int IndexBetonMaterial(int n);
 int IndexStahlMaterial(int n);
 

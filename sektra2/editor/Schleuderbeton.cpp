@@ -53,7 +53,7 @@ void Kreis(double r, int n, int mat, bool aussparung)
 std::vector<std::string> PruefeSchleuderbeton(const SchleuderbetonEingabe& e)
 {
     std::vector<std::string> f;
-    if (!BaustoffListe.Gueltig(e.Beton) || !BaustoffListe.Gueltig(e.Stahl[0]))
+    if (!EditorBaustoffListe.Gueltig(e.Beton) || !EditorBaustoffListe.Gueltig(e.Stahl[0]))
         f.push_back(SprachText("Sie haben kein Material ausgewählt !", "Please choose a material !"));
     const double ra = std::fabs(TextZuZahl(e.Da)) / 2, ri = std::fabs(TextZuZahl(e.Di)) / 2;
     if (ra == 0.0)

@@ -11,9 +11,9 @@
 namespace sektra2 {
 
 struct SchleuderbetonEingabe {
-    int Beton = -1;                        // position in BaustoffListe
+    int Beton = -1;                        // position in EditorBaustoffListe
     std::string Da, Di, Punkte = "12";
-    std::array<int, 3> Stahl{-1, -1, -1};  // positions in BaustoffListe
+    std::array<int, 3> Stahl{-1, -1, -1};  // positions in EditorBaustoffListe
     std::array<std::string, 3> DM, Anzahl{"0", "0", "0"}, D1, Eps;
     bool Rahmex = false;                   // simplified geometry: at most 12 points and bars per group
 };

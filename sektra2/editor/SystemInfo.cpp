@@ -48,7 +48,7 @@ SystemInfoAnzeige SystemInfoZeigen()
     SystemInfoAnzeige a;
     a.Titel = Systemtitel;
     a.Polygone = GruppenListe.Count();
-    a.Materialien = BaustoffListe.Count();
+    a.Materialien = EditorBaustoffListe.Count();
     a.Punkte = PktListe.Count();
     a.Bewehrungsgruppen = BewGrListe.Count();
     a.Datei = SprachText("Datei:  ", "File:  ") + platform::DateiNameOhneOrdner(QuerschnittDateiName);

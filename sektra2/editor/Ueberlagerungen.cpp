@@ -170,7 +170,7 @@ void ZeichneDruckzonen(Canvas& c, bool nurInAussparung)
     Stift(c, platform::clBlack);
     for (auto& gp : GruppenListe) {
         TGruppe& g = *gp;
-        const TMaterial* m = BaustoffListe.Zeiger(g.MatNr);
+        const TMaterial* m = EditorBaustoffListe.Zeiger(g.MatNr);
         if (m == nullptr || m->EModul == 0.0 || (nurInAussparung && !LiegtInAussparung(g))) continue;
         g.Schliessen();
         std::vector<Punkt> zone;
@@ -298,10 +298,10 @@ int ZeichneBaustoffliste(Canvas& c)
     Schrift(c, platform::clBlack, false);
     const int H = Ansicht.ZeichenHoehe;
     int k = 0;
-    for (int i = BaustoffListe.Count() - 1; i >= 0; --i) {
+    for (int i = EditorBaustoffListe.Count() - 1; i >= 0; --i) {
         if (!benutzt.count(i)) continue;
         ++k;
-        const TMaterial& m = BaustoffListe[i];
+        const TMaterial& m = EditorBaustoffListe[i];
         const Farbe f = markiert.count(i) ? platform::clRed : m.Beton ? clFastSchwarz : platform::clBlue;
         if (ErgebnisVorhanden) Text(c, 40, H - 15 - 12 * k, m.Name, f);
         else Text(c, 5, H - 5 - 12 * k, m.Name, f);

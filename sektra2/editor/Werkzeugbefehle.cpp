@@ -121,7 +121,7 @@ void TransformationsdialogBeiAuswahl(int werkzeug)
 
 void ImportiereDXF()
 {
-    if (BaustoffListe.Leer()) {
+    if (EditorBaustoffListe.Leer()) {
         platform::MessageDlg(SprachText("Bitte definieren Sie zuerst ein Material zum Erstellen von Polygonen!",
                                         "Please create a material for definition of polgons first!"),
                              platform::MsgTyp::Fehler, platform::Knopf::OK);

@@ -38,7 +38,7 @@ void StiftFarbe(Canvas& c, Farbe f, int breite = 1)
 void Pinsel(Canvas& c, Farbe f, BuersteStil stil = BuersteStil::Solid) { c.SetzeBuerste(Buerste{f, stil}); }
 
 // The material of a polygon, or nullptr when its number lies outside the list.
-const TMaterial* MaterialVon(const TGruppe& g) { return BaustoffListe.Zeiger(g.MatNr); }
+const TMaterial* MaterialVon(const TGruppe& g) { return EditorBaustoffListe.Zeiger(g.MatNr); }
 
 // Pixel corners of g, n corners (closed: n + 1 with the first again).
 std::vector<Punkt> Ecken(const TGruppe& g, bool geschlossen)

@@ -30,6 +30,6 @@ std::unique_ptr<BaustoffSammlung> LeseBaustoffe(const std::string& FileName)
 
 void LeseBenutzerBaustoffe() { HaengeAn(ProgrammPfad + "Baustoffe.qsk", BaustoffBibliothek); }
 
-void LeseStandardBaustoffe() { HaengeAn(ProgrammPfad + "Standard-Baustoffe.qsk", BaustoffListe); }
+void LeseStandardBaustoffe() { HaengeAn(ProgrammPfad + "Standard-Baustoffe.qsk", EditorBaustoffListe); }
 
 } // namespace sektra2

@@ -18,7 +18,7 @@ SEKTRA2_EXPORT std::unique_ptr<BaustoffSammlung> LeseBaustoffe(const std::string
 
 // Appends the materials of ProgrammPfad + "Baustoffe.qsk" to BaustoffBibliothek.
 void LeseBenutzerBaustoffe();
-// Appends the materials of ProgrammPfad + "Standard-Baustoffe.qsk" to BaustoffListe.
+// Appends the materials of ProgrammPfad + "Standard-Baustoffe.qsk" to EditorBaustoffListe.
 void LeseStandardBaustoffe();
 
 } // namespace sektra2

@@ -49,7 +49,7 @@ Dehnungsgrenzen AktuelleDehnungsgrenzen() { return DehnungsgrenzenAus(ArbeitsSta
 void BereiteMaterialienVor()
 {
     const Dehnungsgrenzen grenzen = AktuelleDehnungsgrenzen();
-    for (auto& m : BaustoffListe) {
+    for (auto& m : EditorBaustoffListe) {
         AktBaustoff = m.get();
         BereiteMaterialVor(*m, grenzen);
     }

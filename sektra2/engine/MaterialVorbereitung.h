@@ -31,7 +31,7 @@ SEKTRA2_EXPORT void BereiteMaterialVor(TMaterial& m, const Dehnungsgrenzen& gren
 // the value is not finite. Exported: the frame program's material dialog uses it too.
 SEKTRA2_EXPORT double AnfangsModul(const TMaterial& m);
 
-// Prepares every material of BaustoffListe; AktBaustoff is left on the last one.
+// Prepares every material of EditorBaustoffListe; AktBaustoff is left on the last one.
 void BereiteMaterialienVor();
 // Prepares every material of the working section with its limits; the current material is
 // left on the last one.

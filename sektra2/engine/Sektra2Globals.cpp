@@ -65,7 +65,7 @@ int Fangradius = 10;
 platform::Sammlung<TPkt>& PktListe = EditorQuerschnitt.Pkt;
 platform::Sammlung<TGruppe>& GruppenListe = EditorQuerschnitt.Gruppe;
 platform::Sammlung<TBewGr>& BewGrListe = EditorQuerschnitt.BewGr;
-platform::Sammlung<TMaterial>& BaustoffListe = EditorQuerschnitt.Material;
+platform::Sammlung<TMaterial>& EditorBaustoffListe = EditorQuerschnitt.Material;
 platform::Sammlung<TLast>& LastListe = EditorQuerschnitt.Last;
 
 platform::Sammlung<TPkt>& RPktF = ArbeitsQuerschnitt.Pkt;

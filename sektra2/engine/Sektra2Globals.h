@@ -60,7 +60,7 @@ extern QuerschnittsListen DateiQuerschnitt;          // transfer lists of the se
 extern platform::Sammlung<TPkt>& PktListe;
 extern platform::Sammlung<TGruppe>& GruppenListe;
 extern platform::Sammlung<TBewGr>& BewGrListe;
-extern platform::Sammlung<TMaterial>& BaustoffListe;
+extern platform::Sammlung<TMaterial>& EditorBaustoffListe;
 extern platform::Sammlung<TLast>& LastListe;
 
 extern platform::Sammlung<TPkt>& RPktF;

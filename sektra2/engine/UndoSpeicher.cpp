@@ -55,7 +55,7 @@ void SpeichereUndoStand(int s)
     Sichere(GruppenListe, stand.Gruppe, AktGruppe);
     Sichere(PktListe, stand.Pkt, AktPkt);
     Sichere(BewGrListe, stand.BewGr, AktBewGr);
-    Sichere(BaustoffListe, stand.Material, AktBaustoff);
+    Sichere(EditorBaustoffListe, stand.Material, AktBaustoff);
     UndoStaende.LastIndex[i] = LastListe.IndexOf(AktLast);
     platform::HaengeKopienAn(LastListe, stand.Last);
     AktLast = LastListe.Zeiger(UndoStaende.LastIndex[i]);
@@ -77,7 +77,7 @@ void HoleUndoStand(int s)
     Kopiere(stand.Gruppe, GruppenListe, AktGruppe);
     Kopiere(stand.Pkt, PktListe, AktPkt);
     Kopiere(stand.BewGr, BewGrListe, AktBewGr);
-    Kopiere(stand.Material, BaustoffListe, AktBaustoff);
+    Kopiere(stand.Material, EditorBaustoffListe, AktBaustoff);
     Kopiere(stand.Last, LastListe, AktLast);
     // The editor always has a current load case: the slot's, else the first.
     AktLast = LastListe.Zeiger(UndoStaende.LastIndex[i]);

@@ -28,7 +28,7 @@ void PruefeStabzuege(const platform::DXFPunkte& p, double skala, const platform:
 void PruefePolygone(const platform::DXFPunkte& p, double skala, const platform::DXFMitte& mitte)
 {
     sektra2::EditorQuerschnitt.Leeren();
-    sektra2::BaustoffListe.Add();
+    sektra2::EditorBaustoffListe.Add();
     const sektra2::DXFPolygonBilanz b = sektra2::ErzeugeDXFPolygone(p, mitte.X, mitte.Y, skala, 0);
     fuzz::Erwarte(b.Polygone == sektra2::GruppenListe.Count(), "the count of polygons appended");
     for (const auto& g : sektra2::GruppenListe) {

@@ -172,7 +172,7 @@ void TQuerschnitt::showEvent(QShowEvent* e)
     }
     fuellen_ = true;
     MatAuswahl->clear();
-    for (const auto& m : BaustoffListe) MatAuswahl->addItem(Q(m->Name));
+    for (const auto& m : EditorBaustoffListe) MatAuswahl->addItem(Q(m->Name));
     if (MatAuswahl->count() > 0) MatAuswahl->setCurrentIndex(0);
     ArtQueWerte[0]->setChecked(true);
     fuellen_ = false;

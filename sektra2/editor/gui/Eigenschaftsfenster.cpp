@@ -43,8 +43,8 @@ void FuelleMaterialien(QComboBox* box, int wahl)
 {
     const QSignalBlocker b(box);
     box->clear();
-    for (int i = 0; i < BaustoffListe.Count(); ++i) box->addItem(Q(MaterialZeile(i)));
-    box->setCurrentIndex(BaustoffListe.Gueltig(wahl) ? wahl : -1);
+    for (int i = 0; i < EditorBaustoffListe.Count(); ++i) box->addItem(Q(MaterialZeile(i)));
+    box->setCurrentIndex(EditorBaustoffListe.Gueltig(wahl) ? wahl : -1);
 }
 
 void Bearbeite(QComboBox* box)
@@ -430,7 +430,7 @@ void TPolyNeu::FormShow()
 {
     if (MaterialWahl < 0) MaterialWahl = 0;
     FuelleMaterialien(MatAusw, MaterialWahl);
-    btn_material->setEnabled(!BaustoffListe.Leer() && static_cast<bool>(DialogHaken.BaustoffBearbeiten));
+    btn_material->setEnabled(!EditorBaustoffListe.Leer() && static_cast<bool>(DialogHaken.BaustoffBearbeiten));
     VordehnungEps0 = VordehnungKy = VordehnungKz = 0.0;
 }
 

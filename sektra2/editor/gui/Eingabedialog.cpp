@@ -176,7 +176,7 @@ TBewehrungspanel::TBewehrungspanel(QWidget* eltern, bool nichtNegativ, bool grup
     connect(btnMat, &QPushButton::clicked, this, [this] { MaterialKnopf(); });
     connect(MatAusw, &QComboBox::currentIndexChanged, this, [this](int i) {
         btnMat->setEnabled(i >= 0 && static_cast<bool>(DialogHaken.BaustoffBearbeiten));
-        if (BaustoffListe.Gueltig(i)) AktBaustoff = &BaustoffListe[i];
+        if (EditorBaustoffListe.Gueltig(i)) AktBaustoff = &EditorBaustoffListe[i];
     });
     connect(BtnVordehnung, &QPushButton::clicked, this, [] {
         if (DialogHaken.Zeige) DialogHaken.Zeige("TVordehnung");
@@ -200,8 +200,8 @@ void TBewehrungspanel::FuelleMaterialien(int wahl)
 {
     const QSignalBlocker b(MatAusw);
     MatAusw->clear();
-    for (int i = 0; i < BaustoffListe.Count(); ++i) MatAusw->addItem(Q(MaterialZeile(i)));
-    MatAusw->setCurrentIndex(BaustoffListe.Gueltig(wahl) ? wahl : -1);
+    for (int i = 0; i < EditorBaustoffListe.Count(); ++i) MatAusw->addItem(Q(MaterialZeile(i)));
+    MatAusw->setCurrentIndex(EditorBaustoffListe.Gueltig(wahl) ? wahl : -1);
     btnMat->setEnabled(MatAusw->currentIndex() >= 0 && static_cast<bool>(DialogHaken.BaustoffBearbeiten));
 }
 

@@ -115,8 +115,8 @@ void TAuswahlMat::AktualisiereMaterialliste()
 {
     liste_->clear();
     for (const std::string& z : MaterialEintraege()) liste_->addItem(Q(z));
-    Knopf("BtnBearbeiten")->setEnabled(!BaustoffListe.Leer());
-    Knopf("BtnDelete")->setEnabled(!BaustoffListe.Leer());
+    Knopf("BtnBearbeiten")->setEnabled(!EditorBaustoffListe.Leer());
+    Knopf("BtnDelete")->setEnabled(!EditorBaustoffListe.Leer());
     Knopf("BtnUp")->setEnabled(false);
     Knopf("BtnDown")->setEnabled(false);
 }
@@ -168,7 +168,7 @@ void TAuswahlMat::BtnBildClick()
 {
     const std::vector<int> a = Auswahl();
     if (a.empty()) return;
-    std::vector<int> flags(static_cast<std::size_t>(BaustoffListe.Count()), 0);
+    std::vector<int> flags(static_cast<std::size_t>(EditorBaustoffListe.Count()), 0);
     for (int i : a) flags[static_cast<std::size_t>(i)] = 1;
     const platform::Picture bild = ZeichneMaterialgesetz(flags);
     ShowMetaFile("Material", &bild);
@@ -189,7 +189,7 @@ void TAuswahlMat::BtnCloseClick()
 bool TAuswahlMat::eventFilter(QObject* o, QEvent* e)
 {
     if (o == liste_ && e->type() == QEvent::KeyPress && liste_->currentRow() >= 0) {
-        AktBaustoff = BaustoffListe.Zeiger(liste_->currentRow());
+        AktBaustoff = EditorBaustoffListe.Zeiger(liste_->currentRow());
         switch (static_cast<QKeyEvent*>(e)->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: BtnBearbeitenClick(); return true;

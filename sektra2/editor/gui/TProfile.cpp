@@ -45,7 +45,7 @@ void Fuelle(QComboBox* box, const std::vector<int>& positionen, bool behalte, in
     const int alt = box->currentIndex();
     box->clear();
     for (int i : positionen)
-        box->addItem(Q(std::to_string(i + 1) + " - " + BaustoffListe[i].Name));
+        box->addItem(Q(std::to_string(i + 1) + " - " + EditorBaustoffListe[i].Name));
     int neu = behalte ? alt : wahl;
     if (neu < 0 || neu >= box->count()) neu = box->count() > 0 ? 0 : -1;
     box->setCurrentIndex(neu);
@@ -427,9 +427,9 @@ void TProfile::showEvent(QShowEvent* e)
     if (e->spontaneous()) return;
     PlatziereAmEditor(*this);
     std::vector<int> alle, beton, stahl;
-    for (int i = 0; i < BaustoffListe.Count(); ++i) {
+    for (int i = 0; i < EditorBaustoffListe.Count(); ++i) {
         alle.push_back(i);
-        (BaustoffListe[i].Beton ? beton : stahl).push_back(i);
+        (EditorBaustoffListe[i].Beton ? beton : stahl).push_back(i);
     }
     Fuelle(Liste("MatAusw"), alle, false, MaterialWahl);
     for (const char* n : {"MatAusw2", "MatAusw3"}) Fuelle(Liste(n), alle, true);

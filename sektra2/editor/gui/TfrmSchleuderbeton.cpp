@@ -229,9 +229,9 @@ void TfrmSchleuderbeton::showEvent(QShowEvent* e)
     if (e->spontaneous() || SchleuderbetonMaterialAktuell == 1) return;
     beton_->clear();
     for (auto* s : stahl_) s->clear();
-    for (int i = 0; i < BaustoffListe.Count(); ++i) {
-        const QString t = Q(std::to_string(i + 1) + " - " + BaustoffListe[i].Name);
-        if (BaustoffListe[i].Beton)
+    for (int i = 0; i < EditorBaustoffListe.Count(); ++i) {
+        const QString t = Q(std::to_string(i + 1) + " - " + EditorBaustoffListe[i].Name);
+        if (EditorBaustoffListe[i].Beton)
             beton_->addItem(t);
         else
             for (auto* s : stahl_) s->addItem(t);

@@ -24,8 +24,8 @@ protected:
     }
     static int Baustoff(TMaterial m)
     {
-        BaustoffListe.Add(std::make_unique<TMaterial>(std::move(m)));
-        return BaustoffListe.Count() - 1;
+        EditorBaustoffListe.Add(std::make_unique<TMaterial>(std::move(m)));
+        return EditorBaustoffListe.Count() - 1;
     }
     // Rectangle y0..y1 × z0..z1 of material m (a recess when solid is false).
     static int Rechteck(double y0, double z0, double y1, double z1, int m, bool solid = true)

@@ -22,8 +22,8 @@ protected:
     {
         const int beton = Baustoff(iterquer::Beton17());
         const int stahl = Baustoff(iterquer::Stahl435());
-        BaustoffListe[beton].Name = "C";
-        BaustoffListe[stahl].Name = "S";
+        EditorBaustoffListe[beton].Name = "C";
+        EditorBaustoffListe[stahl].Name = "S";
         Rechteck(-0.15, -0.25, 0.15, 0.25, betonstaebe ? stahl : beton);
         while (BewGrListe.Count() < 2) BewGrListe.Add().MatNr = -1;
         BewGrListe[1].MatNr = betonstaebe ? beton : stahl;

@@ -302,7 +302,7 @@ TEST_F(Modellstuetze, QuerschnittDesEditors)
 {
     // A 0.30 × 0.50 rectangle of the editor with bars 0.05 above its lower edge.
     const int c = Baustoff(testmat::Parabel(true, -17000, -2, 2, -17000, -3.5, 0, 0.1, 1, 0, 5));
-    BaustoffListe[c].EModul = 30000.0;
+    EditorBaustoffListe[c].EModul = 30000.0;
     const int s = Baustoff(Plastisch(435000.0, 2.174));
     Rechteck(-0.15, -0.25, 0.15, 0.25, c);
     BewGrListe[1].MatNr = s;
@@ -455,7 +455,7 @@ TEST_F(Modellstuetze, BemessungErgibtSicherheitEinsUndRueckgaengigStelltHer)
     e.RechteckStaebe = true;
     e.RechteckAnzahl = 8;
     const int punkteVorher = PktListe.Count();
-    const int baustoffeVorher = BaustoffListe.Count();
+    const int baustoffeVorher = EditorBaustoffListe.Count();
     ModellstuetzenErgebnis r;
     const MSVBemessung m = BemesseStuetze(e, tab, r);
     ASSERT_TRUE(m.Ausgefuehrt);
@@ -465,7 +465,7 @@ TEST_F(Modellstuetze, BemessungErgibtSicherheitEinsUndRueckgaengigStelltHer)
     EXPECT_NE(r.Werte.Bericht.find("Iteration für Querschnittsbemessung"), std::string::npos);
     EXPECT_NE(r.Werte.Bericht.find("Endgültige Beanspruchung"), std::string::npos);
     EXPECT_NE(r.LabelBewehrung.find("Vorschlag: 8 x D"), std::string::npos);
-    EXPECT_EQ(BaustoffListe.Count(), 2);
+    EXPECT_EQ(EditorBaustoffListe.Count(), 2);
     // The designed bars: an independent safety iteration for the final forces gives 1.
     double summe = 0;
     for (const auto& p : PktListe) summe += p->BewGr == 1 ? p->Flaeche : 0.0;
@@ -479,7 +479,7 @@ TEST_F(Modellstuetze, BemessungErgibtSicherheitEinsUndRueckgaengigStelltHer)
     // One undo step restores the section before the button.
     Rueckgaengig();
     EXPECT_EQ(PktListe.Count(), punkteVorher);
-    EXPECT_EQ(BaustoffListe.Count(), baustoffeVorher);
+    EXPECT_EQ(EditorBaustoffListe.Count(), baustoffeVorher);
 }
 
 TEST_F(Modellstuetze, ZugEinDurchgangOhneIteration)

@@ -93,7 +93,7 @@ protected:
     void SetUp() override
     {
         QuerschnittDruckT::SetUp();
-        TMaterial& m = BaustoffListe.Add();
+        TMaterial& m = EditorBaustoffListe.Add();
         m.Name = "C30/37";
         m.EModul = 30000000;
         Polygon({Punkt(-0.15, -0.25), Punkt(0.15, -0.25), Punkt(0.15, 0.25), Punkt(-0.15, 0.25)});

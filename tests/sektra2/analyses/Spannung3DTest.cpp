@@ -88,7 +88,7 @@ TEST_F(Spannung3DTest, ZweihundertPolygone)
 TEST_F(Spannung3DTest, StabspannungenGestauchtMitLegende)
 {
     const int beton = Baustoff(testmat::Linear(30000.0));
-    BaustoffListe[beton].Beton = true;
+    EditorBaustoffListe[beton].Beton = true;
     const int stahl = Baustoff(testmat::Linear(200000.0));
     Rechteck(-0.15, -0.25, 0.15, 0.25, beton);
     Punkt(0.1, 0.2, 3.14, Gruppe(stahl));

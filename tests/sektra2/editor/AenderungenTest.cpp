@@ -133,7 +133,7 @@ template <class T>
 ::testing::AssertionResult ZeigerGueltig()
 {
     for (auto r : {InListe(AktPkt, PktListe, "AktPkt"), InListe(AktGruppe, GruppenListe, "AktGruppe"),
-                   InListe(AktBewGr, BewGrListe, "AktBewGr"), InListe(AktBaustoff, BaustoffListe, "AktBaustoff"),
+                   InListe(AktBewGr, BewGrListe, "AktBewGr"), InListe(AktBaustoff, EditorBaustoffListe, "AktBaustoff"),
                    InListe(AktLast, LastListe, "AktLast")})
         if (!r) return r;
     if (AktLast == nullptr) return ::testing::AssertionFailure() << "no current load case";
@@ -185,7 +185,7 @@ TEST_F(Undo, AktuelleElementeZeigenNachRueckgaengigInDieListen)
         QuerschnittGeaendert();
         AktPkt = &PktListe[3];
         AktGruppe = &GruppenListe[0];
-        AktBaustoff = &BaustoffListe[0];
+        AktBaustoff = &EditorBaustoffListe[0];
         AktBewGr = &BewGrListe[1];
         AktLast = &LastListe[1];
         AktLastfallNr = 1;

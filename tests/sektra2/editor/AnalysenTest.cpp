@@ -124,9 +124,9 @@ TEST_F(AnalysenTest, MaterialMitZugImDruckbereichWirdEinmalGenannt)
 {
     const int stahl = Material(210000.0, false);
     const int falsch = Material(-1000.0, false);
-    BaustoffListe[falsch].Name = "Verkehrt";
+    EditorBaustoffListe[falsch].Name = "Verkehrt";
     const int unbenutzt = Material(-5.0, false);
-    BaustoffListe[unbenutzt].Name = "Niemand";
+    EditorBaustoffListe[unbenutzt].Name = "Niemand";
     Rechteck(0.0, 0.0, 0.2, 0.3, stahl);
     Rechteck(0.3, 0.0, 0.4, 0.3, falsch);
     Rechteck(0.5, 0.0, 0.6, 0.3, falsch);

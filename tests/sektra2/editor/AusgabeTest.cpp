@@ -33,8 +33,8 @@ protected:
     static int Mat(TMaterial m, const std::string& name)
     {
         m.Name = name;
-        BaustoffListe.Add(std::make_unique<TMaterial>(std::move(m)));
-        return BaustoffListe.Count() - 1;
+        EditorBaustoffListe.Add(std::make_unique<TMaterial>(std::move(m)));
+        return EditorBaustoffListe.Count() - 1;
     }
     // Concrete 0.3 × 0.5 with a recess, two bars of group 1 at the bottom, group 2 empty,
     // group 3 with one bar; a third material used by nobody; three load cases.

@@ -114,8 +114,8 @@ TEST_F(DXFImport, ZweiPolylinienInDateifolgeUndKurzeUebersprungen)
 
 TEST_F(DXFImport, ImportSchrittMitRueckgaengigUndMeldungen)
 {
-    BaustoffListe.Add().Name = "C30/37";
-    BaustoffListe.Add().Name = "B500";
+    EditorBaustoffListe.Add().Name = "C30/37";
+    EditorBaustoffListe.Add().Name = "B500";
     DXFPolygonImport d;
     EXPECT_EQ(d.Zeige(), (std::vector<std::string>{"1 - C30/37", "2 - B500"}));
     // Nothing read: the error box, nothing changes.

@@ -56,11 +56,11 @@ protected:
     }
     static int Material(double eModul, bool beton)
     {
-        TMaterial& m = BaustoffListe.Add();
+        TMaterial& m = EditorBaustoffListe.Add();
         m.EModul = eModul;
         m.Beton = beton;
         m.Typ = 1;
-        return BaustoffListe.Count() - 1;
+        return EditorBaustoffListe.Count() - 1;
     }
     // A fixed mapping: 0.01 m per pixel, origin at pixel (200, 150).
     static void Massstab()

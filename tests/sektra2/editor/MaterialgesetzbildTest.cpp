@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         EditorTest::SetUp();
-        BaustoffListe.Clear();
+        EditorBaustoffListe.Clear();
         // 660 × 615 pixels of plot with fs = 10.
         Einstellungen[EditorPos::BildBreite] = 700;
         Einstellungen[EditorPos::BildHoehe] = 655;
@@ -29,20 +29,20 @@ protected:
     }
     static int Linear(double e)
     {
-        TMaterial& m = BaustoffListe.Add();
-        m.Name = "S" + std::to_string(BaustoffListe.Count());
+        TMaterial& m = EditorBaustoffListe.Add();
+        m.Name = "S" + std::to_string(EditorBaustoffListe.Count());
         m.Typ = Materialgesetz::Linear;
         m.EModul = e;
-        return BaustoffListe.Count() - 1;
+        return EditorBaustoffListe.Count() - 1;
     }
     static int Parabel(double ende)
     {
-        TMaterial& m = BaustoffListe.Add();
+        TMaterial& m = EditorBaustoffListe.Add();
         m.Name = "C";
         m.Beton = true;
         m.Typ = Materialgesetz::ParabelRechteck;
         m.PRL[1] = -20000, m.PRL[2] = -2.0, m.PRL[3] = 2.0, m.PRL[4] = -20000, m.PRL[5] = ende;
-        return BaustoffListe.Count() - 1;
+        return EditorBaustoffListe.Count() - 1;
     }
     static std::vector<platform::Zeichenbefehl> Befehle(const std::vector<int>& flags)
     {
@@ -110,7 +110,7 @@ TEST_F(MaterialgesetzbildTest, SiebtesMaterialNimmtErsteFarbe)
 
 TEST_F(MaterialgesetzbildTest, GesetzOhneAusdehnungUndWinzigesBild)
 {
-    TMaterial& m = BaustoffListe.Add();
+    TMaterial& m = EditorBaustoffListe.Add();
     m.Typ = Materialgesetz::Polynom;
     auto b = Befehle({1});
     // ±1 in both directions: the axes cross in the middle of the plot.

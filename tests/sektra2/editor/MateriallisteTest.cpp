@@ -14,12 +14,12 @@ class MateriallisteTest : public EditorTest {
 protected:
     static int Benannt(const std::string& name, int typ = 1, bool beton = false)
     {
-        TMaterial& m = BaustoffListe.Add();
+        TMaterial& m = EditorBaustoffListe.Add();
         m.Name = name;
         m.Typ = typ;
         m.Beton = beton;
         m.EModul = 1.0;
-        return BaustoffListe.Count() - 1;
+        return EditorBaustoffListe.Count() - 1;
     }
     static void Bibliothek(const std::string& name, int typ = 2)
     {
@@ -70,14 +70,14 @@ TEST_F(MateriallisteTest, LoeschenNummeriertUmUndFragtBeiBenutzten)
     dialoge.Antworte(platform::mrYes);
     dialoge.Antworte(platform::mrNo);
     ASSERT_TRUE(LoescheMaterialien({0, 1}));
-    ASSERT_EQ(BaustoffListe.Count(), 1);
-    EXPECT_EQ(BaustoffListe[0].Name, "B");
+    ASSERT_EQ(EditorBaustoffListe.Count(), 1);
+    EXPECT_EQ(EditorBaustoffListe[0].Name, "B");
     EXPECT_EQ(GruppenListe[p].MatNr, 0);
     EXPECT_EQ(GruppenListe[q].MatNr, -1);
     EXPECT_EQ(BewGrListe[1].MatNr, -1);
     EXPECT_EQ(dialoge.Texte()[0], "Achtung, das Material C wird benutzt!\r\n\r\nWollen Sie es wirklich löschen?");
     Rueckgaengig();
-    ASSERT_EQ(BaustoffListe.Count(), 2);
+    ASSERT_EQ(EditorBaustoffListe.Count(), 2);
     EXPECT_EQ(GruppenListe[q].MatNr, 1);
 }
 
@@ -87,7 +87,7 @@ TEST_F(MateriallisteTest, LoeschenNachNeinDerBestaetigungAendertNichts)
     Benannt("A");
     dialoge.Antworte(platform::mrNo);
     EXPECT_FALSE(LoescheMaterialien({0}));
-    EXPECT_EQ(BaustoffListe.Count(), 1);
+    EXPECT_EQ(EditorBaustoffListe.Count(), 1);
     EXPECT_EQ(AenderungsStatus, 2);
 }
 
@@ -101,7 +101,7 @@ TEST_F(MateriallisteTest, VerschiebenTauschtVerweiseUndMarkiertGeaendert)
     AenderungsStatus = 0;
     SchleuderbetonMaterialAktuell = 1;
     EXPECT_EQ(VerschiebeMaterial(2, -1), 1);
-    EXPECT_EQ(BaustoffListe[1].Name, "C");
+    EXPECT_EQ(EditorBaustoffListe[1].Name, "C");
     EXPECT_EQ(GruppenListe[p].MatNr, 1);
     EXPECT_EQ(GruppenListe[q].MatNr, 2);
     EXPECT_EQ(AenderungsStatus, 1);
@@ -133,17 +133,17 @@ TEST_F(MateriallisteTest, BearbeitenUeberDenGeliehenenEditor)
     SetzeMaterialEditor([](TMaterial& m) { m.Name = "X"; return false; });
     EXPECT_FALSE(BearbeiteMaterial(0));
     EXPECT_FALSE(BearbeiteMaterial(-1));
-    EXPECT_EQ(BaustoffListe[0].Name, "A");
-    EXPECT_EQ(BaustoffListe.Count(), 1);
+    EXPECT_EQ(EditorBaustoffListe[0].Name, "A");
+    EXPECT_EQ(EditorBaustoffListe.Count(), 1);
     EXPECT_EQ(UndoZaehler, 0);
     // New with OK but modulus 0 and no "PSEUDO": dropped; with "Pseudo" kept.
     SetzeMaterialEditor([](TMaterial& m) { m.Name = "Leer"; return true; });
     EXPECT_FALSE(BearbeiteMaterial(-1));
     SetzeMaterialEditor([](TMaterial& m) { m.Name = "Pseudo-Beton"; return true; });
     EXPECT_TRUE(BearbeiteMaterial(-1));
-    ASSERT_EQ(BaustoffListe.Count(), 2);
-    EXPECT_EQ(BaustoffListe[1].Name, "Pseudo-Beton");
-    EXPECT_DOUBLE_EQ(BaustoffListe[1].MWB[1], 2.5);
+    ASSERT_EQ(EditorBaustoffListe.Count(), 2);
+    EXPECT_EQ(EditorBaustoffListe[1].Name, "Pseudo-Beton");
+    EXPECT_DOUBLE_EQ(EditorBaustoffListe[1].MWB[1], 2.5);
     SetzeMaterialEditor(nullptr);
 }
 
@@ -156,7 +156,7 @@ TEST_F(MateriallisteTest, DialogeBearbeitenUeberDenGeliehenenEditor)
     SetzeMaterialEditor([](TMaterial& m) { m.Name = "B"; return true; });
     ASSERT_TRUE(DialogHaken.BaustoffBearbeiten);
     DialogHaken.BaustoffBearbeiten(0);
-    EXPECT_EQ(BaustoffListe[0].Name, "B");
+    EXPECT_EQ(EditorBaustoffListe[0].Name, "B");
     SetzeMaterialEditor(nullptr);
     EXPECT_FALSE(DialogHaken.BaustoffBearbeiten);
 }
@@ -165,13 +165,13 @@ TEST_F(MateriallisteTest, SpeichernZeichnetUndoAufUndLoeschtErgebnis)
 {
     Benannt("A");
     ErgebnisVorhanden = ErgebnisAktuell = true;
-    TMaterial m = BaustoffListe[0];
+    TMaterial m = EditorBaustoffListe[0];
     m.Name = "A2";
     ASSERT_TRUE(SpeichereMaterial(m, 0));
-    EXPECT_EQ(BaustoffListe[0].Name, "A2");
+    EXPECT_EQ(EditorBaustoffListe[0].Name, "A2");
     EXPECT_FALSE(ErgebnisVorhanden);
     Rueckgaengig();
-    EXPECT_EQ(BaustoffListe[0].Name, "A");
+    EXPECT_EQ(EditorBaustoffListe[0].Name, "A");
 }
 
 TEST_F(MateriallisteTest, AnfangsModul)
@@ -208,9 +208,9 @@ TEST_F(MateriallisteTest, ImportOhneNamensvetterHaengtAnOhneFrage)
     Benannt("B500");
     Bibliothek("C30");
     ASSERT_TRUE(ImportiereMaterialien({0}));
-    ASSERT_EQ(BaustoffListe.Count(), 2);
-    EXPECT_EQ(BaustoffListe[1].Name, "C30");
-    EXPECT_DOUBLE_EQ(BaustoffListe[1].EModul, 20000.0);
+    ASSERT_EQ(EditorBaustoffListe.Count(), 2);
+    EXPECT_EQ(EditorBaustoffListe[1].Name, "C30");
+    EXPECT_DOUBLE_EQ(EditorBaustoffListe[1].EModul, 20000.0);
     EXPECT_TRUE(dialoge.Protokoll().empty());
     const auto z = BibliothekEintraege();
     EXPECT_EQ(z[0], "s PR-Diagramm - C30");
@@ -230,17 +230,17 @@ TEST_F(MateriallisteTest, ImportUeberNamensvetterBehaeltVerweiseUndUndo)
     dialoge.Antworte(platform::mrAll);   // one question for both namesakes
     ASSERT_TRUE(ImportiereMaterialien({0}));
     EXPECT_EQ(dialoge.Protokoll().size(), 1u);
-    ASSERT_EQ(BaustoffListe.Count(), 4);
-    EXPECT_EQ(BaustoffListe[GruppenListe[p].MatNr].Name, "C30");
-    EXPECT_EQ(BaustoffListe[GruppenListe[q].MatNr].Name, "C30");
-    EXPECT_EQ(BaustoffListe[GruppenListe[r].MatNr].Name, "S235");
-    EXPECT_EQ(BaustoffListe[BewGrListe[1].MatNr].Name, "B500");
-    EXPECT_EQ(BaustoffListe[0].Typ, 2);
-    EXPECT_EQ(BaustoffListe[2].Typ, 2);
+    ASSERT_EQ(EditorBaustoffListe.Count(), 4);
+    EXPECT_EQ(EditorBaustoffListe[GruppenListe[p].MatNr].Name, "C30");
+    EXPECT_EQ(EditorBaustoffListe[GruppenListe[q].MatNr].Name, "C30");
+    EXPECT_EQ(EditorBaustoffListe[GruppenListe[r].MatNr].Name, "S235");
+    EXPECT_EQ(EditorBaustoffListe[BewGrListe[1].MatNr].Name, "B500");
+    EXPECT_EQ(EditorBaustoffListe[0].Typ, 2);
+    EXPECT_EQ(EditorBaustoffListe[2].Typ, 2);
     Rueckgaengig();
-    ASSERT_EQ(BaustoffListe.Count(), 4);
-    EXPECT_EQ(BaustoffListe[0].Typ, 1);
-    EXPECT_EQ(BaustoffListe[2].Typ, 1);
+    ASSERT_EQ(EditorBaustoffListe.Count(), 4);
+    EXPECT_EQ(EditorBaustoffListe[0].Typ, 1);
+    EXPECT_EQ(EditorBaustoffListe[2].Typ, 1);
 }
 
 TEST_F(MateriallisteTest, ImportNeinUeberspringtAbbrechenEndet)
@@ -250,12 +250,12 @@ TEST_F(MateriallisteTest, ImportNeinUeberspringtAbbrechenEndet)
     Bibliothek("C40");
     dialoge.Antworte(platform::mrNo);
     ASSERT_TRUE(ImportiereMaterialien({0, 1}));
-    ASSERT_EQ(BaustoffListe.Count(), 2);
-    EXPECT_EQ(BaustoffListe[0].Typ, 1);
-    EXPECT_EQ(BaustoffListe[1].Name, "C40");
+    ASSERT_EQ(EditorBaustoffListe.Count(), 2);
+    EXPECT_EQ(EditorBaustoffListe[0].Typ, 1);
+    EXPECT_EQ(EditorBaustoffListe[1].Name, "C40");
     dialoge.Antworte(platform::mrCancel);
     EXPECT_FALSE(ImportiereMaterialien({1, 0}));   // C40 exists now: Cancel at its question
-    EXPECT_EQ(BaustoffListe.Count(), 2);
+    EXPECT_EQ(EditorBaustoffListe.Count(), 2);
 }
 
 } // namespace

@@ -54,7 +54,7 @@ TEST_F(SchleuderbetonTest, BautRingUndGruppenOhneLeereGruppe)
     ASSERT_TRUE(SchleuderbetonOK(Eingabe()));
     ASSERT_EQ(GruppenListe.Count(), 2);
     EXPECT_EQ(GruppenListe[0].AnzahlEcken(), 36);
-    EXPECT_EQ(BaustoffListe.Count(), 3);
+    EXPECT_EQ(EditorBaustoffListe.Count(), 3);
     ASSERT_EQ(BewGrListe.Count(), 3);   // group 0, group 1, group 3 as number 2
     EXPECT_EQ(BewGrListe[0].MatNr, -1);
     EXPECT_EQ(BewGrListe[1].MatNr, 1);

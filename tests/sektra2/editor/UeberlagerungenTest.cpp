@@ -187,7 +187,7 @@ TEST_F(UeberlagerungenT, BaustofflisteUndSicherheitszeile)
     Einstellungen[EditorPos::MaterialListe] = 1;
     Rechteck();
     Material(30000.0, true);   // unused
-    BaustoffListe[0].Name = "S355";
+    EditorBaustoffListe[0].Name = "S355";
     ErgebnisVorhanden = true;
     EXPECT_EQ(ZeichneBaustoffliste(c), 1);
     const auto t = Texte();

@@ -46,7 +46,7 @@ TEST_F(Arbeitsquerschnitt, EditorQuerschnittWirdArbeitsquerschnitt)
     EXPECT_EQ(sektra2::RBewGrF[1].BemFaktor, 1.0);
     EXPECT_EQ(sektra2::BewGrListe[1].BemFaktor, 0.5);
     // Materials prepared in the editor list and copied with their derived values.
-    EXPECT_DOUBLE_EQ(sektra2::BaustoffListe[0].EModul, 17000.0);
+    EXPECT_DOUBLE_EQ(sektra2::EditorBaustoffListe[0].EModul, 17000.0);
     EXPECT_DOUBLE_EQ(sektra2::RMaterialF[0].EModul, 17000.0);
     EXPECT_EQ(sektra2::RMaterialF[1].EpsU[5], 25.0);
     EXPECT_DOUBLE_EQ(sektra2::QuerschnittsRadius, std::sqrt(0.3 * 0.3 + 0.5 * 0.5));
@@ -62,7 +62,7 @@ TEST_F(Arbeitsquerschnitt, EditorQuerschnittWirdArbeitsquerschnitt)
     EXPECT_EQ(sektra2::AktRGruppe, &sektra2::RGruppeF[0]);
     EXPECT_EQ(sektra2::AktRBewGr, &sektra2::RBewGrF[1]);
     EXPECT_EQ(sektra2::AktRMaterial, &sektra2::RMaterialF[1]);
-    EXPECT_EQ(sektra2::AktBaustoff, &sektra2::BaustoffListe[1]);
+    EXPECT_EQ(sektra2::AktBaustoff, &sektra2::EditorBaustoffListe[1]);
     EXPECT_EQ(sektra2::AktPkt, &sektra2::PktListe[5]);
 }
 

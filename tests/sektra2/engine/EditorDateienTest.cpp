@@ -60,13 +60,13 @@ TEST_F(EditorDateien, SpeichernUndOeffnen)
     ASSERT_TRUE(OeffneQuerschnitt());
     EXPECT_EQ(PktListe.Count(), 11);
     EXPECT_EQ(BewGrListe.Count(), 3);
-    EXPECT_EQ(BaustoffListe.Count(), 5);
+    EXPECT_EQ(EditorBaustoffListe.Count(), 5);
     EXPECT_EQ(AktLastNr, 1);
     EXPECT_EQ(AktLast, &LastListe[1]);
     EXPECT_EQ(AktPkt, nullptr);  // no cursor is left on a freed item
     EXPECT_EQ(EpsStahlZug, 20.0);
     EXPECT_EQ(Systemtitel, "Stütze Achse B/3 – Beispiel");
-    EXPECT_DOUBLE_EQ(BaustoffListe[4].EModul, 1.1 * 33000.0);  // materials prepared
+    EXPECT_DOUBLE_EQ(EditorBaustoffListe[4].EModul, 1.1 * 33000.0);  // materials prepared
     EXPECT_EQ(AenderungsStatus, 0);
     EXPECT_EQ(ZuletztGeoeffnet[1], Datei("stuetze.qsk"));
     EXPECT_TRUE(DPktF.Leer());

@@ -51,7 +51,7 @@ TEST_F(Dehnungszustand, LinearerQuerschnittKonvergiertSofort)
     iterquer::BaueLinearesRechteck(EditorQuerschnitt, -0.1, -0.2, 0.3, 0.3, 30000.0);
     testquer::Punkt(EditorQuerschnitt, 0.0, 0.25, 3.0, 1);
     testquer::Punkt(EditorQuerschnitt, 0.2, -0.1, 2.0, 1);
-    BaustoffListe[0].Beton = true;  // a linear concrete
+    EditorBaustoffListe[0].Beton = true;  // a linear concrete
     Vorbereiten();
     ASSERT_TRUE(Rechne(-150.0, 12.0, -4.0));
     EXPECT_LE(Zeilen(protokoll, " 2 |"), 1);

@@ -139,17 +139,17 @@ TEST_F(Vorbereitung, AktBaustoffStehtAufLetztemMaterial)
 {
     sektra2::BereiteMaterialienVor();
     EXPECT_EQ(sektra2::AktBaustoff, nullptr);  // empty list: unchanged
-    sektra2::BaustoffListe.Add(std::make_unique<TMaterial>(testmat::BetonPR()));
-    sektra2::BaustoffListe.Add(std::make_unique<TMaterial>(testmat::StahlPR()));
+    sektra2::EditorBaustoffListe.Add(std::make_unique<TMaterial>(testmat::BetonPR()));
+    sektra2::EditorBaustoffListe.Add(std::make_unique<TMaterial>(testmat::StahlPR()));
     sektra2::BereiteMaterialienVor();
-    EXPECT_EQ(sektra2::AktBaustoff, &sektra2::BaustoffListe[1]);
-    EXPECT_DOUBLE_EQ(sektra2::BaustoffListe[0].EModul, 17000.0);
-    EXPECT_DOUBLE_EQ(sektra2::BaustoffListe[1].EpsU[5], 25.0);
+    EXPECT_EQ(sektra2::AktBaustoff, &sektra2::EditorBaustoffListe[1]);
+    EXPECT_DOUBLE_EQ(sektra2::EditorBaustoffListe[0].EModul, 17000.0);
+    EXPECT_DOUBLE_EQ(sektra2::EditorBaustoffListe[1].EpsU[5], 25.0);
 
     sektra2::RMaterialF.Add(std::make_unique<TMaterial>(testmat::BetonEC2()));
     sektra2::BereiteRMaterialienVor();
     EXPECT_EQ(sektra2::AktRMaterial, &sektra2::RMaterialF[0]);
-    EXPECT_EQ(sektra2::AktBaustoff, &sektra2::BaustoffListe[1]);
+    EXPECT_EQ(sektra2::AktBaustoff, &sektra2::EditorBaustoffListe[1]);
     EXPECT_DOUBLE_EQ(sektra2::RMaterialF[0].EpsU[1], -3.5);
 }
 
@@ -157,13 +157,13 @@ TEST_F(Vorbereitung, GrenzenDerBibliothekGelten)
 {
     sektra2::EpsBetonDruck = -3.0;
     sektra2::EpsStahlZug = 50.0;
-    sektra2::BaustoffListe.Add(std::make_unique<TMaterial>(testmat::BetonPR()));
-    sektra2::BaustoffListe.Add(std::make_unique<TMaterial>(testmat::StahlPR()));
+    sektra2::EditorBaustoffListe.Add(std::make_unique<TMaterial>(testmat::BetonPR()));
+    sektra2::EditorBaustoffListe.Add(std::make_unique<TMaterial>(testmat::StahlPR()));
     sektra2::BereiteMaterialienVor();
-    EXPECT_EQ(sektra2::BaustoffListe[0].EpsU[1], -3.0);
-    EXPECT_EQ(sektra2::BaustoffListe[0].EpsU[5], 100.0);
-    EXPECT_EQ(sektra2::BaustoffListe[1].EpsU[1], -5.0);
-    EXPECT_EQ(sektra2::BaustoffListe[1].EpsU[5], 50.0);
+    EXPECT_EQ(sektra2::EditorBaustoffListe[0].EpsU[1], -3.0);
+    EXPECT_EQ(sektra2::EditorBaustoffListe[0].EpsU[5], 100.0);
+    EXPECT_EQ(sektra2::EditorBaustoffListe[1].EpsU[1], -5.0);
+    EXPECT_EQ(sektra2::EditorBaustoffListe[1].EpsU[5], 50.0);
 }
 
 struct MwFall {

@@ -107,7 +107,7 @@ TEST_F(Programmdaten, StandardbaustoffeBetonZuerstDannStahl)
     ProgrammPfad = Ordner;
     LeseStandardBaustoffe();
     LeseBenutzerBaustoffe();
-    EXPECT_EQ(BaustoffListe.Count(), 2);
+    EXPECT_EQ(EditorBaustoffListe.Count(), 2);
     EXPECT_EQ(BaustoffBibliothek.Count(), 39);
     EXPECT_TRUE(dialoge.Protokoll().empty());
 }

@@ -33,7 +33,7 @@ void PruefeStandardwerte()
                                    1,   1,        1,      1,    1,        1,        0,    0,   1,   1,  1,
                                    1,   0};
     for (int i = 1; i <= 33; ++i) EXPECT_EQ(Einstellungen[static_cast<std::size_t>(i)], einstellungen[i]) << i;
-    EXPECT_TRUE(PktListe.Leer() && RPktF.Leer() && DPktF.Leer() && BaustoffListe.Leer() && RMaterialF.Leer());
+    EXPECT_TRUE(PktListe.Leer() && RPktF.Leer() && DPktF.Leer() && EditorBaustoffListe.Leer() && RMaterialF.Leer());
     EXPECT_EQ(AktRMaterial, nullptr);
 }
 

@@ -24,7 +24,7 @@ protected:
         UebernehmeDateiDaten();
         GibDateiListenFrei();
         BewGrListe[2].BemFaktor = 0.75;
-        BaustoffListe[2].AreaS[5] = 1.25;  // a derived field travels too
+        EditorBaustoffListe[2].AreaS[5] = 1.25;  // a derived field travels too
         AktLast = &LastListe[1];
     }
     // The editor's section as bytes of a section file (every stored field).
@@ -34,7 +34,7 @@ protected:
         platform::HaengeKopienAn(PktListe, q.Listen.Pkt);
         platform::HaengeKopienAn(GruppenListe, q.Listen.Gruppe);
         platform::HaengeKopienAn(BewGrListe, q.Listen.BewGr);
-        platform::HaengeKopienAn(BaustoffListe, q.Listen.Material);
+        platform::HaengeKopienAn(EditorBaustoffListe, q.Listen.Material);
         platform::HaengeKopienAn(LastListe, q.Listen.Last);
         return SchreibeQuerschnitt(q.Ziel());
     }
@@ -54,13 +54,13 @@ TEST_F(Undo, SpeichernUndHolenGibtDenselbenQuerschnitt)
     EXPECT_EQ(Abbild(), vorher);
     EXPECT_EQ(GruppenListe[0].NrPkt[5], GruppenListe[0].NrPkt[1]);
     EXPECT_EQ(BewGrListe[2].BemFaktor, 0.75);
-    EXPECT_EQ(BaustoffListe[2].AreaS[5], 1.25);
+    EXPECT_EQ(EditorBaustoffListe[2].AreaS[5], 1.25);
     EXPECT_EQ(AktLast, &LastListe[1]);
     EXPECT_EQ(SelPunkte, (PunktAuswahl{4, 9, 10}));
     EXPECT_FALSE(ErgebnisVorhanden);
     EXPECT_FALSE(ErgebnisAktuell);
     EXPECT_EQ(AktPkt, &PktListe[PktListe.Count() - 1]);
-    EXPECT_EQ(AktBaustoff, &BaustoffListe[4]);
+    EXPECT_EQ(AktBaustoff, &EditorBaustoffListe[4]);
 }
 
 TEST_F(Undo, KopienSindUnabhaengig)
@@ -91,7 +91,7 @@ TEST_F(Undo, ZeigerNachDemSpeichern)
     EXPECT_EQ(AktGruppe, &GruppenListe[1]);
     EXPECT_EQ(AktPkt, &PktListe[10]);
     EXPECT_EQ(AktBewGr, &BewGrListe[2]);
-    EXPECT_EQ(AktBaustoff, &BaustoffListe[4]);
+    EXPECT_EQ(AktBaustoff, &EditorBaustoffListe[4]);
     EXPECT_EQ(AktLast, &LastListe[1]);
 }
 

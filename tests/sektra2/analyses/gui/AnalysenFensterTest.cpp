@@ -82,15 +82,15 @@ protected:
     }
     static void BaueRechteck()
     {
-        BaustoffListe.Clear();
+        EditorBaustoffListe.Clear();
         auto beton = std::make_unique<TMaterial>(iterquer::Beton17());
         beton->Name = "C";
         beton->EModul = 30000.0;
-        BaustoffListe.Add(std::move(beton));
+        EditorBaustoffListe.Add(std::move(beton));
         auto stahl = std::make_unique<TMaterial>(iterquer::Stahl435());
         stahl->Name = "S";
         stahl->EModul = 200000.0;
-        BaustoffListe.Add(std::move(stahl));
+        EditorBaustoffListe.Add(std::move(stahl));
         auto punkt = [](double y, double z, double a = 0.0, int g = 0) {
             TPkt& p = PktListe.Add();
             p.yReal = y;

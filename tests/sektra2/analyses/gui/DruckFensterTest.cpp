@@ -191,11 +191,11 @@ TEST_F(DruckFensterT, ZweiseitigerTextAlsPdf)
 
 TEST_F(DruckFensterT, QuerschnittsbildAlsPdf)
 {
-    BaustoffListe.Clear();
+    EditorBaustoffListe.Clear();
     auto beton = std::make_unique<TMaterial>(iterquer::Beton17());
     beton->Name = "C";
     beton->EModul = 30000.0;
-    BaustoffListe.Add(std::move(beton));
+    EditorBaustoffListe.Add(std::move(beton));
     auto g = std::make_unique<TGruppe>();
     int n = 0;
     for (auto [y, z] : {std::pair{-0.15, -0.25}, {0.15, -0.25}, {0.15, 0.25}, {-0.15, 0.25}}) {

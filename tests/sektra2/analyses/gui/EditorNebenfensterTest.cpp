@@ -97,15 +97,15 @@ protected:
     {
         PktListe.Clear();
         GruppenListe.Clear();
-        BaustoffListe.Clear();
+        EditorBaustoffListe.Clear();
         auto beton = std::make_unique<TMaterial>(iterquer::Beton17());
         beton->Name = "C";
         beton->EModul = 30000.0;
-        BaustoffListe.Add(std::move(beton));
+        EditorBaustoffListe.Add(std::move(beton));
         auto stahl = std::make_unique<TMaterial>(iterquer::Stahl435());
         stahl->Name = "S";
         stahl->EModul = 200000.0;
-        BaustoffListe.Add(std::move(stahl));
+        EditorBaustoffListe.Add(std::move(stahl));
         auto punkt = [](double y, double z, double a = 0.0, int g = 0) {
             TPkt& p = PktListe.Add();
             p.yReal = y;
@@ -294,8 +294,8 @@ TEST_F(EditorNebenfensterT, SpannungsmarkenNachDemDehnungszustand)
     stahl.Typ = 1;
     stahl.EModul = 200000.0;
     Rechteck();
-    BaustoffListe[0] = beton;
-    BaustoffListe[1] = stahl;
+    EditorBaustoffListe[0] = beton;
+    EditorBaustoffListe[1] = stahl;
     PktListe.Delete(5);
     PktListe[4].yReal = 0.0;
     PktListe[4].Flaeche = 0.001;
@@ -407,8 +407,8 @@ TEST_F(EditorNebenfensterT, MisslungenesOeffnenBehaeltDenQuerschnitt)
         // The section, its materials and its name stay.
         EXPECT_EQ(GruppenListe.Count(), 1);
         EXPECT_EQ(PktListe.Count(), 6);
-        ASSERT_EQ(BaustoffListe.Count(), 2);
-        EXPECT_EQ(BaustoffListe[0].Name, "C");
+        ASSERT_EQ(EditorBaustoffListe.Count(), 2);
+        EXPECT_EQ(EditorBaustoffListe[0].Name, "C");
         EXPECT_EQ(QuerschnittDateiName, "noname.qsk");
     }
 }

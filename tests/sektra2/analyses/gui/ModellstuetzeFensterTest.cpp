@@ -153,8 +153,8 @@ TEST_F(ModellstuetzeFenster, DXFPolylinienAlsPolygone)
                 " 10\r\n0\r\n 20\r\n0\r\n 10\r\n300\r\n 20\r\n0\r\n 10\r\n300\r\n 20\r\n500\r\n 10\r\n0\r\n 20\r\n500\r\n"
                 "  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
     }
-    BaustoffListe.Add().Name = "C30/37";
-    BaustoffListe.Add().Name = "B500";
+    EditorBaustoffListe.Add().Name = "C30/37";
+    EditorBaustoffListe.Add().Name = "B500";
     platform::Formular* f = Formulare().Suche("TImportDXF");
     ASSERT_TRUE(f && f->Gebaut());
     auto* d = qobject_cast<TImportDXF*>(f->Fenster());

@@ -160,12 +160,12 @@ TEST_F(EditorFensterT, ProjekttitelGetrimmtUndAlsAenderung)
 TEST_F(EditorFensterT, QuerschnittsdateiGeoeffnetUndGezeichnet)
 {
     ErzeugeFenster();
-    TMaterial& beton = BaustoffListe.Add();
+    TMaterial& beton = EditorBaustoffListe.Add();
     beton.Name = "C30/37";
     beton.Typ = 1;
     beton.EModul = 30000;
     beton.Beton = true;
-    TMaterial& stahl = BaustoffListe.Add();
+    TMaterial& stahl = EditorBaustoffListe.Add();
     stahl.Name = "B500";
     stahl.Typ = 1;
     stahl.EModul = 200000;
@@ -338,7 +338,7 @@ TEST_F(EditorFensterT, F9ZeichnetDenDehnungszustandInsBild)
     e->resize(800, 600);
     e->show();
     // Steel rectangle 0.3 × 0.5 under N and My about its centroid.
-    TMaterial& m = BaustoffListe.Add();
+    TMaterial& m = EditorBaustoffListe.Add();
     m.Name = "S355";
     m.Typ = 1;
     m.EModul = 210000.0;
@@ -349,7 +349,7 @@ TEST_F(EditorFensterT, F9ZeichnetDenDehnungszustandInsBild)
         p.zReal = z;
     }
     TGruppe& g = GruppenListe.Add();
-    g.MatNr = BaustoffListe.Count() - 1;
+    g.MatNr = EditorBaustoffListe.Count() - 1;
     g.NrPkt[0] = 4;
     for (int k = 1; k <= 4; ++k) g.NrPkt[static_cast<std::size_t>(k)] = erstes + k - 1;
     AktLast->N = -500.0;

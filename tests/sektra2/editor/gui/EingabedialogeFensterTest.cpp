@@ -64,7 +64,7 @@ protected:
         // A modal dialog would wait for a user: the tests record which one would be shown.
         Dialogzugriff.ZeigeModal = [this](const std::string& name) { gezeigt.push_back(name); };
         Einstellungen[EditorPos::RasterFangen] = 0;
-        TMaterial& m = BaustoffListe.Add();
+        TMaterial& m = EditorBaustoffListe.Add();
         m.Name = "C30/37";
         m.Typ = 1;
         m.EModul = 30e6;
@@ -219,7 +219,7 @@ TEST_F(EingabeFenster, RechteckGezogenKreisVonStaebenUndBild)
     EXPECT_EQ(GruppenListe.Count(), 1);
 
     // A circle of eight bars of 2.01 cm² in group 1, dragged from its centre.
-    TMaterial& stahl = BaustoffListe.Add();
+    TMaterial& stahl = EditorBaustoffListe.Add();
     stahl.Name = "B500";
     stahl.Typ = 1;
     stahl.EModul = 200e6;
@@ -373,7 +373,7 @@ TEST_F(EingabeFenster, CarbonRechteckUeberDasCSymbol)
     EXPECT_NEAR(my, 40.0, 0.5);
     // The editor holds the rectangle; its own strain state gives the same plane and stresses.
     ASSERT_EQ(PktListe.Count(), 6);
-    EXPECT_EQ(BaustoffListe[1].Name, "Carbonfaser");
+    EXPECT_EQ(EditorBaustoffListe[1].Name, "Carbonfaser");
     const auto ebene = ErgebnisWerte[5];
     ErgebnisVorhanden = false;
     RechneDehnungszustand();

@@ -45,13 +45,13 @@ protected:
         SetzeSektra2Zurueck();
         SetzeEditorZurueck();
         ErzeugeFenster();
-        BaustoffListe.Clear();
-        TMaterial& c = BaustoffListe.Add();
+        EditorBaustoffListe.Clear();
+        TMaterial& c = EditorBaustoffListe.Add();
         c.Name = "C30/37";
         c.Beton = true;
         c.Typ = Materialgesetz::ParabelRechteck;
         c.PRL[1] = -17000, c.PRL[2] = -2.0, c.PRL[3] = 2.0, c.PRL[4] = -17000, c.PRL[5] = -3.5;
-        TMaterial& s = BaustoffListe.Add();
+        TMaterial& s = EditorBaustoffListe.Add();
         s.Name = "B500";
         s.Typ = Materialgesetz::Linear;
         s.EModul = 200000.0;   // kN/m² per mm/m
@@ -165,7 +165,7 @@ TEST_F(MaterialAssistentFenster, MateriallisteBildOeffnetBetrachter)
     // Move up with the button: the section counts as changed, the entry stays selected.
     AenderungsStatus = 0;
     Klicke(m->Knopf("BtnUp"));
-    EXPECT_EQ(BaustoffListe[0].Name, "B500");
+    EXPECT_EQ(EditorBaustoffListe[0].Name, "B500");
     EXPECT_EQ(AenderungsStatus, 1);
     EXPECT_EQ(m->Auswahl(), std::vector<int>{0});
 
@@ -256,7 +256,7 @@ TEST_F(MaterialAssistentFenster, GeliehenerMaterialdialogBearbeitetArbeitskopie)
         d.Knopf("BtnEsc")->click();
     });
     m->Knopf("BtnBearbeiten")->click();
-    EXPECT_EQ(BaustoffListe[1].Name, "B500");
+    EXPECT_EQ(EditorBaustoffListe[1].Name, "B500");
     EXPECT_EQ(UndoZaehler, 0);
 
     // OK: the change goes into the section's material in its place, with an undo step.
@@ -268,9 +268,9 @@ TEST_F(MaterialAssistentFenster, GeliehenerMaterialdialogBearbeitetArbeitskopie)
     });
     m->Knopf("BtnBearbeiten")->click();
     EXPECT_TRUE(dialoge.Protokoll().empty());
-    EXPECT_EQ(BaustoffListe[1].Name, "B550");
-    EXPECT_DOUBLE_EQ(BaustoffListe[1].EModul, 200000.0);
-    EXPECT_EQ(BaustoffListe.Count(), 2);
+    EXPECT_EQ(EditorBaustoffListe[1].Name, "B550");
+    EXPECT_DOUBLE_EQ(EditorBaustoffListe[1].EModul, 200000.0);
+    EXPECT_EQ(EditorBaustoffListe.Count(), 2);
     EXPECT_EQ(UndoZaehler, 1);
     EXPECT_EQ(m->MaterialListe()->item(1)->text().toStdString(), " 2   Lin.-Elast. - B550");
     m->close();
