@@ -37,7 +37,7 @@
 #include "rahmex/output/gui/TGrafErgFrm.h"
 #include "rahmex/output/gui/TLastWegDiagramm.h"
 #include "rahmex/output/gui/TNumErg.h"
-#include "rahmex/output/gui/TTextausgabe.h"
+#include "rahmex/output/gui/RahmexTTextausgabe.h"
 #include "rahmex/output/gui/TextDrucken.h"
 #include "rahmex/sections/gui/Materialfenster.h"
 #include "rahmex/sections/gui/TAuswahlMat.h"

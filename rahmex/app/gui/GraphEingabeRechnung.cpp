@@ -21,7 +21,7 @@
 #include "rahmex/output/Lasttitel.h"
 #include "rahmex/output/gui/TFrmFortschritt.h"
 #include "rahmex/output/gui/TNumErg.h"
-#include "rahmex/output/gui/TTextausgabe.h"
+#include "rahmex/output/gui/RahmexTTextausgabe.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/ShellZustand.h"
 

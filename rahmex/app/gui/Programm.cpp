@@ -16,13 +16,13 @@
 #include "rahmex/input/TransformMaus.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/output/gui/TDrucken.h"
-#include "rahmex/output/gui/TTextausgabe.h"
+#include "rahmex/output/gui/RahmexTTextausgabe.h"
 #include "rahmex/sections/gui/Materialfenster.h"
 #include "rahmex/shell/SektraEditor.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/gui/GraphEingabe.h"
 #include "rahmex/shell/gui/TBeschriftungFrm.h"
-#include "sektra2/editor/Fensterexporte.h"
+#include "sektra2/editor/Sektra2Fensterexporte.h"
 #include "sektra2/engine/Gastsprache.h"
 
 namespace rahmex {

@@ -3,7 +3,7 @@
 #include "rahmex/sections/gui/TAuswahlMat.h"
 #include "rahmex/sections/gui/TMitwirkungBeton.h"
 #include "rahmex/sections/gui/TNeuMaterial.h"
-#include "sektra2/editor/Materialliste.h"
+#include "sektra2/editor/Sektra2Materialliste.h"
 #include "tavolo/Fensterexporte.h"
 
 namespace rahmex {

@@ -2,7 +2,7 @@
 
 #include "platform/qt/FormRegister.h"
 #include "sektra2/editor/gui/TAuswahlMat.h"
-#include "sektra2/editor/gui/TProfile.h"
+#include "sektra2/editor/gui/Sektra2TProfile.h"
 #include "sektra2/editor/gui/TfrmSchleuderbeton.h"
 
 namespace sektra2 {

@@ -1,6 +1,6 @@
 #include "EditorFixture.h"
 
-#include "QuerschnittsAufbau.h"
+#include "Sektra2QuerschnittsAufbau.h"
 #include "sektra2/editor/Druckseite.h"
 #include "sektra2/editor/Querschnittsbild.h"
 #include "sektra2/engine/QuerschnittsDatei.h"

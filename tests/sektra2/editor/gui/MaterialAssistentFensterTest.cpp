@@ -25,11 +25,11 @@
 #include "rahmex/sections/gui/TNeuMaterial.h"
 #include "sektra2/editor/Materialgesetzbild.h"
 #include "sektra2/editor/EditorZustand.h"
-#include "sektra2/editor/Materialliste.h"
+#include "sektra2/editor/Sektra2Materialliste.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TAuswahlMat.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
-#include "sektra2/editor/gui/TProfile.h"
+#include "sektra2/editor/gui/Sektra2TProfile.h"
 #include "sektra2/editor/gui/TfrmSchleuderbeton.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
