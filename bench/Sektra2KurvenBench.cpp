@@ -1,6 +1,6 @@
 #include "sektra2/engine/Arbeitsquerschnitt.h"
 #include "sektra2/engine/MNLinie.h"
-#include "sektra2/engine/MkLinie.h"
+#include "sektra2/engine/Sektra2MkLinie.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
 

@@ -3,8 +3,9 @@
 #
 # A room is a folder of a deliverable; its `gui/` subfolder is the room's Qt side. A Qt-free
 # file includes no Qt header and only files of the rooms listed for it, never a gui/ file; a gui/
-# file may also include Qt, the gui/ side of those rooms and every lower deliverable. The main
-# windows' rooms may include every room of their deliverable.
+# file may also include Qt, the gui/ side of those rooms and every lower deliverable. The rooms
+# that open every window of their deliverable (the program's start-up, the library's main
+# window) may include every room of it. A library never includes the program.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -27,6 +28,9 @@ set(erlaubt_rahmex/input "platform/core;tavolo;sektra2/engine;rahmex/model;rahme
 set(erlaubt_rahmex/sections "platform/core;tavolo;sektra2/engine;rahmex/model;rahmex/calc;rahmex/shell;rahmex/input")
 set(erlaubt_rahmex/output
     "platform/core;tavolo;sektra2/engine;rahmex/model;rahmex/calc;rahmex/shell;rahmex/input;rahmex/sections")
+# The program's start-up: above every other room of the frame program.
+set(erlaubt_rahmex/app
+    "platform/core;tavolo;sektra2/engine;rahmex/model;rahmex/calc;rahmex/shell;rahmex/input;rahmex/sections;rahmex/output")
 # Deliverables above each room: their gui/ side may use everything of the lower deliverables.
 set(unter_platform "platform")
 set(unter_tavolo "platform;tavolo")
@@ -40,11 +44,12 @@ set(bibliotheken platform tavolo vireo sektra2)
 set(programm_include "#[ \t]*include[ \t]*[<\"]((\\.\\.?/)*)rahmex/")
 set(programm_ziel "(^|[^A-Za-z0-9_])rahmex_(core|gui)([^A-Za-z0-9_]|$)")
 
-# The rooms whose windows open the windows of every room of their deliverable (main windows).
-set(hauptfenster rahmex/shell sektra2/editor)
+# The rooms whose windows open the windows of every room of their deliverable: the frame
+# program's start-up and the section library's main window.
+set(hauptfenster rahmex/app sektra2/editor)
 
 set(raeume platform/core platform/qt tavolo vireo sektra2/engine sektra2/editor sektra2/analyses
-    rahmex/model rahmex/calc rahmex/shell rahmex/input rahmex/sections rahmex/output)
+    rahmex/model rahmex/calc rahmex/shell rahmex/input rahmex/sections rahmex/output rahmex/app)
 
 # The room of an include path or source path ("rahmex/calc/X.h" -> rahmex/calc), gui flag apart.
 function(raum_von pfad raum_var gui_var)

@@ -1,6 +1,6 @@
 #include "sektra2/analyses/Ansicht3DSteuerung.h"
 
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 
 #include <cmath>
 

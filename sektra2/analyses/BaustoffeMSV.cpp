@@ -2,7 +2,7 @@
 
 #include "platform/core/TextUmwandlung.h"
 #include "platform/core/Win1252.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 
 #include <algorithm>
 #include <cctype>

@@ -7,7 +7,7 @@
 #include "sektra2/editor/Lastbezug.h"
 #include "sektra2/editor/NumErgTexte.h"
 #include "sektra2/engine/Bemessung.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/IterationDehnungszustand.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"

@@ -1,8 +1,8 @@
 #include "sektra2/analyses/Kurvendialoge.h"
 
 #include "platform/core/Dialoge.h"
-#include "sektra2/engine/HilfsFunctions.h"
-#include "sektra2/engine/MkLinie.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
+#include "sektra2/engine/Sektra2MkLinie.h"
 #include "sektra2/engine/MkNetze.h"
 #include "sektra2/engine/MNLinie.h"
 #include "sektra2/engine/MyMzLinie.h"

@@ -1,6 +1,6 @@
 #include "sektra2/analyses/MN3DAnsicht.h"
 
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 
 #include <algorithm>
 #include <cmath>

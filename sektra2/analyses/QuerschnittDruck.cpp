@@ -1,10 +1,10 @@
 #include "sektra2/analyses/QuerschnittDruck.h"
 
 #include "platform/core/Canvas.h"
-#include "sektra2/analyses/Drucklayout.h"
+#include "sektra2/analyses/Sektra2Drucklayout.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Lastbezug.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <algorithm>

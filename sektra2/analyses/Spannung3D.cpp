@@ -2,7 +2,7 @@
 
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Schwerpunkt.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/StabPolygone.h"
 

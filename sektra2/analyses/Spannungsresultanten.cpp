@@ -8,7 +8,7 @@
 #include "sektra2/engine/Arbeitsquerschnitt.h"
 #include "sektra2/engine/DehnungsebeneAusDKZ.h"
 #include "sektra2/engine/Grenzdehnungen.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/KurvenAusgabe.h"
 #include "sektra2/engine/Rechenwerte.h"
 #include "sektra2/engine/ResultantenAusDehnung.h"

@@ -11,7 +11,7 @@
 #include "sektra2/editor/NumErgTexte.h"
 #include "sektra2/editor/Schwerpunkt.h"
 #include "sektra2/engine/Bemessung.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/MaterialVorbereitung.h"
 #include "sektra2/engine/Sektra2Globals.h"
 

@@ -2,7 +2,7 @@
 
 #include "sektra2/analyses/BaustoffeMSV.h"
 #include "sektra2/analyses/Modellstuetze.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "sektra2/editor/NumErgTexte.h"
 #include "sektra2/editor/Pruefung.h"
 #include "sektra2/engine/Arbeitsquerschnitt.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/IterationDehnungszustand.h"
 #include "sektra2/engine/IterationSicherheit.h"
 #include "sektra2/engine/Sektra2Globals.h"

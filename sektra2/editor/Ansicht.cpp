@@ -1,7 +1,7 @@
 #include "sektra2/editor/Ansicht.h"
 
 #include "platform/core/Pixel.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/EditorZustand.h"
-#include "sektra2/engine/EinstellungsPositionen.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2EinstellungsPositionen.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/StabPolygone.h"
 

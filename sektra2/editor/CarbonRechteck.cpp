@@ -5,7 +5,7 @@
 #include "sektra2/editor/AusgabeSpannungen.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/engine/EC2Polstelle.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "platform/core/Dateipfade.h"
 #include "platform/core/Dialoge.h"
 #include "sektra2/editor/Aenderungen.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <algorithm>

@@ -8,8 +8,8 @@
 #include "sektra2/editor/Pruefung.h"
 #include "sektra2/engine/Baustoffbibliothek.h"
 #include "sektra2/engine/EditorDateien.h"
-#include "sektra2/engine/HilfsFunctions.h"
-#include "sektra2/engine/LetzteDateien.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
+#include "sektra2/engine/Sektra2LetzteDateien.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "sektra2/editor/Dialogwerkzeuge.h"
 
 #include "sektra2/editor/Ansicht.h"
-#include "sektra2/editor/Auswahl.h"
+#include "sektra2/editor/Sektra2Auswahl.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Mauswerkzeuge.h"
 #include "sektra2/editor/Werkzeugdialoge.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "sektra2/editor/Formdialoge.h"
 #include "sektra2/editor/Punktdialoge.h"
-#include "sektra2/editor/Transformationen.h"
+#include "sektra2/editor/Sektra2Transformationen.h"
 
 #include <functional>
 #include <string>

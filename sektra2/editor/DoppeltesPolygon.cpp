@@ -3,7 +3,7 @@
 #include "platform/core/Dialoge.h"
 #include "platform/core/Zeilenende.h"
 #include "sektra2/editor/Aenderungen.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/Querschnittsbild.h"
-#include "sektra2/engine/EinstellungsPositionen.h"
+#include "sektra2/engine/Sektra2EinstellungsPositionen.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "sektra2/editor/Eingabetabellen.h"
 
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 
 namespace sektra2 {
 

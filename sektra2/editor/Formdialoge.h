@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sektra2/editor/Transformationen.h"
+#include "sektra2/editor/Sektra2Transformationen.h"
 
 #include <string>
 #include <vector>

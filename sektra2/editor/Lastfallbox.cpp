@@ -1,7 +1,7 @@
 #include "sektra2/editor/Lastfallbox.h"
 
 #include "sektra2/editor/EditorZustand.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 namespace sektra2 {

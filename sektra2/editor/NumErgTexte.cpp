@@ -3,7 +3,7 @@
 #include "sektra2/editor/AusgabeMaterialien.h"
 #include "sektra2/editor/AusgabeSpannungen.h"
 #include "sektra2/editor/EditorZustand.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
 

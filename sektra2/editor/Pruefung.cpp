@@ -3,7 +3,7 @@
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Geometriepruefung.h"
 #include "sektra2/editor/Schwerpunkt.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/MaterialVorbereitung.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"

@@ -2,7 +2,7 @@
 
 #include "platform/core/Pixel.h"
 #include "sektra2/editor/Zeichnung.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/QuerschnittsDatei.h"
 #include "sektra2/engine/QuerschnittsGeometrie.h"
 #include "sektra2/engine/Sektra2Globals.h"

@@ -6,7 +6,7 @@
 #include "sektra2/editor/Eingabepruefung.h"
 #include "sektra2/editor/Schwerpunkt.h"
 #include "sektra2/editor/Zeichnung.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <algorithm>

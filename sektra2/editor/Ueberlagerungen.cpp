@@ -6,7 +6,7 @@
 #include "sektra2/editor/Geometriepruefung.h"
 #include "sektra2/editor/Lastbezug.h"
 #include "sektra2/editor/Zeichnung.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <cmath>

@@ -2,12 +2,12 @@
 
 #include "platform/core/Dateipfade.h"
 #include "platform/core/Dialoge.h"
-#include "sektra2/editor/Auswahl.h"
+#include "sektra2/editor/Sektra2Auswahl.h"
 #include "sektra2/editor/Befehle.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Mauswerkzeuge.h"
 #include "sektra2/editor/Werkzeugdialoge.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 namespace sektra2 {

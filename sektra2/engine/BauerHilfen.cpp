@@ -4,7 +4,7 @@
 #include "platform/core/Dialoge.h"
 #include "sektra2/engine/Arbeitsquerschnitt.h"
 #include "sektra2/engine/GeladeneQuerschnitte.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/QuerschnittsBauer.h"
 #include "sektra2/engine/QuerschnittsDatei.h"
 #include "sektra2/engine/QuerschnittsGeometrie.h"

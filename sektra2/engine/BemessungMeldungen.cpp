@@ -1,6 +1,6 @@
 #include "sektra2/engine/BemessungMeldungen.h"
 
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/TextAusgabe.h"
 
 namespace sektra2::bemessung {

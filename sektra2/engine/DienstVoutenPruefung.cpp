@@ -1,6 +1,6 @@
 #include "platform/core/Dialoge.h"
 #include "sektra2/engine/GeladeneQuerschnitte.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Dienst.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"

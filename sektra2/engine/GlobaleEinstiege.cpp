@@ -4,7 +4,7 @@
 #include "sektra2/engine/DehnungsebeneAusDKZ.h"
 #include "sektra2/engine/Gleichungssystem3.h"
 #include "sektra2/engine/Grenzdehnungen.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/IdealeQuerschnittswerte.h"
 #include "sektra2/engine/IterationDehnungszustand.h"
 #include "sektra2/engine/IterationNormalkraft.h"

@@ -1,7 +1,7 @@
 #include "sektra2/engine/Grenzdehnungen.h"
 
 #include "sektra2/engine/DehnungsebeneAusDKZ.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/TextAusgabe.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "platform/core/Dialoge.h"
 #include "sektra2/engine/DehnungsebeneAusDKZ.h"
 #include "sektra2/engine/Gleichungssystem3.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/ResultantenAusDehnung.h"
 #include "sektra2/engine/TextAusgabe.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/TextAusgabe.h"
 
 #include <string>

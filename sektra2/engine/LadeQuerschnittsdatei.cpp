@@ -2,7 +2,7 @@
 #include "platform/core/Dialoge.h"
 #include "sektra2/engine/Arbeitsquerschnitt.h"
 #include "sektra2/engine/GeladeneQuerschnitte.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/QuerschnittsDatei.h"
 #include "sektra2/engine/QuerschnittsGeometrie.h"
 #include "sektra2/engine/ResultantenAusDehnung.h"

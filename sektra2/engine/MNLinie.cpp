@@ -4,7 +4,7 @@
 #include "sektra2/engine/Arbeitsquerschnitt.h"
 #include "sektra2/engine/Bezugspunkt.h"
 #include "sektra2/engine/DehnungsebeneAusDKZ.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/IterationSicherheit.h"
 #include "sektra2/engine/ResultantenAusDehnung.h"
 #include "sektra2/engine/Sektra2Globals.h"

@@ -3,8 +3,8 @@
 #include "platform/core/Dialoge.h"
 #include "sektra2/engine/Arbeitsquerschnitt.h"
 #include "sektra2/engine/Bezugspunkt.h"
-#include "sektra2/engine/HilfsFunctions.h"
-#include "sektra2/engine/MkLinie.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
+#include "sektra2/engine/Sektra2MkLinie.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
 

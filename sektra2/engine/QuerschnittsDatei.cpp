@@ -3,7 +3,7 @@
 #include "platform/core/AtomarSpeichern.h"
 #include "platform/core/Dateipfade.h"
 #include "platform/core/Dialoge.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/EC2Polstelle.h"
 #include "sektra2/engine/Grenzwerte.h"
 #include "sektra2/engine/Punkttabelle.h"

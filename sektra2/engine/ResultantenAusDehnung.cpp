@@ -1,7 +1,7 @@
 #include "sektra2/engine/ResultantenAusDehnung.h"
 
 #include "platform/core/Dialoge.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/MaterialVorbereitung.h"
 
 #include <algorithm>

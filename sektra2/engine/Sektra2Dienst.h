@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "sektra2/engine/Baustoffbibliothek.h"  // LeseBaustoffe
-#include "sektra2/engine/Einstellungen.h"       // LoadIniShort
+#include "sektra2/engine/Sektra2Einstellungen.h"       // LoadIniShort
 #include "sektra2/engine/QuerschnittsBauer.h"   // the section builders and GetEquivalentGA
 #include "sektra2/engine/Sektra2Export.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sektra2/engine/EditorAnbindung.h"
-#include "sektra2/engine/EinstellungsPositionen.h"
+#include "sektra2/engine/Sektra2EinstellungsPositionen.h"
 #include "sektra2/engine/QuerschnittsListen.h"
 #include "sektra2/engine/Rechenkontext.h"
 #include "sektra2/engine/Rechenwerte.h"

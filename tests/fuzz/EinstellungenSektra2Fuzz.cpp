@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "FuzzHilfen.h"
-#include "sektra2/engine/Einstellungen.h"
+#include "sektra2/engine/Sektra2Einstellungen.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)

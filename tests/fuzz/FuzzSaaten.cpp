@@ -19,7 +19,7 @@
 #include "rahmex/model/LetzteDateien.h"
 #include "rahmex/model/ModellSchreiber.h"
 #include "rahmex/model/NeuesModell.h"
-#include "sektra2/engine/Einstellungen.h"
+#include "sektra2/engine/Sektra2Einstellungen.h"
 #include "sektra2/engine/QuerschnittsDatei.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "tavolo/MetaDatei.h"

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "rahmex/input/gui/Hauptfensterhilfe.h"
-#include "rahmex/input/gui/Zahlfelder.h"
+#include "rahmex/shell/gui/RahmexZahlfelder.h"
 #include "rahmex/model/HilfsFunctions.h"
 
 namespace rahmex {

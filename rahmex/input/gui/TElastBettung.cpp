@@ -29,7 +29,7 @@
 #include "rahmex/input/Parabelfeder.h"
 #include "rahmex/input/gui/FeldfarbeSetzen.h"
 #include "rahmex/input/gui/Skizzenfeld.h"
-#include "rahmex/input/gui/Zahlfelder.h"
+#include "rahmex/shell/gui/RahmexZahlfelder.h"
 #include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "platform/qt/Fensterplatz.h"
-#include "rahmex/input/gui/Zahlfelder.h"
+#include "rahmex/shell/gui/RahmexZahlfelder.h"
 #include "rahmex/model/ModellFenster.h"
 
 namespace rahmex {

@@ -25,7 +25,7 @@
 #include "rahmex/input/gui/Hauptfensterhilfe.h"
 #include "rahmex/input/gui/FeldfarbeSetzen.h"
 #include "rahmex/input/gui/Skizzenfeld.h"
-#include "rahmex/input/gui/Zahlfelder.h"
+#include "rahmex/shell/gui/RahmexZahlfelder.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/UndoRing.h"

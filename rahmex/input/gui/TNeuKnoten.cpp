@@ -20,7 +20,7 @@
 #include <memory>
 
 #include "rahmex/input/gui/Hauptfensterhilfe.h"
-#include "rahmex/input/gui/Zahlfelder.h"
+#include "rahmex/shell/gui/RahmexZahlfelder.h"
 #include "rahmex/model/Bearbeitungsmodi.h"
 #include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Globals.h"

@@ -23,7 +23,7 @@
 #include "platform/core/Dialoge.h"
 #include "platform/qt/Fensterplatz.h"
 #include "rahmex/input/Transformdialoge.h"
-#include "rahmex/input/gui/Zahlfelder.h"
+#include "rahmex/shell/gui/RahmexZahlfelder.h"
 #include "rahmex/model/Bearbeitungsmodi.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"

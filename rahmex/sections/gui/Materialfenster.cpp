@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "platform/qt/FormRegister.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/sections/MaterialDiagramm.h"
 #include "rahmex/sections/MaterialDialog.h"
@@ -59,26 +58,6 @@ int BearbeiteProgrammMaterial(int position)
     d.exec();
     d.Bestaetigt = nullptr;
     return d.Tag();
-}
-
-void ErzeugeMaterialfenster(platform::FormRegister& formulare)
-{
-    if (platform::Formular* f = formulare.Suche("TAuswahlMat")) {
-        f->SetzeFenster(&AuswahlMat(), false);
-        f->Sprache = [] { AuswahlMat().WechselSprache(SpracheEnglisch); };
-    }
-    if (platform::Formular* f = formulare.Suche("TMaterialTabelle")) {
-        f->SetzeFenster(&MaterialTabelle(), false);
-        f->Sprache = [] { MaterialTabelle().WechselSprache(); };
-    }
-    if (platform::Formular* f = formulare.Suche("TNeuMaterial")) {
-        f->SetzeFenster(&NeuMaterial(), false);
-        f->Sprache = [] { NeuMaterial().WechselSprache(SpracheEnglisch); };
-    }
-    if (platform::Formular* f = formulare.Suche("TMitwirkungBeton")) {
-        f->SetzeFenster(&MitwirkungBeton(), false);
-        f->Sprache = [] { MitwirkungBeton().WechselSprache(SpracheEnglisch); };
-    }
 }
 
 void EntferneMaterialfenster()

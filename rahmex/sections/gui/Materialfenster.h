@@ -6,10 +6,6 @@
 #include "sektra2/editor/gui/TMitwirkungBeton.h"
 #include "sektra2/editor/gui/TNeuMaterial.h"
 
-namespace platform {
-class FormRegister;
-}
-
 namespace rahmex {
 
 // The material-law editor and its tension-stiffening dialog are the section library's; the
@@ -23,9 +19,6 @@ TMitwirkungBeton& MitwirkungBeton();
 // appended). The dialog's Tag: 0 after OK, 1 after Cancel.
 int BearbeiteProgrammMaterial(int position);
 
-// Fills the entries of the material list, the material table, the material dialog and the
-// tension-stiffening dialog with their windows and language methods.
-void ErzeugeMaterialfenster(platform::FormRegister& formulare);
 // Frees the four windows (after their entries are gone).
 void EntferneMaterialfenster();
 

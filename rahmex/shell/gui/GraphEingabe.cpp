@@ -32,13 +32,9 @@
 #include "rahmex/model/ModellDatei.h"
 #include "rahmex/model/StandardBaustoffe.h"
 #include "rahmex/model/UndoRing.h"
-#include "rahmex/input/gui/TLastfallFrm.h"
-#include "rahmex/output/gui/TErgGlobalFrm.h"
 #include "rahmex/shell/Ansichtsbefehle.h"
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/AusschnittBefehle.h"
-#include "rahmex/shell/ErgebnisOptionen.h"
-#include "rahmex/shell/gui/Programm.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Zeichenparameter.h"
@@ -216,6 +212,12 @@ bool TGraphEingabe::eventFilter(QObject* o, QEvent* e)
     return QMainWindow::eventFilter(o, e);
 }
 
+std::function<void()>& ProgrammendeBeimSchliessen()
+{
+    static std::function<void()> f;
+    return f;
+}
+
 void TGraphEingabe::closeEvent(QCloseEvent* e)
 {
     if (FrageAenderungenSpeichern() == 1) {
@@ -286,22 +288,6 @@ void TGraphEingabe::SchliesseModellFenster()
         if (platform::Formular* f = Formulare().Suche(n)) f->Schliesse();
     // The stored sets of the old model are not shown again after the next calculation.
     GespeicherteErgZustand = 0;
-}
-
-void TGraphEingabe::AktualisiereLastfallFenster()
-{
-    if (platform::Formular* f = Formulare().Suche("TLastfallFrm"))
-        if (auto* w = dynamic_cast<TLastfallFrm*>(f->Fenster())) w->AktualisiereLastfallFenster();
-}
-
-void TGraphEingabe::SetzeErgebnisseZurueck()
-{
-    if (platform::Formular* f = Formulare().Suche("TErgGlobalFrm"))
-        if (auto* w = dynamic_cast<TErgGlobalFrm*>(f->Fenster())) {
-            w->ErgebnisfensterZuruecksetzen();
-            return;
-        }
-    ErgebnisfilterZuruecksetzen(ErgebnisOptionen);
 }
 
 void TGraphEingabe::ZoomeGesamtsystem()
@@ -413,8 +399,7 @@ void TGraphEingabe::BtnSpracheClick()
 {
     SpracheEnglisch = !SpracheEnglisch;
     platform::SetzeQtSprache(SpracheEnglisch);
-    const auto reihe = Sprachreihenfolge();
-    Formulare().WechsleSprache(std::vector<std::string>(reihe.begin(), reihe.end()));
+    Formulare().WechsleSprache(Sprachreihenfolge());
 }
 
 } // namespace rahmex

@@ -253,4 +253,7 @@ private:
 // The main window (the form variable), nullptr while there is none.
 extern TGraphEingabe* GraphEingabe;
 
+// What the main window runs when it has accepted its close (empty: nothing).
+std::function<void()>& ProgrammendeBeimSchliessen();
+
 } // namespace rahmex

@@ -4,9 +4,6 @@
 #include <QMenu>
 
 #include "platform/qt/PaintSurface.h"
-#include "rahmex/input/Federplatzierung.h"
-#include "rahmex/input/PlatzierMaus.h"
-#include "rahmex/input/TransformMaus.h"
 #include "rahmex/shell/Ansichtswerkzeuge.h"
 #include "rahmex/shell/Messen.h"
 #include "rahmex/shell/MiniCADMaus.h"
@@ -15,6 +12,7 @@
 // The mouse editing of the drawing area and the commands on the selection.
 namespace rahmex {
 
+// The modes of the shell; the program's start adds those of the higher rooms.
 void TGraphEingabe::VerbindeMaus()
 {
     maus_ = std::make_unique<TMausbearbeitung>(*this);
@@ -22,9 +20,6 @@ void TGraphEingabe::VerbindeMaus()
     SetzeMessModi(*maus_);
     SetzeMiniCADModi(*maus_);
     SetzeAnsichtsModi(*maus_);
-    SetzeTransformModi(*maus_);
-    SetzePlatzierModi(*maus_);
-    SetzeFederModi(*maus_);
     Verbinde("mn_BildMetafile", &TGraphEingabe::mn_BildMetafileClick);
     Verbinde("mn_BildexportalsBMP1", &TGraphEingabe::mn_BildexportalsBMP1Click);
     Verbinde("inZwischenablage1", &TGraphEingabe::inZwischenablage1Click);

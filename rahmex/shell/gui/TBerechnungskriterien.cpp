@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
@@ -29,7 +30,6 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/Kriteriengrenzen.h"
-#include "rahmex/output/gui/TNumErg.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/gui/TLastInkrementFrm.h"
 
@@ -396,7 +396,12 @@ void TBerechnungskriterien::BtnArtLastInkrClick()
     if (Berechnungsparameter.AnzLastschritte != n) editAnzInkr_->setText(QString::number(Berechnungsparameter.AnzLastschritte));
 }
 
-void TBerechnungskriterien::BtnNumErgAuswahlClick() { NumErg().exec(); }
+void TBerechnungskriterien::BtnNumErgAuswahlClick()
+{
+    // The choice of the numeric result lists, a dialog of the output room.
+    if (platform::Formular* f = Formulare().Suche("TNumErg"))
+        if (auto* d = qobject_cast<QDialog*>(f->Fenster())) d->exec();
+}
 
 void TBerechnungskriterien::EditAnzInkrChange()
 {

@@ -15,7 +15,7 @@
 #include "platform/core/Dialoge.h"
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/QtFarbe.h"
-#include "rahmex/input/gui/Zahlfelder.h"
+#include "rahmex/shell/gui/RahmexZahlfelder.h"
 #include "rahmex/model/HilfsFunctions.h"
 
 namespace rahmex {

@@ -21,7 +21,7 @@
 #include "platform/qt/FormRegister.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/QtFarbe.h"
-#include "rahmex/input/gui/Zahlfelder.h"
+#include "rahmex/shell/gui/RahmexZahlfelder.h"
 #include "rahmex/model/Bearbeitungsmodi.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"

@@ -2,10 +2,10 @@
 
 #include "platform/core/Picture.h"
 #include "platform/qt/QtCanvas.h"
-#include "sektra2/analyses/Drucklayout.h"
+#include "sektra2/analyses/Sektra2Drucklayout.h"
 #include "sektra2/analyses/QuerschnittDruck.h"
 #include "sektra2/analyses/Seitenrahmen.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "tavolo/gui/BildAbspielen.h"
 

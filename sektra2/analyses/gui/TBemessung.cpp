@@ -4,7 +4,7 @@
 #include "platform/qt/Zahlfelder.h"
 #include "sektra2/analyses/Bemessungsdialog.h"
 #include "sektra2/editor/gui/Bibliothek.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 
 #include "sektra2/analyses/Interaktionsflaeche.h"
 #include "sektra2/analyses/gui/AnalysenFenster.h"
-#include "sektra2/engine/EinstellungsPositionen.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2EinstellungsPositionen.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <QHBoxLayout>

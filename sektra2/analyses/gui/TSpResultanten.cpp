@@ -2,7 +2,7 @@
 #include "platform/qt/Zahlfelder.h"
 
 #include "sektra2/analyses/Spannungsresultanten.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "platform/core/Dialoge.h"
 #include "sektra2/analyses/gui/AnalysenFenster.h"
 #include "sektra2/editor/EditorZustand.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <QCheckBox>

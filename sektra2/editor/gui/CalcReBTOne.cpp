@@ -7,11 +7,11 @@
 #include "sektra2/editor/CarbonRechteck.h"
 #include "sektra2/editor/Dateibefehle.h"
 #include "sektra2/editor/EditorZustand.h"
-#include "sektra2/editor/Fensterexporte.h"
+#include "sektra2/editor/Sektra2Fensterexporte.h"
 #include "sektra2/editor/Querschnittsbild.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include "sektra2/editor/Mauswerkzeuge.h"
 #include "sektra2/editor/Polygonwerte.h"
 #include "sektra2/editor/gui/Bibliothek.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <QClipboard>

@@ -6,7 +6,7 @@
 #include "sektra2/editor/Dialogpfeile.h"
 #include "sektra2/editor/Dialogwerte.h"
 #include "sektra2/editor/EditorZustand.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sektra2/editor/Lastdialoge.h"
+#include "sektra2/editor/Sektra2Lastdialoge.h"
 #include "sektra2/editor/Parameterdialog.h"
 #include "sektra2/editor/gui/Eingabedialog.h"
 

@@ -4,9 +4,9 @@
 #include "platform/qt/Fensterplatz.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Materialgesetzbild.h"
-#include "sektra2/editor/Materialliste.h"
+#include "sektra2/editor/Sektra2Materialliste.h"
 #include "sektra2/editor/gui/Bibliothek.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "tavolo/Fensterexporte.h"
 

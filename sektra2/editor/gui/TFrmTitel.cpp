@@ -1,9 +1,9 @@
 #include "sektra2/editor/gui/TFrmTitel.h"
 
 #include "platform/qt/Fensterplatz.h"
-#include "sektra2/editor/SystemInfo.h"
+#include "sektra2/editor/Sektra2SystemInfo.h"
 #include "sektra2/editor/gui/Bibliothek.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 
 #include "platform/qt/PaintSurface.h"
 #include "sektra2/editor/Bearbeitungshilfen.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 
 #include <QAction>
 #include <QMenu>

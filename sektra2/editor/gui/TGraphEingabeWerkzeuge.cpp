@@ -2,18 +2,18 @@
 
 #include "platform/core/Dialoge.h"
 #include "platform/qt/PaintSurface.h"
-#include "sektra2/editor/Auswahl.h"
+#include "sektra2/editor/Sektra2Auswahl.h"
 #include "sektra2/editor/Befehle.h"
 #include "sektra2/editor/Dateibefehle.h"
-#include "sektra2/analyses/gui/TDrucken.h"
+#include "sektra2/analyses/gui/Sektra2TDrucken.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Mauswerkzeuge.h"
 #include "sektra2/editor/Werkzeugbefehle.h"
 #include "sektra2/editor/Werkzeugdialoge.h"
 #include "sektra2/editor/gui/Bibliothek.h"
-#include "sektra2/editor/gui/Werkzeugsymbole.h"
-#include "sektra2/engine/HilfsFunctions.h"
-#include "sektra2/engine/LetzteDateien.h"
+#include "sektra2/editor/gui/Sektra2Werkzeugsymbole.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
+#include "sektra2/engine/Sektra2LetzteDateien.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <QAction>

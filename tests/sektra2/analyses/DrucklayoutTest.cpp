@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sektra2/analyses/Drucklayout.h"
+#include "sektra2/analyses/Sektra2Drucklayout.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 namespace sektra2::test {

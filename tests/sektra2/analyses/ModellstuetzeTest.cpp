@@ -6,7 +6,7 @@
 #include "sektra2/analyses/Stuetzenquerschnitt.h"
 #include "sektra2/editor/Lastbezug.h"
 #include "sektra2/editor/Analysen.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "EditorFixture.h"
 
 #include "platform/core/RecordingCanvas.h"
-#include "sektra2/analyses/Drucklayout.h"
+#include "sektra2/analyses/Sektra2Drucklayout.h"
 #include "sektra2/analyses/QuerschnittDruck.h"
 #include "sektra2/analyses/Seitenrahmen.h"
 

@@ -1,7 +1,7 @@
 #include "AnalysenFixture.h"
 
 #include "sektra2/analyses/Querschnittswerte.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 
 #include <cmath>
 #include <numbers>

@@ -9,7 +9,7 @@
 #include "sektra2/editor/AusgabeSpannungen.h"
 #include "sektra2/editor/NumErgTexte.h"
 #include "sektra2/engine/Arbeitsquerschnitt.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/IdealeQuerschnittswerte.h"
 
 #include <string>

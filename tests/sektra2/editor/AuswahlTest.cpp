@@ -1,7 +1,7 @@
 #include "EditorFixture.h"
 
 #include "platform/core/RecordingCanvas.h"
-#include "sektra2/editor/Auswahl.h"
+#include "sektra2/editor/Sektra2Auswahl.h"
 
 namespace sektra2::test {
 namespace {

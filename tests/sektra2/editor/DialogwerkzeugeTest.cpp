@@ -6,7 +6,7 @@
 #include "sektra2/editor/Mauswerkzeuge.h"
 #include "sektra2/editor/Werkzeugbefehle.h"
 #include "sektra2/editor/Werkzeugdialoge.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 
 #include <algorithm>
 #include <cmath>

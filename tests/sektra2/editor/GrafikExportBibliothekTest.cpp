@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-#include "QuerschnittsAufbau.h"
+#include "Sektra2QuerschnittsAufbau.h"
 #include "platform/core/Picture.h"
 #include "sektra2/engine/QuerschnittsDatei.h"
 

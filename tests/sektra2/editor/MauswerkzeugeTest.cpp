@@ -2,7 +2,7 @@
 
 #include "platform/core/RecordingCanvas.h"
 #include "sektra2/editor/Ansicht.h"
-#include "sektra2/editor/Auswahl.h"
+#include "sektra2/editor/Sektra2Auswahl.h"
 #include "sektra2/editor/Mauswerkzeuge.h"
 
 #include <string>

@@ -5,7 +5,7 @@
 #include "platform/core/RecordingCanvas.h"
 #include "sektra2/editor/Analysen.h"
 #include "sektra2/editor/Bearbeitungshilfen.h"
-#include "sektra2/engine/EinstellungsPositionen.h"
+#include "sektra2/engine/Sektra2EinstellungsPositionen.h"
 
 #include <algorithm>
 #include <string>

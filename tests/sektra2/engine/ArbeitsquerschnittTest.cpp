@@ -1,4 +1,4 @@
-#include "QuerschnittsAufbau.h"
+#include "Sektra2QuerschnittsAufbau.h"
 
 #include "sektra2/engine/Arbeitsquerschnitt.h"
 #include "sektra2/engine/Sektra2Globals.h"

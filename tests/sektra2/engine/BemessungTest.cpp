@@ -3,7 +3,7 @@
 
 #include "platform/core/Dialoge.h"
 #include "sektra2/engine/Bemessung.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/IterationSicherheit.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "BemessungHand.h"
 #include "DienstTestHilfen.h"
-#include "QuerschnittsAufbau.h"
+#include "Sektra2QuerschnittsAufbau.h"
 
 #include "sektra2/engine/Bemessung.h"
 

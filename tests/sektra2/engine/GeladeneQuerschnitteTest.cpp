@@ -1,5 +1,5 @@
 #include "DienstTestHilfen.h"
-#include "QuerschnittsAufbau.h"
+#include "Sektra2QuerschnittsAufbau.h"
 
 #include "sektra2/engine/QuerschnittsDatei.h"
 

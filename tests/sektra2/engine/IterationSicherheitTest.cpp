@@ -1,7 +1,7 @@
 #include "IterationsQuerschnitte.h"
 
 #include "platform/core/Dialoge.h"
-#include "sektra2/engine/HilfsFunctions.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/IterationSicherheit.h"
 #include "sektra2/engine/TextAusgabe.h"
 

@@ -7,7 +7,7 @@
 #include "sektra2/engine/IterationsGrenze.h"
 #include "sektra2/engine/KurvenAusgabe.h"
 #include "sektra2/engine/MNLinie.h"
-#include "sektra2/engine/MkLinie.h"
+#include "sektra2/engine/Sektra2MkLinie.h"
 #include "sektra2/engine/MkNetze.h"
 #include "sektra2/engine/MyMzLinie.h"
 #include "sektra2/engine/NEpsLinie.h"

@@ -1,7 +1,7 @@
 #include "IterationsQuerschnitte.h"
 
 #include "platform/core/Dialoge.h"
-#include "sektra2/engine/EinstellungsPositionen.h"
+#include "sektra2/engine/Sektra2EinstellungsPositionen.h"
 #include "sektra2/engine/KurvenAusgabe.h"
 #include "sektra2/engine/NEpsLinie.h"
 #include "sektra2/engine/Sektra2Globals.h"

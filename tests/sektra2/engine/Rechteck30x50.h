@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuerschnittsAufbau.h"
+#include "Sektra2QuerschnittsAufbau.h"
 
 #include <numbers>
 

@@ -11,7 +11,7 @@
 #include "rahmex/model/NeuesModell.h"
 #include "rahmex/model/StandardBaustoffe.h"
 #include "rahmex/shell/Ausschnitt.h"
-#include "rahmex/shell/gui/Programm.h"
+#include "rahmex/app/gui/Programm.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Zeichenparameter.h"
 

@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "platform/core/Picture.h"
-#include "rahmex/shell/gui/Programm.h"
+#include "rahmex/app/gui/Programm.h"
 #include "tavolo/gui/TMetaFileForm.h"
 
 namespace rahmex::test {

@@ -12,7 +12,7 @@
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
-#include "sektra2/engine/Einstellungen.h"
+#include "sektra2/engine/Sektra2Einstellungen.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 namespace rahmex::test {

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <map>
 
+#include "rahmex/app/gui/Fenstertabelle.h"
 #include "rahmex/model/Einstellungen.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/gui/Fensterliste.h"
@@ -92,7 +93,7 @@ TEST_F(Sprachwechsel, JedesGebauteFensterWechseltUndKommtZurueck)
     ASSERT_TRUE(SpracheEnglisch);
     const auto englisch = AlleTexte();
     std::vector<std::string> unveraendert;
-    for (const char* name : Sprachreihenfolge()) {
+    for (const std::string& name : Sprachreihenfolge()) {
         const auto d = deutsch.find(name);
         if (d == deutsch.end()) continue;
         if (d->second == englisch.at(name)) unveraendert.push_back(name);
@@ -180,14 +181,17 @@ TEST_F(Sprachwechsel, KeineLeereSprachmethode)
 {
     // Every window of the language order is built and has its own method.
     std::vector<std::string> leer;
-    for (const char* name : Sprachreihenfolge()) {
+    for (const std::string& name : Sprachreihenfolge()) {
         const platform::Formular* f = Formulare().Suche(name);
         ASSERT_NE(f, nullptr) << name;
         EXPECT_TRUE(f->Sprache) << name;
         if (!f->Gebaut()) leer.push_back(name);
     }
     EXPECT_TRUE(leer.empty()) << ::testing::PrintToString(leer);
-    EXPECT_EQ(Sprachreihenfolge().size(), 53u);
+    const auto tabelle = Fenstertabelle();
+    EXPECT_EQ(Sprachreihenfolge().size(),
+              static_cast<std::size_t>(std::count_if(tabelle.begin(), tabelle.end(),
+                                                     [](const Fenstereintrag& e) { return e.sprachstelle > 0; })));
 }
 
 TEST_F(Sprachwechsel, RueckgaengigZeigtNachDemWechselDenSchlichtenHinweis)

@@ -14,7 +14,7 @@
 #include "rahmex/model/Einstellungen.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/Ausschnitt.h"
-#include "rahmex/shell/gui/Programm.h"
+#include "rahmex/app/gui/Programm.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Zeichenparameter.h"
 #include "tests/platform/qt/BildHilfen.h"

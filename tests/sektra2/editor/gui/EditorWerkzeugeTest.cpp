@@ -23,8 +23,8 @@
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
 #include "sektra2/engine/EditorDateien.h"
-#include "sektra2/engine/Einstellungen.h"
-#include "sektra2/engine/LetzteDateien.h"
+#include "sektra2/engine/Sektra2Einstellungen.h"
+#include "sektra2/engine/Sektra2LetzteDateien.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <string>

@@ -1,0 +1,213 @@
+#include "rahmex/shell/gui/GraphEingabe.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QLocale>
+#include <QPointer>
+
+#include "platform/core/Dialoge.h"
+#include "platform/core/TextUmwandlung.h"
+#include "platform/qt/Fensterplatz.h"
+#include "platform/qt/FormRegister.h"
+#include "platform/qt/QtSprache.h"
+#include "rahmex/calc/MarkierungsZiel.h"
+#include "rahmex/calc/Rechenlastfaelle.h"
+#include "rahmex/calc/Sektra2Bibliothek.h"
+#include "rahmex/calc/SystemPruefung.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/ModellDatei.h"
+#include "rahmex/output/Eingabedaten.h"
+#include "rahmex/output/Lasttitel.h"
+#include "rahmex/output/gui/TFrmFortschritt.h"
+#include "rahmex/output/gui/TNumErg.h"
+#include "rahmex/output/gui/RahmexTTextausgabe.h"
+#include "rahmex/shell/gui/Fensterliste.h"
+#include "rahmex/shell/ShellZustand.h"
+
+// Calculation start and end of the main window, and deleting the results.
+namespace rahmex {
+
+namespace {
+
+// The main window as the marking target of the system check: marked items are drawn red.
+class FensterMarkierung : public MarkierungsZiel {
+public:
+    explicit FensterMarkierung(TGraphEingabe& f) : f_(f) {}
+    void AuswahlAufheben() override
+    {
+        for (auto& k : KnotenListe) k->Selected = false;
+        for (auto& s : StabListe) {
+            s->Selected = false;
+            for (auto& b : s->Last1F) b->Selected = false;
+        }
+        for (auto& k : KnotenlastListe) k->Selected = false;
+        for (auto& b : BeschriftungsListe) b->Selected = false;
+        f_.NeuZeichnen();
+    }
+    void ZeichneKnoten(int) override { f_.NeuZeichnen(); }
+    void ZeichneStabErgebnis(int) override { f_.NeuZeichnen(); }
+
+private:
+    TGraphEingabe& f_;
+};
+
+void SchliesseFenster(const char* name)
+{
+    if (platform::Formular* f = Formulare().Suche(name)) f->Schliesse();
+}
+
+void ZeigeFormular(const char* name)
+{
+    if (platform::Formular* f = Formulare().Suche(name)) f->Zeige();
+}
+
+// The user load cases are all shown, no combination is, and the load-case window is closed.
+bool LastenNichtGewaehlt()
+{
+    if (LastfallListe.Count() < 3 || LFKombiListe.Leer() || LastfallFensterOffen) return false;
+    for (int i = 1; i < LastfallListe.Count(); ++i)
+        if (!LastfallListe[i].Anzeige) return false;
+    for (const auto& k : LFKombiListe)
+        if (k->Anzeige) return false;
+    return true;
+}
+
+} // namespace
+
+void TGraphEingabe::ErgebnisBefehle(bool an)
+{
+    for (const char* n : {"mn_DelErgebnis", "mn_ErgNum", "mn_ErgGrafEinzel", "mn_ErgGrafGesamt", "mn_LastWegDiag"})
+        Freigabe(n, an);
+}
+
+void TGraphEingabe::BerechnungKMatrix1Click()
+{
+    if (rechenthread_.Laeuft()) return;
+    if (StabListe.Leer()) {
+        platform::MessageDlg(SprachText("Es ist kein System zum Rechnen definiert!", "No system defined for calculation!"),
+                             platform::MsgTyp::Fehler, platform::Knopf::OK);
+        return;
+    }
+    if (const int n = IntEinstellungen[EinstPos::AbbruchIteration]; n > 0) {
+        const std::string zahl = std::to_string(n);
+        const std::string frage =
+            "Achtung, nach " + zahl + " FEM-Iterationen wird die Berechnung abgebrochen und \n"
+            "das Protokoll der Rechnung ausgegeben. Es werden keine Ergebnisse angezeigt !!!\n"
+            "Diese Vorgehensweise wurde nur für Testzwecke programmiert !\n"
+            "Ausschalten unter: Definition => Parameter => FEM-Lösung\n\n"
+            "Soll die Berechnung gestartet und nach " + zahl + " FEM-Iterationen abgebrochen werden?";
+        if (platform::MessageDlg(frage, platform::MsgTyp::Bestaetigung, platform::Knopf::JaNein) != platform::mrYes)
+            return;
+        for (int p : {EinstPos::Protokoll, EinstPos::ProtokollKnotenkraefte, EinstPos::ProtokollKnotenwege,
+                      EinstPos::ProtokollMaxErr})
+            IntEinstellungen[p] = 1;
+    }
+    if (LastenNichtGewaehlt()) {
+        ZeigeFormular("TLastfallFrm");
+        platform::MessageDlg(
+            SprachText("Wählen Sie bitte vor der Rechnung die zu berücksichtigenden\n"
+                       "Lastfälle oder die Lastfallkombination aus. Wählen Sie dann\n"
+                       "erneut \"Berechnung mit dargestellten Lasten\" oder die Taste F9.",
+                       "Please chose the used loadcases or loadcombination before\n"
+                       "performing the calculation. After chosing please click again\n"
+                       "\"Calculation with displayed loads\" or press F9."),
+            platform::MsgTyp::Bestaetigung, platform::Knopf::OK);
+        return;
+    }
+    SetzeRechenfaktoren(LastfallListe, LFKombiListe);
+    try {
+        SchreibeSicherheitskopie();
+    } catch (...) {
+        // a backup that cannot be written does not hold up the calculation
+    }
+    if (!Bibliothek) Bibliothek = std::make_unique<Sektra2Bibliothek>();
+    FensterMarkierung markierung(*this);
+    if (!CheckSystem(*Bibliothek, markierung)) return;
+
+    linksGemerkt_ = x();
+    hide();
+    if (MiniCADOffen) SchliesseFenster("TBeschriftungFrm");
+    if (ErgebnisFensterOffen) {
+        SchliesseFenster("TErgGlobalFrm");
+        ErgebnisFensterOffen = true;
+    }
+    if (LastfallFensterOffen) {
+        SchliesseFenster("TLastfallFrm");
+        LastfallFensterOffen = true;
+    }
+    if (GespeicherteErgZustand == 2) {
+        SchliesseFenster("TGespeicherteErg");
+        GespeicherteErgZustand = 1;
+    }
+    TFrmFortschritt& fortschritt = FrmFortschritt();
+    fortschritt.show();
+    QPointer<TGraphEingabe> fenster(this);
+    rechenthread_.Starte(*Bibliothek, &fortschritt, [fenster](const Laufergebnis& e) {
+        if (fenster) fenster->RechnungBeendet(e);
+    });
+}
+
+void TGraphEingabe::RechnungBeendet(const Laufergebnis& e)
+{
+    rechenthread_.Warte();
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    const std::string datum = platform::DatumText(jetzt.date(), SpracheEnglisch);
+    const std::string zeit = platform::ZeitText(jetzt.time(), SpracheEnglisch);
+    BerechnetAm = platform::ErsteZeichen(
+        SprachText("Berechnet am " + datum + ", " + zeit + " Uhr", "Calculated on " + datum + ", " + zeit), 100);
+    LastTitelRechnung();
+
+    TFrmFortschritt& fortschritt = FrmFortschritt();
+    fortschritt.Aktualisiere();
+    fortschritt.close();
+    platform::PlatziereFenster(*this, QPoint(linksGemerkt_, frameGeometry().y()));
+    show();
+    if (LastfallFensterOffen) ZeigeFormular("TLastfallFrm");
+    if (IntEinstellungen[EinstPos::Protokoll] == 1)
+        Textausgabe().ShowNewText(SprachText("Protokoll, Rechenlauf um " + zeit + " Uhr", "Calculation log, time " + zeit),
+                                  RechenProtokoll);
+    // A run that has not converged keeps its results and says they are shown: they count as
+    // present like those of a successful run.
+    if ((e.Erfolgreich && RechnungErfolgreich) || (e.MitErgebnissen && RechnungMitErgebnissen)) {
+        ErgebnisseVorhanden = true;
+        LastTitelKurz();
+        ErgebnisGespeichert = false;
+        ErgebnisBefehle(true);
+        if (IntEinstellungen[EinstPos::NumErgebnisse] == 1) NumErgebnisListe();
+        if (IntEinstellungen[EinstPos::GrafErgebnisse] == 1 || ErgebnisFensterOffen) {
+            ZeigeFormular("TErgGlobalFrm");
+            if (platform::Formular* f = Formulare().Suche("TErgGlobalFrm"); f && f->Gebaut() && f->Fenster()->x() == 0)
+                platform::PlatziereFenster(*f->Fenster(), QPoint(linksGemerkt_, f->Fenster()->frameGeometry().y()));
+        }
+        if (GespeicherteErgZustand == 1) LadenSpeichernlschen1Click();
+    } else {
+        // The result collections may hold partly overwritten results: no result command stays on.
+        ErgebnisseVorhanden = false;
+        ErgebnisBefehle(false);
+        Freigabe("PM_StabErg", false);
+    }
+}
+
+void TGraphEingabe::mn_DelErgebnisClick()
+{
+    if (IntEinstellungen[EinstPos::ErgebnisLoeschenBestaetigen] == 1 &&
+        platform::MessageDlg(SprachText("Sollen die Ergebnisse gelöscht werden?", "Delete calculated results?"),
+                             platform::MsgTyp::Bestaetigung, platform::Knopf::JaNein) != platform::mrYes)
+        return;
+    ErgebnisBefehle(false);
+    Freigabe("PM_StabErg", false);
+    SchliesseFenster("TErgGlobalFrm");
+    SchliesseFenster("TGrafErgFrm");
+    ErgebnisseVorhanden = false;
+    LFKombiTitel.clear();
+    while (!ErgVektorListe.Leer()) ErgVektorListe.Delete(ErgVektorListe.Count() - 1);
+}
+
+void TGraphEingabe::mn_EingabedatenClick()
+{
+    const std::string datum = platform::DatumText(QDate::currentDate(), SpracheEnglisch);
+    Textausgabe().ShowNewText(EingabedatenTitel(), EingabedatenListe(datum));
+}
+
+} // namespace rahmex

@@ -1,0 +1,142 @@
+#include "rahmex/app/gui/Programm.h"
+
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+
+#include "platform/core/Dialoge.h"
+#include "platform/core/Dispatcher.h"
+#include "platform/qt/CursorTabelle.h"
+#include "platform/qt/QtDialoge.h"
+#include "platform/qt/QtDispatcher.h"
+#include "platform/qt/QtSprache.h"
+#include "rahmex/app/gui/Fenstertabelle.h"
+#include "rahmex/input/Federplatzierung.h"
+#include "rahmex/input/PlatzierMaus.h"
+#include "rahmex/input/TransformMaus.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/output/gui/TDrucken.h"
+#include "rahmex/output/gui/RahmexTTextausgabe.h"
+#include "rahmex/sections/gui/Materialfenster.h"
+#include "rahmex/shell/SektraEditor.h"
+#include "rahmex/shell/gui/Fensterliste.h"
+#include "rahmex/shell/gui/GraphEingabe.h"
+#include "rahmex/shell/gui/TBeschriftungFrm.h"
+#include "sektra2/editor/Sektra2Fensterexporte.h"
+#include "sektra2/engine/Gastsprache.h"
+
+namespace rahmex {
+
+TRahmexAnwendung::TRahmexAnwendung(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TRahmexAnwendung::notify(QObject* empfaenger, QEvent* ereignis)
+{
+    try {
+        return QApplication::notify(empfaenger, ereignis);
+    } catch (const std::exception& e) {
+        platform::MessageDlg(e.what(), platform::MsgTyp::Fehler, platform::Knopf::OK);
+    } catch (...) {
+        platform::MessageDlg("Unbekannter Fehler", platform::MsgTyp::Fehler, platform::Knopf::OK);
+    }
+    return false;
+}
+
+std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::string>& argumente)
+{
+    Formulare().Leeren();
+    Formulare().Erzeuge(Fenstertabelle().front().name);
+    auto hauptfenster = std::make_unique<TGraphEingabe>(argumente);
+    TGraphEingabe* h = hauptfenster.get();
+    // The mouse modes of the rooms above the shell, after the shell's own.
+    SetzeTransformModi(h->Mausbearbeitung());
+    SetzePlatzierModi(h->Mausbearbeitung());
+    SetzeFederModi(h->Mausbearbeitung());
+    // The section library's editor, opened modally in this process.
+    SektraMODAL() = [] { ::SektraMODAL(); };
+    // One language for the whole run: the editor opens in the program's language, and a switch
+    // in the editor switches the program too.
+    sektra2::Gastsprache().Englisch = [] { return SpracheEnglisch; };
+    sektra2::Gastsprache().Gewechselt = [h](bool englisch) {
+        if (englisch != SpracheEnglisch) h->BtnSpracheClick();
+    };
+    WertetabellenAusgabe() = [](const std::string& titel, const std::string& text) { Textausgabe().ShowNewText(titel, text); };
+    ErzeugeFenster(*h);
+    // Commands whose windows now exist become available.
+    h->AktualisiereBefehle();
+
+    // The windows are built in German.
+    platform::SetzeQtSprache(false);
+    if (SpracheEnglisch) {
+        SpracheEnglisch = false;
+        h->BtnSpracheClick();
+    }
+    return hauptfenster;
+}
+
+void BeendeMitHauptfenster(std::function<void()> ende)
+{
+    ProgrammendeBeimSchliessen() = [ende = std::move(ende)] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) w->close();
+        if (ende) ende();
+    };
+}
+
+void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
+{
+    if (platform::Formular* f = Formulare().Suche("TGraphEingabe")) f->SetzeFenster(nullptr, false);
+    // The windows that hold the main window go before it.
+    EntferneBeschriftungFrm();
+    EntferneDruckfenster();
+    hauptfenster.reset();
+    Formulare().Leeren();
+    Sprachreihenfolge().clear();
+    SektraMODAL() = nullptr;
+    sektra2::Gastsprache() = {};
+    ProgrammendeBeimSchliessen() = nullptr;
+    EntferneFenster();
+    WertetabellenAusgabe() = nullptr;
+    platform::Cursors().Leeren();
+    platform::SetzeQtSprache(true);
+}
+
+std::string FehlendeAnzeige()
+{
+    auto gesetzt = [](const char* name) {
+        const char* w = std::getenv(name);
+        return w && *w;
+    };
+    if (gesetzt("QT_QPA_PLATFORM") || gesetzt("DISPLAY") || gesetzt("WAYLAND_DISPLAY")) return {};
+    return "Rahmex needs a graphical display, and none is available here (DISPLAY and WAYLAND_DISPLAY are not "
+           "set). Start it in a desktop session or over ssh -X.";
+}
+
+int RahmexMain(int argc, char** argv)
+{
+    if (const std::string fehlt = FehlendeAnzeige(); !fehlt.empty()) {
+        std::cerr << fehlt << '\n';
+        return 2;
+    }
+    TRahmexAnwendung anwendung(argc, argv);
+    // Only the name: a display name would be appended to every window title (" — Rahmex").
+    QApplication::setApplicationName("Rahmex");
+
+    platform::QtDispatcher dispatcher;
+    platform::QtDialoge dialoge(dispatcher);
+    platform::Dispatcher* vorherDispatcher = platform::SetzeHauptThread(&dispatcher);
+    platform::DialogSink* vorherDialoge = platform::SetzeDialoge(&dialoge);
+
+    std::vector<std::string> argumente;
+    for (int i = 1; i < argc; ++i) argumente.emplace_back(argv[i]);
+    auto hauptfenster = ErzeugeProgrammfenster(argumente);
+    BeendeMitHauptfenster();
+    hauptfenster->show();
+    const int ergebnis = QApplication::exec();
+
+    GibProgrammfensterFrei(std::move(hauptfenster));
+    platform::SetzeDialoge(vorherDialoge);
+    platform::SetzeHauptThread(vorherDispatcher);
+    return ergebnis;
+}
+
+} // namespace rahmex

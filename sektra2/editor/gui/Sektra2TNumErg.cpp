@@ -1,0 +1,137 @@
+#include "sektra2/editor/gui/Sektra2TNumErg.h"
+
+#include "sektra2/editor/NumErgTexte.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
+#include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/engine/TextAusgabe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+#include <filesystem>
+
+namespace sektra2 {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+struct Beschriftung {
+    const char* name;
+    const char* de;
+    const char* en;
+};
+
+constexpr Beschriftung Texte[] = {
+    {"mn_schliessen", "Schließen", "Close"},
+    {"Extras1", "Extras", "Extra"},
+    {"Schrift1", "Schrift . . .", "Font . . ."},
+    {"ExtraFEnster1", "In extra Fenster kopieren", "Copy text to extra window"},
+    {"Kopieren1", "In Zwischenablage Kopieren", "Copy to clipboard"},
+    {"mn_Vordergrund", "Immer im Vordergrund", "Stay always on top"},
+    {"Ergebnisse1", "Anzeige", "Show"},
+    {"CheckSpannungen", "Spannungen Max/Min", "Stresses max/min"},
+    {"CheckLegende", "Legende", "Lettering"},
+    {"CheckBaustoffe", "Baustoffkennwerte", "Material values"},
+};
+
+} // namespace
+
+TNumErg::TNumErg(QWidget* eltern) : QMainWindow(eltern)
+{
+    setObjectName("NumErg");
+    resize(534, 148 + 24);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    ErgAusgabe = new QPlainTextEdit(this);
+    ErgAusgabe->setObjectName("ErgAusgabe");
+    ErgAusgabe->setReadOnly(true);
+    ErgAusgabe->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ErgAusgabe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont f("Courier New", 8);
+    f.setStyleHint(QFont::Monospace);
+    ErgAusgabe->setFont(f);
+    setCentralWidget(ErgAusgabe);
+
+    auto aktion = [this](QMenu* m, const char* name) {
+        auto* a = new QAction(this);
+        a->setObjectName(name);
+        if (m) m->addAction(a);
+        else menuBar()->addAction(a);
+        return a;
+    };
+    connect(aktion(nullptr, "mn_schliessen"), &QAction::triggered, this, &QWidget::close);
+    QMenu* extras = menuBar()->addMenu(QString());
+    extras->menuAction()->setObjectName("Extras1");
+    connect(aktion(extras, "Schrift1"), &QAction::triggered, this, [this] {
+        bool ok = false;
+        const QFont neu = QFontDialog::getFont(&ok, ErgAusgabe->font(), this);
+        if (ok) ErgAusgabe->setFont(neu);
+    });
+    connect(aktion(extras, "ExtraFEnster1"), &QAction::triggered, this, &TNumErg::ExtraFEnster1Click);
+    connect(aktion(extras, "Kopieren1"), &QAction::triggered, this, &TNumErg::Kopieren1Click);
+    mn_Vordergrund = aktion(extras, "mn_Vordergrund");
+    mn_Vordergrund->setCheckable(true);
+    mn_Vordergrund->setChecked(true);
+    connect(mn_Vordergrund, &QAction::toggled, this, [this](bool oben) {
+        const bool sichtbar = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, oben);
+        if (sichtbar) show();
+    });
+    QMenu* anzeige = menuBar()->addMenu(QString());
+    anzeige->menuAction()->setObjectName("Ergebnisse1");
+    CheckSpannungen = aktion(anzeige, "CheckSpannungen");
+    CheckLegende = aktion(anzeige, "CheckLegende");
+    CheckBaustoffe = aktion(anzeige, "CheckBaustoffe");
+    for (QAction* a : {CheckSpannungen, CheckLegende, CheckBaustoffe}) a->setCheckable(true);
+    NumErgSchalter = {};
+    CheckSpannungen->setChecked(NumErgSchalter.Spannungen);
+    CheckLegende->setChecked(NumErgSchalter.Legende);
+    CheckBaustoffe->setChecked(NumErgSchalter.Baustoffe);
+    connect(CheckSpannungen, &QAction::toggled, this, [](bool b) { NumErgSchalter.Spannungen = b; });
+    connect(CheckLegende, &QAction::toggled, this, [](bool b) { NumErgSchalter.Legende = b; });
+    connect(CheckBaustoffe, &QAction::toggled, this, [](bool b) { NumErgSchalter.Baustoffe = b; });
+    if (const QScreen* s = screen()) move(std::max(0, s->availableGeometry().right() - width()), 0);
+    WechselSprache();
+}
+
+void TNumErg::WechselSprache()
+{
+    setWindowTitle(Q(SprachText("Numerische Ergebnisse", "Numerical Results")));
+    for (const Beschriftung& b : Texte) {
+        const QString s = Q(SprachText(b.de, b.en));
+        if (auto* a = findChild<QAction*>(b.name)) a->setText(s);
+        for (QAction* m : menuBar()->actions())
+            if (m->objectName() == b.name) m->setText(s);
+    }
+}
+
+void TNumErg::SetzeText(const std::string& text) { ErgAusgabe->setPlainText(Q(text)); }
+
+std::string TNumErg::Text() const { return ErgAusgabe->toPlainText().toStdString(); }
+
+void TNumErg::ExtraFEnster1Click()
+{
+    Textausgabe().ShowNewText(SprachText("Ergebnisausgabe", "Numerical Results") + " - " +
+                                  std::filesystem::path(QuerschnittDateiName).filename().string(),
+                              Text());
+}
+
+void TNumErg::Kopieren1Click() { QApplication::clipboard()->setText(ErgAusgabe->toPlainText()); }
+
+void TNumErg::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+} // namespace sektra2
