@@ -326,13 +326,24 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                     NachgiebigkeitAusBibliothek();
                 }
                 if (bibTyp && !s.Nichtlinear) {
-                    s.F_EI = 1.0 / (s.My >= 0 ? q.EI_p : q.EI_n);
-                    s.F_EA = 1.0 / (s.Nx >= 0 ? q.EA_p : q.EA_n);
+                    // Inside the linear range a force's sign is that of round-off: the larger
+                    // stiffness, so that the first matrix of an unloaded reinforced column does
+                    // not take its tension stiffness (the bars alone).
+                    s.F_EI = 1.0 / (q.My_n < s.My && s.My < q.My_p ? std::max(q.EI_p, q.EI_n)
+                                    : s.My >= 0                   ? q.EI_p
+                                                                  : q.EI_n);
+                    s.F_EA = 1.0 / (q.Nx_n < s.Nx && s.Nx < q.Nx_p ? std::max(q.EA_p, q.EA_n)
+                                    : s.Nx >= 0                   ? q.EA_p
+                                                                  : q.EA_n);
                     s.k0 = 0.0;
                     s.eps0 = 0.0;
                 }
                 Ergebnispunkt(erg, true);
-                if (!voute && bibNichtlinear && w_.K > 1 && w_.J < w_.K) {
+                // Once the passes stall, a divided sub-step is not coarsened either: a coarsening
+                // that comes and goes with the state makes the end of the bar jump. A section
+                // the library cannot answer (beyond its failure) may still coarsen.
+                const bool gehaltenFein = festhalten_ && !s.FalscheBiegesteifigkeit;
+                if (!voute && bibNichtlinear && w_.K > 1 && w_.J < w_.K && !gehaltenFein) {
                     const double r = Steigungsmass(s.F_EI, w_.EIref);
                     if (r < par.SteigungKehrwert && w_.J > 1) {
                         w_.c = w_.c * w_.J / (w_.J / 2);

@@ -78,6 +78,7 @@ struct Rahmenfall {
     int S, B;
     double q, H;
     int schritte;
+    bool feiner = true; // compared with the same frame in 20 steps
 };
 
 class StahlbetonRahmenTest : public Konvergenz, public ::testing::WithParamInterface<Rahmenfall> {};
@@ -96,6 +97,7 @@ TEST_P(StahlbetonRahmenTest, KonvergiertUndStimmtMitFeinerenSchrittenUeberein)
     const auto summe = r.ReaktionsSumme();
     EXPECT_NEAR(summe[0], -f.S * f.H, 0.01); // H pushes to +x, the bases hold against it
     EXPECT_NEAR(summe[1], f.S * f.B * 5.0 * f.q, 0.01);
+    if (!f.feiner) return;
     SetzeGlobalsZurueck();
     sektra2::SetzeSektra2Zurueck();
 
@@ -118,7 +120,10 @@ TEST_P(StahlbetonRahmenTest, KonvergiertUndStimmtMitFeinerenSchrittenUeberein)
 INSTANTIATE_TEST_SUITE_P(Faelle, StahlbetonRahmenTest,
                          ::testing::Values(Rahmenfall{"Zehn_mal_eins_ein_Schritt", 10, 1, 20.0, 10.0, 1},
                                            Rahmenfall{"Zehn_mal_neun_zehn_Schritte", 10, 9, 20.0, 2.0, 10},
-                                           Rahmenfall{"Zehn_mal_neun_H_nach_links", 10, 9, 20.0, -2.0, 10}),
+                                           Rahmenfall{"Zehn_mal_neun_H_nach_links", 10, 9, 20.0, -2.0, 10},
+                                           Rahmenfall{"Zehn_mal_neun_ein_Schritt", 10, 9, 20.0, 10.0, 1},
+                                           Rahmenfall{"Zehn_mal_vier_ein_Schritt", 10, 4, 20.0, 10.0, 1, false},
+                                           Rahmenfall{"Zehn_mal_vierzehn_ein_Schritt", 10, 14, 20.0, 10.0, 1, false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 class TeilgebetteterBalkenTest : public Konvergenz, public ::testing::WithParamInterface<double> {};
