@@ -136,8 +136,9 @@ TEST_F(QuerschnittsbildT, StabRiesigerFlaecheBleibtImZahlenbereich)
         double flaeche = 0.0;
         ASSERT_TRUE(ZeichneQuerschnittMetafile(mf, 800, 600, 12, false, q, flaeche)) << a;
         for (const auto& b : mf.Befehle())
-            if (b.art == Zeichenbefehl::Art::Ellipse)
+            if (b.art == Zeichenbefehl::Art::Ellipse) {
                 for (const int z : b.z) EXPECT_LE(std::abs(z), 2'000'000) << a;
+            }
     }
 }
 
