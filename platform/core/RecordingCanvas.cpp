@@ -94,13 +94,18 @@ void RecordingCanvas::Text(int x, int y, std::string_view text)
     Neu(Zeichenbefehl::Art::Text, {x, y}, std::string(text));
 }
 
-Groesse RecordingCanvas::TextGroesse(std::string_view text) const
+Groesse GeschaetzteTextGroesse(const Schrift& schrift, int ppz, std::string_view text)
 {
     // Average glyph of a sans-serif font: about 0.55 em wide, line 1.15 em high.
-    const double em = schrift_.groesse * PixelProZoll() / 72.0;
+    const double em = schrift.groesse * ppz / 72.0;
     const int w = RoundPix(0.55 * em * static_cast<double>(Utf8Laenge(text)));
     const int h = RoundPix(1.15 * em);
-    return GedrehteGroesse(w, h, schrift_.winkel);
+    return GedrehteGroesse(w, h, schrift.winkel);
+}
+
+Groesse RecordingCanvas::TextGroesse(std::string_view text) const
+{
+    return GeschaetzteTextGroesse(schrift_, PixelProZoll(), text);
 }
 
 std::string RecordingCanvas::Protokoll() const

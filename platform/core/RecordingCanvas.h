@@ -64,4 +64,8 @@ private:
 // Number of code points of a UTF-8 text.
 std::size_t Utf8Laenge(std::string_view s);
 
+// Extent of a text in the font on a surface of `ppz` pixels per inch, estimated from the font
+// size as the recording canvas measures it.
+Groesse GeschaetzteTextGroesse(const Schrift& schrift, int ppz, std::string_view text);
+
 } // namespace platform

@@ -83,6 +83,7 @@ void PaintSurface::Passe(QSize mindestens)
 
 Canvas& PaintSurface::Leinwand()
 {
+    ZeichneAusstehendes();
     if (!maler_) {
         Passe(size());
         maler_ = std::make_unique<QPainter>(&puffer_);
@@ -94,6 +95,7 @@ Canvas& PaintSurface::Leinwand()
 
 QImage PaintSurface::Puffer()
 {
+    ZeichneAusstehendes();
     Beende();   // a copy taken while a painter is active would change with it
     Passe(size());
     return puffer_.copy();
@@ -101,6 +103,7 @@ QImage PaintSurface::Puffer()
 
 void PaintSurface::Loeschen()
 {
+    ZeichneAusstehendes();   // in the order asked for: what OnPaint does besides drawing happens
     Beende();
     Passe(size());
     puffer_.fill(ZuQColor(hintergrund_));
@@ -109,12 +112,26 @@ void PaintSurface::Loeschen()
 
 void PaintSurface::NeuZeichnen()
 {
+    ausstehend_ = true;
+    if (ZeichnenAufschieben && !maler_)
+        update();
+    else
+        ZeichneAusstehendes();
+}
+
+void PaintSurface::ZeichneAusstehendes()
+{
+    if (!ausstehend_) return;
+    ausstehend_ = false;
     Loeschen();
-    if (OnPaint) OnPaint(Leinwand());
+    if (!OnPaint) return;
+    ++zeichnungen_;
+    OnPaint(Leinwand());
 }
 
 void PaintSurface::paintEvent(QPaintEvent* e)
 {
+    ZeichneAusstehendes();
     Beende();
     Passe(size());
     QPainter p(this);

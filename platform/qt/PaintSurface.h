@@ -22,19 +22,27 @@ public:
     explicit PaintSurface(QWidget* parent = nullptr);
     ~PaintSurface() override;
 
-    // Canvas on the back buffer; keeps its pen, brush and font between calls. Requests an update.
+    // Canvas on the back buffer, after a pending drawing; keeps its pen, brush and font between
+    // calls. Requests an update.
     Canvas& Leinwand();
-    // Copy of the back buffer (at least as large as the widget).
+    // Copy of the back buffer (at least as large as the widget), after a pending drawing.
     QImage Puffer();
 
     void SetzeHintergrund(Farbe f) { hintergrund_ = f; }
     Farbe Hintergrund() const { return hintergrund_; }
     // Fills the whole buffer with the background colour.
     void Loeschen();
-    // Clears the buffer and lets OnPaint draw it anew.
+    // Clears the buffer and lets OnPaint draw it anew: at once, or with ZeichnenAufschieben
+    // when the next paint, canvas or copy of the buffer needs it.
     void NeuZeichnen();
+    // Requests in a row draw once and a hidden surface draws when it is shown; a request while
+    // the canvas is in use still draws at once, so that its caller draws on top. For an OnPaint
+    // that only draws.
+    bool ZeichnenAufschieben = false;
+    // How often OnPaint has drawn the picture.
+    int Zeichnungen() const { return zeichnungen_; }
 
-    // Draws the whole picture into the buffer (after NeuZeichnen and after every resize).
+    // Draws the whole picture into the buffer (after NeuZeichnen and after a resize).
     std::function<void(Canvas&)> OnPaint;
     std::function<void(const MausEreignis&)> OnMouseDown;
     std::function<void(const MausEreignis&)> OnMouseMove;
@@ -55,11 +63,14 @@ protected:
 private:
     void Beende();
     void Passe(QSize mindestens);
+    void ZeichneAusstehendes();
 
     QImage puffer_;
     std::unique_ptr<QPainter> maler_;   // active on puffer_ between canvas calls and the next paint
     QtCanvas leinwand_;
     Farbe hintergrund_ = clWhite;
+    bool ausstehend_ = false;   // NeuZeichnen requested, not yet drawn
+    int zeichnungen_ = 0;
 };
 
 } // namespace platform

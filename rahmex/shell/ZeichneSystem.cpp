@@ -48,6 +48,63 @@ void Lasten(platform::Canvas& c)
     }
 }
 
+// Takes the box of everything drawn on it instead of keeping the calls. Its texts are measured
+// as the recording canvas does, each in that canvas's starting font; a text asks for its size
+// in the current font.
+class UmrissCanvas : public platform::Canvas {
+public:
+    UmrissCanvas(int l, int o, int r, int u) : l_(l), o_(o), r_(r), u_(u) {}
+
+    void SetzeStift(const platform::Stift& s) override { stift_ = s; }
+    void SetzeBuerste(const platform::Buerste& b) override { buerste_ = b; }
+    void SetzeSchrift(const platform::Schrift& s) override { schrift_ = s; }
+    void SetzeTextAusrichtung(platform::TextAusrichtung) override {}
+    void SetzeTextHintergrund(bool, platform::Farbe) override {}
+    const platform::Stift& AktStift() const override { return stift_; }
+    const platform::Buerste& AktBuerste() const override { return buerste_; }
+    const platform::Schrift& AktSchrift() const override { return schrift_; }
+
+    void Linie(int x1, int y1, int x2, int y2) override { Punkt(x1, y1), Punkt(x2, y2); }
+    void Polylinie(const std::vector<platform::Punkt>& p) override { Punkte(p); }
+    void Polygon(const std::vector<platform::Punkt>& p) override { Punkte(p); }
+    void Rechteck(int l, int o, int r, int u) override { Punkt(l, o), Punkt(r, u); }
+    void Ellipse(int l, int o, int r, int u) override { Punkt(l, o), Punkt(r, u); }
+    void Bogen(int l, int o, int r, int u, int, int, int, int) override { Punkt(l, o), Punkt(r, u); }
+    void Pixel(int x, int y, platform::Farbe) override { Punkt(x, y); }
+    void Text(int x, int y, std::string_view text) override
+    {
+        // Whatever the alignment, the text lies within its size around its anchor.
+        const platform::Groesse g = platform::GeschaetzteTextGroesse(platform::Schrift{}, PixelProZoll(), text);
+        Punkt(x - g.cx, y - g.cy);
+        Punkt(x + g.cx, y + g.cy);
+    }
+    platform::Groesse TextGroesse(std::string_view text) const override
+    {
+        return platform::GeschaetzteTextGroesse(schrift_, PixelProZoll(), text);
+    }
+
+    int Links() const { return l_; }
+    int Oben() const { return o_; }
+    int Rechts() const { return r_; }
+    int Unten() const { return u_; }
+
+private:
+    void Punkt(int x, int y)
+    {
+        l_ = std::min(l_, x), r_ = std::max(r_, x);
+        o_ = std::min(o_, y), u_ = std::max(u_, y);
+    }
+    void Punkte(const std::vector<platform::Punkt>& p)
+    {
+        for (const platform::Punkt& q : p) Punkt(q.x, q.y);
+    }
+
+    int l_, o_, r_, u_;
+    platform::Stift stift_;
+    platform::Buerste buerste_;
+    platform::Schrift schrift_;
+};
+
 // Top of the highest text drawn on c (0 without texts).
 int ObersteTextzeile(const platform::RecordingCanvas& c)
 {
@@ -68,7 +125,7 @@ TPixelRand LastenUeberstand()
         l = std::min(l, k->xPix), r = std::max(r, k->xPix);
         o = std::min(o, k->yPix), u = std::max(u, k->yPix);
     }
-    platform::RecordingCanvas c;
+    UmrissCanvas c(l, o, r, u);
     Lasten(c);
     const bool reaktionen = ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte;
     int ueberlagerung = 0;
@@ -87,39 +144,8 @@ TPixelRand LastenUeberstand()
         ErgebnisMax = max;
         AuflagerSummenText = summen;
     }
-    int bl = l, br = r, bo = o, bu = u;
-    auto punkt = [&](int x, int y) {
-        bl = std::min(bl, x), br = std::max(br, x);
-        bo = std::min(bo, y), bu = std::max(bu, y);
-    };
-    using Art = platform::Zeichenbefehl::Art;
-    platform::RecordingCanvas mass; // measures the texts (c's record stays as it is)
-    for (const platform::Zeichenbefehl& b : c.Befehle()) {
-        switch (b.art) {
-        case Art::Linie:
-        case Art::Polylinie:
-        case Art::Polygon:
-        case Art::Rechteck:
-        case Art::Ellipse:
-        case Art::Pixel:
-            for (std::size_t i = 0; i + 1 < b.z.size(); i += 2) punkt(b.z[i], b.z[i + 1]);
-            break;
-        case Art::Bogen:
-            punkt(b.z[0], b.z[1]);
-            punkt(b.z[2], b.z[3]);
-            break;
-        case Art::Text: {
-            // Whatever the alignment, the text lies within its size around its anchor.
-            mass.SetzeSchrift(b.schrift);
-            const platform::Groesse g = mass.TextGroesse(b.text);
-            punkt(b.z[0] - g.cx, b.z[1] - g.cy);
-            punkt(b.z[0] + g.cx, b.z[1] + g.cy);
-            break;
-        }
-        default:
-            break;
-        }
-    }
+    const int bl = c.Links(), bo = c.Oben(), br = c.Rechts();
+    int bu = c.Unten();
     // Reactions hang below the supports: keep them clear of the text block and the legend.
     if (reaktionen && bu > u) bu += ueberlagerung;
     return {l - bl, o - bo, br - r, bu - u};

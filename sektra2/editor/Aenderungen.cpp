@@ -30,8 +30,8 @@ void Aufruf(const std::function<void()>& f)
 // polygon tool, so that no later click adds corners to a finished polygon of the restored lists.
 void BeendePolygonInArbeit()
 {
-    const int zweiter = Werkzeuge::NeuesPolygon + Werkzeuge::ZweiterSchritt;
-    const auto beende = [zweiter](int& w) {
+    constexpr int zweiter = Werkzeuge::NeuesPolygon + Werkzeuge::ZweiterSchritt;
+    const auto beende = [](int& w) {
         if (w == Werkzeuge::NeuesPolygon || w == zweiter) w = Werkzeuge::Auswahl;
     };
     if (PolygonInArbeit && !GruppenListe.Leer()) GruppenListe.Delete(GruppenListe.Count() - 1);

@@ -140,6 +140,8 @@ void TGraphEingabe::BaueOberflaeche()
     Paint = new platform::PaintSurface(this);
     Paint->setObjectName("Paint");
     Paint->OnPaint = [this](platform::Canvas& c) { ZeichneSystem(c, 0, 0, PaintBreite(), PaintHoehe()); };
+    // Opening a model, resizes and showing the window draw the model once.
+    Paint->ZeichnenAufschieben = true;
     Paint->installEventFilter(this);
     setCentralWidget(Paint);
 

@@ -3,6 +3,7 @@
 #include "gui/MausTreiber.h"
 #include "platform/qt/PaintSurface.h"
 
+#include <QApplication>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -143,6 +144,47 @@ TEST(PaintSurface, OnPaintZeichnetNachNeuZeichnenUndGroessenaenderung)
     EXPECT_TRUE(IstFarbe(b, 50, 50, clWhite));   // cleared before OnPaint
     f.resize(300, 200);
     EXPECT_EQ(aufrufe, 2);
+}
+
+// Deferred: requests and resizes of a hidden surface draw once when it is shown; a canvas or a
+// copy asked for draws the pending picture first; a request while the canvas is in use draws at once.
+TEST(PaintSurface, AufgeschobenZeichnetEinmalWennEsGebrauchtWird)
+{
+    PaintSurface f;
+    f.ZeichnenAufschieben = true;
+    f.resize(100, 80);
+    int aufrufe = 0;
+    f.OnPaint = [&](Canvas& c) {
+        ++aufrufe;
+        c.Pixel(1, 1, clBlue);
+    };
+    f.NeuZeichnen();
+    f.NeuZeichnen();
+    f.resize(120, 90);
+    QApplication::processEvents();
+    EXPECT_EQ(aufrufe, 0);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(aufrufe, 1);
+    EXPECT_EQ(f.Zeichnungen(), 1);
+
+    f.NeuZeichnen();
+    f.Leinwand().Pixel(50, 50, clRed);
+    EXPECT_EQ(aufrufe, 2);
+    f.NeuZeichnen();   // the canvas is in use
+    EXPECT_EQ(aufrufe, 3);
+    f.Leinwand().Pixel(60, 60, clRed);
+    QImage b = f.Puffer();
+    EXPECT_TRUE(IstFarbe(b, 1, 1, clBlue));
+    EXPECT_TRUE(IstFarbe(b, 50, 50, clWhite));
+    EXPECT_TRUE(IstFarbe(b, 60, 60, clRed));
+
+    f.NeuZeichnen();
+    b = f.Puffer();
+    EXPECT_EQ(aufrufe, 4);
+    EXPECT_TRUE(IstFarbe(b, 60, 60, clWhite));
+    QApplication::processEvents();
+    EXPECT_EQ(aufrufe, 4);
 }
 
 TEST(PaintSurface, PixelProZollWieDasWidget)
