@@ -11,7 +11,7 @@
 #include <cmath>
 #include <string>
 
-#include "bench/Rechenlauf.h"
+#include "bench/BenchRechenlauf.h"
 #include "rahmex/calc/Lastverlaeufe.h"
 #include "rahmex/calc/Rechenlastfaelle.h"
 #include "rahmex/model/Globals.h"

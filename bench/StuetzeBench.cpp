@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "bench/BenchBaustoffe.h"
-#include "bench/Rechenlauf.h"
+#include "bench/BenchRechenlauf.h"
 #include "rahmex/calc/Lastverlaeufe.h"
 #include "rahmex/calc/Rechenlastfaelle.h"
 #include "rahmex/model/Globals.h"

@@ -7,7 +7,7 @@ set_source_files_properties(input/gui/TEigenschaftenKnoten.cpp input/gui/TFrmImp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_4)
 set_source_files_properties(output/gui/Fenstertexte.cpp output/gui/GrafikDrucken.cpp output/gui/RahmexTTextausgabe.cpp output/gui/TDrucken.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_24)
-set_source_files_properties(sections/gui/Materialfenster.cpp sections/gui/MaterialgesetzBild.cpp sections/gui/TAuswahlMat.cpp sections/gui/TLinearSeite.cpp
+set_source_files_properties(sections/gui/Materialfenster.cpp sections/gui/MaterialgesetzBild.cpp sections/gui/RahmexTAuswahlMat.cpp sections/gui/TLinearSeite.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_30)
 set_source_files_properties(shell/gui/ErgebnisPanel.cpp shell/gui/Fensterliste.cpp shell/gui/GraphEingabe.cpp shell/gui/GraphEingabeAufbau.cpp shell/gui/GraphEingabeBefehle.cpp shell/gui/GraphEingabeBild.cpp shell/gui/GraphEingabeErgebnisse.cpp shell/gui/GraphEingabeMaus.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_38)

@@ -40,7 +40,7 @@
 #include "rahmex/output/gui/RahmexTTextausgabe.h"
 #include "rahmex/output/gui/TextDrucken.h"
 #include "rahmex/sections/gui/Materialfenster.h"
-#include "rahmex/sections/gui/TAuswahlMat.h"
+#include "rahmex/sections/gui/RahmexTAuswahlMat.h"
 #include "rahmex/sections/gui/TGrenzdehnung.h"
 #include "rahmex/sections/gui/TProfileFrm.h"
 #include "rahmex/sections/gui/TQuerschnittAnderung.h"

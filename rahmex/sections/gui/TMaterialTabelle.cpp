@@ -11,7 +11,7 @@
 #include "platform/core/Dialoge.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/sections/Materialliste.h"
-#include "rahmex/sections/gui/TAuswahlMat.h"
+#include "rahmex/sections/gui/RahmexTAuswahlMat.h"
 
 namespace rahmex {
 

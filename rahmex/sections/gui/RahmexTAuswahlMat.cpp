@@ -1,4 +1,4 @@
-#include "rahmex/sections/gui/TAuswahlMat.h"
+#include "rahmex/sections/gui/RahmexTAuswahlMat.h"
 
 #include <QApplication>
 
