@@ -427,6 +427,8 @@ TEST_F(Lebenszyklus, LastfallBelegung)
     TStab& s = NeuerStab(StabListe);
     s.Last1F.Add().Lastfall = 2;
     KnotenlastListe.Add().Lastfall = 1;
+    // A load of a case that exists only once a combination names it.
+    KnotenlastListe.Add().Lastfall = 6;
     TLFKombi& k1 = LFKombiListe.Add();
     k1.SetzeAnzLF(2);
     k1.LF = {1, 7};
@@ -435,18 +437,21 @@ TEST_F(Lebenszyklus, LastfallBelegung)
     k2.LF = {5};
     LastfallListe[0].Belegt = true;
 
-    PruefeLastfallBelegung();
-    ASSERT_EQ(LastfallListe.Count(), 8);
-    EXPECT_FALSE(LastfallListe[0].Belegt);
-    EXPECT_TRUE(LastfallListe[1].Belegt);
-    EXPECT_TRUE(LastfallListe[2].Belegt);
-    for (int i = 3; i < 8; ++i) {
-        EXPECT_FALSE(LastfallListe[i].Belegt);
-        EXPECT_FALSE(LastfallListe[i].Anzeige);
-        EXPECT_EQ(LastfallListe[i].Name, "");
+    // A second check (as after writing and reading the model again) finds the same.
+    for (int pruefung = 0; pruefung < 2; ++pruefung) {
+        PruefeLastfallBelegung();
+        ASSERT_EQ(LastfallListe.Count(), 8);
+        EXPECT_FALSE(LastfallListe[0].Belegt);
+        EXPECT_TRUE(LastfallListe[1].Belegt);
+        EXPECT_TRUE(LastfallListe[2].Belegt);
+        for (int i = 3; i < 8; ++i) {
+            EXPECT_EQ(LastfallListe[i].Belegt, i == 6) << i;
+            EXPECT_FALSE(LastfallListe[i].Anzeige);
+            EXPECT_EQ(LastfallListe[i].Name, "");
+        }
+        EXPECT_TRUE(k1.Belegt);
+        EXPECT_FALSE(k2.Belegt);
     }
-    EXPECT_TRUE(k1.Belegt);
-    EXPECT_FALSE(k2.Belegt);
 }
 
 } // namespace
