@@ -45,6 +45,18 @@ void Baustoffe()
     }
 }
 
+// An empty model with the standard criteria and ten load steps; the two materials of the
+// reinforced-concrete sections where asked.
+void NeuesRechenmodell(bool stahlbeton)
+{
+    SetzeGlobalsZurueck();
+    SetzeRechenStandardEinstellungen(IntEinstellungen, RealEinstellungen);
+    NeuesModell();
+    Berechnungsparameter.AnzLastschritte = 10;
+    BerechneLastverlaeufe(LastverlaufListe, 10);
+    if (stahlbeton) Baustoffe();
+}
+
 // A rectangle b × h with As (cm²) at each face.
 struct Rechteck {
     double b, h, As;
@@ -92,12 +104,7 @@ Rahmenart Familie(int felder)
 
 void Rahmen(bool stahlbeton, const Rahmenart& r)
 {
-    SetzeGlobalsZurueck();
-    SetzeRechenStandardEinstellungen(IntEinstellungen, RealEinstellungen);
-    NeuesModell();
-    Berechnungsparameter.AnzLastschritte = 10;
-    BerechneLastverlaeufe(LastverlaufListe, 10);
-    if (stahlbeton) Baustoffe();
+    NeuesRechenmodell(stahlbeton);
     const int stuetze = Querschnitt(stahlbeton, r.Stuetze), riegel = Querschnitt(stahlbeton, r.Riegel);
     const int G = r.Geschosse, F = r.Felder;
     auto knoten = [&](int g, int f) { return r.spaltenweise ? f * (G + 1) + g : g * (F + 1) + f; };
@@ -135,12 +142,7 @@ void Rahmen(bool stahlbeton, const Rahmenart& r)
 // free end to the clamped one.
 void Kragarm(bool stahlbeton, int n)
 {
-    SetzeGlobalsZurueck();
-    SetzeRechenStandardEinstellungen(IntEinstellungen, RealEinstellungen);
-    NeuesModell();
-    Berechnungsparameter.AnzLastschritte = 10;
-    BerechneLastverlaeufe(LastverlaufListe, 10);
-    if (stahlbeton) Baustoffe();
+    NeuesRechenmodell(stahlbeton);
     const int q = Querschnitt(stahlbeton, {0.3, 0.6, 10.0});
     for (int i = 0; i < 2; ++i) KnotenListe.Add();
     KnotenListe[1].xReal = Spannweite;
@@ -161,11 +163,7 @@ void Kragarm(bool stahlbeton, int n)
 // vertically at every node and clamped at its start, under 10 kN/m on every bar.
 void Kette(int n)
 {
-    SetzeGlobalsZurueck();
-    SetzeRechenStandardEinstellungen(IntEinstellungen, RealEinstellungen);
-    NeuesModell();
-    Berechnungsparameter.AnzLastschritte = 10;
-    BerechneLastverlaeufe(LastverlaufListe, 10);
+    NeuesRechenmodell(false);
     const int q = Querschnitt(false, {0.3, 0.6, 0.0});
     for (int i = 0; i <= n; ++i) {
         TKnoten& k = KnotenListe.Add();

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "rahmex/calc/DreheVektor.h"
+#include "rahmex/calc/Einheitskraefte.h"
 #include "rahmex/calc/Federgesetz.h"
 #include "rahmex/calc/Stabelement.h"
 
@@ -27,16 +28,6 @@ Verformung BasisVerformung(const TStab& s, double c, bool schwindVoute)
     if (schwindVoute) v.u -= c * c * s.DeltaEpsVoute;
     v.u -= v.w * v.w / c * 2 / 3;
     return v;
-}
-
-// Forces and loads of one unit state at the start of a sub-step.
-struct Einheitskraefte {
-    double Nx, Qz, My, nn, ff, nS, fS;
-};
-
-Einheitskraefte KraefteVon(const TStab& s, int i)
-{
-    return {s.Nx1[i], s.Qz1[i], s.My1[i], s.nn1[i], s.ff1[i], s.nS1[i], s.fS1[i]};
 }
 
 // What a sub-step c gives every unit state alike: the base state's flexibilities and forces,
@@ -252,13 +243,7 @@ void Stabelement::TeilschrittEinheitszustaende(double c)
         DreheVektor(z.Nx, z.Qz, cd, sd);
         DreheVektor(z.nn, z.ff, cd, -sd);
         DreheVektor(z.nS, z.fS, cd, -sd);
-        s.Nx1[i] = z.Nx;
-        s.Qz1[i] = z.Qz;
-        s.My1[i] = z.My;
-        s.nn1[i] = z.nn;
-        s.ff1[i] = z.ff;
-        s.nS1[i] = z.nS;
-        s.fS1[i] = z.fS;
+        SetzeKraefte(s, i, z);
 
         u += c;
         double ca = s.CosA2_1[i], sa = s.SinA2_1[i];

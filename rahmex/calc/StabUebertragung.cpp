@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "rahmex/calc/DreheVektor.h"
+#include "rahmex/calc/Einheitskraefte.h"
 #include "rahmex/calc/Federgesetz.h"
 #include "rahmex/calc/Stabelement.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -463,13 +464,7 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
     }
     if (w_.VerschiebungenGleich)
         for (int i = 6; i <= 9; ++i) {
-            s.Nx1[i] = s.Nx;
-            s.Qz1[i] = s.Qz;
-            s.My1[i] = s.My;
-            s.nn1[i] = s.nn;
-            s.ff1[i] = s.ff;
-            s.nS1[i] = s.nS;
-            s.fS1[i] = s.fS;
+            SetzeKraefte(s, i, Grundkraefte(s));
             s.CosA2_1[i] = w_.cosPhi;
             s.SinA2_1[i] = w_.sinPhi;
             s.GLphi1[i] = s.GLphi;

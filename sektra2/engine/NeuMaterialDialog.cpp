@@ -79,7 +79,7 @@ void MaterialAusgabe(const TMaterial& m, MaterialDialog& d)
     d.EC2_SigmaZ = Zahl6(m.PEC2[11] / 1000.0, en);
     d.EC2_EpsZ = Zahl6(m.PEC2[12], en);
     d.EC2_ExpZ = Zahl6(m.PEC2[13], en);
-    if (m.Typ != 0) {
+    if (m.Typ != G::Keines) {
         d.Beton = m.Beton;
         d.Stahl = !m.Beton;
     } else {

@@ -9,6 +9,7 @@ namespace sektra2 {
 
 // Types of a material law (TMaterial::Typ); stored in section, model and library files.
 namespace Materialgesetz {
+inline constexpr int Keines = 0;           // a new material before its law is chosen
 inline constexpr int Linear = 1;
 inline constexpr int ParabelRechteck = 2;  // parameters in PRL
 inline constexpr int Tabelle = 4;          // point table px, py
