@@ -145,7 +145,13 @@ void Polylinie(Paare& paare, int zeile, DXFPunkte& p)
     auto segment = [&](const Scheitel& a, const Scheitel& e) {
         p.Neu(e.x, e.y);
         p.Verbinden[p.Verbinden.size() - 2] = 1;
-        if (a.bulge != 0.0) BogenAlsPolygon(p, MaxBogenSehnen, a.x, a.y, e.x, e.y, BogenWinkel(a.bulge));
+        if (a.bulge == 0.0) return;
+        const std::size_t vorher = p.X.size();
+        BogenAlsPolygon(p, MaxBogenSehnen, a.x, a.y, e.x, e.y, BogenWinkel(a.bulge));
+        // A bulge near a full circle swings its chords out with a radius beyond any vertex.
+        for (std::size_t i = vorher - 1; i < p.X.size(); ++i)
+            if (!(std::fabs(p.X[i]) <= MaxDXFKoordinate && std::fabs(p.Y[i]) <= MaxDXFKoordinate))
+                throw Beschaedigt{zeile};
     };
     p.Neu(s[0].x, s[0].y);
     for (std::size_t i = 1; i < s.size(); ++i) segment(s[i - 1], s[i]);

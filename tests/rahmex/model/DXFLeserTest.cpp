@@ -195,6 +195,7 @@ TEST(DXFLeser, BeschaedigteDateien)
         {ersetze("  10\r\n4\r\n", "  10\r\nnan\r\n"), 0},
         {ersetze("  20\r\n0\r\n  10", "  10"), 0},                // an x without its y
         {ersetze("  0\r\nLWPOLYLINE", "  x0\r\nLWPOLYLINE"), 21}, // a group code that is no number
+        {Datei(Polylinie({{0, 0, 1e9}, {1e11, 0}})), 21},          // an arc near a full circle beyond the range
     };
     for (std::size_t i = 0; i < faelle.size(); ++i) {
         const DXFLesung r = LiesDXF(faelle[i].text);
