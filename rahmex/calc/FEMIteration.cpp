@@ -35,6 +35,7 @@ FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
     // The prescribed increments are built in exactly only in the first iteration of the run.
     const int schritt = q == 1 && exakt_ ? 1 : std::max(q, 2);
     const bool daempfen = m_.Einstellungen[EinstPos::FEDaempfungAus] == 0;
+    if (z_.it == 0) lauf_.TeilungenHalten = false;
     while (true) {
         ++z_.it;
         ++AnzFEMIterationen_;
@@ -60,6 +61,12 @@ FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
         }
 
         GroessteRestkraft(z_, sys_.R);
+        // An iteration that stalls close to the final limit: from the next assembly on the bars
+        // keep the divisions of their solutions, whose coming and going with the displacements
+        // would keep it from converging.
+        if (z_.it > 1 && std::abs(z_.S) < 100 * p.KonvergenzFE1 && std::abs(z_.S) > 0.5 * z_.Vorher)
+            lauf_.TeilungenHalten = true;
+        z_.Vorher = std::abs(z_.S);
         if (st_.Anzeige != nullptr) st_.Anzeige->ResiduumEintragen(z_.S);
 
         if (Protokoll() && Einstellung(EinstPos::ProtokollKnotenkraefte)) {

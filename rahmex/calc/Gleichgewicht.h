@@ -20,6 +20,7 @@ struct Iterationszustand {
     double X = 0.0;       // factor of the most recent damping
     bool Springt = false; // the solution may jump
     double Ref = 0.0;     // reference size of the displacement increments
+    double Vorher = 0.0;  // |S| of the previous iteration
 };
 
 // S and its index from R: the entry of largest magnitude (the first of equal ones); from the

@@ -271,6 +271,16 @@ void Stabelement::Solve()
                           "           - Deformation in the local coordinate-system considering deformed nodes") +
                CRLF;
 
+    // While the equilibrium iteration stalls, the solution starts from the divisions the bar's
+    // earlier solutions in this load step kept, and keeps its own for the next.
+    if (lauf.TeilungenHalten) {
+        anzTeilungen_ = std::min(s.GehalteneTeilungen.size(), teilungen_.size());
+        std::copy_n(s.GehalteneTeilungen.begin(), anzTeilungen_, teilungen_.begin());
+        festhalten_ = true;
+    } else if (!s.GehalteneTeilungen.empty()) {
+        s.GehalteneTeilungen.clear();
+    }
+
     const Feld1<double, 8> eingang = s.WertA;
     nGrenze_ = Grenzkraft();
     n0_ = s.WertA[2];
@@ -311,6 +321,7 @@ void Stabelement::Solve()
     }
     if (fehler > par.KonvergenzUe) s.StabNichtKonvergiert = true;
     s.LoesungNichtKonvergiert = s.StabNichtKonvergiert;
+    if (lauf.TeilungenHalten) s.GehalteneTeilungen.assign(teilungen_.begin(), teilungen_.begin() + anzTeilungen_);
 
     if (s.AnzEinsZustaende == 9 && !s.StabNichtKonvergiert && spalt_ == 0.0) {
         // Converged: the end state follows the last correction linearly through the unit states.

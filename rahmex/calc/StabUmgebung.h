@@ -47,6 +47,10 @@ struct Rechenlauf {
     std::function<std::uint32_t()> Uhr = Tickzahl;
     // Long bedded bars solved in parts, by bar number (none: not divided), for the run.
     std::map<int, std::shared_ptr<Stabteilung>> Teilungen;
+    // The equilibrium iteration of the load step stalls: every bar starts its solution with the
+    // divisions its earlier solutions in the step gave and only adds to them, so that its
+    // answer no longer jumps with a division that comes and goes with its end displacements.
+    bool TeilungenHalten = false;
     Stabrechner* Rechner = nullptr; // solves the bars of an assembly on several threads; none: one by one
 };
 

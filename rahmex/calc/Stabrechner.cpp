@@ -111,6 +111,7 @@ bool Stabrechner::Verteile(platform::Sammlung<TStab>& staebe, StabUmgebung& u, A
         l.Bibliothek = a.Bibliothek.get();
         l.Uhr = lauf.Uhr;
         l.Teilungen = lauf.Teilungen;
+        l.TeilungenHalten = lauf.TeilungenHalten;
     }
     staebe_ = &staebe;
     u_ = &u;

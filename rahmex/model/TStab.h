@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Sammlung.h"
 #include "rahmex/model/Feld1.h"
 #include "rahmex/model/TBelastung.h"
@@ -73,6 +75,9 @@ struct TStab {
     double EbenenJacobi[4] = {0.0, 0.0, 0.0, 0.0};
     DArray TeilDX;                     // sub-step length per segment
     IArray TeilAnz;                    // sub-steps per segment
+    // Divisions of the first sub-steps that the bar's solutions keep while the equilibrium
+    // iteration of a load step stalls (see Rechenlauf::TeilungenHalten).
+    std::vector<int> GehalteneTeilungen;
     DArray xErg, yErg;
     const TQuerschnitt* Qv1 = nullptr; // start and end section of the current integration
     const TQuerschnitt* Qv2 = nullptr;

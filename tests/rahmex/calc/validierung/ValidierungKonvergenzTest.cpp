@@ -123,7 +123,13 @@ INSTANTIATE_TEST_SUITE_P(Faelle, StahlbetonRahmenTest,
                                            Rahmenfall{"Zehn_mal_neun_H_nach_links", 10, 9, 20.0, -2.0, 10},
                                            Rahmenfall{"Zehn_mal_neun_ein_Schritt", 10, 9, 20.0, 10.0, 1},
                                            Rahmenfall{"Zehn_mal_vier_ein_Schritt", 10, 4, 20.0, 10.0, 1, false},
-                                           Rahmenfall{"Zehn_mal_vierzehn_ein_Schritt", 10, 14, 20.0, 10.0, 1, false}),
+                                           Rahmenfall{"Zehn_mal_vierzehn_ein_Schritt", 10, 14, 20.0, 10.0, 1, false},
+                                           // Wide frames whose iteration stalls near the limit
+                                           // while bars' divisions come and go.
+                                           Rahmenfall{"Zehn_mal_neunundzwanzig_ein_Schritt", 10, 29, 20.0, 10.0, 1, false},
+                                           Rahmenfall{"Zehn_mal_neunundzwanzig_zehn_Schritte", 10, 29, 20.0, 10.0, 10, false},
+                                           Rahmenfall{"Sechs_mal_neunundzwanzig_ein_Schritt", 6, 29, 20.0, 10.0, 1, false},
+                                           Rahmenfall{"Zehn_mal_vierunddreissig_ein_Schritt", 10, 34, 20.0, 10.0, 1, false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 class TeilgebetteterBalkenTest : public Konvergenz, public ::testing::WithParamInterface<double> {};
