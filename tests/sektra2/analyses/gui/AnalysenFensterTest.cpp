@@ -297,9 +297,22 @@ TEST_F(AnalysenFensterT, InteraktionslinienDialoge)
     Befehl("mn_MyMzLinie", [&] {
         auto* d = qobject_cast<TMyMzLinieFrm*>(Formulare().Suche("TMyMzLinieFrm")->Fenster());
         ASSERT_TRUE(d && d->isVisible());
+        // The set of lines: the list in place of the field, the window 50 pixels higher and
+        // back again.
+        const int hoehe = d->height();
         Klick(d->CheckLinienSchar);
+        QApplication::processEvents();
         EXPECT_TRUE(d->MemoNx->isVisible());
         EXPECT_FALSE(d->NTXT->isVisible());
+        EXPECT_EQ(d->MemoNx->geometry().left(), d->NTXT->geometry().left());
+        EXPECT_EQ(d->MemoNx->height(), 75);
+        EXPECT_EQ(d->height(), hoehe + 50);
+        Klick(d->CheckLinienSchar);
+        QApplication::processEvents();
+        EXPECT_TRUE(d->NTXT->isVisible());
+        EXPECT_EQ(d->height(), hoehe);
+        Klick(d->CheckLinienSchar);
+        QApplication::processEvents();
         Klick(d->BtnOK);   // an empty set keeps the dialog open
         EXPECT_TRUE(d->isVisible());
         // The blank line is a line at N = 0: three lines of 40 steps. The bar knows its maximum
