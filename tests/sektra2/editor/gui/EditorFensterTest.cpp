@@ -287,7 +287,7 @@ TEST_F(EditorFensterT, TextDruckenInDerSeitenvorschauDerBibliothek)
         faktor = (v->Ansicht().x2 - v->Ansicht().x1) / breite;
         v->reject();
     });
-    t->findChild<QAction*>("Drucken")->trigger();
+    t->findChild<QAction*>("mn_Print")->trigger();
     EXPECT_EQ(seiten, 1);
     EXPECT_EQ(titel, "Seitenansicht / Drucken");
     EXPECT_EQ(grau, 128);
