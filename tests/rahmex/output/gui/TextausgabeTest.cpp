@@ -142,6 +142,18 @@ TEST_F(TextausgabeTest, SchliessenMitGeaendertemTextFragt)
     EXPECT_EQ(t.windowTitle().toStdString(), "Texteditor");
 }
 
+// Esc pressed while the editor has the focus closes the window as well.
+TEST_F(TextausgabeTest, EscImEditorSchliesst)
+{
+    TTextausgabe& t = Textausgabe();
+    t.ShowNewText("A", "x");
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(t.Editor(), &esc);
+    EXPECT_FALSE(t.isVisible());
+    EXPECT_EQ(TextListe.Count(), 0);
+    EXPECT_TRUE(dialoge.Texte().empty());
+}
+
 TEST_F(TextausgabeTest, UnveraendertSchliesstOhneFrage)
 {
     TTextausgabe& t = Textausgabe();
