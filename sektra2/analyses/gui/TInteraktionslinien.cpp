@@ -149,6 +149,8 @@ TMNLinieFrm::TMNLinieFrm(QWidget* eltern) : QDialog(eltern)
     UpDownAnzL = platform::NeuBenannt<QSpinBox>("UpDownAnzL", TabSheet1);
     UpDownAnzL->setRange(2, 1000);
     UpDownAnzL->setValue(11);
+    // The number of lines is stepped, not typed.
+    UpDownAnzL->findChild<QLineEdit*>()->setReadOnly(true);
     BtnInfo01 = platform::NeuBenannt<QToolButton>("BtnInfo01", TabSheet1);
     BtnInfo01->setText("i");
     g->addWidget(Label1, 0, 0);

@@ -332,6 +332,16 @@ TEST_F(AnalysenFensterT, InteraktionslinienDialoge)
         EXPECT_FALSE(d->EditVon->isEnabled());
         Klick(d->CheckViele);
         EXPECT_TRUE(d->EditVon->isEnabled());
+        // The number of lines: 11 at the start, stepped from 2 on, not typed.
+        EXPECT_EQ(d->UpDownAnzL->value(), 11);
+        EXPECT_EQ(d->UpDownAnzL->minimum(), 2);
+        d->UpDownAnzL->setFocus();
+        QKeyEvent ziffer(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+        QApplication::sendEvent(d->UpDownAnzL, &ziffer);
+        EXPECT_EQ(d->UpDownAnzL->value(), 11);
+        QKeyEvent hoch(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QApplication::sendEvent(d->UpDownAnzL, &hoch);
+        EXPECT_EQ(d->UpDownAnzL->value(), 12);
         Klick(d->BtnInfo01);
         d->AnzTeilTXT->setText("10");
         d->UpDownAnzL->setValue(3);
