@@ -1,6 +1,5 @@
 #include "sektra2/engine/MitwirkungsDiagramm.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/core/TextUmwandlung.h"
