@@ -48,7 +48,8 @@ void TextGedreht(platform::Canvas& c, int x, int y, int v, int h, double winkel,
     s.farbe = c.AktStift().farbe;
     c.SetzeBuerste({c.AktBuerste().farbe, platform::BuersteStil::Clear});
 
-    // The decimal comma of German mode; English keeps its point.
+    // The decimal comma of German mode; English keeps its point, where a comma would read as a
+    // thousands separator (12,345 kN for 12.345 kN).
     std::string t = text;
     if (const auto p = t.find('.'); p != std::string::npos && !SpracheEnglisch) t[p] = ',';
 

@@ -11,7 +11,7 @@ namespace sektra2 {
 // [direction 0..36][position 0..33][N.x, M.y, M.z]; direction 36 is never written.
 using TInteraktionsTabelle = std::array<std::array<std::array<double, 3>, 34>, 37>;
 extern TInteraktionsTabelle InteraktionsTabelle;
-// False while the table holds a partly rewritten computation; the 3-D view refuses it then.
+// False while the table holds a partly rewritten computation (after an aborted run).
 extern bool InteraktionsTabelleGueltig;
 // Names the reference point of the table's moments.
 extern std::string MN3DLegende;

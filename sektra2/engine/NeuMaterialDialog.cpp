@@ -94,6 +94,7 @@ void MaterialAusgabe(const TMaterial& m, MaterialDialog& d)
     d.MWB1 = m.MWB[1];
     d.MWB2 = m.MWB[2];
     d.MWB3 = m.MWB[3];
+    d.MWB4 = m.MWB[4];
 }
 
 std::vector<std::string> MaterialEinlesen(MaterialDialog& d, TMaterial& m)
@@ -217,6 +218,7 @@ std::string MaterialProbe(MaterialDialog& d, TMaterial& probe)
     probe.MWB[1] = d.MWB1;
     probe.MWB[2] = d.MWB2;
     probe.MWB[3] = d.MWB3;
+    probe.MWB[4] = d.MWB4;
     BereiteMaterialVor(probe, d.Grenzen);
     return {};
 }
@@ -230,6 +232,7 @@ std::string MaterialUebernehmen(MaterialDialog& d, TMaterial& m)
     m.MWB[1] = d.MWB1;
     m.MWB[2] = d.MWB2;
     m.MWB[3] = d.MWB3;
+    m.MWB[4] = d.MWB4;
     return {};
 }
 

@@ -30,8 +30,8 @@ struct MaterialDialog {
     std::array<std::string, PunktZeilen + 1> Eps, Sig;  // grid rows 1..100 (0 unused)
     bool Spline = true;
     std::string EC2_E, EC2_Sigma, EC2_Eps, EC2_SigmaZ, EC2_EpsZ, EC2_ExpZ;
-    // Working values of the tension stiffening (MWB[1..3]); OK stores them with the material.
-    double MWB1 = 2.5, MWB2 = 1.0, MWB3 = 0.0;
+    // Working values of the tension stiffening (MWB[1..4]); OK stores them with the material.
+    double MWB1 = 2.5, MWB2 = 1.0, MWB3 = 0.0, MWB4 = 0.0;
     // The showing program: its language (texts and the German decimal comma) and the ultimate
     // strains with which a probe is prepared and the EC2 law checked.
     bool Englisch = false;

@@ -84,28 +84,36 @@ void TTextausgabe::BaueMenue()
     const QList<QMenu*> alt = menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
     menuBar()->clear();
     qDeleteAll(alt);
-    auto add = [this](QMenu* m, const char* de, const char* en, auto f, QKeySequence k = {}) {
+    auto add = [this](QMenu* m, const char* name, const char* de, const char* en, auto f, QKeySequence k = {}) {
         QAction* a = m->addAction(Q(T(de, en)));
+        a->setObjectName(name);
         a->setShortcut(k);
         connect(a, &QAction::triggered, this, f);
         return a;
     };
-    QMenu* datei = menuBar()->addMenu(Q(T("Datei", "File")));
-    add(datei, "Neu", "New", [this] { Neu(); });
-    add(datei, "Öffnen", "Open", [this] { Oeffnen(); });
-    add(datei, "Speichern", "Save", [this] { Speichern(); });
-    add(datei, "Speichern Als", "Save as", [this] { SpeichernAls(); });
-    add(datei, "Drucken", "Print", [this] { Drucken(); })->setObjectName("Drucken");
-    add(datei, "Ende", "Exit", [this] { close(); });
-    QMenu* bearbeiten = menuBar()->addMenu(Q(T("Bearbeiten", "Edit")));
-    QAction* cut = add(bearbeiten, "Ausschneiden", "Cut", [this] { editor_->cut(); });
-    QAction* copy = add(bearbeiten, "Kopieren", "Copy", [this] { editor_->copy(); }, QKeySequence("Ctrl+C"));
-    QAction* paste = add(bearbeiten, "Einfügen", "Paste", [this] { editor_->paste(); });
-    QAction* del = add(bearbeiten, "Löschen", "Delete", [this] { editor_->textCursor().removeSelectedText(); },
+    auto menue = [this](const char* name, const char* de, const char* en) {
+        QMenu* m = menuBar()->addMenu(Q(T(de, en)));
+        m->setObjectName(name);
+        m->menuAction()->setObjectName(name);
+        return m;
+    };
+    QMenu* datei = menue("mn_File", "Datei", "File");
+    add(datei, "Neu1", "Neu", "New", [this] { Neu(); });
+    add(datei, "ffnen1", "Öffnen", "Open", [this] { Oeffnen(); });
+    add(datei, "mn_Save", "Speichern", "Save", [this] { Speichern(); });
+    add(datei, "mn_SaveAs", "Speichern Als", "Save as", [this] { SpeichernAls(); });
+    add(datei, "mn_Print", "Drucken", "Print", [this] { Drucken(); });
+    add(datei, "mn_Ende", "Ende", "Exit", [this] { close(); });
+    QMenu* bearbeiten = menue("mn_Edit", "Bearbeiten", "Edit");
+    QAction* cut = add(bearbeiten, "mn_Cut", "Ausschneiden", "Cut", [this] { editor_->cut(); });
+    QAction* copy = add(bearbeiten, "mn_Copy", "Kopieren", "Copy", [this] { editor_->copy(); }, QKeySequence("Ctrl+C"));
+    QAction* paste = add(bearbeiten, "mn_Paste", "Einfügen", "Paste", [this] { editor_->paste(); });
+    QAction* del = add(bearbeiten, "mn_Del", "Löschen", "Delete", [this] { editor_->textCursor().removeSelectedText(); },
                        QKeySequence(Qt::Key_Delete));
-    add(bearbeiten, "Alles kopieren", "Copy all",
+    add(bearbeiten, "mn_CopyAll", "Alles kopieren", "Copy all",
         [this] { QApplication::clipboard()->setText(editor_->toPlainText()); });
-    add(bearbeiten, "Alles markieren", "Select all", [this] { editor_->selectAll(); }, QKeySequence("Ctrl+A"));
+    add(bearbeiten, "mn_SelectAll", "Alles markieren", "Select all", [this] { editor_->selectAll(); },
+        QKeySequence("Ctrl+A"));
     connect(bearbeiten, &QMenu::aboutToShow, this, [=, this] {
         const bool auswahl = editor_->textCursor().hasSelection();
         cut->setEnabled(auswahl);
@@ -113,13 +121,14 @@ void TTextausgabe::BaueMenue()
         del->setEnabled(auswahl);
         paste->setEnabled(!QApplication::clipboard()->text().isEmpty());
     });
-    QMenu* extras = menuBar()->addMenu(Q(T("Extras", "Extra")));
-    add(extras, "Suchen . . .", "Search . . .", [this] { finden_->show(); });
-    add(extras, "Weitersuchen", "Search again", [this] { SucheText(); }, QKeySequence(Qt::Key_F3));
-    add(extras, "Ersetzen . . .", "Replace . . .", [this] { ersetzen_->show(); });
-    add(extras, "Schrift . . .", "Font . . .", [this] { Schrift(); })->setObjectName("mn_Font");
-    add(extras, "Excel konform", "Text for Excel", [this] { ExcelKonformKlick(false); });
-    add(extras, "Excel konform mit Tab", "Text for Excel with tabulator", [this] { ExcelKonformKlick(true); });
+    QMenu* extras = menue("Extras1", "Extras", "Extra");
+    add(extras, "mn_Search", "Suchen . . .", "Search . . .", [this] { finden_->show(); });
+    add(extras, "mn_SearchAgain", "Weitersuchen", "Search again", [this] { SucheText(); }, QKeySequence(Qt::Key_F3));
+    add(extras, "Ersetzen1", "Ersetzen . . .", "Replace . . .", [this] { ersetzen_->show(); });
+    add(extras, "mn_Font", "Schrift . . .", "Font . . .", [this] { Schrift(); });
+    add(extras, "Excelkonform1", "Excel konform", "Text for Excel", [this] { ExcelKonformKlick(false); });
+    add(extras, "ExcelkonformmitTab1", "Excel konform mit Tab", "Text for Excel with tabulator",
+        [this] { ExcelKonformKlick(true); });
 }
 
 void TTextausgabe::Drucken()

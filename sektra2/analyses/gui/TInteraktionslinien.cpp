@@ -63,19 +63,22 @@ TMyMzLinieFrm::TMyMzLinieFrm(QWidget* eltern) : QDialog(eltern)
     BtnOK->setText("OK");
     BtnOK->setDefault(true);
     BtnEsc = platform::NeuBenannt<QPushButton>("BtnEsc", this);
+    // The list of axial forces takes the place of the single one.
     g->addWidget(Label4, 0, 0);
     g->addWidget(NTXT, 0, 1);
-    g->addWidget(MemoNx, 1, 1);
-    g->addWidget(CheckLinienSchar, 2, 0, 1, 2);
-    g->addWidget(Label2, 3, 0);
-    g->addWidget(AnzTeilTXT, 3, 1);
-    g->addWidget(ProgressMyMz, 4, 0, 1, 2);
-    g->addWidget(BtnOK, 5, 0);
-    g->addWidget(BtnEsc, 5, 1);
+    g->addWidget(MemoNx, 0, 1);
+    g->addWidget(CheckLinienSchar, 1, 0, 1, 2);
+    g->addWidget(Label2, 2, 0);
+    g->addWidget(AnzTeilTXT, 2, 1);
+    g->addWidget(ProgressMyMz, 3, 0, 1, 2);
+    g->addWidget(BtnOK, 4, 0);
+    g->addWidget(BtnEsc, 4, 1);
     connect(BtnOK, &QPushButton::clicked, this, &TMyMzLinieFrm::BtnOKClick);
     connect(BtnEsc, &QPushButton::clicked, this, &QDialog::reject);
     connect(CheckLinienSchar, &QCheckBox::clicked, this, &TMyMzLinieFrm::CheckLinienScharClick);
     WechselSprache();
+    // Room for the list's 50 pixels more than the single field when it is shown.
+    resize(sizeHint().width(), sizeHint().height() + 20);
 }
 
 void TMyMzLinieFrm::showEvent(QShowEvent* e)
@@ -88,8 +91,11 @@ void TMyMzLinieFrm::showEvent(QShowEvent* e)
 void TMyMzLinieFrm::CheckLinienScharClick()
 {
     const bool schar = CheckLinienSchar->isChecked();
+    const int hoehe = height();   // showing the list may already have grown the window
     NTXT->setVisible(!schar);
     MemoNx->setVisible(schar);
+    layout()->activate();   // the minimum height of the new content first
+    resize(width(), hoehe + (schar ? 50 : -50));
 }
 
 void TMyMzLinieFrm::BtnOKClick()
@@ -143,6 +149,8 @@ TMNLinieFrm::TMNLinieFrm(QWidget* eltern) : QDialog(eltern)
     UpDownAnzL = platform::NeuBenannt<QSpinBox>("UpDownAnzL", TabSheet1);
     UpDownAnzL->setRange(2, 1000);
     UpDownAnzL->setValue(11);
+    // The number of lines is stepped, not typed.
+    UpDownAnzL->findChild<QLineEdit*>()->setReadOnly(true);
     BtnInfo01 = platform::NeuBenannt<QToolButton>("BtnInfo01", TabSheet1);
     BtnInfo01->setText("i");
     g->addWidget(Label1, 0, 0);

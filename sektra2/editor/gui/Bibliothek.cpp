@@ -29,6 +29,8 @@
 #include "tavolo/gui/Textausgabe.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPalette>
 #include <QPointer>
 
 #include <string>
@@ -107,6 +109,11 @@ void Baue(platform::Formular& f)
         f.Sprache = [w] { w->WechselSprache(); };
     } else if (n == "TTextausgabe") {
         auto* w = new tavolo::ausgabe::TTextausgabe(TextListe, [] { return SpracheEnglisch; });
+        // The library's text window is slightly larger, with a light-blue title list.
+        w->resize(w->width() + 24, w->height() + 24);
+        QPalette hellblau = w->TitelListe()->palette();
+        for (QPalette::ColorRole r : {QPalette::Base, QPalette::Button}) hellblau.setColor(r, QColor(166, 202, 240));
+        w->TitelListe()->setPalette(hellblau);
         f.SetzeFenster(w, true);
         f.Sprache = [w] { w->ChangeSprache_Textausgabe(); };
         w->TextDrucken = [](const std::string& titel, const std::string& text) { TextDrucken(titel, text); };

@@ -42,7 +42,8 @@ bool BaueMaterialUndAssistenten(platform::Formular& f)
         auto* w = Baue<TNeuMaterial>(f);
         f.Sprache = [w] { w->WechselSprache(SpracheEnglisch); };
     } else if (n == "TMitwirkungBeton") {
-        auto* w = Baue<TMitwirkungBeton>(f);
+        auto* w = new TMitwirkungBeton(true);
+        f.SetzeFenster(w, true);
         f.Sprache = [w] { w->WechselSprache(SpracheEnglisch); };
     } else if (n == "TProfile") {
         auto* w = Baue<TProfile>(f);

@@ -1,14 +1,17 @@
 #include "sektra2/editor/gui/TMitwirkungBeton.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 
 #include "platform/core/Dialoge.h"
@@ -24,11 +27,11 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 double Zahl(const QLineEdit* e) { return platform::LiesZahlMitKomma(e->text().toStdString()); }
 
-// Paint box of the diagram, drawn from the current texts of the fields.
+// Paint box of the diagram; the dialog draws it from the current texts of its fields.
 class Diagramm : public QWidget {
 public:
-    Diagramm(QWidget* eltern, const QLineEdit* epsU, const QLineEdit* epsCr, const QLineEdit* n, const bool* englisch)
-        : QWidget(eltern), epsU_(epsU), epsCr_(epsCr), n_(n), englisch_(englisch)
+    Diagramm(QWidget* eltern, std::function<void(platform::Canvas&, int, int)> zeichne)
+        : QWidget(eltern), zeichne_(std::move(zeichne))
     {
         setObjectName("PBox");
     }
@@ -38,22 +41,21 @@ protected:
     {
         QPainter p(this);
         platform::QtCanvas c(p);
-        ZeichneMitwirkung(c, width(), height(), Zahl(epsU_), Zahl(epsCr_), Zahl(n_), *englisch_);
+        zeichne_(c, width(), height());
     }
 
 private:
-    const QLineEdit *epsU_, *epsCr_, *n_;
-    const bool* englisch_;
+    std::function<void(platform::Canvas&, int, int)> zeichne_;
 };
 
 } // namespace
 
-TMitwirkungBeton::TMitwirkungBeton(QWidget* eltern) : QDialog(eltern)
+TMitwirkungBeton::TMitwirkungBeton(bool bibliothek, QWidget* eltern) : QDialog(eltern), bibliothek_(bibliothek)
 {
     setObjectName("MitwirkungBeton");
     setModal(true);
     resize(470, 359);
-    setMinimumSize(400, 300);
+    setMinimumSize(400, bibliothek ? 330 : 300);
     auto feld = [this](const char* name) {
         auto* e = new QLineEdit(this);
         e->setObjectName(name);
@@ -62,7 +64,21 @@ TMitwirkungBeton::TMitwirkungBeton(QWidget* eltern) : QDialog(eltern)
     epsU_ = feld("EpsVMWtxt");
     n_ = feld("ExpVMWtxt");
     epsCr_ = feld("EpsctTxt");
-    pbox_ = new Diagramm(this, epsU_, epsCr_, n_, &englisch_);
+    pbox_ = new Diagramm(this, [this](platform::Canvas& c, int w, int h) {
+        ZeichneMitwirkung(c, w, h, Zahl(epsU_), Zahl(epsCr_), Zahl(n_), englisch_, {bibliothek_, Verlauf()});
+    });
+    // The stored shape of the reduction: kept, not offered.
+    parabel_ = new QRadioButton(this);
+    parabel_->setObjectName("CheckParabel");
+    wurzel_ = new QRadioButton(this);
+    wurzel_->setObjectName("CheckWurzel");
+    mittel_ = new QRadioButton(this);
+    mittel_->setObjectName("CheckMittel");
+    verlauf_ = new QButtonGroup(this);
+    for (QRadioButton* r : {parabel_, wurzel_, mittel_}) {
+        verlauf_->addButton(r);
+        r->hide();
+    }
     l8_ = new QLabel(this);
     l9_ = new QLabel(this);
     l10_ = new QLabel(this);
@@ -100,6 +116,8 @@ TMitwirkungBeton::TMitwirkungBeton(QWidget* eltern) : QDialog(eltern)
     h->addWidget(panel);
 
     for (QLineEdit* e : {epsU_, n_, epsCr_}) connect(e, &QLineEdit::textChanged, pbox_, qOverload<>(&QWidget::update));
+    for (QRadioButton* r : {parabel_, wurzel_, mittel_})
+        connect(r, &QRadioButton::toggled, pbox_, qOverload<>(&QWidget::update));
     connect(ok_, &QPushButton::clicked, this, &TMitwirkungBeton::BtnOKClick);
     connect(esc_, &QPushButton::clicked, this, &QDialog::reject);
     WechselSprache(false);
@@ -109,19 +127,58 @@ void TMitwirkungBeton::WechselSprache(bool englisch)
 {
     englisch_ = englisch;
     const auto SprachText = [englisch](const std::string& deutsch, const std::string& english) {
-        return DialogText(englisch, deutsch, english);
+        return Q(DialogText(englisch, deutsch, english));
     };
-    setWindowTitle(Q(SprachText("Versteifende Mitwirkung des Betons", "Tension Stiffening of Concrete")));
-    l8_->setText(Q(SprachText("Beton wirkt auf Zug voll mit bis Betondehnung", "Full tension of concrete till concrete strain")));
-    l9_->setText(Q(SprachText("Keine versteifende Wirkung mehr ab Betonstahldehnung",
-                              "No stiffening effect after reinforcement strain")));
-    l10_->setText(Q(SprachText("Exponent n, bestimmt den Verlauf der Abminderung", "Exponent n, defines shape of reduction")));
-    esc_->setText(Q(SprachText("Abbrechen", "Cancel")));
+    esc_->setText(SprachText("Abbrechen", "Cancel"));
+    parabel_->setText(SprachText("Parabel", "Parabola"));
+    wurzel_->setText(SprachText("Wurzel", "Root"));
+    mittel_->setText(SprachText("geom. Mittel aus P+W", "Average of Par+Root"));
+    parabel_->setToolTip(SprachText("Parabelfunktion mit beliebigem Exponenten n und mit Scheitel bei eps.u",
+                                    "Parabolic function with exponent n and with minimum at eps.u "));
+    wurzel_->setToolTip(SprachText("Wurzelfunktion => an der 45°-Linie gespiegelte Parabelfunktion", "Root-function"));
+    mittel_->setToolTip(SprachText("Geometrisches Mittel aus der Parabel- und aus der Wurzelfunktion",
+                                   "Average of parabola and root-function"));
     l11_->setText("Betondehnung");
     l12_->setText("Betonstahldehnung");
-    l11_->setVisible(!englisch);
-    l12_->setVisible(!englisch);
+    if (bibliothek_) {
+        setWindowTitle(SprachText("Versteifende Mitwirkung des Betons", "Tension stiffening of concrete tensile zone"));
+        l8_->setText(SprachText("Beton wirkt auf Zug voll mit bis Betondehnung in Höhe der Stahlfaser",
+                                "Concrete acts full on tension with up to concrete strain at pos. of the outer steel bar"));
+        l9_->setText(SprachText("Keine versteifende Wirkung mehr ab Betonstahldehnung",
+                                "No more stiffening effect from reinforcement steel strain"));
+        l10_->setText(SprachText("Exponent n, bestimmt den Verlauf der Abminderung",
+                                 "Exponent n, determines the course of the reduction"));
+        l11_->hide();
+        l12_->hide();
+    } else {
+        setWindowTitle(SprachText("Versteifende Mitwirkung des Betons", "Tension Stiffening of Concrete"));
+        l8_->setText(SprachText("Beton wirkt auf Zug voll mit bis Betondehnung", "Full tension of concrete till concrete strain"));
+        l9_->setText(SprachText("Keine versteifende Wirkung mehr ab Betonstahldehnung",
+                                "No stiffening effect after reinforcement strain"));
+        l10_->setText(SprachText("Exponent n, bestimmt den Verlauf der Abminderung", "Exponent n, defines shape of reduction"));
+        l11_->setVisible(!englisch);
+        l12_->setVisible(!englisch);
+    }
     pbox_->update();
+}
+
+int TMitwirkungBeton::Verlauf() const
+{
+    namespace V = Mitwirkungsverlauf;
+    if (parabel_->isChecked()) return V::Parabel;
+    if (wurzel_->isChecked()) return V::Wurzel;
+    if (mittel_->isChecked()) return V::Mittel;
+    return V::Keiner;
+}
+
+void TMitwirkungBeton::ZeigeVerlauf(double mwb4)
+{
+    namespace V = Mitwirkungsverlauf;
+    verlauf_->setExclusive(false);
+    parabel_->setChecked(mwb4 == V::Parabel);
+    mittel_->setChecked(mwb4 == V::Mittel);
+    wurzel_->setChecked(mwb4 == V::Wurzel);
+    verlauf_->setExclusive(true);
 }
 
 void TMitwirkungBeton::SetzeWerte(MaterialDialog* d) { d_ = d; }
@@ -134,6 +191,7 @@ void TMitwirkungBeton::showEvent(QShowEvent* e)
     epsU_->setText(text(d_->MWB1));
     n_->setText(text(d_->MWB2));
     epsCr_->setText(text(d_->MWB3));
+    if (bibliothek_) ZeigeVerlauf(d_->MWB4);
 }
 
 void TMitwirkungBeton::BtnOKClick()
@@ -147,6 +205,7 @@ void TMitwirkungBeton::BtnOKClick()
         d_->MWB1 = Zahl(epsU_);
         d_->MWB2 = Zahl(n_);
         d_->MWB3 = Zahl(epsCr_);
+        if (bibliothek_ && Verlauf() != Mitwirkungsverlauf::Keiner) d_->MWB4 = Verlauf();
     }
     accept();
 }

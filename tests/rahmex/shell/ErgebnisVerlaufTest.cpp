@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "ErgebnisFixture.h"
+#include "rahmex/shell/Ausschnitt.h"
+#include "rahmex/shell/AusschnittBefehle.h"
 #include "rahmex/shell/ZeichneStab.h"
 
 namespace rahmex::test {
@@ -71,6 +73,32 @@ TEST_F(Diagramm, KragarmMitEinzellast)
     EXPECT_EQ(ende->ausrichtung.v, VAusrichtung::Grundlinie);
     EXPECT_EQ(ErgebnisMin, -40.0);
     EXPECT_EQ(ErgebnisMax, 0.0);
+}
+
+// Zoom all fits the model, not its diagrams: an ordinate has its length in pixels from the
+// results window's scale, so the window of a beam 10 m × 5 m in 1100 × 550 pixels is the
+// nodes' with 10 % margin at every scale, and a large scale reaches past the drawing's edge.
+TEST_F(Diagramm, ZoomAllesPasstDasModellBeiJederSkala)
+{
+    Knoten(0, 0);
+    Knoten(10, 5);
+    Stab(0, 1, {0, 5.5, 11}, &TErgVektor::My, {0, 40, 0});
+    for (int pixel : {80, 1338}) {
+        Zeichenparameter.DiagrammPixel.fill(pixel);
+        ZoomeGesamtsystem(0, 0, 1100, 550);
+        EXPECT_NEAR(Ausschnitt.AusschnittXMin, -0.5, 1e-12) << pixel;
+        EXPECT_NEAR(Ausschnitt.AusschnittXMax, 10.5, 1e-12) << pixel;
+        EXPECT_NEAR(Ausschnitt.AusschnittYMin, -0.25, 1e-12) << pixel;
+        EXPECT_NEAR(Ausschnitt.AusschnittYMax, 5.25, 1e-12) << pixel;
+        platform::RecordingCanvas c;
+        ZeichneStabErgebnis(c, 0);
+        const auto z = Zuege(c);
+        ASSERT_FALSE(z.empty()) << pixel;
+        bool draussen = false;
+        for (std::size_t i = 0; i + 1 < z[0].z.size(); i += 2)
+            draussen = draussen || z[0].z[i] < 0 || z[0].z[i] > 1100 || z[0].z[i + 1] < 0 || z[0].z[i + 1] > 550;
+        EXPECT_EQ(draussen, pixel > 1000) << pixel;
+    }
 }
 
 // Simply supported beam with a central load: the inner maximum gets a line from the axis and

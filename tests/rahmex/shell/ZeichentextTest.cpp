@@ -146,14 +146,21 @@ TEST(Strichschrift, NeunzehnZeichenDerTabelle)
         }
 }
 
-// The decimal separator follows the language: a comma in German, the point in English.
+// The decimal separator follows the language: a comma in German, the point in English, where
+// "12,345 kN" would read as twelve thousand.
 TEST_F(Zeichentext, GedrehterTextDezimalzeichenNachSprache)
 {
-    for (auto [englisch, erwartet] : {std::pair{false, " 1,5 kN "}, std::pair{true, " 1.5 kN "}}) {
-        SpracheEnglisch = englisch;
+    struct Fall {
+        bool englisch;
+        const char* text;
+        const char* erwartet;
+    };
+    for (const Fall& f : {Fall{false, "1.5 kN", " 1,5 kN "}, Fall{true, "1.5 kN", " 1.5 kN "},
+                          Fall{false, "12.345 kN", " 12,345 kN "}, Fall{true, "12.345 kN", " 12.345 kN "}}) {
+        SpracheEnglisch = f.englisch;
         platform::RecordingCanvas c;
-        TextGedreht(c, 10, 20, -1, -1, 0.0, "1.5 kN");
-        EXPECT_EQ(Befehle(c, Art::Text).at(0).text, erwartet) << englisch;
+        TextGedreht(c, 10, 20, -1, -1, 0.0, f.text);
+        EXPECT_EQ(Befehle(c, Art::Text).at(0).text, f.erwartet) << f.englisch << " " << f.text;
     }
     SpracheEnglisch = false;
 }

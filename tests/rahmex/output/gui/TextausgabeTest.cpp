@@ -142,6 +142,18 @@ TEST_F(TextausgabeTest, SchliessenMitGeaendertemTextFragt)
     EXPECT_EQ(t.windowTitle().toStdString(), "Texteditor");
 }
 
+// Esc pressed while the editor has the focus closes the window as well.
+TEST_F(TextausgabeTest, EscImEditorSchliesst)
+{
+    TTextausgabe& t = Textausgabe();
+    t.ShowNewText("A", "x");
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(t.Editor(), &esc);
+    EXPECT_FALSE(t.isVisible());
+    EXPECT_EQ(TextListe.Count(), 0);
+    EXPECT_TRUE(dialoge.Texte().empty());
+}
+
 TEST_F(TextausgabeTest, UnveraendertSchliesstOhneFrage)
 {
     TTextausgabe& t = Textausgabe();
@@ -206,6 +218,52 @@ TEST_F(TextausgabeTest, SchriftUeberDenSchriftdialog)
     EXPECT_EQ(t.Editor()->font().pointSize(), 9);
 }
 
+// The menu of the window item by item: German and English caption and shortcut.
+TEST_F(TextausgabeTest, MenueMitNamenTextenUndTasten)
+{
+    struct Eintrag {
+        const char* name;
+        const char* de;
+        const char* en;
+        const char* taste;
+    };
+    const Eintrag eintraege[] = {
+        {"mn_File", "Datei", "File", ""},
+        {"Neu1", "Neu", "New", ""},
+        {"ffnen1", "Öffnen", "Open", ""},
+        {"mn_Save", "Speichern", "Save", ""},
+        {"mn_SaveAs", "Speichern Als", "Save as", ""},
+        {"mn_Print", "Drucken", "Print", ""},
+        {"mn_Ende", "Ende", "Exit", ""},
+        {"mn_Edit", "Bearbeiten", "Edit", ""},
+        {"mn_Cut", "Ausschneiden", "Cut", ""},
+        {"mn_Copy", "Kopieren", "Copy", "Ctrl+C"},
+        {"mn_Paste", "Einfügen", "Paste", ""},
+        {"mn_Del", "Löschen", "Delete", "Del"},
+        {"mn_CopyAll", "Alles kopieren", "Copy all", ""},
+        {"mn_SelectAll", "Alles markieren", "Select all", "Ctrl+A"},
+        {"Extras1", "Extras", "Extra", ""},
+        {"mn_Search", "Suchen . . .", "Search . . .", ""},
+        {"mn_SearchAgain", "Weitersuchen", "Search again", "F3"},
+        {"Ersetzen1", "Ersetzen . . .", "Replace . . .", ""},
+        {"mn_Font", "Schrift . . .", "Font . . .", ""},
+        {"Excelkonform1", "Excel konform", "Text for Excel", ""},
+        {"ExcelkonformmitTab1", "Excel konform mit Tab", "Text for Excel with tabulator", ""},
+    };
+    TTextausgabe& t = Textausgabe();
+    for (bool englisch : {false, true, false}) {
+        SpracheEnglisch = englisch;
+        t.ChangeSprache_Textausgabe();
+        EXPECT_EQ(t.windowTitle().toStdString(), "Text-Editor");
+        for (const Eintrag& e : eintraege) {
+            QAction* a = t.menuBar()->findChild<QAction*>(e.name);
+            ASSERT_NE(a, nullptr) << e.name;
+            EXPECT_EQ(a->text().toStdString(), englisch ? e.en : e.de) << e.name;
+            EXPECT_EQ(a->shortcut().toString().toStdString(), e.taste) << e.name;
+        }
+    }
+}
+
 // Pages of a PDF file: its page objects.
 int PdfSeiten(const std::string& pfad)
 {
@@ -257,7 +315,7 @@ TEST_F(TextausgabeTest, DruckenVorschauBlaetternUndAlleSeitenAlsPdf)
         }
         gedruckt = v.BtnDruckenClick();
     });
-    QAction* drucken = t.findChild<QAction*>("Drucken");
+    QAction* drucken = t.findChild<QAction*>("mn_Print");
     ASSERT_NE(drucken, nullptr);
     drucken->trigger();
     EXPECT_EQ(anzahl, 2);

@@ -184,7 +184,7 @@ TEST_F(Materialfenster, MitwirkungGehtMitDemOKDesBaustoffdialogs)
     b.PRL[1] = -20000; b.PRL[2] = -2; b.PRL[3] = 2; b.PRL[4] = -20000; b.PRL[5] = -3.5;
     b.PRL[11] = 2000; b.PRL[12] = 0.1; b.PRL[13] = 1; b.PRL[14] = 0; b.PRL[15] = 1;
     b.EModul = 20000;
-    b.MWB[1] = 2.5; b.MWB[2] = 1.0;
+    b.MWB[1] = 2.5; b.MWB[2] = 1.0; b.MWB[4] = 2;   // a shape this dialog does not show, kept
     // Mitwirkung confirmed with n = 3 after n = 0 was refused, then the material dialog is
     // cancelled (old values kept), then confirmed (new values stored with one undo step).
     auto bearbeite = [&](bool bestaetigen) {
@@ -215,6 +215,7 @@ TEST_F(Materialfenster, MitwirkungGehtMitDemOKDesBaustoffdialogs)
     EXPECT_EQ(UndoAnzahl, 0);
     bearbeite(true);
     EXPECT_EQ(BaustoffListe[0].MWB[2], 3.0);
+    EXPECT_EQ(BaustoffListe[0].MWB[4], 2.0);
     EXPECT_EQ(UndoAnzahl, 1);
     EXPECT_FALSE(dialoge.Texte().empty());
 }

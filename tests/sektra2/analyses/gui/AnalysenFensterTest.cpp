@@ -297,9 +297,22 @@ TEST_F(AnalysenFensterT, InteraktionslinienDialoge)
     Befehl("mn_MyMzLinie", [&] {
         auto* d = qobject_cast<TMyMzLinieFrm*>(Formulare().Suche("TMyMzLinieFrm")->Fenster());
         ASSERT_TRUE(d && d->isVisible());
+        // The set of lines: the list in place of the field, the window 50 pixels higher and
+        // back again.
+        const int hoehe = d->height();
         Klick(d->CheckLinienSchar);
+        QApplication::processEvents();
         EXPECT_TRUE(d->MemoNx->isVisible());
         EXPECT_FALSE(d->NTXT->isVisible());
+        EXPECT_EQ(d->MemoNx->geometry().left(), d->NTXT->geometry().left());
+        EXPECT_EQ(d->MemoNx->height(), 75);
+        EXPECT_EQ(d->height(), hoehe + 50);
+        Klick(d->CheckLinienSchar);
+        QApplication::processEvents();
+        EXPECT_TRUE(d->NTXT->isVisible());
+        EXPECT_EQ(d->height(), hoehe);
+        Klick(d->CheckLinienSchar);
+        QApplication::processEvents();
         Klick(d->BtnOK);   // an empty set keeps the dialog open
         EXPECT_TRUE(d->isVisible());
         // The blank line is a line at N = 0: three lines of 40 steps. The bar knows its maximum
@@ -319,6 +332,16 @@ TEST_F(AnalysenFensterT, InteraktionslinienDialoge)
         EXPECT_FALSE(d->EditVon->isEnabled());
         Klick(d->CheckViele);
         EXPECT_TRUE(d->EditVon->isEnabled());
+        // The number of lines: 11 at the start, stepped from 2 on, not typed.
+        EXPECT_EQ(d->UpDownAnzL->value(), 11);
+        EXPECT_EQ(d->UpDownAnzL->minimum(), 2);
+        d->UpDownAnzL->setFocus();
+        QKeyEvent ziffer(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+        QApplication::sendEvent(d->UpDownAnzL, &ziffer);
+        EXPECT_EQ(d->UpDownAnzL->value(), 11);
+        QKeyEvent hoch(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QApplication::sendEvent(d->UpDownAnzL, &hoch);
+        EXPECT_EQ(d->UpDownAnzL->value(), 12);
         Klick(d->BtnInfo01);
         d->AnzTeilTXT->setText("10");
         d->UpDownAnzL->setValue(3);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QPalette>
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -243,6 +246,10 @@ TEST_F(EditorFensterT, TextfensterDerBibliothek)
     ASSERT_EQ(TextListe.Count(), 1);
     EXPECT_EQ(TextListe[0].Titel, "Eingabedaten");
     EXPECT_TRUE(t->isVisible());
+    // Slightly larger than the frame program's, with a light-blue title list.
+    EXPECT_GT(t->width(), 640);
+    EXPECT_GT(t->height(), 480);
+    EXPECT_EQ(t->TitelListe()->palette().color(QPalette::Button), QColor(166, 202, 240));
     auto* loeschen = t->findChild<QToolButton*>("BtnDelete");
     ASSERT_TRUE(loeschen);
     EXPECT_EQ(loeschen->toolTip().toStdString(), "Text löschen");
@@ -287,7 +294,7 @@ TEST_F(EditorFensterT, TextDruckenInDerSeitenvorschauDerBibliothek)
         faktor = (v->Ansicht().x2 - v->Ansicht().x1) / breite;
         v->reject();
     });
-    t->findChild<QAction*>("Drucken")->trigger();
+    t->findChild<QAction*>("mn_Print")->trigger();
     EXPECT_EQ(seiten, 1);
     EXPECT_EQ(titel, "Seitenansicht / Drucken");
     EXPECT_EQ(grau, 128);

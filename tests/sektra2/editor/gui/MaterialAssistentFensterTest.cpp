@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 #include "gui/MausTreiber.h"
@@ -34,6 +37,7 @@
 #include "sektra2/editor/gui/TNeuMaterial.h"
 #include "sektra2/editor/gui/Sektra2TProfile.h"
 #include "sektra2/editor/gui/TfrmSchleuderbeton.h"
+#include "sektra2/engine/MitwirkungsDiagramm.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 namespace sektra2::test {
@@ -289,7 +293,7 @@ TEST_F(MaterialAssistentFenster, MaterialdialogeFolgenDerSpracheDesEditors)
     EXPECT_EQ(w->windowTitle().toStdString(), "Versteifende Mitwirkung des Betons");
     WechsleSprache();
     EXPECT_EQ(d->windowTitle().toStdString(), "Definition of Materials");
-    EXPECT_EQ(w->windowTitle().toStdString(), "Tension Stiffening of Concrete");
+    EXPECT_EQ(w->windowTitle().toStdString(), "Tension stiffening of concrete tensile zone");
 
     BaustoffListe[0].PRL[11] = 2000, BaustoffListe[0].PRL[12] = 0.1, BaustoffListe[0].PRL[13] = 1;
     BaustoffListe[0].PRL[14] = 2000, BaustoffListe[0].PRL[15] = 1;
@@ -308,6 +312,51 @@ TEST_F(MaterialAssistentFenster, MaterialdialogeFolgenDerSpracheDesEditors)
     EXPECT_TRUE(gesehen);
     EXPECT_TRUE(dialoge.Protokoll().empty());
     WechsleSprache();
+}
+
+// The library's tension-stiffening dialog: its own wording, the stored shape of the reduction
+// (MWB[4]) in hidden radio buttons, drawn in red over the silver parabola, and a shape changed
+// there stored with the material by the law editor's OK.
+TEST_F(MaterialAssistentFenster, MitwirkungBehaeltDenVerlaufDesMaterials)
+{
+    TNeuMaterial* d = Fenster<TNeuMaterial>("TNeuMaterial");
+    TMitwirkungBeton* w = Fenster<TMitwirkungBeton>("TMitwirkungBeton");
+    ASSERT_TRUE(d && w);
+    TMaterial& beton = BaustoffListe[0];
+    beton.PRL[11] = 2000, beton.PRL[12] = 0.1, beton.PRL[13] = 1;
+    beton.PRL[14] = 2000, beton.PRL[15] = 1;
+    beton.MWB[1] = 2.5, beton.MWB[2] = 2.0, beton.MWB[3] = 0.5, beton.MWB[4] = Mitwirkungsverlauf::Wurzel;
+    int verlauf = -2;
+    bool versteckt = false, rot = false;
+    std::vector<std::string> texte;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            verlauf = w->Verlauf();
+            versteckt = w->isVisible() && !w->CheckParabel()->isVisible() && !w->CheckWurzel()->isVisible() &&
+                        !w->CheckMittel()->isVisible();
+            for (const QLabel* l : w->findChildren<QLabel*>())
+                if (l->isVisible()) texte.push_back(l->text().toStdString());
+            // Red of the stored shape beside the silver parabola, right of eps.cr.
+            const QImage bild = w->PBox()->grab().toImage();
+            for (int x = bild.width() / 2; x < bild.width() - 30 && !rot; ++x)
+                for (int y = 46; y < bild.height() - 21 && !rot; ++y) rot = bild.pixelColor(x, y) == QColor(255, 0, 0);
+            w->CheckMittel()->setChecked(true);
+            w->BtnOK()->click();
+        });
+        d->Knopf("BtnBetonZug")->click();
+        d->Knopf("BtnOK")->click();
+        if (d->isVisible()) d->Knopf("BtnEsc")->click();   // a refused input must not hang the test
+    });
+    EXPECT_TRUE(BearbeiteMaterial(0));
+    EXPECT_EQ(verlauf, Mitwirkungsverlauf::Wurzel);
+    EXPECT_TRUE(versteckt);
+    EXPECT_TRUE(rot);
+    EXPECT_NE(std::find(texte.begin(), texte.end(), "Beton wirkt auf Zug voll mit bis Betondehnung in Höhe der Stahlfaser"),
+              texte.end());
+    EXPECT_EQ(std::find(texte.begin(), texte.end(), "Betondehnung"), texte.end());
+    EXPECT_TRUE(dialoge.Protokoll().empty());
+    EXPECT_EQ(BaustoffListe[0].MWB[4], Mitwirkungsverlauf::Mittel);
+    EXPECT_EQ(BaustoffListe[0].MWB[2], 2.0);
 }
 
 // The row label of a parabola-rectangle field is blue while its field has the focus, in the
