@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,6 +114,8 @@ void RingMitNaht(QuerschnittsListen& q)
                       {{0.5, 1.0}, {0.0, 1.0}, {0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.5, 1.0}, {0.5, 0.75},
                        {0.75, 0.75}, {0.75, 0.25}, {0.25, 0.25}, {0.25, 0.75}, {0.5, 0.75}});
 }
+
+void PrintTo(const WindungsFall& f, std::ostream* os) { *os << f.name; }
 
 class Windung : public ::testing::TestWithParam<WindungsFall> {};
 
