@@ -1,5 +1,7 @@
 #include "rahmex/model/ModellPruefung.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "rahmex/model/Positionen.h"
 #include "rahmex/model/SchleuderbetonWerte.h"
 #include "sektra2/engine/EC2Polstelle.h"
+#include "sektra2/engine/GeladeneQuerschnitte.h"
 #include "sektra2/engine/Punkttabelle.h"
 
 namespace rahmex {
@@ -449,6 +452,7 @@ private:
             if (!benutzt[static_cast<std::size_t>(i)]) continue;
             const TQuerschnitt& q = m_.Querschnitte[i];
             Querschnittswerte(i, q);
+            EC2Polstellen(i, q);
             for (const MaterialVerweis& v : MaterialVerweise(q))
                 if (const int pos = VerweisPosition(q, v); Enthalten(m_.Baustoffe, pos))
                     baustoff[static_cast<std::size_t>(pos)] = 1;
@@ -464,6 +468,37 @@ private:
                        " ergibt keinen E-Modul.",
                    "Material " + Nr1(i) + " (" + b.Name + "): parabola-rectangle law with " + werte +
                        " gives no modulus of elasticity.");
+        }
+    }
+
+    // The library prepares the laws of a section with the section's own strain limits (repaired
+    // as it repairs them): an EC2 law whose denominator vanishes before them would give an
+    // infinite stress. A law that fails with the program's limits is reported with the materials.
+    void EC2Polstellen(int nr, const TQuerschnitt& q)
+    {
+        std::array<double, 21> r{};
+        r[1] = q.eps[1];
+        r[2] = q.eps[2];
+        r[3] = q.eps[3];
+        r[8] = q.eps[4];
+        r[9] = q.eps[5];
+        sektra2::RepariereDehnungsgrenzen(r);
+        std::vector<int> gemeldet;
+        for (const MaterialVerweis& v : MaterialVerweise(q)) {
+            const int pos = VerweisPosition(q, v);
+            if (!Enthalten(m_.Baustoffe, pos) || std::find(gemeldet.begin(), gemeldet.end(), pos) != gemeldet.end())
+                continue;
+            const sektra2::TMaterial& b = m_.Baustoffe[pos];
+            if (b.Typ != sektra2::Materialgesetz::BetonEC2) continue;
+            const double programm = b.Beton ? StandardBruchdehnungBetonDruck : StandardBruchdehnungStahlDruck;
+            if (!sektra2::PruefeEC2Nenner(b, programm).Ok()) continue;
+            const sektra2::TabellenBefund t = sektra2::PruefeEC2Nenner(b, b.Beton ? r[1] : r[8]);
+            if (t.Ok()) continue;
+            gemeldet.push_back(pos);
+            Fehler("Querschnitt " + Nr1(nr) + " (" + q.Name + "): Baustoff " + Nr1(pos) + " (" + b.Name +
+                       "): " + t.Deutsch + ".",
+                   "Cross-section " + Nr1(nr) + " (" + q.Name + "): material " + Nr1(pos) + " (" + b.Name +
+                       "): " + t.Englisch + ".");
         }
     }
 

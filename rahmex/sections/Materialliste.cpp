@@ -9,7 +9,9 @@
 #include "rahmex/model/MaterialVerweise.h"
 #include "rahmex/model/UndoRing.h"
 #include "rahmex/sections/MaterialDialog.h"
+#include "rahmex/sections/Materialgesetz.h"
 #include "rahmex/sections/QuerschnittsListe.h"
+#include "sektra2/engine/EC2Polstelle.h"
 
 namespace rahmex {
 
@@ -138,12 +140,25 @@ int VerschiebeMaterial(int i, int richtung)
 
 void ImportiereMaterialien(const std::vector<int>& zeilen)
 {
+    // The library's file may have had other limits: an EC2 law whose denominator vanishes before
+    // the program's ultimate compressive strain is not taken.
+    const sektra2::Dehnungsgrenzen g = ProgrammDehnungsgrenzen();
+    std::string abgelehnt;
     for (int z : zeilen) {
         if (!BaustoffBibliothek.Gueltig(z)) continue;
+        const TMaterial& quelle = BaustoffBibliothek[z];
+        if (const sektra2::TabellenBefund t = sektra2::PruefeEC2Nenner(quelle, quelle.Beton ? g.BetonDruck : g.StahlDruck);
+            !t.Ok()) {
+            abgelehnt += SprachText("Baustoff " + quelle.Name + ": " + t.Deutsch + "!",
+                                    "Material " + quelle.Name + ": " + t.Englisch + "!") +
+                         CRLF;
+            continue;
+        }
         SystemGeaendert(SprachText("Baustoff aus Tabelle importiert", "Import Material"));
-        TMaterial& m = BaustoffListe.Add(std::make_unique<TMaterial>(BaustoffBibliothek[z]));
+        TMaterial& m = BaustoffListe.Add(std::make_unique<TMaterial>(quelle));
         m.EModul = AnfangsModul(m);
     }
+    if (!abgelehnt.empty()) platform::MessageDlg(abgelehnt, platform::MsgTyp::Fehler, platform::Knopf::OK);
 }
 
 } // namespace rahmex

@@ -1,16 +1,22 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/Dialoge.h"
 #include "platform/core/TextUmwandlung.h"
 #include "rahmex/model/Ablageorte.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/sections/EditorMaterialien.h"
 #include "rahmex/sections/LinearWerte.h"
 #include "rahmex/model/SchleuderbetonWerte.h"
 #include "rahmex/sections/QuerschnittEditor.h"
 #include "rahmex/sections/SchleuderbetonSeite.h"
 #include "rahmex/sections/Sektra2Datei.h"
 #include "rahmex/sections/StahlbetonWerte.h"
+#include "sektra2/engine/EC2Polstelle.h"
+#include "sektra2/engine/GeladeneQuerschnitte.h"
 
 // The check of the shown page before OK and before every save.
 namespace rahmex {
@@ -35,6 +41,29 @@ void Dehnungen(const Grenzdehnungsfelder& g, std::string& t)
     if (Z(g.Eps[5]) <= 0)
         t += SprachText("Zugdehnung von Beton muss größer als Null sein !\r\n",
                         "Ultimate tensile strain of concrete has to be larger than Zero !\r\n");
+}
+
+// The library prepares the laws with the page's strain limits (repaired as it repairs them): an
+// EC2 law of the concrete or the steel whose denominator vanishes before them is refused.
+void EC2Polstellen(const Grenzdehnungsfelder& g, const std::vector<int>& materialien, std::string& t)
+{
+    std::array<double, 21> r{};
+    r[1] = Z(g.Eps[1]);
+    r[2] = Z(g.Eps[2]);
+    r[3] = Z(g.Eps[3]);
+    r[8] = Z(g.Eps[4]);
+    r[9] = Z(g.Eps[5]);
+    sektra2::RepariereDehnungsgrenzen(r);
+    std::vector<int> gesehen;
+    for (const int nr : materialien) {
+        if (!BaustoffListe.Gueltig(nr) || std::find(gesehen.begin(), gesehen.end(), nr) != gesehen.end()) continue;
+        gesehen.push_back(nr);
+        const sektra2::TMaterial& m = BaustoffListe[nr];
+        const sektra2::TabellenBefund b = sektra2::PruefeEC2Nenner(m, m.Beton ? r[1] : r[8]);
+        if (!b.Ok())
+            t += SprachText("Baustoff " + m.Name + ": " + b.Deutsch + "!", "Material " + m.Name + ": " + b.Englisch + "!") +
+                 CRLF;
+    }
 }
 
 void Linear(const EditorSeiten& s, std::string& t)
@@ -78,6 +107,7 @@ void Stahlbeton(const EditorSeiten& s, std::string& t)
         t += SprachText("Druckdehnung von Beton muss kleiner als Null sein !\r\n",
                         "Please define a negative ultimate compression strain for concrete !\r\n");
     Dehnungen(s.Grenzen, t);
+    EC2Polstellen(s.Grenzen, {p.Beton, p.Stahl}, t);
 }
 
 void Bemessung(const EditorSeiten& s, std::string& t)
@@ -95,6 +125,7 @@ void Bemessung(const EditorSeiten& s, std::string& t)
         t += SprachText("Druckdehnung von Beton muss kleiner als Null sein !",
                         "Ultimate compression strain of concrete has to be smaller than Zero !") + CRLF;
     Dehnungen(s.Grenzen, t);
+    EC2Polstellen(s.Grenzen, {s.Bemessung.Beton, s.Bemessung.Stahl}, t);
 }
 
 void Durchmesser(double aussen, double innen, std::string& t)
@@ -121,6 +152,10 @@ void SB2(const EditorSeiten& s, std::string& t)
         if (Z(p.Gruppe[g].DM) * Z(p.Gruppe[g].Anz) != 0 && p.Gruppe[g].Stahl < 0)
             t += SprachText("Kein Material für die Bewehrungsgruppe " + std::to_string(g) + " ausgewählt !",
                             "Please choose a material for reinforcement group " + std::to_string(g) + " !") + CRLF;
+    std::vector<int> materialien{BetonIndexZuMaterialNr(p.Beton)};
+    for (int g = 1; g <= 3; ++g)
+        if (Z(p.Gruppe[g].DM) * Z(p.Gruppe[g].Anz) != 0) materialien.push_back(StahlIndexZuMaterialNr(p.Gruppe[g].Stahl));
+    EC2Polstellen(s.Grenzen, materialien, t);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/core/Dialoge.h"
 #include "sektra2/editor/Aenderungen.h"
+#include "sektra2/engine/EC2Polstelle.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -110,6 +111,15 @@ std::vector<std::string> PruefeGrenzdehnungen(const ParameterEingabe& e)
     if (e7 <= 0.0)
         f.push_back(SprachText("Die max. Zugdehnung für Stahl muss positiv sein!",
                                "The max. tensile strain of steel must be positive!"));
+    // The laws of the section are prepared with the new limits: an EC2 law whose denominator
+    // vanishes before them would give an infinite stress (and a file that is not read back).
+    if (e5 < 0.0 && e8 < 0.0)
+        for (const auto& m : BaustoffListe) {
+            const TabellenBefund t = PruefeEC2Nenner(*m, m->Beton ? e5 : e8);
+            if (!t.Ok())
+                f.push_back(SprachText("Baustoff " + m->Name + ": " + t.Deutsch + "!",
+                                       "Material " + m->Name + ": " + t.Englisch + "!"));
+        }
     const double mn = TextZuZahl(e.Edit3), mx = TextZuZahl(e.Edit4);
     if (mn < 0.0)
         f.push_back(SprachText("Das min. Bewehrungsverhältnis darf nicht negativ sein!",

@@ -4,6 +4,7 @@
 #include "sektra2/editor/Geometriepruefung.h"
 #include "sektra2/editor/Schwerpunkt.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
+#include "sektra2/engine/EC2Polstelle.h"
 #include "sektra2/engine/MaterialVorbereitung.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
@@ -145,7 +146,10 @@ bool PruefeQuerschnitt(std::string& Text)
             if (MaterialVon(g->MatNr)) benutzt.insert(g->MatNr);
         for (int nr : benutzt) {
             const TMaterial& m = BaustoffListe[nr];
-            if (m.Sigma(EpsBetonDruck) > 0.0 || m.Sigma(EpsStahlDruck) > 0.0)
+            if (const TabellenBefund t = PruefeEC2Nenner(m, m.Beton ? EpsBetonDruck : EpsStahlDruck); !t.Ok())
+                Text += SprachText("Baustoff " + m.Name + ": " + t.Deutsch + "!",
+                                   "Material " + m.Name + ": " + t.Englisch + "!") + CRLF;
+            else if (m.Sigma(EpsBetonDruck) > 0.0 || m.Sigma(EpsStahlDruck) > 0.0)
                 Text += "Material \"" + m.Name + "\"" +
                         SprachText(" wurde im Druckbereich mit positiven Spannungen definiert!",
                                    " was definied with pos. stress in compression zone!") + CRLF;

@@ -5,6 +5,7 @@
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Dialogwerte.h"
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/engine/EC2Polstelle.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/MaterialVorbereitung.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -212,9 +213,21 @@ bool ImportiereMaterialien(const std::vector<int>& zeilen)
 {
     SchleuderbetonMaterialAktuell = 0;
     bool alle = false;
+    // The library's file may have had other limits: an EC2 law whose denominator vanishes before
+    // the section's ultimate compressive strain is not taken.
+    std::string abgelehnt;
+    const auto melde = [&abgelehnt] {
+        if (!abgelehnt.empty()) platform::MessageDlg(abgelehnt, platform::MsgTyp::Fehler, platform::Knopf::OK);
+    };
     for (int z : zeilen) {
         if (!BaustoffBibliothek.Gueltig(z)) continue;
         const TMaterial& quelle = BaustoffBibliothek[z];
+        if (const TabellenBefund t = PruefeEC2Nenner(quelle, quelle.Beton ? EpsBetonDruck : EpsStahlDruck); !t.Ok()) {
+            abgelehnt += SprachText("Baustoff " + quelle.Name + ": " + t.Deutsch + "!",
+                                    "Material " + quelle.Name + ": " + t.Englisch + "!") +
+                         CRLF;
+            continue;
+        }
         std::vector<int> ersetzen;
         bool nehmen = true;
         for (int i = BaustoffListe.Count() - 1; i >= 0 && nehmen; --i) {
@@ -229,7 +242,10 @@ bool ImportiereMaterialien(const std::vector<int>& zeilen)
                                    "Overwrite this material with the new one?"),
                     platform::MsgTyp::Bestaetigung, platform::Knopf::Ja | platform::Knopf::Nein |
                                                         platform::Knopf::Abbrechen | platform::Knopf::Alle);
-            if (antwort == platform::mrCancel) return false;
+            if (antwort == platform::mrCancel) {
+                melde();
+                return false;
+            }
             if (antwort == platform::mrAll) alle = true;
             if (antwort == platform::mrYes || antwort == platform::mrAll)
                 ersetzen.push_back(i);
@@ -246,6 +262,7 @@ bool ImportiereMaterialien(const std::vector<int>& zeilen)
             for (int i : ersetzen) BaustoffListe[i] = kopie;
         ErgebnisUngueltig();
     }
+    melde();
     return true;
 }
 

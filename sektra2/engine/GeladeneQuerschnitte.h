@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sektra2/engine/QuerschnittsListen.h"
+#include "sektra2/engine/Sektra2Export.h"
 #include "sektra2/engine/TSektra2Querschnitt.h"
 
 #include <array>
@@ -19,8 +20,8 @@ void EntferneLetztenQuerschnitt();
 bool PruefeGeladenenQuerschnitt(int Index);
 
 // Repairs the five strain limits of a parameter block [1..20] (reals 1, 2, 3, 8, 9) as the
-// editor does when it reads a section file.
-void RepariereDehnungsgrenzen(std::array<double, 21>& r);
+// editor does when it reads a section file, and as a built or loaded section gets them.
+SEKTRA2_EXPORT void RepariereDehnungsgrenzen(std::array<double, 21>& r);
 
 // Moves the points of q so that (ys, zs) becomes the origin; every polygon and group keeps its
 // prestrain at its material points (Eps0 += ys·ky + zs·kz).

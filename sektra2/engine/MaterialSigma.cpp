@@ -42,6 +42,13 @@ double TMaterial::GeradenNulldehnung(int b) const
     return (e0 - e2) * (e5 - e2) > 0.0 ? e0 : keine;
 }
 
+double TMaterial::EC2Druckspannung(double eps) const
+{
+    const double eta = eps / PEC2[2];
+    const double k = PEC2[4];
+    return PEC2[1] * (k * eta - eta * eta) / (1.0 + (k - 2.0) * eta);
+}
+
 double TMaterial::Sigma(double eps, double Zug) const
 {
     double sigma = 0.0;
@@ -83,10 +90,7 @@ double TMaterial::Sigma(double eps, double Zug) const
             sigma = eps < PEC2[12] ? ParabelSpannung(PEC2[11], PEC2[12], PEC2[13], eps) : PEC2[11];
             if (eps > EpsU[3]) sigma = PEC2[16];
         } else {
-            const double eta = eps / PEC2[2];
-            const double k = PEC2[4];
-            sigma = PEC2[1] * (k * eta - eta * eta) / (1.0 + (k - 2.0) * eta);
-            if (eps < EpsU[1]) sigma = PEC2[6];
+            sigma = eps < EpsU[1] ? PEC2[6] : EC2Druckspannung(eps);
         }
         break;
     default:

@@ -142,9 +142,7 @@ void BereiteMaterialVor(TMaterial& m, const Dehnungsgrenzen& grenzen)
         if (m.PRL[6] * p[1] < 0.0) m.PRL[6] = 0.0;
     }
     if (m.Typ == Materialgesetz::BetonEC2) {
-        const double eta = m.EpsU[1] / m.PEC2[2];
-        const double k = m.PEC2[4];
-        m.PEC2[6] = m.PEC2[1] * (k * eta - eta * eta) / (1.0 + (k - 2.0) * eta);
+        m.PEC2[6] = m.EC2Druckspannung(m.EpsU[1]);
         m.PEC2[16] = m.PEC2[11];
     }
     if (m.Typ == Materialgesetz::Tabelle) BereiteTabellenIntegraleVor(m);

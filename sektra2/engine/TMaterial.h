@@ -68,6 +68,9 @@ struct TMaterial {
     // Type 2: the strain at which the second branch of side b reaches 0, ±infinity when it
     // does not (plateau, rising or level branch).
     double GeradenNulldehnung(int b) const;
+    // Type 16: the compression formula PEC2[1]·(k·η − η²)/(1 + (k − 2)·η), η = eps/PEC2[2],
+    // k = PEC2[4], without the limit; the stress and the end stress PEC2[6] both take it.
+    double EC2Druckspannung(double eps) const;
     // Strip from strain 0 at xIB1 to strain eps at xIB2: resultant R per unit width and its position s.
     void ResultanteDNL(double eps, double xIB1, double xIB2, double Zug, double& R, double& s) const;
     void ResultanteDNL(double eps, double xIB1, double xIB2, double& R, double& s) const;

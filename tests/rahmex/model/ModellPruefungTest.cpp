@@ -408,6 +408,108 @@ TEST_F(ModellpruefungGesamt, RechenwerteNurImUmfangDerSystempruefung)
                                                 "Querschnitt 1 (): unbekannte Querschnittsform 0."}));
 }
 
+// The library prepares the laws of a section with the section's own ultimate strains: the
+// system check refuses an EC2 law whose denominator vanishes before them, naming the section,
+// the material and the strain of the pole. f.c = 38 N/mm², eps.c1 = −2.2 ‰, k = 1.1·E.c·2.2/38:
+// E.c = 22000 gives k = 1.4011 and the pole at −2.2 / (2 − k) = −3.673 ‰, E.c = 26000 gives
+// k = 1.6558 and the pole at −6.391 ‰ (beyond the program's steel limit of −5 ‰).
+TEST_F(ModellpruefungGesamt, EC2PolVorDerBruchdehnungDesQuerschnitts)
+{
+    struct Fall {
+        const char* name;
+        double e;            // modulus E.c of the law
+        bool betonGesetz;    // the law is the section's concrete (else its steel)
+        double grenze;       // the section's own limit: eps[1] for concrete, eps[4] for steel
+        bool benutzt;        // a bar uses the section
+        const char* pol;     // "" for no fault
+        const char* bruch;
+    };
+    const Fall faelle[] = {
+        {"Beton_Grenze_vor_Pol", 22000.0, true, -3.5, true, "", ""},
+        {"Beton_Grenze_hinter_Pol", 22000.0, true, -4.0, true, "-3.673", "-4"},
+        // eps[1] = 0 is repaired to −3.5 as the library repairs it.
+        {"Beton_Grenze_0", 22000.0, true, 0.0, true, "", ""},
+        {"Beton_unbenutzt", 22000.0, true, -4.0, false, "", ""},
+        {"Beton_steif", 33000.0, true, -10.0, true, "", ""},
+        {"Stahl_Grenze_vor_Pol", 26000.0, false, -5.0, true, "", ""},
+        {"Stahl_Grenze_hinter_Pol", 26000.0, false, -8.0, true, "-6.391", "-8"},
+        // eps[4] = 0 takes the negative steel tension limit, as the library repairs it.
+        {"Stahl_Grenze_0_aus_Zuggrenze", 26000.0, false, 0.0, true, "-6.391", "-25"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SetzeGlobalsZurueck();
+        BaueModell();
+        TQuerschnitt& q = QSListe[0];
+        q.Name = "R 30/50";
+        q.ExtraVar[QSForm::Slot] = QSForm::Rechteck;
+        q.Breite = 0.3;
+        q.Hoehe = 0.5;
+        q.eps[1] = -3.5;
+        q.eps[2] = -2.0;
+        q.eps[3] = 25.0;
+        q.eps[4] = -5.0;
+        q.eps[5] = 100.0;
+        q.eps[f.betonGesetz ? 1 : 4] = f.grenze;
+        const int nr = f.betonGesetz ? 0 : 1;
+        sektra2::TMaterial& m = BaustoffListe[nr];
+        m.Name = "C30 EC2";
+        m.Typ = sektra2::Materialgesetz::BetonEC2;
+        m.Beton = f.betonGesetz;
+        m.PEC2[1] = -38000;
+        m.PEC2[2] = -2.2;
+        m.PEC2[3] = f.e;
+        m.PEC2[4] = 1.1 * m.PEC2[3] * m.PEC2[2] / m.PEC2[1];
+        if (!f.benutzt) {
+            QSListe.Add().Typ = QSTyp::Linear;
+            for (auto& s : StabListe) s->QNrA = s->QNrE = 1;
+        }
+        // A file with it still opens, so that the limit can be mended.
+        EXPECT_TRUE(PruefeModell(GlobalesModell()).empty());
+        PruefUmfang umfang;
+        umfang.Rechenwerte = true;
+        const std::string b = std::to_string(nr + 1);
+        const std::string deutsch = std::string("Querschnitt 1 (R 30/50): Baustoff ") + b +
+                                    " (C30 EC2): der Nenner des Gesetzes nach EC2 wird bei eps = " + f.pol +
+                                    " mm/m Null, vor der Bruchdehnung von " + f.bruch + " mm/m.";
+        const std::string englisch = std::string("Cross-section 1 (R 30/50): material ") + b +
+                                     " (C30 EC2): the denominator of the EC2 law is zero at eps = " + f.pol +
+                                     " mm/m, before the ultimate strain of " + f.bruch + " mm/m.";
+        for (const bool en : {false, true}) {
+            SpracheEnglisch = en;
+            const std::vector<std::string> fehler = PruefeModell(GlobalesModell(), umfang);
+            if (*f.pol == '\0')
+                EXPECT_TRUE(fehler.empty()) << fehler.front();
+            else
+                EXPECT_EQ(fehler, std::vector<std::string>{en ? englisch : deutsch});
+        }
+        SpracheEnglisch = false;
+    }
+}
+
+// A law whose pole lies before the program's own limit is named once, with the materials.
+TEST_F(ModellpruefungGesamt, EC2PolVorDerProgrammgrenzeNurEinmal)
+{
+    BaueModell();
+    TQuerschnitt& q = QSListe[0];
+    q.ExtraVar[QSForm::Slot] = QSForm::Rechteck;
+    q.Breite = 0.3;
+    q.Hoehe = 0.5;
+    q.eps[1] = -4.0;
+    sektra2::TMaterial& m = BaustoffListe[0];
+    m.Name = "C30 EC2";
+    m.Typ = sektra2::Materialgesetz::BetonEC2;
+    m.PEC2[1] = -38000;
+    m.PEC2[2] = -2.2;
+    m.PEC2[3] = 20000;
+    m.PEC2[4] = 1.1 * m.PEC2[3] * m.PEC2[2] / m.PEC2[1];
+    PruefUmfang umfang;
+    umfang.Rechenwerte = true;
+    EXPECT_EQ(PruefeModell(GlobalesModell(), umfang),
+              std::vector<std::string>{"Baustoff 1 (C30 EC2): der Nenner des Gesetzes nach EC2 wird bei eps = -3.029 "
+                                       "mm/m Null, vor der Bruchdehnung von -3.5 mm/m."});
+}
+
 TEST_F(ModellpruefungGesamt, JederFehlerEinText)
 {
     BaueModell();

@@ -278,6 +278,35 @@ TEST_F(EditorSeitenTest, Materiallisten)
     EXPECT_EQ(MaterialNrZuStahlIndex(4), -1);
 }
 
+// The reinforced-concrete and the design page refuse an EC2 law of their concrete or steel
+// whose denominator vanishes before the page's own ultimate compressive strain, naming the
+// material and the strain of the pole: f.c = 38, eps.c1 = −2.2, E.c = 22000 give −3.673 ‰.
+TEST_F(EditorSeitenTest, EC2PolVorDerGrenzdehnungDerSeite)
+{
+    auto& m = BaustoffListe[0];
+    m.Name = "C30 weich";
+    m.Typ = sektra2::Materialgesetz::BetonEC2;
+    m.PEC2[1] = -38000;
+    m.PEC2[2] = -2.2;
+    m.PEC2[3] = 22000;
+    m.PEC2[4] = 1.1 * 22000 * 2.2 / 38000;
+    const std::string zeile = "Baustoff C30 weich: der Nenner des Gesetzes nach EC2 wird bei eps = -3.673 mm/m Null, "
+                              "vor der Bruchdehnung von -4 mm/m!\r\n";
+    for (const int typ : {2, 4}) {
+        SCOPED_TRACE("Typ " + std::to_string(typ));
+        TQuerschnitt q = Basis(typ);
+        q.MaterialBeton = 0;
+        q.MaterialStahl = 1;
+        EditorSeiten s;
+        QuerschnittAusgabe(q, s);
+        EXPECT_EQ(PruefeQuerschnittText(s, -1).find("Nenner"), std::string::npos);
+        s.Grenzen.Eps[1] = "-4";
+        EXPECT_NE(PruefeQuerschnittText(s, -1).find(zeile), std::string::npos) << PruefeQuerschnittText(s, -1);
+        s.Grenzen.Eps[1] = "-3,6";
+        EXPECT_EQ(PruefeQuerschnittText(s, -1).find("Nenner"), std::string::npos);
+    }
+}
+
 // One faulty page and its messages in German and English.
 struct Fehlerfall {
     const char* name;

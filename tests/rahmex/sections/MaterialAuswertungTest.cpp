@@ -3,6 +3,7 @@
 // vanishes before the ultimate strain is refused where it is entered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -100,6 +101,37 @@ INSTANTIATE_TEST_SUITE_P(Gesetze, WertetabelleDerEngine,
                                            GesetzFall{"EC2", G::BetonEC2, true},
                                            GesetzFall{"EC2Stahl", G::BetonEC2, false}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// A parabola-rectangle concrete with a tension branch as the frame program's dialog takes it:
+// 2.9 N/mm² at the cracking strain 0.1 ‰ (parabola n = 2), falling to 0.8 N/mm² at 1 ‰. Its
+// line reaches 0 at 0.1 + 2.9·0.9/2.1 = 1.343 ‰ and would be −20.2 N/mm² at the ultimate
+// tensile strain of 10 ‰; the value table holds 0 from there on, beyond 10 ‰ as well.
+TEST_F(MaterialAuswertung, ZugastEndetBeiNull)
+{
+    MaterialDialog d = AuswertungDialog(G::ParabelRechteck, true);
+    d.PR[11] = "2,9";
+    d.PR[12] = "0,1";
+    d.PR[13] = "2";
+    d.PR[14] = "0,8";
+    d.PR[15] = "1";
+    TMaterial m;
+    ASSERT_EQ(MaterialProbe(d, m), "");
+    const auto hand = [](double eps) {
+        if (eps < 0.1) {
+            const double r = 1.0 - eps / 0.1;
+            return 2900.0 * (1.0 - r * r);
+        }
+        return std::max(0.0, 2900.0 - 2100.0 / 0.9 * (eps - 0.1));
+    };
+    const std::vector<WertetabellenZeile> zeilen = WertetabelleWerte(m, 0.0, 14.0, 1400);
+    ASSERT_EQ(zeilen.size(), 1401u);
+    for (const WertetabellenZeile& z : zeilen) {
+        EXPECT_GE(z.Sigma, 0.0) << z.Eps;
+        EXPECT_NEAR(z.Sigma, hand(z.Eps), 1e-9) << z.Eps;
+    }
+    EXPECT_EQ(m.Sigma(10.0, 1.0), 0.0);
+    EXPECT_EQ(m.Sigma(25.0, 1.0), 0.0);
+}
 
 // The dialog refuses an EC2 law whose denominator vanishes before the ultimate compressive
 // strain of its kind (−3.5 ‰ concrete, −5 ‰ steel), naming the material and the strain of the

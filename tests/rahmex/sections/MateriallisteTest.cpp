@@ -152,6 +152,30 @@ TEST_F(MateriallisteTest, ImportZweimalMitAnfangsmodul)
     EXPECT_EQ(UndoAnzahl, 3);
 }
 
+// An EC2 law of the library whose denominator vanishes before the program's ultimate
+// compressive strain (−3.5 ‰ concrete, −5 ‰ steel) is not taken; one message names it and
+// the strain of the pole. f.c = 38, eps.c1 = −2.2, E.c = 22000: pole at −3.673 ‰.
+TEST_F(MateriallisteTest, ImportEC2MitPolVorDerBruchdehnung)
+{
+    Materialien(1);
+    for (const bool beton : {true, false}) {
+        TMaterial& m = BaustoffBibliothek.Add();
+        m.Name = beton ? "C30 Beton" : "C30 Stahl";
+        m.Typ = G::BetonEC2;
+        m.Beton = beton;
+        m.PEC2[1] = -38000;
+        m.PEC2[2] = -2.2;
+        m.PEC2[3] = 22000;
+        m.PEC2[4] = 1.1 * 22000 * 2.2 / 38000;
+    }
+    ImportiereMaterialien({0, 1});
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"M1", "C30 Beton"}));
+    EXPECT_EQ(UndoAnzahl, 1);
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].text, "Baustoff C30 Stahl: der Nenner des Gesetzes nach EC2 wird bei eps = "
+                                           "-3.673 mm/m Null, vor der Bruchdehnung von -5 mm/m!\r\n");
+}
+
 // A current item is none or an item of its list (and can be read).
 template <class T>
 ::testing::AssertionResult ZeigtInListe(const T* p, const platform::Sammlung<T>& l, const char* name)

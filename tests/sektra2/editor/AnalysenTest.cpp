@@ -136,6 +136,36 @@ TEST_F(AnalysenTest, MaterialMitZugImDruckbereichWirdEinmalGenannt)
     EXPECT_EQ(text, "Material \"Verkehrt\" wurde im Druckbereich mit positiven Spannungen definiert!\r\n");
 }
 
+// A section whose EC2 law has its pole before the section's ultimate compressive strain (as
+// when the law came from a library of other limits) is not calculated: the check names the
+// material and the strain of the pole. f.c = 38, eps.c1 = −2.2, E.c = 26000: k = 1.6558, pole at
+// −2.2 / (2 − k) = −6.391 ‰.
+TEST_F(AnalysenTest, EC2GesetzMitPolVorDerGrenzdehnung)
+{
+    const int stahl = Material(210000.0, false);
+    TMaterial& m = BaustoffListe.Add();
+    m.Name = "C30 weich";
+    m.Typ = Materialgesetz::BetonEC2;
+    m.Beton = true;
+    m.PEC2[1] = -38000.0;
+    m.PEC2[2] = -2.2;
+    m.PEC2[3] = 26000.0;
+    m.PEC2[4] = 1.1 * 26000.0 * 2.2 / 38000.0;
+    Rechteck(0.0, 0.0, 0.3, 0.5, BaustoffListe.Count() - 1);
+    Punkt(0.05, 0.05, 2.0, 1);
+    BewGrListe[1].MatNr = stahl;
+    Last(-100.0, 0.0, 0.0);
+    std::string text;
+    EpsBetonDruck = -3.5;
+    EXPECT_TRUE(PruefeQuerschnitt(text)) << text;
+    // Beyond the pole the stress at both limits is a compression again.
+    EpsBetonDruck = -7.0;
+    EpsStahlDruck = -8.0;
+    EXPECT_FALSE(PruefeQuerschnitt(text));
+    EXPECT_EQ(text, "Baustoff C30 weich: der Nenner des Gesetzes nach EC2 wird bei eps = -6.391 mm/m Null, vor der "
+                    "Bruchdehnung von -7 mm/m!\r\n");
+}
+
 TEST_F(AnalysenTest, FehlendeMaterialienUndGrenzdehnungen)
 {
     const int stahl = Material(210000.0, false);

@@ -279,6 +279,54 @@ TEST(Detailspfeil, UntenUndOben)
     EXPECT_TRUE(leer.Befehle().empty());
 }
 
+// Limits that would put the pole of an EC2 law of the section inside its range are refused,
+// with the material and the strain of the pole: f.c = 38 N/mm², eps.c1 = −2.2 ‰, E.c = 22000
+// N/mm² give k = 1.4011 and the pole at −2.2 / (2 − k) = −3.6731 ‰.
+TEST_F(Eigenschaften, GrenzdehnungenVorDerPolstelleEinesEC2Gesetzes)
+{
+    for (const bool beton : {true, false}) {
+        SCOPED_TRACE(beton ? "Beton" : "Stahl");
+        BaustoffListe.Clear();
+        Material(210000.0, false);
+        TMaterial& m = BaustoffListe.Add();
+        m.Name = "C30 weich";
+        m.Typ = Materialgesetz::BetonEC2;
+        m.Beton = beton;
+        m.PEC2[1] = -38000.0;
+        m.PEC2[2] = -2.2;
+        m.PEC2[3] = 22000.0;
+        m.PEC2[4] = 1.1 * 22000.0 * 2.2 / 38000.0;
+        struct Fall {
+            const char* grenze;
+            const char* fehler;  // "" for none
+        };
+        const Fall faelle[] = {{"-3,5", ""},
+                               {"-3,6", ""},
+                               {"-3,673", ""},
+                               {"-3,674", "-3.674"},
+                               {"-4", "-4"},
+                               {"-10", "-10"}};
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.grenze);
+            ParameterEingabe e = ParameterEC2(ParameterZeigen());
+            e.Edit6 = "-2";
+            e.Edit5 = beton ? f.grenze : "-3,5";
+            e.Edit8 = beton ? "-5" : f.grenze;
+            const std::vector<std::string> fehler = PruefeGrenzdehnungen(e);
+            if (*f.fehler == '\0') {
+                EXPECT_TRUE(fehler.empty()) << fehler.front();
+                continue;
+            }
+            EXPECT_EQ(fehler, std::vector<std::string>{"Baustoff C30 weich: der Nenner des Gesetzes nach EC2 wird bei "
+                                                       "eps = -3.673 mm/m Null, vor der Bruchdehnung von " +
+                                                       std::string(f.fehler) + " mm/m!"});
+            const double vorher = beton ? EpsBetonDruck : EpsStahlDruck;
+            EXPECT_FALSE(ParameterOK(e));
+            EXPECT_EQ(beton ? EpsBetonDruck : EpsStahlDruck, vorher);
+        }
+    }
+}
+
 TEST_F(Eigenschaften, ParameterPruefung)
 {
     ParameterEingabe e = ParameterEC2(ParameterZeigen());

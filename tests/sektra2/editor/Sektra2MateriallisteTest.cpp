@@ -243,6 +243,35 @@ TEST_F(MateriallisteTest, ImportUeberNamensvetterBehaeltVerweiseUndUndo)
     EXPECT_EQ(BaustoffListe[2].Typ, 1);
 }
 
+// An EC2 law of the library whose denominator vanishes before the section's ultimate
+// compressive strain is not taken, and one message names it and the strain of the pole:
+// f.c = 38, eps.c1 = −2.2, E.c = 22000 give the pole at −3.673 ‰ (−3.5 ‰: taken, −4 ‰: not).
+TEST_F(MateriallisteTest, ImportEC2MitPolVorDerGrenzdehnung)
+{
+    Benannt("B500");
+    Bibliothek("C30");
+    TMaterial& ec2 = BaustoffBibliothek.Add();
+    ec2.Name = "C30 weich";
+    ec2.Typ = Materialgesetz::BetonEC2;
+    ec2.Beton = true;
+    ec2.PEC2[1] = -38000.0;
+    ec2.PEC2[2] = -2.2;
+    ec2.PEC2[3] = 22000.0;
+    ec2.PEC2[4] = 1.1 * 22000.0 * 2.2 / 38000.0;
+    EpsBetonDruck = -4.0;
+    ASSERT_TRUE(ImportiereMaterialien({1, 0}));
+    ASSERT_EQ(BaustoffListe.Count(), 2);
+    EXPECT_EQ(BaustoffListe[1].Name, "C30");
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].text, "Baustoff C30 weich: der Nenner des Gesetzes nach EC2 wird bei eps = "
+                                           "-3.673 mm/m Null, vor der Bruchdehnung von -4 mm/m!\r\n");
+    EpsBetonDruck = -3.5;
+    ASSERT_TRUE(ImportiereMaterialien({1}));
+    ASSERT_EQ(BaustoffListe.Count(), 3);
+    EXPECT_EQ(BaustoffListe[2].Name, "C30 weich");
+    EXPECT_EQ(dialoge.Protokoll().size(), 1u);
+}
+
 TEST_F(MateriallisteTest, ImportNeinUeberspringtAbbrechenEndet)
 {
     Benannt("C30");

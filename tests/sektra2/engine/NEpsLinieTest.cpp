@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,7 +43,10 @@ struct NEpsFall {
     const char* name;
     std::vector<std::pair<double, double>> staebe;  // bar positions (y, z), Ø20 each
     bool netto;
+    double alpha = 0.0;  // zero-line angle (rad)
 };
+
+void PrintTo(const NEpsFall& f, std::ostream* os) { *os << f.name; }
 
 class NEpsOhneMoment : public iterquer::Fixture, public ::testing::WithParamInterface<NEpsFall> {
 protected:
@@ -69,7 +73,7 @@ TEST_P(NEpsOhneMoment, JederPunktIstDieZentrischeKraft)
     Einstellungen[EditorPos::NettoBetonflaeche] = fall.netto ? 1 : 0;
 
     constexpr int anzahl = 100;
-    BerechneNEpsLinie(anzahl, 0.0, 0.0, 0.1);
+    BerechneNEpsLinie(anzahl, 0.0, fall.alpha, 0.1);
     ASSERT_TRUE(dialoge.Protokoll().empty());
     ASSERT_EQ(bilder.Diagramme.size(), 3u);
     ASSERT_EQ(texte.Dokumente().size(), 1u);
@@ -106,7 +110,11 @@ INSTANTIATE_TEST_SUITE_P(Querschnitte, NEpsOhneMoment,
                          ::testing::Values(NEpsFall{"ObenUntenBrutto", NEpsObenUnten, false},
                                            NEpsFall{"ObenUntenNetto", NEpsObenUnten, true},
                                            NEpsFall{"RingsumBrutto", NEpsRingsum, false},
-                                           NEpsFall{"RingsumNetto", NEpsRingsum, true}),
+                                           NEpsFall{"RingsumNetto", NEpsRingsum, true},
+                                           // Zero lines off the axes: the curvature step then has
+                                           // both components.
+                                           NEpsFall{"ObenUntenNettoSchraeg", NEpsObenUnten, true, 0.6},
+                                           NEpsFall{"RingsumBruttoSenkrecht", NEpsRingsum, false, 1.5707963267948966}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 // Small helpers that build sections for the engine tests.
 namespace testquer {
@@ -23,7 +24,7 @@ inline int Punkt(sektra2::QuerschnittsListen& q, double y, double z, double flae
 
 // Polygon through new corner points, closed.
 inline int Polygon(sektra2::QuerschnittsListen& q, int matNr, int querschnitt,
-                   std::initializer_list<std::pair<double, double>> ecken)
+                   const std::vector<std::pair<double, double>>& ecken)
 {
     auto g = std::make_unique<sektra2::TGruppe>();
     g->MatNr = matNr;
@@ -34,6 +35,12 @@ inline int Polygon(sektra2::QuerschnittsListen& q, int matNr, int querschnitt,
     g->Schliessen();
     q.Gruppe.Add(std::move(g));
     return q.Gruppe.Count() - 1;
+}
+
+inline int Polygon(sektra2::QuerschnittsListen& q, int matNr, int querschnitt,
+                   std::initializer_list<std::pair<double, double>> ecken)
+{
+    return Polygon(q, matNr, querschnitt, std::vector<std::pair<double, double>>(ecken));
 }
 
 inline int Rechteck(sektra2::QuerschnittsListen& q, int matNr, double y0, double z0, double y1, double z1,

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 using sektra2::QuerschnittsListen;
 
@@ -111,6 +115,8 @@ void RingMitNaht(QuerschnittsListen& q)
                        {0.75, 0.75}, {0.75, 0.25}, {0.25, 0.25}, {0.25, 0.75}, {0.5, 0.75}});
 }
 
+void PrintTo(const WindungsFall& f, std::ostream* os) { *os << f.name; }
+
 class Windung : public ::testing::TestWithParam<WindungsFall> {};
 
 TEST_P(Windung, PolygonAmPunkt)
@@ -119,6 +125,16 @@ TEST_P(Windung, PolygonAmPunkt)
     QuerschnittsListen q;
     f.baue(q);
     EXPECT_EQ(sektra2::SuchePolygonAmPunkt(q, f.y, f.z), f.polygon) << f.name;
+}
+
+// The calculation form decides by the same rule on the working section.
+TEST_P(Windung, RechnungsformEbenso)
+{
+    const WindungsFall& f = GetParam();
+    sektra2::SetzeSektra2Zurueck();
+    f.baue(sektra2::ArbeitsQuerschnitt);
+    EXPECT_EQ(sektra2::SuchePolygonAmPunktRechnung(f.y, f.z), f.polygon) << f.name;
+    sektra2::SetzeSektra2Zurueck();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,6 +169,78 @@ INSTANTIATE_TEST_SUITE_P(
                       WindungsFall{"zwei_Ecken", &Entartet, 0.1, 0.4, 1},
                       WindungsFall{"auf_Kantenverlaengerung", &LFoermig, 0.4, 0.07, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Points on the edges and corners of rotated regular polygons, computed in floating point and so
+// only within rounding on the boundary: a solid 12-cornered ring of three rings with shared seams
+// between them, and a 7-cornered recess in a square. Every point on a ring's edge belongs to
+// the lowest ring that has it; every point on the recess's edge lies in the recess.
+TEST(WindungAufRaendern, GedrehteVieleckeUndGemeinsameNaehte)
+{
+    constexpr double pi = 3.14159265358979323846;
+    const auto ecke = [&](double r, int n, double drehung, int k) {
+        const double w = drehung + 2.0 * pi * k / n;
+        return std::pair<double, double>{r * std::cos(w), r * std::sin(w)};
+    };
+    const double radien[] = {0.9, 0.7, 0.45, 0.2};
+    const double drehung = 0.3;
+    for (const bool rechnung : {false, true}) {
+        SCOPED_TRACE(rechnung ? "Rechnung" : "Editor");
+        sektra2::SetzeSektra2Zurueck();
+        QuerschnittsListen eigene;
+        QuerschnittsListen& q = rechnung ? sektra2::ArbeitsQuerschnitt : eigene;
+        Beton(q);
+        // Ring i between radien[i] and radien[i + 1]: outside counter-clockwise, a seam at corner
+        // 0, inside clockwise, back along the seam.
+        for (int i = 0; i < 3; ++i) {
+            std::vector<std::pair<double, double>> ecken;
+            for (int k = 0; k <= 12; ++k) ecken.push_back(ecke(radien[i], 12, drehung, k));
+            for (int k = 12; k >= 0; --k) ecken.push_back(ecke(radien[i + 1], 12, drehung, k));
+            testquer::Polygon(q, 0, 1, ecken);
+        }
+        testquer::Rechteck(q, 0, 2.0, -1.0, 4.0, 1.0);
+        std::vector<std::pair<double, double>> loch;
+        for (int k = 6; k >= 0; --k) {
+            const auto [y, z] = ecke(0.6, 7, 1.1, k);
+            loch.emplace_back(3.0 + y, z);
+        }
+        testquer::Polygon(q, 0, 0, loch);
+        const auto suche = [&](double y, double z) {
+            return rechnung ? sektra2::SuchePolygonAmPunktRechnung(y, z) : sektra2::SuchePolygonAmPunkt(q, y, z);
+        };
+        for (int i = 0; i < 4; ++i)
+            for (int k = 0; k < 12; ++k) {
+                const auto [y1, z1] = ecke(radien[i], 12, drehung, k);
+                const auto [y2, z2] = ecke(radien[i], 12, drehung, k + 1);
+                // Circle i is the outside of ring i and the inside of ring i − 1.
+                const int ring = i == 0 ? 0 : i - 1;
+                EXPECT_EQ(suche(y1, z1), ring) << "Ecke " << k << " auf Kreis " << i;
+                for (const double t : {0.5, 0.25, 0.7, 1.0 / 3.0})
+                    EXPECT_EQ(suche(y1 + t * (y2 - y1), z1 + t * (z2 - z1)), ring)
+                        << "Kante " << k << " auf Kreis " << i << ", t = " << t;
+            }
+        // The seam at corner 0 of each ring, and a point inside each ring and in the middle.
+        for (int i = 0; i < 3; ++i) {
+            const auto [ya, za] = ecke(radien[i], 12, drehung, 0);
+            const auto [yb, zb] = ecke(radien[i + 1], 12, drehung, 0);
+            for (const double t : {0.5, 0.1, 0.9})
+                EXPECT_EQ(suche(ya + t * (yb - ya), za + t * (zb - za)), i) << "Naht von Ring " << i << ", t = " << t;
+            const auto [ym, zm] = ecke((radien[i] + radien[i + 1]) / 2.0, 12, drehung + 0.13, 5);
+            EXPECT_EQ(suche(ym, zm), i) << "in Ring " << i;
+        }
+        EXPECT_EQ(suche(0.0, 0.0), -1);
+        for (int k = 0; k < 7; ++k) {
+            const auto [y1, z1] = ecke(0.6, 7, 1.1, k);
+            const auto [y2, z2] = ecke(0.6, 7, 1.1, k + 1);
+            EXPECT_EQ(suche(3.0 + y1, z1), -1) << "Ecke " << k << " der Aussparung";
+            for (const double t : {0.5, 0.3})
+                EXPECT_EQ(suche(3.0 + y1 + t * (y2 - y1), z1 + t * (z2 - z1)), -1) << "Kante " << k << " der Aussparung";
+        }
+        EXPECT_EQ(suche(3.0, 0.0), -1);
+        EXPECT_EQ(suche(3.0, 0.8), 3);
+        EXPECT_EQ(suche(2.0, 0.3), 3);
+    }
+    sektra2::SetzeSektra2Zurueck();
+}
 
 class StabPolygonKarte : public ::testing::Test {
 protected:
