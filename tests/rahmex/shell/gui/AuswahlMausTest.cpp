@@ -346,5 +346,54 @@ TEST_F(AuswahlMaus, RadZoomWaehrendDesMessens)
     EXPECT_EQ(nachMessen, fenster->Paint->Puffer());
 }
 
+// A node with its number and a line load with its value, picked, are drawn red; a click beside
+// everything draws them in their own colours again: the picture holds as many red and reddish
+// pixels as before the pick, and around the node (its cross and its number, blue again over the
+// red) it is as before pixel for pixel.
+TEST_F(AuswahlMaus, KnotennummerUndLastWerdenRotUndZurueck)
+{
+    StarteRahmen();
+    IntEinstellungen[EinstPos::Knotennummern] = 1;
+    // Without raster points, which the whole picture draws over the node marks.
+    IntEinstellungen[EinstPos::RasterSichtbar] = 0;
+    fenster->NeuZeichnen();
+    auto roetlich = [](const QImage& b) {
+        int n = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x) {
+                const QColor f = b.pixelColor(x, y);
+                n += f.red() > f.green() + 40 && f.red() > f.blue() + 40 ? 1 : 0;
+            }
+        return n;
+    };
+    const TBelastung& last = StabListe[1].Last1F[0];
+    struct Fall {
+        const char* name;
+        QPoint auf;
+        Qt::KeyboardModifiers umschalt;
+        const bool* gewaehlt;
+        QRect gleich;   // as before, pixel for pixel
+    };
+    const Fall faelle[] = {
+        {"Knoten", Knoten(3), Qt::NoModifier, &KnotenListe[3].Selected,
+         QRect(Knoten(3) + QPoint(-12, -12), QSize(50, 40))},
+        {"Linienlast", QPoint((last.x2Pix + last.x3Pix) / 2, (last.y2Pix + last.y3Pix) / 2), Qt::ShiftModifier,
+         &last.Selected, QRect()},
+    };
+    for (const Fall& f : faelle) {
+        const QImage vorher = fenster->Paint->Puffer();
+        Klick(f.auf, f.umschalt);
+        ASSERT_TRUE(*f.gewaehlt) << f.name;
+        EXPECT_GT(roetlich(fenster->Paint->Puffer()), roetlich(vorher)) << f.name;
+        Klick((Knoten(0) + Knoten(2)) / 2);
+        EXPECT_FALSE(*f.gewaehlt) << f.name;
+        const QImage nachher = fenster->Paint->Puffer();
+        EXPECT_EQ(roetlich(nachher), roetlich(vorher)) << f.name;
+        if (!f.gleich.isNull()) {
+            EXPECT_EQ(nachher.copy(f.gleich), vorher.copy(f.gleich)) << f.name;
+        }
+    }
+}
+
 } // namespace
 } // namespace rahmex::test
