@@ -29,6 +29,9 @@ public:
     QImage Puffer();
 
     void SetzeHintergrund(Farbe f) { hintergrund_ = f; }
+    // Text of the canvas without smoothed edges (QtCanvas::TextGlaetten), for a drawing whose
+    // objects are redrawn in place in another colour.
+    void TextUngeglaettet() { leinwand_.TextGlaetten(false); }
     Farbe Hintergrund() const { return hintergrund_; }
     // Fills the whole buffer with the background colour.
     void Loeschen();

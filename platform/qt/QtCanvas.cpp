@@ -112,6 +112,7 @@ void QtCanvas::SetzeSchrift(const Schrift& s)
     schrift_ = s;
     font_ = ZuQFont(s);
     if (schriftFaktor_ > 0.0) font_.setPointSizeF(std::max(0.5, s.groesse * schriftFaktor_));
+    if (!textGlatt_) font_.setStyleStrategy(QFont::NoAntialias);
     WendeSchriftAn();
 }
 
@@ -268,6 +269,12 @@ Groesse QtCanvas::TextGroesse(std::string_view text) const
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QFontMetrics fm = p_ ? QFontMetrics(font_, p_->device()) : QFontMetrics(font_);
     return GedrehteGroesse(fm.horizontalAdvance(s), fm.ascent() + fm.descent(), schrift_.winkel);
+}
+
+void QtCanvas::TextGlaetten(bool an)
+{
+    textGlatt_ = an;
+    SetzeSchrift(schrift_);
 }
 
 void QtCanvas::SchriftenWieBildschirm(int ppz)

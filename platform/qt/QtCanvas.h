@@ -50,6 +50,10 @@ public:
     // the width it was laid out for (whole points would be up to 6 % off). 0: the fonts set
     // from now on have their sizes as given.
     void SchriftenWieBildschirm(int ppz = 96);
+    // Text with smoothed edges (the default) or without: text drawn again over itself in
+    // another colour then covers the same pixels and leaves nothing of the first colour, as a
+    // drawing redrawn piece by piece needs it.
+    void TextGlaetten(bool an);
 
 private:
     void WendeStiftAn();
@@ -64,6 +68,7 @@ private:
     Schrift schrift_;
     QFont font_ = ZuQFont(Schrift{});
     double schriftFaktor_ = 0.0; // SchriftenWieBildschirm; 0: sizes as given
+    bool textGlatt_ = true;      // TextGlaetten
     TextAusrichtung ausrichtung_;
     bool deckend_ = false;
     Farbe hintergrund_ = clWhite;

@@ -139,6 +139,8 @@ void TGraphEingabe::BaueOberflaeche()
 {
     Paint = new platform::PaintSurface(this);
     Paint->setObjectName("Paint");
+    // Selected objects are redrawn in place, red and back: their texts must cover the same pixels.
+    Paint->TextUngeglaettet();
     Paint->OnPaint = [this](platform::Canvas& c) { ZeichneSystem(c, 0, 0, PaintBreite(), PaintHoehe()); };
     // Opening a model, resizes and showing the window draw the model once.
     Paint->ZeichnenAufschieben = true;

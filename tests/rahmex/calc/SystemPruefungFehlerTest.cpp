@@ -218,6 +218,24 @@ const Fall faelle[] = {
      "    Verfeinerungsfaktor = -1 (mindestens 0)\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
      "The beams can not be subdivided with these calculation parameters:\r\n\r\n"
      "    refinement factor = -1 (at least 0)\r\n\r\nThe calculation can not be performed!"},
+    {"SteigungNull",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         Berechnungsparameter.Steigung = 0;
+     },
+     "Die Stäbe können mit diesen Berechnungsparametern nicht unterteilt werden:\r\n\r\n"
+     "    Steigung m = 0 (mindestens 1)\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
+     "The beams can not be subdivided with these calculation parameters:\r\n\r\n"
+     "    gradient m = 0 (at least 1)\r\n\r\nThe calculation can not be performed!"},
+    {"NegativeMindestteilung",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         Berechnungsparameter.MinTeil = -3;
+     },
+     "Die Stäbe können mit diesen Berechnungsparametern nicht unterteilt werden:\r\n\r\n"
+     "    Mindestanzahl der Stababschnitte = -3 (mindestens 1)\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
+     "The beams can not be subdivided with these calculation parameters:\r\n\r\n"
+     "    minimal number of beam segments = -3 (at least 1)\r\n\r\nThe calculation can not be performed!"},
     {"FreierKnoten",
      [](PruefBibliothek&) {
          M::Rahmen();

@@ -68,6 +68,23 @@ TEST_F(SystemPruefungTest, RahmenBestehtUndSetztLaufzustand)
     EXPECT_DOUBLE_EQ(LastfallListe[1].AktLastfaktor, 0.1);
 }
 
+// A model file may hold criteria below the ranges of the criteria dialog (at least 8 segments,
+// a gradient of at least 5): the check takes every value the subdivision can work with, down to
+// one segment and a gradient of 1, and no refinement at all.
+TEST_F(SystemPruefungTest, KriterienUnterDenDialoggrenzenBestehen)
+{
+    M::Rahmen();
+    Berechnungsparameter.MinTeil = 1;
+    Berechnungsparameter.LTeil = 10.0;
+    Berechnungsparameter.Steigung = 1;
+    Berechnungsparameter.Verf = 0;
+    EXPECT_TRUE(Pruefe());
+    EXPECT_TRUE(Texte().empty());
+    EXPECT_EQ(Berechnungsparameter.MinTeil, 1);
+    EXPECT_DOUBLE_EQ(Berechnungsparameter.SteigungKehrwert, 1.0);
+    EXPECT_FALSE(StabListe[1].TeilAnz.empty());
+}
+
 TEST_F(SystemPruefungTest, BeispielmodellBesteht)
 {
     beispiele::BaueStahlrahmen();

@@ -121,6 +121,44 @@ TEST_F(TransformGui, BildSchiebenMitDemSchnappschuss)
     EXPECT_EQ(QPoint(KnotenListe[0].xPix, KnotenListe[0].yPix), k + QPoint(30, 0));
 }
 
+// A right click ends the pan tool, armed or while the picture is dragged: the select button is
+// pressed, the pan button released, the view stays and the drawing area shows the model as a
+// fresh redraw does. In the screenshot tool before its first corner it ends the tool and takes
+// its cross lines away.
+TEST_F(TransformGui, RechtsklickBeendetBildSchiebenUndScreenshot)
+{
+    StarteRahmen();
+    const QImage vorher = fenster->Paint->Puffer();
+    const QPoint k = Knoten(0);
+    for (bool ziehen : {false, true}) {
+        Aktion("BtnZoomMove")->trigger();
+        ASSERT_EQ(Bearbeitungsmodus, Modus::BildSchieben);
+        auto maus = Maus();
+        if (ziehen) {
+            maus.Druecken(QPoint(300, 300));
+            for (int i = 1; i <= 3; ++i) maus.Bewegen(QPoint(300 + 20 * i, 300));
+            ASSERT_EQ(Bearbeitungsmodus, Modus::BildSchiebenZiehen);
+        }
+        maus.Druecken(QPoint(360, 300), Qt::RightButton).Loslassen(QPoint(360, 300), Qt::RightButton);
+        if (ziehen) maus.Loslassen(QPoint(360, 300));
+        EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl) << ziehen;
+        EXPECT_TRUE(Aktion("BtnSelect")->isChecked()) << ziehen;
+        EXPECT_FALSE(Aktion("BtnZoomMove")->isChecked()) << ziehen;
+        EXPECT_EQ(Knoten(0), k) << ziehen;
+        EXPECT_EQ(fenster->Paint->Puffer(), vorher) << ziehen;
+    }
+
+    Aktion("BtnScreenshot")->trigger();
+    ASSERT_EQ(Bearbeitungsmodus, Modus::Screenshot);
+    auto maus = Maus();
+    maus.Bewegen(QPoint(200, 200)).Bewegen(QPoint(220, 210));
+    ASSERT_NE(fenster->Paint->Puffer(), vorher);
+    maus.Druecken(QPoint(220, 210), Qt::RightButton).Loslassen(QPoint(220, 210), Qt::RightButton);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
+    EXPECT_EQ(fenster->Paint->Puffer(), vorher);
+    EXPECT_TRUE(ablage.Bilder.empty());
+}
+
 TEST_F(TransformGui, DialogeSpiegelnRotierenSchieben)
 {
     StarteRahmen();

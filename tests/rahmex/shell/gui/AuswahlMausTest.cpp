@@ -39,6 +39,13 @@ protected:
     testhilfe::MausTreiber Maus() { return testhilfe::MausTreiber(*fenster->Paint); }
     void Klick(QPoint p, Qt::KeyboardModifiers m = {}) { Maus().Druecken(p, Qt::LeftButton, m).Loslassen(p, Qt::LeftButton, m); }
     bool An(const char* name) const { return Aktion(name)->isEnabled(); }
+    using Knotenlage = std::pair<double, double>;
+    static std::vector<Knotenlage> Lagen()
+    {
+        std::vector<Knotenlage> l;
+        for (const auto& k : KnotenListe) l.emplace_back(k->xReal, k->yReal);
+        return l;
+    }
 };
 
 TEST_F(AuswahlMaus, KlickStrgKlickFensterUndLoeschen)
@@ -256,6 +263,136 @@ TEST_F(AuswahlMaus, EscapeWaehrendDesZiehensLoeschtDieVorschau)
     QApplication::sendEvent(fenster.get(), &esc);
     EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
     EXPECT_EQ(fenster->Paint->Puffer(), vorher);
+}
+
+
+// Esc during each tool that draws inverted feedback while the mouse moves: the tool ends and the
+// drawing area shows the model as before, also after the button is released.
+TEST_F(AuswahlMaus, EscapeBeendetJedesWerkzeugOhneSpuren)
+{
+    StarteRahmen();
+    struct Fall {
+        const char* name;
+        const char* knopf;  // the tool's button
+        bool auswahl;       // the tool needs a selected bar
+        bool druecken;      // the first point is taken before the moves
+        int modus;          // the mode while the mouse moves
+    };
+    const Fall faelle[] = {
+        {"Zoomfenster", "BtnZoom", false, true, Modus::ZoomfensterZiehen},
+        {"Screenshot", "BtnScreenshot", false, false, Modus::Screenshot},
+        {"ScreenshotZiehen", "BtnScreenshot", false, true, Modus::ScreenshotZiehen},
+        {"BildSchiebenZiehen", "BtnZoomMove", false, true, Modus::BildSchiebenZiehen},
+        {"SchiebenZiehen", "BtnSchieben", true, true, Modus::SchiebenZiehen},
+        {"ZiehenLaeuft", "BtnSchieben", false, true, Modus::ZiehenLaeuft},
+        {"SpiegelnZiehen", "BtnSpiegeln", true, true, Modus::SpiegelnZiehen},
+        {"RotierenZiehen", "BtnRotate", true, true, Modus::RotierenZiehen},
+    };
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    for (const Fall& f : faelle) {
+        for (auto& s : StabListe) s->Selected = false;
+        for (auto& k : KnotenListe) k->Selected = false;
+        if (f.auswahl) StabListe[1].Selected = true;
+        fenster->AktualisiereAuswahlMenues();
+        fenster->NeuZeichnen();
+        const QImage vorher = fenster->Paint->Puffer();
+        const std::vector<Knotenlage> lagen = Lagen();
+        Aktion(f.knopf)->trigger();
+        // The move without a selection starts on the bar it drags.
+        const QPoint start = f.modus == Modus::ZiehenLaeuft ? Stabmitte(1) : (Knoten(0) + Knoten(2)) / 2;
+        auto maus = Maus();
+        if (f.druecken) maus.Druecken(start);
+        maus.Bewegen(start + QPoint(30, 20)).Bewegen(start + QPoint(60, 35));
+        ASSERT_EQ(Bearbeitungsmodus, f.modus) << f.name;
+        EXPECT_NE(fenster->Paint->Puffer(), vorher) << f.name;
+        QApplication::sendEvent(fenster.get(), &esc);
+        EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl) << f.name;
+        EXPECT_TRUE(Aktion("BtnSelect")->isChecked()) << f.name;
+        const QImage nachEsc = fenster->Paint->Puffer();
+        if (f.druecken) maus.Loslassen(start + QPoint(60, 35));
+        const QImage nachLoslassen = fenster->Paint->Puffer();
+        fenster->NeuZeichnen();
+        EXPECT_EQ(nachEsc, fenster->Paint->Puffer()) << f.name;
+        EXPECT_EQ(nachLoslassen, fenster->Paint->Puffer()) << f.name;
+        // The view and the model stay; only the move by dragging has picked its bar.
+        if (f.modus != Modus::ZiehenLaeuft) {
+            EXPECT_EQ(fenster->Paint->Puffer(), vorher) << f.name;
+        }
+        EXPECT_EQ(Lagen(), lagen) << f.name;
+        EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl) << f.name;
+    }
+}
+
+// A wheel zoom while the measuring rubber line shows redraws the model; the moves after it draw
+// one rubber line from the node's new place, and the end of the measurement erases it: the
+// drawing area then shows the model as a fresh redraw does.
+TEST_F(AuswahlMaus, RadZoomWaehrendDesMessens)
+{
+    StarteRahmen();
+    Aktion("Abstand1")->trigger();
+    Klick(Knoten(0));
+    ASSERT_EQ(Bearbeitungsmodus, Modus::AbstandLaeuft);
+    auto maus = Maus();
+    maus.Bewegen(Knoten(0) + QPoint(60, -50));
+    maus.Rad((Knoten(0) + Knoten(2)) / 2, 1);
+    EXPECT_EQ(StartPixX, KnotenListe[0].xPix);
+    EXPECT_EQ(StartPixY, KnotenListe[0].yPix);
+    for (int i = 1; i <= 3; ++i) maus.Bewegen(Knoten(3) + QPoint(-20 * i, -30));
+    Klick(Knoten(3));
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
+    ASSERT_EQ(dialoge.Texte().size(), 1u);
+    const QImage nachMessen = fenster->Paint->Puffer();
+    fenster->NeuZeichnen();
+    EXPECT_EQ(nachMessen, fenster->Paint->Puffer());
+}
+
+// A node with its number and a line load with its value, picked, are drawn red; a click beside
+// everything draws them in their own colours again: the picture holds as many red and reddish
+// pixels as before the pick, and around the node (its cross and its number, blue again over the
+// red) it is as before pixel for pixel.
+TEST_F(AuswahlMaus, KnotennummerUndLastWerdenRotUndZurueck)
+{
+    StarteRahmen();
+    IntEinstellungen[EinstPos::Knotennummern] = 1;
+    // Without raster points, which the whole picture draws over the node marks.
+    IntEinstellungen[EinstPos::RasterSichtbar] = 0;
+    fenster->NeuZeichnen();
+    auto roetlich = [](const QImage& b) {
+        int n = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x) {
+                const QColor f = b.pixelColor(x, y);
+                n += f.red() > f.green() + 40 && f.red() > f.blue() + 40 ? 1 : 0;
+            }
+        return n;
+    };
+    const TBelastung& last = StabListe[1].Last1F[0];
+    struct Fall {
+        const char* name;
+        QPoint auf;
+        Qt::KeyboardModifiers umschalt;
+        const bool* gewaehlt;
+        QRect gleich;   // as before, pixel for pixel
+    };
+    const Fall faelle[] = {
+        {"Knoten", Knoten(3), Qt::NoModifier, &KnotenListe[3].Selected,
+         QRect(Knoten(3) + QPoint(-12, -12), QSize(50, 40))},
+        {"Linienlast", QPoint((last.x2Pix + last.x3Pix) / 2, (last.y2Pix + last.y3Pix) / 2), Qt::ShiftModifier,
+         &last.Selected, QRect()},
+    };
+    for (const Fall& f : faelle) {
+        const QImage vorher = fenster->Paint->Puffer();
+        Klick(f.auf, f.umschalt);
+        ASSERT_TRUE(*f.gewaehlt) << f.name;
+        EXPECT_GT(roetlich(fenster->Paint->Puffer()), roetlich(vorher)) << f.name;
+        Klick((Knoten(0) + Knoten(2)) / 2);
+        EXPECT_FALSE(*f.gewaehlt) << f.name;
+        const QImage nachher = fenster->Paint->Puffer();
+        EXPECT_EQ(roetlich(nachher), roetlich(vorher)) << f.name;
+        if (!f.gleich.isNull()) {
+            EXPECT_EQ(nachher.copy(f.gleich), vorher.copy(f.gleich)) << f.name;
+        }
+    }
 }
 
 } // namespace
