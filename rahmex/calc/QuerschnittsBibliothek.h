@@ -17,6 +17,8 @@ struct Sektra2Steifigkeit {
     // in: the tangent (∂N/∂eps0, ∂N/∂kz, ∂M/∂eps0, ∂M/∂kz) of a neighbouring state as the start
     // matrix of the plane iteration (all zero: none); out: the tangent at the plane found.
     double Jacobi[4] = {0.0, 0.0, 0.0, 0.0};
+    // in: values continuous in the forces, at some more cost (a caller whose iteration stalls).
+    bool Stetig = false;
 };
 
 // Start values of a safety factor, carried from result point to result point of a bar: the

@@ -47,6 +47,7 @@ bool Stabelement::FrageBibliothek(double xL, double& EI, double& EA, double& k, 
     b.deps_dM = dM;
     b.dkz_dN = dN;
     for (int i = 0; i < 4; ++i) b.Jacobi[i] = s.EbenenJacobi[i];
+    b.Stetig = stetig_;
     const bool ok = Bibliothek().Steifigkeit(w_.nrA, w_.nrE, b, xL, f.FaktorSchwinden, f.FaktorVorspannung,
                                              f.FaktorKriechen, s.PolynomVoute);
     w_.NStern = b.N;

@@ -58,6 +58,34 @@ void JacobiNMBekannt(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0
     d = (M0 - M2) / g;
 }
 
+void JacobiNMStetig(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double N0, double M0,
+                    double& a, double& b, double& c, double& d)
+{
+    JacobiNMBekannt(k, q, Eps0, Kz, N0, M0, a, b, c, d);
+    // The strain step of the difference changes its side or size at these strains (Dehnungsschritt):
+    // within a narrow band around each, ∂/∂eps0 passes from the difference of one side over into
+    // that of the other as a weighted mean of both (signed steps: + towards tension).
+    struct Wechsel {
+        double Stelle, Links, Rechts;
+    };
+    constexpr Wechsel wechsel[] = {{-0.1, 0.001, -0.002}, {0.0, -0.002, 0.002}, {0.1, 0.002, -0.001}};
+    constexpr double Band = 0.005;
+    for (const Wechsel& w : wechsel) {
+        if (!(std::fabs(Eps0 - w.Stelle) < Band)) continue;
+        // The difference taken above is that of the side Eps0 lies on; the other one to it.
+        const double genommen = -Dehnungsschritt(Eps0);
+        const double andere = genommen == w.Links ? w.Rechts : w.Links;
+        double N1 = 0.0, M1 = 0.0;
+        ResultantenNM(k, q, Eps0 + andere, Kz, N1, M1);
+        const double aA = (N1 - N0) / andere, cA = (M1 - M0) / andere;
+        const double t = (Eps0 - (w.Stelle - Band)) / (2.0 * Band); // share of the right side
+        const double tA = andere == w.Rechts ? t : 1.0 - t;
+        a = (1.0 - tA) * a + tA * aA;
+        c = (1.0 - tA) * c + tA * cA;
+        return;
+    }
+}
+
 void JacobiNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double& a, double& b,
               double& c, double& d, double& N0, double& M0)
 {

@@ -34,6 +34,10 @@ void JacobiNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, doubl
               double& c, double& d, double& N0, double& M0);
 void JacobiNMBekannt(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double N0, double M0,
                      double& a, double& b, double& c, double& d);
+// The same for the tangent of the stiffness service, continuous in the plane: near the strains
+// where the difference changes its side or step, ∂/∂eps0 is a weighted mean of both.
+void JacobiNMStetig(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double N0, double M0,
+                    double& a, double& b, double& c, double& d);
 
 // The plane whose resultants are N, M, from the start (Eps0, Kz); on success N, M become the
 // resultants of the plane found. Eps0, Kz hold the last iterate either way. At most
@@ -58,7 +62,7 @@ bool BerechneLineareWerte(Rechenkontext& k, const TSektra2Querschnitt& q, int v,
 std::uint8_t TangenteGeladen(Rechenkontext k, std::int32_t Index1, std::int32_t Index2, double* N, double* M,
                              double* Eps0, double* Kz, double* EI, double* k0, double* deps_dM, double* EA, double* eps0,
                              double* dkz_dN, double xL, double fEpsS, double fVordehnung, double fZeit,
-                             const double* Voute, double* Jacobi);
+                             const double* Voute, double* Jacobi, bool stetig = false);
 
 // Value at x of the cubic c0 + c1·x + c2·x² + c3·x³ at Voute[4q..4q+3].
 double VoutenWert(const double* Voute, int q, double x);

@@ -5,6 +5,7 @@
 #include "sektra2/engine/Sektra2Dienst.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -36,8 +37,8 @@ struct Zustand {
 class Steifigkeitsdienst {
 public:
     Steifigkeitsdienst(Rechenkontext& k, const TSektra2Querschnitt& q, const LineareWerte& L, const Tangente& aus,
-                       double* jacobi)
-        : k_(k), q_(q), L_(L), aus_(aus), jacobi_(jacobi)
+                       double* jacobi, bool stetig = false)
+        : k_(k), q_(q), L_(L), aus_(aus), jacobi_(jacobi), stetig_(stetig)
     {
     }
 
@@ -58,7 +59,8 @@ public:
         if (!Ebene(z, s.Eps0, s.Kz, true)) return AmBruchzustand(s);
 
         double a, b, c, d;
-        JacobiNMBekannt(k_, q_, z.Eps0, z.Kz, z.N, z.M, a, b, c, d);
+        if (stetig_) JacobiNMStetig(k_, q_, z.Eps0, z.Kz, z.N, z.M, a, b, c, d);
+        else JacobiNMBekannt(k_, q_, z.Eps0, z.Kz, z.N, z.M, a, b, c, d);
         const double det = a * d - b * c;
         if (!(det >= 1e-9)) return BeiKleinererLast(s, z);
         if (jacobi_ != nullptr) {
@@ -90,6 +92,7 @@ public:
         t.dkz_dN = (z.Kz - k2) / (z.N - N2);
         Schreibe(t);
         if (t.EA >= 0.01 && t.EI >= 1e-5) {
+            if (stetig_) MischeLinear(s, Ueberschreitung(s));
             s = z;
             return true;
         }
@@ -118,6 +121,38 @@ public:
     }
 
 private:
+    // How far the forces lie beyond the linear range, in shares of the band beyond its border
+    // over which the iterated values take over from the stored ones: 0 on the border, 1 from
+    // the band's end on (and for a range that does not enclose the unloaded state).
+    double Ueberschreitung(const Zustand& s) const
+    {
+        constexpr double Band = 0.1; // of the bound
+        const auto ueber = [](double x, double unten, double oben) {
+            if (!(unten < 0.0 && oben > 0.0)) return Band;
+            if (x >= oben) return (x - oben) / oben;
+            if (x <= unten) return (x - unten) / unten;
+            return 0.0;
+        };
+        return std::min(1.0, std::max(ueber(s.N, L_.Nx_n, L_.Nx_p), ueber(s.M, L_.My_n, L_.My_p)) / Band);
+    }
+
+    // The stored values hold inside the linear range; they do not meet the section's own answer
+    // at its border (N and M act together there). Just beyond it the written values are a blend
+    // of both, with share w of the iterated ones, so that a bar's answer does not jump where its
+    // forces cross the border.
+    void MischeLinear(const Zustand& s, double w) const
+    {
+        if (!(w < 1.0)) return;
+        const double EA = s.N >= 0.0 ? L_.EA_p : L_.EA_n;
+        const double EI = s.M >= 0.0 ? L_.EI_p : L_.EI_n;
+        *aus_.EI = 1.0 / ((1.0 - w) / EI + w / *aus_.EI);
+        *aus_.EA = 1.0 / ((1.0 - w) / EA + w / *aus_.EA);
+        *aus_.k0 = (1.0 - w) * L_.k0 + w * *aus_.k0;
+        *aus_.eps0 = (1.0 - w) * L_.eps0 + w * *aus_.eps0;
+        *aus_.deps_dM *= w;
+        *aus_.dkz_dN *= w;
+    }
+
     // The plane for z.N, z.M from (e, k), else from (0, 0); z takes plane and resultants. The
     // first attempt starts with the caller's matrix when `mitStart` and it is regular.
     bool Ebene(Zustand& z, double e, double k, bool mitStart = false) const
@@ -212,6 +247,7 @@ private:
     const LineareWerte& L_;
     Tangente aus_;
     double* jacobi_; // the caller's start matrix (a, b, c, d), or null
+    bool stetig_;    // values continuous in the forces (GetStiffnessStartSektra2)
 };
 
 LineareWerte GespeicherteWerte(const TSektra2Querschnitt& q)
@@ -248,7 +284,7 @@ namespace sektra2 {
 std::uint8_t TangenteGeladen(Rechenkontext k, std::int32_t Index1, std::int32_t Index2, double* N, double* M,
                              double* Eps0, double* Kz, double* EI, double* k0, double* deps_dM, double* EA, double* eps0,
                              double* dkz_dN, double xL, double fEpsS, double fVordehnung, double fZeit,
-                             const double* Voute, double* Jacobi)
+                             const double* Voute, double* Jacobi, bool stetig)
 {
     if (N == nullptr || M == nullptr || Eps0 == nullptr || Kz == nullptr || EI == nullptr || k0 == nullptr ||
         deps_dM == nullptr || EA == nullptr || eps0 == nullptr || dkz_dN == nullptr)
@@ -270,7 +306,7 @@ std::uint8_t TangenteGeladen(Rechenkontext k, std::int32_t Index1, std::int32_t 
         for (int i = 0; i < LineareWerte::Anzahl; ++i) f[static_cast<std::size_t>(i)] = VoutenWert(Voute, i, xL);
         L = LineareWerte::AusFeld(f);
     }
-    Steifigkeitsdienst dienst(k, *q, L, aus, Jacobi);
+    Steifigkeitsdienst dienst(k, *q, L, aus, Jacobi, stetig);
     Zustand s{*N, *M, *Eps0, *Kz};
     bool ok = false;
     try {
@@ -292,8 +328,8 @@ extern "C" std::uint8_t GetStiffnessStartSektra2(std::int32_t Index1, std::int32
                                                  double* Eps0, double* Kz, double* EI, double* k0, double* deps_dM,
                                                  double* EA, double* eps0, double* dkz_dN, double xL, double fEpsS,
                                                  double fVordehnung, double fZeit, const double* Voute,
-                                                 double* Jacobi)
+                                                 double* Jacobi, std::uint8_t Stetig)
 {
     return sektra2::TangenteGeladen(sektra2::GlobalerRechenkontext(), Index1, Index2, N, M, Eps0, Kz, EI, k0, deps_dM,
-                                    EA, eps0, dkz_dN, xL, fEpsS, fVordehnung, fZeit, Voute, Jacobi);
+                                    EA, eps0, dkz_dN, xL, fEpsS, fVordehnung, fZeit, Voute, Jacobi, Stetig != 0);
 }

@@ -48,11 +48,14 @@ SEKTRA2_EXPORT std::uint8_t GetStiffnessSektra2(std::int32_t Index1, std::int32_
 // Doubles a = ∂N/∂eps0, b = ∂N/∂kz, c = ∂M/∂eps0, d = ∂M/∂kz (kN and kNm per mm/m and per mm/m
 // per m). In: the tangent of a neighbouring state as the start matrix (all zero: none); out: the
 // tangent at the plane found, left unchanged when no tangent was formed. Null: as above.
+// Stetig = 1 asks for values continuous in the forces, at some more cost: the tangent's strain
+// differences pass over smoothly where their side or step changes, and just beyond the linear
+// range the values blend into the stored ones (for a caller whose iteration stalls on a jump).
 SEKTRA2_EXPORT std::uint8_t GetStiffnessStartSektra2(std::int32_t Index1, std::int32_t Index2, double* N,
                                                      double* M, double* Eps0, double* Kz, double* EI, double* k0,
                                                      double* deps_dM, double* EA, double* eps0, double* dkz_dN,
                                                      double xL, double fEpsS, double fVordehnung, double fZeit,
-                                                     const double* Voute, double* Jacobi);
+                                                     const double* Voute, double* Jacobi, std::uint8_t Stetig = 0);
 // Linear values of section Index, which stands in the working section; v = 1 for a prestrained
 // section. vk0 in mm/m per m, vEps0 in mm/m; also stored in the section.
 SEKTRA2_EXPORT std::uint8_t GetLinStiffnessSektra2(std::int32_t Index, std::int32_t* v, double* EI_p, double* EI_n,
@@ -84,7 +87,7 @@ SEKTRA2_EXPORT std::uint8_t GetStiffnessBereichSektra2(Sektra2Rechenbereich* Ber
                                                        double* Kz, double* EI, double* k0, double* deps_dM,
                                                        double* EA, double* eps0, double* dkz_dN, double xL,
                                                        double fEpsS, double fVordehnung, double fZeit,
-                                                       const double* Voute, double* Jacobi);
+                                                       const double* Voute, double* Jacobi, std::uint8_t Stetig = 0);
 // GetGammaStartSektra2, GetSpannungSektra2 and GetBemessungSektra2 on the area's working section. A
 // stress call that iterates a plane sets the area's own iteration limit to 30 (the library's
 // MaxIterationen stays as it is).

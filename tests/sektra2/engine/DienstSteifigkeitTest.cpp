@@ -306,4 +306,63 @@ TEST_F(Steifigkeit30x50, StartmatrixImLinearenBereichUnveraendert)
     EXPECT_EQ(J, (std::array<double, 4>{1.0, 2.0, 3.0, 4.0}));
 }
 
+
+// The curvature the values give at their own moment, k0 + M/EI (1/m), from a call asking for
+// continuous values or not.
+double KruemmungBei(int i, double N, double M, bool stetig)
+{
+    std::array<double, 4> J{};
+    Tangente t{N, M, 0.0, 0.0};
+    GetStiffnessStartSektra2(i, i, &t.N, &t.M, &t.Eps0, &t.Kz, &t.EI, &t.k0, &t.deps_dM, &t.EA, &t.eps0, &t.dkz_dN,
+                             0.0, 1.0, 1.0, 1.0, nullptr, J.data(), stetig ? 1 : 0);
+    return t.k0 + M / t.EI;
+}
+
+// Under a small compression the stored values (a cracked secant) do not meet the section's own
+// answer at the border of the linear range: asked for continuous values, the curvature passes
+// the border without a jump.
+TEST_F(Steifigkeit30x50, StetigeWerteAnDerGrenzeDesLinearenBereichs)
+{
+    const int i = Rechteck30x50();
+    const Linear w = LineareWerte(i);
+    for (const double grenze : {w.My_p, w.My_n}) {
+        const double N = -2.4, innen = grenze * (1.0 - 1e-9), aussen = grenze * (1.0 + 1e-9);
+        const double sprung = KruemmungBei(i, N, aussen, false) - KruemmungBei(i, N, innen, false);
+        EXPECT_GT(std::fabs(sprung), 0.1 * std::fabs(KruemmungBei(i, N, innen, false))) << grenze;
+        const double k = KruemmungBei(i, N, innen, true);
+        EXPECT_NEAR(KruemmungBei(i, N, aussen, true), k, 1e-6 * std::fabs(k)) << grenze;
+        // A tenth of the bound beyond it the section's own values hold again.
+        const double k2 = KruemmungBei(i, N, 1.2 * grenze, false);
+        EXPECT_NEAR(KruemmungBei(i, N, 1.2 * grenze, true), k2, 1e-3 * std::fabs(k2)) << grenze;
+    }
+}
+
+// The strain difference of the tangent turns its side where the plane's strain at the reference
+// point changes sign: asked for continuous values, the axial stiffness passes that state
+// without a jump (found by bisection on the moment at a small compression).
+TEST_F(Steifigkeit30x50, StetigeTangenteWoDieDehnungDasVorzeichenWechselt)
+{
+    const int i = Rechteck30x50();
+    const Linear w = LineareWerte(i);
+    const double N = -1.86;
+    auto ebene = [&](double M, bool stetig) {
+        std::array<double, 4> J{};
+        Tangente t{N, M, 0.0, 0.0};
+        GetStiffnessStartSektra2(i, i, &t.N, &t.M, &t.Eps0, &t.Kz, &t.EI, &t.k0, &t.deps_dM, &t.EA, &t.eps0,
+                                 &t.dkz_dN, 0.0, 1.0, 1.0, 1.0, nullptr, J.data(), stetig ? 1 : 0);
+        return t;
+    };
+    // Beyond the blend at the range's border, a moment with Eps0 < 0 and one with Eps0 > 0.
+    double a = 1.1 * w.My_n, b = 20.0 * w.My_n;
+    ASSERT_LT(ebene(a, false).Eps0 * ebene(b, false).Eps0, 0.0);
+    for (int k = 0; k < 60; ++k) {
+        const double m = (a + b) / 2.0;
+        (ebene(m, false).Eps0 * ebene(a, false).Eps0 > 0.0 ? a : b) = m;
+    }
+    const double sprung = ebene(b, false).EA - ebene(a, false).EA;
+    EXPECT_GT(std::fabs(sprung), 0.1 * ebene(a, false).EA);
+    EXPECT_NEAR(ebene(b, true).EA, ebene(a, true).EA, 1e-3 * ebene(a, true).EA);
+    EXPECT_NEAR(ebene(b, true).EI, ebene(a, true).EI, 1e-3 * ebene(a, true).EI);
+}
+
 } // namespace

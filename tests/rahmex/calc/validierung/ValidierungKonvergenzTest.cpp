@@ -129,7 +129,11 @@ INSTANTIATE_TEST_SUITE_P(Faelle, StahlbetonRahmenTest,
                                            Rahmenfall{"Zehn_mal_neunundzwanzig_ein_Schritt", 10, 29, 20.0, 10.0, 1, false},
                                            Rahmenfall{"Zehn_mal_neunundzwanzig_zehn_Schritte", 10, 29, 20.0, 10.0, 10, false},
                                            Rahmenfall{"Sechs_mal_neunundzwanzig_ein_Schritt", 6, 29, 20.0, 10.0, 1, false},
-                                           Rahmenfall{"Zehn_mal_vierunddreissig_ein_Schritt", 10, 34, 20.0, 10.0, 1, false}),
+                                           Rahmenfall{"Zehn_mal_vierunddreissig_ein_Schritt", 10, 34, 20.0, 10.0, 1, false},
+                                           // Beams whose passes circle on a jump of the section's
+                                           // values near a moment zero.
+                                           Rahmenfall{"Fuenfzehn_mal_neun_ein_Schritt", 15, 9, 20.0, 10.0, 1, false},
+                                           Rahmenfall{"Zehn_mal_neunundzwanzig_H_zwei", 10, 29, 20.0, 2.0, 10, false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 class TeilgebetteterBalkenTest : public Konvergenz, public ::testing::WithParamInterface<double> {};
