@@ -3,8 +3,9 @@
 
 A file joins a unit of its folder only when none of its file-local names (anonymous namespace,
 static) occurs as an identifier in the unit's files and none of theirs occurs in it, so that no
-definition, overload or lookup changes by compiling them together. Files with a file-scope
-`using namespace`, a namespace alias or a #define are compiled alone. Writes a CMake file that
+definition, overload or lookup changes by compiling them together. The names a using-declaration,
+an alias or a namespace alias brings in count as file-local wherever they stand. Files with a
+`using namespace` or a #define are compiled alone. Writes a CMake file that
 sets UNITY_GROUP on the grouped sources; sources it does not name are compiled alone.
 
     scripts/einheiten.py <target> <cmake file> <source folder>...
@@ -18,8 +19,10 @@ ANON_AUF = re.compile(r'^namespace\s*\{')
 ANON_ZU = re.compile(r'^\}\s*//\s*namespace\s*$')
 DEFINITION = re.compile(r'^(?:static\s+|inline\s+|constexpr\s+|const\s+|thread_local\s+)*'
                         r'(?:[\w:<>,\s\*&]+?)\s+[\*&]?(\w+)\s*(?:\(|=|\[|\{|;)')
-TYP = re.compile(r'^(?:struct|class|enum class|enum|using|union)\s+(\w+)')
-ALLEIN = re.compile(r'^(?:using namespace|namespace \w+\s*=|#define)')
+TYP = re.compile(r'^(?:struct|class|enum class|enum|union)\s+(\w+)')
+# using X = ...; using a::b::X; namespace X = ...;
+EINGEFUEHRT = re.compile(r'^(?:using\s+(?!namespace\b)(?:\w+::)*|namespace\s+(?=\w+\s*=))(\w+)')
+ALLEIN = re.compile(r'^(?:using namespace|#define)')
 BEZEICHNER = re.compile(r'[A-Za-z_]\w*')
 
 
@@ -29,6 +32,10 @@ def lies(datei):
     for zeile in text.splitlines():
         if ALLEIN.match(zeile):
             allein = True
+        m = EINGEFUEHRT.match(zeile)
+        if m:
+            lokal.add(m.group(1))
+            continue
         if ANON_AUF.match(zeile):
             tiefe += 1
             continue

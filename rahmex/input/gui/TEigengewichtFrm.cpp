@@ -21,6 +21,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/ModellFenster.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
@@ -29,9 +30,7 @@ namespace {
 using platform::Benannt;
 using platform::Schaltknopf;
 
-std::unique_ptr<TEigengewichtFrm> instanz;
-
-QString T(const char* de, const char* en) { return QString::fromStdString(SprachText(de, en)); }
+std::unique_ptr<TEigengewichtFrm> instanzEigengewichtFrm;
 
 } // namespace
 
@@ -147,10 +146,10 @@ void TEigengewichtFrm::showEvent(QShowEvent* e)
 
 TEigengewichtFrm& EigengewichtFrm()
 {
-    if (!instanz) instanz = std::make_unique<TEigengewichtFrm>();
-    return *instanz;
+    if (!instanzEigengewichtFrm) instanzEigengewichtFrm = std::make_unique<TEigengewichtFrm>();
+    return *instanzEigengewichtFrm;
 }
 
-void EntferneEigengewichtFrm() { instanz.reset(); }
+void EntferneEigengewichtFrm() { instanzEigengewichtFrm.reset(); }
 
 } // namespace rahmex

@@ -11,13 +11,11 @@
 #include "rahmex/input/Einzellastskizze.h"
 #include "rahmex/input/gui/Skizzenfeld.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
-
-QString T(const char* de, const char* en) { return QString::fromStdString(SprachText(de, en)); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr std::array<const char*, 3> ArtNamen{"CheckEinzelkraft", "CheckBiegemoment", "CheckVerdrehung"};
 constexpr std::array<const char*, 6> RichtungNamen{"CheckLx", "CheckLy", "CheckGx", "CheckGy", "CheckWL", "CheckWG"};

@@ -19,13 +19,11 @@
 #include "rahmex/input/Eigenschaftsbilder.h"
 #include "rahmex/input/gui/Skizzenfeld.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
-
-QString T(const char* de, const char* en) { return QString::fromStdString(SprachText(de, en)); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void Fuelle(QComboBox* b, bool bettung, int wahl)
 {

@@ -16,12 +16,11 @@
 #include "platform/core/Dialoge.h"
 #include "platform/qt/Fensterplatz.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
-
-QString T(const char* de, const char* en) { return QString::fromStdString(SprachText(de, en)); }
 
 constexpr std::array<const char*, 3> SteifNamen{"EditStiffnessX", "EditStiffnessY", "EditStiffnessR"};
 constexpr std::array<const char*, 3> FestNamen{"CheckX", "CheckY", "CheckR"};

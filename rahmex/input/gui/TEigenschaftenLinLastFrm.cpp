@@ -15,13 +15,11 @@
 #include "platform/core/Dialoge.h"
 #include "rahmex/input/Lastdialoge.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
-
-QString T(const char* de, const char* en) { return QString::fromStdString(SprachText(de, en)); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr std::array<const char*, 6> RichtungNamen{"CheckLx", "CheckLy", "CheckGx", "CheckGy", "CheckGxp", "CheckGyp"};
 

@@ -15,14 +15,13 @@
 #include "rahmex/input/gui/Skizzenfeld.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
 
-QString T(const char* de, const char* en) { return QString::fromStdString(SprachText(de, en)); }
-
-std::unique_ptr<TEigenschaftenStab> instanz;
+std::unique_ptr<TEigenschaftenStab> instanzEigenschaftenStab;
 
 } // namespace
 
@@ -150,10 +149,10 @@ void TEigenschaftenStab::Schreibe() { SchreibeStaebe(e_); }
 
 TEigenschaftenStab& EigenschaftenStab()
 {
-    if (!instanz) instanz = std::make_unique<TEigenschaftenStab>();
-    return *instanz;
+    if (!instanzEigenschaftenStab) instanzEigenschaftenStab = std::make_unique<TEigenschaftenStab>();
+    return *instanzEigenschaftenStab;
 }
 
-void EntferneEigenschaftenStab() { instanz.reset(); }
+void EntferneEigenschaftenStab() { instanzEigenschaftenStab.reset(); }
 
 } // namespace rahmex

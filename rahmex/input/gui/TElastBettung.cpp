@@ -34,15 +34,14 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "tavolo/Fensterexporte.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TElastBettung> instanz;
+std::unique_ptr<TElastBettung> instanzElastBettung;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString T(const char* de, const char* en) { return Q(SprachText(de, en)); }
 std::string S(const QLineEdit* e) { return e->text().toStdString(); }
 double Zahl(const QLineEdit* e) { return TextZuZahl(S(e)); }
 
@@ -563,10 +562,10 @@ void TElastBettung::BtnPYClick()
 
 TElastBettung& ElastBettung()
 {
-    if (!instanz) instanz = std::make_unique<TElastBettung>();
-    return *instanz;
+    if (!instanzElastBettung) instanzElastBettung = std::make_unique<TElastBettung>();
+    return *instanzElastBettung;
 }
 
-void EntferneElastBettung() { instanz.reset(); }
+void EntferneElastBettung() { instanzElastBettung.reset(); }
 
 } // namespace rahmex

@@ -30,7 +30,7 @@ namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TErddruckAssistentFrm> instanz;
+std::unique_ptr<TErddruckAssistentFrm> instanzErddruckAssistentFrm;
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
@@ -328,10 +328,10 @@ void TErddruckAssistentFrm::showEvent(QShowEvent* e)
 
 TErddruckAssistentFrm& ErddruckAssistentFrm()
 {
-    if (!instanz) instanz = std::make_unique<TErddruckAssistentFrm>();
-    return *instanz;
+    if (!instanzErddruckAssistentFrm) instanzErddruckAssistentFrm = std::make_unique<TErddruckAssistentFrm>();
+    return *instanzErddruckAssistentFrm;
 }
 
-void EntferneErddruckAssistentFrm() { instanz.reset(); }
+void EntferneErddruckAssistentFrm() { instanzErddruckAssistentFrm.reset(); }
 
 } // namespace rahmex

@@ -18,6 +18,7 @@
 #include "rahmex/input/gui/Nebenplatz.h"
 #include "rahmex/input/gui/Skizzenfeld.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
@@ -26,9 +27,7 @@ namespace {
 using platform::Benannt;
 using platform::Schaltknopf;
 
-std::unique_ptr<TErddruckFrm> instanz;
-
-QString T(const char* de, const char* en) { return QString::fromStdString(SprachText(de, en)); }
+std::unique_ptr<TErddruckFrm> instanzErddruckFrm;
 
 constexpr const char* KnopfNamen[4] = {"VonLinks", "VonRechts", "VonOben", "VonUnten"};
 
@@ -156,10 +155,10 @@ void TErddruckFrm::showEvent(QShowEvent* e)
 
 TErddruckFrm& ErddruckFrm()
 {
-    if (!instanz) instanz = std::make_unique<TErddruckFrm>();
-    return *instanz;
+    if (!instanzErddruckFrm) instanzErddruckFrm = std::make_unique<TErddruckFrm>();
+    return *instanzErddruckFrm;
 }
 
-void EntferneErddruckFrm() { instanz.reset(); }
+void EntferneErddruckFrm() { instanzErddruckFrm.reset(); }
 
 } // namespace rahmex

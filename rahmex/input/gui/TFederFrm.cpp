@@ -22,14 +22,13 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/ZeichneSystem.h"
 #include "tavolo/Fensterexporte.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TFederFrm> instanz;
-
-QString T(const char* de, const char* en) { return QString::fromStdString(SprachText(de, en)); }
+std::unique_ptr<TFederFrm> instanzFederFrm;
 
 QPushButton* Knopf(const char* name, QWidget* eltern, const QString& text = {})
 {
@@ -242,10 +241,10 @@ void TFederFrm::keyPressEvent(QKeyEvent* e)
 
 TFederFrm& FederFrm()
 {
-    if (!instanz) instanz = std::make_unique<TFederFrm>();
-    return *instanz;
+    if (!instanzFederFrm) instanzFederFrm = std::make_unique<TFederFrm>();
+    return *instanzFederFrm;
 }
 
-void EntferneFederFrm() { instanz.reset(); }
+void EntferneFederFrm() { instanzFederFrm.reset(); }
 
 } // namespace rahmex

@@ -14,14 +14,13 @@
 #include "platform/qt/Fensterplatz.h"
 #include "rahmex/shell/gui/RahmexZahlfelder.h"
 #include "rahmex/model/ModellFenster.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TFrmImport> instanz;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::unique_ptr<TFrmImport> instanzFrmImport;
 
 } // namespace
 
@@ -126,10 +125,10 @@ void TFrmImport::BtnOKClick()
 
 TFrmImport& FrmImport()
 {
-    if (!instanz) instanz = std::make_unique<TFrmImport>();
-    return *instanz;
+    if (!instanzFrmImport) instanzFrmImport = std::make_unique<TFrmImport>();
+    return *instanzFrmImport;
 }
 
-void EntferneFrmImport() { instanz.reset(); }
+void EntferneFrmImport() { instanzFrmImport.reset(); }
 
 } // namespace rahmex

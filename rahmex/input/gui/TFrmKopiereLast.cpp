@@ -17,7 +17,7 @@ namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TFrmKopiereLast> instanz;
+std::unique_ptr<TFrmKopiereLast> instanzFrmKopiereLast;
 
 QLabel* Label(const char* name, QWidget* eltern, const char* text = "")
 {
@@ -73,10 +73,10 @@ void TFrmKopiereLast::showEvent(QShowEvent* e)
 
 TFrmKopiereLast& FrmKopiereLast()
 {
-    if (!instanz) instanz = std::make_unique<TFrmKopiereLast>();
-    return *instanz;
+    if (!instanzFrmKopiereLast) instanzFrmKopiereLast = std::make_unique<TFrmKopiereLast>();
+    return *instanzFrmKopiereLast;
 }
 
-void EntferneFrmKopiereLast() { instanz.reset(); }
+void EntferneFrmKopiereLast() { instanzFrmKopiereLast.reset(); }
 
 } // namespace rahmex

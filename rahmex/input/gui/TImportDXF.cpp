@@ -8,14 +8,13 @@
 #include "rahmex/shell/gui/RahmexZahlfelder.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/gui/Fensterliste.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TImportDXF> instanz;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::unique_ptr<TImportDXF> instanzImportDXF;
 
 } // namespace
 
@@ -51,10 +50,10 @@ const QWidget* TImportDXF::Bezugsfenster() const
 
 TImportDXF& ImportDXF()
 {
-    if (!instanz) instanz = std::make_unique<TImportDXF>();
-    return *instanz;
+    if (!instanzImportDXF) instanzImportDXF = std::make_unique<TImportDXF>();
+    return *instanzImportDXF;
 }
 
-void EntferneImportDXF() { instanz.reset(); }
+void EntferneImportDXF() { instanzImportDXF.reset(); }
 
 } // namespace rahmex

@@ -31,15 +31,14 @@
 #include "rahmex/model/UndoRing.h"
 #include "rahmex/shell/Randbemassung.h"
 #include "tavolo/Fensterexporte.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TKurvenscharFrm> instanz;
+std::unique_ptr<TKurvenscharFrm> instanzKurvenscharFrm;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString T(const char* de, const char* en) { return Q(SprachText(de, en)); }
 double Zahl(const QLineEdit* e) { return TextZuZahl(e->text().toStdString()); }
 
 QLineEdit* Feld(const QString& name, const QString& text, QWidget* eltern)
@@ -493,10 +492,10 @@ void TKurvenscharFrm::keyPressEvent(QKeyEvent* e)
 
 TKurvenscharFrm& KurvenscharFrm()
 {
-    if (!instanz) instanz = std::make_unique<TKurvenscharFrm>();
-    return *instanz;
+    if (!instanzKurvenscharFrm) instanzKurvenscharFrm = std::make_unique<TKurvenscharFrm>();
+    return *instanzKurvenscharFrm;
 }
 
-void EntferneKurvenscharFrm() { instanz.reset(); }
+void EntferneKurvenscharFrm() { instanzKurvenscharFrm.reset(); }
 
 } // namespace rahmex

@@ -25,6 +25,7 @@
 #include "rahmex/model/ModellFenster.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/gui/Fensterliste.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
@@ -32,9 +33,7 @@ namespace {
 
 using platform::Schaltknopf;
 
-std::unique_ptr<TLFKombiFrm> instanz;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::unique_ptr<TLFKombiFrm> instanzLFKombiFrm;
 
 QListWidget* Liste(const char* name, QWidget* eltern)
 {
@@ -369,10 +368,10 @@ void TLFKombiFrm::hideEvent(QHideEvent* e)
 
 TLFKombiFrm& LFKombiFrm()
 {
-    if (!instanz) instanz = std::make_unique<TLFKombiFrm>();
-    return *instanz;
+    if (!instanzLFKombiFrm) instanzLFKombiFrm = std::make_unique<TLFKombiFrm>();
+    return *instanzLFKombiFrm;
 }
 
-void EntferneLFKombiFrm() { instanz.reset(); }
+void EntferneLFKombiFrm() { instanzLFKombiFrm.reset(); }
 
 } // namespace rahmex

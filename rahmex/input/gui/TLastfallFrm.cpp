@@ -23,14 +23,13 @@
 #include "rahmex/model/ModellFenster.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/gui/Fensterliste.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TLastfallFrm> instanz;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::unique_ptr<TLastfallFrm> instanzLastfallFrm;
 
 QWidget* FensterVon(const char* name)
 {
@@ -375,10 +374,10 @@ bool TLastfallFrm::eventFilter(QObject* o, QEvent* e)
 
 TLastfallFrm& LastfallFrm()
 {
-    if (!instanz) instanz = std::make_unique<TLastfallFrm>();
-    return *instanz;
+    if (!instanzLastfallFrm) instanzLastfallFrm = std::make_unique<TLastfallFrm>();
+    return *instanzLastfallFrm;
 }
 
-void EntferneLastfallFrm() { instanz.reset(); }
+void EntferneLastfallFrm() { instanzLastfallFrm.reset(); }
 
 } // namespace rahmex

@@ -22,6 +22,7 @@
 #include "rahmex/model/Bearbeitungsmodi.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
@@ -29,9 +30,7 @@ namespace {
 
 using platform::Benannt;
 
-std::unique_ptr<TNeuBelastung> instanz;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::unique_ptr<TNeuBelastung> instanzNeuBelastung;
 
 void Blau(QLabel* l, bool blau) { l->setStyleSheet(blau ? "color: blue;" : "color: black;"); }
 
@@ -223,10 +222,10 @@ void TNeuBelastung::BtnOKClick()
 
 TNeuBelastung& NeuBelastung()
 {
-    if (!instanz) instanz = std::make_unique<TNeuBelastung>();
-    return *instanz;
+    if (!instanzNeuBelastung) instanzNeuBelastung = std::make_unique<TNeuBelastung>();
+    return *instanzNeuBelastung;
 }
 
-void EntferneNeuBelastung() { instanz.reset(); }
+void EntferneNeuBelastung() { instanzNeuBelastung.reset(); }
 
 } // namespace rahmex

@@ -32,6 +32,7 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/ZeichneSystem.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
@@ -48,10 +49,7 @@ QWidget* Skizze(QWidget* eltern, const char* name, std::function<void(platform::
 
 using platform::Schaltknopf;
 
-std::unique_ptr<TNeuFeder> instanz;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString T(const char* de, const char* en) { return Q(SprachText(de, en)); }
+std::unique_ptr<TNeuFeder> instanzNeuFeder;
 
 constexpr int FederCursor = 38;
 
@@ -348,10 +346,10 @@ void TNeuFeder::keyPressEvent(QKeyEvent* e)
 
 TNeuFeder& NeuFeder()
 {
-    if (!instanz) instanz = std::make_unique<TNeuFeder>();
-    return *instanz;
+    if (!instanzNeuFeder) instanzNeuFeder = std::make_unique<TNeuFeder>();
+    return *instanzNeuFeder;
 }
 
-void EntferneNeuFeder() { instanz.reset(); }
+void EntferneNeuFeder() { instanzNeuFeder.reset(); }
 
 } // namespace rahmex

@@ -26,14 +26,13 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/ShellZustand.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TNeuKnoten> instanz;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::unique_ptr<TNeuKnoten> instanzNeuKnoten;
 
 QPushButton* Knopf(const QString& name, QWidget* eltern)
 {
@@ -320,10 +319,10 @@ void TNeuKnoten::hideEvent(QHideEvent* e)
 
 TNeuKnoten& NeuKnoten()
 {
-    if (!instanz) instanz = std::make_unique<TNeuKnoten>();
-    return *instanz;
+    if (!instanzNeuKnoten) instanzNeuKnoten = std::make_unique<TNeuKnoten>();
+    return *instanzNeuKnoten;
 }
 
-void EntferneNeuKnoten() { instanz.reset(); }
+void EntferneNeuKnoten() { instanzNeuKnoten.reset(); }
 
 } // namespace rahmex

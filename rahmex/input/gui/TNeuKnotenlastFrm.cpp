@@ -21,6 +21,7 @@
 #include "rahmex/input/gui/Skizzenfeld.h"
 #include "rahmex/shell/gui/RahmexZahlfelder.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
@@ -28,9 +29,7 @@ namespace {
 
 using platform::Benannt;
 
-std::unique_ptr<TNeuKnotenlastFrm> instanz;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::unique_ptr<TNeuKnotenlastFrm> instanzNeuKnotenlastFrm;
 
 constexpr std::array<const char*, 3> KNamen{"RadioKx", "RadioKy", "RadioKp"};
 constexpr std::array<const char*, 3> WNamen{"RadioWx", "RadioWy", "RadioWp"};
@@ -186,10 +185,10 @@ void TNeuKnotenlastFrm::BtnOKClick()
 
 TNeuKnotenlastFrm& NeuKnotenlastFrm()
 {
-    if (!instanz) instanz = std::make_unique<TNeuKnotenlastFrm>();
-    return *instanz;
+    if (!instanzNeuKnotenlastFrm) instanzNeuKnotenlastFrm = std::make_unique<TNeuKnotenlastFrm>();
+    return *instanzNeuKnotenlastFrm;
 }
 
-void EntferneNeuKnotenlastFrm() { instanz.reset(); }
+void EntferneNeuKnotenlastFrm() { instanzNeuKnotenlastFrm.reset(); }
 
 } // namespace rahmex

@@ -23,6 +23,7 @@
 #include "rahmex/shell/gui/RahmexZahlfelder.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
@@ -31,9 +32,7 @@ namespace {
 using platform::Benannt;
 using platform::Schaltknopf;
 
-std::unique_ptr<TNeuLinienlast> instanz;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::unique_ptr<TNeuLinienlast> instanzNeuLinienlast;
 
 void Blau(QLabel* l, bool blau) { l->setStyleSheet(blau ? "color: blue;" : "color: black;"); }
 
@@ -276,10 +275,10 @@ void TNeuLinienlast::BtnOKClick()
 
 TNeuLinienlast& NeuLinienlast()
 {
-    if (!instanz) instanz = std::make_unique<TNeuLinienlast>();
-    return *instanz;
+    if (!instanzNeuLinienlast) instanzNeuLinienlast = std::make_unique<TNeuLinienlast>();
+    return *instanzNeuLinienlast;
 }
 
-void EntferneNeuLinienlast() { instanz.reset(); }
+void EntferneNeuLinienlast() { instanzNeuLinienlast.reset(); }
 
 } // namespace rahmex

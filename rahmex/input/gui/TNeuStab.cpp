@@ -26,6 +26,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/ModellFenster.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
@@ -34,9 +35,7 @@ namespace {
 using platform::Benannt;
 using platform::Schaltknopf;
 
-std::unique_ptr<TNeuStab> instanz;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::unique_ptr<TNeuStab> instanzNeuStab;
 
 } // namespace
 
@@ -326,10 +325,10 @@ void TNeuStab::hideEvent(QHideEvent* e)
 
 TNeuStab& NeuStab()
 {
-    if (!instanz) instanz = std::make_unique<TNeuStab>();
-    return *instanz;
+    if (!instanzNeuStab) instanzNeuStab = std::make_unique<TNeuStab>();
+    return *instanzNeuStab;
 }
 
-void EntferneNeuStab() { instanz.reset(); }
+void EntferneNeuStab() { instanzNeuStab.reset(); }
 
 } // namespace rahmex

@@ -24,6 +24,7 @@
 #include "rahmex/shell/gui/RahmexZahlfelder.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
@@ -32,9 +33,7 @@ namespace {
 using platform::Benannt;
 using platform::Schaltknopf;
 
-std::unique_ptr<TParabel> instanz;
-
-QString T(const char* de, const char* en) { return QString::fromStdString(SprachText(de, en)); }
+std::unique_ptr<TParabel> instanzParabel;
 
 } // namespace
 
@@ -203,10 +202,10 @@ void TParabel::showEvent(QShowEvent* e)
 
 TParabel& Parabel()
 {
-    if (!instanz) instanz = std::make_unique<TParabel>();
-    return *instanz;
+    if (!instanzParabel) instanzParabel = std::make_unique<TParabel>();
+    return *instanzParabel;
 }
 
-void EntferneParabel() { instanz.reset(); }
+void EntferneParabel() { instanzParabel.reset(); }
 
 } // namespace rahmex

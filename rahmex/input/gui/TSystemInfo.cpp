@@ -15,14 +15,13 @@
 #include "rahmex/input/SystemInfo.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/gui/GraphEingabe.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TSystemInfo> instanz;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::unique_ptr<TSystemInfo> instanzSystemInfo;
 
 struct Beschriftung {
     const char* name;
@@ -159,10 +158,10 @@ void TSystemInfo::BtnOKClick()
 
 TSystemInfo& SystemInfo()
 {
-    if (!instanz) instanz = std::make_unique<TSystemInfo>();
-    return *instanz;
+    if (!instanzSystemInfo) instanzSystemInfo = std::make_unique<TSystemInfo>();
+    return *instanzSystemInfo;
 }
 
-void EntferneSystemInfo() { instanz.reset(); }
+void EntferneSystemInfo() { instanzSystemInfo.reset(); }
 
 } // namespace rahmex

@@ -29,6 +29,7 @@
 #include "rahmex/shell/Messen.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/gui/GraphEingabe.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
@@ -42,9 +43,7 @@ std::unique_ptr<TSchieben> schieben;
 
 namespace transformfenster {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QLineEdit* e) { return e->text().toStdString(); }
-QString T(const char* de, const char* en) { return Q(SprachText(de, en)); }
 
 QLineEdit* Feld(QWidget* eltern, const char* name, int laenge)
 {

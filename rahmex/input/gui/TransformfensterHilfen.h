@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "rahmex/shell/gui/QtTexte.h"
+
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -14,10 +16,10 @@ class QWidget;
 // What the mirror, rotate and move dialogs share in building and running their windows.
 namespace rahmex::transformfenster {
 
-QString Q(const std::string& s);
+using rahmex::Q;
 std::string S(const QLineEdit* e);
 // The German or English text as the language says.
-QString T(const char* de, const char* en);
+using rahmex::T;
 QLineEdit* Feld(QWidget* eltern, const char* name, int laenge);
 QPushButton* Knopf(QWidget* eltern, const char* name, const char* text);
 // At the main window's top-left corner (kept inside the screen).

@@ -8,18 +8,18 @@
 namespace rahmex {
 
 namespace {
-std::unique_ptr<TTextausgabe> instanz;
+std::unique_ptr<TTextausgabe> instanzRahmexTTextausgabe;
 } // namespace
 
 TTextausgabe& Textausgabe()
 {
-    if (!instanz) {
-        instanz = std::make_unique<TTextausgabe>(TextListe, [] { return SpracheEnglisch; });
-        instanz->TextDrucken = [](const std::string& titel, const std::string& text) { TextDrucken(titel, text); };
+    if (!instanzRahmexTTextausgabe) {
+        instanzRahmexTTextausgabe = std::make_unique<TTextausgabe>(TextListe, [] { return SpracheEnglisch; });
+        instanzRahmexTTextausgabe->TextDrucken = [](const std::string& titel, const std::string& text) { TextDrucken(titel, text); };
     }
-    return *instanz;
+    return *instanzRahmexTTextausgabe;
 }
 
-void EntferneTextausgabe() { instanz.reset(); }
+void EntferneTextausgabe() { instanzRahmexTTextausgabe.reset(); }
 
 } // namespace rahmex

@@ -27,6 +27,7 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/output/gui/GrafikDrucken.h"
 #include "rahmex/shell/gui/GraphEingabe.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
@@ -37,7 +38,6 @@ namespace {
 std::unique_ptr<TDrucken1> drucken1;
 std::unique_ptr<TDrucken2> drucken2;
 const QString PdfEintrag = QStringLiteral("\x01pdf");
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 std::unique_ptr<QPrinter> Drucker(const QComboBox& liste, const std::string& pdf, bool quer)
 {

@@ -39,6 +39,7 @@
 #include "rahmex/shell/ZeichneSystem.h"
 #include "rahmex/shell/gui/GraphEingabe.h"
 #include "tavolo/Fensterexporte.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
@@ -46,9 +47,8 @@ namespace {
 
 namespace G = Ergebnisgroesse;
 
-std::unique_ptr<TErgGlobalFrm> instanz;
+std::unique_ptr<TErgGlobalFrm> instanzErgGlobalFrm;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString S(const char* deutsch, const char* englisch) { return Q(SprachText(deutsch, englisch)); }
 
 // The radio buttons of the quantities: object name, caption, hint, quantity, place in the grid.
@@ -675,10 +675,10 @@ void TErgGlobalFrm::WechselSprache()
 
 TErgGlobalFrm& ErgGlobalFrm()
 {
-    if (!instanz) instanz = std::make_unique<TErgGlobalFrm>();
-    return *instanz;
+    if (!instanzErgGlobalFrm) instanzErgGlobalFrm = std::make_unique<TErgGlobalFrm>();
+    return *instanzErgGlobalFrm;
 }
 
-void EntferneErgGlobalFrm() { instanz.reset(); }
+void EntferneErgGlobalFrm() { instanzErgGlobalFrm.reset(); }
 
 } // namespace rahmex

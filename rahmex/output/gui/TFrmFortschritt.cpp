@@ -17,13 +17,13 @@
 #include "rahmex/calc/StabUmgebung.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
-std::unique_ptr<TFrmFortschritt> instanz;
+std::unique_ptr<TFrmFortschritt> instanzFrmFortschritt;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 } // namespace
 
 TFrmFortschritt::TFrmFortschritt(QWidget* eltern)
@@ -269,11 +269,11 @@ void TFrmFortschritt::Aktualisiere() { Abarbeiten(); }
 
 TFrmFortschritt& FrmFortschritt()
 {
-    if (!instanz)
-        instanz = std::make_unique<TFrmFortschritt>();
-    return *instanz;
+    if (!instanzFrmFortschritt)
+        instanzFrmFortschritt = std::make_unique<TFrmFortschritt>();
+    return *instanzFrmFortschritt;
 }
 
-void EntferneFrmFortschritt() { instanz.reset(); }
+void EntferneFrmFortschritt() { instanzFrmFortschritt.reset(); }
 
 } // namespace rahmex

@@ -30,7 +30,7 @@ namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TGrafErgFrm> instanz;
+std::unique_ptr<TGrafErgFrm> instanzGrafErgFrm;
 
 // Object names of the quantity boxes in the order of StabGroesse.
 constexpr std::array<const char*, AnzStabGroessen> boxnamen{
@@ -320,10 +320,10 @@ void TGrafErgFrm::BtnCopyBildClick()
 
 TGrafErgFrm& GrafErgFrm()
 {
-    if (!instanz) instanz = std::make_unique<TGrafErgFrm>();
-    return *instanz;
+    if (!instanzGrafErgFrm) instanzGrafErgFrm = std::make_unique<TGrafErgFrm>();
+    return *instanzGrafErgFrm;
 }
 
-void EntferneGrafErgFrm() { instanz.reset(); }
+void EntferneGrafErgFrm() { instanzGrafErgFrm.reset(); }
 
 } // namespace rahmex

@@ -34,7 +34,7 @@ namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TLastWegDiagramm> instanz;
+std::unique_ptr<TLastWegDiagramm> instanzLastWegDiagramm;
 
 template <class T>
 T* Benannt(T* w, const char* name)
@@ -260,10 +260,10 @@ void TLastWegDiagramm::BtnCopyClick()
 
 TLastWegDiagramm& LastWegDiagramm()
 {
-    if (!instanz) instanz = std::make_unique<TLastWegDiagramm>();
-    return *instanz;
+    if (!instanzLastWegDiagramm) instanzLastWegDiagramm = std::make_unique<TLastWegDiagramm>();
+    return *instanzLastWegDiagramm;
 }
 
-void EntferneLastWegDiagramm() { instanz.reset(); }
+void EntferneLastWegDiagramm() { instanzLastWegDiagramm.reset(); }
 
 } // namespace rahmex

@@ -18,7 +18,7 @@
 namespace rahmex {
 namespace {
 
-std::unique_ptr<TNumErg> instanz;
+std::unique_ptr<TNumErg> instanzNumErg;
 
 struct Boxtext { const char* name; const char* de; const char* en; bool NumErgAuswahl::*feld; };
 
@@ -140,10 +140,10 @@ void NumErgebnisListe()
 
 TNumErg& NumErg()
 {
-    if (!instanz) instanz = std::make_unique<TNumErg>();
-    return *instanz;
+    if (!instanzNumErg) instanzNumErg = std::make_unique<TNumErg>();
+    return *instanzNumErg;
 }
 
-void EntferneNumErg() { instanz.reset(); }
+void EntferneNumErg() { instanzNumErg.reset(); }
 
 } // namespace rahmex

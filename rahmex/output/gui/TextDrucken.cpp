@@ -17,7 +17,7 @@ namespace rahmex {
 
 namespace {
 
-std::unique_ptr<tavolo::TPVWDruckFrm> instanz;
+std::unique_ptr<tavolo::TPVWDruckFrm> instanzextDrucken;
 
 const char* const Webadresse = "www.rahmex.de";
 
@@ -31,11 +31,11 @@ std::string DateiTeil(const std::string& pfad)
 
 tavolo::TPVWDruckFrm& PVWDruckFrm()
 {
-    if (!instanz) instanz = std::make_unique<tavolo::TPVWDruckFrm>();
-    return *instanz;
+    if (!instanzextDrucken) instanzextDrucken = std::make_unique<tavolo::TPVWDruckFrm>();
+    return *instanzextDrucken;
 }
 
-void EntfernePVWDruckFrm() { instanz.reset(); }
+void EntfernePVWDruckFrm() { instanzextDrucken.reset(); }
 
 void TextDrucken(const std::string& titel, const std::string& text)
 {

@@ -15,7 +15,7 @@ namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TAuswahlMat> instanz;
+std::unique_ptr<TAuswahlMat> instanzRahmexTAuswahlMat;
 
 const QWidget* Hauptfenster()
 {
@@ -67,13 +67,13 @@ sektra2::AuswahlMatVariante ProgrammAuswahlMat()
 
 TAuswahlMat& AuswahlMat()
 {
-    if (!instanz) {
-        instanz = std::make_unique<TAuswahlMat>(ProgrammAuswahlMat());
-        instanz->WechselSprache(SpracheEnglisch);
+    if (!instanzRahmexTAuswahlMat) {
+        instanzRahmexTAuswahlMat = std::make_unique<TAuswahlMat>(ProgrammAuswahlMat());
+        instanzRahmexTAuswahlMat->WechselSprache(SpracheEnglisch);
     }
-    return *instanz;
+    return *instanzRahmexTAuswahlMat;
 }
 
-void EntferneAuswahlMat() { instanz.reset(); }
+void EntferneAuswahlMat() { instanzRahmexTAuswahlMat.reset(); }
 
 } // namespace rahmex

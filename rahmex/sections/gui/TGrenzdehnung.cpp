@@ -15,13 +15,13 @@
 
 #include "platform/core/Dialoge.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TGrenzdehnung> instanz;
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::unique_ptr<TGrenzdehnung> instanzGrenzdehnung;
 
 } // namespace
 
@@ -164,10 +164,10 @@ void TGrenzdehnung::WechselSprache()
 
 TGrenzdehnung& Grenzdehnung()
 {
-    if (!instanz) instanz = std::make_unique<TGrenzdehnung>();
-    return *instanz;
+    if (!instanzGrenzdehnung) instanzGrenzdehnung = std::make_unique<TGrenzdehnung>();
+    return *instanzGrenzdehnung;
 }
 
-void EntferneGrenzdehnung() { instanz.reset(); }
+void EntferneGrenzdehnung() { instanzGrenzdehnung.reset(); }
 
 } // namespace rahmex

@@ -21,12 +21,12 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/sections/Profiltabelle.h"
 #include "rahmex/sections/Stahlrohre.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QLineEdit* e) { return e->text().toStdString(); }
 
 QLineEdit* Feld(QWidget* eltern, const char* name, bool nurLesen = false)

@@ -12,14 +12,13 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/sections/Materialliste.h"
 #include "rahmex/sections/gui/RahmexTAuswahlMat.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TMaterialTabelle> instanz;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::unique_ptr<TMaterialTabelle> instanzMaterialTabelle;
 
 std::string Zeilen(std::initializer_list<const char*> z)
 {
@@ -150,10 +149,10 @@ void TMaterialTabelle::BtnInfoClick()
 
 TMaterialTabelle& MaterialTabelle()
 {
-    if (!instanz) instanz = std::make_unique<TMaterialTabelle>();
-    return *instanz;
+    if (!instanzMaterialTabelle) instanzMaterialTabelle = std::make_unique<TMaterialTabelle>();
+    return *instanzMaterialTabelle;
 }
 
-void EntferneMaterialTabelle() { instanz.reset(); }
+void EntferneMaterialTabelle() { instanzMaterialTabelle.reset(); }
 
 } // namespace rahmex

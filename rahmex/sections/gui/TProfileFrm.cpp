@@ -18,14 +18,13 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/sections/Benutzerprofile.h"
 #include "rahmex/sections/gui/TQuerschnittFrm.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TProfileFrm> instanz;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::unique_ptr<TProfileFrm> instanzProfileFrm;
 
 } // namespace
 
@@ -161,10 +160,10 @@ void TProfileFrm::WechselSprache()
 
 TProfileFrm& ProfileFrm()
 {
-    if (!instanz) instanz = std::make_unique<TProfileFrm>();
-    return *instanz;
+    if (!instanzProfileFrm) instanzProfileFrm = std::make_unique<TProfileFrm>();
+    return *instanzProfileFrm;
 }
 
-void EntferneProfileFrm() { instanz.reset(); }
+void EntferneProfileFrm() { instanzProfileFrm.reset(); }
 
 } // namespace rahmex

@@ -14,14 +14,13 @@
 #include "platform/qt/Fensterplatz.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/sections/Schnellaenderung.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TQuerschnittAnderung> instanz;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::unique_ptr<TQuerschnittAnderung> instanzQuerschnittAnderung;
 
 } // namespace
 
@@ -101,10 +100,10 @@ void TQuerschnittAnderung::WechseSprache()
 
 TQuerschnittAnderung& QuerschnittAnderung()
 {
-    if (!instanz) instanz = std::make_unique<TQuerschnittAnderung>();
-    return *instanz;
+    if (!instanzQuerschnittAnderung) instanzQuerschnittAnderung = std::make_unique<TQuerschnittAnderung>();
+    return *instanzQuerschnittAnderung;
 }
 
-void EntferneQuerschnittAnderung() { instanz.reset(); }
+void EntferneQuerschnittAnderung() { instanzQuerschnittAnderung.reset(); }
 
 } // namespace rahmex

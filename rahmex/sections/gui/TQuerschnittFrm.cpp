@@ -36,14 +36,13 @@
 #include "rahmex/sections/gui/TStahlbetonSeite.h"
 #include "rahmex/sections/gui/TProfileFrm.h"
 #include "rahmex/shell/ZeichneSystem.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TQuerschnittFrm> instanz;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::unique_ptr<TQuerschnittFrm> instanzQuerschnittFrm;
 
 } // namespace
 
@@ -337,10 +336,10 @@ void TQuerschnittFrm::WechselSprache()
 
 TQuerschnittFrm& QuerschnittFrm()
 {
-    if (!instanz) instanz = std::make_unique<TQuerschnittFrm>();
-    return *instanz;
+    if (!instanzQuerschnittFrm) instanzQuerschnittFrm = std::make_unique<TQuerschnittFrm>();
+    return *instanzQuerschnittFrm;
 }
 
-void EntferneQuerschnittFrm() { instanz.reset(); }
+void EntferneQuerschnittFrm() { instanzQuerschnittFrm.reset(); }
 
 } // namespace rahmex

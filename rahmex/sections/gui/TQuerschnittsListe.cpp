@@ -20,14 +20,13 @@
 #include "rahmex/sections/gui/TQuerschnittAnderung.h"
 #include "rahmex/sections/gui/TQuerschnittFrm.h"
 #include "sektra2/engine/CheckQuerschnitt.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TQuerschnittsListe> instanz;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::unique_ptr<TQuerschnittsListe> instanzQuerschnittsListe;
 
 // The main window's frame, when the program's windows exist.
 const QWidget* Hauptfenster()
@@ -282,10 +281,10 @@ void TQuerschnittsListe::WechselSprache()
 
 TQuerschnittsListe& QuerschnittsListe()
 {
-    if (!instanz) instanz = std::make_unique<TQuerschnittsListe>();
-    return *instanz;
+    if (!instanzQuerschnittsListe) instanzQuerschnittsListe = std::make_unique<TQuerschnittsListe>();
+    return *instanzQuerschnittsListe;
 }
 
-void EntferneQuerschnittsListe() { instanz.reset(); }
+void EntferneQuerschnittsListe() { instanzQuerschnittsListe.reset(); }
 
 } // namespace rahmex

@@ -30,7 +30,7 @@ using seiten::Feld;
 using seiten::Q;
 using seiten::S;
 
-std::unique_ptr<TQuerschnittsformen> instanz;
+std::unique_ptr<TQuerschnittsformen> instanzQuerschnittsformen;
 
 // A row "caption  edit  unit" of a grid.
 void Zeile(QGridLayout* g, int r, QLabel* l, QWidget* w, const char* einheit)
@@ -242,10 +242,10 @@ void TQuerschnittsformen::WechselSprache()
 
 TQuerschnittsformen& Querschnittsformen()
 {
-    if (!instanz) instanz = std::make_unique<TQuerschnittsformen>();
-    return *instanz;
+    if (!instanzQuerschnittsformen) instanzQuerschnittsformen = std::make_unique<TQuerschnittsformen>();
+    return *instanzQuerschnittsformen;
 }
 
-void EntferneQuerschnittsformen() { instanz.reset(); }
+void EntferneQuerschnittsformen() { instanzQuerschnittsformen.reset(); }
 
 } // namespace rahmex

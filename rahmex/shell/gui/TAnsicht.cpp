@@ -22,6 +22,7 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/ModellFenster.h"
 #include "rahmex/shell/gui/GraphEingabe.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
@@ -29,7 +30,7 @@ namespace {
 
 using namespace EinstPos;
 
-std::unique_ptr<TAnsicht> instanz;
+std::unique_ptr<TAnsicht> instanzAnsicht;
 
 constexpr const char* Position = "position";
 
@@ -89,8 +90,6 @@ constexpr Beschriftung texte[] = {
     {"BtnEsc", "Abbrechen", "Cancel"},
     {"BtnSandard", "Rücksetzen auf Standard", "Set back to standard"},
 };
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 int PositionVon(const QObject* o) { return o->property(Position).toInt(); }
 
@@ -442,10 +441,10 @@ void TAnsicht::BtnOKClick()
 
 TAnsicht& Ansicht()
 {
-    if (!instanz) instanz = std::make_unique<TAnsicht>();
-    return *instanz;
+    if (!instanzAnsicht) instanzAnsicht = std::make_unique<TAnsicht>();
+    return *instanzAnsicht;
 }
 
-void EntferneAnsicht() { instanz.reset(); }
+void EntferneAnsicht() { instanzAnsicht.reset(); }
 
 } // namespace rahmex

@@ -32,14 +32,14 @@
 #include "rahmex/model/Kriteriengrenzen.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/gui/TLastInkrementFrm.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TBerechnungskriterien> instanz;
+std::unique_ptr<TBerechnungskriterien> instanzBerechnungskriterien;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 // Edit with up-down buttons; the edit itself may be read-only while the buttons still step.
@@ -467,10 +467,10 @@ bool TBerechnungskriterien::eventFilter(QObject* o, QEvent* e)
 
 TBerechnungskriterien& Berechnungskriterien()
 {
-    if (!instanz) instanz = std::make_unique<TBerechnungskriterien>();
-    return *instanz;
+    if (!instanzBerechnungskriterien) instanzBerechnungskriterien = std::make_unique<TBerechnungskriterien>();
+    return *instanzBerechnungskriterien;
 }
 
-void EntferneBerechnungskriterien() { instanz.reset(); }
+void EntferneBerechnungskriterien() { instanzBerechnungskriterien.reset(); }
 
 } // namespace rahmex

@@ -17,14 +17,13 @@
 #include "platform/qt/QtFarbe.h"
 #include "rahmex/shell/gui/RahmexZahlfelder.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TBeschriftungEGFrm> instanz;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::unique_ptr<TBeschriftungEGFrm> instanzBeschriftungEGFrm;
 
 void Faerbe(QPushButton* panel, platform::Farbe f)
 {
@@ -159,10 +158,10 @@ void TBeschriftungEGFrm::BtnOKClick()
 
 TBeschriftungEGFrm& BeschriftungEGFrm()
 {
-    if (!instanz) instanz = std::make_unique<TBeschriftungEGFrm>();
-    return *instanz;
+    if (!instanzBeschriftungEGFrm) instanzBeschriftungEGFrm = std::make_unique<TBeschriftungEGFrm>();
+    return *instanzBeschriftungEGFrm;
 }
 
-void EntferneBeschriftungEGFrm() { instanz.reset(); }
+void EntferneBeschriftungEGFrm() { instanzBeschriftungEGFrm.reset(); }
 
 } // namespace rahmex

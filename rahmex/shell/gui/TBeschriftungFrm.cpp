@@ -33,7 +33,7 @@ namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TBeschriftungFrm> instanz;
+std::unique_ptr<TBeschriftungFrm> instanzBeschriftungFrm;
 
 struct Knopftext {
     int modus;
@@ -339,10 +339,10 @@ void TBeschriftungFrm::keyPressEvent(QKeyEvent* ev)
 
 TBeschriftungFrm& BeschriftungFrm(TGraphEingabe& haupt)
 {
-    if (!instanz) instanz = std::make_unique<TBeschriftungFrm>(haupt);
-    return *instanz;
+    if (!instanzBeschriftungFrm) instanzBeschriftungFrm = std::make_unique<TBeschriftungFrm>(haupt);
+    return *instanzBeschriftungFrm;
 }
 
-void EntferneBeschriftungFrm() { instanz.reset(); }
+void EntferneBeschriftungFrm() { instanzBeschriftungFrm.reset(); }
 
 } // namespace rahmex

@@ -20,14 +20,13 @@
 #include "rahmex/model/ModellFenster.h"
 #include "rahmex/shell/Selektieren.h"
 #include "rahmex/shell/gui/GraphEingabe.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TFrmSelect> instanz;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::unique_ptr<TFrmSelect> instanzFrmSelect;
 
 // The text of a list edit, when it holds more than blanks.
 bool HatText(const QLineEdit* e) { return !e->text().trimmed().isEmpty(); }
@@ -291,10 +290,10 @@ void TFrmSelect::Fertig()
 
 TFrmSelect& FrmSelect()
 {
-    if (!instanz) instanz = std::make_unique<TFrmSelect>();
-    return *instanz;
+    if (!instanzFrmSelect) instanzFrmSelect = std::make_unique<TFrmSelect>();
+    return *instanzFrmSelect;
 }
 
-void EntferneFrmSelect() { instanz.reset(); }
+void EntferneFrmSelect() { instanzFrmSelect.reset(); }
 
 } // namespace rahmex

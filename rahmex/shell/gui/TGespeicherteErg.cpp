@@ -24,14 +24,13 @@
 #include "rahmex/shell/gui/ErgebnisPanel.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/ZeichneSystem.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TGespeicherteErg> instanz;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::unique_ptr<TGespeicherteErg> instanzGespeicherteErg;
 
 QWidget* FensterVon(const char* name)
 {
@@ -329,10 +328,10 @@ void TGespeicherteErg::hideEvent(QHideEvent* e)
 
 TGespeicherteErg& GespeicherteErg()
 {
-    if (!instanz) instanz = std::make_unique<TGespeicherteErg>();
-    return *instanz;
+    if (!instanzGespeicherteErg) instanzGespeicherteErg = std::make_unique<TGespeicherteErg>();
+    return *instanzGespeicherteErg;
 }
 
-void EntferneGespeicherteErg() { instanz.reset(); }
+void EntferneGespeicherteErg() { instanzGespeicherteErg.reset(); }
 
 } // namespace rahmex

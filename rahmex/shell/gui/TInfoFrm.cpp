@@ -16,7 +16,7 @@ namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TInfoFrm> instanz;
+std::unique_ptr<TInfoFrm> instanzInfoFrm;
 
 QLabel* Verweis(const char* name, const QString& text, QWidget* eltern)
 {
@@ -103,10 +103,10 @@ void TInfoFrm::Label9Click() { platform::AktVerweisOeffner().Oeffne(QUrl(QString
 
 TInfoFrm& InfoFrm()
 {
-    if (!instanz) instanz = std::make_unique<TInfoFrm>();
-    return *instanz;
+    if (!instanzInfoFrm) instanzInfoFrm = std::make_unique<TInfoFrm>();
+    return *instanzInfoFrm;
 }
 
-void EntferneInfoFrm() { instanz.reset(); }
+void EntferneInfoFrm() { instanzInfoFrm.reset(); }
 
 } // namespace rahmex

@@ -31,6 +31,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "tavolo/Fensterexporte.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
@@ -38,9 +39,7 @@ namespace {
 
 using platform::Schaltknopf;
 
-std::unique_ptr<TLastInkrementFrm> instanz;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::unique_ptr<TLastInkrementFrm> instanzLastInkrementFrm;
 
 struct Formtext {
     const char* name;
@@ -440,10 +439,10 @@ void TLastInkrementFrm::BtnBildClick()
 
 TLastInkrementFrm& LastInkrementFrm()
 {
-    if (!instanz) instanz = std::make_unique<TLastInkrementFrm>();
-    return *instanz;
+    if (!instanzLastInkrementFrm) instanzLastInkrementFrm = std::make_unique<TLastInkrementFrm>();
+    return *instanzLastInkrementFrm;
 }
 
-void EntferneLastInkrementFrm() { instanz.reset(); }
+void EntferneLastInkrementFrm() { instanzLastInkrementFrm.reset(); }
 
 } // namespace rahmex

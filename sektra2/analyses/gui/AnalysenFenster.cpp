@@ -17,6 +17,7 @@
 #include "sektra2/editor/gui/TGraphEingabe.h"
 #include "sektra2/editor/gui/Sektra2TNumErg.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
+#include "sektra2/editor/gui/QtTexte.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,8 +26,6 @@
 namespace sektra2 {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 template <class F>
 F* Fenster(const char* name)

@@ -12,6 +12,7 @@
 #include "sektra2/editor/gui/Sektra2TNumErg.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/editor/gui/QtTexte.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,7 +39,6 @@ namespace sektra2 {
 namespace {
 
 const QString PdfEintrag = QStringLiteral("\x01pdf");
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString T(const char* de, const char* en) { return Q(SprachText(de, en)); }
 
 template <class W>

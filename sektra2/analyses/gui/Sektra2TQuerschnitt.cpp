@@ -6,6 +6,7 @@
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/editor/gui/QtTexte.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -25,7 +26,6 @@
 namespace sektra2 {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A label that checks its radio button when clicked.
 class KlickLabel : public QLabel {

@@ -6,6 +6,7 @@
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/editor/gui/QtTexte.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -24,10 +25,6 @@
 #include <algorithm>
 
 namespace sektra2 {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-} // namespace
 
 TBemessung::TBemessung(QWidget* eltern) : QDialog(eltern)
 {

@@ -5,6 +5,7 @@
 #include "sektra2/engine/Sektra2EinstellungsPositionen.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/editor/gui/QtTexte.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -21,7 +22,6 @@
 namespace sektra2 {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr double ZweiPi = 6.283185307;
 bool Gitterlinien() { return Einstellungen[27] != 0; }
 

@@ -6,6 +6,7 @@
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/editor/gui/QtTexte.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,7 +25,6 @@
 namespace sektra2 {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string T(const QLineEdit* e) { return e->text().toStdString(); }
 
 QLineEdit* Feld(const char* name, QWidget* eltern, const char* start, QGridLayout* g, int zeile, int spalte)

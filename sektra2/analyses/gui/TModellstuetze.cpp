@@ -12,6 +12,7 @@
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/Zahlfelder.h"
 #include "tavolo/gui/Textausgabe.h"
+#include "sektra2/editor/gui/QtTexte.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -35,7 +36,6 @@ namespace sektra2 {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QLineEdit* e) { return e->text().toStdString(); }
 // Colours of the window definition (0x00BBGGRR).
 const QColor Hellgrau(0xE5, 0xE5, 0xE5);

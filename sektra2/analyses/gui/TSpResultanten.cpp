@@ -4,6 +4,7 @@
 #include "sektra2/analyses/Spannungsresultanten.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/editor/gui/QtTexte.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -19,7 +20,6 @@
 namespace sektra2 {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 double Zahl(const QLineEdit* e) { return TextZuZahl(e->text().toStdString()); }
 
 QLabel* NeuesLabel(const char* name, QWidget* eltern, const char* text = "")

@@ -5,6 +5,7 @@
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/editor/gui/QtTexte.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -23,10 +24,6 @@
 #include <cmath>
 
 namespace sektra2 {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-} // namespace
 
 TSpannung3D::TSpannung3D(QWidget* eltern) : TAnsichtsfenster3D("Spannung3D", 115, eltern) { WechselSprache(); }
 

@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 
+#include "sektra2/editor/gui/QtTexte.h"
+
 #include <string>
 
 class QComboBox;
@@ -18,7 +20,6 @@ class QSpinBox;
 
 namespace sektra2 {
 
-QString Q(const std::string& s);
 std::string S(const QString& s);
 
 // Base of the editor's input dialogs: a grid of named controls, placed at the editor window's

@@ -12,12 +12,9 @@
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
+#include "sektra2/editor/gui/QtTexte.h"
 
 namespace sektra2 {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-} // namespace
 
 TImportDXF::TImportDXF(QWidget* eltern) : DXFImportDialog(std::make_unique<DXFPolygonImport>(), "ComboMaterial", eltern)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/qt/Fensterplatz.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
+#include "sektra2/editor/gui/QtTexte.h"
 
 #include <QDesktopServices>
 #include <QGroupBox>
@@ -13,10 +14,6 @@
 #include <QVBoxLayout>
 
 namespace sektra2 {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-} // namespace
 
 TInfoFrm::TInfoFrm(QWidget* eltern) : QDialog(eltern)
 {

@@ -4,6 +4,7 @@
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
+#include "sektra2/editor/gui/QtTexte.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,8 +21,6 @@
 namespace sektra2 {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 struct Beschriftung {
     const char* name;

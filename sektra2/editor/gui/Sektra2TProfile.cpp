@@ -5,6 +5,7 @@
 #include "sektra2/editor/gui/TAuswahlMat.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/editor/gui/QtTexte.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -25,7 +26,6 @@ namespace sektra2 {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QLineEdit* e) { return e->text().toStdString(); }
 
 QGridLayout* Gitter(QWidget* seite) { return static_cast<QGridLayout*>(seite->layout()); }

@@ -9,6 +9,7 @@
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "tavolo/Fensterexporte.h"
+#include "sektra2/editor/gui/QtTexte.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -23,8 +24,6 @@
 namespace sektra2 {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 std::vector<int> Ausgewaehlt(const QListWidget& l)
 {

@@ -4,6 +4,7 @@
 #include "sektra2/editor/Sektra2SystemInfo.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
+#include "sektra2/editor/gui/QtTexte.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,10 +17,6 @@
 #include <algorithm>
 
 namespace sektra2 {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-} // namespace
 
 TFrmTitel::TFrmTitel(QWidget* eltern) : QDialog(eltern)
 {

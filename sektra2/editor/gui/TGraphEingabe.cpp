@@ -23,6 +23,7 @@
 #include "sektra2/engine/ProfilTabelle.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/UndoSpeicher.h"
+#include "sektra2/editor/gui/QtTexte.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,8 +46,6 @@
 namespace sektra2 {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 struct Text {
     const char* name;

@@ -27,6 +27,7 @@
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
 #include "tavolo/Fensterexporte.h"
+#include "sektra2/editor/gui/QtTexte.h"
 
 #include <QAction>
 #include <QLabel>
@@ -47,8 +48,6 @@
 namespace sektra2 {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 struct Befehl {
     const char* name;

@@ -19,12 +19,12 @@
 #include "platform/qt/QtCanvas.h"
 #include "sektra2/engine/MitwirkungsDiagramm.h"
 #include "sektra2/engine/NeuMaterialDialog.h"
+#include "sektra2/editor/gui/QtTexte.h"
 
 namespace sektra2 {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 double Zahl(const QLineEdit* e) { return platform::LiesZahlMitKomma(e->text().toStdString()); }
 
 // Paint box of the diagram; the dialog draws it from the current texts of its fields.

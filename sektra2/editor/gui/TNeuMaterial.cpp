@@ -30,6 +30,7 @@
 #include "sektra2/editor/gui/TMitwirkungBeton.h"
 #include "sektra2/engine/Materialdiagramm.h"
 #include "tavolo/Fensterexporte.h"
+#include "sektra2/editor/gui/QtTexte.h"
 
 namespace sektra2 {
 
@@ -38,7 +39,6 @@ using platform::CRLF;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 double TextZuZahl(const std::string& s) { return platform::LiesZahlMitKomma(s); }
 

@@ -8,12 +8,9 @@
 #include <QTabWidget>
 
 #include "sektra2/editor/gui/TNeuMaterial.h"
+#include "sektra2/editor/gui/QtTexte.h"
 
 namespace sektra2 {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-} // namespace
 
 void TNeuMaterial::WechselSprache(bool englisch)
 {

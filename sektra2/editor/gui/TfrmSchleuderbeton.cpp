@@ -7,6 +7,7 @@
 #include "sektra2/editor/gui/TAuswahlMat.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/editor/gui/QtTexte.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,8 +27,6 @@
 namespace sektra2 {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Paint box whose picture comes from a function on a canvas.
 class Malfeld : public QWidget {
