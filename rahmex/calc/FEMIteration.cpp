@@ -64,10 +64,12 @@ FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
         }
 
         GroessteRestkraft(z_, sys_.R);
-        // An iteration that stalls close to the final limit: from the next assembly on the bars
-        // keep the divisions of their solutions, whose coming and going with the displacements
-        // would keep it from converging.
-        if (z_.it > 1 && std::abs(z_.S) < 100 * p.KonvergenzFE1 && std::abs(z_.S) > 0.5 * z_.Vorher)
+        // An iteration that stalls close to the final limit, but above the step's limit: from the
+        // next assembly on the bars keep the divisions of their solutions, whose coming and going
+        // with the displacements would keep it from converging. (Within the limit the step ends
+        // with the divisions its state was found with.)
+        if (z_.it > 1 && std::abs(z_.S) >= limit && std::abs(z_.S) < 100 * p.KonvergenzFE1 &&
+            std::abs(z_.S) > 0.5 * z_.Vorher)
             lauf_.TeilungenHalten = true;
         z_.Vorher = std::abs(z_.S);
         if (st_.Anzeige != nullptr) st_.Anzeige->ResiduumEintragen(z_.S);

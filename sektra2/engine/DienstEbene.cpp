@@ -82,6 +82,30 @@ void JacobiNMStetig(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0,
         const double tA = andere == w.Rechts ? t : 1.0 - t;
         a = (1.0 - tA) * a + tA * aA;
         c = (1.0 - tA) * c + tA * cA;
+        break;
+    }
+    // The same for ∂/∂kz where the curvature step changes its size or side (Kruemmungsschritt): at
+    // these |Kz| within 5 % of each, and around Kz = 0.
+    const double betrag = std::fabs(Kz);
+    const auto mische = [&](double kzLinks, double kzRechts, double t) {
+        const double g = Kruemmungsschritt(Kz), gL = Kruemmungsschritt(kzLinks), gR = Kruemmungsschritt(kzRechts);
+        const double andere = g == gL ? gR : gL;
+        double N2 = 0.0, M2 = 0.0;
+        ResultantenNM(k, q, Eps0, Kz - andere, N2, M2);
+        const double bA = (N0 - N2) / andere, dA = (M0 - M2) / andere;
+        const double tA = andere == gR ? t : 1.0 - t;
+        b = (1.0 - tA) * b + tA * bA;
+        d = (1.0 - tA) * d + tA * dA;
+    };
+    constexpr double Null = 5e-5;
+    if (betrag < Null) {
+        mische(-Null, Null, (Kz + Null) / (2.0 * Null));
+        return;
+    }
+    const double vz = Kz < 0.0 ? -1.0 : 1.0;
+    for (const double T : {1e-4, 1e-3, 0.0075, 0.01, 0.1, 0.5}) {
+        if (!(std::fabs(betrag - T) < 0.05 * T)) continue;
+        mische(vz * 0.95 * T, vz * 1.05 * T, (betrag - 0.95 * T) / (0.1 * T));
         return;
     }
 }

@@ -338,8 +338,9 @@ TEST_F(Steifigkeit30x50, StetigeWerteAnDerGrenzeDesLinearenBereichs)
 }
 
 // The strain difference of the tangent turns its side where the plane's strain at the reference
-// point changes sign: asked for continuous values, the axial stiffness passes that state
-// without a jump (found by bisection on the moment at a small compression).
+// point changes sign, and the curvature difference changes its step at some curvatures: asked for
+// continuous values, the stiffnesses pass those states without a jump (found by bisection on the
+// moment at a small compression).
 TEST_F(Steifigkeit30x50, StetigeTangenteWoDieDehnungDasVorzeichenWechselt)
 {
     const int i = Rechteck30x50();
@@ -363,6 +364,20 @@ TEST_F(Steifigkeit30x50, StetigeTangenteWoDieDehnungDasVorzeichenWechselt)
     EXPECT_GT(std::fabs(sprung), 0.1 * ebene(a, false).EA);
     EXPECT_NEAR(ebene(b, true).EA, ebene(a, true).EA, 1e-3 * ebene(a, true).EA);
     EXPECT_NEAR(ebene(b, true).EI, ebene(a, true).EI, 1e-3 * ebene(a, true).EI);
+
+    // The curvature step changes its size at |Kz| = 0.1 and 0.5 (mm/m per m): there the
+    // bending stiffness jumps, asked for continuous values it does not.
+    for (const double grenze : {0.1, 0.5}) {
+        double u = 1.2 * w.My_p, o = 0.9 * 150.0;
+        ASSERT_LT(ebene(u, false).Kz, grenze);
+        ASSERT_GT(ebene(o, false).Kz, grenze);
+        for (int k = 0; k < 60; ++k) {
+            const double m = (u + o) / 2.0;
+            (ebene(m, false).Kz < grenze ? u : o) = m;
+        }
+        EXPECT_NE(ebene(o, false).EI, ebene(u, false).EI) << grenze;
+        EXPECT_NEAR(ebene(o, true).EI, ebene(u, true).EI, 1e-6 * ebene(u, true).EI) << grenze;
+    }
 }
 
 } // namespace
