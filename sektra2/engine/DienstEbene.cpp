@@ -62,51 +62,41 @@ void JacobiNMStetig(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0,
                     double& a, double& b, double& c, double& d)
 {
     JacobiNMBekannt(k, q, Eps0, Kz, N0, M0, a, b, c, d);
-    // The strain step of the difference changes its side or size at these strains (Dehnungsschritt):
-    // within a narrow band around each, ∂/∂eps0 passes from the difference of one side over into
-    // that of the other as a weighted mean of both (signed steps: + towards tension).
-    struct Wechsel {
-        double Stelle, Links, Rechts;
-    };
-    constexpr Wechsel wechsel[] = {{-0.1, 0.001, -0.002}, {0.0, -0.002, 0.002}, {0.1, 0.002, -0.001}};
-    constexpr double Band = 0.005;
-    for (const Wechsel& w : wechsel) {
-        if (!(std::fabs(Eps0 - w.Stelle) < Band)) continue;
-        // The difference taken above is that of the side Eps0 lies on; the other one to it.
-        const double genommen = -Dehnungsschritt(Eps0);
-        const double andere = genommen == w.Links ? w.Rechts : w.Links;
+    // Within a band [unten, oben] around a value x where the step function changes its step, the
+    // difference (dN, dM) taken with the step at x passes over into that with the other edge's
+    // step as a weighted mean; resultanten(h) gives N, M at x − h.
+    const auto mische = [&](double x, double unten, double oben, double (*schritt)(double), auto resultanten,
+                            double& dN, double& dM) {
+        const double h = schritt(x), hUnten = schritt(unten), hOben = schritt(oben);
+        const double andere = h == hUnten ? hOben : hUnten;
         double N1 = 0.0, M1 = 0.0;
-        ResultantenNM(k, q, Eps0 + andere, Kz, N1, M1);
-        const double aA = (N1 - N0) / andere, cA = (M1 - M0) / andere;
-        const double t = (Eps0 - (w.Stelle - Band)) / (2.0 * Band); // share of the right side
-        const double tA = andere == w.Rechts ? t : 1.0 - t;
-        a = (1.0 - tA) * a + tA * aA;
-        c = (1.0 - tA) * c + tA * cA;
-        break;
-    }
-    // The same for ∂/∂kz where the curvature step changes its size or side (Kruemmungsschritt): at
-    // these |Kz| within 5 % of each, and around Kz = 0.
-    const double betrag = std::fabs(Kz);
-    const auto mische = [&](double kzLinks, double kzRechts, double t) {
-        const double g = Kruemmungsschritt(Kz), gL = Kruemmungsschritt(kzLinks), gR = Kruemmungsschritt(kzRechts);
-        const double andere = g == gL ? gR : gL;
-        double N2 = 0.0, M2 = 0.0;
-        ResultantenNM(k, q, Eps0, Kz - andere, N2, M2);
-        const double bA = (N0 - N2) / andere, dA = (M0 - M2) / andere;
-        const double tA = andere == gR ? t : 1.0 - t;
-        b = (1.0 - tA) * b + tA * bA;
-        d = (1.0 - tA) * d + tA * dA;
+        resultanten(andere, N1, M1);
+        const double t = (x - unten) / (oben - unten); // share of the upper edge's step
+        const double tA = andere == hOben ? t : 1.0 - t;
+        dN = (1.0 - tA) * dN + tA * (N0 - N1) / andere;
+        dM = (1.0 - tA) * dM + tA * (M0 - M1) / andere;
     };
+    // Strain steps change side or size at Eps0 = −0.1, 0, 0.1 (Dehnungsschritt).
+    const auto dehnung = [&](double h, double& N, double& M) { ResultantenNM(k, q, Eps0 - h, Kz, N, M); };
+    constexpr double Band = 0.005;
+    for (const double stelle : {-0.1, 0.0, 0.1})
+        if (std::fabs(Eps0 - stelle) < Band) {
+            mische(Eps0, stelle - Band, stelle + Band, Dehnungsschritt, dehnung, a, c);
+            break;
+        }
+    // Curvature steps change at Kz = 0 and at these |Kz| (Kruemmungsschritt): within 5 % of each.
+    const auto kruemmung = [&](double g, double& N, double& M) { ResultantenNM(k, q, Eps0, Kz - g, N, M); };
     constexpr double Null = 5e-5;
-    if (betrag < Null) {
-        mische(-Null, Null, (Kz + Null) / (2.0 * Null));
+    if (std::fabs(Kz) < Null) {
+        mische(Kz, -Null, Null, Kruemmungsschritt, kruemmung, b, d);
         return;
     }
-    const double vz = Kz < 0.0 ? -1.0 : 1.0;
     for (const double T : {1e-4, 1e-3, 0.0075, 0.01, 0.1, 0.5}) {
-        if (!(std::fabs(betrag - T) < 0.05 * T)) continue;
-        mische(vz * 0.95 * T, vz * 1.05 * T, (betrag - 0.95 * T) / (0.1 * T));
-        return;
+        const double stelle = Kz < 0.0 ? -T : T;
+        if (std::fabs(Kz - stelle) < 0.05 * T) {
+            mische(Kz, stelle - 0.05 * T, stelle + 0.05 * T, Kruemmungsschritt, kruemmung, b, d);
+            return;
+        }
     }
 }
 
