@@ -21,6 +21,10 @@ double Steigungsmass(double fEI, double ei)
     return r < 0 ? (1.0 / fEI) / ei - 1.0 : r;
 }
 
+// The library holds the forces of the strain plane it finds to 0.01 kN and kNm (squared
+// residual below 1e-4): an answer stands for any forces within that distance.
+constexpr double KraftToleranzQuadrat = 1e-4;
+
 } // namespace
 
 QuerschnittsBibliothek& Stabelement::Bibliothek() const
@@ -317,7 +321,15 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
     for (int seg = 0; seg <= anzahl; ++seg) {
         w_.c = s.TeilDX[static_cast<std::size_t>(seg)];
         SetzeSchrittPotenzen();
-        w_.vorhanden = false;
+        // The stiffness found at the end of the last sub-step holds for the first one of this
+        // segment unless the items between them changed N or M, or on a haunch this sub-step's
+        // middle is not where it was asked for.
+        if (w_.vorhanden) {
+            const double dN = s.Nx - w_.NVoraus, dM = s.My - w_.MVoraus;
+            if (!(dN * dN + dM * dM < KraftToleranzQuadrat) ||
+                (voute && std::abs(s.xx + s.dx2 - w_.xVoraus) > 1e-9 * s.LGes))
+                w_.vorhanden = false;
+        }
         for (int schritt = 0; schritt < s.TeilAnz[static_cast<std::size_t>(seg)]; ++schritt) {
             w_.J = 1;
             w_.K = 1;
@@ -371,7 +383,8 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                 };
                 if (w_.K == 1 && bibNichtlinear) {
                     SchaetzeDehnungsebene(s.My + s.DMy, s.Nx + s.dNx);
-                    if (!FrageBibliothek((1.5 * w_.c + s.xx) / s.LGes, w_.EI, w_.EA, w_.k, w_.e, w_.dM, w_.dN)) {
+                    w_.xVoraus = 1.5 * w_.c + s.xx;
+                    if (!FrageBibliothek(w_.xVoraus / s.LGes, w_.EI, w_.EA, w_.k, w_.e, w_.dM, w_.dN)) {
                         s.FalscheBiegesteifigkeit = true;
                         w_.EI = 1.0 / s.F_EI;
                         w_.EA = 1.0 / s.F_EA;
@@ -440,6 +453,8 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                     s.eps0 = w_.e;
                     s.dkz_dN = w_.dN;
                     w_.vorhanden = true;
+                    w_.NVoraus = s.Nx;
+                    w_.MVoraus = s.My;
                 }
                 --w_.J;
             } while (w_.J != 0);
@@ -456,7 +471,14 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
             if (bibNichtlinear) {
                 w_.NStern = s.Nx;
                 w_.MStern = s.My;
-                BibliotheksSteifigkeit(ende ? s.xx / s.LGes : (s.xx + s.dx2) / s.LGes);
+                // the answer for the forces here replaces the one carried over, or is not used
+                if (BibliotheksSteifigkeit(ende ? s.xx / s.LGes : (s.xx + s.dx2) / s.LGes)) {
+                    w_.NVoraus = s.Nx;
+                    w_.MVoraus = s.My;
+                    w_.xVoraus = s.xx + s.dx2;
+                } else {
+                    w_.vorhanden = false;
+                }
                 SetzeNachgiebigkeiten(w_.Bib.EI, w_.Bib.EA);
             }
         }

@@ -53,6 +53,8 @@ struct Uebertragungswerte {
     int J = 1, K = 1;              // remaining parts and parts of a divided sub-step
     double EIref = 0.0;            // bending stiffness of the last division
     bool vorhanden = false;        // the stiffness of the next sub-step is known
+    double xVoraus = 0.0;          // where along the bar it was asked for
+    double NVoraus = 0.0, MVoraus = 0.0; // forces at the start of the sub-step it is for
     double cosPhi = 1.0, sinPhi = 0.0; // of GLphi
     int n = 0;                     // result points written
     int Entscheidung = 0;          // sub-steps whose division was decided

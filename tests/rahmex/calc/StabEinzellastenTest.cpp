@@ -1,0 +1,156 @@
+// Reinforced-concrete bars with many items along them: the stiffness found at the end of one
+// sub-step carries over an item that leaves the forces of the section unchanged, and is asked
+// for again behind an item that changes them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "StahlbetonStab.h"
+#include "rahmex/model/Lastarten.h"
+
+namespace rahmex::test {
+namespace {
+
+struct EinzellastStab {
+    TVektor6 F{};
+    int Anfragen = 0;     // library requests of the last solution
+    int Segmente = 0;     // parts between the items
+    int Teilschritte = 0; // sub-steps of the undivided segments
+    bool konvergiert = false;
+};
+
+// A clamped bar of 5 m with 10 cm² at each face, its end node moved down 10 mm and turned by
+// 2 mrad (well into the cracked range, N about 430 kN of tension), with the items that `lasten`
+// places on it; the end forces after four solutions from the converged start values, as the
+// equilibrium iteration asks for them.
+EinzellastStab LoeseEinzellastStab(const std::function<void(StabTestModell&, TStab&)>& lasten)
+{
+    StahlbetonStab t;
+    const int qn = t.Querschnitt(10.0);
+    TStab& s = t.m.StabZwischen(0.0, 0.0, 5.0, 0.0, qn);
+    lasten(t.m, s);
+    EinzellastStab e;
+    if (!t.m.Init(0)) return e;
+    t.m.Knoten[1].wY = -10e-3;
+    t.m.Knoten[1].phiR = 2e-3;
+    TMatrix6x6 K;
+    for (int i = 0; i < 4; ++i) {
+        t.bib.Anfragen = 0;
+        t.m.Matrix(0, K, e.F);
+    }
+    e.Anfragen = t.bib.Anfragen;
+    e.Segmente = static_cast<int>(s.TeilDX.size());
+    for (int a : s.TeilAnz) e.Teilschritte += a;
+    e.konvergiert = !s.StabNichtKonvergiert && !s.FalscheBiegesteifigkeit;
+    return e;
+}
+
+// The line load's 50 kN as n equal point loads across the bar at the middles of equal parts.
+void Punktlasten(StabTestModell& m, TStab& s, int n)
+{
+    for (int i = 0; i < n; ++i)
+        m.Last(s, Lastart::EinzelkraftLokalY, 0.0, 50.0 / n, 5.0 * (i + 0.5) / n, -1.0, 0);
+}
+
+double Groesste(const TVektor6& F)
+{
+    double g = 0.0;
+    for (int i = 1; i <= 6; ++i) g = std::max(g, std::abs(F[i]));
+    return g;
+}
+
+// End forces of the integration that asked the library again at every segment start.
+struct PunktlastFall {
+    const char* name;
+    int n;
+    double F[6];
+};
+
+void PrintTo(const PunktlastFall& f, std::ostream* os) { *os << f.name; }
+
+class StahlbetonPunktlasten : public ::testing::TestWithParam<PunktlastFall> {};
+
+// Point loads across the bar leave N and M as they are: each sub-step takes the stiffness that
+// the one before found for its end, so the library is asked about once per sub-step instead of
+// twice per segment. The end forces are those of asking again, within the library's tolerance,
+// and those of the line load the point loads stand for, within the coarser line-load division.
+TEST_P(StahlbetonPunktlasten, FragenEinmalJeTeilschritt)
+{
+    const PunktlastFall& f = GetParam();
+    const EinzellastStab e = LoeseEinzellastStab([&](StabTestModell& m, TStab& s) { Punktlasten(m, s, f.n); });
+    const EinzellastStab q = LoeseEinzellastStab(
+        [](StabTestModell& m, TStab& s) { m.Last(s, Lastart::LinienlastLokalY, -10.0, 0.0, 0.0, -1.0, 0); });
+    ASSERT_TRUE(e.konvergiert);
+    ASSERT_TRUE(q.konvergiert);
+    ASSERT_EQ(e.Segmente, f.n + 1);
+    EXPECT_LT(e.Anfragen, e.Teilschritte + e.Segmente / 2);
+    const double g = Groesste(e.F);
+    EXPECT_NEAR(e.F[2] + e.F[5], 50.0, 1e-9 * g);
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_NEAR(e.F[i], f.F[i - 1], 4e-5 * g) << i;
+        EXPECT_NEAR(e.F[i], q.F[i], 1.5e-3 * g) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stahlbeton, StahlbetonPunktlasten,
+    ::testing::Values(PunktlastFall{"n100", 100, {-433.518073856, -58.5589145443, -177.43641408, 433.518073856,
+                                                  108.558914544, -244.696758276}},
+                      PunktlastFall{"n400", 400, {-433.62193368, -58.5560100599, -177.430576389, 433.62193368,
+                                                  108.55601006, -244.689916587}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// An item that changes N or M among the point loads.
+struct SprungFall {
+    const char* name;
+    int art;
+    double wert; // kNm for the moment, kN along the bar for the force
+    double x;
+    double F[6]; // asking the library again behind every item
+};
+
+void PrintTo(const SprungFall& f, std::ostream* os) { *os << f.name; }
+
+class StahlbetonKraftsprung : public ::testing::TestWithParam<SprungFall> {};
+
+// Behind a point moment or an axial point load the stiffness found for the forces before it
+// does not hold: the library is asked again, and the end forces are those of asking again at
+// every item. Carrying the stiffness over the item moves them by 0.08 to 0.13 kN here.
+TEST_P(StahlbetonKraftsprung, FragtHinterDemSprungNeu)
+{
+    const SprungFall& f = GetParam();
+    const EinzellastStab e = LoeseEinzellastStab([&](StabTestModell& m, TStab& s) {
+        Punktlasten(m, s, 200);
+        m.Last(s, f.art, f.wert, 0.0, f.x, -1.0, 0);
+    });
+    ASSERT_TRUE(e.konvergiert);
+    const double g = Groesste(e.F);
+    EXPECT_NEAR(e.F[2] + e.F[5], 50.0, 1e-9 * g);
+    if (f.art == Lastart::EinzelkraftLokalX) {
+        EXPECT_NEAR(e.F[1] + e.F[4], -f.wert, 1e-9 * g);
+    }
+    for (int i = 1; i <= 6; ++i) EXPECT_NEAR(e.F[i], f.F[i - 1], 4e-5 * g) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stahlbeton, StahlbetonKraftsprung,
+    ::testing::Values(SprungFall{"Moment_links", Lastart::Moment, 20.0, 0.6001,
+                                 {-434.993554732, -55.527358276, -185.32031966, 434.993554732, 105.527358276,
+                                  -241.669880234}},
+                      SprungFall{"Moment_rechts", Lastart::Moment, 20.0, 4.0001,
+                                 {-437.040392422, -54.3352869684, -173.348798596, 437.040392422, 104.335286968,
+                                  -247.702526569}},
+                      SprungFall{"Normalkraft_links", Lastart::EinzelkraftLokalX, -300.0, 0.6001,
+                                 {-190.565443568, -55.5174807366, -160.623575074, 490.565443568, 105.517480737,
+                                  -246.684795494}},
+                      SprungFall{"Normalkraft_rechts", Lastart::EinzelkraftLokalX, -300.0, 4.0001,
+                                 {-351.991800875, -61.7854683823, -175.129145621, 651.991800875, 111.785468382,
+                                  -262.351604202}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+} // namespace
+} // namespace rahmex::test
