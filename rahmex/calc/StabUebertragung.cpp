@@ -159,29 +159,40 @@ void Stabelement::Lastelement(TBelastungR& L)
     TStab& s = s_;
     const double f = IstAuflagerbreite(L.Typ) ? 1.0 : u_.Lastfaelle[L.Lastfall].AktLastfaktor;
     const int zustaende = IntegrierteZustaende();
+    // Cosine and sine of the axis angle of the base state (i = 0) or of unit state i: the base
+    // state's are kept along the bar, a unit state's axis differs from it by a small turn.
+    auto achse = [&](int i, double& c, double& sn) {
+        c = w_.cosPhi;
+        sn = w_.sinPhi;
+        if (i == 0) return;
+        double cd, sd;
+        KleineDrehung(s.GLphi1[i] - s.GLphi, cd, sd);
+        DreheVektor(c, sn, cd, sd);
+    };
     auto linienlast = [&](double ax, double az, double gx, double gz) {
         // (ax, az) and its gradient (gx, gz) globally, into each state's axis frame
-        double a = ax, b = az, c = gx, d = gz;
-        DreheVektor(a, b, -s.GLphi);
-        DreheVektor(c, d, -s.GLphi);
-        s.nn += a;
-        s.ff += b;
-        s.nS += c;
-        s.fS += d;
-        for (int i = 1; i <= zustaende; ++i) {
-            a = ax, b = az, c = gx, d = gz;
-            DreheVektor(a, b, -s.GLphi1[i]);
-            DreheVektor(c, d, -s.GLphi1[i]);
-            s.nn1[i] += a;
-            s.ff1[i] += b;
-            s.nS1[i] += c;
-            s.fS1[i] += d;
+        for (int i = 0; i <= zustaende; ++i) {
+            double a = ax, b = az, c = gx, d = gz, ca, sa;
+            achse(i, ca, sa);
+            DreheVektor(a, b, ca, -sa);
+            DreheVektor(c, d, ca, -sa);
+            (i == 0 ? s.nn : s.nn1[i]) += a;
+            (i == 0 ? s.ff : s.ff1[i]) += b;
+            (i == 0 ? s.nS : s.nS1[i]) += c;
+            (i == 0 ? s.fS : s.fS1[i]) += d;
         }
     };
-    auto kraft = [&](double fx, double fz, double winkel, double& nx, double& qz) {
-        DreheVektor(fx, fz, winkel);
+    auto kraft = [&](double fx, double fz, double ca, double sa, double& nx, double& qz) {
+        DreheVektor(fx, fz, ca, sa);
         nx += fx;
         qz -= fz;
+    };
+    auto kraftGegenAchse = [&](double fx, double fz) {
+        for (int i = 0; i <= zustaende; ++i) {
+            double ca, sa;
+            achse(i, ca, sa);
+            kraft(fx, fz, ca, -sa, i == 0 ? s.Nx : s.Nx1[i], i == 0 ? s.Qz : s.Qz1[i]);
+        }
     };
     auto drehung = [&](double delta) {
         s.GLphi += delta;
@@ -216,8 +227,7 @@ void Stabelement::Lastelement(TBelastungR& L)
     case LastelementArt::Einzelkraft:
     case LastelementArt::BreiteAnfangKraft:
     case LastelementArt::BreiteEndeKraft:
-        kraft(L.Wert1 * f, L.Wert2 * f, -s.GLphi, s.Nx, s.Qz);
-        for (int i = 1; i <= zustaende; ++i) kraft(L.Wert1 * f, L.Wert2 * f, -s.GLphi1[i], s.Nx1[i], s.Qz1[i]);
+        kraftGegenAchse(L.Wert1 * f, L.Wert2 * f);
         break;
     case LastelementArt::Wegfeder: {
         double dx, dz;
@@ -230,9 +240,12 @@ void Stabelement::Lastelement(TBelastungR& L)
         };
         const double erg = federkraft(s.GLx, s.GLz);
         L.Erg = erg;
-        kraft(0.0, erg, L.Wert2 - s.GLphi, s.Nx, s.Qz);
+        auto federKraft = [&](double betrag, double winkel, double& nx, double& qz) {
+            kraft(0.0, betrag, std::cos(winkel), std::sin(winkel), nx, qz);
+        };
+        federKraft(erg, L.Wert2 - s.GLphi, s.Nx, s.Qz);
         for (int i = 1; i <= zustaende; ++i)
-            kraft(0.0, federkraft(s.GLx1[i], s.GLz1[i]), L.Wert2 - s.GLphi1[i], s.Nx1[i], s.Qz1[i]);
+            federKraft(federkraft(s.GLx1[i], s.GLz1[i]), L.Wert2 - s.GLphi1[i], s.Nx1[i], s.Qz1[i]);
         break;
     }
     case LastelementArt::Moment:
