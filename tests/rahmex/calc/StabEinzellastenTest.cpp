@@ -27,11 +27,20 @@ struct EinzellastStab {
 // 2 mrad (well into the cracked range, N about 430 kN of tension), with the items that `lasten`
 // places on it; the end forces after four solutions from the converged start values, as the
 // equilibrium iteration asks for them.
-EinzellastStab LoeseEinzellastStab(const std::function<void(StabTestModell&, TStab&)>& lasten)
+EinzellastStab LoeseEinzellastStab(const std::function<void(StabTestModell&, TStab&)>& lasten, bool voute = false)
 {
     StahlbetonStab t;
     const int qn = t.Querschnitt(10.0);
     TStab& s = t.m.StabZwischen(0.0, 0.0, 5.0, 0.0, qn);
+    if (voute) {
+        // haunched from 10 to 20 cm² at each face
+        const int qE = t.Querschnitt(20.0);
+        s.QNrE = qE;
+        s.Gevoutet = true;
+        t.bib.VouteSteifigkeit(t.m.Querschnitte[qn].Sektra2Nr, t.m.Querschnitte[qE].Sektra2Nr, s.v, t.m.Lauf.Faktoren,
+                               s.PolynomVoute);
+        t.m.AktSektra2Nr = -1;
+    }
     lasten(t.m, s);
     EinzellastStab e;
     if (!t.m.Init(0)) return e;
@@ -151,6 +160,40 @@ INSTANTIATE_TEST_SUITE_P(
                                  {-351.991800875, -61.7854683823, -175.129145621, 651.991800875, 111.785468382,
                                   -262.351604202}}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// On a haunch the section changes along the bar: the stiffness found at the end of a sub-step
+// holds for the next one only when the next one's middle is where it was asked for. Point loads
+// at equal spacing keep the sub-steps equal, so it carries over; at spacings that grow along the
+// bar it is asked for again behind every load, as before.
+TEST(StahlbetonVoute, UebernimmtNurAnDerGefragtenStelle)
+{
+    struct Fall {
+        bool gleich;
+        double F[6]; // asking the library again behind every item
+    };
+    const Fall faelle[] = {
+        {true, {-415.767187992, -72.5339476315, -192.761546345, 415.767187992, 122.533947631, -299.067893645}},
+        {false, {-416.034359969, -68.7963343307, -192.556193904, 416.034359969, 118.796334331, -296.891567718}}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gleich ? "gleiche Abstaende" : "wachsende Abstaende");
+        const EinzellastStab e = LoeseEinzellastStab(
+            [&](StabTestModell& m, TStab& s) {
+                const int n = 200;
+                for (int i = 0; i < n; ++i) {
+                    const double x = f.gleich ? 5.0 * (i + 0.5) / n : 5.0 * std::pow((i + 0.5) / n, 1.3);
+                    m.Last(s, Lastart::EinzelkraftLokalY, 0.0, 50.0 / n, x, -1.0, 0);
+                }
+            },
+            true);
+        ASSERT_TRUE(e.konvergiert);
+        if (f.gleich)
+            EXPECT_LT(e.Anfragen, e.Teilschritte + e.Segmente / 2);
+        else
+            EXPECT_GE(e.Anfragen, e.Teilschritte + e.Segmente - 1);
+        const double g = Groesste(e.F);
+        for (int i = 1; i <= 6; ++i) EXPECT_NEAR(e.F[i], f.F[i - 1], 4e-5 * g) << i;
+    }
+}
 
 } // namespace
 } // namespace rahmex::test
