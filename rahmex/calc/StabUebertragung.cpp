@@ -240,12 +240,12 @@ void Stabelement::Lastelement(TBelastungR& L)
         };
         const double erg = federkraft(s.GLx, s.GLz);
         L.Erg = erg;
-        auto federKraft = [&](double betrag, double winkel, double& nx, double& qz) {
+        auto unterWinkel = [&](double betrag, double winkel, double& nx, double& qz) {
             kraft(0.0, betrag, std::cos(winkel), std::sin(winkel), nx, qz);
         };
-        federKraft(erg, L.Wert2 - s.GLphi, s.Nx, s.Qz);
+        unterWinkel(erg, L.Wert2 - s.GLphi, s.Nx, s.Qz);
         for (int i = 1; i <= zustaende; ++i)
-            federKraft(federkraft(s.GLx1[i], s.GLz1[i]), L.Wert2 - s.GLphi1[i], s.Nx1[i], s.Qz1[i]);
+            unterWinkel(federkraft(s.GLx1[i], s.GLz1[i]), L.Wert2 - s.GLphi1[i], s.Nx1[i], s.Qz1[i]);
         break;
     }
     case LastelementArt::Moment:
