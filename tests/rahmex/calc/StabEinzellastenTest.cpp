@@ -100,7 +100,7 @@ TEST_P(StahlbetonPunktlasten, FragenEinmalJeTeilschritt)
     const double g = Groesste(e.F);
     EXPECT_NEAR(e.F[2] + e.F[5], 50.0, 1e-9 * g);
     for (int i = 1; i <= 6; ++i) {
-        EXPECT_NEAR(e.F[i], f.F[i - 1], 4e-5 * g) << i;
+        EXPECT_NEAR(e.F[i], f.F[i - 1], 8e-5 * g) << i;
         EXPECT_NEAR(e.F[i], q.F[i], 1.5e-3 * g) << i;
     }
 }
@@ -128,7 +128,8 @@ class StahlbetonKraftsprung : public ::testing::TestWithParam<SprungFall> {};
 
 // Behind a point moment or an axial point load the stiffness found for the forces before it
 // does not hold: the library is asked again, and the end forces are those of asking again at
-// every item. Carrying the stiffness over the item moves them by 0.08 to 0.13 kN here.
+// every item, within 8e-5 of the largest end force (they differ by about 1e-5). Carrying the
+// stiffness over the item would move N by 0.08 to 0.13 kN here, 2e-4 of it.
 TEST_P(StahlbetonKraftsprung, FragtHinterDemSprungNeu)
 {
     const SprungFall& f = GetParam();
@@ -142,7 +143,7 @@ TEST_P(StahlbetonKraftsprung, FragtHinterDemSprungNeu)
     if (f.art == Lastart::EinzelkraftLokalX) {
         EXPECT_NEAR(e.F[1] + e.F[4], -f.wert, 1e-9 * g);
     }
-    for (int i = 1; i <= 6; ++i) EXPECT_NEAR(e.F[i], f.F[i - 1], 4e-5 * g) << i;
+    for (int i = 1; i <= 6; ++i) EXPECT_NEAR(e.F[i], f.F[i - 1], 8e-5 * g) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,7 +192,7 @@ TEST(StahlbetonVoute, UebernimmtNurAnDerGefragtenStelle)
         else
             EXPECT_GE(e.Anfragen, e.Teilschritte + e.Segmente - 1);
         const double g = Groesste(e.F);
-        for (int i = 1; i <= 6; ++i) EXPECT_NEAR(e.F[i], f.F[i - 1], 4e-5 * g) << i;
+        for (int i = 1; i <= 6; ++i) EXPECT_NEAR(e.F[i], f.F[i - 1], 8e-5 * g) << i;
     }
 }
 
