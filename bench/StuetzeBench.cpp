@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "bench/BenchBaustoffe.h"
 #include "bench/BenchRechenlauf.h"
@@ -85,7 +86,11 @@ void Stuetze(int staebe)
 void Rechnen(benchmark::State& state)
 {
     const int staebe = static_cast<int>(state.range(0));
+    const std::uint64_t vorher = sektra2::GlobalerRechenkontext().Stand.Integrationen;
     MesseRechenlaeufe(state, "column", [staebe] { Stuetze(staebe); });
+    // plane integrations of the stiffness service (one thread: the library's own working section)
+    state.counters["Integrationen_je_Schritt"] =
+        static_cast<double>(sektra2::GlobalerRechenkontext().Stand.Integrationen - vorher) / Lastschritte;
     state.counters["Lastschritte"] = Lastschritte;
     state.counters["Kopfverschiebung_mm"] = 1000.0 * KnotenListe[staebe].wX;
     SetzeGlobalsZurueck();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 
 #include "rahmex/model/Feld1.h"
@@ -19,6 +20,11 @@ struct Sektra2Steifigkeit {
     double Jacobi[4] = {0.0, 0.0, 0.0, 0.0};
     // in: values continuous in the forces, at some more cost (a caller whose iteration stalls).
     bool Stetig = false;
+    // in and out: a difference tangent and the plane it was taken at: Eps0, Kz, then ∂N/∂eps0,
+    // ∂N/∂kz, ∂M/∂eps0, ∂M/∂kz (plane NaN: none). The library takes it where the plane found
+    // hardly differs and gives back the one it used (GetStiffnessStartSektra2); not with Stetig.
+    double Tangente[6] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(), 0.0,
+                          0.0, 0.0, 0.0};
 };
 
 // Start values of a safety factor, carried from result point to result point of a bar: the

@@ -103,6 +103,7 @@ bool Stabelement::Init()
 
     s.Nichtlinear = false;
     for (double& j : s.EbenenJacobi) j = 0.0;
+    s.Stationen.clear();
     s.AnzTeilung = 0;
     s.GetErgebnis = false;
     return ok;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "rahmex/calc/DreheVektor.h"
@@ -13,6 +14,10 @@ namespace rahmex {
 namespace {
 
 int Runde(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+// Stations of a pass whose answers a bar keeps.
+constexpr std::size_t MaxStationen = 1 << 16;
 
 // Relative change of the bending stiffness from the flexibility fEI to the stiffness ei.
 double Steigungsmass(double fEI, double ei)
@@ -52,8 +57,21 @@ bool Stabelement::FrageBibliothek(double xL, double& EI, double& EA, double& k, 
     b.dkz_dN = dN;
     for (int i = 0; i < 4; ++i) b.Jacobi[i] = s.EbenenJacobi[i];
     b.Stetig = stetig_;
+    // The difference tangent taken at the same station in an earlier pass (same sections and
+    // factors): the library takes it where the plane found stays within the plane iteration's
+    // tolerance of the plane it belongs to.
+    const std::size_t station = static_cast<std::size_t>(w_.Anfragen++);
+    const bool merken = !stetig_ && station < MaxStationen;
+    if (merken && station < s.Stationen.size() && s.Stationen[station].xL == xL)
+        std::copy_n(s.Stationen[station].Tangente, 6, b.Tangente);
     const bool ok = Bibliothek().Steifigkeit(w_.nrA, w_.nrE, b, xL, f.FaktorSchwinden, f.FaktorVorspannung,
                                              f.FaktorKriechen, s.PolynomVoute);
+    if (merken) {
+        if (s.Stationen.size() <= station) s.Stationen.resize(station + 1, Stationsantwort{NaN});
+        Stationsantwort& neu = s.Stationen[station];
+        neu.xL = std::isfinite(b.Tangente[0]) ? xL : NaN;
+        std::copy_n(b.Tangente, 6, neu.Tangente);
+    }
     w_.NStern = b.N;
     w_.MStern = b.M;
     s.Ebene_eps0 = b.Eps0;
@@ -284,6 +302,13 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
     const TBerechnungsparameter& par = u_.Parameter;
 
     w_ = Uebertragungswerte{};
+    // The stations' answers hold for the working section they came from: the bar's sections
+    // with the three factors of the load step.
+    const double faktoren[3] = {fak.FaktorSchwinden, fak.FaktorVorspannung, fak.FaktorKriechen};
+    if (!std::equal(faktoren, faktoren + 3, s.StationenFaktoren)) {
+        s.Stationen.clear();
+        std::copy(faktoren, faktoren + 3, s.StationenFaktoren);
+    }
     s.xx = s.nn = s.nS = s.ff = s.fS = s.k0 = s.vk = s.eps0 = s.veps0 = 0.0;
     s.Ebene_eps0 = s.Ebene_kz = s.deps_dM = s.dkz_dN = s.WBettung0 = s.WBettung1 = 0.0;
     s.FalscheBiegesteifigkeit = false;

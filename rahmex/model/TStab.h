@@ -17,6 +17,13 @@ inline constexpr int NurZug = 1;    // tension only
 inline constexpr int NurDruck = 2;  // compression only
 } // namespace StabArt
 
+// The difference tangent of the library at one station of a bar's integration (the n-th
+// request of a pass), offered to the request at the same station in a later pass.
+struct Stationsantwort {
+    double xL = 0.0; // relative position of the request (NaN: nothing kept)
+    double Tangente[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0}; // plane (Eps0, Kz) and matrix (a, b, c, d)
+};
+
 // A bar of the frame and its non-linear bar element. The model fields (stored in the model
 // file, copied by the undo ring) come first; everything after them is state of the element,
 // set by the system check and the calculation. A bar owns its two load collections.
@@ -73,6 +80,10 @@ struct TStab {
     // Tangent (a, b, c, d) of the plane iteration at the bar's last library answer, the start
     // matrix of the next one (all zero: none).
     double EbenenJacobi[4] = {0.0, 0.0, 0.0, 0.0};
+    // Library tangents per station in the run, for the three section factors (shrinkage,
+    // prestress, creep) they were taken with.
+    std::vector<Stationsantwort> Stationen;
+    double StationenFaktoren[3] = {0.0, 0.0, 0.0};
     DArray TeilDX;                     // sub-step length per segment
     IArray TeilAnz;                    // sub-steps per segment
     // Divisions of the first sub-steps that the bar's solutions keep while the equilibrium

@@ -41,6 +41,7 @@ struct Schritt {
 void ResultantenNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double& N, double& M)
 {
     double Mz = 0.0;
+    ++k.Stand.Integrationen;
     ResultantenAusDehnung(k, N, M, Mz, Eps0, 0.0, Kz, q.PStahl, q.AnzStahl);
 }
 
@@ -232,6 +233,16 @@ bool NullzustandBelastet(Rechenkontext& k, const TSektra2Querschnitt& q)
     double N0 = 0.0, M0 = 0.0;
     ResultantenNM(k, q, 0.0, 0.0, N0, M0);
     return std::fabs(N0) > 1e-4 || std::fabs(M0) > 1e-4;
+}
+
+bool TangenteWiederverwendbar(double eps0J, double kzJ, double eps0, double kz)
+{
+    // The planes differ by less than the plane iteration's own tolerance (the measure of its
+    // stopping rule): either is the plane of the forces, and so is either's tangent. The steps
+    // must be the same, else the tangent taken anew would change its kind.
+    const double de = eps0 - eps0J, dk = kz - kzJ;
+    return std::isfinite(eps0J) && std::isfinite(kzJ) && de * de + dk * dk < 1e-9 &&
+           Dehnungsschritt(eps0) == Dehnungsschritt(eps0J) && Kruemmungsschritt(kz) == Kruemmungsschritt(kzJ);
 }
 
 double VoutenWert(const double* Voute, int q, double x)

@@ -50,6 +50,11 @@ bool IteriereEbeneNM(Rechenkontext& k, double& N, double& M, double& Eps0, const
 bool IteriereEbeneNMMitStart(Rechenkontext& k, double& N, double& M, double& Eps0, const TSektra2Querschnitt& q,
                              double& Kz, const std::array<double, 4>& J);
 
+// The difference tangent taken at the plane (eps0J, kzJ) stands for the one at (eps0, kz): the
+// planes differ by less than the tolerance of the plane iteration (squared distance < 1e-9),
+// and the difference steps are the same at both.
+bool TangenteWiederverwendbar(double eps0J, double kzJ, double eps0, double kz);
+
 // N0, M0 at the zero plane are not negligible (the section is prestrained).
 bool NullzustandBelastet(Rechenkontext& k, const TSektra2Querschnitt& q);
 // Linear values of the working section: v = 0 from the zero plane (reference depth bpktZ),
@@ -58,11 +63,12 @@ bool NullzustandBelastet(Rechenkontext& k, const TSektra2Querschnitt& q);
 bool BerechneLineareWerte(Rechenkontext& k, const TSektra2Querschnitt& q, int v, double bpktZ, LineareWerte& w);
 
 // GetStiffnessStartSektra2 in the context k, whose working section it uses (its limit is 30 for
-// the call).
+// the call); Differenztangente as there.
 std::uint8_t TangenteGeladen(Rechenkontext k, std::int32_t Index1, std::int32_t Index2, double* N, double* M,
                              double* Eps0, double* Kz, double* EI, double* k0, double* deps_dM, double* EA, double* eps0,
                              double* dkz_dN, double xL, double fEpsS, double fVordehnung, double fZeit,
-                             const double* Voute, double* Jacobi, bool stetig = false);
+                             const double* Voute, double* Jacobi, bool stetig = false,
+                             double* Differenztangente = nullptr);
 
 // Value at x of the cubic c0 + c1·x + c2·x² + c3·x³ at Voute[4q..4q+3].
 double VoutenWert(const double* Voute, int q, double x);

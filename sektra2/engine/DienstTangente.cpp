@@ -37,8 +37,8 @@ struct Zustand {
 class Steifigkeitsdienst {
 public:
     Steifigkeitsdienst(Rechenkontext& k, const TSektra2Querschnitt& q, const LineareWerte& L, const Tangente& aus,
-                       double* jacobi, bool stetig = false)
-        : k_(k), q_(q), L_(L), aus_(aus), jacobi_(jacobi), stetig_(stetig)
+                       double* jacobi, bool stetig = false, double* tangente = nullptr)
+        : k_(k), q_(q), L_(L), aus_(aus), jacobi_(jacobi), stetig_(stetig), tangente_(stetig ? nullptr : tangente)
     {
     }
 
@@ -59,8 +59,20 @@ public:
         if (!Ebene(z, s.Eps0, s.Kz, true)) return AmBruchzustand(s);
 
         double a, b, c, d;
-        if (stetig_) JacobiNMStetig(k_, q_, z.Eps0, z.Kz, z.N, z.M, a, b, c, d);
-        else JacobiNMBekannt(k_, q_, z.Eps0, z.Kz, z.N, z.M, a, b, c, d);
+        // A difference tangent the caller keeps, taken at a plane this one hardly differs from,
+        // stands for a new one.
+        const bool wieder =
+            tangente_ != nullptr && TangenteWiederverwendbar(tangente_[0], tangente_[1], z.Eps0, z.Kz);
+        if (wieder) {
+            a = tangente_[2];
+            b = tangente_[3];
+            c = tangente_[4];
+            d = tangente_[5];
+        } else if (stetig_) {
+            JacobiNMStetig(k_, q_, z.Eps0, z.Kz, z.N, z.M, a, b, c, d);
+        } else {
+            JacobiNMBekannt(k_, q_, z.Eps0, z.Kz, z.N, z.M, a, b, c, d);
+        }
         const double det = a * d - b * c;
         if (!(det >= 1e-9)) return BeiKleinererLast(s, z);
         if (jacobi_ != nullptr) {
@@ -68,6 +80,14 @@ public:
             jacobi_[1] = b;
             jacobi_[2] = c;
             jacobi_[3] = d;
+        }
+        if (tangente_ != nullptr && !wieder) {
+            tangente_[0] = z.Eps0;
+            tangente_[1] = z.Kz;
+            tangente_[2] = a;
+            tangente_[3] = b;
+            tangente_[4] = c;
+            tangente_[5] = d;
         }
 
         double dM;
@@ -248,6 +268,9 @@ private:
     Tangente aus_;
     double* jacobi_; // the caller's start matrix (a, b, c, d), or null
     bool stetig_;    // values continuous in the forces (GetStiffnessStartSektra2)
+    // The caller's difference tangent: plane (Eps0, Kz) and matrix (a, b, c, d), or null (and
+    // always with continuous values, whose tangent is of another kind).
+    double* tangente_;
 };
 
 LineareWerte GespeicherteWerte(const TSektra2Querschnitt& q)
@@ -284,7 +307,7 @@ namespace sektra2 {
 std::uint8_t TangenteGeladen(Rechenkontext k, std::int32_t Index1, std::int32_t Index2, double* N, double* M,
                              double* Eps0, double* Kz, double* EI, double* k0, double* deps_dM, double* EA, double* eps0,
                              double* dkz_dN, double xL, double fEpsS, double fVordehnung, double fZeit,
-                             const double* Voute, double* Jacobi, bool stetig)
+                             const double* Voute, double* Jacobi, bool stetig, double* Differenztangente)
 {
     if (N == nullptr || M == nullptr || Eps0 == nullptr || Kz == nullptr || EI == nullptr || k0 == nullptr ||
         deps_dM == nullptr || EA == nullptr || eps0 == nullptr || dkz_dN == nullptr)
@@ -306,7 +329,7 @@ std::uint8_t TangenteGeladen(Rechenkontext k, std::int32_t Index1, std::int32_t 
         for (int i = 0; i < LineareWerte::Anzahl; ++i) f[static_cast<std::size_t>(i)] = VoutenWert(Voute, i, xL);
         L = LineareWerte::AusFeld(f);
     }
-    Steifigkeitsdienst dienst(k, *q, L, aus, Jacobi, stetig);
+    Steifigkeitsdienst dienst(k, *q, L, aus, Jacobi, stetig, Differenztangente);
     Zustand s{*N, *M, *Eps0, *Kz};
     bool ok = false;
     try {
@@ -328,8 +351,9 @@ extern "C" std::uint8_t GetStiffnessStartSektra2(std::int32_t Index1, std::int32
                                                  double* Eps0, double* Kz, double* EI, double* k0, double* deps_dM,
                                                  double* EA, double* eps0, double* dkz_dN, double xL, double fEpsS,
                                                  double fVordehnung, double fZeit, const double* Voute,
-                                                 double* Jacobi, std::uint8_t Stetig)
+                                                 double* Jacobi, std::uint8_t Stetig, double* Differenztangente)
 {
     return sektra2::TangenteGeladen(sektra2::GlobalerRechenkontext(), Index1, Index2, N, M, Eps0, Kz, EI, k0, deps_dM,
-                                    EA, eps0, dkz_dN, xL, fEpsS, fVordehnung, fZeit, Voute, Jacobi, Stetig != 0);
+                                    EA, eps0, dkz_dN, xL, fEpsS, fVordehnung, fZeit, Voute, Jacobi, Stetig != 0,
+                                    Differenztangente);
 }

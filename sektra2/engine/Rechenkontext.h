@@ -4,6 +4,7 @@
 #include "sektra2/engine/QuerschnittsListen.h"
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 // What one calculation on a working section works with. The library's entry points build a
@@ -33,6 +34,8 @@ struct Rechenstand {
     TGruppe* AktGruppe = nullptr;
     TBewGr* AktBewGr = nullptr;
     TMaterial* AktMaterial = nullptr;
+    // Integrations of the planes of the stiffness service so far (ResultantenNM).
+    std::uint64_t Integrationen = 0;
 };
 
 // The working section, its state and the settings of one call.

@@ -51,11 +51,18 @@ SEKTRA2_EXPORT std::uint8_t GetStiffnessSektra2(std::int32_t Index1, std::int32_
 // Stetig = 1 asks for values continuous in the forces, at some more cost: the tangent's strain
 // differences pass over smoothly where their side or step changes, and just beyond the linear
 // range the values blend into the stored ones (for a caller whose iteration stalls on a jump).
+// Differenztangente (null: none; not used with Stetig) holds six Doubles: the plane (Eps0, Kz)
+// at which a difference tangent (a, b, c, d) was taken, then the tangent. In: one the caller
+// kept (plane NaN: none); where the plane found differs from its plane by less than the plane
+// iteration's tolerance (squared distance below 1e-9) with the same difference steps, it stands
+// for the tangent there and no new differences are taken. Out: the difference tangent used and
+// its plane (unchanged when no tangent was formed).
 SEKTRA2_EXPORT std::uint8_t GetStiffnessStartSektra2(std::int32_t Index1, std::int32_t Index2, double* N,
                                                      double* M, double* Eps0, double* Kz, double* EI, double* k0,
                                                      double* deps_dM, double* EA, double* eps0, double* dkz_dN,
                                                      double xL, double fEpsS, double fVordehnung, double fZeit,
-                                                     const double* Voute, double* Jacobi, std::uint8_t Stetig = 0);
+                                                     const double* Voute, double* Jacobi, std::uint8_t Stetig = 0,
+                                                     double* Differenztangente = nullptr);
 // Linear values of section Index, which stands in the working section; v = 1 for a prestrained
 // section. vk0 in mm/m per m, vEps0 in mm/m; also stored in the section.
 SEKTRA2_EXPORT std::uint8_t GetLinStiffnessSektra2(std::int32_t Index, std::int32_t* v, double* EI_p, double* EI_n,
@@ -87,7 +94,8 @@ SEKTRA2_EXPORT std::uint8_t GetStiffnessBereichSektra2(Sektra2Rechenbereich* Ber
                                                        double* Kz, double* EI, double* k0, double* deps_dM,
                                                        double* EA, double* eps0, double* dkz_dN, double xL,
                                                        double fEpsS, double fVordehnung, double fZeit,
-                                                       const double* Voute, double* Jacobi, std::uint8_t Stetig = 0);
+                                                       const double* Voute, double* Jacobi, std::uint8_t Stetig = 0,
+                                                       double* Differenztangente = nullptr);
 // GetGammaStartSektra2, GetSpannungSektra2 and GetBemessungSektra2 on the area's working section. A
 // stress call that iterates a plane sets the area's own iteration limit to 30 (the library's
 // MaxIterationen stays as it is).

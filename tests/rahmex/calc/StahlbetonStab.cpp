@@ -1,5 +1,7 @@
 #include "StahlbetonStab.h"
 
+#include <cmath>
+
 #include "rahmex/model/TQuerschnitt.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -16,6 +18,7 @@ bool ZaehlendeBibliothek::Steifigkeit(int nrA, int nrE, Sektra2Steifigkeit& w, d
                                       double fK, const TVektor40& voute)
 {
     ++Anfragen;
+    MitTangente.push_back(std::isfinite(w.Tangente[0]));
     const bool ok = Sektra2Bibliothek::Steifigkeit(nrA, nrE, w, xL, fS, fV, fK, voute);
     if (!ok) ++Fehlschlaege;
     return ok;

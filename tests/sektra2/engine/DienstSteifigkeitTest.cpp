@@ -2,6 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "sektra2/engine/DienstSteifigkeit.h"
 
 using namespace diensttest;
 
@@ -378,6 +382,121 @@ TEST_F(Steifigkeit30x50, StetigeTangenteWoDieDehnungDasVorzeichenWechselt)
         EXPECT_NE(ebene(o, false).EI, ebene(u, false).EI) << grenze;
         EXPECT_NEAR(ebene(o, true).EI, ebene(u, true).EI, 1e-6 * ebene(u, true).EI) << grenze;
     }
+}
+
+
+// The tolerance of the reuse rule is that of the plane iteration (squared distance of the planes
+// below 1e-9); the difference steps must be the same at both planes.
+TEST(TangenteWiederverwendbar, NurInnerhalbDerToleranzDerEbene)
+{
+    struct Fall {
+        double eJ, kJ, e, k;
+        bool erwartet;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const Fall& f : {Fall{-0.5, 0.05, -0.5, 0.05, true}, Fall{-0.5, 0.05, -0.5 + 2e-5, 0.05 - 2e-5, true},
+                          Fall{-0.5, 0.05, -0.5 + 4e-5, 0.05, false}, Fall{-0.5, 0.05, -0.5, 0.05 + 1e-3, false},
+                          Fall{nan, nan, -0.5, 0.05, false},
+                          // the curvature step changes at |Kz| = 0.01 and its side at Kz = 0
+                          Fall{-0.5, 0.01 - 1e-6, -0.5, 0.01 + 1e-6, false}, Fall{0.2, 5e-6, 0.2, -5e-6, false},
+                          // the strain step changes its side at Eps0 = 0
+                          Fall{-1e-6, 0.05, 1e-6, 0.05, false}})
+        EXPECT_EQ(sektra2::TangenteWiederverwendbar(f.eJ, f.kJ, f.e, f.k), f.erwartet)
+            << f.eJ << " " << f.kJ << " " << f.e << " " << f.k;
+}
+
+// One call of GetStiffnessStartSektra2 with a kept difference tangent; counts the integrations
+// of the planes it makes.
+struct MitTangente {
+    Tangente t;
+    std::array<double, 4> J{};
+    std::array<double, 6> D{};
+    std::uint64_t Integrationen = 0;
+};
+
+MitTangente RufeMitTangente(int i, double N, double M, double Eps0, double Kz, const std::array<double, 4>& J,
+                            const std::array<double, 6>* D, bool stetig = false)
+{
+    MitTangente r;
+    r.t = Tangente{N, M, Eps0, Kz};
+    r.J = J;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    r.D = D != nullptr ? *D : std::array<double, 6>{nan, nan, 0.0, 0.0, 0.0, 0.0};
+    const std::uint64_t vorher = sektra2::GlobalerRechenkontext().Stand.Integrationen;
+    Tangente& t = r.t;
+    t.ok = GetStiffnessStartSektra2(i, i, &t.N, &t.M, &t.Eps0, &t.Kz, &t.EI, &t.k0, &t.deps_dM, &t.EA, &t.eps0,
+                                    &t.dkz_dN, 0.0, 1.0, 1.0, 1.0, nullptr, r.J.data(), stetig ? 1 : 0,
+                                    D != nullptr ? r.D.data() : nullptr) == 1;
+    r.Integrationen = sektra2::GlobalerRechenkontext().Stand.Integrationen - vorher;
+    return r;
+}
+
+void ErwarteGleicheWerte(const Tangente& a, const Tangente& b)
+{
+    EXPECT_EQ(a.ok, b.ok);
+    EXPECT_EQ(a.N, b.N);
+    EXPECT_EQ(a.M, b.M);
+    EXPECT_EQ(a.Eps0, b.Eps0);
+    EXPECT_EQ(a.Kz, b.Kz);
+    EXPECT_EQ(a.EI, b.EI);
+    EXPECT_EQ(a.k0, b.k0);
+    EXPECT_EQ(a.EA, b.EA);
+    EXPECT_EQ(a.eps0, b.eps0);
+    EXPECT_EQ(a.deps_dM, b.deps_dM);
+    EXPECT_EQ(a.dkz_dN, b.dkz_dN);
+}
+
+// Asked again at the state it answered, the service takes the difference tangent it gave back
+// instead of two new differences: the same six values with two integrations fewer. At a state
+// whose plane lies beyond the tolerance it takes a new tangent, the values of a call without one.
+TEST_F(Steifigkeit30x50, GemerkteTangenteSpartZweiIntegrationen)
+{
+    const int i = Rechteck30x50();
+    const Linear w = LineareWerte(i);
+    const double N = -300.0, M = 3.0 * w.My_p;
+    const std::array<double, 4> J0{};
+    const MitTangente erst = RufeMitTangente(i, N, M, 0.0, 0.0, J0, nullptr);
+    ASSERT_TRUE(erst.t.ok);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::array<double, 6> leer{nan, nan, 0.0, 0.0, 0.0, 0.0};
+    const MitTangente mit = RufeMitTangente(i, N, M, 0.0, 0.0, J0, &leer);
+    ErwarteGleicheWerte(mit.t, erst.t);
+    EXPECT_EQ(mit.Integrationen, erst.Integrationen);
+    // the tangent given back: the plane found and the matrix written to Jacobi
+    EXPECT_EQ(mit.D[0], mit.t.Eps0);
+    EXPECT_EQ(mit.D[1], mit.t.Kz);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(mit.D[static_cast<std::size_t>(k) + 2], mit.J[static_cast<std::size_t>(k)]);
+
+    // The same forces from the plane found: without the tangent and with it.
+    const MitTangente neu = RufeMitTangente(i, N, M, mit.t.Eps0, mit.t.Kz, mit.J, nullptr);
+    const MitTangente wieder = RufeMitTangente(i, N, M, mit.t.Eps0, mit.t.Kz, mit.J, &mit.D);
+    ErwarteGleicheWerte(wieder.t, neu.t);
+    EXPECT_EQ(wieder.Integrationen + 2, neu.Integrationen);
+    EXPECT_EQ(wieder.D, mit.D);
+
+    // Forces a tenth larger: the plane moves far beyond the tolerance, the tangent is new.
+    const MitTangente weit = RufeMitTangente(i, N, 1.1 * M, mit.t.Eps0, mit.t.Kz, mit.J, &mit.D);
+    const MitTangente ohne = RufeMitTangente(i, N, 1.1 * M, mit.t.Eps0, mit.t.Kz, mit.J, nullptr);
+    ErwarteGleicheWerte(weit.t, ohne.t);
+    EXPECT_EQ(weit.Integrationen, ohne.Integrationen);
+    EXPECT_EQ(weit.D[0], weit.t.Eps0);
+    EXPECT_EQ(weit.D[1], weit.t.Kz);
+}
+
+// Continuous values take their own tangent always: a kept one changes nothing.
+TEST_F(Steifigkeit30x50, StetigeWerteOhneGemerkteTangente)
+{
+    const int i = Rechteck30x50();
+    const Linear w = LineareWerte(i);
+    const double N = -300.0, M = 3.0 * w.My_p;
+    const std::array<double, 4> J0{};
+    const MitTangente erst = RufeMitTangente(i, N, M, 0.0, 0.0, J0, nullptr, true);
+    const std::array<double, 6> D{erst.t.Eps0, erst.t.Kz, erst.J[0], erst.J[1], erst.J[2], erst.J[3]};
+    const MitTangente neu = RufeMitTangente(i, N, M, erst.t.Eps0, erst.t.Kz, erst.J, nullptr, true);
+    const MitTangente mit = RufeMitTangente(i, N, M, erst.t.Eps0, erst.t.Kz, erst.J, &D, true);
+    ErwarteGleicheWerte(mit.t, neu.t);
+    EXPECT_EQ(mit.Integrationen, neu.Integrationen);
+    EXPECT_EQ(mit.D, D);
 }
 
 } // namespace
