@@ -1,9 +1,11 @@
 #include <cmath>
+#include <type_traits>
 
 #include "rahmex/calc/DreheVektor.h"
 #include "rahmex/calc/Einheitskraefte.h"
 #include "rahmex/calc/Federgesetz.h"
 #include "rahmex/calc/Stabelement.h"
+#include "rahmex/calc/Zweier.h"
 
 namespace rahmex {
 namespace {
@@ -87,6 +89,72 @@ double InRichtung(double px, double pz, double alpha)
 {
     DreheVektor(px, pz, -alpha);
     return pz;
+}
+
+// The sub-step of unit states i and i+1 side by side (paar), or of state i alone: every
+// operation is the one of EinheitsVerformung and of the single state, in the same order. Bedded,
+// the loads nn0 … fS0 are those before the bedding of the sub-step, with which the states go on.
+// Without coupling of strain and curvature (deps_dM = dkz_dN = 0) and a haunch's shrinkage, the
+// terms that only add zeros are left out.
+template <bool paar, bool gekoppelt>
+void ZweiEinheitszustaende(TStab& s, int i, const Schrittwerte& k, double drehung, Zweier nn0, Zweier ff0,
+                           Zweier nS0, Zweier fS0)
+{
+    const double c = k.c, halb = c / 2;
+    const bool gebettet = s.Gebettet;
+    const Zweier nn = gebettet ? LadeZwei<paar>(s.nn1, i) : nn0, ff = gebettet ? LadeZwei<paar>(s.ff1, i) : ff0;
+    const Zweier nS = gebettet ? LadeZwei<paar>(s.nS1, i) : nS0, fS = gebettet ? LadeZwei<paar>(s.fS1, i) : fS0;
+    Zweier Nx = LadeZwei<paar>(s.Nx1, i), Qz = LadeZwei<paar>(s.Qz1, i), My = LadeZwei<paar>(s.My1, i);
+
+    const Zweier dNdiff = Nx - k.Nx, dMdiff = My - k.My;
+    const Zweier dn = c * (nS * c / 2 + nn);
+    Zweier wb = c * ((((fS * c / 5 + ff) * c / 4 - Qz) * c / 3 - My) * c / 2) * k.F_EI - k.kruemmung;
+    if constexpr (gekoppelt) wb = wb - dn * k.dkz_dN * c / 6 * c - dNdiff * k.dkz_dN * c / 2 * c;
+    const Zweier e = ((nS * c / 5 + nn) * c / 4 + Nx) * c / 6 * c * k.F_EI;
+    const Zweier ws = -((fS * c / 3 + ff) * c / 2 - Qz) * c * k.F_GA;
+    const Zweier g = -((nS * c / 3 + nn) * c / 2 + Nx) * k.F_GA;
+    Zweier w = (wb + ws) / (1.0 - e - g);
+    Zweier u = ((nS * c / 3 + nn) * c / 2 + Nx) * c * k.F_EA + k.dehnung;
+    if constexpr (gekoppelt)
+        if (k.schwindVoute) u -= k.schwinden;
+    u -= w * w / c * 2 / 3;
+    if constexpr (gekoppelt) u += dMdiff * k.deps_dM * c;
+
+    const Zweier o = -(((fS * c / 4 + ff) * c / 3 - Qz) * c / 2 - My) * c;
+    const Zweier t = -((nS * c / 4 + nn) * c / 3 + Nx) * halb * w;
+    Zweier dphi = (o + t) * k.F_EI + drehung;
+    if constexpr (gekoppelt) dphi = dphi + dNdiff * k.dkz_dN * c + dn * k.dkz_dN * c / 2;
+    const Zweier dM = -((fS * c / 3 + ff) * c / 2 - Qz) * (c + u) - ((nS * c / 3 + nn) * c / 2 + Nx) * w;
+    My += dM;
+    Qz -= (fS * c / 2 + ff) * c;
+    Nx += dn;
+    w = -w;
+    if constexpr (gekoppelt) u += dM * k.deps_dM * c / 2;
+
+    Zweier nnNeu = nn0 + nS0 * c, ffNeu = ff0 + fS0 * c, nSNeu = nS0, fSNeu = fS0;
+    // one cosine and sine for all turns by ±dphi
+    Zweier cd, sd;
+    KleineDrehung(dphi, cd, sd);
+    DreheVektor(Nx, Qz, cd, sd);
+    DreheVektor(nnNeu, ffNeu, cd, -sd);
+    DreheVektor(nSNeu, fSNeu, cd, -sd);
+    SpeichereZwei<paar>(s.Nx1, i, Nx);
+    SpeichereZwei<paar>(s.Qz1, i, Qz);
+    SpeichereZwei<paar>(s.My1, i, My);
+    SpeichereZwei<paar>(s.nn1, i, nnNeu);
+    SpeichereZwei<paar>(s.ff1, i, ffNeu);
+    SpeichereZwei<paar>(s.nS1, i, nSNeu);
+    SpeichereZwei<paar>(s.fS1, i, fSNeu);
+
+    u += c;
+    Zweier ca = LadeZwei<paar>(s.CosA2_1, i), sa = LadeZwei<paar>(s.SinA2_1, i);
+    DreheVektor(u, w, ca, sa);
+    SpeichereZwei<paar>(s.GLx1, i, LadeZwei<paar>(s.GLx1, i) + u);
+    SpeichereZwei<paar>(s.GLz1, i, LadeZwei<paar>(s.GLz1, i) + w);
+    DreheVektor(ca, sa, cd, sd);
+    SpeichereZwei<paar>(s.CosA2_1, i, ca);
+    SpeichereZwei<paar>(s.SinA2_1, i, sa);
+    SpeichereZwei<paar>(s.GLphi1, i, LadeZwei<paar>(s.GLphi1, i) + dphi);
 }
 
 } // namespace
@@ -207,54 +275,23 @@ void Stabelement::TeilschrittEinheitszustaende(double c)
     TStab& s = s_;
     const bool schwindVoute = IstBibliotheksTyp(StabQuerschnitt().Typ) && s.Nichtlinear;
     const int letzter = IntegrierteZustaende();
-    const bool gebettet = s.Gebettet;
     const Schrittwerte k = SchrittwerteVon(s, c, schwindVoute);
-    const double drehung = (s.vk + s.k0) * c, halb = c / 2;
-    for (int i = 1; i <= letzter; ++i) {
-        const double ff0 = s.ff1[i], fS0 = s.fS1[i], nn0 = s.nn1[i], nS0 = s.nS1[i];
-        if (gebettet) BettungEinheitszustand(i, c);
-
-        Einheitskraefte z = KraefteVon(s, i);
-        const double dNdiff = z.Nx - k.Nx;
-        const double dn = c * (z.nS * c / 2 + z.nn);
-        const Verformung v = EinheitsVerformung(z, k, dn);
-        double w = v.w, u = v.u;
-        const double o = -(((z.fS * c / 4 + z.ff) * c / 3 - z.Qz) * c / 2 - z.My) * c;
-        const double t = -((z.nS * c / 4 + z.nn) * c / 3 + z.Nx) * halb * w;
-        const double dphi = (o + t) * k.F_EI + drehung + dNdiff * k.dkz_dN * c + dn * k.dkz_dN * c / 2;
-        const double dM = -((z.fS * c / 3 + z.ff) * c / 2 - z.Qz) * (c + u) - ((z.nS * c / 3 + z.nn) * c / 2 + z.Nx) * w;
-        z.My += dM;
-        z.Qz -= (z.fS * c / 2 + z.ff) * c;
-        z.Nx += dn;
-        w = -w;
-        u += dM * k.deps_dM * c / 2;
-
-        if (gebettet) {
-            z.ff = ff0;
-            z.fS = fS0;
-            z.nn = nn0;
-            z.nS = nS0;
+    const double drehung = (s.vk + s.k0) * c;
+    const bool gekoppelt = k.dkz_dN != 0.0 || k.deps_dM != 0.0 || k.schwindVoute;
+    const auto zwei = [&](int i, auto paar) {
+        constexpr bool p = decltype(paar)::value;
+        const Zweier nn0 = LadeZwei<p>(s.nn1, i), ff0 = LadeZwei<p>(s.ff1, i);
+        const Zweier nS0 = LadeZwei<p>(s.nS1, i), fS0 = LadeZwei<p>(s.fS1, i);
+        if (s.Gebettet) {
+            BettungEinheitszustand(i, c);
+            if constexpr (p) BettungEinheitszustand(i + 1, c);
         }
-        z.nn += z.nS * c;
-        z.ff += z.fS * c;
-        // one cosine and sine for all turns by ±dphi
-        double cd, sd;
-        KleineDrehung(dphi, cd, sd);
-        DreheVektor(z.Nx, z.Qz, cd, sd);
-        DreheVektor(z.nn, z.ff, cd, -sd);
-        DreheVektor(z.nS, z.fS, cd, -sd);
-        SetzeKraefte(s, i, z);
-
-        u += c;
-        double ca = s.CosA2_1[i], sa = s.SinA2_1[i];
-        DreheVektor(u, w, ca, sa);
-        s.GLx1[i] += u;
-        s.GLz1[i] += w;
-        DreheVektor(ca, sa, cd, sd);
-        s.CosA2_1[i] = ca;
-        s.SinA2_1[i] = sa;
-        s.GLphi1[i] += dphi;
-    }
+        if (gekoppelt) ZweiEinheitszustaende<p, true>(s, i, k, drehung, nn0, ff0, nS0, fS0);
+        else ZweiEinheitszustaende<p, false>(s, i, k, drehung, nn0, ff0, nS0, fS0);
+    };
+    int i = 1;
+    for (; i < letzter; i += 2) zwei(i, std::true_type{});
+    if (i == letzter) zwei(i, std::false_type{});
 }
 
 } // namespace rahmex

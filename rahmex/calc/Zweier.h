@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cmath>
+
+#include "rahmex/calc/DreheVektor.h"
+#include "rahmex/model/Feld1.h"
+
+namespace rahmex {
+
+// Two doubles side by side, two unit states of a sub-step in one instruction. Every lane is
+// rounded as the same scalar operation, so the states come out as they would one by one.
+#if defined(__GNUC__)
+using Zweier = double __attribute__((vector_size(16)));
+#else
+struct Zweier {
+    double v[2];
+    Zweier() = default;
+    Zweier(double a, double b) : v{a, b} {}
+    double& operator[](int j) { return v[j]; }
+    double operator[](int j) const { return v[j]; }
+};
+inline Zweier operator-(Zweier a) { return {-a[0], -a[1]}; }
+#define RAHMEX_ZWEIER_OP(op)                                                                      \
+    inline Zweier operator op(Zweier a, Zweier b) { return {a[0] op b[0], a[1] op b[1]}; }       \
+    inline Zweier operator op(Zweier a, double b) { return {a[0] op b, a[1] op b}; }             \
+    inline Zweier operator op(double a, Zweier b) { return {a op b[0], a op b[1]}; }             \
+    inline Zweier& operator op##=(Zweier& a, Zweier b) { return a = a op b; }                    \
+    inline Zweier& operator op##=(Zweier& a, double b) { return a = a op b; }
+RAHMEX_ZWEIER_OP(+)
+RAHMEX_ZWEIER_OP(-)
+RAHMEX_ZWEIER_OP(*)
+RAHMEX_ZWEIER_OP(/)
+#undef RAHMEX_ZWEIER_OP
+#endif
+
+// States i and i+1 (paar), or state i in both lanes.
+template <bool paar>
+inline Zweier LadeZwei(const Feld1<double, 9>& a, int i)
+{
+    return Zweier{a[i], a[paar ? i + 1 : i]};
+}
+
+template <bool paar>
+inline void SpeichereZwei(Feld1<double, 9>& a, int i, Zweier z)
+{
+    a[i] = z[0];
+    if constexpr (paar) a[i + 1] = z[1];
+}
+
+inline void DreheVektor(Zweier& x, Zweier& y, Zweier c, Zweier s)
+{
+    const Zweier xn = c * x - s * y;
+    y = s * x + c * y;
+    x = xn;
+}
+
+// KleineDrehung lane by lane.
+inline void KleineDrehung(Zweier winkel, Zweier& c, Zweier& s)
+{
+    DrehungsReihe(winkel, c, s);
+    for (int j = 0; j < 2; ++j)
+        if (!(std::fabs(winkel[j]) < kKleineDrehung)) {
+            c[j] = std::cos(winkel[j]);
+            s[j] = std::sin(winkel[j]);
+        }
+}
+
+} // namespace rahmex
