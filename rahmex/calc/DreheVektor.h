@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace rahmex {
 
@@ -21,6 +23,20 @@ inline void DreheVektor(double& x, double& y, double c, double s)
     y = s * x + c * y;
     x = xn;
 }
+
+// Cosine and sine of an angle, for several turns by it. Um(w) takes them over where w is bit
+// for bit the same angle.
+struct Drehung {
+    double winkel = 0.0, c = 1.0, s = 0.0;
+    Drehung() = default;
+    explicit Drehung(double w) : winkel(w), c(std::cos(w)), s(std::sin(w)) {}
+    Drehung Um(double w) const
+    {
+        return std::bit_cast<std::uint64_t>(w) == std::bit_cast<std::uint64_t>(winkel) ? *this : Drehung(w);
+    }
+};
+
+inline void DreheVektor(double& x, double& y, const Drehung& d) { DreheVektor(x, y, d.c, d.s); }
 
 // Below this a sub-step's turn takes its cosine and sine from the series.
 inline constexpr double kKleineDrehung = 0.0009765625; // 2⁻¹⁰

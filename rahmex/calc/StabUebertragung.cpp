@@ -158,16 +158,18 @@ void Stabelement::Lastelement(TBelastungR& L)
     auto linienlast = [&](double ax, double az, double gx, double gz) {
         // (ax, az) and its gradient (gx, gz) globally, into each state's axis frame
         double a = ax, b = az, c = gx, d = gz;
-        DreheVektor(a, b, -s.GLphi);
-        DreheVektor(c, d, -s.GLphi);
+        const Drehung zurueck(-s.GLphi);
+        DreheVektor(a, b, zurueck);
+        DreheVektor(c, d, zurueck);
         s.nn += a;
         s.ff += b;
         s.nS += c;
         s.fS += d;
         for (int i = 1; i <= zustaende; ++i) {
             a = ax, b = az, c = gx, d = gz;
-            DreheVektor(a, b, -s.GLphi1[i]);
-            DreheVektor(c, d, -s.GLphi1[i]);
+            const Drehung zurueck1 = zurueck.Um(-s.GLphi1[i]);
+            DreheVektor(a, b, zurueck1);
+            DreheVektor(c, d, zurueck1);
             s.nn1[i] += a;
             s.ff1[i] += b;
             s.nS1[i] += c;
@@ -180,17 +182,18 @@ void Stabelement::Lastelement(TBelastungR& L)
         qz -= fz;
     };
     auto drehung = [&](double delta) {
+        const Drehung hin(delta), zurueck(-delta);
         s.GLphi += delta;
-        DreheVektor(s.Nx, s.Qz, delta);
-        DreheVektor(w_.cosPhi, w_.sinPhi, delta);
-        DreheVektor(s.nn, s.ff, -delta);
-        DreheVektor(s.nS, s.fS, -delta);
+        DreheVektor(s.Nx, s.Qz, hin);
+        DreheVektor(w_.cosPhi, w_.sinPhi, hin);
+        DreheVektor(s.nn, s.ff, zurueck);
+        DreheVektor(s.nS, s.fS, zurueck);
         for (int i = 1; i <= zustaende; ++i) {
             s.GLphi1[i] += delta;
-            DreheVektor(s.Nx1[i], s.Qz1[i], delta);
-            DreheVektor(s.CosA2_1[i], s.SinA2_1[i], delta);
-            DreheVektor(s.nn1[i], s.ff1[i], -delta);
-            DreheVektor(s.nS1[i], s.fS1[i], -delta);
+            DreheVektor(s.Nx1[i], s.Qz1[i], hin);
+            DreheVektor(s.CosA2_1[i], s.SinA2_1[i], hin);
+            DreheVektor(s.nn1[i], s.ff1[i], zurueck);
+            DreheVektor(s.nS1[i], s.fS1[i], zurueck);
         }
     };
 
@@ -281,10 +284,13 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
         s.DeltaEpsVoute = (s.Qv1->ExtraVar[2] - s.Qv2->ExtraVar[2]) * fak.FaktorSchwinden / s.LGes / 2000.0;
     }
     s.phiA[3] = s.phi;
+    s.GLphi = s.phiA[2] + s.phiA[3];
 
+    // Most states start turned as the base state: one cosine and sine for all of them.
+    const Drehung anfang(s.phiA[2]), basis(s.phiA[3]), lage(s.GLphi);
     for (int i = 1; i <= s.AnzEinsZustaende; ++i) {
-        DreheVektor(s.Nx1[i], s.Qz1[i], s.phi1[i]);
-        DreheVektor(s.wx1[i], s.wy1[i], s.phiA[2]);
+        DreheVektor(s.Nx1[i], s.Qz1[i], basis.Um(s.phi1[i]));
+        DreheVektor(s.wx1[i], s.wy1[i], anfang);
         if (i == 6) s.wx1[i] = s.DeltaWegGroesse;
         if (i == 7) s.wx1[i] = -s.DeltaWegGroesse;
         if (i == 8) s.wy1[i] = s.DeltaWegGroesse;
@@ -292,21 +298,21 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
         s.GLx1[i] += s.wx1[i];
         s.GLz1[i] += s.wy1[i];
         s.GLphi1[i] = s.phiA[2] + s.phi1[i];
-        s.SinA2_1[i] = std::sin(s.GLphi1[i]);
-        s.CosA2_1[i] = std::cos(s.GLphi1[i]);
+        const Drehung l = lage.Um(s.GLphi1[i]);
+        s.SinA2_1[i] = l.s;
+        s.CosA2_1[i] = l.c;
         s.nn1[i] = s.nS1[i] = s.ff1[i] = s.fS1[i] = 0.0;
     }
-    DreheVektor(s.Nx, s.Qz, s.phiA[3]);
-    DreheVektor(s.wx, s.wy, s.phiA[2]);
+    DreheVektor(s.Nx, s.Qz, basis);
+    DreheVektor(s.wx, s.wy, anfang);
     s.GLx += s.wx;
     s.GLz += s.wy;
-    s.GLphi = s.phiA[2] + s.phiA[3];
     for (int i = 6; i <= s.AnzEinsZustaende; ++i) {
         w_.VersatzX[i - 6] = s.GLx1[i] - s.GLx;
         w_.VersatzZ[i - 6] = s.GLz1[i] - s.GLz;
     }
-    w_.cosPhi = std::cos(s.GLphi);
-    w_.sinPhi = std::sin(s.GLphi);
+    w_.cosPhi = lage.c;
+    w_.sinPhi = lage.s;
 
     const int anzahl = s.Last2F.Count();
     if (s.TeilDX.size() != static_cast<std::size_t>(anzahl) + 1) SetzeTeilung();
@@ -479,15 +485,16 @@ void Stabelement::Endzustand()
 {
     TStab& s = s_;
     s.phiE[3] = s.GLphi - s.phiE[2];
-    DreheVektor(s.Nx, s.Qz, -s.phiE[3]);
-    DreheVektor(s.GLx, s.GLz, -s.GLphi);
+    const Drehung ende(-s.phiE[3]), lage(-s.GLphi);
+    DreheVektor(s.Nx, s.Qz, ende);
+    DreheVektor(s.GLx, s.GLz, lage);
     s.wx = s.GLx;
     s.wy = s.GLz;
     s.phi = s.phiE[3];
     for (int i = 1; i <= s.AnzEinsZustaende; ++i) {
         s.phi1[i] = s.GLphi1[i] - s.phiE[2];
-        DreheVektor(s.Nx1[i], s.Qz1[i], -s.phi1[i]);
-        DreheVektor(s.GLx1[i], s.GLz1[i], -s.GLphi);
+        DreheVektor(s.Nx1[i], s.Qz1[i], ende.Um(-s.phi1[i]));
+        DreheVektor(s.GLx1[i], s.GLz1[i], lage);
         s.wx1[i] = s.GLx1[i];
         s.wy1[i] = s.GLz1[i];
     }
