@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <type_traits>
 
 #include "rahmex/calc/DreheVektor.h"
@@ -91,29 +95,28 @@ double InRichtung(double px, double pz, double alpha)
     return pz;
 }
 
-// The sub-step of unit states i and i+1 side by side (paar), or of state i alone: every
-// operation is the one of EinheitsVerformung and of the single state, in the same order. Bedded,
-// the loads nn0 … fS0 are those before the bedding of the sub-step, with which the states go on.
-// Without coupling of strain and curvature (deps_dM = dkz_dN = 0) and a haunch's shrinkage, the
-// terms that only add zeros are left out.
-template <bool paar, bool gekoppelt>
-void ZweiEinheitszustaende(TStab& s, int i, const Schrittwerte& k, double drehung, Zweier nn0, Zweier ff0,
-                           Zweier nS0, Zweier fS0)
+// What one sub-step adds to two states side by side (lanes), before they turn by dphi: every
+// operation is the one of EinheitsVerformung and of the single state, in the same order. Without
+// coupling of strain and curvature (deps_dM = dkz_dN = 0) and a haunch's shrinkage, the terms
+// that only add zeros are left out; the base state's sub-step is then the same arithmetic.
+struct Zuwachs {
+    Zweier dn, dQ, dM, dphi, w, u, e, g;
+};
+
+template <bool gekoppelt>
+RAHMEX_ZWEIER_INLINE Zuwachs SchrittZuwachs(Zweier Nx, Zweier Qz, Zweier My, Zweier nn, Zweier ff, Zweier nS, Zweier fS,
+                       const Schrittwerte& k, double drehung)
 {
     const double c = k.c, halb = c / 2;
-    const bool gebettet = s.Gebettet;
-    const Zweier nn = gebettet ? LadeZwei<paar>(s.nn1, i) : nn0, ff = gebettet ? LadeZwei<paar>(s.ff1, i) : ff0;
-    const Zweier nS = gebettet ? LadeZwei<paar>(s.nS1, i) : nS0, fS = gebettet ? LadeZwei<paar>(s.fS1, i) : fS0;
-    Zweier Nx = LadeZwei<paar>(s.Nx1, i), Qz = LadeZwei<paar>(s.Qz1, i), My = LadeZwei<paar>(s.My1, i);
-
+    Zuwachs z;
     const Zweier dNdiff = Nx - k.Nx, dMdiff = My - k.My;
-    const Zweier dn = c * (nS * c / 2 + nn);
+    z.dn = c * (nS * c / 2 + nn);
     Zweier wb = c * ((((fS * c / 5 + ff) * c / 4 - Qz) * c / 3 - My) * c / 2) * k.F_EI - k.kruemmung;
-    if constexpr (gekoppelt) wb = wb - dn * k.dkz_dN * c / 6 * c - dNdiff * k.dkz_dN * c / 2 * c;
-    const Zweier e = ((nS * c / 5 + nn) * c / 4 + Nx) * c / 6 * c * k.F_EI;
+    if constexpr (gekoppelt) wb = wb - z.dn * k.dkz_dN * c / 6 * c - dNdiff * k.dkz_dN * c / 2 * c;
+    z.e = ((nS * c / 5 + nn) * c / 4 + Nx) * c / 6 * c * k.F_EI;
     const Zweier ws = -((fS * c / 3 + ff) * c / 2 - Qz) * c * k.F_GA;
-    const Zweier g = -((nS * c / 3 + nn) * c / 2 + Nx) * k.F_GA;
-    Zweier w = (wb + ws) / (1.0 - e - g);
+    z.g = -((nS * c / 3 + nn) * c / 2 + Nx) * k.F_GA;
+    const Zweier w = (wb + ws) / (1.0 - z.e - z.g);
     Zweier u = ((nS * c / 3 + nn) * c / 2 + Nx) * c * k.F_EA + k.dehnung;
     if constexpr (gekoppelt)
         if (k.schwindVoute) u -= k.schwinden;
@@ -122,29 +125,38 @@ void ZweiEinheitszustaende(TStab& s, int i, const Schrittwerte& k, double drehun
 
     const Zweier o = -(((fS * c / 4 + ff) * c / 3 - Qz) * c / 2 - My) * c;
     const Zweier t = -((nS * c / 4 + nn) * c / 3 + Nx) * halb * w;
-    Zweier dphi = (o + t) * k.F_EI + drehung;
-    if constexpr (gekoppelt) dphi = dphi + dNdiff * k.dkz_dN * c + dn * k.dkz_dN * c / 2;
-    const Zweier dM = -((fS * c / 3 + ff) * c / 2 - Qz) * (c + u) - ((nS * c / 3 + nn) * c / 2 + Nx) * w;
-    My += dM;
-    Qz -= (fS * c / 2 + ff) * c;
-    Nx += dn;
-    w = -w;
-    if constexpr (gekoppelt) u += dM * k.deps_dM * c / 2;
+    z.dphi = (o + t) * k.F_EI + drehung;
+    if constexpr (gekoppelt) z.dphi = z.dphi + dNdiff * k.dkz_dN * c + z.dn * k.dkz_dN * c / 2;
+    z.dM = -((fS * c / 3 + ff) * c / 2 - Qz) * (c + u) - ((nS * c / 3 + nn) * c / 2 + Nx) * w;
+    z.dQ = (fS * c / 2 + ff) * c;
+    if constexpr (gekoppelt) u += z.dM * k.deps_dM * c / 2;
+    z.w = w;
+    z.u = u;
+    return z;
+}
 
-    Zweier nnNeu = nn0 + nS0 * c, ffNeu = ff0 + fS0 * c, nSNeu = nS0, fSNeu = fS0;
+// Unit states i and i+1 (paar), or state i alone, go on by the increments z of a sub-step c:
+// forces, loads (nn0 … fS0, bedded those before the bedding), position and turn.
+template <bool paar>
+RAHMEX_ZWEIER_INLINE void SchreibeFort(TStab& s, int i, const Zuwachs& z, double c, Zweier nn0, Zweier ff0, Zweier nS0, Zweier fS0)
+{
+    Zweier Nx = LadeZwei<paar>(s.Nx1, i) + z.dn, Qz = LadeZwei<paar>(s.Qz1, i) - z.dQ;
+    const Zweier My = LadeZwei<paar>(s.My1, i) + z.dM;
+    Zweier w = -z.w, u = z.u;
+    Zweier nn = nn0 + nS0 * c, ff = ff0 + fS0 * c, nS = nS0, fS = fS0;
     // one cosine and sine for all turns by ±dphi
     Zweier cd, sd;
-    KleineDrehung(dphi, cd, sd);
+    KleineDrehung<paar>(z.dphi, cd, sd);
     DreheVektor(Nx, Qz, cd, sd);
-    DreheVektor(nnNeu, ffNeu, cd, -sd);
-    DreheVektor(nSNeu, fSNeu, cd, -sd);
+    DreheVektor(nn, ff, cd, -sd);
+    DreheVektor(nS, fS, cd, -sd);
     SpeichereZwei<paar>(s.Nx1, i, Nx);
     SpeichereZwei<paar>(s.Qz1, i, Qz);
     SpeichereZwei<paar>(s.My1, i, My);
-    SpeichereZwei<paar>(s.nn1, i, nnNeu);
-    SpeichereZwei<paar>(s.ff1, i, ffNeu);
-    SpeichereZwei<paar>(s.nS1, i, nSNeu);
-    SpeichereZwei<paar>(s.fS1, i, fSNeu);
+    SpeichereZwei<paar>(s.nn1, i, nn);
+    SpeichereZwei<paar>(s.ff1, i, ff);
+    SpeichereZwei<paar>(s.nS1, i, nS);
+    SpeichereZwei<paar>(s.fS1, i, fS);
 
     u += c;
     Zweier ca = LadeZwei<paar>(s.CosA2_1, i), sa = LadeZwei<paar>(s.SinA2_1, i);
@@ -154,7 +166,20 @@ void ZweiEinheitszustaende(TStab& s, int i, const Schrittwerte& k, double drehun
     DreheVektor(ca, sa, cd, sd);
     SpeichereZwei<paar>(s.CosA2_1, i, ca);
     SpeichereZwei<paar>(s.SinA2_1, i, sa);
-    SpeichereZwei<paar>(s.GLphi1, i, LadeZwei<paar>(s.GLphi1, i) + dphi);
+    SpeichereZwei<paar>(s.GLphi1, i, LadeZwei<paar>(s.GLphi1, i) + z.dphi);
+}
+
+// The sub-step of unit states i and i+1 (paar), or of state i alone.
+template <bool paar, bool gekoppelt>
+RAHMEX_ZWEIER_INLINE void ZweiEinheitszustaende(TStab& s, int i, const Schrittwerte& k, double drehung, Zweier nn0, Zweier ff0,
+                           Zweier nS0, Zweier fS0)
+{
+    const bool gebettet = s.Gebettet;
+    const Zweier nn = gebettet ? LadeZwei<paar>(s.nn1, i) : nn0, ff = gebettet ? LadeZwei<paar>(s.ff1, i) : ff0;
+    const Zweier nS = gebettet ? LadeZwei<paar>(s.nS1, i) : nS0, fS = gebettet ? LadeZwei<paar>(s.fS1, i) : fS0;
+    const Zuwachs z = SchrittZuwachs<gekoppelt>(LadeZwei<paar>(s.Nx1, i), LadeZwei<paar>(s.Qz1, i),
+                                                LadeZwei<paar>(s.My1, i), nn, ff, nS, fS, k, drehung);
+    SchreibeFort<paar>(s, i, z, k.c, nn0, ff0, nS0, fS0);
 }
 
 } // namespace
@@ -170,7 +195,7 @@ void Stabelement::Knotenversatz(double& dx, double& dz) const
 void Stabelement::Bettung(double c)
 {
     TStab& s = s_;
-    const bool schwindVoute = IstBibliotheksTyp(StabQuerschnitt().Typ) && s.Nichtlinear;
+    const bool schwindVoute = s.Nichtlinear && IstBibliotheksTyp(StabQuerschnitt().Typ);
     const double fS0 = s.fS, nS0 = s.nS;
     double dx, dz;
     Knotenversatz(dx, dz);
@@ -209,10 +234,34 @@ void Stabelement::Bettung(double c)
 void Stabelement::Teilschritt(double c)
 {
     TStab& s = s_;
+    const bool schwindVoute = s.Nichtlinear && IstBibliotheksTyp(StabQuerschnitt().Typ);
+    const int letzter = IntegrierteZustaende();
+    w_.Mitgerechnet = 0;
+    if (!s.Gebettet && !schwindVoute && s.dkz_dN == 0.0 && s.deps_dM == 0.0 && letzter % 2 == 1) {
+        // Without coupling the base state's sub-step is the arithmetic of a unit state's: the
+        // base state in one lane, the odd last unit state in the other.
+        const auto zwei = [&](double basis, const Feld1<double, 9>& a) { return Zweier{basis, a[letzter]}; };
+        const Zuwachs z = SchrittZuwachs<false>(zwei(s.Nx, s.Nx1), zwei(s.Qz, s.Qz1), zwei(s.My, s.My1),
+                                                zwei(s.nn, s.nn1), zwei(s.ff, s.ff1), zwei(s.nS, s.nS1),
+                                                zwei(s.fS, s.fS1), SchrittwerteVon(s, c, false), (s.vk + s.k0) * c);
+        if (std::abs(z.e[0] + z.g[0]) > 2e-4) s.TeilungVerbessern = true;
+        if (c < std::abs(20 * z.w[0])) s.TeilungVerbessern = true;
+        s.dphi = z.dphi[0];
+        s.DMy = z.dM[0];
+        s.DQz = -z.dQ[0];
+        s.dNx = z.dn[0];
+        s.Dwz = -z.w[0];
+        s.Dwx = z.u[0];
+        w_.Mitgerechnet = letzter;
+        w_.MitC = c;
+        const double mit[6] = {z.dn[1], z.dQ[1], z.dM[1], z.dphi[1], z.w[1], z.u[1]};
+        std::copy(std::begin(mit), std::end(mit), w_.Mit);
+        return;
+    }
+
     const double ff0 = s.ff, fS0 = s.fS, nn0 = s.nn, nS0 = s.nS;
     if (s.Gebettet) Bettung(c);
 
-    const bool schwindVoute = IstBibliotheksTyp(StabQuerschnitt().Typ) && s.Nichtlinear;
     s.dNx = c * (s.nS * c / 2 + s.nn);
     const Verformung v = BasisVerformung(s, c, schwindVoute);
     if (std::abs(v.e + v.g) > 2e-4) s.TeilungVerbessern = true;
@@ -239,7 +288,7 @@ void Stabelement::Teilschritt(double c)
 void Stabelement::BettungEinheitszustand(int i, double c)
 {
     TStab& s = s_;
-    const bool schwindVoute = IstBibliotheksTyp(StabQuerschnitt().Typ) && s.Nichtlinear;
+    const bool schwindVoute = s.Nichtlinear && IstBibliotheksTyp(StabQuerschnitt().Typ);
     const double fS0 = s.fS1[i], nS0 = s.nS1[i];
     double dx, dz;
     Knotenversatz(dx, dz);
@@ -273,8 +322,24 @@ void Stabelement::BettungEinheitszustand(int i, double c)
 void Stabelement::TeilschrittEinheitszustaende(double c)
 {
     TStab& s = s_;
-    const bool schwindVoute = IstBibliotheksTyp(StabQuerschnitt().Typ) && s.Nichtlinear;
-    const int letzter = IntegrierteZustaende();
+    const bool schwindVoute = s.Nichtlinear && IstBibliotheksTyp(StabQuerschnitt().Typ);
+    int letzter = IntegrierteZustaende();
+    if (w_.Mitgerechnet == letzter && letzter > 0 &&
+        std::bit_cast<std::uint64_t>(w_.MitC) == std::bit_cast<std::uint64_t>(c)) {
+        // the last state's increments came with the base state's
+        const auto beide = [](double x) { return Zweier{x, x}; };
+        Zuwachs z;
+        z.dn = beide(w_.Mit[0]);
+        z.dQ = beide(w_.Mit[1]);
+        z.dM = beide(w_.Mit[2]);
+        z.dphi = beide(w_.Mit[3]);
+        z.w = beide(w_.Mit[4]);
+        z.u = beide(w_.Mit[5]);
+        SchreibeFort<false>(s, letzter, z, c, LadeZwei<false>(s.nn1, letzter), LadeZwei<false>(s.ff1, letzter),
+                            LadeZwei<false>(s.nS1, letzter), LadeZwei<false>(s.fS1, letzter));
+        --letzter;
+    }
+    w_.Mitgerechnet = 0;
     const Schrittwerte k = SchrittwerteVon(s, c, schwindVoute);
     const double drehung = (s.vk + s.k0) * c;
     const bool gekoppelt = k.dkz_dN != 0.0 || k.deps_dM != 0.0 || k.schwindVoute;

@@ -14,6 +14,9 @@ namespace {
 
 int Runde(double x) { return static_cast<int>(std::nearbyint(x)); }
 
+// VorzeichenVon, inline for every sub-step.
+int Vorzeichen(double x) { return x >= 0 ? 1 : -1; }
+
 // Relative change of the bending stiffness from the flexibility fEI to the stiffness ei.
 double Steigungsmass(double fEI, double ei)
 {
@@ -402,10 +405,10 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                     }
                 }
                 if (w_.K == 1) {
-                    const int v = VorzeichenVon(s.Qz);
-                    const bool wechsel = (festhalten_ && gehalten() < 0) || v != VorzeichenVon(s.Qz + s.DQz) ||
-                                         v != VorzeichenVon(s.Qz + 1.1 * s.DQz) ||
-                                         VorzeichenVon(s.My) != VorzeichenVon(s.My + 1.1 * s.DMy);
+                    const int v = Vorzeichen(s.Qz);
+                    const bool wechsel = (festhalten_ && gehalten() < 0) || v != Vorzeichen(s.Qz + s.DQz) ||
+                                         v != Vorzeichen(s.Qz + 1.1 * s.DQz) ||
+                                         Vorzeichen(s.My) != Vorzeichen(s.My + 1.1 * s.DMy);
                     if (wechsel) {
                         TeileSchritt(8);
                         merke(-8);

@@ -65,6 +65,11 @@ struct Uebertragungswerte {
     // state and keep their offset from its position (VersatzX, VersatzZ from state 6 on).
     bool VerschiebungenGleich = false;
     double VersatzX[4] = {}, VersatzZ[4] = {};
+    // Increments (dn, dQ, dM, dphi, w, u) of unit state Mitgerechnet in the sub-step of length
+    // MitC, worked out beside the base state's; 0: none.
+    int Mitgerechnet = 0;
+    double MitC = 0.0;
+    double Mit[6] = {};
 };
 
 // The non-linear bar element: set-up, transfer along the bar, solution and tangent matrix of

@@ -11,7 +11,10 @@ namespace rahmex {
 // rounded as the same scalar operation, so the states come out as they would one by one.
 #if defined(__GNUC__)
 using Zweier = double __attribute__((vector_size(16)));
+// The steps of the pairs stay in their caller's registers.
+#define RAHMEX_ZWEIER_INLINE [[gnu::always_inline]] inline
 #else
+#define RAHMEX_ZWEIER_INLINE inline
 struct Zweier {
     double v[2];
     Zweier() = default;
@@ -54,15 +57,21 @@ inline void DreheVektor(Zweier& x, Zweier& y, Zweier c, Zweier s)
     x = xn;
 }
 
-// KleineDrehung lane by lane.
+// KleineDrehung lane by lane (paar), or of lane 0 into both.
+template <bool paar>
 inline void KleineDrehung(Zweier winkel, Zweier& c, Zweier& s)
 {
     DrehungsReihe(winkel, c, s);
-    for (int j = 0; j < 2; ++j)
-        if (!(std::fabs(winkel[j]) < kKleineDrehung)) {
-            c[j] = std::cos(winkel[j]);
-            s[j] = std::sin(winkel[j]);
-        }
+    if constexpr (paar) {
+        for (int j = 0; j < 2; ++j)
+            if (!(std::fabs(winkel[j]) < kKleineDrehung)) {
+                c[j] = std::cos(winkel[j]);
+                s[j] = std::sin(winkel[j]);
+            }
+    } else if (!(std::fabs(winkel[0]) < kKleineDrehung)) {
+        c = Zweier{std::cos(winkel[0]), std::cos(winkel[0])};
+        s = Zweier{std::sin(winkel[0]), std::sin(winkel[0])};
+    }
 }
 
 } // namespace rahmex
