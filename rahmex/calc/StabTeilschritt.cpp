@@ -1,8 +1,7 @@
-#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
+#include <cstring>
 #include <type_traits>
 
 #include "rahmex/calc/DreheVektor.h"
@@ -135,51 +134,93 @@ RAHMEX_ZWEIER_INLINE Zuwachs SchrittZuwachs(Zweier Nx, Zweier Qz, Zweier My, Zwe
     return z;
 }
 
-// Unit states i and i+1 (paar), or state i alone, go on by the increments z of a sub-step c:
-// forces, loads (nn0 … fS0, bedded those before the bedding), position and turn.
-template <bool paar>
-RAHMEX_ZWEIER_INLINE void SchreibeFort(TStab& s, int i, const Zuwachs& z, double c, Zweier nn0, Zweier ff0, Zweier nS0, Zweier fS0)
+// Where the two lanes of a pair live: unit states i and i+1, state i in both, or the base state
+// (its turn cosPhi, sinPhi) beside unit state i.
+enum class Spuren { Paar, Allein, MitBasis };
+
+template <Spuren art>
+struct Ort {
+    TStab& s;
+    int i;
+    double& cosPhi;
+    double& sinPhi;
+
+    Zweier operator()(const Feld1<double, 9>& a, double basis) const
+    {
+        if constexpr (art == Spuren::Paar) return Zweier{a[i], a[i + 1]};
+        else if constexpr (art == Spuren::Allein) return Zweier{a[i], a[i]};
+        else return Zweier{basis, a[i]};
+    }
+    void Setze(Feld1<double, 9>& a, double& basis, Zweier z) const
+    {
+        if constexpr (art == Spuren::MitBasis) {
+            basis = z[0];
+            a[i] = z[1];
+        } else {
+            a[i] = z[0];
+            if constexpr (art == Spuren::Paar) a[i + 1] = z[1];
+        }
+    }
+};
+
+// The states of the lanes o go on by the increments z of a sub-step c: forces, loads (nn0 … fS0,
+// bedded those before the bedding), position and turn. The base state also keeps its largest
+// forces and its last displacement increment, as Uebertragung does it.
+template <Spuren art>
+RAHMEX_ZWEIER_INLINE void SchreibeFort(const Ort<art>& o, const Zuwachs& z, double c, Zweier nn0, Zweier ff0, Zweier nS0,
+                                       Zweier fS0)
 {
-    Zweier Nx = LadeZwei<paar>(s.Nx1, i) + z.dn, Qz = LadeZwei<paar>(s.Qz1, i) - z.dQ;
-    const Zweier My = LadeZwei<paar>(s.My1, i) + z.dM;
+    TStab& s = o.s;
+    Zweier Nx = o(s.Nx1, s.Nx) + z.dn, Qz = o(s.Qz1, s.Qz) - z.dQ;
+    const Zweier My = o(s.My1, s.My) + z.dM;
+    if constexpr (art == Spuren::MitBasis) {
+        if (std::abs(s.maxNx) < std::abs(Nx[0])) s.maxNx = Nx[0];
+        if (std::abs(s.maxQz) < std::abs(Qz[0])) s.maxQz = Qz[0];
+        if (std::abs(s.maxMy) < std::abs(My[0])) s.maxMy = My[0];
+    }
     Zweier w = -z.w, u = z.u;
     Zweier nn = nn0 + nS0 * c, ff = ff0 + fS0 * c, nS = nS0, fS = fS0;
     // one cosine and sine for all turns by ±dphi
     Zweier cd, sd;
-    KleineDrehung<paar>(z.dphi, cd, sd);
+    KleineDrehung<art != Spuren::Allein>(z.dphi, cd, sd);
     DreheVektor(Nx, Qz, cd, sd);
     DreheVektor(nn, ff, cd, -sd);
     DreheVektor(nS, fS, cd, -sd);
-    SpeichereZwei<paar>(s.Nx1, i, Nx);
-    SpeichereZwei<paar>(s.Qz1, i, Qz);
-    SpeichereZwei<paar>(s.My1, i, My);
-    SpeichereZwei<paar>(s.nn1, i, nn);
-    SpeichereZwei<paar>(s.ff1, i, ff);
-    SpeichereZwei<paar>(s.nS1, i, nS);
-    SpeichereZwei<paar>(s.fS1, i, fS);
+    o.Setze(s.Nx1, s.Nx, Nx);
+    o.Setze(s.Qz1, s.Qz, Qz);
+    o.Setze(s.My1, s.My, My);
+    o.Setze(s.nn1, s.nn, nn);
+    o.Setze(s.ff1, s.ff, ff);
+    o.Setze(s.nS1, s.nS, nS);
+    o.Setze(s.fS1, s.fS, fS);
 
     u += c;
-    Zweier ca = LadeZwei<paar>(s.CosA2_1, i), sa = LadeZwei<paar>(s.SinA2_1, i);
+    Zweier ca = o(s.CosA2_1, o.cosPhi), sa = o(s.SinA2_1, o.sinPhi);
     DreheVektor(u, w, ca, sa);
-    SpeichereZwei<paar>(s.GLx1, i, LadeZwei<paar>(s.GLx1, i) + u);
-    SpeichereZwei<paar>(s.GLz1, i, LadeZwei<paar>(s.GLz1, i) + w);
+    if constexpr (art == Spuren::MitBasis) {
+        s.Dwx = u[0];
+        s.Dwz = w[0];
+    }
+    o.Setze(s.GLx1, s.GLx, o(s.GLx1, s.GLx) + u);
+    o.Setze(s.GLz1, s.GLz, o(s.GLz1, s.GLz) + w);
     DreheVektor(ca, sa, cd, sd);
-    SpeichereZwei<paar>(s.CosA2_1, i, ca);
-    SpeichereZwei<paar>(s.SinA2_1, i, sa);
-    SpeichereZwei<paar>(s.GLphi1, i, LadeZwei<paar>(s.GLphi1, i) + z.dphi);
+    o.Setze(s.CosA2_1, o.cosPhi, ca);
+    o.Setze(s.SinA2_1, o.sinPhi, sa);
+    o.Setze(s.GLphi1, s.GLphi, o(s.GLphi1, s.GLphi) + z.dphi);
 }
 
 // The sub-step of unit states i and i+1 (paar), or of state i alone.
-template <bool paar, bool gekoppelt>
-RAHMEX_ZWEIER_INLINE void ZweiEinheitszustaende(TStab& s, int i, const Schrittwerte& k, double drehung, Zweier nn0, Zweier ff0,
-                           Zweier nS0, Zweier fS0)
+template <Spuren art, bool gekoppelt>
+RAHMEX_ZWEIER_INLINE void ZweiEinheitszustaende(const Ort<art>& o, const Schrittwerte& k, double drehung, Zweier nn0,
+                                                Zweier ff0, Zweier nS0, Zweier fS0)
 {
+    TStab& s = o.s;
     const bool gebettet = s.Gebettet;
-    const Zweier nn = gebettet ? LadeZwei<paar>(s.nn1, i) : nn0, ff = gebettet ? LadeZwei<paar>(s.ff1, i) : ff0;
-    const Zweier nS = gebettet ? LadeZwei<paar>(s.nS1, i) : nS0, fS = gebettet ? LadeZwei<paar>(s.fS1, i) : fS0;
-    const Zuwachs z = SchrittZuwachs<gekoppelt>(LadeZwei<paar>(s.Nx1, i), LadeZwei<paar>(s.Qz1, i),
-                                                LadeZwei<paar>(s.My1, i), nn, ff, nS, fS, k, drehung);
-    SchreibeFort<paar>(s, i, z, k.c, nn0, ff0, nS0, fS0);
+    const Zweier nn = gebettet ? o(s.nn1, 0.0) : nn0, ff = gebettet ? o(s.ff1, 0.0) : ff0;
+    const Zweier nS = gebettet ? o(s.nS1, 0.0) : nS0, fS = gebettet ? o(s.fS1, 0.0) : fS0;
+    const Zuwachs z =
+        SchrittZuwachs<gekoppelt>(o(s.Nx1, 0.0), o(s.Qz1, 0.0), o(s.My1, 0.0), nn, ff, nS, fS, k, drehung);
+    SchreibeFort(o, z, k.c, nn0, ff0, nS0, fS0);
 }
 
 } // namespace
@@ -254,8 +295,8 @@ void Stabelement::Teilschritt(double c)
         s.Dwx = z.u[0];
         w_.Mitgerechnet = letzter;
         w_.MitC = c;
-        const double mit[6] = {z.dn[1], z.dQ[1], z.dM[1], z.dphi[1], z.w[1], z.u[1]};
-        std::copy(std::begin(mit), std::end(mit), w_.Mit);
+        const Zweier mit[6] = {z.dn, z.dQ, z.dM, z.dphi, z.w, z.u};
+        std::memcpy(w_.Mit, mit, sizeof mit);
         return;
     }
 
@@ -319,44 +360,73 @@ void Stabelement::BettungEinheitszustand(int i, double c)
     s.xx = xAlt;
 }
 
-void Stabelement::TeilschrittEinheitszustaende(double c)
+bool Stabelement::TeilschrittEinheitszustaende(double c)
 {
     TStab& s = s_;
     const bool schwindVoute = s.Nichtlinear && IstBibliotheksTyp(StabQuerschnitt().Typ);
     int letzter = IntegrierteZustaende();
-    if (w_.Mitgerechnet == letzter && letzter > 0 &&
-        std::bit_cast<std::uint64_t>(w_.MitC) == std::bit_cast<std::uint64_t>(c)) {
-        // the last state's increments came with the base state's
-        const auto beide = [](double x) { return Zweier{x, x}; };
-        Zuwachs z;
-        z.dn = beide(w_.Mit[0]);
-        z.dQ = beide(w_.Mit[1]);
-        z.dM = beide(w_.Mit[2]);
-        z.dphi = beide(w_.Mit[3]);
-        z.w = beide(w_.Mit[4]);
-        z.u = beide(w_.Mit[5]);
-        SchreibeFort<false>(s, letzter, z, c, LadeZwei<false>(s.nn1, letzter), LadeZwei<false>(s.ff1, letzter),
-                            LadeZwei<false>(s.nS1, letzter), LadeZwei<false>(s.fS1, letzter));
-        --letzter;
-    }
+    // The last state's increments came with the base state's: both go on side by side, after
+    // the others.
+    const bool mitBasis = w_.Mitgerechnet == letzter && letzter > 0 &&
+                          std::bit_cast<std::uint64_t>(w_.MitC) == std::bit_cast<std::uint64_t>(c);
     w_.Mitgerechnet = 0;
+    if (mitBasis) --letzter;
     const Schrittwerte k = SchrittwerteVon(s, c, schwindVoute);
     const double drehung = (s.vk + s.k0) * c;
     const bool gekoppelt = k.dkz_dN != 0.0 || k.deps_dM != 0.0 || k.schwindVoute;
-    const auto zwei = [&](int i, auto paar) {
-        constexpr bool p = decltype(paar)::value;
-        const Zweier nn0 = LadeZwei<p>(s.nn1, i), ff0 = LadeZwei<p>(s.ff1, i);
-        const Zweier nS0 = LadeZwei<p>(s.nS1, i), fS0 = LadeZwei<p>(s.fS1, i);
+    const auto zwei = [&](int i, auto art) {
+        const Ort<decltype(art)::value> o{s, i, w_.cosPhi, w_.sinPhi};
+        const Zweier nn0 = o(s.nn1, 0.0), ff0 = o(s.ff1, 0.0), nS0 = o(s.nS1, 0.0), fS0 = o(s.fS1, 0.0);
         if (s.Gebettet) {
             BettungEinheitszustand(i, c);
-            if constexpr (p) BettungEinheitszustand(i + 1, c);
+            if constexpr (decltype(art)::value == Spuren::Paar) BettungEinheitszustand(i + 1, c);
         }
-        if (gekoppelt) ZweiEinheitszustaende<p, true>(s, i, k, drehung, nn0, ff0, nS0, fS0);
-        else ZweiEinheitszustaende<p, false>(s, i, k, drehung, nn0, ff0, nS0, fS0);
+        if (gekoppelt) ZweiEinheitszustaende<decltype(art)::value, true>(o, k, drehung, nn0, ff0, nS0, fS0);
+        else ZweiEinheitszustaende<decltype(art)::value, false>(o, k, drehung, nn0, ff0, nS0, fS0);
     };
     int i = 1;
-    for (; i < letzter; i += 2) zwei(i, std::true_type{});
-    if (i == letzter) zwei(i, std::false_type{});
+    for (; i < letzter; i += 2) zwei(i, std::integral_constant<Spuren, Spuren::Paar>{});
+    if (i == letzter) zwei(i, std::integral_constant<Spuren, Spuren::Allein>{});
+
+    if (mitBasis) {
+        const Ort<Spuren::MitBasis> o{s, letzter + 1, w_.cosPhi, w_.sinPhi};
+        Zweier mit[6];
+        std::memcpy(mit, w_.Mit, sizeof mit);
+        Zuwachs z;
+        z.dn = mit[0];
+        z.dQ = mit[1];
+        z.dM = mit[2];
+        z.dphi = mit[3];
+        z.w = mit[4];
+        z.u = mit[5];
+        SchreibeFort(o, z, c, o(s.nn1, s.nn), o(s.ff1, s.ff), o(s.nS1, s.nS), o(s.fS1, s.fS));
+    }
+    return mitBasis;
+}
+
+void Stabelement::BasisWeiter(double c)
+{
+    TStab& s = s_;
+    s.My += s.DMy;
+    s.Qz += s.DQz;
+    s.Nx += s.dNx;
+    if (std::abs(s.maxNx) < std::abs(s.Nx)) s.maxNx = s.Nx;
+    if (std::abs(s.maxQz) < std::abs(s.Qz)) s.maxQz = s.Qz;
+    if (std::abs(s.maxMy) < std::abs(s.My)) s.maxMy = s.My;
+    s.nn += s.nS * c;
+    s.ff += s.fS * c;
+    // one cosine and sine for all turns by ±dphi
+    double cd, sd;
+    KleineDrehung(s.dphi, cd, sd);
+    DreheVektor(s.Nx, s.Qz, cd, sd);
+    DreheVektor(s.nn, s.ff, cd, -sd);
+    DreheVektor(s.nS, s.fS, cd, -sd);
+    s.Dwx += c;
+    DreheVektor(s.Dwx, s.Dwz, w_.cosPhi, w_.sinPhi);
+    s.GLx += s.Dwx;
+    s.GLz += s.Dwz;
+    DreheVektor(w_.cosPhi, w_.sinPhi, cd, sd);
+    s.GLphi += s.dphi;
 }
 
 } // namespace rahmex

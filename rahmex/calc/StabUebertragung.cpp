@@ -415,29 +415,8 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                     }
                 }
 
-                TeilschrittEinheitszustaende(w_.c);
-
                 const double c = w_.c;
-                s.My += s.DMy;
-                s.Qz += s.DQz;
-                s.Nx += s.dNx;
-                if (std::abs(s.maxNx) < std::abs(s.Nx)) s.maxNx = s.Nx;
-                if (std::abs(s.maxQz) < std::abs(s.Qz)) s.maxQz = s.Qz;
-                if (std::abs(s.maxMy) < std::abs(s.My)) s.maxMy = s.My;
-                s.nn += s.nS * c;
-                s.ff += s.fS * c;
-                // one cosine and sine for all turns by ±dphi
-                double cd, sd;
-                KleineDrehung(s.dphi, cd, sd);
-                DreheVektor(s.Nx, s.Qz, cd, sd);
-                DreheVektor(s.nn, s.ff, cd, -sd);
-                DreheVektor(s.nS, s.fS, cd, -sd);
-                s.Dwx += c;
-                DreheVektor(s.Dwx, s.Dwz, w_.cosPhi, w_.sinPhi);
-                s.GLx += s.Dwx;
-                s.GLz += s.Dwz;
-                DreheVektor(w_.cosPhi, w_.sinPhi, cd, sd);
-                s.GLphi += s.dphi;
+                if (!TeilschrittEinheitszustaende(c)) BasisWeiter(c);
                 s.xx += c;
 
                 if (voute && bibNichtlinear)

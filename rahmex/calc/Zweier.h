@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cmath>
+#if defined(__GNUC__) && defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "rahmex/calc/DreheVektor.h"
-#include "rahmex/model/Feld1.h"
 
 namespace rahmex {
 
@@ -36,20 +38,6 @@ RAHMEX_ZWEIER_OP(/)
 #undef RAHMEX_ZWEIER_OP
 #endif
 
-// States i and i+1 (paar), or state i in both lanes.
-template <bool paar>
-inline Zweier LadeZwei(const Feld1<double, 9>& a, int i)
-{
-    return Zweier{a[i], a[paar ? i + 1 : i]};
-}
-
-template <bool paar>
-inline void SpeichereZwei(Feld1<double, 9>& a, int i, Zweier z)
-{
-    a[i] = z[0];
-    if constexpr (paar) a[i + 1] = z[1];
-}
-
 inline void DreheVektor(Zweier& x, Zweier& y, Zweier c, Zweier s)
 {
     const Zweier xn = c * x - s * y;
@@ -63,6 +51,11 @@ inline void KleineDrehung(Zweier winkel, Zweier& c, Zweier& s)
 {
     DrehungsReihe(winkel, c, s);
     if constexpr (paar) {
+#if defined(__GNUC__) && defined(__SSE2__)
+        // both lanes small: one test
+        const __m128d betrag = _mm_andnot_pd(_mm_set1_pd(-0.0), winkel);
+        if (_mm_movemask_pd(_mm_cmplt_pd(betrag, _mm_set1_pd(kKleineDrehung))) == 3) return;
+#endif
         for (int j = 0; j < 2; ++j)
             if (!(std::fabs(winkel[j]) < kKleineDrehung)) {
                 c[j] = std::cos(winkel[j]);
