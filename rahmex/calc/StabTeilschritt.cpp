@@ -87,10 +87,10 @@ Verformung EinheitsVerformung(const TStab& s, int i, double c, bool schwindVoute
     return EinheitsVerformung(z, SchrittwerteVon(s, c, schwindVoute), c * (z.nS * c / 2 + z.nn));
 }
 
-// Component of the displacement (px, pz) in the bedding direction.
-double InRichtung(double px, double pz, double alpha)
+// Component of the displacement (px, pz) in the bedding direction; zurueck turns by −alpha.
+double InRichtung(double px, double pz, const Drehung& zurueck)
 {
-    DreheVektor(px, pz, -alpha);
+    DreheVektor(px, pz, zurueck);
     return pz;
 }
 
@@ -238,12 +238,14 @@ void Stabelement::Bettung(double c)
     TStab& s = s_;
     const bool schwindVoute = s.Nichtlinear && IstBibliotheksTyp(StabQuerschnitt().Typ);
     const double fS0 = s.fS, nS0 = s.nS;
+    // the turns are those of the sub-step's start in every pass
+    const Drehung richtung(-s.BettungAlpha), lage(s.GLphi), kraft(s.BettungAlpha - s.GLphi);
     double dx, dz;
     Knotenversatz(dx, dz);
-    const double s0 = InRichtung(dx + s.GLx, dz + s.GLz, s.BettungAlpha);
+    const double s0 = InRichtung(dx + s.GLx, dz + s.GLz, richtung);
     s.WBettung0 = BettungsKraft(u_.Federn, s.BettgNrA, s.BettgNrE, s.BettungGamma, s.xx / s.LGes, s0);
     double a0 = 0.0, b0 = s.WBettung0;
-    DreheVektor(a0, b0, s.BettungAlpha - s.GLphi);
+    DreheVektor(a0, b0, kraft);
     s.nn += a0;
     s.ff += b0;
 
@@ -257,11 +259,11 @@ void Stabelement::Bettung(double c)
         ++w_.BettungDurchgaenge;
         const double altDwz = s.Dwz, altDwx = s.Dwx;
         s.Dwx += c;
-        DreheVektor(s.Dwx, s.Dwz, s.GLphi);
-        const double s1 = InRichtung(dx + s.GLx + s.Dwx, dz + s.GLz + s.Dwz, s.BettungAlpha);
+        DreheVektor(s.Dwx, s.Dwz, lage);
+        const double s1 = InRichtung(dx + s.GLx + s.Dwx, dz + s.GLz + s.Dwz, richtung);
         s.WBettung1 = BettungsKraft(u_.Federn, s.BettgNrA, s.BettgNrE, s.BettungGamma, s.xx / s.LGes, s1);
         double a1 = 0.0, b1 = s.WBettung1;
-        DreheVektor(a1, b1, s.BettungAlpha - s.GLphi);
+        DreheVektor(a1, b1, kraft);
         s.nS = (a1 - a0) / c + nS0;
         s.fS = (b1 - b0) / c + fS0;
         const Verformung v = BasisVerformung(s, c, schwindVoute);
@@ -331,12 +333,13 @@ void Stabelement::BettungEinheitszustand(int i, double c)
     TStab& s = s_;
     const bool schwindVoute = s.Nichtlinear && IstBibliotheksTyp(StabQuerschnitt().Typ);
     const double fS0 = s.fS1[i], nS0 = s.nS1[i];
+    const Drehung richtung(-s.BettungAlpha), lage(s.GLphi1[i]), kraft(s.BettungAlpha - s.GLphi1[i]);
     double dx, dz;
     Knotenversatz(dx, dz);
-    const double s0 = InRichtung(dx + s.GLx1[i], dz + s.GLz1[i], s.BettungAlpha);
+    const double s0 = InRichtung(dx + s.GLx1[i], dz + s.GLz1[i], richtung);
     const double w0 = BettungsKraft(u_.Federn, s.BettgNrA, s.BettgNrE, s.BettungGamma, s.xx / s.LGes, s0);
     double a0 = 0.0, b0 = w0;
-    DreheVektor(a0, b0, s.BettungAlpha - s.GLphi1[i]);
+    DreheVektor(a0, b0, kraft);
     s.nn1[i] += a0;
     s.ff1[i] += b0;
 
@@ -346,11 +349,11 @@ void Stabelement::BettungEinheitszustand(int i, double c)
     double dwx = w_.BettungDwx, dwz = w_.BettungDwz;
     for (int pass = 0; pass < w_.BettungDurchgaenge; ++pass) {
         dwx += c;
-        DreheVektor(dwx, dwz, s.GLphi1[i]);
-        const double s1 = InRichtung(dx + s.GLx1[i] + dwx, dz + s.GLz1[i] + dwz, s.BettungAlpha);
+        DreheVektor(dwx, dwz, lage);
+        const double s1 = InRichtung(dx + s.GLx1[i] + dwx, dz + s.GLz1[i] + dwz, richtung);
         const double w1 = BettungsKraft(u_.Federn, s.BettgNrA, s.BettgNrE, s.BettungGamma, s.xx / s.LGes, s1);
         double a1 = 0.0, b1 = w1;
-        DreheVektor(a1, b1, s.BettungAlpha - s.GLphi1[i]);
+        DreheVektor(a1, b1, kraft);
         s.nS1[i] = (a1 - a0) / c + nS0;
         s.fS1[i] = (b1 - b0) / c + fS0;
         const Verformung v = EinheitsVerformung(s, i, c, schwindVoute);
