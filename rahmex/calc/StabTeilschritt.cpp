@@ -103,8 +103,8 @@ struct Zuwachs {
 };
 
 template <bool gekoppelt>
-RAHMEX_ZWEIER_INLINE Zuwachs SchrittZuwachs(Zweier Nx, Zweier Qz, Zweier My, Zweier nn, Zweier ff, Zweier nS, Zweier fS,
-                       const Schrittwerte& k, double drehung)
+RAHMEX_ZWEIER_INLINE Zuwachs SchrittZuwachs(Zweier Nx, Zweier Qz, Zweier My, Zweier nn, Zweier ff, Zweier nS,
+                                            Zweier fS, const Schrittwerte& k, double drehung)
 {
     const double c = k.c, halb = c / 2;
     Zuwachs z;
@@ -167,8 +167,8 @@ struct Ort {
 // bedded those before the bedding), position and turn. The base state also keeps its largest
 // forces and its last displacement increment, as Uebertragung does it.
 template <Spuren art>
-RAHMEX_ZWEIER_INLINE void SchreibeFort(const Ort<art>& o, const Zuwachs& z, double c, Zweier nn0, Zweier ff0, Zweier nS0,
-                                       Zweier fS0)
+RAHMEX_ZWEIER_INLINE void SchreibeFort(const Ort<art>& o, const Zuwachs& z, double c, Zweier nn0, Zweier ff0,
+                                       Zweier nS0, Zweier fS0)
 {
     TStab& s = o.s;
     Zweier Nx = o(s.Nx1, s.Nx) + z.dn, Qz = o(s.Qz1, s.Qz) - z.dQ;
