@@ -143,7 +143,8 @@ void Stabelement::SetLokalStiffnessMatrix()
         S[2][m + 9] = -FQ[m];
         S[3][m + 9] = FM[m];
     }
-    for (int k = 1; k <= 18; ++k) DreheVektor(S[1][k], S[2][k], k <= 9 ? s.phiA[2] : s.phiE[2]);
+    const Drehung anfang(s.phiA[2]), ende(s.phiE[2]);
+    for (int k = 1; k <= 18; ++k) DreheVektor(S[1][k], S[2][k], k <= 9 ? anfang : ende);
 
     TMatrix6x6 K{};
     for (int i = 1; i <= 3; ++i)

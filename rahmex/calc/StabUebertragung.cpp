@@ -19,6 +19,9 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 // Stations of a pass whose answers a bar keeps.
 constexpr std::size_t MaxStationen = 1 << 16;
 
+// VorzeichenVon, inline for every sub-step.
+int Vorzeichen(double x) { return x >= 0 ? 1 : -1; }
+
 // Relative change of the bending stiffness from the flexibility fEI to the stiffness ei.
 double Steigungsmass(double fEI, double ei)
 {
@@ -213,17 +216,18 @@ void Stabelement::Lastelement(TBelastungR& L)
         }
     };
     auto drehung = [&](double delta) {
+        const Drehung hin(delta), zurueck(-delta);
         s.GLphi += delta;
-        DreheVektor(s.Nx, s.Qz, delta);
-        DreheVektor(w_.cosPhi, w_.sinPhi, delta);
-        DreheVektor(s.nn, s.ff, -delta);
-        DreheVektor(s.nS, s.fS, -delta);
+        DreheVektor(s.Nx, s.Qz, hin);
+        DreheVektor(w_.cosPhi, w_.sinPhi, hin);
+        DreheVektor(s.nn, s.ff, zurueck);
+        DreheVektor(s.nS, s.fS, zurueck);
         for (int i = 1; i <= zustaende; ++i) {
             s.GLphi1[i] += delta;
-            DreheVektor(s.Nx1[i], s.Qz1[i], delta);
-            DreheVektor(s.CosA2_1[i], s.SinA2_1[i], delta);
-            DreheVektor(s.nn1[i], s.ff1[i], -delta);
-            DreheVektor(s.nS1[i], s.fS1[i], -delta);
+            DreheVektor(s.Nx1[i], s.Qz1[i], hin);
+            DreheVektor(s.CosA2_1[i], s.SinA2_1[i], hin);
+            DreheVektor(s.nn1[i], s.ff1[i], zurueck);
+            DreheVektor(s.nS1[i], s.fS1[i], zurueck);
         }
     };
 
@@ -323,10 +327,13 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
         s.DeltaEpsVoute = (s.Qv1->ExtraVar[2] - s.Qv2->ExtraVar[2]) * fak.FaktorSchwinden / s.LGes / 2000.0;
     }
     s.phiA[3] = s.phi;
+    s.GLphi = s.phiA[2] + s.phiA[3];
 
+    // Most states start turned as the base state: one cosine and sine for all of them.
+    const Drehung anfang(s.phiA[2]), basis(s.phiA[3]), lage(s.GLphi);
     for (int i = 1; i <= s.AnzEinsZustaende; ++i) {
-        DreheVektor(s.Nx1[i], s.Qz1[i], s.phi1[i]);
-        DreheVektor(s.wx1[i], s.wy1[i], s.phiA[2]);
+        DreheVektor(s.Nx1[i], s.Qz1[i], basis.Um(s.phi1[i]));
+        DreheVektor(s.wx1[i], s.wy1[i], anfang);
         if (i == 6) s.wx1[i] = s.DeltaWegGroesse;
         if (i == 7) s.wx1[i] = -s.DeltaWegGroesse;
         if (i == 8) s.wy1[i] = s.DeltaWegGroesse;
@@ -334,21 +341,21 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
         s.GLx1[i] += s.wx1[i];
         s.GLz1[i] += s.wy1[i];
         s.GLphi1[i] = s.phiA[2] + s.phi1[i];
-        s.SinA2_1[i] = std::sin(s.GLphi1[i]);
-        s.CosA2_1[i] = std::cos(s.GLphi1[i]);
+        const Drehung l = lage.Um(s.GLphi1[i]);
+        s.SinA2_1[i] = l.s;
+        s.CosA2_1[i] = l.c;
         s.nn1[i] = s.nS1[i] = s.ff1[i] = s.fS1[i] = 0.0;
     }
-    DreheVektor(s.Nx, s.Qz, s.phiA[3]);
-    DreheVektor(s.wx, s.wy, s.phiA[2]);
+    DreheVektor(s.Nx, s.Qz, basis);
+    DreheVektor(s.wx, s.wy, anfang);
     s.GLx += s.wx;
     s.GLz += s.wy;
-    s.GLphi = s.phiA[2] + s.phiA[3];
     for (int i = 6; i <= s.AnzEinsZustaende; ++i) {
         w_.VersatzX[i - 6] = s.GLx1[i] - s.GLx;
         w_.VersatzZ[i - 6] = s.GLz1[i] - s.GLz;
     }
-    w_.cosPhi = std::cos(s.GLphi);
-    w_.sinPhi = std::sin(s.GLphi);
+    w_.cosPhi = lage.c;
+    w_.sinPhi = lage.s;
 
     const int anzahl = s.Last2F.Count();
     if (s.TeilDX.size() != static_cast<std::size_t>(anzahl) + 1) SetzeTeilung();
@@ -447,39 +454,18 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                     }
                 }
                 if (w_.K == 1) {
-                    const int v = VorzeichenVon(s.Qz);
-                    const bool wechsel = (festhalten_ && gehalten() < 0) || v != VorzeichenVon(s.Qz + s.DQz) ||
-                                         v != VorzeichenVon(s.Qz + 1.1 * s.DQz) ||
-                                         VorzeichenVon(s.My) != VorzeichenVon(s.My + 1.1 * s.DMy);
+                    const int v = Vorzeichen(s.Qz);
+                    const bool wechsel = (festhalten_ && gehalten() < 0) || v != Vorzeichen(s.Qz + s.DQz) ||
+                                         v != Vorzeichen(s.Qz + 1.1 * s.DQz) ||
+                                         Vorzeichen(s.My) != Vorzeichen(s.My + 1.1 * s.DMy);
                     if (wechsel) {
                         TeileSchritt(8);
                         merke(-8);
                     }
                 }
 
-                TeilschrittEinheitszustaende(w_.c);
-
                 const double c = w_.c;
-                s.My += s.DMy;
-                s.Qz += s.DQz;
-                s.Nx += s.dNx;
-                if (std::abs(s.maxNx) < std::abs(s.Nx)) s.maxNx = s.Nx;
-                if (std::abs(s.maxQz) < std::abs(s.Qz)) s.maxQz = s.Qz;
-                if (std::abs(s.maxMy) < std::abs(s.My)) s.maxMy = s.My;
-                s.nn += s.nS * c;
-                s.ff += s.fS * c;
-                // one cosine and sine for all turns by ±dphi
-                double cd, sd;
-                KleineDrehung(s.dphi, cd, sd);
-                DreheVektor(s.Nx, s.Qz, cd, sd);
-                DreheVektor(s.nn, s.ff, cd, -sd);
-                DreheVektor(s.nS, s.fS, cd, -sd);
-                s.Dwx += c;
-                DreheVektor(s.Dwx, s.Dwz, w_.cosPhi, w_.sinPhi);
-                s.GLx += s.Dwx;
-                s.GLz += s.Dwz;
-                DreheVektor(w_.cosPhi, w_.sinPhi, cd, sd);
-                s.GLphi += s.dphi;
+                if (!TeilschrittEinheitszustaende(c)) BasisWeiter(c);
                 s.xx += c;
 
                 if (voute && bibNichtlinear)
@@ -539,15 +525,16 @@ void Stabelement::Endzustand()
 {
     TStab& s = s_;
     s.phiE[3] = s.GLphi - s.phiE[2];
-    DreheVektor(s.Nx, s.Qz, -s.phiE[3]);
-    DreheVektor(s.GLx, s.GLz, -s.GLphi);
+    const Drehung ende(-s.phiE[3]), lage(-s.GLphi);
+    DreheVektor(s.Nx, s.Qz, ende);
+    DreheVektor(s.GLx, s.GLz, lage);
     s.wx = s.GLx;
     s.wy = s.GLz;
     s.phi = s.phiE[3];
     for (int i = 1; i <= s.AnzEinsZustaende; ++i) {
         s.phi1[i] = s.GLphi1[i] - s.phiE[2];
-        DreheVektor(s.Nx1[i], s.Qz1[i], -s.phi1[i]);
-        DreheVektor(s.GLx1[i], s.GLz1[i], -s.GLphi);
+        DreheVektor(s.Nx1[i], s.Qz1[i], ende.Um(-s.phi1[i]));
+        DreheVektor(s.GLx1[i], s.GLz1[i], lage);
         s.wx1[i] = s.GLx1[i];
         s.wy1[i] = s.GLz1[i];
     }

@@ -68,6 +68,11 @@ struct Uebertragungswerte {
     // state and keep their offset from its position (VersatzX, VersatzZ from state 6 on).
     bool VerschiebungenGleich = false;
     double VersatzX[4] = {}, VersatzZ[4] = {};
+    // Increments (dn, dQ, dM, dphi, w, u) of the base state and of unit state Mitgerechnet side
+    // by side, in the sub-step of length MitC; Mitgerechnet 0: none.
+    int Mitgerechnet = 0;
+    double MitC = 0.0;
+    alignas(16) double Mit[12] = {};
 };
 
 // The non-linear bar element: set-up, transfer along the bar, solution and tangent matrix of
@@ -107,7 +112,9 @@ public:
     // Flexibilities of a haunched bar with linear sections at x.
     void VouteLinear(double x);
     void Teilschritt(double c);
-    void TeilschrittEinheitszustaende(double c);
+    // True when the base state went on with the unit states; else BasisWeiter moves it on.
+    bool TeilschrittEinheitszustaende(double c);
+    void BasisWeiter(double c);
     // Unit states carried through the sub-steps and the load items (the others follow the base).
     int IntegrierteZustaende() const { return w_.VerschiebungenGleich ? 5 : s_.AnzEinsZustaende; }
     void Knotenversatz(double& dx, double& dz) const;

@@ -1,6 +1,7 @@
 // Linear-elastic bars: the end forces and the tangent matrix of a bar solution stay those of the
 // element as it integrated every unit state through every sub-step (values kept from it), for a
-// first solution, a repeated one from converged start values and one after its nodes moved.
+// first solution, a repeated one from converged start values and one after its nodes moved; a
+// unit state does not depend on the state integrated beside it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -414,6 +415,38 @@ TEST_P(StabLinear, WieDasElementMitAllenTeilschritten)
         for (std::size_t i = 6; i < 42; ++i)
             EXPECT_NEAR(l[n][i], r[i], 1e-4 * mm) << art[n] << " M" << (i - 6) / 6 + 1 << (i - 6) % 6 + 1;
     }
+}
+
+// The states are carried two side by side: each comes out bit for bit the same whichever state
+// shares its lanes. A pass with three unit states (state 3 beside the base state, or alone when
+// bedded) against one with nine (state 3 beside state 4, the base state beside state 5).
+TEST_P(StabLinear, ZustandUnabhaengigVomNachbarn)
+{
+    StabTestModell m;
+    Faelle[GetParam()].baue(m);
+    ASSERT_TRUE(m.Init(0));
+    m.Knoten[1].wY += -2e-3;
+    m.Knoten[1].phiR += 1e-3;
+    TMatrix6x6 M;
+    TVektor6 F;
+    m.Matrix(0, M, F);
+    TStab& s = m.Staebe[0];
+    StabUmgebung u = m.Umgebung();
+    Stabelement e(s, 0, u);
+    auto durchgang = [&](int zustaende) {
+        s.AnzEinsZustaende = zustaende;
+        s.DeltaWegGroesse = 1e-8;
+        s.Dwx = s.Dwz = 0.0; // a bedding's first estimate, else the last pass's
+        e.SetzeStartwerte();
+        e.Uebertragung();
+        std::vector<double> w = {s.Nx, s.Qz, s.My, s.wx, s.wy, s.phi, s.maxNx, s.maxQz, s.maxMy};
+        for (int i = 1; i <= 3; ++i)
+            for (double x : {s.Nx1[i], s.Qz1[i], s.My1[i], s.wx1[i], s.wy1[i], s.phi1[i]}) w.push_back(x);
+        return w;
+    };
+    const std::vector<double> drei = durchgang(3), neun = durchgang(9);
+    ASSERT_EQ(drei.size(), neun.size());
+    for (std::size_t i = 0; i < drei.size(); ++i) EXPECT_EQ(drei[i], neun[i]) << "value " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, StabLinear, ::testing::Range<std::size_t>(0, std::size(Faelle)),
