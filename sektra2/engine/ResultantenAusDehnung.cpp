@@ -294,6 +294,8 @@ double AbstandNulllinie(double eps0, double ky, double kz)
 
 void SetzeGaussPunkte(GaussRegel& Regel, const TMaterial& m)
 {
+    // The points of a count are always the same: a rule that has them stays.
+    if (Regel.Anzahl == m.AnzahlLG) return;
     auto setze = [&Regel](std::initializer_list<double> x, std::initializer_list<double> w) {
         std::copy(x.begin(), x.end(), Regel.X.begin() + 1);
         std::copy(w.begin(), w.end(), Regel.W.begin() + 1);
