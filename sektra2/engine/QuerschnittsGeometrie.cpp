@@ -100,8 +100,15 @@ void PolygoneOrientieren(platform::Sammlung<TGruppe>& gruppen, const platform::S
 {
     for (auto& g : gruppen) {
         double A = OrientierteFlaeche(*g, punkte);
-        if ((g->Querschnitt == 1 && A < 0.0) || (g->Querschnitt == 0 && A > 0.0)) {
-            const int n = g->AnzahlEcken();
+        // Reversed, the edges give the same terms with the other sign, summed in the other order:
+        // for a polygon of almost no area both sums can round to the same sign. The order kept is
+        // the one with the larger (solid) or smaller (recess) area, the given one on a tie, so that
+        // orienting again changes nothing.
+        const int n = g->AnzahlEcken();
+        TGruppe umgekehrt = *g;
+        std::reverse(umgekehrt.NrPkt.begin() + 1, umgekehrt.NrPkt.begin() + 1 + n);
+        const double B = OrientierteFlaeche(umgekehrt, punkte);
+        if ((g->Querschnitt == 1 && B > A) || (g->Querschnitt == 0 && B < A)) {
             std::reverse(g->NrPkt.begin() + 1, g->NrPkt.begin() + 1 + n);
             A = -A;
         }

@@ -44,6 +44,24 @@ TEST_F(Geometrie, PolygoneOrientieren)
     EXPECT_DOUBLE_EQ(q.Gruppe[3].Flaeche, -0.5);
 }
 
+// Four points on a line whose area sums round to the same sign in both orders (−1.7e-18 given,
+// −1.2e-17 reversed; mirrored both positive): orienting a second time keeps the first order.
+TEST_F(Geometrie, PolygoneOrientierenZweimalWieEinmal)
+{
+    const std::vector<std::pair<double, double>> linie{
+        {-0.13, 0.061000000000000006}, {0.75, 0.32499999999999996}, {0.48, 0.244}, {0.01, 0.10300000000000001}};
+    std::vector<std::pair<double, double>> gespiegelt;
+    for (const auto& [y, z] : linie) gespiegelt.emplace_back(-y, z);
+    QuerschnittsListen& q = sektra2::DateiQuerschnitt;
+    testquer::Polygon(q, 0, 1, linie);      // solid
+    testquer::Polygon(q, 0, 0, gespiegelt); // recess
+    sektra2::PolygoneOrientierenRechnung();
+    const std::vector<int> voll = Ecken(q.Gruppe[0]), aussparung = Ecken(q.Gruppe[1]);
+    sektra2::PolygoneOrientierenRechnung();
+    EXPECT_EQ(Ecken(q.Gruppe[0]), voll);
+    EXPECT_EQ(Ecken(q.Gruppe[1]), aussparung);
+}
+
 TEST_F(Geometrie, SchwerpunktDerPolygoneMitModul)
 {
     QuerschnittsListen& q = sektra2::ArbeitsQuerschnitt;
