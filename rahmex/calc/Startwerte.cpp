@@ -82,8 +82,14 @@ void Extrapoliere(int j, Rechenmodell& m)
     }
     const double verhaeltnis = Sp != 0.0 ? Sc / Sp : 1.0;
 
+    // Parabola through the steps j−3 to j−1 over the mean percentage of the histories. The
+    // stored step 0 is the unloaded state: in step 3 it is a point of the parabola only where
+    // every history starts at 0 %; a load held from step 0 on (a constant normal force) would
+    // otherwise bend it back to no load at all. Then the line through steps 1 and 2 stands for
+    // it (its third row asks for no curvature).
     double a[9] = {};
     double lambda = 0.0, D = 0.0;
+    bool gerade = false;
     if (j > 2) {
         double l[4] = {};
         int c = 0;
@@ -91,20 +97,28 @@ void Extrapoliere(int j, Rechenmodell& m)
             if (!h->Benutzt) continue;
             ++c;
             for (int k = 0; k < 4; ++k) l[k] += Prozent(*h, j - 3 + k);
+            if (j == 3 && Prozent(*h, 0) != 0.0) gerade = true;
         }
         if (c > 0) {
             for (double& x : l) x /= c;
             for (int r = 0; r < 3; ++r) {
+                const double x = gerade ? l[r + 1] : l[r];
                 a[3 * r] = 1.0;
-                a[3 * r + 1] = l[r];
-                a[3 * r + 2] = l[r] * l[r];
+                a[3 * r + 1] = x;
+                a[3 * r + 2] = x * x;
             }
+            if (gerade) a[6] = a[7] = 0.0, a[8] = 1.0;
             Decompose3x3(a);
             D = std::abs(a[0] * a[4] * a[8]);
             lambda = l[3];
         }
     }
     const bool quadratisch = j != 2 && D >= 1e-7;
+    const auto extrapoliert = [&](const DArray& reihe) {
+        if (Z(j) > reihe.size()) throw std::out_of_range("Lastschritt " + std::to_string(j));
+        if (gerade) return Parabel(a, reihe[Z(j - 2)], reihe[Z(j - 1)], 0.0, lambda);
+        return Parabel(a, reihe[Z(j - 3)], reihe[Z(j - 2)], reihe[Z(j - 1)], lambda);
+    };
 
     for (int i = 0; i < m.Staebe.Count(); ++i) {
         TStab& s = m.Staebe[i];
@@ -116,9 +130,7 @@ void Extrapoliere(int j, Rechenmodell& m)
             const DArray* weg[3] = {&z.wx, &z.wy, &z.phi};
             for (int k = 1; k <= 3; ++k) {
                 const DArray& reihe = s.TypAnf[k] == 1 ? *kraft[k - 1] : *weg[k - 1];
-                if (Z(j) > reihe.size()) throw std::out_of_range("Lastschritt " + std::to_string(j));
-                s.WertA[2 * k - 1 + (s.TypAnf[k] == 1 ? 1 : 0)] =
-                    Parabel(a, reihe[Z(j - 3)], reihe[Z(j - 2)], reihe[Z(j - 1)], lambda);
+                s.WertA[2 * k - 1 + (s.TypAnf[k] == 1 ? 1 : 0)] = extrapoliert(reihe);
             }
         } else {
             for (int k = 1; k <= 6; ++k) s.WertA[k] *= verhaeltnis;
@@ -130,10 +142,9 @@ void Extrapoliere(int j, Rechenmodell& m)
             const TZwischenpunkt* zp = m.Zwischenpunkte.Zeiger(i);
             if (zp == nullptr) throw std::out_of_range("Knoten " + std::to_string(i));
             const TZwischenpunkt& p = *zp;
-            if (Z(j) > p.x.size()) throw std::out_of_range("Lastschritt " + std::to_string(j));
-            k.wX = Parabel(a, p.x[Z(j - 3)], p.x[Z(j - 2)], p.x[Z(j - 1)], lambda);
-            k.wY = Parabel(a, p.y[Z(j - 3)], p.y[Z(j - 2)], p.y[Z(j - 1)], lambda);
-            k.phiR = Parabel(a, p.p[Z(j - 3)], p.p[Z(j - 2)], p.p[Z(j - 1)], lambda);
+            k.wX = extrapoliert(p.x);
+            k.wY = extrapoliert(p.y);
+            k.phiR = extrapoliert(p.p);
         } else {
             k.wX *= verhaeltnis;
             k.wY *= verhaeltnis;

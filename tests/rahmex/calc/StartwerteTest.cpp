@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "LaufModell.h"
 #include "rahmex/calc/Lastschrittergebnisse.h"
@@ -123,6 +125,117 @@ TEST(Extrapolation, GleicheProzenteLinear)
     ASSERT_TRUE(IncreaseStartingValues(3, e.r)); // no load in step 2: the values are kept
     EXPECT_DOUBLE_EQ(e.m.Knoten[1].wX, 5.0);
     EXPECT_DOUBLE_EQ(e.m.Staebe[0].WertA[3], 3.0);
+}
+
+// A load held from step 0 on (history 0 at 100 % in every step) beside a rising one (history 1):
+// the stored step 0 is the unloaded state, no point of the parabola at the load of step 0.
+// Step 3 keeps the held load (load ratio), step 4 takes the parabola through steps 1 to 3.
+struct GehalteneLast : Extrapolation {
+    GehalteneLast()
+    {
+        TLastverlauf& konstant = m.Lastverlaeufe[0];
+        konstant.LastschrittTyp = Verlaufsform::Benutzerdefiniert;
+        for (std::size_t j = 0; j < konstant.Lastschritte.size(); ++j) {
+            konstant.Lastschritte[j] = 100.0;
+            konstant.LastschrittF[j] = 1;
+        }
+        TLastverlauf& steigend = m.Lastverlaeufe.Add();
+        StandardLastverlauf(steigend, 10);
+        steigend.Benutzt = true;
+        BerechneLastverlaeufe(m.Lastverlaeufe, 10);
+        // mean percentages 50, 55, 60, 65, 70 in steps 0 to 4; the axial force and
+        // shortening held from step 1 on, the transverse displacement rising with the steps
+        for (int j = 0; j <= 3; ++j) {
+            const std::size_t i = static_cast<std::size_t>(j);
+            const double gehalten = j == 0 ? 0.0 : 1.0;
+            m.Zwischenpunkte[1].x[i] = -0.004 * gehalten;
+            m.Zwischenpunkte[1].y[i] = 0.01 * j;
+            m.Zwischenstaebe[0].Nx[i] = -1000.0 * gehalten;
+        }
+        m.Knoten[1].wX = -0.004;
+        m.Staebe[0].WertA[2] = -1000.0;
+    }
+};
+
+TEST(Extrapolation, GehalteneLastGeradeImDrittenSchritt)
+{
+    GehalteneLast e;
+    e.Faktoren(3);
+    ASSERT_TRUE(IncreaseStartingValues(3, e.r));
+    // (a parabola through steps 0, 1 and 2 would give 0 m and 0 kN)
+    EXPECT_NEAR(e.m.Knoten[1].wX, -0.004, 1e-12);
+    EXPECT_NEAR(e.m.Knoten[1].wY, 0.03, 1e-9);
+    EXPECT_NEAR(e.m.Staebe[0].WertA[2], -1000.0, 1e-9);
+    EXPECT_NEAR(e.m.Staebe[0].WertA[3], 0.0, 1e-12); // free across: the (zero) displacement series
+}
+
+// StabExtrapolation = 0: the bars follow the load ratio (200 % / 200 %: kept), the nodes the line.
+TEST(Extrapolation, GehalteneLastStabLinear)
+{
+    GehalteneLast e;
+    e.m.Parameter.StabExtrapolation = 0;
+    e.Faktoren(3);
+    ASSERT_TRUE(IncreaseStartingValues(3, e.r));
+    EXPECT_NEAR(e.m.Knoten[1].wX, -0.004, 1e-12);
+    EXPECT_NEAR(e.m.Knoten[1].wY, 0.03, 1e-9);
+    EXPECT_DOUBLE_EQ(e.m.Staebe[0].WertA[2], -1000.0);
+    EXPECT_DOUBLE_EQ(e.m.Staebe[0].WertA[3], 3.0);
+}
+
+TEST(Extrapolation, GehalteneLastParabelAbDemViertenSchritt)
+{
+    GehalteneLast e;
+    e.Faktoren(4);
+    ASSERT_TRUE(IncreaseStartingValues(4, e.r));
+    EXPECT_NEAR(e.m.Knoten[1].wX, -0.004, 1e-12);
+    EXPECT_NEAR(e.m.Knoten[1].wY, 0.04, 1e-9); // the line through steps 1 to 3
+    EXPECT_NEAR(e.m.Staebe[0].WertA[2], -1000.0, 1e-9);
+}
+
+// A run with an axial force held from step 0 on and a transverse load rising over six steps:
+// from step 3 on every step starts from the held force, so that its first residual is a
+// fraction of the load increment, never the held force itself. (Step 2 scales by the load ratio.)
+TEST(Extrapolation, GehalteneLastImLauf)
+{
+    LaufModell m(6);
+    TLastverlauf& konstant = m.Lastverlaeufe[0];
+    konstant.LastschrittTyp = Verlaufsform::Benutzerdefiniert;
+    for (std::size_t j = 0; j < konstant.Lastschritte.size(); ++j) {
+        konstant.Lastschritte[j] = 100.0;
+        konstant.LastschrittF[j] = 1;
+    }
+    TLastverlauf& steigend = m.Lastverlaeufe.Add();
+    StandardLastverlauf(steigend, 6);
+    steigend.Benutzt = true;
+    BerechneLastverlaeufe(m.Lastverlaeufe, 6);
+    TLastfall& quer = m.Lastfaelle.Add();
+    quer.Anzeige = quer.Berechnet = true;
+    quer.RFaktor = 1.0;
+    quer.Lastverlauf = 1;
+
+    const double N = 500.0, P = 6.0, L = 4.0, EI = 2e4;
+    const int q = m.Linear(EI);
+    const int a = m.NeuerKnoten(0, 0, true);
+    const int e = m.NeuerKnoten(L, 0);
+    m.Stab(a, e, q);
+    m.Knotenlast(e, KnotenlastArt::KraftX, N, 1);
+    m.Knotenlast(e, KnotenlastArt::KraftY, P, 2);
+
+    // the index of each step's first residual
+    std::vector<std::size_t> erste;
+    m.Anzeige.BeiText = [&](Anzeigefeld f, const std::string& t) {
+        const std::size_t n = m.Anzeige.Residuen.size();
+        if (f == Anzeigefeld::Iteration && t == "1" && (erste.empty() || erste.back() != n)) erste.push_back(n);
+    };
+    const Laufergebnis r = m.Rechne();
+    ASSERT_EQ(r.Ende, Laufende::Konvergiert);
+    ASSERT_EQ(erste.size(), 6u);
+    for (std::size_t j = 2; j < erste.size(); ++j) {
+        ASSERT_LT(erste[j], m.Anzeige.Residuen.size());
+        EXPECT_LT(std::abs(m.Anzeige.Residuen[erste[j]]), 0.1 * P) << "step " << j + 1;
+    }
+    // the held force in the bar at every stored step
+    for (std::size_t j = 1; j <= 6; ++j) EXPECT_NEAR(std::abs(m.Zwischenstaebe[0].Nx[j]), N, 1e-3 * N) << j;
 }
 
 TEST(Extrapolation, VorgabewegeDesSchritts)
