@@ -130,15 +130,20 @@ TEST(Extrapolation, GleicheProzenteLinear)
 // A load held from step 0 on (history 0 at 100 % in every step) beside a rising one (history 1):
 // the stored step 0 is the unloaded state, no point of the parabola at the load of step 0.
 // Step 3 keeps the held load (load ratio), step 4 takes the parabola through steps 1 to 3.
+void HalteVonSchrittNull(TLastverlauf& h)
+{
+    h.LastschrittTyp = Verlaufsform::Benutzerdefiniert;
+    for (std::size_t j = 0; j < h.Lastschritte.size(); ++j) {
+        h.Lastschritte[j] = 100.0;
+        h.LastschrittF[j] = 1;
+    }
+}
+
 struct GehalteneLast : Extrapolation {
     GehalteneLast()
     {
         TLastverlauf& konstant = m.Lastverlaeufe[0];
-        konstant.LastschrittTyp = Verlaufsform::Benutzerdefiniert;
-        for (std::size_t j = 0; j < konstant.Lastschritte.size(); ++j) {
-            konstant.Lastschritte[j] = 100.0;
-            konstant.LastschrittF[j] = 1;
-        }
+        HalteVonSchrittNull(konstant);
         TLastverlauf& steigend = m.Lastverlaeufe.Add();
         StandardLastverlauf(steigend, 10);
         steigend.Benutzt = true;
@@ -199,11 +204,7 @@ TEST(Extrapolation, GehalteneLastImLauf)
 {
     LaufModell m(6);
     TLastverlauf& konstant = m.Lastverlaeufe[0];
-    konstant.LastschrittTyp = Verlaufsform::Benutzerdefiniert;
-    for (std::size_t j = 0; j < konstant.Lastschritte.size(); ++j) {
-        konstant.Lastschritte[j] = 100.0;
-        konstant.LastschrittF[j] = 1;
-    }
+    HalteVonSchrittNull(konstant);
     TLastverlauf& steigend = m.Lastverlaeufe.Add();
     StandardLastverlauf(steigend, 6);
     steigend.Benutzt = true;
