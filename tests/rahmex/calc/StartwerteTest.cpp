@@ -130,24 +130,25 @@ TEST(Extrapolation, GleicheProzenteLinear)
 // A load held from step 0 on (history 0 at 100 % in every step) beside a rising one (history 1):
 // the stored step 0 is the unloaded state, no point of the parabola at the load of step 0.
 // Step 3 keeps the held load (load ratio), step 4 takes the parabola through steps 1 to 3.
-void HalteVonSchrittNull(TLastverlauf& h)
+// History 0 held at 100 % from step 0 on, history 1 rising linearly over `schritte` steps.
+void HalteUndSteige(platform::Sammlung<TLastverlauf>& verlaeufe, int schritte)
 {
-    h.LastschrittTyp = Verlaufsform::Benutzerdefiniert;
-    for (std::size_t j = 0; j < h.Lastschritte.size(); ++j) {
-        h.Lastschritte[j] = 100.0;
-        h.LastschrittF[j] = 1;
+    TLastverlauf& konstant = verlaeufe[0];
+    konstant.LastschrittTyp = Verlaufsform::Benutzerdefiniert;
+    for (std::size_t j = 0; j < konstant.Lastschritte.size(); ++j) {
+        konstant.Lastschritte[j] = 100.0;
+        konstant.LastschrittF[j] = 1;
     }
+    TLastverlauf& steigend = verlaeufe.Add();
+    StandardLastverlauf(steigend, schritte);
+    steigend.Benutzt = true;
+    BerechneLastverlaeufe(verlaeufe, schritte);
 }
 
 struct GehalteneLast : Extrapolation {
     GehalteneLast()
     {
-        TLastverlauf& konstant = m.Lastverlaeufe[0];
-        HalteVonSchrittNull(konstant);
-        TLastverlauf& steigend = m.Lastverlaeufe.Add();
-        StandardLastverlauf(steigend, 10);
-        steigend.Benutzt = true;
-        BerechneLastverlaeufe(m.Lastverlaeufe, 10);
+        HalteUndSteige(m.Lastverlaeufe, 10);
         // mean percentages 50, 55, 60, 65, 70 in steps 0 to 4; the axial force and
         // shortening held from step 1 on, the transverse displacement rising with the steps
         for (int j = 0; j <= 3; ++j) {
@@ -203,12 +204,7 @@ TEST(Extrapolation, GehalteneLastParabelAbDemViertenSchritt)
 TEST(Extrapolation, GehalteneLastImLauf)
 {
     LaufModell m(6);
-    TLastverlauf& konstant = m.Lastverlaeufe[0];
-    HalteVonSchrittNull(konstant);
-    TLastverlauf& steigend = m.Lastverlaeufe.Add();
-    StandardLastverlauf(steigend, 6);
-    steigend.Benutzt = true;
-    BerechneLastverlaeufe(m.Lastverlaeufe, 6);
+    HalteUndSteige(m.Lastverlaeufe, 6);
     TLastfall& quer = m.Lastfaelle.Add();
     quer.Anzeige = quer.Berechnet = true;
     quer.RFaktor = 1.0;

@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "TestMaterialien.h"
 #include "Golden.h"
 
 #include "sektra2/editor/Analysen.h"
@@ -143,14 +144,7 @@ TEST_F(AnalysenTest, MaterialMitZugImDruckbereichWirdEinmalGenannt)
 TEST_F(AnalysenTest, EC2GesetzMitPolVorDerGrenzdehnung)
 {
     const int stahl = Material(210000.0, false);
-    TMaterial& m = BaustoffListe.Add();
-    m.Name = "C30 weich";
-    m.Typ = Materialgesetz::BetonEC2;
-    m.Beton = true;
-    m.PEC2[1] = -38000.0;
-    m.PEC2[2] = -2.2;
-    m.PEC2[3] = 26000.0;
-    m.PEC2[4] = 1.1 * 26000.0 * 2.2 / 38000.0;
+    BaustoffListe.Add() = testmat::EC2Weich(26000.0);
     Rechteck(0.0, 0.0, 0.3, 0.5, BaustoffListe.Count() - 1);
     Punkt(0.05, 0.05, 2.0, 1);
     BewGrListe[1].MatNr = stahl;

@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "TestMaterialien.h"
 
 #include "platform/core/RecordingCanvas.h"
 #include "sektra2/editor/Bearbeitungshilfen.h"
@@ -288,14 +289,7 @@ TEST_F(Eigenschaften, GrenzdehnungenVorDerPolstelleEinesEC2Gesetzes)
         SCOPED_TRACE(beton ? "Beton" : "Stahl");
         BaustoffListe.Clear();
         Material(210000.0, false);
-        TMaterial& m = BaustoffListe.Add();
-        m.Name = "C30 weich";
-        m.Typ = Materialgesetz::BetonEC2;
-        m.Beton = beton;
-        m.PEC2[1] = -38000.0;
-        m.PEC2[2] = -2.2;
-        m.PEC2[3] = 22000.0;
-        m.PEC2[4] = 1.1 * 22000.0 * 2.2 / 38000.0;
+        BaustoffListe.Add() = testmat::EC2Weich(22000.0, beton);
         struct Fall {
             const char* grenze;
             const char* fehler;  // "" for none

@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "TestMaterialien.h"
 
 #include "sektra2/editor/Dialogwerte.h"
 #include "sektra2/editor/Sektra2Materialliste.h"
@@ -250,14 +251,7 @@ TEST_F(MateriallisteTest, ImportEC2MitPolVorDerGrenzdehnung)
 {
     Benannt("B500");
     Bibliothek("C30");
-    TMaterial& ec2 = BaustoffBibliothek.Add();
-    ec2.Name = "C30 weich";
-    ec2.Typ = Materialgesetz::BetonEC2;
-    ec2.Beton = true;
-    ec2.PEC2[1] = -38000.0;
-    ec2.PEC2[2] = -2.2;
-    ec2.PEC2[3] = 22000.0;
-    ec2.PEC2[4] = 1.1 * 22000.0 * 2.2 / 38000.0;
+    BaustoffBibliothek.Add() = testmat::EC2Weich(22000.0);
     EpsBetonDruck = -4.0;
     ASSERT_TRUE(ImportiereMaterialien({1, 0}));
     ASSERT_EQ(BaustoffListe.Count(), 2);

@@ -68,6 +68,21 @@ inline sektra2::TMaterial BetonEC2(double k = 0.0)
     return m;
 }
 
+// "C30 weich": fcm = −38000, εc1 = −2.2, k = 1.1·Ecm·2.2/38000 without tension; with a small
+// Ecm the pole −2.2/(2 − k) lies inside the usual compression limits (Ecm 22000: −3.673 ‰).
+inline sektra2::TMaterial EC2Weich(double ecm, bool beton = true)
+{
+    sektra2::TMaterial m;
+    m.Name = "C30 weich";
+    m.Typ = sektra2::Materialgesetz::BetonEC2;
+    m.Beton = beton;
+    m.PEC2[1] = -38000.0;
+    m.PEC2[2] = -2.2;
+    m.PEC2[3] = ecm;
+    m.PEC2[4] = 1.1 * ecm * 2.2 / 38000.0;
+    return m;
+}
+
 inline sektra2::TMaterial Tabelle(std::initializer_list<std::pair<double, double>> punkte, bool spline,
                                   bool beton = false)
 {
