@@ -37,6 +37,9 @@ struct Punkt {
     double dkz = 0.0;
     double phi = 0.0;    // atan2(My, Mz)
     double theta = 0.0;  // atan2(|M|, N)
+    double e = 0.0, ky = 0.0, kz = 0.0; // the plane
+    double N = 0.0, My = 0.0, Mz = 0.0; // its resultants
+    bool Bei(double a, double d) const { return alpha == a && dkz == d; }
 };
 
 class Gammasuche {
@@ -53,10 +56,12 @@ public:
 
     Punkt Werte(double alpha, double dkz) const
     {
-        double e, ky, kz, N, My, Mz;
-        Ebene(alpha, dkz, e, ky, kz);
-        ResultantenAusDehnung(k_, N, My, Mz, e, ky, kz, q_.PStahl, q_.AnzStahl);
-        return {alpha, dkz, std::atan2(My, Mz), std::atan2(std::hypot(My, Mz), N)};
+        Punkt p{alpha, dkz};
+        Ebene(alpha, dkz, p.e, p.ky, p.kz);
+        ResultantenAusDehnung(k_, p.N, p.My, p.Mz, p.e, p.ky, p.kz, q_.PStahl, q_.AnzStahl);
+        p.phi = std::atan2(p.My, p.Mz);
+        p.theta = std::atan2(std::hypot(p.My, p.Mz), p.N);
+        return p;
     }
 
     double Fehler(const Punkt& p) const
@@ -66,12 +71,20 @@ public:
         return ef * ef + et * et;
     }
 
+    // The stopping rule of a run: without moment only the direction to the N axis counts.
+    bool Getroffen(const Punkt& p) const
+    {
+        const double et = thetaZ_ - p.theta;
+        return !((ohneMoment_ ? et * et : Fehler(p)) >= kGrenze);
+    }
+
     enum class Ende { Konvergiert, NaechsterLauf, Singulaer, NichtKonvergiert };
 
-    // One run from (alpha, dkz); both hold the last iterate afterwards.
-    Ende Lauf(double& alpha, double& dkz, int r, bool& nullGeprueft)
+    // One run from p = Werte(alpha, dkz); p, alpha and dkz hold the last iterate afterwards
+    // (p may lag behind them). A start that already meets the stopping rule is the answer.
+    Ende Lauf(Punkt& p, double& alpha, double& dkz, int r, bool& nullGeprueft)
     {
-        Punkt p = Werte(alpha, dkz);
+        if (dkz >= 0.1 && dkz <= 33.0 && Getroffen(p)) return Ende::Konvergiert;
         double E = 1.0;
         double dA = 0.0, dD = 0.0;
         double dkzVorVorher = -1.0;
@@ -157,14 +170,26 @@ bool Iteriere(Rechenkontext& k, const TSektra2Querschnitt& q, double N, double M
 
     bool nullGeprueft = false;
     double alpha = 0.0, dkz = 0.0;
+    Punkt p;
     for (int lauf = 1;; ++lauf) {
         if (lauf == 1) dkz = dkzStart > 0.0 ? dkzStart : std::min(20.0, thetaZ * 30.0 / std::numbers::pi + 16.0);
         else dkz = lauf <= 5 ? 7.0 - lauf : lauf;
         alpha = -std::atan2(kzs, kys);
-        // A neighbouring failure state's angle, when its plane is nearer the forces' direction.
-        if (lauf == 1 && mitAlpha && suche.Fehler(suche.Werte(alphaStart, dkz)) < suche.Fehler(suche.Werte(alpha, dkz)))
-            alpha = alphaStart;
-        const auto ende = suche.Lauf(alpha, dkz, lauf, nullGeprueft);
+        // A neighbouring failure state's angle, when its plane is nearer the forces' direction
+        // (or already meets the stopping rule).
+        if (lauf == 1 && mitAlpha) {
+            const Punkt nachbar = suche.Werte(alphaStart, dkz);
+            if (dkz >= 0.1 && suche.Getroffen(nachbar)) {
+                p = nachbar;
+            } else {
+                p = suche.Werte(alpha, dkz);
+                if (suche.Fehler(nachbar) < suche.Fehler(p)) p = nachbar;
+            }
+            alpha = p.alpha;
+        } else {
+            p = suche.Werte(alpha, dkz);
+        }
+        const auto ende = suche.Lauf(p, alpha, dkz, lauf, nullGeprueft);
         if (ende == Gammasuche::Ende::Konvergiert) break;
         if (ende == Gammasuche::Ende::Singulaer) {
             r.Gamma = 0.0;
@@ -177,9 +202,9 @@ bool Iteriere(Rechenkontext& k, const TSektra2Querschnitt& q, double N, double M
             return false;
         }
     }
-    double N1, My2, Mz2;
-    suche.Ebene(alpha, dkz, r.Eps0, r.Ky, r.Kz);
-    ResultantenAusDehnung(k, N1, My2, Mz2, r.Eps0, r.Ky, r.Kz, q.PStahl, q.AnzStahl);
+    if (!p.Bei(alpha, dkz)) p = suche.Werte(alpha, dkz);
+    r.Eps0 = p.e, r.Ky = p.ky, r.Kz = p.kz;
+    const double N1 = p.N, My2 = p.My, Mz2 = p.Mz;
     r.Gamma = std::sqrt(N1 * N1 + My2 * My2 + Mz2 * Mz2) / std::sqrt(N * N + My1 * My1 + Mz1 * Mz1);
     r.DKZ = dkz;
     r.Alpha = alpha;

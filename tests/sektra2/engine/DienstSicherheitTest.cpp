@@ -67,6 +67,16 @@ TEST_P(Sicherheit, Konvergiert)
         EXPECT_GE(D, 0.0);
         EXPECT_LE(D, 33.0);
     }
+
+    // A failure state as the start of the same forces already meets the stopping rule: it is the
+    // answer as it stands, not moved by a further step.
+    if (D3 >= 0.1) {
+        double G3 = 0, e3, ky3, kz3, D4 = D3, a3 = alpha;
+        ASSERT_EQ(GetGammaStartSektra2(i, k.N, k.My, k.Mz, &G3, &e3, &ky3, &kz3, &D4, &a3), 1);
+        EXPECT_EQ(D4, D3);
+        EXPECT_EQ(a3, alpha);
+        EXPECT_EQ(G3, Gamma);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Richtungen, Sicherheit,
