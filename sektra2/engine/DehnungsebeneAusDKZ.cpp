@@ -22,7 +22,14 @@ Grenzpunkt Punkt(const Rechenkontext& k, int index, double grenzeMmProM)
     return {p->yReal, p->zReal, grenzeMmProM / 1000.0};
 }
 
-void Extreme(const Rechenkontext& k, const std::vector<int>& liste, int anzahl, double alpha, int& min, int& max)
+// Depth below the zero line of angle alpha, with its sine and cosine taken once.
+struct Richtung {
+    double s, c;
+    explicit Richtung(double alpha) : s(std::sin(alpha)), c(std::cos(alpha)) {}
+    double Tiefe(double y, double z) const { return -s * y + c * z; }
+};
+
+void Extreme(const Rechenkontext& k, const std::vector<int>& liste, int anzahl, const Richtung& r, int& min, int& max)
 {
     min = -1;
     max = -1;
@@ -33,7 +40,7 @@ void Extreme(const Rechenkontext& k, const std::vector<int>& liste, int anzahl, 
         const int index = liste[static_cast<std::size_t>(i)];
         const TPkt* p = k.Querschnitt.Pkt.Zeiger(index);
         if (p == nullptr) continue;
-        const double d = Tiefe(alpha, p->yReal, p->zReal);
+        const double d = r.Tiefe(p->yReal, p->zReal);
         if (min < 0 || d < dMin) {
             min = index;
             dMin = d;
@@ -53,8 +60,9 @@ void SucheRandpunkte(const Rechenkontext& k, const std::vector<int>& Beton, cons
                      int AnzBeton, double alpha, int AnzStahl, int& StahlMax, int& StahlMin, int& BetonMax,
                      int& BetonMin)
 {
-    Extreme(k, Stahl, AnzStahl, alpha, StahlMin, StahlMax);
-    Extreme(k, Beton, AnzBeton, alpha, BetonMin, BetonMax);
+    const Richtung r(alpha);
+    Extreme(k, Stahl, AnzStahl, r, StahlMin, StahlMax);
+    Extreme(k, Beton, AnzBeton, r, BetonMin, BetonMax);
     if (BetonMin < 0) {
         BetonMin = StahlMin;
         BetonMax = StahlMax;
@@ -98,10 +106,11 @@ void DehnungsebeneAusDKZ(const Rechenkontext& k, const std::vector<int>& Beton, 
     // Balanced angle G: the flattest plane from a pivot to a shallower candidate.
     double G = std::numbers::pi;
     const Grenzpunkt* pivot = nullptr;
+    const Richtung r(alpha);
     for (const Grenzpunkt* p : zug) {
-        const double dp = Tiefe(alpha, p->y, p->z);
+        const double dp = r.Tiefe(p->y, p->z);
         for (const Grenzpunkt* d : druck) {
-            const double h = dp - Tiefe(alpha, d->y, d->z);
+            const double h = dp - r.Tiefe(d->y, d->z);
             if (h <= 0.0 || h * h <= 1e-6) continue;
             const double de = p->grenze - d->grenze;
             const double winkel = std::acos(h / std::sqrt(h * h + de * de));
@@ -119,8 +128,8 @@ void DehnungsebeneAusDKZ(const Rechenkontext& k, const std::vector<int>& Beton, 
 
     const double w = DKZ < 16.0 ? DKZ * G / 16.0 : (33.0 - DKZ) * G / 17.0;
     const double t = std::tan(w);
-    ky = -std::sin(alpha) * t;
-    kz = std::cos(alpha) * t;
+    ky = -r.s * t;
+    kz = r.c * t;
     eps0 = pivot->grenze - ky * pivot->y - kz * pivot->z;
 
     auto ueberschuss = [&](const Grenzpunkt& p) { return eps0 + ky * p.y + kz * p.z - p.grenze; };
