@@ -185,6 +185,20 @@ TEST(Extrapolation, GehalteneLastBleibtImZweitenSchritt)
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(e.m.Staebe[0].WertA[i], startwerte[i]) << i;
 }
 
+// Loads that rise together keep the secant in step 2, though their history starts at 50 %:
+// the response of a linear frame is proportional to them.
+TEST(Extrapolation, GemeinsamSteigendeLastenSekanteImZweitenSchritt)
+{
+    Extrapolation e;
+    TLastverlauf& h = e.m.Lastverlaeufe[0];
+    h.LastschrittTyp = Verlaufsform::Benutzerdefiniert;
+    for (std::size_t j = 0; j < h.Lastschritte.size(); ++j) h.Lastschritte[j] = 50.0 + 5.0 * static_cast<double>(j);
+    e.Faktoren(2);
+    ASSERT_TRUE(IncreaseStartingValues(2, e.r));
+    EXPECT_DOUBLE_EQ(e.m.Knoten[1].wX, 5.0 * 60.0 / 55.0);
+    EXPECT_DOUBLE_EQ(e.m.Staebe[0].WertA[2], 2.0 * 60.0 / 55.0);
+}
+
 TEST(Extrapolation, GehalteneLastGeradeImDrittenSchritt)
 {
     GehalteneLast e;
