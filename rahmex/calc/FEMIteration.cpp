@@ -100,7 +100,11 @@ FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
 
         if (daempfen) DaempfeVerschiebungen(z_, sys_.du, log_);
 
+        // The bars' start forces follow the increments: the next assembly starts near the bars'
+        // solutions, and a finished step stores start values that belong to its displacements.
+        const std::vector<double> wege = Knotenwege(m_.Knoten);
         AddiereInkremente(sys_, m_.Knoten, z_.it == 1 && schritt == 1);
+        FuehreStartkraefteNach(m_.Staebe, m_.Knoten, wege, lauf_.Teilungen);
 
         if (Protokoll() && Einstellung(EinstPos::ProtokollKnotenwege)) {
             log_ += SprachText("    Vektor der Knotenverformungen", "    Vector of nodal deformations") + CRLF +

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rahmex/calc/DreheVektor.h"
 #include "rahmex/calc/Gesamtsystem.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/TStab.h"
 
 namespace rahmex {
 namespace {
@@ -105,6 +107,43 @@ void AddiereInkremente(const Gesamtsystem& g, platform::Sammlung<TKnoten>& knote
                 *w[r] += g.du[s];
             }
         }
+    }
+}
+
+std::vector<double> Knotenwege(const platform::Sammlung<TKnoten>& knoten)
+{
+    std::vector<double> w;
+    w.reserve(static_cast<std::size_t>(3 * knoten.Count()));
+    for (const auto& k : knoten) w.insert(w.end(), {k->wX, k->wY, k->phiR});
+    return w;
+}
+
+void FuehreStartkraefteNach(platform::Sammlung<TStab>& staebe, const platform::Sammlung<TKnoten>& knoten,
+                            const std::vector<double>& vorher,
+                            const std::map<int, std::shared_ptr<Stabteilung>>& teilungen)
+{
+    if (vorher.size() != static_cast<std::size_t>(3 * knoten.Count())) return;
+    for (int i = 0; i < staebe.Count(); ++i) {
+        TStab& s = staebe[i];
+        if (!s.Nichtlinear || s.StabTyp != StabArt::Normal || s.LoesungNichtKonvergiert || teilungen.count(i) != 0)
+            continue;
+        if (!knoten.Gueltig(s.KnA) || !knoten.Gueltig(s.KnE)) continue;
+        const bool kraft = s.TypAnf[1] == 1 && s.TypAnf[2] == 1, moment = s.TypAnf[3] == 1;
+        if (!kraft && !moment) continue;
+        const TKnoten& A = knoten[s.KnA];
+        const TKnoten& E = knoten[s.KnE];
+        const std::size_t a = static_cast<std::size_t>(3 * s.KnA), e = static_cast<std::size_t>(3 * s.KnE);
+        const double du[6] = {A.wX - vorher[a], A.wY - vorher[a + 1], A.phiR - vorher[a + 2],
+                              E.wX - vorher[e], E.wY - vorher[e + 1], E.phiR - vorher[e + 2]};
+        // start forces in global axes (as the assembly turns them), moved along the tangent
+        double F[3] = {s.WertA[2], s.WertA[4], s.WertA[6]};
+        DreheVektor(F[0], F[1], s.phiA[2]);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 6; ++c) F[r] -= s.LokMatrix[1 + r][1 + c] * du[c];
+        // back into the start frame as the bar will be turned with its start node
+        DreheVektor(F[0], F[1], -(s.phiA[1] + A.phiR));
+        if (kraft) s.WertA[2] = F[0], s.WertA[4] = F[1];
+        if (moment) s.WertA[6] = F[2];
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 namespace rahmex {
 
 struct Gesamtsystem;
+struct Stabteilung;
+struct TStab;
 
 // State of the equilibrium iteration: it, S, Springt and Ref per load step; U, X and the
 // index of the previous S for the whole run.
@@ -35,5 +39,17 @@ void DaempfeVerschiebungen(Iterationszustand& z, std::vector<double>& du, std::s
 // iteration of the run sets its increment and turns the solution into the penalty offset,
 // later ones add the solution to the penalty offset.
 void AddiereInkremente(const Gesamtsystem& g, platform::Sammlung<TKnoten>& knoten, bool ersteIteration);
+// wX, wY and phiR of every node, three to a node.
+std::vector<double> Knotenwege(const platform::Sammlung<TKnoten>& knoten);
+// The start forces of every bar with a library section follow the change of its end
+// displacements since `vorher` (Knotenwege) along its tangent K = −dF/du, so that its next
+// solution starts close to its own instead of at the last one. Only the start forces that are
+// unknowns of the bar (TypAnf 1) and only after a converged solution; the bars solved in parts
+// (`teilungen`) and the tension- or compression-only bars keep theirs. A linear bar keeps its
+// start values too: it finds them in a pass or two from anywhere, and where it turns far in
+// one increment (a slender elastica) the tangent would lead it astray.
+void FuehreStartkraefteNach(platform::Sammlung<TStab>& staebe, const platform::Sammlung<TKnoten>& knoten,
+                            const std::vector<double>& vorher,
+                            const std::map<int, std::shared_ptr<Stabteilung>>& teilungen);
 
 } // namespace rahmex

@@ -71,16 +71,27 @@ void PruefeEndlich(const Rechenmodell& m)
 void Extrapoliere(int j, Rechenmodell& m)
 {
     // Load ratio over the active load cases; load case 0 always counts, so Sp is a sum of
-    // at least one percentage. A zero load in the previous step keeps the values.
+    // at least one percentage. A zero load in the previous step keeps the values. The secant
+    // through the unloaded step 0 is the response of loads that rise together. Where they do
+    // not and a history is above 0 % in step 0 (a normal force held beside a rising load),
+    // step 2 keeps the values of step 1, the only loaded state known: the ratio of the sums
+    // would change the response to the held load as well.
     double Sp = 0.0, Sc = 0.0;
+    double p1 = 0.0, c1 = 0.0; // percentages of the first history with a load in steps j−1, j
+    bool gehalten = false, zusammen = true, erste = true;
     for (const auto& lf : m.Lastfaelle) {
         if (!ImLaufAktiv(*lf)) continue;
         const TLastverlauf* h = m.Lastverlaeufe.Zeiger(lf->Lastverlauf);
         if (h == nullptr) throw std::out_of_range("Lastverlauf " + std::to_string(lf->Lastverlauf + 1));
-        Sp += Prozent(*h, j - 1);
-        Sc += Prozent(*h, j);
+        const double p = Prozent(*h, j - 1), c = Prozent(*h, j);
+        Sp += p;
+        Sc += c;
+        if (Prozent(*h, 0) != 0.0) gehalten = true;
+        if (p == 0.0 && c == 0.0) continue;
+        if (erste) p1 = p, c1 = c, erste = false;
+        else if (std::abs(c * p1 - p * c1) > 1e-12 * (std::abs(c * p1) + std::abs(p * c1))) zusammen = false;
     }
-    const double verhaeltnis = Sp != 0.0 ? Sc / Sp : 1.0;
+    const double verhaeltnis = Sp != 0.0 && !(j == 2 && gehalten && !zusammen) ? Sc / Sp : 1.0;
 
     // Parabola through the steps j−3 to j−1 over the mean percentage of the histories. The
     // stored step 0 is the unloaded state: in step 3 it is a point of the parabola only where

@@ -7,6 +7,8 @@
 
 #include "KlassischerBalken.h"
 #include "StahlbetonStab.h"
+#include "rahmex/calc/Gleichgewicht.h"
+#include "rahmex/calc/Schrittstand.h"
 
 namespace rahmex::test {
 namespace {
@@ -227,6 +229,85 @@ TEST(StahlbetonStab, GleichgewichtUndTangenteImGerissenenZustand)
         }
         EXPECT_NEAR(F2[i] - F[i], -kdu, 0.03 * s2) << i;
     }
+}
+
+// After an increment of the frame the start forces of a cracked, inclined bar follow its end
+// displacements along its tangent: they land close to the bar's own new solution, which is then
+// found in fewer passes than from the start forces of the last solution.
+TEST(StahlbetonStab, StartkraefteFolgenDenEndwegen)
+{
+    const double L = 4.0, a = 0.3;
+    StahlbetonStab t;
+    const int qn = t.Querschnitt(As);
+    t.m.StabZwischen(1.0, 1.0, 1.0 + L * std::cos(a), 1.0 + L * std::sin(a), qn);
+    ASSERT_TRUE(t.m.Init(0));
+    TKnoten& E = t.m.Knoten[1];
+    E.wX = -4e-4;
+    E.wY = -12e-3;
+    E.phiR = 3e-3;
+    TMatrix6x6 K;
+    TVektor6 F;
+    for (int i = 0; i < 4; ++i) t.m.Matrix(0, K, F);
+    TStab& s = t.m.Staebe[0];
+    ASSERT_FALSE(s.LoesungNichtKonvergiert);
+
+    const std::vector<double> vorher = Knotenwege(t.m.Knoten);
+    E.wX += 3e-5;
+    E.wY -= 2e-4;
+    E.phiR += 5e-5;
+    Stabzustand zustand;
+    zustand.Halte(s);
+    const Feld1<double, 8> alt = s.WertA;
+    FuehreStartkraefteNach(t.m.Staebe, t.m.Knoten, vorher, {});
+    const Feld1<double, 8> vorhergesagt = s.WertA;
+    const int p0 = t.m.Lauf.AnzStabIterationen;
+    t.m.Matrix(0, K, F);
+    const int mitVorhersage = t.m.Lauf.AnzStabIterationen - p0;
+    const Feld1<double, 8> neu = s.WertA;
+
+    for (int k : {2, 4, 6}) {
+        const double aenderung = neu[k] - alt[k];
+        EXPECT_GT(std::abs(aenderung), 0.1) << k; // kN, kNm: the move changes every start force
+        EXPECT_NEAR(vorhergesagt[k], neu[k], 0.05 * std::abs(aenderung)) << k;
+    }
+    for (int k : {1, 3, 5}) EXPECT_EQ(vorhergesagt[k], alt[k]) << k; // given at a held start
+
+    zustand.Zurueck(s); // the same solution from the start forces of the last one
+    const int p1 = t.m.Lauf.AnzStabIterationen;
+    t.m.Matrix(0, K, F);
+    const int ohne = t.m.Lauf.AnzStabIterationen - p1;
+    EXPECT_LT(mitVorhersage, ohne);
+    for (int k : {2, 4, 6}) EXPECT_NEAR(s.WertA[k], neu[k], 1e-4 * (1.0 + std::abs(neu[k]))) << k;
+}
+
+// Bars whose start forces are given or whose last solution failed keep their start values: a
+// linear bar, a bar hinged at its start (its moment), a bar without a converged solution.
+TEST(StahlbetonStab, StartkraefteNurWoSieUnbekannteSind)
+{
+    StahlbetonStab t;
+    const int qn = t.Querschnitt(As);
+    const int ql = t.m.LinearerQuerschnitt(5e4, 1e14, 4e6);
+    t.m.StabZwischen(0.0, 0.0, 4.0, 0.0, ql);
+    t.m.StabZwischen(0.0, 1.0, 4.0, 1.0, qn, {{1, 1, 0}});
+    t.m.StabZwischen(0.0, 2.0, 4.0, 2.0, qn);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(t.m.Init(i));
+        TStab& s = t.m.Staebe[i];
+        s.Nichtlinear = i > 0;
+        s.LoesungNichtKonvergiert = i == 2;
+        for (int k = 1; k <= 6; ++k) s.WertA[k] = 10.0 * k;
+        s.LokMatrix[1][4] = s.LokMatrix[2][5] = s.LokMatrix[3][6] = -1e5; // a move of the end moves them
+    }
+    const std::vector<double> vorher = Knotenwege(t.m.Knoten);
+    for (int i = 0; i < t.m.Knoten.Count(); ++i) t.m.Knoten[i].wX = t.m.Knoten[i].wY = t.m.Knoten[i].phiR = 1e-3;
+    FuehreStartkraefteNach(t.m.Staebe, t.m.Knoten, vorher, {});
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(t.m.Staebe[0].WertA[k], 10.0 * k) << k;
+        EXPECT_EQ(t.m.Staebe[2].WertA[k], 10.0 * k) << k;
+    }
+    const TStab& gelenk = t.m.Staebe[1];
+    EXPECT_EQ(gelenk.WertA[6], 60.0);
+    EXPECT_NE(gelenk.WertA[2], 20.0); // the forces across the hinge move on
 }
 
 } // namespace

@@ -163,6 +163,42 @@ struct GehalteneLast : Extrapolation {
     }
 };
 
+// Step 2 knows one loaded state only: the secant through the unloaded step 0 would add the
+// ratio of the percentage sums to the held force; the values of step 1 stand.
+TEST(Extrapolation, GehalteneLastBleibtImZweitenSchritt)
+{
+    GehalteneLast e;
+    TLastfall& steigend = e.m.Lastfaelle.Add(); // with the rising history: sums 210 % and 220 %
+    steigend.Anzeige = steigend.Berechnet = true;
+    steigend.Lastverlauf = 1;
+    e.m.Knoten[1].wY = 0.01;
+    e.m.Staebe[0].WertA[3] = 0.002;
+    const TKnoten vorher = e.m.Knoten[1];
+    const Feld1<double, 8> startwerte = e.m.Staebe[0].WertA;
+    e.Faktoren(2);
+    ASSERT_TRUE(IncreaseStartingValues(2, e.r));
+    const TKnoten& k = e.m.Knoten[1];
+    EXPECT_EQ(k.wX, vorher.wX);
+    EXPECT_EQ(k.wY, vorher.wY);
+    EXPECT_EQ(k.phiR, vorher.phiR);
+    EXPECT_EQ(k.wX2, vorher.wX2);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(e.m.Staebe[0].WertA[i], startwerte[i]) << i;
+}
+
+// Loads that rise together keep the secant in step 2, though their history starts at 50 %:
+// the response of a linear frame is proportional to them.
+TEST(Extrapolation, GemeinsamSteigendeLastenSekanteImZweitenSchritt)
+{
+    Extrapolation e;
+    TLastverlauf& h = e.m.Lastverlaeufe[0];
+    h.LastschrittTyp = Verlaufsform::Benutzerdefiniert;
+    for (std::size_t j = 0; j < h.Lastschritte.size(); ++j) h.Lastschritte[j] = 50.0 + 5.0 * static_cast<double>(j);
+    e.Faktoren(2);
+    ASSERT_TRUE(IncreaseStartingValues(2, e.r));
+    EXPECT_DOUBLE_EQ(e.m.Knoten[1].wX, 5.0 * 60.0 / 55.0);
+    EXPECT_DOUBLE_EQ(e.m.Staebe[0].WertA[2], 2.0 * 60.0 / 55.0);
+}
+
 TEST(Extrapolation, GehalteneLastGeradeImDrittenSchritt)
 {
     GehalteneLast e;
@@ -199,8 +235,9 @@ TEST(Extrapolation, GehalteneLastParabelAbDemViertenSchritt)
 }
 
 // A run with an axial force held from step 0 on and a transverse load rising over six steps:
-// from step 3 on every step starts from the held force, so that its first residual is a
-// fraction of the load increment, never the held force itself. (Step 2 scales by the load ratio.)
+// step 2 starts from the equilibrium of step 1, so that its first residual is the load
+// increment P/6; from step 3 on the start values follow the line, and the first residual is a
+// fraction of the increment, never a part of the held force.
 TEST(Extrapolation, GehalteneLastImLauf)
 {
     LaufModell m(6);
@@ -227,6 +264,8 @@ TEST(Extrapolation, GehalteneLastImLauf)
     const Laufergebnis r = m.Rechne();
     ASSERT_EQ(r.Ende, Laufende::Konvergiert);
     ASSERT_EQ(erste.size(), 6u);
+    ASSERT_LT(erste[1], m.Anzeige.Residuen.size());
+    EXPECT_NEAR(std::abs(m.Anzeige.Residuen[erste[1]]), P / 6, 0.01 * P / 6);
     for (std::size_t j = 2; j < erste.size(); ++j) {
         ASSERT_LT(erste[j], m.Anzeige.Residuen.size());
         EXPECT_LT(std::abs(m.Anzeige.Residuen[erste[j]]), 0.1 * P) << "step " << j + 1;
