@@ -179,13 +179,11 @@ TEST(StahlbetonStab, KragarmImGerissenenZustand)
     EXPECT_NEAR(-t.m.Knoten[1].phiR / phi, 1.0, 3e-3);
 }
 
-// A clamped bar pushed well into the cracked range by the displacements of its end node: the
-// end forces are in equilibrium on the deformed bar, and the tangent matrix predicts the change
-// of the end forces for a small further displacement.
-TEST(StahlbetonStab, GleichgewichtUndTangenteImGerissenenZustand)
+// A bar of 4 m inclined at 0.3 rad, clamped at both ends and pushed well into the cracked range
+// by the displacements of its end node, solved four times (K, F of the last solution).
+void GerissenerSchraegstab(StahlbetonStab& t, TMatrix6x6& K, TVektor6& F)
 {
     const double L = 4.0, a = 0.3;
-    StahlbetonStab t;
     const int qn = t.Querschnitt(As);
     t.m.StabZwischen(1.0, 1.0, 1.0 + L * std::cos(a), 1.0 + L * std::sin(a), qn);
     ASSERT_TRUE(t.m.Init(0));
@@ -193,14 +191,26 @@ TEST(StahlbetonStab, GleichgewichtUndTangenteImGerissenenZustand)
     E.wX = -4e-4;
     E.wY = -12e-3;
     E.phiR = 3e-3;
+    for (int i = 0; i < 4; ++i) t.m.Matrix(0, K, F);
+}
+
+// A clamped bar pushed well into the cracked range by the displacements of its end node: the
+// end forces are in equilibrium on the deformed bar, and the tangent matrix predicts the change
+// of the end forces for a small further displacement.
+TEST(StahlbetonStab, GleichgewichtUndTangenteImGerissenenZustand)
+{
+    StahlbetonStab t;
     TMatrix6x6 K;
     TVektor6 F;
-    for (int i = 0; i < 4; ++i) t.m.Matrix(0, K, F);
+    GerissenerSchraegstab(t, K, F);
+    if (HasFatalFailure()) return;
+    TKnoten& E = t.m.Knoten[1];
     const TStab& s = t.m.Staebe[0];
     ASSERT_FALSE(s.StabNichtKonvergiert);
     EXPECT_FALSE(s.FalscheBiegesteifigkeit);
     EXPECT_GT(std::abs(s.maxMy), 60.0); // twice the cracking moment at the ends
 
+    const double L = 4.0;
     double skala = 0.0;
     for (int i = 1; i <= 6; ++i) skala = std::max(skala, std::abs(F[i]) * (i % 3 == 0 ? 1.0 : L));
     const TKnoten& A = t.m.Knoten[0];
@@ -236,18 +246,12 @@ TEST(StahlbetonStab, GleichgewichtUndTangenteImGerissenenZustand)
 // found in fewer passes than from the start forces of the last solution.
 TEST(StahlbetonStab, StartkraefteFolgenDenEndwegen)
 {
-    const double L = 4.0, a = 0.3;
     StahlbetonStab t;
-    const int qn = t.Querschnitt(As);
-    t.m.StabZwischen(1.0, 1.0, 1.0 + L * std::cos(a), 1.0 + L * std::sin(a), qn);
-    ASSERT_TRUE(t.m.Init(0));
-    TKnoten& E = t.m.Knoten[1];
-    E.wX = -4e-4;
-    E.wY = -12e-3;
-    E.phiR = 3e-3;
     TMatrix6x6 K;
     TVektor6 F;
-    for (int i = 0; i < 4; ++i) t.m.Matrix(0, K, F);
+    GerissenerSchraegstab(t, K, F);
+    if (HasFatalFailure()) return;
+    TKnoten& E = t.m.Knoten[1];
     TStab& s = t.m.Staebe[0];
     ASSERT_FALSE(s.LoesungNichtKonvergiert);
 
