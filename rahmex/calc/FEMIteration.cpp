@@ -94,8 +94,8 @@ FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
             const std::string stelle = SingulaereStelle(sys_.Fehlfreiheitsgrad, m_.Staebe);
             log_ += CRLF + SprachText("Steifigkeitsmatrix singulär !!!", "K-Matrix singular !!!") + CRLF;
             if (!stelle.empty()) log_ += stelle + CRLF;
-            throw std::domain_error(SprachText("Steifigkeitsmatrix singulär", "K-Matrix singular") +
-                                    (stelle.empty() ? std::string() : CRLF + stelle));
+            throw SingulaereSteifigkeit(SprachText("Steifigkeitsmatrix singulär", "K-Matrix singular") +
+                                        (stelle.empty() ? std::string() : CRLF + stelle));
         }
 
         if (daempfen) DaempfeVerschiebungen(z_, sys_.du, log_);

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,11 @@
 #include "rahmex/calc/Stabrechner.h"
 
 namespace rahmex {
+
+// The system matrix of an iteration is singular.
+struct SingulaereSteifigkeit : std::domain_error {
+    using std::domain_error::domain_error;
+};
 
 // One calculation run: the model, the run state, the global system and the iteration state,
 // which live until the run has ended (a restore of a step uses them).
@@ -37,6 +43,7 @@ private:
         bool Konvergiert = false;
         bool Gescheitert = false;  // finished far from the equilibrium (|S| ≥ KonvergenzFE2)
         std::exception_ptr Fehler; // the iteration ended with an error
+        bool Singulaer = false;    // the error is a singular system matrix
     };
     void Starte();
     bool Lastschritt(int q);                  // false: the run has ended

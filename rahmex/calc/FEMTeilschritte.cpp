@@ -27,6 +27,10 @@ FEMLauf::Versuch FEMLauf::Versuche(int q)
     Versuch v;
     try {
         v.Ende = IteriereLastschritt(q);
+    } catch (const SingulaereSteifigkeit&) {
+        v.Fehler = std::current_exception();
+        v.Singulaer = true;
+        return v;
     } catch (const std::exception&) {
         v.Fehler = std::current_exception();
         return v;
@@ -106,7 +110,11 @@ FEMLauf::Schrittende FEMLauf::RechneLastschritt(int q, const Schrittstand& start
                                        Prozent(t0) + " % of its load increment, even in parts.") +
                         CRLF + VersagendeStaebe(nicht);
             log_ += versagen_ + CRLF;
-            if (v.Fehler) std::rethrow_exception(v.Fehler);
+            // A matrix that turns singular beyond an equilibrium found under load (an earlier
+            // step or part) is the frame losing its stiffness, a mechanism: no equilibrium, as
+            // a part that does not converge. Without one it is a fault of the model.
+            const bool unterLast = fertig_ > 0 || t0 > 0.0;
+            if (v.Fehler && !(v.Singulaer && unterLast)) std::rethrow_exception(v.Fehler);
             if (v.Ende == Schrittende::Divergent) return v.Ende;
             // As a step that used up its iterations: finished under its whole load, the run
             // judges it at its end.

@@ -212,5 +212,36 @@ TEST_F(Konvergenz, UeberDerTragfaehigkeitMeldetDieVersagendenStaebe)
     std::filesystem::remove_all(ordner);
 }
 
+// A node held only by a tension-only hanger (its x and rotation held), its load reversed in the
+// second step: the hanger goes slack once the load pushes, and the matrix turns singular.
+// Beyond the equilibrium reached the frame has lost its stiffness: the run ends without
+// equilibrium at the share of the step that still hangs, no error. (A matrix singular from the
+// start stays an error: Lauf.RxcalcMeldetEineSingulaereMatrix.)
+TEST_F(Konvergenz, SchlafferHaengerBeimLastwechselOhneGleichgewicht)
+{
+    R::NeuesModell(2);
+    TLastverlauf& h = LastverlaufListe[0];
+    h.LastschrittTyp = Verlaufsform::Benutzerdefiniert;
+    h.LastschrittF[1] = 1;
+    h.Lastschritte[1] = -100.0;
+    h.Lastschritte[2] = 100.0;
+    const int fest = R::Knoten(0.0, 2.0, R::Lager::Eingespannt);
+    const int haengt = R::Knoten(0.0, 0.0);
+    TKnoten& k = KnotenListe[haengt];
+    k.xT = k.rT = 1;
+    k.xS = k.rS = 1e16;
+    R::Stab(fest, haengt, R::Linear(1e4, 1e5));
+    StabListe[0].StabTyp = StabArt::NurZug;
+    R::Knotenlast(haengt, KnotenlastArt::KraftY, -10.0); // pulls in step 1, pushes in step 2
+    std::vector<std::string> meldungen;
+    const Ergebnisse r = RechneImProzess(&meldungen);
+    EXPECT_EQ(r.Status, "status: not converged");
+    std::string alle;
+    for (const std::string& m : meldungen) alle += m + "\n";
+    EXPECT_NE(alle.find("Keine konvergente Lösung erreicht !"), std::string::npos) << alle;
+    EXPECT_NE(alle.find("Lastschritt 2 konnte auch in Teilschritten nur bis "), std::string::npos) << alle;
+    EXPECT_EQ(alle.find("Während der Iteration trat folgender Fehler auf"), std::string::npos) << alle;
+}
+
 } // namespace
 } // namespace rahmex::test
