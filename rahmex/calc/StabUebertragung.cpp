@@ -61,8 +61,8 @@ bool Stabelement::FrageBibliothek(double xL, double& EI, double& EA, double& k, 
     for (int i = 0; i < 4; ++i) b.Jacobi[i] = s.EbenenJacobi[i];
     b.Stetig = stetig_;
     // The difference tangent taken at the same station in an earlier pass (same sections and
-    // factors): the library takes it where the plane found stays within the plane iteration's
-    // tolerance of the plane it belongs to.
+    // factors): the library takes it where the plane found stays within half a difference step
+    // of the plane it belongs to.
     const std::size_t station = static_cast<std::size_t>(w_.Anfragen++);
     const bool merken = !stetig_ && station < MaxStationen;
     if (merken && station < s.Stationen.size() && s.Stationen[station].xL == xL)

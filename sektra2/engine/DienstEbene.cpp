@@ -237,12 +237,14 @@ bool NullzustandBelastet(Rechenkontext& k, const TSektra2Querschnitt& q)
 
 bool TangenteWiederverwendbar(double eps0J, double kzJ, double eps0, double kz)
 {
-    // The planes differ by less than the plane iteration's own tolerance (the measure of its
-    // stopping rule): either is the plane of the forces, and so is either's tangent. The steps
-    // must be the same, else the tangent taken anew would change its kind.
-    const double de = eps0 - eps0J, dk = kz - kzJ;
-    return std::isfinite(eps0J) && std::isfinite(kzJ) && de * de + dk * dk < 1e-9 &&
-           Dehnungsschritt(eps0) == Dehnungsschritt(eps0J) && Kruemmungsschritt(kz) == Kruemmungsschritt(kzJ);
+    // A difference tangent is a quotient over its steps h, g: where the planes differ by less
+    // than half of each step, the intervals of the two quotients overlap by more than half, and
+    // the kept one is the new one within its own resolution. The steps must be the same, else
+    // the tangent taken anew would change its kind.
+    if (!(std::isfinite(eps0J) && std::isfinite(kzJ))) return false;
+    const double h = Dehnungsschritt(eps0), g = Kruemmungsschritt(kz);
+    return h == Dehnungsschritt(eps0J) && g == Kruemmungsschritt(kzJ) && std::fabs(eps0 - eps0J) < std::fabs(h) / 2.0 &&
+           std::fabs(kz - kzJ) < std::fabs(g) / 2.0;
 }
 
 double VoutenWert(const double* Voute, int q, double x)

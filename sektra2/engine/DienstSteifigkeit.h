@@ -51,8 +51,8 @@ bool IteriereEbeneNMMitStart(Rechenkontext& k, double& N, double& M, double& Eps
                              double& Kz, const std::array<double, 4>& J);
 
 // The difference tangent taken at the plane (eps0J, kzJ) stands for the one at (eps0, kz): the
-// planes differ by less than the tolerance of the plane iteration (squared distance < 1e-9),
-// and the difference steps are the same at both.
+// difference steps are the same at both planes, and the planes differ by less than half of
+// them in strain and in curvature.
 bool TangenteWiederverwendbar(double eps0J, double kzJ, double eps0, double kz);
 
 // N0, M0 at the zero plane are not negligible (the section is prestrained).

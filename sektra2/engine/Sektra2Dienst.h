@@ -53,9 +53,9 @@ SEKTRA2_EXPORT std::uint8_t GetStiffnessSektra2(std::int32_t Index1, std::int32_
 // range the values blend into the stored ones (for a caller whose iteration stalls on a jump).
 // Differenztangente (null: none; not used with Stetig) holds six Doubles: the plane (Eps0, Kz)
 // at which a difference tangent (a, b, c, d) was taken, then the tangent. In: one the caller
-// kept (plane NaN: none); where the plane found differs from its plane by less than the plane
-// iteration's tolerance (squared distance below 1e-9) with the same difference steps, it stands
-// for the tangent there and no new differences are taken. Out: the difference tangent used and
+// kept (plane NaN: none); where the plane found takes the same difference steps and differs
+// from its plane by less than half of them (in strain and in curvature), it stands for the
+// tangent there and no new differences are taken. Out: the difference tangent used and
 // its plane (unchanged when no tangent was formed).
 SEKTRA2_EXPORT std::uint8_t GetStiffnessStartSektra2(std::int32_t Index1, std::int32_t Index2, double* N,
                                                      double* M, double* Eps0, double* Kz, double* EI, double* k0,

@@ -385,17 +385,17 @@ TEST_F(Steifigkeit30x50, StetigeTangenteWoDieDehnungDasVorzeichenWechselt)
 }
 
 
-// The tolerance of the reuse rule is that of the plane iteration (squared distance of the planes
-// below 1e-9); the difference steps must be the same at both planes.
-TEST(TangenteWiederverwendbar, NurInnerhalbDerToleranzDerEbene)
+// A kept tangent holds within half the difference steps of its plane (at Eps0 = -0.5 the strain
+// step is 0.001, at Kz = 0.05 the curvature step 0.002); the steps must be the same at both.
+TEST(TangenteWiederverwendbar, InnerhalbDesHalbenDifferenzschritts)
 {
     struct Fall {
         double eJ, kJ, e, k;
         bool erwartet;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const Fall& f : {Fall{-0.5, 0.05, -0.5, 0.05, true}, Fall{-0.5, 0.05, -0.5 + 2e-5, 0.05 - 2e-5, true},
-                          Fall{-0.5, 0.05, -0.5 + 4e-5, 0.05, false}, Fall{-0.5, 0.05, -0.5, 0.05 + 1e-3, false},
+    for (const Fall& f : {Fall{-0.5, 0.05, -0.5, 0.05, true}, Fall{-0.5, 0.05, -0.5 + 4.9e-4, 0.05 - 9.9e-4, true},
+                          Fall{-0.5, 0.05, -0.5 + 5.1e-4, 0.05, false}, Fall{-0.5, 0.05, -0.5, 0.05 + 1.01e-3, false},
                           Fall{nan, nan, -0.5, 0.05, false},
                           // the curvature step changes at |Kz| = 0.01 and its side at Kz = 0
                           Fall{-0.5, 0.01 - 1e-6, -0.5, 0.01 + 1e-6, false}, Fall{0.2, 5e-6, 0.2, -5e-6, false},
