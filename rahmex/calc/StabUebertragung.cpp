@@ -16,7 +16,7 @@ namespace {
 int Runde(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-// Stations of a pass whose answers a bar keeps.
+// Stations whose answers a bar keeps.
 constexpr std::size_t MaxStationen = 1 << 16;
 
 // VorzeichenVon, inline for every sub-step.
@@ -60,21 +60,16 @@ bool Stabelement::FrageBibliothek(double xL, double& EI, double& EA, double& k, 
     b.dkz_dN = dN;
     for (int i = 0; i < 4; ++i) b.Jacobi[i] = s.EbenenJacobi[i];
     b.Stetig = stetig_;
-    // The difference tangent taken at the same station in an earlier pass (same sections and
+    // The difference tangent taken at the same position in an earlier pass (same sections and
     // factors): the library takes it where the plane found stays within half a difference step
     // of the plane it belongs to.
-    const std::size_t station = static_cast<std::size_t>(w_.Anfragen++);
-    const bool merken = !stetig_ && station < MaxStationen;
-    if (merken && station < s.Stationen.size() && s.Stationen[station].xL == xL)
-        std::copy_n(s.Stationen[station].Tangente, 6, b.Tangente);
+    const std::int64_t stelle = std::llround(xL * 1e12);
+    const auto gemerkt = stetig_ ? s.Stationen.end() : s.Stationen.find(stelle);
+    if (gemerkt != s.Stationen.end()) std::copy_n(gemerkt->second.Tangente, 6, b.Tangente);
     const bool ok = Bibliothek().Steifigkeit(w_.nrA, w_.nrE, b, xL, f.FaktorSchwinden, f.FaktorVorspannung,
                                              f.FaktorKriechen, s.PolynomVoute);
-    if (merken) {
-        if (s.Stationen.size() <= station) s.Stationen.resize(station + 1, Stationsantwort{NaN});
-        Stationsantwort& neu = s.Stationen[station];
-        neu.xL = std::isfinite(b.Tangente[0]) ? xL : NaN;
-        std::copy_n(b.Tangente, 6, neu.Tangente);
-    }
+    if (!stetig_ && std::isfinite(b.Tangente[0]) && (gemerkt != s.Stationen.end() || s.Stationen.size() < MaxStationen))
+        std::copy_n(b.Tangente, 6, s.Stationen[stelle].Tangente);
     w_.NStern = b.N;
     w_.MStern = b.M;
     s.Ebene_eps0 = b.Eps0;

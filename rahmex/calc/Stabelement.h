@@ -58,7 +58,6 @@ struct Uebertragungswerte {
     double cosPhi = 1.0, sinPhi = 0.0; // of GLphi
     int n = 0;                     // result points written
     int Entscheidung = 0;          // sub-steps whose division was decided
-    int Anfragen = 0;              // library requests of the pass (the station of the next)
     // Bedding of the current sub-step: start estimate and passes of the base state, repeated
     // by the unit states so that their differences from the base state carry no iteration noise.
     double BettungDwx = 0.0, BettungDwz = 0.0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Sammlung.h"
@@ -17,10 +19,9 @@ inline constexpr int NurZug = 1;    // tension only
 inline constexpr int NurDruck = 2;  // compression only
 } // namespace StabArt
 
-// The difference tangent of the library at one station of a bar's integration (the n-th
-// request of a pass), offered to the request at the same station in a later pass.
+// The difference tangent of the library at one station of a bar's integration, offered to the
+// request at the same position in a later pass.
 struct Stationsantwort {
-    double xL = 0.0; // relative position of the request (NaN: nothing kept)
     double Tangente[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0}; // plane (Eps0, Kz) and matrix (a, b, c, d)
 };
 
@@ -82,7 +83,8 @@ struct TStab {
     double EbenenJacobi[4] = {0.0, 0.0, 0.0, 0.0};
     // Library tangents per station in the run, for the three section factors (shrinkage,
     // prestress, creep) they were taken with.
-    std::vector<Stationsantwort> Stationen;
+    // by relative position, in units of 1e-12 (sums that differ in their rounding meet)
+    std::unordered_map<std::int64_t, Stationsantwort> Stationen;
     double StationenFaktoren[3] = {0.0, 0.0, 0.0};
     DArray TeilDX;                     // sub-step length per segment
     IArray TeilAnz;                    // sub-steps per segment

@@ -19,6 +19,7 @@ bool ZaehlendeBibliothek::Steifigkeit(int nrA, int nrE, Sektra2Steifigkeit& w, d
 {
     ++Anfragen;
     MitTangente.push_back(std::isfinite(w.Tangente[0]));
+    Stellen.push_back(xL);
     const bool ok = Sektra2Bibliothek::Steifigkeit(nrA, nrE, w, xL, fS, fV, fK, voute);
     if (!ok) ++Fehlschlaege;
     return ok;

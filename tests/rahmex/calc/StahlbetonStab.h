@@ -17,6 +17,7 @@ public:
     std::vector<Schrittfaktoren> Faktoren; // factors of each copy
     int Anfragen = 0, Fehlschlaege = 0;   // stiffness requests and those answered false
     std::vector<bool> MitTangente;        // per request: a kept difference tangent came with it
+    std::vector<double> Stellen;          // per request: its relative position
 
     bool ArbeitsquerschnittSetzen(int nr, double fS, double fV, double fK) override;
     bool Steifigkeit(int nrA, int nrE, Sektra2Steifigkeit& w, double xL, double fS, double fV, double fK,
