@@ -15,7 +15,6 @@ namespace {
 
 int Runde(double x) { return static_cast<int>(std::nearbyint(x)); }
 
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 // Stations whose answers a bar keeps.
 constexpr std::size_t MaxStationen = 1 << 16;
 
