@@ -81,9 +81,9 @@ struct TStab {
     // Tangent (a, b, c, d) of the plane iteration at the bar's last library answer, the start
     // matrix of the next one (all zero: none).
     double EbenenJacobi[4] = {0.0, 0.0, 0.0, 0.0};
-    // Library tangents per station in the run, for the three section factors (shrinkage,
-    // prestress, creep) they were taken with.
-    // by relative position, in units of 1e-12 (sums that differ in their rounding meet)
+    // Library tangents per station in the run, by relative position in units of 1e-12 (sums
+    // that differ in their rounding meet), for the three section factors (shrinkage, prestress,
+    // creep) they were taken with.
     std::unordered_map<std::int64_t, Stationsantwort> Stationen;
     double StationenFaktoren[3] = {0.0, 0.0, 0.0};
     DArray TeilDX;                     // sub-step length per segment
