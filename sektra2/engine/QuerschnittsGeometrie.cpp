@@ -104,14 +104,12 @@ void PolygoneOrientieren(platform::Sammlung<TGruppe>& gruppen, const platform::S
         // for a polygon of almost no area both sums can round to the same sign. The order kept is
         // the one with the larger (solid) or smaller (recess) area, the given one on a tie, so that
         // orienting again changes nothing.
+        const auto ecken = g->NrPkt.begin() + 1;
         const int n = g->AnzahlEcken();
-        TGruppe umgekehrt = *g;
-        std::reverse(umgekehrt.NrPkt.begin() + 1, umgekehrt.NrPkt.begin() + 1 + n);
-        const double B = OrientierteFlaeche(umgekehrt, punkte);
-        if ((g->Querschnitt == 1 && B > A) || (g->Querschnitt == 0 && B < A)) {
-            std::reverse(g->NrPkt.begin() + 1, g->NrPkt.begin() + 1 + n);
-            A = -A;
-        }
+        std::reverse(ecken, ecken + n);
+        const double B = OrientierteFlaeche(*g, punkte);
+        if ((g->Querschnitt == 1 && B > A) || (g->Querschnitt == 0 && B < A)) A = -A;
+        else std::reverse(ecken, ecken + n);
         // The reversed list must stay closed (NrPkt[n+1] = NrPkt[1]).
         g->Schliessen();
         g->Flaeche = A;
