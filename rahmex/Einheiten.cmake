@@ -31,7 +31,7 @@ set_source_files_properties(model/ErgebnisDatei.cpp model/LastSaetze.cpp model/L
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_17)
 set_source_files_properties(model/LastfallBelegung.cpp model/Lebenszyklus.cpp model/ModellDatei.cpp model/ModellPruefung.cpp model/ModellZiel.cpp model/Stablaenge.cpp model/StahlBrandtabelle.cpp model/StandardBaustoffe.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_18)
-set_source_files_properties(model/ModellDateiOeffnen.cpp model/ModellImport.cpp model/ModellSchreiber.cpp model/TLastverlauf.cpp model/Temperaturfeld.cpp model/UndoRing.cpp model/VereinigeKnoten.cpp
+set_source_files_properties(model/ModellDateiOeffnen.cpp model/ModellImport.cpp model/ModellSchreiber.cpp model/RechenwertePruefung.cpp model/TLastverlauf.cpp model/Temperaturfeld.cpp model/UndoRing.cpp model/VereinigeKnoten.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_19)
 set_source_files_properties(model/ModellLeser.cpp model/UndoSchritt.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_20)

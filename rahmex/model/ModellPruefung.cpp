@@ -1,42 +1,31 @@
 #include "rahmex/model/ModellPruefung.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "rahmex/model/Ablageorte.h"
 #include "rahmex/model/Bewehrungsstab.h"
 #include "rahmex/model/Bruchdehnungen.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/Kriteriengrenzen.h"
 #include "rahmex/model/MaterialVerweise.h"
 #include "rahmex/model/Positionen.h"
+#include "rahmex/model/PruefTexte.h"
+#include "rahmex/model/RechenwertePruefung.h"
 #include "rahmex/model/SchleuderbetonWerte.h"
 #include "sektra2/engine/EC2Polstelle.h"
-#include "sektra2/engine/GeladeneQuerschnitte.h"
 #include "sektra2/engine/Punkttabelle.h"
 
 namespace rahmex {
 
 namespace {
 
-std::string Nr(int n) { return n == KeinePosition ? std::string("?") : std::to_string(n); }
-// A position shown counted from 1.
-std::string Nr1(int n) { return n == KeinePosition ? std::string("?") : std::to_string(static_cast<long long>(n) + 1); }
-
+using pruefung::Nr;
+using pruefung::Nr1;
+using pruefung::Wert;
 
 template <class T>
 bool Enthalten(const platform::Sammlung<T>& s, int i) { return i != KeinePosition && s.Gueltig(i); }
-
-std::string Wert(int w) { return std::to_string(w); }
-std::string Wert(double w)
-{
-    if (std::isnan(w)) return "NaN";
-    if (std::isinf(w)) return w > 0 ? "inf" : "-inf";
-    return ZahlZuText(10, 1, w);
-}
 
 // Kinds of bar loads that the bar element knows.
 bool BekannteLastart(int typ)
@@ -66,7 +55,7 @@ public:
         Querschnitte();
         Baustoffe();
         Beschriftungen();
-        if (u_.Rechenwerte) Rechenwerte();
+        if (u_.Rechenwerte) PruefeRechenwerte(m_, fehler_);
         return std::move(fehler_);
     }
 
@@ -379,176 +368,6 @@ private:
                        "Annotation " + Nr1(i) + ": " + Nr(n) + " points are not between 1 and " +
                            Nr(MaxBeschriftungsPunkte) + ".");
         }
-    }
-
-    // "<item>: <name> = <value> ist keine endliche Zahl." for a value that is no finite number.
-    void Endlich(const std::string& de, const std::string& en, const std::string& nameDe, const std::string& nameEn,
-                 double w)
-    {
-        if (std::isfinite(w)) return;
-        Fehler(de + nameDe + " = " + Wert(w) + " ist keine endliche Zahl.",
-               en + nameEn + " = " + Wert(w) + " is not a finite number.");
-    }
-
-    void Rechenwerte()
-    {
-        const TBerechnungsparameter& p = m_.Parameter;
-        if (p.AnzItUeb < 1)
-            Fehler("Das Berechnungskriterium AnzItUeb = " + Wert(p.AnzItUeb) + " ist kleiner als 1.",
-                   "The calculation criterion AnzItUeb = " + Wert(p.AnzItUeb) + " is less than 1.");
-        for (int i = 0; i < m_.Knoten.Count(); ++i) {
-            const TKnoten& k = m_.Knoten[i];
-            const std::string de = "Knoten " + Nr(i) + ": ", en = "Node " + Nr(i) + ": ";
-            Endlich(de, en, "x", "x", k.xReal);
-            Endlich(de, en, "y", "y", k.yReal);
-            Endlich(de, en, "Auflagerwinkel alpha", "support angle alpha", k.alpha);
-            Endlich(de, en, "Federkonstante x", "spring constant x", k.xS);
-            Endlich(de, en, "Federkonstante y", "spring constant y", k.yS);
-            Endlich(de, en, "Drehfederkonstante", "rotational spring constant", k.rS);
-            Endlich(de, en, "Auflagerbreite x", "support width x", k.ABreiteX);
-            Endlich(de, en, "Auflagerbreite y", "support width y", k.ABreiteY);
-        }
-        for (int i = 0; i < m_.Staebe.Count(); ++i) {
-            const TStab& s = m_.Staebe[i];
-            for (int j = 0; j < s.Last1F.Count(); ++j) {
-                const TBelastung& b = s.Last1F[j];
-                const std::string de = "Stab " + Nr(i) + ", Last " + Nr1(j) + ": ";
-                const std::string en = "Beam " + Nr(i) + ", load " + Nr1(j) + ": ";
-                Endlich(de, en, "Wert1", "Wert1", b.Wert1);
-                Endlich(de, en, "Wert2", "Wert2", b.Wert2);
-                Endlich(de, en, "xAnfg", "xAnfg", b.xAnfg);
-                Endlich(de, en, "xEnde", "xEnde", b.xEnde);
-            }
-        }
-        for (int i = 0; i < m_.Knotenlasten.Count(); ++i)
-            Endlich("Knotenlast " + Nr1(i) + ": ", "Nodal load " + Nr1(i) + ": ", "Wert", "value",
-                    m_.Knotenlasten[i].Wert1);
-        for (int i = 0; i < m_.Lastfaelle.Count(); ++i)
-            Endlich("Lastfall " + Nr(i) + ": ", "Load case " + Nr(i) + ": ", "Faktor", "factor",
-                    m_.Lastfaelle[i].RFaktor);
-        for (int i = 0; i < m_.Federn.Count(); ++i) {
-            const TFeder& f = m_.Federn[i];
-            const std::string de = "Feder " + Nr1(i) + ": ", en = "Spring " + Nr1(i) + ": ";
-            Endlich(de, en, "Federkonstante Druck", "constant under compression", f.FederD);
-            Endlich(de, en, "Federkonstante Zug", "constant under tension", f.FederZ);
-            if (f.AnzWerte < 0 || f.AnzWerte > MaxFederWerte) continue; // reported with the counts
-            for (int k = 1; k <= f.AnzWerte; ++k) {
-                Endlich(de, en, "Weg " + Nr(k), "displacement " + Nr(k), f.WerteWeg[k]);
-                Endlich(de, en, "Kraft " + Nr(k), "force " + Nr(k), f.WerteKraft[k]);
-            }
-        }
-        for (int i = 0; i < m_.Lastverlaeufe.Count(); ++i) {
-            const TLastverlauf& h = m_.Lastverlaeufe[i];
-            for (std::size_t k = 0; k < h.Lastschritte.size(); ++k)
-                Endlich("Lastverlauf " + Nr1(i) + ": ", "Load history " + Nr1(i) + ": ",
-                        "Laststufe " + std::to_string(k), "load step " + std::to_string(k), h.Lastschritte[k]);
-        }
-        std::vector<char> benutzt(static_cast<std::size_t>(m_.Querschnitte.Count()), 0);
-        for (const auto& s : m_.Staebe)
-            for (const int q : {s->QNrA, s->QNrE})
-                if (m_.Querschnitte.Gueltig(q)) benutzt[static_cast<std::size_t>(q)] = 1;
-        std::vector<char> baustoff(static_cast<std::size_t>(m_.Baustoffe.Count()), 0);
-        for (int i = 0; i < m_.Querschnitte.Count(); ++i) {
-            if (!benutzt[static_cast<std::size_t>(i)]) continue;
-            const TQuerschnitt& q = m_.Querschnitte[i];
-            Querschnittswerte(i, q);
-            EC2Polstellen(i, q);
-            for (const MaterialVerweis& v : MaterialVerweise(q))
-                if (const int pos = VerweisPosition(q, v); Enthalten(m_.Baustoffe, pos))
-                    baustoff[static_cast<std::size_t>(pos)] = 1;
-        }
-        for (int i = 0; i < m_.Baustoffe.Count(); ++i) {
-            const sektra2::TMaterial& b = m_.Baustoffe[i];
-            if (!baustoff[static_cast<std::size_t>(i)] || b.Typ != sektra2::Materialgesetz::ParabelRechteck) continue;
-            const bool endlich = std::isfinite(b.PRL[1]) && std::isfinite(b.PRL[2]) && std::isfinite(b.PRL[3]);
-            if (endlich && b.PRL[2] != 0.0) continue;
-            const std::string werte = "PRL[1] = " + Wert(b.PRL[1]) + ", PRL[2] = " + Wert(b.PRL[2]) + ", PRL[3] = " +
-                                      Wert(b.PRL[3]);
-            Fehler("Baustoff " + Nr1(i) + " (" + b.Name + "): Parabel-Rechteck-Gesetz mit " + werte +
-                       " ergibt keinen E-Modul.",
-                   "Material " + Nr1(i) + " (" + b.Name + "): parabola-rectangle law with " + werte +
-                       " gives no modulus of elasticity.");
-        }
-    }
-
-    // The library prepares the laws of a section with the section's own strain limits (repaired
-    // as it repairs them): an EC2 law whose denominator vanishes before them would give an
-    // infinite stress. A law that fails with the program's limits is reported with the materials.
-    void EC2Polstellen(int nr, const TQuerschnitt& q)
-    {
-        std::array<double, 21> r{};
-        r[1] = q.eps[1];
-        r[2] = q.eps[2];
-        r[3] = q.eps[3];
-        r[8] = q.eps[4];
-        r[9] = q.eps[5];
-        sektra2::RepariereDehnungsgrenzen(r);
-        std::vector<int> gemeldet;
-        for (const MaterialVerweis& v : MaterialVerweise(q)) {
-            const int pos = VerweisPosition(q, v);
-            if (!Enthalten(m_.Baustoffe, pos) || std::find(gemeldet.begin(), gemeldet.end(), pos) != gemeldet.end())
-                continue;
-            const sektra2::TMaterial& b = m_.Baustoffe[pos];
-            if (b.Typ != sektra2::Materialgesetz::BetonEC2) continue;
-            const double programm = b.Beton ? StandardBruchdehnungBetonDruck : StandardBruchdehnungStahlDruck;
-            if (!sektra2::PruefeEC2Nenner(b, programm).Ok()) continue;
-            const sektra2::TabellenBefund t = sektra2::PruefeEC2Nenner(b, b.Beton ? r[1] : r[8]);
-            if (t.Ok()) continue;
-            gemeldet.push_back(pos);
-            Fehler("Querschnitt " + Nr1(nr) + " (" + q.Name + "): Baustoff " + Nr1(pos) + " (" + b.Name +
-                       "): " + t.Deutsch + ".",
-                   "Cross-section " + Nr1(nr) + " (" + q.Name + "): material " + Nr1(pos) + " (" + b.Name +
-                       "): " + t.Englisch + ".");
-        }
-    }
-
-    // Shape, reinforcement and file name of a section that a bar uses.
-    void Querschnittswerte(int nr, const TQuerschnitt& q)
-    {
-        const std::string de = "Querschnitt " + Nr1(nr) + " (" + q.Name + "): ";
-        const std::string en = "Cross-section " + Nr1(nr) + " (" + q.Name + "): ";
-        auto positiv = [&](const std::string& nameDe, const std::string& nameEn, double w) {
-            if (std::isfinite(w) && w > 0.0) return;
-            Fehler(de + nameDe + " = " + Wert(w) + " m ist nicht positiv.",
-                   en + nameEn + " = " + Wert(w) + " m is not positive.");
-        };
-        auto bewehrung = [&](const std::string& name, double w) {
-            if (std::isfinite(w) && w >= 0.0) return;
-            Fehler(de + "Bewehrung " + name + " = " + Wert(w) + " cm² ist negativ oder keine Zahl.",
-                   en + "reinforcement " + name + " = " + Wert(w) + " cm² is negative or not a number.");
-        };
-        // 0 is read as one-sided by the reinforced-concrete page and the results; a design
-        // section knows no build for it.
-        auto anordnung = [&](bool nullErlaubt) {
-            if (q.TypR == 1 || q.TypR == 2 || q.TypR == 4 || (nullErlaubt && q.TypR == 0)) return;
-            Fehler(de + "unbekannte Bewehrungsanordnung TypR = " + Wert(q.TypR) + " (1, 2 oder 4).",
-                   en + "unknown reinforcement arrangement TypR = " + Wert(q.TypR) + " (1, 2 or 4).");
-        };
-        if (q.Typ == QSTyp::Stahlbeton) {
-            const double s = q.ExtraVar[QSForm::Slot];
-            const double form = std::isfinite(s) ? std::nearbyint(s) : -1.0;
-            if (form == QSForm::Rechteck || form == QSForm::Plattenbalken) {
-                positiv("Breite", "width", q.Breite);
-                positiv("Höhe", "height", q.Hoehe);
-            } else if (form == QSForm::Kreis) {
-                positiv("Radius", "radius", q.Breite);
-            } else {
-                Fehler(de + "unbekannte Querschnittsform " + Wert(s) + ".",
-                       en + "unknown shape " + Wert(s) + ".");
-            }
-            Endlich(de, en, "d1", "d1", q.d1);
-            Endlich(de, en, "d2", "d2", q.d2);
-            bewehrung("As1", q.As1);
-            bewehrung("As2", q.As2);
-            bewehrung("AsSeite", q.AsSeite);
-            anordnung(true);
-        }
-        // Only the rectangle and the T-beam of a design section take their reinforcement from TypR.
-        const double form4 = q.ExtraVar[QSForm::Slot];
-        if (q.Typ == QSTyp::Bemessung && (form4 == QSForm::Rechteck || form4 == QSForm::Plattenbalken)) anordnung(false);
-        if (q.Typ == QSTyp::Sektra2Datei && !IstReinerDateiname(q.Sektra2Name))
-            Fehler(de + "der Dateiname \"" + q.Sektra2Name + "\" ist kein reiner Dateiname im Datenverzeichnis.",
-                   en + "the file name \"" + q.Sektra2Name + "\" is not a plain file name in the data folder.");
     }
 
     const ModellBezug& m_;

@@ -20,11 +20,8 @@ std::vector<std::string> PruefeModell(const ModellBezug& m);
 // What PruefeModell looks at; everything unless switched off.
 struct PruefUmfang {
     bool StabQuerschnitte = true; // start and end sections of the bars
-    // The values a calculation needs (the system check; a file with them still opens): finite
-    // node, load, spring and load-history values, AnzItUeb ≥ 1, and for the sections the bars
-    // use their shape and reinforcement, TypR, plain section-file names, usable
-    // parabola-rectangle laws of their materials and EC2 laws without a pole before the
-    // section's own ultimate compressive strain.
+    // The values a calculation needs (the system check; a file with them still opens), as
+    // PruefeRechenwerte lists them.
     bool Rechenwerte = false;
 };
 // The same check within the given scope (the system check reports bars without a section itself).

@@ -25,24 +25,48 @@ inline double EC2Polstelle(const TMaterial& m, double epsGrenze)
     return std::isfinite(pol) && pol < 0.0 && pol >= epsGrenze ? pol : keine;
 }
 
+namespace ec2 {
+// A strain in mm/m as the faults name it: three decimals, trailing zeros dropped.
+inline std::string Dehnungstext(double x)
+{
+    char puffer[32];
+    std::snprintf(puffer, sizeof puffer, "%.3f", x);
+    std::string t = puffer;
+    while (!t.empty() && t.back() == '0') t.pop_back();
+    if (!t.empty() && t.back() == '.') t.pop_back();
+    return t;
+}
+} // namespace ec2
+
 // The fault of a type 16 law whose denominator vanishes before its ultimate strain epsGrenze,
 // naming the strain of the pole; empty when there is none.
 inline TabellenBefund PruefeEC2Nenner(const TMaterial& m, double epsGrenze)
 {
     const double pol = EC2Polstelle(m, epsGrenze);
     if (std::isnan(pol)) return {};
-    const auto zahl = [](double x) {
-        char puffer[32];
-        std::snprintf(puffer, sizeof puffer, "%.3f", x);
-        std::string t = puffer;
-        while (!t.empty() && t.back() == '0') t.pop_back();
-        if (!t.empty() && t.back() == '.') t.pop_back();
-        return t;
-    };
+    const auto zahl = ec2::Dehnungstext;
     return {"der Nenner des Gesetzes nach EC2 wird bei eps = " + zahl(pol) + " mm/m Null, vor der Bruchdehnung von " +
                 zahl(epsGrenze) + " mm/m",
             "the denominator of the EC2 law is zero at eps = " + zahl(pol) + " mm/m, before the ultimate strain of " +
                 zahl(epsGrenze) + " mm/m"};
+}
+
+// The fault of a type 16 law in its compression range up to epsGrenze: the pole of
+// PruefeEC2Nenner, or else a positive stress at the limit (the editor's test of positive stress
+// in compression), naming the strain k·PEC2[2] where the numerator k·η − η² changes its sign;
+// empty when the law is sound there or is no type 16 law.
+inline TabellenBefund PruefeEC2Druckbereich(const TMaterial& m, double epsGrenze)
+{
+    if (TabellenBefund t = PruefeEC2Nenner(m, epsGrenze); !t.Ok()) return t;
+    if (m.Typ != Materialgesetz::BetonEC2 || !(m.EC2Druckspannung(epsGrenze) > 0.0)) return {};
+    const double k = m.PEC2[4];
+    const double wechsel = k > 0.0 ? k * m.PEC2[2] : 0.0;
+    const auto zahl = ec2::Dehnungstext;
+    return {"die Spannung des Gesetzes nach EC2 wechselt bei eps = " + zahl(wechsel) +
+                " mm/m das Vorzeichen (positive Spannung im Druckbereich), vor der Bruchdehnung von " +
+                zahl(epsGrenze) + " mm/m",
+            "the stress of the EC2 law changes its sign at eps = " + zahl(wechsel) +
+                " mm/m (positive stress in compression), before the ultimate strain of " + zahl(epsGrenze) + " mm/m"};
 }
 
 } // namespace sektra2

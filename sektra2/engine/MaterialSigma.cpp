@@ -42,13 +42,6 @@ double TMaterial::GeradenNulldehnung(int b) const
     return (e0 - e2) * (e5 - e2) > 0.0 ? e0 : keine;
 }
 
-double TMaterial::EC2Druckspannung(double eps) const
-{
-    const double eta = eps / PEC2[2];
-    const double k = PEC2[4];
-    return PEC2[1] * (k * eta - eta * eta) / (1.0 + (k - 2.0) * eta);
-}
-
 double TMaterial::Sigma(double eps, double Zug) const
 {
     double sigma = 0.0;

@@ -69,8 +69,14 @@ struct TMaterial {
     // does not (plateau, rising or level branch).
     double GeradenNulldehnung(int b) const;
     // Type 16: the compression formula PEC2[1]·(k·η − η²)/(1 + (k − 2)·η), η = eps/PEC2[2],
-    // k = PEC2[4], without the limit; the stress and the end stress PEC2[6] both take it.
-    double EC2Druckspannung(double eps) const;
+    // k = PEC2[4], without the limit; the stress, the end stress PEC2[6] and the checks of
+    // the compression range all take it.
+    double EC2Druckspannung(double eps) const
+    {
+        const double eta = eps / PEC2[2];
+        const double k = PEC2[4];
+        return PEC2[1] * (k * eta - eta * eta) / (1.0 + (k - 2.0) * eta);
+    }
     // Strip from strain 0 at xIB1 to strain eps at xIB2: resultant R per unit width and its position s.
     void ResultanteDNL(double eps, double xIB1, double xIB2, double Zug, double& R, double& s) const;
     void ResultanteDNL(double eps, double xIB1, double xIB2, double& R, double& s) const;

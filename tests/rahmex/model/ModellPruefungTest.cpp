@@ -46,8 +46,12 @@ void BaueModell()
     q.Typ = QSTyp::Stahlbeton;
     q.MaterialBeton = 0;
     q.MaterialStahl = 1;
-    BaustoffListe.Add().Beton = true;
-    BaustoffListe.Add();
+    for (const bool beton : {true, false}) {
+        sektra2::TMaterial& m = BaustoffListe.Add();
+        m.Beton = beton;
+        m.Typ = sektra2::Materialgesetz::Linear;
+        m.EModul = beton ? 30000.0 : 200000.0;
+    }
 
     KnotenlastListe.Add().KnNr = 2;
     KnotenlastListe[0].Lastfall = 1;
@@ -410,9 +414,12 @@ TEST_F(ModellpruefungGesamt, RechenwerteNurImUmfangDerSystempruefung)
 
 // The library prepares the laws of a section with the section's own ultimate strains: the
 // system check refuses an EC2 law whose denominator vanishes before them, naming the section,
-// the material and the strain of the pole. f.c = 38 N/mm², eps.c1 = −2.2 ‰, k = 1.1·E.c·2.2/38:
-// E.c = 22000 gives k = 1.4011 and the pole at −2.2 / (2 − k) = −3.673 ‰, E.c = 26000 gives
-// k = 1.6558 and the pole at −6.391 ‰ (beyond the program's steel limit of −5 ‰).
+// the material and the strain of the pole, and one whose stress changes its sign before them
+// (at eps = k·eps.c1, always before the pole). f.c = 38 N/mm², eps.c1 = −2.2 ‰,
+// k = 1.1·E.c·2.2/38: E.c = 22000 gives k = 1.4011, the sign change at −3.082 ‰ and the pole at
+// −2.2 / (2 − k) = −3.673 ‰; E.c = 26000 gives k = 1.6558, −3.643 ‰ and the pole at −6.391 ‰
+// (beyond the program's steel limit of −5 ‰); E.c = 33000 gives k = 2.1016, no pole and the
+// sign change at −4.623 ‰.
 TEST_F(ModellpruefungGesamt, EC2PolVorDerBruchdehnungDesQuerschnitts)
 {
     struct Fall {
@@ -421,17 +428,21 @@ TEST_F(ModellpruefungGesamt, EC2PolVorDerBruchdehnungDesQuerschnitts)
         bool betonGesetz;    // the law is the section's concrete (else its steel)
         double grenze;       // the section's own limit: eps[1] for concrete, eps[4] for steel
         bool benutzt;        // a bar uses the section
-        const char* pol;     // "" for no fault
+        const char* pol;     // strain of the pole or the sign change; "" for no fault
         const char* bruch;
+        bool wechsel = false; // the stress changes its sign before the limit (else the pole is named)
     };
     const Fall faelle[] = {
-        {"Beton_Grenze_vor_Pol", 22000.0, true, -3.5, true, "", ""},
+        {"Beton_Grenze_vor_Pol", 22000.0, true, -3.5, true, "-3.082", "-3.5", true},
+        {"Beton_Grenze_vor_Vorzeichenwechsel", 22000.0, true, -3.0, true, "", ""},
         {"Beton_Grenze_hinter_Pol", 22000.0, true, -4.0, true, "-3.673", "-4"},
         // eps[1] = 0 is repaired to −3.5 as the library repairs it.
-        {"Beton_Grenze_0", 22000.0, true, 0.0, true, "", ""},
+        {"Beton_Grenze_0", 22000.0, true, 0.0, true, "-3.082", "-3.5", true},
         {"Beton_unbenutzt", 22000.0, true, -4.0, false, "", ""},
-        {"Beton_steif", 33000.0, true, -10.0, true, "", ""},
-        {"Stahl_Grenze_vor_Pol", 26000.0, false, -5.0, true, "", ""},
+        {"Beton_steif", 33000.0, true, -10.0, true, "-4.623", "-10", true},
+        {"Beton_steif_Grenze_vor_Vorzeichenwechsel", 33000.0, true, -4.5, true, "", ""},
+        {"Stahl_Grenze_vor_Pol", 26000.0, false, -5.0, true, "-3.643", "-5", true},
+        {"Stahl_Grenze_vor_Vorzeichenwechsel", 26000.0, false, -3.6, true, "", ""},
         {"Stahl_Grenze_hinter_Pol", 26000.0, false, -8.0, true, "-6.391", "-8"},
         // eps[4] = 0 takes the negative steel tension limit, as the library repairs it.
         {"Stahl_Grenze_0_aus_Zuggrenze", 26000.0, false, 0.0, true, "-6.391", "-25"},
@@ -469,12 +480,20 @@ TEST_F(ModellpruefungGesamt, EC2PolVorDerBruchdehnungDesQuerschnitts)
         PruefUmfang umfang;
         umfang.Rechenwerte = true;
         const std::string b = std::to_string(nr + 1);
-        const std::string deutsch = std::string("Querschnitt 1 (R 30/50): Baustoff ") + b +
-                                    " (C30 EC2): der Nenner des Gesetzes nach EC2 wird bei eps = " + f.pol +
-                                    " mm/m Null, vor der Bruchdehnung von " + f.bruch + " mm/m.";
-        const std::string englisch = std::string("Cross-section 1 (R 30/50): material ") + b +
-                                     " (C30 EC2): the denominator of the EC2 law is zero at eps = " + f.pol +
-                                     " mm/m, before the ultimate strain of " + f.bruch + " mm/m.";
+        const std::string deutsch =
+            std::string("Querschnitt 1 (R 30/50): Baustoff ") + b + " (C30 EC2): " +
+            (f.wechsel ? std::string("die Spannung des Gesetzes nach EC2 wechselt bei eps = ") + f.pol +
+                             " mm/m das Vorzeichen (positive Spannung im Druckbereich), vor der Bruchdehnung von " +
+                             f.bruch + " mm/m."
+                       : std::string("der Nenner des Gesetzes nach EC2 wird bei eps = ") + f.pol +
+                             " mm/m Null, vor der Bruchdehnung von " + f.bruch + " mm/m.");
+        const std::string englisch =
+            std::string("Cross-section 1 (R 30/50): material ") + b + " (C30 EC2): " +
+            (f.wechsel ? std::string("the stress of the EC2 law changes its sign at eps = ") + f.pol +
+                             " mm/m (positive stress in compression), before the ultimate strain of " + f.bruch +
+                             " mm/m."
+                       : std::string("the denominator of the EC2 law is zero at eps = ") + f.pol +
+                             " mm/m, before the ultimate strain of " + f.bruch + " mm/m.");
         for (const bool en : {false, true}) {
             SpracheEnglisch = en;
             const std::vector<std::string> fehler = PruefeModell(GlobalesModell(), umfang);
