@@ -286,7 +286,8 @@ private:
                    en + "unknown reinforcement arrangement TypR = " + Wert(q.TypR) + " (1, 2 or 4).");
         };
         if (q.Typ == QSTyp::Stahlbeton) {
-            Stahlbetonform(de, en, q);
+            Stahlbetonform(de, en, Umriss{q.ExtraVar[QSForm::Slot], q.Breite, q.Hoehe, q.ExtraVar[18], q.ExtraVar[19]},
+                           q);
             auto bewehrung = [&](const std::string& name, double w) {
                 if (std::isfinite(w) && w >= 0.0) return;
                 Fehler(de + "Bewehrung " + name + " = " + Wert(w) + " cm² ist negativ oder keine Zahl.",
@@ -297,9 +298,13 @@ private:
             bewehrung("AsSeite", q.AsSeite);
             anordnung(true);
         }
-        // Only the rectangle and the T-beam of a design section take their reinforcement from TypR.
+        // Only the rectangle and the T-beam of a design section take their reinforcement from TypR;
+        // other shapes than those and the circle are not built.
         const double form4 = q.ExtraVar[QSForm::Slot];
         if (q.Typ == QSTyp::Bemessung && (form4 == QSForm::Rechteck || form4 == QSForm::Plattenbalken)) anordnung(false);
+        if (q.Typ == QSTyp::Bemessung &&
+            (form4 == QSForm::Rechteck || form4 == QSForm::Plattenbalken || form4 == QSForm::Kreis))
+            Stahlbetonform(de, en, Umriss{form4, q.ExtraVar[16], q.ExtraVar[17], q.ExtraVar[18], q.ExtraVar[19]}, q);
         if (q.Typ == QSTyp::Sektra2Datei && !IstReinerDateiname(q.Sektra2Name))
             Fehler(de + "der Dateiname \"" + q.Sektra2Name + "\" ist kein reiner Dateiname im Datenverzeichnis.",
                    en + "the file name \"" + q.Sektra2Name + "\" is not a plain file name in the data folder.");
@@ -336,43 +341,48 @@ private:
         return false;
     }
 
-    // The concrete outline of a reinforced-concrete section and the bars inside it.
-    void Stahlbetonform(const std::string& de, const std::string& en, const TQuerschnitt& q)
+    // The shape of a section the library builds: code, outer width (radius) and height, recess,
+    // web or inner radius.
+    struct Umriss {
+        double form = 0.0, b = 0.0, h = 0.0, bi = 0.0, hi = 0.0;
+    };
+
+    // The concrete outline of a reinforced-concrete or design section and the bars inside it.
+    void Stahlbetonform(const std::string& de, const std::string& en, const Umriss& u, const TQuerschnitt& q)
     {
-        const double s = q.ExtraVar[QSForm::Slot];
+        const double s = u.form;
         const double form = std::isfinite(s) ? std::nearbyint(s) : -1.0;
-        const double bi = q.ExtraVar[18], hi = q.ExtraVar[19];
+        const double bi = u.bi, hi = u.hi;
         const bool d1 = Abstand(de, en, "Randabstand d1", "edge distance d1", q.d1);
         const bool d2 = Abstand(de, en, "Randabstand d2", "edge distance d2", q.d2);
         if (form == QSForm::Rechteck || form == QSForm::Plattenbalken) {
-            const bool b = Abmessung(de, en, "Breite", "width", q.Breite);
-            const bool h = Abmessung(de, en, "Höhe", "height", q.Hoehe);
+            const bool b = Abmessung(de, en, "Breite", "width", u.b);
+            const bool h = Abmessung(de, en, "Höhe", "height", u.h);
             const bool pb = form == QSForm::Plattenbalken;
             const bool bInnen =
                 Abstand(de, en, pb ? "Stegbreite" : "Breite der Aussparung", pb ? "web width" : "width of the recess", bi);
             const bool hInnen =
                 Abstand(de, en, pb ? "Steghöhe" : "Höhe der Aussparung", pb ? "web height" : "height of the recess", hi);
             if (!b || !h || !bInnen || !hInnen) return;
-            if (!pb && bi * hi != 0.0 && !(bi < q.Breite && hi < q.Hoehe))
+            if (!pb && bi * hi != 0.0 && !(bi < u.b && hi < u.h))
                 Fehler(de + "die Aussparung " + Wert(bi) + " x " + Wert(hi) + " m liegt nicht innerhalb des Querschnitts.",
                        en + "the recess " + Wert(bi) + " x " + Wert(hi) + " m is not inside the cross-section.");
-            const double hoehe = pb ? q.Hoehe + hi : q.Hoehe;
+            const double hoehe = pb ? u.h + hi : u.h;
             if (d1 && d2 && q.d1 + q.d2 > hoehe)
                 Fehler(de + "die Randabstände d1 + d2 = " + Wert(q.d1 + q.d2) + " m sind größer als die Höhe von " +
                            Wert(hoehe) + " m.",
                        en + "the edge distances d1 + d2 = " + Wert(q.d1 + q.d2) + " m are greater than the height of " +
                            Wert(hoehe) + " m.");
         } else if (form == QSForm::Kreis) {
-            if (!Abmessung(de, en, "Radius", "radius", q.Breite)) return;
+            if (!Abmessung(de, en, "Radius", "radius", u.b)) return;
             if (!Abstand(de, en, "Innenradius", "inner radius", bi)) return;
-            if (bi >= q.Breite) {
-                Fehler(de + "der Innenradius " + Wert(bi) + " m ist nicht kleiner als der Radius von " +
-                           Wert(q.Breite) + " m.",
-                       en + "the inner radius " + Wert(bi) + " m is not less than the radius of " + Wert(q.Breite) +
-                           " m.");
+            if (bi >= u.b) {
+                Fehler(de + "der Innenradius " + Wert(bi) + " m ist nicht kleiner als der Radius von " + Wert(u.b) +
+                           " m.",
+                       en + "the inner radius " + Wert(bi) + " m is not less than the radius of " + Wert(u.b) + " m.");
                 return;
             }
-            const double wand = q.Breite - bi;
+            const double wand = u.b - bi;
             if (d1 && q.d1 > wand)
                 Fehler(de + "der Randabstand d1 = " + Wert(q.d1) + " m ist größer als die Wanddicke von " +
                            Wert(wand) + " m.",

@@ -69,6 +69,47 @@ const Fall faelle[] = {
      MODELLWERT("Querschnitt 2 (SB): Radius = 0 m ist nicht positiv.", "Cross-section 2 (SB): radius = 0 m is not positive.")},
     {"StahlbetonUnbekannteForm", [](PruefBibliothek&) { M::Rahmen(); Stahlbeton("SB").ExtraVar[15] = 7; },
      MODELLWERT("Querschnitt 2 (SB): unbekannte Querschnittsform 7.", "Cross-section 2 (SB): unknown shape 7.")},
+    {"StahlbetonRandabstaendeUeberDieHoehe",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         TQuerschnitt& q = Stahlbeton("SB");
+         q.d1 = 0.3;
+         q.d2 = 0.3;
+     },
+     MODELLWERT("Querschnitt 2 (SB): die Randabstände d1 + d2 = 0,6 m sind größer als die Höhe von 0,5 m.",
+                "Cross-section 2 (SB): the edge distances d1 + d2 = 0.6 m are greater than the height of 0.5 m.")},
+    {"StahlbetonHoeheUnterDemMindestmass", [](PruefBibliothek&) { M::Rahmen(); Stahlbeton("SB").Hoehe = 0.001; },
+     MODELLWERT("Querschnitt 2 (SB): Höhe = 0,001 m liegt nicht zwischen 0,01 und 100 m.",
+                "Cross-section 2 (SB): height = 0.001 m is not between 0.01 and 100 m.")},
+    {"UnbekanntesMaterialgesetz",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         BaustoffListe[Stahlbeton("SB").MaterialStahl].Typ = 99;
+     },
+     MODELLWERT("Baustoff 2 (Stahl): unbekanntes Materialgesetz 99 (1, 2, 4 oder 16), benutzt von Querschnitt 2 (SB).",
+                "Material 2 (Stahl): unknown material law 99 (1, 2, 4 or 16), used by cross-section 2 (SB).")},
+    {"KnotenlastUeberDerGrenze",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         M::Knotenlast(1, KnotenlastArt::KraftX, 5e9);
+     },
+     MODELLWERT("Knotenlast 1: Wert = 5000000000 liegt nicht zwischen -1000000000 und 1000000000.",
+                "Nodal load 1: value = 5000000000 is not between -1000000000 and 1000000000.")},
+    // k = 1.4, eps.c1 = −2.2 ‰: tension from −3.08 ‰ on, the pole only at −3.667 ‰.
+    {"EC2ZugImDruckbereich",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         sektra2::TMaterial& b = BaustoffListe[Stahlbeton("SB").MaterialBeton];
+         b.Name = "C30";
+         b.Typ = sektra2::Materialgesetz::BetonEC2;
+         b.PEC2[1] = -30000.0;
+         b.PEC2[2] = -2.2;
+         b.PEC2[4] = 1.4;
+     },
+     MODELLWERT("Querschnitt 2 (SB): Baustoff 1 (C30): die Spannung des Gesetzes nach EC2 wechselt bei eps = -3.08 mm/m "
+                "das Vorzeichen (positive Spannung im Druckbereich), vor der Bruchdehnung von -3.5 mm/m.",
+                "Cross-section 2 (SB): material 1 (C30): the stress of the EC2 law changes its sign at eps = -3.08 mm/m "
+                "(positive stress in compression), before the ultimate strain of -3.5 mm/m.")},
     {"BewehrungNaN", [](PruefBibliothek&) { M::Rahmen(); Stahlbeton("SB").As1 = std::nan(""); },
      MODELLWERT("Querschnitt 2 (SB): Bewehrung As1 = NaN cm² ist negativ oder keine Zahl.",
                 "Cross-section 2 (SB): reinforcement As1 = NaN cm² is negative or not a number.")},
@@ -347,6 +388,8 @@ const Fall faelle[] = {
          M::Rahmen();
          TQuerschnitt& q = Stahlbeton("B4");
          q.Typ = QSTyp::Bemessung;
+         q.ExtraVar[16] = 0.3; // the design shape
+         q.ExtraVar[17] = 0.5;
          q.EI = 1e4;
          q.GA = 1e12;
          q.EA = 1e6;

@@ -66,6 +66,16 @@ void BaueRahmen()
 
 TQuerschnitt& Q() { return QSListe[0]; }
 
+// Section 1 becomes a design rectangle b × h with two-sided reinforcement.
+void Bemessung(double b, double h)
+{
+    TQuerschnitt& q = Q();
+    q.Typ = QSTyp::Bemessung;
+    q.Breite = q.Hoehe = 0.0;
+    q.ExtraVar[16] = b;
+    q.ExtraVar[17] = h;
+}
+
 // Material nr becomes an EC2 law of f.c = 30 N/mm² with eps.c1 and k as given.
 void EC2(int nr, double epsC1, double k, const std::string& name)
 {
@@ -217,6 +227,19 @@ const Fall Querschnitte[] = {
      },
      "Querschnitt 1 (R 30/50): der Innenradius 0,3 m ist nicht kleiner als der Radius von 0,3 m.",
      "Cross-section 1 (R 30/50): the inner radius 0.3 m is not less than the radius of 0.3 m."},
+    // A design section keeps its shape in ExtraVar[16..19].
+    {"BemessungGesund", [] { Bemessung(0.3, 0.5); }, "", ""},
+    {"BemessungRandabstaendeUeberDieHoehe",
+     [] {
+         Bemessung(0.3, 0.5);
+         Q().d1 = 0.3;
+         Q().d2 = 0.25;
+     },
+     "Querschnitt 1 (R 30/50): die Randabstände d1 + d2 = 0,55 m sind größer als die Höhe von 0,5 m.",
+     "Cross-section 1 (R 30/50): the edge distances d1 + d2 = 0.55 m are greater than the height of 0.5 m."},
+    {"BemessungHoeheWinzig", [] { Bemessung(0.3, 1e-300); },
+     "Querschnitt 1 (R 30/50): Höhe = * m liegt nicht zwischen 0,01 und 100 m.",
+     "Cross-section 1 (R 30/50): height = * m is not between 0.01 and 100 m."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Querschnitte, Rechenwertpruefung, ::testing::ValuesIn(Querschnitte), Name);
