@@ -135,18 +135,15 @@ private:
         }
     }
 
-    bool Benutzt(int q) const
-    {
-        for (const auto& s : m_.Staebe)
-            if (s->QNrA == q || s->QNrE == q) return true;
-        return false;
-    }
-
     void Querschnitte()
     {
+        std::vector<char> benutzt(static_cast<std::size_t>(m_.Querschnitte.Count()), 0);
+        for (const auto& s : m_.Staebe)
+            for (const int q : {s->QNrA, s->QNrE})
+                if (m_.Querschnitte.Gueltig(q)) benutzt[static_cast<std::size_t>(q)] = 1;
         benutzteBaustoffe_.assign(static_cast<std::size_t>(m_.Baustoffe.Count()), -1);
         for (int i = 0; i < m_.Querschnitte.Count(); ++i) {
-            if (!Benutzt(i)) continue;
+            if (!benutzt[static_cast<std::size_t>(i)]) continue;
             const TQuerschnitt& q = m_.Querschnitte[i];
             Querschnittswerte(i, q);
             EC2Druckbereiche(i, q);
