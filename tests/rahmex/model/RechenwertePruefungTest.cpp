@@ -87,8 +87,10 @@ void EC2(int nr, double epsC1, double k, const std::string& name)
     m.PEC2[4] = k;
 }
 
-// Bar 1 becomes a haunch from section 1 to a copy "R 30/50 b" whose concrete is material 3.
-void Voute()
+// Bar 1 becomes a haunch from section 1 to a copy "R 30/50 b" whose concrete is material 3: the
+// EC2 law "C-A" of k = 2, eps.c1 = −1.75 ‰ with the concrete limit −3.4 ‰ at the start, the law
+// "C-B" of k = 4, eps.c1 = −2.5 ‰ with the limit grenzeB at the end.
+void Voute(double grenzeB)
 {
     TQuerschnitt& b = QSListe.Add();
     b = QSListe[0];
@@ -96,6 +98,23 @@ void Voute()
     b.MaterialBeton = 2;
     BaustoffListe.Add() = BaustoffListe[0];
     StabListe[1].QNrE = 1;
+    EC2(0, -1.75, 2.0, "C-A");
+    EC2(2, -2.5, 4.0, "C-B");
+    QSListe[0].eps[1] = -3.4;
+    b.eps[1] = grenzeB;
+}
+
+// Section 1 becomes a T-beam: flange 1.0 × 0.2 m, web 0.3 × 0.4 m, edge distances d1, d2.
+void Plattenbalken(double d1, double d2)
+{
+    TQuerschnitt& q = Q();
+    q.ExtraVar[QSForm::Slot] = QSForm::Plattenbalken;
+    q.Breite = 1.0;
+    q.Hoehe = 0.2;
+    q.ExtraVar[18] = 0.3;
+    q.ExtraVar[19] = 0.4;
+    q.d1 = d1;
+    q.d2 = d2;
 }
 
 struct Fall {
@@ -189,27 +208,8 @@ const Fall Querschnitte[] = {
      },
      "", ""},
     // Flange 0.2 m and web 0.4 m: the bars lie within 0.6 m.
-    {"PlattenbalkenGesund",
-     [] {
-         Q().ExtraVar[QSForm::Slot] = QSForm::Plattenbalken;
-         Q().Breite = 1.0;
-         Q().Hoehe = 0.2;
-         Q().ExtraVar[18] = 0.3;
-         Q().ExtraVar[19] = 0.4;
-         Q().d1 = 0.3;
-         Q().d2 = 0.25;
-     },
-     "", ""},
-    {"PlattenbalkenRandabstaende",
-     [] {
-         Q().ExtraVar[QSForm::Slot] = QSForm::Plattenbalken;
-         Q().Breite = 1.0;
-         Q().Hoehe = 0.2;
-         Q().ExtraVar[18] = 0.3;
-         Q().ExtraVar[19] = 0.4;
-         Q().d1 = 0.3;
-         Q().d2 = 0.35;
-     },
+    {"PlattenbalkenGesund", [] { Plattenbalken(0.3, 0.25); }, "", ""},
+    {"PlattenbalkenRandabstaende", [] { Plattenbalken(0.3, 0.35); },
      "Querschnitt 1 (R 30/50): die Randabstände d1 + d2 = 0,65 m sind größer als die Höhe von 0,6 m.",
      "Cross-section 1 (R 30/50): the edge distances d1 + d2 = 0.65 m are greater than the height of 0.6 m."},
     {"RingRandabstandUeberDieWand",
@@ -314,14 +314,7 @@ const Fall EC2Gesetze[] = {
     // eps.c1 = −2.5 (sign at −10 ‰) with −9.5 ‰. Along the bar k·eps.c1 = −(2 + 2x)(1.75 + 0.75x)
     // falls slower than the limit −(3.4 + 6.1x) between x = 0.106 and 0.627: at x = 0.11 the
     // sign changes at −4.068 ‰, before −4.071 ‰.
-    {"VouteMitGrenzenVerschiedenerQuerschnitte",
-     [] {
-         Voute();
-         EC2(0, -1.75, 2.0, "C-A");
-         EC2(2, -2.5, 4.0, "C-B");
-         QSListe[0].eps[1] = -3.4;
-         QSListe[1].eps[1] = -9.5;
-     },
+    {"VouteMitGrenzenVerschiedenerQuerschnitte", [] { Voute(-9.5); },
      "Stab 1, Voute von Querschnitt 1 (R 30/50) zu 2 (R 30/50 b): Baustoff 1 (C-A) gemischt mit 3 (C-B) bei x/L = 0,11: "
      "die Spannung des Gesetzes nach EC2 wechselt bei eps = -4.068 mm/m das Vorzeichen (positive Spannung im "
      "Druckbereich), vor der Bruchdehnung von -4.071 mm/m.",
@@ -329,14 +322,7 @@ const Fall EC2Gesetze[] = {
      "0.11: the stress of the EC2 law changes its sign at eps = -4.068 mm/m (positive stress in compression), before "
      "the ultimate strain of -4.071 mm/m."},
     // The same laws with one limit −3.4 ‰: k·|eps.c1| ≥ 3.5 everywhere.
-    {"VouteMitGleichenGrenzen",
-     [] {
-         Voute();
-         EC2(0, -1.75, 2.0, "C-A");
-         EC2(2, -2.5, 4.0, "C-B");
-         QSListe[0].eps[1] = QSListe[1].eps[1] = -3.4;
-     },
-     "", ""},
+    {"VouteMitGleichenGrenzen", [] { Voute(-3.4); }, "", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(EC2, Rechenwertpruefung, ::testing::ValuesIn(EC2Gesetze), Name);
