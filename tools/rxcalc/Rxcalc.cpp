@@ -95,8 +95,11 @@ bool ZehnZiffern(double wert, std::uint64_t& m, int& exponent)
 {
     static constexpr double P[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    exponent = static_cast<int>(std::floor(std::log10(wert)));
-    for (int versuch = 0; versuch < 2; ++versuch) {
+    // log10(2) · the binary exponent: the decimal one or one less.
+    int e2 = 0;
+    std::frexp(wert, &e2);
+    exponent = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+    for (int versuch = 0; versuch < 3; ++versuch) {
         const int k = 9 - exponent;
         if (k > 22 || k < -22) return false;
         const double n = k >= 0 ? wert * P[k] : wert / P[-k];
@@ -136,8 +139,11 @@ char* SchreibeZahl(char* p, double wert)
     std::uint64_t m = 0;
     int exponent = 0;
     if (!ZehnZiffern(std::fabs(wert), m, exponent)) return SchreibeZahlGenau(p, wert);
+    static constexpr char Paare[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
     char z[10];
-    for (int i = 9; i >= 0; --i, m /= 10) z[i] = static_cast<char>('0' + m % 10);
+    for (int i = 8; i >= 0; i -= 2, m /= 100) std::copy_n(Paare + 2 * (m % 100), 2, z + i);
     if (wert < 0) *p++ = '-';
     if (exponent < -4 || exponent >= 10) {
         *p++ = z[0];
