@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "bench/BenchRechenlauf.h"
@@ -17,6 +18,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/NeuesModell.h"
 #include "sektra2/engine/Sektra2Globals.h"
+#include "tools/rxcalc/Rxcalc.h"
 
 namespace {
 
@@ -212,6 +214,24 @@ void BM_Rahmen10GeschosseStahlbeton(benchmark::State& state)
     Rechnen(state, true, Familie(static_cast<int>(state.range(0))));
 }
 
+// The headless driver's results of the linear ten-storey family with range(0) bays, written to a
+// stream that keeps nothing; the run itself is BM_Rahmen10GeschosseLinear.
+void BM_Rahmen10GeschosseLinearAusgabe(benchmark::State& state)
+{
+    platform::ScriptedDialogs dialoge;
+    platform::DialogeUmleitung umleitung(dialoge);
+    Sektra2Bibliothek bib;
+    KeineMarkierung markierung;
+    Rahmen(false, Familie(static_cast<int>(state.range(0))));
+    if (!CheckSystem(bib, markierung) || RechneGlobalesModell(bib).Ende != Laufende::Konvergiert) {
+        state.SkipWithError("the frame did not converge");
+        return;
+    }
+    std::ostream nichts(nullptr);
+    for (auto _ : state) rxcalc::SchreibeErgebnisse(nichts);
+    SetzeGlobalsZurueck();
+}
+
 // The chain of range(0) bars.
 void BM_KetteLinear(benchmark::State& state)
 {
@@ -239,7 +259,8 @@ BENCHMARK(BM_RahmenLinear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rahmen320Geschossweise)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rahmen320Spaltenweise)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RahmenStahlbeton)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_Rahmen10GeschosseLinear)->ArgName("Felder")->Arg(1)->Arg(9)->Arg(29)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rahmen10GeschosseLinear)->ArgName("Felder")->Arg(1)->Arg(9)->Arg(29)->Arg(909)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rahmen10GeschosseLinearAusgabe)->ArgName("Felder")->Arg(9)->Arg(909)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rahmen10GeschosseStahlbeton)->ArgName("Felder")->Arg(1)->Arg(9)->Arg(29)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -54,7 +54,8 @@ void Stabergebnispunkte::ErgebnisPunkt(Stabelement& el, int nr)
     const TQuerschnitt& SA = *s.Qv1;
     const TQuerschnitt& SE = *s.Qv2;
     const std::size_t n = static_cast<std::size_t>(nr);
-    if (nr + 1 > E_.Anzahl) E_.SetzeAnzahl(nr + 1);
+    // Grown in doublings from 32 points; the bar's transfer trims it to its points at the end.
+    if (nr + 1 > E_.Anzahl) E_.SetzeAnzahl(std::max({nr + 1, 32, 2 * E_.Anzahl}));
     Punkte = std::max(Punkte, nr + 1);
     const double t = s.xx / s.LGes;
     const bool voute = el.IstGevoutet();

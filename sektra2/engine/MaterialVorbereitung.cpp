@@ -1,5 +1,6 @@
 #include "sektra2/engine/MaterialVorbereitung.h"
 
+#include "sektra2/engine/Potenz.h"
 #include "tavolo/Spline.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 namespace sektra2 {
 
 namespace {
-
-double Potenz(double x, double p) { return std::exp(p * std::log(x)); }
 
 void BereiteTabelleVor(TMaterial& m)
 {

@@ -15,6 +15,9 @@ int Rechne(const std::string& modelldatei, bool englisch, std::ostream& aus, std
 // choice of the settings.
 int Rechne(const std::string& modelldatei, bool englisch, bool bericht, std::ostream& aus, std::ostream& meldungen);
 
+// Writes the results of the last run in the globals as `Rechne` prints them.
+void SchreibeErgebnisse(std::ostream& aus);
+
 // A number with a decimal point and 10 significant digits.
 std::string Zahl(double wert);
 
