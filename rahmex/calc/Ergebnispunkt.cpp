@@ -56,7 +56,7 @@ void Stabergebnispunkte::ErgebnisPunkt(Stabelement& el, int nr)
     const std::size_t n = static_cast<std::size_t>(nr);
     if (nr + 1 > E_.Anzahl) E_.SetzeAnzahl(nr + 1);
     Punkte = std::max(Punkte, nr + 1);
-    const double t = s.xx / s.LGes;
+    const double t = el.Lage(s.xx);
     const bool voute = el.IstGevoutet();
     const bool linear = IstLinearTyp(SA.Typ);
     const bool bibTyp = IstBibliotheksTyp(SA.Typ);
@@ -66,7 +66,7 @@ void Stabergebnispunkte::ErgebnisPunkt(Stabelement& el, int nr)
         if (linear) {
             el.VouteLinear(s.xx);
         } else if (bibTyp) {
-            el.BibliotheksSteifigkeit(s.xx / s.LGes);
+            el.BibliotheksSteifigkeit(el.Lage(s.xx));
             el.SetzeNachgiebigkeiten(el.Werte().Bib.EI, el.Werte().Bib.EA);
         }
     }
