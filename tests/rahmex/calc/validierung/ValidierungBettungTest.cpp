@@ -82,10 +82,12 @@ TEST_P(BettungTest, KonvergiertWieDerFeinerGeteilteBalken)
     const Ergebnisse r = RechneImProzess(&meldungen);
     ASSERT_EQ(r.Status, "status: converged") << ::testing::PrintToString(meldungen);
     EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
+    EXPECT_EQ(r.NichtEndliche(), 0);
     SetzeGlobalsZurueck();
     Gruendungsbalken(f, 4);
     const Ergebnisse fein = RechneImProzess(&meldungen);
     ASSERT_EQ(fein.Status, "status: converged") << ::testing::PrintToString(meldungen);
+    EXPECT_EQ(fein.NichtEndliche(), 0);
     // Displacements and moments to 0.1 % of the largest of their kind.
     for (std::size_t j = 1; j < 3; ++j) {
         const double groesste = std::max({std::abs(fein.Knoten[0][j]), std::abs(fein.Knoten[4][j]), std::abs(fein.Knoten[8][j])});
