@@ -1,5 +1,6 @@
 // Long bedded bars whose bedding or section changes along them (two spring laws, a haunch) are
-// solved in parts as a prismatic bar on one law is: they converge and agree with the same beam
+// solved in parts as a prismatic bar on one law is (linear sections and reinforced-concrete ones
+// of the library): they converge and agree with the same beam
 // of four times as many bars.
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ struct Bettungsfall {
     double kA, kE;   // bedding at the start and the end of the beam, kN/m²
     double EIA, EIE; // bending stiffness at the start and the end of every bar, kNm²
     int schritte = 1;
+    double hA = 0.0, hE = 0.0; // instead: reinforced-concrete rectangles 0.30 × h (3 Ø20 at each face)
 };
 
 // A foundation beam of two 10 m bars held only horizontally at its start, on a bedding that
@@ -31,6 +33,13 @@ struct Bettungsfall {
 void Gruendungsbalken(const Bettungsfall& f, int teile)
 {
     R::NeuesModell(f.schritte);
+    const bool stahlbeton = f.hA > 0.0;
+    if (stahlbeton) R::Stahlbetonbaustoffe(false);
+    auto querschnitt = [&](double t) {
+        return stahlbeton ? R::Stahlbeton(0.30, f.hA + (f.hE - f.hA) * t, 3 * M_PI * 2.0 * 2.0 / 4)
+                          : R::Linear(f.EIA + (f.EIE - f.EIA) * t, 1e8);
+    };
+    const bool voute = f.EIE != f.EIA || f.hE != f.hA;
     const int n = 2 * teile;
     const double L = 20.0, l = L / n;
     std::vector<int> knoten, gesetze, querschnitte;
@@ -39,11 +48,11 @@ void Gruendungsbalken(const Bettungsfall& f, int teile)
         knoten.push_back(R::Knoten(x, 0.0, i == 0 ? R::Lager::RolleX : R::Lager::Frei));
         gesetze.push_back(R::Feder(f.kA + (f.kE - f.kA) * x / L));
         const double t = static_cast<double>(i % teile) / teile;
-        querschnitte.push_back(R::Linear(f.EIA + (f.EIE - f.EIA) * t, 1e8));
+        querschnitte.push_back(querschnitt(t));
     }
     for (int i = 0; i < n; ++i) {
-        const int qE = f.EIE == f.EIA        ? querschnitte[static_cast<std::size_t>(i)]
-                       : (i + 1) % teile == 0 ? R::Linear(f.EIE, 1e8)
+        const int qE = !voute                 ? querschnitte[static_cast<std::size_t>(i)]
+                       : (i + 1) % teile == 0 ? querschnitt(1.0)
                                               : querschnitte[static_cast<std::size_t>(i) + 1];
         R::Stab(knoten[static_cast<std::size_t>(i)], knoten[static_cast<std::size_t>(i) + 1],
                 querschnitte[static_cast<std::size_t>(i)]);
@@ -110,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BettungTest,
                          ::testing::Values(Bettungsfall{"ZweiGesetze", 1e4, 1.5e4, 1e4, 1e4},
                                            Bettungsfall{"Voute", 1e4, 1e4, 1e4, 2e4},
                                            Bettungsfall{"VouteAufZweiGesetzen", 1.5e4, 1e4, 2e4, 1e4},
-                                           Bettungsfall{"ZweiGesetzeInZehnSchritten", 1e4, 1.5e4, 1e4, 1e4, 10}),
+                                           Bettungsfall{"ZweiGesetzeInZehnSchritten", 1e4, 1.5e4, 1e4, 1e4, 10},
+                                           Bettungsfall{"StahlbetonVoute", 1e4, 1.5e4, 0, 0, 1, 0.5, 0.7}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
