@@ -1,7 +1,6 @@
-// Long bedded bars whose bedding or section changes along them (two spring laws, a haunch) are
-// solved in parts as a prismatic bar on one law is (linear sections and reinforced-concrete ones
-// of the library): they converge and agree with the same beam
-// of four times as many bars.
+// Long bedded bars whose bedding or section changes along them (two spring laws, a haunch of
+// linear or of reinforced-concrete sections) are solved in parts as a prismatic bar on one law
+// is: they converge and agree with the same beam of four times as many bars.
 #include <gtest/gtest.h>
 
 #include <algorithm>
