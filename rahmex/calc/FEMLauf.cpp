@@ -214,14 +214,16 @@ void FEMLauf::Ergebnisse()
 {
     ScaleStepResults(m_);
     skaliert_ = true;
-    // A run whose results hold a value that is not a finite number has not converged (the
-    // warnings name the bars).
-    if (!LoeseAlleStaebe(m_, u_, st_.Anzeige).empty() && erg_.Ende == Laufende::Konvergiert) {
-        erg_.Ende = Laufende::NichtKonvergiert;
+    // Results that hold a value that is not a finite number are no success, and a run with them
+    // has not converged (the warnings name the bars).
+    if (!LoeseAlleStaebe(m_, u_, st_.Anzeige).empty()) {
         erg_.Erfolgreich = false;
-        erg_.Protokoll += SprachText("Ergebnisse, die keine endlichen Zahlen sind: keine konvergente Lösung",
-                                     "Results that are no finite numbers: no convergent solution") +
-                          CRLF;
+        if (erg_.Ende == Laufende::Konvergiert) {
+            erg_.Ende = Laufende::NichtKonvergiert;
+            erg_.Protokoll += SprachText("Ergebnisse, die keine endlichen Zahlen sind: keine konvergente Lösung",
+                                         "Results that are no finite numbers: no convergent solution") +
+                              CRLF;
+        }
     }
     if (!st_.Warnungen.empty()) Box(st_.Warnungen, platform::MsgTyp::Fehler);
 }

@@ -462,7 +462,8 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                 s.xx += c;
 
                 if (voute && bibNichtlinear)
-                    s.veps0 += (s.Qv1->ExtraVar[2] - s.Qv2->ExtraVar[2]) * fak.FaktorSchwinden / 1000.0 * c / VoutenLaenge();
+                    s.veps0 += (s.Qv1->ExtraVar[2] - s.Qv2->ExtraVar[2]) * fak.FaktorSchwinden / 1000.0 * c /
+                               VoutenLaenge();
                 if (w_.K == 1 && bibNichtlinear) {
                     SetzeNachgiebigkeiten(w_.EI, w_.EA);
                     s.k0 = w_.k;

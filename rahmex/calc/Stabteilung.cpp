@@ -108,7 +108,8 @@ double Stabelement::BettungBetaL() const
         std::min(biegesteifigkeit(u_.Querschnitte[s.QNrA]), biegesteifigkeit(u_.Querschnitte[s.QNrE]));
     const double gamma = s.BettungGamma != 0.0 ? std::abs(s.BettungGamma) : 1.0;
     auto bettung = [&](int gesetz) {
-        return std::max(FederKraft(u_.Federn, gesetz, 0.01) / 0.01, std::abs(FederKraft(u_.Federn, gesetz, -0.01) / 0.01));
+        return std::max(FederKraft(u_.Federn, gesetz, 0.01) / 0.01,
+                        std::abs(FederKraft(u_.Federn, gesetz, -0.01) / 0.01));
     };
     const double kA = bettung(s.BettgNrA), kE = bettung(s.BettgNrE);
     // A law that is not a number makes βL none either (std::max would drop it in second place).

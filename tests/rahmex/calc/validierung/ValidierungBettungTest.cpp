@@ -98,7 +98,8 @@ TEST_P(BettungTest, KonvergiertWieDerFeinerGeteilteBalken)
     EXPECT_EQ(fein.NichtEndliche(), 0);
     // Displacements and moments to 0.1 % of the largest of their kind.
     for (std::size_t j = 1; j < 3; ++j) {
-        const double groesste = std::max({std::abs(fein.Knoten[0][j]), std::abs(fein.Knoten[4][j]), std::abs(fein.Knoten[8][j])});
+        const double groesste =
+            std::max({std::abs(fein.Knoten[0][j]), std::abs(fein.Knoten[4][j]), std::abs(fein.Knoten[8][j])});
         for (std::size_t k : {0u, 1u, 2u})
             EXPECT_NEAR(r.Knoten[k][j], fein.Knoten[4 * k][j], 1e-3 * groesste) << "node " << k << " dir " << j;
     }
