@@ -57,7 +57,7 @@ void Stabergebnispunkte::ErgebnisPunkt(Stabelement& el, int nr)
     // Grown in doublings from 32 points; the bar's transfer trims it to its points at the end.
     if (nr + 1 > E_.Anzahl) E_.SetzeAnzahl(std::max({nr + 1, 32, 2 * E_.Anzahl}));
     Punkte = std::max(Punkte, nr + 1);
-    const double t = s.xx / s.LGes;
+    const double t = el.Lage(s.xx);
     const bool voute = el.IstGevoutet();
     const bool linear = IstLinearTyp(SA.Typ);
     const bool bibTyp = IstBibliotheksTyp(SA.Typ);
@@ -67,7 +67,7 @@ void Stabergebnispunkte::ErgebnisPunkt(Stabelement& el, int nr)
         if (linear) {
             el.VouteLinear(s.xx);
         } else if (bibTyp) {
-            el.BibliotheksSteifigkeit(s.xx / s.LGes);
+            el.BibliotheksSteifigkeit(el.Lage(s.xx));
             el.SetzeNachgiebigkeiten(el.Werte().Bib.EI, el.Werte().Bib.EA);
         }
     }

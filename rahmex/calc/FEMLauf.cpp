@@ -163,7 +163,8 @@ void FEMLauf::Endauswertung()
         return;
     }
     double S = 0.0;
-    for (double r : sys_.R) S = std::max(S, std::abs(r));
+    // A force that is not a number (a bar without an answer) leaves the node unbalanced.
+    for (double r : sys_.R) S = std::max(S, std::isnan(r) ? HUGE_VAL : std::abs(r));
     z_.S = S;
     log_ += SprachText("Neuberechnung des Kräftevektors ergibt:", "Repeated calculation of vector of nodal forces:") +
             CRLF + "   max. unbalanced load = " + ZahlZuText(2, 1, S) + " kN" + CRLF;
@@ -213,7 +214,17 @@ void FEMLauf::Ergebnisse()
 {
     ScaleStepResults(m_);
     skaliert_ = true;
-    LoeseAlleStaebe(m_, u_, st_.Anzeige);
+    // Results that hold a value that is not a finite number are no success, and a run with them
+    // has not converged (the warnings name the bars).
+    if (!LoeseAlleStaebe(m_, u_, st_.Anzeige).empty()) {
+        erg_.Erfolgreich = false;
+        if (erg_.Ende == Laufende::Konvergiert) {
+            erg_.Ende = Laufende::NichtKonvergiert;
+            erg_.Protokoll += SprachText("Ergebnisse, die keine endlichen Zahlen sind: keine konvergente Lösung",
+                                         "Results that are no finite numbers: no convergent solution") +
+                              CRLF;
+        }
+    }
     if (!st_.Warnungen.empty()) Box(st_.Warnungen, platform::MsgTyp::Fehler);
 }
 

@@ -55,7 +55,8 @@ void FEMLauf::SetLastErg(int j)
     T += SprachText("    Globale Steifigkeitsmatrix - OK", "    Global Stiffness Matrix    - OK") + CRLF;
 
     double d = 0.0;
-    for (double r : sys_.R) d = std::max(d, std::abs(r));
+    // A force that is not a number (a bar without an answer) leaves the node unbalanced.
+    for (double r : sys_.R) d = std::max(d, std::isnan(r) ? HUGE_VAL : std::abs(r));
     const int geloest = sys_.n > 0 ? sys_.Loese() : 0;
     if (geloest == 0) {
         T += SprachText("    Gleichungssystem lösen     - OK", "    Solve Stiffness Matrix     - OK");

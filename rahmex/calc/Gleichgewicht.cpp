@@ -24,11 +24,14 @@ void GroessteRestkraft(Iterationszustand& z, const std::vector<double>& R)
 {
     int idx = 0;
     double S = 0.0;
-    for (std::size_t i = 0; i < R.size(); ++i)
-        if (std::abs(R[i]) > std::abs(S)) {
-            S = R[i];
+    for (std::size_t i = 0; i < R.size(); ++i) {
+        // A force that is not a number (a bar without an answer) leaves the node unbalanced.
+        const double r = std::isnan(R[i]) ? HUGE_VAL : R[i];
+        if (std::abs(r) > std::abs(S)) {
+            S = r;
             idx = static_cast<int>(i);
         }
+    }
     if (z.it > 1 && static_cast<std::size_t>(z.prevIdx) < R.size() &&
         std::abs(S) < 1.05 * std::abs(R[static_cast<std::size_t>(z.prevIdx)]) && S * z.U < 0)
         S = -S;

@@ -307,7 +307,9 @@ void Stabelement::Solve()
         lauf.Warnungen += text + CRLF;
         text.clear();
     }
-    if (fehler > par.KonvergenzUe && protokoll) {
+    // An error that is not a number (an integration that left the finite range) is no solution.
+    const bool geloest = fehler <= par.KonvergenzUe;
+    if (!geloest && protokoll) {
         text = SprachText("    Abbruch der Berechnung (Übertragungsverfahren) bei Stab ",
                           "    Abort of calculation (Reduced matrix method) at beam ") +
                std::to_string(nr_) + SprachText(" nach ", " after ") + std::to_string(p) +
@@ -323,7 +325,7 @@ void Stabelement::Solve()
                ProtokollFehler() + CRLF;
         lauf.Warnungen += CRLF + text;
     }
-    if (fehler > par.KonvergenzUe) {
+    if (!geloest) {
         s.StabNichtKonvergiert = true;
         s.StetigImSchritt = lauf.Schrittzaehler;
     }

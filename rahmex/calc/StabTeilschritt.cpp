@@ -243,7 +243,7 @@ void Stabelement::Bettung(double c)
     double dx, dz;
     Knotenversatz(dx, dz);
     const double s0 = InRichtung(dx + s.GLx, dz + s.GLz, richtung);
-    s.WBettung0 = BettungsKraft(u_.Federn, s.BettgNrA, s.BettgNrE, s.BettungGamma, s.xx / s.LGes, s0);
+    s.WBettung0 = BettungsKraft(u_.Federn, s.BettgNrA, s.BettgNrE, s.BettungGamma, Lage(s.xx), s0);
     double a0 = 0.0, b0 = s.WBettung0;
     DreheVektor(a0, b0, kraft);
     s.nn += a0;
@@ -261,7 +261,7 @@ void Stabelement::Bettung(double c)
         s.Dwx += c;
         DreheVektor(s.Dwx, s.Dwz, lage);
         const double s1 = InRichtung(dx + s.GLx + s.Dwx, dz + s.GLz + s.Dwz, richtung);
-        s.WBettung1 = BettungsKraft(u_.Federn, s.BettgNrA, s.BettgNrE, s.BettungGamma, s.xx / s.LGes, s1);
+        s.WBettung1 = BettungsKraft(u_.Federn, s.BettgNrA, s.BettgNrE, s.BettungGamma, Lage(s.xx), s1);
         double a1 = 0.0, b1 = s.WBettung1;
         DreheVektor(a1, b1, kraft);
         s.nS = (a1 - a0) / c + nS0;
@@ -337,7 +337,7 @@ void Stabelement::BettungEinheitszustand(int i, double c)
     double dx, dz;
     Knotenversatz(dx, dz);
     const double s0 = InRichtung(dx + s.GLx1[i], dz + s.GLz1[i], richtung);
-    const double w0 = BettungsKraft(u_.Federn, s.BettgNrA, s.BettgNrE, s.BettungGamma, s.xx / s.LGes, s0);
+    const double w0 = BettungsKraft(u_.Federn, s.BettgNrA, s.BettgNrE, s.BettungGamma, Lage(s.xx), s0);
     double a0 = 0.0, b0 = w0;
     DreheVektor(a0, b0, kraft);
     s.nn1[i] += a0;
@@ -351,7 +351,7 @@ void Stabelement::BettungEinheitszustand(int i, double c)
         dwx += c;
         DreheVektor(dwx, dwz, lage);
         const double s1 = InRichtung(dx + s.GLx1[i] + dwx, dz + s.GLz1[i] + dwz, richtung);
-        const double w1 = BettungsKraft(u_.Federn, s.BettgNrA, s.BettgNrE, s.BettungGamma, s.xx / s.LGes, s1);
+        const double w1 = BettungsKraft(u_.Federn, s.BettgNrA, s.BettgNrE, s.BettungGamma, Lage(s.xx), s1);
         double a1 = 0.0, b1 = w1;
         DreheVektor(a1, b1, kraft);
         s.nS1[i] = (a1 - a0) / c + nS0;

@@ -93,7 +93,7 @@ void Stabelement::NachgiebigkeitAusBibliothek()
 {
     TStab& s = s_;
     const double k0 = s.k0, eps0 = s.eps0, dM = s.deps_dM, dN = s.dkz_dN;
-    if (BibliotheksSteifigkeit((s.xx + s.dx2) / s.LGes)) {
+    if (BibliotheksSteifigkeit(Lage(s.xx + s.dx2))) {
         SetzeNachgiebigkeiten(w_.Bib.EI, w_.Bib.EA);
         return;
     }
@@ -110,7 +110,7 @@ void Stabelement::SetzeNachgiebigkeiten(double EI, double EA)
     TStab& s = s_;
     s.F_EI = 1.0 / EI;
     s.F_EA = 1.0 / EA;
-    const double t = s.xx / s.LGes;
+    const double t = Lage(s.xx);
     const double gaLin = 1.0 / ((1 - t) * s.Qv1->ExtraVar[4] + t * s.Qv2->ExtraVar[4]);
     const TQuerschnitt& q = StabQuerschnitt();
     switch (PositionAbgeschnitten(q.ExtraVar[5])) {
@@ -317,7 +317,7 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
     s.Qv2 = &u_.Querschnitte[s.QNrE];
     if (bibTyp) {
         s.veps0 = -q.ExtraVar[2] * fak.FaktorSchwinden / 1000.0;
-        s.DeltaEpsVoute = (s.Qv1->ExtraVar[2] - s.Qv2->ExtraVar[2]) * fak.FaktorSchwinden / s.LGes / 2000.0;
+        s.DeltaEpsVoute = (s.Qv1->ExtraVar[2] - s.Qv2->ExtraVar[2]) * fak.FaktorSchwinden / VoutenLaenge() / 2000.0;
     }
     s.phiA[3] = s.phi;
     s.GLphi = s.phiA[2] + s.phiA[3];
@@ -422,7 +422,7 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                 if (w_.K == 1 && bibNichtlinear) {
                     SchaetzeDehnungsebene(s.My + s.DMy, s.Nx + s.dNx);
                     w_.xVoraus = 1.5 * w_.c + s.xx;
-                    if (!FrageBibliothek(w_.xVoraus / s.LGes, w_.EI, w_.EA, w_.k, w_.e, w_.dM, w_.dN)) {
+                    if (!FrageBibliothek(Lage(w_.xVoraus), w_.EI, w_.EA, w_.k, w_.e, w_.dM, w_.dN)) {
                         s.FalscheBiegesteifigkeit = true;
                         w_.EI = 1.0 / s.F_EI;
                         w_.EA = 1.0 / s.F_EA;
@@ -462,7 +462,8 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                 s.xx += c;
 
                 if (voute && bibNichtlinear)
-                    s.veps0 += (s.Qv1->ExtraVar[2] - s.Qv2->ExtraVar[2]) * fak.FaktorSchwinden / 1000.0 * c / s.LGes;
+                    s.veps0 += (s.Qv1->ExtraVar[2] - s.Qv2->ExtraVar[2]) * fak.FaktorSchwinden / 1000.0 * c /
+                               VoutenLaenge();
                 if (w_.K == 1 && bibNichtlinear) {
                     SetzeNachgiebigkeiten(w_.EI, w_.EA);
                     s.k0 = w_.k;
@@ -489,7 +490,7 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                 w_.NStern = s.Nx;
                 w_.MStern = s.My;
                 // the answer for the forces here replaces the one carried over, or is not used
-                if (BibliotheksSteifigkeit(ende ? s.xx / s.LGes : (s.xx + s.dx2) / s.LGes)) {
+                if (BibliotheksSteifigkeit(ende ? Lage(s.xx) : Lage(s.xx + s.dx2))) {
                     w_.NVoraus = s.Nx;
                     w_.MVoraus = s.My;
                     w_.xVoraus = s.xx + s.dx2;

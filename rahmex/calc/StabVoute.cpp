@@ -13,7 +13,7 @@ namespace {
 void Stabelement::VouteLinear(double x)
 {
     TStab& s = s_;
-    const double t = x / s.LGes;
+    const double t = Lage(x);
     const TQuerschnitt& S1 = *s.Qv1;
     const TQuerschnitt& S2 = *s.Qv2;
     auto ip = [t](double a, double b) { return (1 - t) * a + t * b; };

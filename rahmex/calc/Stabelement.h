@@ -128,6 +128,11 @@ public:
     Uebertragungswerte& Werte() { return w_; }
     const TQuerschnitt& StabQuerschnitt() const { return u_.Querschnitte[s_.QNrA]; }
     bool IstGevoutet() const { return s_.QNrA != s_.QNrE; }
+    // Relative position of x on the bar (on the whole bar for a part of a divided one): where
+    // the bedding laws and the haunch sections are blended.
+    double Lage(double x) const { return s_.TeilVon + (s_.TeilBis - s_.TeilVon) * x / s_.LGes; }
+    // Length over which the haunch's sections change (the whole bar's for a part).
+    double VoutenLaenge() const { return s_.LGes / (s_.TeilBis - s_.TeilVon); }
 
 private:
     bool BildeLastelemente();

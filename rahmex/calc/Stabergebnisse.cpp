@@ -117,6 +117,14 @@ void Zusammenfassung(TStab& s, const TQuerschnitt& SA, const TQuerschnitt& SE, T
 
 void Liste(std::string& liste, int i) { liste += std::to_string(i) + ", "; }
 
+// Every force, rotation and displacement of the result points is a finite number.
+bool Endlich(const TErgVektor& E)
+{
+    for (const DArray* a : {&E.x, &E.Nx, &E.Qz, &E.My, &E.phi, &E.GLx, &E.GLy})
+        if (!std::all_of(a->begin(), a->end(), [](double w) { return std::isfinite(w); })) return false;
+    return true;
+}
+
 void Warnung(std::string& w, const std::string& text, const std::string& liste)
 {
     if (liste.empty()) return;
@@ -204,12 +212,13 @@ bool Stabergebnis(Rechenmodell& m, int i, StabUmgebung& u, TErgVektor& E)
 
 } // namespace
 
-void LoeseAlleStaebe(Rechenmodell& m, StabUmgebung& u, Laufanzeige* anzeige)
+std::vector<int> LoeseAlleStaebe(Rechenmodell& m, StabUmgebung& u, Laufanzeige* anzeige)
 {
     m.ErgVektoren.Clear();
     SucheNachbarstaebe(m.Staebe, m.Knoten);
     m.ErgebnisMaxima.fill(0.0);
-    std::string bibFehler, nichtKonvergiert, ausnutzung, bemessung;
+    std::string bibFehler, nichtKonvergiert, ausnutzung, bemessung, nichtEndlich;
+    std::vector<int> nichtEndlicheStaebe;
     const int anzahl = m.Staebe.Count();
     if (anzeige != nullptr) anzeige->Balken(0, anzahl - 1);
 
@@ -239,6 +248,10 @@ void LoeseAlleStaebe(Rechenmodell& m, StabUmgebung& u, Laufanzeige* anzeige)
         if (nichtKonv[static_cast<std::size_t>(i)]) Liste(nichtKonvergiert, i);
         if (s.StabTyp == StabArt::Normal && s.FalscheBiegesteifigkeit) Liste(bibFehler, i);
         if (bemFehler[static_cast<std::size_t>(i)]) Liste(bemessung, i);
+        if (!Endlich(m.ErgVektoren[i])) {
+            Liste(nichtEndlich, i);
+            nichtEndlicheStaebe.push_back(i);
+        }
         Zusammenfassung(s, m.Querschnitte[s.QNrA], m.Querschnitte[s.QNrE], m.ErgVektoren[i], m.ErgebnisMaxima);
         if (s.RG_Erg[4] > 1) Liste(ausnutzung, i);
     }
@@ -290,6 +303,13 @@ void LoeseAlleStaebe(Rechenmodell& m, StabUmgebung& u, Laufanzeige* anzeige)
                            "The reinforcement at these positions will be displayed" + CRLF + "with A.s = 0 cm²." +
                            CRLF + CRLF),
             bemessung);
+    Warnung(w,
+            SprachText("Die Ergebnisse folgender Stäbe enthalten Werte, die keine endlichen Zahlen sind." + CRLF +
+                           "Das dargestellte Ergebnis ist somit falsch !!!" + CRLF + CRLF,
+                       "The results of following beams hold values that are no finite numbers." + CRLF +
+                           "Therefore the displayed results are wrong !!!" + CRLF + CRLF),
+            nichtEndlich);
+    return nichtEndlicheStaebe;
 }
 
 } // namespace rahmex

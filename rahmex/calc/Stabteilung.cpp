@@ -100,14 +100,20 @@ StabUmgebung TeilUmgebung(Stabteilung& t, StabUmgebung& u)
 double Stabelement::BettungBetaL() const
 {
     const TStab& s = s_;
-    if (s.StabTyp != StabArt::Normal || !s.Gebettet || IstGevoutet() || s.BettgNrA != s.BettgNrE || !(s.LGes > 0))
-        return 0.0;
-    const TQuerschnitt& q = StabQuerschnitt();
-    const double ei = IstLinearTyp(q.Typ) ? q.EI : std::min(q.EI_p, q.EI_n);
+    if (s.StabTyp != StabArt::Normal || !s.Gebettet || !(s.LGes > 0)) return 0.0;
+    // Between two laws or along a haunch: the stiffest bedding against the smallest bending
+    // stiffness, so that no part is long against the characteristic length where it lies.
+    auto biegesteifigkeit = [](const TQuerschnitt& q) { return IstLinearTyp(q.Typ) ? q.EI : std::min(q.EI_p, q.EI_n); };
+    const double ei =
+        std::min(biegesteifigkeit(u_.Querschnitte[s.QNrA]), biegesteifigkeit(u_.Querschnitte[s.QNrE]));
     const double gamma = s.BettungGamma != 0.0 ? std::abs(s.BettungGamma) : 1.0;
-    const double k = std::max(FederKraft(u_.Federn, s.BettgNrA, 0.01) / 0.01,
-                              std::abs(FederKraft(u_.Federn, s.BettgNrA, -0.01) / 0.01)) /
-                     gamma;
+    auto bettung = [&](int gesetz) {
+        return std::max(FederKraft(u_.Federn, gesetz, 0.01) / 0.01,
+                        std::abs(FederKraft(u_.Federn, gesetz, -0.01) / 0.01));
+    };
+    const double kA = bettung(s.BettgNrA), kE = bettung(s.BettgNrE);
+    // A law that is not a number makes βL none either (std::max would drop it in second place).
+    const double k = (std::isnan(kE) ? kE : std::max(kA, kE)) / gamma;
     if (!(ei > 0) || !(k > 0)) return 0.0;
     return s.LGes * std::pow(k / (4.0 * ei), 0.25);
 }
@@ -160,7 +166,13 @@ Stabteilung* Stabelement::Teilung()
         TStab& teil = NeuerStab(t->Teile);
         teil.KnA = p;
         teil.KnE = p + 1;
-        teil.QNrA = teil.QNrE = s.QNrA;
+        // A haunch keeps its end sections: the parts blend them by their place on the bar.
+        teil.QNrA = s.QNrA;
+        teil.QNrE = s.QNrE;
+        teil.Gevoutet = s.Gevoutet;
+        teil.v = s.v;
+        teil.TeilVon = static_cast<double>(p) / anzahl;
+        teil.TeilBis = static_cast<double>(p + 1) / anzahl;
         teil.StabTyp = 0;
         // The parts hold each other rigidly; the bar's own end conditions stay at its ends.
         teil.TypAnf = p == 0 ? s.TypAnf : Feld1<int, 3>{{1, 1, 1}};
@@ -246,8 +258,10 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
                 d += t.Vorhersage[static_cast<std::size_t>(r * 6 + c)] * (ende[c + 1] - t.Endwege[c + 1]);
             Weg(t.Knoten[1 + r / 3], r % 3) += d;
         }
-    // The load items of the parts with the values the bar's items have now.
+    // The load items of the parts with the values the bar's items have now (and the haunch
+    // polynomials of the load step).
     for (int p = 0; p < anzahl; ++p) {
+        t.Teile[p].PolynomVoute = s.PolynomVoute;
         const auto& herkunft = t.Herkunft[static_cast<std::size_t>(p)];
         const double von = t.X[static_cast<std::size_t>(p)];
         for (std::size_t i = 0; i < herkunft.size(); ++i) {

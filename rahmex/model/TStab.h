@@ -57,6 +57,9 @@ struct TStab {
     double maxQz = 0.0, maxMy = 0.0, maxNx = 0.0;
     double WBettung0 = 0.0, WBettung1 = 0.0, BettungAlpha = 0.0, BettungGamma = 0.0;
     int BettgNrA = 0, BettgNrE = 0;    // spring laws of the bedding at the start and end
+    // Relative positions of the start and end of a part on the bar it belongs to (a long bedded
+    // bar solved in parts): the bar's bedding laws and haunch sections blend over the whole bar.
+    double TeilVon = 0.0, TeilBis = 1.0;
 
     // State of the transfer-method solution
     double xx = 0.0, GLx = 0.0, GLz = 0.0, GLphi = 0.0, GLphi2 = 0.0, Ebene_eps0 = 0.0, Ebene_kz = 0.0;

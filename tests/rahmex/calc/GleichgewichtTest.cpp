@@ -2,6 +2,9 @@
 // of the load vector and of the displacement increments, the update of the displacements.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "rahmex/calc/Gesamtsystem.h"
 #include "rahmex/calc/Gleichgewicht.h"
 #include "rahmex/model/Globals.h"
@@ -22,6 +25,15 @@ TEST_F(Daempfung, GroessteRestkraftMitVorzeichenDieErsteBeiGleichstand)
     z.it = 1;
     GroessteRestkraft(z, {1.0, -3.0, 3.0, 2.0});
     EXPECT_EQ(z.S, -3.0);
+    EXPECT_EQ(z.prevIdx, 1);
+}
+
+// A force that is not a number (a bar without an answer) is the largest: its node is unbalanced.
+TEST_F(Daempfung, KraftOhneZahlIstDieGroesste)
+{
+    z.it = 1;
+    GroessteRestkraft(z, {1.0, std::numeric_limits<double>::quiet_NaN(), -3.0});
+    EXPECT_EQ(z.S, HUGE_VAL);
     EXPECT_EQ(z.prevIdx, 1);
 }
 

@@ -63,6 +63,7 @@ void Anzeigeprotokoll::Text(Anzeigefeld f, const std::string& t)
 void Anzeigeprotokoll::Balken(int position, int maximum)
 {
     Ereignisse.push_back("Balken " + std::to_string(position) + "/" + std::to_string(maximum));
+    if (BeiBalken) BeiBalken(position);
 }
 
 void Anzeigeprotokoll::Stabiteration(const std::string& a, const std::string& b, const std::string& c)

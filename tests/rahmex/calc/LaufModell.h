@@ -50,13 +50,14 @@ private:
 };
 
 // Records what a run shows on the progress window; `BeiText` may act on a label (set a request,
-// throw an error).
+// throw an error), `BeiBalken` on a position of the bar.
 class Anzeigeprotokoll : public Laufanzeige {
 public:
     std::vector<std::string> Ereignisse;
     std::vector<double> Residuen;
     int Marken = 0;
     std::function<void(Anzeigefeld, const std::string&)> BeiText;
+    std::function<void(int position)> BeiBalken;
 
     void Start() override { Ereignisse.push_back("Start"); }
     void Text(Anzeigefeld f, const std::string& t) override;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "StabTestModell.h"
+#include "rahmex/calc/Stabteilung.h"
 
 // Closed forms of single bars. Sign of the loads: a positive line load across the bar, a
 // positive global point force and a positive moment act downwards / clockwise; the results
@@ -295,6 +297,56 @@ INSTANTIATE_TEST_SUITE_P(Grenzen, BettungExtrem,
                                            ExtremeBettung{"Bettung1e300", 1e300, 4.0},
                                            ExtremeBettung{"BettungUnendlich", HUGE_VAL, 4.0},
                                            ExtremeBettung{"Laenge1e12", 5.0e4, 1e12}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// A bar whose bedding changes between two laws or whose section changes along a haunch is
+// divided by its stiffest bedding against its smallest bending stiffness; its parts keep the
+// bar's laws and sections and blend them by their place on the bar.
+struct VeraenderlicheBettung {
+    const char* name;
+    double kA, kE, EIA, EIE;
+};
+
+class BettungVeraenderlich : public ::testing::TestWithParam<VeraenderlicheBettung> {};
+
+TEST_P(BettungVeraenderlich, TeiltNachDerSteifstenStelle)
+{
+    const VeraenderlicheBettung f = GetParam();
+    const double Lb = 20.0;
+    StabTestModell m;
+    const int a = m.NeuerKnoten(0, 0), e = m.NeuerKnoten(Lb, 0);
+    TStab& s = m.NeuerStab(a, e, m.LinearerQuerschnitt(f.EIA, 1e12, EA));
+    s.QNrE = f.EIE == f.EIA ? s.QNrA : m.LinearerQuerschnitt(f.EIE, 1e12, EA);
+    const int gA = m.LinearesFedergesetz(f.kA), gE = f.kE == f.kA ? gA : m.LinearesFedergesetz(f.kE);
+    m.Last(s, Lastart::Bettung, 1.0, 0.0, gA, gE);
+    ASSERT_TRUE(m.Init(0));
+    const double betaL = Lb * std::pow(std::max(f.kA, f.kE) / (4 * std::min(f.EIA, f.EIE)), 0.25);
+    StabUmgebung u = m.Umgebung();
+    Stabelement el(s, 0, u);
+    EXPECT_NEAR(el.BettungBetaL(), betaL, 1e-9 * betaL);
+    const int anzahl = static_cast<int>(std::ceil(betaL / 3));
+    ASSERT_EQ(el.Teilanzahl(), anzahl);
+    const Stabteilung* t = el.Teilung();
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->Teile.Count(), anzahl);
+    for (int p = 0; p < anzahl; ++p) {
+        const TStab& teil = t->Teile[p];
+        EXPECT_EQ(teil.QNrA, s.QNrA);
+        EXPECT_EQ(teil.QNrE, s.QNrE);
+        EXPECT_EQ(teil.BettgNrA, gA);
+        EXPECT_EQ(teil.BettgNrE, gE);
+        EXPECT_DOUBLE_EQ(teil.TeilVon, static_cast<double>(p) / anzahl);
+        EXPECT_DOUBLE_EQ(teil.TeilBis, static_cast<double>(p + 1) / anzahl);
+    }
+}
+
+// βL 17.8 (the stiffer end law), 17.8 (the smaller end section), 21.1 (both), 15.0 (one law, one
+// section).
+INSTANTIATE_TEST_SUITE_P(Faelle, BettungVeraenderlich,
+                         ::testing::Values(VeraenderlicheBettung{"zweiGesetze", 1e4, 5e4, EI, EI},
+                                           VeraenderlicheBettung{"Voute", 5e4, 5e4, 2 * EI, EI},
+                                           VeraenderlicheBettung{"VouteUndZweiGesetze", 1e5, 5e4, EI, 3 * EI},
+                                           VeraenderlicheBettung{"prismatisch", 5e4, 5e4, 2 * EI, 2 * EI}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST(BettungGeschlossen, StrebtGegenHalbunendlichenBalken)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -182,6 +183,23 @@ TEST(Solve, AbbruchOhneNeueMatrix)
     EXPECT_TRUE(s.StabNichtKonvergiert);
     EXPECT_EQ(Betrag(M), 0.0);
     EXPECT_EQ(m.Lauf.AnzStabIterationen, 1);
+}
+
+// An end displacement that is not a number makes every pass's error none either: the solution
+// has not converged (a comparison with the tolerance alone would pass it).
+TEST(Solve, FehlerOhneZahlIstKeineLoesung)
+{
+    StabTestModell m;
+    TStab& s = m.StabZwischen(0, 0, L, 0, m.LinearerQuerschnitt(1e4, 1e12, EA));
+    ASSERT_TRUE(m.Init(0));
+    m.Knoten[1].wY = std::numeric_limits<double>::quiet_NaN();
+    TMatrix6x6 M;
+    TVektor6 F;
+    m.Matrix(0, M, F);
+    EXPECT_TRUE(s.LoesungNichtKonvergiert);
+    m.Knoten[1].wY = 1e-4;
+    m.Matrix(0, M, F);
+    EXPECT_FALSE(s.LoesungNichtKonvergiert);
 }
 
 // With AnzItUeb = 0 one iteration pass and the last pass are made. The first pass starts from

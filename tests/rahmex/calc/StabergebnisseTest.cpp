@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "LaufModell.h"
 #include "rahmex/model/Auflagerkraefte.h"
@@ -246,6 +247,28 @@ TEST_F(Ergebnisse, NichtKonvergierterStabWirdGemeldet)
                            "Therefore the displayed results could be wrong !!!\r\n\r\n"
                            "Following beams are affected:   0");
     SpracheEnglisch = false;
+}
+
+// Results that are no finite numbers (here the start moment of the result integration) name the
+// bar, and the run that had converged ends not converged.
+TEST_F(Ergebnisse, NichtEndlicheErgebnisseBeendenOhneKonvergenz)
+{
+    LaufModell m(1);
+    m.Kragarm(L, 2e4, P);
+    m.Anzeige.BeiText = [&](Anzeigefeld f, const std::string& t) {
+        if (f != Anzeigefeld::Status || t != "Werte für Ergebnisdarstellung ermitteln . . .") return;
+        m.Anzeige.BeiBalken = [&](int position) {
+            if (position == 0) m.Staebe[0].WertA[6] = std::numeric_limits<double>::quiet_NaN();
+        };
+    };
+    const Laufergebnis r = m.Rechne();
+    EXPECT_EQ(r.Ende, Laufende::NichtKonvergiert);
+    EXPECT_FALSE(r.Erfolgreich);
+    EXPECT_TRUE(r.MitErgebnissen);
+    EXPECT_NE(m.Warnungen.find("Die Ergebnisse folgender Stäbe enthalten Werte, die keine endlichen Zahlen sind.\r\n"
+                               "Das dargestellte Ergebnis ist somit falsch !!!\r\n\r\n   0"),
+              std::string::npos)
+        << m.Warnungen;
 }
 
 TEST(Nachbarstaebe, KollinearAnschliessend)

@@ -1,5 +1,6 @@
 #include "RechenModell.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -148,6 +149,19 @@ std::array<double, 2> Ergebnisse::ReaktionsSumme() const
         s[1] += r[1];
     }
     return s;
+}
+
+int Ergebnisse::NichtEndliche() const
+{
+    auto zaehle = [](const auto& werte) {
+        return static_cast<int>(std::count_if(werte.begin(), werte.end(), [](double w) { return !std::isfinite(w); }));
+    };
+    int n = 0;
+    for (const auto& k : Knoten) n += zaehle(k);
+    for (const auto& [k, r] : Reaktionen) n += zaehle(r);
+    for (const auto& s : Staebe)
+        for (const auto& p : s) n += zaehle(p);
+    return n;
 }
 
 Ergebnisse ErgebnisseDesModells(const std::string& status)

@@ -52,6 +52,8 @@ struct Ergebnisse {
     std::array<double, 3> Reaktion(int k) const;
     // Sum of all reactions (Fx, Fy).
     std::array<double, 2> ReaktionsSumme() const;
+    // Values of nodes, reactions and result points that are not finite numbers.
+    int NichtEndliche() const;
 };
 
 // Runs check and calculation of the global model in the process, every message answered by

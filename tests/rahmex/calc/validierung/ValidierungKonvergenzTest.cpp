@@ -94,6 +94,7 @@ TEST_P(StahlbetonRahmenTest, KonvergiertUndStimmtMitFeinerenSchrittenUeberein)
     ASSERT_EQ(r.Status, "status: converged") << ::testing::PrintToString(meldungen);
     // No bar ended without its own solution (the warning of the final bar results).
     EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
+    EXPECT_EQ(r.NichtEndliche(), 0);
     const auto summe = r.ReaktionsSumme();
     EXPECT_NEAR(summe[0], -f.S * f.H, 0.01); // H pushes to +x, the bases hold against it
     EXPECT_NEAR(summe[1], f.S * f.B * 5.0 * f.q, 0.01);
@@ -147,6 +148,7 @@ TEST_P(TeilgebetteterBalkenTest, EinSchrittWieZehn)
     std::vector<std::string> meldungen;
     const Ergebnisse eins = RechneImProzess(&meldungen);
     ASSERT_EQ(eins.Status, "status: converged") << ::testing::PrintToString(meldungen);
+    EXPECT_EQ(eins.NichtEndliche(), 0);
     SetzeGlobalsZurueck();
     TeilgebetteterBalken(k, 10);
     const Ergebnisse zehn = RechneImProzess();

@@ -1,0 +1,127 @@
+// Long bedded bars whose bedding or section changes along them (two spring laws, a haunch of
+// linear or of reinforced-concrete sections) are solved in parts as a prismatic bar on one law
+// is: they converge and agree with the same beam of four times as many bars.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "RechenModell.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+namespace rahmex::test {
+namespace {
+
+namespace R = Rahmen;
+
+struct Bettungsfall {
+    const char* name;
+    double kA, kE;   // bedding at the start and the end of the beam, kN/m²
+    double EIA, EIE; // bending stiffness at the start and the end of every bar, kNm²
+    int schritte = 1;
+    double hA = 0.0, hE = 0.0; // instead: reinforced-concrete rectangles 0.30 × h (3 Ø20 at each face)
+};
+
+// A foundation beam of two 10 m bars held only horizontally at its start, on a bedding that
+// changes linearly from kA to kE along the beam; every bar haunched from EIA to EIE. A line load
+// of 20 kN/m, 100 kN at both ends and at the middle, 60 kN at 3 m and at 17 m. With `teile` every
+// bar is made of that many bars, on the spring laws and sections of their ends.
+void Gruendungsbalken(const Bettungsfall& f, int teile)
+{
+    R::NeuesModell(f.schritte);
+    const bool stahlbeton = f.hA > 0.0;
+    if (stahlbeton) R::Stahlbetonbaustoffe(false);
+    auto querschnitt = [&](double t) {
+        return stahlbeton ? R::Stahlbeton(0.30, f.hA + (f.hE - f.hA) * t, 3 * M_PI * 2.0 * 2.0 / 4)
+                          : R::Linear(f.EIA + (f.EIE - f.EIA) * t, 1e8);
+    };
+    const bool voute = f.EIE != f.EIA || f.hE != f.hA;
+    const int n = 2 * teile;
+    const double L = 20.0, l = L / n;
+    std::vector<int> knoten, gesetze, querschnitte;
+    for (int i = 0; i <= n; ++i) {
+        const double x = l * i;
+        knoten.push_back(R::Knoten(x, 0.0, i == 0 ? R::Lager::RolleX : R::Lager::Frei));
+        gesetze.push_back(R::Feder(f.kA + (f.kE - f.kA) * x / L));
+        const double t = static_cast<double>(i % teile) / teile;
+        querschnitte.push_back(querschnitt(t));
+    }
+    for (int i = 0; i < n; ++i) {
+        const int qE = !voute                 ? querschnitte[static_cast<std::size_t>(i)]
+                       : (i + 1) % teile == 0 ? querschnitt(1.0)
+                                              : querschnitte[static_cast<std::size_t>(i) + 1];
+        R::Stab(knoten[static_cast<std::size_t>(i)], knoten[static_cast<std::size_t>(i) + 1],
+                querschnitte[static_cast<std::size_t>(i)]);
+        StabListe[i].QNrE = qE;
+        R::Stablast(i, Lastart::Bettung, 1.0, 0.0, gesetze[static_cast<std::size_t>(i)],
+                    gesetze[static_cast<std::size_t>(i) + 1], 0);
+        R::Stablast(i, Lastart::LinienlastGlobalY, 20.0);
+    }
+    for (double x : {3.0, 17.0}) {
+        const int i = static_cast<int>(x / l);
+        R::Stablast(i, Lastart::EinzelkraftGlobalY, 0.0, 60.0, x - l * i, x - l * i);
+    }
+    for (int k : {0, n / 2, n}) R::Knotenlast(knoten[static_cast<std::size_t>(k)], KnotenlastArt::KraftY, 100.0);
+}
+
+void PrintTo(const Bettungsfall& f, std::ostream* os) { *os << f.name; }
+
+class BettungTest : public ::testing::TestWithParam<Bettungsfall> {
+protected:
+    void SetUp() override { sektra2::SetzeSektra2Zurueck(); }
+    void TearDown() override
+    {
+        SetzeGlobalsZurueck();
+        sektra2::SetzeSektra2Zurueck();
+    }
+};
+
+// Converges without a bar warning and agrees with four times as many bars (the laws and sections
+// of their ends on the lines of the beam) to 0.1 % in the displacements of the beam's ends and
+// middle and in its moments.
+TEST_P(BettungTest, KonvergiertWieDerFeinerGeteilteBalken)
+{
+    const Bettungsfall f = GetParam();
+    Gruendungsbalken(f, 1);
+    std::vector<std::string> meldungen;
+    const Ergebnisse r = RechneImProzess(&meldungen);
+    ASSERT_EQ(r.Status, "status: converged") << ::testing::PrintToString(meldungen);
+    EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
+    EXPECT_EQ(r.NichtEndliche(), 0);
+    SetzeGlobalsZurueck();
+    Gruendungsbalken(f, 4);
+    const Ergebnisse fein = RechneImProzess(&meldungen);
+    ASSERT_EQ(fein.Status, "status: converged") << ::testing::PrintToString(meldungen);
+    EXPECT_EQ(fein.NichtEndliche(), 0);
+    // Displacements and moments to 0.1 % of the largest of their kind.
+    for (std::size_t j = 1; j < 3; ++j) {
+        const double groesste =
+            std::max({std::abs(fein.Knoten[0][j]), std::abs(fein.Knoten[4][j]), std::abs(fein.Knoten[8][j])});
+        for (std::size_t k : {0u, 1u, 2u})
+            EXPECT_NEAR(r.Knoten[k][j], fein.Knoten[4 * k][j], 1e-3 * groesste) << "node " << k << " dir " << j;
+    }
+    // The moments where both have a result point: under the point loads and at the middle node.
+    std::vector<double> m, mf;
+    for (const double x : {3.0, 10.0, 17.0}) {
+        const int s = x <= 10.0 ? 0 : 1;
+        const int sf = std::min(static_cast<int>(x / 2.5), 7) - (x == 10.0 ? 1 : 0);
+        m.push_back(r.Kraefte(s, x - 10.0 * s)[2]);
+        mf.push_back(fein.Kraefte(sf, x - 2.5 * sf)[2]);
+    }
+    const double groesstes = std::max({std::abs(mf[0]), std::abs(mf[1]), std::abs(mf[2])});
+    for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NEAR(m[i], mf[i], 1e-3 * groesstes) << "moment " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BettungTest,
+                         ::testing::Values(Bettungsfall{"ZweiGesetze", 1e4, 1.5e4, 1e4, 1e4},
+                                           Bettungsfall{"Voute", 1e4, 1e4, 1e4, 2e4},
+                                           Bettungsfall{"VouteAufZweiGesetzen", 1.5e4, 1e4, 2e4, 1e4},
+                                           Bettungsfall{"ZweiGesetzeInZehnSchritten", 1e4, 1.5e4, 1e4, 1e4, 10},
+                                           Bettungsfall{"StahlbetonVoute", 1e4, 1.5e4, 0, 0, 1, 0.5, 0.7}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+} // namespace
+} // namespace rahmex::test
