@@ -118,7 +118,9 @@ FEMLauf::Schrittende FEMLauf::RechneLastschritt(int q, const Schrittstand& start
             if (v.Fehler && !(v.Singulaer && unterLast)) std::rethrow_exception(v.Fehler);
             if (v.Ende == Schrittende::Divergent) return v.Ende;
             // As a step that used up its iterations: finished under its whole load, the run
-            // judges it at its end.
+            // judges it at its end, which follows at once (a later step would start from a
+            // state without equilibrium).
+            ohneGleichgewicht_ = true;
             SetzeTeilfaktoren(0.0, 1.0, faktoren);
             letzterTeil_ = true;
             exakt_ = true;

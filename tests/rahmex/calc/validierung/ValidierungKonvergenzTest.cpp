@@ -267,6 +267,60 @@ INSTANTIATE_TEST_SUITE_P(Faelle, HalbeTragfaehigkeitTest,
                                            Rahmenfall{"Drei_mal_drei", 3, 3, 30.0, 5.0, 1}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// A reinforced-concrete cantilever (beam section of the frames, 4 m) under three times the
+// tip load it carries: its solutions find no state within the section's capacity, and each of
+// them gives up after a few passes beyond it instead of using up its iterations, each of which
+// costs the library's search of the failure state. The run ends without equilibrium and names
+// the bar.
+void StahlbetonKragarm(int schritte)
+{
+    R::NeuesModell(schritte);
+    R::Stahlbetonbaustoffe(false);
+    const int riegel = R::Stahlbeton(0.30, 0.50, 3 * M_PI * 2.0 * 2.0 / 4);
+    const int a = R::Knoten(0.0, 0.0, R::Lager::Eingespannt), e = R::Knoten(4.0, 0.0);
+    R::Stab(a, e, riegel);
+    R::Knotenlast(e, KnotenlastArt::KraftY, 120.0);
+}
+
+TEST_F(Konvergenz, KragarmUeberDerTragfaehigkeitGibtBaldAuf)
+{
+    StahlbetonKragarm(1);
+    IntEinstellungen[EinstPos::Protokoll] = 1;
+    std::vector<std::string> meldungen;
+    Laufergebnis lauf;
+    const Ergebnisse r = RechneImProzess(&meldungen, &lauf);
+    EXPECT_EQ(r.Status, "status: not converged");
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_NE(meldungen.front().find("Stäbe ohne Lösung: 0"), std::string::npos) << meldungen.front();
+    const auto zahl = [&](const std::string& vor) {
+        const std::size_t p = lauf.Protokoll.rfind(vor);
+        return p == std::string::npos ? -1 : std::stoi(lauf.Protokoll.substr(p + vor.size()));
+    };
+    const int stab = zahl("Anzahl Stab-Iterationen = "), fem = zahl("Anzahl FEM-Iterationen  = ");
+    ASSERT_GT(fem, 0) << lauf.Protokoll;
+    // A few passes per solution (all 21 and the 21 of the limited normal force before), and the
+    // parts of the step end soon without progress (seven parts of 15 iterations each before).
+    EXPECT_LE(stab, 4 * fem);
+    EXPECT_LT(fem, 90);
+}
+
+// In five steps of 24 kN the second cannot be completed even in parts: the run ends there,
+// with its message, instead of starting the later steps from a state without equilibrium.
+TEST_F(Konvergenz, SchrittOhneGleichgewichtBeendetDenLauf)
+{
+    StahlbetonKragarm(5);
+    std::vector<std::string> meldungen;
+    Laufergebnis lauf;
+    const Ergebnisse r = RechneImProzess(&meldungen, &lauf);
+    EXPECT_EQ(r.Status, "status: not converged");
+    EXPECT_EQ(lauf.Lastschritt, 2);
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_EQ(meldungen.front().rfind("Keine konvergente Lösung erreicht !", 0), 0u) << meldungen.front();
+    EXPECT_NE(meldungen.front().find("Lastschritt 2 konnte auch in Teilschritten nur bis "), std::string::npos)
+        << meldungen.front();
+    EXPECT_EQ(lauf.Protokoll.find("Lastschritt 3"), std::string::npos);
+}
+
 std::string Dateiinhalt(const std::string& name)
 {
     std::ifstream in(name, std::ios::binary);
