@@ -138,10 +138,10 @@ FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
         // iterations while bars find no solution has no equilibrium within reach: it ends as a
         // step that used up its iterations, and the step control tries smaller parts (every
         // further iteration costs the bars' failing solutions).
-        if (z_.it == 2 || (z_.it > 2 && S < z_.Bestes)) {
+        if (z_.it <= 2 || S < z_.Bestes) {
             z_.Bestes = S;
             z_.OhneFortschritt = 0;
-        } else if (z_.it > 2) {
+        } else {
             ++z_.OhneFortschritt;
         }
         if (z_.OhneFortschritt >= MaxOhneFortschritt && S >= std::max(limit, p.KonvergenzFE2) && OhneLoesung(m_.Staebe))
