@@ -26,6 +26,17 @@ std::string SingulaereStelle(int freiheitsgrad, const platform::Sammlung<TStab>&
                       "   at node " + k + " in direction " + r + (liste.empty() ? " (no beam)" : " (beams " + liste + ")"));
 }
 
+// Iterations without a new smallest unbalanced load after which a step without bar solutions
+// is given up.
+constexpr int MaxOhneFortschritt = 3;
+
+bool OhneLoesung(const platform::Sammlung<TStab>& staebe)
+{
+    for (const auto& s : staebe)
+        if (s->LoesungNichtKonvergiert) return true;
+    return false;
+}
+
 } // namespace
 
 FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
@@ -123,6 +134,18 @@ FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
         if (p.AbbruchIteration == AnzFEMIterationen_) return Schrittende::Testabbruch;
         if (st_.Abbrechen.load()) return Schrittende::Abgebrochen;
         if (st_.Stoppen.load()) return Schrittende::Gestoppt;
+        // An iteration that has not come below its smallest unbalanced load for some
+        // iterations while bars find no solution has no equilibrium within reach: it ends as a
+        // step that used up its iterations, and the step control tries smaller parts (every
+        // further iteration costs the bars' failing solutions).
+        if (z_.it <= 2 || S < z_.Bestes) {
+            z_.Bestes = S;
+            z_.OhneFortschritt = 0;
+        } else {
+            ++z_.OhneFortschritt;
+        }
+        if (z_.OhneFortschritt >= MaxOhneFortschritt && S >= std::max(limit, p.KonvergenzFE2) && OhneLoesung(m_.Staebe))
+            return Schrittende::Fertig;
         // A bar whose axial gap stays open is not yet in its own equilibrium.
         const bool offen = lauf_.OffeneSpalte > 0;
         const bool weiter = z_.it < p.AnzItLS && (S >= limit || offen);

@@ -72,6 +72,7 @@ void FEMLauf::Starte()
     lauf_.Rechner = rechner_.get();
     z_ = Iterationszustand{};
     fertig_ = 0;
+    ohneGleichgewicht_ = false;
     skaliert_ = false;
     versagen_.clear();
 }
@@ -86,9 +87,11 @@ Laufergebnis FEMLauf::Rechne()
         if (N_ < 1)
             throw std::invalid_argument(SprachText("Die Anzahl der Lastschritte ist kleiner als 1.",
                                                    "The number of loadsteps is below 1."));
-        for (q = 1; q <= N_; ++q)
+        for (q = 1; q <= N_; ++q) {
             if (!Lastschritt(q)) return erg_;
-        q = N_;
+            if (ohneGleichgewicht_) break;
+        }
+        q = std::min(q, N_);
         Endauswertung();
     } catch (const std::exception& e) {
         Fehlerbehandlung(e.what(), q);
@@ -170,7 +173,7 @@ void FEMLauf::Endauswertung()
             CRLF + "   max. unbalanced load = " + ZahlZuText(2, 1, S) + " kN" + CRLF;
     endZeit_ = Jetzt();
     erg_.MaxUnbalanced = S;
-    erg_.Lastschritt = N_;
+    erg_.Lastschritt = fertig_;
     const double fe1 = m_.Parameter.KonvergenzFE1;
     // An equilibrium whose tangent stiffness is not positive definite is unstable (a column
     // beyond its buckling load found on the branch against its load): no success either. The

@@ -94,6 +94,7 @@ private:
     bool letzterTeil_ = true;    // the part being iterated ends the step
     bool exakt_ = true;          // its first iteration may build the prescribed increments in exactly
     std::string versagen_;       // bars of a step that could not be completed, for its message
+    bool ohneGleichgewicht_ = false; // not even the smallest part of the step found an equilibrium
     Schrittstand start_;         // the state at the start of the current step
     std::vector<std::pair<double, double>> faktoren_; // its old and new factor per load case
 };

@@ -63,9 +63,10 @@ FEMLauf::Schrittende FEMLauf::RechneLastschritt(int q, const Schrittstand& start
     letzterTeil_ = true;
     exakt_ = true;
     Versuch v = Versuche(q);
-    // Divergence, cancel, stop and the test limit end the run as the user asked; only an error
-    // or an iteration that found no equilibrium is tried in parts.
-    if (!v.Fehler && !v.Gescheitert) return v.Ende;
+    // Cancel, stop and the test limit end the run as the user asked; an error, an iteration that
+    // found no equilibrium and one that passed the divergence limit are tried in parts (the run
+    // ends divergent only when the smallest part diverges as well).
+    if (!v.Fehler && !v.Gescheitert && v.Ende != Schrittende::Divergent) return v.Ende;
 
     // From the start of the step (the last equilibrium, before the extrapolation) in parts.
     start.Zurueck(m_.Knoten, m_.Staebe, lauf_);
@@ -117,7 +118,9 @@ FEMLauf::Schrittende FEMLauf::RechneLastschritt(int q, const Schrittstand& start
             if (v.Fehler && !(v.Singulaer && unterLast)) std::rethrow_exception(v.Fehler);
             if (v.Ende == Schrittende::Divergent) return v.Ende;
             // As a step that used up its iterations: finished under its whole load, the run
-            // judges it at its end.
+            // judges it at its end, which follows at once (a later step would start from a
+            // state without equilibrium).
+            ohneGleichgewicht_ = true;
             SetzeTeilfaktoren(0.0, 1.0, faktoren);
             letzterTeil_ = true;
             exakt_ = true;

@@ -25,6 +25,8 @@ struct Iterationszustand {
     bool Springt = false; // the solution may jump
     double Ref = 0.0;     // reference size of the displacement increments
     double Vorher = 0.0;  // |S| of the previous iteration
+    double Bestes = 0.0;  // smallest |S| of the step from its second iteration on
+    int OhneFortschritt = 0; // iterations since |S| last came below Bestes
 };
 
 // S and its index from R: the entry of largest magnitude (the first of equal ones); from the

@@ -9,6 +9,9 @@
 namespace rahmex {
 namespace {
 
+// Passes in a row beyond the capacity of a section after which a shooting gives up.
+constexpr int MaxPaesseJenseits = 3;
+
 std::string Kraefte(double n, double q, double m)
 {
     return ZahlZuText14(n) + " kN / " + ZahlZuText14(q) + " kN / " + ZahlZuText14(m) + " kNm";
@@ -157,7 +160,7 @@ double Stabelement::Schiessen(std::string& text, bool protokoll, int& p, bool& a
     Rechenlauf& lauf = u_.Lauf;
     const TBerechnungsparameter& par = u_.Parameter;
     double daempfung = 1.0, E0 = 0.0, fehler = 0.0;
-    int durchgang = 0, stockend = 0;
+    int durchgang = 0, stockend = 0, jenseits = 0;
     bool weiter = true;
     abbruch = false;
     do {
@@ -209,6 +212,13 @@ double Stabelement::Schiessen(std::string& text, bool protokoll, int& p, bool& a
         // Passes whose error stalls a second time circle: they keep their divisions from now
         // on. A single stall is part of an ordinary convergence and costs no finer divisions.
         if (durchgang > 1 && fehler > 0.9 * fehlerVorher && ++stockend >= 2) festhalten_ = true;
+        // Passes that stay beyond the capacity of a section find no solution: every further
+        // one costs the library's search of the failure state at many stations.
+        jenseits = s.FalscheBiegesteifigkeit && fehler >= par.KonvergenzUe ? jenseits + 1 : 0;
+        if (jenseits >= MaxPaesseJenseits) {
+            weiter = false;
+            jenseits_ = true;
+        }
         if (protokoll) text += ProtokollEndwerte(daempfung);
     } while (weiter && durchgang <= par.AnzItUeb && fehler >= par.KonvergenzUe);
     return fehler;
@@ -236,6 +246,7 @@ void Stabelement::Solve()
     const TQuerschnitt& q = StabQuerschnitt();
     alleZustaende_ = IstBibliotheksTyp(q.Typ) && s.Nichtlinear;
     SetzeZustaende(1);
+    jenseits_ = false;
     s.StabNichtKonvergiert = false;
     s.WertA[4] = -s.WertA[4];
     s.WertE[2] = -s.WertE[2];
@@ -293,7 +304,7 @@ void Stabelement::Solve()
     double fehler = Schiessen(text, protokollIter, p, abbruch);
     // A shooting that fails after moving the normal force beyond its limit is tried once more
     // from the start values the bar came with, the normal force limited.
-    if (!abbruch && !(fehler < par.KonvergenzUe) && nGrenze_ > 0 && nWeg_ > nGrenze_)
+    if (!abbruch && !jenseits_ && !(fehler < par.KonvergenzUe) && nGrenze_ > 0 && nWeg_ > nGrenze_)
         fehler = SchiessenBegrenzt(eingang, text, protokollIter, p, abbruch);
     if (abbruch) {
         s.StabNichtKonvergiert = true;

@@ -8,6 +8,14 @@
 namespace rahmex {
 namespace {
 
+bool HatMatrix(const TMatrix6x6& K)
+{
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 1; j <= 6; ++j)
+            if (K[i][j] != 0.0) return true;
+    return false;
+}
+
 } // namespace
 
 void Stabelement::GetLokaleSteifigkeitsmatrix(TMatrix6x6& M, TVektor6& F)
@@ -60,7 +68,9 @@ void Stabelement::SetLokalStiffnessMatrix()
     TStab& s = s_;
     if (s.StabNichtKonvergiert) {
         s.StabNichtKonvergiert = false;
-        return;
+        // A bar without an earlier matrix takes the tangent of its last pass: none would leave
+        // its nodes without its stiffness.
+        if (HatMatrix(s.LokMatrix)) return;
     }
     const double delta = s.DeltaWegGroesse;
     double D[4];

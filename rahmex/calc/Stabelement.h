@@ -208,6 +208,7 @@ private:
     std::array<int, 256> teilungen_;
     std::size_t anzTeilungen_ = 0;
     bool festhalten_ = false; // the passes stalled: they keep the divisions of the earlier ones
+    bool jenseits_ = false;   // the shooting gave up: its passes stayed beyond a section's capacity
     // A solution of the bar failed in this load step: the library's answers must no longer jump
     // with the forces (they cost more).
     bool stetig_ = false;

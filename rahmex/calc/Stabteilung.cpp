@@ -24,6 +24,9 @@ constexpr int MaxTeile = 40;
 // (βL 5.6 per part no longer converges).
 constexpr double MaxBetaL = MaxTeile * TeilBetaL;
 constexpr int MaxGleichgewichtsschritte = 30;
+// Steps of the internal nodes with axial gaps of the parts left open, before the chain passes
+// them on.
+constexpr int MaxSchritteMitSpalt = 2;
 
 // Solves A·X = B (A n × n, B n × m, both row by row) by elimination with partial pivoting;
 // A and B are overwritten, X stands in B. False when A is singular.
@@ -278,7 +281,7 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
     std::vector<double> K(static_cast<std::size_t>(n * n)), R(static_cast<std::size_t>(n));
     auto k = [&](int r, int c) -> double& { return K[static_cast<std::size_t>(r * n + c)]; };
     const int offenVorher = lauf.OffeneSpalte;
-    int offen = 0, schritte = 0;
+    int offen = 0, schritte = 0, mitSpalt = 0;
     bool konvergiert = false;
     const double grenze = 1e-2 * u_.Parameter.KonvergenzFE1;
     for (; schritte < MaxGleichgewichtsschritte; ++schritte) {
@@ -308,6 +311,13 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
         double rest = 0.0;
         for (int r = 3; r < 3 + ni; ++r) rest = std::max(rest, std::abs(R[static_cast<std::size_t>(r)]));
         if (teileKonvergiert && offen == 0 && rest < grenze) {
+            konvergiert = true;
+            break;
+        }
+        // Axial gaps that the internal nodes do not close (the end nodes far from the length of
+        // the bent bar, as after a first iteration under large rotations) go on to the
+        // equilibrium iteration, as those of a bar in one piece: its step closes them.
+        if (teileKonvergiert && offen > 0 && ++mitSpalt >= MaxSchritteMitSpalt) {
             konvergiert = true;
             break;
         }

@@ -97,7 +97,7 @@ TEST_F(Worker, RechnetUndMeldetDasEnde)
 // Messages of the worker go to the main thread through the blocking call.
 TEST_F(Worker, MeldungenUeberDenHauptThread)
 {
-    Berechnungsparameter.Divergenz = 1.0;
+    Berechnungsparameter.Divergenz = 1e-3; // even the smallest part of the step exceeds it
     Rechenthread t;
     ASSERT_TRUE(t.Starte(bib, nullptr, {}));
     t.Warte();

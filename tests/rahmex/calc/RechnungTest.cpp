@@ -176,14 +176,18 @@ TEST_F(Rechnung, DivergenzImZweitenSchrittStelltDenErstenHer)
     LaufModell m(2);
     m.Kragarm(L, EI, P);
     m.Anzeige.BeiText = [&](Anzeigefeld f, const std::string& t) {
-        if (f == Anzeigefeld::Lastschritt && t == "2 / 2") m.Parameter.Divergenz = 1.0;
+        // even the smallest part of the step exceeds it
+        if (f == Anzeigefeld::Lastschritt && t == "2 / 2") m.Parameter.Divergenz = 1e-3;
     };
     const Laufergebnis e = m.Rechne();
     EXPECT_EQ(e.Ende, Laufende::Divergent);
     EXPECT_EQ(e.Wiederhergestellt, 1);
     EXPECT_TRUE(e.Erfolgreich);
     ASSERT_EQ(m.Texte().size(), 1u);
-    EXPECT_EQ(m.Texte()[0], "Max. Unbalanced Load zu groß, Divergenz-Kriterium überschritten !\r\n"
+    // The step was tried in parts first: the message says how far they came.
+    EXPECT_EQ(m.Texte()[0], "Max. Unbalanced Load zu groß, Divergenz-Kriterium überschritten !\r\n\r\n"
+                            "Lastschritt 2 konnte auch in Teilschritten nur bis 0 % seiner Laststeigerung ins "
+                            "Gleichgewicht gebracht werden.\r\n\r\n"
                             "Ergebnis vom letzten Lastschritt wird wieder hergestellt.");
     EXPECT_NEAR(m.Knoten[1].wY / (wVoll / 2), 1.0, 1e-4);
     EXPECT_TRUE(Enthaelt(e.Protokoll, "Max. Unbalanced Load zu groß, Divergenz-Kriterium überschritten !\r\n"

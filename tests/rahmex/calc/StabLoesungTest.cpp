@@ -203,8 +203,9 @@ TEST(Solve, FehlerOhneZahlIstKeineLoesung)
 }
 
 // With AnzItUeb = 0 one iteration pass and the last pass are made. The first pass starts from
-// zero forces and so misses the end: the log (settings 60 and 103) shows the pass, the abort
-// text follows and the previous (zero) matrix stays.
+// zero forces and so misses the end: the log (settings 60 and 103) shows the pass and the abort
+// text follows. Without an earlier matrix the bar takes the tangent of its last pass (a linear
+// bar: its elastic stiffness), so that its nodes keep its stiffness.
 TEST(Solve, ProtokollUndAbbruchtext)
 {
     StabTestModell m;
@@ -218,7 +219,10 @@ TEST(Solve, ProtokollUndAbbruchtext)
     TVektor6 F;
     m.Matrix(0, M, F);
     EXPECT_EQ(m.Lauf.AnzStabIterationen, 1);
-    EXPECT_EQ(Betrag(M), 0.0);
+    EXPECT_NEAR(M[1][1], EA / L, 1e-6 * EA / L);
+    EXPECT_NEAR(M[2][2], 12e4 / (L * L * L), 1e-4 * 12e4 / (L * L * L));
+    EXPECT_NEAR(M[3][3], 4e4 / L, 1e-4 * 4e4 / L);
+    EXPECT_NEAR(M[3][6], 2e4 / L, 1e-4 * 2e4 / L);
     EXPECT_FALSE(s.StabNichtKonvergiert); // cleared by the matrix step
     const std::string& w = m.Warnungen;
     EXPECT_EQ(w.rfind("    Stab 0 - Iterationsverlauf Übertragungsverfahren\r\n", 0), 0u);

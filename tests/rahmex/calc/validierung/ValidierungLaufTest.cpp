@@ -151,7 +151,8 @@ TEST_F(Lauf, AbbruchImDrittenVonFuenfSchrittenStelltDenZweitenHer)
 TEST_F(Lauf, DivergenzImErstenSchrittHinterlaesstKeineGueltigenErgebnisse)
 {
     Kragarm(5);
-    Berechnungsparameter.Divergenz = 1.0; // the first unbalanced load (2 kN) exceeds it
+    // The first unbalanced load (2 kN) exceeds it, and so does that of its smallest part.
+    Berechnungsparameter.Divergenz = 1e-3;
     std::vector<std::string> meldungen;
     Laufergebnis l;
     const Ergebnisse r = RechneImProzess(&meldungen, &l);
@@ -163,7 +164,9 @@ TEST_F(Lauf, DivergenzImErstenSchrittHinterlaesstKeineGueltigenErgebnisse)
     EXPECT_FALSE(RechnungMitErgebnissen);
     EXPECT_EQ(ErgVektorListe.Count(), 0);
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0], "Max. Unbalanced Load zu groß, Divergenz-Kriterium überschritten !");
+    EXPECT_EQ(meldungen[0], "Max. Unbalanced Load zu groß, Divergenz-Kriterium überschritten !\r\n\r\n"
+                            "Lastschritt 1 konnte auch in Teilschritten nur bis 0 % seiner Laststeigerung ins "
+                            "Gleichgewicht gebracht werden.\r\n");
 
     int code = 0;
     const Ergebnisse x = RechneMitRxcalc("Divergenz", &code);
@@ -287,7 +290,7 @@ TEST_F(Lauf, RxcalcOhneDateiScheitertUndMeldetEnglisch)
     EXPECT_EQ(code, 1);
     EXPECT_FALSE(r.Meldungen.empty());
     Kragarm(1);
-    Berechnungsparameter.Divergenz = 1.0;
+    Berechnungsparameter.Divergenz = 1e-3;
     const Ergebnisse d = RechneMitRxcalc("Englisch", &code, "--lang en");
     EXPECT_NE(d.Meldungen.find("Max. Unbalanced Load to large, criteria of convergence not fullfilled !"), std::string::npos)
         << d.Meldungen;
