@@ -20,9 +20,11 @@ std::u32string GrossText(std::u32string_view s)
     return g;
 }
 
-void Schreibe(Canvas& c, double x, int y, std::u32string_view s)
+// Writes s at x; the x after its last character.
+double Schreibe(Canvas& c, double x, int y, std::u32string_view s, double zeichenbreite)
 {
     if (!s.empty()) c.Text(static_cast<int>(std::lround(x)), y, ZuUtf8(s));
+    return x + static_cast<double>(s.size()) * zeichenbreite;
 }
 
 void SetzeTextschrift(Canvas& c, int groesse, bool fett)
@@ -140,7 +142,7 @@ std::string ZuUtf8(std::u32string_view s)
     return r;
 }
 
-void TextMitSymbolen(Canvas& c, double x, int y, std::u32string_view s, double zeichenbreite, bool bibliothek)
+double TextMitSymbolen(Canvas& c, double x, int y, std::u32string_view s, double zeichenbreite, bool bibliothek)
 {
     const std::u32string gross = GrossText(s);
     const std::span<const Zeichenersatz> liste =
@@ -153,11 +155,11 @@ void TextMitSymbolen(Canvas& c, double x, int y, std::u32string_view s, double z
         const std::u32string_view nach = s.substr(start + static_cast<std::size_t>(e.ersetzt));
         TextMitSymbolen(c, x, y, vor, zeichenbreite, bibliothek);
         const double xz = x + static_cast<double>(vor.size()) * zeichenbreite;
-        Schreibe(c, xz, y, e.zeichen);
-        TextMitSymbolen(c, xz + e.spalten * zeichenbreite, y, nach, zeichenbreite, bibliothek);
-        return;
+        const double ende = Schreibe(c, xz, y, e.zeichen, zeichenbreite);
+        if (nach.empty()) return ende;
+        return TextMitSymbolen(c, xz + e.spalten * zeichenbreite, y, nach, zeichenbreite, bibliothek);
     }
-    Schreibe(c, x, y, s);
+    return Schreibe(c, x, y, s, zeichenbreite);
 }
 
 void TextAufSeiten(Canvas& c, std::string& rest, int& y, const TextBereich& b)
@@ -207,12 +209,13 @@ void TextAufSeiten(Canvas& c, std::string& rest, int& y, const TextBereich& b)
                                KeineDateiendung(z.substr(f + 1));
             if (index) {
                 const std::u32string_view vor = z.substr(0, f);
-                TextMitSymbolen(c, x, y, vor, cw, b.bibliothek);
+                // The index right after the last letter drawn: a symbol is narrower than its token.
+                const double ende = TextMitSymbolen(c, x, y, vor, cw, b.bibliothek);
                 x += static_cast<double>(vor.size()) * cw;
                 const std::size_t bis = z.find_first_of(U" )]^/", f + 1);
                 const std::u32string_view idx = z.substr(f + 1, bis - (f + 1));
                 SetzeTextschrift(c, b.indexgroesse, fett);
-                TextMitSymbolen(c, x, y + b.indexversatz, idx, Zeichenbreite(b.indexgroesse), b.bibliothek);
+                TextMitSymbolen(c, ende, y + b.indexversatz, idx, Zeichenbreite(b.indexgroesse), b.bibliothek);
                 SetzeTextschrift(c, b.textgroesse, fett);
                 x += static_cast<double>(idx.size() + 1) * cw;
                 z = z.substr(bis);

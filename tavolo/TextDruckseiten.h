@@ -60,9 +60,10 @@ void ZeichneSeitenrahmen(platform::Canvas& c, int seite, const std::string& tite
 // Fills one page from the front of `rest`, starting at y; y ends below the last line.
 void TextAufSeiten(platform::Canvas& c, std::string& rest, int& y, const TextBereich& b);
 // Draws s at (x, y) with its Greek-letter and diameter tokens replaced; zeichenbreite is the
-// width of one character in the current font.
-void TextMitSymbolen(platform::Canvas& c, double x, int y, std::u32string_view s, double zeichenbreite,
-                     bool bibliothek = false);
+// width of one character in the current font. The x right after the last character drawn (a
+// symbol at the end counts as wide as itself, not as its token).
+double TextMitSymbolen(platform::Canvas& c, double x, int y, std::u32string_view s, double zeichenbreite,
+                       bool bibliothek = false);
 
 // The character is no decimal digit.
 bool KeineZiffer(char32_t z);

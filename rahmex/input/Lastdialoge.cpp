@@ -49,6 +49,11 @@ void Arme(int modus, int eintrag, const std::string& de, const std::string& en)
     SystemGeaendert(SprachText(de, en));
     Bearbeitungsmodus = modus;
     AktLastfallNr = eintrag + 1;
+    // The loads to be placed are drawn as they come: their case is shown, and the legend of the
+    // shown cases and the load-case window name it (also a case just made in the dialog).
+    if (TLastfall* lf = LastfallListe.Zeiger(AktLastfallNr)) lf->Anzeige = true;
+    Fenster().AktualisiereLastfallFenster();
+    NeuZeichnen();
 }
 
 } // namespace

@@ -32,7 +32,7 @@ public:
     virtual void ErgebnisMenuesAus();
     virtual void AktualisiereAuswahlMenues();
     // Closes the results window (when open), the results-along-a-bar window, the stored-results
-    // window and the load-case window.
+    // window and the load-case window, and empties the object information of the status bar.
     virtual void SchliesseModellFenster();
     // Resets the results window's page and filters.
     virtual void SetzeErgebnisseZurueck();

@@ -33,6 +33,8 @@ void NeuesModell()
     AenderungsStatus = 2;
     ErgebnisDateiName.clear();
     AktLastfallNr = 1;
+    // The section chosen for bars belongs to the old model's list.
+    AktQuerschnittNr = 0;
     ErgebnisAnzeige = 0;
     ErgebnisseVorhanden = false;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Picture.h"
+#include "platform/core/Pixel.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/QuerschnittLegende.h"
@@ -48,6 +49,7 @@ void DruckKopf(platform::Canvas& c, const Drucklayout& l, int seiteB, int seiteH
     for (int y : {yh, yh + d, yf, yf + d}) c.Linie(L, y, L + W, y);
 
     c.SetzeTextHintergrund(false, platform::clWhite);
+    c.SetzeTextAusrichtung({});
     platform::Schrift s;
     s.name = "Arial";
     auto schrift = [&](int groesse, bool fett) {
@@ -63,16 +65,20 @@ void DruckKopf(platform::Canvas& c, const Drucklayout& l, int seiteB, int seiteH
     schrift(10, false);
     const int b = std::max({w1, c.TextGroesse(pos).cx + 2 * a, c.TextGroesse(S).cx + 2 * a});
     c.Linie(L + W - b, T, L + W - b, yh);
-    c.Text(L + W - b + a, T + a / 2, pos);
+    // "Pos: _____" high enough that its underscores keep clear of the page number's capitals,
+    // the line below the page number under its descenders, above the date.
+    c.Text(L + W - b + a, T + d, pos);
     c.Text(L + W - b + a, T + 2 * a, S);
-    c.Linie(L + W - b, T + 4 * a - a / 4, L + W, T + 4 * a - a / 4);
+    const int yLinie = std::max(T + 4 * a - a / 4, std::min(T + 2 * a + c.TextGroesse(S).cy, T + 4 * a));
+    c.Linie(L + W - b, yLinie, L + W, yLinie);
     schrift(7, false);
     c.Text(L + W - b + (b - c.TextGroesse(D).cx) / 2, T + 4 * a, D);
     schrift(14, true);
     c.Text(L + a / 4, T, "Rahmex");
     const int p = c.TextGroesse("Rahmex").cx;
     schrift(6, false);
-    c.Text(L + a + p, T + d, t.version);
+    // One base unit of space after the program name.
+    c.Text(L + a / 4 + p + a, T + d, t.version);
 
     schrift(8, false);
     const int y1 = T + H - 3 * a;
@@ -92,30 +98,46 @@ void DruckKopf(platform::Canvas& c, const Drucklayout& l, int seiteB, int seiteH
     rechts(SystemBezeichnung, y2);
 }
 
+void DruckeLegenden(platform::Canvas& c, int breite, int hoehe)
+{
+    platform::Schrift s;
+    s.name = "Arial";
+    s.groesse = IntEinstellungen[EinstPos::Schriftgroesse];
+    c.SetzeSchrift(s);
+    c.SetzeTextAusrichtung({});
+    c.SetzeTextHintergrund(false, platform::clWhite);
+    ZeichneQuerschnittLegende(c, 0, 0, breite, hoehe);
+    if (LFKombiTitel.empty() || ErgebnisAnzeige <= 0) return;
+    s.farbe = platform::clBlue;
+    c.SetzeSchrift(s);
+    const auto gr = c.TextGroesse(LFKombiTitel);
+    c.Text(breite - gr.cx - gr.cy / 2, hoehe - (3 * gr.cy) / 2, LFKombiTitel);
+}
+
 void DruckeGrafikSeite(platform::Canvas& c, const Drucklayout& l, int seiteB, int seiteH, int PW, int PH,
                        const GrafikDruckTexte& t, const BildAbspielen& abspielen)
 {
+    const auto spiele = [&](const platform::Picture& bild, double skala, int dx, int dy) {
+        if (abspielen) abspielen(bild, c, skala, dx, dy);
+        else bild.Abspielen(c, skala, dx, dy);
+    };
     const Rechteck g = Grafikrechteck(l);
-    const Rechteck b = Ansichtsbild(g, PW, PH);
+    const Rechteck b = Druckbild(l, PW, PH);
     if (b.breite > 0 && b.hoehe > 0) {
-        platform::Picture bild(b.breite, b.hoehe);
+        // Fitted to the page the picture is the view itself, centred in the graphic.
+        const int vb = l.anSeite ? PW : b.breite, vh = l.anSeite ? PH : b.hoehe;
+        platform::Picture ansicht(vb, vh);
         {
             DruckAktivSchalter aktiv;
-            ZeichneSystem(bild, 0, 0, b.breite, b.hoehe);
+            ZeichneSystem(ansicht, 0, 0, vb, vh);
         }
         const double skala = static_cast<double>(g.breite) / b.breite;
-        if (abspielen) abspielen(bild, c, skala, g.links, g.oben);
-        else bild.Abspielen(c, skala, g.links, g.oben);
-    }
-    ZeichneQuerschnittLegende(c, g.links, g.oben, g.links + g.breite, g.oben + g.hoehe);
-    if (!LFKombiTitel.empty() && ErgebnisAnzeige > 0) {
-        platform::Schrift s = c.AktSchrift();
-        s.farbe = platform::clBlue;
-        c.SetzeSchrift(s);
-        const auto gr = c.TextGroesse(LFKombiTitel);
-        c.Text(g.links + g.breite - gr.cx - gr.cy / 2, g.oben + g.hoehe - (3 * gr.cy) / 2, LFKombiTitel);
-        s.farbe = platform::clBlack;
-        c.SetzeSchrift(s);
+        spiele(ansicht, skala, g.links + platform::RoundPix((b.breite - vb) * skala / 2),
+               g.oben + platform::RoundPix((b.hoehe - vh) * skala / 2));
+        // The legends in pixels of the view, so that their texts are as large as the drawing's.
+        platform::Picture legenden(b.breite, b.hoehe);
+        DruckeLegenden(legenden, b.breite, b.hoehe);
+        spiele(legenden, skala, g.links, g.oben);
     }
     DruckKopf(c, l, seiteB, seiteH, t);
 }

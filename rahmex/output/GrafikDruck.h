@@ -22,9 +22,13 @@ struct GrafikDruckTexte {
 
 // Page frame, header and footer; seiteB, seiteH: the page in printer pixels.
 void DruckKopf(platform::Canvas& c, const Drucklayout& l, int seiteB, int seiteH, const GrafikDruckTexte& t);
-// The whole page: the view of PW × PH pixels drawn into a picture of the graphic's proportions
-// (GrafikDruckAktiv set only meanwhile, also when the drawing fails), stretched into the graphic
-// rectangle, the section legend, the combination label and the frame.
+// The section legend and, with a result shown, the combination label at the bottom corners of a
+// drawing of breite × hoehe pixels, in the drawing's font.
+void DruckeLegenden(platform::Canvas& c, int breite, int hoehe);
+// The whole page: the view of PW × PH pixels drawn into a picture (GrafikDruckAktiv set only
+// meanwhile, also when the drawing fails) and stretched into the graphic rectangle, fitted to
+// the page whole and centred, else the part of the graphic's proportions; over it the legends,
+// scaled as the view; then the frame.
 // abspielen plays a picture onto c with a scale and an offset (default: Picture::Abspielen).
 using BildAbspielen = std::function<void(const platform::Picture&, platform::Canvas&, double, int, int)>;
 void DruckeGrafikSeite(platform::Canvas& c, const Drucklayout& l, int seiteB, int seiteH, int PW, int PH,

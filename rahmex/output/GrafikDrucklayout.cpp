@@ -53,6 +53,7 @@ DrucklayoutErgebnis PruefeDrucklayout(const GrafikDruckEinstellungen& e, const D
     l.hoehe = static_cast<int>(std::trunc(h * sy));
     l.strichbreite = std::max(2, static_cast<int>(std::lround(sx / 50)));
     l.seitenNr = e.seitenNr;
+    l.anSeite = e.anSeite;
     return {l, {}};
 }
 
@@ -61,6 +62,7 @@ std::array<Rechteck, 4> Druckrahmenbalken(const Drucklayout& l, int PW, int PH)
     const int a = l.grundmass;
     const double gh = l.hoehe - std::trunc(8.825 * a), gw = l.breite;
     if (gh <= 0 || gw <= 0 || PW <= 0 || PH <= 0) return {};
+    if (l.anSeite) return {Rechteck{0, 0, 3, PH}, Rechteck{0, 0, PW, 3}, Rechteck{PW - 3, 0, 3, PH}, Rechteck{0, PH - 3, PW, 3}};
     if (gh / PH >= gw / PW) {
         const int fw = static_cast<int>(std::trunc(gw / gh * PH));
         return {Rechteck{0, 0, 3, PH}, Rechteck{0, 0, fw, 3}, Rechteck{fw, 0, 3, PH}, Rechteck{0, PH - 3, fw, 3}};
@@ -83,6 +85,20 @@ Rechteck Ansichtsbild(const Rechteck& g, int PW, int PH)
     const double gw = g.breite, gh = g.hoehe;
     if (gh / PH >= gw / PW) return {0, 0, static_cast<int>(std::trunc(gw / gh * PH)), PH};
     return {0, 0, PW, static_cast<int>(std::trunc(gh / gw * PW))};
+}
+
+Rechteck Ansichtsumriss(const Rechteck& g, int PW, int PH)
+{
+    if (g.breite <= 0 || g.hoehe <= 0 || PW <= 0 || PH <= 0) return {};
+    const double gw = g.breite, gh = g.hoehe;
+    if (gh / PH >= gw / PW) return {0, 0, PW, std::max(PH, static_cast<int>(std::ceil(gh / gw * PW)))};
+    return {0, 0, std::max(PW, static_cast<int>(std::ceil(gw / gh * PH))), PH};
+}
+
+Rechteck Druckbild(const Drucklayout& l, int PW, int PH)
+{
+    const Rechteck g = Grafikrechteck(l);
+    return l.anSeite ? Ansichtsumriss(g, PW, PH) : Ansichtsbild(g, PW, PH);
 }
 
 std::string FusszeileLastfaelle()

@@ -31,6 +31,7 @@ struct Drucklayout {
     int strichbreite = 2;
     int grundmass = 0;
     int seitenNr = 1;
+    bool anSeite = false;   // fitted to the page: the whole view is printed
 };
 
 // Checks the setup; the layout, or the message of the last failed test.
@@ -46,12 +47,19 @@ struct Rechteck {
 };
 
 // The four frame bars (left, top, right, bottom; 3 pixels thick) marking the printed part of a
-// view of PW × PH pixels.
+// view of PW × PH pixels: the whole view when fitted to the page, else the part of the graphic's
+// proportions as large as the view in one direction.
 std::array<Rechteck, 4> Druckrahmenbalken(const Drucklayout& l, int PW, int PH);
 // The graphic between header and footer (printer pixels): left, top, right − left, bottom − top.
 Rechteck Grafikrechteck(const Drucklayout& l);
 // Size of the picture of the view: the graphic's proportions, as large as the view in one direction.
 Rechteck Ansichtsbild(const Rechteck& grafik, int PW, int PH);
+// The graphic's proportions around the whole view: as large as the view in one direction and
+// at least as large in the other.
+Rechteck Ansichtsumriss(const Rechteck& grafik, int PW, int PH);
+// The graphic rectangle in pixels of the view: the printed view's picture (fitted to the page:
+// the view inside it, centred) and the legends over it.
+Rechteck Druckbild(const Drucklayout& l, int PW, int PH);
 
 // Footer text without a shown result: the shown load cases (empty when none is shown).
 std::string FusszeileLastfaelle();

@@ -77,6 +77,30 @@ TEST(TextDruckseiten, IndexTiefgestelltPunktBleibtBeiZahlUndDatei)
     EXPECT_EQ(Spalte(e[2].x), 5);
 }
 
+// An index after a Greek letter follows the letter itself, not the columns of its token; what
+// comes after the index keeps its column, so the listing's columns stay aligned.
+TEST(TextDruckseiten, IndexFolgtDemSymbolOhneLuecke)
+{
+    const auto s = Zeile(" Schwinden eps.s = 0,3");
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_EQ(s[1].text, "ε");
+    EXPECT_EQ(Spalte(s[1].x), 11);
+    EXPECT_EQ(s[2].text, "s");
+    EXPECT_EQ(s[2].groesse, 11);
+    EXPECT_EQ(Spalte(s[2].x), 12);   // right after ε (the token took columns 11 to 13)
+    EXPECT_EQ(s[3].text, " = 0,3 ");
+    EXPECT_EQ(Spalte(s[3].x), 16);   // where the blank after "eps.s" stood
+    const auto c = Zeile(" sigma.c,max");
+    ASSERT_GE(c.size(), 3u);
+    EXPECT_EQ(c[1].text, "σ");
+    EXPECT_EQ(c[2].text, "c,max");
+    EXPECT_EQ(Spalte(c[2].x), Spalte(c[1].x) + 1);
+    // Without a symbol the index stands where the point stood, as before.
+    const auto a = Zeile(" A.s = 2");
+    ASSERT_GE(a.size(), 2u);
+    EXPECT_EQ(Spalte(a[1].x), 2);
+}
+
 // Texts drawn for one piece, in drawing order.
 std::vector<Gezeichnet> Symbole(const std::string& s)
 {

@@ -10,6 +10,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/Mausbearbeitung.h"
 #include "rahmex/shell/gui/Fensterliste.h"
+#include "rahmex/shell/gui/GraphEingabe.h"
 
 namespace rahmex {
 
@@ -41,7 +42,7 @@ void SetzeHauptCursor(int nummer)
 void PlatziereAmHauptfenster(QWidget& dialog)
 {
     if (const QWidget* h = HauptFenster()) {
-        const QPoint p = h->frameGeometry().topLeft();
+        const QPoint p = Arbeitsecke(*h);
         platform::PlatziereFenster(dialog, QPoint(std::max(p.x(), 0), std::max(p.y(), 0)));
     }
 }

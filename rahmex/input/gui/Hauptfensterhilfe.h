@@ -13,7 +13,8 @@ void BeendeWerkzeug();
 void DrueckeAuswahlKnopf();
 // Cursor of the main window's drawing area.
 void SetzeHauptCursor(int nummer);
-// Moves a dialog to the main window's top left corner (inside the screen).
+// Moves a dialog to the top left corner of the main window's drawing area, below its menus and
+// tool bar (inside the screen).
 void PlatziereAmHauptfenster(QWidget& dialog);
 
 } // namespace rahmex

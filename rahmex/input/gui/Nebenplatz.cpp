@@ -4,12 +4,13 @@
 
 #include "platform/qt/Fensterplatz.h"
 #include "rahmex/input/gui/Hauptfensterhilfe.h"
+#include "rahmex/shell/gui/GraphEingabe.h"
 
 namespace rahmex {
 
 void PlatziereNebenHauptfenster(QWidget& dialog)
 {
-    if (const QWidget* h = HauptFenster()) platform::PlatziereFenster(dialog, h->frameGeometry().topLeft() + QPoint(5, 5));
+    if (const QWidget* h = HauptFenster()) platform::PlatziereFenster(dialog, Arbeitsecke(*h) + QPoint(5, 5));
 }
 
 } // namespace rahmex

@@ -76,10 +76,14 @@ TElastBettung::TElastBettung(QWidget* eltern) : QDialog(eltern)
     auto* gl = new QGridLayout(lin);
     MarkiereZahlfeld(editD_, labelD_);
     MarkiereZahlfeld(editZ_, labelZ_);
+    einheitD_ = platform::NeuBenannt<QLabel>("LabelEinheitD", lin);
+    einheitZ_ = platform::NeuBenannt<QLabel>("LabelEinheitZ", lin);
     gl->addWidget(labelD_, 0, 0);
     gl->addWidget(editD_, 0, 1);
+    gl->addWidget(einheitD_, 0, 2);
     gl->addWidget(labelZ_, 1, 0);
     gl->addWidget(editZ_, 1, 1);
+    gl->addWidget(einheitZ_, 1, 2);
     gl->addWidget(checkSpiegeln_, 2, 0, 1, 2);
     gl->setRowStretch(3, 1);
     seiten_->addTab(lin, "Lin.-Elast.");
@@ -214,11 +218,13 @@ TElastBettung::TElastBettung(QWidget* eltern) : QDialog(eltern)
     connect(checkSpiegeln_, &QCheckBox::clicked, this, [this](bool an) {
         editZ_->setEnabled(!an);
         labelZ_->setEnabled(!an);
+        einheitZ_->setEnabled(!an);
         if (an) editZ_->setText(editD_->text());
         Neuzeichnen();
     });
     editZ_->setEnabled(false);
     labelZ_->setEnabled(false);
+    einheitZ_->setEnabled(false);
     connect(grid_, &QTableWidget::cellChanged, this, [this] { Neuzeichnen(); });
     connect(btnSpiegeln_, &QPushButton::clicked, this, [this] { BtnSpiegelnClick(); });
     connect(werkzeuge_[0], &QPushButton::clicked, this, [this] { BtnOrdnenClick(); });
@@ -254,6 +260,8 @@ void TElastBettung::WechselSprache()
     seiten_->setTabText(3, T("p-y-Kurve", "p-y-curve"));
     labelD_->setText(T("Feder bei Druck", "Spring for compression"));
     labelZ_->setText(T("Feder bei Zug", "Spring for tension"));
+    // A displacement spring in kN/m, a rotational one in kNm/rad.
+    for (QLabel* l : {einheitD_, einheitZ_}) l->setText(T("[kN/m bzw. kNm/rad]", "[kN/m or kNm/rad]"));
     checkSpiegeln_->setText(T("Zug- und Druckbereich identisch", "Tension and compression equal"));
     btnSpiegeln_->setToolTip(T("Spiegeln der Werte (Druck = Zug)", "Mirror values (compression = tension)"));
     werkzeuge_[0]->setToolTip(T("Eingabewerte ordnen", "Sort input values"));
@@ -347,6 +355,7 @@ void TElastBettung::showEvent(QShowEvent* e)
     checkSpiegeln_->setChecked(f.Spiegeln);
     editZ_->setEnabled(!f.Spiegeln);
     labelZ_->setEnabled(!f.Spiegeln);
+    einheitZ_->setEnabled(!f.Spiegeln);
     editD_->setText(Q(f.D));
     editZ_->setText(Q(f.Z));
     SchreibeTabelle(f.Tabelle);

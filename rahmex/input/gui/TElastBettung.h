@@ -65,7 +65,7 @@ private:
     QLineEdit* editName_;
     QTabWidget* seiten_;
     QLineEdit *editD_, *editZ_, *editStrecken_;
-    QLabel *labelD_, *labelZ_;
+    QLabel *labelD_, *labelZ_, *einheitD_, *einheitZ_;
     QCheckBox* checkSpiegeln_;
     QTableWidget* grid_;
     QPushButton* btnSpiegeln_;

@@ -25,6 +25,7 @@
 #include "rahmex/model/ModellFenster.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/gui/Fensterliste.h"
+#include "rahmex/shell/gui/GraphEingabe.h"
 #include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
@@ -349,7 +350,7 @@ void TLFKombiFrm::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
     if (const platform::Formular* f = Formulare().Suche("TGraphEingabe"); f && f->Fenster())
-        platform::PlatziereFenster(*this, f->Fenster()->frameGeometry().topLeft());
+        platform::PlatziereFenster(*this, Arbeitsecke(*f->Fenster()));
     AktualisiereLFKombiListe();
     AktualisiereLFListe();
     listeLFK_->setCurrentItem(nullptr);

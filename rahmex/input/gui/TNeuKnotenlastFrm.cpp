@@ -54,6 +54,9 @@ TNeuKnotenlastFrm::TNeuKnotenlastFrm(QWidget* eltern) : TLastplatzierungsDialog(
     connect(btnNeu_, &QPushButton::clicked, this, [this] { BtnNeuClick(); });
 
     seiten_ = Benannt(new QTabWidget(this), "PageControl1");
+    // Both page captions whole: the dialog widens to them.
+    seiten_->setElideMode(Qt::ElideNone);
+    seiten_->setUsesScrollButtons(false);
     tabKraft_ = Benannt(new QWidget(seiten_), "TabKraft");
     tabWeg_ = Benannt(new QWidget(seiten_), "TabWeg");
     seiten_->addTab(tabKraft_, QString());

@@ -136,7 +136,10 @@ void TSystemInfo::showEvent(QShowEvent* e)
 void TSystemInfo::FormShow()
 {
     QPoint ort(0, 0);
-    if (GraphEingabe) ort = QPoint(std::max(GraphEingabe->x(), 0), std::max(GraphEingabe->y(), 0));
+    if (GraphEingabe) {
+        const QPoint ecke = Arbeitsecke(*GraphEingabe);
+        ort = QPoint(std::max(ecke.x(), 0), std::max(ecke.y(), 0));
+    }
     platform::PlatziereFenster(*this, ort);
     const TSystemInfoAnzeige a = SystemInfoAnzeige();
     EditText->setText(Q(a.Bezeichnung));

@@ -60,11 +60,11 @@ QPushButton* Knopf(QWidget* eltern, const char* name, const char* text)
     return k;
 }
 
-// At the main window's top-left corner (kept inside the screen).
+// At the top-left corner of the main window's drawing area (kept inside the screen).
 void Platziere(QWidget& w)
 {
     const QWidget* h = GraphEingabe;
-    const QPoint p = h ? platform::Rahmen(*h).topLeft() : QPoint(0, 0);
+    const QPoint p = h ? Arbeitsecke(*h) : QPoint(0, 0);
     platform::PlatziereFenster(w, QPoint(std::max(p.x(), 0), std::max(p.y(), 0)));
 }
 

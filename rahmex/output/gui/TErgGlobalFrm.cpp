@@ -155,7 +155,7 @@ public:
 
 } // namespace
 
-TErgGlobalFrm::TErgGlobalFrm(QWidget* eltern) : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint)
+TErgGlobalFrm::TErgGlobalFrm(QWidget* eltern) : QWidget(eltern, Qt::Tool)
 {
     setObjectName("ErgGlobalFrm");
     QFont f = font();
@@ -212,8 +212,6 @@ TErgGlobalFrm::TErgGlobalFrm(QWidget* eltern) : QWidget(eltern, Qt::Tool | Qt::W
         f = platform::RGB(c.red(), c.green(), c.blue());
         return true;
     };
-    // At 5, 5 of the screen's available area.
-    platform::PlatziereFenster(*this, platform::VerfuegbarerBereich(*this).topLeft() + QPoint(5, 5));
     WechselSprache();
 }
 
@@ -564,7 +562,19 @@ void TErgGlobalFrm::FormClose()
 void TErgGlobalFrm::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (!e->spontaneous()) FormShow();
+    if (e->spontaneous()) return;
+    // Above the main window only, so the program's dialogs and other windows can cover it.
+    platform::UeberHauptfenster(*this, GraphEingabe);
+    // First at the corner of the drawing, clear of the menus and the tool bar; shown again, it
+    // stays where the user left it.
+    if (!platziert_) {
+        const QPoint ecke = GraphEingabe ? Arbeitsecke(*GraphEingabe) : platform::VerfuegbarerBereich(*this).topLeft();
+        platform::PlatziereFenster(*this, ecke + QPoint(5, 5));
+        platziert_ = true;
+    } else {
+        platform::HalteImBereich(*this);
+    }
+    FormShow();
 }
 
 void TErgGlobalFrm::hideEvent(QHideEvent* e)

@@ -92,7 +92,9 @@ TLastWegDiagramm::TLastWegDiagramm(QWidget* eltern) : QWidget(eltern, Qt::Window
     pb_ = Benannt(new platform::PaintSurface(this), "PB");
     h->addWidget(pb_, 1);
     auto* panel = Benannt(new QWidget(this), "Panel1");
-    panel->setFixedWidth(97);
+    // At least the designed width, wider where the captions need it.
+    panel->setMinimumWidth(97);
+    panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     h->addWidget(panel);
     auto* v = new QVBoxLayout(panel);
     v->setContentsMargins(3, 3, 3, 3);

@@ -14,6 +14,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/output/gui/RahmexTTextausgabe.h"
+#include "rahmex/shell/gui/GraphEingabe.h"
 
 namespace rahmex {
 namespace {
@@ -107,7 +108,7 @@ void TNumErg::WechselSprache()
 void TNumErg::showEvent(QShowEvent* e)
 {
     const QWidget* haupt = bezug_ ? bezug_.data() : parentWidget();
-    const QPoint ecke = haupt ? haupt->frameGeometry().topLeft() : QPoint(0, 0);
+    const QPoint ecke = haupt ? Arbeitsecke(*haupt) : QPoint(0, 0);
     platform::PlatziereFenster(*this, QPoint(std::max(ecke.x(), 0), std::max(ecke.y(), 0)));
     QDialog::showEvent(e);
 }

@@ -52,6 +52,21 @@ inline void Fuelle(QComboBox* b, const std::vector<std::string>& eintraege, int 
     b->setCurrentIndex(auswahl < b->count() ? auswahl : -1);
 }
 
+// "d<sub>u</sub> =": a symbol with its index set below, as rich text.
+inline QString IndexText(const std::string& zeichen, const std::string& index)
+{
+    return Q(zeichen).toHtmlEscaped() + "<sub>" + Q(index).toHtmlEscaped() + "</sub> =";
+}
+
+inline QLabel* Indexbeschriftung(QWidget* eltern, const char* name, const std::string& zeichen, const std::string& index)
+{
+    auto* l = new QLabel(eltern);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::RichText);
+    l->setText(IndexText(zeichen, index));
+    return l;
+}
+
 inline void Waehle(QComboBox* b, int i)
 {
     const QSignalBlocker s(b);

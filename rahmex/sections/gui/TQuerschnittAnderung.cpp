@@ -14,6 +14,7 @@
 #include "platform/qt/Fensterplatz.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/sections/Schnellaenderung.h"
+#include "rahmex/shell/gui/GraphEingabe.h"
 #include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
@@ -69,7 +70,9 @@ TQuerschnittAnderung::TQuerschnittAnderung(QWidget* eltern) : QDialog(eltern)
 void TQuerschnittAnderung::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (!e->spontaneous()) platform::PlatziereFenster(*this, platform::VerfuegbarerBereich(*this).topLeft());
+    if (e->spontaneous()) return;
+    platform::PlatziereFenster(*this, GraphEingabe ? Arbeitsecke(*GraphEingabe)
+                                                   : platform::VerfuegbarerBereich(*this).topLeft());
 }
 
 void TQuerschnittAnderung::BtnOKClick()

@@ -20,6 +20,7 @@
 #include "rahmex/sections/gui/TQuerschnittAnderung.h"
 #include "rahmex/sections/gui/TQuerschnittFrm.h"
 #include "sektra2/engine/CheckQuerschnitt.h"
+#include "rahmex/shell/gui/GraphEingabe.h"
 #include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
@@ -105,7 +106,7 @@ void TQuerschnittsListe::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
     if (const QWidget* h = Hauptfenster())
-        platform::PlatziereFenster(*this, platform::Rahmen(*h).topLeft() + QPoint(4, 4));
+        platform::PlatziereFenster(*this, Arbeitsecke(*h) + QPoint(4, 4));
     else
         platform::HalteImBereich(*this);
     AktualisiereListe();

@@ -25,23 +25,20 @@ TStahlbetonSeite::TStahlbetonSeite(QWidget* eltern)
     auto* bew = bewehrung_ = new QGroupBox(this);
     bew->setObjectName("GroupBoxBewehrung");
     auto* gb = new QGridLayout(bew);
-    lD1_ = new QLabel("d   =", bew);
-    iD1_ = new QLabel("u", bew);
+    // Row labels with their indices set below the letter.
+    lD1_ = Indexbeschriftung(bew, "LabelD1", "d", "u");
     d1_ = Feld(bew, "EditD1");
-    lAs1_ = new QLabel("A       =", bew);
-    iAs1_ = new QLabel("s,u", bew);
+    lAs1_ = Indexbeschriftung(bew, "LabelAs1", "A", "s,u");
     as1_ = Feld(bew, "EditAs1");
-    lD2_ = new QLabel("d   =  o", bew);
+    lD2_ = Indexbeschriftung(bew, "LabelD2", "d", "o");
     d2_ = Feld(bew, "EditD2");
-    lAs2_ = new QLabel("A       =  s,o", bew);
+    lAs2_ = Indexbeschriftung(bew, "LabelAs2", "A", "s,o");
     as2_ = Feld(bew, "EditAs2");
-    lAsSeite_ = new QLabel("A        =  re+li", bew);
+    lAsSeite_ = Indexbeschriftung(bew, "LabelAsSeite", "A", "s,re+li");
     asSeite_ = Feld(bew, "EditAsSeite");
-    gb->addWidget(lD1_, 0, 0);
-    gb->addWidget(iD1_, 0, 1);
+    gb->addWidget(lD1_, 0, 0, 1, 2);
     gb->addWidget(d1_, 0, 2);
-    gb->addWidget(lAs1_, 0, 3);
-    gb->addWidget(iAs1_, 0, 4);
+    gb->addWidget(lAs1_, 0, 3, 1, 2);
     gb->addWidget(as1_, 0, 5);
     gb->addWidget(lD2_, 1, 0, 1, 2);
     gb->addWidget(d2_, 1, 2);
@@ -204,8 +201,8 @@ void TStahlbetonSeite::BoxQTypStahlbetonChange()
                        static_cast<QWidget*>(lD2_), static_cast<QWidget*>(d2_), static_cast<QWidget*>(lAs2_),
                        static_cast<QWidget*>(as2_), static_cast<QWidget*>(lAsSeite_), static_cast<QWidget*>(asSeite_)})
         w->setVisible(!kreis);
-    iD1_->setText(kreis ? "1" : "u");
-    iAs1_->setText(Q(kreis ? SprachText("ges", "tot") : std::string("s,u")));
+    lD1_->setText(IndexText("d", kreis ? "1" : "u"));
+    lAs1_->setText(IndexText("A", kreis ? SprachText("ges", "tot") : std::string("s,u")));
     if (kreis) {
         const QSignalBlocker b(r1_);
         r1_->setChecked(true);

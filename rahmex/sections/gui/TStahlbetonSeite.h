@@ -46,7 +46,7 @@ private:
     StahlbetonWerte w_;
 
     QGroupBox* bewehrung_;
-    QLabel *lD1_, *lAs1_, *lD2_, *lAs2_, *lAsSeite_, *iD1_, *iAs1_;
+    QLabel *lD1_, *lAs1_, *lD2_, *lAs2_, *lAsSeite_;
     QLineEdit *d1_, *as1_, *d2_, *as2_, *asSeite_;
     QRadioButton *r1_, *r2_, *r4_;
     QComboBox *beton_, *stahl_, *betonULS_, *stahlULS_, *bezugspunkt_;

@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QScreen>
 #include <QShowEvent>
 #include <QUrl>
@@ -61,12 +60,12 @@ constexpr TCursorEintrag werkzeugCursor[] = {
     {46, "MASSKETTE"}, {47, "MASSKETTE2"},
 };
 
-// Modification time of the program file in the system's format, without the seconds.
+// Modification time of the program file without the seconds, in the form of the about box's
+// design text whatever the system's language.
 std::string ProgrammDatumText()
 {
     const QDateTime t = QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
-    const QString s = QLocale::system().toString(t.date(), QLocale::ShortFormat) + " " + t.time().toString("HH:mm:ss");
-    return s.left(s.size() - 3).toStdString() + " Uhr";
+    return t.toString("dd.MM.yyyy HH:mm").toStdString() + " Uhr";
 }
 
 } // namespace
@@ -288,6 +287,8 @@ void TGraphEingabe::SchliesseModellFenster()
         if (platform::Formular* f = Formulare().Suche(n)) f->Schliesse();
     // The stored sets of the old model are not shown again after the next calculation.
     GespeicherteErgZustand = 0;
+    // The object information named an item of the old model.
+    StatusText(3, "");
 }
 
 void TGraphEingabe::ZoomeGesamtsystem()
@@ -331,6 +332,12 @@ void TGraphEingabe::StatusText(int panel, const std::string& text)
 int TGraphEingabe::PaintBreite() const { return Paint->width(); }
 
 int TGraphEingabe::PaintHoehe() const { return Paint->height(); }
+
+QPoint Arbeitsecke(const QWidget& haupt)
+{
+    if (const auto* g = dynamic_cast<const TGraphEingabe*>(&haupt); g && g->Paint) return g->Paint->mapToGlobal(QPoint(0, 0));
+    return haupt.frameGeometry().topLeft();
+}
 
 // --- Commands -------------------------------------------------------------------------------
 

@@ -253,6 +253,11 @@ private:
 // The main window (the form variable), nullptr while there is none.
 extern TGraphEingabe* GraphEingabe;
 
+// The top left corner of the main window's drawing area on the screen, below its menus and tool
+// bar: where windows placed at the main window's corner go (the window's own corner when it is
+// not the main window).
+QPoint Arbeitsecke(const QWidget& haupt);
+
 // What the main window runs when it has accepted its close (empty: nothing).
 std::function<void()>& ProgrammendeBeimSchliessen();
 

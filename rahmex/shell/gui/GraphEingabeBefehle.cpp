@@ -217,7 +217,7 @@ void TGraphEingabe::ZeigeFenster(const std::string& name, bool modal)
     platform::Formular* f = Formulare().Suche(name);
     if (!f || !f->Gebaut()) return;
     if (name == "TLastInkrementFrm")
-        platform::PlatziereFenster(*f->Fenster(), platform::VerfuegbarerBereich(*f->Fenster()).topLeft());
+        platform::PlatziereFenster(*f->Fenster(), Arbeitsecke(*this));
     auto* dialog = qobject_cast<QDialog*>(f->Fenster());
     if (modal && dialog)
         dialog->exec();

@@ -419,7 +419,10 @@ void TAnsicht::showEvent(QShowEvent* e)
 void TAnsicht::FormShow()
 {
     QPoint ort(0, 0);
-    if (GraphEingabe) ort = QPoint(std::max(GraphEingabe->x(), 0), std::max(GraphEingabe->y(), 0));
+    if (GraphEingabe) {
+        const QPoint ecke = Arbeitsecke(*GraphEingabe);
+        ort = QPoint(std::max(ecke.x(), 0), std::max(ecke.y(), 0));
+    }
     platform::PlatziereFenster(*this, ort);
     Zeige(AnsichtAusEinstellungen());
 }

@@ -31,6 +31,7 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/Kriteriengrenzen.h"
 #include "rahmex/shell/gui/Fensterliste.h"
+#include "rahmex/shell/gui/GraphEingabe.h"
 #include "rahmex/shell/gui/TLastInkrementFrm.h"
 #include "rahmex/shell/gui/QtTexte.h"
 
@@ -371,8 +372,9 @@ void TBerechnungskriterien::showEvent(QShowEvent* e)
 void TBerechnungskriterien::FormShow()
 {
     if (const platform::Formular* f = Formulare().Suche("TGraphEingabe"); f && f->Fenster())
-        move(f->Fenster()->frameGeometry().topLeft());
-    platform::HalteImBereich(*this);
+        platform::PlatziereFenster(*this, Arbeitsecke(*f->Fenster()));
+    else
+        platform::HalteImBereich(*this);
     ZeigeEingabe(ZeigeKriterien(Berechnungsparameter, IntEinstellungen));
     labFehler_->setText(Q(TheoretischerFehler(upDownSteigung_->value(), true)));
     LegeEditsAuf();

@@ -17,6 +17,7 @@
 #include "platform/qt/QtFarbe.h"
 #include "rahmex/shell/gui/RahmexZahlfelder.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/gui/GraphEingabe.h"
 #include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
@@ -105,12 +106,12 @@ TBeschriftungEGFrm::TBeschriftungEGFrm(QWidget* eltern) : QDialog(eltern, Qt::To
         return platform::VonQColor(c);
     };
     adjustSize();
-    platform::PlatziereFenster(*this, {5, 5});
 }
 
 void TBeschriftungEGFrm::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    if (!e->spontaneous() && GraphEingabe) platform::PlatziereFenster(*this, Arbeitsecke(*GraphEingabe) + QPoint(5, 5));
     FormShow();
 }
 

@@ -4,6 +4,7 @@
 #include "rahmex/output/GrafikDrucklayout.h"
 #include "platform/core/RecordingCanvas.h"
 #include "rahmex/output/GrafikDruck.h"
+#include "rahmex/model/Einstellungen.h"
 #include "rahmex/shell/ShellZustand.h"
 
 namespace rahmex {
@@ -19,6 +20,18 @@ DruckerGeometrie Papier()
     g.hoehePixel = 2870;
     g.grundmass = 40;
     return g;
+}
+
+// The print area of that paper with a margin of 1 cm, as PruefeDrucklayout gives it.
+Drucklayout Seitenlayout()
+{
+    Drucklayout l;
+    l.links = 50;
+    l.oben = 50;
+    l.breite = 1900;
+    l.hoehe = 2770;
+    l.grundmass = 40;
+    return l;
 }
 
 class GrafikDrucklayoutTest : public ::testing::Test {
@@ -106,16 +119,74 @@ TEST_F(GrafikDrucklayoutTest, RahmenbalkenBreitUndHoch)
 
 TEST_F(GrafikDrucklayoutTest, GrafikrechteckUndBild)
 {
-    Drucklayout l;
-    l.links = 50;
-    l.oben = 50;
-    l.breite = 1900;
-    l.hoehe = 2770;
-    l.grundmass = 40;
+    Drucklayout l = Seitenlayout();
     const Rechteck g = Grafikrechteck(l);
     EXPECT_EQ(g, (Rechteck{50, 263, 1900, 2820 - 140 - 263}));
     EXPECT_EQ(Ansichtsbild({0, 0, 2000, 1000}, 800, 600), (Rechteck{0, 0, 800, 400}));
     EXPECT_EQ(Ansichtsbild({0, 0, 500, 1000}, 800, 600), (Rechteck{0, 0, 300, 600}));
+}
+
+// Fitted to the page the whole view is printed: the picture is the graphic's proportions around
+// the view (as wide as the view for a tall page, as high for a wide one) and the frame bars lie
+// at the view's edges.
+TEST_F(GrafikDrucklayoutTest, AnSeiteGanzeAnsicht)
+{
+    Drucklayout l = Seitenlayout();
+    const Rechteck g = Grafikrechteck(l);   // 1900 × 2417, taller than an 800 × 600 view
+    EXPECT_EQ(Ansichtsumriss(g, 800, 600), (Rechteck{0, 0, 800, 1018}));
+    EXPECT_EQ(Ansichtsumriss({0, 0, 2000, 1000}, 800, 600), (Rechteck{0, 0, 1200, 600}));
+    EXPECT_EQ(Druckbild(l, 800, 600), Ansichtsbild(g, 800, 600));
+    l.anSeite = true;
+    EXPECT_EQ(Druckbild(l, 800, 600), (Rechteck{0, 0, 800, 1018}));
+    const auto b = Druckrahmenbalken(l, 800, 600);
+    EXPECT_EQ(b[2], (Rechteck{797, 0, 3, 600}));
+    EXPECT_EQ(b[3], (Rechteck{0, 597, 800, 3}));
+    GrafikDruckEinstellungen e;
+    EXPECT_TRUE(PruefeDrucklayout(e, Papier()).layout->anSeite);
+    e.anSeite = false;
+    EXPECT_FALSE(PruefeDrucklayout(e, Papier()).layout->anSeite);
+}
+
+// The legends are written in the drawing's font, upright and left-aligned whatever the canvas
+// was left with, the section legend at the lower left, the combination label at the lower right.
+TEST_F(GrafikDrucklayoutTest, LegendenInDerSchriftDerZeichnung)
+{
+    StandardEinstellungen();
+    TQuerschnitt& q = QSListe.Add();
+    q.Name = "HEA 240";
+    KnotenListe.Add();
+    KnotenListe.Add();
+    TStab& s = NeuerStab(StabListe);
+    s.KnA = 0;
+    s.KnE = 1;
+    LFKombiTitel = "LFK 1: GZT";
+    ErgebnisAnzeige = 3;
+    platform::RecordingCanvas c;
+    platform::Schrift riesig;
+    riesig.groesse = 72;
+    riesig.winkel = 900;
+    c.SetzeSchrift(riesig);
+    c.SetzeTextAusrichtung({platform::HAusrichtung::Rechts, platform::VAusrichtung::Unten});
+    DruckeLegenden(c, 800, 600);
+    platform::Schrift schrift;
+    platform::TextAusrichtung ausrichtung{platform::HAusrichtung::Mitte, platform::VAusrichtung::Grundlinie};
+    int texte = 0;
+    for (const auto& b : c.Befehle()) {
+        if (b.art == platform::Zeichenbefehl::Art::Schrift) schrift = b.schrift;
+        if (b.art == platform::Zeichenbefehl::Art::Ausrichtung) ausrichtung = b.ausrichtung;
+        if (b.art != platform::Zeichenbefehl::Art::Text) continue;
+        ++texte;
+        EXPECT_EQ(schrift.groesse, IntEinstellungen[EinstPos::Schriftgroesse]) << b.text;
+        EXPECT_EQ(schrift.winkel, 0) << b.text;
+        EXPECT_EQ(ausrichtung, platform::TextAusrichtung{}) << b.text;
+        EXPECT_GT(b.z[1], 500) << b.text;
+        if (b.text == "1 - HEA 240") EXPECT_LT(b.z[0], 100);
+        if (b.text == "LFK 1: GZT") {
+            EXPECT_GT(b.z[0], 600);
+            EXPECT_EQ(schrift.farbe, platform::clBlue);
+        }
+    }
+    EXPECT_EQ(texte, 2);
 }
 
 TEST_F(GrafikDrucklayoutTest, Fusszeilen)

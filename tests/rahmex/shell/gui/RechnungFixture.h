@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "platform/qt/FormRegister.h"
+#include "rahmex/input/LastfallAuswahl.h"
+#include "rahmex/model/Globals.h"
 #include "platform/qt/QtDispatcher.h"
 #include "rahmex/output/gui/TFrmFortschritt.h"
 #include "rahmex/output/gui/TNumErg.h"
@@ -45,6 +47,17 @@ protected:
     {
         for (const char* n : namen) Formulare().Suche(n)->SetzeFenster(new QWidget, true);
         fenster->AktualisiereBefehle();
+    }
+    // The combination "GZT 1,35/1,5" of load case 1 with 1.35, chosen in the load-case window.
+    void ZeigeKombination()
+    {
+        TLFKombi& k = LFKombiListe.Add();
+        k.Name = "GZT 1,35/1,5";
+        k.SetzeAnzLF(1);
+        k.LF = {1};
+        k.LF_F = {1.35};
+        k.Anzeige = true;
+        LastfallFensterFuellen();
     }
     // F9, then waits for the end handler.
     bool Rechne()

@@ -131,13 +131,7 @@ TEST_F(Rechnung, NichtKonvergierterEndzustandZeigtSeineErgebnisse)
 // another model and calculating its load cases, legend and print carry no combination caption.
 TEST_F(Rechnung, KombinationstitelGehoertZumGerechnetenModell)
 {
-    TLFKombi& k = LFKombiListe.Add();
-    k.Name = "GZT 1,35/1,5";
-    k.SetzeAnzLF(1);
-    k.LF = {1};
-    k.LF_F = {1.35};
-    k.Anzeige = true;
-    LastfallFensterFuellen(); // the load-case window shows the combination
+    ZeigeKombination(); // the load-case window shows the combination
     const std::string titel = SprachText("LFK ", "LCC ") + "1: GZT 1,35/1,5";
     ASSERT_EQ(LabelLFKText, titel);
     ASSERT_TRUE(Rechne());

@@ -1,0 +1,189 @@
+// The graphic print as the engineer runs it: results of a combination shown, Ctrl+P, PDF file,
+// portrait, fitted to the page. The page is rendered from the PDF (poppler's tools) and looked
+// at: the legends are as small as the other texts and inside the frame, and the whole view is
+// printed, centred, not only the part of the view's height.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "gui/MausTreiber.h"
+#include "platform/core/DateiDialog.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/output/gui/TDrucken.h"
+#include "rahmex/shell/ShellZustand.h"
+#include "rahmex/shell/gui/RechnungFixture.h"
+
+namespace rahmex {
+namespace {
+
+// A word of the page with its box in points (pdftotext -bbox).
+struct Wort {
+    std::string text;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    double Hoehe() const { return y1 - y0; }
+};
+
+std::vector<Wort> WoerterDerSeite(const std::string& pdf)
+{
+    const std::string html = pdf + ".html";
+    if (std::system(("pdftotext -bbox " + pdf + " " + html).c_str()) != 0) return {};
+    QFile f(QString::fromStdString(html));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString inhalt = QString::fromUtf8(f.readAll());
+    static const QRegularExpression muster(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    std::vector<Wort> w;
+    for (auto it = muster.globalMatch(inhalt); it.hasNext();) {
+        const auto m = it.next();
+        w.push_back({m.captured(5).toStdString(), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                     m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return w;
+}
+
+const Wort* Suche(const std::vector<Wort>& w, const std::string& text)
+{
+    for (const Wort& x : w)
+        if (x.text == text) return &x;
+    return nullptr;
+}
+
+class GrafikDruck : public test::RechnungsTest {
+protected:
+    void TearDown() override
+    {
+        if (Drucken1(*fenster).isVisible()) Drucken1(*fenster).close();
+        EntferneDruckfenster();
+        test::RechnungsTest::TearDown();
+    }
+
+    // The example frame calculated for a combination, its moments shown in the results window.
+    void RechneKombination()
+    {
+        ZeigeKombination();
+        ASSERT_TRUE(Rechne());
+        ASSERT_EQ(LFKombiTitel, SprachText("LFK ", "LCC ") + "1: GZT 1,35/1,5");
+        Aktion("mn_ErgGrafGesamt")->trigger();
+        ASSERT_GT(ErgebnisAnzeige, 0);
+    }
+
+    // Ctrl+P, the PDF entry, portrait, "an Seite anpassen", OK and the file's name.
+    void DruckeHochformat(const std::string& pdf)
+    {
+        ASSERT_EQ(Aktion("mn_GraphikDrucken")->shortcut(), QKeySequence("Ctrl+P"));
+        Aktion("mn_GraphikDrucken")->trigger();
+        TDrucken1& d = Drucken1(*fenster);
+        ASSERT_TRUE(d.isVisible());
+        auto* liste = d.findChild<QComboBox*>("WahlDrucker");
+        liste->setCurrentIndex(liste->count() - 1);
+        auto* hoch = d.findChild<QRadioButton*>("Hochformat");
+        const QPoint p(6, hoch->height() / 2);
+        testhilfe::MausTreiber(*hoch).Druecken(p).Loslassen(p);
+        ASSERT_TRUE(hoch->isChecked());
+        ASSERT_TRUE(d.findChild<QRadioButton*>("SeiteRand")->isChecked());
+        // Fitted to the page the whole view is printed: the frame bars lie at its edges.
+        EXPECT_EQ(fenster->PanelDrucken[2]->x(), fenster->PaintBreite() - 3);
+        EXPECT_EQ(fenster->PanelDrucken[3]->y(), fenster->PaintHoehe() - 3);
+        auto datei = std::make_unique<platform::ScriptedDateiDialog>();
+        datei->Waehle(pdf);
+        d.PdfDialog = std::move(datei);
+        d.findChild<QPushButton*>("BtnOK")->click();
+        ASSERT_TRUE(Drucken2().Ergebnis);
+    }
+};
+
+TEST_F(GrafikDruck, HochformatAnSeiteMitKombinationUndLegende)
+{
+    RechneKombination();
+    const std::filesystem::path ordner(ARTEFAKTE);
+    std::filesystem::create_directories(ordner);
+    const std::string pdf = (ordner / "grafikdruck_hochformat.pdf").string();
+    std::filesystem::remove(pdf);
+    DruckeHochformat(pdf);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+
+    const std::vector<Wort> w = WoerterDerSeite(pdf);
+    const Wort* rahmex = Suche(w, "Rahmex");
+    const Wort* datei = Suche(w, SprachText("Datei:", "File"));
+    const Wort* kombi = Suche(w, SprachText("LFK", "LCC"));
+    const Wort* legende = Suche(w, "HEA");
+    ASSERT_TRUE(rahmex && datei && kombi && legende) << w.size() << " words";
+    // The frame: between the header's program name and the footer's file line, as far from the
+    // right edge of the page as the footer text is from the left one.
+    const double links = datei->x0 - 5, rechts = 595.3 - links, oben = rahmex->y1, unten = datei->y0;
+    for (const Wort* x : {kombi, legende}) {
+        EXPECT_LT(x->Hoehe(), 2 * datei->Hoehe()) << x->text << " " << x->Hoehe();
+        EXPECT_GT(x->Hoehe(), 0.5 * datei->Hoehe()) << x->text;
+        EXPECT_GT(x->x0, links) << x->text;
+        EXPECT_LT(x->x1, rechts) << x->text;
+        EXPECT_GT(x->y0, oben) << x->text;
+        EXPECT_LT(x->y1, unten) << x->text;
+    }
+
+    // Fitted to the page, the whole view is printed: the numbers of the diagram stand at both
+    // columns, as far left of the page's middle as right of it (a two-column frame in the middle).
+    const double mitte = 595.3 / 2, breite = rechts - links;
+    double li = mitte, re = mitte;
+    for (const Wort& x : w) {
+        const bool zahl = x.text.find_first_of("0123456789") != std::string::npos;
+        if (!zahl || x.y0 < oben || x.y1 > kombi->y0) continue;
+        li = std::min(li, (x.x0 + x.x1) / 2);
+        re = std::max(re, (x.x0 + x.x1) / 2);
+    }
+    EXPECT_LT(li, mitte - 0.3 * breite);
+    EXPECT_GT(re, mitte + 0.3 * breite);
+    EXPECT_NEAR(mitte - li, re - mitte, 0.1 * breite);
+
+    // The page as a picture (300 dpi: 1 pt = 300/72 pixels) in the build folder.
+    const std::string png = (ordner / "grafikdruck_hochformat").string();
+    ASSERT_EQ(std::system(("pdftoppm -r 300 -png -singlefile " + pdf + " " + png).c_str()), 0);
+    QImage seite(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(seite.isNull());
+    const double k = 300.0 / 72.0;
+    // Dark pixels in a box given in points: the first and the last row holding one.
+    auto zeilen = [&](double x0, double x1, double y0, double y1) {
+        std::pair<int, int> r{-1, -1};
+        for (int y = static_cast<int>(y0 * k); y <= static_cast<int>(y1 * k); ++y)
+            for (int x = static_cast<int>(x0 * k); x <= static_cast<int>(x1 * k); ++x)
+                if (qGray(seite.pixel(x, y)) < 128) {
+                    if (r.first < 0) r.first = y;
+                    r.second = y;
+                    break;
+                }
+        return r;
+    };
+    // Header: the underscores of "Pos: _____" end above the page number's capital, and the
+    // line under the page number runs below its baseline.
+    const Wort* pos = Suche(w, "_____");
+    const Wort* nummer = Suche(w, SprachText("Seite:", "Page:"));
+    ASSERT_TRUE(pos && nummer);
+    const auto striche = zeilen(nummer->x1 + 12, pos->x1 - 1, pos->y0, nummer->y0 + 0.6 * nummer->Hoehe());
+    const auto grossbuchstabe = zeilen(nummer->x0, nummer->x0 + 5, nummer->y0, nummer->y0 + 0.85 * nummer->Hoehe());
+    ASSERT_GE(striche.second, 0);
+    ASSERT_GE(grossbuchstabe.first, 0);
+    EXPECT_LT(striche.second, grossbuchstabe.first);
+    const auto linie = zeilen(nummer->x0 - 4, nummer->x0 - 2, nummer->y0, nummer->y1 + 6);
+    EXPECT_GT(linie.first, grossbuchstabe.second + 1);
+    // "Rahmex" and the version line apart.
+    const Wort* version = Suche(w, "Version");
+    ASSERT_NE(version, nullptr);
+    EXPECT_GT(version->x0 - rahmex->x1, 3.0);
+    // The print flag is off again and the setup closed.
+    EXPECT_FALSE(GrafikDruckAktiv);
+    EXPECT_FALSE(Drucken1(*fenster).isVisible());
+}
+
+} // namespace
+} // namespace rahmex
