@@ -7,9 +7,9 @@ set_source_files_properties(calc/KriterienEingabe.cpp calc/Laststufen.cpp calc/R
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_2)
 set_source_files_properties(calc/Lastverlaeufe.cpp calc/Sektra2BibliothekErgebnisse.cpp calc/StabGrenzen.cpp calc/StabInit.cpp calc/StabLoesung.cpp calc/StabSteifigkeit.cpp calc/StabTeilschritt.cpp calc/StabUmgebung.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_3)
-set_source_files_properties(calc/StabUebertragung.cpp calc/StabVoute.cpp calc/StabZugDruck.cpp calc/Stabergebnisse.cpp calc/Staboperationen.cpp calc/Stabrechner.cpp calc/Stabteilung.cpp calc/Startwerte.cpp
+set_source_files_properties(calc/StabUebertragung.cpp calc/StabVoute.cpp calc/StabZugDruck.cpp calc/Stabergebnisse.cpp calc/Stabrechner.cpp calc/Stabteilung.cpp calc/Startwerte.cpp calc/SystemPruefung.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_4)
-set_source_files_properties(calc/SystemPruefung.cpp calc/SystemPruefungAuflager.cpp calc/SystemPruefungLasten.cpp calc/SystemPruefungModell.cpp calc/SystemPruefungSpannungen.cpp calc/SystemPruefungTexte.cpp calc/ZeitabhaengigeSteifigkeit.cpp
+set_source_files_properties(calc/Staboperationen.cpp calc/SystemPruefungAuflager.cpp calc/SystemPruefungLasten.cpp calc/SystemPruefungModell.cpp calc/SystemPruefungSpannungen.cpp calc/SystemPruefungTexte.cpp calc/ZeitabhaengigeSteifigkeit.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_5)
 set_source_files_properties(input/Eigengewicht.cpp input/Eigenschaftsfelder.cpp input/Einzellasteigenschaften.cpp input/Erddruckassistent.cpp input/Federeditor.cpp input/Federkennlinie.cpp input/Federliste.cpp input/Feldfarben.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_6)

@@ -7,9 +7,9 @@ set_source_files_properties(engine/DienstRechenbereich.cpp engine/DienstSicherhe
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_2)
 set_source_files_properties(engine/DienstVoutenPruefung.cpp engine/EquivalentGA.cpp engine/GlobaleEinstiege.cpp engine/Grenzwerte.cpp engine/IdealeQuerschnittswerte.cpp engine/IterationDehnungszustand.cpp engine/IterationNormalkraft.cpp engine/KurvenAusgabe.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_3)
-set_source_files_properties(engine/IterationSicherheit.cpp engine/LadeQuerschnittsdatei.cpp engine/MaterialSigma.cpp engine/Materialdiagramm.cpp engine/MkNetze.cpp engine/NEpsLinie.cpp engine/QuerschnittsGeometrie.cpp engine/Rechenwerte.cpp
+set_source_files_properties(engine/IterationSicherheit.cpp engine/LadeQuerschnittsdatei.cpp engine/MaterialSigma.cpp engine/MaterialVorbereitung.cpp engine/Materialdiagramm.cpp engine/MkNetze.cpp engine/NEpsLinie.cpp engine/QuerschnittsGeometrie.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_4)
-set_source_files_properties(engine/MNLinie.cpp engine/MaterialVorbereitung.cpp engine/MitwirkungsDiagramm.cpp engine/ProfilTabelle.cpp engine/QuerschnittsSaetze.cpp engine/ResultantenAusDehnung.cpp engine/Sektra2Globals.cpp engine/Sektra2HilfsFunctions.cpp
+set_source_files_properties(engine/MNLinie.cpp engine/MitwirkungsDiagramm.cpp engine/ProfilTabelle.cpp engine/QuerschnittsSaetze.cpp engine/Rechenwerte.cpp engine/ResultantenAusDehnung.cpp engine/Sektra2Globals.cpp engine/Sektra2HilfsFunctions.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_5)
 set_source_files_properties(engine/MyMzLinie.cpp engine/QuerschnittsDateiAlt.cpp engine/Sektra2LetzteDateien.cpp engine/Sicherheitsschritt.cpp engine/StabPolygone.cpp engine/TextAusgabe.cpp engine/UndoSpeicher.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_6)
