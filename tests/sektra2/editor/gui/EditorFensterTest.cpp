@@ -37,6 +37,7 @@
 #include "sektra2/editor/gui/Sektra2TInfoFrm.h"
 #include "sektra2/editor/gui/Sektra2TNumErg.h"
 #include "sektra2/engine/EditorDateien.h"
+#include "sektra2/engine/Gastsprache.h"
 #include "sektra2/engine/Sektra2Einstellungen.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
@@ -134,6 +135,40 @@ TEST_F(EditorFensterT, GespeicherteSpracheEnglischBeimErzeugen)
     EXPECT_EQ(Einstellungen[EditorPos::Englisch], 1);
     EXPECT_EQ(Titel(InfoFrm()), "Version of Sektra2");
     EXPECT_EQ(Titel(GraphEingabe()), "Sektra 2 - Reinforced concrete cross sections");
+}
+
+// A host switched from English to German opens the editor again: the windows built in the last
+// run's English speak German, the load dialog of F7 as well.
+TEST_F(EditorFensterT, GastWechseltVonEnglischZuDeutsch)
+{
+    bool englisch = true;
+    Gastsprache().Englisch = [&englisch] { return englisch; };
+    ErzeugeFenster();
+    ASSERT_TRUE(SpracheEnglisch);
+    GibFensterFrei();
+    englisch = false;
+    ErzeugeFenster();
+    EXPECT_FALSE(SpracheEnglisch);
+    TGraphEingabe* e = GraphEingabe();
+    ASSERT_TRUE(e);
+    std::string titel, lastfall, abbrechen;
+    QTimer::singleShot(0, [&] {
+        QWidget* d = Formulare().Suche("TBelastung")->Fenster();
+        ASSERT_TRUE(d && d->isVisible());
+        titel = Titel(d);
+        lastfall = d->findChild<QLabel*>("Label1")->text().toStdString();
+        abbrechen = d->findChild<QPushButton*>("BtnEsc")->text().toStdString();
+        d->findChild<QPushButton*>("BtnEsc")->click();
+    });
+    QAction* f7 = e->Aktion("Belastung1");
+    ASSERT_TRUE(f7);
+    EXPECT_EQ(f7->shortcut(), QKeySequence(Qt::Key_F7));
+    f7->trigger();
+    Gastsprache() = {};
+    EXPECT_EQ(titel, "Einwirkung");
+    EXPECT_EQ(lastfall, "Lastfall-Nr.:");
+    EXPECT_EQ(abbrechen, "Abbrechen");
+    EXPECT_EQ(Titel(e), "Sektra 2 - Massivbau-Querschnitte");
 }
 
 TEST_F(EditorFensterT, ProjekttitelGetrimmtUndAlsAenderung)
