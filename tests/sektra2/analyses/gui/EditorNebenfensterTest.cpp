@@ -31,6 +31,7 @@
 #include <fstream>
 #include <numbers>
 
+#include "Fensterhilfen.h"
 #include "Rechteck30x50.h"
 #include "gui/MausTreiber.h"
 #include "platform/core/DateiDialog.h"
@@ -53,28 +54,6 @@
 
 namespace sektra2::test {
 namespace {
-
-// Whether the user can reach the window: enabled and not blocked by a modal window (Qt lets a
-// modal window block every window but itself and its own windows).
-bool Bedienbar(QWidget* w)
-{
-    if (!w || !w->isVisible() || !w->isEnabled()) return false;
-    QWindow* fenster = w->window()->windowHandle();
-    QWindow* modal = QGuiApplication::modalWindow();
-    return !modal || modal == fenster || (fenster && modal->isAncestorOf(fenster, QWindow::IncludeTransients));
-}
-
-void KlickeAuf(QWidget* w)
-{
-    const QPoint p = w->rect().center();
-    testhilfe::MausTreiber(*w).Druecken(p).Loslassen(p);
-}
-
-QWidget* Fenster(const char* name)
-{
-    const platform::Formular* f = Formulare().Suche(name);
-    return f ? f->Fenster() : nullptr;
-}
 
 // The library's windows over a reinforced 30 × 50 rectangle with scripted message boxes.
 class EditorNebenfensterT : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <set>
 
+#include "Fensterhilfen.h"
 #include "Rechteck30x50.h"
 #include "gui/MausTreiber.h"
 #include "platform/core/Dialoge.h"
@@ -42,12 +44,6 @@
 namespace sektra2::test {
 namespace {
 
-QWidget* Registriert(const char* name)
-{
-    const platform::Formular* f = Formulare().Suche(name);
-    return f ? f->Fenster() : nullptr;
-}
-
 // The window the window manager keeps `w` in front of (its transient parent), as a widget.
 QWidget* LiegtVor(const QWidget* w)
 {
@@ -69,27 +65,12 @@ bool RahmenImBereich(const QWidget& w)
     return b.contains(r);
 }
 
-// Whether the user can reach the window (not blocked by a modal window).
-bool Bedienbar(const QWidget* w)
-{
-    if (!w || !w->isVisible() || !w->isEnabled()) return false;
-    QWindow* fenster = w->window()->windowHandle();
-    QWindow* modal = QGuiApplication::modalWindow();
-    return !modal || modal == fenster || (fenster && modal->isAncestorOf(fenster, QWindow::IncludeTransients));
-}
-
 std::set<QWidget*> SichtbareFenster()
 {
     std::set<QWidget*> s;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible()) s.insert(w);
     return s;
-}
-
-void KlickeAuf(QWidget* w)
-{
-    const QPoint p = w->rect().center();
-    testhilfe::MausTreiber(*w).Druecken(p).Loslassen(p);
 }
 
 class FensterstapelT : public ::testing::Test {
@@ -121,7 +102,7 @@ protected:
     {
         bool gelaufen = false;
         QTimer::singleShot(0, [&] {
-            QWidget* d = Registriert(name);
+            QWidget* d = Fenster(name);
             ASSERT_TRUE(d && d->isVisible()) << name;
             schritte(*d);
             gelaufen = true;
@@ -236,6 +217,44 @@ TEST_F(FensterstapelT, AusgabenVorDemModalenEditor)
     });
     ZeigeEditorModal();
     EXPECT_TRUE(gelaufen);
+}
+
+// A picture opened with "Bild" from the material list stays in front of the maximised editor
+// once the list closes, its title bar on the screen.
+TEST_F(FensterstapelT, BildAusDerMateriallisteBleibtVorDemEditor)
+{
+    ErzeugeFenster();
+    TGraphEingabe* e = GraphEingabe();
+    e->showMaximized();
+    Querschnitt();
+    QPointer<QWidget> bild;
+    bool gelaufen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* liste = Fenster("TAuswahlMat");
+        ASSERT_TRUE(liste && liste->isVisible());
+        EXPECT_EQ(LiegtVor(liste), e);
+        auto* l = liste->findChild<QListWidget*>("MaterialListe");
+        ASSERT_TRUE(l && l->count() == 2);
+        l->item(0)->setSelected(true);
+        KlickeAuf(liste->findChild<QPushButton*>("BtnBild"));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == "MetaFileForm") bild = w;
+        ASSERT_TRUE(bild);
+        // Dragged up to the screen's top edge: its title bar above the screen.
+        bild->setGeometry(QRect(QPoint(bild->geometry().left(), platform::VerfuegbarerBereich(*bild).top()), bild->size()));
+        gelaufen = true;
+        liste->close();
+    });
+    Formulare().Suche("TAuswahlMat")->ZeigeModal();
+    ASSERT_TRUE(gelaufen);
+    ASSERT_TRUE(bild);
+    EXPECT_TRUE(bild->isVisible());
+    EXPECT_EQ(LiegtVor(bild), e);
+    EXPECT_TRUE(Bedienbar(bild));
+    EXPECT_TRUE(RahmenImBereich(*bild));
+    testhilfe::MausTreiber(*e->Paint1).Druecken({50, 50}).Loslassen({50, 50});
+    EXPECT_EQ(LiegtVor(bild), e) << "still in front after a click into the drawing";
+    bild->close();
 }
 
 // The 3-D views, their panels and the numeric results are windows of the editor, not windows

@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 #include "gui/MausTreiber.h"
+#include "platform/core/DateiDialog.h"
 #include "platform/core/Dialoge.h"
 #include "platform/core/Programmordner.h"
 #include "platform/qt/PaintSurface.h"
@@ -169,6 +170,46 @@ TEST_F(EditorFensterT, GastWechseltVonEnglischZuDeutsch)
     EXPECT_EQ(lastfall, "Lastfall-Nr.:");
     EXPECT_EQ(abbrechen, "Abbrechen");
     EXPECT_EQ(Titel(e), "Sektra 2 - Massivbau-Querschnitte");
+}
+
+// After Open or New the print and reload buttons show the new section's state at once, not the
+// previous section's until the first click.
+TEST_F(EditorFensterT, DruckenUndNeuLadenNachDemOeffnen)
+{
+    ErzeugeFenster();
+    TGraphEingabe* e = GraphEingabe();
+    TMaterial& beton = BaustoffListe.Add();
+    beton.Name = "C";
+    beton.Typ = 1;
+    beton.EModul = 30000;
+    beton.Beton = true;
+    for (auto [y, z] : {std::pair{0.0, 0.0}, {0.3, 0.0}, {0.3, 0.5}}) {
+        TPkt& p = PktListe.Add();
+        p.yReal = y;
+        p.zReal = z;
+    }
+    QuerschnittDateiName = Ordner() + "A.qsk";
+    ASSERT_TRUE(SpeichereQuerschnitt());
+    QuerschnittGeaendert();   // changed after saving: reload and print possible
+    e->ZeigeSchalter();
+    ASSERT_TRUE(e->Aktion("BtnReload")->isEnabled());
+    ASSERT_TRUE(e->Aktion("BtnDruck")->isEnabled());
+    // New: nothing to print, nothing to reload.
+    dialoge.Antworte(platform::mrNo);   // the changes are not saved
+    e->Aktion("mn_Neu")->trigger();
+    EXPECT_EQ(PktListe.Count(), 0);
+    EXPECT_FALSE(e->Aktion("BtnDruck")->isEnabled());
+    EXPECT_FALSE(e->Aktion("BtnReload")->isEnabled());
+    // Open the saved section: printable at once, unchanged so nothing to reload.
+    auto oeffnen = std::make_unique<platform::ScriptedDateiDialog>(platform::DateiDialogArt::Oeffnen);
+    oeffnen->Waehle(Ordner() + "A.qsk");
+    e->OpenDlg = std::move(oeffnen);
+    const std::size_t meldungen = dialoge.Texte().size();
+    e->Aktion("Oeffnen")->trigger();
+    EXPECT_EQ(PktListe.Count(), 3);
+    EXPECT_TRUE(e->Aktion("BtnDruck")->isEnabled());
+    EXPECT_FALSE(e->Aktion("BtnReload")->isEnabled());
+    EXPECT_EQ(dialoge.Texte().size(), meldungen);
 }
 
 TEST_F(EditorFensterT, ProjekttitelGetrimmtUndAlsAenderung)
