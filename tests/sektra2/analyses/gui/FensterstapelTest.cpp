@@ -73,22 +73,8 @@ std::set<QWidget*> SichtbareFenster()
     return s;
 }
 
-class FensterstapelT : public ::testing::Test {
+class FensterstapelT : public BibliotheksFensterTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ordner_.isValid());
-        platform::SetzeProgrammOrdner(ordner_.path().toStdString() + "/");
-        SetzeSektra2Zurueck();
-        SetzeEditorZurueck();
-    }
-    void TearDown() override
-    {
-        if (FensterErzeugt) GibFensterFrei();
-        SetzeEditorZurueck();
-        SetzeSektra2Zurueck();
-        platform::SetzeProgrammOrdner("");
-    }
     static void Querschnitt()
     {
         iterquer::Baue30x50(EditorQuerschnitt);
@@ -147,12 +133,6 @@ protected:
             }
         }
     }
-
-    platform::ScriptedDialogs dialoge;
-    platform::DialogeUmleitung umleitung{dialoge};
-
-private:
-    QTemporaryDir ordner_;
 };
 
 // Standalone editor, maximised: chart and text report of every analysis dialog in front of it;
@@ -178,20 +158,7 @@ TEST_F(FensterstapelT, AusgabenDerAnalysedialogeVorDemMaximiertenEditor)
     const QRect schirm = e->screen()->availableGeometry();
     kurve->move(schirm.left() + schirm.width() / 4, schirm.top() + schirm.height() / 5);
     QApplication::processEvents();
-    QImage bild(schirm.size(), QImage::Format_RGB32);
-    bild.fill(QColor(0, 96, 128));
-    {
-        QPainter p(&bild);
-        for (QWidget* w : std::initializer_list<QWidget*>{e, kurve}) {
-            const QRect r = w->geometry().translated(-schirm.topLeft());
-            p.fillRect(r.adjusted(-1, -18, 1, 1), QColor(80, 80, 80));
-            p.setPen(Qt::white);
-            p.drawText(r.adjusted(4, -16, 0, 0).topLeft() + QPoint(0, 12), w->windowTitle());
-            p.drawPixmap(r.topLeft(), w->grab());
-        }
-    }
-    QDir().mkpath(ARTEFAKTE);
-    EXPECT_TRUE(bild.save(QString(ARTEFAKTE) + "/sektra2_editor_mit_kurve_davor.png"));
+    EXPECT_TRUE(SpeichereBildschirm({e, kurve}, schirm, "sektra2_editor_mit_kurve_davor.png"));
     for (const auto& w : ausgaben)
         if (w) w->close();
 }
