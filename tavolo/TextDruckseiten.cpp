@@ -205,15 +205,16 @@ void TextAufSeiten(Canvas& c, std::string& rest, int& y, const TextBereich& b)
                 TextMitSymbolen(c, x, y, z, cw, b.bibliothek);
                 break;
             }
+            const std::size_t bis = z.find_first_of(U" )]^/", f + 1);
+            const std::u32string_view idx = z.substr(f + 1, bis - (f + 1));
+            // An abbreviation ("Reinforc.Gr.") ends with its own point: no index.
             const bool index = KeineZiffer(z[f - 1]) && f + 1 < z.size() && z[f + 1] != U' ' &&
-                               KeineDateiendung(z.substr(f + 1));
+                               KeineDateiendung(z.substr(f + 1)) && !idx.empty() && idx.back() != U'.';
             if (index) {
                 const std::u32string_view vor = z.substr(0, f);
                 // The index right after the last letter drawn: a symbol is narrower than its token.
                 const double ende = TextMitSymbolen(c, x, y, vor, cw, b.bibliothek);
                 x += static_cast<double>(vor.size()) * cw;
-                const std::size_t bis = z.find_first_of(U" )]^/", f + 1);
-                const std::u32string_view idx = z.substr(f + 1, bis - (f + 1));
                 SetzeTextschrift(c, b.indexgroesse, fett);
                 TextMitSymbolen(c, ende, y + b.indexversatz, idx, Zeichenbreite(b.indexgroesse), b.bibliothek);
                 SetzeTextschrift(c, b.textgroesse, fett);

@@ -1,7 +1,9 @@
 #include "platform/core/TextUmwandlung.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 namespace platform {
@@ -157,6 +159,42 @@ std::optional<std::int32_t> LiesGanzzahl(std::string_view text)
     if (negativ) wert = -wert;
     if (wert > INT32_MAX || wert < INT32_MIN) return std::nullopt;
     return static_cast<std::int32_t>(wert);
+}
+
+std::optional<double> LiesEingabeZahl(const std::string& text)
+{
+    std::string s = Trimme(text);
+    if (const auto k = s.find(','); k != std::string::npos) s[k] = '.';
+    const auto w = LiesZahlStreng(s);
+    if (!w || std::fabs(*w) > std::numeric_limits<double>::max()) return std::nullopt;
+    return static_cast<double>(*w);
+}
+
+std::optional<std::vector<double>> LiesZahlzeile(const std::string& zeile)
+{
+    std::vector<double> werte;
+    std::string teil;
+    auto schliesse = [&] {
+        const bool ziffer = std::any_of(teil.begin(), teil.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!ziffer) {
+            teil.clear();
+            return true;
+        }
+        const auto w = LiesEingabeZahl(teil);
+        teil.clear();
+        if (!w) return false;
+        werte.push_back(*w);
+        return true;
+    };
+    for (const char c : zeile) {
+        if (c == ' ' || c == '\t' || c == ';' || c == '/' || c == ':' || c == '=' || c == '\r') {
+            if (!schliesse()) return std::nullopt;
+        } else {
+            teil += c;
+        }
+    }
+    if (!schliesse()) return std::nullopt;
+    return werte;
 }
 
 } // namespace platform

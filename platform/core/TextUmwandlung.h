@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -38,5 +39,13 @@ std::optional<long double> LiesZahlStreng(std::string_view text);
 // Strict integer conversion: an optional sign and decimal digits, nothing else, within the
 // 32-bit range; none otherwise.
 std::optional<std::int32_t> LiesGanzzahl(std::string_view text);
+
+// A typed number: the whole trimmed text as one number with ',' or '.' as the decimal separator
+// (and an optional exponent); none for anything else and for numbers outside the Double range.
+std::optional<double> LiesEingabeZahl(const std::string& text);
+
+// A line of a table typed as text: its numbers, separated by blanks, tabs, ';', '/', ':' or '='.
+// Parts without a digit are labels ("x=1 y=2"); none when a part with a digit is no number ("4oo").
+std::optional<std::vector<double>> LiesZahlzeile(const std::string& zeile);
 
 } // namespace platform

@@ -5,7 +5,11 @@
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
+#include "platform/qt/Fensterplatz.h"
+
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -32,9 +36,21 @@ QWidget* AndererModalerFenster(const QWidget& ausser)
     return nullptr;
 }
 
-// Watches a modal window that owns windows: when it closes while another modal window stays
-// open (a dialog of a modal editor), its windows pass to that one, so they do not wait for a
-// window that is gone.
+// The window `w` is shown over: the widget of its transient parent.
+QWidget* Darunter(const QWidget& w)
+{
+    const QWindow* h = w.windowHandle();
+    const QWindow* t = h ? h->transientParent() : nullptr;
+    if (!t) return nullptr;
+    for (QWidget* k : QApplication::topLevelWidgets())
+        if (k->windowHandle() == t) return k;
+    return nullptr;
+}
+
+// Watches a modal window that owns windows: when it closes, its windows pass to another modal
+// window that stays open (a dialog of a modal editor), else back to the window each belonged to
+// before, else to the window the modal one was shown over; so they neither wait for a window that
+// is gone nor fall behind the window they came from. Each keeps its frame inside the screen.
 class Weitergabe : public QObject {
 public:
     explicit Weitergabe(QWidget& besitzer) : QObject(&besitzer)
@@ -44,19 +60,41 @@ public:
     }
     static constexpr const char* Name = "Fensterweitergabe";
 
+    void Merke(QWidget& fenster, QWidget* vorher)
+    {
+        for (auto& [f, v] : vorige_)
+            if (f == &fenster) return;
+        vorige_.emplace_back(&fenster, vorher);
+    }
+
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() != QEvent::Hide || o != parent()) return false;
         auto& besitzer = static_cast<QWidget&>(*o);
-        QWidget* neu = AndererModalerFenster(besitzer);
-        if (!neu) return false;
+        QWidget* modal = AndererModalerFenster(besitzer);
+        QWidget* darunter = Darunter(besitzer);
         std::vector<QPointer<QWidget>> fenster;
         for (QWidget* w : besitzer.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (w->isWindow() && w->property(Weiterzugeben).toBool()) fenster.emplace_back(w);
-        for (const QPointer<QWidget>& w : fenster)
-            if (w) GehoertZu(*w, *neu);
+        for (const QPointer<QWidget>& w : fenster) {
+            if (!w) continue;
+            QWidget* neu = modal ? modal : Vorher(*w);
+            if (!neu) neu = darunter;
+            if (!neu || neu == &besitzer) continue;
+            GehoertZu(*w, *neu);
+            if (w->isVisible()) HalteImBereich(*w);
+        }
         return false;
     }
+
+private:
+    QWidget* Vorher(const QWidget& fenster) const
+    {
+        for (const auto& [f, v] : vorige_)
+            if (f == &fenster) return v;
+        return nullptr;
+    }
+    std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> vorige_;
 };
 
 } // namespace
@@ -75,9 +113,12 @@ void GehoertZumModalenFenster(QWidget& fenster)
 {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) return;
+    QWidget* vorher = !Unter(&fenster, *modal) && fenster.parentWidget() ? fenster.parentWidget()->window() : nullptr;
     GehoertZu(fenster, *modal);
     fenster.setProperty(Weiterzugeben, true);
-    if (!modal->findChild<QObject*>(Weitergabe::Name, Qt::FindDirectChildrenOnly)) new Weitergabe(*modal);
+    auto* w = modal->findChild<Weitergabe*>(Weitergabe::Name, Qt::FindDirectChildrenOnly);
+    if (!w) w = new Weitergabe(*modal);
+    w->Merke(fenster, vorher);
 }
 
 } // namespace platform

@@ -114,7 +114,7 @@ Pruefstatus PruefeLagerung(MarkierungsZiel& markierung)
         if (f[0] != 0 && f[1] != 0 && f[2] != 0) continue;
         std::string z = std::string(f[0] == 0 ? " x /" : "") + (f[1] == 0 ? " y /" : "") + (f[2] == 0 ? " phi /" : "");
         z.resize(z.size() - 2);
-        zeilen += "   Knoten " + std::to_string(i) + " (" + z + " )" + CRLF;
+        zeilen += SprachText("   Knoten ", "   Node ") + std::to_string(i) + " (" + z + " )" + CRLF;
         knoten.push_back(i);
     }
     if (knoten.empty()) return Pruefstatus::Gut;

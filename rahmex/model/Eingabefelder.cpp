@@ -1,7 +1,5 @@
 #include "rahmex/model/Eingabefelder.h"
 
-#include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "platform/core/Dialoge.h"
@@ -29,15 +27,6 @@ std::string Bereichsfehler(const std::string& name, const std::string& text, con
 }
 
 } // namespace
-
-std::optional<double> LiesEingabeZahl(const std::string& text)
-{
-    std::string s = platform::Trimme(text);
-    if (const auto k = s.find(','); k != std::string::npos) s[k] = '.';
-    const auto w = platform::LiesZahlStreng(s);
-    if (!w || std::fabs(*w) > std::numeric_limits<double>::max()) return std::nullopt;
-    return static_cast<double>(*w);
-}
 
 std::optional<int> LiesGanzzahlFeld(const std::string& name, const std::string& text, const Kriteriumsgrenze& g,
                                     std::string& fehler)
@@ -95,33 +84,6 @@ std::vector<std::string> PruefeZahlfelder(const std::vector<Zahlfeld>& felder)
         if (!LiesZahlFeld(f.Name, f.Text, alle, zeile)) fehler.push_back(zeile);
     }
     return fehler;
-}
-
-std::optional<std::vector<double>> LiesZahlzeile(const std::string& zeile)
-{
-    std::vector<double> werte;
-    std::string teil;
-    auto schliesse = [&] {
-        const bool ziffer = std::any_of(teil.begin(), teil.end(), [](char c) { return c >= '0' && c <= '9'; });
-        if (!ziffer) {
-            teil.clear();
-            return true;
-        }
-        const auto w = LiesEingabeZahl(teil);
-        teil.clear();
-        if (!w) return false;
-        werte.push_back(*w);
-        return true;
-    };
-    for (const char c : zeile) {
-        if (c == ' ' || c == '\t' || c == ';' || c == '/' || c == ':' || c == '=' || c == '\r') {
-            if (!schliesse()) return std::nullopt;
-        } else {
-            teil += c;
-        }
-    }
-    if (!schliesse()) return std::nullopt;
-    return werte;
 }
 
 std::vector<std::string> PruefeZahlzeilen(const std::vector<std::string>& zeilen, std::size_t spalten)

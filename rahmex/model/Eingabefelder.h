@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/TextUmwandlung.h"
 #include "rahmex/model/Kriteriengrenzen.h"
 
 // Reading of the numbers a dialog field holds, against the field's range; a fault is one line
 // in the current language that names the field, for the one message a dialog shows.
 namespace rahmex {
 
-// The whole trimmed text as one number with ',' or '.' as the decimal separator (and an
-// optional exponent); none for anything else and for numbers outside the Double range.
-std::optional<double> LiesEingabeZahl(const std::string& text);
+using platform::LiesEingabeZahl;
+using platform::LiesZahlzeile;
 
 // Integer field: the value, or the fault line ("<name>: …") in `fehler`.
 std::optional<int> LiesGanzzahlFeld(const std::string& name, const std::string& text, const Kriteriumsgrenze& g,
@@ -35,10 +35,6 @@ std::string FeldnameAusBeschriftung(const std::string& beschriftung);
 
 // The fault lines of the fields that hold no number, in the order of the fields.
 std::vector<std::string> PruefeZahlfelder(const std::vector<Zahlfeld>& felder);
-
-// A line of a table typed as text: its numbers, separated by blanks, tabs, ';', '/', ':' or '='.
-// Parts without a digit are labels ("x=1 y=2"); none when a part with a digit is no number ("4oo").
-std::optional<std::vector<double>> LiesZahlzeile(const std::string& zeile);
 
 // The fault lines of the text lines that are neither empty nor `spalten` numbers, each naming its
 // line ("Zeile 3: …").

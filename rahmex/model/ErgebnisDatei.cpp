@@ -1,6 +1,8 @@
 #include "rahmex/model/ErgebnisDatei.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <sys/stat.h>
 #include <vector>
@@ -80,11 +82,13 @@ void MeldeNichtLesbar()
                          "The result-file " + name + " can not be opened!"));
 }
 
-void MeldeNichtGeschrieben()
+// With the reason the system gave, on a line of its own.
+void MeldeNichtGeschrieben(const std::string& grund)
 {
     const std::string name = Kurzname();
     Fehlerbox(SprachText("Die Ergebnisdatei " + name + " konnte nicht geschrieben werden!",
-                         "The result-file " + name + " could not be written!"));
+                         "The result-file " + name + " could not be written!") +
+              (grund.empty() ? std::string() : "\r\n" + grund));
 }
 
 int Staebe() { return StabListe.Count(); }
@@ -155,7 +159,7 @@ Fehler OeffneAlteDatei(std::optional<ErgebnisQuelle>& alt, int saetze, std::vect
 
 // Writes the new file beside the results file and renames it over it; the old file stays
 // untouched until the new one is complete.
-Fehler SchreibeTemporaer(const Neuschrift& n, std::optional<ErgebnisQuelle>& alt)
+Fehler SchreibeTemporaer(const Neuschrift& n, std::optional<ErgebnisQuelle>& alt, std::string& grund)
 {
     Fehler f = Fehler::Keiner;
     const platform::DateiSchreiber schreibe = [&](const std::string& tmp) {
@@ -173,7 +177,7 @@ Fehler SchreibeTemporaer(const Neuschrift& n, std::optional<ErgebnisQuelle>& alt
         alt.reset();
         return z.Schliesse() && f == Fehler::Keiner;
     };
-    if (!platform::SpeichereAtomar(ErgebnisDateiName, schreibe)) return f == Fehler::Keiner ? Fehler::Schreiben : f;
+    if (!platform::SpeichereAtomar(ErgebnisDateiName, schreibe, &grund)) return f == Fehler::Keiner ? Fehler::Schreiben : f;
     RaeumeAltenTempAuf();
     return Fehler::Keiner;
 }
@@ -184,10 +188,11 @@ bool SchreibeNeu(const Neuschrift& n, std::vector<TSavedErg>* alteTitel = nullpt
 {
     std::optional<ErgebnisQuelle> alt;
     std::vector<TSavedErg> titel;
+    std::string grund;
     Fehler f = n.AlteSaetze > 0 ? OeffneAlteDatei(alt, n.AlteSaetze, titel) : Fehler::Keiner;
     if (f == Fehler::Keiner) {
         if (alteTitel) *alteTitel = titel;
-        f = SchreibeTemporaer(n, alt);
+        f = SchreibeTemporaer(n, alt, grund);
     }
     alt.reset();
     switch (f) {
@@ -200,7 +205,7 @@ bool SchreibeNeu(const Neuschrift& n, std::vector<TSavedErg>* alteTitel = nullpt
         MeldeBeschaedigt();
         break;
     case Fehler::Schreiben:
-        MeldeNichtGeschrieben();
+        MeldeNichtGeschrieben(grund);
         break;
     }
     return false;
@@ -362,7 +367,7 @@ bool LoescheErgebnis(int n)
     if (!ErgSpeicherListe.Gueltig(n)) return false;
     if (ErgSpeicherListe.Count() == 1) {
         if (!platform::LoescheDatei(ErgebnisDateiName)) {
-            MeldeNichtGeschrieben();
+            MeldeNichtGeschrieben(ErgebnisDateiName + ": " + std::strerror(errno));
             return false;
         }
         ErgSpeicherListe.Clear();

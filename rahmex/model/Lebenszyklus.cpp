@@ -113,8 +113,9 @@ bool SpeichereSystem(const std::string& name)
         if (antwort != platform::mrYes) return false;
         platform::HebeSchreibschutzAuf(name);
     }
-    if (!SchreibeSystemDatei(name)) {
-        platform::MessageDlg(SprachText("Fehler beim Speichern der Datei!", "Error while writing the file"),
+    std::string grund;
+    if (!SchreibeSystemDatei(name, &grund)) {
+        platform::MessageDlg(SprachText("Fehler beim Speichern der Datei!", "Error while writing the file") + "\r\n" + grund,
                              MsgTyp::Fehler, Knopf::OK);
         return false;
     }

@@ -3,6 +3,7 @@
 #include "platform/core/Canvas.h"
 #include "sektra2/analyses/Sektra2Drucklayout.h"
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/Geometriepruefung.h"
 #include "sektra2/editor/Lastbezug.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -440,16 +441,21 @@ void DruckeQuerschnittsbild(Canvas& c, DruckLayout& l, const std::vector<std::st
         z.insert(z.end(), p.begin(), p.end());
         c.Polylinie(z);
     };
-    bild.Pinsel(Silber);
-    for (int g = 0; g < GruppenListe.Count(); ++g) {
-        const TGruppe& gr = GruppenListe[g];
-        if (gr.Querschnitt != 1) continue;
-        const auto p = ecken(gr);
-        if (ohneSteifigkeit(gr))
-            umriss(p);
-        else if (p.size() >= 2)
-            c.Polygon(p);
-    }
+    // A recess blanks the polygons it cuts; a polygon lying in a recess (a profile filling it) is
+    // drawn after it, as on the screen.
+    auto flaechen = [&](bool inAussparung) {
+        bild.Pinsel(Silber);
+        for (int g = 0; g < GruppenListe.Count(); ++g) {
+            const TGruppe& gr = GruppenListe[g];
+            if (gr.Querschnitt != 1 || LiegtInAussparung(gr) != inAussparung) continue;
+            const auto p = ecken(gr);
+            if (ohneSteifigkeit(gr))
+                umriss(p);
+            else if (p.size() >= 2)
+                c.Polygon(p);
+        }
+    };
+    flaechen(false);
     if (ErgebnisVorhanden) bild.Druckzone(pix);
     bild.Pinsel(platform::clWhite);
     for (int g = 0; g < GruppenListe.Count(); ++g)
@@ -457,6 +463,7 @@ void DruckeQuerschnittsbild(Canvas& c, DruckLayout& l, const std::vector<std::st
             const auto p = ecken(GruppenListe[g]);
             if (p.size() >= 2) c.Polygon(p);
         }
+    flaechen(true);
     for (int g = 0; g < GruppenListe.Count(); ++g)
         if (GruppenListe[g].Querschnitt == 1 && ohneSteifigkeit(GruppenListe[g])) umriss(ecken(GruppenListe[g]));
     for (int i = 0; i < PktListe.Count(); ++i)

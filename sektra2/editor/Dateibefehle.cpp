@@ -49,6 +49,8 @@ void Anpassen(int breite, int hoehe)
     PixelRechnen();
     Aufruf(EditorRueckrufe.SetzeLastfaelle);
     Aufruf(EditorHaken.NeuZeichnen);
+    // Print, reload and the tools follow the new section at once.
+    Aufruf(EditorHaken.SchalterGeaendert);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "sektra2/editor/Eingabetabellen.h"
 
+#include "platform/core/TextUmwandlung.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 
 namespace sektra2 {
@@ -55,6 +56,48 @@ std::vector<std::string> Zeilen(const std::string& text)
 }
 
 } // namespace
+
+std::string Zahlfehler(const std::string& ort, const std::string& text, bool leerErlaubt)
+{
+    const std::string t = Getrimmt(text);
+    if (t.empty()) return leerErlaubt ? std::string() : SprachText(ort + ": kein Wert", ort + ": no value");
+    if (platform::LiesEingabeZahl(t)) return {};
+    return SprachText(ort + ": \"" + t + "\" ist keine Zahl", ort + ": \"" + t + "\" is not a number");
+}
+
+void PruefeZahl(std::vector<std::string>& fehler, const std::string& ort, const std::string& text, bool leerErlaubt)
+{
+    if (std::string f = Zahlfehler(ort, text, leerErlaubt); !f.empty()) fehler.push_back(std::move(f));
+}
+
+std::vector<std::string> PruefeFreieTabelle(const std::string& text)
+{
+    std::vector<std::string> fehler;
+    const std::vector<std::string> z = Zeilen(text);
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        const std::string t = Getrimmt(z[i]);
+        if (t.empty()) continue;
+        const auto w = platform::LiesZahlzeile(t);
+        if (w && w->size() == 2) continue;
+        const std::string nr = std::to_string(i + 1);
+        fehler.push_back(SprachText("Zeile " + nr + ": \"" + t + "\" sind nicht zwei Zahlen y z",
+                                    "Line " + nr + ": \"" + t + "\" is not two numbers y z"));
+    }
+    return fehler;
+}
+
+std::vector<std::string> PruefePunktzellen(const std::vector<std::pair<std::string, std::string>>& zellen)
+{
+    std::vector<std::string> fehler;
+    for (std::size_t i = 0; i < zellen.size(); ++i) {
+        const auto& [y, z] = zellen[i];
+        if (Getrimmt(y).empty() && Getrimmt(z).empty()) continue;
+        const std::string zeile = SprachText("Zeile ", "Row ") + std::to_string(i + 1);
+        PruefeZahl(fehler, zeile + ", y", y, false);
+        PruefeZahl(fehler, zeile + ", z", z, false);
+    }
+    return fehler;
+}
 
 std::vector<std::pair<double, double>> LeseFreieTabelle(const std::string& text)
 {

@@ -29,4 +29,14 @@ std::string LasttabelleText(const std::vector<LastZeile>& zeilen);
 
 std::string Getrimmt(const std::string& s);
 
+// The fault line of one number field or cell named `ort`: empty when the text is a number (',' or
+// '.' as decimal separator), or when it is empty and `leerErlaubt`.
+std::string Zahlfehler(const std::string& ort, const std::string& text, bool leerErlaubt);
+// Adds the fault of a number field or cell, if any.
+void PruefeZahl(std::vector<std::string>& fehler, const std::string& ort, const std::string& text, bool leerErlaubt);
+// Every line of the free point table that is neither empty nor two numbers, named by its number.
+std::vector<std::string> PruefeFreieTabelle(const std::string& text);
+// Every cell of the point grid's rows in use (a cell not empty) that holds no number.
+std::vector<std::string> PruefePunktzellen(const std::vector<std::pair<std::string, std::string>>& zellen);
+
 } // namespace sektra2

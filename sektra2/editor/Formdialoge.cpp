@@ -1,9 +1,11 @@
 #include "sektra2/editor/Formdialoge.h"
 
 #include "platform/core/Dialoge.h"
+#include "platform/core/TextUmwandlung.h"
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/DoppeltesPolygon.h"
+#include "sektra2/editor/Eingabetabellen.h"
 #include "sektra2/editor/Bewehrungspanel.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
@@ -92,7 +94,16 @@ std::vector<YZ> RechteckEcken(double y1, double z1, double y2, double z2)
     return {{y1, z1}, {y2, z1}, {y2, z2}, {y1, z2}};
 }
 
-std::vector<std::string> PruefeRechteck(const RechteckDialogEingabe& e) { return Grundpruefung(e.MatNr, e.Modus, e.BewGr); }
+std::vector<std::string> PruefeRechteck(const RechteckDialogEingabe& e)
+{
+    std::vector<std::string> f;
+    PruefeZahl(f, "y1", e.Y1, false);
+    PruefeZahl(f, "z1", e.Z1, false);
+    PruefeZahl(f, "y2", e.Y2, false);
+    PruefeZahl(f, "z2", e.Z2, false);
+    for (std::string& g : Grundpruefung(e.MatNr, e.Modus, e.BewGr)) f.push_back(std::move(g));
+    return f;
+}
 
 bool RechteckAnwenden(const RechteckDialogEingabe& e)
 {
@@ -165,9 +176,13 @@ void KreisWarnung(const std::string& text, bool vonMaus)
 std::vector<std::string> PruefeKreis(const KreisDialogEingabe& e)
 {
     std::vector<std::string> f;
-    if (!IstMaterial(e.MatNr)) f.push_back("Sie haben kein Material ausgewählt !");
-    if (e.Modus == Formmodus::Bewehrung && (e.BewGr < 1 || e.BewGr > BewGrListe.Count()))
-        f.push_back("Die Bewehrungsgruppe " + std::to_string(e.BewGr) + " gibt es nicht!");
+    PruefeZahl(f, "y", e.Y, false);
+    PruefeZahl(f, "z", e.Z, false);
+    PruefeZahl(f, "Radius", e.Radius, false);
+    if (const auto r = platform::LiesEingabeZahl(e.Radius); r && *r < 0.0)
+        f.push_back(SprachText("Radius: " + Getrimmt(e.Radius) + " ist kleiner als Null",
+                               "Radius: " + Getrimmt(e.Radius) + " is less than zero"));
+    for (std::string& g : Grundpruefung(e.MatNr, e.Modus, e.BewGr)) f.push_back(std::move(g));
     return f;
 }
 

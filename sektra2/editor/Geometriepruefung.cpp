@@ -120,6 +120,29 @@ bool InnenOderRand(const std::vector<P2>& e, P2 p)
     return false;
 }
 
+// Whether the areas of two simple polygons overlap (touching outlines do not): a corner of one
+// strictly inside the other, two edges crossing, or the centroid of one inside the other (the
+// same outline twice).
+bool Ueberlappen(const std::vector<P2>& a, const std::vector<P2>& b)
+{
+    if (a.size() < 3 || b.size() < 3) return false;
+    for (const P2& p : a)
+        if (Innen(b, p)) return true;
+    for (const P2& p : b)
+        if (Innen(a, p)) return true;
+    const double eps = 1e-12;
+    auto gegen = [eps](double u, double v) { return (u > eps && v < -eps) || (u < -eps && v > eps); };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = 0; j < b.size(); ++j) {
+            const P2 p = a[i], q = a[(i + 1) % a.size()], r = b[j], t = b[(j + 1) % b.size()];
+            if (gegen(Kreuz(r, t, p), Kreuz(r, t, q)) && gegen(Kreuz(p, q, r), Kreuz(p, q, t))) return true;
+        }
+    const auto sa = Schwerpunkt(a), sb = Schwerpunkt(b);
+    return (sa && Innen(b, *sa)) || (sb && Innen(a, *sb));
+}
+
+bool TragenderBeton(const TGruppe& g) { return Tragend(g) && MaterialVon(g)->Beton; }
+
 std::string PolygonName(int i) { return SprachText("Polygon Nr. ", "Polygon No. ") + std::to_string(i + 1); }
 
 } // namespace
@@ -165,6 +188,21 @@ std::vector<std::string> GeometrieWarnungen()
                                                         "; der Beton wird dort doppelt gerechnet.",
                                                     " lies in concrete polygon No. " + std::to_string(j + 1) +
                                                         " without a recess; the concrete is counted twice there."));
+            break;
+        }
+    }
+    // Two concrete polygons overlapping in part: the concrete counts twice where they overlap.
+    for (int i = 0; i < GruppenListe.Count(); ++i) {
+        const TGruppe& g = GruppenListe[i];
+        if (!TragenderBeton(g) || LiegtInAussparung(g)) continue;
+        const std::vector<P2> e = Ecken(g);
+        for (int j = 0; j < i; ++j) {
+            const TGruppe& b = GruppenListe[j];
+            if (!TragenderBeton(b) || LiegtInAussparung(b) || !Ueberlappen(e, Ecken(b))) continue;
+            w.push_back(PolygonName(i) + SprachText(" überschneidet das Betonpolygon Nr. " + std::to_string(j + 1) +
+                                                        "; der Beton wird dort doppelt gerechnet.",
+                                                    " overlaps concrete polygon No. " + std::to_string(j + 1) +
+                                                        "; the concrete is counted twice there."));
             break;
         }
     }

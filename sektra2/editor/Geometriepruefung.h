@@ -5,7 +5,8 @@
 
 // Geometry faults of the editor's section that the analyses would otherwise pass without a
 // word: self-intersecting polygons, corners given twice, bars outside every solid polygon and
-// polygons of another material lying in concrete without a recess (counted twice).
+// polygons of another material lying in concrete without a recess and concrete polygons
+// overlapping in part (counted twice).
 namespace sektra2 {
 
 struct TGruppe;

@@ -43,6 +43,8 @@ void Aufruf(const std::function<void()>& f)
 std::vector<std::string> PruefeNeuKnoten(const NeuKnotenEingabe& e)
 {
     std::vector<std::string> f;
+    PruefeZahl(f, "y", e.PktY, false);
+    PruefeZahl(f, "z", e.PktZ, false);
     if (!e.Bewehrung) return f;
     if (!IstMaterial(e.MatNr)) f.push_back(KeinMaterialText());
     if (e.BewGr < 1 || e.BewGr > BewGrListe.Count()) f.push_back(GruppeFehlt(e.BewGr));
@@ -90,6 +92,8 @@ std::vector<std::string> PruefeNeuKnotenListe(const NeuKnotenListeEingabe& e)
     std::vector<std::string> f;
     if (e.Art != 0 && !IstMaterial(e.MatNr)) f.push_back(KeinMaterialText());
     if (e.Art == 2 && (e.BewGr < 1 || e.BewGr > BewGrListe.Count())) f.push_back(GruppeFehlt(e.BewGr));
+    for (std::string& z : e.FreieTabelle ? PruefeFreieTabelle(e.Text) : PruefePunktzellen(e.Zellen))
+        f.push_back(std::move(z));
     return f;
 }
 

@@ -90,6 +90,17 @@ void BelastungOK(const LastfallFelder& f)
     Aufruf(EditorHaken.NeuZeichnen);
 }
 
+std::vector<std::string> PruefeLastfall(const LastfallFelder& f)
+{
+    std::vector<std::string> fehler;
+    PruefeZahl(fehler, "N", f.N, false);
+    PruefeZahl(fehler, "My", f.My, false);
+    PruefeZahl(fehler, "Mz", f.Mz, false);
+    PruefeZahl(fehler, "y", f.y, f.BzgPkt != 4);
+    PruefeZahl(fehler, "z", f.z, f.BzgPkt != 4);
+    return fehler;
+}
+
 void BelastungAbbrechen(bool gerechnet)
 {
     AktLast = LastListe.Zeiger(AktLastfallNr);
@@ -153,11 +164,23 @@ bool LeseTyp(const std::string& s, int& typ)
 std::vector<std::string> PruefeBelastungListe(const std::vector<LastZeile>& zeilen)
 {
     std::vector<std::string> f;
+    static const char* const spalten[6] = {"N", "My", "Mz", "Typ", "y", "z"};
     for (std::size_t r = 0; r < zeilen.size(); ++r) {
+        const LastZeile& z = zeilen[r];
+        if (!HatKraft(z)) continue;
+        const std::string zeile = SprachText("Zeile ", "Row ") + std::to_string(r + 1) + ", ";
+        // A missing force is zero; a point of reference by coordinates needs both.
         int typ = 0;
-        if (HatKraft(zeilen[r]) && !LeseTyp(zeilen[r][3], typ))
-            f.push_back(SprachText("Zeile " + std::to_string(r + 1) + ": Der Typ muss eine ganze Zahl von 1 bis 4 sein!",
-                                   "Row " + std::to_string(r + 1) + ": the type must be a whole number from 1 to 4!"));
+        const bool typOK = LeseTyp(z[3], typ);
+        for (std::size_t k = 0; k < 6; ++k) {
+            if (k == 3) {
+                if (!typOK)
+                    f.push_back(SprachText("Zeile " + std::to_string(r + 1) + ": Der Typ muss eine ganze Zahl von 1 bis 4 sein!",
+                                           "Row " + std::to_string(r + 1) + ": the type must be a whole number from 1 to 4!"));
+                continue;
+            }
+            PruefeZahl(f, zeile + spalten[k], z[k], k < 3 || !typOK || typ != 4);
+        }
     }
     return f;
 }

@@ -28,6 +28,8 @@ void BelastungNummer(int n, const LastfallFelder& f);
 // OK: one undo step, the trailing zero load cases after the shown one dropped, LastListe
 // replaced, results cleared.
 void BelastungOK(const LastfallFelder& f);
+// The fields that hold no number: N, My, Mz always, y and z with the reference by coordinates.
+std::vector<std::string> PruefeLastfall(const LastfallFelder& f);
 void BelastungAbbrechen(bool gerechnet);
 // "Dehnung berechnen": the typed values computed as the current load case; LastListe keeps its
 // values.

@@ -1,7 +1,11 @@
 #include "tavolo/gui/Drucken.h"
 
+#include "platform/core/Dialoge.h"
+#include "platform/core/Druckdatei.h"
 #include "platform/core/Picture.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtDateiDialog.h"
+#include "platform/qt/QtSprache.h"
 #include "tavolo/Drucklayout.h"
 #include "tavolo/gui/BildAbspielen.h"
 
@@ -12,6 +16,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 namespace tavolo {
 
 namespace {
@@ -19,20 +27,52 @@ namespace {
 TDruckeText druckeText = nullptr;
 TDruckeMetaFile druckeMetaFile = nullptr;
 
-// Qt's print dialog; without installed printers the printer is a PDF file in the home folder.
-bool Dialog(QPrinter& drucker, const std::string& titel, QWidget* eltern)
+std::string letztePdfDatei;
+
+// Prints the pages through Qt's print dialog; without installed printers into a PDF file whose
+// name the user chooses in the save dialog (the last one proposed again), written to a temporary
+// file that replaces the chosen one only when complete. False when cancelled or failed.
+bool Drucke(const std::string& titel, QWidget* eltern, const std::function<void(QPrinter&)>& seiten)
 {
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        const QString name = QString::fromStdString(titel.empty() ? std::string("Tavolo") : titel);
-        drucker.setOutputFileName(QDir::home().filePath(name + ".pdf"));
+    if (!QPrinterInfo::availablePrinters().isEmpty()) {
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setDocName(QString::fromStdString(titel));
+        QPrintDialog d(&drucker, eltern);
+        if (d.exec() != QDialog::Accepted) return false;
+        seiten(drucker);
+        return true;
     }
-    drucker.setDocName(QString::fromStdString(titel));
-    QPrintDialog d(&drucker, eltern);
-    return d.exec() == QDialog::Accepted;
+    const bool englisch = platform::QtSpracheEnglisch();
+    std::unique_ptr<platform::DateiDialog>& dialog = PdfDateiDialog();
+    if (!dialog) dialog = std::make_unique<platform::QtDateiDialog>(platform::DateiDialogArt::Speichern);
+    const QString vorgabe = QString::fromStdString(titel.empty() ? std::string("Tavolo") : titel) + ".pdf";
+    const std::string vorschlag = letztePdfDatei.empty() ? QDir::home().filePath(vorgabe).toStdString() : letztePdfDatei;
+    const std::optional<std::string> name = platform::FragePdfDatei(*dialog, vorschlag, englisch);
+    if (!name) return false;
+    letztePdfDatei = *name;
+    platform::Druckdatei datei(*name);
+    {
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(QString::fromStdString(datei.Temporaer()));
+        drucker.setDocName(QString::fromStdString(titel));
+        seiten(drucker);
+    }
+    std::string grund;
+    if (datei.Uebernimm(&grund)) return true;
+    platform::MessageDlg((englisch ? "The file could not be written: " : "Die Datei konnte nicht geschrieben werden: ") + *name +
+                             "\r\n\r\n" + grund,
+                         platform::MsgTyp::Fehler, platform::Knopf::OK);
+    return false;
 }
 
 } // namespace
+
+std::unique_ptr<platform::DateiDialog>& PdfDateiDialog()
+{
+    static std::unique_ptr<platform::DateiDialog> dialog;
+    return dialog;
+}
 
 void SetzeDruckfunktionen(TDruckeText text, TDruckeMetaFile bild)
 {
@@ -43,19 +83,13 @@ void SetzeDruckfunktionen(TDruckeText text, TDruckeMetaFile bild)
 std::int32_t DruckeText(const std::string& text, const std::string& titel, QWidget* eltern)
 {
     if (druckeText) return druckeText(text.c_str(), titel.c_str());
-    QPrinter drucker(QPrinter::HighResolution);
-    if (!Dialog(drucker, titel, eltern)) return 0;
-    DruckeTextAuf(drucker, text, titel);
-    return 1;
+    return Drucke(titel, eltern, [&](QPrinter& d) { DruckeTextAuf(d, text, titel); }) ? 1 : 0;
 }
 
 std::int32_t DruckeMetaFile(const platform::Picture& bild, QWidget* eltern)
 {
     if (druckeMetaFile) return druckeMetaFile(&bild);
-    QPrinter drucker(QPrinter::HighResolution);
-    if (!Dialog(drucker, "Grafik", eltern)) return 2;   // mrCancel
-    DruckeBildAuf(drucker, bild);
-    return 1;   // mrOk
+    return Drucke("Grafik", eltern, [&](QPrinter& d) { DruckeBildAuf(d, bild); }) ? 1 : 2;   // mrOk, mrCancel
 }
 
 void DruckeTextAuf(QPrinter& drucker, const std::string& text, const std::string& titel)

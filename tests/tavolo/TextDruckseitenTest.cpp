@@ -64,8 +64,9 @@ TEST(TextDruckseiten, IndexTiefgestelltPunktBleibtBeiZahlUndDatei)
     EXPECT_EQ(Spalte(a[1].x), 2);
     EXPECT_EQ(a[2].text + a[3].text, " = 1.5 cm ");
     EXPECT_EQ(Spalte(a[2].x), 8);
-    // 1.5 keeps its point (digit before), Datei.txt too (file extension), A. B too (blank after).
-    for (const std::string s : {"1.5 m", "Datei.txt", "A. B"}) {
+    // 1.5 keeps its point (digit before), Datei.txt too (file extension), A. B too (blank after),
+    // an abbreviation too (its own point at the end).
+    for (const std::string s : {"1.5 m", "Datei.txt", "A. B", "Reinforc.Gr."}) {
         std::string alles;
         for (const auto& g : Zeile(" " + s)) alles += g.text;
         EXPECT_EQ(alles, " " + s + " ") << s;

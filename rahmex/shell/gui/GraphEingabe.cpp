@@ -39,6 +39,7 @@
 #include "rahmex/shell/Zeichenparameter.h"
 #include "rahmex/shell/ZeichneSystem.h"
 #include "sektra2/engine/Baustoffbibliothek.h"
+#include "sektra2/engine/Sektra2Globals.h"
 
 namespace rahmex {
 
@@ -405,6 +406,8 @@ void TGraphEingabe::SetzeSpracheHauptfenster() { SetzeTexte(false); }
 void TGraphEingabe::BtnSpracheClick()
 {
     SpracheEnglisch = !SpracheEnglisch;
+    // The section library's messages (its files read for the sections) in the program's language.
+    sektra2::SpracheEnglisch = SpracheEnglisch;
     platform::SetzeQtSprache(SpracheEnglisch);
     Formulare().WechsleSprache(Sprachreihenfolge());
 }

@@ -17,8 +17,9 @@ namespace sektra2 {
 
 bool Ansicht3DSchliesst = false;
 
+// A window of the editor (its child from the start): above the editor, below its dialogs.
 TAnsichtsfenster3D::TAnsichtsfenster3D(const char* name, int oben, QWidget* eltern)
-    : QWidget(eltern, Qt::Window | Qt::WindowStaysOnTopHint)
+    : QWidget(eltern, Qt::Window)
 {
     setObjectName(name);
     resize(640, 480);
@@ -84,7 +85,7 @@ void TAnsichtsfenster3D::mouseReleaseEvent(QMouseEvent*) { ziehen_ = false; }
 // ---- Tool window ----
 
 TSteuerungsfenster3D::TSteuerungsfenster3D(const char* name, QWidget* eltern)
-    : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint)
+    : QWidget(eltern, Qt::Tool)
 {
     setObjectName(name);
 }

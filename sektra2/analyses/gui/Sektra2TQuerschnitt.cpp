@@ -1,7 +1,6 @@
 #include "sektra2/analyses/gui/Sektra2TQuerschnitt.h"
 
 #include "platform/core/Dialoge.h"
-#include "platform/qt/Fensterplatz.h"
 #include "sektra2/analyses/Querschnittswerte.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
@@ -21,7 +20,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace sektra2 {
 
@@ -166,10 +164,7 @@ int TQuerschnitt::Art() const
 
 void TQuerschnitt::showEvent(QShowEvent* e)
 {
-    if (QWidget* editor = EditorHauptfenster()) {
-        const QRect r = platform::Rahmen(*editor);
-        platform::PlatziereFenster(*this, QPoint(std::max(0, r.left()), std::max(0, r.top())));
-    }
+    PlatziereAmEditor(*this);
     fuellen_ = true;
     MatAuswahl->clear();
     for (const auto& m : BaustoffListe) MatAuswahl->addItem(Q(m->Name));

@@ -1,6 +1,5 @@
 #include "sektra2/analyses/gui/TBemessung.h"
 
-#include "platform/qt/Fensterplatz.h"
 #include "platform/qt/Zahlfelder.h"
 #include "sektra2/analyses/Bemessungsdialog.h"
 #include "sektra2/editor/gui/Bibliothek.h"
@@ -22,7 +21,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace sektra2 {
 
@@ -132,10 +130,7 @@ bool TBemessung::eventFilter(QObject* o, QEvent* e)
 
 void TBemessung::showEvent(QShowEvent* e)
 {
-    if (QWidget* editor = EditorHauptfenster()) {
-        const QRect r = platform::Rahmen(*editor);
-        platform::PlatziereFenster(*this, QPoint(std::max(0, r.left()), std::max(0, r.top())));
-    }
+    PlatziereAmEditor(*this);
     BemessungVorbereiten();
     CheckAlle->setChecked(true);
     ListeLF->clear();

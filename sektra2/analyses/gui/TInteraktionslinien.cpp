@@ -1,7 +1,6 @@
 #include "sektra2/analyses/gui/TInteraktionslinien.h"
 
 #include "platform/core/Dialoge.h"
-#include "platform/qt/Fensterplatz.h"
 #include "platform/qt/Steuerelemente.h"
 #include "platform/qt/Zahlfelder.h"
 #include "sektra2/analyses/Kurvendialoge.h"
@@ -24,7 +23,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace sektra2 {
 
@@ -36,13 +34,6 @@ QLineEdit* Feld(const char* name, QWidget* eltern, const char* start)
     e->setText(start);
     platform::AlsZahlfeld(*e);
     return e;
-}
-void AmEditor(QWidget& w, int mindestens)
-{
-    if (QWidget* editor = EditorHauptfenster()) {
-        const QRect r = platform::Rahmen(*editor);
-        platform::PlatziereFenster(w, QPoint(std::max(mindestens, r.left()), std::max(mindestens, r.top())));
-    }
 }
 } // namespace
 
@@ -83,7 +74,7 @@ TMyMzLinieFrm::TMyMzLinieFrm(QWidget* eltern) : QDialog(eltern)
 
 void TMyMzLinieFrm::showEvent(QShowEvent* e)
 {
-    AmEditor(*this, 5);
+    PlatziereAmEditor(*this, 5);
     ProgressMyMz->setValue(0);
     QDialog::showEvent(e);
 }
@@ -205,7 +196,7 @@ TMNLinieFrm::TMNLinieFrm(QWidget* eltern) : QDialog(eltern)
 
 void TMNLinieFrm::showEvent(QShowEvent* e)
 {
-    AmEditor(*this, 0);
+    PlatziereAmEditor(*this, 0);
     QDialog::showEvent(e);
 }
 

@@ -1,6 +1,5 @@
 #include "sektra2/analyses/gui/TMkLinie.h"
 
-#include "platform/qt/Fensterplatz.h"
 #include "platform/qt/Zahlfelder.h"
 #include "sektra2/analyses/Kurvendialoge.h"
 #include "sektra2/editor/gui/Bibliothek.h"
@@ -20,7 +19,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace sektra2 {
 
@@ -64,13 +62,6 @@ QGridLayout* Seite(QTabWidget* t, QWidget*& seite, const char* name)
     seite->setObjectName(name);
     t->addTab(seite, QString());
     return new QGridLayout(seite);
-}
-void AmEditor(QWidget& w)
-{
-    if (QWidget* editor = EditorHauptfenster()) {
-        const QRect r = platform::Rahmen(*editor);
-        platform::PlatziereFenster(w, QPoint(std::max(0, r.left()), std::max(0, r.top())));
-    }
 }
 Fortschritt Balken(QProgressBar* p)
 {
@@ -152,7 +143,7 @@ TMkLinie::TMkLinie(QWidget* eltern) : QDialog(eltern)
 
 void TMkLinie::showEvent(QShowEvent* e)
 {
-    AmEditor(*this);
+    PlatziereAmEditor(*this);
     ProgressMK->setVisible(false);
     QDialog::showEvent(e);
 }
@@ -248,7 +239,7 @@ TNEpsLinie::TNEpsLinie(QWidget* eltern) : QDialog(eltern)
 
 void TNEpsLinie::showEvent(QShowEvent* e)
 {
-    AmEditor(*this);
+    PlatziereAmEditor(*this);
     ProgressMK->setVisible(false);
     QDialog::showEvent(e);
 }

@@ -1,6 +1,7 @@
 #include "sektra2/editor/gui/Bibliothek.h"
 
 #include "platform/qt/Fensterbesitz.h"
+#include "platform/qt/Fensterplatz.h"
 #include "platform/qt/QtSprache.h"
 #include "sektra2/analyses/gui/AnalysenFenster.h"
 #include "sektra2/editor/EditorZustand.h"
@@ -33,6 +34,7 @@
 #include <QPalette>
 #include <QPointer>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,16 @@ platform::FormRegister& Formulare() { return formulare; }
 
 TGraphEingabe* GraphEingabe() { return Fenster<TGraphEingabe>("TGraphEingabe"); }
 QWidget* EditorHauptfenster() { return GraphEingabe(); }
+
+void PlatziereAmEditor(QWidget& w, int mindestens)
+{
+    if (QWidget* editor = EditorHauptfenster()) {
+        const QRect r = platform::Rahmen(*editor);
+        platform::PlatziereFenster(w, QPoint(std::max(mindestens, r.left()), std::max(mindestens, r.top())));
+        platform::UeberHauptfenster(w, editor);
+    }
+}
+
 TInfoFrm* InfoFrm() { return Fenster<TInfoFrm>("TInfoFrm"); }
 TFrmTitel* FrmTitel() { return Fenster<TFrmTitel>("TFrmTitel"); }
 TNumErg* NumErg() { return Fenster<TNumErg>("TNumErg"); }
@@ -159,6 +171,9 @@ void ErzeugeFenster()
         senkeGesetzt = true;
     }
     VerbindeDialogzugriff();
+    // Every window is built in German (also those before the editor, whose creation sets it) and
+    // switched below: not in the language the last run ended with.
+    SpracheEnglisch = false;
     for (std::string_view name : FensterReihenfolge) Baue(formulare.Erzeuge(std::string(name)));
     // The material list and the section dialogs edit a material in the library's own editor.
     VerbindeMaterialEditor(formulare);

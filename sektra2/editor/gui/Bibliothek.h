@@ -23,6 +23,9 @@ platform::FormRegister& Formulare();
 // The editor main window, or nullptr while the windows do not exist.
 TGraphEingabe* GraphEingabe();
 QWidget* EditorHauptfenster();
+// Places a dialog at the editor window's top-left corner (coordinates below `mindestens` are
+// raised to it) and shows it over the editor: with the editor's own windows below it.
+void PlatziereAmEditor(QWidget& w, int mindestens = 0);
 TInfoFrm* InfoFrm();
 TFrmTitel* FrmTitel();
 // The numeric results window.

@@ -1,6 +1,5 @@
 #include "sektra2/editor/gui/Eingabedialog.h"
 
-#include "platform/qt/Fensterplatz.h"
 #include "platform/qt/Zahlfelder.h"
 #include "sektra2/editor/Bewehrungspanel.h"
 #include "sektra2/editor/Dialogwerte.h"
@@ -20,7 +19,6 @@
 #include <QScrollBar>
 #include <QSpinBox>
 
-#include <algorithm>
 
 namespace sektra2 {
 
@@ -35,10 +33,7 @@ TEingabeDialog::TEingabeDialog(const char* name, QWidget* eltern) : QDialog(elte
 
 void TEingabeDialog::showEvent(QShowEvent* e)
 {
-    if (QWidget* editor = EditorHauptfenster()) {
-        const QRect r = platform::Rahmen(*editor);
-        platform::PlatziereFenster(*this, QPoint(std::max(0, r.left()), std::max(0, r.top())));
-    }
+    PlatziereAmEditor(*this);
     FormShow();
     QDialog::showEvent(e);
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Dialoge.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/Zahlfelder.h"
+#include "sektra2/editor/Bewehrungspanel.h"
 #include "sektra2/editor/Dialogpfeile.h"
 #include "sektra2/editor/Dialogwerte.h"
 #include "sektra2/editor/EditorZustand.h"
@@ -122,7 +123,7 @@ LastfallFelder TBelastung::Felder() const
 
 void TBelastung::BtnOKClick()
 {
-    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
+    if (MeldeFehler(PruefeLastfall(Felder()))) return;
     BelastungOK(Felder());
     hide();
 }
@@ -224,7 +225,6 @@ std::vector<LastZeile> TBelastungListe::Zeilen() const
 
 bool TBelastungListe::BtnOKClick()
 {
-    if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return false;
     if (!BelastungListeAnwenden(Zeilen())) return false;
     hide();
     return true;

@@ -1,6 +1,10 @@
 #include "sektra2/editor/gui/Sektra2TNumErg.h"
 
+#include "platform/qt/Fensterbesitz.h"
+#include "platform/qt/Fensterplatz.h"
+#include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/NumErgTexte.h"
+#include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
@@ -14,7 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QScreen>
+#include <QShowEvent>
 
 #include <filesystem>
 
@@ -47,7 +51,6 @@ TNumErg::TNumErg(QWidget* eltern) : QMainWindow(eltern)
 {
     setObjectName("NumErg");
     resize(534, 148 + 24);
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
     ErgAusgabe = new QPlainTextEdit(this);
     ErgAusgabe->setObjectName("ErgAusgabe");
     ErgAusgabe->setReadOnly(true);
@@ -78,10 +81,20 @@ TNumErg::TNumErg(QWidget* eltern) : QMainWindow(eltern)
     mn_Vordergrund = aktion(extras, "mn_Vordergrund");
     mn_Vordergrund->setCheckable(true);
     mn_Vordergrund->setChecked(true);
+    // In front: a window of the editor, kept above it but below its dialogs and message boxes
+    // (never above every window). Else a free window the editor may cover; a modal editor keeps
+    // it, as a free window would wait for the editor.
     connect(mn_Vordergrund, &QAction::toggled, this, [this](bool oben) {
-        const bool sichtbar = isVisible();
-        setWindowFlag(Qt::WindowStaysOnTopHint, oben);
-        if (sichtbar) show();
+        QWidget* editor = EditorHauptfenster();
+        if (oben && editor) {
+            platform::GehoertZu(*this, *editor);
+        } else if (!oben && !ModalGeoeffnet && parentWidget()) {
+            const bool sichtbar = isVisible();
+            const QPoint ort = pos();
+            setParent(nullptr, windowFlags() | Qt::Window);
+            move(ort);
+            if (sichtbar) show();
+        }
     });
     QMenu* anzeige = menuBar()->addMenu(QString());
     anzeige->menuAction()->setObjectName("Ergebnisse1");
@@ -96,8 +109,23 @@ TNumErg::TNumErg(QWidget* eltern) : QMainWindow(eltern)
     connect(CheckSpannungen, &QAction::toggled, this, [](bool b) { NumErgSchalter.Spannungen = b; });
     connect(CheckLegende, &QAction::toggled, this, [](bool b) { NumErgSchalter.Legende = b; });
     connect(CheckBaustoffe, &QAction::toggled, this, [](bool b) { NumErgSchalter.Baustoffe = b; });
-    if (const QScreen* s = screen()) move(std::max(0, s->availableGeometry().right() - width()), 0);
     WechselSprache();
+}
+
+// First shown at the screen's top right corner, its frame inside the screen; later where the
+// user left it.
+void TNumErg::showEvent(QShowEvent* e)
+{
+    if (!e->spontaneous()) {
+        if (!platziert_) {
+            const QRect bereich = platform::VerfuegbarerBereich(*this);
+            platform::PlatziereFenster(*this, QPoint(bereich.right() + 1 - platform::Rahmen(*this).width(), bereich.top()));
+            platziert_ = true;
+        } else {
+            platform::HalteImBereich(*this);
+        }
+    }
+    QMainWindow::showEvent(e);
 }
 
 void TNumErg::WechselSprache()

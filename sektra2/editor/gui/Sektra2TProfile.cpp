@@ -2,6 +2,7 @@
 #include "platform/qt/Zahlfelder.h"
 
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TAuswahlMat.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -431,17 +432,27 @@ void TProfile::showEvent(QShowEvent* e)
         alle.push_back(i);
         (BaustoffListe[i].Beton ? beton : stahl).push_back(i);
     }
-    Fuelle(Liste("MatAusw"), alle, false, MaterialWahl);
+    // The choices of the last opening stay (the material last used where none was chosen yet).
+    QComboBox* material = Liste("MatAusw");
+    Fuelle(material, alle, material->currentIndex() >= 0, MaterialWahl);
     for (const char* n : {"MatAusw2", "MatAusw3"}) Fuelle(Liste(n), alle, true);
     for (const char* n : {"AuswahlBeton1", "AuswahlBeton2", "AuswahlBeton3"}) Fuelle(Liste(n), beton, true);
     for (const char* n : {"AuswahlStahl1", "AuswahlStahl2", "AuswahlStahl3"}) Fuelle(Liste(n), stahl, true);
     if (Liste("ProfilTyp")->currentIndex() < 0) Liste("ProfilTyp")->setCurrentIndex(0);
+    const int groesse = Liste("ProfilGroesse")->currentIndex();
     ProfilTypChange();
+    if (groesse >= 0 && groesse < Liste("ProfilGroesse")->count()) {
+        Liste("ProfilGroesse")->setCurrentIndex(groesse);
+        ProfilGroesseChange();
+    }
 }
 
 void TProfile::WechselSprache()
 {
     setWindowTitle(Q(SprachText("Definition kompletter Querschnitte", "Assistent for Cross-Sections")));
+    // An untouched zero coordinate with the decimal separator of the language.
+    for (const char* n : {"Y_Koord", "Z_Koord", "EditY", "EditZ"})
+        if (QLineEdit* f = Feld(n); f && (f->text() == "0,00" || f->text() == "0.00")) f->setText(Q(SprachText("0,00", "0.00")));
     const std::pair<const char*, const char*> seiten[] = {{"I-Profile", "I-Profiles"}, {"Rechteck R1-R2-R4", "Rectangle R1-R2-R4"},
                                                           {"Stütze", "Column"},       {"Kreis", "Circle"},
                                                           {"Rechteck", "Rectangle"},  {"Rohr", "Tube"}};

@@ -35,14 +35,6 @@ std::vector<int> Ausgewaehlt(const QListWidget& l)
 
 } // namespace
 
-void PlatziereAmEditor(QWidget& w)
-{
-    if (QWidget* editor = EditorHauptfenster()) {
-        const QRect r = platform::Rahmen(*editor);
-        platform::PlatziereFenster(w, QPoint(std::max(0, r.left()), std::max(0, r.top())));
-    }
-}
-
 TAuswahlMat::TAuswahlMat(AuswahlMatVariante variante, QWidget* eltern) : QDialog(eltern), v_(std::move(variante))
 {
     setObjectName("AuswahlMat");

@@ -102,7 +102,4 @@ private:
     QPushButton *info_, *ok_, *esc_;
 };
 
-// Places a dialog at the editor window's top-left corner (negative coordinates become 0).
-void PlatziereAmEditor(QWidget& w);
-
 } // namespace sektra2

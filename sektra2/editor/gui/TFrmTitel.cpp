@@ -1,6 +1,5 @@
 #include "sektra2/editor/gui/TFrmTitel.h"
 
-#include "platform/qt/Fensterplatz.h"
 #include "sektra2/editor/Sektra2SystemInfo.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
@@ -14,7 +13,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace sektra2 {
 
@@ -81,10 +79,7 @@ TFrmTitel::TFrmTitel(QWidget* eltern) : QDialog(eltern)
 
 void TFrmTitel::showEvent(QShowEvent* e)
 {
-    if (QWidget* editor = EditorHauptfenster()) {
-        const QRect r = platform::Rahmen(*editor);
-        platform::PlatziereFenster(*this, QPoint(std::max(0, r.left()), std::max(0, r.top())));
-    }
+    PlatziereAmEditor(*this);
     const SystemInfoAnzeige a = SystemInfoZeigen();
     EditTitel->setText(Q(a.Titel));
     const int werte[4] = {a.Polygone, a.Materialien, a.Punkte, a.Bewehrungsgruppen};

@@ -4,6 +4,7 @@
 #include "platform/qt/Zahlfelder.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Querschnittsassistent.h"
+#include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TAuswahlMat.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"

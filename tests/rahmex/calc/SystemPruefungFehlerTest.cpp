@@ -286,7 +286,7 @@ const Fall faelle[] = {
      "Die Berechnung kann daher nicht durchgeführt werden.\r\n\r\n   Knoten 4 ( x / y / phi )\r\n\r\n"
      "Sollen diese Knoten markiert werden?",
      "The system contains nodes wich are not supported at least at one DOF (degree of freedom).\r\n"
-     "Therefore the calculation is stopped.\r\n\r\n   Knoten 4 ( x / y / phi )\r\n\r\nSelect the respective nodes?",
+     "Therefore the calculation is stopped.\r\n\r\n   Node 4 ( x / y / phi )\r\n\r\nSelect the respective nodes?",
      MsgTyp::Fehler, JaNein},
     {"GedrehtesAuflagerMitBreite",
      [](PruefBibliothek&) {

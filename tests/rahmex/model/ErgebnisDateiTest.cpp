@@ -652,7 +652,12 @@ TEST_P(ErgebnisNeuschrift, AlteDateiUndListeBleiben)
     }
     grenze.reset();
     EXPECT_FALSE(ok);
-    EXPECT_EQ(Meldungen(), std::vector<std::string>{f.meldung});
+    ASSERT_EQ(Meldungen().size(), 1u);
+    // A write fault names the system's reason on the next line.
+    const std::string m = Meldungen()[0];
+    EXPECT_EQ(m.substr(0, std::strlen(f.meldung)), f.meldung);
+    if (f.hindernis == Hindernis::DateiZuGross) EXPECT_NE(m.find("\r\n" + ErgebnisDateiName), std::string::npos) << m;
+    else EXPECT_EQ(m, f.meldung);
     EXPECT_EQ(Inhalt(ErgebnisDateiName), vorher);
     EXPECT_EQ(Titel(), titel);
     EXPECT_EQ(OrdnerInhalt(Ordner()), dateien);
@@ -680,7 +685,8 @@ TEST_F(ErgebnisDatei, SchreibfehlerAufEnglisch)
         Dateigrenze grenze(64);
         EXPECT_FALSE(Speichere("B", 2));
     }
-    EXPECT_EQ(Meldungen(), std::vector<std::string>{"The result-file modell.erg could not be written!"});
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(Meldungen()[0].rfind("The result-file modell.erg could not be written!\r\n", 0), 0u) << Meldungen()[0];
     EXPECT_EQ(Titel(), std::vector<std::string>{"A"});
 }
 
@@ -733,7 +739,8 @@ TEST_F(ErgebnisDatei, SchreibgeschuetzterOrdnerLaesstDieDatei)
     const bool ok = Speichere("C", 3);
     fs::permissions(Ordner(), fs::perms::owner_all);
     EXPECT_FALSE(ok);
-    EXPECT_EQ(Meldungen(), std::vector<std::string>{Schreibfehler});
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(Meldungen()[0].rfind(std::string(Schreibfehler) + "\r\n", 0), 0u) << Meldungen()[0];
     EXPECT_EQ(Inhalt(ErgebnisDateiName), vorher);
     EXPECT_EQ(Titel(), (std::vector<std::string>{"A", "B"}));
 }

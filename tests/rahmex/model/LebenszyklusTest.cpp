@@ -248,7 +248,10 @@ TEST_F(Lebenszyklus, FehlgeschlagenesSpeichernLaesstDasModellGeaendert)
     fenster_.Speichern = true;
     fenster_.Titel = "Rahmex - a.rxm";
     EXPECT_FALSE(BefehlSpeichern());
-    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Fehler beim Speichern der Datei!"});
+    // The system's reason names the folder that is missing.
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(Meldungen()[0].rfind("Fehler beim Speichern der Datei!\r\n", 0), 0u);
+    EXPECT_NE(Meldungen()[0].find("fehlt"), std::string::npos) << Meldungen()[0];
     EXPECT_EQ(dlg_.Protokoll()[0].typ, platform::MsgTyp::Fehler);
     EXPECT_EQ(AenderungsStatus, 1);
     EXPECT_TRUE(fenster_.Speichern);
@@ -261,7 +264,8 @@ TEST_F(Lebenszyklus, FehlgeschlagenesSpeichernLaesstDasModellGeaendert)
     EXPECT_FALSE(KnotenListe.Leer());
     SpracheEnglisch = true;
     EXPECT_FALSE(SpeichereSystem(SystemDateiName));
-    EXPECT_EQ(Meldungen().back(), "Error while writing the file");
+    EXPECT_EQ(Meldungen().back().rfind("Error while writing the file\r\n", 0), 0u);
+    EXPECT_NE(Meldungen().back().find("a.rxm: "), std::string::npos) << Meldungen().back();
 
     // Save As to a folder that does not exist keeps the old name.
     AenderungsStatus = 1;

@@ -120,6 +120,31 @@ TEST_F(QuerschnittsbildDruck, BildOhneErgebnis)
     EXPECT_TRUE(nText);
 }
 
+// A steel profile filling a recess prints above the recess, as the screen shows it, not under
+// its white.
+TEST_F(QuerschnittsbildDruck, ProfilInDerAussparungUeberIhremWeiss)
+{
+    TMaterial& stahl = BaustoffListe.Add();
+    stahl.EModul = 210000000;
+    auto rechteck = [](int mat, int querschnitt) {
+        Polygon({Punkt(-0.05, -0.1), Punkt(0.05, -0.1), Punkt(0.05, 0.1), Punkt(-0.05, 0.1)}, mat, querschnitt);
+    };
+    rechteck(1, 1);   // the profile, entered before its recess
+    rechteck(0, 0);
+    platform::RecordingCanvas c;
+    DruckLayout l = Koerper();
+    DruckeQuerschnittsbild(c, l, nullptr);
+    // Fill colours of the four-cornered polygons in drawing order.
+    std::vector<platform::Farbe> fuellungen;
+    platform::Buerste b{};
+    for (const auto& x : c.Befehle()) {
+        if (x.art == Art::Buerste) b = x.buerste;
+        if (x.art == Art::Polygon && x.z.size() == 8) fuellungen.push_back(b.farbe);
+    }
+    const platform::Farbe silber = platform::RGB(192, 192, 192), weiss = platform::clWhite;
+    EXPECT_EQ(fuellungen, (std::vector<platform::Farbe>{silber, weiss, silber})) << c.Protokoll();
+}
+
 TEST_F(QuerschnittsbildDruck, DehnungslinienNurMitKruemmungUmY)
 {
     auto linien = [&](double ky, double kz) {

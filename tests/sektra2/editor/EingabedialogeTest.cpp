@@ -105,6 +105,67 @@ TEST(Eingabetabellen, LastzeilenEinfuegenUndKopieren)
     EXPECT_EQ(LasttabelleText({LastZeile{}}), "");
 }
 
+TEST(Eingabetabellen, FalscheZeilenUndZellenGenannt)
+{
+    EXPECT_TRUE(PruefeFreieTabelle("0 0\r\n\r\n1,5;2\ny=3 z=-4e-1\n").empty());
+    EXPECT_EQ(PruefeFreieTabelle("0.1 0.2\n0.3 4oo\n\n7\n1 2 3\nabc def\n"),
+              (std::vector<std::string>{"Zeile 2: \"0.3 4oo\" sind nicht zwei Zahlen y z",
+                                        "Zeile 4: \"7\" sind nicht zwei Zahlen y z",
+                                        "Zeile 5: \"1 2 3\" sind nicht zwei Zahlen y z",
+                                        "Zeile 6: \"abc def\" sind nicht zwei Zahlen y z"}));
+    // Grid rows: empty rows are skipped, a half-filled row names its empty cell.
+    EXPECT_EQ(PruefePunktzellen({{"0.5", "0,5"}, {"", " "}, {"0.3", "4oo"}, {"", "0.7"}}),
+              (std::vector<std::string>{"Zeile 3, z: \"4oo\" ist keine Zahl", "Zeile 4, y: kein Wert"}));
+    struct Fall {
+        const char* text;
+        bool leer;
+        const char* fehler;
+    };
+    for (const Fall& f : {Fall{" 1,5 ", false, ""}, Fall{"-2e3", false, ""}, Fall{"", true, ""}, Fall{" ", false, "r: kein Wert"},
+                          Fall{"4oo", true, "r: \"4oo\" ist keine Zahl"}, Fall{"1.2.3", false, "r: \"1.2.3\" ist keine Zahl"}})
+        EXPECT_EQ(Zahlfehler("r", f.text, f.leer), f.fehler) << f.text;
+}
+
+TEST_F(Eingabe, FalscheEingabenOhneUndoSchritt)
+{
+    Material(30e6, true);
+    const Stand s;
+    // Point list: one message naming every bad line; nothing made.
+    NeuKnotenListeEingabe l;
+    l.Text = "0 0\n0.3 4oo\n0.3\n";
+    EXPECT_FALSE(NeuKnotenListeAnwenden(l));
+    l.FreieTabelle = false;
+    l.Zellen = {{"0.3", ""}};
+    EXPECT_FALSE(NeuKnotenListeAnwenden(l));
+    // Point, rectangle and circle: empty fields and a negative radius.
+    NeuKnotenEingabe p;
+    p.PktY = "0.1";
+    EXPECT_EQ(NeuKnotenAnwenden(p), -1);
+    RechteckDialogEingabe r;
+    r.Y1 = "0";
+    r.Z1 = "0";
+    r.Y2 = "0.3";
+    r.MatNr = 0;
+    EXPECT_FALSE(RechteckAnwenden(r));
+    KreisDialogEingabe k;
+    k.Y = "0";
+    k.Z = "0";
+    k.Radius = "-0.2";
+    k.MatNr = 0;
+    EXPECT_FALSE(KreisAnwenden(k));
+    k.Radius = "";
+    EXPECT_FALSE(KreisAnwenden(k));
+    Unveraendert(s);
+    const auto& m = dialoge.Protokoll();
+    ASSERT_EQ(m.size(), 6u);
+    EXPECT_EQ(m[0].text, "Zeile 2: \"0.3 4oo\" sind nicht zwei Zahlen y z\r\nZeile 3: \"0.3\" sind nicht zwei Zahlen y z\r\n");
+    EXPECT_EQ(m[1].text, "Zeile 1, z: kein Wert\r\n");
+    EXPECT_EQ(m[2].text, "z: kein Wert\r\n");
+    EXPECT_EQ(m[3].text, "z2: kein Wert\r\n");
+    EXPECT_EQ(m[4].text, "Radius: -0.2 ist kleiner als Null\r\n");
+    EXPECT_EQ(m[5].text, "Radius: kein Wert\r\n");
+}
+
 TEST_F(Eingabe, PunktMitDoppeltFrageUndUndo)
 {
     Material(30e6, true);
@@ -140,6 +201,8 @@ TEST_F(Eingabe, PunktVerweigerungenOhneUndoSchritt)
 {
     const Stand s;
     NeuKnotenEingabe e;
+    e.PktY = "0";
+    e.PktZ = "0";
     e.Bewehrung = true;
     e.BewGr = 9;   // beyond the groups
     EXPECT_EQ(PruefeNeuKnoten(e).size(), 2u);
@@ -189,7 +252,7 @@ TEST_F(Eingabe, PunktlisteNeuesPolygonUndGrenzen)
     // The grid page; bars in a group beyond the list are refused.
     e.FreieTabelle = false;
     e.Art = 2;
-    e.Zellen = {{"0.5", "0.5"}, {"", ""}, {" ", "0.7"}};
+    e.Zellen = {{"0.5", "0.5"}, {"", ""}, {" 0", "0.7"}};
     e.BewGr = 7;
     const Stand s;
     EXPECT_FALSE(NeuKnotenListeAnwenden(e));

@@ -111,6 +111,44 @@ TEST_F(GeometrieT, ProfilImBetonOhneAussparungZaehltDenBetonDoppelt)
     EXPECT_FALSE(LiegtInAussparung(GruppenListe[2]));
 }
 
+// Two concrete polygons whose areas overlap in part count the overlap twice; touching ones and a
+// ring filling the recess of another do not.
+TEST_F(GeometrieT, TeilweiseUeberlappenderBetonWirdGenannt)
+{
+    struct Fall {
+        const char* name;
+        double y0, z0, y1, z1;   // the second rectangle, beside 0.4 × 0.6 at the origin's corner
+        bool warnung;
+    };
+    for (const Fall& f : {Fall{"halb darueber", 0.2, 0.3, 0.6, 0.9, true}, Fall{"Streifen quer", -0.1, 0.1, 0.5, 0.2, true},
+                          Fall{"ganz darin", 0.1, 0.1, 0.2, 0.2, true}, Fall{"derselbe", 0.0, 0.0, 0.4, 0.6, true},
+                          Fall{"Kante an Kante", 0.4, 0.0, 0.8, 0.6, false}, Fall{"Ecke an Ecke", 0.4, 0.6, 0.8, 0.9, false},
+                          Fall{"daneben", 0.5, 0.0, 0.9, 0.6, false}}) {
+        GruppenListe.Clear();
+        PktListe.Clear();
+        Rechteck(0.0, 0.0, 0.4, 0.6, beton);
+        Rechteck(f.y0, f.z0, f.y1, f.z1, beton);
+        const auto w = GeometrieWarnungen();
+        if (f.warnung) {
+            ASSERT_EQ(w.size(), 1u) << f.name << "\n" << Alle();
+            EXPECT_EQ(w[0], "Polygon Nr. 2 überschneidet das Betonpolygon Nr. 1; der Beton wird dort doppelt gerechnet.") << f.name;
+        } else {
+            EXPECT_TRUE(w.empty()) << f.name << "\n" << Alle();
+        }
+    }
+    // A concrete core filling the recess of an outer ring is no overlap.
+    GruppenListe.Clear();
+    PktListe.Clear();
+    Rechteck(-0.3, -0.3, 0.3, 0.3, beton);
+    Rechteck(-0.2, -0.2, 0.2, 0.2, beton, 0);
+    Rechteck(-0.2, -0.2, 0.2, 0.2, beton);
+    EXPECT_TRUE(GeometrieWarnungen().empty()) << Alle();
+    SpracheEnglisch = true;
+    Rechteck(0.25, 0.25, 0.5, 0.5, beton);
+    EXPECT_EQ(GeometrieWarnungen(), std::vector<std::string>{"Polygon No. 4 overlaps concrete polygon No. 1; the concrete is counted twice there."});
+    SpracheEnglisch = false;
+}
+
 TEST_F(GeometrieT, AussparungLiegtUnterDemProfilDasSieFuellt)
 {
     Rechteck(-0.2, -0.3, 0.2, 0.3, beton);

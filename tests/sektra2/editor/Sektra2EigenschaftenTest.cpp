@@ -209,7 +209,7 @@ TEST_F(Eigenschaften, LastfallDialog)
 
 TEST_F(Eigenschaften, LastgitterTypUndLeereListe)
 {
-    std::vector<LastZeile> z{{"100", "2,5", "", "7", "", ""}, {"1", "", "", "0", "", ""}, {"", "", "", "2", "1", "1"},
+    std::vector<LastZeile> z{{"100", "2,5", "", "7", "0", "0"}, {"1", "", "", "0", "", ""}, {"", "", "", "2", "1", "1"},
                              {"5", "", "", "", "", ""}};
     ASSERT_TRUE(BelastungListeAnwenden(z));
     ASSERT_EQ(LastListe.Count(), 3);
@@ -232,6 +232,30 @@ TEST_F(Eigenschaften, LastgitterTypUndLeereListe)
     ASSERT_EQ(LastListe.Count(), 1);
     EXPECT_EQ(AktLast, &LastListe[0]);
     EXPECT_EQ(BelastungListeZeilen()[0][3], "1");
+}
+
+TEST_F(Eigenschaften, LastgitterNenntJedeFalscheZelle)
+{
+    // "abc" and "4oo" are no numbers; a reference by coordinates needs both; a missing force is 0.
+    const std::vector<LastZeile> z{{"10", "4oo", "", "1", "", ""}, {"abc", "", "", "", "", ""}, {"", "", "", "", "", ""},
+                                   {"1", "", "", "4", "0,5", ""}, {"", "", "-3", "2", "x", ""}};
+    EXPECT_EQ(PruefeBelastungListe(z), (std::vector<std::string>{"Zeile 1, My: \"4oo\" ist keine Zahl",
+                                                                 "Zeile 2, N: \"abc\" ist keine Zahl", "Zeile 4, z: kein Wert",
+                                                                 "Zeile 5, y: \"x\" ist keine Zahl"}));
+    const int undo = UndoZaehler;
+    EXPECT_FALSE(BelastungListeAnwenden(z));
+    EXPECT_EQ(UndoZaehler, undo);
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_NE(dialoge.Protokoll()[0].text.find("Zeile 5, y"), std::string::npos);
+    // The single load case: empty fields are named, coordinates only with the reference by them.
+    LastfallFelder f{"", "2", "1e", "", "", 3};
+    EXPECT_EQ(PruefeLastfall(f), (std::vector<std::string>{"N: kein Wert", "Mz: \"1e\" ist keine Zahl"}));
+    f = {"0", "0", "0", "", "1,5", 4};
+    EXPECT_EQ(PruefeLastfall(f), std::vector<std::string>{"y: kein Wert"});
+    SpracheEnglisch = true;
+    EXPECT_EQ(PruefeBelastungListe({LastZeile{"1", "2x", "", "", "", ""}}),
+              std::vector<std::string>{"Row 1, My: \"2x\" is not a number"});
+    SpracheEnglisch = false;
 }
 
 // The grid's paint box: a grey shaft from the legend side bent up to a filled head whose point

@@ -5,12 +5,18 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QDir>
+#include <QToolButton>
 
 #include "platform/core/DateiDialog.h"
 #include "platform/core/Dialoge.h"
+#include "platform/qt/QtSprache.h"
 #include "platform/qt/Suchdialog.h"
 #include "tavolo/gui/Drucken.h"
+#include "platform/core/Picture.h"
+#include "tavolo/gui/TMetaFileForm.h"
 #include "tavolo/gui/TTextausgabe.h"
 
 #include <filesystem>
@@ -184,6 +190,55 @@ TEST_F(TavoloText, SpeichernOeffnenNeuUndDrucken)
     EXPECT_EQ(titel, pfad);
     EXPECT_TRUE(t->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(dialoge.Texte().empty());
+}
+
+// Without an installed printer the text window and the picture viewer print into a PDF file the
+// user names in the save dialog; cancelling writes nothing, an existing file is replaced whole.
+TEST_F(TavoloText, OhneDruckerInEineGewaehlteDatei)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
+    const auto ordner = std::filesystem::temp_directory_path() / "tavolo_ohne_drucker";
+    std::filesystem::create_directories(ordner);
+    const std::string ziel = (ordner / "Bericht").string();   // ".pdf" is added
+    std::ofstream(ziel + ".pdf") << "alt";
+    SetzeDruckfunktionen(nullptr, nullptr);
+    const bool englisch = platform::QtSpracheEnglisch();
+    platform::SetzeQtSprache(false);   // the dialog speaks the program's language
+    auto dialog = std::make_unique<platform::ScriptedDateiDialog>();
+    auto* d = dialog.get();
+    d->Abbrechen();
+    d->Waehle(ziel);
+    d->Waehle(ziel + ".pdf");
+    PdfDateiDialog() = std::move(dialog);
+    auto lies = [&] {
+        std::ostringstream o;
+        o << std::ifstream(ziel + ".pdf", std::ios::binary).rdbuf();
+        return o.str();
+    };
+
+    TTextausgabe* t = TTextausgabe::ShowText("Bericht A", "Zeile 1\nZeile 2");
+    t->Aktion("mn_Print")->trigger();   // cancelled: the old file stays
+    EXPECT_EQ(lies(), "alt");
+    ASSERT_EQ(d->Aufrufe().size(), 1u);
+    EXPECT_EQ(d->Aufrufe()[0].FileName, "Bericht A.pdf");   // proposed, not written
+    EXPECT_EQ(d->Aufrufe()[0].Titel, "In Datei drucken");
+    EXPECT_FALSE(std::filesystem::exists(QDir::home().filePath("Bericht A.pdf").toStdString()));
+    t->Aktion("mn_Print")->trigger();
+    EXPECT_EQ(lies().rfind("%PDF", 0), 0u);
+    std::ofstream(ziel + ".pdf") << "alt";
+
+    // The picture viewer: the last file proposed again, replaced by the picture.
+    TMetaFileForm* b = TMetaFileForm::ShowMetaFile("Bild", platform::Picture(200, 100));
+    b->findChild<QToolButton*>("BtnPrint")->click();
+    ASSERT_EQ(d->Aufrufe().size(), 3u);
+    EXPECT_EQ(d->Aufrufe()[2].FileName, "Bericht.pdf");
+    EXPECT_EQ(d->Aufrufe()[2].InitialDir, ordner.string());
+    EXPECT_EQ(lies().rfind("%PDF", 0), 0u);
+    EXPECT_TRUE(dialoge.Texte().empty());
+    PdfDateiDialog().reset();
+    platform::SetzeQtSprache(englisch);
+    b->close();
+    std::filesystem::remove_all(ordner);
 }
 
 } // namespace

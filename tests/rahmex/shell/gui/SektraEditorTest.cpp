@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/qt/QtSprache.h"
 #include "rahmex/model/Globals.h"
@@ -12,6 +13,7 @@
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
+#include "sektra2/engine/CheckQuerschnitt.h"
 #include "sektra2/engine/Sektra2Einstellungen.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -105,6 +107,51 @@ TEST_F(SektraEditor, EditorSprichtDieSpracheDesProgrammsUndWechseltMitIhm)
     EXPECT_TRUE(geprueft);
     EXPECT_FALSE(SpracheEnglisch);
     EXPECT_EQ(fenster->Menue("Datei1")->title().toStdString(), "&Datei");
+}
+
+// The program started in English, the editor opened once, the program switched to German: the
+// editor opens in German, the load dialog of F7 as well. Switched back to English, the library's
+// messages on a section file speak English.
+TEST_F(SektraEditor, NachDemWechselZuDeutschSprichtDerLastdialogDeutsch)
+{
+    Starte();
+    ASSERT_TRUE(SpracheEnglisch);
+    auto oeffneUndSchliesse = [&](const std::function<void(sektra2::TGraphEingabe&)>& schritte) {
+        bool geprueft = false;
+        QTimer::singleShot(0, [&] {
+            sektra2::TGraphEingabe* e = sektra2::GraphEingabe();
+            ASSERT_TRUE(e);
+            schritte(*e);
+            geprueft = true;
+            e->close();
+        });
+        Aktion("Sektra2starten1")->trigger();
+        EXPECT_TRUE(geprueft);
+    };
+    oeffneUndSchliesse([](sektra2::TGraphEingabe&) { EXPECT_TRUE(sektra2::SpracheEnglisch); });
+    fenster->BtnSpracheClick();
+    ASSERT_FALSE(SpracheEnglisch);
+    std::string titel, abbrechen;
+    oeffneUndSchliesse([&](sektra2::TGraphEingabe& e) {
+        QTimer::singleShot(0, [&] {
+            QWidget* d = sektra2::Formulare().Suche("TBelastung")->Fenster();
+            ASSERT_TRUE(d && d->isVisible());
+            titel = d->windowTitle().toStdString();
+            abbrechen = d->findChild<QPushButton*>("BtnEsc")->text().toStdString();
+            d->findChild<QPushButton*>("BtnEsc")->click();
+        });
+        e.Aktion("Belastung1")->trigger();   // F7
+    });
+    EXPECT_EQ(titel, "Einwirkung");
+    EXPECT_EQ(abbrechen, "Abbrechen");
+
+    fenster->BtnSpracheClick();
+    ASSERT_TRUE(SpracheEnglisch);
+    EXPECT_TRUE(sektra2::SpracheEnglisch);
+    dialoge.Leeren();
+    ::CheckQuerschnitt("fehlt/gibtsnicht.qsk");
+    ASSERT_EQ(dialoge.Texte().size(), 1u);
+    EXPECT_EQ(dialoge.Texte()[0], "The file gibtsnicht.qsk was not found.");
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include <fstream>
 #include <numbers>
 
+#include "Fensterhilfen.h"
 #include "Rechteck30x50.h"
 #include "gui/MausTreiber.h"
 #include "platform/core/DateiDialog.h"
@@ -54,45 +55,9 @@
 namespace sektra2::test {
 namespace {
 
-// Whether the user can reach the window: enabled and not blocked by a modal window (Qt lets a
-// modal window block every window but itself and its own windows).
-bool Bedienbar(QWidget* w)
-{
-    if (!w || !w->isVisible() || !w->isEnabled()) return false;
-    QWindow* fenster = w->window()->windowHandle();
-    QWindow* modal = QGuiApplication::modalWindow();
-    return !modal || modal == fenster || (fenster && modal->isAncestorOf(fenster, QWindow::IncludeTransients));
-}
-
-void KlickeAuf(QWidget* w)
-{
-    const QPoint p = w->rect().center();
-    testhilfe::MausTreiber(*w).Druecken(p).Loslassen(p);
-}
-
-QWidget* Fenster(const char* name)
-{
-    const platform::Formular* f = Formulare().Suche(name);
-    return f ? f->Fenster() : nullptr;
-}
-
 // The library's windows over a reinforced 30 × 50 rectangle with scripted message boxes.
-class EditorNebenfensterT : public ::testing::Test {
+class EditorNebenfensterT : public BibliotheksFensterTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ordner_.isValid());
-        platform::SetzeProgrammOrdner(ordner_.path().toStdString() + "/");
-        SetzeSektra2Zurueck();
-        SetzeEditorZurueck();
-    }
-    void TearDown() override
-    {
-        if (FensterErzeugt) GibFensterFrei();
-        SetzeEditorZurueck();
-        SetzeSektra2Zurueck();
-        platform::SetzeProgrammOrdner("");
-    }
     static void Rechteck(double stahlflaeche = 3.14)
     {
         PktListe.Clear();
@@ -142,14 +107,6 @@ protected:
         oeffne();
         EXPECT_TRUE(gelaufen) << name;
     }
-
-    std::string Datei(const char* name) const { return ordner_.filePath(name).toStdString(); }
-
-    platform::ScriptedDialogs dialoge;
-    platform::DialogeUmleitung umleitung{dialoge};
-
-private:
-    QTemporaryDir ordner_;
 };
 
 TEST_F(EditorNebenfensterT, AusgabefensterBleibenNebenDemModalenEditorBedienbar)
@@ -213,20 +170,7 @@ TEST_F(EditorNebenfensterT, AusgabefensterBleibenNebenDemModalenEditorBedienbar)
         t->setGeometry(schirm.left() + 10, schirm.height() / 2, schirm.width() / 2 - 20, schirm.height() / 2 - 20);
         bild->move(schirm.width() / 2, schirm.height() / 2 + 60);
         QApplication::processEvents();
-        QImage bildschirm(schirm.size(), QImage::Format_RGB32);
-        bildschirm.fill(QColor(0, 96, 128));
-        {
-            QPainter p(&bildschirm);
-            for (QWidget* w : std::initializer_list<QWidget*>{e, t, bild, m, s}) {
-                const QRect r = w->geometry().translated(-schirm.topLeft());
-                p.fillRect(r.adjusted(-1, -18, 1, 1), QColor(80, 80, 80));
-                p.setPen(Qt::white);
-                p.drawText(r.adjusted(4, -16, 0, 0).topLeft() + QPoint(0, 12), w->windowTitle());
-                p.drawPixmap(r.topLeft(), w->grab());
-            }
-        }
-        QDir().mkpath(ARTEFAKTE);
-        EXPECT_TRUE(bildschirm.save(QString(ARTEFAKTE) + "/sektra2_editor_mit_3d_bericht_bild.png"));
+        EXPECT_TRUE(SpeichereBildschirm({e, t, bild, m, s}, schirm, "sektra2_editor_mit_3d_bericht_bild.png"));
 
         // Closed by the user: the picture, then "Exit" on the panel closes view and panel.
         bild->close();

@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 #include "gui/MausTreiber.h"
+#include "platform/core/DateiDialog.h"
 #include "platform/core/Dialoge.h"
 #include "platform/core/Programmordner.h"
 #include "platform/qt/PaintSurface.h"
@@ -37,6 +38,7 @@
 #include "sektra2/editor/gui/Sektra2TInfoFrm.h"
 #include "sektra2/editor/gui/Sektra2TNumErg.h"
 #include "sektra2/engine/EditorDateien.h"
+#include "sektra2/engine/Gastsprache.h"
 #include "sektra2/engine/Sektra2Einstellungen.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
@@ -134,6 +136,80 @@ TEST_F(EditorFensterT, GespeicherteSpracheEnglischBeimErzeugen)
     EXPECT_EQ(Einstellungen[EditorPos::Englisch], 1);
     EXPECT_EQ(Titel(InfoFrm()), "Version of Sektra2");
     EXPECT_EQ(Titel(GraphEingabe()), "Sektra 2 - Reinforced concrete cross sections");
+}
+
+// A host switched from English to German opens the editor again: the windows built in the last
+// run's English speak German, the load dialog of F7 as well.
+TEST_F(EditorFensterT, GastWechseltVonEnglischZuDeutsch)
+{
+    bool englisch = true;
+    Gastsprache().Englisch = [&englisch] { return englisch; };
+    ErzeugeFenster();
+    ASSERT_TRUE(SpracheEnglisch);
+    GibFensterFrei();
+    englisch = false;
+    ErzeugeFenster();
+    EXPECT_FALSE(SpracheEnglisch);
+    TGraphEingabe* e = GraphEingabe();
+    ASSERT_TRUE(e);
+    std::string titel, lastfall, abbrechen;
+    QTimer::singleShot(0, [&] {
+        QWidget* d = Formulare().Suche("TBelastung")->Fenster();
+        ASSERT_TRUE(d && d->isVisible());
+        titel = Titel(d);
+        lastfall = d->findChild<QLabel*>("Label1")->text().toStdString();
+        abbrechen = d->findChild<QPushButton*>("BtnEsc")->text().toStdString();
+        d->findChild<QPushButton*>("BtnEsc")->click();
+    });
+    QAction* f7 = e->Aktion("Belastung1");
+    ASSERT_TRUE(f7);
+    EXPECT_EQ(f7->shortcut(), QKeySequence(Qt::Key_F7));
+    f7->trigger();
+    Gastsprache() = {};
+    EXPECT_EQ(titel, "Einwirkung");
+    EXPECT_EQ(lastfall, "Lastfall-Nr.:");
+    EXPECT_EQ(abbrechen, "Abbrechen");
+    EXPECT_EQ(Titel(e), "Sektra 2 - Massivbau-Querschnitte");
+}
+
+// After Open or New the print and reload buttons show the new section's state at once, not the
+// previous section's until the first click.
+TEST_F(EditorFensterT, DruckenUndNeuLadenNachDemOeffnen)
+{
+    ErzeugeFenster();
+    TGraphEingabe* e = GraphEingabe();
+    TMaterial& beton = BaustoffListe.Add();
+    beton.Name = "C";
+    beton.Typ = 1;
+    beton.EModul = 30000;
+    beton.Beton = true;
+    for (auto [y, z] : {std::pair{0.0, 0.0}, {0.3, 0.0}, {0.3, 0.5}}) {
+        TPkt& p = PktListe.Add();
+        p.yReal = y;
+        p.zReal = z;
+    }
+    QuerschnittDateiName = Ordner() + "A.qsk";
+    ASSERT_TRUE(SpeichereQuerschnitt());
+    QuerschnittGeaendert();   // changed after saving: reload and print possible
+    e->ZeigeSchalter();
+    ASSERT_TRUE(e->Aktion("BtnReload")->isEnabled());
+    ASSERT_TRUE(e->Aktion("BtnDruck")->isEnabled());
+    // New: nothing to print, nothing to reload.
+    dialoge.Antworte(platform::mrNo);   // the changes are not saved
+    e->Aktion("mn_Neu")->trigger();
+    EXPECT_EQ(PktListe.Count(), 0);
+    EXPECT_FALSE(e->Aktion("BtnDruck")->isEnabled());
+    EXPECT_FALSE(e->Aktion("BtnReload")->isEnabled());
+    // Open the saved section: printable at once, unchanged so nothing to reload.
+    auto oeffnen = std::make_unique<platform::ScriptedDateiDialog>(platform::DateiDialogArt::Oeffnen);
+    oeffnen->Waehle(Ordner() + "A.qsk");
+    e->OpenDlg = std::move(oeffnen);
+    const std::size_t meldungen = dialoge.Texte().size();
+    e->Aktion("Oeffnen")->trigger();
+    EXPECT_EQ(PktListe.Count(), 3);
+    EXPECT_TRUE(e->Aktion("BtnDruck")->isEnabled());
+    EXPECT_FALSE(e->Aktion("BtnReload")->isEnabled());
+    EXPECT_EQ(dialoge.Texte().size(), meldungen);
 }
 
 TEST_F(EditorFensterT, ProjekttitelGetrimmtUndAlsAenderung)

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -362,6 +363,56 @@ TEST_F(EingabeFenster, DialogeOkUndUndo)
     EXPECT_NEAR(PktListe[2].yReal, -1.0, 1e-12);
     e->BtnRueckgaengigClick();
     EXPECT_EQ(PktListe.Count(), 1);
+}
+
+TEST_F(EingabeFenster, FalscheZellenUndZeilenInEinerMeldung)
+{
+    // Load grid: "4oo" and "abc" typed into cells; OK names both cells, the dialog stays open.
+    TBelastungListe* l = Dialog<TBelastungListe>("TBelastungListe");
+    l->show();
+    l->LastGrid->setItem(0, 0, new QTableWidgetItem("10"));
+    l->LastGrid->setItem(0, 1, new QTableWidgetItem("4oo"));
+    l->LastGrid->setItem(1, 0, new QTableWidgetItem("abc"));
+    l->BtnOK->click();
+    EXPECT_TRUE(l->isVisible());
+    ASSERT_EQ(LastListe.Count(), 1);
+    EXPECT_EQ(LastListe[0].My, 0.0);
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].text, "Zeile 1, My: \"4oo\" ist keine Zahl\r\nZeile 2, N: \"abc\" ist keine Zahl\r\n");
+    l->LastGrid->item(0, 1)->setText("4");
+    l->LastGrid->item(1, 0)->setText("-5");
+    l->BtnOK->click();
+    EXPECT_FALSE(l->isVisible());
+    ASSERT_EQ(LastListe.Count(), 2);
+    EXPECT_EQ(LastListe[0].My, 4.0);
+    EXPECT_EQ(LastListe[1].N, -5.0);
+
+    // Point list: the line "0.3 4oo" and a line of one value are named; no point is made.
+    dialoge.Leeren();
+    TNeuKnotenListe* p = Dialog<TNeuKnotenListe>("TNeuKnotenListe");
+    p->show();
+    p->TxtKnoten->setPlainText("0 0\n0.3 4oo\n0.5\n");
+    p->BtnOK->click();
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(PktListe.Count(), 0);
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].text,
+              "Zeile 2: \"0.3 4oo\" sind nicht zwei Zahlen y z\r\nZeile 3: \"0.5\" sind nicht zwei Zahlen y z\r\n");
+    p->hide();
+
+    // Circle: a negative radius is refused, not turned positive; an empty centre is named.
+    dialoge.Leeren();
+    TKreisNeu* k = Dialog<TKreisNeu>("TKreisNeu");
+    k->show();
+    k->Panel->MatAusw->setCurrentIndex(0);
+    k->Y_Koord->setText("");
+    k->Z_Koord->setText("0");
+    k->Radius->setText("-0.2");
+    k->BtnOK->click();
+    EXPECT_TRUE(k->isVisible());
+    EXPECT_EQ(PktListe.Count(), 0);
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].text, "y: kein Wert\r\nRadius: -0.2 ist kleiner als Null\r\n");
 }
 
 TEST_F(EingabeFenster, CarbonRechteckUeberDasCSymbol)

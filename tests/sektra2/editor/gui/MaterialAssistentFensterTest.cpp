@@ -207,6 +207,32 @@ TEST_F(MaterialAssistentFenster, SchleuderbetonFensterZeigtWerteUndBaut)
     EXPECT_EQ(GruppenListe[0].AnzahlEcken(), 24);
 }
 
+// Opened again, the wizard shows the profile and material chosen before; a zero coordinate is
+// written with the language's decimal separator.
+TEST_F(MaterialAssistentFenster, AssistentBehaeltProfilUndMaterial)
+{
+    TProfile* p = Fenster<TProfile>("TProfile");
+    ASSERT_TRUE(p);
+    p->show();
+    EXPECT_EQ(p->Feld("Y_Koord")->text().toStdString(), "0,00");
+    p->Liste("ProfilTyp")->setCurrentIndex(2);
+    ASSERT_GT(p->Liste("ProfilGroesse")->count(), 3);
+    p->Liste("ProfilGroesse")->setCurrentIndex(3);
+    p->Liste("MatAusw")->setCurrentIndex(1);
+    p->close();
+    p->show();
+    EXPECT_EQ(p->Liste("ProfilTyp")->currentIndex(), 2);
+    EXPECT_EQ(p->Liste("ProfilGroesse")->currentIndex(), 3);
+    EXPECT_EQ(p->Liste("MatAusw")->currentIndex(), 1);
+    p->close();
+    WechsleSprache();
+    for (const char* n : {"Y_Koord", "Z_Koord", "EditY", "EditZ"}) EXPECT_EQ(p->Feld(n)->text().toStdString(), "0.00") << n;
+    p->Feld("EditY")->setText("0,25");
+    WechsleSprache();
+    EXPECT_EQ(p->Feld("Y_Koord")->text().toStdString(), "0,00");
+    EXPECT_EQ(p->Feld("EditY")->text().toStdString(), "0,25");   // typed values stay
+}
+
 TEST_F(MaterialAssistentFenster, SprachwechselUndFreigabeDesAssistenten)
 {
     WechsleSprache();
