@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "bench/BenchBaustoffe.h"
 #include "rahmex/calc/Lastverlaeufe.h"
 #include "rahmex/calc/Rechenlastfaelle.h"
 #include "rahmex/model/Globals.h"
@@ -18,21 +19,11 @@ using namespace rahmex;
 inline void RahmenBaustoffe()
 {
     sektra2::TMaterial& b = BaustoffListe.Add();
+    b = BetonPR();
     b.Name = "Beton";
-    b.Typ = sektra2::Materialgesetz::ParabelRechteck;
-    b.Beton = true;
-    b.PRL[1] = -17000.0, b.PRL[2] = -2.0, b.PRL[3] = 2.0, b.PRL[4] = -17000.0, b.PRL[5] = -3.5;
     sektra2::TMaterial& s = BaustoffListe.Add();
+    s = StahlBilinear();
     s.Name = "Stahl";
-    s.Typ = sektra2::Materialgesetz::ParabelRechteck;
-    for (int k : {0, 10}) {
-        const double v = k == 0 ? -1.0 : 1.0;
-        s.PRL[static_cast<std::size_t>(k + 1)] = v * 434780.0;
-        s.PRL[static_cast<std::size_t>(k + 2)] = v * 2.1739;
-        s.PRL[static_cast<std::size_t>(k + 3)] = 1.0;
-        s.PRL[static_cast<std::size_t>(k + 4)] = v * 434780.0;
-        s.PRL[static_cast<std::size_t>(k + 5)] = v * 25.0;
-    }
 }
 
 // An empty model with the standard criteria and `schritte` load steps; the two materials of the
