@@ -124,7 +124,8 @@ bool TangenteNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, dou
         const TGruppe& g = Gruppen[i];
         const TMaterial* m = Material.Zeiger(g.MatNr);
         if (m == nullptr) continue;
-        if (g.ky != 0.0) return false;
+        // A concrete that carries tension softens and takes a factor that changes with the plane.
+        if (g.ky != 0.0 || (m->Beton && m->Typ > Materialgesetz::Linear && m->Sigma(0.05, 1.0) != 0.0)) return false;
         double f = k.Stand.ZugAbminderung;
         if (m->Typ > Materialgesetz::Linear) {
             double dEps = 0.0;

@@ -41,7 +41,8 @@ void JacobiNMStetig(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0,
 
 // The consistent tangent (a, b, c, d) at (Eps0, Kz) from the strips and bars that give the
 // resultants: each part's tangent modulus times its area and lever arms (b = c). False where a
-// part's own plane is inclined about z (its ky ≠ 0): the differences hold there.
+// part's own plane is inclined about z (its ky ≠ 0) or whose concrete carries tension (its
+// factor changes with the plane): the differences hold there.
 bool TangenteNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double& a, double& b,
                 double& c, double& d);
 
