@@ -59,14 +59,13 @@ struct Tangentensummen {
 
 // Area integral of E(ε(z))·(1, z, z²) over a polygon with ε = e0 + kz·z, as the sum over its
 // edges of ∫ y·E·(1, z, z²) dz (Green). Each edge is cut where ε passes a characteristic strain
-// of the law, and every piece, smooth between the cuts, takes six Gauss points.
+// of the law, and every piece, smooth between the cuts, takes three Gauss points.
 void PolygonTangente(const Rechenkontext& k, const TGruppe& g, const TMaterial& m, double e0, double kz,
                      double zug, Tangentensummen& t)
 {
-    static constexpr std::array<double, 6> X{-0.932469514203152, -0.661209386466265, -0.238619186083197,
-                                             0.238619186083197,  0.661209386466265,  0.932469514203152};
-    static constexpr std::array<double, 6> W{0.171324492379170, 0.360761573048139, 0.467913934572691,
-                                             0.467913934572691, 0.360761573048139, 0.171324492379170};
+    // Three points: exact for a parabola of second degree times a linear width and z².
+    static constexpr std::array<double, 3> X{-0.774596669241483, 0.0, 0.774596669241483};
+    static constexpr std::array<double, 3> W{5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
     const int nU = std::clamp(m.AnzahlU, 0, 20);
     for (int e = 1; e <= g.AnzahlEcken(); ++e) {
         const TPkt* p1 = k.Querschnitt.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(e)]);
@@ -127,7 +126,7 @@ bool TangenteNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, dou
         // A concrete that carries tension softens and takes a factor that changes with the plane.
         if (g.ky != 0.0 || (m->Beton && m->Typ > Materialgesetz::Linear && m->Sigma(0.05, 1.0) != 0.0)) return false;
         double f = k.Stand.ZugAbminderung;
-        if (m->Typ > Materialgesetz::Linear) {
+        if (m->Beton && m->Typ > Materialgesetz::Linear) {
             double dEps = 0.0;
             const double epsC =
                 MassgebendeStahldehnungPolygon(k, q.PStahl, q.AnzStahl, g, Eps0, 0.0, Kz, dEps);
@@ -137,6 +136,8 @@ bool TangenteNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, dou
         PolygonTangente(k, g, *m, Eps0 + g.Eps0, Kz + g.kz, f, t);
     }
     // Bars.
+    const TMaterial* letzterStab = nullptr;
+    double letzteDehnung = 0.0, letzterFaktor = 0.0, letzterModul = 0.0;
     for (int i = 0; i < Pkt.Count(); ++i) {
         const TPkt& p = Pkt[i];
         if (p.BewGr <= 0) continue;
@@ -145,14 +146,21 @@ bool TangenteNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, dou
         const TMaterial* m = Material.Zeiger(gr->MatNr);
         if (m == nullptr) continue;
         if (gr->ky != 0.0) return false;
+        // The tension factor counts for concrete only; bars of a layer share their strain.
         double f = k.Stand.ZugAbminderung;
-        if (m->Typ > Materialgesetz::Linear) {
+        if (m->Beton && m->Typ > Materialgesetz::Linear) {
             double dEps = 0.0;
             const double epsC = MassgebendeStahldehnungGruppe(k, q.PStahl, q.AnzStahl, *gr, Eps0, 0.0, Kz, dEps);
             f = MitwirkungsFaktorWert(*m, dEps, epsC);
         }
         const double e = Eps0 + gr->Eps0 + (Kz + gr->kz) * p.zReal;
-        t.Punkt(Tangentenmodul(*m, e, f), p.Flaeche / 10000.0 * gr->BemFaktor, p.zReal);
+        if (m != letzterStab || e != letzteDehnung || f != letzterFaktor) {
+            letzterStab = m;
+            letzteDehnung = e;
+            letzterFaktor = f;
+            letzterModul = Tangentenmodul(*m, e, f);
+        }
+        t.Punkt(letzterModul, p.Flaeche / 10000.0 * gr->BemFaktor, p.zReal);
     }
     // Concrete displaced by the bars.
     if (k.NettoBeton) {
