@@ -59,13 +59,14 @@ struct Tangentensummen {
 
 // Area integral of E(ε(z))·(1, z, z²) over a polygon with ε = e0 + kz·z, as the sum over its
 // edges of ∫ y·E·(1, z, z²) dz (Green). Each edge is cut where ε passes a characteristic strain
-// of the law, and every piece, smooth between the cuts, takes three Gauss points.
+// of the law, and every piece, smooth between the cuts, takes six Gauss points.
 void PolygonTangente(const Rechenkontext& k, const TGruppe& g, const TMaterial& m, double e0, double kz,
                      double zug, Tangentensummen& t)
 {
-    // Three points: exact for a parabola of second degree times a linear width and z².
-    static constexpr std::array<double, 3> X{-0.774596669241483, 0.0, 0.774596669241483};
-    static constexpr std::array<double, 3> W{5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
+    static constexpr std::array<double, 6> X{-0.932469514203152, -0.661209386466265, -0.238619186083197,
+                                             0.238619186083197,  0.661209386466265,  0.932469514203152};
+    static constexpr std::array<double, 6> W{0.171324492379170, 0.360761573048139, 0.467913934572691,
+                                             0.467913934572691, 0.360761573048139, 0.171324492379170};
     const int nU = std::clamp(m.AnzahlU, 0, 20);
     for (int e = 1; e <= g.AnzahlEcken(); ++e) {
         const TPkt* p1 = k.Querschnitt.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(e)]);
