@@ -1,11 +1,9 @@
 #include "sektra2/engine/DienstSteifigkeit.h"
 
 #include "sektra2/engine/IdealeQuerschnittswerte.h"
-#include "sektra2/engine/MaterialVorbereitung.h"
 #include "sektra2/engine/ResultantenAusDehnung.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace sektra2 {
@@ -38,69 +36,6 @@ struct Schritt {
     double Quadrat() const { return eps * eps + k * k; }
 };
 
-// Tangent modulus dσ/dε of a law (kN/m² per mm/m) by a central difference far below any
-// strain of interest: the slope where the law is smooth, the mean of both sides at a kink.
-double Tangentenmodul(const TMaterial& m, double e, double zug)
-{
-    const double h = 1e-7 * std::max(1.0, std::fabs(e));
-    return (m.Sigma(e + h, zug) - m.Sigma(e - h, zug)) / (2.0 * h);
-}
-
-// The four sums ∫E·(1, z, z²) dA of a tangent: ∂N/∂eps0, ∂N/∂kz = ∂M/∂eps0, ∂M/∂kz.
-struct Tangentensummen {
-    double A = 0.0, S = 0.0, I = 0.0;
-    void Punkt(double E, double flaeche, double z)
-    {
-        A += E * flaeche;
-        S += E * flaeche * z;
-        I += E * flaeche * z * z;
-    }
-};
-
-// Area integral of E(ε(z))·(1, z, z²) over a polygon with ε = e0 + kz·z, as the sum over its
-// edges of ∫ y·E·(1, z, z²) dz (Green). Each edge is cut where ε passes a characteristic strain
-// of the law, and every piece, smooth between the cuts, takes six Gauss points.
-void PolygonTangente(const Rechenkontext& k, const TGruppe& g, const TMaterial& m, double e0, double kz,
-                     double zug, Tangentensummen& t)
-{
-    static constexpr std::array<double, 6> X{-0.932469514203152, -0.661209386466265, -0.238619186083197,
-                                             0.238619186083197,  0.661209386466265,  0.932469514203152};
-    static constexpr std::array<double, 6> W{0.171324492379170, 0.360761573048139, 0.467913934572691,
-                                             0.467913934572691, 0.360761573048139, 0.171324492379170};
-    const int nU = std::clamp(m.AnzahlU, 0, 20);
-    for (int e = 1; e <= g.AnzahlEcken(); ++e) {
-        const TPkt* p1 = k.Querschnitt.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(e)]);
-        const TPkt* p2 = k.Querschnitt.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(e) + 1]);
-        if (p1 == nullptr || p2 == nullptr) continue;
-        const double y1 = p1->yReal, z1 = p1->zReal, dy = p2->yReal - y1, dz = p2->zReal - z1;
-        if (dz == 0.0) continue;
-        std::array<double, 24> c{};
-        int n = 0;
-        c[static_cast<std::size_t>(n++)] = 0.0;
-        const double de = kz * dz;
-        if (de != 0.0) {
-            const auto schnitt = [&](double eps) {
-                const double u = (eps - (e0 + kz * z1)) / de;
-                if (u > 0.0 && u < 1.0 && n < 23) c[static_cast<std::size_t>(n++)] = u;
-            };
-            schnitt(0.0);
-            for (int u = 1; u <= nU; ++u) schnitt(m.EpsU[static_cast<std::size_t>(u)]);
-        }
-        c[static_cast<std::size_t>(n++)] = 1.0;
-        std::sort(c.begin(), c.begin() + n);
-        for (int i = 0; i + 1 < n; ++i) {
-            const double ua = c[static_cast<std::size_t>(i)], ub = c[static_cast<std::size_t>(i + 1)];
-            if (ub - ua <= 0.0) continue;
-            for (std::size_t j = 0; j < X.size(); ++j) {
-                const double u = (ua + ub) / 2.0 + X[j] * (ub - ua) / 2.0;
-                const double y = y1 + u * dy, z = z1 + u * dz;
-                // dA of the point: y·dz of its share of the edge.
-                t.Punkt(Tangentenmodul(m, e0 + kz * z, zug), W[j] * (ub - ua) / 2.0 * y * dz, z);
-            }
-        }
-    }
-}
-
 } // namespace
 
 void ResultantenNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double& N, double& M)
@@ -108,82 +43,6 @@ void ResultantenNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, 
     double Mz = 0.0;
     ++k.Stand.Integrationen;
     ResultantenAusDehnung(k, N, M, Mz, Eps0, 0.0, Kz, q.PStahl, q.AnzStahl);
-}
-
-bool TangenteNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double& a, double& b,
-                double& c, double& d)
-{
-    auto& Pkt = k.Querschnitt.Pkt;
-    auto& Gruppen = k.Querschnitt.Gruppe;
-    auto& BewGr = k.Querschnitt.BewGr;
-    auto& Material = k.Querschnitt.Material;
-    Tangentensummen t;
-    // Polygons, with the tension factor their resultants take at this plane.
-    std::vector<double> zug(static_cast<std::size_t>(Gruppen.Count()), 0.0);
-    for (int i = 0; i < Gruppen.Count(); ++i) {
-        const TGruppe& g = Gruppen[i];
-        const TMaterial* m = Material.Zeiger(g.MatNr);
-        if (m == nullptr) continue;
-        // A concrete that carries tension softens and takes a factor that changes with the plane.
-        if (g.ky != 0.0 || (m->Beton && m->Typ > Materialgesetz::Linear && m->Sigma(0.05, 1.0) != 0.0)) return false;
-        double f = k.Stand.ZugAbminderung;
-        if (m->Beton && m->Typ > Materialgesetz::Linear) {
-            double dEps = 0.0;
-            const double epsC =
-                MassgebendeStahldehnungPolygon(k, q.PStahl, q.AnzStahl, g, Eps0, 0.0, Kz, dEps);
-            f = MitwirkungsFaktorWert(*m, dEps, epsC);
-        }
-        zug[static_cast<std::size_t>(i)] = f;
-        PolygonTangente(k, g, *m, Eps0 + g.Eps0, Kz + g.kz, f, t);
-    }
-    // Bars.
-    const TMaterial* letzterStab = nullptr;
-    double letzteDehnung = 0.0, letzterFaktor = 0.0, letzterModul = 0.0;
-    for (int i = 0; i < Pkt.Count(); ++i) {
-        const TPkt& p = Pkt[i];
-        if (p.BewGr <= 0) continue;
-        const TBewGr* gr = BewGr.Zeiger(p.BewGr);
-        if (gr == nullptr) continue;
-        const TMaterial* m = Material.Zeiger(gr->MatNr);
-        if (m == nullptr) continue;
-        if (gr->ky != 0.0) return false;
-        // The tension factor counts for concrete only; bars of a layer share their strain.
-        double f = k.Stand.ZugAbminderung;
-        if (m->Beton && m->Typ > Materialgesetz::Linear) {
-            double dEps = 0.0;
-            const double epsC = MassgebendeStahldehnungGruppe(k, q.PStahl, q.AnzStahl, *gr, Eps0, 0.0, Kz, dEps);
-            f = MitwirkungsFaktorWert(*m, dEps, epsC);
-        }
-        const double e = Eps0 + gr->Eps0 + (Kz + gr->kz) * p.zReal;
-        if (m != letzterStab || e != letzteDehnung || f != letzterFaktor) {
-            letzterStab = m;
-            letzteDehnung = e;
-            letzterFaktor = f;
-            letzterModul = Tangentenmodul(*m, e, f);
-        }
-        t.Punkt(letzterModul, p.Flaeche / 10000.0 * gr->BemFaktor, p.zReal);
-    }
-    // Concrete displaced by the bars.
-    if (k.NettoBeton) {
-        const int n = std::min(Pkt.Count(), static_cast<int>(k.Stand.StabPolygon.size()));
-        for (int i = 0; i < n; ++i) {
-            const int nr = k.Stand.StabPolygon[static_cast<std::size_t>(i)];
-            const TGruppe* g = Gruppen.Zeiger(nr);
-            if (g == nullptr) continue;
-            const TMaterial* m = Material.Zeiger(g->MatNr);
-            const TBewGr* gr = BewGr.Zeiger(Pkt[i].BewGr);
-            if (m == nullptr || gr == nullptr) continue;
-            const TPkt& p = Pkt[i];
-            const double e = Eps0 + g->Eps0 + (Kz + g->kz) * p.zReal;
-            t.Punkt(-Tangentenmodul(*m, e, zug[static_cast<std::size_t>(nr)]), p.Flaeche / 10000.0 * gr->BemFaktor,
-                    p.zReal);
-        }
-    }
-    a = t.A;
-    b = t.S;
-    c = t.S;
-    d = t.I;
-    return std::isfinite(a) && std::isfinite(b) && std::isfinite(d);
 }
 
 void JacobiNMBekannt(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double N0, double M0,
@@ -249,56 +108,7 @@ void JacobiNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, doubl
     JacobiNMBekannt(k, q, Eps0, Kz, N0, M0, a, b, c, d);
 }
 
-namespace {
-
-// Resultants and matrix of a Newton step: the consistent tangent where asked and available.
-void Newtonmatrix(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, bool konsistent, double& a,
-                  double& b, double& c, double& d, double& N0, double& M0)
-{
-    ResultantenNM(k, q, Eps0, Kz, N0, M0);
-    if (!(konsistent && TangenteNM(k, q, Eps0, Kz, a, b, c, d))) JacobiNMBekannt(k, q, Eps0, Kz, N0, M0, a, b, c, d);
-}
-
-// Newton steps with the consistent tangent from the plane (Eps0, Kz) until its resultants meet
-// N, M to a millionth of a kN and kNm (more for large forces): a plane within the looser
-// tolerance of the difference iteration would differ from call to call with its start, and its
-// strain with it. False when they diverge or the tangent fails.
-bool NewtonKonsistent(Rechenkontext& k, double& N, double& M, double& Eps0, const TSektra2Querschnitt& q, double& Kz)
-{
-    const double Nsoll = N, Msoll = M;
-    const double toleranz = 1e-6 + 1e-9 * (std::fabs(N) + std::fabs(M));
-    double fehlerAlt = 0.0;
-    for (int n = 0; n < 12; ++n) {
-        double N0 = 0.0, M0 = 0.0, a = 0.0, b = 0.0, c = 0.0, d = 0.0;
-        ResultantenNM(k, q, Eps0, Kz, N0, M0);
-        const double dN = N0 - Nsoll, dM = M0 - Msoll;
-        const double fehler = std::max(std::fabs(dN), std::fabs(dM));
-        if (fehler <= toleranz) {
-            N = N0;
-            M = M0;
-            return true;
-        }
-        if (n > 0 && !(fehler < 2.0 * fehlerAlt)) return false;
-        fehlerAlt = fehler;
-        if (!TangenteNM(k, q, Eps0, Kz, a, b, c, d)) return false;
-        const double det = a * d - b * c;
-        if (!(std::fabs(det) >= 1e-12)) return false;
-        Schritt st{(d * dN - b * dM) / det, (a * dM - c * dN) / det};
-        const double groesster = std::max(std::fabs(st.eps), std::fabs(st.k));
-        if (groesster > 20.0) {
-            st.eps *= 20.0 / groesster;
-            st.k *= 20.0 / groesster;
-        }
-        Eps0 -= st.eps;
-        Kz -= st.k;
-    }
-    return false;
-}
-
-} // namespace
-
-bool IteriereEbeneNM(Rechenkontext& k, double& N, double& M, double& Eps0, const TSektra2Querschnitt& q, double& Kz,
-                     bool konsistent)
+bool IteriereEbeneNM(Rechenkontext& k, double& N, double& M, double& Eps0, const TSektra2Querschnitt& q, double& Kz)
 {
     const double Nsoll = N;
     const double Msoll = M;
@@ -311,18 +121,13 @@ bool IteriereEbeneNM(Rechenkontext& k, double& N, double& M, double& Eps0, const
     }
     const double startEps = Eps0;
     const double startK = Kz;
-    if (konsistent) {
-        if (NewtonKonsistent(k, N, M, Eps0, q, Kz)) return true;
-        Eps0 = startEps;
-        Kz = startK;
-    }
 
     // Phase 1: plain Newton steps.
     Schritt s{1.0, 1.0};
     bool singulaer = false;
     for (int n = 0; n < k.MaxIterationen; ++n) {
         double a, b, c, d, N0, M0;
-        Newtonmatrix(k, q, Eps0, Kz, konsistent, a, b, c, d, N0, M0);
+        JacobiNM(k, q, Eps0, Kz, a, b, c, d, N0, M0);
         const double det = a * d - b * c;
         if (!(std::fabs(det) >= 1e-12)) {
             singulaer = true;
@@ -343,7 +148,7 @@ bool IteriereEbeneNM(Rechenkontext& k, double& N, double& M, double& Eps0, const
         s = {1.0, 1.0};
         for (int n = 1; n <= k.MaxIterationen; ++n) {
             double a, b, c, d, N0, M0;
-            Newtonmatrix(k, q, Eps0, Kz, konsistent, a, b, c, d, N0, M0);
+            JacobiNM(k, q, Eps0, Kz, a, b, c, d, N0, M0);
             const double det = a * d - b * c;
             if (!(std::fabs(det) >= 1e-12)) return false;
             const double dN = N0 - Nsoll;
@@ -366,10 +171,8 @@ bool IteriereEbeneNM(Rechenkontext& k, double& N, double& M, double& Eps0, const
 }
 
 bool IteriereEbeneNMMitStart(Rechenkontext& k, double& N, double& M, double& Eps0, const TSektra2Querschnitt& q,
-                             double& Kz, const std::array<double, 4>& J, bool konsistent)
+                             double& Kz, const std::array<double, 4>& J)
 {
-    // With the consistent tangent the plain iteration needs no start matrix.
-    if (konsistent) return IteriereEbeneNM(k, N, M, Eps0, q, Kz, true);
     const double Nsoll = N;
     const double Msoll = M;
     const double startEps = Eps0;
@@ -422,7 +225,7 @@ bool IteriereEbeneNMMitStart(Rechenkontext& k, double& N, double& M, double& Eps
     }
     Eps0 = startEps;
     Kz = startK;
-    return IteriereEbeneNM(k, N, M, Eps0, q, Kz, konsistent);
+    return IteriereEbeneNM(k, N, M, Eps0, q, Kz);
 }
 
 bool NullzustandBelastet(Rechenkontext& k, const TSektra2Querschnitt& q)

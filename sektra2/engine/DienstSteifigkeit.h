@@ -39,26 +39,16 @@ void JacobiNMBekannt(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0
 void JacobiNMStetig(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double N0, double M0,
                     double& a, double& b, double& c, double& d);
 
-// The consistent tangent (a, b, c, d) at (Eps0, Kz) from the strips and bars that give the
-// resultants: each part's tangent modulus times its area and lever arms (b = c). False where a
-// part's own plane is inclined about z (its ky ≠ 0) or whose concrete carries tension (its
-// factor changes with the plane): the differences hold there.
-bool TangenteNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double& a, double& b,
-                double& c, double& d);
-
 // The plane whose resultants are N, M, from the start (Eps0, Kz); on success N, M become the
 // resultants of the plane found. Eps0, Kz hold the last iterate either way. At most
-// k.MaxIterationen steps per phase. `konsistent`: the Newton steps take the consistent tangent
-// (TangenteNM) instead of the differences where the section has one.
-bool IteriereEbeneNM(Rechenkontext& k, double& N, double& M, double& Eps0, const TSektra2Querschnitt& q, double& Kz,
-                     bool konsistent = false);
+// k.MaxIterationen steps per phase.
+bool IteriereEbeneNM(Rechenkontext& k, double& N, double& M, double& Eps0, const TSektra2Querschnitt& q, double& Kz);
 
 // The same with a known matrix J = (a, b, c, d), for instance the tangent of a neighbouring
 // state: Newton steps with J, updated after each step, need one evaluation per step; when they
-// stall, IteriereEbeneNM takes over from the start plane. With `konsistent` it is
-// IteriereEbeneNM with the consistent tangent (J is not needed).
+// stall, IteriereEbeneNM takes over from the start plane.
 bool IteriereEbeneNMMitStart(Rechenkontext& k, double& N, double& M, double& Eps0, const TSektra2Querschnitt& q,
-                             double& Kz, const std::array<double, 4>& J, bool konsistent = false);
+                             double& Kz, const std::array<double, 4>& J);
 
 // The difference tangent taken at the plane (eps0J, kzJ) stands for the one at (eps0, kz): the
 // difference steps are the same at both planes, and the planes differ by less than half of

@@ -59,20 +59,18 @@ public:
         if (!Ebene(z, s.Eps0, s.Kz, true)) return AmBruchzustand(s);
 
         double a, b, c, d;
-        // The consistent tangent of the strips and bars; where a part has none, a difference
-        // tangent: one the caller keeps, taken at a plane this one hardly differs from, stands
-        // for a new one.
-        const bool konsistent = TangenteNM(k_, q_, z.Eps0, z.Kz, a, b, c, d);
-        const bool wieder = !konsistent && tangente_ != nullptr &&
-                            TangenteWiederverwendbar(tangente_[0], tangente_[1], z.Eps0, z.Kz);
+        // A difference tangent the caller keeps, taken at a plane this one hardly differs from,
+        // stands for a new one.
+        const bool wieder =
+            tangente_ != nullptr && TangenteWiederverwendbar(tangente_[0], tangente_[1], z.Eps0, z.Kz);
         if (wieder) {
             a = tangente_[2];
             b = tangente_[3];
             c = tangente_[4];
             d = tangente_[5];
-        } else if (!konsistent && stetig_) {
+        } else if (stetig_) {
             JacobiNMStetig(k_, q_, z.Eps0, z.Kz, z.N, z.M, a, b, c, d);
-        } else if (!konsistent) {
+        } else {
             JacobiNMBekannt(k_, q_, z.Eps0, z.Kz, z.N, z.M, a, b, c, d);
         }
         const double det = a * d - b * c;
@@ -83,7 +81,7 @@ public:
             jacobi_[2] = c;
             jacobi_[3] = d;
         }
-        if (tangente_ != nullptr && !wieder && !konsistent) {
+        if (tangente_ != nullptr && !wieder) {
             tangente_[0] = z.Eps0;
             tangente_[1] = z.Kz;
             tangente_[2] = a;
@@ -114,6 +112,7 @@ public:
         t.dkz_dN = (z.Kz - k2) / (z.N - N2);
         Schreibe(t);
         if (t.EA >= 0.01 && t.EI >= 1e-5) {
+            if (stetig_) MischeLinear(s, Ueberschreitung(s));
             s = z;
             return true;
         }
@@ -142,6 +141,38 @@ public:
     }
 
 private:
+    // How far the forces lie beyond the linear range, in shares of the band beyond its border
+    // over which the iterated values take over from the stored ones: 0 on the border, 1 from
+    // the band's end on (and for a range that does not enclose the unloaded state).
+    double Ueberschreitung(const Zustand& s) const
+    {
+        constexpr double Band = 0.1; // of the bound
+        const auto ueber = [](double x, double unten, double oben) {
+            if (!(unten < 0.0 && oben > 0.0)) return Band;
+            if (x >= oben) return (x - oben) / oben;
+            if (x <= unten) return (x - unten) / unten;
+            return 0.0;
+        };
+        return std::min(1.0, std::max(ueber(s.N, L_.Nx_n, L_.Nx_p), ueber(s.M, L_.My_n, L_.My_p)) / Band);
+    }
+
+    // The stored values hold inside the linear range; they do not meet the section's own answer
+    // at its border (N and M act together there). Just beyond it the written values are a blend
+    // of both, with share w of the iterated ones, so that a bar's answer does not jump where its
+    // forces cross the border.
+    void MischeLinear(const Zustand& s, double w) const
+    {
+        if (!(w < 1.0)) return;
+        const double EA = s.N >= 0.0 ? L_.EA_p : L_.EA_n;
+        const double EI = s.M >= 0.0 ? L_.EI_p : L_.EI_n;
+        *aus_.EI = 1.0 / ((1.0 - w) / EI + w / *aus_.EI);
+        *aus_.EA = 1.0 / ((1.0 - w) / EA + w / *aus_.EA);
+        *aus_.k0 = (1.0 - w) * L_.k0 + w * *aus_.k0;
+        *aus_.eps0 = (1.0 - w) * L_.eps0 + w * *aus_.eps0;
+        *aus_.deps_dM *= w;
+        *aus_.dkz_dN *= w;
+    }
+
     // The plane for z.N, z.M from (e, k), else from (0, 0); z takes plane and resultants. The
     // first attempt starts with the caller's matrix when `mitStart` and it is regular.
     bool Ebene(Zustand& z, double e, double k, bool mitStart = false) const
@@ -153,8 +184,8 @@ private:
             double N = z.N, M = z.M;
             double E0 = versuch == 0 ? e : 0.0;
             double K = versuch == 0 ? k : 0.0;
-            const bool ok = versuch == 0 && mitStart ? IteriereEbeneNMMitStart(k_, N, M, E0, q_, K, J, true)
-                                                     : IteriereEbeneNM(k_, N, M, E0, q_, K, true);
+            const bool ok = versuch == 0 && mitStart ? IteriereEbeneNMMitStart(k_, N, M, E0, q_, K, J)
+                                                     : IteriereEbeneNM(k_, N, M, E0, q_, K);
             if (ok) {
                 z = {N, M, E0, K};
                 return true;
@@ -236,7 +267,7 @@ private:
     const LineareWerte& L_;
     Tangente aus_;
     double* jacobi_; // the caller's start matrix (a, b, c, d), or null
-    bool stetig_;    // continuous differences where there is no consistent tangent
+    bool stetig_;    // values continuous in the forces (GetStiffnessStartSektra2)
     // The caller's difference tangent: plane (Eps0, Kz) and matrix (a, b, c, d), or null (and
     // always with continuous values, whose tangent is of another kind).
     double* tangente_;

@@ -48,17 +48,15 @@ SEKTRA2_EXPORT std::uint8_t GetStiffnessSektra2(std::int32_t Index1, std::int32_
 // Doubles a = ∂N/∂eps0, b = ∂N/∂kz, c = ∂M/∂eps0, d = ∂M/∂kz (kN and kNm per mm/m and per mm/m
 // per m). In: the tangent of a neighbouring state as the start matrix (all zero: none); out: the
 // tangent at the plane found, left unchanged when no tangent was formed. Null: as above.
-// The tangent is the consistent one of the strips and bars that give the resultants, and the
-// plane carries the forces to a millionth of a kN and kNm. Stetig = 1 asks for difference
-// quotients that pass over smoothly where their side or step changes, for a section without a
-// consistent tangent (a part whose own plane is inclined about z; for a caller whose iteration
-// stalls on a jump). Differenztangente (null: none; not used with Stetig) counts
-// only for such a section: six Doubles, the plane (Eps0, Kz) at which a difference tangent
-// (a, b, c, d) was taken, then the tangent. In: one the caller kept (plane NaN: none); where
-// the plane found takes the same difference steps and differs from its plane by less than half
-// of them (in strain and in curvature), it stands for the tangent there and no new differences
-// are taken. Out: the difference tangent used and its plane (unchanged when no difference
-// tangent was formed).
+// Stetig = 1 asks for values continuous in the forces, at some more cost: the tangent's strain
+// differences pass over smoothly where their side or step changes, and just beyond the linear
+// range the values blend into the stored ones (for a caller whose iteration stalls on a jump).
+// Differenztangente (null: none; not used with Stetig) holds six Doubles: the plane (Eps0, Kz)
+// at which a difference tangent (a, b, c, d) was taken, then the tangent. In: one the caller
+// kept (plane NaN: none); where the plane found takes the same difference steps and differs
+// from its plane by less than half of them (in strain and in curvature), it stands for the
+// tangent there and no new differences are taken. Out: the difference tangent used and
+// its plane (unchanged when no tangent was formed).
 SEKTRA2_EXPORT std::uint8_t GetStiffnessStartSektra2(std::int32_t Index1, std::int32_t Index2, double* N,
                                                      double* M, double* Eps0, double* Kz, double* EI, double* k0,
                                                      double* deps_dM, double* EA, double* eps0, double* dkz_dN,

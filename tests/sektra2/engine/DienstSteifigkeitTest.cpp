@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "sektra2/engine/DienstSteifigkeit.h"
-#include "sektra2/engine/GeladeneQuerschnitte.h"
 
 using namespace diensttest;
 
@@ -324,8 +323,8 @@ double KruemmungBei(int i, double N, double M, bool stetig)
 }
 
 // Under a small compression the stored values (a cracked secant) do not meet the section's own
-// answer at the border of the linear range. Values asked to be continuous are the same: a blend
-// of both just beyond the border made the frames' iteration stall more often than the jump.
+// answer at the border of the linear range: asked for continuous values, the curvature passes
+// the border without a jump.
 TEST_F(Steifigkeit30x50, StetigeWerteAnDerGrenzeDesLinearenBereichs)
 {
     const int i = Rechteck30x50();
@@ -334,20 +333,18 @@ TEST_F(Steifigkeit30x50, StetigeWerteAnDerGrenzeDesLinearenBereichs)
         const double N = -2.4, innen = grenze * (1.0 - 1e-9), aussen = grenze * (1.0 + 1e-9);
         const double sprung = KruemmungBei(i, N, aussen, false) - KruemmungBei(i, N, innen, false);
         EXPECT_GT(std::fabs(sprung), 0.1 * std::fabs(KruemmungBei(i, N, innen, false))) << grenze;
-        // inside the stored cracked secant, outside the section's own answer, either way
-        EXPECT_NEAR(KruemmungBei(i, N, innen, false), innen / (grenze > 0.0 ? w.EI_p : w.EI_n) + w.k0 / 1000.0,
-                    1e-9 * std::fabs(innen / w.EI_p)) << grenze;
-        for (const double M : {innen, aussen, 1.2 * grenze}) {
-            const double k = KruemmungBei(i, N, M, false);
-            EXPECT_NEAR(KruemmungBei(i, N, M, true), k, 1e-9 * std::fabs(k)) << grenze << " " << M;
-        }
+        const double k = KruemmungBei(i, N, innen, true);
+        EXPECT_NEAR(KruemmungBei(i, N, aussen, true), k, 1e-6 * std::fabs(k)) << grenze;
+        // A tenth of the bound beyond it the section's own values hold again.
+        const double k2 = KruemmungBei(i, N, 1.2 * grenze, false);
+        EXPECT_NEAR(KruemmungBei(i, N, 1.2 * grenze, true), k2, 1e-3 * std::fabs(k2)) << grenze;
     }
 }
 
-// The difference tangent turned its strain difference where the plane's strain at the reference
-// point changes sign, and changed its curvature step at some curvatures: the consistent tangent
-// passes those states without a jump, asked for continuous values or not (found by bisection on
-// the moment at a small compression).
+// The strain difference of the tangent turns its side where the plane's strain at the reference
+// point changes sign, and the curvature difference changes its step at some curvatures: asked for
+// continuous values, the stiffnesses pass those states without a jump (found by bisection on the
+// moment at a small compression).
 TEST_F(Steifigkeit30x50, StetigeTangenteWoDieDehnungDasVorzeichenWechselt)
 {
     const int i = Rechteck30x50();
@@ -367,12 +364,13 @@ TEST_F(Steifigkeit30x50, StetigeTangenteWoDieDehnungDasVorzeichenWechselt)
         const double m = (a + b) / 2.0;
         (ebene(m, false).Eps0 * ebene(a, false).Eps0 > 0.0 ? a : b) = m;
     }
-    EXPECT_NEAR(ebene(b, false).EA, ebene(a, false).EA, 1e-3 * ebene(a, false).EA);
-    EXPECT_NEAR(ebene(b, false).EI, ebene(a, false).EI, 1e-3 * ebene(a, false).EI);
+    const double sprung = ebene(b, false).EA - ebene(a, false).EA;
+    EXPECT_GT(std::fabs(sprung), 0.1 * ebene(a, false).EA);
     EXPECT_NEAR(ebene(b, true).EA, ebene(a, true).EA, 1e-3 * ebene(a, true).EA);
     EXPECT_NEAR(ebene(b, true).EI, ebene(a, true).EI, 1e-3 * ebene(a, true).EI);
 
-    // The curvature step changed its size at |Kz| = 0.1 and 0.5 (mm/m per m).
+    // The curvature step changes its size at |Kz| = 0.1 and 0.5 (mm/m per m): there the
+    // bending stiffness jumps, asked for continuous values it does not.
     for (const double grenze : {0.1, 0.5}) {
         double u = 1.2 * w.My_p, o = 0.9 * 150.0;
         ASSERT_LT(ebene(u, false).Kz, grenze);
@@ -381,7 +379,7 @@ TEST_F(Steifigkeit30x50, StetigeTangenteWoDieDehnungDasVorzeichenWechselt)
             const double m = (u + o) / 2.0;
             (ebene(m, false).Kz < grenze ? u : o) = m;
         }
-        EXPECT_NEAR(ebene(o, false).EI, ebene(u, false).EI, 1e-6 * ebene(u, false).EI) << grenze;
+        EXPECT_NE(ebene(o, false).EI, ebene(u, false).EI) << grenze;
         EXPECT_NEAR(ebene(o, true).EI, ebene(u, true).EI, 1e-6 * ebene(u, true).EI) << grenze;
     }
 }
@@ -448,9 +446,10 @@ void ErwarteGleicheWerte(const Tangente& a, const Tangente& b)
     EXPECT_EQ(a.dkz_dN, b.dkz_dN);
 }
 
-// A section with a consistent tangent takes it at every call: a kept difference tangent changes
-// nothing (the same values, as many integrations) and stays as it came, with or without one.
-TEST_F(Steifigkeit30x50, KonsistenteTangenteBrauchtKeineGemerkte)
+// Asked again at the state it answered, the service takes the difference tangent it gave back
+// instead of two new differences: the same six values with two integrations fewer. At a state
+// whose plane lies beyond the tolerance it takes a new tangent, the values of a call without one.
+TEST_F(Steifigkeit30x50, GemerkteTangenteSpartZweiIntegrationen)
 {
     const int i = Rechteck30x50();
     const Linear w = LineareWerte(i);
@@ -463,20 +462,25 @@ TEST_F(Steifigkeit30x50, KonsistenteTangenteBrauchtKeineGemerkte)
     const MitTangente mit = RufeMitTangente(i, N, M, 0.0, 0.0, J0, &leer);
     ErwarteGleicheWerte(mit.t, erst.t);
     EXPECT_EQ(mit.Integrationen, erst.Integrationen);
-    EXPECT_TRUE(std::isnan(mit.D[0]));
-    // The matrix given back is the consistent tangent at the plane found.
-    std::array<double, 4> T{};
-    sektra2::Rechenkontext k = sektra2::GlobalerRechenkontext();
-    ASSERT_TRUE(sektra2::TangenteNM(k, *sektra2::GeladenerQuerschnitt(i), mit.t.Eps0, mit.t.Kz, T[0], T[1], T[2], T[3]));
-    for (std::size_t n = 0; n < 4; ++n) EXPECT_NEAR(mit.J[n], T[n], 1e-9 * std::fabs(T[n]) + 1e-12) << n;
+    // the tangent given back: the plane found and the matrix written to Jacobi
+    EXPECT_EQ(mit.D[0], mit.t.Eps0);
+    EXPECT_EQ(mit.D[1], mit.t.Kz);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(mit.D[static_cast<std::size_t>(k) + 2], mit.J[static_cast<std::size_t>(k)]);
 
-    // A tangent kept from a neighbouring state is not taken either.
-    const std::array<double, 6> D{mit.t.Eps0, mit.t.Kz, 1.0, 2.0, 3.0, 4.0};
-    const MitTangente neu = RufeMitTangente(i, N, 1.0001 * M, mit.t.Eps0, mit.t.Kz, mit.J, nullptr);
-    const MitTangente wieder = RufeMitTangente(i, N, 1.0001 * M, mit.t.Eps0, mit.t.Kz, mit.J, &D);
+    // The same forces from the plane found: without the tangent and with it.
+    const MitTangente neu = RufeMitTangente(i, N, M, mit.t.Eps0, mit.t.Kz, mit.J, nullptr);
+    const MitTangente wieder = RufeMitTangente(i, N, M, mit.t.Eps0, mit.t.Kz, mit.J, &mit.D);
     ErwarteGleicheWerte(wieder.t, neu.t);
-    EXPECT_EQ(wieder.Integrationen, neu.Integrationen);
-    EXPECT_EQ(wieder.D, D);
+    EXPECT_EQ(wieder.Integrationen + 2, neu.Integrationen);
+    EXPECT_EQ(wieder.D, mit.D);
+
+    // Forces a tenth larger: the plane moves far beyond the tolerance, the tangent is new.
+    const MitTangente weit = RufeMitTangente(i, N, 1.1 * M, mit.t.Eps0, mit.t.Kz, mit.J, &mit.D);
+    const MitTangente ohne = RufeMitTangente(i, N, 1.1 * M, mit.t.Eps0, mit.t.Kz, mit.J, nullptr);
+    ErwarteGleicheWerte(weit.t, ohne.t);
+    EXPECT_EQ(weit.Integrationen, ohne.Integrationen);
+    EXPECT_EQ(weit.D[0], weit.t.Eps0);
+    EXPECT_EQ(weit.D[1], weit.t.Kz);
 }
 
 // Continuous values take their own tangent always: a kept one changes nothing.
