@@ -157,7 +157,9 @@ int main(int argc, char** argv)
     for (int i = teil; i < anzahl; i += von) {
         const Fall& f = faelle[static_cast<std::size_t>(i)];
         if (Ausnutzung(f) > grenze) {
-            Zeile(f, 0, Lauf{"skipped"});
+            Lauf l;
+            l.ende = "skipped";
+            Zeile(f, 0, l);
             continue;
         }
         for (const int n : {1, 2, 5, 20}) Zeile(f, n, Rechne(f, n));
