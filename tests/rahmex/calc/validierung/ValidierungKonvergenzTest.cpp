@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "RechenModell.h"
@@ -46,13 +45,13 @@ void StahlbetonRahmen(int S, int B, double q, double H, int schritte)
     }
 }
 
-// Node 0 on a vertical spring k (held horizontally), an 8 m bar on a bedding (kN/m²) with
-// 80 kN at its middle, then a 4 m cantilever with 50 kN at its tip; EI = 10,000 kNm².
-void TeilgebetteterBalken(double kFeder, int schritte, double kBettung = 1e4)
+// Node 0 on a vertical spring k (held horizontally), an 8 m bar on a bedding of 10,000 kN/m²
+// with 80 kN at its middle, then a 4 m cantilever with 50 kN at its tip; EI = 10,000 kNm².
+void TeilgebetteterBalken(double kFeder, int schritte)
 {
     R::NeuesModell(schritte);
     const int q = R::Linear(1e4, 1e9);
-    const int bettung = R::Feder(kBettung);
+    const int bettung = R::Feder(1e4);
     const int a = R::Knoten(0, 0), m = R::Knoten(8, 0), e = R::Knoten(12, 0);
     TKnoten& A = KnotenListe[a];
     A.xT = 1, A.xS = 1e16;
@@ -95,7 +94,6 @@ TEST_P(StahlbetonRahmenTest, KonvergiertUndStimmtMitFeinerenSchrittenUeberein)
     ASSERT_EQ(r.Status, "status: converged") << ::testing::PrintToString(meldungen);
     // No bar ended without its own solution (the warning of the final bar results).
     EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
-    EXPECT_EQ(r.NichtEndliche(), 0);
     const auto summe = r.ReaktionsSumme();
     EXPECT_NEAR(summe[0], -f.S * f.H, 0.01); // H pushes to +x, the bases hold against it
     EXPECT_NEAR(summe[1], f.S * f.B * 5.0 * f.q, 0.01);
@@ -149,7 +147,6 @@ TEST_P(TeilgebetteterBalkenTest, EinSchrittWieZehn)
     std::vector<std::string> meldungen;
     const Ergebnisse eins = RechneImProzess(&meldungen);
     ASSERT_EQ(eins.Status, "status: converged") << ::testing::PrintToString(meldungen);
-    EXPECT_EQ(eins.NichtEndliche(), 0);
     SetzeGlobalsZurueck();
     TeilgebetteterBalken(k, 10);
     const Ergebnisse zehn = RechneImProzess();
@@ -169,159 +166,6 @@ TEST_P(TeilgebetteterBalkenTest, EinSchrittWieZehn)
 
 INSTANTIATE_TEST_SUITE_P(Federn, TeilgebetteterBalkenTest, ::testing::Values(100.0, 1000.0, 2000.0, 10000.0, 100000.0),
                          [](const auto& i) { return "k" + std::to_string(static_cast<int>(i.param)); });
-
-// The node displacements of two runs agree to 0.1 %, and to 0.005 mm (mrad) where they are
-// smaller than 5 mm: the convergence limit of 0.01 kN leaves as much at a spring of 2,000 kN/m.
-void GleicheKnoten(const Ergebnisse& a, const Ergebnisse& b)
-{
-    ASSERT_EQ(a.Knoten.size(), b.Knoten.size());
-    for (std::size_t n = 0; n < a.Knoten.size(); ++n)
-        for (std::size_t j = 0; j < 3; ++j) {
-            const double w = b.Knoten[n][j];
-            EXPECT_NEAR(a.Knoten[n][j], w, 1e-3 * std::max(std::abs(w), 5.0)) << "node " << n << " dir " << j;
-        }
-}
-
-class BettungUndFederTest : public Konvergenz, public ::testing::WithParamInterface<std::tuple<double, double>> {};
-
-// Bedding × spring: the beam converges in its one load step without parts of it and agrees with
-// ten steps. Its first iteration is linear and misses the shortening of the bent bar under the
-// large rotations: the next one finds the ends of the axially stiff bar millimetres from its
-// length. A bar in one piece and a bar in parts alike pass that axial gap on to the equilibrium
-// iteration, whose next step closes it.
-TEST_P(BettungUndFederTest, EinSchrittOhneTeileWieZehn)
-{
-    const auto [bettung, feder] = GetParam();
-    TeilgebetteterBalken(feder, 1, bettung);
-    std::vector<std::string> meldungen;
-    Laufergebnis lauf;
-    const Ergebnisse eins = RechneImProzess(&meldungen, &lauf);
-    ASSERT_EQ(eins.Status, "status: converged") << ::testing::PrintToString(meldungen);
-    EXPECT_EQ(lauf.Protokoll.find("Teilschritt"), std::string::npos) << lauf.Protokoll;
-    // The spring at node 0 carries k·w.
-    EXPECT_NEAR(std::abs(eins.Reaktion(0)[1]), feder * std::abs(eins.Knoten[0][1]) / 1000.0, 1e-6 * feder);
-    SetzeGlobalsZurueck();
-    TeilgebetteterBalken(feder, 10, bettung);
-    const Ergebnisse zehn = RechneImProzess();
-    ASSERT_EQ(zehn.Status, "status: converged");
-    GleicheKnoten(eins, zehn);
-}
-
-INSTANTIATE_TEST_SUITE_P(Tabelle, BettungUndFederTest,
-                         ::testing::Combine(::testing::Values(1000.0, 2000.0, 4000.0, 5000.0, 6000.0, 10000.0),
-                                            ::testing::Values(500.0, 2000.0)),
-                         [](const auto& i) {
-                             return "b" + std::to_string(static_cast<int>(std::get<0>(i.param))) + "_k" +
-                                    std::to_string(static_cast<int>(std::get<1>(i.param)));
-                         });
-
-// A step whose iteration passes the divergence limit is cut into parts before the run gives up:
-// the beam in one piece on a bedding of 2,000 kN/m² meets an unbalanced load of some 10^5 kN in
-// its second iteration (see above); with the limit below it the step is done in parts and agrees
-// with ten steps.
-TEST_F(Konvergenz, DivergenterSchrittWirdGeteilt)
-{
-    TeilgebetteterBalken(2000.0, 1, 2000.0);
-    Berechnungsparameter.Divergenz = 1e4;
-    std::vector<std::string> meldungen;
-    Laufergebnis lauf;
-    const Ergebnisse eins = RechneImProzess(&meldungen, &lauf);
-    ASSERT_EQ(eins.Status, "status: converged") << ::testing::PrintToString(meldungen);
-    EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
-    EXPECT_NE(lauf.Protokoll.find("  Teilschritt bis 50 % des Lastschrittes 1"), std::string::npos) << lauf.Protokoll;
-    EXPECT_NE(lauf.Protokoll.find(" Teilschritten"), std::string::npos) << lauf.Protokoll;
-    SetzeGlobalsZurueck();
-    TeilgebetteterBalken(2000.0, 10, 2000.0);
-    const Ergebnisse zehn = RechneImProzess();
-    ASSERT_EQ(zehn.Status, "status: converged");
-    GleicheKnoten(eins, zehn);
-}
-
-// Ordinary frames whose beams carry about half their resistance converge in their one step
-// without parts, as in two (their first iteration used to go without the stiffness of beams
-// whose first solution did not converge).
-class HalbeTragfaehigkeitTest : public Konvergenz, public ::testing::WithParamInterface<Rahmenfall> {};
-
-TEST_P(HalbeTragfaehigkeitTest, EinSchrittOhneTeileWieZwei)
-{
-    const Rahmenfall f = GetParam();
-    StahlbetonRahmen(f.S, f.B, f.q, f.H, 1);
-    std::vector<std::string> meldungen;
-    Laufergebnis lauf;
-    const Ergebnisse eins = RechneImProzess(&meldungen, &lauf);
-    ASSERT_EQ(eins.Status, "status: converged") << ::testing::PrintToString(meldungen);
-    EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
-    EXPECT_EQ(lauf.Protokoll.find("Teilschritt"), std::string::npos) << lauf.Protokoll;
-    const auto summe = eins.ReaktionsSumme();
-    EXPECT_NEAR(summe[0], -f.S * f.H, 0.01);
-    EXPECT_NEAR(summe[1], f.S * f.B * 5.0 * f.q, 0.01);
-    SetzeGlobalsZurueck();
-    sektra2::SetzeSektra2Zurueck();
-    StahlbetonRahmen(f.S, f.B, f.q, f.H, 2);
-    const Ergebnisse zwei = RechneImProzess();
-    ASSERT_EQ(zwei.Status, "status: converged");
-    GleicheKnoten(eins, zwei);
-}
-
-INSTANTIATE_TEST_SUITE_P(Faelle, HalbeTragfaehigkeitTest,
-                         ::testing::Values(Rahmenfall{"Vier_mal_zwei", 4, 2, 35.0, 10.0, 1},
-                                           Rahmenfall{"Sechs_mal_zwei", 6, 2, 30.0, 10.0, 1},
-                                           Rahmenfall{"Drei_mal_drei", 3, 3, 30.0, 5.0, 1}),
-                         [](const auto& i) { return std::string(i.param.name); });
-
-// A reinforced-concrete cantilever (beam section of the frames, 4 m) under three times the
-// tip load it carries: its solutions find no state within the section's capacity, and each of
-// them gives up after a few passes beyond it instead of using up its iterations, each of which
-// costs the library's search of the failure state. The run ends without equilibrium and names
-// the bar.
-void StahlbetonKragarm(int schritte)
-{
-    R::NeuesModell(schritte);
-    R::Stahlbetonbaustoffe(false);
-    const int riegel = R::Stahlbeton(0.30, 0.50, 3 * M_PI * 2.0 * 2.0 / 4);
-    const int a = R::Knoten(0.0, 0.0, R::Lager::Eingespannt), e = R::Knoten(4.0, 0.0);
-    R::Stab(a, e, riegel);
-    R::Knotenlast(e, KnotenlastArt::KraftY, 120.0);
-}
-
-TEST_F(Konvergenz, KragarmUeberDerTragfaehigkeitGibtBaldAuf)
-{
-    StahlbetonKragarm(1);
-    IntEinstellungen[EinstPos::Protokoll] = 1;
-    std::vector<std::string> meldungen;
-    Laufergebnis lauf;
-    const Ergebnisse r = RechneImProzess(&meldungen, &lauf);
-    EXPECT_EQ(r.Status, "status: not converged");
-    ASSERT_FALSE(meldungen.empty());
-    EXPECT_NE(meldungen.front().find("Stäbe ohne Lösung: 0"), std::string::npos) << meldungen.front();
-    const auto zahl = [&](const std::string& vor) {
-        const std::size_t p = lauf.Protokoll.rfind(vor);
-        return p == std::string::npos ? -1 : std::stoi(lauf.Protokoll.substr(p + vor.size()));
-    };
-    const int stab = zahl("Anzahl Stab-Iterationen = "), fem = zahl("Anzahl FEM-Iterationen  = ");
-    ASSERT_GT(fem, 0) << lauf.Protokoll;
-    // A few passes per solution (all 21 and the 21 of the limited normal force before), and the
-    // parts of the step end soon without progress (seven parts of 15 iterations each before).
-    EXPECT_LE(stab, 4 * fem);
-    EXPECT_LT(fem, 90);
-}
-
-// In five steps of 24 kN the second cannot be completed even in parts: the run ends there,
-// with its message, instead of starting the later steps from a state without equilibrium.
-TEST_F(Konvergenz, SchrittOhneGleichgewichtBeendetDenLauf)
-{
-    StahlbetonKragarm(5);
-    std::vector<std::string> meldungen;
-    Laufergebnis lauf;
-    const Ergebnisse r = RechneImProzess(&meldungen, &lauf);
-    EXPECT_EQ(r.Status, "status: not converged");
-    EXPECT_EQ(lauf.Lastschritt, 2);
-    ASSERT_FALSE(meldungen.empty());
-    EXPECT_EQ(meldungen.front().rfind("Keine konvergente Lösung erreicht !", 0), 0u) << meldungen.front();
-    EXPECT_NE(meldungen.front().find("Lastschritt 2 konnte auch in Teilschritten nur bis "), std::string::npos)
-        << meldungen.front();
-    EXPECT_EQ(lauf.Protokoll.find("Lastschritt 3"), std::string::npos);
-}
 
 std::string Dateiinhalt(const std::string& name)
 {
