@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 
+#include "bench/BenchRahmen.h"
 #include "bench/BenchRechenlauf.h"
 #include "rahmex/calc/Lastverlaeufe.h"
 #include "rahmex/calc/Rechenlastfaelle.h"
@@ -23,122 +24,9 @@
 namespace {
 
 using namespace rahmex;
+using namespace bench;
 
 constexpr double Spannweite = 6.0; // of the cantilever
-
-// Parabola-rectangle concrete without tension and bilinear steel (B500).
-void Baustoffe()
-{
-    sektra2::TMaterial& b = BaustoffListe.Add();
-    b.Name = "Beton";
-    b.Typ = sektra2::Materialgesetz::ParabelRechteck;
-    b.Beton = true;
-    b.PRL[1] = -17000.0, b.PRL[2] = -2.0, b.PRL[3] = 2.0, b.PRL[4] = -17000.0, b.PRL[5] = -3.5;
-    sektra2::TMaterial& s = BaustoffListe.Add();
-    s.Name = "Stahl";
-    s.Typ = sektra2::Materialgesetz::ParabelRechteck;
-    for (int k : {0, 10}) {
-        const double v = k == 0 ? -1.0 : 1.0;
-        s.PRL[static_cast<std::size_t>(k + 1)] = v * 434780.0;
-        s.PRL[static_cast<std::size_t>(k + 2)] = v * 2.1739;
-        s.PRL[static_cast<std::size_t>(k + 3)] = 1.0;
-        s.PRL[static_cast<std::size_t>(k + 4)] = v * 434780.0;
-        s.PRL[static_cast<std::size_t>(k + 5)] = v * 25.0;
-    }
-}
-
-// An empty model with the standard criteria and ten load steps; the two materials of the
-// reinforced-concrete sections where asked.
-void NeuesRechenmodell(bool stahlbeton)
-{
-    SetzeGlobalsZurueck();
-    SetzeRechenStandardEinstellungen(IntEinstellungen, RealEinstellungen);
-    NeuesModell();
-    Berechnungsparameter.AnzLastschritte = 10;
-    BerechneLastverlaeufe(LastverlaufListe, 10);
-    if (stahlbeton) Baustoffe();
-}
-
-// A rectangle b × h with As (cm²) at each face.
-struct Rechteck {
-    double b, h, As;
-};
-
-// A rectangle: linear (E = 30000 N/mm²) or reinforced concrete.
-int Querschnitt(bool stahlbeton, const Rechteck& r)
-{
-    TQuerschnitt& q = QSListe.Add();
-    q.Name = stahlbeton ? "Stahlbeton" : "Linear";
-    q.eps[1] = -3.5, q.eps[2] = -2.0, q.eps[3] = 25.0, q.eps[4] = -5.0, q.eps[5] = 100.0;
-    q.ExtraVar[4] = 1e12;
-    if (stahlbeton) {
-        q.Typ = QSTyp::Stahlbeton;
-        q.ExtraVar[15] = 1;
-        q.Breite = r.b, q.Hoehe = r.h, q.d1 = q.d2 = 0.05;
-        q.As1 = q.As2 = r.As;
-        q.TypR = 2;
-        q.MaterialBeton = 0, q.MaterialStahl = 1;
-    } else {
-        q.Typ = QSTyp::Linear;
-        q.EI = 3e7 * r.b * r.h * r.h * r.h / 12;
-        q.EA = 3e7 * r.b * r.h;
-        q.GA = 1e12;
-    }
-    return QSListe.Count() - 1;
-}
-
-// A frame of storeys × bays with fixed bases, one bar per member, q on every beam (kN/m, down)
-// and H at every floor (kN, to +x, at the left), in ten load steps.
-struct Rahmenart {
-    int Geschosse = 10, Felder = 3;
-    double Hoehe = 3.5, Spannweite = 6.0;
-    Rechteck Stuetze{0.4, 0.4, 12.0}, Riegel{0.3, 0.6, 10.0};
-    double q = 25.0, H = 15.0;
-    bool spaltenweise = false; // nodes numbered column by column
-};
-
-// The ten-storey family: 3 m storeys, 5 m bays, 3 Ø20 at each face, q = 20 kN/m, H = 10 kN.
-Rahmenart Familie(int felder)
-{
-    const double As = 3 * M_PI * 2.0 * 2.0 / 4;
-    return {10, felder, 3.0, 5.0, {0.40, 0.40, As}, {0.30, 0.50, As}, 20.0, 10.0, false};
-}
-
-void Rahmen(bool stahlbeton, const Rahmenart& r)
-{
-    NeuesRechenmodell(stahlbeton);
-    const int stuetze = Querschnitt(stahlbeton, r.Stuetze), riegel = Querschnitt(stahlbeton, r.Riegel);
-    const int G = r.Geschosse, F = r.Felder;
-    auto knoten = [&](int g, int f) { return r.spaltenweise ? f * (G + 1) + g : g * (F + 1) + f; };
-    for (int i = 0; i < (G + 1) * (F + 1); ++i) KnotenListe.Add();
-    for (int g = 0; g <= G; ++g)
-        for (int f = 0; f <= F; ++f) {
-            TKnoten& k = KnotenListe[knoten(g, f)];
-            k.xReal = f * r.Spannweite;
-            k.yReal = g * r.Hoehe;
-            if (g == 0) {
-                k.xT = k.yT = k.rT = 1;
-                k.xS = k.yS = k.rS = 1e16;
-            }
-        }
-    auto stab = [](int a, int e, int q) {
-        TStab& s = NeuerStab(StabListe);
-        s.KnA = a, s.KnE = e, s.QNrA = s.QNrE = q;
-        s.TypAnf = s.TypEnd = {{1, 1, 1}};
-        return StabListe.Count() - 1;
-    };
-    for (int g = 1; g <= G; ++g) {
-        for (int f = 0; f <= F; ++f) stab(knoten(g - 1, f), knoten(g, f), stuetze);
-        for (int f = 0; f < F; ++f) {
-            const int b = stab(knoten(g, f), knoten(g, f + 1), riegel);
-            TBelastung& l = StabListe[b].Last1F.Add();
-            l.Typ = Lastart::LinienlastGlobalY, l.Wert1 = r.q, l.xEnde = -1.0, l.Lastfall = 1;
-        }
-        TKnotenlast& w = KnotenlastListe.Add();
-        w.KnNr = knoten(g, 0), w.Typ = KnotenlastArt::KraftX, w.Wert1 = -r.H, w.Lastfall = 1;
-    }
-    SetzeRechenfaktoren(LastfallListe, LFKombiListe);
-}
 
 // A cantilever beam 0.3 × 0.6 (6 m) under n equal point loads of 60 kN in all, listed from the
 // free end to the clamped one.
@@ -208,10 +96,10 @@ void BM_Rahmen320Spaltenweise(benchmark::State& state)
 }
 
 // The ten-storey family with range(0) bays.
-void BM_Rahmen10GeschosseLinear(benchmark::State& state) { Rechnen(state, false, Familie(static_cast<int>(state.range(0)))); }
+void BM_Rahmen10GeschosseLinear(benchmark::State& state) { Rechnen(state, false, Geschossrahmen(10, static_cast<int>(state.range(0)), 20.0, 10.0)); }
 void BM_Rahmen10GeschosseStahlbeton(benchmark::State& state)
 {
-    Rechnen(state, true, Familie(static_cast<int>(state.range(0))));
+    Rechnen(state, true, Geschossrahmen(10, static_cast<int>(state.range(0)), 20.0, 10.0));
 }
 
 // The headless driver's results of the linear ten-storey family with range(0) bays, written to a

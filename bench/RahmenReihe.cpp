@@ -1,0 +1,168 @@
+// A sweep over reinforced-concrete storey frames, not a test: 3 m storeys, 5 m bays, columns
+// 0.40 × 0.40, beams 0.30 × 0.50, 3 Ø20 at each face, fixed or pinned bases. Each frame runs in
+// 1, 2, 5 and 20 load steps; one line per run with its end, the balance of the reactions, the
+// warnings, the CPU time and a rough utilisation of the frame.
+//   rahmen_reihe [anzahl [saat [teil von]]]       frames drawn at random (default 100, seed 1)
+//   rahmen_reihe S B q H gelenkig schritte       one frame
+// Environment: REIHE_GRENZE utilisation above which a drawn frame is only listed (0.9),
+// REIHE_LANG the whole first message, REIHE_PROTOKOLL=file the calculation log (with
+// REIHE_UEBERTRAGUNG the bars' passes), REIHE_FE1 a smaller final limit with 40 iterations.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/BenchRahmen.h"
+#include "platform/core/Dialoge.h"
+#include "rahmex/calc/MarkierungsZiel.h"
+#include "rahmex/calc/Rechnung.h"
+#include "rahmex/calc/Sektra2Bibliothek.h"
+#include "rahmex/calc/SystemPruefung.h"
+#include "rahmex/model/Auflagerkraefte.h"
+
+namespace {
+
+using namespace rahmex;
+
+struct Fall {
+    int S = 0, B = 0;
+    double q = 0.0, H = 0.0;
+    bool gelenkig = false;
+};
+
+// Rough utilisation: the larger of beam and column. Beam: qL²/12 plus the sway moment of the
+// lowest storey at an outer joint against As·fyd·0.9d. Column: N of an inner column and its
+// sway moment in a linear interaction of N/NRd and M/MRd, the sway moments raised by
+// 1/(1 − P/Pcr) with a storey buckling load of cracked columns. Pinned bases double the sway.
+double Ausnutzung(const Fall& f)
+{
+    constexpr double L = 5.0, h = 3.0, fyd = 434780.0, fcd = 17000.0;
+    const double As = 3 * M_PI * 0.02 * 0.02 / 4;                   // m²
+    const double MRdRiegel = As * fyd * 0.9 * 0.45;                // kNm
+    const double MRdStuetze = As * fyd * 0.9 * 0.35;
+    const double NRd = 0.16 * fcd + 2 * As * fyd;                  // kN
+    const double EIc = 0.5 * 17e6 * std::pow(0.4, 4) / 12;         // cracked, kNm²
+    const double sway = f.gelenkig ? 2.0 : 1.0;
+    const double Pcr = (f.gelenkig ? 0.25 : 0.5) * (f.B + 1) * 12 * EIc / (h * h);
+    const double P = f.q * L * f.B * f.S;
+    const double alpha = P < Pcr ? 1.0 / (1.0 - P / Pcr) : 1e9;
+    const double V = f.S * f.H;
+    const double MRiegel = f.q * L * L / 12 + alpha * sway * V * h / (f.B + 1);
+    const double NStuetze = f.q * L * f.S;
+    const double MStuetze = alpha * sway * V * h / (2.0 * (f.B + 1)) + f.q * L * L / 24;
+    return std::max(MRiegel / MRdRiegel, NStuetze / NRd + MStuetze / MRdStuetze);
+}
+
+struct Lauf {
+    std::string ende;
+    double dFx = 0.0, dFy = 0.0, cpu = 0.0;
+    int meldungen = 0;
+    std::string erste;
+};
+
+Lauf Rechne(const Fall& f, int schritte)
+{
+    bench::Rahmenart r = bench::Geschossrahmen(f.S, f.B, f.q, f.H);
+    r.gelenkig = f.gelenkig;
+    r.Lastschritte = schritte;
+    sektra2::SetzeSektra2Zurueck();
+    bench::Rahmen(true, r);
+    if (std::getenv("REIHE_PROTOKOLL") != nullptr) {
+        IntEinstellungen[EinstPos::Protokoll] = 1;
+        IntEinstellungen[EinstPos::ProtokollMaxErr] = 1;
+        if (std::getenv("REIHE_UEBERTRAGUNG") != nullptr) IntEinstellungen[EinstPos::ProtokollUebertragung] = 1;
+        if (const char* g = std::getenv("REIHE_FE1")) {
+            Berechnungsparameter.KonvergenzFE1 = std::atof(g);
+            Berechnungsparameter.AnzItLS = 40;
+        }
+    }
+    platform::ScriptedDialogs dialoge;
+    platform::DialogeUmleitung umleitung(dialoge);
+    Sektra2Bibliothek bib;
+    KeineMarkierung markierung;
+    Lauf l;
+    if (!CheckSystem(bib, markierung)) {
+        l.ende = "refused";
+        return l;
+    }
+    const std::clock_t t0 = std::clock();
+    const Laufergebnis e = RechneGlobalesModell(bib, nullptr, 1);
+    l.cpu = double(std::clock() - t0) / CLOCKS_PER_SEC;
+    if (const char* datei = std::getenv("REIHE_PROTOKOLL")) {
+        if (std::FILE* d = std::fopen(datei, "w")) {
+            std::fputs(RechenProtokoll.c_str(), d);
+            std::fclose(d);
+        }
+    }
+    l.ende = e.Ende == Laufende::Konvergiert ? "converged" : e.Ende == Laufende::Fehler ? "failed" : "not-converged";
+    double fx = 0.0, fy = 0.0;
+    for (int k = 0; k < KnotenListe.Count(); ++k) {
+        const TKnoten& n = KnotenListe[k];
+        if (!IstGelagert(n)) continue;
+        const Auflagerreaktion a = Auflagerkraft(n);
+        fx += a.Fx;
+        fy += a.Fy;
+    }
+    l.dFx = std::abs(std::abs(fx) - f.S * f.H);
+    l.dFy = std::abs(std::abs(fy) - f.S * f.B * 5.0 * f.q);
+    const auto texte = dialoge.Texte();
+    l.meldungen = static_cast<int>(texte.size());
+    if (!texte.empty()) {
+        l.erste = std::getenv("REIHE_LANG") ? texte.front() : texte.front().substr(0, 60);
+        for (char& c : l.erste)
+            if (c == '\n' || c == '\r') c = ' ';
+    }
+    return l;
+}
+
+void Zeile(const Fall& f, int schritte, const Lauf& l)
+{
+    std::printf("%2d %2d %5.1f %5.2f %-6s %2d %5.2f %-13s %8.4f %8.4f %2d %8.2f %s\n", f.S, f.B, f.q, f.H,
+                f.gelenkig ? "pinned" : "fixed", schritte, Ausnutzung(f), l.ende.c_str(), l.dFx, l.dFy, l.meldungen,
+                l.cpu, l.erste.c_str());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::printf(" S  B     q     H base   n  util end              dFx      dFy  w   cpu(s) first message\n");
+    if (argc == 7) {
+        const Fall f{std::atoi(argv[1]), std::atoi(argv[2]), std::atof(argv[3]), std::atof(argv[4]),
+                     std::atoi(argv[5]) != 0};
+        const int n = std::atoi(argv[6]);
+        Zeile(f, n, Rechne(f, n));
+        return 0;
+    }
+    const int anzahl = argc > 1 ? std::atoi(argv[1]) : 100;
+    const unsigned saat = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 1u;
+    const int teil = argc > 4 ? std::atoi(argv[3]) : 0, von = argc > 4 ? std::atoi(argv[4]) : 1;
+    std::mt19937 z(saat);
+    std::vector<Fall> faelle;
+    for (int i = 0; i < anzahl; ++i) {
+        Fall f;
+        f.S = std::uniform_int_distribution<int>(2, 20)(z);
+        f.B = std::uniform_int_distribution<int>(1, 40)(z);
+        f.q = std::round(std::uniform_real_distribution<double>(8.0, 35.0)(z) * 2.0) / 2.0;
+        f.H = std::round(std::uniform_real_distribution<double>(0.5, 15.0)(z) * 2.0) / 2.0;
+        f.gelenkig = std::uniform_int_distribution<int>(0, 1)(z) == 1;
+        faelle.push_back(f);
+    }
+    // Frames above this utilisation are listed, not run (overloaded frames take long to fail).
+    const double grenze = std::getenv("REIHE_GRENZE") != nullptr ? std::atof(std::getenv("REIHE_GRENZE")) : 0.9;
+    for (int i = teil; i < anzahl; i += von) {
+        const Fall& f = faelle[static_cast<std::size_t>(i)];
+        if (Ausnutzung(f) > grenze) {
+            Lauf l;
+            l.ende = "skipped";
+            Zeile(f, 0, l);
+            continue;
+        }
+        for (const int n : {1, 2, 5, 20}) Zeile(f, n, Rechne(f, n));
+    }
+    return 0;
+}
