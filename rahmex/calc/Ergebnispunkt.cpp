@@ -78,7 +78,7 @@ void Stabergebnispunkte::ErgebnisPunkt(Stabelement& el, int nr)
     E_.Nx[n] = s.Nx;
     E_.EA[n] = 1.0 / s.F_EA;
     double e0 = (s.Nx * s.F_EA + s.eps0) * 1000.0;
-    if (bibTyp) e0 = SA.ExtraVar[2] * fS + e0 - (SA.ExtraVar[2] - SE.ExtraVar[2]) * fS * t;
+    if (bibTyp) e0 = Schwinddehnung(SA) * fS + e0 - (Schwinddehnung(SA) - Schwinddehnung(SE)) * fS * t;
     E_.E0[n] = e0;
     E_.My[n] = s.My;
     E_.EI[n] = 1.0 / s.F_EI;

@@ -223,7 +223,7 @@ private:
         return Geladen(i, q, nr);
     }
 
-    // Spun concrete in fire: laws and imposed strains at the stored temperatures; ExtraVar[2]
+    // Spun concrete in fire: laws and imposed strains at the stored temperatures; BrandDehnung
     // keeps the negative of the shift of the imposed strains for the bar element.
     Pruefstatus SchleuderbetonBrand(int i, TQuerschnitt& q)
     {
@@ -237,9 +237,8 @@ private:
             return Pruefstatus::Fehler;
         }
         const Brandaufbau b = SchleuderbetonBrandAufbau(q);
-        q.ExtraVar[2] = 0.0;
+        q.BrandDehnung = -b.e0;
         const int nr = p_.Bibliothek.BaueSchleuderbeton(*b.Aufbau);
-        q.ExtraVar[2] = -b.e0;
         q.zu = SchleuderbetonFaserabstand(q);
         q.zo = -q.zu;
         if (nr == -1) return NichtErzeugt(q);
@@ -326,7 +325,7 @@ private:
                 platform::mrYes)
             return Pruefstatus::Abbruch;
         const bool kriechen = p_.Parameter.LVKriechen > 0 && q.ExtraVar[3] > 0.0;
-        bool zeitabhaengig = q.ExtraVar[2] != 0.0 || kriechen || q.ExtraVar[6] > 0.0;
+        bool zeitabhaengig = Schwinddehnung(q) != 0.0 || kriechen || q.ExtraVar[6] > 0.0;
         if (q.Typ == QSTyp::Schleuderbeton)
             zeitabhaengig = zeitabhaengig || q.ExtraVar[20] > 0.0 || q.ExtraVar[30] > 0.0 || q.ExtraVar[40] > 0.0;
         if (q.Typ == QSTyp::SchleuderbetonTemp) zeitabhaengig = true; // recomputed in every load step
@@ -343,10 +342,9 @@ void LineareFaserabstaende(TQuerschnitt& q)
 {
     const double s = q.ExtraVar[15];
     auto& ev = q.ExtraVar;
-    double zo = 0.0, zu = 0.0, h = 0.0;
+    double zo = 0.0, zu = 0.0;
     if (s == 0.0) {
-        h = std::sqrt(12.0 * q.EI / q.EA);
-        zu = h / 2.0;
+        zu = std::sqrt(12.0 * q.EI / q.EA) / 2.0;
         zo = -zu;
     } else if (s == 1.0 || s == 4.0) {
         zu = ev[17] / 2.0;
@@ -367,7 +365,6 @@ void LineareFaserabstaende(TQuerschnitt& q)
     }
     // Values that give no distances (zero stiffness, area or section modulus) leave the section as it was.
     if (!std::isfinite(zo) || !std::isfinite(zu)) return;
-    if (s == 0.0) ev[17] = h;
     q.zo = zo;
     q.zu = zu;
 }

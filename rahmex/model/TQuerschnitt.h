@@ -49,12 +49,21 @@ struct TQuerschnitt {
     bool Benutzt = false;              // used by at least one bar (not stored)
     Feld1<double, 50> ExtraVar{};      // type-dependent values, slots 1..50
     double zo = 0.0, zu = 0.0;         // top and bottom fibre (not stored)
+    double BrandDehnung = 0.0;         // type 5: −e0 of its fire laws, from the system check (not stored)
 
     bool operator==(const TQuerschnitt&) const = default;
 };
 
 // Shear stiffness that stands for "not given" in ExtraVar[4].
 inline constexpr double GAUnbegrenzt = 1e12;
+// The imposed axis strain (mm/m) that follows the shrinkage history: ExtraVar[2], for spun
+// concrete in fire the shift of its fire laws.
+inline double Schwinddehnung(const TQuerschnitt& q)
+{
+    return q.Typ == QSTyp::SchleuderbetonTemp ? q.BrandDehnung : q.ExtraVar[2];
+}
+// The shear stiffness GA of a library section: ExtraVar[4], GAUnbegrenzt when 0.
+inline double BibliothekGA(const TQuerschnitt& q) { return q.ExtraVar[4] != 0.0 ? q.ExtraVar[4] : GAUnbegrenzt; }
 
 // Shape codes in ExtraVar[QSForm::Slot] of the linear, reinforced-concrete and design sections.
 namespace QSForm {
