@@ -1,5 +1,5 @@
 # Unity units of rahmex_gui, written by scripts/einheiten.py (run it again after adding files).
-set_source_files_properties(app/gui/Fenstertabelle.cpp app/gui/GraphEingabeNachbarn.cpp app/gui/GraphEingabeRechnung.cpp app/gui/Programm.cpp app/gui/main.cpp
+set_source_files_properties(app/gui/Fenstertabelle.cpp app/gui/Programm.cpp app/gui/main.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_0)
 set_source_files_properties(input/gui/Hauptfensterhilfe.cpp input/gui/LastfallBoxFuellen.cpp input/gui/Lastplatzierungsdialog.cpp input/gui/Nebenplatz.cpp input/gui/Skizzenfeld.cpp input/gui/TEigengewichtFrm.cpp input/gui/TEigenschaftenEinLastFrm.cpp input/gui/TEigenschaftenFedern.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_1)
@@ -23,7 +23,9 @@ set_source_files_properties(sections/gui/TMaterialTabelle.cpp sections/gui/TQuer
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_15)
 set_source_files_properties(shell/gui/ErgebnisPanel.cpp shell/gui/Fensterliste.cpp shell/gui/GraphEingabe.cpp shell/gui/GraphEingabeAufbau.cpp shell/gui/GraphEingabeBefehle.cpp shell/gui/GraphEingabeBild.cpp shell/gui/GraphEingabeErgebnisse.cpp shell/gui/GraphEingabeMaus.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_17)
-set_source_files_properties(shell/gui/GraphEingabeTasten.cpp shell/gui/GraphEingabeTexte.cpp shell/gui/RahmexZahlfelder.cpp shell/gui/TBeschriftungEGFrm.cpp shell/gui/TGespeicherteErg.cpp shell/gui/TInfoFrm.cpp shell/gui/TLastInkrementFrm.cpp
+set_source_files_properties(shell/gui/GraphEingabeRechnung.cpp shell/gui/GraphEingabeTexte.cpp shell/gui/RahmexZahlfelder.cpp shell/gui/TBeschriftungEGFrm.cpp shell/gui/TGespeicherteErg.cpp shell/gui/TInfoFrm.cpp shell/gui/TLastInkrementFrm.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_18)
-set_source_files_properties(shell/gui/TBerechnungskriterien.cpp shell/gui/TBerechnungskriterienTexte.cpp shell/gui/TBeschriftungFrm.cpp shell/gui/TFrmSelect.cpp shell/gui/Werkzeugsymbole.cpp
+set_source_files_properties(shell/gui/GraphEingabeTasten.cpp shell/gui/TBerechnungskriterienTexte.cpp shell/gui/TFrmSelect.cpp shell/gui/Werkzeugsymbole.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_19)
+set_source_files_properties(shell/gui/TBerechnungskriterien.cpp shell/gui/TBeschriftungFrm.cpp
+  TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_20)

@@ -113,14 +113,14 @@ void Stabelement::SetzeNachgiebigkeiten(double EI, double EA)
     const double t = s.xx / s.LGes;
     const double gaLin = 1.0 / ((1 - t) * BibliothekGA(*s.Qv1) + t * BibliothekGA(*s.Qv2));
     const TQuerschnitt& q = StabQuerschnitt();
-    switch (PositionAbgeschnitten(q.ExtraVar[5])) {
-    case 0:
+    switch (PositionAbgeschnitten(q.ExtraVar[Schubmodus::Slot])) {
+    case Schubmodus::Ohne:
         s.F_GA = 0.0;
         break;
-    case 1:
+    case Schubmodus::AusGA:
         s.F_GA = gaLin;
         break;
-    case 2:
+    case Schubmodus::Abgemindert:
         s.F_GA = gaLin * (s.My > 0 ? q.EI_p : q.EI_n) / EI;
         break;
     default:
@@ -462,7 +462,8 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                 s.xx += c;
 
                 if (voute && bibNichtlinear)
-                    s.veps0 += (Schwinddehnung(*s.Qv1) - Schwinddehnung(*s.Qv2)) * fak.FaktorSchwinden / 1000.0 * c / s.LGes;
+                    s.veps0 += (Schwinddehnung(*s.Qv1) - Schwinddehnung(*s.Qv2)) * fak.FaktorSchwinden / 1000.0 * c /
+                               s.LGes;
                 if (w_.K == 1 && bibNichtlinear) {
                     SetzeNachgiebigkeiten(w_.EI, w_.EA);
                     s.k0 = w_.k;
