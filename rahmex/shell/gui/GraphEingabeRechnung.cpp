@@ -176,10 +176,9 @@ void TGraphEingabe::RechnungBeendet(const Laufergebnis& e)
     platform::PlatziereFenster(*this, QPoint(linksGemerkt_, frameGeometry().y()));
     show();
     if (LastfallFensterOffen) ZeigeFormular("TLastfallFrm");
-    if (IntEinstellungen[EinstPos::Protokoll] == 1)
-        if (ausgabe.Textausgabe)
-            ausgabe.Textausgabe(
-                SprachText("Protokoll, Rechenlauf um " + zeit + " Uhr", "Calculation log, time " + zeit), RechenProtokoll);
+    if (IntEinstellungen[EinstPos::Protokoll] == 1 && ausgabe.Textausgabe)
+        ausgabe.Textausgabe(
+            SprachText("Protokoll, Rechenlauf um " + zeit + " Uhr", "Calculation log, time " + zeit), RechenProtokoll);
     // A run that has not converged keeps its results and says they are shown: they count as
     // present like those of a successful run.
     if ((e.Erfolgreich && RechnungErfolgreich) || (e.MitErgebnissen && RechnungMitErgebnissen)) {
