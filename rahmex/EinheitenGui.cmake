@@ -1,5 +1,5 @@
 # Unity units of rahmex_gui, written by scripts/einheiten.py (run it again after adding files).
-set_source_files_properties(app/gui/Fenstertabelle.cpp app/gui/GraphEingabeNachbarn.cpp app/gui/GraphEingabeRechnung.cpp app/gui/Programm.cpp app/gui/main.cpp
+set_source_files_properties(app/gui/Fenstertabelle.cpp app/gui/Programm.cpp app/gui/main.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_0)
 set_source_files_properties(input/gui/Hauptfensterhilfe.cpp input/gui/LastfallBoxFuellen.cpp input/gui/Lastplatzierungsdialog.cpp input/gui/Nebenplatz.cpp input/gui/Skizzenfeld.cpp input/gui/TEigengewichtFrm.cpp input/gui/TEigenschaftenEinLastFrm.cpp input/gui/TEigenschaftenFedern.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_1)

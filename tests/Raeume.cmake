@@ -25,7 +25,8 @@ set(erlaubt_rahmex/model "platform/core;tavolo;sektra2/engine")
 set(erlaubt_rahmex/calc "platform/core;tavolo;sektra2/engine;rahmex/model")
 set(erlaubt_rahmex/shell "platform/core;tavolo;sektra2/engine;rahmex/model;rahmex/calc")
 set(erlaubt_rahmex/input "platform/core;tavolo;sektra2/engine;rahmex/model;rahmex/calc;rahmex/shell")
-set(erlaubt_rahmex/sections "platform/core;tavolo;sektra2/engine;rahmex/model;rahmex/calc;rahmex/shell;rahmex/input")
+# The section editor and the input dialogs are siblings: neither includes the other.
+set(erlaubt_rahmex/sections "platform/core;tavolo;sektra2/engine;rahmex/model;rahmex/calc;rahmex/shell")
 set(erlaubt_rahmex/output
     "platform/core;tavolo;sektra2/engine;rahmex/model;rahmex/calc;rahmex/shell;rahmex/input;rahmex/sections")
 # The program's start-up: above every other room of the frame program.
@@ -69,9 +70,11 @@ function(raum_von pfad raum_var gui_var)
 endfunction()
 
 # Kinds stored in files are compared by their names (the kind headers of rahmex/model and
-# sektra2/engine): a `.Typ` or `->Typ` compared with a number other than 0 (0 stands for "none"),
-# or shifted by a number, is a bare kind.
-set(bare_art "(\\.|->)Typ[ \t]*((==|!=|<=|>=|<|>)[ \t]*[1-9]|[-+%][ \t]*[0-9])")
+# sektra2/engine): a stored kind (a field named …Typ or …typ, the reinforcement arrangement
+# `TypR` and its page field `Bewehrung`, the load reference point `BzgPkt`) compared with a number
+# other than 0 (0 stands for "none"), or shifted by a number, is a bare kind; so is a named
+# section slot (the shear mode 5, the shape code 15) taken by its number.
+set(bare_art "(\\.|->)([A-Za-z]*[Tt]yp|TypR|Bewehrung|BzgPkt)[ \t]*((==|!=|<=|>=|<|>)[ \t]*[1-9]|[-+%][ \t]*[0-9])|ExtraVar\\[(5|15)\\]")
 set(arten "")
 
 set(fehler "")

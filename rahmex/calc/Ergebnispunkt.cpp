@@ -79,7 +79,7 @@ void Stabergebnispunkte::ErgebnisPunkt(Stabelement& el, int nr)
     E_.Nx[n] = s.Nx;
     E_.EA[n] = 1.0 / s.F_EA;
     double e0 = (s.Nx * s.F_EA + s.eps0) * 1000.0;
-    if (bibTyp) e0 = SA.ExtraVar[2] * fS + e0 - (SA.ExtraVar[2] - SE.ExtraVar[2]) * fS * t;
+    if (bibTyp) e0 = Schwinddehnung(SA) * fS + e0 - (Schwinddehnung(SA) - Schwinddehnung(SE)) * fS * t;
     E_.E0[n] = e0;
     E_.My[n] = s.My;
     E_.EI[n] = 1.0 / s.F_EI;
@@ -118,31 +118,32 @@ void Stabergebnispunkte::Spannungen(Stabelement& el, std::size_t n, double t)
     E_.SO[n] = E_.SU[n] = E_.BO[n] = E_.BU[n] = 0.0;
     if (IstLinearTyp(SA.Typ)) {
         // Shape values without a section modulus or fibre distance give no stress.
-        if (SA.ExtraVar[15] != SE.ExtraVar[15] || !HatRandspannungen(SA) || !HatRandspannungen(SE)) return;
+        if (SA.ExtraVar[QSForm::Slot] != SE.ExtraVar[QSForm::Slot] || !HatRandspannungen(SA) || !HatRandspannungen(SE))
+            return;
         const double E = Ev(SA, SE, 20, t);
         const double sN = s.Nx * s.F_EA * E, sM = s.My * s.F_EI * E;
-        switch (PositionAbgeschnitten(SA.ExtraVar[15])) {
-        case 1:
-        case 4: {
+        switch (PositionAbgeschnitten(SA.ExtraVar[QSForm::Slot])) {
+        case QSForm::Rechteck:
+        case QSForm::Walzprofil: {
             const double h = Ev(SA, SE, 17, t);
             E_.SU[n] = sN + h / 2 * sM;
             E_.SO[n] = sN - h / 2 * sM;
             break;
         }
-        case 2: {
+        case QSForm::Kreis: {
             const double r = Ev(SA, SE, 16, t);
             E_.SU[n] = sN + r * sM;
             E_.SO[n] = sN - r * sM;
             break;
         }
-        case 3: {
+        case QSForm::Plattenbalken: {
             double A, zs, h;
             DreiRechteckForm(SA, SE, t, A, zs, h);
             E_.SU[n] = sN + sM * (h - zs);
             E_.SO[n] = sN - sM * zs;
             break;
         }
-        case 5:
+        case QSForm::Querschnittswerte:
             E_.SU[n] = s.My / Ev(SA, SE, 22, t) / 1000.0 + sN;
             E_.SO[n] = -s.My / Ev(SA, SE, 21, t) / 1000.0 + sN;
             break;
@@ -177,7 +178,7 @@ void Stabergebnispunkte::Bewehrung(Stabelement& el, std::size_t n, double t)
     case QSTyp::Bemessung: {
         QuerschnittsBibliothek* bib = el.Umgebung().Lauf.Bibliothek;
         const int nrA = el.Werte().nrA, nrE = el.Werte().nrE;
-        const int form = PositionAbgeschnitten(SA.ExtraVar[15]);
+        const int form = PositionAbgeschnitten(SA.ExtraVar[QSForm::Slot]);
         double rhoMin = SA.ExtraVar[13], rhoMax = SA.ExtraVar[14];
         double Ac = SA.EA / SA.ExtraVar[20] / 1000.0;
         if (nrA != nrE) {
@@ -185,18 +186,18 @@ void Stabergebnispunkte::Bewehrung(Stabelement& el, std::size_t n, double t)
             rhoMax = Ev(SA, SE, 14, t);
             const double v16 = Ev(SA, SE, 16, t), v17 = Ev(SA, SE, 17, t), v18 = Ev(SA, SE, 18, t),
                          v19 = Ev(SA, SE, 19, t);
-            if (form == 1) Ac = v16 * v17 - v18 * v19;
-            else if (form == 2) Ac = std::numbers::pi * (v16 * v16 - v18 * v18);
-            else if (form == 3) Ac = v16 * v17 + v18 * v19;
+            if (form == QSForm::Rechteck) Ac = v16 * v17 - v18 * v19;
+            else if (form == QSForm::Kreis) Ac = std::numbers::pi * (v16 * v16 - v18 * v18);
+            else if (form == QSForm::Plattenbalken) Ac = v16 * v17 + v18 * v19;
         }
-        const bool negativ = SA.TypR == 1 && form != 2 && s.My <= 0;
+        const bool negativ = SA.TypR == Bewehrungsart::Einseitig && form != QSForm::Kreis && s.My <= 0;
         bool ok = false;
         if (bib != nullptr) {
             if (negativ) {
                 bib->ArbeitsquerschnittSetzen(nrA + 1, 1, 1, 1);
                 ok = bib->Bemessung(nrA + 1, nrE + 1, s.Nx, std::abs(s.My), t, rhoMin, rhoMax, Ac, bemessung_);
             } else {
-                if (SA.TypR == 1) bib->ArbeitsquerschnittSetzen(nrA, 1, 1, 1);
+                if (SA.TypR == Bewehrungsart::Einseitig) bib->ArbeitsquerschnittSetzen(nrA, 1, 1, 1);
                 ok = bib->Bemessung(nrA, nrE, s.Nx, s.My, t, rhoMin, rhoMax, Ac, bemessung_);
             }
         }
@@ -212,8 +213,8 @@ void Stabergebnispunkte::Bewehrung(Stabelement& el, std::size_t n, double t)
     case QSTyp::Stahlbeton: {
         auto summe = [](const TQuerschnitt& q) {
             double a = q.As1;
-            if (q.TypR > 1) a += q.As2;
-            if (q.TypR > 2) a += q.AsSeite;
+            if (q.TypR > Bewehrungsart::Einseitig) a += q.As2;
+            if (q.TypR > Bewehrungsart::Beidseitig) a += q.AsSeite;
             return a;
         };
         E_.Astot[n] = Interp(summe(SA), summe(SE), tv);

@@ -144,10 +144,10 @@ private:
     {
         const sektra2::TMaterial *beton = nullptr, *stahl = nullptr;
         if (!Materialien(q, beton, stahl)) return Pruefstatus::Abbruch;
-        int form = PositionGerundet(q.ExtraVar[15]); // beyond the int range: no shape
-        if (form == 0) form = 1; // a type-2 section of shape code 0 is a rectangle
+        int form = PositionGerundet(q.ExtraVar[QSForm::Slot]); // beyond the int range: no shape
+        if (form == QSForm::Steifigkeiten) form = QSForm::Rechteck; // a type-2 section of shape code 0 is a rectangle
         int nr = -1;
-        if (form == 1 || form == 3) {
+        if (form == QSForm::Rechteck || form == QSForm::Plattenbalken) {
             RechteckAufbau a = Rechteck(q.Breite, q.Hoehe, q.ExtraVar[18], q.ExtraVar[19], q);
             a.As1 = q.As1;
             a.As2 = q.As2;
@@ -157,8 +157,9 @@ private:
             a.BzgPkt = q.BzgPktR;
             a.Zeit = ZeitwerteVon(q);
             a.Vordehnung = q.ExtraVar[7];
-            nr = form == 1 ? p_.Bibliothek.BaueRechteck(a, q.zo, q.zu) : p_.Bibliothek.BauePlattenbalken(a, q.zo, q.zu);
-        } else if (form == 2) {
+            nr = form == QSForm::Rechteck ? p_.Bibliothek.BaueRechteck(a, q.zo, q.zu)
+                                          : p_.Bibliothek.BauePlattenbalken(a, q.zo, q.zu);
+        } else if (form == QSForm::Kreis) {
             KreisAufbau a;
             a.r = q.Breite;
             a.ri = q.ExtraVar[18];
@@ -223,7 +224,7 @@ private:
         return Geladen(i, q, nr);
     }
 
-    // Spun concrete in fire: laws and imposed strains at the stored temperatures; ExtraVar[2]
+    // Spun concrete in fire: laws and imposed strains at the stored temperatures; BrandDehnung
     // keeps the negative of the shift of the imposed strains for the bar element.
     Pruefstatus SchleuderbetonBrand(int i, TQuerschnitt& q)
     {
@@ -237,9 +238,8 @@ private:
             return Pruefstatus::Fehler;
         }
         const Brandaufbau b = SchleuderbetonBrandAufbau(q);
-        q.ExtraVar[2] = 0.0;
+        q.BrandDehnung = -b.e0;
         const int nr = p_.Bibliothek.BaueSchleuderbeton(*b.Aufbau);
-        q.ExtraVar[2] = -b.e0;
         q.zu = SchleuderbetonFaserabstand(q);
         q.zo = -q.zu;
         if (nr == -1) return NichtErzeugt(q);
@@ -252,9 +252,9 @@ private:
     {
         const sektra2::TMaterial *beton = nullptr, *stahl = nullptr;
         if (!Materialien(q, beton, stahl)) return Pruefstatus::Abbruch;
-        const double s = q.ExtraVar[15];
+        const double s = q.ExtraVar[QSForm::Slot];
         const double b = q.ExtraVar[16], h = q.ExtraVar[17], bi = q.ExtraVar[18], hi = q.ExtraVar[19];
-        if (s == 2.0) {
+        if (s == QSForm::Kreis) {
             KreisAufbau a;
             a.r = b;
             a.ri = bi;
@@ -272,31 +272,31 @@ private:
             p_.Geladen[static_cast<std::size_t>(i)] = true;
             return Pruefstatus::Gut;
         }
-        if (s != 1.0 && s != 3.0) {
+        if (s != QSForm::Rechteck && s != QSForm::Plattenbalken) {
             q.Sektra2Nr = -1; // no loaded section for this shape
             return Pruefstatus::Gut;
         }
-        const double A = (s == 1.0 ? b * h - bi * hi : b * h + bi * hi) * 10000.0;
+        const double A = (s == QSForm::Rechteck ? b * h - bi * hi : b * h + bi * hi) * 10000.0;
         RechteckAufbau a = Rechteck(b, h, bi, hi, q);
         a.Beton = beton;
         a.Stahl = stahl;
         switch (q.TypR) {
-        case 1: a.As1 = 0.02 * A; break;
-        case 2: a.As1 = a.As2 = 0.01 * A; break;
-        case 4:
+        case Bewehrungsart::Einseitig: a.As1 = 0.02 * A; break;
+        case Bewehrungsart::Beidseitig: a.As1 = a.As2 = 0.01 * A; break;
+        case Bewehrungsart::Umlaufend:
             a.As1 = a.As2 = 0.005 * A;
             a.AsSeite = 0.01 * A;
             break;
         default: return BemessungNichtErzeugt(q);
         }
-        const bool rechteck = s == 1.0;
+        const bool rechteck = s == QSForm::Rechteck;
         auto baue = [&](const RechteckAufbau& x, double& zo, double& zu) {
             return rechteck ? p_.Bibliothek.BaueRechteck(x, zo, zu) : p_.Bibliothek.BauePlattenbalken(x, zo, zu);
         };
         const int nr = baue(a, q.zo, q.zu);
         if (nr == -1) return BemessungNichtErzeugt(q);
         q.Sektra2Nr = nr;
-        if (q.TypR == 1) {
+        if (q.TypR == Bewehrungsart::Einseitig) {
             // Mirrored for negative moments; the section keeps the fibre distances of the first.
             RechteckAufbau m = a;
             if (!rechteck) { // turned upside down: the web becomes the flange
@@ -326,7 +326,7 @@ private:
                 platform::mrYes)
             return Pruefstatus::Abbruch;
         const bool kriechen = p_.Parameter.LVKriechen > 0 && q.ExtraVar[3] > 0.0;
-        bool zeitabhaengig = q.ExtraVar[2] != 0.0 || kriechen || q.ExtraVar[6] > 0.0;
+        bool zeitabhaengig = Schwinddehnung(q) != 0.0 || kriechen || q.ExtraVar[6] > 0.0;
         if (q.Typ == QSTyp::Schleuderbeton)
             zeitabhaengig = zeitabhaengig || q.ExtraVar[20] > 0.0 || q.ExtraVar[30] > 0.0 || q.ExtraVar[40] > 0.0;
         if (q.Typ == QSTyp::SchleuderbetonTemp) zeitabhaengig = true; // recomputed in every load step
@@ -341,25 +341,24 @@ private:
 
 void LineareFaserabstaende(TQuerschnitt& q)
 {
-    const double s = q.ExtraVar[15];
+    const double s = q.ExtraVar[QSForm::Slot];
     auto& ev = q.ExtraVar;
-    double zo = 0.0, zu = 0.0, h = 0.0;
-    if (s == 0.0) {
-        h = std::sqrt(12.0 * q.EI / q.EA);
-        zu = h / 2.0;
+    double zo = 0.0, zu = 0.0;
+    if (s == QSForm::Steifigkeiten) {
+        zu = std::sqrt(12.0 * q.EI / q.EA) / 2.0;
         zo = -zu;
-    } else if (s == 1.0 || s == 4.0) {
+    } else if (s == QSForm::Rechteck || s == QSForm::Walzprofil) {
         zu = ev[17] / 2.0;
         zo = -zu;
-    } else if (s == 2.0) {
+    } else if (s == QSForm::Kreis) {
         zu = ev[16];
         zo = -zu;
-    } else if (s == 3.0) {
+    } else if (s == QSForm::Plattenbalken) {
         const double a = ev[16], b = ev[17], c = ev[18], d = ev[19], e = ev[21], f = ev[22];
         const double z = (a * b * b / 2.0 + c * d * (b + d / 2.0) + e * f * (b + d + f / 2.0)) / (a * b + c * d + e * f);
         zo = -z;
         zu = b + d + f - z;
-    } else if (s == 5.0) {
+    } else if (s == QSForm::Querschnittswerte) {
         zu = ev[18] / ev[22];
         zo = -ev[18] / ev[21];
     } else {
@@ -367,7 +366,6 @@ void LineareFaserabstaende(TQuerschnitt& q)
     }
     // Values that give no distances (zero stiffness, area or section modulus) leave the section as it was.
     if (!std::isfinite(zo) || !std::isfinite(zu)) return;
-    if (s == 0.0) ev[17] = h;
     q.zo = zo;
     q.zu = zu;
 }

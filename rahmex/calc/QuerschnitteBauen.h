@@ -39,8 +39,8 @@ Pruefstatus BaueQuerschnitte(QuerschnittsPhase& p);
 // compatibility check and the haunch polynomials (bar v cleared where no polynomials are made).
 Pruefstatus BerechneVouten(QuerschnittsPhase& p);
 
-// Fibre distances zo, zu of a section of type 1 or 4 from its shape code (ExtraVar[17] of
-// shape code 0 is the height of the equivalent rectangle).
+// Fibre distances zo, zu of a section of type 1 or 4 from its shape code (shape code 0: those
+// of the rectangle of the same EI and EA).
 void LineareFaserabstaende(TQuerschnitt& q);
 
 } // namespace rahmex

@@ -47,15 +47,14 @@ bool Stabelement::Init()
     s.WertA[8] = A.yReal - E.yReal;
     s.LGes = std::sqrt((A.xReal - E.xReal) * (A.xReal - E.xReal) + (A.yReal - E.yReal) * (A.yReal - E.yReal));
 
-    TQuerschnitt& q = u_.Querschnitte[s.QNrA];
+    const TQuerschnitt& q = u_.Querschnitte[s.QNrA];
     if (IstLinearTyp(q.Typ)) {
         s.F_EI = 1.0 / q.EI;
         s.F_GA = 1.0 / q.GA;
         s.F_EA = 1.0 / q.EA;
     } else {
         s.F_EI = 0.0;
-        if (q.ExtraVar[4] == 0.0) q.ExtraVar[4] = GAUnbegrenzt;
-        s.F_GA = 1.0 / q.ExtraVar[4];
+        s.F_GA = 1.0 / BibliothekGA(q);
         s.F_EA = 0.0;
     }
 
@@ -117,18 +116,18 @@ bool Stabelement::BildeLastelemente()
     s.Last2F.Clear();
     const double phi = s.phiA[1];
 
-    for (auto& zeiger : s.Last1F) {
-        TBelastung& B = *zeiger;
+    for (const auto& zeiger : s.Last1F) {
+        const TBelastung& B = *zeiger;
         const TLastfall* lf = u_.Lastfaelle.Zeiger(B.Lastfall);
         if (lf == nullptr || !lf->Berechnet) continue;
         const double RF = lf->RFaktor;
-        double xe = s.LGes;
+        // Positions beyond the bar's ends act at the ends; the load itself keeps them.
+        double xa = B.xAnfg, xe = s.LGes;
         if (B.Typ != Lastart::Bettung) {
-            if (B.xAnfg < 0) B.xAnfg = 0;
-            if (B.xAnfg > s.LGes) B.xAnfg = s.LGes;
+            xa = std::clamp(B.xAnfg, 0.0, s.LGes);
             xe = B.xEnde >= 0 ? std::min(B.xEnde, s.LGes) : s.LGes;
         }
-        const double W1 = B.Wert1, W2 = B.Wert2, xa = B.xAnfg, L = xe - xa;
+        const double W1 = B.Wert1, W2 = B.Wert2, L = xe - xa;
         const int lfNr = B.Lastfall;
 
         switch (B.Typ) {
@@ -212,8 +211,7 @@ bool Stabelement::BildeLastelemente()
             s.BettgNrA = Runde(B.xAnfg);
             s.BettgNrE = Runde(B.xEnde);
             s.BettungAlpha = W2 * std::numbers::pi / 180.0;
-            if (B.Wert1 == 0.0) B.Wert1 = 1.0;
-            s.BettungGamma = B.Wert1;
+            s.BettungGamma = W1 != 0.0 ? W1 : 1.0; // a factor of 0 stands for 1
             break;
         default:
             break;

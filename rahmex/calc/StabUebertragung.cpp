@@ -111,16 +111,16 @@ void Stabelement::SetzeNachgiebigkeiten(double EI, double EA)
     s.F_EI = 1.0 / EI;
     s.F_EA = 1.0 / EA;
     const double t = Lage(s.xx);
-    const double gaLin = 1.0 / ((1 - t) * s.Qv1->ExtraVar[4] + t * s.Qv2->ExtraVar[4]);
+    const double gaLin = 1.0 / ((1 - t) * BibliothekGA(*s.Qv1) + t * BibliothekGA(*s.Qv2));
     const TQuerschnitt& q = StabQuerschnitt();
-    switch (PositionAbgeschnitten(q.ExtraVar[5])) {
-    case 0:
+    switch (PositionAbgeschnitten(q.ExtraVar[Schubmodus::Slot])) {
+    case Schubmodus::Ohne:
         s.F_GA = 0.0;
         break;
-    case 1:
+    case Schubmodus::AusGA:
         s.F_GA = gaLin;
         break;
-    case 2:
+    case Schubmodus::Abgemindert:
         s.F_GA = gaLin * (s.My > 0 ? q.EI_p : q.EI_n) / EI;
         break;
     default:
@@ -316,8 +316,8 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
     s.Qv1 = &u_.Querschnitte[s.QNrA];
     s.Qv2 = &u_.Querschnitte[s.QNrE];
     if (bibTyp) {
-        s.veps0 = -q.ExtraVar[2] * fak.FaktorSchwinden / 1000.0;
-        s.DeltaEpsVoute = (s.Qv1->ExtraVar[2] - s.Qv2->ExtraVar[2]) * fak.FaktorSchwinden / VoutenLaenge() / 2000.0;
+        s.veps0 = -Schwinddehnung(q) * fak.FaktorSchwinden / 1000.0;
+        s.DeltaEpsVoute = (Schwinddehnung(*s.Qv1) - Schwinddehnung(*s.Qv2)) * fak.FaktorSchwinden / VoutenLaenge() / 2000.0;
     }
     s.phiA[3] = s.phi;
     s.GLphi = s.phiA[2] + s.phiA[3];
@@ -462,7 +462,7 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                 s.xx += c;
 
                 if (voute && bibNichtlinear)
-                    s.veps0 += (s.Qv1->ExtraVar[2] - s.Qv2->ExtraVar[2]) * fak.FaktorSchwinden / 1000.0 * c /
+                    s.veps0 += (Schwinddehnung(*s.Qv1) - Schwinddehnung(*s.Qv2)) * fak.FaktorSchwinden / 1000.0 * c /
                                VoutenLaenge();
                 if (w_.K == 1 && bibNichtlinear) {
                     SetzeNachgiebigkeiten(w_.EI, w_.EA);

@@ -18,14 +18,15 @@ void Stabelement::VouteLinear(double x)
     const TQuerschnitt& S2 = *s.Qv2;
     auto ip = [t](double a, double b) { return (1 - t) * a + t * b; };
     auto ev = [&](int k) { return ip(S1.ExtraVar[k], S2.ExtraVar[k]); };
-    const double form = S1.ExtraVar[15];
+    const double form = S1.ExtraVar[QSForm::Slot];
 
     double A = 0, I = 0, As = 0;
-    bool ausForm = form == S2.ExtraVar[15] && form != 0 && form != 4;
+    bool ausForm =
+        form == S2.ExtraVar[QSForm::Slot] && form != QSForm::Steifigkeiten && form != QSForm::Walzprofil;
     if (ausForm) {
         const double b = ev(16), h = ev(17);
         switch (static_cast<int>(form)) {
-        case 1: {
+        case QSForm::Rechteck: {
             A = b * h;
             I = b * h * h * h / 12;
             As = A;
@@ -42,7 +43,7 @@ void Stabelement::VouteLinear(double x)
             }
             break;
         }
-        case 2: {
+        case QSForm::Kreis: {
             const double r = b, dicke = ev(18);
             const double ri = dicke > 0 && r - dicke > 0 ? r - dicke : 0.0;
             A = std::numbers::pi * (r * r - ri * ri);
@@ -50,7 +51,7 @@ void Stabelement::VouteLinear(double x)
             As = ri != 0 ? A / 2 : A;
             break;
         }
-        case 3: {
+        case QSForm::Plattenbalken: {
             const double b1 = ev(16), h1 = ev(17), b2 = ev(18), h2 = ev(19), b3 = ev(21), h3 = ev(22);
             double zs = 0;
             DreiRechteckWerte(A, zs, I, b1, h1, b2, h2, b3, h3);
@@ -61,7 +62,7 @@ void Stabelement::VouteLinear(double x)
             As = std::min((h1 + h2 + h3) * bw, A);
             break;
         }
-        case 5:
+        case QSForm::Querschnittswerte:
             A = ev(16);
             As = ev(17);
             I = ev(18);
@@ -82,7 +83,8 @@ void Stabelement::VouteLinear(double x)
         s.F_EA = 1 / ip(S1.EA, S2.EA);
         s.F_GA = 1 / ip(S1.GA, S2.GA);
     }
-    if (S1.ExtraVar[5] == 1 || S2.ExtraVar[5] == 1) s.F_GA = 1e-12;
+    using namespace Schubmodus;
+    if (S1.ExtraVar[Slot] == LinearOhne || S2.ExtraVar[Slot] == LinearOhne) s.F_GA = 1e-12;
 }
 
 } // namespace rahmex

@@ -64,7 +64,7 @@ void Fachwerkergebnis(TStab& s, const TQuerschnitt& SA, TErgVektor& E)
 void Randdehnungen(const TStab& s, const TQuerschnitt& SA, const TQuerschnitt& SE, TErgVektor& E, std::size_t f)
 {
     const double t = s.LGes > 0 ? E.x[f] / s.LGes : 0.0;
-    if (SA.Typ == SE.Typ && IstLinearTyp(SA.Typ) && SA.ExtraVar[15] == 3) {
+    if (SA.Typ == SE.Typ && IstLinearTyp(SA.Typ) && SA.ExtraVar[QSForm::Slot] == QSForm::Plattenbalken) {
         double A, zs, h;
         DreiRechteckForm(SA, SE, t, A, zs, h);
         E.RO[f] = E.E0[f] - E.kz[f] * zs;

@@ -219,7 +219,7 @@ void Stabelement::InitTeilstab()
         s.F_EA = 1.0 / q.EA;
     } else {
         s.F_EI = 0.0;
-        s.F_GA = 1.0 / q.ExtraVar[4];
+        s.F_GA = 1.0 / BibliothekGA(q);
         s.F_EA = 0.0;
     }
     s.deps_dM = s.dkz_dN = 0.0;

@@ -135,18 +135,11 @@ void MarkiereVorgabeWege()
 
 void MarkiereLastverlaeufe()
 {
-    for (auto& h : LastverlaufListe) {
-        h->Benutzt = false;
-        AktLastverlauf = h.get();
-    }
-    auto benutze = [](int nr) {
-        AktLastverlauf = &LastverlaufListe[nr];
-        AktLastverlauf->Benutzt = true;
-    };
-    for (auto& lf : LastfallListe) {
-        AktLastfall = lf.get();
+    // The current load case and history of the dialogs stay as they are.
+    for (auto& h : LastverlaufListe) h->Benutzt = false;
+    auto benutze = [](int nr) { LastverlaufListe[nr].Benutzt = true; };
+    for (const auto& lf : LastfallListe)
         if (ImLaufAktiv(*lf)) benutze(lf->Lastverlauf);
-    }
     const TBerechnungsparameter& p = Berechnungsparameter;
     benutze(p.LVSchwinden);
     benutze(p.LVVorspannung);

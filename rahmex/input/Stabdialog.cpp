@@ -8,6 +8,7 @@
 #include "rahmex/model/Bearbeitungsmodi.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/SchleuderbetonWerte.h"
 #include "rahmex/model/UndoRing.h"
 
 namespace rahmex {
@@ -180,7 +181,7 @@ VoutenHinweis Kompatibilitaet(const TQuerschnitt& a, const TQuerschnitt& b, bool
         if (a.TypR != b.TypR || Form(a) != Form(b)) return anders;
         return blau("Anfangs- und Endquerschnitt gleicher Typ Bemessung", "Cross-section at start and end: Design");
     case QSTyp::SchleuderbetonTemp:
-        if (a.TypR % 1000 != b.TypR % 1000)
+        if (EntpackeSB(a).Ringe != EntpackeSB(b).Ringe)
             h = {SprachText("Ring-Einteilung unterschiedlich!", "Different definition of rings!"), true, true};
         if (Anzahl1000(a.As1) != Anzahl1000(b.As1) || Anzahl1000(a.As2) != Anzahl1000(b.As2))
             h = {SprachText("Anzahl Bewehrungsstäbe unterschiedlich!", "Number of reinforcement bars different!"), true,

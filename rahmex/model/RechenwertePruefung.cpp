@@ -278,7 +278,9 @@ private:
         // 0 is read as one-sided by the reinforced-concrete page and the results; a design
         // section knows no build for it.
         auto anordnung = [&](bool nullErlaubt) {
-            if (q.TypR == 1 || q.TypR == 2 || q.TypR == 4 || (nullErlaubt && q.TypR == 0)) return;
+            using namespace Bewehrungsart;
+            if (q.TypR == Einseitig || q.TypR == Beidseitig || q.TypR == Umlaufend || (nullErlaubt && q.TypR == 0))
+                return;
             Fehler(de + "unbekannte Bewehrungsanordnung TypR = " + Wert(q.TypR) + " (1, 2 oder 4).",
                    en + "unknown reinforcement arrangement TypR = " + Wert(q.TypR) + " (1, 2 or 4).");
         };

@@ -1,5 +1,7 @@
 #include "rahmex/model/SchleuderbetonWerte.h"
 
+#include <cstdlib>
+
 #include "rahmex/model/Positionen.h"
 #include "rahmex/model/TQuerschnitt.h"
 
@@ -21,8 +23,9 @@ SBAuswahl EntpackeSB(const TQuerschnitt& q)
     const int walz = Ganz(PositionGerundet(q.ExtraVar[21]));
     a.Lage[1] = {q.MaterialStahl % 1000, walz % 1000, as1 / 1000, as1 % 1000};
     a.Lage[2] = {q.MaterialStahl / 1000, walz / 1000, as2 / 1000, as2 % 1000};
-    a.BrandDauer = q.TypR / 1000;
-    a.Ringe = q.TypR % 1000;
+    const std::div_t r = std::div(q.TypR, 1000);
+    a.BrandDauer = r.quot;
+    a.Ringe = r.rem;
     return a;
 }
 

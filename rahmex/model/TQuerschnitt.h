@@ -27,8 +27,8 @@ inline bool IstBibliotheksTyp(int typ)
 inline bool IstLinearTyp(int typ) { return typ == QSTyp::Linear || typ == QSTyp::Bemessung; }
 
 // A cross section of the frame. Fields by type and the slots of ExtraVar are those of the
-// section record's slot table; ExtraVar is numbered from 1 to 50 (ExtraVar[15] is the
-// fifteenth value, the shape code) and is the one accessor used everywhere.
+// section record's slot table; ExtraVar is numbered from 1 to 50 (the fifteenth value,
+// ExtraVar[QSForm::Slot], is the shape code) and is the one accessor used everywhere.
 struct TQuerschnitt {
     std::string Name;                  // up to 100 characters
     int Typ = 0;                       // 1 to 7, see QSTyp
@@ -41,7 +41,7 @@ struct TQuerschnitt {
     double As1 = 0.0, As2 = 0.0, AsSeite = 0.0; // cm²; packed bar counts and sizes for type 5
     int MaterialBeton = 0;             // position in BaustoffListe; class index for type 5
     int MaterialStahl = 0;             // position in BaustoffListe; packed steel kinds for type 5
-    int TypR = 0;                      // reinforcement arrangement; packed fire duration and rings for type 5
+    int TypR = 0;                      // see Bewehrungsart; packed fire duration and rings for type 5
     Feld1<double, 5> eps{};            // limit strains, mm/m
     std::string Sektra2Name;           // type 3: section file in the data folder (up to 255 characters)
     int Sektra2Nr = 0;                 // library section of the current calculation (not stored)
@@ -49,12 +49,42 @@ struct TQuerschnitt {
     bool Benutzt = false;              // used by at least one bar (not stored)
     Feld1<double, 50> ExtraVar{};      // type-dependent values, slots 1..50
     double zo = 0.0, zu = 0.0;         // top and bottom fibre (not stored)
+    double BrandDehnung = 0.0;         // type 5: −e0 of its fire laws, from the system check (not stored)
 
     bool operator==(const TQuerschnitt&) const = default;
 };
 
+// Arrangements of the reinforcement (TQuerschnitt::TypR) of types 2 and 4.
+namespace Bewehrungsart {
+inline constexpr int Einseitig = 1;  // R1: on the tension side only
+inline constexpr int Beidseitig = 2; // R2: top and bottom alike
+inline constexpr int Umlaufend = 4;  // R4: along every face
+// The arrangement a page shows and stores: R2 and R4 as they are, every other value R1.
+inline int Gezeigt(int typR) { return typR == Beidseitig || typR == Umlaufend ? typR : Einseitig; }
+// Top bars belong to R2 and R4, side bars to R4.
+inline bool MitOberseite(int typR) { return typR == Beidseitig || typR == Umlaufend; }
+} // namespace Bewehrungsart
+
+// The shear slot ExtraVar[Schubmodus::Slot]: for library sections how the shear stiffness
+// enters the bar; a linear section marks with LinearOhne that its shear deformation is left out.
+namespace Schubmodus {
+inline constexpr int Slot = 5;
+inline constexpr int Ohne = 0;        // shear deformation ignored
+inline constexpr int AusGA = 1;       // GA of ExtraVar[4]
+inline constexpr int Abgemindert = 2; // GA reduced with the bending stiffness
+inline constexpr int LinearOhne = 1;  // linear section: shear deformation left out (GA 1E12)
+} // namespace Schubmodus
+
 // Shear stiffness that stands for "not given" in ExtraVar[4].
 inline constexpr double GAUnbegrenzt = 1e12;
+// The imposed axis strain (mm/m) that follows the shrinkage history: ExtraVar[2], for spun
+// concrete in fire the shift of its fire laws.
+inline double Schwinddehnung(const TQuerschnitt& q)
+{
+    return q.Typ == QSTyp::SchleuderbetonTemp ? q.BrandDehnung : q.ExtraVar[2];
+}
+// The shear stiffness GA of a library section: ExtraVar[4], GAUnbegrenzt when 0.
+inline double BibliothekGA(const TQuerschnitt& q) { return q.ExtraVar[4] != 0.0 ? q.ExtraVar[4] : GAUnbegrenzt; }
 
 // Shape codes in ExtraVar[QSForm::Slot] of the linear, reinforced-concrete and design sections.
 namespace QSForm {

@@ -17,7 +17,7 @@ const std::string NL = "\r\n";
 
 std::string t(int d, double x) { return ZahlZuText(d, 1, x); }
 std::string f(int d, double x) { return ZahlZuText(d, 0, x); }
-int Form(const TQuerschnitt& q) { return static_cast<int>(std::lround(q.ExtraVar[15])); }
+int Form(const TQuerschnitt& q) { return static_cast<int>(std::lround(q.ExtraVar[QSForm::Slot])); }
 
 std::string BaustoffName(int nr)
 {
@@ -83,7 +83,7 @@ void Typ1(std::string& x, const TQuerschnitt& q)
          " N/mm²" + NL;
     Steifigkeiten(x, q);
     switch (Form(q)) {
-    case 1:
+    case QSForm::Rechteck:
         if (e[18] == 0) {
             BH(x, "       Rechteck b / h = ", "       Rectangle b / h = ", e[16], e[17]);
         } else {
@@ -92,7 +92,7 @@ void Typ1(std::string& x, const TQuerschnitt& q)
             x += SprachText("       Wanddicke  t = ", "       Wall thickness t = ") + f(3, e[18]) + " m" + NL;
         }
         break;
-    case 2:
+    case QSForm::Kreis:
         if (e[18] == 0) {
             x += SprachText("       Kreis r = ", "       Circle r = ") + f(3, e[16]) + " m" + NL;
         } else {
@@ -100,13 +100,13 @@ void Typ1(std::string& x, const TQuerschnitt& q)
             x += SprachText("       Wanddicke t = ", "       Wall thickness t = ") + f(3, e[18]) + " m" + NL;
         }
         break;
-    case 3:
+    case QSForm::Plattenbalken:
         x += SprachText("       Plattenbalken", "       T-Beam") + NL;
         BH(x, "       b.1 / h.1 = ", "       b.1 / h.1 = ", e[16], e[17]);
         BH(x, "       b.2 / h.2 = ", "       b.2 / h.2 = ", e[18], e[19]);
         BH(x, "       b.3 / h.3 = ", "       b.3 / h.3 = ", e[21], e[22]);
         break;
-    case 4: {
+    case QSForm::Walzprofil: {
         const auto& tabelle = Walzprofiltabelle();
         const long nr = std::lround(e[18]);
         const std::string p = nr >= 0 && nr < static_cast<long>(tabelle.size()) ? tabelle[static_cast<std::size_t>(nr)] : "?";
@@ -114,7 +114,7 @@ void Typ1(std::string& x, const TQuerschnitt& q)
         x += "       h =" + Teil(p, 9, 5) + " mm   b =" + Teil(p, 14, 4) + " mm" + NL;
         break;
     }
-    case 5:
+    case QSForm::Querschnittswerte:
         x += SprachText("       Frei definierte Querschnittswerte", "       User defined cross-section") + NL;
         x += "       I   = " + f(6, e[18]) + " m^4" + NL;
         x += "       A   = " + f(6, e[16]) + " m² / A(Q.z) = " + f(6, e[17]) + " m²" + NL;
@@ -128,9 +128,9 @@ void Typ1(std::string& x, const TQuerschnitt& q)
 void Typ2(std::string& x, TQuerschnitt& q)
 {
     auto& e = q.ExtraVar;
-    if (e[15] == 0) e[15] = 1;
+    if (e[QSForm::Slot] == QSForm::Steifigkeiten) e[QSForm::Slot] = QSForm::Rechteck;
     const int form = Form(q);
-    if (form == 1) {
+    if (form == QSForm::Rechteck) {
         if (e[18] * e[19] == 0) {
             BH(x, "       Rechteck b / h = ", "       Rectangle b / h = ", q.Breite, q.Hoehe);
         } else {
@@ -138,18 +138,18 @@ void Typ2(std::string& x, TQuerschnitt& q)
             BH(x, "       Querschnitt b / h = ", "       Dimensions b / h = ", q.Breite, q.Hoehe);
             x += SprachText("       Aussparung  b / h = ", "       Recess  b / h = ") + f(3, e[18]) + "m / " + f(3, e[19]) + " m" + NL;
         }
-    } else if (form == 2) {
+    } else if (form == QSForm::Kreis) {
         if (e[18] == 0)
             x += SprachText("       Kreis r = ", "       Circle r = ") + f(3, q.Breite) + " m" + NL;
         else
             x += SprachText("       Kreisring r.a = ", "       Circular ring r.a = ") + f(3, q.Breite) + "m  /  r.i = " +
                  f(3, e[18]) + " m" + NL;
-    } else if (form == 3) {
+    } else if (form == QSForm::Plattenbalken) {
         x += SprachText("       Plattenbalken", "       T-Beam") + NL;
         BH(x, "       Platte b / h = ", "       Slab b / h = ", q.Breite, q.Hoehe);
         BH(x, "       Steg   b / h = ", "       Web  b / h = ", e[18], e[19]);
     }
-    if (form == 2) {
+    if (form == QSForm::Kreis) {
         x += SprachText("       Bewehrung   A.s = ", "       Reinforcement A.s = ") + t(3, q.As1) + " cm²   d.1 = " + t(3, q.d1) + " m" + NL;
     } else {
         if (q.As1 != 0)
@@ -175,12 +175,12 @@ void Typ3(std::string& x, const TQuerschnitt& q)
     Schwinden(x, q);
     x += SprachText("       Betonzugfestigkeit   f.ct,eff = ", "       Tensile strenght concrete f.ct,eff = ") +
          t(2, (1 - e[6]) * 100) + "% * f.ct,0" + NL;
-    if (e[5] == 0)
+    if (e[Schubmodus::Slot] == Schubmodus::Ohne)
         x += SprachText("       Schubsteifigkeit GA = oo (Vernachlässigung der Schubverformung)",
                         "       Shear stiffness GA = oo (neglect shear deformation)") + NL;
-    else if (e[5] == 1)
+    else if (e[Schubmodus::Slot] == Schubmodus::AusGA)
         x += SprachText("       Schubsteifigkeit GA = ", "       Shear stiffness GA = ") + t(3, e[4]) + " kN" + NL;
-    else if (e[5] == 2)
+    else if (e[Schubmodus::Slot] == Schubmodus::Abgemindert)
         x += SprachText("       Schubsteifigkeit GA = ", "       Shear stiffness GA = ") + t(3, e[4]) +
              SprachText(" kN mit Abminderung", " kN with reduction") + NL;
 }
@@ -191,38 +191,38 @@ void Typ4(std::string& x, const TQuerschnitt& q)
     x += "       E = " + t(3, e[20]) + " N/mm²" + NL;
     Steifigkeiten(x, q);
     const int form = Form(q);
-    if (form == 1) {
+    if (form == QSForm::Rechteck) {
         if (e[18] == 0) {
             BH(x, "       Rechteck b / h = ", "       Rectangle b / h = ", e[16], e[17]);
         } else {
             BH(x, "       Hohlkasten, außen b / h = ", "       Hollow box girder b / h = ", e[16], e[17]);
             BH(x, "       Aussparung, innen b / h = ", "       Recess            b / h = ", e[18], e[19]);
         }
-    } else if (form == 2) {
+    } else if (form == QSForm::Kreis) {
         if (e[18] == 0) {
             x += SprachText("       Kreis r = ", "       Circle r = ") + f(3, e[16]) + " m" + NL;
         } else {
             x += SprachText("       Kreisring    r.a = ", "       Circular ring r.o = ") + f(3, e[16]) + "m" + NL;
             x += SprachText("       Radius innen r.i = ", "       Inner radius  r.i = ") + f(3, e[18]) + " m" + NL;
         }
-    } else if (form == 3) {
+    } else if (form == QSForm::Plattenbalken) {
         x += SprachText("       Plattenbalken", "       T-Beam") + NL;
         BH(x, "       Platte b / h = ", "       Slab b / h = ", e[16], e[17]);
         BH(x, "       Steg   b / h = ", "       Web  b / h = ", e[18], e[19]);
     }
-    if (form == 2) {
+    if (form == QSForm::Kreis) {
         x += SprachText("       Bewehrung gleichmäßig um den Umfang verteilt",
                         "       Reinforcement equal distributed at circumference") + NL;
         x += "       d.1 = " + f(3, q.d1) + " m" + NL;
     } else {
         std::string art;
-        if (q.TypR == 1)
+        if (q.TypR == Bewehrungsart::Einseitig)
             art = SprachText("       R1 - einseitige Bewehrung jeweils auf der Zugseite (+/- M.y)",
                              "       R1 - Reinforcement at one side (at tensile side, +/- M.y)");
-        else if (q.TypR == 2)
+        else if (q.TypR == Bewehrungsart::Beidseitig)
             art = SprachText("       R2 - Bewehrung mit A.s,unten = A.s,oben = 1/2 * A.s,ges",
                              "       R2 - Reinforcement with A.s,bottom = A.s,top = 1/2 * A.s,tot");
-        else if (q.TypR == 4)
+        else if (q.TypR == Bewehrungsart::Umlaufend)
             art = SprachText("       R4 - Gleichmäßig an den Querschnittsrändern verteilte Bewehrung",
                              "       R4 - Reinforcement equal distributed at all sides");
         if (!art.empty())

@@ -5,6 +5,7 @@
 
 #include "rahmex/model/Brandkennwerte.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/SchleuderbetonWerte.h"
 #include "rahmex/sections/SchleuderbetonTexte.h"
 
 namespace rahmex {
@@ -58,7 +59,7 @@ void EingabedatenSchleuderbetonBrand(std::string& x, const TQuerschnitt& q)
     const auto& e = q.ExtraVar;
     const int k = q.TypR / 1000;
     // The rings occupy ExtraVar[33] .. ExtraVar[32 + n].
-    const int n = std::clamp(q.TypR % 1000, 0, 50 - 32);
+    const int n = std::clamp(EntpackeSB(q).Ringe, 0, 50 - 32);
     const std::string dauer = SBBrandDauerText(k);
     x += "       Brandbeanspruchung für t = " + dauer + " mit ETK" + NL;
     x += "          T.Gas = " + f(1, GastemperaturETK(30.0 * k)) + " °C  Gastemperatur ETK nach " + dauer + " Beanspruchung" +

@@ -62,7 +62,7 @@ struct StahlbetonSeite {
     int Form = 0; // 0 rectangle, 1 circle, 2 T-beam
     std::string Breite1, Hoehe1, Breite2, Hoehe2, D1, D2, As1, As2, AsSeite, Vordehnung;
     int Bezugspunkt = 0;
-    int Bewehrung = 1; // 1 R1, 2 R2, 4 R4
+    int Bewehrung = Bewehrungsart::Einseitig; // TypR
     bool ExtraBaustoffe = false;
     int Beton = -1, Stahl = -1, BetonULS = -1, StahlULS = -1;
     std::string EpsS, Phi, Fcteff = "100";
@@ -84,7 +84,7 @@ struct Sektra2Seite {
 struct BemessungSeite {
     int Form = 0;
     std::string Ecm, Breite3, Hoehe3, Breite4, Hoehe4, d1b, d2b;
-    int Bewehrung = 1;
+    int Bewehrung = Bewehrungsart::Einseitig;
     int Beton = -1, Stahl = -1;
 
     bool operator==(const BemessungSeite&) const = default;

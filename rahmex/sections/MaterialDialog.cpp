@@ -5,35 +5,9 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/UndoRing.h"
-#include "rahmex/sections/Materialgesetz.h"
 #include "rahmex/sections/Materialliste.h"
 
 namespace rahmex {
-
-void SetzeProgrammRahmen(MaterialDialog& d)
-{
-    d.Englisch = SpracheEnglisch;
-    d.Grenzen = ProgrammDehnungsgrenzen();
-}
-
-MaterialDialog ProgrammMaterialDialog()
-{
-    MaterialDialog d;
-    SetzeProgrammRahmen(d);
-    return d;
-}
-
-std::string MaterialFehlertext(const std::vector<std::string>& fehler)
-{
-    return sektra2::MaterialFehlertext(fehler, SpracheEnglisch);
-}
-
-std::string Wertetabelle(const sektra2::TMaterial& m, double von, double bis, int n)
-{
-    return sektra2::Wertetabelle(m, von, bis, n, SpracheEnglisch);
-}
-
-std::string WertetabelleTitel() { return sektra2::WertetabelleTitel(SpracheEnglisch); }
 
 bool SpeichereBaustoff(const sektra2::TMaterial& gelesen, int position)
 {
@@ -44,16 +18,6 @@ bool SpeichereBaustoff(const sektra2::TMaterial& gelesen, int position)
     m = gelesen;
     AktMaterial = &m;
     return true;
-}
-
-std::string MaterialSpeichern(MaterialDialog& d, int position)
-{
-    SetzeProgrammRahmen(d);
-    sektra2::TMaterial gelesen = position >= 0 && BaustoffListe.Gueltig(position) ? BaustoffListe[position] : NeuesMaterial();
-    std::string fehler = sektra2::MaterialUebernehmen(d, gelesen);
-    if (!fehler.empty()) return fehler;
-    SpeichereBaustoff(gelesen, position);
-    return {};
 }
 
 } // namespace rahmex

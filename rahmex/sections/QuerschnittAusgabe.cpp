@@ -4,6 +4,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/Positionen.h"
+#include "rahmex/model/SchleuderbetonWerte.h"
 #include "rahmex/sections/EditorMaterialien.h"
 #include "rahmex/sections/LinearWerte.h"
 #include "rahmex/sections/Profiltabelle.h"
@@ -48,7 +49,7 @@ void ZeigeLinear(TQuerschnitt& q, EditorSeiten& s)
     if (E[23] == 0.0) E[23] = 0.2;
     l.Mue = Z(5, E[23]);
     l.MaxSigma = Z(5, E[26]);
-    l.OhneSchub = E[5] != 0.0;
+    l.OhneSchub = E[Schubmodus::Slot] != Schubmodus::Ohne;
     switch (Rund(E[QSForm::Slot])) {
     case QSForm::Steifigkeiten:
         if (q.EA > 0) {
@@ -134,7 +135,7 @@ void ZeigeStahlbeton(TQuerschnitt& q, EditorSeiten& s)
     p.As2 = Z(8, q.As2);
     p.AsSeite = Z(8, q.AsSeite);
     p.Bezugspunkt = q.BzgPktR;
-    p.Bewehrung = q.TypR == 2 || q.TypR == 4 ? q.TypR : 1;
+    p.Bewehrung = Bewehrungsart::Gezeigt(q.TypR);
     p.Vordehnung = Z(8, E[7]);
     p.ExtraBaustoffe = E[33] != 0.0;
     const std::size_t n = s.Materialien.size();
@@ -163,7 +164,7 @@ void ZeigeSektra2(TQuerschnitt& q, EditorSeiten& s)
     p.Phi = Z(8, E[3]);
     p.Fcteff = Prozent(E[6]);
     p.GA = E[4] == GAUnbegrenzt ? "1E12" : Z(8, E[4]);
-    p.GAModus = Ganz(E[5]);
+    p.GAModus = Ganz(E[Schubmodus::Slot]);
     // Until the file's picture gives them, the values of the section stand.
     s.Sektra2ZOben = -E[17];
     s.Sektra2ZUnten = E[19];
@@ -177,7 +178,7 @@ void ZeigeBemessung(TQuerschnitt& q, EditorSeiten& s)
     auto& E = q.ExtraVar;
     p.Form = Rund(E[QSForm::Slot]) - 1;
     p.Ecm = Z(5, E[20]);
-    p.Bewehrung = q.TypR == 2 || q.TypR == 4 ? q.TypR : 1;
+    p.Bewehrung = Bewehrungsart::Gezeigt(q.TypR);
     p.Breite3 = Z(6, E[16]);
     p.Hoehe3 = Z(6, E[17]);
     p.Breite4 = Z(6, E[18]);
@@ -215,7 +216,7 @@ void ZeigeSB(TQuerschnitt& q, EditorSeiten& s)
     p.KaltWarm2 = Rund(E[21]) / 1000;
     p.LF = Rund(E[26]);
     p.BrandDauer = q.TypR / 1000;
-    p.AnzRinge = std::to_string(q.TypR % 1000);
+    p.AnzRinge = std::to_string(EntpackeSB(q).Ringe);
     p.RingTeilung = Rund(E[8]);
     p.DMA1 = Ganz(q.As1) % 1000;
     p.DMA2 = Ganz(q.As2) % 1000;

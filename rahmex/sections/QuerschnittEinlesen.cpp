@@ -28,7 +28,7 @@ void LiesLinear(const EditorSeiten& s, TQuerschnitt& q)
     E[20] = std::fabs(Z(l.E));
     E[23] = std::fabs(Z(l.Mue));
     E[26] = std::fabs(Z(l.MaxSigma));
-    E[5] = l.OhneSchub ? 1.0 : 0.0;
+    E[Schubmodus::Slot] = l.OhneSchub ? Schubmodus::LinearOhne : Schubmodus::Ohne;
     switch (l.Blatt) {
     case LinBlatt::Rechteck:
         E[QSForm::Slot] = QSForm::Rechteck;
@@ -106,9 +106,9 @@ void LiesStahlbeton(const EditorSeiten& s, TQuerschnitt& q)
     E[32] = p.StahlULS;
     E[34] = p.BetonULS;
     q.BzgPktR = p.Bezugspunkt;
-    q.TypR = p.Bewehrung == 2 || p.Bewehrung == 4 ? p.Bewehrung : 1;
-    if (q.TypR == 1) q.d2 = q.As2 = 0.0;
-    if (q.TypR != 4) q.AsSeite = 0.0;
+    q.TypR = Bewehrungsart::Gezeigt(p.Bewehrung);
+    if (q.TypR == Bewehrungsart::Einseitig) q.d2 = q.As2 = 0.0;
+    if (q.TypR != Bewehrungsart::Umlaufend) q.AsSeite = 0.0;
     E[7] = Z(p.Vordehnung);
     LiesGrenzdehnungen(s, q);
     E[2] = Z(p.EpsS);
@@ -126,7 +126,7 @@ void LiesSektra2(const EditorSeiten& s, TQuerschnitt& q)
     E[3] = Z(p.Phi);
     E[6] = Zugfestigkeitsabminderung(p.Fcteff);
     E[4] = Z(p.GA);
-    E[5] = p.GAModus;
+    E[Schubmodus::Slot] = p.GAModus;
     E[17] = std::fabs(s.Sektra2ZOben);
     E[19] = std::fabs(s.Sektra2ZUnten);
     q.d1 = s.Sektra2RandD1;
@@ -152,7 +152,7 @@ void LiesBemessung(const EditorSeiten& s, TQuerschnitt& q)
         E[17] = std::fabs(Z(p.Hoehe3));
         E[19] = std::fabs(Z(p.Hoehe4));
     }
-    q.TypR = p.Bewehrung == 2 || p.Bewehrung == 4 ? p.Bewehrung : 1;
+    q.TypR = Bewehrungsart::Gezeigt(p.Bewehrung);
     LiesGrenzdehnungen(s, q);
     E[13] = Z(s.Grenzen.MinBew);
     E[14] = Z(s.Grenzen.MaxBew);
@@ -166,7 +166,7 @@ void LiesSB2(const EditorSeiten& s, TQuerschnitt& q)
     q.Breite = Z(p.Daussen);
     q.Hoehe = Z(p.Dinnen);
     E[4] = GAUnbegrenzt;
-    E[5] = 0.0;
+    E[Schubmodus::Slot] = Schubmodus::Ohne;
     bool vordehnung = false;
     for (int g = 1; g <= 3; ++g) {
         const int b = 16 + 10 * (g - 1);

@@ -96,7 +96,8 @@ void Stahlbeton(const EditorSeiten& s, std::string& t)
 {
     const StahlbetonSeite& p = s.Stahlbeton;
     Abmessungen(p.Form, p.Breite1, p.Hoehe1, p.Breite2, p.Hoehe2, BerechneStahlbetonWerte(p).A, t);
-    const double as = Z(p.As1) + (p.Bewehrung == 1 ? 0.0 : Z(p.As2)) + (p.Bewehrung == 4 ? Z(p.AsSeite) : 0.0);
+    const double as = Z(p.As1) + (p.Bewehrung == Bewehrungsart::Einseitig ? 0.0 : Z(p.As2)) +
+                      (p.Bewehrung == Bewehrungsart::Umlaufend ? Z(p.AsSeite) : 0.0);
     if (as <= 0 && BaustoffListe.Gueltig(p.Beton) && BaustoffListe[p.Beton].Beton)
         t += SprachText("Die Bewehrungsfläche muss größer als Null sein !", "Reinforcement has to be larger than Zero !") + CRLF;
     if (p.Beton < 0)

@@ -99,9 +99,9 @@ Nennbewehrung BemessungsNennbewehrung(const BemessungSeite& s)
         return n;
     }
     const double ac = s.Form == BetonForm::Plattenbalken ? b * h + b2 * h2 : b * h - b2 * h2;
-    if (s.Bewehrung == 2) {
+    if (s.Bewehrung == Bewehrungsart::Beidseitig) {
         n.As1 = n.As2 = 0.01 * ac * 1e4;
-    } else if (s.Bewehrung == 4) {
+    } else if (s.Bewehrung == Bewehrungsart::Umlaufend) {
         n.As1 = n.As2 = 0.005 * ac * 1e4;
         n.AsSeite = 0.01 * ac * 1e4;
     } else {
@@ -116,8 +116,8 @@ SpeicherErgebnis SpeichereStahlbetonSeite(const EditorSeiten& s, int eigene, pla
     const StahlbetonSeite& p = s.Stahlbeton;
     const double b = Z(p.Breite1), h = Z(p.Hoehe1), b2 = Z(p.Breite2), h2 = Z(p.Hoehe2);
     const double d1 = Z(p.D1), d2 = Z(p.D2), as1 = Z(p.As1);
-    const double as2 = p.Bewehrung == 2 || p.Bewehrung == 4 ? Z(p.As2) : 0.0;
-    const double asS = p.Bewehrung == 4 ? Z(p.AsSeite) : 0.0;
+    const double as2 = Bewehrungsart::MitOberseite(p.Bewehrung) ? Z(p.As2) : 0.0;
+    const double asS = p.Bewehrung == Bewehrungsart::Umlaufend ? Z(p.AsSeite) : 0.0;
     const auto& e = s.Grenzen.Eps;
     const double e1 = Z(e[1]), e2 = Z(e[2]), e3 = Z(e[3]), e4 = Z(e[4]), e5 = Z(e[5]);
     const double epsS = Z(p.EpsS), phi = Z(p.Phi), fct = Z(p.Fcteff), vor = Z(p.Vordehnung);

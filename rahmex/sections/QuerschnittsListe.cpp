@@ -112,7 +112,7 @@ void SetzeNeuenQuerschnitt(TQuerschnitt& q, int position)
     int typ = IntEinstellungen[EinstPos::NeuerQuerschnittsTyp];
     if (typ < 1 || typ > 6) typ = 1;
     q.Typ = typ;
-    q.TypR = 1;
+    q.TypR = Bewehrungsart::Einseitig;
     q.ExtraVar[13] = 0.3;
     q.ExtraVar[14] = 4.0;
     q.ExtraVar[QSForm::Slot] = typ == QSTyp::SchleuderbetonTemp ? 0.0 : 1.0;

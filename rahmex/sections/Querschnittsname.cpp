@@ -107,13 +107,13 @@ std::string Stahlbeton(const StahlbetonSeite& s)
         n = SprachText("PB b/h =", "TB b/h =") + U(2, std::max(b, b2)) + "/" + C(2, h + h2) + "m, ";
         break;
     default:
-        n = "R" + std::to_string(s.Bewehrung == 2 || s.Bewehrung == 4 ? s.Bewehrung : 1) + " b/h =" + U(2, b) + "/" +
+        n = "R" + std::to_string(Bewehrungsart::Gezeigt(s.Bewehrung)) + " b/h =" + U(2, b) + "/" +
             C(2, h) + "m, ";
         break;
     }
     double as = Z(s.As1);
-    if (s.Bewehrung == 2 || s.Bewehrung == 4) as += Z(s.As2);
-    if (s.Bewehrung == 4) as += Z(s.AsSeite);
+    if (Bewehrungsart::MitOberseite(s.Bewehrung)) as += Z(s.As2);
+    if (s.Bewehrung == Bewehrungsart::Umlaufend) as += Z(s.AsSeite);
     return n + "A.s,tot =" + C(1, as) + "cm²";
 }
 

@@ -120,7 +120,7 @@ void SBQuerschnittEinlesen(const EditorSeiten& s, TQuerschnitt& q)
     for (int i = 1; i <= n; ++i) E[32 + i] = SBTemperaturRing(s, i, r);
 
     const int K = p.Zuschlag;
-    const int nr = std::clamp(q.TypR % 1000, 1, MaxSBRinge);
+    const int nr = std::clamp(EntpackeSB(q).Ringe, 1, MaxSBRinge);
     for (int i = 1; i <= nr; ++i) {
         const double T = E[32 + i], e = ThermischeDehnungBeton(K, T);
         const double e1 = GrenzdehnungBetonT(T) - e, e2 = EpsC1BetonT(K, T) - e;

@@ -68,7 +68,8 @@ void ZeichneStahlbetonSkizze(platform::Canvas& c, int breite, int hoehe, const S
     const Skizzenfuellung f = FuellungDesMaterials(s.Beton);
     const double b = Z(s.Breite1), h = Z(s.Hoehe1), b2 = Z(s.Breite2), h2 = Z(s.Hoehe2);
     const double d1 = Z(s.D1), d2 = Z(s.D2), as1 = Z(s.As1), as2 = Z(s.As2), asS = Z(s.AsSeite);
-    const double o = s.Bewehrung == 2 || s.Bewehrung == 4 ? as2 : 0.0, seite = s.Bewehrung == 4 ? asS : 0.0;
+    const double o = Bewehrungsart::MitOberseite(s.Bewehrung) ? as2 : 0.0;
+    const double seite = s.Bewehrung == Bewehrungsart::Umlaufend ? asS : 0.0;
     switch (s.Form) {
     case BetonForm::Kreis: ZeichneKreisQuerschnitt(c, breite, hoehe, b, b2, f, as1, d1); break;
     case BetonForm::Plattenbalken: {
@@ -116,10 +117,10 @@ BemessungWerte BerechneBemessungWerte(const BemessungSeite& s)
         break;
     }
     if (s.Form != BetonForm::Kreis) {
-        if (s.Bewehrung == 2)
+        if (s.Bewehrung == Bewehrungsart::Beidseitig)
             w.Hinweis = SprachText("Bewehrung oben und unten gleich groß, Ermittlung der Gesamtmenge",
                                    "Reinforcement top and bottom with same size, calc. of total amount");
-        else if (s.Bewehrung == 4)
+        else if (s.Bewehrung == Bewehrungsart::Umlaufend)
             w.Hinweis = SprachText("A.unten = A.oben = A.rechts = A.links, Ermittlung der Gesamtmenge",
                                    "A.bottom = A.top = A.right = A.left, calculation of total amount");
         else
@@ -145,7 +146,7 @@ void ZeichneBemessungSkizze(platform::Canvas& c, int breite, int hoehe, const Be
     f.Schraffiert = !(w.E > 0);
     const double b = Z(s.Breite3), h = Z(s.Hoehe3), bi = Z(s.Breite4), hi = Z(s.Hoehe4);
     const double d1 = Z(s.d1b), d2 = Z(s.d2b), as = w.As;
-    const bool r2 = s.Bewehrung == 2, r4 = s.Bewehrung == 4;
+    const bool r2 = s.Bewehrung == Bewehrungsart::Beidseitig, r4 = s.Bewehrung == Bewehrungsart::Umlaufend;
     const double oben = r2 || r4 ? as : MarkierteBewehrung;
     switch (s.Form) {
     case BetonForm::Kreis: ZeichneKreisQuerschnitt(c, breite, hoehe, b, bi, f, as, d1); break;

@@ -5,6 +5,7 @@
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Geometriepruefung.h"
 #include "sektra2/editor/Lastbezug.h"
+#include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -296,7 +297,7 @@ void Bild::Lasten()
     if (marke) {
         const int x = b.PixY(SchwerpunktY), y = b.PixZ(SchwerpunktZ);
         Marke(x, y);
-        ClipTextOut(x + d(25), y + d(25), AktLast && AktLast->BzgPkt == 2 ? "S, ideell" : "S");
+        ClipTextOut(x + d(25), y + d(25), AktLast && AktLast->BzgPkt == LastBezug::Ideell ? "S, ideell" : "S");
     }
     if (Einstellungen[EditorPos::LastfallAnzeigen] == 0 || !AktLast) return;
     const TLast& last = *AktLast;
@@ -383,7 +384,7 @@ DruckBereich BerechneDruckBereich(const DruckLayout& l)
         b.ZMin = std::min(b.ZMin, p.zReal);
         b.ZMax = std::max(b.ZMax, p.zReal);
     }
-    if (AktLast && AktLast->BzgPkt == 4) {
+    if (AktLast && AktLast->BzgPkt == LastBezug::Punkt) {
         b.YMin = std::min(b.YMin, AktLast->BzgPkty);
         b.YMax = std::max(b.YMax, AktLast->BzgPkty);
         b.ZMin = std::min(b.ZMin, AktLast->BzgPktz);

@@ -2,6 +2,7 @@
 
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -171,7 +172,7 @@ void NeuerQuerschnitt()
     AktBaustoff = nullptr;
 
     AktLast = &LastListe.Add();
-    AktLast->BzgPkt = 1;
+    AktLast->BzgPkt = LastBezug::Polygone;
     AktLastfallNr = 0;
     for (int i = 0; i < 2; ++i) {
         TBewGr& g = BewGrListe.Add();

@@ -1,5 +1,6 @@
 #include "sektra2/editor/AusgabeEingabedaten.h"
 
+#include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/MaterialVorbereitung.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -93,10 +94,11 @@ void Gesetz(std::string& t, const TMaterial& m)
 std::string Bezugspunkt(const TLast& l)
 {
     switch (l.BzgPkt) {
-    case 1: return SprachText("Schwerpunkt Beton", "Gravity centre of concrete");
-    case 2: return SprachText("ideeller Schwerpunkt", "Conceptual centre of gravity");
-    case 3: return SprachText("Ursprung Koordinatensystem", "Origin of Coordinate-System");
-    case 4: return SprachText("an Koordinate (", "at Coordinate (") + F(l.BzgPkty, 3) + "/" + F(l.BzgPktz, 3) + ")";
+    case LastBezug::Polygone: return SprachText("Schwerpunkt Beton", "Gravity centre of concrete");
+    case LastBezug::Ideell: return SprachText("ideeller Schwerpunkt", "Conceptual centre of gravity");
+    case LastBezug::Ursprung: return SprachText("Ursprung Koordinatensystem", "Origin of Coordinate-System");
+    case LastBezug::Punkt:
+        return SprachText("an Koordinate (", "at Coordinate (") + F(l.BzgPkty, 3) + "/" + F(l.BzgPktz, 3) + ")";
     default: return {};
     }
 }
@@ -194,7 +196,7 @@ void AusgabeEingabedaten(std::string& Text)
         Text += "         M.y = " + E(l.My) + " kNm" + CRLF;
         Text += "         M.z = " + E(l.Mz) + " kNm" + CRLF;
         Text += SprachText("         Bezugspunkt: ", "         Reference Point: ") + Bezugspunkt(l) + CRLF;
-        if (l.BzgPkt >= 1 && l.BzgPkt <= 4) Text += CRLF;
+        if (l.BzgPkt >= LastBezug::Polygone && l.BzgPkt <= LastBezug::Punkt) Text += CRLF;
     }
     Text += SprachText("Grenzdehnungen", "Ultimate Strains") + CRLF + Strich();
     Text += SprachText("   eps.Druck,B       = ", "   eps.Compr,C       = ") + E(EpsBetonDruck) +

@@ -4,6 +4,7 @@
 #include "sektra2/editor/AusgabeErgebnis.h"
 #include "sektra2/editor/AusgabeSpannungen.h"
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/EC2Polstelle.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -90,7 +91,7 @@ void BaueCarbonRechteck(const CarbonEingabe& e)
     l.N = e.N;
     l.My = e.My;
     l.Mz = e.Mz;
-    l.BzgPkt = 1;
+    l.BzgPkt = LastBezug::Polygone;
     l.BzgPkty = l.BzgPktz = 0.0;
     AktLast = &l;
     AktLastfallNr = 0;

@@ -1,6 +1,7 @@
 #include "sektra2/editor/Schwerpunkt.h"
 
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/QuerschnittsGeometrie.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/StabPolygone.h"
@@ -32,7 +33,7 @@ void BerechneSchwerpunkt()
 {
     PolygoneOrientieren();
     BestimmeStabPolygone(EditorQuerschnitt, StabPolygon);
-    const bool ideell = AktLast != nullptr && AktLast->BzgPkt == 2;
+    const bool ideell = AktLast != nullptr && AktLast->BzgPkt == LastBezug::Ideell;
     const bool netto = Einstellungen[EditorPos::NettoBetonflaeche] == 1;
     Schwerpunkt(EditorQuerschnitt, StabPolygon, netto, SchwerpunktY, SchwerpunktZ, ideell ? 2 : 1);
 }

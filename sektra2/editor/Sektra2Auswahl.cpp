@@ -5,6 +5,7 @@
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Zeichnung.h"
+#include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
@@ -251,7 +252,8 @@ void SuchePolygon(Canvas& c, int x1, int y1, int x2, int y2)
 
 bool BezugspunktGetroffen(int x1, int y1, int x2, int y2)
 {
-    if (AktLast == nullptr || AktLast->BzgPkt != 4 || Einstellungen[EditorPos::LastfallAnzeigen] == 0) return false;
+    if (AktLast == nullptr || AktLast->BzgPkt != LastBezug::Punkt || Einstellungen[EditorPos::LastfallAnzeigen] == 0)
+        return false;
     const int x = PixelY(Ansicht, AktLast->BzgPkty);
     const int y = PixelZ(Ansicht, AktLast->BzgPktz);
     if (!Quadrat(x1, y1, x2, y2).Innen(x, y)) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sektra2/editor/Eingabetabellen.h"
+#include "sektra2/engine/Bezugspunkte.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ namespace sektra2 {
 // The fields of one load case.
 struct LastfallFelder {
     std::string N, My, Mz, y, z;
-    int BzgPkt = 1;   // the selected reference button 1..4 (0 none)
+    int BzgPkt = LastBezug::Polygone; // the selected reference button, see LastBezug (0 none)
 };
 
 extern int DialogLastfallNr;   // index of the shown load case in LastListe2

@@ -6,6 +6,7 @@
 #include "sektra2/editor/Geometriepruefung.h"
 #include "sektra2/editor/Lastbezug.h"
 #include "sektra2/editor/Zeichnung.h"
+#include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -94,7 +95,7 @@ void ZeichneBelastung(Canvas& c)
     const auto& a = Ansicht;
     if (Einstellungen[EditorPos::BetonSchwerpunkt] == 1)
         Marke(c, PixelY(a, SchwerpunktY), PixelZ(a, SchwerpunktZ), clMaroon,
-              AktLast && AktLast->BzgPkt == 2 ? "S, ideell" : "S");
+              AktLast && AktLast->BzgPkt == LastBezug::Ideell ? "S, ideell" : "S");
     if (AktLast == nullptr) {
         Schrift(c, platform::clRed, true);
         c.Text(5, 5, SprachText("Belastung existiert nicht!", "Load is not defined!"));

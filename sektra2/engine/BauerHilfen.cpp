@@ -6,6 +6,7 @@
 #include "sektra2/engine/GeladeneQuerschnitte.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/QuerschnittsBauer.h"
+#include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/QuerschnittsDatei.h"
 #include "sektra2/engine/QuerschnittsGeometrie.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -98,7 +99,7 @@ int Gerade(int n) { return n % 2 != 0 ? n + 1 : n; }
 void Abschluss(double Eps1, double Eps2, double Eps3, double Eps8, double Eps9)
 {
     TLast& l = DLastF.Add();
-    l.BzgPkt = 1;
+    l.BzgPkt = LastBezug::Polygone;
     auto& r = DateiParameterReal;
     r.fill(0.0);
     r[1] = Eps1;
@@ -159,9 +160,9 @@ int LadeMitBezugspunkt(int BzgPkt, double zOben, double hoehe, double EpsS, doub
     BereiteDateiQuerschnittVor();
     TeileStahlBeton(q.PBeton, q.PStahl, q.AnzStahl, q.AnzBeton);
     double ys = 0.0, zs = 0.0;
-    if (BzgPkt == 0) {
+    if (BzgPkt == Ladebezug::Polygone) {
         SchwerpunktRechnung(ys, zs, 1);
-    } else if (BzgPkt == 1) {
+    } else if (BzgPkt == Ladebezug::Ideell) {
         if (Einstellungen[EditorPos::NettoBetonflaeche] == 1) BestimmeStabPolygoneRechnung();
         SchwerpunktRechnung(ys, zs, 2);
     }

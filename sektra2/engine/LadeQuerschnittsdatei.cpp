@@ -8,6 +8,7 @@
 #include "sektra2/engine/ResultantenAusDehnung.h"
 #include "sektra2/engine/Sektra2Dienst.h"
 #include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/TextAusgabe.h"
 
 #include <cmath>
@@ -100,8 +101,8 @@ int LadeQuerschnitt(const std::string& FileName, int BzgPkt, double EpsS, double
     }
 
     double ys = 0.0, zs = 0.0;
-    if (BzgPkt == 0) SchwerpunktRechnung(ys, zs, 1);
-    else if (BzgPkt == 1) SchwerpunktRechnung(ys, zs, 2);
+    if (BzgPkt == Ladebezug::Polygone) SchwerpunktRechnung(ys, zs, 1);
+    else if (BzgPkt == Ladebezug::Ideell) SchwerpunktRechnung(ys, zs, 2);
     q.BPktY = ys;
     q.BPktZ = zs;
     VerschiebeListen(DateiQuerschnitt, q.BPktY, q.BPktZ);

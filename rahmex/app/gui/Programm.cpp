@@ -11,14 +11,21 @@
 #include "platform/qt/QtDispatcher.h"
 #include "platform/qt/QtSprache.h"
 #include "rahmex/app/gui/Fenstertabelle.h"
+#include "rahmex/input/gui/TLastfallFrm.h"
 #include "rahmex/input/Federplatzierung.h"
 #include "rahmex/input/PlatzierMaus.h"
 #include "rahmex/input/TransformMaus.h"
 #include "rahmex/model/Globals.h"
-#include "rahmex/output/gui/TDrucken.h"
+#include "rahmex/output/Eingabedaten.h"
+#include "rahmex/output/Lasttitel.h"
 #include "rahmex/output/gui/RahmexTTextausgabe.h"
+#include "rahmex/output/gui/TDrucken.h"
+#include "rahmex/output/gui/TErgGlobalFrm.h"
+#include "rahmex/output/gui/TFrmFortschritt.h"
+#include "rahmex/output/gui/TNumErg.h"
 #include "rahmex/sections/gui/Materialfenster.h"
 #include "rahmex/shell/SektraEditor.h"
+#include "rahmex/shell/gui/Ausgabeaufrufe.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/gui/GraphEingabe.h"
 #include "rahmex/shell/gui/TBeschriftungFrm.h"
@@ -26,6 +33,48 @@
 #include "sektra2/engine/Gastsprache.h"
 
 namespace rahmex {
+namespace {
+
+template <typename Fenster>
+Fenster* Gebaut(const char* name)
+{
+    platform::Formular* f = Formulare().Suche(name);
+    return f ? dynamic_cast<Fenster*>(f->Fenster()) : nullptr;
+}
+
+// The main window's calls into the output room and the windows above the shell.
+void SchliesseAusgabeAn()
+{
+    Ausgabeaufrufe& a = AusgabeAufrufe();
+    a.FortschrittZeigen = []() -> Laufanzeige* {
+        TFrmFortschritt& f = FrmFortschritt();
+        f.show();
+        return &f;
+    };
+    a.FortschrittSchliessen = [] {
+        TFrmFortschritt& f = FrmFortschritt();
+        f.Aktualisiere();
+        f.close();
+    };
+    a.Textausgabe = [](const std::string& titel, const std::string& text) { Textausgabe().ShowNewText(titel, text); };
+    a.LasttitelRechnung = [] { LastTitelRechnung(); };
+    a.LasttitelKurz = [] { LastTitelKurz(); };
+    a.NumerischeErgebnisse = [] { NumErgebnisListe(); };
+    a.Eingabedaten = [](std::string& titel, std::string& text) {
+        titel = EingabedatenTitel();
+        text = EingabedatenListe(platform::DatumText(QDate::currentDate(), SpracheEnglisch));
+    };
+    a.LastfallFensterAktualisieren = [] {
+        if (auto* w = Gebaut<TLastfallFrm>("TLastfallFrm")) w->AktualisiereLastfallFenster();
+    };
+    a.ErgebnisfensterZuruecksetzen = [] {
+        auto* w = Gebaut<TErgGlobalFrm>("TErgGlobalFrm");
+        if (w) w->ErgebnisfensterZuruecksetzen();
+        return w != nullptr;
+    };
+}
+
+} // namespace
 
 TRahmexAnwendung::TRahmexAnwendung(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -60,6 +109,7 @@ std::unique_ptr<TGraphEingabe> ErzeugeProgrammfenster(const std::vector<std::str
         if (englisch != SpracheEnglisch) h->BtnSpracheClick();
     };
     WertetabellenAusgabe() = [](const std::string& titel, const std::string& text) { Textausgabe().ShowNewText(titel, text); };
+    SchliesseAusgabeAn();
     ErzeugeFenster(*h);
     // Commands whose windows now exist become available.
     h->AktualisiereBefehle();
@@ -96,6 +146,7 @@ void GibProgrammfensterFrei(std::unique_ptr<TGraphEingabe> hauptfenster)
     ProgrammendeBeimSchliessen() = nullptr;
     EntferneFenster();
     WertetabellenAusgabe() = nullptr;
+    AusgabeAufrufe() = {};
     platform::Cursors().Leeren();
     platform::SetzeQtSprache(true);
 }

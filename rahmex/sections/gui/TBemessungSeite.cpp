@@ -93,7 +93,9 @@ void TBemessungSeite::Lies()
     s_.Hoehe4 = S(abm_.Hoehe2);
     s_.d1b = S(d1_);
     s_.d2b = S(d2_);
-    s_.Bewehrung = r4_->isChecked() ? 4 : r2_->isChecked() ? 2 : 1;
+    s_.Bewehrung = r4_->isChecked()   ? Bewehrungsart::Umlaufend
+                  : r2_->isChecked() ? Bewehrungsart::Beidseitig
+                                     : Bewehrungsart::Einseitig;
     s_.Beton = beton_->currentIndex();
     s_.Stahl = stahl_->currentIndex();
 }
@@ -111,7 +113,10 @@ void TBemessungSeite::Zeige(const BemessungSeite& s, const std::vector<std::stri
     for (const auto& [e, t] : felder) Setze(e, *t);
     {
         const QSignalBlocker a(r1_), b(r2_), c(r4_);
-        (s.Bewehrung == 4 ? r4_ : s.Bewehrung == 2 ? r2_ : r1_)->setChecked(true);
+        (s.Bewehrung == Bewehrungsart::Umlaufend    ? r4_
+         : s.Bewehrung == Bewehrungsart::Beidseitig ? r2_
+                                                    : r1_)
+            ->setChecked(true);
     }
     zeigt_ = false;
     BoxQTypBemChange();

@@ -129,7 +129,9 @@ void TStahlbetonSeite::Lies()
     s_.Phi = S(phi_);
     s_.Fcteff = S(fct_);
     s_.Bezugspunkt = std::max(0, bezugspunkt_->currentIndex());
-    s_.Bewehrung = r4_->isChecked() ? 4 : r2_->isChecked() ? 2 : 1;
+    s_.Bewehrung = r4_->isChecked()   ? Bewehrungsart::Umlaufend
+                  : r2_->isChecked() ? Bewehrungsart::Beidseitig
+                                     : Bewehrungsart::Einseitig;
     s_.ExtraBaustoffe = extra_->isChecked();
     s_.Beton = beton_->currentIndex();
     s_.Stahl = stahl_->currentIndex();
@@ -159,7 +161,10 @@ void TStahlbetonSeite::Zeige(const StahlbetonSeite& s, const std::vector<std::st
     for (const auto& [e, t] : felder) Setze(e, *t);
     {
         const QSignalBlocker a(r1_), b(r2_), c(r4_), d(extra_);
-        (s.Bewehrung == 4 ? r4_ : s.Bewehrung == 2 ? r2_ : r1_)->setChecked(true);
+        (s.Bewehrung == Bewehrungsart::Umlaufend    ? r4_
+         : s.Bewehrung == Bewehrungsart::Beidseitig ? r2_
+                                                    : r1_)
+            ->setChecked(true);
         extra_->setChecked(s.ExtraBaustoffe);
     }
     zeigt_ = false;

@@ -4,7 +4,7 @@
 #include "platform/core/Dialoge.h"
 #include "platform/qt/QtDialoge.h"
 #include "platform/qt/QtDispatcher.h"
-#include "sektra2/analyses/gui/Sektra2TDrucken.h"
+#include "sektra2/analyses/gui/TDrucken.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "tavolo/Fensterexporte.h"
 

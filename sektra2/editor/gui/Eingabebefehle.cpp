@@ -8,7 +8,7 @@
 #include "sektra2/editor/gui/TGraphEingabe.h"
 #include "sektra2/editor/gui/TMitwirkungBeton.h"
 #include "sektra2/editor/gui/TNeuMaterial.h"
-#include "sektra2/editor/gui/Sektra2TProfile.h"
+#include "sektra2/editor/gui/TProfile.h"
 #include "sektra2/editor/gui/TfrmSchleuderbeton.h"
 #include "sektra2/engine/MaterialVorbereitung.h"
 #include "sektra2/engine/Sektra2Globals.h"

@@ -7,6 +7,7 @@
 #include "sektra2/editor/Dialogpfeile.h"
 #include "sektra2/editor/Dialogwerte.h"
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -94,7 +95,8 @@ void TBelastung::ZeigeLastfall()
     MzTxt->setText(Q(f.Mz));
     SPkt_y->setText(Q(f.y));
     SPkt_z->setText(Q(f.z));
-    if (f.BzgPkt >= 1 && f.BzgPkt <= 4) SP[f.BzgPkt - 1]->setChecked(true);
+    if (f.BzgPkt >= LastBezug::Polygone && f.BzgPkt <= LastBezug::Punkt)
+        SP[f.BzgPkt - LastBezug::Polygone]->setChecked(true);
     Bezugsart();
     NTxt->setFocus();
 }
@@ -117,7 +119,7 @@ LastfallFelder TBelastung::Felder() const
     f.z = S(SPkt_z->text());
     f.BzgPkt = 0;
     for (int i = 0; i < 4; ++i)
-        if (SP[i]->isChecked()) f.BzgPkt = i + 1;
+        if (SP[i]->isChecked()) f.BzgPkt = LastBezug::Polygone + i;
     return f;
 }
 

@@ -8,7 +8,7 @@
 
 #include "platform/core/Dialoge.h"
 #include "sektra2/editor/gui/Bibliothek.h"
-#include "sektra2/editor/gui/Sektra2TInfoFrm.h"
+#include "sektra2/editor/gui/TInfoFrm.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "tavolo/TextDruckseiten.h"

@@ -15,7 +15,7 @@
 #include "sektra2/editor/Zeichnung.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TFrmTitel.h"
-#include "sektra2/editor/gui/Sektra2TInfoFrm.h"
+#include "sektra2/editor/gui/TInfoFrm.h"
 #include "sektra2/engine/Baustoffbibliothek.h"
 #include "sektra2/engine/EditorDateien.h"
 #include "sektra2/engine/Sektra2Einstellungen.h"

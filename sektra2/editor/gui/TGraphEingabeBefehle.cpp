@@ -21,7 +21,7 @@
 #include "sektra2/editor/Querschnittsbild.h"
 #include "sektra2/editor/Zeichnung.h"
 #include "sektra2/editor/gui/Bibliothek.h"
-#include "sektra2/editor/gui/Sektra2TNumErg.h"
+#include "sektra2/editor/gui/TNumErg.h"
 #include "sektra2/engine/EditorDateien.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"

@@ -5,7 +5,7 @@
 #include "sektra2/editor/Sektra2Auswahl.h"
 #include "sektra2/editor/Befehle.h"
 #include "sektra2/editor/Dateibefehle.h"
-#include "sektra2/analyses/gui/Sektra2TDrucken.h"
+#include "sektra2/analyses/gui/TDrucken.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Mauswerkzeuge.h"
 #include "sektra2/editor/Werkzeugbefehle.h"

@@ -140,7 +140,9 @@ TEST_F(Brandaufbau, GesetzeUndDehnungenBeiDenGespeichertenTemperaturen)
     EXPECT_EQ(a.Zeit.phi, 2.0);
     EXPECT_EQ(a.Zeit.AbminderungFct, 0.4);
 
-    EXPECT_EQ(q.ExtraVar[2], -e0);
+    EXPECT_EQ(q.BrandDehnung, -e0);
+    EXPECT_EQ(q.ExtraVar[2], -0.7); // the stored slot stays
+    EXPECT_EQ(Schwinddehnung(q), -e0);
     EXPECT_NEAR(q.zu, 0.275 / 0.977205024, 1e-12);
     EXPECT_EQ(q.zo, -q.zu);
     EXPECT_EQ(q.Sektra2Nr, 0);
@@ -199,7 +201,7 @@ TEST_F(Brandaufbau, Bei20GradOhneVerschiebung)
     EXPECT_EQ(a.Vordehnung[1], 0.0);
     EXPECT_EQ(a.Vordehnung[2], 0.0);
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(a.eps[k], q.eps[k]) << k;
-    EXPECT_EQ(q.ExtraVar[2], 0.0);
+    EXPECT_EQ(q.BrandDehnung, 0.0);
 }
 
 TEST_F(Brandaufbau, MaterialienDesModellsBleibenAuchNachEinemFehler)
@@ -212,7 +214,8 @@ TEST_F(Brandaufbau, MaterialienDesModellsBleibenAuchNachEinemFehler)
     EXPECT_EQ(dialoge.Texte()[0], "Der Datensatz vom Querschnitt SB2 konnte nicht erzeugt werden !");
     ASSERT_EQ(baustoffe.Count(), 1);
     EXPECT_EQ(baustoffe[0].Name, "Beton des Modells");
-    EXPECT_EQ(qs[1].ExtraVar[2], 7.0); // written before the failure is reported
+    EXPECT_EQ(qs[1].BrandDehnung, 7.0); // set before the failure is reported
+    EXPECT_EQ(qs[1].ExtraVar[2], -0.7);
 }
 
 TEST_F(Brandaufbau, RingzahlAusserhalbEinsBisAchtWirdAbgelehnt)

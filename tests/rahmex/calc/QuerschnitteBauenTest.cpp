@@ -123,13 +123,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Form{"Querschnittswerte", 5, {0, 0, 2e-4, 0, 0, 1e-3, 8e-4}, 0, 0, -0.2, 0.25}),
     [](const auto& i) { return std::string(i.param.name); });
 
-TEST(LineareFaserabstaende, Formcode0SchreibtErsatzhoehe)
+TEST(LineareFaserabstaende, Formcode0Ersatzrechteck)
 {
     TQuerschnitt q;
     q.EI = 1.0;
     q.EA = 12.0;
     LineareFaserabstaende(q);
-    EXPECT_DOUBLE_EQ(q.ExtraVar[17], 1.0);
+    EXPECT_DOUBLE_EQ(q.zo, -0.5); // height √(12·EI/EA) = 1
+    EXPECT_DOUBLE_EQ(q.zu, 0.5);
+    EXPECT_DOUBLE_EQ(q.ExtraVar[17], 0.0); // the section's slots stay as entered
     q.EA = 0.0; // no height without axial stiffness: nothing changes
     q.ExtraVar[17] = 0.7;
     LineareFaserabstaende(q);

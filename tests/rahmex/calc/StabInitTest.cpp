@@ -91,13 +91,14 @@ TEST(Init, BibliotheksquerschnittOhneSchubsteifigkeit)
     q.EI_p = q.EI_n = 1e4;
     TStab& s = m.StabZwischen(0, 0, 2, 0, 0);
     ASSERT_TRUE(m.Init(0));
-    EXPECT_EQ(q.ExtraVar[4], 1e12);
+    EXPECT_EQ(q.ExtraVar[4], 0.0); // the section keeps "not given"
     EXPECT_EQ(s.F_EI, 0.0);
     EXPECT_EQ(s.F_GA, 1e-12);
 }
 
 // The load table: line loads from the bar start to a negative end act to the bar end; a
-// start beyond the bar end is moved there and stored; items are sorted stably by position.
+// start beyond the bar end acts at the end and the load keeps it; items are sorted stably by
+// position.
 TEST(Lastelemente, LinienlastenPunktlastenUndSortierung)
 {
     StabTestModell m;
@@ -110,7 +111,7 @@ TEST(Lastelemente, LinienlastenPunktlastenUndSortierung)
     TBelastung& weit = m.Last(s, Lastart::Moment, 4.0, 0.0, 9.0, 0.0, 1);
     m.Last(s, Lastart::EinzelkraftLokalY, 0.0, 6.0, 2.0, 0.0, 1);
     ASSERT_TRUE(m.Init(0));
-    EXPECT_DOUBLE_EQ(weit.xAnfg, 4.0);
+    EXPECT_DOUBLE_EQ(weit.xAnfg, 9.0);
     ASSERT_EQ(s.Last2F.Count(), 7);
     // bar angle 90°: local z = global −x
     const auto& e = s.Last2F;
@@ -199,14 +200,14 @@ TEST(Lastelemente, NichtBerechneterLastfallBleibtAussen)
     EXPECT_EQ(s.Last2F.Count(), 0);
 }
 
-TEST(Lastelemente, BettungMitSicherheitNullWirdEins)
+TEST(Lastelemente, BettungMitSicherheitNullRechnetMitEins)
 {
     StabTestModell m;
     TStab& s = m.StabZwischen(0, 0, 4, 0, m.LinearerQuerschnitt(1e4, 1e12, 1e6));
     const int f0 = m.LinearesFedergesetz(1e3), f1 = m.LinearesFedergesetz(4e3);
     TBelastung& b = m.Last(s, Lastart::Bettung, 0.0, 90.0, f0, f1);
     ASSERT_TRUE(m.Init(0));
-    EXPECT_EQ(b.Wert1, 1.0);
+    EXPECT_EQ(b.Wert1, 0.0); // the load keeps the factor as entered
     EXPECT_EQ(s.BettungGamma, 1.0);
     EXPECT_EQ(s.BettgNrA, 0);
     EXPECT_EQ(s.BettgNrE, 1);

@@ -57,8 +57,9 @@ TEST_F(SystemPruefungTest, RahmenBestehtUndSetztLaufzustand)
     EXPECT_EQ(KnotenListe[1].AnzStX, 0);
     EXPECT_EQ(KnotenListe[2].xT2, 0);
     EXPECT_FALSE(StabListe[1].Gevoutet);
-    // The linear section: shape code 0 gives the height of the equivalent rectangle.
-    EXPECT_NEAR(QSListe[0].ExtraVar[17], std::sqrt(12.0 * 1e4 / 1e6), 1e-12);
+    // The linear section: shape code 0 gives the fibres of the equivalent rectangle, its slots
+    // stay as entered.
+    EXPECT_EQ(QSListe[0].ExtraVar[17], 0.0);
     EXPECT_NEAR(QSListe[0].zu, std::sqrt(0.12) / 2.0, 1e-12);
     EXPECT_TRUE(QSListe[0].Benutzt);
     // Init has run: bar lengths and subdivisions exist.
@@ -252,6 +253,8 @@ TEST_F(SystemPruefungTest, BenutzteLastverlaeufe)
     LastfallListe[1].Lastverlauf = 1;
     TLastfall& verborgen = LastfallListe.Add();
     verborgen.Lastverlauf = 5;
+    AktLastfall = &LastfallListe[0];
+    AktLastverlauf = &LastverlaufListe[5];
     Berechnungsparameter.LVSchwinden = 2;
     Berechnungsparameter.LVVorspannung = 3;
     Berechnungsparameter.LVKriechen = 5; // history 4
@@ -260,8 +263,9 @@ TEST_F(SystemPruefungTest, BenutzteLastverlaeufe)
     for (const auto& h : LastverlaufListe) benutzt.push_back(h->Benutzt);
     // History 0 belongs to load case 0, which takes part in every run.
     EXPECT_EQ(benutzt, (std::vector<bool>{true, true, true, true, true, false}));
-    EXPECT_EQ(AktLastverlauf, &LastverlaufListe[4]);
-    EXPECT_EQ(AktLastfall, &LastfallListe[2]);
+    // The dialogs' current load case and history stay.
+    EXPECT_EQ(AktLastverlauf, &LastverlaufListe[5]);
+    EXPECT_EQ(AktLastfall, &LastfallListe[0]);
 }
 
 TEST_F(SystemPruefungTest, OhneKriechverlaufBleibenNurDieAnderen)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "rahmex/model/Globals.h"
+#include "ProgrammMaterialdialog.h"
 #include "rahmex/sections/MaterialDialog.h"
 #include "rahmex/sections/Materialgesetz.h"
 

@@ -9,6 +9,7 @@
 
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "ProgrammMaterialdialog.h"
 #include "rahmex/sections/MaterialDialog.h"
 #include "rahmex/sections/Materialgesetz.h"
 
@@ -119,7 +120,7 @@ TEST_F(MaterialDialogTest, MeldungenInIhrerReihenfolgeMitTitel)
     d.PR[15] = "0";
     TMaterial m;
     const auto f = MaterialEinlesen(d, m);
-    EXPECT_EQ(MaterialFehlertext(f), "Fehler in der Materialeingabe\r\n"
+    EXPECT_EQ(sektra2::MaterialFehlertext(f, SpracheEnglisch), "Fehler in der Materialeingabe\r\n"
                                      "Materialart (Stahl / Beton) muss gewählt werden!\r\n"
                                      "Gleiche Dehnung von eps.y und eps2 im Druckbereich nicht erlaubt!\r\n"
                                      "Zugbereich nicht richtig definiert.\r\n"
@@ -129,7 +130,7 @@ TEST_F(MaterialDialogTest, MeldungenInIhrerReihenfolgeMitTitel)
     d.PR[11] = "2";
     d.PR[12] = "0,1";
     d.PR[15] = "0,1";
-    EXPECT_EQ(MaterialFehlertext(MaterialEinlesen(d, m)),
+    EXPECT_EQ(sektra2::MaterialFehlertext(MaterialEinlesen(d, m), SpracheEnglisch),
               "Error for material-data\r\nPlease choose different values for eps.y and eps2 for tension!\r\n");
     d.Seite = G::Linear;
     d.EModul = "0";
@@ -234,7 +235,7 @@ TEST_F(MaterialDialogTest, WertetabelleEinesLinearenGesetzes)
     m.Typ = G::Linear;
     m.EModul = 1000;
     BereiteMaterialVor(m);
-    const std::string t = Wertetabelle(m, 1, -1, 4);
+    const std::string t = sektra2::Wertetabelle(m, 1, -1, 4, SpracheEnglisch);
     const std::string kopf = "Material: Stahl S235  (Stahl)\r\n\r\n"
                              " Nr |     eps    |   Sigma    |    E.tan   |    E.0     \r\n"
                              "    |    mm/m    |   N/mm²    |    N/mm²   |    N/mm²   \r\n"
@@ -244,8 +245,8 @@ TEST_F(MaterialDialogTest, WertetabelleEinesLinearenGesetzes)
                      Zeile("   ", 0, 0, 1000, " |     -    ") + Zeile("   ", 0.5, 0.5, 1000, e0.c_str()) +
                      Zeile("   ", 1, 1, 1000, e0.c_str()));
     SpracheEnglisch = true;
-    EXPECT_EQ(Wertetabelle(m, 0, 0, 2).substr(0, 31), "Material: Stahl S235  (Steel)\r\n");
-    EXPECT_EQ(WertetabelleTitel(), "Table sigma - eps");
+    EXPECT_EQ(sektra2::Wertetabelle(m, 0, 0, 2, SpracheEnglisch).substr(0, 31), "Material: Stahl S235  (Steel)\r\n");
+    EXPECT_EQ(sektra2::WertetabelleTitel(SpracheEnglisch), "Table sigma - eps");
 }
 
 TEST_F(MaterialDialogTest, WertetabelleParabelUndEC2VonHand)
@@ -256,7 +257,7 @@ TEST_F(MaterialDialogTest, WertetabelleParabelUndEC2VonHand)
     d.Beschreibung = "C20";
     TMaterial m;
     ASSERT_EQ(MaterialProbe(d, m), "");
-    const std::string t = Wertetabelle(m, -2, 0, 20);
+    const std::string t = sektra2::Wertetabelle(m, -2, 0, 20, SpracheEnglisch);
     const auto zeile = [&t](int k) {
         std::size_t p = 0;
         for (int i = 0; i < k + 5; ++i) p = t.find("\r\n", p) + 2;
@@ -277,7 +278,7 @@ TEST_F(MaterialDialogTest, WertetabelleParabelUndEC2VonHand)
     e.EC2_Eps = "2,2";
     TMaterial c;
     ASSERT_EQ(MaterialProbe(e, c), "");
-    const std::string te = Wertetabelle(c, -2.2, 0, 1);
+    const std::string te = sektra2::Wertetabelle(c, -2.2, 0, 1, SpracheEnglisch);
     EXPECT_NE(te.find(" | " + ZahlZuText10Exp(-2.2) + " | " + ZahlZuText10Exp(-38) + " | "), std::string::npos) << te;
 }
 
@@ -308,7 +309,8 @@ TEST_F(MaterialDialogTest, WertetabellenGolden)
             d.EC2_ExpZ = "1";
             TMaterial m;
             ASSERT_EQ(MaterialProbe(d, m), "");
-            const std::string text = Wertetabelle(m, f.seite == G::Linear ? -2 : 0, f.seite == G::Linear ? 2 : 0, 20);
+            const bool linear = f.seite == G::Linear;
+            const std::string text = sektra2::Wertetabelle(m, linear ? -2 : 0, linear ? 2 : 0, 20, SpracheEnglisch);
             const std::string pfad = std::string(TESTDATEN) + "/rahmex/sections/Wertetabelle_" + f.datei +
                                      (englisch ? "_en.txt" : "_de.txt");
             if (std::getenv("RAHMEX_GOLDEN_SCHREIBEN")) std::ofstream(pfad, std::ios::binary) << text;

@@ -6,6 +6,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/TQuerschnitt.h"
 #include "rahmex/model/UndoRing.h"
+#include "ProgrammMaterialdialog.h"
 #include "rahmex/sections/MaterialDialog.h"
 #include "rahmex/sections/Materialliste.h"
 

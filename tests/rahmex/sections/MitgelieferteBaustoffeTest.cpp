@@ -6,6 +6,7 @@
 
 #include "QskLesen.h"
 #include "rahmex/model/Globals.h"
+#include "ProgrammMaterialdialog.h"
 #include "rahmex/sections/MaterialDialog.h"
 
 namespace rahmex::test {
@@ -32,7 +33,7 @@ TEST_P(MitgelieferteBaustoffe, JederBaustoffBestehtDieEigenePruefung)
             MaterialAusgabe(m, d);
             sektra2::TMaterial gelesen;
             const auto fehler = MaterialEinlesen(d, gelesen);
-            EXPECT_TRUE(fehler.empty()) << m.Name << ": " << MaterialFehlertext(fehler);
+            EXPECT_TRUE(fehler.empty()) << m.Name << ": " << sektra2::MaterialFehlertext(fehler, SpracheEnglisch);
             EXPECT_EQ(gelesen.Typ, m.Typ) << m.Name;
             EXPECT_EQ(gelesen.Beton, m.Beton) << m.Name;
             for (int k = 1; k <= 15; ++k) EXPECT_NEAR(gelesen.PRL[k], m.PRL[k], 1e-6 * (1.0 + std::fabs(m.PRL[k]))) << m.Name << " PRL " << k;

@@ -23,10 +23,10 @@
 #include "platform/core/Dialoge.h"
 #include "platform/core/Picture.h"
 #include "platform/core/Programmordner.h"
-#include "sektra2/analyses/gui/Sektra2TDrucken.h"
+#include "sektra2/analyses/gui/TDrucken.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/gui/Bibliothek.h"
-#include "sektra2/editor/gui/Sektra2TAnsicht.h"
+#include "sektra2/editor/gui/TAnsicht.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
 #include "sektra2/engine/Sektra2Globals.h"
 

@@ -46,7 +46,7 @@
 #include "sektra2/editor/Zeichnung.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
-#include "sektra2/editor/gui/Sektra2TNumErg.h"
+#include "sektra2/editor/gui/TNumErg.h"
 #include "sektra2/engine/Sektra2EinstellungsPositionen.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "tavolo/gui/TMetaFileForm.h"

@@ -21,7 +21,7 @@
 #include "platform/core/Programmordner.h"
 #include "platform/qt/Fensterplatz.h"
 #include "sektra2/analyses/gui/TModellstuetze.h"
-#include "sektra2/editor/gui/Sektra2TImportDXF.h"
+#include "sektra2/editor/gui/TImportDXF.h"
 #include "platform/core/DateiDialog.h"
 #include <QComboBox>
 #include <QFile>

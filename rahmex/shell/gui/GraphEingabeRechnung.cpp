@@ -1,8 +1,6 @@
 #include "rahmex/shell/gui/GraphEingabe.h"
 
-#include <QAction>
 #include <QDateTime>
-#include <QLocale>
 #include <QPointer>
 
 #include "platform/core/Dialoge.h"
@@ -17,16 +15,20 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/ModellDatei.h"
-#include "rahmex/output/Eingabedaten.h"
-#include "rahmex/output/Lasttitel.h"
-#include "rahmex/output/gui/TFrmFortschritt.h"
-#include "rahmex/output/gui/TNumErg.h"
-#include "rahmex/output/gui/RahmexTTextausgabe.h"
-#include "rahmex/shell/gui/Fensterliste.h"
+#include "rahmex/shell/ErgebnisOptionen.h"
 #include "rahmex/shell/ShellZustand.h"
+#include "rahmex/shell/gui/Ausgabeaufrufe.h"
+#include "rahmex/shell/gui/Fensterliste.h"
 
-// Calculation start and end of the main window, and deleting the results.
+// Calculation start and end of the main window, deleting the results, and its calls into the
+// windows of the rooms above the shell.
 namespace rahmex {
+
+Ausgabeaufrufe& AusgabeAufrufe()
+{
+    static Ausgabeaufrufe a;
+    return a;
+}
 
 namespace {
 
@@ -73,7 +75,20 @@ bool LastenNichtGewaehlt()
     return true;
 }
 
+void Rufe(const std::function<void()>& f)
+{
+    if (f) f();
+}
+
 } // namespace
+
+void TGraphEingabe::AktualisiereLastfallFenster() { Rufe(AusgabeAufrufe().LastfallFensterAktualisieren); }
+
+void TGraphEingabe::SetzeErgebnisseZurueck()
+{
+    const auto& zuruecksetzen = AusgabeAufrufe().ErgebnisfensterZuruecksetzen;
+    if (!zuruecksetzen || !zuruecksetzen()) ErgebnisfilterZuruecksetzen(ErgebnisOptionen);
+}
 
 void TGraphEingabe::ErgebnisBefehle(bool an)
 {
@@ -140,10 +155,9 @@ void TGraphEingabe::BerechnungKMatrix1Click()
         SchliesseFenster("TGespeicherteErg");
         GespeicherteErgZustand = 1;
     }
-    TFrmFortschritt& fortschritt = FrmFortschritt();
-    fortschritt.show();
+    const auto& zeigen = AusgabeAufrufe().FortschrittZeigen;
     QPointer<TGraphEingabe> fenster(this);
-    rechenthread_.Starte(*Bibliothek, &fortschritt, [fenster](const Laufergebnis& e) {
+    rechenthread_.Starte(*Bibliothek, zeigen ? zeigen() : nullptr, [fenster](const Laufergebnis& e) {
         if (fenster) fenster->RechnungBeendet(e);
     });
 }
@@ -156,25 +170,23 @@ void TGraphEingabe::RechnungBeendet(const Laufergebnis& e)
     const std::string zeit = platform::ZeitText(jetzt.time(), SpracheEnglisch);
     BerechnetAm = platform::ErsteZeichen(
         SprachText("Berechnet am " + datum + ", " + zeit + " Uhr", "Calculated on " + datum + ", " + zeit), 100);
-    LastTitelRechnung();
-
-    TFrmFortschritt& fortschritt = FrmFortschritt();
-    fortschritt.Aktualisiere();
-    fortschritt.close();
+    const Ausgabeaufrufe& ausgabe = AusgabeAufrufe();
+    Rufe(ausgabe.LasttitelRechnung);
+    Rufe(ausgabe.FortschrittSchliessen);
     platform::PlatziereFenster(*this, QPoint(linksGemerkt_, frameGeometry().y()));
     show();
     if (LastfallFensterOffen) ZeigeFormular("TLastfallFrm");
-    if (IntEinstellungen[EinstPos::Protokoll] == 1)
-        Textausgabe().ShowNewText(SprachText("Protokoll, Rechenlauf um " + zeit + " Uhr", "Calculation log, time " + zeit),
-                                  RechenProtokoll);
+    if (IntEinstellungen[EinstPos::Protokoll] == 1 && ausgabe.Textausgabe)
+        ausgabe.Textausgabe(
+            SprachText("Protokoll, Rechenlauf um " + zeit + " Uhr", "Calculation log, time " + zeit), RechenProtokoll);
     // A run that has not converged keeps its results and says they are shown: they count as
     // present like those of a successful run.
     if ((e.Erfolgreich && RechnungErfolgreich) || (e.MitErgebnissen && RechnungMitErgebnissen)) {
         ErgebnisseVorhanden = true;
-        LastTitelKurz();
+        Rufe(ausgabe.LasttitelKurz);
         ErgebnisGespeichert = false;
         ErgebnisBefehle(true);
-        if (IntEinstellungen[EinstPos::NumErgebnisse] == 1) NumErgebnisListe();
+        if (IntEinstellungen[EinstPos::NumErgebnisse] == 1) Rufe(ausgabe.NumerischeErgebnisse);
         if (IntEinstellungen[EinstPos::GrafErgebnisse] == 1 || ErgebnisFensterOffen) {
             ZeigeFormular("TErgGlobalFrm");
             if (platform::Formular* f = Formulare().Suche("TErgGlobalFrm"); f && f->Gebaut() && f->Fenster()->x() == 0)
@@ -206,8 +218,11 @@ void TGraphEingabe::mn_DelErgebnisClick()
 
 void TGraphEingabe::mn_EingabedatenClick()
 {
-    const std::string datum = platform::DatumText(QDate::currentDate(), SpracheEnglisch);
-    Textausgabe().ShowNewText(EingabedatenTitel(), EingabedatenListe(datum));
+    const Ausgabeaufrufe& ausgabe = AusgabeAufrufe();
+    if (!ausgabe.Eingabedaten || !ausgabe.Textausgabe) return;
+    std::string titel, text;
+    ausgabe.Eingabedaten(titel, text);
+    ausgabe.Textausgabe(titel, text);
 }
 
 } // namespace rahmex

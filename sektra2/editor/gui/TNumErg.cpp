@@ -1,4 +1,4 @@
-#include "sektra2/editor/gui/Sektra2TNumErg.h"
+#include "sektra2/editor/gui/TNumErg.h"
 
 #include "platform/qt/Fensterbesitz.h"
 #include "platform/qt/Fensterplatz.h"

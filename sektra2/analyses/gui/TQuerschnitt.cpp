@@ -1,4 +1,4 @@
-#include "sektra2/analyses/gui/Sektra2TQuerschnitt.h"
+#include "sektra2/analyses/gui/TQuerschnitt.h"
 
 #include "platform/core/Dialoge.h"
 #include "sektra2/analyses/Querschnittswerte.h"

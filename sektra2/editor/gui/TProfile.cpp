@@ -1,4 +1,4 @@
-#include "sektra2/editor/gui/Sektra2TProfile.h"
+#include "sektra2/editor/gui/TProfile.h"
 #include "platform/qt/Zahlfelder.h"
 
 #include "sektra2/editor/EditorZustand.h"

@@ -1,4 +1,4 @@
-#include "sektra2/analyses/gui/Sektra2TDrucken.h"
+#include "sektra2/analyses/gui/TDrucken.h"
 
 #include "platform/core/Dialoge.h"
 #include "platform/core/Druckdatei.h"
@@ -9,7 +9,7 @@
 #include "sektra2/analyses/gui/Druckauftraege.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/gui/Bibliothek.h"
-#include "sektra2/editor/gui/Sektra2TNumErg.h"
+#include "sektra2/editor/gui/TNumErg.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/editor/gui/QtTexte.h"

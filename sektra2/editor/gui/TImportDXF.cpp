@@ -1,4 +1,4 @@
-#include "sektra2/editor/gui/Sektra2TImportDXF.h"
+#include "sektra2/editor/gui/TImportDXF.h"
 
 #include <QCheckBox>
 #include <QLabel>

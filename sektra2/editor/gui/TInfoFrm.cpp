@@ -1,4 +1,4 @@
-#include "sektra2/editor/gui/Sektra2TInfoFrm.h"
+#include "sektra2/editor/gui/TInfoFrm.h"
 
 #include "platform/qt/Fensterplatz.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"

@@ -1,4 +1,4 @@
-#include "sektra2/editor/gui/Sektra2TAnsicht.h"
+#include "sektra2/editor/gui/TAnsicht.h"
 
 #include "platform/core/Dialoge.h"
 #include "platform/qt/QtFarbe.h"
