@@ -27,13 +27,13 @@ set_source_files_properties(model/Ablageorte.cpp model/Auflagerkraefte.cpp model
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_15)
 set_source_files_properties(model/Eingabefelder.cpp model/ErgebnisSatz.cpp model/ErgebnisStrom.cpp model/ErgebnisformZustand.cpp model/Ergebnisse.cpp model/ErgebnisseVerwerfen.cpp model/Globals.cpp model/HilfsFunctions.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_16)
-set_source_files_properties(model/ErgebnisDatei.cpp model/LastSaetze.cpp model/LetzteDateien.cpp model/MaterialVerweise.cpp model/ModellFenster.cpp model/NeuesModell.cpp model/Randspannungen.cpp model/SchleuderbetonWerte.cpp
+set_source_files_properties(model/ErgebnisDatei.cpp model/LastSaetze.cpp model/LetzteDateien.cpp model/MaterialVerweise.cpp model/ModellFenster.cpp model/NeuesModell.cpp model/SchleuderbetonWerte.cpp model/Stablaenge.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_17)
-set_source_files_properties(model/LastfallBelegung.cpp model/Lebenszyklus.cpp model/ModellDatei.cpp model/ModellPruefung.cpp model/ModellZiel.cpp model/Stablaenge.cpp model/StahlBrandtabelle.cpp model/StandardBaustoffe.cpp
+set_source_files_properties(model/LastfallBelegung.cpp model/Lebenszyklus.cpp model/ModellDatei.cpp model/ModellPruefung.cpp model/ModellZiel.cpp model/StahlBrandtabelle.cpp model/StandardBaustoffe.cpp model/TLastverlauf.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_18)
-set_source_files_properties(model/ModellDateiOeffnen.cpp model/ModellImport.cpp model/ModellSchreiber.cpp model/RechenwertePruefung.cpp model/TLastverlauf.cpp model/Temperaturfeld.cpp model/UndoRing.cpp model/VereinigeKnoten.cpp
+set_source_files_properties(model/ModellDateiOeffnen.cpp model/ModellImport.cpp model/ModellSchreiber.cpp model/Randspannungen.cpp model/Temperaturfeld.cpp model/UndoRing.cpp model/VereinigeKnoten.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_19)
-set_source_files_properties(model/ModellLeser.cpp model/UndoSchritt.cpp
+set_source_files_properties(model/ModellLeser.cpp model/RechenwertePruefung.cpp model/UndoSchritt.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_20)
 set_source_files_properties(output/Eingabedaten.cpp output/Ergebnisfenster.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_23)

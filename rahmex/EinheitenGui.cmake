@@ -23,7 +23,9 @@ set_source_files_properties(sections/gui/TMaterialTabelle.cpp sections/gui/TQuer
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_15)
 set_source_files_properties(shell/gui/ErgebnisPanel.cpp shell/gui/Fensterliste.cpp shell/gui/GraphEingabe.cpp shell/gui/GraphEingabeAufbau.cpp shell/gui/GraphEingabeBefehle.cpp shell/gui/GraphEingabeBild.cpp shell/gui/GraphEingabeErgebnisse.cpp shell/gui/GraphEingabeMaus.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_17)
-set_source_files_properties(shell/gui/GraphEingabeTasten.cpp shell/gui/GraphEingabeTexte.cpp shell/gui/RahmexZahlfelder.cpp shell/gui/TBeschriftungEGFrm.cpp shell/gui/TGespeicherteErg.cpp shell/gui/TInfoFrm.cpp shell/gui/TLastInkrementFrm.cpp
+set_source_files_properties(shell/gui/GraphEingabeRechnung.cpp shell/gui/GraphEingabeTexte.cpp shell/gui/RahmexZahlfelder.cpp shell/gui/TBeschriftungEGFrm.cpp shell/gui/TGespeicherteErg.cpp shell/gui/TInfoFrm.cpp shell/gui/TLastInkrementFrm.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_18)
-set_source_files_properties(shell/gui/TBerechnungskriterien.cpp shell/gui/TBerechnungskriterienTexte.cpp shell/gui/TBeschriftungFrm.cpp shell/gui/TFrmSelect.cpp shell/gui/Werkzeugsymbole.cpp
+set_source_files_properties(shell/gui/GraphEingabeTasten.cpp shell/gui/TBerechnungskriterienTexte.cpp shell/gui/TFrmSelect.cpp shell/gui/Werkzeugsymbole.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_19)
+set_source_files_properties(shell/gui/TBerechnungskriterien.cpp shell/gui/TBeschriftungFrm.cpp
+  TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_20)
