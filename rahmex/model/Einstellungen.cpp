@@ -9,6 +9,7 @@
 
 #include "platform/core/AtomarSpeichern.h"
 #include "platform/core/Dateipfade.h"
+#include "platform/core/Dialoge.h"
 #include "platform/core/TextUmwandlung.h"
 #include "platform/core/Win1252.h"
 #include "rahmex/model/Ablageorte.h"
@@ -345,14 +346,17 @@ std::vector<std::string> Zeilen(const std::string& text)
     return z;
 }
 
-// The lines of the settings file; the configuration folder falls back to a file shipped
-// in the program folder.
+// The lines of the settings file, a line longer than a path may be read as empty; the
+// configuration folder falls back to a file shipped in the program folder.
 bool LiesZeilen(std::vector<std::string>& zeilen)
 {
+    const auto lies = [](const std::string& pfad, std::string& inhalt) {
+        return platform::LiesZeilenBegrenzt(pfad, SprachZeile, platform::MaxPfadLaenge, inhalt);
+    };
     std::string inhalt;
-    if (!platform::LiesDatei(EinstellungsDateiName, inhalt)) {
+    if (!lies(EinstellungsDateiName, inhalt)) {
         const std::string mitgeliefert = ProgrammVerzeichnis + DateiName;
-        if (mitgeliefert == EinstellungsDateiName || !platform::LiesDatei(mitgeliefert, inhalt)) return false;
+        if (mitgeliefert == EinstellungsDateiName || !lies(mitgeliefert, inhalt)) return false;
     }
     zeilen = Zeilen(platform::TextDateiZuUtf8(inhalt));
     return true;
@@ -377,6 +381,19 @@ void UebernimmZeilen(const std::vector<std::string>& zeilen)
     }
     const std::string sprache = platform::Trimme(Zeile(zeilen, SprachZeile));
     SpracheEnglisch = !sprache.empty() && TextZuInt(sprache) == 1;
+}
+
+// The settings file whose failed save was reported last: a failure is reported once, again
+// only after a save has succeeded or for another file.
+std::string GemeldeterSpeicherfehler;
+
+void MeldeSpeicherfehler(const std::string& fehler)
+{
+    if (GemeldeterSpeicherfehler == EinstellungsDateiName) return;
+    GemeldeterSpeicherfehler = EinstellungsDateiName;
+    platform::MessageDlg(SprachText("Die Einstellungen konnten nicht gespeichert werden:", "The settings could not be saved:") +
+                             CRLF + fehler,
+                         platform::MsgTyp::Fehler, platform::Knopf::OK);
 }
 
 } // namespace
@@ -466,7 +483,11 @@ void SchreibeEinstellungen()
     for (int w : IntEinstellungen) text += std::to_string(w) + "\n";
     for (double w : RealEinstellungen) text += RealZeile(w) + "\n";
     text += SpracheEnglisch ? "1\n" : "0\n";
-    platform::SpeichereAtomar(EinstellungsDateiName, std::string_view(text));
+    std::string fehler;
+    if (platform::SpeichereAtomar(EinstellungsDateiName, std::string_view(text), &fehler))
+        GemeldeterSpeicherfehler.clear();
+    else
+        MeldeSpeicherfehler(fehler);
 }
 
 } // namespace rahmex

@@ -2,9 +2,11 @@
 
 #include "platform/core/AtomarSpeichern.h"
 #include "platform/core/Dateipfade.h"
+#include "platform/core/Dialoge.h"
 #include "platform/core/Programmordner.h"
 #include "platform/core/TextUmwandlung.h"
 #include "platform/core/Win1252.h"
+#include "platform/core/Zeilenende.h"
 #include "sektra2/engine/Grenzwerte.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2LetzteDateien.h"
@@ -71,10 +73,14 @@ bool LiesZeilen(const std::vector<std::string>& z)
     return true;
 }
 
+// The lines of the file: four recent files, Einstellungen[1..50] and eleven numbers; a line
+// longer than a path is read as empty.
+constexpr std::size_t DateiZeilen = 65;
+
 bool LiesDateiZeilen()
 {
     std::string inhalt;
-    if (!platform::LiesDatei(IniDateiName, inhalt)) return false;
+    if (!platform::LiesZeilenBegrenzt(IniDateiName, DateiZeilen, platform::MaxPfadLaenge, inhalt)) return false;
     return LiesZeilen(Zeilen(platform::TextDateiZuUtf8(inhalt)));
 }
 
@@ -214,6 +220,19 @@ void MerkeHinweise(std::vector<std::string> hinweise, std::vector<std::string> w
     EinstellungsHinweiseLetzte = std::move(hinweise);
 }
 
+// The settings file whose failed save was reported last: a failure is reported once, again
+// only after a save has succeeded or for another file.
+std::string GemeldeterSpeicherfehler;
+
+void MeldeSpeicherfehler(const std::string& fehler)
+{
+    if (GemeldeterSpeicherfehler == IniDateiName) return;
+    GemeldeterSpeicherfehler = IniDateiName;
+    platform::MessageDlg(SprachText("Die Einstellungen konnten nicht gespeichert werden:", "The settings could not be saved:") +
+                             platform::CRLF + fehler,
+                         platform::MsgTyp::Fehler, platform::Knopf::OK);
+}
+
 } // namespace
 
 std::string EinstellungsDateiName()
@@ -269,7 +288,11 @@ std::string EinstellungsText()
 void SchreibeEinstellungen()
 {
     Einstellungen[EditorPos::Fangradius] = Fangradius;
-    platform::SpeichereAtomar(IniDateiName, std::string_view(EinstellungsText()));
+    std::string fehler;
+    if (platform::SpeichereAtomar(IniDateiName, std::string_view(EinstellungsText()), &fehler))
+        GemeldeterSpeicherfehler.clear();
+    else
+        MeldeSpeicherfehler(fehler);
 }
 
 std::vector<std::string> PruefeEinstellungen()

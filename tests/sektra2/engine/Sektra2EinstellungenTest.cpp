@@ -310,6 +310,51 @@ TEST_F(Einstellungsdatei, SchreibenUndWiederLesen)
     EXPECT_EQ(ZuletztGeoeffnet[2], "/x/zweite.qsk");
 }
 
+// A settings file that cannot be written is reported once in the library's language, and again
+// after a save has succeeded in between.
+TEST_F(Einstellungsdatei, NichtGespeicherteEinstellungenWerdenGemeldet)
+{
+    struct Fall { bool englisch; const char* anfang; };
+    const Fall faelle[] = {
+        {false, "Die Einstellungen konnten nicht gespeichert werden:\r\n"},
+        {true, "The settings could not be saved:\r\n"},
+    };
+    std::size_t gemeldet = 0;
+    for (const Fall& f : faelle) {
+        SpracheEnglisch = f.englisch;
+        IniDateiName = Datei("fehlt/Sektra2.INI");
+        SchreibeEinstellungen();
+        SchreibeEinstellungen();
+        ASSERT_EQ(dialoge.Texte().size(), ++gemeldet) << f.anfang;
+        const std::string m = dialoge.Texte().back();
+        EXPECT_EQ(m.rfind(f.anfang, 0), 0u) << m;
+        EXPECT_NE(m.find(IniDateiName), std::string::npos) << m;
+        IniDateiName = Datei("Sektra2.INI");
+        SchreibeEinstellungen();
+        EXPECT_EQ(dialoge.Texte().size(), gemeldet);
+    }
+}
+
+// A recent file longer than a path can be is dropped; the lines after it are read as usual.
+TEST_F(Einstellungsdatei, UeberlangeLetzteDateiWirdVerworfen)
+{
+    struct Fall { std::size_t laenge; bool bleibt; };
+    const Fall faelle[] = {{100, true}, {4096, true}, {4097, false}, {3u << 20, false}};
+    for (const Fall& f : faelle) {
+        auto z = Zeilen();
+        const std::string lang = "/" + std::string(f.laenge - 7, 'x') + "/a.qsk";
+        ASSERT_EQ(lang.size(), f.laenge);
+        z[2] = lang;
+        Schreibe(z);
+        LeseEinstellungen();
+        EXPECT_EQ(ZuletztGeoeffnet[1], "/daten/a.qsk");
+        EXPECT_EQ(ZuletztGeoeffnet[3], f.bleibt ? lang : "") << f.laenge;
+        EXPECT_EQ(ZuletztGeoeffnet[4], "/daten/d.qsk");
+        EXPECT_EQ(Einstellungen[50], 150);
+        EXPECT_EQ(StandardParameter[1], -3.0);
+    }
+}
+
 TEST_F(Einstellungsdatei, KurzOhneDateiSetztNurNettoflaeche)
 {
     Einstellungen[EditorPos::NettoBetonflaeche] = 0;
