@@ -16,7 +16,7 @@ std::string TrimmeDateiname(std::string_view text);
 
 // Replaces the first occurrence of `gesucht` by `ersatz` as long as one is left. When
 // `ersatz` itself contains `gesucht`, one pass from left to right instead (the repetition
-// would not end); an empty `gesucht` changes nothing.
+// would not end); an empty `gesucht` changes nothing. Time linear in the text's length.
 void ErsetzeAlle(std::string& text, std::string_view gesucht, std::string_view ersatz);
 
 // The first n characters (code points) of a UTF-8 text; never splits a character.

@@ -82,6 +82,10 @@ TEST(TextUmwandlung, ErsetzeAlle)
         {"aaa", "a", "aa", "aaaaaa"},     // replacement holds the searched text: one pass
         {"abc", "", "x", "abc"},
         {"abc", "x", "y", "abc"},
+        {"xaabby", "ab", "", "xy"},       // the new occurrence spans the replaced text
+        {"aaabbb", "ab", "c", "aacbb"},
+        {"a\r\n\r\nb\r\n", "\r\n", "\n", "a\n\nb\n"},
+        {"{0}{0}{1}", "{0}", "{0}{0}", "{0}{0}{0}{0}{1}"},
     };
     for (const auto& f : faelle) {
         std::string s = f.text;
