@@ -106,6 +106,15 @@ double LiesZahlMitKomma(std::string_view text)
     return LiesZahlNachsichtig(Trimme(s));
 }
 
+std::optional<double> LiesZahlMitKommaStreng(std::string_view text)
+{
+    std::string s(text);
+    if (const auto p = s.find(','); p != std::string::npos) s[p] = '.';
+    const auto w = LiesZahlStreng(Trimme(s));
+    if (!w || !std::isfinite(static_cast<double>(*w))) return std::nullopt;
+    return static_cast<double>(*w);
+}
+
 std::string ErsteZeichen(std::string_view text, std::size_t n)
 {
     std::size_t zeichen = 0;
@@ -114,6 +123,14 @@ std::string ErsteZeichen(std::string_view text, std::size_t n)
         if (!folgebyte && zeichen++ == n) return std::string(text.substr(0, i));
     }
     return std::string(text);
+}
+
+std::string GekuerzterText(std::string_view text)
+{
+    constexpr std::size_t Zeichen = 40;
+    std::string t = ErsteZeichen(text, Zeichen);
+    if (t.size() < text.size()) t += "...";
+    return t;
 }
 
 void ErsetzeAlle(std::string& text, std::string_view gesucht, std::string_view ersatz)

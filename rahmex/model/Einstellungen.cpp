@@ -309,13 +309,26 @@ std::string Zahltext(double w)
 }
 
 // "Rahmex.ini, line n: name[pos] = value is not between a and b; ... is used."
+std::string Hinweiskopf(int zeile, const std::string& feld, int pos, const std::string& wert)
+{
+    return std::string(DateiName) + ", " + SprachText("Zeile ", "line ") + std::to_string(zeile) + ": " + feld + "[" +
+           std::to_string(pos) + "] = " + wert;
+}
+
 std::string Hinweis(int zeile, const std::string& feld, int pos, const std::string& wert, const std::string& bereich,
                     const std::string& ersatz)
 {
-    const std::string kopf = std::string(DateiName) + ", " + SprachText("Zeile ", "line ") + std::to_string(zeile) +
-                             ": " + feld + "[" + std::to_string(pos) + "] = " + wert;
+    const std::string kopf = Hinweiskopf(zeile, feld, pos, wert);
     return SprachText(kopf + " liegt außerhalb von " + bereich + "; es gilt " + ersatz + ".",
                       kopf + " is outside " + bereich + "; " + ersatz + " is used.");
+}
+
+// "Rahmex.ini, line n: RealEinstellungen[pos] = text is not a number; ... is used."
+std::string KeineZahlHinweis(int zeile, int pos, const std::string& text, double ersatz)
+{
+    const std::string kopf = Hinweiskopf(zeile, "RealEinstellungen", pos, platform::GekuerzterText(text));
+    return SprachText(kopf + " ist keine Zahl; es gilt " + Zahltext(ersatz) + ".",
+                      kopf + " is not a number; " + Zahltext(ersatz) + " is used.");
 }
 
 std::string Bereichstext(const Kriteriumsgrenze& g)
@@ -369,18 +382,29 @@ std::string RealZeile(double w)
 }
 
 // Throws KonvertierungsFehler for a line that is no integer.
-void UebernimmZeilen(const std::vector<std::string>& zeilen)
+// A real line that holds no number gives the default of its position and a note in `hinweise`.
+void UebernimmZeilen(const std::vector<std::string>& zeilen, std::vector<std::string>& hinweise)
 {
     for (int i = 1; i <= 6; ++i) LetzteDateien[i] = Zeile(zeilen, i);
     for (int i = 1; i <= IntEinstellungsFeld::Anzahl; ++i)
         IntEinstellungen[i] = TextZuInt(Zeile(zeilen, ErsteIntZeile + i - 1));
+    std::vector<int> keineZahl;
     for (int i = 1; i <= RealEinstellungsFeld::Anzahl; ++i) {
+        const std::string text = Zeile(zeilen, ErsteRealZeile + i - 1);
+        if (!platform::Trimme(text).empty() && !platform::LiesZahlMitKommaStreng(text)) {
+            RealEinstellungen[i] = Standardwert(RealStandard, i);
+            keineZahl.push_back(i);
+            continue;
+        }
         // Rounded as the file will hold it, so the limits judge what is written again.
-        const double w = TextZuZahl(Zeile(zeilen, ErsteRealZeile + i - 1));
-        RealEinstellungen[i] = TextZuZahl(RealZeile(w));
+        RealEinstellungen[i] = TextZuZahl(RealZeile(TextZuZahl(text)));
     }
     const std::string sprache = platform::Trimme(Zeile(zeilen, SprachZeile));
     SpracheEnglisch = !sprache.empty() && TextZuInt(sprache) == 1;
+    for (int i : keineZahl) {
+        const int zeile = ErsteRealZeile + i - 1;
+        hinweise.push_back(KeineZahlHinweis(zeile, i, platform::Trimme(Zeile(zeilen, zeile)), RealEinstellungen[i]));
+    }
 }
 
 // The settings file whose failed save was reported last: a failure is reported once, again
@@ -456,11 +480,11 @@ void BegrenzeIntEinstellungen(std::span<const int> positionen)
 void LeseEinstellungen()
 {
     EinstellungsDateiName = SchreibVerzeichnis() + DateiName;
-    std::vector<std::string> zeilen;
+    std::vector<std::string> zeilen, hinweise;
     bool ok = LiesZeilen(zeilen);
     if (ok) {
         try {
-            UebernimmZeilen(zeilen);
+            UebernimmZeilen(zeilen, hinweise);
         } catch (const KonvertierungsFehler&) {
             ok = false;
         }
@@ -468,8 +492,11 @@ void LeseEinstellungen()
     if (!ok) {
         StandardEinstellungen();
         for (auto& d : LetzteDateien) d.clear();
+        hinweise.clear();
     }
-    EinstellungsHinweiseLetzte = PruefeEinstellungen();
+    const std::vector<std::string> bereiche = PruefeEinstellungen();
+    hinweise.insert(hinweise.end(), bereiche.begin(), bereiche.end());
+    EinstellungsHinweiseLetzte = std::move(hinweise);
     for (const std::string& h : EinstellungsHinweiseLetzte) std::clog << h << '\n';
     UebernehmeBerechnungskriterien();
     AktualisiereDateiMenue();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -71,6 +73,19 @@ TEST(TextUmwandlung, ErsteZeichen)
     EXPECT_EQ(ErsteZeichen("Stäbe", 3), "Stä");
     EXPECT_EQ(ErsteZeichen("Stäbe", 2), "St");
     EXPECT_EQ(ErsteZeichen("Stäbe", 5), "Stäbe");
+}
+
+TEST(TextUmwandlung, LiesZahlMitKommaStreng)
+{
+    struct F { const char* text; std::optional<double> wert; };
+    const F faelle[] = {
+        {"0,5", 0.5}, {" 1.25 ", 1.25}, {"-3", -3.0}, {"1E300", 1e300}, {"2,5e-3", 2.5e-3},
+        {"xyz", std::nullopt}, {"NaN", std::nullopt}, {"inf", std::nullopt}, {"-inf", std::nullopt},
+        {"1e999", std::nullopt}, {"12abc", std::nullopt}, {"", std::nullopt}, {"1,5,0", std::nullopt},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(LiesZahlMitKommaStreng(f.text), f.wert) << f.text;
+    EXPECT_EQ(GekuerzterText("kurz"), "kurz");
+    EXPECT_EQ(GekuerzterText(std::string(41, 'x')), std::string(40, 'x') + "...");
 }
 
 TEST(TextUmwandlung, ErsetzeAlle)

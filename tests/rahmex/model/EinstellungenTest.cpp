@@ -283,6 +283,30 @@ TEST_F(Einstellungen, GeleseneRealsHabenIhreBereiche)
     }
 }
 
+// A real line that holds no number is shown as it stands and gives the default; a number too
+// large for fixed digits is shown with an exponent.
+TEST_F(Einstellungen, RealZeilenOhneZahlWerdenGezeigtWieSieStehen)
+{
+    struct Fall { int pos; const char* text; double erwartet; const char* hinweis; };
+    const Fall faelle[] = {
+        {EinstPos::LTeil, "NaN", 0.5, "Zeile 221: RealEinstellungen[15] = NaN ist keine Zahl; es gilt 0,5."},
+        {EinstPos::LTeil, "inf", 0.5, "Zeile 221: RealEinstellungen[15] = inf ist keine Zahl; es gilt 0,5."},
+        {EinstPos::LTeil, " xyz ", 0.5, "Zeile 221: RealEinstellungen[15] = xyz ist keine Zahl; es gilt 0,5."},
+        {EinstPos::LTeil, "1E300", 0.5, "Zeile 221: RealEinstellungen[15] = 1e300 liegt außerhalb von [0,001 .. 1000]; es gilt 0,5."},
+        {EinstPos::Rastergroesse, "-1,5E20", 1.0, "Zeile 207: RealEinstellungen[1] = -1,5e20 liegt außerhalb"},
+        {50, "zwölf", 0.0, "Zeile 256: RealEinstellungen[50] = zwölf ist keine Zahl; es gilt 0."},
+    };
+    for (const Fall& f : faelle) {
+        auto z = StandardZeilen();
+        z[static_cast<std::size_t>(206 + f.pos - 1)] = f.text;
+        SchreibeInhalt(Ini(), Text(z));
+        LeseEinstellungen();
+        EXPECT_EQ(RealEinstellungen[f.pos], f.erwartet) << f.hinweis;
+        ASSERT_EQ(EinstellungsHinweise().size(), 1u) << f.hinweis;
+        EXPECT_NE(EinstellungsHinweise()[0].find(f.hinweis), std::string::npos) << EinstellungsHinweise()[0];
+    }
+}
+
 TEST_F(Einstellungen, KeineGanzzahlGibtDieStandardwerte)
 {
     auto z = StandardZeilen();

@@ -251,6 +251,13 @@ TEST_F(Einstellungsdatei, ZahlenNachDenEinstellungenHabenIhreBereiche)
         {57, "-2", &Rastergroesse, 1.0, "Zeile 58: Rastergroesse = -2 liegt außerhalb von [0 .. 1000000]; es gilt 1."},
         {58, "-1000000000", &EpsBetonDruck, -3.5, "Zeile 59: EpsBetonDruck = -1000000000 ist nicht zulässig; es gilt -3.5."},
         {61, "5000", &EpsStahlZug, 20.0, "Zeile 62: EpsStahlZug = 5000 ist nicht zulässig; es gilt 20."},
+        // Lines without a number as they stand, numbers beyond fixed digits with an exponent.
+        {54, "xyz", &DehnungslinienAbstand, 1.0, "Zeile 55: DehnungslinienAbstand = xyz ist keine Zahl; es gilt 1."},
+        {54, "NaN", &DehnungslinienAbstand, 1.0, "Zeile 55: DehnungslinienAbstand = NaN ist keine Zahl; es gilt 1."},
+        {57, "inf", &Rastergroesse, 1.0, "Zeile 58: Rastergroesse = inf ist keine Zahl; es gilt 1."},
+        {57, "1E300", &Rastergroesse, 1.0, "Zeile 58: Rastergroesse = 1e300 liegt außerhalb von [0 .. 1000000]; es gilt 1."},
+        {58, "NaN", &EpsBetonDruck, -3.5, "Zeile 59: EpsBetonDruck = NaN ist nicht zulässig; es gilt -3.5."},
+        {61, "-1E300", &EpsStahlZug, 20.0, "Zeile 62: EpsStahlZug = -1e300 ist nicht zulässig; es gilt 20."},
     };
     for (const Fall& f : faelle) {
         auto z = Zeilen();
