@@ -79,7 +79,6 @@ public:
     Sperre& operator=(const Sperre&) = delete;
     ~Sperre() { Frei(); }
 
-    int Fd() const { return fd_; }
     void Frei()
     {
         if (fd_ >= 0) ::close(fd_);

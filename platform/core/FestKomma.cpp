@@ -37,9 +37,9 @@ void ErhoeheUmEins(std::string& ziffern)
     ziffern.insert(ziffern.begin(), '1');
 }
 
-// Magnitudes from here on are beyond the integers a double holds exactly: they are written
-// with an exponent.
-constexpr double ExponentAb = 1E16;
+// Magnitudes from here on are beyond the integers a double holds exactly and above the
+// largest values the programs enter (rigid springs of 1E16): they are written with an exponent.
+constexpr double ExponentAb = 1E17;
 // Significant digits of a shortened mantissa.
 constexpr int MantissenStellen = 15;
 

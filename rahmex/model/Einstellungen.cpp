@@ -308,13 +308,13 @@ std::string Zahltext(double w)
     return ZahlZuText(8, 1, w);
 }
 
-// "Rahmex.ini, line n: name[pos] = value is not between a and b; ... is used."
 std::string Hinweiskopf(int zeile, const std::string& feld, int pos, const std::string& wert)
 {
     return std::string(DateiName) + ", " + SprachText("Zeile ", "line ") + std::to_string(zeile) + ": " + feld + "[" +
            std::to_string(pos) + "] = " + wert;
 }
 
+// "Rahmex.ini, line n: name[pos] = value is not between a and b; ... is used."
 std::string Hinweis(int zeile, const std::string& feld, int pos, const std::string& wert, const std::string& bereich,
                     const std::string& ersatz)
 {

@@ -161,13 +161,13 @@ std::string Werttext(int zeile, double w)
     return k == KeineZahlen.end() ? Zahltext(w) : platform::GekuerzterText(k->second);
 }
 
-// "Sektra2.INI, line n: name = value is outside [a .. b]; ... is used."
 std::string Hinweiskopf(int zeile, const std::string& feld, const std::string& wert)
 {
     return std::string(DateiName) + ", " + SprachText("Zeile ", "line ") + std::to_string(zeile) + ": " + feld +
            " = " + wert;
 }
 
+// "Sektra2.INI, line n: name = value is outside [a .. b]; ... is used."
 std::string Hinweis(int zeile, const std::string& feld, const std::string& wert, const std::string& bereich,
                     const std::string& ersatz)
 {

@@ -271,24 +271,7 @@ TEST_F(Einstellungen, GeleseneRealsHabenIhreBereiche)
         {EinstPos::LTeil, "5000", 0.5, "Zeile 221: RealEinstellungen[15] = 5000 liegt außerhalb von [0,001 .. 1000]; es gilt 0,5."},
         {EinstPos::MinTeilnachVerf, "0", 0.002, "Zeile 222: RealEinstellungen[16] = 0 liegt außerhalb von (0 .. 1000]"},
         {EinstPos::KonvergenzFE1, "0", 0.001, "Zeile 217: RealEinstellungen[11] = 0 liegt außerhalb von [0,00000001 ..]; es gilt 0,001."},
-    };
-    for (const Fall& f : faelle) {
-        auto z = StandardZeilen();
-        z[static_cast<std::size_t>(206 + f.pos - 1)] = f.text;
-        SchreibeInhalt(Ini(), Text(z));
-        LeseEinstellungen();
-        EXPECT_EQ(RealEinstellungen[f.pos], f.erwartet) << f.hinweis;
-        ASSERT_EQ(EinstellungsHinweise().size(), 1u) << f.hinweis;
-        EXPECT_NE(EinstellungsHinweise()[0].find(f.hinweis), std::string::npos) << EinstellungsHinweise()[0];
-    }
-}
-
-// A real line that holds no number is shown as it stands and gives the default; a number too
-// large for fixed digits is shown with an exponent.
-TEST_F(Einstellungen, RealZeilenOhneZahlWerdenGezeigtWieSieStehen)
-{
-    struct Fall { int pos; const char* text; double erwartet; const char* hinweis; };
-    const Fall faelle[] = {
+        // A line without a number as it stands with the default, a large number with an exponent.
         {EinstPos::LTeil, "NaN", 0.5, "Zeile 221: RealEinstellungen[15] = NaN ist keine Zahl; es gilt 0,5."},
         {EinstPos::LTeil, "inf", 0.5, "Zeile 221: RealEinstellungen[15] = inf ist keine Zahl; es gilt 0,5."},
         {EinstPos::LTeil, " xyz ", 0.5, "Zeile 221: RealEinstellungen[15] = xyz ist keine Zahl; es gilt 0,5."},
