@@ -4,12 +4,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -18,6 +21,11 @@ namespace {
 
 constexpr int MaxVerknuepfungen = 40;
 constexpr mode_t NeueDateiRechte = 0644;
+// A leftover that cannot be locked (no locks on its file system, no permission to open it) is
+// removed only after this many seconds without a change.
+constexpr time_t AlterOhneSperre = 3600;
+// Attempts at a new temporary file that the clean-up of another save removed before it was locked.
+constexpr int SperrVersuche = 100;
 
 std::string Ordner(const std::string& pfad)
 {
@@ -52,6 +60,62 @@ bool Schliesse(int fd, bool ok)
 // Creates a new file named `vorlage` with its last six characters made unique; -1 on failure.
 int NeueDatei(std::string& vorlage) { return ::mkstemp(vorlage.data()); }
 
+// An open descriptor that keeps a shared lock on a temporary file of a running save: the
+// clean-up of another save of the same target removes only files it can lock alone.
+class Sperre {
+public:
+    Sperre() = default;
+    explicit Sperre(int fd) : fd_(fd) {}
+    Sperre(Sperre&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
+    Sperre& operator=(Sperre&& o) noexcept
+    {
+        if (this != &o) {
+            Frei();
+            fd_ = std::exchange(o.fd_, -1);
+        }
+        return *this;
+    }
+    Sperre(const Sperre&) = delete;
+    Sperre& operator=(const Sperre&) = delete;
+    ~Sperre() { Frei(); }
+
+    void Frei()
+    {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+bool GleicheDatei(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Locks the open file `fd` shared, waiting while a clean-up holds it; false when it no longer
+// has the name `pfad` (a clean-up removed it first). Without locks on the file system the
+// file stays unlocked, and the clean-up goes by its age.
+bool SperreGeteilt(int fd, const std::string& pfad)
+{
+    while (::flock(fd, LOCK_SH) != 0 && errno == EINTR) {
+    }
+    struct stat offen{}, name{};
+    return ::fstat(fd, &offen) == 0 && ::lstat(pfad.c_str(), &name) == 0 && GleicheDatei(offen, name);
+}
+
+// NeueDatei with the new file locked (Sperre); -1 on failure.
+int NeueGesperrteDatei(std::string& vorlage)
+{
+    const std::string muster = vorlage;
+    for (int versuch = 0; versuch < SperrVersuche; ++versuch) {
+        vorlage = muster;
+        const int fd = NeueDatei(vorlage);
+        if (fd < 0 || SperreGeteilt(fd, vorlage)) return fd;
+        ::close(fd);
+    }
+    errno = EAGAIN;
+    return -1;
+}
+
 // Copies the file `von` to the new file `nach` with its permission bits (where hard links are
 // not supported).
 bool Kopiere(const std::string& von, const std::string& nach, mode_t rechte)
@@ -82,7 +146,28 @@ std::string NameOhneOrdner(const std::string& pfad)
     return i == std::string::npos ? pfad : pfad.substr(i + 1);
 }
 
-// Removes the temporary files that an interrupted save of `pfad` left in its folder.
+bool LangeUnveraendert(const struct stat& st) { return st.st_ctime + AlterOhneSperre < ::time(nullptr); }
+
+// Removes the regular file `pfad` unless a running save holds it (Sperre).
+void EntferneRest(const std::string& pfad)
+{
+    struct stat st{};
+    if (::lstat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    int fd = ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) fd = ::open(pfad.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == EACCES && LangeUnveraendert(st)) ::unlink(pfad.c_str());
+        return;
+    }
+    struct stat offen{};
+    const bool frei = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || (errno != EWOULDBLOCK && LangeUnveraendert(st));
+    if (frei && ::fstat(fd, &offen) == 0 && ::lstat(pfad.c_str(), &st) == 0 && GleicheDatei(offen, st))
+        ::unlink(pfad.c_str());
+    ::close(fd);
+}
+
+// Removes the temporary files that an interrupted save of `pfad` left in its folder; those of
+// saves still running stay.
 void RaeumeReste(const std::string& pfad)
 {
     const std::string ordner = Ordner(pfad), ziel = NameOhneOrdner(pfad);
@@ -92,10 +177,7 @@ void RaeumeReste(const std::string& pfad)
     while (const dirent* e = ::readdir(d))
         if (IstTempName(e->d_name, ziel)) reste.push_back(ordner + "/" + e->d_name);
     ::closedir(d);
-    for (const std::string& r : reste) {
-        struct stat st{};
-        if (::lstat(r.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(r.c_str());
-    }
+    for (const std::string& r : reste) EntferneRest(r);
 }
 
 // One target of the set and what has been done to it.
@@ -105,6 +187,7 @@ struct Schritt {
     const DateiSchreiber* Schreiber = nullptr; // writes the new contents instead of Daten
     std::string Temp;        // the new contents, until renamed
     std::string Alt;         // the old file, kept under a second name
+    Sperre TempSperre, AltSperre; // held until the save ends
     bool Ersetzt = false;    // the target holds the new state
 
     bool Neu() const { return Daten || Schreiber; }
@@ -136,6 +219,10 @@ public:
             if (!Ersetze(s)) return Abbruch(s.Pfad, fehler);
         for (Schritt& s : schritte_)
             if (!s.Alt.empty()) ::unlink(s.Alt.c_str());
+        for (Schritt& s : schritte_) {
+            s.TempSperre.Frei();
+            s.AltSperre.Frei();
+        }
         for (const Schritt& s : schritte_) SichereOrdner(s.Pfad);
         for (const Schritt& s : schritte_) RaeumeReste(s.Pfad);
         return true;
@@ -145,17 +232,17 @@ private:
     bool SchreibeTemp(Schritt& s)
     {
         std::string temp = s.Pfad + std::string(TempEndung) + "XXXXXX";
-        const int fd = NeueDatei(temp);
+        const int fd = NeueGesperrteDatei(temp);
         if (fd < 0) return false;
         s.Temp = temp;
+        s.TempSperre = Sperre(fd);
         struct stat st{};
         const mode_t rechte = ::stat(s.Pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_mode & 07777 : NeueDateiRechte;
-        if (s.Daten) return Schliesse(fd, SchreibeAlles(fd, *s.Daten) && ::fchmod(fd, rechte) == 0 && ::fsync(fd) == 0);
-        if (!Schliesse(fd, ::fchmod(fd, rechte) == 0)) return false;
+        if (s.Daten) return SchreibeAlles(fd, *s.Daten) && ::fchmod(fd, rechte) == 0 && ::fsync(fd) == 0;
+        if (::fchmod(fd, rechte) != 0) return false;
         errno = EIO; // a writer that fails without a system error
         if (!(*s.Schreiber)(temp)) return false;
-        const int neu = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
-        return neu >= 0 && Schliesse(neu, ::fsync(neu) == 0);
+        return ::fsync(fd) == 0;
     }
 
     // Keeps the old file under a second name, then puts the new state in place.
@@ -173,23 +260,49 @@ private:
         return true;
     }
 
-    static bool SichereAlt(Schritt& s, const struct stat& st)
+    static bool SichereAlt(Schritt& s, struct stat st)
     {
-        if (S_ISDIR(st.st_mode)) {
-            errno = EISDIR;
-            return false;
+        for (int versuch = 0; versuch < SperrVersuche; ++versuch) {
+            if (S_ISDIR(st.st_mode)) {
+                errno = EISDIR;
+                return false;
+            }
+            std::string alt = s.Pfad + std::string(AltEndung) + "XXXXXX";
+            const int fd = NeueDatei(alt);
+            if (fd < 0) return false;
+            ::close(fd);
+            ::unlink(alt.c_str());
+            if (::link(s.Pfad.c_str(), alt.c_str()) != 0) {
+                if (errno == ENOENT) {
+                    // Another save replaced the target meanwhile and its old file had no name
+                    // left: keep the new one, or nothing when the target is gone.
+                    if (::lstat(s.Pfad.c_str(), &st) != 0) return true;
+                    continue;
+                }
+                const bool ohneLinks = errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK || errno == ENOSYS;
+                if (!ohneLinks || !S_ISREG(st.st_mode) || !Kopiere(s.Pfad, alt, st.st_mode)) return false;
+            }
+            if (!S_ISREG(st.st_mode)) {
+                s.Alt = alt;
+                return true;
+            }
+            // Unreadable old files stay unlocked: the clean-up leaves them alone for a while.
+            int sperre = ::open(alt.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (sperre < 0) sperre = ::open(alt.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (sperre < 0 && errno != EACCES) {
+                if (errno == ENOENT) continue; // removed by another save's clean-up
+                return false;
+            }
+            if (sperre >= 0 && !SperreGeteilt(sperre, alt)) {
+                ::close(sperre);
+                continue;
+            }
+            s.Alt = alt;
+            s.AltSperre = Sperre(sperre);
+            return true;
         }
-        std::string alt = s.Pfad + std::string(AltEndung) + "XXXXXX";
-        const int fd = NeueDatei(alt);
-        if (fd < 0) return false;
-        ::close(fd);
-        ::unlink(alt.c_str());
-        if (::link(s.Pfad.c_str(), alt.c_str()) != 0) {
-            const bool ohneLinks = errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK || errno == ENOSYS;
-            if (!ohneLinks || !S_ISREG(st.st_mode) || !Kopiere(s.Pfad, alt, st.st_mode)) return false;
-        }
-        s.Alt = alt;
-        return true;
+        errno = EAGAIN;
+        return false;
     }
 
     // Gives every target its old state back and removes what was written.
@@ -206,6 +319,8 @@ private:
                 ::unlink(s->Alt.c_str());
             }
             if (!s->Temp.empty()) ::unlink(s->Temp.c_str());
+            s->TempSperre.Frei();
+            s->AltSperre.Frei();
         }
         return false;
     }
@@ -279,6 +394,33 @@ bool LiesDatei(const std::string& pfad, std::string& inhalt)
     s << f.rdbuf();
     if (f.bad()) return false;
     inhalt = std::move(s).str();
+    return true;
+}
+
+bool LiesZeilenBegrenzt(const std::string& pfad, std::size_t maxZeilen, std::size_t maxLaenge, std::string& inhalt)
+{
+    std::ifstream f(pfad, std::ios::binary);
+    if (!f) return false;
+    std::streambuf& quelle = *f.rdbuf();
+    std::string text, zeile;
+    bool zuLang = false;
+    std::size_t zeilen = 0;
+    for (int c; zeilen < maxZeilen && (c = quelle.sbumpc()) != std::char_traits<char>::eof();) {
+        if (c == '\n') {
+            text += zeile;
+            text += '\n';
+            zeile.clear();
+            zuLang = false;
+            ++zeilen;
+        } else if (!zuLang && (zeile.size() < maxLaenge || (zeile.size() == maxLaenge && c == '\r'))) {
+            zeile += static_cast<char>(c);
+        } else {
+            zeile.clear();
+            zuLang = true;
+        }
+    }
+    if (zeilen < maxZeilen) text += zeile;
+    inhalt = std::move(text);
     return true;
 }
 

@@ -23,7 +23,8 @@ struct DateiZiel {
 // that replaces another keeps the other's permission bits, a new file gets 0644. A file to
 // remove is removed by its own name (a link itself, not its target). After success, the
 // temporary files that an interrupted earlier save of a target left beside it (its name +
-// ".tmp" or ".alt" + six letters or digits) are removed.
+// ".tmp" or ".alt" + six letters or digits) are removed; a save keeps its own locked while it
+// runs, so that another save of the same target leaves them alone.
 bool SpeichereAtomar(std::span<const DateiZiel> ziele, std::string* fehler = nullptr);
 
 // One file saved in the same way.
@@ -45,5 +46,10 @@ std::string Verknuepfungsziel(const std::string& pfad);
 
 // Reads a whole file; false when it cannot be opened or read.
 bool LiesDatei(const std::string& pfad, std::string& inhalt);
+
+// Reads the first `maxZeilen` lines of a text file (each ended by LF, the last one maybe not),
+// each of at most `maxLaenge` bytes before its CR LF or LF: a longer line is passed over without
+// holding it and read as an empty line. False when the file cannot be opened or read.
+bool LiesZeilenBegrenzt(const std::string& pfad, std::size_t maxZeilen, std::size_t maxLaenge, std::string& inhalt);
 
 } // namespace platform

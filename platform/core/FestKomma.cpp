@@ -1,5 +1,6 @@
 #include "platform/core/FestKomma.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -34,6 +35,22 @@ void ErhoeheUmEins(std::string& ziffern)
         ziffern[i] = '0';
     }
     ziffern.insert(ziffern.begin(), '1');
+}
+
+// Magnitudes from here on are beyond the integers a double holds exactly and above the
+// largest values the programs enter (rigid springs of 1E16): they are written with an exponent.
+constexpr double ExponentAb = 1E17;
+// Significant digits of a shortened mantissa.
+constexpr int MantissenStellen = 15;
+
+// x with an exponent: mantissa with d decimals (rounded), "e" and the exponent.
+std::string MitExponent(double x, int d)
+{
+    char puffer[64];
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::scientific, d);
+    const std::string_view text(puffer, static_cast<std::size_t>(r.ptr - puffer));
+    const auto e = text.find('e');
+    return std::string(text.substr(0, e)) + "e" + std::to_string(std::atoi(std::string(text.substr(e + 1)).c_str()));
 }
 
 } // namespace
@@ -106,6 +123,18 @@ std::string FestKommaMitExponent(double x, double grenze, int breite, int dezima
 
 std::string FestKommaFrei(double x, int dezimalen, int kuerzen)
 {
+    if (std::isfinite(x) && std::fabs(x) >= ExponentAb) {
+        const bool kurz = kuerzen == 1 && dezimalen > 0;
+        std::string s = MitExponent(x, kurz ? MantissenStellen - 1 : std::max(dezimalen, 0));
+        if (kurz) {
+            auto e = s.find('e');
+            while (s[e - 1] == '0') s.erase(--e, 1);
+            if (s[e - 1] == '.') s.erase(e - 1, 1);
+        } else if (!(x < 0)) {
+            s.insert(s.begin(), ' ');
+        }
+        return s;
+    }
     std::string s = FestKomma(x, 20, dezimalen);
     s.erase(0, s.find_first_not_of(' '));
     if (kuerzen == 1 && dezimalen > 0) {

@@ -25,7 +25,9 @@ std::string FestKommaMitExponent(double x, double grenze, int breite, int dezima
 // Free-width text: FestKomma(x, 20, d) without blanks; with kuerzen = 1 and d > 0 the
 // trailing zeros and then a trailing point are removed, otherwise a value that is not
 // negative gets one blank in front (where others have the minus); a negative zero ("-0",
-// "-0.00", ...) loses its sign without a blank.
+// "-0.00", ...) loses its sign without a blank. A magnitude of 1E17 or more (beyond the
+// integers a double holds exactly) is written with an exponent: "1.5e20", its mantissa with 15
+// significant digits shortened when kuerzen = 1 and d > 0, else with d decimals.
 std::string FestKommaFrei(double x, int dezimalen, int kuerzen);
 
 // Blanks in front of s up to `breite` characters; longer texts stay whole.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 
@@ -107,6 +108,15 @@ double LiesZahlMitKomma(std::string_view text)
     return LiesZahlNachsichtig(Trimme(s));
 }
 
+std::optional<double> LiesZahlMitKommaStreng(std::string_view text)
+{
+    std::string s(text);
+    if (const auto p = s.find(','); p != std::string::npos) s[p] = '.';
+    const auto w = LiesZahlStreng(Trimme(s));
+    if (!w || !std::isfinite(static_cast<double>(*w))) return std::nullopt;
+    return static_cast<double>(*w);
+}
+
 std::string ErsteZeichen(std::string_view text, std::size_t n)
 {
     std::size_t zeichen = 0;
@@ -117,14 +127,47 @@ std::string ErsteZeichen(std::string_view text, std::size_t n)
     return std::string(text);
 }
 
+std::string GekuerzterText(std::string_view text)
+{
+    constexpr std::size_t Zeichen = 40;
+    std::string t = ErsteZeichen(text, Zeichen);
+    if (t.size() < text.size()) t += "...";
+    return t;
+}
+
 void ErsetzeAlle(std::string& text, std::string_view gesucht, std::string_view ersatz)
 {
-    if (gesucht.empty()) return;
-    const bool einmal = ersatz.find(gesucht) != std::string_view::npos;
-    for (auto p = text.find(gesucht); p != std::string::npos;
-         p = einmal ? text.find(gesucht, p + ersatz.size()) : text.find(gesucht)) {
-        text.replace(p, gesucht.size(), ersatz);
+    if (gesucht.empty() || text.find(gesucht) == std::string::npos) return;
+    std::string neu;
+    neu.reserve(text.size());
+    if (ersatz.find(gesucht) != std::string_view::npos) {
+        std::size_t a = 0;
+        for (auto p = text.find(gesucht); p != std::string::npos; p = text.find(gesucht, a)) {
+            neu.append(text, a, p - a);
+            neu += ersatz;
+            a = p + gesucht.size();
+        }
+        neu.append(text, a);
+    } else {
+        // The repeated replacement of the first occurrence in one scan: `neu` holds the part
+        // before the first occurrence; a replacement is scanned again ahead of the rest, as it
+        // may form a new occurrence with the characters before or after it.
+        std::vector<std::string_view> offen{std::string_view(text)};
+        while (!offen.empty()) {
+            std::string_view& v = offen.back();
+            if (v.empty()) {
+                offen.pop_back();
+                continue;
+            }
+            neu += v.front();
+            v.remove_prefix(1);
+            if (neu.ends_with(gesucht)) {
+                neu.resize(neu.size() - gesucht.size());
+                offen.push_back(ersatz);
+            }
+        }
     }
+    text = std::move(neu);
 }
 
 double LiesZahlNachsichtig(std::string_view text)

@@ -17,11 +17,13 @@ std::string TrimmeDateiname(std::string_view text);
 
 // Replaces the first occurrence of `gesucht` by `ersatz` as long as one is left. When
 // `ersatz` itself contains `gesucht`, one pass from left to right instead (the repetition
-// would not end); an empty `gesucht` changes nothing.
+// would not end); an empty `gesucht` changes nothing. Time linear in the text's length.
 void ErsetzeAlle(std::string& text, std::string_view gesucht, std::string_view ersatz);
 
 // The first n characters (code points) of a UTF-8 text; never splits a character.
 std::string ErsteZeichen(std::string_view text, std::size_t n);
+// A text to quote in a message: its first 40 characters, followed by "..." when it is longer.
+std::string GekuerzterText(std::string_view text);
 
 // Lenient number conversion: reads the longest number at the start of the text (sign,
 // digits, '.', digits, exponent); 0 when the text does not start with a number or the
@@ -31,6 +33,9 @@ double LiesZahlNachsichtig(std::string_view text);
 // LiesZahlNachsichtig of the trimmed text with its first ',' taken as the decimal point
 // (numbers typed with either separator).
 double LiesZahlMitKomma(std::string_view text);
+// The same strictly: the trimmed text must be one number within the range of a double; none
+// otherwise ("xyz", "NaN", "inf", "1e999").
+std::optional<double> LiesZahlMitKommaStreng(std::string_view text);
 
 // Strict number conversion with '.' as decimal point and an optional exponent: the whole
 // text must be one number; none otherwise or when it lies outside the Extended range.

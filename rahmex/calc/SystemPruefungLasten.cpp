@@ -39,11 +39,13 @@ bool Fachwerkmeldung(const std::vector<int>& staebe, const std::string& de, cons
 Pruefstatus PruefeDoppelteLasten()
 {
     std::string text;
+    Zeilenschranke z;
     for (int i = 0; i < StabListe.Count(); ++i) {
-        const std::string stabtext = DoppelteStablasten(StabListe[i]);
+        const std::string stabtext = DoppelteStablasten(StabListe[i], z);
         if (!stabtext.empty()) text += SprachText("Stab ", "Beam ") + std::to_string(i) + CRLF + stabtext + CRLF;
     }
-    text += DoppelteKnotenlasten(KnotenlastListe);
+    text += DoppelteKnotenlasten(KnotenlastListe, z);
+    text += z.Rest();
     if (text.empty()) return Pruefstatus::Gut;
     const int antwort = platform::MessageDlg(
         SprachText("Folgende Lasten wurden im gleichen Lastfall mehrfach aufgebracht:" + CRLF + text + CRLF +

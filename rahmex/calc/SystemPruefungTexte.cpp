@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -22,10 +23,10 @@ bool IstNaN(const W& w)
 std::string Zahl(int dezimalen, double w) { return ZahlZuText(dezimalen, 1, w); }
 
 // Text of every item that equals a later one in all fields of its key (a tuple), once for each
-// such later item, in the order of the list: sorted by key in n log n instead of comparing every
-// pair. A key with a value that is not a number equals nothing.
+// such later item, in the order of the list, as far as `z` leaves room: sorted by key in
+// n log n instead of comparing every pair. A key with a value that is not a number equals nothing.
 template <class T, class Schluessel, class Text>
-std::string Mehrfache(const platform::Sammlung<T>& liste, Schluessel schluessel, Text text)
+std::string Mehrfache(const platform::Sammlung<T>& liste, Schluessel schluessel, Text text, Zeilenschranke& z)
 {
     using K = decltype(schluessel(liste[0]));
     const int n = liste.Count();
@@ -45,8 +46,13 @@ std::string Mehrfache(const platform::Sammlung<T>& liste, Schluessel schluessel,
         a = e;
     }
     std::string t;
-    for (int i = 0; i < n; ++i)
-        for (int m = 0; m < anzahl[static_cast<std::size_t>(i)]; ++m) t += text(liste[i]);
+    for (int i = 0; i < n; ++i) {
+        const std::int64_t a = anzahl[static_cast<std::size_t>(i)];
+        const std::int64_t gezeigt = std::min(a, std::max<std::int64_t>(z.Frei, 0));
+        for (std::int64_t m = 0; m < gezeigt; ++m) t += text(liste[i]);
+        z.Frei -= gezeigt;
+        z.Weitere += a - gezeigt;
+    }
     return t;
 }
 
@@ -117,19 +123,40 @@ std::string KuerzeListe(const std::string& liste)
     return liste.substr(0, 20) + " . . . " + liste.substr(liste.size() - 20);
 }
 
-std::string DoppelteStablasten(const TStab& s)
+std::string Zeilenschranke::Rest() const
+{
+    if (Weitere <= 0) return {};
+    const std::string n = std::to_string(Weitere);
+    return SprachText("   . . . und " + n + " weitere", "   . . . and " + n + " more") + CRLF;
+}
+
+std::string DoppelteStablasten(const TStab& s, Zeilenschranke& z)
 {
     return Mehrfache(
         s.Last1F,
         [](const TBelastung& b) { return std::make_tuple(b.Lastfall, b.Typ, b.Wert1, b.Wert2, b.xAnfg, b.xEnde); },
-        [](const TBelastung& b) { return Stablast(b); });
+        [](const TBelastung& b) { return Stablast(b); }, z);
+}
+
+std::string DoppelteKnotenlasten(const platform::Sammlung<TKnotenlast>& lasten, Zeilenschranke& z)
+{
+    return Mehrfache(
+        lasten, [](const TKnotenlast& l) { return std::make_tuple(l.Lastfall, l.Typ, l.KnNr, l.Wert1); },
+        [](const TKnotenlast& l) { return Knotenlast(l); }, z);
+}
+
+std::string DoppelteStablasten(const TStab& s)
+{
+    Zeilenschranke z;
+    const std::string t = DoppelteStablasten(s, z);
+    return t + z.Rest();
 }
 
 std::string DoppelteKnotenlasten(const platform::Sammlung<TKnotenlast>& lasten)
 {
-    return Mehrfache(
-        lasten, [](const TKnotenlast& l) { return std::make_tuple(l.Lastfall, l.Typ, l.KnNr, l.Wert1); },
-        [](const TKnotenlast& l) { return Knotenlast(l); });
+    Zeilenschranke z;
+    const std::string t = DoppelteKnotenlasten(lasten, z);
+    return t + z.Rest();
 }
 
 std::string SteifigkeitsFrage(const TQuerschnitt& q, const Schrittfaktoren& f)

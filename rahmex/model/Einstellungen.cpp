@@ -9,6 +9,7 @@
 
 #include "platform/core/AtomarSpeichern.h"
 #include "platform/core/Dateipfade.h"
+#include "platform/core/Dialoge.h"
 #include "platform/core/TextUmwandlung.h"
 #include "platform/core/Win1252.h"
 #include "rahmex/model/Ablageorte.h"
@@ -307,14 +308,27 @@ std::string Zahltext(double w)
     return ZahlZuText(8, 1, w);
 }
 
+std::string Hinweiskopf(int zeile, const std::string& feld, int pos, const std::string& wert)
+{
+    return std::string(DateiName) + ", " + SprachText("Zeile ", "line ") + std::to_string(zeile) + ": " + feld + "[" +
+           std::to_string(pos) + "] = " + wert;
+}
+
 // "Rahmex.ini, line n: name[pos] = value is not between a and b; ... is used."
 std::string Hinweis(int zeile, const std::string& feld, int pos, const std::string& wert, const std::string& bereich,
                     const std::string& ersatz)
 {
-    const std::string kopf = std::string(DateiName) + ", " + SprachText("Zeile ", "line ") + std::to_string(zeile) +
-                             ": " + feld + "[" + std::to_string(pos) + "] = " + wert;
+    const std::string kopf = Hinweiskopf(zeile, feld, pos, wert);
     return SprachText(kopf + " liegt außerhalb von " + bereich + "; es gilt " + ersatz + ".",
                       kopf + " is outside " + bereich + "; " + ersatz + " is used.");
+}
+
+// "Rahmex.ini, line n: RealEinstellungen[pos] = text is not a number; ... is used."
+std::string KeineZahlHinweis(int zeile, int pos, const std::string& text, double ersatz)
+{
+    const std::string kopf = Hinweiskopf(zeile, "RealEinstellungen", pos, platform::GekuerzterText(text));
+    return SprachText(kopf + " ist keine Zahl; es gilt " + Zahltext(ersatz) + ".",
+                      kopf + " is not a number; " + Zahltext(ersatz) + " is used.");
 }
 
 std::string Bereichstext(const Kriteriumsgrenze& g)
@@ -345,14 +359,17 @@ std::vector<std::string> Zeilen(const std::string& text)
     return z;
 }
 
-// The lines of the settings file; the configuration folder falls back to a file shipped
-// in the program folder.
+// The lines of the settings file, a line longer than a path may be read as empty; the
+// configuration folder falls back to a file shipped in the program folder.
 bool LiesZeilen(std::vector<std::string>& zeilen)
 {
+    const auto lies = [](const std::string& pfad, std::string& inhalt) {
+        return platform::LiesZeilenBegrenzt(pfad, SprachZeile, platform::MaxPfadLaenge, inhalt);
+    };
     std::string inhalt;
-    if (!platform::LiesDatei(EinstellungsDateiName, inhalt)) {
+    if (!lies(EinstellungsDateiName, inhalt)) {
         const std::string mitgeliefert = ProgrammVerzeichnis + DateiName;
-        if (mitgeliefert == EinstellungsDateiName || !platform::LiesDatei(mitgeliefert, inhalt)) return false;
+        if (mitgeliefert == EinstellungsDateiName || !lies(mitgeliefert, inhalt)) return false;
     }
     zeilen = Zeilen(platform::TextDateiZuUtf8(inhalt));
     return true;
@@ -365,18 +382,42 @@ std::string RealZeile(double w)
 }
 
 // Throws KonvertierungsFehler for a line that is no integer.
-void UebernimmZeilen(const std::vector<std::string>& zeilen)
+// A real line that holds no number gives the default of its position and a note in `hinweise`.
+void UebernimmZeilen(const std::vector<std::string>& zeilen, std::vector<std::string>& hinweise)
 {
     for (int i = 1; i <= 6; ++i) LetzteDateien[i] = Zeile(zeilen, i);
     for (int i = 1; i <= IntEinstellungsFeld::Anzahl; ++i)
         IntEinstellungen[i] = TextZuInt(Zeile(zeilen, ErsteIntZeile + i - 1));
+    std::vector<int> keineZahl;
     for (int i = 1; i <= RealEinstellungsFeld::Anzahl; ++i) {
+        const std::string text = Zeile(zeilen, ErsteRealZeile + i - 1);
+        if (!platform::Trimme(text).empty() && !platform::LiesZahlMitKommaStreng(text)) {
+            RealEinstellungen[i] = Standardwert(RealStandard, i);
+            keineZahl.push_back(i);
+            continue;
+        }
         // Rounded as the file will hold it, so the limits judge what is written again.
-        const double w = TextZuZahl(Zeile(zeilen, ErsteRealZeile + i - 1));
-        RealEinstellungen[i] = TextZuZahl(RealZeile(w));
+        RealEinstellungen[i] = TextZuZahl(RealZeile(TextZuZahl(text)));
     }
     const std::string sprache = platform::Trimme(Zeile(zeilen, SprachZeile));
     SpracheEnglisch = !sprache.empty() && TextZuInt(sprache) == 1;
+    for (int i : keineZahl) {
+        const int zeile = ErsteRealZeile + i - 1;
+        hinweise.push_back(KeineZahlHinweis(zeile, i, platform::Trimme(Zeile(zeilen, zeile)), RealEinstellungen[i]));
+    }
+}
+
+// The settings file whose failed save was reported last: a failure is reported once, again
+// only after a save has succeeded or for another file.
+std::string GemeldeterSpeicherfehler;
+
+void MeldeSpeicherfehler(const std::string& fehler)
+{
+    if (GemeldeterSpeicherfehler == EinstellungsDateiName) return;
+    GemeldeterSpeicherfehler = EinstellungsDateiName;
+    platform::MessageDlg(SprachText("Die Einstellungen konnten nicht gespeichert werden:", "The settings could not be saved:") +
+                             CRLF + fehler,
+                         platform::MsgTyp::Fehler, platform::Knopf::OK);
 }
 
 } // namespace
@@ -439,11 +480,11 @@ void BegrenzeIntEinstellungen(std::span<const int> positionen)
 void LeseEinstellungen()
 {
     EinstellungsDateiName = SchreibVerzeichnis() + DateiName;
-    std::vector<std::string> zeilen;
+    std::vector<std::string> zeilen, hinweise;
     bool ok = LiesZeilen(zeilen);
     if (ok) {
         try {
-            UebernimmZeilen(zeilen);
+            UebernimmZeilen(zeilen, hinweise);
         } catch (const KonvertierungsFehler&) {
             ok = false;
         }
@@ -451,8 +492,11 @@ void LeseEinstellungen()
     if (!ok) {
         StandardEinstellungen();
         for (auto& d : LetzteDateien) d.clear();
+        hinweise.clear();
     }
-    EinstellungsHinweiseLetzte = PruefeEinstellungen();
+    const std::vector<std::string> bereiche = PruefeEinstellungen();
+    hinweise.insert(hinweise.end(), bereiche.begin(), bereiche.end());
+    EinstellungsHinweiseLetzte = std::move(hinweise);
     for (const std::string& h : EinstellungsHinweiseLetzte) std::clog << h << '\n';
     UebernehmeBerechnungskriterien();
     AktualisiereDateiMenue();
@@ -466,7 +510,11 @@ void SchreibeEinstellungen()
     for (int w : IntEinstellungen) text += std::to_string(w) + "\n";
     for (double w : RealEinstellungen) text += RealZeile(w) + "\n";
     text += SpracheEnglisch ? "1\n" : "0\n";
-    platform::SpeichereAtomar(EinstellungsDateiName, std::string_view(text));
+    std::string fehler;
+    if (platform::SpeichereAtomar(EinstellungsDateiName, std::string_view(text), &fehler))
+        GemeldeterSpeicherfehler.clear();
+    else
+        MeldeSpeicherfehler(fehler);
 }
 
 } // namespace rahmex

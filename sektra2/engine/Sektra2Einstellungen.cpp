@@ -2,9 +2,11 @@
 
 #include "platform/core/AtomarSpeichern.h"
 #include "platform/core/Dateipfade.h"
+#include "platform/core/Dialoge.h"
 #include "platform/core/Programmordner.h"
 #include "platform/core/TextUmwandlung.h"
 #include "platform/core/Win1252.h"
+#include "platform/core/Zeilenende.h"
 #include "sektra2/engine/Grenzwerte.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2LetzteDateien.h"
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -37,6 +40,10 @@ std::vector<std::string> Zeilen(const std::string& inhalt)
     return z;
 }
 
+// The texts of the number lines that held no number, by line; read as NaN, so that every
+// check of the value gives its standard, and shown in the notes as they stand.
+std::map<int, std::string> KeineZahlen;
+
 // Reads the lines into the globals in file order; false at the first missing line or the
 // first integer line that is no integer. What was read before stays.
 bool LiesZeilen(const std::vector<std::string>& z)
@@ -56,7 +63,10 @@ bool LiesZeilen(const std::vector<std::string>& z)
     };
     auto zahl = [&](double& v) {
         if (nr >= z.size()) return false;
-        v = TextZuZahl(z[nr++]);
+        const std::string text = platform::Trimme(z[nr++]);
+        const auto w = platform::LiesZahlMitKommaStreng(text);
+        v = w || text.empty() ? w.value_or(0.0) : std::nan("");
+        if (!w && !text.empty()) KeineZahlen[static_cast<int>(nr)] = text;
         return true;
     };
     for (std::size_t i = 1; i <= 4; ++i)
@@ -71,11 +81,21 @@ bool LiesZeilen(const std::vector<std::string>& z)
     return true;
 }
 
+// The lines of the file: four recent files, Einstellungen[1..50] and eleven numbers; a line
+// longer than a path is read as empty.
+constexpr std::size_t DateiZeilen = 65;
+
 bool LiesDateiZeilen()
 {
+    KeineZahlen.clear();
     std::string inhalt;
-    if (!platform::LiesDatei(IniDateiName, inhalt)) return false;
-    return LiesZeilen(Zeilen(platform::TextDateiZuUtf8(inhalt)));
+    if (!platform::LiesZeilenBegrenzt(IniDateiName, DateiZeilen, platform::MaxPfadLaenge, inhalt)) return false;
+    if (LiesZeilen(Zeilen(platform::TextDateiZuUtf8(inhalt)))) return true;
+    // The strain limits are repaired only after a whole file: a text read before the fault
+    // counts as a missing number.
+    for (double& p : StandardParameter)
+        if (std::isnan(p)) p = 0.0;
+    return false;
 }
 
 // Admissible range of a setting; a value outside it takes the standard value.
@@ -134,12 +154,24 @@ std::string Zahltext(double w)
     return ZahlZuText(8, 1, w);
 }
 
+// The value of a line as the notes show it: the line's text when it held no number.
+std::string Werttext(int zeile, double w)
+{
+    const auto k = KeineZahlen.find(zeile);
+    return k == KeineZahlen.end() ? Zahltext(w) : platform::GekuerzterText(k->second);
+}
+
+std::string Hinweiskopf(int zeile, const std::string& feld, const std::string& wert)
+{
+    return std::string(DateiName) + ", " + SprachText("Zeile ", "line ") + std::to_string(zeile) + ": " + feld +
+           " = " + wert;
+}
+
 // "Sektra2.INI, line n: name = value is outside [a .. b]; ... is used."
 std::string Hinweis(int zeile, const std::string& feld, const std::string& wert, const std::string& bereich,
                     const std::string& ersatz)
 {
-    const std::string kopf = std::string(DateiName) + ", " + SprachText("Zeile ", "line ") + std::to_string(zeile) +
-                             ": " + feld + " = " + wert;
+    const std::string kopf = Hinweiskopf(zeile, feld, wert);
     return SprachText(kopf + " liegt außerhalb von " + bereich + "; es gilt " + ersatz + ".",
                       kopf + " is outside " + bereich + "; " + ersatz + " is used.");
 }
@@ -157,7 +189,13 @@ void Begrenze(double& w, const Bereich& b, double standard, int zeile, const std
               std::vector<std::string>& hinweise)
 {
     if (b.Erlaubt(w)) return;
-    hinweise.push_back(Hinweis(zeile, feld, Zahltext(w), Bereichstext(b), Zahltext(standard)));
+    if (KeineZahlen.contains(zeile)) {
+        const std::string kopf = Hinweiskopf(zeile, feld, Werttext(zeile, w));
+        hinweise.push_back(SprachText(kopf + " ist keine Zahl; es gilt " + Zahltext(standard) + ".",
+                                      kopf + " is not a number; " + Zahltext(standard) + " is used."));
+    } else {
+        hinweise.push_back(Hinweis(zeile, feld, Zahltext(w), Bereichstext(b), Zahltext(standard)));
+    }
     w = standard;
 }
 
@@ -180,9 +218,8 @@ void GrenzwertHinweise(const Grenzwerte& vorher, const Grenzwerte& nachher, std:
     for (std::size_t i = 0; i < std::size(felder); ++i) {
         const double a = vorher.*felder[i].first, b = nachher.*felder[i].first;
         if (a == b) continue;
-        const std::string kopf = std::string(DateiName) + ", " + SprachText("Zeile ", "line ") +
-                                 std::to_string(ParameterZeile + static_cast<int>(i)) + ": " + felder[i].second +
-                                 " = " + Zahltext(a);
+        const int zeile = ParameterZeile + static_cast<int>(i);
+        const std::string kopf = Hinweiskopf(zeile, felder[i].second, Werttext(zeile, a));
         hinweise.push_back(SprachText(kopf + " ist nicht zulässig; es gilt " + Zahltext(b) + ".",
                                       kopf + " is not admissible; " + Zahltext(b) + " is used."));
     }
@@ -214,6 +251,19 @@ void MerkeHinweise(std::vector<std::string> hinweise, std::vector<std::string> w
     EinstellungsHinweiseLetzte = std::move(hinweise);
 }
 
+// The settings file whose failed save was reported last: a failure is reported once, again
+// only after a save has succeeded or for another file.
+std::string GemeldeterSpeicherfehler;
+
+void MeldeSpeicherfehler(const std::string& fehler)
+{
+    if (GemeldeterSpeicherfehler == IniDateiName) return;
+    GemeldeterSpeicherfehler = IniDateiName;
+    platform::MessageDlg(SprachText("Die Einstellungen konnten nicht gespeichert werden:", "The settings could not be saved:") +
+                             platform::CRLF + fehler,
+                         platform::MsgTyp::Fehler, platform::Knopf::OK);
+}
+
 } // namespace
 
 std::string EinstellungsDateiName()
@@ -232,6 +282,7 @@ void LeseEinstellungen()
         LeereLetzteDateien();
     }
     MerkeHinweise(std::move(hinweise), PruefeEinstellungen());
+    KeineZahlen.clear();
     AktualisiereDateiMenue();
 }
 
@@ -248,6 +299,7 @@ void LeseEinstellungenKurz()
     else
         LeereLetzteDateien();
     MerkeHinweise(std::move(hinweise), PruefeEinstellungen());
+    KeineZahlen.clear();
 }
 
 const std::vector<std::string>& EinstellungsHinweise() { return EinstellungsHinweiseLetzte; }
@@ -269,7 +321,11 @@ std::string EinstellungsText()
 void SchreibeEinstellungen()
 {
     Einstellungen[EditorPos::Fangradius] = Fangradius;
-    platform::SpeichereAtomar(IniDateiName, std::string_view(EinstellungsText()));
+    std::string fehler;
+    if (platform::SpeichereAtomar(IniDateiName, std::string_view(EinstellungsText()), &fehler))
+        GemeldeterSpeicherfehler.clear();
+    else
+        MeldeSpeicherfehler(fehler);
 }
 
 std::vector<std::string> PruefeEinstellungen()

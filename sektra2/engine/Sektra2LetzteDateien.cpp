@@ -6,37 +6,8 @@
 
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 namespace sektra2 {
-
-namespace {
-
-// Splits UTF-8 text into its characters (each a UTF-8 sequence).
-std::vector<std::string> Zeichen(const std::string& s)
-{
-    std::vector<std::string> z;
-    for (std::size_t i = 0; i < s.size();) {
-        std::size_t n = 1;
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c >= 0xF0) n = 4;
-        else if (c >= 0xE0) n = 3;
-        else if (c >= 0xC0) n = 2;
-        n = std::min(n, s.size() - i);
-        z.push_back(s.substr(i, n));
-        i += n;
-    }
-    return z;
-}
-
-std::string Verbinde(const std::vector<std::string>& z)
-{
-    std::string s;
-    for (const auto& c : z) s += c;
-    return s;
-}
-
-} // namespace
 
 void MerkeLetzteDatei()
 {
@@ -78,12 +49,8 @@ void AktualisiereDateiMenue()
 
 std::string KuerzePfad(const std::string& pfad)
 {
-    if (Zeichen(pfad).size() <= 40) return pfad;
-    auto ordner = Zeichen(platform::OrdnerVon(pfad));
-    while (ordner.size() > 35) ordner.erase(ordner.begin() + static_cast<std::ptrdiff_t>(ordner.size() / 2 - 1));
-    // Positions count from 1: character ⌊L/2⌋ is element ⌊L/2⌋ − 1.
-    if (ordner.size() >= 2) ordner[ordner.size() / 2 - 1] = "..";
-    return Verbinde(ordner) + platform::DateiNameOhneOrdner(pfad);
+    constexpr std::size_t Laenge = 40, OrdnerLaenge = 35;
+    return platform::KuerzePfad(pfad, Laenge, OrdnerLaenge);
 }
 
 } // namespace sektra2

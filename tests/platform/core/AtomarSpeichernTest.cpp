@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -253,6 +256,102 @@ TEST_F(Atomar, SchreiberSchreibtNebenDasZiel)
     EXPECT_EQ(Inhalt(Pfad("echt/ziel.bin")), "alt und neu");
     EXPECT_EQ(Rechte(Pfad("echt/ziel.bin")), 0600u);
     EXPECT_EQ(Eintraege(), (std::vector<std::string>{"echt", "link.bin"}));
+}
+
+// A save of the same target that ends while another save still writes its temporary file
+// (another process, or the writer itself) leaves that file alone; only unlocked leftovers go.
+TEST_F(Atomar, LaufendesSpeichernBehaeltSeineTemporaereDatei)
+{
+    enum class Rest { Keiner, Frei, Gesperrt };
+    struct Fall { const char* name; const char* zweites; Rest rest; };
+    const Fall faelle[] = {
+        {"nur das zweite Speichern", "m.rxm", Rest::Keiner},
+        {"ein freier Rest geht", "m.rxm", Rest::Frei},
+        {"ein gesperrter Rest bleibt", "m.rxm", Rest::Gesperrt},
+        {"Speichern eines anderen Ziels", "n.rxm", Rest::Frei},
+    };
+    for (const Fall& f : faelle) {
+        fs::remove_all(ordner_);
+        fs::create_directories(ordner_);
+        Schreibe(Pfad("m.rxm"), "alt");
+        const std::string rest = Pfad("m.rxm.tmpRest01");
+        int restFd = -1;
+        if (f.rest != Rest::Keiner) {
+            Schreibe(rest, "rest");
+            restFd = ::open(rest.c_str(), O_RDONLY);
+            ASSERT_GE(restFd, 0);
+            if (f.rest == Rest::Gesperrt) {
+                ASSERT_EQ(::flock(restFd, LOCK_SH), 0);
+            }
+        }
+        bool zweitesOk = false;
+        const DateiSchreiber schreibe = [&](const std::string& temp) {
+            std::ofstream(temp, std::ios::binary) << "erstes";
+            zweitesOk = SpeichereAtomar(Pfad(f.zweites), std::string_view("zweites"));
+            return fs::exists(temp);
+        };
+        std::string fehler;
+        EXPECT_TRUE(SpeichereAtomar(Pfad("m.rxm"), schreibe, &fehler)) << f.name << ": " << fehler;
+        if (restFd >= 0) ::close(restFd);
+        EXPECT_TRUE(zweitesOk) << f.name;
+        EXPECT_EQ(Inhalt(Pfad("m.rxm")), "erstes") << f.name;
+        const bool gesperrt = f.rest == Rest::Gesperrt;
+        EXPECT_EQ(fs::exists(rest), gesperrt) << f.name;
+        for (const std::string& n : Eintraege())
+            EXPECT_TRUE(n == "m.rxm" || n == "n.rxm" || (gesperrt && n == "m.rxm.tmpRest01")) << f.name << ": " << n;
+    }
+}
+
+// Threads saving the same file at once (each save its own descriptors, as separate processes):
+// every save succeeds and the file holds one of them whole.
+TEST_F(Atomar, GleichzeitigeSpeicherungenDerselbenDatei)
+{
+    constexpr int Faeden = 4, Runden = 25;
+    std::vector<int> fehlschlaege(Faeden, 0);
+    std::vector<std::thread> t;
+    for (int i = 0; i < Faeden; ++i)
+        t.emplace_back([&, i] {
+            const std::string inhalt(4096, static_cast<char>('a' + i));
+            for (int r = 0; r < Runden; ++r) {
+                std::string fehler;
+                if (!SpeichereAtomar(Pfad("m.rxm"), std::string_view(inhalt), &fehler)) {
+                    ++fehlschlaege[static_cast<std::size_t>(i)];
+                    ADD_FAILURE() << fehler;
+                }
+            }
+        });
+    for (auto& f : t) f.join();
+    EXPECT_EQ(fehlschlaege, std::vector<int>(Faeden, 0));
+    const std::string ende = Inhalt(Pfad("m.rxm"));
+    ASSERT_EQ(ende.size(), 4096u);
+    EXPECT_EQ(ende, std::string(4096, ende[0]));
+    EXPECT_EQ(Eintraege(), std::vector<std::string>{"m.rxm"});
+}
+
+// Lines longer than the bound are read as empty lines without being held; reading ends after
+// the lines asked for.
+TEST_F(Atomar, ZeilenBegrenztLesen)
+{
+    struct Fall { std::string inhalt; std::size_t zeilen, laenge; std::string gelesen; };
+    const std::string lang(1u << 20, 'x');
+    const Fall faelle[] = {
+        {"a\nbb\nccc\n", 10, 3, "a\nbb\nccc\n"},
+        {"a\nbb\ncccc\nd", 10, 3, "a\nbb\n\nd"},
+        {"a\r\nbbb\r\nbbbb\r\n", 10, 3, "a\r\nbbb\r\n\n"},
+        {"a\nbb\nccc\n", 2, 3, "a\nbb\n"},
+        {"abcd", 10, 3, ""},
+        {"abc", 10, 3, "abc"},
+        {"", 10, 3, ""},
+        {lang + "\n1\n" + lang + "\n2", 10, 4096, "\n1\n\n2"},
+    };
+    for (const Fall& f : faelle) {
+        Schreibe(Pfad("z.ini"), f.inhalt);
+        std::string gelesen = "alt";
+        ASSERT_TRUE(LiesZeilenBegrenzt(Pfad("z.ini"), f.zeilen, f.laenge, gelesen));
+        EXPECT_EQ(gelesen, f.gelesen) << f.inhalt.substr(0, 20);
+    }
+    std::string gelesen;
+    EXPECT_FALSE(LiesZeilenBegrenzt(Pfad("fehlt.ini"), 10, 10, gelesen));
 }
 
 } // namespace

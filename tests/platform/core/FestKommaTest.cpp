@@ -126,6 +126,26 @@ TEST(FestKomma, Frei)
     for (const auto& f : faelle) EXPECT_EQ(FestKommaFrei(f.x, f.d, f.kuerzen), f.text) << f.x;
 }
 
+// Beyond the integers a double holds exactly the free form has an exponent instead of hundreds
+// of digits: 15 significant digits shortened, or the asked decimals of the mantissa.
+TEST(FestKomma, FreiGrosseWerteMitExponent)
+{
+    struct F { double x; int d; int kuerzen; const char* text; };
+    const F faelle[] = {
+        {1e300, 8, 1, "1e300"},
+        {-1.5e20, 2, 1, "-1.5e20"},
+        {1.2345678901234567e186, 2, 1, "1.23456789012346e186"},
+        {1e300, 2, 0, " 1.00e300"},
+        {-2.5e17, 1, 0, "-2.5e17"},
+        {1e17, 0, 1, " 1e17"},
+        {1e16, 2, 1, "10000000000000000"},
+        {99999999999999984.0, 2, 1, "99999999999999980"},
+        {1e15, 3, 0, " 1000000000000000.000"},
+        {-std::numeric_limits<double>::max(), 8, 1, "-1.79769313486232e308"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(FestKommaFrei(f.x, f.d, f.kuerzen), f.text) << f.x;
+}
+
 TEST(FestKomma, NegativeNull)
 {
     struct F { const char* text; bool negativeNull; const char* ohne; };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -73,6 +75,19 @@ TEST(TextUmwandlung, ErsteZeichen)
     EXPECT_EQ(ErsteZeichen("Stäbe", 5), "Stäbe");
 }
 
+TEST(TextUmwandlung, LiesZahlMitKommaStreng)
+{
+    struct F { const char* text; std::optional<double> wert; };
+    const F faelle[] = {
+        {"0,5", 0.5}, {" 1.25 ", 1.25}, {"-3", -3.0}, {"1E300", 1e300}, {"2,5e-3", 2.5e-3},
+        {"xyz", std::nullopt}, {"NaN", std::nullopt}, {"inf", std::nullopt}, {"-inf", std::nullopt},
+        {"1e999", std::nullopt}, {"12abc", std::nullopt}, {"", std::nullopt}, {"1,5,0", std::nullopt},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(LiesZahlMitKommaStreng(f.text), f.wert) << f.text;
+    EXPECT_EQ(GekuerzterText("kurz"), "kurz");
+    EXPECT_EQ(GekuerzterText(std::string(41, 'x')), std::string(40, 'x') + "...");
+}
+
 TEST(TextUmwandlung, ErsetzeAlle)
 {
     struct F { const char* text; const char* gesucht; const char* ersatz; const char* ergebnis; };
@@ -82,6 +97,10 @@ TEST(TextUmwandlung, ErsetzeAlle)
         {"aaa", "a", "aa", "aaaaaa"},     // replacement holds the searched text: one pass
         {"abc", "", "x", "abc"},
         {"abc", "x", "y", "abc"},
+        {"xaabby", "ab", "", "xy"},       // the new occurrence spans the replaced text
+        {"aaabbb", "ab", "c", "aacbb"},
+        {"a\r\n\r\nb\r\n", "\r\n", "\n", "a\n\nb\n"},
+        {"{0}{0}{1}", "{0}", "{0}{0}", "{0}{0}{0}{0}{1}"},
     };
     for (const auto& f : faelle) {
         std::string s = f.text;

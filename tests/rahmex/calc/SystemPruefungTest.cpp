@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "PruefModell.h"
@@ -18,6 +19,27 @@ bool Enthaelt(const std::vector<std::string>& texte, const std::string& teil)
     for (const auto& t : texte)
         if (t.find(teil) != std::string::npos) return true;
     return false;
+}
+
+// The line repeated n times.
+std::string Mal(const std::string& zeile, std::int64_t n)
+{
+    std::string t;
+    for (std::int64_t i = 0; i < n; ++i) t += zeile;
+    return t;
+}
+
+// A thousand equal nodal loads: the question lists the first pairs and the number of the others.
+TEST_F(SystemPruefungTest, TausendGleicheKnotenlastenGebenEineKurzeFrage)
+{
+    M::Rahmen();
+    for (int i = 0; i < 1000; ++i) M::Knotenlast(1, KnotenlastArt::KraftX, 2.5);
+    Pruefe();
+    ASSERT_FALSE(Texte().empty());
+    const std::string t = Texte().front();
+    const std::string zeile = "Knoten 1    Lastfall 1   Kraft in x-Richtung   F.x = 2,5 kN\r\n";
+    EXPECT_EQ(t, "Folgende Lasten wurden im gleichen Lastfall mehrfach aufgebracht:\r\n" + Mal(zeile, 25) +
+                     "   . . . und 499475 weitere\r\n\r\nSoll die Berechnung trotzdem durchgeführt werden?");
 }
 
 TEST_F(SystemPruefungTest, LeeresModellBesteht)
@@ -384,6 +406,48 @@ TEST_F(DoppelteLastTexte, VerschraenkteGruppenInListenfolge)
     }
     auto knoten = [](int k) { return "Knoten " + std::to_string(k) + "    Lastfall 2   Kraft in x-Richtung   F.x = 1 kN\r\n"; };
     EXPECT_EQ(DoppelteKnotenlasten(lasten), knoten(7) + knoten(7) + knoten(3) + knoten(7));
+}
+
+// Many equal loads (n of them are n(n-1)/2 pairs): the first entries as before, then one line
+// with the number of the others; bar and nodal loads of one message share the bound.
+TEST_F(DoppelteLastTexte, VieleGleicheLastenGebenDieErstenUndIhreZahl)
+{
+    struct Fall { int staebe, knoten; std::int64_t stabzeilen, knotenzeilen, weitere; };
+    const Fall faelle[] = {
+        {2, 0, 1, 0, 0},         {7, 0, 21, 0, 0},         {8, 0, 25, 0, 3},
+        {0, 8, 0, 25, 3},        {6, 5, 15, 10, 0},        {7, 5, 21, 4, 6},
+        {1000, 0, 25, 0, 499475}, {0, 4000, 0, 25, 7997975}, {1000, 1000, 25, 0, 998975},
+    };
+    const std::string stabzeile = "   Lastfall 1   Einzelkraft F = 2 kN bei x = 1,25 m\r\n";
+    const std::string knotenzeile = "Knoten 7    Lastfall 2   Kraft in x-Richtung   F.x = 1 kN\r\n";
+    for (const Fall& f : faelle) {
+        stab.Last1F.Clear();
+        for (int i = 0; i < f.staebe; ++i) Last(Lastart::EinzelkraftGlobalY);
+        platform::Sammlung<TKnotenlast> lasten;
+        for (int i = 0; i < f.knoten; ++i) {
+            TKnotenlast& k = lasten.Add();
+            k.Typ = KnotenlastArt::KraftX;
+            k.KnNr = 7;
+            k.Lastfall = 2;
+            k.Wert1 = 1.0;
+        }
+        Zeilenschranke z;
+        std::string t = DoppelteStablasten(stab, z);
+        t += DoppelteKnotenlasten(lasten, z);
+        EXPECT_EQ(t, Mal(stabzeile, f.stabzeilen) + Mal(knotenzeile, f.knotenzeilen)) << f.staebe << " " << f.knoten;
+        EXPECT_EQ(z.Weitere, f.weitere) << f.staebe << " " << f.knoten;
+        const std::string rest = f.weitere ? "   . . . und " + std::to_string(f.weitere) + " weitere\r\n" : "";
+        EXPECT_EQ(z.Rest(), rest);
+        if (f.knoten == 0) {
+            EXPECT_EQ(DoppelteStablasten(stab), t + rest);
+        }
+        if (f.staebe == 0) {
+            EXPECT_EQ(DoppelteKnotenlasten(lasten), t + rest);
+        }
+    }
+    SpracheEnglisch = true;
+    const Zeilenschranke englisch{0, 12};
+    EXPECT_EQ(englisch.Rest(), "   . . . and 12 more\r\n");
 }
 
 TEST_F(DoppelteLastTexte, NurGleicheLastenZaehlen)

@@ -271,6 +271,13 @@ TEST_F(Einstellungen, GeleseneRealsHabenIhreBereiche)
         {EinstPos::LTeil, "5000", 0.5, "Zeile 221: RealEinstellungen[15] = 5000 liegt außerhalb von [0,001 .. 1000]; es gilt 0,5."},
         {EinstPos::MinTeilnachVerf, "0", 0.002, "Zeile 222: RealEinstellungen[16] = 0 liegt außerhalb von (0 .. 1000]"},
         {EinstPos::KonvergenzFE1, "0", 0.001, "Zeile 217: RealEinstellungen[11] = 0 liegt außerhalb von [0,00000001 ..]; es gilt 0,001."},
+        // A line without a number as it stands with the default, a large number with an exponent.
+        {EinstPos::LTeil, "NaN", 0.5, "Zeile 221: RealEinstellungen[15] = NaN ist keine Zahl; es gilt 0,5."},
+        {EinstPos::LTeil, "inf", 0.5, "Zeile 221: RealEinstellungen[15] = inf ist keine Zahl; es gilt 0,5."},
+        {EinstPos::LTeil, " xyz ", 0.5, "Zeile 221: RealEinstellungen[15] = xyz ist keine Zahl; es gilt 0,5."},
+        {EinstPos::LTeil, "1E300", 0.5, "Zeile 221: RealEinstellungen[15] = 1e300 liegt außerhalb von [0,001 .. 1000]; es gilt 0,5."},
+        {EinstPos::Rastergroesse, "-1,5E20", 1.0, "Zeile 207: RealEinstellungen[1] = -1,5e20 liegt außerhalb"},
+        {50, "zwölf", 0.0, "Zeile 256: RealEinstellungen[50] = zwölf ist keine Zahl; es gilt 0."},
     };
     for (const Fall& f : faelle) {
         auto z = StandardZeilen();
@@ -372,6 +379,29 @@ TEST_F(Einstellungen, DateiMenueZeigtNamenOderGekuerztePfade)
     EXPECT_EQ(LetzteDateien[2], "");
 }
 
+// A recent file longer than a path can be is dropped; the lines after it are read as usual.
+TEST_F(Einstellungen, UeberlangeLetzteDateiWirdVerworfen)
+{
+    struct Fall { std::size_t laenge; bool bleibt; };
+    const Fall faelle[] = {{100, true}, {4096, true}, {4097, false}, {3u << 20, false}};
+    for (const Fall& f : faelle) {
+        auto z = StandardZeilen();
+        const std::string lang = "/" + std::string(f.laenge - 7, 'x') + "/a.rxm";
+        ASSERT_EQ(lang.size(), f.laenge);
+        z[0] = Pfad("erste.rxm");
+        z[1] = lang;
+        z[2] = Pfad("dritte.rxm");
+        z[6 + EinstPos::Nachkommastellen - 1] = "7";
+        SchreibeInhalt(Ini(), Text(z, "\r\n"));
+        LeseEinstellungen();
+        EXPECT_EQ(LetzteDateien[1], Pfad("erste.rxm"));
+        EXPECT_EQ(LetzteDateien[2], f.bleibt ? lang : "") << f.laenge;
+        EXPECT_EQ(LetzteDateien[3], Pfad("dritte.rxm"));
+        EXPECT_EQ(IntEinstellungen[EinstPos::Nachkommastellen], 7);
+        EXPECT_EQ(RealEinstellungen[EinstPos::KonvergenzFE1], 0.01);
+    }
+}
+
 TEST_F(Einstellungen, KuerzePfad)
 {
     EXPECT_EQ(KuerzePfad("/kurz/a.rxm"), "/kurz/a.rxm");
@@ -394,10 +424,36 @@ TEST_F(Einstellungen, NichtBeschreibbarerProgrammordner)
     EXPECT_EQ(EinstellungsDateiName, Pfad("konfig/rahmex/Rahmex.ini"));
     EXPECT_TRUE(platform::DateiExistiert(EinstellungsDateiName));
 
-    // A file that cannot be written is not reported.
+    // A file that cannot be written is reported.
     EinstellungsDateiName = Pfad("fehlt/auch/Rahmex.ini");
     SchreibeEinstellungen();
-    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_EQ(Meldungen().size(), 1u);
+}
+
+// A settings file that cannot be written is reported once in the program's language, and again
+// after a save has succeeded in between.
+TEST_F(Einstellungen, NichtGespeicherteEinstellungenWerdenGemeldet)
+{
+    struct Fall { bool englisch; const char* anfang; };
+    const Fall faelle[] = {
+        {false, "Die Einstellungen konnten nicht gespeichert werden:\r\n"},
+        {true, "The settings could not be saved:\r\n"},
+    };
+    std::size_t gemeldet = 0;
+    for (const Fall& f : faelle) {
+        SpracheEnglisch = f.englisch;
+        EinstellungsDateiName = Pfad("fehlt/Rahmex.ini");
+        SchreibeEinstellungen();
+        SchreibeEinstellungen();
+        ASSERT_EQ(Meldungen().size(), ++gemeldet) << f.anfang;
+        const std::string m = Meldungen().back();
+        EXPECT_EQ(m.rfind(f.anfang, 0), 0u) << m;
+        EXPECT_NE(m.find(EinstellungsDateiName), std::string::npos) << m;
+        EinstellungsDateiName = Ini();
+        SchreibeEinstellungen();
+        EXPECT_EQ(Meldungen().size(), gemeldet);
+    }
+    SpracheEnglisch = false;
 }
 
 } // namespace

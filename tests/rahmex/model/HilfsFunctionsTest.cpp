@@ -87,6 +87,14 @@ INSTANTIATE_TEST_SUITE_P(HilfsFunctions, ZahlZuTextFall, ::testing::Values(
     TextFall{2, 0, NaN, " 0.00", " 0,00"},
     TextFall{3, 0, 1E15, " 1000000000000000.000", " 1000000000000000,000"}));
 
+// Values beyond the integers a double holds: an exponent, as in the unbalanced load of a run that
+// diverged and in the notes on the settings file.
+INSTANTIATE_TEST_SUITE_P(GrosseWerte, ZahlZuTextFall, ::testing::Values(
+    TextFall{2, 1, 1.2345678901234567e186, "1.23456789012346e186", "1,23456789012346e186"},
+    TextFall{8, 1, 1E300, "1e300", "1e300"},
+    TextFall{6, 1, -2.5E17, "-2.5e17", "-2,5e17"},
+    TextFall{2, 0, 1E20, " 1.00e20", " 1,00e20"}));
+
 // ZahlZuText14(wert)
 class ZahlZuText14Fall : public ::testing::TestWithParam<TextFall> {};
 TEST_P(ZahlZuText14Fall, BeideSprachen)

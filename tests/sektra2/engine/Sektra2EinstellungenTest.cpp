@@ -251,6 +251,13 @@ TEST_F(Einstellungsdatei, ZahlenNachDenEinstellungenHabenIhreBereiche)
         {57, "-2", &Rastergroesse, 1.0, "Zeile 58: Rastergroesse = -2 liegt außerhalb von [0 .. 1000000]; es gilt 1."},
         {58, "-1000000000", &EpsBetonDruck, -3.5, "Zeile 59: EpsBetonDruck = -1000000000 ist nicht zulässig; es gilt -3.5."},
         {61, "5000", &EpsStahlZug, 20.0, "Zeile 62: EpsStahlZug = 5000 ist nicht zulässig; es gilt 20."},
+        // Lines without a number as they stand, numbers beyond fixed digits with an exponent.
+        {54, "xyz", &DehnungslinienAbstand, 1.0, "Zeile 55: DehnungslinienAbstand = xyz ist keine Zahl; es gilt 1."},
+        {54, "NaN", &DehnungslinienAbstand, 1.0, "Zeile 55: DehnungslinienAbstand = NaN ist keine Zahl; es gilt 1."},
+        {57, "inf", &Rastergroesse, 1.0, "Zeile 58: Rastergroesse = inf ist keine Zahl; es gilt 1."},
+        {57, "1E300", &Rastergroesse, 1.0, "Zeile 58: Rastergroesse = 1e300 liegt außerhalb von [0 .. 1000000]; es gilt 1."},
+        {58, "NaN", &EpsBetonDruck, -3.5, "Zeile 59: EpsBetonDruck = NaN ist nicht zulässig; es gilt -3.5."},
+        {61, "-1E300", &EpsStahlZug, 20.0, "Zeile 62: EpsStahlZug = -1e300 ist nicht zulässig; es gilt 20."},
     };
     for (const Fall& f : faelle) {
         auto z = Zeilen();
@@ -308,6 +315,51 @@ TEST_F(Einstellungsdatei, SchreibenUndWiederLesen)
     EXPECT_EQ(EpsBetonZentrisch, -1.75);
     EXPECT_EQ(BewehrungMin, 0.125);
     EXPECT_EQ(ZuletztGeoeffnet[2], "/x/zweite.qsk");
+}
+
+// A settings file that cannot be written is reported once in the library's language, and again
+// after a save has succeeded in between.
+TEST_F(Einstellungsdatei, NichtGespeicherteEinstellungenWerdenGemeldet)
+{
+    struct Fall { bool englisch; const char* anfang; };
+    const Fall faelle[] = {
+        {false, "Die Einstellungen konnten nicht gespeichert werden:\r\n"},
+        {true, "The settings could not be saved:\r\n"},
+    };
+    std::size_t gemeldet = 0;
+    for (const Fall& f : faelle) {
+        SpracheEnglisch = f.englisch;
+        IniDateiName = Datei("fehlt/Sektra2.INI");
+        SchreibeEinstellungen();
+        SchreibeEinstellungen();
+        ASSERT_EQ(dialoge.Texte().size(), ++gemeldet) << f.anfang;
+        const std::string m = dialoge.Texte().back();
+        EXPECT_EQ(m.rfind(f.anfang, 0), 0u) << m;
+        EXPECT_NE(m.find(IniDateiName), std::string::npos) << m;
+        IniDateiName = Datei("Sektra2.INI");
+        SchreibeEinstellungen();
+        EXPECT_EQ(dialoge.Texte().size(), gemeldet);
+    }
+}
+
+// A recent file longer than a path can be is dropped; the lines after it are read as usual.
+TEST_F(Einstellungsdatei, UeberlangeLetzteDateiWirdVerworfen)
+{
+    struct Fall { std::size_t laenge; bool bleibt; };
+    const Fall faelle[] = {{100, true}, {4096, true}, {4097, false}, {3u << 20, false}};
+    for (const Fall& f : faelle) {
+        auto z = Zeilen();
+        const std::string lang = "/" + std::string(f.laenge - 7, 'x') + "/a.qsk";
+        ASSERT_EQ(lang.size(), f.laenge);
+        z[2] = lang;
+        Schreibe(z);
+        LeseEinstellungen();
+        EXPECT_EQ(ZuletztGeoeffnet[1], "/daten/a.qsk");
+        EXPECT_EQ(ZuletztGeoeffnet[3], f.bleibt ? lang : "") << f.laenge;
+        EXPECT_EQ(ZuletztGeoeffnet[4], "/daten/d.qsk");
+        EXPECT_EQ(Einstellungen[50], 150);
+        EXPECT_EQ(StandardParameter[1], -3.0);
+    }
 }
 
 TEST_F(Einstellungsdatei, KurzOhneDateiSetztNurNettoflaeche)
