@@ -13,7 +13,5 @@ set_source_files_properties(engine/MNLinie.cpp engine/MitwirkungsDiagramm.cpp en
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_5)
 set_source_files_properties(engine/MyMzLinie.cpp engine/QuerschnittsDateiAlt.cpp engine/Sektra2LetzteDateien.cpp engine/Sicherheitsschritt.cpp engine/StabPolygone.cpp engine/TextAusgabe.cpp engine/UndoSpeicher.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_6)
-set_source_files_properties(engine/NeuMaterialDialog.cpp engine/Sektra2Einstellungen.cpp
-  TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_7)
 set_source_files_properties(engine/QuerschnittsDatei.cpp engine/StreifenResultante.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_8)

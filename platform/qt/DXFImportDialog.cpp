@@ -17,12 +17,9 @@
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/QtDateiDialog.h"
+#include "platform/qt/QtTexte.h"
 
 namespace platform {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-} // namespace
 
 DXFImportDialog::DXFImportDialog(std::unique_ptr<DXFImportVorgang> vorgang, const char* liste, QWidget* eltern)
     : QDialog(eltern), v_(std::move(vorgang))

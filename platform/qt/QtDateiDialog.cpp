@@ -3,13 +3,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "platform/qt/QtTexte.h"
+
 namespace platform {
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-} // namespace
 
 QStringList QtNamensfilter(const std::string& filter)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Dispatcher.h"
 #include "platform/qt/QtSprache.h"
+#include "platform/qt/QtTexte.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,8 +21,6 @@
 namespace platform {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The text of a message as it is meant: each line whole, never wrapped word by word.
 void SetzeMeldung(QMessageBox& box, const std::string& text, const QString& titel)

@@ -7,19 +7,19 @@ namespace platform {
 
 namespace {
 Textablage systemablage;
-Textablage* aktuell = nullptr;
+Textablage* aktuelleAblage = nullptr;
 } // namespace
 
 void Textablage::SetzeText(const std::string& text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
 
 std::string Textablage::Text() const { return QGuiApplication::clipboard()->text().toStdString(); }
 
-Textablage& AktTextablage() { return aktuell ? *aktuell : systemablage; }
+Textablage& AktTextablage() { return aktuelleAblage ? *aktuelleAblage : systemablage; }
 
 Textablage* SetzeTextablage(Textablage* ablage)
 {
-    Textablage* vorher = aktuell;
-    aktuell = ablage;
+    Textablage* vorher = aktuelleAblage;
+    aktuelleAblage = ablage;
     return vorher;
 }
 

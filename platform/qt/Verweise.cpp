@@ -7,18 +7,18 @@ namespace platform {
 namespace {
 
 VerweisOeffner desktop;
-VerweisOeffner* aktuell = nullptr;
+VerweisOeffner* aktuellerOeffner = nullptr;
 
 } // namespace
 
 bool VerweisOeffner::Oeffne(const QUrl& verweis) { return QDesktopServices::openUrl(verweis); }
 
-VerweisOeffner& AktVerweisOeffner() { return aktuell ? *aktuell : desktop; }
+VerweisOeffner& AktVerweisOeffner() { return aktuellerOeffner ? *aktuellerOeffner : desktop; }
 
 VerweisOeffner* SetzeVerweisOeffner(VerweisOeffner* oeffner)
 {
-    VerweisOeffner* vorher = aktuell;
-    aktuell = oeffner;
+    VerweisOeffner* vorher = aktuellerOeffner;
+    aktuellerOeffner = oeffner;
     return vorher;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/qt/Fensterbesitz.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/QtDateiDialog.h"
+#include "platform/qt/QtTexte.h"
 #include "platform/qt/Zwischenablage.h"
 #include "tavolo/MetaDatei.h"
 #include "tavolo/gui/BildAbspielen.h"
@@ -32,8 +33,6 @@ const char* const kFilter =
     "Alle Dateien (*.*)|*.*";
 
 QPointer<TMetaFileForm> letzter;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 std::string OhneOrdner(const std::string& pfad) { return std::filesystem::path(pfad).filename().string(); }
 
@@ -167,7 +166,7 @@ TMetaFileForm* TMetaFileForm::ShowMetaFile(const std::string& titel, const platf
     PlatziereKaskade(*f, vorher);
     f->SetHandleMF(bild);
     f->ansicht_.ZoomAllRechnen();
-    f->setWindowTitle(Q(titel));
+    f->setWindowTitle(platform::Q(titel));
     f->show();
     f->ZeichneAusschnitt();
     letzter = f;
@@ -261,7 +260,7 @@ void TMetaFileForm::BtnLoadClick()
     SetHandleMF(neu);
     ansicht_.ZoomAllRechnen();
     ZeichneAusschnitt();
-    setWindowTitle(Q(OhneOrdner(OpenDialog->FileName)));
+    setWindowTitle(platform::Q(OhneOrdner(OpenDialog->FileName)));
 }
 
 void TMetaFileForm::BtnSaveClick()
@@ -275,7 +274,7 @@ void TMetaFileForm::BtnSaveClick()
                              platform::MsgTyp::Fehler, platform::Knopf::OK);
         return;
     }
-    setWindowTitle(QString::fromUtf8(kTitel) + ": " + Q(OhneOrdner(name)));
+    setWindowTitle(QString::fromUtf8(kTitel) + ": " + platform::Q(OhneOrdner(name)));
 }
 
 void TMetaFileForm::BtnPrintClick() { DruckeMetaFile(MyMF, this); }

@@ -26,6 +26,7 @@
 #include "platform/core/Dialoge.h"
 #include "platform/core/Druckdatei.h"
 #include "platform/qt/QtDateiDialog.h"
+#include "platform/qt/QtTexte.h"
 #include "platform/qt/CursorTabelle.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/QtCanvas.h"
@@ -35,8 +36,6 @@
 namespace tavolo {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Index of the PDF entry's data in the printer list.
 const QString PdfEintrag = QStringLiteral("\x01pdf");
@@ -284,7 +283,7 @@ int TPVWDruckFrm::PVW_ShowMetaFile(const std::vector<const platform::Picture*>& 
 void TPVWDruckFrm::SetzeTexte(bool bibliothek)
 {
     for (const Text& t : texte_) {
-        const QString s = Q(!englisch_ ? t.de : bibliothek ? t.enBibliothek : t.en);
+        const QString s = platform::Q(!englisch_ ? t.de : bibliothek ? t.enBibliothek : t.en);
         if (auto* b = qobject_cast<QAbstractButton*>(t.w)) b->setText(s);
         else if (auto* l = qobject_cast<QLabel*>(t.w)) l->setText(s);
         else if (auto* g = qobject_cast<QGroupBox*>(t.w)) g->setTitle(s);
@@ -294,14 +293,14 @@ void TPVWDruckFrm::SetzeTexte(bool bibliothek)
 
 void TPVWDruckFrm::ChangeSprache_PVWDruck()
 {
-    setWindowTitle(Q(englisch_ ? "Preview / Print" : "Seitenansicht / Drucken"));
+    setWindowTitle(platform::Q(englisch_ ? "Preview / Print" : "Seitenansicht / Drucken"));
     SetzeTexte(false);
 }
 
 void TPVWDruckFrm::WechselSprache(bool englisch)
 {
     englisch_ = englisch;
-    setWindowTitle(Q(englisch_ ? "Preview / Print" : "Seitenansicht / Drucken"));
+    setWindowTitle(platform::Q(englisch_ ? "Preview / Print" : "Seitenansicht / Drucken"));
     SetzeTexte(true);
 }
 
@@ -414,7 +413,7 @@ std::unique_ptr<QPrinter> TPVWDruckFrm::GewaehlterDrucker() const
     if (drucker_->currentData().toString() == PdfEintrag) {
         drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
         drucker->setOutputFormat(QPrinter::PdfFormat);
-        drucker->setOutputFileName(Q(PdfDatei));
+        drucker->setOutputFileName(platform::Q(PdfDatei));
         drucker->setPageSize(QPageSize(QPageSize::A4));
     } else {
         drucker = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(drucker_->currentData().toString()),
@@ -437,9 +436,9 @@ void TPVWDruckFrm::DruckerWerte()
     w.papierHoehePx = papier.height();
     w.dpiX = w.dpiY = p->resolution();
     const DruckerTexte t = DruckerwerteTexte(w, englisch_);
-    papier_->setText(Q(t.papier));
-    bereich_->setText(Q(t.bereich));
-    aufloesung_->setText(Q(t.aufloesung));
+    papier_->setText(platform::Q(t.papier));
+    bereich_->setText(platform::Q(t.bereich));
+    aufloesung_->setText(platform::Q(t.aufloesung));
 }
 
 bool TPVWDruckFrm::BtnDruckenClick()
@@ -458,8 +457,8 @@ bool TPVWDruckFrm::BtnDruckenClick()
         datei = std::make_unique<platform::Druckdatei>(PdfDatei);
     }
     auto drucker = GewaehlterDrucker();
-    if (datei) drucker->setOutputFileName(Q(datei->Temporaer()));
-    drucker->setDocName(Q(jobTitel_));
+    if (datei) drucker->setOutputFileName(platform::Q(datei->Temporaer()));
+    drucker->setDocName(platform::Q(jobTitel_));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool ok = false;
     std::string grund = englisch_ ? "The printer could not print." : "Der Drucker konnte nicht drucken.";

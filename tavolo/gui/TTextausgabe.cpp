@@ -4,6 +4,7 @@
 #include "platform/qt/EditorText.h"
 #include "platform/qt/Fensterbesitz.h"
 #include "platform/qt/QtDateiDialog.h"
+#include "platform/qt/QtTexte.h"
 #include "platform/qt/Suchdialog.h"
 #include "tavolo/Textsuche.h"
 #include "tavolo/gui/Drucken.h"
@@ -26,8 +27,6 @@ namespace tavolo {
 namespace {
 
 QPointer<TTextausgabe> letztes;
-
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 } // namespace
 
@@ -81,7 +80,7 @@ TTextausgabe* TTextausgabe::Letztes() { return letztes; }
 void TTextausgabe::BaueMenue()
 {
     auto eintrag = [this](QMenu* m, const char* name, const char* text, auto f, QKeySequence k = {}) {
-        QAction* a = m->addAction(Q(text));
+        QAction* a = m->addAction(platform::Q(text));
         a->setObjectName(name);
         a->setShortcut(k);
         connect(a, &QAction::triggered, this, f);
@@ -122,7 +121,7 @@ void TTextausgabe::BaueMenue()
     extras->addSeparator();
     eintrag(extras, "Excelkonform1", "Excel konform", [this] { Excelkonform1Click(); });
     eintrag(extras, "ExcelkonformmitTab1", "Excel konform mit Tab", [this] { ExcelkonformmitTab1Click(); });
-    QAction* info = menuBar()->addAction(Q("Info . . ."));
+    QAction* info = menuBar()->addAction(platform::Q("Info . . ."));
     info->setObjectName("mn_Help");
     connect(info, &QAction::triggered, this, [this] { mn_HelpClick(); });
 }

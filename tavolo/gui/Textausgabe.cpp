@@ -18,16 +18,11 @@
 #include "platform/qt/EditorText.h"
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/QtDateiDialog.h"
+#include "platform/qt/QtTexte.h"
 #include "platform/qt/Suchdialog.h"
 #include "tavolo/Textsuche.h"
 
 namespace tavolo::ausgabe {
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-} // namespace
-
 TTextausgabe::TTextausgabe(platform::Sammlung<TTextString>& texte, std::function<bool()> englisch, QWidget* eltern)
     : QMainWindow(eltern), englisch_(std::move(englisch)), zustand_(texte)
 {
@@ -85,14 +80,14 @@ void TTextausgabe::BaueMenue()
     menuBar()->clear();
     qDeleteAll(alt);
     auto add = [this](QMenu* m, const char* name, const char* de, const char* en, auto f, QKeySequence k = {}) {
-        QAction* a = m->addAction(Q(T(de, en)));
+        QAction* a = m->addAction(platform::Q(T(de, en)));
         a->setObjectName(name);
         a->setShortcut(k);
         connect(a, &QAction::triggered, this, f);
         return a;
     };
     auto menue = [this](const char* name, const char* de, const char* en) {
-        QMenu* m = menuBar()->addMenu(Q(T(de, en)));
+        QMenu* m = menuBar()->addMenu(platform::Q(T(de, en)));
         m->setObjectName(name);
         m->menuAction()->setObjectName(name);
         return m;
@@ -144,7 +139,7 @@ void TTextausgabe::ChangeSprache_Textausgabe()
     BaueMenue();
     setWindowTitle("Text-Editor");
     zustand_.SetzeCaption("Text-Editor");
-    loeschen_->setToolTip(Q(T("Text löschen", "Delete Text")));
+    loeschen_->setToolTip(platform::Q(T("Text löschen", "Delete Text")));
     const std::string filter =
         T("Textdatei (*.txt)|*.txt|Alle Dateien (*.*)|*.*", "Textfile (*.txt)|*.txt|All Files (*.*)|*.*");
     for (auto* d : {OpenDialog.get(), SaveDialog.get()}) {
@@ -163,11 +158,11 @@ void TTextausgabe::ZeigeZustand()
 {
     fuellen_ = true;
     titel_->clear();
-    for (const auto& t : zustand_.Titel()) titel_->addItem(Q(t));
+    for (const auto& t : zustand_.Titel()) titel_->addItem(platform::Q(t));
     titel_->setCurrentIndex(zustand_.AktuellNr());
     editor_->setPlainText(platform::OhneCr(zustand_.Inhalt()));
     fuellen_ = false;
-    setWindowTitle(Q(zustand_.Caption()));
+    setWindowTitle(platform::Q(zustand_.Caption()));
 }
 
 void TTextausgabe::ShowNewText(const std::string& titel, const std::string& s1)
@@ -224,7 +219,7 @@ void TTextausgabe::SpeichernAls()
         platform::MessageDlg(fehler, platform::MsgTyp::Fehler, platform::Knopf::OK);
         return;
     }
-    setWindowTitle(Q(SaveDialog->FileName));
+    setWindowTitle(platform::Q(SaveDialog->FileName));
 }
 
 void TTextausgabe::Loeschen()
@@ -289,7 +284,7 @@ void TTextausgabe::Ersetzen(bool alle)
         return;
     }
     if (tavolo::AuswahlPasst(Inhalt().substr(p0, n), suche, gk))
-        editor_->textCursor().insertText(Q(ersetzen_->Ersatz()));
+        editor_->textCursor().insertText(platform::Q(ersetzen_->Ersatz()));
     Waehle(std::min(p0 + suche.size(), Inhalt().size()), 0);
     SucheWeiter();
 }

@@ -4,6 +4,7 @@
 #include "platform/core/Druckdatei.h"
 #include "platform/qt/QtDateiDialog.h"
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Steuerelemente.h"
 #include "platform/qt/Zahlfelder.h"
 #include "sektra2/analyses/Seitenrahmen.h"
 #include "sektra2/analyses/gui/Druckauftraege.h"
@@ -41,17 +42,9 @@ namespace {
 const QString PdfEintrag = QStringLiteral("\x01pdf");
 QString T(const char* de, const char* en) { return Q(SprachText(de, en)); }
 
-template <class W>
-W* Neu(QWidget* eltern, const char* name)
-{
-    auto* w = new W(eltern);
-    w->setObjectName(name);
-    return w;
-}
-
 QLineEdit* Feld(QWidget* eltern, const char* name, const char* text)
 {
-    auto* e = Neu<QLineEdit>(eltern, name);
+    auto* e = platform::NeuBenannt<QLineEdit>(name, eltern);
     e->setText(text);
     platform::AlsZahlfeld(*e);
     return e;
@@ -89,34 +82,34 @@ TDrucken1::TDrucken1(QWidget* eltern) : QDialog(eltern)
     setObjectName("Drucken1");
     setProperty("Tag", 0);
     auto* g = new QGridLayout(this);
-    Label1 = Neu<QLabel>(this, "Label1");
-    WahlDrucker = Neu<QComboBox>(this, "WahlDrucker");
-    Label5 = Neu<QLabel>(this, "Label5");
-    LabArea = Neu<QLabel>(this, "LabArea");
-    LabResolution = Neu<QLabel>(this, "LabResolution");
+    Label1 = platform::NeuBenannt<QLabel>("Label1", this);
+    WahlDrucker = platform::NeuBenannt<QComboBox>("WahlDrucker", this);
+    Label5 = platform::NeuBenannt<QLabel>("Label5", this);
+    LabArea = platform::NeuBenannt<QLabel>("LabArea", this);
+    LabResolution = platform::NeuBenannt<QLabel>("LabResolution", this);
     g->addWidget(Label1, 0, 0, 1, 4);
     g->addWidget(WahlDrucker, 1, 0, 1, 3);
     g->addWidget(Label5, 1, 3);
     g->addWidget(LabArea, 2, 0, 1, 4);
     g->addWidget(LabResolution, 3, 0, 1, 4);
-    WahlPapierformat = Neu<QGroupBox>(this, "WahlPapierformat");
+    WahlPapierformat = platform::NeuBenannt<QGroupBox>("WahlPapierformat", this);
     auto* pg = new QHBoxLayout(WahlPapierformat);
-    Hochformat = Neu<QRadioButton>(WahlPapierformat, "Hochformat");
-    Querformat = Neu<QRadioButton>(WahlPapierformat, "Querformat");
+    Hochformat = platform::NeuBenannt<QRadioButton>("Hochformat", WahlPapierformat);
+    Querformat = platform::NeuBenannt<QRadioButton>("Querformat", WahlPapierformat);
     pg->addWidget(Hochformat);
     pg->addWidget(Querformat);
     Hochformat->setChecked(true);
     g->addWidget(WahlPapierformat, 4, 0, 1, 4);
-    GroupBox1 = Neu<QGroupBox>(this, "GroupBox1");
+    GroupBox1 = platform::NeuBenannt<QGroupBox>("GroupBox1", this);
     auto* gg = new QGridLayout(GroupBox1);
-    SeiteRand = Neu<QRadioButton>(GroupBox1, "SeiteRand");
+    SeiteRand = platform::NeuBenannt<QRadioButton>("SeiteRand", GroupBox1);
     TextRand = Feld(GroupBox1, "TextRand", "1,0");
-    Label2 = Neu<QLabel>(GroupBox1, "Label2");
-    SeiteCM = Neu<QRadioButton>(GroupBox1, "SeiteCM");
-    Label6 = Neu<QLabel>(GroupBox1, "Label6");
+    Label2 = platform::NeuBenannt<QLabel>("Label2", GroupBox1);
+    SeiteCM = platform::NeuBenannt<QRadioButton>("SeiteCM", GroupBox1);
+    Label6 = platform::NeuBenannt<QLabel>("Label6", GroupBox1);
     Label6->setText("X =");
     TextGrX = Feld(GroupBox1, "TextGrX", "15,0");
-    Label3 = Neu<QLabel>(GroupBox1, "Label3");
+    Label3 = platform::NeuBenannt<QLabel>("Label3", GroupBox1);
     Label3->setText("Y =");
     TextGrY = Feld(GroupBox1, "TextGrY", "10,0");
     gg->addWidget(SeiteRand, 0, 0);
@@ -129,19 +122,19 @@ TDrucken1::TDrucken1(QWidget* eltern) : QDialog(eltern)
     gg->addWidget(TextGrY, 2, 3);
     SeiteRand->setChecked(true);
     g->addWidget(GroupBox1, 5, 0, 1, 4);
-    DruckPosHor = Neu<QGroupBox>(this, "DruckPosHor");
+    DruckPosHor = platform::NeuBenannt<QGroupBox>("DruckPosHor", this);
     auto* hg = new QGridLayout(DruckPosHor);
-    HorMitte = Neu<QRadioButton>(DruckPosHor, "DruckPosHor0");
-    HorLinks = Neu<QRadioButton>(DruckPosHor, "DruckPosHor1");
+    HorMitte = platform::NeuBenannt<QRadioButton>("DruckPosHor0", DruckPosHor);
+    HorLinks = platform::NeuBenannt<QRadioButton>("DruckPosHor1", DruckPosHor);
     TextAbstandX = Feld(DruckPosHor, "TextAbstandX", "2,5");
     hg->addWidget(HorMitte, 0, 0, 1, 2);
     hg->addWidget(HorLinks, 1, 0);
     hg->addWidget(TextAbstandX, 1, 1);
     HorMitte->setChecked(true);
-    DruckPosVer = Neu<QGroupBox>(this, "DruckPosVer");
+    DruckPosVer = platform::NeuBenannt<QGroupBox>("DruckPosVer", this);
     auto* vg = new QGridLayout(DruckPosVer);
-    VerMitte = Neu<QRadioButton>(DruckPosVer, "DruckPosVer0");
-    VerOben = Neu<QRadioButton>(DruckPosVer, "DruckPosVer1");
+    VerMitte = platform::NeuBenannt<QRadioButton>("DruckPosVer0", DruckPosVer);
+    VerOben = platform::NeuBenannt<QRadioButton>("DruckPosVer1", DruckPosVer);
     TextAbstandY = Feld(DruckPosVer, "TextAbstandY", "2,5");
     vg->addWidget(VerMitte, 0, 0, 1, 2);
     vg->addWidget(VerOben, 1, 0);
@@ -149,25 +142,25 @@ TDrucken1::TDrucken1(QWidget* eltern) : QDialog(eltern)
     VerMitte->setChecked(true);
     g->addWidget(DruckPosHor, 6, 0, 1, 4);
     g->addWidget(DruckPosVer, 7, 0, 1, 4);
-    Label4 = Neu<QLabel>(this, "Label4");
-    UpDown1 = Neu<QSpinBox>(this, "Edit1");
+    Label4 = platform::NeuBenannt<QLabel>("Label4", this);
+    UpDown1 = platform::NeuBenannt<QSpinBox>("Edit1", this);
     UpDown1->setRange(1, 10000);
     UpDown1->setValue(1);
-    Label7 = Neu<QLabel>(this, "Label7");
-    UpDown2 = Neu<QSpinBox>(this, "Edit2");
+    Label7 = platform::NeuBenannt<QLabel>("Label7", this);
+    UpDown2 = platform::NeuBenannt<QSpinBox>("Edit2", this);
     UpDown2->setRange(4, 50);
     UpDown2->setValue(7);
     g->addWidget(Label4, 8, 0);
     g->addWidget(UpDown1, 8, 1);
     g->addWidget(Label7, 8, 2);
     g->addWidget(UpDown2, 8, 3);
-    CheckNumErg = Neu<QCheckBox>(this, "CheckNumErg");
+    CheckNumErg = platform::NeuBenannt<QCheckBox>("CheckNumErg", this);
     CheckNumErg->setVisible(false);
     g->addWidget(CheckNumErg, 9, 0, 1, 4);
-    BtnOK = Neu<QPushButton>(this, "BtnOK");
+    BtnOK = platform::NeuBenannt<QPushButton>("BtnOK", this);
     BtnOK->setText("OK");
     BtnOK->setDefault(true);
-    BtnEsc = Neu<QPushButton>(this, "BtnEsc");
+    BtnEsc = platform::NeuBenannt<QPushButton>("BtnEsc", this);
     g->addWidget(BtnOK, 10, 0, 1, 2);
     g->addWidget(BtnEsc, 10, 2, 1, 2);
     for (QLineEdit* e : {TextGrX, TextGrY, TextAbstandX, TextAbstandY}) e->setEnabled(false);
@@ -376,10 +369,10 @@ TDrucken2::TDrucken2(QWidget* eltern) : QDialog(eltern)
 {
     setObjectName("Drucken2");
     auto* l = new QGridLayout(this);
-    Label1 = Neu<QLabel>(this, "Label1");
-    LabelDrucker = Neu<QLabel>(this, "LabelDrucker");
+    Label1 = platform::NeuBenannt<QLabel>("Label1", this);
+    LabelDrucker = platform::NeuBenannt<QLabel>("LabelDrucker", this);
     LabelDrucker->setAlignment(Qt::AlignCenter);
-    Abbrechen = Neu<QPushButton>(this, "Abbrechen");
+    Abbrechen = platform::NeuBenannt<QPushButton>("Abbrechen", this);
     l->addWidget(Label1, 0, 0);
     l->addWidget(LabelDrucker, 1, 0);
     l->addWidget(Abbrechen, 2, 0);

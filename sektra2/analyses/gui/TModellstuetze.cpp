@@ -2,6 +2,7 @@
 
 #include "platform/core/TextUmwandlung.h"
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Steuerelemente.h"
 #include "sektra2/analyses/Stuetzenbemessung.h"
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/EditorZustand.h"
@@ -41,26 +42,18 @@ std::string S(const QLineEdit* e) { return e->text().toStdString(); }
 const QColor Hellgrau(0xE5, 0xE5, 0xE5);
 const QColor Grau(0xD0, 0xD0, 0xD0);
 
-template <class W>
-W* Neu(QWidget* eltern, const char* name)
+QLineEdit* Wertfeld(QWidget* eltern, const char* name, bool nurLesen = false)
 {
-    auto* w = new W(eltern);
-    w->setObjectName(name);
-    return w;
-}
-
-QLineEdit* Feld(QWidget* eltern, const char* name, bool nurLesen = false)
-{
-    auto* e = Neu<QLineEdit>(eltern, name);
+    auto* e = platform::NeuBenannt<QLineEdit>(name, eltern);
     e->setReadOnly(nurLesen);
     e->setMaximumWidth(90);
     platform::AlsZahlfeld(*e);
     return e;
 }
 
-QLabel* Text(QWidget* eltern, const char* name, const QString& t = {})
+QLabel* Etikett(QWidget* eltern, const char* name, const QString& t = {})
 {
-    auto* l = Neu<QLabel>(eltern, name);
+    auto* l = platform::NeuBenannt<QLabel>(name, eltern);
     l->setText(t);
     return l;
 }
@@ -93,13 +86,13 @@ TModellstuetze::TModellstuetze(QWidget* eltern) : QDialog(eltern)
 
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(new QLabel("Projekt / Bauteil", this));
-    EditTitel = Neu<QLineEdit>(this, "EditTitel");
+    EditTitel = platform::NeuBenannt<QLineEdit>("EditTitel", this);
     EditTitel->setMaxLength(65);
     kopf->addWidget(EditTitel, 1);
-    CheckNetto = Neu<QRadioButton>(this, "CheckNetto");
+    CheckNetto = platform::NeuBenannt<QRadioButton>("CheckNetto", this);
     CheckNetto->setText("Netto-QS Beton");
     CheckNetto->setToolTip("Aussparungen im Beton werden berücksichtigt");
-    CheckBrutto = Neu<QRadioButton>(this, "CheckBrutto");
+    CheckBrutto = platform::NeuBenannt<QRadioButton>("CheckBrutto", this);
     CheckBrutto->setText("Brutto-QS Beton");
     CheckBrutto->setToolTip("Aussparungen werden nicht berücksichtigt");
     kopf->addWidget(CheckNetto);
@@ -112,25 +105,25 @@ TModellstuetze::TModellstuetze(QWidget* eltern) : QDialog(eltern)
     mitte->addLayout(links);
 
     // Standard and materials.
-    PCNormung = Neu<QTabWidget>(this, "PCNormung");
-    auto* ts01 = Neu<QWidget>(PCNormung, "TS01");
+    PCNormung = platform::NeuBenannt<QTabWidget>("PCNormung", this);
+    auto* ts01 = platform::NeuBenannt<QWidget>("TS01", PCNormung);
     auto* g1 = new QGridLayout(ts01);
-    AuswahlBeton1 = Neu<QComboBox>(ts01, "AuswahlBeton1");
-    AuswahlStahl1 = Neu<QComboBox>(ts01, "AuswahlStahl1");
+    AuswahlBeton1 = platform::NeuBenannt<QComboBox>("AuswahlBeton1", ts01);
+    AuswahlStahl1 = platform::NeuBenannt<QComboBox>("AuswahlStahl1", ts01);
     g1->addWidget(new QLabel("Beton", ts01), 0, 0);
     g1->addWidget(AuswahlBeton1, 0, 1);
     g1->addWidget(new QLabel("Stahl", ts01), 1, 0);
     g1->addWidget(AuswahlStahl1, 1, 1);
-    LabelFcd = Text(ts01, "LabelFcd");
-    LabelFyd = Text(ts01, "LabelFyd");
+    LabelFcd = Etikett(ts01, "LabelFcd");
+    LabelFyd = Etikett(ts01, "LabelFyd");
     g1->addWidget(LabelFcd, 2, 0, 1, 2);
     g1->addWidget(LabelFyd, 3, 0, 1, 2);
     PCNormung->addTab(ts01, "ÖNorm B 4700");
-    auto* ts02 = Neu<QWidget>(PCNormung, "TS02");
+    auto* ts02 = platform::NeuBenannt<QWidget>("TS02", PCNormung);
     auto* g2 = new QGridLayout(ts02);
-    AuswahlBeton2 = Neu<QComboBox>(ts02, "AuswahlBeton2");
-    AuswahlStahl2 = Neu<QComboBox>(ts02, "AuswahlStahl2");
-    EditAlpha = Feld(ts02, "EditAlpha");
+    AuswahlBeton2 = platform::NeuBenannt<QComboBox>("AuswahlBeton2", ts02);
+    AuswahlStahl2 = platform::NeuBenannt<QComboBox>("AuswahlStahl2", ts02);
+    EditAlpha = Wertfeld(ts02, "EditAlpha");
     EditAlpha->setText("1,00");
     g2->addWidget(new QLabel("Beton", ts02), 0, 0);
     g2->addWidget(AuswahlBeton2, 0, 1);
@@ -138,31 +131,31 @@ TModellstuetze::TModellstuetze(QWidget* eltern) : QDialog(eltern)
     g2->addWidget(AuswahlStahl2, 1, 1);
     g2->addWidget(new QLabel("alpha * f.cd", ts02), 2, 0);
     g2->addWidget(EditAlpha, 2, 1);
-    LabelFcd2 = Text(ts02, "LabelFcd2");
-    LabelFyd2 = Text(ts02, "LabelFyd2");
+    LabelFcd2 = Etikett(ts02, "LabelFcd2");
+    LabelFyd2 = Etikett(ts02, "LabelFyd2");
     g2->addWidget(LabelFcd2, 3, 0, 1, 2);
     g2->addWidget(LabelFyd2, 4, 0, 1, 2);
     PCNormung->addTab(ts02, "     EC2        ");
     links->addWidget(PCNormung);
 
     // Section.
-    PCQuerschnitt = Neu<QTabWidget>(this, "PCQuerschnitt");
-    auto* tsR = Neu<QWidget>(PCQuerschnitt, "TSRechteck");
+    PCQuerschnitt = platform::NeuBenannt<QTabWidget>("PCQuerschnitt", this);
+    auto* tsR = platform::NeuBenannt<QWidget>("TSRechteck", PCQuerschnitt);
     auto* gr = new QGridLayout(tsR);
-    EditBreite = Feld(tsR, "EditBreite");
-    EditHoehe = Feld(tsR, "EditHoehe");
-    EditD12 = Feld(tsR, "EditD12");
-    EditDBu = Feld(tsR, "EditDBu");
-    EditRDi = Feld(tsR, "EditRDi");
+    EditBreite = Wertfeld(tsR, "EditBreite");
+    EditHoehe = Wertfeld(tsR, "EditHoehe");
+    EditD12 = Wertfeld(tsR, "EditD12");
+    EditDBu = Wertfeld(tsR, "EditDBu");
+    EditRDi = Wertfeld(tsR, "EditRDi");
     int z = 0;
     for (auto [t, e] : {std::pair{"b [m]", EditBreite}, {"h [m]", EditHoehe}, {"d.1 [m]", EditD12}, {"d.bü [m]", EditDBu},
                         {"d.i [m]", EditRDi}}) {
         gr->addWidget(new QLabel(t, tsR), z, 0);
         gr->addWidget(e, z++, 1);
     }
-    CheckR2 = Neu<QToolButton>(tsR, "CheckR2");
+    CheckR2 = platform::NeuBenannt<QToolButton>("CheckR2", tsR);
     CheckR2->setText("R2");
-    CheckR4 = Neu<QToolButton>(tsR, "CheckR4");
+    CheckR4 = platform::NeuBenannt<QToolButton>("CheckR4", tsR);
     CheckR4->setText("R4");
     auto* rGruppe = new QButtonGroup(tsR);
     for (QToolButton* b : {CheckR2, CheckR4}) {
@@ -172,12 +165,12 @@ TModellstuetze::TModellstuetze(QWidget* eltern) : QDialog(eltern)
     CheckR2->setChecked(true);
     gr->addWidget(CheckR2, z, 0);
     gr->addWidget(CheckR4, z++, 1);
-    CheckRechtBew1 = Neu<QRadioButton>(tsR, "CheckRechtBew1");
+    CheckRechtBew1 = platform::NeuBenannt<QRadioButton>("CheckRechtBew1", tsR);
     CheckRechtBew1->setText("Bew. verschmiert");
     CheckRechtBew1->setChecked(true);
-    RadioButton3 = Neu<QRadioButton>(tsR, "RadioButton3");
+    RadioButton3 = platform::NeuBenannt<QRadioButton>("RadioButton3", tsR);
     RadioButton3->setText("Anzahl Bew.stäbe");
-    EditRAnzBew = Neu<QSpinBox>(tsR, "EditRAnzBew");
+    EditRAnzBew = platform::NeuBenannt<QSpinBox>("EditRAnzBew", tsR);
     EditRAnzBew->setRange(4, 400);
     EditRAnzBew->setSingleStep(2);
     EditRAnzBew->setEnabled(false);
@@ -185,54 +178,54 @@ TModellstuetze::TModellstuetze(QWidget* eltern) : QDialog(eltern)
     gr->addWidget(RadioButton3, z, 0);
     gr->addWidget(EditRAnzBew, z++, 1);
     PCQuerschnitt->addTab(tsR, "Rechteck");
-    auto* tsK = Neu<QWidget>(PCQuerschnitt, "TSKreis");
+    auto* tsK = platform::NeuBenannt<QWidget>("TSKreis", PCQuerschnitt);
     auto* gk = new QGridLayout(tsK);
-    EditDA = Feld(tsK, "EditDA");
-    EditDI = Feld(tsK, "EditDI");
-    EditD12K = Feld(tsK, "EditD12K");
-    EditDBuK = Feld(tsK, "EditDBuK");
+    EditDA = Wertfeld(tsK, "EditDA");
+    EditDI = Wertfeld(tsK, "EditDI");
+    EditD12K = Wertfeld(tsK, "EditD12K");
+    EditDBuK = Wertfeld(tsK, "EditDBuK");
     z = 0;
     for (auto [t, e] : {std::pair{"d.a [m]", EditDA}, {"d.i [m]", EditDI}, {"d.1 [m]", EditD12K}, {"d.bü [m]", EditDBuK}}) {
         gk->addWidget(new QLabel(t, tsK), z, 0);
         gk->addWidget(e, z++, 1);
     }
-    CheckKreisBew1 = Neu<QRadioButton>(tsK, "CheckKreisBew1");
+    CheckKreisBew1 = platform::NeuBenannt<QRadioButton>("CheckKreisBew1", tsK);
     CheckKreisBew1->setText("Bew. verschmiert");
     CheckKreisBew1->setChecked(true);
-    RadioButton1 = Neu<QRadioButton>(tsK, "RadioButton1");
+    RadioButton1 = platform::NeuBenannt<QRadioButton>("RadioButton1", tsK);
     RadioButton1->setText("Anzahl Bew.stäbe");
-    EditKAnzBew = Neu<QSpinBox>(tsK, "EditKAnzBew");
+    EditKAnzBew = platform::NeuBenannt<QSpinBox>("EditKAnzBew", tsK);
     EditKAnzBew->setRange(6, 400);
     EditKAnzBew->setEnabled(false);
     gk->addWidget(CheckKreisBew1, z++, 0, 1, 2);
     gk->addWidget(RadioButton1, z, 0);
     gk->addWidget(EditKAnzBew, z++, 1);
     PCQuerschnitt->addTab(tsK, "Kreis");
-    auto* tsS = Neu<QWidget>(PCQuerschnitt, "TSSektra2");
+    auto* tsS = platform::NeuBenannt<QWidget>("TSSektra2", PCQuerschnitt);
     auto* gs = new QVBoxLayout(tsS);
-    Labelh = Text(tsS, "Labelh");
-    LabelSektra2 = Text(tsS, "LabelSektra2");
+    Labelh = Etikett(tsS, "Labelh");
+    LabelSektra2 = Etikett(tsS, "LabelSektra2");
     gs->addWidget(Labelh);
     gs->addWidget(LabelSektra2);
     gs->addStretch();
     PCQuerschnitt->addTab(tsS, "Sektra2-Querschnitt");
     links->addWidget(PCQuerschnitt);
-    LabelAc = Text(this, "LabelAc");
-    LabelAc2 = Text(this, "LabelAc2");
-    LabelAc3 = Text(this, "LabelAc3");
+    LabelAc = Etikett(this, "LabelAc");
+    LabelAc2 = Etikett(this, "LabelAc2");
+    LabelAc3 = Etikett(this, "LabelAc3");
     LabelAc2->hide();
     LabelAc3->hide();
     links->addWidget(LabelAc);
 
     // Forces.
-    auto* kraefte = Neu<QGroupBox>(this, "GroupBoxN");
+    auto* kraefte = platform::NeuBenannt<QGroupBox>("GroupBoxN", this);
     kraefte->setTitle("Resultierende Beanspruchungen");
     auto* gn = new QGridLayout(kraefte);
-    EditNx = Feld(kraefte, "EditNx");
-    EditNue = Feld(kraefte, "EditNue", true);
-    EditMy = Feld(kraefte, "EditMy", true);
-    EditMz = Feld(kraefte, "EditMz", true);
-    CheckKnickenZ = Neu<QCheckBox>(kraefte, "CheckKnickenZ");
+    EditNx = Wertfeld(kraefte, "EditNx");
+    EditNue = Wertfeld(kraefte, "EditNue", true);
+    EditMy = Wertfeld(kraefte, "EditMy", true);
+    EditMz = Wertfeld(kraefte, "EditMz", true);
+    CheckKnickenZ = platform::NeuBenannt<QCheckBox>("CheckKnickenZ", kraefte);
     CheckKnickenZ->setText("zweiachsige Beanspruchung (My + Mz)");
     gn->addWidget(new QLabel("N.x [kN]", kraefte), 0, 0);
     gn->addWidget(EditNx, 0, 1);
@@ -243,7 +236,7 @@ TModellstuetze::TModellstuetze(QWidget* eltern) : QDialog(eltern)
     gn->addWidget(new QLabel("M.z [kNm]", kraefte), 1, 2);
     gn->addWidget(EditMz, 1, 3);
     gn->addWidget(CheckKnickenZ, 2, 0, 1, 4);
-    EditK2 = Neu<QSpinBox>(kraefte, "EditK2");
+    EditK2 = platform::NeuBenannt<QSpinBox>("EditK2", kraefte);
     EditK2->setRange(1, 20);
     EditK2->setValue(10);
     gn->addWidget(new QLabel("max. Iterationen K2", kraefte), 3, 0, 1, 2);
@@ -261,22 +254,22 @@ TModellstuetze::TModellstuetze(QWidget* eltern) : QDialog(eltern)
     }
     Z.EditPhi->setReadOnly(true);
 
-    LabelBewehrung = Text(this, "LabelBewehrung");
-    LabelAsmin = Text(this, "LabelAsmin");
+    LabelBewehrung = Etikett(this, "LabelBewehrung");
+    LabelAsmin = Etikett(this, "LabelAsmin");
     haupt->addWidget(LabelBewehrung);
     haupt->addWidget(LabelAsmin);
     auto* knoepfe = new QHBoxLayout;
-    BtnText = Neu<QPushButton>(this, "BtnText");
+    BtnText = platform::NeuBenannt<QPushButton>("BtnText", this);
     BtnText->setText("num. Erg.");
     BtnText->setToolTip("Ausgabe der numerischen Ergebnisse");
-    BtnOK = Neu<QPushButton>(this, "BtnOK");
+    BtnOK = platform::NeuBenannt<QPushButton>("BtnOK", this);
     BtnOK->setText("Q + LF");
     BtnOK->setToolTip("nur Querschnitt + Lastfall erzeugen, keine Bemessung");
-    BtnQuerschnitt = Neu<QPushButton>(this, "BtnQuerschnitt");
+    BtnQuerschnitt = platform::NeuBenannt<QPushButton>("BtnQuerschnitt", this);
     BtnQuerschnitt->setText("Bemessung");
     BtnQuerschnitt->setToolTip("Querschnitt erzeugen + bemessen");
     BtnQuerschnitt->setDefault(true);
-    btn_esc = Neu<QPushButton>(this, "btn_esc");
+    btn_esc = platform::NeuBenannt<QPushButton>("btn_esc", this);
     btn_esc->setText("Schließen");
     btn_esc->setToolTip("Fenster schließen");
     knoepfe->addWidget(BtnText);
@@ -352,21 +345,21 @@ void TModellstuetze::BaueAchse(Achse& a, const char* s)
 {
     const QString x = s;
     auto n = [&](const char* stamm) { return (QString(stamm) + x).toStdString(); };
-    a.GroupBoxM = Neu<QGroupBox>(this, n("GroupBoxM").c_str());
+    a.GroupBoxM = platform::NeuBenannt<QGroupBox>(n("GroupBoxM").c_str(), this);
     a.GroupBoxM->setTitle(x == "y" ? " Biegemoment My  " : " Biegemoment Mz ");
     auto* gm = new QGridLayout(a.GroupBoxM);
-    a.CheckM0 = Neu<QRadioButton>(a.GroupBoxM, n("CheckM0").c_str());
+    a.CheckM0 = platform::NeuBenannt<QRadioButton>(n("CheckM0").c_str(), a.GroupBoxM);
     a.CheckM0->setText("M.0 gegeben");
     a.CheckM0->setChecked(true);
-    a.CheckE0 = Neu<QRadioButton>(a.GroupBoxM, n("CheckE0").c_str());
+    a.CheckE0 = platform::NeuBenannt<QRadioButton>(n("CheckE0").c_str(), a.GroupBoxM);
     a.CheckE0->setText("e.01 / e.02 gegeben");
     a.CheckE0->setToolTip("nur für unverschieblich gehaltene Druckglieder mit starrer o. elast. Einspannung");
-    a.EditM0 = Feld(a.GroupBoxM, n("EditM0").c_str());
-    a.EditE0 = Feld(a.GroupBoxM, n("EditE0").c_str());
-    a.EditE01 = Feld(a.GroupBoxM, n("EditE01").c_str());
-    a.EditE02 = Feld(a.GroupBoxM, n("EditE02").c_str());
-    a.EditM012 = Feld(a.GroupBoxM, n("EditM012").c_str(), true);
-    a.EditMmin = Feld(a.GroupBoxM, n("EditMmin").c_str(), true);
+    a.EditM0 = Wertfeld(a.GroupBoxM, n("EditM0").c_str());
+    a.EditE0 = Wertfeld(a.GroupBoxM, n("EditE0").c_str());
+    a.EditE01 = Wertfeld(a.GroupBoxM, n("EditE01").c_str());
+    a.EditE02 = Wertfeld(a.GroupBoxM, n("EditE02").c_str());
+    a.EditM012 = Wertfeld(a.GroupBoxM, n("EditM012").c_str(), true);
+    a.EditMmin = Wertfeld(a.GroupBoxM, n("EditMmin").c_str(), true);
     gm->addWidget(a.CheckM0, 0, 0, 1, 2);
     int z = 1;
     for (auto [t, e] : {std::pair{"M.0 [kNm]", a.EditM0}, {"e.0 [m]", a.EditE0}}) {
@@ -380,18 +373,18 @@ void TModellstuetze::BaueAchse(Achse& a, const char* s)
         gm->addWidget(e, z++, 1);
     }
 
-    a.GroupBox = Neu<QGroupBox>(this, (x == "y" ? "GroupBoxY" : "GroupBoxZ"));
+    a.GroupBox = platform::NeuBenannt<QGroupBox>((x == "y" ? "GroupBoxY" : "GroupBoxZ"), this);
     a.GroupBox->setTitle(x == "y" ? " MSV mit Knicken um y-Achse " : " MSV mit Knicken um die z-Achse ");
     auto* g = new QGridLayout(a.GroupBox);
-    a.EditL0 = Feld(a.GroupBox, n("EditL0").c_str());
-    a.CheckLCol = Neu<QCheckBox>(a.GroupBox, n("CheckLCol").c_str());
+    a.EditL0 = Wertfeld(a.GroupBox, n("EditL0").c_str());
+    a.CheckLCol = platform::NeuBenannt<QCheckBox>(n("CheckLCol").c_str(), a.GroupBox);
     a.CheckLCol->setText("L.col [m]");
-    a.EditLCol = Feld(a.GroupBox, n("EditLCol").c_str(), true);
-    a.EditPhi = Feld(a.GroupBox, n("EditPhi").c_str());
-    a.EditVM = Feld(a.GroupBox, n("EditVM").c_str());
+    a.EditLCol = Wertfeld(a.GroupBox, n("EditLCol").c_str(), true);
+    a.EditPhi = Wertfeld(a.GroupBox, n("EditPhi").c_str());
+    a.EditVM = Wertfeld(a.GroupBox, n("EditVM").c_str());
     a.EditVM->setToolTip("Verhältnis der Biegemomente aus ständiger Last und max. Last");
-    a.EditLamda = Feld(a.GroupBox, n("EditLamda").c_str(), true);
-    a.EditEA = Feld(a.GroupBox, n("EditEA").c_str(), true);
+    a.EditLamda = Wertfeld(a.GroupBox, n("EditLamda").c_str(), true);
+    a.EditEA = Wertfeld(a.GroupBox, n("EditEA").c_str(), true);
     z = 0;
     g->addWidget(new QLabel("Knicklänge (Eulerfall 2) L.0 [m]", a.GroupBox), z, 0);
     g->addWidget(a.EditL0, z++, 1);
@@ -402,17 +395,17 @@ void TModellstuetze::BaueAchse(Achse& a, const char* s)
         g->addWidget(new QLabel(t, a.GroupBox), z, 0);
         g->addWidget(e, z++, 1);
     }
-    a.LabelK01 = Text(a.GroupBox, n("LabelK01").c_str(), "25");
-    a.LabelK02 = Text(a.GroupBox, n("LabelK02").c_str());
-    a.LabelK03 = Text(a.GroupBox, n("LabelK03").c_str());
-    a.LabelK1 = Text(a.GroupBox, n("LabelK1").c_str());
-    a.LabelK2 = Text(a.GroupBox, n("LabelK2").c_str());
-    a.Labele2b = Text(a.GroupBox, n("Labele2b").c_str());
-    a.LabelE2 = Text(a.GroupBox, n("LabelE2").c_str());
-    a.Label30 = Text(a.GroupBox, n("Label30").c_str(), "M.ges = M.0 + M.a + M.2");
-    a.LabelMtot = Text(a.GroupBox, n("LabelMtot").c_str());
-    a.LabelEinwirkungen = Text(a.GroupBox, n("LabelEinwirkungen").c_str());
-    a.LabelMmin = Text(a.GroupBox, n("LabelMmin").c_str());
+    a.LabelK01 = Etikett(a.GroupBox, n("LabelK01").c_str(), "25");
+    a.LabelK02 = Etikett(a.GroupBox, n("LabelK02").c_str());
+    a.LabelK03 = Etikett(a.GroupBox, n("LabelK03").c_str());
+    a.LabelK1 = Etikett(a.GroupBox, n("LabelK1").c_str());
+    a.LabelK2 = Etikett(a.GroupBox, n("LabelK2").c_str());
+    a.Labele2b = Etikett(a.GroupBox, n("Labele2b").c_str());
+    a.LabelE2 = Etikett(a.GroupBox, n("LabelE2").c_str());
+    a.Label30 = Etikett(a.GroupBox, n("Label30").c_str(), "M.ges = M.0 + M.a + M.2");
+    a.LabelMtot = Etikett(a.GroupBox, n("LabelMtot").c_str());
+    a.LabelEinwirkungen = Etikett(a.GroupBox, n("LabelEinwirkungen").c_str());
+    a.LabelMmin = Etikett(a.GroupBox, n("LabelMmin").c_str());
     for (QLabel* l : {a.LabelK01, a.LabelK02, a.LabelK03, a.LabelK1, a.LabelK2, a.Labele2b, a.LabelE2, a.Label30, a.LabelMtot,
                       a.LabelEinwirkungen, a.LabelMmin})
         g->addWidget(l, z++, 0, 1, 2);

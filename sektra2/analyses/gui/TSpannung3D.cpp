@@ -126,7 +126,7 @@ void TSpannung3D::mouseMoveEvent(QMouseEvent* e)
 
 namespace {
 // Draws the view unless it turns.
-void Neu()
+void ZeichneNeu()
 {
     if (TSpannung3D* s = Spannung3D(); s && s->isVisible() && !s->Dreht) s->Zeichne();
 }
@@ -233,16 +233,16 @@ TSteuerung3D::TSteuerung3D(QWidget* eltern) : TSteuerungsfenster3D("Steuerung3D"
     connect(WinkelPhi, &QScrollBar::valueChanged, this, [=](int v) {
         if (TSpannung3D* s = ansicht(); s && !s->Dreht) {
             s->Sicht.Phi = WinkelAusBalken(v);
-            Neu();
+            ZeichneNeu();
         }
     });
     connect(WinkelPsi, &QScrollBar::valueChanged, this, [=](int v) {
         if (TSpannung3D* s = ansicht()) s->Sicht.Psi = WinkelAusBalken(v);
-        Neu();
+        ZeichneNeu();
     });
     connect(WinkelKippen, &QScrollBar::valueChanged, this, [=](int v) {
         if (TSpannung3D* s = ansicht()) s->Sicht.Kippen = WinkelAusBalken(v, false);
-        Neu();
+        ZeichneNeu();
     });
     connect(ScrollSchrittweite, &QScrollBar::valueChanged, this, [=, this](int v) {
         if (TSpannung3D* s = ansicht()) s->Schritt = (s->Schritt < 0 ? -1.0 : 1.0) * SchrittAusBalken(v);
@@ -253,11 +253,11 @@ TSteuerung3D::TSteuerung3D(QWidget* eltern) : TSteuerungsfenster3D("Steuerung3D"
     });
     connect(ScrollPosition, &QScrollBar::valueChanged, this, [=](int v) {
         if (TSpannung3D* s = ansicht()) s->Sicht.Position = v;
-        Neu();
+        ZeichneNeu();
     });
-    for (QScrollBar* b : {ScrollZoom, ScrollHoehe, ScrollObjektiv}) connect(b, &QScrollBar::valueChanged, this, [] { Neu(); });
-    connect(CheckSpannung, &QCheckBox::clicked, this, [] { Neu(); });
-    connect(CheckDehnungsebene, &QCheckBox::clicked, this, [] { Neu(); });
+    for (QScrollBar* b : {ScrollZoom, ScrollHoehe, ScrollObjektiv}) connect(b, &QScrollBar::valueChanged, this, [] { ZeichneNeu(); });
+    connect(CheckSpannung, &QCheckBox::clicked, this, [] { ZeichneNeu(); });
+    connect(CheckDehnungsebene, &QCheckBox::clicked, this, [] { ZeichneNeu(); });
     Panel1->setText(Q(SchrittText(ScrollSchrittweite->value())));
     move(0, 0);
     WechselSprache();

@@ -27,20 +27,18 @@
 #include "platform/core/TextUmwandlung.h"
 #include "platform/core/Zeilenende.h"
 #include "platform/qt/Fensterplatz.h"
+#include "sektra2/editor/gui/Eingabedialog.h"
 #include "sektra2/editor/gui/TMitwirkungBeton.h"
 #include "sektra2/engine/Materialdiagramm.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "tavolo/Fensterexporte.h"
 #include "sektra2/editor/gui/QtTexte.h"
 
 namespace sektra2 {
 
-namespace G = Materialgesetz;
-using platform::CRLF;
+namespace MatGesetz = Materialgesetz;
 
 namespace {
-
-std::string S(const QString& s) { return s.toStdString(); }
-double TextZuZahl(const std::string& s) { return platform::LiesZahlMitKomma(s); }
 
 // Fields of the parabola-rectangle page by PRL slot.
 const char* const PRFeld[] = {nullptr,      "txtSigmaD", "txtEpsD",  "txtExpD", "txtSigma2D", "txtEps2D",
@@ -252,13 +250,13 @@ TNeuMaterial::TNeuMaterial(QWidget* eltern) : QDialog(eltern)
                                                         "Calculation in the crack, tensile strenght = 0")));
     });
     connect(Knopf("SpeedButton1"), &QPushButton::clicked, this, [this] {
-        platform::MessageDlg(Sp("Die Parabel nach EC2 verwendet den Faktor der ersten Ausgaben von EC2 und DIN 1045-1:" + CRLF +
-                                            "    k = 1,1 * E.c * eps.c1 / f.cm" + CRLF + "so dass der Tangentenmodul im Ursprung" + CRLF +
-                                            "    E.c0m = 1,1 * E.c" + CRLF + "beträgt. Spätere Ausgaben ändern den Faktor:" + CRLF +
+        platform::MessageDlg(Sp("Die Parabel nach EC2 verwendet den Faktor der ersten Ausgaben von EC2 und DIN 1045-1:" + platform::CRLF +
+                                            "    k = 1,1 * E.c * eps.c1 / f.cm" + platform::CRLF + "so dass der Tangentenmodul im Ursprung" + platform::CRLF +
+                                            "    E.c0m = 1,1 * E.c" + platform::CRLF + "beträgt. Spätere Ausgaben ändern den Faktor:" + platform::CRLF +
                                             "    k = 1,05 * E.c * eps.c1 / f.cm",
-                                        "The parabola acc. to EC2 uses the factor of the first editions of EC2 and DIN 1045-1:" + CRLF +
-                                            "    k = 1.1 * E.c * eps.c1 / f.cm" + CRLF + "so that the tangent modulus in the origin is" + CRLF +
-                                            "    E.c0m = 1,1 * E.c" + CRLF + "Later editions changed the factor:" + CRLF +
+                                        "The parabola acc. to EC2 uses the factor of the first editions of EC2 and DIN 1045-1:" + platform::CRLF +
+                                            "    k = 1.1 * E.c * eps.c1 / f.cm" + platform::CRLF + "so that the tangent modulus in the origin is" + platform::CRLF +
+                                            "    E.c0m = 1,1 * E.c" + platform::CRLF + "Later editions changed the factor:" + platform::CRLF +
                                             "    k = 1,05 * E.c * eps.c1 / f.cm"),
                              platform::MsgTyp::Information, platform::Knopf::OK);
     });
@@ -312,9 +310,9 @@ QPushButton* TNeuMaterial::Knopf(const char* name) const
 
 int TNeuMaterial::SeitenTyp() const
 {
-    static const int typ[] = {G::Linear, G::ParabelRechteck, G::Tabelle, G::BetonEC2};
+    static const int typ[] = {MatGesetz::Linear, MatGesetz::ParabelRechteck, MatGesetz::Tabelle, MatGesetz::BetonEC2};
     const int i = seiten_->currentIndex();
-    return i >= 0 && i < 4 ? typ[i] : G::Linear;
+    return i >= 0 && i < 4 ? typ[i] : MatGesetz::Linear;
 }
 
 void TNeuMaterial::SetzeMaterial(TMaterial& m, const NeuMaterialRahmen& rahmen)
@@ -389,7 +387,7 @@ void TNeuMaterial::Zeige(const MaterialDialog& d)
     Feld("txtSigmaZP")->setText(Q(d.EC2_SigmaZ));
     Feld("txtEpsZP")->setText(Q(d.EC2_EpsZ));
     Feld("txtExpZP")->setText(Q(d.EC2_ExpZ));
-    const int seite = d.Seite == G::ParabelRechteck ? 1 : d.Seite == G::Tabelle ? 2 : d.Seite == G::BetonEC2 ? 3 : 0;
+    const int seite = d.Seite == MatGesetz::ParabelRechteck ? 1 : d.Seite == MatGesetz::Tabelle ? 2 : d.Seite == MatGesetz::BetonEC2 ? 3 : 0;
     seiten_->setCurrentIndex(seite);
     zeigt_ = false;
     Moduln();
@@ -535,13 +533,13 @@ void TNeuMaterial::BtnBetonZugClick()
     MaterialDialog d = Inhalt();
     bool zeigen = true;
     switch (d.Seite) {
-    case G::Linear:
+    case MatGesetz::Linear:
         platform::MessageDlg(Sp("Mitwirkung des Betons in der gerissenen Zugzone für dieses Materialgesetz nicht verfügbar.",
                                         "Tension stiffening effect for this type of material not available."),
                              platform::MsgTyp::Information, platform::Knopf::OK);
         return;
-    case G::ParabelRechteck: zeigen = TextZuZahl(d.PR[12]) * TextZuZahl(d.PR[11]) != 0.0; break;
-    case G::BetonEC2: zeigen = TextZuZahl(d.EC2_EpsZ) * TextZuZahl(d.EC2_SigmaZ) != 0.0; break;
+    case MatGesetz::ParabelRechteck: zeigen = TextZuZahl(d.PR[12]) * TextZuZahl(d.PR[11]) != 0.0; break;
+    case MatGesetz::BetonEC2: zeigen = TextZuZahl(d.EC2_EpsZ) * TextZuZahl(d.EC2_SigmaZ) != 0.0; break;
     default: break;
     }
     if (!zeigen) {
@@ -562,7 +560,7 @@ void TNeuMaterial::BtnInsertClick()
 {
     MaterialDialog d = Inhalt();
     if (!FuegePunkteEin(d, S(QApplication::clipboard()->text()))) {
-        platform::MessageDlg(Sp("Zwischenablage ist leer oder das vorliegende Format" + CRLF + "kann nicht eingefügt werden!",
+        platform::MessageDlg(Sp("Zwischenablage ist leer oder das vorliegende Format" + platform::CRLF + "kann nicht eingefügt werden!",
                                         "Clipboard is empty or in a wrong format!"),
                              platform::MsgTyp::Information, platform::Knopf::OK);
         return;
@@ -579,10 +577,10 @@ void TNeuMaterial::BtnCopyClick()
         return;
     }
     QApplication::clipboard()->setText(Q(t));
-    platform::MessageDlg(Sp("Die Daten wurden Excel-konform (mit Komma als" + CRLF +
-                                        "Dezimaltrennzeichen) in die Zwischenablage kopiert." + CRLF +
+    platform::MessageDlg(Sp("Die Daten wurden Excel-konform (mit Komma als" + platform::CRLF +
+                                        "Dezimaltrennzeichen) in die Zwischenablage kopiert." + platform::CRLF +
                                         "Sie können die Werte jetzt in Excel einfügen.",
-                                    "The data were copied in Excel-format to the clipboard." + CRLF +
+                                    "The data were copied in Excel-format to the clipboard." + platform::CRLF +
                                         "You can insert the data into Excel now."),
                          platform::MsgTyp::Information, platform::Knopf::OK);
 }
