@@ -24,6 +24,27 @@ constexpr int Lastschritte = 100;
 constexpr double Hoehe = 4.0, Normalkraft = -1000.0;
 constexpr double Seitenlast = 60.0; // kN at the last step; the column fails at about 66 kN
 
+// Concrete, steel and the column's section b × h with 3 Ø20 at each face.
+void Querschnitt(double breite, double hoehe)
+{
+    sektra2::TMaterial& b = BaustoffListe.Add();
+    b = bench::BetonPR();
+    b.Name = "Beton";
+    sektra2::TMaterial& s = BaustoffListe.Add();
+    s = bench::StahlBilinear();
+    s.Name = "Stahl";
+    TQuerschnitt& q = QSListe.Add();
+    q.Name = "Stuetze";
+    q.eps[1] = -3.5, q.eps[2] = -2.0, q.eps[3] = 25.0, q.eps[4] = -5.0, q.eps[5] = 100.0;
+    q.ExtraVar[4] = 1e12;
+    q.Typ = QSTyp::Stahlbeton;
+    q.ExtraVar[15] = 1;
+    q.Breite = breite, q.Hoehe = hoehe, q.d1 = q.d2 = 0.05;
+    q.As1 = q.As2 = 3 * M_PI * 2.0 * 2.0 / 4; // 3 Ø20, cm²
+    q.TypR = 2;
+    q.MaterialBeton = 0, q.MaterialStahl = 1;
+}
+
 void Stuetze(int staebe)
 {
     SetzeGlobalsZurueck();
@@ -47,22 +68,7 @@ void Stuetze(int staebe)
     seitlich.Anzeige = true;
     seitlich.Lastverlauf = 1;
 
-    sektra2::TMaterial& b = BaustoffListe.Add();
-    b = bench::BetonPR();
-    b.Name = "Beton";
-    sektra2::TMaterial& s = BaustoffListe.Add();
-    s = bench::StahlBilinear();
-    s.Name = "Stahl";
-    TQuerschnitt& q = QSListe.Add();
-    q.Name = "Stuetze";
-    q.eps[1] = -3.5, q.eps[2] = -2.0, q.eps[3] = 25.0, q.eps[4] = -5.0, q.eps[5] = 100.0;
-    q.ExtraVar[4] = 1e12;
-    q.Typ = QSTyp::Stahlbeton;
-    q.ExtraVar[15] = 1;
-    q.Breite = 0.30, q.Hoehe = 0.50, q.d1 = q.d2 = 0.05;
-    q.As1 = q.As2 = 3 * M_PI * 2.0 * 2.0 / 4; // 3 Ø20, cm²
-    q.TypR = 2;
-    q.MaterialBeton = 0, q.MaterialStahl = 1;
+    Querschnitt(0.30, 0.50);
 
     for (int i = 0; i <= staebe; ++i) {
         TKnoten& k = KnotenListe.Add();
@@ -113,22 +119,7 @@ void UeberlasteteStuetze()
     Berechnungsparameter.AnzLastschritte = 1;
     StandardLastverlauf(LastverlaufListe[0], 1);
     BerechneLastverlaeufe(LastverlaufListe, 1);
-    sektra2::TMaterial& b = BaustoffListe.Add();
-    b = bench::BetonPR();
-    b.Name = "Beton";
-    sektra2::TMaterial& s = BaustoffListe.Add();
-    s = bench::StahlBilinear();
-    s.Name = "Stahl";
-    TQuerschnitt& q = QSListe.Add();
-    q.Name = "Stuetze";
-    q.eps[1] = -3.5, q.eps[2] = -2.0, q.eps[3] = 25.0, q.eps[4] = -5.0, q.eps[5] = 100.0;
-    q.ExtraVar[4] = 1e12;
-    q.Typ = QSTyp::Stahlbeton;
-    q.ExtraVar[15] = 1;
-    q.Breite = 0.40, q.Hoehe = 0.40, q.d1 = q.d2 = 0.05;
-    q.As1 = q.As2 = 3 * M_PI * 2.0 * 2.0 / 4;
-    q.TypR = 2;
-    q.MaterialBeton = 0, q.MaterialStahl = 1;
+    Querschnitt(0.40, 0.40);
     for (int i = 0; i <= 1; ++i) {
         TKnoten& k = KnotenListe.Add();
         k.yReal = 3.0 * i;
