@@ -1,6 +1,7 @@
 // Times one calculation run per iteration of a model that `aufbau` builds anew (untimed) in the
 // globals, its bars solved on `threads` threads; `was` names the model in the error texts. The
-// model of the last run stays in place.
+// model of the last run stays in place. A model beyond its capacity (`konvergent` false) must end
+// without equilibrium.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -18,7 +19,8 @@
 namespace rahmex {
 
 template <class Aufbau>
-void MesseRechenlaeufe(benchmark::State& state, const std::string& was, Aufbau aufbau, int threads = 1)
+void MesseRechenlaeufe(benchmark::State& state, const std::string& was, Aufbau aufbau, int threads = 1,
+                       bool konvergent = true)
 {
     platform::ScriptedDialogs dialoge;
     platform::DialogeUmleitung umleitung(dialoge);
@@ -34,8 +36,8 @@ void MesseRechenlaeufe(benchmark::State& state, const std::string& was, Aufbau a
         }
         state.ResumeTiming();
         const Laufergebnis e = RechneGlobalesModell(bib, nullptr, threads);
-        if (e.Ende != Laufende::Konvergiert) {
-            state.SkipWithError(("the " + was + " did not converge").c_str());
+        if ((e.Ende == Laufende::Konvergiert) != konvergent) {
+            state.SkipWithError(("the " + was + (konvergent ? " did not converge" : " converged")).c_str());
             break;
         }
         benchmark::DoNotOptimize(KnotenListe[KnotenListe.Count() - 1].wX);

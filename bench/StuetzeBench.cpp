@@ -12,6 +12,7 @@
 #include "rahmex/calc/Lastverlaeufe.h"
 #include "rahmex/calc/Rechenlastfaelle.h"
 #include "rahmex/model/Globals.h"
+#include "rahmex/model/Lastarten.h"
 #include "rahmex/model/NeuesModell.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -22,6 +23,27 @@ using namespace rahmex;
 constexpr int Lastschritte = 100;
 constexpr double Hoehe = 4.0, Normalkraft = -1000.0;
 constexpr double Seitenlast = 60.0; // kN at the last step; the column fails at about 66 kN
+
+// Concrete, steel and the column's section b × h with 3 Ø20 at each face.
+void Querschnitt(double breite, double hoehe)
+{
+    sektra2::TMaterial& b = BaustoffListe.Add();
+    b = bench::BetonPR();
+    b.Name = "Beton";
+    sektra2::TMaterial& s = BaustoffListe.Add();
+    s = bench::StahlBilinear();
+    s.Name = "Stahl";
+    TQuerschnitt& q = QSListe.Add();
+    q.Name = "Stuetze";
+    q.eps[1] = -3.5, q.eps[2] = -2.0, q.eps[3] = 25.0, q.eps[4] = -5.0, q.eps[5] = 100.0;
+    q.ExtraVar[4] = 1e12;
+    q.Typ = QSTyp::Stahlbeton;
+    q.ExtraVar[15] = 1;
+    q.Breite = breite, q.Hoehe = hoehe, q.d1 = q.d2 = 0.05;
+    q.As1 = q.As2 = 3 * M_PI * 2.0 * 2.0 / 4; // 3 Ø20, cm²
+    q.TypR = 2;
+    q.MaterialBeton = 0, q.MaterialStahl = 1;
+}
 
 void Stuetze(int staebe)
 {
@@ -46,22 +68,7 @@ void Stuetze(int staebe)
     seitlich.Anzeige = true;
     seitlich.Lastverlauf = 1;
 
-    sektra2::TMaterial& b = BaustoffListe.Add();
-    b = bench::BetonPR();
-    b.Name = "Beton";
-    sektra2::TMaterial& s = BaustoffListe.Add();
-    s = bench::StahlBilinear();
-    s.Name = "Stahl";
-    TQuerschnitt& q = QSListe.Add();
-    q.Name = "Stuetze";
-    q.eps[1] = -3.5, q.eps[2] = -2.0, q.eps[3] = 25.0, q.eps[4] = -5.0, q.eps[5] = 100.0;
-    q.ExtraVar[4] = 1e12;
-    q.Typ = QSTyp::Stahlbeton;
-    q.ExtraVar[15] = 1;
-    q.Breite = 0.30, q.Hoehe = 0.50, q.d1 = q.d2 = 0.05;
-    q.As1 = q.As2 = 3 * M_PI * 2.0 * 2.0 / 4; // 3 Ø20, cm²
-    q.TypR = 2;
-    q.MaterialBeton = 0, q.MaterialStahl = 1;
+    Querschnitt(0.30, 0.50);
 
     for (int i = 0; i <= staebe; ++i) {
         TKnoten& k = KnotenListe.Add();
@@ -98,5 +105,53 @@ void Rechnen(benchmark::State& state)
 }
 
 BENCHMARK(Rechnen)->Name("BM_StahlbetonStuetze")->ArgName("Staebe")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A cantilever column of 3 m, 0.40 × 0.40 m with 3 Ø20 at each face, under 2,000 lateral point
+// loads along its height in one load step, about 3.6 times what it carries (its base moment
+// about 1.5 × 300 kNm): the run finds no equilibrium and ends with its message.
+constexpr int Punktlasten = 2000;
+
+void UeberlasteteStuetze()
+{
+    SetzeGlobalsZurueck();
+    SetzeRechenStandardEinstellungen(IntEinstellungen, RealEinstellungen);
+    NeuesModell();
+    Berechnungsparameter.AnzLastschritte = 1;
+    StandardLastverlauf(LastverlaufListe[0], 1);
+    BerechneLastverlaeufe(LastverlaufListe, 1);
+    Querschnitt(0.40, 0.40);
+    for (int i = 0; i <= 1; ++i) {
+        TKnoten& k = KnotenListe.Add();
+        k.yReal = 3.0 * i;
+        if (i == 0) {
+            k.xT = k.yT = k.rT = 1;
+            k.xS = k.yS = k.rS = 1e16;
+        }
+    }
+    TStab& st = NeuerStab(StabListe);
+    st.KnA = 0, st.KnE = 1, st.QNrA = st.QNrE = 0;
+    st.TypAnf = st.TypEnd = {{1, 1, 1}};
+    for (int i = 1; i <= Punktlasten; ++i) {
+        TBelastung& l = st.Last1F.Add();
+        l.Typ = Lastart::EinzelkraftGlobalX;
+        l.Wert1 = 300.0 / Punktlasten;
+        l.xAnfg = l.xEnde = 3.0 * i / Punktlasten;
+        l.Lastfall = 1;
+    }
+    SetzeRechenfaktoren(LastfallListe, LFKombiListe);
+}
+
+void Ueberlastet(benchmark::State& state)
+{
+    const sektra2::Rechenstand& stand = sektra2::GlobalerRechenkontext().Stand;
+    const std::uint64_t vorher = stand.Integrationen, suchenVorher = stand.Bruchsuchen;
+    MesseRechenlaeufe(state, "overloaded column", UeberlasteteStuetze, 1, false);
+    state.counters["Integrationen"] = static_cast<double>(stand.Integrationen - vorher);
+    state.counters["Bruchsuchen"] = static_cast<double>(stand.Bruchsuchen - suchenVorher);
+    SetzeGlobalsZurueck();
+    sektra2::SetzeSektra2Zurueck();
+}
+
+BENCHMARK(Ueberlastet)->Name("BM_UeberlasteteStuetze")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -25,6 +25,9 @@ struct Sektra2Steifigkeit {
     // hardly differs and gives back the one it used (GetStiffnessStartSektra2); not with Stetig.
     double Tangente[6] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(), 0.0,
                           0.0, 0.0, 0.0};
+    // in and out: strain index (0: none) and angle of the failure state found last beyond the
+    // capacity, the start of the next search; carried from station to station.
+    double Bruchstart[2] = {0.0, 0.0};
 };
 
 // Start values of a safety factor, carried from result point to result point of a bar: the

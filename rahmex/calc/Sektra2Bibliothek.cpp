@@ -22,7 +22,7 @@ public:
     {
         return GetStiffnessBereichSektra2(bereich_, nrA, nrE, &w.N, &w.M, &w.Eps0, &w.Kz, &w.EI, &w.k0, &w.deps_dM,
                                           &w.EA, &w.eps0, &w.dkz_dN, xL, fSchwinden, fVorspannung, fKriechen,
-                                          voute.data(), w.Jacobi, w.Stetig ? 1 : 0, w.Tangente) == 1;
+                                          voute.data(), w.Jacobi, w.Stetig ? 1 : 0, w.Tangente, w.Bruchstart) == 1;
     }
     bool Sicherheit(int nr, double N, double M, double& gamma, Gammastart& start) override
     {
@@ -56,9 +56,12 @@ bool Sektra2Bibliothek::ArbeitsquerschnittSetzen(int nr, double fSchwinden, doub
 bool Sektra2Bibliothek::Steifigkeit(int nrA, int nrE, Sektra2Steifigkeit& w, double xL, double fSchwinden,
                                     double fVorspannung, double fKriechen, const TVektor40& voute)
 {
-    return GetStiffnessStartSektra2(nrA, nrE, &w.N, &w.M, &w.Eps0, &w.Kz, &w.EI, &w.k0, &w.deps_dM, &w.EA,
-                                    &w.eps0, &w.dkz_dN, xL, fSchwinden, fVorspannung, fKriechen, voute.data(),
-                                    w.Jacobi, w.Stetig ? 1 : 0, w.Tangente) == 1;
+    SetBruchstartSektra2(w.Bruchstart);
+    const bool ok = GetStiffnessStartSektra2(nrA, nrE, &w.N, &w.M, &w.Eps0, &w.Kz, &w.EI, &w.k0, &w.deps_dM, &w.EA,
+                                             &w.eps0, &w.dkz_dN, xL, fSchwinden, fVorspannung, fKriechen,
+                                             voute.data(), w.Jacobi, w.Stetig ? 1 : 0, w.Tangente) == 1;
+    SetBruchstartSektra2(nullptr);
+    return ok;
 }
 
 std::unique_ptr<QuerschnittsBibliothek> Sektra2Bibliothek::Arbeitsbereich()

@@ -57,6 +57,7 @@ bool Stabelement::FrageBibliothek(double xL, double& EI, double& EA, double& k, 
     b.deps_dM = dM;
     b.dkz_dN = dN;
     for (int i = 0; i < 4; ++i) b.Jacobi[i] = s.EbenenJacobi[i];
+    std::copy_n(w_.Bib.Bruchstart, 2, b.Bruchstart); // the failure state of the last station
     b.Stetig = stetig_;
     // The difference tangent taken at the same position in an earlier pass (same sections and
     // factors): the library takes it where the plane found stays within half a difference step

@@ -57,6 +57,7 @@ public:
     Punkt Werte(double alpha, double dkz) const
     {
         Punkt p{alpha, dkz};
+        ++k_.Stand.Bruchebenen;
         Ebene(alpha, dkz, p.e, p.ky, p.kz);
         ResultantenAusDehnung(k_, p.N, p.My, p.Mz, p.e, p.ky, p.kz, q_.PStahl, q_.AnzStahl);
         p.phi = std::atan2(p.My, p.Mz);
@@ -223,8 +224,29 @@ bool SicherheitsfaktorDienst(const Rechenkontext& k, const TSektra2Querschnitt& 
     }
     Rechenkontext k50 = k;
     k50.MaxIterationen = 50;
+    ++k.Stand.Bruchsuchen;
+    // Without a start of its own the search begins at the caller's carried failure state (and
+    // from the ideal plane's angle when it finds none from there); its answer is carried on.
+    double* gemerkt = r.DKZ > 0.0 || r.MitAlpha ? nullptr : k.Stand.Bruchstart;
     try {
-        return Iteriere(k50, q, N, My, Mz, r);
+        if (gemerkt != nullptr && gemerkt[0] > 0.0 && std::isfinite(gemerkt[0]) && std::isfinite(gemerkt[1])) {
+            DienstGamma s = r;
+            s.DKZ = gemerkt[0];
+            s.Alpha = gemerkt[1];
+            s.MitAlpha = true;
+            if (Iteriere(k50, q, N, My, Mz, s)) {
+                r = s;
+                gemerkt[0] = r.DKZ;
+                gemerkt[1] = r.Alpha;
+                return true;
+            }
+        }
+        const bool ok = Iteriere(k50, q, N, My, Mz, r);
+        if (ok && gemerkt != nullptr) {
+            gemerkt[0] = r.DKZ;
+            gemerkt[1] = r.Alpha;
+        }
+        return ok;
     } catch (const std::exception&) {
         r = {};
         return false;

@@ -36,6 +36,27 @@ struct Rechenstand {
     TMaterial* AktMaterial = nullptr;
     // Integrations of the planes of the stiffness service so far (ResultantenNM).
     std::uint64_t Integrationen = 0;
+    // Searches of a failure state so far (those of the stiffness service among them) and the
+    // planes they evaluated.
+    std::uint64_t Bruchsuchen = 0;
+    std::uint64_t Bruchebenen = 0;
+    // The stiffness caller's start of a failure search (strain index, angle), carried from
+    // station to station, or null: a search without a start of its own begins there and leaves
+    // its answer there.
+    double* Bruchstart = nullptr;
+};
+
+// The stiffness caller's carried failure state in s for the lifetime of this object.
+class BruchstartGesetzt {
+public:
+    BruchstartGesetzt(Rechenstand& s, double* start) : s_(s), vorher_(s.Bruchstart) { s_.Bruchstart = start; }
+    ~BruchstartGesetzt() { s_.Bruchstart = vorher_; }
+    BruchstartGesetzt(const BruchstartGesetzt&) = delete;
+    BruchstartGesetzt& operator=(const BruchstartGesetzt&) = delete;
+
+private:
+    Rechenstand& s_;
+    double* vorher_;
 };
 
 // The working section, its state and the settings of one call.

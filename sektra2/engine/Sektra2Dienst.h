@@ -88,14 +88,20 @@ SEKTRA2_EXPORT void FreeSektra2Rechenbereich(Sektra2Rechenbereich* Bereich);
 // Copy_KSektra2_to_RTemp into the area's working section.
 SEKTRA2_EXPORT std::uint8_t Copy_KSektra2_to_Bereich(Sektra2Rechenbereich* Bereich, std::int32_t Index, double fEpsS,
                                                      double fVordehnung, double fZeit);
-// GetStiffnessStartSektra2 on the area's working section (a haunch is blended into it).
+// GetStiffnessStartSektra2 on the area's working section (a haunch is blended into it). Beyond
+// the capacity its failure search starts from Bruchstart (strain index, angle; index 0: none)
+// and leaves its answer there, so that a caller carries it from station to station.
 SEKTRA2_EXPORT std::uint8_t GetStiffnessBereichSektra2(Sektra2Rechenbereich* Bereich, std::int32_t Index1,
                                                        std::int32_t Index2, double* N, double* M, double* Eps0,
                                                        double* Kz, double* EI, double* k0, double* deps_dM,
                                                        double* EA, double* eps0, double* dkz_dN, double xL,
                                                        double fEpsS, double fVordehnung, double fZeit,
                                                        const double* Voute, double* Jacobi, std::uint8_t Stetig = 0,
-                                                       double* Differenztangente = nullptr);
+                                                       double* Differenztangente = nullptr,
+                                                       double* Bruchstart = nullptr);
+// The carried failure state of GetStiffnessStartSektra2 on the library's own working section
+// (null: none), as Bruchstart of GetStiffnessBereichSektra2; the caller resets it to null.
+SEKTRA2_EXPORT void SetBruchstartSektra2(double* Bruchstart);
 // GetGammaStartSektra2, GetSpannungSektra2 and GetBemessungSektra2 on the area's working section. A
 // stress call that iterates a plane sets the area's own iteration limit to 30 (the library's
 // MaxIterationen stays as it is).
