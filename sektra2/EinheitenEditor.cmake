@@ -9,15 +9,15 @@ set_source_files_properties(analyses/Querschnittswerte.cpp analyses/Seitenrahmen
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_5)
 set_source_files_properties(analyses/Spannungsresultanten.cpp analyses/Stuetzenquerschnitt.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_6)
-set_source_files_properties(editor/Aenderungen.cpp editor/Ansicht.cpp editor/AusgabeEingabedaten.cpp editor/AusgabeSpannungen.cpp editor/Bearbeitungshilfen.cpp editor/Bewehrungspanel.cpp editor/Dialogpfeile.cpp editor/Dialogwerte.cpp
+set_source_files_properties(editor/Aenderungen.cpp editor/Ansicht.cpp editor/AusgabeEingabedaten.cpp editor/AusgabeSpannungen.cpp editor/Bearbeitungshilfen.cpp editor/Beschriftungsplan.cpp editor/Bewehrungspanel.cpp editor/Dialogpfeile.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_8)
-set_source_files_properties(editor/Analysen.cpp editor/DoppeltesPolygon.cpp editor/Druckseite.cpp editor/EditorZustand.cpp editor/Geometriepruefung.cpp editor/Lastfallbox.cpp editor/Materialgesetzbild.cpp editor/Sektra2SystemInfo.cpp
+set_source_files_properties(editor/Analysen.cpp editor/Dialogwerte.cpp editor/DoppeltesPolygon.cpp editor/Druckseite.cpp editor/EditorZustand.cpp editor/Geometriepruefung.cpp editor/Lastfallbox.cpp editor/Materialgesetzbild.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_9)
 set_source_files_properties(editor/AusgabeErgebnis.cpp editor/Dateibefehle.cpp editor/Eingabepruefung.cpp editor/Lastbezug.cpp editor/Polygonwerte.cpp editor/Pruefung.cpp editor/Schwerpunkt.cpp editor/Sektra2Auswahl.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_10)
 set_source_files_properties(editor/AusgabeMaterialien.cpp editor/Befehle.cpp editor/CarbonRechteck.cpp editor/DXFImport.cpp editor/Eingabetabellen.cpp editor/Parameterdialog.cpp editor/Startdatei.cpp editor/Werkzeugdialoge.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_11)
-set_source_files_properties(editor/Dialogwerkzeuge.cpp editor/NumErgTexte.cpp
+set_source_files_properties(editor/Dialogwerkzeuge.cpp editor/NumErgTexte.cpp editor/Sektra2SystemInfo.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_12)
 set_source_files_properties(editor/Eigenschaftsdialoge.cpp editor/Schleuderbeton.cpp editor/Sektra2Materialliste.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_13)

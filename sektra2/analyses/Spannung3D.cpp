@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace sektra2 {
 
@@ -136,7 +137,8 @@ Sp3DModell BaueSpannung3D()
         const double s = Spannung(g->MatNr, (e.e0 + g->Eps0) + (e.ky + g->ky) * p->yReal + (e.kz + g->kz) * p->zReal);
         m.Staebe.push_back({punkt(p->yReal, p->zReal, 0), punkt(p->yReal, p->zReal, s)});
     }
-    // Scale: the outlines to ±1, vertex stresses to ±1/2, bars compressed when far larger.
+    // Scale: the outlines to ±1, the highest vertex or bar stress to ±1/2, bars compressed when
+    // far larger.
     double s = 0, sP = 0, sS = 0;
     for (const auto& u : m.Umrisse)
         for (const Vek3& p : u) s = std::max({s, std::abs(p.x), std::abs(p.y)});
@@ -158,7 +160,10 @@ Sp3DModell BaueSpannung3D()
     if (std::abs(sS) <= std::abs(2 * sP) || sP == 0) m.StahlFaktor = 1;
     else if (Ec == 0) m.StahlFaktor = sS / sP / 2, m.BetonMat = m.StahlMat = 0;
     else m.StahlFaktor = Es / Ec;
-    const double fs = s > 0 ? 1.0 / s : 1.0, fz = sP > 0 ? 1.0 / sP / 2.0 : 1.0;
+    // The heights fit ±1/2 together: a bar may stand up to twice the highest vertex stress (or
+    // the compression factor leaves it higher), so the bars join the height range.
+    const double hS = sS / (m.StahlFaktor != 0 ? m.StahlFaktor : 1.0), hoch = std::max(sP, hS);
+    const double fs = s > 0 ? 1.0 / s : 1.0, fz = hoch > 0 ? 1.0 / hoch / 2.0 : 1.0;
     auto skaliere = [&](Vek3& p, double z) { p = {p.x * fs, p.y * fs, p.z * z}; };
     for (auto* liste : {&m.Umrisse, &m.Spannungen, &m.Konturen})
         for (auto& u : *liste)
@@ -172,24 +177,87 @@ Sp3DModell BaueSpannung3D()
     return m;
 }
 
+namespace {
+
+// The mapping of one view, its angles worked out once: offsets from the frame's centre.
+class Sp3DAbbildung {
+public:
+    explicit Sp3DAbbildung(const Sp3DSicht& s)
+        : ck_(std::cos(s.Kippen)), sk_(std::sin(s.Kippen)), cf_(std::cos(s.Phi)), sf_(std::sin(s.Phi)),
+          cp_(std::cos(s.Psi)), sp_(std::sin(s.Psi)), L_(s.Objektiv), hoehe_(s.Hoehe), zoom_(s.Zoom * s.Einpassung)
+    {
+    }
+    // Screen offsets right and up; false behind the eye.
+    bool operator()(const Vek3& p, double& a, double& b) const
+    {
+        const double X = -p.x, Y = p.y, Z = -p.z * hoehe_;
+        const double Y2 = Y * ck_ + Z * sk_, Z2 = -Y * sk_ + Z * ck_;
+        const double d = L_ * (cp_ * cf_ * X + cp_ * sf_ * Y2 - sp_ * Z2) - 5;
+        const double k = 630.0 / d * (zoom_ / L_);
+        a = L_ * (sf_ * X - cf_ * Y2) * k;
+        b = L_ * (-sp_ * cf_ * X - sp_ * sf_ * Y2 - cp_ * Z2) * k;
+        return d < 0;
+    }
+
+private:
+    double ck_, sk_, cf_, sf_, cp_, sp_, L_, hoehe_, zoom_;
+};
+
+template <class F>
+void JederPunkt(const Sp3DModell& m, bool mitEbene, F f)
+{
+    for (const auto* liste : {&m.Umrisse, &m.Spannungen, &m.Konturen})
+        for (const auto& u : *liste)
+            for (const Vek3& p : u) f(p);
+    for (const auto& l : m.Dehnungslinien)
+        for (const Vek3& p : l) f(p);
+    for (const auto& b : m.Staebe)
+        for (const Vek3& p : b) f(p);
+    if (mitEbene)
+        for (const auto& u : m.Ebenen)
+            for (const Vek3& p : u) f(p);
+}
+
+} // namespace
+
 platform::Punkt ProjiziereSp3D(const Sp3DSicht& s, const Vek3& p, int w, int h)
 {
-    const double X = -p.x, Y = p.y, Z = -p.z * s.Hoehe;
-    const double ck = std::cos(s.Kippen), sk = std::sin(s.Kippen);
-    const double Y2 = Y * ck + Z * sk, Z2 = -Y * sk + Z * ck;
-    const double cf = std::cos(s.Phi), sf = std::sin(s.Phi), cp = std::cos(s.Psi), sp = std::sin(s.Psi);
-    const double L = s.Objektiv;
-    const double d = L * (cp * cf * X + cp * sf * Y2 - sp * Z2) - 5;
-    const double a = L * (sf * X - cf * Y2), b = L * (-sp * cf * X - sp * sf * Y2 - cp * Z2);
-    const double k = 630.0 / d * (s.Zoom / L);
+    double a = 0, b = 0;
+    const Sp3DAbbildung abbildung(s);
+    abbildung(p, a, b);
     auto R = [](double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -1e6, 1e6))); };
-    return {R(a * k) + w / 2, static_cast<int>(s.Position / 60.0 * h) + h / 2 - R(b * k)};
+    return {R(a) + w / 2, static_cast<int>(s.Position / 60.0 * h) + h / 2 - R(b)};
+}
+
+double Sp3DEinpassung(const Sp3DModell& m, const Sp3DSicht& s, int w, int h)
+{
+    constexpr double rand = 4.0;
+    constexpr int winkel = 24;
+    const double rx = w / 2.0 - rand, ry = h / 2.0 - rand;
+    if (rx <= 0 || ry <= 0) return 1.0;
+    Sp3DSicht t = s;
+    t.Zoom = Sp3DSicht{}.Zoom;
+    t.Einpassung = 1.0;
+    double f = 1.0;
+    for (int i = 0; i < winkel; ++i) {
+        t.Phi = s.Phi + i * 2.0 * std::numbers::pi / winkel;
+        const Sp3DAbbildung abb(t);
+        JederPunkt(m, s.MitEbene, [&](const Vek3& p) {
+            double a = 0, b = 0;
+            if (!abb(p, a, b)) return;
+            if (std::abs(a) * f > rx) f = rx / std::abs(a);
+            if (std::abs(b) * f > ry) f = ry / std::abs(b);
+        });
+    }
+    return f;
 }
 
 void ZeichneSpannung3D(platform::Canvas& c, const Sp3DModell& m, const Sp3DSicht& s, int w, int h)
 {
     const platform::Farbe navy = RGB(0, 0, 128), maroon = RGB(128, 0, 0);
-    auto P = [&](const Vek3& p) { return ProjiziereSp3D(s, p, w, h); };
+    Sp3DSicht eingepasst = s;
+    eingepasst.Einpassung = Sp3DEinpassung(m, s, w, h);
+    auto P = [&](const Vek3& p) { return ProjiziereSp3D(eingepasst, p, w, h); };
     auto linie = [&](const Vek3& a, const Vek3& b) {
         const platform::Punkt p = P(a), q = P(b);
         c.Linie(p.x, p.y, q.x, q.y);

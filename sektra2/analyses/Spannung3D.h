@@ -36,8 +36,13 @@ struct Sp3DSicht {
     double Objektiv = ((33.0 - 10.0) / 20.0) * ((33.0 - 10.0) / 20.0);
     int Position = 0;
     bool MitSpannungen = true, MitEbene = false;
+    double Einpassung = 1.0;   // factor on the zoom that fits the picture into its frame
 };
 platform::Punkt ProjiziereSp3D(const Sp3DSicht& s, const Vek3& p, int breite, int hoehe);
+// The factor (at most 1) that keeps every point of the picture, the bars and, when shown, the
+// strain plane included, inside a breite × hoehe frame at the default zoom in every turning
+// angle; the zoom bar scales from there. Drawing applies it.
+double Sp3DEinpassung(const Sp3DModell& m, const Sp3DSicht& s, int breite, int hoehe);
 void ZeichneSpannung3D(platform::Canvas& c, const Sp3DModell& m, const Sp3DSicht& s, int breite, int hoehe);
 
 } // namespace sektra2

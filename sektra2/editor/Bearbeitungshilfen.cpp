@@ -3,6 +3,7 @@
 #include "platform/core/Dialoge.h"
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Ansicht.h"
+#include "sektra2/editor/Beschriftungsplan.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/engine/Sektra2EinstellungsPositionen.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
@@ -146,16 +147,15 @@ std::string ErzeugeAussparungen()
 int ZeichneSpannungsmarke(platform::Canvas& c, int x, int y, double sigma, int richtung)
 {
     if (AktLast && AktLast->My < 0.0) richtung = -richtung;
-    c.Linie(x, y, x + 12, y + 12 * richtung);
     const std::string t = ZahlZuText(2, 1, sigma) + " N/mm²";
     const int w = c.TextGroesse(t).cx;
-    if (richtung == 1) {
-        c.Rechteck(x + 12, y + 10, x + 18 + w, y + 27);
-        c.Text(x + 14, y + 12, t);
-    } else {
-        c.Rechteck(x + 12, y - 25, x + 18 + w, y - 10);
-        c.Text(x + 14, y - 24, t);
-    }
+    // A box that meets another label moves on along its direction; its leader line follows.
+    const Beschriftungsbox box = richtung == 1 ? Beschriftungsbox{x + 12, y + 10, x + 18 + w, y + 27}
+                                               : Beschriftungsbox{x + 12, y - 25, x + 18 + w, y - 10};
+    const int d = Beschriftungen.Platziere(box, richtung);
+    c.Linie(x, y, x + 12, y + 12 * richtung + d);
+    c.Rechteck(box.links, box.oben + d, box.rechts, box.unten + d);
+    c.Text(x + 14, (richtung == 1 ? y + 12 : y - 24) + d, t);
     SpannungsmarkenRand = std::max(SpannungsmarkenRand, x + 18 + w);
     return x + 18 + w;
 }

@@ -1,4 +1,5 @@
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/Beschriftungsplan.h"
 #include "sektra2/editor/Werkzeugdialoge.h"
 
 namespace sektra2 {
@@ -54,6 +55,7 @@ void SetzeEditorZurueck()
 {
     FensterErzeugt = false;
     ModalGeoeffnet = false;
+    Beschriftungen.Leeren();
     PktListe2.Clear();
     LastListe2.Clear();
     LastListe3.Clear();

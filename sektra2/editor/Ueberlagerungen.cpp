@@ -2,6 +2,7 @@
 
 #include "platform/core/Pixel.h"
 #include "sektra2/editor/Ansicht.h"
+#include "sektra2/editor/Beschriftungsplan.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Geometriepruefung.h"
 #include "sektra2/editor/Lastbezug.h"
@@ -229,7 +230,12 @@ void ZeichneDehnungslinie(Canvas& c, double wert, double y, double z)
     if (ly < 5) ly = 14;
     Pinsel(c, platform::clWhite, BuersteStil::Clear);
     Schrift(c, wert >= 0.0 ? platform::clBlack : platform::clRed, wert == 0.0);
-    c.Text(lx + 1, ly - 14, ZahlZuText(3, 0, wert));
+    const std::string t = ZahlZuText(3, 0, wert);
+    const auto g = c.TextGroesse(t);
+    // Crowded labels step away from the nearer edge of the picture.
+    const int richtung = 2 * (ly - 14) < a.ZeichenHoehe ? 1 : -1;
+    const int d = Beschriftungen.Platziere({lx + 1, ly - 14, lx + 1 + g.cx, ly - 14 + g.cy}, richtung);
+    c.Text(lx + 1, ly - 14 + d, t);
     Schrift(c, platform::clBlack, false);
 }
 
@@ -314,8 +320,12 @@ int ZeichneBaustoffliste(Canvas& c)
 void ZeichneSicherheitszeile(Canvas& c, int m)
 {
     Schrift(c, Sicherheitsfaktor >= 0.99999 ? platform::clGreen : platform::clRed, true);
-    const int y = Ansicht.ZeichenHoehe - 12 * m - 29;
-    c.Text(40, y, SprachText("Sicherheit    =", "Safety    = ") + ZahlZuText(4, 0, Sicherheitsfaktor));
+    const std::string t = SprachText("Sicherheit    =", "Safety    = ") + ZahlZuText(4, 0, Sicherheitsfaktor);
+    const auto g = c.TextGroesse(t);
+    int y = Ansicht.ZeichenHoehe - 12 * m - 29;
+    // Above the material list; a strain label in its way pushes it further up.
+    y += Beschriftungen.Platziere({40, y, 40 + g.cx, y + g.cy}, -1);
+    c.Text(40, y, t);
     const int x = 40 + c.TextGroesse(SprachText("Sicherheit ", "Safety ")).cx;
     c.Text(x, y, "γ");
     Schrift(c, platform::clBlack, false);

@@ -3,6 +3,7 @@
 #include "platform/core/Pixel.h"
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/Bearbeitungshilfen.h"
+#include "sektra2/editor/Beschriftungsplan.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Geometriepruefung.h"
 #include "sektra2/editor/Schwerpunkt.h"
@@ -247,6 +248,7 @@ void ZeichneQuerschnitt(Canvas& c)
 {
     if (!ErgebnisAktuell) ErgebnisArt = ErgebnisArten::Keines;
     LoescheZeichenflaeche(c);
+    Beschriftungen.Leeren();
     BerechneSchwerpunkt();
     ZeichneFlaechen(c, false);
     // A stale interactive strain state is computed after the change, never inside the paint.

@@ -28,7 +28,8 @@ namespace {
 // A label that checks its radio button when clicked.
 class KlickLabel : public QLabel {
 public:
-    KlickLabel(QRadioButton* ziel, QWidget* eltern) : QLabel(eltern), ziel_(ziel) { setWordWrap(true); }
+    // One line: wrapped, the grid would give it one line's height and cut it.
+    KlickLabel(QRadioButton* ziel, QWidget* eltern) : QLabel(eltern), ziel_(ziel) {}
 
 protected:
     void mousePressEvent(QMouseEvent*) override { ziel_->click(); }

@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QPalette>
 #include <QPointer>
 
@@ -146,13 +147,56 @@ platform::FormRegister& Formulare() { return formulare; }
 TGraphEingabe* GraphEingabe() { return Fenster<TGraphEingabe>("TGraphEingabe"); }
 QWidget* EditorHauptfenster() { return GraphEingabe(); }
 
+namespace {
+
+// Keeps a window's frame corner and size as the user leaves them when it is hidden (showing it
+// again would fit it to its size hint once more).
+class Platzgedaechtnis : public QObject {
+public:
+    explicit Platzgedaechtnis(QWidget& w) : QObject(&w)
+    {
+        setObjectName("Platzgedaechtnis");
+        w.installEventFilter(this);
+    }
+    bool Bekannt() const { return bekannt_; }
+    QPoint Ecke() const { return ecke_; }
+    QSize Groesse() const { return groesse_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide && !e->spontaneous())
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow()) {
+                ecke_ = platform::Rahmen(*w).topLeft();
+                groesse_ = w->size();
+                bekannt_ = true;
+            }
+        return false;
+    }
+
+private:
+    bool bekannt_ = false;
+    QPoint ecke_;
+    QSize groesse_;
+};
+
+} // namespace
+
 void PlatziereAmEditor(QWidget& w, int mindestens)
 {
-    if (QWidget* editor = EditorHauptfenster()) {
+    QWidget* editor = EditorHauptfenster();
+    if (!editor) return;
+    auto* platz = dynamic_cast<Platzgedaechtnis*>(w.findChild<QObject*>("Platzgedaechtnis", Qt::FindDirectChildrenOnly));
+    if (platz && platz->Bekannt()) {
+        // Shown again: where and as large as the user left it, kept inside the screen.
+        w.resize(platz->Groesse());
+        platform::PlatziereFenster(w, platz->Ecke());
+    } else if (!platz) {
         const QRect r = platform::Rahmen(*editor);
         platform::PlatziereFenster(w, QPoint(std::max(mindestens, r.left()), std::max(mindestens, r.top())));
-        platform::UeberHauptfenster(w, editor);
+        new Platzgedaechtnis(w);   // owned by the window
     }
+    platform::UeberHauptfenster(w, editor);
 }
 
 TInfoFrm* InfoFrm() { return Fenster<TInfoFrm>("TInfoFrm"); }

@@ -24,7 +24,8 @@ platform::FormRegister& Formulare();
 TGraphEingabe* GraphEingabe();
 QWidget* EditorHauptfenster();
 // Places a dialog at the editor window's top-left corner (coordinates below `mindestens` are
-// raised to it) and shows it over the editor: with the editor's own windows below it.
+// raised to it) when first shown, later where and as large as the user left it, and shows it
+// over the editor: with the editor's own windows below it.
 void PlatziereAmEditor(QWidget& w, int mindestens = 0);
 TInfoFrm* InfoFrm();
 TFrmTitel* FrmTitel();

@@ -157,8 +157,11 @@ TNeuMaterial::TNeuMaterial(QWidget* eltern) : QDialog(eltern)
     auto* gd = new QGridLayout(druckP_);
     const char* dl[] = {"Label11", "Label12", "Label14", "Label28"};
     const char* df[] = {"txtEModulP", "txtSigmaDP", "txtEpsDP", "txtEModulPtan"};
+    // The captions of the value rows align their units with spaces: one line each, never wrapped
+    // (a wrapped caption gets one line's height in the grid and is cut).
     for (int i = 0; i < 4; ++i) {
         gd->addWidget(label(dl[i], druckP_), i, 0);
+        labels_[dl[i]]->setWordWrap(false);
         gd->addWidget(feld(df[i], druckP_, i == 3), i, 1);
     }
     gd->addWidget(knopf("SpeedButton1", "?"), 0, 2);
@@ -169,6 +172,7 @@ TNeuMaterial::TNeuMaterial(QWidget* eltern) : QDialog(eltern)
     const char* zf[] = {"txtSigmaZP", "txtEpsZP", "txtExpZP"};
     for (int i = 0; i < 3; ++i) {
         gz->addWidget(zl[i] ? new QLabel(QString::fromUtf8(zl[i]), zugP_) : label("Label17", zugP_), i, 0);
+        if (!zl[i]) labels_["Label17"]->setWordWrap(false);
         gz->addWidget(feld(zf[i], zugP_), i, 1);
     }
     gz->addWidget(knopf("BtnZugspannung", "?"), 0, 2);

@@ -105,5 +105,82 @@ TEST_F(Spannung3DTest, StabspannungenGestauchtMitLegende)
     EXPECT_TRUE(legende);
 }
 
+struct StabFall {
+    const char* name;
+    double eStahl, zStab;
+    double staebe, flaechen;   // expected highest height of the bars and of the vertex stresses
+};
+
+class Spannung3DStabhoehe : public Spannung3DTest, public ::testing::WithParamInterface<StabFall> {};
+
+// Bars and surface share the height range ±1/2, so the default view keeps the bars inside a
+// 640 × 480 picture. Pure bending kz = 2 over a rectangle of half height 0.25 (E = 30000).
+TEST_P(Spannung3DStabhoehe, StaebeImBild)
+{
+    const auto& f = GetParam();
+    const int beton = Baustoff(testmat::Linear(30000.0));
+    BaustoffListe[beton].Beton = true;
+    const int stahl = Baustoff(testmat::Linear(f.eStahl));
+    Rechteck(-0.15, -0.25, 0.15, 0.25, beton);
+    Punkt(0.1, f.zStab, 3.14, Gruppe(stahl));
+    Ebene(0.0, 0.0, 2.0);
+    DehnungslinienAbstand = 0.5;
+    const Sp3DModell m = BaueSpannung3D();
+    double hS = 0, hP = 0;
+    for (const auto& b : m.Staebe) hS = std::max(hS, std::abs(b[1].z));
+    for (const auto& u : m.Spannungen)
+        for (const Vek3& p : u) hP = std::max(hP, std::abs(p.z));
+    EXPECT_NEAR(hS, f.staebe, 1e-9);
+    EXPECT_NEAR(hP, f.flaechen, 1e-9);
+    // Drawn at the default view turned through a full circle, every line stays in the frame.
+    for (int i = 0; i < 12; ++i) {
+        Sp3DSicht sicht;
+        sicht.Phi += i * 0.5236;
+        sicht.MitEbene = true;
+        platform::RecordingCanvas c;
+        ZeichneSpannung3D(c, m, sicht, 640, 480);
+        for (const auto& b : c.Befehle()) {
+            if (b.art != platform::Zeichenbefehl::Art::Linie && b.art != platform::Zeichenbefehl::Art::Polylinie) continue;
+            for (std::size_t k = 0; k + 1 < b.z.size(); k += 2) {
+                EXPECT_GE(b.z[k], 0) << i;
+                EXPECT_LT(b.z[k], 640) << i;
+                EXPECT_GE(b.z[k + 1], 0) << i;
+                EXPECT_LT(b.z[k + 1], 480) << i;
+            }
+        }
+    }
+}
+
+// A picture that fits keeps the zoom; the fit scales the zoom bar's picture, not replaces it.
+TEST_F(Spannung3DTest, EinpassungNurWennNoetig)
+{
+    Rechteck(-0.15, -0.25, 0.15, 0.25, Baustoff(testmat::Linear(30000.0)));
+    Ebene(0.0, 0.0, 2.0);
+    const Sp3DModell m = BaueSpannung3D();
+    const Sp3DSicht sicht;
+    const double f = Sp3DEinpassung(m, sicht, 640, 480);
+    EXPECT_LT(f, 1.0);
+    EXPECT_GT(f, 0.5);
+    EXPECT_DOUBLE_EQ(Sp3DEinpassung(m, sicht, 4000, 3000), 1.0);
+    Sp3DSicht naeher = sicht;
+    naeher.Zoom = 3.4;   // the zoom bar does not change the fit
+    EXPECT_DOUBLE_EQ(Sp3DEinpassung(m, naeher, 640, 480), f);
+    // Scaling the zoom scales the offsets from the centre.
+    Sp3DSicht halb = sicht;
+    halb.Einpassung = 0.5;
+    const Vek3 p{0.6, 1.0, 0.5};
+    const auto q1 = ProjiziereSp3D(sicht, p, 640, 480), q2 = ProjiziereSp3D(halb, p, 640, 480);
+    EXPECT_NEAR(q2.x - 320, (q1.x - 320) / 2.0, 1.0);
+    EXPECT_NEAR(q2.y - 240, (q1.y - 240) / 2.0, 1.0);
+}
+
+// Stresses at the bar over the edge stress: 1.67 (not compressed, factor 1); 200000/30000 = 6.67
+// (compressed by 6.67 to 1); a bar inside at half the edge's stress leaves the surface at 1/2.
+INSTANTIATE_TEST_SUITE_P(Faelle, Spannung3DStabhoehe,
+                         ::testing::Values(StabFall{"UngestauchtAmRand", 50000.0, 0.25, 0.5, 0.3},
+                                           StabFall{"GestauchtAmRand", 200000.0, 0.25, 0.5, 0.5},
+                                           StabFall{"KleinInnen", 30000.0, 0.125, 0.25, 0.5}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 } // namespace
 } // namespace sektra2::test

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -12,10 +13,12 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include "gui/MausTreiber.h"
 #include "platform/core/Dialoge.h"
 #include "platform/core/Programmordner.h"
+#include "platform/qt/Fensterplatz.h"
 #include "platform/qt/PaintSurface.h"
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Analysen.h"
@@ -145,6 +148,34 @@ TEST_F(EingabeFenster, AlleDialogeRegistriertUndUebersetzt)
     r->hide();
     VerbindeMaterialEditor(Formulare());
     EXPECT_TRUE(DialogHaken.BaustoffBearbeiten);
+}
+
+// A dialog moved and resized by the user, closed and opened again stands where and as large as
+// the user left it; the first opening puts it at the editor's corner.
+TEST_F(EingabeFenster, DialogOeffnetWiederAmVerlassenenPlatz)
+{
+    e->move(30, 50);
+    QApplication::processEvents();
+    for (const char* n : {"TRechteck", "TKreisNeu", "TNeuKnoten", "TBelastung"}) {
+        QWidget* d = Dialog<QWidget>(n);
+        ASSERT_TRUE(d) << n;
+        d->show();
+        QApplication::processEvents();
+        EXPECT_EQ(platform::Rahmen(*d).topLeft(), platform::Rahmen(*e).topLeft()) << n;
+        // As the window system does for a user dragging the frame and its corner.
+        const QRect neu(d->geometry().topLeft() + QPoint(70, 45), d->size() + QSize(60, 35));
+        d->windowHandle()->setGeometry(neu);
+        QApplication::processEvents();
+        ASSERT_EQ(d->geometry(), neu) << n;
+        d->close();
+        QApplication::processEvents();
+        ASSERT_FALSE(d->isVisible());
+        d->show();
+        QApplication::processEvents();
+        EXPECT_EQ(d->geometry(), neu) << n;
+        d->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(EingabeFenster, PolygonPunktFuerPunktGeklicktUndEscMittendrin)
