@@ -17,4 +17,7 @@ struct GastSprache {
 // Set by the host (once per process, like the library's other globals).
 SEKTRA2_EXPORT GastSprache& Gastsprache();
 
+// The library's language for its messages outside the editor (section files read for the host).
+SEKTRA2_EXPORT void SetzeBibliothekssprache(bool englisch);
+
 } // namespace sektra2

@@ -203,4 +203,6 @@ GastSprache& Gastsprache()
     return g;
 }
 
+void SetzeBibliothekssprache(bool englisch) { SpracheEnglisch = englisch; }
+
 } // namespace sektra2

@@ -39,7 +39,7 @@
 #include "rahmex/shell/Zeichenparameter.h"
 #include "rahmex/shell/ZeichneSystem.h"
 #include "sektra2/engine/Baustoffbibliothek.h"
-#include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/engine/Gastsprache.h"
 
 namespace rahmex {
 
@@ -407,7 +407,7 @@ void TGraphEingabe::BtnSpracheClick()
 {
     SpracheEnglisch = !SpracheEnglisch;
     // The section library's messages (its files read for the sections) in the program's language.
-    sektra2::SpracheEnglisch = SpracheEnglisch;
+    sektra2::SetzeBibliothekssprache(SpracheEnglisch);
     platform::SetzeQtSprache(SpracheEnglisch);
     Formulare().WechsleSprache(Sprachreihenfolge());
 }
