@@ -116,7 +116,7 @@ void Gruppe1(int stahl)
 
 const std::array<int, 7>* Profilzeile(const IProfilEingabe& e)
 {
-    const std::vector<int> z = ProfilZeilen(e.Typ);
+    const std::vector<int> z = ZeilenDesProfiltyps(e.Typ);
     if (e.Groesse < 0 || e.Groesse >= static_cast<int>(z.size())) return nullptr;
     return &ProfilTabelle[static_cast<std::size_t>(z[static_cast<std::size_t>(e.Groesse)])];
 }
@@ -134,7 +134,7 @@ void HohlprofilRadien(const std::string& t, std::string& ra, std::string& ri)
     ri = ZahlZuText(5, 1, 1.0 * Zahl(t));
 }
 
-std::vector<int> ProfilZeilen(int typ)
+std::vector<int> ZeilenDesProfiltyps(int typ)
 {
     std::vector<int> z;
     if (typ < 0 || typ > 5) return z;

@@ -49,7 +49,7 @@ double FlaechengleichFaktor(int n);
 // Corner radii of a hot-finished hollow section for the wall thickness t: 1.5 t and 1.0 t.
 void HohlprofilRadien(const std::string& t, std::string& ra, std::string& ri);
 // Rows of the profile table of a type (ProfilGruppenStart); empty for an unknown type.
-std::vector<int> ProfilZeilen(int typ);
+std::vector<int> ZeilenDesProfiltyps(int typ);
 // "Breite x Höhe = b x h" of a profile row.
 std::string ProfilAbmessungen(int zeile);
 // Position in BaustoffListe of the n-th concrete / other material, −1 when there is none.

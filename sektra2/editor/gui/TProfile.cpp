@@ -316,7 +316,7 @@ void TProfile::ProfilTypChange()
 {
     QComboBox* g = Liste("ProfilGroesse");
     g->clear();
-    for (int z : ProfilZeilen(Liste("ProfilTyp")->currentIndex()))
+    for (int z : ZeilenDesProfiltyps(Liste("ProfilTyp")->currentIndex()))
         g->addItem(QString::number(ProfilTabelle[static_cast<std::size_t>(z)][1]));
     g->setCurrentIndex(g->count() > 0 ? 0 : -1);
     ProfilGroesseChange();
@@ -324,7 +324,7 @@ void TProfile::ProfilTypChange()
 
 void TProfile::ProfilGroesseChange()
 {
-    const std::vector<int> z = ProfilZeilen(Liste("ProfilTyp")->currentIndex());
+    const std::vector<int> z = ZeilenDesProfiltyps(Liste("ProfilTyp")->currentIndex());
     const int i = Liste("ProfilGroesse")->currentIndex();
     abmessungen_->setText(i >= 0 && i < static_cast<int>(z.size()) ? Q(ProfilAbmessungen(z[static_cast<std::size_t>(i)])) : QString());
 }

@@ -267,8 +267,8 @@ TEST_F(AssistentTest, MaterialIndizes)
     EXPECT_EQ(IndexBetonMaterial(2), -1);
     EXPECT_EQ(IndexStahlMaterial(0), 1);
     EXPECT_EQ(IndexStahlMaterial(1), -1);
-    EXPECT_EQ(ProfilZeilen(4).front(), 61);
-    EXPECT_EQ(ProfilZeilen(4).size(), 24u);
+    EXPECT_EQ(ZeilenDesProfiltyps(4).front(), 61);
+    EXPECT_EQ(ZeilenDesProfiltyps(4).size(), 24u);
 }
 
 } // namespace
