@@ -170,9 +170,10 @@ TTextRahmen WertTextRahmen(platform::Canvas& c, int x, int y, double winkel, con
     if (IntEinstellungen[EinstPos::Strichschrift] == 1) {
         // As StrichschriftText lays the glyphs out, in font units.
         const double u = IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] / 20.0;
+        const std::vector<char> z = Zeichen(text);
         int breite = 0;
-        for (char ch : Zeichen(text)) breite += GlyphVorschub(ch);
-        const int n = static_cast<int>(Zeichen(text).size());
+        for (char ch : z) breite += GlyphVorschub(ch);
+        const int n = static_cast<int>(z.size());
         const int x0 = h == -1 ? 0 : h == 0 ? -8 * n : -16 * n;
         const int y0 = v == -2 ? -10 : v == -1 ? -6 : v == 0 ? 10 : 26;
         return Umgebend(x, y, winkel, u * (x0 - 1), u * (x0 + breite), u * (y0 - 22), u * (y0 + 4));
