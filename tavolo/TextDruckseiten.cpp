@@ -101,6 +101,13 @@ bool KeineDateiendung(std::u32string_view s)
     return true;
 }
 
+bool InDateiname(std::u32string_view z, std::size_t f)
+{
+    const std::size_t ende = std::min(z.find(U' ', f), z.size());
+    const std::size_t letzter = z.substr(0, ende).rfind(U'.');
+    return !KeineDateiendung(z.substr(letzter + 1, ende - letzter - 1));
+}
+
 std::u32string ZuCodepunkten(std::string_view s)
 {
     std::u32string r;
@@ -199,8 +206,11 @@ void TextAufSeiten(Canvas& c, std::string& rest, int& y, const TextBereich& b)
 
         double x = b.links;
         std::u32string_view z(zeile);
+        // A point that starts no index stays inside its run: a run is written in one piece, so
+        // a file name or a number never parts where the font's widths differ from the columns.
+        std::size_t ab = 0;
         while (!z.empty()) {
-            const std::size_t f = z.find(U'.');
+            const std::size_t f = z.find(U'.', ab);
             if (f == std::u32string_view::npos || f == 0) {
                 TextMitSymbolen(c, x, y, z, cw, b.bibliothek);
                 break;
@@ -209,23 +219,21 @@ void TextAufSeiten(Canvas& c, std::string& rest, int& y, const TextBereich& b)
             const std::u32string_view idx = z.substr(f + 1, bis - (f + 1));
             // An abbreviation ("Reinforc.Gr.") ends with its own point: no index.
             const bool index = KeineZiffer(z[f - 1]) && f + 1 < z.size() && z[f + 1] != U' ' &&
-                               KeineDateiendung(z.substr(f + 1)) && !idx.empty() && idx.back() != U'.';
-            if (index) {
-                const std::u32string_view vor = z.substr(0, f);
-                // The index right after the last letter drawn: a symbol is narrower than its token.
-                const double ende = TextMitSymbolen(c, x, y, vor, cw, b.bibliothek);
-                x += static_cast<double>(vor.size()) * cw;
-                SetzeTextschrift(c, b.indexgroesse, fett);
-                TextMitSymbolen(c, ende, y + b.indexversatz, idx, Zeichenbreite(b.indexgroesse), b.bibliothek);
-                SetzeTextschrift(c, b.textgroesse, fett);
-                x += static_cast<double>(idx.size() + 1) * cw;
-                z = z.substr(bis);
-            } else {
-                const std::u32string_view vor = z.substr(0, f + 1);
-                TextMitSymbolen(c, x, y, vor, cw, b.bibliothek);
-                x += static_cast<double>(vor.size()) * cw;
-                z = z.substr(f + 1);
+                               !InDateiname(z, f) && !idx.empty() && idx.back() != U'.';
+            if (!index) {
+                ab = f + 1;
+                continue;
             }
+            const std::u32string_view vor = z.substr(0, f);
+            // The index right after the last letter drawn: a symbol is narrower than its token.
+            const double ende = TextMitSymbolen(c, x, y, vor, cw, b.bibliothek);
+            x += static_cast<double>(vor.size()) * cw;
+            SetzeTextschrift(c, b.indexgroesse, fett);
+            TextMitSymbolen(c, ende, y + b.indexversatz, idx, Zeichenbreite(b.indexgroesse), b.bibliothek);
+            SetzeTextschrift(c, b.textgroesse, fett);
+            x += static_cast<double>(idx.size() + 1) * cw;
+            z = z.substr(bis);
+            ab = 0;
         }
         y += b.zeilenhoehe;
     }

@@ -69,6 +69,8 @@ double TextMitSymbolen(platform::Canvas& c, double x, int y, std::u32string_view
 bool KeineZiffer(char32_t z);
 // The text does not begin with a file extension (QSK, RXM, TXT, XLS, DOC, JPG, BMP, TIF; any case).
 bool KeineDateiendung(std::u32string_view s);
+// The point at f stands in a file name: its word ends in a file extension after its last point.
+bool InDateiname(std::u32string_view z, std::size_t f);
 
 // UTF-8 to code points and back.
 std::u32string ZuCodepunkten(std::string_view s);

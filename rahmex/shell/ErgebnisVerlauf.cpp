@@ -11,6 +11,8 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/Beschriftungswinkel.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
+#include "rahmex/shell/StabDiagramm.h"
+#include "rahmex/shell/ZeichneKnoten.h"
 #include "rahmex/shell/ZeichneStab.h"
 #include "rahmex/shell/Zeichenparameter.h"
 #include "rahmex/shell/Zeichentext.h"
@@ -61,9 +63,42 @@ bool Reicht(const DArray& a, int n) { return a.size() >= static_cast<std::size_t
 
 enum class Marke { Anfang, Ende, Extrem };
 
+// A label at a joint: its node, and the unit direction in which it may move off the node's
+// number (away from the bar's axis along the ordinate).
+struct TGelenkmarke {
+    int knoten;
+    double rx, ry;
+};
+
+inline constexpr int Ausweichweg = 400; // pixels a joint label moves at most
+
+// The label's point moved along the marke's direction by the fewest pixels that keep its text
+// off the number of the marke's node; unmoved when it is clear or the numbers are off. Without
+// a direction (an ordinate of 0) it moves to the side that needs the shorter way.
+Punkt FreiVonKnotennummer(platform::Canvas& c, Punkt p, double winkel, const std::string& text, int v, int h,
+                          const TGelenkmarke& g)
+{
+    const std::optional<TTextRahmen> nummer = KnotennummerRahmen(c, g.knoten);
+    if (!nummer) return p;
+    const TTextRahmen r = WertTextRahmen(c, p.x, p.y, winkel, text, v, h);
+    if (!r.Schneidet(*nummer)) return p;
+    const bool beide = g.rx == 0.0 && g.ry == 0.0;
+    const double rx = beide ? std::sin(winkel) : g.rx, ry = beide ? std::cos(winkel) : g.ry;
+    for (int t = 1; t <= Ausweichweg; ++t)
+        for (const int seite : {1, -1}) {
+            if (seite < 0 && !beide) continue;
+            const int dx = RoundPix(seite * t * rx), dy = RoundPix(seite * t * ry);
+            const TTextRahmen q{r.links + dx, r.oben + dy, r.rechts + dx, r.unten + dy};
+            if (!q.Schneidet(*nummer)) return {p.x + dx, p.y + dy};
+        }
+    return p;
+}
+
 // A label whose codes follow the sign of v and the reading direction (a flipped text never
-// stands upside down); `mitte` puts an end label on the line (joint of collinear bars).
-void Beschrifte(platform::Canvas& c, Punkt p, double theta0, double v, double wert, Marke m, bool mitte = false)
+// stands upside down); `mitte` puts an end label on the line (joint of collinear bars). A label
+// at a joint keeps off the node's number.
+void Beschrifte(platform::Canvas& c, Punkt p, double theta0, double v, double wert, Marke m, bool mitte = false,
+                const std::optional<TGelenkmarke>& gelenk = std::nullopt)
 {
     const bool gedreht = v < 0 ? !(theta0 >= -HalbPiZehn && theta0 <= HalbPiZehn)
                                : !(theta0 > -HalbPiZehn && theta0 < HalbPiZehn);
@@ -71,7 +106,17 @@ void Beschrifte(platform::Canvas& c, Punkt p, double theta0, double v, double we
     const int h = (v < 0 ? -1 : 1) * f;
     int vc = m == Marke::Anfang ? f : m == Marke::Ende ? -f : 0;
     if (mitte) vc = 0;
-    WertTextGedreht(c, p.x, p.y, gedreht ? theta0 + std::numbers::pi : theta0, Werttext(wert), vc, h);
+    const double winkel = gedreht ? theta0 + std::numbers::pi : theta0;
+    const std::string text = Werttext(wert);
+    if (gelenk) p = FreiVonKnotennummer(c, p, winkel, text, vc, h, *gelenk);
+    WertTextGedreht(c, p.x, p.y, winkel, text, vc, h);
+}
+
+// The joint marke of a bar end whose ordinate is o pixels.
+TGelenkmarke Gelenk(const TAchse& a, int knoten, double o)
+{
+    const double s = o > 0 ? 1.0 : o < 0 ? -1.0 : 0.0;
+    return {knoten, s * a.dx, s * a.dy};
 }
 
 // Draws the points as polylines, one per run of segments of one colour (segment j runs from
@@ -112,6 +157,25 @@ std::optional<double> Nachbarwert(int nachbar, int groesse, bool letzter)
     const DArray* f = Ergebnisfeld(*e, groesse);
     if (!f || !Reicht(*f, e->Anzahl)) return std::nullopt;
     return (*f)[letzter ? static_cast<std::size_t>(e->Anzahl - 1) : 0];
+}
+
+// The bending moment at an end of bar i carries over to the other bars joined there, also at an
+// angle: the value is written once, by the first bar that shows it (a bar ending at the joint
+// before one starting there, then by number). True when such a bar precedes bar i.
+bool EckwertVorher(int stabNr, const TStab& s, int knoten, double wert)
+{
+    if (ErgebnisAnzeige != G::Biegemoment || s.KnA == s.KnE) return false;
+    const bool endet = s.KnE == knoten;
+    for (int j = 0; j < StabListe.Count(); ++j) {
+        const TStab& t = StabListe[j];
+        if (j == stabNr || t.KnA == t.KnE || (t.KnA != knoten && t.KnE != knoten)) continue;
+        const bool tEndet = t.KnE == knoten;
+        if (!(tEndet && !endet) && !(tEndet == endet && j < stabNr)) continue;
+        if (!(t.LGes > 0.0) || !DiagrammGezeigt(j, t)) continue;
+        if (const std::optional<double> w = Nachbarwert(j, G::Biegemoment, tEndet); w && WerteTextGleich(*w, wert))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -188,14 +252,17 @@ void ZeichneErgebnisVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
 
     if (!ErgebnisOptionen.NurExtrema) {
         const std::optional<double> vorne = s->NachbA >= 0 ? Nachbarwert(s->NachbA, groesse, true) : std::nullopt;
-        if (!(vorne && WerteTextGleich(w[0], *vorne))) {
+        if (!(vorne && WerteTextGleich(w[0], *vorne)) && !EckwertVorher(stabNr, *s, s->KnA, w[0])) {
             stift(ueber(0));
-            Beschrifte(c, a->AnA(massstab * w[0]), a->theta0, w[0], wert(0), Marke::Anfang);
+            Beschrifte(c, a->AnA(massstab * w[0]), a->theta0, w[0], wert(0), Marke::Anfang, false,
+                       Gelenk(*a, s->KnA, massstab * w[0]));
         }
         const std::optional<double> hinten = s->NachbE >= 0 ? Nachbarwert(s->NachbE, groesse, false) : std::nullopt;
-        stift(ueber(N - 1));
-        Beschrifte(c, a->AnE(massstab * w[N - 1]), a->theta0, w[N - 1], wert(N - 1), Marke::Ende,
-                   hinten && WerteTextGleich(w[N - 1], *hinten));
+        if (!EckwertVorher(stabNr, *s, s->KnE, w[N - 1])) {
+            stift(ueber(N - 1));
+            Beschrifte(c, a->AnE(massstab * w[N - 1]), a->theta0, w[N - 1], wert(N - 1), Marke::Ende,
+                       hinten && WerteTextGleich(w[N - 1], *hinten), Gelenk(*a, s->KnE, massstab * w[N - 1]));
+        }
     }
     for (std::size_t i = 1; i + 1 < N; ++i) {
         if (!IstLokalesExtremum(w[i - 1], w[i], w[i + 1])) continue;
@@ -256,9 +323,11 @@ void ZeichneRandwertVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
         return gegen ? -w[i] : w[i];
     };
     stift(0);
-    Beschrifte(c, a->AnA(ordinate(0)), a->theta0, richtung(0), w[0], Marke::Anfang);
+    Beschrifte(c, a->AnA(ordinate(0)), a->theta0, richtung(0), w[0], Marke::Anfang, false,
+               Gelenk(*a, s->KnA, ordinate(0)));
     stift(N - 1);
-    Beschrifte(c, a->AnE(ordinate(N - 1)), a->theta0, richtung(N - 1), w[N - 1], Marke::Ende);
+    Beschrifte(c, a->AnE(ordinate(N - 1)), a->theta0, richtung(N - 1), w[N - 1], Marke::Ende, false,
+               Gelenk(*a, s->KnE, ordinate(N - 1)));
     for (std::size_t i = 1; i + 1 < N; ++i) {
         if (!IstLokalesExtremum(w[i - 1], w[i], w[i + 1])) continue;
         stift(i);

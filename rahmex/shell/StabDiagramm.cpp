@@ -101,7 +101,28 @@ bool Zulaessig(const TStab& s, int groesse)
     }
 }
 
+// The filters of the results window and the bar's results let the quantity through.
+bool Durchgelassen(int stabNr, const TStab& s, int groesse)
+{
+    if (groesse <= 0) return false;
+    const int nurAusgewaehlte = IntEinstellungen[EinstPos::NurAusgewaehlteStaebe];
+    if (nurAusgewaehlte != 0 && !(nurAusgewaehlte == 1 && s.Selected)) return false;
+    const TErgebnisOptionen& o = ErgebnisOptionen;
+    if (o.NurQuerschnitte && !Angehakt(o.ListeQuerschnitte, s.QNrA) && !Angehakt(o.ListeQuerschnitte, s.QNrE))
+        return false;
+    return ErgVektorListe.Zeiger(stabNr) && Zulaessig(s, groesse);
+}
+
 } // namespace
+
+bool DiagrammGezeigt(int stabNr, const TStab& s)
+{
+    const int groesse = ErgebnisAnzeige;
+    if (StabAusgeblendet(s) || !Durchgelassen(stabNr, s, groesse)) return false;
+    for (const TArt& a : einseitig)
+        if (a.groesse == groesse) return !a.nurBiegestab || s.StabTyp == StabArt::Normal;
+    return true;
+}
 
 bool StabAusgeblendet(const TStab& s)
 {
@@ -113,13 +134,8 @@ bool StabAusgeblendet(const TStab& s)
 void ZeichneStabDiagramm(platform::Canvas& c, int stabNr, const TStab& s)
 {
     const int groesse = ErgebnisAnzeige;
-    if (groesse <= 0) return;
-    const int nurAusgewaehlte = IntEinstellungen[EinstPos::NurAusgewaehlteStaebe];
-    if (nurAusgewaehlte != 0 && !(nurAusgewaehlte == 1 && s.Selected)) return;
-    const TErgebnisOptionen& o = ErgebnisOptionen;
-    if (o.NurQuerschnitte && !Angehakt(o.ListeQuerschnitte, s.QNrA) && !Angehakt(o.ListeQuerschnitte, s.QNrE)) return;
+    if (!Durchgelassen(stabNr, s, groesse)) return;
     const TErgVektor* e = ErgVektorListe.Zeiger(stabNr);
-    if (!e || !Zulaessig(s, groesse)) return;
 
     if (groesse == G::Verformung) {
         if (!(s.StabTyp > StabArt::Normal && s.Nx == 0.0))

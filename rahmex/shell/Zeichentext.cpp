@@ -1,5 +1,6 @@
 #include "rahmex/shell/Zeichentext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -41,18 +42,20 @@ int SchriftgroesseAusZelle(int zellPixel, int dpi)
     return std::max(1, platform::RoundPix(punkte));
 }
 
-void TextGedreht(platform::Canvas& c, int x, int y, int v, int h, double winkel, const std::string& text)
-{
-    const platform::Schrift vorher = c.AktSchrift();
-    platform::Schrift s = vorher;
-    s.farbe = c.AktStift().farbe;
-    c.SetzeBuerste({c.AktBuerste().farbe, platform::BuersteStil::Clear});
+namespace {
 
-    // The decimal comma of German mode; English keeps its point, where a comma would read as a
-    // thousands separator (12,345 kN for 12.345 kN).
+// The text as a label writes it: the decimal comma of German mode; English keeps its point,
+// where a comma would read as a thousands separator (12,345 kN for 12.345 kN).
+std::string Labeltext(const std::string& text)
+{
     std::string t = text;
     if (const auto p = t.find('.'); p != std::string::npos && !SpracheEnglisch) t[p] = ',';
+    return " " + t + " ";
+}
 
+// The labels' font over `vorher`, turned by winkel (radians).
+platform::Schrift Labelschrift(const platform::Canvas& c, platform::Schrift s, double winkel)
+{
     const int groesse = IntEinstellungen[EinstPos::ErgebnisSchriftgroesse];
     s.name = "Arial";
     s.groesse = SchriftgroesseAusZelle(platform::TruncPix(1.5 * groesse), c.PixelProZoll());
@@ -60,13 +63,53 @@ void TextGedreht(platform::Canvas& c, int x, int y, int v, int h, double winkel,
     s.fett = IntEinstellungen[EinstPos::SchriftFett] != 0;
     s.kursiv = false;
     s.unterstrichen = false;
+    return s;
+}
+
+// Shift of the reference point for the codes V 0 and −2 (baseline moved across the text).
+platform::Punkt Querversatz(int v, double winkel)
+{
+    if (v != 0 && v != -2) return {0, 0};
+    const int d = IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] / 3;
+    return {(v + 1) * platform::RoundPix(std::sin(winkel) * d), (v + 1) * platform::RoundPix(std::cos(winkel) * d)};
+}
+
+// The rectangle around the text box [x0, x1] × [y0, y1] given along the text (y downwards
+// across it) from the point (x, y), turned by winkel.
+TTextRahmen Umgebend(int x, int y, double winkel, double x0, double x1, double y0, double y1)
+{
+    const double co = std::cos(winkel), si = std::sin(winkel);
+    TTextRahmen r{x, y, x, y};
+    bool erster = true;
+    for (const double a : {x0, x1})
+        for (const double b : {y0, y1}) {
+            const int px = x + platform::RoundPix(a * co + b * si);
+            const int py = y + platform::RoundPix(-a * si + b * co);
+            if (erster) r = {px, py, px, py};
+            erster = false;
+            r.links = std::min(r.links, px);
+            r.rechts = std::max(r.rechts, px);
+            r.oben = std::min(r.oben, py);
+            r.unten = std::max(r.unten, py);
+        }
+    return r;
+}
+
+} // namespace
+
+void TextGedreht(platform::Canvas& c, int x, int y, int v, int h, double winkel, const std::string& text)
+{
+    const platform::Schrift vorher = c.AktSchrift();
+    platform::Schrift s = Labelschrift(c, vorher, winkel);
+    s.farbe = c.AktStift().farbe;
+    c.SetzeBuerste({c.AktBuerste().farbe, platform::BuersteStil::Clear});
     c.SetzeSchrift(s);
 
     platform::TextAusrichtung a;
     if (v == 0 || v == -2) {
-        const int d = groesse / 3;
-        x += (v + 1) * platform::RoundPix(std::sin(winkel) * d);
-        y += (v + 1) * platform::RoundPix(std::cos(winkel) * d);
+        const platform::Punkt q = Querversatz(v, winkel);
+        x += q.x;
+        y += q.y;
         a.v = platform::VAusrichtung::Grundlinie;
     } else if (v < 0) {
         a.v = platform::VAusrichtung::Grundlinie;
@@ -76,7 +119,7 @@ void TextGedreht(platform::Canvas& c, int x, int y, int v, int h, double winkel,
     a.h = h == 1 ? platform::HAusrichtung::Rechts : h == 0 ? platform::HAusrichtung::Mitte
                                                            : platform::HAusrichtung::Links;
     c.SetzeTextAusrichtung(a);
-    c.Text(x, y, " " + t + " ");
+    c.Text(x, y, Labeltext(text));
 
     platform::Schrift zurueck = vorher;
     zurueck.farbe = s.farbe;
@@ -120,6 +163,32 @@ void WertTextGedreht(platform::Canvas& c, int x, int y, double winkel, const std
         StrichschriftText(c, x, y, winkel, text, v, h);
     else
         TextGedreht(c, x, y, v, h, winkel, text);
+}
+
+TTextRahmen WertTextRahmen(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h)
+{
+    if (IntEinstellungen[EinstPos::Strichschrift] == 1) {
+        // As StrichschriftText lays the glyphs out, in font units.
+        const double u = IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] / 20.0;
+        const std::vector<char> z = Zeichen(text);
+        int breite = 0;
+        for (char ch : z) breite += GlyphVorschub(ch);
+        const int n = static_cast<int>(z.size());
+        const int x0 = h == -1 ? 0 : h == 0 ? -8 * n : -16 * n;
+        const int y0 = v == -2 ? -10 : v == -1 ? -6 : v == 0 ? 10 : 26;
+        return Umgebend(x, y, winkel, u * (x0 - 1), u * (x0 + breite), u * (y0 - 22), u * (y0 + 4));
+    }
+    // Measured in the label font unturned; the canvas gets its font back.
+    const platform::Schrift vorher = c.AktSchrift();
+    c.SetzeSchrift(Labelschrift(c, vorher, 0.0));
+    const platform::Groesse g = c.TextGroesse(Labeltext(text));
+    c.SetzeSchrift(vorher);
+    const platform::Punkt q = Querversatz(v, winkel);
+    const double w = g.cx, hh = g.cy;
+    const double x0 = h == 1 ? -w : h == 0 ? -w / 2 : 0.0;
+    // Baseline codes: the ascent of Arial is 0.905 of its 1.117 em cell.
+    const double y0 = v >= 1 ? 0.0 : -hh * 0.905 / 1.117;
+    return Umgebend(x + q.x, y + q.y, winkel, x0, x0 + w, y0, y0 + hh);
 }
 
 void TextHinterlegt(platform::Canvas& c, int x, int y, const std::string& text, platform::Farbe farbe)

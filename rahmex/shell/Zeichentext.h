@@ -18,6 +18,19 @@ void WertTextGedreht(platform::Canvas& c, int x, int y, double winkel, const std
 // Value label in the stroke font (the pen's colour, width 2 for bold labels).
 void StrichschriftText(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h);
 
+// Axis-parallel rectangle of drawn text on the canvas, edges included.
+struct TTextRahmen {
+    int links = 0, oben = 0, rechts = 0, unten = 0;
+    bool Schneidet(const TTextRahmen& r) const
+    {
+        return links <= r.rechts && r.links <= rechts && oben <= r.unten && r.oben <= unten;
+    }
+};
+
+// The rectangle WertTextGedreht covers with the same arguments (for a rotated text the
+// rectangle around it). The canvas is left as it was.
+TTextRahmen WertTextRahmen(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h);
+
 // Text that stays readable over lines: a white halo and white ground, then the text in farbe.
 void TextHinterlegt(platform::Canvas& c, int x, int y, const std::string& text, platform::Farbe farbe);
 

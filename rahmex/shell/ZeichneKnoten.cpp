@@ -16,6 +16,9 @@ namespace {
 
 inline constexpr int Fest = 2;
 inline constexpr int Feder = 1;
+// The node number's top left corner from the node.
+inline constexpr int NummerVersatzX = 9;
+inline constexpr int NummerVersatzY = 5;
 
 void Auflager(platform::Canvas& c, const TKnoten& k, int x, int y)
 {
@@ -64,13 +67,30 @@ void ZeichneKnoten(platform::Canvas& c, int index)
     if (IntEinstellungen[EinstPos::Knotenkreuz] == 1) ZeichneKreuz(c, x, y);
     if (IntEinstellungen[EinstPos::Knotennummern] == 1) {
         c.SetzeBuerste({c.AktBuerste().farbe, platform::BuersteStil::Clear});
-        c.Text(x + 9, y + 5, std::to_string(index));
+        c.Text(x + NummerVersatzX, y + NummerVersatzY, std::to_string(index));
     }
 
     c.SetzeBuerste({c.AktBuerste().farbe, platform::BuersteStil::Solid});
     platform::SetzeStiftFarbe(c, k->Selected ? platform::clRed : z.LagerFarbe, z.LagerStrichstaerke);
     Auflager(c, *k, x, y);
     Auflagerbreiten(c, *k, x, y);
+}
+
+std::optional<TTextRahmen> KnotennummerRahmen(platform::Canvas& c, int index)
+{
+    const TKnoten* k = KnotenListe.Zeiger(index);
+    if (!k || IntEinstellungen[EinstPos::Knotennummern] != 1) return std::nullopt;
+    const platform::Schrift vorher = c.AktSchrift();
+    platform::Schrift s = vorher;
+    s.name = "Arial";
+    s.groesse = IntEinstellungen[EinstPos::Schriftgroesse];
+    s.winkel = 0;
+    const bool wechseln = !(s == vorher);
+    if (wechseln) c.SetzeSchrift(s);
+    const platform::Groesse g = c.TextGroesse(std::to_string(index));
+    if (wechseln) c.SetzeSchrift(vorher);
+    const int x = k->xPix + NummerVersatzX, y = k->yPix + NummerVersatzY;
+    return TTextRahmen{x, y, x + g.cx, y + g.cy};
 }
 
 } // namespace rahmex

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "rahmex/shell/Zeichentext.h"
+
 namespace platform {
 class Canvas;
 }
@@ -9,5 +13,9 @@ namespace rahmex {
 // Node `index` of KnotenListe at its stored pixel position: cross, number, support and spring
 // symbols and support-width bands, red when selected. AktKnoten is left at the node.
 void ZeichneKnoten(platform::Canvas& c, int index);
+
+// Where ZeichneKnoten writes the node's number, in the drawing's font (Arial of the size
+// Schriftgroesse); none while node numbers are off. The canvas is left as it was.
+std::optional<TTextRahmen> KnotennummerRahmen(platform::Canvas& c, int index);
 
 } // namespace rahmex

@@ -56,13 +56,13 @@ TEST(TextDruckseiten, IndexTiefgestelltPunktBleibtBeiZahlUndDatei)
 {
     // A.s,ges: A, then s,ges lowered by 8 in size 11, the rest after the columns of ".s,ges".
     const auto a = Zeile(" A.s,ges = 1.5 cm");
-    ASSERT_EQ(a.size(), 4u);
+    ASSERT_EQ(a.size(), 3u);
     EXPECT_EQ(a[0].text, " A");
     EXPECT_EQ(a[1].text, "s,ges");
     EXPECT_EQ(a[1].y, 178);
     EXPECT_EQ(a[1].groesse, 11);
     EXPECT_EQ(Spalte(a[1].x), 2);
-    EXPECT_EQ(a[2].text + a[3].text, " = 1.5 cm ");
+    EXPECT_EQ(a[2].text, " = 1.5 cm ");   // the point of 1.5 parts nothing
     EXPECT_EQ(Spalte(a[2].x), 8);
     // 1.5 keeps its point (digit before), Datei.txt too (file extension), A. B too (blank after),
     // an abbreviation too (its own point at the end).
@@ -100,6 +100,25 @@ TEST(TextDruckseiten, IndexFolgtDemSymbolOhneLuecke)
     const auto a = Zeile(" A.s = 2");
     ASSERT_GE(a.size(), 2u);
     EXPECT_EQ(Spalte(a[1].x), 2);
+}
+
+// The listing's heading names the model file: the name is written in one piece, unchanged, so
+// no gap opens where the font's widths differ from the columns, and a point inside the name
+// (a digit before it, or a letter before and the extension after it) is never an index.
+TEST(TextDruckseiten, DateinameInEinemStueck)
+{
+    for (const std::string name : {"Rahmen2x2.rxm", "Halle A.2x.rxm", "Stütze B.1.RXM", "Bericht v1.2.txt"}) {
+        const std::string zeile = "Rahmex Eingabedaten für: " + name;
+        const auto t = Zeile(zeile);
+        ASSERT_EQ(t.size(), 1u) << name;
+        EXPECT_EQ(t[0].text, zeile + " ");
+        EXPECT_TRUE(t[0].fett);
+    }
+    // A word that is no file name keeps its index.
+    const auto a = Zeile(" A.2x.abc");
+    ASSERT_GE(a.size(), 2u);
+    EXPECT_EQ(a[1].text, "2x.abc");
+    EXPECT_EQ(a[1].groesse, 11);
 }
 
 // Texts drawn for one piece, in drawing order.

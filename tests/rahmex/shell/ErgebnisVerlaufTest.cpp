@@ -156,6 +156,15 @@ TEST_F(Diagramm, StossKollinearerStaebeEinLabel)
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].z, Punkte({310, 220}));   // the first bar's end label moved to V 0
     a.NachbE = b.NachbA = -1;
+    // Unlinked, the bending moment still carries over the joint: one label, the first bar's at
+    // its own codes. A shear force of equal text is written by both bars.
+    t = zaehle();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].z, Punkte({300, 220}));
+    ErgebnisAnzeige = Ergebnisgroesse::Querkraft;
+    ErgebnisMaxima[Diagrammart::Querkraft] = 40.0;
+    ErgVektorListe[0].Qz = {0, 10};
+    ErgVektorListe[1].Qz = {10, 0};
     EXPECT_EQ(zaehle().size(), 2u);
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "platform/core/Picture.h"
 #include "platform/qt/QtCanvas.h"
@@ -69,6 +70,47 @@ TEST(BildAbspielen, TextseiteAlsPdf)
     ASSERT_TRUE(DruckeSeitenAuf(drucker, {seiten[0].get()}, {0}));
     EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
     if (!std::getenv("RAHMEX_PDF_BEHALTEN")) std::filesystem::remove(pdf);
+}
+
+// The listing's heading in the page preview, whose scale rounds the font to whole points: the
+// model's name "Rahmen2x2.rxm" shows without a gap (no blank stretch wider than a blank and
+// the bearings of its neighbours), at every scale of the preview's zoom.
+TEST(BildAbspielen, DateinameInDerVorschauOhneLuecke)
+{
+    platform::Picture bild(DruckseiteBreite, DruckseiteHoehe);
+    std::string rest = "Rahmex Eingabedaten für: Rahmen2x2.rxm\r\n";
+    int y = 170;
+    TextAufSeiten(bild, rest, y, TextBereich{});
+    for (const double skala : {0.35, 0.45, 0.55, 0.7, 1.0}) {
+        QImage seite(static_cast<int>(DruckseiteBreite * skala) + 1, static_cast<int>(DruckseiteHoehe * skala) + 1,
+                     QImage::Format_RGB32);
+        seite.fill(Qt::white);
+        {
+            QPainter p(&seite);
+            platform::QtCanvas c(p);
+            ASSERT_EQ(c.PixelProZoll(), 96);
+            SpieleBildAb(bild, c, skala, 0, 0);
+        }
+        std::vector<bool> tinte(static_cast<std::size_t>(seite.width()), false);
+        for (int yy = 0; yy < seite.height(); ++yy)
+            for (int x = 0; x < seite.width(); ++x)
+                if (qGray(seite.pixel(x, yy)) < 160) tinte[static_cast<std::size_t>(x)] = true;
+        int erste = -1, letzte = -1, luecke = 0, lauf = 0;
+        for (int x = 0; x < seite.width(); ++x) {
+            if (!tinte[static_cast<std::size_t>(x)]) {
+                ++lauf;
+                continue;
+            }
+            if (erste >= 0) luecke = std::max(luecke, lauf);
+            if (erste < 0) erste = x;
+            letzte = x;
+            lauf = 0;
+        }
+        ASSERT_GE(erste, 0) << skala;
+        const double spalte = Zeichenbreite(14) * skala;
+        EXPECT_LT(luecke, 2.0 * spalte) << skala;
+        EXPECT_GT(letzte - erste, 30 * spalte) << skala;
+    }
 }
 
 } // namespace
