@@ -135,7 +135,14 @@ INSTANTIATE_TEST_SUITE_P(Faelle, StahlbetonRahmenTest,
                                            // Beams whose passes circle on a jump of the section's
                                            // values near a moment zero.
                                            Rahmenfall{"Fuenfzehn_mal_neun_ein_Schritt", 15, 9, 20.0, 10.0, 1, false},
-                                           Rahmenfall{"Zehn_mal_neunundzwanzig_H_zwei", 10, 29, 20.0, 2.0, 10, false}),
+                                           Rahmenfall{"Zehn_mal_neunundzwanzig_H_zwei", 10, 29, 20.0, 2.0, 10, false},
+                                           // Lightly loaded beams (N near the bars' tension
+                                           // alone, the moment passing zero) in any step count.
+                                           Rahmenfall{"Fuenfzehn_mal_vier_ein_Schritt", 15, 4, 10.0, 1.0, 1},
+                                           Rahmenfall{"Fuenfzehn_mal_vier_fuenf_Schritte", 15, 4, 10.0, 1.0, 5, false},
+                                           Rahmenfall{"Fuenfzehn_mal_vier_zehn_Schritte", 15, 4, 10.0, 1.0, 10, false},
+                                           Rahmenfall{"Fuenfzehn_mal_vier_zwanzig_Schritte", 15, 4, 10.0, 1.0, 20, false},
+                                           Rahmenfall{"Fuenfzehn_mal_drei_ein_Schritt", 15, 3, 10.0, 1.0, 1, false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 class TeilgebetteterBalkenTest : public Konvergenz, public ::testing::WithParamInterface<double> {};
