@@ -27,5 +27,3 @@ set_source_files_properties(editor/Polygondialoge.cpp editor/Ueberlagerungen.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_17)
 set_source_files_properties(editor/Punktdialoge.cpp editor/Querschnittsassistent.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_18)
-set_source_files_properties(editor/Sektra2Lastdialoge.cpp editor/Zeichnung.cpp
-  TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_19)

@@ -4,6 +4,7 @@
 #include "sektra2/editor/Bewehrungspanel.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Analysen.h"
+#include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -96,8 +97,8 @@ std::vector<std::string> PruefeLastfall(const LastfallFelder& f)
     PruefeZahl(fehler, "N", f.N, false);
     PruefeZahl(fehler, "My", f.My, false);
     PruefeZahl(fehler, "Mz", f.Mz, false);
-    PruefeZahl(fehler, "y", f.y, f.BzgPkt != 4);
-    PruefeZahl(fehler, "z", f.z, f.BzgPkt != 4);
+    PruefeZahl(fehler, "y", f.y, f.BzgPkt != LastBezug::Punkt);
+    PruefeZahl(fehler, "z", f.z, f.BzgPkt != LastBezug::Punkt);
     return fehler;
 }
 

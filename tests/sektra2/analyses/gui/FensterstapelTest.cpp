@@ -36,7 +36,7 @@
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/gui/Bibliothek.h"
-#include "sektra2/editor/gui/Sektra2TNumErg.h"
+#include "sektra2/editor/gui/TNumErg.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "tavolo/gui/Textausgabe.h"
