@@ -110,7 +110,7 @@ void BM_Rahmen10GeschosseLinearAusgabe(benchmark::State& state)
     platform::DialogeUmleitung umleitung(dialoge);
     Sektra2Bibliothek bib;
     KeineMarkierung markierung;
-    Rahmen(false, Familie(static_cast<int>(state.range(0))));
+    Rahmen(false, Geschossrahmen(10, static_cast<int>(state.range(0)), 20.0, 10.0));
     if (!CheckSystem(bib, markierung) || RechneGlobalesModell(bib).Ende != Laufende::Konvergiert) {
         state.SkipWithError("the frame did not converge");
         return;
