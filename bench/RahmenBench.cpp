@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -127,18 +128,22 @@ void BM_KetteLinear(benchmark::State& state)
     SetzeGlobalsZurueck();
 }
 
-// The cantilever under range(0) point loads.
-void BM_KragarmLinear(benchmark::State& state)
+// The cantilever under range(0) point loads: its tip deflection and the plane integrations of
+// the stiffness, utilisation and stress services per run (one thread: the library's own working
+// section).
+void Kragarmlauf(benchmark::State& state, bool stahlbeton)
 {
-    MesseRechenlaeufe(state, "cantilever", [n = static_cast<int>(state.range(0))] { Kragarm(false, n); });
-    SetzeGlobalsZurueck();
-}
-void BM_KragarmStahlbeton(benchmark::State& state)
-{
-    MesseRechenlaeufe(state, "cantilever", [n = static_cast<int>(state.range(0))] { Kragarm(true, n); });
+    const std::uint64_t vorher = sektra2::GlobalerRechenkontext().Stand.Integrationen;
+    MesseRechenlaeufe(state, "cantilever", [=, n = static_cast<int>(state.range(0))] { Kragarm(stahlbeton, n); });
+    state.counters["Integrationen"] = benchmark::Counter(
+        static_cast<double>(sektra2::GlobalerRechenkontext().Stand.Integrationen - vorher),
+        benchmark::Counter::kAvgIterations);
+    state.counters["Durchbiegung_mm"] = 1000.0 * KnotenListe[1].wY;
     SetzeGlobalsZurueck();
     sektra2::SetzeSektra2Zurueck();
 }
+void BM_KragarmLinear(benchmark::State& state) { Kragarmlauf(state, false); }
+void BM_KragarmStahlbeton(benchmark::State& state) { Kragarmlauf(state, true); }
 
 BENCHMARK(BM_KetteLinear)->ArgName("Staebe")->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_KragarmLinear)->Arg(100)->Arg(400)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);

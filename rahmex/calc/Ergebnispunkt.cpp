@@ -95,19 +95,38 @@ void Stabergebnispunkte::ErgebnisPunkt(Stabelement& el, int nr)
     }
 
     E_.RG[n] = 0.0;
-    if (bibTyp) {
-        double gamma = 0.0;
-        QuerschnittsBibliothek* bib = el.Umgebung().Lauf.Bibliothek;
-        if (bib != nullptr && bib->Sicherheit(el.Werte().nrA, s.Nx, s.My, gamma, gamma_) && gamma != 0.0 && std::isfinite(gamma))
-            E_.RG[n] = 1.0 / gamma;
+    if (bibTyp && WieLetzterPunkt(s, n)) {
+        const std::size_t l = letzte_.n;
+        E_.RG[n] = E_.RG[l];
+        E_.BO[n] = E_.BO[l];
+        E_.BU[n] = E_.BU[l];
+        E_.SO[n] = E_.SO[l];
+        E_.SU[n] = E_.SU[l];
+    } else {
+        if (bibTyp) {
+            double gamma = 0.0;
+            QuerschnittsBibliothek* bib = el.Umgebung().Lauf.Bibliothek;
+            if (bib != nullptr && bib->Sicherheit(el.Werte().nrA, s.Nx, s.My, gamma, gamma_) && gamma != 0.0 &&
+                std::isfinite(gamma))
+                E_.RG[n] = 1.0 / gamma;
+        }
+        Spannungen(el, n, t);
+        letzte_ = {&s, n, s.xx, s.Nx, s.My, s.Ebene_eps0, s.Ebene_kz};
     }
-    Spannungen(el, n, t);
     Bewehrung(el, n, t);
 
     if (voute) {
         if (linear) el.VouteLinear(el.Werte().c / 2 + s.xx);
         else gesichert.Zurueck(el);
     }
+}
+
+bool Stabergebnispunkte::WieLetzterPunkt(const TStab& s, std::size_t n) const
+{
+    const LetzteAntwort& l = letzte_;
+    if (l.Stab != &s || l.n + 1 != n || l.x != s.xx || l.Eps0 != s.Ebene_eps0 || l.Kz != s.Ebene_kz) return false;
+    const double dN = s.Nx - l.N, dM = s.My - l.M;
+    return dN * dN + dM * dM < KraftToleranzQuadrat;
 }
 
 void Stabergebnispunkte::Spannungen(Stabelement& el, std::size_t n, double t)

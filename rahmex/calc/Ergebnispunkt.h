@@ -21,11 +21,22 @@ public:
 private:
     void Spannungen(Stabelement& el, std::size_t n, double t);
     void Bewehrung(Stabelement& el, std::size_t n, double t);
+    bool WieLetzterPunkt(const TStab& s, std::size_t n) const;
+
+    // What the library was asked at the last point: the point behind a point load stands at the
+    // same place of the same bar with the same strain plane and, within the library's tolerance,
+    // the same N and M; it takes over the utilisation and edge stresses found there.
+    struct LetzteAntwort {
+        const TStab* Stab = nullptr;
+        std::size_t n = 0;
+        double x = 0.0, N = 0.0, M = 0.0, Eps0 = 0.0, Kz = 0.0;
+    };
 
     TErgVektor& E_;
     int modus_;
     Sektra2Bemessung bemessung_; // factor and start values, carried along the bar
     Gammastart gamma_;           // strain index and angle of the last failure state, the next start
+    LetzteAntwort letzte_;
 };
 
 // Area, centroid depth from the top and total height of the three-rectangle shape of a linear

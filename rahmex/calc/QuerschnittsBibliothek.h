@@ -7,6 +7,10 @@
 
 namespace rahmex {
 
+// The library holds the forces of the strain plane it finds to 0.01 kN and kNm (squared
+// residual below 1e-4): an answer stands for any forces within that distance.
+constexpr double KraftToleranzQuadrat = 1e-4;
+
 // In and out values of one stiffness request for a section of the cross-section library, in
 // the library's units: forces kN, kNm; strain plane mm/m and 1/km; EI kNm², EA kN; k0 1/m;
 // eps0 plain strain; deps_dM 1/kNm; dkz_dN 1/(m·kN).

@@ -27,10 +27,6 @@ double Steigungsmass(double fEI, double ei)
     return r < 0 ? (1.0 / fEI) / ei - 1.0 : r;
 }
 
-// The library holds the forces of the strain plane it finds to 0.01 kN and kNm (squared
-// residual below 1e-4): an answer stands for any forces within that distance.
-constexpr double KraftToleranzQuadrat = 1e-4;
-
 } // namespace
 
 QuerschnittsBibliothek& Stabelement::Bibliothek() const
@@ -487,7 +483,12 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
         const bool ende = seg == anzahl;
         if (s.GetErgebnis) {
             if (linTyp && voute) VouteLinear(w_.c / 2 + s.xx);
-            if (bibNichtlinear) {
+            // The last sub-step's answer was found for the forces here (within the library's
+            // tolerance) at the middle of the next sub-step: it stands for them.
+            const double dN = s.Nx - w_.NStern, dM = s.My - w_.MStern;
+            const bool gefunden = w_.vorhanden && !s.FalscheBiegesteifigkeit && !(voute && ende) &&
+                                  dN * dN + dM * dM < KraftToleranzQuadrat;
+            if (bibNichtlinear && !gefunden) {
                 w_.NStern = s.Nx;
                 w_.MStern = s.My;
                 // the answer for the forces here replaces the one carried over, or is not used

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "StahlbetonStab.h"
+#include "rahmex/calc/Ergebnispunkt.h"
 #include "rahmex/model/Lastarten.h"
 
 namespace rahmex::test {
@@ -112,6 +113,67 @@ INSTANTIATE_TEST_SUITE_P(
                       PunktlastFall{"n400", 400, {-433.62193368, -58.5560100599, -177.430576389, 433.62193368,
                                                   108.55601006, -244.689916587}}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// The result pass of the bar under n point loads across it: at each load the points before and
+// after it share N, M and the strain plane, so the library's utilisation and edge stresses are
+// asked once per load instead of twice, and the stiffness at the end of a segment is the one its
+// last sub-step asked for, about one request per sub-step instead of two. Every point's values
+// are those the library gives for its forces when asked anew, within its tolerance: it holds M
+// to 0.01 kNm, 0.02 N/mm² in the steel of the cracked section.
+TEST(StahlbetonErgebnisse, FragtEinmalJeLaststelle)
+{
+    for (const int n : {200, 400}) {
+        SCOPED_TRACE(n);
+        StahlbetonStab t;
+        const int qn = t.Querschnitt(10.0);
+        TStab& s = t.m.StabZwischen(0.0, 0.0, 5.0, 0.0, qn);
+        Punktlasten(t.m, s, n);
+        ASSERT_TRUE(t.m.Init(0));
+        t.m.Knoten[1].wY = -10e-3;
+        t.m.Knoten[1].phiR = 2e-3;
+        TMatrix6x6 K;
+        TVektor6 F;
+        for (int i = 0; i < 4; ++i) t.m.Matrix(0, K, F);
+        ASSERT_FALSE(s.StabNichtKonvergiert);
+
+        StabUmgebung u = t.m.Umgebung();
+        Stabelement el(s, 0, u);
+        s.GetErgebnis = true;
+        TErgVektor E;
+        Stabergebnispunkte punkte(E, 0);
+        t.bib.Anfragen = t.bib.Sicherheiten = t.bib.Spannungsfragen = 0;
+        el.Ergebnisuebertragung(punkte, E);
+        s.GetErgebnis = false;
+        int teilschritte = 0;
+        for (int a : s.TeilAnz) teilschritte += a;
+        ASSERT_EQ(static_cast<int>(s.TeilDX.size()), n + 1);
+        EXPECT_LE(t.bib.Sicherheiten, punkte.Punkte - n);
+        EXPECT_LE(t.bib.Spannungsfragen, punkte.Punkte - n);
+        EXPECT_LT(t.bib.Anfragen, teilschritte + n / 2);
+
+        const int nr = t.m.Querschnitte[qn].Sektra2Nr;
+        for (std::size_t p = 0; p < static_cast<std::size_t>(punkte.Punkte); ++p) {
+            SCOPED_TRACE(p);
+            double gamma = 0.0;
+            Gammastart start;
+            ASSERT_TRUE(t.bib.Sektra2Bibliothek::Sicherheit(nr, E.Nx[p], E.My[p], gamma, start));
+            EXPECT_NEAR(E.RG[p], 1.0 / gamma, 5e-5);
+            double r[4];
+            ASSERT_TRUE(t.bib.Sektra2Bibliothek::Spannungen(nr, E.Nx[p], E.My[p], E.E0[p], E.kz[p], 0, r));
+            EXPECT_NEAR(E.BO[p], r[0], 0.02);
+            EXPECT_NEAR(E.BU[p], r[1], 0.02);
+            EXPECT_NEAR(E.SO[p], r[2], 0.02);
+            EXPECT_NEAR(E.SU[p], r[3], 0.02);
+            Sektra2Steifigkeit w;
+            w.N = E.Nx[p];
+            w.M = E.My[p];
+            w.Eps0 = E.E0[p];
+            w.Kz = E.kz[p];
+            ASSERT_TRUE(t.bib.Sektra2Bibliothek::Steifigkeit(nr, nr, w, E.x[p] / 5.0, 1.0, 1.0, 1.0, s.PolynomVoute));
+            EXPECT_NEAR(E.EI[p] / w.EI, 1.0, 5e-5);
+        }
+    }
+}
 
 // An item that changes N or M among the point loads.
 struct SprungFall {

@@ -25,6 +25,18 @@ bool ZaehlendeBibliothek::Steifigkeit(int nrA, int nrE, Sektra2Steifigkeit& w, d
     return ok;
 }
 
+bool ZaehlendeBibliothek::Sicherheit(int nr, double N, double M, double& gamma, Gammastart& start)
+{
+    ++Sicherheiten;
+    return Sektra2Bibliothek::Sicherheit(nr, N, M, gamma, start);
+}
+
+bool ZaehlendeBibliothek::Spannungen(int nr, double N, double M, double eps0, double kz, int modus, double s[4])
+{
+    ++Spannungsfragen;
+    return Sektra2Bibliothek::Spannungen(nr, N, M, eps0, kz, modus, s);
+}
+
 Linienzug StahlbetonStab::BetonLinie()
 {
     const double ecr = fct / Ec;

@@ -18,10 +18,13 @@ public:
     int Anfragen = 0, Fehlschlaege = 0;   // stiffness requests and those answered false
     std::vector<bool> MitTangente;        // per request: a kept difference tangent came with it
     std::vector<double> Stellen;          // per request: its relative position
+    int Sicherheiten = 0, Spannungsfragen = 0; // safety-factor and edge-stress requests
 
     bool ArbeitsquerschnittSetzen(int nr, double fS, double fV, double fK) override;
     bool Steifigkeit(int nrA, int nrE, Sektra2Steifigkeit& w, double xL, double fS, double fV, double fK,
                      const TVektor40& voute) override;
+    bool Sicherheit(int nr, double N, double M, double& gamma, Gammastart& start) override;
+    bool Spannungen(int nr, double N, double M, double eps0, double kz, int modus, double s[4]) override;
 };
 
 // Bars with reinforced-concrete rectangles of the real cross-section library: concrete of
