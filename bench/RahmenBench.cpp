@@ -5,11 +5,12 @@
 // the ten-storey families of 1, 9 and 29 bays (3 m storeys, 5 m bays, columns 0.40 × 0.40,
 // beams 0.30 × 0.50, 3 Ø20 at each face; q = 20 kN/m, H = 10 kN per floor), linear and
 // reinforced concrete. And a linear and a reinforced-concrete cantilever under many point loads,
-// and a linear chain of 2,000 and 10,000 bars.
+// horizontal and inclined, and a linear chain of 2,000 and 10,000 bars.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <ostream>
 #include <string>
 
@@ -29,14 +30,15 @@ using namespace bench;
 
 constexpr double Spannweite = 6.0; // of the cantilever
 
-// A cantilever beam 0.3 × 0.6 (6 m) under n equal point loads of 60 kN in all, listed from the
-// free end to the clamped one.
-void Kragarm(bool stahlbeton, int n)
+// A cantilever beam 0.3 × 0.6 (6 m) under n equal vertical point loads of 60 kN in all, listed
+// from the free end to the clamped one; horizontal or rising by `neigung` (rad).
+void Kragarm(bool stahlbeton, int n, double neigung = 0.0)
 {
     NeuesRechenmodell(stahlbeton);
     const int q = Querschnitt(stahlbeton, {0.3, 0.6, 10.0});
     for (int i = 0; i < 2; ++i) KnotenListe.Add();
-    KnotenListe[1].xReal = Spannweite;
+    KnotenListe[1].xReal = Spannweite * std::cos(neigung);
+    KnotenListe[1].yReal = Spannweite * std::sin(neigung);
     TKnoten& a = KnotenListe[0];
     a.xT = a.yT = a.rT = 1;
     a.xS = a.yS = a.rS = 1e16;
@@ -131,10 +133,11 @@ void BM_KetteLinear(benchmark::State& state)
 // The cantilever under range(0) point loads: its tip deflection and the plane integrations of
 // the stiffness, utilisation and stress services per run (one thread: the library's own working
 // section).
-void Kragarmlauf(benchmark::State& state, bool stahlbeton)
+void Kragarmlauf(benchmark::State& state, bool stahlbeton, double neigung = 0.0)
 {
     const std::uint64_t vorher = sektra2::GlobalerRechenkontext().Stand.Integrationen;
-    MesseRechenlaeufe(state, "cantilever", [=, n = static_cast<int>(state.range(0))] { Kragarm(stahlbeton, n); });
+    MesseRechenlaeufe(state, "cantilever",
+                      [=, n = static_cast<int>(state.range(0))] { Kragarm(stahlbeton, n, neigung); });
     state.counters["Integrationen"] = benchmark::Counter(
         static_cast<double>(sektra2::GlobalerRechenkontext().Stand.Integrationen - vorher),
         benchmark::Counter::kAvgIterations);
@@ -144,10 +147,15 @@ void Kragarmlauf(benchmark::State& state, bool stahlbeton)
 }
 void BM_KragarmLinear(benchmark::State& state) { Kragarmlauf(state, false); }
 void BM_KragarmStahlbeton(benchmark::State& state) { Kragarmlauf(state, true); }
+// Rising by 30°: every load changes N along the bar.
+void BM_KragarmSchraegLinear(benchmark::State& state) { Kragarmlauf(state, false, std::numbers::pi / 6); }
+void BM_KragarmSchraegStahlbeton(benchmark::State& state) { Kragarmlauf(state, true, std::numbers::pi / 6); }
 
 BENCHMARK(BM_KetteLinear)->ArgName("Staebe")->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_KragarmLinear)->Arg(100)->Arg(400)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_KragarmStahlbeton)->Arg(100)->Arg(200)->Arg(400)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_KragarmSchraegLinear)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_KragarmSchraegStahlbeton)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RahmenLinear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rahmen320Geschossweise)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rahmen320Spaltenweise)->Unit(benchmark::kMillisecond);

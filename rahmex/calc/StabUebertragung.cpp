@@ -146,6 +146,17 @@ void Stabelement::SchaetzeDehnungsebene(double M, double N)
     w_.MStern = M;
 }
 
+void Stabelement::VerschiebeSteifigkeit(double dN, double dM)
+{
+    TStab& s = s_;
+    s.k0 += dN * s.dkz_dN;
+    s.eps0 += dM * s.deps_dM;
+    w_.NStern += dN;
+    w_.MStern += dM;
+    w_.NVoraus += dN;
+    w_.MVoraus += dM;
+}
+
 void Stabelement::TeileSchritt(int m)
 {
     w_.J = m;
@@ -357,13 +368,17 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
         w_.c = s.TeilDX[static_cast<std::size_t>(seg)];
         SetzeSchrittPotenzen();
         // The stiffness found at the end of the last sub-step holds for the first one of this
-        // segment unless the items between them changed N or M, or on a haunch this sub-step's
-        // middle is not where it was asked for.
+        // segment unless the items between them changed N or M by more than that sub-step did
+        // (a point moment, an axial load), or on a haunch this sub-step's middle is not where it
+        // was asked for. A smaller change (the share along an inclined or turned bar of a point
+        // load across it) moves the stiffness along its own linearisation.
         if (w_.vorhanden) {
-            const double dN = s.Nx - w_.NVoraus, dM = s.My - w_.MVoraus;
-            if (!(dN * dN + dM * dM < KraftToleranzQuadrat) ||
+            const double dN = s.Nx - w_.NVoraus, dM = s.My - w_.MVoraus, sprung = dN * dN + dM * dM;
+            if (!(sprung < KraftToleranzQuadrat || sprung <= s.dNx * s.dNx + s.DMy * s.DMy) ||
                 (voute && std::abs(s.xx + s.dx2 - w_.xVoraus) > 1e-9 * s.LGes))
                 w_.vorhanden = false;
+            else if (!(sprung < KraftToleranzQuadrat))
+                VerschiebeSteifigkeit(dN, dM);
         }
         for (int schritt = 0; schritt < s.TeilAnz[static_cast<std::size_t>(seg)]; ++schritt) {
             w_.J = 1;

@@ -144,6 +144,9 @@ private:
     void SetzeSchrittPotenzen();
     void TeileSchritt(int m);
     void SchaetzeDehnungsebene(double M, double N);
+    // The carried stiffness for forces changed by dN, dM: its strain and curvature at zero
+    // force take the coupling of the change.
+    void VerschiebeSteifigkeit(double dN, double dM);
     // Flexibilities from the library at the middle of the step; without an answer the bar
     // keeps its old values and strain plane and is marked FalscheBiegesteifigkeit.
     void NachgiebigkeitAusBibliothek();

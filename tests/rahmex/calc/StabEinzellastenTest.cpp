@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <ostream>
 #include <string>
 
@@ -27,12 +28,14 @@ struct EinzellastStab {
 // A clamped bar of 5 m with 10 cm² at each face, its end node moved down 10 mm and turned by
 // 2 mrad (well into the cracked range, N about 430 kN of tension), with the items that `lasten`
 // places on it; the end forces after four solutions from the converged start values, as the
-// equilibrium iteration asks for them.
-EinzellastStab LoeseEinzellastStab(const std::function<void(StabTestModell&, TStab&)>& lasten, bool voute = false)
+// equilibrium iteration asks for them. An inclined bar (neigung, rad) rises to its end, which
+// moves 10 mm across it.
+EinzellastStab LoeseEinzellastStab(const std::function<void(StabTestModell&, TStab&)>& lasten, bool voute = false,
+                                   double neigung = 0.0)
 {
     StahlbetonStab t;
     const int qn = t.Querschnitt(10.0);
-    TStab& s = t.m.StabZwischen(0.0, 0.0, 5.0, 0.0, qn);
+    TStab& s = t.m.StabZwischen(0.0, 0.0, 5.0 * std::cos(neigung), 5.0 * std::sin(neigung), qn);
     if (voute) {
         // haunched from 10 to 20 cm² at each face
         const int qE = t.Querschnitt(20.0);
@@ -45,7 +48,8 @@ EinzellastStab LoeseEinzellastStab(const std::function<void(StabTestModell&, TSt
     lasten(t.m, s);
     EinzellastStab e;
     if (!t.m.Init(0)) return e;
-    t.m.Knoten[1].wY = -10e-3;
+    t.m.Knoten[1].wX = 10e-3 * std::sin(neigung);
+    t.m.Knoten[1].wY = -10e-3 * std::cos(neigung);
     t.m.Knoten[1].phiR = 2e-3;
     TMatrix6x6 K;
     for (int i = 0; i < 4; ++i) {
@@ -172,6 +176,38 @@ TEST(StahlbetonErgebnisse, FragtEinmalJeLaststelle)
             ASSERT_TRUE(t.bib.Sektra2Bibliothek::Steifigkeit(nr, nr, w, E.x[p] / 5.0, 1.0, 1.0, 1.0, s.PolynomVoute));
             EXPECT_NEAR(E.EI[p] / w.EI, 1.0, 5e-5);
         }
+    }
+}
+
+// Vertical point loads on a bar inclined by 30° change N at every load, by 0.06 to 0.25 kN here,
+// more than the library's tolerance but far less than M changes along a sub-step: the stiffness
+// carries over each load along its own linearisation, so the library is asked about once per
+// sub-step instead of twice per segment. The end forces are those of asking again behind every
+// load, within 8e-5 of the largest end force (they differ by about 1e-6).
+TEST(StahlbetonSchraeg, PunktlastenMitNormalkraftanteil)
+{
+    struct Fall {
+        int n;
+        double F[6]; // asking the library again behind every load
+    };
+    const Fall faelle[] = {
+        {100, {-335.155083398, -314.9381764, -207.943437928, 335.155083398, 264.9381764, -214.007829412}},
+        {400, {-335.246266465, -314.987715139, -207.932883811, 335.246266465, 264.987715139, -214.005806751}}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.n);
+        const EinzellastStab e = LoeseEinzellastStab(
+            [&](StabTestModell& m, TStab& s) {
+                for (int i = 0; i < f.n; ++i)
+                    m.Last(s, Lastart::EinzelkraftGlobalY, 0.0, 50.0 / f.n, 5.0 * (i + 0.5) / f.n, -1.0, 0);
+            },
+            false, std::numbers::pi / 6);
+        ASSERT_TRUE(e.konvergiert);
+        ASSERT_EQ(e.Segmente, f.n + 1);
+        EXPECT_LT(e.Anfragen, e.Teilschritte + e.Segmente / 2);
+        const double g = Groesste(e.F);
+        EXPECT_NEAR(e.F[1] + e.F[4], 0.0, 1e-9 * g);
+        EXPECT_NEAR(e.F[2] + e.F[5], -50.0, 1e-9 * g);
+        for (int i = 1; i <= 6; ++i) EXPECT_NEAR(e.F[i], f.F[i - 1], 8e-5 * g) << i;
     }
 }
 
