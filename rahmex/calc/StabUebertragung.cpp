@@ -149,6 +149,11 @@ void Stabelement::SchaetzeDehnungsebene(double M, double N)
 void Stabelement::VerschiebeSteifigkeit(double dN, double dM)
 {
     TStab& s = s_;
+    // the strain plane, the start of the library's next iteration, moves with them
+    if (!(s.Ebene_eps0 == 0.0 && s.Ebene_kz == 0.0)) {
+        s.Ebene_eps0 += (dN * s.F_EA + dM * s.deps_dM) * 1000.0;
+        s.Ebene_kz += (dM * s.F_EI + dN * s.dkz_dN) * 1000.0;
+    }
     s.k0 += dN * s.dkz_dN;
     s.eps0 += dM * s.deps_dM;
     w_.NStern += dN;

@@ -145,7 +145,7 @@ private:
     void TeileSchritt(int m);
     void SchaetzeDehnungsebene(double M, double N);
     // The carried stiffness for forces changed by dN, dM: its strain and curvature at zero
-    // force take the coupling of the change.
+    // force take the coupling of the change, its strain plane moves along it.
     void VerschiebeSteifigkeit(double dN, double dM);
     // Flexibilities from the library at the middle of the step; without an answer the bar
     // keeps its old values and strain plane and is marked FalscheBiegesteifigkeit.
