@@ -172,7 +172,6 @@ void Stabelement::TeileSchritt(int m)
     w_.vorhanden = false;
     Teilschritt(w_.c);
     w_.vorhanden = false;
-    w_.EIref = 1e-10;
 }
 
 void Stabelement::Ergebnispunkt(ErgebnisSchreiber* erg, bool schreiben)
@@ -408,18 +407,10 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                     s.eps0 = 0.0;
                 }
                 Ergebnispunkt(erg, true);
-                // Once the passes stall, a divided sub-step is not coarsened either: a coarsening
-                // that comes and goes with the state makes the end of the bar jump. A section
-                // the library cannot answer (beyond its failure) may still coarsen.
-                const bool gehaltenFein = festhalten_ && !s.FalscheBiegesteifigkeit;
-                if (!voute && bibNichtlinear && w_.K > 1 && w_.J < w_.K && !gehaltenFein) {
-                    const double r = Steigungsmass(s.F_EI, w_.EIref);
-                    if (r < par.SteigungKehrwert && w_.J > 1) {
-                        w_.c = w_.c * w_.J / (w_.J / 2);
-                        w_.J = w_.J / 2;
-                        SetzeSchrittPotenzen();
-                    }
-                }
+                // A divided sub-step keeps its parts to its end, never coarsened: a coarsening
+                // taken in one solution and not in the next (it depends on whether the passes
+                // stalled) moves the end of the bar by more than the frame's tolerance, so the
+                // same end displacements would give two answers.
 
                 Teilschritt(w_.c);
 
@@ -459,7 +450,6 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                     if (festhalten_) m = std::max(m, gehalten());
                     if (m > 1) {
                         TeileSchritt(m);
-                        w_.EIref = w_.EI;
                         merke(m);
                     }
                 }

@@ -51,7 +51,6 @@ struct Uebertragungswerte {
     double EI = 0.0, EA = 0.0, k = 0.0, e = 0.0, dM = 0.0, dN = 0.0; // next sub-step
     double c = 0.0;                // current sub-step length
     int J = 1, K = 1;              // remaining parts and parts of a divided sub-step
-    double EIref = 0.0;            // bending stiffness of the last division
     bool vorhanden = false;        // the stiffness of the next sub-step is known
     double xVoraus = 0.0;          // where along the bar it was asked for
     double NVoraus = 0.0, MVoraus = 0.0; // forces at the start of the sub-step it is for

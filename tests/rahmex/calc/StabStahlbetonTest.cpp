@@ -182,6 +182,46 @@ TEST(StahlbetonStab, KragarmImGerissenenZustand)
     EXPECT_NEAR(-t.m.Knoten[1].phiR / phi, 1.0, 3e-3);
 }
 
+// A clamped beam under a line load, cracked at its ends and in its span, the moment crossing
+// zero twice: for the same end displacements the bar finds the same end forces whether its
+// passes ran freely or stalled and held their divisions (as in a stalling equilibrium
+// iteration). A frame's equilibrium cannot get below the spread of its bars' answers.
+struct GehalteneTeilungenFall {
+    double q, wX; // kN/m, m at the end node
+};
+
+class StahlbetonTeilungen : public testing::TestWithParam<GehalteneTeilungenFall> {};
+
+TEST_P(StahlbetonTeilungen, GleicheEndwegeGleicheKraefte)
+{
+    const GehalteneTeilungenFall f = GetParam();
+    StahlbetonStab t;
+    const int qn = t.Querschnitt(As);
+    TStab& s = t.m.StabZwischen(0.0, 0.0, 5.0, 0.0, qn);
+    t.m.Last(s, Lastart::LinienlastLokalY, -f.q, 0.0, 0.0, -1.0, 0);
+    ASSERT_TRUE(t.m.Init(0));
+    t.m.Knoten[1].wX = f.wX;
+    TMatrix6x6 K;
+    TVektor6 frei;
+    for (int i = 0; i < 4; ++i) t.m.Matrix(0, K, frei);
+    ASSERT_FALSE(s.StabNichtKonvergiert);
+    EXPECT_GT(std::abs(s.maxMy), 2 * 25.0); // twice the cracking moment at the ends
+
+    const Feld1<double, 8> geloest = s.WertA;
+    TVektor6 gehalten;
+    t.m.Lauf.TeilungenHalten = true;
+    t.m.Matrix(0, K, gehalten);
+    ASSERT_FALSE(s.StabNichtKonvergiert);
+    s.WertA = geloest;
+    t.m.Lauf.TeilungenHalten = false;
+    t.m.Matrix(0, K, frei);
+    for (int i = 1; i <= 6; ++i) EXPECT_NEAR(gehalten[i], frei[i], 2e-3) << i; // kN, kNm: a fifth of the frame's limit
+}
+
+INSTANTIATE_TEST_SUITE_P(Balken, StahlbetonTeilungen,
+                         testing::Values(GehalteneTeilungenFall{30.0, 0.0}, GehalteneTeilungenFall{40.0, 0.0},
+                                         GehalteneTeilungenFall{40.0, 2e-5}, GehalteneTeilungenFall{40.0, -8e-6}));
+
 // A bar of 4 m inclined at 0.3 rad, clamped at both ends and pushed well into the cracked range
 // by the displacements of its end node, solved four times (K, F of the last solution).
 void GerissenerSchraegstab(StahlbetonStab& t, TMatrix6x6& K, TVektor6& F)

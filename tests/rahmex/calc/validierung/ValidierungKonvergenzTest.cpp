@@ -142,7 +142,12 @@ INSTANTIATE_TEST_SUITE_P(Faelle, StahlbetonRahmenTest,
                                            Rahmenfall{"Fuenfzehn_mal_vier_fuenf_Schritte", 15, 4, 10.0, 1.0, 5, false},
                                            Rahmenfall{"Fuenfzehn_mal_vier_zehn_Schritte", 15, 4, 10.0, 1.0, 10, false},
                                            Rahmenfall{"Fuenfzehn_mal_vier_zwanzig_Schritte", 15, 4, 10.0, 1.0, 20, false},
-                                           Rahmenfall{"Fuenfzehn_mal_drei_ein_Schritt", 15, 3, 10.0, 1.0, 1, false}),
+                                           Rahmenfall{"Fuenfzehn_mal_drei_ein_Schritt", 15, 3, 10.0, 1.0, 1, false},
+                                           // Beams whose answer once depended on whether their
+                                           // passes had stalled.
+                                           Rahmenfall{"Sieben_mal_achtzehn_ein_Schritt", 7, 18, 14.0, 1.5, 1, false},
+                                           Rahmenfall{"Zehn_mal_elf_zwei_Schritte", 10, 11, 11.0, 3.5, 2, false},
+                                           Rahmenfall{"Zehn_mal_elf_fuenf_Schritte", 10, 11, 11.0, 3.5, 5, false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 class TeilgebetteterBalkenTest : public Konvergenz, public ::testing::WithParamInterface<double> {};
