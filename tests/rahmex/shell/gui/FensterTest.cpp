@@ -57,6 +57,7 @@ TEST(Fenstertabelle, JedesFensterEinmalUndJedeSprachstelleEinmal)
     std::ranges::sort(stellen);
     for (std::size_t i = 0; i < stellen.size(); ++i) EXPECT_EQ(stellen[i], static_cast<int>(i) + 1);
     EXPECT_EQ(std::string(tabelle.front().name), "TGraphEingabe");
+    EXPECT_EQ(platform::Tabellenfehler(tabelle), std::vector<std::string>{});
 }
 
 TEST_F(HauptfensterTest, OffenFlagsFolgenZeigenUndSchliessen)
