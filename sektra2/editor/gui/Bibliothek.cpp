@@ -161,6 +161,7 @@ void GibFensterFrei()
 {
     TrenneMaterialEditor();
     formulare.Leeren();
+    sprachfolge.clear();
     Dialogzugriff = {};
     DialogHaken.Zeige = nullptr;
     if (FensterErzeugt) platform::SetzeQtSprache(qtEnglischVorher);
