@@ -52,10 +52,10 @@ inline int Querschnitt(bool stahlbeton, const Rechteck& r)
     q.ExtraVar[4] = 1e12;
     if (stahlbeton) {
         q.Typ = QSTyp::Stahlbeton;
-        q.ExtraVar[15] = 1;
+        q.ExtraVar[QSForm::Slot] = QSForm::Rechteck;
         q.Breite = r.b, q.Hoehe = r.h, q.d1 = q.d2 = 0.05;
         q.As1 = q.As2 = r.As;
-        q.TypR = 2;
+        q.TypR = Bewehrungsart::Beidseitig;
         q.MaterialBeton = 0, q.MaterialStahl = 1;
     } else {
         q.Typ = QSTyp::Linear;

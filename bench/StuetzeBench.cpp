@@ -38,10 +38,10 @@ void Querschnitt(double breite, double hoehe)
     q.eps[1] = -3.5, q.eps[2] = -2.0, q.eps[3] = 25.0, q.eps[4] = -5.0, q.eps[5] = 100.0;
     q.ExtraVar[4] = 1e12;
     q.Typ = QSTyp::Stahlbeton;
-    q.ExtraVar[15] = 1;
+    q.ExtraVar[QSForm::Slot] = QSForm::Rechteck;
     q.Breite = breite, q.Hoehe = hoehe, q.d1 = q.d2 = 0.05;
     q.As1 = q.As2 = 3 * M_PI * 2.0 * 2.0 / 4; // 3 Ø20, cm²
-    q.TypR = 2;
+    q.TypR = Bewehrungsart::Beidseitig;
     q.MaterialBeton = 0, q.MaterialStahl = 1;
 }
 

@@ -76,7 +76,7 @@ void BaueStahlrahmen()
     q.GA = G * 1000.0 * Avz;
     q.Hoehe = h;
     q.Breite = 0.24;
-    q.ExtraVar[15] = 5;       // values given directly:
+    q.ExtraVar[QSForm::Slot] = QSForm::Querschnittswerte; // values given directly:
     q.ExtraVar[16] = A;
     q.ExtraVar[17] = Avz;
     q.ExtraVar[18] = I;

@@ -15,7 +15,7 @@ set_source_files_properties(input/gui/TKurvenscharFrm.cpp input/gui/TNeuStab.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_6)
 set_source_files_properties(input/gui/TNeuFeder.cpp input/gui/Transformfenster.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_8)
-set_source_files_properties(output/gui/Fenstertexte.cpp output/gui/GrafikDrucken.cpp output/gui/RahmexTTextausgabe.cpp output/gui/TDrucken.cpp output/gui/TFrmFortschritt.cpp output/gui/TGrafErgFrm.cpp output/gui/TNumErg.cpp output/gui/TextDrucken.cpp
+set_source_files_properties(output/gui/Fenstertexte.cpp output/gui/GrafikDrucken.cpp output/gui/TDrucken.cpp output/gui/TFrmFortschritt.cpp output/gui/TGrafErgFrm.cpp output/gui/TNumErg.cpp output/gui/TextDrucken.cpp output/gui/Textausgabefenster.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_11)
 set_source_files_properties(sections/gui/Materialfenster.cpp sections/gui/MaterialgesetzBild.cpp sections/gui/RahmexTAuswahlMat.cpp sections/gui/TGrenzdehnung.cpp sections/gui/TLinearSeite.cpp sections/gui/TProfileFrm.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_14)

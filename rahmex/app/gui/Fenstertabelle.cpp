@@ -1,8 +1,6 @@
 #include "rahmex/app/gui/Fenstertabelle.h"
 
-#include <algorithm>
 #include <array>
-#include <vector>
 
 #include "platform/qt/FormRegister.h"
 #include "rahmex/input/gui/TEigengewichtFrm.h"
@@ -37,7 +35,7 @@
 #include "rahmex/output/gui/TGrafErgFrm.h"
 #include "rahmex/output/gui/TLastWegDiagramm.h"
 #include "rahmex/output/gui/TNumErg.h"
-#include "rahmex/output/gui/RahmexTTextausgabe.h"
+#include "rahmex/output/gui/Textausgabefenster.h"
 #include "rahmex/output/gui/TextDrucken.h"
 #include "rahmex/sections/gui/Materialfenster.h"
 #include "rahmex/sections/gui/RahmexTAuswahlMat.h"
@@ -72,27 +70,27 @@ QWidget* FensterVon(TGraphEingabe&)
 }
 
 template <auto hole>
-void SpracheVon(TGraphEingabe&)
+void SpracheVon(TGraphEingabe&, QWidget*)
 {
     hole().WechselSprache();
 }
 
 // The section library's windows take the program's language as an argument.
 template <auto hole>
-void ProgrammspracheVon(TGraphEingabe&)
+void ProgrammspracheVon(TGraphEingabe&, QWidget*)
 {
     hole().WechselSprache(SpracheEnglisch);
 }
 
 // Name, place in the language switch, window, language method, freeing, show and close hooks.
 const std::array<Fenstereintrag, 61> tabelle{{
-    {"TGraphEingabe", 23, [](TGraphEingabe& h) -> QWidget* { return &h; }, [](TGraphEingabe& h) { h.SetzeSpracheHauptfenster(); }, nullptr},
+    {"TGraphEingabe", 23, [](TGraphEingabe& h) -> QWidget* { return &h; }, [](TGraphEingabe& h, QWidget*) { h.SetzeSpracheHauptfenster(); }, nullptr},
     {"TInfoFrm", 0, FensterVon<InfoFrm>, nullptr, EntferneInfoFrm},
     {"TNeuKnoten", 36, FensterVon<NeuKnoten>, SpracheVon<NeuKnoten>, EntferneNeuKnoten},
     {"TNeuStab", 38, FensterVon<NeuStab>, SpracheVon<NeuStab>, EntferneNeuStab},
     {"TNeuBelastung", 32, FensterVon<NeuBelastung>, SpracheVon<NeuBelastung>, EntferneNeuBelastung},
     {"TAuswahlMat", 3, FensterVon<AuswahlMat>, ProgrammspracheVon<AuswahlMat>, EntferneMaterialfenster},
-    {"TDrucken1", 6, [](TGraphEingabe& h) -> QWidget* { return &Drucken1(h); }, [](TGraphEingabe& h) { Drucken1(h).WechselSprache(); }, EntferneDruckfenster},
+    {"TDrucken1", 6, [](TGraphEingabe& h) -> QWidget* { return &Drucken1(h); }, [](TGraphEingabe& h, QWidget*) { Drucken1(h).WechselSprache(); }, EntferneDruckfenster},
     {"TMaterialTabelle", 30, FensterVon<MaterialTabelle>, SpracheVon<MaterialTabelle>, EntferneMaterialfenster},
     {"TMitwirkungBeton", 31, FensterVon<MitwirkungBeton>, ProgrammspracheVon<MitwirkungBeton>, EntferneMaterialfenster},
     {"TNeuMaterial", 13, FensterVon<NeuMaterial>, ProgrammspracheVon<NeuMaterial>, EntferneMaterialfenster},
@@ -136,8 +134,8 @@ const std::array<Fenstereintrag, 61> tabelle{{
     {"TEigenschaftenFedern", 8, FensterVon<EigenschaftenFedern>, SpracheVon<EigenschaftenFedern>, EntferneFederEigenschaften},
     {"TEigenschaftenElastBettung", 33, FensterVon<EigenschaftenElastBettung>, SpracheVon<EigenschaftenElastBettung>, EntferneFederEigenschaften},
     {"TQuerschnittsformen", 44, FensterVon<Querschnittsformen>, SpracheVon<Querschnittsformen>, EntferneQuerschnittsformen},
-    {"TQuerschnittAnderung", 41, FensterVon<QuerschnittAnderung>, [](TGraphEingabe&) { QuerschnittAnderung().WechseSprache(); }, EntferneQuerschnittAnderung},
-    {"TTextausgabe", 50, FensterVon<Textausgabe>, [](TGraphEingabe&) { Textausgabe().ChangeSprache_Textausgabe(); }, EntferneTextausgabe},
+    {"TQuerschnittAnderung", 41, FensterVon<QuerschnittAnderung>, [](TGraphEingabe&, QWidget*) { QuerschnittAnderung().WechseSprache(); }, EntferneQuerschnittAnderung},
+    {"TTextausgabe", 50, FensterVon<Textausgabe>, [](TGraphEingabe&, QWidget*) { Textausgabe().ChangeSprache_Textausgabe(); }, EntferneTextausgabe},
     {"TFrmImport", 0, FensterVon<FrmImport>, nullptr, EntferneFrmImport},
     {"TErddruckFrm", 18, FensterVon<ErddruckFrm>, SpracheVon<ErddruckFrm>, EntferneErddruckFrm},
     {"TQuerschnittsListe", 42, FensterVon<QuerschnittsListe>, SpracheVon<QuerschnittsListe>, EntferneQuerschnittsListe},
@@ -158,34 +156,9 @@ std::span<const Fenstereintrag> Fenstertabelle() { return tabelle; }
 
 void ErzeugeFenster(TGraphEingabe& haupt)
 {
-    platform::FormRegister& formulare = Formulare();
-    for (const Fenstereintrag& e : tabelle)
-        if (!formulare.Suche(e.name)) formulare.Erzeuge(e.name);
-    std::vector<const Fenstereintrag*> sprachfolge;
-    for (const Fenstereintrag& e : tabelle) {
-        platform::Formular& f = *formulare.Suche(e.name);
-        if (e.beimZeigen) f.BeimZeigen = e.beimZeigen;
-        if (e.beimSchliessen) f.BeimSchliessen = e.beimSchliessen;
-        if (e.fenster) f.SetzeFenster(e.fenster(haupt), false);
-        if (e.sprache)
-            f.Sprache = [sprache = e.sprache, &haupt] { sprache(haupt); };
-        else if (e.sprachstelle > 0)
-            f.Sprache = [] {};
-        if (e.sprachstelle > 0) sprachfolge.push_back(&e);
-    }
-    std::ranges::sort(sprachfolge, {}, &Fenstereintrag::sprachstelle);
-    Sprachreihenfolge().clear();
-    for (const Fenstereintrag* e : sprachfolge) Sprachreihenfolge().emplace_back(e->name);
+    Sprachreihenfolge() = platform::BaueFenster(Formulare(), Fenstertabelle(), haupt, false);
 }
 
-void EntferneFenster()
-{
-    std::vector<void (*)()> erledigt;
-    for (const Fenstereintrag& e : tabelle) {
-        if (!e.entferne || std::ranges::find(erledigt, e.entferne) != erledigt.end()) continue;
-        e.entferne();
-        erledigt.push_back(e.entferne);
-    }
-}
+void EntferneFenster() { platform::EntferneFenster(Fenstertabelle()); }
 
 } // namespace rahmex

@@ -2,28 +2,15 @@
 
 #include <span>
 
-class QWidget;
+#include "platform/qt/Fensterzeile.h"
 
 namespace rahmex {
 
 class TGraphEingabe;
 
-// One window of the frame program, declared once: its name in the register, how it is built,
-// its language method and how it is freed.
-struct Fenstereintrag {
-    const char* name;
-    // Place in the language switch, counted from 1; 0: the window has no language method.
-    int sprachstelle;
-    // Builds the window (or returns it when it is built); nullptr: a window not built yet.
-    QWidget* (*fenster)(TGraphEingabe& haupt);
-    // The language method; nullptr with a place: an empty method.
-    void (*sprache)(TGraphEingabe& haupt);
-    // Frees the window after the message loop (several entries may name one function).
-    void (*entferne)();
-    // Run when the window is shown and when it is closed (empty: the window keeps its own flag).
-    void (*beimZeigen)() = nullptr;
-    void (*beimSchliessen)() = nullptr;
-};
+// One window of the frame program, declared once (name, place in the language switch, how it
+// is built, its language method, how it is freed, show and close hooks).
+using Fenstereintrag = platform::Fensterzeile<TGraphEingabe>;
 
 // The program's windows in their creation order, the main window first (61).
 std::span<const Fenstereintrag> Fenstertabelle();

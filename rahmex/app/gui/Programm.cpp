@@ -18,7 +18,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/output/Eingabedaten.h"
 #include "rahmex/output/Lasttitel.h"
-#include "rahmex/output/gui/RahmexTTextausgabe.h"
+#include "rahmex/output/gui/Textausgabefenster.h"
 #include "rahmex/output/gui/TDrucken.h"
 #include "rahmex/output/gui/TErgGlobalFrm.h"
 #include "rahmex/output/gui/TFrmFortschritt.h"

@@ -13,7 +13,7 @@
 #include "platform/qt/Fensterplatz.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
-#include "rahmex/output/gui/RahmexTTextausgabe.h"
+#include "rahmex/output/gui/Textausgabefenster.h"
 #include "rahmex/shell/gui/GraphEingabe.h"
 
 namespace rahmex {

@@ -3,12 +3,8 @@
 #include "platform/qt/FormRegister.h"
 #include "sektra2/analyses/AnalyseBefehle.h"
 #include "sektra2/analyses/gui/TBemessung.h"
-#include "sektra2/analyses/gui/TDrucken.h"
 #include "sektra2/analyses/gui/TMN3D.h"
-#include "sektra2/analyses/gui/TModellstuetze.h"
-#include "sektra2/analyses/gui/TMkLinie.h"
 #include "sektra2/analyses/gui/TSpannung3D.h"
-#include "sektra2/analyses/gui/TInteraktionslinien.h"
 #include "sektra2/analyses/gui/TQuerschnitt.h"
 #include "sektra2/analyses/gui/TSpResultanten.h"
 #include "sektra2/editor/Befehle.h"
@@ -32,15 +28,6 @@ F* Fenster(const char* name)
 {
     const platform::Formular* f = Formulare().Suche(name);
     return f ? qobject_cast<F*>(f->Fenster()) : nullptr;
-}
-
-template <class F>
-bool Baue(platform::Formular& f)
-{
-    auto* w = new F;
-    f.SetzeFenster(w, true);
-    f.Sprache = [w] { w->WechselSprache(); };
-    return true;
 }
 
 void Modal(const char* name)
@@ -84,30 +71,6 @@ constexpr Befehl Befehle[] = {
 };
 
 } // namespace
-
-bool BaueAnalysenFenster(platform::Formular& f)
-{
-    const std::string& n = f.Name();
-    if (n == "TBemessung") return Baue<TBemessung>(f);
-    if (n == "TQuerschnitt") return Baue<TQuerschnitt>(f);
-    if (n == "TSpResultanten") return Baue<TSpResultanten>(f);
-    if (n == "TMN3D") return Baue<TMN3D>(f);
-    if (n == "TMkLinie") return Baue<TMkLinie>(f);
-    if (n == "TNEpsLinie") return Baue<TNEpsLinie>(f);
-    if (n == "TMyMzLinieFrm") return Baue<TMyMzLinieFrm>(f);
-    if (n == "TMNLinieFrm") return Baue<TMNLinieFrm>(f);
-    if (n == "TSteuerungMN") return Baue<TSteuerungMN>(f);
-    if (n == "TSpannung3D") return Baue<TSpannung3D>(f);
-    if (n == "TSteuerung3D") return Baue<TSteuerung3D>(f);
-    if (n == "TDrucken1") return Baue<TDrucken1>(f);
-    if (n == "TDrucken2") return Baue<TDrucken2>(f);
-    if (n == "TModellstuetze") {
-        // German only: no language method.
-        f.SetzeFenster(new TModellstuetze, true);
-        return true;
-    }
-    return false;
-}
 
 TBemessung* Bemessung() { return Fenster<TBemessung>("TBemessung"); }
 TQuerschnitt* Querschnitt() { return Fenster<TQuerschnitt>("TQuerschnitt"); }

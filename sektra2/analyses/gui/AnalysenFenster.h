@@ -2,10 +2,6 @@
 
 class QMenu;
 
-namespace platform {
-class Formular;
-}
-
 // The windows of the section analyses in the library's window register, and their commands in
 // the editor's Results menu.
 namespace sektra2 {
@@ -19,8 +15,7 @@ class TSteuerungMN;
 class TSpannung3D;
 class TSteuerung3D;
 
-// Builds the widget of an analysis window; false for the other entries.
-bool BaueAnalysenFenster(platform::Formular& f);
+// The analysis windows in the library's register (nullptr while the windows do not exist).
 TBemessung* Bemessung();
 TQuerschnitt* Querschnitt();
 TSpResultanten* SpResultanten();

@@ -1,38 +1,26 @@
 #include "sektra2/editor/gui/Bibliothek.h"
 
-#include "platform/qt/Fensterbesitz.h"
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/QtSprache.h"
-#include "sektra2/analyses/gui/AnalysenFenster.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Sektra2Fensterexporte.h"
-#include "sektra2/editor/Sektra2Fensterliste.h"
 #include "sektra2/editor/Werkzeugdialoge.h"
+#include "sektra2/editor/gui/Bibliotheksfenster.h"
 #include "sektra2/editor/gui/Dialogzugriff.h"
 #include "sektra2/editor/gui/Eingabebefehle.h"
-#include "sektra2/editor/gui/TAnsicht.h"
 #include "sektra2/editor/gui/TFrmTitel.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
-#include "sektra2/editor/gui/TImportDXF.h"
 #include "sektra2/editor/gui/TInfoFrm.h"
 #include "sektra2/editor/gui/TNumErg.h"
-#include "sektra2/editor/gui/Eigenschaftsfenster.h"
-#include "sektra2/editor/gui/Lastparameterfenster.h"
-#include "sektra2/editor/gui/Punktformdialoge.h"
-#include "sektra2/editor/gui/Sektra2Transformdialoge.h"
 #include "sektra2/editor/Dialogwerte.h"
 #include "sektra2/engine/Gastsprache.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
-#include "sektra2/editor/gui/Sektra2TextDrucken.h"
-#include "tavolo/gui/TPVWDruckFrm.h"
 #include "tavolo/gui/Textausgabe.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QEvent>
-#include <QPalette>
 #include <QPointer>
 
 #include <algorithm>
@@ -44,6 +32,7 @@ namespace sektra2 {
 namespace {
 
 platform::FormRegister formulare;
+std::vector<std::string> sprachfolge;   // names in the order of the language switch
 
 void SchalteSpracheUm();
 
@@ -65,77 +54,6 @@ F* Fenster(const char* name)
 {
     const platform::Formular* f = formulare.Suche(name);
     return f ? qobject_cast<F*>(f->Fenster()) : nullptr;
-}
-
-template <class D>
-bool BaueDialog(platform::Formular& f, const char* name)
-{
-    if (f.Name() != name) return false;
-    auto* w = new D;
-    f.SetzeFenster(w, true);
-    f.Sprache = [w] { w->WechselSprache(); };
-    return true;
-}
-
-// The input dialogs of the editor.
-bool BaueEingabedialog(platform::Formular& f)
-{
-    return BaueDialog<TKnKoord>(f, "TKnKoord") || BaueDialog<TKreisNeu>(f, "TKreisNeu") ||
-           BaueDialog<TNeuKnoten>(f, "TNeuKnoten") || BaueDialog<TParameter>(f, "TParameter") ||
-           BaueDialog<TPolyNeu>(f, "TPolyNeu") || BaueDialog<TQueEigen>(f, "TQueEigen") ||
-           BaueDialog<TRechteck>(f, "TRechteck") || BaueDialog<TRotieren>(f, "TRotieren") ||
-           BaueDialog<TSchieben>(f, "TSchieben") || BaueDialog<TSelektieren>(f, "TSelektieren") ||
-           BaueDialog<TSpiegeln>(f, "TSpiegeln") || BaueDialog<TVordehnung>(f, "TVordehnung") ||
-           BaueDialog<TNeuKnotenListe>(f, "TNeuKnotenListe") || BaueDialog<TBelastung>(f, "TBelastung") ||
-           BaueDialog<TBelastungListe>(f, "TBelastungListe") || BaueDialog<TImportDXF>(f, "TImportDXF") ||
-           BaueDialog<TAnsicht>(f, "TAnsicht");
-}
-
-// Creates the widget of a window that exists in this build; the others stay empty entries.
-void Baue(platform::Formular& f)
-{
-    const std::string& n = f.Name();
-    if (BaueAnalysenFenster(f)) return;
-    if (BaueMaterialUndAssistenten(f)) return;
-    if (BaueEingabedialog(f)) return;
-    if (n == "TInfoFrm") {
-        auto* w = new TInfoFrm;
-        f.SetzeFenster(w, true);
-        f.Sprache = [w] { w->WechselSprache(); };
-    } else if (n == "TFrmTitel") {
-        auto* w = new TFrmTitel;
-        f.SetzeFenster(w, true);
-        f.Sprache = [w] { w->WechselSprache(); };
-    } else if (n == "TGraphEingabe") {
-        auto* w = new TGraphEingabe;
-        f.SetzeFenster(w, true);
-        f.Sprache = [w] { w->WechselSprache(); };
-    } else if (n == "TTextausgabe") {
-        auto* w = new tavolo::ausgabe::TTextausgabe(TextListe, [] { return SpracheEnglisch; });
-        // The library's text window is slightly larger, with a light-blue title list.
-        w->resize(w->width() + 24, w->height() + 24);
-        QPalette hellblau = w->TitelListe()->palette();
-        for (QPalette::ColorRole r : {QPalette::Base, QPalette::Button}) hellblau.setColor(r, QColor(166, 202, 240));
-        w->TitelListe()->setPalette(hellblau);
-        f.SetzeFenster(w, true);
-        f.Sprache = [w] { w->ChangeSprache_Textausgabe(); };
-        w->TextDrucken = [](const std::string& titel, const std::string& text) { TextDrucken(titel, text); };
-    } else if (n == "TPVWDruckFrm") {
-        auto* w = new tavolo::TPVWDruckFrm(nullptr, tavolo::VorschauVariante::Sektra2);
-        f.SetzeFenster(w, true);
-        f.Sprache = [w] { w->WechselSprache(SpracheEnglisch); };
-    } else if (n == "TNumErg") {
-        auto* w = new TNumErg;
-        f.SetzeFenster(w, true);
-        f.Sprache = [w] { w->WechselSprache(); };
-        // The analyses replace its text (CR LF lines shown as lines) and close it on failure.
-        EditorHaken.NumErgText = [w](const std::string& t) {
-            std::string s = t;
-            ErsetzeText(s, "\r\n", "\n");
-            w->SetzeText(s);
-        };
-        EditorHaken.NumErgSchliessen = [w] { w->close(); };
-    }
 }
 
 } // namespace
@@ -218,13 +136,9 @@ void ErzeugeFenster()
     // Every window is built in German (also those before the editor, whose creation sets it) and
     // switched below: not in the language the last run ended with.
     SpracheEnglisch = false;
-    for (std::string_view name : FensterReihenfolge) Baue(formulare.Erzeuge(std::string(name)));
+    sprachfolge = platform::BaueFenster(formulare, Fenstertabelle(), formulare, true);
     // The material list and the section dialogs edit a material in the library's own editor.
     VerbindeMaterialEditor(formulare);
-    // The output windows belong to the editor: a modal editor blocks the host, not them.
-    if (TGraphEingabe* e = GraphEingabe())
-        for (const char* name : {"TMN3D", "TSteuerungMN", "TSpannung3D", "TSteuerung3D", "TNumErg", "TTextausgabe", "TPVWDruckFrm"})
-            if (const platform::Formular* f = formulare.Suche(name); f && f->Fenster()) platform::GehoertZu(*f->Fenster(), *e);
     // The tool buttons follow the dialogs that now exist.
     if (TGraphEingabe* e = GraphEingabe()) e->ZeigeWerkzeugknoepfe();
     // The input dialogs show each other as the mouse tools do.
@@ -247,6 +161,7 @@ void GibFensterFrei()
 {
     TrenneMaterialEditor();
     formulare.Leeren();
+    sprachfolge.clear();
     Dialogzugriff = {};
     DialogHaken.Zeige = nullptr;
     if (FensterErzeugt) platform::SetzeQtSprache(qtEnglischVorher);
@@ -266,8 +181,7 @@ void SchalteSpracheUm()
     Einstellungen[EditorPos::Englisch] = SpracheEnglisch ? 1 : 0;
     // Qt's own texts of the library's windows (message-box captions and buttons) as well.
     platform::SetzeQtSprache(SpracheEnglisch);
-    std::vector<std::string> reihenfolge(SprachReihenfolge.begin(), SprachReihenfolge.end());
-    formulare.WechsleSprache(reihenfolge);
+    formulare.WechsleSprache(sprachfolge);
 }
 
 } // namespace

@@ -17,8 +17,7 @@ class TInfoFrm;
 class TFrmTitel;
 class TNumErg;
 
-// The 43 windows of the library in their creation order (entries without a widget are
-// windows of later parts; their commands stay disabled).
+// The library's windows in the order of its window table (Bibliotheksfenster.h).
 platform::FormRegister& Formulare();
 // The editor main window, or nullptr while the windows do not exist.
 TGraphEingabe* GraphEingabe();

@@ -23,7 +23,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/output/gui/TGrafErgFrm.h"
 #include "rahmex/output/gui/TLastWegDiagramm.h"
-#include "rahmex/output/gui/RahmexTTextausgabe.h"
+#include "rahmex/output/gui/Textausgabefenster.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/gui/RechnungFixture.h"
 

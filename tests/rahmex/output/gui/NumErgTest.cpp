@@ -6,7 +6,7 @@
 #include "platform/core/Dialoge.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/output/gui/TNumErg.h"
-#include "rahmex/output/gui/RahmexTTextausgabe.h"
+#include "rahmex/output/gui/Textausgabefenster.h"
 
 namespace rahmex {
 namespace {

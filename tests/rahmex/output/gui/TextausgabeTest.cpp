@@ -18,7 +18,7 @@
 #include "platform/core/Dialoge.h"
 #include "rahmex/model/Globals.h"
 #include "platform/qt/Suchdialog.h"
-#include "rahmex/output/gui/RahmexTTextausgabe.h"
+#include "rahmex/output/gui/Textausgabefenster.h"
 #include "rahmex/output/gui/TextDrucken.h"
 #include "platform/qt/QtCanvas.h"
 #include "tavolo/TextDruckseiten.h"

@@ -23,7 +23,7 @@
 #include "rahmex/input/gui/TNeuStab.h"
 #include "rahmex/model/Bearbeitungsmodi.h"
 #include "rahmex/model/Globals.h"
-#include "rahmex/output/gui/RahmexTTextausgabe.h"
+#include "rahmex/output/gui/Textausgabefenster.h"
 #include "rahmex/sections/gui/TStahlbetonSeite.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Textblock.h"

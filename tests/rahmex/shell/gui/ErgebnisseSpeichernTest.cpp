@@ -19,7 +19,7 @@
 #include "rahmex/model/Lebenszyklus.h"
 #include "rahmex/output/gui/TFrmFortschritt.h"
 #include "rahmex/output/gui/TNumErg.h"
-#include "rahmex/output/gui/RahmexTTextausgabe.h"
+#include "rahmex/output/gui/Textausgabefenster.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/ShellZustand.h"
 

@@ -23,7 +23,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/output/gui/TFrmFortschritt.h"
 #include "rahmex/output/gui/TNumErg.h"
-#include "rahmex/output/gui/RahmexTTextausgabe.h"
+#include "rahmex/output/gui/Textausgabefenster.h"
 #include "rahmex/shell/gui/TGespeicherteErg.h"
 #include "rahmex/shell/gui/Werkzeugsymbole.h"
 

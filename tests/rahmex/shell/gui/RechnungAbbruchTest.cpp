@@ -24,7 +24,7 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/output/gui/TFrmFortschritt.h"
 #include "rahmex/output/gui/TNumErg.h"
-#include "rahmex/output/gui/RahmexTTextausgabe.h"
+#include "rahmex/output/gui/Textausgabefenster.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 
 namespace rahmex::test {

@@ -11,7 +11,7 @@
 #include "platform/qt/QtDispatcher.h"
 #include "rahmex/output/gui/TFrmFortschritt.h"
 #include "rahmex/output/gui/TNumErg.h"
-#include "rahmex/output/gui/RahmexTTextausgabe.h"
+#include "rahmex/output/gui/Textausgabefenster.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 
 namespace rahmex::test {

@@ -28,9 +28,9 @@
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/EditorZustand.h"
-#include "sektra2/editor/Sektra2Fensterliste.h"
 #include "sektra2/editor/Zeichnung.h"
 #include "sektra2/editor/gui/Bibliothek.h"
+#include "sektra2/editor/gui/Bibliotheksfenster.h"
 #include "sektra2/editor/gui/TFrmTitel.h"
 #include "sektra2/editor/gui/Sektra2TextDrucken.h"
 #include "tavolo/gui/TPVWDruckFrm.h"
@@ -80,10 +80,20 @@ TEST_F(EditorFensterT, DreiundvierzigFensterInIhrerReihenfolge)
 {
     ErzeugeFenster();
     EXPECT_TRUE(FensterErzeugt);
-    ASSERT_EQ(Formulare().Anzahl(), 43);
-    for (int i = 0; i < 43; ++i)
-        EXPECT_EQ(Formulare().Alle()[static_cast<std::size_t>(i)]->Name(), FensterReihenfolge[static_cast<std::size_t>(i)]);
+    const auto tabelle = Fenstertabelle();
+    ASSERT_EQ(tabelle.size(), 43u);
+    ASSERT_EQ(Formulare().Anzahl(), static_cast<int>(tabelle.size()));
+    for (std::size_t i = 0; i < tabelle.size(); ++i) {
+        const platform::Formular& f = *Formulare().Alle()[i];
+        EXPECT_EQ(f.Name(), tabelle[i].name);
+        // Every window is built; a window with a place in the language switch has its method.
+        EXPECT_TRUE(f.Gebaut()) << f.Name();
+        EXPECT_EQ(bool(f.Sprache), tabelle[i].sprachstelle > 0) << f.Name();
+    }
     EXPECT_EQ(Formulare().Alle()[7]->Name(), "TGraphEingabe");
+    // The output windows belong to the editor.
+    for (const char* name : {"TMN3D", "TSteuerungMN", "TSpannung3D", "TSteuerung3D", "TNumErg", "TTextausgabe", "TPVWDruckFrm"})
+        EXPECT_EQ(Formulare().Suche(name)->Fenster()->parentWidget(), GraphEingabe()) << name;
     // The editor's creation wrote the date into the about box created before it; a new section.
     ASSERT_TRUE(GraphEingabe() && InfoFrm() && FrmTitel());
     EXPECT_NE(InfoFrm()->LabelDatum->text().toStdString(), "12.22.2005 22:22:22");
@@ -92,6 +102,18 @@ TEST_F(EditorFensterT, DreiundvierzigFensterInIhrerReihenfolge)
     EXPECT_FALSE(Formulare().Suche("TTextausgabe") == nullptr);
     EXPECT_TRUE(Formulare().Suche("TImportDXF")->Gebaut());
     EXPECT_TRUE(Formulare().Suche("TModellstuetze")->Gebaut());
+}
+
+TEST(Bibliotheksfenster, JedesFensterEinmalUndJedeSprachstelleEinmal)
+{
+    const auto tabelle = Fenstertabelle();
+    EXPECT_EQ(platform::Tabellenfehler(tabelle), std::vector<std::string>{});
+    // Each window is built and freed by the register; only the model column has no language.
+    for (const Bibliotheksfenster& z : tabelle) {
+        EXPECT_TRUE(z.fenster) << z.name;
+        EXPECT_FALSE(z.entferne) << z.name;
+        EXPECT_EQ(z.sprache == nullptr, std::string(z.name) == "TModellstuetze") << z.name;
+    }
 }
 
 TEST_F(EditorFensterT, SprachwechselHinUndZurueckUeberAlleFenster)

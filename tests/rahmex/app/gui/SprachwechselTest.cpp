@@ -1,7 +1,7 @@
 // The language switch over every window of the register: the fixed texts of every built
 // window change and come back, the windows without a language method keep German, and the
 // undo and redo buttons show their plain hints until the next step.
-#include "HauptfensterFixture.h"
+#include "rahmex/shell/gui/HauptfensterFixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>

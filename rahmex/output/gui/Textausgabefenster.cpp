@@ -1,0 +1,25 @@
+#include "rahmex/output/gui/Textausgabefenster.h"
+
+#include <memory>
+
+#include "rahmex/model/Globals.h"
+#include "rahmex/output/gui/TextDrucken.h"
+
+namespace rahmex {
+
+namespace {
+std::unique_ptr<TTextausgabe> instanzTextausgabefenster;
+} // namespace
+
+TTextausgabe& Textausgabe()
+{
+    if (!instanzTextausgabefenster) {
+        instanzTextausgabefenster = std::make_unique<TTextausgabe>(TextListe, [] { return SpracheEnglisch; });
+        instanzTextausgabefenster->TextDrucken = [](const std::string& titel, const std::string& text) { TextDrucken(titel, text); };
+    }
+    return *instanzTextausgabefenster;
+}
+
+void EntferneTextausgabe() { instanzTextausgabefenster.reset(); }
+
+} // namespace rahmex
