@@ -40,7 +40,8 @@ QuerschnittsBibliothek& Stabelement::Bibliothek() const
     return *u_.Lauf.Bibliothek;
 }
 
-bool Stabelement::FrageBibliothek(double xL, double& EI, double& EA, double& k, double& e, double& dM, double& dN)
+bool Stabelement::FrageBibliothek(double xL, double& EI, double& EA, double& k, double& e, double& dM, double& dN,
+                                  bool merken)
 {
     TStab& s = s_;
     const Schrittfaktoren& f = u_.Lauf.Faktoren;
@@ -63,11 +64,12 @@ bool Stabelement::FrageBibliothek(double xL, double& EI, double& EA, double& k, 
     // factors): the library takes it where the plane found stays within half a difference step
     // of the plane it belongs to.
     const std::int64_t stelle = std::llround(xL * 1e12);
-    const auto gemerkt = stetig_ ? s.Stationen.end() : s.Stationen.find(stelle);
+    merken = merken && !stetig_;
+    const auto gemerkt = merken ? s.Stationen.find(stelle) : s.Stationen.end();
     if (gemerkt != s.Stationen.end()) std::copy_n(gemerkt->second.Tangente, 6, b.Tangente);
     const bool ok = Bibliothek().Steifigkeit(w_.nrA, w_.nrE, b, xL, f.FaktorSchwinden, f.FaktorVorspannung,
                                              f.FaktorKriechen, s.PolynomVoute);
-    if (!stetig_ && std::isfinite(b.Tangente[0]) && (gemerkt != s.Stationen.end() || s.Stationen.size() < MaxStationen))
+    if (merken && std::isfinite(b.Tangente[0]) && (gemerkt != s.Stationen.end() || s.Stationen.size() < MaxStationen))
         std::copy_n(b.Tangente, 6, s.Stationen[stelle].Tangente);
     w_.NStern = b.N;
     w_.MStern = b.M;
@@ -420,6 +422,17 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                     for (; anzTeilungen_ <= stelle; ++anzTeilungen_) teilungen_[anzTeilungen_] = 1;
                     teilungen_[stelle] = teile;
                 };
+                // A change of sign of Q or M within the undivided sub-step (about 1.1 of it). A
+                // section from the library also divides the sub-step behind a zero of M: its start
+                // lies beside the kink of the strains at the zero, where the start's tangent stands
+                // for little of the sub-step.
+                bool wechsel = false;
+                if (w_.K == 1) {
+                    const int v = Vorzeichen(s.Qz), vm = Vorzeichen(s.My);
+                    wechsel = (festhalten_ && gehalten() < 0) || v != Vorzeichen(s.Qz + s.DQz) ||
+                              v != Vorzeichen(s.Qz + 1.1 * s.DQz) || vm != Vorzeichen(s.My + 1.1 * s.DMy) ||
+                              (bibNichtlinear && vm != Vorzeichen(s.My - 1.1 * s.DMy));
+                }
                 if (w_.K == 1 && bibNichtlinear) {
                     SchaetzeDehnungsebene(s.My + s.DMy, s.Nx + s.dNx);
                     w_.xVoraus = 1.5 * w_.c + s.xx;
@@ -441,26 +454,43 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                         if (m < 1) m = 1;
                     }
                     if (festhalten_) m = std::max(m, gehalten());
-                    if (m > 1) {
+                    // Fewer parts than the eight of a change of sign are left to it: the division
+                    // of a sub-step across a zero does not switch with the stiffness's change.
+                    if (m > 1 && !(wechsel && m <= 8)) {
                         TeileSchritt(m);
                         w_.EIref = w_.EI;
                         merke(m);
                     }
                 }
-                if (w_.K == 1) {
-                    const int v = Vorzeichen(s.Qz);
-                    const bool wechsel = (festhalten_ && gehalten() < 0) || v != Vorzeichen(s.Qz + s.DQz) ||
-                                         v != Vorzeichen(s.Qz + 1.1 * s.DQz) ||
-                                         Vorzeichen(s.My) != Vorzeichen(s.My + 1.1 * s.DMy);
-                    if (wechsel) {
-                        TeileSchritt(8);
-                        merke(-8);
-                    }
+                if (w_.K == 1 && wechsel) {
+                    TeileSchritt(8);
+                    merke(-8);
                 }
 
                 const double c = w_.c;
-                if (!TeilschrittEinheitszustaende(c)) BasisWeiter(c);
-                s.xx += c;
+                // A part across a moment zero ends there, and the rest goes on with the section
+                // at the zero: a cracked section lengthens under either sign of M, so a part
+                // linearised across the zero answers with a kink in its start forces.
+                const double a = bibNichtlinear && s.My * (s.My + s.DMy) < 0.0 ? Momentennullpunkt(c) : c;
+                if (a < c) Teilschritt(a);
+                Weiter(a);
+                if (a < c) {
+                    const double k0 = s.k0, eps0 = s.eps0, dM = s.deps_dM, dN = s.dkz_dN;
+                    SchaetzeDehnungsebene(s.My, s.Nx);
+                    // asked where the zero lies, which moves with every pass: no tangent kept
+                    if (FrageBibliothek(Lage(s.xx + (c - a) / 2), w_.Bib.EI, w_.Bib.EA, s.k0, s.eps0, s.deps_dM,
+                                        s.dkz_dN, false)) {
+                        SetzeNachgiebigkeiten(w_.Bib.EI, w_.Bib.EA);
+                    } else {
+                        s.FalscheBiegesteifigkeit = true;
+                        s.k0 = k0;
+                        s.eps0 = eps0;
+                        s.deps_dM = dM;
+                        s.dkz_dN = dN;
+                    }
+                    Teilschritt(c - a);
+                    Weiter(c - a);
+                }
 
                 if (voute && bibNichtlinear)
                     s.veps0 += (Schwinddehnung(*s.Qv1) - Schwinddehnung(*s.Qv2)) * fak.FaktorSchwinden / 1000.0 * c /

@@ -147,7 +147,14 @@ private:
     // Flexibilities from the library at the middle of the step; without an answer the bar
     // keeps its old values and strain plane and is marked FalscheBiegesteifigkeit.
     void NachgiebigkeitAusBibliothek();
-    bool FrageBibliothek(double xL, double& EI, double& EA, double& k, double& e, double& dM, double& dN);
+    // merken: a difference tangent kept for xL is offered and the answer's is kept there.
+    bool FrageBibliothek(double xL, double& EI, double& EA, double& k, double& e, double& dM, double& dN,
+                         bool merken = true);
+    // Where the moment of the base state reaches zero within the sub-step c from its start (the
+    // sub-step's own arithmetic, without bedding); c when it does not in (0, c).
+    double Momentennullpunkt(double c) const;
+    // Moves the base state and the unit states on by the sub-step c computed last.
+    void Weiter(double c);
     void Ergebnispunkt(ErgebnisSchreiber* erg, bool schreiben);
     void Lastelement(TBelastungR& L);
     void Endzustand();

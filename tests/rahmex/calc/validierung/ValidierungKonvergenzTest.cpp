@@ -142,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, StahlbetonRahmenTest,
                                            Rahmenfall{"Fuenfzehn_mal_vier_fuenf_Schritte", 15, 4, 10.0, 1.0, 5, false},
                                            Rahmenfall{"Fuenfzehn_mal_vier_zehn_Schritte", 15, 4, 10.0, 1.0, 10, false},
                                            Rahmenfall{"Fuenfzehn_mal_vier_zwanzig_Schritte", 15, 4, 10.0, 1.0, 20, false},
-                                           Rahmenfall{"Fuenfzehn_mal_drei_ein_Schritt", 15, 3, 10.0, 1.0, 1, false}),
+                                           Rahmenfall{"Fuenfzehn_mal_drei_ein_Schritt", 15, 3, 10.0, 1.0, 1, false},
+                                           Rahmenfall{"Vierzehn_mal_vier_ein_Schritt", 14, 4, 10.0, 1.0, 1, false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 class TeilgebetteterBalkenTest : public Konvergenz, public ::testing::WithParamInterface<double> {};
