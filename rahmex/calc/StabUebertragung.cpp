@@ -40,8 +40,7 @@ QuerschnittsBibliothek& Stabelement::Bibliothek() const
     return *u_.Lauf.Bibliothek;
 }
 
-bool Stabelement::FrageBibliothek(double xL, double& EI, double& EA, double& k, double& e, double& dM, double& dN,
-                                  bool merken)
+bool Stabelement::FrageBibliothek(double xL, double& EI, double& EA, double& k, double& e, double& dM, double& dN)
 {
     TStab& s = s_;
     const Schrittfaktoren& f = u_.Lauf.Faktoren;
@@ -64,12 +63,11 @@ bool Stabelement::FrageBibliothek(double xL, double& EI, double& EA, double& k, 
     // factors): the library takes it where the plane found stays within half a difference step
     // of the plane it belongs to.
     const std::int64_t stelle = std::llround(xL * 1e12);
-    merken = merken && !stetig_;
-    const auto gemerkt = merken ? s.Stationen.find(stelle) : s.Stationen.end();
+    const auto gemerkt = stetig_ ? s.Stationen.end() : s.Stationen.find(stelle);
     if (gemerkt != s.Stationen.end()) std::copy_n(gemerkt->second.Tangente, 6, b.Tangente);
     const bool ok = Bibliothek().Steifigkeit(w_.nrA, w_.nrE, b, xL, f.FaktorSchwinden, f.FaktorVorspannung,
                                              f.FaktorKriechen, s.PolynomVoute);
-    if (merken && std::isfinite(b.Tangente[0]) && (gemerkt != s.Stationen.end() || s.Stationen.size() < MaxStationen))
+    if (!stetig_ && std::isfinite(b.Tangente[0]) && (gemerkt != s.Stationen.end() || s.Stationen.size() < MaxStationen))
         std::copy_n(b.Tangente, 6, s.Stationen[stelle].Tangente);
     w_.NStern = b.N;
     w_.MStern = b.M;
@@ -92,11 +90,11 @@ bool Stabelement::BibliotheksSteifigkeit(double xL)
     return FrageBibliothek(xL, w_.Bib.EI, w_.Bib.EA, s.k0, s.eps0, s.deps_dM, s.dkz_dN);
 }
 
-void Stabelement::NachgiebigkeitAusBibliothek()
+void Stabelement::NachgiebigkeitAusBibliothek(double x)
 {
     TStab& s = s_;
     const double k0 = s.k0, eps0 = s.eps0, dM = s.deps_dM, dN = s.dkz_dN;
-    if (BibliotheksSteifigkeit(Lage(s.xx + s.dx2))) {
+    if (BibliotheksSteifigkeit(Lage(x))) {
         SetzeNachgiebigkeiten(w_.Bib.EI, w_.Bib.EA);
         return;
     }
@@ -158,7 +156,7 @@ void Stabelement::TeileSchritt(int m)
     w_.K = m;
     w_.c = w_.c / m;
     SetzeSchrittPotenzen();
-    if (IstGevoutet() && IstBibliotheksTyp(StabQuerschnitt().Typ)) NachgiebigkeitAusBibliothek();
+    if (IstGevoutet() && IstBibliotheksTyp(StabQuerschnitt().Typ)) NachgiebigkeitAusBibliothek(s_.xx + s_.dx2);
     w_.vorhanden = false;
     Teilschritt(w_.c);
     w_.vorhanden = false;
@@ -378,7 +376,7 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                 if (linTyp && voute) VouteLinear(w_.c / 2 + s.xx);
                 if (bibNichtlinear && !w_.vorhanden) {
                     SchaetzeDehnungsebene(s.My, s.Nx);
-                    NachgiebigkeitAusBibliothek();
+                    NachgiebigkeitAusBibliothek(s.xx + s.dx2);
                 }
                 if (bibTyp && !s.Nichtlinear) {
                     // Inside the linear range a force's sign is that of round-off: the larger
@@ -475,19 +473,10 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                 if (a < c) Teilschritt(a);
                 Weiter(a);
                 if (a < c) {
-                    const double k0 = s.k0, eps0 = s.eps0, dM = s.deps_dM, dN = s.dkz_dN;
                     SchaetzeDehnungsebene(s.My, s.Nx);
-                    // asked where the zero lies, which moves with every pass: no tangent kept
-                    if (FrageBibliothek(Lage(s.xx + (c - a) / 2), w_.Bib.EI, w_.Bib.EA, s.k0, s.eps0, s.deps_dM,
-                                        s.dkz_dN, false)) {
-                        SetzeNachgiebigkeiten(w_.Bib.EI, w_.Bib.EA);
-                    } else {
-                        s.FalscheBiegesteifigkeit = true;
-                        s.k0 = k0;
-                        s.eps0 = eps0;
-                        s.deps_dM = dM;
-                        s.dkz_dN = dN;
-                    }
+                    // Asked for the end of the part: the zero moves with every pass, the end
+                    // stays, and the difference tangent kept there serves the next pass.
+                    NachgiebigkeitAusBibliothek(s.xx + (c - a));
                     Teilschritt(c - a);
                     Weiter(c - a);
                 }

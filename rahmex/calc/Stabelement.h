@@ -144,12 +144,11 @@ private:
     void SetzeSchrittPotenzen();
     void TeileSchritt(int m);
     void SchaetzeDehnungsebene(double M, double N);
-    // Flexibilities from the library at the middle of the step; without an answer the bar
-    // keeps its old values and strain plane and is marked FalscheBiegesteifigkeit.
-    void NachgiebigkeitAusBibliothek();
-    // merken: a difference tangent kept for xL is offered and the answer's is kept there.
-    bool FrageBibliothek(double xL, double& EI, double& EA, double& k, double& e, double& dM, double& dN,
-                         bool merken = true);
+    // Flexibilities from the library for a step asked at x (its middle, or the end of the rest of
+    // a part behind a moment zero); without an answer the bar keeps its old values and strain
+    // plane and is marked FalscheBiegesteifigkeit.
+    void NachgiebigkeitAusBibliothek(double x);
+    bool FrageBibliothek(double xL, double& EI, double& EA, double& k, double& e, double& dM, double& dN);
     // Where the moment of the base state reaches zero within the sub-step c from its start (the
     // sub-step's own arithmetic, without bedding); c when it does not in (0, c).
     double Momentennullpunkt(double c) const;
