@@ -407,6 +407,44 @@ bool Stabelement::TeilschrittEinheitszustaende(double c)
     return mitBasis;
 }
 
+double Stabelement::Momentennullpunkt(double c) const
+{
+    const TStab& s = s_;
+    const bool schwindVoute = s.Nichtlinear && IstBibliotheksTyp(StabQuerschnitt().Typ);
+    const auto moment = [&](double x) {
+        const Verformung v = BasisVerformung(s, x, schwindVoute);
+        return s.My - ((s.fS * x / 3 + s.ff) * x / 2 - s.Qz) * (x + v.u) - ((s.nS * x / 3 + s.nn) * x / 2 + s.Nx) * v.w;
+    };
+    // regula falsi (Illinois) on the bracket [0, c]
+    double a = 0.0, b = c, fa = s.My, fb = moment(c);
+    if (!(fa * fb < 0.0)) return c;
+    const double genug = 1e-12 * (std::abs(fa) + std::abs(fb));
+    double x = c;
+    for (int i = 0, seite = 0; i < 50; ++i) {
+        x = (a * fb - b * fa) / (fb - fa);
+        const double fx = moment(x);
+        if (std::abs(fx) <= genug) break;
+        if (fx * fb > 0.0) {
+            b = x;
+            fb = fx;
+            if (seite == -1) fa /= 2;
+            seite = -1;
+        } else {
+            a = x;
+            fa = fx;
+            if (seite == 1) fb /= 2;
+            seite = 1;
+        }
+    }
+    return x > 1e-9 * c && x < (1 - 1e-9) * c ? x : c;
+}
+
+void Stabelement::Weiter(double c)
+{
+    if (!TeilschrittEinheitszustaende(c)) BasisWeiter(c);
+    s_.xx += c;
+}
+
 void Stabelement::BasisWeiter(double c)
 {
     TStab& s = s_;

@@ -86,11 +86,11 @@ bool Stabelement::BibliotheksSteifigkeit(double xL)
     return FrageBibliothek(xL, w_.Bib.EI, w_.Bib.EA, s.k0, s.eps0, s.deps_dM, s.dkz_dN);
 }
 
-void Stabelement::NachgiebigkeitAusBibliothek()
+void Stabelement::NachgiebigkeitAusBibliothek(double x)
 {
     TStab& s = s_;
     const double k0 = s.k0, eps0 = s.eps0, dM = s.deps_dM, dN = s.dkz_dN;
-    if (BibliotheksSteifigkeit(Lage(s.xx + s.dx2))) {
+    if (BibliotheksSteifigkeit(Lage(x))) {
         SetzeNachgiebigkeiten(w_.Bib.EI, w_.Bib.EA);
         return;
     }
@@ -168,7 +168,7 @@ void Stabelement::TeileSchritt(int m)
     w_.K = m;
     w_.c = w_.c / m;
     SetzeSchrittPotenzen();
-    if (IstGevoutet() && IstBibliotheksTyp(StabQuerschnitt().Typ)) NachgiebigkeitAusBibliothek();
+    if (IstGevoutet() && IstBibliotheksTyp(StabQuerschnitt().Typ)) NachgiebigkeitAusBibliothek(s_.xx + s_.dx2);
     w_.vorhanden = false;
     Teilschritt(w_.c);
     w_.vorhanden = false;
@@ -391,7 +391,7 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                 if (linTyp && voute) VouteLinear(w_.c / 2 + s.xx);
                 if (bibNichtlinear && !w_.vorhanden) {
                     SchaetzeDehnungsebene(s.My, s.Nx);
-                    NachgiebigkeitAusBibliothek();
+                    NachgiebigkeitAusBibliothek(s.xx + s.dx2);
                 }
                 if (bibTyp && !s.Nichtlinear) {
                     // Inside the linear range a force's sign is that of round-off: the larger
@@ -427,6 +427,17 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                     for (; anzTeilungen_ <= stelle; ++anzTeilungen_) teilungen_[anzTeilungen_] = 1;
                     teilungen_[stelle] = teile;
                 };
+                // A change of sign of Q or M within the undivided sub-step (about 1.1 of it). A
+                // section from the library also divides the sub-step behind a zero of M: its start
+                // lies beside the kink of the strains at the zero, where the start's tangent stands
+                // for little of the sub-step.
+                bool wechsel = false;
+                if (w_.K == 1) {
+                    const int v = Vorzeichen(s.Qz), vm = Vorzeichen(s.My);
+                    wechsel = (festhalten_ && gehalten() < 0) || v != Vorzeichen(s.Qz + s.DQz) ||
+                              v != Vorzeichen(s.Qz + 1.1 * s.DQz) || vm != Vorzeichen(s.My + 1.1 * s.DMy) ||
+                              (bibNichtlinear && vm != Vorzeichen(s.My - 1.1 * s.DMy));
+                }
                 if (w_.K == 1 && bibNichtlinear) {
                     SchaetzeDehnungsebene(s.My + s.DMy, s.Nx + s.dNx);
                     w_.xVoraus = 1.5 * w_.c + s.xx;
@@ -448,25 +459,33 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                         if (m < 1) m = 1;
                     }
                     if (festhalten_) m = std::max(m, gehalten());
-                    if (m > 1) {
+                    // Fewer parts than the eight of a change of sign are left to it: the division
+                    // of a sub-step across a zero does not switch with the stiffness's change.
+                    if (m > 1 && !(wechsel && m <= 8)) {
                         TeileSchritt(m);
                         merke(m);
                     }
                 }
-                if (w_.K == 1) {
-                    const int v = Vorzeichen(s.Qz);
-                    const bool wechsel = (festhalten_ && gehalten() < 0) || v != Vorzeichen(s.Qz + s.DQz) ||
-                                         v != Vorzeichen(s.Qz + 1.1 * s.DQz) ||
-                                         Vorzeichen(s.My) != Vorzeichen(s.My + 1.1 * s.DMy);
-                    if (wechsel) {
-                        TeileSchritt(8);
-                        merke(-8);
-                    }
+                if (w_.K == 1 && wechsel) {
+                    TeileSchritt(8);
+                    merke(-8);
                 }
 
                 const double c = w_.c;
-                if (!TeilschrittEinheitszustaende(c)) BasisWeiter(c);
-                s.xx += c;
+                // A part across a moment zero ends there, and the rest goes on with the section
+                // at the zero: a cracked section lengthens under either sign of M, so a part
+                // linearised across the zero answers with a kink in its start forces.
+                const double a = bibNichtlinear && s.My * (s.My + s.DMy) < 0.0 ? Momentennullpunkt(c) : c;
+                if (a < c) Teilschritt(a);
+                Weiter(a);
+                if (a < c) {
+                    SchaetzeDehnungsebene(s.My, s.Nx);
+                    // Asked for the end of the part: the zero moves with every pass, the end
+                    // stays, and the difference tangent kept there serves the next pass.
+                    NachgiebigkeitAusBibliothek(s.xx + (c - a));
+                    Teilschritt(c - a);
+                    Weiter(c - a);
+                }
 
                 if (voute && bibNichtlinear)
                     s.veps0 += (Schwinddehnung(*s.Qv1) - Schwinddehnung(*s.Qv2)) * fak.FaktorSchwinden / 1000.0 * c /

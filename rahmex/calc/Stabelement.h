@@ -146,10 +146,16 @@ private:
     // The carried stiffness for forces changed by dN, dM: its strain and curvature at zero
     // force take the coupling of the change, its strain plane moves along it.
     void VerschiebeSteifigkeit(double dN, double dM);
-    // Flexibilities from the library at the middle of the step; without an answer the bar
-    // keeps its old values and strain plane and is marked FalscheBiegesteifigkeit.
-    void NachgiebigkeitAusBibliothek();
+    // Flexibilities from the library for a step asked at x (its middle, or the end of the rest of
+    // a part behind a moment zero); without an answer the bar keeps its old values and strain
+    // plane and is marked FalscheBiegesteifigkeit.
+    void NachgiebigkeitAusBibliothek(double x);
     bool FrageBibliothek(double xL, double& EI, double& EA, double& k, double& e, double& dM, double& dN);
+    // Where the moment of the base state reaches zero within the sub-step c from its start (the
+    // sub-step's own arithmetic, without bedding); c when it does not in (0, c).
+    double Momentennullpunkt(double c) const;
+    // Moves the base state and the unit states on by the sub-step c computed last.
+    void Weiter(double c);
     void Ergebnispunkt(ErgebnisSchreiber* erg, bool schreiben);
     void Lastelement(TBelastungR& L);
     void Endzustand();

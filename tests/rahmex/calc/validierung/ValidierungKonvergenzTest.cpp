@@ -147,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, StahlbetonRahmenTest,
                                            // passes had stalled.
                                            Rahmenfall{"Sieben_mal_achtzehn_ein_Schritt", 7, 18, 14.0, 1.5, 1, false},
                                            Rahmenfall{"Zehn_mal_elf_zwei_Schritte", 10, 11, 11.0, 3.5, 2, false},
-                                           Rahmenfall{"Zehn_mal_elf_fuenf_Schritte", 10, 11, 11.0, 3.5, 5, false}),
+                                           Rahmenfall{"Zehn_mal_elf_fuenf_Schritte", 10, 11, 11.0, 3.5, 5, false},
+                                           Rahmenfall{"Vierzehn_mal_vier_ein_Schritt", 14, 4, 10.0, 1.0, 1, false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 class TeilgebetteterBalkenTest : public Konvergenz, public ::testing::WithParamInterface<double> {};

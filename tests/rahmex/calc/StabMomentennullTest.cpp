@@ -1,0 +1,143 @@
+// A reinforced-concrete beam whose moment passes zero while its normal force is nearly zero: a
+// section without concrete tension lengthens and turns with a kink at M = 0 there, and the bar's
+// answer must still be smooth in its start forces, or the shooting passes circle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "StahlbetonStab.h"
+
+namespace rahmex::test {
+namespace {
+
+// End displacements wx, wy and rotation of the integrated bar end.
+struct Ende {
+    double wx, wy, phi;
+};
+
+// A 5 m beam of the frames' recipe (0.30 × 0.50, 3 Ø20 at each face, parabola-rectangle concrete
+// without tension, bilinear steel) under 10 kN/m, integrated from given start forces; the sub-steps
+// of the bar are divided fein times more.
+class Balken {
+public:
+    explicit Balken(int fein = 1)
+    {
+        t_.beton = sektra2::TMaterial{};
+        t_.beton.Typ = sektra2::Materialgesetz::ParabelRechteck;
+        t_.beton.Beton = true;
+        t_.beton.PRL[1] = t_.beton.PRL[4] = -17000.0;
+        t_.beton.PRL[2] = -2.0;
+        t_.beton.PRL[3] = 2.0;
+        t_.beton.PRL[5] = -3.5;
+        t_.stahl = sektra2::TMaterial{};
+        t_.stahl.Typ = sektra2::Materialgesetz::ParabelRechteck;
+        for (int b : {0, 10}) {
+            const double v = b == 0 ? -1.0 : 1.0;
+            t_.stahl.PRL[static_cast<std::size_t>(b + 1)] = t_.stahl.PRL[static_cast<std::size_t>(b + 4)] = v * 434780.0;
+            t_.stahl.PRL[static_cast<std::size_t>(b + 2)] = v * 2.1739;
+            t_.stahl.PRL[static_cast<std::size_t>(b + 3)] = 1.0;
+            t_.stahl.PRL[static_cast<std::size_t>(b + 5)] = v * 25.0;
+        }
+        const int qn = t_.Querschnitt(3 * M_PI * 2.0 * 2.0 / 4);
+        TStab& s = t_.m.StabZwischen(0.0, 0.0, 5.0, 0.0, qn);
+        t_.m.Last(s, Lastart::LinienlastLokalY, 10.0, 0.0, 0.0, -1.0, 0);
+        EXPECT_TRUE(t_.m.Init(0));
+        // one solution brings the bar into the library's non-linear answers
+        t_.m.Knoten[1].wY = -1e-3;
+        TMatrix6x6 M;
+        TVektor6 F;
+        t_.m.Matrix(0, M, F);
+        EXPECT_TRUE(t_.m.Staebe[0].Nichtlinear);
+        for (std::size_t k = 0; k < s.TeilDX.size(); ++k) {
+            t_.m.Staebe[0].TeilDX[k] /= fein;
+            t_.m.Staebe[0].TeilAnz[k] *= fein;
+        }
+    }
+
+    // The end from start forces N, Q, M (kN, kNm) and no start displacement; every integration
+    // starts afresh (no difference tangent kept from an earlier one).
+    Ende Integriere(double N, double Q, double M)
+    {
+        TStab& s = t_.m.Staebe[0];
+        StabUmgebung u = t_.m.Umgebung();
+        Stabelement e(s, 0, u);
+        s.AnzEinsZustaende = 3;
+        s.WertA[1] = s.WertA[3] = s.WertA[5] = 0.0;
+        s.WertA[2] = N;
+        s.WertA[4] = Q;
+        s.WertA[6] = M;
+        s.Stationen.clear();
+        e.SetzeStartwerte();
+        e.Uebertragung();
+        EXPECT_FALSE(s.FalscheBiegesteifigkeit);
+        return {s.wx * 1e3, s.wy * 1e3, s.phi * 1e3};
+    }
+
+private:
+    StahlbetonStab t_;
+};
+
+struct Abtastung {
+    const char* name;
+    double N, Q, M;   // start forces at the middle of the scan
+    int feld;         // 0 N, 2 M is varied
+    double schritt;   // kN or kNm
+    double grenze[3]; // largest second difference of wx, wy, φ over the median first difference
+};
+
+void PrintTo(const Abtastung& a, std::ostream* os) { *os << a.name; }
+
+class StahlbetonMomentennull : public ::testing::TestWithParam<Abtastung> {};
+
+// Start forces in 201 small steps (the moment passes zero twice along the bar, near 0.85 m and
+// 3.8 m): no step of the end displacements leaves the smooth course by much. When the division
+// near a zero switched with the stiffness of the sub-step behind it and a part straddled the
+// kink, single steps left it by 80 times the regular step (7 along the bar under N); the
+// divisions that still switch leave 0.4, 13, 21 (N) and 4, 0.1, 0.1 (M).
+TEST_P(StahlbetonMomentennull, EndeGlattInDenStartkraeften)
+{
+    const Abtastung& a = GetParam();
+    Balken b;
+    std::vector<Ende> e;
+    for (int i = -100; i <= 100; ++i) {
+        const double d = i * a.schritt;
+        e.push_back(b.Integriere(a.N + (a.feld == 0 ? d : 0.0), a.Q, a.M + (a.feld == 2 ? d : 0.0)));
+    }
+    const char* namen[] = {"wx", "wy", "phi"};
+    for (int k = 0; k < 3; ++k) {
+        auto wert = [&](std::size_t i) { return k == 0 ? e[i].wx : k == 1 ? e[i].wy : e[i].phi; };
+        std::vector<double> d1, d2;
+        for (std::size_t i = 0; i + 1 < e.size(); ++i) d1.push_back(wert(i + 1) - wert(i));
+        for (std::size_t i = 0; i + 1 < d1.size(); ++i) d2.push_back(std::abs(d1[i + 1] - d1[i]));
+        std::vector<double> b1(d1.size());
+        std::transform(d1.begin(), d1.end(), b1.begin(), [](double x) { return std::abs(x); });
+        std::nth_element(b1.begin(), b1.begin() + b1.size() / 2, b1.end());
+        const double median = b1[b1.size() / 2];
+        ASSERT_GT(median, 0.0) << namen[k];
+        EXPECT_LT(*std::max_element(d2.begin(), d2.end()) / median, a.grenze[k]) << namen[k];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Balken, StahlbetonMomentennull,
+                         ::testing::Values(Abtastung{"Normalkraft", 1.0, 23.13, -16.1, 0, 0.003, {2.0, 30.0, 35.0}},
+                                           Abtastung{"Moment", 1.0, 23.13, -16.1, 2, 0.01, {12.0, 0.5, 0.3}}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// The end agrees with a division 64 times finer to 6e-4 mm and mrad (it was 6e-3 mm across the
+// bar where the sub-step behind the first zero was left whole).
+TEST(StahlbetonMomentennull, WieFeinereTeilung)
+{
+    Balken grob, fein(64);
+    for (double N : {0.95, 1.05, 1.108, 1.111, 1.2}) {
+        SCOPED_TRACE(N);
+        const Ende g = grob.Integriere(N, 23.13, -16.1), f = fein.Integriere(N, 23.13, -16.1);
+        EXPECT_NEAR(g.wx, f.wx, 6e-4);
+        EXPECT_NEAR(g.wy, f.wy, 6e-4);
+        EXPECT_NEAR(g.phi, f.phi, 6e-4);
+    }
+}
+
+} // namespace
+} // namespace rahmex::test
