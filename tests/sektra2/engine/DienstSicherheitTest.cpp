@@ -136,6 +136,33 @@ protected:
         s.ok = GetSpannungSektra2(i, N, M, Eps0, Kz, &s.s1, &s.s2, &s.s3, &s.s4, Modus) == 1;
         return s;
     }
+    // Linear 30 × 50 section (concrete 30000, steel 200000 N/mm²) as the working section, with EA
+    // (kN) and EI (kNm²) in closed form.
+    struct Linear {
+        int i = 0;
+        double EA = 0.0, EI = 0.0;
+    };
+    static Linear LinearesRechteck()
+    {
+        auto beton = testmat::Linear(30000.0);
+        beton.Beton = true;
+        Linear l;
+        l.i = Rechteck30x50(0.0, 0.0, beton, testmat::Linear(200000.0));
+        EXPECT_EQ(Copy_KSektra2_to_RTemp(l.i, 1, 1, 1), 1);
+        const double As = Zwei20() / 1e4;
+        l.EA = 30000e3 * 0.15 + 170000e3 * 2.0 * As;
+        l.EI = 30000e3 * 0.3 * 0.125 / 12.0 + 170000e3 * 2.0 * As * 0.2 * 0.2;
+        return l;
+    }
+    // The stresses of N, M on it are N/A + M·z/I.
+    static void PruefeLinear(const S& s, const Linear& l, double N, double M)
+    {
+        auto eps = [&](double z) { return N / l.EA + M / l.EI * z; };  // plain strain
+        EXPECT_NEAR(s.s1, 30000.0 * eps(-0.25), 1e-6);
+        EXPECT_NEAR(s.s2, 30000.0 * eps(0.25), 1e-6);
+        EXPECT_NEAR(s.s3, 200000.0 * eps(-0.2), 1e-6);
+        EXPECT_NEAR(s.s4, 200000.0 * eps(0.2), 1e-6);
+    }
 };
 
 TEST_F(Spannungen, GegebeneEbene)
@@ -171,21 +198,11 @@ TEST_F(Spannungen, EineStahllageUnten)
 // Linear section: the iterated stresses are N/A + M·z/I.
 TEST_F(Spannungen, IterierteEbeneLinear)
 {
-    auto beton = testmat::Linear(30000.0);
-    beton.Beton = true;
-    const int i = Rechteck30x50(0.0, 0.0, beton, testmat::Linear(200000.0));
-    ASSERT_EQ(Copy_KSektra2_to_RTemp(i, 1, 1, 1), 1);
-    const double As = Zwei20() / 1e4;
-    const double EA = 30000e3 * 0.15 + 170000e3 * 2.0 * As;
-    const double EI = 30000e3 * 0.3 * 0.125 / 12.0 + 170000e3 * 2.0 * As * 0.2 * 0.2;
+    const Linear l = LinearesRechteck();
     const double N = -500.0, M = 50.0;
-    const S s = Rufe(i, N, M, 0.0, 0.0, 1);
+    const S s = Rufe(l.i, N, M, 0.0, 0.0, 1);
     ASSERT_TRUE(s.ok);
-    auto eps = [&](double z) { return N / EA + M / EI * z; };  // plain strain
-    EXPECT_NEAR(s.s1, 30000.0 * eps(-0.25), 1e-6);
-    EXPECT_NEAR(s.s2, 30000.0 * eps(0.25), 1e-6);
-    EXPECT_NEAR(s.s3, 200000.0 * eps(-0.2), 1e-6);
-    EXPECT_NEAR(s.s4, 200000.0 * eps(0.2), 1e-6);
+    PruefeLinear(s, l, N, M);
     EXPECT_EQ(sektra2::MaxIterationen, 30);
 }
 
@@ -341,8 +358,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- A handed plane at the stress service ----
 
-// Linear 30 × 50 section without concrete tension switched off (linear law): the plane of N, M
-// in closed form, as the stiffness service hands it.
+// The linear section without concrete tension (a linear law has none): the plane of N, M in
+// closed form, as the stiffness service hands it, or one beside it.
 struct Vorgabe {
     const char* name;
     double faktorKz;  // handed Kz = faktorKz · the plane's Kz
@@ -354,26 +371,19 @@ class HandEbene : public Spannungen, public ::testing::WithParamInterface<Vorgab
 TEST_P(HandEbene, GenommenOderIteriert)
 {
     const Vorgabe v = GetParam();
-    auto beton = testmat::Linear(30000.0);
-    beton.Beton = true;
-    const int i = Rechteck30x50(0.0, 0.0, beton, testmat::Linear(200000.0));
-    ASSERT_EQ(Copy_KSektra2_to_RTemp(i, 1, 1, 1), 1);
-    const double As = Zwei20() / 1e4;
-    const double EA = 30000e3 * 0.15 + 170000e3 * 2.0 * As;
-    const double EI = 30000e3 * 0.3 * 0.125 / 12.0 + 170000e3 * 2.0 * As * 0.2 * 0.2;
+    const Linear l = LinearesRechteck();
     const double N = -500.0, M = 50.0;
-    const double eps0 = 1000.0 * N / EA, kz = 1000.0 * M / EI;  // mm/m
+    const double eps0 = 1000.0 * N / l.EA, kz = 1000.0 * M / l.EI;  // mm/m
     const std::uint64_t vorher = sektra2::ArbeitsStand.Integrationen;
-    const S s = Rufe(i, N, M, v.faktorKz == 0.0 ? 0.0 : eps0, v.faktorKz * kz, 0);
+    const S s = Rufe(l.i, N, M, v.faktorKz == 0.0 ? 0.0 : eps0, v.faktorKz * kz, 0);
     const std::uint64_t integrationen = sektra2::ArbeitsStand.Integrationen - vorher;
     ASSERT_TRUE(s.ok);
-    if (v.genommen) EXPECT_EQ(integrationen, 1u);
-    else EXPECT_GT(integrationen, 1u);
-    auto eps = [&](double z) { return N / EA + M / EI * z; };
-    EXPECT_NEAR(s.s1, 30000.0 * eps(-0.25), 1e-6);
-    EXPECT_NEAR(s.s2, 30000.0 * eps(0.25), 1e-6);
-    EXPECT_NEAR(s.s3, 200000.0 * eps(-0.2), 1e-6);
-    EXPECT_NEAR(s.s4, 200000.0 * eps(0.2), 1e-6);
+    if (v.genommen) {
+        EXPECT_EQ(integrationen, 1u);
+    } else {
+        EXPECT_GT(integrationen, 1u);
+    }
+    PruefeLinear(s, l, N, M);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dienst, HandEbene,
