@@ -73,10 +73,13 @@ void Kriechen(TMaterial& m, double f)
     for (int i = 0; i < TabellenPunkte(m); ++i) m.px[static_cast<std::size_t>(i)] *= f;
 }
 
+// Ends a copy of the calculation service: its ideal values may be kept from now on.
 void Abschliessen(Rechenkontext& k)
 {
     BereiteRMaterialienVor(k);
     if (k.NettoBeton) BestimmeStabPolygone(k.Querschnitt, k.Stand.StabPolygon);
+    VergissIdealeWerte(k.Stand);
+    k.Stand.IdealeVorrat.Erlaubt = true;
 }
 
 double Mitte(double a, double b, double f, double e) { return f * a + e * b; }
@@ -122,6 +125,7 @@ void SkaliereArbeitsquerschnitt(Rechenkontext& k, double a, double c, double v, 
         if (mat->Beton) Kriechen(*mat, m);
     k.Stand.Grenzen.BetonDruck *= m;
     k.Stand.Grenzen.BetonZentrisch *= m;
+    VergissIdealeWerte(k.Stand);
 }
 
 void KopiereGeladenenQuerschnitt(Rechenkontext& k, const TSektra2Querschnitt& q, double fEpsS, double fVordehnung,

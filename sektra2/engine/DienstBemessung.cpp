@@ -56,6 +56,7 @@ private:
     bool GammaBei(double F, double& dkz, Bemessungspunkt& p) const
     {
         k_.Querschnitt.BewGr[1].BemFaktor = F;
+        VergissIdealeWerte(k_.Stand);
         double g = 0.0, eps0 = 0.0, ky = 0.0, kz = 0.0;
         SicherheitsfaktorGeladen(k_, &q_, N_, M_, 0.0, &g, &eps0, &ky, &kz, &dkz);
         for (int i = 0; i <= 8 && g <= 0.0; ++i) {

@@ -159,7 +159,7 @@ bool Iteriere(Rechenkontext& k, const TSektra2Querschnitt& q, double N, double M
     const double alphaStart = r.Alpha;
     double e = 0.0, kys = 0.0, kzs = 0.0, ys = 0.0, zs = 0.0;
     const double faktor = std::fabs(N) <= 1e-5 ? 0.0 : N / std::fabs(N);
-    BerechneIdealeQuerschnittswerte(k, e, kys, kzs, N, My, Mz, ys, zs, faktor, q.PStahl, q.AnzStahl);
+    IdealeQuerschnittswerteGemerkt(k, e, kys, kzs, N, My, Mz, ys, zs, faktor, q.PStahl, q.AnzStahl);
     Bezugsverschiebung verschoben(k.Querschnitt, 0.0, zs);
     r.zs = zs;
     const double My1 = My - N * zs;

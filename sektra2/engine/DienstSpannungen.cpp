@@ -91,6 +91,20 @@ private:
     platform::Sammlung<TMaterial>& material_;
 };
 
+// Residual tolerance (squared, of N and M) of the plane iteration's stopping rule.
+constexpr double kResiduumQuadrat = 1e-4;
+
+// A handed plane (not zero) stands when its resultants meet N, M within the plane iteration's
+// tolerance: one integration instead of an iteration that starts there.
+bool EbeneStimmt(Rechenkontext& k, const TSektra2Querschnitt& q, double N, double M, double Eps0, double Kz)
+{
+    if (Eps0 == 0.0 && Kz == 0.0) return false;
+    double n = 0.0, m = 0.0;
+    ResultantenNM(k, q, Eps0, Kz, n, m);
+    const double dN = n - N, dM = m - M;
+    return dN * dN + dM * dM < kResiduumQuadrat;
+}
+
 // Whether the call iterates a plane (and so runs with the limit of 30 iterations).
 bool IteriertEbene(double Eps0, double Kz, int Modus) { return Modus != 1 || (Eps0 == 0.0 && Kz == 0.0); }
 
@@ -107,7 +121,7 @@ bool Spannungen(Rechenkontext& k, const TSektra2Querschnitt& q, double N, double
         }
     } else {
         OhneBetonzug ohne(k);
-        if (!IteriereEbeneNM(k, N, M, Eps0, q, Kz)) return false;
+        if (!EbeneStimmt(k, q, N, M, Eps0, Kz) && !IteriereEbeneNM(k, N, M, Eps0, q, Kz)) return false;
     }
     bool gleich = false, untenPositiv = false;
     const Randspannungen stahl = Raender(k, q.PStahl, q.AnzStahl, Eps0, Kz, false, gleich, untenPositiv);

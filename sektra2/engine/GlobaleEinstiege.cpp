@@ -59,6 +59,7 @@ void BereiteRMaterialienVor()
 {
     Rechenkontext k = GlobalerRechenkontext();
     BereiteRMaterialienVor(k);
+    VergissIdealeWerte(k.Stand);
 }
 
 void MitwirkungsFaktor(double dEps, double epsC)
@@ -74,6 +75,7 @@ void BereiteQuerschnittVor()
     BereiteMaterialienVor();
     Rechenkontext k = GlobalerRechenkontext();
     KopiereInArbeitsquerschnitt(EditorQuerschnitt, k.Querschnitt);
+    k.Stand.IdealeVorrat.Erlaubt = false;
     SetzeArbeitsZeiger(k);
     if (!PktListe.Leer()) AktPkt = Letztes(PktListe);
     if (!GruppenListe.Leer()) AktGruppe = Letztes(GruppenListe);
@@ -86,6 +88,7 @@ void BereiteDateiQuerschnittVor()
 {
     Rechenkontext k = GlobalerRechenkontext();
     KopiereInArbeitsquerschnitt(DateiQuerschnitt, k.Querschnitt);
+    k.Stand.IdealeVorrat.Erlaubt = false;
     SetzeArbeitsZeiger(k);
     k.Stand.QuerschnittsRadius = MaxPunktAbstand(k.Querschnitt.Pkt);
     BereiteRMaterialienVor(k);
@@ -103,7 +106,11 @@ int SuchePolygonAmPunktRechnung(double y, double z) { return SuchePolygonAmPunkt
 
 void BestimmeStabPolygoneRechnung() { BestimmeStabPolygone(ArbeitsQuerschnitt, StabPolygon); }
 
-void VerschiebeQuerschnitt(double ys, double zs) { VerschiebeQuerschnitt(ArbeitsQuerschnitt, ys, zs); }
+void VerschiebeQuerschnitt(double ys, double zs)
+{
+    VerschiebeQuerschnitt(ArbeitsQuerschnitt, ys, zs);
+    VergissIdealeWerte(ArbeitsStand);
+}
 
 void SchwerpunktRechnung(double& Y, double& Z, int Modus)
 {
@@ -144,6 +151,7 @@ double BetonFlaeche() { return BetonFlaeche(ArbeitsQuerschnitt); }
 void SetzeBemessungsfaktor(const std::vector<int>& Gruppen, int Anzahl, double Faktor)
 {
     SetzeBemessungsfaktor(ArbeitsQuerschnitt, Gruppen, Anzahl, Faktor);
+    VergissIdealeWerte(ArbeitsStand);
 }
 
 // ---- Resultants, ideal values, ultimate planes ----

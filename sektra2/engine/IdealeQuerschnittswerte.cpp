@@ -84,19 +84,13 @@ double ModulVerhaeltnis(const QuerschnittsListen& q, const TGruppe& g, double em
     return m != nullptr ? m->EModul / emax : 0.0;
 }
 
-} // namespace
-
-bool BerechneIdealeQuerschnittswerte(Rechenkontext& k, double& eps0, double& ky, double& kz, double N, double My,
-                                     double Mz, double& ys, double& zs, double Faktor, const std::vector<int>& Stahl,
-                                     int AnzStahl)
+// The section part of the ideal values for the reference given by Faktor (clamped): false, as
+// BerechneIdealeQuerschnittswerte, without an area or modulus.
+bool Schnittwerte(Rechenkontext& k, double Faktor, const std::vector<int>& Stahl, int AnzStahl,
+                  IdealeSchnittwerte& w)
 {
     const QuerschnittsListen& q = k.Querschnitt;
     std::array<double, 12>& IdealeWerte = k.Stand.IdealeWerte;
-    if (N == 0.0 && My == 0.0 && Mz == 0.0) {
-        N = -1.0;
-        My = 1.0;
-        Mz = 1.0;
-    }
     auto ohneFlaeche = [&IdealeWerte] {
         IdealeWerte[6] = 0.0;
         IdealeWerte[9] = 0.0;
@@ -111,10 +105,10 @@ bool BerechneIdealeQuerschnittswerte(Rechenkontext& k, double& eps0, double& ky,
     double A = 0.0, Sy = 0.0, Sz = 0.0;
     for (const auto& g : q.Gruppe) {
         const double n = ModulVerhaeltnis(q, *g, emax);
-        const Polygonwerte w = PolygonIntegrale(q, *g, 0.0, 0.0);
-        A += n * w.A;
-        Sy += n * w.Sy;
-        Sz += n * w.Sz;
+        const Polygonwerte p = PolygonIntegrale(q, *g, 0.0, 0.0);
+        A += n * p.A;
+        Sy += n * p.Sy;
+        Sz += n * p.Sz;
     }
     const bool polygonFlaeche = std::fabs(A) > 1e-6;
     IdealeWerte[5] = polygonFlaeche ? A : 0.0;
@@ -127,14 +121,13 @@ bool BerechneIdealeQuerschnittswerte(Rechenkontext& k, double& eps0, double& ky,
         Sz += a * q.Pkt[i].zReal;
     }
     if (!(std::fabs(A) > 1e-6)) return ohneFlaeche();
-    ys = Sy / A;
-    zs = Sz / A;
+    double ys = Sy / A;
+    double zs = Sz / A;
     IdealeWerte[6] = A;
     IdealeWerte[9] = ys;
     IdealeWerte[10] = zs;
 
     // Reference point of a uniform strain.
-    Faktor = std::clamp(Faktor, -1.0, 1.0);
     if (Faktor != 0.0) {
         const double eps = Faktor > 0.0 ? Faktor * k.Stand.Grenzen.StahlZug : -Faktor * k.Stand.Grenzen.BetonZentrisch;
         double n = 0.0, my = 0.0, mz = 0.0;
@@ -149,10 +142,10 @@ bool BerechneIdealeQuerschnittswerte(Rechenkontext& k, double& eps0, double& ky,
     double Iy = 0.0, Iz = 0.0, Iyz = 0.0;
     for (const auto& g : q.Gruppe) {
         const double n = ModulVerhaeltnis(q, *g, emax);
-        const Polygonwerte w = PolygonIntegrale(q, *g, ys, zs);
-        Iy += n * w.Izz;
-        Iz += n * w.Iyy;
-        Iyz -= n * w.Iyz;
+        const Polygonwerte p = PolygonIntegrale(q, *g, ys, zs);
+        Iy += n * p.Izz;
+        Iz += n * p.Iyy;
+        Iyz -= n * p.Iyz;
     }
     for (int i = 0; i < q.Pkt.Count(); ++i) {
         const double a = StabFlaeche(k, i, emax, netto);
@@ -174,7 +167,27 @@ bool BerechneIdealeQuerschnittswerte(Rechenkontext& k, double& eps0, double& ky,
     IdealeWerte[4] = I2;
     IdealeWerte[11] = phi;
 
-    // Elastic plane.
+    w.Werte = IdealeWerte;
+    w.EMax = emax;
+    w.A = A;
+    w.ys = ys;
+    w.zs = zs;
+    w.I1 = I1;
+    w.I2 = I2;
+    w.Phi = phi;
+    return true;
+}
+
+// The elastic plane of the forces (N, My, Mz all 0: −1, 1, 1) on the section part w.
+void ElastischeEbene(const IdealeSchnittwerte& w, double N, double My, double Mz, double& eps0, double& ky,
+                     double& kz)
+{
+    if (N == 0.0 && My == 0.0 && Mz == 0.0) {
+        N = -1.0;
+        My = 1.0;
+        Mz = 1.0;
+    }
+    const double ys = w.ys, zs = w.zs, phi = w.Phi, A = w.A, I1 = w.I1, I2 = w.I2, emax = w.EMax;
     const double MyS = My - N * zs;
     const double MzS = Mz + N * ys;
     const double c = std::cos(phi), s = std::sin(phi);
@@ -203,6 +216,70 @@ bool BerechneIdealeQuerschnittswerte(Rechenkontext& k, double& eps0, double& ky,
             kz = kz / g * 1e-8;
         }
     }
+}
+
+// Whether the kept values w were computed for this reference on the section as it stands. The
+// tension factor left in the state is no input: the integration sets it for every non-linear
+// law before use, and the other laws ignore it.
+bool Passend(const Rechenkontext& k, const IdealeSchnittwerte& w, double Faktor, const std::vector<int>& Stahl,
+             int AnzStahl)
+{
+    const QuerschnittsListen& q = k.Querschnitt;
+    const Grenzwerte& g = k.Stand.Grenzen;
+    return w.Faktor == Faktor && w.Stahl == &Stahl && w.AnzStahl == AnzStahl && w.Netto == k.NettoBeton &&
+           w.StahlZug == g.StahlZug && w.BetonZentrisch == g.BetonZentrisch &&
+           w.Punkte == q.Pkt.Count() && w.Polygone == q.Gruppe.Count() && w.Gruppen == q.BewGr.Count() &&
+           w.Materialien == q.Material.Count();
+}
+
+void Merke(const Rechenkontext& k, IdealeSchnittwerte& w, double Faktor, const std::vector<int>& Stahl, int AnzStahl)
+{
+    const QuerschnittsListen& q = k.Querschnitt;
+    w.Faktor = Faktor;
+    w.Stahl = &Stahl;
+    w.AnzStahl = AnzStahl;
+    w.Netto = k.NettoBeton;
+    w.StahlZug = k.Stand.Grenzen.StahlZug;
+    w.BetonZentrisch = k.Stand.Grenzen.BetonZentrisch;
+    w.Punkte = q.Pkt.Count();
+    w.Polygone = q.Gruppe.Count();
+    w.Gruppen = q.BewGr.Count();
+    w.Materialien = q.Material.Count();
+}
+
+} // namespace
+
+bool BerechneIdealeQuerschnittswerte(Rechenkontext& k, double& eps0, double& ky, double& kz, double N, double My,
+                                     double Mz, double& ys, double& zs, double Faktor, const std::vector<int>& Stahl,
+                                     int AnzStahl)
+{
+    IdealeSchnittwerte w;
+    if (!Schnittwerte(k, std::clamp(Faktor, -1.0, 1.0), Stahl, AnzStahl, w)) return false;
+    ys = w.ys;
+    zs = w.zs;
+    ElastischeEbene(w, N, My, Mz, eps0, ky, kz);
+    return true;
+}
+
+bool IdealeQuerschnittswerteGemerkt(Rechenkontext& k, double& eps0, double& ky, double& kz, double N, double My,
+                                    double Mz, double& ys, double& zs, double Faktor, const std::vector<int>& Stahl,
+                                    int AnzStahl)
+{
+    IdealeWerteVorrat& v = k.Stand.IdealeVorrat;
+    Faktor = std::clamp(Faktor, -1.0, 1.0);
+    if (!v.Erlaubt) return BerechneIdealeQuerschnittswerte(k, eps0, ky, kz, N, My, Mz, ys, zs, Faktor, Stahl, AnzStahl);
+    if (v.Gueltig && Passend(k, v.Werte, Faktor, Stahl, AnzStahl)) {
+        ++k.Stand.IdealeWerteGemerkt;
+        k.Stand.IdealeWerte = v.Werte.Werte;
+    } else {
+        v.Gueltig = false;
+        if (!Schnittwerte(k, Faktor, Stahl, AnzStahl, v.Werte)) return false;
+        Merke(k, v.Werte, Faktor, Stahl, AnzStahl);
+        v.Gueltig = true;
+    }
+    ys = v.Werte.ys;
+    zs = v.Werte.zs;
+    ElastischeEbene(v.Werte, N, My, Mz, eps0, ky, kz);
     return true;
 }
 

@@ -16,6 +16,12 @@ namespace sektra2 {
 bool BerechneIdealeQuerschnittswerte(Rechenkontext& k, double& eps0, double& ky, double& kz, double N, double My,
                                      double Mz, double& ys, double& zs, double Faktor, const std::vector<int>& Stahl,
                                      int AnzStahl);
+// The same, on a working section copied by the calculation service, with the section part kept
+// in the context's state from call to call (computed anew after any change of the section or
+// its factors, and for another reference); elsewhere as BerechneIdealeQuerschnittswerte.
+bool IdealeQuerschnittswerteGemerkt(Rechenkontext& k, double& eps0, double& ky, double& kz, double N, double My,
+                                    double Mz, double& ys, double& zs, double Faktor, const std::vector<int>& Stahl,
+                                    int AnzStahl);
 bool BerechneIdealeQuerschnittswerte(double& eps0, double& ky, double& kz, double N, double My, double Mz,
                                      double& ys, double& zs, double Faktor, const std::vector<int>& Stahl,
                                      int AnzStahl);

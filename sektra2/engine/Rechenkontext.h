@@ -19,6 +19,29 @@ struct GaussRegel {
     int Anzahl = 2;
 };
 
+// Ideal values of a working section for one reference point (BerechneIdealeQuerschnittswerte):
+// what the elastic plane of any forces needs, kept between calls on an unchanged section.
+struct IdealeSchnittwerte {
+    std::array<double, 12> Werte{}; // IdealeWerte of the calculation
+    double EMax = 0.0, A = 0.0, ys = 0.0, zs = 0.0, I1 = 0.0, I2 = 0.0, Phi = 0.0;
+    // What they were computed for.
+    double Faktor = 0.0;
+    const std::vector<int>* Stahl = nullptr;
+    int AnzStahl = 0;
+    bool Netto = false;
+    double StahlZug = 0.0, BetonZentrisch = 0.0;
+    int Punkte = 0, Polygone = 0, Gruppen = 0, Materialien = 0;
+};
+
+// The kept ideal values: used only while Erlaubt (the section is a copy of the calculation
+// service, unchanged since) and Gueltig (computed since the last change of the section or its
+// factors).
+struct IdealeWerteVorrat {
+    bool Erlaubt = false;
+    bool Gueltig = false;
+    IdealeSchnittwerte Werte;
+};
+
 // State of a working section besides its lists: the limits in force, what its preparation
 // derives and what the resultants and ideal values leave behind.
 struct Rechenstand {
@@ -29,6 +52,8 @@ struct Rechenstand {
     bool NumerischIntegrieren = false;   // the current polygon is integrated from the axis
     GaussRegel Gauss;                    // rule of the current polygon's material
     std::array<double, 12> IdealeWerte{}; // values of the last ideal-section calculation
+    IdealeWerteVorrat IdealeVorrat;       // ideal values kept for the safety factor
+    std::uint64_t IdealeWerteGemerkt = 0; // calls that took them from there so far
     // Current items (nullptr = none): the last ones a routine went through.
     TPkt* AktPkt = nullptr;
     TGruppe* AktGruppe = nullptr;
@@ -45,6 +70,9 @@ struct Rechenstand {
     // its answer there.
     double* Bruchstart = nullptr;
 };
+
+// The working section or its factors changed: the kept ideal values are computed anew.
+inline void VergissIdealeWerte(Rechenstand& s) { s.IdealeVorrat.Gueltig = false; }
 
 // The stiffness caller's carried failure state in s for the lifetime of this object.
 class BruchstartGesetzt {
