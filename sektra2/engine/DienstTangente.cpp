@@ -176,7 +176,7 @@ private:
 
     // The plane for z.N, z.M from (e, k), else from (0, 0); z takes plane and resultants. The
     // first attempt starts with the caller's matrix when `mitStart` and it is regular. Forces
-    // clearly beyond what any plane gives end the search before the plain iterations.
+    // clearly beyond what any plane gives end the search once the first attempt has failed.
     bool Ebene(Zustand& z, double e, double k, bool mitStart = false) const
     {
         std::array<double, 4> J{};
@@ -186,15 +186,18 @@ private:
             z = {N, M, E0, K};
             return true;
         };
+        const auto jenseits = [&] {
+            if (!KlarJenseitsTragfaehigkeit(k_, z.N, z.M)) return false;
+            ++k_.Stand.Abbrueche;
+            return true;
+        };
         if (mitStart) {
             double N = z.N, M = z.M, E0 = e, K = k;
             if (IteriereEbeneNMMitStart(k_, N, M, E0, q_, K, J, false)) return gefunden(N, M, E0, K);
-        }
-        if (KlarJenseitsTragfaehigkeit(k_, z.N, z.M)) {
-            ++k_.Stand.Abbrueche;
-            return false;
+            if (jenseits()) return false;
         }
         for (int versuch = 0; versuch < 2; ++versuch) {
+            if (versuch == 1 && !mitStart && jenseits()) return false;
             double N = z.N, M = z.M;
             double E0 = versuch == 0 ? e : 0.0;
             double K = versuch == 0 ? k : 0.0;

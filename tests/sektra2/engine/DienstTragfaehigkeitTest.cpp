@@ -3,6 +3,7 @@
 #include "DienstTestHilfen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -21,14 +22,15 @@ struct GezaehlteAntwort {
     std::uint64_t integrationen = 0, abbrueche = 0;
 };
 
-// One call of the service for section i from the zero plane, with what it counted.
-GezaehlteAntwort GezaehlterDienst(int i, double N, double M)
+// One call of the service for section i from the plane (Eps0, Kz) with the plane iteration's
+// matrix J carried in and out (as the frame program calls it), with what it counted.
+GezaehlteAntwort GezaehlterDienst(int i, double N, double M, double Eps0, double Kz, std::array<double, 4>& J)
 {
-    GezaehlteAntwort a{N, M};
+    GezaehlteAntwort a{N, M, Eps0, Kz};
     const sektra2::Rechenstand& s = sektra2::GlobalerRechenkontext().Stand;
     const std::uint64_t integrationen = s.Integrationen, abbrueche = s.Abbrueche;
-    a.ok = GetStiffnessSektra2(i, i, &a.N, &a.M, &a.Eps0, &a.Kz, &a.EI, &a.k0, &a.deps_dM, &a.EA, &a.eps0, &a.dkz_dN,
-                               0.0, 1.0, 1.0, 1.0, nullptr) == 1;
+    a.ok = GetStiffnessStartSektra2(i, i, &a.N, &a.M, &a.Eps0, &a.Kz, &a.EI, &a.k0, &a.deps_dM, &a.EA, &a.eps0,
+                                    &a.dkz_dN, 0.0, 1.0, 1.0, 1.0, nullptr, J.data()) == 1;
     a.integrationen = s.Integrationen - integrationen;
     a.abbrueche = s.Abbrueche - abbrueche;
     return a;
@@ -114,8 +116,13 @@ TEST_P(DienstJenseits, EndetFruehOderFindetEbene)
     const Jenseitsfall f = GetParam();
     double gamma = 0.0, e = 0.0, ky = 0.0, kz = 0.0, dkz = 0.0;
     ASSERT_EQ(GetGammaSektra2(i_, f.N, 100.0, 0.0, &gamma, &e, &ky, &kz, &dkz), 1);
+    // The caller's state: the plane and matrix of the forces at half the capacity.
+    std::array<double, 4> J{};
+    const GezaehlteAntwort halb = GezaehlterDienst(i_, 0.5 * gamma * f.N, 0.5 * gamma * 100.0, 0.0, 0.0, J);
+    ASSERT_TRUE(halb.ok);
+    ASSERT_NE(J[0] * J[3] - J[1] * J[2], 0.0);
     const double N = f.faktor * gamma * f.N, M = f.faktor * gamma * 100.0;
-    const GezaehlteAntwort a = GezaehlterDienst(i_, N, M);
+    const GezaehlteAntwort a = GezaehlterDienst(i_, N, M, halb.Eps0, halb.Kz, J);
     if (f.innen) {
         EXPECT_TRUE(a.ok);
         EXPECT_EQ(a.abbrueche, 0u);
@@ -130,7 +137,7 @@ TEST_P(DienstJenseits, EndetFruehOderFindetEbene)
         EXPECT_FALSE(a.ok);
         EXPECT_EQ(a.abbrueche, 1u);
         // No failing plain plane iteration (one alone takes two phases of 30 steps of three
-        // integrations): the secants at the failure state only.
+        // integrations): the attempt with the carried matrix and the secants at the failure state.
         EXPECT_LT(a.integrationen, 120u);
         // The answer lies on the failure state of the forces' direction.
         EXPECT_NEAR(a.N, gamma * f.N, 1e-6 * std::fabs(gamma * f.N) + 1e-6);
