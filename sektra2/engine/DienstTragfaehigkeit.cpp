@@ -172,9 +172,11 @@ bool KlarJenseitsTragfaehigkeit(const Rechenkontext& k, double N, double M, doub
 
     // Outside the convex set when one direction (α, β) separates: α·N + β·M beyond the largest
     // α·N' + β·M' of the set, that of each part's extreme stress by the sign of u = α + β·z. The
-    // best of a coarse ring of directions is refined between its neighbours.
+    // best of a coarse ring of directions is refined between its neighbours when the forces come
+    // near the set's border.
     std::vector<std::array<double, 2>> puffer;
-    const auto abstand = [&](double w) {
+    // The share of α·N + β·M in the set's largest value of that direction (positive h).
+    const auto anteil = [&](double w) {
         const double alpha = std::cos(w), beta = std::sin(w) / zMax;
         double h = 0.0;
         for (const Flaechenteil& f : flaechen) {
@@ -189,24 +191,27 @@ bool KlarJenseitsTragfaehigkeit(const Rechenkontext& k, double N, double M, doub
             }
         }
         for (const Punktteil& p : punkte) h += p.spanne.Hoechstens(p.a * (alpha + beta * p.z));
-        return alpha * N + beta * M - (1.0 + rand) * h;
+        const double x = alpha * N + beta * M;
+        return h > 0.0 ? x / ((1.0 + rand) * h) : (x > 0.0 ? 2.0 : 0.0);
     };
-    constexpr int Richtungen = 32;
-    constexpr double Schritt = 2.0 * std::numbers::pi / Richtungen;
+    // Forces well inside on every coarse direction are left to the plane search.
+    constexpr int Richtungen = 16;
+    constexpr double Schritt = 2.0 * std::numbers::pi / Richtungen, Innen = 0.7;
     double bester = 0.0, groesster = -1e300;
     for (int r = 0; r < Richtungen; ++r) {
-        const double a = abstand(r * Schritt);
-        if (a > 0.0) return true;
+        const double a = anteil(r * Schritt);
+        if (a > 1.0) return true;
         if (a > groesster) {
             groesster = a;
             bester = r * Schritt;
         }
     }
+    if (groesster < Innen) return false;
     double links = bester - Schritt, rechts = bester + Schritt;
     for (int i = 0; i < 24; ++i) {
         const double l = links + (rechts - links) / 3.0, r = rechts - (rechts - links) / 3.0;
-        const double al = abstand(l), ar = abstand(r);
-        if (al > 0.0 || ar > 0.0) return true;
+        const double al = anteil(l), ar = anteil(r);
+        if (al > 1.0 || ar > 1.0) return true;
         if (al < ar) links = l;
         else rechts = r;
     }
