@@ -82,6 +82,7 @@ void Rechnen(benchmark::State& state, bool stahlbeton, const Rahmenart& r = {}, 
 {
     MesseRechenlaeufe(state, "frame", [=] { Rahmen(stahlbeton, r); }, threads);
     state.counters["Knoten"] = KnotenListe.Count();
+    state.counters["Kopfverschiebung_mm"] = 1000.0 * KnotenListe[KnotenListe.Count() - 1].wX;
     SetzeGlobalsZurueck();
     sektra2::SetzeSektra2Zurueck();
 }

@@ -1,7 +1,8 @@
 // The calculation run of a reinforced-concrete cantilever column: 4 m high, rectangle
-// 0.30 × 0.50 m with 3 Ø20 at each face, a constant normal force of −1000 kN at the top and a
-// lateral load at the top raised in 100 load steps towards failure. One bar (the element of a
-// load step) or four bars of 1 m.
+// 0.30 × 0.50 m with 3 Ø20 at each face, a constant normal force of −1000 kN at the top and its
+// head pushed sideways to 48 mm, on the path to failure, in 115 load steps or in one (the
+// difference of both runs is the cost of 114 steps). One bar (the element of a load step) or
+// four bars of 1 m.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -20,9 +21,8 @@ namespace {
 
 using namespace rahmex;
 
-constexpr int Lastschritte = 100;
 constexpr double Hoehe = 4.0, Normalkraft = -1000.0;
-constexpr double Seitenlast = 60.0; // kN at the last step; the column fails at about 66 kN
+constexpr double Kopfverschiebung = 48.0; // mm at the last step; the column fails at about 66 kN
 
 // Concrete, steel and the column's section b × h with 3 Ø20 at each face.
 void Querschnitt(double breite, double hoehe)
@@ -45,25 +45,25 @@ void Querschnitt(double breite, double hoehe)
     q.MaterialBeton = 0, q.MaterialStahl = 1;
 }
 
-void Stuetze(int staebe)
+void Stuetze(int staebe, int schritte)
 {
     SetzeGlobalsZurueck();
     SetzeRechenStandardEinstellungen(IntEinstellungen, RealEinstellungen);
     NeuesModell();
-    Berechnungsparameter.AnzLastschritte = Lastschritte;
-    // Load case 1: the normal force, constant in every step; load case 2: the lateral load,
-    // linear from 0 to 100 %.
+    Berechnungsparameter.AnzLastschritte = schritte;
+    // Load case 1: the normal force, constant in every step; load case 2: the head's lateral
+    // displacement, linear from 0 to 100 %.
     TLastverlauf& konstant = LastverlaufListe[0];
-    StandardLastverlauf(konstant, Lastschritte);
+    StandardLastverlauf(konstant, schritte);
     konstant.LastschrittTyp = Verlaufsform::Benutzerdefiniert;
-    for (int j = 0; j <= Lastschritte; ++j) {
+    for (int j = 0; j <= schritte; ++j) {
         konstant.Lastschritte[static_cast<std::size_t>(j)] = 100.0;
         konstant.LastschrittF[static_cast<std::size_t>(j)] = 1;
     }
     TLastverlauf& linear = LastverlaufListe.Add();
-    StandardLastverlauf(linear, Lastschritte);
+    StandardLastverlauf(linear, schritte);
     linear.LastschrittTyp = Verlaufsform::Linear;
-    BerechneLastverlaeufe(LastverlaufListe, Lastschritte);
+    BerechneLastverlaeufe(LastverlaufListe, schritte);
     TLastfall& seitlich = LastfallListe.Add();
     seitlich.Anzeige = true;
     seitlich.Lastverlauf = 1;
@@ -86,25 +86,34 @@ void Stuetze(int staebe)
     TKnotenlast& n = KnotenlastListe.Add();
     n.KnNr = staebe, n.Typ = KnotenlastArt::KraftY, n.Wert1 = -Normalkraft, n.Lastfall = 1;
     TKnotenlast& h = KnotenlastListe.Add();
-    h.KnNr = staebe, h.Typ = KnotenlastArt::KraftX, h.Wert1 = -Seitenlast, h.Lastfall = 2;
+    h.KnNr = staebe, h.Typ = KnotenlastArt::VerschiebungX, h.Wert1 = Kopfverschiebung, h.Lastfall = 2;
     SetzeRechenfaktoren(LastfallListe, LFKombiListe);
 }
 
 void Rechnen(benchmark::State& state)
 {
     const int staebe = static_cast<int>(state.range(0));
+    const int schritte = static_cast<int>(state.range(1));
     const std::uint64_t vorher = sektra2::GlobalerRechenkontext().Stand.Integrationen;
-    MesseRechenlaeufe(state, "column", [staebe] { Stuetze(staebe); });
+    MesseRechenlaeufe(state, "column", [staebe, schritte] { Stuetze(staebe, schritte); });
     // plane integrations of the stiffness service (one thread: the library's own working section)
     state.counters["Integrationen_je_Schritt"] =
-        static_cast<double>(sektra2::GlobalerRechenkontext().Stand.Integrationen - vorher) / Lastschritte;
-    state.counters["Lastschritte"] = Lastschritte;
+        static_cast<double>(sektra2::GlobalerRechenkontext().Stand.Integrationen - vorher) / schritte;
+    state.counters["Lastschritte"] = schritte;
     state.counters["Kopfverschiebung_mm"] = 1000.0 * KnotenListe[staebe].wX;
+    // the shear and moment at the base (the force that holds the head where it is pushed)
+    state.counters["Querkraft_kN"] = -StabListe[0].WertA[4];
+    state.counters["Fussmoment_kNm"] = -StabListe[0].WertA[6];
     SetzeGlobalsZurueck();
     sektra2::SetzeSektra2Zurueck();
 }
 
-BENCHMARK(Rechnen)->Name("BM_StahlbetonStuetze")->ArgName("Staebe")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Rechnen)
+    ->Name("BM_StahlbetonStuetze")
+    ->ArgNames({"Staebe", "Schritte"})
+    ->ArgsProduct({{1, 4}, {115, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // A cantilever column of 3 m, 0.40 × 0.40 m with 3 Ø20 at each face, under 2,000 lateral point
 // loads along its height in one load step, about 3.6 times what it carries (its base moment
@@ -144,10 +153,13 @@ void UeberlasteteStuetze()
 void Ueberlastet(benchmark::State& state)
 {
     const sektra2::Rechenstand& stand = sektra2::GlobalerRechenkontext().Stand;
-    const std::uint64_t vorher = stand.Integrationen, suchenVorher = stand.Bruchsuchen;
+    const std::uint64_t vorher = stand.Integrationen, suchenVorher = stand.Bruchsuchen,
+                        ebenenVorher = stand.Bruchebenen, abbruecheVorher = stand.Abbrueche;
     MesseRechenlaeufe(state, "overloaded column", UeberlasteteStuetze, 1, false);
     state.counters["Integrationen"] = static_cast<double>(stand.Integrationen - vorher);
     state.counters["Bruchsuchen"] = static_cast<double>(stand.Bruchsuchen - suchenVorher);
+    state.counters["Bruchebenen"] = static_cast<double>(stand.Bruchebenen - ebenenVorher);
+    state.counters["Abbrueche"] = static_cast<double>(stand.Abbrueche - abbruecheVorher);
     SetzeGlobalsZurueck();
     sektra2::SetzeSektra2Zurueck();
 }

@@ -3,15 +3,15 @@ set_source_files_properties(engine/Arbeitsquerschnitt.cpp engine/BauerHilfen.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_0)
 set_source_files_properties(engine/BemessungMeldungen.cpp engine/Bemessungsschritt.cpp engine/DateiUebernahme.cpp engine/DehnungsebeneAusDKZ.cpp engine/DienstArbeitsquerschnitt.cpp engine/DienstBemessung.cpp engine/DienstEbene.cpp engine/DienstLinear.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_1)
-set_source_files_properties(engine/DienstRechenbereich.cpp engine/DienstSicherheit.cpp engine/DienstSpannungen.cpp engine/DienstTangente.cpp engine/EditorDateien.cpp engine/GeladeneQuerschnitte.cpp engine/Gleichungssystem3.cpp engine/Grenzdehnungen.cpp
+set_source_files_properties(engine/DienstRechenbereich.cpp engine/DienstSicherheit.cpp engine/DienstSpannungen.cpp engine/DienstTangente.cpp engine/DienstTragfaehigkeit.cpp engine/EditorDateien.cpp engine/GeladeneQuerschnitte.cpp engine/Gleichungssystem3.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_2)
-set_source_files_properties(engine/DienstVoutenPruefung.cpp engine/EquivalentGA.cpp engine/GlobaleEinstiege.cpp engine/Grenzwerte.cpp engine/IdealeQuerschnittswerte.cpp engine/IterationDehnungszustand.cpp engine/IterationNormalkraft.cpp engine/KurvenAusgabe.cpp
+set_source_files_properties(engine/DienstVoutenPruefung.cpp engine/EquivalentGA.cpp engine/GlobaleEinstiege.cpp engine/Grenzdehnungen.cpp engine/Grenzwerte.cpp engine/IdealeQuerschnittswerte.cpp engine/IterationDehnungszustand.cpp engine/IterationNormalkraft.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_3)
-set_source_files_properties(engine/IterationSicherheit.cpp engine/LadeQuerschnittsdatei.cpp engine/MaterialSigma.cpp engine/MaterialVorbereitung.cpp engine/Materialdiagramm.cpp engine/MkNetze.cpp engine/NEpsLinie.cpp engine/QuerschnittsGeometrie.cpp
+set_source_files_properties(engine/IterationSicherheit.cpp engine/KurvenAusgabe.cpp engine/LadeQuerschnittsdatei.cpp engine/MaterialSigma.cpp engine/MaterialVorbereitung.cpp engine/MitwirkungsDiagramm.cpp engine/MkNetze.cpp engine/NEpsLinie.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_4)
-set_source_files_properties(engine/MNLinie.cpp engine/MitwirkungsDiagramm.cpp engine/ProfilTabelle.cpp engine/QuerschnittsSaetze.cpp engine/Rechenwerte.cpp engine/ResultantenAusDehnung.cpp engine/Sektra2Globals.cpp engine/Sektra2HilfsFunctions.cpp
+set_source_files_properties(engine/MNLinie.cpp engine/Materialdiagramm.cpp engine/ProfilTabelle.cpp engine/QuerschnittsGeometrie.cpp engine/QuerschnittsSaetze.cpp engine/Rechenwerte.cpp engine/ResultantenAusDehnung.cpp engine/Sektra2Globals.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_5)
-set_source_files_properties(engine/MyMzLinie.cpp engine/QuerschnittsDateiAlt.cpp engine/Sektra2LetzteDateien.cpp engine/Sicherheitsschritt.cpp engine/StabPolygone.cpp engine/TextAusgabe.cpp engine/UndoSpeicher.cpp
+set_source_files_properties(engine/MyMzLinie.cpp engine/QuerschnittsDateiAlt.cpp engine/Sektra2HilfsFunctions.cpp engine/Sektra2LetzteDateien.cpp engine/Sicherheitsschritt.cpp engine/StabPolygone.cpp engine/TextAusgabe.cpp engine/UndoSpeicher.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_6)
 set_source_files_properties(engine/QuerschnittsDatei.cpp engine/StreifenResultante.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_8)

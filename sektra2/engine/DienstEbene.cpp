@@ -171,7 +171,7 @@ bool IteriereEbeneNM(Rechenkontext& k, double& N, double& M, double& Eps0, const
 }
 
 bool IteriereEbeneNMMitStart(Rechenkontext& k, double& N, double& M, double& Eps0, const TSektra2Querschnitt& q,
-                             double& Kz, const std::array<double, 4>& J)
+                             double& Kz, const std::array<double, 4>& J, bool rueckfall)
 {
     const double Nsoll = N;
     const double Msoll = M;
@@ -225,7 +225,7 @@ bool IteriereEbeneNMMitStart(Rechenkontext& k, double& N, double& M, double& Eps
     }
     Eps0 = startEps;
     Kz = startK;
-    return IteriereEbeneNM(k, N, M, Eps0, q, Kz);
+    return rueckfall && IteriereEbeneNM(k, N, M, Eps0, q, Kz);
 }
 
 bool NullzustandBelastet(Rechenkontext& k, const TSektra2Querschnitt& q)

@@ -46,9 +46,10 @@ bool IteriereEbeneNM(Rechenkontext& k, double& N, double& M, double& Eps0, const
 
 // The same with a known matrix J = (a, b, c, d), for instance the tangent of a neighbouring
 // state: Newton steps with J, updated after each step, need one evaluation per step; when they
-// stall, IteriereEbeneNM takes over from the start plane.
+// stall, IteriereEbeneNM takes over from the start plane (unless `rueckfall` is false: then the
+// result is false with the start plane in Eps0, Kz).
 bool IteriereEbeneNMMitStart(Rechenkontext& k, double& N, double& M, double& Eps0, const TSektra2Querschnitt& q,
-                             double& Kz, const std::array<double, 4>& J);
+                             double& Kz, const std::array<double, 4>& J, bool rueckfall = true);
 
 // The difference tangent taken at the plane (eps0J, kzJ) stands for the one at (eps0, kz): the
 // difference steps are the same at both planes, and the planes differ by less than half of

@@ -1,6 +1,7 @@
 #include "sektra2/engine/DienstArbeitsquerschnitt.h"
 #include "sektra2/engine/DienstSicherheit.h"
 #include "sektra2/engine/DienstSteifigkeit.h"
+#include "sektra2/engine/DienstTragfaehigkeit.h"
 #include "sektra2/engine/GeladeneQuerschnitte.h"
 #include "sektra2/engine/Sektra2Dienst.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -174,22 +175,33 @@ private:
     }
 
     // The plane for z.N, z.M from (e, k), else from (0, 0); z takes plane and resultants. The
-    // first attempt starts with the caller's matrix when `mitStart` and it is regular.
+    // first attempt starts with the caller's matrix when `mitStart` and it is regular. Forces
+    // clearly beyond what any plane gives end the search once the first attempt has failed.
     bool Ebene(Zustand& z, double e, double k, bool mitStart = false) const
     {
         std::array<double, 4> J{};
         if (jacobi_ != nullptr) J = {jacobi_[0], jacobi_[1], jacobi_[2], jacobi_[3]};
         mitStart = mitStart && std::fabs(J[0] * J[3] - J[1] * J[2]) >= 1e-9;
+        const auto gefunden = [&z](double N, double M, double E0, double K) {
+            z = {N, M, E0, K};
+            return true;
+        };
+        const auto jenseits = [&] {
+            if (!KlarJenseitsTragfaehigkeit(k_, z.N, z.M)) return false;
+            ++k_.Stand.Abbrueche;
+            return true;
+        };
+        if (mitStart) {
+            double N = z.N, M = z.M, E0 = e, K = k;
+            if (IteriereEbeneNMMitStart(k_, N, M, E0, q_, K, J, false)) return gefunden(N, M, E0, K);
+            if (jenseits()) return false;
+        }
         for (int versuch = 0; versuch < 2; ++versuch) {
+            if (versuch == 1 && !mitStart && jenseits()) return false;
             double N = z.N, M = z.M;
             double E0 = versuch == 0 ? e : 0.0;
             double K = versuch == 0 ? k : 0.0;
-            const bool ok = versuch == 0 && mitStart ? IteriereEbeneNMMitStart(k_, N, M, E0, q_, K, J)
-                                                     : IteriereEbeneNM(k_, N, M, E0, q_, K);
-            if (ok) {
-                z = {N, M, E0, K};
-                return true;
-            }
+            if (IteriereEbeneNM(k_, N, M, E0, q_, K)) return gefunden(N, M, E0, K);
         }
         return false;
     }

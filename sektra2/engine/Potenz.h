@@ -9,9 +9,10 @@ namespace sektra2 {
 // A negative x gives NaN, as the logarithm does.
 inline double Potenz(double x, double p)
 {
-    if (p >= 1.0 && p <= 4.0 && p == std::floor(p) && x >= 0.0) {
+    const int ganz = p >= 1.0 && p <= 4.0 ? static_cast<int>(p) : 0;
+    if (ganz != 0 && ganz == p && x >= 0.0) {
         const double x2 = x * x;
-        switch (static_cast<int>(p)) {
+        switch (ganz) {
         case 1: return x;
         case 2: return x2;
         case 3: return x2 * x;

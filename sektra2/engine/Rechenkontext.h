@@ -42,6 +42,13 @@ struct IdealeWerteVorrat {
     IdealeSchnittwerte Werte;
 };
 
+// A law and the least and greatest stress it gives at any strain (none: it has no limit).
+struct Gesetzesgrenzen {
+    TMaterial Gesetz;
+    bool Begrenzt = false;
+    double Kleinste = 0.0, Groesste = 0.0;
+};
+
 // State of a working section besides its lists: the limits in force, what its preparation
 // derives and what the resultants and ideal values leave behind.
 struct Rechenstand {
@@ -65,6 +72,10 @@ struct Rechenstand {
     // planes they evaluated.
     std::uint64_t Bruchsuchen = 0;
     std::uint64_t Bruchebenen = 0;
+    // Plane searches of the stiffness service given up because no plane gives their forces.
+    std::uint64_t Abbrueche = 0;
+    // The stress limits of the laws the service's capacity bound has met, kept with the law.
+    std::vector<Gesetzesgrenzen> Spannungsgrenzen;
     // The stiffness caller's start of a failure search (strain index, angle), carried from
     // station to station, or null: a search without a start of its own begins there and leaves
     // its answer there.

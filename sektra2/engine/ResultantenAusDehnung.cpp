@@ -418,8 +418,10 @@ void ResultantenAusDehnung(Rechenkontext& k, double& N, double& My, double& Mz, 
         IntegrierePolygon(k, g, *m, e0, gy, gz2, N, My, Mz);
     }
 
-    // 2. Bars.
+    // 2. Bars; the tension factor belongs to the bar group (its governing steel point).
     LetzteSpannung stab;
+    const TBewGr* faktorVon = nullptr;
+    double faktor = 0.0;
     for (int i = 0; i < Pkt.Count(); ++i) {
         const TPkt& p = Pkt[i];
         if (p.BewGr <= 0) continue;
@@ -431,10 +433,14 @@ void ResultantenAusDehnung(Rechenkontext& k, double& N, double& My, double& Mz, 
         stand.AktBewGr = b;
         stand.AktMaterial = m;
         if (m->Typ > Materialgesetz::Linear) {
-            double dEps = 0.0;
-            const double epsC = stahl.Massgebend(*b, false, dEps);
-            stand.ZugAbminderung = MitwirkungsFaktorWert(*m, dEps, epsC);
-            b->AbminderungBeton = stand.ZugAbminderung;
+            if (b != faktorVon) {
+                double dEps = 0.0;
+                const double epsC = stahl.Massgebend(*b, false, dEps);
+                faktor = MitwirkungsFaktorWert(*m, dEps, epsC);
+                faktorVon = b;
+            }
+            stand.ZugAbminderung = faktor;
+            b->AbminderungBeton = faktor;
         }
         const double e = eps0 + b->Eps0 + (ky + b->ky) * p.yReal + (kz + b->kz) * p.zReal;
         const double F = stab.Sigma(*m, e, stand.ZugAbminderung) * p.Flaeche / 10000.0 * b->BemFaktor;
