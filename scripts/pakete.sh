@@ -1,8 +1,8 @@
 # Installs the Debian packages the build needs (as root), or says which line to run.
 # Sourced by run.sh, test.sh and .ci/run.
 PAKETE="build-essential cmake ninja-build ccache qt6-base-dev qt6-svg-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation poppler-utils"
-# Only for the fuzz step of CI: clang and its libFuzzer runtime.
-FUZZPAKETE="clang libclang-rt-dev"
+# Only for the fuzz step of CI: clang, its libFuzzer runtime and its linker.
+FUZZPAKETE="clang libclang-rt-dev lld"
 
 # Installs the given packages (default: PAKETE).
 pakete_installieren() {

@@ -67,6 +67,16 @@ void AlsZahlfeld(QLineEdit& feld, const std::string& bezeichnung)
     if (!bezeichnung.empty()) feld.setProperty(kName, QString::fromStdString(bezeichnung));
 }
 
+QLineEdit* NeuesZahlfeld(const char* name, QWidget* eltern, const char* text)
+{
+    auto* e = new QLineEdit(QString::fromUtf8(text), eltern);
+    e->setObjectName(name);
+    AlsZahlfeld(*e);
+    return e;
+}
+
+std::string Feldtext(const QLineEdit* feld) { return feld->text().toStdString(); }
+
 std::vector<std::string> Zahlfeldfehler(const QWidget& fenster, bool englisch)
 {
     std::vector<std::string> fehler;

@@ -15,6 +15,10 @@ namespace platform {
 // Marks the field as a number field; `bezeichnung` names it in the message (else the caption
 // to its left in the layout, else its object name).
 void AlsZahlfeld(QLineEdit& feld, const std::string& bezeichnung = {});
+// A new number field in `eltern` with its object name and first text.
+QLineEdit* NeuesZahlfeld(const char* name, QWidget* eltern, const char* text);
+// The text of a field (UTF-8).
+std::string Feldtext(const QLineEdit* feld);
 // The fault lines of the visible, enabled number fields under `fenster`: "<name>: "<text>" ist
 // keine Zahl" for a text that is not empty and no number (',' or '.' as decimal separator).
 std::vector<std::string> Zahlfeldfehler(const QWidget& fenster, bool englisch);

@@ -51,12 +51,7 @@ void Interaktion(bool optimiert)
     QApplication::restoreOverrideCursor();
 }
 
-struct Befehl {
-    const char* name;
-    const char* de;
-    const char* en;
-};
-constexpr Befehl Befehle[] = {
+constexpr Aktionstext Analysetexte[] = {
     {"mn_Dehnung3D", "Spannungsbild 3D", "Stress distribution in 3D"},
     {"mn_Querschnittswerte", "Querschnittswerte", "Cross-section properties"},
     {"mn_SpResult", "Spannungsresultierende", "Stress resultant"},
@@ -140,7 +135,7 @@ void VerbindeAnalysenBefehle(TGraphEingabe& editor, QMenu* erg)
 
 void BeschrifteAnalysenBefehle(TGraphEingabe& editor)
 {
-    for (const Befehl& b : Befehle) {
+    for (const Aktionstext& b : Analysetexte) {
         const QString s = Q(SprachText(b.de, b.en));
         for (QAction* a : editor.findChildren<QAction*>(b.name)) a->setText(s);
     }

@@ -42,14 +42,6 @@ namespace {
 const QString PdfEintrag = QStringLiteral("\x01pdf");
 QString T(const char* de, const char* en) { return Q(SprachText(de, en)); }
 
-QLineEdit* Feld(QWidget* eltern, const char* name, const char* text)
-{
-    auto* e = platform::NeuBenannt<QLineEdit>(name, eltern);
-    e->setText(text);
-    platform::AlsZahlfeld(*e);
-    return e;
-}
-
 std::string Heute() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(); }
 
 // The pair of the exports when the library's windows do not exist.
@@ -103,15 +95,15 @@ TDrucken1::TDrucken1(QWidget* eltern) : QDialog(eltern)
     GroupBox1 = platform::NeuBenannt<QGroupBox>("GroupBox1", this);
     auto* gg = new QGridLayout(GroupBox1);
     SeiteRand = platform::NeuBenannt<QRadioButton>("SeiteRand", GroupBox1);
-    TextRand = Feld(GroupBox1, "TextRand", "1,0");
+    TextRand = platform::NeuesZahlfeld("TextRand", GroupBox1, "1,0");
     Label2 = platform::NeuBenannt<QLabel>("Label2", GroupBox1);
     SeiteCM = platform::NeuBenannt<QRadioButton>("SeiteCM", GroupBox1);
     Label6 = platform::NeuBenannt<QLabel>("Label6", GroupBox1);
     Label6->setText("X =");
-    TextGrX = Feld(GroupBox1, "TextGrX", "15,0");
+    TextGrX = platform::NeuesZahlfeld("TextGrX", GroupBox1, "15,0");
     Label3 = platform::NeuBenannt<QLabel>("Label3", GroupBox1);
     Label3->setText("Y =");
-    TextGrY = Feld(GroupBox1, "TextGrY", "10,0");
+    TextGrY = platform::NeuesZahlfeld("TextGrY", GroupBox1, "10,0");
     gg->addWidget(SeiteRand, 0, 0);
     gg->addWidget(TextRand, 0, 1);
     gg->addWidget(Label2, 0, 2, 1, 2);
@@ -126,7 +118,7 @@ TDrucken1::TDrucken1(QWidget* eltern) : QDialog(eltern)
     auto* hg = new QGridLayout(DruckPosHor);
     HorMitte = platform::NeuBenannt<QRadioButton>("DruckPosHor0", DruckPosHor);
     HorLinks = platform::NeuBenannt<QRadioButton>("DruckPosHor1", DruckPosHor);
-    TextAbstandX = Feld(DruckPosHor, "TextAbstandX", "2,5");
+    TextAbstandX = platform::NeuesZahlfeld("TextAbstandX", DruckPosHor, "2,5");
     hg->addWidget(HorMitte, 0, 0, 1, 2);
     hg->addWidget(HorLinks, 1, 0);
     hg->addWidget(TextAbstandX, 1, 1);
@@ -135,7 +127,7 @@ TDrucken1::TDrucken1(QWidget* eltern) : QDialog(eltern)
     auto* vg = new QGridLayout(DruckPosVer);
     VerMitte = platform::NeuBenannt<QRadioButton>("DruckPosVer0", DruckPosVer);
     VerOben = platform::NeuBenannt<QRadioButton>("DruckPosVer1", DruckPosVer);
-    TextAbstandY = Feld(DruckPosVer, "TextAbstandY", "2,5");
+    TextAbstandY = platform::NeuesZahlfeld("TextAbstandY", DruckPosVer, "2,5");
     vg->addWidget(VerMitte, 0, 0, 1, 2);
     vg->addWidget(VerOben, 1, 0);
     vg->addWidget(TextAbstandY, 1, 1);

@@ -26,29 +26,18 @@
 
 namespace sektra2 {
 
-namespace {
-std::string T(const QLineEdit* e) { return e->text().toStdString(); }
-QLineEdit* Feld(const char* name, QWidget* eltern, const char* start)
-{
-    auto* e = platform::NeuBenannt<QLineEdit>(name, eltern);
-    e->setText(start);
-    platform::AlsZahlfeld(*e);
-    return e;
-}
-} // namespace
-
 TMyMzLinieFrm::TMyMzLinieFrm(QWidget* eltern) : QDialog(eltern)
 {
     setObjectName("MyMzLinieFrm");
     auto* g = new QGridLayout(this);
     Label4 = platform::NeuBenannt<QLabel>("Label4", this);
-    NTXT = Feld("NTXT", this, "0");
+    NTXT = platform::NeuesZahlfeld("NTXT", this, "0");
     MemoNx = platform::NeuBenannt<QPlainTextEdit>("MemoNx", this);
     MemoNx->setFixedHeight(75);
     MemoNx->hide();
     CheckLinienSchar = platform::NeuBenannt<QCheckBox>("CheckLinienSchar", this);
     Label2 = platform::NeuBenannt<QLabel>("Label2", this);
-    AnzTeilTXT = Feld("AnzTeilTXT", this, "72");
+    AnzTeilTXT = platform::NeuesZahlfeld("AnzTeilTXT", this, "72");
     ProgressMyMz = platform::NeuBenannt<QProgressBar>("ProgressMyMz", this);
     BtnOK = platform::NeuBenannt<QPushButton>("BtnOK", this);
     BtnOK->setText("OK");
@@ -93,7 +82,8 @@ void TMyMzLinieFrm::BtnOKClick()
 {
     if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     int maximum = 0;
-    MyMzEingabe e{T(NTXT), T(AnzTeilTXT), CheckLinienSchar->isChecked(), MemoNx->toPlainText().toStdString()};
+    MyMzEingabe e{platform::Feldtext(NTXT), platform::Feldtext(AnzTeilTXT), CheckLinienSchar->isChecked(),
+                  MemoNx->toPlainText().toStdString()};
     const bool gestartet = StarteMyMzLinie(
         e, maximum,
         [this](int position, int) {
@@ -125,9 +115,9 @@ TMNLinieFrm::TMNLinieFrm(QWidget* eltern) : QDialog(eltern)
     TabSheet1->setObjectName("TabSheet1");
     auto* g = new QGridLayout(TabSheet1);
     Label1 = platform::NeuBenannt<QLabel>("Label1", TabSheet1);
-    alphaKTXT = Feld("alphaKTXT", TabSheet1, "0");
+    alphaKTXT = platform::NeuesZahlfeld("alphaKTXT", TabSheet1, "0");
     Label2 = platform::NeuBenannt<QLabel>("Label2", TabSheet1);
-    AnzTeilTXT = Feld("AnzTeilTXT", TabSheet1, "50");
+    AnzTeilTXT = platform::NeuesZahlfeld("AnzTeilTXT", TabSheet1, "50");
     CheckOptimierung = platform::NeuBenannt<QCheckBox>("CheckOptimierung", TabSheet1);
     CheckOptimierung->setChecked(true);
     CheckPosNeg1 = platform::NeuBenannt<QCheckBox>("CheckPosNeg1", TabSheet1);
@@ -135,8 +125,8 @@ TMNLinieFrm::TMNLinieFrm(QWidget* eltern) : QDialog(eltern)
     Lab1 = platform::NeuBenannt<QLabel>("Lab1", TabSheet1);
     Lab2 = platform::NeuBenannt<QLabel>("Lab2", TabSheet1);
     Lab3 = platform::NeuBenannt<QLabel>("Lab3", TabSheet1);
-    EditVon = Feld("EditVon", TabSheet1, "0");
-    EditBis = Feld("EditBis", TabSheet1, "5");
+    EditVon = platform::NeuesZahlfeld("EditVon", TabSheet1, "0");
+    EditBis = platform::NeuesZahlfeld("EditBis", TabSheet1, "5");
     UpDownAnzL = platform::NeuBenannt<QSpinBox>("UpDownAnzL", TabSheet1);
     UpDownAnzL->setRange(2, 1000);
     UpDownAnzL->setValue(11);
@@ -163,9 +153,9 @@ TMNLinieFrm::TMNLinieFrm(QWidget* eltern) : QDialog(eltern)
     TabSheet2->setObjectName("TabSheet2");
     auto* g2 = new QGridLayout(TabSheet2);
     Label4 = platform::NeuBenannt<QLabel>("Label4", TabSheet2);
-    alphaMtxt = Feld("alphaMtxt", TabSheet2, "0");
+    alphaMtxt = platform::NeuesZahlfeld("alphaMtxt", TabSheet2, "0");
     Label6 = platform::NeuBenannt<QLabel>("Label6", TabSheet2);
-    AnzTeilM = Feld("AnzTeilM", TabSheet2, "50");
+    AnzTeilM = platform::NeuesZahlfeld("AnzTeilM", TabSheet2, "50");
     CheckPosNeg2 = platform::NeuBenannt<QCheckBox>("CheckPosNeg2", TabSheet2);
     BtnInfo02 = platform::NeuBenannt<QToolButton>("BtnInfo02", TabSheet2);
     BtnInfo02->setText("i");
@@ -213,16 +203,16 @@ void TMNLinieFrm::BtnOKClick()
     if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     MNEingabe e;
     e.Seite = PageControl1->currentIndex() == 1 ? 1 : 0;
-    e.Alpha = T(alphaKTXT);
-    e.Anzahl = T(AnzTeilTXT);
+    e.Alpha = platform::Feldtext(alphaKTXT);
+    e.Anzahl = platform::Feldtext(AnzTeilTXT);
     e.Optimierung = CheckOptimierung->isChecked();
     e.PosNeg1 = CheckPosNeg1->isChecked();
     e.Viele = CheckViele->isChecked();
-    e.Von = T(EditVon);
-    e.Bis = T(EditBis);
+    e.Von = platform::Feldtext(EditVon);
+    e.Bis = platform::Feldtext(EditBis);
     e.AnzL = UpDownAnzL->value();
-    e.AlphaM = T(alphaMtxt);
-    e.AnzahlM = T(AnzTeilM);
+    e.AlphaM = platform::Feldtext(alphaMtxt);
+    e.AnzahlM = platform::Feldtext(AnzTeilM);
     e.PosNeg2 = CheckPosNeg2->isChecked();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool gestartet = StarteMNLinie(e);

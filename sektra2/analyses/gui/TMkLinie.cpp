@@ -23,14 +23,10 @@
 namespace sektra2 {
 
 namespace {
-std::string T(const QLineEdit* e) { return e->text().toStdString(); }
-
-QLineEdit* Feld(const char* name, QWidget* eltern, const char* start, QGridLayout* g, int zeile, int spalte)
+QLineEdit* Rasterfeld(const char* name, QWidget* eltern, const char* start, QGridLayout* g, int zeile, int spalte)
 {
-    auto* e = new QLineEdit(QString::fromUtf8(start), eltern);
-    e->setObjectName(name);
+    QLineEdit* e = platform::NeuesZahlfeld(name, eltern, start);
     g->addWidget(e, zeile, spalte);
-    platform::AlsZahlfeld(*e);
     return e;
 }
 QLabel* Beschriftung(const char* name, QWidget* eltern, QGridLayout* g, int zeile, int spalte, const char* text = "")
@@ -49,14 +45,14 @@ QSpinBox* Zaehler(const char* name, QWidget* eltern, int von, int bis, int start
     g->addWidget(s, zeile, spalte);
     return s;
 }
-QPushButton* Knopf(const char* name, QWidget* eltern, QGridLayout* g, int zeile, int spalte)
+QPushButton* Rasterknopf(const char* name, QWidget* eltern, QGridLayout* g, int zeile, int spalte)
 {
     auto* b = new QPushButton(eltern);
     b->setObjectName(name);
     g->addWidget(b, zeile, spalte);
     return b;
 }
-QGridLayout* Seite(QTabWidget* t, QWidget*& seite, const char* name)
+QGridLayout* Registerseite(QTabWidget* t, QWidget*& seite, const char* name)
 {
     seite = new QWidget;
     seite->setObjectName(name);
@@ -85,29 +81,29 @@ TMkLinie::TMkLinie(QWidget* eltern) : QDialog(eltern)
     ProgressMK->setObjectName("ProgressMK");
     layout->addWidget(ProgressMK);
 
-    QGridLayout* g = Seite(PageControl1, TabSheet1, "TabSheet1");
+    QGridLayout* g = Registerseite(PageControl1, TabSheet1, "TabSheet1");
     Label1 = Beschriftung("Label1", TabSheet1, g, 0, 0);
-    alphaKTXT = Feld("alphaKTXT", TabSheet1, "0", g, 0, 1);
+    alphaKTXT = Rasterfeld("alphaKTXT", TabSheet1, "0", g, 0, 1);
     Label4 = Beschriftung("Label4", TabSheet1, g, 1, 0);
-    NTXT = Feld("NTXT", TabSheet1, "0", g, 1, 1);
+    NTXT = Rasterfeld("NTXT", TabSheet1, "0", g, 1, 1);
     Label2 = Beschriftung("Label2", TabSheet1, g, 2, 0);
-    AnzTeilTXT = Feld("AnzTeilTXT", TabSheet1, "400", g, 2, 1);
+    AnzTeilTXT = Rasterfeld("AnzTeilTXT", TabSheet1, "400", g, 2, 1);
     Label6 = Beschriftung("Label6", TabSheet1, g, 3, 0);
-    MaxFehlerTxt = Feld("MaxFehlerTxt", TabSheet1, "0,1", g, 3, 1);
+    MaxFehlerTxt = Rasterfeld("MaxFehlerTxt", TabSheet1, "0,1", g, 3, 1);
     Beschriftung("Label7", TabSheet1, g, 3, 2, "%");
     CheckEI = new QCheckBox(TabSheet1);
     CheckEI->setObjectName("CheckEI");
     g->addWidget(CheckEI, 4, 0, 1, 2);
-    BtnOK = Knopf("BtnOK", TabSheet1, g, 5, 1);
-    BtnEsc = Knopf("BtnEsc", TabSheet1, g, 5, 2);
+    BtnOK = Rasterknopf("BtnOK", TabSheet1, g, 5, 1);
+    BtnEsc = Rasterknopf("BtnEsc", TabSheet1, g, 5, 2);
 
-    g = Seite(PageControl1, TabSheet2, "TabSheet2");
+    g = Registerseite(PageControl1, TabSheet2, "TabSheet2");
     Label9 = Beschriftung("Label9", TabSheet2, g, 0, 0);
-    alphaK2TXT = Feld("alphaK2TXT", TabSheet2, "0", g, 0, 1);
+    alphaK2TXT = Rasterfeld("alphaK2TXT", TabSheet2, "0", g, 0, 1);
     Label11 = Beschriftung("Label11", TabSheet2, g, 1, 0);
     Label12 = Beschriftung("Label12", TabSheet2, g, 2, 0);
-    vonN = Feld("vonN", TabSheet2, "-1000", g, 3, 0);
-    bisN = Feld("bisN", TabSheet2, "0", g, 3, 1);
+    vonN = Rasterfeld("vonN", TabSheet2, "-1000", g, 3, 0);
+    bisN = Rasterfeld("bisN", TabSheet2, "0", g, 3, 1);
     TeilNUpDown = Zaehler("TeilNUpDown", TabSheet2, 2, 50, 21, g, 3, 2);
     Label10 = Beschriftung("Label10", TabSheet2, g, 4, 0);
     TeilMKUpDown = Zaehler("TeilMKUpDown", TabSheet2, 10, 10000, 40, g, 4, 1);
@@ -118,21 +114,21 @@ TMkLinie::TMkLinie(QWidget* eltern) : QDialog(eltern)
     Check3D->setObjectName("Check3D");
     g->addWidget(Check2D, 5, 0);
     g->addWidget(Check3D, 5, 1);
-    BtnOK2 = Knopf("BtnOK2", TabSheet2, g, 6, 1);
-    BtnEsc2 = Knopf("BtnEsc2", TabSheet2, g, 6, 2);
+    BtnOK2 = Rasterknopf("BtnOK2", TabSheet2, g, 6, 1);
+    BtnEsc2 = Rasterknopf("BtnEsc2", TabSheet2, g, 6, 2);
 
-    g = Seite(PageControl1, TabSheet3, "TabSheet3");
+    g = Registerseite(PageControl1, TabSheet3, "TabSheet3");
     Label8 = Beschriftung("Label8", TabSheet3, g, 0, 0);
     Label14 = Beschriftung("Label14", TabSheet3, g, 1, 0);
-    vonAlphaK = Feld("vonAlphaK", TabSheet3, "0", g, 2, 0);
-    bisAlphaK = Feld("bisAlphaK", TabSheet3, "90", g, 2, 1);
+    vonAlphaK = Rasterfeld("vonAlphaK", TabSheet3, "0", g, 2, 0);
+    bisAlphaK = Rasterfeld("bisAlphaK", TabSheet3, "90", g, 2, 1);
     TeilAlphaUpDown = Zaehler("TeilAlphaUpDown", TabSheet3, 2, 50, 11, g, 2, 2);
     Label13 = Beschriftung("Label13", TabSheet3, g, 3, 0);
-    NormalkraftTxt = Feld("NormalkraftTxt", TabSheet3, "0", g, 3, 1);
+    NormalkraftTxt = Rasterfeld("NormalkraftTxt", TabSheet3, "0", g, 3, 1);
     Label15 = Beschriftung("Label15", TabSheet3, g, 4, 0);
     TeilMkUpDown2 = Zaehler("TeilMkUpDown2", TabSheet3, 10, 10000, 40, g, 4, 1);
-    BtnOK3 = Knopf("BtnOK3", TabSheet3, g, 5, 1);
-    BtnEsc3 = Knopf("BtnEsc3", TabSheet3, g, 5, 2);
+    BtnOK3 = Rasterknopf("BtnOK3", TabSheet3, g, 5, 1);
+    BtnEsc3 = Rasterknopf("BtnEsc3", TabSheet3, g, 5, 2);
 
     connect(BtnOK, &QPushButton::clicked, this, &TMkLinie::BtnOKClick);
     connect(BtnOK2, &QPushButton::clicked, this, &TMkLinie::BtnOK2Click);
@@ -150,20 +146,24 @@ void TMkLinie::showEvent(QShowEvent* e)
 
 void TMkLinie::BtnOKClick()
 {
-    if (StarteMkLinie({T(alphaKTXT), T(NTXT), T(AnzTeilTXT), T(MaxFehlerTxt), CheckEI->isChecked()}, Balken(ProgressMK)))
+    if (StarteMkLinie({platform::Feldtext(alphaKTXT), platform::Feldtext(NTXT), platform::Feldtext(AnzTeilTXT),
+                       platform::Feldtext(MaxFehlerTxt), CheckEI->isChecked()},
+                      Balken(ProgressMK)))
         accept();
 }
 
 void TMkLinie::BtnOK2Click()
 {
-    StarteMkNDiagramm({T(alphaK2TXT), T(vonN), T(bisN), TeilNUpDown->value(), TeilMKUpDown->value(), Check2D->isChecked()},
+    StarteMkNDiagramm({platform::Feldtext(alphaK2TXT), platform::Feldtext(vonN), platform::Feldtext(bisN),
+                       TeilNUpDown->value(), TeilMKUpDown->value(), Check2D->isChecked()},
                       Balken(ProgressMK));
     accept();
 }
 
 void TMkLinie::BtnOK3Click()
 {
-    StarteMkAlphaDiagramm({T(vonAlphaK), T(bisAlphaK), T(NormalkraftTxt), TeilAlphaUpDown->value(), TeilMkUpDown2->value()},
+    StarteMkAlphaDiagramm({platform::Feldtext(vonAlphaK), platform::Feldtext(bisAlphaK),
+                           platform::Feldtext(NormalkraftTxt), TeilAlphaUpDown->value(), TeilMkUpDown2->value()},
                           Balken(ProgressMK));
     accept();
 }
@@ -206,31 +206,31 @@ TNEpsLinie::TNEpsLinie(QWidget* eltern) : QDialog(eltern)
     ProgressMK->setObjectName("ProgressMK");
     layout->addWidget(ProgressMK);
 
-    QGridLayout* g = Seite(PageControl1, TabSheet1, "TabSheet1");
+    QGridLayout* g = Registerseite(PageControl1, TabSheet1, "TabSheet1");
     Label1 = Beschriftung("Label1", TabSheet1, g, 0, 0);
-    alphaKTXT = Feld("alphaKTXT", TabSheet1, "0", g, 0, 1);
+    alphaKTXT = Rasterfeld("alphaKTXT", TabSheet1, "0", g, 0, 1);
     Label5 = Beschriftung("Label5", TabSheet1, g, 1, 0);
-    MTxt = Feld("MTxt", TabSheet1, "0", g, 1, 1);
+    MTxt = Rasterfeld("MTxt", TabSheet1, "0", g, 1, 1);
     Label2 = Beschriftung("Label2", TabSheet1, g, 2, 0);
-    AnzTeilTXT = Feld("AnzTeilTXT", TabSheet1, "100", g, 2, 1);
+    AnzTeilTXT = Rasterfeld("AnzTeilTXT", TabSheet1, "100", g, 2, 1);
     Label6 = Beschriftung("Label6", TabSheet1, g, 3, 0);
-    MaxFehlerTxt = Feld("MaxFehlerTxt", TabSheet1, "0,1", g, 3, 1);
-    BtnOK = Knopf("BtnOK", TabSheet1, g, 4, 1);
-    BtnEsc = Knopf("BtnEsc", TabSheet1, g, 4, 2);
+    MaxFehlerTxt = Rasterfeld("MaxFehlerTxt", TabSheet1, "0,1", g, 3, 1);
+    BtnOK = Rasterknopf("BtnOK", TabSheet1, g, 4, 1);
+    BtnEsc = Rasterknopf("BtnEsc", TabSheet1, g, 4, 2);
 
-    g = Seite(PageControl1, TabSheet2, "TabSheet2");
+    g = Registerseite(PageControl1, TabSheet2, "TabSheet2");
     Label9 = Beschriftung("Label9", TabSheet2, g, 0, 0);
-    alphaK2TXT = Feld("alphaK2TXT", TabSheet2, "0", g, 0, 1);
+    alphaK2TXT = Rasterfeld("alphaK2TXT", TabSheet2, "0", g, 0, 1);
     Label11 = Beschriftung("Label11", TabSheet2, g, 1, 0);
     Label12 = Beschriftung("Label12", TabSheet2, g, 2, 0);
-    vonMy = Feld("vonMy", TabSheet2, "0", g, 3, 0);
-    bisMy = Feld("bisMy", TabSheet2, "100", g, 3, 1);
+    vonMy = Rasterfeld("vonMy", TabSheet2, "0", g, 3, 0);
+    bisMy = Rasterfeld("bisMy", TabSheet2, "100", g, 3, 1);
     TeilNUpDown = Zaehler("TeilNUpDown", TabSheet2, 2, 50, 11, g, 3, 2);
     Label10 = Beschriftung("Label10", TabSheet2, g, 4, 0);
     TeilMKUpDown = Zaehler("TeilMKUpDown", TabSheet2, 10, 10000, 40, g, 4, 1);
-    BtnOK2 = Knopf("BtnOK2", TabSheet2, g, 5, 1);
+    BtnOK2 = Rasterknopf("BtnOK2", TabSheet2, g, 5, 1);
     BtnOK2->setEnabled(false);   // the set of N-strain lines has no computation
-    BtnEsc2 = Knopf("BtnEsc2", TabSheet2, g, 5, 2);
+    BtnEsc2 = Rasterknopf("BtnEsc2", TabSheet2, g, 5, 2);
 
     connect(BtnOK, &QPushButton::clicked, this, &TNEpsLinie::BtnOKClick);
     for (QPushButton* b : {BtnEsc, BtnEsc2}) connect(b, &QPushButton::clicked, this, &QDialog::reject);
@@ -247,7 +247,10 @@ void TNEpsLinie::showEvent(QShowEvent* e)
 void TNEpsLinie::BtnOKClick()
 {
     if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
-    if (StarteNEpsLinie({T(alphaKTXT), T(MTxt), T(AnzTeilTXT), T(MaxFehlerTxt)}, Balken(ProgressMK))) accept();
+    if (StarteNEpsLinie({platform::Feldtext(alphaKTXT), platform::Feldtext(MTxt), platform::Feldtext(AnzTeilTXT),
+                         platform::Feldtext(MaxFehlerTxt)},
+                        Balken(ProgressMK)))
+        accept();
 }
 
 void TNEpsLinie::WechselSprache()

@@ -48,7 +48,7 @@ QGridLayout* TEingabeDialog::Raster(QWidget* w)
 namespace {
 
 template <class T>
-T* Neu(QWidget* eltern, QGridLayout* g, const char* name, int zeile, int spalte, int spalten)
+T* ImRaster(QWidget* eltern, QGridLayout* g, const char* name, int zeile, int spalte, int spalten)
 {
     auto* w = new T(eltern);
     w->setObjectName(name);
@@ -60,27 +60,27 @@ T* Neu(QWidget* eltern, QGridLayout* g, const char* name, int zeile, int spalte,
 
 QLabel* TEingabeDialog::Text(const char* name, int z, int s, int n, QWidget* in)
 {
-    return Neu<QLabel>(in ? in : this, Raster(in), name, z, s, n);
+    return ImRaster<QLabel>(in ? in : this, Raster(in), name, z, s, n);
 }
 QLineEdit* TEingabeDialog::Feld(const char* name, int z, int s, int n, QWidget* in)
 {
-    auto* e = Neu<QLineEdit>(in ? in : this, Raster(in), name, z, s, n);
+    auto* e = ImRaster<QLineEdit>(in ? in : this, Raster(in), name, z, s, n);
     platform::AlsZahlfeld(*e);
     return e;
 }
 QPushButton* TEingabeDialog::Knopf(const char* name, int z, int s, int n, QWidget* in)
 {
-    auto* k = Neu<QPushButton>(in ? in : this, Raster(in), name, z, s, n);
+    auto* k = ImRaster<QPushButton>(in ? in : this, Raster(in), name, z, s, n);
     k->setAutoDefault(false);
     return k;
 }
 QRadioButton* TEingabeDialog::Radio(const char* name, int z, int s, int n, QWidget* in)
 {
-    return Neu<QRadioButton>(in ? in : this, Raster(in), name, z, s, n);
+    return ImRaster<QRadioButton>(in ? in : this, Raster(in), name, z, s, n);
 }
 QCheckBox* TEingabeDialog::Haken(const char* name, int z, int s, int n, QWidget* in)
 {
-    return Neu<QCheckBox>(in ? in : this, Raster(in), name, z, s, n);
+    return ImRaster<QCheckBox>(in ? in : this, Raster(in), name, z, s, n);
 }
 
 // ---- Bar panel ----

@@ -47,14 +47,8 @@ namespace sektra2 {
 
 namespace {
 
-struct Text {
-    const char* name;
-    const char* de;
-    const char* en;
-};
-
 // Captions and hints of the window's actions.
-constexpr Text Texte[] = {
+constexpr Aktionstext Fenstertexte[] = {
     {"BtnSave", "Speichern", "Save file"},
     {"BtnReload", "Reload, Datei zurücksetzen", "Reload existing file"},
     {"Eingabe1", "E&ingabe", "&Data Input"},
@@ -292,7 +286,7 @@ void TGraphEingabe::BtnSpracheClick() { WechsleSprache(); }
 void TGraphEingabe::WechselSprache()
 {
     setWindowTitle(Q(SprachText("Sektra 2 - Massivbau-Querschnitte", "Sektra 2 - Reinforced concrete cross sections")));
-    for (const Text& t : Texte) {
+    for (const Aktionstext& t : Fenstertexte) {
         const QString s = Q(SprachText(t.de, t.en));
         if (QAction* a = Aktion(t.name)) {
             a->setText(s);
@@ -300,7 +294,7 @@ void TGraphEingabe::WechselSprache()
         }
     }
     for (QAction* m : menuBar()->actions()) {
-        for (const Text& t : Texte)
+        for (const Aktionstext& t : Fenstertexte)
             if (m->objectName() == t.name) m->setText(Q(SprachText(t.de, t.en)));
     }
     sprache_->setToolTip(Q(SprachText("Change to English", "Zu Deutsch wechseln")));

@@ -49,13 +49,7 @@ namespace sektra2 {
 
 namespace {
 
-struct Befehl {
-    const char* name;
-    const char* de;
-    const char* en;
-};
-
-constexpr Befehl Befehle[] = {
+constexpr Aktionstext Menuetexte[] = {
     {"Datei1", "&Datei", "&File"},
     {"mn_Neu", "&Neu", "&New"},
     {"Oeffnen", "Öffnen", "&Open"},
@@ -340,7 +334,7 @@ void TGraphEingabe::BeschrifteBefehle()
 {
     BeschrifteAnalysenBefehle(*this);
     BeschrifteEingabebefehle();
-    for (const Befehl& b : Befehle) {
+    for (const Aktionstext& b : Menuetexte) {
         const QString s = Q(SprachText(b.de, b.en));
         if (QAction* a = Aktion(b.name)) a->setText(s);
         for (QAction* m : menuBar()->actions())

@@ -31,13 +31,7 @@ namespace sektra2 {
 
 namespace {
 
-struct Beschriftung {
-    const char* name;
-    const char* de;
-    const char* en;
-};
-
-constexpr Beschriftung Beschriftungen[] = {
+constexpr Aktionstext Werkzeugtexte[] = {
     {"mn_Ende", "&Ende", "&Exit"},
     {"mn_GraphikDrucken", "Querschnitt Drucken", "Print Cross-section"},
     {"ImportDXF_m", "Import DXF (Polylinie)", "Import DXF (Polylinie)"},
@@ -279,7 +273,7 @@ void TGraphEingabe::BaueWerkzeuge()
 
 void TGraphEingabe::BeschrifteWerkzeuge()
 {
-    for (const Beschriftung& b : Beschriftungen) {
+    for (const Aktionstext& b : Werkzeugtexte) {
         const QString s = Q(SprachText(b.de, b.en));
         if (QAction* a = Aktion(b.name)) a->setText(s);
         for (QAction* m : menuBar()->actions())

@@ -26,13 +26,7 @@ namespace sektra2 {
 
 namespace {
 
-struct Beschriftung {
-    const char* name;
-    const char* de;
-    const char* en;
-};
-
-constexpr Beschriftung Texte[] = {
+constexpr Aktionstext Ergebnistexte[] = {
     {"mn_schliessen", "Schließen", "Close"},
     {"Extras1", "Extras", "Extra"},
     {"Schrift1", "Schrift . . .", "Font . . ."},
@@ -131,7 +125,7 @@ void TNumErg::showEvent(QShowEvent* e)
 void TNumErg::WechselSprache()
 {
     setWindowTitle(Q(SprachText("Numerische Ergebnisse", "Numerical Results")));
-    for (const Beschriftung& b : Texte) {
+    for (const Aktionstext& b : Ergebnistexte) {
         const QString s = Q(SprachText(b.de, b.en));
         if (auto* a = findChild<QAction*>(b.name)) a->setText(s);
         for (QAction* m : menuBar()->actions())

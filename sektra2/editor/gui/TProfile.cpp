@@ -27,8 +27,6 @@ namespace sektra2 {
 
 namespace {
 
-std::string S(const QLineEdit* e) { return e->text().toStdString(); }
-
 QGridLayout* Gitter(QWidget* seite) { return static_cast<QGridLayout*>(seite->layout()); }
 
 QToolButton* Umschalter(QWidget* eltern, const char* name, const char* text)
@@ -306,6 +304,8 @@ QLineEdit* TProfile::Feld(const char* name) const
     return it == felder_.end() ? nullptr : it->second;
 }
 
+std::string TProfile::Wert(const char* name) const { return platform::Feldtext(Feld(name)); }
+
 QComboBox* TProfile::Liste(const char* name) const
 {
     const auto it = listen_.find(name);
@@ -349,7 +349,7 @@ void TProfile::EditTChange()
 {
     if (!ausrundung_->isChecked()) return;
     std::string ra, ri;
-    HohlprofilRadien(S(Feld("EditT")), ra, ri);
+    HohlprofilRadien(Wert("EditT"), ra, ri);
     Feld("EditRa")->setText(Q(ra));
     Feld("EditRi")->setText(Q(ri));
 }
@@ -369,41 +369,41 @@ void TProfile::CheckAusrundungClick()
 
 IProfilEingabe TProfile::Seite1() const
 {
-    return {Liste("ProfilTyp")->currentIndex(), Liste("ProfilGroesse")->currentIndex(), S(Feld("Y_Koord")),
-            S(Feld("Z_Koord")), Liste("MatAusw")->currentIndex(), wahlAus_->isChecked()};
+    return {Liste("ProfilTyp")->currentIndex(), Liste("ProfilGroesse")->currentIndex(), Wert("Y_Koord"),
+            Wert("Z_Koord"), Liste("MatAusw")->currentIndex(), wahlAus_->isChecked()};
 }
 
 RechteckEingabe TProfile::Seite2() const
 {
     return {IndexBetonMaterial(Liste("AuswahlBeton1")->currentIndex()), IndexStahlMaterial(Liste("AuswahlStahl1")->currentIndex()),
-            lage2_, S(Feld("EditBreite")), S(Feld("EditHoehe")), S(Feld("EditD1")), S(Feld("EditAs1")),
-            S(Feld("EditD2")), S(Feld("EditAs2")), S(Feld("EditAsSeite"))};
+            lage2_, Wert("EditBreite"), Wert("EditHoehe"), Wert("EditD1"), Wert("EditAs1"),
+            Wert("EditD2"), Wert("EditAs2"), Wert("EditAsSeite")};
 }
 
 StuetzeEingabe TProfile::Seite3() const
 {
     return {IndexBetonMaterial(Liste("AuswahlBeton2")->currentIndex()), IndexStahlMaterial(Liste("AuswahlStahl2")->currentIndex()),
-            lage3_, S(Feld("EditBreite2")), S(Feld("EditHoehe2")), S(Feld("EditD12")), stuetze01_->isChecked(),
-            S(Feld("EditAstot")), sd_->text().toStdString(), sAnz_->text().toStdString()};
+            lage3_, Wert("EditBreite2"), Wert("EditHoehe2"), Wert("EditD12"), stuetze01_->isChecked(),
+            Wert("EditAstot"), sd_->text().toStdString(), sAnz_->text().toStdString()};
 }
 
 KreisEingabe TProfile::Seite4() const
 {
     return {IndexBetonMaterial(Liste("AuswahlBeton3")->currentIndex()), IndexStahlMaterial(Liste("AuswahlStahl3")->currentIndex()),
-            S(Feld("EditRadius")), S(Feld("EditRadiusI")), S(Feld("EditdK")), kAnz_->text().toStdString(),
-            kAs01_->isChecked(), S(Feld("EditAsK")), kd_->text().toStdString()};
+            Wert("EditRadius"), Wert("EditRadiusI"), Wert("EditdK"), kAnz_->text().toStdString(),
+            kAs01_->isChecked(), Wert("EditAsK"), kd_->text().toStdString()};
 }
 
 RechteckRundEingabe TProfile::Seite5() const
 {
-    return {Liste("MatAusw2")->currentIndex(), S(Feld("Editb")), S(Feld("Edith")), S(Feld("EditT")), S(Feld("EditRa")),
-            S(Feld("EditRi"))};
+    return {Liste("MatAusw2")->currentIndex(), Wert("Editb"), Wert("Edith"), Wert("EditT"), Wert("EditRa"),
+            Wert("EditRi")};
 }
 
 RohrEingabe TProfile::Seite6() const
 {
-    return {Liste("MatAusw3")->currentIndex(), S(Feld("EditDurchm")), S(Feld("EditWanddicke")), S(Feld("EditAnzahlPkt")),
-            S(Feld("EditY")), S(Feld("EditZ"))};
+    return {Liste("MatAusw3")->currentIndex(), Wert("EditDurchm"), Wert("EditWanddicke"), Wert("EditAnzahlPkt"),
+            Wert("EditY"), Wert("EditZ")};
 }
 
 void TProfile::BtnOKClick()

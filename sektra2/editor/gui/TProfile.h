@@ -40,6 +40,7 @@ public:
 
     QTabWidget* Seiten() const { return seiten_; }
     QLineEdit* Feld(const char* name) const;
+    std::string Wert(const char* name) const; // the text of Feld(name)
     QComboBox* Liste(const char* name) const;
     QPushButton* BtnOK() const { return ok_; }
 
