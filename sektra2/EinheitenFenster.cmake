@@ -5,11 +5,11 @@ set_source_files_properties(analyses/gui/TDrucken.cpp analyses/gui/TMN3D.cpp ana
   TARGET_DIRECTORY sektra2_fenster PROPERTIES UNITY_GROUP sektra2_fenster_1)
 set_source_files_properties(editor/gui/Bibliothek.cpp editor/gui/Bibliotheksstart.cpp editor/gui/CalcReBTOne.cpp editor/gui/Eigenschaftsfenster.cpp editor/gui/Lastparameterfenster.cpp editor/gui/Sektra2Werkzeugsymbole.cpp editor/gui/TAnsicht.cpp editor/gui/TFrmTitel.cpp
   TARGET_DIRECTORY sektra2_fenster PROPERTIES UNITY_GROUP sektra2_fenster_4)
-set_source_files_properties(editor/gui/Dialogzugriff.cpp editor/gui/TGraphEingabeEingabe.cpp editor/gui/TGraphEingabeWerkzeuge.cpp editor/gui/TImportDXF.cpp editor/gui/TInfoFrm.cpp editor/gui/TMitwirkungBeton.cpp editor/gui/TNeuMaterial.cpp editor/gui/TNeuMaterialSprache.cpp
+set_source_files_properties(editor/gui/Dialogzugriff.cpp editor/gui/TAuswahlMat.cpp editor/gui/TGraphEingabeEingabe.cpp editor/gui/TGraphEingabeWerkzeuge.cpp editor/gui/TImportDXF.cpp editor/gui/TInfoFrm.cpp editor/gui/TMitwirkungBeton.cpp editor/gui/TNeuMaterial.cpp
   TARGET_DIRECTORY sektra2_fenster PROPERTIES UNITY_GROUP sektra2_fenster_5)
-set_source_files_properties(editor/gui/Eingabebefehle.cpp editor/gui/Eingabedialog.cpp editor/gui/Punktformdialoge.cpp editor/gui/Sektra2TextDrucken.cpp editor/gui/TNumErg.cpp editor/gui/TfrmSchleuderbeton.cpp
+set_source_files_properties(editor/gui/Eingabebefehle.cpp editor/gui/Eingabedialog.cpp editor/gui/Punktformdialoge.cpp editor/gui/Sektra2TextDrucken.cpp editor/gui/TMaterialTabelle.cpp editor/gui/TNeuMaterialSprache.cpp editor/gui/TNumErg.cpp editor/gui/TfrmSchleuderbeton.cpp
   TARGET_DIRECTORY sektra2_fenster PROPERTIES UNITY_GROUP sektra2_fenster_6)
-set_source_files_properties(editor/gui/Sektra2Transformdialoge.cpp editor/gui/TAuswahlMat.cpp editor/gui/TGraphEingabeBefehle.cpp
+set_source_files_properties(editor/gui/Sektra2Transformdialoge.cpp editor/gui/TGraphEingabeBefehle.cpp
   TARGET_DIRECTORY sektra2_fenster PROPERTIES UNITY_GROUP sektra2_fenster_7)
 set_source_files_properties(editor/gui/TGraphEingabe.cpp editor/gui/TProfile.cpp
   TARGET_DIRECTORY sektra2_fenster PROPERTIES UNITY_GROUP sektra2_fenster_8)

@@ -6,6 +6,7 @@
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TAuswahlMat.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
+#include "sektra2/editor/gui/TMaterialTabelle.h"
 #include "sektra2/editor/gui/TMitwirkungBeton.h"
 #include "sektra2/editor/gui/TNeuMaterial.h"
 #include "sektra2/editor/gui/TProfile.h"
@@ -36,8 +37,9 @@ bool BaueMaterialUndAssistenten(platform::Formular& f)
         f.SetzeFenster(w, true);
         f.Sprache = [w] { w->WechselSprache(SpracheEnglisch); };
     } else if (n == "TMaterialTabelle") {
-        auto* w = Baue<TMaterialTabelle>(f);
-        f.Sprache = [w] { w->WechselSprache(); };
+        auto* w = new TMaterialTabelle(EditorMaterialTabelle());
+        f.SetzeFenster(w, true);
+        f.Sprache = [w] { w->WechselSprache(SpracheEnglisch); };
     } else if (n == "TNeuMaterial") {
         auto* w = Baue<TNeuMaterial>(f);
         f.Sprache = [w] { w->WechselSprache(SpracheEnglisch); };
