@@ -17,15 +17,17 @@ set_source_files_properties(input/gui/TNeuFeder.cpp input/gui/Transformfenster.c
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_8)
 set_source_files_properties(output/gui/Fenstertexte.cpp output/gui/GrafikDrucken.cpp output/gui/TDrucken.cpp output/gui/TFrmFortschritt.cpp output/gui/TGrafErgFrm.cpp output/gui/TNumErg.cpp output/gui/TextDrucken.cpp output/gui/Textausgabefenster.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_11)
-set_source_files_properties(sections/gui/Materialfenster.cpp sections/gui/MaterialgesetzBild.cpp sections/gui/RahmexTAuswahlMat.cpp sections/gui/TGrenzdehnung.cpp sections/gui/TLinearSeite.cpp sections/gui/TProfileFrm.cpp
+set_source_files_properties(sections/gui/Materialfenster.cpp sections/gui/MaterialgesetzBild.cpp sections/gui/RahmexTAuswahlMat.cpp sections/gui/TFormblaetter.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_14)
-set_source_files_properties(sections/gui/TMaterialTabelle.cpp sections/gui/TQuerschnittAnderung.cpp sections/gui/TQuerschnittFrm.cpp sections/gui/TQuerschnittsListe.cpp
+set_source_files_properties(sections/gui/TGrenzdehnung.cpp sections/gui/TLinearSeite.cpp sections/gui/TProfileFrm.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_15)
+set_source_files_properties(sections/gui/TQuerschnittAnderung.cpp sections/gui/TQuerschnittFrm.cpp sections/gui/TQuerschnittsListe.cpp
+  TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_16)
 set_source_files_properties(shell/gui/ErgebnisPanel.cpp shell/gui/Fensterliste.cpp shell/gui/GraphEingabe.cpp shell/gui/GraphEingabeAufbau.cpp shell/gui/GraphEingabeBefehle.cpp shell/gui/GraphEingabeBild.cpp shell/gui/GraphEingabeErgebnisse.cpp shell/gui/GraphEingabeMaus.cpp
-  TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_17)
-set_source_files_properties(shell/gui/GraphEingabeRechnung.cpp shell/gui/GraphEingabeTexte.cpp shell/gui/RahmexZahlfelder.cpp shell/gui/TBeschriftungEGFrm.cpp shell/gui/TGespeicherteErg.cpp shell/gui/TInfoFrm.cpp shell/gui/TLastInkrementFrm.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_18)
-set_source_files_properties(shell/gui/GraphEingabeTasten.cpp shell/gui/TBerechnungskriterienTexte.cpp shell/gui/TFrmSelect.cpp shell/gui/Werkzeugsymbole.cpp
+set_source_files_properties(shell/gui/GraphEingabeRechnung.cpp shell/gui/GraphEingabeTexte.cpp shell/gui/RahmexZahlfelder.cpp shell/gui/TBeschriftungEGFrm.cpp shell/gui/TGespeicherteErg.cpp shell/gui/TInfoFrm.cpp shell/gui/TLastInkrementFrm.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_19)
-set_source_files_properties(shell/gui/TBerechnungskriterien.cpp shell/gui/TBeschriftungFrm.cpp
+set_source_files_properties(shell/gui/GraphEingabeTasten.cpp shell/gui/TBerechnungskriterienTexte.cpp shell/gui/TFrmSelect.cpp shell/gui/Werkzeugsymbole.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_20)
+set_source_files_properties(shell/gui/TBerechnungskriterien.cpp shell/gui/TBeschriftungFrm.cpp
+  TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_21)

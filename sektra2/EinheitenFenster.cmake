@@ -7,7 +7,7 @@ set_source_files_properties(editor/gui/Bibliothek.cpp editor/gui/Bibliotheksstar
   TARGET_DIRECTORY sektra2_fenster PROPERTIES UNITY_GROUP sektra2_fenster_2)
 set_source_files_properties(editor/gui/Bibliotheksfenster.cpp editor/gui/Eingabedialog.cpp editor/gui/Punktformdialoge.cpp editor/gui/Sektra2TextDrucken.cpp editor/gui/TGraphEingabe.cpp editor/gui/TGraphEingabeEingabe.cpp editor/gui/TImportDXF.cpp editor/gui/TInfoFrm.cpp
   TARGET_DIRECTORY sektra2_fenster PROPERTIES UNITY_GROUP sektra2_fenster_3)
-set_source_files_properties(editor/gui/Dialogzugriff.cpp editor/gui/TGraphEingabeWerkzeuge.cpp editor/gui/TMitwirkungBeton.cpp editor/gui/TNeuMaterial.cpp editor/gui/TNeuMaterialSprache.cpp editor/gui/TProfile.cpp editor/gui/TfrmSchleuderbeton.cpp
+set_source_files_properties(editor/gui/Dialogzugriff.cpp editor/gui/TAuswahlMat.cpp editor/gui/TGraphEingabeWerkzeuge.cpp editor/gui/TMitwirkungBeton.cpp editor/gui/TNeuMaterial.cpp editor/gui/TNeuMaterialSprache.cpp editor/gui/TProfile.cpp editor/gui/TfrmSchleuderbeton.cpp
   TARGET_DIRECTORY sektra2_fenster PROPERTIES UNITY_GROUP sektra2_fenster_4)
-set_source_files_properties(editor/gui/Eingabebefehle.cpp editor/gui/Sektra2Transformdialoge.cpp editor/gui/TAuswahlMat.cpp editor/gui/TGraphEingabeBefehle.cpp editor/gui/TNumErg.cpp
+set_source_files_properties(editor/gui/Eingabebefehle.cpp editor/gui/Sektra2Transformdialoge.cpp editor/gui/TGraphEingabeBefehle.cpp editor/gui/TMaterialTabelle.cpp editor/gui/TNumErg.cpp
   TARGET_DIRECTORY sektra2_fenster PROPERTIES UNITY_GROUP sektra2_fenster_5)

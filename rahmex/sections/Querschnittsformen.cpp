@@ -8,32 +8,29 @@ namespace rahmex {
 
 namespace {
 
-// The aid's inputs as the matching sheet of the linear-elastic page.
-LinearSeite AlsLinearSeite(const QuerschnittsformEingabe& e)
+// The shape fields that count for the aid.
+LinearSeite NurFormen(const LinearSeite& f)
 {
     LinearSeite s;
-    switch (e.Form) {
-    case Grundform::Kreis: s.Blatt = LinBlatt::Kreis; break;
-    case Grundform::Walzprofil: s.Blatt = LinBlatt::Walzprofil; break;
-    default: s.Blatt = LinBlatt::Rechteck; break;
-    }
-    s.RechteckB = e.RechteckB;
-    s.RechteckH = e.RechteckH;
-    s.RechteckT = e.Hohlkasten ? e.RechteckT : std::string();
-    s.Hohlkasten = e.Hohlkasten;
-    s.KreisR = e.KreisR;
-    s.KreisT = e.Rohr ? e.KreisT : std::string();
-    s.Rohr = e.Rohr ? RohrTyp::Rohr : RohrTyp::Voll;
-    s.Profil = e.Profil;
-    s.StarkeAchse = e.StarkeAchse;
+    s.Blatt = f.Blatt == LinBlatt::Kreis || f.Blatt == LinBlatt::Walzprofil ? f.Blatt : LinBlatt::Rechteck;
+    s.RechteckB = f.RechteckB;
+    s.RechteckH = f.RechteckH;
+    s.Hohlkasten = f.Hohlkasten;
+    s.RechteckT = f.Hohlkasten ? f.RechteckT : std::string();
+    s.KreisR = f.KreisR;
+    s.Rohr = f.Rohr == RohrTyp::Voll ? RohrTyp::Voll : RohrTyp::Rohr;
+    s.KreisT = s.Rohr == RohrTyp::Rohr ? f.KreisT : std::string();
+    s.Profil = f.Profil;
+    s.StarkeAchse = f.StarkeAchse;
     return s;
 }
 
 } // namespace
 
-QuerschnittsformWerte BerechneQuerschnittsform(const QuerschnittsformEingabe& e)
+QuerschnittsformWerte BerechneQuerschnittsform(const LinearSeite& formen)
 {
-    const LinearWerte l = BerechneLinElWerte(AlsLinearSeite(e));
+    const LinearSeite s = NurFormen(formen);
+    const LinearWerte l = BerechneLinElWerte(s);
     QuerschnittsformWerte w;
     w.A = l.A;
     w.I = l.I;
@@ -42,7 +39,7 @@ QuerschnittsformWerte BerechneQuerschnittsform(const QuerschnittsformEingabe& e)
     w.Beschreibung = l.Beschreibung;
     w.FarbeRechteckT = l.FarbeRechteckT;
     // A solid circle has no wall: its thickness field is greyed like the rectangle's.
-    w.FarbeKreisT = e.Rohr ? l.FarbeKreisT : FeldGrau;
+    w.FarbeKreisT = s.Rohr == RohrTyp::Rohr ? l.FarbeKreisT : FeldGrau;
     w.KeinProfil = l.KeinProfil;
     return w;
 }

@@ -9,21 +9,7 @@
 // the linear-elastic page.
 namespace rahmex {
 
-// Sheets of the input aid.
-namespace Grundform {
-inline constexpr int Rechteck = 0, Kreis = 1, Walzprofil = 2;
-}
-
-// The inputs as typed (lengths in m) and the choices.
-struct QuerschnittsformEingabe {
-    int Form = Grundform::Rechteck;
-    std::string RechteckB, RechteckH, RechteckT;
-    bool Hohlkasten = false;
-    std::string KreisR, KreisT;
-    bool Rohr = false;       // tube instead of a solid circle
-    int Profil = -1;         // row of the rolled-profile table
-    bool StarkeAchse = true;
-};
+struct LinearSeite;
 
 struct QuerschnittsformWerte {
     double A = 0.0;          // m²
@@ -34,6 +20,9 @@ struct QuerschnittsformWerte {
     bool KeinProfil = false; // profile sheet without a row of the table
 };
 
-QuerschnittsformWerte BerechneQuerschnittsform(const QuerschnittsformEingabe& e);
+// The aid works on the shape sheets of the linear-elastic page: only the shape fields of
+// `formen` count, a wall thickness only where it applies (hollow box, tube); any other sheet
+// counts as the rectangle, a steel tube as a tube.
+QuerschnittsformWerte BerechneQuerschnittsform(const LinearSeite& formen);
 
 } // namespace rahmex

@@ -91,7 +91,7 @@ const std::array<Fenstereintrag, 61> tabelle{{
     {"TNeuBelastung", 32, FensterVon<NeuBelastung>, SpracheVon<NeuBelastung>, EntferneNeuBelastung},
     {"TAuswahlMat", 3, FensterVon<AuswahlMat>, ProgrammspracheVon<AuswahlMat>, EntferneMaterialfenster},
     {"TDrucken1", 6, [](TGraphEingabe& h) -> QWidget* { return &Drucken1(h); }, [](TGraphEingabe& h, QWidget*) { Drucken1(h).WechselSprache(); }, EntferneDruckfenster},
-    {"TMaterialTabelle", 30, FensterVon<MaterialTabelle>, SpracheVon<MaterialTabelle>, EntferneMaterialfenster},
+    {"TMaterialTabelle", 30, FensterVon<MaterialTabelle>, ProgrammspracheVon<MaterialTabelle>, EntferneMaterialfenster},
     {"TMitwirkungBeton", 31, FensterVon<MitwirkungBeton>, ProgrammspracheVon<MitwirkungBeton>, EntferneMaterialfenster},
     {"TNeuMaterial", 13, FensterVon<NeuMaterial>, ProgrammspracheVon<NeuMaterial>, EntferneMaterialfenster},
     {"TRotieren", 45, FensterVon<Rotieren>, SpracheVon<Rotieren>, EntferneTransformfenster},

@@ -26,6 +26,14 @@ inline QLineEdit* Feld(QWidget* eltern, const char* name)
     return e;
 }
 
+// A sheet of a tab widget with its object name, laid out on a grid.
+inline QGridLayout* Rasterblatt(const char* name, QWidget*& blatt)
+{
+    blatt = new QWidget;
+    blatt->setObjectName(name);
+    return new QGridLayout(blatt);
+}
+
 inline QComboBox* Liste(QWidget* eltern, const char* name)
 {
     auto* b = new QComboBox(eltern);

@@ -6,14 +6,11 @@
 
 #include "rahmex/sections/EditorSeiten.h"
 #include "rahmex/sections/LinearWerte.h"
+#include "rahmex/sections/gui/TFormblaetter.h"
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QRadioButton;
-class QTabWidget;
 class QToolButton;
 
 namespace platform {
@@ -22,9 +19,10 @@ class PaintSurface;
 
 namespace rahmex {
 
-// Page "Linear-Elastisch" of the section editor: the five sheets of shapes, the material
-// values and the computed values with the sketch. It copies its controls into a LinearSeite
-// and shows what BerechneLinElWerte gives.
+// Page "Linear-Elastisch" of the section editor: the five sheets of shapes (the shared shape
+// sheets with the T-beam and the direct values), the material values and the computed values
+// with the sketch. It copies its controls into a LinearSeite and shows what
+// BerechneLinElWerte gives.
 class TLinearSeite : public QWidget {
     Q_OBJECT
 
@@ -48,27 +46,13 @@ private:
     void Lies();
     void BerechneLinElWerte();
     void ZeigeWerte();
-    void BoxDurchmesserChange(int i);
-    void BoxWandstaerkeChange(int i);
-    void FuelleWandstaerken();
-    void RohrTypSichtbarkeit();
 
     LinearSeite s_;
     LinearWerte w_;
     bool zeigt_ = false;
 
-    QTabWidget* blaetter_;
-    QLineEdit *rechteckB_, *rechteckH_, *rechteckT_;
-    QCheckBox* hohlkasten_;
-    QLabel* labelWRechteck_;
-    QLineEdit *kreisR_, *kreisD_, *kreisT_;
-    QRadioButton* rohrTyp_[3];
-    QComboBox *durchmesser_, *wandstaerke_;
-    QLabel *labelKreisR_, *labelKreisT_, *einheitD_, *einheitT_, *labelWKreis_;
+    TFormblaetter* blaetter_;
     QLineEdit* pb_b1_, *pb_h1_, *pb_b2_, *pb_h2_, *pb_b3_, *pb_h3_;
-    QLabel* profilKopf_;
-    QListWidget* profile_;
-    QRadioButton *stark_, *schwach_;
     QLineEdit *a0_, *i_, *wo_, *wu_, *as_;
     QToolButton* btnProfile_;
     QLineEdit *e_, *mue_, *g_, *maxSigma_;

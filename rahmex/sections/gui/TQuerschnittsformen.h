@@ -3,20 +3,17 @@
 #include <QDialog>
 
 #include "rahmex/sections/Querschnittsformen.h"
+#include "rahmex/sections/gui/TFormblaetter.h"
 
-class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
-class QRadioButton;
-class QTabWidget;
 
 namespace rahmex {
 
 // Window "Eingabehilfe für Steifigkeitswerte": area and moment of inertia of a rectangle,
-// hollow box, circle, tube or rolled profile. It copies its controls into a
-// QuerschnittsformEingabe and shows what BerechneQuerschnittsform gives.
+// hollow box, circle, tube or rolled profile on the shape sheets of the linear-elastic page.
+// It copies them into a LinearSeite and shows what BerechneQuerschnittsform gives.
 class TQuerschnittsformen : public QDialog {
     Q_OBJECT
 
@@ -29,28 +26,17 @@ public:
     // Rows of the rolled-profile table (the selection is kept where the row still exists).
     void FuelleProfile();
 
-    const QuerschnittsformEingabe& Eingabe() const { return e_; }
+    const LinearSeite& Eingabe() const { return e_; }
     const QuerschnittsformWerte& Werte() const { return w_; }
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void Lies();
-    void Sichtbarkeit();
-
-    QuerschnittsformEingabe e_;
+    LinearSeite e_;
     QuerschnittsformWerte w_;
 
-    QTabWidget* blaetter_;
-    QLabel *labelB_, *labelH_, *labelT_, *labelR_, *labelKreisT_;
-    QLineEdit *rechteckB_, *rechteckH_, *rechteckT_;
-    QCheckBox* hohlkasten_;
-    QLineEdit *kreisR_, *kreisT_;
-    QRadioButton *voll_, *rohr_;
-    QLabel* profilKopf_;
-    QListWidget* profile_;
-    QRadioButton *stark_, *schwach_;
+    TFormblaetter* blaetter_;
     QLabel *labelA_, *labelI_, *labelName_;
     QLineEdit *editA_, *editI_;
     QPushButton* schliessen_;

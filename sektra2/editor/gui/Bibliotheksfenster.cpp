@@ -25,6 +25,7 @@
 #include "sektra2/editor/gui/Sektra2Transformdialoge.h"
 #include "sektra2/editor/gui/TAnsicht.h"
 #include "sektra2/editor/gui/TAuswahlMat.h"
+#include "sektra2/editor/gui/TMaterialTabelle.h"
 #include "sektra2/editor/gui/TFrmTitel.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
 #include "sektra2/editor/gui/TImportDXF.h"
@@ -117,7 +118,7 @@ const std::array<Bibliotheksfenster, 43> tabelle{{
     {"TGraphEingabe", 11, Neu<TGraphEingabe>, SpracheVon<TGraphEingabe>},
     {"TKnKoord", 12, Neu<TKnKoord>, SpracheVon<TKnKoord>},
     {"TKreisNeu", 21, Neu<TKreisNeu>, SpracheVon<TKreisNeu>},
-    {"TMaterialTabelle", 13, Neu<TMaterialTabelle>, SpracheVon<TMaterialTabelle>},
+    {"TMaterialTabelle", 13, [](FormRegister&) -> QWidget* { return new TMaterialTabelle(EditorMaterialTabelle()); }, SpracheAlsWert<TMaterialTabelle>},
     {"TMN3D", 16, NeuDesEditors<TMN3D>, SpracheVon<TMN3D>},
     {"TNeuMaterial", 22, Neu<TNeuMaterial>, SpracheAlsWert<TNeuMaterial>},
     {"TNeuKnoten", 20, Neu<TNeuKnoten>, SpracheVon<TNeuKnoten>},

@@ -1,19 +1,15 @@
 #include "sektra2/editor/gui/TAuswahlMat.h"
 
-#include "platform/core/Dialoge.h"
-#include "platform/qt/Fensterplatz.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Materialgesetzbild.h"
 #include "sektra2/editor/Sektra2Materialliste.h"
 #include "sektra2/editor/gui/Bibliothek.h"
-#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "tavolo/Fensterexporte.h"
 #include "sektra2/editor/gui/QtTexte.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
@@ -232,126 +228,6 @@ AuswahlMatVariante EditorAuswahlMat()
         if (DehnungInteraktiv && EditorHaken.NeuZeichnen) EditorHaken.NeuZeichnen();
     };
     return v;
-}
-
-TMaterialTabelle::TMaterialTabelle(QWidget* eltern) : QDialog(eltern)
-{
-    setObjectName("MaterialTabelle");
-    setMinimumSize(574, 300);
-    auto* v = new QVBoxLayout(this);
-    for (QLabel*& l : hinweise_) {
-        l = new QLabel(this);
-        v->addWidget(l);
-    }
-    liste_ = new QListWidget(this);
-    liste_->setObjectName("ListeMaterial");
-    liste_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    liste_->setFont(QFont("Courier New"));
-    v->addWidget(liste_, 1);
-    auto* k = new QHBoxLayout;
-    info_ = new QPushButton("?", this);
-    info_->setObjectName("BtnInfo");
-    ok_ = new QPushButton(this);
-    ok_->setObjectName("BtnOK");
-    esc_ = new QPushButton(this);
-    esc_->setObjectName("BtnEsc");
-    for (QPushButton* b : {info_, ok_, esc_}) b->setAutoDefault(false);
-    k->addWidget(info_);
-    k->addStretch(1);
-    k->addWidget(ok_);
-    k->addWidget(esc_);
-    v->addLayout(k);
-    connect(ok_, &QPushButton::clicked, this, &TMaterialTabelle::BtnOKClick);
-    connect(info_, &QPushButton::clicked, this, &TMaterialTabelle::BtnInfoClick);
-    connect(esc_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(liste_, &QListWidget::itemDoubleClicked, this, [this] { BtnOKClick(); });
-    WechselSprache();
-}
-
-void TMaterialTabelle::WechselSprache()
-{
-    setWindowTitle(Q(SprachText("Import von Baustoffen", "Import of materials")));
-    hinweise_[0]->setText(Q(SprachText("Beachten Sie bitte, für welche Zwecke Sie die Baustoffe verwenden wollen, z.B.:",
-                                       "Please note the purposes for which you want to use the materials, e.g.")));
-    hinweise_[1]->setText(Q(SprachText("Bemessung im Grenzzustand der Tragfähigkeit => Bemessungswerte",
-                                       "Design for ultimate limit state => Design-values")));
-    hinweise_[2]->setText(Q(SprachText(
-        "Ermittlung der Verformungen (Mk-Linie) oder genaue Nachweise im Gebrauchszustand => Mittelwerte",
-        "Calculation of deformations (Mk-graph) or design for serviceablility  => mean values")));
-    hinweise_[3]->setText(Q(SprachText(
-        "Rechnung nach alter DIN 1045 (88) => entsprechende Baustoffe für Beton und Bewehrung",
-        "Calculation according to old DIN 1045 (88) => appropriate  materials for concrete + reinforcement")));
-    ok_->setText(Q(SprachText("Übernehmen", "Apply")));
-    esc_->setText(Q(SprachText("Abbrechen", "Cancel")));
-}
-
-void TMaterialTabelle::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (e->spontaneous()) return;
-    if (const platform::Formular* f = Formulare().Suche("TAuswahlMat"); f && f->Fenster())
-        platform::PlatziereFenster(*this, platform::Rahmen(*f->Fenster()).topLeft());
-    liste_->clear();
-    for (const std::string& z : BibliothekEintraege()) liste_->addItem(Q(z));
-}
-
-void TMaterialTabelle::BtnOKClick()
-{
-    if (liste_->currentRow() < 0) return;
-    if (ImportiereMaterialien(Ausgewaehlt(*liste_))) accept();
-}
-
-void TMaterialTabelle::BtnInfoClick()
-{
-    static const char* const de[] = {
-        "Da an dieser Stelle die meisten Anwenderfehler auftreten, möchte ich",
-        "noch einmal eindringlich darauf hinweisen, die korrekte Verwendung der",
-        "Baustoffkennwerte zu beachten. Als Anhaltspunkt kann folgende Einteilung", "dienen:", "",
-        "- Bemessung im Grenzzustand der Tragfähigkeit nach der neuen DIN 1045-1/EC2", "  => Bemessungswerte", "",
-        "- Verformungsberechnung nach der neuen DIN 1045-1 bzw. nach dem EC2",
-        "  => Mittelwerte (Bezeichnung als: Mittel f Verformung)", "",
-        "- genaue Nachweise im Gebrauchszustand (Rissbreite, Ermüdung, Spannungs-", "  begrenzung etc.)",
-        "  => Mittelwerte, hier jedoch noch die Betonzugspannung f.ct zu Null setzen,",
-        "        da die Rechnung für diese Nachweise direkt im Riss erfolgt", "",
-        "- Bemessung nach der alten DIN 1045 (88)",
-        "  => entsprechend bezeichnete Baustoffe, darauf achten, dass sowohl der",
-        "        Beton als auch die Bewehrung der alten DIN 1045 (88) entsprechen", "",
-        "Kontrollieren Sie bitte die benutzten Baustoffeigenschaften auf ihre aktuelle",
-        "Gültigkeit. Im Rahmen der laufenden Harmonisierung der europäischen",
-        "Normung und wiederholten Fehlerberichtigung der DIN 1045-1 kann es ohne",
-        "weiteres vorkommen, dass sich die zu verwendenden Baustoffkennwerte", "ändern.", "",
-        "Je nachdem, welche Art der Rechnung Sie durchführen, welche Baustoffe",
-        "(z.B. Festigkeitsklasse) Sie nutzen und nach welcher Norm Sie rechnen,",
-        "müssen Sie außerdem noch die Grenzdehnungen setzen (Menü Eingabe", "=> Grenzdehnung) !"};
-    static const char* const en[] = {
-        "Since this is where most of the user errors occur, I would like to",
-        "emphasize once again that the correct use of the material parameters",
-        "must be observed. The following classification can serve as a guide:", "",
-        "- Design of cross section according to EC2 / new DIN 1045-1", "  => Design-values", "",
-        "- Calculation of deformation according to EC2 / new DIN 1045-1",
-        "  => Average values (named as: Mittel f Verformung)", "",
-        "- Calculation for serviceability limit state (crack width, fatigue,", "  limitation of stress etc.))",
-        "  => average values, but changed with f.ct = 0 for concrete, because",
-        "        the calculation for this design-proof is made directly in the crack", "",
-        "- Design of cross section according to old DIN 1045 (88)",
-        "  => use the predefined and named materials from the table for the",
-        "        concrete as well as for the reinforcement", "",
-        "Please check the used material properties for their current validity.",
-        "As part of the current harmonization of European standardization and",
-        "repeated correction of errors in DIN 1045-1 / EC2, it can easily happen",
-        "that the material parameters to be used have changed again.", "",
-        "Depending on which type of calculation you are doing, which materials",
-        "(e.g. strength class) you are using and which standard you are calculating,",
-        "you must also set the limit strains (Menu Input => ultimate strain)."};
-    std::string text;
-    const auto haenge = [&text](const auto& zeilen) {
-        for (const char* z : zeilen) text += (text.empty() ? "" : "\r\n") + std::string(z);
-    };
-    if (SpracheEnglisch)
-        haenge(en);
-    else
-        haenge(de);
-    platform::MessageDlg(text, platform::MsgTyp::Information, platform::Knopf::OK);
 }
 
 } // namespace sektra2

@@ -8,7 +8,6 @@
 
 #include "sektra2/engine/Sektra2Export.h"
 
-class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -79,27 +78,5 @@ private:
 
 // The section editor's variant of the material list.
 AuswahlMatVariante EditorAuswahlMat();
-
-// "Import von Baustoffen": the library materials to copy into the section.
-class TMaterialTabelle : public QDialog {
-    Q_OBJECT
-
-public:
-    explicit TMaterialTabelle(QWidget* eltern = nullptr);
-    void WechselSprache();
-    void BtnOKClick();
-    void BtnInfoClick();
-
-    QListWidget* ListeMaterial() const { return liste_; }
-    QPushButton* BtnOK() const { return ok_; }
-
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    QListWidget* liste_;
-    QLabel* hinweise_[4];
-    QPushButton *info_, *ok_, *esc_;
-};
 
 } // namespace sektra2

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "rahmex/model/Globals.h"
+#include "rahmex/sections/EditorSeiten.h"
 #include "rahmex/sections/Profiltabelle.h"
 #include "rahmex/sections/Querschnittsformen.h"
 #include "rahmex/sections/Querschnittsskizzen.h"
@@ -15,7 +16,7 @@ constexpr double pi = std::numbers::pi;
 
 struct FormFall {
     const char* name;
-    QuerschnittsformEingabe ein;
+    LinearSeite ein;
     double A;    // m², closed form
     double I;    // m^4, closed form
     double tol;  // relative
@@ -35,25 +36,25 @@ protected:
     }
 };
 
-QuerschnittsformEingabe Rechteck(const char* b, const char* h, const char* t = "", bool hohl = false)
+LinearSeite Rechteck(const char* b, const char* h, const char* t = "", bool hohl = false)
 {
-    QuerschnittsformEingabe e;
+    LinearSeite e;
     e.RechteckB = b, e.RechteckH = h, e.RechteckT = t, e.Hohlkasten = hohl;
     return e;
 }
 
-QuerschnittsformEingabe Kreis(const char* r, const char* t = "", bool rohr = false)
+LinearSeite Kreis(const char* r, const char* t = "", bool rohr = false)
 {
-    QuerschnittsformEingabe e;
-    e.Form = Grundform::Kreis;
-    e.KreisR = r, e.KreisT = t, e.Rohr = rohr;
+    LinearSeite e;
+    e.Blatt = LinBlatt::Kreis;
+    e.KreisR = r, e.KreisT = t, e.Rohr = rohr ? RohrTyp::Rohr : RohrTyp::Voll;
     return e;
 }
 
-QuerschnittsformEingabe Profil(int zeile, bool stark)
+LinearSeite Profil(int zeile, bool stark)
 {
-    QuerschnittsformEingabe e;
-    e.Form = Grundform::Walzprofil;
+    LinearSeite e;
+    e.Blatt = LinBlatt::Walzprofil;
     e.Profil = zeile, e.StarkeAchse = stark;
     return e;
 }
@@ -116,6 +117,25 @@ TEST_F(Querschnittsformen, FarbenDerWanddicke)
     EXPECT_EQ(BerechneQuerschnittsform(Kreis("0,5", "0,1")).FarbeKreisT, FeldGrau);
     EXPECT_EQ(BerechneQuerschnittsform(Kreis("0,5", "0,6", true)).FarbeKreisT, FeldRot);
     EXPECT_EQ(BerechneQuerschnittsform(Kreis("0,5", "0,5", true)).FarbeKreisT, platform::clWhite);
+}
+
+// Only the aid's shapes count: a steel tube of the page is a tube, the page's other sheets count
+// as the rectangle, and the page's other fields are passed over.
+TEST_F(Querschnittsformen, NurDieFormenDerSeiteZaehlen)
+{
+    LinearSeite stahlrohr = Kreis("0,5", "0,1", true);
+    stahlrohr.Rohr = RohrTyp::Stahlrohr;
+    EXPECT_NEAR(BerechneQuerschnittsform(stahlrohr).A, pi * (0.25 - 0.16), 1e-12);
+    for (int blatt : {LinBlatt::Plattenbalken, LinBlatt::Werte}) {
+        LinearSeite s = Rechteck("0,3", "0,5");
+        s.Blatt = blatt;
+        s.PB_B1 = s.PB_H1 = "1";
+        s.LinEl_A0 = "7";
+        s.E = "30000";
+        const QuerschnittsformWerte w = BerechneQuerschnittsform(s);
+        EXPECT_NEAR(w.A, 0.15, 1e-12) << blatt;
+        EXPECT_NEAR(w.I, 0.003125, 1e-12) << blatt;
+    }
 }
 
 TEST_F(Querschnittsformen, LeereEingabenUndKeinProfil)

@@ -126,6 +126,57 @@ TEST_F(Materialfenster, NeuerParabelRechteckBaustoffWieEinNutzer)
     EXPECT_EQ(BaustoffListe.Count(), vorher);
 }
 
+// "Pre-defined Table" of the list opens the library's table in the program's layout: the hints
+// beside the info button above the list, OK the default button; the chosen rows are copied.
+TEST_F(Materialfenster, MaterialtabelleUebernimmtGewaehlteZeilen)
+{
+    Starte();
+    BaustoffBibliothek.Clear();
+    for (const char* n : {"C20/25", "C40/50", "BSt 500"}) {
+        auto& m = BaustoffBibliothek.Add();
+        m.Name = n;
+        m.Typ = sektra2::Materialgesetz::Linear;
+        m.EModul = 30000.0;
+        m.Beton = n[0] == 'C';
+    }
+    const int vorher = BaustoffListe.Count();
+    bool gezeigt = false;
+    StarteMitListe([&](TAuswahlMat& l) {
+        Spaeter([&] {
+            TMaterialTabelle& t = MaterialTabelle();
+            gezeigt = t.isVisible();
+            EXPECT_EQ(t.windowTitle().toStdString(), "Import of Materials");
+            EXPECT_EQ(t.BtnOK()->text().toStdString(), "Import");
+            EXPECT_TRUE(t.BtnOK()->isDefault());
+            EXPECT_LT(t.BtnInfo()->geometry().bottom(), t.ListeMaterial()->geometry().top());
+            QListWidget* liste = t.ListeMaterial();
+            ASSERT_EQ(liste->count(), 3);
+            EXPECT_EQ(liste->item(0)->text().toStdString(), "  Lin.-Elast. - C20/25");
+            t.BtnInfo()->click();
+            liste->item(1)->setSelected(true);
+            liste->item(2)->setSelected(true);
+            liste->setCurrentRow(2, QItemSelectionModel::Select);
+            t.BtnOK()->click();
+            EXPECT_FALSE(t.isVisible());
+        });
+        l.Knopf("BtnBaustoffeImport")->click();
+        EXPECT_EQ(l.MaterialListe()->count(), vorher + 2);
+    });
+    EXPECT_TRUE(gezeigt);
+    ASSERT_EQ(BaustoffListe.Count(), vorher + 2);
+    EXPECT_EQ(BaustoffListe[vorher].Name, "C40/50");
+    EXPECT_EQ(BaustoffListe[vorher + 1].Name, "BSt 500");
+    ASSERT_EQ(dialoge.Texte().size(), 1u);
+    EXPECT_EQ(dialoge.Texte()[0].rfind("Due to the fact, that most errors occur", 0), 0u);
+    EXPECT_NE(dialoge.Texte()[0].find("Reinforced Concr."), std::string::npos);
+    // The program's German text: its own standard and paragraph, every line ended.
+    const std::string de = MaterialTabelle().Infotext(false);
+    EXPECT_NE(de.find("nach der neuen DIN 1045-1\r\n"), std::string::npos);
+    EXPECT_NE(de.find("Baustoffkennwerte mal\r\nwieder geändert haben.\r\n\r\nJe nachdem"), std::string::npos);
+    EXPECT_EQ(de.substr(de.size() - 20), "=> Grenzdehnung) !\r\n");
+    BaustoffBibliothek.Clear();
+}
+
 TEST_F(Materialfenster, F1ZeigtDieAnleitungMitDemThemaDerSeite)
 {
     Starte();

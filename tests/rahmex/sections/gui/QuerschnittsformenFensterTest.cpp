@@ -2,6 +2,7 @@
 // area and moment of inertia, the profile table of the program folder fills its list, and the
 // language switch turns its texts. A picture of the window is kept in the build tree.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,11 +12,15 @@
 #include <QScreen>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/FormRegister.h"
 #include "rahmex/model/Globals.h"
+#include "rahmex/sections/Stahlrohre.h"
+#include "rahmex/sections/gui/TLinearSeite.h"
 #include "rahmex/sections/gui/TQuerschnittsformen.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/gui/HauptfensterFixture.h"
@@ -80,7 +85,10 @@ TEST_F(QuerschnittsformenFenster, WerteWieEinNutzerSieEingibt)
     EXPECT_NEAR(Zahl(a), 0.785398, 1e-6);
     EXPECT_NEAR(Zahl(i), 0.049087, 1e-6);
     EXPECT_EQ(name->text().toStdString(), "Kreis d = 1,000 m");
-    Kind<QRadioButton>(&w, "CheckRohr")->click();
+    // The aid offers no steel tubes and no diameter edit.
+    EXPECT_FALSE(Kind<QRadioButton>(&w, "CheckRohrTyp2")->isVisibleTo(&w));
+    EXPECT_FALSE(Kind<QLineEdit>(&w, "EditKreisD")->isVisibleTo(&w));
+    Kind<QRadioButton>(&w, "CheckRohrTyp1")->click();
     Ersetze(kreisT, "0,1");
     EXPECT_NEAR(Zahl(a), 0.282743, 1e-6);
     EXPECT_NEAR(Zahl(i), 0.028981, 1e-6);
@@ -111,6 +119,62 @@ TEST_F(QuerschnittsformenFenster, WerteWieEinNutzerSieEingibt)
     EXPECT_EQ(w.windowTitle().toStdString(), "Eingabehilfe für Steifigkeitswerte");
     Kind<QPushButton>(&w, "BtnClose")->click();
     EXPECT_FALSE(w.isVisible());
+}
+
+// The linear-elastic page on the same shape sheets: its own sheets stand between them, radius
+// and diameter follow each other, a steel tube fills the circle's edits, and what the page
+// shows is read back from its controls unchanged.
+TEST_F(QuerschnittsformenFenster, LinearseiteAufDenGleichenFormblaettern)
+{
+    StarteMitProfilen();
+    TLinearSeite seite;
+    auto* blaetter = Kind<QTabWidget>(&seite, "T1_Querschnittstyp");
+    ASSERT_EQ(blaetter->count(), 5);
+    const char* titel[] = {"Rechteck", "Kreis", "Plattenb.", "I-Profil", "Lin.-El."};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(blaetter->tabText(i).toStdString(), titel[i]) << i;
+
+    blaetter->setCurrentIndex(LinBlatt::Kreis);
+    auto* r = Kind<QLineEdit>(&seite, "EditKreisR");
+    auto* d = Kind<QLineEdit>(&seite, "EditKreisD");
+    Ersetze(r, "0,1");
+    EXPECT_EQ(d->text().toStdString(), "0,2");
+    Ersetze(d, "0,5");
+    EXPECT_EQ(r->text().toStdString(), "0,25");
+    EXPECT_NEAR(seite.Werte().A, M_PI * 0.0625, 1e-12);
+
+    // Steel tube 114.3 mm: the thin wall of the first tube is not offered for it, so none is
+    // chosen until the wall of 17.5 mm is.
+    Kind<QRadioButton>(&seite, "CheckRohrTyp2")->click();
+    auto* rohre = Kind<QComboBox>(&seite, "BoxDurchmesser");
+    EXPECT_TRUE(rohre->isVisibleTo(&seite));
+    EXPECT_FALSE(r->isVisibleTo(&seite));
+    rohre->setCurrentIndex(37);
+    emit rohre->activated(37);
+    EXPECT_EQ(d->text().toStdString(), "0,1143");
+    auto* t = Kind<QLineEdit>(&seite, "EditKreisT");
+    EXPECT_EQ(t->text().toStdString(), "0");
+    auto* waende = Kind<QComboBox>(&seite, "BoxWandstaerke");
+    const std::vector<double> angeboten = Wandstaerken(37);
+    ASSERT_EQ(waende->count(), static_cast<int>(angeboten.size()));
+    const int wand = static_cast<int>(std::find(angeboten.begin(), angeboten.end(), 17.5) - angeboten.begin());
+    ASSERT_LT(wand, waende->count());
+    waende->setCurrentIndex(wand);
+    emit waende->activated(wand);
+    EXPECT_EQ(t->text().toStdString(), "0,0175");
+    const LinearSeite s = seite.Seite();
+    EXPECT_EQ(s.Rohr, RohrTyp::Stahlrohr);
+    EXPECT_EQ(s.Durchmesser, 37);
+    const double ri = 0.05715 - 0.0175;
+    EXPECT_NEAR(seite.Werte().A, M_PI * (0.05715 * 0.05715 - ri * ri), 1e-12);
+
+    // Shown on another page and read back from its controls after a typed modulus.
+    TLinearSeite andere;
+    andere.Zeige(s);
+    Ersetze(Kind<QLineEdit>(&andere, "EditE"), "30000");
+    LinearSeite erwartet = s;
+    erwartet.E = "30000";
+    EXPECT_EQ(andere.Seite(), erwartet);
+    EXPECT_EQ(Kind<QTabWidget>(&andere, "T1_Querschnittstyp")->currentIndex(), LinBlatt::Kreis);
 }
 
 } // namespace

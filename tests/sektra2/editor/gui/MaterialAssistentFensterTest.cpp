@@ -33,6 +33,7 @@
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TAuswahlMat.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
+#include "sektra2/editor/gui/TMaterialTabelle.h"
 #include "sektra2/editor/gui/TMitwirkungBeton.h"
 #include "sektra2/editor/gui/TNeuMaterial.h"
 #include "sektra2/editor/gui/TProfile.h"
@@ -231,6 +232,55 @@ TEST_F(MaterialAssistentFenster, AssistentBehaeltProfilUndMaterial)
     WechsleSprache();
     EXPECT_EQ(p->Feld("Y_Koord")->text().toStdString(), "0,00");
     EXPECT_EQ(p->Feld("EditY")->text().toStdString(), "0,25");   // typed values stay
+}
+
+// "Baustofftabelle" of the list opens the library's table in the editor's layout: the hints
+// above the list, the info button at the bottom; the chosen rows are copied into the section.
+TEST_F(MaterialAssistentFenster, MaterialtabelleUebernimmtGewaehlteZeilen)
+{
+    BaustoffBibliothek.Clear();
+    for (const char* n : {"C20/25", "C40/50", "BSt 500"}) {
+        TMaterial& m = BaustoffBibliothek.Add();
+        m.Name = n;
+        m.Typ = Materialgesetz::Linear;
+        m.EModul = 30000.0;
+        m.Beton = n[0] == 'C';
+    }
+    TAuswahlMat* m = Fenster<TAuswahlMat>("TAuswahlMat");
+    TMaterialTabelle* t = Fenster<TMaterialTabelle>("TMaterialTabelle");
+    ASSERT_TRUE(m && t);
+    m->show();
+    bool gezeigt = false;
+    QTimer::singleShot(0, [&] {
+        gezeigt = t->isVisible();
+        EXPECT_EQ(t->windowTitle().toStdString(), "Import von Baustoffen");
+        EXPECT_EQ(t->BtnOK()->text().toStdString(), "Übernehmen");
+        EXPECT_GT(t->BtnInfo()->geometry().top(), t->ListeMaterial()->geometry().bottom());
+        QListWidget* l = t->ListeMaterial();
+        ASSERT_EQ(l->count(), 3);
+        EXPECT_EQ(l->item(2)->text().toStdString(), "s Lin.-Elast. - BSt 500");
+        Klicke(t->BtnInfo());
+        for (int z : {0, 2}) {
+            const QPoint p = l->visualItemRect(l->item(z)).center();
+            testhilfe::MausTreiber(*l->viewport()).Druecken(p, Qt::LeftButton, Qt::ControlModifier).Loslassen(p, Qt::LeftButton, Qt::ControlModifier);
+        }
+        Klicke(t->BtnOK());
+    });
+    Klicke(m->Knopf("BtnBaustoffeImport"));
+    EXPECT_TRUE(gezeigt);
+    EXPECT_FALSE(t->isVisible());
+    ASSERT_EQ(BaustoffListe.Count(), 4);
+    EXPECT_EQ(BaustoffListe[2].Name, "C20/25");
+    EXPECT_EQ(BaustoffListe[3].Name, "BSt 500");
+    EXPECT_EQ(m->MaterialListe()->count(), 4);
+    ASSERT_EQ(dialoge.Texte().size(), 1u);
+    EXPECT_EQ(dialoge.Texte()[0].rfind("Da an dieser Stelle die meisten Anwenderfehler auftreten", 0), 0u);
+    EXPECT_NE(dialoge.Texte()[0].find("nach der neuen DIN 1045-1/EC2\r\n"), std::string::npos);
+    EXPECT_NE(dialoge.Texte()[0].find("Baustoffkennwerte\r\nändern.\r\n\r\nJe nachdem"), std::string::npos);
+    EXPECT_EQ(dialoge.Texte()[0].substr(dialoge.Texte()[0].size() - 18), "=> Grenzdehnung) !");
+    EXPECT_EQ(t->Infotext(true).rfind("Since this is where most of the user errors occur", 0), 0u);
+    m->close();
+    BaustoffBibliothek.Clear();
 }
 
 TEST_F(MaterialAssistentFenster, SprachwechselUndFreigabeDesAssistenten)
