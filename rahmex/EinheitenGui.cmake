@@ -17,7 +17,7 @@ set_source_files_properties(input/gui/TNeuFeder.cpp input/gui/Transformfenster.c
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_8)
 set_source_files_properties(output/gui/Fenstertexte.cpp output/gui/GrafikDrucken.cpp output/gui/TDrucken.cpp output/gui/TFrmFortschritt.cpp output/gui/TGrafErgFrm.cpp output/gui/TNumErg.cpp output/gui/TextDrucken.cpp output/gui/Textausgabefenster.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_11)
-set_source_files_properties(sections/gui/Materialfenster.cpp sections/gui/MaterialgesetzBild.cpp sections/gui/RahmexTAuswahlMat.cpp sections/gui/TFormblaetter.cpp
+set_source_files_properties(sections/gui/Materialauswahl.cpp sections/gui/Materialfenster.cpp sections/gui/MaterialgesetzBild.cpp sections/gui/TFormblaetter.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_14)
 set_source_files_properties(sections/gui/TGrenzdehnung.cpp sections/gui/TLinearSeite.cpp sections/gui/TProfileFrm.cpp
   TARGET_DIRECTORY rahmex_gui PROPERTIES UNITY_GROUP rahmex_gui_15)

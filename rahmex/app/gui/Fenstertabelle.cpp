@@ -38,7 +38,7 @@
 #include "rahmex/output/gui/Textausgabefenster.h"
 #include "rahmex/output/gui/TextDrucken.h"
 #include "rahmex/sections/gui/Materialfenster.h"
-#include "rahmex/sections/gui/RahmexTAuswahlMat.h"
+#include "rahmex/sections/gui/Materialauswahl.h"
 #include "rahmex/sections/gui/TGrenzdehnung.h"
 #include "rahmex/sections/gui/TProfileFrm.h"
 #include "rahmex/sections/gui/TQuerschnittAnderung.h"

@@ -7,7 +7,7 @@
 #include "rahmex/sections/MaterialDialog.h"
 #include "rahmex/sections/Materialgesetz.h"
 #include "rahmex/sections/Materialliste.h"
-#include "rahmex/sections/gui/RahmexTAuswahlMat.h"
+#include "rahmex/sections/gui/Materialauswahl.h"
 #include "rahmex/shell/HauptAnsicht.h"
 #include "tavolo/Fensterexporte.h"
 

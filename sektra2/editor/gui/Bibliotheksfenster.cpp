@@ -10,7 +10,7 @@
 #include "platform/qt/Fensterbesitz.h"
 #include "sektra2/analyses/gui/TBemessung.h"
 #include "sektra2/analyses/gui/TDrucken.h"
-#include "sektra2/analyses/gui/TInteraktionslinien.h"
+#include "sektra2/analyses/gui/Interaktionslinienfenster.h"
 #include "sektra2/analyses/gui/TMN3D.h"
 #include "sektra2/analyses/gui/TMkLinie.h"
 #include "sektra2/analyses/gui/TModellstuetze.h"

@@ -2,7 +2,7 @@
 
 #include "sektra2/editor/Eigenschaftsdialoge.h"
 #include "sektra2/editor/Polygondialoge.h"
-#include "sektra2/editor/gui/Eingabedialog.h"
+#include "sektra2/editor/gui/TEingabeDialog.h"
 
 class QComboBox;
 class QListWidget;

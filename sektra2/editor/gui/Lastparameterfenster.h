@@ -2,7 +2,7 @@
 
 #include "sektra2/editor/Sektra2Lastdialoge.h"
 #include "sektra2/editor/Parameterdialog.h"
-#include "sektra2/editor/gui/Eingabedialog.h"
+#include "sektra2/editor/gui/TEingabeDialog.h"
 
 class QSpinBox;
 class QTableWidget;

@@ -2,7 +2,7 @@
 
 #include "sektra2/editor/Formdialoge.h"
 #include "sektra2/editor/Punktdialoge.h"
-#include "sektra2/editor/gui/Eingabedialog.h"
+#include "sektra2/editor/gui/TEingabeDialog.h"
 
 class QPlainTextEdit;
 class QTableWidget;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sektra2/editor/Sektra2Ansichtseinstellungen.h"
-#include "sektra2/editor/gui/Eingabedialog.h"
+#include "sektra2/editor/gui/TEingabeDialog.h"
 
 #include <QColor>
 

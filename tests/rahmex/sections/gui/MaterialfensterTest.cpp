@@ -19,7 +19,7 @@
 
 #include "rahmex/model/Globals.h"
 #include "rahmex/sections/QskLesen.h"
-#include "rahmex/sections/gui/RahmexTAuswahlMat.h"
+#include "rahmex/sections/gui/Materialauswahl.h"
 #include "rahmex/sections/gui/Materialfenster.h"
 #include "rahmex/shell/gui/HauptfensterFixture.h"
 

@@ -35,7 +35,7 @@
 #include "sektra2/analyses/gui/TMN3D.h"
 #include "sektra2/analyses/gui/TMkLinie.h"
 #include "sektra2/analyses/gui/TSpannung3D.h"
-#include "sektra2/analyses/gui/TInteraktionslinien.h"
+#include "sektra2/analyses/gui/Interaktionslinienfenster.h"
 #include "sektra2/engine/KurvenAusgabe.h"
 #include "sektra2/analyses/gui/TQuerschnitt.h"
 #include "sektra2/analyses/gui/TSpResultanten.h"

@@ -29,7 +29,7 @@
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/PaintSurface.h"
 #include "sektra2/analyses/gui/AnalysenFenster.h"
-#include "sektra2/analyses/gui/TInteraktionslinien.h"
+#include "sektra2/analyses/gui/Interaktionslinienfenster.h"
 #include "sektra2/analyses/gui/TMN3D.h"
 #include "sektra2/analyses/gui/TMkLinie.h"
 #include "sektra2/analyses/gui/TSpannung3D.h"

@@ -1,4 +1,4 @@
-#include "sektra2/editor/gui/Eingabedialog.h"
+#include "sektra2/editor/gui/TEingabeDialog.h"
 
 #include "platform/qt/Zahlfelder.h"
 #include "sektra2/editor/Bewehrungspanel.h"

@@ -1,4 +1,4 @@
-#include "sektra2/analyses/gui/TInteraktionslinien.h"
+#include "sektra2/analyses/gui/Interaktionslinienfenster.h"
 
 #include "platform/core/Dialoge.h"
 #include "platform/qt/Steuerelemente.h"

@@ -1,4 +1,4 @@
-#include "rahmex/sections/gui/RahmexTAuswahlMat.h"
+#include "rahmex/sections/gui/Materialauswahl.h"
 
 #include <QApplication>
 
@@ -15,7 +15,7 @@ namespace rahmex {
 
 namespace {
 
-std::unique_ptr<TAuswahlMat> instanzRahmexTAuswahlMat;
+std::unique_ptr<TAuswahlMat> instanzMaterialauswahl;
 std::unique_ptr<TMaterialTabelle> instanzMaterialTabelle;
 
 const QWidget* Hauptfenster()
@@ -68,14 +68,14 @@ sektra2::AuswahlMatVariante ProgrammAuswahlMat()
 
 TAuswahlMat& AuswahlMat()
 {
-    if (!instanzRahmexTAuswahlMat) {
-        instanzRahmexTAuswahlMat = std::make_unique<TAuswahlMat>(ProgrammAuswahlMat());
-        instanzRahmexTAuswahlMat->WechselSprache(SpracheEnglisch);
+    if (!instanzMaterialauswahl) {
+        instanzMaterialauswahl = std::make_unique<TAuswahlMat>(ProgrammAuswahlMat());
+        instanzMaterialauswahl->WechselSprache(SpracheEnglisch);
     }
-    return *instanzRahmexTAuswahlMat;
+    return *instanzMaterialauswahl;
 }
 
-void EntferneAuswahlMat() { instanzRahmexTAuswahlMat.reset(); }
+void EntferneAuswahlMat() { instanzMaterialauswahl.reset(); }
 
 sektra2::MaterialTabelleVariante ProgrammMaterialTabelle()
 {
