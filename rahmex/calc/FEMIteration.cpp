@@ -146,8 +146,9 @@ FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
         }
         if (z_.OhneFortschritt >= MaxOhneFortschritt && S >= std::max(limit, p.KonvergenzFE2) && OhneLoesung(m_.Staebe))
             return Schrittende::Fertig;
-        // A bar whose axial gap stays open is not yet in its own equilibrium.
-        const bool offen = lauf_.OffeneSpalte > 0;
+        // A bar whose axial gap stays open, or that found no solution of its own, is not yet in
+        // its own equilibrium: its forces are no answer to the displacements.
+        const bool offen = lauf_.OffeneSpalte > 0 || OhneLoesung(m_.Staebe);
         const bool weiter = z_.it < p.AnzItLS && (S >= limit || offen);
         if (q < N_ || !letzterTeil_ || weiter) ApplySupportWidthLoads(m_.Staebe, m_.Knoten);
         if (S < 1e-8 && schritt == 1 && z_.it == 1) z_.S = 2.0 * limit;

@@ -21,9 +21,9 @@ namespace {
 
 namespace R = Rahmen;
 
-// S storeys × B bays (3 m, 5 m), fixed bases, one bar per member; columns 0.40 × 0.40, beams
-// 0.30 × 0.50; q on every beam (kN/m, down) and H at every floor (kN, to +x, at the left).
-void StahlbetonRahmen(int S, int B, double q, double H, int schritte)
+// S storeys × B bays (3 m, 5 m), fixed or pinned bases, one bar per member; columns 0.40 × 0.40,
+// beams 0.30 × 0.50; q on every beam (kN/m, down) and H at every floor (kN, to +x, at the left).
+void StahlbetonRahmen(int S, int B, double q, double H, int schritte, bool gelenkig = false)
 {
     R::NeuesModell(schritte);
     R::Stahlbetonbaustoffe(false);
@@ -33,7 +33,8 @@ void StahlbetonRahmen(int S, int B, double q, double H, int schritte)
     for (int g = 0; g <= S; ++g)
         for (int f = 0; f <= B; ++f)
             k[static_cast<std::size_t>(g)].push_back(
-                R::Knoten(5.0 * f, 3.0 * g, g == 0 ? R::Lager::Eingespannt : R::Lager::Frei));
+                R::Knoten(5.0 * f, 3.0 * g,
+                          g > 0 ? R::Lager::Frei : gelenkig ? R::Lager::Gelenk : R::Lager::Eingespannt));
     for (int g = 1; g <= S; ++g) {
         const auto& unten = k[static_cast<std::size_t>(g - 1)];
         const auto& oben = k[static_cast<std::size_t>(g)];
@@ -80,6 +81,7 @@ struct Rahmenfall {
     double q, H;
     int schritte;
     bool feiner = true; // compared with the same frame in 20 steps
+    bool gelenkig = false;
 };
 
 class StahlbetonRahmenTest : public Konvergenz, public ::testing::WithParamInterface<Rahmenfall> {};
@@ -89,7 +91,7 @@ class StahlbetonRahmenTest : public Konvergenz, public ::testing::WithParamInter
 TEST_P(StahlbetonRahmenTest, KonvergiertUndStimmtMitFeinerenSchrittenUeberein)
 {
     const Rahmenfall f = GetParam();
-    StahlbetonRahmen(f.S, f.B, f.q, f.H, f.schritte);
+    StahlbetonRahmen(f.S, f.B, f.q, f.H, f.schritte, f.gelenkig);
     std::vector<std::string> meldungen;
     const Ergebnisse r = RechneImProzess(&meldungen);
     ASSERT_EQ(r.Status, "status: converged") << ::testing::PrintToString(meldungen);
@@ -103,7 +105,7 @@ TEST_P(StahlbetonRahmenTest, KonvergiertUndStimmtMitFeinerenSchrittenUeberein)
     SetzeGlobalsZurueck();
     sektra2::SetzeSektra2Zurueck();
 
-    StahlbetonRahmen(f.S, f.B, f.q, f.H, 20);
+    StahlbetonRahmen(f.S, f.B, f.q, f.H, 20, f.gelenkig);
     const Ergebnisse fein = RechneImProzess();
     ASSERT_EQ(fein.Status, "status: converged");
     const int oben = f.S * (f.B + 1);
@@ -148,7 +150,11 @@ INSTANTIATE_TEST_SUITE_P(Faelle, StahlbetonRahmenTest,
                                            Rahmenfall{"Sieben_mal_achtzehn_ein_Schritt", 7, 18, 14.0, 1.5, 1, false},
                                            Rahmenfall{"Zehn_mal_elf_zwei_Schritte", 10, 11, 11.0, 3.5, 2, false},
                                            Rahmenfall{"Zehn_mal_elf_fuenf_Schritte", 10, 11, 11.0, 3.5, 5, false},
-                                           Rahmenfall{"Vierzehn_mal_vier_ein_Schritt", 14, 4, 10.0, 1.0, 1, false}),
+                                           Rahmenfall{"Vierzehn_mal_vier_ein_Schritt", 14, 4, 10.0, 1.0, 1, false},
+                                           // A step whose residual came below the limit while a
+                                           // bar had no solution of its own.
+                                           Rahmenfall{"Vier_mal_einundzwanzig_gelenkig_zwei_Schritte", 4, 21, 33.5, 9.0, 2, false, true},
+                                           Rahmenfall{"Vier_mal_einundzwanzig_gelenkig_fuenf_Schritte", 4, 21, 33.5, 9.0, 5, false, true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 class TeilgebetteterBalkenTest : public Konvergenz, public ::testing::WithParamInterface<double> {};
