@@ -30,6 +30,10 @@ std::string SingulaereStelle(int freiheitsgrad, const platform::Sammlung<TStab>&
 // is given up.
 constexpr int MaxOhneFortschritt = 3;
 
+// Iterations within the final limit that the last step adds for a bar without a solution of
+// its own.
+constexpr int MaxOhneStabloesung = 2;
+
 bool OhneLoesung(const platform::Sammlung<TStab>& staebe)
 {
     for (const auto& s : staebe)
@@ -146,9 +150,15 @@ FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
         }
         if (z_.OhneFortschritt >= MaxOhneFortschritt && S >= std::max(limit, p.KonvergenzFE2) && OhneLoesung(m_.Staebe))
             return Schrittende::Fertig;
-        // A bar whose axial gap stays open, or that found no solution of its own, is not yet in
-        // its own equilibrium: its forces are no answer to the displacements.
-        const bool offen = lauf_.OffeneSpalte > 0 || OhneLoesung(m_.Staebe);
+        // A bar whose axial gap stays open is not yet in its own equilibrium. Nor is a bar that
+        // found no solution of its own: its forces answer no displacements, and the run's final
+        // balance is taken from its next solution. So the last step, within its final limit,
+        // goes on for a few iterations more, from which the bar starts closer (one that keeps
+        // failing does not hold the step up).
+        const bool ohneLoesung = q == N_ && letzterTeil_ && S < limit && z_.OhneStabloesung < MaxOhneStabloesung &&
+                                 OhneLoesung(m_.Staebe);
+        if (ohneLoesung) ++z_.OhneStabloesung;
+        const bool offen = lauf_.OffeneSpalte > 0 || ohneLoesung;
         const bool weiter = z_.it < p.AnzItLS && (S >= limit || offen);
         if (q < N_ || !letzterTeil_ || weiter) ApplySupportWidthLoads(m_.Staebe, m_.Knoten);
         if (S < 1e-8 && schritt == 1 && z_.it == 1) z_.S = 2.0 * limit;

@@ -105,6 +105,7 @@ bool FEMLauf::Lastschritt(int q)
 {
     z_.S = 2.0 * m_.Parameter.KonvergenzFE1;
     z_.it = 0;
+    z_.OhneStabloesung = 0;
     z_.Springt = false;
     start_.Halte(m_.Knoten, m_.Staebe, lauf_);
     const Iterationszustand zStart = z_;

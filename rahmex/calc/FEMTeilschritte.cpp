@@ -83,6 +83,7 @@ FEMLauf::Schrittende FEMLauf::RechneLastschritt(int q, const Schrittstand& start
         if (!exakt_) SetzeVorgabewege(m_);
         z_.S = 2.0 * m_.Parameter.KonvergenzFE1;
         z_.it = 0;
+        z_.OhneStabloesung = 0;
         z_.Springt = false;
         log_ += SprachText("  Teilschritt bis " + Prozent(t1) + " % des Lastschrittes " + std::to_string(q),
                            "  Part of loadstep " + std::to_string(q) + " up to " + Prozent(t1) + " %") +

@@ -27,6 +27,7 @@ struct Iterationszustand {
     double Vorher = 0.0;  // |S| of the previous iteration
     double Bestes = 0.0;  // smallest |S| of the step from its second iteration on
     int OhneFortschritt = 0; // iterations since |S| last came below Bestes
+    int OhneStabloesung = 0; // iterations added within the limit for bars without a solution
 };
 
 // S and its index from R: the entry of largest magnitude (the first of equal ones); from the
