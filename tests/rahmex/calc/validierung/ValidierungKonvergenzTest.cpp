@@ -154,7 +154,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, StahlbetonRahmenTest,
                                            // A step whose residual came below the limit while a
                                            // bar had no solution of its own.
                                            Rahmenfall{"Vier_mal_einundzwanzig_gelenkig_zwei_Schritte", 4, 21, 33.5, 9.0, 2, false, true},
-                                           Rahmenfall{"Vier_mal_einundzwanzig_gelenkig_fuenf_Schritte", 4, 21, 33.5, 9.0, 5, false, true}),
+                                           Rahmenfall{"Vier_mal_einundzwanzig_gelenkig_fuenf_Schritte", 4, 21, 33.5, 9.0, 5, false, true},
+                                           // Its first steps near the unloaded state end as
+                                           // before, though bars fail their passes there.
+                                           Rahmenfall{"Acht_mal_sechzehn_gelenkig_zwanzig_Schritte", 8, 16, 10.0, 5.5, 20, false, true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 class TeilgebetteterBalkenTest : public Konvergenz, public ::testing::WithParamInterface<double> {};
