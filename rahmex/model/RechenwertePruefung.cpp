@@ -279,7 +279,7 @@ private:
         // section knows no build for it.
         auto anordnung = [&](bool nullErlaubt) {
             using namespace Bewehrungsart;
-            if (q.TypR == Einseitig || q.TypR == Beidseitig || q.TypR == Umlaufend || (nullErlaubt && q.TypR == 0))
+            if (q.TypR == Einseitig || q.TypR == Beidseitig || q.TypR == Umlaufend || (nullErlaubt && q.TypR == Ungesetzt))
                 return;
             Fehler(de + "unbekannte Bewehrungsanordnung TypR = " + Wert(q.TypR) + " (1, 2 oder 4).",
                    en + "unknown reinforcement arrangement TypR = " + Wert(q.TypR) + " (1, 2 or 4).");

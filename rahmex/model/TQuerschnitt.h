@@ -56,6 +56,7 @@ struct TQuerschnitt {
 
 // Arrangements of the reinforcement (TQuerschnitt::TypR) of types 2 and 4.
 namespace Bewehrungsart {
+inline constexpr int Ungesetzt = 0;  // never chosen: read as R1
 inline constexpr int Einseitig = 1;  // R1: on the tension side only
 inline constexpr int Beidseitig = 2; // R2: top and bottom alike
 inline constexpr int Umlaufend = 4;  // R4: along every face
