@@ -284,6 +284,11 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
     int offen = 0, schritte = 0, mitSpalt = 0;
     bool konvergiert = false;
     const double grenze = 1e-2 * u_.Parameter.KonvergenzFE1;
+    // The last step of the internal nodes and the residual before it: a step after which the
+    // residual grew or a part found no solution went too far and is taken back by half.
+    std::vector<double> letzterSchritt;
+    double restVorher = 0.0;
+    bool teileVorher = true;
     for (; schritte < MaxGleichgewichtsschritte; ++schritte) {
         std::fill(K.begin(), K.end(), 0.0);
         std::fill(R.begin(), R.end(), 0.0);
@@ -321,6 +326,15 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
             konvergiert = true;
             break;
         }
+        if (!letzterSchritt.empty() && (rest > restVorher || (teileVorher && !teileKonvergiert))) {
+            for (int r = 0; r < ni; ++r) {
+                letzterSchritt[static_cast<std::size_t>(r)] /= 2.0;
+                Weg(t.Knoten[1 + r / 3], r % 3) -= letzterSchritt[static_cast<std::size_t>(r)];
+            }
+            continue;
+        }
+        restVorher = rest;
+        teileVorher = teileKonvergiert;
         std::vector<double> Kii(static_cast<std::size_t>(ni * ni)), d(static_cast<std::size_t>(ni));
         for (int r = 0; r < ni; ++r) {
             for (int c = 0; c < ni; ++c) Kii[static_cast<std::size_t>(r * ni + c)] = k(3 + r, 3 + c);
@@ -328,6 +342,7 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
         }
         if (!LoeseDicht(Kii, d, ni, 1)) break;
         for (int r = 0; r < ni; ++r) Weg(t.Knoten[1 + r / 3], r % 3) += d[static_cast<std::size_t>(r)];
+        letzterSchritt = std::move(d);
     }
     lauf.OffeneSpalte = offenVorher + offen;
 
