@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <memory>
 
 #include "rahmex/model/Feld1.h"
@@ -22,13 +21,8 @@ struct Sektra2Steifigkeit {
     // in: the tangent (∂N/∂eps0, ∂N/∂kz, ∂M/∂eps0, ∂M/∂kz) of a neighbouring state as the start
     // matrix of the plane iteration (all zero: none); out: the tangent at the plane found.
     double Jacobi[4] = {0.0, 0.0, 0.0, 0.0};
-    // in: values continuous in the forces, at some more cost (a caller whose iteration stalls).
+    // in: values continuous in the forces (a caller whose iteration stalls).
     bool Stetig = false;
-    // in and out: a difference tangent and the plane it was taken at: Eps0, Kz, then ∂N/∂eps0,
-    // ∂N/∂kz, ∂M/∂eps0, ∂M/∂kz (plane NaN: none). The library takes it where the plane found
-    // hardly differs and gives back the one it used (GetStiffnessStartSektra2); not with Stetig.
-    double Tangente[6] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(), 0.0,
-                          0.0, 0.0, 0.0};
     // in and out: strain index (0: none) and angle of the failure state found last beyond the
     // capacity, the start of the next search; carried from station to station.
     double Bruchstart[2] = {0.0, 0.0};

@@ -47,7 +47,6 @@ void Stabzustand::Zurueck(TStab& s) const
     s.maxQz = maxQz, s.maxMy = maxMy, s.maxNx = maxNx;
     s.Ebene_eps0 = Ebene_eps0, s.Ebene_kz = Ebene_kz;
     for (int i = 0; i < 4; ++i) s.EbenenJacobi[i] = EbenenJacobi[i];
-    s.Stationen.clear();
     s.TeilDX = TeilDX;
     s.TeilAnz = TeilAnz;
     s.StabNichtKonvergiert = false;

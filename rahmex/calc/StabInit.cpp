@@ -102,7 +102,6 @@ bool Stabelement::Init()
 
     s.Nichtlinear = false;
     for (double& j : s.EbenenJacobi) j = 0.0;
-    s.Stationen.clear();
     s.AnzTeilung = 0;
     s.GetErgebnis = false;
     return ok;

@@ -14,9 +14,6 @@ namespace {
 
 int Runde(double x) { return static_cast<int>(std::nearbyint(x)); }
 
-// Stations whose answers a bar keeps.
-constexpr std::size_t MaxStationen = 1 << 16;
-
 // VorzeichenVon, inline for every sub-step.
 int Vorzeichen(double x) { return x >= 0 ? 1 : -1; }
 
@@ -55,16 +52,8 @@ bool Stabelement::FrageBibliothek(double xL, double& EI, double& EA, double& k, 
     for (int i = 0; i < 4; ++i) b.Jacobi[i] = s.EbenenJacobi[i];
     std::copy_n(w_.Bib.Bruchstart, 2, b.Bruchstart); // the failure state of the last station
     b.Stetig = stetig_;
-    // The difference tangent taken at the same position in an earlier pass (same sections and
-    // factors): the library takes it where the plane found stays within half a difference step
-    // of the plane it belongs to.
-    const std::int64_t stelle = std::llround(xL * 1e12);
-    const auto gemerkt = stetig_ ? s.Stationen.end() : s.Stationen.find(stelle);
-    if (gemerkt != s.Stationen.end()) std::copy_n(gemerkt->second.Tangente, 6, b.Tangente);
     const bool ok = Bibliothek().Steifigkeit(w_.nrA, w_.nrE, b, xL, f.FaktorSchwinden, f.FaktorVorspannung,
                                              f.FaktorKriechen, s.PolynomVoute);
-    if (!stetig_ && std::isfinite(b.Tangente[0]) && (gemerkt != s.Stationen.end() || s.Stationen.size() < MaxStationen))
-        std::copy_n(b.Tangente, 6, s.Stationen[stelle].Tangente);
     w_.NStern = b.N;
     w_.MStern = b.M;
     s.Ebene_eps0 = b.Eps0;
@@ -311,13 +300,6 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
     const TBerechnungsparameter& par = u_.Parameter;
 
     w_ = Uebertragungswerte{};
-    // The stations' answers hold for the working section they came from: the bar's sections
-    // with the three factors of the load step.
-    const double faktoren[3] = {fak.FaktorSchwinden, fak.FaktorVorspannung, fak.FaktorKriechen};
-    if (!std::equal(faktoren, faktoren + 3, s.StationenFaktoren)) {
-        s.Stationen.clear();
-        std::copy(faktoren, faktoren + 3, s.StationenFaktoren);
-    }
     s.xx = s.nn = s.nS = s.ff = s.fS = s.k0 = s.vk = s.eps0 = s.veps0 = 0.0;
     s.Ebene_eps0 = s.Ebene_kz = s.deps_dM = s.dkz_dN = s.WBettung0 = s.WBettung1 = 0.0;
     s.FalscheBiegesteifigkeit = false;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Sammlung.h"
@@ -18,12 +17,6 @@ inline constexpr int Normal = 0;
 inline constexpr int NurZug = 1;    // tension only
 inline constexpr int NurDruck = 2;  // compression only
 } // namespace StabArt
-
-// The difference tangent of the library at one station of a bar's integration, offered to the
-// request at the same position in a later pass.
-struct Stationsantwort {
-    double Tangente[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0}; // plane (Eps0, Kz) and matrix (a, b, c, d)
-};
 
 // A bar of the frame and its non-linear bar element. The model fields (stored in the model
 // file, copied by the undo ring) come first; everything after them is state of the element,
@@ -84,11 +77,6 @@ struct TStab {
     // Tangent (a, b, c, d) of the plane iteration at the bar's last library answer, the start
     // matrix of the next one (all zero: none).
     double EbenenJacobi[4] = {0.0, 0.0, 0.0, 0.0};
-    // Library tangents per station in the run, by relative position in units of 1e-12 (sums
-    // that differ in their rounding meet), for the three section factors (shrinkage, prestress,
-    // creep) they were taken with.
-    std::unordered_map<std::int64_t, Stationsantwort> Stationen;
-    double StationenFaktoren[3] = {0.0, 0.0, 0.0};
     DArray TeilDX;                     // sub-step length per segment
     IArray TeilAnz;                    // sub-steps per segment
     // Divisions of the first sub-steps that the bar's solutions keep while the equilibrium

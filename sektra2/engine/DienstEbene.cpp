@@ -38,11 +38,14 @@ struct Schritt {
 
 } // namespace
 
-void ResultantenNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double& N, double& M)
+void ResultantenNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double& N, double& M,
+                   std::array<double, 4>* J)
 {
     double Mz = 0.0;
     ++k.Stand.Integrationen;
-    ResultantenAusDehnung(k, N, M, Mz, Eps0, 0.0, Kz, q.PStahl, q.AnzStahl);
+    TangenteNM T;
+    ResultantenAusDehnung(k, N, M, Mz, Eps0, 0.0, Kz, q.PStahl, q.AnzStahl, J != nullptr ? &T : nullptr);
+    if (J != nullptr) *J = {T.NE, T.NK, T.NK, T.MK};
 }
 
 void JacobiNMBekannt(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double N0, double M0,
@@ -59,48 +62,6 @@ void JacobiNMBekannt(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0
     d = (M0 - M2) / g;
 }
 
-void JacobiNMStetig(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double N0, double M0,
-                    double& a, double& b, double& c, double& d)
-{
-    JacobiNMBekannt(k, q, Eps0, Kz, N0, M0, a, b, c, d);
-    // Within a band [unten, oben] around a value x where the step function changes its step, the
-    // difference (dN, dM) taken with the step at x passes over into that with the other edge's
-    // step as a weighted mean; resultanten(h) gives N, M at x − h.
-    const auto mische = [&](double x, double unten, double oben, double (*schritt)(double), auto resultanten,
-                            double& dN, double& dM) {
-        const double h = schritt(x), hUnten = schritt(unten), hOben = schritt(oben);
-        const double andere = h == hUnten ? hOben : hUnten;
-        double N1 = 0.0, M1 = 0.0;
-        resultanten(andere, N1, M1);
-        const double t = (x - unten) / (oben - unten); // share of the upper edge's step
-        const double tA = andere == hOben ? t : 1.0 - t;
-        dN = (1.0 - tA) * dN + tA * (N0 - N1) / andere;
-        dM = (1.0 - tA) * dM + tA * (M0 - M1) / andere;
-    };
-    // Strain steps change side or size at Eps0 = −0.1, 0, 0.1 (Dehnungsschritt).
-    const auto dehnung = [&](double h, double& N, double& M) { ResultantenNM(k, q, Eps0 - h, Kz, N, M); };
-    constexpr double Band = 0.005;
-    for (const double stelle : {-0.1, 0.0, 0.1})
-        if (std::fabs(Eps0 - stelle) < Band) {
-            mische(Eps0, stelle - Band, stelle + Band, Dehnungsschritt, dehnung, a, c);
-            break;
-        }
-    // Curvature steps change at Kz = 0 and at these |Kz| (Kruemmungsschritt): within 5 % of each.
-    const auto kruemmung = [&](double g, double& N, double& M) { ResultantenNM(k, q, Eps0, Kz - g, N, M); };
-    constexpr double Null = 5e-5;
-    if (std::fabs(Kz) < Null) {
-        mische(Kz, -Null, Null, Kruemmungsschritt, kruemmung, b, d);
-        return;
-    }
-    for (const double T : {1e-4, 1e-3, 0.0075, 0.01, 0.1, 0.5}) {
-        const double stelle = Kz < 0.0 ? -T : T;
-        if (std::fabs(Kz - stelle) < 0.05 * T) {
-            mische(Kz, stelle - 0.05 * T, stelle + 0.05 * T, Kruemmungsschritt, kruemmung, b, d);
-            return;
-        }
-    }
-}
-
 void JacobiNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double& a, double& b,
               double& c, double& d, double& N0, double& M0)
 {
@@ -108,7 +69,8 @@ void JacobiNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, doubl
     JacobiNMBekannt(k, q, Eps0, Kz, N0, M0, a, b, c, d);
 }
 
-bool IteriereEbeneNM(Rechenkontext& k, double& N, double& M, double& Eps0, const TSektra2Querschnitt& q, double& Kz)
+bool IteriereEbeneNM(Rechenkontext& k, double& N, double& M, double& Eps0, const TSektra2Querschnitt& q, double& Kz,
+                     std::array<double, 4>* tangente)
 {
     const double Nsoll = N;
     const double Msoll = M;
@@ -122,12 +84,14 @@ bool IteriereEbeneNM(Rechenkontext& k, double& N, double& M, double& Eps0, const
     const double startEps = Eps0;
     const double startK = Kz;
 
-    // Phase 1: plain Newton steps.
+    // Phase 1: Newton steps with the tangent of each integration.
     Schritt s{1.0, 1.0};
     bool singulaer = false;
     for (int n = 0; n < k.MaxIterationen; ++n) {
-        double a, b, c, d, N0, M0;
-        JacobiNM(k, q, Eps0, Kz, a, b, c, d, N0, M0);
+        double N0, M0;
+        std::array<double, 4> J;
+        ResultantenNM(k, q, Eps0, Kz, N0, M0, &J);
+        const auto [a, b, c, d] = J;
         const double det = a * d - b * c;
         if (!(std::fabs(det) >= 1e-12)) {
             singulaer = true;
@@ -166,12 +130,12 @@ bool IteriereEbeneNM(Rechenkontext& k, double& N, double& M, double& Eps0, const
         }
     }
     if (!(s.Quadrat() < 1e-9)) return false;
-    ResultantenNM(k, q, Eps0, Kz, N, M);
+    ResultantenNM(k, q, Eps0, Kz, N, M, tangente);
     return true;
 }
 
 bool IteriereEbeneNMMitStart(Rechenkontext& k, double& N, double& M, double& Eps0, const TSektra2Querschnitt& q,
-                             double& Kz, const std::array<double, 4>& J, bool rueckfall)
+                             double& Kz, const std::array<double, 4>& J, bool rueckfall, std::array<double, 4>* tangente)
 {
     const double Nsoll = N;
     const double Msoll = M;
@@ -184,15 +148,19 @@ bool IteriereEbeneNMMitStart(Rechenkontext& k, double& N, double& M, double& Eps
             Kz = kz;
         }
     }
-    // Newton steps with the given matrix, improved by Broyden's update after every step: one
-    // evaluation per step. The stopping rule of the plain iteration (step² < 1e-9, residual²
+    // Newton steps with the tangent of each integration, one evaluation per step; where that
+    // tangent is singular (a plateau of every law), the given matrix improved by Broyden's
+    // update after each step. The stopping rule of the plain iteration (step² < 1e-9, residual²
     // < 1e-4), applied to the step that would follow: the plane before that step stands, with
-    // its resultants (it differs from the plane after the step by less than the step tolerance).
+    // its resultants and tangent (it differs from the plane after the step by less than the step
+    // tolerance).
     std::array<double, 4> a = J;
+    std::array<double, 4> T{};
     double N0 = 0.0, M0 = 0.0;
-    ResultantenNM(k, q, Eps0, Kz, N0, M0);
+    ResultantenNM(k, q, Eps0, Kz, N0, M0, &T);
     double fehlerAlt = 0.0;
     for (int n = 0; n < 10; ++n) {
+        if (std::fabs(T[0] * T[3] - T[1] * T[2]) >= 1e-9) a = T;
         const double det = a[0] * a[3] - a[1] * a[2];
         if (!(std::fabs(det) >= 1e-12)) break;
         const double dN = N0 - Nsoll;
@@ -204,12 +172,13 @@ bool IteriereEbeneNMMitStart(Rechenkontext& k, double& N, double& M, double& Eps
         if (s.Quadrat() < 1e-9 && fehler < 1e-4) {
             N = N0;
             M = M0;
+            if (tangente != nullptr) *tangente = T;
             return true;
         }
         Eps0 -= s.eps;
         Kz -= s.k;
         double N1 = 0.0, M1 = 0.0;
-        ResultantenNM(k, q, Eps0, Kz, N1, M1);
+        ResultantenNM(k, q, Eps0, Kz, N1, M1, &T);
         // Broyden: the matrix maps the step taken onto the change of the resultants.
         const double q2 = s.Quadrat();
         if (q2 > 0.0) {
@@ -225,7 +194,7 @@ bool IteriereEbeneNMMitStart(Rechenkontext& k, double& N, double& M, double& Eps
     }
     Eps0 = startEps;
     Kz = startK;
-    return rueckfall && IteriereEbeneNM(k, N, M, Eps0, q, Kz);
+    return rueckfall && IteriereEbeneNM(k, N, M, Eps0, q, Kz, tangente);
 }
 
 bool NullzustandBelastet(Rechenkontext& k, const TSektra2Querschnitt& q)
@@ -233,18 +202,6 @@ bool NullzustandBelastet(Rechenkontext& k, const TSektra2Querschnitt& q)
     double N0 = 0.0, M0 = 0.0;
     ResultantenNM(k, q, 0.0, 0.0, N0, M0);
     return std::fabs(N0) > 1e-4 || std::fabs(M0) > 1e-4;
-}
-
-bool TangenteWiederverwendbar(double eps0J, double kzJ, double eps0, double kz)
-{
-    // A difference tangent is a quotient over its steps h, g: where the planes differ by less
-    // than half of each step, the intervals of the two quotients overlap by more than half, and
-    // the kept one is the new one within its own resolution. The steps must be the same, else
-    // the tangent taken anew would change its kind.
-    if (!(std::isfinite(eps0J) && std::isfinite(kzJ))) return false;
-    const double h = Dehnungsschritt(eps0), g = Kruemmungsschritt(kz);
-    return h == Dehnungsschritt(eps0J) && g == Kruemmungsschritt(kzJ) && std::fabs(eps0 - eps0J) < std::fabs(h) / 2.0 &&
-           std::fabs(kz - kzJ) < std::fabs(g) / 2.0;
 }
 
 double VoutenWert(const double* Voute, int q, double x)

@@ -25,8 +25,10 @@ struct LineareWerte {
     }
 };
 
-// N and M of the working section for the plane (Eps0, Kz).
-void ResultantenNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double& N, double& M);
+// N and M of the working section for the plane (Eps0, Kz); with J also their tangent
+// (a, b, c, d) = (∂N/∂eps0, ∂N/∂kz, ∂M/∂eps0, ∂M/∂kz) from the same integration.
+void ResultantenNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double& N, double& M,
+                   std::array<double, 4>* J = nullptr);
 
 // Forward differences a = ∂N/∂eps0, b = ∂N/∂kz, c = ∂M/∂eps0, d = ∂M/∂kz at (Eps0, Kz);
 // N0, M0 are the resultants there (JacobiNMBekannt takes them as given).
@@ -34,27 +36,19 @@ void JacobiNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, doubl
               double& c, double& d, double& N0, double& M0);
 void JacobiNMBekannt(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double N0, double M0,
                      double& a, double& b, double& c, double& d);
-// The same for the tangent of the stiffness service, continuous in the plane: near the strains
-// where the difference changes its side or step, ∂/∂eps0 is a weighted mean of both.
-void JacobiNMStetig(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double N0, double M0,
-                    double& a, double& b, double& c, double& d);
-
 // The plane whose resultants are N, M, from the start (Eps0, Kz); on success N, M become the
-// resultants of the plane found. Eps0, Kz hold the last iterate either way. At most
-// k.MaxIterationen steps per phase.
-bool IteriereEbeneNM(Rechenkontext& k, double& N, double& M, double& Eps0, const TSektra2Querschnitt& q, double& Kz);
+// resultants of the plane found, and `tangente` (when given) their tangent there. Eps0, Kz hold
+// the last iterate either way. At most k.MaxIterationen steps per phase.
+bool IteriereEbeneNM(Rechenkontext& k, double& N, double& M, double& Eps0, const TSektra2Querschnitt& q, double& Kz,
+                     std::array<double, 4>* tangente = nullptr);
 
 // The same with a known matrix J = (a, b, c, d), for instance the tangent of a neighbouring
-// state: Newton steps with J, updated after each step, need one evaluation per step; when they
-// stall, IteriereEbeneNM takes over from the start plane (unless `rueckfall` is false: then the
-// result is false with the start plane in Eps0, Kz).
+// state, for the steps where the integration's own tangent is singular: one evaluation per
+// step; when the steps stall, IteriereEbeneNM takes over from the start plane (unless
+// `rueckfall` is false: then the result is false with the start plane in Eps0, Kz).
 bool IteriereEbeneNMMitStart(Rechenkontext& k, double& N, double& M, double& Eps0, const TSektra2Querschnitt& q,
-                             double& Kz, const std::array<double, 4>& J, bool rueckfall = true);
-
-// The difference tangent taken at the plane (eps0J, kzJ) stands for the one at (eps0, kz): the
-// difference steps are the same at both planes, and the planes differ by less than half of
-// them in strain and in curvature.
-bool TangenteWiederverwendbar(double eps0J, double kzJ, double eps0, double kz);
+                             double& Kz, const std::array<double, 4>& J, bool rueckfall = true,
+                             std::array<double, 4>* tangente = nullptr);
 
 // N0, M0 at the zero plane are not negligible (the section is prestrained).
 bool NullzustandBelastet(Rechenkontext& k, const TSektra2Querschnitt& q);
@@ -64,12 +58,11 @@ bool NullzustandBelastet(Rechenkontext& k, const TSektra2Querschnitt& q);
 bool BerechneLineareWerte(Rechenkontext& k, const TSektra2Querschnitt& q, int v, double bpktZ, LineareWerte& w);
 
 // GetStiffnessStartSektra2 in the context k, whose working section it uses (its limit is 30 for
-// the call); Differenztangente as there.
+// the call).
 std::uint8_t TangenteGeladen(Rechenkontext k, std::int32_t Index1, std::int32_t Index2, double* N, double* M,
                              double* Eps0, double* Kz, double* EI, double* k0, double* deps_dM, double* EA, double* eps0,
                              double* dkz_dN, double xL, double fEpsS, double fVordehnung, double fZeit,
-                             const double* Voute, double* Jacobi, bool stetig = false,
-                             double* Differenztangente = nullptr);
+                             const double* Voute, double* Jacobi, bool stetig = false);
 
 // Value at x of the cubic c0 + c1·x + c2·x² + c3·x³ at Voute[4q..4q+3].
 double VoutenWert(const double* Voute, int q, double x);

@@ -38,8 +38,8 @@ struct Zustand {
 class Steifigkeitsdienst {
 public:
     Steifigkeitsdienst(Rechenkontext& k, const TSektra2Querschnitt& q, const LineareWerte& L, const Tangente& aus,
-                       double* jacobi, bool stetig = false, double* tangente = nullptr)
-        : k_(k), q_(q), L_(L), aus_(aus), jacobi_(jacobi), stetig_(stetig), tangente_(stetig ? nullptr : tangente)
+                       double* jacobi, bool stetig = false)
+        : k_(k), q_(q), L_(L), aus_(aus), jacobi_(jacobi), stetig_(stetig)
     {
     }
 
@@ -57,39 +57,13 @@ public:
             return true;
         }
         Zustand z = s;
-        if (!Ebene(z, s.Eps0, s.Kz, true)) return AmBruchzustand(s);
-
-        double a, b, c, d;
-        // A difference tangent the caller keeps, taken at a plane this one hardly differs from,
-        // stands for a new one.
-        const bool wieder =
-            tangente_ != nullptr && TangenteWiederverwendbar(tangente_[0], tangente_[1], z.Eps0, z.Kz);
-        if (wieder) {
-            a = tangente_[2];
-            b = tangente_[3];
-            c = tangente_[4];
-            d = tangente_[5];
-        } else if (stetig_) {
-            JacobiNMStetig(k_, q_, z.Eps0, z.Kz, z.N, z.M, a, b, c, d);
-        } else {
-            JacobiNMBekannt(k_, q_, z.Eps0, z.Kz, z.N, z.M, a, b, c, d);
-        }
+        std::array<double, 4> T{};
+        if (!Ebene(z, s.Eps0, s.Kz, true, &T)) return AmBruchzustand(s);
+        // The tangent of the integration that gave the plane's resultants.
+        const auto [a, b, c, d] = T;
         const double det = a * d - b * c;
         if (!(det >= 1e-9)) return BeiKleinererLast(s, z);
-        if (jacobi_ != nullptr) {
-            jacobi_[0] = a;
-            jacobi_[1] = b;
-            jacobi_[2] = c;
-            jacobi_[3] = d;
-        }
-        if (tangente_ != nullptr && !wieder) {
-            tangente_[0] = z.Eps0;
-            tangente_[1] = z.Kz;
-            tangente_[2] = a;
-            tangente_[3] = b;
-            tangente_[4] = c;
-            tangente_[5] = d;
-        }
+        if (jacobi_ != nullptr) std::copy(T.begin(), T.end(), jacobi_);
 
         double dM;
         if (z.M > 0.0) dM = z.M > 5.0 * L_.My_p ? L_.My_p / 10.0 : -L_.My_p;
@@ -177,7 +151,7 @@ private:
     // The plane for z.N, z.M from (e, k), else from (0, 0); z takes plane and resultants. The
     // first attempt starts with the caller's matrix when `mitStart` and it is regular. Forces
     // clearly beyond what any plane gives end the search once the first attempt has failed.
-    bool Ebene(Zustand& z, double e, double k, bool mitStart = false) const
+    bool Ebene(Zustand& z, double e, double k, bool mitStart = false, std::array<double, 4>* T = nullptr) const
     {
         std::array<double, 4> J{};
         if (jacobi_ != nullptr) J = {jacobi_[0], jacobi_[1], jacobi_[2], jacobi_[3]};
@@ -193,7 +167,7 @@ private:
         };
         if (mitStart) {
             double N = z.N, M = z.M, E0 = e, K = k;
-            if (IteriereEbeneNMMitStart(k_, N, M, E0, q_, K, J, false)) return gefunden(N, M, E0, K);
+            if (IteriereEbeneNMMitStart(k_, N, M, E0, q_, K, J, false, T)) return gefunden(N, M, E0, K);
             if (jenseits()) return false;
         }
         for (int versuch = 0; versuch < 2; ++versuch) {
@@ -201,7 +175,7 @@ private:
             double N = z.N, M = z.M;
             double E0 = versuch == 0 ? e : 0.0;
             double K = versuch == 0 ? k : 0.0;
-            if (IteriereEbeneNM(k_, N, M, E0, q_, K)) return gefunden(N, M, E0, K);
+            if (IteriereEbeneNM(k_, N, M, E0, q_, K, T)) return gefunden(N, M, E0, K);
         }
         return false;
     }
@@ -280,9 +254,6 @@ private:
     Tangente aus_;
     double* jacobi_; // the caller's start matrix (a, b, c, d), or null
     bool stetig_;    // values continuous in the forces (GetStiffnessStartSektra2)
-    // The caller's difference tangent: plane (Eps0, Kz) and matrix (a, b, c, d), or null (and
-    // always with continuous values, whose tangent is of another kind).
-    double* tangente_;
 };
 
 LineareWerte GespeicherteWerte(const TSektra2Querschnitt& q)
@@ -319,7 +290,7 @@ namespace sektra2 {
 std::uint8_t TangenteGeladen(Rechenkontext k, std::int32_t Index1, std::int32_t Index2, double* N, double* M,
                              double* Eps0, double* Kz, double* EI, double* k0, double* deps_dM, double* EA, double* eps0,
                              double* dkz_dN, double xL, double fEpsS, double fVordehnung, double fZeit,
-                             const double* Voute, double* Jacobi, bool stetig, double* Differenztangente)
+                             const double* Voute, double* Jacobi, bool stetig)
 {
     if (N == nullptr || M == nullptr || Eps0 == nullptr || Kz == nullptr || EI == nullptr || k0 == nullptr ||
         deps_dM == nullptr || EA == nullptr || eps0 == nullptr || dkz_dN == nullptr)
@@ -341,7 +312,7 @@ std::uint8_t TangenteGeladen(Rechenkontext k, std::int32_t Index1, std::int32_t 
         for (int i = 0; i < LineareWerte::Anzahl; ++i) f[static_cast<std::size_t>(i)] = VoutenWert(Voute, i, xL);
         L = LineareWerte::AusFeld(f);
     }
-    Steifigkeitsdienst dienst(k, *q, L, aus, Jacobi, stetig, Differenztangente);
+    Steifigkeitsdienst dienst(k, *q, L, aus, Jacobi, stetig);
     Zustand s{*N, *M, *Eps0, *Kz};
     bool ok = false;
     try {
@@ -363,9 +334,8 @@ extern "C" std::uint8_t GetStiffnessStartSektra2(std::int32_t Index1, std::int32
                                                  double* Eps0, double* Kz, double* EI, double* k0, double* deps_dM,
                                                  double* EA, double* eps0, double* dkz_dN, double xL, double fEpsS,
                                                  double fVordehnung, double fZeit, const double* Voute,
-                                                 double* Jacobi, std::uint8_t Stetig, double* Differenztangente)
+                                                 double* Jacobi, std::uint8_t Stetig)
 {
     return sektra2::TangenteGeladen(sektra2::GlobalerRechenkontext(), Index1, Index2, N, M, Eps0, Kz, EI, k0, deps_dM,
-                                    EA, eps0, dkz_dN, xL, fEpsS, fVordehnung, fZeit, Voute, Jacobi, Stetig != 0,
-                                    Differenztangente);
+                                    EA, eps0, dkz_dN, xL, fEpsS, fVordehnung, fZeit, Voute, Jacobi, Stetig != 0);
 }

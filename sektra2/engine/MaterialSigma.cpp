@@ -17,6 +17,15 @@ double ParabelSpannung(double f, double e2, double n, double eps)
     return f * (1.0 - p);
 }
 
+// Its slope f·n·(1 − |eps/e2|)^(n−1) / e2; 0 where the power fails.
+double ParabelModul(double f, double e2, double n, double eps)
+{
+    if (n == 1.0) return f / e2;
+    const double p = Potenz(1.0 - std::fabs(eps / e2), n - 1.0);
+    if (!std::isfinite(p)) return 0.0;
+    return f * n * p / e2;
+}
+
 } // namespace
 
 double TMaterial::GeradenSpannung(int b, double eps) const
@@ -91,6 +100,56 @@ double TMaterial::Sigma(double eps, double Zug) const
     }
     if (Beton && eps > 0.0) sigma *= Zug;
     return sigma;
+}
+
+double TMaterial::Tangentenmodul(double eps, double Zug) const
+{
+    double modul = 0.0;
+    switch (Typ) {
+    case Materialgesetz::Linear:
+        return EModul;
+    case Materialgesetz::ParabelRechteck: {
+        const int b = eps > 0.0 ? 10 : 0;
+        const double f = PRL[b + 1];
+        const double e2 = PRL[b + 2];
+        const double grenze = b == 0 ? EpsU[1] : EpsU[5];
+        if (std::fabs(e2) > std::fabs(eps)) {
+            modul = ParabelModul(f, e2, PRL[b + 3], eps);
+        } else if (std::fabs(eps) <= std::fabs(grenze) && std::fabs(e2) < std::fabs(PRL[b + 5])) {
+            const double steigung = (PRL[b + 4] - f) / (PRL[b + 5] - e2);
+            modul = (f + steigung * (eps - e2)) * f < 0.0 ? 0.0 : steigung;
+        }
+        break;
+    }
+    case Materialgesetz::Tabelle: {
+        const int n = std::clamp(pAnz, 0, MaxTabellenPunkte);
+        if (n == 0) return 0.0;
+        const auto letzter = static_cast<std::size_t>(n - 1);
+        if (eps < px[0] || eps > px[letzter]) return 0.0;
+        std::size_t i = 1;
+        while (i < letzter && px[i] < eps) ++i;
+        const std::size_t j = i - 1;
+        const double d = eps - px[j];
+        modul = pb[j] + d * (2.0 * pc[j] + 3.0 * d * pd[j]);
+        break;
+    }
+    case Materialgesetz::BetonEC2:
+        if (eps > 0.0) {
+            if (eps < PEC2[12] && eps <= EpsU[3]) modul = ParabelModul(PEC2[11], PEC2[12], PEC2[13], eps);
+        } else if (eps >= EpsU[1]) {
+            // d/dε of f·(k·η − η²)/(1 + (k − 2)·η), η = eps/PEC2[2].
+            const double eta = eps / PEC2[2];
+            const double k = PEC2[4];
+            const double nenner = 1.0 + (k - 2.0) * eta;
+            modul = PEC2[1] / PEC2[2] * ((k - 2.0 * eta) * nenner - (k * eta - eta * eta) * (k - 2.0)) /
+                    (nenner * nenner);
+        }
+        break;
+    default:
+        return 0.0;
+    }
+    if (Beton && eps > 0.0) modul *= Zug;
+    return modul;
 }
 
 } // namespace sektra2

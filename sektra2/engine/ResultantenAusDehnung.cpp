@@ -57,11 +57,29 @@ bool SchneideKennDehnungen(const TMaterial& m, double y1, double z1, double y2, 
     return true;
 }
 
+// Strip integrals of the tangent modulus from the strip's start ua (stress sa) to u (stress su),
+// by parts from the strip's resultant R and its moment rs = ∫σ·t dt: I0 = ∫Et dt,
+// I1 = ∫Et·t dt, I2 = ∫Et·t² dt, since Et dt = dσ / kappa (the strain gradient along the strip).
+std::array<double, 3> StreifenTangente(double sa, double ua, double su, double u, double kappa, double R, double rs)
+{
+    return {(su - sa) / kappa, (su * u - sa * ua - R) / kappa, (su * u * u - sa * ua * ua - 2.0 * rs) / kappa};
+}
+
+// The same for a strip of constant modulus Et from ua to u.
+std::array<double, 3> StreifenTangenteKonstant(double Et, double ua, double u)
+{
+    return {Et * (u - ua), Et * (u * u - ua * ua) / 2.0, Et * (u * u * u - ua * ua * ua) / 3.0};
+}
+
+// streifen(y, z, R, s, I) gives the strip's resultant and, when I is not null, its tangent
+// integrals.
 template <class Streifen>
 void IntegriereKante(const GaussRegel& regel, double y1, double z1, double y2, double z2,
                      const std::array<double, 48>& t, int anzahl, double& a1, double& a2, double& a3,
-                     Streifen streifen)
+                     std::array<double, 5>* tangente, Streifen streifen)
 {
+    std::array<double, 3> I{};
+    std::array<double, 3>* iZeiger = tangente != nullptr ? &I : nullptr;
     for (int p = 0; p + 1 < anzahl; ++p) {
         const double ta = t[static_cast<std::size_t>(p)];
         const double tb = t[static_cast<std::size_t>(p + 1)];
@@ -73,6 +91,7 @@ void IntegriereKante(const GaussRegel& regel, double y1, double z1, double y2, d
         double S = 0.0;
         double SS = 0.0;
         double SZ = 0.0;
+        std::array<double, 5> T{};
         for (int j = 1; j <= regel.Anzahl; ++j) {
             const double x = regel.X[static_cast<std::size_t>(j)];
             const double w = regel.W[static_cast<std::size_t>(j)];
@@ -80,13 +99,22 @@ void IntegriereKante(const GaussRegel& regel, double y1, double z1, double y2, d
             const double y = (ya + yb) / 2.0 + x * (yb - ya) / 2.0;
             double R = 0.0;
             double s = 0.0;
-            streifen(y, z, R, s);
+            streifen(y, z, R, s, iZeiger);
             S += w * R;
             SS += w * R * s;
             SZ += w * R * z;
+            if (tangente != nullptr) {
+                T[0] += w * I[0];
+                T[1] += w * I[1];
+                T[2] += w * I[2];
+                T[3] += w * I[0] * z;
+                T[4] += w * I[0] * z * z;
+            }
         }
-        if (S == 0.0) continue;
         const double h = (za - zb) / 2.0;
+        if (tangente != nullptr)
+            for (std::size_t i = 0; i < T.size(); ++i) (*tangente)[i] += h * T[i];
+        if (S == 0.0) continue;
         a1 += h * S;
         a2 += h * SS;
         a3 -= h * SZ;
@@ -204,19 +232,41 @@ public:
         }
         return sigma_;
     }
+    // Its tangent modulus, kept the same way.
+    double Modul(const TMaterial& m, double e, double zug)
+    {
+        if (&m != mE_ || e != eE_ || zug != zugE_) {
+            mE_ = &m;
+            eE_ = e;
+            zugE_ = zug;
+            modul_ = m.Tangentenmodul(e, zug);
+        }
+        return modul_;
+    }
 
 private:
     const TMaterial* m_ = nullptr;
     double e_ = 0.0, zug_ = 0.0, sigma_ = 0.0;
+    const TMaterial* mE_ = nullptr;
+    double eE_ = 0.0, zugE_ = 0.0, modul_ = 0.0;
 };
 
-// A strip resultant R, s kept with the bit patterns of its three strain and position inputs:
-// along an edge across the strain gradient every Gauss point asks the same strip, which is
-// then integrated once.
+// A point area of stiffness EA at z adds to the tangent.
+void Punkttangente(TangenteNM& T, double EA, double z)
+{
+    T.NE += EA;
+    T.NK += EA * z;
+    T.MK += EA * z * z;
+}
+
+// A strip resultant R, s (and its tangent integrals I when asked) kept with the bit patterns of
+// its three strain and position inputs: along an edge across the strain gradient every Gauss
+// point asks the same strip, which is then integrated once.
 class LetzterStreifen {
 public:
-    template <class Rechne>
-    void Streifen(double a, double b, double c, double& R, double& s, Rechne rechne)
+    template <class Rechne, class Tangente>
+    void Streifen(double a, double b, double c, double& R, double& s, std::array<double, 3>* I, Rechne rechne,
+                  Tangente tangente)
     {
         const std::array<std::uint64_t, 3> schluessel{std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b),
                                                       std::bit_cast<std::uint64_t>(c)};
@@ -224,15 +274,23 @@ public:
             rechne(R_, s_);
             schluessel_ = schluessel;
             bekannt_ = true;
+            mitTangente_ = false;
         }
         R = R_;
         s = s_;
+        if (I == nullptr) return;
+        if (!mitTangente_) {
+            I_ = tangente(R_, s_);
+            mitTangente_ = true;
+        }
+        *I = I_;
     }
 
 private:
     std::array<std::uint64_t, 3> schluessel_{};
-    bool bekannt_ = false;
+    bool bekannt_ = false, mitTangente_ = false;
     double R_ = 0.0, s_ = 0.0;
+    std::array<double, 3> I_{};
 };
 
 void KantenFehler(const Rechenkontext& k)
@@ -248,18 +306,20 @@ void KantenFehler(const Rechenkontext& k)
 }
 
 void Kante(const Rechenkontext& k, const TMaterial& m, double y1, double z1, double y2, double z2, double eps0,
-           double ky, double kz, double& a1, double& a2, double& a3)
+           double ky, double kz, double& a1, double& a2, double& a3, std::array<double, 5>* t)
 {
     if (k.Stand.NumerischIntegrieren)
-        SpannungsResultanteYAchse(k, m, y1, z1, y2, z2, eps0, ky, kz, a1, a2, a3);
+        SpannungsResultanteYAchse(k, m, y1, z1, y2, z2, eps0, ky, kz, a1, a2, a3, t);
     else
-        SpannungsResultanteDNL(k, m, y1, z1, y2, z2, eps0, ky, kz, a1, a2, a3);
+        SpannungsResultanteDNL(k, m, y1, z1, y2, z2, eps0, ky, kz, a1, a2, a3, t);
 }
 
 void IntegrierePolygon(const Rechenkontext& k, const TGruppe& g, const TMaterial& m, double eps0, double ky,
-                       double kz, double& N, double& My, double& Mz)
+                       double kz, double& N, double& My, double& Mz, TangenteNM* T)
 {
     const bool entlangY = std::fabs(kz) <= std::fabs(ky);
+    std::array<double, 5> t{};
+    std::array<double, 5>* tZeiger = T != nullptr ? &t : nullptr;
     for (int e = 1; e <= g.AnzahlEcken(); ++e) {
         const TPkt* p1 = k.Querschnitt.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(e)]);
         const TPkt* p2 = k.Querschnitt.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(e) + 1]);
@@ -269,11 +329,22 @@ void IntegrierePolygon(const Rechenkontext& k, const TGruppe& g, const TMaterial
         }
         if (entlangY) {
             double n = 0.0;
-            Kante(k, m, p1->yReal, p1->zReal, p2->yReal, p2->zReal, eps0, ky, kz, n, Mz, My);
+            Kante(k, m, p1->yReal, p1->zReal, p2->yReal, p2->zReal, eps0, ky, kz, n, Mz, My, tZeiger);
             N -= n;
         } else {
-            Kante(k, m, p1->zReal, p1->yReal, p2->zReal, p2->yReal, eps0, kz, ky, N, My, Mz);
+            Kante(k, m, p1->zReal, p1->yReal, p2->zReal, p2->yReal, eps0, kz, ky, N, My, Mz, tZeiger);
         }
+    }
+    if (T == nullptr) return;
+    // Strips along y run the edge integrals the other way round; z is their second coordinate.
+    if (entlangY) {
+        T->NE -= t[0];
+        T->NK -= t[3];
+        T->MK -= t[4];
+    } else {
+        T->NE += t[0];
+        T->NK += t[1];
+        T->MK += t[2];
     }
 }
 
@@ -330,7 +401,8 @@ void SetzeGaussPunkte(GaussRegel& Regel, const TMaterial& m)
 }
 
 void SpannungsResultanteDNL(const Rechenkontext& k, const TMaterial& m, double y1, double z1, double y2, double z2,
-                            double eps0, double ky, double kz, double& a1, double& a2, double& a3)
+                            double eps0, double ky, double kz, double& a1, double& a2, double& a3,
+                            std::array<double, 5>* tangente)
 {
     if (std::fabs(z2 - z1) < 1e-8) return;
     Schnitte schnitte;
@@ -339,17 +411,22 @@ void SpannungsResultanteDNL(const Rechenkontext& k, const TMaterial& m, double y
     const int anzahl = schnitte.Ordnen(t);
     const double zug = k.Stand.ZugAbminderung;
     LetzterStreifen letzter;
-    IntegriereKante(k.Stand.Gauss, y1, z1, y2, z2, t, anzahl, a1, a2, a3,
-                    [&](double y, double z, double& R, double& s) {
+    const double sigma0 = tangente != nullptr ? m.Sigma(0.0, zug) : 0.0;
+    IntegriereKante(k.Stand.Gauss, y1, z1, y2, z2, t, anzahl, a1, a2, a3, tangente,
+                    [&](double y, double z, double& R, double& s, std::array<double, 3>* I) {
                         const double y0 = -(kz * z + eps0) / ky;
                         const double e = eps0 + ky * y + kz * z;
-                        letzter.Streifen(e, y0, y, R, s,
-                                         [&](double& r, double& h) { m.ResultanteDNL(e, y0, y, zug, r, h); });
+                        letzter.Streifen(
+                            e, y0, y, R, s, I, [&](double& r, double& h) { m.ResultanteDNL(e, y0, y, zug, r, h); },
+                            [&](double r, double h) {
+                                return StreifenTangente(sigma0, y0, m.Sigma(e, zug), y, ky, r, r * h);
+                            });
                     });
 }
 
 void SpannungsResultanteYAchse(const Rechenkontext& k, const TMaterial& m, double y1, double z1, double y2,
-                               double z2, double eps0, double ky, double kz, double& a1, double& a2, double& a3)
+                               double z2, double eps0, double ky, double kz, double& a1, double& a2, double& a3,
+                               std::array<double, 5>* tangente)
 {
     if (std::fabs(z2 - z1) < 1e-8) return;
     if (std::fabs(y1) < 1e-8 && std::fabs(y2) < 1e-8) return;
@@ -364,11 +441,18 @@ void SpannungsResultanteYAchse(const Rechenkontext& k, const TMaterial& m, doubl
     const int anzahl = schnitte.Ordnen(t);
     const double zug = k.Stand.ZugAbminderung;
     LetzterStreifen letzter;
-    IntegriereKante(k.Stand.Gauss, y1, z1, y2, z2, t, anzahl, a1, a2, a3,
-                    [&](double y, double z, double& R, double& s) {
+    IntegriereKante(k.Stand.Gauss, y1, z1, y2, z2, t, anzahl, a1, a2, a3, tangente,
+                    [&](double y, double z, double& R, double& s, std::array<double, 3>* I) {
                         const double e1 = eps0 + kz * z, e2 = eps0 + ky * y + kz * z;
-                        letzter.Streifen(e1, e2, y, R, s,
-                                         [&](double& r, double& h) { m.ResultanteYAchse(e1, e2, 0.0, y, zug, r, h); });
+                        letzter.Streifen(
+                            e1, e2, y, R, s, I,
+                            [&](double& r, double& h) { m.ResultanteYAchse(e1, e2, 0.0, y, zug, r, h); },
+                            [&](double r, double h) {
+                                // Along a strip of almost constant strain the quotient would cancel.
+                                if (std::fabs(e2 - e1) < 1e-7)
+                                    return StreifenTangenteKonstant(m.Tangentenmodul((e1 + e2) / 2.0, zug), 0.0, y);
+                                return StreifenTangente(m.Sigma(e1, zug), 0.0, m.Sigma(e2, zug), y, ky, r, r * h);
+                            });
                     });
 }
 
@@ -385,8 +469,9 @@ double MassgebendeStahldehnungGruppe(const Rechenkontext& k, const std::vector<i
 }
 
 void ResultantenAusDehnung(Rechenkontext& k, double& N, double& My, double& Mz, double eps0, double ky, double kz,
-                           const std::vector<int>& Stahl, int AnzStahl)
+                           const std::vector<int>& Stahl, int AnzStahl, TangenteNM* T)
 {
+    if (T != nullptr) *T = {};
     N = 0.0;
     My = 0.0;
     Mz = 0.0;
@@ -415,7 +500,7 @@ void ResultantenAusDehnung(Rechenkontext& k, double& N, double& My, double& Mz, 
         const double gz2 = kz + g.kz;
         stand.NumerischIntegrieren = AbstandNulllinie(e0, gy, gz2) >= 50.0 * stand.QuerschnittsRadius;
         SetzeGaussPunkte(stand.Gauss, *m);
-        IntegrierePolygon(k, g, *m, e0, gy, gz2, N, My, Mz);
+        IntegrierePolygon(k, g, *m, e0, gy, gz2, N, My, Mz, T);
     }
 
     // 2. Bars; the tension factor belongs to the bar group (its governing steel point).
@@ -443,10 +528,12 @@ void ResultantenAusDehnung(Rechenkontext& k, double& N, double& My, double& Mz, 
             b->AbminderungBeton = faktor;
         }
         const double e = eps0 + b->Eps0 + (ky + b->ky) * p.yReal + (kz + b->kz) * p.zReal;
-        const double F = stab.Sigma(*m, e, stand.ZugAbminderung) * p.Flaeche / 10000.0 * b->BemFaktor;
+        const double A = p.Flaeche / 10000.0 * b->BemFaktor;
+        const double F = stab.Sigma(*m, e, stand.ZugAbminderung) * A;
         N += F;
         My += F * p.zReal;
         Mz -= F * p.yReal;
+        if (T != nullptr) Punkttangente(*T, stab.Modul(*m, e, stand.ZugAbminderung) * A, p.zReal);
     }
 
     // 3. Concrete displaced by the bars.
@@ -463,10 +550,12 @@ void ResultantenAusDehnung(Rechenkontext& k, double& N, double& My, double& Mz, 
         stand.AktMaterial = m;
         stand.ZugAbminderung = g->AbminderungBeton;
         const double e = eps0 + g->Eps0 + (ky + g->ky) * p.yReal + (kz + g->kz) * p.zReal;
-        const double F = -beton.Sigma(*m, e, stand.ZugAbminderung) * p.Flaeche / 10000.0 * b->BemFaktor;
+        const double A = p.Flaeche / 10000.0 * b->BemFaktor;
+        const double F = -beton.Sigma(*m, e, stand.ZugAbminderung) * A;
         N += F;
         My += F * p.zReal;
         Mz -= F * p.yReal;
+        if (T != nullptr) Punkttangente(*T, -beton.Modul(*m, e, stand.ZugAbminderung) * A, p.zReal);
     }
 }
 

@@ -48,21 +48,15 @@ SEKTRA2_EXPORT std::uint8_t GetStiffnessSektra2(std::int32_t Index1, std::int32_
 // Doubles a = ∂N/∂eps0, b = ∂N/∂kz, c = ∂M/∂eps0, d = ∂M/∂kz (kN and kNm per mm/m and per mm/m
 // per m). In: the tangent of a neighbouring state as the start matrix (all zero: none); out: the
 // tangent at the plane found, left unchanged when no tangent was formed. Null: as above.
-// Stetig = 1 asks for values continuous in the forces, at some more cost: the tangent's strain
-// differences pass over smoothly where their side or step changes, and just beyond the linear
-// range the values blend into the stored ones (for a caller whose iteration stalls on a jump).
-// Differenztangente (null: none; not used with Stetig) holds six Doubles: the plane (Eps0, Kz)
-// at which a difference tangent (a, b, c, d) was taken, then the tangent. In: one the caller
-// kept (plane NaN: none); where the plane found takes the same difference steps and differs
-// from its plane by less than half of them (in strain and in curvature), it stands for the
-// tangent there and no new differences are taken. Out: the difference tangent used and
-// its plane (unchanged when no tangent was formed).
+// The tangent is that of the integration which gives the plane's resultants (the laws' tangent
+// moduli over the section), so it costs no integration of its own.
+// Stetig = 1 asks for values continuous in the forces: just beyond the linear range the values
+// blend into the stored ones (for a caller whose iteration stalls on a jump).
 SEKTRA2_EXPORT std::uint8_t GetStiffnessStartSektra2(std::int32_t Index1, std::int32_t Index2, double* N,
                                                      double* M, double* Eps0, double* Kz, double* EI, double* k0,
                                                      double* deps_dM, double* EA, double* eps0, double* dkz_dN,
                                                      double xL, double fEpsS, double fVordehnung, double fZeit,
-                                                     const double* Voute, double* Jacobi, std::uint8_t Stetig = 0,
-                                                     double* Differenztangente = nullptr);
+                                                     const double* Voute, double* Jacobi, std::uint8_t Stetig = 0);
 // Linear values of section Index, which stands in the working section; v = 1 for a prestrained
 // section. vk0 in mm/m per m, vEps0 in mm/m; also stored in the section.
 SEKTRA2_EXPORT std::uint8_t GetLinStiffnessSektra2(std::int32_t Index, std::int32_t* v, double* EI_p, double* EI_n,
@@ -97,7 +91,6 @@ SEKTRA2_EXPORT std::uint8_t GetStiffnessBereichSektra2(Sektra2Rechenbereich* Ber
                                                        double* EA, double* eps0, double* dkz_dN, double xL,
                                                        double fEpsS, double fVordehnung, double fZeit,
                                                        const double* Voute, double* Jacobi, std::uint8_t Stetig = 0,
-                                                       double* Differenztangente = nullptr,
                                                        double* Bruchstart = nullptr);
 // The carried failure state of GetStiffnessStartSektra2 on the library's own working section
 // (null: none), as Bruchstart of GetStiffnessBereichSektra2; the caller resets it to null.

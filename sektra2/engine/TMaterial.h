@@ -61,6 +61,8 @@ struct TMaterial {
     // (the forms without it take the library's ZugAbminderung).
     SEKTRA2_EXPORT double Sigma(double eps, double Zug) const;
     double Sigma(double eps) const;
+    // dσ/dε at eps (kN/m² per mm/m), on the side of the branch Sigma takes there.
+    double Tangentenmodul(double eps, double Zug) const;
     // Type 2: stress of the second branch (b = 0 compression, 10 tension) at eps; a plateau at
     // the peak stress when |ε2| ≥ |end-point strain|. The branch never changes the sign of the
     // peak stress: beyond the strain where its line reaches 0 the stress is 0.

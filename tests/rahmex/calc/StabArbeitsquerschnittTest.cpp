@@ -105,43 +105,6 @@ TEST(Arbeitsquerschnitt, NachVouteFalscherQuerschnittOhneKopie)
     EXPECT_GT(Unterschied(F0b, F0), 0.01);
 }
 
-// A bar keeps the difference tangent of the library per station and offers it to the request
-// at the same station in its next solution, for the working section it was taken on: other step
-// factors, a new set-up of the bar and the return to a held state start without them.
-TEST(Arbeitsquerschnitt, GemerkteTangentenNurFuerIhrenArbeitsquerschnitt)
-{
-    VierStaebe t;
-    const auto mitTangente = [&] {
-        return std::count(t.bib.MitTangente.begin(), t.bib.MitTangente.end(), true);
-    };
-    t.m.AktSektra2Nr = -1;
-    t.bib.MitTangente.clear();
-    t.Loese(0);
-    ASSERT_FALSE(t.bib.MitTangente.empty());
-    EXPECT_TRUE(t.bib.MitTangente.front());
-    EXPECT_GT(mitTangente(), 0);
-    EXPECT_FALSE(t.m.Staebe[0].Stationen.empty());
-
-    // Other factors: another working section, the first request gets no tangent.
-    t.m.Lauf.Faktoren.FaktorKriechen = 0.8;
-    t.m.AktSektra2Nr = -1;
-    t.bib.MitTangente.clear();
-    t.Loese(0);
-    ASSERT_FALSE(t.bib.MitTangente.empty());
-    EXPECT_FALSE(t.bib.MitTangente.front());
-    EXPECT_EQ(t.m.Staebe[0].StationenFaktoren[2], 0.8);
-
-    // A held state brought back, and a new set-up: nothing kept.
-    Stabzustand z;
-    z.Halte(t.m.Staebe[1]);
-    t.Loese(1);
-    EXPECT_FALSE(t.m.Staebe[1].Stationen.empty());
-    z.Zurueck(t.m.Staebe[1]);
-    EXPECT_TRUE(t.m.Staebe[1].Stationen.empty());
-    t.Init(0);
-    EXPECT_TRUE(t.m.Staebe[0].Stationen.empty());
-}
-
 struct FaktorFall {
     double fS, fV, fK;
 };

@@ -57,7 +57,7 @@ public:
     }
 
     // The end from start forces N, Q, M (kN, kNm) and no start displacement; every integration
-    // starts afresh (no difference tangent kept from an earlier one).
+    // starts afresh.
     Ende Integriere(double N, double Q, double M)
     {
         TStab& s = t_.m.Staebe[0];
@@ -68,7 +68,6 @@ public:
         s.WertA[2] = N;
         s.WertA[4] = Q;
         s.WertA[6] = M;
-        s.Stationen.clear();
         e.SetzeStartwerte();
         e.Uebertragung();
         EXPECT_FALSE(s.FalscheBiegesteifigkeit);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <set>
 
 #include "KlassischerBalken.h"
 #include "StahlbetonStab.h"
@@ -282,42 +281,6 @@ TEST(StahlbetonStab, GleichgewichtUndTangenteImGerissenenZustand)
         }
         EXPECT_NEAR(F2[i] - F[i], -kdu, 0.03 * s2) << i;
     }
-}
-
-// A bar keeps the library's difference tangents by position: the result pass, which asks again
-// at each load point and may divide its sub-steps otherwise, gets at every position the passes
-// asked before the tangent kept there.
-TEST(StahlbetonStab, ErgebnisdurchgangMitGemerktenTangenten)
-{
-    StahlbetonStab t;
-    const double L = 4.0;
-    const int qn = t.Querschnitt(As);
-    TStab& s = t.m.StabZwischen(0.0, 0.0, L, 0.0, qn);
-    for (const double x : {1.0, 2.0, 3.0}) t.m.Last(s, Lastart::EinzelkraftGlobalY, 0.0, 20.0, x, x);
-    ASSERT_TRUE(t.m.Init(0));
-    t.m.Knoten[1].wY = 4e-3;
-    TMatrix6x6 K;
-    TVektor6 F;
-    for (int i = 0; i < 3; ++i) t.m.Matrix(0, K, F);
-    ASSERT_FALSE(s.StabNichtKonvergiert);
-    std::set<std::int64_t> gefragt;
-    for (const double x : t.bib.Stellen) gefragt.insert(std::llround(x * 1e12));
-
-    StabUmgebung u = t.m.Umgebung();
-    Stabelement el(s, 0, u);
-    s.GetErgebnis = true;
-    TErgVektor E;
-    Stabergebnispunkte punkte(E, 1);
-    t.bib.MitTangente.clear();
-    t.bib.Stellen.clear();
-    el.Ergebnisuebertragung(punkte, E);
-    int wieder = 0;
-    for (std::size_t i = 0; i < t.bib.Stellen.size(); ++i) {
-        if (!gefragt.count(std::llround(t.bib.Stellen[i] * 1e12))) continue;
-        ++wieder;
-        EXPECT_TRUE(t.bib.MitTangente[i]) << t.bib.Stellen[i];
-    }
-    EXPECT_GT(2 * wieder, static_cast<int>(t.bib.Stellen.size()));
 }
 
 // After an increment of the frame the start forces of a cracked, inclined bar follow its end

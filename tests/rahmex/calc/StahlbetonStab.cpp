@@ -18,8 +18,6 @@ bool ZaehlendeBibliothek::Steifigkeit(int nrA, int nrE, Sektra2Steifigkeit& w, d
                                       double fK, const TVektor40& voute)
 {
     ++Anfragen;
-    MitTangente.push_back(std::isfinite(w.Tangente[0]));
-    Stellen.push_back(xL);
     const bool ok = Sektra2Bibliothek::Steifigkeit(nrA, nrE, w, xL, fS, fV, fK, voute);
     if (!ok) ++Fehlschlaege;
     return ok;

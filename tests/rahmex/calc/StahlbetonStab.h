@@ -16,8 +16,6 @@ public:
     std::vector<int> Kopien;              // section numbers in call order
     std::vector<Schrittfaktoren> Faktoren; // factors of each copy
     int Anfragen = 0, Fehlschlaege = 0;   // stiffness requests and those answered false
-    std::vector<bool> MitTangente;        // per request: a kept difference tangent came with it
-    std::vector<double> Stellen;          // per request: its relative position
     int Sicherheiten = 0, Spannungsfragen = 0; // safety-factor and edge-stress requests
 
     bool ArbeitsquerschnittSetzen(int nr, double fS, double fV, double fK) override;

@@ -3,9 +3,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <limits>
+#include <utility>
 
 #include "sektra2/engine/DienstSteifigkeit.h"
+#include "sektra2/engine/GeladeneQuerschnitte.h"
 
 using namespace diensttest;
 
@@ -341,162 +342,74 @@ TEST_F(Steifigkeit30x50, StetigeWerteAnDerGrenzeDesLinearenBereichs)
     }
 }
 
-// The strain difference of the tangent turns its side where the plane's strain at the reference
-// point changes sign, and the curvature difference changes its step at some curvatures: asked for
-// continuous values, the stiffnesses pass those states without a jump (found by bisection on the
-// moment at a small compression).
+// The stiffnesses come from the laws' tangent moduli: they pass without a jump where the plane's
+// strain at the reference point changes sign and through every curvature (found by bisection
+// on the moment at a small compression), where difference quotients changed their side or step.
 TEST_F(Steifigkeit30x50, StetigeTangenteWoDieDehnungDasVorzeichenWechselt)
 {
     const int i = Rechteck30x50();
     const Linear w = LineareWerte(i);
     const double N = -1.86;
-    auto ebene = [&](double M, bool stetig) {
+    auto ebene = [&](double M) {
         std::array<double, 4> J{};
-        Tangente t{N, M, 0.0, 0.0};
-        GetStiffnessStartSektra2(i, i, &t.N, &t.M, &t.Eps0, &t.Kz, &t.EI, &t.k0, &t.deps_dM, &t.EA, &t.eps0,
-                                 &t.dkz_dN, 0.0, 1.0, 1.0, 1.0, nullptr, J.data(), stetig ? 1 : 0);
-        return t;
+        return SteifigkeitMitStart(i, N, M, 0.0, 0.0, J);
     };
     // Beyond the blend at the range's border, a moment with Eps0 < 0 and one with Eps0 > 0.
     double a = 1.1 * w.My_n, b = 20.0 * w.My_n;
-    ASSERT_LT(ebene(a, false).Eps0 * ebene(b, false).Eps0, 0.0);
+    ASSERT_LT(ebene(a).Eps0 * ebene(b).Eps0, 0.0);
     for (int k = 0; k < 60; ++k) {
         const double m = (a + b) / 2.0;
-        (ebene(m, false).Eps0 * ebene(a, false).Eps0 > 0.0 ? a : b) = m;
+        (ebene(m).Eps0 * ebene(a).Eps0 > 0.0 ? a : b) = m;
     }
-    const double sprung = ebene(b, false).EA - ebene(a, false).EA;
-    EXPECT_GT(std::fabs(sprung), 0.1 * ebene(a, false).EA);
-    EXPECT_NEAR(ebene(b, true).EA, ebene(a, true).EA, 1e-3 * ebene(a, true).EA);
-    EXPECT_NEAR(ebene(b, true).EI, ebene(a, true).EI, 1e-3 * ebene(a, true).EI);
-
-    // The curvature step changes its size at |Kz| = 0.1 and 0.5 (mm/m per m): there the
-    // bending stiffness jumps, asked for continuous values it does not.
+    EXPECT_NEAR(ebene(b).EA, ebene(a).EA, 1e-6 * ebene(a).EA);
+    EXPECT_NEAR(ebene(b).EI, ebene(a).EI, 1e-6 * ebene(a).EI);
     for (const double grenze : {0.1, 0.5}) {
         double u = 1.2 * w.My_p, o = 0.9 * 150.0;
-        ASSERT_LT(ebene(u, false).Kz, grenze);
-        ASSERT_GT(ebene(o, false).Kz, grenze);
+        ASSERT_LT(ebene(u).Kz, grenze);
+        ASSERT_GT(ebene(o).Kz, grenze);
         for (int k = 0; k < 60; ++k) {
             const double m = (u + o) / 2.0;
-            (ebene(m, false).Kz < grenze ? u : o) = m;
+            (ebene(m).Kz < grenze ? u : o) = m;
         }
-        EXPECT_NE(ebene(o, false).EI, ebene(u, false).EI) << grenze;
-        EXPECT_NEAR(ebene(o, true).EI, ebene(u, true).EI, 1e-6 * ebene(u, true).EI) << grenze;
+        EXPECT_NEAR(ebene(o).EI, ebene(u).EI, 1e-6 * ebene(u).EI) << grenze;
     }
 }
 
-
-// A kept tangent holds within half the difference steps of its plane (at Eps0 = -0.5 the strain
-// step is 0.001, at Kz = 0.05 the curvature step 0.002); the steps must be the same at both.
-TEST(TangenteWiederverwendbar, InnerhalbDesHalbenDifferenzschritts)
-{
-    struct Fall {
-        double eJ, kJ, e, k;
-        bool erwartet;
-    };
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const Fall& f : {Fall{-0.5, 0.05, -0.5, 0.05, true}, Fall{-0.5, 0.05, -0.5 + 4.9e-4, 0.05 - 9.9e-4, true},
-                          Fall{-0.5, 0.05, -0.5 + 5.1e-4, 0.05, false}, Fall{-0.5, 0.05, -0.5, 0.05 + 1.01e-3, false},
-                          Fall{nan, nan, -0.5, 0.05, false},
-                          // the curvature step changes at |Kz| = 0.01 and its side at Kz = 0
-                          Fall{-0.5, 0.01 - 1e-6, -0.5, 0.01 + 1e-6, false}, Fall{0.2, 5e-6, 0.2, -5e-6, false},
-                          // the strain step changes its side at Eps0 = 0
-                          Fall{-1e-6, 0.05, 1e-6, 0.05, false}})
-        EXPECT_EQ(sektra2::TangenteWiederverwendbar(f.eJ, f.kJ, f.e, f.k), f.erwartet)
-            << f.eJ << " " << f.kJ << " " << f.e << " " << f.k;
-}
-
-// One call of GetStiffnessStartSektra2 with a kept difference tangent; counts the integrations
-// of the planes it makes.
-struct MitTangente {
-    Tangente t;
-    std::array<double, 4> J{};
-    std::array<double, 6> D{};
-    std::uint64_t Integrationen = 0;
-};
-
-MitTangente RufeMitTangente(int i, double N, double M, double Eps0, double Kz, const std::array<double, 4>& J,
-                            const std::array<double, 6>* D, bool stetig = false)
-{
-    MitTangente r;
-    r.t = Tangente{N, M, Eps0, Kz};
-    r.J = J;
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    r.D = D != nullptr ? *D : std::array<double, 6>{nan, nan, 0.0, 0.0, 0.0, 0.0};
-    const std::uint64_t vorher = sektra2::GlobalerRechenkontext().Stand.Integrationen;
-    Tangente& t = r.t;
-    t.ok = GetStiffnessStartSektra2(i, i, &t.N, &t.M, &t.Eps0, &t.Kz, &t.EI, &t.k0, &t.deps_dM, &t.EA, &t.eps0,
-                                    &t.dkz_dN, 0.0, 1.0, 1.0, 1.0, nullptr, r.J.data(), stetig ? 1 : 0,
-                                    D != nullptr ? r.D.data() : nullptr) == 1;
-    r.Integrationen = sektra2::GlobalerRechenkontext().Stand.Integrationen - vorher;
-    return r;
-}
-
-void ErwarteGleicheWerte(const Tangente& a, const Tangente& b)
-{
-    EXPECT_EQ(a.ok, b.ok);
-    EXPECT_EQ(a.N, b.N);
-    EXPECT_EQ(a.M, b.M);
-    EXPECT_EQ(a.Eps0, b.Eps0);
-    EXPECT_EQ(a.Kz, b.Kz);
-    EXPECT_EQ(a.EI, b.EI);
-    EXPECT_EQ(a.k0, b.k0);
-    EXPECT_EQ(a.EA, b.EA);
-    EXPECT_EQ(a.eps0, b.eps0);
-    EXPECT_EQ(a.deps_dM, b.deps_dM);
-    EXPECT_EQ(a.dkz_dN, b.dkz_dN);
-}
-
-// Asked again at the state it answered, the service takes the difference tangent it gave back
-// instead of two new differences: the same six values with two integrations fewer. At a state
-// whose plane lies beyond the tolerance it takes a new tangent, the values of a call without one.
-TEST_F(Steifigkeit30x50, GemerkteTangenteSpartZweiIntegrationen)
+// The matrix written back is the tangent of the plane's resultants (against central
+// differences, which take four integrations more), and it costs no integration of its own:
+// asked again from the plane it found, the service integrates once.
+TEST_F(Steifigkeit30x50, TangenteAusDerIntegrationDerEbene)
 {
     const int i = Rechteck30x50();
     const Linear w = LineareWerte(i);
-    const double N = -300.0, M = 3.0 * w.My_p;
-    const std::array<double, 4> J0{};
-    const MitTangente erst = RufeMitTangente(i, N, M, 0.0, 0.0, J0, nullptr);
-    ASSERT_TRUE(erst.t.ok);
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const std::array<double, 6> leer{nan, nan, 0.0, 0.0, 0.0, 0.0};
-    const MitTangente mit = RufeMitTangente(i, N, M, 0.0, 0.0, J0, &leer);
-    ErwarteGleicheWerte(mit.t, erst.t);
-    EXPECT_EQ(mit.Integrationen, erst.Integrationen);
-    // the tangent given back: the plane found and the matrix written to Jacobi
-    EXPECT_EQ(mit.D[0], mit.t.Eps0);
-    EXPECT_EQ(mit.D[1], mit.t.Kz);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(mit.D[static_cast<std::size_t>(k) + 2], mit.J[static_cast<std::size_t>(k)]);
+    for (const auto& [N, M] : {std::pair{-300.0, 3.0 * w.My_p}, std::pair{50.0, 0.5 * w.My_n}, std::pair{-900.0, 0.0}}) {
+        std::array<double, 4> J{};
+        const Tangente t = SteifigkeitMitStart(i, N, M, 0.0, 0.0, J);
+        ASSERT_TRUE(t.ok) << N << " " << M;
+        sektra2::Rechenkontext k = sektra2::GlobalerRechenkontext();
+        const sektra2::TSektra2Querschnitt& q = *sektra2::GeladenerQuerschnitt(i);
+        const double h = 1e-5;
+        double Np, Mp, Nm, Mm, Nkp, Mkp, Nkm, Mkm;
+        sektra2::ResultantenNM(k, q, t.Eps0 + h, t.Kz, Np, Mp);
+        sektra2::ResultantenNM(k, q, t.Eps0 - h, t.Kz, Nm, Mm);
+        sektra2::ResultantenNM(k, q, t.Eps0, t.Kz + h, Nkp, Mkp);
+        sektra2::ResultantenNM(k, q, t.Eps0, t.Kz - h, Nkm, Mkm);
+        const std::array<double, 4> D{(Np - Nm) / (2 * h), (Nkp - Nkm) / (2 * h), (Mp - Mm) / (2 * h),
+                                      (Mkp - Mkm) / (2 * h)};
+        for (std::size_t j = 0; j < 4; ++j)
+            EXPECT_NEAR(J[j], D[j], 1e-4 * (std::fabs(D[j]) + std::fabs(D[0]) * 0.01)) << N << " " << M << " " << j;
+        // EI at constant N and EA at constant M from the same matrix.
+        const double det = J[0] * J[3] - J[1] * J[2];
+        EXPECT_NEAR(t.EI, det / J[0] * 1000.0, 1e-9 * std::fabs(t.EI));
+        EXPECT_NEAR(t.EA, det / J[3] * 1000.0, 1e-9 * std::fabs(t.EA));
 
-    // The same forces from the plane found: without the tangent and with it.
-    const MitTangente neu = RufeMitTangente(i, N, M, mit.t.Eps0, mit.t.Kz, mit.J, nullptr);
-    const MitTangente wieder = RufeMitTangente(i, N, M, mit.t.Eps0, mit.t.Kz, mit.J, &mit.D);
-    ErwarteGleicheWerte(wieder.t, neu.t);
-    EXPECT_EQ(wieder.Integrationen + 2, neu.Integrationen);
-    EXPECT_EQ(wieder.D, mit.D);
-
-    // Forces a tenth larger: the plane moves far beyond the tolerance, the tangent is new.
-    const MitTangente weit = RufeMitTangente(i, N, 1.1 * M, mit.t.Eps0, mit.t.Kz, mit.J, &mit.D);
-    const MitTangente ohne = RufeMitTangente(i, N, 1.1 * M, mit.t.Eps0, mit.t.Kz, mit.J, nullptr);
-    ErwarteGleicheWerte(weit.t, ohne.t);
-    EXPECT_EQ(weit.Integrationen, ohne.Integrationen);
-    EXPECT_EQ(weit.D[0], weit.t.Eps0);
-    EXPECT_EQ(weit.D[1], weit.t.Kz);
-}
-
-// Continuous values take their own tangent always: a kept one changes nothing.
-TEST_F(Steifigkeit30x50, StetigeWerteOhneGemerkteTangente)
-{
-    const int i = Rechteck30x50();
-    const Linear w = LineareWerte(i);
-    const double N = -300.0, M = 3.0 * w.My_p;
-    const std::array<double, 4> J0{};
-    const MitTangente erst = RufeMitTangente(i, N, M, 0.0, 0.0, J0, nullptr, true);
-    const std::array<double, 6> D{erst.t.Eps0, erst.t.Kz, erst.J[0], erst.J[1], erst.J[2], erst.J[3]};
-    const MitTangente neu = RufeMitTangente(i, N, M, erst.t.Eps0, erst.t.Kz, erst.J, nullptr, true);
-    const MitTangente mit = RufeMitTangente(i, N, M, erst.t.Eps0, erst.t.Kz, erst.J, &D, true);
-    ErwarteGleicheWerte(mit.t, neu.t);
-    EXPECT_EQ(mit.Integrationen, neu.Integrationen);
-    EXPECT_EQ(mit.D, D);
+        std::array<double, 4> J2 = J;
+        const std::uint64_t vorher = sektra2::GlobalerRechenkontext().Stand.Integrationen;
+        const Tangente wieder = SteifigkeitMitStart(i, N, M, t.Eps0, t.Kz, J2);
+        EXPECT_EQ(sektra2::GlobalerRechenkontext().Stand.Integrationen - vorher, 1u);
+        EXPECT_EQ(wieder.EI, t.EI);
+        EXPECT_EQ(J2, J);
+    }
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 using sektra2::TMaterial;
 
@@ -149,6 +151,34 @@ TEST(Sigma, DruckastWechseltNieDasVorzeichen)
     EXPECT_NEAR(m.Sigma(-2.25, 1.0), -11000.0, 1e-9);
     EXPECT_NEAR(m.GeradenNulldehnung(0), -2.0 - 17.0 / 24.0, 1e-12);
     for (double eps : {-2.75, -3.0, -3.5, -4.0, -10.0}) EXPECT_EQ(m.Sigma(eps, 1.0), 0.0) << eps;
+}
+
+// The tangent modulus of each law against central differences of its stress, with the tension
+// of concrete scaled; strains next to a kink of the law (where the one-sided differences part)
+// are left out.
+TEST(Tangentenmodul, WieDifferenzenDerSpannung)
+{
+    const std::vector<std::pair<std::string, TMaterial>> gesetze{
+        {"linear", testmat::Vorbereitet(testmat::Linear())},
+        {"Beton_PR", testmat::Vorbereitet(testmat::BetonPR())},
+        {"Stahl_PR", testmat::Vorbereitet(testmat::StahlPR())},
+        {"EC2", Ec2()},
+        {"Tabelle", testmat::Vorbereitet(testmat::Tabelle({{-5, -300}, {-1, -250}, {0, 0}, {2, 100}, {9, 120}}, false))},
+        {"Spline", testmat::Vorbereitet(testmat::Tabelle({{-5, -300}, {-1, -250}, {0, 0}, {2, 100}, {9, 120}}, true))},
+        {"Typ8", Typ8()}};
+    constexpr double h = 1e-6;
+    for (const auto& [name, m] : gesetze) {
+        int verglichen = 0;
+        for (double eps = -30.0; eps <= 30.0; eps += 0.0137) {
+            const double s0 = m.Sigma(eps, 0.6);
+            const double vor = (m.Sigma(eps + h, 0.6) - s0) / h, zurueck = (s0 - m.Sigma(eps - h, 0.6)) / h;
+            if (std::fabs(vor - zurueck) > 1e-3 * (std::fabs(vor) + 1.0)) continue;
+            EXPECT_NEAR(m.Tangentenmodul(eps, 0.6), (vor + zurueck) / 2.0, 1e-4 * (std::fabs(vor) + 100.0))
+                << name << " at " << eps;
+            ++verglichen;
+        }
+        EXPECT_GT(verglichen, 4000) << name;
+    }
 }
 
 } // namespace
