@@ -7,7 +7,7 @@ namespace sektra2 {
 // x^p as exp(p·ln x); a whole exponent 1..4 by multiplication, within two units in the last
 // place of the exact power (exp(p·ln x) is off by up to some 30) and several times cheaper.
 // A negative x gives NaN, as the logarithm does.
-inline double Potenz(double x, double p)
+[[gnu::always_inline]] inline double Potenz(double x, double p)
 {
     const int ganz = p >= 1.0 && p <= 4.0 ? static_cast<int>(p) : 0;
     if (ganz != 0 && ganz == p && x >= 0.0) {

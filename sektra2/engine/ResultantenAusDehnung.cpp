@@ -72,11 +72,12 @@ std::array<double, 3> StreifenTangenteKonstant(double Et, double ua, double u)
 }
 
 // streifen(y, z, R, s, I) gives the strip's resultant and, when I is not null, its tangent
-// integrals.
+// integrals. `quer`: the strip depends on y alone (no strain gradient along z), so a piece of
+// constant y asks one strip at all its Gauss points.
 template <class Streifen>
 void IntegriereKante(const GaussRegel& regel, double y1, double z1, double y2, double z2,
                      const std::array<double, 48>& t, int anzahl, double& a1, double& a2, double& a3,
-                     std::array<double, 5>* tangente, Streifen streifen)
+                     std::array<double, 5>* tangente, bool quer, Streifen streifen)
 {
     std::array<double, 3> I{};
     std::array<double, 3>* iZeiger = tangente != nullptr ? &I : nullptr;
@@ -88,18 +89,18 @@ void IntegriereKante(const GaussRegel& regel, double y1, double z1, double y2, d
         const double yb = y1 + tb * (y2 - y1);
         const double zb = z1 + tb * (z2 - z1);
         if (std::fabs(zb - za) + std::fabs(yb - ya) <= 1e-6) continue;
+        const bool einStreifen = quer && ya == yb;
         double S = 0.0;
         double SS = 0.0;
         double SZ = 0.0;
         std::array<double, 5> T{};
+        double R = 0.0, s = 0.0;
         for (int j = 1; j <= regel.Anzahl; ++j) {
             const double x = regel.X[static_cast<std::size_t>(j)];
             const double w = regel.W[static_cast<std::size_t>(j)];
             const double z = (za + zb) / 2.0 + x * (zb - za) / 2.0;
             const double y = (ya + yb) / 2.0 + x * (yb - ya) / 2.0;
-            double R = 0.0;
-            double s = 0.0;
-            streifen(y, z, R, s, iZeiger);
+            if (j == 1 || !einStreifen) streifen(y, z, R, s, iZeiger);
             S += w * R;
             SS += w * R * s;
             SZ += w * R * z;
@@ -412,7 +413,7 @@ void SpannungsResultanteDNL(const Rechenkontext& k, const TMaterial& m, double y
     const double zug = k.Stand.ZugAbminderung;
     LetzterStreifen letzter;
     const double sigma0 = tangente != nullptr ? m.Sigma(0.0, zug) : 0.0;
-    IntegriereKante(k.Stand.Gauss, y1, z1, y2, z2, t, anzahl, a1, a2, a3, tangente,
+    IntegriereKante(k.Stand.Gauss, y1, z1, y2, z2, t, anzahl, a1, a2, a3, tangente, kz == 0.0,
                     [&](double y, double z, double& R, double& s, std::array<double, 3>* I) {
                         const double y0 = -(kz * z + eps0) / ky;
                         const double e = eps0 + ky * y + kz * z;
@@ -441,7 +442,7 @@ void SpannungsResultanteYAchse(const Rechenkontext& k, const TMaterial& m, doubl
     const int anzahl = schnitte.Ordnen(t);
     const double zug = k.Stand.ZugAbminderung;
     LetzterStreifen letzter;
-    IntegriereKante(k.Stand.Gauss, y1, z1, y2, z2, t, anzahl, a1, a2, a3, tangente,
+    IntegriereKante(k.Stand.Gauss, y1, z1, y2, z2, t, anzahl, a1, a2, a3, tangente, kz == 0.0,
                     [&](double y, double z, double& R, double& s, std::array<double, 3>* I) {
                         const double e1 = eps0 + kz * z, e2 = eps0 + ky * y + kz * z;
                         letzter.Streifen(
