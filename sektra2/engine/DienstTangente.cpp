@@ -59,7 +59,9 @@ public:
         Zustand z = s;
         std::array<double, 4> T{};
         if (!Ebene(z, s.Eps0, s.Kz, true, &T)) return AmBruchzustand(s);
-        // The tangent of the integration that gave the plane's resultants.
+        // The tangent of the integration that gave the plane's resultants (near the unloaded
+        // state the secant over the difference steps).
+        TangenteKleinerEbenen(k_, q_, z.Eps0, z.Kz, z.N, z.M, T);
         const auto [a, b, c, d] = T;
         const double det = a * d - b * c;
         if (!(det >= 1e-9)) return BeiKleinererLast(s, z);

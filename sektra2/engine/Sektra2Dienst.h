@@ -49,7 +49,8 @@ SEKTRA2_EXPORT std::uint8_t GetStiffnessSektra2(std::int32_t Index1, std::int32_
 // per m). In: the tangent of a neighbouring state as the start matrix (all zero: none); out: the
 // tangent at the plane found, left unchanged when no tangent was formed. Null: as above.
 // The tangent is that of the integration which gives the plane's resultants (the laws' tangent
-// moduli over the section), so it costs no integration of its own.
+// moduli over the section), so it costs no integration of its own; near the unloaded state the
+// secant over the difference steps stands for it.
 // Stetig = 1 asks for values continuous in the forces: just beyond the linear range the values
 // blend into the stored ones (for a caller whose iteration stalls on a jump).
 SEKTRA2_EXPORT std::uint8_t GetStiffnessStartSektra2(std::int32_t Index1, std::int32_t Index2, double* N,

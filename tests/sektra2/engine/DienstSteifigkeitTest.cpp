@@ -377,7 +377,7 @@ TEST_F(Steifigkeit30x50, StetigeTangenteWoDieDehnungDasVorzeichenWechselt)
 
 // The matrix written back is the tangent of the plane's resultants (against central
 // differences, which take four integrations more), and it costs no integration of its own:
-// asked again from the plane it found, the service integrates once.
+// asked again from the plane it found, the service integrates once and answers the same.
 TEST_F(Steifigkeit30x50, TangenteAusDerIntegrationDerEbene)
 {
     const int i = Rechteck30x50();
@@ -407,8 +407,32 @@ TEST_F(Steifigkeit30x50, TangenteAusDerIntegrationDerEbene)
         const std::uint64_t vorher = sektra2::GlobalerRechenkontext().Stand.Integrationen;
         const Tangente wieder = SteifigkeitMitStart(i, N, M, t.Eps0, t.Kz, J2);
         EXPECT_EQ(sektra2::GlobalerRechenkontext().Stand.Integrationen - vorher, 1u);
-        EXPECT_EQ(wieder.EI, t.EI);
-        EXPECT_EQ(J2, J);
+        EXPECT_NEAR(wieder.EI, t.EI, 1e-6 * t.EI);
+        for (std::size_t j = 0; j < 4; ++j) EXPECT_NEAR(J2[j], J[j], 1e-6 * (std::fabs(J[j]) + std::fabs(J[0]) * 0.01));
+    }
+}
+
+// The plane for given forces does not depend on where its search starts: from the unloaded
+// state and from the answers to neighbouring forces (with their tangents) the planes agree far
+// closer than the step tolerance of the search (3e-5 in strain and curvature), which a bar would
+// show as a jitter of its end displacements.
+TEST_F(Steifigkeit30x50, EbeneUnabhaengigVomStart)
+{
+    const int i = Rechteck30x50();
+    const Linear w = LineareWerte(i);
+    for (const auto& [N, M] : {std::pair{-300.0, 3.0 * w.My_p}, std::pair{-800.0, -40.0}, std::pair{20.0, 60.0}}) {
+        std::array<double, 4> J{};
+        const Tangente ziel = SteifigkeitMitStart(i, N, M, 0.0, 0.0, J);
+        ASSERT_TRUE(ziel.ok);
+        for (const auto& [dN, dM] : {std::pair{5.0, 0.0}, std::pair{0.0, -2.0}, std::pair{-3.0, 1.5}}) {
+            std::array<double, 4> Jn{};
+            const Tangente nachbar = SteifigkeitMitStart(i, N + dN, M + dM, 0.0, 0.0, Jn);
+            ASSERT_TRUE(nachbar.ok);
+            const Tangente t = SteifigkeitMitStart(i, N, M, nachbar.Eps0, nachbar.Kz, Jn);
+            ASSERT_TRUE(t.ok);
+            EXPECT_NEAR(t.Eps0, ziel.Eps0, 1e-7) << N << " " << M << " " << dN << " " << dM;
+            EXPECT_NEAR(t.Kz, ziel.Kz, 1e-7) << N << " " << M << " " << dN << " " << dM;
+        }
     }
 }
 

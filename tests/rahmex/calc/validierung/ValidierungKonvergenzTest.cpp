@@ -157,7 +157,12 @@ INSTANTIATE_TEST_SUITE_P(Faelle, StahlbetonRahmenTest,
                                            Rahmenfall{"Vier_mal_einundzwanzig_gelenkig_fuenf_Schritte", 4, 21, 33.5, 9.0, 5, false, true},
                                            // Its first steps near the unloaded state end as
                                            // before, though bars fail their passes there.
-                                           Rahmenfall{"Acht_mal_sechzehn_gelenkig_zwanzig_Schritte", 8, 16, 10.0, 5.5, 20, false, true}),
+                                           Rahmenfall{"Acht_mal_sechzehn_gelenkig_zwanzig_Schritte", 8, 16, 10.0, 5.5, 20, false, true},
+                                           // Its top columns cross their decompression moment
+                                           // in the first step: with the tangent alone near the
+                                           // unloaded state their passes crept and the step
+                                           // diverged.
+                                           Rahmenfall{"Sieben_mal_sieben_gelenkig_zwanzig_Schritte", 7, 7, 9.0, 14.0, 20, false, true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 class TeilgebetteterBalkenTest : public Konvergenz, public ::testing::WithParamInterface<double> {};
