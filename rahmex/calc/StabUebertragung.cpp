@@ -463,7 +463,7 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                 if (a < c) {
                     SchaetzeDehnungsebene(s.My, s.Nx);
                     // Asked for the end of the part: the zero moves with every pass, the end
-                    // stays, and the difference tangent kept there serves the next pass.
+                    // stays.
                     NachgiebigkeitAusBibliothek(s.xx + (c - a));
                     Teilschritt(c - a);
                     Weiter(c - a);
