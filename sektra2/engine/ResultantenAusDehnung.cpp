@@ -219,38 +219,28 @@ private:
     std::array<bool, 2> vordehnungBekannt_{};
 };
 
-// σ of a material at a strain, kept from the call before: the bars of a layer share their
+// A law's σ (or Et) at a strain, kept from the call before: the bars of a layer share their
 // strain, so most of them need no law of their own.
-class LetzteSpannung {
+template <double (TMaterial::*Gesetz)(double, double) const>
+class LetzterWert {
 public:
-    double Sigma(const TMaterial& m, double e, double zug)
+    double operator()(const TMaterial& m, double e, double zug)
     {
         if (&m != m_ || e != e_ || zug != zug_) {
             m_ = &m;
             e_ = e;
             zug_ = zug;
-            sigma_ = m.Sigma(e, zug);
+            wert_ = (m.*Gesetz)(e, zug);
         }
-        return sigma_;
-    }
-    // Its tangent modulus, kept the same way.
-    double Modul(const TMaterial& m, double e, double zug)
-    {
-        if (&m != mE_ || e != eE_ || zug != zugE_) {
-            mE_ = &m;
-            eE_ = e;
-            zugE_ = zug;
-            modul_ = m.Tangentenmodul(e, zug);
-        }
-        return modul_;
+        return wert_;
     }
 
 private:
     const TMaterial* m_ = nullptr;
-    double e_ = 0.0, zug_ = 0.0, sigma_ = 0.0;
-    const TMaterial* mE_ = nullptr;
-    double eE_ = 0.0, zugE_ = 0.0, modul_ = 0.0;
+    double e_ = 0.0, zug_ = 0.0, wert_ = 0.0;
 };
+using LetzteSpannung = LetzterWert<&TMaterial::Sigma>;
+using LetzterModul = LetzterWert<&TMaterial::Tangentenmodul>;
 
 // A point area of stiffness EA at z adds to the tangent.
 void Punkttangente(TangenteNM& T, double EA, double z)
@@ -506,6 +496,7 @@ void ResultantenAusDehnung(Rechenkontext& k, double& N, double& My, double& Mz, 
 
     // 2. Bars; the tension factor belongs to the bar group (its governing steel point).
     LetzteSpannung stab;
+    LetzterModul stabModul;
     const TBewGr* faktorVon = nullptr;
     double faktor = 0.0;
     for (int i = 0; i < Pkt.Count(); ++i) {
@@ -530,17 +521,18 @@ void ResultantenAusDehnung(Rechenkontext& k, double& N, double& My, double& Mz, 
         }
         const double e = eps0 + b->Eps0 + (ky + b->ky) * p.yReal + (kz + b->kz) * p.zReal;
         const double A = p.Flaeche / 10000.0 * b->BemFaktor;
-        const double F = stab.Sigma(*m, e, stand.ZugAbminderung) * A;
+        const double F = stab(*m, e, stand.ZugAbminderung) * A;
         N += F;
         My += F * p.zReal;
         Mz -= F * p.yReal;
-        if (T != nullptr) Punkttangente(*T, stab.Modul(*m, e, stand.ZugAbminderung) * A, p.zReal);
+        if (T != nullptr) Punkttangente(*T, stabModul(*m, e, stand.ZugAbminderung) * A, p.zReal);
     }
 
     // 3. Concrete displaced by the bars.
     if (!k.NettoBeton) return;
     const int n = std::min(Pkt.Count(), static_cast<int>(stand.StabPolygon.size()));
     LetzteSpannung beton;
+    LetzterModul betonModul;
     for (int i = 0; i < n; ++i) {
         const TGruppe* g = Gruppen.Zeiger(stand.StabPolygon[static_cast<std::size_t>(i)]);
         if (g == nullptr) continue;
@@ -552,11 +544,11 @@ void ResultantenAusDehnung(Rechenkontext& k, double& N, double& My, double& Mz, 
         stand.ZugAbminderung = g->AbminderungBeton;
         const double e = eps0 + g->Eps0 + (ky + g->ky) * p.yReal + (kz + g->kz) * p.zReal;
         const double A = p.Flaeche / 10000.0 * b->BemFaktor;
-        const double F = -beton.Sigma(*m, e, stand.ZugAbminderung) * A;
+        const double F = -beton(*m, e, stand.ZugAbminderung) * A;
         N += F;
         My += F * p.zReal;
         Mz -= F * p.yReal;
-        if (T != nullptr) Punkttangente(*T, -beton.Modul(*m, e, stand.ZugAbminderung) * A, p.zReal);
+        if (T != nullptr) Punkttangente(*T, -betonModul(*m, e, stand.ZugAbminderung) * A, p.zReal);
     }
 }
 
