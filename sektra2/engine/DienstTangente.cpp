@@ -122,12 +122,13 @@ private:
         return true;
     }
 
-    // Share of the section's own values in the answer: 0 inside the linear range up to a band
-    // before its border, rising linearly to 1 at the border, 1 beyond it (and across a bound of a
-    // range that does not enclose the unloaded state).
+    // Share of the section's own values in the answer: 0 inside the linear range up to half its
+    // bounds, rising linearly to 1 at the border, 1 beyond it (and across a bound of a range that
+    // does not enclose the unloaded state). A narrower band made the blend so steep that bars
+    // near the unloaded state failed their passes.
     double Eigenanteil(const Zustand& s) const
     {
-        constexpr double Band = 0.1; // of the bound
+        constexpr double Band = 0.5; // of the bound
         // the force over its bound on its side
         const auto anteil = [](double x, double unten, double oben) {
             if (!(unten < 0.0 && oben > 0.0)) return unten < x && x < oben ? 0.0 : 1.0;

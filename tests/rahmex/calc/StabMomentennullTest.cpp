@@ -140,7 +140,7 @@ TEST_P(StahlbetonMomentennull, EndeGlattInDenStartkraeften)
 // the zeros lie inside the range of the moment. Inside the range the library answered with the
 // stored cracked stiffness, beyond it with the section's own, uncracked under the compression:
 // the end jumped by 22 (wy) and 26 (φ) regular steps where N crossed the border; now the
-// section's own values blend into the stored ones over a tenth of the bound before it.
+// section's own values blend into the stored ones from half the bound on.
 TEST(StahlbetonMomentennull, GlattUeberDieGrenzeDesLinearenBereichs)
 {
     Balken b;

@@ -350,8 +350,8 @@ class LinearbereichsGrenze : public DienstFixture, public ::testing::WithParamIn
 // answer at the border of the linear range (a section without concrete tension that the normal
 // force keeps in compression is uncracked there): the stored curvature and the section's own
 // differ by far more than a tenth. The values of the service, with or without Stetig, pass the
-// border without a jump: the stored ones hold up to a tenth of the bound before it, from there
-// the section's own blend in, which hold at the border and beyond. A bar whose forces crossed
+// border without a jump: the stored ones hold up to half the bound, from there the section's own
+// blend in, which hold at the border and beyond. A bar whose forces crossed
 // the border had two answers for the same end displacements.
 TEST_P(LinearbereichsGrenze, KruemmungOhneSprung)
 {
@@ -376,11 +376,11 @@ TEST_P(LinearbereichsGrenze, KruemmungOhneSprung)
         const double k = dienst(innen);
         EXPECT_NEAR(dienst(aussen), k, 1e-6 * std::fabs(k)) << stetig;
         for (const double f : {aussen, 1.2}) EXPECT_NEAR(dienst(f), eigene(f), 1e-3 * std::fabs(eigene(f))) << stetig;
-        EXPECT_NEAR(dienst(0.85), gespeichert(0.85), 1e-9 * std::fabs(gespeichert(0.85))) << stetig;
+        EXPECT_NEAR(dienst(0.45), gespeichert(0.45), 1e-9 * std::fabs(gespeichert(0.45))) << stetig;
         // halfway through the band a mean of both
-        const double mitte = dienst(0.95);
-        EXPECT_GT(mitte, std::min(gespeichert(0.95), eigene(0.95))) << stetig;
-        EXPECT_LT(mitte, std::max(gespeichert(0.95), eigene(0.95))) << stetig;
+        const double mitte = dienst(0.75);
+        EXPECT_GT(mitte, std::min(gespeichert(0.75), eigene(0.75))) << stetig;
+        EXPECT_LT(mitte, std::max(gespeichert(0.75), eigene(0.75))) << stetig;
     }
 }
 
