@@ -21,8 +21,6 @@ struct Sektra2Steifigkeit {
     // in: the tangent (∂N/∂eps0, ∂N/∂kz, ∂M/∂eps0, ∂M/∂kz) of a neighbouring state as the start
     // matrix of the plane iteration (all zero: none); out: the tangent at the plane found.
     double Jacobi[4] = {0.0, 0.0, 0.0, 0.0};
-    // in: values continuous in the forces (a caller whose iteration stalls).
-    bool Stetig = false;
     // in and out: strain index (0: none) and angle of the failure state found last beyond the
     // capacity, the start of the next search; carried from station to station.
     double Bruchstart[2] = {0.0, 0.0};

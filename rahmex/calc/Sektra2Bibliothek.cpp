@@ -22,7 +22,7 @@ public:
     {
         return GetStiffnessBereichSektra2(bereich_, nrA, nrE, &w.N, &w.M, &w.Eps0, &w.Kz, &w.EI, &w.k0, &w.deps_dM,
                                           &w.EA, &w.eps0, &w.dkz_dN, xL, fSchwinden, fVorspannung, fKriechen,
-                                          voute.data(), w.Jacobi, w.Stetig ? 1 : 0, w.Bruchstart) == 1;
+                                          voute.data(), w.Jacobi, 0, w.Bruchstart) == 1;
     }
     bool Sicherheit(int nr, double N, double M, double& gamma, Gammastart& start) override
     {
@@ -59,7 +59,7 @@ bool Sektra2Bibliothek::Steifigkeit(int nrA, int nrE, Sektra2Steifigkeit& w, dou
     SetBruchstartSektra2(w.Bruchstart);
     const bool ok = GetStiffnessStartSektra2(nrA, nrE, &w.N, &w.M, &w.Eps0, &w.Kz, &w.EI, &w.k0, &w.deps_dM, &w.EA,
                                              &w.eps0, &w.dkz_dN, xL, fSchwinden, fVorspannung, fKriechen,
-                                             voute.data(), w.Jacobi, w.Stetig ? 1 : 0) == 1;
+                                             voute.data(), w.Jacobi) == 1;
     SetBruchstartSektra2(nullptr);
     return ok;
 }

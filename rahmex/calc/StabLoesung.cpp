@@ -292,10 +292,6 @@ void Stabelement::Solve()
         s.GehalteneTeilungen.clear();
     }
 
-    // A bar whose solution failed in this load step asks for continuous answers in every further
-    // solution of the step (answers of both kinds would make it jump between them).
-    stetig_ = s.StetigImSchritt == lauf.Schrittzaehler;
-
     const Feld1<double, 8> eingang = s.WertA;
     nGrenze_ = Grenzkraft();
     n0_ = s.WertA[2];
@@ -336,10 +332,7 @@ void Stabelement::Solve()
                ProtokollFehler() + CRLF;
         lauf.Warnungen += CRLF + text;
     }
-    if (!geloest) {
-        s.StabNichtKonvergiert = true;
-        s.StetigImSchritt = lauf.Schrittzaehler;
-    }
+    if (!geloest) s.StabNichtKonvergiert = true;
     s.LoesungNichtKonvergiert = s.StabNichtKonvergiert;
     if (lauf.TeilungenHalten) s.GehalteneTeilungen.assign(teilungen_.begin(), teilungen_.begin() + anzTeilungen_);
 

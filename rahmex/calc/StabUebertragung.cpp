@@ -51,7 +51,6 @@ bool Stabelement::FrageBibliothek(double xL, double& EI, double& EA, double& k, 
     b.dkz_dN = dN;
     for (int i = 0; i < 4; ++i) b.Jacobi[i] = s.EbenenJacobi[i];
     std::copy_n(w_.Bib.Bruchstart, 2, b.Bruchstart); // the failure state of the last station
-    b.Stetig = stetig_;
     const bool ok = Bibliothek().Steifigkeit(w_.nrA, w_.nrE, b, xL, f.FaktorSchwinden, f.FaktorVorspannung,
                                              f.FaktorKriechen, s.PolynomVoute);
     w_.NStern = b.N;

@@ -51,7 +51,6 @@ struct Rechenlauf {
     // divisions its earlier solutions in the step gave and only adds to them, so that its
     // answer no longer jumps with a division that comes and goes with its end displacements.
     bool TeilungenHalten = false;
-    int Schrittzaehler = 0; // counts the load steps and their parts in the run
     Stabrechner* Rechner = nullptr; // solves the bars of an assembly on several threads; none: one by one
 };
 

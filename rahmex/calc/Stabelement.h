@@ -217,9 +217,6 @@ private:
     std::size_t anzTeilungen_ = 0;
     bool festhalten_ = false; // the passes stalled: they keep the divisions of the earlier ones
     bool jenseits_ = false;   // the shooting gave up: its passes stayed beyond a section's capacity
-    // A solution of the bar failed in this load step: the library's answers must no longer jump
-    // with the forces (they cost more).
-    bool stetig_ = false;
     // End forces of the closed gap, added to the force vector (node convention: N, Q, M).
     double korrA_[3] = {0.0, 0.0, 0.0}, korrE_[3] = {0.0, 0.0, 0.0};
     // A divided bar: its end forces in global axes, condensed from its parts.

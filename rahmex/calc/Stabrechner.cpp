@@ -112,7 +112,6 @@ bool Stabrechner::Verteile(platform::Sammlung<TStab>& staebe, StabUmgebung& u, A
         l.Uhr = lauf.Uhr;
         l.Teilungen = lauf.Teilungen;
         l.TeilungenHalten = lauf.TeilungenHalten;
-        l.Schrittzaehler = lauf.Schrittzaehler;
     }
     staebe_ = &staebe;
     u_ = &u;

@@ -82,7 +82,6 @@ struct TStab {
     // Divisions of the first sub-steps that the bar's solutions keep while the equilibrium
     // iteration of a load step stalls (see Rechenlauf::TeilungenHalten).
     std::vector<int> GehalteneTeilungen;
-    int StetigImSchritt = -1; // the load step (Rechenlauf::Schrittzaehler) in which a solution failed
     DArray xErg, yErg;
     const TQuerschnitt* Qv1 = nullptr; // start and end section of the current integration
     const TQuerschnitt* Qv2 = nullptr;

@@ -38,33 +38,27 @@ struct Zustand {
 class Steifigkeitsdienst {
 public:
     Steifigkeitsdienst(Rechenkontext& k, const TSektra2Querschnitt& q, const LineareWerte& L, const Tangente& aus,
-                       double* jacobi, bool stetig = false)
-        : k_(k), q_(q), L_(L), aus_(aus), jacobi_(jacobi), stetig_(stetig)
+                       double* jacobi)
+        : k_(k), q_(q), L_(L), aus_(aus), jacobi_(jacobi)
     {
     }
 
     // From the state found by the plane iteration; the caller's forces and plane in s.
     bool Berechne(Zustand& s)
     {
-        // Linear range: the stored values without any integration.
-        if (L_.Nx_n < s.N && s.N < L_.Nx_p && L_.My_n < s.M && s.M < L_.My_p) {
-            *aus_.EA = s.N >= 0.0 ? L_.EA_p : L_.EA_n;
-            *aus_.EI = s.M >= 0.0 ? L_.EI_p : L_.EI_n;
-            *aus_.k0 = L_.k0;
-            *aus_.eps0 = L_.eps0;
-            *aus_.deps_dM = 0.0;
-            *aus_.dkz_dN = 0.0;
-            return true;
-        }
+        // Inside the linear range the stored values without any integration; towards its border
+        // the section's own values blend in.
+        const double w = Eigenanteil(s);
+        if (w <= 0.0) return Gespeichert(s);
         Zustand z = s;
         std::array<double, 4> T{};
-        if (!Ebene(z, s.Eps0, s.Kz, true, &T)) return AmBruchzustand(s);
+        if (!Ebene(z, s.Eps0, s.Kz, true, &T)) return w < 1.0 ? Gespeichert(s) : AmBruchzustand(s);
         // The tangent of the integration that gave the plane's resultants (near the unloaded
         // state the secant over the difference steps).
         TangenteKleinerEbenen(k_, q_, z.Eps0, z.Kz, z.N, z.M, T);
         const auto [a, b, c, d] = T;
         const double det = a * d - b * c;
-        if (!(det >= 1e-9)) return BeiKleinererLast(s, z);
+        if (!(det >= 1e-9)) return w < 1.0 ? Gespeichert(s) : BeiKleinererLast(s, z);
         if (jacobi_ != nullptr) std::copy(T.begin(), T.end(), jacobi_);
 
         double dM;
@@ -89,11 +83,11 @@ public:
         t.dkz_dN = (z.Kz - k2) / (z.N - N2);
         Schreibe(t);
         if (t.EA >= 0.01 && t.EI >= 1e-5) {
-            if (stetig_) MischeLinear(s, Ueberschreitung(s));
+            MischeLinear(s, w);
             s = z;
             return true;
         }
-        return BeiKleinererLast(s, z);
+        return w < 1.0 ? Gespeichert(s) : BeiKleinererLast(s, z);
     }
 
     // No iteration at all: the linear values (result False).
@@ -118,25 +112,41 @@ public:
     }
 
 private:
-    // How far the forces lie beyond the linear range, in shares of the band beyond its border
-    // over which the iterated values take over from the stored ones: 0 on the border, 1 from
-    // the band's end on (and for a range that does not enclose the unloaded state).
-    double Ueberschreitung(const Zustand& s) const
+    // The stored values of the linear range (result True); N, M, Eps0, Kz stay as they came.
+    bool Gespeichert(const Zustand& s) const
     {
-        constexpr double Band = 0.1; // of the bound
-        const auto ueber = [](double x, double unten, double oben) {
-            if (!(unten < 0.0 && oben > 0.0)) return Band;
-            if (x >= oben) return (x - oben) / oben;
-            if (x <= unten) return (x - unten) / unten;
-            return 0.0;
-        };
-        return std::min(1.0, std::max(ueber(s.N, L_.Nx_n, L_.Nx_p), ueber(s.M, L_.My_n, L_.My_p)) / Band);
+        *aus_.EA = s.N >= 0.0 ? L_.EA_p : L_.EA_n;
+        *aus_.EI = s.M >= 0.0 ? L_.EI_p : L_.EI_n;
+        *aus_.k0 = L_.k0;
+        *aus_.eps0 = L_.eps0;
+        *aus_.deps_dM = 0.0;
+        *aus_.dkz_dN = 0.0;
+        return true;
     }
 
-    // The stored values hold inside the linear range; they do not meet the section's own answer
-    // at its border (N and M act together there). Just beyond it the written values are a blend
-    // of both, with share w of the iterated ones, so that a bar's answer does not jump where its
-    // forces cross the border.
+    // Share of the section's own values in the answer: 0 inside the linear range up to half its
+    // bounds, rising linearly to 1 at the border, 1 beyond it (and across a bound of a range that
+    // does not enclose the unloaded state). A narrower band made the blend so steep that bars
+    // near the unloaded state failed their passes.
+    double Eigenanteil(const Zustand& s) const
+    {
+        constexpr double Band = 0.5; // of the bound
+        // the force over its bound on its side
+        const auto anteil = [](double x, double unten, double oben) {
+            if (!(unten < 0.0 && oben > 0.0)) return unten < x && x < oben ? 0.0 : 1.0;
+            return x >= 0.0 ? x / oben : x / unten;
+        };
+        const double f = std::max(anteil(s.N, L_.Nx_n, L_.Nx_p), anteil(s.M, L_.My_n, L_.My_p));
+        if (!(f < 1.0)) return 1.0;
+        return std::max(0.0, (f - (1.0 - Band)) / Band);
+    }
+
+    // The stored values do not meet the section's own answer at the border of the linear range
+    // (N and M act together there: a section without concrete tension that the normal force
+    // keeps in compression is uncracked at the border, its stored values are cracked ones).
+    // Before the border the written values are a blend of both, with share w of the section's
+    // own, so that no caller's answer jumps where its forces cross the border: a bar would have
+    // two answers for the same end displacements there.
     void MischeLinear(const Zustand& s, double w) const
     {
         if (!(w < 1.0)) return;
@@ -255,7 +265,6 @@ private:
     const LineareWerte& L_;
     Tangente aus_;
     double* jacobi_; // the caller's start matrix (a, b, c, d), or null
-    bool stetig_;    // values continuous in the forces (GetStiffnessStartSektra2)
 };
 
 LineareWerte GespeicherteWerte(const TSektra2Querschnitt& q)
@@ -292,7 +301,7 @@ namespace sektra2 {
 std::uint8_t TangenteGeladen(Rechenkontext k, std::int32_t Index1, std::int32_t Index2, double* N, double* M,
                              double* Eps0, double* Kz, double* EI, double* k0, double* deps_dM, double* EA, double* eps0,
                              double* dkz_dN, double xL, double fEpsS, double fVordehnung, double fZeit,
-                             const double* Voute, double* Jacobi, bool stetig)
+                             const double* Voute, double* Jacobi, bool /*stetig: every answer is continuous now*/)
 {
     if (N == nullptr || M == nullptr || Eps0 == nullptr || Kz == nullptr || EI == nullptr || k0 == nullptr ||
         deps_dM == nullptr || EA == nullptr || eps0 == nullptr || dkz_dN == nullptr)
@@ -314,7 +323,7 @@ std::uint8_t TangenteGeladen(Rechenkontext k, std::int32_t Index1, std::int32_t 
         for (int i = 0; i < LineareWerte::Anzahl; ++i) f[static_cast<std::size_t>(i)] = VoutenWert(Voute, i, xL);
         L = LineareWerte::AusFeld(f);
     }
-    Steifigkeitsdienst dienst(k, *q, L, aus, Jacobi, stetig);
+    Steifigkeitsdienst dienst(k, *q, L, aus, Jacobi);
     Zustand s{*N, *M, *Eps0, *Kz};
     bool ok = false;
     try {

@@ -51,8 +51,9 @@ SEKTRA2_EXPORT std::uint8_t GetStiffnessSektra2(std::int32_t Index1, std::int32_
 // The tangent is that of the integration which gives the plane's resultants (the laws' tangent
 // moduli over the section), so it costs no integration of its own; near the unloaded state the
 // secant over the difference steps stands for it.
-// Stetig = 1 asks for values continuous in the forces: just beyond the linear range the values
-// blend into the stored ones (for a caller whose iteration stalls on a jump).
+// Towards the border of the linear range the section's own values blend into the stored ones,
+// so that they meet at the border and no caller's values jump there. Stetig, which asked for
+// that blend, is kept for the callers; every answer is continuous there now.
 SEKTRA2_EXPORT std::uint8_t GetStiffnessStartSektra2(std::int32_t Index1, std::int32_t Index2, double* N,
                                                      double* M, double* Eps0, double* Kz, double* EI, double* k0,
                                                      double* deps_dM, double* EA, double* eps0, double* dkz_dN,

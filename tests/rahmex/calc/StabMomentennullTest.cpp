@@ -1,9 +1,11 @@
 // A reinforced-concrete beam whose moment passes zero while its normal force is nearly zero: a
 // section without concrete tension lengthens and turns with a kink at M = 0 there, and the bar's
-// answer must still be smooth in its start forces, or the shooting passes circle.
+// answer must still be smooth in its start forces, or the shooting passes circle. So must it be
+// where the forces at the zero cross the border of the section's linear range.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -74,6 +76,9 @@ public:
         return {s.wx * 1e3, s.wy * 1e3, s.phi * 1e3};
     }
 
+    // The normal force at the border of the section's linear range in compression (kN).
+    double GrenzeDruck() const { return t_.m.Querschnitte[t_.m.Staebe[0].QNrA].Nx_n; }
+
 private:
     StahlbetonStab t_;
 };
@@ -87,6 +92,28 @@ struct Abtastung {
 };
 
 void PrintTo(const Abtastung& a, std::ostream* os) { *os << a.name; }
+
+// Largest second difference of the end's wx, wy, φ over the median of their first differences,
+// along a scan of the start forces.
+std::array<double, 3> Glaette(const std::vector<Ende>& e)
+{
+    std::array<double, 3> g{};
+    for (int k = 0; k < 3; ++k) {
+        auto wert = [&](std::size_t i) { return k == 0 ? e[i].wx : k == 1 ? e[i].wy : e[i].phi; };
+        std::vector<double> d1, d2;
+        for (std::size_t i = 0; i + 1 < e.size(); ++i) d1.push_back(wert(i + 1) - wert(i));
+        for (std::size_t i = 0; i + 1 < d1.size(); ++i) d2.push_back(std::abs(d1[i + 1] - d1[i]));
+        std::vector<double> b1(d1.size());
+        std::transform(d1.begin(), d1.end(), b1.begin(), [](double x) { return std::abs(x); });
+        std::nth_element(b1.begin(), b1.begin() + b1.size() / 2, b1.end());
+        const double median = b1[b1.size() / 2];
+        EXPECT_GT(median, 0.0) << k;
+        g[static_cast<std::size_t>(k)] = *std::max_element(d2.begin(), d2.end()) / median;
+    }
+    return g;
+}
+
+const char* const Namen[] = {"wx", "wy", "phi"};
 
 class StahlbetonMomentennull : public ::testing::TestWithParam<Abtastung> {};
 
@@ -104,19 +131,25 @@ TEST_P(StahlbetonMomentennull, EndeGlattInDenStartkraeften)
         const double d = i * a.schritt;
         e.push_back(b.Integriere(a.N + (a.feld == 0 ? d : 0.0), a.Q, a.M + (a.feld == 2 ? d : 0.0)));
     }
-    const char* namen[] = {"wx", "wy", "phi"};
-    for (int k = 0; k < 3; ++k) {
-        auto wert = [&](std::size_t i) { return k == 0 ? e[i].wx : k == 1 ? e[i].wy : e[i].phi; };
-        std::vector<double> d1, d2;
-        for (std::size_t i = 0; i + 1 < e.size(); ++i) d1.push_back(wert(i + 1) - wert(i));
-        for (std::size_t i = 0; i + 1 < d1.size(); ++i) d2.push_back(std::abs(d1[i + 1] - d1[i]));
-        std::vector<double> b1(d1.size());
-        std::transform(d1.begin(), d1.end(), b1.begin(), [](double x) { return std::abs(x); });
-        std::nth_element(b1.begin(), b1.begin() + b1.size() / 2, b1.end());
-        const double median = b1[b1.size() / 2];
-        ASSERT_GT(median, 0.0) << namen[k];
-        EXPECT_LT(*std::max_element(d2.begin(), d2.end()) / median, a.grenze[k]) << namen[k];
-    }
+    const std::array<double, 3> g = Glaette(e);
+    for (int k = 0; k < 3; ++k) EXPECT_LT(g[static_cast<std::size_t>(k)], a.grenze[k]) << Namen[k];
+}
+
+// The normal force in 201 steps of a ten-thousandth across the border of the linear range in
+// compression (a uniform shortening of 0.003 mm/m), the moment zeros as above: the stations at
+// the zeros lie inside the range of the moment. Inside the range the library answered with the
+// stored cracked stiffness, beyond it with the section's own, uncracked under the compression:
+// the end jumped by 22 (wy) and 26 (φ) regular steps where N crossed the border; now the
+// section's own values blend into the stored ones from half the bound on.
+TEST(StahlbetonMomentennull, GlattUeberDieGrenzeDesLinearenBereichs)
+{
+    Balken b;
+    const double grenze = b.GrenzeDruck();
+    ASSERT_LT(grenze, -1.0);
+    std::vector<Ende> e;
+    for (int i = -100; i <= 100; ++i) e.push_back(b.Integriere(grenze * (1.0 + i * 1e-4), 23.13, -16.1));
+    const std::array<double, 3> g = Glaette(e);
+    for (int k = 0; k < 3; ++k) EXPECT_LT(g[static_cast<std::size_t>(k)], 2.0) << Namen[k];
 }
 
 INSTANTIATE_TEST_SUITE_P(Balken, StahlbetonMomentennull,

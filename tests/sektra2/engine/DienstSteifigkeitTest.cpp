@@ -3,10 +3,13 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
+#include <string>
 #include <utility>
 
 #include "sektra2/engine/DienstSteifigkeit.h"
 #include "sektra2/engine/GeladeneQuerschnitte.h"
+#include "sektra2/engine/Sektra2Globals.h"
 
 using namespace diensttest;
 
@@ -323,24 +326,68 @@ double KruemmungBei(int i, double N, double M, bool stetig)
     return t.k0 + M / t.EI;
 }
 
-// Under a small compression the stored values (a cracked secant) do not meet the section's own
-// answer at the border of the linear range: asked for continuous values, the curvature passes
-// the border without a jump.
-TEST_F(Steifigkeit30x50, StetigeWerteAnDerGrenzeDesLinearenBereichs)
+// The section's own curvature for N, M (1/m): the plane of the plain iteration.
+double EigeneKruemmung(int i, double N, double M)
 {
+    sektra2::Rechenkontext k = sektra2::GlobalerRechenkontext();
+    k.MaxIterationen = 30;
+    double e = 0.0, kz = 0.0;
+    EXPECT_TRUE(sektra2::IteriereEbeneNM(k, N, M, e, sektra2::KSektra2[i], kz));
+    return kz / 1000.0;
+}
+
+struct Grenzfall {
+    const char* name;
+    bool normalkraft; // the border crossed: Nx_n (at half My_p) or My_p, My_n (under N = -2.4)
+    int seite;        // 0: the positive bound, 1: the negative one
+};
+
+void PrintTo(const Grenzfall& g, std::ostream* os) { *os << g.name; }
+
+class LinearbereichsGrenze : public DienstFixture, public ::testing::WithParamInterface<Grenzfall> {};
+
+// Under a small compression the stored values (a cracked secant) do not meet the section's own
+// answer at the border of the linear range (a section without concrete tension that the normal
+// force keeps in compression is uncracked there): the stored curvature and the section's own
+// differ by far more than a tenth. The values of the service, with or without Stetig, pass the
+// border without a jump: the stored ones hold up to half the bound, from there the section's own
+// blend in, which hold at the border and beyond. A bar whose forces crossed
+// the border had two answers for the same end displacements.
+TEST_P(LinearbereichsGrenze, KruemmungOhneSprung)
+{
+    const Grenzfall& g = GetParam();
     const int i = Rechteck30x50();
     const Linear w = LineareWerte(i);
-    for (const double grenze : {w.My_p, w.My_n}) {
-        const double N = -2.4, innen = grenze * (1.0 - 1e-9), aussen = grenze * (1.0 + 1e-9);
-        const double sprung = KruemmungBei(i, N, aussen, false) - KruemmungBei(i, N, innen, false);
-        EXPECT_GT(std::fabs(sprung), 0.1 * std::fabs(KruemmungBei(i, N, innen, false))) << grenze;
-        const double k = KruemmungBei(i, N, innen, true);
-        EXPECT_NEAR(KruemmungBei(i, N, aussen, true), k, 1e-6 * std::fabs(k)) << grenze;
-        // A tenth of the bound beyond it the section's own values hold again.
-        const double k2 = KruemmungBei(i, N, 1.2 * grenze, false);
-        EXPECT_NEAR(KruemmungBei(i, N, 1.2 * grenze, true), k2, 1e-3 * std::fabs(k2)) << grenze;
+    const double grenze = g.normalkraft ? w.Nx_n : g.seite == 0 ? w.My_p : w.My_n;
+    // N, M at f times the bound
+    const auto kraefte = [&](double f) {
+        return g.normalkraft ? std::array<double, 2>{f * grenze, 0.5 * w.My_p}
+                             : std::array<double, 2>{-2.4, f * grenze};
+    };
+    const auto gespeichert = [&](double f) {
+        const double M = kraefte(f)[1];
+        return M / (M >= 0.0 ? w.EI_p : w.EI_n);
+    };
+    const auto eigene = [&](double f) { return EigeneKruemmung(i, kraefte(f)[0], kraefte(f)[1]); };
+    const double innen = 1.0 - 1e-9, aussen = 1.0 + 1e-9;
+    EXPECT_GT(std::fabs(eigene(aussen) - gespeichert(aussen)), 0.1 * std::fabs(gespeichert(aussen)));
+    for (const bool stetig : {false, true}) {
+        const auto dienst = [&](double f) { return KruemmungBei(i, kraefte(f)[0], kraefte(f)[1], stetig); };
+        const double k = dienst(innen);
+        EXPECT_NEAR(dienst(aussen), k, 1e-6 * std::fabs(k)) << stetig;
+        for (const double f : {aussen, 1.2}) EXPECT_NEAR(dienst(f), eigene(f), 1e-3 * std::fabs(eigene(f))) << stetig;
+        EXPECT_NEAR(dienst(0.45), gespeichert(0.45), 1e-9 * std::fabs(gespeichert(0.45))) << stetig;
+        // halfway through the band a mean of both
+        const double mitte = dienst(0.75);
+        EXPECT_GT(mitte, std::min(gespeichert(0.75), eigene(0.75))) << stetig;
+        EXPECT_LT(mitte, std::max(gespeichert(0.75), eigene(0.75))) << stetig;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Steifigkeit30x50, LinearbereichsGrenze,
+                         ::testing::Values(Grenzfall{"MomentPositiv", false, 0}, Grenzfall{"MomentNegativ", false, 1},
+                                           Grenzfall{"Normalkraft", true, 1}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // The stiffnesses come from the laws' tangent moduli: they pass without a jump where the plane's
 // strain at the reference point changes sign and through every curvature (found by bisection
