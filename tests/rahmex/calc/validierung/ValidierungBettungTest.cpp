@@ -69,7 +69,9 @@ void Gruendungsbalken(const Bettungsfall& f, int teile)
 
 void PrintTo(const Bettungsfall& f, std::ostream* os) { *os << f.name; }
 
-class BettungTest : public ::testing::TestWithParam<Bettungsfall> {
+// Runs of the global model over the section library's store, emptied before and after.
+template <class Fall>
+class Gruendungstest : public ::testing::TestWithParam<Fall> {
 protected:
     void SetUp() override { sektra2::SetzeSektra2Zurueck(); }
     void TearDown() override
@@ -78,6 +80,8 @@ protected:
         sektra2::SetzeSektra2Zurueck();
     }
 };
+
+class BettungTest : public Gruendungstest<Bettungsfall> {};
 
 // Converges without a bar warning and agrees with four times as many bars (the laws and sections
 // of their ends on the lines of the beam) to 0.1 % in the displacements of the beam's ends and
@@ -137,15 +141,7 @@ struct Teilungsfall {
 
 void PrintTo(const Teilungsfall& f, std::ostream* os) { *os << f.balken.name; }
 
-class BettungTeileTest : public ::testing::TestWithParam<Teilungsfall> {
-protected:
-    void SetUp() override { sektra2::SetzeSektra2Zurueck(); }
-    void TearDown() override
-    {
-        SetzeGlobalsZurueck();
-        sektra2::SetzeSektra2Zurueck();
-    }
-};
+class BettungTeileTest : public Gruendungstest<Teilungsfall> {};
 
 TEST_P(BettungTeileTest, ZurueckgenommenerSchrittStartetVomStandDavor)
 {
