@@ -285,9 +285,9 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
     bool konvergiert = false;
     const double grenze = 1e-2 * u_.Parameter.KonvergenzFE1;
     // The last step of the internal nodes and the residual before it: a step after which the
-    // residual grew or a part found no solution went too far and is taken back by half, and the
-    // parts start again from their start values before it (those of a failed solution lie far
-    // off, and every further attempt from them would fail again).
+    // residual grew or a part found no solution went too far and is taken back by half. After a
+    // part found no solution the parts start again from their start values before the step:
+    // those of a failed solution lie far off, and every further attempt from them failed too.
     std::vector<double> letzterSchritt;
     double restVorher = 0.0;
     bool teileVorher = true;
@@ -334,7 +334,8 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
                 letzterSchritt[static_cast<std::size_t>(r)] /= 2.0;
                 Weg(t.Knoten[1 + r / 3], r % 3) -= letzterSchritt[static_cast<std::size_t>(r)];
             }
-            for (int p = 0; p < anzahl; ++p) t.Teile[p].WertA = startwerte[static_cast<std::size_t>(p)];
+            if (!teileKonvergiert)
+                for (int p = 0; p < anzahl; ++p) t.Teile[p].WertA = startwerte[static_cast<std::size_t>(p)];
             continue;
         }
         restVorher = rest;

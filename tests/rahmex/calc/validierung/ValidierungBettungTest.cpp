@@ -125,15 +125,15 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BettungTest,
                                            Bettungsfall{"VouteAufZweiGesetzen", 1.5e4, 1e4, 2e4, 1e4},
                                            Bettungsfall{"ZweiGesetzeInZehnSchritten", 1e4, 1.5e4, 1e4, 1e4, 10},
                                            Bettungsfall{"StahlbetonVoute", 1e4, 1.5e4, 0, 0, 1, 0.5, 0.7},
-                                           Bettungsfall{"StahlbetonAufZweiGesetzen", 2e4, 1e4, 0, 0, 1, 0.6, 0.6}),
+                                           Bettungsfall{"StahlbetonAufZweiGesetzen", 2e4, 1e4, 0, 0, 1, 0.6, 0.6},
+                                           Bettungsfall{"StahlbetonVouteFallend", 1.5e4, 1e4, 0, 0, 1, 0.7, 0.45}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // Reinforced-concrete foundation beams of one bar per member, solved in parts. Where a step of
 // the internal nodes cracks a part beyond what it finds a solution for, the step is taken back
 // by half and the parts start again from their solutions before it: from the start values of
 // their failed solutions every further attempt failed too, and the bar went without a solution
-// of its own in one equilibrium iteration after another (four times for both beams, and the
-// load step was cut into parts).
+// of its own in one equilibrium iteration after another (the load step was cut into parts).
 struct Teilungsfall {
     Bettungsfall balken;
     int ohneLoesung; // bar solutions left without equilibrium of the internal nodes, at most
