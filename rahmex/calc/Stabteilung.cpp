@@ -285,10 +285,13 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
     bool konvergiert = false;
     const double grenze = 1e-2 * u_.Parameter.KonvergenzFE1;
     // The last step of the internal nodes and the residual before it: a step after which the
-    // residual grew or a part found no solution went too far and is taken back by half.
+    // residual grew or a part found no solution went too far and is taken back by half. After a
+    // part found no solution the parts start again from their start values before the step:
+    // those of a failed solution lie far off, and every further attempt from them failed too.
     std::vector<double> letzterSchritt;
     double restVorher = 0.0;
     bool teileVorher = true;
+    std::vector<Feld1<double, 8>> startwerte;
     for (; schritte < MaxGleichgewichtsschritte; ++schritte) {
         std::fill(K.begin(), K.end(), 0.0);
         std::fill(R.begin(), R.end(), 0.0);
@@ -331,10 +334,14 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
                 letzterSchritt[static_cast<std::size_t>(r)] /= 2.0;
                 Weg(t.Knoten[1 + r / 3], r % 3) -= letzterSchritt[static_cast<std::size_t>(r)];
             }
+            if (!teileKonvergiert)
+                for (int p = 0; p < anzahl; ++p) t.Teile[p].WertA = startwerte[static_cast<std::size_t>(p)];
             continue;
         }
         restVorher = rest;
         teileVorher = teileKonvergiert;
+        startwerte.clear();
+        for (int p = 0; p < anzahl; ++p) startwerte.push_back(t.Teile[p].WertA);
         std::vector<double> Kii(static_cast<std::size_t>(ni * ni)), d(static_cast<std::size_t>(ni));
         for (int r = 0; r < ni; ++r) {
             for (int c = 0; c < ni; ++c) Kii[static_cast<std::size_t>(r * ni + c)] = k(3 + r, 3 + c);

@@ -69,7 +69,9 @@ void Gruendungsbalken(const Bettungsfall& f, int teile)
 
 void PrintTo(const Bettungsfall& f, std::ostream* os) { *os << f.name; }
 
-class BettungTest : public ::testing::TestWithParam<Bettungsfall> {
+// Runs of the global model over the section library's store, emptied before and after.
+template <class Fall>
+class Gruendungstest : public ::testing::TestWithParam<Fall> {
 protected:
     void SetUp() override { sektra2::SetzeSektra2Zurueck(); }
     void TearDown() override
@@ -78,6 +80,8 @@ protected:
         sektra2::SetzeSektra2Zurueck();
     }
 };
+
+class BettungTest : public Gruendungstest<Bettungsfall> {};
 
 // Converges without a bar warning and agrees with four times as many bars (the laws and sections
 // of their ends on the lines of the beam) to 0.1 % in the displacements of the beam's ends and
@@ -120,8 +124,47 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BettungTest,
                                            Bettungsfall{"Voute", 1e4, 1e4, 1e4, 2e4},
                                            Bettungsfall{"VouteAufZweiGesetzen", 1.5e4, 1e4, 2e4, 1e4},
                                            Bettungsfall{"ZweiGesetzeInZehnSchritten", 1e4, 1.5e4, 1e4, 1e4, 10},
-                                           Bettungsfall{"StahlbetonVoute", 1e4, 1.5e4, 0, 0, 1, 0.5, 0.7}),
+                                           Bettungsfall{"StahlbetonVoute", 1e4, 1.5e4, 0, 0, 1, 0.5, 0.7},
+                                           Bettungsfall{"StahlbetonAufZweiGesetzen", 2e4, 1e4, 0, 0, 1, 0.6, 0.6},
+                                           Bettungsfall{"StahlbetonVouteFallend", 1.5e4, 1e4, 0, 0, 1, 0.7, 0.45}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// Reinforced-concrete foundation beams of one bar per member, solved in parts. Where a step of
+// the internal nodes cracks a part beyond what it finds a solution for, the step is taken back
+// by half and the parts start again from their solutions before it: from the start values of
+// their failed solutions every further attempt failed too, and the bar went without a solution
+// of its own in one equilibrium iteration after another (the load step was cut into parts).
+struct Teilungsfall {
+    Bettungsfall balken;
+    int ohneLoesung; // bar solutions left without equilibrium of the internal nodes, at most
+};
+
+void PrintTo(const Teilungsfall& f, std::ostream* os) { *os << f.balken.name; }
+
+class BettungTeileTest : public Gruendungstest<Teilungsfall> {};
+
+TEST_P(BettungTeileTest, ZurueckgenommenerSchrittStartetVomStandDavor)
+{
+    const Teilungsfall f = GetParam();
+    Gruendungsbalken(f.balken, 1);
+    IntEinstellungen[EinstPos::Protokoll] = 1;
+    Laufergebnis lauf;
+    const Ergebnisse r = RechneImProzess(nullptr, &lauf);
+    ASSERT_EQ(r.Status, "status: converged");
+    int ohneLoesung = 0;
+    const std::string warnung = "innere Knoten nach";
+    for (std::size_t p = lauf.Protokoll.find(warnung); p != std::string::npos; p = lauf.Protokoll.find(warnung, p + 1))
+        ++ohneLoesung;
+    EXPECT_LE(ohneLoesung, f.ohneLoesung) << lauf.Protokoll;
+    if (f.ohneLoesung == 0) {
+        EXPECT_EQ(lauf.Protokoll.find("Teilschritten"), std::string::npos) << lauf.Protokoll;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BettungTeileTest,
+                         ::testing::Values(Teilungsfall{{"Rechteck50", 2e4, 1e4, 0, 0, 1, 0.5, 0.5}, 1},
+                                           Teilungsfall{{"Rechteck60", 2e4, 1e4, 0, 0, 1, 0.6, 0.6}, 0}),
+                         [](const auto& i) { return std::string(i.param.balken.name); });
 
 } // namespace
 } // namespace rahmex::test
