@@ -22,7 +22,7 @@ public:
     {
         return GetStiffnessBereichSektra2(bereich_, nrA, nrE, &w.N, &w.M, &w.Eps0, &w.Kz, &w.EI, &w.k0, &w.deps_dM,
                                           &w.EA, &w.eps0, &w.dkz_dN, xL, fSchwinden, fVorspannung, fKriechen,
-                                          voute.data(), w.Jacobi, 0, w.Bruchstart) == 1;
+                                          voute.data(), w.Jacobi, w.Bruchstart) == 1;
     }
     bool Sicherheit(int nr, double N, double M, double& gamma, Gammastart& start) override
     {

@@ -47,12 +47,12 @@ extern "C" std::uint8_t GetStiffnessBereichSektra2(Sektra2Rechenbereich* Bereich
                                                    double* EI, double* k0, double* deps_dM, double* EA, double* eps0,
                                                    double* dkz_dN, double xL, double fEpsS, double fVordehnung,
                                                    double fZeit, const double* Voute, double* Jacobi,
-                                                   std::uint8_t Stetig, double* Bruchstart)
+                                                   double* Bruchstart)
 {
     if (Bereich == nullptr) return 0;
     const sektra2::BruchstartGesetzt start(Bereich->Stand, Bruchstart);
     return sektra2::TangenteGeladen(Bereich->Kontext(), Index1, Index2, N, M, Eps0, Kz, EI, k0, deps_dM, EA, eps0,
-                                    dkz_dN, xL, fEpsS, fVordehnung, fZeit, Voute, Jacobi, Stetig != 0);
+                                    dkz_dN, xL, fEpsS, fVordehnung, fZeit, Voute, Jacobi);
 }
 
 extern "C" void SetBruchstartSektra2(double* Bruchstart) { sektra2::ArbeitsStand.Bruchstart = Bruchstart; }

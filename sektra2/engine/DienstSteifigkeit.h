@@ -72,7 +72,7 @@ bool BerechneLineareWerte(Rechenkontext& k, const TSektra2Querschnitt& q, int v,
 std::uint8_t TangenteGeladen(Rechenkontext k, std::int32_t Index1, std::int32_t Index2, double* N, double* M,
                              double* Eps0, double* Kz, double* EI, double* k0, double* deps_dM, double* EA, double* eps0,
                              double* dkz_dN, double xL, double fEpsS, double fVordehnung, double fZeit,
-                             const double* Voute, double* Jacobi, bool stetig = false);
+                             const double* Voute, double* Jacobi);
 
 // Value at x of the cubic c0 + c1·x + c2·x² + c3·x³ at Voute[4q..4q+3].
 double VoutenWert(const double* Voute, int q, double x);

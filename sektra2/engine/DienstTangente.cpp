@@ -301,7 +301,7 @@ namespace sektra2 {
 std::uint8_t TangenteGeladen(Rechenkontext k, std::int32_t Index1, std::int32_t Index2, double* N, double* M,
                              double* Eps0, double* Kz, double* EI, double* k0, double* deps_dM, double* EA, double* eps0,
                              double* dkz_dN, double xL, double fEpsS, double fVordehnung, double fZeit,
-                             const double* Voute, double* Jacobi, bool /*stetig: every answer is continuous now*/)
+                             const double* Voute, double* Jacobi)
 {
     if (N == nullptr || M == nullptr || Eps0 == nullptr || Kz == nullptr || EI == nullptr || k0 == nullptr ||
         deps_dM == nullptr || EA == nullptr || eps0 == nullptr || dkz_dN == nullptr)
@@ -345,8 +345,8 @@ extern "C" std::uint8_t GetStiffnessStartSektra2(std::int32_t Index1, std::int32
                                                  double* Eps0, double* Kz, double* EI, double* k0, double* deps_dM,
                                                  double* EA, double* eps0, double* dkz_dN, double xL, double fEpsS,
                                                  double fVordehnung, double fZeit, const double* Voute,
-                                                 double* Jacobi, std::uint8_t Stetig)
+                                                 double* Jacobi)
 {
     return sektra2::TangenteGeladen(sektra2::GlobalerRechenkontext(), Index1, Index2, N, M, Eps0, Kz, EI, k0, deps_dM,
-                                    EA, eps0, dkz_dN, xL, fEpsS, fVordehnung, fZeit, Voute, Jacobi, Stetig != 0);
+                                    EA, eps0, dkz_dN, xL, fEpsS, fVordehnung, fZeit, Voute, Jacobi);
 }

@@ -52,13 +52,12 @@ SEKTRA2_EXPORT std::uint8_t GetStiffnessSektra2(std::int32_t Index1, std::int32_
 // moduli over the section), so it costs no integration of its own; near the unloaded state the
 // secant over the difference steps stands for it.
 // Towards the border of the linear range the section's own values blend into the stored ones,
-// so that they meet at the border and no caller's values jump there. Stetig, which asked for
-// that blend, is kept for the callers; every answer is continuous there now.
+// so that they meet at the border and no caller's values jump there.
 SEKTRA2_EXPORT std::uint8_t GetStiffnessStartSektra2(std::int32_t Index1, std::int32_t Index2, double* N,
                                                      double* M, double* Eps0, double* Kz, double* EI, double* k0,
                                                      double* deps_dM, double* EA, double* eps0, double* dkz_dN,
                                                      double xL, double fEpsS, double fVordehnung, double fZeit,
-                                                     const double* Voute, double* Jacobi, std::uint8_t Stetig = 0);
+                                                     const double* Voute, double* Jacobi);
 // Linear values of section Index, which stands in the working section; v = 1 for a prestrained
 // section. vk0 in mm/m per m, vEps0 in mm/m; also stored in the section.
 SEKTRA2_EXPORT std::uint8_t GetLinStiffnessSektra2(std::int32_t Index, std::int32_t* v, double* EI_p, double* EI_n,
@@ -92,7 +91,7 @@ SEKTRA2_EXPORT std::uint8_t GetStiffnessBereichSektra2(Sektra2Rechenbereich* Ber
                                                        double* Kz, double* EI, double* k0, double* deps_dM,
                                                        double* EA, double* eps0, double* dkz_dN, double xL,
                                                        double fEpsS, double fVordehnung, double fZeit,
-                                                       const double* Voute, double* Jacobi, std::uint8_t Stetig = 0,
+                                                       const double* Voute, double* Jacobi,
                                                        double* Bruchstart = nullptr);
 // The carried failure state of GetStiffnessStartSektra2 on the library's own working section
 // (null: none), as Bruchstart of GetStiffnessBereichSektra2; the caller resets it to null.

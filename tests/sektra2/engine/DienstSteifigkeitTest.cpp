@@ -315,14 +315,13 @@ TEST_F(Steifigkeit30x50, StartmatrixImLinearenBereichUnveraendert)
 }
 
 
-// The curvature the values give at their own moment, k0 + M/EI (1/m), from a call asking for
-// continuous values or not.
-double KruemmungBei(int i, double N, double M, bool stetig)
+// The curvature the values give at their own moment, k0 + M/EI (1/m).
+double KruemmungBei(int i, double N, double M)
 {
     std::array<double, 4> J{};
     Tangente t{N, M, 0.0, 0.0};
     GetStiffnessStartSektra2(i, i, &t.N, &t.M, &t.Eps0, &t.Kz, &t.EI, &t.k0, &t.deps_dM, &t.EA, &t.eps0, &t.dkz_dN,
-                             0.0, 1.0, 1.0, 1.0, nullptr, J.data(), stetig ? 1 : 0);
+                             0.0, 1.0, 1.0, 1.0, nullptr, J.data());
     return t.k0 + M / t.EI;
 }
 
@@ -349,8 +348,7 @@ class LinearbereichsGrenze : public DienstFixture, public ::testing::WithParamIn
 // Under a small compression the stored values (a cracked secant) do not meet the section's own
 // answer at the border of the linear range (a section without concrete tension that the normal
 // force keeps in compression is uncracked there): the stored curvature and the section's own
-// differ by far more than a tenth. The values of the service, with or without Stetig, pass the
-// border without a jump: the stored ones hold up to half the bound, from there the section's own
+// differ by far more than a tenth. The values of the service pass the border without a jump: the stored ones hold up to half the bound, from there the section's own
 // blend in, which hold at the border and beyond. A bar whose forces crossed
 // the border had two answers for the same end displacements.
 TEST_P(LinearbereichsGrenze, KruemmungOhneSprung)
@@ -371,17 +369,15 @@ TEST_P(LinearbereichsGrenze, KruemmungOhneSprung)
     const auto eigene = [&](double f) { return EigeneKruemmung(i, kraefte(f)[0], kraefte(f)[1]); };
     const double innen = 1.0 - 1e-9, aussen = 1.0 + 1e-9;
     EXPECT_GT(std::fabs(eigene(aussen) - gespeichert(aussen)), 0.1 * std::fabs(gespeichert(aussen)));
-    for (const bool stetig : {false, true}) {
-        const auto dienst = [&](double f) { return KruemmungBei(i, kraefte(f)[0], kraefte(f)[1], stetig); };
-        const double k = dienst(innen);
-        EXPECT_NEAR(dienst(aussen), k, 1e-6 * std::fabs(k)) << stetig;
-        for (const double f : {aussen, 1.2}) EXPECT_NEAR(dienst(f), eigene(f), 1e-3 * std::fabs(eigene(f))) << stetig;
-        EXPECT_NEAR(dienst(0.45), gespeichert(0.45), 1e-9 * std::fabs(gespeichert(0.45))) << stetig;
-        // halfway through the band a mean of both
-        const double mitte = dienst(0.75);
-        EXPECT_GT(mitte, std::min(gespeichert(0.75), eigene(0.75))) << stetig;
-        EXPECT_LT(mitte, std::max(gespeichert(0.75), eigene(0.75))) << stetig;
-    }
+    const auto dienst = [&](double f) { return KruemmungBei(i, kraefte(f)[0], kraefte(f)[1]); };
+    const double k = dienst(innen);
+    EXPECT_NEAR(dienst(aussen), k, 1e-6 * std::fabs(k));
+    for (const double f : {aussen, 1.2}) EXPECT_NEAR(dienst(f), eigene(f), 1e-3 * std::fabs(eigene(f)));
+    EXPECT_NEAR(dienst(0.45), gespeichert(0.45), 1e-9 * std::fabs(gespeichert(0.45)));
+    // halfway through the band a mean of both
+    const double mitte = dienst(0.75);
+    EXPECT_GT(mitte, std::min(gespeichert(0.75), eigene(0.75)));
+    EXPECT_LT(mitte, std::max(gespeichert(0.75), eigene(0.75)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Steifigkeit30x50, LinearbereichsGrenze,
