@@ -206,9 +206,8 @@ bool IteriereEbeneNMMitStart(Rechenkontext& k, double& N, double& M, double& Eps
     // Newton steps with the tangent of each integration, one evaluation per step; where that
     // tangent is singular (a plateau of every law), the given matrix improved by Broyden's
     // update after each step. The stopping rule of the plain iteration (step² < 1e-9, residual²
-    // < 1e-4), applied to the step that would follow: the plane before that step stands, with
-    // its resultants and tangent (it differs from the plane after the step by less than the step
-    // tolerance).
+    // < 1e-4) is applied to the step that would follow; with the Broyden matrix the plane before
+    // that step stands, with its resultants.
     std::array<double, 4> a = J;
     std::array<double, 4> T{};
     double N0 = 0.0, M0 = 0.0;
