@@ -50,7 +50,7 @@ FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
     // The prescribed increments are built in exactly only in the first iteration of the run.
     const int schritt = q == 1 && exakt_ ? 1 : std::max(q, 2);
     const bool daempfen = m_.Einstellungen[EinstPos::FEDaempfungAus] == 0;
-    if (z_.it == 0) lauf_.TeilungenHalten = false;
+    if (z_.it == 0) lauf_.TeilungenHalten = lauf_.TeilungenGenau = false;
     while (true) {
         ++z_.it;
         ++AnzFEMIterationen_;

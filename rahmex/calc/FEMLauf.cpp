@@ -162,6 +162,10 @@ void FEMLauf::Endauswertung()
     // Never the exact treatment of the first iteration again: it would apply the prescribed
     // increments a second time.
     const int it = (z_.it == 1 && fertig_ == 1) ? 2 : z_.it;
+    // The bars take the divisions the last iteration found them with: a division that came or
+    // went with the last increment would move their answers by more than the final limit.
+    lauf_.TeilungenHalten = true;
+    lauf_.TeilungenGenau = true;
     if (!AssembleSystem(sys_, it, fertig_, m_, u_)) {
         Abbruch(N_ + 1);
         return;

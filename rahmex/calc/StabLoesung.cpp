@@ -224,6 +224,18 @@ double Stabelement::Schiessen(std::string& text, bool protokoll, int& p, bool& a
     return fehler;
 }
 
+void Stabelement::HalteTeilungen()
+{
+    // While the equilibrium iteration stalls, and in the final assembly and its results, the
+    // bar starts from the divisions of its last solution; every solution keeps its own.
+    const Rechenlauf& lauf = u_.Lauf;
+    if (!lauf.TeilungenHalten) return;
+    anzTeilungen_ = std::min(s_.GehalteneTeilungen.size(), teilungen_.size());
+    std::copy_n(s_.GehalteneTeilungen.begin(), anzTeilungen_, teilungen_.begin());
+    festhalten_ = true;
+    genau_ = lauf.TeilungenGenau;
+}
+
 void Stabelement::SetzeZustaende(int durchgang)
 {
     const bool alle = alleZustaende_ || (IstLinearTyp(StabQuerschnitt().Typ) && (durchgang > 1 || ruhend_));
@@ -282,15 +294,7 @@ void Stabelement::Solve()
                           "           - Deformation in the local coordinate-system considering deformed nodes") +
                CRLF;
 
-    // While the equilibrium iteration stalls, the solution starts from the divisions the bar's
-    // earlier solutions in this load step kept, and keeps its own for the next.
-    if (lauf.TeilungenHalten) {
-        anzTeilungen_ = std::min(s.GehalteneTeilungen.size(), teilungen_.size());
-        std::copy_n(s.GehalteneTeilungen.begin(), anzTeilungen_, teilungen_.begin());
-        festhalten_ = true;
-    } else if (!s.GehalteneTeilungen.empty()) {
-        s.GehalteneTeilungen.clear();
-    }
+    HalteTeilungen();
 
     const Feld1<double, 8> eingang = s.WertA;
     nGrenze_ = Grenzkraft();
@@ -334,7 +338,7 @@ void Stabelement::Solve()
     }
     if (!geloest) s.StabNichtKonvergiert = true;
     s.LoesungNichtKonvergiert = s.StabNichtKonvergiert;
-    if (lauf.TeilungenHalten) s.GehalteneTeilungen.assign(teilungen_.begin(), teilungen_.begin() + anzTeilungen_);
+    s.GehalteneTeilungen.assign(teilungen_.begin(), teilungen_.begin() + anzTeilungen_);
 
     if (s.AnzEinsZustaende == 9 && !s.StabNichtKonvergiert && spalt_ == 0.0) {
         // Converged: the end state follows the last correction linearly through the unit states.

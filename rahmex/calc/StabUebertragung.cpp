@@ -418,6 +418,7 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                     wechsel = (festhalten_ && gehalten() < 0) || v != Vorzeichen(s.Qz + s.DQz) ||
                               v != Vorzeichen(s.Qz + 1.1 * s.DQz) || vm != Vorzeichen(s.My + 1.1 * s.DMy) ||
                               (bibNichtlinear && vm != Vorzeichen(s.My - 1.1 * s.DMy));
+                    if (genau_) wechsel = gehalten() < 0;
                 }
                 if (w_.K == 1 && bibNichtlinear) {
                     SchaetzeDehnungsebene(s.My + s.DMy, s.Nx + s.dNx);
@@ -440,6 +441,7 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                         if (m < 1) m = 1;
                     }
                     if (festhalten_) m = std::max(m, gehalten());
+                    if (genau_) m = std::max(1, gehalten());
                     // Fewer parts than the eight of a change of sign are left to it: the division
                     // of a sub-step across a zero does not switch with the stiffness's change.
                     if (m > 1 && !(wechsel && m <= 8)) {

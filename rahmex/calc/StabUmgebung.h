@@ -51,6 +51,10 @@ struct Rechenlauf {
     // divisions its earlier solutions in the step gave and only adds to them, so that its
     // answer no longer jumps with a division that comes and goes with its end displacements.
     bool TeilungenHalten = false;
+    // The final assembly of a run: every bar takes exactly the divisions of its last solution,
+    // none added or left out, so that the equilibrium is checked with the bars' answers the last
+    // increment was found with (with TeilungenHalten).
+    bool TeilungenGenau = false;
     Stabrechner* Rechner = nullptr; // solves the bars of an assembly on several threads; none: one by one
 };
 

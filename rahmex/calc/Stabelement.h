@@ -176,6 +176,7 @@ private:
     // three in its first pass when its ends moved since its last solution (that pass seldom
     // ends the shooting), all nine in every other pass (the pass that converges gives the matrix).
     void SetzeZustaende(int durchgang);
+    void HalteTeilungen();
     // Allowed change of the normal force in one solution of a bar held axially at both ends
     // (0: none), and the second attempt after a failed shooting in which the normal force moved
     // further (StabGrenzen.cpp): from the start values the bar came with, the change of the
@@ -215,6 +216,7 @@ private:
     // Entries from anzTeilungen_ on count as one part.
     std::array<int, 256> teilungen_;
     std::size_t anzTeilungen_ = 0;
+    bool genau_ = false;      // the final assembly: exactly the divisions of the last solution
     bool festhalten_ = false; // the passes stalled: they keep the divisions of the earlier ones
     bool jenseits_ = false;   // the shooting gave up: its passes stayed beyond a section's capacity
     // End forces of the closed gap, added to the force vector (node convention: N, Q, M).

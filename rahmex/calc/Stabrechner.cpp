@@ -112,6 +112,7 @@ bool Stabrechner::Verteile(platform::Sammlung<TStab>& staebe, StabUmgebung& u, A
         l.Uhr = lauf.Uhr;
         l.Teilungen = lauf.Teilungen;
         l.TeilungenHalten = lauf.TeilungenHalten;
+        l.TeilungenGenau = lauf.TeilungenGenau;
     }
     staebe_ = &staebe;
     u_ = &u;

@@ -244,6 +244,14 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
     Rechenlauf& lauf = u_.Lauf;
     const int anzahl = t.Teile.Count();
     const int ni = 3 * (anzahl - 1), n = 3 * (anzahl + 1);
+    // The parts pass through other states while the internal nodes are found: in the final
+    // assembly too they choose their divisions as they go.
+    struct FreieTeilungen {
+        Rechenlauf& l;
+        const bool halten = l.TeilungenHalten, genau = l.TeilungenGenau;
+        explicit FreieTeilungen(Rechenlauf& lauf) : l(lauf) { if (genau) l.TeilungenHalten = l.TeilungenGenau = false; }
+        ~FreieTeilungen() { l.TeilungenHalten = halten; l.TeilungenGenau = genau; }
+    } frei(lauf);
 
     // The end nodes as they stand; the internal nodes moved with them as the last condensed
     // stiffness says.
@@ -424,6 +432,7 @@ void Stabelement::Ergebnisuebertragung(ErgebnisSchreiber& erg, TErgVektor& E)
     const auto it = u_.Lauf.Teilungen.find(nr_);
     Stabteilung* t = it != u_.Lauf.Teilungen.end() ? it->second.get() : nullptr;
     if (t == nullptr) {
+        HalteTeilungen();
         SetzeStartwerte();
         Uebertragung(&erg);
         return;

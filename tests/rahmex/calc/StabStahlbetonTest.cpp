@@ -221,6 +221,38 @@ INSTANTIATE_TEST_SUITE_P(Balken, StahlbetonTeilungen,
                          testing::Values(GehalteneTeilungenFall{30.0, 0.0}, GehalteneTeilungenFall{40.0, 0.0},
                                          GehalteneTeilungenFall{40.0, 2e-5}, GehalteneTeilungenFall{40.0, -8e-6}));
 
+// The final assembly of a run takes every bar's divisions of its last solution exactly, none
+// added or left out: a clamped cracked beam whose end rotation moves on to where a free solution
+// divides it otherwise keeps the divisions it had, and converges with them.
+TEST(StahlbetonTeilungen, SchlussAufstellungMitDenTeilungenDerLetztenLoesung)
+{
+    StahlbetonStab t;
+    const int qn = t.Querschnitt(As);
+    TStab& s = t.m.StabZwischen(0.0, 0.0, 5.0, 0.0, qn);
+    t.m.Last(s, Lastart::LinienlastLokalY, -40.0, 0.0, 0.0, -1.0, 0);
+    ASSERT_TRUE(t.m.Init(0));
+    TMatrix6x6 K;
+    TVektor6 F;
+    const auto loese = [&](double phi) {
+        t.m.Knoten[1].phiR = phi;
+        for (int i = 0; i < 3; ++i) t.m.Matrix(0, K, F);
+        EXPECT_FALSE(s.StabNichtKonvergiert);
+        return s.GehalteneTeilungen;
+    };
+    const std::vector<int> vorher = loese(0.0);
+    double phi = 0.0;
+    for (int i = 1; i <= 40 && loese(phi) == vorher; ++i) phi = 1e-4 * i;
+    ASSERT_NE(s.GehalteneTeilungen, vorher);
+    const Feld1<double, 8> frei = s.WertA;
+
+    loese(0.0);
+    t.m.Lauf.TeilungenHalten = t.m.Lauf.TeilungenGenau = true;
+    loese(phi);
+    EXPECT_EQ(s.GehalteneTeilungen, vorher);
+    // the same solution as the free one but for the divisions' share
+    for (int i = 2; i <= 6; i += 2) EXPECT_NEAR(s.WertA[i], frei[i], 0.01 * std::abs(frei[i]) + 0.01) << i;
+}
+
 // A bar of 4 m inclined at 0.3 rad, clamped at both ends and pushed well into the cracked range
 // by the displacements of its end node, solved four times (K, F of the last solution).
 void GerissenerSchraegstab(StahlbetonStab& t, TMatrix6x6& K, TVektor6& F)

@@ -162,7 +162,11 @@ INSTANTIATE_TEST_SUITE_P(Faelle, StahlbetonRahmenTest,
                                            // in the first step: with the tangent alone near the
                                            // unloaded state their passes crept and the step
                                            // diverged.
-                                           Rahmenfall{"Sieben_mal_sieben_gelenkig_zwanzig_Schritte", 7, 7, 9.0, 14.0, 20, false, true}),
+                                           Rahmenfall{"Sieben_mal_sieben_gelenkig_zwanzig_Schritte", 7, 7, 9.0, 14.0, 20, false, true},
+                                           // The last increment moved a beam to where its free
+                                           // divisions differ: the final assembly took them and
+                                           // found 0.0102 kN.
+                                           Rahmenfall{"Neun_mal_siebenunddreissig_zwei_Schritte", 9, 37, 18.5, 12.5, 2, false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 class TeilgebetteterBalkenTest : public Konvergenz, public ::testing::WithParamInterface<double> {};
