@@ -79,8 +79,9 @@ struct TStab {
     double EbenenJacobi[4] = {0.0, 0.0, 0.0, 0.0};
     DArray TeilDX;                     // sub-step length per segment
     IArray TeilAnz;                    // sub-steps per segment
-    // Divisions of the first sub-steps that the bar's solutions keep while the equilibrium
-    // iteration of a load step stalls (see Rechenlauf::TeilungenHalten).
+    // Divisions of the first sub-steps of the bar's last solution, from which its next one
+    // starts while the equilibrium iteration stalls and in the final assembly (see
+    // Rechenlauf::TeilungenHalten).
     std::vector<int> GehalteneTeilungen;
     DArray xErg, yErg;
     const TQuerschnitt* Qv1 = nullptr; // start and end section of the current integration
