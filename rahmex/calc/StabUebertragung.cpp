@@ -413,12 +413,13 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                 // lies beside the kink of the strains at the zero, where the start's tangent stands
                 // for little of the sub-step.
                 bool wechsel = false;
-                if (w_.K == 1) {
+                if (w_.K == 1 && genau_) {
+                    wechsel = gehalten() < 0;
+                } else if (w_.K == 1) {
                     const int v = Vorzeichen(s.Qz), vm = Vorzeichen(s.My);
                     wechsel = (festhalten_ && gehalten() < 0) || v != Vorzeichen(s.Qz + s.DQz) ||
                               v != Vorzeichen(s.Qz + 1.1 * s.DQz) || vm != Vorzeichen(s.My + 1.1 * s.DMy) ||
                               (bibNichtlinear && vm != Vorzeichen(s.My - 1.1 * s.DMy));
-                    if (genau_) wechsel = gehalten() < 0;
                 }
                 if (w_.K == 1 && bibNichtlinear) {
                     SchaetzeDehnungsebene(s.My + s.DMy, s.Nx + s.dNx);
@@ -440,8 +441,8 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                         m = std::isnan(teile) ? 1 : Runde(teile);
                         if (m < 1) m = 1;
                     }
-                    if (festhalten_) m = std::max(m, gehalten());
                     if (genau_) m = std::max(1, gehalten());
+                    else if (festhalten_) m = std::max(m, gehalten());
                     // Fewer parts than the eight of a change of sign are left to it: the division
                     // of a sub-step across a zero does not switch with the stiffness's change.
                     if (m > 1 && !(wechsel && m <= 8)) {
