@@ -156,7 +156,15 @@ void Stabelement::TeileSchritt(int m)
     w_.K = m;
     w_.c = w_.c / m;
     SetzeSchrittPotenzen();
-    if (IstGevoutet() && IstBibliotheksTyp(StabQuerschnitt().Typ)) NachgiebigkeitAusBibliothek(s_.xx + s_.dx2);
+    // A haunch asks for the section at the first part's middle, for the forces at its start (the
+    // last request was for the end of the whole sub-step): a part linearised about forces a whole
+    // sub-step away lengthens by more than the frame's tolerance allows, and where a zero of M at
+    // the start moves into the part its rest is asked for the forces at the zero, so the end of
+    // the bar jumped.
+    if (IstGevoutet() && IstBibliotheksTyp(StabQuerschnitt().Typ)) {
+        SchaetzeDehnungsebene(s_.My, s_.Nx);
+        NachgiebigkeitAusBibliothek(s_.xx + s_.dx2);
+    }
     w_.vorhanden = false;
     Teilschritt(w_.c);
     w_.vorhanden = false;

@@ -126,7 +126,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BettungTest,
                                            Bettungsfall{"ZweiGesetzeInZehnSchritten", 1e4, 1.5e4, 1e4, 1e4, 10},
                                            Bettungsfall{"StahlbetonVoute", 1e4, 1.5e4, 0, 0, 1, 0.5, 0.7},
                                            Bettungsfall{"StahlbetonAufZweiGesetzen", 2e4, 1e4, 0, 0, 1, 0.6, 0.6},
-                                           Bettungsfall{"StahlbetonVouteFallend", 1.5e4, 1e4, 0, 0, 1, 0.7, 0.45}),
+                                           Bettungsfall{"StahlbetonVouteFallend", 1.5e4, 1e4, 0, 0, 1, 0.7, 0.45},
+                                           Bettungsfall{"StahlbetonVouteSteifGebettet", 5e4, 1.5e4, 0, 0, 1, 0.5, 0.8},
+                                           Bettungsfall{"StahlbetonVouteInFuenfSchritten", 5e4, 1.5e4, 0, 0, 5, 0.5, 0.8}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // Reinforced-concrete foundation beams of one bar per member, solved in parts. Where a step of

@@ -300,6 +300,58 @@ INSTANTIATE_TEST_SUITE_P(Faelle, HalbeTragfaehigkeitTest,
                                            Rahmenfall{"Drei_mal_drei", 3, 3, 30.0, 5.0, 1}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// A simply supported reinforced-concrete beam of two 4 m bars haunched from 0.30 × 0.50 at the
+// supports to 0.30 × 0.80 at the middle (3 Ø20 at each face), under q over its 8 m: statically
+// determinate, so its reactions are 4q and its moment at the middle q·8²/8 whatever its cracking
+// (to 0.1 %: the cracked beam lengthens by some millimetres, which second order sees).
+// The sub-steps at the pinned ends are divided, and the first part of a haunch was linearised
+// about the forces at the end of the whole sub-step: the ends of the bars jumped as the start
+// moment crossed zero, and the run ended with bars without a solution of their own.
+void StahlbetonVoutentraeger(double q, int schritte)
+{
+    R::NeuesModell(schritte);
+    R::Stahlbetonbaustoffe(false);
+    const double as = 3 * M_PI * 2.0 * 2.0 / 4;
+    const int rand = R::Stahlbeton(0.30, 0.50, as), mitte = R::Stahlbeton(0.30, 0.80, as);
+    const int a = R::Knoten(0.0, 0.0, R::Lager::Gelenk), m = R::Knoten(4.0, 0.0),
+              e = R::Knoten(8.0, 0.0, R::Lager::RolleY);
+    R::Stab(a, m, rand);
+    StabListe[0].QNrE = mitte;
+    R::Stab(m, e, mitte);
+    StabListe[1].QNrE = rand;
+    for (int s : {0, 1}) R::Stablast(s, Lastart::LinienlastGlobalY, q);
+}
+
+struct Voutenfall {
+    const char* name;
+    double q;
+    int schritte;
+};
+
+void PrintTo(const Voutenfall& f, std::ostream* os) { *os << f.name; }
+
+class StahlbetonVouteTest : public Konvergenz, public ::testing::WithParamInterface<Voutenfall> {};
+
+TEST_P(StahlbetonVouteTest, KonvergiertMitDemMomentDerStatik)
+{
+    const Voutenfall f = GetParam();
+    StahlbetonVoutentraeger(f.q, f.schritte);
+    std::vector<std::string> meldungen;
+    const Ergebnisse r = RechneImProzess(&meldungen);
+    ASSERT_EQ(r.Status, "status: converged") << ::testing::PrintToString(meldungen);
+    EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
+    EXPECT_EQ(r.NichtEndliche(), 0);
+    EXPECT_NEAR(std::abs(r.Reaktion(0)[1]), 4.0 * f.q, 0.01);
+    EXPECT_NEAR(std::abs(r.Reaktion(2)[1]), 4.0 * f.q, 0.01);
+    EXPECT_NEAR(std::abs(r.Kraefte(0, 4.0)[2]), 8.0 * f.q, 8e-3 * f.q);
+    EXPECT_NEAR(std::abs(r.Kraefte(1, 0.0)[2]), 8.0 * f.q, 8e-3 * f.q);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, StahlbetonVouteTest,
+                         ::testing::Values(Voutenfall{"EinSchritt", 20.0, 1}, Voutenfall{"ZweiSchritte", 20.0, 2},
+                                           Voutenfall{"Halbe_Last", 10.0, 1}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 // A reinforced-concrete cantilever (beam section of the frames, 4 m) under three times the
 // tip load it carries: its solutions find no state within the section's capacity, and each of
 // them gives up after a few passes beyond it instead of using up its iterations, each of which
