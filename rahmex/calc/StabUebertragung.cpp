@@ -309,6 +309,10 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
     w_ = Uebertragungswerte{};
     s.xx = s.nn = s.nS = s.ff = s.fS = s.k0 = s.vk = s.eps0 = s.veps0 = 0.0;
     s.Ebene_eps0 = s.Ebene_kz = s.deps_dM = s.dkz_dN = s.WBettung0 = s.WBettung1 = 0.0;
+    // The bedding's iteration of the first sub-step starts from the increments the last
+    // integration ended with, but not from non-finite ones: after an integration that left the
+    // finite range, every later one did too.
+    if (!std::isfinite(s.Dwx) || !std::isfinite(s.Dwz)) s.Dwx = s.Dwz = 0.0;
     s.FalscheBiegesteifigkeit = false;
     if (q.Typ > QSTyp::Linear) {
         w_.nrA = u_.Querschnitte[s.QNrA].Sektra2Nr;

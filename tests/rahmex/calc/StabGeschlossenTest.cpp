@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "StabTestModell.h"
@@ -266,6 +267,45 @@ INSTANTIATE_TEST_SUITE_P(Laengen, Bettung,
                                            Bettungsfall{"lang", 8.0}, Bettungsfall{"sehrlang", 16.0},
                                            Bettungsfall{"vierzigTeile", 134.0}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// Every integration of a bedded bar starts afresh: one that left the finite range (start forces
+// far beyond anything the bar carries, as in a first iteration of a large load step) leaves
+// nothing behind. The bedding's iteration of a sub-step started from the increments the last
+// integration ended with, so after a non-finite end every later integration of the bar was
+// non-finite too, and a bar solved in parts stayed without a solution for good.
+TEST(BettungIntegration, BeginntNachEinerNichtEndlichenVonVorn)
+{
+    const double k = 5.0e4;
+    auto balken = [&](StabTestModell& m) -> TStab& {
+        const int a = m.NeuerKnoten(0, 0), e = m.NeuerKnoten(2.0, 0);
+        TStab& s = m.NeuerStab(a, e, m.LinearerQuerschnitt(EI, 1e12, EA));
+        m.Last(s, Lastart::Bettung, 1.0, 0.0, m.LinearesFedergesetz(k), m.LinearesFedergesetz(k));
+        EXPECT_TRUE(m.Init(0));
+        return s;
+    };
+    auto integriere = [](StabTestModell& m, TStab& s, double N, double Q, double M) {
+        StabUmgebung u = m.Umgebung();
+        Stabelement e(s, 0, u);
+        s.AnzEinsZustaende = 3;
+        s.WertA[1] = s.WertA[3] = s.WertA[5] = 0.0;
+        s.WertA[2] = N;
+        s.WertA[4] = Q;
+        s.WertA[6] = M;
+        e.SetzeStartwerte();
+        e.Uebertragung();
+        return std::array<double, 6>{s.Nx, s.Qz, s.My, s.wx, s.wy, s.phi};
+    };
+    StabTestModell frisch, danach;
+    TStab& f = balken(frisch);
+    TStab& d = balken(danach);
+    const auto erwartet = integriere(frisch, f, 0.0, 50.0, 0.0);
+    for (double w : erwartet) ASSERT_TRUE(std::isfinite(w));
+    const auto entgleist = integriere(danach, d, 1e300, 1e300, 1e300);
+    EXPECT_FALSE(std::isfinite(entgleist[2]));
+    const auto wieder = integriere(danach, d, 0.0, 50.0, 0.0);
+    for (std::size_t i = 0; i < erwartet.size(); ++i)
+        EXPECT_NEAR(wieder[i], erwartet[i], 1e-12 * (1.0 + std::abs(erwartet[i]))) << i;
+}
 
 // A bedding or a length that no subdivision can carry: the bar is refused by its Init with a
 // message naming it, instead of losing its subdivision (βL beyond the int range).

@@ -128,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BettungTest,
                                            Bettungsfall{"StahlbetonAufZweiGesetzen", 2e4, 1e4, 0, 0, 1, 0.6, 0.6},
                                            Bettungsfall{"StahlbetonVouteFallend", 1.5e4, 1e4, 0, 0, 1, 0.7, 0.45},
                                            Bettungsfall{"StahlbetonVouteSteifGebettet", 5e4, 1.5e4, 0, 0, 1, 0.5, 0.8},
-                                           Bettungsfall{"StahlbetonVouteInFuenfSchritten", 5e4, 1.5e4, 0, 0, 5, 0.5, 0.8}),
+                                           Bettungsfall{"StahlbetonVouteInFuenfSchritten", 5e4, 1.5e4, 0, 0, 5, 0.5, 0.8},
+                                           Bettungsfall{"StahlbetonVouteWeichGebettet", 2e3, 1.5e4, 0, 0, 1, 0.5, 0.8},
+                                           Bettungsfall{"StahlbetonWeichGebettetInZweiSchritten", 2e3, 5e4, 0, 0, 2, 0.6, 0.6}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // Reinforced-concrete foundation beams of one bar per member, solved in parts. Where a step of
