@@ -284,15 +284,7 @@ TEST(BettungIntegration, BeginntNachEinerNichtEndlichenVonVorn)
         return s;
     };
     auto integriere = [](StabTestModell& m, TStab& s, double N, double Q, double M) {
-        StabUmgebung u = m.Umgebung();
-        Stabelement e(s, 0, u);
-        s.AnzEinsZustaende = 3;
-        s.WertA[1] = s.WertA[3] = s.WertA[5] = 0.0;
-        s.WertA[2] = N;
-        s.WertA[4] = Q;
-        s.WertA[6] = M;
-        e.SetzeStartwerte();
-        e.Uebertragung();
+        m.Integriere(0, N, Q, M);
         return std::array<double, 6>{s.Nx, s.Qz, s.My, s.wx, s.wy, s.phi};
     };
     StabTestModell frisch, danach;

@@ -63,15 +63,7 @@ public:
     Ende Integriere(double N, double Q, double M)
     {
         TStab& s = t_.m.Staebe[0];
-        StabUmgebung u = t_.m.Umgebung();
-        Stabelement e(s, 0, u);
-        s.AnzEinsZustaende = 3;
-        s.WertA[1] = s.WertA[3] = s.WertA[5] = 0.0;
-        s.WertA[2] = N;
-        s.WertA[4] = Q;
-        s.WertA[6] = M;
-        e.SetzeStartwerte();
-        e.Uebertragung();
+        t_.m.Integriere(0, N, Q, M);
         EXPECT_FALSE(s.FalscheBiegesteifigkeit);
         return {s.wx * 1e3, s.wy * 1e3, s.phi * 1e3};
     }

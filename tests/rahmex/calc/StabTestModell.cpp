@@ -92,6 +92,20 @@ void StabTestModell::Matrix(int i, TMatrix6x6& M, TVektor6& F)
     Stabelement(Staebe[i], i, u).GetLokaleSteifigkeitsmatrix(M, F);
 }
 
+void StabTestModell::Integriere(int i, double N, double Q, double M)
+{
+    TStab& s = Staebe[i];
+    StabUmgebung u = Umgebung();
+    Stabelement e(s, i, u);
+    s.AnzEinsZustaende = 3;
+    s.WertA[1] = s.WertA[3] = s.WertA[5] = 0.0;
+    s.WertA[2] = N;
+    s.WertA[4] = Q;
+    s.WertA[6] = M;
+    e.SetzeStartwerte();
+    e.Uebertragung();
+}
+
 double LoeseKnoten(StabTestModell& m, int stab, const Feld1<bool, 6>& frei, const TVektor6& P, int schritte)
 {
     const TStab& s = m.Staebe[stab];

@@ -44,6 +44,9 @@ struct StabTestModell {
     bool Init(int i);
     // Tangent matrix and end forces of bar i for the current node displacements.
     void Matrix(int i, TMatrix6x6& M, TVektor6& F);
+    // One integration of bar i from start forces N, Q, M (kN, kNm) and no start displacement,
+    // with the base state and two unit states; the end stays in the bar's record.
+    void Integriere(int i, double N, double Q, double M);
 };
 
 // Newton iteration of the node equilibrium of one bar: the degrees of freedom marked in
