@@ -6,7 +6,6 @@
 #include "rahmex/model/HilfsFunctions.h"
 
 namespace rahmex {
-namespace {
 
 bool HatMatrix(const TMatrix6x6& K)
 {
@@ -15,8 +14,6 @@ bool HatMatrix(const TMatrix6x6& K)
             if (K[i][j] != 0.0) return true;
     return false;
 }
-
-} // namespace
 
 void Stabelement::GetLokaleSteifigkeitsmatrix(TMatrix6x6& M, TVektor6& F)
 {

@@ -233,4 +233,7 @@ bool LoeseGleichung3(const double A[3][3], const double b[3], double x[3]);
 // the columns 3..n−1 hold the solutions for those right-hand sides.
 bool LoeseGleichung3Spalten(double a[3][12], int n);
 
+// True when any entry of the bar's matrix is set: a bar that has had a matrix.
+bool HatMatrix(const TMatrix6x6& K);
+
 } // namespace rahmex

@@ -326,7 +326,11 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
         if (lauf.Abbrechen.load() || lauf.Stoppen.load()) break;
         double rest = 0.0;
         for (int r = 3; r < 3 + ni; ++r) rest = std::max(rest, std::abs(R[static_cast<std::size_t>(r)]));
-        if (teileKonvergiert && offen == 0 && rest < grenze) {
+        // The last assembly the steps allow counts as balanced below the frame's own limit: the
+        // parts' answers are continuous only to about a thousandth of a kN, and internal nodes
+        // left between the two limits marked the bar as without a solution in a balanced frame.
+        const bool letzte = schritte + 1 == MaxGleichgewichtsschritte;
+        if (teileKonvergiert && offen == 0 && (rest < grenze || (letzte && rest < u_.Parameter.KonvergenzFE1))) {
             konvergiert = true;
             break;
         }
@@ -385,6 +389,11 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
     }
     geteilt_ = true;
     t.VorhersageGueltig = konvergiert && kondensiert;
+    // A bar without an earlier matrix takes the condensed one of its last assembly, as a bar in one
+    // piece takes the tangent of its last pass: none would leave its nodes without its stiffness
+    // (a free end of the beam made the frame's matrix singular in every part of the load step).
+    if (!t.VorhersageGueltig && kondensiert && !HatMatrix(s.LokMatrix) && std::isfinite(Kc[1][1]))
+        s.LokMatrix = Kc;
     if (t.VorhersageGueltig) {
         s.LokMatrix = Kc;
         t.Vorhersage.assign(static_cast<std::size_t>(ni * 6), 0.0);

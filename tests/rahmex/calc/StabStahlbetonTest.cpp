@@ -388,5 +388,34 @@ TEST(StahlbetonStab, StartkraefteNurWoSieUnbekannteSind)
     EXPECT_NE(gelenk.WertA[2], 20.0); // the forces across the hinge move on
 }
 
+// A bedded beam solved in parts whose first solution finds no balance of its internal nodes
+// (its end pushed far beyond what the sections carry) still gives the frame a stiffness: the
+// condensed matrix of its last assembly, as a bar in one piece takes the tangent of its last
+// pass. Without one, a node that only this bar holds made the frame's matrix singular.
+TEST(StahlbetonGeteilt, ErsteLoesungOhneGleichgewichtGibtEineMatrix)
+{
+    StahlbetonStab t;
+    const int qn = t.Querschnitt(As);
+    TStab& s = t.m.StabZwischen(0.0, 0.0, 10.0, 0.0, qn);
+    t.m.Last(s, Lastart::Bettung, 1.0, 0.0, t.m.LinearesFedergesetz(5e4), t.m.LinearesFedergesetz(5e4));
+    ASSERT_TRUE(t.m.Init(0));
+    StabUmgebung u = t.m.Umgebung();
+    ASSERT_GT(Stabelement(s, 0, u).Teilanzahl(), 1);
+    t.m.Knoten[1].wY = -0.5;
+    t.m.Knoten[1].phiR = 0.2;
+    TMatrix6x6 M;
+    TVektor6 F;
+    t.m.Matrix(0, M, F);
+    EXPECT_TRUE(s.LoesungNichtKonvergiert);
+    bool gesetzt = false;
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 1; j <= 6; ++j) {
+            EXPECT_TRUE(std::isfinite(M[i][j])) << i << " " << j;
+            gesetzt = gesetzt || M[i][j] != 0.0;
+        }
+    EXPECT_TRUE(gesetzt);
+    EXPECT_GT(M[6][6], 0.0);
+}
+
 } // namespace
 } // namespace rahmex::test

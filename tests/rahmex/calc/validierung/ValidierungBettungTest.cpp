@@ -23,12 +23,13 @@ struct Bettungsfall {
     double EIA, EIE; // bending stiffness at the start and the end of every bar, kNm²
     int schritte = 1;
     double hA = 0.0, hE = 0.0; // instead: reinforced-concrete rectangles 0.30 × h (3 Ø20 at each face)
+    double last = 1.0;         // factor on all loads
 };
 
 // A foundation beam of two 10 m bars held only horizontally at its start, on a bedding that
 // changes linearly from kA to kE along the beam; every bar haunched from EIA to EIE. A line load
-// of 20 kN/m, 100 kN at both ends and at the middle, 60 kN at 3 m and at 17 m. With `teile` every
-// bar is made of that many bars, on the spring laws and sections of their ends.
+// of 20 kN/m, 100 kN at both ends and at the middle, 60 kN at 3 m and at 17 m, all times `last`.
+// With `teile` every bar is made of that many bars, on the spring laws and sections of their ends.
 void Gruendungsbalken(const Bettungsfall& f, int teile)
 {
     R::NeuesModell(f.schritte);
@@ -58,13 +59,14 @@ void Gruendungsbalken(const Bettungsfall& f, int teile)
         StabListe[i].QNrE = qE;
         R::Stablast(i, Lastart::Bettung, 1.0, 0.0, gesetze[static_cast<std::size_t>(i)],
                     gesetze[static_cast<std::size_t>(i) + 1], 0);
-        R::Stablast(i, Lastart::LinienlastGlobalY, 20.0);
+        R::Stablast(i, Lastart::LinienlastGlobalY, 20.0 * f.last);
     }
     for (double x : {3.0, 17.0}) {
         const int i = static_cast<int>(x / l);
-        R::Stablast(i, Lastart::EinzelkraftGlobalY, 0.0, 60.0, x - l * i, x - l * i);
+        R::Stablast(i, Lastart::EinzelkraftGlobalY, 0.0, 60.0 * f.last, x - l * i, x - l * i);
     }
-    for (int k : {0, n / 2, n}) R::Knotenlast(knoten[static_cast<std::size_t>(k)], KnotenlastArt::KraftY, 100.0);
+    for (int k : {0, n / 2, n})
+        R::Knotenlast(knoten[static_cast<std::size_t>(k)], KnotenlastArt::KraftY, 100.0 * f.last);
 }
 
 void PrintTo(const Bettungsfall& f, std::ostream* os) { *os << f.name; }
@@ -130,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BettungTest,
                                            Bettungsfall{"StahlbetonVouteSteifGebettet", 5e4, 1.5e4, 0, 0, 1, 0.5, 0.8},
                                            Bettungsfall{"StahlbetonVouteInFuenfSchritten", 5e4, 1.5e4, 0, 0, 5, 0.5, 0.8},
                                            Bettungsfall{"StahlbetonVouteWeichGebettet", 2e3, 1.5e4, 0, 0, 1, 0.5, 0.8},
-                                           Bettungsfall{"StahlbetonWeichGebettetInZweiSchritten", 2e3, 5e4, 0, 0, 2, 0.6, 0.6}),
+                                           Bettungsfall{"StahlbetonWeichGebettetInZweiSchritten", 2e3, 5e4, 0, 0, 2, 0.6, 0.6},
+                                           Bettungsfall{"StahlbetonWeichesEndeHoheLast", 1e4, 2e3, 0, 0, 1, 0.6, 0.6, 1.4}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // Reinforced-concrete foundation beams of one bar per member, solved in parts. Where a step of
