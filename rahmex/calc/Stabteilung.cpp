@@ -392,8 +392,13 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
     // A bar without an earlier matrix takes the condensed one of its last assembly, as a bar in one
     // piece takes the tangent of its last pass: none would leave its nodes without its stiffness
     // (a free end of the beam made the frame's matrix singular in every part of the load step).
-    if (!t.VorhersageGueltig && kondensiert && !HatMatrix(s.LokMatrix) && std::isfinite(Kc[1][1]))
-        s.LokMatrix = Kc;
+    const auto endlich = [&Kc] {
+        for (int i = 1; i <= 6; ++i)
+            for (int j = 1; j <= 6; ++j)
+                if (!std::isfinite(Kc[i][j])) return false;
+        return true;
+    };
+    if (!t.VorhersageGueltig && kondensiert && !HatMatrix(s.LokMatrix) && endlich()) s.LokMatrix = Kc;
     if (t.VorhersageGueltig) {
         s.LokMatrix = Kc;
         t.Vorhersage.assign(static_cast<std::size_t>(ni * 6), 0.0);
