@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "rahmex/calc/Fortschritt.h"
@@ -11,6 +12,14 @@ namespace {
 
 // Passes in a row beyond the capacity of a section after which a shooting gives up.
 constexpr int MaxPaesseJenseits = 3;
+
+// A shooting that ends without a solution goes back to its best pass when its last one lies
+// that many times farther off: its passes came near the solution and were thrown off (a kink
+// of a cracked part's answer near N = 0), and the last start values lay far beyond what the
+// bar carries. The bar's forces and matrix from there sent the internal nodes of a bar in parts
+// beyond the capacity of every part. Passes that never came near (a bar beyond its capacity)
+// keep their last values, with which the equilibrium iteration ends soon.
+constexpr double RueckkehrQuote = 1e-3;
 
 std::string Kraefte(double n, double q, double m)
 {
@@ -163,12 +172,16 @@ double Stabelement::Schiessen(std::string& text, bool protokoll, int& p, bool& a
     int durchgang = 0, stockend = 0, jenseits = 0;
     bool weiter = true;
     abbruch = false;
+    // The start values of the pass with the smallest error (see RueckkehrQuote).
+    Feld1<double, 8> besteStart = s.WertA;
+    double besterFehler = std::numeric_limits<double>::infinity();
     do {
         ++p;
         ++durchgang;
         ++lauf.AnzStabIterationen;
         Fortschrittstexte();
         SetzeZustaende(durchgang);
+        const Feld1<double, 8> start = s.WertA;
         SetzeStartwerte();
         if (protokoll) text += ProtokollStartwerte(p);
         if (s.TeilungVerbessern) VerfeinereTeilung();
@@ -209,6 +222,10 @@ double Stabelement::Schiessen(std::string& text, bool protokoll, int& p, bool& a
 
         const double fehlerVorher = fehler;
         fehler = Fehlernorm();
+        if (fehler < besterFehler) {
+            besterFehler = fehler;
+            besteStart = start;
+        }
         // Passes whose error stalls a second time circle: they keep their divisions from now
         // on. A single stall is part of an ordinary convergence and costs no finer divisions.
         if (durchgang > 1 && fehler > 0.9 * fehlerVorher && ++stockend >= 2) festhalten_ = true;
@@ -221,6 +238,10 @@ double Stabelement::Schiessen(std::string& text, bool protokoll, int& p, bool& a
         }
         if (protokoll) text += ProtokollEndwerte(daempfung);
     } while (weiter && durchgang <= par.AnzItUeb && fehler >= par.KonvergenzUe);
+    if (!(fehler < par.KonvergenzUe) && besterFehler < RueckkehrQuote * fehler) {
+        s.WertA = besteStart;
+        return besterFehler;
+    }
     return fehler;
 }
 
