@@ -138,8 +138,10 @@ FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
         // An iteration that has not come below its smallest unbalanced load for some
         // iterations while bars find no solution has no equilibrium within reach: it ends as a
         // step that used up its iterations, and the step control tries smaller parts (every
-        // further iteration costs the bars' failing solutions).
-        if (z_.it <= 2 || S < z_.Bestes) {
+        // further iteration costs the bars' failing solutions). The first iteration's unbalanced
+        // load is about the load the step adds: an iteration that stays above it has not begun
+        // to converge (counted from the second only where the first had none).
+        if (z_.it == 1 || S < z_.Bestes || (z_.it == 2 && z_.Bestes < limit)) {
             z_.Bestes = S;
             z_.OhneFortschritt = 0;
         } else {

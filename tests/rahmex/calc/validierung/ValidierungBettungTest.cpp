@@ -176,5 +176,30 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BettungTeileTest,
                                            Teilungsfall{{"VouteFallendLeicht", 1e4, 1e4, 0, 0, 1, 0.8, 0.45, 0.6}, 0}),
                          [](const auto& i) { return std::string(i.param.balken.name); });
 
+// A step whose unbalanced load stays above that of its first iteration (about the load the
+// step adds) while a bar finds no solution gives up after three more iterations, and the step
+// control cuts it into parts: the falling haunch on soft bedding went on for eight iterations
+// of its whole step, each spending the steps of its internal nodes on parts beyond their
+// capacity.
+class BettungAufgabeTest : public Gruendungstest<Bettungsfall> {};
+
+TEST_P(BettungAufgabeTest, SchrittOhneFortschrittGibtNachVierIterationenAuf)
+{
+    Gruendungsbalken(GetParam(), 1);
+    IntEinstellungen[EinstPos::Protokoll] = 1;
+    Laufergebnis lauf;
+    const Ergebnisse r = RechneImProzess(nullptr, &lauf);
+    ASSERT_EQ(r.Status, "status: converged");
+    const std::size_t teil = lauf.Protokoll.find("Teilschritt bis");
+    ASSERT_NE(teil, std::string::npos) << lauf.Protokoll;
+    const std::string ganzerSchritt = lauf.Protokoll.substr(0, teil);
+    EXPECT_NE(ganzerSchritt.find("4. FE-Iteration"), std::string::npos) << ganzerSchritt;
+    EXPECT_EQ(ganzerSchritt.find("5. FE-Iteration"), std::string::npos) << ganzerSchritt;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BettungAufgabeTest,
+                         ::testing::Values(Bettungsfall{"StahlbetonVouteWeichLeicht", 2e3, 1e4, 0, 0, 1, 0.7, 0.45, 0.6}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 } // namespace
 } // namespace rahmex::test
