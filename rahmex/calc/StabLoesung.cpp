@@ -14,11 +14,12 @@ namespace {
 constexpr int MaxPaesseJenseits = 3;
 
 // A shooting that ends without a solution goes back to its best pass when its last one lies
-// that many times farther off: its passes came near the solution and were thrown off (a kink
-// of a cracked part's answer near N = 0), and the last start values lay far beyond what the
-// bar carries. The bar's forces and matrix from there sent the internal nodes of a bar in parts
-// beyond the capacity of every part. Passes that never came near (a bar beyond its capacity)
-// keep their last values, with which the equilibrium iteration ends soon.
+// that many times farther off: its passes came near the solution and were thrown off it (as in
+// the first, linear solution of a reinforced-concrete part whose normal force stands at the
+// bound of its linear range, where its axial stiffness changes tenfold), and the last start
+// values lay far beyond what the bar carries. The forces and matrix from there sent the
+// internal nodes of a bar in parts beyond the capacity of every part. Passes that never came
+// near (a bar beyond its capacity) keep their last values, with which the run ends soon.
 constexpr double RueckkehrQuote = 1e-3;
 
 std::string Kraefte(double n, double q, double m)
