@@ -20,7 +20,7 @@ constexpr int MaxPaesseJenseits = 3;
 // values lay far beyond what the bar carries. The forces and matrix from there sent the
 // internal nodes of a bar in parts beyond the capacity of every part. Passes that never came
 // near (a bar beyond its capacity) keep their last values, with which the run ends soon.
-constexpr double RueckkehrQuote = 1e-3;
+constexpr double RueckkehrQuote = 1e-2;
 
 std::string Kraefte(double n, double q, double m)
 {

@@ -142,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BettungTest,
 // their failed solutions every further attempt failed too, and the bar went without a solution
 // of its own in one equilibrium iteration after another (the load step was cut into parts).
 // A part whose passes came near its solution and were thrown off it ends at its best pass: the
-// lightly loaded falling haunch was cut into eight parts of its step, at thirty times the cost.
+// lightly loaded falling haunch was cut into eight parts of its step, at thirty times the cost,
+// and the one on soft bedding into four, with ten solutions without balance.
 struct Teilungsfall {
     Bettungsfall balken;
     int ohneLoesung; // bar solutions left without equilibrium of the internal nodes, at most
@@ -173,7 +174,8 @@ TEST_P(BettungTeileTest, ZurueckgenommenerSchrittStartetVomStandDavor)
 INSTANTIATE_TEST_SUITE_P(Faelle, BettungTeileTest,
                          ::testing::Values(Teilungsfall{{"Rechteck50", 2e4, 1e4, 0, 0, 1, 0.5, 0.5}, 1},
                                            Teilungsfall{{"Rechteck60", 2e4, 1e4, 0, 0, 1, 0.6, 0.6}, 0},
-                                           Teilungsfall{{"VouteFallendLeicht", 1e4, 1e4, 0, 0, 1, 0.8, 0.45, 0.6}, 0}),
+                                           Teilungsfall{{"VouteFallendLeicht", 1e4, 1e4, 0, 0, 1, 0.8, 0.45, 0.6}, 0},
+                                           Teilungsfall{{"VouteFallendWeich", 2e3, 1e4, 0, 0, 1, 0.8, 0.45}, 1}),
                          [](const auto& i) { return std::string(i.param.balken.name); });
 
 // A step whose unbalanced load stays above that of its first iteration (about the load the
