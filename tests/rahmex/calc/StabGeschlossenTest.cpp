@@ -268,11 +268,11 @@ INSTANTIATE_TEST_SUITE_P(Laengen, Bettung,
                                            Bettungsfall{"vierzigTeile", 134.0}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-// Every integration of a bedded bar starts afresh: one that left the finite range (start forces
-// far beyond anything the bar carries, as in a first iteration of a large load step) leaves
-// nothing behind. The bedding's iteration of a sub-step started from the increments the last
-// integration ended with, so after a non-finite end every later integration of the bar was
-// non-finite too, and a bar solved in parts stayed without a solution for good.
+// An integration of a bedded bar that left the finite range (start forces far beyond anything
+// the bar carries, as in a first iteration of a large load step) leaves nothing behind. The
+// bedding's iteration of a sub-step starts from the increments the last integration ended with,
+// so after a non-finite end every later integration of the bar was non-finite too, and a bar
+// solved in parts stayed without a solution for good.
 TEST(BettungIntegration, BeginntNachEinerNichtEndlichenVonVorn)
 {
     const double k = 5.0e4;
