@@ -27,6 +27,10 @@ constexpr int MaxGleichgewichtsschritte = 30;
 // Steps of the internal nodes with axial gaps of the parts left open, before the chain passes
 // them on.
 constexpr int MaxSchritteMitSpalt = 2;
+// Steps of the internal nodes after which a bar whose parts have not once all found a solution
+// gives up: its end displacements lie beyond what its parts carry (chains that found a solution
+// found their first within six steps), and every further step costs the parts' failing ones.
+constexpr int MaxSchritteOhneTeilloesung = 7;
 
 // Solves A·X = B (A n × n, B n × m, both row by row) by elimination with partial pivoting;
 // A and B are overwritten, X stands in B. False when A is singular.
@@ -290,7 +294,7 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
     auto k = [&](int r, int c) -> double& { return K[static_cast<std::size_t>(r * n + c)]; };
     const int offenVorher = lauf.OffeneSpalte;
     int offen = 0, schritte = 0, mitSpalt = 0;
-    bool konvergiert = false;
+    bool konvergiert = false, geloest = false;
     const double grenze = 1e-2 * u_.Parameter.KonvergenzFE1;
     // The last step of the internal nodes and the residual before it: a step after which the
     // residual grew or a part found no solution went too far and is taken back by half. After a
@@ -324,6 +328,8 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
         }
         offen = lauf.OffeneSpalte;
         if (lauf.Abbrechen.load() || lauf.Stoppen.load()) break;
+        geloest = geloest || teileKonvergiert;
+        if (!geloest && schritte >= MaxSchritteOhneTeilloesung) break;
         double rest = 0.0;
         for (int r = 3; r < 3 + ni; ++r) rest = std::max(rest, std::abs(R[static_cast<std::size_t>(r)]));
         // The last assembly the steps allow counts as balanced below the frame's own limit: the

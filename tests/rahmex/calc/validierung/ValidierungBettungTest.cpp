@@ -203,5 +203,27 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BettungAufgabeTest,
                          ::testing::Values(Bettungsfall{"StahlbetonVouteWeichLeicht", 2e3, 1e4, 0, 0, 1, 0.7, 0.45, 0.6}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// A bar in parts whose parts find no solution in the first seven steps of its internal nodes
+// gives up: its end displacements lie beyond what the parts carry. It went on for thirty steps
+// of failing parts in every iteration of a step that was then cut (five times the cost).
+class BettungKetteTest : public Gruendungstest<Bettungsfall> {};
+
+TEST_P(BettungKetteTest, TeileOhneLoesungGebenNachSiebenSchrittenAuf)
+{
+    Gruendungsbalken(GetParam(), 1);
+    IntEinstellungen[EinstPos::Protokoll] = 1;
+    Laufergebnis lauf;
+    const Ergebnisse r = RechneImProzess(nullptr, &lauf);
+    ASSERT_EQ(r.Status, "status: converged");
+    EXPECT_NE(lauf.Protokoll.find("innere Knoten nach 7 Schritten"), std::string::npos) << lauf.Protokoll;
+    EXPECT_EQ(lauf.Protokoll.find("innere Knoten nach 30 Schritten"), std::string::npos) << lauf.Protokoll;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BettungKetteTest,
+                         ::testing::Values(Bettungsfall{"VouteSteigendWeichHoheLast", 2e3, 2e3, 0, 0, 1, 0.45, 0.7, 1.4},
+                                           Bettungsfall{"VouteSteigendHoheLast", 2e3, 1e4, 0, 0, 1, 0.5, 0.8, 1.4},
+                                           Bettungsfall{"RechteckWeichesEnde", 1e4, 2e3, 0, 0, 1, 0.6, 0.6}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 } // namespace
 } // namespace rahmex::test
