@@ -336,7 +336,11 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
         // parts' answers are continuous only to about a thousandth of a kN, and internal nodes
         // left between the two limits marked the bar as without a solution in a balanced frame.
         const bool letzte = schritte + 1 == MaxGleichgewichtsschritte;
-        if (teileKonvergiert && offen == 0 && (rest < grenze || (letzte && rest < u_.Parameter.KonvergenzFE1))) {
+        // So does a step that no longer lowers a residual below that limit: the residual has
+        // reached that noise, and the halved steps after it only came back to where it stood.
+        const bool rauschen = !letzterSchritt.empty() && teileVorher && rest >= restVorher;
+        if (teileKonvergiert && offen == 0 &&
+            (rest < grenze || ((letzte || rauschen) && rest < u_.Parameter.KonvergenzFE1))) {
             konvergiert = true;
             break;
         }

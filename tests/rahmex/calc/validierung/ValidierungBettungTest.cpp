@@ -225,5 +225,28 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BettungKetteTest,
                                            Bettungsfall{"RechteckWeichesEnde", 1e4, 2e3, 0, 0, 1, 0.6, 0.6}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// Internal nodes whose residual no longer falls below the frame's limit are balanced: the parts'
+// answers are continuous only to about a thousandth of a kN. In twenty steps they went on halving
+// their steps, at 40 % more passes, and one bar ended without a solution.
+class BettungRauschenTest : public Gruendungstest<Bettungsfall> {};
+
+TEST_P(BettungRauschenTest, RestImRauschenIstImGleichgewicht)
+{
+    Gruendungsbalken(GetParam(), 1);
+    IntEinstellungen[EinstPos::Protokoll] = 1;
+    Laufergebnis lauf;
+    const Ergebnisse r = RechneImProzess(nullptr, &lauf);
+    EXPECT_EQ(r.Status, "status: converged");
+    EXPECT_EQ(lauf.Protokoll.find("innere Knoten nach"), std::string::npos) << lauf.Protokoll;
+    const std::string vor = "Anzahl Stab-Iterationen = ";
+    const std::size_t p = lauf.Protokoll.rfind(vor);
+    ASSERT_NE(p, std::string::npos);
+    EXPECT_LE(std::stoi(lauf.Protokoll.substr(p + vor.size())), 1500);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BettungRauschenTest,
+                         ::testing::Values(Bettungsfall{"RechteckInZwanzigSchritten", 2e3, 1e4, 0, 0, 20, 0.6, 0.6}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 } // namespace
 } // namespace rahmex::test
