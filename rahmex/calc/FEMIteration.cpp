@@ -29,6 +29,8 @@ std::string SingulaereStelle(int freiheitsgrad, const platform::Sammlung<TStab>&
 // Iterations without a new smallest unbalanced load after which a step without bar solutions
 // is given up.
 constexpr int MaxOhneFortschritt = 3;
+// Multiple of the first iteration's unbalanced load above which such a step is given up at once.
+constexpr double MaxSprung = 10.0;
 
 // Iterations within the final limit that the last step adds for a bar without a solution of
 // its own.
@@ -147,7 +149,12 @@ FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
         } else {
             ++z_.OhneFortschritt;
         }
-        if (z_.OhneFortschritt >= MaxOhneFortschritt && S >= std::max(limit, p.KonvergenzFE2) && OhneLoesung(m_.Staebe))
+        // So does one whose unbalanced load jumps far above its first while bars find no
+        // solution: its increments have left the bars' capacity behind.
+        if (z_.it == 1) z_.Erstes = S;
+        const bool sprung = z_.it > 1 && S > MaxSprung * z_.Erstes;
+        if ((z_.OhneFortschritt >= MaxOhneFortschritt || sprung) && S >= std::max(limit, p.KonvergenzFE2) &&
+            OhneLoesung(m_.Staebe))
             return Schrittende::Fertig;
         // A bar whose axial gap stays open is not yet in its own equilibrium. Nor is a bar that
         // found no solution of its own: its forces answer no displacements, and the run's final

@@ -26,6 +26,7 @@ struct Iterationszustand {
     double Ref = 0.0;     // reference size of the displacement increments
     double Vorher = 0.0;  // |S| of the previous iteration
     double Bestes = 0.0;  // smallest |S| of the step from its second iteration on
+    double Erstes = 0.0;  // |S| of the step's first iteration
     int OhneFortschritt = 0; // iterations since |S| last came below Bestes
     int OhneStabloesung = 0; // iterations added within the limit for bars without a solution
 };

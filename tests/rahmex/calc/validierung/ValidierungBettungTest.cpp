@@ -178,16 +178,23 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BettungTeileTest,
                                            Teilungsfall{{"VouteFallendWeich", 2e3, 1e4, 0, 0, 1, 0.8, 0.45}, 1}),
                          [](const auto& i) { return std::string(i.param.balken.name); });
 
-// A step whose unbalanced load stays above that of its first iteration (about the load the
-// step adds) while a bar finds no solution gives up after three more iterations, and the step
-// control cuts it into parts: the falling haunch on soft bedding went on for eight iterations
-// of its whole step, each spending the steps of its internal nodes on parts beyond their
-// capacity.
-class BettungAufgabeTest : public Gruendungstest<Bettungsfall> {};
+// A step whose unbalanced load jumps beyond ten times that of its first iteration (about the load
+// the step adds) while a bar finds no solution gives up at once, and the step control cuts it into
+// parts: the falling haunches on soft bedding went on for four iterations of their whole step,
+// each spending the steps of their internal nodes on parts beyond their capacity.
+struct Aufgabefall {
+    Bettungsfall balken;
+    int iterationen; // of the whole step before it is cut
+};
 
-TEST_P(BettungAufgabeTest, SchrittOhneFortschrittGibtNachVierIterationenAuf)
+void PrintTo(const Aufgabefall& f, std::ostream* os) { *os << f.balken.name; }
+
+class BettungAufgabeTest : public Gruendungstest<Aufgabefall> {};
+
+TEST_P(BettungAufgabeTest, SchrittMitSprungDerRestkraftGibtSofortAuf)
 {
-    Gruendungsbalken(GetParam(), 1);
+    const Aufgabefall f = GetParam();
+    Gruendungsbalken(f.balken, 1);
     IntEinstellungen[EinstPos::Protokoll] = 1;
     Laufergebnis lauf;
     const Ergebnisse r = RechneImProzess(nullptr, &lauf);
@@ -195,13 +202,16 @@ TEST_P(BettungAufgabeTest, SchrittOhneFortschrittGibtNachVierIterationenAuf)
     const std::size_t teil = lauf.Protokoll.find("Teilschritt bis");
     ASSERT_NE(teil, std::string::npos) << lauf.Protokoll;
     const std::string ganzerSchritt = lauf.Protokoll.substr(0, teil);
-    EXPECT_NE(ganzerSchritt.find("4. FE-Iteration"), std::string::npos) << ganzerSchritt;
-    EXPECT_EQ(ganzerSchritt.find("5. FE-Iteration"), std::string::npos) << ganzerSchritt;
+    const auto iteration = [](int i) { return std::to_string(i) + ". FE-Iteration"; };
+    EXPECT_NE(ganzerSchritt.find(iteration(f.iterationen)), std::string::npos) << ganzerSchritt;
+    EXPECT_EQ(ganzerSchritt.find(iteration(f.iterationen + 1)), std::string::npos) << ganzerSchritt;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, BettungAufgabeTest,
-                         ::testing::Values(Bettungsfall{"StahlbetonVouteWeichLeicht", 2e3, 1e4, 0, 0, 1, 0.7, 0.45, 0.6}),
-                         [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, BettungAufgabeTest,
+    ::testing::Values(Aufgabefall{{"StahlbetonVouteWeichLeicht", 2e3, 1e4, 0, 0, 1, 0.7, 0.45, 0.6}, 2},
+                      Aufgabefall{{"StahlbetonVouteWeichesEnde", 1e4, 2e3, 0, 0, 1, 0.8, 0.45}, 2}),
+    [](const auto& i) { return std::string(i.param.balken.name); });
 
 // A bar in parts whose parts find no solution in the first seven steps of its internal nodes
 // gives up: its end displacements lie beyond what the parts carry. It went on for thirty steps
