@@ -22,6 +22,13 @@ constexpr int MaxPaesseJenseits = 3;
 // near (a bar beyond its capacity) keep their last values, with which the run ends soon.
 constexpr double RueckkehrQuote = 1e-2;
 
+// Passes that stall and circle within this multiple of the limit have come as close as the
+// bar's answer allows: it is not smooth to the limit (a section changing its state near zero
+// moment, divisions coming and going), and the passes jump from one side of the solution to
+// the other. Their best pass is the solution: left without one, the bar kept its old matrix and
+// the frame iterated on, or ended with the warning of a bar that did not converge.
+constexpr double KreisQuote = 30.0;
+
 std::string Kraefte(double n, double q, double m)
 {
     return ZahlZuText14(n) + " kN / " + ZahlZuText14(q) + " kN / " + ZahlZuText14(m) + " kNm";
@@ -239,6 +246,11 @@ double Stabelement::Schiessen(std::string& text, bool protokoll, int& p, bool& a
         }
         if (protokoll) text += ProtokollEndwerte(daempfung);
     } while (weiter && durchgang <= par.AnzItUeb && fehler >= par.KonvergenzUe);
+    if (!(fehler < par.KonvergenzUe) && stockend >= 2 && besterFehler < KreisQuote * par.KonvergenzUe) {
+        s.WertA = besteStart;
+        kreisend_ = true;
+        return besterFehler;
+    }
     if (!(fehler < par.KonvergenzUe) && besterFehler < RueckkehrQuote * fehler) {
         s.WertA = besteStart;
         return besterFehler;
@@ -280,7 +292,7 @@ void Stabelement::Solve()
     const TQuerschnitt& q = StabQuerschnitt();
     alleZustaende_ = IstBibliotheksTyp(q.Typ) && s.Nichtlinear;
     SetzeZustaende(1);
-    jenseits_ = false;
+    jenseits_ = kreisend_ = false;
     s.StabNichtKonvergiert = false;
     s.WertA[4] = -s.WertA[4];
     s.WertE[2] = -s.WertE[2];
@@ -326,7 +338,7 @@ void Stabelement::Solve()
     double fehler = Schiessen(text, protokollIter, p, abbruch);
     // A shooting that fails after moving the normal force beyond its limit is tried once more
     // from the start values the bar came with, the normal force limited.
-    if (!abbruch && !jenseits_ && !(fehler < par.KonvergenzUe) && nGrenze_ > 0 && nWeg_ > nGrenze_)
+    if (!abbruch && !jenseits_ && !kreisend_ && !(fehler < par.KonvergenzUe) && nGrenze_ > 0 && nWeg_ > nGrenze_)
         fehler = SchiessenBegrenzt(eingang, text, protokollIter, p, abbruch);
     if (abbruch) {
         s.StabNichtKonvergiert = true;
@@ -341,7 +353,7 @@ void Stabelement::Solve()
         text.clear();
     }
     // An error that is not a number (an integration that left the finite range) is no solution.
-    const bool geloest = fehler <= par.KonvergenzUe;
+    const bool geloest = fehler <= par.KonvergenzUe || kreisend_;
     if (!geloest && protokoll) {
         text = SprachText("    Abbruch der Berechnung (Übertragungsverfahren) bei Stab ",
                           "    Abort of calculation (Reduced matrix method) at beam ") +
@@ -362,8 +374,9 @@ void Stabelement::Solve()
     s.LoesungNichtKonvergiert = s.StabNichtKonvergiert;
     s.GehalteneTeilungen.assign(teilungen_.begin(), teilungen_.begin() + anzTeilungen_);
 
-    if (s.AnzEinsZustaende == 9 && !s.StabNichtKonvergiert && spalt_ == 0.0) {
-        // Converged: the end state follows the last correction linearly through the unit states.
+    if (s.AnzEinsZustaende == 9 && !s.StabNichtKonvergiert && spalt_ == 0.0 && !kreisend_) {
+        // Converged: the end state follows the last correction linearly through the unit states
+        // (the best of circling passes is not the last: its state is integrated anew).
         Nachfuehren();
     } else {
         s.DeltaWegGroesse = 1e-8;

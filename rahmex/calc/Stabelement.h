@@ -219,6 +219,7 @@ private:
     bool genau_ = false;      // the final assembly: exactly the divisions of the last solution
     bool festhalten_ = false; // the passes stalled: they keep the divisions of the earlier ones
     bool jenseits_ = false;   // the shooting gave up: its passes stayed beyond a section's capacity
+    bool kreisend_ = false;   // the passes circled close to the solution: the best one is taken
     // End forces of the closed gap, added to the force vector (node convention: N, Q, M).
     double korrA_[3] = {0.0, 0.0, 0.0}, korrE_[3] = {0.0, 0.0, 0.0};
     // A divided bar: its end forces in global axes, condensed from its parts.

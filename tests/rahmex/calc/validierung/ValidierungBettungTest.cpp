@@ -258,5 +258,24 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BettungRauschenTest,
                          ::testing::Values(Bettungsfall{"RechteckInZwanzigSchritten", 2e3, 1e4, 0, 0, 20, 0.6, 0.6}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// A beam of two bars per member whose first bar, at the free end with its point load, finds its
+// solution only to the noise of its answer (near zero moment its sections change their state):
+// its passes circle close to it and the best of them is its solution. It ended the run with the
+// warning of a bar that did not converge.
+class BettungKreisTest : public Gruendungstest<Bettungsfall> {};
+
+TEST_P(BettungKreisTest, KreisendeDurchgaengeSindGeloest)
+{
+    Gruendungsbalken(GetParam(), 2);
+    std::vector<std::string> meldungen;
+    const Ergebnisse r = RechneImProzess(&meldungen);
+    EXPECT_EQ(r.Status, "status: converged");
+    EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BettungKreisTest,
+                         ::testing::Values(Bettungsfall{"RechteckHoheLastInDreiSchritten", 1e4, 1e4, 0, 0, 3, 0.6, 0.6, 1.4}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 } // namespace
 } // namespace rahmex::test

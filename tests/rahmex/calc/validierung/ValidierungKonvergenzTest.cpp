@@ -389,6 +389,24 @@ TEST_F(Konvergenz, KragarmUeberDerTragfaehigkeitGibtBaldAuf)
     EXPECT_LT(fem, 90);
 }
 
+// Bars whose passes circle within thirty times the limit, close to their solutions, are solved:
+// their answers are not smooth to the limit. Left without solutions, they kept their old
+// matrices and the frame iterated on: 42 iterations in its twenty steps.
+TEST_F(Konvergenz, KreisendeDurchgaengeSindGeloest)
+{
+    StahlbetonRahmen(7, 7, 9.0, 14.0, 20, true);
+    IntEinstellungen[EinstPos::Protokoll] = 1;
+    std::vector<std::string> meldungen;
+    Laufergebnis lauf;
+    const Ergebnisse r = RechneImProzess(&meldungen, &lauf);
+    ASSERT_EQ(r.Status, "status: converged");
+    EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
+    const std::string vor = "Anzahl FEM-Iterationen  = ";
+    const std::size_t p = lauf.Protokoll.rfind(vor);
+    ASSERT_NE(p, std::string::npos);
+    EXPECT_LE(std::stoi(lauf.Protokoll.substr(p + vor.size())), 33);
+}
+
 // In five steps of 24 kN the second cannot be completed even in parts: the run ends there,
 // with its message, instead of starting the later steps from a state without equilibrium.
 TEST_F(Konvergenz, SchrittOhneGleichgewichtBeendetDenLauf)
