@@ -204,6 +204,12 @@ Ergebnisse RechneImProzess(std::vector<std::string>* meldungen, Laufergebnis* la
     return ErgebnisseDesModells(status);
 }
 
+int ZahlImProtokoll(const std::string& protokoll, const std::string& vor)
+{
+    const std::size_t p = protokoll.rfind(vor);
+    return p == std::string::npos ? -1 : std::stoi(protokoll.substr(p + vor.size()));
+}
+
 std::string Testordner(const std::string& name)
 {
     const auto ordner = std::filesystem::temp_directory_path() / ("rahmex_rxcalc_" + std::to_string(::getpid()) + "_" + name);

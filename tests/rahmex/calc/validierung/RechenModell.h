@@ -65,6 +65,8 @@ Ergebnisse RechneMitRxcalc(const std::string& name, int* exitcode = nullptr, con
 Ergebnisse RufeRxcalc(const std::string& datei, const std::string& optionen, int* exitcode);
 // The results of the global model as they stand (status from the run).
 Ergebnisse ErgebnisseDesModells(const std::string& status);
+// The number after the last `vor` in a run's log (its counts at the end), −1 without one.
+int ZahlImProtokoll(const std::string& protokoll, const std::string& vor);
 // A fresh empty folder for the files of one test.
 std::string Testordner(const std::string& name);
 

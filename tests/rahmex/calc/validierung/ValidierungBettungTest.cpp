@@ -71,6 +71,14 @@ void Gruendungsbalken(const Bettungsfall& f, int teile)
 
 void PrintTo(const Bettungsfall& f, std::ostream* os) { *os << f.name; }
 
+// Runs the beam of one bar per member with the calculation log, kept in `lauf`.
+Ergebnisse MitProtokoll(const Bettungsfall& f, Laufergebnis& lauf)
+{
+    Gruendungsbalken(f, 1);
+    IntEinstellungen[EinstPos::Protokoll] = 1;
+    return RechneImProzess(nullptr, &lauf);
+}
+
 // Runs of the global model over the section library's store, emptied before and after.
 template <class Fall>
 class Gruendungstest : public ::testing::TestWithParam<Fall> {
@@ -156,10 +164,8 @@ class BettungTeileTest : public Gruendungstest<Teilungsfall> {};
 TEST_P(BettungTeileTest, ZurueckgenommenerSchrittStartetVomStandDavor)
 {
     const Teilungsfall f = GetParam();
-    Gruendungsbalken(f.balken, 1);
-    IntEinstellungen[EinstPos::Protokoll] = 1;
     Laufergebnis lauf;
-    const Ergebnisse r = RechneImProzess(nullptr, &lauf);
+    const Ergebnisse r = MitProtokoll(f.balken, lauf);
     ASSERT_EQ(r.Status, "status: converged");
     int ohneLoesung = 0;
     const std::string warnung = "innere Knoten nach";
@@ -194,10 +200,8 @@ class BettungAufgabeTest : public Gruendungstest<Aufgabefall> {};
 TEST_P(BettungAufgabeTest, SchrittMitSprungDerRestkraftGibtSofortAuf)
 {
     const Aufgabefall f = GetParam();
-    Gruendungsbalken(f.balken, 1);
-    IntEinstellungen[EinstPos::Protokoll] = 1;
     Laufergebnis lauf;
-    const Ergebnisse r = RechneImProzess(nullptr, &lauf);
+    const Ergebnisse r = MitProtokoll(f.balken, lauf);
     ASSERT_EQ(r.Status, "status: converged");
     const std::size_t teil = lauf.Protokoll.find("Teilschritt bis");
     ASSERT_NE(teil, std::string::npos) << lauf.Protokoll;
@@ -215,15 +219,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A bar in parts whose parts find no solution in the first seven steps of its internal nodes
 // gives up: its end displacements lie beyond what the parts carry. It went on for thirty steps
-// of failing parts in every iteration of a step that was then cut (five times the cost).
+// of failing parts in every iteration of a step that was then cut (up to five times the cost).
 class BettungKetteTest : public Gruendungstest<Bettungsfall> {};
 
 TEST_P(BettungKetteTest, TeileOhneLoesungGebenNachSiebenSchrittenAuf)
 {
-    Gruendungsbalken(GetParam(), 1);
-    IntEinstellungen[EinstPos::Protokoll] = 1;
     Laufergebnis lauf;
-    const Ergebnisse r = RechneImProzess(nullptr, &lauf);
+    const Ergebnisse r = MitProtokoll(GetParam(), lauf);
     ASSERT_EQ(r.Status, "status: converged");
     EXPECT_NE(lauf.Protokoll.find("innere Knoten nach 7 Schritten"), std::string::npos) << lauf.Protokoll;
     EXPECT_EQ(lauf.Protokoll.find("innere Knoten nach 30 Schritten"), std::string::npos) << lauf.Protokoll;
@@ -242,16 +244,13 @@ class BettungRauschenTest : public Gruendungstest<Bettungsfall> {};
 
 TEST_P(BettungRauschenTest, RestImRauschenIstImGleichgewicht)
 {
-    Gruendungsbalken(GetParam(), 1);
-    IntEinstellungen[EinstPos::Protokoll] = 1;
     Laufergebnis lauf;
-    const Ergebnisse r = RechneImProzess(nullptr, &lauf);
+    const Ergebnisse r = MitProtokoll(GetParam(), lauf);
     EXPECT_EQ(r.Status, "status: converged");
     EXPECT_EQ(lauf.Protokoll.find("innere Knoten nach"), std::string::npos) << lauf.Protokoll;
-    const std::string vor = "Anzahl Stab-Iterationen = ";
-    const std::size_t p = lauf.Protokoll.rfind(vor);
-    ASSERT_NE(p, std::string::npos);
-    EXPECT_LE(std::stoi(lauf.Protokoll.substr(p + vor.size())), 1500);
+    const int stab = ZahlImProtokoll(lauf.Protokoll, "Anzahl Stab-Iterationen = ");
+    ASSERT_GT(stab, 0) << lauf.Protokoll;
+    EXPECT_LE(stab, 1500);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, BettungRauschenTest,

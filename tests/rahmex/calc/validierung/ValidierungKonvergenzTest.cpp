@@ -377,11 +377,8 @@ TEST_F(Konvergenz, KragarmUeberDerTragfaehigkeitGibtBaldAuf)
     EXPECT_EQ(r.Status, "status: not converged");
     ASSERT_FALSE(meldungen.empty());
     EXPECT_NE(meldungen.front().find("Stäbe ohne Lösung: 0"), std::string::npos) << meldungen.front();
-    const auto zahl = [&](const std::string& vor) {
-        const std::size_t p = lauf.Protokoll.rfind(vor);
-        return p == std::string::npos ? -1 : std::stoi(lauf.Protokoll.substr(p + vor.size()));
-    };
-    const int stab = zahl("Anzahl Stab-Iterationen = "), fem = zahl("Anzahl FEM-Iterationen  = ");
+    const int stab = ZahlImProtokoll(lauf.Protokoll, "Anzahl Stab-Iterationen = ");
+    const int fem = ZahlImProtokoll(lauf.Protokoll, "Anzahl FEM-Iterationen  = ");
     ASSERT_GT(fem, 0) << lauf.Protokoll;
     // A few passes per solution (all 21 and the 21 of the limited normal force before), and the
     // parts of the step end soon without progress (seven parts of 15 iterations each before).
@@ -401,10 +398,9 @@ TEST_F(Konvergenz, KreisendeDurchgaengeSindGeloest)
     const Ergebnisse r = RechneImProzess(&meldungen, &lauf);
     ASSERT_EQ(r.Status, "status: converged");
     EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
-    const std::string vor = "Anzahl FEM-Iterationen  = ";
-    const std::size_t p = lauf.Protokoll.rfind(vor);
-    ASSERT_NE(p, std::string::npos);
-    EXPECT_LE(std::stoi(lauf.Protokoll.substr(p + vor.size())), 33);
+    const int fem = ZahlImProtokoll(lauf.Protokoll, "Anzahl FEM-Iterationen  = ");
+    ASSERT_GT(fem, 0) << lauf.Protokoll;
+    EXPECT_LE(fem, 33);
 }
 
 // In five steps of 24 kN the second cannot be completed even in parts: the run ends there,
