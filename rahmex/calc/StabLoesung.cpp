@@ -246,16 +246,11 @@ double Stabelement::Schiessen(std::string& text, bool protokoll, int& p, bool& a
         }
         if (protokoll) text += ProtokollEndwerte(daempfung);
     } while (weiter && durchgang <= par.AnzItUeb && fehler >= par.KonvergenzUe);
-    if (!(fehler < par.KonvergenzUe) && stockend >= 2 && besterFehler < KreisQuote * par.KonvergenzUe) {
-        s.WertA = besteStart;
-        kreisend_ = true;
-        return besterFehler;
-    }
-    if (!(fehler < par.KonvergenzUe) && besterFehler < RueckkehrQuote * fehler) {
-        s.WertA = besteStart;
-        return besterFehler;
-    }
-    return fehler;
+    if (fehler < par.KonvergenzUe) return fehler;
+    kreisend_ = stockend >= 2 && besterFehler < KreisQuote * par.KonvergenzUe;
+    if (!kreisend_ && !(besterFehler < RueckkehrQuote * fehler)) return fehler;
+    s.WertA = besteStart;
+    return besterFehler;
 }
 
 void Stabelement::HalteTeilungen()
