@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,8 @@ TEST_F(BeispielRechnung, OhneWiderstandsmomentKeineUnendlichenWerte)
     EXPECT_NE(bericht.find(" M.y  | "), std::string::npos);
 
     // The results file keeps finite values.
-    ErgebnisDateiName = Testordner("beispiel_ohne_w") + "Stahlrahmen.erg";
+    const std::string ordner = Testordner("beispiel_ohne_w");
+    ErgebnisDateiName = ordner + "Stahlrahmen.erg";
     TSavedErg& satz = ErgSpeicherListe.Add();
     satz.Bezeichnung = "ohne W";
     satz.Gespeichert = 1;
@@ -110,6 +112,7 @@ TEST_F(BeispielRechnung, OhneWiderstandsmomentKeineUnendlichenWerte)
     ASSERT_TRUE(LadeErgebnis(0));
     for (double m : ErgebnisMaxima) EXPECT_TRUE(std::isfinite(m) && m >= 0.0);
     for (const auto& s : StabListe) EXPECT_TRUE(Endlich(s->SO_Erg) && Endlich(s->SU_Erg));
+    std::filesystem::remove_all(ordner);
 }
 
 // Every shape's values that give no edge stress.
