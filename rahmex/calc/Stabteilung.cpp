@@ -248,15 +248,6 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
     Rechenlauf& lauf = u_.Lauf;
     const int anzahl = t.Teile.Count();
     const int ni = 3 * (anzahl - 1), n = 3 * (anzahl + 1);
-    // The parts pass through other states while the internal nodes are found: in the final
-    // assembly too they choose their divisions as they go.
-    struct FreieTeilungen {
-        Rechenlauf& l;
-        const bool halten = l.TeilungenHalten, genau = l.TeilungenGenau;
-        explicit FreieTeilungen(Rechenlauf& lauf) : l(lauf) { if (genau) l.TeilungenHalten = l.TeilungenGenau = false; }
-        ~FreieTeilungen() { l.TeilungenHalten = halten; l.TeilungenGenau = genau; }
-    } frei(lauf);
-
     // The end nodes as they stand; the internal nodes moved with them as the last condensed
     // stiffness says.
     const TKnoten& A = u_.Knoten[s.KnA];
@@ -477,6 +468,7 @@ void Stabelement::Ergebnisuebertragung(ErgebnisSchreiber& erg, TErgVektor& E)
         Teilschreiber w(erg, E, versatz, t->X[static_cast<std::size_t>(p)],
                         (bis.xReal + bis.wX) - (ende.xReal + ende.wX), (bis.yReal + bis.wY) - (ende.yReal + ende.wY));
         Stabelement el(teil, nr_, ut);
+        el.HalteTeilungen();
         el.SetzeStartwerte();
         el.Uebertragung(&w);
         versatz += w.Anzahl;
