@@ -367,7 +367,6 @@ void Stabelement::Solve()
     }
     if (!geloest) s.StabNichtKonvergiert = true;
     s.LoesungNichtKonvergiert = s.StabNichtKonvergiert;
-    s.GehalteneTeilungen.assign(teilungen_.begin(), teilungen_.begin() + anzTeilungen_);
 
     if (s.AnzEinsZustaende == 9 && !s.StabNichtKonvergiert && spalt_ == 0.0 && !kreisend_) {
         // Converged: the end state follows the last correction linearly through the unit states
@@ -380,6 +379,9 @@ void Stabelement::Solve()
         Uebertragung(nullptr);
         if (spalt_ != 0.0 && !s.StabNichtKonvergiert) SpaltKorrektur();
     }
+    // The divisions of the pass that gave the answer: the final assembly integrates with exactly
+    // these, so that it finds the bar where its last solution left it.
+    s.GehalteneTeilungen.assign(durchgangTeilungen_.begin(), durchgangTeilungen_.begin() + anzDurchgangTeilungen_);
     SetLokalStiffnessMatrix();
 
     UebernehmeEndwerte();

@@ -307,6 +307,7 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
     const TBerechnungsparameter& par = u_.Parameter;
 
     w_ = Uebertragungswerte{};
+    anzDurchgangTeilungen_ = 0;
     s.xx = s.nn = s.nS = s.ff = s.fS = s.k0 = s.vk = s.eps0 = s.veps0 = 0.0;
     s.Ebene_eps0 = s.Ebene_kz = s.deps_dM = s.dkz_dN = s.WBettung0 = s.WBettung1 = 0.0;
     // The bedding's iteration of the first sub-step starts from the increments the last
@@ -419,6 +420,9 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                     if (stelle >= teilungen_.size()) return;
                     for (; anzTeilungen_ <= stelle; ++anzTeilungen_) teilungen_[anzTeilungen_] = 1;
                     teilungen_[stelle] = teile;
+                    for (; anzDurchgangTeilungen_ <= stelle; ++anzDurchgangTeilungen_)
+                        durchgangTeilungen_[anzDurchgangTeilungen_] = 1;
+                    durchgangTeilungen_[stelle] = teile;
                 };
                 // A change of sign of Q or M within the undivided sub-step (about 1.1 of it). A
                 // section from the library also divides the sub-step behind a zero of M: its start

@@ -216,6 +216,10 @@ private:
     // Entries from anzTeilungen_ on count as one part.
     std::array<int, 256> teilungen_;
     std::size_t anzTeilungen_ = 0;
+    // The same for the current pass alone: the last pass's are the divisions the solution was
+    // found with, kept for the bar's next solution.
+    std::array<int, 256> durchgangTeilungen_;
+    std::size_t anzDurchgangTeilungen_ = 0;
     bool genau_ = false;      // the final assembly: exactly the divisions of the last solution
     bool festhalten_ = false; // the passes stalled: they keep the divisions of the earlier ones
     bool jenseits_ = false;   // the shooting gave up: its passes stayed beyond a section's capacity
