@@ -418,11 +418,12 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
                 const auto gehalten = [&] { return stelle < anzTeilungen_ ? teilungen_[stelle] : 1; };
                 const auto merke = [&](int teile) {
                     if (stelle >= teilungen_.size()) return;
-                    for (; anzTeilungen_ <= stelle; ++anzTeilungen_) teilungen_[anzTeilungen_] = 1;
-                    teilungen_[stelle] = teile;
-                    for (; anzDurchgangTeilungen_ <= stelle; ++anzDurchgangTeilungen_)
-                        durchgangTeilungen_[anzDurchgangTeilungen_] = 1;
-                    durchgangTeilungen_[stelle] = teile;
+                    const auto setze = [&](std::array<int, 256>& liste, std::size_t& anzahl) {
+                        for (; anzahl <= stelle; ++anzahl) liste[anzahl] = 1;
+                        liste[stelle] = teile;
+                    };
+                    setze(teilungen_, anzTeilungen_);
+                    setze(durchgangTeilungen_, anzDurchgangTeilungen_);
                 };
                 // A change of sign of Q or M within the undivided sub-step (about 1.1 of it). A
                 // section from the library also divides the sub-step behind a zero of M: its start
