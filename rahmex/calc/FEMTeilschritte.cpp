@@ -71,15 +71,24 @@ FEMLauf::Schrittende FEMLauf::RechneLastschritt(int q, const Schrittstand& start
     // From the start of the step (the last equilibrium, before the extrapolation) in parts.
     start.Zurueck(m_.Knoten, m_.Staebe, lauf_);
     z_ = zStart;
-    double t0 = 0.0, dt = 0.5;
+    double t0 = 0.0, dt = 0.5, tVorher = 0.0;
     int teile = 0;
+    // The starts of the current part and of the last converged one.
+    Schrittstand staende[2];
+    int a = 0;
     while (true) {
         const double t1 = std::min(1.0, t0 + dt);
-        const Schrittstand vor(m_.Knoten, m_.Staebe, lauf_);
+        Schrittstand& vor = staende[a];
+        vor.Halte(m_.Knoten, m_.Staebe, lauf_);
         const Iterationszustand zVor = z_;
         SetzeTeilfaktoren(t0, t1, faktoren);
         letzterTeil_ = t1 >= 1.0;
         exakt_ = t0 == 0.0;
+        // A later part starts the bars' shootings from start values on the secant of the last
+        // converged part, as a step starts from extrapolated ones: from the values of the last
+        // equilibrium the first passes of long beams missed the added load by far and failed,
+        // and the part was cut again. The nodes start from the equilibrium.
+        if (teile > 0) vor.StartwerteAufSekante(staende[1 - a], (t1 - t0) / (t0 - tVorher), m_.Staebe);
         if (!exakt_) SetzeVorgabewege(m_);
         z_.S = 2.0 * m_.Parameter.KonvergenzFE1;
         z_.it = 0;
@@ -93,7 +102,9 @@ FEMLauf::Schrittende FEMLauf::RechneLastschritt(int q, const Schrittstand& start
         if (!v.Fehler && v.Ende != Schrittende::Fertig && v.Ende != Schrittende::Divergent) return v.Ende;
         if (!v.Fehler && v.Ende == Schrittende::Fertig && !v.Gescheitert) {
             ++teile;
+            tVorher = t0;
             t0 = t1;
+            a = 1 - a;
             if (t0 >= 1.0) break;
             continue;
         }

@@ -1,5 +1,7 @@
 #include "rahmex/calc/Schrittstand.h"
 
+#include <cmath>
+
 #include "rahmex/calc/StabUmgebung.h"
 #include "rahmex/calc/Stabteilung.h"
 
@@ -122,6 +124,23 @@ void Schrittstand::Zurueck(platform::Sammlung<TKnoten>& knoten, platform::Sammlu
         t.Endwege = s.endwege;
         t.VorhersageGueltig = s.gueltig;
         ++it;
+    }
+}
+
+void Schrittstand::StartwerteAufSekante(const Schrittstand& frueher, double r, platform::Sammlung<TStab>& staebe) const
+{
+    for (int i = 0; i < staebe.Count(); ++i) {
+        const auto z = static_cast<std::size_t>(i);
+        if (z >= staebe_.size() || z >= frueher.staebe_.size()) return;
+        const Feld1<double, 8>& jetzt = staebe_[z].WertA;
+        const Feld1<double, 8>& vorher = frueher.staebe_[z].WertA;
+        Feld1<double, 8> w = jetzt;
+        bool endlich = true;
+        for (int k = 1; k <= 6; ++k) {
+            w[k] = jetzt[k] + r * (jetzt[k] - vorher[k]);
+            endlich = endlich && std::isfinite(w[k]);
+        }
+        if (endlich) staebe[i].WertA = w;
     }
 }
 

@@ -47,6 +47,9 @@ public:
     void Halte(const platform::Sammlung<TKnoten>& knoten, const platform::Sammlung<TStab>& staebe,
                const Rechenlauf& lauf);
     void Zurueck(platform::Sammlung<TKnoten>& knoten, platform::Sammlung<TStab>& staebe, Rechenlauf& lauf) const;
+    // The bars' start values on the secant from `frueher` through this state, r times its
+    // length beyond it; a bar keeps its own where a value would not be finite.
+    void StartwerteAufSekante(const Schrittstand& frueher, double r, platform::Sammlung<TStab>& staebe) const;
 
 private:
     struct Teilstand;

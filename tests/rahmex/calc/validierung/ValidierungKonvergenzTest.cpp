@@ -21,20 +21,25 @@ namespace {
 
 namespace R = Rahmen;
 
-// S storeys × B bays (3 m, 5 m), fixed or pinned bases, one bar per member; columns 0.40 × 0.40,
-// beams 0.30 × 0.50; q on every beam (kN/m, down) and H at every floor (kN, to +x, at the left).
-void StahlbetonRahmen(int S, int B, double q, double H, int schritte, bool gelenkig = false)
+// S storeys (3 m) × bays of the given spans, fixed or pinned bases, one bar per member; columns
+// 0.40 × 0.40, beams 0.30 × 0.50; q on every beam (kN/m, down) and H at every floor (kN, to +x,
+// at the left).
+void StahlbetonRahmen(int S, const std::vector<double>& felder, double q, double H, int schritte, bool gelenkig)
 {
     R::NeuesModell(schritte);
     R::Stahlbetonbaustoffe(false);
     const double As = 3 * M_PI * 2.0 * 2.0 / 4; // 3 Ø20 at each face, cm²
     const int stuetze = R::Stahlbeton(0.40, 0.40, As), riegel = R::Stahlbeton(0.30, 0.50, As);
+    const int B = static_cast<int>(felder.size());
     std::vector<std::vector<int>> k(static_cast<std::size_t>(S + 1));
-    for (int g = 0; g <= S; ++g)
-        for (int f = 0; f <= B; ++f)
+    for (int g = 0; g <= S; ++g) {
+        double x = 0.0;
+        for (int f = 0; f <= B; ++f) {
             k[static_cast<std::size_t>(g)].push_back(
-                R::Knoten(5.0 * f, 3.0 * g,
-                          g > 0 ? R::Lager::Frei : gelenkig ? R::Lager::Gelenk : R::Lager::Eingespannt));
+                R::Knoten(x, 3.0 * g, g > 0 ? R::Lager::Frei : gelenkig ? R::Lager::Gelenk : R::Lager::Eingespannt));
+            if (f < B) x += felder[static_cast<std::size_t>(f)];
+        }
+    }
     for (int g = 1; g <= S; ++g) {
         const auto& unten = k[static_cast<std::size_t>(g - 1)];
         const auto& oben = k[static_cast<std::size_t>(g)];
@@ -45,6 +50,12 @@ void StahlbetonRahmen(int S, int B, double q, double H, int schritte, bool gelen
         }
         R::Knotenlast(oben[0], KnotenlastArt::KraftX, -H);
     }
+}
+
+// The same with B bays of 5 m.
+void StahlbetonRahmen(int S, int B, double q, double H, int schritte, bool gelenkig = false)
+{
+    StahlbetonRahmen(S, std::vector<double>(static_cast<std::size_t>(B), 5.0), q, H, schritte, gelenkig);
 }
 
 // Node 0 on a vertical spring k (held horizontally), an 8 m bar on a bedding (kN/m²) with
@@ -298,6 +309,49 @@ INSTANTIATE_TEST_SUITE_P(Faelle, HalbeTragfaehigkeitTest,
                          ::testing::Values(Rahmenfall{"Vier_mal_zwei", 4, 2, 35.0, 10.0, 1},
                                            Rahmenfall{"Sechs_mal_zwei", 6, 2, 30.0, 10.0, 1},
                                            Rahmenfall{"Drei_mal_drei", 3, 3, 30.0, 5.0, 1}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Pinned frames with unequal bays (3–8 m) whose one step is cut in halves: the second half
+// converges as the second of two steps does. It started the bars' shootings from the start values
+// of the first half's equilibrium, where the long beams' first passes failed under the added
+// load, and was cut again and again (up to four times the cost of two steps).
+struct Feldrahmen {
+    const char* name;
+    int S;
+    std::vector<double> felder;
+    double q, H;
+};
+
+void PrintTo(const Feldrahmen& f, std::ostream* os) { *os << f.name; }
+
+class UngleicheFelderTest : public Konvergenz, public ::testing::WithParamInterface<Feldrahmen> {};
+
+TEST_P(UngleicheFelderTest, ZweiteSchritthaelfteWieZweiterSchritt)
+{
+    const Feldrahmen& f = GetParam();
+    StahlbetonRahmen(f.S, f.felder, f.q, f.H, 1, true);
+    std::vector<std::string> meldungen;
+    Laufergebnis lauf;
+    const Ergebnisse eins = RechneImProzess(&meldungen, &lauf);
+    ASSERT_EQ(eins.Status, "status: converged") << ::testing::PrintToString(meldungen);
+    EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
+    EXPECT_NE(lauf.Protokoll.find("Lastschritt 1 in 2 Teilschritten"), std::string::npos) << lauf.Protokoll;
+    double laenge = 0.0;
+    for (double l : f.felder) laenge += l;
+    const auto summe = eins.ReaktionsSumme();
+    EXPECT_NEAR(summe[0], -f.S * f.H, 0.01);
+    EXPECT_NEAR(summe[1], f.S * laenge * f.q, 0.01);
+    SetzeGlobalsZurueck();
+    sektra2::SetzeSektra2Zurueck();
+    StahlbetonRahmen(f.S, f.felder, f.q, f.H, 2, true);
+    const Ergebnisse zwei = RechneImProzess();
+    ASSERT_EQ(zwei.Status, "status: converged");
+    GleicheKnoten(eins, zwei);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, UngleicheFelderTest,
+                         ::testing::Values(Feldrahmen{"Drei_mal_acht", 3, {7.0, 3.0, 4.0, 8.0, 4.5, 5.5, 7.5, 6.0}, 17.0, 5.0},
+                                           Feldrahmen{"Vier_mal_acht", 4, {3.5, 7.5, 5.5, 4.5, 4.0, 5.0, 7.0, 4.5}, 29.6, 6.0}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // A simply supported reinforced-concrete beam of two 4 m bars haunched from 0.30 × 0.50 at the
