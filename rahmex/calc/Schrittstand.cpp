@@ -52,6 +52,7 @@ void Stabzustand::Zurueck(TStab& s) const
     s.TeilDX = TeilDX;
     s.TeilAnz = TeilAnz;
     s.StabNichtKonvergiert = false;
+    s.SekantenStart = false;
     for (int i = 0; i < s.Last2F.Count() && 3 * static_cast<std::size_t>(i) + 2 < Lastwerte.size(); ++i) {
         TBelastungR& l = s.Last2F[i];
         const std::size_t k = 3 * static_cast<std::size_t>(i);
@@ -140,7 +141,10 @@ void Schrittstand::StartwerteAufSekante(const Schrittstand& frueher, double r, p
             w[k] = jetzt[k] + r * (jetzt[k] - vorher[k]);
             endlich = endlich && std::isfinite(w[k]);
         }
-        if (endlich) staebe[i].WertA = w;
+        if (!endlich) continue;
+        staebe[i].WertAGleichgewicht = jetzt;
+        staebe[i].SekantenStart = true;
+        staebe[i].WertA = w;
     }
 }
 

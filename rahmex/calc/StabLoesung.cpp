@@ -325,12 +325,27 @@ void Stabelement::Solve()
 
     HalteTeilungen();
 
-    const Feld1<double, 8> eingang = s.WertA;
+    Feld1<double, 8> eingang = s.WertA;
     nGrenze_ = Grenzkraft();
     n0_ = s.WertA[2];
     int p = 0;
     bool abbruch = false;
     double fehler = Schiessen(text, protokollIter, p, abbruch);
+    // Start values on the secant of the last part of a cut step that lead to no solution are
+    // left for those of the last equilibrium (a bedded beam whose added load goes into the
+    // ground hardly changes its start forces).
+    if (s.SekantenStart && !abbruch && !(fehler < par.KonvergenzUe) && !kreisend_) {
+        eingang = s.WertAGleichgewicht;
+        eingang[4] = -eingang[4];
+        s.WertA = eingang;
+        s.maxNx = s.maxQz = s.maxMy = 0.0;
+        spalt_ = 0.0;
+        jenseits_ = false;
+        n0_ = s.WertA[2];
+        nWeg_ = 0.0;
+        fehler = Schiessen(text, protokollIter, p, abbruch);
+    }
+    s.SekantenStart = false;
     // A shooting that fails after moving the normal force beyond its limit is tried once more
     // from the start values the bar came with, the normal force limited.
     if (!abbruch && !jenseits_ && !kreisend_ && !(fehler < par.KonvergenzUe) && nGrenze_ > 0 && nWeg_ > nGrenze_)

@@ -88,6 +88,10 @@ struct TStab {
     bool StabNichtKonvergiert = false;   // the last solution did not converge (cleared by the matrix)
     bool FalscheBiegesteifigkeit = false; // the library gave fallback values in the last integration
     bool LoesungNichtKonvergiert = false; // the last solution did not converge (kept for the results' warnings)
+    // Start values of the last equilibrium where WertA lies on the secant of a part of a cut
+    // step: the next solution tries them when it finds none from WertA.
+    Feld1<double, 8> WertAGleichgewicht{};
+    bool SekantenStart = false;
 };
 
 // Appends a new bar with its two (empty) load collections to the list and returns it.

@@ -188,6 +188,24 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BettungTeileTest,
                                            Teilungsfall{{"VouteFallendWeich", 2e3, 1e4, 0, 0, 1, 0.8, 0.45}, 1}),
                          [](const auto& i) { return std::string(i.param.balken.name); });
 
+// The second half of a cut step starts the bars from start values on the secant of the first
+// half. A haunched beam on soft bedding carries the added load on the ground: from the secant its
+// shooting found no solution, and the half was cut into four parts at four times the cost. It
+// starts again from the values of the first half's equilibrium and converges there.
+class BettungSekanteTest : public Gruendungstest<Bettungsfall> {};
+
+TEST_P(BettungSekanteTest, ZweiteSchritthaelfteOhneWeitereTeile)
+{
+    Laufergebnis lauf;
+    const Ergebnisse r = MitProtokoll(GetParam(), lauf);
+    ASSERT_EQ(r.Status, "status: converged");
+    EXPECT_NE(lauf.Protokoll.find("Lastschritt 1 in 2 Teilschritten"), std::string::npos) << lauf.Protokoll;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BettungSekanteTest,
+                         ::testing::Values(Bettungsfall{"StahlbetonVouteWeichGebettetLeicht", 2e3, 2e3, 0, 0, 1, 0.5, 0.8, 0.6}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 // A step whose unbalanced load jumps beyond ten times that of its first iteration (about the load
 // the step adds) while a bar finds no solution gives up at once, and the step control cuts it into
 // parts: the falling haunches on soft bedding went on for four iterations of their whole step,
