@@ -30,6 +30,7 @@ void Stabzustand::Halte(const TStab& s)
     for (int i = 0; i < 4; ++i) EbenenJacobi[i] = s.EbenenJacobi[i];
     TeilDX.assign(s.TeilDX.begin(), s.TeilDX.end());
     TeilAnz.assign(s.TeilAnz.begin(), s.TeilAnz.end());
+    GehalteneTeilungen.assign(s.GehalteneTeilungen.begin(), s.GehalteneTeilungen.end());
     Lastwerte.clear();
     for (const auto& l : s.Last2F) {
         Lastwerte.push_back(l->Wert1);
@@ -51,6 +52,7 @@ void Stabzustand::Zurueck(TStab& s) const
     for (int i = 0; i < 4; ++i) s.EbenenJacobi[i] = EbenenJacobi[i];
     s.TeilDX = TeilDX;
     s.TeilAnz = TeilAnz;
+    s.GehalteneTeilungen = GehalteneTeilungen;
     s.StabNichtKonvergiert = false;
     s.SekantenStart = false;
     for (int i = 0; i < s.Last2F.Count() && 3 * static_cast<std::size_t>(i) + 2 < Lastwerte.size(); ++i) {

@@ -15,8 +15,8 @@ struct Rechenlauf;
 struct Stabteilung;
 
 // What a bar carries from one solution to the next: its start and end values, its tangent
-// matrix, the library's last plane and tangent, its subdivision and the values of its load
-// items that the run writes.
+// matrix, the library's last plane and tangent, its subdivision (and the divisions its last
+// solution held) and the values of its load items that the run writes.
 struct Stabzustand {
     Feld1<double, 8> WertA{}, WertE{};
     Feld1<double, 3> phiA{}, phiE{};
@@ -27,6 +27,7 @@ struct Stabzustand {
     double EbenenJacobi[4] = {0.0, 0.0, 0.0, 0.0};
     DArray TeilDX;
     IArray TeilAnz;
+    std::vector<int> GehalteneTeilungen;
     std::vector<double> Lastwerte; // Wert1, Wert2, Erg of every item of Last2F
 
     void Halte(const TStab& s); // reuses the storage of an earlier state

@@ -106,5 +106,17 @@ TEST_P(Endlich, KonvergiertNurMitEndlichenErgebnissen)
 INSTANTIATE_TEST_SUITE_P(Lasten, Endlich, ::testing::Values(27.0, 28.2, 28.7, 29.2),
                          [](const auto& i) { return "P" + std::to_string(static_cast<int>(i.param * 10)); });
 
+// Just below its limit load in five steps, the last step is brought into equilibrium only in
+// part and the run ends at that equilibrium, not converged. The bars go back to the divisions
+// their solutions held there: they kept those of the failed part, and the final assembly found
+// an infinite unbalanced load and printed results that are no numbers.
+TEST_F(Endlich, LetztesGleichgewichtMitSeinenTeilungen)
+{
+    StahlKragarm(ordner, 29.37, 5);
+    const Ergebnisse r = RechneImProzess();
+    EXPECT_EQ(r.Status, "status: not converged");
+    EXPECT_EQ(r.NichtEndliche(), 0);
+}
+
 } // namespace
 } // namespace rahmex::test
