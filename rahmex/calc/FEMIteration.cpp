@@ -31,6 +31,9 @@ std::string SingulaereStelle(int freiheitsgrad, const platform::Sammlung<TStab>&
 constexpr int MaxOhneFortschritt = 3;
 // Multiple of the first iteration's unbalanced load above which such a step is given up at once.
 constexpr double MaxSprung = 10.0;
+// Fraction of the smallest unbalanced load so far below which a new one counts as progress: a
+// damped iteration that creeps by a few thousandths is not on its way to the equilibrium.
+constexpr double MinFortschritt = 0.99;
 
 // Iterations within the final limit that the last step adds for a bar without a solution of
 // its own.
@@ -143,10 +146,11 @@ FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
         // further iteration costs the bars' failing solutions). The first iteration's unbalanced
         // load is about the load the step adds: an iteration that stays above it has not begun
         // to converge (counted from the second only where the first had none).
-        if (z_.it == 1 || S < z_.Bestes || (z_.it == 2 && z_.Bestes < limit)) {
+        if (z_.it == 1 || S < MinFortschritt * z_.Bestes || (z_.it == 2 && z_.Bestes < limit)) {
             z_.Bestes = S;
             z_.OhneFortschritt = 0;
         } else {
+            z_.Bestes = std::min(z_.Bestes, S);
             ++z_.OhneFortschritt;
         }
         // So does one whose unbalanced load jumps far above its first while bars find no

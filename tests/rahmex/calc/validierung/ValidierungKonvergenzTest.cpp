@@ -59,11 +59,12 @@ void StahlbetonRahmen(int S, int B, double q, double H, int schritte, bool gelen
 }
 
 // Node 0 on a vertical spring k (held horizontally), an 8 m bar on a bedding (kN/m²) with
-// 80 kN at its middle, then a 4 m cantilever with 50 kN at its tip; EI = 10,000 kNm².
-void TeilgebetteterBalken(double kFeder, int schritte, double kBettung = 1e4)
+// 80 kN at its middle, then a 4 m cantilever with 50 kN at its tip, both times `faktor`;
+// EI = 10,000 kNm² unless given.
+void TeilgebetteterBalken(double kFeder, int schritte, double kBettung = 1e4, double EI = 1e4, double faktor = 1.0)
 {
     R::NeuesModell(schritte);
-    const int q = R::Linear(1e4, 1e9);
+    const int q = R::Linear(EI, 1e9);
     const int bettung = R::Feder(kBettung);
     const int a = R::Knoten(0, 0), m = R::Knoten(8, 0), e = R::Knoten(12, 0);
     TKnoten& A = KnotenListe[a];
@@ -71,9 +72,9 @@ void TeilgebetteterBalken(double kFeder, int schritte, double kBettung = 1e4)
     A.yT = 1, A.yS = kFeder;
     R::Stab(a, m, q);
     R::Stablast(0, Lastart::Bettung, 1.0, 0.0, bettung, bettung, 0);
-    R::Stablast(0, Lastart::EinzelkraftGlobalY, 0.0, 80.0, 4.0, 4.0);
+    R::Stablast(0, Lastart::EinzelkraftGlobalY, 0.0, 80.0 * faktor, 4.0, 4.0);
     R::Stab(m, e, q);
-    R::Knotenlast(e, KnotenlastArt::KraftY, 50.0);
+    R::Knotenlast(e, KnotenlastArt::KraftY, 50.0 * faktor);
 }
 
 class Konvergenz : public ::testing::Test {
@@ -274,6 +275,32 @@ TEST_F(Konvergenz, DivergenterSchrittWirdGeteilt)
     EXPECT_NE(lauf.Protokoll.find(" Teilschritten"), std::string::npos) << lauf.Protokoll;
     SetzeGlobalsZurueck();
     TeilgebetteterBalken(2000.0, 10, 2000.0);
+    const Ergebnisse zehn = RechneImProzess();
+    ASSERT_EQ(zehn.Status, "status: converged");
+    GleicheKnoten(eins, zehn);
+}
+
+// A soft partly bedded beam under four times the loads: its bar in parts finds no equilibrium
+// of its internal nodes in the whole step, and the damped iteration creeps (2,281, 2,270, 2,267,
+// 2,266 kN ...). It is given up as one without progress and cut; every thousandth it fell by
+// counted as progress, and the step and its first half went on to the iteration limit (four
+// times the cost of five steps).
+TEST_F(Konvergenz, KriechendeIterationWirdGeteilt)
+{
+    TeilgebetteterBalken(2000.0, 1, 1000.0, 1000.0, 4.0);
+    IntEinstellungen[EinstPos::Protokoll] = 1;
+    IntEinstellungen[EinstPos::ProtokollMaxErr] = 1;
+    std::vector<std::string> meldungen;
+    Laufergebnis lauf;
+    const Ergebnisse eins = RechneImProzess(&meldungen, &lauf);
+    ASSERT_EQ(eins.Status, "status: converged") << ::testing::PrintToString(meldungen);
+    const std::size_t teil = lauf.Protokoll.find("Teilschritt bis 50 %");
+    ASSERT_NE(teil, std::string::npos) << lauf.Protokoll;
+    int iterationen = 0;
+    for (std::size_t p = lauf.Protokoll.find("MaxErr"); p < teil; p = lauf.Protokoll.find("MaxErr", p + 1)) ++iterationen;
+    EXPECT_LE(iterationen, 4) << lauf.Protokoll.substr(0, teil);
+    SetzeGlobalsZurueck();
+    TeilgebetteterBalken(2000.0, 10, 1000.0, 1000.0, 4.0);
     const Ergebnisse zehn = RechneImProzess();
     ASSERT_EQ(zehn.Status, "status: converged");
     GleicheKnoten(eins, zehn);
