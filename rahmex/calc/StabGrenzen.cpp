@@ -77,9 +77,7 @@ double Stabelement::SchiessenBegrenzt(const Feld1<double, 8>& eingang, std::stri
 {
     TStab& s = s_;
     begrenzen_ = true;
-    for (int k = 1; k <= 6; ++k) s.WertA[k] = eingang[k];
-    s.maxNx = s.maxQz = s.maxMy = 0.0;
-    spalt_ = 0.0;
+    StarteNeu(eingang);
     const double fehler = Schiessen(text, protokoll, p, abbruch);
     if (!abbruch && !(fehler < u_.Parameter.KonvergenzUe)) {
         // The bar keeps the start values it came with.
@@ -87,6 +85,13 @@ double Stabelement::SchiessenBegrenzt(const Feld1<double, 8>& eingang, std::stri
         spalt_ = 0.0;
     }
     return fehler;
+}
+
+void Stabelement::StarteNeu(const Feld1<double, 8>& werte)
+{
+    for (int k = 1; k <= 6; ++k) s_.WertA[k] = werte[k];
+    s_.maxNx = s_.maxQz = s_.maxMy = 0.0;
+    spalt_ = 0.0;
 }
 
 void Stabelement::SpaltKorrektur()

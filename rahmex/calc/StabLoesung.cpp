@@ -337,9 +337,7 @@ void Stabelement::Solve()
     if (s.SekantenStart && !abbruch && !(fehler < par.KonvergenzUe) && !kreisend_) {
         eingang = s.WertAGleichgewicht;
         eingang[4] = -eingang[4];
-        s.WertA = eingang;
-        s.maxNx = s.maxQz = s.maxMy = 0.0;
-        spalt_ = 0.0;
+        StarteNeu(eingang);
         jenseits_ = false;
         n0_ = s.WertA[2];
         nWeg_ = 0.0;

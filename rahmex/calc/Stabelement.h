@@ -171,6 +171,8 @@ private:
     // Shooting passes from the current start values; the error norm of the last pass. A request
     // of the user ends them at once (abbruch).
     double Schiessen(std::string& text, bool protokoll, int& p, bool& abbruch);
+    // A further shooting starts from `werte` (bar convention) with no maxima and no axial gap.
+    void StarteNeu(const Feld1<double, 8>& werte);
     // Unit states of pass durchgang of a solution: a bar from the library carries all nine in
     // every pass once its sections answer non-linearly, three before; a bar of linear sections
     // three in its first pass when its ends moved since its last solution (that pass seldom
