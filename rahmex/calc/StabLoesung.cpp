@@ -343,7 +343,6 @@ void Stabelement::Solve()
         nWeg_ = 0.0;
         fehler = Schiessen(text, protokollIter, p, abbruch);
     }
-    s.SekantenStart = false;
     // A shooting that fails after moving the normal force beyond its limit is tried once more
     // from the start values the bar came with, the normal force limited.
     if (!abbruch && !jenseits_ && !kreisend_ && !(fehler < par.KonvergenzUe) && nGrenze_ > 0 && nWeg_ > nGrenze_)

@@ -35,6 +35,8 @@ void Stabelement::GetLokaleSteifigkeitsmatrix(TMatrix6x6& M, TVektor6& F)
     if (teilung != nullptr) SolveGeteilt(*teilung);
     else if (s.StabTyp == StabArt::Normal) Solve();
     else SolveZugDruck();
+    // Start values of the last equilibrium serve only the first solution of a part.
+    s.SekantenStart = false;
 
     F[1] = s.WertA[2] + korrA_[0];
     F[2] = s.WertA[4] + korrA_[1];
