@@ -20,6 +20,7 @@ constexpr int MaxPaesseJenseits = 3;
 // values lay far beyond what the bar carries. The forces and matrix from there sent the
 // internal nodes of a bar in parts beyond the capacity of every part. Passes that never came
 // near (a bar beyond its capacity) keep their last values, with which the run ends soon.
+// So does one whose best pass came that many times closer than its first (see nahe_).
 constexpr double RueckkehrQuote = 1e-2;
 
 // Passes that stall and circle within this multiple of the limit have come as close as the
@@ -176,13 +177,14 @@ double Stabelement::Schiessen(std::string& text, bool protokoll, int& p, bool& a
     TStab& s = s_;
     Rechenlauf& lauf = u_.Lauf;
     const TBerechnungsparameter& par = u_.Parameter;
-    double daempfung = 1.0, E0 = 0.0, fehler = 0.0;
+    double daempfung = 1.0, E0 = 0.0, fehler = 0.0, ersterFehler = 0.0;
     int durchgang = 0, stockend = 0, jenseits = 0;
     bool weiter = true;
     abbruch = false;
     // The start values of the pass with the smallest error (see RueckkehrQuote).
     Feld1<double, 8> besteStart = s.WertA;
     double besterFehler = std::numeric_limits<double>::infinity();
+    double besteFolgeN = s.WertA[2]; // the normal force the best pass's step leads to
     do {
         ++p;
         ++durchgang;
@@ -230,9 +232,11 @@ double Stabelement::Schiessen(std::string& text, bool protokoll, int& p, bool& a
 
         const double fehlerVorher = fehler;
         fehler = Fehlernorm();
+        if (durchgang == 1) ersterFehler = fehler;
         if (fehler < besterFehler) {
             besterFehler = fehler;
             besteStart = start;
+            besteFolgeN = s.WertA[2];
         }
         // Passes whose error stalls a second time circle: they keep their divisions from now
         // on. A single stall is part of an ordinary convergence and costs no finer divisions.
@@ -248,7 +252,13 @@ double Stabelement::Schiessen(std::string& text, bool protokoll, int& p, bool& a
     } while (weiter && durchgang <= par.AnzItUeb && fehler >= par.KonvergenzUe);
     if (fehler < par.KonvergenzUe) return fehler;
     kreisend_ = stockend >= 2 && besterFehler < KreisQuote * par.KonvergenzUe;
-    if (!kreisend_ && !(besterFehler < RueckkehrQuote * fehler)) return fehler;
+    // (Not a part of a bar in parts: its chain takes back a step for which a part found no
+    // solution. The best pass's tangent in the chain sent a partly bedded beam off its
+    // equilibrium. Nor one whose best pass asks for a normal force beyond its limit, an axially
+    // stiff bar whose end has moved across it: it is tried with the normal force limited.)
+    nahe_ = !kreisend_ && !jenseits_ && !IstTeil() && besterFehler < RueckkehrQuote * ersterFehler &&
+            !(nGrenze_ > 0 && std::abs(besteFolgeN - n0_) > nGrenze_);
+    if (!kreisend_ && !nahe_ && !(besterFehler < RueckkehrQuote * fehler)) return fehler;
     s.WertA = besteStart;
     return besterFehler;
 }
@@ -287,7 +297,7 @@ void Stabelement::Solve()
     const TQuerschnitt& q = StabQuerschnitt();
     alleZustaende_ = IstBibliotheksTyp(q.Typ) && s.Nichtlinear;
     SetzeZustaende(1);
-    jenseits_ = kreisend_ = false;
+    jenseits_ = kreisend_ = nahe_ = false;
     s.StabNichtKonvergiert = false;
     s.WertA[4] = -s.WertA[4];
     s.WertE[2] = -s.WertE[2];
@@ -334,7 +344,7 @@ void Stabelement::Solve()
     // Start values on the secant of the last part of a cut step that lead to no solution are
     // left for those of the last equilibrium (a bedded beam whose added load goes into the
     // ground hardly changes its start forces).
-    if (s.SekantenStart && !abbruch && !(fehler < par.KonvergenzUe) && !kreisend_) {
+    if (s.SekantenStart && !abbruch && !(fehler < par.KonvergenzUe) && !kreisend_ && !nahe_) {
         eingang = s.WertAGleichgewicht;
         eingang[4] = -eingang[4];
         StarteNeu(eingang);
@@ -344,8 +354,11 @@ void Stabelement::Solve()
         fehler = Schiessen(text, protokollIter, p, abbruch);
     }
     // A shooting that fails after moving the normal force beyond its limit is tried once more
-    // from the start values the bar came with, the normal force limited.
-    if (!abbruch && !jenseits_ && !kreisend_ && !(fehler < par.KonvergenzUe) && nGrenze_ > 0 && nWeg_ > nGrenze_)
+    // from the start values the bar came with, the normal force limited (not one that came
+    // close to its solution and circled about it: its first Newton steps moved the normal force
+    // far, and from the start values the retry found none either).
+    if (!abbruch && !jenseits_ && !kreisend_ && !nahe_ && !(fehler < par.KonvergenzUe) && nGrenze_ > 0 &&
+        nWeg_ > nGrenze_)
         fehler = SchiessenBegrenzt(eingang, text, protokollIter, p, abbruch);
     if (abbruch) {
         s.StabNichtKonvergiert = true;
@@ -366,9 +379,10 @@ void Stabelement::Solve()
                           "    Abort of calculation (Reduced matrix method) at beam ") +
                std::to_string(nr_) + SprachText(" nach ", " after ") + std::to_string(p) +
                SprachText(" Iterationen.", " iterations.") + CRLF +
-               SprachText("      Lokale Steifigkeitsmatrix wird nicht neu berechnet!",
-                          "      Local stiffness matix is not calculated (old matrix will be used)!") +
-               CRLF +
+               (nahe_ ? std::string()
+                      : SprachText("      Lokale Steifigkeitsmatrix wird nicht neu berechnet!",
+                                   "      Local stiffness matix is not calculated (old matrix will be used)!") +
+                            CRLF) +
                SprachText("      Startwerte (N.x/Q.z/M.y)   : ", "      Start values(N.x/Q.z/M.y): ") +
                Kraefte(s.WertA[2], s.WertA[4], s.WertA[6]) + CRLF +
                SprachText("      Endwerte   (N.x/Q.z/M.y)   : ", "      End values  (N.x/Q.z/M.y): ") +
@@ -394,6 +408,10 @@ void Stabelement::Solve()
     // The divisions of the pass that gave the answer: the final assembly integrates with exactly
     // these, so that it finds the bar where its last solution left it.
     s.GehalteneTeilungen.assign(durchgangTeilungen_.begin(), durchgangTeilungen_.begin() + anzDurchgangTeilungen_);
+    // Passes that circled close to a solution give the tangent of the best one, still without a
+    // solution of the bar: the old matrix (the linear one in a run's first iteration) and the
+    // forces of the start values sent the frame's next iteration beyond the beams' capacity.
+    if (nahe_) s.StabNichtKonvergiert = false;
     SetLokalStiffnessMatrix();
 
     UebernehmeEndwerte();

@@ -127,6 +127,7 @@ public:
     Uebertragungswerte& Werte() { return w_; }
     const TQuerschnitt& StabQuerschnitt() const { return u_.Querschnitte[s_.QNrA]; }
     bool IstGevoutet() const { return s_.QNrA != s_.QNrE; }
+    bool IstTeil() const { return s_.TeilBis - s_.TeilVon < 1.0; } // a part of a bar in parts
     // Relative position of x on the bar (on the whole bar for a part of a divided one): where
     // the bedding laws and the haunch sections are blended.
     double Lage(double x) const { return s_.TeilVon + (s_.TeilBis - s_.TeilVon) * x / s_.LGes; }
@@ -226,6 +227,10 @@ private:
     bool festhalten_ = false; // the passes stalled: they keep the divisions of the earlier ones
     bool jenseits_ = false;   // the shooting gave up: its passes stayed beyond a section's capacity
     bool kreisend_ = false;   // the passes circled close to the solution: the best one is taken
+    // The passes came a hundred times closer than they began and were thrown off again (the
+    // axial stiffness of a reinforced-concrete beam changes tenfold at the bound of its linear
+    // range, with the solution beside it): the best one gives forces and tangent, no solution.
+    bool nahe_ = false;
     // End forces of the closed gap, added to the force vector (node convention: N, Q, M).
     double korrA_[3] = {0.0, 0.0, 0.0}, korrE_[3] = {0.0, 0.0, 0.0};
     // A divided bar: its end forces in global axes, condensed from its parts.

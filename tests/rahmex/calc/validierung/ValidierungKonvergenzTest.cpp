@@ -3,6 +3,7 @@
 // with those of finer load steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -306,6 +307,43 @@ TEST_F(Konvergenz, KriechendeIterationWirdGeteilt)
     GleicheKnoten(eins, zehn);
 }
 
+// The first solution of a long beam with its nodes at rest (the run's first iteration) circles
+// about its solution: its axial stiffness changes tenfold at the bound of the linear range, with
+// the normal force of the solution beside it. Its passes come far closer than they began, and it
+// gives the forces of the best one, the fixed-end moment qL²/12 of the beam, with that pass's
+// tangent. It gave those of its start values after a retry with a limited normal force (qL²/2,
+// six times as much), and the frame iterated beyond the beams' capacity (up to four times the
+// cost of two steps).
+TEST_F(Konvergenz, KreisenderRiegelGibtSeinenBestenDurchgang)
+{
+    constexpr double q = 21.2, L = 7.5;
+    StahlbetonRahmen(5, std::vector<double>{L}, q, 1.9, 1, false);
+    IntEinstellungen[EinstPos::Protokoll] = 1;
+    IntEinstellungen[EinstPos::ProtokollMaxErr] = 1;
+    std::vector<std::string> meldungen;
+    Laufergebnis lauf;
+    const Ergebnisse eins = RechneImProzess(&meldungen, &lauf);
+    ASSERT_EQ(eins.Status, "status: converged") << ::testing::PrintToString(meldungen);
+    EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
+    EXPECT_EQ(lauf.Protokoll.find("Teilschritt"), std::string::npos) << lauf.Protokoll;
+    const std::string& t = lauf.Protokoll;
+    const std::size_t zweite = t.find("2. FE-Iteration");
+    ASSERT_NE(zweite, std::string::npos);
+    const std::size_t kreisend = t.find("Abbruch der Berechnung (Übertragungsverfahren) bei Stab 2 ");
+    ASSERT_LT(kreisend, zweite) << t.substr(0, zweite);
+    const std::size_t p = t.find("MaxErr =");
+    ASSERT_LT(p, zweite);
+    std::string zahl = t.substr(p + 8, 20);
+    std::replace(zahl.begin(), zahl.end(), ',', '.');
+    const double einspannmoment = q * L * L / 12.0;
+    EXPECT_NEAR(std::abs(std::stod(zahl)), einspannmoment, 0.02 * einspannmoment) << t.substr(0, zweite);
+    SetzeGlobalsZurueck();
+    StahlbetonRahmen(5, std::vector<double>{L}, q, 1.9, 2, false);
+    const Ergebnisse zwei = RechneImProzess();
+    ASSERT_EQ(zwei.Status, "status: converged");
+    GleicheKnoten(eins, zwei);
+}
+
 // Ordinary frames whose beams carry about half their resistance converge in their one step
 // without parts, as in two (their first iteration used to go without the stiffness of beams
 // whose first solution did not converge).
@@ -338,10 +376,12 @@ INSTANTIATE_TEST_SUITE_P(Faelle, HalbeTragfaehigkeitTest,
                                            Rahmenfall{"Drei_mal_drei", 3, 3, 30.0, 5.0, 1}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-// Pinned frames with unequal bays (3–8 m) whose one step is cut in halves: the second half
-// converges as the second of two steps does. It started the bars' shootings from the start values
-// of the first half's equilibrium, where the long beams' first passes failed under the added
-// load, and was cut again and again (up to four times the cost of two steps).
+// Pinned frames with unequal bays (3–8 m) converge in one step without parts, as in two steps.
+// Their step was cut: the long beams' first solutions circled about their solutions and gave the
+// forces of their start values (see KreisenderRiegelGibtSeinenBestenDurchgang). The second half
+// then started the bars' shootings from the start values of the first half's equilibrium, where
+// the long beams' first passes failed under the added load, and was cut again and again (up to
+// four times the cost of two steps).
 struct Feldrahmen {
     const char* name;
     int S;
@@ -353,7 +393,7 @@ void PrintTo(const Feldrahmen& f, std::ostream* os) { *os << f.name; }
 
 class UngleicheFelderTest : public Konvergenz, public ::testing::WithParamInterface<Feldrahmen> {};
 
-TEST_P(UngleicheFelderTest, ZweiteSchritthaelfteWieZweiterSchritt)
+TEST_P(UngleicheFelderTest, EinSchrittOhneTeileWieZwei)
 {
     const Feldrahmen& f = GetParam();
     StahlbetonRahmen(f.S, f.felder, f.q, f.H, 1, true);
@@ -362,7 +402,7 @@ TEST_P(UngleicheFelderTest, ZweiteSchritthaelfteWieZweiterSchritt)
     const Ergebnisse eins = RechneImProzess(&meldungen, &lauf);
     ASSERT_EQ(eins.Status, "status: converged") << ::testing::PrintToString(meldungen);
     EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
-    EXPECT_NE(lauf.Protokoll.find("Lastschritt 1 in 2 Teilschritten"), std::string::npos) << lauf.Protokoll;
+    EXPECT_EQ(lauf.Protokoll.find("Teilschritt"), std::string::npos) << lauf.Protokoll;
     double laenge = 0.0;
     for (double l : f.felder) laenge += l;
     const auto summe = eins.ReaktionsSumme();
