@@ -49,7 +49,8 @@ std::vector<double> Knotenwege(const platform::Sammlung<TKnoten>& knoten);
 // displacements since `vorher` (Knotenwege) along its tangent K = −dF/du, so that its next
 // solution starts close to its own instead of at the last one. Only the start forces that are
 // unknowns of the bar (TypAnf 1) and only after a converged solution; the bars solved in parts
-// (`teilungen`) and the tension- or compression-only bars keep theirs. A linear bar keeps its
+// (`teilungen`: their parts follow the moves of their own nodes, when the bar is solved) and
+// the tension- or compression-only bars keep theirs. A linear bar keeps its
 // start values too: it finds them in a pass or two from anywhere, and where it turns far in
 // one increment (a slender elastica) the tangent would lead it astray.
 void FuehreStartkraefteNach(platform::Sammlung<TStab>& staebe, const platform::Sammlung<TKnoten>& knoten,

@@ -6,6 +6,7 @@
 
 #include "platform/core/Dialoge.h"
 #include "rahmex/calc/Federgesetz.h"
+#include "rahmex/calc/Gleichgewicht.h"
 #include "rahmex/calc/Stabelement.h"
 #include "rahmex/model/HilfsFunctions.h"
 
@@ -28,9 +29,11 @@ constexpr int MaxGleichgewichtsschritte = 30;
 // them on.
 constexpr int MaxSchritteMitSpalt = 2;
 // Steps of the internal nodes after which a bar whose parts have not once all found a solution
-// gives up: its end displacements lie beyond what its parts carry (chains that found a solution
-// found their first within six steps), and every further step costs the parts' failing ones.
-constexpr int MaxSchritteOhneTeilloesung = 7;
+// gives up: its end displacements lie beyond what its parts carry, and every further step costs
+// the parts' failing ones, each beyond the capacity of its sections. Nearly every chain that
+// found a solution found its first after one step; one that gives up is tried again in the next
+// iteration of the frame, from the nodes that iteration moves.
+constexpr int MaxSchritteOhneTeilloesung = 1;
 
 // Solves A·X = B (A n × n, B n × m, both row by row) by elimination with partial pivoting;
 // A and B are overwritten, X stands in B. False when A is singular.
@@ -253,6 +256,7 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
     const TKnoten& A = u_.Knoten[s.KnA];
     const TKnoten& E = u_.Knoten[s.KnE];
     const TVektor6 ende{{A.wX, A.wY, A.phiR, E.wX, E.wY, E.phiR}};
+    const std::vector<double> wegeVorher = Knotenwege(t.Knoten);
     for (int r = 0; r < 3; ++r) {
         Weg(t.Knoten[0], r) = ende[r + 1];
         Weg(t.Knoten[anzahl], r) = ende[r + 4];
@@ -264,6 +268,10 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
                 d += t.Vorhersage[static_cast<std::size_t>(r * 6 + c)] * (ende[c + 1] - t.Endwege[c + 1]);
             Weg(t.Knoten[1 + r / 3], r % 3) += d;
         }
+    // The parts' start forces follow the moves of their nodes along their tangents, as those of
+    // a bar in one piece follow the increments: from the forces of their last solution, the
+    // parts of a step extrapolated from the last ones shot beyond their capacity.
+    FuehreStartkraefteNach(t.Teile, t.Knoten, wegeVorher, {});
     // The load items of the parts with the values the bar's items have now (and the haunch
     // polynomials of the load step).
     for (int p = 0; p < anzahl; ++p) {

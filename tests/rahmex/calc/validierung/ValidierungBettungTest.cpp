@@ -206,10 +206,50 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BettungSekanteTest,
                          ::testing::Values(Bettungsfall{"StahlbetonVouteWeichGebettetLeicht", 2e3, 2e3, 0, 0, 1, 0.5, 0.8, 0.6}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// The parts of a bar in parts start their solutions from forces that follow the moves of their
+// nodes along their tangents, as a bar in one piece does. A later step moves the nodes as the
+// earlier ones did (twice the first step's displacements in the second of three): from the forces
+// of their last solution the parts shot beyond their capacity in the step's first iteration, and
+// every step was cut. The beam agrees with the same beam in twenty steps.
+class BettungTeileFolgenTest : public Gruendungstest<Bettungsfall> {};
+
+TEST_P(BettungTeileFolgenTest, SpaetererSchrittOhneTeilschritte)
+{
+    const Bettungsfall f = GetParam();
+    Laufergebnis lauf;
+    std::vector<std::string> meldungen;
+    Gruendungsbalken(f, 1);
+    IntEinstellungen[EinstPos::Protokoll] = 1;
+    const Ergebnisse r = RechneImProzess(&meldungen, &lauf);
+    ASSERT_EQ(r.Status, "status: converged") << ::testing::PrintToString(meldungen);
+    EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
+    const std::string& t = lauf.Protokoll;
+    const std::size_t zweiter = t.find("Lastschritt 2 "), iteration = t.find("2. FE-Iteration", zweiter);
+    ASSERT_LT(iteration, t.size()) << t;
+    EXPECT_EQ(t.substr(zweiter, iteration - zweiter).find("nicht im Gleichgewicht"), std::string::npos)
+        << t.substr(zweiter, iteration - zweiter);
+    for (const char* n : {"Lastschritt 1 in", "Lastschritt 2 in"}) EXPECT_EQ(t.find(n), std::string::npos) << t;
+    SetzeGlobalsZurueck();
+    Bettungsfall zwanzig = f;
+    zwanzig.schritte = 20;
+    Gruendungsbalken(zwanzig, 1);
+    const Ergebnisse z = RechneImProzess();
+    ASSERT_EQ(z.Status, "status: converged");
+    for (std::size_t j = 1; j < 3; ++j) {
+        const double groesste = std::max({std::abs(z.Knoten[0][j]), std::abs(z.Knoten[1][j]), std::abs(z.Knoten[2][j])});
+        for (std::size_t k : {0u, 1u, 2u}) EXPECT_NEAR(r.Knoten[k][j], z.Knoten[k][j], 1e-3 * groesste) << k << " " << j;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BettungTeileFolgenTest,
+                         ::testing::Values(Bettungsfall{"RechteckZweiGesetzeHoheLast", 2e3, 1e4, 0, 0, 3, 0.6, 0.6, 1.4}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 // A step whose unbalanced load jumps beyond ten times that of its first iteration (about the load
 // the step adds) while a bar finds no solution gives up at once, and the step control cuts it into
-// parts: the falling haunches on soft bedding went on for four iterations of their whole step,
-// each spending the steps of their internal nodes on parts beyond their capacity.
+// parts: haunches and a rectangle on bedding that changes along them went on for four iterations
+// of their whole step, each spending the steps of their internal nodes on parts beyond their
+// capacity.
 struct Aufgabefall {
     Bettungsfall balken;
     int iterationen; // of the whole step before it is cut
@@ -235,28 +275,31 @@ TEST_P(BettungAufgabeTest, SchrittMitSprungDerRestkraftGibtSofortAuf)
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, BettungAufgabeTest,
-    ::testing::Values(Aufgabefall{{"StahlbetonVouteWeichLeicht", 2e3, 1e4, 0, 0, 1, 0.7, 0.45, 0.6}, 2},
-                      Aufgabefall{{"StahlbetonVouteWeichesEnde", 1e4, 2e3, 0, 0, 1, 0.8, 0.45}, 2}),
+    ::testing::Values(Aufgabefall{{"StahlbetonVouteSteifesEnde", 1e4, 5e4, 0, 0, 1, 0.7, 0.45, 1.4}, 2},
+                      Aufgabefall{{"StahlbetonVouteSteigendSteifesEnde", 2e3, 5e4, 0, 0, 1, 0.45, 0.7, 1.4}, 2},
+                      Aufgabefall{{"StahlbetonRechteckWeich", 2e3, 2e3, 0, 0, 1, 0.6, 0.6, 1.0}, 2}),
     [](const auto& i) { return std::string(i.param.balken.name); });
 
-// A bar in parts whose parts find no solution in the first seven steps of its internal nodes
-// gives up: its end displacements lie beyond what the parts carry. It went on for thirty steps
-// of failing parts in every iteration of a step that was then cut (up to five times the cost).
+// A bar in parts whose parts find no solution in its first assembly nor after the first step of
+// its internal nodes gives up: its end displacements lie beyond what the parts carry. It went on
+// for thirty steps of failing parts in every iteration of a step that was then cut (up to five
+// times the cost), and later for seven, each part's failing passes beyond its capacity.
 class BettungKetteTest : public Gruendungstest<Bettungsfall> {};
 
-TEST_P(BettungKetteTest, TeileOhneLoesungGebenNachSiebenSchrittenAuf)
+TEST_P(BettungKetteTest, TeileOhneLoesungGebenNachEinemSchrittAuf)
 {
     Laufergebnis lauf;
     const Ergebnisse r = MitProtokoll(GetParam(), lauf);
     ASSERT_EQ(r.Status, "status: converged");
-    EXPECT_NE(lauf.Protokoll.find("innere Knoten nach 7 Schritten"), std::string::npos) << lauf.Protokoll;
-    EXPECT_EQ(lauf.Protokoll.find("innere Knoten nach 30 Schritten"), std::string::npos) << lauf.Protokoll;
+    EXPECT_NE(lauf.Protokoll.find("innere Knoten nach 1 Schritten"), std::string::npos) << lauf.Protokoll;
+    for (const char* n : {"innere Knoten nach 7 Schritten", "innere Knoten nach 30 Schritten"})
+        EXPECT_EQ(lauf.Protokoll.find(n), std::string::npos) << lauf.Protokoll;
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, BettungKetteTest,
-                         ::testing::Values(Bettungsfall{"VouteSteigendWeichHoheLast", 2e3, 2e3, 0, 0, 1, 0.45, 0.7, 1.4},
+                         ::testing::Values(Bettungsfall{"VouteFallendHoheLast", 1e4, 1e4, 0, 0, 1, 0.8, 0.45, 1.4},
                                            Bettungsfall{"VouteSteigendHoheLast", 2e3, 1e4, 0, 0, 1, 0.5, 0.8, 1.4},
-                                           Bettungsfall{"RechteckWeichesEnde", 1e4, 2e3, 0, 0, 1, 0.6, 0.6}),
+                                           Bettungsfall{"RechteckWeichesEndeHoheLast", 1e4, 2e3, 0, 0, 1, 0.6, 0.6, 1.4}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // Internal nodes whose residual no longer falls below the frame's limit are balanced: the parts'
