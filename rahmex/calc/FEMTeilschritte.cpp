@@ -88,7 +88,7 @@ FEMLauf::Schrittende FEMLauf::RechneLastschritt(int q, const Schrittstand& start
         // converged part, as a step starts from extrapolated ones: from the values of the last
         // equilibrium the first passes of long beams missed the added load by far and failed,
         // and the part was cut again. The nodes start from the equilibrium.
-        if (teile > 0) vor.StartwerteAufSekante(staende[1 - a], (t1 - t0) / (t0 - tVorher), m_.Staebe);
+        if (teile > 0) vor.StartwerteAufSekante(staende[1 - a], (t1 - t0) / (t0 - tVorher), m_.Staebe, lauf_);
         if (!exakt_) SetzeVorgabewege(m_);
         z_.S = 2.0 * m_.Parameter.KonvergenzFE1;
         z_.it = 0;

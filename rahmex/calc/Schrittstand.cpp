@@ -130,23 +130,37 @@ void Schrittstand::Zurueck(platform::Sammlung<TKnoten>& knoten, platform::Sammlu
     }
 }
 
-void Schrittstand::StartwerteAufSekante(const Schrittstand& frueher, double r, platform::Sammlung<TStab>& staebe) const
+void Schrittstand::StartwerteAufSekante(const Schrittstand& frueher, double r, platform::Sammlung<TStab>& staebe,
+                                        Rechenlauf& lauf) const
 {
+    const auto aufSekante = [r](const Stabzustand& jetzt, const Stabzustand& vorher, TStab& s) {
+        Feld1<double, 8> w = jetzt.WertA;
+        for (int k = 1; k <= 6; ++k) {
+            w[k] = jetzt.WertA[k] + r * (jetzt.WertA[k] - vorher.WertA[k]);
+            if (!std::isfinite(w[k])) return;
+        }
+        s.WertAGleichgewicht = jetzt.WertA;
+        s.SekantenStart = true;
+        s.WertA = w;
+    };
     for (int i = 0; i < staebe.Count(); ++i) {
         const auto z = static_cast<std::size_t>(i);
-        if (z >= staebe_.size() || z >= frueher.staebe_.size()) return;
-        const Feld1<double, 8>& jetzt = staebe_[z].WertA;
-        const Feld1<double, 8>& vorher = frueher.staebe_[z].WertA;
-        Feld1<double, 8> w = jetzt;
-        bool endlich = true;
-        for (int k = 1; k <= 6; ++k) {
-            w[k] = jetzt[k] + r * (jetzt[k] - vorher[k]);
-            endlich = endlich && std::isfinite(w[k]);
+        if (z >= staebe_.size() || z >= frueher.staebe_.size()) break;
+        aufSekante(staebe_[z], frueher.staebe_[z], staebe[i]);
+    }
+    // The parts of a bar in parts as well: the added load lies on them. A bar whose parts were
+    // made after the earlier state had not been solved there: its parts start from no forces.
+    const Stabzustand ohneKraefte{};
+    for (const auto& [nr, t] : lauf.Teilungen) {
+        const auto jetzt = teilungen_.find(nr), vorher = frueher.teilungen_.find(nr);
+        if (t == nullptr || jetzt == teilungen_.end()) continue;
+        const auto& a = jetzt->second->teile;
+        for (int i = 0; i < t->Teile.Count(); ++i) {
+            const auto z = static_cast<std::size_t>(i);
+            if (z >= a.size()) break;
+            if (vorher == frueher.teilungen_.end()) aufSekante(a[z], ohneKraefte, t->Teile[i]);
+            else if (z < vorher->second->teile.size()) aufSekante(a[z], vorher->second->teile[z], t->Teile[i]);
         }
-        if (!endlich) continue;
-        staebe[i].WertAGleichgewicht = jetzt;
-        staebe[i].SekantenStart = true;
-        staebe[i].WertA = w;
     }
 }
 

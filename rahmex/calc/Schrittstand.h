@@ -49,8 +49,10 @@ public:
                const Rechenlauf& lauf);
     void Zurueck(platform::Sammlung<TKnoten>& knoten, platform::Sammlung<TStab>& staebe, Rechenlauf& lauf) const;
     // The bars' start values on the secant from `frueher` through this state, r times its
-    // length beyond it; a bar keeps its own where a value would not be finite.
-    void StartwerteAufSekante(const Schrittstand& frueher, double r, platform::Sammlung<TStab>& staebe) const;
+    // length beyond it, and those of the parts of bars in parts; a bar keeps its own where a
+    // value would not be finite.
+    void StartwerteAufSekante(const Schrittstand& frueher, double r, platform::Sammlung<TStab>& staebe,
+                              Rechenlauf& lauf) const;
 
 private:
     struct Teilstand;

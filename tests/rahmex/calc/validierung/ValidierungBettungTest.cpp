@@ -191,7 +191,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BettungTeileTest,
 // The second half of a cut step starts the bars from start values on the secant of the first
 // half. A haunched beam on soft bedding carries the added load on the ground: from the secant its
 // shooting found no solution, and the half was cut into four parts at four times the cost. It
-// starts again from the values of the first half's equilibrium and converges there.
+// starts again from the values of the first half's equilibrium and converges there. The parts
+// of a bar in parts start from the secant too: from the forces of the first half's equilibrium
+// the parts of the haunch on the soft end failed, its chain went on for thirty steps, and the
+// half was cut again.
 class BettungSekanteTest : public Gruendungstest<Bettungsfall> {};
 
 TEST_P(BettungSekanteTest, ZweiteSchritthaelfteOhneWeitereTeile)
@@ -203,7 +206,8 @@ TEST_P(BettungSekanteTest, ZweiteSchritthaelfteOhneWeitereTeile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, BettungSekanteTest,
-                         ::testing::Values(Bettungsfall{"StahlbetonVouteWeichGebettetLeicht", 2e3, 2e3, 0, 0, 1, 0.5, 0.8, 0.6}),
+                         ::testing::Values(Bettungsfall{"StahlbetonVouteWeichGebettetLeicht", 2e3, 2e3, 0, 0, 1, 0.5, 0.8, 0.6},
+                                           Bettungsfall{"StahlbetonVouteWeichesEndeHoheLast", 1e4, 2e3, 0, 0, 1, 0.45, 0.7, 1.4}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // The parts of a bar in parts start their solutions from forces that follow the moves of their
