@@ -63,7 +63,9 @@ FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
         Anzeige(Anzeigefeld::IterationGesamt, std::to_string(AnzFEMIterationen_));
         Anzeige(Anzeigefeld::MaxFehler, z_.it == 1 ? "unknown" : ZahlZuText(5, 1, z_.S));
 
+        lauf_.Restgrenze = limit;
         AssembleSystem(sys_, z_.it, schritt, m_, u_);
+        lauf_.Restgrenze = 0.0;
 
         if (Protokoll()) {
             log_ += std::to_string(z_.it) + ". FE-Iteration" + CRLF +
@@ -168,7 +170,7 @@ FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
         const bool ohneLoesung = q == N_ && letzterTeil_ && S < limit && z_.OhneStabloesung < MaxOhneStabloesung &&
                                  OhneLoesung(m_.Staebe);
         if (ohneLoesung) ++z_.OhneStabloesung;
-        const bool offen = lauf_.OffeneSpalte > 0 || ohneLoesung;
+        const bool offen = lauf_.OffeneSpalte > 0 || lauf_.OffeneKetten > 0 || ohneLoesung;
         const bool weiter = z_.it < p.AnzItLS && (S >= limit || offen);
         if (q < N_ || !letzterTeil_ || weiter) ApplySupportWidthLoads(m_.Staebe, m_.Knoten);
         if (S < 1e-8 && schritt == 1 && z_.it == 1) z_.S = 2.0 * limit;

@@ -37,7 +37,8 @@ FEMLauf::Versuch FEMLauf::Versuche(int q)
     }
     const TBerechnungsparameter& p = m_.Parameter;
     const double limit = q == N_ && letzterTeil_ ? p.KonvergenzFE1 : p.KonvergenzFE2;
-    v.Konvergiert = v.Ende == Schrittende::Fertig && std::abs(z_.S) < limit && lauf_.OffeneSpalte == 0;
+    v.Konvergiert = v.Ende == Schrittende::Fertig && std::abs(z_.S) < limit && lauf_.OffeneSpalte == 0 &&
+                    lauf_.OffeneKetten == 0;
     // Not even the limit of the intermediate steps reached: the iteration has not found the
     // equilibrium at all (below it, smaller parts would only repeat the rounding of the bars).
     // A state within the final limit has found it, whatever the intermediate limit asks.

@@ -140,6 +140,7 @@ bool AssembleSystem(Gesamtsystem& g, int iteration, int lastschritt, Rechenmodel
     std::fill(g.R.begin(), g.R.end(), 0.0);
     u.Lauf.AktSektra2Nr = -1;
     u.Lauf.OffeneSpalte = 0;
+    u.Lauf.OffeneKetten = 0;
 
     Stabrechner* rechner = u.Lauf.Rechner;
     if (rechner != nullptr && !rechner->LoeseStaebe(m.Staebe, u)) return false;

@@ -126,6 +126,7 @@ void Schrittstand::Zurueck(platform::Sammlung<TKnoten>& knoten, platform::Sammlu
         t.Vorhersage = s.vorhersage;
         t.Endwege = s.endwege;
         t.VorhersageGueltig = s.gueltig;
+        t.Nachschritt.clear();
         ++it;
     }
 }

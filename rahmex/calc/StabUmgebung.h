@@ -36,6 +36,10 @@ struct Rechenlauf {
     Schrittfaktoren Faktoren;            // of the current load step
     int AnzStabIterationen = 0;          // bar iterations of the run
     int OffeneSpalte = 0;                // bars of the current assembly whose axial gap stays open
+    // Unbalanced load of the frame's current limit while it iterates (0 otherwise): the internal
+    // nodes of a bar in parts may stop short of their own limit while the frame goes on.
+    double Restgrenze = 0.0;
+    int OffeneKetten = 0; // bars in parts of the current assembly whose internal nodes stopped above it
     std::uint32_t RechenStartZeit = 0;   // tick count at the start of the run
     std::uint32_t LetzteAnzeigeZeit = 0; // tick count of the last progress texts
     std::string& Warnungen;              // log and warnings of the run (RechenWarnungen)

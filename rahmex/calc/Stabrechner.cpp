@@ -113,6 +113,7 @@ bool Stabrechner::Verteile(platform::Sammlung<TStab>& staebe, StabUmgebung& u, A
         l.Teilungen = lauf.Teilungen;
         l.TeilungenHalten = lauf.TeilungenHalten;
         l.TeilungenGenau = lauf.TeilungenGenau;
+        l.Restgrenze = lauf.Restgrenze;
     }
     staebe_ = &staebe;
     u_ = &u;
@@ -135,6 +136,7 @@ bool Stabrechner::Verteile(platform::Sammlung<TStab>& staebe, StabUmgebung& u, A
     for (const auto& a : arbeiter_) {
         lauf.AnzStabIterationen += a->Lauf->AnzStabIterationen - a->Anfangszahl;
         lauf.OffeneSpalte += a->Lauf->OffeneSpalte;
+        lauf.OffeneKetten += a->Lauf->OffeneKetten;
     }
     lauf.LetzteAnzeigeZeit = arbeiter_[0]->Lauf->LetzteAnzeigeZeit;
     aufgabe_ = nullptr;

@@ -34,6 +34,11 @@ constexpr int MaxSchritteMitSpalt = 2;
 // found a solution found its first after one step; one that gives up is tried again in the next
 // iteration of the frame, from the nodes that iteration moves.
 constexpr int MaxSchritteOhneTeilloesung = 1;
+// While the frame iterates on, the internal nodes stop once their residual is below this share of
+// the one they began with: the step still owed to them is condensed with the chain, as the frame's
+// own increments are, and made at the start of the bar's next solution. Their equilibrium to the
+// last hundredth of the frame's limit is owed only where the frame has found its own.
+constexpr double AnteilImLauf = 0.5;
 
 // Solves A·X = B (A n × n, B n × m, both row by row) by elimination with partial pivoting;
 // A and B are overwritten, X stands in B. False when A is singular.
@@ -268,6 +273,10 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
                 d += t.Vorhersage[static_cast<std::size_t>(r * 6 + c)] * (ende[c + 1] - t.Endwege[c + 1]);
             Weg(t.Knoten[1 + r / 3], r % 3) += d;
         }
+    // The step the condensed forces of the last solution took for granted.
+    if (t.Nachschritt.size() == static_cast<std::size_t>(ni))
+        for (int r = 0; r < ni; ++r) Weg(t.Knoten[1 + r / 3], r % 3) += t.Nachschritt[static_cast<std::size_t>(r)];
+    t.Nachschritt.clear();
     // The parts' start forces follow the moves of their nodes along their tangents, as those of
     // a bar in one piece follow the increments: from the forces of their last solution, the
     // parts of a step extrapolated from the last ones shot beyond their capacity.
@@ -300,7 +309,7 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
     // part found no solution the parts start again from their start values before the step:
     // those of a failed solution lie far off, and every further attempt from them failed too.
     std::vector<double> letzterSchritt;
-    double restVorher = 0.0;
+    double restVorher = 0.0, restAnfang = -1.0, restEnde = 0.0;
     bool teileVorher = true;
     std::vector<Feld1<double, 8>> startwerte;
     for (; schritte < MaxGleichgewichtsschritte; ++schritte) {
@@ -338,8 +347,11 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
         // So does a step that no longer lowers a residual below that limit: the residual has
         // reached that noise, and the halved steps after it only came back to where it stood.
         const bool rauschen = !letzterSchritt.empty() && teileVorher && rest >= restVorher;
+        if (restAnfang < 0.0) restAnfang = rest;
+        const double bis = lauf.Restgrenze > 0.0 ? std::max(grenze, AnteilImLauf * restAnfang) : grenze;
+        restEnde = rest;
         if (teileKonvergiert && offen == 0 &&
-            (rest < grenze || ((letzte || rauschen) && rest < u_.Parameter.KonvergenzFE1))) {
+            (rest < bis || ((letzte || rauschen) && rest < u_.Parameter.KonvergenzFE1))) {
             konvergiert = true;
             break;
         }
@@ -415,6 +427,13 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
             for (int c = 0; c < 6; ++c)
                 t.Vorhersage[static_cast<std::size_t>(r * 6 + c)] = -X[static_cast<std::size_t>(r * 7 + c)];
         t.Endwege = ende;
+        if (restEnde >= grenze) {
+            t.Nachschritt.resize(static_cast<std::size_t>(ni));
+            for (int r = 0; r < ni; ++r)
+                t.Nachschritt[static_cast<std::size_t>(r)] = X[static_cast<std::size_t>(r * 7 + 6)];
+        }
+        // Short of the frame's limit: the frame does not end its step on it.
+        if (lauf.Restgrenze > 0.0 && restEnde >= lauf.Restgrenze) ++lauf.OffeneKetten;
     }
 
     // The bar's own values from its end parts; spring forces back into its items.

@@ -24,6 +24,9 @@ struct Stabteilung {
     std::vector<double> Vorhersage;
     TVektor6 Endwege{};
     bool VorhersageGueltig = false;
+    // The step of the internal nodes that the condensed forces of the last solution took for
+    // granted (their equilibrium left short of the limit): made at the start of the next one.
+    std::vector<double> Nachschritt;
 };
 
 } // namespace rahmex

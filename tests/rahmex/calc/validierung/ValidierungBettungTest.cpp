@@ -79,6 +79,21 @@ Ergebnisse MitProtokoll(const Bettungsfall& f, Laufergebnis& lauf)
     return RechneImProzess(nullptr, &lauf);
 }
 
+// The node displacements of r agree with the same beam in twenty steps to 0.1 % of the largest.
+void ErwarteWieZwanzigSchritte(const Bettungsfall& f, const Ergebnisse& r)
+{
+    SetzeGlobalsZurueck();
+    Bettungsfall zwanzig = f;
+    zwanzig.schritte = 20;
+    Gruendungsbalken(zwanzig, 1);
+    const Ergebnisse z = RechneImProzess();
+    ASSERT_EQ(z.Status, "status: converged");
+    for (std::size_t j = 1; j < 3; ++j) {
+        const double groesste = std::max({std::abs(z.Knoten[0][j]), std::abs(z.Knoten[1][j]), std::abs(z.Knoten[2][j])});
+        for (std::size_t k : {0u, 1u, 2u}) EXPECT_NEAR(r.Knoten[k][j], z.Knoten[k][j], 1e-3 * groesste) << k << " " << j;
+    }
+}
+
 // Runs of the global model over the section library's store, emptied before and after.
 template <class Fall>
 class Gruendungstest : public ::testing::TestWithParam<Fall> {
@@ -233,20 +248,48 @@ TEST_P(BettungTeileFolgenTest, SpaetererSchrittOhneTeilschritte)
     EXPECT_EQ(t.substr(zweiter, iteration - zweiter).find("nicht im Gleichgewicht"), std::string::npos)
         << t.substr(zweiter, iteration - zweiter);
     for (const char* n : {"Lastschritt 1 in", "Lastschritt 2 in"}) EXPECT_EQ(t.find(n), std::string::npos) << t;
-    SetzeGlobalsZurueck();
-    Bettungsfall zwanzig = f;
-    zwanzig.schritte = 20;
-    Gruendungsbalken(zwanzig, 1);
-    const Ergebnisse z = RechneImProzess();
-    ASSERT_EQ(z.Status, "status: converged");
-    for (std::size_t j = 1; j < 3; ++j) {
-        const double groesste = std::max({std::abs(z.Knoten[0][j]), std::abs(z.Knoten[1][j]), std::abs(z.Knoten[2][j])});
-        for (std::size_t k : {0u, 1u, 2u}) EXPECT_NEAR(r.Knoten[k][j], z.Knoten[k][j], 1e-3 * groesste) << k << " " << j;
-    }
+    ErwarteWieZwanzigSchritte(f, r);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, BettungTeileFolgenTest,
                          ::testing::Values(Bettungsfall{"RechteckZweiGesetzeHoheLast", 2e3, 1e4, 0, 0, 3, 0.6, 0.6, 1.4}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// While the frame iterates on, the internal nodes of a bar in parts stop once their residual has
+// halved, and the step still owed to them is condensed with the chain: bringing them into
+// equilibrium to a hundredth of the frame's limit in every iteration (their residual falls only
+// linearly where the moments of stiff bedding are small) cost the beams in three steps more
+// than three times their passes in one. The run's final assembly balances them fully.
+class BettungKettenschrittTest : public Gruendungstest<Bettungsfall> {};
+
+TEST_P(BettungKettenschrittTest, InnereKnotenFolgenDemRahmen)
+{
+    const Bettungsfall f = GetParam();
+    const auto durchgaenge = [](const Bettungsfall& b, Ergebnisse& r) {
+        Laufergebnis lauf;
+        std::vector<std::string> meldungen;
+        Gruendungsbalken(b, 1);
+        IntEinstellungen[EinstPos::Protokoll] = 1;
+        r = RechneImProzess(&meldungen, &lauf);
+        EXPECT_EQ(r.Status, "status: converged") << ::testing::PrintToString(meldungen);
+        EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
+        EXPECT_EQ(lauf.Protokoll.find("innere Knoten nach"), std::string::npos) << lauf.Protokoll;
+        SetzeGlobalsZurueck();
+        return ZahlImProtokoll(lauf.Protokoll, "Anzahl Stab-Iterationen = ");
+    };
+    Bettungsfall einer = f;
+    einer.schritte = 1;
+    Ergebnisse r;
+    const int ein = durchgaenge(einer, r);
+    const int drei = durchgaenge(f, r);
+    ASSERT_GT(ein, 0);
+    EXPECT_LE(drei, 2 * ein);
+    ErwarteWieZwanzigSchritte(f, r);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BettungKettenschrittTest,
+                         ::testing::Values(Bettungsfall{"VouteFallendSteifGebettet", 5e4, 5e4, 0, 0, 3, 0.8, 0.45, 0.6},
+                                           Bettungsfall{"VouteFallendFlachSteifGebettet", 5e4, 5e4, 0, 0, 3, 0.7, 0.45, 0.6}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // A step whose unbalanced load jumps beyond ten times that of its first iteration (about the load
