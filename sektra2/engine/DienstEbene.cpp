@@ -62,61 +62,6 @@ void JacobiNMBekannt(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0
     d = (M0 - M2) / g;
 }
 
-void JacobiNMStetig(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double N0, double M0,
-                    double& a, double& b, double& c, double& d)
-{
-    JacobiNMBekannt(k, q, Eps0, Kz, N0, M0, a, b, c, d);
-    // Within a band [unten, oben] around a value x where the step function changes its step, the
-    // difference (dN, dM) taken with the step at x passes over into that with the other edge's
-    // step as a weighted mean; resultanten(h) gives N, M at x − h.
-    const auto mische = [&](double x, double unten, double oben, double (*schritt)(double), auto resultanten,
-                            double& dN, double& dM) {
-        const double h = schritt(x), hUnten = schritt(unten), hOben = schritt(oben);
-        const double andere = h == hUnten ? hOben : hUnten;
-        double N1 = 0.0, M1 = 0.0;
-        resultanten(andere, N1, M1);
-        const double t = (x - unten) / (oben - unten); // share of the upper edge's step
-        const double tA = andere == hOben ? t : 1.0 - t;
-        dN = (1.0 - tA) * dN + tA * (N0 - N1) / andere;
-        dM = (1.0 - tA) * dM + tA * (M0 - M1) / andere;
-    };
-    // Strain steps change side or size at Eps0 = −0.1, 0, 0.1 (Dehnungsschritt).
-    const auto dehnung = [&](double h, double& N, double& M) { ResultantenNM(k, q, Eps0 - h, Kz, N, M); };
-    constexpr double Band = 0.005;
-    for (const double stelle : {-0.1, 0.0, 0.1})
-        if (std::fabs(Eps0 - stelle) < Band) {
-            mische(Eps0, stelle - Band, stelle + Band, Dehnungsschritt, dehnung, a, c);
-            break;
-        }
-    // Curvature steps change at Kz = 0 and at these |Kz| (Kruemmungsschritt): within 5 % of each.
-    const auto kruemmung = [&](double g, double& N, double& M) { ResultantenNM(k, q, Eps0, Kz - g, N, M); };
-    constexpr double Null = 5e-5;
-    if (std::fabs(Kz) < Null) {
-        mische(Kz, -Null, Null, Kruemmungsschritt, kruemmung, b, d);
-        return;
-    }
-    for (const double T : {1e-4, 1e-3, 0.0075, 0.01, 0.1, 0.5}) {
-        const double stelle = Kz < 0.0 ? -T : T;
-        if (std::fabs(Kz - stelle) < 0.05 * T) {
-            mische(Kz, stelle - 0.05 * T, stelle + 0.05 * T, Kruemmungsschritt, kruemmung, b, d);
-            return;
-        }
-    }
-}
-
-void TangenteKleinerEbenen(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double N0,
-                           double M0, std::array<double, 4>& T)
-{
-    // The plane's size in difference steps: up to 20 the secant, from 40 on the tangent alone.
-    constexpr double Sekante = 20.0, Tangente = 40.0;
-    const double groesse = std::max(std::fabs(Kz / Kruemmungsschritt(Kz)), std::fabs(Eps0 / Dehnungsschritt(Eps0)));
-    if (!(groesse < Tangente)) return;
-    std::array<double, 4> D{};
-    JacobiNMStetig(k, q, Eps0, Kz, N0, M0, D[0], D[1], D[2], D[3]);
-    const double w = groesse <= Sekante ? 0.0 : (groesse - Sekante) / (Tangente - Sekante);
-    for (std::size_t i = 0; i < 4; ++i) T[i] = w * T[i] + (1.0 - w) * D[i];
-}
-
 void JacobiNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double& a, double& b,
               double& c, double& d, double& N0, double& M0)
 {

@@ -36,16 +36,6 @@ void JacobiNM(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, doubl
               double& c, double& d, double& N0, double& M0);
 void JacobiNMBekannt(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double N0, double M0,
                      double& a, double& b, double& c, double& d);
-// Difference quotients over the same steps, continuous in the plane: near the strains where
-// the difference changes its side or step, ∂/∂eps0 is a weighted mean of both.
-void JacobiNMStetig(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double N0, double M0,
-                    double& a, double& b, double& c, double& d);
-// Near the unloaded state, where the section answers as a cone (concrete without tension cracks
-// at any size of the forces) and its tangent changes at every scale, the secant over the
-// difference steps (JacobiNMStetig) stands for the tangent T at the plane: for planes of up to
-// 20 difference steps in strain and curvature, blended into T up to 40.
-void TangenteKleinerEbenen(Rechenkontext& k, const TSektra2Querschnitt& q, double Eps0, double Kz, double N0,
-                           double M0, std::array<double, 4>& T);
 // The plane whose resultants are N, M, from the start (Eps0, Kz); on success N, M become the
 // resultants of the plane found, and `tangente` (when given) their tangent there. Eps0, Kz hold
 // the last iterate either way. At most k.MaxIterationen steps per phase.

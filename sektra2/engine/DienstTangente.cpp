@@ -53,9 +53,7 @@ public:
         Zustand z = s;
         std::array<double, 4> T{};
         if (!Ebene(z, s.Eps0, s.Kz, true, &T)) return w < 1.0 ? Gespeichert(s) : AmBruchzustand(s);
-        // The tangent of the integration that gave the plane's resultants (near the unloaded
-        // state the secant over the difference steps).
-        TangenteKleinerEbenen(k_, q_, z.Eps0, z.Kz, z.N, z.M, T);
+        // The tangent of the integration that gave the plane's resultants.
         const auto [a, b, c, d] = T;
         const double det = a * d - b * c;
         if (!(det >= 1e-9)) return w < 1.0 ? Gespeichert(s) : BeiKleinererLast(s, z);

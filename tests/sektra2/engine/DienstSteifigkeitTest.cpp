@@ -420,12 +420,18 @@ TEST_F(Steifigkeit30x50, StetigeTangenteWoDieDehnungDasVorzeichenWechselt)
 
 // The matrix written back is the tangent of the plane's resultants (against central
 // differences, which take four integrations more), and it costs no integration of its own:
-// asked again from the plane it found, the service integrates once and answers the same.
+// asked again from the plane it found, the service integrates once and answers the same. So
+// near the unloaded state (the last forces: a plane of 15 curvature steps of the differences),
+// where secants over the difference steps cost every answer two integrations more.
 TEST_F(Steifigkeit30x50, TangenteAusDerIntegrationDerEbene)
 {
     const int i = Rechteck30x50();
     const Linear w = LineareWerte(i);
-    for (const auto& [N, M] : {std::pair{-300.0, 3.0 * w.My_p}, std::pair{50.0, 0.5 * w.My_n}, std::pair{-900.0, 0.0}}) {
+    double Nk = 0.0, Mk = 0.0;
+    sektra2::Rechenkontext kontext = sektra2::GlobalerRechenkontext();
+    sektra2::ResultantenNM(kontext, *sektra2::GeladenerQuerschnitt(i), 0.003, 0.03, Nk, Mk);
+    for (const auto& [N, M] : {std::pair{-300.0, 3.0 * w.My_p}, std::pair{50.0, 0.5 * w.My_n}, std::pair{-900.0, 0.0},
+                               std::pair{Nk, Mk}}) {
         std::array<double, 4> J{};
         const Tangente t = SteifigkeitMitStart(i, N, M, 0.0, 0.0, J);
         ASSERT_TRUE(t.ok) << N << " " << M;

@@ -23,19 +23,6 @@ struct Gesetze {
 
 class TangenteNM : public DienstFixture, public ::testing::WithParamInterface<Gesetze> {};
 
-class TangenteNM30x50 : public DienstFixture {
-protected:
-    void SetUp() override
-    {
-        DienstFixture::SetUp();
-        const int i = Rechteck30x50();
-        ASSERT_EQ(Copy_KSektra2_to_RTemp(i, 1.0, 1.0, 1.0), 1);
-        q_ = sektra2::GeladenerQuerschnitt(i);
-    }
-    sektra2::Rechenkontext k_ = sektra2::GlobalerRechenkontext();
-    const sektra2::TSektra2Querschnitt* q_ = nullptr;
-};
-
 // Central differences over steps h, g; false where the one-sided differences disagree (a
 // kink of a law lies within the step).
 bool Differenzen(sektra2::Rechenkontext& k, const sektra2::TSektra2Querschnitt& q, double e, double kz,
@@ -90,37 +77,5 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Gesetze{"OhneZug", Beton(), Stahl()}, Gesetze{"MitZug", testmat::BetonPR(), testmat::StahlPR()},
                       Gesetze{"EC2", testmat::BetonEC2(), Stahl()}, Gesetze{"Linear", testmat::Linear(), Stahl()}),
     [](const auto& info) { return info.param.name; });
-
-// Near the unloaded state the stiffness service takes the secant over the difference steps for
-// the tangent (planes up to 20 steps in size), far from it the tangent alone (from 40 steps),
-// and between them a blend that meets both ends.
-TEST_F(TangenteNM30x50, SekanteNurNaheDemNullzustand)
-{
-    const auto tangente = [&](double e, double kz, bool klein) {
-        double N = 0.0, M = 0.0;
-        std::array<double, 4> T{};
-        sektra2::ResultantenNM(k_, *q_, e, kz, N, M, &T);
-        if (klein) sektra2::TangenteKleinerEbenen(k_, *q_, e, kz, N, M, T);
-        return T;
-    };
-    const auto sekante = [&](double e, double kz) {
-        double N = 0.0, M = 0.0;
-        sektra2::ResultantenNM(k_, *q_, e, kz, N, M);
-        std::array<double, 4> D{};
-        sektra2::JacobiNMStetig(k_, *q_, e, kz, N, M, D[0], D[1], D[2], D[3]);
-        return D;
-    };
-    // Strain step 0.002 at |Eps0| <= 0.1, curvature step 0.002 for 0.01 <= |Kz| < 0.1.
-    EXPECT_EQ(tangente(0.003, 0.03, true), sekante(0.003, 0.03));              // 15 steps
-    EXPECT_EQ(tangente(-0.3, 2.0, true), tangente(-0.3, 2.0, false));          // far beyond 40
-    const std::array<double, 4> a = tangente(0.003, 0.04 + 1e-9, true), b = sekante(0.003, 0.04 + 1e-9);
-    const std::array<double, 4> c = tangente(0.003, 0.08 - 1e-9, true), d = tangente(0.003, 0.08 - 1e-9, false);
-    for (std::size_t j = 0; j < 4; ++j) {
-        EXPECT_NEAR(a[j], b[j], 1e-6 * (std::fabs(b[j]) + 1.0)) << j;
-        EXPECT_NEAR(c[j], d[j], 1e-6 * (std::fabs(d[j]) + 1.0)) << j;
-    }
-    // the secant and the tangent differ there, else the blend would show nothing
-    EXPECT_GT(std::fabs(sekante(0.003, 0.03)[3] - tangente(0.003, 0.03, false)[3]), 1e-3 * tangente(0.003, 0.03, false)[3]);
-}
 
 } // namespace

@@ -292,6 +292,31 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BettungKettenschrittTest,
                                            Bettungsfall{"VouteFallendFlachSteifGebettet", 5e4, 5e4, 0, 0, 3, 0.7, 0.45, 0.6}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// Near the unloaded state the section library answers with the tangent of its integration, as
+// everywhere: the secant over its difference steps that stood for it there made the first
+// solutions of the parts of these haunches circle about their normal force, their chains gave
+// up, and the step was cut. They converge in one step and agree with twenty.
+class BettungEinSchrittTest : public Gruendungstest<Bettungsfall> {};
+
+TEST_P(BettungEinSchrittTest, OhneTeilschritte)
+{
+    const Bettungsfall f = GetParam();
+    Laufergebnis lauf;
+    std::vector<std::string> meldungen;
+    Gruendungsbalken(f, 1);
+    IntEinstellungen[EinstPos::Protokoll] = 1;
+    const Ergebnisse r = RechneImProzess(&meldungen, &lauf);
+    ASSERT_EQ(r.Status, "status: converged") << ::testing::PrintToString(meldungen);
+    EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
+    EXPECT_EQ(lauf.Protokoll.find("Teilschritt"), std::string::npos) << lauf.Protokoll;
+    ErwarteWieZwanzigSchritte(f, r);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BettungEinSchrittTest,
+                         ::testing::Values(Bettungsfall{"VouteSteifesEndeHoheLast", 1e4, 5e4, 0, 0, 1, 0.7, 0.45, 1.4},
+                                           Bettungsfall{"VouteFallendHoheLast", 1e4, 1e4, 0, 0, 1, 0.8, 0.45, 1.4}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 // A step whose unbalanced load jumps beyond ten times that of its first iteration (about the load
 // the step adds) while a bar finds no solution gives up at once, and the step control cuts it into
 // parts: haunches and a rectangle on bedding that changes along them went on for four iterations
@@ -322,7 +347,7 @@ TEST_P(BettungAufgabeTest, SchrittMitSprungDerRestkraftGibtSofortAuf)
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, BettungAufgabeTest,
-    ::testing::Values(Aufgabefall{{"StahlbetonVouteSteifesEnde", 1e4, 5e4, 0, 0, 1, 0.7, 0.45, 1.4}, 2},
+    ::testing::Values(Aufgabefall{{"StahlbetonVouteWeich", 2e3, 2e3, 0, 0, 1, 0.7, 0.45, 1.4}, 2},
                       Aufgabefall{{"StahlbetonVouteSteigendSteifesEnde", 2e3, 5e4, 0, 0, 1, 0.45, 0.7, 1.4}, 2},
                       Aufgabefall{{"StahlbetonRechteckWeich", 2e3, 2e3, 0, 0, 1, 0.6, 0.6, 1.0}, 2}),
     [](const auto& i) { return std::string(i.param.balken.name); });
@@ -344,7 +369,7 @@ TEST_P(BettungKetteTest, TeileOhneLoesungGebenNachEinemSchrittAuf)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, BettungKetteTest,
-                         ::testing::Values(Bettungsfall{"VouteFallendHoheLast", 1e4, 1e4, 0, 0, 1, 0.8, 0.45, 1.4},
+                         ::testing::Values(Bettungsfall{"VouteFallendWeichesEndeHoheLast", 1e4, 2e3, 0, 0, 1, 0.8, 0.45, 1.4},
                                            Bettungsfall{"VouteSteigendHoheLast", 2e3, 1e4, 0, 0, 1, 0.5, 0.8, 1.4},
                                            Bettungsfall{"RechteckWeichesEndeHoheLast", 1e4, 2e3, 0, 0, 1, 0.6, 0.6, 1.4}),
                          [](const auto& i) { return std::string(i.param.name); });
