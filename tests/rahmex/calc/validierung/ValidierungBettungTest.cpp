@@ -79,6 +79,18 @@ Ergebnisse MitProtokoll(const Bettungsfall& f, Laufergebnis& lauf)
     return RechneImProzess(nullptr, &lauf);
 }
 
+// The same, expected to converge without a message.
+Ergebnisse Konvergiert(const Bettungsfall& f, Laufergebnis& lauf)
+{
+    std::vector<std::string> meldungen;
+    Gruendungsbalken(f, 1);
+    IntEinstellungen[EinstPos::Protokoll] = 1;
+    const Ergebnisse r = RechneImProzess(&meldungen, &lauf);
+    EXPECT_EQ(r.Status, "status: converged") << ::testing::PrintToString(meldungen);
+    EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
+    return r;
+}
+
 // The node displacements of r agree with the same beam in twenty steps to 0.1 % of the largest.
 void ErwarteWieZwanzigSchritte(const Bettungsfall& f, const Ergebnisse& r)
 {
@@ -236,12 +248,7 @@ TEST_P(BettungTeileFolgenTest, SpaetererSchrittOhneTeilschritte)
 {
     const Bettungsfall f = GetParam();
     Laufergebnis lauf;
-    std::vector<std::string> meldungen;
-    Gruendungsbalken(f, 1);
-    IntEinstellungen[EinstPos::Protokoll] = 1;
-    const Ergebnisse r = RechneImProzess(&meldungen, &lauf);
-    ASSERT_EQ(r.Status, "status: converged") << ::testing::PrintToString(meldungen);
-    EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
+    const Ergebnisse r = Konvergiert(f, lauf);
     const std::string& t = lauf.Protokoll;
     const std::size_t zweiter = t.find("Lastschritt 2 "), iteration = t.find("2. FE-Iteration", zweiter);
     ASSERT_LT(iteration, t.size()) << t;
@@ -267,12 +274,7 @@ TEST_P(BettungKettenschrittTest, InnereKnotenFolgenDemRahmen)
     const Bettungsfall f = GetParam();
     const auto durchgaenge = [](const Bettungsfall& b, Ergebnisse& r) {
         Laufergebnis lauf;
-        std::vector<std::string> meldungen;
-        Gruendungsbalken(b, 1);
-        IntEinstellungen[EinstPos::Protokoll] = 1;
-        r = RechneImProzess(&meldungen, &lauf);
-        EXPECT_EQ(r.Status, "status: converged") << ::testing::PrintToString(meldungen);
-        EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
+        r = Konvergiert(b, lauf);
         EXPECT_EQ(lauf.Protokoll.find("innere Knoten nach"), std::string::npos) << lauf.Protokoll;
         SetzeGlobalsZurueck();
         return ZahlImProtokoll(lauf.Protokoll, "Anzahl Stab-Iterationen = ");
@@ -302,12 +304,7 @@ TEST_P(BettungEinSchrittTest, OhneTeilschritte)
 {
     const Bettungsfall f = GetParam();
     Laufergebnis lauf;
-    std::vector<std::string> meldungen;
-    Gruendungsbalken(f, 1);
-    IntEinstellungen[EinstPos::Protokoll] = 1;
-    const Ergebnisse r = RechneImProzess(&meldungen, &lauf);
-    ASSERT_EQ(r.Status, "status: converged") << ::testing::PrintToString(meldungen);
-    EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
+    const Ergebnisse r = Konvergiert(f, lauf);
     EXPECT_EQ(lauf.Protokoll.find("Teilschritt"), std::string::npos) << lauf.Protokoll;
     ErwarteWieZwanzigSchritte(f, r);
 }
