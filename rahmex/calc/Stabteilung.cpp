@@ -34,12 +34,6 @@ constexpr int MaxSchritteMitSpalt = 2;
 // found a solution found its first after one step; one that gives up is tried again in the next
 // iteration of the frame, from the nodes that iteration moves.
 constexpr int MaxSchritteOhneTeilloesung = 1;
-// While the frame iterates on, the internal nodes stop once their residual is below this share of
-// the one they began with: the step still owed to them is condensed with the chain, as the frame's
-// own increments are, and made at the start of the bar's next solution. Their equilibrium to the
-// last hundredth of the frame's limit is owed only where the frame has found its own.
-constexpr double AnteilImLauf = 0.5;
-
 // Solves A·X = B (A n × n, B n × m, both row by row) by elimination with partial pivoting;
 // A and B are overwritten, X stands in B. False when A is singular.
 bool LoeseDicht(std::vector<double>& A, std::vector<double>& B, int n, int m)
@@ -309,7 +303,7 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
     // part found no solution the parts start again from their start values before the step:
     // those of a failed solution lie far off, and every further attempt from them failed too.
     std::vector<double> letzterSchritt;
-    double restVorher = 0.0, restAnfang = -1.0, restEnde = 0.0;
+    double restVorher = 0.0, restEnde = 0.0;
     bool teileVorher = true;
     std::vector<Feld1<double, 8>> startwerte;
     for (; schritte < MaxGleichgewichtsschritte; ++schritte) {
@@ -347,11 +341,14 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
         // So does a step that no longer lowers a residual below that limit: the residual has
         // reached that noise, and the halved steps after it only came back to where it stood.
         const bool rauschen = !letzterSchritt.empty() && teileVorher && rest >= restVorher;
-        if (restAnfang < 0.0) restAnfang = rest;
-        const double bis = lauf.Restgrenze > 0.0 ? std::max(grenze, AnteilImLauf * restAnfang) : grenze;
+        // While the frame iterates on, the internal nodes take no step of their own once their
+        // parts are solved: the step owed to them is condensed with the chain, as the frame's own
+        // increments are, and made at the start of the bar's next solution (their equilibrium
+        // to a hundredth of the frame's limit is owed only where the frame has found its own).
+        const bool imLauf = lauf.Restgrenze > 0.0;
         restEnde = rest;
         if (teileKonvergiert && offen == 0 &&
-            (rest < bis || ((letzte || rauschen) && rest < u_.Parameter.KonvergenzFE1))) {
+            (imLauf || rest < grenze || ((letzte || rauschen) && rest < u_.Parameter.KonvergenzFE1))) {
             konvergiert = true;
             break;
         }

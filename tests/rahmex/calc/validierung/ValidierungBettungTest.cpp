@@ -262,11 +262,12 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BettungTeileFolgenTest,
                          ::testing::Values(Bettungsfall{"RechteckZweiGesetzeHoheLast", 2e3, 1e4, 0, 0, 3, 0.6, 0.6, 1.4}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-// While the frame iterates on, the internal nodes of a bar in parts stop once their residual has
-// halved, and the step still owed to them is condensed with the chain: bringing them into
-// equilibrium to a hundredth of the frame's limit in every iteration (their residual falls only
-// linearly where the moments of stiff bedding are small) cost the beams in three steps more
-// than three times their passes in one. The run's final assembly balances them fully.
+// While the frame iterates on, the internal nodes of a bar in parts take no step of their own
+// once its parts are solved: the step owed to them is condensed with the chain and made in the
+// bar's next solution. Bringing them into equilibrium to a hundredth of the frame's limit in every
+// iteration (their residual falls only linearly where the moments of stiff bedding are small)
+// cost the beams in three steps more than three times their passes in one. The run's final
+// assembly balances them fully.
 class BettungKettenschrittTest : public Gruendungstest<Bettungsfall> {};
 
 TEST_P(BettungKettenschrittTest, InnereKnotenFolgenDemRahmen)

@@ -185,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, StahlbetonRahmenTest,
 class TeilgebetteterBalkenTest : public Konvergenz, public ::testing::WithParamInterface<double> {};
 
 // The partly bedded beam converges in one load step and agrees with ten steps to 0.1 %, whatever
-// the spring under its free end.
+// the spring under its free end (and to 1e-4 mm: the final limit of 0.01 kN leaves as much at the
+// spring of 100,000 kN/m).
 TEST_P(TeilgebetteterBalkenTest, EinSchrittWieZehn)
 {
     const double k = GetParam();
@@ -201,7 +202,7 @@ TEST_P(TeilgebetteterBalkenTest, EinSchrittWieZehn)
     for (std::size_t n = 0; n < 3; ++n)
         for (std::size_t j = 0; j < 3; ++j) {
             const double w = zehn.Knoten[n][j];
-            EXPECT_NEAR(eins.Knoten[n][j], w, 1e-3 * std::max(std::abs(w), 1e-3)) << "node " << n << " dir " << j;
+            EXPECT_NEAR(eins.Knoten[n][j], w, 1e-3 * std::max(std::abs(w), 0.1)) << "node " << n << " dir " << j;
         }
     // The end of the bedded bar, where the cantilever starts: −26.39 mm for 2,000 kN/m (an
     // independent beam on an elastic foundation gives −26.43 mm without the shortening of the
