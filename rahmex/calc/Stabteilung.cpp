@@ -34,6 +34,7 @@ constexpr int MaxSchritteMitSpalt = 2;
 // found a solution found its first after one step; one that gives up is tried again in the next
 // iteration of the frame, from the nodes that iteration moves.
 constexpr int MaxSchritteOhneTeilloesung = 1;
+
 // Solves A·X = B (A n × n, B n × m, both row by row) by elimination with partial pivoting;
 // A and B are overwritten, X stands in B. False when A is singular.
 bool LoeseDicht(std::vector<double>& A, std::vector<double>& B, int n, int m)
@@ -306,6 +307,11 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
     double restVorher = 0.0, restEnde = 0.0;
     bool teileVorher = true;
     std::vector<Feld1<double, 8>> startwerte;
+    // While the frame iterates on, the internal nodes take no step of their own once the parts
+    // are solved: the step owed to them is condensed with the chain, as the frame's own
+    // increments are, and made at the start of the bar's next solution (their equilibrium to a
+    // hundredth of the frame's limit is owed only where the frame has found its own).
+    const bool imLauf = lauf.Restgrenze > 0.0;
     for (; schritte < MaxGleichgewichtsschritte; ++schritte) {
         std::fill(K.begin(), K.end(), 0.0);
         std::fill(R.begin(), R.end(), 0.0);
@@ -341,11 +347,6 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
         // So does a step that no longer lowers a residual below that limit: the residual has
         // reached that noise, and the halved steps after it only came back to where it stood.
         const bool rauschen = !letzterSchritt.empty() && teileVorher && rest >= restVorher;
-        // While the frame iterates on, the internal nodes take no step of their own once their
-        // parts are solved: the step owed to them is condensed with the chain, as the frame's own
-        // increments are, and made at the start of the bar's next solution (their equilibrium
-        // to a hundredth of the frame's limit is owed only where the frame has found its own).
-        const bool imLauf = lauf.Restgrenze > 0.0;
         restEnde = rest;
         if (teileKonvergiert && offen == 0 &&
             (imLauf || rest < grenze || ((letzte || rauschen) && rest < u_.Parameter.KonvergenzFE1))) {
@@ -430,7 +431,7 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
                 t.Nachschritt[static_cast<std::size_t>(r)] = X[static_cast<std::size_t>(r * 7 + 6)];
         }
         // Short of the frame's limit: the frame does not end its step on it.
-        if (lauf.Restgrenze > 0.0 && restEnde >= lauf.Restgrenze) ++lauf.OffeneKetten;
+        if (imLauf && restEnde >= lauf.Restgrenze) ++lauf.OffeneKetten;
     }
 
     // The bar's own values from its end parts; spring forces back into its items.
