@@ -4,24 +4,31 @@
 // warnings, the CPU time and a rough utilisation of the frame.
 //   rahmen_reihe [anzahl [saat [teil von]]]       frames drawn at random (default 100, seed 1)
 //   rahmen_reihe S B q H gelenkig schritte       one frame
-// Environment: REIHE_GRENZE utilisation above which a drawn frame is only listed (0.9),
-// REIHE_LANG the whole first message, REIHE_PROTOKOLL=file the calculation log (with
-// REIHE_UEBERTRAGUNG the bars' passes), REIHE_FE1 a smaller final limit with 40 iterations.
+// The load sweep (RahmenLastreihe.cpp): frames of varied sections, concrete (fcd 11.3, 17, 22.7),
+// storeys (3.0, 3.5, 4.0 m) and bays (5, 6, 7 m or 4/7/5 m), fixed or pinned, each at 1, 2, 5,
+// 10, 25, 50 and 100 % of its loads in one load step and at 100 % in 20 steps; a table per
+// fraction and step count at the end (lines starting with #).
+//   rahmen_reihe lasten [anzahl [saat [teil von]]]   frames drawn at random (default 240, seed 1);
+//                                                    part `teil` of `von` takes frames i % von == teil
+//   rahmen_reihe rahmen S B h L col beam fcd fixed|pinned q H [% n]   one frame, as a line names it
+//   rahmen_reihe tabelle [file...]                  the table over the lines of several parts
+// Columns: s35 (0.35 × 0.35, 4 Ø16 per face), s40 (0.40 × 0.40, 3 Ø20), s45 (0.45 × 0.45, 3 Ø25);
+// beams: r30x60 (3 Ø20 bottom, 4 Ø20 top), r25x45 (2 Ø16, 3 Ø16), r30x50 (3 Ø20, 2 Ø20).
+// Environment: REIHE_GRENZE utilisation above which a drawn frame is only listed (0.9; in the
+// load sweep its loads are lowered below it), REIHE_LANG the whole first message,
+// REIHE_PROTOKOLL=file the calculation log (with REIHE_UEBERTRAGUNG the bars' passes), REIHE_FE1
+// a smaller final limit with 40 iterations; in the load sweep REIHE_NR=i,j only those frames and
+// REIHE_LAEUFE=%/n,... other runs (e.g. 5/1,100/20).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "bench/BenchRahmen.h"
-#include "platform/core/Dialoge.h"
-#include "rahmex/calc/MarkierungsZiel.h"
-#include "rahmex/calc/Rechnung.h"
-#include "rahmex/calc/Sektra2Bibliothek.h"
-#include "rahmex/calc/SystemPruefung.h"
-#include "rahmex/model/Auflagerkraefte.h"
+#include "bench/RahmenLastreihe.h"
+#include "bench/ReiheLauf.h"
 
 namespace {
 
@@ -56,69 +63,17 @@ double Ausnutzung(const Fall& f)
     return std::max(MRiegel / MRdRiegel, NStuetze / NRd + MStuetze / MRdStuetze);
 }
 
-struct Lauf {
-    std::string ende;
-    double dFx = 0.0, dFy = 0.0, cpu = 0.0;
-    int meldungen = 0;
-    std::string erste;
-};
-
-Lauf Rechne(const Fall& f, int schritte)
+bench::Reihenlauf Rechne(const Fall& f, int schritte)
 {
     bench::Rahmenart r = bench::Geschossrahmen(f.S, f.B, f.q, f.H);
     r.gelenkig = f.gelenkig;
     r.Lastschritte = schritte;
     sektra2::SetzeSektra2Zurueck();
     bench::Rahmen(true, r);
-    if (std::getenv("REIHE_PROTOKOLL") != nullptr) {
-        IntEinstellungen[EinstPos::Protokoll] = 1;
-        IntEinstellungen[EinstPos::ProtokollMaxErr] = 1;
-        if (std::getenv("REIHE_UEBERTRAGUNG") != nullptr) IntEinstellungen[EinstPos::ProtokollUebertragung] = 1;
-        if (const char* g = std::getenv("REIHE_FE1")) {
-            Berechnungsparameter.KonvergenzFE1 = std::atof(g);
-            Berechnungsparameter.AnzItLS = 40;
-        }
-    }
-    platform::ScriptedDialogs dialoge;
-    platform::DialogeUmleitung umleitung(dialoge);
-    Sektra2Bibliothek bib;
-    KeineMarkierung markierung;
-    Lauf l;
-    if (!CheckSystem(bib, markierung)) {
-        l.ende = "refused";
-        return l;
-    }
-    const std::clock_t t0 = std::clock();
-    const Laufergebnis e = RechneGlobalesModell(bib, nullptr, 1);
-    l.cpu = double(std::clock() - t0) / CLOCKS_PER_SEC;
-    if (const char* datei = std::getenv("REIHE_PROTOKOLL")) {
-        if (std::FILE* d = std::fopen(datei, "w")) {
-            std::fputs(RechenProtokoll.c_str(), d);
-            std::fclose(d);
-        }
-    }
-    l.ende = e.Ende == Laufende::Konvergiert ? "converged" : e.Ende == Laufende::Fehler ? "failed" : "not-converged";
-    double fx = 0.0, fy = 0.0;
-    for (int k = 0; k < KnotenListe.Count(); ++k) {
-        const TKnoten& n = KnotenListe[k];
-        if (!IstGelagert(n)) continue;
-        const Auflagerreaktion a = Auflagerkraft(n);
-        fx += a.Fx;
-        fy += a.Fy;
-    }
-    l.dFx = std::abs(std::abs(fx) - f.S * f.H);
-    l.dFy = std::abs(std::abs(fy) - f.S * f.B * 5.0 * f.q);
-    const auto texte = dialoge.Texte();
-    l.meldungen = static_cast<int>(texte.size());
-    if (!texte.empty()) {
-        l.erste = std::getenv("REIHE_LANG") ? texte.front() : texte.front().substr(0, 60);
-        for (char& c : l.erste)
-            if (c == '\n' || c == '\r') c = ' ';
-    }
-    return l;
+    return bench::RechneReihenlauf(f.S * f.H, f.S * f.B * 5.0 * f.q);
 }
 
-void Zeile(const Fall& f, int schritte, const Lauf& l)
+void Zeile(const Fall& f, int schritte, const bench::Reihenlauf& l)
 {
     std::printf("%2d %2d %5.1f %5.2f %-6s %2d %5.2f %-13s %8.4f %8.4f %2d %8.2f %s\n", f.S, f.B, f.q, f.H,
                 f.gelenkig ? "pinned" : "fixed", schritte, Ausnutzung(f), l.ende.c_str(), l.dFx, l.dFy, l.meldungen,
@@ -130,6 +85,8 @@ void Zeile(const Fall& f, int schritte, const Lauf& l)
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]).find_first_not_of("0123456789") != std::string::npos)
+        return bench::Lastreihe(argc, argv);
     std::printf(" S  B     q     H base   n  util end              dFx      dFy  w   cpu(s) first message\n");
     if (argc == 7) {
         const Fall f{std::atoi(argv[1]), std::atoi(argv[2]), std::atof(argv[3]), std::atof(argv[4]),
@@ -157,7 +114,7 @@ int main(int argc, char** argv)
     for (int i = teil; i < anzahl; i += von) {
         const Fall& f = faelle[static_cast<std::size_t>(i)];
         if (Ausnutzung(f) > grenze) {
-            Lauf l;
+            bench::Reihenlauf l;
             l.ende = "skipped";
             Zeile(f, 0, l);
             continue;
