@@ -237,11 +237,33 @@ Reihenlauf Rechne(const Lastrahmen& r, const Laufart& a)
     return RechneReihenlauf(anteil * r.S * r.H, anteil * r.q * Gesamtlaenge(r) * r.S);
 }
 
+// `rahmen S B h L col beam fcd base q H [% n]`: one frame of the given fields.
+bool LiesRahmen(const std::string* a, Lastrahmen& r)
+{
+    r.S = std::atoi(a[0].c_str());
+    r.B = std::atoi(a[1].c_str());
+    r.Hoehe = std::atof(a[2].c_str());
+    auto index = [](const auto& tabelle, const std::string& name, auto gib) {
+        for (std::size_t i = 0; i < tabelle.size(); ++i)
+            if (name == gib(tabelle[i])) return static_cast<int>(i);
+        return -1;
+    };
+    r.Felder = index(Felderarten, a[3], [](const char* n) { return n; });
+    r.Stuetze = index(Stuetzen, a[4], [](const Stuetzenart& s) { return s.Name; });
+    r.Riegel = index(Riegel, a[5], [](const Riegelart& s) { return s.Name; });
+    r.fcd = std::atof(a[6].c_str());
+    r.gelenkig = a[7] == "pinned";
+    r.q = std::atof(a[8].c_str());
+    r.H = std::atof(a[9].c_str());
+    return r.S > 0 && r.B > 0 && r.Felder >= 0 && r.Stuetze >= 0 && r.Riegel >= 0;
+}
+
 // One run as the table reads it back from a line.
 struct Ergebniszeile {
     int nr = 0;
     std::string rahmen; // the frame's fields up to its loads
     double anteil = 0.0, u100 = 0.0, u = 0.0, dF = 0.0, cpu = 0.0, unbalanced = 0.0;
+    double uEnde = 0.0; // utilisation at the loads of the step in which the run ended
     int schritte = 0, w = 0, sw = 0, schritt = 0;
     std::string ende;
 };
@@ -255,6 +277,9 @@ bool Lies(const std::string& zeile, Ergebniszeile& e)
     for (std::string& t : f) s >> t;
     if (!(s >> e.anteil >> e.schritte >> e.u100 >> e.u >> e.ende >> e.schritt >> e.unbalanced >> e.dF >> e.w >> e.sw >> e.cpu))
         return false;
+    Lastrahmen r;
+    if (!LiesRahmen(f, r)) return false;
+    e.uEnde = Ausnutzung(r, e.anteil / 100.0 * std::min(1.0, double(std::max(e.schritt, 1)) / e.schritte));
     e.rahmen.clear();
     for (int i = 0; i < 10; ++i) e.rahmen += f[i] + (i < 9 ? " " : "");
     char u[16];
@@ -265,7 +290,8 @@ bool Lies(const std::string& zeile, Ergebniszeile& e)
 
 // Clean: converged without a message and with balanced reactions; warned: converged with a
 // message or reactions off by more than 0.01 kN; failed: any other end, counted also where the
-// utilisation at the run's loads or the frame's at its full loads is below 0.6.
+// utilisation at the loads of the step in which it ended or the frame's at its full loads is
+// below 0.6.
 struct Summe {
     int laeufe = 0, sauber = 0, gewarnt = 0, versagt = 0, versagtUnter = 0, versagtUnter100 = 0;
     double cpu = 0.0, cpuMax = 0.0;
@@ -276,7 +302,7 @@ struct Summe {
         cpuMax = std::max(cpuMax, e.cpu);
         if (e.ende != "converged") {
             ++versagt;
-            if (e.u < 0.6) ++versagtUnter;
+            if (e.uEnde < 0.6) ++versagtUnter;
             if (e.u100 < 0.6) ++versagtUnter100;
         } else if (e.w > 0 || e.dF > 0.01)
             ++gewarnt;
@@ -303,16 +329,17 @@ void Tabelle(const std::vector<Ergebniszeile>& zeilen)
         if (konvergiert)
             std::snprintf(t, sizeof t, " %g%%/%d warned w%d sw%d dF %.4f", e.anteil, e.schritte, e.w, e.sw, e.dF);
         else if (e.schritte > 1)
-            std::snprintf(t, sizeof t, " %g%%/%d %s in step %d %.4f", e.anteil, e.schritte, e.ende.c_str(), e.schritt,
-                          e.unbalanced);
+            std::snprintf(t, sizeof t, " %g%%/%d %s in step %d (u %.2f) %.4f", e.anteil, e.schritte, e.ende.c_str(),
+                          e.schritt, e.uEnde, e.unbalanced);
         else
             std::snprintf(t, sizeof t, " %g%%/%d %s %.4f", e.anteil, e.schritte, e.ende.c_str(), e.unbalanced);
         if (!laeufe.empty()) laeufe += ",";
         laeufe += t;
     }
-    std::printf("#     %%  steps  runs  clean  warned  failed  failed u<0.6  failed u100<0.6  cpu sum (s)  cpu max (s)\n");
+    std::printf("# failed uEnd<0.6: utilisation at the loads of the step in which the run ended; u100: the frame's\n");
+    std::printf("#     %%  steps  runs  clean  warned  failed  failed uEnd<0.6  failed u100<0.6  cpu sum (s)  cpu max (s)\n");
     auto zeile = [](const char* was, const Summe& s) {
-        std::printf("# %s %5d  %5d  %6d  %6d  %12d  %15d  %11.1f  %11.2f\n", was, s.laeufe, s.sauber, s.gewarnt,
+        std::printf("# %s %5d  %5d  %6d  %6d  %15d  %15d  %11.1f  %11.2f\n", was, s.laeufe, s.sauber, s.gewarnt,
                     s.versagt, s.versagtUnter, s.versagtUnter100, s.cpu, s.cpuMax);
     };
     for (const auto& [k, s] : summen) {
@@ -325,27 +352,6 @@ void Tabelle(const std::vector<Ergebniszeile>& zeilen)
     for (const Ergebniszeile& e : zeilen) rahmen.insert(e.nr);
     std::printf("# frames: %zu, with a run not clean: %zu\n", rahmen.size(), versagen.size());
     for (const auto& [nr, v] : versagen) std::printf("# %4d %s:%s\n", nr, v.first.c_str(), v.second.c_str());
-}
-
-// `rahmen S B h L col beam fcd base q H [% n]`: one frame of the given fields.
-bool LiesRahmen(char** a, Lastrahmen& r)
-{
-    r.S = std::atoi(a[0]);
-    r.B = std::atoi(a[1]);
-    r.Hoehe = std::atof(a[2]);
-    auto index = [](const auto& tabelle, const std::string& name, auto gib) {
-        for (std::size_t i = 0; i < tabelle.size(); ++i)
-            if (name == gib(tabelle[i])) return static_cast<int>(i);
-        return -1;
-    };
-    r.Felder = index(Felderarten, a[3], [](const char* n) { return n; });
-    r.Stuetze = index(Stuetzen, a[4], [](const Stuetzenart& s) { return s.Name; });
-    r.Riegel = index(Riegel, a[5], [](const Riegelart& s) { return s.Name; });
-    r.fcd = std::atof(a[6]);
-    r.gelenkig = std::string(a[7]) == "pinned";
-    r.q = std::atof(a[8]);
-    r.H = std::atof(a[9]);
-    return r.S > 0 && r.B > 0 && r.Felder >= 0 && r.Stuetze >= 0 && r.Riegel >= 0;
 }
 
 } // namespace
@@ -373,7 +379,8 @@ int Lastreihe(int argc, char** argv)
     std::vector<Lastrahmen> rahmen;
     if (art == "rahmen") {
         Lastrahmen r;
-        if ((argc != 12 && argc != 14) || !LiesRahmen(argv + 2, r)) {
+        const std::vector<std::string> felder(argv + 2, argv + std::min(argc, 12));
+        if ((argc != 12 && argc != 14) || !LiesRahmen(felder.data(), r)) {
             std::fprintf(stderr, "rahmen_reihe rahmen S B h 5|6|7|4/7/5 s35|s40|s45 r30x60|r25x45|r30x50 fcd fixed|pinned q H [%% n]\n");
             return 2;
         }
