@@ -4,6 +4,7 @@
 #include "sektra2/engine/Sektra2Dienst.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sektra2 {
@@ -116,6 +117,23 @@ bool BerechneLineareWerte(Rechenkontext& k, const TSektra2Querschnitt& q, int v,
     return ok && zug.ok && druck.ok && positiv.ok && negativ.ok;
 }
 
+bool PruefeLinearbereich(Rechenkontext& k, const TSektra2Querschnitt& q, const LineareWerte& w)
+{
+    const auto gleich = [](double a, double b) {
+        return std::fabs(a - b) <= 0.01 * std::max(std::fabs(a), std::fabs(b));
+    };
+    for (const double N : {w.Nx_p / 2.0, w.Nx_n / 2.0})
+        for (const double M : {w.My_p / 2.0, w.My_n / 2.0}) {
+            // the planes of the stored values (mm/m, mm/m per m)
+            const double eps = w.eps0 + N * 1000.0 / (N >= 0.0 ? w.EA_p : w.EA_n);
+            const double kz = w.k0 + M * 1000.0 / (M >= 0.0 ? w.EI_p : w.EI_n);
+            if (!std::isfinite(eps) || !std::isfinite(kz)) return false;
+            double n = N, m = M, e = eps, kr = kz;
+            if (!IteriereEbeneNM(k, n, m, e, q, kr) || !gleich(e, eps) || !gleich(kr, kz)) return false;
+        }
+    return true;
+}
+
 } // namespace sektra2
 
 extern "C" std::uint8_t GetLinStiffnessSektra2(std::int32_t Index, std::int32_t* v, double* EI_p, double* EI_n,
@@ -142,6 +160,7 @@ extern "C" std::uint8_t GetLinStiffnessSektra2(std::int32_t Index, std::int32_t*
         q->EI_n = w.EI_n;
         q->eps0 = w.eps0 / 1000.0;
         q->k0 = w.k0 / 1000.0;
+        q->LinearbereichStimmt = ok && PruefeLinearbereich(k, *q, w);
     }
     auto setze = [](auto* ziel, auto wert) {
         if (ziel != nullptr) *ziel = wert;

@@ -50,6 +50,10 @@ bool IteriereEbeneNMMitStart(Rechenkontext& k, double& N, double& M, double& Eps
                              double& Kz, const std::array<double, 4>& J, bool rueckfall = true,
                              std::array<double, 4>* tangente = nullptr);
 
+// The linear values w give the section's own planes at half the bounds of the linear range,
+// with N and M together (to 1 %): the section stays linear there and N does not bend it.
+bool PruefeLinearbereich(Rechenkontext& k, const TSektra2Querschnitt& q, const LineareWerte& w);
+
 // N0, M0 at the zero plane are not negligible (the section is prestrained).
 bool NullzustandBelastet(Rechenkontext& k, const TSektra2Querschnitt& q);
 // Linear values of the working section: v = 0 from the zero plane (reference depth bpktZ),

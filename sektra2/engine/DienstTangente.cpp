@@ -37,26 +37,31 @@ struct Zustand {
 
 class Steifigkeitsdienst {
 public:
-    Steifigkeitsdienst(Rechenkontext& k, const TSektra2Querschnitt& q, const LineareWerte& L, const Tangente& aus,
-                       double* jacobi)
-        : k_(k), q_(q), L_(L), aus_(aus), jacobi_(jacobi)
+    // `linear`: the stored values are the section's own answer inside the linear range.
+    Steifigkeitsdienst(Rechenkontext& k, const TSektra2Querschnitt& q, const LineareWerte& L, bool linear,
+                       const Tangente& aus, double* jacobi)
+        : k_(k), q_(q), L_(L), linear_(linear), aus_(aus), jacobi_(jacobi)
     {
     }
 
     // From the state found by the plane iteration; the caller's forces and plane in s.
     bool Berechne(Zustand& s)
     {
-        // Inside the linear range the stored values without any integration; towards its border
-        // the section's own values blend in.
-        const double w = Eigenanteil(s);
+        // Inside the linear range the stored values without any integration where they are the
+        // section's own answer; towards its border the section's own values blend in. Elsewhere
+        // (a cracking section: uncracked under a little compression, the stored values cracked)
+        // the section answers from its integration, and the stored values serve only when no
+        // plane is found inside their range.
+        const double bereich = Eigenanteil(s);
+        const double w = linear_ ? bereich : 1.0;
         if (w <= 0.0) return Gespeichert(s);
         Zustand z = s;
         std::array<double, 4> T{};
-        if (!Ebene(z, s.Eps0, s.Kz, true, &T)) return w < 1.0 ? Gespeichert(s) : AmBruchzustand(s);
+        if (!Ebene(z, s.Eps0, s.Kz, true, &T)) return bereich < 1.0 ? Gespeichert(s) : AmBruchzustand(s);
         // The tangent of the integration that gave the plane's resultants.
         const auto [a, b, c, d] = T;
         const double det = a * d - b * c;
-        if (!(det >= 1e-9)) return w < 1.0 ? Gespeichert(s) : BeiKleinererLast(s, z);
+        if (!(det >= 1e-9)) return bereich < 1.0 ? Gespeichert(s) : BeiKleinererLast(s, z);
         if (jacobi_ != nullptr) std::copy(T.begin(), T.end(), jacobi_);
 
         double dM;
@@ -85,7 +90,7 @@ public:
             s = z;
             return true;
         }
-        return w < 1.0 ? Gespeichert(s) : BeiKleinererLast(s, z);
+        return bereich < 1.0 ? Gespeichert(s) : BeiKleinererLast(s, z);
     }
 
     // No iteration at all: the linear values (result False).
@@ -261,6 +266,7 @@ private:
     Rechenkontext& k_;
     const TSektra2Querschnitt& q_;
     const LineareWerte& L_;
+    bool linear_;
     Tangente aus_;
     double* jacobi_; // the caller's start matrix (a, b, c, d), or null
 };
@@ -321,7 +327,10 @@ std::uint8_t TangenteGeladen(Rechenkontext k, std::int32_t Index1, std::int32_t 
         for (int i = 0; i < LineareWerte::Anzahl; ++i) f[static_cast<std::size_t>(i)] = VoutenWert(Voute, i, xL);
         L = LineareWerte::AusFeld(f);
     }
-    Steifigkeitsdienst dienst(k, *q, L, aus, Jacobi);
+    // A haunch keeps the stored range and its blend: the bars in parts of bedded haunches find
+    // their first solutions from it.
+    const bool linear = voute || q->LinearbereichStimmt;
+    Steifigkeitsdienst dienst(k, *q, L, linear, aus, Jacobi);
     Zustand s{*N, *M, *Eps0, *Kz};
     bool ok = false;
     try {

@@ -38,11 +38,38 @@ struct Teile {
     {
         const double L = delta * e2 / eps;
         const double x = eps / e2;   // 1 − d
+        if (x < KleineParabel) {
+            TeilParabelReihe(f, n, x, delta);
+            return;
+        }
         const double d = 1.0 - x;
         const double a = x - (1.0 - PotenzOderNull(d, n + 1.0)) / (n + 1.0);
         const double hebel = a != 0.0 ? L * (1.0 - ((x * (2.0 - x)) / 2.0 - (1.0 - PotenzOderNull(d, n + 2.0)) / (n + 2.0)) / a) : 0.0;
         Add(a * f * L, hebel);
     }
+    // The same for a small strain ratio x = eps/ε2 by the series of σ/f = 1 − (1 − u)^n =
+    // Σ c_k u^k: the closed form subtracts nearly equal powers and loses the lever's digits
+    // (at x = 1e-5 all of them).
+    void TeilParabelReihe(double f, double n, double x, double delta)
+    {
+        double c = n;       // c_k
+        double xk = x * x;  // x^(k+1)
+        double A0 = 0.0;    // ∫σ/f du from 0 to x
+        double A1 = 0.0;    // ∫σ/f·u du from 0 to x
+        for (int k = 1; k <= 40; ++k) {
+            const double t0 = c * xk / (k + 1.0);
+            A0 += t0;
+            A1 += c * xk * x / (k + 2.0);
+            if (std::fabs(t0) <= 1e-17 * std::fabs(A0)) break;
+            c *= -(n - k) / (k + 1.0);
+            xk *= x;
+        }
+        if (A0 == 0.0) return;
+        Add(f * delta * A0 / x, delta * A1 / (x * A0));
+    }
+    // Strain ratio below which a part parabola is summed as a series.
+    static constexpr double KleineParabel = 0.1;
+
     // Straight branch from sA at distance lA to sB over the length lB.
     void Gerade(double sA, double sB, double lA, double lB)
     {

@@ -38,6 +38,10 @@ struct TSektra2Querschnitt {
     double Nx_n = 0.0;
     double k0 = 0.0;                    // 1/m under zero forces
     double eps0 = 0.0;                  // plain strain under zero forces
+    // The values above give the section's own planes inside the linear range (not so where
+    // concrete cracks or the reference point is off the centroid): only then does the tangent
+    // service answer there without integrating.
+    bool LinearbereichStimmt = false;
 
     double EpsS = 0.0;                  // shrinkage strain, mm/m
     double phi = 0.0;                   // creep coefficient

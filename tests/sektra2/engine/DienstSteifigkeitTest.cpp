@@ -96,13 +96,26 @@ TEST_F(Steifigkeit30x50, LineareWerteWieGerissenerIdealerQuerschnitt)
     EXPECT_EQ(sektra2::KSektra2[i].Nx_n, w.Nx_n);
 }
 
+// The 30 × 50 rectangle of linear materials: its stored values are its own answer.
+int LinearesRechteck()
+{
+    auto beton = testmat::Linear(30000.0);
+    beton.Beton = true;
+    return Rechteck30x50(0.0, 0.0, beton, testmat::Linear(200000.0));
+}
+
+// Where the stored values are the section's own answer, inside the linear range they are
+// given without an integration, and the forces and plane stay as they came.
 TEST_F(Steifigkeit30x50, ImLinearenBereichDieLinearenWerte)
 {
-    const int i = Rechteck30x50();
+    const int i = LinearesRechteck();
     const Linear w = LineareWerte(i);
+    ASSERT_TRUE(sektra2::KSektra2[i].LinearbereichStimmt);
     for (const auto& [N, M] : std::array<std::pair<double, double>, 3>{
              {{0.5 * w.Nx_p, 0.5 * w.My_p}, {0.5 * w.Nx_n, 0.5 * w.My_n}, {0.0, 0.0}}}) {
+        const std::uint64_t vorher = sektra2::GlobalerRechenkontext().Stand.Integrationen;
         const Tangente t = Steifigkeit(i, N, M, 0.123, 0.456);
+        EXPECT_EQ(sektra2::GlobalerRechenkontext().Stand.Integrationen, vorher);
         EXPECT_TRUE(t.ok);
         EXPECT_EQ(t.EA, N >= 0.0 ? w.EA_p : w.EA_n);
         EXPECT_EQ(t.EI, M >= 0.0 ? w.EI_p : w.EI_n);
@@ -117,6 +130,35 @@ TEST_F(Steifigkeit30x50, ImLinearenBereichDieLinearenWerte)
     const Tangente t = Steifigkeit(i, w.Nx_p, 0.0);
     EXPECT_TRUE(t.ok);
     EXPECT_NE(t.Eps0, 0.0);
+}
+
+// A section without concrete tension is uncracked under a little compression and cracked
+// without it: its stored values (cracked secants) are not its answer, and inside the linear
+// range it answers from its integration. Under N at half the range's compression bound and a
+// moment below the decompression moment the transformed uncracked section holds (Ec of the
+// parabola at the origin, the bars with n − 1), in pure bending the cracked one.
+TEST_F(Steifigkeit30x50, RissbildenderQuerschnittAntwortetImLinearenBereichSelbst)
+{
+    const int i = Rechteck30x50();
+    const Linear w = LineareWerte(i);
+    EXPECT_FALSE(sektra2::KSektra2[i].LinearbereichStimmt);
+    const double Ec = 17000e3, Es = 200000e3, As = Zwei20() / 1e4;
+    const double EAi = Ec * 0.15 + (Es - Ec) * 2.0 * As;
+    const double EIi = Ec * 0.3 * 0.125 / 12.0 + (Es - Ec) * 2.0 * As * 0.2 * 0.2;
+    const double N = 0.5 * w.Nx_n;
+    const double Mdekompression = -N * EIi / EAi / 0.25;
+    for (const double M : {0.0, 0.3 * Mdekompression, -0.5 * Mdekompression, 1e-4}) {
+        const Tangente t = Steifigkeit(i, N, M);
+        ASSERT_TRUE(t.ok) << M;
+        EXPECT_NEAR(t.EI, EIi, 1e-3 * EIi) << M;
+        EXPECT_NEAR(t.EA, EAi, 1e-3 * EAi) << M;
+        EXPECT_NEAR(t.Kz, M / EIi * 1000.0, 1e-3 * std::fabs(w.My_p / EIi * 1000.0)) << M;
+        EXPECT_NEAR(t.Eps0, N / EAi * 1000.0, 1e-3 * std::fabs(N / EAi * 1000.0)) << M;
+    }
+    // Pure bending at half the bound: the cracked section, whose secant the bound is.
+    const Tangente t = Steifigkeit(i, 0.0, 0.5 * w.My_p);
+    ASSERT_TRUE(t.ok);
+    EXPECT_NEAR(t.Kz, 0.5 * w.My_p / w.EI_p * 1000.0, 1e-3 * std::fabs(0.5 * w.My_p / w.EI_p * 1000.0));
 }
 
 // Cracked state: the tangent values agree with the cracked section's secant for this
@@ -303,10 +345,10 @@ TEST_F(Steifigkeit30x50, StartmatrixAendertNurImRahmenDerToleranz)
     }
 }
 
-// Inside the linear range no tangent is formed: the matrix stays as it came.
+// Inside the linear range of stored values no tangent is formed: the matrix stays as it came.
 TEST_F(Steifigkeit30x50, StartmatrixImLinearenBereichUnveraendert)
 {
-    const int i = Rechteck30x50();
+    const int i = LinearesRechteck();
     const Linear w = LineareWerte(i);
     std::array<double, 4> J{1.0, 2.0, 3.0, 4.0};
     const Tangente t = SteifigkeitMitStart(i, 0.0, w.My_p / 2, 0.0, 0.0, J);
@@ -348,9 +390,8 @@ class LinearbereichsGrenze : public DienstFixture, public ::testing::WithParamIn
 // Under a small compression the stored values (a cracked secant) do not meet the section's own
 // answer at the border of the linear range (a section without concrete tension that the normal
 // force keeps in compression is uncracked there): the stored curvature and the section's own
-// differ by far more than a tenth. The values of the service pass the border without a jump: the stored ones hold up to half the bound, from there the section's own
-// blend in, which hold at the border and beyond. A bar whose forces crossed
-// the border had two answers for the same end displacements.
+// differ by far more than a tenth. The service gives the section's own answer inside the range,
+// at its border and beyond, so no bar's answer jumps where its forces cross the border.
 TEST_P(LinearbereichsGrenze, KruemmungOhneSprung)
 {
     const Grenzfall& g = GetParam();
@@ -372,12 +413,8 @@ TEST_P(LinearbereichsGrenze, KruemmungOhneSprung)
     const auto dienst = [&](double f) { return KruemmungBei(i, kraefte(f)[0], kraefte(f)[1]); };
     const double k = dienst(innen);
     EXPECT_NEAR(dienst(aussen), k, 1e-6 * std::fabs(k));
-    for (const double f : {aussen, 1.2}) EXPECT_NEAR(dienst(f), eigene(f), 1e-3 * std::fabs(eigene(f)));
-    EXPECT_NEAR(dienst(0.45), gespeichert(0.45), 1e-9 * std::fabs(gespeichert(0.45)));
-    // halfway through the band a mean of both
-    const double mitte = dienst(0.75);
-    EXPECT_GT(mitte, std::min(gespeichert(0.75), eigene(0.75)));
-    EXPECT_LT(mitte, std::max(gespeichert(0.75), eigene(0.75)));
+    for (const double f : {0.2, 0.45, 0.75, innen, aussen, 1.2})
+        EXPECT_NEAR(dienst(f), eigene(f), 1e-3 * std::fabs(eigene(f))) << f;
 }
 
 INSTANTIATE_TEST_SUITE_P(Steifigkeit30x50, LinearbereichsGrenze,

@@ -29,7 +29,9 @@ void Quadratur(const TMaterial& m, double eps, double x1, double x2, double& R, 
     auto sigma = [&](double t) { return m.Sigma(eps * t); };
     double skala = 0.0;
     for (int i = 0; i <= 200; ++i) skala = std::max(skala, std::fabs(sigma(i / 200.0)));
-    const double tol = 1e-15 * std::max(skala, 1.0);
+    // Not below the rounding of Sigma itself: at strains far below the peak its stresses are
+    // small differences of the peak stress.
+    const double tol = std::max(1e-15 * std::max(skala, 1.0), 1e-11 * skala);
     const double r = quadratur::Integral(sigma, 0.0, 1.0, tol);
     const double moment = quadratur::Integral([&](double t) { return t * sigma(t); }, 0.0, 1.0, tol);
     R = delta * r;
@@ -113,6 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"Linear_Zug_rueckwaerts", [] { return testmat::Vorbereitet(testmat::Linear()); }, 2.0, 1.0, -0.5},
         Fall{"PR_Druck_Teilparabel", &BetonPR, -1.0, 0.0, 0.4},
         Fall{"PR_Druck_Teilparabel_klein", &BetonPR, -0.05, 0.1, 0.4},
+        // Strains far below the parabola's peak, as in a section near the unloaded state
+        // whose zero line lies metres away: the lever keeps its digits.
+        Fall{"PR_Druck_Teilparabel_winzig", &BetonPR, -1.5e-5, 0.0, 3.0},
+        Fall{"PR_Druck_Teilparabel_fast_null", &BetonPR, -1e-6, 0.5, 2.5},
+        Fall{"PR_Druck_Teilparabel_Reihengrenze", &BetonPR, -0.199, 0.0, 0.4},
+        Fall{"PR_Zug_Teilparabel_winzig", &BetonPR, 3e-6, 0.0, 1.5, 0.7},
+        Fall{"PR_Abfall_Zug_n17_winzig", &BetonPRAbfall, 4e-6, 0.0, 0.8, 0.5},
         Fall{"PR_Druck_am_Scheitel", &BetonPR, -2.0, 0.3, -0.2},
         Fall{"PR_Druck_Rechteck", &BetonPR, -3.0, 0.0, 0.5},
         Fall{"PR_Druck_Grenze", &BetonPR, -3.5, 0.0, 0.5},
@@ -156,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"EC2_k2_ueber_Grenze", &Ec2K2, -4.0, 0.0, 0.3},
         Fall{"EC2_Zug_Teilparabel", &Ec2, 0.05, 0.0, 0.2, 0.8},
         Fall{"EC2_Zug_dahinter", &Ec2, 0.9, 0.0, 0.2, 0.8},
+        Fall{"EC2_Zug_Teilparabel_winzig", &Ec2, 2e-6, 0.0, 2.0, 0.8},
         Fall{"Tabelle_Druck_erstes_Segment", &TabelleGerade, -0.6, 0.0, 0.3},
         Fall{"Tabelle_Druck_mittleres_Segment", &TabelleGerade, -1.7, 0.0, 0.3},
         Fall{"Tabelle_Druck_am_Punkt", &TabelleGerade, -2.5, 0.0, 0.3},

@@ -22,22 +22,33 @@ namespace {
 
 namespace R = Rahmen;
 
-// S storeys (3 m) × bays of the given spans, fixed or pinned bases, one bar per member; columns
-// 0.40 × 0.40, beams 0.30 × 0.50; q on every beam (kN/m, down) and H at every floor (kN, to +x,
-// at the left).
-void StahlbetonRahmen(int S, const std::vector<double>& felder, double q, double H, int schritte, bool gelenkig)
+// Sections, storey height and concrete of a frame: columns b × h with As at each face, beams
+// b × h with As at the bottom and As2 at the top (cm²).
+struct Rahmenart {
+    double Geschoss = 3.0;
+    double StuetzeB = 0.40, StuetzeH = 0.40, StuetzeAs = 3 * M_PI * 2.0 * 2.0 / 4; // 3 Ø20
+    double RiegelB = 0.30, RiegelH = 0.50, RiegelAs = 3 * M_PI * 2.0 * 2.0 / 4, RiegelAs2 = -1.0;
+    double fcd = 17000.0; // kN/m²
+};
+
+// S storeys × bays of the given spans, fixed or pinned bases, one bar per member; by default
+// 3 m storeys, columns 0.40 × 0.40, beams 0.30 × 0.50, 3 Ø20 at each face; q on every beam
+// (kN/m, down) and H at every floor (kN, to +x, at the left).
+void StahlbetonRahmen(int S, const std::vector<double>& felder, double q, double H, int schritte, bool gelenkig,
+                      const Rahmenart& a = {})
 {
     R::NeuesModell(schritte);
     R::Stahlbetonbaustoffe(false);
-    const double As = 3 * M_PI * 2.0 * 2.0 / 4; // 3 Ø20 at each face, cm²
-    const int stuetze = R::Stahlbeton(0.40, 0.40, As), riegel = R::Stahlbeton(0.30, 0.50, As);
+    BaustoffListe[0].PRL[1] = BaustoffListe[0].PRL[4] = -a.fcd;
+    const int stuetze = R::Stahlbeton(a.StuetzeB, a.StuetzeH, a.StuetzeAs);
+    const int riegel = R::Stahlbeton(a.RiegelB, a.RiegelH, a.RiegelAs, a.RiegelAs2);
     const int B = static_cast<int>(felder.size());
     std::vector<std::vector<int>> k(static_cast<std::size_t>(S + 1));
     for (int g = 0; g <= S; ++g) {
         double x = 0.0;
         for (int f = 0; f <= B; ++f) {
             k[static_cast<std::size_t>(g)].push_back(
-                R::Knoten(x, 3.0 * g, g > 0 ? R::Lager::Frei : gelenkig ? R::Lager::Gelenk : R::Lager::Eingespannt));
+                R::Knoten(x, a.Geschoss * g, g > 0 ? R::Lager::Frei : gelenkig ? R::Lager::Gelenk : R::Lager::Eingespannt));
             if (f < B) x += felder[static_cast<std::size_t>(f)];
         }
     }
@@ -180,6 +191,97 @@ INSTANTIATE_TEST_SUITE_P(Faelle, StahlbetonRahmenTest,
                                            // divisions differ: the final assembly took them and
                                            // found 0.0102 kN.
                                            Rahmenfall{"Neun_mal_siebenunddreissig_zwei_Schritte", 9, 37, 18.5, 12.5, 2, false}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Frames under a fraction of their loads: wind alone, a serviceability case. Most of their
+// sections stay near the unloaded state, where a section without concrete tension is uncracked
+// under a little compression and cracked without it.
+struct Leichtrahmen {
+    const char* name;
+    int S;
+    std::vector<double> felder;
+    double q, H;
+    bool gelenkig;
+    Rahmenart art;
+};
+
+void PrintTo(const Leichtrahmen& r, std::ostream* os) { *os << r.name; }
+
+const Leichtrahmen LeichteRahmen[] = {
+    {"Fuenfzehn_mal_vier", 15, std::vector<double>(4, 5.0), 10.0, 1.0, false, {}},
+    {"Vier_mal_zwei", 4, std::vector<double>(2, 5.0), 20.0, 2.0, false, {}},
+    {"Sechs_mal_fuenf_gelenkig", 6, std::vector<double>(5, 5.0), 20.0, 5.0, true, {}},
+    {"Ein_mal_zwei", 1, std::vector<double>(2, 5.0), 0.5, 0.5, false, {}},
+    // 4 m storeys over bays of 4, 7 and 5 m, columns 0.35 × 0.35 with 4 Ø16 at each face,
+    // beams 0.25 × 0.45 with 2 Ø16 below and 3 Ø16 above, concrete of 11.3 N/mm².
+    {"Drei_mal_drei_ungleich_gelenkig", 3, {4.0, 7.0, 5.0}, 10.0, 3.0, true,
+     {4.0, 0.35, 0.35, 4 * M_PI * 1.6 * 1.6 / 4, 0.25, 0.45, 2 * M_PI * 1.6 * 1.6 / 4, 3 * M_PI * 1.6 * 1.6 / 4, 11300.0}},
+};
+
+void BaueLeichtrahmen(const Leichtrahmen& r, double anteil, int schritte)
+{
+    StahlbetonRahmen(r.S, r.felder, anteil * r.q, anteil * r.H, schritte, r.gelenkig, r.art);
+}
+
+double Gesamtlaenge(const Leichtrahmen& r)
+{
+    double l = 0.0;
+    for (const double f : r.felder) l += f;
+    return l;
+}
+
+class LeichteLastenTest : public Konvergenz,
+                          public ::testing::WithParamInterface<std::tuple<Leichtrahmen, double>> {};
+
+// One load step at any fraction of the loads converges without a bar warning, with finite
+// results and reactions that balance the loads.
+TEST_P(LeichteLastenTest, EinSchrittKonvergiert)
+{
+    const auto& [r, anteil] = GetParam();
+    BaueLeichtrahmen(r, anteil, 1);
+    std::vector<std::string> meldungen;
+    const Ergebnisse e = RechneImProzess(&meldungen);
+    ASSERT_EQ(e.Status, "status: converged") << ::testing::PrintToString(meldungen);
+    EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
+    EXPECT_EQ(e.NichtEndliche(), 0);
+    const auto summe = e.ReaktionsSumme();
+    EXPECT_NEAR(summe[0], -r.S * anteil * r.H, 0.01);
+    EXPECT_NEAR(summe[1], r.S * Gesamtlaenge(r) * anteil * r.q, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Anteile, LeichteLastenTest,
+                         ::testing::Combine(::testing::ValuesIn(LeichteRahmen),
+                                            ::testing::Values(0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1.0)),
+                         [](const auto& i) {
+                             return std::string(std::get<0>(i.param).name) + "_" +
+                                    std::to_string(static_cast<int>(std::lround(std::get<1>(i.param) * 100))) + "_Prozent";
+                         });
+
+class LeichteLastenSchritteTest : public Konvergenz, public ::testing::WithParamInterface<Leichtrahmen> {};
+
+// At 5 % of the loads one step agrees with ten: displacements of every node to 0.5 %.
+TEST_P(LeichteLastenSchritteTest, EinSchrittWieZehn)
+{
+    const Leichtrahmen& r = GetParam();
+    BaueLeichtrahmen(r, 0.05, 1);
+    const Ergebnisse eins = RechneImProzess();
+    ASSERT_EQ(eins.Status, "status: converged");
+    SetzeGlobalsZurueck();
+    sektra2::SetzeSektra2Zurueck();
+    BaueLeichtrahmen(r, 0.05, 10);
+    const Ergebnisse zehn = RechneImProzess();
+    ASSERT_EQ(zehn.Status, "status: converged");
+    ASSERT_EQ(eins.Knoten.size(), zehn.Knoten.size());
+    double groesste = 0.0;
+    for (const auto& k : zehn.Knoten) groesste = std::max({groesste, std::abs(k[0]), std::abs(k[1])});
+    for (std::size_t n = 0; n < eins.Knoten.size(); ++n)
+        for (std::size_t j = 0; j < 2; ++j) {
+            const double w = zehn.Knoten[n][j];
+            EXPECT_NEAR(eins.Knoten[n][j], w, 5e-3 * std::max(std::abs(w), 0.01 * groesste)) << "node " << n << " dir " << j;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rahmen, LeichteLastenSchritteTest, ::testing::ValuesIn(LeichteRahmen),
                          [](const auto& i) { return std::string(i.param.name); });
 
 class TeilgebetteterBalkenTest : public Konvergenz, public ::testing::WithParamInterface<double> {};
