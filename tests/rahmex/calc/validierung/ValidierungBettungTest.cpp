@@ -239,9 +239,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BettungSekanteTest,
 
 // The parts of a bar in parts start their solutions from forces that follow the moves of their
 // nodes along their tangents, as a bar in one piece does. A later step moves the nodes as the
-// earlier ones did (twice the first step's displacements in the second of three): from the forces
-// of their last solution the parts shot beyond their capacity in the step's first iteration, and
-// every step was cut. The beam agrees with the same beam in twenty steps.
+// earlier ones did (twice the first step's displacements in the second of three): started from the
+// forces of their last solution, the parts would shoot beyond their capacity in the step's first
+// iteration and every step would be cut. The beam agrees with the same beam in twenty steps.
 class BettungTeileFolgenTest : public Gruendungstest<Bettungsfall> {};
 
 TEST_P(BettungTeileFolgenTest, SpaetererSchrittOhneTeilschritte)

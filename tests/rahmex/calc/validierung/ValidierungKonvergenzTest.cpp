@@ -158,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, StahlbetonRahmenTest,
                                            Rahmenfall{"Fuenfzehn_mal_vier_zehn_Schritte", 15, 4, 10.0, 1.0, 10, false},
                                            Rahmenfall{"Fuenfzehn_mal_vier_zwanzig_Schritte", 15, 4, 10.0, 1.0, 20, false},
                                            Rahmenfall{"Fuenfzehn_mal_drei_ein_Schritt", 15, 3, 10.0, 1.0, 1, false},
-                                           // Beams whose answer once depended on whether their
-                                           // passes had stalled.
+                                           // Beams whose passes stall: the answer does not
+                                           // depend on whether they did.
                                            Rahmenfall{"Sieben_mal_achtzehn_ein_Schritt", 7, 18, 14.0, 1.5, 1, false},
                                            Rahmenfall{"Zehn_mal_elf_zwei_Schritte", 10, 11, 11.0, 3.5, 2, false},
                                            Rahmenfall{"Zehn_mal_elf_fuenf_Schritte", 10, 11, 11.0, 3.5, 5, false},
@@ -168,17 +168,17 @@ INSTANTIATE_TEST_SUITE_P(Faelle, StahlbetonRahmenTest,
                                            // bar had no solution of its own.
                                            Rahmenfall{"Vier_mal_einundzwanzig_gelenkig_zwei_Schritte", 4, 21, 33.5, 9.0, 2, false, true},
                                            Rahmenfall{"Vier_mal_einundzwanzig_gelenkig_fuenf_Schritte", 4, 21, 33.5, 9.0, 5, false, true},
-                                           // Its first steps near the unloaded state end as
-                                           // before, though bars fail their passes there.
+                                           // Its first steps near the unloaded state converge,
+                                           // though bars fail their passes there.
                                            Rahmenfall{"Acht_mal_sechzehn_gelenkig_zwanzig_Schritte", 8, 16, 10.0, 5.5, 20, false, true},
                                            // Its top columns cross their decompression moment
-                                           // in the first step: with the tangent alone near the
-                                           // unloaded state their passes crept and the step
-                                           // diverged.
+                                           // in the first step, where the tangent alone near the
+                                           // unloaded state would let their passes creep and
+                                           // the step diverge.
                                            Rahmenfall{"Sieben_mal_sieben_gelenkig_zwanzig_Schritte", 7, 7, 9.0, 14.0, 20, false, true},
-                                           // The last increment moved a beam to where its free
-                                           // divisions differ: the final assembly took them and
-                                           // found 0.0102 kN.
+                                           // The last increment moves a beam to where its free
+                                           // divisions differ: an assembly with them would
+                                           // leave 0.0102 kN.
                                            Rahmenfall{"Neun_mal_siebenunddreissig_zwei_Schritte", 9, 37, 18.5, 12.5, 2, false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
@@ -346,8 +346,8 @@ TEST_F(Konvergenz, KreisenderRiegelGibtSeinenBestenDurchgang)
 }
 
 // Ordinary frames whose beams carry about half their resistance converge in their one step
-// without parts, as in two (their first iteration used to go without the stiffness of beams
-// whose first solution did not converge).
+// without parts, as in two (their first iteration takes the stiffness of beams whose first
+// solution did not converge as well).
 class HalbeTragfaehigkeitTest : public Konvergenz, public ::testing::WithParamInterface<Rahmenfall> {};
 
 TEST_P(HalbeTragfaehigkeitTest, EinSchrittOhneTeileWieZwei)
