@@ -312,8 +312,8 @@ TEST_F(Konvergenz, KriechendeIterationWirdGeteilt)
 // about its solution: its axial stiffness changes tenfold at the bound of the linear range, with
 // the normal force of the solution beside it. Its passes come far closer than they began, and it
 // gives the forces of the best one, the fixed-end moment qL²/12 of the beam, with that pass's
-// tangent. It gave those of its start values after a retry with a limited normal force (qL²/2,
-// six times as much), and the frame iterated beyond the beams' capacity (up to four times the
+// tangent. The forces of its start values after a retry with a limited normal force (qL²/2, six
+// times as much) would let the frame iterate beyond the beams' capacity (up to four times the
 // cost of two steps).
 TEST_F(Konvergenz, KreisenderRiegelGibtSeinenBestenDurchgang)
 {
@@ -378,10 +378,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, HalbeTragfaehigkeitTest,
                          [](const auto& i) { return std::string(i.param.name); });
 
 // Pinned frames with unequal bays (3–8 m) converge in one step without parts, as in two steps.
-// Their step was cut: the long beams' first solutions circled about their solutions and gave the
-// forces of their start values (see KreisenderRiegelGibtSeinenBestenDurchgang). The second half
-// then started the bars' shootings from the start values of the first half's equilibrium, where
-// the long beams' first passes failed under the added load, and was cut again and again (up to
+// The long beams' first solutions circle about their solutions and give the forces of their best
+// pass, not of their start values (see KreisenderRiegelGibtSeinenBestenDurchgang), which would cut
+// the step; and from the start values of the first half's equilibrium the long beams' first passes
+// would fail under the added load of the second half, which would be cut again and again (up to
 // four times the cost of two steps).
 struct Feldrahmen {
     const char* name;
@@ -426,9 +426,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, UngleicheFelderTest,
 // supports to 0.30 × 0.80 at the middle (3 Ø20 at each face), under q over its 8 m: statically
 // determinate, so its reactions are 4q and its moment at the middle q·8²/8 whatever its cracking
 // (to 0.1 %: the cracked beam lengthens by some millimetres, which second order sees).
-// The sub-steps at the pinned ends are divided, and the first part of a haunch was linearised
-// about the forces at the end of the whole sub-step: the ends of the bars jumped as the start
-// moment crossed zero, and the run ended with bars without a solution of their own.
+// The sub-steps at the pinned ends are divided, and the first part of a haunch is linearised about
+// the forces at its start: about those at the end of the whole sub-step the ends of the bars would
+// jump as the start moment crosses zero, and the run would end with bars without a solution of
+// their own.
 void StahlbetonVoutentraeger(double q, int schritte)
 {
     R::NeuesModell(schritte);
