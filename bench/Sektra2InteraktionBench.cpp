@@ -1,5 +1,6 @@
 #include "sektra2/analyses/Interaktionsflaeche.h"
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include "sektra2/engine/Rechteck30x50.h"
@@ -16,7 +17,7 @@ void InteraktionsflaecheOptimiert(benchmark::State& state)
     SetzeSektra2Zurueck();
     SetzeEditorZurueck();
     iterquer::Baue30x50(EditorQuerschnitt);
-    LastListe.Add().BzgPkt = 3;
+    LastListe.Add().BzgPkt = LastBezug::Ursprung;
     AktLast = &LastListe[0];
     for (auto _ : state) {
         if (BerechneInteraktionsflaeche() != InteraktionsStatus::Gefuellt) {

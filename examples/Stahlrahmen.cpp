@@ -22,14 +22,14 @@ TKnoten& Knoten(double x, double y)
 
 void Gelenkig(TKnoten& k)
 {
-    k.Lagertyp = 2;
+    k.Lagertyp = Lagerart::Gelenkig;
     k.xT = k.yT = 2;
     k.xS = k.yS = Starr;
 }
 
 void Eingespannt(TKnoten& k)
 {
-    k.Lagertyp = 1;
+    k.Lagertyp = Lagerart::Fest;
     k.xT = k.yT = k.rT = 2;
     k.xS = k.yS = k.rS = Starr;
 }

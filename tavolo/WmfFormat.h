@@ -42,6 +42,7 @@ enum Funktion : std::uint16_t {
 constexpr std::uint32_t kPlatzierbar = 0x9AC6CDD7;   // key of the placeable header
 constexpr std::uint16_t kVersion = 0x0300;
 constexpr std::uint16_t kKopfWorte = 9;
+constexpr std::uint16_t kImSpeicher = 1, kAufDatei = 2; // mtType of the header
 constexpr std::uint16_t MFCOMMENT = 0x000F;
 constexpr std::uint16_t ETO_OPAQUE = 0x0002, ETO_CLIPPED = 0x0004;
 constexpr std::uint16_t kEinheitenProZoll = 96;      // logical units per inch of our files

@@ -51,7 +51,7 @@ public:
         h.U16(typ);
         h.U16(kopf);
         h.U16(version);
-        if ((typ != 1 && typ != 2) || kopf != kKopfWorte || (version != 0x0100 && version != kVersion)) {
+        if ((typ != kImSpeicher && typ != kAufDatei) || kopf != kKopfWorte || (version != 0x0100 && version != kVersion)) {
             fehler = kKeinWmf;
             return false;
         }

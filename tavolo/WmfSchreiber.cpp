@@ -221,7 +221,7 @@ private:
         for (std::size_t i = 0; i < 20; i += 2)
             pruef ^= static_cast<std::uint16_t>(k.Daten()[i] | (k.Daten()[i + 1] << 8));
         k.U16(pruef);
-        k.U16(1);   // in memory
+        k.U16(kImSpeicher);
         k.U16(kKopfWorte);
         k.U16(kVersion);
         k.U32(static_cast<std::uint32_t>(kKopfWorte + saetze_.Groesse() / 2));

@@ -70,12 +70,118 @@ function(raum_von pfad raum_var gui_var)
 endfunction()
 
 # Kinds stored in files are compared by their names (the kind headers of rahmex/model and
-# sektra2/engine): a stored kind (a field named …Typ or …typ, the reinforcement arrangement
-# `TypR` and its page field `Bewehrung`, the load reference point `BzgPkt`) compared with a number
-# other than 0 (0 stands for "none"), or shifted by a number, is a bare kind; so is a named
-# section slot (the shear mode 5, the shape code 15) taken by its number.
-set(bare_art "(\\.|->)([A-Za-z]*[Tt]yp|TypR|Bewehrung|BzgPkt)[ \t]*((==|!=|<=|>=|<|>)[ \t]*[1-9]|[-+%][ \t]*[0-9])|ExtraVar\\[(5|15)\\]")
+# sektra2/engine, the page names of the section editors). A kind is a field named …Typ or …typ,
+# the reinforcement arrangement `TypR` and its page field `Bewehrung`, the load reference point
+# `BzgPkt` (0 stands for "none" of these), a page's shape `Form`, the reference points of the
+# frame program's sections `BzgPktR`, `BzgPktSektra2` and their page field `Bezugspunkt` (0 is a
+# kind of these), the named section slots (the shear mode 5, the shape code 15) and a local or
+# parameter named like a kind or set from one. Bare is: a kind compared with a number (either
+# side), shifted by a number, a `case` with a number in a switch over a kind, and a named slot
+# taken by its number.
+set(art_null "[A-Za-z]*[Tt]yp|TypR|Bewehrung|BzgPkt")
+set(art_wert "Form|BzgPktR|BzgPktSektra2|Bezugspunkt")
+set(art_slot "\\[(QSForm|Schubmodus)::Slot\\]")
+set(vergleich "([<>!=]=|[<>])")
+set(ende "([^A-Za-z0-9_(]|$)")
+set(zahl_vor "(^|[^A-Za-z0-9_.])")
+set(art_ausdruck "(\\.|->)(${art_null}|${art_wert})${ende}|${art_slot}")
+# One pattern each (a CMake pattern holds at most nine groups): compared or shifted by a number,
+# the number on the left (an object path before the field: QSListe[i].Typ, l->BzgPkt), a local
+# named like a kind, a named slot by its number.
+set(bare_art_1 "(\\.|->)(${art_null})\\)*[ \t]*(${vergleich}[ \t]*[1-9]|[-+%][ \t]*[0-9])")
+set(bare_art_2 "(\\.|->)(${art_wert})\\)*[ \t]*(${vergleich}[ \t]*[0-9]|[-+%][ \t]*[0-9])")
+set(bare_art_3 "${art_slot}\\)*[ \t]*(${vergleich}[ \t]*[1-9]|[-+%][ \t]*[0-9])")
+set(bare_art_4 "${zahl_vor}[1-9][0-9.]*[ \t]*([<>!=]=|[<>+])[ \t]*[A-Za-z_][^ \t(),;]*(\\.|->)(${art_null})${ende}")
+set(bare_art_5 "${zahl_vor}[0-9][0-9.]*[ \t]*([<>!=]=|[<>+])[ \t]*[A-Za-z_][^ \t(),;]*(\\.|->)(${art_wert})${ende}")
+set(bare_art_6 "(^|[^A-Za-z0-9_.>:\"])[A-Za-z]*[Tt]yp[ \t]*(${vergleich}[ \t]*[1-9]|[-+%][ \t]*[0-9])")
+set(bare_art_7 "ExtraVar\\[(5|15)\\]")
+set(schalter_art "switch[ \t]*\\(.*(${art_ausdruck})")
+set(lokal_art "(int|auto|double)[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*=[^;=]*(${art_ausdruck})")
 set(arten "")
+
+# Appends the lines of the list `liste` to `gefunden`, each without its semicolons (they would
+# split the entry).
+macro(sammle liste)
+  foreach(z IN LISTS ${liste})
+    string(REPLACE ";" " " z "${z}")
+    string(STRIP "${z}" z)
+    list(APPEND gefunden "${z}")
+  endforeach()
+endmacro()
+
+# The bare kinds of one file, appended to `arten`: the lines of the patterns above, the compares
+# of locals set from a kind, and the numbered labels of a switch over a kind or such a local (the
+# switch ends where the depth of braces falls back to that of its line).
+function(bare_arten datei)
+  set(gefunden "")
+  foreach(i RANGE 1 7)
+    file(STRINGS "${WURZEL}/${datei}" zeilen REGEX "${bare_art_${i}}")
+    sammle(zeilen)
+  endforeach()
+
+  file(STRINGS "${WURZEL}/${datei}" zeilen REGEX "${lokal_art}")
+  set(namen "")
+  foreach(z IN LISTS zeilen)
+    if(z MATCHES "${lokal_art}")
+      list(APPEND namen "${CMAKE_MATCH_2}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES namen)
+  foreach(n IN LISTS namen)
+    file(STRINGS "${WURZEL}/${datei}" zeilen REGEX
+         "(^|[^A-Za-z0-9_.>:])${n}[ \t]*(${vergleich}[ \t]*[1-9]|[-+%][ \t]*[0-9])|${zahl_vor}[1-9][0-9.]*[ \t]*${vergleich}[ \t]*${n}${ende}")
+    sammle(zeilen)
+  endforeach()
+
+  set(schalter_lokal "^$")
+  if(namen)
+    list(JOIN namen "|" n)
+    set(schalter_lokal "switch[ \t]*\\(([^A-Za-z0-9_].*)?(${n})${ende}")
+  endif()
+  file(STRINGS "${WURZEL}/${datei}" zeilen REGEX "${schalter_art}|${schalter_lokal}")
+  if(zeilen)
+    file(STRINGS "${WURZEL}/${datei}" zeilen REGEX "switch[ \t]*\\(|case[ \t]+[-0-9]|[{}]")
+    set(tiefe 0)
+    set(stapel "") # per open switch: <depth of its line>:<0 other, 1 kind with 0 none, 2 kind with 0>
+    foreach(z IN LISTS zeilen)
+      if(z MATCHES "switch[ \t]*\\(")
+        set(art 0)
+        if(z MATCHES "switch[ \t]*\\(.*(\\.|->)(${art_wert})${ende}")
+          set(art 2)
+        elseif(z MATCHES "${schalter_art}" OR z MATCHES "${schalter_lokal}")
+          set(art 1)
+        endif()
+        list(APPEND stapel "${tiefe}:${art}")
+      elseif(stapel AND z MATCHES "case[ \t]+[-0-9]")
+        list(GET stapel -1 oben)
+        string(REGEX REPLACE ".*:" "" art "${oben}")
+        if((art EQUAL 1 AND z MATCHES "case[ \t]+-?[1-9]") OR art EQUAL 2)
+          string(REPLACE ";" " " zeile "${z}")
+          sammle(zeile)
+        endif()
+      endif()
+      string(REGEX MATCHALL "{" auf "${z}")
+      string(REGEX MATCHALL "}" zu "${z}")
+      list(LENGTH auf auf)
+      list(LENGTH zu zu)
+      math(EXPR tiefe "${tiefe} + ${auf} - ${zu}")
+      while(stapel)
+        list(GET stapel -1 oben)
+        string(REGEX REPLACE ":.*" "" oben "${oben}")
+        if(tiefe GREATER oben)
+          break()
+        endif()
+        list(POP_BACK stapel)
+      endwhile()
+    endforeach()
+  endif()
+
+  list(REMOVE_DUPLICATES gefunden)
+  foreach(z IN LISTS gefunden)
+    list(APPEND arten "${datei}: ${z}")
+  endforeach()
+  set(arten "${arten}" PARENT_SCOPE)
+endfunction()
 
 set(fehler "")
 file(GLOB_RECURSE dateien RELATIVE "${WURZEL}"
@@ -104,12 +210,7 @@ foreach(datei IN LISTS dateien)
     continue()
   endif()
   string(REGEX REPLACE "/.*" "" lieferung "${raum}")
-  file(STRINGS "${WURZEL}/${datei}" art_zeilen REGEX "${bare_art}")
-  foreach(z IN LISTS art_zeilen)
-    string(REPLACE ";" " " z "${z}") # a semicolon would split the list entry
-    string(STRIP "${z}" z)
-    list(APPEND arten "${datei}: ${z}")
-  endforeach()
+  bare_arten("${datei}")
 
   foreach(z IN LISTS zeilen)
     if(lieferung IN_LIST bibliotheken AND z MATCHES "${programm_include}")

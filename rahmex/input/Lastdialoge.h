@@ -106,8 +106,9 @@ struct KnotenlastEingabe {
     std::string WertW;
 };
 
-// The fields as the dialogs left them; the mouse modes read them at every click and the
-// line-load mode writes the constant part when it continues a growing load.
+// The fields as the dialogs left them; the mouse modes read them at every click and hand them
+// to the placement (Lastplatzierung.h); the line-load mode sets the constant part that the
+// placement returns when a growing load continues.
 extern EinzellastEingabe EinzellastFelder;
 extern LinienlastEingabe LinienlastFelder;
 extern KnotenlastEingabe KnotenlastFelder;

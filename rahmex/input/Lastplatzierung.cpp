@@ -79,7 +79,7 @@ double Endordinate(int stab, const TBelastung& b)
     return (xe - b.xAnfg) * f * b.Wert2 + b.Wert1;
 }
 
-TBelastung& PlatziereLinienlast(int stab, LinienlastEingabe& e)
+LinienlastPlatzierung PlatziereLinienlast(int stab, const LinienlastEingabe& e)
 {
     TBelastung& b = NeueStablast(stab);
     if (e.Seite == LinienlastSeite::Vordehnung) {
@@ -88,7 +88,7 @@ TBelastung& PlatziereLinienlast(int stab, LinienlastEingabe& e)
         b.Wert2 = TextZuZahl(e.K);
         b.xAnfg = TextZuZahl(e.Xa2);
         b.xEnde = TextZuZahl(e.Xe2);
-        return b;
+        return {b, std::nullopt};
     }
     b.Typ = LinienrichtungTyp[static_cast<std::size_t>(std::clamp(e.Richtung, Linienrichtung::LokalX, Linienrichtung::ProjektionY))];
     b.Wert1 = TextZuZahl(e.FF);
@@ -99,8 +99,8 @@ TBelastung& PlatziereLinienlast(int stab, LinienlastEingabe& e)
     maxLinie = std::max(maxLinie, std::fabs(b.Wert1));
     const double q = Endordinate(stab, b);
     maxLinie = std::max(maxLinie, std::fabs(q));
-    if (e.GradientErhoehen && b.Wert2 != 0.0) e.FF = ZahlZuText(8, 1, q);
-    return b;
+    if (e.GradientErhoehen && b.Wert2 != 0.0) return {b, ZahlZuText(8, 1, q)};
+    return {b, std::nullopt};
 }
 
 int PlatziereKnotenlast(int knoten, const KnotenlastEingabe& e)

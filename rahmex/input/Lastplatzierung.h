@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "rahmex/input/Lastdialoge.h"
 
 namespace platform {
@@ -22,10 +25,16 @@ double StablaengeJetzt(int stab);
 // becomes its length. MaxEinzelkraft rises to the magnitude of the value.
 TBelastung& PlatziereEinzellast(int stab, const EinzellastEingabe& e);
 
-// Mode 9: a line load (or prestrain on its page) on the bar. MaxLinienlast rises to the
-// magnitudes of the start and end ordinates; with "Bei Gradient automatisch erhöhen" and a
-// gradient, the constant part of the fields becomes the end ordinate.
-TBelastung& PlatziereLinienlast(int stab, LinienlastEingabe& e);
+// What a line-load click placed: the new load and, with "Bei Gradient automatisch erhöhen" and
+// a gradient, the constant part of the next load (its end ordinate as the field shows it).
+struct LinienlastPlatzierung {
+    TBelastung& Last;
+    std::optional<std::string> NaechsterKonstanterTeil;
+};
+
+// Mode 9: a line load (or prestrain on its page) on the bar, from the fields. MaxLinienlast
+// rises to the magnitudes of the start and end ordinates.
+LinienlastPlatzierung PlatziereLinienlast(int stab, const LinienlastEingabe& e);
 // Ordinate of a line load at the end of its stretch (at xEnde, or at the bar end when xEnde
 // is negative); projected kinds measure the gradient on the projected length.
 double Endordinate(int stab, const TBelastung& b);

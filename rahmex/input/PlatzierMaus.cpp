@@ -92,9 +92,11 @@ bool LinienlastKlick(TMausbearbeitung&, Canvas& c, int& x, int& y)
 {
     const int b = Stab(x, y);
     if (b < 0) return true;
-    const TBelastung& last = PlatziereLinienlast(b, LinienlastFelder);
+    const LinienlastPlatzierung p = PlatziereLinienlast(b, LinienlastFelder);
+    // A growing load continues on the next bar from its end ordinate.
+    if (p.NaechsterKonstanterTeil) LinienlastFelder.FF = *p.NaechsterKonstanterTeil;
     BerechneBildschirmKoordinaten(Ausschnitt);
-    ZeichneStablasten(c, last);
+    ZeichneStablasten(c, p.Last);
     return true;
 }
 

@@ -114,7 +114,10 @@ inline bool IstVerteiltesElement(int typ)
     return typ == LinienlastX || typ == LinienlastZ || (typ >= BreiteAnfangH1 && typ <= BreiteAnfangV2) ||
            (typ >= BreiteEndeH1 && typ <= BreiteEndeV2);
 }
-// Support-width items (between 40 and 60): no load case, so no load factor.
-inline bool IstAuflagerbreite(int typ) { return typ > 40 && typ < 60; }
+// Support-width items: no load case, so no load factor.
+inline bool IstAuflagerbreite(int typ)
+{
+    return typ >= LastelementArt::BreiteAnfangH1 && typ <= LastelementArt::BreiteEndeKraft;
+}
 
 } // namespace rahmex

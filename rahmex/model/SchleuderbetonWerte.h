@@ -6,6 +6,12 @@ namespace rahmex {
 
 struct TQuerschnitt;
 
+// Shape of a type-5 section, in ExtraVar[QSForm::Slot] and on its page.
+namespace SBForm {
+inline constexpr int Kreis = 0;   // outer circle of diameter Breite
+inline constexpr int Ellipse = 1; // outer ellipse of diameters Breite and Hoehe
+} // namespace SBForm
+
 // Limits of the packed choices of a type-5 section.
 inline constexpr int AnzahlSBBetonklassen = 7; // "C 70/85" .. "C 175/180 UHPC"
 inline constexpr int MaxSBBrandDauer = 6;      // index of 0, 30, .. 180 minutes

@@ -59,12 +59,12 @@ const std::vector<double>* Werte(const LastWegAuswahl& a, const LastWegQuellen& 
         if (i >= q.Zwischenstaebe.Count()) return nullptr;
         const TZwischenStab& z = q.Zwischenstaebe[i];
         const std::array<const std::vector<double>*, 6> w{&z.wx, &z.wy, &z.phi, &z.Nx, &z.Qz, &z.My};
-        return w[static_cast<std::size_t>(std::clamp(a.StabTyp, 0, 5))];
+        return w[static_cast<std::size_t>(std::clamp(a.StabTyp, LastWegStab::Wx, LastWegStab::My))];
     }
     if (i >= q.Zwischenpunkte.Count()) return nullptr;
     const TZwischenpunkt& z = q.Zwischenpunkte[i];
     const std::array<const std::vector<double>*, 3> w{&z.x, &z.p, &z.y};
-    return w[static_cast<std::size_t>(std::clamp(a.KnotenTyp, 0, 2))];
+    return w[static_cast<std::size_t>(std::clamp(a.KnotenTyp, LastWegKnoten::X, LastWegKnoten::Y))];
 }
 
 std::string KeineWerte(const LastWegAuswahl& a, int i)
@@ -126,11 +126,11 @@ LastWegDaten LastWegWerte(const LastWegAuswahl& a, const LastWegQuellen& q)
     LastWegDaten d;
     const int i = Nummer(a, q);
     if (a.Stab) {
-        const Achstitel& t = stabTitel[static_cast<std::size_t>(std::clamp(a.StabTyp, 0, 5))];
+        const Achstitel& t = stabTitel[static_cast<std::size_t>(std::clamp(a.StabTyp, LastWegStab::Wx, LastWegStab::My))];
         d.WertTitel = t.normal;
         d.WertTitelVertauscht = t.vertauscht;
     } else {
-        const Achstitel& t = knotenTitel[static_cast<std::size_t>(std::clamp(a.KnotenTyp, 0, 2))];
+        const Achstitel& t = knotenTitel[static_cast<std::size_t>(std::clamp(a.KnotenTyp, LastWegKnoten::X, LastWegKnoten::Y))];
         d.WertTitel = t.normal;
         d.WertTitelVertauscht = t.vertauscht;
     }
@@ -193,25 +193,25 @@ LastWegListe LastWegListing(const LastWegAuswahl& a, const LastWegQuellen& q)
     std::string kopf;
     if (a.Stab) {
         const std::string titel = LastWegTitel(a, q);
-        switch (std::clamp(a.StabTyp, 0, 5)) {
-        case 0:
+        switch (std::clamp(a.StabTyp, LastWegStab::Wx, LastWegStab::My)) {
+        case LastWegStab::Wx:
             kopf = titel + crlf + crlf + SprachText("Pos     Last [%]   Verschiebg w.x", "Pos     Load [%]   Displacemt w.x");
             l.Titel = SprachText("Verschiebung w.x [mm]", "Displacement w.x [mm]");
             break;
-        case 1:
+        case LastWegStab::Wy:
             kopf = titel + crlf + crlf + SprachText("Pos     Last [%]   Verschiebg w.y", "Pos     Load [%]   Displacemt w.y");
             l.Titel = SprachText("Verschiebung w.y [mm]", "Displacement w.y [mm]");
             break;
-        case 2:
+        case LastWegStab::Phi:
             kopf = titel + crlf + crlf + SprachText("Pos     Last [%]     Drehung phi ", "Pos     Load [%]     Rotation phi");
             l.Titel = SprachText("Verdrehung phi [mrad]", "Rotation phi [mrad]");
             break;
-        case 3:
+        case LastWegStab::Nx:
             kopf = SprachText("Last-Stabkraft-Diagramm", "Load-Reaction-Diagram") + crlf + crlf +
                    SprachText("Pos     Last [%]    Normalkraft N", "Pos     Load [%]    Axial Force N");
             l.Titel = SprachText("Normalkraft N [kN]", "Axial Force N [kN]");
             break;
-        case 4:
+        case LastWegStab::Qz:
             kopf = SprachText("Last-Stabkraft-Diagramm", "Load-Reaction-Diagram") + crlf + crlf +
                    SprachText("Pos     Last [%]     Querkraft Q.z", "Pos     Load [%]    Shearforce Q.z");
             l.Titel = SprachText("Querkraft Q.z [kN]", "Shear Force Q.z [kN]");
@@ -224,12 +224,12 @@ LastWegListe LastWegListing(const LastWegAuswahl& a, const LastWegQuellen& q)
         }
     } else {
         kopf = SprachText("Last-Knotenverformungs-Diagramm", "Load versus nodal deformation") + crlf + crlf;
-        switch (std::clamp(a.KnotenTyp, 0, 2)) {
-        case 0:
+        switch (std::clamp(a.KnotenTyp, LastWegKnoten::X, LastWegKnoten::Y)) {
+        case LastWegKnoten::X:
             kopf += SprachText("Pos     Last [%]     Verschiebg x", "Pos     Load [%]     Displacemt x");
             l.Titel = SprachText("Knotenverschiebung x [mm]", "Nodal deformation x [mm]");
             break;
-        case 1:
+        case LastWegKnoten::Phi:
             kopf += SprachText("Pos     Last [%]     Verdrehg phi", "Pos     Load [%]     Rotation phi");
             l.Titel = SprachText("Knotenverdrehung phi [mrad]", "Nodal rotation phi [mrad]");
             break;
@@ -270,7 +270,7 @@ GroessteKnotenverschiebung GroessteVerschiebung(const platform::Sammlung<TZwisch
     GroessteKnotenverschiebung g;
     for (int k = 0; k < zwischenpunkte.Count(); ++k) {
         const TZwischenpunkt& z = zwischenpunkte[k];
-        for (const auto& [werte, typ] : {std::pair{&z.x, 0}, std::pair{&z.y, 2}})
+        for (const auto& [werte, typ] : {std::pair{&z.x, LastWegKnoten::X}, std::pair{&z.y, LastWegKnoten::Y}})
             for (const double w : *werte)
                 if (std::fabs(w) > g.Betrag) g = {k, typ, std::fabs(w)};
     }

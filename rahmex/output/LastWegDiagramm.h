@@ -16,12 +16,20 @@ struct TLastverlauf;
 struct TZwischenpunkt;
 struct TZwischenStab;
 
+// Quantities of a node and of a bar, in the order of the window's buttons.
+namespace LastWegKnoten {
+inline constexpr int X = 0, Phi = 1, Y = 2;
+}
+namespace LastWegStab {
+inline constexpr int Wx = 0, Wy = 1, Phi = 2, Nx = 3, Qz = 4, My = 5;
+}
+
 // The choice of the load-step diagram.
 struct LastWegAuswahl {
     bool Stab = false;       // page "Stab", else "Knoten"
     int KnotenNr = 0, StabNr = 0;
-    int KnotenTyp = 0;       // x, phi, y
-    int StabTyp = 0;         // wx, wy, phi, Nx, Qz, My
+    int KnotenTyp = LastWegKnoten::X; // see LastWegKnoten
+    int StabTyp = LastWegStab::Wx;    // see LastWegStab
     int Lastachse = 0;       // entry of the load-axis list; the last one is the step number
     bool Achsen = false;     // axes swapped: the quantity horizontal
     platform::Farbe Farbe = platform::RGB(0x00, 0x77, 0xFF);
@@ -54,11 +62,11 @@ struct LastWegDaten {
 };
 LastWegDaten LastWegWerte(const LastWegAuswahl& a, const LastWegQuellen& q);
 
-// The node and direction (KnotenTyp: 0 x, 2 y) of the largest displacement over all steps, and
+// The node and direction (LastWegKnoten::X or Y) of the largest displacement over all steps, and
 // its size in mm; node 0 in x with size 0 when nothing moved.
 struct GroessteKnotenverschiebung {
     int Knoten = 0;
-    int Typ = 0;
+    int Typ = LastWegKnoten::X;
     double Betrag = 0.0;
     bool operator==(const GroessteKnotenverschiebung&) const = default;
 };

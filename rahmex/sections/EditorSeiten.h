@@ -59,9 +59,9 @@ struct LinearSeite {
 
 // Page "Nicht-Linear" (reinforced concrete).
 struct StahlbetonSeite {
-    int Form = 0; // 0 rectangle, 1 circle, 2 T-beam
+    int Form = 0; // BetonForm: 0 rectangle, 1 circle, 2 T-beam
     std::string Breite1, Hoehe1, Breite2, Hoehe2, D1, D2, As1, As2, AsSeite, Vordehnung;
-    int Bezugspunkt = 0;
+    int Bezugspunkt = 0; // BzgPktR: a sektra2::Ladebezug
     int Bewehrung = Bewehrungsart::Einseitig; // TypR
     bool ExtraBaustoffe = false;
     int Beton = -1, Stahl = -1, BetonULS = -1, StahlULS = -1;
@@ -73,7 +73,7 @@ struct StahlbetonSeite {
 // Page of a section file.
 struct Sektra2Seite {
     std::string Datei; // the chosen entry, empty when none
-    int Bezugspunkt = 0;
+    int Bezugspunkt = 0; // BzgPktSektra2: a sektra2::Ladebezug
     std::string EpsS, Phi, Fcteff = "100", GA = "1E12";
     int GAModus = 0; // 0, 1, 2
 
@@ -82,7 +82,7 @@ struct Sektra2Seite {
 
 // Page "Bemessung (Lin.-Elast.)".
 struct BemessungSeite {
-    int Form = 0;
+    int Form = 0; // BetonForm
     std::string Ecm, Breite3, Hoehe3, Breite4, Hoehe4, d1b, d2b;
     int Bewehrung = Bewehrungsart::Einseitig;
     int Beton = -1, Stahl = -1;
@@ -92,7 +92,7 @@ struct BemessungSeite {
 
 // Page "Schleuderbeton Temp." (spun concrete in fire).
 struct SBSeite {
-    int Form = 0; // 0 circle, 1 ellipse
+    int Form = 0; // SBForm: 0 circle, 1 ellipse
     std::string Da, Da2, Di, D1, D2;
     int AnzA1 = 0, AnzA2 = 0;   // bar counters
     int DMA1 = 0, DMA2 = 0;     // bar sizes

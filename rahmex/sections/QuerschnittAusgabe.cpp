@@ -123,8 +123,8 @@ void ZeigeStahlbeton(TQuerschnitt& q, EditorSeiten& s)
 {
     StahlbetonSeite& p = s.Stahlbeton;
     auto& E = q.ExtraVar;
-    if (E[QSForm::Slot] == 0.0) E[QSForm::Slot] = 1.0;
-    p.Form = Rund(E[QSForm::Slot]) - 1;
+    if (E[QSForm::Slot] == QSForm::Steifigkeiten) E[QSForm::Slot] = QSForm::Rechteck;
+    p.Form = BetonformDerQSForm(Rund(E[QSForm::Slot]));
     p.Breite1 = Z(8, q.Breite);
     p.Hoehe1 = Z(8, q.Hoehe);
     p.Breite2 = Z(8, E[18]);
@@ -176,7 +176,7 @@ void ZeigeBemessung(TQuerschnitt& q, EditorSeiten& s)
 {
     BemessungSeite& p = s.Bemessung;
     auto& E = q.ExtraVar;
-    p.Form = Rund(E[QSForm::Slot]) - 1;
+    p.Form = BetonformDerQSForm(Rund(E[QSForm::Slot]));
     p.Ecm = Z(5, E[20]);
     p.Bewehrung = Bewehrungsart::Gezeigt(q.TypR);
     p.Breite3 = Z(6, E[16]);

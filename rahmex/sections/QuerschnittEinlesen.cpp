@@ -10,6 +10,7 @@
 #include "rahmex/sections/Profiltabelle.h"
 #include "rahmex/sections/QuerschnittEditor.h"
 #include "rahmex/sections/SchleuderbetonSeite.h"
+#include "rahmex/sections/StahlbetonWerte.h"
 
 // Reading the shown page back into the section, and the pages' types and captions.
 namespace rahmex {
@@ -90,7 +91,7 @@ void LiesStahlbeton(const EditorSeiten& s, TQuerschnitt& q)
 {
     const StahlbetonSeite& p = s.Stahlbeton;
     auto& E = q.ExtraVar;
-    E[QSForm::Slot] = p.Form + 1;
+    E[QSForm::Slot] = QSFormDerBetonform(p.Form);
     q.Breite = Z(p.Breite1);
     q.Hoehe = Z(p.Hoehe1);
     E[18] = Z(p.Breite2);
@@ -145,10 +146,10 @@ void LiesBemessung(const EditorSeiten& s, TQuerschnitt& q)
     q.d2 = Z(p.d2b);
     q.MaterialBeton = p.Beton;
     q.MaterialStahl = p.Stahl;
-    E[QSForm::Slot] = p.Form + 1;
+    E[QSForm::Slot] = QSFormDerBetonform(p.Form);
     E[16] = std::fabs(Z(p.Breite3));
     E[18] = std::fabs(Z(p.Breite4));
-    if (p.Form != 1) {
+    if (p.Form != BetonForm::Kreis) {
         E[17] = std::fabs(Z(p.Hoehe3));
         E[19] = std::fabs(Z(p.Hoehe4));
     }

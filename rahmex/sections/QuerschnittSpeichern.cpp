@@ -22,6 +22,9 @@ double Z(const std::string& t) { return TextZuZahl(t); }
 
 sektra2::TMaterial Material(int i) { return BaustoffListe.Gueltig(i) ? BaustoffListe[i] : sektra2::TMaterial{}; }
 
+// The reference point the page hands to a builder that saves: its choice (a sektra2::Ladebezug,
+// as BzgPktR stores it) plus one. A builder that saves does not use it.
+std::int32_t BezugBeimSpeichern(int bezugspunkt) { return bezugspunkt + 1; }
 
 } // namespace
 
@@ -134,11 +137,11 @@ SpeicherErgebnis SpeichereStahlbetonSeite(const EditorSeiten& s, int eigene, pla
         break;
     case BetonForm::Plattenbalken:
         r = sektra2::CreatePBQuerschnitt(b, h, b2, h2, d1, d2, as1, as2, asS, beton, stahl, *datei, e1, e2, e3, e4, e5, 1,
-                                         p.Bezugspunkt + 1, epsS, phi, fct, vor, &zo, &zu);
+                                         BezugBeimSpeichern(p.Bezugspunkt), epsS, phi, fct, vor, &zo, &zu);
         break;
     default:
         r = sektra2::CreateRQuerschnitt(b, h, b2, h2, d1, d2, as1, as2, asS, beton, stahl, *datei, e1, e2, e3, e4, e5, 1,
-                                        p.Bezugspunkt + 1, epsS, phi, fct, vor, &zo, &zu);
+                                        BezugBeimSpeichern(p.Bezugspunkt), epsS, phi, fct, vor, &zo, &zu);
         break;
     }
     return MeldeSektra2Datei(r, *datei, Speichermeldung::Querschnitt, epsS != 0 || phi != 0 || fct != 100);

@@ -12,7 +12,9 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/ModellFenster.h"
+#include "rahmex/model/SchleuderbetonWerte.h"
 #include "rahmex/model/UndoRing.h"
+#include "sektra2/engine/Bezugspunkte.h"
 
 namespace rahmex {
 
@@ -110,12 +112,12 @@ void SetzeNeuenQuerschnitt(TQuerschnitt& q, int position)
 {
     q = TQuerschnitt{};
     int typ = IntEinstellungen[EinstPos::NeuerQuerschnittsTyp];
-    if (typ < 1 || typ > 6) typ = 1;
+    if (typ < QSTyp::Linear || typ > QSTyp::Schleuderbeton) typ = QSTyp::Linear;
     q.Typ = typ;
     q.TypR = Bewehrungsart::Einseitig;
     q.ExtraVar[13] = 0.3;
     q.ExtraVar[14] = 4.0;
-    q.ExtraVar[QSForm::Slot] = typ == QSTyp::SchleuderbetonTemp ? 0.0 : 1.0;
+    q.ExtraVar[QSForm::Slot] = typ == QSTyp::SchleuderbetonTemp ? SBForm::Kreis : QSForm::Rechteck;
     q.ExtraVar[23] = 0.2;
     q.eps[1] = -3.5;
     q.eps[2] = -2.0;
@@ -223,7 +225,7 @@ bool NeuerDateiQuerschnitt(const std::string& datei)
     TQuerschnitt& q = QSListe.Add();
     q.Name = platform::ErsteZeichen(datei.size() >= 4 ? datei.substr(0, datei.size() - 4) : std::string(), 40);
     q.Sektra2Name = datei;
-    q.BzgPktSektra2 = 0;
+    q.BzgPktSektra2 = sektra2::Ladebezug::Polygone;
     q.Typ = QSTyp::Sektra2Datei;
     q.ExtraVar[4] = GAUnbegrenzt;
     return true;

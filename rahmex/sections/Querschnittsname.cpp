@@ -7,6 +7,7 @@
 #include "platform/core/TextUmwandlung.h"
 #include "rahmex/model/Bewehrungsstab.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/SchleuderbetonWerte.h"
 #include "rahmex/sections/EditorSeiten.h"
 #include "rahmex/sections/LinearWerte.h"
 #include "rahmex/sections/Profiltabelle.h"
@@ -132,7 +133,7 @@ std::string Bemessung(const BemessungSeite& s)
 std::string SB(const SBSeite& s)
 {
     std::string n = "SB D.a = " + C(2, Z(s.Da));
-    if (s.Form == 1) n += " / " + C(2, Z(s.Da2)) + " ";
+    if (s.Form == SBForm::Ellipse) n += " / " + C(2, Z(s.Da2)) + " ";
     n += "m / D.i = " + C(3, Z(s.Di)) + "m ";
     const int art[2] = {s.Stahl1, s.Stahl2}, groesse[2] = {s.DMA1, s.DMA2}, anzahl[2] = {s.AnzA1, s.AnzA2};
     for (int l = 0; l < 2; ++l) {

@@ -29,7 +29,7 @@ Brandgeometrie SBBrandgeometrie(const SBSeite& p)
 {
     Brandgeometrie g;
     g.Da = Z(p.Da);
-    g.D2 = p.Form == 0 ? g.Da : Z(p.Da2);
+    g.D2 = p.Form == SBForm::Kreis ? g.Da : Z(p.Da2);
     g.Di = Z(p.Di);
     g.Feuchte = p.Feuchte;
     g.Leitfaehigkeit = p.LF;

@@ -47,7 +47,7 @@ std::string SBLagenText(const SBSeite& p, int L)
 void ZeichneSBQuerschnitt(Canvas& c, int breite, int hoehe, const SBSeite& p)
 {
     ZeichneRahmen(c, breite, hoehe, true);
-    const double a = std::fabs(Z(p.Da)), b = std::fabs(p.Form == 0 ? Z(p.Da) : Z(p.Da2)), ci = std::fabs(Z(p.Di));
+    const double a = std::fabs(Z(p.Da)), b = std::fabs(p.Form == SBForm::Kreis ? Z(p.Da) : Z(p.Da2)), ci = std::fabs(Z(p.Di));
     if (a == 0.0 || b == 0.0 || !(a > ci) || !(b > ci)) return;
     const double w = 0.95 * std::min(hoehe / b, breite / a);
     const int cx = breite / 2, cy = hoehe / 2;

@@ -51,10 +51,10 @@ StahlbetonWerte BerechneStahlbetonWerte(const StahlbetonSeite& s)
         w.A = b * h - b2 * h2;
         break;
     }
-    const int r = s.Form == BetonForm::Kreis ? 1 : s.Bewehrung;
+    const int r = s.Form == BetonForm::Kreis ? Bewehrungsart::Einseitig : s.Bewehrung;
     w.AsGes = Z(s.As1);
-    if (r == 2 || r == 4) w.AsGes += Z(s.As2);
-    if (r == 4) w.AsGes += Z(s.AsSeite);
+    if (Bewehrungsart::MitOberseite(r)) w.AsGes += Z(s.As2);
+    if (r == Bewehrungsart::Umlaufend) w.AsGes += Z(s.AsSeite);
     w.TextA = "A.c = " + ZahlZuText(3, 0, w.A) + " m²";
     w.TextAs = "A.s,tot = " + ZahlZuText(1, 0, w.AsGes) + " cm²";
     w.TextRho = w.A > 0 ? "rho = " + ZahlZuText(2, 0, w.AsGes / w.A / 100.0) + " %" : "rho = 0 %";

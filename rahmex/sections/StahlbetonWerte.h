@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Canvas.h"
+#include "rahmex/model/TQuerschnitt.h"
 #include "rahmex/sections/Querschnittsskizzen.h"
 
 // Live values and sketches of the reinforced-concrete page ("Nicht-Linear") and the design page
@@ -17,6 +18,13 @@ struct BemessungSeite;
 namespace BetonForm {
 inline constexpr int Rechteck = 0, Kreis = 1, Plattenbalken = 2;
 }
+
+// The stored shape code (ExtraVar[QSForm::Slot]) of a page's shape and the page's shape of a
+// code: the pages list the shapes in the order of their codes.
+constexpr int QSFormDerBetonform(int form) { return form - BetonForm::Rechteck + QSForm::Rechteck; }
+constexpr int BetonformDerQSForm(int code) { return code - QSForm::Rechteck + BetonForm::Rechteck; }
+static_assert(QSFormDerBetonform(BetonForm::Kreis) == QSForm::Kreis &&
+              QSFormDerBetonform(BetonForm::Plattenbalken) == QSForm::Plattenbalken);
 
 // Light blue fill of a section whose material is not a concrete.
 inline constexpr platform::Farbe HellBlau = 16765120; // FFD0C0

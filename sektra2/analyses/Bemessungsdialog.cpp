@@ -7,6 +7,7 @@
 #include "sektra2/editor/Lastbezug.h"
 #include "sektra2/editor/NumErgTexte.h"
 #include "sektra2/engine/Bemessung.h"
+#include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/IterationDehnungszustand.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -63,16 +64,16 @@ std::string Breite6(std::string s)
 std::string Bezugspunktzeile(const TLast& l)
 {
     switch (l.BzgPkt) {
-    case 1:
+    case LastBezug::Polygone:
         return SprachText("   Bezugspunkt: Ideeller Schwerpunkt der Polygone",
                           "   Reference point: Ideal centre of gravity of polygons") + CRLF;
-    case 2:
+    case LastBezug::Ideell:
         return SprachText("   Bezugspunkt: Ideeller Schwerpunkt (Beton + Bewehrung)",
                           "   Reference point: Ideal centre of gravity of concrete + reinforcement") + CRLF;
-    case 3:
+    case LastBezug::Ursprung:
         return SprachText("   Bezugspunkt: Nullpunkt Koordinatensystem", "   Reference point: Origin of coordinate system") +
                CRLF;
-    case 4:
+    case LastBezug::Punkt:
         return SprachText("   Bezugspunkt: bei (y/z) = (", "   Reference point: at (y/z) = (") + F(l.BzgPkty, 3) + " / " +
                F(l.BzgPktz, 3) + ")" + CRLF;
     default: return {};

@@ -8,6 +8,7 @@
 #include "sektra2/engine/EC2Polstelle.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/engine/TMaterial.h"
 
 #include <cmath>
 
@@ -84,7 +85,7 @@ void BaueCarbonRechteck(const CarbonEingabe& e)
     SetzeCarbonBeton(beton, e.EModulBeton, e.fc, e.EpsC);
     TMaterial& carbon = BaustoffListe.Add();
     carbon.Name = "Carbonfaser";
-    carbon.Typ = 1;
+    carbon.Typ = Materialgesetz::Linear;
     carbon.Beton = false;
     carbon.EModul = std::fabs(e.EModulCarbon);
     TLast& l = LastListe[0];

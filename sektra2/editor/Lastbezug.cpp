@@ -2,6 +2,7 @@
 
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Schwerpunkt.h"
+#include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/QuerschnittsGeometrie.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/StabPolygone.h"
@@ -27,8 +28,8 @@ double& Wert(int feld) { return ErgebnisWerte[static_cast<std::size_t>(feld / 3 
 bool LastBezugspunkt(const TLast& l, double& y, double& z)
 {
     switch (l.BzgPkt) {
-    case 1:
-    case 2: {
+    case LastBezug::Polygone:
+    case LastBezug::Ideell: {
         PolygoneOrientieren();
         std::vector<int> stabPolygon;
         BestimmeStabPolygone(EditorQuerschnitt, stabPolygon);
@@ -36,10 +37,10 @@ bool LastBezugspunkt(const TLast& l, double& y, double& z)
         Schwerpunkt(EditorQuerschnitt, stabPolygon, netto, y, z, l.BzgPkt);
         return true;
     }
-    case 3:
+    case LastBezug::Ursprung:
         y = z = 0.0;
         return true;
-    case 4:
+    case LastBezug::Punkt:
         y = l.BzgPkty;
         z = l.BzgPktz;
         return true;

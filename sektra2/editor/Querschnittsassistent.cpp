@@ -134,10 +134,13 @@ void HohlprofilRadien(const std::string& t, std::string& ra, std::string& ri)
     ri = ZahlZuText(5, 1, 1.0 * Zahl(t));
 }
 
+// The profile types are the groups of ProfilGruppenStart[1..7].
+constexpr int AnzahlProfiltypen = 6;
+
 std::vector<int> ZeilenDesProfiltyps(int typ)
 {
     std::vector<int> z;
-    if (typ < 0 || typ > 5) return z;
+    if (typ < 0 || typ >= AnzahlProfiltypen) return z;
     const auto k = static_cast<std::size_t>(typ) + 1;
     for (int r = ProfilGruppenStart[k]; r < ProfilGruppenStart[k + 1] && r <= ProfilAnzahl; ++r)
         if (r >= 1) z.push_back(r);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Pixel.h"
 #include "sektra2/editor/Zeichnung.h"
+#include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/QuerschnittsDatei.h"
 #include "sektra2/engine/QuerschnittsGeometrie.h"
@@ -323,7 +324,7 @@ extern "C" std::uint8_t Get_Sektra2_Grafik(const char* FileName, platform::Pictu
     std::vector<int> stabPolygon;
     BestimmeStabPolygone(q, stabPolygon);
     double ys = 0.0, zs = 0.0;
-    Schwerpunkt(q, stabPolygon, Einstellungen[EditorPos::NettoBetonflaeche] == 1, ys, zs, 1);
+    Schwerpunkt(q, stabPolygon, Einstellungen[EditorPos::NettoBetonflaeche] == 1, ys, zs, LastBezug::Polygone);
     for (auto& p : q.Pkt) {
         p->yReal -= ys;
         p->zReal -= zs;

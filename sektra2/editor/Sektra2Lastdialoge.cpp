@@ -150,13 +150,13 @@ bool LeseTyp(const std::string& s, int& typ)
 {
     const std::string t = Getrimmt(s);
     if (t.empty()) {
-        typ = 1;
+        typ = LastBezug::Polygone;
         return true;
     }
     char* ende = nullptr;
     const long n = std::strtol(t.c_str(), &ende, 10);
     if (*ende != '\0') return false;
-    typ = static_cast<int>(std::clamp(n, 1L, 4L));
+    typ = static_cast<int>(std::clamp<long>(n, LastBezug::Polygone, LastBezug::Punkt));
     return true;
 }
 
@@ -180,7 +180,7 @@ std::vector<std::string> PruefeBelastungListe(const std::vector<LastZeile>& zeil
                                            "Row " + std::to_string(r + 1) + ": the type must be a whole number from 1 to 4!"));
                 continue;
             }
-            PruefeZahl(f, zeile + spalten[k], z[k], k < 3 || !typOK || typ != 4);
+            PruefeZahl(f, zeile + spalten[k], z[k], k < 3 || !typOK || typ != LastBezug::Punkt);
         }
     }
     return f;

@@ -161,10 +161,10 @@ int LadeMitBezugspunkt(int BzgPkt, double zOben, double hoehe, double EpsS, doub
     TeileStahlBeton(q.PBeton, q.PStahl, q.AnzStahl, q.AnzBeton);
     double ys = 0.0, zs = 0.0;
     if (BzgPkt == Ladebezug::Polygone) {
-        SchwerpunktRechnung(ys, zs, 1);
+        SchwerpunktRechnung(ys, zs, LastBezug::Polygone);
     } else if (BzgPkt == Ladebezug::Ideell) {
         if (Einstellungen[EditorPos::NettoBetonflaeche] == 1) BestimmeStabPolygoneRechnung();
-        SchwerpunktRechnung(ys, zs, 2);
+        SchwerpunktRechnung(ys, zs, LastBezug::Ideell);
     }
     VerschiebeListen(DateiQuerschnitt, ys, zs);
     const double oben = zOben - zs;

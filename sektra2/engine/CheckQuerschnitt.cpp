@@ -3,6 +3,7 @@
 #include "platform/core/Dialoge.h"
 #include "sektra2/engine/Arbeitsquerschnitt.h"
 #include "sektra2/engine/Bezugspunkt.h"
+#include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/KurvenAusgabe.h"
 #include "sektra2/engine/Sektra2MkLinie.h"
@@ -81,7 +82,7 @@ void CheckQuerschnitt(const char* FileName)
     int AnzStahl = 0, AnzBeton = 0;
     TeileStahlBeton(Beton, Stahl, AnzStahl, AnzBeton);
     double ys = 0.0, zs = 0.0;
-    SchwerpunktRechnung(ys, zs, 2);
+    SchwerpunktRechnung(ys, zs, LastBezug::Ideell);
     VerschiebeQuerschnitt(ys, zs);
     const ZentrischeKraefte g = ZentrischeGrenzen(Stahl, AnzStahl);
 

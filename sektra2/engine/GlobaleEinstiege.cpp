@@ -1,6 +1,7 @@
 #include "sektra2/engine/Arbeitsquerschnitt.h"
 #include "sektra2/engine/Bemessung.h"
 #include "sektra2/engine/Bezugspunkt.h"
+#include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/DehnungsebeneAusDKZ.h"
 #include "sektra2/engine/Gleichungssystem3.h"
 #include "sektra2/engine/Grenzdehnungen.h"
@@ -125,19 +126,19 @@ void BezugspunktText(std::string& Text, double ys, double zs)
     VerschiebeQuerschnitt(ys, zs);
     Text.clear();
     switch (AktLast != nullptr ? AktLast->BzgPkt : 0) {
-    case 1:
+    case LastBezug::Polygone:
         Text = SprachText("Schnittgrößen bezogen auf den geometrischen Schwerpunkt der Polygone",
                           "Forces related to centre of gravity of polygons");
         break;
-    case 2:
+    case LastBezug::Ideell:
         Text = SprachText("Schnittgrößen bezogen auf den ideellen Schwerpunkt",
                           "Forces related to centre of gravity of polygons + reinforcement");
         break;
-    case 3:
+    case LastBezug::Ursprung:
         Text = SprachText("Schnittgrößen bezogen auf den Koordinatenursprung",
                           "Forces related to origin of coordinate system");
         break;
-    case 4:
+    case LastBezug::Punkt:
         Text = SprachText("Schnittgrößen bezogen auf Punkt", "Forces related to point");
         break;
     default:

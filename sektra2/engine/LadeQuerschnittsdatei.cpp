@@ -101,8 +101,8 @@ int LadeQuerschnitt(const std::string& FileName, int BzgPkt, double EpsS, double
     }
 
     double ys = 0.0, zs = 0.0;
-    if (BzgPkt == Ladebezug::Polygone) SchwerpunktRechnung(ys, zs, 1);
-    else if (BzgPkt == Ladebezug::Ideell) SchwerpunktRechnung(ys, zs, 2);
+    if (BzgPkt == Ladebezug::Polygone) SchwerpunktRechnung(ys, zs, LastBezug::Polygone);
+    else if (BzgPkt == Ladebezug::Ideell) SchwerpunktRechnung(ys, zs, LastBezug::Ideell);
     q.BPktY = ys;
     q.BPktZ = zs;
     VerschiebeListen(DateiQuerschnitt, q.BPktY, q.BPktZ);

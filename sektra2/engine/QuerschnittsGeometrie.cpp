@@ -1,5 +1,6 @@
 #include "sektra2/engine/QuerschnittsGeometrie.h"
 
+#include "sektra2/engine/Bezugspunkte.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,7 +68,7 @@ void Schwerpunkt(QuerschnittsListen& q, const std::vector<int>& stabPolygon, boo
         sy += w.Sy * e;
         sz += w.Sz * e;
     }
-    if (Modus == 2) {
+    if (Modus == LastBezug::Ideell) {
         auto addiere = [&](const TPkt& p, double e) {
             const double flaeche = p.Flaeche / 1e4 * e;
             a += flaeche;

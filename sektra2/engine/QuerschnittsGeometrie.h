@@ -6,8 +6,9 @@
 
 namespace sektra2 {
 
-// Modulus-weighted centroid (Y, Z) of q in m: polygons by signed area × EModul; Modus 2 adds
-// the bars and, with netto, takes off the concrete that stabPolygon places behind them.
+// Modulus-weighted centroid (Y, Z) of q in m: polygons by signed area × EModul; Modus
+// LastBezug::Ideell adds the bars and, with netto, takes off the concrete that stabPolygon places
+// behind them (LastBezug::Polygone: the polygons alone).
 // (0, 0) when the weighted area is at most 1e-6 or not finite. Closes every polygon's corner list.
 void Schwerpunkt(QuerschnittsListen& q, const std::vector<int>& stabPolygon, bool netto, double& Y,
                  double& Z, int Modus);

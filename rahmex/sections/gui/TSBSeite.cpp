@@ -380,7 +380,7 @@ void TSBSeite::Aktualisiere()
     Lies();
     SBSeite& p = e_.SB;
     teilung_->setText(QString::number(p.RingTeilung) + " / 8");
-    if (p.Form == 0 && p.Da2 != p.Da) {
+    if (p.Form == SBForm::Kreis && p.Da2 != p.Da) {
         Setze(da2_, p.Da);
         p.Da2 = p.Da;
     }

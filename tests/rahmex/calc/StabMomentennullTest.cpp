@@ -129,10 +129,11 @@ TEST_P(StahlbetonMomentennull, EndeGlattInDenStartkraeften)
 
 // The normal force in 201 steps of a ten-thousandth across the border of the linear range in
 // compression (a uniform shortening of 0.003 mm/m), the moment zeros as above: the stations at
-// the zeros lie inside the range of the moment. Inside the range the library answered with the
-// stored cracked stiffness, beyond it with the section's own, uncracked under the compression:
-// the end jumped by 22 (wy) and 26 (φ) regular steps where N crossed the border; now the
-// section's own values blend into the stored ones from half the bound on.
+// the zeros lie inside the range of the moment. Inside the range the library answers with the
+// stored cracked stiffness, beyond it with the section's own, uncracked under the compression;
+// from half the bound on the section's own values blend into the stored ones, so that the end
+// does not jump where N crosses the border (a switch would jump by 22 (wy) and 26 (φ) regular
+// steps).
 TEST(StahlbetonMomentennull, GlattUeberDieGrenzeDesLinearenBereichs)
 {
     Balken b;

@@ -216,6 +216,39 @@ TEST_F(PlatzierTest, Linienlasten)
     EXPECT_DOUBLE_EQ(Zeichenparameter.MaxLinienlast, vorher);
 }
 
+// The placement takes the fields as they are and returns the constant part of a growing load
+// for the next bar; the line-load mode keeps it in the dialog's fields.
+TEST_F(PlatzierTest, LinienlastGibtDenKonstantenTeilZurueck)
+{
+    Rahmen();
+    AktLastfallNr = 1;
+    LinienlastEingabe e;
+    e.Richtung = Linienrichtung::LokalY;
+    e.FF = "0";
+    e.FS = "10";
+    e.GradientErhoehen = true;
+    const LinienlastPlatzierung p = PlatziereLinienlast(1, e);
+    EXPECT_EQ(&p.Last, &Letzte(1));
+    ASSERT_TRUE(p.NaechsterKonstanterTeil.has_value());
+    EXPECT_EQ(*p.NaechsterKonstanterTeil, "30");
+    EXPECT_EQ(e.FF, "0");
+    EXPECT_EQ(LinienlastFelder.FF, "0");
+
+    e.FS = "0";
+    EXPECT_FALSE(PlatziereLinienlast(1, e).NaechsterKonstanterTeil.has_value());
+    e.FS = "10";
+    e.Seite = LinienlastSeite::Vordehnung;
+    EXPECT_FALSE(PlatziereLinienlast(1, e).NaechsterKonstanterTeil.has_value());
+    EXPECT_EQ(Letzte(1).Typ, Lastart::Vordehnung);
+
+    // Through the mode the dialog's fields take it.
+    Bearbeitungsmodus = Modus::Linienlast;
+    LinienlastFelder = e;
+    LinienlastFelder.Seite = LinienlastSeite::Linienlast;
+    KlickStab(1);
+    EXPECT_EQ(LinienlastFelder.FF, "30");
+}
+
 TEST_F(PlatzierTest, Knotenlasten)
 {
     Rahmen();

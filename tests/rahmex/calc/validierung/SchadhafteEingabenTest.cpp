@@ -1,6 +1,6 @@
-// Values that a damaged or hand-made model file can hold and that the calculation once
-// misread: each run ends with a sound result or a clear message (and, under the sanitizers,
-// reads nothing out of bounds).
+// Values that a damaged or hand-made model file can hold and that are easily misread: each run
+// ends with a sound result or a clear message (and, under the sanitizers, reads nothing out of
+// bounds).
 #include <gtest/gtest.h>
 
 #include <climits>

@@ -178,11 +178,12 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BettungTest,
 // Reinforced-concrete foundation beams of one bar per member, solved in parts. Where a step of
 // the internal nodes cracks a part beyond what it finds a solution for, the step is taken back
 // by half and the parts start again from their solutions before it: from the start values of
-// their failed solutions every further attempt failed too, and the bar went without a solution
-// of its own in one equilibrium iteration after another (the load step was cut into parts).
-// A part whose passes came near its solution and were thrown off it ends at its best pass: the
-// lightly loaded falling haunch was cut into eight parts of its step, at thirty times the cost,
-// and the one on soft bedding into four, with ten solutions without balance.
+// their failed solutions every further attempt would fail too, and the bar would go without a
+// solution of its own in one equilibrium iteration after another (the load step cut into parts).
+// A part whose passes come near its solution and are thrown off it ends at its best pass: from
+// its last pass the lightly loaded falling haunch would be cut into eight parts of its step, at
+// thirty times the cost, and the one on soft bedding into four, with ten solutions without
+// balance.
 struct Teilungsfall {
     Bettungsfall balken;
     int ohneLoesung; // bar solutions left without equilibrium of the internal nodes, at most
@@ -217,11 +218,11 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BettungTeileTest,
 
 // The second half of a cut step starts the bars from start values on the secant of the first
 // half. A haunched beam on soft bedding carries the added load on the ground: from the secant its
-// shooting found no solution, and the half was cut into four parts at four times the cost. It
-// starts again from the values of the first half's equilibrium and converges there. The parts
+// shooting finds no solution, which would cut the half into four parts at four times the cost, so
+// it starts again from the values of the first half's equilibrium and converges there. The parts
 // of a bar in parts start from the secant too: from the forces of the first half's equilibrium
-// the parts of the haunch on the soft end failed, its chain went on for thirty steps, and the
-// half was cut again.
+// the parts of the haunch on the soft end would fail, its chain would go on for thirty steps, and
+// the half would be cut again.
 class BettungSekanteTest : public Gruendungstest<Bettungsfall> {};
 
 TEST_P(BettungSekanteTest, ZweiteSchritthaelfteOhneWeitereTeile)
@@ -239,9 +240,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BettungSekanteTest,
 
 // The parts of a bar in parts start their solutions from forces that follow the moves of their
 // nodes along their tangents, as a bar in one piece does. A later step moves the nodes as the
-// earlier ones did (twice the first step's displacements in the second of three): from the forces
-// of their last solution the parts shot beyond their capacity in the step's first iteration, and
-// every step was cut. The beam agrees with the same beam in twenty steps.
+// earlier ones did (twice the first step's displacements in the second of three): started from the
+// forces of their last solution, the parts would shoot beyond their capacity in the step's first
+// iteration and every step would be cut. The beam agrees with the same beam in twenty steps.
 class BettungTeileFolgenTest : public Gruendungstest<Bettungsfall> {};
 
 TEST_P(BettungTeileFolgenTest, SpaetererSchrittOhneTeilschritte)
@@ -296,9 +297,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BettungKettenschrittTest,
                          [](const auto& i) { return std::string(i.param.name); });
 
 // Near the unloaded state the section library answers with the tangent of its integration, as
-// everywhere: the secant over its difference steps that stood for it there made the first
-// solutions of the parts of these haunches circle about their normal force, their chains gave
-// up, and the step was cut. They converge in one step and agree with twenty.
+// everywhere: a secant over its difference steps there would make the first solutions of the
+// parts of these haunches circle about their normal force, their chains give up and the step be
+// cut. They converge in one step and agree with twenty.
 class BettungEinSchrittTest : public Gruendungstest<Bettungsfall> {};
 
 TEST_P(BettungEinSchrittTest, OhneTeilschritte)

@@ -108,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Lasten, Endlich, ::testing::Values(27.0, 28.2, 28.7, 29
 
 // Just below its limit load in five steps, the last step is brought into equilibrium only in
 // part and the run ends at that equilibrium, not converged. The bars go back to the divisions
-// their solutions held there: they kept those of the failed part, and the final assembly found
-// an infinite unbalanced load and printed results that are no numbers.
+// their solutions held there: with those of the failed part the final assembly would find an
+// infinite unbalanced load and print results that are no numbers.
 TEST_F(Endlich, LetztesGleichgewichtMitSeinenTeilungen)
 {
     StahlKragarm(ordner, 29.37, 5);

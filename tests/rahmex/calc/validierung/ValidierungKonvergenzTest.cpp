@@ -169,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, StahlbetonRahmenTest,
                                            Rahmenfall{"Fuenfzehn_mal_vier_zehn_Schritte", 15, 4, 10.0, 1.0, 10, false},
                                            Rahmenfall{"Fuenfzehn_mal_vier_zwanzig_Schritte", 15, 4, 10.0, 1.0, 20, false},
                                            Rahmenfall{"Fuenfzehn_mal_drei_ein_Schritt", 15, 3, 10.0, 1.0, 1, false},
-                                           // Beams whose answer once depended on whether their
-                                           // passes had stalled.
+                                           // Beams whose passes stall: the answer does not
+                                           // depend on whether they did.
                                            Rahmenfall{"Sieben_mal_achtzehn_ein_Schritt", 7, 18, 14.0, 1.5, 1, false},
                                            Rahmenfall{"Zehn_mal_elf_zwei_Schritte", 10, 11, 11.0, 3.5, 2, false},
                                            Rahmenfall{"Zehn_mal_elf_fuenf_Schritte", 10, 11, 11.0, 3.5, 5, false},
@@ -179,17 +179,17 @@ INSTANTIATE_TEST_SUITE_P(Faelle, StahlbetonRahmenTest,
                                            // bar had no solution of its own.
                                            Rahmenfall{"Vier_mal_einundzwanzig_gelenkig_zwei_Schritte", 4, 21, 33.5, 9.0, 2, false, true},
                                            Rahmenfall{"Vier_mal_einundzwanzig_gelenkig_fuenf_Schritte", 4, 21, 33.5, 9.0, 5, false, true},
-                                           // Its first steps near the unloaded state end as
-                                           // before, though bars fail their passes there.
+                                           // Its first steps near the unloaded state converge,
+                                           // though bars fail their passes there.
                                            Rahmenfall{"Acht_mal_sechzehn_gelenkig_zwanzig_Schritte", 8, 16, 10.0, 5.5, 20, false, true},
                                            // Its top columns cross their decompression moment
-                                           // in the first step: with the tangent alone near the
-                                           // unloaded state their passes crept and the step
-                                           // diverged.
+                                           // in the first step, where the tangent alone near the
+                                           // unloaded state would let their passes creep and
+                                           // the step diverge.
                                            Rahmenfall{"Sieben_mal_sieben_gelenkig_zwanzig_Schritte", 7, 7, 9.0, 14.0, 20, false, true},
-                                           // The last increment moved a beam to where its free
-                                           // divisions differ: the final assembly took them and
-                                           // found 0.0102 kN.
+                                           // The last increment moves a beam to where its free
+                                           // divisions differ: an assembly with them would
+                                           // leave 0.0102 kN.
                                            Rahmenfall{"Neun_mal_siebenunddreissig_zwei_Schritte", 9, 37, 18.5, 12.5, 2, false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
@@ -414,8 +414,8 @@ TEST_F(Konvergenz, KriechendeIterationWirdGeteilt)
 // about its solution: its axial stiffness changes tenfold at the bound of the linear range, with
 // the normal force of the solution beside it. Its passes come far closer than they began, and it
 // gives the forces of the best one, the fixed-end moment qL²/12 of the beam, with that pass's
-// tangent. It gave those of its start values after a retry with a limited normal force (qL²/2,
-// six times as much), and the frame iterated beyond the beams' capacity (up to four times the
+// tangent. The forces of its start values after a retry with a limited normal force (qL²/2, six
+// times as much) would let the frame iterate beyond the beams' capacity (up to four times the
 // cost of two steps).
 TEST_F(Konvergenz, KreisenderRiegelGibtSeinenBestenDurchgang)
 {
@@ -448,8 +448,8 @@ TEST_F(Konvergenz, KreisenderRiegelGibtSeinenBestenDurchgang)
 }
 
 // Ordinary frames whose beams carry about half their resistance converge in their one step
-// without parts, as in two (their first iteration used to go without the stiffness of beams
-// whose first solution did not converge).
+// without parts, as in two (their first iteration takes the stiffness of beams whose first
+// solution did not converge as well).
 class HalbeTragfaehigkeitTest : public Konvergenz, public ::testing::WithParamInterface<Rahmenfall> {};
 
 TEST_P(HalbeTragfaehigkeitTest, EinSchrittOhneTeileWieZwei)
@@ -480,10 +480,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, HalbeTragfaehigkeitTest,
                          [](const auto& i) { return std::string(i.param.name); });
 
 // Pinned frames with unequal bays (3–8 m) converge in one step without parts, as in two steps.
-// Their step was cut: the long beams' first solutions circled about their solutions and gave the
-// forces of their start values (see KreisenderRiegelGibtSeinenBestenDurchgang). The second half
-// then started the bars' shootings from the start values of the first half's equilibrium, where
-// the long beams' first passes failed under the added load, and was cut again and again (up to
+// The long beams' first solutions circle about their solutions and give the forces of their best
+// pass, not of their start values (see KreisenderRiegelGibtSeinenBestenDurchgang), which would cut
+// the step; and from the start values of the first half's equilibrium the long beams' first passes
+// would fail under the added load of the second half, which would be cut again and again (up to
 // four times the cost of two steps).
 struct Feldrahmen {
     const char* name;
@@ -528,9 +528,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, UngleicheFelderTest,
 // supports to 0.30 × 0.80 at the middle (3 Ø20 at each face), under q over its 8 m: statically
 // determinate, so its reactions are 4q and its moment at the middle q·8²/8 whatever its cracking
 // (to 0.1 %: the cracked beam lengthens by some millimetres, which second order sees).
-// The sub-steps at the pinned ends are divided, and the first part of a haunch was linearised
-// about the forces at the end of the whole sub-step: the ends of the bars jumped as the start
-// moment crossed zero, and the run ended with bars without a solution of their own.
+// The sub-steps at the pinned ends are divided, and the first part of a haunch is linearised about
+// the forces at its start: about those at the end of the whole sub-step the ends of the bars would
+// jump as the start moment crosses zero, and the run would end with bars without a solution of
+// their own.
 void StahlbetonVoutentraeger(double q, int schritte)
 {
     R::NeuesModell(schritte);

@@ -272,7 +272,8 @@ TEST_F(Materialfenster, MitwirkungGehtMitDemOKDesBaustoffdialogs)
 }
 
 // Every material of the shipped libraries can be opened and accepted in its own dialog as it
-// stands (the design-value concretes once failed with "Tension not defined correct.").
+// stands (the design-value concretes too: their tension branch passes the check behind
+// "Tension not defined correct.").
 TEST_F(Materialfenster, JederMitgelieferteBaustoffBestehtSeinenDialog)
 {
     Starte();

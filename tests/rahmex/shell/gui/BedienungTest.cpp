@@ -272,7 +272,7 @@ TEST_F(Bedienung, StahlbetonZeilenMitTiefgestelltemIndex)
     EXPECT_EQ(text("LabelD2"), "d<sub>o</sub> =");
     EXPECT_EQ(text("LabelAs2"), "A<sub>s,o</sub> =");
     EXPECT_EQ(Kind<QLabel>(seite, "LabelD1")->textFormat(), Qt::RichText);
-    // No label holds an index alone any more.
+    // The indexes are subscripts in the labels' rich text; no label holds one alone.
     for (const QLabel* l : seite.findChildren<QLabel*>()) {
         EXPECT_NE(l->text(), "u");
         EXPECT_NE(l->text(), "s,u");

@@ -161,7 +161,7 @@ TEST_F(LastInkrementTest, AnzahlIndizesLoeschenUndSprache)
         Kind<QPushButton>(f, "BtnDelLV")->click();
         EXPECT_EQ(LastverlaufListe.Count(), 2);
         EXPECT_EQ(Berechnungsparameter.LVKriechen, 2);
-        EXPECT_EQ(Berechnungsparameter.LVSchwinden, 0); // named no history any more
+        EXPECT_EQ(Berechnungsparameter.LVSchwinden, 0); // it named the deleted history, which leaves none
         EXPECT_EQ(kriechen->currentIndex(), 2);
         EXPECT_EQ(schwinden->currentIndex(), 0);
     });

@@ -1,6 +1,6 @@
 // Closing the main window ends the program with every window it opened, the section library's
 // pictures and 3-D windows included.
-#include "HauptfensterFixture.h"
+#include "rahmex/shell/gui/HauptfensterFixture.h"
 
 #include <QPointer>
 

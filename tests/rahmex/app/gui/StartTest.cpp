@@ -1,4 +1,4 @@
-#include "HauptfensterFixture.h"
+#include "rahmex/shell/gui/HauptfensterFixture.h"
 
 #include "rahmex/shell/ZeichneSystem.h"
 
