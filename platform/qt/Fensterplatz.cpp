@@ -1,6 +1,7 @@
 #include "platform/qt/Fensterplatz.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -10,6 +11,41 @@
 #include <algorithm>
 
 namespace platform {
+
+namespace {
+
+// A window placed before the window system framed it was placed by an estimated frame (a title
+// bar of the window manager is often higher): once the frame is known, the window is placed
+// again by it, once.
+class Rahmenwache : public QObject {
+public:
+    Rahmenwache(QWidget& w, QPoint wunsch) : QObject(&w), wunsch_(wunsch)
+    {
+        setObjectName(Name);
+        w.installEventFilter(this);
+    }
+    static constexpr const char* Name = "Rahmenwache";
+    void Wunsch(QPoint p) { wunsch_ = p; }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const auto t = e->type();
+        if (o != parent() || (t != QEvent::Move && t != QEvent::Resize && t != QEvent::Show)) return false;
+        auto& w = static_cast<QWidget&>(*o);
+        if (!w.isVisible() || w.frameGeometry() == w.geometry()) return false;
+        w.removeEventFilter(this);
+        deleteLater();
+        PlatziereFenster(w, wunsch_);
+        return false;
+    }
+
+private:
+    QPoint wunsch_;
+};
+
+bool Gerahmt(const QWidget& w) { return w.frameGeometry() != w.geometry(); }
+
+} // namespace
 
 QRect VerfuegbarerBereich(const QWidget& w)
 {
@@ -63,6 +99,9 @@ void PlatziereFenster(QWidget& w, QPoint wunsch)
     const bool gesetzt = w.testAttribute(Qt::WA_Resized);
     w.setGeometry(QRect(QPoint(c.x, c.y), w.size()));
     if (!gesetzt) w.setAttribute(Qt::WA_Resized, false);
+    if (!w.isWindow() || Gerahmt(w)) return;
+    if (auto* wache = w.findChild<Rahmenwache*>(Rahmenwache::Name, Qt::FindDirectChildrenOnly)) wache->Wunsch(wunsch);
+    else new Rahmenwache(w, wunsch);   // owned by the window
 }
 
 void HalteImBereich(QWidget& w) { PlatziereFenster(w, Rahmen(w).topLeft()); }
