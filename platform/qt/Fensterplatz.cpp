@@ -16,16 +16,21 @@ namespace {
 
 // A window placed before the window system framed it was placed by an estimated frame (a title
 // bar of the window manager is often higher): once the frame is known, the window is placed
-// again by it, once.
+// again by it, once, unless it was moved elsewhere in between.
 class Rahmenwache : public QObject {
 public:
-    Rahmenwache(QWidget& w, QPoint wunsch) : QObject(&w), wunsch_(wunsch)
+    explicit Rahmenwache(QWidget& w) : QObject(&w)
     {
         setObjectName(Name);
         w.installEventFilter(this);
     }
     static constexpr const char* Name = "Rahmenwache";
-    void Wunsch(QPoint p) { wunsch_ = p; }
+    // The frame corner wished and the client position that was set for it.
+    void Platz(QPoint wunsch, QPoint client)
+    {
+        wunsch_ = wunsch;
+        client_ = client;
+    }
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
@@ -35,12 +40,12 @@ public:
         if (!w.isVisible() || w.frameGeometry() == w.geometry()) return false;
         w.removeEventFilter(this);
         deleteLater();
-        PlatziereFenster(w, wunsch_);
+        if (w.geometry().topLeft() == client_) PlatziereFenster(w, wunsch_);
         return false;
     }
 
 private:
-    QPoint wunsch_;
+    QPoint wunsch_, client_;
 };
 
 bool Gerahmt(const QWidget& w) { return w.frameGeometry() != w.geometry(); }
@@ -100,8 +105,9 @@ void PlatziereFenster(QWidget& w, QPoint wunsch)
     w.setGeometry(QRect(QPoint(c.x, c.y), w.size()));
     if (!gesetzt) w.setAttribute(Qt::WA_Resized, false);
     if (!w.isWindow() || Gerahmt(w)) return;
-    if (auto* wache = w.findChild<Rahmenwache*>(Rahmenwache::Name, Qt::FindDirectChildrenOnly)) wache->Wunsch(wunsch);
-    else new Rahmenwache(w, wunsch);   // owned by the window
+    auto* wache = w.findChild<Rahmenwache*>(Rahmenwache::Name, Qt::FindDirectChildrenOnly);
+    if (!wache) wache = new Rahmenwache(w);   // owned by the window
+    wache->Platz(wunsch, w.geometry().topLeft());
 }
 
 void HalteImBereich(QWidget& w) { PlatziereFenster(w, Rahmen(w).topLeft()); }

@@ -31,6 +31,22 @@ TEST(Fensterplatz, NachDemRahmenPlatziert)
     }
 }
 
+// Moved elsewhere after its placement and before it was framed, the window stays where it was
+// moved.
+TEST(Fensterplatz, SpaeterVerschobenBleibtDort)
+{
+    QWidget w;
+    w.resize(300, 200);
+    const QRect bereich = VerfuegbarerBereich(w);
+    PlatziereFenster(w, bereich.topLeft());
+    const QPoint ziel = bereich.topLeft() + QPoint(100, 120);
+    w.setGeometry(QRect(ziel, w.size()));
+    w.show();
+    QApplication::processEvents();
+    ASSERT_NE(w.frameGeometry(), w.geometry()) << "framed";
+    EXPECT_EQ(w.geometry().topLeft(), ziel);
+}
+
 // A shown window passed to an owner becomes a tool window transient for it (what the window
 // manager reads to keep it in front), its frame where it was; a dialog stays a dialog.
 TEST(Fensterplatz, GehoertZuMachtEinWerkzeugfensterDesBesitzers)
