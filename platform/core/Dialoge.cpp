@@ -1,6 +1,6 @@
 #include "platform/core/Dialoge.h"
 
-#include <atomic>
+#include "platform/core/Dialogplatz.h"
 
 namespace platform {
 
@@ -35,19 +35,15 @@ ScriptedDialogs& StandardSink()
     static ScriptedDialogs s;
     return s;
 }
-std::atomic<DialogSink*> aktuell{nullptr};
 } // namespace
 
 DialogSink& Dialoge()
 {
-    DialogSink* s = aktuell.load();
+    DialogSink* s = GesetzteDialoge();
     return s ? *s : StandardSink();
 }
 
-DialogSink* SetzeDialoge(DialogSink* sink)
-{
-    return aktuell.exchange(sink);
-}
+DialogSink* SetzeDialoge(DialogSink* sink) { return TauscheDialoge(sink); }
 
 int MessageDlg(const std::string& text, MsgTyp typ, unsigned knoepfe)
 {

@@ -97,6 +97,15 @@ private:
     std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> vorige_;
 };
 
+// The window type that makes a window of another one known as such to the window manager: Qt's
+// X11 back end names the owner (WM_TRANSIENT_FOR) only for dialog and tool windows, and a plain
+// window falls behind its owner at the owner's first click.
+Qt::WindowFlags AlsWerkzeugfenster(Qt::WindowFlags f)
+{
+    const Qt::WindowType art = (f & Qt::WindowType_Mask) == Qt::Dialog ? Qt::Dialog : Qt::Tool;
+    return (f & ~Qt::WindowType_Mask) | art;
+}
+
 } // namespace
 
 void GehoertZu(QWidget& fenster, QWidget& besitzer)
@@ -104,9 +113,15 @@ void GehoertZu(QWidget& fenster, QWidget& besitzer)
     if (Unter(&fenster, besitzer) || Unter(&besitzer, fenster)) return;
     const bool sichtbar = fenster.isVisible();
     const QPoint ort = fenster.pos();
-    fenster.setParent(&besitzer, fenster.windowFlags() | Qt::Window);
-    fenster.move(ort);
-    if (sichtbar) fenster.show();
+    const QPoint ecke = Rahmen(fenster).topLeft();
+    fenster.setParent(&besitzer, AlsWerkzeugfenster(fenster.windowFlags()));
+    if (!sichtbar) {
+        fenster.move(ort);
+        return;
+    }
+    fenster.show();
+    // The window is framed anew: its frame stays where it was.
+    PlatziereFenster(fenster, ecke);
 }
 
 void GehoertZumModalenFenster(QWidget& fenster)

@@ -12,7 +12,9 @@ namespace platform {
 // nothing when no modal window is open.
 void GehoertZumModalenFenster(QWidget& fenster);
 
-// Makes `fenster` a window of `besitzer` (kept a top-level window with its own flags).
+// Makes `fenster` a window of `besitzer`: a top-level tool window (a dialog stays a dialog) with
+// its other flags, transient for `besitzer`, so that the window manager keeps it in front of it.
+// A shown window keeps its frame where it was.
 void GehoertZu(QWidget& fenster, QWidget& besitzer);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/qt/Fensterplatz.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -10,6 +11,46 @@
 #include <algorithm>
 
 namespace platform {
+
+namespace {
+
+// A window placed before the window system framed it was placed by an estimated frame (a title
+// bar of the window manager is often higher): once the frame is known, the window is placed
+// again by it, once, unless it was moved elsewhere in between.
+class Rahmenwache : public QObject {
+public:
+    explicit Rahmenwache(QWidget& w) : QObject(&w)
+    {
+        setObjectName(Name);
+        w.installEventFilter(this);
+    }
+    static constexpr const char* Name = "Rahmenwache";
+    // The frame corner wished and the client position that was set for it.
+    void Platz(QPoint wunsch, QPoint client)
+    {
+        wunsch_ = wunsch;
+        client_ = client;
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const auto t = e->type();
+        if (o != parent() || (t != QEvent::Move && t != QEvent::Resize && t != QEvent::Show)) return false;
+        auto& w = static_cast<QWidget&>(*o);
+        if (!w.isVisible() || w.frameGeometry() == w.geometry()) return false;
+        w.removeEventFilter(this);
+        deleteLater();
+        if (w.geometry().topLeft() == client_) PlatziereFenster(w, wunsch_);
+        return false;
+    }
+
+private:
+    QPoint wunsch_, client_;
+};
+
+bool Gerahmt(const QWidget& w) { return w.frameGeometry() != w.geometry(); }
+
+} // namespace
 
 QRect VerfuegbarerBereich(const QWidget& w)
 {
@@ -63,6 +104,10 @@ void PlatziereFenster(QWidget& w, QPoint wunsch)
     const bool gesetzt = w.testAttribute(Qt::WA_Resized);
     w.setGeometry(QRect(QPoint(c.x, c.y), w.size()));
     if (!gesetzt) w.setAttribute(Qt::WA_Resized, false);
+    if (!w.isWindow() || Gerahmt(w)) return;
+    auto* wache = w.findChild<Rahmenwache*>(Rahmenwache::Name, Qt::FindDirectChildrenOnly);
+    if (!wache) wache = new Rahmenwache(w);   // owned by the window
+    wache->Platz(wunsch, w.geometry().topLeft());
 }
 
 void HalteImBereich(QWidget& w) { PlatziereFenster(w, Rahmen(w).topLeft()); }

@@ -8,12 +8,14 @@
 
 #include "platform/core/Dialoge.h"
 #include "platform/core/TextUmwandlung.h"
+#include "rahmex/model/Ablageorte.h"
 #include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/ModellFenster.h"
 #include "rahmex/model/SchleuderbetonWerte.h"
 #include "rahmex/model/UndoRing.h"
+#include "rahmex/sections/Sektra2Datei.h"
 #include "sektra2/engine/Bezugspunkte.h"
 
 namespace rahmex {
@@ -247,10 +249,20 @@ std::vector<std::string> Querschnittsdateien(const std::string& ordner, bool mit
     return namen;
 }
 
-void ImportiereDateiQuerschnitte()
+std::vector<std::string> ImportiereDateiQuerschnitte()
 {
     SystemGeaendert(SprachText("Sektra2-Querschnitt einlesen", "Open Sektra2-cross-section"));
-    for (const std::string& datei : Querschnittsdateien(DatenVerzeichnis, false)) NeuerDateiQuerschnitt(datei);
+    std::vector<std::string> beschaedigt;
+    for (const std::string& datei : Querschnittsdateien(DatenVerzeichnis, false)) {
+        if (!NeuerDateiQuerschnitt(datei) || Sektra2DateiLesbar(QuerschnittsdateiPfad(DatenVerzeichnis, datei)))
+            continue;
+        const std::string& name = QSListe[QSListe.Count() - 1].Name;
+        beschaedigt.push_back(SprachText("Die Datei " + datei + " des Querschnitts " + name +
+                                             " ist beschädigt oder stammt nicht von diesem Programm.",
+                                         "The file " + datei + " of the section " + name +
+                                             " is damaged or is not saved with Sektra2."));
+    }
+    return beschaedigt;
 }
 
 void MarkiereGeaendert()

@@ -39,8 +39,9 @@ void SortiereQuerschnitte();
 bool NeuerDateiQuerschnitt(const std::string& datei);
 // The section files of the data folder, without the material libraries, in the folder's order.
 std::vector<std::string> Querschnittsdateien(const std::string& ordner, bool mitRahmexBaustoffen);
-// Imports every section file of the data folder (undo step first).
-void ImportiereDateiQuerschnitte();
+// Imports every section file of the data folder (undo step first). Returns one line for every
+// section made for a file that does not read as a section file, naming the file and the section.
+std::vector<std::string> ImportiereDateiQuerschnitte();
 
 // Marks the model changed without an undo step.
 void MarkiereGeaendert();

@@ -16,6 +16,18 @@
 
 namespace rahmex {
 
+bool Sektra2DateiLesbar(const std::string& pfad)
+{
+    std::ifstream f(pfad, std::ios::binary);
+    if (!f) return false;
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(f), {}};
+    sektra2::QuerschnittsListen l;
+    std::string titel;
+    std::array<double, 21> real{};
+    std::array<int, 21> ganz{};
+    return sektra2::LiesQuerschnitt({bytes.data(), bytes.size()}, {l, titel, real, ganz}).Status == sektra2::LeseStatus::Ok;
+}
+
 Sektra2Dateiwerte LiesSektra2Werte(const std::string& pfad)
 {
     Sektra2Dateiwerte w;

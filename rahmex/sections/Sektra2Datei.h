@@ -14,6 +14,8 @@ struct Sektra2Dateiwerte {
     double ZOben = 0.0, ZUnten = 0.0, D1 = 0.0, D2 = 0.0, A = 0.0;
 };
 Sektra2Dateiwerte LiesSektra2Werte(const std::string& pfad);
+// Whether the file reads as a section file of the library.
+bool Sektra2DateiLesbar(const std::string& pfad);
 
 // The four value lines of the page (total height, fibre depths, edge distances, area).
 struct Sektra2Beschriftung {

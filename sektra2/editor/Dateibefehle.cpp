@@ -88,8 +88,8 @@ void BefehlSpeichernAls(platform::DateiDialog& speichern)
         const int antwort = FrageUeberschreiben(name);
         if (antwort == 1) return;
         if (antwort == 2) continue;
-        QuerschnittDateiName = name;
-        if (SpeichereQuerschnitt()) MerkeLetzteDatei();
+        // The new name only once the section is saved under it.
+        if (SpeichereQuerschnittUnter(name)) MerkeLetzteDatei();
         return;
     }
 }

@@ -38,6 +38,13 @@ void Aufruf(const std::function<void()>& f)
     if (f) f();
 }
 
+// The bar panel's diameter and area: a bar of no area is no bar.
+void PruefeStab(std::vector<std::string>& f, const std::string& durchmesser, const std::string& flaeche)
+{
+    PruefeZahl(f, SprachText("Durchmesser", "Diameter"), durchmesser, false);
+    PruefeZahl(f, SprachText("Fläche", "Area"), flaeche, false);
+}
+
 } // namespace
 
 std::vector<std::string> PruefeNeuKnoten(const NeuKnotenEingabe& e)
@@ -46,6 +53,7 @@ std::vector<std::string> PruefeNeuKnoten(const NeuKnotenEingabe& e)
     PruefeZahl(f, "y", e.PktY, false);
     PruefeZahl(f, "z", e.PktZ, false);
     if (!e.Bewehrung) return f;
+    PruefeStab(f, e.QueDurchm, e.QueFlaeche);
     if (!IstMaterial(e.MatNr)) f.push_back(KeinMaterialText());
     if (e.BewGr < 1 || e.BewGr > BewGrListe.Count()) f.push_back(GruppeFehlt(e.BewGr));
     return f;
@@ -91,6 +99,7 @@ std::vector<std::string> PruefeNeuKnotenListe(const NeuKnotenListeEingabe& e)
 {
     std::vector<std::string> f;
     if (e.Art != 0 && !IstMaterial(e.MatNr)) f.push_back(KeinMaterialText());
+    if (e.Art == 2) PruefeStab(f, e.QueDurchm, e.QueFlaeche);
     if (e.Art == 2 && (e.BewGr < 1 || e.BewGr > BewGrListe.Count())) f.push_back(GruppeFehlt(e.BewGr));
     for (std::string& z : e.FreieTabelle ? PruefeFreieTabelle(e.Text) : PruefePunktzellen(e.Zellen))
         f.push_back(std::move(z));

@@ -10,10 +10,12 @@ namespace sektra2 {
 struct NeuKnotenEingabe {
     std::string PktY, PktZ;
     bool Bewehrung = false;   // "Bewehrungspunkt"
+    std::string QueDurchm;    // mm
     std::string QueFlaeche;   // cm²
     int BewGr = 1;            // the number in BewGrTxt
     int MatNr = -1;           // item index of MatAusw
 };
+// Every fault of the input; a bar needs a diameter and an area.
 std::vector<std::string> PruefeNeuKnoten(const NeuKnotenEingabe& e);
 // Another point within 1e-5 m in y and z.
 bool PunktVorhanden(double y, double z);
@@ -27,6 +29,7 @@ struct NeuKnotenListeEingabe {
     bool FreieTabelle = true;
     std::string Text;                                           // free table
     std::vector<std::pair<std::string, std::string>> Zellen;    // grid rows (y, z)
+    std::string QueDurchm;
     std::string QueFlaeche;
     int BewGr = 1;
     int MatNr = -1;

@@ -145,7 +145,8 @@ namespace {
 
 bool HatKraft(const LastZeile& z) { return !Getrimmt(z[0]).empty() || !Getrimmt(z[1]).empty() || !Getrimmt(z[2]).empty(); }
 
-// Typ of a row: empty 1, else a whole number (optional sign); nothing for any other text.
+// Typ of a row: empty 1, else a whole number from 1 to 4 (optional sign); nothing for any other
+// text or number (a kind outside 1..4 would be taken as another one).
 bool LeseTyp(const std::string& s, int& typ)
 {
     const std::string t = Getrimmt(s);
@@ -155,8 +156,8 @@ bool LeseTyp(const std::string& s, int& typ)
     }
     char* ende = nullptr;
     const long n = std::strtol(t.c_str(), &ende, 10);
-    if (*ende != '\0') return false;
-    typ = static_cast<int>(std::clamp<long>(n, LastBezug::Polygone, LastBezug::Punkt));
+    if (*ende != '\0' || n < LastBezug::Polygone || n > LastBezug::Punkt) return false;
+    typ = static_cast<int>(n);
     return true;
 }
 

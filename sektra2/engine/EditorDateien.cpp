@@ -93,21 +93,24 @@ bool OeffneQuerschnitt()
     return true;
 }
 
-bool SpeichereQuerschnitt()
+bool SpeichereQuerschnitt() { return SpeichereQuerschnittUnter(QuerschnittDateiName); }
+
+bool SpeichereQuerschnittUnter(const std::string& ziel)
 {
     ErzeugeDateiListen();
     UebergebeDateiDaten();
-    EinAusgabeDatei = QuerschnittDateiName;
+    EinAusgabeDatei = ziel;
     std::string fehler;
     const bool ok = SchreibeQuerschnittsdatei(&fehler);
     GibDateiListenFrei();
     if (!ok) {
-        const std::string name = platform::DateiNameOhneOrdner(QuerschnittDateiName);
+        const std::string name = platform::DateiNameOhneOrdner(ziel);
         platform::MessageDlg(SprachText("Die Datei " + name + " konnte nicht gespeichert werden." + CRLF + fehler,
                                         "The file " + name + " could not be saved." + CRLF + fehler),
                              platform::MsgTyp::Fehler, platform::Knopf::OK);
         return false;
     }
+    QuerschnittDateiName = ziel;
     SetzeTitel();
     AenderungsStatus = 0;
     Rufe(EditorRueckrufe.AktualisiereSchalter);
@@ -134,8 +137,7 @@ bool FrageAenderungenSpeichern(const SpeicherDialog& dialog)
         const int wahl = FrageUeberschreiben(name);
         if (wahl == 1) return false;
         if (wahl == 2) continue;
-        QuerschnittDateiName = name;
-        if (!SpeichereQuerschnitt()) return false;
+        if (!SpeichereQuerschnittUnter(name)) return false;
         MerkeLetzteDatei();
         return true;
     }

@@ -24,6 +24,9 @@ bool QuerschnittsdateiLesbar(const std::string& name);
 // Saves the editor's section under QuerschnittDateiName; a failure shows a message, keeps
 // AenderungsStatus and gives false.
 bool SpeichereQuerschnitt();
+// Saves it under `name`, which becomes QuerschnittDateiName only when the file was written: a
+// failure (message, false) leaves the section's name, title and AenderungsStatus as they were.
+bool SpeichereQuerschnittUnter(const std::string& name);
 // Asks whether a changed section is to be saved: true = the caller may go on, false = cancel.
 bool FrageAenderungenSpeichern(const SpeicherDialog& dialog);
 // The same with the editor's save dialog holder.

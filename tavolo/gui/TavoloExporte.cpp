@@ -1,11 +1,9 @@
-// The exported window and chart functions of libtavolo (only in the shared library).
+// The exported window and chart functions of libtavolo (only in the shared library). Their
+// message boxes go to the one dialog sink of the process, which the host sets.
 #include "tavolo/Fensterexporte.h"
 
-#include "platform/core/Dialoge.h"
 #include "platform/core/LeserLE.h"
 #include "platform/core/Picture.h"
-#include "platform/qt/QtDialoge.h"
-#include "platform/qt/QtDispatcher.h"
 #include "tavolo/Diagramm.h"
 #include "tavolo/gui/DiagrammBild.h"
 #include "tavolo/gui/Drucken.h"
@@ -22,17 +20,6 @@ namespace {
 std::string S(const char* s) { return s ? std::string(s) : std::string(); }
 
 bool MitAnwendung() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
-
-// The library's own message boxes are Qt boxes (its dialog sink is its own).
-void SorgeFuerQtDialoge()
-{
-    static std::unique_ptr<platform::QtDispatcher> dispatcher;
-    static std::unique_ptr<platform::QtDialoge> dialoge;
-    if (dialoge || !MitAnwendung()) return;
-    dispatcher = std::make_unique<platform::QtDispatcher>();
-    dialoge = std::make_unique<platform::QtDialoge>(*dispatcher);
-    platform::SetzeDialoge(dialoge.get());
-}
 
 struct Kurvenfelder {
     const std::int32_t* punkte;
@@ -94,14 +81,12 @@ extern "C" {
 void ShowText(const char* titel, const char* text)
 {
     if (!MitAnwendung()) return;   // windows need the caller's application
-    SorgeFuerQtDialoge();
     tavolo::TTextausgabe::ShowText(S(titel), S(text));
 }
 
 void ShowMetaFile(const char* titel, const platform::Picture* bild)
 {
     if (!MitAnwendung()) return;
-    SorgeFuerQtDialoge();
     tavolo::TMetaFileForm::ShowMetaFile(S(titel), bild ? *bild : platform::Picture());
 }
 

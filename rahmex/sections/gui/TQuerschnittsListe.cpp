@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/core/Dialoge.h"
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/FormRegister.h"
 #include "rahmex/model/Ablageorte.h"
@@ -221,8 +222,12 @@ void TQuerschnittsListe::BtnSortClick()
 
 void TQuerschnittsListe::BtnSektra2Click()
 {
-    ImportiereDateiQuerschnitte();
+    const std::vector<std::string> beschaedigt = ImportiereDateiQuerschnitte();
     AktualisiereListe();
+    if (beschaedigt.empty()) return;
+    std::string text;
+    for (const std::string& z : beschaedigt) text += z + "\r\n";
+    platform::MessageDlg(text, platform::MsgTyp::Warnung, platform::Knopf::OK);
 }
 
 void TQuerschnittsListe::BtnTestSektra2Click()

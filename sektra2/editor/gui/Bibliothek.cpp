@@ -58,8 +58,6 @@ F* Fenster(const char* name)
 
 } // namespace
 
-void (*BeimErzeugenDerFenster)() = nullptr;
-
 platform::FormRegister& Formulare() { return formulare; }
 
 TGraphEingabe* GraphEingabe() { return Fenster<TGraphEingabe>("TGraphEingabe"); }
@@ -124,7 +122,6 @@ tavolo::ausgabe::TTextausgabe* TextausgabeFenster() { return Fenster<tavolo::aus
 
 void ErzeugeFenster()
 {
-    if (BeimErzeugenDerFenster) BeimErzeugenDerFenster();
     if (!FensterErzeugt) qtEnglischVorher = platform::QtSpracheEnglisch();
     FensterErzeugt = true;
     formulare.Leeren();

@@ -34,10 +34,6 @@ TNumErg* NumErg();
 // (Textausgabe) are shown there.
 tavolo::ausgabe::TTextausgabe* TextausgabeFenster();
 
-// Run before the windows are created (the shared library installs its Qt message boxes here:
-// its copy of the platform layer has a dialog sink of its own).
-extern void (*BeimErzeugenDerFenster)();
-
 // CreateFenster: all windows in their order; then German, or English when that is stored.
 void ErzeugeFenster();
 // Frees every window of the library (FensterErzeugt := False).

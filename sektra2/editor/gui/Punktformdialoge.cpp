@@ -94,6 +94,7 @@ NeuKnotenEingabe TNeuKnoten::Eingabe() const
     e.PktY = S(PktY->text());
     e.PktZ = S(PktZ->text());
     e.Bewehrung = CheckBewehrung->isChecked();
+    e.QueDurchm = S(Panel->QueDurchm->text());
     e.QueFlaeche = S(Panel->QueFlaeche->text());
     e.BewGr = Panel->Gruppe();
     e.MatNr = Panel->MatNr();
@@ -234,6 +235,7 @@ NeuKnotenListeEingabe TNeuKnotenListe::Eingabe() const
         };
         e.Zellen.emplace_back(zelle(0), zelle(1));
     }
+    e.QueDurchm = S(Panel->QueDurchm->text());
     e.QueFlaeche = S(Panel->QueFlaeche->text());
     e.BewGr = Panel->Gruppe();
     e.MatNr = Panel->MatNr();

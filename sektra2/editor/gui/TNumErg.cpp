@@ -85,7 +85,7 @@ TNumErg::TNumErg(QWidget* eltern) : QMainWindow(eltern)
         } else if (!oben && !ModalGeoeffnet && parentWidget()) {
             const bool sichtbar = isVisible();
             const QPoint ort = pos();
-            setParent(nullptr, windowFlags() | Qt::Window);
+            setParent(nullptr, (windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
             move(ort);
             if (sichtbar) show();
         }

@@ -184,6 +184,7 @@ TEST_F(Eingabe, PunktMitDoppeltFrageUndUndo)
     // A bar in a group: the group gets the material and the prestrain values.
     e.PktY = "0.3";
     e.Bewehrung = true;
+    e.QueDurchm = "16";
     e.QueFlaeche = "2.01";
     e.BewGr = 1;
     e.MatNr = 0;
@@ -205,16 +206,17 @@ TEST_F(Eingabe, PunktVerweigerungenOhneUndoSchritt)
     e.PktZ = "0";
     e.Bewehrung = true;
     e.BewGr = 9;   // beyond the groups
-    EXPECT_EQ(PruefeNeuKnoten(e).size(), 2u);
+    EXPECT_EQ(PruefeNeuKnoten(e).size(), 4u);
     EXPECT_EQ(NeuKnotenAnwenden(e), -1);
     Unveraendert(s);
     ASSERT_EQ(dialoge.Protokoll().size(), 1u);
-    EXPECT_EQ(dialoge.Protokoll()[0].text,
-              "Sie haben kein Material ausgewählt !\r\nDie Bewehrungsgruppe 9 gibt es nicht!\r\n");
+    EXPECT_EQ(dialoge.Protokoll()[0].text, "Durchmesser: kein Wert\r\nFläche: kein Wert\r\n"
+                                           "Sie haben kein Material ausgewählt !\r\nDie Bewehrungsgruppe 9 gibt es nicht!\r\n");
     // The group one past the last is made.
     Material(200e6, false);
     e.MatNr = 0;
     e.BewGr = 2;
+    e.QueDurchm = "11.28";
     e.QueFlaeche = "1";
     ASSERT_EQ(NeuKnotenAnwenden(e), 0);
     EXPECT_EQ(BewGrListe.Count(), 3);
@@ -258,6 +260,7 @@ TEST_F(Eingabe, PunktlisteNeuesPolygonUndGrenzen)
     EXPECT_FALSE(NeuKnotenListeAnwenden(e));
     Unveraendert(s);
     e.BewGr = 1;
+    e.QueDurchm = "19.54";
     e.QueFlaeche = "3";
     ASSERT_TRUE(NeuKnotenListeAnwenden(e));
     EXPECT_EQ(PktListe.Count(), 128);

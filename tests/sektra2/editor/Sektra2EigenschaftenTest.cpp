@@ -209,7 +209,7 @@ TEST_F(Eigenschaften, LastfallDialog)
 
 TEST_F(Eigenschaften, LastgitterTypUndLeereListe)
 {
-    std::vector<LastZeile> z{{"100", "2,5", "", "7", "0", "0"}, {"1", "", "", "0", "", ""}, {"", "", "", "2", "1", "1"},
+    std::vector<LastZeile> z{{"100", "2,5", "", "4", "0", "0"}, {"1", "", "", "", "", ""}, {"", "", "", "2", "1", "1"},
                              {"5", "", "", "", "", ""}};
     ASSERT_TRUE(BelastungListeAnwenden(z));
     ASSERT_EQ(LastListe.Count(), 3);
@@ -225,6 +225,14 @@ TEST_F(Eigenschaften, LastgitterTypUndLeereListe)
     const int undo = UndoZaehler;
     z[1][3] = "2.5";
     EXPECT_EQ(PruefeBelastungListe(z), std::vector<std::string>{"Zeile 2: Der Typ muss eine ganze Zahl von 1 bis 4 sein!"});
+    EXPECT_FALSE(BelastungListeAnwenden(z));
+    EXPECT_EQ(UndoZaehler, undo);
+    // So is a whole number outside 1..4, which would be taken as another kind.
+    for (const char* typ : {"0", "9", "-1", "5"}) {
+        z[1][3] = typ;
+        EXPECT_EQ(PruefeBelastungListe(z), std::vector<std::string>{"Zeile 2: Der Typ muss eine ganze Zahl von 1 bis 4 sein!"})
+            << typ;
+    }
     EXPECT_FALSE(BelastungListeAnwenden(z));
     EXPECT_EQ(UndoZaehler, undo);
     // No row with a force keeps one empty load case.

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QWindow>
 
+#include <fstream>
 #include <thread>
 
 #include "platform/core/Dateipfade.h"
@@ -21,6 +22,7 @@
 #include "rahmex/output/gui/TFrmFortschritt.h"
 #include "rahmex/output/gui/TNumErg.h"
 #include "rahmex/output/gui/Textausgabefenster.h"
+#include "rahmex/sections/gui/TQuerschnittsListe.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 
@@ -43,6 +45,38 @@ TEST_F(Rechnung, FehlerImSystemZeigtDieMeldungUndStartetNichts)
     EXPECT_FALSE(fenster->Rechnung().Laeuft());
     EXPECT_TRUE(fenster->isVisible());
     EXPECT_FALSE(FrmFortschritt().isVisible());
+    for (const char* n : ergebnisBefehle) EXPECT_FALSE(Aktion(n)->isEnabled()) << n;
+}
+
+// A damaged section file in the model's folder: Import takes it as a section and names the file
+// and the section; F9 with bars of that section shows the library's message naming the file and
+// calculates nothing.
+TEST_F(Rechnung, BeschaedigteQuerschnittsdateiWirdGenannt)
+{
+    std::ofstream(Ordner() + "bad.qsk") << "Dies ist kein Querschnitt.\n";
+    bool gelaufen = false;
+    QTimer::singleShot(0, [&] {
+        TQuerschnittsListe& l = QuerschnittsListe();
+        l.Knopf("BtnSektra2")->click();
+        gelaufen = true;
+        l.Knopf("BtnClose")->click();
+    });
+    Aktion("mn_Querschnitte")->trigger();
+    ASSERT_TRUE(gelaufen);
+    const int nr = QSListe.Count() - 1;
+    ASSERT_GE(nr, 0);
+    EXPECT_EQ(QSListe[nr].Sektra2Name, "bad.qsk");
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{SprachText(
+                                   "Die Datei bad.qsk des Querschnitts bad ist beschädigt oder stammt nicht von diesem "
+                                   "Programm.\r\n",
+                                   "The file bad.qsk of the section bad is damaged or is not saved with Sektra2.\r\n")});
+    for (int i = 0; i < StabListe.Count(); ++i) StabListe[i].QNrA = StabListe[i].QNrE = nr;
+    dialoge.Leeren();
+    Aktion("BerechnungKMatrix1")->trigger();
+    ASSERT_TRUE(WarteAufEnde());
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{SprachText(
+                                   "Die Datei bad.qsk ist beschädigt\r\noder stammt nicht von diesem Programm.\r\n\r\n",
+                                   "The file bad.qsk is damaged\r\nor is not saved with Sektra2.\r\n\r\n")});
     for (const char* n : ergebnisBefehle) EXPECT_FALSE(Aktion(n)->isEnabled()) << n;
 }
 

@@ -7,15 +7,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 #include <functional>
@@ -24,6 +27,7 @@
 #include "Fensterhilfen.h"
 #include "Rechteck30x50.h"
 #include "gui/MausTreiber.h"
+#include "platform/core/DateiDialog.h"
 #include "platform/core/Dialoge.h"
 #include "platform/core/Programmordner.h"
 #include "platform/qt/Fensterplatz.h"
@@ -55,6 +59,18 @@ QWidget* LiegtVor(const QWidget* w)
 }
 
 bool ImmerObenAuf(const QWidget* w) { return w->windowFlags() & Qt::WindowStaysOnTopHint; }
+
+// What the window manager reads of a window of the editor: the editor's window as transient
+// parent, and a window type for which Qt's X11 back end writes that hint (dialog or tool).
+::testing::AssertionResult FensterDes(const QWidget* w, const QWidget* editor)
+{
+    const QWindow* h = w->window()->windowHandle();
+    if (!h || !editor->windowHandle() || h->transientParent() != editor->windowHandle())
+        return ::testing::AssertionFailure() << "not transient for the editor";
+    if (h->type() != Qt::Tool && h->type() != Qt::Dialog)
+        return ::testing::AssertionFailure() << "window type " << int(h->type()) << ": no hint for the window manager";
+    return ::testing::AssertionSuccess();
+}
 
 // The frame (title bar and border) inside the screen's available area; a frame wider than the
 // area starts at its left edge.
@@ -134,6 +150,81 @@ protected:
         }
     }
 };
+
+// Every output window of the editor is a window of the editor for the window manager: the
+// charts and reports of M-κ, M-N and My-Mz, the M-κ-N net, "Detailed numerical results", the 3-D
+// interaction view with its panel and the numeric results; so after a click into the editor they
+// stay in front of it, their frames inside the screen.
+TEST_F(FensterstapelT, JedesAusgabefensterIstEinFensterDesEditors)
+{
+    ErzeugeFenster();
+    TGraphEingabe* e = GraphEingabe();
+    e->showMaximized();
+    Querschnitt();
+    const std::set<QWidget*> vorher = SichtbareFenster();
+    e->Aktion("Abstndeoptimiert1")->trigger();
+    struct Fall {
+        const char* befehl;
+        const char* dialog;
+        const char* knopf;
+        const char* schalter;
+    };
+    for (const Fall& f : {Fall{"mn_MkLinie", "TMkLinie", "BtnOK", nullptr}, Fall{"mn_MkLinie", "TMkLinie", "BtnOK2", "Check3D"},
+                          Fall{"mn_MNLinie", "TMNLinieFrm", "BtnOK", nullptr},
+                          Fall{"mn_MyMzLinie", "TMyMzLinieFrm", "BtnOK", nullptr}})
+        Dialog(f.befehl, f.dialog, [&](QWidget& d) {
+            if (f.schalter) KlickeAuf(d.findChild<QRadioButton*>(f.schalter));
+            KlickeAuf(d.findChild<QPushButton*>(f.knopf));
+        });
+    e->Aktion("mn_NumErgDetail")->trigger();
+    std::vector<QPointer<QWidget>> neu;
+    for (QWidget* w : SichtbareFenster())
+        if (!vorher.count(w)) neu.emplace_back(w);
+    std::set<std::string> namen;
+    for (const auto& w : neu) namen.insert(w->objectName().toStdString());
+    for (const char* n : {"MetaFileForm", "Textausgabe", "TVireoForm", "MN3D", "SteuerungMN", "NumErg"})
+        EXPECT_TRUE(namen.count(n)) << n << " was not opened";
+    testhilfe::MausTreiber(*e->Paint1).Druecken({50, 50}).Loslassen({50, 50});
+    QApplication::processEvents();
+    for (const auto& w : neu) {
+        ASSERT_TRUE(w);
+        const std::string n = w->objectName().toStdString();
+        EXPECT_TRUE(w->isVisible()) << n;
+        EXPECT_TRUE(FensterDes(w, e)) << n;
+        EXPECT_FALSE(ImmerObenAuf(w)) << n;
+        EXPECT_TRUE(RahmenImBereich(*w)) << n;
+    }
+    for (const auto& w : neu)
+        if (w) w->close();
+}
+
+// The BMP button of the 3-D panel: after the save dialog the view is still a window of the
+// editor (the editor, owner of the dialog, does not come over it), the file written.
+TEST_F(FensterstapelT, BMPDesPanelsLaesstDieAnsichtVorDemEditor)
+{
+    ErzeugeFenster();
+    TGraphEingabe* e = GraphEingabe();
+    e->showMaximized();
+    Querschnitt();
+    e->Aktion("Abstndeoptimiert1")->trigger();
+    QWidget* panel = SteuerungMN();
+    ASSERT_TRUE(MN3D() && MN3D()->isVisible() && panel && panel->isVisible());
+    QTemporaryDir ziel;
+    const std::string datei = ziel.path().toStdString() + "/interaktion.bmp";
+    auto dlg = std::make_unique<platform::ScriptedDateiDialog>();
+    dlg->Waehle(datei);
+    e->SaveDialogBMP = std::move(dlg);
+    KlickeAuf(panel->findChild<QToolButton*>("BtnBMP"));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(datei)));
+    EXPECT_EQ(dialoge.Texte().size(), 1u);
+    for (QWidget* w : {static_cast<QWidget*>(MN3D()), panel}) {
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(FensterDes(w, e)) << w->objectName().toStdString();
+        EXPECT_TRUE(RahmenImBereich(*w)) << w->objectName().toStdString();
+    }
+    MN3D()->close();
+    panel->close();
+}
 
 // Standalone editor, maximised: chart and text report of every analysis dialog in front of it;
 // the picture of the editor with a chart in front of it is kept.
@@ -217,8 +308,10 @@ TEST_F(FensterstapelT, BildAusDerMateriallisteBleibtVorDemEditor)
     ASSERT_TRUE(bild);
     EXPECT_TRUE(bild->isVisible());
     EXPECT_EQ(LiegtVor(bild), e);
+    EXPECT_TRUE(FensterDes(bild, e));
     EXPECT_TRUE(Bedienbar(bild));
     EXPECT_TRUE(RahmenImBereich(*bild));
+    EXPECT_GE(platform::Rahmen(*bild).top(), platform::VerfuegbarerBereich(*bild).top());
     testhilfe::MausTreiber(*e->Paint1).Druecken({50, 50}).Loslassen({50, 50});
     EXPECT_EQ(LiegtVor(bild), e) << "still in front after a click into the drawing";
     bild->close();

@@ -234,6 +234,67 @@ TEST_F(EditorFensterT, DruckenUndNeuLadenNachDemOeffnen)
     EXPECT_EQ(dialoge.Texte().size(), meldungen);
 }
 
+// "Save as" into a folder that cannot be written: the message names the file, and the section
+// keeps its name: the title, the next Save (Ctrl+S) and the reports stay with the old file. The
+// same for a new section saved on the way to "New": its name stays, New does not happen.
+TEST_F(EditorFensterT, MisslungenesSpeichernAlsBehaeltDenNamen)
+{
+    ErzeugeFenster();
+    TGraphEingabe* e = GraphEingabe();
+    e->show();
+    TMaterial& beton = BaustoffListe.Add();
+    beton.Name = "C";
+    beton.Typ = 1;
+    beton.EModul = 30000;
+    beton.Beton = true;
+    for (auto [y, z] : {std::pair{0.0, 0.0}, {0.3, 0.0}, {0.3, 0.5}}) {
+        TPkt& p = PktListe.Add();
+        p.yReal = y;
+        p.zReal = z;
+    }
+    const std::string alt = Ordner() + "A.qsk", fehlt = Ordner() + "fehlt/B.qsk";
+    QuerschnittDateiName = alt;
+    ASSERT_TRUE(SpeichereQuerschnitt());
+    QuerschnittGeaendert();
+    const std::string titel = Titel(e);
+    auto speichern = std::make_unique<platform::ScriptedDateiDialog>();
+    platform::ScriptedDateiDialog& dlg = *speichern;
+    e->SaveDlg = std::move(speichern);
+    dlg.Waehle(fehlt);
+    e->Aktion("SpeichernAls")->trigger();
+    ASSERT_EQ(dialoge.Texte().size(), 1u);
+    EXPECT_EQ(dialoge.Texte()[0].rfind("Die Datei B.qsk konnte nicht gespeichert werden.", 0), 0u);
+    EXPECT_EQ(QuerschnittDateiName, alt);
+    EXPECT_EQ(Titel(e), titel);
+    EXPECT_EQ(AenderungsStatus, 1);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(fehlt)));
+    // Save goes to the old file without asking and succeeds.
+    ASSERT_EQ(e->Aktion("Speichern")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    e->Aktion("Speichern")->trigger();
+    EXPECT_EQ(dialoge.Texte().size(), 1u);
+    EXPECT_EQ(AenderungsStatus, 0);
+    EXPECT_EQ(QuerschnittDateiName, alt);
+    EXPECT_TRUE(dlg.AlleAntwortenVerbraucht());
+
+    // A new section, changed: New asks to save it; the name given cannot be written.
+    dialoge.Antworte(platform::mrNo);
+    e->Aktion("mn_Neu")->trigger();
+    PktListe.Add().yReal = 0.1;
+    QuerschnittGeaendert();
+    const std::string neuName = QuerschnittDateiName;
+    const int status = AenderungsStatus;
+    ASSERT_EQ(status, 3);
+    dialoge.Leeren();
+    dialoge.Antworte(platform::mrYes);
+    dlg.Waehle(fehlt);
+    e->Aktion("mn_Neu")->trigger();
+    EXPECT_EQ(QuerschnittDateiName, neuName);
+    EXPECT_EQ(AenderungsStatus, status);
+    EXPECT_EQ(PktListe.Count(), 1) << "New did not happen";
+    ASSERT_EQ(dialoge.Texte().size(), 2u);
+    EXPECT_EQ(dialoge.Texte()[1].rfind("Die Datei B.qsk konnte nicht gespeichert werden.", 0), 0u);
+}
+
 TEST_F(EditorFensterT, ProjekttitelGetrimmtUndAlsAenderung)
 {
     ErzeugeFenster();

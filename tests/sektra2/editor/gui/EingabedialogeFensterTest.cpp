@@ -396,6 +396,74 @@ TEST_F(EingabeFenster, DialogeOkUndUndo)
     EXPECT_EQ(PktListe.Count(), 1);
 }
 
+// Load grid: a Typ of 9 or 0 is refused as "abc" is, each named by its row, the dialog stays open
+// and nothing changes. A bar whose diameter the user cleared is refused in the point dialog and in
+// the point list, naming the field; no bar of area 0 is made.
+TEST_F(EingabeFenster, TypAusserhalbUndStabOhneDurchmesserVerweigert)
+{
+    TBelastungListe* l = Dialog<TBelastungListe>("TBelastungListe");
+    l->show();
+    l->LastGrid->setItem(0, 0, new QTableWidgetItem("10"));
+    l->LastGrid->setItem(0, 3, new QTableWidgetItem("9"));
+    l->LastGrid->setItem(1, 0, new QTableWidgetItem("20"));
+    l->LastGrid->setItem(1, 3, new QTableWidgetItem("0"));
+    l->BtnOK->click();
+    EXPECT_TRUE(l->isVisible());
+    ASSERT_EQ(LastListe.Count(), 1);
+    EXPECT_EQ(LastListe[0].N, 0.0);
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].text, "Zeile 1: Der Typ muss eine ganze Zahl von 1 bis 4 sein!\r\n"
+                                           "Zeile 2: Der Typ muss eine ganze Zahl von 1 bis 4 sein!\r\n");
+    l->LastGrid->item(0, 3)->setText("1");
+    l->LastGrid->item(1, 3)->setText("3");
+    l->BtnOK->click();
+    EXPECT_FALSE(l->isVisible());
+    ASSERT_EQ(LastListe.Count(), 2);
+    EXPECT_EQ(LastListe[0].BzgPkt, 1);
+    EXPECT_EQ(LastListe[1].BzgPkt, 3);
+
+    TMaterial& stahl = BaustoffListe.Add();
+    stahl.Name = "B500";
+    stahl.Typ = 1;
+    stahl.EModul = 200e6;
+    dialoge.Leeren();
+    TNeuKnoten* d = Dialog<TNeuKnoten>("TNeuKnoten");
+    d->show();
+    d->PktY->setText("0.1");
+    d->PktZ->setText("0.2");
+    d->CheckBewehrung->click();
+    d->Panel->MatAusw->setCurrentIndex(1);
+    d->Panel->QueDurchm->setText("16");
+    d->Panel->QueDurchm->setText("");
+    d->BtnAnwenden->click();
+    EXPECT_EQ(PktListe.Count(), 0);
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].text, "Durchmesser: kein Wert\r\n");
+    d->Panel->QueDurchm->setText("16");
+    d->BtnAnwenden->click();
+    ASSERT_EQ(PktListe.Count(), 1);
+    EXPECT_NEAR(PktListe[0].Flaeche, 2.010619, 1e-9);
+    d->close();
+
+    dialoge.Leeren();
+    TNeuKnotenListe* p = Dialog<TNeuKnotenListe>("TNeuKnotenListe");
+    p->show();
+    p->CheckPktArt[2]->click();
+    p->Panel->MatAusw->setCurrentIndex(1);
+    p->Panel->QueDurchm->setText("");
+    p->TxtKnoten->setPlainText("0 0\n0.3 0\n");
+    p->BtnOK->click();
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(PktListe.Count(), 1);
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].text, "Durchmesser: kein Wert\r\nFläche: kein Wert\r\n");
+    p->Panel->QueDurchm->setText("12");
+    p->BtnOK->click();
+    EXPECT_FALSE(p->isVisible());
+    ASSERT_EQ(PktListe.Count(), 3);
+    EXPECT_NEAR(PktListe[2].Flaeche, 1.130973, 1e-6);
+}
+
 TEST_F(EingabeFenster, FalscheZellenUndZeilenInEinerMeldung)
 {
     // Load grid: "4oo" and "abc" typed into cells; OK names both cells, the dialog stays open.

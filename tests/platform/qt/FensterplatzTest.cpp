@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QWidget>
+#include <QWindow>
+
+#include "platform/qt/Fensterbesitz.h"
+#include "platform/qt/Fensterplatz.h"
+
+namespace platform {
+namespace {
+
+// Placed before the window system framed it (by an estimated title bar), the window is placed
+// again by its real frame once framed: its frame's corner where it was wished.
+TEST(Fensterplatz, NachDemRahmenPlatziert)
+{
+    QWidget w;
+    w.resize(300, 200);
+    const QRect bereich = VerfuegbarerBereich(w);
+    for (const QPoint wunsch : {bereich.topLeft(), bereich.topLeft() + QPoint(40, 30)}) {
+        QWidget neu;
+        neu.resize(300, 200);
+        ASSERT_EQ(neu.frameGeometry(), neu.geometry()) << "not framed yet";
+        PlatziereFenster(neu, wunsch);
+        neu.show();
+        QApplication::processEvents();
+        ASSERT_NE(neu.frameGeometry(), neu.geometry()) << "framed";
+        EXPECT_EQ(Rahmen(neu).topLeft(), wunsch);
+        EXPECT_TRUE(bereich.contains(Rahmen(neu)));
+    }
+}
+
+// Moved elsewhere after its placement and before it was framed, the window stays where it was
+// moved.
+TEST(Fensterplatz, SpaeterVerschobenBleibtDort)
+{
+    QWidget w;
+    w.resize(300, 200);
+    const QRect bereich = VerfuegbarerBereich(w);
+    PlatziereFenster(w, bereich.topLeft());
+    const QPoint ziel = bereich.topLeft() + QPoint(100, 120);
+    w.setGeometry(QRect(ziel, w.size()));
+    w.show();
+    QApplication::processEvents();
+    ASSERT_NE(w.frameGeometry(), w.geometry()) << "framed";
+    EXPECT_EQ(w.geometry().topLeft(), ziel);
+}
+
+// A shown window passed to an owner becomes a tool window transient for it (what the window
+// manager reads to keep it in front), its frame where it was; a dialog stays a dialog.
+TEST(Fensterplatz, GehoertZuMachtEinWerkzeugfensterDesBesitzers)
+{
+    QWidget besitzer;
+    besitzer.resize(400, 300);
+    besitzer.show();
+    QWidget fenster(nullptr, Qt::Window);
+    fenster.resize(200, 150);
+    fenster.show();
+    PlatziereFenster(fenster, VerfuegbarerBereich(fenster).topLeft() + QPoint(60, 50));
+    QApplication::processEvents();
+    const QPoint ecke = Rahmen(fenster).topLeft();
+    GehoertZu(fenster, besitzer);
+    QApplication::processEvents();
+    ASSERT_TRUE(fenster.isVisible());
+    ASSERT_TRUE(fenster.windowHandle());
+    EXPECT_EQ(fenster.windowHandle()->transientParent(), besitzer.windowHandle());
+    EXPECT_EQ(fenster.windowHandle()->type(), Qt::Tool);
+    EXPECT_TRUE(fenster.windowFlags() & Qt::WindowMinMaxButtonsHint) << "its buttons stay";
+    EXPECT_EQ(Rahmen(fenster).topLeft(), ecke);
+
+    QDialog dialog;
+    dialog.show();
+    GehoertZu(dialog, besitzer);
+    ASSERT_TRUE(dialog.windowHandle());
+    EXPECT_EQ(dialog.windowHandle()->type(), Qt::Dialog);
+    EXPECT_EQ(dialog.windowHandle()->transientParent(), besitzer.windowHandle());
+}
+
+} // namespace
+} // namespace platform
