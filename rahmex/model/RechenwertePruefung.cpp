@@ -350,7 +350,8 @@ private:
     void Stahlbetonform(const std::string& de, const std::string& en, const Umriss& u, const TQuerschnitt& q)
     {
         const double s = u.form;
-        const double form = std::isfinite(s) ? std::nearbyint(s) : -1.0;
+        // A reinforced-concrete section is built by its rounded code, 0 as the rectangle.
+        const double form = q.Typ == QSTyp::Stahlbeton ? StahlbetonForm(q) : std::isfinite(s) ? std::nearbyint(s) : -1.0;
         const double bi = u.bi, hi = u.hi;
         const bool d1 = Abstand(de, en, "Randabstand d1", "edge distance d1", q.d1);
         const bool d2 = Abstand(de, en, "Randabstand d2", "edge distance d2", q.d2);

@@ -188,6 +188,28 @@ const Fall Querschnitte[] = {
     {"HoeheWinzig", [] { Q().Hoehe = 1e-300; },
      "Querschnitt 1 (R 30/50): Höhe = * m liegt nicht zwischen 0,01 und 100 m.",
      "Cross-section 1 (R 30/50): height = * m is not between 0.01 and 100 m."},
+    // Too small for ten decimals: written with an exponent, not as 0.
+    {"HoeheWinzigMitExponent", [] { Q().Hoehe = 1e-300; },
+     "Querschnitt 1 (R 30/50): Höhe = 1e-300 m liegt nicht zwischen 0,01 und 100 m.",
+     "Cross-section 1 (R 30/50): height = 1e-300 m is not between 0.01 and 100 m."},
+    {"BreiteWinzigMitExponent", [] { Q().Breite = 2.5e-11; },
+     "Querschnitt 1 (R 30/50): Breite = 2,5e-11 m liegt nicht zwischen 0,01 und 100 m.",
+     "Cross-section 1 (R 30/50): width = 2.5e-11 m is not between 0.01 and 100 m."},
+    // A reinforced-concrete section without shape code (every file before version 105) is the
+    // rectangle it is built as, its code rounded as the build rounds it.
+    {"OhneFormcodeRechteck", [] { Q().ExtraVar[QSForm::Slot] = QSForm::Steifigkeiten; }, "", ""},
+    {"FormcodeGerundetNull", [] { Q().ExtraVar[QSForm::Slot] = 0.4; }, "", ""},
+    {"OhneFormcodeRandabstaendeUeberDieHoehe",
+     [] {
+         Q().ExtraVar[QSForm::Slot] = QSForm::Steifigkeiten;
+         Q().d1 = Q().d2 = 0.3;
+     },
+     "Querschnitt 1 (R 30/50): die Randabstände d1 + d2 = 0,6 m sind größer als die Höhe von 0,5 m.",
+     "Cross-section 1 (R 30/50): the edge distances d1 + d2 = 0.6 m are greater than the height of 0.5 m."},
+    {"FormcodeVier", [] { Q().ExtraVar[QSForm::Slot] = 4.0; },
+     "Querschnitt 1 (R 30/50): unbekannte Querschnittsform 4.", "Cross-section 1 (R 30/50): unknown shape 4."},
+    {"FormcodeNegativ", [] { Q().ExtraVar[QSForm::Slot] = -1.0; },
+     "Querschnitt 1 (R 30/50): unbekannte Querschnittsform -1.", "Cross-section 1 (R 30/50): unknown shape -1."},
     {"BreiteUnterDemMindestmass", [] { Q().Breite = 0.005; },
      "Querschnitt 1 (R 30/50): Breite = 0,005 m liegt nicht zwischen 0,01 und 100 m.",
      "Cross-section 1 (R 30/50): width = 0.005 m is not between 0.01 and 100 m."},
