@@ -343,6 +343,19 @@ const Fall EC2Gesetze[] = {
      "Beam 1, haunch from cross-section 1 (R 30/50) to 2 (R 30/50 b): material 1 (C-A) blended with 3 (C-B) at x/L = "
      "0.11: the stress of the EC2 law changes its sign at eps = -4.068 mm/m (positive stress in compression), before "
      "the ultimate strain of -4.071 mm/m."},
+    // With −9.1746 ‰ at end B, k·eps.c1 − eps.u = −0.1 + 0.7746·x − 1.5·x² is positive only
+    // between its roots x = 0.257 and 0.2594 (product 0.1/1.5, sum 0.7746/1.5), between two
+    // hundredths of the bar: found halfway between the roots (x = 0.7746/3 = 0.2582, where
+    // k·eps.c1 = −4.8910009 and eps.u = −4.8910017), its two strains told apart.
+    {"VouteMitSchmalemFenster", [] { Voute(-9.1746); },
+     "Stab 1, Voute von Querschnitt 1 (R 30/50) zu 2 (R 30/50 b): Baustoff 1 (C-A) gemischt mit 3 (C-B) bei x/L = "
+     "0,2582: die Spannung des Gesetzes nach EC2 wechselt bei eps = -4.891001 mm/m das Vorzeichen (positive Spannung "
+     "im Druckbereich), vor der Bruchdehnung von -4.891002 mm/m.",
+     "Beam 1, haunch from cross-section 1 (R 30/50) to 2 (R 30/50 b): material 1 (C-A) blended with 3 (C-B) at x/L = "
+     "0.2582: the stress of the EC2 law changes its sign at eps = -4.891001 mm/m (positive stress in compression), "
+     "before the ultimate strain of -4.891002 mm/m."},
+    // Just outside: k·eps.c1 − eps.u has no root (−9.17 ‰: 0.77² < 0.6).
+    {"VouteOhneFenster", [] { Voute(-9.17); }, "", ""},
     // The same laws with one limit −3.4 ‰: k·|eps.c1| ≥ 3.5 everywhere.
     {"VouteMitGleichenGrenzen", [] { Voute(-3.4); }, "", ""},
 };
