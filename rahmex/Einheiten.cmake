@@ -25,13 +25,13 @@ set_source_files_properties(input/Linienlastassistent.cpp input/Linienlasteigens
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_11)
 set_source_files_properties(model/Ablageorte.cpp model/Auflagerkraefte.cpp model/Berechnungsparameter.cpp model/Bewehrungsstab.cpp model/Brandgesetze.cpp model/Brandkennwerte.cpp model/DXFLeser.cpp model/DXFPunkte.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_15)
-set_source_files_properties(model/Eingabefelder.cpp model/ErgebnisSatz.cpp model/ErgebnisStrom.cpp model/ErgebnisformZustand.cpp model/Ergebnisse.cpp model/ErgebnisseVerwerfen.cpp model/Globals.cpp model/HilfsFunctions.cpp
+set_source_files_properties(model/EC2Mischung.cpp model/Eingabefelder.cpp model/ErgebnisSatz.cpp model/ErgebnisStrom.cpp model/ErgebnisformZustand.cpp model/Ergebnisse.cpp model/ErgebnisseVerwerfen.cpp model/Globals.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_16)
-set_source_files_properties(model/ErgebnisDatei.cpp model/LastSaetze.cpp model/LetzteDateien.cpp model/MaterialVerweise.cpp model/ModellFenster.cpp model/NeuesModell.cpp model/SchleuderbetonWerte.cpp model/Stablaenge.cpp
+set_source_files_properties(model/ErgebnisDatei.cpp model/HilfsFunctions.cpp model/LastSaetze.cpp model/LetzteDateien.cpp model/MaterialVerweise.cpp model/ModellFenster.cpp model/NeuesModell.cpp model/SchleuderbetonWerte.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_17)
-set_source_files_properties(model/LastfallBelegung.cpp model/Lebenszyklus.cpp model/ModellDatei.cpp model/ModellPruefung.cpp model/ModellZiel.cpp model/StahlBrandtabelle.cpp model/StandardBaustoffe.cpp model/TLastverlauf.cpp
+set_source_files_properties(model/LastfallBelegung.cpp model/Lebenszyklus.cpp model/ModellDatei.cpp model/ModellPruefung.cpp model/ModellZiel.cpp model/Stablaenge.cpp model/StahlBrandtabelle.cpp model/StandardBaustoffe.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_18)
-set_source_files_properties(model/ModellDateiOeffnen.cpp model/ModellImport.cpp model/ModellSchreiber.cpp model/Randspannungen.cpp model/Temperaturfeld.cpp model/UndoRing.cpp model/VereinigeKnoten.cpp
+set_source_files_properties(model/ModellDateiOeffnen.cpp model/ModellImport.cpp model/ModellSchreiber.cpp model/Randspannungen.cpp model/TLastverlauf.cpp model/Temperaturfeld.cpp model/UndoRing.cpp model/VereinigeKnoten.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_19)
 set_source_files_properties(model/ModellLeser.cpp model/RechenwertePruefung.cpp model/UndoSchritt.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_20)

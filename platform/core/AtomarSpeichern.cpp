@@ -204,7 +204,8 @@ public:
         }
     }
 
-    Sammelspeicherung(const std::string& pfad, const DateiSchreiber& schreibe)
+    Sammelspeicherung(const std::string& pfad, const DateiSchreiber& schreibe, Schreibsperre art)
+        : sperreZuerst_(art == Schreibsperre::MitAltemInhalt)
     {
         Schritt& s = schritte_.emplace_back();
         s.Pfad = Verknuepfungsziel(pfad);
@@ -213,12 +214,18 @@ public:
 
     bool Speichere(std::string* fehler)
     {
+        std::vector<std::string> pfade;
+        for (const Schritt& s : schritte_) pfade.push_back(s.Pfad);
+        std::optional<Speichersperre> sperre;
+        if (sperreZuerst_) sperre.emplace(pfade);
         for (Schritt& s : schritte_)
             if (s.Neu() && !SchreibeTemp(s)) return Abbruch(s.Pfad, fehler);
+        if (!sperre) sperre.emplace(pfade);
         for (Schritt& s : schritte_)
             if (!Ersetze(s)) return Abbruch(s.Pfad, fehler);
         for (Schritt& s : schritte_)
             if (!s.Alt.empty()) ::unlink(s.Alt.c_str());
+        sperre.reset();
         for (Schritt& s : schritte_) {
             s.TempSperre.Frei();
             s.AltSperre.Frei();
@@ -334,9 +341,46 @@ private:
     }
 
     std::vector<Schritt> schritte_;
+    bool sperreZuerst_ = false;
 };
 
 } // namespace
+
+Speichersperre::Speichersperre(std::span<const std::string> pfade)
+{
+    // One descriptor per folder (told apart by device and inode), locked in that order, so that
+    // two saves of sets across the same folders cannot wait for each other.
+    struct Ordnerfd {
+        dev_t dev;
+        ino_t ino;
+        int fd;
+    };
+    std::vector<Ordnerfd> liste;
+    for (const std::string& p : pfade) {
+        const int fd = ::open(Ordner(Verknuepfungsziel(p)).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        struct stat st{};
+        if (fd < 0) continue;
+        if (::fstat(fd, &st) != 0 || std::any_of(liste.begin(), liste.end(), [&](const Ordnerfd& o) {
+                return o.dev == st.st_dev && o.ino == st.st_ino;
+            })) {
+            ::close(fd);
+            continue;
+        }
+        liste.push_back({st.st_dev, st.st_ino, fd});
+    }
+    std::sort(liste.begin(), liste.end(),
+              [](const Ordnerfd& a, const Ordnerfd& b) { return a.dev != b.dev ? a.dev < b.dev : a.ino < b.ino; });
+    for (const Ordnerfd& o : liste) {
+        while (::flock(o.fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        ordner_.push_back(o.fd);
+    }
+}
+
+Speichersperre::~Speichersperre()
+{
+    for (auto i = ordner_.rbegin(); i != ordner_.rend(); ++i) ::close(*i);
+}
 
 std::string Verknuepfungsziel(const std::string& pfad)
 {
@@ -370,9 +414,9 @@ bool SpeichereAtomar(const std::string& pfad, std::string_view daten, std::strin
                            fehler);
 }
 
-bool SpeichereAtomar(const std::string& pfad, const DateiSchreiber& schreibe, std::string* fehler)
+bool SpeichereAtomar(const std::string& pfad, const DateiSchreiber& schreibe, std::string* fehler, Schreibsperre sperre)
 {
-    return Sammelspeicherung(pfad, schreibe).Speichere(fehler);
+    return Sammelspeicherung(pfad, schreibe, sperre).Speichere(fehler);
 }
 
 bool IstTempName(std::string_view name, std::string_view ziel)

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -15,10 +16,26 @@ struct DateiZiel {
     std::optional<std::span<const std::uint8_t>> Daten;
 };
 
+// The lock of the folders that hold the files `pfade` (each after its symbolic links), taken
+// exclusively in a fixed order, waiting while another holder has it: a save holds it while it
+// puts its set of files in place, so that the files of one set always come from one save. A
+// folder that cannot be opened, or whose file system has no locks, stays unlocked.
+class Speichersperre {
+public:
+    explicit Speichersperre(std::span<const std::string> pfade);
+    ~Speichersperre();
+    Speichersperre(const Speichersperre&) = delete;
+    Speichersperre& operator=(const Speichersperre&) = delete;
+
+private:
+    std::vector<int> ordner_;
+};
+
 // Saves the files together. Every new file is first written to a temporary file beside its
 // target and flushed; then each target is replaced by a rename, its old state kept as a hard
 // link until all targets are done. When any step fails, every target is given back its old
-// state (contents or absence), the temporary files are removed and `fehler` says why.
+// state (contents or absence), the temporary files are removed and `fehler` says why. The
+// targets are put in place under their Speichersperre: another save of the same files waits.
 // A target that is a symbolic link is written where the link points (the link stays); a file
 // that replaces another keeps the other's permission bits, a new file gets 0644. A file to
 // remove is removed by its own name (a link itself, not its target). After success, the
@@ -33,9 +50,13 @@ bool SpeichereAtomar(const std::string& pfad, std::string_view daten, std::strin
 
 // Writes the contents of a file that is too large to hold in memory: `schreibe` gets the name
 // of the new, empty temporary file beside the target, writes it whole (and may read the old
-// target meanwhile) and returns false on any failure. Then as above.
+// target meanwhile) and returns false on any failure. Then as above. With MitAltemInhalt the
+// Speichersperre is held from before the writer runs, so that what it read of the old target
+// is what it replaces (the writer must not save into the same folder itself then).
 using DateiSchreiber = std::function<bool(const std::string& tempPfad)>;
-bool SpeichereAtomar(const std::string& pfad, const DateiSchreiber& schreibe, std::string* fehler = nullptr);
+enum class Schreibsperre { BeimErsetzen, MitAltemInhalt };
+bool SpeichereAtomar(const std::string& pfad, const DateiSchreiber& schreibe, std::string* fehler = nullptr,
+                     Schreibsperre sperre = Schreibsperre::BeimErsetzen);
 
 // True for a name that a save of `ziel` (a file name without folder) gives its temporary files.
 bool IstTempName(std::string_view name, std::string_view ziel);

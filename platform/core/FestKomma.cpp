@@ -168,4 +168,43 @@ void OhneNegativeNull(std::string& s)
     if (IstNegativeNull(s)) s[s.find('-')] = ' ';
 }
 
+std::string ZahlUnterscheidbar(double x, int dezimalen, double neben)
+{
+    if (std::isnan(x)) return "NaN";
+    if (std::isinf(x)) return x > 0 ? "inf" : "-inf";
+    const bool allein = x == neben || !std::isfinite(neben);
+    // 17 significant digits tell every two doubles apart.
+    constexpr int Stellen = 17;
+    const int d0 = std::max(dezimalen, 0);
+    const double a = std::fabs(x);
+    if (a == 0.0 || a >= 0.5 * std::pow(10.0, -d0)) {
+        // Decimals up to 17 significant digits of x.
+        const int bis = std::max(d0, Stellen - 1 - static_cast<int>(std::floor(std::log10(std::max(a, 1e-300)))));
+        for (int d = d0;; ++d) {
+            const std::string t = FestKommaFrei(x, d, 1);
+            if (allein || d >= bis || t != FestKommaFrei(neben, d, 1)) return t;
+        }
+    }
+    // Shown as 0 with these decimals: the exponent form, its mantissa without trailing zeros.
+    auto exponent = [](double w, int p) {
+        const std::string s = MitExponent(w, p);
+        const auto e = s.find('e');
+        std::string m = s.substr(0, e);
+        if (m.find('.') != std::string::npos) {
+            while (m.back() == '0') m.pop_back();
+            if (m.back() == '.') m.pop_back();
+        }
+        return m + s.substr(e);
+    };
+    // Up to four significant digits, fewer when they read back as x, more while the
+    // neighbour's read alike.
+    for (int p = 0;; ++p) {
+        const std::string t = exponent(x, p);
+        if (p >= Stellen - 1) return t;
+        double gelesen = 0.0;
+        std::from_chars(t.data(), t.data() + t.size(), gelesen);
+        if ((p >= 3 || gelesen == x) && (allein || t != exponent(neben, p))) return t;
+    }
+}
+
 } // namespace platform

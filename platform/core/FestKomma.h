@@ -30,6 +30,14 @@ std::string FestKommaMitExponent(double x, double grenze, int breite, int dezima
 // significant digits shortened when kuerzen = 1 and d > 0, else with d decimals.
 std::string FestKommaFrei(double x, int dezimalen, int kuerzen);
 
+// Text of x in a message that names it beside the value `neben` (x itself when there is none):
+// FestKommaFrei(x, d, 1) with d from `dezimalen` on, and as many more decimals as tell x from
+// `neben`; a value that would show as 0 though it is not 0 is written with an exponent, its
+// mantissa with the digits that tell it apart ("1e-300"). NaN and infinities give "NaN",
+// "inf" and "-inf".
+std::string ZahlUnterscheidbar(double x, int dezimalen, double neben);
+inline std::string ZahlUnterscheidbar(double x, int dezimalen) { return ZahlUnterscheidbar(x, dezimalen, x); }
+
 // Blanks in front of s up to `breite` characters; longer texts stay whole.
 std::string Rechtsbuendig(std::string s, int breite);
 

@@ -144,8 +144,7 @@ private:
     {
         const sektra2::TMaterial *beton = nullptr, *stahl = nullptr;
         if (!Materialien(q, beton, stahl)) return Pruefstatus::Abbruch;
-        int form = PositionGerundet(q.ExtraVar[QSForm::Slot]); // beyond the int range: no shape
-        if (form == QSForm::Steifigkeiten) form = QSForm::Rechteck; // a type-2 section of shape code 0 is a rectangle
+        const int form = StahlbetonForm(q);
         int nr = -1;
         if (form == QSForm::Rechteck || form == QSForm::Plattenbalken) {
             RechteckAufbau a = Rechteck(q.Breite, q.Hoehe, q.ExtraVar[18], q.ExtraVar[19], q);

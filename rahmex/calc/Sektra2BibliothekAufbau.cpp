@@ -3,7 +3,9 @@
 
 #include "rahmex/calc/BrandAufbau.h"
 #include "rahmex/calc/Sektra2Bibliothek.h"
+#include "rahmex/model/Globals.h"
 #include "rahmex/model/TQuerschnitt.h"
+#include "sektra2/engine/Gastsprache.h"
 #include "sektra2/engine/Sektra2Dienst.h"
 
 // The system check's calls into the cross-section library: settings, store, builders, loading,
@@ -26,7 +28,13 @@ int Rechteckartig(decltype(&sektra2::CreateRQuerschnitt) bauer, const RechteckAu
 
 } // namespace
 
-void Sektra2Bibliothek::LadeEinstellungen() { LoadIniShort(); }
+// The library's settings, and its messages (the section files it reads, the haunches it
+// compares) in the program's language.
+void Sektra2Bibliothek::LadeEinstellungen()
+{
+    LoadIniShort();
+    sektra2::SetzeBibliothekssprache(SpracheEnglisch);
+}
 
 void Sektra2Bibliothek::LeereQuerschnitte() { ClearSektra2QuerschnittF(); }
 

@@ -38,6 +38,7 @@ bool CheckSystem(QuerschnittsAufbau& bibliothek, MarkierungsZiel& markierung)
     e.Weiter(PruefeGedrehteAuflager());
     e.Weiter(PruefeStabQuerschnitte(markierung, e.ok));
     e.Weiter(PruefeStablaengen());
+    e.Weiter(PruefeTeilschritte());
     e.Weiter(PruefeRandspannungen());
     if (!e.Weiter(PruefeDoppelteLasten())) return false;
     if (!e.Weiter(PruefeFachwerkstaebe())) return false;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -201,6 +202,44 @@ Pruefstatus PruefeStablaengen()
                              liste + CRLF + CRLF + NichtDurchfuehrbar,
                          "The following beams have zero length, because start and end node coincide:" + CRLF + CRLF +
                              liste + CRLF + CRLF + NotPerformed));
+    return Pruefstatus::Fehler;
+}
+
+// The most sub-steps a bar starts with (a bar of 2.5 km in the default segments of 0.5 m): its
+// integration runs through every one of them in every iteration, about a second per bar for
+// 5000, so that more would keep a run of a far-flung frame busy for minutes.
+constexpr double MaxTeilschritte = 5000.0;
+
+Pruefstatus PruefeTeilschritte()
+{
+    const TBerechnungsparameter& p = Berechnungsparameter;
+    std::string zeilen;
+    for (int i = 0; i < StabListe.Count(); ++i) {
+        if (!HatLaenge(i)) continue;
+        const TStab& s = StabListe[i];
+        const TKnoten& a = KnotenListe[s.KnA];
+        const TKnoten& e = KnotenListe[s.KnE];
+        const double l = std::hypot(e.xReal - a.xReal, e.yReal - a.yReal);
+        // As the bar divides itself: sub-steps of at most LTeil and at least MinTeil of them,
+        // a haunch VouteTeil times as many.
+        const double laenge = std::min(p.LTeil, l / std::max(p.MinTeil, 1));
+        const double teile = std::ceil(l / laenge) * (s.QNrA != s.QNrE ? std::max(p.VouteTeil, 1) : 1);
+        if (!(teile > MaxTeilschritte)) continue;
+        const std::string nr = std::to_string(i), anzahl = std::to_string(static_cast<long long>(teile));
+        zeilen += "    " + SprachText("Stab " + nr + ": L = " + ZahlZuText(1, 1, l) + " m, " + anzahl +
+                                           " Abschnitte von höchstens " + ZahlZuText(4, 1, laenge) + " m",
+                                       "beam " + nr + ": L = " + ZahlZuText(1, 1, l) + " m, " + anzahl +
+                                           " segments of at most " + ZahlZuText(4, 1, laenge) + " m") +
+                  CRLF;
+    }
+    if (zeilen.empty()) return Pruefstatus::Gut;
+    const std::string grenze = std::to_string(static_cast<long long>(MaxTeilschritte));
+    Fehlerbox(SprachText("Folgende Stäbe haben mehr als " + grenze + " Stababschnitte:" + CRLF + CRLF + zeilen + CRLF +
+                             "Bitte vergrößern Sie die max. anfängliche Größe der Stababschnitte (Berechnungskriterien)." +
+                             CRLF + CRLF + NichtDurchfuehrbar,
+                         "The following beams have more than " + grenze + " segments:" + CRLF + CRLF + zeilen + CRLF +
+                             "Please enlarge the max. initial size of beam segments (calculation criteria)." + CRLF +
+                             CRLF + NotPerformed));
     return Pruefstatus::Fehler;
 }
 

@@ -33,6 +33,9 @@ Pruefstatus PruefeStabQuerschnitte(MarkierungsZiel& markierung, bool bisherOk);
 Pruefstatus PruefeRandspannungen();
 // Bars whose end nodes coincide.
 Pruefstatus PruefeStablaengen();
+// Bars so long against the criteria's segment size that they would start with more sub-steps
+// than a run can integrate in reasonable time.
+Pruefstatus PruefeTeilschritte();
 // Loads entered twice in one load case; the user may go on.
 Pruefstatus PruefeDoppelteLasten();
 // Truss bars with loads, haunches or a non-linear section.

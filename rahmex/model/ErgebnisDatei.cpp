@@ -10,6 +10,7 @@
 #include "platform/core/AtomarSpeichern.h"
 #include "platform/core/Dateipfade.h"
 #include "platform/core/Dialoge.h"
+#include "platform/core/Win1252.h"
 #include "rahmex/model/Auflagerkraefte.h"
 #include "rahmex/model/ErgebnisSatz.h"
 #include "rahmex/model/Globals.h"
@@ -73,6 +74,16 @@ void MeldeBeschaedigt()
     const std::string name = Kurzname();
     Fehlerbox(SprachText("Die Ergebnisdatei " + name + " ist beschädigt und kann nicht gelesen werden!",
                          "The result-file " + name + " is damaged and can not be read!"));
+}
+
+// The list has been read again from the file that another program changed.
+void MeldeGeaendert()
+{
+    const std::string name = Kurzname();
+    Fehlerbox(SprachText("Die Ergebnisdatei " + name + " wurde inzwischen von einem anderen Programm geändert." +
+                             "\r\n" + "Ihre Liste wurde neu gelesen; bitte wiederholen Sie den Vorgang.",
+                         "The result-file " + name + " was changed by another program meanwhile." + "\r\n" +
+                             "Its list has been read again; please repeat the operation."));
 }
 
 void MeldeNichtLesbar()
@@ -142,27 +153,62 @@ struct Neuschrift {
     int AlteSaetze = 0; // blocks of the old file (read only when > 0)
     int Ausgelassen = -1;
     bool NeuerSatz = false;
+    bool ZeitenVergleichen = true; // a rename may give the list's sets new times as well
 };
 
-enum class Fehler { Keiner, NichtLesbar, Beschaedigt, Schreiben };
+// Geaendert: the file is whole and fits the model, but holds other sets than the list.
+enum class Fehler { Keiner, NichtLesbar, Beschaedigt, Geaendert, Schreiben };
 
-// Opens the old file and reads its header, which must fit the model and hold `saetze` sets.
-Fehler OeffneAlteDatei(std::optional<ErgebnisQuelle>& alt, int saetze, std::vector<TSavedErg>& titel)
+// The sets of the file are those of the first `saetze` entries of the list: as many and, when
+// `zeiten`, calculated at the same times (the titles may have been renamed in the list).
+bool SelbeSaetze(const std::vector<TSavedErg>& titel, int saetze, bool zeiten = true)
 {
-    alt.emplace(ErgebnisDateiName);
-    if (!alt->Offen()) return Fehler::NichtLesbar;
-    ErgebnisKopf k;
-    if (!LiesKopfZahlen(*alt, k) || !PasstZumModell(k) || k.Saetze != saetze || !LiesKopfTitel(*alt, k, titel))
-        return Fehler::Beschaedigt;
-    return Fehler::Keiner;
+    if (static_cast<int>(titel.size()) != saetze || saetze > ErgSpeicherListe.Count()) return false;
+    // Compared as the file holds them: in Windows-1252, cut to their field.
+    auto gespeichert = [](const std::string& t) {
+        std::string w = platform::Utf8ZuW1252(t);
+        if (w.size() > ErgebnisFormat::Titelfeld) w.resize(ErgebnisFormat::Titelfeld);
+        return w;
+    };
+    for (int i = 0; zeiten && i < saetze; ++i)
+        if (gespeichert(titel[static_cast<std::size_t>(i)].Berechnet_am) != gespeichert(ErgSpeicherListe[i].Berechnet_am))
+            return false;
+    return true;
 }
 
-// Writes the new file beside the results file and renames it over it; the old file stays
-// untouched until the new one is complete.
-Fehler SchreibeTemporaer(const Neuschrift& n, std::optional<ErgebnisQuelle>& alt, std::string& grund)
+// Opens the old file and reads its header, which must fit the model and hold the first `saetze`
+// sets of the list. A file that holds other sets but reads whole was changed by another program.
+Fehler OeffneAlteDatei(std::optional<ErgebnisQuelle>& alt, int saetze, bool zeiten, std::vector<TSavedErg>& titel)
+{
+    alt.emplace(ErgebnisDateiName);
+    if (!alt->Offen()) return platform::DateiExistiert(ErgebnisDateiName) ? Fehler::NichtLesbar : Fehler::Geaendert;
+    ErgebnisKopf k;
+    if (!LiesKopfZahlen(*alt, k) || !PasstZumModell(k) || !LiesKopfTitel(*alt, k, titel)) return Fehler::Beschaedigt;
+    if (SelbeSaetze(titel, saetze, zeiten)) return Fehler::Keiner;
+    alt.reset();
+    ErgebnisKopf ganz;
+    return UntersucheDatei(ganz) == Befund::Passt ? Fehler::Geaendert : Fehler::Beschaedigt;
+}
+
+// Writes the new file beside the results file and renames it over it, the old file read under
+// the lock of the save, so that another program's save of it waits for this one: the old file
+// stays untouched until the new one is complete. `alteTitel` receives the titles of the old file.
+Fehler SchreibeTemporaer(const Neuschrift& n, std::vector<TSavedErg>& alteTitel, std::string& grund)
 {
     Fehler f = Fehler::Keiner;
     const platform::DateiSchreiber schreibe = [&](const std::string& tmp) {
+        std::optional<ErgebnisQuelle> alt;
+        if (n.AlteSaetze > 0) {
+            f = OeffneAlteDatei(alt, n.AlteSaetze, n.ZeitenVergleichen, alteTitel);
+        } else if (n.NeuerSatz && platform::DateiExistiert(ErgebnisDateiName)) {
+            // A first set would replace the sets another program stored meanwhile.
+            ErgebnisKopf k;
+            if (UntersucheDatei(k) == Befund::Passt && k.Saetze > 0) f = Fehler::Geaendert;
+        }
+        if (f != Fehler::Keiner) {
+            alteTitel.clear();
+            return false;
+        }
         ErgebnisZiel z(tmp);
         if (!z.Offen()) return false;
         SchreibeErgebnisKopf(z, Staebe(), Knoten(), n.Titel);
@@ -177,27 +223,24 @@ Fehler SchreibeTemporaer(const Neuschrift& n, std::optional<ErgebnisQuelle>& alt
         alt.reset();
         return z.Schliesse() && f == Fehler::Keiner;
     };
-    if (!platform::SpeichereAtomar(ErgebnisDateiName, schreibe, &grund)) return f == Fehler::Keiner ? Fehler::Schreiben : f;
+    if (!platform::SpeichereAtomar(ErgebnisDateiName, schreibe, &grund, platform::Schreibsperre::MitAltemInhalt))
+        return f == Fehler::Keiner ? Fehler::Schreiben : f;
     RaeumeAltenTempAuf();
     return Fehler::Keiner;
 }
 
-// Rewrites the results file; reports a failure and returns false. `alteTitel` receives the
+// Rewrites the results file; reports a failure other than Geaendert. `alteTitel` receives the
 // titles of the old file when it was read.
-bool SchreibeNeu(const Neuschrift& n, std::vector<TSavedErg>* alteTitel = nullptr)
+Fehler SchreibeNeu(const Neuschrift& n, std::vector<TSavedErg>* alteTitel = nullptr)
 {
-    std::optional<ErgebnisQuelle> alt;
     std::vector<TSavedErg> titel;
     std::string grund;
-    Fehler f = n.AlteSaetze > 0 ? OeffneAlteDatei(alt, n.AlteSaetze, titel) : Fehler::Keiner;
-    if (f == Fehler::Keiner) {
-        if (alteTitel) *alteTitel = titel;
-        f = SchreibeTemporaer(n, alt, grund);
-    }
-    alt.reset();
+    const Fehler f = SchreibeTemporaer(n, titel, grund);
+    if (alteTitel) *alteTitel = titel;
     switch (f) {
     case Fehler::Keiner:
-        return true;
+    case Fehler::Geaendert:
+        break;
     case Fehler::NichtLesbar:
         MeldeNichtLesbar();
         break;
@@ -208,8 +251,36 @@ bool SchreibeNeu(const Neuschrift& n, std::vector<TSavedErg>* alteTitel = nullpt
         MeldeNichtGeschrieben(grund);
         break;
     }
-    return false;
+    return f;
 }
+
+// The titles of the file as it stands (none when another program deleted it), or nothing when
+// it cannot be read.
+std::optional<std::vector<TSavedErg>> TitelDerDatei()
+{
+    if (!platform::DateiExistiert(ErgebnisDateiName)) return std::vector<TSavedErg>{};
+    ErgebnisQuelle q(ErgebnisDateiName);
+    ErgebnisKopf k;
+    std::vector<TSavedErg> titel;
+    if (!q.Offen() || !LiesKopfZahlen(q, k) || !PasstZumModell(k) || !LiesKopfTitel(q, k, titel)) return std::nullopt;
+    return titel;
+}
+
+// Reads the list again from the file another program changed; false when it cannot (reported).
+bool LiesListeNeu()
+{
+    const auto titel = TitelDerDatei();
+    if (!titel) {
+        MeldeBeschaedigt();
+        return false;
+    }
+    ErgSpeicherListe.Clear();
+    for (const TSavedErg& t : *titel) ErgSpeicherListe.Add(std::make_unique<TSavedErg>(t));
+    return true;
+}
+
+// Attempts of a save whose file another program keeps changing.
+constexpr int SpeicherVersuche = 20;
 
 void SetzeGespeichert()
 {
@@ -297,11 +368,26 @@ bool LeseErgebnisListe()
 bool SpeichereErgebnis()
 {
     if (ErgSpeicherListe.Leer()) return false;
-    Neuschrift n;
-    for (const auto& s : ErgSpeicherListe) n.Titel.push_back(s.get());
-    n.AlteSaetze = ErgSpeicherListe.Count() - 1;
-    n.NeuerSatz = true;
-    if (!SchreibeNeu(n)) {
+    for (int versuch = 0;; ++versuch) {
+        Neuschrift n;
+        for (const auto& s : ErgSpeicherListe) n.Titel.push_back(s.get());
+        n.AlteSaetze = ErgSpeicherListe.Count() - 1;
+        n.NeuerSatz = true;
+        const Fehler f = SchreibeNeu(n);
+        if (f == Fehler::Keiner) break;
+        // Another program stored or deleted sets meanwhile: the new set follows those of the file.
+        const auto titel = f == Fehler::Geaendert ? TitelDerDatei() : std::nullopt;
+        if (titel && versuch + 1 < SpeicherVersuche) {
+            TSavedErg neu = ErgSpeicherListe[ErgSpeicherListe.Count() - 1];
+            ErgSpeicherListe.Clear();
+            for (const TSavedErg& t : *titel) ErgSpeicherListe.Add(std::make_unique<TSavedErg>(t));
+            ErgSpeicherListe.Add(std::make_unique<TSavedErg>(std::move(neu)));
+            continue;
+        }
+        if (f == Fehler::Geaendert) {
+            if (titel) MeldeGeaendert();
+            else MeldeBeschaedigt();
+        }
         ErgSpeicherListe.Delete(ErgSpeicherListe.Count() - 1);
         return false;
     }
@@ -348,8 +434,14 @@ bool UmbenenneErgebnis()
     Neuschrift n;
     for (const auto& s : ErgSpeicherListe) n.Titel.push_back(s.get());
     n.AlteSaetze = ErgSpeicherListe.Count();
+    n.ZeitenVergleichen = false;
     std::vector<TSavedErg> alt;
-    if (!SchreibeNeu(n, &alt)) {
+    const Fehler f = SchreibeNeu(n, &alt);
+    if (f == Fehler::Geaendert) {
+        if (LiesListeNeu()) MeldeGeaendert();
+        return false;
+    }
+    if (f != Fehler::Keiner) {
         // The list keeps describing the file: the titles on disk come back.
         if (static_cast<int>(alt.size()) == ErgSpeicherListe.Count())
             for (int i = 0; i < ErgSpeicherListe.Count(); ++i) {
@@ -366,7 +458,13 @@ bool LoescheErgebnis(int n)
 {
     if (!ErgSpeicherListe.Gueltig(n)) return false;
     if (ErgSpeicherListe.Count() == 1) {
-        if (!platform::LoescheDatei(ErgebnisDateiName)) {
+        // The file goes only with the one set of the list, not with those another program added.
+        const auto titel = TitelDerDatei();
+        if (titel && !SelbeSaetze(*titel, 1)) {
+            if (LiesListeNeu()) MeldeGeaendert();
+            return false;
+        }
+        if (platform::DateiExistiert(ErgebnisDateiName) && !platform::LoescheDatei(ErgebnisDateiName)) {
             MeldeNichtGeschrieben(ErgebnisDateiName + ": " + std::strerror(errno));
             return false;
         }
@@ -378,7 +476,9 @@ bool LoescheErgebnis(int n)
         if (i != n) neu.Titel.push_back(&ErgSpeicherListe[i]);
     neu.AlteSaetze = ErgSpeicherListe.Count();
     neu.Ausgelassen = n;
-    if (!SchreibeNeu(neu)) return false;
+    const Fehler f = SchreibeNeu(neu);
+    if (f == Fehler::Geaendert && LiesListeNeu()) MeldeGeaendert();
+    if (f != Fehler::Keiner) return false;
     ErgSpeicherListe.Delete(n);
     SetzeGespeichert();
     return true;

@@ -52,8 +52,13 @@ bool OeffneModellDatei(const std::string& name, std::string& inhalt)
 {
     if (!platform::DateiExistiert(name)) {
         const std::string kurz = platform::DateiNameOhneOrdner(name);
-        DateiFehlerbox(
-            SprachText("Die Datei " + kurz + " wurde nicht gefunden.", "The file " + kurz + " was not found."));
+        std::error_code fehler;
+        if (std::filesystem::is_directory(name, fehler))
+            DateiFehlerbox(SprachText("Die Datei " + kurz + " ist ein Ordner und keine Modelldatei.",
+                                      "The file " + kurz + " is a folder, not a model file."));
+        else
+            DateiFehlerbox(
+                SprachText("Die Datei " + kurz + " wurde nicht gefunden.", "The file " + kurz + " was not found."));
         return false;
     }
     if (!LiesDateiBytes(name, inhalt)) {

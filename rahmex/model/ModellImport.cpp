@@ -243,8 +243,8 @@ bool LiesImportDatei(const std::string& name, ModellPuffer& m, LeseInfo& info)
         return false;
     }
     PruefeLastfallBelegung(m.Ziel());
-    if (!PruefeModell(m.Bezug()).empty()) {
-        MeldeLesefehler();
+    if (const std::vector<std::string> fehler = PruefeModell(m.Bezug()); !fehler.empty()) {
+        MeldeLesefehler(fehler);
         return false;
     }
     return true;

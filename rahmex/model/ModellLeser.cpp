@@ -172,7 +172,7 @@ private:
         return Abschnitt(m_.Baustoffe, F::BaustoffSatzMin, [this](sektra2::TMaterial& m) {
             if (!Lies(l_, m)) return false;
             if (m.Typ == sektra2::Materialgesetz::ParabelRechteck) m.EModul = std::fabs(m.PRL[1] / m.PRL[2] * m.PRL[3]);
-            return m.Typ != sektra2::Materialgesetz::Tabelle || m.pAnz >= 2; // a file's table needs two points
+            return true; // a table of fewer than two points is named by the model check
         });
     }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/FestKomma.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/Positionen.h"
 
@@ -22,7 +23,12 @@ inline std::string Wert(double w)
 {
     if (std::isnan(w)) return "NaN";
     if (std::isinf(w)) return w > 0 ? "inf" : "-inf";
-    return ZahlZuText(10, 1, w);
+    if (w == 0.0 || std::abs(w) >= 0.5e-10) return ZahlZuText(10, 1, w);
+    // Too small for ten decimals: with an exponent rather than as 0.
+    const std::string t = platform::ZahlUnterscheidbar(w, 10);
+    std::string komma = t;
+    if (const auto p = komma.find('.'); p != std::string::npos) komma[p] = ',';
+    return SprachText(komma, t);
 }
 
 } // namespace rahmex::pruefung

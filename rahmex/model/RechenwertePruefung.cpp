@@ -8,6 +8,7 @@
 
 #include "rahmex/model/Ablageorte.h"
 #include "rahmex/model/Bruchdehnungen.h"
+#include "rahmex/model/EC2Mischung.h"
 #include "rahmex/model/MaterialVerweise.h"
 #include "rahmex/model/PruefTexte.h"
 #include "rahmex/model/Wertgrenzen.h"
@@ -29,7 +30,7 @@ bool BekanntesGesetz(int typ)
     return typ == sektra2::Materialgesetz::Linear || sektra2::IstNichtlinearesGesetz(typ);
 }
 
-// Points at which a haunch's blended laws are tested between its ends.
+// Round places at which a haunch's blended laws are tested first.
 constexpr int VoutenTeilung = 100;
 
 class Rechenwerte {
@@ -252,11 +253,13 @@ private:
         const double ga = a.Beton ? ra[1] : ra[8], ge = a.Beton ? re[1] : re[8];
         // Faulty ends are named with their sections.
         if (!sektra2::PruefeEC2Druckbereich(a, ga).Ok() || !sektra2::PruefeEC2Druckbereich(e, ge).Ok()) return;
-        sektra2::TMaterial mix = a;
-        for (int j = 1; j < VoutenTeilung; ++j) {
-            const double x = static_cast<double>(j) / VoutenTeilung;
-            for (std::size_t n = 1; n < mix.PEC2.size(); ++n) mix.PEC2[n] = (1.0 - x) * a.PEC2[n] + x * e.PEC2[n];
-            const sektra2::TabellenBefund t = sektra2::PruefeEC2Druckbereich(mix, (1.0 - x) * ga + x * ge);
+        // The hundredths of the bar first, so that a wide fault is named at a round
+        // place; then the places between which the outcome cannot change.
+        std::vector<double> stellen;
+        for (int j = 1; j < VoutenTeilung; ++j) stellen.push_back(static_cast<double>(j) / VoutenTeilung);
+        for (double x : EC2Mischstellen(a, e, ga, ge)) stellen.push_back(x);
+        for (double x : stellen) {
+            const sektra2::TabellenBefund t = sektra2::PruefeEC2Druckbereich(EC2Gemischt(a, e, x), (1.0 - x) * ga + x * ge);
             if (t.Ok()) continue;
             const TQuerschnitt& A = m_.Querschnitte[s.QNrA];
             const TQuerschnitt& E = m_.Querschnitte[s.QNrE];
@@ -350,7 +353,8 @@ private:
     void Stahlbetonform(const std::string& de, const std::string& en, const Umriss& u, const TQuerschnitt& q)
     {
         const double s = u.form;
-        const double form = std::isfinite(s) ? std::nearbyint(s) : -1.0;
+        // A reinforced-concrete section is built by its rounded code, 0 as the rectangle.
+        const double form = q.Typ == QSTyp::Stahlbeton ? StahlbetonForm(q) : std::isfinite(s) ? std::nearbyint(s) : -1.0;
         const double bi = u.bi, hi = u.hi;
         const bool d1 = Abstand(de, en, "Randabstand d1", "edge distance d1", q.d1);
         const bool d2 = Abstand(de, en, "Randabstand d2", "edge distance d2", q.d2);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rahmex/model/Feld1.h"
+#include "rahmex/model/Positionen.h"
 
 namespace rahmex {
 
@@ -97,5 +98,14 @@ inline constexpr int Plattenbalken = 3;     // T-beam (type 1: three rectangles)
 inline constexpr int Walzprofil = 4;        // rolled profile (type 1)
 inline constexpr int Querschnittswerte = 5; // section values typed directly (type 1)
 } // namespace QSForm
+
+// The shape a reinforced-concrete section is built, checked and drawn with: its rounded shape
+// code, where 0 (no shape code, as every file before version 105 gives it) is the rectangle;
+// KeinePosition for a code that is no number in the Integer range. The record keeps its code.
+inline int StahlbetonForm(const TQuerschnitt& q)
+{
+    const int form = PositionGerundet(q.ExtraVar[QSForm::Slot]);
+    return form == QSForm::Steifigkeiten ? QSForm::Rechteck : form;
+}
 
 } // namespace rahmex

@@ -118,7 +118,8 @@ TQuerschnittRaender QuerschnittRaender(const TQuerschnitt& q)
         }
         break;
     case QSTyp::Stahlbeton:
-        // Without a shape code (0) there are no edges; the picture pass sets it to a rectangle.
+        // Without a shape code a rectangle, as the picture pass stores it and the section is built.
+        if (form == Form::Steifigkeiten) form = Form::Rechteck;
         if (form == Form::Rechteck) gleich(q.Hoehe / 2.0, E[19] / 2.0);
         else if (form == Form::Kreis) gleich(q.Breite, E[18]);
         else if (form == Form::Plattenbalken) Plattenbalken(q.Breite, q.Hoehe, E[18], E[19], r);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/core/FestKomma.h"
 #include "sektra2/engine/Punkttabelle.h"
 #include "sektra2/engine/TMaterial.h"
 
@@ -26,16 +27,9 @@ inline double EC2Polstelle(const TMaterial& m, double epsGrenze)
 }
 
 namespace ec2 {
-// A strain in mm/m as the faults name it: three decimals, trailing zeros dropped.
-inline std::string Dehnungstext(double x)
-{
-    char puffer[32];
-    std::snprintf(puffer, sizeof puffer, "%.3f", x);
-    std::string t = puffer;
-    while (!t.empty() && t.back() == '0') t.pop_back();
-    if (!t.empty() && t.back() == '.') t.pop_back();
-    return t;
-}
+// A strain in mm/m as the faults name it beside the strain `neben`: three decimals, trailing
+// zeros dropped, and as many more as tell the two apart.
+inline std::string Dehnungstext(double x, double neben) { return platform::ZahlUnterscheidbar(x, 3, neben); }
 } // namespace ec2
 
 // The fault of a type 16 law whose denominator vanishes before its ultimate strain epsGrenze,
@@ -44,11 +38,11 @@ inline TabellenBefund PruefeEC2Nenner(const TMaterial& m, double epsGrenze)
 {
     const double pol = EC2Polstelle(m, epsGrenze);
     if (std::isnan(pol)) return {};
-    const auto zahl = ec2::Dehnungstext;
-    return {"der Nenner des Gesetzes nach EC2 wird bei eps = " + zahl(pol) + " mm/m Null, vor der Bruchdehnung von " +
-                zahl(epsGrenze) + " mm/m",
-            "the denominator of the EC2 law is zero at eps = " + zahl(pol) + " mm/m, before the ultimate strain of " +
-                zahl(epsGrenze) + " mm/m"};
+    const std::string p = ec2::Dehnungstext(pol, epsGrenze), g = ec2::Dehnungstext(epsGrenze, pol);
+    return {"der Nenner des Gesetzes nach EC2 wird bei eps = " + p + " mm/m Null, vor der Bruchdehnung von " + g +
+                " mm/m",
+            "the denominator of the EC2 law is zero at eps = " + p + " mm/m, before the ultimate strain of " + g +
+                " mm/m"};
 }
 
 // The fault of a type 16 law in its compression range up to epsGrenze: the pole of
@@ -61,12 +55,11 @@ inline TabellenBefund PruefeEC2Druckbereich(const TMaterial& m, double epsGrenze
     if (m.Typ != Materialgesetz::BetonEC2 || !(m.EC2Druckspannung(epsGrenze) > 0.0)) return {};
     const double k = m.PEC2[4];
     const double wechsel = k > 0.0 ? k * m.PEC2[2] : 0.0;
-    const auto zahl = ec2::Dehnungstext;
-    return {"die Spannung des Gesetzes nach EC2 wechselt bei eps = " + zahl(wechsel) +
-                " mm/m das Vorzeichen (positive Spannung im Druckbereich), vor der Bruchdehnung von " +
-                zahl(epsGrenze) + " mm/m",
-            "the stress of the EC2 law changes its sign at eps = " + zahl(wechsel) +
-                " mm/m (positive stress in compression), before the ultimate strain of " + zahl(epsGrenze) + " mm/m"};
+    const std::string w = ec2::Dehnungstext(wechsel, epsGrenze), g = ec2::Dehnungstext(epsGrenze, wechsel);
+    return {"die Spannung des Gesetzes nach EC2 wechselt bei eps = " + w +
+                " mm/m das Vorzeichen (positive Spannung im Druckbereich), vor der Bruchdehnung von " + g + " mm/m",
+            "the stress of the EC2 law changes its sign at eps = " + w +
+                " mm/m (positive stress in compression), before the ultimate strain of " + g + " mm/m"};
 }
 
 } // namespace sektra2

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -300,6 +303,84 @@ TEST_F(Atomar, LaufendesSpeichernBehaeltSeineTemporaereDatei)
         for (const std::string& n : Eintraege())
             EXPECT_TRUE(n == "m.rxm" || n == "n.rxm" || (gesperrt && n == "m.rxm.tmpRest01")) << f.name << ": " << n;
     }
+}
+
+// True when a flock request of this process waits (/proc/locks marks waiters "->", each with the
+// process id).
+bool SperreWartet()
+{
+    std::ifstream locks("/proc/locks");
+    const std::string pid = std::to_string(::getpid());
+    for (std::string zeile; std::getline(locks, zeile);) {
+        if (zeile.find("->") == std::string::npos || zeile.find("FLOCK") == std::string::npos) continue;
+        std::istringstream w(zeile);
+        for (std::string t; w >> t;)
+            if (t == pid) return true;
+    }
+    return false;
+}
+
+// A save of a set waits while another holds the set's lock (another save putting its files in
+// place): until then every file keeps its old state, afterwards all hold the new one.
+TEST_F(Atomar, SatzWartetAufDieSperreDesAnderen)
+{
+    if (!fs::exists("/proc/locks")) GTEST_SKIP() << "no /proc/locks to see a save wait";
+    struct Fall {
+        const char* name;
+        bool beschriftung; // the second file is written (else removed)
+        bool zwei;         // a set of two files
+    };
+    const Fall faelle[] = {{"Paar", true, true}, {"PaarOhneBeschriftung", false, true}, {"Einzeln", true, false}};
+    for (const Fall& f : faelle) {
+        fs::remove_all(ordner_);
+        fs::create_directories(ordner_);
+        Schreibe(Pfad("m.rxm"), "alt");
+        Schreibe(Pfad("m.rxm_z"), "alt_z");
+        const std::string modell = "neu", beschriftung = "neu_z";
+        std::vector<DateiZiel> ziele{{Pfad("m.rxm"), Bytes(modell)}};
+        if (f.zwei) ziele.push_back({Pfad("m.rxm_z"), f.beschriftung ? std::optional(Bytes(beschriftung)) : std::nullopt});
+        const std::vector<std::string> pfade{Pfad("m.rxm"), Pfad("m.rxm_z")};
+
+        std::atomic<bool> fertig{false};
+        bool ok = false;
+        std::optional<Speichersperre> andere(std::in_place, pfade);
+        std::thread t([&] {
+            ok = SpeichereAtomar(ziele);
+            fertig = true;
+        });
+        while (!fertig && !SperreWartet()) std::this_thread::yield();
+        EXPECT_FALSE(fertig) << f.name;
+        EXPECT_EQ(Inhalt(Pfad("m.rxm")), "alt") << f.name;
+        EXPECT_EQ(Inhalt(Pfad("m.rxm_z")), "alt_z") << f.name;
+        andere.reset();
+        t.join();
+        EXPECT_TRUE(ok) << f.name;
+        EXPECT_EQ(Inhalt(Pfad("m.rxm")), "neu") << f.name;
+        EXPECT_EQ(fs::exists(Pfad("m.rxm_z")), !f.zwei || f.beschriftung) << f.name;
+        if (f.zwei && f.beschriftung) EXPECT_EQ(Inhalt(Pfad("m.rxm_z")), "neu_z") << f.name;
+    }
+}
+
+// Threads saving the same pair at once: every save succeeds and both files come from one save.
+TEST_F(Atomar, GleichzeitigeSpeicherungenEinesPaares)
+{
+    constexpr int Faeden = 3, Runden = 20;
+    std::vector<std::thread> t;
+    std::atomic<int> fehlschlaege{0};
+    for (int i = 0; i < Faeden; ++i)
+        t.emplace_back([&, i] {
+            const std::string m(2048, static_cast<char>('a' + i)), z(64, static_cast<char>('A' + i));
+            const std::vector<DateiZiel> ziele{{Pfad("m.rxm"), Bytes(m)}, {Pfad("m.rxm_z"), Bytes(z)}};
+            for (int r = 0; r < Runden; ++r)
+                if (!SpeichereAtomar(ziele)) ++fehlschlaege;
+        });
+    for (auto& f : t) f.join();
+    EXPECT_EQ(fehlschlaege, 0);
+    const std::string m = Inhalt(Pfad("m.rxm")), z = Inhalt(Pfad("m.rxm_z"));
+    ASSERT_FALSE(m.empty());
+    ASSERT_FALSE(z.empty());
+    EXPECT_EQ(z[0] - 'A', m[0] - 'a');
+    EXPECT_EQ((std::vector<std::string>{"m.rxm", "m.rxm_z"}), Eintraege());
 }
 
 // Threads saving the same file at once (each save its own descriptors, as separate processes):

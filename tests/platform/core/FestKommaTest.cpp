@@ -170,3 +170,44 @@ TEST(FestKomma, Rechtsbuendig)
 }
 
 } // namespace
+
+namespace {
+
+// A value beside another: as many decimals as tell the two apart; a value that would show as 0
+// though it is not 0 with an exponent.
+struct Unterscheidbar {
+    const char* name;
+    double x, neben;
+    int dezimalen;
+    const char* text;
+};
+
+class ZahlUnterscheidbarFall : public ::testing::TestWithParam<Unterscheidbar> {};
+
+TEST_P(ZahlUnterscheidbarFall, Text)
+{
+    const auto& f = GetParam();
+    EXPECT_EQ(platform::ZahlUnterscheidbar(f.x, f.dezimalen, f.neben), f.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ZahlUnterscheidbarFall,
+    ::testing::Values(
+        Unterscheidbar{"Allein", -3.673, -3.673, 3, "-3.673"},
+        Unterscheidbar{"AlleinGekuerzt", 2.5, 2.5, 10, "2.5"},
+        Unterscheidbar{"AlleinNull", 0.0, 0.0, 3, "0"},
+        Unterscheidbar{"Winzig", 1e-300, 1e-300, 10, "1e-300"},
+        Unterscheidbar{"WinzigNegativ", -2.5e-11, -2.5e-11, 10, "-2.5e-11"},
+        Unterscheidbar{"WinzigVierStellen", 1.23456e-20, 1.23456e-20, 3, "1.235e-20"},
+        Unterscheidbar{"NebenGleichBeiDrei", -3.4504, -3.4496, 3, "-3.4504"},
+        Unterscheidbar{"NebenDesAnderen", -3.4496, -3.4504, 3, "-3.4496"},
+        Unterscheidbar{"NebenVerschieden", -3.082, -3.643, 3, "-3.082"},
+        Unterscheidbar{"NebenSehrNah", 1.0, 1.0 + 1e-12, 3, "1"},
+        Unterscheidbar{"NebenSehrNahDerAndere", 1.0 + 1e-12, 1.0, 3, "1.000000000001"},
+        Unterscheidbar{"WinzigNeben", 1.5e-300, 1.4e-300, 3, "1.5e-300"},
+        Unterscheidbar{"WinzigNebenNah", 1.26e-300, 1.2e-300, 3, "1.26e-300"},
+        Unterscheidbar{"NaN", std::nan(""), 0.0, 3, "NaN"},
+        Unterscheidbar{"Unendlich", -HUGE_VAL, 0.0, 3, "-inf"}),
+    [](const ::testing::TestParamInfo<Unterscheidbar>& i) { return std::string(i.param.name); });
+
+} // namespace

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "BrandQuerschnitt.h"
 #include "PruefModell.h"
@@ -11,6 +14,7 @@
 #include "rahmex/calc/SystemPruefung.h"
 #include "rahmex/calc/ZeitabhaengigeSteifigkeit.h"
 #include "rahmex/model/Brandgesetze.h"
+#include "sektra2/engine/Gastsprache.h"
 #include "sektra2/engine/Sektra2Dienst.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -245,6 +249,41 @@ TEST_F(MitSektra2, SchleuderbetonImBrandMitKriechzahlOhneSchwinddehnung)
     EXPECT_NEAR(q.EA_n, ea, 1e-6 * ea);
     EXPECT_NEAR(q.zu, 0.275 / 0.977205024, 1e-12);
 }
+
+// The library refuses a section file in the program's language, whatever language it was left in.
+struct Sprachfall {
+    const char* name;
+    bool englisch;
+    const char* text;
+};
+
+class BibliotheksSprache : public MitSektra2, public ::testing::WithParamInterface<Sprachfall> {};
+
+TEST_P(BibliotheksSprache, WieDasProgramm)
+{
+    const Sprachfall& f = GetParam();
+    const auto ordner = std::filesystem::temp_directory_path() / ("rahmex_sektra2_sprache_" + std::string(f.name));
+    std::filesystem::create_directories(ordner);
+    DatenVerzeichnis = ordner.string() + "/";
+    {
+        std::ofstream o(DatenVerzeichnis + "K.qsk", std::ios::binary);
+        o << "kein Querschnitt";
+    }
+    AufDemRiegel(QSListe.Count());
+    M::Querschnitt(QSTyp::Sektra2Datei, "D").Sektra2Name = "K.qsk";
+    SpracheEnglisch = f.englisch;
+    sektra2::SetzeBibliothekssprache(!f.englisch);
+    EXPECT_FALSE(CheckSystem(sektra2, markierung));
+    EXPECT_EQ(Texte(), std::vector<std::string>{f.text});
+    std::filesystem::remove_all(ordner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sprachen, BibliotheksSprache,
+    ::testing::Values(
+        Sprachfall{"Deutsch", false, "Die Datei K.qsk ist beschädigt\r\noder stammt nicht von diesem Programm.\r\n\r\n"},
+        Sprachfall{"Englisch", true, "The file K.qsk is damaged\r\nor is not saved with Sektra2.\r\n\r\n"}),
+    [](const ::testing::TestParamInfo<Sprachfall>& i) { return std::string(i.param.name); });
 
 } // namespace
 } // namespace rahmex::test

@@ -241,6 +241,44 @@ const Fall faelle[] = {
      "The beams can not be subdivided with these calculation parameters:\r\n\r\n"
      "    max. initial size of beam segments = 0.0005 m (at least 0.001)\r\n\r\n"
      "The calculation can not be performed!"},
+    // A frame of 450 km columns and a 600 km beam lies inside the coordinate bound, but its bars
+    // would start with 900000 and 1200000 sub-steps of 0.5 m each.
+    {"RahmenRiesig",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         for (auto& k : KnotenListe) {
+             k->xReal *= 150000.0;
+             k->yReal *= 150000.0;
+         }
+     },
+     "Folgende Stäbe haben mehr als 5000 Stababschnitte:\r\n\r\n"
+     "    Stab 0: L = 450000 m, 900000 Abschnitte von höchstens 0,5 m\r\n"
+     "    Stab 1: L = 600000 m, 1200000 Abschnitte von höchstens 0,5 m\r\n"
+     "    Stab 2: L = 450000 m, 900000 Abschnitte von höchstens 0,5 m\r\n\r\n"
+     "Bitte vergrößern Sie die max. anfängliche Größe der Stababschnitte (Berechnungskriterien).\r\n\r\n"
+     "Die Berechnung kann nicht durchgeführt werden!",
+     "The following beams have more than 5000 segments:\r\n\r\n"
+     "    beam 0: L = 450000 m, 900000 segments of at most 0.5 m\r\n"
+     "    beam 1: L = 600000 m, 1200000 segments of at most 0.5 m\r\n"
+     "    beam 2: L = 450000 m, 900000 segments of at most 0.5 m\r\n\r\n"
+     "Please enlarge the max. initial size of beam segments (calculation criteria).\r\n\r\n"
+     "The calculation can not be performed!"},
+    // The 4 m beam as a haunch in segments of 1 mm, refined eight times at once: 32000.
+    {"VouteInFeinenAbschnitten",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         StabListe[1].QNrE = M::Linear(2e4);
+         Berechnungsparameter.LTeil = 0.001;
+         Berechnungsparameter.VouteTeil = 8;
+     },
+     "Folgende Stäbe haben mehr als 5000 Stababschnitte:\r\n\r\n"
+     "    Stab 1: L = 4 m, 32000 Abschnitte von höchstens 0,001 m\r\n\r\n"
+     "Bitte vergrößern Sie die max. anfängliche Größe der Stababschnitte (Berechnungskriterien).\r\n\r\n"
+     "Die Berechnung kann nicht durchgeführt werden!",
+     "The following beams have more than 5000 segments:\r\n\r\n"
+     "    beam 1: L = 4 m, 32000 segments of at most 0.001 m\r\n\r\n"
+     "Please enlarge the max. initial size of beam segments (calculation criteria).\r\n\r\n"
+     "The calculation can not be performed!"},
     {"KeineTeilung",
      [](PruefBibliothek&) {
          M::Rahmen();

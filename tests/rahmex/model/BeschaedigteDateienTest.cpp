@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -9,6 +11,7 @@
 #include "ModellBeispiel.h"
 #include "rahmex/model/LastfallBelegung.h"
 #include "rahmex/model/ModellDatei.h"
+#include "rahmex/model/ModellImport.h"
 #include "rahmex/model/ModellLeser.h"
 
 namespace rahmex::test {
@@ -96,7 +99,8 @@ TEST_F(BeschaedigteDatei, TabellengroessenUndLaststufen)
                               MitGrund("Die Anzahl der Laststufen " + std::to_string(n) +
                                        " liegt nicht zwischen 1 und 32000.")))
             << "AnzLastschritte " << n;
-    for (std::int32_t n : {-1, 0, 1, 102, 1000000000})
+    // A table of 0 or 1 points is read and named by the model check (DateiMeldung).
+    for (std::int32_t n : {-1, 102, 1000000000})
         EXPECT_TRUE(Abgelehnt(MitI32(d.Bytes, d.pAnz, n))) << "pAnz " << n;
     const alt::Datei a = alt::Packe(105, alt::Beispiel(105));
     EXPECT_TRUE(Abgelehnt(MitI32(a.Bytes, a.AnzLastschritte, 0),
@@ -263,6 +267,59 @@ TEST_F(BeschaedigteDatei, DatenHinterDemLetztenAbschnittStoerenNicht)
     SystemDateiName = Pfad("l.rxm");
     EXPECT_TRUE(LeseSystemDatei(SystemDateiName));
 }
+
+// What a refusal of a model file names: a material table of fewer than two points with the
+// material and the cause, a folder of the file's name as a folder; read and imported alike.
+struct Meldungsfall {
+    const char* name;
+    void (*bereite)(const std::string& pfad);
+    const char* deutsch;
+    const char* englisch;
+};
+
+void TabelleMit(const std::string& pfad, std::vector<std::array<double, 2>> punkte)
+{
+    alt::Modell m = alt::Beispiel(111);
+    m.Baustoffe[1].pAnz = static_cast<std::int32_t>(punkte.size());
+    m.Baustoffe[1].Punkte = std::move(punkte);
+    SchreibeInhalt(pfad, alt::Packe(111, m).Bytes);
+}
+
+const Meldungsfall Meldungsfaelle[] = {
+    {"TabelleMitEinemPunkt", [](const std::string& p) { TabelleMit(p, {{{0.0, 0.0}}}); },
+     "Fehler beim Lesen der Datei!\r\n\r\n   Baustoff 2 (Tabelle): die Punkttabelle hat 1 Punkte (zulässig sind 2 "
+     "bis 101).\r\n",
+     "Error while reading the file\r\n\r\n   Material 2 (Tabelle): the point table has 1 points (2 to 101 "
+     "allowed).\r\n"},
+    {"TabelleOhnePunkte", [](const std::string& p) { TabelleMit(p, {}); },
+     "Fehler beim Lesen der Datei!\r\n\r\n   Baustoff 2 (Tabelle): die Punkttabelle hat 0 Punkte (zulässig sind 2 "
+     "bis 101).\r\n",
+     "Error while reading the file\r\n\r\n   Material 2 (Tabelle): the point table has 0 points (2 to 101 "
+     "allowed).\r\n"},
+    {"OrdnerMitModellnamen", [](const std::string& p) { std::filesystem::create_directory(p); },
+     "Die Datei x.rxm ist ein Ordner und keine Modelldatei.", "The file x.rxm is a folder, not a model file."},
+    {"Fehlt", [](const std::string&) {}, "Die Datei x.rxm wurde nicht gefunden.", "The file x.rxm was not found."},
+};
+
+class DateiMeldung : public DateiTest, public ::testing::WithParamInterface<Meldungsfall> {};
+
+TEST_P(DateiMeldung, NenntDieUrsache)
+{
+    const Meldungsfall& f = GetParam();
+    const std::string pfad = Pfad("x.rxm");
+    f.bereite(pfad);
+    for (const bool englisch : {false, true}) {
+        SpracheEnglisch = englisch;
+        dlg_.Leeren();
+        EXPECT_FALSE(LeseSystemDatei(pfad));
+        EXPECT_FALSE(ImportiereSystemDatei(pfad, ImportAuswahl{}, 0.0, 0.0));
+        const std::string soll = englisch ? f.englisch : f.deutsch;
+        EXPECT_EQ(Meldungen(), (std::vector<std::string>{soll, soll}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, DateiMeldung, ::testing::ValuesIn(Meldungsfaelle),
+                         [](const ::testing::TestParamInfo<Meldungsfall>& i) { return std::string(i.param.name); });
 
 } // namespace
 } // namespace rahmex::test

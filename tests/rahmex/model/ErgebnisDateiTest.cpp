@@ -2,17 +2,22 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
 #include "DateiFixture.h"
+#include "platform/core/AtomarSpeichern.h"
 #include "platform/core/Dateipfade.h"
 #include "rahmex/model/Auflagerkraefte.h"
 #include "rahmex/model/ErgebnisDatei.h"
@@ -676,6 +681,127 @@ INSTANTIATE_TEST_SUITE_P(
         NeuschriftFall{"LoeschenKaputt", Aenderung::Loeschen, Hindernis::AlteDateiKaputt, Lesefehler},
         NeuschriftFall{"UmbenennenKaputt", Aenderung::Umbenennen, Hindernis::AlteDateiKaputt, Lesefehler}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// Another program stored or deleted sets of the same file (or the file) after this one read its
+// list: the file reads whole, so it is not called damaged. A store reads the file's sets again
+// and adds its own after them; a delete or a rename, whose set the list may no longer name,
+// reads the list again, says so and changes nothing.
+enum class Fremd { Gespeichert, Geloescht, DateiGeloescht };
+
+struct FremdFall {
+    const char* name;
+    int saetze;              // sets stored by this program first
+    Fremd fremd;
+    Aenderung aenderung;
+    bool ok;
+    std::vector<std::string> liste; // titles of the list afterwards (and of the file)
+};
+
+class ErgebnisFremdGeaendert : public ErgebnisDatei, public ::testing::WithParamInterface<FremdFall> {};
+
+TEST_P(ErgebnisFremdGeaendert, NichtBeschaedigt)
+{
+    const FremdFall& f = GetParam();
+    BaueDatei(f.saetze);
+    // What the other program does, with this program's list left as it was.
+    std::vector<TSavedErg> liste;
+    for (const auto& e : ErgSpeicherListe) liste.push_back(*e);
+    switch (f.fremd) {
+    case Fremd::Gespeichert: ASSERT_TRUE(Speichere("X", 7)); break;
+    case Fremd::Geloescht: ASSERT_TRUE(LoescheErgebnis(f.saetze - 1)); break;
+    case Fremd::DateiGeloescht: std::remove(ErgebnisDateiName.c_str()); break;
+    }
+    ErgSpeicherListe.Clear();
+    for (const TSavedErg& e : liste) ErgSpeicherListe.Add(std::make_unique<TSavedErg>(e));
+    const std::string vorher = Inhalt(ErgebnisDateiName);
+
+    bool ok = false;
+    switch (f.aenderung) {
+    case Aenderung::Speichern: ok = Speichere("D", 4); break;
+    case Aenderung::Loeschen: ok = LoescheErgebnis(0); break;
+    case Aenderung::Umbenennen:
+        ErgSpeicherListe[0].Bezeichnung = "neu";
+        ok = UmbenenneErgebnis();
+        break;
+    }
+    EXPECT_EQ(ok, f.ok);
+    const std::vector<std::string> geaendert{
+        "Die Ergebnisdatei modell.erg wurde inzwischen von einem anderen Programm geändert.\r\nIhre Liste wurde neu "
+        "gelesen; bitte wiederholen Sie den Vorgang."};
+    EXPECT_EQ(Meldungen(), f.ok ? std::vector<std::string>{} : geaendert);
+    EXPECT_EQ(Titel(), f.liste);
+    if (!f.ok) EXPECT_EQ(Inhalt(ErgebnisDateiName), vorher);
+    // The file holds what the list says, every set whole.
+    ASSERT_TRUE(PruefeErgebnisDatei());
+    ASSERT_TRUE(LeseErgebnisListe());
+    EXPECT_EQ(Titel(), f.liste);
+    if (f.ok && f.aenderung == Aenderung::Speichern) {
+        ASSERT_TRUE(LadeErgebnis(static_cast<int>(f.liste.size()) - 1));
+        EXPECT_TRUE(HatErgebnisse(4));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ErgebnisFremdGeaendert,
+    ::testing::Values(
+        FremdFall{"SpeichernNachFremdemSpeichern", 2, Fremd::Gespeichert, Aenderung::Speichern, true, {"A", "B", "X", "D"}},
+        FremdFall{"SpeichernNachFremdemLoeschen", 2, Fremd::Geloescht, Aenderung::Speichern, true, {"A", "D"}},
+        FremdFall{"SpeichernNachGeloeschterDatei", 2, Fremd::DateiGeloescht, Aenderung::Speichern, true, {"D"}},
+        FremdFall{"ErstesSpeichernNachFremdemSpeichern", 0, Fremd::Gespeichert, Aenderung::Speichern, true, {"X", "D"}},
+        FremdFall{"LoeschenNachFremdemSpeichern", 2, Fremd::Gespeichert, Aenderung::Loeschen, false, {"A", "B", "X"}},
+        FremdFall{"LoeschenNachFremdemLoeschen", 3, Fremd::Geloescht, Aenderung::Loeschen, false, {"A", "B"}},
+        FremdFall{"LetztenLoeschenNachFremdemSpeichern", 1, Fremd::Gespeichert, Aenderung::Loeschen, false, {"A", "X"}},
+        FremdFall{"UmbenennenNachFremdemSpeichern", 2, Fremd::Gespeichert, Aenderung::Umbenennen, false,
+                  {"A", "B", "X"}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// True when a flock request of this process waits (/proc/locks marks waiters "->").
+bool SperreWartet()
+{
+    std::ifstream locks("/proc/locks");
+    const std::string pid = std::to_string(::getpid());
+    for (std::string zeile; std::getline(locks, zeile);) {
+        if (zeile.find("->") == std::string::npos || zeile.find("FLOCK") == std::string::npos) continue;
+        std::istringstream w(zeile);
+        for (std::string t; w >> t;)
+            if (t == pid) return true;
+    }
+    return false;
+}
+
+// A store reads the old file under the lock of its save: while another program's save of the
+// file holds it, the store waits, and then adds its set to those the other one stored.
+TEST_F(ErgebnisDatei, SpeichernWartetAufDasAndereProgramm)
+{
+    if (!fs::exists("/proc/locks")) GTEST_SKIP() << "no /proc/locks to see a save wait";
+    BaueDatei(2);
+    const std::string zwei = Inhalt(ErgebnisDateiName);
+    ASSERT_TRUE(Speichere("X", 7));
+    const std::string drei = Inhalt(ErgebnisDateiName);
+    SchreibeInhalt(ErgebnisDateiName, zwei);
+    ErgSpeicherListe.Delete(2);
+
+    const std::vector<std::string> pfad{ErgebnisDateiName};
+    std::optional<platform::Speichersperre> andere(std::in_place, pfad);
+    std::atomic<bool> fertig{false};
+    bool ok = false;
+    std::thread t([&] {
+        ok = Speichere("D", 4);
+        fertig = true;
+    });
+    while (!fertig && !SperreWartet()) std::this_thread::yield();
+    EXPECT_FALSE(fertig);
+    SchreibeInhalt(ErgebnisDateiName, drei); // the other program's set X
+    andere.reset();
+    t.join();
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(Meldungen().empty()) << ::testing::PrintToString(Meldungen());
+    EXPECT_EQ(Titel(), (std::vector<std::string>{"A", "B", "X", "D"}));
+    ASSERT_TRUE(LeseErgebnisListe());
+    EXPECT_EQ(Titel(), (std::vector<std::string>{"A", "B", "X", "D"}));
+    ASSERT_TRUE(LadeErgebnis(3));
+    EXPECT_TRUE(HatErgebnisse(4));
+}
 
 TEST_F(ErgebnisDatei, SchreibfehlerAufEnglisch)
 {

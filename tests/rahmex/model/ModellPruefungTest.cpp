@@ -400,7 +400,7 @@ TEST_F(ModellpruefungGesamt, RechenwerteNurImUmfangDerSystempruefung)
     BaueModell();
     StabListe[0].Last1F[0].Wert1 = std::nan("");
     KnotenListe[1].yS = HUGE_VAL;
-    QSListe[0].Hoehe = 0.0;   // type 2 without shape code: no shape either
+    QSListe[0].Hoehe = 0.0;   // type 2 without shape code: a rectangle, of no width either
     Berechnungsparameter.AnzItUeb = 0;
     EXPECT_TRUE(PruefeModell(GlobalesModell()).empty());
     PruefUmfang umfang;
@@ -409,7 +409,8 @@ TEST_F(ModellpruefungGesamt, RechenwerteNurImUmfangDerSystempruefung)
     EXPECT_EQ(fehler, (std::vector<std::string>{"Das Berechnungskriterium AnzItUeb = 0 ist kleiner als 1.",
                                                 "Knoten 1: Federkonstante y = inf ist keine endliche Zahl.",
                                                 "Stab 0, Last 1: Wert1 = NaN ist keine endliche Zahl.",
-                                                "Querschnitt 1 (): unbekannte Querschnittsform 0."}));
+                                                "Querschnitt 1 (): Breite = 0 m ist nicht positiv.",
+                                                "Querschnitt 1 (): Höhe = 0 m ist nicht positiv."}));
 }
 
 // The library prepares the laws of a section with the section's own ultimate strains: the

@@ -188,6 +188,28 @@ const Fall Querschnitte[] = {
     {"HoeheWinzig", [] { Q().Hoehe = 1e-300; },
      "Querschnitt 1 (R 30/50): Höhe = * m liegt nicht zwischen 0,01 und 100 m.",
      "Cross-section 1 (R 30/50): height = * m is not between 0.01 and 100 m."},
+    // Too small for ten decimals: written with an exponent, not as 0.
+    {"HoeheWinzigMitExponent", [] { Q().Hoehe = 1e-300; },
+     "Querschnitt 1 (R 30/50): Höhe = 1e-300 m liegt nicht zwischen 0,01 und 100 m.",
+     "Cross-section 1 (R 30/50): height = 1e-300 m is not between 0.01 and 100 m."},
+    {"BreiteWinzigMitExponent", [] { Q().Breite = 2.5e-11; },
+     "Querschnitt 1 (R 30/50): Breite = 2,5e-11 m liegt nicht zwischen 0,01 und 100 m.",
+     "Cross-section 1 (R 30/50): width = 2.5e-11 m is not between 0.01 and 100 m."},
+    // A reinforced-concrete section without shape code (every file before version 105) is the
+    // rectangle it is built as, its code rounded as the build rounds it.
+    {"OhneFormcodeRechteck", [] { Q().ExtraVar[QSForm::Slot] = QSForm::Steifigkeiten; }, "", ""},
+    {"FormcodeGerundetNull", [] { Q().ExtraVar[QSForm::Slot] = 0.4; }, "", ""},
+    {"OhneFormcodeRandabstaendeUeberDieHoehe",
+     [] {
+         Q().ExtraVar[QSForm::Slot] = QSForm::Steifigkeiten;
+         Q().d1 = Q().d2 = 0.3;
+     },
+     "Querschnitt 1 (R 30/50): die Randabstände d1 + d2 = 0,6 m sind größer als die Höhe von 0,5 m.",
+     "Cross-section 1 (R 30/50): the edge distances d1 + d2 = 0.6 m are greater than the height of 0.5 m."},
+    {"FormcodeVier", [] { Q().ExtraVar[QSForm::Slot] = 4.0; },
+     "Querschnitt 1 (R 30/50): unbekannte Querschnittsform 4.", "Cross-section 1 (R 30/50): unknown shape 4."},
+    {"FormcodeNegativ", [] { Q().ExtraVar[QSForm::Slot] = -1.0; },
+     "Querschnitt 1 (R 30/50): unbekannte Querschnittsform -1.", "Cross-section 1 (R 30/50): unknown shape -1."},
     {"BreiteUnterDemMindestmass", [] { Q().Breite = 0.005; },
      "Querschnitt 1 (R 30/50): Breite = 0,005 m liegt nicht zwischen 0,01 und 100 m.",
      "Cross-section 1 (R 30/50): width = 0.005 m is not between 0.01 and 100 m."},
@@ -321,6 +343,19 @@ const Fall EC2Gesetze[] = {
      "Beam 1, haunch from cross-section 1 (R 30/50) to 2 (R 30/50 b): material 1 (C-A) blended with 3 (C-B) at x/L = "
      "0.11: the stress of the EC2 law changes its sign at eps = -4.068 mm/m (positive stress in compression), before "
      "the ultimate strain of -4.071 mm/m."},
+    // With −9.1746 ‰ at end B, k·eps.c1 − eps.u = −0.1 + 0.7746·x − 1.5·x² is positive only
+    // between its roots x = 0.257 and 0.2594 (product 0.1/1.5, sum 0.7746/1.5), between two
+    // hundredths of the bar: found halfway between the roots (x = 0.7746/3 = 0.2582, where
+    // k·eps.c1 = −4.8910009 and eps.u = −4.8910017), its two strains told apart.
+    {"VouteMitSchmalemFenster", [] { Voute(-9.1746); },
+     "Stab 1, Voute von Querschnitt 1 (R 30/50) zu 2 (R 30/50 b): Baustoff 1 (C-A) gemischt mit 3 (C-B) bei x/L = "
+     "0,2582: die Spannung des Gesetzes nach EC2 wechselt bei eps = -4.891001 mm/m das Vorzeichen (positive Spannung "
+     "im Druckbereich), vor der Bruchdehnung von -4.891002 mm/m.",
+     "Beam 1, haunch from cross-section 1 (R 30/50) to 2 (R 30/50 b): material 1 (C-A) blended with 3 (C-B) at x/L = "
+     "0.2582: the stress of the EC2 law changes its sign at eps = -4.891001 mm/m (positive stress in compression), "
+     "before the ultimate strain of -4.891002 mm/m."},
+    // Just outside: k·eps.c1 − eps.u has no root (−9.17 ‰: 0.77² < 0.6).
+    {"VouteOhneFenster", [] { Voute(-9.17); }, "", ""},
     // The same laws with one limit −3.4 ‰: k·|eps.c1| ≥ 3.5 everywhere.
     {"VouteMitGleichenGrenzen", [] { Voute(-3.4); }, "", ""},
 };

@@ -69,9 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {0.2, 0.25, 0, 0, 0, 0}},
         RandFall{"Stahlbeton1Rechteck", [](TQuerschnitt& q) { q = Schnitt(2, 1); q.Hoehe = 0.6; q.ExtraVar[19] = 0.2; q.d1 = 0.05; q.d2 = 0.04; },
                  {0.3, 0.3, 0.1, 0.1, 0.26, 0.25}},
-        // No shape code: no edges and no layers until the picture pass makes it a rectangle.
+        // No shape code (every file before version 105): the rectangle it is built as, before
+        // the picture pass stores its code; a design section without one has no shape.
         RandFall{"Stahlbeton0OhneForm", [](TQuerschnitt& q) { q = Schnitt(2, 0); q.Hoehe = 0.6; q.d1 = 0.05; q.d2 = 0.04; },
-                 {0, 0, 0, 0, 0, 0}},
+                 {0.3, 0.3, 0, 0, 0.26, 0.25}},
+        RandFall{"Stahlbeton0GerundetRechteck", [](TQuerschnitt& q) { q = Schnitt(2, 0); q.ExtraVar[QSForm::Slot] = 0.4; q.Hoehe = 0.6; q.d1 = 0.05; q.d2 = 0.04; },
+                 {0.3, 0.3, 0, 0, 0.26, 0.25}},
         RandFall{"Bemessung0OhneForm", [](TQuerschnitt& q) { q = Schnitt(4, 0); q.ExtraVar[17] = 0.6; q.d1 = 0.05; q.d2 = 0.04; },
                  {0, 0, 0, 0, 0, 0}},
         RandFall{"Stahlbeton2Kreis", [](TQuerschnitt& q) { q = Schnitt(2, 2); q.Breite = 0.4; q.ExtraVar[18] = 0.1; q.d1 = 0.05; },

@@ -279,14 +279,16 @@ TEST(BeschaedigtMeldung, EC2GesetzMitPolVorDerBruchdehnung)
             continue;
         }
         EXPECT_EQ(befund.Status, LeseStatus::Fehler);
-        // A limit of 0 is repaired to −3.5 as every reader of limits does.
+        // A limit of 0 is repaired to −3.5 as every reader of limits does. Beside the limit of
+        // −3.029 the pole (−3.0289855) is named with the digits that tell the two apart.
         const std::string grenze = f.grenze == -3.029 ? "-3.029" : "-3.5";
+        const std::string pol = f.grenze == -3.029 ? "-3.02899" : "-3.029";
         EXPECT_EQ(befund.Fehler.Deutsch, "Baustoff 5 (C30/37 Mittel f Verformung): der Nenner des Gesetzes nach EC2 "
-                                         "wird bei eps = -3.029 mm/m Null, vor der Bruchdehnung von " +
-                                             grenze + " mm/m");
+                                         "wird bei eps = " +
+                                             pol + " mm/m Null, vor der Bruchdehnung von " + grenze + " mm/m");
         EXPECT_EQ(befund.Fehler.Englisch, "Material 5 (C30/37 Mittel f Verformung): the denominator of the EC2 law is "
-                                          "zero at eps = -3.029 mm/m, before the ultimate strain of " +
-                                              grenze + " mm/m");
+                                          "zero at eps = " +
+                                              pol + " mm/m, before the ultimate strain of " + grenze + " mm/m");
     }
 }
 
