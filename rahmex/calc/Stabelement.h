@@ -157,6 +157,40 @@ private:
     double Momentennullpunkt(double c) const;
     // Moves the base state and the unit states on by the sub-step c computed last.
     void Weiter(double c);
+    // The steps of Uebertragung (StabUebertragung.cpp), for the kinds of the bar's sections.
+    struct Querschnittsart;
+    // Resets the working values and the bar's integration state; section numbers and shrinkage.
+    void BeginneUebertragung(const Querschnittsart& art);
+    // Turns the start values of the base state and the unit states into the bar's axis frame.
+    void DreheAnfangszustaende();
+    // Step length of segment seg; keeps, moves or drops the stiffness carried over to it.
+    void BeginneSegment(const Querschnittsart& art, std::size_t seg);
+    // Carries the states over the sub-steps of segment seg.
+    void IntegriereSegment(const Querschnittsart& art, std::size_t seg, ErgebnisSchreiber* erg);
+    // One sub-step (or one part of a divided one): stiffness, step, division, move on.
+    void IntegriereTeilschritt(const Querschnittsart& art, ErgebnisSchreiber* erg);
+    // Flexibilities at the start of the sub-step.
+    void SetzeSchrittsteifigkeit(const Querschnittsart& art);
+    // Divides the sub-step for the change of stiffness to the next one or a change of sign in it.
+    void TeileNachBedarf(const Querschnittsart& art);
+    // Parts that the passes of this solution gave the sub-step at stelle (1 when not stored).
+    int GehalteneTeilung(std::size_t stelle) const;
+    // Stores the parts of the sub-step at stelle for the solution and for the current pass.
+    void MerkeTeilung(std::size_t stelle, int teile);
+    // True when Q or M changes sign within the undivided sub-step.
+    bool Vorzeichenwechsel(const Querschnittsart& art, std::size_t stelle) const;
+    // Library stiffness of the next sub-step, for the forces at the end of this one.
+    void FrageNaechsteSteifigkeit();
+    // Parts for the change of stiffness to the next sub-step.
+    int TeileFuerSteifigkeit(std::size_t stelle) const;
+    // Moves the states over the sub-step, in two pieces across a zero of M; its length.
+    double SchreiteFort(const Querschnittsart& art);
+    // The stiffness asked for the next sub-step becomes the current one.
+    void UebernimmNaechsteSteifigkeit();
+    // Stiffness at the result point at the end of a segment (the bar's end when ende).
+    void Ergebnissteifigkeit(const Querschnittsart& art, bool ende);
+    // Unit states 6 to 9 take the forces and turn of the base state at their own offsets.
+    void FolgeDemBasiszustand();
     void Ergebnispunkt(ErgebnisSchreiber* erg, bool schreiben);
     void Lastelement(TBelastungR& L);
     void Endzustand();
