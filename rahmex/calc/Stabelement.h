@@ -230,6 +230,28 @@ private:
     // with its stiffness condensed onto the end nodes.
     void InitTeilstab();
     void SolveGeteilt(Stabteilung& t);
+    // The steps of SolveGeteilt, on the working values of the chain.
+    struct Kette;
+    // Places the chain's nodes for the end nodes as they stand; the parts' start forces follow.
+    void FuehreKetteNach(Kette& k);
+    // The parts' load items with the values of the bar's items.
+    void UebertrageTeillasten(Stabteilung& t);
+    // Steps of the internal nodes until they are in equilibrium, or give up.
+    void BringeInsGleichgewicht(Kette& k);
+    // Solves the parts and assembles their matrices and forces; true when all converged.
+    bool AssembliereKette(Kette& k, StabUmgebung& ut);
+    // Takes the last step of the internal nodes back by half.
+    void NimmSchrittZurueck(Kette& k, bool teileKonvergiert);
+    // The step of the internal nodes towards equilibrium; false when their matrix is singular.
+    bool SchrittInnererKnoten(Kette& k);
+    // Condenses the chain's stiffness and forces onto the end nodes (teilF_).
+    void KondensiereKette(Kette& k);
+    // The condensed matrix and the prediction of the internal nodes for the next solution.
+    void MerkeVorhersage(Kette& k);
+    // End forces, largest forces and spring forces of the bar from its parts.
+    void UebernimmTeilwerte(Stabteilung& t);
+    // The warning of a chain whose internal nodes found no equilibrium.
+    void MeldeUngleichgewicht(const Kette& k);
     std::string ProtokollStartwerte(int p) const;
     std::string ProtokollEndwerte(double daempfung) const;
     std::string ProtokollFehler() const;
