@@ -295,24 +295,58 @@ void Stabelement::Lastelement(TBelastungR& L)
     }
 }
 
+// Kinds of the bar's sections that decide the steps of the transfer.
+struct Stabelement::Querschnittsart {
+    bool bibTyp = false;         // sections from the library
+    bool linTyp = false;         // linear sections
+    bool voute = false;          // a haunch
+    bool bibNichtlinear = false; // sections from the library that answer non-linearly
+};
+
 void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
 {
     TStab& s = s_;
     const TQuerschnitt& q = StabQuerschnitt();
-    const bool bibTyp = IstBibliotheksTyp(q.Typ);
-    const bool linTyp = IstLinearTyp(q.Typ);
-    const bool voute = IstGevoutet();
-    const bool bibNichtlinear = bibTyp && s.Nichtlinear;
-    const Schrittfaktoren& fak = u_.Lauf.Faktoren;
-    const TBerechnungsparameter& par = u_.Parameter;
+    Querschnittsart art;
+    art.bibTyp = IstBibliotheksTyp(q.Typ);
+    art.linTyp = IstLinearTyp(q.Typ);
+    art.voute = IstGevoutet();
+    art.bibNichtlinear = art.bibTyp && s.Nichtlinear;
 
+    BeginneUebertragung(art);
+    DreheAnfangszustaende();
+    const int anzahl = s.Last2F.Count();
+    if (s.TeilDX.size() != static_cast<std::size_t>(anzahl) + 1) SetzeTeilung();
+    w_.VerschiebungenGleich =
+        s.AnzEinsZustaende >= 9 && !s.Gebettet &&
+        std::none_of(s.Last2F.begin(), s.Last2F.end(), [](const auto& l) { return l->Typ == LastelementArt::Wegfeder; });
+
+    // The segments between the load items: their sub-steps, the result point at their end, the item.
+    for (int seg = 0; seg <= anzahl; ++seg) {
+        const std::size_t segment = static_cast<std::size_t>(seg);
+        BeginneSegment(art, segment);
+        IntegriereSegment(art, segment, erg);
+        const bool ende = seg == anzahl;
+        if (s.GetErgebnis) Ergebnissteifigkeit(art, ende);
+        Ergebnispunkt(erg, true);
+        if (!ende) Lastelement(s.Last2F[seg]);
+    }
+    if (w_.VerschiebungenGleich) FolgeDemBasiszustand();
+    Endzustand();
+}
+
+void Stabelement::BeginneUebertragung(const Querschnittsart& art)
+{
+    TStab& s = s_;
+    const TQuerschnitt& q = StabQuerschnitt();
+    const Schrittfaktoren& fak = u_.Lauf.Faktoren;
     w_ = Uebertragungswerte{};
     anzDurchgangTeilungen_ = 0;
     s.xx = s.nn = s.nS = s.ff = s.fS = s.k0 = s.vk = s.eps0 = s.veps0 = 0.0;
     s.Ebene_eps0 = s.Ebene_kz = s.deps_dM = s.dkz_dN = s.WBettung0 = s.WBettung1 = 0.0;
     // The bedding's iteration of the first sub-step starts from the increments the last
-    // integration ended with, but not from non-finite ones: after an integration that left the
-    // finite range, every later one did too.
+    // integration ended with, but not from non-finite ones: they would carry into every later
+    // integration.
     if (!std::isfinite(s.Dwx) || !std::isfinite(s.Dwz)) s.Dwx = s.Dwz = 0.0;
     s.FalscheBiegesteifigkeit = false;
     if (q.Typ > QSTyp::Linear) {
@@ -321,13 +355,17 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
     }
     s.Qv1 = &u_.Querschnitte[s.QNrA];
     s.Qv2 = &u_.Querschnitte[s.QNrE];
-    if (bibTyp) {
+    if (art.bibTyp) {
         s.veps0 = -Schwinddehnung(q) * fak.FaktorSchwinden / 1000.0;
         s.DeltaEpsVoute = (Schwinddehnung(*s.Qv1) - Schwinddehnung(*s.Qv2)) * fak.FaktorSchwinden / VoutenLaenge() / 2000.0;
     }
     s.phiA[3] = s.phi;
     s.GLphi = s.phiA[2] + s.phiA[3];
+}
 
+void Stabelement::DreheAnfangszustaende()
+{
+    TStab& s = s_;
     // Most states start turned as the base state: one cosine and sine for all of them.
     const Drehung anfang(s.phiA[2]), basis(s.phiA[3]), lage(s.GLphi);
     for (int i = 1; i <= s.AnzEinsZustaende; ++i) {
@@ -355,196 +393,244 @@ void Stabelement::Uebertragung(ErgebnisSchreiber* erg)
     }
     w_.cosPhi = lage.c;
     w_.sinPhi = lage.s;
+}
 
-    const int anzahl = s.Last2F.Count();
-    if (s.TeilDX.size() != static_cast<std::size_t>(anzahl) + 1) SetzeTeilung();
-    w_.VerschiebungenGleich =
-        s.AnzEinsZustaende >= 9 && !s.Gebettet &&
-        std::none_of(s.Last2F.begin(), s.Last2F.end(), [](const auto& l) { return l->Typ == LastelementArt::Wegfeder; });
-
-    for (int seg = 0; seg <= anzahl; ++seg) {
-        w_.c = s.TeilDX[static_cast<std::size_t>(seg)];
-        SetzeSchrittPotenzen();
-        // The stiffness found at the end of the last sub-step holds for the first one of this
-        // segment unless the items between them changed N or M by more than that sub-step did
-        // (a point moment, an axial load), or on a haunch this sub-step's middle is not where it
-        // was asked for. A smaller change (the share along an inclined or turned bar of a point
-        // load across it) moves the stiffness along its own linearisation.
-        if (w_.vorhanden) {
-            const double dN = s.Nx - w_.NVoraus, dM = s.My - w_.MVoraus, sprung = dN * dN + dM * dM;
-            if (!(sprung < KraftToleranzQuadrat || sprung <= s.dNx * s.dNx + s.DMy * s.DMy) ||
-                (voute && std::abs(s.xx + s.dx2 - w_.xVoraus) > 1e-9 * s.LGes))
-                w_.vorhanden = false;
-            else if (!(sprung < KraftToleranzQuadrat))
-                VerschiebeSteifigkeit(dN, dM);
-        }
-        for (int schritt = 0; schritt < s.TeilAnz[static_cast<std::size_t>(seg)]; ++schritt) {
-            w_.J = 1;
-            w_.K = 1;
-            do {
-                if (linTyp && voute) VouteLinear(w_.c / 2 + s.xx);
-                if (bibNichtlinear && !w_.vorhanden) {
-                    SchaetzeDehnungsebene(s.My, s.Nx);
-                    NachgiebigkeitAusBibliothek(s.xx + s.dx2);
-                }
-                if (bibTyp && !s.Nichtlinear) {
-                    // Inside the linear range a force's sign is that of round-off: the larger
-                    // stiffness, so that the first matrix of an unloaded reinforced column does
-                    // not take its tension stiffness (the bars alone).
-                    s.F_EI = 1.0 / (q.My_n < s.My && s.My < q.My_p ? std::max(q.EI_p, q.EI_n)
-                                    : s.My >= 0                   ? q.EI_p
-                                                                  : q.EI_n);
-                    s.F_EA = 1.0 / (q.Nx_n < s.Nx && s.Nx < q.Nx_p ? std::max(q.EA_p, q.EA_n)
-                                    : s.Nx >= 0                   ? q.EA_p
-                                                                  : q.EA_n);
-                    s.k0 = 0.0;
-                    s.eps0 = 0.0;
-                }
-                Ergebnispunkt(erg, true);
-                // A divided sub-step keeps its parts to its end, never coarsened: a coarsening
-                // taken in one solution and not in the next (it depends on whether the passes
-                // stalled) moves the end of the bar by more than the frame's tolerance, so the
-                // same end displacements would give two answers.
-
-                Teilschritt(w_.c);
-
-                // Once the passes of a solution stall, a sub-step keeps the division an earlier
-                // pass gave it (at least as many parts, or the eight of a change of sign): a
-                // division that came and went with the start values would make the end of the
-                // bar jump, and its passes circle around the end conditions.
-                // Only divided sub-steps are stored; the others count as one part.
-                std::size_t stelle = 0;
-                if (w_.K == 1) stelle = static_cast<std::size_t>(w_.Entscheidung++);
-                const auto gehalten = [&] { return stelle < anzTeilungen_ ? teilungen_[stelle] : 1; };
-                const auto merke = [&](int teile) {
-                    if (stelle >= teilungen_.size()) return;
-                    const auto setze = [&](std::array<int, 256>& liste, std::size_t& anzahl) {
-                        for (; anzahl <= stelle; ++anzahl) liste[anzahl] = 1;
-                        liste[stelle] = teile;
-                    };
-                    setze(teilungen_, anzTeilungen_);
-                    setze(durchgangTeilungen_, anzDurchgangTeilungen_);
-                };
-                // A change of sign of Q or M within the undivided sub-step (about 1.1 of it). A
-                // section from the library also divides the sub-step behind a zero of M: its start
-                // lies beside the kink of the strains at the zero, where the start's tangent stands
-                // for little of the sub-step.
-                bool wechsel = false;
-                if (w_.K == 1 && genau_) {
-                    wechsel = gehalten() < 0;
-                } else if (w_.K == 1) {
-                    const int v = Vorzeichen(s.Qz), vm = Vorzeichen(s.My);
-                    wechsel = (festhalten_ && gehalten() < 0) || v != Vorzeichen(s.Qz + s.DQz) ||
-                              v != Vorzeichen(s.Qz + 1.1 * s.DQz) || vm != Vorzeichen(s.My + 1.1 * s.DMy) ||
-                              (bibNichtlinear && vm != Vorzeichen(s.My - 1.1 * s.DMy));
-                }
-                if (w_.K == 1 && bibNichtlinear) {
-                    SchaetzeDehnungsebene(s.My + s.DMy, s.Nx + s.dNx);
-                    w_.xVoraus = 1.5 * w_.c + s.xx;
-                    if (!FrageBibliothek(Lage(w_.xVoraus), w_.EI, w_.EA, w_.k, w_.e, w_.dM, w_.dN)) {
-                        s.FalscheBiegesteifigkeit = true;
-                        w_.EI = 1.0 / s.F_EI;
-                        w_.EA = 1.0 / s.F_EA;
-                        w_.k = s.k0;
-                        w_.e = s.eps0;
-                        w_.dM = s.deps_dM;
-                        w_.dN = s.dkz_dN;
-                    }
-                    const double r = Steigungsmass(s.F_EI, w_.EI);
-                    int m = 1;
-                    if (r > par.SteigungKehrwert) {
-                        // Bounded before it becomes an int: r grows without limit near a failure.
-                        const double teile = std::min(r * par.Steigung, static_cast<double>(par.MaxVerfeinerung));
-                        m = std::isnan(teile) ? 1 : Runde(teile);
-                        if (m < 1) m = 1;
-                    }
-                    if (genau_) m = std::max(1, gehalten());
-                    else if (festhalten_) m = std::max(m, gehalten());
-                    // Fewer parts than the eight of a change of sign are left to it: the division
-                    // of a sub-step across a zero does not switch with the stiffness's change.
-                    if (m > 1 && !(wechsel && m <= 8)) {
-                        TeileSchritt(m);
-                        merke(m);
-                    }
-                }
-                if (w_.K == 1 && wechsel) {
-                    TeileSchritt(8);
-                    merke(-8);
-                }
-
-                const double c = w_.c;
-                // A part across a moment zero ends there, and the rest goes on with the section
-                // at the zero: a cracked section lengthens under either sign of M, so a part
-                // linearised across the zero answers with a kink in its start forces.
-                const double a = bibNichtlinear && s.My * (s.My + s.DMy) < 0.0 ? Momentennullpunkt(c) : c;
-                if (a < c) Teilschritt(a);
-                Weiter(a);
-                if (a < c) {
-                    SchaetzeDehnungsebene(s.My, s.Nx);
-                    // Asked for the end of the part: the zero moves with every pass, the end
-                    // stays.
-                    NachgiebigkeitAusBibliothek(s.xx + (c - a));
-                    Teilschritt(c - a);
-                    Weiter(c - a);
-                }
-
-                if (voute && bibNichtlinear)
-                    s.veps0 += (Schwinddehnung(*s.Qv1) - Schwinddehnung(*s.Qv2)) * fak.FaktorSchwinden / 1000.0 * c /
-                               VoutenLaenge();
-                if (w_.K == 1 && bibNichtlinear) {
-                    SetzeNachgiebigkeiten(w_.EI, w_.EA);
-                    s.k0 = w_.k;
-                    s.deps_dM = w_.dM;
-                    s.eps0 = w_.e;
-                    s.dkz_dN = w_.dN;
-                    w_.vorhanden = true;
-                    w_.NVoraus = s.Nx;
-                    w_.MVoraus = s.My;
-                }
-                --w_.J;
-            } while (w_.J != 0);
-            if (w_.K > 1) {
-                w_.c = s.TeilDX[static_cast<std::size_t>(seg)];
-                SetzeSchrittPotenzen();
-                w_.K = 1;
-            }
-        }
-
-        const bool ende = seg == anzahl;
-        if (s.GetErgebnis) {
-            if (linTyp && voute) VouteLinear(w_.c / 2 + s.xx);
-            // The last sub-step's answer was found for the forces here (within the library's
-            // tolerance) at the middle of the next sub-step: it stands for them.
-            const double dN = s.Nx - w_.NStern, dM = s.My - w_.MStern;
-            const bool gefunden = w_.vorhanden && !s.FalscheBiegesteifigkeit && !(voute && ende) &&
-                                  dN * dN + dM * dM < KraftToleranzQuadrat;
-            if (bibNichtlinear && !gefunden) {
-                w_.NStern = s.Nx;
-                w_.MStern = s.My;
-                // the answer for the forces here replaces the one carried over, or is not used
-                if (BibliotheksSteifigkeit(ende ? Lage(s.xx) : Lage(s.xx + s.dx2))) {
-                    w_.NVoraus = s.Nx;
-                    w_.MVoraus = s.My;
-                    w_.xVoraus = s.xx + s.dx2;
-                } else {
-                    w_.vorhanden = false;
-                }
-                SetzeNachgiebigkeiten(w_.Bib.EI, w_.Bib.EA);
-            }
-        }
-        Ergebnispunkt(erg, true);
-        if (!ende) Lastelement(s.Last2F[seg]);
+void Stabelement::BeginneSegment(const Querschnittsart& art, std::size_t seg)
+{
+    TStab& s = s_;
+    w_.c = s.TeilDX[seg];
+    SetzeSchrittPotenzen();
+    // The stiffness found at the end of the last sub-step holds for the first one of this
+    // segment unless the items between them changed N or M by more than that sub-step did
+    // (a point moment, an axial load), or on a haunch this sub-step's middle is not where it
+    // was asked for. A smaller change (the share along an inclined or turned bar of a point
+    // load across it) moves the stiffness along its own linearisation.
+    if (w_.vorhanden) {
+        const double dN = s.Nx - w_.NVoraus, dM = s.My - w_.MVoraus, sprung = dN * dN + dM * dM;
+        if (!(sprung < KraftToleranzQuadrat || sprung <= s.dNx * s.dNx + s.DMy * s.DMy) ||
+            (art.voute && std::abs(s.xx + s.dx2 - w_.xVoraus) > 1e-9 * s.LGes))
+            w_.vorhanden = false;
+        else if (!(sprung < KraftToleranzQuadrat))
+            VerschiebeSteifigkeit(dN, dM);
     }
-    if (w_.VerschiebungenGleich)
-        for (int i = 6; i <= 9; ++i) {
-            SetzeKraefte(s, i, Grundkraefte(s));
-            s.CosA2_1[i] = w_.cosPhi;
-            s.SinA2_1[i] = w_.sinPhi;
-            s.GLphi1[i] = s.GLphi;
-            s.GLx1[i] = s.GLx + w_.VersatzX[i - 6];
-            s.GLz1[i] = s.GLz + w_.VersatzZ[i - 6];
+}
+
+void Stabelement::IntegriereSegment(const Querschnittsart& art, std::size_t seg, ErgebnisSchreiber* erg)
+{
+    TStab& s = s_;
+    for (int schritt = 0; schritt < s.TeilAnz[seg]; ++schritt) {
+        w_.J = 1;
+        w_.K = 1;
+        // A divided sub-step keeps its parts to its end, never coarsened: a coarsening taken in
+        // one solution and not in the next (it depends on whether the passes stalled) moves the
+        // end of the bar by more than the frame's tolerance, so the same end displacements would
+        // give two answers.
+        do {
+            IntegriereTeilschritt(art, erg);
+            --w_.J;
+        } while (w_.J != 0);
+        if (w_.K > 1) {
+            w_.c = s.TeilDX[seg];
+            SetzeSchrittPotenzen();
+            w_.K = 1;
         }
-    Endzustand();
+    }
+}
+
+void Stabelement::IntegriereTeilschritt(const Querschnittsart& art, ErgebnisSchreiber* erg)
+{
+    TStab& s = s_;
+    SetzeSchrittsteifigkeit(art);
+    Ergebnispunkt(erg, true);
+    Teilschritt(w_.c);
+    TeileNachBedarf(art);
+    const double c = SchreiteFort(art);
+    if (art.voute && art.bibNichtlinear)
+        s.veps0 += (Schwinddehnung(*s.Qv1) - Schwinddehnung(*s.Qv2)) * u_.Lauf.Faktoren.FaktorSchwinden / 1000.0 * c /
+                   VoutenLaenge();
+    if (w_.K == 1 && art.bibNichtlinear) UebernimmNaechsteSteifigkeit();
+}
+
+void Stabelement::SetzeSchrittsteifigkeit(const Querschnittsart& art)
+{
+    TStab& s = s_;
+    const TQuerschnitt& q = StabQuerschnitt();
+    if (art.linTyp && art.voute) VouteLinear(w_.c / 2 + s.xx);
+    if (art.bibNichtlinear && !w_.vorhanden) {
+        SchaetzeDehnungsebene(s.My, s.Nx);
+        NachgiebigkeitAusBibliothek(s.xx + s.dx2);
+    }
+    if (art.bibTyp && !s.Nichtlinear) {
+        // Inside the linear range a force's sign is that of round-off: the larger stiffness, so
+        // that the first matrix of an unloaded reinforced column does not take its tension
+        // stiffness (the bars alone).
+        s.F_EI = 1.0 / (q.My_n < s.My && s.My < q.My_p ? std::max(q.EI_p, q.EI_n)
+                        : s.My >= 0                   ? q.EI_p
+                                                      : q.EI_n);
+        s.F_EA = 1.0 / (q.Nx_n < s.Nx && s.Nx < q.Nx_p ? std::max(q.EA_p, q.EA_n)
+                        : s.Nx >= 0                   ? q.EA_p
+                                                      : q.EA_n);
+        s.k0 = 0.0;
+        s.eps0 = 0.0;
+    }
+}
+
+void Stabelement::TeileNachBedarf(const Querschnittsart& art)
+{
+    // When the passes of a solution stall, a sub-step keeps the division an earlier pass gave it
+    // (at least as many parts, or the eight of a change of sign): a division that came and went
+    // with the start values would make the end of the bar jump, and its passes circle around
+    // the end conditions. Only divided sub-steps are stored; the others count as one part.
+    std::size_t stelle = 0;
+    if (w_.K == 1) stelle = static_cast<std::size_t>(w_.Entscheidung++);
+    const bool wechsel = Vorzeichenwechsel(art, stelle);
+    if (w_.K == 1 && art.bibNichtlinear) {
+        FrageNaechsteSteifigkeit();
+        const int m = TeileFuerSteifigkeit(stelle);
+        // Fewer parts than the eight of a change of sign are left to it: the division of a
+        // sub-step across a zero does not switch with the stiffness's change.
+        if (m > 1 && !(wechsel && m <= 8)) {
+            TeileSchritt(m);
+            MerkeTeilung(stelle, m);
+        }
+    }
+    if (w_.K == 1 && wechsel) {
+        TeileSchritt(8);
+        MerkeTeilung(stelle, -8);
+    }
+}
+
+int Stabelement::GehalteneTeilung(std::size_t stelle) const
+{
+    return stelle < anzTeilungen_ ? teilungen_[stelle] : 1;
+}
+
+void Stabelement::MerkeTeilung(std::size_t stelle, int teile)
+{
+    if (stelle >= teilungen_.size()) return;
+    const auto setze = [&](std::array<int, 256>& liste, std::size_t& anzahl) {
+        for (; anzahl <= stelle; ++anzahl) liste[anzahl] = 1;
+        liste[stelle] = teile;
+    };
+    setze(teilungen_, anzTeilungen_);
+    setze(durchgangTeilungen_, anzDurchgangTeilungen_);
+}
+
+bool Stabelement::Vorzeichenwechsel(const Querschnittsart& art, std::size_t stelle) const
+{
+    const TStab& s = s_;
+    // A change of sign of Q or M within the undivided sub-step (about 1.1 of it). A section
+    // from the library also divides the sub-step behind a zero of M: its start lies beside the
+    // kink of the strains at the zero, where the start's tangent stands for little of the
+    // sub-step.
+    if (w_.K != 1) return false;
+    if (genau_) return GehalteneTeilung(stelle) < 0;
+    const int v = Vorzeichen(s.Qz), vm = Vorzeichen(s.My);
+    return (festhalten_ && GehalteneTeilung(stelle) < 0) || v != Vorzeichen(s.Qz + s.DQz) ||
+           v != Vorzeichen(s.Qz + 1.1 * s.DQz) || vm != Vorzeichen(s.My + 1.1 * s.DMy) ||
+           (art.bibNichtlinear && vm != Vorzeichen(s.My - 1.1 * s.DMy));
+}
+
+void Stabelement::FrageNaechsteSteifigkeit()
+{
+    TStab& s = s_;
+    SchaetzeDehnungsebene(s.My + s.DMy, s.Nx + s.dNx);
+    w_.xVoraus = 1.5 * w_.c + s.xx;
+    if (!FrageBibliothek(Lage(w_.xVoraus), w_.EI, w_.EA, w_.k, w_.e, w_.dM, w_.dN)) {
+        s.FalscheBiegesteifigkeit = true;
+        w_.EI = 1.0 / s.F_EI;
+        w_.EA = 1.0 / s.F_EA;
+        w_.k = s.k0;
+        w_.e = s.eps0;
+        w_.dM = s.deps_dM;
+        w_.dN = s.dkz_dN;
+    }
+}
+
+int Stabelement::TeileFuerSteifigkeit(std::size_t stelle) const
+{
+    const TBerechnungsparameter& par = u_.Parameter;
+    const double r = Steigungsmass(s_.F_EI, w_.EI);
+    int m = 1;
+    if (r > par.SteigungKehrwert) {
+        // Bounded before it becomes an int: r grows without limit near a failure.
+        const double teile = std::min(r * par.Steigung, static_cast<double>(par.MaxVerfeinerung));
+        m = std::isnan(teile) ? 1 : Runde(teile);
+        if (m < 1) m = 1;
+    }
+    if (genau_) m = std::max(1, GehalteneTeilung(stelle));
+    else if (festhalten_) m = std::max(m, GehalteneTeilung(stelle));
+    return m;
+}
+
+double Stabelement::SchreiteFort(const Querschnittsart& art)
+{
+    TStab& s = s_;
+    const double c = w_.c;
+    // A part across a moment zero ends there, and the rest goes on with the section at the
+    // zero: a cracked section lengthens under either sign of M, so a part linearised across the
+    // zero answers with a kink in its start forces.
+    const double a = art.bibNichtlinear && s.My * (s.My + s.DMy) < 0.0 ? Momentennullpunkt(c) : c;
+    if (a < c) Teilschritt(a);
+    Weiter(a);
+    if (a < c) {
+        SchaetzeDehnungsebene(s.My, s.Nx);
+        // Asked for the end of the part: the zero moves with every pass, the end stays.
+        NachgiebigkeitAusBibliothek(s.xx + (c - a));
+        Teilschritt(c - a);
+        Weiter(c - a);
+    }
+    return c;
+}
+
+void Stabelement::UebernimmNaechsteSteifigkeit()
+{
+    TStab& s = s_;
+    SetzeNachgiebigkeiten(w_.EI, w_.EA);
+    s.k0 = w_.k;
+    s.deps_dM = w_.dM;
+    s.eps0 = w_.e;
+    s.dkz_dN = w_.dN;
+    w_.vorhanden = true;
+    w_.NVoraus = s.Nx;
+    w_.MVoraus = s.My;
+}
+
+void Stabelement::Ergebnissteifigkeit(const Querschnittsart& art, bool ende)
+{
+    TStab& s = s_;
+    if (art.linTyp && art.voute) VouteLinear(w_.c / 2 + s.xx);
+    // The last sub-step's answer was found for the forces here (within the library's
+    // tolerance) at the middle of the next sub-step: it stands for them.
+    const double dN = s.Nx - w_.NStern, dM = s.My - w_.MStern;
+    const bool gefunden = w_.vorhanden && !s.FalscheBiegesteifigkeit && !(art.voute && ende) &&
+                          dN * dN + dM * dM < KraftToleranzQuadrat;
+    if (art.bibNichtlinear && !gefunden) {
+        w_.NStern = s.Nx;
+        w_.MStern = s.My;
+        // the answer for the forces here replaces the one carried over, or is not used
+        if (BibliotheksSteifigkeit(ende ? Lage(s.xx) : Lage(s.xx + s.dx2))) {
+            w_.NVoraus = s.Nx;
+            w_.MVoraus = s.My;
+            w_.xVoraus = s.xx + s.dx2;
+        } else {
+            w_.vorhanden = false;
+        }
+        SetzeNachgiebigkeiten(w_.Bib.EI, w_.Bib.EA);
+    }
+}
+
+void Stabelement::FolgeDemBasiszustand()
+{
+    TStab& s = s_;
+    for (int i = 6; i <= 9; ++i) {
+        SetzeKraefte(s, i, Grundkraefte(s));
+        s.CosA2_1[i] = w_.cosPhi;
+        s.SinA2_1[i] = w_.sinPhi;
+        s.GLphi1[i] = s.GLphi;
+        s.GLx1[i] = s.GLx + w_.VersatzX[i - 6];
+        s.GLz1[i] = s.GLz + w_.VersatzZ[i - 6];
+    }
 }
 
 void Stabelement::Endzustand()

@@ -157,6 +157,40 @@ private:
     double Momentennullpunkt(double c) const;
     // Moves the base state and the unit states on by the sub-step c computed last.
     void Weiter(double c);
+    // The steps of Uebertragung (StabUebertragung.cpp), for the kinds of the bar's sections.
+    struct Querschnittsart;
+    // Resets the working values and the bar's integration state; section numbers and shrinkage.
+    void BeginneUebertragung(const Querschnittsart& art);
+    // Turns the start values of the base state and the unit states into the bar's axis frame.
+    void DreheAnfangszustaende();
+    // Step length of segment seg; keeps, moves or drops the stiffness carried over to it.
+    void BeginneSegment(const Querschnittsart& art, std::size_t seg);
+    // Carries the states over the sub-steps of segment seg.
+    void IntegriereSegment(const Querschnittsart& art, std::size_t seg, ErgebnisSchreiber* erg);
+    // One sub-step (or one part of a divided one): stiffness, step, division, move on.
+    void IntegriereTeilschritt(const Querschnittsart& art, ErgebnisSchreiber* erg);
+    // Flexibilities at the start of the sub-step.
+    void SetzeSchrittsteifigkeit(const Querschnittsart& art);
+    // Divides the sub-step for the change of stiffness to the next one or a change of sign in it.
+    void TeileNachBedarf(const Querschnittsart& art);
+    // Parts that the passes of this solution gave the sub-step at stelle (1 when not stored).
+    int GehalteneTeilung(std::size_t stelle) const;
+    // Stores the parts of the sub-step at stelle for the solution and for the current pass.
+    void MerkeTeilung(std::size_t stelle, int teile);
+    // True when Q or M changes sign within the undivided sub-step.
+    bool Vorzeichenwechsel(const Querschnittsart& art, std::size_t stelle) const;
+    // Library stiffness of the next sub-step, for the forces at the end of this one.
+    void FrageNaechsteSteifigkeit();
+    // Parts for the change of stiffness to the next sub-step.
+    int TeileFuerSteifigkeit(std::size_t stelle) const;
+    // Moves the states over the sub-step, in two pieces across a zero of M; its length.
+    double SchreiteFort(const Querschnittsart& art);
+    // The stiffness asked for the next sub-step becomes the current one.
+    void UebernimmNaechsteSteifigkeit();
+    // Stiffness at the result point at the end of a segment (the bar's end when ende).
+    void Ergebnissteifigkeit(const Querschnittsart& art, bool ende);
+    // Unit states 6 to 9 take the forces and turn of the base state at their own offsets.
+    void FolgeDemBasiszustand();
     void Ergebnispunkt(ErgebnisSchreiber* erg, bool schreiben);
     void Lastelement(TBelastungR& L);
     void Endzustand();
@@ -196,6 +230,28 @@ private:
     // with its stiffness condensed onto the end nodes.
     void InitTeilstab();
     void SolveGeteilt(Stabteilung& t);
+    // The steps of SolveGeteilt, on the working values of the chain.
+    struct Kette;
+    // Places the chain's nodes for the end nodes as they stand; the parts' start forces follow.
+    void FuehreKetteNach(Kette& k);
+    // The parts' load items with the values of the bar's items.
+    void UebertrageTeillasten(Stabteilung& t);
+    // Steps of the internal nodes until they are in equilibrium, or give up.
+    void BringeInsGleichgewicht(Kette& k);
+    // Solves the parts and assembles their matrices and forces; true when all converged.
+    bool AssembliereKette(Kette& k, StabUmgebung& ut);
+    // Takes the last step of the internal nodes back by half.
+    void NimmSchrittZurueck(Kette& k, bool teileKonvergiert);
+    // The step of the internal nodes towards equilibrium; false when their matrix is singular.
+    bool SchrittInnererKnoten(Kette& k);
+    // Condenses the chain's stiffness and forces onto the end nodes (teilF_).
+    void KondensiereKette(Kette& k);
+    // The condensed matrix and the prediction of the internal nodes for the next solution.
+    void MerkeVorhersage(Kette& k);
+    // End forces, largest forces and spring forces of the bar from its parts.
+    void UebernimmTeilwerte(Stabteilung& t);
+    // The warning of a chain whose internal nodes found no equilibrium.
+    void MeldeUngleichgewicht(const Kette& k);
     std::string ProtokollStartwerte(int p) const;
     std::string ProtokollEndwerte(double daempfung) const;
     std::string ProtokollFehler() const;

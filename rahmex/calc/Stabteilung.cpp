@@ -68,6 +68,15 @@ bool LoeseDicht(std::vector<double>& A, std::vector<double>& B, int n, int m)
 
 double& Weg(TKnoten& k, int richtung) { return richtung == 0 ? k.wX : richtung == 1 ? k.wY : k.phiR; }
 
+// True when every entry of the matrix is a finite number.
+bool Endlich(const TMatrix6x6& K)
+{
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 1; j <= 6; ++j)
+            if (!std::isfinite(K[i][j])) return false;
+    return true;
+}
+
 // Passes the result points of one part to the bar's writer: numbered on from the points of
 // the earlier parts, placed along the whole bar and relative to its end node.
 class Teilschreiber : public ErgebnisSchreiber {
@@ -245,17 +254,68 @@ void Stabelement::InitTeilstab()
     s.GetErgebnis = false;
 }
 
+// Working values of one solution of a bar in parts.
+struct Stabelement::Kette {
+    explicit Kette(Stabteilung& teilung) : t(teilung) {}
+    double& k(int r, int c) { return K[static_cast<std::size_t>(r * n + c)]; }
+
+    Stabteilung& t;
+    int anzahl = 0;             // parts
+    int ni = 0, n = 0;          // unknowns of the internal nodes and of all nodes
+    TVektor6 ende{};            // displacements of the end nodes
+    std::vector<double> K, R;   // stiffness and forces of all nodes from the parts, row by row
+    double grenze = 0.0;        // residual of the internal nodes that counts as balanced
+    bool imLauf = false;        // the frame iterates on
+    int schritte = 0;           // steps of the internal nodes
+    int offen = 0;              // axial gaps of the parts left open in the last assembly
+    bool konvergiert = false;   // the internal nodes are in equilibrium
+    double restEnde = 0.0;      // residual of the last assembly
+    // The last step of the internal nodes and the parts' start values before it.
+    std::vector<double> letzterSchritt;
+    std::vector<Feld1<double, 8>> startwerte;
+    // Condensed onto the end nodes: K_ii⁻¹·(K_ie | R_i) in X (ni × 7), the matrix in Kc.
+    std::vector<double> X;
+    bool kondensiert = false;
+    TMatrix6x6 Kc{};
+};
+
 void Stabelement::SolveGeteilt(Stabteilung& t)
 {
     TStab& s = s_;
-    Rechenlauf& lauf = u_.Lauf;
-    const int anzahl = t.Teile.Count();
-    const int ni = 3 * (anzahl - 1), n = 3 * (anzahl + 1);
+    Kette k(t);
+    k.anzahl = t.Teile.Count();
+    k.ni = 3 * (k.anzahl - 1);
+    k.n = 3 * (k.anzahl + 1);
+
+    FuehreKetteNach(k);
+    UebertrageTeillasten(t);
+    BringeInsGleichgewicht(k);
+    KondensiereKette(k);
+    geteilt_ = true;
+    t.VorhersageGueltig = k.konvergiert && k.kondensiert;
+    // A bar without an earlier matrix takes the condensed one of its last assembly, as a bar in one
+    // piece takes the tangent of its last pass: none would leave its nodes without their stiffness
+    // (a free end of the beam would make the frame's matrix singular).
+    if (!t.VorhersageGueltig && k.kondensiert && !HatMatrix(s.LokMatrix) && Endlich(k.Kc)) s.LokMatrix = k.Kc;
+    if (t.VorhersageGueltig) MerkeVorhersage(k);
+
+    UebernimmTeilwerte(t);
+    s.StabNichtKonvergiert = false;
+    s.LoesungNichtKonvergiert = !k.konvergiert;
+    if (IstBibliotheksTyp(StabQuerschnitt().Typ)) s.Nichtlinear = true;
+    if (!k.konvergiert && u_.Einstellungen[EinstPos::Protokoll] == 1) MeldeUngleichgewicht(k);
+}
+
+void Stabelement::FuehreKetteNach(Kette& k)
+{
+    Stabteilung& t = k.t;
+    const int anzahl = k.anzahl, ni = k.ni;
     // The end nodes as they stand; the internal nodes moved with them as the last condensed
     // stiffness says.
-    const TKnoten& A = u_.Knoten[s.KnA];
-    const TKnoten& E = u_.Knoten[s.KnE];
-    const TVektor6 ende{{A.wX, A.wY, A.phiR, E.wX, E.wY, E.phiR}};
+    const TKnoten& A = u_.Knoten[s_.KnA];
+    const TKnoten& E = u_.Knoten[s_.KnE];
+    k.ende = TVektor6{{A.wX, A.wY, A.phiR, E.wX, E.wY, E.phiR}};
+    const TVektor6& ende = k.ende;
     const std::vector<double> wegeVorher = Knotenwege(t.Knoten);
     for (int r = 0; r < 3; ++r) {
         Weg(t.Knoten[0], r) = ende[r + 1];
@@ -273,12 +333,17 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
         for (int r = 0; r < ni; ++r) Weg(t.Knoten[1 + r / 3], r % 3) += t.Nachschritt[static_cast<std::size_t>(r)];
     t.Nachschritt.clear();
     // The parts' start forces follow the moves of their nodes along their tangents, as those of
-    // a bar in one piece follow the increments: from the forces of their last solution, the
-    // parts of a step extrapolated from the last ones shot beyond their capacity.
+    // a bar in one piece follow the increments: started from the forces of their last solution,
+    // the parts of a step extrapolated from the last ones shoot beyond their capacity.
     FuehreStartkraefteNach(t.Teile, t.Knoten, wegeVorher, {});
+}
+
+void Stabelement::UebertrageTeillasten(Stabteilung& t)
+{
+    const TStab& s = s_;
     // The load items of the parts with the values the bar's items have now (and the haunch
     // polynomials of the load step).
-    for (int p = 0; p < anzahl; ++p) {
+    for (int p = 0; p < t.Teile.Count(); ++p) {
         t.Teile[p].PolynomVoute = s.PolynomVoute;
         const auto& herkunft = t.Herkunft[static_cast<std::size_t>(p)];
         const double von = t.X[static_cast<std::size_t>(p)];
@@ -291,149 +356,176 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
             z.Wert2 = q.Wert2;
         }
     }
+}
 
+void Stabelement::BringeInsGleichgewicht(Kette& k)
+{
+    Stabteilung& t = k.t;
+    Rechenlauf& lauf = u_.Lauf;
     StabUmgebung ut = TeilUmgebung(t, u_);
-    std::vector<double> K(static_cast<std::size_t>(n * n)), R(static_cast<std::size_t>(n));
-    auto k = [&](int r, int c) -> double& { return K[static_cast<std::size_t>(r * n + c)]; };
+    k.K.assign(static_cast<std::size_t>(k.n * k.n), 0.0);
+    k.R.assign(static_cast<std::size_t>(k.n), 0.0);
     const int offenVorher = lauf.OffeneSpalte;
-    int offen = 0, schritte = 0, mitSpalt = 0;
-    bool konvergiert = false, geloest = false;
-    const double grenze = 1e-2 * u_.Parameter.KonvergenzFE1;
-    // The last step of the internal nodes and the residual before it: a step after which the
-    // residual grew or a part found no solution went too far and is taken back by half. After a
-    // part found no solution the parts start again from their start values before the step:
-    // those of a failed solution lie far off, and every further attempt from them failed too.
-    std::vector<double> letzterSchritt;
-    double restVorher = 0.0, restEnde = 0.0;
+    int mitSpalt = 0;
+    bool geloest = false;
+    k.grenze = 1e-2 * u_.Parameter.KonvergenzFE1;
+    // A step after which the residual grew or a part found no solution went too far and is taken
+    // back by half (NimmSchrittZurueck).
+    double restVorher = 0.0;
     bool teileVorher = true;
-    std::vector<Feld1<double, 8>> startwerte;
-    // While the frame iterates on, the internal nodes take no step of their own once the parts
+    // While the frame iterates on, the internal nodes take no step of their own when the parts
     // are solved: the step owed to them is condensed with the chain, as the frame's own
     // increments are, and made at the start of the bar's next solution (their equilibrium to a
     // hundredth of the frame's limit is owed only where the frame has found its own).
-    const bool imLauf = lauf.Restgrenze > 0.0;
-    for (; schritte < MaxGleichgewichtsschritte; ++schritte) {
-        std::fill(K.begin(), K.end(), 0.0);
-        std::fill(R.begin(), R.end(), 0.0);
-        lauf.OffeneSpalte = 0;
-        bool teileKonvergiert = true;
-        for (int p = 0; p < anzahl; ++p) {
-            TMatrix6x6 M{};
-            TVektor6 F{};
-            Stabelement(t.Teile[p], nr_, ut).GetLokaleSteifigkeitsmatrix(M, F);
-            teileKonvergiert = teileKonvergiert && !t.Teile[p].LoesungNichtKonvergiert;
-            const int a = 3 * p, e = 3 * (p + 1);
-            for (int r = 0; r < 3; ++r) {
-                for (int c = 0; c < 3; ++c) {
-                    k(a + r, a + c) += M[1 + r][1 + c];
-                    k(a + r, e + c) += M[1 + r][4 + c];
-                    k(e + r, a + c) += M[4 + r][1 + c];
-                    k(e + r, e + c) += M[4 + r][4 + c];
-                }
-                R[static_cast<std::size_t>(a + r)] += F[1 + r];
-                R[static_cast<std::size_t>(e + r)] += F[4 + r];
-            }
-        }
-        offen = lauf.OffeneSpalte;
+    k.imLauf = lauf.Restgrenze > 0.0;
+    for (; k.schritte < MaxGleichgewichtsschritte; ++k.schritte) {
+        const bool teileKonvergiert = AssembliereKette(k, ut);
+        k.offen = lauf.OffeneSpalte;
         if (lauf.Abbrechen.load() || lauf.Stoppen.load()) break;
         geloest = geloest || teileKonvergiert;
-        if (!geloest && schritte >= MaxSchritteOhneTeilloesung) break;
+        if (!geloest && k.schritte >= MaxSchritteOhneTeilloesung) break;
         double rest = 0.0;
-        for (int r = 3; r < 3 + ni; ++r) rest = std::max(rest, std::abs(R[static_cast<std::size_t>(r)]));
+        for (int r = 3; r < 3 + k.ni; ++r) rest = std::max(rest, std::abs(k.R[static_cast<std::size_t>(r)]));
         // The last assembly the steps allow counts as balanced below the frame's own limit: the
         // parts' answers are continuous only to about a thousandth of a kN, and internal nodes
-        // left between the two limits marked the bar as without a solution in a balanced frame.
-        const bool letzte = schritte + 1 == MaxGleichgewichtsschritte;
-        // So does a step that no longer lowers a residual below that limit: the residual has
-        // reached that noise, and the halved steps after it only came back to where it stood.
-        const bool rauschen = !letzterSchritt.empty() && teileVorher && rest >= restVorher;
-        restEnde = rest;
-        if (teileKonvergiert && offen == 0 &&
-            (imLauf || rest < grenze || ((letzte || rauschen) && rest < u_.Parameter.KonvergenzFE1))) {
-            konvergiert = true;
+        // left between the two limits would mark the bar as without a solution in a balanced frame.
+        const bool letzte = k.schritte + 1 == MaxGleichgewichtsschritte;
+        // So does a step that does not lower a residual below that limit: the residual is at that
+        // noise, and halved steps after it only come back to where it stands.
+        const bool rauschen = !k.letzterSchritt.empty() && teileVorher && rest >= restVorher;
+        k.restEnde = rest;
+        if (teileKonvergiert && k.offen == 0 &&
+            (k.imLauf || rest < k.grenze || ((letzte || rauschen) && rest < u_.Parameter.KonvergenzFE1))) {
+            k.konvergiert = true;
             break;
         }
         // Axial gaps that the internal nodes do not close (the end nodes far from the length of
         // the bent bar, as after a first iteration under large rotations) go on to the
         // equilibrium iteration, as those of a bar in one piece: its step closes them.
-        if (teileKonvergiert && offen > 0 && ++mitSpalt >= MaxSchritteMitSpalt) {
-            konvergiert = true;
+        if (teileKonvergiert && k.offen > 0 && ++mitSpalt >= MaxSchritteMitSpalt) {
+            k.konvergiert = true;
             break;
         }
-        if (!letzterSchritt.empty() && (rest > restVorher || (teileVorher && !teileKonvergiert))) {
-            for (int r = 0; r < ni; ++r) {
-                letzterSchritt[static_cast<std::size_t>(r)] /= 2.0;
-                Weg(t.Knoten[1 + r / 3], r % 3) -= letzterSchritt[static_cast<std::size_t>(r)];
-            }
-            if (!teileKonvergiert)
-                for (int p = 0; p < anzahl; ++p) t.Teile[p].WertA = startwerte[static_cast<std::size_t>(p)];
+        if (!k.letzterSchritt.empty() && (rest > restVorher || (teileVorher && !teileKonvergiert))) {
+            NimmSchrittZurueck(k, teileKonvergiert);
             continue;
         }
         restVorher = rest;
         teileVorher = teileKonvergiert;
-        startwerte.clear();
-        for (int p = 0; p < anzahl; ++p) startwerte.push_back(t.Teile[p].WertA);
-        std::vector<double> Kii(static_cast<std::size_t>(ni * ni)), d(static_cast<std::size_t>(ni));
-        for (int r = 0; r < ni; ++r) {
-            for (int c = 0; c < ni; ++c) Kii[static_cast<std::size_t>(r * ni + c)] = k(3 + r, 3 + c);
-            d[static_cast<std::size_t>(r)] = R[static_cast<std::size_t>(3 + r)];
-        }
-        if (!LoeseDicht(Kii, d, ni, 1)) break;
-        for (int r = 0; r < ni; ++r) Weg(t.Knoten[1 + r / 3], r % 3) += d[static_cast<std::size_t>(r)];
-        letzterSchritt = std::move(d);
+        if (!SchrittInnererKnoten(k)) break;
     }
-    lauf.OffeneSpalte = offenVorher + offen;
+    lauf.OffeneSpalte = offenVorher + k.offen;
+}
 
+bool Stabelement::AssembliereKette(Kette& k, StabUmgebung& ut)
+{
+    Stabteilung& t = k.t;
+    std::fill(k.K.begin(), k.K.end(), 0.0);
+    std::fill(k.R.begin(), k.R.end(), 0.0);
+    u_.Lauf.OffeneSpalte = 0;
+    bool teileKonvergiert = true;
+    for (int p = 0; p < k.anzahl; ++p) {
+        TMatrix6x6 M{};
+        TVektor6 F{};
+        Stabelement(t.Teile[p], nr_, ut).GetLokaleSteifigkeitsmatrix(M, F);
+        teileKonvergiert = teileKonvergiert && !t.Teile[p].LoesungNichtKonvergiert;
+        const int a = 3 * p, e = 3 * (p + 1);
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                k.k(a + r, a + c) += M[1 + r][1 + c];
+                k.k(a + r, e + c) += M[1 + r][4 + c];
+                k.k(e + r, a + c) += M[4 + r][1 + c];
+                k.k(e + r, e + c) += M[4 + r][4 + c];
+            }
+            k.R[static_cast<std::size_t>(a + r)] += F[1 + r];
+            k.R[static_cast<std::size_t>(e + r)] += F[4 + r];
+        }
+    }
+    return teileKonvergiert;
+}
+
+void Stabelement::NimmSchrittZurueck(Kette& k, bool teileKonvergiert)
+{
+    Stabteilung& t = k.t;
+    for (int r = 0; r < k.ni; ++r) {
+        k.letzterSchritt[static_cast<std::size_t>(r)] /= 2.0;
+        Weg(t.Knoten[1 + r / 3], r % 3) -= k.letzterSchritt[static_cast<std::size_t>(r)];
+    }
+    // After a part found no solution the parts start again from their start values before the
+    // step: those of a failed solution lie far off, and every further attempt from them fails too.
+    if (!teileKonvergiert)
+        for (int p = 0; p < k.anzahl; ++p) t.Teile[p].WertA = k.startwerte[static_cast<std::size_t>(p)];
+}
+
+bool Stabelement::SchrittInnererKnoten(Kette& k)
+{
+    Stabteilung& t = k.t;
+    const int ni = k.ni;
+    k.startwerte.clear();
+    for (int p = 0; p < k.anzahl; ++p) k.startwerte.push_back(t.Teile[p].WertA);
+    std::vector<double> Kii(static_cast<std::size_t>(ni * ni)), d(static_cast<std::size_t>(ni));
+    for (int r = 0; r < ni; ++r) {
+        for (int c = 0; c < ni; ++c) Kii[static_cast<std::size_t>(r * ni + c)] = k.k(3 + r, 3 + c);
+        d[static_cast<std::size_t>(r)] = k.R[static_cast<std::size_t>(3 + r)];
+    }
+    if (!LoeseDicht(Kii, d, ni, 1)) return false;
+    for (int r = 0; r < ni; ++r) Weg(t.Knoten[1 + r / 3], r % 3) += d[static_cast<std::size_t>(r)];
+    k.letzterSchritt = std::move(d);
+    return true;
+}
+
+void Stabelement::KondensiereKette(Kette& k)
+{
+    const int ni = k.ni, n = k.n;
     // Condensed onto the end nodes: K_ee − K_ei·K_ii⁻¹·K_ie and R_e − K_ei·K_ii⁻¹·R_i.
     const int aussen[6] = {0, 1, 2, n - 3, n - 2, n - 1};
-    std::vector<double> Kii(static_cast<std::size_t>(ni * ni)), X(static_cast<std::size_t>(ni * 7));
+    std::vector<double> Kii(static_cast<std::size_t>(ni * ni));
+    std::vector<double>& X = k.X;
+    X.assign(static_cast<std::size_t>(ni * 7), 0.0);
     for (int r = 0; r < ni; ++r) {
-        for (int c = 0; c < ni; ++c) Kii[static_cast<std::size_t>(r * ni + c)] = k(3 + r, 3 + c);
-        for (int c = 0; c < 6; ++c) X[static_cast<std::size_t>(r * 7 + c)] = k(3 + r, aussen[c]);
-        X[static_cast<std::size_t>(r * 7 + 6)] = R[static_cast<std::size_t>(3 + r)];
+        for (int c = 0; c < ni; ++c) Kii[static_cast<std::size_t>(r * ni + c)] = k.k(3 + r, 3 + c);
+        for (int c = 0; c < 6; ++c) X[static_cast<std::size_t>(r * 7 + c)] = k.k(3 + r, aussen[c]);
+        X[static_cast<std::size_t>(r * 7 + 6)] = k.R[static_cast<std::size_t>(3 + r)];
     }
-    const bool kondensiert = LoeseDicht(Kii, X, ni, 7);
-    TMatrix6x6 Kc{};
+    k.kondensiert = LoeseDicht(Kii, X, ni, 7);
     for (int i = 0; i < 6; ++i) {
-        double f = R[static_cast<std::size_t>(aussen[i])];
+        double f = k.R[static_cast<std::size_t>(aussen[i])];
         for (int j = 0; j < 6; ++j) {
-            double kij = k(aussen[i], aussen[j]);
-            if (kondensiert)
-                for (int r = 0; r < ni; ++r) kij -= k(aussen[i], 3 + r) * X[static_cast<std::size_t>(r * 7 + j)];
-            Kc[i + 1][j + 1] = kij;
+            double kij = k.k(aussen[i], aussen[j]);
+            if (k.kondensiert)
+                for (int r = 0; r < ni; ++r) kij -= k.k(aussen[i], 3 + r) * X[static_cast<std::size_t>(r * 7 + j)];
+            k.Kc[i + 1][j + 1] = kij;
         }
-        if (kondensiert)
-            for (int r = 0; r < ni; ++r) f -= k(aussen[i], 3 + r) * X[static_cast<std::size_t>(r * 7 + 6)];
+        if (k.kondensiert)
+            for (int r = 0; r < ni; ++r) f -= k.k(aussen[i], 3 + r) * X[static_cast<std::size_t>(r * 7 + 6)];
         teilF_[i + 1] = f;
     }
-    geteilt_ = true;
-    t.VorhersageGueltig = konvergiert && kondensiert;
-    // A bar without an earlier matrix takes the condensed one of its last assembly, as a bar in one
-    // piece takes the tangent of its last pass: none would leave its nodes without its stiffness
-    // (a free end of the beam made the frame's matrix singular in every part of the load step).
-    const auto endlich = [&Kc] {
-        for (int i = 1; i <= 6; ++i)
-            for (int j = 1; j <= 6; ++j)
-                if (!std::isfinite(Kc[i][j])) return false;
-        return true;
-    };
-    if (!t.VorhersageGueltig && kondensiert && !HatMatrix(s.LokMatrix) && endlich()) s.LokMatrix = Kc;
-    if (t.VorhersageGueltig) {
-        s.LokMatrix = Kc;
-        t.Vorhersage.assign(static_cast<std::size_t>(ni * 6), 0.0);
-        for (int r = 0; r < ni; ++r)
-            for (int c = 0; c < 6; ++c)
-                t.Vorhersage[static_cast<std::size_t>(r * 6 + c)] = -X[static_cast<std::size_t>(r * 7 + c)];
-        t.Endwege = ende;
-        if (restEnde >= grenze) {
-            t.Nachschritt.resize(static_cast<std::size_t>(ni));
-            for (int r = 0; r < ni; ++r)
-                t.Nachschritt[static_cast<std::size_t>(r)] = X[static_cast<std::size_t>(r * 7 + 6)];
-        }
-        // Short of the frame's limit: the frame does not end its step on it.
-        if (imLauf && restEnde >= lauf.Restgrenze) ++lauf.OffeneKetten;
-    }
+}
 
+void Stabelement::MerkeVorhersage(Kette& k)
+{
+    Stabteilung& t = k.t;
+    Rechenlauf& lauf = u_.Lauf;
+    const int ni = k.ni;
+    s_.LokMatrix = k.Kc;
+    t.Vorhersage.assign(static_cast<std::size_t>(ni * 6), 0.0);
+    for (int r = 0; r < ni; ++r)
+        for (int c = 0; c < 6; ++c)
+            t.Vorhersage[static_cast<std::size_t>(r * 6 + c)] = -k.X[static_cast<std::size_t>(r * 7 + c)];
+    t.Endwege = k.ende;
+    if (k.restEnde >= k.grenze) {
+        t.Nachschritt.resize(static_cast<std::size_t>(ni));
+        for (int r = 0; r < ni; ++r)
+            t.Nachschritt[static_cast<std::size_t>(r)] = k.X[static_cast<std::size_t>(r * 7 + 6)];
+    }
+    // Short of the frame's limit: the frame does not end its step on it.
+    if (k.imLauf && k.restEnde >= lauf.Restgrenze) ++lauf.OffeneKetten;
+}
+
+void Stabelement::UebernimmTeilwerte(Stabteilung& t)
+{
+    TStab& s = s_;
+    const int anzahl = t.Teile.Count();
     // The bar's own values from its end parts; spring forces back into its items.
     const TStab& erster = t.Teile[0];
     const TStab& letzter = t.Teile[anzahl - 1];
@@ -451,19 +543,19 @@ void Stabelement::SolveGeteilt(Stabteilung& t)
         for (std::size_t i = 0; i < herkunft.size(); ++i)
             if (!herkunft[i].second) s.Last2F[herkunft[i].first].Erg = teil.Last2F[static_cast<int>(i)].Erg;
     }
-    s.StabNichtKonvergiert = false;
-    s.LoesungNichtKonvergiert = !konvergiert;
-    if (IstBibliotheksTyp(StabQuerschnitt().Typ)) s.Nichtlinear = true;
-    if (!konvergiert && u_.Einstellungen[EinstPos::Protokoll] == 1)
-        lauf.Warnungen += CRLF + SprachText("    Stab " + std::to_string(nr_) + " in " + std::to_string(anzahl) +
-                                                " Teilen: innere Knoten nach " + std::to_string(schritte) +
-                                                " Schritten nicht im Gleichgewicht" + CRLF +
-                                                "      Lokale Steifigkeitsmatrix wird nicht neu berechnet!" + CRLF,
-                                            "    Beam " + std::to_string(nr_) + " in " + std::to_string(anzahl) +
-                                                " parts: internal nodes not in equilibrium after " +
-                                                std::to_string(schritte) + " steps" + CRLF +
-                                                "      Local stiffness matix is not calculated (old matrix will be used)!" +
-                                                CRLF);
+}
+
+void Stabelement::MeldeUngleichgewicht(const Kette& k)
+{
+    u_.Lauf.Warnungen += CRLF + SprachText("    Stab " + std::to_string(nr_) + " in " + std::to_string(k.anzahl) +
+                                               " Teilen: innere Knoten nach " + std::to_string(k.schritte) +
+                                               " Schritten nicht im Gleichgewicht" + CRLF +
+                                               "      Lokale Steifigkeitsmatrix wird nicht neu berechnet!" + CRLF,
+                                           "    Beam " + std::to_string(nr_) + " in " + std::to_string(k.anzahl) +
+                                               " parts: internal nodes not in equilibrium after " +
+                                               std::to_string(k.schritte) + " steps" + CRLF +
+                                               "      Local stiffness matix is not calculated (old matrix will be used)!" +
+                                               CRLF);
 }
 
 void Stabelement::Ergebnisuebertragung(ErgebnisSchreiber& erg, TErgVektor& E)
