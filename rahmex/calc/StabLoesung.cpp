@@ -17,8 +17,8 @@ constexpr int MaxPaesseJenseits = 3;
 // that many times farther off: its passes came near the solution and were thrown off it (as in
 // the first, linear solution of a reinforced-concrete part whose normal force stands at the
 // bound of its linear range, where its axial stiffness changes tenfold), and the last start
-// values lay far beyond what the bar carries. The forces and matrix from there sent the
-// internal nodes of a bar in parts beyond the capacity of every part. Passes that never came
+// values lie far beyond what the bar carries; forces and a matrix from there would send the
+// internal nodes of a bar in parts beyond the capacity of every part. Passes that never come
 // near (a bar beyond its capacity) keep their last values, with which the run ends soon.
 // So does one whose best pass came that many times closer than its first (see nahe_).
 constexpr double RueckkehrQuote = 1e-2;

@@ -158,9 +158,9 @@ void Stabelement::TeileSchritt(int m)
     SetzeSchrittPotenzen();
     // A haunch asks for the section at the first part's middle, for the forces at its start (the
     // last request was for the end of the whole sub-step): a part linearised about forces a whole
-    // sub-step away lengthens by more than the frame's tolerance allows, and where a zero of M at
-    // the start moves into the part its rest is asked for the forces at the zero, so the end of
-    // the bar jumped.
+    // sub-step away would lengthen by more than the frame's tolerance allows, and where a zero of
+    // M at the start moves into the part, its rest would be asked for the forces at the zero and
+    // the end of the bar would jump.
     if (IstGevoutet() && IstBibliotheksTyp(StabQuerschnitt().Typ)) {
         SchaetzeDehnungsebene(s_.My, s_.Nx);
         NachgiebigkeitAusBibliothek(s_.xx + s_.dx2);

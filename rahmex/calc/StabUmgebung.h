@@ -53,7 +53,7 @@ struct Rechenlauf {
     std::map<int, std::shared_ptr<Stabteilung>> Teilungen;
     // The equilibrium iteration of the load step stalls: every bar starts its solution with the
     // divisions its earlier solutions in the step gave and only adds to them, so that its
-    // answer no longer jumps with a division that comes and goes with its end displacements.
+    // answer does not jump with a division that comes and goes with its end displacements.
     bool TeilungenHalten = false;
     // The final assembly of a run: every bar takes exactly the divisions of its last solution,
     // none added or left out, so that the equilibrium is checked with the bars' answers the last

@@ -22,7 +22,7 @@ constexpr double TeilenAbBetaL = 4.0;
 constexpr double TeilBetaL = 3.0;
 constexpr int MaxTeile = 40;
 // Above this βL the parts would grow beyond TeilBetaL; longer parts are not carried reliably
-// (βL 5.6 per part no longer converges).
+// (a part of βL 5.6 does not converge).
 constexpr double MaxBetaL = MaxTeile * TeilBetaL;
 constexpr int MaxGleichgewichtsschritte = 30;
 // Steps of the internal nodes with axial gaps of the parts left open, before the chain passes
