@@ -1,5 +1,6 @@
 // Saving one file or a set of files: all or nothing, through symbolic links, permission bits kept.
 #include "platform/core/AtomarSpeichern.h"
+#include "platform/core/SperreWartet.h"
 
 #include <gtest/gtest.h>
 
@@ -303,21 +304,6 @@ TEST_F(Atomar, LaufendesSpeichernBehaeltSeineTemporaereDatei)
         for (const std::string& n : Eintraege())
             EXPECT_TRUE(n == "m.rxm" || n == "n.rxm" || (gesperrt && n == "m.rxm.tmpRest01")) << f.name << ": " << n;
     }
-}
-
-// True when a flock request of this process waits (/proc/locks marks waiters "->", each with the
-// process id).
-bool SperreWartet()
-{
-    std::ifstream locks("/proc/locks");
-    const std::string pid = std::to_string(::getpid());
-    for (std::string zeile; std::getline(locks, zeile);) {
-        if (zeile.find("->") == std::string::npos || zeile.find("FLOCK") == std::string::npos) continue;
-        std::istringstream w(zeile);
-        for (std::string t; w >> t;)
-            if (t == pid) return true;
-    }
-    return false;
 }
 
 // A save of a set waits while another holds the set's lock (another save putting its files in

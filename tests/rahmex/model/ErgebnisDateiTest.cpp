@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/core/SperreWartet.h"
 #include "DateiFixture.h"
 #include "platform/core/AtomarSpeichern.h"
 #include "platform/core/Dateipfade.h"
@@ -754,20 +755,6 @@ INSTANTIATE_TEST_SUITE_P(
         FremdFall{"UmbenennenNachFremdemSpeichern", 2, Fremd::Gespeichert, Aenderung::Umbenennen, false,
                   {"A", "B", "X"}}),
     [](const auto& i) { return std::string(i.param.name); });
-
-// True when a flock request of this process waits (/proc/locks marks waiters "->").
-bool SperreWartet()
-{
-    std::ifstream locks("/proc/locks");
-    const std::string pid = std::to_string(::getpid());
-    for (std::string zeile; std::getline(locks, zeile);) {
-        if (zeile.find("->") == std::string::npos || zeile.find("FLOCK") == std::string::npos) continue;
-        std::istringstream w(zeile);
-        for (std::string t; w >> t;)
-            if (t == pid) return true;
-    }
-    return false;
-}
 
 // A store reads the old file under the lock of its save: while another program's save of the
 // file holds it, the store waits, and then adds its set to those the other one stored.
