@@ -185,6 +185,7 @@ void TDrucken1::SetzeModus(int modus) { setProperty("Tag", modus); }
 
 void TDrucken1::WechselSprache()
 {
+    platform::ZahlfelderInSprache(*this, SpracheEnglisch);
     setWindowTitle(T("Grafik drucken", "Print Graphic"));
     Label1->setText(T("Das System wird mit folgenden Einstellungen auf", "The graphic is printed with folloing settings"));
     Label5->setText(T("gedruckt.", ""));

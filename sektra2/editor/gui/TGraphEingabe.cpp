@@ -285,7 +285,7 @@ void TGraphEingabe::BtnSpracheClick() { WechsleSprache(); }
 
 void TGraphEingabe::WechselSprache()
 {
-    setWindowTitle(Q(SprachText("Sektra 2 - Massivbau-Querschnitte", "Sektra 2 - Reinforced concrete cross sections")));
+    setWindowTitle(Q(EditorTitel(QuerschnittDateiName)));
     for (const Aktionstext& t : Fenstertexte) {
         const QString s = Q(SprachText(t.de, t.en));
         if (QAction* a = Aktion(t.name)) {

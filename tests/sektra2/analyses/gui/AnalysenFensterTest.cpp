@@ -32,6 +32,7 @@
 #include "sektra2/analyses/Interaktionsflaeche.h"
 #include "sektra2/analyses/gui/AnalysenFenster.h"
 #include "sektra2/analyses/gui/TBemessung.h"
+#include "sektra2/analyses/gui/TDrucken.h"
 #include "sektra2/analyses/gui/TMN3D.h"
 #include "sektra2/analyses/gui/TMkLinie.h"
 #include "sektra2/analyses/gui/TSpannung3D.h"
@@ -163,6 +164,51 @@ TEST_F(AnalysenFensterT, QuerschnittswerteArtEinheitUndKopie)
     EXPECT_EQ(kopie.rfind("Ideelle Querschnittswerte für noname.qsk\r\n", 0), 0U);
     ASSERT_EQ(dialoge.Texte().size(), 1U);
     EXPECT_EQ(dialoge.Texte()[0], "Folgender Text wurde in die Zwischenablage kopiert:\r\n\r\n" + kopie);
+}
+
+// In English the section values, the moment-curvature dialog and the print dialog write their
+// numbers with a decimal point, as typed defaults too; back in German with a comma.
+TEST_F(AnalysenFensterT, EnglischMitDezimalpunkt)
+{
+    BaueRechteck();
+    QAction* sprache = GraphEingabe()->Aktion("BtnSprache");
+    ASSERT_TRUE(sprache);
+    sprache->trigger();
+    ASSERT_TRUE(SpracheEnglisch);
+    Befehl("mn_Querschnittswerte", [&] {
+        TQuerschnitt* q = Querschnitt();
+        EXPECT_EQ(q->Label4->text().toStdString(), "1500.00000 cm²");
+        EXPECT_EQ(q->Label2->text().toStdString(), "0.00000 / 0.00000 [cm]");
+        EXPECT_EQ(q->LabIyy->text().toStdString(), "I yy = 312500.000 cm^4");
+        Klick(q->BtnOK);
+    });
+    Befehl("mn_MkLinie", [&] {
+        auto* mk = qobject_cast<TMkLinie*>(Formulare().Suche("TMkLinie")->Fenster());
+        ASSERT_TRUE(mk && mk->isVisible());
+        EXPECT_EQ(mk->MaxFehlerTxt->text().toStdString(), "0.1");
+        Klick(mk->BtnEsc);
+    });
+    Befehl("mn_NEpsLinie", [&] {
+        auto* ne = qobject_cast<TNEpsLinie*>(Formulare().Suche("TNEpsLinie")->Fenster());
+        ASSERT_TRUE(ne && ne->isVisible());
+        EXPECT_EQ(ne->MaxFehlerTxt->text().toStdString(), "0.1");
+        Klick(ne->BtnEsc);
+    });
+    auto druck = [&](const std::vector<std::string>& soll) {
+        Befehl("mn_GraphikDrucken", [&] {
+            TDrucken1* d = Drucken1();
+            ASSERT_TRUE(d->isVisible());
+            std::vector<std::string> ist;
+            for (QLineEdit* e : {d->TextRand, d->TextGrX, d->TextGrY, d->TextAbstandX, d->TextAbstandY})
+                ist.push_back(e->text().toStdString());
+            EXPECT_EQ(ist, soll);
+            Klick(d->BtnEsc);
+        });
+    };
+    druck({"1.0", "15.0", "10.0", "2.5", "2.5"});
+    sprache->trigger();
+    ASSERT_FALSE(SpracheEnglisch);
+    druck({"1,0", "15,0", "10,0", "2,5", "2,5"});
 }
 
 TEST_F(AnalysenFensterT, BemessungUeberDenMenuebefehl)
