@@ -326,9 +326,11 @@ platform::Picture ZeichneMaterialdiagramm(const std::vector<const TMaterial*>& g
 
     bool beton = false, stahl = false;
     Bereiche(gewaehlt, s, beton, stahl);
+    // The axis numbers in the diagram's font: a picture without one writes them in whatever font
+    // the canvas it is played on holds (a printed page's scaled header font).
+    Schrift(c, "Courier New", s.F, platform::clBlack);
     Gitterlinien(c, s);
 
-    Schrift(c, "Courier New", s.F, platform::clBlack);
     if (stahl) {
         Bruchdehnung(c, s, p.StahlZug, s.T("u,Zug,Stahl", "u,tens,steel"));
         Bruchdehnung(c, s, p.StahlDruck, s.T("u,Druck,Stahl", "u,compr,steel"));

@@ -5,6 +5,7 @@
 #include "platform/qt/QtDateiDialog.h"
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/Steuerelemente.h"
+#include "platform/qt/QtSprache.h"
 #include "platform/qt/Zahlfelder.h"
 #include "sektra2/analyses/Seitenrahmen.h"
 #include "sektra2/analyses/gui/Druckauftraege.h"
@@ -42,7 +43,7 @@ namespace {
 const QString PdfEintrag = QStringLiteral("\x01pdf");
 QString T(const char* de, const char* en) { return Q(SprachText(de, en)); }
 
-std::string Heute() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(); }
+std::string Heute() { return platform::DatumText(QDate::currentDate(), SpracheEnglisch); }
 
 // The pair of the exports when the library's windows do not exist.
 std::unique_ptr<TDrucken1> eigenes1;

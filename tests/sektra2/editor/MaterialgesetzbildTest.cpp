@@ -57,6 +57,30 @@ protected:
     }
 };
 
+// Every text of the picture is written in a font the picture sets itself (the axis numbers in
+// the diagram's Courier New of fs points): played on a printed page it never takes the page's.
+TEST_F(MaterialgesetzbildTest, JederTextInDerSchriftDesBildes)
+{
+    Linear(200000.0);
+    const auto b = Befehle({1});
+    bool schrift = false, zahl = false;
+    platform::Schrift akt;
+    for (const auto& x : b) {
+        if (x.art == Art::Schrift) {
+            schrift = true;
+            akt = x.schrift;
+        }
+        if (x.art != Art::Text) continue;
+        EXPECT_TRUE(schrift) << "\"" << x.text << "\" before any font";
+        if (!zahl && x.text.find_first_of("0123456789") != std::string::npos) {
+            zahl = true;
+            EXPECT_EQ(akt.name, "Courier New") << x.text;
+            EXPECT_EQ(akt.groesse, 10) << x.text;
+        }
+    }
+    EXPECT_TRUE(zahl);
+}
+
 TEST_F(MaterialgesetzbildTest, LinearerStahlBereiche)
 {
     const double e = 200000e3;
