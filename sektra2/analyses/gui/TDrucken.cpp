@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -219,6 +220,9 @@ void TDrucken1::showEvent(QShowEvent* e)
         WahlDrucker->setCurrentIndex(s >= 0 ? s : 0);
     }
     DruckerWerteZeigen();
+    // A PDF file is proposed under the section's name, in the folder of the last one.
+    const QFileInfo letzte(Q(PdfDatei));
+    PdfDatei = letzte.dir().filePath(QFileInfo(Q(QuerschnittDateiName)).completeBaseName() + ".pdf").toStdString();
     const bool text = Modus() == 4;
     if (text) {
         setWindowTitle(T("Text drucken", "Print text"));

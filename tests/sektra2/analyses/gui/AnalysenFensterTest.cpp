@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QScrollBar>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -209,6 +210,24 @@ TEST_F(AnalysenFensterT, EnglischMitDezimalpunkt)
     sprache->trigger();
     ASSERT_FALSE(SpracheEnglisch);
     druck({"1,0", "15,0", "10,0", "2,5", "2,5"});
+}
+
+// The editor's load-case box shows its load case whole where the tool bar has room; pictures
+// saved from the 3-D views get ".bmp" (the save dialog knows the extension from the start).
+TEST_F(AnalysenFensterT, LastfallboxGanzUndBildMitEndung)
+{
+    EXPECT_EQ(GraphEingabe()->SaveDialogBMP->DefaultExt, "bmp");
+    BaueRechteck();
+    AktLast->N = -1234.5;
+    AktLast->Mz = -12.25;
+    TGraphEingabe* e = GraphEingabe();
+    e->show();
+    e->resize(1800, 600);   // a wide screen: room for the box
+    e->SetzeLastfaelle();
+    QApplication::processEvents();
+    EXPECT_GT(e->ComboLF->width(), 300);
+    EXPECT_GE(e->ComboLF->width(), e->ComboLF->sizeHint().width()) << e->ComboLF->currentText().toStdString();
+    e->hide();
 }
 
 TEST_F(AnalysenFensterT, BemessungUeberDenMenuebefehl)

@@ -269,7 +269,7 @@ TEST_F(DruckFensterT, DruckInDateiFragtNachDemNamenUndErsetztErstAmEnde)
     ASSERT_EQ(a->Aufrufe().size(), 1u);
     EXPECT_EQ(a->Aufrufe()[0].Titel, "In Datei drucken");
     EXPECT_EQ(a->Aufrufe()[0].DefaultExt, "pdf");
-    EXPECT_EQ(a->Aufrufe()[0].FileName, "Sektra2.pdf");
+    EXPECT_EQ(a->Aufrufe()[0].FileName, "noname.pdf");   // the section's name
     EXPECT_TRUE(d->isVisible());
     EXPECT_FALSE(d->Gedruckt);
     std::ifstream alt(pdf + ".pdf");
@@ -345,6 +345,24 @@ TEST_F(DruckFensterT, MaterialgesetzGedrucktMitLesbarenAchsenzahlen)
     }
     ASSERT_GT(achse, 0);
     EXPECT_GT(zahl, achse / 2) << zahl << " against " << achse;
+}
+
+// "Print to file" proposes the section's name, in the folder of the last file.
+TEST_F(DruckFensterT, DruckInDateiSchlaegtDenQuerschnittVor)
+{
+    QuerschnittDateiName = "/irgendwo/Stuetze B3.qsk";
+    TDrucken1* d = Drucken1();
+    d->SetzeModus(4);
+    d->show();
+    d->WahlDrucker->setCurrentIndex(d->WahlDrucker->count() - 1);
+    auto abbrechen = std::make_unique<platform::ScriptedDateiDialog>();
+    abbrechen->Abbrechen();
+    auto* a = abbrechen.get();
+    d->PdfDialog = std::move(abbrechen);
+    d->BtnOK->click();
+    ASSERT_EQ(a->Aufrufe().size(), 1u);
+    EXPECT_EQ(a->Aufrufe()[0].FileName, "Stuetze B3.pdf");
+    d->hide();
 }
 
 TEST_F(DruckFensterT, ExporteOhneFensterErzeugenDasPaarEinmal)
