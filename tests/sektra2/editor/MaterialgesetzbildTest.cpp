@@ -81,6 +81,24 @@ TEST_F(MaterialgesetzbildTest, JederTextInDerSchriftDesBildes)
     EXPECT_TRUE(zahl);
 }
 
+// The axis numbers carry the decimal separator of the language: "0,5" in German, "0.5" in English.
+TEST_F(MaterialgesetzbildTest, AchsenzahlenMitDemKommaDerSprache)
+{
+    Linear(200000.0);
+    auto hat = [](const std::vector<platform::Zeichenbefehl>& b, const std::string& t) {
+        for (const auto& x : b)
+            if (x.art == Art::Text && x.text == t) return true;
+        return false;
+    };
+    const auto deutsch = Befehle({1});
+    EXPECT_TRUE(hat(deutsch, "0,5"));
+    EXPECT_FALSE(hat(deutsch, "0.5"));
+    SpracheEnglisch = true;
+    const auto englisch = Befehle({1});
+    SpracheEnglisch = false;
+    EXPECT_TRUE(hat(englisch, "0.5"));
+}
+
 TEST_F(MaterialgesetzbildTest, LinearerStahlBereiche)
 {
     const double e = 200000e3;
