@@ -29,6 +29,7 @@
 #include "platform/core/DateiDialog.h"
 #include "platform/core/Dialoge.h"
 #include "platform/core/Programmordner.h"
+#include "platform/qt/Fensterplatz.h"
 #include "sektra2/analyses/Ansicht3DSteuerung.h"
 #include "sektra2/analyses/Interaktionsflaeche.h"
 #include "sektra2/analyses/gui/AnalysenFenster.h"
@@ -523,6 +524,29 @@ void Taste(QWidget* w, int key)
 {
     QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
+}
+
+// The 3-D view leaves the title bar of its panel free: the panel stands below the view's frame.
+TEST_F(AnalysenFensterT, DreiDSteuerungUnterDerAnsicht)
+{
+    BaueRechteck();
+    AktLast->N = -300.0;
+    AktLast->Mz = 20.0;
+    GraphEingabe()->Aktion("mn_Dehnungszustand")->trigger();
+    GraphEingabe()->Aktion("mn_Dehnung3D")->trigger();
+    TSpannung3D* s = Spannung3D();
+    TSteuerung3D* st = Steuerung3D();
+    ASSERT_TRUE(s && s->isVisible() && st && st->isVisible());
+    QApplication::processEvents();
+    EXPECT_GT(platform::Rahmen(*st).top(), platform::Rahmen(*s).bottom());
+    // The view made as tall as the screen, the panel shown again: still below the view.
+    st->hide();
+    s->resize(s->width(), platform::VerfuegbarerBereich(*s).height());
+    st->show();
+    QApplication::processEvents();
+    EXPECT_GT(platform::Rahmen(*st).top(), platform::Rahmen(*s).bottom());
+    EXPECT_LE(platform::Rahmen(*st).bottom(), platform::VerfuegbarerBereich(*st).bottom());
+    s->close();
 }
 
 TEST_F(AnalysenFensterT, SpannungsbildSteuerungPerspektivenTastenUndBMP)
