@@ -51,23 +51,19 @@ set_source_files_properties(sections/Materialliste.cpp sections/QuerschnittAusga
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_31)
 set_source_files_properties(sections/QuerschnittEinlesen.cpp sections/Schnellaenderung.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_32)
-set_source_files_properties(shell/Achsen.cpp shell/Ansichtsbefehle.cpp shell/Ausschnitt.cpp shell/AusschnittBefehle.cpp shell/Auswahl.cpp shell/Befehlsfreigabe.cpp shell/Bildexport.cpp shell/ErgebnisOptionen.cpp
+set_source_files_properties(shell/Achsen.cpp shell/Ansichtsbefehle.cpp shell/Ausschnitt.cpp shell/AusschnittBefehle.cpp shell/Auswahl.cpp shell/Befehlsfreigabe.cpp shell/Beschriftungsplatz.cpp shell/Bildexport.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_40)
-set_source_files_properties(shell/BeschriftungEigenschaften.cpp shell/ErgebnisVerlauf.cpp shell/HauptAnsicht.cpp shell/Knotenlasten.cpp shell/LastSkalierung.cpp shell/Masslinien.cpp shell/Nummernliste.cpp shell/Objekttexte.cpp
+set_source_files_properties(shell/BeschriftungEigenschaften.cpp shell/ErgebnisOptionen.cpp shell/Knotenlasten.cpp shell/LastSkalierung.cpp shell/Masslinien.cpp shell/Nummernliste.cpp shell/Objekttexte.cpp shell/Picken.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_41)
-set_source_files_properties(shell/Bildschirmkoordinaten.cpp shell/Lagersymbole.cpp shell/MiniCADFenster.cpp shell/Picken.cpp shell/QuerschnittLegende.cpp shell/SektraEditor.cpp shell/Selektieren.cpp shell/ShellZustand.cpp
+set_source_files_properties(shell/Bildschirmkoordinaten.cpp shell/ErgebnisVerlauf.cpp shell/MiniCADFenster.cpp shell/QuerschnittLegende.cpp shell/SektraEditor.cpp shell/Selektieren.cpp shell/ShellZustand.cpp shell/Strichschrift.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_42)
-set_source_files_properties(shell/Lastsymbol.cpp shell/Strichschrift.cpp
+set_source_files_properties(shell/HauptAnsicht.cpp shell/Lagersymbole.cpp shell/Randbemassung.cpp shell/StabDiagramm.cpp shell/Tastenbefehle.cpp shell/Zeichenparameter.cpp shell/ZeichneKnoten.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_43)
-set_source_files_properties(shell/Messen.cpp shell/StabDiagramm.cpp shell/Stabbefehle.cpp shell/Zeichenparameter.cpp
-  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_44)
-set_source_files_properties(shell/MiniCAD.cpp shell/MiniCADMaus.cpp
+set_source_files_properties(shell/Messen.cpp shell/Stabbefehle.cpp shell/Textblock.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_45)
-set_source_files_properties(shell/QuerschnittBand.cpp shell/Tastenbefehle.cpp shell/Textblock.cpp shell/ZeichneKnoten.cpp
+set_source_files_properties(shell/MiniCAD.cpp shell/MiniCADMaus.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_46)
-set_source_files_properties(shell/QuerschnittSymbol.cpp shell/ZeichneSystem.cpp
-  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_47)
-set_source_files_properties(shell/Randbemassung.cpp shell/StablastGeometrie.cpp
+set_source_files_properties(shell/QuerschnittSymbol.cpp shell/Wertmarken.cpp shell/ZeichneSystem.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_48)
-set_source_files_properties(shell/Stablasten.cpp shell/Verformungsfigur.cpp
+set_source_files_properties(shell/StablastGeometrie.cpp shell/Stablasten.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_49)

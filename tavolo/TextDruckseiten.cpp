@@ -9,6 +9,19 @@ namespace tavolo {
 
 namespace {
 
+// A page picture whose texts are measured with the fonts' widths when a measure is given.
+class Seitenbild : public platform::Picture {
+public:
+    explicit Seitenbild(Textmass mass) : platform::Picture(DruckseiteBreite, DruckseiteHoehe), mass_(std::move(mass)) {}
+    platform::Groesse TextGroesse(std::string_view text) const override
+    {
+        return mass_ ? mass_(AktSchrift(), text) : platform::Picture::TextGroesse(text);
+    }
+
+private:
+    Textmass mass_;
+};
+
 using platform::Canvas;
 
 char32_t Gross(char32_t z) { return z >= U'a' && z <= U'z' ? z - 32 : z; }
@@ -263,7 +276,8 @@ void ZeichneSeitenrahmen(Canvas& c, int seite, const std::string& titel, const S
         c.SetzeSchrift(s);
     };
     const std::string datum = T("Datum :  ", "Date :  ") + r.datum;
-    schrift(11, false);
+    // The box is as wide as the date in the size it is written in, with room on either side.
+    schrift(13, false);
     int B = c.TextGroesse(datum).cx + 24;
     schrift(16, false);
     const std::string pos = "Pos: _____";
@@ -318,7 +332,7 @@ std::vector<std::unique_ptr<platform::Picture>> TextDruckseiten(const std::strin
     std::vector<std::unique_ptr<platform::Picture>> seiten;
     std::string rest = text;
     while (!rest.empty()) {
-        auto bild = std::make_unique<platform::Picture>(DruckseiteBreite, DruckseiteHoehe);
+        auto bild = std::make_unique<Seitenbild>(rahmen.textmass);
         ZeichneSeitenrahmen(*bild, static_cast<int>(seiten.size()) + 1, titel, rahmen);
         int y = bereich.oben;
         TextAufSeiten(*bild, rest, y, bereich);

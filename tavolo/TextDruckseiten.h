@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@
 // (A4 at 150 units per inch) with a page frame, bold headings, wrapped lines, lowered indices
 // (A.s) and Greek letters and the diameter sign for their written tokens (EPS, x D ).
 namespace tavolo {
+
+// The extent of a text in a font, for the layout of a page.
+using Textmass = std::function<platform::Groesse(const platform::Schrift&, std::string_view)>;
 
 inline constexpr int DruckseiteBreite = 1240;
 inline constexpr int DruckseiteHoehe = 1754;
@@ -26,6 +30,8 @@ struct Seitenrahmen {
     std::string rechterTitel; // right-aligned on the file line (the library's section title)
     int programmGroesse = 27;
     bool englisch = false;
+    // Measures the texts of the pages (the fonts' widths); without it the pictures estimate.
+    Textmass textmass;
 };
 
 // Layout of the text area.

@@ -101,4 +101,18 @@ bool PruefeZahlfelder(const QWidget& fenster, bool englisch)
     return false;
 }
 
+void ZahlfelderInSprache(QWidget& fenster, bool englisch)
+{
+    const QChar alt = englisch ? ',' : '.', neu = englisch ? '.' : ',';
+    for (QLineEdit* e : fenster.findChildren<QLineEdit*>()) {
+        if (!e->property(kZahlfeld).toBool()) continue;
+        QString t = e->text();
+        if (!IstZahl(t.toStdString())) continue;
+        if (const qsizetype k = t.indexOf(alt); k >= 0) {
+            t[k] = neu;
+            e->setText(t);
+        }
+    }
+}
+
 } // namespace platform

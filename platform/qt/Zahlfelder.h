@@ -24,5 +24,8 @@ std::string Feldtext(const QLineEdit* feld);
 std::vector<std::string> Zahlfeldfehler(const QWidget& fenster, bool englisch);
 // Shows the faults in one error box; true when there are none.
 bool PruefeZahlfelder(const QWidget& fenster, bool englisch);
+// The number fields under `fenster` whose text is a number take the decimal separator of the
+// language (',' German, '.' English); the language methods call it.
+void ZahlfelderInSprache(QWidget& fenster, bool englisch);
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -145,7 +146,11 @@ std::string AufloesungText(int dpiX, int dpiY)
 
 std::string Versionszeile(const std::string& programmDatum)
 {
-    return "Version 3.00" + SprachText(" vom ", " from ") + programmDatum;
+    // The date of the program file carries the German "Uhr" of the about box: not in English.
+    std::string datum = programmDatum;
+    constexpr std::string_view uhr = " Uhr";
+    if (SpracheEnglisch && datum.ends_with(uhr)) datum.resize(datum.size() - uhr.size());
+    return "Version 3.00" + SprachText(" vom ", " from ") + datum;
 }
 
 } // namespace rahmex

@@ -74,7 +74,7 @@ std::string DruckbereichText(double breiteCm, double hoeheCm);
 std::string AufloesungText(int dpiX, int dpiY);
 
 // The version line of the page headers: the about box's version text, " vom " and the date of
-// the program file.
+// the program file (in English " from " and the date without "Uhr").
 std::string Versionszeile(const std::string& programmDatum);
 
 } // namespace rahmex

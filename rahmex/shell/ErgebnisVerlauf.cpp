@@ -12,6 +12,7 @@
 #include "rahmex/shell/Beschriftungswinkel.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
 #include "rahmex/shell/StabDiagramm.h"
+#include "rahmex/shell/Wertmarken.h"
 #include "rahmex/shell/ZeichneKnoten.h"
 #include "rahmex/shell/ZeichneStab.h"
 #include "rahmex/shell/Zeichenparameter.h"
@@ -96,9 +97,10 @@ Punkt FreiVonKnotennummer(platform::Canvas& c, Punkt p, double winkel, const std
 
 // A label whose codes follow the sign of v and the reading direction (a flipped text never
 // stands upside down); `mitte` puts an end label on the line (joint of collinear bars). A label
-// at a joint keeps off the node's number.
-void Beschrifte(platform::Canvas& c, Punkt p, double theta0, double v, double wert, Marke m, bool mitte = false,
-                const std::optional<TGelenkmarke>& gelenk = std::nullopt)
+// at a joint keeps off the node's number. In a drawing of the whole model the label waits for
+// the lines and moves as `richtung` allows.
+void Beschrifte(platform::Canvas& c, Punkt p, double theta0, double v, double wert, Marke m, bool mitte,
+                const std::optional<TGelenkmarke>& gelenk, const TAusweichrichtung& richtung)
 {
     const bool gedreht = v < 0 ? !(theta0 >= -HalbPiZehn && theta0 <= HalbPiZehn)
                                : !(theta0 > -HalbPiZehn && theta0 < HalbPiZehn);
@@ -108,9 +110,40 @@ void Beschrifte(platform::Canvas& c, Punkt p, double theta0, double v, double we
     if (mitte) vc = 0;
     const double winkel = gedreht ? theta0 + std::numbers::pi : theta0;
     const std::string text = Werttext(wert);
+    if (TWertmarken* w = AktiveWertmarken()) {
+        TWertmarke k;
+        k.p = p;
+        k.winkel = winkel;
+        k.text = text;
+        k.v = vc;
+        k.h = h;
+        k.farbe = c.AktStift().farbe;
+        k.breite = c.AktStift().breite;
+        k.schrift = c.AktSchrift();
+        k.richtung = richtung;
+        w->Sammle(std::move(k));
+        return;
+    }
     if (gelenk) p = FreiVonKnotennummer(c, p, winkel, text, vc, h, *gelenk);
     WertTextGedreht(c, p.x, p.y, winkel, text, vc, h);
 }
+
+// A label moves along its ordinate, away from the axis (either way for 0), and along the bar:
+// at an extreme either way, at a bar end into its span.
+TAusweichrichtung Markenweg(const TAchse& a, double o, int laengs)
+{
+    const double s = o > 0 ? 1.0 : o < 0 ? -1.0 : 0.0;
+    TAusweichrichtung r{s == 0.0 ? a.dx : s * a.dx, s == 0.0 ? a.dy : s * a.dy, s == 0.0};
+    const double l = std::hypot(a.px, a.py);
+    if (l > 0.0) {
+        r.qx = (laengs < 0 ? -1.0 : 1.0) * a.px / l;
+        r.qy = (laengs < 0 ? -1.0 : 1.0) * a.py / l;
+        r.querBeide = laengs == 0;
+    }
+    return r;
+}
+TAusweichrichtung Ordinatenweg(const TAchse& a, double o) { return Markenweg(a, o, 0); }
+TAusweichrichtung Gelenkweg(const TAchse& a, double o, bool amAnfang) { return Markenweg(a, o, amAnfang ? 1 : -1); }
 
 // The joint marke of a bar end whose ordinate is o pixels.
 TGelenkmarke Gelenk(const TAchse& a, int knoten, double o)
@@ -255,13 +288,14 @@ void ZeichneErgebnisVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
         if (!(vorne && WerteTextGleich(w[0], *vorne)) && !EckwertVorher(stabNr, *s, s->KnA, w[0])) {
             stift(ueber(0));
             Beschrifte(c, a->AnA(massstab * w[0]), a->theta0, w[0], wert(0), Marke::Anfang, false,
-                       Gelenk(*a, s->KnA, massstab * w[0]));
+                       Gelenk(*a, s->KnA, massstab * w[0]), Gelenkweg(*a, massstab * w[0], true));
         }
         const std::optional<double> hinten = s->NachbE >= 0 ? Nachbarwert(s->NachbE, groesse, false) : std::nullopt;
         if (!EckwertVorher(stabNr, *s, s->KnE, w[N - 1])) {
             stift(ueber(N - 1));
             Beschrifte(c, a->AnE(massstab * w[N - 1]), a->theta0, w[N - 1], wert(N - 1), Marke::Ende,
-                       hinten && WerteTextGleich(w[N - 1], *hinten), Gelenk(*a, s->KnE, massstab * w[N - 1]));
+                       hinten && WerteTextGleich(w[N - 1], *hinten), Gelenk(*a, s->KnE, massstab * w[N - 1]),
+                       Gelenkweg(*a, massstab * w[N - 1], false));
         }
     }
     for (std::size_t i = 1; i + 1 < N; ++i) {
@@ -270,10 +304,18 @@ void ZeichneErgebnisVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
         const Punkt q = a->Ordinate(x[i], massstab * w[i]);
         const Punkt b = a->Achse(x[i]);
         c.Linie(b.x, b.y, q.x, q.y);
-        // At a bar end the end label already stands: a second label only for a clear difference.
-        const bool amEnde = x[i] <= 0.005 * a->L || x[i] >= 0.995 * a->L;
-        if (amEnde && w[i - 1] != 0.0 && !(std::abs(w[i] / w[i - 1] - 1.0) > 0.1)) continue;
-        Beschrifte(c, q, a->theta0, w[i], wert(i), Marke::Extrem);
+        // The end labels already stand: an extreme that reads as an end's value is not written
+        // again (the last points of a bar repeat its end where a load ends with the bar, and a
+        // constant quantity has extremes of rounding noise), and one at an end only where it
+        // differs clearly from that end's value.
+        if (!ErgebnisOptionen.NurExtrema) {
+            if (WerteTextGleich(w[i], w[0]) || WerteTextGleich(w[i], w[N - 1])) continue;
+            const bool amAnfang = x[i] <= 0.005 * a->L, amEnde = amAnfang || x[i] >= 0.995 * a->L;
+            const double ende = amAnfang ? w[0] : w[N - 1];
+            if (amEnde && ende != 0.0 && !(std::abs(w[i] / ende - 1.0) > 0.1)) continue;
+        }
+        Beschrifte(c, q, a->theta0, w[i], wert(i), Marke::Extrem, false, std::nullopt,
+                   Ordinatenweg(*a, massstab * w[i]));
     }
 }
 
@@ -324,10 +366,10 @@ void ZeichneRandwertVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
     };
     stift(0);
     Beschrifte(c, a->AnA(ordinate(0)), a->theta0, richtung(0), w[0], Marke::Anfang, false,
-               Gelenk(*a, s->KnA, ordinate(0)));
+               Gelenk(*a, s->KnA, ordinate(0)), Gelenkweg(*a, ordinate(0), true));
     stift(N - 1);
     Beschrifte(c, a->AnE(ordinate(N - 1)), a->theta0, richtung(N - 1), w[N - 1], Marke::Ende, false,
-               Gelenk(*a, s->KnE, ordinate(N - 1)));
+               Gelenk(*a, s->KnE, ordinate(N - 1)), Gelenkweg(*a, ordinate(N - 1), false));
     for (std::size_t i = 1; i + 1 < N; ++i) {
         if (!IstLokalesExtremum(w[i - 1], w[i], w[i + 1])) continue;
         stift(i);
@@ -335,7 +377,8 @@ void ZeichneRandwertVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
         const Punkt b = a->Achse(x[i]);
         c.Linie(b.x, b.y, q.x, q.y);
         if (x[i] > 0.005 * a->L && x[i] < 0.995 * a->L)
-            Beschrifte(c, q, a->theta0, richtung(i), w[i], Marke::Extrem);
+            Beschrifte(c, q, a->theta0, richtung(i), w[i], Marke::Extrem, false, std::nullopt,
+                       Ordinatenweg(*a, ordinate(i)));
     }
 }
 

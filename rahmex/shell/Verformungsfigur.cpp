@@ -11,6 +11,7 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/Beschriftungswinkel.h"
+#include "rahmex/shell/Wertmarken.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
 #include "rahmex/shell/Zeichenparameter.h"
 #include "rahmex/shell/Zeichentext.h"
@@ -39,16 +40,58 @@ std::string Knotentext(const TKnoten& k)
     return t;
 }
 
-void Knotenmarke(platform::Canvas& c, const TKnoten& k, Punkt p, platform::Farbe farbe)
+// The node's text beside the displaced end and a square on it. In a drawing of the whole model
+// the text waits for the lines and takes the first corner of the square that no line crosses
+// (lower right, upper right, lower left, upper left).
+void Knotenmarke(platform::Canvas& c, int knoten, Punkt p, platform::Farbe farbe)
 {
-    const std::string t = Knotentext(k);
+    const TKnoten* k = KnotenListe.Zeiger(knoten);
+    if (!k) return;
+    const std::string t = Knotentext(*k);
     if (t.empty()) return;
-    platform::Schrift s = c.AktSchrift();
-    s.farbe = farbe;
-    c.SetzeSchrift(s);
-    c.Text(p.x + 1, p.y + 1, t);
     const int w = Zeichenparameter.DiagrammStrichstaerke;
+    if (TWertmarken* marken = AktiveWertmarken()) {
+        const platform::Groesse g = c.TextGroesse(t);
+        TWertmarke m;
+        m.p = {p.x + 1, p.y + 1};
+        m.andere = {{p.x + w + 2, p.y - w - 2 - g.cy}, {p.x - w - 2 - g.cx, p.y + w + 2},
+                    {p.x - w - 2 - g.cx, p.y - w - 2 - g.cy}};
+        m.text = t;
+        m.gedreht = false;
+        m.farbe = farbe;
+        m.breite = c.AktStift().breite;
+        m.schrift = c.AktSchrift();
+        m.richtung = {0.0, 1.0, true};
+        m.knoten = knoten;
+        marken->Sammle(std::move(m));
+    } else {
+        platform::Schrift s = c.AktSchrift();
+        s.farbe = farbe;
+        c.SetzeSchrift(s);
+        c.Text(p.x + 1, p.y + 1, t);
+    }
     c.Rechteck(p.x - w, p.y - w, p.x + w + 1, p.y + w + 1);
+}
+
+// A magnitude label: written at once, or collected to move across the bar off the lines.
+void Betragsmarke(platform::Canvas& c, Punkt p, double winkel, const std::string& text, int h,
+                  const TAusweichrichtung& richtung)
+{
+    TWertmarken* marken = AktiveWertmarken();
+    if (!marken) {
+        WertTextGedreht(c, p.x, p.y, winkel, text, 0, h);
+        return;
+    }
+    TWertmarke m;
+    m.p = p;
+    m.winkel = winkel;
+    m.text = text;
+    m.h = h;
+    m.farbe = c.AktStift().farbe;
+    m.breite = c.AktStift().breite;
+    m.schrift = c.AktSchrift();
+    m.richtung = richtung;
+    marken->Sammle(std::move(m));
 }
 
 } // namespace
@@ -84,12 +127,24 @@ void ZeichneVerformung(platform::Canvas& c, const DArray& x, const DArray& glx, 
     const int breite = Zeichenparameter.DiagrammStrichstaerke;
     platform::SetzeStiftFarbe(c, farbe, breite);
 
-    const double theta0 = Querwinkel(std::atan2(e->yReal - a->yReal, e->xReal - a->xReal));
+    const double phi = std::atan2(e->yReal - a->yReal, e->xReal - a->xReal);
+    const double theta0 = Querwinkel(phi);
     const bool lesbar = theta0 > -HalbPiZehn && theta0 < HalbPiZehn;
     const double winkel = lesbar ? theta0 : theta0 + std::numbers::pi;
     const int h = lesbar ? 1 : -1;
     const int d = IntEinstellungen[EinstPos::Nachkommastellen];
 
+    // A magnitude label moves across the bar, that of an end also along the bar into it.
+    const double laenge = std::hypot(px, py);
+    auto Richtung = [&](std::size_t j) {
+        TAusweichrichtung r{std::sin(phi), std::cos(phi), true};
+        const double s = j == 0 ? 1.0 : j + 2 >= N ? -1.0 : 0.0;
+        if (laenge > 0.0) {
+            r.qx = s * px / laenge;
+            r.qy = s * py / laenge;
+        }
+        return r;
+    };
     std::size_t beschriftet = N; // point labelled last (none yet)
     for (std::size_t i = 0; i < N; ++i) {
         const std::size_t j = i == 0 ? 0 : i - 1;
@@ -97,10 +152,10 @@ void ZeichneVerformung(platform::Canvas& c, const DArray& x, const DArray& glx, 
         if (marke && j != beschriftet) {
             beschriftet = j;
             if (IntEinstellungen[EinstPos::ErgebnisBeschriftung] == 1)
-                WertTextGedreht(c, p[j].x, p[j].y, winkel,
-                                " " + ZahlZuText(d, 1, m[j]) + " (" + ZahlZuText(1, 1, 1000.0 * u[j]) + "/" +
-                                    ZahlZuText(1, 1, 1000.0 * v[j]) + ")",
-                                0, h);
+                Betragsmarke(c, p[j], winkel,
+                             " " + ZahlZuText(d, 1, m[j]) + " (" + ZahlZuText(1, 1, 1000.0 * u[j]) + "/" +
+                                 ZahlZuText(1, 1, 1000.0 * v[j]) + ")",
+                             h, Richtung(j));
             platform::SetzeStiftFarbe(c, farbe, 1);
             if (ErgebnisOptionen.VerformungLinie)
                 c.Linie(a->xPix + RoundPix(px * x[j]), a->yPix + RoundPix(py * x[j]), p[j].x, p[j].y);
@@ -110,8 +165,8 @@ void ZeichneVerformung(platform::Canvas& c, const DArray& x, const DArray& glx, 
     }
 
     c.SetzeBuerste({c.AktBuerste().farbe, platform::BuersteStil::Clear});
-    Knotenmarke(c, *e, p[N - 1], farbe);
-    Knotenmarke(c, *a, p[0], farbe);
+    Knotenmarke(c, s->KnE, p[N - 1], farbe);
+    Knotenmarke(c, s->KnA, p[0], farbe);
 }
 
 } // namespace rahmex

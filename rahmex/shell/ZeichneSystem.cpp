@@ -20,6 +20,7 @@
 #include "rahmex/shell/Textblock.h"
 #include "rahmex/shell/ZeichneBeschriftungen.h"
 #include "rahmex/shell/ZeichneAuflagerkraefte.h"
+#include "rahmex/shell/Wertmarken.h"
 #include "rahmex/shell/ZeichneKnoten.h"
 #include "rahmex/shell/ZeichneStab.h"
 #include "rahmex/shell/Zeichenparameter.h"
@@ -167,16 +168,28 @@ void ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unt
 
     ErgebnisMax = -1E35;
     ErgebnisMin = 1E35;
-    for (int i = 0; i < StabListe.Count(); ++i) ZeichneStabErgebnis(c, i, false);
+    // The value labels wait until every line is drawn and the node numbers are known.
+    TWertmarken marken;
+    {
+        TStreckenMitschrift linien(c, marken);
+        for (int i = 0; i < StabListe.Count(); ++i) ZeichneStabErgebnis(linien, i, false);
+    }
 
     // Springs and bedding belong to load case 0.
     if (TLastfall* lf0 = LastfallListe.Zeiger(0)) lf0->Anzeige = true;
     Lasten(c);
     // Bar labels above the loads: a load value's white ground never hides them.
-    for (int i = 0; i < StabListe.Count(); ++i) ZeichneStabBeschriftung(c, i);
+    {
+        TStreckenMitschrift beschriftung(c, marken);
+        for (int i = 0; i < StabListe.Count(); ++i) ZeichneStabBeschriftung(beschriftung, i);
+    }
 
     platform::SetzeStiftFarbe(c, Zeichenparameter.KnotenFarbe, Zeichenparameter.KnotenStrichstaerke);
-    for (int i = 0; i < KnotenListe.Count(); ++i) ZeichneKnoten(c, i);
+    {
+        TStreckenMitschrift knoten(c, marken);
+        for (int i = 0; i < KnotenListe.Count(); ++i) ZeichneKnoten(knoten, i);
+    }
+    marken.Schreibe(c);
     if (ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte) ZeichneAuflagerkraefte(c);
 
     if (!GrafikDruckAktiv) TextblockBreite = ZeichneTextblock(c, rechts, unten);

@@ -10,6 +10,7 @@
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -51,6 +52,8 @@ public:
     DruckLayout& l_;
     double D;
     DruckBereich b;
+    // The boxes of the strain labels written so far (left, top, right, bottom).
+    std::vector<std::array<int, 4>> dehnungstexte;
 
     int d(double x) const { return Trunc(x * D); }
     int L() const { return l_.DruckLinks; }
@@ -232,16 +235,18 @@ void Bild::Dehnungslinien()
     const double q = p * ky / kz;
     const double y0 = NulllinieY0;
     const double delta = DehnungslinienAbstand;
-    if (delta > 0) {
-        const double von = std::trunc(std::min(e1, e2) / delta), bis = std::trunc(std::max(e1, e2) / delta);
-        for (double i = von; i <= bis && i - von < 10000; ++i) Dehnungslinie(y0 + i * q * delta, i * p * delta, i * delta);
-    }
+    // The extreme strains and the steel strain first: a step value whose label would cover one
+    // of theirs keeps its line without a label.
+    Dehnungslinie(y0 + q * e1, p * e1, e1);
+    Dehnungslinie(y0 + q * e2, p * e2, e2);
     for (int j = 1; j <= 3; ++j) {
         const double e = ErgebnisWerte[6][static_cast<std::size_t>(j)];
         Dehnungslinie(y0 + q * e, p * e, e);
     }
-    Dehnungslinie(y0 + q * e1, p * e1, e1);
-    Dehnungslinie(y0 + q * e2, p * e2, e2);
+    if (delta > 0) {
+        const double von = std::trunc(std::min(e1, e2) / delta), bis = std::trunc(std::max(e1, e2) / delta);
+        for (double i = von; i <= bis && i - von < 10000; ++i) Dehnungslinie(y0 + i * q * delta, i * p * delta, i * delta);
+    }
 }
 
 void Bild::Dehnungslinie(double y, double z, double e)
@@ -277,7 +282,16 @@ void Bild::Dehnungslinie(double y, double z, double e)
     if (x < d(25)) x = d(70);
     Schrift(8, e == 0);
     c_.SetzeTextHintergrund(false, platform::clWhite);
-    c_.Text(x - d(70), yt + d(5), ZahlZuText(3, 0, e));
+    const std::string t = ZahlZuText(3, 0, e);
+    const platform::Groesse g = c_.TextGroesse(t);
+    const std::array<int, 4> k{x - d(70), yt + d(5), x - d(70) + g.cx, yt + d(5) + g.cy};
+    const bool frei = std::none_of(dehnungstexte.begin(), dehnungstexte.end(), [&](const std::array<int, 4>& a) {
+        return k[0] < a[2] && a[0] < k[2] && k[1] < a[3] && a[1] < k[3];
+    });
+    if (frei) {
+        c_.Text(k[0], k[1], t);
+        dehnungstexte.push_back(k);
+    }
     Schrift(8);
 }
 

@@ -28,7 +28,7 @@ double EVon(int mat)
 std::string Moment(const char* name, double wert, double grenze, const std::string& einheit)
 {
     if (std::abs(wert) < grenze) return std::string(name) + "0.0 " + einheit + "^4";
-    return std::string(name) + ZahlZuText10(wert) + " " + einheit + "^4";
+    return std::string(name) + ZahlZuText10Sprache(wert) + " " + einheit + "^4";
 }
 
 struct Stab {
@@ -151,8 +151,8 @@ bool BerechneQuerschnittswerte(const QuerschnittswerteWahl& wahl, Querschnittswe
     r.Izz = Izz;
     r.Iyz = Iyz;
     const double a2 = a * a, a4 = a2 * a2;
-    r.Schwerpunkt = ZahlZuText10(Ys * a) + " / " + ZahlZuText10(Zs * a) + " [" + einheit + "]";
-    r.Flaeche = ZahlZuText10(A * a2) + " " + einheit + "²";
+    r.Schwerpunkt = ZahlZuText10Sprache(Ys * a) + " / " + ZahlZuText10Sprache(Zs * a) + " [" + einheit + "]";
+    r.Flaeche = ZahlZuText10Sprache(A * a2) + " " + einheit + "²";
     r.LabIyy = Moment("I yy = ", Iyy * a4, 1e-7, einheit);
     r.LabIzz = Moment("I zz = ", Izz * a4, 1e-7, einheit);
     r.LabIyz = Moment("I yz = ", Iyz * a4, 1e-9, einheit);
@@ -162,8 +162,8 @@ bool BerechneQuerschnittswerte(const QuerschnittswerteWahl& wahl, Querschnittswe
     const double radius = std::sqrt((Iyy - Izz) / 2.0 * (Iyy - Izz) / 2.0 + Iyz * Iyz);
     r.I1 = mitte + radius;
     r.I2 = mitte - radius;
-    r.LabI1 = "I   = " + ZahlZuText10(r.I1 * a4) + " " + einheit + "^4";
-    r.LabI2 = "I   = " + ZahlZuText10(r.I2 * a4) + " " + einheit + "^4";
+    r.LabI1 = "I   = " + ZahlZuText10Sprache(r.I1 * a4) + " " + einheit + "^4";
+    r.LabI2 = "I   = " + ZahlZuText10Sprache(r.I2 * a4) + " " + einheit + "^4";
     if (art == 1) {
         const std::string nd = SprachText("nicht definiert", "not defined");
         r.EA = "EA = " + nd;

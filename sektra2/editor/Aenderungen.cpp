@@ -3,6 +3,7 @@
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/engine/Bezugspunkte.h"
+#include "sektra2/engine/EditorDateien.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -141,8 +142,7 @@ void NeuerQuerschnitt()
     AenderungsStatus = 2;
     Schalter.NeuLaden = false;   // a new section has no file to go back to
     if (EditorRueckrufe.SetzeTitel)
-        EditorRueckrufe.SetzeTitel(
-            SprachText("Sektra 2 - Querschnitts-Editor [noname]", "Sektra 2 - Cross-section-editor [noname]"));
+        EditorRueckrufe.SetzeTitel(EditorTitel(QuerschnittDateiName));
     Systemtitel.clear();
 
     MaxIterationen = 50;

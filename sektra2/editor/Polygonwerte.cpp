@@ -75,8 +75,8 @@ PolygonWerte MarkiertePolygonwerte()
 PolygonWerteTexte PolygonwerteTexte(const PolygonWerte& w)
 {
     PolygonWerteTexte t;
-    t.Flaeche = ZahlZuText10(w.A) + " m²";
-    t.Schwerpunkt = ZahlZuText10(w.ys) + " / " + ZahlZuText10(w.zs) + " [m]";
+    t.Flaeche = ZahlZuText10Sprache(w.A) + " m²";
+    t.Schwerpunkt = ZahlZuText10Sprache(w.ys) + " / " + ZahlZuText10Sprache(w.zs) + " [m]";
     auto moment = [](const char* name, double v, double grenze) {
         if (std::fabs(v) < grenze) return std::string(name) + " = 0.0 m^4";
         return std::string(name) + " = " + ZahlZuText(8, 1, v) + " m^4";

@@ -44,8 +44,9 @@ bool HatQskEndung(const std::string& name)
 
 std::string EditorTitel(const std::string& dateiName)
 {
-    const std::string name = platform::DateiNameOhneOrdner(dateiName);
-    return SprachText("Sektra2 - Querschnitts-Editor [" + name + "]", "Sektra2 - Cross-section-editor [" + name + "]");
+    std::string name = platform::DateiNameOhneOrdner(dateiName);
+    if (name.empty() || name == "noname.qsk") name = "noname";
+    return SprachText("Sektra 2 - Querschnitts-Editor [" + name + "]", "Sektra 2 - Cross-section-editor [" + name + "]");
 }
 
 namespace {

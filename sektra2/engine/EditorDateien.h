@@ -12,7 +12,8 @@ namespace sektra2 {
 // The editor's save dialog for a section file: true and the chosen name, or false on cancel.
 using SpeicherDialog = std::function<bool(std::string& dateiName)>;
 
-// "Sektra2 - Querschnitts-Editor [name]" with the file name without its folder.
+// The editor's one caption: "Sektra 2 - Querschnitts-Editor [name]" with the file name without its
+// folder ("noname" for a new section).
 std::string EditorTitel(const std::string& dateiName);
 
 // Opens QuerschnittDateiName into the editor; false (after a message) when it is missing or

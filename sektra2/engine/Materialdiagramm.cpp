@@ -46,6 +46,13 @@ struct Skalen {
     int x0 = 0, y0 = 0;
     const Diagrammparameter* P = nullptr;
     std::string T(const char* de, const char* en) const { return P->Englisch ? en : de; }
+    // An axis number with the decimal separator of the language.
+    std::string Zahl(double wert) const
+    {
+        std::string t = ZahlZuText(7, 1, wert);
+        if (const auto k = t.find('.'); k != std::string::npos && !P->Englisch) t[k] = ',';
+        return t;
+    }
 
     int X(double eps) const { return Trunc((epsMax - eps) * Wp / dEps) + M; }
     int Yd(double sig) const { return Trunc(sig * ky - 0.5) + y0; }
@@ -118,7 +125,7 @@ void Gitterlinien(Canvas& c, const Skalen& s)
     auto strain = [&](int k, int p) {
         Stift(c, Gitter);
         c.Linie(s.x0 - p, 3, s.x0 - p, s.H - 3);
-        const std::string t = ZahlZuText(7, 1, k * sx);
+        const std::string t = s.Zahl(k * sx);
         const int w = c.TextGroesse(t).cx;
         c.Text(s.x0 - p - w / 2, k > 0 ? s.y0 - Trunc(2.0 * s.F) : s.y0 + Trunc(0.7 * s.F), t);
         Stift(c, platform::clBlack);
@@ -132,7 +139,7 @@ void Gitterlinien(Canvas& c, const Skalen& s)
     auto stress = [&](int k, int p) {
         Stift(c, Gitter);
         c.Linie(3, s.y0 - p, s.W - 3, s.y0 - p);
-        const std::string t = ZahlZuText(7, 1, k * sy / 1000.0);
+        const std::string t = s.Zahl(k * sy / 1000.0);
         const platform::Groesse g = c.TextGroesse(t);
         c.Text(k > 0 ? s.x0 + s.F : s.x0 - s.F - g.cx, s.y0 - p - g.cy / 2, t);
         Stift(c, platform::clBlack);
@@ -326,9 +333,11 @@ platform::Picture ZeichneMaterialdiagramm(const std::vector<const TMaterial*>& g
 
     bool beton = false, stahl = false;
     Bereiche(gewaehlt, s, beton, stahl);
+    // The axis numbers in the diagram's font: a picture without one writes them in whatever font
+    // the canvas it is played on holds (a printed page's scaled header font).
+    Schrift(c, "Courier New", s.F, platform::clBlack);
     Gitterlinien(c, s);
 
-    Schrift(c, "Courier New", s.F, platform::clBlack);
     if (stahl) {
         Bruchdehnung(c, s, p.StahlZug, s.T("u,Zug,Stahl", "u,tens,steel"));
         Bruchdehnung(c, s, p.StahlDruck, s.T("u,Druck,Stahl", "u,compr,steel"));

@@ -51,6 +51,14 @@ std::string ZahlZuText10(double wert)
     return platform::Trimme(MitKomma(s ? *s : "  ####  "));
 }
 
+std::string ZahlZuText10Sprache(double wert)
+{
+    std::string s = ZahlZuText10(wert);
+    if (SpracheEnglisch)
+        if (const auto k = s.find(','); k != std::string::npos) s[k] = '.';
+    return s;
+}
+
 std::string ZahlZuText10Exp(double wert)
 {
     return Zehn(wert, 4);

@@ -19,6 +19,8 @@ double TextZuZahl(const std::string& text);
 std::string ZahlZuText(std::int32_t dezimalen, std::int32_t kuerzen, double wert);
 // At most 10 characters, trimmed, always a decimal comma; "####" when 0 decimals do not fit.
 std::string ZahlZuText10(double wert);
+// ZahlZuText10 with the separator of the language: a decimal point in English mode.
+std::string ZahlZuText10Sprache(double wert);
 // At most 10 characters, right-aligned, always a decimal point; exponent form when even
 // 0 decimals do not fit.
 std::string ZahlZuText10Exp(double wert);

@@ -4,6 +4,9 @@
 #include "platform/core/Pixel.h"
 #include "platform/qt/QtCanvas.h"
 
+#include <QFontMetrics>
+#include <QImage>
+
 #include <algorithm>
 
 namespace tavolo {
@@ -48,6 +51,21 @@ private:
 };
 
 } // namespace
+
+Textmass BildschirmTextmass()
+{
+    return [](const platform::Schrift& schrift, std::string_view text) {
+        static const QImage geraet = [] {
+            QImage b(1, 1, QImage::Format_RGB32);
+            b.setDotsPerMeterX(3780);   // 96 per inch
+            b.setDotsPerMeterY(3780);
+            return b;
+        }();
+        const QFontMetrics fm(platform::ZuQFont(schrift), &geraet);
+        const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        return platform::GedrehteGroesse(fm.horizontalAdvance(s), fm.ascent() + fm.descent(), schrift.winkel);
+    };
+}
 
 void SpieleBildAb(const platform::Picture& bild, platform::Canvas& ziel, double skala, int dx, int dy)
 {

@@ -49,6 +49,7 @@ public:
     void ZeigeSeite(int index);
     int AktuelleSeite() const { return steuerung_.Seite(); }
     int Seitenzahl() const { return static_cast<int>(seiten_.size()); }
+    const std::vector<const platform::Picture*>& Seiten() const { return seiten_; }
     void ZoomAlles();
     void ZoomRein();
     void ZoomRaus();

@@ -291,7 +291,11 @@ void TTextausgabe::Ersetzen(bool alle)
 
 void TTextausgabe::showEvent(QShowEvent* e)
 {
-    if (!e->spontaneous()) platform::HalteImBereich(*this);
+    if (!e->spontaneous()) {
+        if (!geoeffnet_ && Startplatz) platform::PlatziereFenster(*this, Startplatz());
+        geoeffnet_ = true;
+        platform::HalteImBereich(*this);
+    }
     QMainWindow::showEvent(e);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 
 #include <functional>
 #include <memory>
@@ -49,6 +50,10 @@ public:
     void Ersetzen(bool alle);
     void Waehle(int nr);
 
+    // Where the window opens the first time (its frame's top left corner); without it the
+    // window's design place.
+    std::function<QPoint()> Startplatz;
+
     // Print command: hands the shown text and its title to the program's text printing.
     std::function<void(const std::string& titel, const std::string& text)> TextDrucken;
     void Drucken();
@@ -81,6 +86,7 @@ private:
     void Suche(const std::string& muster, bool grossKlein, bool abwaerts);
 
     std::function<bool()> englisch_;
+    bool geoeffnet_ = false;
     TextListeZustand zustand_;
     QComboBox* titel_;
     QToolButton* loeschen_;

@@ -23,6 +23,7 @@
 #include "platform/core/Dialoge.h"
 #include "platform/core/Druckdatei.h"
 #include "platform/qt/QtDateiDialog.h"
+#include "platform/qt/Zahlfelder.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/output/gui/GrafikDrucken.h"
@@ -83,6 +84,7 @@ TDrucken1::TDrucken1(TGraphEingabe& haupt) : QDialog(&haupt), haupt_(haupt)
     auto feld = [&](QWidget* eltern, const char* name, const char* text) {
         auto* e = new QLineEdit(text, eltern);
         e->setObjectName(name);
+        platform::AlsZahlfeld(*e);
         return e;
     };
     // Paper orientation in two columns.
@@ -225,6 +227,7 @@ void TDrucken1::DruckerWerte()
 
 void TDrucken1::WechselSprache()
 {
+    platform::ZahlfelderInSprache(*this, SpracheEnglisch);
     setWindowTitle(Q(SprachText("Grafik drucken", "Print Graphic")));
     label1_->setText(Q(SprachText("Das System wird mit folgenden Einstellungen gedruckt", "The system is printed at")));
     label4_->setText(Q(SprachText("Seiten-Nr.", "Page-No.")));

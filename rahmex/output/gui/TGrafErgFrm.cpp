@@ -174,6 +174,9 @@ TGrafErgFrm::TGrafErgFrm(QWidget* eltern) : QDialog(eltern)
         ansicht_.WaehleStab(nr);
         Zeichne();
     });
+    // Enter in the bar number takes the number: it presses no button of the window (a dialog's
+    // buttons are auto-default in Qt, so Enter would open the colour dialog).
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     connect(farbe_, &QPushButton::clicked, this, &TGrafErgFrm::PanelFarbeClick);
     connect(findChild<QPushButton*>("BtnCopyBild"), &QPushButton::clicked, this, &TGrafErgFrm::BtnCopyBildClick);
     connect(findChild<QPushButton*>("BtnMaxMin"), &QPushButton::clicked, this, &TGrafErgFrm::BtnMaxMinClick);

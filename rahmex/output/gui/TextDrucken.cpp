@@ -11,6 +11,7 @@
 #include "rahmex/output/GrafikDrucklayout.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "tavolo/TextDruckseiten.h"
+#include "tavolo/gui/BildAbspielen.h"
 #include "tavolo/gui/TPVWDruckFrm.h"
 
 namespace rahmex {
@@ -45,6 +46,7 @@ void TextDrucken(const std::string& titel, const std::string& text)
     r.webadresse = Webadresse;
     r.dateiName = SystemDateiName;
     r.englisch = SpracheEnglisch;
+    r.textmass = tavolo::BildschirmTextmass();
     const auto seiten = tavolo::TextDruckseiten(titel, text, r);
     if (seiten.empty()) {
         platform::ShowMessage(SprachText("Der Text ist leer, es wird nichts gedruckt.", "The text is empty, nothing is printed."));

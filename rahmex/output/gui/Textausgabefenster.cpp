@@ -4,6 +4,8 @@
 
 #include "rahmex/model/Globals.h"
 #include "rahmex/output/gui/TextDrucken.h"
+#include "rahmex/shell/gui/Arbeitsbereich.h"
+#include "rahmex/shell/gui/GraphEingabe.h"
 
 namespace rahmex {
 
@@ -16,6 +18,10 @@ TTextausgabe& Textausgabe()
     if (!instanzTextausgabefenster) {
         instanzTextausgabefenster = std::make_unique<TTextausgabe>(TextListe, [] { return SpracheEnglisch; });
         instanzTextausgabefenster->TextDrucken = [](const std::string& titel, const std::string& text) { TextDrucken(titel, text); };
+        // Below the main window's menu and tool bars.
+        instanzTextausgabefenster->Startplatz = [] {
+            return GraphEingabe ? UnterDenLeisten(*GraphEingabe) : QPoint(0, 79);
+        };
     }
     return *instanzTextausgabefenster;
 }

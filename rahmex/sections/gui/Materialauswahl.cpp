@@ -10,6 +10,7 @@
 #include "rahmex/sections/Materialliste.h"
 #include "rahmex/sections/gui/MaterialgesetzBild.h"
 #include "rahmex/sections/gui/Materialfenster.h"
+#include "rahmex/shell/gui/Arbeitsbereich.h"
 
 namespace rahmex {
 
@@ -57,7 +58,8 @@ sektra2::AuswahlMatVariante ProgrammAuswahlMat()
     v.Aktuell = [](int zeile) { AktMaterial = BaustoffListe.Zeiger(zeile); };
     v.Platziere = [](QWidget& w) {
         if (const QWidget* h = Hauptfenster()) {
-            const QPoint p = platform::Rahmen(*h).topLeft();
+            // Below the main window's menu and tool bars, which stay uncovered.
+            const QPoint p = UnterDenLeisten(*h);
             platform::PlatziereFenster(w, QPoint(p.x() < 3 ? 2 : p.x(), p.y() < 3 ? 2 : p.y()));
         } else {
             platform::HalteImBereich(w);

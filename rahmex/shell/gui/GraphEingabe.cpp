@@ -410,6 +410,8 @@ void TGraphEingabe::BtnSpracheClick()
     sektra2::SetzeBibliothekssprache(SpracheEnglisch);
     platform::SetzeQtSprache(SpracheEnglisch);
     Formulare().WechsleSprache(Sprachreihenfolge());
+    // The texts of the drawing (legends, text block) in the new language at once.
+    NeuZeichnen();
 }
 
 } // namespace rahmex

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QShowEvent>
 #include <QTimer>
+
+#include <algorithm>
 #include <QToolButton>
 
 #include <cmath>
@@ -158,9 +160,15 @@ void TSteuerungsfenster3D::BtnBMPClick()
 void TSteuerungsfenster3D::showEvent(QShowEvent* e)
 {
     BeimZeigen();
-    // Below the view, so that the editor's menu bar stays free.
-    if (TAnsichtsfenster3D* a = Ansicht(); a && a->isVisible() && !e->spontaneous())
+    // Below the view, so that the editor's menu bar stays free; where the screen has no room for
+    // both, the view gives up height, so that it never covers the panel's title bar.
+    if (TAnsichtsfenster3D* a = Ansicht(); a && a->isVisible() && !e->spontaneous()) {
+        const QRect bereich = platform::VerfuegbarerBereich(*this);
+        const platform::Rahmenrand r = platform::Rand(*this);
+        const int fehlt = platform::Rahmen(*a).bottom() + 1 + height() + r.oben + r.unten - (bereich.bottom() + 1);
+        if (fehlt > 0) a->resize(a->width(), std::max(100, a->height() - fehlt));
         platform::PlatziereFenster(*this, QPoint(platform::Rahmen(*a).left(), platform::Rahmen(*a).bottom() + 1));
+    }
     QWidget::showEvent(e);
 }
 

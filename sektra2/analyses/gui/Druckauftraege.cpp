@@ -97,11 +97,17 @@ bool DruckeMetaFileJob(QPrinter& drucker, const DruckLayout& l, const platform::
     QPainter p;
     if (!p.begin(&drucker)) return false;
     platform::QtCanvas c(p);
+    DruckeMetaFileSeite(c, l, bild, datum);
+    return p.end();
+}
+
+void DruckeMetaFileSeite(platform::Canvas& c, const DruckLayout& l, const platform::Picture& bild,
+                         const std::string& datum)
+{
     const DruckLayout k = Seitenanfang(c, l, DruckModus::MetaFile, "", datum);
     const DruckRechteck r = BildEinpassen(bild.Breite(), bild.Hoehe(), k);
     if (r.x2 > r.x1 && bild.Breite() > 0)
         tavolo::SpieleBildAb(bild, c, static_cast<double>(r.x2 - r.x1) / bild.Breite(), r.x1, r.y1);
-    return p.end();
 }
 
 bool DruckeGrafikJob(QPrinter& drucker, const DruckLayout& l, const std::vector<std::string>* ergebnisZeilen,

@@ -6,6 +6,7 @@
 class QPrinter;
 
 namespace platform {
+class Canvas;
 class Picture;
 }
 
@@ -26,6 +27,9 @@ bool DruckeTextJob(QPrinter& drucker, const DruckLayout& l, std::string& text, c
                    int schriftgroesse, const std::string& datum, const bool& abbruch);
 // Mode 3: the picture as large as the body allows, aspect kept, centred.
 bool DruckeMetaFileJob(QPrinter& drucker, const DruckLayout& l, const platform::Picture& bild, const std::string& datum);
+// The page of mode 3 on any canvas of the printer's layout: the page frame and the picture.
+void DruckeMetaFileSeite(platform::Canvas& c, const DruckLayout& l, const platform::Picture& bild,
+                         const std::string& datum);
 // Mode 0: the edited section; ergebnisZeilen the numeric results to print under it, or nullptr.
 bool DruckeGrafikJob(QPrinter& drucker, const DruckLayout& l, const std::vector<std::string>* ergebnisZeilen,
                      const std::string& datum, const bool& abbruch);

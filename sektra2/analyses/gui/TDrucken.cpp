@@ -5,6 +5,7 @@
 #include "platform/qt/QtDateiDialog.h"
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/Steuerelemente.h"
+#include "platform/qt/QtSprache.h"
 #include "platform/qt/Zahlfelder.h"
 #include "sektra2/analyses/Seitenrahmen.h"
 #include "sektra2/analyses/gui/Druckauftraege.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,7 +44,7 @@ namespace {
 const QString PdfEintrag = QStringLiteral("\x01pdf");
 QString T(const char* de, const char* en) { return Q(SprachText(de, en)); }
 
-std::string Heute() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(); }
+std::string Heute() { return platform::DatumText(QDate::currentDate(), SpracheEnglisch); }
 
 // The pair of the exports when the library's windows do not exist.
 std::unique_ptr<TDrucken1> eigenes1;
@@ -185,6 +187,7 @@ void TDrucken1::SetzeModus(int modus) { setProperty("Tag", modus); }
 
 void TDrucken1::WechselSprache()
 {
+    platform::ZahlfelderInSprache(*this, SpracheEnglisch);
     setWindowTitle(T("Grafik drucken", "Print Graphic"));
     Label1->setText(T("Das System wird mit folgenden Einstellungen auf", "The graphic is printed with folloing settings"));
     Label5->setText(T("gedruckt.", ""));
@@ -217,6 +220,9 @@ void TDrucken1::showEvent(QShowEvent* e)
         WahlDrucker->setCurrentIndex(s >= 0 ? s : 0);
     }
     DruckerWerteZeigen();
+    // A PDF file is proposed under the section's name, in the folder of the last one.
+    const QFileInfo letzte(Q(PdfDatei));
+    PdfDatei = letzte.dir().filePath(QFileInfo(Q(QuerschnittDateiName)).completeBaseName() + ".pdf").toStdString();
     const bool text = Modus() == 4;
     if (text) {
         setWindowTitle(T("Text drucken", "Print text"));

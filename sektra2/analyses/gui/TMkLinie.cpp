@@ -170,6 +170,7 @@ void TMkLinie::BtnOK3Click()
 
 void TMkLinie::WechselSprache()
 {
+    platform::ZahlfelderInSprache(*this, SpracheEnglisch);
     setWindowTitle(Q(SprachText("Momenten-Verkrümmungs-Linie", "Moment-Curvature-Graph")));
     PageControl1->setTabText(0, Q(SprachText("  Mk-Linie  ", "  Mk-Graph ")));
     PageControl1->setTabText(1, Q(SprachText("M-k-N-Diagramm", "M-k-N-Diagram")));
@@ -255,6 +256,7 @@ void TNEpsLinie::BtnOKClick()
 
 void TNEpsLinie::WechselSprache()
 {
+    platform::ZahlfelderInSprache(*this, SpracheEnglisch);
     setWindowTitle(Q(SprachText("N-eps-Linie", "N-eps-Graph")));
     PageControl1->setTabText(0, Q(SprachText("  N-eps-Linie  ", "  N-eps-Graph  ")));
     PageControl1->setTabText(1, Q(SprachText("  N-eps-M-Diagramm  ", "  N-eps-M-Diagram  ")));

@@ -2,16 +2,17 @@
 
 #include <QDate>
 #include <QLabel>
-#include <QLocale>
 
 #include <vector>
 
 #include "platform/core/Dialoge.h"
+#include "platform/qt/QtSprache.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TInfoFrm.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "tavolo/TextDruckseiten.h"
+#include "tavolo/gui/BildAbspielen.h"
 #include "tavolo/gui/TPVWDruckFrm.h"
 
 namespace sektra2 {
@@ -44,11 +45,12 @@ void TextDrucken(const std::string& titel, const std::string& text)
     r.programmGroesse = 33;
     if (TInfoFrm* info = InfoFrm())
         r.version = info->Label4->text().toStdString() + SprachText(" vom ", " from ") + info->LabelDatum->text().toStdString();
-    r.datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    r.datum = platform::DatumText(QDate::currentDate(), SpracheEnglisch);
     r.webadresse = Webadresse;
     r.dateiName = QuerschnittDateiName;
     r.rechterTitel = Systemtitel;
     r.englisch = SpracheEnglisch;
+    r.textmass = tavolo::BildschirmTextmass();
     const auto seiten = tavolo::TextDruckseiten(titel, text, r, tavolo::BibliothekTextBereich(text));
     if (seiten.empty()) {
         platform::ShowMessage(SprachText("Der Text ist leer, es wird nichts gedruckt.", "The text is empty, nothing is printed."));

@@ -126,6 +126,7 @@ void TGraphEingabe::BaueFenster()
     connect(wechsel, &QAction::triggered, this, [] { WechselBaustoffe(); });
     ComboLF = new QComboBox(ButtonLeiste);
     ComboLF->setObjectName("ComboLF");
+    ComboLF->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ComboLF->setToolTip("F7");
     ButtonLeiste->addWidget(ComboLF);
     connect(ComboLF, &QComboBox::activated, this, [this](int i) {
@@ -161,6 +162,8 @@ void TGraphEingabe::BaueFenster()
     OpenDlg = std::make_unique<platform::QtDateiDialog>(platform::DateiDialogArt::Oeffnen, this);
     SaveDlg = std::make_unique<platform::QtDateiDialog>(platform::DateiDialogArt::Speichern, this);
     SaveDialogBMP = std::make_unique<platform::QtDateiDialog>(platform::DateiDialogArt::Speichern, this);
+    // Every picture saved through it gets the extension, also from the 3-D views.
+    SaveDialogBMP->DefaultExt = "bmp";
     SaveDlg->DefaultExt = "qsk";
 }
 
@@ -240,7 +243,8 @@ void TGraphEingabe::PasseLastfallBreite()
     QWidget* knopf = ButtonLeiste->widgetForAction(sprache_);
     if (!knopf) return;
     const int luecke = knopf->x() - ComboLF->x() - 10;
-    ComboLF->setFixedWidth(std::clamp(luecke, 50, 300));
+    // Wide enough for the longest load case where the tool bar has room for it.
+    ComboLF->setFixedWidth(std::clamp(luecke, 50, std::max(300, ComboLF->sizeHint().width())));
 }
 
 void TGraphEingabe::closeEvent(QCloseEvent* e)
@@ -263,6 +267,7 @@ void TGraphEingabe::SetzeLastfaelle()
     ComboLF->clear();
     for (const std::string& z : LastfallZeilen()) ComboLF->addItem(Q(z));
     if (ComboLF->count() > 0) ComboLF->setCurrentIndex(GewaehlterLastfall());
+    PasseLastfallBreite();
 }
 
 void TGraphEingabe::ZeigeSchalter()
@@ -285,7 +290,7 @@ void TGraphEingabe::BtnSpracheClick() { WechsleSprache(); }
 
 void TGraphEingabe::WechselSprache()
 {
-    setWindowTitle(Q(SprachText("Sektra 2 - Massivbau-Querschnitte", "Sektra 2 - Reinforced concrete cross sections")));
+    setWindowTitle(Q(EditorTitel(QuerschnittDateiName)));
     for (const Aktionstext& t : Fenstertexte) {
         const QString s = Q(SprachText(t.de, t.en));
         if (QAction* a = Aktion(t.name)) {

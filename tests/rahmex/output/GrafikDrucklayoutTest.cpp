@@ -94,8 +94,10 @@ TEST_F(GrafikDrucklayoutTest, DruckerbeschriftungenDerEinrichtung)
     EXPECT_EQ(DruckbereichText(19.96, 28.74), "Printable area: 20 x 28.7 cm");
     EXPECT_EQ(AufloesungText(1200, 1200), "Resolution: 1200 x 1200 dpi");
     EXPECT_EQ(Versionszeile("14.12.2026 01:30"), "Version 3.00 from 14.12.2026 01:30");
+    EXPECT_EQ(Versionszeile("14.12.2026 01:30 Uhr"), "Version 3.00 from 14.12.2026 01:30");
     SpracheEnglisch = false;
     EXPECT_EQ(Versionszeile("14.12.2026 01:30"), "Version 3.00 vom 14.12.2026 01:30");
+    EXPECT_EQ(Versionszeile("14.12.2026 01:30 Uhr"), "Version 3.00 vom 14.12.2026 01:30 Uhr");
 }
 
 TEST_F(GrafikDrucklayoutTest, RahmenbalkenBreitUndHoch)

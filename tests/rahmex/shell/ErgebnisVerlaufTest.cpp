@@ -169,6 +169,31 @@ TEST_F(Diagramm, StossKollinearerStaebeEinLabel)
 }
 
 // Utilisation above 1 turns the segments on both sides of the point red, and its label.
+// The last two points of a bar repeat its end (a line load ending with the bar): the plateau
+// there is an extreme, but its value is the end's and is written once. A value at an end that
+// differs clearly from the end's own still gets its label.
+TEST_F(Diagramm, ExtremumAmEndeSchreibtDenEndwertNichtNochmal)
+{
+    K(0, 0, 100, 200);
+    K(4, 0, 500, 200);
+    Stab(0, 1, {0, 1, 2, 3, 4, 4}, &TErgVektor::My, {0, 5, 9, 10.5, 12, 12});
+    platform::RecordingCanvas c;
+    ZeichneStabErgebnis(c, 0);
+    int zwoelf = 0;
+    for (const auto& b : Texte(c)) zwoelf += b.text == Label("12");
+    EXPECT_EQ(zwoelf, 1) << c.Protokoll();
+
+    Zuruecksetzen();
+    SetUp();
+    K(0, 0, 100, 200);
+    K(4, 0, 500, 200);
+    Stab(0, 1, {0, 1, 2, 3, 3.999, 4}, &TErgVektor::My, {0, 5, 9, 10.5, 20, 12});
+    c.Leeren();
+    ZeichneStabErgebnis(c, 0);
+    EXPECT_TRUE(TextMit(Texte(c), Label("20")));
+    EXPECT_TRUE(TextMit(Texte(c), Label("12")));
+}
+
 TEST_F(Diagramm, AusnutzungUeberEinsRot)
 {
     ErgebnisAnzeige = Ergebnisgroesse::Ausnutzung;

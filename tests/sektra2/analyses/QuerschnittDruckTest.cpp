@@ -209,6 +209,43 @@ TEST_F(QuerschnittsbildDruck, NulllinieDickUndFett)
     EXPECT_GE(nullLinien, 1) << c.Protokoll();
 }
 
+// Lines of equal strain close to the extreme one: "15.000" does not cover "15.139"; the extreme
+// keeps its label, the step value its line.
+TEST_F(QuerschnittsbildDruck, DehnungstexteUeberdeckenSichNicht)
+{
+    ErgebnisVorhanden = true;
+    const double kz = 16.139 / 0.25;   // -1 at z = 0, 15.139 at the top edge z = 0.25
+    ErgebnisWerte[5] = {0, -1.0, 0.0, kz};
+    ErgebnisWerte[6] = {0, -1.0 - 0.25 * kz, 15.139, 15.139};
+    NulllinieY0 = 1e10;
+    NulllinieZ0 = 1.0 / kz;
+    platform::RecordingCanvas c;
+    DruckLayout l = Koerper();
+    DruckeQuerschnittsbild(c, l, nullptr);
+    struct Kasten {
+        int l, o, r, u;
+        std::string t;
+    };
+    std::vector<Kasten> texte;
+    platform::Schrift schrift;
+    for (const auto& x : c.Befehle()) {
+        if (x.art == Art::Schrift) schrift = x.schrift;
+        if (x.art != Art::Text || x.text.find('.') == std::string::npos || x.text.size() - x.text.find('.') != 4) continue;
+        const platform::Groesse g = platform::GeschaetzteTextGroesse(schrift, c.PixelProZoll(), x.text);
+        texte.push_back({x.z[0], x.z[1], x.z[0] + g.cx, x.z[1] + g.cy, x.text});
+    }
+    bool extrem = false;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        extrem = extrem || texte[i].t == " 15.139";
+        for (std::size_t j = i + 1; j < texte.size(); ++j) {
+            const Kasten &a = texte[i], &b = texte[j];
+            EXPECT_FALSE(a.l < b.r && b.l < a.r && a.o < b.u && b.o < a.u) << '"' << a.t << "\" over \"" << b.t << '"';
+        }
+    }
+    EXPECT_TRUE(extrem) << c.Protokoll();
+    EXPECT_GT(texte.size(), 5u);
+}
+
 TEST_F(QuerschnittsbildDruck, KleinesMomentHatDochEinenSchaft)
 {
     AktLast->N = 0;

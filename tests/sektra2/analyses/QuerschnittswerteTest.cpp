@@ -51,6 +51,20 @@ TEST_F(QuerschnittswerteTest, RechteckGeometrischInAllenEinheiten)
     EXPECT_EQ(cm.LabAlpha, "= 0 °");
 }
 
+// In English the values carry a decimal point, in both kinds of number forms.
+TEST_F(QuerschnittswerteTest, EnglischMitDezimalpunkt)
+{
+    Material(30000.0, true);
+    Rechteck(0.0, 0.0, 0.3, 0.5, 0);
+    SpracheEnglisch = true;
+    const Querschnittswerte cm = Rechne(1, 2);
+    SpracheEnglisch = false;
+    EXPECT_EQ(cm.Flaeche, "1500.00000 cm²");
+    EXPECT_EQ(cm.Schwerpunkt, "15.00000 / 25.00000 [cm]");
+    EXPECT_EQ(cm.LabIyy, "I yy = 312500.000 cm^4");
+    EXPECT_EQ(cm.LabI2, "I   = 112500.000 cm^4");
+}
+
 // The rectangle turned by 30°: the same principal moments, the angle ±30°.
 TEST_F(QuerschnittswerteTest, GedrehtesRechteck)
 {
@@ -158,12 +172,12 @@ TEST_F(QuerschnittswerteTest, KopiertextGolden)
     EXPECT_EQ(QuerschnittswerteText(1, g),
               "Geometric cross-sectional values for Balken.qsk\r\n"
               "\r\n"
-              "   Cross-section area A = 0,15000 m²\r\n"
-              "   Centre of gravity Y / Z = 0,15000 / 0,25000 [m]\r\n"
-              "   I yy = 0,00312 m^4     I zz = 0,00113 m^4\r\n"
+              "   Cross-section area A = 0.15000 m²\r\n"
+              "   Centre of gravity Y / Z = 0.15000 / 0.25000 [m]\r\n"
+              "   I yy = 0.00312 m^4     I zz = 0.00113 m^4\r\n"
               "   I yz = 0.0 m^4\r\n"
               "   Transformation in the principal axis system, alpha = 0 °\r\n"
-              "   I   = 0,00312 m^4     I   = 0,00112 m^4\r\n");
+              "   I   = 0.00312 m^4     I   = 0.00112 m^4\r\n");
 }
 
 } // namespace

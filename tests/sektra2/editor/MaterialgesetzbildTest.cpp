@@ -57,6 +57,48 @@ protected:
     }
 };
 
+// Every text of the picture is written in a font the picture sets itself (the axis numbers in
+// the diagram's Courier New of fs points): played on a printed page it never takes the page's.
+TEST_F(MaterialgesetzbildTest, JederTextInDerSchriftDesBildes)
+{
+    Linear(200000.0);
+    const auto b = Befehle({1});
+    bool schrift = false, zahl = false;
+    platform::Schrift akt;
+    for (const auto& x : b) {
+        if (x.art == Art::Schrift) {
+            schrift = true;
+            akt = x.schrift;
+        }
+        if (x.art != Art::Text) continue;
+        EXPECT_TRUE(schrift) << "\"" << x.text << "\" before any font";
+        if (!zahl && x.text.find_first_of("0123456789") != std::string::npos) {
+            zahl = true;
+            EXPECT_EQ(akt.name, "Courier New") << x.text;
+            EXPECT_EQ(akt.groesse, 10) << x.text;
+        }
+    }
+    EXPECT_TRUE(zahl);
+}
+
+// The axis numbers carry the decimal separator of the language: "0,5" in German, "0.5" in English.
+TEST_F(MaterialgesetzbildTest, AchsenzahlenMitDemKommaDerSprache)
+{
+    Linear(200000.0);
+    auto hat = [](const std::vector<platform::Zeichenbefehl>& b, const std::string& t) {
+        for (const auto& x : b)
+            if (x.art == Art::Text && x.text == t) return true;
+        return false;
+    };
+    const auto deutsch = Befehle({1});
+    EXPECT_TRUE(hat(deutsch, "0,5"));
+    EXPECT_FALSE(hat(deutsch, "0.5"));
+    SpracheEnglisch = true;
+    const auto englisch = Befehle({1});
+    SpracheEnglisch = false;
+    EXPECT_TRUE(hat(englisch, "0.5"));
+}
+
 TEST_F(MaterialgesetzbildTest, LinearerStahlBereiche)
 {
     const double e = 200000e3;

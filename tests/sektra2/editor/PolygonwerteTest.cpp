@@ -35,6 +35,18 @@ TEST(Polygonwerte, QuadratUndRechteckVonHand)
     EXPECT_EQ(PolygonwerteTexte(r).Izz, "I zz = 0.66666667 m^4");
 }
 
+// The polygon properties in English: area and centroid with a decimal point.
+TEST(Polygonwerte, EnglischMitDezimalpunkt)
+{
+    const PolygonWerte q = BerechnePolygonwerte({Ecken{{0, 0}, {1, 0}, {1, 1}, {0, 1}}});
+    EXPECT_EQ(PolygonwerteTexte(q).Flaeche, "1,00000 m²");
+    SpracheEnglisch = true;
+    const PolygonWerteTexte t = PolygonwerteTexte(q);
+    SpracheEnglisch = false;
+    EXPECT_EQ(t.Flaeche, "1.00000 m²");
+    EXPECT_EQ(t.Schwerpunkt, "0.50000 / 0.50000 [m]");
+}
+
 TEST(Polygonwerte, GedrehtesRechteckUndAussparung)
 {
     // The 2 × 1 rectangle turned by 30° about its centre (1, 0.5): the principal moments stay

@@ -71,7 +71,7 @@ TEST_F(EditorDateien, SpeichernUndOeffnen)
     EXPECT_EQ(ZuletztGeoeffnet[1], Datei("stuetze.qsk"));
     EXPECT_TRUE(DPktF.Leer());
     ASSERT_EQ(titel.size(), 2u);
-    EXPECT_EQ(titel[1], "Sektra2 - Querschnitts-Editor [stuetze.qsk]");
+    EXPECT_EQ(titel[1], "Sektra 2 - Querschnitts-Editor [stuetze.qsk]");
     EXPECT_EQ(schalter, 2);
     EXPECT_EQ(lastfaelle, 1);
     EXPECT_EQ(schleuder, 1);

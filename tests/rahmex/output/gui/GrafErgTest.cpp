@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <cmath>
@@ -127,6 +128,40 @@ TEST_F(GrafErgFenster, WertAmZeigerMitInvertierenderCursorlinie)
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(fenster->Ansicht().CursorX, -1);
     EXPECT_EQ(pb.Puffer(), vorher);
+}
+
+// Enter in "für Stab" takes the typed bar number and opens no colour dialog.
+TEST_F(GrafErgFenster, EingabeImStabfeldOeffnetKeineFarbwahl)
+{
+    TStab& t = NeuerStab(StabListe);
+    t.KnA = 0;
+    t.KnE = 1;
+    t.LGes = 4;
+    ErgVektorListe.Add() = ErgVektorListe[0];
+    fenster->show();
+    QApplication::processEvents();
+    int farbwahlen = 0;
+    fenster->FarbWahl = [&](platform::Farbe&) {
+        ++farbwahlen;
+        return false;
+    };
+    auto* nr = fenster->findChild<QSpinBox*>("Edit1");
+    ASSERT_NE(nr, nullptr);
+    nr->setFocus();
+    nr->selectAll();
+    auto taste = [&](int k, const QString& text) {
+        QKeyEvent druck(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QApplication::sendEvent(nr, &druck);
+        QKeyEvent los(QEvent::KeyRelease, k, Qt::NoModifier, text);
+        QApplication::sendEvent(nr, &los);
+    };
+    taste(Qt::Key_1, "1");
+    taste(Qt::Key_Return, "\r");
+    QApplication::processEvents();
+    EXPECT_EQ(farbwahlen, 0);
+    EXPECT_EQ(nr->value(), 1);
+    EXPECT_TRUE(fenster->isVisible());
+    for (QPushButton* b : fenster->findChildren<QPushButton*>()) EXPECT_FALSE(b->autoDefault()) << b->objectName().toStdString();
 }
 
 TEST_F(GrafErgFenster, TabellenKopieUndBedienelemente)

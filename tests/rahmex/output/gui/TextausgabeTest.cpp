@@ -28,7 +28,10 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDir>
 #include <QImage>
+#include <QLine>
+#include <QRect>
 #include <QPainter>
 #include <QTimer>
 #include <QWheelEvent>
@@ -333,6 +336,78 @@ TEST_F(TextausgabeTest, LeererTextDrucktNichts)
     TextDrucken("Leer", "");
     ASSERT_EQ(dialoge.Texte().size(), 1u);
     EXPECT_EQ(dialoge.Texte()[0], "Der Text ist leer, es wird nichts gedruckt.");
+}
+
+// A canvas on an image that keeps the box of every text it writes (left, top, right, bottom).
+class Textkaesten : public platform::QtCanvas {
+public:
+    using platform::QtCanvas::QtCanvas;
+    void Text(int x, int y, std::string_view t) override
+    {
+        const platform::Groesse g = TextGroesse(t);
+        kaesten.push_back({std::string(t), QRect(x, y, g.cx, g.cy)});
+        platform::QtCanvas::Text(x, y, t);
+    }
+    void Linie(int x1, int y1, int x2, int y2) override
+    {
+        linien.push_back(QLine(x1, y1, x2, y2));
+        platform::QtCanvas::Linie(x1, y1, x2, y2);
+    }
+    struct Kasten {
+        std::string text;
+        QRect r;
+    };
+    std::vector<Kasten> kaesten;
+    std::vector<QLine> linien;
+};
+
+// Printing the numeric results from the text window: on the page of the preview, as a printer
+// of 300 dpi writes it, "Rahmex" keeps clear of the version line and the date of its box lines
+// (the header was laid out with estimated text widths and the date measured smaller than it is
+// written). The header is kept as a picture of the build's artefacts.
+TEST_F(TextausgabeTest, DruckseitenkopfLesbar)
+{
+    SpracheEnglisch = false;
+    TTextausgabe& t = Textausgabe();
+    t.ShowNewText("Numerische Ergebnisse", "Knoten 1\r\n   N.x = -12,5 kN\r\n");
+    QImage bild(2480, 3508, QImage::Format_RGB32);
+    bild.setDotsPerMeterX(11811);   // 300 per inch
+    bild.setDotsPerMeterY(11811);
+    bild.fill(Qt::white);
+    Textkaesten c;
+    std::size_t seiten = 0;
+    // The first page while the preview shows it (the pages live as long as the preview).
+    QTimer::singleShot(0, [&] {
+        tavolo::TPVWDruckFrm& v = PVWDruckFrm();
+        seiten = v.Seiten().size();
+        if (seiten > 0) {
+            QPainter p(&bild);
+            c.Binde(&p);
+            tavolo::SpieleBildAb(*v.Seiten()[0], c, 2480.0 / tavolo::DruckseiteBreite, 0, 0);
+            c.Binde(nullptr);
+        }
+        v.reject();
+    });
+    QAction* drucken = t.findChild<QAction*>("mn_Print");
+    ASSERT_NE(drucken, nullptr);
+    drucken->trigger();
+    ASSERT_EQ(seiten, 1u);
+    QDir().mkpath(ARTEFAKTE);
+    EXPECT_TRUE(bild.copy(0, 0, 2480, 340).save(QString(ARTEFAKTE) + "/textseite_kopf.png"));
+    const Textkaesten::Kasten *programm = nullptr, *version = nullptr, *datum = nullptr;
+    for (const auto& k : c.kaesten) {
+        if (k.text == "Rahmex") programm = &k;
+        if (k.text.rfind("Version", 0) == 0) version = &k;
+        if (k.text.rfind("Datum :", 0) == 0) datum = &k;
+    }
+    ASSERT_TRUE(programm && version && datum);
+    EXPECT_LT(programm->r.right(), version->r.left()) << "Rahmex over the version line";
+    // The date inside its box: clear of the box's vertical line on the left and of the frame.
+    for (const QLine& l : c.linien) {
+        if (l.x1() != l.x2() || l.y1() > datum->r.bottom() || l.y2() < datum->r.top()) continue;
+        EXPECT_FALSE(l.x1() >= datum->r.left() - 2 && l.x1() <= datum->r.right() + 2)
+            << "the date touches the line at x = " << l.x1();
+    }
 }
 
 TEST_F(TextausgabeTest, SeiteAlsBild)

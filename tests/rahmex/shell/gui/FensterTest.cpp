@@ -2,6 +2,7 @@
 
 #include "rahmex/shell/ZeichneSystem.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
@@ -10,6 +11,8 @@
 
 #include "platform/qt/CursorTabelle.h"
 #include "platform/qt/PaintSurface.h"
+#include "rahmex/output/gui/Textausgabefenster.h"
+#include "rahmex/sections/gui/Materialauswahl.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/gui/Fensterliste.h"
@@ -128,6 +131,27 @@ TEST_F(HauptfensterTest, BildschirmfotoMitBeispielmodell)
         const TKnoten& k = KnotenListe[i];
         EXPECT_TRUE(testhilfe::IstFarbe(zeichnung, k.xPix - 2, k.yPix - 2, platform::clBlack)) << i;
     }
+}
+
+// The material list and the text window open below the main window's menu and tool bars.
+TEST_F(HauptfensterTest, MateriallisteUndTextfensterUnterDenLeisten)
+{
+    StarteBeispielDeutsch();
+    const int leisten = fenster->centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+    ASSERT_GT(leisten, 20);
+    bool gesehen = false;
+    ImModalenFenster<sektra2::TAuswahlMat>(&AuswahlMat, "mn_Baustoffe", "BtnOK", [&](sektra2::TAuswahlMat& m) {
+        EXPECT_GE(m.geometry().top(), leisten);
+        gesehen = true;
+        m.reject();
+    });
+    EXPECT_TRUE(gesehen);
+    tavolo::ausgabe::TTextausgabe& t = Textausgabe();
+    t.ShowNewText("Eingabedaten", "Knoten 1");
+    QApplication::processEvents();
+    EXPECT_GE(t.geometry().top(), leisten);
+    t.hide();
+    EntferneTextausgabe();
 }
 
 } // namespace

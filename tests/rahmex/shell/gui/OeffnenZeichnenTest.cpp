@@ -102,5 +102,22 @@ TEST_F(ZeichnungenTest, VerborgenesFensterZeichnetErstBeimZeigen)
     EXPECT_EQ(Zeichnungen(), vorher + 1);
 }
 
+// The language button redraws: the drawing's legend and text block speak the new language at
+// once, as a later redraw draws them.
+TEST_F(ZeichnungenTest, SprachwechselZeichnetDieLegendeNeu)
+{
+    StarteBeispielDeutsch();
+    const QImage deutsch = fenster->Paint->Puffer().copy();
+    const int vorher = Zeichnungen();
+    Aktion("BtnSprache")->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(SpracheEnglisch);
+    EXPECT_EQ(Zeichnungen(), vorher + 1);
+    const QImage englisch = fenster->Paint->Puffer().copy();
+    EXPECT_NE(englisch, deutsch);
+    fenster->NeuZeichnen();
+    EXPECT_EQ(fenster->Paint->Puffer(), englisch);
+}
+
 } // namespace
 } // namespace rahmex::test

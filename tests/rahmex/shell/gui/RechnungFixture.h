@@ -25,7 +25,7 @@ protected:
     {
         HauptfensterTest::SetUp();
         alt_ = platform::SetzeHauptThread(&dispatcher_);
-        Starte({SchreibeBeispiel()});
+        Starte({Modell()});
         Formulare().Suche("TFrmFortschritt")->SetzeFenster(&FrmFortschritt(), false);
         Formulare().Suche("TNumErg")->SetzeFenster(&NumErg(), false);
         Platzhalter({"TGrafErgFrm"});
@@ -42,6 +42,8 @@ protected:
         platform::SetzeHauptThread(alt_);
     }
 
+    // The model file the program starts with: the example frame unless a test says otherwise.
+    virtual std::string Modell() { return SchreibeBeispiel(); }
     // Plain widgets stand in for windows not built yet, so their commands are available.
     void Platzhalter(std::initializer_list<const char*> namen)
     {

@@ -85,7 +85,7 @@ TEST_F(SektraEditor, EditorSprichtDieSpracheDesProgrammsUndWechseltMitIhm)
         sektra2::TGraphEingabe* e = sektra2::GraphEingabe();
         ASSERT_TRUE(e);
         EXPECT_TRUE(sektra2::SpracheEnglisch);
-        EXPECT_EQ(e->windowTitle().toStdString(), "Sektra 2 - Reinforced concrete cross sections");
+        EXPECT_EQ(e->windowTitle().toStdString(), "Sektra 2 - Cross-section-editor [noname]");
         EXPECT_EQ(NeuMaterial().windowTitle().toStdString(), "Definition of Materials");
         QWidget* lasten = sektra2::Formulare().Suche("TBelastungListe")->Fenster();
         ASSERT_TRUE(lasten);
@@ -95,7 +95,7 @@ TEST_F(SektraEditor, EditorSprichtDieSpracheDesProgrammsUndWechseltMitIhm)
         EXPECT_FALSE(sektra2::SpracheEnglisch);
         EXPECT_FALSE(SpracheEnglisch) << "the program switches with the editor";
         EXPECT_FALSE(platform::QtSpracheEnglisch()) << "message boxes in German";
-        EXPECT_EQ(e->windowTitle().toStdString(), "Sektra 2 - Massivbau-Querschnitte");
+        EXPECT_EQ(e->windowTitle().toStdString(), "Sektra 2 - Querschnitts-Editor [noname]");
         EXPECT_EQ(NeuMaterial().windowTitle().toStdString(), "Definition Baustoffeigenschaften");
         EXPECT_EQ(lasten->findChild<QPushButton*>("BtnCopy")->text().toStdString(), "Kopieren");
         EXPECT_EQ(lasten->findChild<QPushButton*>("BtnInsert")->text().toStdString(), "Einfügen");

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QScrollBar>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,10 +29,12 @@
 #include "platform/core/DateiDialog.h"
 #include "platform/core/Dialoge.h"
 #include "platform/core/Programmordner.h"
+#include "platform/qt/Fensterplatz.h"
 #include "sektra2/analyses/Ansicht3DSteuerung.h"
 #include "sektra2/analyses/Interaktionsflaeche.h"
 #include "sektra2/analyses/gui/AnalysenFenster.h"
 #include "sektra2/analyses/gui/TBemessung.h"
+#include "sektra2/analyses/gui/TDrucken.h"
 #include "sektra2/analyses/gui/TMN3D.h"
 #include "sektra2/analyses/gui/TMkLinie.h"
 #include "sektra2/analyses/gui/TSpannung3D.h"
@@ -163,6 +166,69 @@ TEST_F(AnalysenFensterT, QuerschnittswerteArtEinheitUndKopie)
     EXPECT_EQ(kopie.rfind("Ideelle Querschnittswerte für noname.qsk\r\n", 0), 0U);
     ASSERT_EQ(dialoge.Texte().size(), 1U);
     EXPECT_EQ(dialoge.Texte()[0], "Folgender Text wurde in die Zwischenablage kopiert:\r\n\r\n" + kopie);
+}
+
+// In English the section values, the moment-curvature dialog and the print dialog write their
+// numbers with a decimal point, as typed defaults too; back in German with a comma.
+TEST_F(AnalysenFensterT, EnglischMitDezimalpunkt)
+{
+    BaueRechteck();
+    QAction* sprache = GraphEingabe()->Aktion("BtnSprache");
+    ASSERT_TRUE(sprache);
+    sprache->trigger();
+    ASSERT_TRUE(SpracheEnglisch);
+    Befehl("mn_Querschnittswerte", [&] {
+        TQuerschnitt* q = Querschnitt();
+        EXPECT_EQ(q->Label4->text().toStdString(), "1500.00000 cm²");
+        EXPECT_EQ(q->Label2->text().toStdString(), "0.00000 / 0.00000 [cm]");
+        EXPECT_EQ(q->LabIyy->text().toStdString(), "I yy = 312500.000 cm^4");
+        Klick(q->BtnOK);
+    });
+    Befehl("mn_MkLinie", [&] {
+        auto* mk = qobject_cast<TMkLinie*>(Formulare().Suche("TMkLinie")->Fenster());
+        ASSERT_TRUE(mk && mk->isVisible());
+        EXPECT_EQ(mk->MaxFehlerTxt->text().toStdString(), "0.1");
+        Klick(mk->BtnEsc);
+    });
+    Befehl("mn_NEpsLinie", [&] {
+        auto* ne = qobject_cast<TNEpsLinie*>(Formulare().Suche("TNEpsLinie")->Fenster());
+        ASSERT_TRUE(ne && ne->isVisible());
+        EXPECT_EQ(ne->MaxFehlerTxt->text().toStdString(), "0.1");
+        Klick(ne->BtnEsc);
+    });
+    auto druck = [&](const std::vector<std::string>& soll) {
+        Befehl("mn_GraphikDrucken", [&] {
+            TDrucken1* d = Drucken1();
+            ASSERT_TRUE(d->isVisible());
+            std::vector<std::string> ist;
+            for (QLineEdit* e : {d->TextRand, d->TextGrX, d->TextGrY, d->TextAbstandX, d->TextAbstandY})
+                ist.push_back(e->text().toStdString());
+            EXPECT_EQ(ist, soll);
+            Klick(d->BtnEsc);
+        });
+    };
+    druck({"1.0", "15.0", "10.0", "2.5", "2.5"});
+    sprache->trigger();
+    ASSERT_FALSE(SpracheEnglisch);
+    druck({"1,0", "15,0", "10,0", "2,5", "2,5"});
+}
+
+// The editor's load-case box shows its load case whole where the tool bar has room; pictures
+// saved from the 3-D views get ".bmp" (the save dialog knows the extension from the start).
+TEST_F(AnalysenFensterT, LastfallboxGanzUndBildMitEndung)
+{
+    EXPECT_EQ(GraphEingabe()->SaveDialogBMP->DefaultExt, "bmp");
+    BaueRechteck();
+    AktLast->N = -1234.5;
+    AktLast->Mz = -12.25;
+    TGraphEingabe* e = GraphEingabe();
+    e->show();
+    e->resize(1800, 600);   // a wide screen: room for the box
+    e->SetzeLastfaelle();
+    QApplication::processEvents();
+    EXPECT_GT(e->ComboLF->width(), 300);
+    EXPECT_GE(e->ComboLF->width(), e->ComboLF->sizeHint().width()) << e->ComboLF->currentText().toStdString();
+    e->hide();
 }
 
 TEST_F(AnalysenFensterT, BemessungUeberDenMenuebefehl)
@@ -458,6 +524,29 @@ void Taste(QWidget* w, int key)
 {
     QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
+}
+
+// The 3-D view leaves the title bar of its panel free: the panel stands below the view's frame.
+TEST_F(AnalysenFensterT, DreiDSteuerungUnterDerAnsicht)
+{
+    BaueRechteck();
+    AktLast->N = -300.0;
+    AktLast->Mz = 20.0;
+    GraphEingabe()->Aktion("mn_Dehnungszustand")->trigger();
+    GraphEingabe()->Aktion("mn_Dehnung3D")->trigger();
+    TSpannung3D* s = Spannung3D();
+    TSteuerung3D* st = Steuerung3D();
+    ASSERT_TRUE(s && s->isVisible() && st && st->isVisible());
+    QApplication::processEvents();
+    EXPECT_GT(platform::Rahmen(*st).top(), platform::Rahmen(*s).bottom());
+    // The view made as tall as the screen, the panel shown again: still below the view.
+    st->hide();
+    s->resize(s->width(), platform::VerfuegbarerBereich(*s).height());
+    st->show();
+    QApplication::processEvents();
+    EXPECT_GT(platform::Rahmen(*st).top(), platform::Rahmen(*s).bottom());
+    EXPECT_LE(platform::Rahmen(*st).bottom(), platform::VerfuegbarerBereich(*st).bottom());
+    s->close();
 }
 
 TEST_F(AnalysenFensterT, SpannungsbildSteuerungPerspektivenTastenUndBMP)

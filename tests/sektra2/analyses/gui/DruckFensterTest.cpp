@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +25,13 @@
 #include "platform/core/Dialoge.h"
 #include "platform/core/Picture.h"
 #include "platform/core/Programmordner.h"
+#include "platform/qt/QtCanvas.h"
+#include "sektra2/analyses/Sektra2Drucklayout.h"
+#include "sektra2/analyses/Seitenrahmen.h"
+#include "sektra2/analyses/gui/Druckauftraege.h"
+#include "sektra2/editor/Materialgesetzbild.h"
+#include "sektra2/engine/Sektra2EinstellungsPositionen.h"
+#include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/analyses/gui/TDrucken.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/gui/Bibliothek.h"
@@ -260,7 +269,7 @@ TEST_F(DruckFensterT, DruckInDateiFragtNachDemNamenUndErsetztErstAmEnde)
     ASSERT_EQ(a->Aufrufe().size(), 1u);
     EXPECT_EQ(a->Aufrufe()[0].Titel, "In Datei drucken");
     EXPECT_EQ(a->Aufrufe()[0].DefaultExt, "pdf");
-    EXPECT_EQ(a->Aufrufe()[0].FileName, "Sektra2.pdf");
+    EXPECT_EQ(a->Aufrufe()[0].FileName, "noname.pdf");   // the section's name
     EXPECT_TRUE(d->isVisible());
     EXPECT_FALSE(d->Gedruckt);
     std::ifstream alt(pdf + ".pdf");
@@ -276,6 +285,84 @@ TEST_F(DruckFensterT, DruckInDateiFragtNachDemNamenUndErsetztErstAmEnde)
     EXPECT_EQ(PdfSeiten(pdf + ".pdf"), 1);
     EXPECT_EQ(QDir(QString::fromStdString(pdf).section('/', 0, -2)).entryList({"bericht*"}, QDir::Files).size(), 1);
     EXPECT_TRUE(dialoge.Texte().empty());
+}
+
+// A canvas on an image that keeps the cell height (pixels) of every text it writes.
+class Zeilenhoehen : public platform::QtCanvas {
+public:
+    using platform::QtCanvas::QtCanvas;
+    void Text(int x, int y, std::string_view t) override
+    {
+        texte.emplace_back(std::string(t), TextGroesse(t).cy);
+        platform::QtCanvas::Text(x, y, t);
+    }
+    std::vector<std::pair<std::string, int>> texte;
+};
+
+// The material law's picture printed from the viewer: the axis numbers in the diagram's font on
+// the page, as large as its other texts (before, they took the page header's font scaled down
+// with the picture: 0.6 pt). The page is kept as a picture of the build's artefacts.
+TEST_F(DruckFensterT, MaterialgesetzGedrucktMitLesbarenAchsenzahlen)
+{
+    TMaterial& m = BaustoffListe.Add();
+    m.Name = "B500";
+    m.Typ = Materialgesetz::Linear;
+    m.EModul = 200000.0;
+    Einstellungen[EditorPos::BildBreite] = 800;
+    Einstellungen[EditorPos::BildHoehe] = 600;
+    Einstellungen[EditorPos::Schriftgroesse] = 12;
+    const platform::Picture bild = ZeichneMaterialgesetz({1});
+    DruckMetaFile = &bild;
+    TDrucken1* d = AufPdf(Pdf("material.pdf"), DruckModus::MetaFile);
+    const std::optional<DruckLayout> l = d->PruefeEingaben();
+    ASSERT_TRUE(l);
+    d->BtnOK->click();
+    EXPECT_TRUE(d->Gedruckt);
+    EXPECT_EQ(PdfSeiten(Pdf("material.pdf")), 1);
+
+    // The page as the job draws it, on an image of a quarter of the printer's resolution.
+    const int dpi = l->DruckAufloesung > 0 ? static_cast<int>(l->DruckAufloesung * 600) : 1200;
+    QImage seite(2480, 3508, QImage::Format_RGB32);
+    seite.setDotsPerMeterX(static_cast<int>(dpi / 0.0254));
+    seite.setDotsPerMeterY(static_cast<int>(dpi / 0.0254));
+    seite.fill(Qt::white);
+    Zeilenhoehen c;
+    {
+        QPainter p(&seite);
+        p.scale(2480.0 / (dpi * 8.27), 2480.0 / (dpi * 8.27));
+        c.Binde(&p);
+        DruckeMetaFileSeite(c, *l, bild, "16.12.2026");
+        c.Binde(nullptr);
+    }
+    DruckMetaFile = nullptr;
+    QDir().mkpath(ARTEFAKTE);
+    EXPECT_TRUE(seite.save(QString(ARTEFAKTE) + "/materialgesetz_druck.png"));
+    // Axis numbers ("100", "-200", ...) against the legend's "Eps [mm/m]": at least half as high.
+    int zahl = 0, achse = 0;
+    for (const auto& [t, h] : c.texte) {
+        if (t == "Eps [mm/m]") achse = h;
+        if (!zahl && !t.empty() && t.find_first_not_of("-0123456789.") == std::string::npos) zahl = h;
+    }
+    ASSERT_GT(achse, 0);
+    EXPECT_GT(zahl, achse / 2) << zahl << " against " << achse;
+}
+
+// "Print to file" proposes the section's name, in the folder of the last file.
+TEST_F(DruckFensterT, DruckInDateiSchlaegtDenQuerschnittVor)
+{
+    QuerschnittDateiName = "/irgendwo/Stuetze B3.qsk";
+    TDrucken1* d = Drucken1();
+    d->SetzeModus(4);
+    d->show();
+    d->WahlDrucker->setCurrentIndex(d->WahlDrucker->count() - 1);
+    auto abbrechen = std::make_unique<platform::ScriptedDateiDialog>();
+    abbrechen->Abbrechen();
+    auto* a = abbrechen.get();
+    d->PdfDialog = std::move(abbrechen);
+    d->BtnOK->click();
+    ASSERT_EQ(a->Aufrufe().size(), 1u);
+    EXPECT_EQ(a->Aufrufe()[0].FileName, "Stuetze B3.pdf");
+    d->hide();
 }
 
 TEST_F(DruckFensterT, ExporteOhneFensterErzeugenDasPaarEinmal)

@@ -121,7 +121,7 @@ TEST_F(EditorFensterT, SprachwechselHinUndZurueckUeberAlleFenster)
     ErzeugeFenster();
     TGraphEingabe* e = GraphEingabe();
     ASSERT_TRUE(e);
-    EXPECT_EQ(Titel(e), "Sektra 2 - Massivbau-Querschnitte");
+    EXPECT_EQ(Titel(e), "Sektra 2 - Querschnitts-Editor [noname]");
     EXPECT_EQ(Titel(InfoFrm()), "Versions-Info Sektra2");
     EXPECT_EQ(Titel(FrmTitel()), "Systeminfo");
     EXPECT_EQ(e->Aktion("BtnSprache")->toolTip().toStdString(), "Change to English");
@@ -129,7 +129,7 @@ TEST_F(EditorFensterT, SprachwechselHinUndZurueckUeberAlleFenster)
     e->BtnSpracheClick();
     EXPECT_TRUE(SpracheEnglisch);
     EXPECT_EQ(Einstellungen[EditorPos::Englisch], 1);
-    EXPECT_EQ(Titel(e), "Sektra 2 - Reinforced concrete cross sections");
+    EXPECT_EQ(Titel(e), "Sektra 2 - Cross-section-editor [noname]");
     EXPECT_EQ(Titel(InfoFrm()), "Version of Sektra2");
     EXPECT_EQ(Titel(FrmTitel()), "System Information");
     EXPECT_EQ(FrmTitel()->BtnEsc->text().toStdString(), "Cancel");
@@ -141,7 +141,7 @@ TEST_F(EditorFensterT, SprachwechselHinUndZurueckUeberAlleFenster)
     e->BtnSpracheClick();
     EXPECT_FALSE(SpracheEnglisch);
     EXPECT_EQ(Einstellungen[EditorPos::Englisch], 0);
-    EXPECT_EQ(Titel(e), "Sektra 2 - Massivbau-Querschnitte");
+    EXPECT_EQ(Titel(e), "Sektra 2 - Querschnitts-Editor [noname]");
     EXPECT_EQ(Titel(InfoFrm()), "Versions-Info Sektra2");
     EXPECT_EQ(FrmTitel()->BtnEsc->text().toStdString(), "Abbrechen");
     EXPECT_EQ(e->Statustext(2).rfind("Wertebereich  y = [", 0), 0u);
@@ -157,7 +157,7 @@ TEST_F(EditorFensterT, GespeicherteSpracheEnglischBeimErzeugen)
     EXPECT_TRUE(SpracheEnglisch);
     EXPECT_EQ(Einstellungen[EditorPos::Englisch], 1);
     EXPECT_EQ(Titel(InfoFrm()), "Version of Sektra2");
-    EXPECT_EQ(Titel(GraphEingabe()), "Sektra 2 - Reinforced concrete cross sections");
+    EXPECT_EQ(Titel(GraphEingabe()), "Sektra 2 - Cross-section-editor [noname]");
 }
 
 // A host switched from English to German opens the editor again: the windows built in the last
@@ -191,7 +191,7 @@ TEST_F(EditorFensterT, GastWechseltVonEnglischZuDeutsch)
     EXPECT_EQ(titel, "Einwirkung");
     EXPECT_EQ(lastfall, "Lastfall-Nr.:");
     EXPECT_EQ(abbrechen, "Abbrechen");
-    EXPECT_EQ(Titel(e), "Sektra 2 - Massivbau-Querschnitte");
+    EXPECT_EQ(Titel(e), "Sektra 2 - Querschnitts-Editor [noname]");
 }
 
 // After Open or New the print and reload buttons show the new section's state at once, not the
@@ -293,6 +293,32 @@ TEST_F(EditorFensterT, MisslungenesSpeichernAlsBehaeltDenNamen)
     EXPECT_EQ(PktListe.Count(), 1) << "New did not happen";
     ASSERT_EQ(dialoge.Texte().size(), 2u);
     EXPECT_EQ(dialoge.Texte()[1].rfind("Die Datei B.qsk konnte nicht gespeichert werden.", 0), 0u);
+}
+
+// One caption in every state: the section's file name stays through the language switch, a new
+// section is "noname".
+TEST_F(EditorFensterT, TitelMitDateinamenUeberDenSprachwechsel)
+{
+    ErzeugeFenster();
+    TGraphEingabe* e = GraphEingabe();
+    for (auto [y, z] : {std::pair{0.0, 0.0}, {0.3, 0.0}, {0.3, 0.5}}) {
+        TPkt& p = PktListe.Add();
+        p.yReal = y;
+        p.zReal = z;
+    }
+    QuerschnittDateiName = Ordner() + "A.qsk";
+    ASSERT_TRUE(SpeichereQuerschnitt());
+    auto oeffnen = std::make_unique<platform::ScriptedDateiDialog>(platform::DateiDialogArt::Oeffnen);
+    oeffnen->Waehle(Ordner() + "A.qsk");
+    e->OpenDlg = std::move(oeffnen);
+    e->Aktion("Oeffnen")->trigger();
+    EXPECT_EQ(Titel(e), "Sektra 2 - Querschnitts-Editor [A.qsk]");
+    e->Aktion("BtnSprache")->trigger();
+    EXPECT_EQ(Titel(e), "Sektra 2 - Cross-section-editor [A.qsk]");
+    e->Aktion("mn_Neu")->trigger();
+    EXPECT_EQ(Titel(e), "Sektra 2 - Cross-section-editor [noname]");
+    e->Aktion("BtnSprache")->trigger();
+    EXPECT_EQ(Titel(e), "Sektra 2 - Querschnitts-Editor [noname]");
 }
 
 TEST_F(EditorFensterT, ProjekttitelGetrimmtUndAlsAenderung)

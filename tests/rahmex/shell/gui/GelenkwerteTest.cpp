@@ -1,0 +1,118 @@
+// The values of the results drawing of a storey frame after a calculation, as the view draws
+// them: at every joint each value written once, and no value over another, over a node number or
+// struck through by a line of the drawing.
+#include "RechnungFixture.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <regex>
+
+#include "platform/qt/QtCanvas.h"
+#include "rahmex/model/Einstellungen.h"
+#include "rahmex/model/ModellDatei.h"
+#include "rahmex/model/NeuesModell.h"
+#include "rahmex/output/gui/TErgGlobalFrm.h"
+#include "rahmex/shell/ZeichneSystem.h"
+#include "tests/gui/Mitschrift.h"
+#include "tests/rahmex/shell/Geschossrahmen.h"
+
+namespace rahmex::test {
+namespace {
+
+using Kasten = testhilfe::Mitschrift::Kasten;
+
+// The line passes through the box shrunk by two pixels and a half (its blanks and leading) (sampled every half pixel).
+bool Durchgestrichen(const Kasten& k, const testhilfe::Mitschrift::Strecke& s)
+{
+    const double l = k.links + 2.5, r = k.rechts - 2.5, o = k.oben + 2.5, u = k.unten - 2.5;
+    const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
+    const int n = std::max(1, static_cast<int>(2.0 * std::hypot(dx, dy)));
+    for (int i = 0; i <= n; ++i) {
+        const double x = s.a.x + dx * i / n, y = s.a.y + dy * i / n;
+        if (x > l && x < r && y > o && y < u) return true;
+    }
+    return false;
+}
+
+struct Groesse {
+    const char* knopf;
+    const char* bild;
+};
+
+class Gelenkwerte : public RechnungsTest, public ::testing::WithParamInterface<Groesse> {
+protected:
+    // Two storeys, two bays.
+    std::string Modell() override
+    {
+        ProgrammVerzeichnis = Ordner();
+        ErzeugeModellListen();
+        StandardEinstellungen();
+        NeuesModell();
+        BaueGeschossrahmen(2, 2);
+        const std::string datei = Ordner() + "Geschossrahmen.rxm";
+        EXPECT_TRUE(SchreibeSystemDatei(datei));
+        SetzeAllesZurueck();
+        return datei;
+    }
+};
+
+// M.y, V.z, N.x and the deformed shape with the node displacements.
+TEST_P(Gelenkwerte, JederWertLesbar)
+{
+    ASSERT_TRUE(Rechne());
+    TErgGlobalFrm& w = ErgGlobalFrm();
+    for (const char* k : {"CheckX", "CheckY", "CheckP"})
+        if (auto* b = w.findChild<QAbstractButton*>(k)) b->setChecked(true);
+    w.Element<QRadioButton>(GetParam().knopf)->click();
+    QApplication::processEvents();
+
+    QImage bild(fenster->PaintBreite(), fenster->PaintHoehe(), QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    platform::QtCanvas c(p);
+    testhilfe::Mitschrift m(c);
+    ZeichneSystem(m, 0, 0, bild.width(), bild.height());
+    p.end();
+    QDir().mkpath(ARTEFAKTE);
+    EXPECT_TRUE(bild.save(QString(ARTEFAKTE) + "/" + GetParam().bild));
+
+    // The values and node numbers; the axis letters of the origin stand where they stand.
+    std::vector<Kasten> texte;
+    for (const Kasten& k : m.Beschriftet())
+        if (k.text != "x" && k.text != "y") texte.push_back(k);
+    ASSERT_GT(texte.size(), 12u);   // the node numbers and the values
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        for (std::size_t j = i + 1; j < texte.size(); ++j) {
+            EXPECT_FALSE(texte[i].Ueberdeckt(texte[j], 2.0)) << '"' << texte[i].text << "\" over \"" << texte[j].text << '"';
+            // The same value twice at one joint.
+            if (texte[i].text == texte[j].text) {
+                const double d = std::hypot((texte[i].links + texte[i].rechts - texte[j].links - texte[j].rechts) / 2,
+                                            (texte[i].oben + texte[i].unten - texte[j].oben - texte[j].unten) / 2);
+                EXPECT_GT(d, 60.0) << '"' << texte[i].text << "\" twice";
+            }
+        }
+        // The bars' own labels (number and section) lie on their bars.
+        if (std::regex_match(texte[i].text, std::regex(" *[0-9]+ \\([0-9/]+\\) *"))) continue;
+        for (const auto& s : m.strecken)
+            EXPECT_FALSE(Durchgestrichen(texte[i], s))
+                << '"' << texte[i].text << "\" struck through by " << s.a.x << ',' << s.a.y << " - " << s.b.x << ','
+                << s.b.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Geschossrahmen, Gelenkwerte,
+                         ::testing::Values(Groesse{"CheckMy", "gelenkwerte_my.png"},
+                                           Groesse{"CheckQz", "gelenkwerte_qz.png"},
+                                           Groesse{"CheckNx", "gelenkwerte_nx.png"},
+                                           Groesse{"CheckW", "gelenkwerte_verformung.png"}),
+                         [](const auto& i) { return std::string(i.param.knopf); });
+
+} // namespace
+} // namespace rahmex::test
