@@ -18,6 +18,9 @@ TAVOLO_EXPORT void ShowText(const char* titel, const char* text);
 // Opens a further viewer window with the picture under the title. The viewer keeps a copy of
 // its own: the caller may free or reuse its picture at once.
 TAVOLO_EXPORT void ShowMetaFile(const char* titel, const platform::Picture* bild);
+// The same for a picture of the caller's file (full path or name; "" for a file not yet named),
+// which the viewer's print names in its page footer; nullptr: the section library's file.
+TAVOLO_EXPORT void ShowMetaFileFuer(const char* titel, const platform::Picture* bild, const char* datei);
 
 // XY charts. A new picture is created with `new` and stored through `bild`; it belongs to the
 // caller (delete it, or show it with ShowMetaFile and then delete it). With `inBestehendes`
@@ -45,9 +48,10 @@ TAVOLO_EXPORT void ShowWerteMkLinien(platform::Picture** bild, const double* x, 
                                      std::int32_t spiegeln);
 
 // The print functions of the section library, registered when it loads: the text window and
-// the viewer print through them (nullptr: the library's own print dialog).
+// the viewer print through them (nullptr: the library's own print dialog). The viewer passes
+// the file its picture belongs to (nullptr when its opener named none).
 typedef std::int32_t (*TDruckeText)(const char* text, const char* titel);
-typedef std::int32_t (*TDruckeMetaFile)(const platform::Picture* bild);
+typedef std::int32_t (*TDruckeMetaFile)(const platform::Picture* bild, const char* datei);
 TAVOLO_EXPORT void RegistriereDruckfunktionen(TDruckeText druckeText, TDruckeMetaFile druckeMetaFile);
 
 }

@@ -41,11 +41,13 @@ platform::Schrift Arial(int groesse, bool fett)
 
 } // namespace
 
-Seitenkopf SeitenkopfFuer(int modus, const std::string& druckTitel, const std::string& datum, int seitennummer)
+Seitenkopf SeitenkopfFuer(int modus, const std::string& druckTitel, const std::string& datum, int seitennummer,
+                          const std::optional<std::string>& datei)
 {
     Seitenkopf k;
-    const auto p = QuerschnittDateiName.find_last_of("/\\");
-    k.Datei = p == std::string::npos ? QuerschnittDateiName : QuerschnittDateiName.substr(p + 1);
+    const std::string& pfad = datei ? *datei : QuerschnittDateiName;
+    const auto p = pfad.find_last_of("/\\");
+    k.Datei = p == std::string::npos ? pfad : pfad.substr(p + 1);
     k.Titel = Getrimmt(Systemtitel);
     k.Datum = datum;
     k.Seitennummer = seitennummer;

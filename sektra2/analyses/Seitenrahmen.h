@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -27,8 +28,10 @@ struct Seitenkopf {
 };
 
 // The frame's texts for a job mode from the editor state (QuerschnittDateiName, Systemtitel,
-// ErgebnisArt, Sicherheitsfaktor); druckTitel is the title of a text job.
-Seitenkopf SeitenkopfFuer(int modus, const std::string& druckTitel, const std::string& datum, int seitennummer);
+// ErgebnisArt, Sicherheitsfaktor); druckTitel is the title of a text job; datei, when given,
+// the file named in place of the section's (a picture of another program's file).
+Seitenkopf SeitenkopfFuer(int modus, const std::string& druckTitel, const std::string& datum, int seitennummer,
+                          const std::optional<std::string>& datei = std::nullopt);
 
 // DruckeSeitenrahmen: the frame about the current print rectangle.
 void DruckeSeitenrahmen(platform::Canvas& c, const DruckLayout& l, const Seitenkopf& k);

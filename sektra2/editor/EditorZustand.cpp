@@ -16,6 +16,7 @@ int AktLastfallNr = 0;
 std::string DruckText;
 std::string DruckTitel;
 const platform::Picture* DruckMetaFile = nullptr;
+std::optional<std::string> DruckMetaFileDatei;
 
 PunktAuswahl SelPunkteAlt;
 
@@ -65,6 +66,7 @@ void SetzeEditorZurueck()
     DruckText.clear();
     DruckTitel.clear();
     DruckMetaFile = nullptr;
+    DruckMetaFileDatei.reset();
     SelPunkteAlt.clear();
     Werkzeug = 0;
     WerkzeugAlt = 0;

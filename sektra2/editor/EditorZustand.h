@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 // The section editor's own working state, next to the library's state of Sektra2Globals.h
@@ -34,6 +35,7 @@ extern int AktLastfallNr;                         // index of AktLast in LastLis
 extern std::string DruckText;                     // text of a pending text print
 extern std::string DruckTitel;                    // its title
 extern const platform::Picture* DruckMetaFile;    // picture of a pending picture print (the caller's)
+extern std::optional<std::string> DruckMetaFileDatei;  // the file it belongs to, when its caller named one
 
 // ---- Selection ----
 extern PunktAuswahl SelPunkteAlt;  // the selection before the points of selected polygons were added

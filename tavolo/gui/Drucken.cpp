@@ -86,9 +86,9 @@ std::int32_t DruckeText(const std::string& text, const std::string& titel, QWidg
     return Drucke(titel, eltern, [&](QPrinter& d) { DruckeTextAuf(d, text, titel); }) ? 1 : 0;
 }
 
-std::int32_t DruckeMetaFile(const platform::Picture& bild, QWidget* eltern)
+std::int32_t DruckeMetaFile(const platform::Picture& bild, QWidget* eltern, const std::optional<std::string>& datei)
 {
-    if (druckeMetaFile) return druckeMetaFile(&bild);
+    if (druckeMetaFile) return druckeMetaFile(&bild, datei ? datei->c_str() : nullptr);
     return Drucke("Grafik", eltern, [&](QPrinter& d) { DruckeBildAuf(d, bild); }) ? 1 : 2;   // mrOk, mrCancel
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QPrinter;
@@ -27,7 +28,9 @@ std::unique_ptr<platform::DateiDialog>& PdfDateiDialog();
 
 // Results of the print functions (ignored by the windows).
 std::int32_t DruckeText(const std::string& text, const std::string& titel, QWidget* eltern);
-std::int32_t DruckeMetaFile(const platform::Picture& bild, QWidget* eltern);
+// datei: the file the picture belongs to, for the page footer (none: the section library's file).
+std::int32_t DruckeMetaFile(const platform::Picture& bild, QWidget* eltern,
+                            const std::optional<std::string>& datei = std::nullopt);
 
 // The pages themselves, on a prepared printer (also a PDF printer without a dialog).
 void DruckeTextAuf(QPrinter& drucker, const std::string& text, const std::string& titel);

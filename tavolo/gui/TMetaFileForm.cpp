@@ -158,13 +158,15 @@ TMetaFileForm::TMetaFileForm(QWidget* eltern) : QWidget(eltern, Qt::Window)
 
 TMetaFileForm::~TMetaFileForm() = default;
 
-TMetaFileForm* TMetaFileForm::ShowMetaFile(const std::string& titel, const platform::Picture& bild)
+TMetaFileForm* TMetaFileForm::ShowMetaFile(const std::string& titel, const platform::Picture& bild,
+                                           const std::optional<std::string>& datei)
 {
     const TMetaFileForm* vorher = letzter;
     auto* f = new TMetaFileForm;   // deletes itself when closed
     platform::GehoertZumModalenFenster(*f);
     PlatziereKaskade(*f, vorher);
     f->SetHandleMF(bild);
+    f->datei_ = datei;
     f->ansicht_.ZoomAllRechnen();
     f->setWindowTitle(platform::Q(titel));
     f->show();
@@ -277,7 +279,7 @@ void TMetaFileForm::BtnSaveClick()
     setWindowTitle(QString::fromUtf8(kTitel) + ": " + platform::Q(OhneOrdner(name)));
 }
 
-void TMetaFileForm::BtnPrintClick() { DruckeMetaFile(MyMF, this); }
+void TMetaFileForm::BtnPrintClick() { DruckeMetaFile(MyMF, this, datei_); }
 
 void TMetaFileForm::BtnCopyClick() { platform::KopiereBild(MyMF); }
 

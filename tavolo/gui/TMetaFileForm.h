@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class QScrollBar;
@@ -27,13 +28,16 @@ public:
     explicit TMetaFileForm(QWidget* eltern = nullptr);
     ~TMetaFileForm() override;
 
-    // A new viewer with a copy of the picture under the title, placed in the cascade and shown.
-    static TMetaFileForm* ShowMetaFile(const std::string& titel, const platform::Picture& bild);
+    // A new viewer with a copy of the picture under the title, placed in the cascade and shown;
+    // datei is the file of the opener that the picture belongs to (none: not named).
+    static TMetaFileForm* ShowMetaFile(const std::string& titel, const platform::Picture& bild,
+                                       const std::optional<std::string>& datei = std::nullopt);
     // The most recently created viewer that is still open.
     static TMetaFileForm* Letzter();
 
     void SetHandleMF(const platform::Picture& bild);
     const platform::Picture& Bild() const { return MyMF; }
+    const std::optional<std::string>& Datei() const { return datei_; }
     const Betrachter& Ansicht() const { return ansicht_; }
     platform::PaintSurface* MyGraphic() const { return grafik_; }
     QScrollBar* ScrollH() const { return scrollH_; }
@@ -70,6 +74,7 @@ private:
     void ScrollVChange(int position);
 
     platform::Picture MyMF;
+    std::optional<std::string> datei_;   // named in the footer of the printed page
     Betrachter ansicht_;
     Ausschnitt ziel_;
     platform::PaintSurface* grafik_ = nullptr;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -84,10 +85,14 @@ void ShowText(const char* titel, const char* text)
     tavolo::TTextausgabe::ShowText(S(titel), S(text));
 }
 
-void ShowMetaFile(const char* titel, const platform::Picture* bild)
+void ShowMetaFile(const char* titel, const platform::Picture* bild) { ShowMetaFileFuer(titel, bild, nullptr); }
+
+void ShowMetaFileFuer(const char* titel, const platform::Picture* bild, const char* datei)
 {
     if (!MitAnwendung()) return;
-    tavolo::TMetaFileForm::ShowMetaFile(S(titel), bild ? *bild : platform::Picture());
+    std::optional<std::string> d;
+    if (datei) d = datei;
+    tavolo::TMetaFileForm::ShowMetaFile(S(titel), bild ? *bild : platform::Picture(), d);
 }
 
 void ShowWerteXY(platform::Picture** bild, const double* x, double* y, std::int32_t punkte, std::int32_t stiftBreite,

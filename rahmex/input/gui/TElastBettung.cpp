@@ -402,7 +402,7 @@ void TElastBettung::BtnBildClick()
 {
     platform::Picture bild(IntEinstellungen[EinstPos::BildBreite], IntEinstellungen[EinstPos::BildHoehe]);
     ZeichneFederkennlinie(bild, Lies(), bild.Breite(), bild.Hoehe(), false);
-    ShowMetaFile((SprachText("Last-Weg Diagramm für: ", "Load-Deflection-Diagramm for: ") + S(editName_)).c_str(), &bild);
+    ShowMetaFileFuer((SprachText("Last-Weg Diagramm für: ", "Load-Deflection-Diagramm for: ") + S(editName_)).c_str(), &bild, SystemDateiName.c_str());
 }
 
 void TElastBettung::BtnInfoClick()

@@ -211,7 +211,7 @@ void TFederFrm::BtnBildClick()
                  IntEinstellungen[EinstPos::BildBreite], IntEinstellungen[EinstPos::BildSchriftgroesse], "Weg in [m]",
                  "Kraft in [kN]", 0, 0);
     std::unique_ptr<platform::Picture> halter(bild);
-    if (halter) ShowMetaFile("Federkennlinien", halter.get());
+    if (halter) ShowMetaFileFuer("Federkennlinien", halter.get(), SystemDateiName.c_str());
 }
 
 void TFederFrm::showEvent(QShowEvent* e)

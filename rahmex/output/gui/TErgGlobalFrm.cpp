@@ -610,7 +610,7 @@ void TErgGlobalFrm::BtnCopyBildClick()
 {
     // The viewer keeps a copy of its own.
     const platform::Picture bild = ErgebnisBild();
-    ShowMetaFile(KopieTitel(beschriftung_->text().toStdString()).c_str(), &bild);
+    ShowMetaFileFuer(KopieTitel(beschriftung_->text().toStdString()).c_str(), &bild, SystemDateiName.c_str());
 }
 
 bool TErgGlobalFrm::Taste(QKeyEvent* e)

@@ -318,7 +318,7 @@ void TGrafErgFrm::BtnCopyBildClick()
     Uebernehmen();
     // The viewer keeps a copy of its own.
     const platform::Picture bild = ansicht_.Bild(pb_->width(), pb_->height());
-    ShowMetaFile(GrafErgBildTitel(ansicht_.StabNr()).c_str(), &bild);
+    ShowMetaFileFuer(GrafErgBildTitel(ansicht_.StabNr()).c_str(), &bild, SystemDateiName.c_str());
 }
 
 TGrafErgFrm& GrafErgFrm()

@@ -257,7 +257,7 @@ void TLastWegDiagramm::BtnCopyClick()
     platform::Picture bild(pb_->width(), pb_->height());
     ZeichneLastWegDiagramm(bild, pb_->width(), pb_->height(), Auswahl(), GlobaleLastWegQuellen());
     // The viewer keeps a copy of its own.
-    ShowMetaFile(LastWegBildTitel().c_str(), &bild);
+    ShowMetaFileFuer(LastWegBildTitel().c_str(), &bild, SystemDateiName.c_str());
 }
 
 TLastWegDiagramm& LastWegDiagramm()

@@ -1,6 +1,7 @@
 #include "rahmex/sections/gui/MaterialgesetzBild.h"
 
 #include "rahmex/sections/MaterialDiagramm.h"
+#include "rahmex/model/Globals.h"
 #include "tavolo/Fensterexporte.h"
 
 namespace rahmex {
@@ -8,7 +9,7 @@ namespace rahmex {
 void ZeigeMaterialgesetz(const std::vector<int>& auswahl)
 {
     const platform::Picture bild = ZeichneMaterialgesetz(auswahl);
-    ShowMetaFile(MaterialDiagrammTitel(), &bild);
+    ShowMetaFileFuer(MaterialDiagrammTitel(), &bild, SystemDateiName.c_str());
 }
 
 } // namespace rahmex

@@ -13,6 +13,7 @@
 #include "rahmex/model/Lebenszyklus.h"
 #include "rahmex/shell/Bildexport.h"
 #include "rahmex/shell/ZeichneSystem.h"
+#include "rahmex/model/Globals.h"
 #include "tavolo/Fensterexporte.h"
 
 // The drawing of the model in other places: a picture viewer, a bitmap file, the clipboard;
@@ -44,7 +45,7 @@ void TGraphEingabe::mn_BildMetafileClick()
     const int w = PaintBreite(), h = PaintHoehe();
     platform::Picture bild(w, h);
     ZeichneSystem(bild, 0, 0, w, h);
-    ShowMetaFile(SprachText("Systembild", "Graphic of system").c_str(), &bild);
+    ShowMetaFileFuer(SprachText("Systembild", "Graphic of system").c_str(), &bild, SystemDateiName.c_str());
 }
 
 void TGraphEingabe::mn_BildexportalsBMP1Click()

@@ -433,7 +433,7 @@ void TLastInkrementFrm::BtnBildClick()
 {
     platform::Picture bild(pb_->width(), pb_->height());
     ZeichneLastverlauf(bild, pb_->width(), pb_->height(), LastverlaufListe, Berechnungsparameter, z_.Verlauf());
-    ShowMetaFile(SprachText("Lastverlauf", "Loadpath").c_str(), &bild);
+    ShowMetaFileFuer(SprachText("Lastverlauf", "Loadpath").c_str(), &bild, SystemDateiName.c_str());
     platform::KopiereBild(bild);
 }
 

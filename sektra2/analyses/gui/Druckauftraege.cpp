@@ -27,9 +27,9 @@ std::string DateiTeil(const std::string& pfad)
 
 // Job start: frame about the print rectangle, then the rectangle becomes the body.
 DruckLayout Seitenanfang(platform::Canvas& c, DruckLayout l, int modus, const std::string& titel,
-                         const std::string& datum)
+                         const std::string& datum, const std::optional<std::string>& datei = std::nullopt)
 {
-    DruckeSeitenrahmen(c, l, SeitenkopfFuer(modus, titel, datum, l.Seitennummer));
+    DruckeSeitenrahmen(c, l, SeitenkopfFuer(modus, titel, datum, l.Seitennummer, datei));
     AufKoerper(l);
     return l;
 }
@@ -91,20 +91,21 @@ bool DruckeTextJob(QPrinter& drucker, const DruckLayout& l, std::string& text, c
     return p.end();
 }
 
-bool DruckeMetaFileJob(QPrinter& drucker, const DruckLayout& l, const platform::Picture& bild, const std::string& datum)
+bool DruckeMetaFileJob(QPrinter& drucker, const DruckLayout& l, const platform::Picture& bild, const std::string& datum,
+                       const std::optional<std::string>& datei)
 {
     drucker.setDocName(QString::fromStdString(SprachText("Sektra2: MetaFile drucken", "Sektra2: print metafile")));
     QPainter p;
     if (!p.begin(&drucker)) return false;
     platform::QtCanvas c(p);
-    DruckeMetaFileSeite(c, l, bild, datum);
+    DruckeMetaFileSeite(c, l, bild, datum, datei);
     return p.end();
 }
 
 void DruckeMetaFileSeite(platform::Canvas& c, const DruckLayout& l, const platform::Picture& bild,
-                         const std::string& datum)
+                         const std::string& datum, const std::optional<std::string>& datei)
 {
-    const DruckLayout k = Seitenanfang(c, l, DruckModus::MetaFile, "", datum);
+    const DruckLayout k = Seitenanfang(c, l, DruckModus::MetaFile, "", datum, datei);
     const DruckRechteck r = BildEinpassen(bild.Breite(), bild.Hoehe(), k);
     if (r.x2 > r.x1 && bild.Breite() > 0)
         tavolo::SpieleBildAb(bild, c, static_cast<double>(r.x2 - r.x1) / bild.Breite(), r.x1, r.y1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,13 @@ DruckerWerte WerteVon(QPrinter& drucker);
 // up from l.Seitennummer. The printed part of text is removed from it.
 bool DruckeTextJob(QPrinter& drucker, const DruckLayout& l, std::string& text, const std::string& titel,
                    int schriftgroesse, const std::string& datum, const bool& abbruch);
-// Mode 3: the picture as large as the body allows, aspect kept, centred.
-bool DruckeMetaFileJob(QPrinter& drucker, const DruckLayout& l, const platform::Picture& bild, const std::string& datum);
+// Mode 3: the picture as large as the body allows, aspect kept, centred; the footer names datei
+// when given, else the section's file.
+bool DruckeMetaFileJob(QPrinter& drucker, const DruckLayout& l, const platform::Picture& bild, const std::string& datum,
+                       const std::optional<std::string>& datei = std::nullopt);
 // The page of mode 3 on any canvas of the printer's layout: the page frame and the picture.
 void DruckeMetaFileSeite(platform::Canvas& c, const DruckLayout& l, const platform::Picture& bild,
-                         const std::string& datum);
+                         const std::string& datum, const std::optional<std::string>& datei = std::nullopt);
 // Mode 0: the edited section; ergebnisZeilen the numeric results to print under it, or nullptr.
 bool DruckeGrafikJob(QPrinter& drucker, const DruckLayout& l, const std::vector<std::string>* ergebnisZeilen,
                      const std::string& datum, const bool& abbruch);

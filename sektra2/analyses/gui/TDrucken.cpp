@@ -220,9 +220,12 @@ void TDrucken1::showEvent(QShowEvent* e)
         WahlDrucker->setCurrentIndex(s >= 0 ? s : 0);
     }
     DruckerWerteZeigen();
-    // A PDF file is proposed under the section's name, in the folder of the last one.
+    // A PDF file is proposed under the name of the printed file, in the folder of the last one.
     const QFileInfo letzte(Q(PdfDatei));
-    PdfDatei = letzte.dir().filePath(QFileInfo(Q(QuerschnittDateiName)).completeBaseName() + ".pdf").toStdString();
+    const std::string& quelle =
+        Modus() == DruckModus::MetaFile && DruckMetaFileDatei && !DruckMetaFileDatei->empty() ? *DruckMetaFileDatei
+                                                                                                : QuerschnittDateiName;
+    PdfDatei = letzte.dir().filePath(QFileInfo(Q(quelle)).completeBaseName() + ".pdf").toStdString();
     const bool text = Modus() == 4;
     if (text) {
         setWindowTitle(T("Text drucken", "Print text"));
@@ -340,6 +343,7 @@ void TDrucken1::BtnOKClick()
     const bool mitErgebnis = CheckNumErg->isChecked() && ErgebnisVorhanden;
     const int schrift = UpDown2->value();
     const DruckLayout l = *layout;
+    const std::optional<std::string> bildDatei = DruckMetaFileDatei;
     Gedruckt = Drucken2->Starte(WahlDrucker->currentText().toStdString(), [=](const bool& abbruch) {
         const std::string datum = Heute();
         switch (modus) {
@@ -348,7 +352,7 @@ void TDrucken1::BtnOKClick()
             return DruckeGrafikJob(*drucker, l, mitErgebnis ? &zeilen : nullptr, datum, abbruch);
         }
         case DruckModus::MetaFile:
-            return DruckMetaFile && DruckeMetaFileJob(*drucker, l, *DruckMetaFile, datum);
+            return DruckMetaFile && DruckeMetaFileJob(*drucker, l, *DruckMetaFile, datum, bildDatei);
         case DruckModus::Text: return DruckeTextJob(*drucker, l, DruckText, DruckTitel, schrift, datum, abbruch);
         default: return false;
         }
@@ -472,13 +476,18 @@ std::int32_t DruckeText(const char* text, const char* titel)
     return 0;
 }
 
-std::int32_t DruckeMetaFile(const platform::Picture* bild)
+std::int32_t DruckeMetaFile(const platform::Picture* bild) { return DruckeMetaFileFuer(bild, nullptr); }
+
+std::int32_t DruckeMetaFileFuer(const platform::Picture* bild, const char* datei)
 {
     using namespace sektra2;
     DruckMetaFile = bild;
+    if (datei) DruckMetaFileDatei = datei;
+    else DruckMetaFileDatei.reset();
     TDrucken1* d = Drucken1();
     d->SetzeModus(DruckModus::MetaFile);
     ZeigeModal(*d);
     DruckMetaFile = nullptr;
+    DruckMetaFileDatei.reset();
     return 2;
 }

@@ -115,4 +115,7 @@ extern "C" {
 SEKTRA2_EXPORT std::int32_t DruckeText(const char* text, const char* titel);
 // Prints the caller's picture; 2 (the dialog's cancel result) whether printed or not.
 SEKTRA2_EXPORT std::int32_t DruckeMetaFile(const platform::Picture* bild);
+// The same for a picture of the named file (full path or name), which the page footer names in
+// place of the section's file; datei nullptr: the section's file. Registered with the viewer.
+SEKTRA2_EXPORT std::int32_t DruckeMetaFileFuer(const platform::Picture* bild, const char* datei);
 }

@@ -7,7 +7,7 @@ namespace {
 
 [[maybe_unused]] const bool angemeldet = [] {
     // The utility library's text window and viewer print through the library's print dialogs.
-    RegistriereDruckfunktionen(&DruckeText, &DruckeMetaFile);
+    RegistriereDruckfunktionen(&DruckeText, &DruckeMetaFileFuer);
     return true;
 }();
 

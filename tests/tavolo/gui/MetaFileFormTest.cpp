@@ -158,17 +158,22 @@ TEST_F(Betrachterfenster, SpeichernLadenUndKaputteDatei)
 TEST_F(Betrachterfenster, DruckenKopierenInfoUndKaskade)
 {
     static const platform::Picture* gedruckt = nullptr;
-    SetzeDruckfunktionen(nullptr, [](const platform::Picture* b) -> std::int32_t {
+    static std::string datei;
+    SetzeDruckfunktionen(nullptr, [](const platform::Picture* b, const char* d) -> std::int32_t {
         gedruckt = b;
+        datei = d ? d : "(keine)";
         return 1;
     });
     TMetaFileForm* a = TMetaFileForm::ShowMetaFile("A", Kurvenbild());
-    TMetaFileForm* b = TMetaFileForm::ShowMetaFile("B", Kurvenbild());
+    TMetaFileForm* b = TMetaFileForm::ShowMetaFile("B", Kurvenbild(), "/modelle/Halle.rah");
     EXPECT_EQ(b->x() - a->x(), 21);
     EXPECT_EQ(b->y() - a->y(), 21);
     EXPECT_EQ(TMetaFileForm::Letzter(), b);
     b->findChild<QToolButton*>("BtnPrint")->click();
     EXPECT_EQ(gedruckt, &b->Bild());
+    EXPECT_EQ(datei, "/modelle/Halle.rah");   // the opener's file goes with the picture to the print
+    a->findChild<QToolButton*>("BtnPrint")->click();
+    EXPECT_EQ(datei, "(keine)");
     b->findChild<QToolButton*>("BtnCopy")->click();
     const QMimeData* m = QApplication::clipboard()->mimeData();
     ASSERT_NE(m, nullptr);

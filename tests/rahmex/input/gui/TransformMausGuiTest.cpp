@@ -27,6 +27,7 @@
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/Messen.h"
 #include "rahmex/shell/gui/HauptfensterFixture.h"
+#include "tavolo/gui/TMetaFileForm.h"
 #include "tests/gui/MausTreiber.h"
 #include "tests/platform/qt/BildHilfen.h"
 
@@ -321,6 +322,9 @@ TEST_F(TransformGui, BitmapUndZwischenablage)
         if (std::string(w->metaObject()->className()) == "tavolo::TMetaFileForm" && w->isVisible()) viewer = w;
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->windowTitle().toStdString(), SprachText("Systembild", "Graphic of system"));
+    // Its print names the model's file, not the section library's.
+    EXPECT_FALSE(SystemDateiName.empty());
+    EXPECT_EQ(static_cast<tavolo::TMetaFileForm*>(viewer)->Datei(), std::optional<std::string>(SystemDateiName));
     viewer->close();
 
     // Twice to the same name: asked; "No" shows the dialog again with an empty name.
