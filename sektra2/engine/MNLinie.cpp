@@ -10,6 +10,7 @@
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -38,13 +39,37 @@ struct Listen {
     }
 };
 
-bool Verschieden(double wert, double bezug) { return bezug != 0.0 && std::fabs(wert / bezug - 1.0) > 1e-8; }
+// A value differs from the reference beyond rounding; massstab is the size of the state's
+// largest force, below whose 1e-12 a value counts as zero.
+bool Verschieden(double wert, double bezug, double massstab)
+{
+    if (std::fabs(bezug) <= 1e-12 * massstab) return std::fabs(wert) > 1e-8 * massstab;
+    return std::fabs(wert / bezug - 1.0) > 1e-8;
+}
+
+double Massstab(const Zustand& z) { return std::max({1.0, std::fabs(z.N), std::fabs(z.My), std::fabs(z.Mz)}); }
+
+bool GleicherZustand(const Zustand& z, const Zustand& bezug)
+{
+    const double m = Massstab(bezug);
+    return !Verschieden(z.N, bezug.N, m) && !Verschieden(z.My, bezug.My, m) && !Verschieden(z.Mz, bezug.Mz, m);
+}
+
+// alpha.M = atan2(M.z, M.y); a moment component of rounding size counts as +0, so that a zero
+// moment has the angle 0 and a moment along −y the angle 180°.
+double MomentenWinkel(const Zustand& z)
+{
+    const double m = 1e-9 * Massstab(z);
+    const double My = std::fabs(z.My) <= m ? 0.0 : z.My;
+    const double Mz = std::fabs(z.Mz) <= m ? 0.0 : z.Mz;
+    return std::atan2(Mz, My);
+}
 
 // M.ges signed against the zero-line angle of comparison.
 double Mges(const Zustand& z, double start, double vergleich)
 {
     double m = start;
-    if (std::cos(std::atan2(z.Mz, z.My) - vergleich) < -1e-4) m = -m;
+    if (std::cos(MomentenWinkel(z) - vergleich) < -1e-4) m = -m;
     return m;
 }
 
@@ -91,11 +116,17 @@ double ObereDkzGrenze(bool Optimierung, const std::vector<int>& Beton, const std
     Listen l{Beton, Stahl, AnzStahl, AnzBeton};
     const Zustand z33 = l.Dkz(33.0, alpha);
     double v = 32.5;
-    for (; v > 16.0; v -= 0.5) {
-        const Zustand z = l.Dkz(v, alpha);
-        if (Verschieden(z.N, z33.N) || Verschieden(z.My, z33.My) || Verschieden(z.Mz, z33.Mz)) break;
+    for (; v > 16.0; v -= 0.5)
+        if (!GleicherZustand(l.Dkz(v, alpha), z33)) break;
+    if (v <= 16.0) return v + 0.5;
+    // The pure-tension state begins between v and v + 0.5: the end is put where it begins, so
+    // that no two points of the line fall on it.
+    double unten = v, oben = v + 0.5;
+    while (oben - unten > 1e-6) {
+        const double mitte = 0.5 * (unten + oben);
+        (GleicherZustand(l.Dkz(mitte, alpha), z33) ? oben : unten) = mitte;
     }
-    return v + 0.5;
+    return oben;
 }
 
 void BerechneMNLinie(int Anzahl, bool Optimierung, bool PosNeg, double alpha)
@@ -121,7 +152,7 @@ void BerechneMNLinie(int Anzahl, bool Optimierung, bool PosNeg, double alpha)
         const double betrag = std::sqrt(z.My * z.My + z.Mz * z.Mz);
         const double m = Mges(z, negativ ? -betrag : betrag, winkel);
         T += IntZuTextBreite(index, 3) + " |" + E(z.eps0) + " |" + E(z.ky) + " |" + E(z.kz) + " |" + E(z.N) + " |" +
-             E(z.My) + " |" + E(z.Mz) + " |" + E(m) + " |" + E(std::atan2(z.Mz, z.My) * Grad) + " |" + E(dkz) + CRLF;
+             E(z.My) + " |" + E(z.Mz) + " |" + E(m) + " |" + E(MomentenWinkel(z) * Grad) + " |" + E(dkz) + CRLF;
         M[static_cast<std::size_t>(index)] = m;
         N[static_cast<std::size_t>(index)] = z.N;
     };

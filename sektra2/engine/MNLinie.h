@@ -7,8 +7,9 @@
 // Axial-force-moment interaction lines of the working section.
 namespace sektra2 {
 
-// Upper end u of the DKZ range: 33, or with Optimierung 0.5 above the first DKZ (stepping down
-// from 32.5 by 0.5, not below 16) whose state differs from the state at 33.
+// Upper end u of the DKZ range: 33, or with Optimierung the DKZ where the state of 33 begins,
+// searched below the first DKZ (stepping down from 32.5 by 0.5, not below 16) whose state differs
+// from it, to 1e-6; 16.5 when none differs.
 double ObereDkzGrenze(bool Optimierung, const std::vector<int>& Beton, const std::vector<int>& Stahl, int AnzBeton,
                       int AnzStahl, double alpha);
 

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <sstream>
 
 using namespace sektra2;
 
@@ -209,6 +210,56 @@ TEST_F(Kurven, OptimierterBereichNieUnter16Komma5)
     const double u = ObereDkzGrenze(true, Beton, Stahl, AnzBeton, AnzStahl, 0.0);
     EXPECT_GE(u, 16.5);
     EXPECT_LE(u, 33.0);
+}
+
+// The rows of the report: the cells of one row.
+std::vector<std::vector<std::string>> MNZeilen(const std::string& text)
+{
+    std::vector<std::vector<std::string>> zeilen;
+    std::istringstream ein(text);
+    for (std::string z; std::getline(ein, z);) {
+        if (z.size() < 5 || z[4] != '|' || z.find("NR") != std::string::npos) continue;
+        std::vector<std::string> zellen;
+        std::istringstream zeile(z);
+        for (std::string c; std::getline(zeile, c, '|');) {
+            const auto a = c.find_first_not_of(' '), e = c.find_last_not_of(' ');
+            zellen.push_back(a == std::string::npos ? "" : c.substr(a, e - a + 1));
+        }
+        if (zellen.size() == 10) zeilen.push_back(zellen);
+    }
+    return zeilen;
+}
+
+// At the tension end the line ends where the pure-tension state begins: its last two rows are
+// different points, and a zero moment has the angle 0.
+TEST_F(Kurven, MNZugendeOhneDoppeltenPunktUndMitWinkelNull)
+{
+    BaueSymmetrisch();
+    BerechneMNLinie(50, true, false, 0.0);
+    const auto zeilen = MNZeilen(texte.Dokumente().at(0).Text);
+    ASSERT_EQ(zeilen.size(), 50u);
+    for (std::size_t i = 1; i < zeilen.size(); ++i)
+        EXPECT_NE(std::vector<std::string>(zeilen[i].begin() + 4, zeilen[i].begin() + 7),
+                  std::vector<std::string>(zeilen[i - 1].begin() + 4, zeilen[i - 1].begin() + 7))
+            << "rows " << i - 1 << " and " << i;
+    EXPECT_EQ(zeilen[49][7], "0.0000");   // M.ges
+    EXPECT_EQ(zeilen[49][8], "0.0000");   // alpha.M
+    EXPECT_EQ(zeilen[0][8], "0.0000");    // centric compression: no moment either
+    const auto& N = bilder.Diagramme.at(0).Y;
+    EXPECT_NE(N[48], N[49]);
+}
+
+// The rectangle with its bars on one face: a moment along −y has the one angle 180°, whatever the
+// sign of its zero M.z; its tension end is no repeated point either.
+TEST_F(Kurven, MNMomentGegenYHatEinenWinkel)
+{
+    iterquer::Baue30x50(EditorQuerschnitt);
+    BerechneMNLinie(50, true, false, 0.0);
+    const auto zeilen = MNZeilen(texte.Dokumente().at(0).Text);
+    ASSERT_EQ(zeilen.size(), 50u);
+    for (const auto& z : zeilen)
+        if (z[7][0] == '-') EXPECT_EQ(z[8], "180.0000") << z[0];
+    EXPECT_NE(zeilen[48][4], zeilen[49][4]);
 }
 
 TEST_F(Kurven, MNSymmetrischMitBeidenSeiten)
