@@ -55,11 +55,11 @@ bool GleicherZustand(const Zustand& z, const Zustand& bezug)
     return !Verschieden(z.N, bezug.N, m) && !Verschieden(z.My, bezug.My, m) && !Verschieden(z.Mz, bezug.Mz, m);
 }
 
-// alpha.M = atan2(M.z, M.y); a moment component of rounding size counts as +0, so that a zero
-// moment has the angle 0 and a moment along −y the angle 180°.
+// alpha.M = atan2(M.z, M.y); a moment component within the tolerance of equal states counts as
+// +0, so that a zero moment has the angle 0 and a moment along −y the angle 180°.
 double MomentenWinkel(const Zustand& z)
 {
-    const double m = 1e-9 * Massstab(z);
+    const double m = 1e-8 * Massstab(z);
     const double My = std::fabs(z.My) <= m ? 0.0 : z.My;
     const double Mz = std::fabs(z.Mz) <= m ? 0.0 : z.Mz;
     return std::atan2(Mz, My);

@@ -247,6 +247,16 @@ TEST_F(Kurven, MNZugendeOhneDoppeltenPunktUndMitWinkelNull)
     EXPECT_EQ(zeilen[0][8], "0.0000");    // centric compression: no moment either
     const auto& N = bilder.Diagramme.at(0).Y;
     EXPECT_NE(N[48], N[49]);
+
+    // Oblique, both sides: the pure-tension point ends the one side and starts the other, angle 0.
+    BerechneMNLinie(50, true, true, 0.3);
+    const auto schraeg = MNZeilen(texte.Dokumente().at(1).Text);
+    ASSERT_EQ(schraeg.size(), 100u);
+    for (std::size_t i : {49u, 50u}) {
+        EXPECT_EQ(schraeg[i][7], "0.0000") << i;
+        EXPECT_EQ(schraeg[i][8], "0.0000") << i;
+    }
+    EXPECT_NE(schraeg[48][4], schraeg[49][4]);
 }
 
 // The rectangle with its bars on one face: a moment along −y has the one angle 180°, whatever the
