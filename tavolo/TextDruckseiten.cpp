@@ -175,7 +175,10 @@ double TextMitSymbolen(Canvas& c, double x, int y, std::u32string_view s, double
         const std::u32string_view nach = s.substr(start + static_cast<std::size_t>(e.ersetzt));
         TextMitSymbolen(c, x, y, vor, zeichenbreite, bibliothek);
         const double xz = x + static_cast<double>(vor.size()) * zeichenbreite;
-        const double ende = Schreibe(c, xz, y, e.zeichen, zeichenbreite);
+        // The symbol ends where its token ended: the columns it leaves free stand before it, so
+        // an index follows it without a gap.
+        const int frei = std::max(0, e.spalten - static_cast<int>(e.zeichen.size()));
+        const double ende = Schreibe(c, xz + frei * zeichenbreite, y, e.zeichen, zeichenbreite);
         if (nach.empty()) return ende;
         return TextMitSymbolen(c, xz + e.spalten * zeichenbreite, y, nach, zeichenbreite, bibliothek);
     }
@@ -238,15 +241,23 @@ void TextAufSeiten(Canvas& c, std::string& rest, int& y, const TextBereich& b)
                 continue;
             }
             const std::u32string_view vor = z.substr(0, f);
-            // The index right after the last letter drawn: a symbol is narrower than its token.
+            // The index right after the last letter drawn (a symbol ends with its token's columns).
             const double ende = TextMitSymbolen(c, x, y, vor, cw, b.bibliothek);
             x += static_cast<double>(vor.size()) * cw;
             SetzeTextschrift(c, b.indexgroesse, fett);
-            TextMitSymbolen(c, ende, y + b.indexversatz, idx, Zeichenbreite(b.indexgroesse), b.bibliothek);
+            const double indexende =
+                TextMitSymbolen(c, ende, y + b.indexversatz, idx, Zeichenbreite(b.indexgroesse), b.bibliothek);
             SetzeTextschrift(c, b.textgroesse, fett);
             x += static_cast<double>(idx.size() + 1) * cw;
             z = z.substr(bis);
             ab = 0;
+            // A closing bracket closes on the index; the columns the smaller index leaves free
+            // stand after the bracket, so what follows keeps its column.
+            if (z.front() == U')' || z.front() == U']') {
+                Schreibe(c, indexende, y, z.substr(0, 1), cw);
+                x += cw;
+                z = z.substr(1);
+            }
         }
         y += b.zeilenhoehe;
     }

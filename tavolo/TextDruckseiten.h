@@ -65,9 +65,9 @@ std::vector<std::unique_ptr<platform::Picture>> TextDruckseiten(const std::strin
 void ZeichneSeitenrahmen(platform::Canvas& c, int seite, const std::string& titel, const Seitenrahmen& rahmen);
 // Fills one page from the front of `rest`, starting at y; y ends below the last line.
 void TextAufSeiten(platform::Canvas& c, std::string& rest, int& y, const TextBereich& b);
-// Draws s at (x, y) with its Greek-letter and diameter tokens replaced; zeichenbreite is the
-// width of one character in the current font. The x right after the last character drawn (a
-// symbol at the end counts as wide as itself, not as its token).
+// Draws s at (x, y) with its Greek-letter and diameter tokens replaced, each symbol in the last
+// columns of its token; zeichenbreite is the width of one character in the current font. The x
+// right after the last character drawn.
 double TextMitSymbolen(platform::Canvas& c, double x, int y, std::u32string_view s, double zeichenbreite,
                        bool bibliothek = false);
 

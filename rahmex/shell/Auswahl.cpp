@@ -7,21 +7,13 @@
 #include "rahmex/shell/HauptAnsicht.h"
 #include "rahmex/shell/Knotenlasten.h"
 #include "rahmex/shell/LastSkalierung.h"
+#include "rahmex/shell/Picken.h"
 #include "rahmex/shell/Stablasten.h"
 #include "rahmex/shell/ZeichneBeschriftungen.h"
 #include "rahmex/shell/ZeichneKnoten.h"
 #include "rahmex/shell/ZeichneStab.h"
 
 namespace rahmex {
-
-namespace {
-
-void LeereObjektInfo()
-{
-    if (THauptAnsicht* h = HauptAnsicht()) h->StatusText(3, "");
-}
-
-} // namespace
 
 bool LastfallAngezeigt(int lastfall)
 {

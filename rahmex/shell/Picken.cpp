@@ -56,9 +56,46 @@ struct Suche {
 
 bool Fenstermodus() { return Bearbeitungsmodus == Modus::Auswahlfenster; }
 
+// Whether the described object still exists and is selected.
+bool NochAusgewaehlt(const BeschriebenesObjekt& b)
+{
+    using A = BeschriebenesObjekt::Art;
+    switch (b.art) {
+    case A::Knoten: return KnotenListe.Gueltig(b.nr) && KnotenListe[b.nr].Selected;
+    case A::Stab: return StabListe.Gueltig(b.nr) && StabListe[b.nr].Selected;
+    case A::Stablast: {
+        const TStab* s = StabListe.Zeiger(b.nr);
+        const TBelastung* l = s ? s->Last1F.Zeiger(b.last) : nullptr;
+        return l && l->Selected;
+    }
+    case A::Knotenlast: return KnotenlastListe.Gueltig(b.nr) && KnotenlastListe[b.nr].Selected;
+    case A::Keins: break;
+    }
+    return false;
+}
+
+std::string BeschreibungsText(const BeschriebenesObjekt& b)
+{
+    using A = BeschriebenesObjekt::Art;
+    switch (b.art) {
+    case A::Knoten: return KnotenInfoText(b.nr);
+    case A::Stab: return StabInfoText(b.nr);
+    case A::Stablast: return StablastInfoText(b.nr, b.last);
+    case A::Knotenlast: return KnotenlastInfoText(b.nr);
+    case A::Keins: break;
+    }
+    return {};
+}
+
 void Info(const std::string& text)
 {
     if (THauptAnsicht* h = HauptAnsicht()) h->StatusText(3, text);
+}
+
+void Beschreibe(BeschriebenesObjekt::Art art, int nr, int last = -1)
+{
+    ObjektInfoZiel = {art, nr, last};
+    Info(BeschreibungsText(ObjektInfoZiel));
 }
 
 void Waehle(bool& selected) { selected = StrgGedrueckt ? !selected : true; }
@@ -139,7 +176,7 @@ bool StablastPicker(platform::Canvas& c, int x1, int y1, int x2, int y2, bool fe
     TBelastung& b = StabListe[stab].Last1F[last];
     Waehle(b.Selected);
     ZeichneStablasten(c, b);
-    Info(StablastInfoText(stab, last));
+    Beschreibe(BeschriebenesObjekt::Art::Stablast, stab, last);
     return true;
 }
 
@@ -249,7 +286,7 @@ bool ZeigeKnotenInfo(platform::Canvas& c, int x1, int y1, int x2, int y2)
     if (nr < 0) return false;
     Waehle(KnotenListe[nr].Selected);
     ZeichneKnoten(c, nr);
-    Info(KnotenInfoText(nr));
+    Beschreibe(BeschriebenesObjekt::Art::Knoten, nr);
     return true;
 }
 
@@ -271,7 +308,7 @@ bool ZeigeStabInfo(platform::Canvas& c, int x1, int y1, int x2, int y2)
     if (nr < 0) return false;
     Waehle(StabListe[nr].Selected);
     ZeichneStabErgebnis(c, nr);
-    Info(StabInfoText(nr));
+    Beschreibe(BeschriebenesObjekt::Art::Stab, nr);
     return true;
 }
 
@@ -308,7 +345,7 @@ bool ZeigeKnotenlastInfo(platform::Canvas& c, int x1, int y1, int x2, int y2)
     if (nr < 0) return false;
     Waehle(KnotenlastListe[nr].Selected);
     ZeichneKnotenlasten(c, nr);
-    Info(KnotenlastInfoText(nr));
+    Beschreibe(BeschriebenesObjekt::Art::Knotenlast, nr);
     return true;
 }
 
@@ -341,7 +378,7 @@ bool WaehleBeschriftung(platform::Canvas& c, int x1, int y1, int x2, int y2)
 
 void ZeigeObjektInfo(platform::Canvas& c, int x1, int y1, int x2, int y2)
 {
-    Info("");
+    LeereObjektInfo();
     if (Bearbeitungsmodus == Modus::Auswahl && !StrgGedrueckt) AuswahlAufheben(c);
     const int l = std::min(x1, x2), o = std::min(y1, y2), r = std::max(x1, x2), u = std::max(y1, y2);
     const bool knoten = IntEinstellungen[EinstPos::Knotenkreuz] == 1;
@@ -363,6 +400,22 @@ void ZeigeObjektInfo(platform::Canvas& c, int x1, int y1, int x2, int y2)
     for (Picker p : folge)
         if (p(c, l, o, r, u)) return;
     Bearbeitungsmodus = Bearbeitungsmodus == Modus::Auswahl ? Modus::Auswahlfenster : Modus::Auswahl;
+}
+
+void LeereObjektInfo()
+{
+    ObjektInfoZiel = {};
+    Info("");
+}
+
+void AktualisiereObjektInfo()
+{
+    if (ObjektInfoZiel.art == BeschriebenesObjekt::Art::Keins) return;
+    // An object gone or no longer selected is no longer followed; its text stays.
+    if (NochAusgewaehlt(ObjektInfoZiel))
+        Info(BeschreibungsText(ObjektInfoZiel));
+    else
+        ObjektInfoZiel = {};
 }
 
 bool WaehleKnotenOderStab(platform::Canvas& c, int x, int y)

@@ -26,6 +26,7 @@ double ErgebnisMax = 0.0, ErgebnisMin = 0.0;
 std::string AuflagerSummenText;
 int TextblockBreite = 0;
 int GespeicherteErgZustand = 0;
+BeschriebenesObjekt ObjektInfoZiel;
 std::string LabelLFKText;
 
 std::string LabelLFKBeschriftung()
@@ -53,6 +54,7 @@ void SetzeShellZustandZurueck()
     AuflagerSummenText.clear();
     TextblockBreite = 0;
     GespeicherteErgZustand = 0;
+    ObjektInfoZiel = {};
     LabelLFKText.clear();
     ErgebnisOptionen = {};
 }

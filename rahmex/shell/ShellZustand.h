@@ -45,6 +45,14 @@ extern int TextblockBreite;
 // be shown again when the run succeeds.
 extern int GespeicherteErgZustand;
 
+// The object status panel 3 describes (picked by the mouse), so that its text follows a change
+// of the model; Art Keins while the panel describes none.
+struct BeschriebenesObjekt {
+    enum class Art { Keins, Knoten, Stab, Stablast, Knotenlast } art = Art::Keins;
+    int nr = -1, last = -1;   // the object's position; last: the bar load's position on bar nr
+};
+extern BeschriebenesObjekt ObjektInfoZiel;
+
 // Caption of the load-case window's combination label as that window set it; empty while it
 // has set none.
 extern std::string LabelLFKText;

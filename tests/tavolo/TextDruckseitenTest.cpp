@@ -72,23 +72,25 @@ TEST(TextDruckseiten, IndexTiefgestelltPunktBleibtBeiZahlUndDatei)
         EXPECT_EQ(alles, " " + s + " ") << s;
     }
     const auto e = Zeile(" E.cm) x");
-    ASSERT_GE(e.size(), 3u);
+    ASSERT_EQ(e.size(), 4u);
     EXPECT_EQ(e[1].text, "cm");
-    EXPECT_EQ(e[2].text, ") x ");
-    EXPECT_EQ(Spalte(e[2].x), 5);
+    EXPECT_EQ(e[2].text, ")");
+    EXPECT_EQ(e[2].x, 140);   // closes on the index: 100 + 2 · 11.2 + 2 · 8.8
+    EXPECT_EQ(e[3].text, " x ");
+    EXPECT_EQ(Spalte(e[3].x), 6);   // where the blank after ")" stood
 }
 
-// An index after a Greek letter follows the letter itself, not the columns of its token; what
-// comes after the index keeps its column, so the listing's columns stay aligned.
+// A Greek letter ends where its token ended, so the index follows the letter without a gap;
+// what comes after the index keeps its column, so the listing's columns stay aligned.
 TEST(TextDruckseiten, IndexFolgtDemSymbolOhneLuecke)
 {
     const auto s = Zeile(" Schwinden eps.s = 0,3");
     ASSERT_EQ(s.size(), 4u);
     EXPECT_EQ(s[1].text, "ε");
-    EXPECT_EQ(Spalte(s[1].x), 11);
+    EXPECT_EQ(Spalte(s[1].x), 13);   // the last of the token's columns 11 to 13
     EXPECT_EQ(s[2].text, "s");
     EXPECT_EQ(s[2].groesse, 11);
-    EXPECT_EQ(Spalte(s[2].x), 12);   // right after ε (the token took columns 11 to 13)
+    EXPECT_EQ(Spalte(s[2].x), 14);   // right after ε, where the point stood
     EXPECT_EQ(s[3].text, " = 0,3 ");
     EXPECT_EQ(Spalte(s[3].x), 16);   // where the blank after "eps.s" stood
     const auto c = Zeile(" sigma.c,max");
@@ -100,6 +102,36 @@ TEST(TextDruckseiten, IndexFolgtDemSymbolOhneLuecke)
     const auto a = Zeile(" A.s = 2");
     ASSERT_GE(a.size(), 2u);
     EXPECT_EQ(Spalte(a[1].x), 2);
+}
+
+// The material listing's strength line, laid out by hand (columns of 11.2 units in size 14,
+// the index in size 11 with 8.8): the letters close up on their indices and brackets, the
+// columns they leave free stand before σ and after ")", and "=" keeps its column 17:
+// "       σc (fc)  = 30.000 N/mm²".
+TEST(TextDruckseiten, ListingZeileMitSigmaUndIndizes)
+{
+    const auto t = Zeile("   Sigma.c (f.c) = 30.000 N/mm²");
+    struct Soll {
+        int x, y;
+        std::string text;
+        int groesse;
+    };
+    const std::vector<Soll> soll{
+        {100, 170, "   ", 14},
+        {178, 170, "σ", 14},                  // 100 + (3 + 4) · 11.2 = 178.4
+        {190, 178, "c", 11},                  // 178.4 + 11.2 = 189.6, column 8 of the point
+        {212, 170, " (f", 14},                // column 10
+        {246, 178, "c", 11},                  // after "(f": 100 + 13 · 11.2 = 245.6
+        {254, 170, ")", 14},                  // 245.6 + 8.8 = 254.4
+        {279, 170, " = 30.000 N/mm² ", 14},   // column 16, where the blank after ")" stood
+    };
+    ASSERT_EQ(t.size(), soll.size());
+    for (std::size_t i = 0; i < soll.size(); ++i) {
+        EXPECT_EQ(t[i].text, soll[i].text) << i;
+        EXPECT_EQ(t[i].x, soll[i].x) << i;
+        EXPECT_EQ(t[i].y, soll[i].y) << i;
+        EXPECT_EQ(t[i].groesse, soll[i].groesse) << i;
+    }
 }
 
 // The listing's heading names the model file: the name is written in one piece, unchanged, so
@@ -142,9 +174,9 @@ TEST(TextDruckseiten, ZeichenErsetzungen)
     auto t = Symbole("x EPS = 2*EPS");
     ASSERT_EQ(t.size(), 4u);
     EXPECT_EQ(Verbunden(t), "x |ε| = 2*|ε|");
-    EXPECT_EQ(Spalte(t[1].x), 2);
+    EXPECT_EQ(Spalte(t[1].x), 4);   // in the last of the three columns of EPS
     EXPECT_EQ(Spalte(t[2].x), 5);   // the rest keeps the three columns of EPS
-    EXPECT_EQ(Spalte(t[3].x), 10);
+    EXPECT_EQ(Spalte(t[3].x), 12);
     EXPECT_EQ(Verbunden(Symbole("EPS = 2*EPS")), "EPS = 2*EPS|");
     EXPECT_EQ(Verbunden(Symbole("x phi")), "x |φ|");
     EXPECT_EQ(Verbunden(Symbole("ALPHA")), "ALPHA|");

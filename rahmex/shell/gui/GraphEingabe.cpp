@@ -34,6 +34,7 @@
 #include "rahmex/shell/Ansichtsbefehle.h"
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/AusschnittBefehle.h"
+#include "rahmex/shell/Picken.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Zeichenparameter.h"
@@ -289,7 +290,7 @@ void TGraphEingabe::SchliesseModellFenster()
     // The stored sets of the old model are not shown again after the next calculation.
     GespeicherteErgZustand = 0;
     // The object information named an item of the old model.
-    StatusText(3, "");
+    LeereObjektInfo();
 }
 
 void TGraphEingabe::ZoomeGesamtsystem()
@@ -304,6 +305,8 @@ void TGraphEingabe::BerechneBildschirmKoordinaten()
 
 void TGraphEingabe::NeuZeichnen()
 {
+    // The model changed: the object information follows it.
+    AktualisiereObjektInfo();
     Paint->NeuZeichnen();
 }
 

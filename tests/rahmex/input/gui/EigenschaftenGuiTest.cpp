@@ -125,6 +125,34 @@ protected:
     QPoint Stabmitte(int s) const { return (Knoten(StabListe[s].KnA) + Knoten(StabListe[s].KnE)) / 2; }
 };
 
+// The status bar describes the picked bar with its section; after the bar's section is changed
+// in its properties it names the new section.
+TEST_F(EigenschaftenGuiTest, StatusleisteNenntDenNeuenQuerschnitt)
+{
+    TQuerschnitt& neu = QSListe.Add();
+    neu = QSListe[0];
+    neu.Name = "HEB 300";
+    const QPoint s = Stabmitte(2);
+    Maus().Bewegen(s).Druecken(s).Loslassen(s);
+    ASSERT_TRUE(StabListe[2].Selected);
+    const std::string vorher = fenster->StatusPanel(3)->text().toStdString();
+    ASSERT_NE(vorher.find("HEA 240"), std::string::npos) << vorher;
+    TEigenschaftenStab& st = EigenschaftenStab();
+    Eigenschaften({{&st, [&] {
+                        // The second section chosen as with the mouse.
+                        QComboBox* quer = Kind<QComboBox>(st, "QuerAnfang");
+                        ASSERT_EQ(quer->count(), 2);
+                        quer->setCurrentIndex(1);
+                        emit quer->activated(1);
+                        Kind<QPushButton>(st, "BtnOK")->click();
+                    }}});
+    ASSERT_EQ(StabListe[2].QNrA, 1);
+    const std::string nachher = fenster->StatusPanel(3)->text().toStdString();
+    EXPECT_NE(nachher.find("HEB 300"), std::string::npos) << nachher;
+    EXPECT_EQ(nachher.find("HEA 240"), std::string::npos) << nachher;
+    EXPECT_EQ(nachher.substr(0, 10), vorher.substr(0, 10));   // still "Stab Nr. 2"
+}
+
 // A node and a bar selected: the node dialog, then the bar dialog; undo restores the model.
 TEST_F(EigenschaftenGuiTest, KnotenUndStab)
 {
