@@ -111,17 +111,7 @@ void Beschrifte(platform::Canvas& c, Punkt p, double theta0, double v, double we
     const double winkel = gedreht ? theta0 + std::numbers::pi : theta0;
     const std::string text = Werttext(wert);
     if (TWertmarken* w = AktiveWertmarken()) {
-        TWertmarke k;
-        k.p = p;
-        k.winkel = winkel;
-        k.text = text;
-        k.v = vc;
-        k.h = h;
-        k.farbe = c.AktStift().farbe;
-        k.breite = c.AktStift().breite;
-        k.schrift = c.AktSchrift();
-        k.richtung = richtung;
-        w->Sammle(std::move(k));
+        w->Sammle(GedrehteWertmarke(c, p, winkel, text, vc, h, richtung));
         return;
     }
     if (gelenk) p = FreiVonKnotennummer(c, p, winkel, text, vc, h, *gelenk);

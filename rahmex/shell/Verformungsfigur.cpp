@@ -82,16 +82,7 @@ void Betragsmarke(platform::Canvas& c, Punkt p, double winkel, const std::string
         WertTextGedreht(c, p.x, p.y, winkel, text, 0, h);
         return;
     }
-    TWertmarke m;
-    m.p = p;
-    m.winkel = winkel;
-    m.text = text;
-    m.h = h;
-    m.farbe = c.AktStift().farbe;
-    m.breite = c.AktStift().breite;
-    m.schrift = c.AktSchrift();
-    m.richtung = richtung;
-    marken->Sammle(std::move(m));
+    marken->Sammle(GedrehteWertmarke(c, p, winkel, text, 0, h, richtung));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <utility>
 
 #include "platform/core/Pixel.h"
 #include "rahmex/model/Globals.h"
@@ -104,6 +105,22 @@ void TStreckenMitschrift::Rechteck(int l, int o, int r, int u)
     marken_.Strecke({r - 1, u - 1}, {l, u - 1});
     marken_.Strecke({l, u - 1}, {l, o});
     ziel_.Rechteck(l, o, r, u);
+}
+
+TWertmarke GedrehteWertmarke(const platform::Canvas& c, platform::Punkt p, double winkel, std::string text, int v,
+                             int h, const TAusweichrichtung& richtung)
+{
+    TWertmarke m;
+    m.p = p;
+    m.winkel = winkel;
+    m.text = std::move(text);
+    m.v = v;
+    m.h = h;
+    m.farbe = c.AktStift().farbe;
+    m.breite = c.AktStift().breite;
+    m.schrift = c.AktSchrift();
+    m.richtung = richtung;
+    return m;
 }
 
 void TStreckenMitschrift::Text(int x, int y, std::string_view text)

@@ -25,6 +25,10 @@ struct TWertmarke {
     int knoten = -1;   // the node a plain text belongs to (written once per node)
 };
 
+// A turned label at p in the canvas's current pen and font.
+TWertmarke GedrehteWertmarke(const platform::Canvas& c, platform::Punkt p, double winkel, std::string text, int v,
+                             int h, const TAusweichrichtung& richtung);
+
 // The value labels of one drawing of the model: while it lives the results drawing hands its
 // labels and lines to it (AktiveWertmarken) instead of writing the labels among the lines;
 // Schreibe writes them in order, each at the nearest place clear of the lines, the node numbers
