@@ -346,7 +346,7 @@ private:
 
 } // namespace
 
-Speichersperre::Speichersperre(std::span<const std::string> pfade)
+Speichersperre::Speichersperre(std::span<const std::string> pfade, Sperrart art)
 {
     // One descriptor per folder (told apart by device and inode), locked in that order, so that
     // two saves of sets across the same folders cannot wait for each other.
@@ -370,8 +370,9 @@ Speichersperre::Speichersperre(std::span<const std::string> pfade)
     }
     std::sort(liste.begin(), liste.end(),
               [](const Ordnerfd& a, const Ordnerfd& b) { return a.dev != b.dev ? a.dev < b.dev : a.ino < b.ino; });
+    const int wie = art == Sperrart::Geteilt ? LOCK_SH : LOCK_EX;
     for (const Ordnerfd& o : liste) {
-        while (::flock(o.fd, LOCK_EX) != 0 && errno == EINTR) {
+        while (::flock(o.fd, wie) != 0 && errno == EINTR) {
         }
         ordner_.push_back(o.fd);
     }

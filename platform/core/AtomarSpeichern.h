@@ -16,13 +16,17 @@ struct DateiZiel {
     std::optional<std::span<const std::uint8_t>> Daten;
 };
 
-// The lock of the folders that hold the files `pfade` (each after its symbolic links), taken
-// exclusively in a fixed order, waiting while another holder has it: a save holds it while it
-// puts its set of files in place, so that the files of one set always come from one save. A
-// folder that cannot be opened, or whose file system has no locks, stays unlocked.
+// Allein: a save that puts files in place; Geteilt: a reader of a set, whom only saves exclude.
+enum class Sperrart { Allein, Geteilt };
+
+// The lock of the folders that hold the files `pfade` (each after its symbolic links), taken in
+// a fixed order, waiting while another holder excludes it: a save holds it alone while it puts
+// its set of files in place, a reader of the set holds it shared while it reads the files, so
+// that the files of one set always come from one save. A folder that cannot be opened, or whose
+// file system has no locks, stays unlocked.
 class Speichersperre {
 public:
-    explicit Speichersperre(std::span<const std::string> pfade);
+    explicit Speichersperre(std::span<const std::string> pfade, Sperrart art = Sperrart::Allein);
     ~Speichersperre();
     Speichersperre(const Speichersperre&) = delete;
     Speichersperre& operator=(const Speichersperre&) = delete;

@@ -1,5 +1,6 @@
 // Saving one file or a set of files: all or nothing, through symbolic links, permission bits kept.
 #include "platform/core/AtomarSpeichern.h"
+#include "platform/core/Kindprozess.h"
 #include "platform/core/SperreWartet.h"
 
 #include <gtest/gtest.h>
@@ -344,6 +345,45 @@ TEST_F(Atomar, SatzWartetAufDieSperreDesAnderen)
         EXPECT_EQ(Inhalt(Pfad("m.rxm")), "neu") << f.name;
         EXPECT_EQ(fs::exists(Pfad("m.rxm_z")), !f.zwei || f.beschriftung) << f.name;
         if (f.zwei && f.beschriftung) EXPECT_EQ(Inhalt(Pfad("m.rxm_z")), "neu_z") << f.name;
+    }
+}
+
+// Readers of a set hold its lock shared, saves alone: another program (a process of its own)
+// waits for the lock only where one of the two is a save, and gets it once the first lets go.
+TEST_F(Atomar, GeteilteSperreSchliesstNurSpeichernAus)
+{
+    if (!fs::exists("/proc/locks")) GTEST_SKIP() << "no /proc/locks to see a lock wait";
+    struct Fall {
+        const char* name;
+        Sperrart erste;   // held by this process
+        bool speichert;   // the other process saves the pair (else it takes the lock shared)
+        bool wartet;
+    };
+    const Fall faelle[] = {{"LesenNebenLesen", Sperrart::Geteilt, false, false},
+                           {"SpeichernNebenLesen", Sperrart::Geteilt, true, true},
+                           {"LesenNebenSpeichern", Sperrart::Allein, false, true},
+                           {"SpeichernNebenSpeichern", Sperrart::Allein, true, true}};
+    const std::vector<std::string> pfade{Pfad("m.rxm"), Pfad("m.rxm_z")};
+    for (const Fall& f : faelle) {
+        Schreibe(Pfad("m.rxm"), "alt");
+        Kindprozess andere([&] {
+            if (!f.speichert) {
+                const Speichersperre sperre(pfade, Sperrart::Geteilt);
+                return std::string("gelesen");
+            }
+            const std::string m = "neu";
+            const std::vector<DateiZiel> ziele{{Pfad("m.rxm"), Bytes(m)}, {Pfad("m.rxm_z"), std::nullopt}};
+            return std::string(SpeichereAtomar(ziele) ? "gespeichert" : "fehler");
+        });
+        ASSERT_TRUE(andere.Laeuft());
+        bool wartete = false;
+        {
+            const Speichersperre erste(pfade, f.erste);
+            andere.Los();
+            wartete = andere.WartetAufSperre();
+        }
+        EXPECT_EQ(andere.Ende(), f.speichert ? "gespeichert" : "gelesen") << f.name;
+        EXPECT_EQ(wartete, f.wartet) << f.name;
     }
 }
 
