@@ -147,11 +147,13 @@ bool SchreibeSystemDatei(const std::string& name, std::string* fehler)
     SchreibeModell(w, GlobalesModell(), SystemBezeichnung);
     platform::SchreiberLE b;
     if (!BeschriftungsListe.Leer()) SchreibeBeschriftungen(b, BeschriftungsListe);
-    // Both files or neither: without annotations an old annotation file goes.
+    // Both files or neither: without annotations an old annotation file goes. Through a link
+    // both go beside the file it points to.
     using Bytes = std::optional<std::span<const std::uint8_t>>;
+    const std::string modell = platform::Verknuepfungsziel(name);
     const platform::DateiZiel paar[] = {
-        {name, Bytes(w.Daten())},
-        {BeschriftungsDateiName(name), BeschriftungsListe.Leer() ? Bytes() : Bytes(b.Daten())}};
+        {modell, Bytes(w.Daten())},
+        {BeschriftungsDateiName(modell), BeschriftungsListe.Leer() ? Bytes() : Bytes(b.Daten())}};
     return platform::SpeichereAtomar(paar, fehler);
 }
 

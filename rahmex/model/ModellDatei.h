@@ -42,7 +42,8 @@ bool LeseSystemDatei(const std::string& name);
 // Writes the global model into the model file and its annotation file (or removes an old
 // annotation file when there are no annotations), both or neither: each file is written to a
 // temporary file, then both are renamed over the old ones; when anything fails, the old pair
-// stays as it was. No message; false with the reason in `fehler` on failure.
+// stays as it was. Through a symbolic link both go beside the file it points to. No message;
+// false with the reason in `fehler` on failure.
 bool SchreibeSystemDatei(const std::string& name, std::string* fehler = nullptr);
 
 // Writes the backup before a calculation (SicherheitskopieName); no message.

@@ -220,6 +220,55 @@ TEST_F(Atomar, ResteEinesAbgebrochenenSpeichernsWerdenEntfernt)
     EXPECT_FALSE(IstTempName("a.erg", "a.erg"));
 }
 
+// A target's temporary files carry at most the first TempStammLaenge bytes of its name (cut
+// before a UTF-8 sequence), so that a target of the longest name a folder takes is saved too;
+// the leftovers of interrupted saves, named so or by the whole name as earlier versions did,
+// are removed.
+TEST_F(Atomar, LangeNamenMitKurzenTemporaerenDateien)
+{
+    struct Fall {
+        const char* name;
+        std::string ziel;
+        std::string stamm; // the start of the temporary files' names
+    };
+    std::string umlaute;
+    for (int i = 0; i < 120; ++i) umlaute += "ä";
+    const Fall faelle[] = {
+        {"Kurz", "m.rxm", "m.rxm"},
+        {"Grenze", std::string(36, 'g') + ".rxm", std::string(36, 'g') + ".rxm"},
+        {"EinsDarueber", std::string(37, 'e') + ".rxm", std::string(37, 'e') + ".rx"},
+        {"Name200", std::string(196, 'h') + ".rxm", std::string(40, 'h')},
+        {"Name255", std::string(251, 'l') + ".erg", std::string(40, 'l')},
+        {"UmlautGeteilt", "x" + umlaute + ".rxm", "x" + umlaute.substr(0, 38)},
+    };
+    for (const Fall& f : faelle) {
+        fs::remove_all(ordner_);
+        fs::create_directories(ordner_);
+        std::vector<std::string> reste{f.stamm + ".tmpAb3dE9", f.stamm + ".alt000000"};
+        if (f.ziel.size() + 10 <= 255) reste.push_back(f.ziel + ".tmpOld123");
+        for (const auto& n : reste) Schreibe(Pfad(n), "x");
+        Schreibe(Pfad(f.ziel), "alt");
+
+        std::string temp;
+        const DateiSchreiber schreibe = [&](const std::string& t) {
+            temp = fs::path(t).filename().string();
+            std::ofstream(t, std::ios::binary) << "neu";
+            return true;
+        };
+        std::string fehler;
+        ASSERT_TRUE(SpeichereAtomar(Pfad(f.ziel), schreibe, &fehler)) << f.name << ": " << fehler;
+        EXPECT_EQ(temp.substr(0, f.stamm.size() + 4), f.stamm + ".tmp") << f.name;
+        EXPECT_EQ(temp.size(), f.stamm.size() + 10) << f.name;
+        EXPECT_TRUE(IstTempName(temp, f.ziel)) << f.name;
+        EXPECT_EQ(Inhalt(Pfad(f.ziel)), "neu") << f.name;
+        EXPECT_EQ(Eintraege(), std::vector<std::string>{f.ziel}) << f.name;
+    }
+    const std::string lang = std::string(60, 'q') + ".rxm";
+    EXPECT_FALSE(IstTempName(std::string(40, 'q') + ".tmpAb3dE", lang));
+    EXPECT_FALSE(IstTempName(std::string(41, 'q') + ".tmpAb3dE9", lang));
+    EXPECT_FALSE(IstTempName(std::string(40, 'p') + ".tmpAb3dE9", lang));
+}
+
 // A failed save leaves no leftovers to clean, and does not remove the old ones either.
 TEST_F(Atomar, FehlschlagRaeumtNichtAuf)
 {

@@ -958,6 +958,25 @@ TEST_F(ErgebnisDatei, NeuschriftFolgtVerknuepfungUndBehaeltRechte)
     EXPECT_TRUE(Meldungen().empty());
 }
 
+// The results file of a model whose name takes 250 bytes: every change rewrites it in place,
+// with nothing left beside it.
+TEST_F(ErgebnisDatei, LangerNameWirdGeschrieben)
+{
+    const std::string datei = std::string(246, 'e') + ".erg";
+    ErgebnisDateiName = Pfad(datei);
+    ASSERT_NO_FATAL_FAILURE(BaueDatei(3));
+    ErgSpeicherListe[1].Bezeichnung = "neu";
+    ASSERT_TRUE(UmbenenneErgebnis());
+    ASSERT_TRUE(LoescheErgebnis(0));
+    EXPECT_TRUE(Meldungen().empty()) << Meldungen()[0];
+    EXPECT_EQ(OrdnerInhalt(Ordner()), std::vector<std::string>{datei});
+    ErgSpeicherListe.Clear();
+    ASSERT_TRUE(LeseErgebnisListe());
+    EXPECT_EQ(Titel(), (std::vector<std::string>{"neu", "C"}));
+    ASSERT_TRUE(LadeErgebnis(1));
+    EXPECT_TRUE(HatErgebnisse(3));
+}
+
 TEST_F(ErgebnisDatei, SchreibgeschuetzterOrdnerLaesstDieDatei)
 {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";

@@ -106,5 +106,113 @@ INSTANTIATE_TEST_SUITE_P(Faelle, ModellOeffnenWaehrendSpeichern,
                                            OeffnenFall{"DurchVerknuepfung", 2, 1, true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// A name of up to 255 bytes, the most a folder entry takes, is saved, read back and saved
+// again, the annotation file beside it (its name 2 bytes longer, so annotations take a name of
+// at most 253 bytes); nothing else is left in the folder. With a name too long for the
+// annotation file the save is refused and writes nothing.
+struct NamensFall {
+    const char* name;
+    std::string datei;
+    int beschriftungen;
+    bool ok;
+};
+
+void PrintTo(const NamensFall& f, std::ostream* os) { *os << f.name; }
+
+class ModellLangerName : public ModellPaar, public ::testing::WithParamInterface<NamensFall> {};
+
+std::string Umlaute(int n)
+{
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "ü";
+    return s;
+}
+
+TEST_P(ModellLangerName, WirdGespeichertUndGelesen)
+{
+    const NamensFall& f = GetParam();
+    const std::string ordner = Pfad("lang/"), name = ordner + f.datei;
+    fs::create_directories(ordner);
+    BaueModell("erstes", f.beschriftungen);
+    std::string fehler;
+    ASSERT_EQ(SchreibeSystemDatei(name, &fehler), f.ok) << fehler;
+    if (!f.ok) {
+        EXPECT_NE(fehler.find(f.datei + "_z"), std::string::npos) << fehler;
+        EXPECT_TRUE(NamenIm(ordner).empty());
+        return;
+    }
+    const std::string mit = f.beschriftungen > 0 ? "|mit Datei" : "|ohne Datei";
+    EXPECT_EQ(Gelesen(name), "erstes|" + std::to_string(f.beschriftungen) + mit);
+    BaueModell("zweites", f.beschriftungen);
+    ASSERT_TRUE(SchreibeSystemDatei(name, &fehler)) << fehler;
+    EXPECT_EQ(Gelesen(name), "zweites|" + std::to_string(f.beschriftungen) + mit);
+    std::vector<std::string> namen{f.datei};
+    if (f.beschriftungen > 0) namen.push_back(f.datei + "_z");
+    EXPECT_EQ(NamenIm(ordner), namen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, ModellLangerName,
+                         ::testing::Values(NamensFall{"Name250", std::string(246, 'a') + ".rxm", 2, true},
+                                           NamensFall{"Name244", std::string(240, 'a') + ".rxm", 1, true},
+                                           NamensFall{"Name253Umlaute", "b" + Umlaute(124) + ".rxm", 2, true},
+                                           NamensFall{"Name255OhneBeschriftungen", std::string(251, 'a') + ".rxm", 0, true},
+                                           NamensFall{"Name254MitBeschriftungen", std::string(250, 'a') + ".rxm", 2, false}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Saving through a symbolic link puts the model and its annotation file beside the file the link
+// points to, however the link is made and whatever its name; opening through the link reads that
+// pair, and a save without annotations removes the annotation file there.
+struct LinkFall {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links; // name in the folder -> where it points
+    bool zielDa;                                            // the model exists before the first save
+};
+
+void PrintTo(const LinkFall& f, std::ostream* os) { *os << f.name; }
+
+class ModellDurchVerknuepfung : public ModellPaar, public ::testing::WithParamInterface<LinkFall> {};
+
+TEST_P(ModellDurchVerknuepfung, PaarNebenDemEchtenModell)
+{
+    const LinkFall& f = GetParam();
+    fs::create_directories(Pfad("echt"));
+    const std::string echt = Pfad("echt/Halle.rxm");
+    if (f.zielDa) {
+        BaueModell("alt", 2);
+        ASSERT_TRUE(SchreibeSystemDatei(echt));
+    }
+    std::vector<std::string> oben{"echt"};
+    for (const auto& [link, ziel] : f.links) {
+        fs::create_symlink(ziel.empty() ? echt : ziel, Pfad(link));
+        oben.push_back(link);
+    }
+    std::sort(oben.begin(), oben.end());
+    const std::string link = Pfad(f.links.front().first);
+
+    BaueModell("neu", 1);
+    std::string fehler;
+    ASSERT_TRUE(SchreibeSystemDatei(link, &fehler)) << fehler;
+    EXPECT_EQ(NamenIm(Pfad("echt")), (std::vector<std::string>{"Halle.rxm", "Halle.rxm_z"}));
+    EXPECT_EQ(NamenIm(Ordner()), oben);
+    EXPECT_EQ(Gelesen(echt), "neu|1|mit Datei");
+    EXPECT_EQ(Gelesen(link), "neu|1|mit Datei");
+
+    BaueModell("ohne", 0);
+    ASSERT_TRUE(SchreibeSystemDatei(link, &fehler)) << fehler;
+    EXPECT_EQ(NamenIm(Pfad("echt")), std::vector<std::string>{"Halle.rxm"});
+    EXPECT_EQ(NamenIm(Ordner()), oben);
+    EXPECT_EQ(Gelesen(link), "ohne|0|ohne Datei");
+    for (const auto& l : f.links) EXPECT_TRUE(fs::is_symlink(Pfad(l.first))) << l.first;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ModellDurchVerknuepfung,
+    ::testing::Values(LinkFall{"Absolut", {{"Halle.rxm", ""}}, true},
+                      LinkFall{"Relativ", {{"Halle.rxm", "echt/Halle.rxm"}}, true},
+                      LinkFall{"AndererName", {{"Kopie.rxm", "echt/Halle.rxm"}}, true},
+                      LinkFall{"Kette", {{"Halle.rxm", "zwischen.rxm"}, {"zwischen.rxm", "echt/Halle.rxm"}}, true},
+                      LinkFall{"ZielNochNichtDa", {{"Halle.rxm", "echt/Halle.rxm"}}, false}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 } // namespace
 } // namespace rahmex::test
