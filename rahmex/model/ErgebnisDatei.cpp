@@ -154,6 +154,7 @@ struct Neuschrift {
     int AlteSaetze = 0; // blocks of the old file (read only when > 0)
     int Ausgelassen = -1;
     bool NeuerSatz = false;
+    int Umbenannt = -1; // only this set's title from `Titel`, the others as the old file holds them
 };
 
 // Geaendert: the file is whole and fits the model, but holds other sets than the list.
@@ -211,7 +212,15 @@ Fehler SchreibeTemporaer(const Neuschrift& n, std::vector<TSavedErg>& alteTitel,
         }
         ErgebnisZiel z(tmp);
         if (!z.Offen()) return false;
-        SchreibeErgebnisKopf(z, Staebe(), Knoten(), n.Titel);
+        std::vector<TSavedErg> kopf;
+        std::vector<const TSavedErg*> titel = n.Titel;
+        if (n.Umbenannt >= 0) {
+            const auto u = static_cast<std::size_t>(n.Umbenannt);
+            kopf = alteTitel;
+            kopf[u].Bezeichnung = n.Titel[u]->Bezeichnung;
+            for (std::size_t i = 0; i < kopf.size(); ++i) titel[i] = &kopf[i];
+        }
+        SchreibeErgebnisKopf(z, Staebe(), Knoten(), titel);
         ErgebnisPuffer puffer;
         for (int i = 0; i < n.AlteSaetze && f == Fehler::Keiner && z.Ok(); ++i) {
             const bool ok = i == n.Ausgelassen ? UeberspringeErgebnisSatz(*alt, Knoten(), Staebe())
@@ -451,11 +460,12 @@ bool LadeErgebnis(int n)
     return true;
 }
 
-bool UmbenenneErgebnis()
+bool UmbenenneErgebnis(int satz)
 {
     Neuschrift n;
     for (const auto& s : ErgSpeicherListe) n.Titel.push_back(s.get());
     n.AlteSaetze = ErgSpeicherListe.Count();
+    n.Umbenannt = ErgSpeicherListe.Gueltig(satz) ? satz : -1;
     std::vector<TSavedErg> alt;
     const Fehler f = SchreibeNeu(n, &alt);
     if (f == Fehler::Geaendert) {
@@ -471,6 +481,10 @@ bool UmbenenneErgebnis()
             }
         return false;
     }
+    // The titles that another program gave the other sets meanwhile.
+    if (n.Umbenannt >= 0)
+        for (int i = 0; i < ErgSpeicherListe.Count(); ++i)
+            if (i != n.Umbenannt) ErgSpeicherListe[i].Bezeichnung = alt[static_cast<std::size_t>(i)].Bezeichnung;
     SetzeGespeichert();
     return true;
 }

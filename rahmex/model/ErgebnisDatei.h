@@ -31,10 +31,11 @@ bool SpeichereErgebnis();
 // Loads set n (0-based) into the result collections.
 bool LadeErgebnis(int n);
 
-// Writes the file anew with the titles of ErgSpeicherListe. A file whose sets are not those of
-// the list (count and calculation times), changed by another program, keeps its titles; the
-// list is read again and the user told so.
-bool UmbenenneErgebnis();
+// Writes the file anew with the titles of ErgSpeicherListe; with `satz`, only that set's title,
+// the others as the file holds them (another program may have renamed them), and the list takes
+// those. A file whose sets are not those of the list (count and calculation times), changed by
+// another program, keeps its titles; the list is read again and the user told so.
+bool UmbenenneErgebnis(int satz = -1);
 
 // Deletes set n (0-based) from the file and from ErgSpeicherListe; the file goes with its last
 // set, checked and removed under the lock of the saves. When the file holds other sets than the

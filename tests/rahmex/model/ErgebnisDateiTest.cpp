@@ -807,7 +807,7 @@ struct AnderesProgrammFall {
     const char* name;
     int saetze;                     // sets "A", "B", … of the file and of this program's list
     bool fremdesModell;             // the file holds sets of a model with another bar count instead
-    std::vector<std::string> fremd; // the sets of the file the other program puts in place
+    std::vector<std::string> fremd; // the sets of the file the other program puts in place ("B*": B renamed)
     Tat tat;                        // this program's change (of its list's first set)
     bool ok;
     std::vector<std::string> liste; // this program's list afterwards
@@ -832,7 +832,9 @@ TEST_P(ErgebnisNebenAnderemProgramm, WartetUndAendertNurSeineSaetze)
     if (!fs::exists("/proc/locks")) GTEST_SKIP() << "no /proc/locks to see a change wait";
     const AnderesProgrammFall& f = GetParam();
     BaueModell(3, 4);
-    for (const std::string& t : f.fremd) ASSERT_TRUE(SpeichereSatz(t));
+    for (const std::string& t : f.fremd) ASSERT_TRUE(SpeichereSatz(t.substr(0, 1)));
+    for (std::size_t i = 0; i < f.fremd.size(); ++i) ErgSpeicherListe[static_cast<int>(i)].Bezeichnung = f.fremd[i];
+    ASSERT_TRUE(UmbenenneErgebnis());
     const std::string fremd = Inhalt(ErgebnisDateiName);
     fs::remove(ErgebnisDateiName);
     ErgSpeicherListe.Clear();
@@ -846,7 +848,7 @@ TEST_P(ErgebnisNebenAnderemProgramm, WartetUndAendertNurSeineSaetze)
         case Tat::Loeschen: ok = LoescheErgebnis(0); break;
         case Tat::Umbenennen:
             ErgSpeicherListe[0].Bezeichnung = "neu";
-            ok = UmbenenneErgebnis();
+            ok = UmbenenneErgebnis(0);
             break;
         case Tat::Pruefen: ok = PruefeErgebnisDatei(); break;
         }
@@ -879,7 +881,7 @@ TEST_P(ErgebnisNebenAnderemProgramm, WartetUndAendertNurSeineSaetze)
         const std::string titel = ErgSpeicherListe[i].Bezeichnung;
         ASSERT_TRUE(LadeErgebnis(i));
         EXPECT_TRUE(HatErgebnisse(titel == "neu" ? 1 : SaatVon(titel))) << titel;
-        EXPECT_EQ(ErgSpeicherListe[i].Berechnet_am, "am " + (titel == "neu" ? std::string("A") : titel));
+        EXPECT_EQ(ErgSpeicherListe[i].Berechnet_am, "am " + (titel == "neu" ? std::string("A") : titel.substr(0, 1)));
     }
 }
 
@@ -901,6 +903,8 @@ INSTANTIATE_TEST_SUITE_P(
                             {"A", "B", "X"}, {"A", "B", "X"}, true},
         AnderesProgrammFall{"UmbenennenOhneFremdeAenderung", 2, false, {"A", "B"}, Tat::Umbenennen, true,
                             {"neu", "B"}, {"neu", "B"}, false},
+        AnderesProgrammFall{"UmbenennenNachFremdemUmbenennen", 2, false, {"A", "B*"}, Tat::Umbenennen, true,
+                            {"neu", "B*"}, {"neu", "B*"}, false},
         AnderesProgrammFall{"PruefenWaehrendFremdemSpeichern", 1, true, {"A", "X"}, Tat::Pruefen, true, {"A"},
                             {"A", "X"}, false}),
     [](const auto& i) { return std::string(i.param.name); });
