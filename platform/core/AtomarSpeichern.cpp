@@ -146,6 +146,24 @@ std::string NameOhneOrdner(const std::string& pfad)
     return i == std::string::npos ? pfad : pfad.substr(i + 1);
 }
 
+// The start of a target's name that its temporary files carry: at most TempStammLaenge bytes,
+// not ending inside a UTF-8 sequence.
+std::string_view TempStamm(std::string_view ziel)
+{
+    if (ziel.size() <= TempStammLaenge) return ziel;
+    std::size_t n = TempStammLaenge;
+    while (n > 0 && (static_cast<unsigned char>(ziel[n]) & 0xC0) == 0x80) --n;
+    return ziel.substr(0, n);
+}
+
+// The mkstemp pattern of a temporary file beside `pfad` with the ending `endung`.
+std::string TempVorlage(const std::string& pfad, std::string_view endung)
+{
+    const auto i = pfad.rfind('/');
+    const std::string ordner = i == std::string::npos ? std::string() : pfad.substr(0, i + 1);
+    return ordner + std::string(TempStamm(NameOhneOrdner(pfad))) + std::string(endung) + "XXXXXX";
+}
+
 bool LangeUnveraendert(const struct stat& st) { return st.st_ctime + AlterOhneSperre < ::time(nullptr); }
 
 // Removes the regular file `pfad` unless a running save holds it (Sperre).
@@ -238,7 +256,7 @@ public:
 private:
     bool SchreibeTemp(Schritt& s)
     {
-        std::string temp = s.Pfad + std::string(TempEndung) + "XXXXXX";
+        std::string temp = TempVorlage(s.Pfad, TempEndung);
         const int fd = NeueGesperrteDatei(temp);
         if (fd < 0) return false;
         s.Temp = temp;
@@ -274,7 +292,7 @@ private:
                 errno = EISDIR;
                 return false;
             }
-            std::string alt = s.Pfad + std::string(AltEndung) + "XXXXXX";
+            std::string alt = TempVorlage(s.Pfad, AltEndung);
             const int fd = NeueDatei(alt);
             if (fd < 0) return false;
             ::close(fd);
@@ -346,7 +364,7 @@ private:
 
 } // namespace
 
-Speichersperre::Speichersperre(std::span<const std::string> pfade)
+Speichersperre::Speichersperre(std::span<const std::string> pfade, Sperrart art)
 {
     // One descriptor per folder (told apart by device and inode), locked in that order, so that
     // two saves of sets across the same folders cannot wait for each other.
@@ -370,8 +388,9 @@ Speichersperre::Speichersperre(std::span<const std::string> pfade)
     }
     std::sort(liste.begin(), liste.end(),
               [](const Ordnerfd& a, const Ordnerfd& b) { return a.dev != b.dev ? a.dev < b.dev : a.ino < b.ino; });
+    const int wie = art == Sperrart::Geteilt ? LOCK_SH : LOCK_EX;
     for (const Ordnerfd& o : liste) {
-        while (::flock(o.fd, LOCK_EX) != 0 && errno == EINTR) {
+        while (::flock(o.fd, wie) != 0 && errno == EINTR) {
         }
         ordner_.push_back(o.fd);
     }
@@ -421,13 +440,16 @@ bool SpeichereAtomar(const std::string& pfad, const DateiSchreiber& schreibe, st
 
 bool IstTempName(std::string_view name, std::string_view ziel)
 {
-    if (name.size() != ziel.size() + TempEndung.size() + ZufallsZeichen || !name.starts_with(ziel)) return false;
-    const std::string_view endung = name.substr(ziel.size(), TempEndung.size());
-    if (endung != TempEndung && endung != AltEndung) return false;
-    const std::string_view zufall = name.substr(ziel.size() + TempEndung.size());
-    return std::all_of(zufall.begin(), zufall.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    });
+    const auto mitStamm = [name](std::string_view stamm) {
+        if (name.size() != stamm.size() + TempEndung.size() + ZufallsZeichen || !name.starts_with(stamm)) return false;
+        const std::string_view endung = name.substr(stamm.size(), TempEndung.size());
+        if (endung != TempEndung && endung != AltEndung) return false;
+        const std::string_view zufall = name.substr(stamm.size() + TempEndung.size());
+        return std::all_of(zufall.begin(), zufall.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        });
+    };
+    return mitStamm(TempStamm(ziel)) || mitStamm(ziel);
 }
 
 bool LiesDatei(const std::string& pfad, std::string& inhalt)

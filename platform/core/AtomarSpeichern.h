@@ -16,13 +16,17 @@ struct DateiZiel {
     std::optional<std::span<const std::uint8_t>> Daten;
 };
 
-// The lock of the folders that hold the files `pfade` (each after its symbolic links), taken
-// exclusively in a fixed order, waiting while another holder has it: a save holds it while it
-// puts its set of files in place, so that the files of one set always come from one save. A
-// folder that cannot be opened, or whose file system has no locks, stays unlocked.
+// Allein: a save that puts files in place; Geteilt: a reader of a set, whom only saves exclude.
+enum class Sperrart { Allein, Geteilt };
+
+// The lock of the folders that hold the files `pfade` (each after its symbolic links), taken in
+// a fixed order, waiting while another holder excludes it: a save holds it alone while it puts
+// its set of files in place, a reader of the set holds it shared while it reads the files, so
+// that the files of one set always come from one save. A folder that cannot be opened, or whose
+// file system has no locks, stays unlocked.
 class Speichersperre {
 public:
-    explicit Speichersperre(std::span<const std::string> pfade);
+    explicit Speichersperre(std::span<const std::string> pfade, Sperrart art = Sperrart::Allein);
     ~Speichersperre();
     Speichersperre(const Speichersperre&) = delete;
     Speichersperre& operator=(const Speichersperre&) = delete;
@@ -38,10 +42,11 @@ private:
 // targets are put in place under their Speichersperre: another save of the same files waits.
 // A target that is a symbolic link is written where the link points (the link stays); a file
 // that replaces another keeps the other's permission bits, a new file gets 0644. A file to
-// remove is removed by its own name (a link itself, not its target). After success, the
-// temporary files that an interrupted earlier save of a target left beside it (its name +
-// ".tmp" or ".alt" + six letters or digits) are removed; a save keeps its own locked while it
-// runs, so that another save of the same target leaves them alone.
+// remove is removed by its own name (a link itself, not its target). The temporary files are
+// named after the target's first TempStammLaenge bytes + ".tmp" or ".alt" + six letters or
+// digits, so that a target of the longest name has them too. After success, those that an
+// interrupted earlier save of a target left beside it are removed; a save keeps its own locked
+// while it runs, so that another save of the same target leaves them alone.
 bool SpeichereAtomar(std::span<const DateiZiel> ziele, std::string* fehler = nullptr);
 
 // One file saved in the same way.
@@ -58,7 +63,11 @@ enum class Schreibsperre { BeimErsetzen, MitAltemInhalt };
 bool SpeichereAtomar(const std::string& pfad, const DateiSchreiber& schreibe, std::string* fehler = nullptr,
                      Schreibsperre sperre = Schreibsperre::BeimErsetzen);
 
-// True for a name that a save of `ziel` (a file name without folder) gives its temporary files.
+// Bytes of a target's name that its temporary files begin with (cut before a UTF-8 sequence).
+inline constexpr std::size_t TempStammLaenge = 40;
+
+// True for a name that a save of `ziel` (a file name without folder) gives its temporary files,
+// or that earlier versions gave them (the whole name + ending).
 bool IstTempName(std::string_view name, std::string_view ziel);
 
 // The file that a path names after following symbolic links (at most 40); the path itself when

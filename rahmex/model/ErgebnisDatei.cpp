@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <vector>
@@ -153,15 +154,15 @@ struct Neuschrift {
     int AlteSaetze = 0; // blocks of the old file (read only when > 0)
     int Ausgelassen = -1;
     bool NeuerSatz = false;
-    bool ZeitenVergleichen = true; // a rename may give the list's sets new times as well
+    int Umbenannt = -1; // only this set's title from `Titel`, the others as the old file holds them
 };
 
 // Geaendert: the file is whole and fits the model, but holds other sets than the list.
 enum class Fehler { Keiner, NichtLesbar, Beschaedigt, Geaendert, Schreiben };
 
-// The sets of the file are those of the first `saetze` entries of the list: as many and, when
-// `zeiten`, calculated at the same times (the titles may have been renamed in the list).
-bool SelbeSaetze(const std::vector<TSavedErg>& titel, int saetze, bool zeiten = true)
+// The sets of the file are those of the first `saetze` entries of the list: as many, and
+// calculated at the same times (the titles may have been renamed in the list).
+bool SelbeSaetze(const std::vector<TSavedErg>& titel, int saetze)
 {
     if (static_cast<int>(titel.size()) != saetze || saetze > ErgSpeicherListe.Count()) return false;
     // Compared as the file holds them: in Windows-1252, cut to their field.
@@ -170,7 +171,7 @@ bool SelbeSaetze(const std::vector<TSavedErg>& titel, int saetze, bool zeiten = 
         if (w.size() > ErgebnisFormat::Titelfeld) w.resize(ErgebnisFormat::Titelfeld);
         return w;
     };
-    for (int i = 0; zeiten && i < saetze; ++i)
+    for (int i = 0; i < saetze; ++i)
         if (gespeichert(titel[static_cast<std::size_t>(i)].Berechnet_am) != gespeichert(ErgSpeicherListe[i].Berechnet_am))
             return false;
     return true;
@@ -178,13 +179,13 @@ bool SelbeSaetze(const std::vector<TSavedErg>& titel, int saetze, bool zeiten = 
 
 // Opens the old file and reads its header, which must fit the model and hold the first `saetze`
 // sets of the list. A file that holds other sets but reads whole was changed by another program.
-Fehler OeffneAlteDatei(std::optional<ErgebnisQuelle>& alt, int saetze, bool zeiten, std::vector<TSavedErg>& titel)
+Fehler OeffneAlteDatei(std::optional<ErgebnisQuelle>& alt, int saetze, std::vector<TSavedErg>& titel)
 {
     alt.emplace(ErgebnisDateiName);
     if (!alt->Offen()) return platform::DateiExistiert(ErgebnisDateiName) ? Fehler::NichtLesbar : Fehler::Geaendert;
     ErgebnisKopf k;
     if (!LiesKopfZahlen(*alt, k) || !PasstZumModell(k) || !LiesKopfTitel(*alt, k, titel)) return Fehler::Beschaedigt;
-    if (SelbeSaetze(titel, saetze, zeiten)) return Fehler::Keiner;
+    if (SelbeSaetze(titel, saetze)) return Fehler::Keiner;
     alt.reset();
     ErgebnisKopf ganz;
     return UntersucheDatei(ganz) == Befund::Passt ? Fehler::Geaendert : Fehler::Beschaedigt;
@@ -199,7 +200,7 @@ Fehler SchreibeTemporaer(const Neuschrift& n, std::vector<TSavedErg>& alteTitel,
     const platform::DateiSchreiber schreibe = [&](const std::string& tmp) {
         std::optional<ErgebnisQuelle> alt;
         if (n.AlteSaetze > 0) {
-            f = OeffneAlteDatei(alt, n.AlteSaetze, n.ZeitenVergleichen, alteTitel);
+            f = OeffneAlteDatei(alt, n.AlteSaetze, alteTitel);
         } else if (n.NeuerSatz && platform::DateiExistiert(ErgebnisDateiName)) {
             // A first set would replace the sets another program stored meanwhile.
             ErgebnisKopf k;
@@ -211,7 +212,15 @@ Fehler SchreibeTemporaer(const Neuschrift& n, std::vector<TSavedErg>& alteTitel,
         }
         ErgebnisZiel z(tmp);
         if (!z.Offen()) return false;
-        SchreibeErgebnisKopf(z, Staebe(), Knoten(), n.Titel);
+        std::vector<TSavedErg> kopf;
+        std::vector<const TSavedErg*> titel = n.Titel;
+        if (n.Umbenannt >= 0) {
+            const auto u = static_cast<std::size_t>(n.Umbenannt);
+            kopf = alteTitel;
+            kopf[u].Bezeichnung = n.Titel[u]->Bezeichnung;
+            for (std::size_t i = 0; i < kopf.size(); ++i) titel[i] = &kopf[i];
+        }
+        SchreibeErgebnisKopf(z, Staebe(), Knoten(), titel);
         ErgebnisPuffer puffer;
         for (int i = 0; i < n.AlteSaetze && f == Fehler::Keiner && z.Ok(); ++i) {
             const bool ok = i == n.Ausgelassen ? UeberspringeErgebnisSatz(*alt, Knoten(), Staebe())
@@ -266,6 +275,12 @@ std::optional<std::vector<TSavedErg>> TitelDerDatei()
     return titel;
 }
 
+void UebernimmTitel(const std::vector<TSavedErg>& titel)
+{
+    ErgSpeicherListe.Clear();
+    for (const TSavedErg& t : titel) ErgSpeicherListe.Add(std::make_unique<TSavedErg>(t));
+}
+
 // Reads the list again from the file another program changed; false when it cannot (reported).
 bool LiesListeNeu()
 {
@@ -274,9 +289,21 @@ bool LiesListeNeu()
         MeldeBeschaedigt();
         return false;
     }
-    ErgSpeicherListe.Clear();
-    for (const TSavedErg& t : *titel) ErgSpeicherListe.Add(std::make_unique<TSavedErg>(t));
+    UebernimmTitel(*titel);
     return true;
+}
+
+// Checks and removes the results file under the lock of its saves, so that a set another
+// program stores meanwhile is neither removed with the file nor put back after it: `pruefe`
+// looks at the file and says whether it goes. Gives the reason when it could not be removed.
+// Nothing is shown while the lock is held.
+std::optional<std::string> LoescheUnterSperre(const std::function<bool()>& pruefe)
+{
+    const std::string pfad[] = {ErgebnisDateiName};
+    const platform::Speichersperre sperre(pfad);
+    if (!pruefe() || !platform::DateiExistiert(ErgebnisDateiName) || platform::LoescheDatei(ErgebnisDateiName))
+        return std::nullopt;
+    return ErgebnisDateiName + ": " + std::strerror(errno);
 }
 
 // Attempts of a save whose file another program keeps changing.
@@ -315,7 +342,13 @@ bool PruefeErgebnisDatei()
 {
     if (!platform::DateiExistiert(ErgebnisDateiName)) return false;
     ErgebnisKopf k;
-    switch (UntersucheDatei(k)) {
+    Befund befund = Befund::NichtLesbar;
+    // A file of another model goes.
+    LoescheUnterSperre([&] {
+        befund = UntersucheDatei(k);
+        return befund == Befund::Stabzahl || befund == Befund::Knotenzahl;
+    });
+    switch (befund) {
     case Befund::Passt:
         return true;
     case Befund::NichtLesbar:
@@ -329,11 +362,9 @@ bool PruefeErgebnisDatei()
         break;
     case Befund::Stabzahl:
         MeldeStabzahl(k.Staebe, Staebe());
-        LoescheDatei(ErgebnisDateiName);
         break;
     case Befund::Knotenzahl:
         MeldeKnotenzahl(k.Knoten, Knoten());
-        LoescheDatei(ErgebnisDateiName);
         break;
     case Befund::Beschaedigt:
         MeldeBeschaedigt();
@@ -429,12 +460,12 @@ bool LadeErgebnis(int n)
     return true;
 }
 
-bool UmbenenneErgebnis()
+bool UmbenenneErgebnis(int satz)
 {
     Neuschrift n;
     for (const auto& s : ErgSpeicherListe) n.Titel.push_back(s.get());
     n.AlteSaetze = ErgSpeicherListe.Count();
-    n.ZeitenVergleichen = false;
+    n.Umbenannt = ErgSpeicherListe.Gueltig(satz) ? satz : -1;
     std::vector<TSavedErg> alt;
     const Fehler f = SchreibeNeu(n, &alt);
     if (f == Fehler::Geaendert) {
@@ -450,6 +481,10 @@ bool UmbenenneErgebnis()
             }
         return false;
     }
+    // The titles that another program gave the other sets meanwhile.
+    if (n.Umbenannt >= 0)
+        for (int i = 0; i < ErgSpeicherListe.Count(); ++i)
+            if (i != n.Umbenannt) ErgSpeicherListe[i].Bezeichnung = alt[static_cast<std::size_t>(i)].Bezeichnung;
     SetzeGespeichert();
     return true;
 }
@@ -459,13 +494,18 @@ bool LoescheErgebnis(int n)
     if (!ErgSpeicherListe.Gueltig(n)) return false;
     if (ErgSpeicherListe.Count() == 1) {
         // The file goes only with the one set of the list, not with those another program added.
-        const auto titel = TitelDerDatei();
+        std::optional<std::vector<TSavedErg>> titel;
+        const auto grund = LoescheUnterSperre([&] {
+            titel = TitelDerDatei();
+            return !titel || SelbeSaetze(*titel, 1);
+        });
         if (titel && !SelbeSaetze(*titel, 1)) {
-            if (LiesListeNeu()) MeldeGeaendert();
+            UebernimmTitel(*titel);
+            MeldeGeaendert();
             return false;
         }
-        if (platform::DateiExistiert(ErgebnisDateiName) && !platform::LoescheDatei(ErgebnisDateiName)) {
-            MeldeNichtGeschrieben(ErgebnisDateiName + ": " + std::strerror(errno));
+        if (grund) {
+            MeldeNichtGeschrieben(*grund);
             return false;
         }
         ErgSpeicherListe.Clear();

@@ -17,8 +17,8 @@ inline constexpr int ErgebnisDateiVersion = 103;
 std::string TemporaereErgebnisDatei();
 
 // True when the results file exists and fits the model (magic, version, bar and node count,
-// size). A file of another model is reported and deleted; a foreign or older file is reported
-// and kept.
+// size). A file of another model is deleted (checked and removed under the lock of the saves)
+// and reported; a foreign or older file is reported and kept.
 bool PruefeErgebnisDatei();
 
 // Fills ErgSpeicherListe from the header of the results file (Gespeichert = 1, Aktiv = 0).
@@ -31,10 +31,15 @@ bool SpeichereErgebnis();
 // Loads set n (0-based) into the result collections.
 bool LadeErgebnis(int n);
 
-// Writes the file anew with the titles of ErgSpeicherListe.
-bool UmbenenneErgebnis();
+// Writes the file anew with the titles of ErgSpeicherListe; with `satz`, only that set's title,
+// the others as the file holds them (another program may have renamed them), and the list takes
+// those. A file whose sets are not those of the list (count and calculation times), changed by
+// another program, keeps its titles; the list is read again and the user told so.
+bool UmbenenneErgebnis(int satz = -1);
 
-// Deletes set n (0-based) from the file and from ErgSpeicherListe; the file goes with its last set.
+// Deletes set n (0-based) from the file and from ErgSpeicherListe; the file goes with its last
+// set, checked and removed under the lock of the saves. When the file holds other sets than the
+// list, nothing is deleted; the list is read again and the user told so.
 bool LoescheErgebnis(int n);
 
 // Deletes a file if it exists.

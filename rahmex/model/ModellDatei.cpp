@@ -55,12 +55,18 @@ void NeueModellBasis(ModellPuffer& m)
 bool LiesModellDatei(const std::string& name, GelesenesModell& g)
 {
     const std::string kurz = platform::DateiNameOhneOrdner(name);
-    std::string inhalt;
-    if (!OeffneModellDatei(name, inhalt)) return false;
-    std::string b;
-    const std::string beschriftung = BeschriftungsDateiName(name);
-    const bool mitBeschriftung = platform::DateiExistiert(beschriftung);
-    if (mitBeschriftung && !LiesDateiBytes(beschriftung, b)) {
+    if (!ModellDateiDa(name)) return false;
+    // The pair as one save left it: read under the folder's lock, which the saves hold alone.
+    const std::string modell = platform::Verknuepfungsziel(name);
+    const std::string pfade[] = {modell, BeschriftungsDateiName(modell)};
+    std::string inhalt, b;
+    bool gelesen = false, mitBeschriftung = false;
+    {
+        const platform::Speichersperre sperre(pfade, platform::Sperrart::Geteilt);
+        mitBeschriftung = platform::DateiExistiert(pfade[1]);
+        gelesen = LiesDateiBytes(pfade[0], inhalt) && (!mitBeschriftung || LiesDateiBytes(pfade[1], b));
+    }
+    if (!gelesen) {
         MeldeLesefehler();
         return false;
     }
@@ -141,11 +147,13 @@ bool SchreibeSystemDatei(const std::string& name, std::string* fehler)
     SchreibeModell(w, GlobalesModell(), SystemBezeichnung);
     platform::SchreiberLE b;
     if (!BeschriftungsListe.Leer()) SchreibeBeschriftungen(b, BeschriftungsListe);
-    // Both files or neither: without annotations an old annotation file goes.
+    // Both files or neither: without annotations an old annotation file goes. Through a link
+    // both go beside the file it points to.
     using Bytes = std::optional<std::span<const std::uint8_t>>;
+    const std::string modell = platform::Verknuepfungsziel(name);
     const platform::DateiZiel paar[] = {
-        {name, Bytes(w.Daten())},
-        {BeschriftungsDateiName(name), BeschriftungsListe.Leer() ? Bytes() : Bytes(b.Daten())}};
+        {modell, Bytes(w.Daten())},
+        {BeschriftungsDateiName(modell), BeschriftungsListe.Leer() ? Bytes() : Bytes(b.Daten())}};
     return platform::SpeichereAtomar(paar, fehler);
 }
 

@@ -17,7 +17,9 @@ struct GelesenesModell {
     bool MitBeschriftungsdatei = false;
 };
 
-// Reads the model file and its annotation file into g and checks the model (PruefeModell).
+// Reads the model file and its annotation file into g and checks the model (PruefeModell). Both
+// are read under their folder's lock (shared), so that they come from one save; through a
+// symbolic link the annotation file is the one beside the file the link points to.
 // Every fault is shown in its message box and gives false; a read error lists the faults of
 // the check that explain it. The global model is not touched either way. Versions without criteria or load histories keep those of
 // a new model (from the settings).
@@ -40,7 +42,8 @@ bool LeseSystemDatei(const std::string& name);
 // Writes the global model into the model file and its annotation file (or removes an old
 // annotation file when there are no annotations), both or neither: each file is written to a
 // temporary file, then both are renamed over the old ones; when anything fails, the old pair
-// stays as it was. No message; false with the reason in `fehler` on failure.
+// stays as it was. Through a symbolic link both go beside the file it points to. No message;
+// false with the reason in `fehler` on failure.
 bool SchreibeSystemDatei(const std::string& name, std::string* fehler = nullptr);
 
 // Writes the backup before a calculation (SicherheitskopieName); no message.

@@ -48,19 +48,22 @@ bool LiesDateiBytes(const std::string& pfad, std::string& inhalt)
     return platform::LiesDatei(pfad, inhalt);
 }
 
+bool ModellDateiDa(const std::string& name)
+{
+    if (platform::DateiExistiert(name)) return true;
+    const std::string kurz = platform::DateiNameOhneOrdner(name);
+    std::error_code fehler;
+    if (std::filesystem::is_directory(name, fehler))
+        DateiFehlerbox(SprachText("Die Datei " + kurz + " ist ein Ordner und keine Modelldatei.",
+                                  "The file " + kurz + " is a folder, not a model file."));
+    else
+        DateiFehlerbox(SprachText("Die Datei " + kurz + " wurde nicht gefunden.", "The file " + kurz + " was not found."));
+    return false;
+}
+
 bool OeffneModellDatei(const std::string& name, std::string& inhalt)
 {
-    if (!platform::DateiExistiert(name)) {
-        const std::string kurz = platform::DateiNameOhneOrdner(name);
-        std::error_code fehler;
-        if (std::filesystem::is_directory(name, fehler))
-            DateiFehlerbox(SprachText("Die Datei " + kurz + " ist ein Ordner und keine Modelldatei.",
-                                      "The file " + kurz + " is a folder, not a model file."));
-        else
-            DateiFehlerbox(
-                SprachText("Die Datei " + kurz + " wurde nicht gefunden.", "The file " + kurz + " was not found."));
-        return false;
-    }
+    if (!ModellDateiDa(name)) return false;
     if (!LiesDateiBytes(name, inhalt)) {
         MeldeLesefehler();
         return false;

@@ -21,6 +21,9 @@ void MeldeFremdeDatei(const std::string& kurz);
 // than a model file can be.
 bool LiesDateiBytes(const std::string& pfad, std::string& inhalt);
 
+// False after its message when the model file `name` is missing or a folder.
+bool ModellDateiDa(const std::string& name);
+
 // The model file `name` into memory; false after its message when the file is missing or
 // cannot be read.
 bool OeffneModellDatei(const std::string& name, std::string& inhalt);

@@ -163,7 +163,7 @@ void TGespeicherteErg::TextKeyDown(int taste)
             p->Titel()->setText(Q(titel));
             {
                 const Sanduhr sanduhr;
-                UmbenenneErgebnis();
+                UmbenenneErgebnis(satz);
             }
             NeuZeichnen();
         }

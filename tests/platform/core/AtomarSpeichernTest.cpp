@@ -1,5 +1,6 @@
 // Saving one file or a set of files: all or nothing, through symbolic links, permission bits kept.
 #include "platform/core/AtomarSpeichern.h"
+#include "platform/core/Kindprozess.h"
 #include "platform/core/SperreWartet.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +220,55 @@ TEST_F(Atomar, ResteEinesAbgebrochenenSpeichernsWerdenEntfernt)
     EXPECT_FALSE(IstTempName("a.erg", "a.erg"));
 }
 
+// A target's temporary files carry at most the first TempStammLaenge bytes of its name (cut
+// before a UTF-8 sequence), so that a target of the longest name a folder takes is saved too;
+// the leftovers of interrupted saves, named so or by the whole name as earlier versions did,
+// are removed.
+TEST_F(Atomar, LangeNamenMitKurzenTemporaerenDateien)
+{
+    struct Fall {
+        const char* name;
+        std::string ziel;
+        std::string stamm; // the start of the temporary files' names
+    };
+    std::string umlaute;
+    for (int i = 0; i < 120; ++i) umlaute += "ä";
+    const Fall faelle[] = {
+        {"Kurz", "m.rxm", "m.rxm"},
+        {"Grenze", std::string(36, 'g') + ".rxm", std::string(36, 'g') + ".rxm"},
+        {"EinsDarueber", std::string(37, 'e') + ".rxm", std::string(37, 'e') + ".rx"},
+        {"Name200", std::string(196, 'h') + ".rxm", std::string(40, 'h')},
+        {"Name255", std::string(251, 'l') + ".erg", std::string(40, 'l')},
+        {"UmlautGeteilt", "x" + umlaute + ".rxm", "x" + umlaute.substr(0, 38)},
+    };
+    for (const Fall& f : faelle) {
+        fs::remove_all(ordner_);
+        fs::create_directories(ordner_);
+        std::vector<std::string> reste{f.stamm + ".tmpAb3dE9", f.stamm + ".alt000000"};
+        if (f.ziel.size() + 10 <= 255) reste.push_back(f.ziel + ".tmpOld123");
+        for (const auto& n : reste) Schreibe(Pfad(n), "x");
+        Schreibe(Pfad(f.ziel), "alt");
+
+        std::string temp;
+        const DateiSchreiber schreibe = [&](const std::string& t) {
+            temp = fs::path(t).filename().string();
+            std::ofstream(t, std::ios::binary) << "neu";
+            return true;
+        };
+        std::string fehler;
+        ASSERT_TRUE(SpeichereAtomar(Pfad(f.ziel), schreibe, &fehler)) << f.name << ": " << fehler;
+        EXPECT_EQ(temp.substr(0, f.stamm.size() + 4), f.stamm + ".tmp") << f.name;
+        EXPECT_EQ(temp.size(), f.stamm.size() + 10) << f.name;
+        EXPECT_TRUE(IstTempName(temp, f.ziel)) << f.name;
+        EXPECT_EQ(Inhalt(Pfad(f.ziel)), "neu") << f.name;
+        EXPECT_EQ(Eintraege(), std::vector<std::string>{f.ziel}) << f.name;
+    }
+    const std::string lang = std::string(60, 'q') + ".rxm";
+    EXPECT_FALSE(IstTempName(std::string(40, 'q') + ".tmpAb3dE", lang));
+    EXPECT_FALSE(IstTempName(std::string(41, 'q') + ".tmpAb3dE9", lang));
+    EXPECT_FALSE(IstTempName(std::string(40, 'p') + ".tmpAb3dE9", lang));
+}
+
 // A failed save leaves no leftovers to clean, and does not remove the old ones either.
 TEST_F(Atomar, FehlschlagRaeumtNichtAuf)
 {
@@ -344,6 +394,45 @@ TEST_F(Atomar, SatzWartetAufDieSperreDesAnderen)
         EXPECT_EQ(Inhalt(Pfad("m.rxm")), "neu") << f.name;
         EXPECT_EQ(fs::exists(Pfad("m.rxm_z")), !f.zwei || f.beschriftung) << f.name;
         if (f.zwei && f.beschriftung) EXPECT_EQ(Inhalt(Pfad("m.rxm_z")), "neu_z") << f.name;
+    }
+}
+
+// Readers of a set hold its lock shared, saves alone: another program (a process of its own)
+// waits for the lock only where one of the two is a save, and gets it once the first lets go.
+TEST_F(Atomar, GeteilteSperreSchliesstNurSpeichernAus)
+{
+    if (!fs::exists("/proc/locks")) GTEST_SKIP() << "no /proc/locks to see a lock wait";
+    struct Fall {
+        const char* name;
+        Sperrart erste;   // held by this process
+        bool speichert;   // the other process saves the pair (else it takes the lock shared)
+        bool wartet;
+    };
+    const Fall faelle[] = {{"LesenNebenLesen", Sperrart::Geteilt, false, false},
+                           {"SpeichernNebenLesen", Sperrart::Geteilt, true, true},
+                           {"LesenNebenSpeichern", Sperrart::Allein, false, true},
+                           {"SpeichernNebenSpeichern", Sperrart::Allein, true, true}};
+    const std::vector<std::string> pfade{Pfad("m.rxm"), Pfad("m.rxm_z")};
+    for (const Fall& f : faelle) {
+        Schreibe(Pfad("m.rxm"), "alt");
+        Kindprozess andere([&] {
+            if (!f.speichert) {
+                const Speichersperre sperre(pfade, Sperrart::Geteilt);
+                return std::string("gelesen");
+            }
+            const std::string m = "neu";
+            const std::vector<DateiZiel> ziele{{Pfad("m.rxm"), Bytes(m)}, {Pfad("m.rxm_z"), std::nullopt}};
+            return std::string(SpeichereAtomar(ziele) ? "gespeichert" : "fehler");
+        });
+        ASSERT_TRUE(andere.Laeuft());
+        bool wartete = false;
+        {
+            const Speichersperre erste(pfade, f.erste);
+            andere.Los();
+            wartete = andere.WartetAufSperre();
+        }
+        EXPECT_EQ(andere.Ende(), f.speichert ? "gespeichert" : "gelesen") << f.name;
+        EXPECT_EQ(wartete, f.wartet) << f.name;
     }
 }
 

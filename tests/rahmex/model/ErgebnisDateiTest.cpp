@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/core/Kindprozess.h"
 #include "platform/core/SperreWartet.h"
 #include "DateiFixture.h"
 #include "platform/core/AtomarSpeichern.h"
@@ -139,6 +140,9 @@ std::vector<std::string> Titel()
     return t;
 }
 
+// The set of title "A" holds results 1, "B" 2, …
+int SaatVon(const std::string& titel) { return titel[0] - 'A' + 1; }
+
 std::string MitI32(std::string b, std::size_t pos, std::int32_t wert)
 {
     std::memcpy(b.data() + pos, &wert, 4); // the test machine is little-endian like the file
@@ -200,6 +204,9 @@ protected:
         e.Aktiv = 1;
         return SpeichereErgebnis();
     }
+
+    // Stores the set of title `titel` ("A" holds results 1, "B" 2, …).
+    bool SpeichereSatz(const std::string& titel) { return Speichere(titel, SaatVon(titel)); }
 
     // Model of 3 bars and 4 nodes with sets "A", "B", … holding results 1, 2, …
     void BaueDatei(int saetze)
@@ -390,7 +397,7 @@ TEST_F(ErgebnisDatei, UmbenennenSchreibtTitelUndLaesstBloeckeGleich)
     BaueDatei(3);
     const std::string vorher = Inhalt(ErgebnisDateiName);
     ErgSpeicherListe[0].Bezeichnung = "Neuer Titel für A";
-    ErgSpeicherListe[2].Berechnet_am = "heute";
+    ErgSpeicherListe[2].Bezeichnung = "C*";
     ASSERT_TRUE(UmbenenneErgebnis());
     EXPECT_TRUE(Meldungen().empty());
     EXPECT_FALSE(TempDa());
@@ -403,8 +410,8 @@ TEST_F(ErgebnisDatei, UmbenennenSchreibtTitelUndLaesstBloeckeGleich)
 
     ErgSpeicherListe.Clear();
     ASSERT_TRUE(LeseErgebnisListe());
-    EXPECT_EQ(Titel(), (std::vector<std::string>{"Neuer Titel für A", "B", "C"}));
-    EXPECT_EQ(ErgSpeicherListe[2].Berechnet_am, "heute");
+    EXPECT_EQ(Titel(), (std::vector<std::string>{"Neuer Titel für A", "B", "C*"}));
+    EXPECT_EQ(ErgSpeicherListe[2].Berechnet_am, "am C");
 }
 
 struct PruefFall {
@@ -790,6 +797,118 @@ TEST_F(ErgebnisDatei, SpeichernWartetAufDasAndereProgramm)
     EXPECT_TRUE(HatErgebnisse(4));
 }
 
+// Another program changes the results file: it holds the lock of the saves while it puts its
+// file in place. This program's change, in a process of its own, waits for that lock and then
+// works on the file as the other one left it: it neither deletes a set the other stored, nor
+// puts back one the other deleted, nor gives a set another set's title.
+enum class Tat { Loeschen, Umbenennen, Pruefen };
+
+struct AnderesProgrammFall {
+    const char* name;
+    int saetze;                     // sets "A", "B", … of the file and of this program's list
+    bool fremdesModell;             // the file holds sets of a model with another bar count instead
+    std::vector<std::string> fremd; // the sets of the file the other program puts in place ("B*": B renamed)
+    Tat tat;                        // this program's change (of its list's first set)
+    bool ok;
+    std::vector<std::string> liste; // this program's list afterwards
+    std::vector<std::string> datei; // the file's sets afterwards
+    bool geaendert;                 // this program says that another one changed the file
+};
+
+void PrintTo(const AnderesProgrammFall& f, std::ostream* os) { *os << f.name; }
+
+class ErgebnisNebenAnderemProgramm : public ErgebnisDatei,
+                                     public ::testing::WithParamInterface<AnderesProgrammFall> {};
+
+std::string Verbunden(const std::vector<std::string>& teile)
+{
+    std::string s;
+    for (const std::string& t : teile) s += (s.empty() ? "" : ";") + t;
+    return s;
+}
+
+TEST_P(ErgebnisNebenAnderemProgramm, WartetUndAendertNurSeineSaetze)
+{
+    if (!fs::exists("/proc/locks")) GTEST_SKIP() << "no /proc/locks to see a change wait";
+    const AnderesProgrammFall& f = GetParam();
+    BaueModell(3, 4);
+    for (const std::string& t : f.fremd) ASSERT_TRUE(SpeichereSatz(t.substr(0, 1)));
+    for (std::size_t i = 0; i < f.fremd.size(); ++i) ErgSpeicherListe[static_cast<int>(i)].Bezeichnung = f.fremd[i];
+    ASSERT_TRUE(UmbenenneErgebnis());
+    const std::string fremd = Inhalt(ErgebnisDateiName);
+    fs::remove(ErgebnisDateiName);
+    ErgSpeicherListe.Clear();
+    for (int i = 0; i < f.saetze; ++i) ASSERT_TRUE(SpeichereSatz(std::string(1, static_cast<char>('A' + i))));
+    if (f.fremdesModell) SchreibeInhalt(ErgebnisDateiName, MitI32(Inhalt(ErgebnisDateiName), 8, 4));
+    ASSERT_TRUE(Meldungen().empty()) << Meldungen()[0];
+
+    Kindprozess dieses([&] {
+        bool ok = false;
+        switch (f.tat) {
+        case Tat::Loeschen: ok = LoescheErgebnis(0); break;
+        case Tat::Umbenennen:
+            ErgSpeicherListe[0].Bezeichnung = "neu";
+            ok = UmbenenneErgebnis(0);
+            break;
+        case Tat::Pruefen: ok = PruefeErgebnisDatei(); break;
+        }
+        return std::string(ok ? "ok" : "nein") + "|" + Verbunden(Titel()) + "|" + Verbunden(Meldungen());
+    });
+    ASSERT_TRUE(dieses.Laeuft());
+    bool wartete = false;
+    {
+        const std::vector<std::string> pfad{ErgebnisDateiName};
+        const platform::Speichersperre andere(pfad);
+        dieses.Los();
+        wartete = dieses.WartetAufSperre();
+        SchreibeInhalt(Pfad("anderes.erg"), fremd);
+        fs::rename(Pfad("anderes.erg"), ErgebnisDateiName);
+    }
+    const std::string geaendert =
+        "Die Ergebnisdatei modell.erg wurde inzwischen von einem anderen Programm geändert.\r\nIhre Liste wurde neu "
+        "gelesen; bitte wiederholen Sie den Vorgang.";
+    EXPECT_EQ(dieses.Ende(), std::string(f.ok ? "ok" : "nein") + "|" + Verbunden(f.liste) + "|" +
+                                 (f.geaendert ? geaendert : ""));
+    EXPECT_TRUE(wartete);
+
+    // Every set of the file holds the results of its title.
+    ErgSpeicherListe.Clear();
+    ASSERT_EQ(fs::exists(ErgebnisDateiName), !f.datei.empty());
+    if (f.datei.empty()) return;
+    ASSERT_TRUE(LeseErgebnisListe());
+    EXPECT_EQ(Titel(), f.datei);
+    for (int i = 0; i < ErgSpeicherListe.Count(); ++i) {
+        const std::string titel = ErgSpeicherListe[i].Bezeichnung;
+        ASSERT_TRUE(LadeErgebnis(i));
+        EXPECT_TRUE(HatErgebnisse(titel == "neu" ? 1 : SaatVon(titel))) << titel;
+        EXPECT_EQ(ErgSpeicherListe[i].Berechnet_am, "am " + (titel == "neu" ? std::string("A") : titel.substr(0, 1)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ErgebnisNebenAnderemProgramm,
+    ::testing::Values(
+        AnderesProgrammFall{"LetztenLoeschenNachFremdemSpeichern", 1, false, {"A", "X"}, Tat::Loeschen, false,
+                            {"A", "X"}, {"A", "X"}, true},
+        AnderesProgrammFall{"LetztenLoeschenNachFremdemErsetzen", 1, false, {"X"}, Tat::Loeschen, false, {"X"}, {"X"},
+                            true},
+        AnderesProgrammFall{"LetztenLoeschenOhneFremdeAenderung", 1, false, {"A"}, Tat::Loeschen, true, {}, {}, false},
+        AnderesProgrammFall{"LoeschenNachFremdemSpeichern", 2, false, {"A", "B", "X"}, Tat::Loeschen, false,
+                            {"A", "B", "X"}, {"A", "B", "X"}, true},
+        AnderesProgrammFall{"UmbenennenNachFremdemLoeschenUndSpeichern", 2, false, {"A", "C"}, Tat::Umbenennen, false,
+                            {"A", "C"}, {"A", "C"}, true},
+        AnderesProgrammFall{"UmbenennenDesFremdErsetztenSatzes", 2, false, {"B", "C"}, Tat::Umbenennen, false,
+                            {"B", "C"}, {"B", "C"}, true},
+        AnderesProgrammFall{"UmbenennenNachFremdemSpeichern", 2, false, {"A", "B", "X"}, Tat::Umbenennen, false,
+                            {"A", "B", "X"}, {"A", "B", "X"}, true},
+        AnderesProgrammFall{"UmbenennenOhneFremdeAenderung", 2, false, {"A", "B"}, Tat::Umbenennen, true,
+                            {"neu", "B"}, {"neu", "B"}, false},
+        AnderesProgrammFall{"UmbenennenNachFremdemUmbenennen", 2, false, {"A", "B*"}, Tat::Umbenennen, true,
+                            {"neu", "B*"}, {"neu", "B*"}, false},
+        AnderesProgrammFall{"PruefenWaehrendFremdemSpeichern", 1, true, {"A", "X"}, Tat::Pruefen, true, {"A"},
+                            {"A", "X"}, false}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 TEST_F(ErgebnisDatei, SchreibfehlerAufEnglisch)
 {
     BaueDatei(1);
@@ -841,6 +960,25 @@ TEST_F(ErgebnisDatei, NeuschriftFolgtVerknuepfungUndBehaeltRechte)
     ASSERT_EQ(::stat(Pfad("daten/echt.erg").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
     EXPECT_TRUE(Meldungen().empty());
+}
+
+// The results file of a model whose name takes 250 bytes: every change rewrites it in place,
+// with nothing left beside it.
+TEST_F(ErgebnisDatei, LangerNameWirdGeschrieben)
+{
+    const std::string datei = std::string(246, 'e') + ".erg";
+    ErgebnisDateiName = Pfad(datei);
+    ASSERT_NO_FATAL_FAILURE(BaueDatei(3));
+    ErgSpeicherListe[1].Bezeichnung = "neu";
+    ASSERT_TRUE(UmbenenneErgebnis());
+    ASSERT_TRUE(LoescheErgebnis(0));
+    EXPECT_TRUE(Meldungen().empty()) << Meldungen()[0];
+    EXPECT_EQ(OrdnerInhalt(Ordner()), std::vector<std::string>{datei});
+    ErgSpeicherListe.Clear();
+    ASSERT_TRUE(LeseErgebnisListe());
+    EXPECT_EQ(Titel(), (std::vector<std::string>{"neu", "C"}));
+    ASSERT_TRUE(LadeErgebnis(1));
+    EXPECT_TRUE(HatErgebnisse(3));
 }
 
 TEST_F(ErgebnisDatei, SchreibgeschuetzterOrdnerLaesstDieDatei)
