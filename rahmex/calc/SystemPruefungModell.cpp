@@ -11,11 +11,15 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/Kriteriengrenzen.h"
+#include "rahmex/model/Kriteriennamen.h"
+#include "rahmex/model/PruefTexte.h"
 #include "rahmex/model/ModellPruefung.h"
 
 // Checks of the system check on nodes, bars and criteria (before any section is built).
 namespace rahmex {
 namespace {
+
+using pruefung::Wert;
 
 const std::string NichtDurchfuehrbar = "Die Berechnung kann nicht durchgeführt werden!";
 const std::string NotPerformed = "The calculation can not be performed!";
@@ -63,27 +67,21 @@ Pruefstatus PruefeVerweise()
 Pruefstatus PruefeTeilung()
 {
     const TBerechnungsparameter& p = Berechnungsparameter;
+    namespace N = KriterienNamen;
     std::string zeilen;
-    auto zeile = [&](bool fehler, const std::string& de, const std::string& en) {
-        if (fehler) zeilen += "    " + SprachText(de, en) + CRLF;
+    auto zeile = [&](bool fehler, const Kriteriumsname& name, const std::string& wert, const std::string& mindestens) {
+        if (fehler)
+            zeilen += "    " + name.Text() + " = " + wert + name.einheit + SprachText(" (mindestens ", " (at least ") +
+                      mindestens + ")" + CRLF;
     };
-    const std::string min1 = SprachText(" (mindestens 1)", " (at least 1)");
-    zeile(p.MinTeil < 1, "Mindestanzahl der Stababschnitte = " + std::to_string(p.MinTeil) + min1,
-          "minimal number of beam segments = " + std::to_string(p.MinTeil) + min1);
+    zeile(p.MinTeil < 1, N::MinTeil, Wert(p.MinTeil), "1");
     // Shorter initial segments make the sub-steps run away.
     const double minL = KriterienGrenzen::LTeil.unten;
-    const std::string minLText = SprachText(" (mindestens ", " (at least ") + ZahlZuText(4, 1, minL) + ")";
-    zeile(!(std::isfinite(p.LTeil) && p.LTeil >= minL),
-          "max. anfängliche Größe der Stababschnitte = " + ZahlZuText(4, 1, p.LTeil) + " m" + minLText,
-          "max. initial size of beam segments = " + ZahlZuText(4, 1, p.LTeil) + " m" + minLText);
-    zeile(p.VouteTeil < 1, "Verfeinerung bei Vouten = " + std::to_string(p.VouteTeil) + min1,
-          "refinement of haunched beams = " + std::to_string(p.VouteTeil) + min1);
-    zeile(p.Steigung < 1, "Steigung m = " + std::to_string(p.Steigung) + min1,
-          "gradient m = " + std::to_string(p.Steigung) + min1);
+    zeile(!(std::isfinite(p.LTeil) && p.LTeil >= minL), N::LTeil, Wert(p.LTeil), Wert(minL));
+    zeile(p.VouteTeil < 1, N::VouteTeil, Wert(p.VouteTeil), "1");
+    zeile(p.Steigung < 1, N::Steigung, Wert(p.Steigung), "1");
     // A negative number of refinements would never run out.
-    const std::string min0 = SprachText(" (mindestens 0)", " (at least 0)");
-    zeile(p.Verf < 0, "Verfeinerungsfaktor = " + std::to_string(p.Verf) + min0,
-          "refinement factor = " + std::to_string(p.Verf) + min0);
+    zeile(p.Verf < 0, N::Verf, Wert(p.Verf), "0");
     if (zeilen.empty()) return Pruefstatus::Gut;
     Fehlerbox(SprachText("Die Stäbe können mit diesen Berechnungsparametern nicht unterteilt werden:" + CRLF + CRLF +
                              zeilen + CRLF + NichtDurchfuehrbar,
@@ -210,9 +208,25 @@ Pruefstatus PruefeStablaengen()
 // 5000, so that more would keep a run of a far-flung frame busy for minutes.
 constexpr double MaxTeilschritte = 5000.0;
 
+namespace {
+
+// A count as a whole number; one beyond the range of an integer type as a value.
+std::string Anzahl(double n) { return n < 1e15 ? std::to_string(static_cast<long long>(std::round(n))) : Wert(n); }
+
+std::string VergroessereAbschnitte()
+{
+    const std::string name = KriterienNamen::LTeil.Zitat();
+    return SprachText("Bitte vergrößern Sie " + name + " in den Berechnungskriterien.",
+                      "Please enlarge " + name + " in the calculation criteria.");
+}
+
+} // namespace
+
 Pruefstatus PruefeTeilschritte()
 {
     const TBerechnungsparameter& p = Berechnungsparameter;
+    // Criteria that allow no subdivision are refused by PruefeTeilung.
+    if (!(std::isfinite(p.LTeil) && p.LTeil >= KriterienGrenzen::LTeil.unten)) return Pruefstatus::Gut;
     std::string zeilen;
     for (int i = 0; i < StabListe.Count(); ++i) {
         if (!HatLaenge(i)) continue;
@@ -225,21 +239,19 @@ Pruefstatus PruefeTeilschritte()
         const double laenge = std::min(p.LTeil, l / std::max(p.MinTeil, 1));
         const double teile = std::ceil(l / laenge) * (s.QNrA != s.QNrE ? std::max(p.VouteTeil, 1) : 1);
         if (!(teile > MaxTeilschritte)) continue;
-        const std::string nr = std::to_string(i), anzahl = std::to_string(static_cast<long long>(teile));
-        zeilen += "    " + SprachText("Stab " + nr + ": L = " + ZahlZuText(1, 1, l) + " m, " + anzahl +
-                                           " Abschnitte von höchstens " + ZahlZuText(4, 1, laenge) + " m",
-                                       "beam " + nr + ": L = " + ZahlZuText(1, 1, l) + " m, " + anzahl +
-                                           " segments of at most " + ZahlZuText(4, 1, laenge) + " m") +
+        const std::string nr = std::to_string(i), anzahl = Anzahl(teile);
+        zeilen += "    " + SprachText("Stab " + nr + ": L = " + Wert(l) + " m, " + anzahl + " Abschnitte von höchstens " +
+                                           Wert(laenge) + " m",
+                                       "beam " + nr + ": L = " + Wert(l) + " m, " + anzahl + " segments of at most " +
+                                           Wert(laenge) + " m") +
                   CRLF;
     }
     if (zeilen.empty()) return Pruefstatus::Gut;
-    const std::string grenze = std::to_string(static_cast<long long>(MaxTeilschritte));
-    Fehlerbox(SprachText("Folgende Stäbe haben mehr als " + grenze + " Stababschnitte:" + CRLF + CRLF + zeilen + CRLF +
-                             "Bitte vergrößern Sie die max. anfängliche Größe der Stababschnitte (Berechnungskriterien)." +
-                             CRLF + CRLF + NichtDurchfuehrbar,
-                         "The following beams have more than " + grenze + " segments:" + CRLF + CRLF + zeilen + CRLF +
-                             "Please enlarge the max. initial size of beam segments (calculation criteria)." + CRLF +
-                             CRLF + NotPerformed));
+    const std::string grenze = Anzahl(MaxTeilschritte);
+    Fehlerbox(SprachText("Folgende Stäbe haben mehr als " + grenze + " Stababschnitte:", "The following beams have more than " +
+                                                                                         grenze + " segments:") +
+              CRLF + CRLF + zeilen + CRLF + VergroessereAbschnitte() + CRLF + CRLF +
+              SprachText(NichtDurchfuehrbar, NotPerformed));
     return Pruefstatus::Fehler;
 }
 
