@@ -6,6 +6,7 @@
 
 #include "platform/core/Dialoge.h"
 #include "rahmex/calc/MarkierungsZiel.h"
+#include "rahmex/calc/Rechenaufwand.h"
 #include "rahmex/calc/SystemPruefungSchritte.h"
 #include "rahmex/calc/SystemPruefungTexte.h"
 #include "rahmex/model/Globals.h"
@@ -204,20 +205,75 @@ Pruefstatus PruefeStablaengen()
 }
 
 // The most sub-steps a bar starts with (a bar of 2.5 km in the default segments of 0.5 m): its
-// integration runs through every one of them in every iteration, about a second per bar for
-// 5000, so that more would keep a run of a far-flung frame busy for minutes.
+// integration runs through every one of them in every iteration.
 constexpr double MaxTeilschritte = 5000.0;
+// The most bars a refusal of the model's work names.
+constexpr std::size_t MaxGenannteStaebe = 10;
 
 namespace {
 
 // A count as a whole number; one beyond the range of an integer type as a value.
 std::string Anzahl(double n) { return n < 1e15 ? std::to_string(static_cast<long long>(std::round(n))) : Wert(n); }
 
-std::string VergroessereAbschnitte()
+std::string Stabzeile(const Stabaufwand& w, bool mitAufwand)
+{
+    const std::string nr = std::to_string(w.stab), l = Wert(w.laenge), teile = Anzahl(w.teile),
+                      abschnitt = Wert(w.abschnitt);
+    std::string de = "Stab " + nr + ": L = " + l + " m, " + teile + " Abschnitte von höchstens " + abschnitt + " m";
+    std::string en = "beam " + nr + ": L = " + l + " m, " + teile + " segments of at most " + abschnitt + " m";
+    if (mitAufwand) {
+        de += std::string(w.integriert ? " (nichtlinear)" : "") + ", Aufwand " + Anzahl(w.aufwand);
+        en += std::string(w.integriert ? " (non-linear)" : "") + ", effort " + Anzahl(w.aufwand);
+    }
+    return "    " + SprachText(de, en) + CRLF;
+}
+
+std::string VergroessereAbschnitte(const std::string& de, const std::string& en)
 {
     const std::string name = KriterienNamen::LTeil.Zitat();
-    return SprachText("Bitte vergrößern Sie " + name + " in den Berechnungskriterien.",
-                      "Please enlarge " + name + " in the calculation criteria.");
+    return SprachText("Bitte vergrößern Sie " + name + " in den Berechnungskriterien" + de + ".",
+                      "Please enlarge " + name + " in the calculation criteria" + en + ".");
+}
+
+// The weighted sub-steps of all bars together; a refusal names the bars of the largest shares,
+// as many as the model holds beyond the bound (at most MaxGenannteStaebe).
+Pruefstatus PruefeAufwand(std::vector<Stabaufwand> aufwaende)
+{
+    double summe = 0.0;
+    for (const Stabaufwand& w : aufwaende) summe += w.aufwand;
+    if (!(summe > MaxAufwand)) return Pruefstatus::Gut;
+    std::stable_sort(aufwaende.begin(), aufwaende.end(),
+                     [](const Stabaufwand& a, const Stabaufwand& b) { return a.aufwand > b.aufwand; });
+    std::string zeilen;
+    std::size_t genannt = 0;
+    for (double rest = summe; genannt < aufwaende.size() && rest > MaxAufwand; ++genannt) {
+        if (genannt == MaxGenannteStaebe) break;
+        zeilen += Stabzeile(aufwaende[genannt], true);
+        rest -= aufwaende[genannt].aufwand;
+    }
+    if (genannt < aufwaende.size()) {
+        double rest = summe;
+        for (std::size_t i = 0; i < genannt; ++i) rest -= aufwaende[i].aufwand;
+        std::size_t weitere = 0;
+        for (std::size_t i = genannt; i < aufwaende.size() && rest > MaxAufwand; ++i, ++weitere)
+            rest -= aufwaende[i].aufwand;
+        if (weitere > 0)
+            zeilen += "    " + SprachText("… und " + std::to_string(weitere) + " weitere Stäbe",
+                                          "… and " + std::to_string(weitere) + " more beams") +
+                      CRLF;
+    }
+    const std::string summeText = Anzahl(summe), grenze = Anzahl(MaxAufwand), gewicht = Anzahl(GewichtIntegriert);
+    Fehlerbox(SprachText(
+        "Die Stäbe dieses Modells brauchen zusammen einen Rechenaufwand von " + summeText +
+            " gewichteten Stababschnitten, zulässig sind höchstens " + grenze +
+            " (ein Abschnitt eines nichtlinearen Querschnitts zählt " + gewicht +
+            "-fach, die Abschnitte langer Stäbe zählen mehr). Den größten Anteil haben:" + CRLF + CRLF + zeilen + CRLF +
+            VergroessereAbschnitte(" oder teilen Sie das Modell auf", "") + CRLF + CRLF + NichtDurchfuehrbar,
+        "The beams of this model together need a calculation effort of " + summeText +
+            " weighted beam segments, at most " + grenze + " are admitted (a segment of a non-linear cross-section counts " +
+            gewicht + " times, the segments of long beams count more). The largest shares have:" + CRLF + CRLF + zeilen +
+            CRLF + VergroessereAbschnitte("", " or divide the model") + CRLF + CRLF + NotPerformed));
+    return Pruefstatus::Fehler;
 }
 
 } // namespace
@@ -227,30 +283,15 @@ Pruefstatus PruefeTeilschritte()
     const TBerechnungsparameter& p = Berechnungsparameter;
     // Criteria that allow no subdivision are refused by PruefeTeilung.
     if (!(std::isfinite(p.LTeil) && p.LTeil >= KriterienGrenzen::LTeil.unten)) return Pruefstatus::Gut;
+    const std::vector<Stabaufwand> aufwaende = Stabaufwaende(StabListe, KnotenListe, QSListe, p);
     std::string zeilen;
-    for (int i = 0; i < StabListe.Count(); ++i) {
-        if (!HatLaenge(i)) continue;
-        const TStab& s = StabListe[i];
-        const TKnoten& a = KnotenListe[s.KnA];
-        const TKnoten& e = KnotenListe[s.KnE];
-        const double l = std::hypot(e.xReal - a.xReal, e.yReal - a.yReal);
-        // As the bar divides itself: sub-steps of at most LTeil and at least MinTeil of them,
-        // a haunch VouteTeil times as many.
-        const double laenge = std::min(p.LTeil, l / std::max(p.MinTeil, 1));
-        const double teile = std::ceil(l / laenge) * (s.QNrA != s.QNrE ? std::max(p.VouteTeil, 1) : 1);
-        if (!(teile > MaxTeilschritte)) continue;
-        const std::string nr = std::to_string(i), anzahl = Anzahl(teile);
-        zeilen += "    " + SprachText("Stab " + nr + ": L = " + Wert(l) + " m, " + anzahl + " Abschnitte von höchstens " +
-                                           Wert(laenge) + " m",
-                                       "beam " + nr + ": L = " + Wert(l) + " m, " + anzahl + " segments of at most " +
-                                           Wert(laenge) + " m") +
-                  CRLF;
-    }
-    if (zeilen.empty()) return Pruefstatus::Gut;
+    for (const Stabaufwand& w : aufwaende)
+        if (w.teile > MaxTeilschritte) zeilen += Stabzeile(w, false);
+    if (zeilen.empty()) return PruefeAufwand(aufwaende);
     const std::string grenze = Anzahl(MaxTeilschritte);
     Fehlerbox(SprachText("Folgende Stäbe haben mehr als " + grenze + " Stababschnitte:", "The following beams have more than " +
                                                                                          grenze + " segments:") +
-              CRLF + CRLF + zeilen + CRLF + VergroessereAbschnitte() + CRLF + CRLF +
+              CRLF + CRLF + zeilen + CRLF + VergroessereAbschnitte("", "") + CRLF + CRLF +
               SprachText(NichtDurchfuehrbar, NotPerformed));
     return Pruefstatus::Fehler;
 }
