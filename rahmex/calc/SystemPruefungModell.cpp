@@ -213,7 +213,10 @@ constexpr std::size_t MaxGenannteStaebe = 10;
 namespace {
 
 // A count as a whole number; one beyond the range of an integer type as a value.
-std::string Anzahl(double n) { return n < 1e15 ? std::to_string(static_cast<long long>(std::round(n))) : Wert(n); }
+std::string Anzahl(double n)
+{
+    return std::abs(n) < 1e15 ? std::to_string(static_cast<long long>(std::round(n))) : Wert(n);
+}
 
 std::string Stabzeile(const Stabaufwand& w, bool mitAufwand)
 {
@@ -270,9 +273,10 @@ Pruefstatus PruefeAufwand(std::vector<Stabaufwand> aufwaende)
             "-fach, die Abschnitte langer Stäbe zählen mehr). Den größten Anteil haben:" + CRLF + CRLF + zeilen + CRLF +
             VergroessereAbschnitte(" oder teilen Sie das Modell auf", "") + CRLF + CRLF + NichtDurchfuehrbar,
         "The beams of this model together need a calculation effort of " + summeText +
-            " weighted beam segments, at most " + grenze + " are admitted (a segment of a non-linear cross-section counts " +
-            gewicht + " times, the segments of long beams count more). The largest shares have:" + CRLF + CRLF + zeilen +
-            CRLF + VergroessereAbschnitte("", " or divide the model") + CRLF + CRLF + NotPerformed));
+            " weighted beam segments, at most " + grenze +
+            " are admitted (a segment of a non-linear cross-section counts " + gewicht +
+            " times, the segments of long beams count more). The largest shares have:" + CRLF + CRLF + zeilen + CRLF +
+            VergroessereAbschnitte("", " or divide the model") + CRLF + CRLF + NotPerformed));
     return Pruefstatus::Fehler;
 }
 
@@ -289,8 +293,8 @@ Pruefstatus PruefeTeilschritte()
         if (w.teile > MaxTeilschritte) zeilen += Stabzeile(w, false);
     if (zeilen.empty()) return PruefeAufwand(aufwaende);
     const std::string grenze = Anzahl(MaxTeilschritte);
-    Fehlerbox(SprachText("Folgende Stäbe haben mehr als " + grenze + " Stababschnitte:", "The following beams have more than " +
-                                                                                         grenze + " segments:") +
+    Fehlerbox(SprachText("Folgende Stäbe haben mehr als " + grenze + " Stababschnitte:",
+                         "The following beams have more than " + grenze + " segments:") +
               CRLF + CRLF + zeilen + CRLF + VergroessereAbschnitte("", "") + CRLF + CRLF +
               SprachText(NichtDurchfuehrbar, NotPerformed));
     return Pruefstatus::Fehler;

@@ -110,11 +110,12 @@ void BaustoffMeldung(const std::string& FileName, const std::string& zeilen)
 {
     const std::string nl = CRLF;
     const std::string name = platform::DateiNameOhneOrdner(FileName);
-    platform::MessageDlg(SprachText("Die Querschnittsdatei " + name + " enthält Baustoffe, die nicht berechnet werden können:" +
-                                        nl + nl + zeilen + nl + "Die Berechnung kann nicht durchgeführt werden!",
-                                    "The cross-section file " + name + " holds materials that can not be calculated:" +
-                                        nl + nl + zeilen + nl + "The calculation can not be performed!"),
-                         platform::MsgTyp::Fehler, platform::Knopf::OK);
+    platform::MessageDlg(
+        SprachText("Die Querschnittsdatei " + name + " enthält Baustoffe, die nicht berechnet werden können:" + nl + nl +
+                       zeilen + nl + "Die Berechnung kann nicht durchgeführt werden!",
+                   "The cross-section file " + name + " holds materials that can not be calculated:" + nl + nl + zeilen +
+                       nl + "The calculation can not be performed!"),
+        platform::MsgTyp::Fehler, platform::Knopf::OK);
 }
 
 // One line per strain plane under which the working section has a moment Mz.

@@ -54,7 +54,7 @@ void Geschossrahmen(int geschosse, int felder, bool stahlbeton)
             oben.push_back(M::Knoten(5.0 * f, 3.0 * g));
             M::Stab(unten[static_cast<std::size_t>(f)], oben.back(), q);
         }
-        for (int f = 0; f < felder; ++f) M::Stab(oben[static_cast<std::size_t>(f)], oben[static_cast<std::size_t>(f) + 1], q);
+        for (std::size_t f = 0; f + 1 < oben.size(); ++f) M::Stab(oben[f], oben[f + 1], q);
         unten = oben;
     }
 }
