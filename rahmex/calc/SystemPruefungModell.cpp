@@ -13,8 +13,8 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/Kriteriengrenzen.h"
 #include "rahmex/model/Kriteriennamen.h"
-#include "rahmex/model/PruefTexte.h"
 #include "rahmex/model/ModellPruefung.h"
+#include "rahmex/model/PruefTexte.h"
 
 // Checks of the system check on nodes, bars and criteria (before any section is built).
 namespace rahmex {
@@ -247,24 +247,17 @@ Pruefstatus PruefeAufwand(std::vector<Stabaufwand> aufwaende)
     if (!(summe > MaxAufwand)) return Pruefstatus::Gut;
     std::stable_sort(aufwaende.begin(), aufwaende.end(),
                      [](const Stabaufwand& a, const Stabaufwand& b) { return a.aufwand > b.aufwand; });
+    // The bars that must go for the rest to fit, the largest first.
+    std::size_t noetig = 0;
+    for (double rest = summe; rest > MaxAufwand && noetig < aufwaende.size(); ++noetig)
+        rest -= aufwaende[noetig].aufwand;
+    const std::size_t genannt = std::min(noetig, MaxGenannteStaebe);
     std::string zeilen;
-    std::size_t genannt = 0;
-    for (double rest = summe; genannt < aufwaende.size() && rest > MaxAufwand; ++genannt) {
-        if (genannt == MaxGenannteStaebe) break;
-        zeilen += Stabzeile(aufwaende[genannt], true);
-        rest -= aufwaende[genannt].aufwand;
-    }
-    if (genannt < aufwaende.size()) {
-        double rest = summe;
-        for (std::size_t i = 0; i < genannt; ++i) rest -= aufwaende[i].aufwand;
-        std::size_t weitere = 0;
-        for (std::size_t i = genannt; i < aufwaende.size() && rest > MaxAufwand; ++i, ++weitere)
-            rest -= aufwaende[i].aufwand;
-        if (weitere > 0)
-            zeilen += "    " + SprachText("… und " + std::to_string(weitere) + " weitere Stäbe",
-                                          "… and " + std::to_string(weitere) + " more beams") +
-                      CRLF;
-    }
+    for (std::size_t i = 0; i < genannt; ++i) zeilen += Stabzeile(aufwaende[i], true);
+    if (noetig > genannt)
+        zeilen += "    " + SprachText("… und " + std::to_string(noetig - genannt) + " weitere Stäbe",
+                                      "… and " + std::to_string(noetig - genannt) + " more beams") +
+                  CRLF;
     const std::string summeText = Anzahl(summe), grenze = Anzahl(MaxAufwand), gewicht = Anzahl(GewichtIntegriert);
     Fehlerbox(SprachText(
         "Die Stäbe dieses Modells brauchen zusammen einen Rechenaufwand von " + summeText +
