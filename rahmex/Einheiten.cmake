@@ -3,67 +3,69 @@ set_source_files_properties(calc/Bandmatrix.cpp calc/BrandAufbau.cpp calc/Ergebn
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_0)
 set_source_files_properties(calc/Federgesetz.cpp calc/Gesamtsystem.cpp calc/Gleichgewicht.cpp calc/Gleichung3.cpp calc/KriterienTexte.cpp calc/Lastschrittergebnisse.cpp calc/LastverlaufBild.cpp calc/QuerschnitteBauen.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_1)
-set_source_files_properties(calc/KriterienEingabe.cpp calc/Laststufen.cpp calc/Rechenlastfaelle.cpp calc/Rechenmodell.cpp calc/Rechenthread.cpp calc/Schrittstand.cpp calc/Sektra2Bibliothek.cpp calc/Sektra2BibliothekAufbau.cpp
+set_source_files_properties(calc/KriterienEingabe.cpp calc/Laststufen.cpp calc/Rechenaufwand.cpp calc/Rechenlastfaelle.cpp calc/Rechenmodell.cpp calc/Rechenthread.cpp calc/Schrittstand.cpp calc/Sektra2BibliothekAufbau.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_2)
-set_source_files_properties(calc/Lastverlaeufe.cpp calc/Sektra2BibliothekErgebnisse.cpp calc/StabGrenzen.cpp calc/StabInit.cpp calc/StabLoesung.cpp calc/StabSteifigkeit.cpp calc/StabTeilschritt.cpp calc/StabUmgebung.cpp
+set_source_files_properties(calc/Lastverlaeufe.cpp calc/Sektra2Bibliothek.cpp calc/Sektra2BibliothekErgebnisse.cpp calc/StabGrenzen.cpp calc/StabInit.cpp calc/StabLoesung.cpp calc/StabSteifigkeit.cpp calc/StabTeilschritt.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_3)
-set_source_files_properties(calc/StabUebertragung.cpp calc/StabVoute.cpp calc/StabZugDruck.cpp calc/Stabergebnisse.cpp calc/Stabrechner.cpp calc/Stabteilung.cpp calc/Startwerte.cpp calc/SystemPruefung.cpp
+set_source_files_properties(calc/StabUebertragung.cpp calc/StabUmgebung.cpp calc/StabVoute.cpp calc/StabZugDruck.cpp calc/Stabergebnisse.cpp calc/Stabrechner.cpp calc/Startwerte.cpp calc/SystemPruefung.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_4)
-set_source_files_properties(calc/Staboperationen.cpp calc/SystemPruefungAuflager.cpp calc/SystemPruefungLasten.cpp calc/SystemPruefungModell.cpp calc/SystemPruefungSpannungen.cpp calc/SystemPruefungTexte.cpp calc/ZeitabhaengigeSteifigkeit.cpp
+set_source_files_properties(calc/Staboperationen.cpp calc/Stabteilung.cpp calc/SystemPruefungAuflager.cpp calc/SystemPruefungLasten.cpp calc/SystemPruefungSpannungen.cpp calc/SystemPruefungTexte.cpp calc/ZeitabhaengigeSteifigkeit.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_5)
 set_source_files_properties(input/Eigengewicht.cpp input/Eigenschaftsfelder.cpp input/Einzellasteigenschaften.cpp input/Erddruckassistent.cpp input/Federeditor.cpp input/Federkennlinie.cpp input/Federliste.cpp input/Feldfarben.cpp
-  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_6)
-set_source_files_properties(input/Eigenschaftsbilder.cpp input/Federeigenschaften.cpp input/ImportZustand.cpp input/Lastdialoge.cpp input/Lastfallbearbeitung.cpp input/Lastfallkombination.cpp input/Lastkopie.cpp input/PYProtokoll.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_7)
-set_source_files_properties(input/Einzellastskizze.cpp input/Knoteneigenschaften.cpp input/LastfallAuswahl.cpp input/Lastplatzierung.cpp input/Parabelfeder.cpp input/Stabdialog.cpp input/Stabeigenschaften.cpp
+set_source_files_properties(input/Eigenschaftsbilder.cpp input/Federeigenschaften.cpp input/ImportZustand.cpp input/Lastdialoge.cpp input/Lastfallbearbeitung.cpp input/Lastfallkombination.cpp input/Lastkopie.cpp input/PYProtokoll.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_8)
-set_source_files_properties(input/Federplatzierung.cpp input/Knotendialog.cpp input/PYKurve.cpp input/SystemInfo.cpp input/Transformationen.cpp
+set_source_files_properties(input/Einzellastskizze.cpp input/Knoteneigenschaften.cpp input/LastfallAuswahl.cpp input/Lastplatzierung.cpp input/Parabelfeder.cpp input/Stabdialog.cpp input/Stabeigenschaften.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_9)
-set_source_files_properties(input/Federschar.cpp input/ImportDXFZustand.cpp
+set_source_files_properties(input/Federplatzierung.cpp input/Knotendialog.cpp input/PYKurve.cpp input/SystemInfo.cpp input/Transformationen.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_10)
-set_source_files_properties(input/Linienlastassistent.cpp input/Linienlasteigenschaften.cpp
+set_source_files_properties(input/Federschar.cpp input/ImportDXFZustand.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_11)
+set_source_files_properties(input/Linienlastassistent.cpp input/Linienlasteigenschaften.cpp
+  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_12)
 set_source_files_properties(model/Ablageorte.cpp model/Auflagerkraefte.cpp model/Berechnungsparameter.cpp model/Bewehrungsstab.cpp model/Brandgesetze.cpp model/Brandkennwerte.cpp model/DXFLeser.cpp model/DXFPunkte.cpp
-  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_15)
-set_source_files_properties(model/EC2Mischung.cpp model/Eingabefelder.cpp model/ErgebnisSatz.cpp model/ErgebnisStrom.cpp model/ErgebnisformZustand.cpp model/Ergebnisse.cpp model/ErgebnisseVerwerfen.cpp model/Globals.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_16)
-set_source_files_properties(model/ErgebnisDatei.cpp model/HilfsFunctions.cpp model/LastSaetze.cpp model/LetzteDateien.cpp model/MaterialVerweise.cpp model/ModellFenster.cpp model/NeuesModell.cpp model/SchleuderbetonWerte.cpp
+set_source_files_properties(model/EC2Mischung.cpp model/Eingabefelder.cpp model/ErgebnisSatz.cpp model/ErgebnisStrom.cpp model/ErgebnisformZustand.cpp model/Ergebnisse.cpp model/ErgebnisseVerwerfen.cpp model/Globals.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_17)
-set_source_files_properties(model/LastfallBelegung.cpp model/Lebenszyklus.cpp model/ModellDatei.cpp model/ModellPruefung.cpp model/ModellZiel.cpp model/Stablaenge.cpp model/StahlBrandtabelle.cpp model/StandardBaustoffe.cpp
+set_source_files_properties(model/ErgebnisDatei.cpp model/HilfsFunctions.cpp model/LastSaetze.cpp model/LetzteDateien.cpp model/MaterialVerweise.cpp model/ModellFenster.cpp model/NeuesModell.cpp model/SchleuderbetonWerte.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_18)
-set_source_files_properties(model/ModellDateiOeffnen.cpp model/ModellImport.cpp model/ModellSchreiber.cpp model/Randspannungen.cpp model/TLastverlauf.cpp model/Temperaturfeld.cpp model/UndoRing.cpp model/VereinigeKnoten.cpp
+set_source_files_properties(model/LastfallBelegung.cpp model/Lebenszyklus.cpp model/ModellDatei.cpp model/ModellPruefung.cpp model/ModellZiel.cpp model/Stablaenge.cpp model/StandardBaustoffe.cpp model/TLastverlauf.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_19)
-set_source_files_properties(model/ModellLeser.cpp model/RechenwertePruefung.cpp model/UndoSchritt.cpp
+set_source_files_properties(model/ModellDateiOeffnen.cpp model/ModellImport.cpp model/ModellSchreiber.cpp model/Randspannungen.cpp model/StahlBrandtabelle.cpp model/UndoRing.cpp model/VereinigeKnoten.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_20)
+set_source_files_properties(model/ModellLeser.cpp model/RechenwertePruefung.cpp model/Temperaturfeld.cpp model/UndoSchritt.cpp
+  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_21)
 set_source_files_properties(output/Eingabedaten.cpp output/Ergebnisfenster.cpp
-  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_23)
-set_source_files_properties(output/EingabedatenBaustoffe.cpp output/GrafErgAnsicht.cpp output/GrafikDruck.cpp output/GrafikDrucklayout.cpp output/LastWegDiagramm.cpp output/Lasttitel.cpp output/NumErgebnisse.cpp output/Residuenplot.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_24)
+set_source_files_properties(output/EingabedatenBaustoffe.cpp output/GrafErgAnsicht.cpp output/GrafikDruck.cpp output/GrafikDrucklayout.cpp output/LastWegDiagramm.cpp output/Lasttitel.cpp output/NumErgebnisse.cpp output/Residuenplot.cpp
+  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_25)
 set_source_files_properties(output/EingabedatenSchleuderbeton.cpp output/NumErgStaebe.cpp
-  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_26)
-set_source_files_properties(output/NumErgReaktionen.cpp output/StabErgebnisGrafik.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_27)
+set_source_files_properties(output/NumErgReaktionen.cpp output/StabErgebnisGrafik.cpp
+  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_28)
 set_source_files_properties(sections/Benutzerprofile.cpp sections/EditorMaterialien.cpp sections/Grenzdehnung.cpp sections/MaterialDiagramm.cpp sections/MaterialDialog.cpp sections/Materialgesetz.cpp sections/MkLinie.cpp sections/Profiltabelle.cpp
-  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_29)
-set_source_files_properties(sections/LinearWerte.cpp sections/QuerschnittsListe.cpp sections/SchleuderbetonDiagramme.cpp sections/Sektra2Datei.cpp sections/Stahlrohre.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_30)
-set_source_files_properties(sections/Materialliste.cpp sections/QuerschnittAusgabe.cpp sections/Querschnittsformen.cpp sections/Querschnittsskizzen.cpp sections/SchleuderbetonTexte.cpp
+set_source_files_properties(sections/LinearWerte.cpp sections/SchleuderbetonDiagramme.cpp sections/Sektra2Datei.cpp sections/Stahlrohre.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_31)
-set_source_files_properties(sections/QuerschnittEinlesen.cpp sections/Schnellaenderung.cpp
+set_source_files_properties(sections/Materialliste.cpp sections/QuerschnittAusgabe.cpp sections/Querschnittsformen.cpp sections/Querschnittsskizzen.cpp sections/SchleuderbetonTexte.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_32)
+set_source_files_properties(sections/QuerschnittEinlesen.cpp sections/QuerschnittsListe.cpp
+  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_33)
+set_source_files_properties(sections/Querschnittsname.cpp sections/Schnellaenderung.cpp
+  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_36)
 set_source_files_properties(shell/Achsen.cpp shell/Ansichtsbefehle.cpp shell/Ausschnitt.cpp shell/AusschnittBefehle.cpp shell/Auswahl.cpp shell/Befehlsfreigabe.cpp shell/Beschriftungsplatz.cpp shell/Bildexport.cpp
-  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_40)
-set_source_files_properties(shell/BeschriftungEigenschaften.cpp shell/ErgebnisOptionen.cpp shell/Knotenlasten.cpp shell/LastSkalierung.cpp shell/Masslinien.cpp shell/Nummernliste.cpp shell/Objekttexte.cpp shell/Picken.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_41)
-set_source_files_properties(shell/Bildschirmkoordinaten.cpp shell/ErgebnisVerlauf.cpp shell/MiniCADFenster.cpp shell/QuerschnittLegende.cpp shell/SektraEditor.cpp shell/Selektieren.cpp shell/ShellZustand.cpp shell/Strichschrift.cpp
+set_source_files_properties(shell/BeschriftungEigenschaften.cpp shell/ErgebnisOptionen.cpp shell/Knotenlasten.cpp shell/LastSkalierung.cpp shell/Masslinien.cpp shell/Nummernliste.cpp shell/Objekttexte.cpp shell/Picken.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_42)
-set_source_files_properties(shell/HauptAnsicht.cpp shell/Lagersymbole.cpp shell/Randbemassung.cpp shell/StabDiagramm.cpp shell/Tastenbefehle.cpp shell/Zeichenparameter.cpp shell/ZeichneKnoten.cpp
+set_source_files_properties(shell/Bildschirmkoordinaten.cpp shell/ErgebnisVerlauf.cpp shell/MiniCADFenster.cpp shell/QuerschnittLegende.cpp shell/SektraEditor.cpp shell/Selektieren.cpp shell/ShellZustand.cpp shell/Strichschrift.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_43)
+set_source_files_properties(shell/HauptAnsicht.cpp shell/Lagersymbole.cpp shell/Randbemassung.cpp shell/StabDiagramm.cpp shell/Tastenbefehle.cpp shell/Zeichenparameter.cpp shell/ZeichneKnoten.cpp
+  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_44)
 set_source_files_properties(shell/Messen.cpp shell/Stabbefehle.cpp shell/Textblock.cpp
-  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_45)
-set_source_files_properties(shell/MiniCAD.cpp shell/MiniCADMaus.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_46)
+set_source_files_properties(shell/MiniCAD.cpp shell/MiniCADMaus.cpp
+  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_47)
 set_source_files_properties(shell/QuerschnittSymbol.cpp shell/Wertmarken.cpp shell/ZeichneSystem.cpp
-  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_48)
-set_source_files_properties(shell/StablastGeometrie.cpp shell/Stablasten.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_49)
+set_source_files_properties(shell/StablastGeometrie.cpp shell/Stablasten.cpp
+  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_50)

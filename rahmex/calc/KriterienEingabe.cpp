@@ -10,6 +10,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/Kriteriengrenzen.h"
+#include "rahmex/model/Kriteriennamen.h"
 #include "rahmex/model/UndoRing.h"
 
 namespace rahmex {
@@ -25,40 +26,29 @@ struct Feld {
     std::string E::*text;
     int P::*ganz;
     double P::*zahl;
-    const char* de;
-    const char* en;
+    Kriteriumsname name;
     Kriteriumsgrenze grenze;
     bool aufAb; // set by an up-down button, which holds only values of the range
 };
 
+namespace N = KriterienNamen;
+
 // In the order of the pages.
 const Feld Felder[] = {
-    {&E::MinTeil, &P::MinTeil, nullptr, "minimale Stabteilung zu Beginn der Rechnung",
-     "min. Subdivision of Beam at Begin of Calculation", G::MinTeil, true},
-    {&E::LTeil, nullptr, &P::LTeil, "max. anfängliche Größe der Stababschnitte", "max. Size of Beam-Sub-Elements",
-     G::LTeil, false},
-    {&E::MinTeilnachVerf, nullptr, &P::MinTeilnachVerf, "min. Größe der Abschnitte nach Verfeinerung",
-     "min Size of Sub-Elements after Subdivision", G::MinTeilnachVerf, false},
-    {&E::VouteTeil, &P::VouteTeil, nullptr, "Bei Voutung:  Sofortige Verfeinerung mit Faktor",
-     "Voute: additional Subdivision with Factor", G::VouteTeil, true},
-    {&E::Verf, &P::Verf, nullptr, "Bei Bedarf Verfeinerung der Teilung mit Faktor",
-     "If needed, additional subdivision with Factor", G::Verf, true},
-    {&E::Steigung, &P::Steigung, nullptr, "Formel: m", "Formula: m", G::Steigung, true},
-    {&E::MaxVerfeinerung, &P::MaxVerfeinerung, nullptr, "Formel: N", "Formula: N", G::MaxVerfeinerung, true},
-    {&E::AnzItUeb, &P::AnzItUeb, nullptr, "maximale Anzahl Stab-Iterationen", "max. Number of Beam-Iteration",
-     G::AnzItUeb, true},
-    {&E::KonvergenzUe, nullptr, &P::KonvergenzUe, "konvergent für Abstand kleiner als",
-     "convergent for Error smaller than", G::KonvergenzUe, false},
-    {&E::AnzLastschritte, &P::AnzLastschritte, nullptr, "Anzahl der Lastschritte", "Number of Loadsteps",
-     G::AnzLastschritte, false},
-    {&E::AnzItLS, &P::AnzItLS, nullptr, "Anzahl der Iterationen pro Laststufe", "Number of Iteration per Loadstep",
-     G::AnzItLS, false},
-    {&E::KonvergenzFE1, nullptr, &P::KonvergenzFE1, "konvergent für Kraft kleiner als", "Convergent for Error smaller",
-     G::KonvergenzFE1, false},
-    {&E::KonvergenzFE2, nullptr, &P::KonvergenzFE2, "bei Zwischenerg. kleiner als", "For interim Result smaller than",
-     G::KonvergenzFE2, false},
-    {&E::Divergenz, nullptr, &P::Divergenz, "divergent für Kraft größer als", "Divergent for Error larger than",
-     G::Divergenz, false},
+    {&E::MinTeil, &P::MinTeil, nullptr, N::MinTeil, G::MinTeil, true},
+    {&E::LTeil, nullptr, &P::LTeil, N::LTeil, G::LTeil, false},
+    {&E::MinTeilnachVerf, nullptr, &P::MinTeilnachVerf, N::MinTeilnachVerf, G::MinTeilnachVerf, false},
+    {&E::VouteTeil, &P::VouteTeil, nullptr, N::VouteTeil, G::VouteTeil, true},
+    {&E::Verf, &P::Verf, nullptr, N::Verf, G::Verf, true},
+    {&E::Steigung, &P::Steigung, nullptr, N::Steigung, G::Steigung, true},
+    {&E::MaxVerfeinerung, &P::MaxVerfeinerung, nullptr, N::MaxVerfeinerung, G::MaxVerfeinerung, true},
+    {&E::AnzItUeb, &P::AnzItUeb, nullptr, N::AnzItUeb, G::AnzItUeb, true},
+    {&E::KonvergenzUe, nullptr, &P::KonvergenzUe, N::KonvergenzUe, G::KonvergenzUe, false},
+    {&E::AnzLastschritte, &P::AnzLastschritte, nullptr, N::AnzLastschritte, G::AnzLastschritte, false},
+    {&E::AnzItLS, &P::AnzItLS, nullptr, N::AnzItLS, G::AnzItLS, false},
+    {&E::KonvergenzFE1, nullptr, &P::KonvergenzFE1, N::KonvergenzFE1, G::KonvergenzFE1, false},
+    {&E::KonvergenzFE2, nullptr, &P::KonvergenzFE2, N::KonvergenzFE2, G::KonvergenzFE2, false},
+    {&E::Divergenz, nullptr, &P::Divergenz, N::Divergenz, G::Divergenz, false},
 };
 
 // A check box and the settings position it shows (1 = checked).
@@ -114,7 +104,7 @@ std::optional<TBerechnungsparameter> LiesKriterien(const KriterienEingabe& e, co
     fehler.clear();
     TBerechnungsparameter p = basis;
     for (const Feld& f : Felder) {
-        const std::string name = SprachText(f.de, f.en);
+        const std::string name = f.name.Text();
         std::string zeile;
         if (f.ganz) {
             if (const auto w = LiesGanzzahlFeld(name, e.*f.text, f.grenze, zeile)) p.*f.ganz = *w;

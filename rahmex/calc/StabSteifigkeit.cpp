@@ -2,6 +2,7 @@
 #include <string>
 
 #include "rahmex/calc/DreheVektor.h"
+#include "rahmex/calc/Knotenabstand.h"
 #include "rahmex/calc/Stabelement.h"
 #include "rahmex/model/HilfsFunctions.h"
 
@@ -21,8 +22,9 @@ void Stabelement::GetLokaleSteifigkeitsmatrix(TMatrix6x6& M, TVektor6& F)
     const TKnoten& A = u_.Knoten[s.KnA];
     const TKnoten& E = u_.Knoten[s.KnE];
     const double lage[4] = {s.WertA[7], s.WertA[8], s.phiA[2], s.phiE[2]};
-    s.WertA[7] = (A.xReal + A.wX) - (E.xReal + E.wX);
-    s.WertA[8] = (A.yReal + A.wY) - (E.yReal + E.wY);
+    const Knotenabstand sehne = VerformterAbstand(A, E);
+    s.WertA[7] = sehne.x;
+    s.WertA[8] = sehne.y;
     s.GLphi2 = s.phiA[1];
     s.phiA[2] = s.phiA[1] + A.phiR;
     s.phiE[2] = s.phiE[1] + E.phiR;

@@ -229,8 +229,10 @@ void Stabelement::Knotenversatz(double& dx, double& dz) const
 {
     const TKnoten& A = u_.Knoten[s_.KnA];
     const TKnoten& E = u_.Knoten[s_.KnE];
-    dx = (E.xReal + E.wX) - (A.xReal + (E.xReal - A.xReal) * s_.xx / s_.LGes);
-    dz = (E.yReal + E.wY) - (A.yReal + s_.xx * (E.yReal - A.yReal) / s_.LGes);
+    // The end's displacement apart from the coordinates, whose size would swallow its digits.
+    const double rest = 1.0 - s_.xx / s_.LGes;
+    dx = (E.xReal - A.xReal) * rest + E.wX;
+    dz = (E.yReal - A.yReal) * rest + E.wY;
 }
 
 void Stabelement::Bettung(double c)

@@ -6,6 +6,7 @@
 
 #include "platform/core/Dialoge.h"
 #include "rahmex/calc/Federgesetz.h"
+#include "rahmex/calc/Knotenabstand.h"
 #include "rahmex/calc/Gleichgewicht.h"
 #include "rahmex/calc/Stabelement.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -175,8 +176,9 @@ Stabteilung* Stabelement::Teilung()
     for (int j = 0; j <= anzahl; ++j) {
         const double f = static_cast<double>(j) / anzahl;
         TKnoten& k = t->Knoten.Add();
-        k.xReal = A.xReal + (E.xReal - A.xReal) * f;
-        k.yReal = A.yReal + (E.yReal - A.yReal) * f;
+        // From the bar's start: the parts' geometry does not depend on where the model lies.
+        k.xReal = (E.xReal - A.xReal) * f;
+        k.yReal = (E.yReal - A.yReal) * f;
         t->X.push_back(s.LGes * f);
     }
     t->Herkunft.resize(static_cast<std::size_t>(anzahl));
@@ -582,8 +584,8 @@ void Stabelement::Ergebnisuebertragung(ErgebnisSchreiber& erg, TErgVektor& E)
         teil.WertE[6] = -teil.WertE[6];
         teil.Nichtlinear = true;
         teil.GetErgebnis = true;
-        Teilschreiber w(erg, E, versatz, t->X[static_cast<std::size_t>(p)],
-                        (bis.xReal + bis.wX) - (ende.xReal + ende.wX), (bis.yReal + bis.wY) - (ende.yReal + ende.wY));
+        const Knotenabstand zumEnde = VerformterAbstand(bis, ende);
+        Teilschreiber w(erg, E, versatz, t->X[static_cast<std::size_t>(p)], zumEnde.x, zumEnde.y);
         Stabelement el(teil, nr_, ut);
         el.HalteTeilungen();
         el.SetzeStartwerte();

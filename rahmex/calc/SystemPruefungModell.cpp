@@ -6,16 +6,21 @@
 
 #include "platform/core/Dialoge.h"
 #include "rahmex/calc/MarkierungsZiel.h"
+#include "rahmex/calc/Rechenaufwand.h"
 #include "rahmex/calc/SystemPruefungSchritte.h"
 #include "rahmex/calc/SystemPruefungTexte.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/Kriteriengrenzen.h"
+#include "rahmex/model/Kriteriennamen.h"
 #include "rahmex/model/ModellPruefung.h"
+#include "rahmex/model/PruefTexte.h"
 
 // Checks of the system check on nodes, bars and criteria (before any section is built).
 namespace rahmex {
 namespace {
+
+using pruefung::Wert;
 
 const std::string NichtDurchfuehrbar = "Die Berechnung kann nicht durchgeführt werden!";
 const std::string NotPerformed = "The calculation can not be performed!";
@@ -63,27 +68,21 @@ Pruefstatus PruefeVerweise()
 Pruefstatus PruefeTeilung()
 {
     const TBerechnungsparameter& p = Berechnungsparameter;
+    namespace N = KriterienNamen;
     std::string zeilen;
-    auto zeile = [&](bool fehler, const std::string& de, const std::string& en) {
-        if (fehler) zeilen += "    " + SprachText(de, en) + CRLF;
+    auto zeile = [&](bool fehler, const Kriteriumsname& name, const std::string& wert, const std::string& mindestens) {
+        if (fehler)
+            zeilen += "    " + name.Text() + " = " + wert + name.einheit + SprachText(" (mindestens ", " (at least ") +
+                      mindestens + ")" + CRLF;
     };
-    const std::string min1 = SprachText(" (mindestens 1)", " (at least 1)");
-    zeile(p.MinTeil < 1, "Mindestanzahl der Stababschnitte = " + std::to_string(p.MinTeil) + min1,
-          "minimal number of beam segments = " + std::to_string(p.MinTeil) + min1);
+    zeile(p.MinTeil < 1, N::MinTeil, Wert(p.MinTeil), "1");
     // Shorter initial segments make the sub-steps run away.
     const double minL = KriterienGrenzen::LTeil.unten;
-    const std::string minLText = SprachText(" (mindestens ", " (at least ") + ZahlZuText(4, 1, minL) + ")";
-    zeile(!(std::isfinite(p.LTeil) && p.LTeil >= minL),
-          "max. anfängliche Größe der Stababschnitte = " + ZahlZuText(4, 1, p.LTeil) + " m" + minLText,
-          "max. initial size of beam segments = " + ZahlZuText(4, 1, p.LTeil) + " m" + minLText);
-    zeile(p.VouteTeil < 1, "Verfeinerung bei Vouten = " + std::to_string(p.VouteTeil) + min1,
-          "refinement of haunched beams = " + std::to_string(p.VouteTeil) + min1);
-    zeile(p.Steigung < 1, "Steigung m = " + std::to_string(p.Steigung) + min1,
-          "gradient m = " + std::to_string(p.Steigung) + min1);
+    zeile(!(std::isfinite(p.LTeil) && p.LTeil >= minL), N::LTeil, Wert(p.LTeil), Wert(minL));
+    zeile(p.VouteTeil < 1, N::VouteTeil, Wert(p.VouteTeil), "1");
+    zeile(p.Steigung < 1, N::Steigung, Wert(p.Steigung), "1");
     // A negative number of refinements would never run out.
-    const std::string min0 = SprachText(" (mindestens 0)", " (at least 0)");
-    zeile(p.Verf < 0, "Verfeinerungsfaktor = " + std::to_string(p.Verf) + min0,
-          "refinement factor = " + std::to_string(p.Verf) + min0);
+    zeile(p.Verf < 0, N::Verf, Wert(p.Verf), "0");
     if (zeilen.empty()) return Pruefstatus::Gut;
     Fehlerbox(SprachText("Die Stäbe können mit diesen Berechnungsparametern nicht unterteilt werden:" + CRLF + CRLF +
                              zeilen + CRLF + NichtDurchfuehrbar,
@@ -206,40 +205,91 @@ Pruefstatus PruefeStablaengen()
 }
 
 // The most sub-steps a bar starts with (a bar of 2.5 km in the default segments of 0.5 m): its
-// integration runs through every one of them in every iteration, about a second per bar for
-// 5000, so that more would keep a run of a far-flung frame busy for minutes.
+// integration runs through every one of them in every iteration.
 constexpr double MaxTeilschritte = 5000.0;
+// The most bars a refusal of the model's work names.
+constexpr std::size_t MaxGenannteStaebe = 10;
+
+namespace {
+
+// A count as a whole number; one beyond the range of an integer type as a value.
+std::string Anzahl(double n)
+{
+    return std::abs(n) < 1e15 ? std::to_string(static_cast<long long>(std::round(n))) : Wert(n);
+}
+
+std::string Stabzeile(const Stabaufwand& w, bool mitAufwand)
+{
+    const std::string nr = std::to_string(w.stab), l = Wert(w.laenge), teile = Anzahl(w.teile),
+                      abschnitt = Wert(w.abschnitt);
+    std::string de = "Stab " + nr + ": L = " + l + " m, " + teile + " Abschnitte von höchstens " + abschnitt + " m";
+    std::string en = "beam " + nr + ": L = " + l + " m, " + teile + " segments of at most " + abschnitt + " m";
+    if (mitAufwand) {
+        de += std::string(w.integriert ? " (nichtlinear)" : "") + ", Aufwand " + Anzahl(w.aufwand);
+        en += std::string(w.integriert ? " (non-linear)" : "") + ", effort " + Anzahl(w.aufwand);
+    }
+    return "    " + SprachText(de, en) + CRLF;
+}
+
+std::string VergroessereAbschnitte(const std::string& de, const std::string& en)
+{
+    const std::string name = KriterienNamen::LTeil.Zitat();
+    return SprachText("Bitte vergrößern Sie " + name + " in den Berechnungskriterien" + de + ".",
+                      "Please enlarge " + name + " in the calculation criteria" + en + ".");
+}
+
+// The weighted sub-steps of all bars together; a refusal names the bars of the largest shares,
+// as many as the model holds beyond the bound (at most MaxGenannteStaebe).
+Pruefstatus PruefeAufwand(std::vector<Stabaufwand> aufwaende)
+{
+    double summe = 0.0;
+    for (const Stabaufwand& w : aufwaende) summe += w.aufwand;
+    if (!(summe > MaxAufwand)) return Pruefstatus::Gut;
+    std::stable_sort(aufwaende.begin(), aufwaende.end(),
+                     [](const Stabaufwand& a, const Stabaufwand& b) { return a.aufwand > b.aufwand; });
+    // The bars that must go for the rest to fit, the largest first.
+    std::size_t noetig = 0;
+    for (double rest = summe; rest > MaxAufwand && noetig < aufwaende.size(); ++noetig)
+        rest -= aufwaende[noetig].aufwand;
+    const std::size_t genannt = std::min(noetig, MaxGenannteStaebe);
+    std::string zeilen;
+    for (std::size_t i = 0; i < genannt; ++i) zeilen += Stabzeile(aufwaende[i], true);
+    if (noetig > genannt)
+        zeilen += "    " + SprachText("… und " + std::to_string(noetig - genannt) + " weitere Stäbe",
+                                      "… and " + std::to_string(noetig - genannt) + " more beams") +
+                  CRLF;
+    const std::string summeText = Anzahl(summe), grenze = Anzahl(MaxAufwand), gewicht = Anzahl(GewichtIntegriert);
+    Fehlerbox(SprachText(
+        "Die Stäbe dieses Modells brauchen zusammen einen Rechenaufwand von " + summeText +
+            " gewichteten Stababschnitten, zulässig sind höchstens " + grenze +
+            " (ein Abschnitt eines nichtlinearen Querschnitts zählt " + gewicht +
+            "-fach, die Abschnitte langer Stäbe zählen mehr). Den größten Anteil haben:" + CRLF + CRLF + zeilen + CRLF +
+            VergroessereAbschnitte(" oder teilen Sie das Modell auf", "") + CRLF + CRLF + NichtDurchfuehrbar,
+        "The beams of this model together need a calculation effort of " + summeText +
+            " weighted beam segments, at most " + grenze +
+            " are admitted (a segment of a non-linear cross-section counts " + gewicht +
+            " times, the segments of long beams count more). The largest shares have:" + CRLF + CRLF + zeilen + CRLF +
+            VergroessereAbschnitte("", " or divide the model") + CRLF + CRLF + NotPerformed));
+    return Pruefstatus::Fehler;
+}
+
+} // namespace
 
 Pruefstatus PruefeTeilschritte()
 {
     const TBerechnungsparameter& p = Berechnungsparameter;
+    // Criteria that allow no subdivision are refused by PruefeTeilung.
+    if (!(std::isfinite(p.LTeil) && p.LTeil >= KriterienGrenzen::LTeil.unten)) return Pruefstatus::Gut;
+    const std::vector<Stabaufwand> aufwaende = Stabaufwaende(StabListe, KnotenListe, QSListe, p);
     std::string zeilen;
-    for (int i = 0; i < StabListe.Count(); ++i) {
-        if (!HatLaenge(i)) continue;
-        const TStab& s = StabListe[i];
-        const TKnoten& a = KnotenListe[s.KnA];
-        const TKnoten& e = KnotenListe[s.KnE];
-        const double l = std::hypot(e.xReal - a.xReal, e.yReal - a.yReal);
-        // As the bar divides itself: sub-steps of at most LTeil and at least MinTeil of them,
-        // a haunch VouteTeil times as many.
-        const double laenge = std::min(p.LTeil, l / std::max(p.MinTeil, 1));
-        const double teile = std::ceil(l / laenge) * (s.QNrA != s.QNrE ? std::max(p.VouteTeil, 1) : 1);
-        if (!(teile > MaxTeilschritte)) continue;
-        const std::string nr = std::to_string(i), anzahl = std::to_string(static_cast<long long>(teile));
-        zeilen += "    " + SprachText("Stab " + nr + ": L = " + ZahlZuText(1, 1, l) + " m, " + anzahl +
-                                           " Abschnitte von höchstens " + ZahlZuText(4, 1, laenge) + " m",
-                                       "beam " + nr + ": L = " + ZahlZuText(1, 1, l) + " m, " + anzahl +
-                                           " segments of at most " + ZahlZuText(4, 1, laenge) + " m") +
-                  CRLF;
-    }
-    if (zeilen.empty()) return Pruefstatus::Gut;
-    const std::string grenze = std::to_string(static_cast<long long>(MaxTeilschritte));
-    Fehlerbox(SprachText("Folgende Stäbe haben mehr als " + grenze + " Stababschnitte:" + CRLF + CRLF + zeilen + CRLF +
-                             "Bitte vergrößern Sie die max. anfängliche Größe der Stababschnitte (Berechnungskriterien)." +
-                             CRLF + CRLF + NichtDurchfuehrbar,
-                         "The following beams have more than " + grenze + " segments:" + CRLF + CRLF + zeilen + CRLF +
-                             "Please enlarge the max. initial size of beam segments (calculation criteria)." + CRLF +
-                             CRLF + NotPerformed));
+    for (const Stabaufwand& w : aufwaende)
+        if (w.teile > MaxTeilschritte) zeilen += Stabzeile(w, false);
+    if (zeilen.empty()) return PruefeAufwand(aufwaende);
+    const std::string grenze = Anzahl(MaxTeilschritte);
+    Fehlerbox(SprachText("Folgende Stäbe haben mehr als " + grenze + " Stababschnitte:",
+                         "The following beams have more than " + grenze + " segments:") +
+              CRLF + CRLF + zeilen + CRLF + VergroessereAbschnitte("", "") + CRLF + CRLF +
+              SprachText(NichtDurchfuehrbar, NotPerformed));
     return Pruefstatus::Fehler;
 }
 

@@ -8,6 +8,7 @@
 #include "rahmex/model/Bruchdehnungen.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/Kriteriengrenzen.h"
+#include "rahmex/model/Kriteriennamen.h"
 #include "rahmex/model/MaterialVerweise.h"
 #include "rahmex/model/Positionen.h"
 #include "rahmex/model/PruefTexte.h"
@@ -92,30 +93,33 @@ private:
         if (p.AnzItLS < 1)
             Fehler("Die Anzahl der Iterationen je Laststufe " + Nr(p.AnzItLS) + " ist kleiner als 1.",
                    "The number of iterations per load step " + Nr(p.AnzItLS) + " is less than 1.");
-        const std::pair<const char*, double> grenzen[] = {{"KonvergenzUe", p.KonvergenzUe},
-                                                          {"KonvergenzFE1", p.KonvergenzFE1},
-                                                          {"KonvergenzFE2", p.KonvergenzFE2},
-                                                          {"Divergenz", p.Divergenz}};
+        namespace N = KriterienNamen;
+        const std::pair<Kriteriumsname, double> grenzen[] = {{N::KonvergenzUe, p.KonvergenzUe},
+                                                             {N::KonvergenzFE1, p.KonvergenzFE1},
+                                                             {N::KonvergenzFE2, p.KonvergenzFE2},
+                                                             {N::Divergenz, p.Divergenz}};
         for (const auto& [name, wert] : grenzen)
             if (!Positiv(wert))
-                Fehler(std::string("Die Grenze ") + name + " ist nicht positiv.",
-                       std::string("The limit ") + name + " is not positive.");
+                Fehler("Das Berechnungskriterium " + name.Zitat() + " = " + Wert(wert) + name.einheit +
+                           " ist nicht positiv.",
+                       "The calculation criterion " + name.Zitat() + " = " + Wert(wert) + name.einheit +
+                           " is not positive.");
         // Upper bounds: the lower limits that the calculation needs are checked above or by the
         // system check's subdivision check (the dialog's tighter ones are its own).
         namespace G = KriterienGrenzen;
-        Hoechstens("MinTeil", p.MinTeil, G::MinTeil);
-        Hoechstens("LTeil", p.LTeil, G::LTeil);
-        Hoechstens("MinTeilnachVerf", p.MinTeilnachVerf, G::MinTeilnachVerf);
-        Hoechstens("VouteTeil", p.VouteTeil, G::VouteTeil);
-        Hoechstens("Verf", p.Verf, G::Verf);
-        Hoechstens("Steigung", p.Steigung, G::Steigung);
-        Hoechstens("MaxVerfeinerung", p.MaxVerfeinerung, G::MaxVerfeinerung);
-        Hoechstens("AnzItUeb", p.AnzItUeb, G::AnzItUeb);
-        Hoechstens("KonvergenzUe", p.KonvergenzUe, G::KonvergenzUe);
-        Hoechstens("AnzItLS", p.AnzItLS, G::AnzItLS);
-        Hoechstens("KonvergenzFE1", p.KonvergenzFE1, G::KonvergenzFE1);
-        Hoechstens("KonvergenzFE2", p.KonvergenzFE2, G::KonvergenzFE2);
-        Hoechstens("Divergenz", p.Divergenz, G::Divergenz);
+        Hoechstens(N::MinTeil, p.MinTeil, G::MinTeil);
+        Hoechstens(N::LTeil, p.LTeil, G::LTeil);
+        Hoechstens(N::MinTeilnachVerf, p.MinTeilnachVerf, G::MinTeilnachVerf);
+        Hoechstens(N::VouteTeil, p.VouteTeil, G::VouteTeil);
+        Hoechstens(N::Verf, p.Verf, G::Verf);
+        Hoechstens(N::Steigung, p.Steigung, G::Steigung);
+        Hoechstens(N::MaxVerfeinerung, p.MaxVerfeinerung, G::MaxVerfeinerung);
+        Hoechstens(N::AnzItUeb, p.AnzItUeb, G::AnzItUeb);
+        Hoechstens(N::KonvergenzUe, p.KonvergenzUe, G::KonvergenzUe);
+        Hoechstens(N::AnzItLS, p.AnzItLS, G::AnzItLS);
+        Hoechstens(N::KonvergenzFE1, p.KonvergenzFE1, G::KonvergenzFE1);
+        Hoechstens(N::KonvergenzFE2, p.KonvergenzFE2, G::KonvergenzFE2);
+        Hoechstens(N::Divergenz, p.Divergenz, G::Divergenz);
     }
 
     void Kriterien()
@@ -135,13 +139,13 @@ private:
     }
 
     template <class T>
-    void Hoechstens(const char* name, T w, const Kriteriumsgrenze& g)
+    void Hoechstens(const Kriteriumsname& name, T w, const Kriteriumsgrenze& g)
     {
         if (w > g.oben)
-            Fehler(std::string("Das Berechnungskriterium ") + name + " = " + Wert(w) + " ist größer als " +
-                       Wert(g.oben) + ".",
-                   std::string("The calculation criterion ") + name + " = " + Wert(w) + " is greater than " +
-                       Wert(g.oben) + ".");
+            Fehler("Das Berechnungskriterium " + name.Zitat() + " = " + Wert(w) + name.einheit + " ist größer als " +
+                       Wert(g.oben) + name.einheit + ".",
+                   "The calculation criterion " + name.Zitat() + " = " + Wert(w) + name.einheit + " is greater than " +
+                       Wert(g.oben) + name.einheit + ".");
     }
 
     void Knoten()

@@ -9,6 +9,7 @@
 #include "rahmex/model/Ablageorte.h"
 #include "rahmex/model/Bruchdehnungen.h"
 #include "rahmex/model/EC2Mischung.h"
+#include "rahmex/model/Kriteriennamen.h"
 #include "rahmex/model/MaterialVerweise.h"
 #include "rahmex/model/PruefTexte.h"
 #include "rahmex/model/Wertgrenzen.h"
@@ -41,8 +42,10 @@ public:
     {
         const TBerechnungsparameter& p = m_.Parameter;
         if (p.AnzItUeb < 1)
-            Fehler("Das Berechnungskriterium AnzItUeb = " + Wert(p.AnzItUeb) + " ist kleiner als 1.",
-                   "The calculation criterion AnzItUeb = " + Wert(p.AnzItUeb) + " is less than 1.");
+            Fehler("Das Berechnungskriterium " + KriterienNamen::AnzItUeb.Zitat() + " = " + Wert(p.AnzItUeb) +
+                       " ist kleiner als 1.",
+                   "The calculation criterion " + KriterienNamen::AnzItUeb.Zitat() + " = " + Wert(p.AnzItUeb) +
+                       " is less than 1.");
         Knoten();
         Lasten();
         Federn();
@@ -94,12 +97,14 @@ private:
                 const std::string de = "Stab " + Nr(i) + ", Last " + Nr1(j) + ": ";
                 const std::string en = "Beam " + Nr(i) + ", load " + Nr1(j) + ": ";
                 // The direct rotational spring carries its constant in Wert1.
-                const double g1 = b.Typ == Lastart::DrehfederDirekt ? G::Federkonstante : G::Last;
-                Begrenzt(de, en, "Wert1", "Wert1", b.Wert1, g1);
-                Begrenzt(de, en, "Wert2", "Wert2", b.Wert2, G::Last);
+                if (b.Typ == Lastart::DrehfederDirekt)
+                    Begrenzt(de, en, "Federkonstante", "spring constant", b.Wert1, G::Federkonstante);
+                else
+                    Begrenzt(de, en, "Lastwert", "load value", b.Wert1, G::Last);
+                Begrenzt(de, en, "zweiter Lastwert", "second load value", b.Wert2, G::Last);
                 // Positions lie on the bar (checked with the references), spring numbers in their list.
-                Begrenzt(de, en, "xAnfg", "xAnfg", b.xAnfg, HUGE_VAL);
-                Begrenzt(de, en, "xEnde", "xEnde", b.xEnde, HUGE_VAL);
+                Begrenzt(de, en, "Anfangsposition x", "start position x", b.xAnfg, HUGE_VAL);
+                Begrenzt(de, en, "Endposition x", "end position x", b.xEnde, HUGE_VAL);
             }
         }
         for (int i = 0; i < m_.Knotenlasten.Count(); ++i)

@@ -250,6 +250,92 @@ TEST_F(MitSektra2, SchleuderbetonImBrandMitKriechzahlOhneSchwinddehnung)
     EXPECT_NEAR(q.zu, 0.275 / 0.977205024, 1e-12);
 }
 
+// A section file whose concrete has a law the library cannot integrate is refused, naming the
+// file, the material and the cause; the file is the library's own, written by its builder.
+struct DateiBaustoffFall {
+    const char* name;
+    void (*aendere)(sektra2::TMaterial& beton);
+    const char* deutsch;
+    const char* englisch;
+};
+
+class DateiBaustoff : public MitSektra2, public ::testing::WithParamInterface<DateiBaustoffFall> {};
+
+TEST_P(DateiBaustoff, WirdMitDateiUndBaustoffAbgelehnt)
+{
+    const DateiBaustoffFall& f = GetParam();
+    const auto ordner = std::filesystem::temp_directory_path() / ("rahmex_dateibaustoff_" + std::string(f.name));
+    std::filesystem::create_directories(ordner);
+    DatenVerzeichnis = ordner.string() + "/";
+    sektra2::TMaterial mb = BaustoffListe[beton];
+    mb.Name = "C-Datei";
+    f.aendere(mb);
+    const sektra2::TMaterial& ms = BaustoffListe[stahl];
+    const std::string datei = std::string(f.name) + ".qsk";
+    sektra2::CreateRQuerschnitt(0.3, 0.5, 0, 0, 0.05, 0.05, 5, 5, 0, mb, ms, DatenVerzeichnis + datei, -3.5, -2, 25,
+                                -5, 100, 1, 0, 0, 0, 0, 0, nullptr, nullptr);
+    ASSERT_TRUE(std::filesystem::exists(ordner / datei));
+    AufDemRiegel(QSListe.Count());
+    TQuerschnitt& q = M::Querschnitt(QSTyp::Sektra2Datei, "D");
+    q.Sektra2Name = datei;
+    q.BzgPktSektra2 = 0;
+    for (bool englisch : {false, true}) {
+        SCOPED_TRACE(englisch ? "English" : "Deutsch");
+        SpracheEnglisch = englisch;
+        dialoge.Leeren();
+        EXPECT_FALSE(CheckSystem(sektra2, markierung));
+        EXPECT_EQ(Texte(), std::vector<std::string>{englisch ? f.englisch : f.deutsch});
+        ClearSektra2QuerschnittF();
+    }
+    std::filesystem::remove_all(ordner);
+}
+
+#define DATEIBAUSTOFF(datei, de, en)                                                                              \
+    "Die Querschnittsdatei " datei " enthält Baustoffe, die nicht berechnet werden können:\r\n\r\n   " de        \
+    ".\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",                                                     \
+        "The cross-section file " datei " holds materials that can not be calculated:\r\n\r\n   " en               \
+        ".\r\n\r\nThe calculation can not be performed!"
+
+INSTANTIATE_TEST_SUITE_P(
+    Dateien, DateiBaustoff,
+    ::testing::Values(
+        DateiBaustoffFall{"Gesetz99", [](sektra2::TMaterial& m) { m.Typ = 99; },
+                          DATEIBAUSTOFF("Gesetz99.qsk",
+                                        "Baustoff 2 (C-Datei): unbekanntes Materialgesetz 99 (1, 2, 4 oder 16)",
+                                        "Material 2 (C-Datei): unknown material law 99 (1, 2, 4 or 16)")},
+        DateiBaustoffFall{"ParabelNaN",
+                          [](sektra2::TMaterial& m) {
+                              m.Typ = sektra2::Materialgesetz::ParabelRechteck;
+                              m.PRL[1] = -20000.0;
+                              m.PRL[2] = -2.0;
+                              m.PRL[3] = std::nan("");
+                          },
+                          DATEIBAUSTOFF("ParabelNaN.qsk",
+                                        "Baustoff 2 (C-Datei): der Wert PRL[3] des Materialgesetzes ist keine "
+                                        "endliche Zahl",
+                                        "Material 2 (C-Datei): the value PRL[3] of the material law is no finite "
+                                        "number")},
+        DateiBaustoffFall{"MitwirkungNaN", [](sektra2::TMaterial& m) { m.MWB[2] = std::nan(""); },
+                          DATEIBAUSTOFF("MitwirkungNaN.qsk",
+                                        "Baustoff 2 (C-Datei): der Wert MWB[2] des Materialgesetzes ist keine "
+                                        "endliche Zahl",
+                                        "Material 2 (C-Datei): the value MWB[2] of the material law is no finite "
+                                        "number")},
+        // The reader itself refuses a point table that is not sound.
+        DateiBaustoffFall{"TabelleNaN",
+                          [](sektra2::TMaterial& m) {
+                              m.Typ = sektra2::Materialgesetz::Tabelle;
+                              m.pAnz = 4;
+                              m.px = {-3.5, -2.0, 0.0, 1.0};
+                              m.py = {-20000.0, -20000.0, 0.0, std::nan("")};
+                          },
+                          "Die Datei TabelleNaN.qsk konnte nicht korrekt gelesen werden.\r\nFolgender Fehler trat "
+                          "auf: \r\nBaustoff 2 (C-Datei): Punkt 4 der Punkttabelle ist keine endliche Zahl",
+                          "Reading the file TabelleNaN.qsk an error occurred.\r\nError code: \r\nMaterial 2 (C-Datei): "
+                          "point 4 of the point table is no finite number"}),
+    [](const ::testing::TestParamInfo<DateiBaustoffFall>& i) { return std::string(i.param.name); });
+#undef DATEIBAUSTOFF
+
 // The library refuses a section file in the program's language, whatever language it was left in.
 struct Sprachfall {
     const char* name;

@@ -124,7 +124,8 @@ const Fall faelle[] = {
          M::Rahmen();
          M::Last(StabListe[1], Lastart::LinienlastGlobalY, std::nan(""), 0.0, 0.0, -1.0);
      },
-     MODELLWERT("Stab 1, Last 1: Wert1 = NaN ist keine endliche Zahl.", "Beam 1, load 1: Wert1 = NaN is not a finite number.")},
+     MODELLWERT("Stab 1, Last 1: Lastwert = NaN ist keine endliche Zahl.",
+                "Beam 1, load 1: load value = NaN is not a finite number.")},
     {"KnotenlastUnendlich",
      [](PruefBibliothek&) {
          M::Rahmen();
@@ -148,8 +149,8 @@ const Fall faelle[] = {
      MODELLWERT("Lastverlauf 1: Laststufe 3 = NaN ist keine endliche Zahl.",
                 "Load history 1: load step 3 = NaN is not a finite number.")},
     {"AnzItUebNull", [](PruefBibliothek&) { M::Rahmen(); Berechnungsparameter.AnzItUeb = 0; },
-     MODELLWERT("Das Berechnungskriterium AnzItUeb = 0 ist kleiner als 1.",
-                "The calculation criterion AnzItUeb = 0 is less than 1.")},
+     MODELLWERT("Das Berechnungskriterium \"maximale Anzahl Stab-Iterationen\" = 0 ist kleiner als 1.",
+                "The calculation criterion \"max. Number of Beam-Iteration\" = 0 is less than 1.")},
     {"ParabelRechteckOhneModul",
      [](PruefBibliothek&) {
          M::Rahmen();
@@ -208,10 +209,10 @@ const Fall faelle[] = {
          Berechnungsparameter.MinTeil = 2147483647;
      },
      "Das Modell enthält ungültige Verweise, Anzahlen oder Werte:\r\n\r\n"
-     "   Das Berechnungskriterium MinTeil = 2147483647 ist größer als 128.\r\n\r\n"
+     "   Das Berechnungskriterium \"minimale Stabteilung zu Beginn der Rechnung\" = 2147483647 ist größer als 128.\r\n\r\n"
      "Die Berechnung kann nicht durchgeführt werden!",
      "The model contains invalid references, counts or values:\r\n\r\n"
-     "   The calculation criterion MinTeil = 2147483647 is greater than 128.\r\n\r\n"
+     "   The calculation criterion \"min. Subdivision of Beam at Begin of Calculation\" = 2147483647 is greater than 128.\r\n\r\n"
      "The calculation can not be performed!"},
     {"TabelleMitFallenderDehnung",
      [](PruefBibliothek&) {
@@ -239,8 +240,48 @@ const Fall faelle[] = {
      "    max. anfängliche Größe der Stababschnitte = 0,0005 m (mindestens 0,001)\r\n\r\n"
      "Die Berechnung kann nicht durchgeführt werden!",
      "The beams can not be subdivided with these calculation parameters:\r\n\r\n"
-     "    max. initial size of beam segments = 0.0005 m (at least 0.001)\r\n\r\n"
+     "    max. Size of Beam-Sub-Elements = 0.0005 m (at least 0.001)\r\n\r\n"
      "The calculation can not be performed!"},
+    // A segment size far below the bound is named as it is, and no count of segments is made from it.
+    {"AnfangsgroesseWinzig",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         Berechnungsparameter.LTeil = 1e-300;
+     },
+     "Die Stäbe können mit diesen Berechnungsparametern nicht unterteilt werden:\r\n\r\n"
+     "    max. anfängliche Größe der Stababschnitte = 1e-300 m (mindestens 0,001)\r\n\r\n"
+     "Die Berechnung kann nicht durchgeführt werden!",
+     "The beams can not be subdivided with these calculation parameters:\r\n\r\n"
+     "    max. Size of Beam-Sub-Elements = 1e-300 m (at least 0.001)\r\n\r\n"
+     "The calculation can not be performed!"},
+    {"AnfangsgroesseNaN",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         Berechnungsparameter.LTeil = std::nan("");
+     },
+     "Die Stäbe können mit diesen Berechnungsparametern nicht unterteilt werden:\r\n\r\n"
+     "    max. anfängliche Größe der Stababschnitte = NaN m (mindestens 0,001)\r\n\r\n"
+     "Die Berechnung kann nicht durchgeführt werden!",
+     "The beams can not be subdivided with these calculation parameters:\r\n\r\n"
+     "    max. Size of Beam-Sub-Elements = NaN m (at least 0.001)\r\n\r\n"
+     "The calculation can not be performed!"},
+    {"AnfangsgroesseUnendlich", [](PruefBibliothek&) { M::Rahmen(); Berechnungsparameter.LTeil = HUGE_VAL; },
+     MODELLWERT("Das Berechnungskriterium \"max. anfängliche Größe der Stababschnitte\" = inf m ist größer als 1000 m.",
+                "The calculation criterion \"max. Size of Beam-Sub-Elements\" = inf m is greater than 1000 m.")},
+    {"KonvergenzgrenzeNaN", [](PruefBibliothek&) { M::Rahmen(); Berechnungsparameter.KonvergenzUe = std::nan(""); },
+     MODELLWERT("Das Berechnungskriterium \"konvergent für Abstand kleiner als\" = NaN m ist nicht positiv.",
+                "The calculation criterion \"convergent for Error smaller than\" = NaN m is not positive.")},
+    {"KraftgrenzeWinzigNegativ",
+     [](PruefBibliothek&) { M::Rahmen(); Berechnungsparameter.KonvergenzFE1 = -1e-300; },
+     MODELLWERT("Das Berechnungskriterium \"konvergent für Kraft kleiner als\" = -1e-300 ist nicht positiv.",
+                "The calculation criterion \"Convergent for Error smaller\" = -1e-300 is not positive.")},
+    {"StablastRiesig",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         M::Last(StabListe[1], Lastart::LinienlastGlobalY, 1e300, 0.0, 0.0, -1.0);
+     },
+     MODELLWERT("Stab 1, Last 1: Lastwert = 1e300 liegt nicht zwischen -1000000000 und 1000000000.",
+                "Beam 1, load 1: load value = 1e300 is not between -1000000000 and 1000000000.")},
     // A frame of 450 km columns and a 600 km beam lies inside the coordinate bound, but its bars
     // would start with 900000 and 1200000 sub-steps of 0.5 m each.
     {"RahmenRiesig",
@@ -255,13 +296,13 @@ const Fall faelle[] = {
      "    Stab 0: L = 450000 m, 900000 Abschnitte von höchstens 0,5 m\r\n"
      "    Stab 1: L = 600000 m, 1200000 Abschnitte von höchstens 0,5 m\r\n"
      "    Stab 2: L = 450000 m, 900000 Abschnitte von höchstens 0,5 m\r\n\r\n"
-     "Bitte vergrößern Sie die max. anfängliche Größe der Stababschnitte (Berechnungskriterien).\r\n\r\n"
+     "Bitte vergrößern Sie \"max. anfängliche Größe der Stababschnitte\" in den Berechnungskriterien.\r\n\r\n"
      "Die Berechnung kann nicht durchgeführt werden!",
      "The following beams have more than 5000 segments:\r\n\r\n"
      "    beam 0: L = 450000 m, 900000 segments of at most 0.5 m\r\n"
      "    beam 1: L = 600000 m, 1200000 segments of at most 0.5 m\r\n"
      "    beam 2: L = 450000 m, 900000 segments of at most 0.5 m\r\n\r\n"
-     "Please enlarge the max. initial size of beam segments (calculation criteria).\r\n\r\n"
+     "Please enlarge \"max. Size of Beam-Sub-Elements\" in the calculation criteria.\r\n\r\n"
      "The calculation can not be performed!"},
     // The 4 m beam as a haunch in segments of 1 mm, refined eight times at once: 32000.
     {"VouteInFeinenAbschnitten",
@@ -273,11 +314,11 @@ const Fall faelle[] = {
      },
      "Folgende Stäbe haben mehr als 5000 Stababschnitte:\r\n\r\n"
      "    Stab 1: L = 4 m, 32000 Abschnitte von höchstens 0,001 m\r\n\r\n"
-     "Bitte vergrößern Sie die max. anfängliche Größe der Stababschnitte (Berechnungskriterien).\r\n\r\n"
+     "Bitte vergrößern Sie \"max. anfängliche Größe der Stababschnitte\" in den Berechnungskriterien.\r\n\r\n"
      "Die Berechnung kann nicht durchgeführt werden!",
      "The following beams have more than 5000 segments:\r\n\r\n"
      "    beam 1: L = 4 m, 32000 segments of at most 0.001 m\r\n\r\n"
-     "Please enlarge the max. initial size of beam segments (calculation criteria).\r\n\r\n"
+     "Please enlarge \"max. Size of Beam-Sub-Elements\" in the calculation criteria.\r\n\r\n"
      "The calculation can not be performed!"},
     {"KeineTeilung",
      [](PruefBibliothek&) {
@@ -285,36 +326,36 @@ const Fall faelle[] = {
          Berechnungsparameter.VouteTeil = 0;
      },
      "Die Stäbe können mit diesen Berechnungsparametern nicht unterteilt werden:\r\n\r\n"
-     "    Verfeinerung bei Vouten = 0 (mindestens 1)\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
+     "    Bei Voutung:  Sofortige Verfeinerung mit Faktor = 0 (mindestens 1)\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
      "The beams can not be subdivided with these calculation parameters:\r\n\r\n"
-     "    refinement of haunched beams = 0 (at least 1)\r\n\r\nThe calculation can not be performed!"},
+     "    Voute: additional Subdivision with Factor = 0 (at least 1)\r\n\r\nThe calculation can not be performed!"},
     {"NegativeVerfeinerung",
      [](PruefBibliothek&) {
          M::Rahmen();
          Berechnungsparameter.Verf = -1;
      },
      "Die Stäbe können mit diesen Berechnungsparametern nicht unterteilt werden:\r\n\r\n"
-     "    Verfeinerungsfaktor = -1 (mindestens 0)\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
+     "    Bei Bedarf Verfeinerung der Teilung mit Faktor = -1 (mindestens 0)\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
      "The beams can not be subdivided with these calculation parameters:\r\n\r\n"
-     "    refinement factor = -1 (at least 0)\r\n\r\nThe calculation can not be performed!"},
+     "    If needed, additional subdivision with Factor = -1 (at least 0)\r\n\r\nThe calculation can not be performed!"},
     {"SteigungNull",
      [](PruefBibliothek&) {
          M::Rahmen();
          Berechnungsparameter.Steigung = 0;
      },
      "Die Stäbe können mit diesen Berechnungsparametern nicht unterteilt werden:\r\n\r\n"
-     "    Steigung m = 0 (mindestens 1)\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
+     "    Formel: m = 0 (mindestens 1)\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
      "The beams can not be subdivided with these calculation parameters:\r\n\r\n"
-     "    gradient m = 0 (at least 1)\r\n\r\nThe calculation can not be performed!"},
+     "    Formula: m = 0 (at least 1)\r\n\r\nThe calculation can not be performed!"},
     {"NegativeMindestteilung",
      [](PruefBibliothek&) {
          M::Rahmen();
          Berechnungsparameter.MinTeil = -3;
      },
      "Die Stäbe können mit diesen Berechnungsparametern nicht unterteilt werden:\r\n\r\n"
-     "    Mindestanzahl der Stababschnitte = -3 (mindestens 1)\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
+     "    minimale Stabteilung zu Beginn der Rechnung = -3 (mindestens 1)\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
      "The beams can not be subdivided with these calculation parameters:\r\n\r\n"
-     "    minimal number of beam segments = -3 (at least 1)\r\n\r\nThe calculation can not be performed!"},
+     "    min. Subdivision of Beam at Begin of Calculation = -3 (at least 1)\r\n\r\nThe calculation can not be performed!"},
     {"FreierKnoten",
      [](PruefBibliothek&) {
          M::Rahmen();

@@ -117,9 +117,11 @@ TEST_F(BeschaedigteDatei, KriterienAusserhalbIhrerBereicheNenntDieAnzeige)
     EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Voll.AnzItLS = 0; }),
                           MitGrund("Die Anzahl der Iterationen je Laststufe 0 ist kleiner als 1.")));
     EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Voll.MinTeil = 2147483647; }),
-                          MitGrund("Das Berechnungskriterium MinTeil = 2147483647 ist größer als 128.")));
+                          MitGrund("Das Berechnungskriterium \"minimale Stabteilung zu Beginn der Rechnung\" = 2147483647 "
+                                   "ist größer als 128.")));
     EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Voll.Verf = 7; }),
-                          MitGrund("Das Berechnungskriterium Verf = 7 ist größer als 6.")));
+                          MitGrund("Das Berechnungskriterium \"Bei Bedarf Verfeinerung der Teilung mit Faktor\" = 7 "
+                                   "ist größer als 6.")));
     EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Knoten[0].Lagertyp = 99; }),
                           MitGrund("Knoten 0: unbekannter Lagertyp 99.")));
     EXPECT_TRUE(Abgelehnt(mit([](alt::Modell& m) { m.Staebe[0].StabTyp = 5; }),

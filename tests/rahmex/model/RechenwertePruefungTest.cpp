@@ -289,8 +289,8 @@ const Fall Werte[] = {
      "Knotenlast 1: Wert = * liegt nicht zwischen -1000000000 und 1000000000.",
      "Nodal load 1: value = * is not between -1000000000 and 1000000000."},
     {"StablastUeberDerGrenze", [] { StabListe[0].Last1F[0].Wert1 = -2e9; },
-     "Stab 0, Last 1: Wert1 = -2000000000 liegt nicht zwischen -1000000000 und 1000000000.",
-     "Beam 0, load 1: Wert1 = -2000000000 is not between -1000000000 and 1000000000."},
+     "Stab 0, Last 1: Lastwert = -2000000000 liegt nicht zwischen -1000000000 und 1000000000.",
+     "Beam 0, load 1: load value = -2000000000 is not between -1000000000 and 1000000000."},
     // A rigid support is a spring of 1E16.
     {"StarresLager", [] { KnotenListe[0].yS = 1e16; }, "", ""},
     {"FederkonstanteRiesig", [] { KnotenListe[0].xS = 1e25; },
