@@ -8,8 +8,10 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
 #include <QUrl>
@@ -22,6 +24,7 @@
 #include "platform/qt/CursorTabelle.h"
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/PaintSurface.h"
+#include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtSprache.h"
 #include "rahmex/model/Einstellungen.h"
 #include "rahmex/model/Globals.h"
@@ -336,6 +339,16 @@ void TGraphEingabe::StatusText(int panel, const std::string& text)
 int TGraphEingabe::PaintBreite() const { return Paint->width(); }
 
 int TGraphEingabe::PaintHoehe() const { return Paint->height(); }
+
+platform::Groesse TGraphEingabe::TextGroesse(const platform::Schrift& s, std::string_view text) const
+{
+    // Measured on an image as the drawing area's buffer, which the drawing writes on.
+    QImage bild(1, 1, QImage::Format_RGB32);
+    QPainter p(&bild);
+    platform::QtCanvas c(p);
+    c.SetzeSchrift(s);
+    return c.TextGroesse(text);
+}
 
 QPoint Arbeitsecke(const QWidget& haupt)
 {

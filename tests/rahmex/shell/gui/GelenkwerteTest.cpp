@@ -1,6 +1,6 @@
 // The values of the results drawing of a storey frame after a calculation, as the view draws
-// them: at every joint each value written once, and no value over another, over a node number or
-// struck through by a line of the drawing.
+// them: each whole inside the drawing, at every joint each value written once, and no value over
+// another, over a node number or struck through by a line of the drawing.
 #include "RechnungFixture.h"
 
 #include <QAbstractButton>
@@ -89,6 +89,11 @@ TEST_P(Gelenkwerte, JederWertLesbar)
         if (k.text != "x" && k.text != "y") texte.push_back(k);
     ASSERT_GT(texte.size(), 12u);   // the node numbers and the values
     for (std::size_t i = 0; i < texte.size(); ++i) {
+        // Whole in the view that follows the model: no value cut at the drawing's edge.
+        EXPECT_TRUE(texte[i].links >= 0 && texte[i].oben >= 0 && texte[i].rechts <= bild.width() &&
+                    texte[i].unten <= bild.height())
+            << '"' << texte[i].text << "\" cut at the edge: " << texte[i].links << ',' << texte[i].oben << " - "
+            << texte[i].rechts << ',' << texte[i].unten;
         for (std::size_t j = i + 1; j < texte.size(); ++j) {
             EXPECT_FALSE(texte[i].Ueberdeckt(texte[j], 2.0)) << '"' << texte[i].text << "\" over \"" << texte[j].text << '"';
             // The same value twice at one joint.
