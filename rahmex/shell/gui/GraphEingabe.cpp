@@ -38,6 +38,7 @@
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/AusschnittBefehle.h"
 #include "rahmex/shell/Picken.h"
+#include "rahmex/shell/gui/Ausgabeaufrufe.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Zeichenparameter.h"
@@ -426,7 +427,9 @@ void TGraphEingabe::BtnSpracheClick()
     sektra2::SetzeBibliothekssprache(SpracheEnglisch);
     platform::SetzeQtSprache(SpracheEnglisch);
     Formulare().WechsleSprache(Sprachreihenfolge());
-    // The texts of the drawing (legends, text block) in the new language at once.
+    // The texts of the drawing (legends, text block, the run's load captions) in the new
+    // language at once.
+    if (const auto& titel = AusgabeAufrufe().LasttitelSprache) titel();
     NeuZeichnen();
 }
 
