@@ -119,5 +119,32 @@ INSTANTIATE_TEST_SUITE_P(Geschossrahmen, Gelenkwerte,
                                            Groesse{"CheckW", "gelenkwerte_verformung.png"}),
                          [](const auto& i) { return std::string(i.param.knopf); });
 
+using BeispielWerte = RechnungsTest;
+
+// The shipped example after F9 in the view the program opened it in: the moment at the frame's
+// corner (-38.3179 kNm) and every other value lie whole inside the drawing.
+TEST_F(BeispielWerte, EckmomentImAusschnitt)
+{
+    ASSERT_TRUE(Rechne());
+    ErgGlobalFrm().Element<QRadioButton>("CheckMy")->click();
+    QApplication::processEvents();
+    QImage bild(fenster->PaintBreite(), fenster->PaintHoehe(), QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    platform::QtCanvas c(p);
+    testhilfe::Mitschrift m(c);
+    ZeichneSystem(m, 0, 0, bild.width(), bild.height());
+    p.end();
+    QDir().mkpath(ARTEFAKTE);
+    EXPECT_TRUE(bild.save(QString(ARTEFAKTE) + "/beispiel_my.png"));
+    bool eck = false;
+    for (const Kasten& k : m.Beschriftet()) {
+        eck = eck || k.text.find("-38.3179") != std::string::npos;
+        EXPECT_TRUE(k.links >= 0 && k.oben >= 0 && k.rechts <= bild.width() && k.unten <= bild.height())
+            << '"' << k.text << "\" cut at the edge";
+    }
+    EXPECT_TRUE(eck) << "the corner moment is written";
+}
+
 } // namespace
 } // namespace rahmex::test
