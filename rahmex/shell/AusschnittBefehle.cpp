@@ -50,20 +50,24 @@ void ZoomeGesamtsystem(int links, int oben, int rechts, int unten)
     BerechneBildschirmKoordinaten();
     if (AusschnittFest == 0) {
         // Loads, diagrams and their values have their size in pixels: fit again with room for
-        // what reaches beyond the nodes, until it stays inside (the values may find other
-        // places at another scale, so the room only grows).
-        TPixelRand rand;
-        for (int versuch = 0; versuch < 4; ++versuch) {
-            const TPixelRand neu = Umfassend(rand, ZeichnungsUeberstand());
-            if (neu == rand) break;
-            rand = neu;
+        // what reaches beyond the nodes. At the new scale the values may find other places: where
+        // they need more room, once more with the larger room, where it leaves the model room.
+        auto passe = [&](const TPixelRand& rand) {
             probe.AusschnittXMin = a.XMin;
             probe.AusschnittXMax = a.XMax;
             probe.AusschnittYMin = a.YMin;
             probe.AusschnittYMax = a.YMax;
-            if (!PasseFensterEinMitRand(probe, links, oben, rechts, unten, rand)) break;
+            if (!PasseFensterEinMitRand(probe, links, oben, rechts, unten, rand)) return;
             Ausschnitt = probe;
             BerechneBildschirmKoordinaten();
+        };
+        const TPixelRand rand = ZeichnungsUeberstand();
+        if (rand != TPixelRand{} && RandPasst(rand, rechts - links, unten - oben)) {
+            passe(rand);
+            const TPixelRand mehr = Umfassend(rand, ZeichnungsUeberstand());
+            if (mehr != rand && RandPasst(mehr, rechts - links, unten - oben)) passe(mehr);
+        } else if (rand != TPixelRand{}) {
+            passe(rand);
         }
     }
     ZeigeAusschnitt();
