@@ -101,6 +101,28 @@ struct Scheitel {
     double x = 0.0, y = 0.0, bulge = 0.0;
 };
 
+// The vertices of one polyline as a chain of points; a closed one repeats its first vertex at
+// the end, and every arc segment becomes chords.
+void Kette(const std::vector<Scheitel>& s, bool geschlossen, int zeile, DXFPunkte& p)
+{
+    if (s.empty()) return;
+
+    auto segment = [&](const Scheitel& a, const Scheitel& e) {
+        p.Neu(e.x, e.y);
+        p.Verbinden[p.Verbinden.size() - 2] = 1;
+        if (a.bulge == 0.0) return;
+        const std::size_t vorher = p.X.size();
+        BogenAlsPolygon(p, MaxBogenSehnen, a.x, a.y, e.x, e.y, BogenWinkel(a.bulge));
+        // A bulge near a full circle swings its chords out with a radius beyond any vertex.
+        for (std::size_t i = vorher - 1; i < p.X.size(); ++i)
+            if (!(std::fabs(p.X[i]) <= MaxDXFKoordinate && std::fabs(p.Y[i]) <= MaxDXFKoordinate))
+                throw Beschaedigt{zeile};
+    };
+    p.Neu(s[0].x, s[0].y);
+    for (std::size_t i = 1; i < s.size(); ++i) segment(s[i - 1], s[i]);
+    if (geschlossen && s.size() >= 2) segment(s.back(), s.front());
+}
+
 // One LWPOLYLINE after its entity line, up to the next entity.
 void Polylinie(Paare& paare, int zeile, DXFPunkte& p)
 {
@@ -140,22 +162,53 @@ void Polylinie(Paare& paare, int zeile, DXFPunkte& p)
     }
     if (x) throw Beschaedigt{x->Zeile};
     if (anzahl < 0 || static_cast<std::size_t>(anzahl) != s.size()) throw Beschaedigt{zeile};
-    if (s.empty()) return;
+    Kette(s, geschlossen, zeile, p);
+}
 
-    auto segment = [&](const Scheitel& a, const Scheitel& e) {
-        p.Neu(e.x, e.y);
-        p.Verbinden[p.Verbinden.size() - 2] = 1;
-        if (a.bulge == 0.0) return;
-        const std::size_t vorher = p.X.size();
-        BogenAlsPolygon(p, MaxBogenSehnen, a.x, a.y, e.x, e.y, BogenWinkel(a.bulge));
-        // A bulge near a full circle swings its chords out with a radius beyond any vertex.
-        for (std::size_t i = vorher - 1; i < p.X.size(); ++i)
-            if (!(std::fabs(p.X[i]) <= MaxDXFKoordinate && std::fabs(p.Y[i]) <= MaxDXFKoordinate))
-                throw Beschaedigt{zeile};
-    };
-    p.Neu(s[0].x, s[0].y);
-    for (std::size_t i = 1; i < s.size(); ++i) segment(s[i - 1], s[i]);
-    if (geschlossen && s.size() >= 2) segment(s.back(), s.front());
+// The pairs of one entity after its entity line, up to the next entity; `paar` takes each.
+template <class F>
+void Eintraege(Paare& paare, F paar)
+{
+    while (auto e = paare.Naechstes()) {
+        if (e->Code == 0) {
+            paare.Zurueck(std::move(*e));
+            return;
+        }
+        paar(*e);
+    }
+}
+
+// One old-style POLYLINE after its entity line: its flags (bit 1 closed; a 3-D mesh or polyface
+// mesh, bits 16 and 64, is no plane polyline and is skipped), then its VERTEX entities (10, 20,
+// 42; a spline's frame point, vertex flag 16, is skipped) up to SEQEND.
+void AltePolylinie(Paare& paare, int zeile, DXFPunkte& p)
+{
+    int flags = 0;
+    Eintraege(paare, [&](const Paar& e) {
+        if (e.Code == 70) flags = Ganzzahl(e);
+    });
+    const bool netz = (flags & (16 | 64)) != 0;
+    std::vector<Scheitel> s;
+    for (;;) {
+        const auto e = paare.Naechstes();
+        if (!e) throw Beschaedigt{zeile};
+        if (Ist(e->Wert, "SEQEND")) break;
+        if (!Ist(e->Wert, "VERTEX")) throw Beschaedigt{e->Zeile};
+        Scheitel v;
+        bool hatX = false, hatY = false, rahmen = false;
+        Eintraege(paare, [&](const Paar& w) {
+            switch (w.Code) {
+            case 10: v.x = Zahl(w, MaxDXFKoordinate), hatX = true; break;
+            case 20: v.y = Zahl(w, MaxDXFKoordinate), hatY = true; break;
+            case 42: v.bulge = Zahl(w, std::numeric_limits<double>::infinity()); break;
+            case 70: rahmen = (Ganzzahl(w) & 16) != 0; break;
+            default: break;
+            }
+        });
+        if (hatX != hatY) throw Beschaedigt{e->Zeile};
+        if (hatX && !rahmen) s.push_back(v);
+    }
+    if (!netz) Kette(s, (flags & 1) != 0, zeile, p);
 }
 
 DXFPunkte LiesPaare(Paare& paare)
@@ -181,6 +234,8 @@ DXFPunkte LiesPaare(Paare& paare)
             entities = false;
         } else if (entities && Ist(paar->Wert, "LWPOLYLINE")) {
             Polylinie(paare, paar->Zeile, p);
+        } else if (entities && Ist(paar->Wert, "POLYLINE")) {
+            AltePolylinie(paare, paar->Zeile, p);
         }
     }
     throw Beschaedigt{paare.Zeilen()};

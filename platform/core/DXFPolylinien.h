@@ -52,11 +52,14 @@ struct DXFLesung {
     DXFPunkte Punkte;   // empty unless the file was read without a fault
 };
 
-// Reads the lightweight polylines (LWPOLYLINE) of the ENTITIES section of an ASCII DXF text:
-// vertex count (90), closed flag (bit 1 of 70), vertices (10, 20) and bulges (42). Every polyline
+// Reads the polylines of the ENTITIES section of an ASCII DXF text: the lightweight ones
+// (LWPOLYLINE: vertex count (90), closed flag (bit 1 of 70), vertices (10, 20) and bulges (42))
+// and the old-style ones (POLYLINE with its closed flag, its VERTEX entities with 10, 20 and 42,
+// ended by SEQEND; 3-D and polyface meshes and spline frame points are skipped). Every polyline
 // becomes a chain of points; a closed one repeats its first vertex at the end, and every arc
 // segment is replaced by chords (BogenAlsPolygon with the angle of its bulge). Other entities
-// are skipped. Group codes and numbers are checked: a code that is no integer, a number that
+// are skipped. An old-style polyline without its SEQEND, or with another entity among its
+// vertices, makes the file damaged. Group codes and numbers are checked: a code that is no integer, a number that
 // is none or lies beyond MaxDXFKoordinate, a vertex without its y, a vertex count that differs
 // from the vertices, a section without its end or a file without its EOF make the file damaged.
 DXFLesung LiesDXF(std::string_view inhalt);

@@ -23,6 +23,9 @@ bool LeseDXFDatei(const std::string& name, DXFPunkte& p)
         return false;
     case DXFFehler::Keiner:
         p = std::move(r.Punkte);
+        if (p.Leer())
+            Fehlerbox(SprachText("Die Datei " + kurz + " enthält keine Polylinien (LWPOLYLINE oder POLYLINE).",
+                                 "The file " + kurz + " contains no polylines (LWPOLYLINE or POLYLINE)."));
         return true;
     case DXFFehler::Binaer:
         Fehlerbox(SprachText("Die Datei " + kurz + " ist eine binäre DXF-Datei. Bitte speichern Sie die Zeichnung "

@@ -122,6 +122,11 @@ bool PasseFensterEin(TAusschnitt& v, int links, int oben, int rechts, int unten,
     return true;
 }
 
+bool RandPasst(const TPixelRand& rand, int breite, int hoehe)
+{
+    return breite / 1.1 - rand.links - rand.rechts >= breite / 4.0 && hoehe / 1.1 - rand.oben - rand.unten >= hoehe / 4.0;
+}
+
 bool PasseFensterEinMitRand(TAusschnitt& v, int links, int oben, int rechts, int unten, const TPixelRand& rand)
 {
     const int breite = rechts - links, hoehe = unten - oben;
@@ -129,10 +134,10 @@ bool PasseFensterEinMitRand(TAusschnitt& v, int links, int oben, int rechts, int
     double w = v.AusschnittXMax - v.AusschnittXMin;
     double h = v.AusschnittYMax - v.AusschnittYMin;
     if (!std::isfinite(w) || !std::isfinite(h) || w < 0.0 || h < 0.0) return false;
+    if (!RandPasst(rand, breite, hoehe)) return PasseFensterEin(v, links, oben, rechts, unten, false);
     // Pixels left for the model's rectangle inside the margin.
     const double px = breite / 1.1 - rand.links - rand.rechts;
     const double py = hoehe / 1.1 - rand.oben - rand.unten;
-    if (px < breite / 4.0 || py < hoehe / 4.0) return PasseFensterEin(v, links, oben, rechts, unten, false);
     if (w == 0.0) w = 2.0 / 1.1;
     if (h == 0.0) h = 2.0 / 1.1;
     const double mpp = std::max(w / px, h / py);

@@ -56,6 +56,9 @@ struct TPixelRand {
     int links = 0, oben = 0, rechts = 0, unten = 0;
     bool operator==(const TPixelRand&) const = default;
 };
+// Whether the model's rectangle keeps a quarter of each direction of a rectangle of the given
+// size inside its 10 % margin with the symbols' pixels beside it.
+bool RandPasst(const TPixelRand& rand, int breite, int hoehe);
 // PasseFensterEin (not fixed) for the current window with the symbols' pixels beside it: the
 // model's rectangle and the symbols together take the rectangle less its 10 % margin. Without
 // room for the symbols (a rectangle smaller than they are) the plain fit.

@@ -1,5 +1,7 @@
 #include "rahmex/shell/AusschnittBefehle.h"
 
+#include <algorithm>
+
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/Bildschirmkoordinaten.h"
@@ -13,6 +15,13 @@ namespace {
 void ZeigeAusschnitt()
 {
     if (THauptAnsicht* h = HauptAnsicht()) h->StatusText(2, AusschnittText(Ausschnitt));
+}
+
+// Each side the larger of both.
+TPixelRand Umfassend(const TPixelRand& a, const TPixelRand& b)
+{
+    return {std::max(a.links, b.links), std::max(a.oben, b.oben), std::max(a.rechts, b.rechts),
+            std::max(a.unten, b.unten)};
 }
 
 } // namespace
@@ -40,17 +49,25 @@ void ZoomeGesamtsystem(int links, int oben, int rechts, int unten)
     Ausschnitt = probe;
     BerechneBildschirmKoordinaten();
     if (AusschnittFest == 0) {
-        // The load symbols have their size in pixels: fit once more with room for them.
-        const TPixelRand rand = LastenUeberstand();
-        if (rand != TPixelRand{}) {
+        // Loads, diagrams and their values have their size in pixels: fit again with room for
+        // what reaches beyond the nodes. At the new scale the values may find other places: where
+        // they need more room, once more with the larger room, where it leaves the model room.
+        auto passe = [&](const TPixelRand& rand) {
             probe.AusschnittXMin = a.XMin;
             probe.AusschnittXMax = a.XMax;
             probe.AusschnittYMin = a.YMin;
             probe.AusschnittYMax = a.YMax;
-            if (PasseFensterEinMitRand(probe, links, oben, rechts, unten, rand)) {
-                Ausschnitt = probe;
-                BerechneBildschirmKoordinaten();
-            }
+            if (!PasseFensterEinMitRand(probe, links, oben, rechts, unten, rand)) return;
+            Ausschnitt = probe;
+            BerechneBildschirmKoordinaten();
+        };
+        const TPixelRand rand = ZeichnungsUeberstand();
+        if (rand != TPixelRand{} && RandPasst(rand, rechts - links, unten - oben)) {
+            passe(rand);
+            const TPixelRand mehr = Umfassend(rand, ZeichnungsUeberstand());
+            if (mehr != rand && RandPasst(mehr, rechts - links, unten - oben)) passe(mehr);
+        } else if (rand != TPixelRand{}) {
+            passe(rand);
         }
     }
     ZeigeAusschnitt();
@@ -64,6 +81,14 @@ void ZoomeMitFaktor(platform::Canvas& c, int links, int oben, double faktor, int
     BerechneBildschirmKoordinaten();
     BerechneRasterweite();
     ZeichneSystem(c, links, oben, rechts, unten);
+}
+
+void ZeichneImFolgendenAusschnitt()
+{
+    THauptAnsicht* h = HauptAnsicht();
+    if (!h) return;
+    if (AusschnittFest == 0) ZoomeGesamtsystem(0, 0, h->PaintBreite(), h->PaintHoehe());
+    h->ZeichneNeu();
 }
 
 void PasseAusschnittAn(int links, int oben, int rechts, int unten)

@@ -11,8 +11,13 @@ namespace rahmex {
 // Fits the current window into the rectangle (margin when AusschnittFest is 0), then screen
 // positions and raster step.
 void SetzeAusschnitt(int links, int oben, int rechts, int unten);
-// The window := the extent of nodes and shown annotations (−5 … 5 m for an empty model); fitted.
+// The window := the extent of nodes and shown annotations (−5 … 5 m for an empty model); fitted,
+// and without AusschnittFest fitted again so that what is drawn at a size in pixels beside the
+// nodes (loads, the shown result quantity with its value labels, reactions) lies inside.
 void ZoomeGesamtsystem(int links, int oben, int rechts, int unten);
+// Redraws the main window's drawing area; a view that follows the model (AusschnittFest 0) is
+// fitted to what is drawn now first.
+void ZeichneImFolgendenAusschnitt();
 // Scales the window about its centre and draws the model on c.
 void ZoomeMitFaktor(platform::Canvas& c, int links, int oben, double faktor, int rechts, int unten);
 // Keeps scale and centre for a new rectangle; the raster step is left to the caller.

@@ -8,8 +8,6 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/AusschnittBefehle.h"
-#include "rahmex/shell/HauptAnsicht.h"
-#include "rahmex/shell/ZeichneSystem.h"
 #include "rahmex/shell/Zeichenparameter.h"
 
 namespace rahmex {
@@ -115,10 +113,9 @@ TAusgabeTexte CheckAusgabe(const TErgebnisOptionen& o)
     z.DiagrammFarbe1 = o.Farbe1;
     z.DiagrammFarbe2 = o.Farbe2;
 
-    // The reaction arrows have their length in pixels: a view that follows the model makes room for them.
-    if (ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte && AusschnittFest == 0)
-        if (THauptAnsicht* h = HauptAnsicht()) ZoomeGesamtsystem(0, 0, h->PaintBreite(), h->PaintHoehe());
-    if (ErgebnisAnzeige != Ergebnisgroesse::Keine) NeuZeichnen();
+    // Diagrams, their values and the reaction arrows have their size in pixels: a view that
+    // follows the model makes room for them.
+    if (ErgebnisAnzeige != Ergebnisgroesse::Keine) ZeichneImFolgendenAusschnitt();
     return t;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "platform/core/Canvas.h"
 
 namespace rahmex {
 
@@ -14,6 +17,9 @@ public:
     virtual int PaintHoehe() const = 0;
     // Draws the whole model on the drawing area (NeuZeichnen).
     virtual void ZeichneNeu() = 0;
+    // The extent of a text in the font s as the drawing area writes it (s turned: the extent
+    // turned); without a surface, the recording canvas's estimate.
+    virtual platform::Groesse TextGroesse(const platform::Schrift& s, std::string_view text) const;
     // Opens the program's manual, or says in a message that it cannot be opened.
     virtual void ZeigeAnleitung() {}
 };

@@ -1,9 +1,7 @@
 #include "rahmex/shell/Wertmarken.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
-#include <numbers>
 #include <utility>
 
 #include "platform/core/Pixel.h"
@@ -18,7 +16,7 @@ namespace {
 TWertmarken* aktive = nullptr;
 
 // How far a label moves at most to find a clear place.
-inline constexpr int Reichweite = 120;
+inline constexpr int Reichweite = 160;
 
 } // namespace
 
@@ -125,8 +123,8 @@ TWertmarke GedrehteWertmarke(const platform::Canvas& c, platform::Punkt p, doubl
 
 void TStreckenMitschrift::Text(int x, int y, std::string_view text)
 {
-    // The box of the text: its extent unturned, placed by the alignment (the baseline at the
-    // ascent of Arial, 0.81 of its cell), turned about the point by the font's angle.
+    // The box of the text: its extent unturned, placed by the alignment and turned about the
+    // point by the font's angle.
     if (text.find_first_not_of(' ') != std::string_view::npos) {
         platform::Schrift s = ziel_.AktSchrift();
         const int winkel = s.winkel;
@@ -135,24 +133,7 @@ void TStreckenMitschrift::Text(int x, int y, std::string_view text)
         const platform::Groesse g = ziel_.TextGroesse(text);
         s.winkel = winkel;
         ziel_.SetzeSchrift(s);
-        const double w = g.cx, h = g.cy;
-        using platform::HAusrichtung, platform::VAusrichtung;
-        const double x0 = ausrichtung_.h == HAusrichtung::Links ? 0.0 : ausrichtung_.h == HAusrichtung::Mitte ? -w / 2 : -w;
-        const double y0 = ausrichtung_.v == VAusrichtung::Oben ? 0.0 : ausrichtung_.v == VAusrichtung::Unten ? -h : -0.81 * h;
-        const double phi = winkel * std::numbers::pi / 1800.0, co = std::cos(phi), si = std::sin(phi);
-        TTextRahmen r{x, y, x, y};
-        bool erster = true;
-        for (const double u : {x0, x0 + w})
-            for (const double v : {y0, y0 + h}) {
-                const int px = x + platform::RoundPix(u * co + v * si), py = y + platform::RoundPix(-u * si + v * co);
-                if (erster) r = {px, py, px, py};
-                erster = false;
-                r.links = std::min(r.links, px);
-                r.rechts = std::max(r.rechts, px);
-                r.oben = std::min(r.oben, py);
-                r.unten = std::max(r.unten, py);
-            }
-        marken_.Kasten(r);
+        marken_.Kasten(TextRahmen(x, y, g, ausrichtung_, winkel));
     }
     ziel_.Text(x, y, text);
 }

@@ -97,6 +97,15 @@ TTextRahmen Umgebend(int x, int y, double winkel, double x0, double x1, double y
 
 } // namespace
 
+TTextRahmen TextRahmen(int x, int y, platform::Groesse g, platform::TextAusrichtung a, int winkel)
+{
+    const double w = g.cx, h = g.cy;
+    using platform::HAusrichtung, platform::VAusrichtung;
+    const double x0 = a.h == HAusrichtung::Links ? 0.0 : a.h == HAusrichtung::Mitte ? -w / 2 : -w;
+    const double y0 = a.v == VAusrichtung::Oben ? 0.0 : a.v == VAusrichtung::Unten ? -h : -0.81 * h;
+    return Umgebend(x, y, winkel * std::numbers::pi / 1800.0, x0, x0 + w, y0, y0 + h);
+}
+
 void TextGedreht(platform::Canvas& c, int x, int y, int v, int h, double winkel, const std::string& text)
 {
     const platform::Schrift vorher = c.AktSchrift();

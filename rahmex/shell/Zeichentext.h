@@ -27,6 +27,10 @@ struct TTextRahmen {
     }
 };
 
+// The rectangle around a text of unturned size g written at (x, y) with the alignment a in a font
+// turned by winkel (tenths of a degree); its baseline at the ascent of Arial, 0.81 of its cell.
+TTextRahmen TextRahmen(int x, int y, platform::Groesse g, platform::TextAusrichtung a, int winkel);
+
 // The rectangle WertTextGedreht covers with the same arguments (for a rotated text the
 // rectangle around it). The canvas is left as it was.
 TTextRahmen WertTextRahmen(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h);

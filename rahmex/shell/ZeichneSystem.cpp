@@ -24,6 +24,7 @@
 #include "rahmex/shell/ZeichneKnoten.h"
 #include "rahmex/shell/ZeichneStab.h"
 #include "rahmex/shell/Zeichenparameter.h"
+#include "rahmex/shell/Zeichentext.h"
 
 namespace rahmex {
 
@@ -49,123 +50,10 @@ void Lasten(platform::Canvas& c)
     }
 }
 
-// Takes the box of everything drawn on it instead of keeping the calls. Its texts are measured
-// as the recording canvas does, each in that canvas's starting font; a text asks for its size
-// in the current font.
-class UmrissCanvas : public platform::Canvas {
-public:
-    UmrissCanvas(int l, int o, int r, int u) : l_(l), o_(o), r_(r), u_(u) {}
-
-    void SetzeStift(const platform::Stift& s) override { stift_ = s; }
-    void SetzeBuerste(const platform::Buerste& b) override { buerste_ = b; }
-    void SetzeSchrift(const platform::Schrift& s) override { schrift_ = s; }
-    void SetzeTextAusrichtung(platform::TextAusrichtung) override {}
-    void SetzeTextHintergrund(bool, platform::Farbe) override {}
-    const platform::Stift& AktStift() const override { return stift_; }
-    const platform::Buerste& AktBuerste() const override { return buerste_; }
-    const platform::Schrift& AktSchrift() const override { return schrift_; }
-
-    void Linie(int x1, int y1, int x2, int y2) override { Punkt(x1, y1), Punkt(x2, y2); }
-    void Polylinie(const std::vector<platform::Punkt>& p) override { Punkte(p); }
-    void Polygon(const std::vector<platform::Punkt>& p) override { Punkte(p); }
-    void Rechteck(int l, int o, int r, int u) override { Punkt(l, o), Punkt(r, u); }
-    void Ellipse(int l, int o, int r, int u) override { Punkt(l, o), Punkt(r, u); }
-    void Bogen(int l, int o, int r, int u, int, int, int, int) override { Punkt(l, o), Punkt(r, u); }
-    void Pixel(int x, int y, platform::Farbe) override { Punkt(x, y); }
-    void Text(int x, int y, std::string_view text) override
-    {
-        // Whatever the alignment, the text lies within its size around its anchor.
-        const platform::Groesse g = platform::GeschaetzteTextGroesse(platform::Schrift{}, PixelProZoll(), text);
-        Punkt(x - g.cx, y - g.cy);
-        Punkt(x + g.cx, y + g.cy);
-    }
-    platform::Groesse TextGroesse(std::string_view text) const override
-    {
-        return platform::GeschaetzteTextGroesse(schrift_, PixelProZoll(), text);
-    }
-
-    int Links() const { return l_; }
-    int Oben() const { return o_; }
-    int Rechts() const { return r_; }
-    int Unten() const { return u_; }
-
-private:
-    void Punkt(int x, int y)
-    {
-        l_ = std::min(l_, x), r_ = std::max(r_, x);
-        o_ = std::min(o_, y), u_ = std::max(u_, y);
-    }
-    void Punkte(const std::vector<platform::Punkt>& p)
-    {
-        for (const platform::Punkt& q : p) Punkt(q.x, q.y);
-    }
-
-    int l_, o_, r_, u_;
-    platform::Stift stift_;
-    platform::Buerste buerste_;
-    platform::Schrift schrift_;
-};
-
-// Top of the highest text drawn on c (0 without texts).
-int ObersteTextzeile(const platform::RecordingCanvas& c)
+// The bars with the diagram of the shown quantity, the loads, bar labels, nodes with their
+// supports, the value labels and the support reactions, at the stored pixel positions.
+void ZeichneModellMitWerten(platform::Canvas& c)
 {
-    int y = 0;
-    for (const platform::Zeichenbefehl& b : c.Befehle())
-        if (b.art == platform::Zeichenbefehl::Art::Text && !b.text.empty()) y = std::min(y, b.z[1]);
-    return y;
-}
-
-} // namespace
-
-TPixelRand LastenUeberstand()
-{
-    TPixelRand rand;
-    if (KnotenListe.Leer()) return rand;
-    int l = KnotenListe[0].xPix, r = l, o = KnotenListe[0].yPix, u = o;
-    for (const auto& k : KnotenListe) {
-        l = std::min(l, k->xPix), r = std::max(r, k->xPix);
-        o = std::min(o, k->yPix), u = std::max(u, k->yPix);
-    }
-    UmrissCanvas c(l, o, r, u);
-    Lasten(c);
-    const bool reaktionen = ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte;
-    int ueberlagerung = 0;
-    if (reaktionen) {
-        // Measured only: the range and the sums stay as the last drawing left them.
-        const double min = ErgebnisMin, max = ErgebnisMax;
-        const std::string summen = AuflagerSummenText;
-        ZeichneAuflagerkraefte(c);
-        // The text block and the section legend lie over the bottom rows of the drawing.
-        platform::RecordingCanvas unten;
-        InitZeichenflaeche(unten, 0, 0, 0, 0);
-        ZeichneTextblock(unten, 0, 0);
-        ZeichneQuerschnittLegende(unten, 0, 0, 0, 0);
-        ueberlagerung = -ObersteTextzeile(unten);
-        ErgebnisMin = min;
-        ErgebnisMax = max;
-        AuflagerSummenText = summen;
-    }
-    const int bl = c.Links(), bo = c.Oben(), br = c.Rechts();
-    int bu = c.Unten();
-    // Reactions hang below the supports: keep them clear of the text block and the legend.
-    if (reaktionen && bu > u) bu += ueberlagerung;
-    return {l - bl, o - bo, br - r, bu - u};
-}
-
-void ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unten)
-{
-    InitZeichenflaeche(c, links, oben, rechts, unten);
-    // The annotations first: everything else lies on top.
-    ZeichneBeschriftungen(c, links, oben, rechts, unten);
-
-    // Section graphics: the bands first, so that the pictures lie on top.
-    const int grafik = IntEinstellungen[EinstPos::Querschnittsgrafik];
-    using namespace QSGrafik;
-    if (grafik == Band || grafik == Band + Bilder)
-        for (int i = 0; i < StabListe.Count(); ++i) ZeichneQuerschnittBand(c, i);
-    if (grafik == Bilder || grafik == Band + Bilder)
-        for (int i = 0; i < StabListe.Count(); ++i) ZeichneQuerschnittSymbole(c, i);
-
     ErgebnisMax = -1E35;
     ErgebnisMin = 1E35;
     // The value labels wait until every line is drawn and the node numbers are known.
@@ -191,6 +79,130 @@ void ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unt
     }
     marken.Schreibe(c);
     if (ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte) ZeichneAuflagerkraefte(c);
+}
+
+// Takes the box of everything drawn on it instead of keeping the calls. Its texts are measured
+// in the current font and alignment as the main window's drawing area writes them.
+class UmrissCanvas : public platform::Canvas {
+public:
+    UmrissCanvas(int l, int o, int r, int u) : l_(l), o_(o), r_(r), u_(u) {}
+
+    void SetzeStift(const platform::Stift& s) override { stift_ = s; }
+    void SetzeBuerste(const platform::Buerste& b) override { buerste_ = b; }
+    void SetzeSchrift(const platform::Schrift& s) override { schrift_ = s; }
+    void SetzeTextHintergrund(bool, platform::Farbe) override {}
+    const platform::Stift& AktStift() const override { return stift_; }
+    const platform::Buerste& AktBuerste() const override { return buerste_; }
+    const platform::Schrift& AktSchrift() const override { return schrift_; }
+
+    void Linie(int x1, int y1, int x2, int y2) override { Punkt(x1, y1), Punkt(x2, y2); }
+    void Polylinie(const std::vector<platform::Punkt>& p) override { Punkte(p); }
+    void Polygon(const std::vector<platform::Punkt>& p) override { Punkte(p); }
+    void Rechteck(int l, int o, int r, int u) override { Punkt(l, o), Punkt(r, u); }
+    void Ellipse(int l, int o, int r, int u) override { Punkt(l, o), Punkt(r, u); }
+    void Bogen(int l, int o, int r, int u, int, int, int, int) override { Punkt(l, o), Punkt(r, u); }
+    void Pixel(int x, int y, platform::Farbe) override { Punkt(x, y); }
+    void SetzeTextAusrichtung(platform::TextAusrichtung a) override { ausrichtung_ = a; }
+    void Text(int x, int y, std::string_view text) override
+    {
+        if (text.find_first_not_of(' ') == std::string_view::npos) return;
+        platform::Schrift s = schrift_;
+        s.winkel = 0;
+        const TTextRahmen r = TextRahmen(x, y, Groesse(s, text), ausrichtung_, schrift_.winkel);
+        Punkt(r.links, r.oben);
+        Punkt(r.rechts, r.unten);
+    }
+    platform::Groesse TextGroesse(std::string_view text) const override { return Groesse(schrift_, text); }
+
+    int Links() const { return l_; }
+    int Oben() const { return o_; }
+    int Rechts() const { return r_; }
+    int Unten() const { return u_; }
+
+private:
+    // As the main window's drawing area writes it, else estimated.
+    platform::Groesse Groesse(const platform::Schrift& s, std::string_view text) const
+    {
+        if (const THauptAnsicht* h = HauptAnsicht()) return h->TextGroesse(s, text);
+        return platform::GeschaetzteTextGroesse(s, PixelProZoll(), text);
+    }
+    void Punkt(int x, int y)
+    {
+        l_ = std::min(l_, x), r_ = std::max(r_, x);
+        o_ = std::min(o_, y), u_ = std::max(u_, y);
+    }
+    void Punkte(const std::vector<platform::Punkt>& p)
+    {
+        for (const platform::Punkt& q : p) Punkt(q.x, q.y);
+    }
+
+    int l_, o_, r_, u_;
+    platform::Stift stift_;
+    platform::Buerste buerste_;
+    platform::Schrift schrift_;
+    platform::TextAusrichtung ausrichtung_;
+};
+
+// Top of the highest text drawn on c (0 without texts).
+int ObersteTextzeile(const platform::RecordingCanvas& c)
+{
+    int y = 0;
+    for (const platform::Zeichenbefehl& b : c.Befehle())
+        if (b.art == platform::Zeichenbefehl::Art::Text && !b.text.empty()) y = std::min(y, b.z[1]);
+    return y;
+}
+
+} // namespace
+
+TPixelRand ZeichnungsUeberstand()
+{
+    TPixelRand rand;
+    if (KnotenListe.Leer()) return rand;
+    int l = KnotenListe[0].xPix, r = l, o = KnotenListe[0].yPix, u = o;
+    for (const auto& k : KnotenListe) {
+        l = std::min(l, k->xPix), r = std::max(r, k->xPix);
+        o = std::min(o, k->yPix), u = std::max(u, k->yPix);
+    }
+    // Measured only: the range and the sums stay as the last drawing left them.
+    const double min = ErgebnisMin, max = ErgebnisMax;
+    const std::string summen = AuflagerSummenText;
+    UmrissCanvas c(l, o, r, u);
+    ZeichneModellMitWerten(c);
+    const bool reaktionen = ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte;
+    int ueberlagerung = 0;
+    if (reaktionen) {
+        // The text block and the section legend lie over the bottom rows of the drawing.
+        platform::RecordingCanvas unten;
+        InitZeichenflaeche(unten, 0, 0, 0, 0);
+        ZeichneTextblock(unten, 0, 0);
+        ZeichneQuerschnittLegende(unten, 0, 0, 0, 0);
+        ueberlagerung = -ObersteTextzeile(unten);
+    }
+    ErgebnisMin = min;
+    ErgebnisMax = max;
+    AuflagerSummenText = summen;
+    const int bl = c.Links(), bo = c.Oben(), br = c.Rechts();
+    int bu = c.Unten();
+    // Reactions hang below the supports: keep them clear of the text block and the legend.
+    if (reaktionen && bu > u) bu += ueberlagerung;
+    return {l - bl, o - bo, br - r, bu - u};
+}
+
+void ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unten)
+{
+    InitZeichenflaeche(c, links, oben, rechts, unten);
+    // The annotations first: everything else lies on top.
+    ZeichneBeschriftungen(c, links, oben, rechts, unten);
+
+    // Section graphics: the bands first, so that the pictures lie on top.
+    const int grafik = IntEinstellungen[EinstPos::Querschnittsgrafik];
+    using namespace QSGrafik;
+    if (grafik == Band || grafik == Band + Bilder)
+        for (int i = 0; i < StabListe.Count(); ++i) ZeichneQuerschnittBand(c, i);
+    if (grafik == Bilder || grafik == Band + Bilder)
+        for (int i = 0; i < StabListe.Count(); ++i) ZeichneQuerschnittSymbole(c, i);
+
+    ZeichneModellMitWerten(c);
 
     if (!GrafikDruckAktiv) TextblockBreite = ZeichneTextblock(c, rechts, unten);
     if (!GrafikDruckAktiv && IntEinstellungen[EinstPos::RasterSichtbar] == 1) ZeichneRaster(c);

@@ -17,11 +17,13 @@ struct TPixelRand;
 // sets TextblockBreite.
 void ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unten);
 
-// Pixels that the loads, as they are drawn now, reach beyond the rectangle of the nodes' pixel
-// positions on each side (0 where they stay inside, all 0 without nodes). With the support
-// reactions shown, their arrows too; when they reach below the nodes, the bottom side also keeps
-// the height of the text block and the section legend, so that the arrows end above them.
-TPixelRand LastenUeberstand();
+// Pixels that the drawing of the model, as it is drawn now, reaches beyond the rectangle of the
+// nodes' pixel positions on each side (0 where it stays inside, all 0 without nodes): the loads,
+// the diagrams of the shown quantity with their value labels where they are placed, the node
+// and bar labels, the supports and the support reactions. When the reactions reach below the
+// nodes, the bottom side also keeps the height of the text block and the section legend, so that
+// the arrows end above them.
+TPixelRand ZeichnungsUeberstand();
 
 // Redraws the main window's drawing area (nothing without a main window).
 void NeuZeichnen();

@@ -78,6 +78,12 @@ int WaehleBewehrungsgruppe(int n, bool vordehnungKopieren)
     return AktBewGr->MatNr;
 }
 
+int StabMaterial(int n, int wahl)
+{
+    if (n >= 1 && BewGrListe.Gueltig(n) && BaustoffListe.Gueltig(BewGrListe[n].MatNr)) return BewGrListe[n].MatNr;
+    return wahl;
+}
+
 std::string MaterialZeile(int index)
 {
     return std::to_string(index + 1) + " - " + BaustoffListe[index].Name;

@@ -33,6 +33,10 @@ double RolleFlaeche(PanelRollbalken& r, int position, double a, bool nichtNegati
 // group and cannot be made (below 0 or beyond the new one).
 int WaehleBewehrungsgruppe(int n, bool vordehnungKopieren);
 
+// The material a dialog shows for bars of group n: the group's own where the group exists and
+// has one (an existing group keeps its material), else `wahl`, the material last chosen.
+int StabMaterial(int n, int wahl);
+
 // Material lines of every material combo: "n - Name", n counted from 1.
 std::string MaterialZeile(int index);
 

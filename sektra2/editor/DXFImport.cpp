@@ -28,9 +28,19 @@ DXFPolygonBilanz ErzeugeDXFPolygone(const platform::DXFPunkte& p, double ox, dou
     // The polygons as vertex numbers first; a cut polygon's next one starts with its last vertex.
     std::vector<std::vector<int>> polygone;
     std::vector<int> ecken;
+    // The closing vertex of a closed chain is its first one: within one polygon left out (a
+    // polygon closes itself), in the last piece of a cut chain the first one's point.
+    std::map<int, int> gleich;
+    int anfang = 0;
     for (int i = 0; i < p.Anzahl(); ++i) {
         ecken.push_back(i);
         const bool ende = p.Verbinden[static_cast<std::size_t>(i)] != 1;
+        const auto k = static_cast<std::size_t>(i), a = static_cast<std::size_t>(anfang);
+        if (ende && i > anfang && p.X[k] == p.X[a] && p.Y[k] == p.Y[a]) {
+            gleich[i] = anfang;
+            if (ecken.front() == anfang) ecken.pop_back();
+        }
+        if (ende) anfang = i + 1;
         if (ende || static_cast<int>(ecken.size()) == DXFMaxPolygonPunkte) {
             polygone.push_back(ecken);
             ecken.clear();
@@ -52,11 +62,13 @@ DXFPolygonBilanz ErzeugeDXFPolygone(const platform::DXFPunkte& p, double ox, dou
         g.Querschnitt = 1;
         g.NrPkt[0] = static_cast<int>(e.size());
         for (std::size_t k = 0; k < e.size(); ++k) {
-            auto [it, neu] = punkt.try_emplace(e[k], PktListe.Count());
+            const auto erster = gleich.find(e[k]);
+            const int v = erster != gleich.end() ? erster->second : e[k];
+            auto [it, neu] = punkt.try_emplace(v, PktListe.Count());
             if (neu) {
                 TPkt& q = PktListe.Add();
-                q.yReal = ox - s * p.X[static_cast<std::size_t>(e[k])];
-                q.zReal = oz - s * p.Y[static_cast<std::size_t>(e[k])];
+                q.yReal = ox - s * p.X[static_cast<std::size_t>(v)];
+                q.zReal = oz - s * p.Y[static_cast<std::size_t>(v)];
             }
             g.NrPkt[k + 1] = it->second;
         }
@@ -103,7 +115,12 @@ void DXFPolygonImport::LeseDatei(const std::string& name)
     platform::DXFLesung r = platform::LiesDXFDatei(name);
     Punkte.Leeren();
     switch (r.Fehler) {
-    case platform::DXFFehler::Keiner: Punkte = std::move(r.Punkte); break;
+    case platform::DXFFehler::Keiner:
+        Punkte = std::move(r.Punkte);
+        if (Punkte.Leer())
+            Fehlerbox(SprachText("Die Datei " + kurz + " enthält keine Polylinien (LWPOLYLINE oder POLYLINE).",
+                                 "The file " + kurz + " contains no polylines (LWPOLYLINE or POLYLINE)."));
+        break;
     case platform::DXFFehler::Unlesbar:
         Fehlerbox(SprachText("Fehler beim Lesen der Datei!", "Error while reading the file"));
         break;

@@ -38,11 +38,23 @@ void Aufruf(const std::function<void()>& f)
     if (f) f();
 }
 
+// A number of the bar panel: given, and above 0.
+void PruefePositiv(std::vector<std::string>& f, const std::string& ort, const std::string& text)
+{
+    if (std::string z = Zahlfehler(ort, text, false); !z.empty()) {
+        f.push_back(std::move(z));
+        return;
+    }
+    if (!(TextZuZahl(text) > 0.0))
+        f.push_back(SprachText(ort + ": \"" + Getrimmt(text) + "\" muss größer als 0 sein",
+                               ort + ": \"" + Getrimmt(text) + "\" must be greater than 0"));
+}
+
 // The bar panel's diameter and area: a bar of no area is no bar.
 void PruefeStab(std::vector<std::string>& f, const std::string& durchmesser, const std::string& flaeche)
 {
-    PruefeZahl(f, SprachText("Durchmesser", "Diameter"), durchmesser, false);
-    PruefeZahl(f, SprachText("Fläche", "Area"), flaeche, false);
+    PruefePositiv(f, SprachText("Durchmesser", "Diameter"), durchmesser);
+    PruefePositiv(f, SprachText("Fläche", "Area"), flaeche);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ struct NeuKnotenEingabe {
     int BewGr = 1;            // the number in BewGrTxt
     int MatNr = -1;           // item index of MatAusw
 };
-// Every fault of the input; a bar needs a diameter and an area.
+// Every fault of the input; a bar needs a diameter and an area above 0.
 std::vector<std::string> PruefeNeuKnoten(const NeuKnotenEingabe& e);
 // Another point within 1e-5 m in y and z.
 bool PunktVorhanden(double y, double z);

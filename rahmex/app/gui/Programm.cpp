@@ -59,6 +59,7 @@ void SchliesseAusgabeAn()
     a.Textausgabe = [](const std::string& titel, const std::string& text) { Textausgabe().ShowNewText(titel, text); };
     a.LasttitelRechnung = [] { LastTitelRechnung(); };
     a.LasttitelKurz = [] { LastTitelKurz(); };
+    a.LasttitelSprache = [] { LastTitelInSprache(); };
     a.NumerischeErgebnisse = [] { NumErgebnisListe(); };
     a.Eingabedaten = [](std::string& titel, std::string& text) {
         titel = EingabedatenTitel();

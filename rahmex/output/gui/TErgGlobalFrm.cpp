@@ -34,6 +34,7 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/output/Ergebnisfenster.h"
 #include "rahmex/shell/Ausschnitt.h"
+#include "rahmex/shell/AusschnittBefehle.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/ZeichneSystem.h"
@@ -364,12 +365,12 @@ void TErgGlobalFrm::BaueSeite2(QWidget* s)
     connect(schrift_, &QSpinBox::valueChanged, this, [this](int w) {
         if (Gesperrt()) return;
         IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] = w;
-        NeuZeichnen();
+        ZeichneImFolgendenAusschnitt();
     });
     connect(nachkomma_, &QSpinBox::valueChanged, this, [this](int w) {
         if (Gesperrt()) return;
         IntEinstellungen[EinstPos::Nachkommastellen] = w;
-        NeuZeichnen();
+        ZeichneImFolgendenAusschnitt();
     });
     connect(dicke_, &QSpinBox::valueChanged, this, [this] { CheckAusgabe(); });
     connect(farbe1_, &QPushButton::clicked, this, [this] { FarbeClick(1); });
@@ -454,7 +455,7 @@ void TErgGlobalFrm::Anzeigeoption(QCheckBox* box, int position)
 {
     if (Gesperrt()) return;
     IntEinstellungen[position] = box->isChecked() ? 1 : 0;
-    NeuZeichnen();
+    ZeichneImFolgendenAusschnitt();
 }
 
 void TErgGlobalFrm::QuerschnittsgrafikClick()

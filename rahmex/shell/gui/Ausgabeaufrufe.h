@@ -16,6 +16,7 @@ struct Ausgabeaufrufe {
     std::function<void(const std::string& titel, const std::string& text)> Textausgabe;
     std::function<void()> LasttitelRechnung;           // the load title of the run
     std::function<void()> LasttitelKurz;               // its short form after a run with results
+    std::function<void()> LasttitelSprache;            // both in the language switched to
     std::function<void()> NumerischeErgebnisse;        // the numeric result list
     std::function<void(std::string& titel, std::string& text)> Eingabedaten; // the input listing
     std::function<void()> LastfallFensterAktualisieren;

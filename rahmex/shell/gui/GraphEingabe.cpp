@@ -8,8 +8,10 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
 #include <QUrl>
@@ -22,6 +24,7 @@
 #include "platform/qt/CursorTabelle.h"
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/PaintSurface.h"
+#include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtSprache.h"
 #include "rahmex/model/Einstellungen.h"
 #include "rahmex/model/Globals.h"
@@ -35,6 +38,7 @@
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/AusschnittBefehle.h"
 #include "rahmex/shell/Picken.h"
+#include "rahmex/shell/gui/Ausgabeaufrufe.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Zeichenparameter.h"
@@ -337,6 +341,16 @@ int TGraphEingabe::PaintBreite() const { return Paint->width(); }
 
 int TGraphEingabe::PaintHoehe() const { return Paint->height(); }
 
+platform::Groesse TGraphEingabe::TextGroesse(const platform::Schrift& s, std::string_view text) const
+{
+    // Measured on an image as the drawing area's buffer, which the drawing writes on.
+    QImage bild(1, 1, QImage::Format_RGB32);
+    QPainter p(&bild);
+    platform::QtCanvas c(p);
+    c.SetzeSchrift(s);
+    return c.TextGroesse(text);
+}
+
 QPoint Arbeitsecke(const QWidget& haupt)
 {
     if (const auto* g = dynamic_cast<const TGraphEingabe*>(&haupt); g && g->Paint) return g->Paint->mapToGlobal(QPoint(0, 0));
@@ -413,7 +427,9 @@ void TGraphEingabe::BtnSpracheClick()
     sektra2::SetzeBibliothekssprache(SpracheEnglisch);
     platform::SetzeQtSprache(SpracheEnglisch);
     Formulare().WechsleSprache(Sprachreihenfolge());
-    // The texts of the drawing (legends, text block) in the new language at once.
+    // The texts of the drawing (legends, text block, the run's load captions) in the new
+    // language at once.
+    if (const auto& titel = AusgabeAufrufe().LasttitelSprache) titel();
     NeuZeichnen();
 }
 

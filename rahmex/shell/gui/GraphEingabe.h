@@ -184,6 +184,7 @@ public:
     int PaintBreite() const override;
     int PaintHoehe() const override;
     void ZeichneNeu() override { NeuZeichnen(); }
+    platform::Groesse TextGroesse(const platform::Schrift& s, std::string_view text) const override;
     void ZeigeAnleitung() override { Hilfethemen1Click(); }
 
 protected:

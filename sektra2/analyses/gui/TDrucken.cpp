@@ -12,6 +12,7 @@
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TNumErg.h"
+#include "sektra2/engine/Gastsprache.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/editor/gui/QtTexte.h"
@@ -449,6 +450,11 @@ void ZeigeModal(TDrucken1& d)
             return;
         }
     }
+    // The pair of its own is built in German and in no language switch: it takes the language
+    // now, the host's where a host runs the library (the library's messages too).
+    if (Gastsprache().Englisch) SpracheEnglisch = Gastsprache().Englisch();
+    d.WechselSprache();
+    if (d.Drucken2) d.Drucken2->WechselSprache();
     d.exec();
 }
 

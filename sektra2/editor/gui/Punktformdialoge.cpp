@@ -79,6 +79,7 @@ void TNeuKnoten::FormShow()
     PktY->setFocus();
     PktNummer->setText(QString::number(PktListe.Count() + 1));
     Panel->FuelleMaterialien(MaterialWahl);
+    if (CheckBewehrung->isChecked()) Panel->ZeigeGruppenmaterial();
     Vordehnung0();
 }
 
@@ -86,6 +87,7 @@ void TNeuKnoten::ArtGeaendert()
 {
     const bool stab = CheckBewehrung->isChecked();
     Panel->setEnabled(stab);
+    if (stab) Panel->ZeigeGruppenmaterial();
 }
 
 NeuKnotenEingabe TNeuKnoten::Eingabe() const
@@ -207,6 +209,7 @@ TNeuKnotenListe::TNeuKnotenListe(QWidget* eltern) : TEingabeDialog("NeuKnotenLis
 void TNeuKnotenListe::FormShow()
 {
     Panel->FuelleMaterialien(MaterialWahl);
+    if (CheckPktArt[2]->isChecked()) Panel->ZeigeGruppenmaterial();
     Vordehnung0();
     TxtKnoten->clear();
     TabKnoten->clearContents();
@@ -218,6 +221,7 @@ void TNeuKnotenListe::ArtGeaendert()
     const bool stab = CheckPktArt[2]->isChecked(), polygon = CheckPktArt[1]->isChecked();
     Panel->setEnabled(stab || polygon);
     Panel->SetzeStab(stab);
+    if (stab) Panel->ZeigeGruppenmaterial();
     typ_->setEnabled(polygon);
 }
 

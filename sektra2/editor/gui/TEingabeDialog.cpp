@@ -200,6 +200,15 @@ void TBewehrungspanel::FuelleMaterialien(int wahl)
     btnMat->setEnabled(MatAusw->currentIndex() >= 0 && static_cast<bool>(DialogHaken.BaustoffBearbeiten));
 }
 
+void TBewehrungspanel::ZeigeGruppenmaterial()
+{
+    const int mat = StabMaterial(Gruppe(), MatNr());
+    if (mat < 0 || mat >= MatAusw->count()) return;
+    const QSignalBlocker b(MatAusw);
+    MatAusw->setCurrentIndex(mat);
+    btnMat->setEnabled(static_cast<bool>(DialogHaken.BaustoffBearbeiten));
+}
+
 int TBewehrungspanel::MatNr() const { return MatAusw->currentIndex(); }
 int TBewehrungspanel::Gruppe() const { return BewGrTxt->value(); }
 

@@ -60,6 +60,8 @@ public:
     void WechselSprache(const std::string& btnMat);
     // The materials, with the item MaterialWahl (or none).
     void FuelleMaterialien(int wahl);
+    // The material box shows the material of the group in BewGrTxt where that group has one.
+    void ZeigeGruppenmaterial();
     int MatNr() const;
     int Gruppe() const;
     void SetzeGruppe(int n);

@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QShowEvent>
+#include <QWindow>
 
 #include <filesystem>
 
@@ -38,6 +39,24 @@ constexpr Aktionstext Ergebnistexte[] = {
     {"CheckLegende", "Legende", "Lettering"},
     {"CheckBaustoffe", "Baustoffkennwerte", "Material values"},
 };
+
+// Sets the window type and the window the window system keeps it in front of (none: nullptr). A
+// shown window keeps its native window and stays mapped (QWidget::setWindowFlags would hide it
+// and show it again); its widget parent stays.
+void SetzeArt(QWidget& w, Qt::WindowType typ, QWidget* vor)
+{
+    const Qt::WindowFlags art = (w.windowFlags() & ~Qt::WindowType_Mask) | typ;
+    QWindow* h = w.windowHandle();
+    if (!w.isVisible() || !h) {
+        const QPoint ort = w.pos();
+        w.setParent(vor, art);
+        w.move(ort);
+        return;
+    }
+    w.overrideWindowFlags(art);
+    h->setFlags(art);
+    h->setTransientParent(vor ? vor->window()->windowHandle() : nullptr);
+}
 
 } // namespace
 
@@ -75,21 +94,7 @@ TNumErg::TNumErg(QWidget* eltern) : QMainWindow(eltern)
     mn_Vordergrund = aktion(extras, "mn_Vordergrund");
     mn_Vordergrund->setCheckable(true);
     mn_Vordergrund->setChecked(true);
-    // In front: a window of the editor, kept above it but below its dialogs and message boxes
-    // (never above every window). Else a free window the editor may cover; a modal editor keeps
-    // it, as a free window would wait for the editor.
-    connect(mn_Vordergrund, &QAction::toggled, this, [this](bool oben) {
-        QWidget* editor = EditorHauptfenster();
-        if (oben && editor) {
-            platform::GehoertZu(*this, *editor);
-        } else if (!oben && !ModalGeoeffnet && parentWidget()) {
-            const bool sichtbar = isVisible();
-            const QPoint ort = pos();
-            setParent(nullptr, (windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
-            move(ort);
-            if (sichtbar) show();
-        }
-    });
+    connect(mn_Vordergrund, &QAction::toggled, this, [this](bool oben) { Vordergrund(oben); });
     QMenu* anzeige = menuBar()->addMenu(QString());
     anzeige->menuAction()->setObjectName("Ergebnisse1");
     CheckSpannungen = aktion(anzeige, "CheckSpannungen");
@@ -104,6 +109,22 @@ TNumErg::TNumErg(QWidget* eltern) : QMainWindow(eltern)
     connect(CheckLegende, &QAction::toggled, this, [](bool b) { NumErgSchalter.Legende = b; });
     connect(CheckBaustoffe, &QAction::toggled, this, [](bool b) { NumErgSchalter.Baustoffe = b; });
     WechselSprache();
+}
+
+// In front: a window of the editor, kept above it but below its dialogs and message boxes (never
+// above every window). Else a plain window the editor may cover; while the editor runs modally
+// it stays the editor's (a window of no one would wait for the editor), as a plain window, which
+// the window manager keeps in front of nothing.
+void TNumErg::Vordergrund(bool oben)
+{
+    QWidget* editor = EditorHauptfenster();
+    if (oben) {
+        if (!editor) return;
+        if (parentWidget() == editor) SetzeArt(*this, Qt::Tool, editor);
+        else platform::GehoertZu(*this, *editor);
+        return;
+    }
+    SetzeArt(*this, Qt::Window, ModalGeoeffnet ? editor : nullptr);
 }
 
 // First shown at the screen's top right corner, its frame inside the screen; later where the

@@ -20,6 +20,8 @@ public:
     std::string Text() const;
     void ExtraFEnster1Click();
     void Kopieren1Click();
+    // "Stay always on top": checked, a window the editor keeps in front of it; else a plain one.
+    void Vordergrund(bool oben);
 
     QPlainTextEdit* ErgAusgabe = nullptr;
     QAction* CheckSpannungen = nullptr;

@@ -211,9 +211,12 @@ TEST_F(ImportDXFZustandTest, NurLinienNichtsZuImportieren)
     std::filesystem::remove(datei);
     EXPECT_EQ(z.Datei, datei.string());
     EXPECT_TRUE(z.Punkte.Leer());
-    EXPECT_TRUE(dialoge.Texte().empty());
+    // Reading says that the drawing holds no polyline; importing refuses as before.
+    const std::string kurz = datei.filename().string();
+    EXPECT_EQ(dialoge.Texte(), (std::vector<std::string>{"Die Datei " + kurz +
+                                                         " enthält keine Polylinien (LWPOLYLINE oder POLYLINE)."}));
     EXPECT_FALSE(z.Importiere());
-    EXPECT_EQ(dialoge.Texte(), (std::vector<std::string>{"Wählen Sie bitte zurerst eine DXF-Datei mit Polylinien oder Linien aus!"}));
+    EXPECT_EQ(dialoge.Texte().back(), "Wählen Sie bitte zurerst eine DXF-Datei mit Polylinien oder Linien aus!");
     EXPECT_TRUE(KnotenListe.Leer());
     EXPECT_EQ(UndoAnzahl, 0);
 }

@@ -142,20 +142,24 @@ TEST(DXFLeser, MehrereZuegeUndAndereObjekte)
     EXPECT_EQ(Verbinden(r.Punkte), (std::vector<int>{1, 0, 1, 1, 0, 0}));
 }
 
-// Only LINE entities, an old-style POLYLINE with VERTEX entities, polylines outside the entities
-// section: no points and no fault.
+// Only LINE entities, polylines outside the entities section: no points and no fault. An
+// old-style POLYLINE with VERTEX entities (the shortest form) is read.
 TEST(DXFLeser, OhnePolylinienKeinePunkte)
 {
     const std::string alt = Paar(0, "POLYLINE") + Paar(66, "1") + Paar(70, "0") + Paar(0, "VERTEX") + Paar(10, "1") +
                             Paar(20, "2") + Paar(0, "VERTEX") + Paar(10, "3") + Paar(20, "4") + Paar(0, "SEQEND");
     const std::string bloecke = Paar(0, "SECTION") + Paar(2, "BLOCKS") + Paar(0, "BLOCK") +
                                 Polylinie({{0, 0}, {1, 1}}) + Paar(0, "ENDBLK") + Paar(0, "ENDSEC");
-    for (const std::string& text : {Datei(Linie(0, 0, 4, 0) + Linie(4, 0, 4, 3)), Datei(alt),
-                                    bloecke + Datei(""), std::string(Paar(0, "EOF"))}) {
+    for (const std::string& text : {Datei(Linie(0, 0, 4, 0) + Linie(4, 0, 4, 3)), bloecke + Datei(""),
+                                    std::string(Paar(0, "EOF"))}) {
         const DXFLesung r = LiesDXF(text);
         EXPECT_EQ(r.Fehler, DXFFehler::Keiner);
         EXPECT_TRUE(r.Punkte.Leer());
     }
+    const DXFLesung r = LiesDXF(Datei(alt));
+    ASSERT_EQ(r.Fehler, DXFFehler::Keiner);
+    EXPECT_EQ(r.Punkte.X, (std::vector<double>{1, 3}));
+    EXPECT_EQ(r.Punkte.Y, (std::vector<double>{2, 4}));
 }
 
 TEST(DXFLeser, UnixZeilenendenUndBOM)
@@ -218,6 +222,84 @@ TEST(DXFLeser, BinaereDatei)
     EXPECT_TRUE(r.Punkte.Leer());
 }
 
+// An old-style POLYLINE with its flags, one VERTEX entity per vertex (with its own flags) and
+// SEQEND, as AutoCAD R12 writes it.
+std::string AltePolylinie(const std::vector<Scheitel>& s, int flags = 0, int scheitelFlags = 0)
+{
+    std::string t = Paar(0, "POLYLINE") + Paar(8, "0") + Paar(66, "1") + Paar(10, "0.0") + Paar(20, "0.0") +
+                    Paar(30, "0.0") + Paar(70, std::to_string(flags));
+    for (const Scheitel& v : s) {
+        t += Paar(0, "VERTEX") + Paar(8, "0") + Paar(10, Zahl(v.x)) + Paar(20, Zahl(v.y)) + Paar(30, "0.0");
+        if (v.bulge != 0.0) t += Paar(42, Zahl(v.bulge));
+        if (scheitelFlags != 0) t += Paar(70, std::to_string(scheitelFlags));
+    }
+    return t + Paar(0, "SEQEND") + Paar(8, "0");
+}
+
+// The same polylines written old-style give the points of the lightweight ones: open, closed,
+// with a bulge (a semicircle) and on its closing segment; a polyline among LINEs and beside a
+// lightweight one in file order.
+struct AltFall {
+    const char* name;
+    std::vector<Scheitel> s;
+    bool geschlossen;
+};
+
+class DXFAltePolylinie : public ::testing::TestWithParam<AltFall> {};
+
+TEST_P(DXFAltePolylinie, WieDieLeichte)
+{
+    const AltFall& f = GetParam();
+    const DXFLesung alt = LiesDXF(Datei(Linie(0, 0, 1, 1) + AltePolylinie(f.s, f.geschlossen ? 1 : 0) +
+                                        Polylinie({{7, 7}, {8, 8}})));
+    const DXFLesung neu = LiesDXF(Datei(Polylinie(f.s, f.geschlossen) + Polylinie({{7, 7}, {8, 8}})));
+    ASSERT_EQ(alt.Fehler, DXFFehler::Keiner);
+    ASSERT_EQ(neu.Fehler, DXFFehler::Keiner);
+    const std::size_t n = f.s.size() + (f.geschlossen ? 1u : 0u);
+    ASSERT_GE(alt.Punkte.X.size(), n + 2);
+    EXPECT_EQ(alt.Punkte.X, neu.Punkte.X);
+    EXPECT_EQ(alt.Punkte.Y, neu.Punkte.Y);
+    EXPECT_EQ(alt.Punkte.Verbinden, neu.Punkte.Verbinden);
+    if (f.geschlossen) {
+        const std::size_t letzter = alt.Punkte.X.size() - 3;
+        EXPECT_EQ(alt.Punkte.X[letzter], f.s.front().x);
+        EXPECT_EQ(alt.Punkte.Y[letzter], f.s.front().y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, DXFAltePolylinie,
+                         ::testing::Values(AltFall{"Offen", {{0, 0}, {4, 0}, {4, 3}}, false},
+                                           AltFall{"Geschlossen", {{0, 0}, {4, 0}, {4, 3}, {0, 3}}, true},
+                                           AltFall{"Bogen", {{0, 0, 1.0}, {4, 0}}, false},
+                                           AltFall{"BogenAmSchluss", {{0, 0}, {4, 0}, {4, 3, 0.5}}, true}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Meshes (3-D polygon mesh 16, polyface mesh 64) are no plane polylines, and a spline's frame
+// points (vertex flag 16) are not its vertices: they are skipped; an old-style polyline without
+// SEQEND, with another entity among its vertices or a vertex x without its y is damage.
+TEST(DXFLeser, AltePolylinieNetzeRahmenpunkteUndSchaeden)
+{
+    for (const int netz : {16, 64}) {
+        const DXFLesung r = LiesDXF(Datei(AltePolylinie({{0, 0}, {4, 0}, {4, 3}}, netz)));
+        EXPECT_EQ(r.Fehler, DXFFehler::Keiner) << netz;
+        EXPECT_TRUE(r.Punkte.Leer()) << netz;
+    }
+    const DXFLesung rahmen =
+        LiesDXF(Datei(AltePolylinie({{9, 9}}, 4, 16) + AltePolylinie({{0, 0}, {4, 0}}, 4, 8)));
+    ASSERT_EQ(rahmen.Fehler, DXFFehler::Keiner);
+    EXPECT_EQ(rahmen.Punkte.X, (std::vector<double>{0, 4}));
+
+    const std::string gut = AltePolylinie({{0, 0}, {4, 0}});
+    const std::string ohneEnde = gut.substr(0, gut.find("SEQEND") - 6);
+    for (const std::string& e : {ohneEnde, ohneEnde + Linie(0, 0, 1, 1),
+                                 Paar(0, "POLYLINE") + Paar(70, "0") + Paar(0, "VERTEX") + Paar(10, "1.0") +
+                                     Paar(0, "SEQEND")}) {
+        const DXFLesung r = LiesDXF(Datei(e));
+        EXPECT_EQ(r.Fehler, DXFFehler::Beschaedigt) << e;
+        EXPECT_TRUE(r.Punkte.Leer());
+    }
+}
+
 class DXFDatei : public DateiTest {};
 
 TEST_F(DXFDatei, MeldungenBeimLesen)
@@ -236,11 +318,19 @@ TEST_F(DXFDatei, MeldungenBeimLesen)
     EXPECT_FALSE(LeseDXFDatei(Pfad("binaer.dxf"), p));
     SpracheEnglisch = true;
     EXPECT_FALSE(LeseDXFDatei(Pfad("fehlt.dxf"), p));
+    // Sound, but no polyline: said so, in both languages.
+    SchreibeInhalt(Pfad("linien.dxf"), Datei(Linie(0, 0, 1, 1)));
+    EXPECT_TRUE(LeseDXFDatei(Pfad("linien.dxf"), p));
+    EXPECT_TRUE(p.Leer());
+    SpracheEnglisch = false;
+    EXPECT_TRUE(LeseDXFDatei(Pfad("linien.dxf"), p));
     EXPECT_EQ(Meldungen(), (std::vector<std::string>{
                                "Die DXF-Datei kaputt.dxf ist beschädigt (Zeile 21).",
                                "Die Datei binaer.dxf ist eine binäre DXF-Datei. Bitte speichern Sie die Zeichnung als "
                                "ASCII-DXF-Datei.",
-                               "Error while reading the file"}));
+                               "Error while reading the file",
+                               "The file linien.dxf contains no polylines (LWPOLYLINE or POLYLINE).",
+                               "Die Datei linien.dxf enthält keine Polylinien (LWPOLYLINE oder POLYLINE)."}));
 }
 
 // BogenAlsPolygon on its own: a quarter circle (phi = π/4) of chord √2 from (1, 0) to (0, 1)

@@ -110,6 +110,89 @@ TEST_F(Lasttitel, SpracheWechselnLaesstTitel)
     EXPECT_EQ(BelastungKurz, "1,25*LF1");
 }
 
+// The language switch writes the run's captions anew in the new language, from the same load
+// cases, factors and names; the other way round as well.
+struct Wechsel {
+    const char* name;
+    bool englisch;   // the language of the run
+    const char* titel;
+    const char* kombi;
+    const char* kurz;
+};
+
+class LasttitelWechsel : public ::testing::TestWithParam<Wechsel> {
+protected:
+    void SetUp() override { SetzeGlobalsZurueck(); }
+    void TearDown() override { SetzeGlobalsZurueck(); }
+};
+
+TEST_P(LasttitelWechsel, NachDemSprachwechselInDerNeuenSprache)
+{
+    const Wechsel& w = GetParam();
+    SpracheEnglisch = w.englisch;
+    LastfallListe.Add();
+    for (const double f : {1.35, 1.5}) {
+        TLastfall& lf = LastfallListe.Add();
+        lf.Berechnet = true;
+        lf.RFaktor = f;
+    }
+    TLFKombi& k = LFKombiListe.Add();
+    k.Name = "GZT";
+    k.Berechnet = true;
+    LastTitelRechnung();
+    LastTitelKurz();
+    const std::string vorher = BelastungsTitel;
+    SpracheEnglisch = !w.englisch;
+    LastTitelInSprache();
+    EXPECT_NE(BelastungsTitel, vorher);
+    EXPECT_EQ(BelastungsTitel, w.titel);
+    EXPECT_EQ(LFKombiTitel, w.kombi);
+    EXPECT_EQ(BelastungKurz, w.kurz);
+    // Back again: the first texts.
+    SpracheEnglisch = w.englisch;
+    LastTitelInSprache();
+    EXPECT_EQ(BelastungsTitel, vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, LasttitelWechsel,
+    ::testing::Values(Wechsel{"DeutschNachEnglisch", false, "Loadcases: 1.35*LC1 + 1.5*LC2", "LCC 1: GZT",
+                              "1.35*LC1 + 1.5*LC2 (LCC 1: GZT)"},
+                      Wechsel{"EnglischNachDeutsch", true, "Belastung aus den Lastfällen: 1,35*LF1 + 1,5*LF2",
+                              "LFK 1: GZT", "1,35*LF1 + 1,5*LF2 (LFK 1: GZT)"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// A caption put in place of the run's since stays as it is: a stored set's description, an
+// emptied combination label; a failed run's caption goes to the new language while the short
+// caption of the successful run before it stays that run's.
+TEST_F(Lasttitel, SprachwechselLaesstFremdeTitel)
+{
+    LastfallListe.Add();
+    TLastfall& lf = LastfallListe.Add();
+    lf.Berechnet = true;
+    lf.RFaktor = 1.0;
+    LastTitelRechnung();
+    LastTitelKurz();
+    lf.RFaktor = 2.0;
+    LastTitelRechnung(); // a failed run: no LastTitelKurz
+    SpracheEnglisch = true;
+    LastTitelInSprache();
+    EXPECT_EQ(BelastungsTitel, "Loadcases: 2*LC1");
+    EXPECT_EQ(BelastungKurz, "LC1");
+
+    BelastungsTitel = "Wind von links";   // a stored set chosen
+    SpracheEnglisch = false;
+    LastTitelInSprache();
+    EXPECT_EQ(BelastungsTitel, "Wind von links");
+    EXPECT_EQ(BelastungKurz, "LF1");
+
+    // A new model: nothing to write anew.
+    SetzeGlobalsZurueck();
+    LastTitelInSprache();
+    EXPECT_EQ(BelastungsTitel, "");
+    EXPECT_EQ(LFKombiTitel, "");
+}
+
 // A combination label left over from a model opened before names nothing: the run computed
 // load cases 1 and 2 without a combination.
 TEST_F(Lasttitel, AltesKombinationsLabelZaehltNicht)

@@ -8,6 +8,7 @@
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/AusschnittBefehle.h"
 #include "rahmex/shell/ZeichneStab.h"
+#include "rahmex/shell/Zeichentext.h"
 
 namespace rahmex::test {
 namespace {
@@ -75,21 +76,19 @@ TEST_F(Diagramm, KragarmMitEinzellast)
     EXPECT_EQ(ErgebnisMax, 0.0);
 }
 
-// Zoom all fits the model, not its diagrams: an ordinate has its length in pixels from the
-// results window's scale, so the window of a beam 10 m × 5 m in 1100 × 550 pixels is the
-// nodes' with 10 % margin at every scale, and a large scale reaches past the drawing's edge.
-TEST_F(Diagramm, ZoomAllesPasstDasModellBeiJederSkala)
+// Zoom all fits the model with its diagram: an ordinate has its length in pixels from the
+// results window's scale, so the window of a beam 10 m × 5 m in 1100 × 550 pixels makes room for
+// the diagram and its values beside the nodes. A diagram larger than the drawing cannot be
+// fitted: the window is then the nodes' with 10 % margin, and the diagram reaches past the edge.
+TEST_F(Diagramm, ZoomAllesPasstDasModellMitDiagrammEin)
 {
     Knoten(0, 0);
     Knoten(10, 5);
     Stab(0, 1, {0, 5.5, 11}, &TErgVektor::My, {0, 40, 0});
+    ErgebnisAnzeige = Ergebnisgroesse::Biegemoment;
     for (int pixel : {80, 1338}) {
         Zeichenparameter.DiagrammPixel.fill(pixel);
         ZoomeGesamtsystem(0, 0, 1100, 550);
-        EXPECT_NEAR(Ausschnitt.AusschnittXMin, -0.5, 1e-12) << pixel;
-        EXPECT_NEAR(Ausschnitt.AusschnittXMax, 10.5, 1e-12) << pixel;
-        EXPECT_NEAR(Ausschnitt.AusschnittYMin, -0.25, 1e-12) << pixel;
-        EXPECT_NEAR(Ausschnitt.AusschnittYMax, 5.25, 1e-12) << pixel;
         platform::RecordingCanvas c;
         ZeichneStabErgebnis(c, 0);
         const auto z = Zuege(c);
@@ -97,7 +96,25 @@ TEST_F(Diagramm, ZoomAllesPasstDasModellBeiJederSkala)
         bool draussen = false;
         for (std::size_t i = 0; i + 1 < z[0].z.size(); i += 2)
             draussen = draussen || z[0].z[i] < 0 || z[0].z[i] > 1100 || z[0].z[i + 1] < 0 || z[0].z[i + 1] > 550;
+        const auto texte = Texte(c);
+        ASSERT_FALSE(texte.empty()) << pixel;
+        for (const auto& t : texte) {
+            platform::Schrift s = t.schrift;
+            s.winkel = 0;
+            const TTextRahmen r = TextRahmen(t.z[0], t.z[1], platform::GeschaetzteTextGroesse(s, 96, t.text),
+                                             t.ausrichtung, t.schrift.winkel);
+            draussen = draussen || r.links < 0 || r.rechts > 1100 || r.oben < 0 || r.unten > 550;
+        }
         EXPECT_EQ(draussen, pixel > 1000) << pixel;
+        const double breite = Ausschnitt.AusschnittXMax - Ausschnitt.AusschnittXMin;
+        if (pixel > 1000) {
+            EXPECT_NEAR(Ausschnitt.AusschnittXMin, -0.5, 1e-12);
+            EXPECT_NEAR(Ausschnitt.AusschnittXMax, 10.5, 1e-12);
+            EXPECT_NEAR(Ausschnitt.AusschnittYMin, -0.25, 1e-12);
+            EXPECT_NEAR(Ausschnitt.AusschnittYMax, 5.25, 1e-12);
+        } else {
+            EXPECT_GT(breite, 11.0);   // wider than the nodes' with margin: room for the diagram
+        }
     }
 }
 

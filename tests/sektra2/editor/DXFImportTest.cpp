@@ -1,7 +1,10 @@
 #include "EditorFixture.h"
 
 #include "sektra2/editor/DXFImport.h"
+#include "sektra2/editor/Geometriepruefung.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -49,20 +52,64 @@ protected:
 
 } // namespace
 
-TEST_F(DXFImport, GeschlossenePolylinieAusDerDatei)
+// A closed polyline gives a polygon of its vertices: the reader's closing vertex, the first one
+// again, is no corner of its own (the polygon closes itself), so no calculation warns of a
+// corner given twice.
+struct Geschlossen {
+    const char* name;
+    std::string zeichnung;
+    std::vector<int> ecken;   // corners per polygon
+    int punkte;
+};
+
+std::vector<std::pair<double, double>> Kreis(int n, double r)
 {
-    const auto r = platform::LiesDXF(Zeichnung(Lwpolylinie({{0, 0}, {300, 0}, {300, 500}, {0, 500}}, true)));
+    std::vector<std::pair<double, double>> k;
+    for (int i = 0; i < n; ++i) k.emplace_back(r * std::cos(2 * std::numbers::pi * i / n), r * std::sin(2 * std::numbers::pi * i / n));
+    return k;
+}
+
+std::string AltePolylinie(const std::vector<std::pair<double, double>>& e, bool geschlossen)
+{
+    std::string s = "  0\r\nPOLYLINE\r\n 66\r\n1\r\n 70\r\n" + std::string(geschlossen ? "1" : "0") + "\r\n";
+    for (const auto& [x, y] : e)
+        s += "  0\r\nVERTEX\r\n 10\r\n" + std::to_string(x) + "\r\n 20\r\n" + std::to_string(y) + "\r\n";
+    return s + "  0\r\nSEQEND\r\n";
+}
+
+class DXFGeschlossen : public EditorTest, public ::testing::WithParamInterface<Geschlossen> {};
+
+TEST_P(DXFGeschlossen, OhneDoppeltenEckpunkt)
+{
+    const Geschlossen& f = GetParam();
+    const auto r = platform::LiesDXF(f.zeichnung);
     ASSERT_EQ(r.Fehler, platform::DXFFehler::Keiner);
     const DXFPolygonBilanz b = ErzeugeDXFPolygone(r.Punkte, 0.0, 0.0, 0.001, 0);
-    EXPECT_EQ(b.Polygone, 1);
-    ASSERT_EQ(GruppenListe.Count(), 1);
-    ASSERT_EQ(Punkte(0), 5);
-    EXPECT_EQ(PktListe.Count(), 5);
-    EXPECT_DOUBLE_EQ(Ecke(0, 5).yReal, Ecke(0, 1).yReal);
-    EXPECT_DOUBLE_EQ(Ecke(0, 5).zReal, Ecke(0, 1).zReal);
-    EXPECT_EQ(GruppenListe[0].Querschnitt, 1);
-    EXPECT_EQ(GruppenListe[0].NrPkt[6], GruppenListe[0].NrPkt[1]);
+    ASSERT_EQ(GruppenListe.Count(), static_cast<int>(f.ecken.size()));
+    EXPECT_EQ(b.Polygone, GruppenListe.Count());
+    for (int g = 0; g < GruppenListe.Count(); ++g) EXPECT_EQ(GruppenListe[g].NrPkt[0], f.ecken[static_cast<std::size_t>(g)]) << g;
+    EXPECT_EQ(PktListe.Count(), f.punkte);
+    for (const std::string& w : GeometrieWarnungen()) EXPECT_EQ(w.find("doppelt"), std::string::npos) << w;
+    // A polygon cut at 100 points: its last piece ends at the first piece's first point.
+    if (b.Geteilt) {
+        const TGruppe& letzte = GruppenListe[GruppenListe.Count() - 1];
+        EXPECT_EQ(letzte.NrPkt[static_cast<std::size_t>(letzte.NrPkt[0])], GruppenListe[0].NrPkt[1]);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, DXFGeschlossen,
+    ::testing::Values(
+        Geschlossen{"Leicht", Zeichnung(Lwpolylinie({{0, 0}, {300, 0}, {300, 500}, {0, 500}}, true)), {4}, 4},
+        Geschlossen{"AlteForm", Zeichnung(AltePolylinie({{0, 0}, {300, 0}, {300, 500}, {0, 500}}, true)), {4}, 4},
+        Geschlossen{"VonHandGeschlossen", Zeichnung(Lwpolylinie({{0, 0}, {300, 0}, {300, 500}, {0, 500}, {0, 0}}, false)),
+                    {4}, 4},
+        Geschlossen{"ZweiGeschlossene",
+                    Zeichnung(Lwpolylinie({{0, 0}, {300, 0}, {300, 500}}, true) +
+                              AltePolylinie({{1000, 0}, {1300, 0}, {1300, 500}, {1000, 500}}, true)),
+                    {3, 4}, 7},
+        Geschlossen{"GeteiltBei100", Zeichnung(Lwpolylinie(Kreis(150, 1000), true)), {100, 52}, 150}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(DXFImport, MassstabUndGedrehteAchsen)
 {

@@ -407,5 +407,85 @@ TEST_F(Eingabe, Bewehrungsgruppenwahl)
     EXPECT_EQ(BewGrListe.Count(), 3);
 }
 
+// A bar of the point dialog and the point list needs a diameter and an area above 0: empty,
+// no number, 0 and negative values are refused by name, in both languages; a positive one (with
+// comma or point) passes.
+struct Stabmass {
+    const char* name;
+    const char* durchmesser;
+    const char* flaeche;
+    bool englisch;
+    std::vector<std::string> fehler;
+};
+
+class StabmassPruefung : public Eingabe, public ::testing::WithParamInterface<Stabmass> {};
+
+TEST_P(StabmassPruefung, PunktUndPunktliste)
+{
+    const Stabmass& f = GetParam();
+    SpracheEnglisch = f.englisch;
+    Material(200e6, false);
+    NeuKnotenEingabe e;
+    e.PktY = "0";
+    e.PktZ = "0";
+    e.Bewehrung = true;
+    e.MatNr = 0;
+    e.QueDurchm = f.durchmesser;
+    e.QueFlaeche = f.flaeche;
+    EXPECT_EQ(PruefeNeuKnoten(e), f.fehler);
+    NeuKnotenListeEingabe l;
+    l.Art = 2;
+    l.MatNr = 0;
+    l.Text = "0 0\n0.3 0\n";
+    l.QueDurchm = f.durchmesser;
+    l.QueFlaeche = f.flaeche;
+    EXPECT_EQ(PruefeNeuKnotenListe(l), f.fehler);
+    // Refused: no point, no undo step.
+    const Stand s;
+    if (!f.fehler.empty()) {
+        EXPECT_EQ(NeuKnotenAnwenden(e), -1);
+        EXPECT_FALSE(NeuKnotenListeAnwenden(l));
+        Unveraendert(s);
+    }
+    SpracheEnglisch = false;
+}
+
+using Fehler = std::vector<std::string>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, StabmassPruefung,
+    ::testing::Values(
+        Stabmass{"Leer", "", "", false, Fehler{"Durchmesser: kein Wert", "Fläche: kein Wert"}},
+        Stabmass{"Null", "0", "0", false,
+                 Fehler{"Durchmesser: \"0\" muss größer als 0 sein", "Fläche: \"0\" muss größer als 0 sein"}},
+        Stabmass{"NullEnglisch", "0", "0", true,
+                 Fehler{"Diameter: \"0\" must be greater than 0", "Area: \"0\" must be greater than 0"}},
+        Stabmass{"NullKomma", "0,0", "0,000000", false,
+                 Fehler{"Durchmesser: \"0,0\" muss größer als 0 sein", "Fläche: \"0,000000\" muss größer als 0 sein"}},
+        Stabmass{"Negativ", "-16", "-2.010619", true,
+                 Fehler{"Diameter: \"-16\" must be greater than 0", "Area: \"-2.010619\" must be greater than 0"}},
+        Stabmass{"KeineZahl", "x", "2", false, Fehler{"Durchmesser: \"x\" ist keine Zahl"}},
+        Stabmass{"Gut", "16", "2.010619", false, Fehler{}},
+        Stabmass{"GutMitKomma", " 0,5 ", "0,001963", true, Fehler{}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// The material the bar panel shows: an existing group's own material; a group without one, a
+// group not made yet, group 0 or a material gone from the list leave the one last chosen.
+TEST_F(Eingabe, StabmaterialDerGruppe)
+{
+    Material(30e6, true);
+    Material(200e6, false);
+    BewGrListe[1].MatNr = 1;
+    struct Fall {
+        int gruppe, wahl, erwartet;
+    };
+    for (const Fall& f : {Fall{1, -1, 1}, Fall{1, 0, 1}, Fall{2, 0, 0}, Fall{2, -1, -1}, Fall{0, 0, 0}, Fall{-1, 0, 0}})
+        EXPECT_EQ(StabMaterial(f.gruppe, f.wahl), f.erwartet) << f.gruppe << " " << f.wahl;
+    BewGrListe[1].MatNr = 5;   // beyond the materials
+    EXPECT_EQ(StabMaterial(1, 0), 0);
+    BewGrListe[0].MatNr = 1;
+    EXPECT_EQ(StabMaterial(0, -1), -1);   // group 0 holds no bars
+}
+
 } // namespace
 } // namespace sektra2::test

@@ -99,6 +99,7 @@ TEST_F(ErgGlobalTest, VerformungStartetSichtbar)
     KnotenListe.Add().wY = -0.004;
     const TAusschnitt alt = Ausschnitt;
     Ausschnitt.MeterProPixelX = Ausschnitt.MeterProPixelY = 0.05;
+    AusschnittFest = 1;   // a zoomed view keeps its scale when the drawing changes
     Zeige();
     QScrollBar* verformung = E<QScrollBar>("ScrollbarVerformung");
     ASSERT_EQ(verformung->value(), 0);

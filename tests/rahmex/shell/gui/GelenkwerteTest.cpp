@@ -1,6 +1,6 @@
 // The values of the results drawing of a storey frame after a calculation, as the view draws
-// them: at every joint each value written once, and no value over another, over a node number or
-// struck through by a line of the drawing.
+// them: each whole inside the drawing, at every joint each value written once, and no value over
+// another, over a node number or struck through by a line of the drawing.
 #include "RechnungFixture.h"
 
 #include <QAbstractButton>
@@ -89,6 +89,11 @@ TEST_P(Gelenkwerte, JederWertLesbar)
         if (k.text != "x" && k.text != "y") texte.push_back(k);
     ASSERT_GT(texte.size(), 12u);   // the node numbers and the values
     for (std::size_t i = 0; i < texte.size(); ++i) {
+        // Whole in the view that follows the model: no value cut at the drawing's edge.
+        EXPECT_TRUE(texte[i].links >= 0 && texte[i].oben >= 0 && texte[i].rechts <= bild.width() &&
+                    texte[i].unten <= bild.height())
+            << '"' << texte[i].text << "\" cut at the edge: " << texte[i].links << ',' << texte[i].oben << " - "
+            << texte[i].rechts << ',' << texte[i].unten;
         for (std::size_t j = i + 1; j < texte.size(); ++j) {
             EXPECT_FALSE(texte[i].Ueberdeckt(texte[j], 2.0)) << '"' << texte[i].text << "\" over \"" << texte[j].text << '"';
             // The same value twice at one joint.
@@ -113,6 +118,33 @@ INSTANTIATE_TEST_SUITE_P(Geschossrahmen, Gelenkwerte,
                                            Groesse{"CheckNx", "gelenkwerte_nx.png"},
                                            Groesse{"CheckW", "gelenkwerte_verformung.png"}),
                          [](const auto& i) { return std::string(i.param.knopf); });
+
+using BeispielWerte = RechnungsTest;
+
+// The shipped example after F9 in the view the program opened it in: the moment at the frame's
+// corner (-38.3179 kNm) and every other value lie whole inside the drawing.
+TEST_F(BeispielWerte, EckmomentImAusschnitt)
+{
+    ASSERT_TRUE(Rechne());
+    ErgGlobalFrm().Element<QRadioButton>("CheckMy")->click();
+    QApplication::processEvents();
+    QImage bild(fenster->PaintBreite(), fenster->PaintHoehe(), QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    platform::QtCanvas c(p);
+    testhilfe::Mitschrift m(c);
+    ZeichneSystem(m, 0, 0, bild.width(), bild.height());
+    p.end();
+    QDir().mkpath(ARTEFAKTE);
+    EXPECT_TRUE(bild.save(QString(ARTEFAKTE) + "/beispiel_my.png"));
+    bool eck = false;
+    for (const Kasten& k : m.Beschriftet()) {
+        eck = eck || k.text.find("-38.3179") != std::string::npos;
+        EXPECT_TRUE(k.links >= 0 && k.oben >= 0 && k.rechts <= bild.width() && k.unten <= bild.height())
+            << '"' << k.text << "\" cut at the edge";
+    }
+    EXPECT_TRUE(eck) << "the corner moment is written";
+}
 
 } // namespace
 } // namespace rahmex::test

@@ -277,6 +277,70 @@ TEST_F(FensterstapelT, AusgabenVorDemModalenEditor)
     EXPECT_TRUE(gelaufen);
 }
 
+// "Stay always on top" of the numeric results, ticked off and on again, in the editor opened by
+// its host (modal) and in the standalone editor: off, a plain window the window manager keeps in
+// front of nothing (no tool or dialog type, in the standalone editor no owner at all), still
+// usable beside the modal editor; on, a window of the editor again. Shown all the while.
+TEST_F(FensterstapelT, NumerischeErgebnisseOhneVordergrund)
+{
+    auto pruefe = [](TGraphEingabe* e, bool modal) {
+        e->Aktion("mn_NumErg")->trigger();
+        TNumErg* n = NumErg();
+        ASSERT_TRUE(n && n->isVisible());
+        ASSERT_TRUE(n->mn_Vordergrund->isChecked());
+        EXPECT_TRUE(FensterDes(n, e));
+        n->mn_Vordergrund->trigger();
+        EXPECT_FALSE(n->mn_Vordergrund->isChecked());
+        EXPECT_TRUE(n->isVisible());
+        EXPECT_EQ(n->windowHandle()->type(), Qt::Window);
+        EXPECT_FALSE(FensterDes(n, e));
+        EXPECT_FALSE(ImmerObenAuf(n));
+        EXPECT_EQ(LiegtVor(n), modal ? e : nullptr);
+        EXPECT_TRUE(Bedienbar(n));
+        testhilfe::MausTreiber(*e->Paint1).Druecken({50, 50}).Loslassen({50, 50});
+        QApplication::processEvents();
+        EXPECT_TRUE(n->isVisible());
+        EXPECT_EQ(n->windowHandle()->type(), Qt::Window);
+        n->mn_Vordergrund->trigger();
+        EXPECT_TRUE(n->mn_Vordergrund->isChecked());
+        EXPECT_TRUE(n->isVisible());
+        EXPECT_TRUE(FensterDes(n, e));
+        EXPECT_FALSE(ImmerObenAuf(n));
+        EXPECT_TRUE(Bedienbar(n));
+        // Hidden meanwhile: shown again as it was left.
+        n->mn_Vordergrund->trigger();
+        n->hide();
+        n->show();
+        EXPECT_EQ(n->windowHandle()->type(), Qt::Window);
+        EXPECT_EQ(LiegtVor(n), modal ? e : nullptr);
+        EXPECT_TRUE(Bedienbar(n));
+        n->mn_Vordergrund->trigger();
+        EXPECT_TRUE(FensterDes(n, e));
+        n->close();
+    };
+    QWidget gastgeber;
+    gastgeber.show();
+    bool gelaufen = false;
+    QTimer::singleShot(0, [&] {
+        TGraphEingabe* e = GraphEingabe();
+        ASSERT_TRUE(e && e->isVisible());
+        e->showMaximized();
+        Querschnitt();
+        pruefe(e, true);
+        gelaufen = true;
+        e->close();
+    });
+    ZeigeEditorModal();
+    EXPECT_TRUE(gelaufen);
+
+    ErzeugeFenster();
+    ModalGeoeffnet = false;   // as the standalone start (Sektra) sets it
+    TGraphEingabe* e = GraphEingabe();
+    e->showMaximized();
+    Querschnitt();
+    pruefe(e, false);
+}
+
 // A picture opened with "Bild" from the material list stays in front of the maximised editor
 // once the list closes, its title bar on the screen.
 TEST_F(FensterstapelT, BildAusDerMateriallisteBleibtVorDemEditor)

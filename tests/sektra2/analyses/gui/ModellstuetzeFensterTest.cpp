@@ -27,6 +27,7 @@
 #include <QFile>
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/Geometriepruefung.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -142,50 +143,83 @@ TEST_F(ModellstuetzeFenster, StuetzeEingebenBemessenUndBerichtImTextfenster)
     EXPECT_EQ(GruppenListe.Count(), 0);
 }
 
+// A closed polyline in millimetres, as a lightweight and as an old-style polyline: read into the
+// preview, imported as a polygon of its four corners (the closing vertex is no corner of its
+// own). A drawing of lines only says that it holds no polyline.
 TEST_F(ModellstuetzeFenster, DXFPolylinienAlsPolygone)
 {
-    // A closed polyline in millimetres.
-    const QString datei = QDir::tempPath() + "/m6b_querschnitt.dxf";
-    {
-        QFile f(datei);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLWPOLYLINE\r\n 90\r\n4\r\n 70\r\n1\r\n"
-                " 10\r\n0\r\n 20\r\n0\r\n 10\r\n300\r\n 20\r\n0\r\n 10\r\n300\r\n 20\r\n500\r\n 10\r\n0\r\n 20\r\n500\r\n"
-                "  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
-    }
+    const std::string anfang = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n", ende = "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+    const std::string leicht = "  0\r\nLWPOLYLINE\r\n 90\r\n4\r\n 70\r\n1\r\n 10\r\n0\r\n 20\r\n0\r\n 10\r\n300\r\n 20\r\n0\r\n"
+                               " 10\r\n300\r\n 20\r\n500\r\n 10\r\n0\r\n 20\r\n500\r\n";
+    std::string alt = "  0\r\nPOLYLINE\r\n  8\r\n0\r\n 66\r\n1\r\n 70\r\n1\r\n";
+    for (const char* e : {" 10\r\n0\r\n 20\r\n0\r\n", " 10\r\n300\r\n 20\r\n0\r\n", " 10\r\n300\r\n 20\r\n500\r\n",
+                          " 10\r\n0\r\n 20\r\n500\r\n"})
+        alt += std::string("  0\r\nVERTEX\r\n  8\r\n0\r\n") + e;
+    alt += "  0\r\nSEQEND\r\n";
+    const std::string linien = "  0\r\nLINE\r\n 10\r\n0\r\n 20\r\n0\r\n 11\r\n300\r\n 21\r\n0\r\n";
     BaustoffListe.Add().Name = "C30/37";
     BaustoffListe.Add().Name = "B500";
     platform::Formular* f = Formulare().Suche("TImportDXF");
     ASSERT_TRUE(f && f->Gebaut());
     auto* d = qobject_cast<TImportDXF*>(f->Fenster());
     ASSERT_TRUE(d);
-    auto skript = std::make_unique<platform::ScriptedDateiDialog>(platform::DateiDialogArt::Oeffnen);
-    skript->Waehle(datei.toStdString());
-    d->OpenDialogDXF = std::move(skript);
-    bool gelaufen = false;
-    QTimer::singleShot(0, [&] {
-        EXPECT_EQ(d->windowTitle(), "DXF-Datei importieren (Polylinien)");
-        ASSERT_EQ(d->ComboMaterial->count(), 2);
-        EXPECT_EQ(d->ComboMaterial->itemText(1), "2 - B500");
-        Klick(d->BtnDatei2);
-        EXPECT_EQ(d->Zustand().Punkte.Anzahl(), 5);
-        d->CheckZentrieren->click();   // off: offsets 0
-        d->EditX->setText("0");
-        d->EditY->setText("0");
-        d->EditScale->setText("0,001");
-        d->ComboMaterial->setCurrentIndex(1);
-        Klick(d->BtnOK);
-        gelaufen = true;
-    });
-    f->ZeigeModal();
-    QApplication::processEvents();
-    ASSERT_TRUE(gelaufen);
-    EXPECT_FALSE(d->isVisible());
-    ASSERT_EQ(GruppenListe.Count(), 1);
-    EXPECT_EQ(GruppenListe[0].MatNr, 1);
-    EXPECT_EQ(GruppenListe[0].NrPkt[0], 5);
-    EXPECT_DOUBLE_EQ(PktListe[GruppenListe[0].NrPkt[3]].yReal, -0.3);
-    EXPECT_DOUBLE_EQ(PktListe[GruppenListe[0].NrPkt[3]].zReal, -0.5);
+    const QString datei = QDir::tempPath() + "/m6b_querschnitt.dxf";
+    struct Fall {
+        const char* name;
+        std::string inhalt;
+        int punkte;
+    };
+    for (const Fall& fall : {Fall{"LWPOLYLINE", leicht, 5}, Fall{"POLYLINE", alt, 5}, Fall{"LINE", linien, 0}}) {
+        SCOPED_TRACE(fall.name);
+        GruppenListe.Clear();
+        PktListe.Clear();
+        dialoge.Leeren();
+        {
+            QFile q(datei);
+            ASSERT_TRUE(q.open(QIODevice::WriteOnly));
+            q.write((anfang + fall.inhalt + ende).c_str());
+        }
+        auto skript = std::make_unique<platform::ScriptedDateiDialog>(platform::DateiDialogArt::Oeffnen);
+        skript->Waehle(datei.toStdString());
+        d->OpenDialogDXF = std::move(skript);
+        bool gelaufen = false;
+        QTimer::singleShot(0, [&] {
+            EXPECT_EQ(d->windowTitle(), "DXF-Datei importieren (Polylinien)");
+            ASSERT_EQ(d->ComboMaterial->count(), 2);
+            EXPECT_EQ(d->ComboMaterial->itemText(1), "2 - B500");
+            Klick(d->BtnDatei2);
+            EXPECT_EQ(d->Zustand().Punkte.Anzahl(), fall.punkte);
+            gelaufen = true;
+            if (fall.punkte == 0) {
+                d->close();
+                return;
+            }
+            if (d->CheckZentrieren->isChecked()) d->CheckZentrieren->click();   // off: offsets 0
+            d->EditX->setText("0");
+            d->EditY->setText("0");
+            d->EditScale->setText("0,001");
+            d->ComboMaterial->setCurrentIndex(1);
+            Klick(d->BtnOK);
+        });
+        f->ZeigeModal();
+        QApplication::processEvents();
+        ASSERT_TRUE(gelaufen);
+        EXPECT_FALSE(d->isVisible());
+        if (fall.punkte == 0) {
+            EXPECT_EQ(GruppenListe.Count(), 0);
+            ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+            EXPECT_EQ(dialoge.Protokoll()[0].text,
+                      "Die Datei m6b_querschnitt.dxf enthält keine Polylinien (LWPOLYLINE oder POLYLINE).");
+            continue;
+        }
+        ASSERT_EQ(GruppenListe.Count(), 1);
+        EXPECT_EQ(GruppenListe[0].MatNr, 1);
+        EXPECT_EQ(GruppenListe[0].NrPkt[0], 4);
+        EXPECT_EQ(PktListe.Count(), 4);
+        EXPECT_DOUBLE_EQ(PktListe[GruppenListe[0].NrPkt[3]].yReal, -0.3);
+        EXPECT_DOUBLE_EQ(PktListe[GruppenListe[0].NrPkt[3]].zReal, -0.5);
+        for (const std::string& w : GeometrieWarnungen()) EXPECT_EQ(w.find("doppelt"), std::string::npos) << w;
+    }
     QFile::remove(datei);
 }
 

@@ -438,7 +438,8 @@ TEST_F(EingabeFenster, TypAusserhalbUndStabOhneDurchmesserVerweigert)
     d->BtnAnwenden->click();
     EXPECT_EQ(PktListe.Count(), 0);
     ASSERT_EQ(dialoge.Protokoll().size(), 1u);
-    EXPECT_EQ(dialoge.Protokoll()[0].text, "Durchmesser: kein Wert\r\n");
+    // The empty diameter left the area at 0, which is no bar either.
+    EXPECT_EQ(dialoge.Protokoll()[0].text, "Durchmesser: kein Wert\r\nFläche: \"0\" muss größer als 0 sein\r\n");
     d->Panel->QueDurchm->setText("16");
     d->BtnAnwenden->click();
     ASSERT_EQ(PktListe.Count(), 1);
@@ -462,6 +463,65 @@ TEST_F(EingabeFenster, TypAusserhalbUndStabOhneDurchmesserVerweigert)
     EXPECT_FALSE(p->isVisible());
     ASSERT_EQ(PktListe.Count(), 3);
     EXPECT_NEAR(PktListe[2].Flaeche, 1.130973, 1e-6);
+}
+
+// An existing bar group with its material (a section as opened, no material chosen yet): the
+// point dialog and the point list show the group's material for bars, so that apply makes the
+// bar; a diameter 0 is refused by name and makes no bar, in German and in English.
+TEST_F(EingabeFenster, StabgruppeZeigtIhrMaterialUndDurchmesserNullVerweigert)
+{
+    TMaterial& stahl = BaustoffListe.Add();
+    stahl.Name = "B500";
+    stahl.Typ = 1;
+    stahl.EModul = 200e6;
+    BewGrListe[1].MatNr = 1;
+    MaterialWahl = -1;
+    TNeuKnoten* d = Dialog<TNeuKnoten>("TNeuKnoten");
+    d->show();
+    EXPECT_EQ(d->Panel->MatAusw->currentIndex(), -1);   // polygon point: the material last chosen
+    d->CheckBewehrung->click();
+    EXPECT_EQ(d->Panel->MatAusw->currentIndex(), 1);
+    EXPECT_EQ(d->Panel->MatAusw->currentText().toStdString(), "2 - B500");
+    d->PktY->setText("0.1");
+    d->PktZ->setText("0.2");
+    d->Panel->QueDurchm->setText("0");
+    d->BtnAnwenden->click();
+    EXPECT_EQ(PktListe.Count(), 0);
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].text,
+              "Durchmesser: \"0\" muss größer als 0 sein\r\nFläche: \"0\" muss größer als 0 sein\r\n");
+    d->Panel->QueDurchm->setText("16");
+    d->BtnAnwenden->click();
+    ASSERT_EQ(PktListe.Count(), 1);
+    EXPECT_EQ(PktListe[0].BewGr, 1);
+    EXPECT_EQ(BewGrListe[1].MatNr, 1);
+    d->close();
+    // Shown again: bars stay chosen, the group's material is shown.
+    MaterialWahl = -1;
+    d->show();
+    EXPECT_EQ(d->Panel->MatAusw->currentIndex(), 1);
+    d->close();
+
+    dialoge.Leeren();
+    WechsleSprache();
+    TNeuKnotenListe* p = Dialog<TNeuKnotenListe>("TNeuKnotenListe");
+    MaterialWahl = -1;
+    p->show();
+    p->CheckPktArt[2]->click();
+    EXPECT_EQ(p->Panel->MatAusw->currentIndex(), 1);
+    p->Panel->QueDurchm->setText("-12");
+    p->TxtKnoten->setPlainText("0 0\n0.3 0\n");
+    p->BtnOK->click();
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(PktListe.Count(), 1);
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].text,
+              "Diameter: \"-12\" must be greater than 0\r\nArea: \"-1.130973\" must be greater than 0\r\n");
+    p->Panel->QueDurchm->setText("12");
+    p->BtnOK->click();
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(PktListe.Count(), 3);
+    WechsleSprache();
 }
 
 TEST_F(EingabeFenster, FalscheZellenUndZeilenInEinerMeldung)
