@@ -60,7 +60,7 @@ TEST_F(DXFImport, GeschlossenePolylinieAusDerDatei)
     EXPECT_EQ(PktListe.Count(), 5);
     EXPECT_DOUBLE_EQ(Ecke(0, 5).yReal, Ecke(0, 1).yReal);
     EXPECT_DOUBLE_EQ(Ecke(0, 5).zReal, Ecke(0, 1).zReal);
-    EXPECT_EQ(GruppenListe[0].Querschnitt, 1);
+    EXPECT_EQ(GruppenListe[0].Polygonart, 1);
     EXPECT_EQ(GruppenListe[0].NrPkt[6], GruppenListe[0].NrPkt[1]);
 }
 
