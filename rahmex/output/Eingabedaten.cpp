@@ -33,12 +33,12 @@ std::string NummerOderFrage(int nr, int anzahl)
     return nr >= 0 && nr < anzahl ? std::to_string(nr + 1) : "?";
 }
 
-std::string AuflagerMarke(int typ, bool drehung)
+std::string AuflagerMarke(int wirkung, bool drehung)
 {
-    switch (typ) {
-    case 0: return drehung ? "    " : "  ";
-    case 1: return drehung ? SprachText("  F ", "  S ") : SprachText(" F", " S");
-    case 2: return drehung ? "  o " : " o";
+    switch (wirkung) {
+    case Lagerwirkung::Frei: return drehung ? "    " : "  ";
+    case Lagerwirkung::Feder: return drehung ? SprachText("  F ", "  S ") : SprachText(" F", " S");
+    case Lagerwirkung::Starr: return drehung ? "  o " : " o";
     default: return "";
     }
 }
@@ -154,9 +154,9 @@ void EingabedatenKnoten(std::string& text)
         const TKnoten& k = KnotenListe[n];
         text += i(n, 5) + " " + w14(k.xReal) + " " + w14(k.yReal) + " ";
         text += AuflagerMarke(k.xT, false) + AuflagerMarke(k.yT, false) + AuflagerMarke(k.rT, true);
-        if (k.xT == 1) text += " F.x =" + t(3, k.xS) + "kN/m ";
-        if (k.yT == 1) text += " F.y =" + t(3, k.yS) + "kN/m ";
-        if (k.rT == 1) text += " F.phi =" + t(3, k.rS) + "kN/rad";
+        if (k.xT == Lagerwirkung::Feder) text += " F.x =" + t(3, k.xS) + "kN/m ";
+        if (k.yT == Lagerwirkung::Feder) text += " F.y =" + t(3, k.yS) + "kN/m ";
+        if (k.rT == Lagerwirkung::Feder) text += " F.phi =" + t(3, k.rS) + "kN/rad";
         text += NL;
         if (k.alpha != 0.0)
             text += std::string(37, ' ') + SprachText("Auflagerwinkel = ", "Angle of support = ") + t(4, k.alpha) + "°" + NL;

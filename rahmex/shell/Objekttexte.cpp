@@ -16,12 +16,12 @@ std::string Z(int d, double wert) { return platform::Trimme(ZahlZuText(d, 0, wer
 // A number with its trailing zeros dropped.
 std::string K(int d, double wert) { return platform::Trimme(ZahlZuText(d, 1, wert)); }
 
-// One direction of a support by its kind: 1 spring, 2 fixed, otherwise free.
-std::string Richtung(int art, const std::string& frei, const std::string& fest, const std::string& feder,
+// One direction of a support by its Lagerwirkung: spring, held, otherwise free.
+std::string Richtung(int wirkung, const std::string& frei, const std::string& fest, const std::string& feder,
                      const std::string& ende)
 {
-    if (art == 1) return feder + ende;
-    if (art == 2) return fest + ende;
+    if (wirkung == Lagerwirkung::Feder) return feder + ende;
+    if (wirkung == Lagerwirkung::Starr) return fest + ende;
     return frei + ende;
 }
 

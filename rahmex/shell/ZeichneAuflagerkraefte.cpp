@@ -21,7 +21,6 @@ namespace {
 using platform::Punkt;
 using platform::RoundPix;
 
-inline constexpr int Fest = 2;           // xT / yT of a fixed direction: the local arrow starts 20 pixels off, else 50
 inline constexpr int Federkraft = 12;    // item of the bar solution: force of a spring on the bar
 inline constexpr int Federmoment = 22;   // item of the bar solution: moment of a rotational spring
 inline constexpr int Mindestlaenge = 20;
@@ -90,7 +89,7 @@ void Knoten(platform::Canvas& c, const TKnoten& k, double& summeX, double& summe
                 const double dx = std::sin((k.alpha - 180.0) * Grad), dy = std::cos((k.alpha - 180.0) * Grad);
                 const int l = Laenge(Q);
                 if (Q > 0) {
-                    const Punkt a = Plus(p, -(k.yT == Fest ? 20 : 50), dx, dy);
+                    const Punkt a = Plus(p, -(k.yT == Lagerwirkung::Starr ? 20 : 50), dx, dy);
                     Pfeil(c, a, Plus(a, -l, dx, dy), Q);
                 } else {
                     const Punkt a = Plus(p, 10, dx, dy);
@@ -101,7 +100,7 @@ void Knoten(platform::Canvas& c, const TKnoten& k, double& summeX, double& summe
                 const double dx = std::sin((k.alpha - 90.0) * Grad), dy = std::cos((k.alpha - 90.0) * Grad);
                 const int l = Laenge(P);
                 if (P > 0) {
-                    const Punkt a = Plus(p, -(k.xT == Fest ? 20 : 50), dx, dy);
+                    const Punkt a = Plus(p, -(k.xT == Lagerwirkung::Starr ? 20 : 50), dx, dy);
                     Pfeil(c, Plus(a, -l, dx, dy), a, P);
                 } else {
                     const Punkt a = Plus(p, 10, dx, dy);
