@@ -58,7 +58,7 @@ MenueZustand AktuellerMenueZustand()
     z.BildExport = !PktListe.Leer();
     z.Abstand = PktListe.Count() > 1;
     z.Winkel = PktListe.Count() > 2;
-    const bool geaendert = AenderungsStatus == 1 || AenderungsStatus == 3;
+    const bool geaendert = platform::Aenderung::IstGeaendert(AenderungsStatus);
     z.Speichern = geaendert ? SprachText("&Speichern (*)", "&Save (*)") : SprachText("&Speichern", "&Save");
     return z;
 }

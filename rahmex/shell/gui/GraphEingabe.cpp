@@ -362,7 +362,7 @@ void TGraphEingabe::mn_DatClick(int n)
 void TGraphEingabe::Datei1Click()
 {
     AktualisiereDateiMenue();
-    const bool geaendert = AenderungsStatus == 1 || AenderungsStatus == 3;
+    const bool geaendert = platform::Aenderung::IstGeaendert(AenderungsStatus);
     Aktion("Speichern")->setText(QString::fromStdString(
         geaendert ? SprachText("&Speichern (*)", "&Save (*)") : SprachText("&Speichern", "&Save")));
 }
