@@ -53,7 +53,7 @@ MenueZustand AktuellerMenueZustand()
     if (z.Ergebnisbefehle) {
         z.ErgebnisseLoeschen = z.NumErg = z.NumErgDetail = z.Dehnung3D = ErgebnisVorhanden;
     }
-    if (ErgebnisArt > 0) z.NumErg = true;
+    if (ErgebnisArt != ErgebnisArten::Keines) z.NumErg = true;
     z.Profile = ProfileGeladen;
     z.BildExport = !PktListe.Leer();
     z.Abstand = PktListe.Count() > 1;

@@ -376,7 +376,7 @@ void SetzeWerkzeug(int neu)
 
 void WerkzeugAbbrechen()
 {
-    if (Werkzeug <= 0) return;
+    if (Werkzeug <= Werkzeuge::Auswahl) return;
     EntferneUnfertigesPolygon();
     Werkzeug = Werkzeuge::Auswahl;
 }
