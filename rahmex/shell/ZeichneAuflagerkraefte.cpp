@@ -21,8 +21,6 @@ namespace {
 using platform::Punkt;
 using platform::RoundPix;
 
-inline constexpr int Federkraft = 12;    // item of the bar solution: force of a spring on the bar
-inline constexpr int Federmoment = 22;   // item of the bar solution: moment of a rotational spring
 inline constexpr int Mindestlaenge = 20;
 inline constexpr double Grad = std::numbers::pi / 180.0;
 
@@ -121,10 +119,10 @@ void Stabfedern(platform::Canvas& c, const TStab& stab, double& summeX, double& 
     const TKnoten* e = KnotenListe.Zeiger(stab.KnE);
     if (!a || !e || !(stab.LGes > 0.0)) return;
     for (const auto& l : stab.Last2F) {
-        if (l->Typ != Federkraft && l->Typ != Federmoment) continue;
+        if (l->Typ != LastelementArt::Wegfeder && l->Typ != LastelementArt::Drehfeder) continue;
         const double t = l->x / stab.LGes;
         const Punkt p{a->xPix + RoundPix((e->xPix - a->xPix) * t), a->yPix + RoundPix((e->yPix - a->yPix) * t)};
-        if (l->Typ == Federmoment) {
+        if (l->Typ == LastelementArt::Drehfeder) {
             ZeichneReaktionsMoment(c, p.x, p.y, l->Erg);
             continue;
         }
