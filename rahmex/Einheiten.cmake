@@ -53,7 +53,7 @@ set_source_files_properties(sections/QuerschnittEinlesen.cpp sections/Schnellaen
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_32)
 set_source_files_properties(shell/Achsen.cpp shell/Ansichtsbefehle.cpp shell/Ausschnitt.cpp shell/AusschnittBefehle.cpp shell/Auswahl.cpp shell/Befehlsfreigabe.cpp shell/Beschriftungsplatz.cpp shell/Bildexport.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_40)
-set_source_files_properties(shell/BeschriftungEigenschaften.cpp shell/ErgebnisOptionen.cpp shell/Knotenlasten.cpp shell/LastSkalierung.cpp shell/Masslinien.cpp shell/Nummernliste.cpp shell/Objekttexte.cpp shell/Picken.cpp
+set_source_files_properties(shell/BeschriftungEigenschaften.cpp shell/ErgebnisOptionen.cpp shell/Knotenlasten.cpp shell/LastSkalierung.cpp shell/Masslinien.cpp shell/Nummernliste.cpp shell/Objektinfo.cpp shell/Objekttexte.cpp shell/Picken.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_41)
 set_source_files_properties(shell/Bildschirmkoordinaten.cpp shell/ErgebnisVerlauf.cpp shell/MiniCADFenster.cpp shell/QuerschnittLegende.cpp shell/SektraEditor.cpp shell/Selektieren.cpp shell/ShellZustand.cpp shell/Strichschrift.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_42)
