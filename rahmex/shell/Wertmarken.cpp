@@ -1,12 +1,10 @@
 #include "rahmex/shell/Wertmarken.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <utility>
 
-#include "platform/core/Pixel.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/ZeichneKnoten.h"
 #include "rahmex/shell/Zeichentext.h"
@@ -139,20 +137,7 @@ void TStreckenMitschrift::Text(int x, int y, std::string_view text)
         using platform::HAusrichtung, platform::VAusrichtung;
         const double x0 = ausrichtung_.h == HAusrichtung::Links ? 0.0 : ausrichtung_.h == HAusrichtung::Mitte ? -w / 2 : -w;
         const double y0 = ausrichtung_.v == VAusrichtung::Oben ? 0.0 : ausrichtung_.v == VAusrichtung::Unten ? -h : -0.81 * h;
-        const double phi = winkel * std::numbers::pi / 1800.0, co = std::cos(phi), si = std::sin(phi);
-        TTextRahmen r{x, y, x, y};
-        bool erster = true;
-        for (const double u : {x0, x0 + w})
-            for (const double v : {y0, y0 + h}) {
-                const int px = x + platform::RoundPix(u * co + v * si), py = y + platform::RoundPix(-u * si + v * co);
-                if (erster) r = {px, py, px, py};
-                erster = false;
-                r.links = std::min(r.links, px);
-                r.rechts = std::max(r.rechts, px);
-                r.oben = std::min(r.oben, py);
-                r.unten = std::max(r.unten, py);
-            }
-        marken_.Kasten(r);
+        marken_.Kasten(GedrehterRahmen(x, y, winkel * std::numbers::pi / 1800.0, x0, x0 + w, y0, y0 + h));
     }
     ziel_.Text(x, y, text);
 }

@@ -74,9 +74,9 @@ platform::Punkt Querversatz(int v, double winkel)
     return {(v + 1) * platform::RoundPix(std::sin(winkel) * d), (v + 1) * platform::RoundPix(std::cos(winkel) * d)};
 }
 
-// The rectangle around the text box [x0, x1] × [y0, y1] given along the text (y downwards
-// across it) from the point (x, y), turned by winkel.
-TTextRahmen Umgebend(int x, int y, double winkel, double x0, double x1, double y0, double y1)
+} // namespace
+
+TTextRahmen GedrehterRahmen(int x, int y, double winkel, double x0, double x1, double y0, double y1)
 {
     const double co = std::cos(winkel), si = std::sin(winkel);
     TTextRahmen r{x, y, x, y};
@@ -94,8 +94,6 @@ TTextRahmen Umgebend(int x, int y, double winkel, double x0, double x1, double y
         }
     return r;
 }
-
-} // namespace
 
 void TextGedreht(platform::Canvas& c, int x, int y, int v, int h, double winkel, const std::string& text)
 {
@@ -176,7 +174,7 @@ TTextRahmen WertTextRahmen(platform::Canvas& c, int x, int y, double winkel, con
         const int n = static_cast<int>(z.size());
         const int x0 = h == -1 ? 0 : h == 0 ? -8 * n : -16 * n;
         const int y0 = v == -2 ? -10 : v == -1 ? -6 : v == 0 ? 10 : 26;
-        return Umgebend(x, y, winkel, u * (x0 - 1), u * (x0 + breite), u * (y0 - 22), u * (y0 + 4));
+        return GedrehterRahmen(x, y, winkel, u * (x0 - 1), u * (x0 + breite), u * (y0 - 22), u * (y0 + 4));
     }
     // Measured in the label font unturned; the canvas gets its font back.
     const platform::Schrift vorher = c.AktSchrift();
@@ -188,7 +186,7 @@ TTextRahmen WertTextRahmen(platform::Canvas& c, int x, int y, double winkel, con
     const double x0 = h == 1 ? -w : h == 0 ? -w / 2 : 0.0;
     // Baseline codes: the ascent of Arial is 0.905 of its 1.117 em cell.
     const double y0 = v >= 1 ? 0.0 : -hh * 0.905 / 1.117;
-    return Umgebend(x + q.x, y + q.y, winkel, x0, x0 + w, y0, y0 + hh);
+    return GedrehterRahmen(x + q.x, y + q.y, winkel, x0, x0 + w, y0, y0 + hh);
 }
 
 void TextHinterlegt(platform::Canvas& c, int x, int y, const std::string& text, platform::Farbe farbe)

@@ -27,6 +27,10 @@ struct TTextRahmen {
     }
 };
 
+// The rectangle around the text box [x0, x1] × [y0, y1] given along the text (y downwards across
+// it) from the point (x, y), turned by winkel (radians, counter-clockwise).
+TTextRahmen GedrehterRahmen(int x, int y, double winkel, double x0, double x1, double y0, double y1);
+
 // The rectangle WertTextGedreht covers with the same arguments (for a rotated text the
 // rectangle around it). The canvas is left as it was.
 TTextRahmen WertTextRahmen(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h);
