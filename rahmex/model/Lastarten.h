@@ -35,6 +35,9 @@ inline constexpr int GrenzeFedern = 40;
 
 // Line loads, kinds 1 to 6.
 inline bool IstLinienlast(int typ) { return typ >= Lastart::LinienlastLokalX && typ <= Lastart::LinienlastProjektionY; }
+// Loads with an end, running along the bar from xAnfg to xEnde (a negative end: to the bar end):
+// line loads and prestrain.
+inline bool IstStreckenlast(int typ) { return IstLinienlast(typ) || typ == Lastart::Vordehnung; }
 // Point forces, kinds 11 to 16.
 inline bool IstEinzelkraft(int typ)
 {
