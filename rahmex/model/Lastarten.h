@@ -48,6 +48,8 @@ inline bool IstKomponentenkraft(int typ)
 {
     return typ >= Lastart::EinzelkraftLokalX && typ <= Lastart::EinzelkraftGlobalY;
 }
+// Component forces whose value stands in Wert2 (local y and global y, kinds 12 and 14).
+inline bool IstKraftInWert2(int typ) { return typ == Lastart::EinzelkraftLokalY || typ == Lastart::EinzelkraftGlobalY; }
 // Point forces given by value and angle, kinds 15 and 16.
 inline bool IstSchraegkraft(int typ)
 {
