@@ -98,10 +98,10 @@ inline void Rahmen(bool stahlbeton, const Rahmenart& r)
             k.xReal = f * r.Spannweite;
             k.yReal = g * r.Hoehe;
             if (g == 0) {
-                k.xT = k.yT = 1;
+                k.xT = k.yT = Lagerwirkung::Starr;
                 k.xS = k.yS = 1e16;
                 if (!r.gelenkig) {
-                    k.rT = 1;
+                    k.rT = Lagerwirkung::Starr;
                     k.rS = 1e16;
                 }
             }

@@ -40,7 +40,7 @@ void Kragarm(bool stahlbeton, int n, double neigung = 0.0)
     KnotenListe[1].xReal = Spannweite * std::cos(neigung);
     KnotenListe[1].yReal = Spannweite * std::sin(neigung);
     TKnoten& a = KnotenListe[0];
-    a.xT = a.yT = a.rT = 1;
+    a.xT = a.yT = a.rT = Lagerwirkung::Starr;
     a.xS = a.yS = a.rS = 1e16;
     TStab& s = NeuerStab(StabListe);
     s.KnA = 0, s.KnE = 1, s.QNrA = s.QNrE = q;
@@ -61,10 +61,10 @@ void Kette(int n)
     for (int i = 0; i <= n; ++i) {
         TKnoten& k = KnotenListe.Add();
         k.xReal = i;
-        k.yT = 1;
+        k.yT = Lagerwirkung::Starr;
         k.yS = 1e16;
         if (i == 0) {
-            k.xT = k.rT = 1;
+            k.xT = k.rT = Lagerwirkung::Starr;
             k.xS = k.rS = 1e16;
         }
     }

@@ -74,7 +74,7 @@ void Stuetze(int staebe, int schritte)
         TKnoten& k = KnotenListe.Add();
         k.yReal = Hoehe * i / staebe;
         if (i == 0) {
-            k.xT = k.yT = k.rT = 1;
+            k.xT = k.yT = k.rT = Lagerwirkung::Starr;
             k.xS = k.yS = k.rS = 1e16;
         }
     }
@@ -133,7 +133,7 @@ void UeberlasteteStuetze()
         TKnoten& k = KnotenListe.Add();
         k.yReal = 3.0 * i;
         if (i == 0) {
-            k.xT = k.yT = k.rT = 1;
+            k.xT = k.yT = k.rT = Lagerwirkung::Starr;
             k.xS = k.yS = k.rS = 1e16;
         }
     }

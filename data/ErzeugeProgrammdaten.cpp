@@ -7,7 +7,9 @@
 #include "Walzprofile.h"
 
 #include "platform/core/AtomarSpeichern.h"
+#include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/QuerschnittsDatei.h"
+#include "sektra2/engine/TMaterial.h"
 
 #include <cmath>
 #include <cstdio>
@@ -18,6 +20,7 @@
 namespace {
 
 using namespace programmdaten;
+namespace Materialgesetz = sektra2::Materialgesetz;
 using sektra2::TMaterial;
 
 const std::string TrennerName(40, '-');
@@ -27,7 +30,7 @@ TMaterial Bemessungsbeton(const Betonklasse& k)
 {
     TMaterial m;
     m.Name = std::string(k.Name) + " Bemessungswerte";
-    m.Typ = 2;
+    m.Typ = Materialgesetz::ParabelRechteck;
     m.Beton = true;
     auto& p = m.PRL;
     p[1] = -(AlphaCC * 1000.0 * k.fck) / GammaC;
@@ -56,7 +59,7 @@ TMaterial Mittelwertbeton(const Betonklasse& k)
 {
     TMaterial m;
     m.Name = std::string(k.Name) + " Mittel f Verformung";
-    m.Typ = 16;
+    m.Typ = Materialgesetz::BetonEC2;
     m.Beton = true;
     auto& p = m.PEC2;
     p[1] = -k.fcm * 1000.0;
@@ -77,7 +80,7 @@ TMaterial Stahl(const Stahlsorte& s)
 {
     TMaterial m;
     m.Name = s.Name;
-    m.Typ = 2;
+    m.Typ = Materialgesetz::ParabelRechteck;
     auto& p = m.PRL;
     const double eps = s.f / s.E * 1000.0;
     for (const int b : {0, 10}) {
@@ -99,7 +102,7 @@ TMaterial Trenner()
 {
     TMaterial m;
     m.Name = TrennerName;
-    m.Typ = 8;
+    m.Typ = Materialgesetz::Polynom;
     return m;
 }
 
@@ -127,7 +130,7 @@ bool SchreibeBibliothek(const std::string& datei, const std::string& titel, cons
     std::array<int, 21> ganz{0, 0, 1, 10, 1};
     q.BewGr.Add().MatNr = -1;
     q.BewGr.Add().MatNr = -1;
-    q.Last.Add().BzgPkt = 1;
+    q.Last.Add().BzgPkt = sektra2::LastBezug::Polygone;
     for (const auto& m : liste) q.Material.Add(std::make_unique<TMaterial>(m));
     const sektra2::DateiInhalt inhalt{q, t, real, ganz};
     const auto bytes = sektra2::SchreibeQuerschnitt(inhalt);

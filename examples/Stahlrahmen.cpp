@@ -23,14 +23,14 @@ TKnoten& Knoten(double x, double y)
 void Gelenkig(TKnoten& k)
 {
     k.Lagertyp = Lagerart::Gelenkig;
-    k.xT = k.yT = 2;
+    k.xT = k.yT = Lagerwirkung::Starr;
     k.xS = k.yS = Starr;
 }
 
 void Eingespannt(TKnoten& k)
 {
     k.Lagertyp = Lagerart::Fest;
-    k.xT = k.yT = k.rT = 2;
+    k.xT = k.yT = k.rT = Lagerwirkung::Starr;
     k.xS = k.yS = k.rS = Starr;
 }
 

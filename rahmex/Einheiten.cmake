@@ -29,9 +29,9 @@ set_source_files_properties(model/EC2Mischung.cpp model/Eingabefelder.cpp model/
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_17)
 set_source_files_properties(model/ErgebnisDatei.cpp model/HilfsFunctions.cpp model/LastSaetze.cpp model/LetzteDateien.cpp model/MaterialVerweise.cpp model/ModellFenster.cpp model/NeuesModell.cpp model/SchleuderbetonWerte.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_18)
-set_source_files_properties(model/LastfallBelegung.cpp model/Lebenszyklus.cpp model/ModellDatei.cpp model/ModellPruefung.cpp model/ModellZiel.cpp model/Stablaenge.cpp model/StandardBaustoffe.cpp model/TLastverlauf.cpp
+set_source_files_properties(model/Lastarttexte.cpp model/LastfallBelegung.cpp model/Lebenszyklus.cpp model/ModellDatei.cpp model/ModellPruefung.cpp model/ModellZiel.cpp model/Stablaenge.cpp model/StandardBaustoffe.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_19)
-set_source_files_properties(model/ModellDateiOeffnen.cpp model/ModellImport.cpp model/ModellSchreiber.cpp model/Randspannungen.cpp model/StahlBrandtabelle.cpp model/UndoRing.cpp model/VereinigeKnoten.cpp
+set_source_files_properties(model/ModellDateiOeffnen.cpp model/ModellImport.cpp model/ModellSchreiber.cpp model/Randspannungen.cpp model/StahlBrandtabelle.cpp model/TLastverlauf.cpp model/UndoRing.cpp model/VereinigeKnoten.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_20)
 set_source_files_properties(model/ModellLeser.cpp model/RechenwertePruefung.cpp model/Temperaturfeld.cpp model/UndoSchritt.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_21)
@@ -55,16 +55,16 @@ set_source_files_properties(sections/Querschnittsname.cpp sections/Schnellaender
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_36)
 set_source_files_properties(shell/Achsen.cpp shell/Ansichtsbefehle.cpp shell/Ausschnitt.cpp shell/AusschnittBefehle.cpp shell/Auswahl.cpp shell/Befehlsfreigabe.cpp shell/Beschriftungsplatz.cpp shell/Bildexport.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_41)
-set_source_files_properties(shell/BeschriftungEigenschaften.cpp shell/ErgebnisOptionen.cpp shell/Knotenlasten.cpp shell/LastSkalierung.cpp shell/Masslinien.cpp shell/Nummernliste.cpp shell/Objekttexte.cpp shell/Picken.cpp
+set_source_files_properties(shell/BeschriftungEigenschaften.cpp shell/ErgebnisOptionen.cpp shell/HauptAnsicht.cpp shell/Knotenlasten.cpp shell/LastSkalierung.cpp shell/Masslinien.cpp shell/Nummernliste.cpp shell/Objekttexte.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_42)
-set_source_files_properties(shell/Bildschirmkoordinaten.cpp shell/ErgebnisVerlauf.cpp shell/MiniCADFenster.cpp shell/QuerschnittLegende.cpp shell/SektraEditor.cpp shell/Selektieren.cpp shell/ShellZustand.cpp shell/Strichschrift.cpp
+set_source_files_properties(shell/Bildschirmkoordinaten.cpp shell/ErgebnisVerlauf.cpp shell/MiniCADFenster.cpp shell/Objektinfo.cpp shell/Picken.cpp shell/QuerschnittLegende.cpp shell/SektraEditor.cpp shell/Selektieren.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_43)
-set_source_files_properties(shell/HauptAnsicht.cpp shell/Lagersymbole.cpp shell/Randbemassung.cpp shell/StabDiagramm.cpp shell/Tastenbefehle.cpp shell/Zeichenparameter.cpp shell/ZeichneKnoten.cpp
+set_source_files_properties(shell/Lagersymbole.cpp shell/MiniCAD.cpp shell/Randbemassung.cpp shell/ShellZustand.cpp shell/StabDiagramm.cpp shell/Strichschrift.cpp shell/Tastenbefehle.cpp shell/Zeichenparameter.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_44)
 set_source_files_properties(shell/Messen.cpp shell/Stabbefehle.cpp shell/Textblock.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_46)
-set_source_files_properties(shell/MiniCAD.cpp shell/MiniCADMaus.cpp
-  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_47)
+set_source_files_properties(shell/QuerschnittBand.cpp shell/ZeichneKnoten.cpp
+  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_48)
 set_source_files_properties(shell/QuerschnittSymbol.cpp shell/Wertmarken.cpp shell/ZeichneSystem.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_49)
 set_source_files_properties(shell/StablastGeometrie.cpp shell/Stablasten.cpp

@@ -1,4 +1,5 @@
-# Checks the rooms of the tree: which folder may include which, and where Qt may be used.
+# Checks the rooms of the tree: which folder may include which, where Qt may be used, and that
+# the stored kinds are named (the rooms, the benchmarks, the examples, the data and the tools).
 # cmake -DWURZEL=<source tree> -P Raeume.cmake; fails with the list of offending includes.
 #
 # A room is a folder of a deliverable; its `gui/` subfolder is the room's Qt side. A Qt-free
@@ -72,30 +73,43 @@ endfunction()
 # Kinds stored in files are compared by their names (the kind headers of rahmex/model and
 # sektra2/engine, the page names of the section editors). A kind is a field named …Typ or …typ,
 # the reinforcement arrangement `TypR` and its page field `Bewehrung`, the load reference point
-# `BzgPkt` (0 stands for "none" of these), a page's shape `Form`, the reference points of the
-# frame program's sections `BzgPktR`, `BzgPktSektra2` and their page field `Bezugspunkt` (0 is a
-# kind of these), the named section slots (the shear mode 5, the shape code 15) and a local or
-# parameter named like a kind or set from one. Bare is: a kind compared with a number (either
-# side), shifted by a number, a `case` with a number in a switch over a kind, and a named slot
-# taken by its number.
-set(art_null "[A-Za-z]*[Tt]yp|TypR|Bewehrung|BzgPkt")
-set(art_wert "Form|BzgPktR|BzgPktSektra2|Bezugspunkt")
+# `BzgPkt`, the support flags `xT`, `yT`, `rT` (0 stands for "none" of these), a page's shape
+# `Form`, the reference points of the frame program's sections `BzgPktR`, `BzgPktSektra2` and
+# their page field `Bezugspunkt`, a polygon's `Polygonart`, a bar's `StabTyp` (0 is a kind of
+# these), the globals of the change status, the editor's results and tools, the named section
+# slots (the shear mode 5, the shape code 15; 0 is a kind of both) and a local or parameter named
+# like a kind or set from one. Bare is: a kind compared with a number (either side), shifted by a
+# number, given a number (alone or from a choice of numbers), a `case` with a number in a switch
+# over a kind (on the switch's line too), and a named slot taken by its number (blanks allowed).
+set(art_gegeben "[A-Za-z]*[Tt]yp|TypR|Bewehrung|BzgPkt")
+set(art_null "${art_gegeben}|xT|yT|rT")
+set(art_wert "Form|BzgPktR|BzgPktSektra2|Bezugspunkt|Polygonart")
+set(art_global "AenderungsStatus|ErgebnisArt|Werkzeug|WerkzeugAlt")
 set(art_slot "\\[(QSForm|Schubmodus)::Slot\\]")
 set(vergleich "([<>!=]=|[<>])")
 set(ende "([^A-Za-z0-9_(]|$)")
 set(zahl_vor "(^|[^A-Za-z0-9_.])")
-set(art_ausdruck "(\\.|->)(${art_null}|${art_wert})${ende}|${art_slot}")
+set(global_vor "(^|[^A-Za-z0-9_.>:\"])")
+set(art_ausdruck "[.>](${art_null}|${art_wert})${ende}|${art_slot}|${global_vor}(${art_global})${ende}")
+# A number given to a kind: alone, or as one of the two of a choice.
+set(zahl_allein "=[ \t]*-?[0-9]+[ \t]*[;,)]")
+set(zahl_wahl "=[ \t]*[^=; \t][^;]*\\?[ \t]*-?[0-9]+[ \t]*:[ \t]*-?[0-9]+[ \t]*[;,)]")
 # One pattern each (a CMake pattern holds at most nine groups): compared or shifted by a number,
 # the number on the left (an object path before the field: QSListe[i].Typ, l->BzgPkt), a local
-# named like a kind, a named slot by its number.
+# named like a kind, a named slot by its number, a global holding a kind, a number given.
 set(bare_art_1 "(\\.|->)(${art_null})\\)*[ \t]*(${vergleich}[ \t]*[1-9]|[-+%][ \t]*[0-9])")
 set(bare_art_2 "(\\.|->)(${art_wert})\\)*[ \t]*(${vergleich}[ \t]*[0-9]|[-+%][ \t]*[0-9])")
-set(bare_art_3 "${art_slot}\\)*[ \t]*(${vergleich}[ \t]*[1-9]|[-+%][ \t]*[0-9])")
-set(bare_art_4 "${zahl_vor}[1-9][0-9.]*[ \t]*([<>!=]=|[<>+])[ \t]*[A-Za-z_][^ \t(),;]*(\\.|->)(${art_null})${ende}")
-set(bare_art_5 "${zahl_vor}[0-9][0-9.]*[ \t]*([<>!=]=|[<>+])[ \t]*[A-Za-z_][^ \t(),;]*(\\.|->)(${art_wert})${ende}")
+set(bare_art_3 "${art_slot}\\)*[ \t]*(${vergleich}[ \t]*[0-9]|[-+%][ \t]*[0-9])")
+set(bare_art_4 "${zahl_vor}[1-9][0-9.]*[ \t]*([<>!=]=|[-<>+])[ \t]*[A-Za-z_][^ \t(),;{}]*(\\.|->)(${art_null})${ende}")
+set(bare_art_5 "${zahl_vor}[0-9][0-9.]*[ \t]*([<>!=]=|[-<>+])[ \t]*[A-Za-z_][^ \t(),;{}]*(\\.|->)(${art_wert})${ende}")
 set(bare_art_6 "(^|[^A-Za-z0-9_.>:\"])[A-Za-z]*[Tt]yp[ \t]*(${vergleich}[ \t]*[1-9]|[-+%][ \t]*[0-9])")
-set(bare_art_7 "ExtraVar\\[(5|15)\\]")
-set(schalter_art "switch[ \t]*\\(.*(${art_ausdruck})")
+set(bare_art_7 "ExtraVar[ \t]*\\[[ \t]*(5|15)[ \t]*\\]")
+set(bare_art_8 "${global_vor}(${art_global})[ \t]*(${vergleich}[ \t]*[0-9]|[-+%][ \t]*[0-9])")
+set(bare_art_9 "${zahl_vor}[0-9][0-9.]*[ \t]*([<>!=]=|[-<>+])[ \t]*(${art_global})${ende}")
+set(bare_art_10 "(\\.|->)(${art_gegeben})[ \t]*(=[ \t]*-?[1-9][0-9]*[ \t]*[;,)]|${zahl_wahl})")
+set(bare_art_11 "(\\.|->)(${art_wert})[ \t]*(${zahl_allein}|${zahl_wahl})")
+set(bare_art_12 "${global_vor}(${art_global})[ \t]*(${zahl_allein}|${zahl_wahl})")
+set(schalter_art "switch[ \t]*\\(?.*(${art_ausdruck})")
 set(lokal_art "(int|auto|double)[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*=[^;=]*(${art_ausdruck})")
 set(arten "")
 
@@ -114,7 +128,7 @@ endmacro()
 # switch ends where the depth of braces falls back to that of its line).
 function(bare_arten datei)
   set(gefunden "")
-  foreach(i RANGE 1 7)
+  foreach(i RANGE 1 12)
     file(STRINGS "${WURZEL}/${datei}" zeilen REGEX "${bare_art_${i}}")
     sammle(zeilen)
   endforeach()
@@ -138,24 +152,29 @@ function(bare_arten datei)
     list(JOIN namen "|" n)
     set(schalter_lokal "switch[ \t]*\\(([^A-Za-z0-9_].*)?(${n})${ende}")
   endif()
-  file(STRINGS "${WURZEL}/${datei}" zeilen REGEX "${schalter_art}|${schalter_lokal}")
-  if(zeilen)
+  file(STRINGS "${WURZEL}/${datei}" zeilen REGEX "${schalter_art}")
+  file(STRINGS "${WURZEL}/${datei}" lokal_zeilen REGEX "${schalter_lokal}")
+  if(zeilen OR lokal_zeilen)
     file(STRINGS "${WURZEL}/${datei}" zeilen REGEX "switch[ \t]*\\(|case[ \t]+[-0-9]|[{}]")
     set(tiefe 0)
     set(stapel "") # per open switch: <depth of its line>:<0 other, 1 kind with 0 none, 2 kind with 0>
     foreach(z IN LISTS zeilen)
+      set(fall "${z}")
       if(z MATCHES "switch[ \t]*\\(")
         set(art 0)
-        if(z MATCHES "switch[ \t]*\\(.*(\\.|->)(${art_wert})${ende}")
+        if(z MATCHES "switch[ \t]*\\(?.*((\\.|->)(${art_wert})|${global_vor}(${art_global}))${ende}")
           set(art 2)
         elseif(z MATCHES "${schalter_art}" OR z MATCHES "${schalter_lokal}")
           set(art 1)
         endif()
         list(APPEND stapel "${tiefe}:${art}")
-      elseif(stapel AND z MATCHES "case[ \t]+[-0-9]")
+        # A label on the switch's own line.
+        string(REGEX REPLACE ".*switch[ \t]*\\(" "" fall "${z}")
+      endif()
+      if(stapel AND fall MATCHES "case[ \t]+[-0-9]")
         list(GET stapel -1 oben)
         string(REGEX REPLACE ".*:" "" art "${oben}")
-        if((art EQUAL 1 AND z MATCHES "case[ \t]+-?[1-9]") OR art EQUAL 2)
+        if((art EQUAL 1 AND fall MATCHES "case[ \t]+-?[1-9]") OR art EQUAL 2)
           string(REPLACE ";" " " zeile "${z}")
           sammle(zeile)
         endif()
@@ -187,7 +206,12 @@ set(fehler "")
 file(GLOB_RECURSE dateien RELATIVE "${WURZEL}"
      "${WURZEL}/platform/*.h" "${WURZEL}/platform/*.cpp" "${WURZEL}/tavolo/*.h" "${WURZEL}/tavolo/*.cpp"
      "${WURZEL}/vireo/*.h" "${WURZEL}/vireo/*.cpp" "${WURZEL}/sektra2/*.h" "${WURZEL}/sektra2/*.cpp"
-     "${WURZEL}/rahmex/*.h" "${WURZEL}/rahmex/*.cpp" "${WURZEL}/tests/*.h" "${WURZEL}/tests/*.cpp")
+     "${WURZEL}/rahmex/*.h" "${WURZEL}/rahmex/*.cpp" "${WURZEL}/tests/*.h" "${WURZEL}/tests/*.cpp"
+     "${WURZEL}/bench/*.h" "${WURZEL}/bench/*.cpp" "${WURZEL}/examples/*.h" "${WURZEL}/examples/*.cpp"
+     "${WURZEL}/data/*.h" "${WURZEL}/data/*.cpp" "${WURZEL}/tools/*.h" "${WURZEL}/tools/*.cpp")
+# Outside the rooms: the benchmarks, the examples, the program folder's data and the tools build on
+# every room; the check holds them to the named kinds and to the Qt line.
+set(ausserhalb "^(bench|examples|data|tools)/")
 
 foreach(datei IN LISTS dateien)
   file(STRINGS "${WURZEL}/${datei}" zeilen REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
@@ -201,6 +225,17 @@ foreach(datei IN LISTS dateien)
         list(APPEND fehler "${datei}: Qt in a Qt-free test folder: ${z}")
       endif()
     endforeach()
+    continue()
+  endif()
+  if(datei MATCHES "${ausserhalb}")
+    bare_arten("${datei}")
+    if(NOT datei MATCHES "(^|/)gui/")
+      foreach(z IN LISTS zeilen)
+        if(z MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]|qt)")
+          list(APPEND fehler "${datei}: Qt outside a gui/ folder: ${z}")
+        endif()
+      endforeach()
+    endif()
     continue()
   endif()
 

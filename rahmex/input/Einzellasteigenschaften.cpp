@@ -17,10 +17,8 @@ bool Nah(double a, double b) { return std::fabs(a - b) <= ToleranzLast; }
 // The button of a kind of single load (force, moment, rotation in the order of Einzellastart).
 constexpr int ArtKnopf(Einzellastart a) { return static_cast<int>(a); }
 
-// Kinds that keep their value in Wert2.
-bool WertInWert2(int typ) { return typ == Lastart::EinzelkraftLokalY || typ == Lastart::EinzelkraftGlobalY; }
-
-double Wert(const TBelastung& b) { return WertInWert2(b.Typ) ? b.Wert2 : b.Wert1; }
+// The value of a point load as its dialog shows it.
+double Wert(const TBelastung& b) { return IstKraftInWert2(b.Typ) ? b.Wert2 : b.Wert1; }
 
 } // namespace
 
@@ -49,7 +47,7 @@ EinzellastEigenschaften SammleEinzellasten()
         } else {
             e.Art.Wert = ArtKnopf(Einzellastart::Kraft);
             e.Richtung.Wert = TypKnopf(KraftrichtungTyp, ref->Typ);
-            if (WertInWert2(ref->Typ) ? w2 : w1) e.Last.Text = EigenschaftsZahl(Wert(*ref));
+            if (IstKraftInWert2(ref->Typ) ? w2 : w1) e.Last.Text = EigenschaftsZahl(Wert(*ref));
             if (IstSchraegkraft(ref->Typ) && w2) e.Winkel.Text = EigenschaftsZahl(ref->Wert2);
         }
     }
@@ -87,7 +85,7 @@ void SchreibeEinzellasten(const EinzellastEigenschaften& e)
             const double v = wert ? e.Last.Zahl() : Wert(b);
             const double w = winkel ? e.Winkel.Zahl() : (IstSchraegkraft(alt) ? b.Wert2 : 0.0);
             b.Typ = typ;
-            if (WertInWert2(typ)) {
+            if (IstKraftInWert2(typ)) {
                 b.Wert1 = 0.0;
                 b.Wert2 = v;
             } else if (IstSchraegkraft(typ)) {

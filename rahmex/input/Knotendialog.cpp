@@ -70,14 +70,14 @@ std::string SetzeLager(TKnoten& k, const LagerEingabe& l, bool tabelle)
     std::array<double*, 3> s{&k.xS, &k.yS, &k.rS};
     for (std::size_t r = 0; r < 3; ++r) {
         if (l.Fest[r]) {
-            *t[r] = 2;
+            *t[r] = Lagerwirkung::Starr;
             *s[r] = Strafsteifigkeit;
             continue;
         }
         double wert = TextZuZahl(l.Steifigkeit[r]);
         if (tabelle) wert = std::fabs(wert);
         *s[r] = wert;
-        *t[r] = wert > 0.0 ? 1 : 0;
+        *t[r] = wert > 0.0 ? Lagerwirkung::Feder : Lagerwirkung::Frei;
         if (wert < 0.0) warnung += SprachText(Warnungen[r].de, Warnungen[r].en) + CRLF;
     }
     k.alpha = TextZuZahl(l.Winkel);

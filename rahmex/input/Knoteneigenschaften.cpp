@@ -51,7 +51,7 @@ void Uebernimm(KnotenEigenschaften& e, const LagerEingabe& l, bool markieren)
         e.Winkel.Text = l.Winkel;
 }
 
-int AnzeigeFest(int bedingung) { return bedingung == 2 ? 1 : 0; }
+int AnzeigeFest(int bedingung) { return bedingung == Lagerwirkung::Starr ? 1 : 0; }
 
 } // namespace
 
@@ -146,9 +146,9 @@ void SchreibeKnoten(const KnotenEigenschaften& e)
             if (!e.Fest[r].Geaendert && !e.Steifigkeit[r].Geaendert) continue;
             if (e.Fest[r].Wert < 0) continue;
             if (e.Fest[r].Wert == 1)
-                *t[r] = 2;
+                *t[r] = Lagerwirkung::Starr;
             else
-                *t[r] = e.Steifigkeit[r].Zahl() != 0.0 ? 1 : 0;
+                *t[r] = e.Steifigkeit[r].Zahl() != 0.0 ? Lagerwirkung::Feder : Lagerwirkung::Frei;
         }
         if (e.Winkel.Gefuellt()) k.alpha = e.Winkel.Zahl();
     }

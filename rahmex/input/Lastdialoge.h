@@ -94,6 +94,8 @@ struct LinienlastEingabe {
     std::string Xa2 = "0";
     bool BalkenEnde2 = true;
     std::string Xe2 = "-1";
+
+    bool operator==(const LinienlastEingabe&) const = default;
 };
 
 // Fields of "Knotenlast erzeugen": the active page, the chosen button of each page (0 x,
@@ -107,8 +109,8 @@ struct KnotenlastEingabe {
 };
 
 // The fields as the dialogs left them; the mouse modes read them at every click and hand them
-// to the placement (Lastplatzierung.h); the line-load mode sets the constant part that the
-// placement returns when a growing load continues.
+// to the placement (Lastplatzierung.h); the line-load mode keeps the fields the placement returns
+// for the next click (a growing load continues).
 extern EinzellastEingabe EinzellastFelder;
 extern LinienlastEingabe LinienlastFelder;
 extern KnotenlastEingabe KnotenlastFelder;

@@ -6,7 +6,6 @@
 #include "platform/core/Dialoge.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
-#include "rahmex/shell/Zeichenparameter.h"
 
 namespace rahmex {
 
@@ -41,7 +40,7 @@ double StablaengeJetzt(int stab)
     return std::hypot(e.xReal - a.xReal, e.yReal - a.yReal);
 }
 
-TBelastung& PlatziereEinzellast(int stab, const EinzellastEingabe& e)
+EinzellastPlatzierung PlatziereEinzellast(int stab, const EinzellastEingabe& e)
 {
     TBelastung& b = NeueStablast(stab);
     b.xAnfg = std::min(TextZuZahl(e.X), StablaengeJetzt(stab));
@@ -66,8 +65,7 @@ TBelastung& PlatziereEinzellast(int stab, const EinzellastEingabe& e)
         b.Wert1 = v;
         break;
     }
-    Zeichenparameter.MaxEinzelkraft = std::max(Zeichenparameter.MaxEinzelkraft, std::fabs(v));
-    return b;
+    return {b, std::fabs(v)};
 }
 
 double Endordinate(int stab, const TBelastung& b)
@@ -88,19 +86,17 @@ LinienlastPlatzierung PlatziereLinienlast(int stab, const LinienlastEingabe& e)
         b.Wert2 = TextZuZahl(e.K);
         b.xAnfg = TextZuZahl(e.Xa2);
         b.xEnde = TextZuZahl(e.Xe2);
-        return {b, std::nullopt};
+        return {b, 0.0, e};
     }
     b.Typ = LinienrichtungTyp[static_cast<std::size_t>(std::clamp(e.Richtung, Linienrichtung::LokalX, Linienrichtung::ProjektionY))];
     b.Wert1 = TextZuZahl(e.FF);
     b.Wert2 = TextZuZahl(e.FS);
     b.xAnfg = TextZuZahl(e.Xa);
     b.xEnde = TextZuZahl(e.Xe);
-    double& maxLinie = Zeichenparameter.MaxLinienlast;
-    maxLinie = std::max(maxLinie, std::fabs(b.Wert1));
     const double q = Endordinate(stab, b);
-    maxLinie = std::max(maxLinie, std::fabs(q));
-    if (e.GradientErhoehen && b.Wert2 != 0.0) return {b, ZahlZuText(8, 1, q)};
-    return {b, std::nullopt};
+    LinienlastPlatzierung p{b, std::max(std::fabs(b.Wert1), std::fabs(q)), e};
+    if (e.GradientErhoehen && b.Wert2 != 0.0) p.Naechste.FF = ZahlZuText(8, 1, q);
+    return p;
 }
 
 int PlatziereKnotenlast(int knoten, const KnotenlastEingabe& e)

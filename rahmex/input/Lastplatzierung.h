@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "rahmex/input/Lastdialoge.h"
 
 namespace platform {
@@ -10,8 +7,9 @@ class Canvas;
 }
 
 // What one click of the load modes creates, free of any window: each rule takes the clicked
-// bar or node and the fields of the armed dialog and adds the new load to the global model
-// in load case AktLastfallNr, raising the drawing maxima as loads are placed.
+// bar or node and the fields of the armed dialog, adds the new load to the global model in load
+// case AktLastfallNr and returns what the mode keeps (the magnitude for the drawing's maxima, the
+// fields for the next click); it reads and writes neither the drawing's state nor the dialog.
 namespace rahmex {
 
 struct TBelastung;
@@ -21,19 +19,27 @@ struct TKnotenlast;
 // may be stale).
 double StablaengeJetzt(int stab);
 
-// Mode 10: a point force, moment or imposed rotation on the bar; a position beyond the bar
-// becomes its length. MaxEinzelkraft rises to the magnitude of the value.
-TBelastung& PlatziereEinzellast(int stab, const EinzellastEingabe& e);
-
-// What a line-load click placed: the new load and, with "Bei Gradient automatisch erhöhen" and
-// a gradient, the constant part of the next load (its end ordinate as the field shows it).
-struct LinienlastPlatzierung {
+// What a point-load click placed: the new load and the magnitude of its value (MaxEinzelkraft).
+struct EinzellastPlatzierung {
     TBelastung& Last;
-    std::optional<std::string> NaechsterKonstanterTeil;
+    double Betrag = 0.0;
 };
 
-// Mode 9: a line load (or prestrain on its page) on the bar, from the fields. MaxLinienlast
-// rises to the magnitudes of the start and end ordinates.
+// Mode 10: a point force, moment or imposed rotation on the bar; a position beyond the bar
+// becomes its length.
+EinzellastPlatzierung PlatziereEinzellast(int stab, const EinzellastEingabe& e);
+
+// What a line-load click placed: the new load, the larger magnitude of its start and end
+// ordinates (MaxLinienlast; 0 for prestrain) and the fields of the next click: with "Bei Gradient
+// automatisch erhöhen" and a gradient the constant part FF is the end ordinate as the field shows
+// it, else the fields as they were.
+struct LinienlastPlatzierung {
+    TBelastung& Last;
+    double Betrag = 0.0;
+    LinienlastEingabe Naechste;
+};
+
+// Mode 9: a line load (or prestrain on its page) on the bar, from the fields.
 LinienlastPlatzierung PlatziereLinienlast(int stab, const LinienlastEingabe& e);
 // Ordinate of a line load at the end of its stretch (at xEnde, or at the bar end when xEnde
 // is negative); projected kinds measure the gradient on the projected length.

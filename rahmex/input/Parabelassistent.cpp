@@ -23,7 +23,7 @@ TKnoten& NeuerKnoten(const ParabelPunkt& p, bool fest)
     k.yReal = p.y;
     if (fest) {
         k.Lagertyp = Lagerart::Fest;
-        k.xT = k.yT = k.rT = 2;
+        k.xT = k.yT = k.rT = Lagerwirkung::Starr;
         k.xS = k.yS = k.rS = Strafsteifigkeit;
     }
     return k;

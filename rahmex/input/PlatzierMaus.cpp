@@ -1,5 +1,6 @@
 #include "rahmex/input/PlatzierMaus.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/core/Canvas.h"
@@ -93,8 +94,9 @@ bool LinienlastKlick(TMausbearbeitung&, Canvas& c, int& x, int& y)
     const int b = Stab(x, y);
     if (b < 0) return true;
     const LinienlastPlatzierung p = PlatziereLinienlast(b, LinienlastFelder);
+    Zeichenparameter.MaxLinienlast = std::max(Zeichenparameter.MaxLinienlast, p.Betrag);
     // A growing load continues on the next bar from its end ordinate.
-    if (p.NaechsterKonstanterTeil) LinienlastFelder.FF = *p.NaechsterKonstanterTeil;
+    LinienlastFelder = p.Naechste;
     BerechneBildschirmKoordinaten(Ausschnitt);
     ZeichneStablasten(c, p.Last);
     return true;
@@ -104,9 +106,10 @@ bool EinzellastKlick(TMausbearbeitung&, Canvas& c, int& x, int& y)
 {
     const int b = Stab(x, y);
     if (b < 0) return true;
-    const TBelastung& last = PlatziereEinzellast(b, EinzellastFelder);
+    const EinzellastPlatzierung p = PlatziereEinzellast(b, EinzellastFelder);
+    Zeichenparameter.MaxEinzelkraft = std::max(Zeichenparameter.MaxEinzelkraft, p.Betrag);
     BerechneBildschirmKoordinaten(Ausschnitt);
-    ZeichneStablasten(c, last);
+    ZeichneStablasten(c, p.Last);
     return true;
 }
 

@@ -75,7 +75,7 @@ TSystemInfoAnzeige SystemInfoAnzeige()
 
 void UebernehmeSystemInfo(const std::string& bezeichnung)
 {
-    AenderungsStatus = AenderungsStatus > 1 ? 3 : 1;
+    AenderungsStatus = platform::Aenderung::NachAenderung(AenderungsStatus);
     Fenster().SpeichernAktiv(true);
     SystemBezeichnung = ErsteZeichen(bezeichnung, 100);
 }

@@ -18,7 +18,7 @@ void ErzeugeStabzuege(const DXFPunkte& p, const ModellZiel& m, double skala, dou
         if (i == 0 || p.Verbinden[k - 1] != 1) continue;
         TStab& s = NeuerStab(m.Staebe);
         s.QNrA = s.QNrE = querschnitt;
-        s.StabTyp = 0;
+        s.StabTyp = StabArt::Normal;
         s.TypAnf = s.TypEnd = {{1, 1, 1}};
         s.Selected = false;
         s.KnA = m.Knoten.Count() - 2;

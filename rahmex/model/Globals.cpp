@@ -43,7 +43,7 @@ std::string DatenVerzeichnis;
 std::string EinstellungsDateiName;
 Feld1<std::string, 6> LetzteDateien;
 
-int AenderungsStatus = 0;
+int AenderungsStatus = platform::Aenderung::Gespeichert;
 int Bearbeitungsmodus = Modus::Auswahl;
 int AktLastfallNr = 0;
 int AktQuerschnittNr = 0;
@@ -110,7 +110,7 @@ void ErzeugeModellListen()
     AktQuerschnitt = nullptr;
     AktMaterial = nullptr;
     LeereSammlungen();
-    AenderungsStatus = 2;
+    AenderungsStatus = platform::Aenderung::Neu;
     SystemDateiName.clear();
     UndoAnzahl = 0;
     UndoPosition = UndoSlots - 1;
@@ -132,7 +132,7 @@ void SetzeGlobalsZurueck()
     EinstellungsDateiName.clear();
     LetzteDateien = {};
 
-    AenderungsStatus = 0;
+    AenderungsStatus = platform::Aenderung::Gespeichert;
     Bearbeitungsmodus = Modus::Auswahl;
     AktLastfallNr = 0;
     AktQuerschnittNr = 0;

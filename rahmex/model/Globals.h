@@ -4,6 +4,7 @@
 #include <atomic>
 #include <string>
 
+#include "platform/core/Aenderungsstatus.h"
 #include "platform/core/Sammlung.h"
 #include "rahmex/model/Ausgaben.h"
 #include "rahmex/model/Bearbeitungsmodi.h"
@@ -77,7 +78,7 @@ extern std::string EinstellungsDateiName;
 extern Feld1<std::string, 6> LetzteDateien; // recent model files, most recent first
 
 // State flags and values
-extern int AenderungsStatus;   // 0 saved, 1 changed, 2 new, 3 new and changed
+extern int AenderungsStatus;   // platform::Aenderung
 extern int Bearbeitungsmodus;  // edit mode of the main window, see Modus
 extern int AktLastfallNr;      // load case that new loads go into
 extern int AktQuerschnittNr;   // start section of the last bar chain (position in QSListe)
@@ -111,7 +112,7 @@ extern bool ErgebnisFensterOffen;
 extern int AusschnittFest;
 
 // Creates the collections of the program and of the undo ring (here: empties them in
-// place), sets AenderungsStatus to 2, empties SystemDateiName, UndoAnzahl := 0, UndoPosition := 31.
+// place), sets AenderungsStatus to Aenderung::Neu, empties SystemDateiName, UndoAnzahl := 0, UndoPosition := 31.
 void ErzeugeModellListen();
 
 // Puts every global back to its initial value (numbers 0, AktSektra2Nr −1, strings empty, flags false,

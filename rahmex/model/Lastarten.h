@@ -35,6 +35,9 @@ inline constexpr int GrenzeFedern = 40;
 
 // Line loads, kinds 1 to 6.
 inline bool IstLinienlast(int typ) { return typ >= Lastart::LinienlastLokalX && typ <= Lastart::LinienlastProjektionY; }
+// Loads with an end, running along the bar from xAnfg to xEnde (a negative end: to the bar end):
+// line loads and prestrain.
+inline bool IstStreckenlast(int typ) { return IstLinienlast(typ) || typ == Lastart::Vordehnung; }
 // Point forces, kinds 11 to 16.
 inline bool IstEinzelkraft(int typ)
 {
@@ -45,6 +48,8 @@ inline bool IstKomponentenkraft(int typ)
 {
     return typ >= Lastart::EinzelkraftLokalX && typ <= Lastart::EinzelkraftGlobalY;
 }
+// Component forces whose value stands in Wert2 (local y and global y, kinds 12 and 14).
+inline bool IstKraftInWert2(int typ) { return typ == Lastart::EinzelkraftLokalY || typ == Lastart::EinzelkraftGlobalY; }
 // Point forces given by value and angle, kinds 15 and 16.
 inline bool IstSchraegkraft(int typ)
 {

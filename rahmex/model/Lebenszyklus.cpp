@@ -78,7 +78,7 @@ int FrageUeberschreiben(const std::string& name)
 
 int FrageAenderungenSpeichern()
 {
-    if (AenderungsStatus % 2 == 0) return 0;
+    if (!platform::Aenderung::IstGeaendert(AenderungsStatus)) return 0;
     const int antwort =
         platform::MessageDlg(SprachText("Das System wurde geändert.\r\nSollen die Änderungen gespeichert werden?",
                                         "The System was changed.\r\nSave changes ?"),
@@ -86,7 +86,7 @@ int FrageAenderungenSpeichern()
     if (antwort == platform::mrNo) return 0;
     if (antwort != platform::mrYes) return 1;
     const std::string bisher = SystemDateiName;
-    if (AenderungsStatus == 3) {
+    if (AenderungsStatus == platform::Aenderung::NeuGeaendert) {
         platform::DateiDialog& dialog = Fenster().SpeichernDialog();
         for (;;) {
             if (!dialog.Execute()) return 1;
@@ -119,7 +119,7 @@ bool SpeichereSystem(const std::string& name)
                              MsgTyp::Fehler, Knopf::OK);
         return false;
     }
-    AenderungsStatus = 0;
+    AenderungsStatus = platform::Aenderung::Gespeichert;
     Fenster().SpeichernAktiv(false);
     Fenster().SetzeTitel("Rahmex - " + kurz);
     ErgebnisDateiName = ErgebnisDateiNameZu(name);
@@ -181,14 +181,14 @@ bool BefehlOeffnen()
 
 bool BefehlSpeichern()
 {
-    if (AenderungsStatus < 2) return SpeichereSystem(SystemDateiName);
+    if (!platform::Aenderung::IstNeu(AenderungsStatus)) return SpeichereSystem(SystemDateiName);
     return BefehlSpeichernUnter();
 }
 
 bool BefehlSpeichernUnter()
 {
     platform::DateiDialog& dialog = Fenster().SpeichernDialog();
-    if (AenderungsStatus < 2) dialog.FileName = platform::DateiNameOhneOrdner(SystemDateiName);
+    if (!platform::Aenderung::IstNeu(AenderungsStatus)) dialog.FileName = platform::DateiNameOhneOrdner(SystemDateiName);
     for (;;) {
         if (!dialog.Execute()) return false;
         const int f = FrageUeberschreiben(dialog.FileName);

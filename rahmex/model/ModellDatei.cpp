@@ -123,7 +123,7 @@ void UebernimmModell(GelesenesModell& g, const std::string& name)
     Fenster().SetzeLastMaxima(g.Info.MaxEinzellast, g.Info.MaxLinienlast);
 
     PruefeLastfallBelegung();
-    AenderungsStatus = 0;
+    AenderungsStatus = platform::Aenderung::Gespeichert;
     Fenster().SpeichernAktiv(false);
     Fenster().SetzeTitel("Rahmex - " + platform::DateiNameOhneOrdner(name));
     MerkeLetzteDatei();

@@ -201,7 +201,7 @@ void Uebernimm(ModellPuffer& p, const LeseInfo& info, const ImportAuswahl& auswa
     // The new bars and nodes have no results; those of the old ones no longer describe the model.
     if (ErgebnisseVorhanden) VerwirfErgebnisse();
     PruefeLastfallBelegung();
-    if (AenderungsStatus % 2 == 0) ++AenderungsStatus;
+    AenderungsStatus = platform::Aenderung::NachAenderung(AenderungsStatus);
     Fenster().SpeichernAktiv(true);
     PruefeLastfallBelegung();
     if (LastfallFensterOffen) Fenster().AktualisiereLastfallFenster();

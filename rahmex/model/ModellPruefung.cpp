@@ -221,8 +221,7 @@ private:
         if (!auf(b.xAnfg))
             Fehler(de + "die Lastposition x = " + Wert(b.xAnfg) + " m liegt nicht auf dem Stab" + bis,
                    en + "the load position x = " + Wert(b.xAnfg) + " m is not on the beam" + to);
-        const bool mitEnde = b.IstLinienlast() || b.Typ == Lastart::Vordehnung;
-        if (!mitEnde || b.xEnde < 0.0) return; // a negative end means up to the bar end
+        if (!b.IstStreckenlast() || b.xEnde < 0.0) return; // a negative end means up to the bar end
         if (!auf(b.xEnde) || b.xEnde < b.xAnfg - Positionstoleranz)
             Fehler(de + "das Lastende x = " + Wert(b.xEnde) + " m liegt nicht zwischen Lastanfang und Stabende" + bis,
                    en + "the load end x = " + Wert(b.xEnde) + " m is not between the load start and the beam end" + to);

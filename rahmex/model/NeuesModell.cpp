@@ -30,7 +30,7 @@ void NeuesModell()
 
     UebernehmeBerechnungskriterien(Berechnungsparameter, IntEinstellungen, RealEinstellungen);
 
-    AenderungsStatus = 2;
+    AenderungsStatus = platform::Aenderung::Neu;
     ErgebnisDateiName.clear();
     AktLastfallNr = 1;
     // The section chosen for bars belongs to the old model's list.

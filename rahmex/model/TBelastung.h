@@ -21,6 +21,7 @@ struct TBelastung {
 
     bool IstFederOderBettung() const { return rahmex::IstFederOderBettung(Typ); }
     bool IstLinienlast() const { return rahmex::IstLinienlast(Typ); }
+    bool IstStreckenlast() const { return rahmex::IstStreckenlast(Typ); }
 
     bool operator==(const TBelastung&) const = default;
 };

@@ -30,7 +30,7 @@ inline bool IstMasslinie(int typ)
 
 // An annotation of the Mini-CAD tools drawn on the model.
 struct TBeschriftung {
-    int Typ = 0;                          // see BeschriftungsArt
+    int Typ = BeschriftungsArt::Flaeche;
     int AnzPunkte = 0;                    // 1 to 6
     Feld1<double, 6> xR{}, yR{};          // points in m
     Feld1<int, 6> xI{}, yI{};             // points in pixels (not stored)

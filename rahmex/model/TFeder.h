@@ -20,7 +20,7 @@ struct TFeder {
     std::string Name;         // up to 40 characters
     double FederD = 0.0;      // constant under compression (kN/m or kNm/rad)
     double FederZ = 0.0;      // constant under tension
-    int Typ = 0;              // see FederTyp
+    int Typ = FederTyp::Linear;
     int AnzWerte = 0;         // points used
     TVektor50 WerteWeg{};     // displacements, m or rad (points from 1)
     TVektor50 WerteKraft{};   // forces, kN or kNm

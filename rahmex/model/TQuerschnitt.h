@@ -27,6 +27,18 @@ inline bool IstBibliotheksTyp(int typ)
 // Linear elastic section types (1, 4).
 inline bool IstLinearTyp(int typ) { return typ == QSTyp::Linear || typ == QSTyp::Bemessung; }
 
+// Arrangements of the reinforcement (TQuerschnitt::TypR) of types 2 and 4.
+namespace Bewehrungsart {
+inline constexpr int Ungesetzt = 0;  // never chosen: read as R1
+inline constexpr int Einseitig = 1;  // R1: on the tension side only
+inline constexpr int Beidseitig = 2; // R2: top and bottom alike
+inline constexpr int Umlaufend = 4;  // R4: along every face
+// The arrangement a page shows and stores: R2 and R4 as they are, every other value R1.
+inline int Gezeigt(int typR) { return typR == Beidseitig || typR == Umlaufend ? typR : Einseitig; }
+// Top bars belong to R2 and R4, side bars to R4.
+inline bool MitOberseite(int typR) { return typR == Beidseitig || typR == Umlaufend; }
+} // namespace Bewehrungsart
+
 // A cross section of the frame. Fields by type and the slots of ExtraVar are those of the
 // section record's slot table; ExtraVar is numbered from 1 to 50 (the fifteenth value,
 // ExtraVar[QSForm::Slot], is the shape code) and is the one accessor used everywhere.
@@ -42,7 +54,7 @@ struct TQuerschnitt {
     double As1 = 0.0, As2 = 0.0, AsSeite = 0.0; // cm²; packed bar counts and sizes for type 5
     int MaterialBeton = 0;             // position in BaustoffListe; class index for type 5
     int MaterialStahl = 0;             // position in BaustoffListe; packed steel kinds for type 5
-    int TypR = 0;                      // see Bewehrungsart; packed fire duration and rings for type 5
+    int TypR = Bewehrungsart::Ungesetzt; // packed fire duration and rings for type 5
     Feld1<double, 5> eps{};            // limit strains, mm/m
     std::string Sektra2Name;           // type 3: section file in the data folder (up to 255 characters)
     int Sektra2Nr = 0;                 // library section of the current calculation (not stored)
@@ -54,18 +66,6 @@ struct TQuerschnitt {
 
     bool operator==(const TQuerschnitt&) const = default;
 };
-
-// Arrangements of the reinforcement (TQuerschnitt::TypR) of types 2 and 4.
-namespace Bewehrungsart {
-inline constexpr int Ungesetzt = 0;  // never chosen: read as R1
-inline constexpr int Einseitig = 1;  // R1: on the tension side only
-inline constexpr int Beidseitig = 2; // R2: top and bottom alike
-inline constexpr int Umlaufend = 4;  // R4: along every face
-// The arrangement a page shows and stores: R2 and R4 as they are, every other value R1.
-inline int Gezeigt(int typR) { return typR == Beidseitig || typR == Umlaufend ? typR : Einseitig; }
-// Top bars belong to R2 and R4, side bars to R4.
-inline bool MitOberseite(int typR) { return typR == Beidseitig || typR == Umlaufend; }
-} // namespace Bewehrungsart
 
 // The shear slot ExtraVar[Schubmodus::Slot]: for library sections how the shear stiffness
 // enters the bar; a linear section marks with LinearOhne that its shear deformation is left out.

@@ -28,7 +28,7 @@ struct TStab {
     platform::Sammlung<TBelastungR> Last2F; // load items of the bar solution
     int KnA = 0, KnE = 0;              // start and end node (positions in KnotenListe)
     int NachbA = -1, NachbE = -1;      // collinear neighbour bars, −1 none
-    int StabTyp = 0;                   // see StabArt
+    int StabTyp = StabArt::Normal;
     Feld1<int, 3> TypAnf{}, TypEnd{};  // end conditions [1] axial, [2] transverse, [3] rotation; 0 = released
     Feld1<double, 8> WertA{}, WertE{}; // state at the start and end
     Feld1<double, 3> phiA{}, phiE{};   // angles at the start and end

@@ -38,7 +38,7 @@ void WiederherstellenAus() { Fenster().WiederherstellenKnopf(false, SprachText("
 
 void SystemGeaendert(const std::string& beschreibung)
 {
-    AenderungsStatus = AenderungsStatus == 2 || AenderungsStatus == 3 ? 3 : 1;
+    AenderungsStatus = platform::Aenderung::NachAenderung(AenderungsStatus);
     Fenster().SpeichernAktiv(true);
     SpeichereUndoSchritt(beschreibung);
 }
@@ -67,7 +67,7 @@ void StelleUndoSchrittHer()
     // A snapshot keeps no results of its bars: results of the replaced model describe other bars.
     if (ErgebnisseVorhanden) VerwirfErgebnisse();
     SetzeArbeitsbezuegeNachLaden();
-    AenderungsStatus = AenderungsStatus == 2 || AenderungsStatus == 3 ? 3 : 1;
+    AenderungsStatus = platform::Aenderung::NachAenderung(AenderungsStatus);
     Fenster().SpeichernAktiv(true);
     Fenster().AktualisiereLastfallFenster();
     Fenster().BerechneBildschirmKoordinaten();

@@ -4,8 +4,9 @@
 
 namespace rahmex {
 
-// Called by every command before it changes the model: marks the model changed (0 → 1,
-// 2 → 3), enables Save and stores the unchanged model under the description of the change.
+// Called by every command before it changes the model: marks the model changed
+// (Aenderung::NachAenderung), enables Save and stores the unchanged model under the
+// description of the change.
 void SystemGeaendert(const std::string& beschreibung);
 
 // Stores the current model as a snapshot in the next slot of the ring (the current slot while

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "rahmex/model/Globals.h"
+#include "rahmex/model/Lastarttexte.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/Lastarten.h"
 #include "rahmex/sections/Materialgesetz.h"
@@ -33,42 +34,19 @@ std::string NummerOderFrage(int nr, int anzahl)
     return nr >= 0 && nr < anzahl ? std::to_string(nr + 1) : "?";
 }
 
-std::string AuflagerMarke(int typ, bool drehung)
+std::string AuflagerMarke(int wirkung, bool drehung)
 {
-    switch (typ) {
-    case 0: return drehung ? "    " : "  ";
-    case 1: return drehung ? SprachText("  F ", "  S ") : SprachText(" F", " S");
-    case 2: return drehung ? "  o " : " o";
+    switch (wirkung) {
+    case Lagerwirkung::Frei: return drehung ? "    " : "  ";
+    case Lagerwirkung::Feder: return drehung ? SprachText("  F ", "  S ") : SprachText(" F", " S");
+    case Lagerwirkung::Starr: return drehung ? "  o " : " o";
     default: return "";
     }
 }
 
-// Caption of each line-load kind.
-struct LinienlastEtikett {
-    int Typ;
-    const char* De;
-    const char* En;
-};
-constexpr LinienlastEtikett LinienlastEtiketten[] = {
-    {Lastart::LinienlastLokalX, "Linien, lokal  x,   f = ", "Lineload, local  x,   f = "},
-    {Lastart::LinienlastLokalY, "Linien, lokal  y,   f = ", "Lineload, local  y,   f = "},
-    {Lastart::LinienlastGlobalX, "Linien, global x,   f = ", "Lineload, global x,   f = "},
-    {Lastart::LinienlastGlobalY, "Linien, global y,   f = ", "Lineload, global y,   f = "},
-    {Lastart::LinienlastProjektionX, "Linien, gl. proj. x,   f = ", "Lineload, gl. proj. x,   f = "},
-    {Lastart::LinienlastProjektionY, "Linien, gl. proj. y,   f = ", "Lineload, gl. proj. y,   f = "},
-};
-
-std::string LinienlastEtikettText(int typ)
+std::string Linienlast(const LastartText& n, const TBelastung& l)
 {
-    for (const auto& e : LinienlastEtiketten)
-        if (e.Typ == typ)
-            return SprachText(e.De, e.En);
-    return "";
-}
-
-std::string Linienlast(const TBelastung& l)
-{
-    std::string s = LinienlastEtikettText(l.Typ) + t(4, l.Wert1);
+    std::string s = SprachText(n.ListeDe, n.ListeEn) + t(4, l.Wert1);
     if (l.Wert2 != 0.0)
         s += " kN/m  Deltaf = " + t(4, l.Wert2) + SprachText(" kN/m/m   von x = ", " kN/m/m   from x = ");
     else
@@ -80,36 +58,26 @@ std::string Linienlast(const TBelastung& l)
 std::string StablastText(const TBelastung& l)
 {
     const std::string beiX = " kN   bei x = ";
-    switch (l.Typ) {
-    case Lastart::LinienlastLokalX:
-    case Lastart::LinienlastLokalY:
-    case Lastart::LinienlastGlobalX:
-    case Lastart::LinienlastGlobalY:
-    case Lastart::LinienlastProjektionX:
-    case Lastart::LinienlastProjektionY: return Linienlast(l) + NL;
-    case Lastart::EinzelkraftLokalX: return SprachText("Kraft, lokal  x,   F = ", "Force, local  x,   F = ") + t(4, l.Wert1) + beiX + t(4, l.xAnfg) + NL;
-    case Lastart::EinzelkraftLokalY: return SprachText("Kraft, lokal  y,   F = ", "Force, local  y,   F = ") + t(4, l.Wert2) + beiX + t(4, l.xAnfg) + NL;
-    case Lastart::EinzelkraftGlobalX: return SprachText("Kraft, global x,   F = ", "Force, global x,   F = ") + t(4, l.Wert1) + beiX + t(4, l.xAnfg) + NL;
-    case Lastart::EinzelkraftGlobalY: return SprachText("Kraft, global y,   F = ", "Force, global y,   F = ") + t(4, l.Wert2) + beiX + t(4, l.xAnfg) + NL;
-    case Lastart::EinzelkraftLokalSchraeg:
-    case Lastart::EinzelkraftGlobalSchraeg:
-        return SprachText(l.Typ == Lastart::EinzelkraftLokalSchraeg ? "Kraft, lokal   ,   F = " : "Kraft, global  ,   F = ",
-                          l.Typ == Lastart::EinzelkraftLokalSchraeg ? "Force, local   ,   F = " : "Force, global  ,   F = ") +
-               t(4, l.Wert1) + beiX + t(4, l.xAnfg) + SprachText("   Winkel = ", "   Angle = ") + t(4, l.Wert2) + "°" + NL;
-    // A moment is in kNm.
-    case Lastart::Moment: return "Moment             M = " + t(4, l.Wert1) + " kNm   bei x = " + t(4, l.xAnfg) + NL;
-    case Lastart::Verdrehung:
-        return SprachText("Knick              phi = ", "Kink               phi = ") + t(4, l.Wert1) +
-               SprachText(" mrad bei x = ", " mrad at x = ") + t(4, l.xAnfg) + NL;
-    case Lastart::Vordehnung:
-        return "eps0 / k.0         eps0 = " + t(4, l.Wert1) + " mm/m  k.0 = " + t(4, l.Wert2) +
-               SprachText(" 1/1000 m   von x = ", " 1/1000 m   from x = ") + t(4, l.xAnfg) + SprachText(" bis ", " to ") +
-               StabPositionText(l.xEnde) + NL;
-    default:
-        return SprachText("Lastart ", "Load type ") + std::to_string(l.Typ) + ":  " + t(4, l.Wert1) + " / " +
-               t(4, l.Wert2) + SprachText("   von x = ", "   from x = ") + t(4, l.xAnfg) + SprachText(" bis ", " to ") +
-               StabPositionText(l.xEnde) + NL;
+    if (const LastartText* n = TexteDerLastart(l.Typ)) {
+        if (IstLinienlast(l.Typ)) return Linienlast(*n, l) + NL;
+        const std::string titel = SprachText(n->ListeDe, n->ListeEn);
+        if (IstKomponentenkraft(l.Typ))
+            return titel + t(4, IstKraftInWert2(l.Typ) ? l.Wert2 : l.Wert1) + beiX + t(4, l.xAnfg) + NL;
+        if (IstSchraegkraft(l.Typ))
+            return titel + t(4, l.Wert1) + beiX + t(4, l.xAnfg) + SprachText("   Winkel = ", "   Angle = ") +
+                   t(4, l.Wert2) + "°" + NL;
+        // A moment is in kNm.
+        if (l.Typ == Lastart::Moment) return titel + t(4, l.Wert1) + " kNm   bei x = " + t(4, l.xAnfg) + NL;
+        if (l.Typ == Lastart::Verdrehung)
+            return titel + t(4, l.Wert1) + SprachText(" mrad bei x = ", " mrad at x = ") + t(4, l.xAnfg) + NL;
+        if (l.Typ == Lastart::Vordehnung)
+            return titel + t(4, l.Wert1) + " mm/m  k.0 = " + t(4, l.Wert2) +
+                   SprachText(" 1/1000 m   von x = ", " 1/1000 m   from x = ") + t(4, l.xAnfg) +
+                   SprachText(" bis ", " to ") + StabPositionText(l.xEnde) + NL;
     }
+    return SprachText("Lastart ", "Load type ") + std::to_string(l.Typ) + ":  " + t(4, l.Wert1) + " / " + t(4, l.Wert2) +
+           SprachText("   von x = ", "   from x = ") + t(4, l.xAnfg) + SprachText(" bis ", " to ") +
+           StabPositionText(l.xEnde) + NL;
 }
 
 std::string KnotenlastText(const TKnotenlast& k)
@@ -154,9 +122,9 @@ void EingabedatenKnoten(std::string& text)
         const TKnoten& k = KnotenListe[n];
         text += i(n, 5) + " " + w14(k.xReal) + " " + w14(k.yReal) + " ";
         text += AuflagerMarke(k.xT, false) + AuflagerMarke(k.yT, false) + AuflagerMarke(k.rT, true);
-        if (k.xT == 1) text += " F.x =" + t(3, k.xS) + "kN/m ";
-        if (k.yT == 1) text += " F.y =" + t(3, k.yS) + "kN/m ";
-        if (k.rT == 1) text += " F.phi =" + t(3, k.rS) + "kN/rad";
+        if (k.xT == Lagerwirkung::Feder) text += " F.x =" + t(3, k.xS) + "kN/m ";
+        if (k.yT == Lagerwirkung::Feder) text += " F.y =" + t(3, k.yS) + "kN/m ";
+        if (k.rT == Lagerwirkung::Feder) text += " F.phi =" + t(3, k.rS) + "kN/rad";
         text += NL;
         if (k.alpha != 0.0)
             text += std::string(37, ' ') + SprachText("Auflagerwinkel = ", "Angle of support = ") + t(4, k.alpha) + "°" + NL;

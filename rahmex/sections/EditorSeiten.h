@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "rahmex/model/Feld1.h"
+#include "rahmex/model/SchleuderbetonWerte.h"
 #include "rahmex/model/TQuerschnitt.h"
 #include "rahmex/model/Temperaturfeld.h"
+#include "sektra2/engine/Bezugspunkte.h"
 
 // The section editor's pages as plain structs: the texts of the edits, the items chosen in
 // lists and the states of check boxes and radio buttons, as a window would hold them. Lists
@@ -33,6 +35,10 @@ std::string SeitenTitel(int seite);
 namespace LinBlatt {
 inline constexpr int Rechteck = 0, Kreis = 1, Plattenbalken = 2, Walzprofil = 3, Werte = 4;
 }
+// Shapes of the reinforced-concrete and the design page.
+namespace BetonForm {
+inline constexpr int Rechteck = 0, Kreis = 1, Plattenbalken = 2;
+}
 // Kinds of circle.
 namespace RohrTyp {
 inline constexpr int Voll = 0, Rohr = 1, Stahlrohr = 2;
@@ -59,9 +65,9 @@ struct LinearSeite {
 
 // Page "Nicht-Linear" (reinforced concrete).
 struct StahlbetonSeite {
-    int Form = 0; // BetonForm: 0 rectangle, 1 circle, 2 T-beam
+    int Form = BetonForm::Rechteck;
     std::string Breite1, Hoehe1, Breite2, Hoehe2, D1, D2, As1, As2, AsSeite, Vordehnung;
-    int Bezugspunkt = 0; // BzgPktR: a sektra2::Ladebezug
+    int Bezugspunkt = sektra2::Ladebezug::Polygone; // BzgPktR
     int Bewehrung = Bewehrungsart::Einseitig; // TypR
     bool ExtraBaustoffe = false;
     int Beton = -1, Stahl = -1, BetonULS = -1, StahlULS = -1;
@@ -73,16 +79,16 @@ struct StahlbetonSeite {
 // Page of a section file.
 struct Sektra2Seite {
     std::string Datei; // the chosen entry, empty when none
-    int Bezugspunkt = 0; // BzgPktSektra2: a sektra2::Ladebezug
+    int Bezugspunkt = sektra2::Ladebezug::Polygone; // BzgPktSektra2
     std::string EpsS, Phi, Fcteff = "100", GA = "1E12";
-    int GAModus = 0; // 0, 1, 2
+    int GAModus = Schubmodus::Ohne; // ExtraVar[Schubmodus::Slot]
 
     bool operator==(const Sektra2Seite&) const = default;
 };
 
 // Page "Bemessung (Lin.-Elast.)".
 struct BemessungSeite {
-    int Form = 0; // BetonForm
+    int Form = BetonForm::Rechteck;
     std::string Ecm, Breite3, Hoehe3, Breite4, Hoehe4, d1b, d2b;
     int Bewehrung = Bewehrungsart::Einseitig;
     int Beton = -1, Stahl = -1;
@@ -92,7 +98,7 @@ struct BemessungSeite {
 
 // Page "Schleuderbeton Temp." (spun concrete in fire).
 struct SBSeite {
-    int Form = 0; // SBForm: 0 circle, 1 ellipse
+    int Form = SBForm::Kreis;
     std::string Da, Da2, Di, D1, D2;
     int AnzA1 = 0, AnzA2 = 0;   // bar counters
     int DMA1 = 0, DMA2 = 0;     // bar sizes

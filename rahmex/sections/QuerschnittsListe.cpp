@@ -267,7 +267,7 @@ std::vector<std::string> ImportiereDateiQuerschnitte()
 
 void MarkiereGeaendert()
 {
-    AenderungsStatus = AenderungsStatus == 2 || AenderungsStatus == 3 ? 3 : 1;
+    AenderungsStatus = platform::Aenderung::NachAenderung(AenderungsStatus);
     Fenster().SpeichernAktiv(true);
 }
 

@@ -56,7 +56,7 @@ Sektra2Dateiwerte LiesSektra2Werte(const std::string& pfad)
             a += x;
             sz += (p1.zReal + p2.zReal) * x;
         }
-        const double v = (gr.Querschnitt == 0 ? -1.0 : 1.0) * (a < 0 ? -1.0 : 1.0);
+        const double v = (gr.Polygonart == sektra2::Polygonarten::Aussparung ? -1.0 : 1.0) * (a < 0 ? -1.0 : 1.0);
         A += v * a / 2.0;
         Sz += v * sz / 6.0;
     }

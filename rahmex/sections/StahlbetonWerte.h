@@ -4,6 +4,7 @@
 
 #include "platform/core/Canvas.h"
 #include "rahmex/model/TQuerschnitt.h"
+#include "rahmex/sections/EditorSeiten.h"
 #include "rahmex/sections/Querschnittsskizzen.h"
 
 // Live values and sketches of the reinforced-concrete page ("Nicht-Linear") and the design page
@@ -13,11 +14,6 @@ namespace rahmex {
 
 struct StahlbetonSeite;
 struct BemessungSeite;
-
-// Shapes of both pages.
-namespace BetonForm {
-inline constexpr int Rechteck = 0, Kreis = 1, Plattenbalken = 2;
-}
 
 // The stored shape code (ExtraVar[QSForm::Slot]) of a page's shape and the page's shape of a
 // code: the pages list the shapes in the order of their codes.

@@ -7,7 +7,7 @@
 #include "rahmex/shell/HauptAnsicht.h"
 #include "rahmex/shell/Knotenlasten.h"
 #include "rahmex/shell/LastSkalierung.h"
-#include "rahmex/shell/Picken.h"
+#include "rahmex/shell/Objektinfo.h"
 #include "rahmex/shell/Stablasten.h"
 #include "rahmex/shell/ZeichneBeschriftungen.h"
 #include "rahmex/shell/ZeichneKnoten.h"

@@ -6,6 +6,7 @@
 #include "platform/core/TextUmwandlung.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/Lastarttexte.h"
 
 namespace rahmex {
 
@@ -16,12 +17,12 @@ std::string Z(int d, double wert) { return platform::Trimme(ZahlZuText(d, 0, wer
 // A number with its trailing zeros dropped.
 std::string K(int d, double wert) { return platform::Trimme(ZahlZuText(d, 1, wert)); }
 
-// One direction of a support by its kind: 1 spring, 2 fixed, otherwise free.
-std::string Richtung(int art, const std::string& frei, const std::string& fest, const std::string& feder,
+// One direction of a support by its Lagerwirkung: spring, held, otherwise free.
+std::string Richtung(int wirkung, const std::string& frei, const std::string& fest, const std::string& feder,
                      const std::string& ende)
 {
-    if (art == 1) return feder + ende;
-    if (art == 2) return fest + ende;
+    if (wirkung == Lagerwirkung::Feder) return feder + ende;
+    if (wirkung == Lagerwirkung::Starr) return fest + ende;
     return frei + ende;
 }
 
@@ -96,55 +97,31 @@ std::string StablastInfoText(int stab, int last)
     const TBelastung* b = s ? s->Last1F.Zeiger(last) : nullptr;
     if (!b) return {};
     std::string t;
-    switch (b->Typ) {
-    case Lastart::LinienlastLokalX: t = SprachText("Linienlast lokal x", "Line-load local x"); break;
-    case Lastart::LinienlastLokalY: t = SprachText("Linienlast lokal y", "Line-load local y"); break;
-    case Lastart::LinienlastGlobalX: t = SprachText("Linienlast global x", "Line-load global x"); break;
-    case Lastart::LinienlastGlobalY: t = SprachText("Linienlast global y", "Line-load global y"); break;
-    case Lastart::LinienlastProjektionX:
-        t = SprachText("Linienlast global x, projiziert", "Line-load global x, projected");
-        break;
-    case Lastart::LinienlastProjektionY:
-        t = SprachText("Linienlast global y, projiziert", "Line-load global y, projected");
-        break;
-    case Lastart::EinzelkraftLokalX:
-        t = SprachText("Kraft lokal x, F.x = ", "Force local x, F.x = ") + Z(2, b->Wert1) + " kN";
-        break;
-    case Lastart::EinzelkraftLokalY:
-        t = SprachText("Kraft lokal y, F.y = ", "Force local y, F.y = ") + Z(2, b->Wert2) + " kN";
-        break;
-    case Lastart::EinzelkraftGlobalX:
-        t = SprachText("Kraft global x, F.x = ", "Force global x, F.x = ") + Z(2, b->Wert1) + " kN";
-        break;
-    case Lastart::EinzelkraftGlobalY:
-        t = SprachText("Kraft global y, F.y = ", "Force global y, F.y = ") + Z(2, b->Wert2) + " kN";
-        break;
-    case Lastart::EinzelkraftLokalSchraeg:
-        t = SprachText("Kraft lokal F = ", "Force local F = ") + Z(2, b->Wert1) + " kN  alpha = " + Z(2, b->Wert2) +
-            "°";
-        break;
-    case Lastart::EinzelkraftGlobalSchraeg:
-        t = SprachText("Kraft global F = ", "Force global F = ") + Z(2, b->Wert1) + " kN  alpha = " +
-            Z(2, b->Wert2) + "°";
-        break;
-    case Lastart::Moment:
-        t = SprachText("Biegemoment M.y = ", "Bend. Moment M.y = ") + Z(2, b->Wert1) + " kNm";
-        break;
-    case Lastart::Verdrehung: t = SprachText("Verdrehung phi = ", "Rotation phi = ") + Z(2, b->Wert1) + "mrad"; break;
-    case Lastart::Vordehnung:
-        t = SprachText("Vordehnung/Vorkrümmung, eps.0 = ", "Prestress/Precurvature, eps.0 = ") + Z(2, b->Wert1) +
-            " mm/m   k.z = " + Z(2, b->Wert2) + " 1/km";
-        break;
-    case Lastart::Wegfeder:
-        return SprachText("Wegfeder bei x = ", "Spring at x = ") + Z(3, b->xAnfg) + " m, alpha = " + Z(3, b->Wert2) +
-               "°, " + FederName(b->Wert1);
-    case Lastart::Drehfeder:
-        return SprachText("Drehfeder bei x = ", "Rotational spring at x = ") + Z(3, b->xAnfg) + " m, " +
-               FederName(b->Wert1);
-    case Lastart::Bettung:
-        return SprachText("Elast. Bettung, alpha = ", "Elast. bedding, alpha = ") + K(3, b->Wert2) + "°, Nr " +
-               ZahlZuText(0, 0, b->xAnfg + 1) + ", " + FederName(b->xAnfg);
-    default: return {};
+    if (const LastartText* n = TexteDerLastart(b->Typ)) {
+        t = SprachText(n->InfoDe, n->InfoEn);
+        if (IstKomponentenkraft(b->Typ))
+            t += Z(2, IstKraftInWert2(b->Typ) ? b->Wert2 : b->Wert1) + " kN";
+        else if (IstSchraegkraft(b->Typ))
+            t += Z(2, b->Wert1) + " kN  alpha = " + Z(2, b->Wert2) + "°";
+        else if (b->Typ == Lastart::Moment)
+            t += Z(2, b->Wert1) + " kNm";
+        else if (b->Typ == Lastart::Verdrehung)
+            t += Z(2, b->Wert1) + "mrad";
+        else if (b->Typ == Lastart::Vordehnung)
+            t += Z(2, b->Wert1) + " mm/m   k.z = " + Z(2, b->Wert2) + " 1/km";
+    } else {
+        switch (b->Typ) {
+        case Lastart::Wegfeder:
+            return SprachText("Wegfeder bei x = ", "Spring at x = ") + Z(3, b->xAnfg) + " m, alpha = " +
+                   Z(3, b->Wert2) + "°, " + FederName(b->Wert1);
+        case Lastart::Drehfeder:
+            return SprachText("Drehfeder bei x = ", "Rotational spring at x = ") + Z(3, b->xAnfg) + " m, " +
+                   FederName(b->Wert1);
+        case Lastart::Bettung:
+            return SprachText("Elast. Bettung, alpha = ", "Elast. bedding, alpha = ") + K(3, b->Wert2) + "°, Nr " +
+                   ZahlZuText(0, 0, b->xAnfg + 1) + ", " + FederName(b->xAnfg);
+        default: return {};
+        }
     }
     if (IstLinienlast(b->Typ)) {
         const std::string ende = b->xEnde == -1.0 ? Z(3, s->LGes) : Z(3, b->xEnde);

@@ -13,7 +13,7 @@
 #include "rahmex/shell/Auswahl.h"
 #include "rahmex/shell/HauptAnsicht.h"
 #include "rahmex/shell/Knotenlasten.h"
-#include "rahmex/shell/Objekttexte.h"
+#include "rahmex/shell/Objektinfo.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Stablasten.h"
 #include "rahmex/shell/ZeichneBeschriftungen.h"
@@ -55,48 +55,6 @@ struct Suche {
 };
 
 bool Fenstermodus() { return Bearbeitungsmodus == Modus::Auswahlfenster; }
-
-// Whether the described object still exists and is selected.
-bool NochAusgewaehlt(const BeschriebenesObjekt& b)
-{
-    using A = BeschriebenesObjekt::Art;
-    switch (b.art) {
-    case A::Knoten: return KnotenListe.Gueltig(b.nr) && KnotenListe[b.nr].Selected;
-    case A::Stab: return StabListe.Gueltig(b.nr) && StabListe[b.nr].Selected;
-    case A::Stablast: {
-        const TStab* s = StabListe.Zeiger(b.nr);
-        const TBelastung* l = s ? s->Last1F.Zeiger(b.last) : nullptr;
-        return l && l->Selected;
-    }
-    case A::Knotenlast: return KnotenlastListe.Gueltig(b.nr) && KnotenlastListe[b.nr].Selected;
-    case A::Keins: break;
-    }
-    return false;
-}
-
-std::string BeschreibungsText(const BeschriebenesObjekt& b)
-{
-    using A = BeschriebenesObjekt::Art;
-    switch (b.art) {
-    case A::Knoten: return KnotenInfoText(b.nr);
-    case A::Stab: return StabInfoText(b.nr);
-    case A::Stablast: return StablastInfoText(b.nr, b.last);
-    case A::Knotenlast: return KnotenlastInfoText(b.nr);
-    case A::Keins: break;
-    }
-    return {};
-}
-
-void Info(const std::string& text)
-{
-    if (THauptAnsicht* h = HauptAnsicht()) h->StatusText(3, text);
-}
-
-void Beschreibe(BeschriebenesObjekt::Art art, int nr, int last = -1)
-{
-    ObjektInfoZiel = {art, nr, last};
-    Info(BeschreibungsText(ObjektInfoZiel));
-}
 
 void Waehle(bool& selected) { selected = StrgGedrueckt ? !selected : true; }
 
@@ -176,7 +134,7 @@ bool StablastPicker(platform::Canvas& c, int x1, int y1, int x2, int y2, bool fe
     TBelastung& b = StabListe[stab].Last1F[last];
     Waehle(b.Selected);
     ZeichneStablasten(c, b);
-    Beschreibe(BeschriebenesObjekt::Art::Stablast, stab, last);
+    BeschreibeObjekt(BeschriebenesObjekt::Art::Stablast, stab, last);
     return true;
 }
 
@@ -286,7 +244,7 @@ bool ZeigeKnotenInfo(platform::Canvas& c, int x1, int y1, int x2, int y2)
     if (nr < 0) return false;
     Waehle(KnotenListe[nr].Selected);
     ZeichneKnoten(c, nr);
-    Beschreibe(BeschriebenesObjekt::Art::Knoten, nr);
+    BeschreibeObjekt(BeschriebenesObjekt::Art::Knoten, nr);
     return true;
 }
 
@@ -308,7 +266,7 @@ bool ZeigeStabInfo(platform::Canvas& c, int x1, int y1, int x2, int y2)
     if (nr < 0) return false;
     Waehle(StabListe[nr].Selected);
     ZeichneStabErgebnis(c, nr);
-    Beschreibe(BeschriebenesObjekt::Art::Stab, nr);
+    BeschreibeObjekt(BeschriebenesObjekt::Art::Stab, nr);
     return true;
 }
 
@@ -345,7 +303,7 @@ bool ZeigeKnotenlastInfo(platform::Canvas& c, int x1, int y1, int x2, int y2)
     if (nr < 0) return false;
     Waehle(KnotenlastListe[nr].Selected);
     ZeichneKnotenlasten(c, nr);
-    Beschreibe(BeschriebenesObjekt::Art::Knotenlast, nr);
+    BeschreibeObjekt(BeschriebenesObjekt::Art::Knotenlast, nr);
     return true;
 }
 
@@ -400,22 +358,6 @@ void ZeigeObjektInfo(platform::Canvas& c, int x1, int y1, int x2, int y2)
     for (Picker p : folge)
         if (p(c, l, o, r, u)) return;
     Bearbeitungsmodus = Bearbeitungsmodus == Modus::Auswahl ? Modus::Auswahlfenster : Modus::Auswahl;
-}
-
-void LeereObjektInfo()
-{
-    ObjektInfoZiel = {};
-    Info("");
-}
-
-void AktualisiereObjektInfo()
-{
-    if (ObjektInfoZiel.art == BeschriebenesObjekt::Art::Keins) return;
-    // An object gone or no longer selected is no longer followed; its text stays.
-    if (NochAusgewaehlt(ObjektInfoZiel))
-        Info(BeschreibungsText(ObjektInfoZiel));
-    else
-        ObjektInfoZiel = {};
 }
 
 bool WaehleKnotenOderStab(platform::Canvas& c, int x, int y)

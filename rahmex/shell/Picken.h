@@ -41,12 +41,6 @@ bool ZeigeFederInfo(platform::Canvas& c, int x1, int y1, int x2, int y2);
 bool ZeigeKnotenlastInfo(platform::Canvas& c, int x1, int y1, int x2, int y2);
 bool WaehleBeschriftung(platform::Canvas& c, int x1, int y1, int x2, int y2);
 
-// Empties status panel 3 and forgets the object it described.
-void LeereObjektInfo();
-// Describes the object of status panel 3 anew from the model (a bar's changed section, a node's
-// moved position); an object deleted or no longer selected keeps its text and is forgotten.
-void AktualisiereObjektInfo();
-
 // A node or bar at (x, y) picked into the selection (bars first with Shift); the selection is
 // not cleared. Run in mode 0.
 bool WaehleKnotenOderStab(platform::Canvas& c, int x, int y);

@@ -17,7 +17,6 @@ using platform::RGB;
 namespace Form = QSForm;
 inline constexpr platform::Farbe Silber = RGB(192, 192, 192);
 inline constexpr platform::Farbe Marineblau = RGB(0, 0, 128);
-inline constexpr int BewehrungR1 = 1;  // TypR: reinforcement on the tension side only
 
 // Upper and lower edge of a T-beam of slab b × h and web w × k, from the centroid.
 void Plattenbalken(double b, double h, double w, double k, TQuerschnittRaender& r)
@@ -189,7 +188,7 @@ void ZeichneQuerschnittBand(platform::Canvas& c, int stabNr)
     const bool typ2 = qa->Typ == QSTyp::Stahlbeton, typ4 = qa->Typ == QSTyp::Bemessung;
     if (typ2 || typ4) {
         if ((typ2 && qa->As2 > 0) || typ4 || QuerschnittsForm(*qa) == Form::Kreis)
-            lage(ra.BewehrungOben, re.BewehrungOben, typ4 && qa->TypR == BewehrungR1);
+            lage(ra.BewehrungOben, re.BewehrungOben, typ4 && qa->TypR == Bewehrungsart::Einseitig);
         if ((typ2 && qa->As1 > 0) || typ4) lage(-ra.BewehrungUnten, -re.BewehrungUnten, false);
     } else if (qa->Typ == QSTyp::Sektra2Datei) {
         if (qa->d1 != 0.0) lage(-ra.BewehrungUnten, -re.BewehrungUnten, false);

@@ -19,8 +19,6 @@ namespace Form = QSForm;
 inline constexpr platform::Farbe Silber = RGB(192, 192, 192);
 inline constexpr platform::Farbe Grau = RGB(170, 170, 170);
 inline constexpr platform::Farbe Kastanie = RGB(128, 0, 0);
-inline constexpr int BewehrungR2 = 2;  // TypR: top and bottom
-inline constexpr int BewehrungR4 = 4;  // TypR: all round
 
 platform::Farbe Symbolfarbe(int typ)
 {
@@ -195,9 +193,9 @@ void Bemessung(Symbol& s, const TQuerschnitt& q)
     switch (QuerschnittsForm(q)) {
     case Form::Rechteck: {
         // The upper layer of a design for the tension side only is outlined grey.
-        const bool oben = q.TypR == BewehrungR2 || q.TypR == BewehrungR4;
+        const bool oben = Bewehrungsart::MitOberseite(q.TypR);
         Stahlbetonrechteck(s, E[16], E[17], q.d1, q.d2, true, true, oben ? platform::clBlack : Grau,
-                           q.TypR == BewehrungR4, E[18], E[19]);
+                           q.TypR == Bewehrungsart::Umlaufend, E[18], E[19]);
         break;
     }
     case Form::Kreis:

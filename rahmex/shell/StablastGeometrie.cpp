@@ -135,7 +135,7 @@ void BerechneStablastPunkte(TBelastung& b, const TStabLage& s)
     const platform::Punkt p1 = Entlang(s, b.xAnfg);
     b.x1Pix = p1.x;
     b.y1Pix = p1.y;
-    const bool mitEnde = b.IstLinienlast() || b.Typ == Lastart::Vordehnung;
+    const bool mitEnde = b.IstStreckenlast();
     const double xEnd = b.xEnde >= 0.0 && b.xEnde <= s.L ? b.xEnde : s.L;
     if (mitEnde) {
         const platform::Punkt p4 = Entlang(s, xEnd);

@@ -133,7 +133,7 @@ void ZeichneStablasten(platform::Canvas& c, const TBelastung& b)
         // A force of zero gives no direction: no arrow.
         if (b.x1Pix == b.x2Pix && b.y1Pix == b.y2Pix) break;
         platform::SetzeStiftFarbe(c, farbe(EinstPos::FarbeEinzellast), z.EinzellastStrichstaerke);
-        const bool wert2 = b.Typ == Lastart::EinzelkraftLokalY || b.Typ == Lastart::EinzelkraftGlobalY;
+        const bool wert2 = IstKraftInWert2(b.Typ);
         ZeichneKraftpfeil(c, b.x1Pix, b.y1Pix, b.x2Pix, b.y2Pix, wert2 ? b.Wert2 : b.Wert1);
         break;
     }

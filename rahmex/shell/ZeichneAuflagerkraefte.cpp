@@ -21,9 +21,6 @@ namespace {
 using platform::Punkt;
 using platform::RoundPix;
 
-inline constexpr int Fest = 2;           // xT / yT of a fixed direction: the local arrow starts 20 pixels off, else 50
-inline constexpr int Federkraft = 12;    // item of the bar solution: force of a spring on the bar
-inline constexpr int Federmoment = 22;   // item of the bar solution: moment of a rotational spring
 inline constexpr int Mindestlaenge = 20;
 inline constexpr double Grad = std::numbers::pi / 180.0;
 
@@ -90,7 +87,7 @@ void Knoten(platform::Canvas& c, const TKnoten& k, double& summeX, double& summe
                 const double dx = std::sin((k.alpha - 180.0) * Grad), dy = std::cos((k.alpha - 180.0) * Grad);
                 const int l = Laenge(Q);
                 if (Q > 0) {
-                    const Punkt a = Plus(p, -(k.yT == Fest ? 20 : 50), dx, dy);
+                    const Punkt a = Plus(p, -(k.yT == Lagerwirkung::Starr ? 20 : 50), dx, dy);
                     Pfeil(c, a, Plus(a, -l, dx, dy), Q);
                 } else {
                     const Punkt a = Plus(p, 10, dx, dy);
@@ -101,7 +98,7 @@ void Knoten(platform::Canvas& c, const TKnoten& k, double& summeX, double& summe
                 const double dx = std::sin((k.alpha - 90.0) * Grad), dy = std::cos((k.alpha - 90.0) * Grad);
                 const int l = Laenge(P);
                 if (P > 0) {
-                    const Punkt a = Plus(p, -(k.xT == Fest ? 20 : 50), dx, dy);
+                    const Punkt a = Plus(p, -(k.xT == Lagerwirkung::Starr ? 20 : 50), dx, dy);
                     Pfeil(c, Plus(a, -l, dx, dy), a, P);
                 } else {
                     const Punkt a = Plus(p, 10, dx, dy);
@@ -122,10 +119,10 @@ void Stabfedern(platform::Canvas& c, const TStab& stab, double& summeX, double& 
     const TKnoten* e = KnotenListe.Zeiger(stab.KnE);
     if (!a || !e || !(stab.LGes > 0.0)) return;
     for (const auto& l : stab.Last2F) {
-        if (l->Typ != Federkraft && l->Typ != Federmoment) continue;
+        if (l->Typ != LastelementArt::Wegfeder && l->Typ != LastelementArt::Drehfeder) continue;
         const double t = l->x / stab.LGes;
         const Punkt p{a->xPix + RoundPix((e->xPix - a->xPix) * t), a->yPix + RoundPix((e->yPix - a->yPix) * t)};
-        if (l->Typ == Federmoment) {
+        if (l->Typ == LastelementArt::Drehfeder) {
             ZeichneReaktionsMoment(c, p.x, p.y, l->Erg);
             continue;
         }

@@ -14,24 +14,22 @@ namespace rahmex {
 
 namespace {
 
-inline constexpr int Fest = 2;
-inline constexpr int Feder = 1;
 // The node number's top left corner from the node.
 inline constexpr int NummerVersatzX = 9;
 inline constexpr int NummerVersatzY = 5;
 
 void Auflager(platform::Canvas& c, const TKnoten& k, int x, int y)
 {
-    if (k.xT == Fest && k.yT == Fest && k.rT == Fest) {
+    if (k.xT == Lagerwirkung::Starr && k.yT == Lagerwirkung::Starr && k.rT == Lagerwirkung::Starr) {
         ZeichneEinspannung(c, x, y);
         return;
     }
-    if (k.xT == Fest) ZeichneLagerdreieck(c, x, y, -k.alpha - 90);
-    if (k.xT == Feder) ZeichneFeder(c, x, y, -k.alpha - 90);
-    if (k.yT == Fest) ZeichneLagerdreieck(c, x, y, -k.alpha);
-    if (k.yT == Feder) ZeichneFeder(c, x, y, -k.alpha);
-    if (k.rT == Fest) ZeichneDrehlager(c, x, y);
-    if (k.rT == Feder) ZeichneDrehfeder(c, x, y);
+    if (k.xT == Lagerwirkung::Starr) ZeichneLagerdreieck(c, x, y, -k.alpha - 90);
+    if (k.xT == Lagerwirkung::Feder) ZeichneFeder(c, x, y, -k.alpha - 90);
+    if (k.yT == Lagerwirkung::Starr) ZeichneLagerdreieck(c, x, y, -k.alpha);
+    if (k.yT == Lagerwirkung::Feder) ZeichneFeder(c, x, y, -k.alpha);
+    if (k.rT == Lagerwirkung::Starr) ZeichneDrehlager(c, x, y);
+    if (k.rT == Lagerwirkung::Feder) ZeichneDrehfeder(c, x, y);
 }
 
 void Auflagerbreiten(platform::Canvas& c, const TKnoten& k, int x, int y)

@@ -95,7 +95,7 @@ MSVBrutto BruttoQuerschnittswerte(double winkel)
     std::vector<Kante> kanten;
     for (auto& g : GruppenListe) {
         const TMaterial* m = BaustoffListe.Zeiger(g->MatNr);
-        const bool gezaehlt = !nullModul || g->Querschnitt == 0 || (m && m->EModul == 0.0);
+        const bool gezaehlt = !nullModul || g->Polygonart == Polygonarten::Aussparung || (m && m->EModul == 0.0);
         if (!gezaehlt) continue;
         g->Schliessen();
         const int n = g->AnzahlEcken();

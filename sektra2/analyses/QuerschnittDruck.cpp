@@ -462,7 +462,7 @@ void DruckeQuerschnittsbild(Canvas& c, DruckLayout& l, const std::vector<std::st
         bild.Pinsel(Silber);
         for (int g = 0; g < GruppenListe.Count(); ++g) {
             const TGruppe& gr = GruppenListe[g];
-            if (gr.Querschnitt != 1 || LiegtInAussparung(gr) != inAussparung) continue;
+            if (gr.Polygonart != Polygonarten::Voll || LiegtInAussparung(gr) != inAussparung) continue;
             const auto p = ecken(gr);
             if (ohneSteifigkeit(gr))
                 umriss(p);
@@ -474,13 +474,13 @@ void DruckeQuerschnittsbild(Canvas& c, DruckLayout& l, const std::vector<std::st
     if (ErgebnisVorhanden) bild.Druckzone(pix);
     bild.Pinsel(platform::clWhite);
     for (int g = 0; g < GruppenListe.Count(); ++g)
-        if (GruppenListe[g].Querschnitt == 0) {
+        if (GruppenListe[g].Polygonart == Polygonarten::Aussparung) {
             const auto p = ecken(GruppenListe[g]);
             if (p.size() >= 2) c.Polygon(p);
         }
     flaechen(true);
     for (int g = 0; g < GruppenListe.Count(); ++g)
-        if (GruppenListe[g].Querschnitt == 1 && ohneSteifigkeit(GruppenListe[g])) umriss(ecken(GruppenListe[g]));
+        if (GruppenListe[g].Polygonart == Polygonarten::Voll && ohneSteifigkeit(GruppenListe[g])) umriss(ecken(GruppenListe[g]));
     for (int i = 0; i < PktListe.Count(); ++i)
         if (PktListe[i].Flaeche < 0) bild.Stab(i, pix);
     for (int i = 0; i < PktListe.Count(); ++i)

@@ -21,11 +21,14 @@ std::string Getrimmt(const std::string& s)
 std::string ArtDerBerechnung()
 {
     switch (ErgebnisArt) {
-    case 1: return SprachText("Schnittgrößen aus Dehnungszustand", "Strain distribution and resulting forces");
-    case 2: return SprachText("Dehnungszustand aus Schnittgrößen", "Forces and resulting strain distribution");
-    case 3:
+    case ErgebnisArten::Resultanten:
+        return SprachText("Schnittgrößen aus Dehnungszustand", "Strain distribution and resulting forces");
+    case ErgebnisArten::Dehnungszustand:
+        return SprachText("Dehnungszustand aus Schnittgrößen", "Forces and resulting strain distribution");
+    case ErgebnisArten::Sicherheit:
         return SprachText("Sicherheitsnachweis, g = ", "Safety factor g = ") + Getrimmt(ZahlZuText10Exp(Sicherheitsfaktor));
-    case 4: return SprachText("Bemessung, Dehnungszustand aus Schnittgrößen", "Design of cross section");
+    case ErgebnisArten::Bemessung:
+        return SprachText("Bemessung, Dehnungszustand aus Schnittgrößen", "Design of cross section");
     default: return SprachText("Dehnungszustand", "Forces and resulting strain distribution");
     }
 }
@@ -52,7 +55,7 @@ Seitenkopf SeitenkopfFuer(int modus, const std::string& druckTitel, const std::s
     k.Datum = datum;
     k.Seitennummer = seitennummer;
     if (modus == DruckModus::Querschnitt)
-        k.Art = ErgebnisArt > 0 ? SprachText("   Berechnung: ", "   Calculation: ") + ArtDerBerechnung()
+        k.Art = ErgebnisArt != ErgebnisArten::Keines ? SprachText("   Berechnung: ", "   Calculation: ") + ArtDerBerechnung()
                                 : SprachText("   Querschnittsbild", "   Cross section");
     else if (modus == DruckModus::MetaFile)
         k.Art = SprachText("   Grafische Ergebnisse", "Graphic results");

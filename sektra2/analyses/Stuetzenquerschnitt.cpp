@@ -23,22 +23,22 @@ int NeuerPunkt(double y, double z)
     return PktListe.Count() - 1;
 }
 
-void Polygon(const std::vector<std::pair<double, double>>& ecken, int mat, int querschnitt)
+void Polygon(const std::vector<std::pair<double, double>>& ecken, int mat, int polygonart)
 {
     TGruppe g;
     g.MatNr = mat;
-    g.Querschnitt = querschnitt;
+    g.Polygonart = polygonart;
     g.NrPkt[0] = static_cast<int>(ecken.size());
     for (std::size_t k = 0; k < ecken.size(); ++k) g.NrPkt[k + 1] = NeuerPunkt(ecken[k].first, ecken[k].second);
     g.Schliessen();
     GruppenListe.Add(std::make_unique<TGruppe>(g));
 }
 
-void Kreis32(double r, int mat, int querschnitt)
+void Kreis32(double r, int mat, int polygonart)
 {
     std::vector<std::pair<double, double>> e;
     for (int k = 0; k < 32; ++k) e.emplace_back(r * std::cos(2 * pi * k / 32), r * std::sin(2 * pi * k / 32));
-    Polygon(e, mat, querschnitt);
+    Polygon(e, mat, polygonart);
 }
 
 void Gruppe1()
@@ -147,9 +147,9 @@ void ErzeugeKreisQuerschnitt(int n, double da, double di, double d1, double dbu)
     const double rc = da / 2.0 - dbu;
     if (rc == 0.0 || di / 2.0 > rc || n <= 0) return;
     const double f = Faktor32Eck();
-    Kreis32(f * rc, 0, 1);
-    if (di > 0.0) Kreis32(f * di / 2.0, 0, 0);
-    if (dbu > 0.0) Kreis32(f * da / 2.0, 2, 1);
+    Kreis32(f * rc, 0, Polygonarten::Voll);
+    if (di > 0.0) Kreis32(f * di / 2.0, 0, Polygonarten::Aussparung);
+    if (dbu > 0.0) Kreis32(f * da / 2.0, 2, Polygonarten::Voll);
     Gruppe1();
     const double r = da / 2.0 - d1;
     const double As0 = 0.02 * pi * (da / 2) * (da / 2) * 10000.0;

@@ -72,12 +72,11 @@ void UebersetzeHinweise()
 
 void QuerschnittGeaendert()
 {
-    if (AenderungsStatus == 0) AenderungsStatus = 1;
-    if (AenderungsStatus == 2) AenderungsStatus = 3;
+    AenderungsStatus = platform::Aenderung::NachAenderung(AenderungsStatus);
     Schalter.Speichern = true;
     Schalter.Rueckgaengig = true;
     Schalter.Wiederherstellen = false;
-    if (AenderungsStatus == 1) Schalter.NeuLaden = true;
+    if (AenderungsStatus == platform::Aenderung::Geaendert) Schalter.NeuLaden = true;
     if (UndoZurueck > 0) UndoZaehler -= UndoZurueck;
     SpeichereUndoStand(Slot(UndoZaehler));
     ++UndoZaehler;
@@ -139,7 +138,7 @@ void NeuerQuerschnitt()
     Schalter.HinweisWiederherstellen = WiederherstellenHinweis(0);
 
     QuerschnittDateiName = "noname.qsk";
-    AenderungsStatus = 2;
+    AenderungsStatus = platform::Aenderung::Neu;
     Schalter.NeuLaden = false;   // a new section has no file to go back to
     if (EditorRueckrufe.SetzeTitel)
         EditorRueckrufe.SetzeTitel(EditorTitel(QuerschnittDateiName));

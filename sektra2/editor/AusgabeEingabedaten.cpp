@@ -136,7 +136,7 @@ void AusgabeEingabedaten(std::string& Text)
     for (int i = 0; i < GruppenListe.Count(); ++i) {
         const TGruppe& g = GruppenListe[i];
         Text += SprachText("Polygon Nr. ", "Polygon No. ") + std::to_string(i + 1);
-        if (g.Querschnitt != 1) Text += SprachText("    (Aussparung)", "    (Recess)");
+        if (g.Polygonart != Polygonarten::Voll) Text += SprachText("    (Aussparung)", "    (Recess)");
         Text += CRLF + Strich();
         const TMaterial* m = g.MatNr >= 0 ? BaustoffListe.Zeiger(g.MatNr) : nullptr;
         if (g.MatNr < 0 || m == nullptr)

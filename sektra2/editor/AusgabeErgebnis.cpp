@@ -111,7 +111,7 @@ void AusgabeDehnungsebene(std::string& Text)
         const TGruppe& g = RGruppeF[i];
         const TMaterial* m = RMaterialF.Zeiger(g.MatNr);
         Text += SprachText("Polygon Nr. ", "Polygon No. ") + std::to_string(i + 1);
-        if (g.Querschnitt != 1) Text += SprachText("    (Aussparung)", "    (Recess)");
+        if (g.Polygonart != Polygonarten::Voll) Text += SprachText("    (Aussparung)", "    (Recess)");
         Text += CRLF + strich;
         if (m) Text += "   Material  : " + m->Name + MaterialTypWort(m->Beton) + CRLF;
         Text += VordehnungsZeile(g.Eps0, g.ky, g.kz, "", "   no prestrain", "   Prestrain: eps = ") + CRLF;
@@ -201,7 +201,7 @@ void AusgabeErgebnisLastfall(std::string& Text)
         const TGruppe& g = RGruppeF[i];
         const TMaterial* m = RMaterialF.Zeiger(g.MatNr);
         Text += SprachText("  Polygon Nr. ", "  Polygon No. ") + std::to_string(i + 1);
-        if (g.Querschnitt != 1) Text += SprachText("    (Aussparung)", "    (Recess)");
+        if (g.Polygonart != Polygonarten::Voll) Text += SprachText("    (Aussparung)", "    (Recess)");
         Text += CRLF + strich;
         if (m)
             Text += "     Material  : " + m->Name +

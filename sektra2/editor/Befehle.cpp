@@ -53,12 +53,12 @@ MenueZustand AktuellerMenueZustand()
     if (z.Ergebnisbefehle) {
         z.ErgebnisseLoeschen = z.NumErg = z.NumErgDetail = z.Dehnung3D = ErgebnisVorhanden;
     }
-    if (ErgebnisArt > 0) z.NumErg = true;
+    if (ErgebnisArt != ErgebnisArten::Keines) z.NumErg = true;
     z.Profile = ProfileGeladen;
     z.BildExport = !PktListe.Leer();
     z.Abstand = PktListe.Count() > 1;
     z.Winkel = PktListe.Count() > 2;
-    const bool geaendert = AenderungsStatus == 1 || AenderungsStatus == 3;
+    const bool geaendert = platform::Aenderung::IstGeaendert(AenderungsStatus);
     z.Speichern = geaendert ? SprachText("&Speichern (*)", "&Save (*)") : SprachText("&Speichern", "&Save");
     return z;
 }

@@ -58,7 +58,7 @@ void BaueCarbonRechteck(const CarbonEingabe& e)
     NeuerQuerschnitt();
     TGruppe& g = GruppenListe.Add();
     g.MatNr = 0;
-    g.Querschnitt = 1;
+    g.Polygonart = Polygonarten::Voll;
     g.NrPkt[0] = 4;
     const double ecken[4][2] = {{0.0, 0.0}, {e.b, 0.0}, {e.b, e.h}, {0.0, e.h}};
     for (int k = 0; k < 4; ++k) {

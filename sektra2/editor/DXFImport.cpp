@@ -59,7 +59,7 @@ DXFPolygonBilanz ErzeugeDXFPolygone(const platform::DXFPunkte& p, double ox, dou
         }
         TGruppe g;
         g.MatNr = mat;
-        g.Querschnitt = 1;
+        g.Polygonart = Polygonarten::Voll;
         g.NrPkt[0] = static_cast<int>(e.size());
         for (std::size_t k = 0; k < e.size(); ++k) {
             const auto erster = gleich.find(e[k]);

@@ -81,7 +81,7 @@ void BefehlOeffnen(platform::DateiDialog& oeffnen, platform::DateiDialog& speich
 
 void BefehlSpeichernAls(platform::DateiDialog& speichern)
 {
-    if (AenderungsStatus < 2) speichern.FileName = std::filesystem::path(QuerschnittDateiName).filename().string();
+    if (!platform::Aenderung::IstNeu(AenderungsStatus)) speichern.FileName = std::filesystem::path(QuerschnittDateiName).filename().string();
     for (;;) {
         if (!speichern.Execute()) return;
         const std::string name = MitEndung(speichern.FileName);
@@ -96,14 +96,14 @@ void BefehlSpeichernAls(platform::DateiDialog& speichern)
 
 void BefehlSpeichern(platform::DateiDialog& speichern)
 {
-    if (AenderungsStatus == 1) SpeichereQuerschnitt();
-    else if (AenderungsStatus >= 2) BefehlSpeichernAls(speichern);
+    if (AenderungsStatus == platform::Aenderung::Geaendert) SpeichereQuerschnitt();
+    else if (platform::Aenderung::IstNeu(AenderungsStatus)) BefehlSpeichernAls(speichern);
 }
 
 void BefehlNeuLaden(int breite, int hoehe)
 {
     // Only a section read from its file can go back to it.
-    if (AenderungsStatus != 0 && AenderungsStatus != 1) return;
+    if (platform::Aenderung::IstNeu(AenderungsStatus)) return;
     const int antwort =
         platform::MessageDlg(SprachText("Änderungen verwerfen und Datei mit\r\ndem alten Zustand wieder laden ?",
                                         "Discard changes and reload the existing\r\nfile with the old state ?"),

@@ -167,8 +167,8 @@ bool DialogwerkzeugRunter(platform::Canvas& c, const platform::MausEreignis& e)
     }
     if (w == W::NeuesPolygon || w == W::NeuesPolygon + Z) {
         const int f = Fangradius;
-        const int querschnitt = DialogHakenGesetzt("TPolyNeu", "AuswQuer", true) ? 1 : 0;
-        if (PolygonPunktAnfuegen(c, e.x - f, e.y - f, e.x + f, e.y + f, MaterialWahl, querschnitt)) {
+        const int polygonart = DialogHakenGesetzt("TPolyNeu", "AuswQuer", true) ? Polygonarten::Voll : Polygonarten::Aussparung;
+        if (PolygonPunktAnfuegen(c, e.x - f, e.y - f, e.x + f, e.y + f, MaterialWahl, polygonart)) {
             PolygonInArbeit = true;
             Werkzeug = W::NeuesPolygon + Z;
             Gummilinie(c, e.x, e.y);

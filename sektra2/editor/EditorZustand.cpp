@@ -20,8 +20,8 @@ std::optional<std::string> DruckMetaFileDatei;
 
 PunktAuswahl SelPunkteAlt;
 
-int Werkzeug = 0;
-int WerkzeugAlt = 0;
+int Werkzeug = Werkzeuge::Auswahl;
+int WerkzeugAlt = Werkzeuge::Auswahl;
 int CursorAlt = 0;
 bool StrgGedrueckt = false;
 bool NachDoppelklick = false;
@@ -36,7 +36,7 @@ bool PolygonInArbeit = false;
 EditorAnsicht Ansicht;
 
 bool DehnungInteraktiv = false;
-int ErgebnisArt = 0;
+int ErgebnisArt = ErgebnisArten::Keines;
 std::array<std::array<double, 4>, 7> ErgebnisWerte{};
 double NulllinieY0 = 0.0, NulllinieZ0 = 0.0;
 double SchwerpunktY = 0.0, SchwerpunktZ = 0.0;
@@ -68,8 +68,8 @@ void SetzeEditorZurueck()
     DruckMetaFile = nullptr;
     DruckMetaFileDatei.reset();
     SelPunkteAlt.clear();
-    Werkzeug = 0;
-    WerkzeugAlt = 0;
+    Werkzeug = Werkzeuge::Auswahl;
+    WerkzeugAlt = Werkzeuge::Auswahl;
     CursorAlt = 0;
     StrgGedrueckt = false;
     NachDoppelklick = false;
@@ -82,7 +82,7 @@ void SetzeEditorZurueck()
     PolygonInArbeit = false;
     Ansicht = {};
     DehnungInteraktiv = false;
-    ErgebnisArt = 0;
+    ErgebnisArt = ErgebnisArten::Keines;
     ErgebnisWerte = {};
     NulllinieY0 = NulllinieZ0 = 0.0;
     SchwerpunktY = SchwerpunktZ = 0.0;

@@ -58,7 +58,7 @@ QueEigenAnzeige QueEigenZeigen()
     a.Polygone = MarkiertePolygone();
     if (a.Polygone.empty()) return a;
     const TGruppe& erstes = GruppenListe[a.Polygone[0]];
-    a.Art = erstes.Querschnitt == 1 ? 1 : 0;
+    a.Art = erstes.Polygonart == Polygonarten::Voll ? Polygonarten::Voll : Polygonarten::Aussparung;
     a.MatNr = erstes.MatNr;
     a.Eps0 = erstes.Eps0;
     a.ky = erstes.ky;
@@ -77,7 +77,7 @@ QueEigenAnzeige QueEigenZeigen()
     a.Titel.pop_back();
     for (int i : a.Polygone) {
         const TGruppe& g = GruppenListe[i];
-        if ((g.Querschnitt == 1 ? 1 : 0) != a.Art) a.Art = -1;
+        if ((g.Polygonart == Polygonarten::Voll ? Polygonarten::Voll : Polygonarten::Aussparung) != a.Art) a.Art = -1;
         if (g.MatNr != erstes.MatNr) a.MatNr = -1;
         if (g.Eps0 != erstes.Eps0) a.Eps0 = Unterschiedlich;
         if (g.ky != erstes.ky) a.ky = Unterschiedlich;
@@ -148,7 +148,7 @@ bool QueEigenAnwenden(const QueEigenEingabe& e)
     const auto polygone = MarkiertePolygone();
     for (int i : polygone) {
         TGruppe& g = GruppenListe[i];
-        if (e.Art >= 0) g.Querschnitt = e.Art;
+        if (e.Art >= 0) g.Polygonart = e.Art;
         if (e.MatNr >= 0) g.MatNr = e.MatNr;
         Setze(g.Eps0, VordehnungEps0);
         Setze(g.ky, VordehnungKy);

@@ -16,7 +16,7 @@ struct QueEigenZeile {
     std::string Y, Z;
 };
 struct QueEigenEingabe {
-    int Art = -1;      // -1 neither button, 0 "Aussparung", 1 "Querschnitt"
+    int Art = -1;      // -1 neither button, else the Polygonart of the checked one ("Aussparung", "Querschnitt")
     int MatNr = -1;    // -1 no material chosen
     std::vector<QueEigenZeile> Zeilen;   // single polygon only: the grid rows (without the closing row)
 };

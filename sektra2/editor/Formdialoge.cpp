@@ -48,7 +48,7 @@ void ErzeugeForm(const std::vector<YZ>& ecken, Formmodus modus, double flaeche, 
     if (modus != Formmodus::Bewehrung) {
         TGruppe& g = GruppenListe.Add();
         g.MatNr = matNr;
-        g.Querschnitt = modus == Formmodus::Querschnitt ? 1 : 0;
+        g.Polygonart = modus == Formmodus::Querschnitt ? Polygonarten::Voll : Polygonarten::Aussparung;
         g.Eps0 = VordehnungEps0;
         g.ky = VordehnungKy;
         g.kz = VordehnungKz;

@@ -98,13 +98,13 @@ const TMaterial* MaterialVon(const TGruppe& g) { return g.MatNr >= 0 ? BaustoffL
 bool Tragend(const TGruppe& g)
 {
     const TMaterial* m = MaterialVon(g);
-    return g.Querschnitt == 1 && m && m->EModul > 0.0;
+    return g.Polygonart == Polygonarten::Voll && m && m->EModul > 0.0;
 }
 
 bool InAussparung(P2 p)
 {
     for (const auto& r : GruppenListe)
-        if (r->Querschnitt == 0 && Innen(Ecken(*r), p)) return true;
+        if (r->Polygonart == Polygonarten::Aussparung && Innen(Ecken(*r), p)) return true;
     return false;
 }
 
@@ -241,13 +241,13 @@ void VergissGeometrieWarnungen() { letzteWarnung.clear(); }
 
 bool LiegtInAussparung(const TGruppe& g)
 {
-    if (g.Querschnitt != 1) return false;
+    if (g.Polygonart != Polygonarten::Voll) return false;
     const std::vector<P2> e = Ecken(g);
     const auto s = Schwerpunkt(e);
     if (!s) return false;
     // Within one recess: its centroid inside, all its corners inside or on the outline.
     for (const auto& r : GruppenListe) {
-        if (r->Querschnitt != 0) continue;
+        if (r->Polygonart != Polygonarten::Aussparung) continue;
         const std::vector<P2> a = Ecken(*r);
         if (a.size() < 3 || !Innen(a, *s)) continue;
         bool alle = true;

@@ -205,8 +205,8 @@ Knopfzustand AktualisiereSchalter()
     k.Schieben = k.Spiegeln = k.Rotate = k.Eigen = auswahl;
     k.Schieben2 = !auswahl;
     if (PktListe.Leer() && GruppenListe.Leer()) k.Schieben2 = false;
-    k.Save = AenderungsStatus == 1 || AenderungsStatus == 3;
-    k.Reload = AenderungsStatus == 1;
+    k.Save = platform::Aenderung::IstGeaendert(AenderungsStatus);
+    k.Reload = AenderungsStatus == platform::Aenderung::Geaendert;
     k.Druck = !PktListe.Leer();
     return k;
 }

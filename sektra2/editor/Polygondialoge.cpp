@@ -13,7 +13,7 @@
 namespace sektra2 {
 
 int PolyNeuMatNr = -1;
-int PolyNeuQuerschnitt = 1;
+int PolyNeuQuerschnitt = Polygonarten::Voll;
 
 namespace {
 
@@ -35,16 +35,16 @@ std::vector<std::string> PruefePolyNeu(int matNr)
     return f;
 }
 
-bool PolyNeuStarten(int matNr, int querschnitt)
+bool PolyNeuStarten(int matNr, int polygonart)
 {
     if (MeldeFehler(PruefePolyNeu(matNr))) return false;
     MaterialWahl = matNr;
     PolyNeuMatNr = matNr;
-    PolyNeuQuerschnitt = querschnitt;
+    PolyNeuQuerschnitt = polygonart;
     QuerschnittGeaendert();
     TGruppe& g = GruppenListe.Add();
     g.MatNr = matNr;
-    g.Querschnitt = querschnitt;
+    g.Polygonart = polygonart;
     g.NrPkt[0] = 0;
     g.Eps0 = VordehnungEps0;
     g.ky = VordehnungKy;

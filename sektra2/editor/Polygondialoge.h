@@ -14,7 +14,7 @@ extern int PolyNeuQuerschnitt;
 std::vector<std::string> PruefePolyNeu(int matNr);
 // Check, one undo step, an empty polygon with the prestrain values appended (AktGruppe),
 // Werkzeug := 5. False when refused (faults shown).
-bool PolyNeuStarten(int matNr, int querschnitt);
+bool PolyNeuStarten(int matNr, int polygonart);
 
 struct VordehnungEingabe {
     std::string Eps0, ky, kz;

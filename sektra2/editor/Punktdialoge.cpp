@@ -147,7 +147,7 @@ bool NeuKnotenListeAnwenden(const NeuKnotenListeEingabe& e)
     if (e.Art == 1 && n > 2) {
         TGruppe& g = GruppenListe.Add();
         g.MatNr = e.MatNr;
-        g.Querschnitt = 1 - e.Polygontyp;
+        g.Polygonart = e.Aussparung ? Polygonarten::Aussparung : Polygonarten::Voll;
         g.QueMark = false;
         g.Eps0 = VordehnungEps0;
         g.ky = VordehnungKy;

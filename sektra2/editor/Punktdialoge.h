@@ -25,7 +25,7 @@ int NeuKnotenAnwenden(const NeuKnotenEingabe& e);
 
 struct NeuKnotenListeEingabe {
     int Art = 0;              // 0 polygon points, 1 new polygon, 2 bars
-    int Polygontyp = 0;       // 0 "Querschnitt", 1 "Aussparung"
+    bool Aussparung = false;  // "Aussparung" chosen, else "Querschnitt"
     bool FreieTabelle = true;
     std::string Text;                                           // free table
     std::vector<std::pair<std::string, std::string>> Zellen;    // grid rows (y, z)

@@ -54,7 +54,7 @@ void Polygon(const std::vector<Ecke>& ecken, int mat, bool aussparung, bool umge
 {
     auto g = std::make_unique<TGruppe>();
     g->MatNr = mat;
-    g->Querschnitt = aussparung ? 0 : 1;
+    g->Polygonart = aussparung ? Polygonarten::Aussparung : Polygonarten::Voll;
     const int n = std::min(static_cast<int>(ecken.size()), MaxEcken);
     const int erster = PktListe.Count();
     for (int i = 0; i < n; ++i) {

@@ -70,7 +70,7 @@ void Polygone(Canvas& c, QuerschnittsListen& q)
 {
     auto mat = [&](const TGruppe& g) { return q.Material.Zeiger(g.MatNr); };
     for (auto& g : q.Gruppe) {   // solid polygons
-        if (g->Querschnitt != 1) continue;
+        if (g->Polygonart != Polygonarten::Voll) continue;
         Farbe stift = platform::clBlack;
         Buerste b{clSilver, BuersteStil::Solid};
         if (const TMaterial* m = mat(*g)) {
@@ -87,7 +87,7 @@ void Polygone(Canvas& c, QuerschnittsListen& q)
         c.Polygon(Ecken(q, *g, false));
     }
     for (auto& g : q.Gruppe) {   // prestrain hatching
-        if (g->Querschnitt != 1 || (g->ky == 0.0 && g->kz == 0.0)) continue;
+        if (g->Polygonart != Polygonarten::Voll || (g->ky == 0.0 && g->kz == 0.0)) continue;
         const TMaterial* m = mat(*g);
         if (m == nullptr) continue;
         const Farbe stift = m->Beton ? platform::clBlack : platform::clBlue;
@@ -105,7 +105,7 @@ void Polygone(Canvas& c, QuerschnittsListen& q)
         }
     }
     for (auto& g : q.Gruppe) {   // recesses
-        if (g->Querschnitt != 0) continue;
+        if (g->Polygonart != Polygonarten::Aussparung) continue;
         Farbe stift = platform::clBlack;
         Buerste b{platform::clWhite, BuersteStil::Solid};
         if (const TMaterial* m = mat(*g)) {

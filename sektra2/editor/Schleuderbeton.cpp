@@ -36,7 +36,7 @@ void Kreis(double r, int n, int mat, bool aussparung)
 {
     auto g = std::make_unique<TGruppe>();
     g->MatNr = mat;
-    g->Querschnitt = aussparung ? 0 : 1;
+    g->Polygonart = aussparung ? Polygonarten::Aussparung : Polygonarten::Voll;
     g->NrPkt[0] = n;
     for (int j = 0; j < n; ++j) {
         TPkt& p = PktListe.Add();

@@ -35,7 +35,8 @@ void BerechneSchwerpunkt()
     BestimmeStabPolygone(EditorQuerschnitt, StabPolygon);
     const bool ideell = AktLast != nullptr && AktLast->BzgPkt == LastBezug::Ideell;
     const bool netto = Einstellungen[EditorPos::NettoBetonflaeche] == 1;
-    Schwerpunkt(EditorQuerschnitt, StabPolygon, netto, SchwerpunktY, SchwerpunktZ, ideell ? 2 : 1);
+    Schwerpunkt(EditorQuerschnitt, StabPolygon, netto, SchwerpunktY, SchwerpunktZ,
+                ideell ? LastBezug::Ideell : LastBezug::Polygone);
 }
 
 } // namespace sektra2

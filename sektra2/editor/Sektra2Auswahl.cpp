@@ -114,7 +114,7 @@ int SuchePunkt(int x1, int y1, int x2, int y2)
     return Naechster(q, Kandidaten(q));
 }
 
-bool PolygonPunktAnfuegen(Canvas& c, int x1, int y1, int x2, int y2, int matNr, int querschnitt)
+bool PolygonPunktAnfuegen(Canvas& c, int x1, int y1, int x2, int y2, int matNr, int polygonart)
 {
     if (GruppenListe.Leer()) return false;
     TGruppe& g = GruppenListe[GruppenListe.Count() - 1];
@@ -151,7 +151,7 @@ bool PolygonPunktAnfuegen(Canvas& c, int x1, int y1, int x2, int y2, int matNr, 
     if (!schliesst) return true;
     g.MatNr = matNr;
     g.QueMark = false;
-    g.Querschnitt = querschnitt;
+    g.Polygonart = polygonart;
     g.NrPkt[0] = n - 1;   // the repeated first corner stays as element n
     PolygonInArbeit = false;
     ErgebnisAktuell = false;
@@ -338,7 +338,7 @@ void KopiereAuswahlPolygone()
             auto neu = std::make_unique<TGruppe>();
             neu->QueMark = false;
             neu->MatNr = g.MatNr;
-            neu->Querschnitt = g.Querschnitt;
+            neu->Polygonart = g.Polygonart;
             neu->Eps0 = g.Eps0;
             neu->ky = g.ky;
             neu->kz = g.kz;
@@ -376,7 +376,7 @@ void SetzeWerkzeug(int neu)
 
 void WerkzeugAbbrechen()
 {
-    if (Werkzeug <= 0) return;
+    if (Werkzeug <= Werkzeuge::Auswahl) return;
     EntferneUnfertigesPolygon();
     Werkzeug = Werkzeuge::Auswahl;
 }

@@ -11,10 +11,10 @@ namespace sektra2 {
 // nearest below 2·Fangradius², the first of equals).
 int SuchePunkt(int x1, int y1, int x2, int y2);
 // Adds the picked point to the polygon being drawn (the last polygon); closing it on its first
-// point (at least 3 corners) finishes it with the material matNr and the kind querschnitt
-// (1 solid, 0 recess). A 101st corner is refused with a message. True when a point was added
+// point (at least 3 corners) finishes it with the material matNr and the kind polygonart
+// (Polygonarten). A 101st corner is refused with a message. True when a point was added
 // and the polygon is still open.
-bool PolygonPunktAnfuegen(platform::Canvas& c, int x1, int y1, int x2, int y2, int matNr, int querschnitt);
+bool PolygonPunktAnfuegen(platform::Canvas& c, int x1, int y1, int x2, int y2, int matNr, int polygonart);
 // Rubber band (Werkzeug 100) or click selection.
 void SelektiereBereich(platform::Canvas& c, int x1, int y1, int x2, int y2);
 // Werkzeug := 100; clears the selection unless Ctrl is held.

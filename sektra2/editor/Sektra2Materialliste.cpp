@@ -201,10 +201,9 @@ int VerschiebeMaterial(int i, int richtung)
     Umnummerieren([i, j](int r) { return r == i ? j : (r == j ? i : r); });
     SchleuderbetonMaterialAktuell = 0;
     // The order is part of the file: the section is changed, without an undo step.
-    if (AenderungsStatus == 0) AenderungsStatus = 1;
-    if (AenderungsStatus == 2) AenderungsStatus = 3;
+    AenderungsStatus = platform::Aenderung::NachAenderung(AenderungsStatus);
     Schalter.Speichern = true;
-    if (AenderungsStatus == 1) Schalter.NeuLaden = true;
+    if (AenderungsStatus == platform::Aenderung::Geaendert) Schalter.NeuLaden = true;
     if (EditorHaken.SchalterGeaendert) EditorHaken.SchalterGeaendert();
     return j;
 }

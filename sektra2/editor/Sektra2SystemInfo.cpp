@@ -35,10 +35,10 @@ std::string Zeichen(const std::string& s, int n)
 std::string SystemStatusText(int aenderungsStatus)
 {
     switch (aenderungsStatus) {
-    case 0: return SprachText("Status :  Datei gespeichert", "Status: File saved, no changes");
-    case 1: return SprachText("Status :  Dateiname vergeben, System geändert", "Status:  File name assigned, system changed");
-    case 2: return SprachText("Status :  kein Dateiname", "Status:  no file name");
-    case 3: return SprachText("Status :  kein Dateiname, System geändert", "Status: no file name, system changed");
+    case platform::Aenderung::Gespeichert: return SprachText("Status :  Datei gespeichert", "Status: File saved, no changes");
+    case platform::Aenderung::Geaendert: return SprachText("Status :  Dateiname vergeben, System geändert", "Status:  File name assigned, system changed");
+    case platform::Aenderung::Neu: return SprachText("Status :  kein Dateiname", "Status:  no file name");
+    case platform::Aenderung::NeuGeaendert: return SprachText("Status :  kein Dateiname, System geändert", "Status: no file name, system changed");
     default: return {};
     }
 }

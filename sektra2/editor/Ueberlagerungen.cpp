@@ -106,9 +106,9 @@ void ZeichneBelastung(Canvas& c)
     if (Einstellungen[EditorPos::LastfallAnzeigen] == 0) return;
     const TLast& l = *AktLast;
     std::array<double, 3> P{}, Q{};
-    const bool mitErgebnis = ErgebnisArt >= 2 && ErgebnisArt <= 4;
-    if (ErgebnisArt == 0) P = {l.N, l.My, l.Mz};
-    else if (ErgebnisArt == 1) P = {ErgebnisWerte[2][1], ErgebnisWerte[2][2], ErgebnisWerte[2][3]};
+    const bool mitErgebnis = ErgebnisArt >= ErgebnisArten::Dehnungszustand && ErgebnisArt <= ErgebnisArten::Bemessung;
+    if (ErgebnisArt == ErgebnisArten::Keines) P = {l.N, l.My, l.Mz};
+    else if (ErgebnisArt == ErgebnisArten::Resultanten) P = {ErgebnisWerte[2][1], ErgebnisWerte[2][2], ErgebnisWerte[2][3]};
     else if (mitErgebnis) {
         P = {l.N, l.My, l.Mz};
         Q = {ErgebnisWerte[2][1], ErgebnisWerte[2][2], ErgebnisWerte[2][3]};
@@ -126,7 +126,7 @@ void ZeichneBelastung(Canvas& c)
         Marke(c, X, Y, clPurple, SprachText("BzgPkt", "Ref.Pt."));
 
     Schrift(c, clPurple, true);
-    const bool zeigeQ = ErgebnisAktuell && ErgebnisArt >= 2;
+    const bool zeigeQ = ErgebnisAktuell && ErgebnisArt >= ErgebnisArten::Dehnungszustand;
     if (Vorhanden(P[0])) {
         if (zeigeQ) Text(c, X + 7, Y - 19, "N = " + Zahl(P[0]) + " / " + Zahl(Q[0]), platform::clRed);
         Text(c, X + 7, Y - 19, "N = " + Zahl(P[0]), clPurple);
@@ -276,7 +276,7 @@ void ZeichneDehnungsverteilung(Canvas& c)
         linie(ErgebnisWerte[6][3]);
         linie(epsMax);
         linie(epsMin);
-        if (Sicherheitsfaktor < 0.99999 && (ErgebnisArt == 2 || ErgebnisArt == 3)) Tragfaehigkeitsbox(c);
+        if (Sicherheitsfaktor < 0.99999 && (ErgebnisArt == ErgebnisArten::Dehnungszustand || ErgebnisArt == ErgebnisArten::Sicherheit)) Tragfaehigkeitsbox(c);
     } else {
         Schrift(c, platform::clBlack, false, 8);
         const std::string t = SprachText("konstante Dehnung eps = ", "Constant strain eps = ") + Zahl(e[1]);

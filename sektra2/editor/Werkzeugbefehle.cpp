@@ -132,35 +132,22 @@ void ImportiereDXF()
 
 int HilfeKontextFuerWerkzeug(int werkzeug, int bisher)
 {
-    switch (werkzeug) {
-    case 0:
-    case 100: return 1;
-    case 1:
-    case 7:
-    case 101:
-    case 107: return 42;
-    case 2:
-    case 3:
-    case 4:
-    case 8:
-    case 13:
-    case 102:
-    case 103:
-    case 104:
-    case 108:
-    case 113: return 43;
-    case 5:
-    case 9:
-    case 10:
-    case 105:
-    case 109:
-    case 110: return 24;
-    case 6:
-    case 106: return 23;
-    case 11:
-    case 12:
-    case 111:
-    case 112: return 60;
+    // A tool's second step has the help of its first.
+    switch (werkzeug >= W::ZweiterSchritt ? werkzeug - W::ZweiterSchritt : werkzeug) {
+    case W::Auswahl: return 1;
+    case W::ZoomFenster:
+    case W::AnsichtSchieben: return 42;
+    case W::Schieben:
+    case W::Spiegeln:
+    case W::Drehen:
+    case W::PunkteSchieben:
+    case W::Bezugspunkt - W::ZweiterSchritt: return 43;
+    case W::NeuesPolygon:
+    case W::Kreis:
+    case W::Rechteck: return 24;
+    case W::NeuerPunkt: return 23;
+    case W::Abstand:
+    case W::Winkel: return 60;
     default: return bisher;
     }
 }

@@ -65,7 +65,7 @@ void Text(Canvas& c, int x, int y, const std::string& t, Farbe f)
 void ZeichneFlaechen(Canvas& c, bool inAussparung)
 {
     for (auto& g : GruppenListe) {
-        if (g->Querschnitt != 1 || LiegtInAussparung(*g) != inAussparung) continue;
+        if (g->Polygonart != Polygonarten::Voll || LiegtInAussparung(*g) != inAussparung) continue;
         Farbe stift = platform::clBlack;
         Buerste b{clSilver, BuersteStil::Solid};
         if (const TMaterial* m = MaterialVon(*g)) {
@@ -89,7 +89,7 @@ void ZeichneFlaechen(Canvas& c, bool inAussparung)
 void ZeichneVordehnung(Canvas& c, bool inAussparung)
 {
     for (auto& g : GruppenListe) {
-        if (g->Querschnitt != 1 || (g->ky == 0.0 && g->kz == 0.0) || LiegtInAussparung(*g) != inAussparung) continue;
+        if (g->Polygonart != Polygonarten::Voll || (g->ky == 0.0 && g->kz == 0.0) || LiegtInAussparung(*g) != inAussparung) continue;
         const TMaterial* m = MaterialVon(*g);
         if (m == nullptr) continue;
         Farbe stift = m->Beton ? platform::clBlack : clYellow;
@@ -116,7 +116,7 @@ void ZeichneVordehnung(Canvas& c, bool inAussparung)
 void ZeichneAussparungen(Canvas& c)
 {
     for (auto& g : GruppenListe) {
-        if (g->Querschnitt != 0) continue;
+        if (g->Polygonart != Polygonarten::Aussparung) continue;
         Farbe stift = platform::clBlack;
         Buerste b{platform::clWhite, BuersteStil::Solid};
         if (const TMaterial* m = MaterialVon(*g)) {

@@ -46,11 +46,11 @@ int Punkt(double y, double z, double flaeche, int gruppe)
     return DPktF.Count() - 1;
 }
 
-int Polygon(int matNr, int querschnitt, const std::vector<int>& ecken, double eps0)
+int Polygon(int matNr, int polygonart, const std::vector<int>& ecken, double eps0)
 {
     TGruppe& g = DGruppeF.Add();
     g.MatNr = matNr;
-    g.Querschnitt = querschnitt;
+    g.Polygonart = polygonart;
     g.Eps0 = eps0;
     int n = 0;
     for (int e : ecken)

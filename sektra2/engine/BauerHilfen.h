@@ -12,7 +12,7 @@ namespace sektra2::bau {
 void Beginne();
 int Punkt(double y, double z, double flaeche = 0.0, int gruppe = 0);
 // A polygon of the given corner points, closed.
-int Polygon(int matNr, int querschnitt, const std::vector<int>& ecken, double eps0 = 0.0);
+int Polygon(int matNr, int polygonart, const std::vector<int>& ecken, double eps0 = 0.0);
 // A reinforcement group (ky = kz = 0, BemFaktor 1).
 int Gruppe(int matNr, double eps0);
 int Material(const TMaterial& m);

@@ -13,8 +13,8 @@ int Ecken(int n) { return std::clamp(bau::Gerade(n), 4, MaxEcken); }
 
 void Ring(double r, double ri, int n, int matNr)
 {
-    bau::Polygon(matNr, 1, bau::KreisEcken(r, n));
-    if (ri > 0.0) bau::Polygon(matNr, 0, bau::KreisEcken(ri, n));
+    bau::Polygon(matNr, Polygonarten::Voll, bau::KreisEcken(r, n));
+    if (ri > 0.0) bau::Polygon(matNr, Polygonarten::Aussparung, bau::KreisEcken(ri, n));
 }
 
 } // namespace

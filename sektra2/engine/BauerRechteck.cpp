@@ -32,11 +32,11 @@ std::int32_t CreateRQuerschnitt(double b, double h, double bAussparung, double h
 {
     bau::Beginne();
     using bau::Punkt;
-    bau::Polygon(1, 1, {Punkt(b / 2, h / 2), Punkt(-b / 2, h / 2), Punkt(-b / 2, -h / 2), Punkt(b / 2, -h / 2)});
+    bau::Polygon(1, Polygonarten::Voll, {Punkt(b / 2, h / 2), Punkt(-b / 2, h / 2), Punkt(-b / 2, -h / 2), Punkt(b / 2, -h / 2)});
     const double bi = bAussparung / 2;
     const double hi = hAussparung / 2;
     if (bi > 0.0 && hi > 0.0)
-        bau::Polygon(1, 0, {Punkt(bi, hi), Punkt(-bi, hi), Punkt(-bi, -hi), Punkt(bi, -hi)});
+        bau::Polygon(1, Polygonarten::Aussparung, {Punkt(bi, hi), Punkt(-bi, hi), Punkt(-bi, -hi), Punkt(bi, -hi)});
     if (As1 > 0.0) {
         Punkt(b / 2 - d1, h / 2 - d1, As1 / 2, 1);
         Punkt(d1 - b / 2, h / 2 - d1, As1 / 2, 1);
@@ -62,8 +62,8 @@ std::int32_t CreatePBQuerschnitt(double bf, double hf, double bw, double hw, dou
 {
     bau::Beginne();
     using bau::Punkt;
-    bau::Polygon(1, 1, {Punkt(bf / 2, -hf), Punkt(-bf / 2, -hf), Punkt(-bf / 2, 0.0), Punkt(bf / 2, 0.0)});
-    bau::Polygon(1, 1, {Punkt(-bw / 2, hw), Punkt(bw / 2, hw), Punkt(bw / 2, 0.0), Punkt(-bw / 2, 0.0)});
+    bau::Polygon(1, Polygonarten::Voll, {Punkt(bf / 2, -hf), Punkt(-bf / 2, -hf), Punkt(-bf / 2, 0.0), Punkt(bf / 2, 0.0)});
+    bau::Polygon(1, Polygonarten::Voll, {Punkt(-bw / 2, hw), Punkt(bw / 2, hw), Punkt(bw / 2, 0.0), Punkt(-bw / 2, 0.0)});
     if (As1 > 0.0) {
         Punkt(bw / 2 - d1, hw - d1, As1 / 2, 1);
         Punkt(-(bw / 2 - d1), hw - d1, As1 / 2, 1);

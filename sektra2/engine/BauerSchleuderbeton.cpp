@@ -59,7 +59,7 @@ std::int32_t CreateSchleuderbeton(double a, double b, double c, double Abstand1,
             const double t = 2.0 * std::numbers::pi * j / 12.0;
             ecken.push_back(bau::Punkt(-std::sin(t) * By, std::cos(t) * Bz));
         }
-        bau::Polygon(i, 1, ecken, eps0Ring[i]);
+        bau::Polygon(i, Polygonarten::Voll, ecken, eps0Ring[i]);
     }
     for (int i = 0; i < o; ++i) bau::Material(*betone[i]);
     if (Staebe1 >= 1) {

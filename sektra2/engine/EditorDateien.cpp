@@ -88,7 +88,7 @@ bool OeffneQuerschnitt()
     GibDateiListenFrei();
     MerkeLetzteDatei();
     Rufe(EditorRueckrufe.SetzeLastfaelle);
-    AenderungsStatus = 0;
+    AenderungsStatus = platform::Aenderung::Gespeichert;
     Rufe(EditorRueckrufe.AktualisiereSchalter);
     Rufe(EditorRueckrufe.SchleuderbetonMaterialVeraltet);
     return true;
@@ -113,15 +113,15 @@ bool SpeichereQuerschnittUnter(const std::string& ziel)
     }
     QuerschnittDateiName = ziel;
     SetzeTitel();
-    AenderungsStatus = 0;
+    AenderungsStatus = platform::Aenderung::Gespeichert;
     Rufe(EditorRueckrufe.AktualisiereSchalter);
     return true;
 }
 
 bool FrageAenderungenSpeichern(const SpeicherDialog& dialog)
 {
-    if (AenderungsStatus != 1 && AenderungsStatus != 3) return true;
-    const bool mitName = AenderungsStatus == 1;
+    if (!platform::Aenderung::IstGeaendert(AenderungsStatus)) return true;
+    const bool mitName = AenderungsStatus == platform::Aenderung::Geaendert;
     const std::string text =
         SprachText((mitName ? "Die Sektra2-Datei " + QuerschnittDateiName + " wurde geändert !" + CRLF : "") +
                        "Soll der geänderte Datensatz gespeichert werden?",

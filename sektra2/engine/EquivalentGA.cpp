@@ -17,7 +17,7 @@ std::uint8_t GetEquivalentGA(double b, double h, double As, const TMaterial& Mat
     if (Kraefte == nullptr || Steifigkeiten == nullptr) return 0;
     bau::Beginne();
     using bau::Punkt;
-    bau::Polygon(1, 1, {Punkt(b / 2, h / 2), Punkt(-b / 2, h / 2), Punkt(-b / 2, -h / 2), Punkt(b / 2, -h / 2)});
+    bau::Polygon(1, Polygonarten::Voll, {Punkt(b / 2, h / 2), Punkt(-b / 2, h / 2), Punkt(-b / 2, -h / 2), Punkt(b / 2, -h / 2)});
     Punkt(0.0, 0.0, As, 1);
     bau::Gruppe(0, 0.0);
     bau::Material(MaterialStahl);

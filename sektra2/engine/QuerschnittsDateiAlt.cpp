@@ -111,7 +111,7 @@ private:
         for (int i = 0; i < n; ++i) {
             auto g = std::make_unique<TGruppe>();
             int mat = 0, ecken = 0;
-            if (!(U16(mat) && U16(g->Querschnitt) && U16(ecken))) return false;
+            if (!(U16(mat) && U16(g->Polygonart) && U16(ecken))) return false;
             if (ecken < 3 || ecken > MaxEcken) {
                 f_ = {"Polygon mit " + std::to_string(ecken) + " Ecken (zulässig sind 3 bis " +
                           std::to_string(MaxEcken) + ")",

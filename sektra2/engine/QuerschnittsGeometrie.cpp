@@ -109,7 +109,7 @@ void PolygoneOrientieren(platform::Sammlung<TGruppe>& gruppen, const platform::S
         const int n = g->AnzahlEcken();
         std::reverse(ecken, ecken + n);
         const double B = OrientierteFlaeche(*g, punkte);
-        if ((g->Querschnitt == 1 && B > A) || (g->Querschnitt == 0 && B < A)) A = -A;
+        if ((g->Polygonart == Polygonarten::Voll && B > A) || (g->Polygonart == Polygonarten::Aussparung && B < A)) A = -A;
         else std::reverse(ecken, ecken + n);
         // The reversed list must stay closed (NrPkt[n+1] = NrPkt[1]).
         g->Schliessen();

@@ -54,7 +54,7 @@ void Schreibe(platform::SchreiberLE& s, const TGruppe& g)
     s.F64(g.Eps0);
     s.F64(g.ky);
     s.F64(g.kz);
-    s.I32(g.Querschnitt);
+    s.I32(g.Polygonart);
     s.I32(n);
     for (int k = 1; k <= n; ++k) s.I32(g.NrPkt[static_cast<std::size_t>(k)]);
 }
@@ -64,7 +64,7 @@ bool Lies(platform::LeserLE& l, TGruppe& g, int v, Lesefehler& f)
     std::int32_t n = 0;
     if (!l.I32(g.MatNr) || !l.F64(g.Eps0)) return Ende(f);
     if (v > 200 && !(l.F64(g.ky) && l.F64(g.kz))) return Ende(f);
-    if (!l.I32(g.Querschnitt) || !l.I32(n)) return Ende(f);
+    if (!l.I32(g.Polygonart) || !l.I32(n)) return Ende(f);
     if (n < 3 || n > MaxEcken) {
         f = {"Polygon mit " + std::to_string(n) + " Ecken (zulässig sind 3 bis " + std::to_string(MaxEcken) + ")",
              "Polygon with " + std::to_string(n) + " corners (3 to " + std::to_string(MaxEcken) + " allowed)"};

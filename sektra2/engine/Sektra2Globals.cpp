@@ -32,7 +32,7 @@ std::array<std::string, 5> ZuletztGeoeffnet;
 std::string ProgrammPfad = ProgrammOrdner();
 std::string IniDateiName = ProgrammPfad + "Sektra2.INI";
 std::string QuerschnittDateiName = "noname.qsk";
-int AenderungsStatus = 2;
+int AenderungsStatus = platform::Aenderung::Neu;
 std::string Systemtitel;
 int AktLastNr = 0;
 double BezugspunktY = 0.0;
@@ -153,7 +153,7 @@ void SetzeSektra2Zurueck()
     ProgrammPfad = ProgrammOrdner();
     IniDateiName = ProgrammPfad + "Sektra2.INI";
     QuerschnittDateiName = "noname.qsk";
-    AenderungsStatus = 2;
+    AenderungsStatus = platform::Aenderung::Neu;
     Systemtitel.clear();
     AktLastNr = 0;
     BezugspunktY = 0.0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Aenderungsstatus.h"
 #include "sektra2/engine/EditorAnbindung.h"
 #include "sektra2/engine/Sektra2EinstellungsPositionen.h"
 #include "sektra2/engine/QuerschnittsListen.h"
@@ -25,7 +26,7 @@ extern std::array<std::string, 5> ZuletztGeoeffnet;  // [1..4] recent section fi
 extern std::string ProgrammPfad;                     // folder of settings and libraries, trailing '/'
 extern std::string IniDateiName;                     // ProgrammPfad + "Sektra2.INI"
 extern std::string QuerschnittDateiName;             // edited section file ("noname.qsk" for a new one)
-extern int AenderungsStatus;                         // 0 saved, 1 changed, 2 new, 3 new and changed
+extern int AenderungsStatus;                         // platform::Aenderung
 extern std::string Systemtitel;                      // title of the edited section (65 characters)
 extern int AktLastNr;                                // current load case of the edited section
 // Reference point of the current load case (m), kept by the editor: the curves take their

@@ -8,10 +8,16 @@ namespace sektra2 {
 // Largest number of corners of a polygon.
 inline constexpr int MaxEcken = 100;
 
+// Kind of a polygon (TGruppe::Polygonart), stored in section files.
+namespace Polygonarten {
+inline constexpr int Aussparung = 0; // a recess: cuts the solid parts it lies in
+inline constexpr int Voll = 1;       // a solid part of the section
+} // namespace Polygonarten
+
 // A polygon of the section: material, corner list and prestrain plane.
 struct TGruppe {
     int MatNr = 0;          // index of the material (from 0)
-    int Querschnitt = 1;    // 1 solid part, 0 recess
+    int Polygonart = Polygonarten::Voll;
     // NrPkt[0] = number n of corners, NrPkt[1..n] = point indices (from 0),
     // NrPkt[n+1] = NrPkt[1] (closing corner).
     std::array<int, MaxEcken + 2> NrPkt{};

@@ -36,7 +36,7 @@ inline constexpr int MaxTabellenPunkte = 101;
 // this order; where a text or a dialog row counts the points from 1, it adds 1.
 struct TMaterial {
     std::string Name;        // up to 40 characters
-    int Typ = 0;             // see Materialgesetz
+    int Typ = Materialgesetz::Keines;
     bool Beton = false;      // concrete: tension scaled by ZugAbminderung, concrete strain limits
     double EModul = 0.0;     // initial modulus (input for type 1, derived otherwise)
     std::array<double, 8> k{};      // k[1..7], carried unread

@@ -84,7 +84,9 @@ Sektra2Seite TSektra2Seite::Lies() const
     s.Phi = S(phi_);
     s.Fcteff = S(fct_);
     s.GA = S(ga_);
-    s.GAModus = gaModus_[2]->isChecked() ? 2 : gaModus_[1]->isChecked() ? 1 : 0;
+    s.GAModus = gaModus_[2]->isChecked()   ? Schubmodus::Abgemindert
+                 : gaModus_[1]->isChecked() ? Schubmodus::AusGA
+                                            : Schubmodus::Ohne;
     return s;
 }
 
@@ -101,7 +103,7 @@ void TSektra2Seite::Zeige(const Sektra2Seite& s, const std::vector<std::string>&
     Setze(phi_, s.Phi);
     Setze(fct_, s.Fcteff);
     Setze(ga_, s.GA);
-    gaModus_[std::clamp(s.GAModus, 0, 2)]->setChecked(true);
+    gaModus_[std::clamp(s.GAModus, Schubmodus::Ohne, Schubmodus::Abgemindert)]->setChecked(true);
     zeigt_ = false;
     GASchalter();
     AuswahlSektra2Change();

@@ -37,7 +37,7 @@
 #include "rahmex/shell/Ansichtsbefehle.h"
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/AusschnittBefehle.h"
-#include "rahmex/shell/Picken.h"
+#include "rahmex/shell/Objektinfo.h"
 #include "rahmex/shell/gui/Ausgabeaufrufe.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/ShellZustand.h"
@@ -376,7 +376,7 @@ void TGraphEingabe::mn_DatClick(int n)
 void TGraphEingabe::Datei1Click()
 {
     AktualisiereDateiMenue();
-    const bool geaendert = AenderungsStatus == 1 || AenderungsStatus == 3;
+    const bool geaendert = platform::Aenderung::IstGeaendert(AenderungsStatus);
     Aktion("Speichern")->setText(QString::fromStdString(
         geaendert ? SprachText("&Speichern (*)", "&Save (*)") : SprachText("&Speichern", "&Save")));
 }

@@ -44,7 +44,7 @@ bool TGraphEingabe::SpeichereAktuelleErgebnisse()
 
 void TGraphEingabe::LadenSpeichernlschen1Click()
 {
-    if (AenderungsStatus >= 2) {
+    if (platform::Aenderung::IstNeu(AenderungsStatus)) {
         Hinweis("Speichern Sie bitte zuerst die Rahmex-Datei!\r\nErst dann können die Ergebnisse ebenfalls gespeichert werden.",
                 "Please save the Rahmex-File first!\r\nAfter this the calculated results can be saved too.");
         return;

@@ -26,7 +26,7 @@ std::string berichtCarbon;
 // The edited section may be replaced: unchanged, or the user lets its changes go.
 bool DarVerwerfen()
 {
-    if (AenderungsStatus != 1 && AenderungsStatus != 3) return true;
+    if (!platform::Aenderung::IstGeaendert(AenderungsStatus)) return true;
     return platform::MessageDlg(SprachText("Der bearbeitete Querschnitt wurde geändert.\r\n"
                                            "Sollen die Änderungen verworfen werden?",
                                            "The edited cross-section has been changed.\r\n"

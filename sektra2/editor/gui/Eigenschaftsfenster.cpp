@@ -436,7 +436,7 @@ void TPolyNeu::FormShow()
 
 void TPolyNeu::BtnNeuPolyClick()
 {
-    if (!PolyNeuStarten(MatAusw->currentIndex(), AuswAussp->isChecked() ? 0 : 1)) return;
+    if (!PolyNeuStarten(MatAusw->currentIndex(), AuswAussp->isChecked() ? Polygonarten::Aussparung : Polygonarten::Voll)) return;
     hide();
     if (MausHaken.Cursor) MausHaken.Cursor(Cursor::Polygon);
 }

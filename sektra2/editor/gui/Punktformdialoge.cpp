@@ -229,7 +229,7 @@ NeuKnotenListeEingabe TNeuKnotenListe::Eingabe() const
 {
     NeuKnotenListeEingabe e;
     e.Art = CheckPktArt[2]->isChecked() ? 2 : CheckPktArt[1]->isChecked() ? 1 : 0;
-    e.Polygontyp = Polygontyp[1]->isChecked() ? 1 : 0;
+    e.Aussparung = Polygontyp[1]->isChecked();
     e.FreieTabelle = PageControl->currentIndex() == 0;
     e.Text = S(TxtKnoten->toPlainText());
     for (int r = 0; r < TabKnoten->rowCount(); ++r) {

@@ -266,7 +266,7 @@ void TGraphEingabe::VerbindeMaus()
 void TGraphEingabe::keyPressEvent(QKeyEvent* e)
 {
     const int w = std::max(1, Paint1->width()), h = std::max(1, Paint1->height());
-    if (e->key() == Qt::Key_Escape && Werkzeug > 0) {
+    if (e->key() == Qt::Key_Escape && Werkzeug > Werkzeuge::Auswahl) {
         WerkzeugAbbrechen();
         Aktion("BtnSelect")->setChecked(true);
         Paint1->unsetCursor();

@@ -115,10 +115,13 @@ TEST_F(PlatzierTest, Einzellasten)
     EXPECT_EQ(StabListe[0].Last1F.Count(), static_cast<int>(faelle.size()));
     EXPECT_EQ(Bearbeitungsmodus, Modus::Einzellast);
 
-    // The maximum is raised by the magnitude, not the signed value.
+    // The placement gives the magnitude, not the signed value, and leaves the maximum alone;
+    // the mode raises it.
     Zeichenparameter.MaxEinzelkraft = 20;
     EinzellastFelder.Wert = "-50";
-    PlatziereEinzellast(1, EinzellastFelder);
+    EXPECT_DOUBLE_EQ(PlatziereEinzellast(1, EinzellastFelder).Betrag, 50.0);
+    EXPECT_DOUBLE_EQ(Zeichenparameter.MaxEinzelkraft, 20.0);
+    KlickStab(1);
     EXPECT_DOUBLE_EQ(Zeichenparameter.MaxEinzelkraft, 50.0);
 
     // Beside every bar nothing happens; the new load was drawn.
@@ -153,21 +156,20 @@ TEST_F(PlatzierTest, Linienlasten)
         EXPECT_EQ(LinienlastFelder.FF, "2"); // not continued: the box is clear
     }
 
-    // The maximum rises to the larger magnitude of both ordinates: −8 at the start, −5 at the end.
+    // The magnitude is the larger of both ordinates (−8 at the start, −5 at the end); the
+    // placement leaves the maximum alone, the mode raises it.
     Zeichenparameter.MaxLinienlast = 0;
     LinienlastEingabe e;
     e.Richtung = Linienrichtung::ProjektionY;
     e.FF = "2";
     e.FS = "1";
-    PlatziereLinienlast(0, e);
-    EXPECT_NEAR(Zeichenparameter.MaxLinienlast, 5.0, 1e-12);
+    EXPECT_NEAR(PlatziereLinienlast(0, e).Betrag, 5.0, 1e-12);
     e.FF = "-8";
-    PlatziereLinienlast(0, e);
-    EXPECT_NEAR(Zeichenparameter.MaxLinienlast, 8.0, 1e-12);
+    EXPECT_NEAR(PlatziereLinienlast(0, e).Betrag, 8.0, 1e-12);
     e.FF = "-5";
     e.FS = "-4";
-    PlatziereLinienlast(0, e);
-    EXPECT_NEAR(Zeichenparameter.MaxLinienlast, 17.0, 1e-12);
+    EXPECT_NEAR(PlatziereLinienlast(0, e).Betrag, 17.0, 1e-12);
+    EXPECT_EQ(Zeichenparameter.MaxLinienlast, 0.0);
 
     // Water pressure on the vertical bar of length 3, continued on the next bar.
     LinienlastFelder.Richtung = Linienrichtung::LokalY;
@@ -216,8 +218,8 @@ TEST_F(PlatzierTest, Linienlasten)
     EXPECT_DOUBLE_EQ(Zeichenparameter.MaxLinienlast, vorher);
 }
 
-// The placement takes the fields as they are and returns the constant part of a growing load
-// for the next bar; the line-load mode keeps it in the dialog's fields.
+// The placement takes the fields as they are and returns those of the next click, with the
+// constant part of a growing load continued; the line-load mode keeps them as the dialog's fields.
 TEST_F(PlatzierTest, LinienlastGibtDenKonstantenTeilZurueck)
 {
     Rahmen();
@@ -229,16 +231,19 @@ TEST_F(PlatzierTest, LinienlastGibtDenKonstantenTeilZurueck)
     e.GradientErhoehen = true;
     const LinienlastPlatzierung p = PlatziereLinienlast(1, e);
     EXPECT_EQ(&p.Last, &Letzte(1));
-    ASSERT_TRUE(p.NaechsterKonstanterTeil.has_value());
-    EXPECT_EQ(*p.NaechsterKonstanterTeil, "30");
+    LinienlastEingabe erwartet = e;
+    erwartet.FF = "30";
+    EXPECT_EQ(p.Naechste, erwartet);
     EXPECT_EQ(e.FF, "0");
     EXPECT_EQ(LinienlastFelder.FF, "0");
 
     e.FS = "0";
-    EXPECT_FALSE(PlatziereLinienlast(1, e).NaechsterKonstanterTeil.has_value());
+    EXPECT_EQ(PlatziereLinienlast(1, e).Naechste, e);
     e.FS = "10";
     e.Seite = LinienlastSeite::Vordehnung;
-    EXPECT_FALSE(PlatziereLinienlast(1, e).NaechsterKonstanterTeil.has_value());
+    const LinienlastPlatzierung v = PlatziereLinienlast(1, e);
+    EXPECT_EQ(v.Naechste, e);
+    EXPECT_EQ(v.Betrag, 0.0);
     EXPECT_EQ(Letzte(1).Typ, Lastart::Vordehnung);
 
     // Through the mode the dialog's fields take it.

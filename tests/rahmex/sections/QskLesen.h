@@ -58,7 +58,7 @@ inline Dateiwerte Lies(const std::filesystem::path& p)
             ++w.Staebe;
         }
     for (int g = 0; g < l.Gruppe.Count(); ++g) {
-        w.Flaeche += (l.Gruppe[g].Querschnitt == 0 ? -1.0 : 1.0) * PolygonFlaeche(l, g);
+        w.Flaeche += (l.Gruppe[g].Polygonart == 0 ? -1.0 : 1.0) * PolygonFlaeche(l, g);
         w.Ecken = std::max(w.Ecken, l.Gruppe[g].AnzahlEcken());
     }
     return w;

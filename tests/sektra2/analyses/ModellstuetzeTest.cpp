@@ -384,7 +384,7 @@ TEST_F(Modellstuetze, StabanordnungenDesRechtecks)
     ErzeugeStuetzenQuerschnitt(R2Verschmiert, 4, 0.4, 0.4, 0.05, 0.03, 0.1);
     ASSERT_EQ(GruppenListe.Count(), 3);
     EXPECT_EQ(GruppenListe[1].MatNr, 2);
-    EXPECT_EQ(GruppenListe[2].Querschnitt, 0);
+    EXPECT_EQ(GruppenListe[2].Polygonart, 0);
     EXPECT_EQ(GruppenListe[2].NrPkt[0], 32);
 }
 
@@ -404,7 +404,7 @@ TEST_F(Modellstuetze, KreisMitFlaechengleichem32Eck)
     constexpr double pi = std::numbers::pi;
     EXPECT_NEAR(flaeche(GruppenListe[0]), pi * 0.2 * 0.2, 1e-12);
     EXPECT_NEAR(flaeche(GruppenListe[1]), pi * 0.05 * 0.05, 1e-12);
-    EXPECT_EQ(GruppenListe[1].Querschnitt, 0);
+    EXPECT_EQ(GruppenListe[1].Polygonart, 0);
     int staebe = 0;
     for (const auto& p : PktListe)
         if (p->BewGr == 1) {

@@ -149,7 +149,7 @@ TEST_F(AuswahlT, KopiertePolygoneFolgenDenKopiertenPunkten)
     EXPECT_EQ(a.NrPkt[1], 4);
     EXPECT_EQ(a.NrPkt[2], 5);
     EXPECT_EQ(a.NrPkt[3], 3);
-    EXPECT_EQ(a.Querschnitt, 0);
+    EXPECT_EQ(a.Polygonart, 0);
     EXPECT_EQ(a.Eps0, 0.5);
     EXPECT_FALSE(a.QueMark);
     const TGruppe& b = GruppenListe[2];

@@ -283,7 +283,7 @@ TEST_F(DialogwerkzeugT, PolygonMitDerMausUndRechtsklickVerwirftEs)
     ASSERT_EQ(GruppenListe.Count(), 1);
     EXPECT_EQ(GruppenListe[0].AnzahlEcken(), 3);
     EXPECT_EQ(GruppenListe[0].MatNr, m);
-    EXPECT_EQ(GruppenListe[0].Querschnitt, 0);
+    EXPECT_EQ(GruppenListe[0].Polygonart, 0);
     EXPECT_TRUE(Uebrig().empty()) << c.Protokoll();
 
     zeichne();

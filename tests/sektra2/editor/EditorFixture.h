@@ -46,7 +46,7 @@ protected:
     {
         auto g = std::make_unique<TGruppe>();
         g->MatNr = matNr;
-        g->Querschnitt = querschnitt;
+        g->Polygonart = querschnitt;
         int n = 0;
         for (int i : punkte) g->NrPkt[static_cast<std::size_t>(++n)] = i;
         g->NrPkt[0] = n;

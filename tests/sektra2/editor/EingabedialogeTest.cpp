@@ -236,7 +236,7 @@ TEST_F(Eingabe, PunktlisteNeuesPolygonUndGrenzen)
     const TGruppe& g = GruppenListe[0];
     EXPECT_EQ(g.AnzahlEcken(), 4);
     EXPECT_EQ(g.NrPkt[5], 0);
-    EXPECT_EQ(g.Querschnitt, 1);
+    EXPECT_EQ(g.Polygonart, 1);
     EXPECT_FALSE(ErgebnisVorhanden || ErgebnisAktuell);
     // Two lines: two points and no polygon; 120 lines: a polygon of 100 and 20 loose points.
     e.Text = "5 5\n6 6\n";
@@ -246,11 +246,11 @@ TEST_F(Eingabe, PunktlisteNeuesPolygonUndGrenzen)
     std::string viele;
     for (int i = 0; i < 120; ++i) viele += std::to_string(i) + " " + std::to_string(i % 7) + "\n";
     e.Text = viele;
-    e.Polygontyp = 1;
+    e.Aussparung = true;
     ASSERT_TRUE(NeuKnotenListeAnwenden(e));
     EXPECT_EQ(PktListe.Count(), 126);
     EXPECT_EQ(GruppenListe[1].AnzahlEcken(), 100);
-    EXPECT_EQ(GruppenListe[1].Querschnitt, 0);
+    EXPECT_EQ(GruppenListe[1].Polygonart, 0);
     // The grid page; bars in a group beyond the list are refused.
     e.FreieTabelle = false;
     e.Art = 2;

@@ -164,7 +164,7 @@ TEST_F(AssistentTest, KreisUndRohr)
         ASSERT_EQ(GruppenListe.Count(), f.polygone) << f.anzahl;
         EXPECT_EQ(GruppenListe[0].AnzahlEcken(), f.punkte);
         double a = 0;
-        for (const auto& g : GruppenListe) a += Polygonmomente(*g).A * (g->Querschnitt == 1 ? 1 : -1);
+        for (const auto& g : GruppenListe) a += Polygonmomente(*g).A * (g->Polygonart == 1 ? 1 : -1);
         const double r = 0.1, ri = std::atof(f.t) > 0 ? r - std::atof(f.t) : 0.0;
         EXPECT_NEAR(a, Pi * (r * r - ri * ri), 1e-10) << f.anzahl;
     }
@@ -193,7 +193,7 @@ TEST_F(AssistentTest, IProfileGegenHandrechnung)
     }
     // As a recess: reversed order, Querschnitt 0.
     ASSERT_TRUE(AssistentOK(IProfilEingabe{0, 6, "0,5", "0", 1, true}));
-    EXPECT_EQ(GruppenListe[1].Querschnitt, 0);
+    EXPECT_EQ(GruppenListe[1].Polygonart, 0);
 }
 
 TEST_F(AssistentTest, HohlprofilMitAusrundung)

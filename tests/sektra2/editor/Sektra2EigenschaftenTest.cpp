@@ -48,7 +48,7 @@ TEST_F(Eigenschaften, PolygonEinzelnZeigenBearbeitenUndUndo)
     EXPECT_EQ(g.NrPkt[3], 4);
     EXPECT_EQ(PktListe[4].yReal, 1.5);
     EXPECT_EQ(g.MatNr, 1);
-    EXPECT_EQ(g.Querschnitt, 0);
+    EXPECT_EQ(g.Polygonart, 0);
     Rueckgaengig();
     EXPECT_EQ(PktListe.Count(), 4);
     EXPECT_EQ(GruppenListe[0].MatNr, 0);

@@ -110,7 +110,7 @@ inline void FuelleBeispiel(Inhalt& q)
     }
     auto& g1 = s.Gruppe.Add();
     g1.MatNr = 1;
-    g1.Querschnitt = 1;
+    g1.Polygonart = 1;
     g1.NrPkt[0] = 4;
     for (int k = 1; k <= 4; ++k) g1.NrPkt[static_cast<std::size_t>(k)] = k - 1;
     g1.Schliessen();
@@ -119,7 +119,7 @@ inline void FuelleBeispiel(Inhalt& q)
     g1.kz = -0.02;
     auto& g2 = s.Gruppe.Add();
     g2.MatNr = 1;
-    g2.Querschnitt = 0;
+    g2.Polygonart = 0;
     g2.NrPkt[0] = 4;
     for (int k = 1; k <= 4; ++k) g2.NrPkt[static_cast<std::size_t>(k)] = k + 3;
     g2.Schliessen();

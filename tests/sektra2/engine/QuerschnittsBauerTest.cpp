@@ -67,7 +67,7 @@ TEST_F(Bauer, RechteckMitAussparung)
     const int i = Rechteck(0.4, 0.6, 0.2, 0.3, 0.05, 0.05, 0);
     const auto& q = Listen(i);
     ASSERT_EQ(q.Gruppe.Count(), 2);
-    EXPECT_EQ(q.Gruppe[1].Querschnitt, 0);
+    EXPECT_EQ(q.Gruppe[1].Polygonart, 0);
     EXPECT_EQ(q.Gruppe[1].NrPkt[0], 4);
     EXPECT_NEAR(q.Gruppe[1].Flaeche, -0.06, 1e-12);
     EXPECT_NEAR(PolygonWerte(q).A, 0.24 - 0.06, 1e-12);
@@ -147,7 +147,7 @@ TEST_F(Bauer, Kreisring)
                                                   100.0, 0, 40, 10, 0, 0, 0, 0.0);
     const auto& q = Listen(i);
     ASSERT_EQ(q.Gruppe.Count(), 2);
-    EXPECT_EQ(q.Gruppe[1].Querschnitt, 0);
+    EXPECT_EQ(q.Gruppe[1].Polygonart, 0);
     EXPECT_EQ(q.Gruppe[1].NrPkt[1], 40 + 39);  // reversed to run clockwise
     EXPECT_NEAR(PolygonWerte(q).A, kPi * (0.25 - 0.09), 1e-12);
 }

@@ -42,7 +42,7 @@ TEST(QuerschnittsDateiFormat, SchreibenLesenSchreibenIstBytegleich)
     EXPECT_EQ(b.Listen.Pkt[10].BewGr, 2);
     EXPECT_EQ(b.Listen.Gruppe[0].NrPkt[5], b.Listen.Gruppe[0].NrPkt[1]);
     EXPECT_EQ(b.Listen.Gruppe[0].kz, -0.02);
-    EXPECT_EQ(b.Listen.Gruppe[1].Querschnitt, 0);
+    EXPECT_EQ(b.Listen.Gruppe[1].Polygonart, 0);
     EXPECT_NEAR(b.Listen.Gruppe[0].Flaeche, 0.24, 1e-12);   // oriented, solid positive
     EXPECT_NEAR(b.Listen.Gruppe[1].Flaeche, -0.02, 1e-12);  // recess negative
     EXPECT_EQ(b.Listen.BewGr[1].Anzahl, 2);

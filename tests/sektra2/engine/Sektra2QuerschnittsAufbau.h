@@ -28,7 +28,7 @@ inline int Polygon(sektra2::QuerschnittsListen& q, int matNr, int querschnitt,
 {
     auto g = std::make_unique<sektra2::TGruppe>();
     g->MatNr = matNr;
-    g->Querschnitt = querschnitt;
+    g->Polygonart = querschnitt;
     int n = 0;
     for (const auto& [y, z] : ecken) g->NrPkt[static_cast<std::size_t>(++n)] = Punkt(q, y, z);
     g->NrPkt[0] = n;

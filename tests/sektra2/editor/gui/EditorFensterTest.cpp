@@ -369,7 +369,7 @@ TEST_F(EditorFensterT, QuerschnittsdateiGeoeffnetUndGezeichnet)
     auto polygon = [](std::initializer_list<int> e, int mat, int art) {
         TGruppe& g = GruppenListe.Add();
         g.MatNr = mat;
-        g.Querschnitt = art;
+        g.Polygonart = art;
         int n = 0;
         for (int i : e) g.NrPkt[static_cast<std::size_t>(++n)] = i;
         g.NrPkt[0] = n;

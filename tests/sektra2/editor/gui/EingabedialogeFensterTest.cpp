@@ -216,7 +216,7 @@ TEST_F(EingabeFenster, PolygonPunktFuerPunktGeklicktUndEscMittendrin)
     EXPECT_EQ(g.AnzahlEcken(), 4);
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(g.NrPkt[static_cast<std::size_t>(k)], k - 1);
     EXPECT_EQ(g.MatNr, 0);
-    EXPECT_EQ(g.Querschnitt, 1);
+    EXPECT_EQ(g.Polygonart, 1);
     // One undo step takes the polygon back.
     e->BtnRueckgaengigClick();
     EXPECT_TRUE(GruppenListe.Leer());
