@@ -42,17 +42,6 @@ QWidget* AndererModalerFenster(const QWidget& ausser)
     return nullptr;
 }
 
-// The window `w` is shown over: the widget of its transient parent.
-QWidget* Darunter(const QWidget& w)
-{
-    const QWindow* h = w.windowHandle();
-    const QWindow* t = h ? h->transientParent() : nullptr;
-    if (!t) return nullptr;
-    for (QWidget* k : QApplication::topLevelWidgets())
-        if (k->windowHandle() == t) return k;
-    return nullptr;
-}
-
 // Watches a modal window that owns windows: when it closes, its windows pass to another modal
 // window that stays open (a dialog of a modal editor), else back to the window each belonged to
 // before, else to the window the modal one was shown over; so they neither wait for a window that
@@ -79,6 +68,8 @@ public:
         auto& besitzer = static_cast<QWidget&>(*o);
         QWidget* modal = AndererModalerFenster(besitzer);
         QWidget* darunter = Darunter(besitzer);
+        // A modal window shown without owner hands its windows to the program's main window.
+        if (!darunter) darunter = HauptfensterVon(besitzer);
         std::vector<QPointer<QWidget>> fenster;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->property(Weiterzugeben).toBool() && (w->parentWidget() == &besitzer || Darunter(*w) == &besitzer))
@@ -112,7 +103,6 @@ Qt::WindowFlags AlsWerkzeugfenster(Qt::WindowFlags f)
     const Qt::WindowType art = (f & Qt::WindowType_Mask) == Qt::Dialog ? Qt::Dialog : Qt::Tool;
     return (f & ~Qt::WindowType_Mask) | art;
 }
-
 
 // Names the transient parent of a shown window to the window manager at once: Qt's X11 back end
 // writes WM_TRANSIENT_FOR only when it maps a window.

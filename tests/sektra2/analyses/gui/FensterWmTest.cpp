@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -75,6 +76,30 @@ protected:
         EXPECT_TRUE(dialoge.Texte().empty()) << dialoge.Texte()[0];
     }
 
+    bool Gezeigt(const QWidget& w) const { return x.Sichtbar(XFenster(w)); }
+    // The window's frame, as the window manager has it, inside the screen and below the editor's
+    // menu and tool bars.
+    ::testing::AssertionResult UnterDenLeisten(const QWidget& w, const TGraphEingabe& e) const
+    {
+        const QRect r = x.Rahmen(XFenster(w));
+        const int leisten = e.centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+        if (!x.Bildschirm().contains(r))
+            return ::testing::AssertionFailure() << "frame at " << r.left() << ", " << r.top() << " off the screen";
+        if (r.top() < leisten) return ::testing::AssertionFailure() << "frame top " << r.top() << " above the bars' end " << leisten;
+        return ::testing::AssertionSuccess();
+    }
+    // Owned by the editor for the window manager, and in front of it once the editor is raised
+    // and activated (as a click into its drawing does).
+    ::testing::AssertionResult VorDemEditor(const QWidget& w, TGraphEingabe& e) const
+    {
+        if (x.TransientFuer(XFenster(w)) != XFenster(e)) return ::testing::AssertionFailure() << "not transient for the editor";
+        e.raise();
+        e.activateWindow();
+        if (!WarteBis([&] { return x.Ueber(XFenster(w), XFenster(e)); }, 3000))
+            return ::testing::AssertionFailure() << "behind the editor";
+        return ::testing::AssertionSuccess();
+    }
+
     testhilfe::XSicht x;
 };
 
@@ -110,6 +135,64 @@ TEST_F(FensterWm, JedeKurveWirdGezeigt)
     }
     EXPECT_EQ(kurven, 150);
     EXPECT_EQ(ungezeigt, 0);
+}
+
+// The charts and report of M-κ and the input data with its picture open below the editor's menu
+// and tool bars.
+TEST_F(FensterWm, AusgabenUnterDenLeisten)
+{
+    TGraphEingabe& e = Editor();
+    const std::set<QWidget*> vorher = SichtbareFenster();
+    Dialog(e, "mn_MkLinie", "TMkLinie", "BtnOK");
+    e.Aktion("Eingabedaten1")->trigger();
+    std::vector<QPointer<QWidget>> neu;
+    for (QWidget* w : SichtbareFenster())
+        if (!vorher.count(w)) neu.emplace_back(w);
+    std::multiset<std::string> namen;
+    for (const auto& w : neu) namen.insert(w->objectName().toStdString());
+    EXPECT_GE(namen.count("MetaFileForm"), 2u) << "the chart and the input-data picture";
+    EXPECT_EQ(namen.count("Textausgabe"), 1u) << "the report";
+    for (const auto& w : neu) {
+        ASSERT_TRUE(w);
+        const std::string n = w->objectName().toStdString() + " " + w->windowTitle().toStdString();
+        EXPECT_TRUE(WarteBis([&] { return Gezeigt(*w); })) << n;
+        EXPECT_TRUE(UnterDenLeisten(*w, e)) << n;
+    }
+    for (const auto& w : neu)
+        if (w) w->close();
+}
+
+// Data input > Materials > select > Picture, then the list closed: the picture stays on the
+// screen below the editor's bars and in front of the editor.
+TEST_F(FensterWm, MaterialbildBleibtImBildschirmVorDemEditor)
+{
+    TGraphEingabe& e = Editor();
+    QPointer<QWidget> bild;
+    bool gelaufen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* liste = Fenster("TAuswahlMat");
+        ASSERT_TRUE(liste && liste->isVisible());
+        ASSERT_TRUE(WarteBis([&] { return Gezeigt(*liste); }));
+        auto* l = liste->findChild<QListWidget*>("MaterialListe");
+        ASSERT_TRUE(l && l->count() > 0);
+        l->item(0)->setSelected(true);
+        KlickeAuf(liste->findChild<QPushButton*>("BtnBild"));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == "MetaFileForm") bild = w;
+        ASSERT_TRUE(bild);
+        EXPECT_TRUE(WarteBis([&] { return bild && Gezeigt(*bild); }));
+        EXPECT_TRUE(UnterDenLeisten(*bild, e)) << "over the list";
+        gelaufen = true;
+        KlickeAuf(liste->findChild<QPushButton*>("BtnClose"));
+    });
+    Formulare().Suche("TAuswahlMat")->ZeigeModal();
+    ASSERT_TRUE(gelaufen);
+    ASSERT_TRUE(bild);
+    ASSERT_TRUE(WarteBis([&] { return bild && Gezeigt(*bild); }));
+    EXPECT_TRUE(UnterDenLeisten(*bild, e));
+    EXPECT_TRUE(VorDemEditor(*bild, e));
+    EXPECT_TRUE(UnterDenLeisten(*bild, e)) << "after a click into the editor";
+    bild->close();
 }
 
 } // namespace
