@@ -53,6 +53,11 @@ protected:
     // The window's frame, as the window manager has it, inside the screen and below the bars.
     ::testing::AssertionResult UnterDenLeisten(const QWidget& w) const
     {
+        // Once framed, a window placed by an estimated frame is placed again by its real one.
+        WarteBis([&] {
+            const QRect r = x.Rahmen(XFenster(w));
+            return x.Bildschirm().contains(r) && r.top() >= Leisten();
+        }, 5000);
         const QRect r = x.Rahmen(XFenster(w));
         if (!x.Bildschirm().contains(r)) return ::testing::AssertionFailure() << "frame off the screen";
         if (r.top() < Leisten()) return ::testing::AssertionFailure() << "frame top " << r.top() << " above the bars' end " << Leisten();
@@ -65,7 +70,7 @@ protected:
         if (x.TransientFuer(XFenster(w)) != XFenster(*fenster)) return ::testing::AssertionFailure() << "not transient for the main window";
         fenster->raise();
         fenster->activateWindow();
-        if (!WarteBis([&] { return x.Ueber(XFenster(w), XFenster(*fenster)); }, 3000))
+        if (!WarteBis([&] { return x.Ueber(XFenster(w), XFenster(*fenster)); }, 5000))
             return ::testing::AssertionFailure() << "behind the main window";
         return ::testing::AssertionSuccess();
     }

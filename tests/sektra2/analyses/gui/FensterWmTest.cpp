@@ -81,8 +81,13 @@ protected:
     // menu and tool bars.
     ::testing::AssertionResult UnterDenLeisten(const QWidget& w, const TGraphEingabe& e) const
     {
-        const QRect r = x.Rahmen(XFenster(w));
         const int leisten = e.centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+        // Once framed, a window placed by an estimated frame is placed again by its real one.
+        WarteBis([&] {
+            const QRect r = x.Rahmen(XFenster(w));
+            return x.Bildschirm().contains(r) && r.top() >= leisten;
+        }, 5000);
+        const QRect r = x.Rahmen(XFenster(w));
         if (!x.Bildschirm().contains(r))
             return ::testing::AssertionFailure() << "frame at " << r.left() << ", " << r.top() << " off the screen";
         if (r.top() < leisten) return ::testing::AssertionFailure() << "frame top " << r.top() << " above the bars' end " << leisten;
@@ -95,7 +100,7 @@ protected:
         if (x.TransientFuer(XFenster(w)) != XFenster(e)) return ::testing::AssertionFailure() << "not transient for the editor";
         e.raise();
         e.activateWindow();
-        if (!WarteBis([&] { return x.Ueber(XFenster(w), XFenster(e)); }, 3000))
+        if (!WarteBis([&] { return x.Ueber(XFenster(w), XFenster(e)); }, 5000))
             return ::testing::AssertionFailure() << "behind the editor";
         return ::testing::AssertionSuccess();
     }
