@@ -224,7 +224,11 @@ void GehoertZumModalenFenster(QWidget& fenster)
 {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) return;
-    QWidget* vorher = !Unter(&fenster, *modal) && fenster.parentWidget() ? fenster.parentWidget()->window() : nullptr;
+    // The window it belonged to: a shown window handed over lately names it by its transient parent.
+    QWidget* vorher = nullptr;
+    if (fenster.findChild<Besitzwechsel*>(Besitzwechsel::Name, Qt::FindDirectChildrenOnly)) vorher = Darunter(fenster);
+    else if (!Unter(&fenster, *modal) && fenster.parentWidget()) vorher = fenster.parentWidget()->window();
+    if (vorher == modal) vorher = nullptr;
     GehoertZu(fenster, *modal);
     fenster.setProperty(Weiterzugeben, true);
     auto* w = modal->findChild<Weitergabe*>(Weitergabe::Name, Qt::FindDirectChildrenOnly);

@@ -154,6 +154,13 @@ bool XSicht::Maximiert(std::uint32_t fenster) const
     return hat("_NET_WM_STATE_MAXIMIZED_VERT") && hat("_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
+bool XSicht::MaximiertUndGemeldet(const QWidget& w) const
+{
+    const std::uint32_t id = XFenster(w);
+    if (!Sichtbar(id) || !Maximiert(id) || Rahmen(id) != Arbeitsbereich()) return false;
+    return Innen(id) == QRect(w.mapToGlobal(QPoint(0, 0)), w.size());
+}
+
 std::uint32_t XFenster(const QWidget& w)
 {
     return w.window()->internalWinId() ? std::uint32_t(w.window()->internalWinId()) : 0;

@@ -45,6 +45,9 @@ public:
     // The names of _NET_WM_STATE's atoms.
     std::vector<std::string> Zustand(std::uint32_t fenster) const;
     bool Maximiert(std::uint32_t fenster) const;
+    // Maximised, its frame over the working area, and the program's own idea of its client
+    // area the same as the X server's (Qt has taken the window manager's configure).
+    bool MaximiertUndGemeldet(const QWidget& w) const;
 
 private:
     std::uint32_t Atom(const char* name) const;

@@ -38,7 +38,7 @@ protected:
         sektra2::SetzeEditorZurueck();
         if (SpracheEnglisch) fenster->BtnSpracheClick();
         fenster->showMaximized();
-        ASSERT_TRUE(WarteBis([&] { return Gezeigt(*fenster) && x.Maximiert(XFenster(*fenster)); }));
+        ASSERT_TRUE(WarteBis([&] { return x.MaximiertUndGemeldet(*fenster); }));
     }
     void TearDown() override
     {
@@ -90,7 +90,7 @@ TEST_F(FensterWm, HauptfensterBleibtNachDemQuerschnittsEditorMaximiert)
     // take as a new window that is not maximised: maximised anew here.
     fenster->setWindowState(Qt::WindowNoState);
     fenster->showMaximized();
-    ASSERT_TRUE(WarteBis([&] { return Gezeigt(*ergebnisse) && Gezeigt(*fenster) && x.Maximiert(XFenster(*fenster)); }))
+    ASSERT_TRUE(WarteBis([&] { return Gezeigt(*ergebnisse) && x.MaximiertUndGemeldet(*fenster); }))
         << "results window mapped " << Gezeigt(*ergebnisse) << ", main window mapped " << Gezeigt(*fenster) << ", maximised "
         << x.Maximiert(XFenster(*fenster));
     const QRect vorher = x.Rahmen(XFenster(*fenster));
@@ -105,10 +105,10 @@ TEST_F(FensterWm, HauptfensterBleibtNachDemQuerschnittsEditorMaximiert)
         });
         Aktion("Sektra2starten1")->trigger();
         ASSERT_TRUE(gelaufen) << lauf;
-        EXPECT_TRUE(WarteBis([&] { return Gezeigt(*fenster) && x.Maximiert(XFenster(*fenster)) && x.Rahmen(XFenster(*fenster)) == vorher; }))
+        EXPECT_TRUE(WarteBis([&] { return x.MaximiertUndGemeldet(*fenster) && x.Rahmen(XFenster(*fenster)) == vorher; }))
             << lauf << ": main window " << x.Rahmen(XFenster(*fenster)).width() << " x " << x.Rahmen(XFenster(*fenster)).height()
             << " at " << x.Rahmen(XFenster(*fenster)).top() << ", maximised " << x.Maximiert(XFenster(*fenster));
-        EXPECT_TRUE(fenster->isMaximized()) << lauf;
+        EXPECT_TRUE(WarteBis([&] { return fenster->isMaximized(); })) << lauf << ": the program counts it maximised";
         ergebnisse = Formulare().Suche("TErgGlobalFrm")->Fenster();
         EXPECT_TRUE(ergebnisse && ergebnisse->isVisible()) << lauf << ": the results window is shown again";
         if (ergebnisse) {

@@ -55,7 +55,7 @@ protected:
         AktLast->BzgPkt = 3;
         AktLast->My = 80.0;
         e->Aktion("BtnZoomAll")->trigger();
-        EXPECT_TRUE(WarteBis([&] { return x.Sichtbar(XFenster(*e)) && x.Maximiert(XFenster(*e)); }));
+        EXPECT_TRUE(WarteBis([&] { return x.MaximiertUndGemeldet(*e); }));
         return *e;
     }
     // The menu command opens the modal dialog `name`; once the window manager shows it, the
