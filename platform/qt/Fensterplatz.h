@@ -40,8 +40,9 @@ void ZentriereFenster(QWidget& w);
 QPoint UnterDenLeisten(const QWidget& haupt);
 // The window `w` is shown over (the widget of its transient parent), nullptr if none.
 QWidget* Darunter(const QWidget& w);
-// The main window `w` belongs to: the first shown main window (a window with menu or tool bars)
-// among its owners (widget parents and transient parents), else the active one; nullptr if none.
+// The main window `w` belongs to: the first shown QMainWindow among its owners (widget parents
+// and transient parents), else among the active window and its owners, else the program's shown
+// main window without parent; nullptr if there is none.
 QWidget* HauptfensterVon(const QWidget& w);
 // The available area below the bars of that main window: where its windows open.
 QRect Arbeitsflaeche(const QWidget& w);
