@@ -2,10 +2,16 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
 
 #include "platform/qt/Fensterplatz.h"
 
@@ -36,17 +42,6 @@ QWidget* AndererModalerFenster(const QWidget& ausser)
     return nullptr;
 }
 
-// The window `w` is shown over: the widget of its transient parent.
-QWidget* Darunter(const QWidget& w)
-{
-    const QWindow* h = w.windowHandle();
-    const QWindow* t = h ? h->transientParent() : nullptr;
-    if (!t) return nullptr;
-    for (QWidget* k : QApplication::topLevelWidgets())
-        if (k->windowHandle() == t) return k;
-    return nullptr;
-}
-
 // Watches a modal window that owns windows: when it closes, its windows pass to another modal
 // window that stays open (a dialog of a modal editor), else back to the window each belonged to
 // before, else to the window the modal one was shown over; so they neither wait for a window that
@@ -73,9 +68,12 @@ public:
         auto& besitzer = static_cast<QWidget&>(*o);
         QWidget* modal = AndererModalerFenster(besitzer);
         QWidget* darunter = Darunter(besitzer);
+        // A modal window shown without owner hands its windows to the program's main window.
+        if (!darunter) darunter = HauptfensterVon(besitzer);
         std::vector<QPointer<QWidget>> fenster;
-        for (QWidget* w : besitzer.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w->isWindow() && w->property(Weiterzugeben).toBool()) fenster.emplace_back(w);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->property(Weiterzugeben).toBool() && (w->parentWidget() == &besitzer || Darunter(*w) == &besitzer))
+                fenster.emplace_back(w);
         for (const QPointer<QWidget>& w : fenster) {
             if (!w) continue;
             QWidget* neu = modal ? modal : Vorher(*w);
@@ -106,29 +104,131 @@ Qt::WindowFlags AlsWerkzeugfenster(Qt::WindowFlags f)
     return (f & ~Qt::WindowType_Mask) | art;
 }
 
+// Names the transient parent of a shown window to the window manager at once: Qt's X11 back end
+// writes WM_TRANSIENT_FOR only when it maps a window.
+void NenneBesitzer(QWindow& fenster)
+{
+#if QT_CONFIG(xcb)
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection() || !fenster.handle()) return;
+    xcb_connection_t* x = x11->connection();
+    const QWindow* t = fenster.transientParent();
+    const auto id = static_cast<xcb_window_t>(fenster.winId());
+    if (t && t->handle()) {
+        const auto besitzer = static_cast<xcb_window_t>(t->winId());
+        xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &besitzer);
+    } else {
+        xcb_delete_property(x, id, XCB_ATOM_WM_TRANSIENT_FOR);
+    }
+    xcb_flush(x);
+#else
+    (void)fenster;
+#endif
+}
+
+// A shown window handed to a new owner keeps its widget parent until it is hidden: QWidget::
+// setParent hides a shown window and shows it again, and a window manager that sees the window
+// unmapped before it acted on its map request takes it out of its frame and never maps it again
+// (the window stays unmapped though Qt counts it as shown). The window system learns the owner at
+// once (transient parent); the widget follows it once the window is hidden, or when its old
+// parent goes (which would delete it).
+class Besitzwechsel : public QObject {
+public:
+    explicit Besitzwechsel(QWidget& fenster) : QObject(&fenster)
+    {
+        setObjectName(Name);
+        fenster.installEventFilter(this);
+    }
+    static constexpr const char* Name = "Besitzwechsel";
+
+    void Nach(QWidget& besitzer)
+    {
+        neu_ = &besitzer;
+        auto& fenster = static_cast<QWidget&>(*parent());
+        QObject::disconnect(alt_);
+        if (QWidget* alt = fenster.parentWidget())
+            alt_ = connect(alt, &QObject::destroyed, this, [this] { Vollziehe(); });
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == parent() && e->type() == QEvent::Hide)
+            QTimer::singleShot(0, this, [this] {
+                if (static_cast<QWidget*>(parent())->isHidden()) Vollziehe();
+            });
+        return false;
+    }
+
+private:
+    // The widget passes to its new owner (its native window is hidden, or its old parent goes).
+    void Vollziehe()
+    {
+        auto& fenster = static_cast<QWidget&>(*parent());
+        QObject::disconnect(alt_);
+        QWidget* neu = neu_;
+        deleteLater();
+        if (!neu || fenster.parentWidget() == neu) return;
+        const bool sichtbar = fenster.isVisible();
+        const QPoint ecke = Rahmen(fenster).topLeft();
+        const QPoint ort = fenster.pos();
+        fenster.setParent(neu, fenster.windowFlags());
+        if (!sichtbar) {
+            fenster.move(ort);
+            return;
+        }
+        fenster.show();
+        PlatziereFenster(fenster, ecke);
+    }
+
+    QPointer<QWidget> neu_;
+    QMetaObject::Connection alt_;
+};
+
 } // namespace
 
 void GehoertZu(QWidget& fenster, QWidget& besitzer)
 {
-    if (Unter(&fenster, besitzer) || Unter(&besitzer, fenster)) return;
-    const bool sichtbar = fenster.isVisible();
-    const QPoint ort = fenster.pos();
-    const QPoint ecke = Rahmen(fenster).topLeft();
-    fenster.setParent(&besitzer, AlsWerkzeugfenster(fenster.windowFlags()));
-    if (!sichtbar) {
+    auto* wechsel = fenster.findChild<Besitzwechsel*>(Besitzwechsel::Name, Qt::FindDirectChildrenOnly);
+    const bool schon = wechsel ? Darunter(fenster) == &besitzer : Unter(&fenster, besitzer);
+    if (schon || Unter(&besitzer, fenster)) return;
+    const Qt::WindowFlags art = AlsWerkzeugfenster(fenster.windowFlags());
+    if (!fenster.isVisible()) {
+        const QPoint ort = fenster.pos();
+        fenster.setParent(&besitzer, art);
         fenster.move(ort);
         return;
     }
-    fenster.show();
-    // The window is framed anew: its frame stays where it was.
-    PlatziereFenster(fenster, ecke);
+    // Shown: handed over without hiding it (see Besitzwechsel).
+    besitzer.window()->winId();
+    SetzeFensterart(fenster, art);
+    QWindow* h = fenster.windowHandle();
+    h->setTransientParent(besitzer.window()->windowHandle());
+    NenneBesitzer(*h);
+    if (!wechsel) wechsel = new Besitzwechsel(fenster);   // owned by the window
+    wechsel->Nach(besitzer);
+}
+
+void SetzeFensterart(QWidget& fenster, Qt::WindowFlags art)
+{
+    if (art == fenster.windowFlags()) return;
+    QWindow* h = fenster.windowHandle();
+    if (!fenster.isVisible() || !h) {
+        fenster.setWindowFlags(art);
+        return;
+    }
+    fenster.overrideWindowFlags(art);
+    h->setFlags(art);
 }
 
 void GehoertZumModalenFenster(QWidget& fenster)
 {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) return;
-    QWidget* vorher = !Unter(&fenster, *modal) && fenster.parentWidget() ? fenster.parentWidget()->window() : nullptr;
+    // The window it belonged to: a shown window handed over lately names it by its transient parent.
+    QWidget* vorher = nullptr;
+    if (fenster.findChild<Besitzwechsel*>(Besitzwechsel::Name, Qt::FindDirectChildrenOnly)) vorher = Darunter(fenster);
+    else if (!Unter(&fenster, *modal) && fenster.parentWidget()) vorher = fenster.parentWidget()->window();
+    if (vorher == modal) vorher = nullptr;
     GehoertZu(fenster, *modal);
     fenster.setProperty(Weiterzugeben, true);
     auto* w = modal->findChild<Weitergabe*>(Weitergabe::Name, Qt::FindDirectChildrenOnly);

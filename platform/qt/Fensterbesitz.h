@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Qt>
+
 class QWidget;
 
 namespace platform {
@@ -14,7 +16,12 @@ void GehoertZumModalenFenster(QWidget& fenster);
 
 // Makes `fenster` a window of `besitzer`: a top-level tool window (a dialog stays a dialog) with
 // its other flags, transient for `besitzer`, so that the window manager keeps it in front of it.
-// A shown window keeps its frame where it was.
+// A shown window is handed over without being hidden: it stays mapped where it is, and its
+// widget parent follows once it is hidden.
 void GehoertZu(QWidget& fenster, QWidget& besitzer);
+
+// Sets the window flags; a shown window keeps its native window and stays mapped (QWidget::
+// setWindowFlags hides it and shows it again).
+void SetzeFensterart(QWidget& fenster, Qt::WindowFlags art);
 
 } // namespace platform

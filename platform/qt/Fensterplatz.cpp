@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -118,6 +119,60 @@ void ZentriereFenster(QWidget& w)
     const Punkt p = MittigerRahmen({w.width(), w.height()}, Rand(w),
                                    {bereich.x(), bereich.y(), bereich.width(), bereich.height()});
     PlatziereFenster(w, QPoint(p.x, p.y));
+}
+
+QPoint UnterDenLeisten(const QWidget& haupt)
+{
+    const auto* m = qobject_cast<const QMainWindow*>(&haupt);
+    const QWidget* mitte = m ? m->centralWidget() : nullptr;
+    if (!mitte) return Rahmen(haupt).topLeft();
+    return QPoint(Rahmen(haupt).left(), mitte->mapToGlobal(QPoint(0, 0)).y());
+}
+
+QWidget* Darunter(const QWidget& w)
+{
+    const QWindow* h = w.windowHandle();
+    const QWindow* t = h ? h->transientParent() : nullptr;
+    if (!t) return nullptr;
+    for (QWidget* k : QApplication::topLevelWidgets())
+        if (k->windowHandle() == t) return k;
+    return nullptr;
+}
+
+namespace {
+
+// The owner of a window: its parent's window, else the window it is shown over.
+QWidget* Besitzer(const QWidget& w)
+{
+    if (QWidget* p = w.parentWidget()) return p->window();
+    return Darunter(w);
+}
+
+} // namespace
+
+QWidget* HauptfensterVon(const QWidget& w)
+{
+    auto haupt = [](QWidget* k) { return k && k->isVisible() && qobject_cast<QMainWindow*>(k) ? k : nullptr; };
+    int tiefe = 0;
+    for (QWidget* k = Besitzer(*w.window()); k && tiefe < 16; k = Besitzer(*k), ++tiefe)
+        if (haupt(k)) return k;
+    QWidget* aktiv = QApplication::activeWindow();
+    if (aktiv && aktiv != w.window()) {
+        if (haupt(aktiv)) return aktiv;
+        for (QWidget* k = Besitzer(*aktiv); k && tiefe < 32; k = Besitzer(*k), ++tiefe)
+            if (haupt(k)) return k;
+    }
+    // A window without owner (a dialog made without parent): the program's shown main window.
+    for (QWidget* k : QApplication::topLevelWidgets())
+        if (k != w.window() && k->windowType() == Qt::Window && !k->parentWidget() && haupt(k) && !k->isMinimized()) return k;
+    return nullptr;
+}
+
+QRect Arbeitsflaeche(const QWidget& w)
+{
+    QRect bereich = VerfuegbarerBereich(w);
+    if (const QWidget* haupt = HauptfensterVon(w)) bereich.setTop(std::clamp(UnterDenLeisten(*haupt).y(), bereich.top(), bereich.bottom()));
+    return bereich;
 }
 
 void UeberHauptfenster(QWidget& w, const QWidget* haupt)

@@ -34,6 +34,19 @@ void HalteImBereich(QWidget& w);
 // Centres the window in the available area.
 void ZentriereFenster(QWidget& w);
 
+// The top left corner of a main window's working area on the screen, below its menu bar and
+// tool bars (its central widget; the frame's corner for a window without one): where a window
+// opened from it keeps the menus and tools uncovered.
+QPoint UnterDenLeisten(const QWidget& haupt);
+// The window `w` is shown over (the widget of its transient parent), nullptr if none.
+QWidget* Darunter(const QWidget& w);
+// The main window `w` belongs to: the first shown QMainWindow among its owners (widget parents
+// and transient parents), else among the active window and its owners, else the program's shown
+// main window without parent; nullptr if there is none.
+QWidget* HauptfensterVon(const QWidget& w);
+// The available area below the bars of that main window: where its windows open.
+QRect Arbeitsflaeche(const QWidget& w);
+
 // A tool window of the main window: kept above `haupt` by the window manager (transient for it)
 // but below the program's modal dialogs, which are raised above their main window. Call before
 // the window is mapped (in its show event).

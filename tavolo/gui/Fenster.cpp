@@ -11,12 +11,14 @@ namespace tavolo {
 
 void PlatziereKaskade(QWidget& neu, const QWidget* vorher)
 {
-    const QRect frei = platform::VerfuegbarerBereich(neu);
+    // Below the menu and tool bars of the main window it is opened from.
+    const QRect frei = platform::Arbeitsflaeche(neu);
     std::optional<platform::Punkt> alt;
     if (vorher) alt = platform::Punkt{vorher->x() - frei.x(), vorher->y() - frei.y()};
     const platform::Groesse fenster{neu.frameGeometry().width(), neu.frameGeometry().height()};
     const platform::Punkt p = KaskadenPosition(alt, fenster, {frei.width(), frei.height()});
-    neu.move(frei.x() + p.x, frei.y() + p.y);
+    // By its frame: Qt would take a position set before the window is framed as that of its client area.
+    platform::PlatziereFenster(neu, QPoint(frei.x() + p.x, frei.y() + p.y));
 }
 
 QIcon Werkzeugbild(const QString& art)

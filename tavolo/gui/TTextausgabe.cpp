@@ -168,7 +168,7 @@ void TTextausgabe::mn_PrintClick()
     std::string text;
     for (QTextBlock b = text_->document()->begin(); b.isValid(); b = b.next()) text += b.text().toStdString() + "\r\n";
     DruckeText(text, windowTitle().toStdString(), this);
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    platform::SetzeFensterart(*this, windowFlags() | Qt::WindowStaysOnTopHint);
     show();
 }
 

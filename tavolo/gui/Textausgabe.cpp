@@ -295,6 +295,7 @@ void TTextausgabe::showEvent(QShowEvent* e)
         if (!geoeffnet_ && Startplatz) platform::PlatziereFenster(*this, Startplatz());
         geoeffnet_ = true;
         platform::HalteImBereich(*this);
+        if (Besitzer) platform::UeberHauptfenster(*this, Besitzer());
     }
     QMainWindow::showEvent(e);
 }

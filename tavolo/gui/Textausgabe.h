@@ -53,6 +53,8 @@ public:
     // Where the window opens the first time (its frame's top left corner); without it the
     // window's design place.
     std::function<QPoint()> Startplatz;
+    // The window it belongs to: the window manager keeps it in front of that window.
+    std::function<QWidget*()> Besitzer;
 
     // Print command: hands the shown text and its title to the program's text printing.
     std::function<void(const std::string& titel, const std::string& text)> TextDrucken;

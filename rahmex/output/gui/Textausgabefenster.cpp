@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "platform/qt/Fensterplatz.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/output/gui/TextDrucken.h"
-#include "rahmex/shell/gui/Arbeitsbereich.h"
 #include "rahmex/shell/gui/GraphEingabe.h"
 
 namespace rahmex {
@@ -20,8 +20,13 @@ TTextausgabe& Textausgabe()
         instanzTextausgabefenster->TextDrucken = [](const std::string& titel, const std::string& text) { TextDrucken(titel, text); };
         // Below the main window's menu and tool bars.
         instanzTextausgabefenster->Startplatz = [] {
-            return GraphEingabe ? UnterDenLeisten(*GraphEingabe) : QPoint(0, 79);
+            return GraphEingabe ? platform::UnterDenLeisten(*GraphEingabe) : QPoint(0, 79);
         };
+        // A window of the main window (a tool window, for which the window manager learns its
+        // owner): a click into the main window leaves it in front.
+        auto& t = *instanzTextausgabefenster;
+        t.setWindowFlags((t.windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
+        t.Besitzer = []() -> QWidget* { return GraphEingabe; };
     }
     return *instanzTextausgabefenster;
 }

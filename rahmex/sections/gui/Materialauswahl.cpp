@@ -10,7 +10,6 @@
 #include "rahmex/sections/Materialliste.h"
 #include "rahmex/sections/gui/MaterialgesetzBild.h"
 #include "rahmex/sections/gui/Materialfenster.h"
-#include "rahmex/shell/gui/Arbeitsbereich.h"
 
 namespace rahmex {
 
@@ -59,8 +58,10 @@ sektra2::AuswahlMatVariante ProgrammAuswahlMat()
     v.Platziere = [](QWidget& w) {
         if (const QWidget* h = Hauptfenster()) {
             // Below the main window's menu and tool bars, which stay uncovered.
-            const QPoint p = UnterDenLeisten(*h);
+            const QPoint p = platform::UnterDenLeisten(*h);
             platform::PlatziereFenster(w, QPoint(p.x() < 3 ? 2 : p.x(), p.y() < 3 ? 2 : p.y()));
+            // Shown over the main window, which its windows (the material picture) pass to.
+            platform::UeberHauptfenster(w, h);
         } else {
             platform::HalteImBereich(w);
         }

@@ -284,12 +284,10 @@ void TGraphEingabe::pm_SchnittpunktClick() { SchnittpunktAusgewaehlterStaebe(); 
 void TGraphEingabe::Sektra2starten1Click()
 {
     if (!SektraMODAL()) return;
-    const Qt::WindowStates zustand = windowState();
-    setWindowState(zustand | Qt::WindowMinimized);
-    for (const char* n : {"TErgGlobalFrm", "TLastfallFrm"})
-        if (platform::Formular* f = Formulare().Suche(n)) f->Schliesse();
+    // The main window and its results window stay as they are behind the modal editor: a main
+    // window minimised meanwhile would come back unmaximised under an X window manager (Qt
+    // hands the window system only the minimised state, which drops the maximised one).
     SektraMODAL()();
-    setWindowState(zustand);
 }
 
 void TGraphEingabe::BackupDateiffnen1Click() { OeffneSicherheitskopie(); }

@@ -173,7 +173,9 @@ void TGraphEingabe::RechnungBeendet(const Laufergebnis& e)
     const Ausgabeaufrufe& ausgabe = AusgabeAufrufe();
     Rufe(ausgabe.LasttitelRechnung);
     Rufe(ausgabe.FortschrittSchliessen);
-    platform::PlatziereFenster(*this, QPoint(linksGemerkt_, frameGeometry().y()));
+    // Back where it was; a maximised window keeps its state (a geometry set would end it).
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        platform::PlatziereFenster(*this, QPoint(linksGemerkt_, frameGeometry().y()));
     show();
     if (LastfallFensterOffen) ZeigeFormular("TLastfallFrm");
     if (IntEinstellungen[EinstPos::Protokoll] == 1 && ausgabe.Textausgabe)

@@ -216,8 +216,9 @@ void TFrmSelect::showEvent(QShowEvent* e)
 
 void TFrmSelect::FormShow()
 {
+    // At the main window's working area: its menu and tool bars stay uncovered.
     QPoint ort(0, 0);
-    if (GraphEingabe) ort = QPoint(std::max(GraphEingabe->x(), 0), std::max(GraphEingabe->y(), 0));
+    if (GraphEingabe) ort = platform::UnterDenLeisten(*GraphEingabe);
     resize(PgC->sizeHint() + QSize(36, 36));
     platform::PlatziereFenster(*this, ort);
     const std::vector<std::string> lf = AuswahlLastfaelle();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/qt/Fensterbesitz.h"
+#include "platform/qt/Fensterplatz.h"
 #include "sektra2/analyses/gui/TBemessung.h"
 #include "sektra2/analyses/gui/TDrucken.h"
 #include "sektra2/analyses/gui/Interaktionslinienfenster.h"
@@ -18,6 +19,7 @@
 #include "sektra2/analyses/gui/TSpResultanten.h"
 #include "sektra2/analyses/gui/TSpannung3D.h"
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/Eigenschaftsfenster.h"
 #include "sektra2/editor/gui/Lastparameterfenster.h"
 #include "sektra2/editor/gui/Punktformdialoge.h"
@@ -89,6 +91,11 @@ QWidget* NeueTextausgabe(FormRegister& r)
     for (QPalette::ColorRole rolle : {QPalette::Base, QPalette::Button}) hellblau.setColor(rolle, QColor(166, 202, 240));
     w->TitelListe()->setPalette(hellblau);
     w->TextDrucken = [](const std::string& titel, const std::string& text) { TextDrucken(titel, text); };
+    // Below the editor's menu and tool bars.
+    w->Startplatz = [w] {
+        const QWidget* e = EditorHauptfenster();
+        return e && e->isVisible() ? platform::UnterDenLeisten(*e) : platform::Rahmen(*w).topLeft();
+    };
     return DesEditors(r, w);
 }
 

@@ -311,10 +311,12 @@ TEST_F(Befehle, Sektra2NurMitDemQuerschnittseditor)
     EXPECT_FALSE(Aktion("Sektra2starten1")->isEnabled());
     EXPECT_FALSE(Aktion("BtnSektra2")->isEnabled());
     int aufrufe = 0;
+    // The main window and its load-case window stay as they are behind the modal editor (a
+    // minimised main window came back unmaximised under a window manager).
     SektraMODAL() = [&] {
         ++aufrufe;
-        EXPECT_TRUE(fenster->windowState() & Qt::WindowMinimized);
-        EXPECT_FALSE(LastfallFensterOffen);
+        EXPECT_FALSE(fenster->windowState() & Qt::WindowMinimized);
+        EXPECT_TRUE(LastfallFensterOffen);
     };
     fenster->AktualisiereBefehle();
     EXPECT_TRUE(Aktion("Sektra2starten1")->isEnabled());
@@ -324,6 +326,7 @@ TEST_F(Befehle, Sektra2NurMitDemQuerschnittseditor)
     Aktion("BtnSektra2")->trigger();
     EXPECT_EQ(aufrufe, 1);
     EXPECT_EQ(fenster->windowState(), zustand);
+    EXPECT_TRUE(LastfallFensterOffen);
 }
 
 TEST_F(Befehle, HilfeOeffnetDieAnleitungOderMeldetSie)

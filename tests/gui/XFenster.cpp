@@ -1,0 +1,174 @@
+#include "gui/XFenster.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace testhilfe {
+
+namespace {
+
+template <class T>
+std::unique_ptr<T, decltype(&std::free)> Antwort(T* t)
+{
+    return {t, &std::free};
+}
+
+} // namespace
+
+XSicht::XSicht()
+{
+    int nummer = 0;
+    xcb_connection_t* x = xcb_connect(nullptr, &nummer);
+    if (xcb_connection_has_error(x)) {
+        xcb_disconnect(x);
+        return;
+    }
+    x_ = x;
+    xcb_screen_iterator_t s = xcb_setup_roots_iterator(xcb_get_setup(x_));
+    for (int i = 0; i < nummer && s.rem; ++i) xcb_screen_next(&s);
+    wurzel_ = s.data->root;
+}
+
+XSicht::~XSicht()
+{
+    if (x_) xcb_disconnect(x_);
+}
+
+std::uint32_t XSicht::Atom(const char* name) const
+{
+    auto a = Antwort(xcb_intern_atom_reply(x_, xcb_intern_atom(x_, 1, std::uint16_t(std::strlen(name)), name), nullptr));
+    return a ? a->atom : 0;
+}
+
+std::string XSicht::AtomName(std::uint32_t atom) const
+{
+    auto a = Antwort(xcb_get_atom_name_reply(x_, xcb_get_atom_name(x_, atom), nullptr));
+    return a ? std::string(xcb_get_atom_name_name(a.get()), std::size_t(xcb_get_atom_name_name_length(a.get()))) : std::string();
+}
+
+std::vector<std::uint32_t> XSicht::Eigenschaft32(std::uint32_t fenster, std::uint32_t name, std::uint32_t typ) const
+{
+    if (!x_ || !name) return {};
+    auto p = Antwort(xcb_get_property_reply(x_, xcb_get_property(x_, 0, fenster, name, typ, 0, 1024), nullptr));
+    if (!p || p->format != 32) return {};
+    const auto* w = static_cast<const std::uint32_t*>(xcb_get_property_value(p.get()));
+    return {w, w + xcb_get_property_value_length(p.get()) / 4};
+}
+
+QRect XSicht::Bildschirm() const
+{
+    if (!x_) return {};
+    auto g = Antwort(xcb_get_geometry_reply(x_, xcb_get_geometry(x_, wurzel_), nullptr));
+    return g ? QRect(0, 0, g->width, g->height) : QRect();
+}
+
+QRect XSicht::Arbeitsbereich() const
+{
+    const auto w = Eigenschaft32(wurzel_, Atom("_NET_WORKAREA"), XCB_ATOM_CARDINAL);
+    return w.size() >= 4 ? QRect(int(w[0]), int(w[1]), int(w[2]), int(w[3])) : Bildschirm();
+}
+
+bool XSicht::FenstermanagerLaeuft() const
+{
+    return !Eigenschaft32(wurzel_, Atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).empty();
+}
+
+bool XSicht::Sichtbar(std::uint32_t fenster) const
+{
+    if (!x_ || !fenster) return false;
+    auto a = Antwort(xcb_get_window_attributes_reply(x_, xcb_get_window_attributes(x_, fenster), nullptr));
+    return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+std::uint32_t XSicht::RahmenFenster(std::uint32_t fenster) const
+{
+    if (!x_) return 0;
+    for (std::uint32_t w = fenster; w;) {
+        auto b = Antwort(xcb_query_tree_reply(x_, xcb_query_tree(x_, w), nullptr));
+        if (!b) return 0;
+        if (b->parent == wurzel_ || b->parent == 0) return w;
+        w = b->parent;
+    }
+    return 0;
+}
+
+QRect XSicht::Innen(std::uint32_t fenster) const
+{
+    if (!x_ || !fenster) return {};
+    auto g = Antwort(xcb_get_geometry_reply(x_, xcb_get_geometry(x_, fenster), nullptr));
+    auto t = Antwort(xcb_translate_coordinates_reply(x_, xcb_translate_coordinates(x_, fenster, wurzel_, 0, 0), nullptr));
+    if (!g || !t) return {};
+    return QRect(t->dst_x, t->dst_y, g->width, g->height);
+}
+
+QRect XSicht::Rahmen(std::uint32_t fenster) const
+{
+    const std::uint32_t r = RahmenFenster(fenster);
+    if (!r) return {};
+    auto g = Antwort(xcb_get_geometry_reply(x_, xcb_get_geometry(x_, r), nullptr));
+    if (!g) return {};
+    const int b = g->border_width;
+    return QRect(g->x, g->y, g->width + 2 * b, g->height + 2 * b);
+}
+
+std::vector<std::uint32_t> XSicht::Stapel() const
+{
+    if (!x_) return {};
+    auto b = Antwort(xcb_query_tree_reply(x_, xcb_query_tree(x_, wurzel_), nullptr));
+    if (!b) return {};
+    const xcb_window_t* k = xcb_query_tree_children(b.get());
+    return {k, k + xcb_query_tree_children_length(b.get())};
+}
+
+bool XSicht::Ueber(std::uint32_t a, std::uint32_t b) const
+{
+    const auto s = Stapel();
+    const auto pa = std::find(s.begin(), s.end(), RahmenFenster(a)), pb = std::find(s.begin(), s.end(), RahmenFenster(b));
+    return pa != s.end() && pb != s.end() && pa > pb;
+}
+
+std::uint32_t XSicht::TransientFuer(std::uint32_t fenster) const
+{
+    const auto w = Eigenschaft32(fenster, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
+    return w.empty() ? 0 : w[0];
+}
+
+std::vector<std::string> XSicht::Zustand(std::uint32_t fenster) const
+{
+    std::vector<std::string> namen;
+    for (std::uint32_t a : Eigenschaft32(fenster, Atom("_NET_WM_STATE"), XCB_ATOM_ATOM)) namen.push_back(AtomName(a));
+    return namen;
+}
+
+bool XSicht::Maximiert(std::uint32_t fenster) const
+{
+    const auto z = Zustand(fenster);
+    auto hat = [&](const char* n) { return std::find(z.begin(), z.end(), n) != z.end(); };
+    return hat("_NET_WM_STATE_MAXIMIZED_VERT") && hat("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+bool XSicht::MaximiertUndGemeldet(const QWidget& w) const
+{
+    const std::uint32_t id = XFenster(w);
+    if (!Sichtbar(id) || !Maximiert(id) || Rahmen(id) != Arbeitsbereich()) return false;
+    return Innen(id) == QRect(w.mapToGlobal(QPoint(0, 0)), w.size());
+}
+
+std::uint32_t XFenster(const QWidget& w)
+{
+    return w.window()->internalWinId() ? std::uint32_t(w.window()->internalWinId()) : 0;
+}
+
+bool WarteBis(const std::function<bool()>& bedingung, int ms)
+{
+    return QTest::qWaitFor(bedingung, ms);
+}
+
+} // namespace testhilfe

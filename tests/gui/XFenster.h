@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QRect>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+struct xcb_connection_t;
+
+// What the X server and the window manager report of the program's windows, asked over a
+// connection of the test's own (the program's connection is not touched).
+namespace testhilfe {
+
+class XSicht {
+public:
+    XSicht();
+    ~XSicht();
+    XSicht(const XSicht&) = delete;
+    XSicht& operator=(const XSicht&) = delete;
+
+    bool Verbunden() const { return x_ != nullptr; }
+    // The screen's size and the window manager's working area (_NET_WORKAREA).
+    QRect Bildschirm() const;
+    QRect Arbeitsbereich() const;
+    // Whether a window manager runs (it names itself on the root window).
+    bool FenstermanagerLaeuft() const;
+
+    // Mapped and viewable (the window and every ancestor mapped).
+    bool Sichtbar(std::uint32_t fenster) const;
+    // The window manager's frame of a top-level window (its ancestor below the root; the window
+    // itself when unframed), in screen coordinates.
+    std::uint32_t RahmenFenster(std::uint32_t fenster) const;
+    QRect Rahmen(std::uint32_t fenster) const;
+    // The client area in screen coordinates.
+    QRect Innen(std::uint32_t fenster) const;
+    // The root's children from bottom to top (the frames in stacking order).
+    std::vector<std::uint32_t> Stapel() const;
+    // Whether the frame of `a` lies above that of `b`.
+    bool Ueber(std::uint32_t a, std::uint32_t b) const;
+    // WM_TRANSIENT_FOR (0: none).
+    std::uint32_t TransientFuer(std::uint32_t fenster) const;
+    // The names of _NET_WM_STATE's atoms.
+    std::vector<std::string> Zustand(std::uint32_t fenster) const;
+    bool Maximiert(std::uint32_t fenster) const;
+    // Maximised, its frame over the working area, and the program's own idea of its client
+    // area the same as the X server's (Qt has taken the window manager's configure).
+    bool MaximiertUndGemeldet(const QWidget& w) const;
+
+private:
+    std::uint32_t Atom(const char* name) const;
+    std::string AtomName(std::uint32_t atom) const;
+    std::vector<std::uint32_t> Eigenschaft32(std::uint32_t fenster, std::uint32_t name, std::uint32_t typ) const;
+
+    xcb_connection_t* x_ = nullptr;
+    std::uint32_t wurzel_ = 0;
+};
+
+// The native window of a top-level widget.
+std::uint32_t XFenster(const QWidget& w);
+
+// Processes events until `bedingung` holds, at most `ms` milliseconds; the last answer.
+bool WarteBis(const std::function<bool()>& bedingung, int ms = 10000);
+
+} // namespace testhilfe
