@@ -155,13 +155,13 @@ private:
     }
 
     // Share of the section's own values where the stored ones are not its answer: the normal
-    // force at the plane of the stored values against N, 0 up to 0.5 % off, rising to 1 at 3 %
+    // force at the plane of the stored values against N, 0 up to 0.1 % off, rising to 1 at 0.5 %
     // off (of N, or of a hundredth of its bound where that is larger). With a moment the stored
     // tension stiffness (the bars alone) and compression stiffness (the whole section) are not
     // the bent section's, which passes smoothly between them as N changes its sign.
     double Abweichung(const Zustand& s) const
     {
-        constexpr double Genau = 0.005, Daneben = 0.03;
+        constexpr double Genau = 0.001, Daneben = 0.005;
         const double EA = s.N >= 0.0 ? L_.EA_p : L_.EA_n;
         const double EI = s.M >= 0.0 ? L_.EI_p : L_.EI_n;
         const double e = (L_.eps0 + s.N / EA) * 1000.0;
