@@ -1,6 +1,7 @@
 // The load sweep of the frame sweep tool: reinforced-concrete storey frames of varied sections,
 // concrete, storey heights and bays, each run at fractions of its loads in one load step and at
-// its full loads in 20 steps; one line per run and a table per fraction and step count.
+// its full loads in 20 steps; one line per run and a table per fraction and step count. The
+// haunch sweep runs frames with haunched beams and their prismatic twins.
 #include "bench/RahmenLastreihe.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -44,13 +46,27 @@ struct Riegelart {
 const std::array<Stuetzenart, 3> Stuetzen{{{"s35", 0.35, 0.35, Staebe(4, 16)},
                                            {"s40", 0.40, 0.40, Staebe(3, 20)},
                                            {"s45", 0.45, 0.45, Staebe(3, 25)}}};
-const std::array<Riegelart, 3> Riegel{{{"r30x60", 0.30, 0.60, Staebe(3, 20), Staebe(4, 20)},
+const std::array<Riegelart, 4> Riegel{{{"r30x60", 0.30, 0.60, Staebe(3, 20), Staebe(4, 20)},
                                        {"r25x45", 0.25, 0.45, Staebe(2, 16), Staebe(3, 16)},
-                                       {"r30x50", 0.30, 0.50, Staebe(3, 20), Staebe(2, 20)}}};
+                                       {"r30x50", 0.30, 0.50, Staebe(3, 20), Staebe(2, 20)},
+                                       {"r30x45", 0.30, 0.45, Staebe(3, 20), Staebe(4, 20)}}}; // the haunch sweep's too
 // Bays: equal ones of 5, 6 or 7 m, or 4, 7, 5 m repeated.
 const std::array<const char*, 4> Felderarten{"5", "6", "7", "4/7/5"};
 constexpr std::array<double, 3> Geschosshoehen{3.0, 3.5, 4.0};
 constexpr std::array<double, 3> Betone{11.3, 17.0, 22.7}; // fcd, N/mm²
+constexpr std::array<double, 4> VoutenBetone{11.3, 17.0, 19.8, 22.7};
+
+// Haunched beams: the beam's section at mid-span, deeper by dh at the columns. Ends: a haunch
+// over the share `anteil` of the span at each end, prismatic between; two: two haunched bars
+// meeting at mid-span; one: one haunched bar per span, deep at its left end in odd bays, at its
+// right end in even ones. A twin has the same bars, all of the mid-span section.
+enum class Voutenform { Keine, Enden, Zwei, Eine };
+
+struct Voute {
+    Voutenform Form = Voutenform::Keine;
+    double Anteil = 0.0, dh = 0.0;
+    bool Zwilling = false;
+};
 
 struct Lastrahmen {
     int Nr = 0, S = 1, B = 1;
@@ -59,7 +75,34 @@ struct Lastrahmen {
     double fcd = 17.0;
     bool gelenkig = false;
     double q = 0.0, H = 0.0; // full loads: kN/m on every beam, kN at every floor
+    Voute V;
 };
+
+// "-", or the form's letter (e, z, s) with the haunch's share and dh, a twin with "p" before it.
+std::string VoutenText(const Voute& v)
+{
+    if (v.Form == Voutenform::Keine) return "-";
+    const char f = v.Form == Voutenform::Enden ? 'e' : v.Form == Voutenform::Zwei ? 'z' : 's';
+    char t[32];
+    std::snprintf(t, sizeof t, "%s%c%.2f+%.2f", v.Zwilling ? "p" : "", f, v.Anteil, v.dh);
+    return t;
+}
+
+bool LiesVoute(const std::string& t, Voute& v)
+{
+    v = {};
+    if (t == "-") return true;
+    std::size_t i = 0;
+    if (i < t.size() && t[i] == 'p') v.Zwilling = true, ++i;
+    if (i >= t.size()) return false;
+    const char f = t[i++];
+    v.Form = f == 'e' ? Voutenform::Enden : f == 'z' ? Voutenform::Zwei : f == 's' ? Voutenform::Eine : Voutenform::Keine;
+    const std::size_t plus = t.find('+', i);
+    if (v.Form == Voutenform::Keine || plus == std::string::npos) return false;
+    v.Anteil = std::atof(t.substr(i, plus - i).c_str());
+    v.dh = std::atof(t.substr(plus + 1).c_str());
+    return v.Anteil > 0.0 && v.Anteil <= 1.0 && v.dh >= 0.0;
+}
 
 double Spannweite(const Lastrahmen& r, int f)
 {
@@ -118,6 +161,9 @@ void Baue(const Lastrahmen& r, double anteil, int schritte)
     const int stuetze = Querschnitt(true, {st.b, st.h, st.As});
     const int riegel = Querschnitt(true, {ri.b, ri.h, ri.AsUnten});
     QSListe[riegel].As2 = ri.AsOben;
+    const bool gevoutet = r.V.Form != Voutenform::Keine && !r.V.Zwilling;
+    const int tief = gevoutet ? Querschnitt(true, {ri.b, ri.h + r.V.dh, ri.AsUnten}) : riegel;
+    QSListe[tief].As2 = ri.AsOben;
     const int G = r.S, F = r.B;
     auto knoten = [F](int g, int f) { return g * (F + 1) + f; };
     for (int g = 0; g <= G; ++g) {
@@ -143,12 +189,44 @@ void Baue(const Lastrahmen& r, double anteil, int schritte)
         s.TypAnf = s.TypEnd = {{1, 1, 1}};
         return StabListe.Count() - 1;
     };
+    // a beam's bar from node a to e, its sections at its ends
+    auto riegelstab = [&](int a, int e, int qa, int qe) {
+        const int b = stab(a, e, qa);
+        StabListe[b].QNrE = qe;
+        TBelastung& l = StabListe[b].Last1F.Add();
+        l.Typ = Lastart::LinienlastGlobalY, l.Wert1 = anteil * r.q, l.xEnde = -1.0, l.Lastfall = 1;
+    };
+    auto zwischenknoten = [](double x, double y) {
+        TKnoten& k = KnotenListe.Add();
+        k.xReal = x, k.yReal = y;
+        return KnotenListe.Count() - 1;
+    };
     for (int g = 1; g <= G; ++g) {
         for (int f = 0; f <= F; ++f) stab(knoten(g - 1, f), knoten(g, f), stuetze);
         for (int f = 0; f < F; ++f) {
-            const int b = stab(knoten(g, f), knoten(g, f + 1), riegel);
-            TBelastung& l = StabListe[b].Last1F.Add();
-            l.Typ = Lastart::LinienlastGlobalY, l.Wert1 = anteil * r.q, l.xEnde = -1.0, l.Lastfall = 1;
+            const int a = knoten(g, f), e = knoten(g, f + 1);
+            const double xa = KnotenListe[a].xReal, xe = KnotenListe[e].xReal, y = KnotenListe[a].yReal;
+            switch (r.V.Form) {
+            case Voutenform::Keine: riegelstab(a, e, riegel, riegel); break;
+            case Voutenform::Eine:
+                if (f % 2 == 0) riegelstab(a, e, tief, riegel);
+                else riegelstab(a, e, riegel, tief);
+                break;
+            case Voutenform::Zwei: {
+                const int m = zwischenknoten((xa + xe) / 2, y);
+                riegelstab(a, m, tief, riegel);
+                riegelstab(m, e, riegel, tief);
+                break;
+            }
+            case Voutenform::Enden: {
+                const double l = r.V.Anteil * (xe - xa);
+                const int m1 = zwischenknoten(xa + l, y), m2 = zwischenknoten(xe - l, y);
+                riegelstab(a, m1, tief, riegel);
+                riegelstab(m1, m2, riegel, riegel);
+                riegelstab(m2, e, riegel, tief);
+                break;
+            }
+            }
         }
         TKnotenlast& w = KnotenlastListe.Add();
         w.KnNr = knoten(g, 0), w.Typ = KnotenlastArt::KraftX, w.Wert1 = -anteil * r.H, w.Lastfall = 1;
@@ -188,14 +266,53 @@ std::vector<Lastrahmen> Ziehe(int anzahl, unsigned saat, double grenze)
     return rahmen;
 }
 
+// Frames with haunched beams, each followed by its prismatic twin: 1–8 storeys × 1–6 bays, the
+// haunch's form, its share of the span (1/10–1/4 at both ends) and its depth (0.10–0.25 m more)
+// drawn beside the frame's fields; loads as above, the utilisation that of the twin.
+std::vector<Lastrahmen> ZieheVouten(int anzahl, unsigned saat, double grenze)
+{
+    std::mt19937 z(saat);
+    auto ganz = [&z](int a, int b) { return std::uniform_int_distribution<int>(a, b)(z); };
+    auto halbe = [](double x) { return std::max(0.5, std::round(x * 2.0) / 2.0); };
+    constexpr std::array<double, 4> Anteile{0.10, 0.15, 0.20, 0.25};
+    std::vector<Lastrahmen> rahmen;
+    for (int i = 0; i < anzahl; ++i) {
+        Lastrahmen r;
+        r.Nr = i;
+        r.S = ganz(1, 8);
+        r.B = ganz(1, 6);
+        r.Hoehe = Geschosshoehen[static_cast<std::size_t>(ganz(0, 2))];
+        r.Felder = ganz(0, 3);
+        r.Stuetze = ganz(0, 2);
+        r.Riegel = ganz(0, 3);
+        r.fcd = VoutenBetone[static_cast<std::size_t>(ganz(0, 3))];
+        r.gelenkig = ganz(0, 1) == 1;
+        r.V.Form = std::array{Voutenform::Enden, Voutenform::Zwei, Voutenform::Eine}[static_cast<std::size_t>(ganz(0, 2))];
+        r.V.Anteil = r.V.Form == Voutenform::Enden ? Anteile[static_cast<std::size_t>(ganz(0, 3))]
+                     : r.V.Form == Voutenform::Zwei ? 0.5
+                                                     : 1.0;
+        r.V.dh = 0.05 * ganz(2, 5);
+        r.q = halbe(std::uniform_real_distribution<double>(8.0, 40.0)(z));
+        r.H = halbe(std::uniform_real_distribution<double>(1.0, 20.0)(z));
+        for (int k = 0; k < 40 && Ausnutzung(r) > grenze; ++k) {
+            r.q = halbe(0.8 * r.q);
+            r.H = halbe(0.8 * r.H);
+        }
+        rahmen.push_back(r);
+        r.V.Zwilling = true;
+        rahmen.push_back(r);
+    }
+    return rahmen;
+}
+
 // A fraction in % and a step count.
 struct Laufart {
     double anteil;
     int schritte;
 };
 
-// REIHE_LAEUFE=“5/1,100/20” or the sweep's runs.
-std::vector<Laufart> Laufarten()
+// REIHE_LAEUFE=“5/1,100/20” or the sweep's runs (the haunch sweep's from 0.5 %).
+std::vector<Laufart> Laufarten(bool vouten)
 {
     std::vector<Laufart> l;
     if (const char* e = std::getenv("REIHE_LAEUFE")) {
@@ -207,11 +324,12 @@ std::vector<Laufart> Laufarten()
         }
         return l;
     }
+    if (vouten) return {{0.5, 1}, {1, 1}, {2, 1}, {5, 1}, {10, 1}, {25, 1}, {50, 1}, {100, 1}, {100, 20}};
     return {{1, 1}, {2, 1}, {5, 1}, {10, 1}, {25, 1}, {50, 1}, {100, 1}, {100, 20}};
 }
 
 const char* Kopf =
-    "#  nr  S  B    h L     col    beam    fcd base       q     H     %  n  u100     u end           step  unbalanced"
+    "#  nr  S  B    h L     col    beam   haunch       fcd base       q     H     %  n  u100     u end           step  unbalanced"
     "       dF  w sw   cpu(s) first message\n";
 
 // The line of a run; the table reads it back.
@@ -219,11 +337,11 @@ std::string Zeile(const Lastrahmen& r, const Laufart& a, const Reihenlauf& l)
 {
     char z[1024];
     std::snprintf(z, sizeof z,
-                  "%4d %2d %2d %4.1f %-5s %-3s %-7s %4.1f %-6s %5.1f %5.1f %5g %2d %5.2f %5.3f %-13s %4d %11.6f %8.4f %2d "
+                  "%4d %2d %2d %4.1f %-5s %-3s %-7s %-12s %4.1f %-6s %5.1f %5.1f %5g %2d %5.2f %5.3f %-13s %4d %11.6f %8.4f %2d "
                   "%2d %8.2f %s\n",
                   r.Nr, r.S, r.B, r.Hoehe, Felderarten[static_cast<std::size_t>(r.Felder)],
                   Stuetzen[static_cast<std::size_t>(r.Stuetze)].Name, Riegel[static_cast<std::size_t>(r.Riegel)].Name,
-                  r.fcd, r.gelenkig ? "pinned" : "fixed", r.q, r.H, a.anteil, a.schritte, Ausnutzung(r),
+                  VoutenText(r.V).c_str(), r.fcd, r.gelenkig ? "pinned" : "fixed", r.q, r.H, a.anteil, a.schritte, Ausnutzung(r),
                   Ausnutzung(r, a.anteil / 100.0), l.ende.c_str(), l.schritt, l.unbalanced, std::max(l.dFx, l.dFy),
                   l.meldungen, l.stabwarnungen, l.cpu, l.erste.c_str());
     return z;
@@ -237,7 +355,7 @@ Reihenlauf Rechne(const Lastrahmen& r, const Laufart& a)
     return RechneReihenlauf(anteil * r.S * r.H, anteil * r.q * Gesamtlaenge(r) * r.S);
 }
 
-// `rahmen S B h L col beam fcd base q H [% n]`: one frame of the given fields.
+// `rahmen S B h L col beam haunch fcd base q H [% n]`: one frame of the given fields.
 bool LiesRahmen(const std::string* a, Lastrahmen& r)
 {
     r.S = std::atoi(a[0].c_str());
@@ -251,11 +369,12 @@ bool LiesRahmen(const std::string* a, Lastrahmen& r)
     r.Felder = index(Felderarten, a[3], [](const char* n) { return n; });
     r.Stuetze = index(Stuetzen, a[4], [](const Stuetzenart& s) { return s.Name; });
     r.Riegel = index(Riegel, a[5], [](const Riegelart& s) { return s.Name; });
-    r.fcd = std::atof(a[6].c_str());
-    r.gelenkig = a[7] == "pinned";
-    r.q = std::atof(a[8].c_str());
-    r.H = std::atof(a[9].c_str());
-    return r.S > 0 && r.B > 0 && r.Felder >= 0 && r.Stuetze >= 0 && r.Riegel >= 0;
+    const bool voute = LiesVoute(a[6], r.V);
+    r.fcd = std::atof(a[7].c_str());
+    r.gelenkig = a[8] == "pinned";
+    r.q = std::atof(a[9].c_str());
+    r.H = std::atof(a[10].c_str());
+    return voute && r.S > 0 && r.B > 0 && r.Felder >= 0 && r.Stuetze >= 0 && r.Riegel >= 0;
 }
 
 // One run as the table reads it back from a line.
@@ -266,13 +385,14 @@ struct Ergebniszeile {
     double uEnde = 0.0; // utilisation at the loads of the step in which the run ended
     int schritte = 0, w = 0, sw = 0, schritt = 0;
     std::string ende;
+    std::string art; // "haunch", "twin" or empty
 };
 
 bool Lies(const std::string& zeile, Ergebniszeile& e)
 {
     if (zeile.empty() || zeile[0] == '#') return false;
     std::istringstream s(zeile);
-    std::string f[10];
+    std::string f[11];
     if (!(s >> e.nr)) return false;
     for (std::string& t : f) s >> t;
     if (!(s >> e.anteil >> e.schritte >> e.u100 >> e.u >> e.ende >> e.schritt >> e.unbalanced >> e.dF >> e.w >> e.sw >> e.cpu))
@@ -281,7 +401,8 @@ bool Lies(const std::string& zeile, Ergebniszeile& e)
     if (!LiesRahmen(f, r)) return false;
     e.uEnde = Ausnutzung(r, e.anteil / 100.0 * std::min(1.0, double(std::max(e.schritt, 1)) / e.schritte));
     e.rahmen.clear();
-    for (int i = 0; i < 10; ++i) e.rahmen += f[i] + (i < 9 ? " " : "");
+    e.art = f[6] == "-" ? "" : f[6][0] == 'p' ? "twin" : "haunch";
+    for (int i = 0; i < 11; ++i) e.rahmen += f[i] + (i < 10 ? " " : "");
     char u[16];
     std::snprintf(u, sizeof u, " u100 %.2f", e.u100);
     e.rahmen += u;
@@ -313,14 +434,16 @@ struct Summe {
 
 void Tabelle(const std::vector<Ergebniszeile>& zeilen)
 {
-    std::map<std::pair<double, int>, Summe> summen;
+    std::map<std::tuple<std::string, double, int>, Summe> summen; // by kind, fraction and steps
+    std::map<std::string, Summe> arten;
     Summe alle;
-    std::map<int, std::pair<std::string, std::string>> versagen; // frame: its fields, its failed runs
+    std::map<std::pair<int, std::string>, std::pair<std::string, std::string>> versagen; // frame: its fields, its failed runs
     for (const Ergebniszeile& e : zeilen) {
-        summen[{e.anteil, e.schritte}].Dazu(e);
+        summen[{e.art, e.anteil, e.schritte}].Dazu(e);
+        arten[e.art].Dazu(e);
         alle.Dazu(e);
         if (e.ende == "converged" && e.w == 0 && e.dF <= 0.01) continue;
-        auto& [rahmen, laeufe] = versagen[e.nr];
+        auto& [rahmen, laeufe] = versagen[{e.nr, e.art}];
         rahmen = e.rahmen;
         // a warned run with its messages and reaction error, a failed one with its unbalanced load
         // (and its step where there are several)
@@ -337,21 +460,27 @@ void Tabelle(const std::vector<Ergebniszeile>& zeilen)
         laeufe += t;
     }
     std::printf("# failed uEnd<0.6: utilisation at the loads of the step in which the run ended; u100: the frame's\n");
-    std::printf("#     %%  steps  runs  clean  warned  failed  failed uEnd<0.6  failed u100<0.6  cpu sum (s)  cpu max (s)\n");
+    std::printf("# kind        %%  steps  runs  clean  warned  failed  failed uEnd<0.6  failed u100<0.6  cpu sum (s)  cpu max (s)\n");
     auto zeile = [](const char* was, const Summe& s) {
         std::printf("# %s %5d  %5d  %6d  %6d  %15d  %15d  %11.1f  %11.2f\n", was, s.laeufe, s.sauber, s.gewarnt,
                     s.versagt, s.versagtUnter, s.versagtUnter100, s.cpu, s.cpuMax);
     };
     for (const auto& [k, s] : summen) {
-        char was[32];
-        std::snprintf(was, sizeof was, "%5g  %5d", k.first, k.second);
+        char was[48];
+        std::snprintf(was, sizeof was, "%-6s %5g  %5d", std::get<0>(k).c_str(), std::get<1>(k), std::get<2>(k));
         zeile(was, s);
     }
-    zeile("  all       ", alle);
-    std::set<int> rahmen;
-    for (const Ergebniszeile& e : zeilen) rahmen.insert(e.nr);
+    if (arten.size() > 1)
+        for (const auto& [art, s] : arten) {
+            char was[48];
+            std::snprintf(was, sizeof was, "%-6s   all       ", art.c_str());
+            zeile(was, s);
+        }
+    zeile("         all       ", alle);
+    std::set<std::pair<int, std::string>> rahmen;
+    for (const Ergebniszeile& e : zeilen) rahmen.insert({e.nr, e.art});
     std::printf("# frames: %zu, with a run not clean: %zu\n", rahmen.size(), versagen.size());
-    for (const auto& [nr, v] : versagen) std::printf("# %4d %s:%s\n", nr, v.first.c_str(), v.second.c_str());
+    for (const auto& [k, v] : versagen) std::printf("# %4d %s:%s\n", k.first, v.first.c_str(), v.second.c_str());
 }
 
 } // namespace
@@ -375,18 +504,19 @@ int Lastreihe(int argc, char** argv)
         Tabelle(zeilen);
         return 0;
     }
-    std::vector<Laufart> laeufe = Laufarten();
+    std::vector<Laufart> laeufe = Laufarten(art == "vouten");
     std::vector<Lastrahmen> rahmen;
     if (art == "rahmen") {
         Lastrahmen r;
-        const std::vector<std::string> felder(argv + 2, argv + std::min(argc, 12));
-        if ((argc != 12 && argc != 14) || !LiesRahmen(felder.data(), r)) {
-            std::fprintf(stderr, "rahmen_reihe rahmen S B h 5|6|7|4/7/5 s35|s40|s45 r30x60|r25x45|r30x50 fcd fixed|pinned q H [%% n]\n");
+        const std::vector<std::string> felder(argv + 2, argv + std::min(argc, 13));
+        if ((argc != 13 && argc != 15) || !LiesRahmen(felder.data(), r)) {
+            std::fprintf(stderr, "rahmen_reihe rahmen S B h 5|6|7|4/7/5 s35|s40|s45 r30x60|r25x45|r30x50 -|[p]e|z|s<share>+<dh> "
+                                 "fcd fixed|pinned q H [%% n]\n");
             return 2;
         }
-        if (argc == 14) laeufe = {{std::atof(argv[12]), std::atoi(argv[13])}};
+        if (argc == 15) laeufe = {{std::atof(argv[13]), std::atoi(argv[14])}};
         rahmen.push_back(r);
-    } else if (art == "lasten") {
+    } else if (art == "lasten" || art == "vouten") {
         const int anzahl = argc > 2 ? std::atoi(argv[2]) : 240;
         const unsigned saat = argc > 3 ? static_cast<unsigned>(std::atoi(argv[3])) : 1u;
         const int teil = argc > 5 ? std::atoi(argv[4]) : 0, von = argc > 5 ? std::max(1, std::atoi(argv[5])) : 1;
@@ -397,10 +527,10 @@ int Lastreihe(int argc, char** argv)
             std::string t;
             while (std::getline(s, t, ',')) nur.insert(std::atoi(t.c_str()));
         }
-        for (const Lastrahmen& r : Ziehe(anzahl, saat, grenze))
+        for (const Lastrahmen& r : art == "vouten" ? ZieheVouten(anzahl, saat, grenze) : Ziehe(anzahl, saat, grenze))
             if (nur.empty() ? r.Nr % von == teil : nur.contains(r.Nr)) rahmen.push_back(r);
     } else {
-        std::fprintf(stderr, "rahmen_reihe lasten|rahmen|tabelle ...\n");
+        std::fprintf(stderr, "rahmen_reihe lasten|vouten|rahmen|tabelle ...\n");
         return 2;
     }
     std::fputs(Kopf, stdout);

@@ -1,4 +1,4 @@
-// The load sweep of the frame sweep tool (`rahmen_reihe lasten|rahmen|tabelle ...`).
+// The load sweep of the frame sweep tool (`rahmen_reihe lasten|vouten|rahmen|tabelle ...`).
 #pragma once
 
 namespace bench {

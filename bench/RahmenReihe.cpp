@@ -10,10 +10,17 @@
 // fraction and step count at the end (lines starting with #).
 //   rahmen_reihe lasten [anzahl [saat [teil von]]]   frames drawn at random (default 240, seed 1);
 //                                                    part `teil` of `von` takes frames i % von == teil
-//   rahmen_reihe rahmen S B h L col beam fcd fixed|pinned q H [% n]   one frame, as a line names it
+//   rahmen_reihe vouten [anzahl [saat [teil von]]]   frames of 1–8 storeys × 1–6 bays with haunched
+//                                                    beams, each with its prismatic twin, from 0.5 %
+//   rahmen_reihe rahmen S B h L col beam haunch fcd fixed|pinned q H [% n]   one frame, as a line
+//                                                    names it (haunch "-", or e.g. e0.20+0.15: haunches
+//                                                    over 0.20 of the span at both ends, 0.15 m deeper;
+//                                                    z0.50: two haunched bars; s1.00: one per span;
+//                                                    p before it: the prismatic twin)
 //   rahmen_reihe tabelle [file...]                  the table over the lines of several parts
 // Columns: s35 (0.35 × 0.35, 4 Ø16 per face), s40 (0.40 × 0.40, 3 Ø20), s45 (0.45 × 0.45, 3 Ø25);
-// beams: r30x60 (3 Ø20 bottom, 4 Ø20 top), r25x45 (2 Ø16, 3 Ø16), r30x50 (3 Ø20, 2 Ø20).
+// beams: r30x60 (3 Ø20 bottom, 4 Ø20 top), r25x45 (2 Ø16, 3 Ø16), r30x50 (3 Ø20, 2 Ø20), r30x45
+// (3 Ø20, 4 Ø20; the haunch sweep only).
 // Environment: REIHE_GRENZE utilisation above which a drawn frame is only listed (0.9; in the
 // load sweep its loads are lowered below it), REIHE_LANG the whole first message,
 // REIHE_PROTOKOLL=file the calculation log (with REIHE_UEBERTRAGUNG the bars' passes), REIHE_FE1

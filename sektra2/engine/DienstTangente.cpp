@@ -35,12 +35,18 @@ struct Zustand {
     double N = 0.0, M = 0.0, Eps0 = 0.0, Kz = 0.0;
 };
 
+// Where the stored values answer inside the linear range.
+enum class Linearbereich {
+    Gespeichert, // they are the section's own answer (linear materials)
+    Geprueft,    // they are checked at their own plane (a haunch: blended from its ends' values)
+    Eigen,       // never (a cracking section): it answers from its integration
+};
+
 class Steifigkeitsdienst {
 public:
-    // `linear`: the stored values are the section's own answer inside the linear range.
-    Steifigkeitsdienst(Rechenkontext& k, const TSektra2Querschnitt& q, const LineareWerte& L, bool linear,
+    Steifigkeitsdienst(Rechenkontext& k, const TSektra2Querschnitt& q, const LineareWerte& L, Linearbereich bereich,
                        const Tangente& aus, double* jacobi)
-        : k_(k), q_(q), L_(L), linear_(linear), aus_(aus), jacobi_(jacobi)
+        : k_(k), q_(q), L_(L), bereich_(bereich), aus_(aus), jacobi_(jacobi)
     {
     }
 
@@ -51,9 +57,13 @@ public:
         // section's own answer; towards its border the section's own values blend in. Elsewhere
         // (a cracking section: uncracked under a little compression, the stored values cracked)
         // the section answers from its integration, and the stored values serve only when no
-        // plane is found inside their range.
+        // plane is found inside their range. A haunch's stored values are blended from its ends:
+        // they answer where their plane gives the normal force, and the section's own values
+        // take over as far as it does not.
         const double bereich = Eigenanteil(s);
-        const double w = linear_ ? bereich : 1.0;
+        double w = 1.0;
+        if (bereich_ == Linearbereich::Gespeichert) w = bereich;
+        else if (bereich_ == Linearbereich::Geprueft && bereich < 1.0) w = std::max(bereich, Abweichung(s));
         if (w <= 0.0) return Gespeichert(s);
         Zustand z = s;
         std::array<double, 4> T{};
@@ -142,6 +152,29 @@ private:
         const double f = std::max(anteil(s.N, L_.Nx_n, L_.Nx_p), anteil(s.M, L_.My_n, L_.My_p));
         if (!(f < 1.0)) return 1.0;
         return std::max(0.0, (f - (1.0 - Band)) / Band);
+    }
+
+    // Share of the section's own values where the stored ones are not its answer: the normal
+    // force at the plane of the stored values against N, 0 up to 0.1 % off, rising to 1 at 0.5 %
+    // off (of N, or of a hundredth of its bound where that is larger). With a moment the stored
+    // tension stiffness (the bars alone) and compression stiffness (the whole section) are not
+    // the bent section's, which passes smoothly between them as N changes its sign.
+    double Abweichung(const Zustand& s) const
+    {
+        constexpr double Genau = 0.001, Daneben = 0.005;
+        const double EA = s.N >= 0.0 ? L_.EA_p : L_.EA_n;
+        const double EI = s.M >= 0.0 ? L_.EI_p : L_.EI_n;
+        const double e = (L_.eps0 + s.N / EA) * 1000.0;
+        const double kz = (L_.k0 + s.M / EI) * 1000.0;
+        if (!std::isfinite(e) || !std::isfinite(kz)) return 1.0;
+        double N = 0.0, M = 0.0;
+        ResultantenNM(k_, q_, e, kz, N, M);
+        const double n = std::max(std::fabs(s.N), 0.01 * std::fabs(s.N >= 0.0 ? L_.Nx_p : L_.Nx_n));
+        const double d = std::fabs(N - s.N);
+        if (!(n > 0.0)) return d > 0.0 ? 1.0 : 0.0;
+        const double r = d / n;
+        if (!std::isfinite(r)) return 1.0;
+        return std::clamp((r - Genau) / (Daneben - Genau), 0.0, 1.0);
     }
 
     // The stored values do not meet the section's own answer at the border of the linear range
@@ -266,7 +299,7 @@ private:
     Rechenkontext& k_;
     const TSektra2Querschnitt& q_;
     const LineareWerte& L_;
-    bool linear_;
+    Linearbereich bereich_;
     Tangente aus_;
     double* jacobi_; // the caller's start matrix (a, b, c, d), or null
 };
@@ -327,10 +360,14 @@ std::uint8_t TangenteGeladen(Rechenkontext k, std::int32_t Index1, std::int32_t 
         for (int i = 0; i < LineareWerte::Anzahl; ++i) f[static_cast<std::size_t>(i)] = VoutenWert(Voute, i, xL);
         L = LineareWerte::AusFeld(f);
     }
-    // A haunch keeps the stored range and its blend: the bars in parts of bedded haunches find
-    // their first solutions from it.
-    const bool linear = voute || q->LinearbereichStimmt;
-    Steifigkeitsdienst dienst(k, *q, L, linear, aus, Jacobi);
+    // A haunch's blended values are its answer where both ends' values are theirs; else they are
+    // checked where they are asked.
+    const TSektra2Querschnitt* q2 = GeladenerQuerschnitt(Index2);
+    const bool gespeichert = q->LinearbereichStimmt && (!voute || (q2 != nullptr && q2->LinearbereichStimmt));
+    const Linearbereich bereich = gespeichert ? Linearbereich::Gespeichert
+                                  : voute     ? Linearbereich::Geprueft
+                                              : Linearbereich::Eigen;
+    Steifigkeitsdienst dienst(k, *q, L, bereich, aus, Jacobi);
     Zustand s{*N, *M, *Eps0, *Kz};
     bool ok = false;
     try {

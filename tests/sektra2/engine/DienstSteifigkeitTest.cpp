@@ -315,6 +315,75 @@ TEST_F(Steifigkeit30x50, VouteZwischenVerschiedenenHoehen)
     }
 }
 
+// A haunch of reinforced-concrete sections 30 × 50 and 30 × 70 at its middle, forces at shares
+// of the blended linear range's bounds. Its blended values are the cracked secants: under N and M
+// together their plane does not carry N (the bars alone in tension, the whole section in
+// compression, where the bent section has a compression zone and cracks), and the section answers
+// at its own plane; in tension alone they are its answer, and it answers with them.
+struct Voutenfall {
+    const char* name;
+    double n, m;  // N and M as shares of the bound on their side
+    bool eigene;  // the section's own plane, else the blended values
+};
+
+void PrintTo(const Voutenfall& f, std::ostream* os) { *os << f.name; }
+
+class VoutenLinearbereich : public DienstFixture, public ::testing::WithParamInterface<Voutenfall> {};
+
+TEST_P(VoutenLinearbereich, AntwortAufDerEigenenEbene)
+{
+    const Voutenfall f = GetParam();
+    const int i = Rechteck30x50();
+    double zo = 0.0, zu = 0.0;
+    const int j = sektra2::CreateRQuerschnitt(0.3, 0.7, 0.0, 0.0, 0.05, 0.05, Zwei20(), Zwei20(), 0.0, Beton(), Stahl(),
+                                              "", -3.5, -2.0, 25.0, -5.0, 100.0, 0, 0, 0.0, 0.0, 0.0, 0.0, &zo, &zu);
+    ASSERT_EQ(CheckSektra2Voute(i, j, 1), 1);
+    std::array<double, 40> voute{};
+    std::int32_t v = -1;
+    ASSERT_EQ(GetLinStiffnessVouteSektra2(i, j, &v, 1.0, 1.0, 1.0, voute.data()), 1);
+    constexpr double x = 0.5;
+    const auto wert = [&](int q) { return sektra2::VoutenWert(voute.data(), q, x); };
+    const double Mgrenze = f.m >= 0.0 ? wert(0) : wert(1), Ngrenze = f.n >= 0.0 ? wert(2) : wert(3);
+    const double EIv = f.m >= 0.0 ? wert(4) : wert(5), EAv = f.n >= 0.0 ? wert(6) : wert(7);
+    const double N0 = std::fabs(f.n) * Ngrenze, M0 = std::fabs(f.m) * Mgrenze;
+    Tangente t{N0, M0, 0.0, 0.0};
+    t.ok = GetStiffnessSektra2(i, j, &t.N, &t.M, &t.Eps0, &t.Kz, &t.EI, &t.k0, &t.deps_dM, &t.EA, &t.eps0, &t.dkz_dN, x,
+                               1.0, 1.0, 1.0, voute.data()) == 1;
+    ASSERT_TRUE(t.ok);
+    // N and M of the haunch's section at the middle for a plane (mm/m, mm/m per m).
+    ASSERT_EQ(Copy_KSektra2_to_RTemp_Voutung(i, j, x, 1.0, 1.0, 1.0), 1);
+    auto kraefte = [&](double e, double k) {
+        std::pair<double, double> nm;
+        sektra2::Rechenkontext kontext = sektra2::GlobalerRechenkontext();
+        sektra2::ResultantenNM(kontext, sektra2::KSektra2[i], e, k, nm.first, nm.second);
+        return nm;
+    };
+    const auto [Ngespeichert, Mgespeichert] = kraefte(N0 / EAv * 1000.0, M0 / EIv * 1000.0);
+    if (!f.eigene) {
+        EXPECT_NEAR(Ngespeichert, N0, 1e-3 * std::fabs(N0));
+        EXPECT_NEAR(t.EA, EAv, 1e-9 * EAv);
+        EXPECT_NEAR(t.EI, EIv, 1e-9 * EIv);
+        EXPECT_EQ(t.Eps0, 0.0);
+        EXPECT_EQ(t.Kz, 0.0);
+        return;
+    }
+    // The plane of the blended values misses N by more than 5 %.
+    EXPECT_GT(std::fabs(Ngespeichert - N0), 0.05 * std::fabs(N0));
+    // The plane answered carries N and M (to the plane search's tolerance).
+    const auto [Neigen, Meigen] = kraefte(t.Eps0, t.Kz);
+    EXPECT_NEAR(Neigen, N0, 1e-3 * std::fabs(Ngrenze));
+    EXPECT_NEAR(Meigen, M0, 1e-3 * std::fabs(Mgrenze));
+    EXPECT_NEAR(t.N, N0, 1e-3 * std::fabs(Ngrenze));
+    EXPECT_NEAR(t.M, M0, 1e-3 * std::fabs(Mgrenze));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steifigkeit, VoutenLinearbereich,
+                         ::testing::Values(Voutenfall{"Zug_mit_Moment", 0.4, 0.3, true},
+                                           Voutenfall{"Druck_mit_Moment", -0.4, 0.3, true},
+                                           Voutenfall{"Zug_mit_negativem_Moment", 0.2, -0.4, true},
+                                           Voutenfall{"Zug_allein", 0.4, 0.0, false}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 // Along a bar the tangent of one state is the start matrix of the next: the planes and the six
 // values agree with the plain iteration within its convergence tolerance (steps below 3e-5),
 // and the matrix handed back is the tangent of the plane found (EI = det/a, EA = det/d).

@@ -313,7 +313,10 @@ TEST_P(BettungEinSchrittTest, OhneTeilschritte)
 
 INSTANTIATE_TEST_SUITE_P(Faelle, BettungEinSchrittTest,
                          ::testing::Values(Bettungsfall{"VouteSteifesEndeHoheLast", 1e4, 5e4, 0, 0, 1, 0.7, 0.45, 1.4},
-                                           Bettungsfall{"VouteFallendHoheLast", 1e4, 1e4, 0, 0, 1, 0.8, 0.45, 1.4}),
+                                           Bettungsfall{"VouteFallendHoheLast", 1e4, 1e4, 0, 0, 1, 0.8, 0.45, 1.4},
+                                           // its parts find their solutions where the stored values
+                                           // of the haunch would not carry its normal force
+                                           Bettungsfall{"VouteFallendWeichesEndeHoheLast", 1e4, 2e3, 0, 0, 1, 0.8, 0.45, 1.4}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // A step whose unbalanced load jumps beyond ten times that of its first iteration (about the load
@@ -368,8 +371,7 @@ TEST_P(BettungKetteTest, TeileOhneLoesungGebenNachEinemSchrittAuf)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, BettungKetteTest,
-                         ::testing::Values(Bettungsfall{"VouteFallendWeichesEndeHoheLast", 1e4, 2e3, 0, 0, 1, 0.8, 0.45, 1.4},
-                                           Bettungsfall{"VouteSteigendHoheLast", 2e3, 1e4, 0, 0, 1, 0.5, 0.8, 1.4},
+                         ::testing::Values(Bettungsfall{"VouteSteigendHoheLast", 2e3, 1e4, 0, 0, 1, 0.5, 0.8, 1.4},
                                            Bettungsfall{"RechteckWeichesEndeHoheLast", 1e4, 2e3, 0, 0, 1, 0.6, 0.6, 1.4}),
                          [](const auto& i) { return std::string(i.param.name); });
 

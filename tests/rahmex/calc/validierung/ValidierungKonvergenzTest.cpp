@@ -23,13 +23,42 @@ namespace {
 namespace R = Rahmen;
 
 // Sections, storey height and concrete of a frame: columns b × h with As at each face, beams
-// b × h with As at the bottom and As2 at the top (cm²).
+// b × h with As at the bottom and As2 at the top (cm²). Haunched beams are VouteH deep at the
+// columns, h deep between, the haunches over the share Voute of the span (0.5: two haunched bars).
+// Copy: one bar per beam whose start and end sections are two identical copies.
 struct Rahmenart {
     double Geschoss = 3.0;
     double StuetzeB = 0.40, StuetzeH = 0.40, StuetzeAs = 3 * M_PI * 2.0 * 2.0 / 4; // 3 Ø20
     double RiegelB = 0.30, RiegelH = 0.50, RiegelAs = 3 * M_PI * 2.0 * 2.0 / 4, RiegelAs2 = -1.0;
     double fcd = 17000.0; // kN/m²
+    double Voute = 0.0, VouteH = 0.0;
+    bool Kopie = false;
 };
+
+// The beam between nodes a and e (at height y) under q: prismatic, of two copies of its section,
+// or haunched at its ends.
+void Riegel(int a, int e, double y, double q, int riegel, const Rahmenart& r)
+{
+    const auto last = [q] { R::Stablast(StabListe.Count() - 1, Lastart::LinienlastGlobalY, q); };
+    if (r.Voute <= 0.0) {
+        R::Stab(a, e, riegel);
+        if (r.Kopie) StabListe[StabListe.Count() - 1].QNrE = R::Stahlbeton(r.RiegelB, r.RiegelH, r.RiegelAs, r.RiegelAs2);
+        last();
+        return;
+    }
+    const int tief = R::Stahlbeton(r.RiegelB, r.VouteH, r.RiegelAs, r.RiegelAs2);
+    const double xa = KnotenListe[a].xReal, l = r.Voute * (KnotenListe[e].xReal - xa);
+    const int m1 = R::Knoten(xa + l, y);
+    const int m2 = r.Voute < 0.5 ? R::Knoten(KnotenListe[e].xReal - l, y) : m1;
+    R::Stab(a, m1, tief).QNrE = riegel;
+    last();
+    if (m2 != m1) {
+        R::Stab(m1, m2, riegel);
+        last();
+    }
+    R::Stab(m2, e, riegel).QNrE = tief;
+    last();
+}
 
 // S storeys × bays of the given spans, fixed or pinned bases, one bar per member; by default
 // 3 m storeys, columns 0.40 × 0.40, beams 0.30 × 0.50, 3 Ø20 at each face; q on every beam
@@ -56,10 +85,8 @@ void StahlbetonRahmen(int S, const std::vector<double>& felder, double q, double
         const auto& unten = k[static_cast<std::size_t>(g - 1)];
         const auto& oben = k[static_cast<std::size_t>(g)];
         for (int f = 0; f <= B; ++f) R::Stab(unten[static_cast<std::size_t>(f)], oben[static_cast<std::size_t>(f)], stuetze);
-        for (int f = 0; f < B; ++f) {
-            R::Stab(oben[static_cast<std::size_t>(f)], oben[static_cast<std::size_t>(f) + 1], riegel);
-            R::Stablast(StabListe.Count() - 1, Lastart::LinienlastGlobalY, q);
-        }
+        for (int f = 0; f < B; ++f)
+            Riegel(oben[static_cast<std::size_t>(f)], oben[static_cast<std::size_t>(f) + 1], a.Geschoss * g, q, riegel, a);
         R::Knotenlast(oben[0], KnotenlastArt::KraftX, -H);
     }
 }
@@ -257,18 +284,19 @@ INSTANTIATE_TEST_SUITE_P(Anteile, LeichteLastenTest,
                                     std::to_string(static_cast<int>(std::lround(std::get<1>(i.param) * 100))) + "_Prozent";
                          });
 
-class LeichteLastenSchritteTest : public Konvergenz, public ::testing::WithParamInterface<Leichtrahmen> {};
+class LeichteLastenSchritteTest : public Konvergenz,
+                                  public ::testing::WithParamInterface<std::tuple<Leichtrahmen, double>> {};
 
-// At 5 % of the loads one step agrees with ten: displacements of every node to 0.5 %.
+// At a few percent of the loads one step agrees with ten: displacements of every node to 0.5 %.
 TEST_P(LeichteLastenSchritteTest, EinSchrittWieZehn)
 {
-    const Leichtrahmen& r = GetParam();
-    BaueLeichtrahmen(r, 0.05, 1);
+    const auto& [r, anteil] = GetParam();
+    BaueLeichtrahmen(r, anteil, 1);
     const Ergebnisse eins = RechneImProzess();
     ASSERT_EQ(eins.Status, "status: converged");
     SetzeGlobalsZurueck();
     sektra2::SetzeSektra2Zurueck();
-    BaueLeichtrahmen(r, 0.05, 10);
+    BaueLeichtrahmen(r, anteil, 10);
     const Ergebnisse zehn = RechneImProzess();
     ASSERT_EQ(zehn.Status, "status: converged");
     ASSERT_EQ(eins.Knoten.size(), zehn.Knoten.size());
@@ -281,8 +309,53 @@ TEST_P(LeichteLastenSchritteTest, EinSchrittWieZehn)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rahmen, LeichteLastenSchritteTest, ::testing::ValuesIn(LeichteRahmen),
-                         [](const auto& i) { return std::string(i.param.name); });
+// At 5 %.
+INSTANTIATE_TEST_SUITE_P(Rahmen, LeichteLastenSchritteTest,
+                         ::testing::Combine(::testing::ValuesIn(LeichteRahmen), ::testing::Values(0.05)),
+                         [](const auto& i) { return std::string(std::get<0>(i.param).name); });
+
+// Beams 0.30 wide with 3 Ø20 below and 4 Ø20 above, 0.60 deep at the columns and 0.45 between,
+// haunched over the share `voute` of their spans; columns b × b with As at each face.
+Rahmenart Gevoutet(double geschoss, double b, double As, double fcd, double voute, bool kopie = false)
+{
+    const double oben = 4 * M_PI * 2.0 * 2.0 / 4, unten = 3 * M_PI * 2.0 * 2.0 / 4;
+    return {geschoss, b, b, As, 0.30, 0.45, unten, oben, fcd, voute, 0.60, kopie};
+}
+
+const Leichtrahmen VoutenRahmen[] = {
+    // A pinned portal of 3.5 m columns 0.35 × 0.35 (4 Ø16 at each face), its 5 m beam in two
+    // haunched bars.
+    {"Portal_zwei_Vouten", 1, {5.0}, 10.0, 2.5, true, Gevoutet(3.5, 0.35, 4 * M_PI * 1.6 * 1.6 / 4, 22700.0, 0.5)},
+    // Three 4 m storeys over one 8 m bay, pinned, columns 0.45 (3 Ø25), haunches over a fifth.
+    {"Drei_mal_eins_Endvouten", 3, {8.0}, 10.0, 12.5, true, Gevoutet(4.0, 0.45, 3 * M_PI * 2.5 * 2.5 / 4, 22700.0, 0.2)},
+    // Three 3 m storeys over bays of 5 and 7 m, fixed, columns 0.40 (3 Ø20).
+    {"Drei_mal_zwei_Endvouten", 3, {5.0, 7.0}, 12.5, 2.5, false, Gevoutet(3.0, 0.40, 3 * M_PI * 2.0 * 2.0 / 4, 19800.0, 0.2)},
+    // One storey of 4 m over bays of 4 and 7 m, pinned, columns 0.40 (3 Ø20), beams 0.25 × 0.45
+    // (2 Ø16 below, 3 Ø16 above) haunched to 0.65 over a quarter of their spans, fcd 22.7.
+    {"Ein_mal_zwei_Endvouten", 1, {4.0, 7.0}, 13.5, 5.5, true,
+     {4.0, 0.40, 0.40, 3 * M_PI * 2.0 * 2.0 / 4, 0.25, 0.45, 2 * M_PI * 1.6 * 1.6 / 4, 3 * M_PI * 1.6 * 1.6 / 4, 22700.0,
+      0.25, 0.65}},
+    // Five 4 m storeys over one 5 m bay, pinned, beams 0.30 × 0.50 (3 Ø20 below, 2 Ø20 above) in
+    // two bars haunched to 0.75 at the columns, fcd 19.8.
+    {"Fuenf_mal_eins_zwei_Vouten", 5, {5.0}, 4.0, 4.0, true,
+     {4.0, 0.40, 0.40, 3 * M_PI * 2.0 * 2.0 / 4, 0.30, 0.50, 3 * M_PI * 2.0 * 2.0 / 4, 2 * M_PI * 2.0 * 2.0 / 4, 19800.0,
+      0.5, 0.75}},
+    // The portal with prismatic 0.45 beams whose ends are two copies of one section.
+    {"Portal_Kopien", 1, {5.0}, 10.0, 2.5, true, Gevoutet(3.5, 0.35, 4 * M_PI * 1.6 * 1.6 / 4, 22700.0, 0.0, true)},
+};
+
+// At 2 %.
+INSTANTIATE_TEST_SUITE_P(Vouten, LeichteLastenSchritteTest,
+                         ::testing::Combine(::testing::ValuesIn(VoutenRahmen), ::testing::Values(0.02)),
+                         [](const auto& i) { return std::string(std::get<0>(i.param).name); });
+
+INSTANTIATE_TEST_SUITE_P(Vouten, LeichteLastenTest,
+                         ::testing::Combine(::testing::ValuesIn(VoutenRahmen),
+                                            ::testing::Values(0.005, 0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1.0)),
+                         [](const auto& i) {
+                             return std::string(std::get<0>(i.param).name) + "_" +
+                                    std::to_string(static_cast<int>(std::lround(std::get<1>(i.param) * 1000))) + "_Promille";
+                         });
 
 class TeilgebetteterBalkenTest : public Konvergenz, public ::testing::WithParamInterface<double> {};
 
