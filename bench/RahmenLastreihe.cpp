@@ -173,10 +173,10 @@ void Baue(const Lastrahmen& r, double anteil, int schritte)
             k.xReal = x;
             k.yReal = g * r.Hoehe;
             if (g == 0) {
-                k.xT = k.yT = 1;
+                k.xT = k.yT = Lagerwirkung::Starr;
                 k.xS = k.yS = 1e16;
                 if (!r.gelenkig) {
-                    k.rT = 1;
+                    k.rT = Lagerwirkung::Starr;
                     k.rS = 1e16;
                 }
             }

@@ -81,8 +81,7 @@ endfunction()
 # like a kind or set from one. Bare is: a kind compared with a number (either side), shifted by a
 # number, given a number (alone or from a choice of numbers), a `case` with a number in a switch
 # over a kind (on the switch's line too), and a named slot taken by its number (blanks allowed).
-set(art_gegeben "[A-Za-z]*[Tt]yp|TypR|Bewehrung|BzgPkt")
-set(art_null "${art_gegeben}|xT|yT|rT")
+set(art_gegeben "[A-Za-z]*[Tt]yp|TypR|Bewehrung|BzgPkt|xT|yT|rT")
 set(art_wert "Form|BzgPktR|BzgPktSektra2|Bezugspunkt|Polygonart")
 set(art_global "AenderungsStatus|ErgebnisArt|Werkzeug|WerkzeugAlt")
 set(art_slot "\\[(QSForm|Schubmodus)::Slot\\]")
@@ -90,17 +89,17 @@ set(vergleich "([<>!=]=|[<>])")
 set(ende "([^A-Za-z0-9_(]|$)")
 set(zahl_vor "(^|[^A-Za-z0-9_.])")
 set(global_vor "(^|[^A-Za-z0-9_.>:\"])")
-set(art_ausdruck "[.>](${art_null}|${art_wert})${ende}|${art_slot}|${global_vor}(${art_global})${ende}")
+set(art_ausdruck "[.>](${art_gegeben}|${art_wert})${ende}|${art_slot}|${global_vor}(${art_global})${ende}")
 # A number given to a kind: alone, or as one of the two of a choice.
 set(zahl_allein "=[ \t]*-?[0-9]+[ \t]*[;,)]")
 set(zahl_wahl "=[ \t]*[^=; \t][^;]*\\?[ \t]*-?[0-9]+[ \t]*:[ \t]*-?[0-9]+[ \t]*[;,)]")
 # One pattern each (a CMake pattern holds at most nine groups): compared or shifted by a number,
 # the number on the left (an object path before the field: QSListe[i].Typ, l->BzgPkt), a local
 # named like a kind, a named slot by its number, a global holding a kind, a number given.
-set(bare_art_1 "(\\.|->)(${art_null})\\)*[ \t]*(${vergleich}[ \t]*[1-9]|[-+%][ \t]*[0-9])")
+set(bare_art_1 "(\\.|->)(${art_gegeben})\\)*[ \t]*(${vergleich}[ \t]*[1-9]|[-+%][ \t]*[0-9])")
 set(bare_art_2 "(\\.|->)(${art_wert})\\)*[ \t]*(${vergleich}[ \t]*[0-9]|[-+%][ \t]*[0-9])")
 set(bare_art_3 "${art_slot}\\)*[ \t]*(${vergleich}[ \t]*[0-9]|[-+%][ \t]*[0-9])")
-set(bare_art_4 "${zahl_vor}[1-9][0-9.]*[ \t]*([<>!=]=|[-<>+])[ \t]*[A-Za-z_][^ \t(),;{}]*(\\.|->)(${art_null})${ende}")
+set(bare_art_4 "${zahl_vor}[1-9][0-9.]*[ \t]*([<>!=]=|[-<>+])[ \t]*[A-Za-z_][^ \t(),;{}]*(\\.|->)(${art_gegeben})${ende}")
 set(bare_art_5 "${zahl_vor}[0-9][0-9.]*[ \t]*([<>!=]=|[-<>+])[ \t]*[A-Za-z_][^ \t(),;{}]*(\\.|->)(${art_wert})${ende}")
 set(bare_art_6 "(^|[^A-Za-z0-9_.>:\"])[A-Za-z]*[Tt]yp[ \t]*(${vergleich}[ \t]*[1-9]|[-+%][ \t]*[0-9])")
 set(bare_art_7 "ExtraVar[ \t]*\\[[ \t]*(5|15)[ \t]*\\]")

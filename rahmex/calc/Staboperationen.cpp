@@ -25,9 +25,6 @@ constexpr double EndToleranz = 1e-5;
 
 bool AlleLasten() { return IntEinstellungen[EinstPos::LastenKopieren] == 1; }
 
-// Loads that run along the bar from xAnfg to xEnde.
-bool Laengslast(const TBelastung& b) { return b.IstLinienlast() || b.Typ == Lastart::Vordehnung; }
-
 // Factor from the length along the bar to the projected length of a projected line load.
 double Projektion(const TBelastung& b, double winkel)
 {
@@ -41,7 +38,7 @@ void LastenErstesStueck(TStab& s, double L1)
     for (int i = s.Last1F.Count() - 1; i >= 0; --i) {
         TBelastung& b = s.Last1F[i];
         if (b.Typ == Lastart::Bettung) continue;
-        const bool dahinter = Laengslast(b) ? b.xAnfg >= L1 - SchnittToleranz : b.xAnfg > L1 + SchnittToleranz;
+        const bool dahinter = b.IstStreckenlast() ? b.xAnfg >= L1 - SchnittToleranz : b.xAnfg > L1 + SchnittToleranz;
         if (dahinter)
             s.Last1F.Delete(i);
         else if (b.xEnde > L1)
@@ -54,7 +51,7 @@ void LastenZweitesStueck(TStab& s, double L1, double winkel)
     for (int i = s.Last1F.Count() - 1; i >= 0; --i) {
         TBelastung& b = s.Last1F[i];
         if (b.Typ == Lastart::Bettung) continue;
-        if (Laengslast(b)) {
+        if (b.IstStreckenlast()) {
             const double ende = b.xEnde < 0.0 ? std::numeric_limits<double>::infinity() : b.xEnde;
             if (ende <= L1 + SchnittToleranz) {
                 s.Last1F.Delete(i);

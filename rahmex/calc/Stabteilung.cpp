@@ -194,7 +194,7 @@ Stabteilung* Stabelement::Teilung()
         teil.v = s.v;
         teil.TeilVon = static_cast<double>(p) / anzahl;
         teil.TeilBis = static_cast<double>(p + 1) / anzahl;
-        teil.StabTyp = 0;
+        teil.StabTyp = StabArt::Normal;
         // The parts hold each other rigidly; the bar's own end conditions stay at its ends.
         teil.TypAnf = p == 0 ? s.TypAnf : Feld1<int, 3>{{1, 1, 1}};
         teil.TypEnd = p == anzahl - 1 ? s.TypEnd : Feld1<int, 3>{{1, 1, 1}};
