@@ -4,6 +4,7 @@
 #include <string>
 
 #include "rahmex/calc/FEMLauf.h"
+#include "rahmex/calc/Lastschrittergebnisse.h"
 #include "rahmex/calc/Startwerte.h"
 #include "rahmex/model/HilfsFunctions.h"
 
@@ -38,6 +39,9 @@ constexpr double MinFortschritt = 0.99;
 // Iterations within the final limit that the last step adds for a bar without a solution of
 // its own.
 constexpr int MaxOhneStabloesung = 2;
+
+// Rounds of iterations that the last step adds where the final assembly misses the final limit.
+constexpr int MaxNachrunden = 2;
 
 bool OhneLoesung(const platform::Sammlung<TStab>& staebe)
 {
@@ -176,6 +180,42 @@ FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
         if (S < 1e-8 && schritt == 1 && z_.it == 1) z_.S = 2.0 * limit;
         if (z_.it < p.AnzItLS && (std::abs(z_.S) >= limit || offen)) continue;
         return Schrittende::Fertig;
+    }
+}
+
+bool FEMLauf::Schlussaufstellung(double& S)
+{
+    const double fe1 = m_.Parameter.KonvergenzFE1;
+    for (int runde = 0;; ++runde) {
+        // Never the exact treatment of the first iteration again: it would apply the prescribed
+        // increments a second time.
+        const int it = (z_.it == 1 && fertig_ == 1) ? 2 : z_.it;
+        // The bars take the divisions the last iteration found them with: a division that came or
+        // went with the last increment would move their answers by more than the final limit.
+        lauf_.TeilungenHalten = true;
+        lauf_.TeilungenGenau = true;
+        if (!AssembleSystem(sys_, it, fertig_, m_, u_)) return false;
+        S = 0.0;
+        // A force that is not a number (a bar without an answer) leaves the node unbalanced.
+        for (double r : sys_.R) S = std::max(S, std::isnan(r) ? HUGE_VAL : std::abs(r));
+        // The iteration's balance is taken before its last increment, the final one after it with
+        // the divisions of the last solution. Where a bar's answer is not smooth (a moment zero
+        // at the end of a beam held axially near N = 0: the eight parts of the zero's sub-step no
+        // longer fit when the zero has left the bar, and the cracked side changes with it), the
+        // increment can move that answer past the limit: an iteration that reached the limit goes
+        // on from the final state, its bars keeping and adding to their divisions.
+        const bool weiter = std::abs(z_.S) < fe1 && S >= fe1 && std::isfinite(S) && fertig_ == N_ &&
+                            !ohneGleichgewicht_ && runde < MaxNachrunden;
+        z_.S = S;
+        if (!weiter) return true;
+        log_ += SprachText("Neuberechnung des Kräftevektors ergibt " + ZahlZuText(6, 1, S) + " kN: weiter iterieren",
+                           "Repeated calculation of vector of nodal forces gives " + ZahlZuText(6, 1, S) +
+                               " kN: iterating on") +
+                CRLF;
+        lauf_.TeilungenGenau = false;
+        // (One that ends otherwise is assembled once more: the balance belongs to its state.)
+        if (IteriereLastschritt(N_) != Schrittende::Fertig) runde = MaxNachrunden;
+        StoreStepResults(m_, fertig_);
     }
 }
 

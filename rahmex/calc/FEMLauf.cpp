@@ -159,27 +159,17 @@ void FEMLauf::Endauswertung()
 {
     Anzeige(Anzeigefeld::Status,
             SprachText("Werte für Ergebnisdarstellung ermitteln . . .", "Calculate values for displaying results . . ."));
-    // Never the exact treatment of the first iteration again: it would apply the prescribed
-    // increments a second time.
-    const int it = (z_.it == 1 && fertig_ == 1) ? 2 : z_.it;
-    // The bars take the divisions the last iteration found them with: a division that came or
-    // went with the last increment would move their answers by more than the final limit.
-    lauf_.TeilungenHalten = true;
-    lauf_.TeilungenGenau = true;
-    if (!AssembleSystem(sys_, it, fertig_, m_, u_)) {
+    const double fe1 = m_.Parameter.KonvergenzFE1;
+    double S = 0.0;
+    if (!Schlussaufstellung(S)) {
         Abbruch(N_ + 1);
         return;
     }
-    double S = 0.0;
-    // A force that is not a number (a bar without an answer) leaves the node unbalanced.
-    for (double r : sys_.R) S = std::max(S, std::isnan(r) ? HUGE_VAL : std::abs(r));
-    z_.S = S;
     log_ += SprachText("Neuberechnung des Kräftevektors ergibt:", "Repeated calculation of vector of nodal forces:") +
             CRLF + "   max. unbalanced load = " + ZahlZuText(2, 1, S) + " kN" + CRLF;
     endZeit_ = Jetzt();
     erg_.MaxUnbalanced = S;
     erg_.Lastschritt = fertig_;
-    const double fe1 = m_.Parameter.KonvergenzFE1;
     // An equilibrium whose tangent stiffness is not positive definite is unstable (a column
     // beyond its buckling load found on the branch against its load): no success either. The
     // pivots' signs come from the last solution of the iteration, whose tangent stands at the

@@ -59,6 +59,10 @@ private:
     // last equilibrium, for the message of a step that could not be completed.
     std::string VersagendeStaebe(const std::vector<int>& nichtKonvergiert);
     void Endauswertung();
+    // The final assembly and its largest unbalanced load S; where it misses the final limit after
+    // an iteration that reached it, the last step iterates on from there (a few rounds). False:
+    // cancelled.
+    bool Schlussaufstellung(double& S);
     void Abbruch(int q);
     void Stopp(int q);
     void Testabbruch();

@@ -24,7 +24,8 @@ namespace R = Rahmen;
 
 // Sections, storey height and concrete of a frame: columns b × h with As at each face, beams
 // b × h with As at the bottom and As2 at the top (cm²). Haunched beams are VouteH deep at the
-// columns, h deep between, the haunches over the share Voute of the span (0.5: two haunched bars).
+// columns, h deep between, the haunches over the share Voute of the span (0.5: two haunched bars);
+// with VouteH 0 the beam is prismatic in bars at the same shares.
 // Copy: one bar per beam whose start and end sections are two identical copies.
 struct Rahmenart {
     double Geschoss = 3.0;
@@ -46,7 +47,7 @@ void Riegel(int a, int e, double y, double q, int riegel, const Rahmenart& r)
         last();
         return;
     }
-    const int tief = R::Stahlbeton(r.RiegelB, r.VouteH, r.RiegelAs, r.RiegelAs2);
+    const int tief = r.VouteH > 0.0 ? R::Stahlbeton(r.RiegelB, r.VouteH, r.RiegelAs, r.RiegelAs2) : riegel;
     const double xa = KnotenListe[a].xReal, l = r.Voute * (KnotenListe[e].xReal - xa);
     const int m1 = R::Knoten(xa + l, y);
     const int m2 = r.Voute < 0.5 ? R::Knoten(KnotenListe[e].xReal - l, y) : m1;
@@ -342,6 +343,13 @@ const Leichtrahmen VoutenRahmen[] = {
       0.5, 0.75}},
     // The portal with prismatic 0.45 beams whose ends are two copies of one section.
     {"Portal_Kopien", 1, {5.0}, 10.0, 2.5, true, Gevoutet(3.5, 0.35, 4 * M_PI * 1.6 * 1.6 / 4, 22700.0, 0.0, true)},
+    // Eight 4 m storeys over four 6 m bays, fixed, columns 0.45 (3 Ø25), prismatic beams
+    // 0.30 × 0.50 (3 Ø20 below, 2 Ø20 above) in three bars each, the outer over 0.15 of the span,
+    // fcd 11.3. At half its loads a middle bar has a moment zero at its end under N ≈ 0: the
+    // final assembly after the iteration's last increment missed the limit.
+    {"Acht_mal_vier_drei_Staebe", 8, std::vector<double>(4, 6.0), 18.0, 4.5, false,
+     {4.0, 0.45, 0.45, 3 * M_PI * 2.5 * 2.5 / 4, 0.30, 0.50, 3 * M_PI * 2.0 * 2.0 / 4, 2 * M_PI * 2.0 * 2.0 / 4, 11300.0,
+      0.15, 0.0}},
 };
 
 // At 2 %.
