@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "Fensterhilfen.h"
 #include "Rechteck30x50.h"
 #include "gui/XFenster.h"
+#include "platform/qt/Rueckzug.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TNumErg.h"
@@ -239,6 +241,7 @@ TEST_F(FensterWm, NumerischeErgebnisseBleibenBeimVordergrundwechselGezeigt)
         ModalGeoeffnet = false;
         pruefe(e);
         e.hide();
+        platform::WarteAufRueckzug(e);   // shown again at once by the modal start
     }
     // Modal over a host window, as the frame program opens it.
     QWidget gastgeber;
@@ -247,12 +250,13 @@ TEST_F(FensterWm, NumerischeErgebnisseBleibenBeimVordergrundwechselGezeigt)
     QTimer::singleShot(0, [&] {
         TGraphEingabe* e = GraphEingabe();
         ASSERT_TRUE(e && e->isVisible());
+        // Closed however the checks end, so the modal editor never waits on.
+        const std::unique_ptr<TGraphEingabe, void (*)(TGraphEingabe*)> schliessen(e, [](TGraphEingabe* g) { g->close(); });
         e->showMaximized();
-        ASSERT_TRUE(WarteBis([&] { return x.MaximiertUndGemeldet(*e); }));
-        ASSERT_TRUE(ModalGeoeffnet);
+        EXPECT_TRUE(WarteBis([&] { return x.MaximiertUndGemeldet(*e); }));
+        EXPECT_TRUE(ModalGeoeffnet);
         pruefe(*e);
         gelaufen = true;
-        e->close();
     });
     ZeigeEditorModal();
     EXPECT_TRUE(gelaufen);
