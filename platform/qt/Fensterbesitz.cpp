@@ -104,8 +104,9 @@ Qt::WindowFlags AlsWerkzeugfenster(Qt::WindowFlags f)
     return (f & ~Qt::WindowType_Mask) | art;
 }
 
-// Names the transient parent of a shown window to the window manager at once: Qt's X11 back end
-// writes WM_TRANSIENT_FOR only when it maps a window.
+// Names the transient parent of a window to the window manager at once, as Qt's X11 back end
+// names it (only for a dialog or tool window; a plain window names none), which writes
+// WM_TRANSIENT_FOR only when it maps a window and never takes it away.
 void NenneBesitzer(QWindow& fenster)
 {
 #if QT_CONFIG(xcb)
@@ -114,7 +115,8 @@ void NenneBesitzer(QWindow& fenster)
     xcb_connection_t* x = x11->connection();
     const QWindow* t = fenster.transientParent();
     const auto id = static_cast<xcb_window_t>(fenster.winId());
-    if (t && t->handle()) {
+    const bool besessen = fenster.type() == Qt::Dialog || fenster.type() == Qt::Tool;
+    if (besessen && t && t->handle()) {
         const auto besitzer = static_cast<xcb_window_t>(t->winId());
         xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &besitzer);
     } else {
@@ -218,6 +220,22 @@ void SetzeFensterart(QWidget& fenster, Qt::WindowFlags art)
     }
     fenster.overrideWindowFlags(art);
     h->setFlags(art);
+}
+
+void SetzeFensterartVor(QWidget& fenster, Qt::WindowType typ, QWidget* vor)
+{
+    const Qt::WindowFlags art = (fenster.windowFlags() & ~Qt::WindowType_Mask) | typ;
+    if (!fenster.isVisible() || !fenster.windowHandle()) {
+        const QPoint ort = fenster.pos();
+        fenster.setParent(vor, art);
+        fenster.move(ort);
+    } else {
+        if (vor) vor->window()->winId();
+        SetzeFensterart(fenster, art);
+        fenster.windowHandle()->setTransientParent(vor ? vor->window()->windowHandle() : nullptr);
+    }
+    // A native window kept from an earlier showing keeps the owner it named then.
+    if (QWindow* h = fenster.windowHandle()) NenneBesitzer(*h);
 }
 
 void GehoertZumModalenFenster(QWidget& fenster)

@@ -24,4 +24,11 @@ void GehoertZu(QWidget& fenster, QWidget& besitzer);
 // setWindowFlags hides it and shows it again).
 void SetzeFensterart(QWidget& fenster, Qt::WindowFlags art);
 
+// Makes `fenster` a window of type `typ` (its other flags kept) shown over `vor` (none: nullptr):
+// Qt's transient parent is `vor` (a modal `vor` does not block it), and the window manager keeps
+// it in front of `vor` only as a tool or dialog window; a plain window names no owner
+// (WM_TRANSIENT_FOR), so `vor` may cover it. A shown window stays mapped and learns the new owner
+// at once; a hidden one takes `vor` as its widget parent.
+void SetzeFensterartVor(QWidget& fenster, Qt::WindowType typ, QWidget* vor);
+
 } // namespace platform

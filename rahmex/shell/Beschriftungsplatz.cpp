@@ -87,4 +87,36 @@ std::optional<platform::Punkt> Ausweichen(const TTextRahmen& r, const TAusweichr
     return std::nullopt;
 }
 
+std::optional<platform::Punkt> Ringsum(const TTextRahmen& r, const THindernisse& h, int weit)
+{
+    const THindernisse nah = InReichweite(r, h, weit);
+    for (int n = 0; n <= weit; ++n) {
+        // The ring of shifts n pixels out (the larger of |dx| and |dy|): its shortest clear one.
+        std::optional<platform::Punkt> best;
+        auto pruefe = [&](int dx, int dy) {
+            if (best && dx * dx + dy * dy >= best->x * best->x + best->y * best->y) return;
+            if (Frei(Verschoben(r, dx, dy), nah)) best = platform::Punkt{dx, dy};
+        };
+        for (int i = -n; i <= n; ++i) {
+            pruefe(i, -n);
+            pruefe(i, n);
+            pruefe(-n, i);
+            pruefe(n, i);
+        }
+        if (best) return best;
+    }
+    return std::nullopt;
+}
+
+platform::Punkt AusDenTexten(const TTextRahmen& r, const THindernisse& h)
+{
+    const THindernisse texte{{}, h.kaesten};
+    // One pixel beyond the farthest box the place is clear.
+    int weit = 0;
+    for (const TTextRahmen& k : h.kaesten)
+        weit = std::max({weit, std::abs(k.rechts - r.links), std::abs(r.rechts - k.links), std::abs(k.unten - r.oben),
+                         std::abs(r.unten - k.oben)});
+    return Ringsum(r, texte, weit + 1).value_or(platform::Punkt{weit + 1, 0});
+}
+
 } // namespace rahmex

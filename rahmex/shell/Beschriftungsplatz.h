@@ -38,5 +38,12 @@ bool Frei(const TTextRahmen& r, const THindernisse& h);
 // shift within reach is.
 std::optional<platform::Punkt> Ausweichen(const TTextRahmen& r, const TAusweichrichtung& d, const THindernisse& h,
                                           int weit);
+// The shortest shift in any direction, at most `weit` pixels along x and y, that puts r clear of
+// h; nothing when there is none.
+std::optional<platform::Punkt> Ringsum(const TTextRahmen& r, const THindernisse& h, int weit);
+// The shift of fewest pixels in any direction that puts r clear of the boxes of h (its segments
+// left aside): for a label with no clear place within its reach, which still must not cover
+// another text. Always found.
+platform::Punkt AusDenTexten(const TTextRahmen& r, const THindernisse& h);
 
 } // namespace rahmex

@@ -58,9 +58,17 @@ void TWertmarken::Schreibe(platform::Canvas& c)
                 p = m.andere[k];
                 frei = true;
             }
-        if (!frei)
-            if (const std::optional<platform::Punkt> d = Ausweichen(rahmen(p), m.richtung, hindernisse_, Reichweite))
-                p = {p.x + d->x, p.y + d->y};
+        if (!frei) {
+            // Along its ways, else in any direction, within reach; where nothing is clear of the
+            // lines and texts there, the nearest place clear of the texts: a label never covers
+            // another text.
+            const THindernisse texte{{}, hindernisse_.kaesten};
+            std::optional<platform::Punkt> d = Ausweichen(rahmen(p), m.richtung, hindernisse_, Reichweite);
+            if (!d) d = Ringsum(rahmen(p), hindernisse_, Reichweite);
+            if (!d) d = Ausweichen(rahmen(p), m.richtung, texte, Reichweite);
+            if (!d) d = AusDenTexten(rahmen(p), hindernisse_);
+            p = {p.x + d->x, p.y + d->y};
+        }
         hindernisse_.kaesten.push_back(rahmen(p));
         if (m.gedreht) {
             WertTextGedreht(c, p.x, p.y, m.winkel, m.text, m.v, m.h);

@@ -32,7 +32,8 @@ TWertmarke GedrehteWertmarke(const platform::Canvas& c, platform::Punkt p, doubl
 // The value labels of one drawing of the model: while it lives the results drawing hands its
 // labels and lines to it (AktiveWertmarken) instead of writing the labels among the lines;
 // Schreibe writes them in order, each at the nearest place clear of the lines, the node numbers
-// and the labels before it (where there is none within reach, at its own point). A label that
+// and the labels before it (where there is none within reach, at the nearest place clear of the
+// texts: never over another text). A label that
 // repeats one written at the same point (the bars meeting at a joint write the same value there)
 // and a second text of a node are left out.
 class TWertmarken {

@@ -10,6 +10,7 @@
 #include "platform/qt/QtDialoge.h"
 #include "platform/qt/QtDispatcher.h"
 #include "platform/qt/QtSprache.h"
+#include "platform/qt/Rueckzug.h"
 #include "rahmex/app/gui/Fenstertabelle.h"
 #include "rahmex/input/gui/TLastfallFrm.h"
 #include "rahmex/input/Federplatzierung.h"
@@ -48,6 +49,7 @@ void SchliesseAusgabeAn()
     Ausgabeaufrufe& a = AusgabeAufrufe();
     a.FortschrittZeigen = []() -> Laufanzeige* {
         TFrmFortschritt& f = FrmFortschritt();
+        platform::WarteAufRueckzug(f);   // closed at the end of a run just before
         f.show();
         return &f;
     };

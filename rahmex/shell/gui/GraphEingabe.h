@@ -247,6 +247,7 @@ private:
     ModellFenster* vorherFenster_ = nullptr;
     THauptAnsicht* vorherAnsicht_ = nullptr;
     int linksGemerkt_ = 0;           // left position while hidden for a calculation
+    Qt::WindowStates zustandGemerkt_; // window state while hidden for a calculation
     std::unique_ptr<TMausbearbeitung> maus_;
     Rechenthread rechenthread_;      // after Bibliothek: ends (joins) first
 };

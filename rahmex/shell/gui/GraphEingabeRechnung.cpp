@@ -8,6 +8,7 @@
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/FormRegister.h"
 #include "platform/qt/QtSprache.h"
+#include "platform/qt/Rueckzug.h"
 #include "rahmex/calc/MarkierungsZiel.h"
 #include "rahmex/calc/Rechenlastfaelle.h"
 #include "rahmex/calc/Sektra2Bibliothek.h"
@@ -141,6 +142,7 @@ void TGraphEingabe::BerechnungKMatrix1Click()
     if (!CheckSystem(*Bibliothek, markierung)) return;
 
     linksGemerkt_ = x();
+    zustandGemerkt_ = windowState();
     hide();
     if (MiniCADOffen) SchliesseFenster("TBeschriftungFrm");
     if (ErgebnisFensterOffen) {
@@ -173,9 +175,16 @@ void TGraphEingabe::RechnungBeendet(const Laufergebnis& e)
     const Ausgabeaufrufe& ausgabe = AusgabeAufrufe();
     Rufe(ausgabe.LasttitelRechnung);
     Rufe(ausgabe.FortschrittSchliessen);
-    // Back where it was; a maximised window keeps its state (a geometry set would end it).
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    // Back where it was, in the state it was hidden in, once the window manager has withdrawn it
+    // and the windows closed for the run (after a short run it may not have yet: it would then
+    // erase the state written for the new showing). A maximised window is not placed (a geometry
+    // set would end its state).
+    platform::WarteAufRueckzug(*this);
+    for (const char* n : {"TLastfallFrm", "TErgGlobalFrm", "TGespeicherteErg"})
+        if (platform::Formular* f = Formulare().Suche(n); f && f->Gebaut()) platform::WarteAufRueckzug(*f->Fenster());
+    if (!(zustandGemerkt_ & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         platform::PlatziereFenster(*this, QPoint(linksGemerkt_, frameGeometry().y()));
+    setWindowState(zustandGemerkt_);
     show();
     if (LastfallFensterOffen) ZeigeFormular("TLastfallFrm");
     if (IntEinstellungen[EinstPos::Protokoll] == 1 && ausgabe.Textausgabe)

@@ -40,24 +40,6 @@ constexpr Aktionstext Ergebnistexte[] = {
     {"CheckBaustoffe", "Baustoffkennwerte", "Material values"},
 };
 
-// Sets the window type and the window the window system keeps it in front of (none: nullptr). A
-// shown window keeps its native window and stays mapped (QWidget::setWindowFlags would hide it
-// and show it again); its widget parent stays.
-void SetzeArt(QWidget& w, Qt::WindowType typ, QWidget* vor)
-{
-    const Qt::WindowFlags art = (w.windowFlags() & ~Qt::WindowType_Mask) | typ;
-    QWindow* h = w.windowHandle();
-    if (!w.isVisible() || !h) {
-        const QPoint ort = w.pos();
-        w.setParent(vor, art);
-        w.move(ort);
-        return;
-    }
-    w.overrideWindowFlags(art);
-    h->setFlags(art);
-    h->setTransientParent(vor ? vor->window()->windowHandle() : nullptr);
-}
-
 } // namespace
 
 TNumErg::TNumErg(QWidget* eltern) : QMainWindow(eltern)
@@ -120,11 +102,13 @@ void TNumErg::Vordergrund(bool oben)
     QWidget* editor = EditorHauptfenster();
     if (oben) {
         if (!editor) return;
-        if (parentWidget() == editor) SetzeArt(*this, Qt::Tool, editor);
-        else platform::GehoertZu(*this, *editor);
+        if (parentWidget() == editor || platform::Darunter(*this) == editor)
+            platform::SetzeFensterartVor(*this, Qt::Tool, editor);
+        else
+            platform::GehoertZu(*this, *editor);
         return;
     }
-    SetzeArt(*this, Qt::Window, ModalGeoeffnet ? editor : nullptr);
+    platform::SetzeFensterartVor(*this, Qt::Window, ModalGeoeffnet ? editor : nullptr);
 }
 
 // First shown at the screen's top right corner, its frame inside the screen; later where the

@@ -1,4 +1,5 @@
-// Where a value label may stand: segments through a box, boxes over boxes, the shortest move.
+// Where a value label may stand: segments through a box, boxes over boxes, the shortest move,
+// the nearest place in any direction, the way out of the texts.
 #include <gtest/gtest.h>
 
 #include "rahmex/shell/Beschriftungsplatz.h"
@@ -73,6 +74,37 @@ TEST(Beschriftungsplatz, QuerWennDerWegVersperrtIst)
     const auto quer = Ausweichen(r, {0.0, 1.0, false, 1.0, 0.0}, h, 60);
     ASSERT_TRUE(quer);
     EXPECT_EQ(*quer, (Punkt{10, 0}));
+}
+
+// Hatched along its only way, the label finds the nearest clear place in any direction; with no
+// clear place within reach there is none.
+TEST(Beschriftungsplatz, RingsumDerNaechsteFreiePlatz)
+{
+    THindernisse h;
+    for (int y = -200; y <= 200; y += 3) h.strecken.push_back({{-100, y}, {50, y}});
+    h.kaesten.push_back({20, 10, 43, 20});   // a text 3 px into the label's box from the left
+    const TTextRahmen r{40, 10, 60, 20};
+    EXPECT_FALSE(Ausweichen(r, {0.0, 1.0, true}, h, 60));
+    EXPECT_EQ(Ringsum(r, h, 60), (Punkt{10, 0}));
+    h.strecken.push_back({{55, -300}, {55, 300}});   // and a line across the way to the right
+    EXPECT_EQ(Ringsum(r, h, 60), (Punkt{15, 0}));
+    EXPECT_FALSE(Ringsum(r, h, 5));
+}
+
+// A label with no place clear of the lines still finds the nearest place clear of the texts,
+// however far: it never covers another text.
+TEST(Beschriftungsplatz, AusDenTextenImmerGefunden)
+{
+    THindernisse h;
+    for (int y = -300; y <= 300; y += 3) h.strecken.push_back({{-300, y}, {300, y}});   // lines everywhere
+    EXPECT_EQ(AusDenTexten({0, 0, 20, 10}, h), (Punkt{0, 0}));
+    h.kaesten.push_back({-5, -5, 25, 15});
+    h.kaesten.push_back({-5, 15, 25, 40});
+    EXPECT_EQ(AusDenTexten({0, 0, 20, 10}, h), (Punkt{0, -15}));   // above them, the nearest way out
+    for (int i = 0; i < 5; ++i) h.kaesten.push_back({-100 + 40 * i, -100, -60 + 40 * i, 100});   // texts side by side
+    const Punkt d = AusDenTexten({0, 0, 20, 10}, h);
+    const TTextRahmen r{d.x, d.y, 20 + d.x, 10 + d.y};
+    for (const TTextRahmen& k : h.kaesten) EXPECT_FALSE(RahmenUeberdecken(r, k));
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 // of different shapes in a tall and a wide area.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "ShellFixture.h"
@@ -20,6 +22,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/NeuesModell.h"
 #include "rahmex/shell/AusschnittBefehle.h"
+#include "rahmex/shell/Beschriftungsplatz.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
 #include "rahmex/shell/HauptAnsicht.h"
 #include "rahmex/shell/ShellZustand.h"
@@ -113,7 +116,8 @@ protected:
 };
 
 // The results window opened after the run: loads hidden, the quantity chosen (the deformed shape
-// with its node texts at a visible scale); every text of the drawing inside the area.
+// with its node texts at a visible scale); every text of the drawing inside the area, and none
+// over another.
 TEST_P(WerteImBild, JederWertGanzImAusschnitt)
 {
     const auto& [rahmen, flaeche, groesse] = GetParam();
@@ -132,14 +136,24 @@ TEST_P(WerteImBild, JederWertGanzImAusschnitt)
     CheckAusgabe(o);
 
     int werte = 0;
+    std::vector<std::pair<std::string, TTextRahmen>> texte;
     for (const platform::Zeichenbefehl& t : Befehle(f.bild, platform::Zeichenbefehl::Art::Text)) {
         if (t.text.find_first_not_of(' ') == std::string::npos) continue;
-        ++werte;
         platform::Schrift s = t.schrift;
         s.winkel = 0;
         const TTextRahmen r = TextRahmen(t.z[0], t.z[1], f.TextGroesse(s, t.text), t.ausrichtung, t.schrift.winkel);
+        ++werte;
         EXPECT_TRUE(r.links >= 0 && r.oben >= 0 && r.rechts <= flaeche.breite && r.unten <= flaeche.hoehe)
             << '"' << t.text << "\" at " << r.links << ',' << r.oben << " - " << r.rechts << ',' << r.unten;
+        // The origin's axis letters stand where they stand; the reactions are written after the
+        // value labels, beside their supports.
+        if (t.text == "x" || t.text == "y" || groesse.groesse == Ergebnisgroesse::Auflagerkraefte) continue;
+        // The bars' own labels (number and section) stand on their bars, written before the values.
+        const std::regex stabtext(" *[0-9]+ \\([0-9/]+\\) *");
+        for (const auto& [text, vorher] : texte)
+            if (!std::regex_match(t.text, stabtext) || !std::regex_match(text, stabtext))
+                EXPECT_FALSE(RahmenUeberdecken(r, vorher)) << '"' << t.text << "\" over \"" << text << '"';
+        texte.emplace_back(t.text, r);
     }
     EXPECT_GT(werte, KnotenListe.Count());
 }
@@ -150,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          Rahmen{"Geschossrahmen3x1", &Geschossrahmen3x1},
                                          Rahmen{"Geschossrahmen1x4", &Geschossrahmen1x4},
                                          Rahmen{"Stahlrahmen", &Stahlrahmen}),
-                       ::testing::Values(Flaeche{800, 720}, Flaeche{1200, 500}),
+                       ::testing::Values(Flaeche{800, 720}, Flaeche{796, 717}, Flaeche{1200, 500}),
                        ::testing::Values(Groesse{"My", Ergebnisgroesse::Biegemoment},
                                          Groesse{"Qz", Ergebnisgroesse::Querkraft},
                                          Groesse{"Nx", Ergebnisgroesse::Normalkraft},

@@ -1,6 +1,7 @@
 // The frame program's windows as the window manager shows them (openbox on a virtual X server):
-// the main window keeps its maximised state over the section editor, and the windows opened from
-// it lie in front of it, their frames on the screen below its menu and tool bars.
+// the main window keeps its maximised state over the section editor and over a calculation, and
+// the windows opened from it lie in front of it, their frames on the screen below its menu and
+// tool bars.
 #include "RechnungFixture.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+#include <cstdint>
 
 #include "gui/XFenster.h"
 #include "rahmex/model/EinstellungsPositionen.h"
@@ -86,10 +89,6 @@ TEST_F(FensterWm, HauptfensterBleibtNachDemQuerschnittsEditorMaximiert)
     ASSERT_TRUE(Rechne());
     QWidget* ergebnisse = Formulare().Suche("TErgGlobalFrm")->Fenster();
     ASSERT_TRUE(ergebnisse && ergebnisse->isVisible());
-    // The run hides the main window and shows it again at its end, which a window manager may
-    // take as a new window that is not maximised: maximised anew here.
-    fenster->setWindowState(Qt::WindowNoState);
-    fenster->showMaximized();
     ASSERT_TRUE(WarteBis([&] { return Gezeigt(*ergebnisse) && x.MaximiertUndGemeldet(*fenster); }))
         << "results window mapped " << Gezeigt(*ergebnisse) << ", main window mapped " << Gezeigt(*fenster) << ", maximised "
         << x.Maximiert(XFenster(*fenster));
@@ -114,6 +113,21 @@ TEST_F(FensterWm, HauptfensterBleibtNachDemQuerschnittsEditorMaximiert)
         if (ergebnisse) {
             EXPECT_TRUE(WarteBis([&] { return Gezeigt(*ergebnisse); })) << lauf;
         }
+    }
+}
+
+// F9 twenty times on the example frame with the main window maximised: the run hides the main
+// window and shows it at its end; after every run the window manager shows it again maximised.
+TEST_F(FensterWm, HauptfensterBleibtNachDerRechnungMaximiert)
+{
+    const QRect vorher = x.Rahmen(XFenster(*fenster));
+    for (int lauf = 0; lauf < 20; ++lauf) {
+        ASSERT_TRUE(Rechne()) << lauf;
+        const std::uint32_t id = XFenster(*fenster);
+        EXPECT_TRUE(WarteBis([&] { return x.Sichtbar(id) && x.Maximiert(id) && x.Rahmen(id) == vorher; }, 5000))
+            << lauf << ": mapped " << x.Sichtbar(id) << ", maximised " << x.Maximiert(id) << ", frame "
+            << x.Rahmen(id).width() << " x " << x.Rahmen(id).height() << " at " << x.Rahmen(id).top();
+        EXPECT_TRUE(WarteBis([&] { return fenster->isMaximized(); }, 5000)) << lauf << ": the program counts it maximised";
     }
 }
 

@@ -1,6 +1,6 @@
 // The section editor's windows as the window manager shows them (openbox on a virtual X server):
 // every chart of an analysis mapped, its frame on the screen below the editor's menu and tool
-// bars, owned by the editor.
+// bars, owned by the editor; the numerical results mapped while their stay-on-top tick changes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,7 +20,10 @@
 #include "Fensterhilfen.h"
 #include "Rechteck30x50.h"
 #include "gui/XFenster.h"
+#include "platform/qt/Rueckzug.h"
+#include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/gui/Bibliothek.h"
+#include "sektra2/editor/gui/TNumErg.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -198,6 +203,63 @@ TEST_F(FensterWm, MaterialbildBleibtImBildschirmVorDemEditor)
     EXPECT_TRUE(VorDemEditor(*bild, e));
     EXPECT_TRUE(UnterDenLeisten(*bild, e)) << "after a click into the editor";
     bild->close();
+}
+
+// Numerical Results shown, "Stay always on top" unticked and ticked again ten times beside the
+// standalone and the modal editor: the window stays mapped and viewable throughout; unticked it
+// names no owner to the window manager (a plain window the editor may cover), ticked the editor,
+// and it is kept in front of the editor.
+TEST_F(FensterWm, NumerischeErgebnisseBleibenBeimVordergrundwechselGezeigt)
+{
+    auto pruefe = [&](TGraphEingabe& e) {
+        e.Aktion("mn_NumErg")->trigger();
+        TNumErg* n = NumErg();
+        ASSERT_TRUE(n && n->isVisible());
+        ASSERT_TRUE(n->mn_Vordergrund->isChecked());
+        ASSERT_TRUE(WarteBis([&] { return Gezeigt(*n); }));
+        const std::uint32_t fenster = XFenster(*n), editor = XFenster(e);
+        EXPECT_EQ(x.TransientFuer(fenster), editor);
+        for (int runde = 0; runde < 10; ++runde) {
+            n->mn_Vordergrund->trigger();
+            ASSERT_FALSE(n->mn_Vordergrund->isChecked());
+            EXPECT_TRUE(WarteBis([&] { return x.TransientFuer(fenster) == 0; }, 5000)) << "round " << runde << ": still owned";
+            EXPECT_TRUE(Gezeigt(*n)) << "round " << runde << ": unmapped when unticked";
+            EXPECT_EQ(XFenster(*n), fenster) << "round " << runde << ": a new native window";
+            EXPECT_TRUE(Bedienbar(n)) << "round " << runde;
+            n->mn_Vordergrund->trigger();
+            EXPECT_TRUE(WarteBis([&] { return x.TransientFuer(fenster) == editor; }, 5000)) << "round " << runde << ": not owned";
+            EXPECT_TRUE(Gezeigt(*n)) << "round " << runde << ": unmapped when ticked";
+        }
+        // The window manager has taken every change: the window comes in front of the editor.
+        EXPECT_TRUE(VorDemEditor(*n, e));
+        EXPECT_TRUE(Gezeigt(*n));
+        n->close();
+    };
+    // Standalone.
+    {
+        TGraphEingabe& e = Editor();
+        ModalGeoeffnet = false;
+        pruefe(e);
+        e.hide();
+        platform::WarteAufRueckzug(e);   // shown again at once by the modal start
+    }
+    // Modal over a host window, as the frame program opens it.
+    QWidget gastgeber;
+    gastgeber.show();
+    bool gelaufen = false;
+    QTimer::singleShot(0, [&] {
+        TGraphEingabe* e = GraphEingabe();
+        ASSERT_TRUE(e && e->isVisible());
+        // Closed however the checks end, so the modal editor never waits on.
+        const std::unique_ptr<TGraphEingabe, void (*)(TGraphEingabe*)> schliessen(e, [](TGraphEingabe* g) { g->close(); });
+        e->showMaximized();
+        EXPECT_TRUE(WarteBis([&] { return x.MaximiertUndGemeldet(*e); }));
+        EXPECT_TRUE(ModalGeoeffnet);
+        pruefe(*e);
+        gelaufen = true;
+    });
+    ZeigeEditorModal();
+    EXPECT_TRUE(gelaufen);
 }
 
 } // namespace
