@@ -7,11 +7,11 @@ set_source_files_properties(engine/DienstRechenbereich.cpp engine/DienstSicherhe
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_2)
 set_source_files_properties(engine/DienstVoutenPruefung.cpp engine/EquivalentGA.cpp engine/GlobaleEinstiege.cpp engine/Grenzdehnungen.cpp engine/Grenzwerte.cpp engine/IdealeQuerschnittswerte.cpp engine/IterationDehnungszustand.cpp engine/IterationNormalkraft.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_3)
-set_source_files_properties(engine/IterationSicherheit.cpp engine/KurvenAusgabe.cpp engine/LadeQuerschnittsdatei.cpp engine/MaterialSigma.cpp engine/MaterialVorbereitung.cpp engine/MitwirkungsDiagramm.cpp engine/MkNetze.cpp engine/NEpsLinie.cpp
+set_source_files_properties(engine/IterationSicherheit.cpp engine/KurvenAusgabe.cpp engine/LadeQuerschnittsdatei.cpp engine/MaterialSigma.cpp engine/MaterialVorbereitung.cpp engine/MitwirkungsDiagramm.cpp engine/MkNetze.cpp engine/QuerschnittsGeometrie.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_4)
-set_source_files_properties(engine/MNLinie.cpp engine/Materialdiagramm.cpp engine/ProfilTabelle.cpp engine/QuerschnittsGeometrie.cpp engine/QuerschnittsSaetze.cpp engine/Rechenwerte.cpp engine/ResultantenAusDehnung.cpp engine/Sektra2Globals.cpp
+set_source_files_properties(engine/MNLinie.cpp engine/Materialdiagramm.cpp engine/ProfilTabelle.cpp engine/QuerschnittsSaetze.cpp engine/Rechenwerte.cpp engine/ResultantenAusDehnung.cpp engine/Sektra2Globals.cpp engine/Sektra2HilfsFunctions.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_5)
-set_source_files_properties(engine/MyMzLinie.cpp engine/QuerschnittsDateiAlt.cpp engine/Sektra2HilfsFunctions.cpp engine/Sektra2LetzteDateien.cpp engine/Sicherheitsschritt.cpp engine/StabPolygone.cpp engine/TextAusgabe.cpp engine/UndoSpeicher.cpp
+set_source_files_properties(engine/MyMzLinie.cpp engine/QuerschnittsDateiAlt.cpp engine/Sektra2LetzteDateien.cpp engine/Sicherheitsschritt.cpp engine/StabPolygone.cpp engine/TextAusgabe.cpp engine/UndoSpeicher.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_6)
-set_source_files_properties(engine/QuerschnittsDatei.cpp engine/StreifenResultante.cpp
-  TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_8)
+set_source_files_properties(engine/NEpsLinie.cpp engine/StreifenResultante.cpp
+  TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_7)
