@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "RechenModell.h"
+#include "Stahlbetonrahmen.h"
 #include "rahmex/calc/Rechenlastfaelle.h"
 #include "rahmex/model/ModellDatei.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -21,82 +22,6 @@ namespace rahmex::test {
 namespace {
 
 namespace R = Rahmen;
-
-// Sections, storey height and concrete of a frame: columns b × h with As at each face, beams
-// b × h with As at the bottom and As2 at the top (cm²). Haunched beams are VouteH deep at the
-// columns, h deep between, the haunches over the share Voute of the span (0.5: two haunched bars);
-// with VouteH 0 the beam is prismatic in bars at the same shares.
-// Copy: one bar per beam whose start and end sections are two identical copies.
-struct Rahmenart {
-    double Geschoss = 3.0;
-    double StuetzeB = 0.40, StuetzeH = 0.40, StuetzeAs = 3 * M_PI * 2.0 * 2.0 / 4; // 3 Ø20
-    double RiegelB = 0.30, RiegelH = 0.50, RiegelAs = 3 * M_PI * 2.0 * 2.0 / 4, RiegelAs2 = -1.0;
-    double fcd = 17000.0; // kN/m²
-    double Voute = 0.0, VouteH = 0.0;
-    bool Kopie = false;
-};
-
-// The beam between nodes a and e (at height y) under q: prismatic, of two copies of its section,
-// or haunched at its ends.
-void Riegel(int a, int e, double y, double q, int riegel, const Rahmenart& r)
-{
-    const auto last = [q] { R::Stablast(StabListe.Count() - 1, Lastart::LinienlastGlobalY, q); };
-    if (r.Voute <= 0.0) {
-        R::Stab(a, e, riegel);
-        if (r.Kopie) StabListe[StabListe.Count() - 1].QNrE = R::Stahlbeton(r.RiegelB, r.RiegelH, r.RiegelAs, r.RiegelAs2);
-        last();
-        return;
-    }
-    const int tief = r.VouteH > 0.0 ? R::Stahlbeton(r.RiegelB, r.VouteH, r.RiegelAs, r.RiegelAs2) : riegel;
-    const double xa = KnotenListe[a].xReal, l = r.Voute * (KnotenListe[e].xReal - xa);
-    const int m1 = R::Knoten(xa + l, y);
-    const int m2 = r.Voute < 0.5 ? R::Knoten(KnotenListe[e].xReal - l, y) : m1;
-    R::Stab(a, m1, tief).QNrE = riegel;
-    last();
-    if (m2 != m1) {
-        R::Stab(m1, m2, riegel);
-        last();
-    }
-    R::Stab(m2, e, riegel).QNrE = tief;
-    last();
-}
-
-// S storeys × bays of the given spans, fixed or pinned bases, one bar per member; by default
-// 3 m storeys, columns 0.40 × 0.40, beams 0.30 × 0.50, 3 Ø20 at each face; q on every beam
-// (kN/m, down) and H at every floor (kN, to +x, at the left).
-void StahlbetonRahmen(int S, const std::vector<double>& felder, double q, double H, int schritte, bool gelenkig,
-                      const Rahmenart& a = {})
-{
-    R::NeuesModell(schritte);
-    R::Stahlbetonbaustoffe(false);
-    BaustoffListe[0].PRL[1] = BaustoffListe[0].PRL[4] = -a.fcd;
-    const int stuetze = R::Stahlbeton(a.StuetzeB, a.StuetzeH, a.StuetzeAs);
-    const int riegel = R::Stahlbeton(a.RiegelB, a.RiegelH, a.RiegelAs, a.RiegelAs2);
-    const int B = static_cast<int>(felder.size());
-    std::vector<std::vector<int>> k(static_cast<std::size_t>(S + 1));
-    for (int g = 0; g <= S; ++g) {
-        double x = 0.0;
-        for (int f = 0; f <= B; ++f) {
-            k[static_cast<std::size_t>(g)].push_back(
-                R::Knoten(x, a.Geschoss * g, g > 0 ? R::Lager::Frei : gelenkig ? R::Lager::Gelenk : R::Lager::Eingespannt));
-            if (f < B) x += felder[static_cast<std::size_t>(f)];
-        }
-    }
-    for (int g = 1; g <= S; ++g) {
-        const auto& unten = k[static_cast<std::size_t>(g - 1)];
-        const auto& oben = k[static_cast<std::size_t>(g)];
-        for (int f = 0; f <= B; ++f) R::Stab(unten[static_cast<std::size_t>(f)], oben[static_cast<std::size_t>(f)], stuetze);
-        for (int f = 0; f < B; ++f)
-            Riegel(oben[static_cast<std::size_t>(f)], oben[static_cast<std::size_t>(f) + 1], a.Geschoss * g, q, riegel, a);
-        R::Knotenlast(oben[0], KnotenlastArt::KraftX, -H);
-    }
-}
-
-// The same with B bays of 5 m.
-void StahlbetonRahmen(int S, int B, double q, double H, int schritte, bool gelenkig = false)
-{
-    StahlbetonRahmen(S, std::vector<double>(static_cast<std::size_t>(B), 5.0), q, H, schritte, gelenkig);
-}
 
 // Node 0 on a vertical spring k (held horizontally), an 8 m bar on a bedding (kN/m²) with
 // 80 kN at its middle, then a 4 m cantilever with 50 kN at its tip, both times `faktor`;
@@ -116,16 +41,6 @@ void TeilgebetteterBalken(double kFeder, int schritte, double kBettung = 1e4, do
     R::Stab(m, e, q);
     R::Knotenlast(e, KnotenlastArt::KraftY, 50.0 * faktor);
 }
-
-class Konvergenz : public ::testing::Test {
-protected:
-    void SetUp() override { sektra2::SetzeSektra2Zurueck(); }
-    void TearDown() override
-    {
-        SetzeGlobalsZurueck();
-        sektra2::SetzeSektra2Zurueck();
-    }
-};
 
 struct Rahmenfall {
     const char* name;
@@ -220,150 +135,6 @@ INSTANTIATE_TEST_SUITE_P(Faelle, StahlbetonRahmenTest,
                                            // leave 0.0102 kN.
                                            Rahmenfall{"Neun_mal_siebenunddreissig_zwei_Schritte", 9, 37, 18.5, 12.5, 2, false}),
                          [](const auto& i) { return std::string(i.param.name); });
-
-// Frames under a fraction of their loads: wind alone, a serviceability case. Most of their
-// sections stay near the unloaded state, where a section without concrete tension is uncracked
-// under a little compression and cracked without it.
-struct Leichtrahmen {
-    const char* name;
-    int S;
-    std::vector<double> felder;
-    double q, H;
-    bool gelenkig;
-    Rahmenart art;
-};
-
-void PrintTo(const Leichtrahmen& r, std::ostream* os) { *os << r.name; }
-
-const Leichtrahmen LeichteRahmen[] = {
-    {"Fuenfzehn_mal_vier", 15, std::vector<double>(4, 5.0), 10.0, 1.0, false, {}},
-    {"Vier_mal_zwei", 4, std::vector<double>(2, 5.0), 20.0, 2.0, false, {}},
-    {"Sechs_mal_fuenf_gelenkig", 6, std::vector<double>(5, 5.0), 20.0, 5.0, true, {}},
-    {"Ein_mal_zwei", 1, std::vector<double>(2, 5.0), 0.5, 0.5, false, {}},
-    // 4 m storeys over bays of 4, 7 and 5 m, columns 0.35 × 0.35 with 4 Ø16 at each face,
-    // beams 0.25 × 0.45 with 2 Ø16 below and 3 Ø16 above, concrete of 11.3 N/mm².
-    {"Drei_mal_drei_ungleich_gelenkig", 3, {4.0, 7.0, 5.0}, 10.0, 3.0, true,
-     {4.0, 0.35, 0.35, 4 * M_PI * 1.6 * 1.6 / 4, 0.25, 0.45, 2 * M_PI * 1.6 * 1.6 / 4, 3 * M_PI * 1.6 * 1.6 / 4, 11300.0}},
-};
-
-void BaueLeichtrahmen(const Leichtrahmen& r, double anteil, int schritte)
-{
-    StahlbetonRahmen(r.S, r.felder, anteil * r.q, anteil * r.H, schritte, r.gelenkig, r.art);
-}
-
-double Gesamtlaenge(const Leichtrahmen& r)
-{
-    double l = 0.0;
-    for (const double f : r.felder) l += f;
-    return l;
-}
-
-class LeichteLastenTest : public Konvergenz,
-                          public ::testing::WithParamInterface<std::tuple<Leichtrahmen, double>> {};
-
-// One load step at any fraction of the loads converges without a bar warning, with finite
-// results and reactions that balance the loads.
-TEST_P(LeichteLastenTest, EinSchrittKonvergiert)
-{
-    const auto& [r, anteil] = GetParam();
-    BaueLeichtrahmen(r, anteil, 1);
-    std::vector<std::string> meldungen;
-    const Ergebnisse e = RechneImProzess(&meldungen);
-    ASSERT_EQ(e.Status, "status: converged") << ::testing::PrintToString(meldungen);
-    EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
-    EXPECT_EQ(e.NichtEndliche(), 0);
-    const auto summe = e.ReaktionsSumme();
-    EXPECT_NEAR(summe[0], -r.S * anteil * r.H, 0.01);
-    EXPECT_NEAR(summe[1], r.S * Gesamtlaenge(r) * anteil * r.q, 0.01);
-}
-
-INSTANTIATE_TEST_SUITE_P(Anteile, LeichteLastenTest,
-                         ::testing::Combine(::testing::ValuesIn(LeichteRahmen),
-                                            ::testing::Values(0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1.0)),
-                         [](const auto& i) {
-                             return std::string(std::get<0>(i.param).name) + "_" +
-                                    std::to_string(static_cast<int>(std::lround(std::get<1>(i.param) * 100))) + "_Prozent";
-                         });
-
-class LeichteLastenSchritteTest : public Konvergenz,
-                                  public ::testing::WithParamInterface<std::tuple<Leichtrahmen, double>> {};
-
-// At a few percent of the loads one step agrees with ten: displacements of every node to 0.5 %.
-TEST_P(LeichteLastenSchritteTest, EinSchrittWieZehn)
-{
-    const auto& [r, anteil] = GetParam();
-    BaueLeichtrahmen(r, anteil, 1);
-    const Ergebnisse eins = RechneImProzess();
-    ASSERT_EQ(eins.Status, "status: converged");
-    SetzeGlobalsZurueck();
-    sektra2::SetzeSektra2Zurueck();
-    BaueLeichtrahmen(r, anteil, 10);
-    const Ergebnisse zehn = RechneImProzess();
-    ASSERT_EQ(zehn.Status, "status: converged");
-    ASSERT_EQ(eins.Knoten.size(), zehn.Knoten.size());
-    double groesste = 0.0;
-    for (const auto& k : zehn.Knoten) groesste = std::max({groesste, std::abs(k[0]), std::abs(k[1])});
-    for (std::size_t n = 0; n < eins.Knoten.size(); ++n)
-        for (std::size_t j = 0; j < 2; ++j) {
-            const double w = zehn.Knoten[n][j];
-            EXPECT_NEAR(eins.Knoten[n][j], w, 5e-3 * std::max(std::abs(w), 0.01 * groesste)) << "node " << n << " dir " << j;
-        }
-}
-
-// At 5 %.
-INSTANTIATE_TEST_SUITE_P(Rahmen, LeichteLastenSchritteTest,
-                         ::testing::Combine(::testing::ValuesIn(LeichteRahmen), ::testing::Values(0.05)),
-                         [](const auto& i) { return std::string(std::get<0>(i.param).name); });
-
-// Beams 0.30 wide with 3 Ø20 below and 4 Ø20 above, 0.60 deep at the columns and 0.45 between,
-// haunched over the share `voute` of their spans; columns b × b with As at each face.
-Rahmenart Gevoutet(double geschoss, double b, double As, double fcd, double voute, bool kopie = false)
-{
-    const double oben = 4 * M_PI * 2.0 * 2.0 / 4, unten = 3 * M_PI * 2.0 * 2.0 / 4;
-    return {geschoss, b, b, As, 0.30, 0.45, unten, oben, fcd, voute, 0.60, kopie};
-}
-
-const Leichtrahmen VoutenRahmen[] = {
-    // A pinned portal of 3.5 m columns 0.35 × 0.35 (4 Ø16 at each face), its 5 m beam in two
-    // haunched bars.
-    {"Portal_zwei_Vouten", 1, {5.0}, 10.0, 2.5, true, Gevoutet(3.5, 0.35, 4 * M_PI * 1.6 * 1.6 / 4, 22700.0, 0.5)},
-    // Three 4 m storeys over one 8 m bay, pinned, columns 0.45 (3 Ø25), haunches over a fifth.
-    {"Drei_mal_eins_Endvouten", 3, {8.0}, 10.0, 12.5, true, Gevoutet(4.0, 0.45, 3 * M_PI * 2.5 * 2.5 / 4, 22700.0, 0.2)},
-    // Three 3 m storeys over bays of 5 and 7 m, fixed, columns 0.40 (3 Ø20).
-    {"Drei_mal_zwei_Endvouten", 3, {5.0, 7.0}, 12.5, 2.5, false, Gevoutet(3.0, 0.40, 3 * M_PI * 2.0 * 2.0 / 4, 19800.0, 0.2)},
-    // One storey of 4 m over bays of 4 and 7 m, pinned, columns 0.40 (3 Ø20), beams 0.25 × 0.45
-    // (2 Ø16 below, 3 Ø16 above) haunched to 0.65 over a quarter of their spans, fcd 22.7.
-    {"Ein_mal_zwei_Endvouten", 1, {4.0, 7.0}, 13.5, 5.5, true,
-     {4.0, 0.40, 0.40, 3 * M_PI * 2.0 * 2.0 / 4, 0.25, 0.45, 2 * M_PI * 1.6 * 1.6 / 4, 3 * M_PI * 1.6 * 1.6 / 4, 22700.0,
-      0.25, 0.65}},
-    // Five 4 m storeys over one 5 m bay, pinned, beams 0.30 × 0.50 (3 Ø20 below, 2 Ø20 above) in
-    // two bars haunched to 0.75 at the columns, fcd 19.8.
-    {"Fuenf_mal_eins_zwei_Vouten", 5, {5.0}, 4.0, 4.0, true,
-     {4.0, 0.40, 0.40, 3 * M_PI * 2.0 * 2.0 / 4, 0.30, 0.50, 3 * M_PI * 2.0 * 2.0 / 4, 2 * M_PI * 2.0 * 2.0 / 4, 19800.0,
-      0.5, 0.75}},
-    // The portal with prismatic 0.45 beams whose ends are two copies of one section.
-    {"Portal_Kopien", 1, {5.0}, 10.0, 2.5, true, Gevoutet(3.5, 0.35, 4 * M_PI * 1.6 * 1.6 / 4, 22700.0, 0.0, true)},
-    // Eight 4 m storeys over four 6 m bays, fixed, columns 0.45 (3 Ø25), prismatic beams
-    // 0.30 × 0.50 (3 Ø20 below, 2 Ø20 above) in three bars each, the outer over 0.15 of the span,
-    // fcd 11.3. At half its loads a middle bar has a moment zero at its end under N ≈ 0: the
-    // final assembly after the iteration's last increment missed the limit.
-    {"Acht_mal_vier_drei_Staebe", 8, std::vector<double>(4, 6.0), 18.0, 4.5, false,
-     {4.0, 0.45, 0.45, 3 * M_PI * 2.5 * 2.5 / 4, 0.30, 0.50, 3 * M_PI * 2.0 * 2.0 / 4, 2 * M_PI * 2.0 * 2.0 / 4, 11300.0,
-      0.15, 0.0}},
-};
-
-// At 2 %.
-INSTANTIATE_TEST_SUITE_P(Vouten, LeichteLastenSchritteTest,
-                         ::testing::Combine(::testing::ValuesIn(VoutenRahmen), ::testing::Values(0.02)),
-                         [](const auto& i) { return std::string(std::get<0>(i.param).name); });
-
-INSTANTIATE_TEST_SUITE_P(Vouten, LeichteLastenTest,
-                         ::testing::Combine(::testing::ValuesIn(VoutenRahmen),
-                                            ::testing::Values(0.005, 0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1.0)),
-                         [](const auto& i) {
-                             return std::string(std::get<0>(i.param).name) + "_" +
-                                    std::to_string(static_cast<int>(std::lround(std::get<1>(i.param) * 1000))) + "_Promille";
-                         });
 
 class TeilgebetteterBalkenTest : public Konvergenz, public ::testing::WithParamInterface<double> {};
 

@@ -41,6 +41,30 @@ bool Durchgestrichen(const Kasten& k, const testhilfe::Mitschrift::Strecke& s)
     return false;
 }
 
+// The whole model as the main window's view of w × h draws it, kept as the PNG artefact `datei`:
+// what was written and drawn.
+struct Zeichnung {
+    std::vector<Kasten> texte;
+    std::vector<testhilfe::Mitschrift::Strecke> strecken;
+};
+
+Zeichnung ZeichneAlsArtefakt(int w, int h, const std::string& datei)
+{
+    QImage bild(w, h, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    platform::QtCanvas c(p);
+    testhilfe::Mitschrift m(c);
+    ZeichneSystem(m, 0, 0, w, h);
+    p.end();
+    QDir().mkpath(ARTEFAKTE);
+    EXPECT_TRUE(bild.save(QString(ARTEFAKTE) + "/" + QString::fromStdString(datei)));
+    return {m.Beschriftet(), m.strecken};
+}
+
+// The text lies whole inside the drawing of w × h.
+bool Ganz(const Kasten& k, int w, int h) { return k.links >= 0 && k.oben >= 0 && k.rechts <= w && k.unten <= h; }
+
 struct Groesse {
     const char* knopf;
     const char* bild;
@@ -73,25 +97,17 @@ TEST_P(Gelenkwerte, JederWertLesbar)
     w.Element<QRadioButton>(GetParam().knopf)->click();
     QApplication::processEvents();
 
-    QImage bild(fenster->PaintBreite(), fenster->PaintHoehe(), QImage::Format_RGB32);
-    bild.fill(Qt::white);
-    QPainter p(&bild);
-    platform::QtCanvas c(p);
-    testhilfe::Mitschrift m(c);
-    ZeichneSystem(m, 0, 0, bild.width(), bild.height());
-    p.end();
-    QDir().mkpath(ARTEFAKTE);
-    EXPECT_TRUE(bild.save(QString(ARTEFAKTE) + "/" + GetParam().bild));
+    const int breite = fenster->PaintBreite(), hoehe = fenster->PaintHoehe();
+    const Zeichnung z = ZeichneAlsArtefakt(breite, hoehe, GetParam().bild);
 
     // The values and node numbers; the axis letters of the origin stand where they stand.
     std::vector<Kasten> texte;
-    for (const Kasten& k : m.Beschriftet())
+    for (const Kasten& k : z.texte)
         if (k.text != "x" && k.text != "y") texte.push_back(k);
     ASSERT_GT(texte.size(), 12u);   // the node numbers and the values
     for (std::size_t i = 0; i < texte.size(); ++i) {
         // Whole in the view that follows the model: no value cut at the drawing's edge.
-        EXPECT_TRUE(texte[i].links >= 0 && texte[i].oben >= 0 && texte[i].rechts <= bild.width() &&
-                    texte[i].unten <= bild.height())
+        EXPECT_TRUE(Ganz(texte[i], breite, hoehe))
             << '"' << texte[i].text << "\" cut at the edge: " << texte[i].links << ',' << texte[i].oben << " - "
             << texte[i].rechts << ',' << texte[i].unten;
         for (std::size_t j = i + 1; j < texte.size(); ++j) {
@@ -105,7 +121,7 @@ TEST_P(Gelenkwerte, JederWertLesbar)
         }
         // The bars' own labels (number and section) lie on their bars.
         if (std::regex_match(texte[i].text, std::regex(" *[0-9]+ \\([0-9/]+\\) *"))) continue;
-        for (const auto& s : m.strecken)
+        for (const auto& s : z.strecken)
             EXPECT_FALSE(Durchgestrichen(texte[i], s))
                 << '"' << texte[i].text << "\" struck through by " << s.a.x << ',' << s.a.y << " - " << s.b.x << ','
                 << s.b.y;
@@ -128,19 +144,11 @@ TEST_F(BeispielWerte, EckmomentImAusschnitt)
     ASSERT_TRUE(Rechne());
     ErgGlobalFrm().Element<QRadioButton>("CheckMy")->click();
     QApplication::processEvents();
-    QImage bild(fenster->PaintBreite(), fenster->PaintHoehe(), QImage::Format_RGB32);
-    bild.fill(Qt::white);
-    QPainter p(&bild);
-    platform::QtCanvas c(p);
-    testhilfe::Mitschrift m(c);
-    ZeichneSystem(m, 0, 0, bild.width(), bild.height());
-    p.end();
-    QDir().mkpath(ARTEFAKTE);
-    EXPECT_TRUE(bild.save(QString(ARTEFAKTE) + "/beispiel_my.png"));
+    const int w = fenster->PaintBreite(), h = fenster->PaintHoehe();
     bool eck = false;
-    for (const Kasten& k : m.Beschriftet()) {
+    for (const Kasten& k : ZeichneAlsArtefakt(w, h, "beispiel_my.png").texte) {
         eck = eck || k.text.find("-38.3179") != std::string::npos;
-        EXPECT_TRUE(k.links >= 0 && k.oben >= 0 && k.rechts <= bild.width() && k.unten <= bild.height())
+        EXPECT_TRUE(Ganz(k, w, h))
             << '"' << k.text << "\" cut at the edge";
     }
     EXPECT_TRUE(eck) << "the corner moment is written";
