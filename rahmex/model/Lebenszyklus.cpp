@@ -106,9 +106,8 @@ bool SpeichereSystem(const std::string& name)
     const std::string kurz = platform::DateiNameOhneOrdner(name);
     if (platform::IstSchreibgeschuetzt(name)) {
         const int antwort = platform::MessageDlg(
-            SprachText("Die Datei " + kurz + " ist schreibgeschützt!" + "\r\n",
-                       "The file " + kurz + " is write-protected!" + "\r\n") +
-                "Skip write-protection?",
+            SprachText("Die Datei " + kurz + " ist schreibgeschützt!" + "\r\n" + "Schreibschutz aufheben?",
+                       "The file " + kurz + " is write-protected!" + "\r\n" + "Skip write-protection?"),
             MsgTyp::Bestaetigung, Knopf::JaNein);
         if (antwort != platform::mrYes) return false;
         platform::HebeSchreibschutzAuf(name);
