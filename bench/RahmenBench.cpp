@@ -106,6 +106,15 @@ void BM_Rahmen10GeschosseStahlbeton(benchmark::State& state)
     Rechnen(state, true, Geschossrahmen(10, static_cast<int>(state.range(0)), 20.0, 10.0));
 }
 
+// Reinforced-concrete storey frames of range(0) storeys and range(1) bays, as large as users build
+// them, in one load step: what the system check's bound of the work has to admit.
+void BM_GrosserStahlbetonrahmen(benchmark::State& state)
+{
+    Rahmenart r = Geschossrahmen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 20.0, 10.0);
+    r.Lastschritte = 1;
+    Rechnen(state, true, r);
+}
+
 // The headless driver's results of the linear ten-storey family with range(0) bays, written to a
 // stream that keeps nothing; the run itself is BM_Rahmen10GeschosseLinear.
 void BM_Rahmen10GeschosseLinearAusgabe(benchmark::State& state)
@@ -164,5 +173,6 @@ BENCHMARK(BM_RahmenStahlbeton)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->I
 BENCHMARK(BM_Rahmen10GeschosseLinear)->ArgName("Felder")->Arg(1)->Arg(9)->Arg(29)->Arg(909)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rahmen10GeschosseLinearAusgabe)->ArgName("Felder")->Arg(9)->Arg(909)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rahmen10GeschosseStahlbeton)->ArgName("Felder")->Arg(1)->Arg(9)->Arg(29)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GrosserStahlbetonrahmen)->ArgNames({"Geschosse", "Felder"})->Args({10, 206})->Args({20, 100})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

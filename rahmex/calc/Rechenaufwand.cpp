@@ -22,8 +22,11 @@ std::vector<Stabaufwand> Stabaufwaende(const platform::Sammlung<TStab>& staebe,
         Stabaufwand w;
         w.stab = i;
         w.laenge = l;
-        w.abschnitt = std::min(p.LTeil, l / std::max(p.MinTeil, 1));
-        w.teile = std::ceil(l / w.abschnitt) * (s.QNrA != s.QNrE ? std::max(p.VouteTeil, 1) : 1);
+        const double mindestzahl = l / std::max(p.MinTeil, 1);
+        w.mindestzahl = mindestzahl < p.LTeil;
+        w.abschnitt = std::min(p.LTeil, mindestzahl);
+        w.voute = s.QNrA != s.QNrE;
+        w.teile = std::ceil(l / w.abschnitt) * (w.voute ? std::max(p.VouteTeil, 1) : 1);
         w.integriert = IstBibliotheksTyp(querschnitte[s.QNrA].Typ) || IstBibliotheksTyp(querschnitte[s.QNrE].Typ);
         w.aufwand = (w.integriert ? GewichtIntegriert : 1.0) * w.teile * (1.0 + l / Laengenmass);
         r.push_back(w);

@@ -20,6 +20,8 @@ struct Stabaufwand {
     double abschnitt = 0.0;   // size of a sub-step, m
     double teile = 0.0;       // sub-steps
     bool integriert = false;  // a section of the library, integrated at every sub-step
+    bool mindestzahl = false; // the bar is short: MinTeil decides its sub-steps, not LTeil
+    bool voute = false;       // a haunch: VouteTeil times as many
     double aufwand = 0.0;     // weighted sub-steps
 };
 
@@ -28,8 +30,11 @@ inline constexpr double GewichtIntegriert = 15.0;
 // A long bar bends further and takes more passes: a bar of length L and n sub-steps weighs
 // n·(1 + L/Laengenmass).
 inline constexpr double Laengenmass = 250.0; // m
-// The most weighted sub-steps of a model: three to seven seconds of a run here.
-inline constexpr double MaxAufwand = 1e6;
+// The most weighted sub-steps of a model. A storey frame of reinforced concrete costs about
+// 40 µs of CPU per weighted sub-step in one load step (10 × 206 bays, 4,130 bars: 1.0 million,
+// 40 s on one thread), long bars 1 to 12 µs: the bound admits frames ten times as large, runs of
+// up to about seven minutes on one thread, and refuses what would take longer.
+inline constexpr double MaxAufwand = 1e7;
 
 // One entry per bar with valid end nodes apart from each other and both sections in the list,
 // in bar order. The criteria must allow a subdivision (LTeil finite and at least its lower bound).

@@ -231,16 +231,45 @@ std::string Stabzeile(const Stabaufwand& w, bool mitAufwand)
     return "    " + SprachText(de, en) + CRLF;
 }
 
-std::string VergroessereAbschnitte(const std::string& de, const std::string& en)
+std::string VergroessereAbschnitte()
 {
     const std::string name = KriterienNamen::LTeil.Zitat();
-    return SprachText("Bitte vergrößern Sie " + name + " in den Berechnungskriterien" + de + ".",
-                      "Please enlarge " + name + " in the calculation criteria" + en + ".");
+    return SprachText("Bitte vergrößern Sie " + name + " in den Berechnungskriterien.",
+                      "Please enlarge " + name + " in the calculation criteria.");
+}
+
+// What lowers the weighted sub-steps of the bars that must go, in the words of the criteria
+// dialog: the minimum number of segments where it decides (short bars), the segment size where it
+// decides (long bars), the haunches' factor; each only where the dialog's range leaves room.
+std::string AufwandsRat(const std::vector<Stabaufwand>& staebe, const TBerechnungsparameter& p)
+{
+    namespace N = KriterienNamen;
+    namespace G = KriterienGrenzen;
+    const auto irgendein = [&](auto wahr) { return std::any_of(staebe.begin(), staebe.end(), wahr); };
+    std::vector<std::string> de, en;
+    auto rat = [&](const Kriteriumsname& name, bool kleiner) {
+        de.push_back((kleiner ? "verkleinern Sie " : "vergrößern Sie ") + name.Zitat());
+        en.push_back((kleiner ? "reduce " : "enlarge ") + name.Zitat());
+    };
+    if (p.MinTeil > G::MinTeil.unten && irgendein([](const Stabaufwand& w) { return w.mindestzahl; }))
+        rat(N::MinTeil, true);
+    if (p.LTeil < G::LTeil.oben && irgendein([](const Stabaufwand& w) { return !w.mindestzahl; }))
+        rat(N::LTeil, false);
+    if (p.VouteTeil > G::VouteTeil.unten && irgendein([](const Stabaufwand& w) { return w.voute; }))
+        rat(N::VouteTeil, true);
+    auto liste = [](const std::vector<std::string>& r) {
+        std::string t;
+        for (std::size_t i = 0; i < r.size(); ++i) t += (i == 0 ? "" : ", ") + r[i];
+        return t;
+    };
+    if (de.empty()) return SprachText("Bitte teilen Sie das Modell auf.", "Please divide the model.");
+    return SprachText("Bitte " + liste(de) + " in den Berechnungskriterien oder teilen Sie das Modell auf.",
+                      "Please " + liste(en) + " in the calculation criteria or divide the model.");
 }
 
 // The weighted sub-steps of all bars together; a refusal names the bars of the largest shares,
-// as many as the model holds beyond the bound (at most MaxGenannteStaebe).
-Pruefstatus PruefeAufwand(std::vector<Stabaufwand> aufwaende)
+// as many as the model holds beyond the bound (at most MaxGenannteStaebe), and what lowers them.
+Pruefstatus PruefeAufwand(std::vector<Stabaufwand> aufwaende, const TBerechnungsparameter& p)
 {
     double summe = 0.0;
     for (const Stabaufwand& w : aufwaende) summe += w.aufwand;
@@ -251,6 +280,7 @@ Pruefstatus PruefeAufwand(std::vector<Stabaufwand> aufwaende)
     std::size_t noetig = 0;
     for (double rest = summe; rest > MaxAufwand && noetig < aufwaende.size(); ++noetig)
         rest -= aufwaende[noetig].aufwand;
+    aufwaende.resize(noetig);
     const std::size_t genannt = std::min(noetig, MaxGenannteStaebe);
     std::string zeilen;
     for (std::size_t i = 0; i < genannt; ++i) zeilen += Stabzeile(aufwaende[i], true);
@@ -259,17 +289,16 @@ Pruefstatus PruefeAufwand(std::vector<Stabaufwand> aufwaende)
                                       "… and " + std::to_string(noetig - genannt) + " more beams") +
                   CRLF;
     const std::string summeText = Anzahl(summe), grenze = Anzahl(MaxAufwand), gewicht = Anzahl(GewichtIntegriert);
-    Fehlerbox(SprachText(
-        "Die Stäbe dieses Modells brauchen zusammen einen Rechenaufwand von " + summeText +
-            " gewichteten Stababschnitten, zulässig sind höchstens " + grenze +
-            " (ein Abschnitt eines nichtlinearen Querschnitts zählt " + gewicht +
-            "-fach, die Abschnitte langer Stäbe zählen mehr). Den größten Anteil haben:" + CRLF + CRLF + zeilen + CRLF +
-            VergroessereAbschnitte(" oder teilen Sie das Modell auf", "") + CRLF + CRLF + NichtDurchfuehrbar,
-        "The beams of this model together need a calculation effort of " + summeText +
-            " weighted beam segments, at most " + grenze +
-            " are admitted (a segment of a non-linear cross-section counts " + gewicht +
-            " times, the segments of long beams count more). The largest shares have:" + CRLF + CRLF + zeilen + CRLF +
-            VergroessereAbschnitte("", " or divide the model") + CRLF + CRLF + NotPerformed));
+    Fehlerbox(SprachText("Die Stäbe dieses Modells brauchen zusammen einen Rechenaufwand von " + summeText +
+                             " gewichteten Stababschnitten, zulässig sind höchstens " + grenze +
+                             " (ein Abschnitt eines nichtlinearen Querschnitts zählt " + gewicht +
+                             "-fach, die Abschnitte langer Stäbe zählen mehr). Den größten Anteil haben:",
+                         "The beams of this model together need a calculation effort of " + summeText +
+                             " weighted beam segments, at most " + grenze +
+                             " are admitted (a segment of a non-linear cross-section counts " + gewicht +
+                             " times, the segments of long beams count more). The largest shares have:") +
+              CRLF + CRLF + zeilen + CRLF + AufwandsRat(aufwaende, p) + CRLF + CRLF +
+              SprachText(NichtDurchfuehrbar, NotPerformed));
     return Pruefstatus::Fehler;
 }
 
@@ -284,11 +313,11 @@ Pruefstatus PruefeTeilschritte()
     std::string zeilen;
     for (const Stabaufwand& w : aufwaende)
         if (w.teile > MaxTeilschritte) zeilen += Stabzeile(w, false);
-    if (zeilen.empty()) return PruefeAufwand(aufwaende);
+    if (zeilen.empty()) return PruefeAufwand(aufwaende, p);
     const std::string grenze = Anzahl(MaxTeilschritte);
     Fehlerbox(SprachText("Folgende Stäbe haben mehr als " + grenze + " Stababschnitte:",
                          "The following beams have more than " + grenze + " segments:") +
-              CRLF + CRLF + zeilen + CRLF + VergroessereAbschnitte("", "") + CRLF + CRLF +
+              CRLF + CRLF + zeilen + CRLF + VergroessereAbschnitte() + CRLF + CRLF +
               SprachText(NichtDurchfuehrbar, NotPerformed));
     return Pruefstatus::Fehler;
 }

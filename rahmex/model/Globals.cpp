@@ -38,6 +38,7 @@ std::string SystemBezeichnung;
 std::string ImportBezeichnung;
 std::string SystemDateiName;
 std::string ErgebnisDateiName;
+std::string UngeleseneBeschriftungsdatei;
 std::string ProgrammVerzeichnis;
 std::string DatenVerzeichnis;
 std::string EinstellungsDateiName;
@@ -112,6 +113,7 @@ void ErzeugeModellListen()
     LeereSammlungen();
     AenderungsStatus = platform::Aenderung::Neu;
     SystemDateiName.clear();
+    UngeleseneBeschriftungsdatei.clear();
     UndoAnzahl = 0;
     UndoPosition = UndoSlots - 1;
 }
@@ -127,6 +129,7 @@ void SetzeGlobalsZurueck()
     ImportBezeichnung.clear();
     SystemDateiName.clear();
     ErgebnisDateiName.clear();
+    UngeleseneBeschriftungsdatei.clear();
     ProgrammVerzeichnis.clear();
     DatenVerzeichnis.clear();
     EinstellungsDateiName.clear();

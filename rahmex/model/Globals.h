@@ -72,6 +72,7 @@ extern std::string SystemBezeichnung;   // description of the model, up to 100 c
 extern std::string ImportBezeichnung;   // description read by the import, up to 100 characters
 extern std::string SystemDateiName;     // current model file; empty for a new model
 extern std::string ErgebnisDateiName;   // results file
+extern std::string UngeleseneBeschriftungsdatei; // annotation file of the model that could not be read; kept on save
 extern std::string ProgrammVerzeichnis; // folder of the program, with a trailing separator
 extern std::string DatenVerzeichnis;    // working folder for model and section files
 extern std::string EinstellungsDateiName;

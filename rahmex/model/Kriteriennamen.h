@@ -28,7 +28,7 @@ inline constexpr Kriteriumsname LTeil{"max. anfängliche Größe der Stababschni
 inline constexpr Kriteriumsname MinTeilnachVerf{"min. Größe der Abschnitte nach Verfeinerung",
                                                 "min Size of Sub-Elements after Subdivision", " m"};
 inline constexpr Kriteriumsname VouteTeil{"Bei Voutung:  Sofortige Verfeinerung mit Faktor",
-                                          "Voute: additional Subdivision with Factor"};
+                                          "Haunch: additional Subdivision with Factor"};
 inline constexpr Kriteriumsname Verf{"Bei Bedarf Verfeinerung der Teilung mit Faktor",
                                      "If needed, additional subdivision with Factor"};
 inline constexpr Kriteriumsname Steigung{"Formel: m", "Formula: m"};

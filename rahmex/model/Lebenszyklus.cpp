@@ -1,5 +1,6 @@
 #include "rahmex/model/Lebenszyklus.h"
 
+#include "platform/core/AtomarSpeichern.h"
 #include "platform/core/Dateipfade.h"
 #include "platform/core/Dialoge.h"
 #include "rahmex/model/Ablageorte.h"
@@ -34,6 +35,21 @@ void NichtGefunden(const std::string& name)
     const std::string kurz = platform::DateiNameOhneOrdner(name);
     platform::MessageDlg(SprachText("Die Datei " + kurz + " wurde nicht gefunden.", "File " + kurz + " not found."),
                          MsgTyp::Fehler, Knopf::OK);
+}
+
+// Annotations written over the annotation file that could not be read when the model was
+// opened replace what it holds: only when the user agrees. True to go on with the save.
+bool UeberschreibeUngeleseneBeschriftungen(const std::string& name)
+{
+    const std::string datei = BeschriftungsDateiName(platform::Verknuepfungsziel(name));
+    if (BeschriftungsListe.Leer() || datei != UngeleseneBeschriftungsdatei) return true;
+    const std::string kurz = platform::DateiNameOhneOrdner(datei);
+    return platform::MessageDlg(
+               SprachText("Die Beschriftungsdatei " + kurz + " konnte beim Öffnen des Modells nicht gelesen werden." +
+                              "\r\n" + "Soll sie mit den jetzigen Beschriftungen überschrieben werden?",
+                          "The annotation file " + kurz + " could not be read when the model was opened." + "\r\n" +
+                              "Overwrite it with the current annotations?"),
+               MsgTyp::Bestaetigung, Knopf::JaNein) == platform::mrYes;
 }
 
 void ZeigeGanzesModell()
@@ -106,13 +122,13 @@ bool SpeichereSystem(const std::string& name)
     const std::string kurz = platform::DateiNameOhneOrdner(name);
     if (platform::IstSchreibgeschuetzt(name)) {
         const int antwort = platform::MessageDlg(
-            SprachText("Die Datei " + kurz + " ist schreibgeschützt!" + "\r\n",
-                       "The file " + kurz + " is write-protected!" + "\r\n") +
-                "Skip write-protection?",
+            SprachText("Die Datei " + kurz + " ist schreibgeschützt!" + "\r\n" + "Schreibschutz aufheben?",
+                       "The file " + kurz + " is write-protected!" + "\r\n" + "Skip write-protection?"),
             MsgTyp::Bestaetigung, Knopf::JaNein);
         if (antwort != platform::mrYes) return false;
         platform::HebeSchreibschutzAuf(name);
     }
+    if (!UeberschreibeUngeleseneBeschriftungen(name)) return false;
     std::string grund;
     if (!SchreibeSystemDatei(name, &grund)) {
         platform::MessageDlg(SprachText("Fehler beim Speichern der Datei!", "Error while writing the file") + "\r\n" + grund,

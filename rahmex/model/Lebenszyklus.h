@@ -16,9 +16,10 @@ int FrageUeberschreiben(const std::string& name);
 // 0 = go on (nothing to save, No, or saved), 1 = cancel the command that asked (also when
 // the model could not be saved).
 int FrageAenderungenSpeichern();
-// Saves the model under the name (asks before overriding a write protection). True when
-// saved: status saved, caption, results file name. A failed save shows its message and
-// leaves the model marked changed.
+// Saves the model under the name (asks before overriding a write protection, and before
+// writing annotations over an annotation file that could not be read when the model was
+// opened). True when saved: status saved, caption, results file name. A failed save shows its
+// message and leaves the model marked changed.
 bool SpeichereSystem(const std::string& name);
 
 // Reads the model file and, when it could be read, puts it in place of the current model

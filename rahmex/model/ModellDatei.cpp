@@ -1,7 +1,9 @@
 #include "rahmex/model/ModellDatei.h"
 
+#include <filesystem>
 #include <optional>
 #include <span>
+#include <system_error>
 
 #include "platform/core/AtomarSpeichern.h"
 #include "platform/core/Dateipfade.h"
@@ -50,6 +52,36 @@ void NeueModellBasis(ModellPuffer& m)
     StandardLastverlauf(m.Lastverlaeufe.Add(), m.Parameter.AnzLastschritte);
 }
 
+// The annotations of the annotation file, when they can be read and pass their check; otherwise
+// none, with the reason recorded in g.
+void LiesBeschriftungsdaten(std::span<const std::uint8_t> bytes, GelesenesModell& g)
+{
+    platform::LeserLE l(bytes);
+    const bool gelesen = LiesBeschriftungen(l, g.Modell.Beschriftungen);
+    if (gelesen) g.Beschriftungsfehler = PruefeBeschriftungen(g.Modell.Beschriftungen);
+    if (gelesen && g.Beschriftungsfehler.empty()) {
+        g.MitBeschriftungsdatei = true;
+        return;
+    }
+    g.Modell.Beschriftungen.Clear();
+    g.Beschriftungsgrund = SprachText("sie ist beschädigt", "it is damaged");
+}
+
+// The model opens without the annotations of its annotation file: which file and why.
+void MeldeUngeleseneBeschriftungen(const GelesenesModell& g)
+{
+    const std::string kurz = platform::DateiNameOhneOrdner(g.Beschriftungsdatei);
+    const std::string fehler = g.Beschriftungsfehler.empty() ? "" : "\r\n" + PruefZeilen(g.Beschriftungsfehler);
+    platform::MessageDlg(
+        SprachText("Die Beschriftungsdatei " + kurz + " kann nicht gelesen werden: " + g.Beschriftungsgrund + "." +
+                       "\r\n" + fehler + "\r\n" +
+                       "Das Modell wird ohne Beschriftungen geöffnet; die Beschriftungsdatei bleibt, wie sie ist.",
+                   "The annotation file " + kurz + " can not be read: " + g.Beschriftungsgrund + "." + "\r\n" +
+                       fehler + "\r\n" +
+                       "The model is opened without annotations; the annotation file is left as it is."),
+        platform::MsgTyp::Warnung, platform::Knopf::OK);
+}
+
 } // namespace
 
 bool LiesModellDatei(const std::string& name, GelesenesModell& g)
@@ -59,18 +91,27 @@ bool LiesModellDatei(const std::string& name, GelesenesModell& g)
     // The pair as one save left it: read under the folder's lock, which the saves hold alone.
     const std::string modell = platform::Verknuepfungsziel(name);
     const std::string pfade[] = {modell, BeschriftungsDateiName(modell)};
-    std::string inhalt, b;
-    bool gelesen = false, mitBeschriftung = false;
+    std::string inhalt, b, grund, grundBeschriftung;
+    bool mitBeschriftung = false;
     {
         const platform::Speichersperre sperre(pfade, platform::Sperrart::Geteilt);
-        mitBeschriftung = platform::DateiExistiert(pfade[1]);
-        gelesen = LiesDateiBytes(pfade[0], inhalt) && (!mitBeschriftung || LiesDateiBytes(pfade[1], b));
+        std::error_code fehler;
+        mitBeschriftung = std::filesystem::exists(pfade[1], fehler);
+        grund = LiesDateiBytes(pfade[0], inhalt);
+        if (grund.empty() && mitBeschriftung) grundBeschriftung = LiesDateiBytes(pfade[1], b);
     }
-    if (!gelesen) {
-        MeldeLesefehler();
+    if (!grund.empty()) {
+        DateiFehlerbox(NichtLesbar(kurz, grund));
         return false;
     }
-    return LiesModellDaten(Bytes(inhalt), mitBeschriftung ? std::optional(Bytes(b)) : std::nullopt, kurz, g);
+    const bool beschriftung = mitBeschriftung && grundBeschriftung.empty();
+    if (!LiesModellDaten(Bytes(inhalt), beschriftung ? std::optional(Bytes(b)) : std::nullopt, kurz, g)) return false;
+    if (!grundBeschriftung.empty()) g.Beschriftungsgrund = grundBeschriftung;
+    if (!g.Beschriftungsgrund.empty()) {
+        g.Beschriftungsdatei = pfade[1];
+        MeldeUngeleseneBeschriftungen(g);
+    }
+    return true;
 }
 
 bool LiesModellDaten(std::span<const std::uint8_t> modell, std::optional<std::span<const std::uint8_t>> beschriftung,
@@ -79,6 +120,9 @@ bool LiesModellDaten(std::span<const std::uint8_t> modell, std::optional<std::sp
     g.Modell.Ziel().Leeren();
     g.Info = {};
     g.MitBeschriftungsdatei = false;
+    g.Beschriftungsgrund.clear();
+    g.Beschriftungsfehler.clear();
+    g.Beschriftungsdatei.clear();
     NeueModellBasis(g.Modell);
     platform::LeserLE l(modell);
     switch (LiesModell(l, g.Modell, g.Info)) {
@@ -96,14 +140,7 @@ bool LiesModellDaten(std::span<const std::uint8_t> modell, std::optional<std::sp
         return false;
     }
 
-    if (beschriftung) {
-        g.MitBeschriftungsdatei = true;
-        platform::LeserLE lb(*beschriftung);
-        if (!LiesBeschriftungen(lb, g.Modell.Beschriftungen)) {
-            MeldeLesefehler();
-            return false;
-        }
-    }
+    if (beschriftung) LiesBeschriftungsdaten(*beschriftung, g);
 
     const bool kombinationen = KombinationenImRahmen(g.Modell);
     if (kombinationen) PruefeLastfallBelegung(g.Modell.Ziel());
@@ -117,6 +154,7 @@ bool LiesModellDaten(std::span<const std::uint8_t> modell, std::optional<std::sp
 
 void UebernimmModell(GelesenesModell& g, const std::string& name)
 {
+    UngeleseneBeschriftungsdatei = g.Beschriftungsdatei;
     UebertrageModell(g.Modell, GlobalesModellZiel());
     SystemBezeichnung = g.Info.Bezeichnung;
     SetzeArbeitsbezuegeNachLaden();
@@ -147,14 +185,18 @@ bool SchreibeSystemDatei(const std::string& name, std::string* fehler)
     SchreibeModell(w, GlobalesModell(), SystemBezeichnung);
     platform::SchreiberLE b;
     if (!BeschriftungsListe.Leer()) SchreibeBeschriftungen(b, BeschriftungsListe);
-    // Both files or neither: without annotations an old annotation file goes. Through a link
-    // both go beside the file it points to.
+    // Both files or neither: without annotations an old annotation file goes, unless it could not
+    // be read when the model was opened. Through a link both go beside the file it points to.
     using Bytes = std::optional<std::span<const std::uint8_t>>;
     const std::string modell = platform::Verknuepfungsziel(name);
+    const std::string beschriftung = BeschriftungsDateiName(modell);
+    const bool ungelesen = beschriftung == UngeleseneBeschriftungsdatei;
+    const bool behalten = ungelesen && BeschriftungsListe.Leer();
     const platform::DateiZiel paar[] = {
-        {modell, Bytes(w.Daten())},
-        {BeschriftungsDateiName(modell), BeschriftungsListe.Leer() ? Bytes() : Bytes(b.Daten())}};
-    return platform::SpeichereAtomar(paar, fehler);
+        {modell, Bytes(w.Daten())}, {beschriftung, BeschriftungsListe.Leer() ? Bytes() : Bytes(b.Daten())}};
+    if (!platform::SpeichereAtomar(std::span(paar).first(behalten ? 1 : 2), fehler)) return false;
+    if (ungelesen && !behalten) UngeleseneBeschriftungsdatei.clear();
+    return true;
 }
 
 bool SchreibeSicherheitskopie() { return SchreibeSystemDatei(SicherheitskopieName()); }

@@ -1,6 +1,8 @@
 #include "rahmex/model/ModellDateiOeffnen.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -17,6 +19,30 @@ namespace {
 
 // Larger files are no model files of this program; they are not read into memory.
 constexpr std::uintmax_t MaxDateiGroesse = 256u * 1024u * 1024u;
+
+// Megabytes of a file size, rounded up, so that a file beyond the bound never reads as the bound.
+std::string Megabytes(std::uintmax_t bytes)
+{
+    constexpr std::uintmax_t MB = 1024u * 1024u;
+    return std::to_string((bytes + MB - 1) / MB) + " MB";
+}
+
+std::string Grund(int fehler)
+{
+    switch (fehler) {
+    case EACCES:
+    case EPERM:
+        return SprachText("keine Leseberechtigung", "no permission to read it");
+    case EISDIR:
+        return SprachText("sie ist ein Ordner", "it is a folder");
+    case ENOENT:
+        return SprachText("sie existiert nicht", "it does not exist");
+    case 0:
+        return SprachText("unbekannter Fehler", "unknown error");
+    default:
+        return std::strerror(fehler);
+    }
+}
 
 } // namespace
 
@@ -40,12 +66,24 @@ void MeldeFremdeDatei(const std::string& kurz)
                                   "\r\n\r\n"));
 }
 
-bool LiesDateiBytes(const std::string& pfad, std::string& inhalt)
+std::string LiesDateiBytes(const std::string& pfad, std::string& inhalt)
 {
     std::error_code fehler;
     const auto groesse = std::filesystem::file_size(pfad, fehler);
-    if (fehler || groesse > MaxDateiGroesse) return false;
-    return platform::LiesDatei(pfad, inhalt);
+    if (fehler) return Grund(fehler.value());
+    if (groesse > MaxDateiGroesse)
+        return SprachText("sie ist " + Megabytes(groesse) + " groß, gelesen werden höchstens " +
+                              Megabytes(MaxDateiGroesse),
+                          "it has " + Megabytes(groesse) + ", at most " + Megabytes(MaxDateiGroesse) + " are read");
+    errno = 0;
+    if (!platform::LiesDatei(pfad, inhalt)) return Grund(errno);
+    return {};
+}
+
+std::string NichtLesbar(const std::string& kurz, const std::string& grund)
+{
+    return SprachText("Die Datei " + kurz + " kann nicht gelesen werden: " + grund + ".",
+                      "The file " + kurz + " can not be read: " + grund + ".");
 }
 
 bool ModellDateiDa(const std::string& name)
@@ -64,8 +102,8 @@ bool ModellDateiDa(const std::string& name)
 bool OeffneModellDatei(const std::string& name, std::string& inhalt)
 {
     if (!ModellDateiDa(name)) return false;
-    if (!LiesDateiBytes(name, inhalt)) {
-        MeldeLesefehler();
+    if (const std::string grund = LiesDateiBytes(name, inhalt); !grund.empty()) {
+        DateiFehlerbox(NichtLesbar(platform::DateiNameOhneOrdner(name), grund));
         return false;
     }
     return true;

@@ -363,14 +363,7 @@ private:
 
     void Beschriftungen()
     {
-        for (int i = 0; i < m_.Beschriftungen.Count(); ++i) {
-            const int n = m_.Beschriftungen[i].AnzPunkte;
-            if (n < 1 || n > MaxBeschriftungsPunkte)
-                Fehler("Beschriftung " + Nr1(i) + ": " + Nr(n) + " Punkte liegen nicht zwischen 1 und " +
-                           Nr(MaxBeschriftungsPunkte) + ".",
-                       "Annotation " + Nr1(i) + ": " + Nr(n) + " points are not between 1 and " +
-                           Nr(MaxBeschriftungsPunkte) + ".");
-        }
+        for (std::string& f : PruefeBeschriftungen(m_.Beschriftungen)) fehler_.push_back(std::move(f));
     }
 
     const ModellBezug& m_;
@@ -388,6 +381,20 @@ std::vector<std::string> PruefeModell(const ModellBezug& m, const PruefUmfang& u
 }
 
 std::vector<std::string> PruefeKriterien(const ModellBezug& m) { return Pruefung(m, PruefUmfang{}).NurKriterien(); }
+
+std::vector<std::string> PruefeBeschriftungen(const platform::Sammlung<TBeschriftung>& b)
+{
+    std::vector<std::string> fehler;
+    for (int i = 0; i < b.Count(); ++i) {
+        const int n = b[i].AnzPunkte;
+        if (n < 1 || n > MaxBeschriftungsPunkte)
+            fehler.push_back(SprachText("Beschriftung " + Nr1(i) + ": " + Nr(n) + " Punkte liegen nicht zwischen 1 und " +
+                                            Nr(MaxBeschriftungsPunkte) + ".",
+                                        "Annotation " + Nr1(i) + ": " + Nr(n) + " points are not between 1 and " +
+                                            Nr(MaxBeschriftungsPunkte) + "."));
+    }
+    return fehler;
+}
 
 std::string PruefZeilen(const std::vector<std::string>& fehler)
 {

@@ -30,6 +30,9 @@ std::vector<std::string> PruefeModell(const ModellBezug& m, const PruefUmfang& u
 // Only the values of the calculation criteria: what a reader that stopped at them can report.
 std::vector<std::string> PruefeKriterien(const ModellBezug& m);
 
+// The annotations alone (their point counts), as PruefeModell checks them.
+std::vector<std::string> PruefeBeschriftungen(const platform::Sammlung<TBeschriftung>& b);
+
 // The faults as lines for a message: three blanks in front, CR LF after each, at most 20 and
 // then how many more.
 std::string PruefZeilen(const std::vector<std::string>& fehler);

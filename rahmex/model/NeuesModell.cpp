@@ -32,6 +32,7 @@ void NeuesModell()
 
     AenderungsStatus = platform::Aenderung::Neu;
     ErgebnisDateiName.clear();
+    UngeleseneBeschriftungsdatei.clear();
     AktLastfallNr = 1;
     // The section chosen for bars belongs to the old model's list.
     AktQuerschnittNr = 0;

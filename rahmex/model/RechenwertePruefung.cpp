@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "rahmex/model/Wertgrenzen.h"
 #include "sektra2/engine/EC2Polstelle.h"
 #include "sektra2/engine/GeladeneQuerschnitte.h"
+#include "sektra2/engine/Gesetzwerte.h"
 
 namespace rahmex {
 
@@ -182,11 +184,20 @@ private:
             if (b.Typ != sektra2::Materialgesetz::ParabelRechteck) continue;
             const bool endlich = std::isfinite(b.PRL[1]) && std::isfinite(b.PRL[2]) && std::isfinite(b.PRL[3]);
             if (endlich && b.PRL[2] != 0.0) continue;
-            const std::string werte = "PRL[1] = " + Wert(b.PRL[1]) + ", PRL[2] = " + Wert(b.PRL[2]) + ", PRL[3] = " +
-                                      Wert(b.PRL[3]);
-            Fehler(de + "Parabel-Rechteck-Gesetz mit " + werte + " ergibt keinen E-Modul.",
-                   en + "parabola-rectangle law with " + werte + " gives no modulus of elasticity.");
+            Fehler(de + "Parabel-Rechteck-Gesetz, Druck: " + Modulwerte(b, false) + " ergibt keinen E-Modul.",
+                   en + "parabola-rectangle law, compression: " + Modulwerte(b, true) +
+                       " gives no modulus of elasticity.");
         }
+    }
+
+    // The three values of the compression block from which a parabola-rectangle law takes its
+    // modulus, named and shown as the material dialog shows them.
+    static std::string Modulwerte(const sektra2::TMaterial& b, bool englisch)
+    {
+        std::string t;
+        for (const sektra2::Gesetzwert& w : std::span(sektra2::gesetzwerte::Parabel).first(3))
+            t += (t.empty() ? "" : ", ") + w.Zitat(englisch) + " = " + Wert(w.Von(b) / w.Teiler) + w.Einheit;
+        return t;
     }
 
     // The section's own strain limits, repaired as the library repairs them when it builds.
@@ -289,8 +300,8 @@ private:
             using namespace Bewehrungsart;
             if (q.TypR == Einseitig || q.TypR == Beidseitig || q.TypR == Umlaufend || (nullErlaubt && q.TypR == Ungesetzt))
                 return;
-            Fehler(de + "unbekannte Bewehrungsanordnung TypR = " + Wert(q.TypR) + " (1, 2 oder 4).",
-                   en + "unknown reinforcement arrangement TypR = " + Wert(q.TypR) + " (1, 2 or 4).");
+            Fehler(de + "unbekannte Bewehrungsanordnung " + Wert(q.TypR) + " (R1 = 1, R2 = 2 oder R4 = 4).",
+                   en + "unknown reinforcement arrangement " + Wert(q.TypR) + " (R1 = 1, R2 = 2 or R4 = 4).");
         };
         if (q.Typ == QSTyp::Stahlbeton) {
             Stahlbetonform(de, en, Umriss{q.ExtraVar[QSForm::Slot], q.Breite, q.Hoehe, q.ExtraVar[18], q.ExtraVar[19]},
@@ -315,6 +326,30 @@ private:
         if (q.Typ == QSTyp::Sektra2Datei && !IstReinerDateiname(q.Sektra2Name))
             Fehler(de + "der Dateiname \"" + q.Sektra2Name + "\" ist kein reiner Dateiname im Datenverzeichnis.",
                    en + "the file name \"" + q.Sektra2Name + "\" is not a plain file name in the data folder.");
+        Dehnungen(de, en, q);
+    }
+
+    // The strains and factors the library builds a section with, by the captions of its page:
+    // the time-dependent values of the reinforced-concrete, file and spun-concrete sections and the
+    // prestrain of the bars (of each group, of each layer in fire); strains within the bound of
+    // the strain loads (mm/m).
+    void Dehnungen(const std::string& de, const std::string& en, const TQuerschnitt& q)
+    {
+        const auto& e = q.ExtraVar;
+        if (q.Typ == QSTyp::Stahlbeton || q.Typ == QSTyp::Sektra2Datei || q.Typ == QSTyp::Schleuderbeton) {
+            Begrenzt(de, en, "Schwinddehnung Eps.S", "shrinkage strain Eps.S", e[2], G::Last);
+            Begrenzt(de, en, "Kriechzahl phi.eff", "creep coefficient phi.eff", e[3], G::Faktor);
+            Begrenzt(de, en, "Abminderung der Betonzugfestigkeit", "reduction of the tensile strength", e[6], G::Faktor);
+        }
+        if (q.Typ == QSTyp::Stahlbeton) Begrenzt(de, en, "Vordehnung Eps.V", "prestrain Eps.V", e[7], G::Last);
+        if (q.Typ == QSTyp::Schleuderbeton)
+            for (int k = 1; k <= 3; ++k)
+                Begrenzt(de, en, "Gruppe " + Nr(k) + ": Vordehnung Eps.V", "group " + Nr(k) + ": prestrain Eps.V",
+                         e[10 + 10 * k], G::Last);
+        if (q.Typ == QSTyp::SchleuderbetonTemp)
+            for (int k = 1; k <= 2; ++k)
+                Begrenzt(de, en, Nr(k) + ". Lage: Vordehnung Eps.V", "layer " + Nr(k) + ": prestrain Eps.V",
+                         e[16 + k], G::Last);
     }
 
     // A dimension of at least KleinsteAbmessung and at most GroessteAbmessung; false when it is

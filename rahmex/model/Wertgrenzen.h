@@ -6,7 +6,7 @@
 namespace rahmex::Wertgrenzen {
 
 inline constexpr double Koordinate = 1e6;      // m: node coordinates, support widths
-inline constexpr double Last = 1e9;            // kN, kN/m, kNm, mm, mrad, mm/m: load values
+inline constexpr double Last = 1e9;            // kN, kN/m, kNm, mm, mrad, mm/m: load values, strains of sections
 inline constexpr double Federkonstante = 1e20; // kN/m, kNm/rad: springs and their tables
 inline constexpr double Faktor = 1e6;          // load-case factors, load-history steps (%)
 

@@ -1,6 +1,7 @@
 #include "platform/core/Dateipfade.h"
 #include "platform/core/Dialoge.h"
 #include "sektra2/engine/Arbeitsquerschnitt.h"
+#include "sektra2/engine/Dateimaengel.h"
 #include "sektra2/engine/GeladeneQuerschnitte.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/QuerschnittsDatei.h"
@@ -9,7 +10,6 @@
 #include "sektra2/engine/Sektra2Dienst.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/Bezugspunkte.h"
-#include "sektra2/engine/Punkttabelle.h"
 #include "sektra2/engine/TextAusgabe.h"
 
 #include <cmath>
@@ -43,77 +43,15 @@ void KeinStahlMeldung(const std::string& FileName)
         platform::MsgTyp::Fehler, platform::Knopf::OK);
 }
 
-// The first value of a law's parameter block [1..n] that is not a finite number.
-template <std::size_t N>
-TabellenBefund Endlich(const std::array<double, N>& werte, int n, const char* name)
-{
-    for (int i = 1; i <= n; ++i)
-        if (!std::isfinite(werte[static_cast<std::size_t>(i)])) {
-            const std::string feld = std::string(name) + "[" + std::to_string(i) + "]";
-            return {"der Wert " + feld + " des Materialgesetzes ist keine endliche Zahl",
-                    "the value " + feld + " of the material law is no finite number"};
-        }
-    return {};
-}
-
-// Why the library cannot integrate a material: an unknown law, a point table that is not sound,
-// a value of its law or of the concrete's tension stiffening that is no finite number.
-TabellenBefund Baustoffmangel(const TMaterial& m)
-{
-    switch (m.Typ) {
-    case Materialgesetz::Linear:
-        if (!std::isfinite(m.EModul))
-            return {"der E-Modul des linearen Gesetzes ist keine endliche Zahl",
-                    "the modulus of the linear law is no finite number"};
-        break;
-    case Materialgesetz::ParabelRechteck:
-        if (TabellenBefund t = Endlich(m.PRL, 20, "PRL"); !t.Ok()) return t;
-        break;
-    case Materialgesetz::Tabelle:
-        if (TabellenBefund t = PruefePunkttabelle(m); !t.Ok()) return t;
-        break;
-    case Materialgesetz::BetonEC2:
-        if (TabellenBefund t = Endlich(m.PEC2, 20, "PEC2"); !t.Ok()) return t;
-        break;
-    default:
-        return {"unbekanntes Materialgesetz " + std::to_string(m.Typ) + " (1, 2, 4 oder 16)",
-                "unknown material law " + std::to_string(m.Typ) + " (1, 2, 4 or 16)"};
-    }
-    if (m.Beton) return Endlich(m.MWB, 10, "MWB");
-    return {};
-}
-
-// One line per material of the read file that a group or a bar group builds with and that the
-// library cannot integrate.
-std::string Baustoffmaengel()
-{
-    std::vector<char> benutzt(static_cast<std::size_t>(DMaterialF.Count()), 0);
-    for (const auto& g : DGruppeF)
-        if (DMaterialF.Gueltig(g->MatNr)) benutzt[static_cast<std::size_t>(g->MatNr)] = 1;
-    for (const auto& b : DBewGrF)
-        if (DMaterialF.Gueltig(b->MatNr)) benutzt[static_cast<std::size_t>(b->MatNr)] = 1;
-    std::string zeilen;
-    for (int i = 0; i < DMaterialF.Count(); ++i) {
-        if (!benutzt[static_cast<std::size_t>(i)]) continue;
-        const TMaterial& m = DMaterialF[i];
-        const TabellenBefund t = Baustoffmangel(m);
-        if (t.Ok()) continue;
-        const std::string nr = std::to_string(i + 1);
-        zeilen += "   " + SprachText("Baustoff " + nr + " (" + m.Name + "): " + t.Deutsch,
-                                     "Material " + nr + " (" + m.Name + "): " + t.Englisch) +
-                  "." + CRLF;
-    }
-    return zeilen;
-}
-
-void BaustoffMeldung(const std::string& FileName, const std::string& zeilen)
+// The faults of the materials and the geometry of a file in one box.
+void MaengelMeldung(const std::string& FileName, const std::string& zeilen)
 {
     const std::string nl = CRLF;
     const std::string name = platform::DateiNameOhneOrdner(FileName);
     platform::MessageDlg(
-        SprachText("Die Querschnittsdatei " + name + " enthält Baustoffe, die nicht berechnet werden können:" + nl + nl +
+        SprachText("Die Querschnittsdatei " + name + " enthält Werte, die nicht berechnet werden können:" + nl + nl +
                        zeilen + nl + "Die Berechnung kann nicht durchgeführt werden!",
-                   "The cross-section file " + name + " holds materials that can not be calculated:" + nl + nl + zeilen +
+                   "The cross-section file " + name + " holds values that can not be calculated:" + nl + nl + zeilen +
                        nl + "The calculation can not be performed!"),
         platform::MsgTyp::Fehler, platform::Knopf::OK);
 }
@@ -164,8 +102,9 @@ int LadeQuerschnitt(const std::string& FileName, int BzgPkt, double EpsS, double
     DateiListenFreigabe freigabe;
     EinAusgabeDatei = FileName;
     if (!LeseQuerschnittsdatei()) return -1;
-    if (const std::string zeilen = Baustoffmaengel(); !zeilen.empty()) {
-        BaustoffMeldung(FileName, zeilen);
+    if (const std::string zeilen = Baustoffmaengel(DateiQuerschnitt) + Geometriemaengel(DateiQuerschnitt);
+        !zeilen.empty()) {
+        MaengelMeldung(FileName, zeilen);
         return -1;
     }
 

@@ -45,7 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 {
     rahmex::GelesenesModell g;
     const std::span<const std::uint8_t> beschriftung(daten, groesse);
+    // Annotations that are not taken leave the model without them: nothing to write back.
     if (!rahmex::LiesModellDaten(fuzz::Bytes(Modell()), beschriftung, "fuzz.rxm", g)) return 0;
+    if (!g.MitBeschriftungsdatei) return 0;
     const std::vector<std::uint8_t> erste = Schreibe(g);
     rahmex::GelesenesModell wieder;
     fuzz::Erwarte(rahmex::LiesModellDaten(fuzz::Bytes(Modell()), fuzz::Bytes(erste), "fuzz.rxm", wieder),

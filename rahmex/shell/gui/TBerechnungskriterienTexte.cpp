@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/Kriteriennamen.h"
 
 // Language method of the calculation criteria dialog.
 namespace rahmex {
@@ -25,29 +26,30 @@ struct Beschriftung {
 // "window" is the window's caption; pages by the name of their widget.
 const std::vector<Beschriftung>& Beschriftungen()
 {
+    namespace N = KriterienNamen;
     static const std::vector<Beschriftung> tabelle{
     {"window", "Parameter / Berechnungskriterien", "Parameter / Criteria for Calculation", false},
     {"TabSheet1", "Übertragung 1", "Reduced Matrix Meth.", false},
     {"GroupBox2", "Teilung der Stababschnitte ", "", false},
-    {"Label5", "minimale Stabteilung zu Beginn der Rechnung", "min. Subdivision of Beam at Begin of Calculation", false},
-    {"Label6", "Bei Voutung:  Sofortige Verfeinerung mit Faktor", "Voute: additional Subdivision with Factor", false},
+    {"Label5", N::MinTeil.de, N::MinTeil.en, false},
+    {"Label6", N::VouteTeil.de, N::VouteTeil.en, false},
     {"BtnFormel", "Info zur Formel", "Info to Formula", true},
     {"Label16", "Formel zur Berechnung der neuen Zwischenteilung T", "Formula for Calculation of Subdivision T", false},
     {"Label17", "bzw. max. anfängliche Größe der Stababschnitte", "resp. max. Size of Beam-Sub-Elements", false},
-    {"Label18", "Bei Bedarf Verfeinerung der Teilung mit Faktor", "If needed, additional subdivision with Factor", false},
-    {"Label19", "min. Größe der Abschnitte nach Verfeinerung", "min Size of Sub-Elements after Subdivision", false},
+    {"Label18", N::Verf.de, N::Verf.en, false},
+    {"Label19", N::MinTeilnachVerf.de, N::MinTeilnachVerf.en, false},
     {"TabSheet2", "Übertragung 2", "Reduced M.M.(2)", false},
     {"GroupBox3", " Stab-Iterationen ", "Beam-Iteration", false},
-    {"Label2", "maximale Anzahl Stab-Iterationen", "max. Number of Beam-Iteration", false},
-    {"Label1", "konvergent für Abstand kleiner als", "convergent for Error smaller than", false},
+    {"Label2", N::AnzItUeb.de, N::AnzItUeb.en, false},
+    {"Label1", N::KonvergenzUe.de, N::KonvergenzUe.en, false},
     {"CheckDamp01", "Automatische Dämpfung beim Übertragungsverfahren durchführen", "Automatic damping for Reduced Matrix Method", false},
     {"GroupBox7", " Extrapolation der Stabanfangswerte für nächste Iteration ", "Extrapolation for next Loadstep", false},
     {"CheckStabExtrapolation1", "Ursprungs-Sekante", "Secant (from Origin)", false},
     {"CheckStabExtrapolation2", "quadratische Parabel", "Quadratic Parabula", false},
     {"TabSheet3", "FEM-Lösung", "FEM", false},
     {"GroupBox4", " Iterationen ", " Iteration ", false},
-    {"Label7", "Anzahl der Iterationen pro Laststufe", "Number of Iteration per Loadstep", false},
-    {"Label8", "Anzahl der Lastschritte", "Number of Loadsteps", false},
+    {"Label7", N::AnzItLS.de, N::AnzItLS.en, false},
+    {"Label8", N::AnzLastschritte.de, N::AnzLastschritte.en, false},
     {"BtnArtLastInkr", "Lastverlauf . . .", "Load-Increments", false},
     {"CheckDamp02", "Automatische Dämpfung bei FEM-Lösung durchführen", "Automatic Damping of FEM-Solution", false},
     {"GroupBox1", " Konvergenz / Divergenz ", " Convergence / Divergence ", false},

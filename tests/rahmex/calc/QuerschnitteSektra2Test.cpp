@@ -2,7 +2,10 @@
 // of linear materials whose linear values follow by hand.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,7 +17,9 @@
 #include "rahmex/calc/SystemPruefung.h"
 #include "rahmex/calc/ZeitabhaengigeSteifigkeit.h"
 #include "rahmex/model/Brandgesetze.h"
+#include "platform/core/AtomarSpeichern.h"
 #include "sektra2/engine/Gastsprache.h"
+#include "sektra2/engine/QuerschnittsDatei.h"
 #include "sektra2/engine/Sektra2Dienst.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -250,31 +255,53 @@ TEST_F(MitSektra2, SchleuderbetonImBrandMitKriechzahlOhneSchwinddehnung)
     EXPECT_NEAR(q.zu, 0.275 / 0.977205024, 1e-12);
 }
 
-// A section file whose concrete has a law the library cannot integrate is refused, naming the
-// file, the material and the cause; the file is the library's own, written by its builder.
-struct DateiBaustoffFall {
+// A section file whose concrete has a law the library cannot integrate, or whose geometry holds
+// a value that is no finite number or beyond every section, is refused, naming the file, the
+// material, point, polygon or group and the value. The file is the library's own: written by its
+// builder, and where the geometry is changed, read and written again by its reader and writer.
+struct DateiWertFall {
     const char* name;
     void (*aendere)(sektra2::TMaterial& beton);
+    // Points 0 to 3 are the corners of polygon 1, points 4 to 7 the bars of group 1.
+    void (*aendereDatei)(sektra2::QuerschnittsListen& q);
     const char* deutsch;
     const char* englisch;
 };
 
-class DateiBaustoff : public MitSektra2, public ::testing::WithParamInterface<DateiBaustoffFall> {};
-
-TEST_P(DateiBaustoff, WirdMitDateiUndBaustoffAbgelehnt)
+// Reads the section file, changes it and writes it again, all by the library.
+void AendereDatei(const std::string& pfad, void (*aendere)(sektra2::QuerschnittsListen&))
 {
-    const DateiBaustoffFall& f = GetParam();
-    const auto ordner = std::filesystem::temp_directory_path() / ("rahmex_dateibaustoff_" + std::string(f.name));
+    std::string bytes;
+    ASSERT_TRUE(platform::LiesDatei(pfad, bytes));
+    sektra2::QuerschnittsListen q;
+    std::string titel;
+    std::array<double, 21> real{};
+    std::array<int, 21> ganz{};
+    const sektra2::DateiInhalt inhalt{q, titel, real, ganz};
+    const std::span<const std::uint8_t> daten(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    ASSERT_EQ(sektra2::LiesQuerschnitt(daten, inhalt).Status, sektra2::LeseStatus::Ok);
+    ASSERT_EQ(q.Pkt.Count(), 8);
+    aendere(q);
+    ASSERT_TRUE(platform::SpeichereAtomar(pfad, sektra2::SchreibeQuerschnitt(inhalt)));
+}
+
+class DateiWert : public MitSektra2, public ::testing::WithParamInterface<DateiWertFall> {};
+
+TEST_P(DateiWert, WirdMitDateiUndWertAbgelehnt)
+{
+    const DateiWertFall& f = GetParam();
+    const auto ordner = std::filesystem::temp_directory_path() / ("rahmex_dateiwert_" + std::string(f.name));
     std::filesystem::create_directories(ordner);
     DatenVerzeichnis = ordner.string() + "/";
     sektra2::TMaterial mb = BaustoffListe[beton];
     mb.Name = "C-Datei";
-    f.aendere(mb);
+    if (f.aendere) f.aendere(mb);
     const sektra2::TMaterial& ms = BaustoffListe[stahl];
     const std::string datei = std::string(f.name) + ".qsk";
     sektra2::CreateRQuerschnitt(0.3, 0.5, 0, 0, 0.05, 0.05, 5, 5, 0, mb, ms, DatenVerzeichnis + datei, -3.5, -2, 25,
                                 -5, 100, 1, 0, 0, 0, 0, 0, nullptr, nullptr);
     ASSERT_TRUE(std::filesystem::exists(ordner / datei));
+    if (f.aendereDatei) AendereDatei(DatenVerzeichnis + datei, f.aendereDatei);
     AufDemRiegel(QSListe.Count());
     TQuerschnitt& q = M::Querschnitt(QSTyp::Sektra2Datei, "D");
     q.Sektra2Name = datei;
@@ -290,51 +317,106 @@ TEST_P(DateiBaustoff, WirdMitDateiUndBaustoffAbgelehnt)
     std::filesystem::remove_all(ordner);
 }
 
-#define DATEIBAUSTOFF(datei, de, en)                                                                              \
-    "Die Querschnittsdatei " datei " enthält Baustoffe, die nicht berechnet werden können:\r\n\r\n   " de        \
+#define DATEIWERT(datei, de, en)                                                                                  \
+    "Die Querschnittsdatei " datei " enthält Werte, die nicht berechnet werden können:\r\n\r\n   " de            \
     ".\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",                                                     \
-        "The cross-section file " datei " holds materials that can not be calculated:\r\n\r\n   " en               \
+        "The cross-section file " datei " holds values that can not be calculated:\r\n\r\n   " en                  \
         ".\r\n\r\nThe calculation can not be performed!"
 
 INSTANTIATE_TEST_SUITE_P(
-    Dateien, DateiBaustoff,
+    Baustoffe, DateiWert,
     ::testing::Values(
-        DateiBaustoffFall{"Gesetz99", [](sektra2::TMaterial& m) { m.Typ = 99; },
-                          DATEIBAUSTOFF("Gesetz99.qsk",
-                                        "Baustoff 2 (C-Datei): unbekanntes Materialgesetz 99 (1, 2, 4 oder 16)",
-                                        "Material 2 (C-Datei): unknown material law 99 (1, 2, 4 or 16)")},
-        DateiBaustoffFall{"ParabelNaN",
-                          [](sektra2::TMaterial& m) {
-                              m.Typ = sektra2::Materialgesetz::ParabelRechteck;
-                              m.PRL[1] = -20000.0;
-                              m.PRL[2] = -2.0;
-                              m.PRL[3] = std::nan("");
-                          },
-                          DATEIBAUSTOFF("ParabelNaN.qsk",
-                                        "Baustoff 2 (C-Datei): der Wert PRL[3] des Materialgesetzes ist keine "
-                                        "endliche Zahl",
-                                        "Material 2 (C-Datei): the value PRL[3] of the material law is no finite "
-                                        "number")},
-        DateiBaustoffFall{"MitwirkungNaN", [](sektra2::TMaterial& m) { m.MWB[2] = std::nan(""); },
-                          DATEIBAUSTOFF("MitwirkungNaN.qsk",
-                                        "Baustoff 2 (C-Datei): der Wert MWB[2] des Materialgesetzes ist keine "
-                                        "endliche Zahl",
-                                        "Material 2 (C-Datei): the value MWB[2] of the material law is no finite "
-                                        "number")},
+        DateiWertFall{"Gesetz99", [](sektra2::TMaterial& m) { m.Typ = 99; }, nullptr,
+                      DATEIWERT("Gesetz99.qsk", "Baustoff 2 (C-Datei): unbekanntes Materialgesetz 99 (1, 2, 4 oder 16)",
+                                "Material 2 (C-Datei): unknown material law 99 (1, 2, 4 or 16)")},
+        DateiWertFall{"ParabelNaN",
+                      [](sektra2::TMaterial& m) {
+                          m.Typ = sektra2::Materialgesetz::ParabelRechteck;
+                          m.PRL[1] = -20000.0;
+                          m.PRL[2] = -2.0;
+                          m.PRL[3] = std::nan("");
+                      },
+                      nullptr,
+                      DATEIWERT("ParabelNaN.qsk",
+                                "Baustoff 2 (C-Datei): der Wert \"Exponent n (bestimmt die Völligkeit der Parabel)\" "
+                                "(Druck) = NaN ist keine endliche Zahl",
+                                "Material 2 (C-Datei): the value \"Exponent n (defines shape of parabola)\" "
+                                "(compression) = NaN is no finite number")},
+        DateiWertFall{"MitwirkungNaN", [](sektra2::TMaterial& m) { m.MWB[2] = std::nan(""); }, nullptr,
+                      DATEIWERT("MitwirkungNaN.qsk",
+                                "Baustoff 2 (C-Datei): der Wert \"Exponent n, bestimmt den Verlauf der Abminderung\" "
+                                "(Mitwirkung des Betons auf Zug) = NaN ist keine endliche Zahl",
+                                "Material 2 (C-Datei): the value \"Exponent n, defines shape of reduction\" (tension "
+                                "stiffening) = NaN is no finite number")},
+        DateiWertFall{"MitwirkungUnendlich", [](sektra2::TMaterial& m) { m.MWB[1] = -HUGE_VAL; }, nullptr,
+                      DATEIWERT("MitwirkungUnendlich.qsk",
+                                "Baustoff 2 (C-Datei): der Wert \"Keine versteifende Wirkung mehr ab "
+                                "Betonstahldehnung\" (Mitwirkung des Betons auf Zug) = -inf ist keine endliche Zahl",
+                                "Material 2 (C-Datei): the value \"No stiffening effect after reinforcement strain\" "
+                                "(tension stiffening) = -inf is no finite number")},
+        DateiWertFall{"EC2kNaN",
+                      [](sektra2::TMaterial& m) {
+                          m.Typ = sektra2::Materialgesetz::BetonEC2;
+                          m.PEC2[1] = -30000.0;
+                          m.PEC2[2] = -2.2;
+                          m.PEC2[3] = 33000.0;
+                          m.PEC2[4] = std::nan("");
+                      },
+                      nullptr,
+                      DATEIWERT("EC2kNaN.qsk",
+                                "Baustoff 2 (C-Datei): der Wert \"k = 1,1 * E.c * eps.c1 / f.c\" (Druck) = NaN ist "
+                                "keine endliche Zahl",
+                                "Material 2 (C-Datei): the value \"k = 1.1 * E.c * eps.c1 / f.c\" (compression) = NaN "
+                                "is no finite number")},
         // The reader itself refuses a point table that is not sound.
-        DateiBaustoffFall{"TabelleNaN",
-                          [](sektra2::TMaterial& m) {
-                              m.Typ = sektra2::Materialgesetz::Tabelle;
-                              m.pAnz = 4;
-                              m.px = {-3.5, -2.0, 0.0, 1.0};
-                              m.py = {-20000.0, -20000.0, 0.0, std::nan("")};
-                          },
-                          "Die Datei TabelleNaN.qsk konnte nicht korrekt gelesen werden.\r\nFolgender Fehler trat "
-                          "auf: \r\nBaustoff 2 (C-Datei): Punkt 4 der Punkttabelle ist keine endliche Zahl",
-                          "Reading the file TabelleNaN.qsk an error occurred.\r\nError code: \r\nMaterial 2 (C-Datei): "
-                          "point 4 of the point table is no finite number"}),
-    [](const ::testing::TestParamInfo<DateiBaustoffFall>& i) { return std::string(i.param.name); });
-#undef DATEIBAUSTOFF
+        DateiWertFall{"TabelleNaN",
+                      [](sektra2::TMaterial& m) {
+                          m.Typ = sektra2::Materialgesetz::Tabelle;
+                          m.pAnz = 4;
+                          m.px = {-3.5, -2.0, 0.0, 1.0};
+                          m.py = {-20000.0, -20000.0, 0.0, std::nan("")};
+                      },
+                      nullptr,
+                      "Die Datei TabelleNaN.qsk konnte nicht korrekt gelesen werden.\r\nFolgender Fehler trat "
+                      "auf: \r\nBaustoff 2 (C-Datei): Punkt 4 der Punkttabelle ist keine endliche Zahl",
+                      "Reading the file TabelleNaN.qsk an error occurred.\r\nError code: \r\nMaterial 2 (C-Datei): "
+                      "point 4 of the point table is no finite number"}),
+    [](const ::testing::TestParamInfo<DateiWertFall>& i) { return std::string(i.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Geometrie, DateiWert,
+    ::testing::Values(
+        DateiWertFall{"EckeNaN", nullptr, [](sektra2::QuerschnittsListen& q) { q.Pkt[1].yReal = std::nan(""); },
+                      DATEIWERT("EckeNaN.qsk", "Punkt Nr. 1: y = NaN m ist keine endliche Zahl",
+                                "Point No. 1: y = NaN m is no finite number")},
+        DateiWertFall{"EckeUnendlich", nullptr, [](sektra2::QuerschnittsListen& q) { q.Pkt[2].zReal = HUGE_VAL; },
+                      DATEIWERT("EckeUnendlich.qsk", "Punkt Nr. 2: z = inf m ist keine endliche Zahl",
+                                "Point No. 2: z = inf m is no finite number")},
+        DateiWertFall{"Ecke1e300", nullptr, [](sektra2::QuerschnittsListen& q) { q.Pkt[0].yReal = 1e300; },
+                      DATEIWERT("Ecke1e300.qsk", "Punkt Nr. 0: y = 1e300 m liegt nicht zwischen -1000000 und 1000000 m",
+                                "Point No. 0: y = 1e300 m is not between -1000000 and 1000000 m")},
+        DateiWertFall{"StabflaecheNaN", nullptr, [](sektra2::QuerschnittsListen& q) { q.Pkt[4].Flaeche = std::nan(""); },
+                      DATEIWERT("StabflaecheNaN.qsk", "Stab (Punkt Nr. 4): Fläche = NaN cm² ist keine endliche Zahl",
+                                "Bar (point No. 4): area = NaN cm² is no finite number")},
+        DateiWertFall{"Stabflaeche1e300", nullptr, [](sektra2::QuerschnittsListen& q) { q.Pkt[7].Flaeche = 1e300; },
+                      DATEIWERT("Stabflaeche1e300.qsk",
+                                "Stab (Punkt Nr. 7): Fläche = 1e300 cm² liegt nicht zwischen -10000 und 10000 cm²",
+                                "Bar (point No. 7): area = 1e300 cm² is not between -10000 and 10000 cm²")},
+        DateiWertFall{"StabUnendlichWeit", nullptr, [](sektra2::QuerschnittsListen& q) { q.Pkt[5].zReal = -HUGE_VAL; },
+                      DATEIWERT("StabUnendlichWeit.qsk", "Stab (Punkt Nr. 5): z = -inf m ist keine endliche Zahl",
+                                "Bar (point No. 5): z = -inf m is no finite number")},
+        // The prestrain planes of the file's items, values of the same kind.
+        DateiWertFall{"GruppenvordehnungNaN", nullptr, [](sektra2::QuerschnittsListen& q) { q.BewGr[1].Eps0 = std::nan(""); },
+                      DATEIWERT("GruppenvordehnungNaN.qsk",
+                                "Bewehrungsgruppe 1: Vordehnung eps.0 = NaN mm/m ist keine endliche Zahl",
+                                "Reinforcement group 1: prestrain eps.0 = NaN mm/m is no finite number")},
+        DateiWertFall{"PolygonkruemmungUnendlich", nullptr,
+                      [](sektra2::QuerschnittsListen& q) { q.Gruppe[0].ky = HUGE_VAL; },
+                      DATEIWERT("PolygonkruemmungUnendlich.qsk",
+                                "Polygon Nr. 1: Vorkrümmung k.y = inf mm/m/m ist keine endliche Zahl",
+                                "Polygon No. 1: precurvature k.y = inf mm/m/m is no finite number")}),
+    [](const ::testing::TestParamInfo<DateiWertFall>& i) { return std::string(i.param.name); });
+#undef DATEIWERT
 
 // The library refuses a section file in the program's language, whatever language it was left in.
 struct Sprachfall {

@@ -42,10 +42,12 @@ void Traeger(int n, double L, bool stahlbeton, double lteil)
     }
 }
 
-// A storey frame: 3 m storeys, 5 m bays, one bar per member.
-void Geschossrahmen(int geschosse, int felder, bool stahlbeton)
+// A storey frame: 3 m storeys, 5 m bays, one bar per member; with `voute` each beam is a haunch
+// between two copies of the section.
+void Geschossrahmen(int geschosse, int felder, bool stahlbeton, bool voute = false)
 {
     const int q = stahlbeton ? StahlbetonRechteck() : M::Linear();
+    const int qe = voute ? (stahlbeton ? StahlbetonRechteck() : M::Linear()) : q;
     std::vector<int> unten;
     for (int f = 0; f <= felder; ++f) unten.push_back(M::Knoten(5.0 * f, 0, true));
     for (int g = 1; g <= geschosse; ++g) {
@@ -54,40 +56,58 @@ void Geschossrahmen(int geschosse, int felder, bool stahlbeton)
             oben.push_back(M::Knoten(5.0 * f, 3.0 * g));
             M::Stab(unten[static_cast<std::size_t>(f)], oben.back(), q);
         }
-        for (std::size_t f = 0; f + 1 < oben.size(); ++f) M::Stab(oben[f], oben[f + 1], q);
+        for (std::size_t f = 0; f + 1 < oben.size(); ++f) M::Stab(oben[f], oben[f + 1], q).QNrE = qe;
         unten = oben;
     }
 }
 
-// One line of the refusal per bar: L = 2500 m in segments of 0.5 m (or 5 m).
-std::string Zeilen(int von, int bis, bool englisch, bool nichtlinear, const char* aufwand, bool fuenfMeter = false)
+// One line of the refusal per bar: L = 2500 m in segments of 0.5 m.
+std::string Zeilen(int von, int bis, bool englisch, bool nichtlinear, const char* aufwand)
 {
-    const std::string teile = fuenfMeter ? "500" : "5000";
-    const std::string de = fuenfMeter ? "5" : "0,5", en = fuenfMeter ? "5" : "0.5";
     std::string z;
     for (int i = von; i < bis; ++i)
-        z += englisch ? "    beam " + std::to_string(i) + ": L = 2500 m, " + teile + " segments of at most " + en + " m" +
+        z += englisch ? "    beam " + std::to_string(i) + ": L = 2500 m, 5000 segments of at most 0.5 m" +
                             (nichtlinear ? " (non-linear)" : "") + ", effort " + aufwand + "\r\n"
-                      : "    Stab " + std::to_string(i) + ": L = 2500 m, " + teile + " Abschnitte von höchstens " + de +
-                            " m" + (nichtlinear ? " (nichtlinear)" : "") + ", Aufwand " + aufwand + "\r\n";
+                      : "    Stab " + std::to_string(i) + ": L = 2500 m, 5000 Abschnitte von höchstens 0,5 m" +
+                            (nichtlinear ? " (nichtlinear)" : "") + ", Aufwand " + aufwand + "\r\n";
     return z;
 }
 
-std::string Ablehnung(bool englisch, const char* summe, const std::string& zeilen)
+// "… and n more beams".
+std::string Weitere(bool englisch, int n)
+{
+    return englisch ? "    … and " + std::to_string(n) + " more beams\r\n" : "    … und " + std::to_string(n) + " weitere Stäbe\r\n";
+}
+
+// The advice: what to enlarge or reduce in the criteria dialog, in its captions.
+const std::string AbschnitteDe = "Bitte vergrößern Sie \"max. anfängliche Größe der Stababschnitte\" in den "
+                                 "Berechnungskriterien oder teilen Sie das Modell auf.";
+const std::string AbschnitteEn =
+    "Please enlarge \"max. Size of Beam-Sub-Elements\" in the calculation criteria or divide the model.";
+
+std::string Ablehnung(bool englisch, const char* summe, const std::string& zeilen, const std::string& ratDe = AbschnitteDe,
+                      const std::string& ratEn = AbschnitteEn)
 {
     if (englisch)
         return std::string("The beams of this model together need a calculation effort of ") + summe +
-               " weighted beam segments, at most 1000000 are admitted (a segment of a non-linear cross-section "
+               " weighted beam segments, at most 10000000 are admitted (a segment of a non-linear cross-section "
                "counts 15 times, the segments of long beams count more). The largest shares have:\r\n\r\n" +
-               zeilen +
-               "\r\nPlease enlarge \"max. Size of Beam-Sub-Elements\" in the calculation criteria or divide the "
-               "model.\r\n\r\nThe calculation can not be performed!";
+               zeilen + "\r\n" + ratEn + "\r\n\r\nThe calculation can not be performed!";
     return std::string("Die Stäbe dieses Modells brauchen zusammen einen Rechenaufwand von ") + summe +
-           " gewichteten Stababschnitten, zulässig sind höchstens 1000000 (ein Abschnitt eines nichtlinearen "
+           " gewichteten Stababschnitten, zulässig sind höchstens 10000000 (ein Abschnitt eines nichtlinearen "
            "Querschnitts zählt 15-fach, die Abschnitte langer Stäbe zählen mehr). Den größten Anteil haben:\r\n\r\n" +
-           zeilen +
-           "\r\nBitte vergrößern Sie \"max. anfängliche Größe der Stababschnitte\" in den Berechnungskriterien oder "
-           "teilen Sie das Modell auf.\r\n\r\nDie Berechnung kann nicht durchgeführt werden!";
+           zeilen + "\r\n" + ratDe + "\r\n\r\nDie Berechnung kann nicht durchgeführt werden!";
+}
+
+// The ten beams of the largest shares of the haunched 20 × 100 frame: the beams of the first
+// storey, bars 101 to 110, each 128 · 2 segments of 5/128 m.
+std::string Riegelzeilen(bool englisch)
+{
+    std::string z;
+    for (int i = 101; i <= 110; ++i)
+        z += englisch ? "    beam " + std::to_string(i) + ": L = 5 m, 256 segments of at most 0.0390625 m (non-linear), effort 3917\r\n"
+                      : "    Stab " + std::to_string(i) + ": L = 5 m, 256 Abschnitte von höchstens 0,0390625 m (nichtlinear), Aufwand 3917\r\n";
+    return z;
 }
 
 struct Aufwandsfall {
@@ -99,31 +119,58 @@ struct Aufwandsfall {
 
 // Each bar of 2500 m weighs n · (1 + 2500/250) = 11 n, a reinforced-concrete one 15 times as much.
 const Aufwandsfall aufwandsfaelle[] = {
-    {"ZehnStahlbetonstaebe2500m", [] { Traeger(10, 2500.0, true, 0.5); },
-     [](bool en) { return Ablehnung(en, "8250000", Zeilen(0, 9, en, true, "825000")); }},
-    {"ZweiStahlbetonstaebe2500m", [] { Traeger(2, 2500.0, true, 0.5); },
-     [](bool en) { return Ablehnung(en, "1650000", Zeilen(0, 1, en, true, "825000")); }},
-    // 400 · 55000: the bars beyond the bound are 382, ten of them named.
+    // 50 · 825000: the bars beyond the bound are 38, ten of them named.
+    {"FuenfzigStahlbetonstaebe2500m", [] { Traeger(50, 2500.0, true, 0.5); },
+     [](bool en) { return Ablehnung(en, "41250000", Zeilen(0, 10, en, true, "825000") + Weitere(en, 28)); }},
+    // 400 · 55000: the bars beyond the bound are 219, ten of them named.
     {"VierhundertLineareStaebe2500m", [] { Traeger(400, 2500.0, false, 0.5); },
+     [](bool en) { return Ablehnung(en, "22000000", Zeilen(0, 10, en, false, "55000") + Weitere(en, 209)); }},
+    // Bars of 200 km in segments of the largest size the dialog allows: only dividing the model
+    // helps. Each weighs 15 · 200 · (1 + 200000/250).
+    {"FuenfStahlbetonstaebe200kmIn1000m", [] { Traeger(5, 2e5, true, 1000.0); },
      [](bool en) {
-         return Ablehnung(en, "22000000",
-                          Zeilen(0, 10, en, false, "55000") +
-                              (en ? "    … and 372 more beams\r\n" : "    … und 372 weitere Stäbe\r\n"));
+         return Ablehnung(en, "12015000",
+                          en ? "    beam 0: L = 200000 m, 200 segments of at most 1000 m (non-linear), effort 2403000\r\n"
+                             : "    Stab 0: L = 200000 m, 200 Abschnitte von höchstens 1000 m (nichtlinear), Aufwand 2403000\r\n",
+                          "Bitte teilen Sie das Modell auf.", "Please divide the model.");
      }},
-    // In segments of 5 m they still weigh 400 · 5500.
-    {"VierhundertLineareStaebe2500mIn5m", [] { Traeger(400, 2500.0, false, 5.0); },
+    // Short bars: their least number of segments and the haunches' factor decide, not the segment
+    // size. 2020 columns of 128 · 15 · 1.012 and 2000 haunched beams of 256 · 15 · 1.02; 449 beams
+    // must go.
+    {"Stahlbetonrahmen20x100MinTeil128Vouten",
+     [] {
+         Geschossrahmen(20, 100, true, true);
+         Berechnungsparameter.MinTeil = 128;
+         Berechnungsparameter.VouteTeil = 2;
+     },
      [](bool en) {
-         return Ablehnung(en, "2200000",
-                          Zeilen(0, 10, en, false, "5500", true) +
-                              (en ? "    … and 209 more beams\r\n" : "    … und 209 weitere Stäbe\r\n"));
+         return Ablehnung(en, "11758541", Riegelzeilen(en) + Weitere(en, 439),
+                          "Bitte verkleinern Sie \"minimale Stabteilung zu Beginn der Rechnung\", verkleinern Sie "
+                          "\"Bei Voutung:  Sofortige Verfeinerung mit Faktor\" in den Berechnungskriterien oder teilen Sie "
+                          "das Modell auf.",
+                          "Please reduce \"min. Subdivision of Beam at Begin of Calculation\", reduce \"Haunch: "
+                          "additional Subdivision with Factor\" in the calculation criteria or divide the model.");
      }},
+    {"ZehnStahlbetonstaebe2500m", [] { Traeger(10, 2500.0, true, 0.5); }, [](bool) { return std::string(); }},
     {"EinStahlbetonstab2500m", [] { Traeger(1, 2500.0, true, 0.5); }, [](bool) { return std::string(); }},
     {"VierzigLineareStaebe2500mIn5m", [] { Traeger(40, 2500.0, false, 5.0); }, [](bool) { return std::string(); }},
+    {"VierhundertLineareStaebe2500mIn5m", [] { Traeger(400, 2500.0, false, 5.0); }, [](bool) { return std::string(); }},
     // 820 columns of 16 and 800 beams of 25 segments of 0.2 m: 15 · (820 · 16 · 1.012 + 800 · 25 · 1.02) = 505123.
     {"Stahlbetonrahmen20x40",
      [] {
          Geschossrahmen(20, 40, true);
          Berechnungsparameter.LTeil = 0.2;
+     },
+     [](bool) { return std::string(); }},
+    // Storey frames as users build them: 10 × 206 bays (4,130 bars, 16 segments each:
+    // 15 · 16 · (2070 · 1.012 + 2060 · 1.02) = 1007050), 20 × 100 (980218) and 20 × 100 with
+    // haunched beams of twice the segments (1469818).
+    {"Stahlbetonrahmen10x206", [] { Geschossrahmen(10, 206, true); }, [](bool) { return std::string(); }},
+    {"Stahlbetonrahmen20x100", [] { Geschossrahmen(20, 100, true); }, [](bool) { return std::string(); }},
+    {"Stahlbetonrahmen20x100Vouten",
+     [] {
+         Geschossrahmen(20, 100, true, true);
+         Berechnungsparameter.VouteTeil = 2;
      },
      [](bool) { return std::string(); }},
     {"LinearerRahmen60x60", [] { Geschossrahmen(60, 60, false); }, [](bool) { return std::string(); }},

@@ -117,8 +117,11 @@ const Fall faelle[] = {
      MODELLWERT("Querschnitt 2 (SB): Bewehrung As2 = -5 cm² ist negativ oder keine Zahl.",
                 "Cross-section 2 (SB): reinforcement As2 = -5 cm² is negative or not a number.")},
     {"UnbekannteBewehrungsanordnung", [](PruefBibliothek&) { M::Rahmen(); Stahlbeton("SB").TypR = 3; },
-     MODELLWERT("Querschnitt 2 (SB): unbekannte Bewehrungsanordnung TypR = 3 (1, 2 oder 4).",
-                "Cross-section 2 (SB): unknown reinforcement arrangement TypR = 3 (1, 2 or 4).")},
+     MODELLWERT("Querschnitt 2 (SB): unbekannte Bewehrungsanordnung 3 (R1 = 1, R2 = 2 oder R4 = 4).",
+                "Cross-section 2 (SB): unknown reinforcement arrangement 3 (R1 = 1, R2 = 2 or R4 = 4).")},
+    {"VordehnungUnendlich", [](PruefBibliothek&) { M::Rahmen(); Stahlbeton("SB").ExtraVar[7] = -HUGE_VAL; },
+     MODELLWERT("Querschnitt 2 (SB): Vordehnung Eps.V = -inf ist keine endliche Zahl.",
+                "Cross-section 2 (SB): prestrain Eps.V = -inf is not a finite number.")},
     {"StablastNaN",
      [](PruefBibliothek&) {
          M::Rahmen();
@@ -157,13 +160,16 @@ const Fall faelle[] = {
          sektra2::TMaterial& b = BaustoffListe[Stahlbeton("SB").MaterialBeton];
          b.Name = "C-PR";
          b.Typ = sektra2::Materialgesetz::ParabelRechteck;
-         b.PRL[1] = -20.0;
+         b.PRL[1] = -20000.0;
          b.PRL[2] = 0.0;
          b.PRL[3] = 2.0;
      },
-     MODELLWERT("Baustoff 1 (C-PR): Parabel-Rechteck-Gesetz mit PRL[1] = -20, PRL[2] = 0, PRL[3] = 2 ergibt keinen E-Modul.",
-                "Material 1 (C-PR): parabola-rectangle law with PRL[1] = -20, PRL[2] = 0, PRL[3] = 2 gives no modulus of "
-                "elasticity.")},
+     MODELLWERT("Baustoff 1 (C-PR): Parabel-Rechteck-Gesetz, Druck: \"Spannung bei Erreichen der Fließgrenze\" = "
+                "-20 N/mm², \"Dehnung bei Erreichen der Fließgrenze\" = 0 mm/m, \"Exponent n (bestimmt die Völligkeit "
+                "der Parabel)\" = 2 ergibt keinen E-Modul.",
+                "Material 1 (C-PR): parabola-rectangle law, compression: \"Stress at the beginning of yielding\" = "
+                "-20 N/mm², \"Strain at the beginning of yielding\" = 0 mm/m, \"Exponent n (defines shape of "
+                "parabola)\" = 2 gives no modulus of elasticity.")},
     {"QuerschnittsdateiMitPfad",
      [](PruefBibliothek&) {
          M::Rahmen();
@@ -328,7 +334,7 @@ const Fall faelle[] = {
      "Die Stäbe können mit diesen Berechnungsparametern nicht unterteilt werden:\r\n\r\n"
      "    Bei Voutung:  Sofortige Verfeinerung mit Faktor = 0 (mindestens 1)\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
      "The beams can not be subdivided with these calculation parameters:\r\n\r\n"
-     "    Voute: additional Subdivision with Factor = 0 (at least 1)\r\n\r\nThe calculation can not be performed!"},
+     "    Haunch: additional Subdivision with Factor = 0 (at least 1)\r\n\r\nThe calculation can not be performed!"},
     {"NegativeVerfeinerung",
      [](PruefBibliothek&) {
          M::Rahmen();

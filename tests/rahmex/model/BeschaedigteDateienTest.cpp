@@ -35,13 +35,11 @@ protected:
     }
 
     // Reads the bytes as a model file; true when it was refused with `meldung` and nothing changed.
-    ::testing::AssertionResult Abgelehnt(const std::string& bytes, const std::string& meldung = Lesefehler,
-                                         const std::string* beschriftung = nullptr)
+    ::testing::AssertionResult Abgelehnt(const std::string& bytes, const std::string& meldung = Lesefehler)
     {
         const std::string name = Pfad("kaputt.rxm");
         SchreibeInhalt(name, bytes);
         std::remove((name + "_z").c_str());
-        if (beschriftung) SchreibeInhalt(name + "_z", *beschriftung);
         dlg_.Leeren();
         if (LeseSystemDatei(name)) return ::testing::AssertionFailure() << "read";
         if (Meldungen() != std::vector<std::string>{meldung})
@@ -226,6 +224,8 @@ TEST_F(BeschaedigteDatei, ZuLangerTextUndFremdeKennung)
                           "Die Datei kaputt.rxm ist beschädigt\r\noder stammt nicht von diesem Programm.\r\n\r\n"));
 }
 
+// A damaged annotation file keeps no model from opening: it opens without annotations, with a
+// warning that names the file and its faults.
 TEST_F(BeschaedigteDatei, BeschaedigteBeschriftungsdatei)
 {
     const std::string modell = alt::Packe(111, alt::Beispiel(111)).Bytes;
@@ -235,14 +235,29 @@ TEST_F(BeschaedigteDatei, BeschaedigteBeschriftungsdatei)
     alt::BeschriftungSatz negativ = gut;
     negativ.AnzPunkte = -1;
     const std::string ganz = alt::PackeBeschriftungen({gut, gut});
+    auto warnung = [](const std::string& zeilen) {
+        return "Die Beschriftungsdatei k.rxm_z kann nicht gelesen werden: sie ist beschädigt.\r\n" + zeilen +
+               "\r\nDas Modell wird ohne Beschriftungen geöffnet; die Beschriftungsdatei bleibt, wie sie ist.";
+    };
     const std::pair<std::string, std::string> faelle[] = {
-        {alt::PackeBeschriftungen({gut, sieben}), MitGrund("Beschriftung 2: 7 Punkte liegen nicht zwischen 1 und 6.")},
-        {alt::PackeBeschriftungen({negativ}), MitGrund("Beschriftung 1: -1 Punkte liegen nicht zwischen 1 und 6.")},
-        {ganz.substr(0, ganz.size() - 1), Lesefehler},
-        {ganz.substr(0, 3), Lesefehler},
-        {std::string(), Lesefehler},
-        {MitI32(ganz, 0, 1000000000), Lesefehler}};
-    for (const auto& [z, meldung] : faelle) EXPECT_TRUE(Abgelehnt(modell, meldung, &z));
+        {alt::PackeBeschriftungen({gut, sieben}),
+         warnung("\r\n   Beschriftung 2: 7 Punkte liegen nicht zwischen 1 und 6.\r\n")},
+        {alt::PackeBeschriftungen({negativ}), warnung("\r\n   Beschriftung 1: -1 Punkte liegen nicht zwischen 1 und 6.\r\n")},
+        {ganz.substr(0, ganz.size() - 1), warnung("")},
+        {ganz.substr(0, 3), warnung("")},
+        {std::string(), warnung("")},
+        {MitI32(ganz, 0, 1000000000), warnung("")}};
+    const std::string name = Pfad("k.rxm");
+    SchreibeInhalt(name, modell);
+    for (const auto& [z, meldung] : faelle) {
+        SchreibeInhalt(name + "_z", z);
+        dlg_.Leeren();
+        EXPECT_TRUE(LeseSystemDatei(name));
+        EXPECT_EQ(Meldungen(), std::vector<std::string>{meldung});
+        EXPECT_TRUE(BeschriftungsListe.Leer());
+        EXPECT_FALSE(KnotenListe.Leer());
+        EXPECT_EQ(Inhalt(name + "_z"), z);
+    }
 }
 
 TEST_F(BeschaedigteDatei, KombinationMitFehlendenLastfaellenFuelltDieListeAuf)

@@ -285,7 +285,7 @@ TEST_F(Lebenszyklus, SchreibgeschuetzteDatei)
     AenderungsStatus = 1;
     dlg_.Antworte(platform::mrNo);
     EXPECT_FALSE(SpeichereSystem(name));
-    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Die Datei fest.rxm ist schreibgeschützt!\r\nSkip write-protection?"});
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Die Datei fest.rxm ist schreibgeschützt!\r\nSchreibschutz aufheben?"});
     EXPECT_EQ(dlg_.Protokoll()[0].knoepfe, platform::Knopf::JaNein);
     EXPECT_EQ(Inhalt(name), "alt");
     EXPECT_EQ(AenderungsStatus, 1);

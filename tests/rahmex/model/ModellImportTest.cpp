@@ -274,7 +274,8 @@ TEST_F(ModellImport, OeffnenMeldetWieLaden)
         {"fehlt.rxm", "Die Datei fehlt.rxm wurde nicht gefunden.", "The file fehlt.rxm was not found."},
         {"fremd.rxm", "Die Datei fremd.rxm ist beschädigt\r\noder stammt nicht von diesem Programm.\r\n\r\n",
          "The file fremd.rxm is damaged\r\n or was not saved with this program.\r\n\r\n"},
-        {"gross.rxm", "Fehler beim Lesen der Datei!", "Error while reading the file"},
+        {"gross.rxm", "Die Datei gross.rxm kann nicht gelesen werden: sie ist 257 MB groß, gelesen werden höchstens 256 MB.",
+         "The file gross.rxm can not be read: it has 257 MB, at most 256 MB are read."},
     };
     for (const bool englisch : {false, true}) {
         SpracheEnglisch = englisch;

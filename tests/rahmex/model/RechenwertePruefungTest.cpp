@@ -3,6 +3,7 @@
 // also where a haunch blends two of them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -262,6 +263,31 @@ const Fall Querschnitte[] = {
     {"BemessungHoeheWinzig", [] { Bemessung(0.3, 1e-300); },
      "Querschnitt 1 (R 30/50): Höhe = * m liegt nicht zwischen 0,01 und 100 m.",
      "Cross-section 1 (R 30/50): height = * m is not between 0.01 and 100 m."},
+    // The strains the library builds the section with: the prestrain of the bars, shrinkage and
+    // creep, and the prestrain of a group of a spun-concrete section.
+    {"VordehnungUnendlich", [] { Q().ExtraVar[7] = HUGE_VAL; },
+     "Querschnitt 1 (R 30/50): Vordehnung Eps.V = inf ist keine endliche Zahl.",
+     "Cross-section 1 (R 30/50): prestrain Eps.V = inf is not a finite number."},
+    {"VordehnungMinusUnendlich", [] { Q().ExtraVar[7] = -HUGE_VAL; },
+     "Querschnitt 1 (R 30/50): Vordehnung Eps.V = -inf ist keine endliche Zahl.",
+     "Cross-section 1 (R 30/50): prestrain Eps.V = -inf is not a finite number."},
+    {"VordehnungRiesig", [] { Q().ExtraVar[7] = 1e300; },
+     "Querschnitt 1 (R 30/50): Vordehnung Eps.V = * liegt nicht zwischen -1000000000 und 1000000000.",
+     "Cross-section 1 (R 30/50): prestrain Eps.V = * is not between -1000000000 and 1000000000."},
+    {"VordehnungSpannstahl", [] { Q().ExtraVar[7] = 6.5; }, "", ""},
+    {"SchwinddehnungNaN", [] { Q().ExtraVar[2] = std::nan(""); },
+     "Querschnitt 1 (R 30/50): Schwinddehnung Eps.S = NaN ist keine endliche Zahl.",
+     "Cross-section 1 (R 30/50): shrinkage strain Eps.S = NaN is not a finite number."},
+    {"KriechzahlUnendlich", [] { Q().ExtraVar[3] = HUGE_VAL; },
+     "Querschnitt 1 (R 30/50): Kriechzahl phi.eff = inf ist keine endliche Zahl.",
+     "Cross-section 1 (R 30/50): creep coefficient phi.eff = inf is not a finite number."},
+    {"SchleuderbetonGruppeUnendlich",
+     [] {
+         Q().Typ = QSTyp::Schleuderbeton;
+         Q().ExtraVar[30] = -HUGE_VAL;
+     },
+     "Querschnitt 1 (R 30/50): Gruppe 2: Vordehnung Eps.V = -inf ist keine endliche Zahl.",
+     "Cross-section 1 (R 30/50): group 2: prestrain Eps.V = -inf is not a finite number."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Querschnitte, Rechenwertpruefung, ::testing::ValuesIn(Querschnitte), Name);

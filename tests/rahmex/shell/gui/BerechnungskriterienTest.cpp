@@ -190,6 +190,7 @@ TEST_F(BerechnungskriterienTest, SpracheUndLage)
         EXPECT_EQ(Kind<QGroupBox>(d, "GroupBox6")->title(), "");
         EXPECT_EQ(Kind<QLabel>(d, "Label3")->text(),
                   "Convergent for Error smaller" + QString(41, ' ') + "kN resp. kNm");
+        EXPECT_EQ(Kind<QLabel>(d, "Label6")->text(), "Haunch: additional Subdivision with Factor");
         EXPECT_EQ(Kind<QLineEdit>(d, "EditLTeil")->text(), "0.5");
         EXPECT_EQ(Kind<QLabel>(d, "LabFehler")->text(), "Theoretic Error 1/m = 5 %");
         const QRect frei = d.screen()->availableGeometry();
@@ -199,6 +200,8 @@ TEST_F(BerechnungskriterienTest, SpracheUndLage)
     fenster->BtnSpracheClick();
     EXPECT_EQ(Berechnungskriterien().windowTitle(), "Parameter / Berechnungskriterien");
     EXPECT_EQ(Berechnungskriterien().findChild<QGroupBox*>("GroupBox6")->title(), QString(58, ' '));
+    EXPECT_EQ(Berechnungskriterien().findChild<QLabel*>("Label6")->text(),
+              "Bei Voutung:  Sofortige Verfeinerung mit Faktor");
 }
 
 } // namespace
