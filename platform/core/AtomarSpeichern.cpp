@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Dateieingriff.h"
+
 namespace platform {
 
 namespace {
@@ -58,7 +60,11 @@ bool Schliesse(int fd, bool ok)
 }
 
 // Creates a new file named `vorlage` with its last six characters made unique; -1 on failure.
-int NeueDatei(std::string& vorlage) { return ::mkstemp(vorlage.data()); }
+int NeueDatei(std::string& vorlage)
+{
+    if (Eingriff(Dateischritt::Anlegen, vorlage) != 0) return -1;
+    return ::mkstemp(vorlage.data());
+}
 
 // An open descriptor that keeps a shared lock on a temporary file of a running save: the
 // clean-up of another save of the same target removes only files it can lock alone.
@@ -273,6 +279,7 @@ private:
     // Keeps the old file under a second name, then puts the new state in place.
     bool Ersetze(Schritt& s)
     {
+        if (Eingriff(Dateischritt::Ersetzen, s.Pfad) != 0) return false;
         struct stat st{};
         if (::lstat(s.Pfad.c_str(), &st) == 0 && !SichereAlt(s, st)) return false;
         if (s.Neu()) {

@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/core/Dateieingriff.h"
 #include "platform/core/LeserLE.h"
 
 namespace rahmex {
 
-ErgebnisQuelle::ErgebnisQuelle(const std::string& name) : f_(std::fopen(name.c_str(), "rb"))
+ErgebnisQuelle::ErgebnisQuelle(const std::string& name)
+    : f_(platform::Eingriff(platform::Dateischritt::Lesen, name) == 0 ? std::fopen(name.c_str(), "rb") : nullptr)
 {
     struct stat st {};
     if (f_ && ::fstat(::fileno(f_.get()), &st) == 0 && S_ISREG(st.st_mode))

@@ -1,5 +1,6 @@
 // Saving one file or a set of files: all or nothing, through symbolic links, permission bits kept.
 #include "platform/core/AtomarSpeichern.h"
+#include "platform/core/Dateieingriff.h"
 #include "platform/core/Kindprozess.h"
 #include "platform/core/SperreWartet.h"
 
@@ -7,6 +8,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -173,18 +176,32 @@ TEST_F(Atomar, ErsteDateiNichtErsetzbar)
     EXPECT_EQ(Eintraege(), (std::vector<std::string>{"m.rxm", "m.rxm_z"}));
 }
 
+// A save into a folder it may not write leaves both files as they were and says why: with the
+// folder's permission bits (root writes anyway, so not as root) and, as every user, with the
+// temporary file's creation failing as it does there.
 TEST_F(Atomar, SchreibgeschuetzterOrdner)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-    Schreibe(Pfad("m.rxm"), "modell alt");
-    Schreibe(Pfad("m.rxm_z"), "anmerkung alt");
-    fs::permissions(ordner_, fs::perms::owner_read | fs::perms::owner_exec);
-    const std::string m = "modell neu";
-    const DateiZiel paar[] = {{Pfad("m.rxm"), Bytes(m)}, {Pfad("m.rxm_z"), std::nullopt}};
-    EXPECT_FALSE(SpeichereAtomar(paar));
-    fs::permissions(ordner_, fs::perms::owner_all);
-    EXPECT_EQ(Inhalt(Pfad("m.rxm")), "modell alt");
-    EXPECT_EQ(Inhalt(Pfad("m.rxm_z")), "anmerkung alt");
+    for (const bool rechte : {true, false}) {
+        SCOPED_TRACE(rechte ? "Rechte" : "Eingriff");
+        if (rechte && ::geteuid() == 0) continue; // root writes into read-only folders
+        Schreibe(Pfad("m.rxm"), "modell alt");
+        Schreibe(Pfad("m.rxm_z"), "anmerkung alt");
+        std::optional<GesetzterEingriff> eingriff;
+        if (rechte)
+            fs::permissions(ordner_, fs::perms::owner_read | fs::perms::owner_exec);
+        else
+            eingriff.emplace([](Dateischritt s, const std::string&) { return s == Dateischritt::Anlegen ? EACCES : 0; });
+        const std::string m = "modell neu";
+        const DateiZiel paar[] = {{Pfad("m.rxm"), Bytes(m)}, {Pfad("m.rxm_z"), std::nullopt}};
+        std::string fehler;
+        EXPECT_FALSE(SpeichereAtomar(paar, &fehler));
+        eingriff.reset();
+        fs::permissions(ordner_, fs::perms::owner_all);
+        EXPECT_EQ(fehler, Pfad("m.rxm") + ": " + std::strerror(EACCES));
+        EXPECT_EQ(Inhalt(Pfad("m.rxm")), "modell alt");
+        EXPECT_EQ(Inhalt(Pfad("m.rxm_z")), "anmerkung alt");
+        EXPECT_EQ(Eintraege(), (std::vector<std::string>{"m.rxm", "m.rxm_z"}));
+    }
 }
 
 // What an interrupted save left beside a target goes with the next save of that target; other

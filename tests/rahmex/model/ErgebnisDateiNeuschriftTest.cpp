@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <thread>
 
+#include "platform/core/Dateieingriff.h"
 #include "platform/core/Kindprozess.h"
 #include "platform/core/SperreWartet.h"
 #include "ErgebnisDateiFixture.h"
@@ -407,21 +408,35 @@ TEST_F(ErgebnisDatei, LangerNameWirdGeschrieben)
     EXPECT_TRUE(HatErgebnisse(3));
 }
 
+// A store into a folder it may not write keeps the file and the list and says why: with the
+// folder's permission bits (not as root, who writes anyway) and, as every user, with the
+// temporary file's creation failing as it does there.
 TEST_F(ErgebnisDatei, SchreibgeschuetzterOrdnerLaesstDieDatei)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     BaueDatei(2);
     const std::string vorher = Inhalt(ErgebnisDateiName);
-    fs::permissions(Ordner(), fs::perms::owner_read | fs::perms::owner_exec);
-    const bool ok = Speichere("C", 3);
-    fs::permissions(Ordner(), fs::perms::owner_all);
-    EXPECT_FALSE(ok);
-    ASSERT_EQ(Meldungen().size(), 1u);
-    EXPECT_EQ(Meldungen()[0].rfind(std::string(Schreibfehler) + "\r\n", 0), 0u) << Meldungen()[0];
-    EXPECT_EQ(Inhalt(ErgebnisDateiName), vorher);
-    EXPECT_EQ(Titel(), (std::vector<std::string>{"A", "B"}));
+    for (const bool rechte : {true, false}) {
+        SCOPED_TRACE(rechte ? "Rechte" : "Eingriff");
+        if (rechte && ::geteuid() == 0) continue; // root writes into read-only folders
+        std::optional<platform::GesetzterEingriff> eingriff;
+        if (rechte)
+            fs::permissions(Ordner(), fs::perms::owner_read | fs::perms::owner_exec);
+        else
+            eingriff.emplace([](platform::Dateischritt s, const std::string&) {
+                return s == platform::Dateischritt::Anlegen ? EACCES : 0;
+            });
+        const bool ok = Speichere("C", 3);
+        eingriff.reset();
+        fs::permissions(Ordner(), fs::perms::owner_all);
+        EXPECT_FALSE(ok);
+        ASSERT_EQ(Meldungen().size(), 1u);
+        EXPECT_EQ(Meldungen()[0], std::string(Schreibfehler) + "\r\n" + ErgebnisDateiName + ": " + std::strerror(EACCES));
+        EXPECT_EQ(Inhalt(ErgebnisDateiName), vorher);
+        EXPECT_EQ(Titel(), (std::vector<std::string>{"A", "B"}));
+        EXPECT_EQ(OrdnerInhalt(Ordner()), std::vector<std::string>{"modell.erg"});
+        dlg_.Leeren();
+    }
 }
-
 
 } // namespace
 } // namespace rahmex::test
