@@ -26,9 +26,15 @@ protected:
     }
 };
 
-const std::string Geaendert =
-    "Die Ergebnisdatei modell.erg wurde inzwischen von einem anderen Programm geändert.\r\nIhre Liste wurde neu "
-    "gelesen; bitte wiederholen Sie den Vorgang.";
+// A Bericht written in a table: "+geaendert" stands for the message that the list was read again.
+std::string Erwartet(std::string bericht)
+{
+    const std::string geaendert =
+        "Die Ergebnisdatei modell.erg wurde inzwischen von einem anderen Programm geändert.\r\nIhre Liste wurde neu "
+        "gelesen; bitte wiederholen Sie den Vorgang.";
+    if (const auto p = bericht.find("+geaendert"); p != std::string::npos) bericht.replace(p, 10, geaendert);
+    return bericht;
+}
 
 struct FremdFall {
     const char* name;
@@ -61,9 +67,7 @@ TEST_P(ErgebnisMitAlterListe, MeintDieSaetzeDerListe)
     ASSERT_EQ(anderes.Ende().substr(0, 3), "ok|");
 
     const bool ok = Tue(f.dieses);
-    std::string erwartet = f.bericht;
-    if (const auto p = erwartet.find("+geaendert"); p != std::string::npos) erwartet.replace(p, 10, Geaendert);
-    EXPECT_EQ(Bericht(ok), erwartet);
+    EXPECT_EQ(Bericht(ok), Erwartet(f.bericht));
     if (f.dieses[0] == '?') {
         if (f.geladen.empty())
             EXPECT_TRUE(ErgVektorListe.Leer()) << "results were loaded";
@@ -158,13 +162,8 @@ TEST_P(ErgebnisLetzterSatzFremdGeloescht, NichtBeschaedigt)
     andererHalt.Weiter();
     const bool wartete = anderes.WartetAufSperre();
     if (gehalten) diesesHalt.Weiter();
-    std::string erwartet = f.bericht;
-    if (const auto p = erwartet.find("+geaendert"); p != std::string::npos) erwartet.replace(p, 10, Geaendert);
-    std::string andererErwartet = f.andererBericht;
-    if (const auto p = andererErwartet.find("+geaendert"); p != std::string::npos)
-        andererErwartet.replace(p, 10, Geaendert);
-    EXPECT_EQ(dieses.Ende(), erwartet);
-    EXPECT_EQ(anderes.Ende(), andererErwartet);
+    EXPECT_EQ(dieses.Ende(), Erwartet(f.bericht));
+    EXPECT_EQ(anderes.Ende(), Erwartet(f.andererBericht));
     // Under the lock the other program's delete waits for this program's change.
     if (f.stelle == Ort::UnterSperre) EXPECT_TRUE(gehalten && wartete);
     EXPECT_TRUE(DateiHaelt(f.datei));
