@@ -440,7 +440,7 @@ TEST_F(Atomar, GeteilteSperreSchliesstNurSpeichernAus)
                            {"NeueDateiNebenNeuerDatei", Sperrart::Allein, "x.rxm", true, "y.rxm", true}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        for (const std::string& d : {"x.rxm", "y.rxm", "x.rxm_z", "y.rxm_z"}) fs::remove(Pfad(d));
+        for (const char* d : {"x.rxm", "y.rxm", "x.rxm_z", "y.rxm_z"}) fs::remove(Pfad(d));
         Schreibe(Pfad("m.rxm"), "alt");
         Schreibe(Pfad("n.rxm"), "alt");
         const std::vector<std::string> erste{Pfad(f.ersteDatei), Pfad(f.ersteDatei) + "_z"};

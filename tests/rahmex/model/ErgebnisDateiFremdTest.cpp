@@ -165,7 +165,9 @@ TEST_P(ErgebnisLetzterSatzFremdGeloescht, NichtBeschaedigt)
     EXPECT_EQ(dieses.Ende(), Erwartet(f.bericht));
     EXPECT_EQ(anderes.Ende(), Erwartet(f.andererBericht));
     // Under the lock the other program's delete waits for this program's change.
-    if (f.stelle == Ort::UnterSperre) EXPECT_TRUE(gehalten && wartete);
+    if (f.stelle == Ort::UnterSperre) {
+        EXPECT_TRUE(gehalten && wartete);
+    }
     EXPECT_TRUE(DateiHaelt(f.datei));
 }
 

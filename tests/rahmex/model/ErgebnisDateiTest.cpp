@@ -541,7 +541,9 @@ TEST_P(ErgebnisNichtEntfernt, MeldetDenGrund)
         EXPECT_EQ(Meldungen(), std::vector<std::string>{erwartet});
         EXPECT_EQ(Inhalt(ErgebnisDateiName), vorher);
     }
-    if (!f.pruefen) EXPECT_EQ(Titel(), std::vector<std::string>{"A"});
+    if (!f.pruefen) {
+        EXPECT_EQ(Titel(), std::vector<std::string>{"A"});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
