@@ -8,6 +8,10 @@
 //   ergebnis_stress paare [speichern [mb]]   two programs saving one model pair `speichern` times
 //       each (400), one storing sets of `mb` MB (40) of results in the same folder and one opening
 //       the model meanwhile: pairs mixed from two saves, and the opens' wall times.
+//   ergebnis_stress ablauf [saetze [punkte]]  one program with the results of a 10-storey ×
+//       9-bay frame (190 bars, 110 nodes, `punkte` points per bar, 40): stores `saetze` sets (5),
+//       loads each, renames the second and deletes the first; for instruction counts of the
+//       file operations (callgrind --toggle-collect='rahmex::*Ergebnis*').
 // The folder is a new one below $TMPDIR (or /tmp) and is removed at the end.
 #include <algorithm>
 #include <chrono>
@@ -326,6 +330,29 @@ PaareBilanz Paare(const std::string& ordner, int speichern, int mb)
     return b;
 }
 
+// --- ablauf ---------------------------------------------------------------------------------
+
+bool Ablauf(const std::string& ordner, int saetze, int punkte)
+{
+    platform::ScriptedDialogs dlg;
+    platform::SetzeDialoge(&dlg);
+    BaueModell(190, 110);
+    ErgebnisDateiName = ordner + "/m.erg";
+    bool ok = true;
+    for (int k = 0; k < saetze; ++k) {
+        SetzeErgebnisse(k, punkte);
+        TSavedErg& e = ErgSpeicherListe.Add();
+        e.Bezeichnung = "LF " + std::to_string(k);
+        e.Berechnet_am = "Berechnet am 16.12.2025, 10:00:0" + std::to_string(k % 10) + " Uhr";
+        e.Gespeichert = 1;
+        ok = SpeichereErgebnis() && ok;
+    }
+    for (int k = 0; k < saetze; ++k) ok = LadeErgebnis(k) && static_cast<int>(ErgebnisMaxima[0]) == k && ok;
+    ErgSpeicherListe[1].Bezeichnung = "umbenannt";
+    ok = UmbenenneErgebnis(1) && LoescheErgebnis(0) && ok;
+    return ok && dlg.Texte().empty();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -354,6 +381,11 @@ int main(int argc, char** argv)
                     b.fehler, b.gemischt, b.speichern, b.ergebnisse, b.ergebnisVersuche);
         std::printf("open wall time s: mean %.4f, median %.4f, 99%% %.4f, max %.4f\n", b.mittel, b.median, b.p99,
                     b.max);
+    }
+    if (art == "ablauf") {
+        const int saetze = argc > 2 ? std::atoi(argv[2]) : 5;
+        const int punkte = argc > 3 ? std::atoi(argv[3]) : 40;
+        std::printf("%s\n", Ablauf(ordner.string(), saetze, punkte) ? "ok" : "failed");
     }
     fs::remove_all(ordner);
     return 0;
