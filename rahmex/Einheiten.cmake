@@ -25,15 +25,15 @@ set_source_files_properties(input/Linienlastassistent.cpp input/Linienlasteigens
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_12)
 set_source_files_properties(model/Ablageorte.cpp model/Auflagerkraefte.cpp model/Berechnungsparameter.cpp model/Bewehrungsstab.cpp model/Brandgesetze.cpp model/Brandkennwerte.cpp model/DXFLeser.cpp model/DXFPunkte.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_16)
-set_source_files_properties(model/EC2Mischung.cpp model/Eingabefelder.cpp model/ErgebnisSatz.cpp model/ErgebnisStrom.cpp model/ErgebnisformZustand.cpp model/Ergebnisse.cpp model/ErgebnisseVerwerfen.cpp model/Globals.cpp
+set_source_files_properties(model/EC2Mischung.cpp model/Eingabefelder.cpp model/ErgebnisMeldungen.cpp model/ErgebnisSatz.cpp model/ErgebnisStrom.cpp model/ErgebnisformZustand.cpp model/Ergebnisse.cpp model/ErgebnisseVerwerfen.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_17)
-set_source_files_properties(model/ErgebnisDatei.cpp model/HilfsFunctions.cpp model/LastSaetze.cpp model/LetzteDateien.cpp model/MaterialVerweise.cpp model/ModellFenster.cpp model/NeuesModell.cpp model/SchleuderbetonWerte.cpp
+set_source_files_properties(model/ErgebnisDatei.cpp model/Globals.cpp model/HilfsFunctions.cpp model/LastSaetze.cpp model/LetzteDateien.cpp model/MaterialVerweise.cpp model/ModellFenster.cpp model/NeuesModell.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_18)
-set_source_files_properties(model/Lastarttexte.cpp model/LastfallBelegung.cpp model/Lebenszyklus.cpp model/ModellDatei.cpp model/ModellPruefung.cpp model/ModellZiel.cpp model/Stablaenge.cpp model/StandardBaustoffe.cpp
+set_source_files_properties(model/Lastarttexte.cpp model/LastfallBelegung.cpp model/Lebenszyklus.cpp model/ModellDatei.cpp model/ModellPruefung.cpp model/ModellZiel.cpp model/SchleuderbetonWerte.cpp model/Stablaenge.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_19)
-set_source_files_properties(model/ModellDateiOeffnen.cpp model/ModellImport.cpp model/ModellSchreiber.cpp model/Randspannungen.cpp model/StahlBrandtabelle.cpp model/TLastverlauf.cpp model/UndoRing.cpp model/VereinigeKnoten.cpp
+set_source_files_properties(model/ModellDateiOeffnen.cpp model/ModellImport.cpp model/ModellSchreiber.cpp model/Randspannungen.cpp model/StahlBrandtabelle.cpp model/StandardBaustoffe.cpp model/TLastverlauf.cpp model/UndoRing.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_20)
-set_source_files_properties(model/ModellLeser.cpp model/RechenwertePruefung.cpp model/Temperaturfeld.cpp model/UndoSchritt.cpp
+set_source_files_properties(model/ModellLeser.cpp model/RechenwertePruefung.cpp model/Temperaturfeld.cpp model/UndoSchritt.cpp model/VereinigeKnoten.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_21)
 set_source_files_properties(output/Eingabedaten.cpp output/Ergebnisfenster.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_24)

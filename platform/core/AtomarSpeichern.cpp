@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Dateieingriff.h"
+
 namespace platform {
 
 namespace {
@@ -58,7 +60,11 @@ bool Schliesse(int fd, bool ok)
 }
 
 // Creates a new file named `vorlage` with its last six characters made unique; -1 on failure.
-int NeueDatei(std::string& vorlage) { return ::mkstemp(vorlage.data()); }
+int NeueDatei(std::string& vorlage)
+{
+    if (Eingriff(Dateischritt::Anlegen, vorlage) != 0) return -1;
+    return ::mkstemp(vorlage.data());
+}
 
 // An open descriptor that keeps a shared lock on a temporary file of a running save: the
 // clean-up of another save of the same target removes only files it can lock alone.
@@ -91,25 +97,27 @@ private:
 
 bool GleicheDatei(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// Locks the open file `fd` shared, waiting while a clean-up holds it; false when it no longer
-// has the name `pfad` (a clean-up removed it first). Without locks on the file system the
-// file stays unlocked, and the clean-up goes by its age.
-bool SperreGeteilt(int fd, const std::string& pfad)
+// Locks the open file `fd` (LOCK_SH or LOCK_EX), waiting while another holder excludes it;
+// false when it no longer has the name `pfad` (a clean-up or a save put another file there or
+// removed it first). Without locks on the file system the file stays unlocked, and the clean-up
+// goes by its age.
+bool SperreUnterNamen(int fd, const std::string& pfad, int wie)
 {
-    while (::flock(fd, LOCK_SH) != 0 && errno == EINTR) {
+    while (::flock(fd, wie) != 0 && errno == EINTR) {
     }
     struct stat offen{}, name{};
     return ::fstat(fd, &offen) == 0 && ::lstat(pfad.c_str(), &name) == 0 && GleicheDatei(offen, name);
 }
 
-// NeueDatei with the new file locked (Sperre); -1 on failure.
+// NeueDatei with the new file locked alone (Sperre): after it has taken the target's place it
+// still keeps out the readers of the set until the save ends; -1 on failure.
 int NeueGesperrteDatei(std::string& vorlage)
 {
     const std::string muster = vorlage;
     for (int versuch = 0; versuch < SperrVersuche; ++versuch) {
         vorlage = muster;
         const int fd = NeueDatei(vorlage);
-        if (fd < 0 || SperreGeteilt(fd, vorlage)) return fd;
+        if (fd < 0 || SperreUnterNamen(fd, vorlage, LOCK_EX)) return fd;
         ::close(fd);
     }
     errno = EAGAIN;
@@ -234,23 +242,40 @@ public:
     {
         std::vector<std::string> pfade;
         for (const Schritt& s : schritte_) pfade.push_back(s.Pfad);
-        std::optional<Speichersperre> sperre;
-        if (sperreZuerst_) sperre.emplace(pfade);
-        for (Schritt& s : schritte_)
-            if (s.Neu() && !SchreibeTemp(s)) return Abbruch(s.Pfad, fehler);
-        if (!sperre) sperre.emplace(pfade);
-        for (Schritt& s : schritte_)
-            if (!Ersetze(s)) return Abbruch(s.Pfad, fehler);
-        for (Schritt& s : schritte_)
-            if (!s.Alt.empty()) ::unlink(s.Alt.c_str());
-        sperre.reset();
-        for (Schritt& s : schritte_) {
-            s.TempSperre.Frei();
-            s.AltSperre.Frei();
+        for (int versuch = 0; versuch < SperrVersuche; ++versuch) {
+            std::optional<Speichersperre> sperre;
+            bool ohneZiel = false;
+            if (sperreZuerst_) {
+                sperre.emplace(pfade);
+                // Without a target the writer reads nothing: it writes before the lock is taken.
+                ohneZiel = sperre->OhneDatei();
+                if (ohneZiel) sperre.reset();
+            }
+            for (Schritt& s : schritte_)
+                if (s.Neu() && !SchreibeTemp(s)) return Abbruch(s.Pfad, fehler);
+            if (!sperre) sperre.emplace(pfade);
+            if (ohneZiel && !sperre->OhneDatei()) {
+                // Another save put the target in place meanwhile: the writer starts again from it.
+                sperre.reset();
+                VerwirfTemp();
+                continue;
+            }
+            // The first file names the set's lock: it takes its new state last.
+            for (auto s = schritte_.rbegin(); s != schritte_.rend(); ++s)
+                if (!Ersetze(*s, &*sperre)) return Abbruch(s->Pfad, fehler);
+            for (Schritt& s : schritte_)
+                if (!s.Alt.empty()) ::unlink(s.Alt.c_str());
+            sperre.reset();
+            for (Schritt& s : schritte_) {
+                s.TempSperre.Frei();
+                s.AltSperre.Frei();
+            }
+            for (const Schritt& s : schritte_) SichereOrdner(s.Pfad);
+            for (const Schritt& s : schritte_) RaeumeReste(s.Pfad);
+            return true;
         }
-        for (const Schritt& s : schritte_) SichereOrdner(s.Pfad);
-        for (const Schritt& s : schritte_) RaeumeReste(s.Pfad);
-        return true;
+        errno = EAGAIN;
+        return Abbruch(schritte_.front().Pfad, fehler);
     }
 
 private:
@@ -271,10 +296,11 @@ private:
     }
 
     // Keeps the old file under a second name, then puts the new state in place.
-    bool Ersetze(Schritt& s)
+    static bool Ersetze(Schritt& s, const Speichersperre* satzSperre)
     {
+        if (Eingriff(Dateischritt::Ersetzen, s.Pfad) != 0) return false;
         struct stat st{};
-        if (::lstat(s.Pfad.c_str(), &st) == 0 && !SichereAlt(s, st)) return false;
+        if (::lstat(s.Pfad.c_str(), &st) == 0 && !SichereAlt(s, st, satzSperre)) return false;
         if (s.Neu()) {
             if (std::rename(s.Temp.c_str(), s.Pfad.c_str()) != 0) return false;
             s.Temp.clear();
@@ -285,7 +311,7 @@ private:
         return true;
     }
 
-    static bool SichereAlt(Schritt& s, struct stat st)
+    static bool SichereAlt(Schritt& s, struct stat st, const Speichersperre* satzSperre)
     {
         for (int versuch = 0; versuch < SperrVersuche; ++versuch) {
             if (S_ISDIR(st.st_mode)) {
@@ -318,7 +344,12 @@ private:
                 if (errno == ENOENT) continue; // removed by another save's clean-up
                 return false;
             }
-            if (sperre >= 0 && !SperreGeteilt(sperre, alt)) {
+            // The set's first file is the one its Speichersperre holds: locked already.
+            if (sperre >= 0 && satzSperre && satzSperre->Haelt(sperre)) {
+                ::close(sperre);
+                sperre = -1;
+            }
+            if (sperre >= 0 && !SperreUnterNamen(sperre, alt, LOCK_SH)) {
                 ::close(sperre);
                 continue;
             }
@@ -328,6 +359,16 @@ private:
         }
         errno = EAGAIN;
         return false;
+    }
+
+    // Removes the temporary files written (nothing has been put in place yet).
+    void VerwirfTemp()
+    {
+        for (Schritt& s : schritte_) {
+            if (!s.Temp.empty()) ::unlink(s.Temp.c_str());
+            s.Temp.clear();
+            s.TempSperre.Frei();
+        }
     }
 
     // Gives every target its old state back and removes what was written.
@@ -366,6 +407,32 @@ private:
 
 Speichersperre::Speichersperre(std::span<const std::string> pfade, Sperrart art)
 {
+    if (pfade.empty()) return;
+    const int wie = art == Sperrart::Geteilt ? LOCK_SH : LOCK_EX;
+    const std::string erste = Verknuepfungsziel(pfade.front());
+    for (int versuch = 0; versuch < SperrVersuche; ++versuch) {
+        const int fd = ::open(erste.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            // A save that put another file in its place meanwhile (or removed it) held it.
+            if (SperreUnterNamen(fd, erste, wie)) {
+                datei_ = fd;
+                return;
+            }
+            ::close(fd);
+            continue;
+        }
+        if (errno != ENOENT) break;
+        SperreOrdner(pfade, wie);
+        struct stat st{};
+        ohneDatei_ = ::stat(erste.c_str(), &st) != 0 && errno == ENOENT;
+        if (ohneDatei_) return;
+        GibOrdnerFrei(); // another save put the file in place meanwhile: lock that
+    }
+    SperreOrdner(pfade, wie);
+}
+
+void Speichersperre::SperreOrdner(std::span<const std::string> pfade, int wie)
+{
     // One descriptor per folder (told apart by device and inode), locked in that order, so that
     // two saves of sets across the same folders cannot wait for each other.
     struct Ordnerfd {
@@ -388,7 +455,6 @@ Speichersperre::Speichersperre(std::span<const std::string> pfade, Sperrart art)
     }
     std::sort(liste.begin(), liste.end(),
               [](const Ordnerfd& a, const Ordnerfd& b) { return a.dev != b.dev ? a.dev < b.dev : a.ino < b.ino; });
-    const int wie = art == Sperrart::Geteilt ? LOCK_SH : LOCK_EX;
     for (const Ordnerfd& o : liste) {
         while (::flock(o.fd, wie) != 0 && errno == EINTR) {
         }
@@ -396,9 +462,22 @@ Speichersperre::Speichersperre(std::span<const std::string> pfade, Sperrart art)
     }
 }
 
-Speichersperre::~Speichersperre()
+void Speichersperre::GibOrdnerFrei()
 {
     for (auto i = ordner_.rbegin(); i != ordner_.rend(); ++i) ::close(*i);
+    ordner_.clear();
+}
+
+Speichersperre::~Speichersperre()
+{
+    GibOrdnerFrei();
+    if (datei_ >= 0) ::close(datei_);
+}
+
+bool Speichersperre::Haelt(int fd) const
+{
+    struct stat a{}, b{};
+    return datei_ >= 0 && ::fstat(datei_, &a) == 0 && ::fstat(fd, &b) == 0 && GleicheDatei(a, b);
 }
 
 std::string Verknuepfungsziel(const std::string& pfad)

@@ -19,11 +19,15 @@ struct DateiZiel {
 // Allein: a save that puts files in place; Geteilt: a reader of a set, whom only saves exclude.
 enum class Sperrart { Allein, Geteilt };
 
-// The lock of the folders that hold the files `pfade` (each after its symbolic links), taken in
-// a fixed order, waiting while another holder excludes it: a save holds it alone while it puts
-// its set of files in place, a reader of the set holds it shared while it reads the files, so
-// that the files of one set always come from one save. A folder that cannot be opened, or whose
-// file system has no locks, stays unlocked.
+// The lock of the set of files `pfade` (each after its symbolic links), waiting while another
+// holder excludes it: a save holds it alone while it puts its set of files in place, a reader of
+// the set holds it shared while it reads the files, so that the files of one set always come
+// from one save. The set is named by its first file: while that exists, the lock is the file's
+// own (the file that has the name once the lock is taken; a save locks its new file before that
+// takes the name, so that the lock goes over with it), and saves or readers of other files wait
+// for none of it. While the first file does not exist, the lock is that of the folders of all
+// the files, taken in a fixed order. A file that cannot be opened for reading, a folder that
+// cannot be opened, or a file system without locks, stays unlocked.
 class Speichersperre {
 public:
     explicit Speichersperre(std::span<const std::string> pfade, Sperrart art = Sperrart::Allein);
@@ -31,7 +35,17 @@ public:
     Speichersperre(const Speichersperre&) = delete;
     Speichersperre& operator=(const Speichersperre&) = delete;
 
+    // The first file did not exist when the lock was taken: the folders are locked.
+    bool OhneDatei() const { return ohneDatei_; }
+    // The open file `fd` is the first file, which this lock holds.
+    bool Haelt(int fd) const;
+
 private:
+    void SperreOrdner(std::span<const std::string> pfade, int wie);
+    void GibOrdnerFrei();
+
+    int datei_ = -1;
+    bool ohneDatei_ = false;
     std::vector<int> ordner_;
 };
 
@@ -57,7 +71,9 @@ bool SpeichereAtomar(const std::string& pfad, std::string_view daten, std::strin
 // of the new, empty temporary file beside the target, writes it whole (and may read the old
 // target meanwhile) and returns false on any failure. Then as above. With MitAltemInhalt the
 // Speichersperre is held from before the writer runs, so that what it read of the old target
-// is what it replaces (the writer must not save into the same folder itself then).
+// is what it replaces (the writer must not save the same target itself then); where there is no
+// target yet, the writer runs first and the lock is taken to put the file in place: when another
+// save has put a target there meanwhile, the writer runs again under its lock.
 using DateiSchreiber = std::function<bool(const std::string& tempPfad)>;
 enum class Schreibsperre { BeimErsetzen, MitAltemInhalt };
 bool SpeichereAtomar(const std::string& pfad, const DateiSchreiber& schreibe, std::string* fehler = nullptr,

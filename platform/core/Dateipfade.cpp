@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/core/Dateieingriff.h"
+
 namespace platform {
 
 std::string DateiNameOhneOrdner(const std::string& pfad)
@@ -90,6 +92,7 @@ bool HebeSchreibschutzAuf(const std::string& pfad)
 
 bool LoescheDatei(const std::string& pfad)
 {
+    if (Eingriff(Dateischritt::Entfernen, pfad) != 0) return false;
     if (::unlink(pfad.c_str()) == 0) return true;
     return errno == ENOENT;
 }

@@ -1,6 +1,5 @@
 #include "rahmex/model/ErgebnisDatei.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -10,98 +9,15 @@
 
 #include "platform/core/AtomarSpeichern.h"
 #include "platform/core/Dateipfade.h"
-#include "platform/core/Dialoge.h"
 #include "platform/core/Win1252.h"
 #include "rahmex/model/Auflagerkraefte.h"
+#include "rahmex/model/ErgebnisMeldungen.h"
 #include "rahmex/model/ErgebnisSatz.h"
 #include "rahmex/model/Globals.h"
-#include "rahmex/model/HilfsFunctions.h"
 
 namespace rahmex {
 
 namespace {
-
-void Fehlerbox(const std::string& text) { platform::MessageDlg(text, platform::MsgTyp::Fehler, platform::Knopf::OK); }
-
-std::string Kurzname() { return platform::DateiNameOhneOrdner(ErgebnisDateiName); }
-
-void MeldeKeineErgebnisdatei()
-{
-    Fehlerbox(SprachText("Die Datei ist keine Ergebnisdatei vom Programm Rahmex !",
-                         "File with results of Rahmex is not valid !"));
-}
-
-void MeldeVersion(std::int32_t version)
-{
-    const std::string v = std::to_string(version);
-    const std::string name = Kurzname();
-    Fehlerbox(SprachText("Diese Ergebnisdatei liegt in der Version " + v + " vor und kann nicht gelesen werden !" +
-                             "\r\n" + "Bitte löschen Sie die Ergebnisdatei " + name + "." + "\r\n" +
-                             "Anschließend können Sie wieder Ergebnisse abspeichern.",
-                         "The file with results was saved in file-version " + v +
-                             " and can not be read with this version !" + "\r\n" +
-                             "Please delete the result-file " + name + "." + "\r\n" +
-                             "After this you can save results again."));
-}
-
-void MeldeStabzahl(int datei, int modell)
-{
-    const std::string n = std::to_string(datei), m = std::to_string(modell);
-    std::string text = datei == 1 ? SprachText("In der Ergebnisdatei sind die Ergebnisse für 1 Stab !\r\n",
-                                               "There are saved results for 1 beam only !\r\n")
-                                  : SprachText("In der Ergebnisdatei sind die Ergebnisse für " + n + " Stäbe !" + "\r\n",
-                                               "There are saved results for " + n + " beams !" + "\r\n");
-    text += modell == 1 ? SprachText("In der aktuellen Datei gibt es jedoch 1 Stab !\r\n\r\n",
-                                     "In the present file there is 1 beam only !\r\n\r\n")
-                        : SprachText("In der aktuellen Datei gibt es jedoch " + m + " Stäbe !" + "\r\n\r\n",
-                                     "Differential to it in the present file there are " + m + " beams !" + "\r\n\r\n");
-    text += SprachText("Die Ergebnisdatei wird gelöscht!", "The file with results will be deleted!");
-    Fehlerbox(text);
-}
-
-void MeldeKnotenzahl(int datei, int modell)
-{
-    const std::string n = std::to_string(datei), m = std::to_string(modell);
-    Fehlerbox(SprachText("In der Ergebnisdatei sind die Ergebnisse für " + n + " Knoten !" + "\r\n" +
-                             "In der aktuellen Datei gibt es jedoch " + m + " Knoten !" + "\r\n\r\n" +
-                             "Die Ergebnisdatei wird gelöscht!",
-                         "In the result-file there are results for " + n + " nodes !" + "\r\n" +
-                             "Differential to it, in the present file there are " + m + " nodes !" + "\r\n\r\n" +
-                             "The file with results will be deleted!"));
-}
-
-void MeldeBeschaedigt()
-{
-    const std::string name = Kurzname();
-    Fehlerbox(SprachText("Die Ergebnisdatei " + name + " ist beschädigt und kann nicht gelesen werden!",
-                         "The result-file " + name + " is damaged and can not be read!"));
-}
-
-// The list has been read again from the file that another program changed.
-void MeldeGeaendert()
-{
-    const std::string name = Kurzname();
-    Fehlerbox(SprachText("Die Ergebnisdatei " + name + " wurde inzwischen von einem anderen Programm geändert." +
-                             "\r\n" + "Ihre Liste wurde neu gelesen; bitte wiederholen Sie den Vorgang.",
-                         "The result-file " + name + " was changed by another program meanwhile." + "\r\n" +
-                             "Its list has been read again; please repeat the operation."));
-}
-
-void MeldeNichtLesbar()
-{
-    const std::string name = Kurzname();
-    Fehlerbox(SprachText("Die Ergebnisdatei " + name + " kann nicht geöffnet werden!",
-                         "The result-file " + name + " can not be opened!"));
-}
-
-// With the reason the system gave, on a line of its own.
-void MeldeNichtGeschrieben(const std::string& grund)
-{
-    const std::string name = Kurzname();
-    Fehlerbox(SprachText("Die Ergebnisdatei " + name + " konnte nicht geschrieben werden!",
-                         "The result-file " + name + " could not be written!") +
-              (grund.empty() ? std::string() : "\r\n" + grund));
-}
 
 int Staebe() { return StabListe.Count(); }
 int Knoten() { return KnotenListe.Count(); }
@@ -121,10 +37,9 @@ bool PasstZumModell(const ErgebnisKopf& k)
            k.Knoten == Knoten();
 }
 
-// The titles and every block fill the file exactly.
-bool Vollstaendig(ErgebnisQuelle& q, const ErgebnisKopf& k)
+// The set blocks after the header are whole and fill the file exactly.
+bool GanzeSaetze(ErgebnisQuelle& q, const ErgebnisKopf& k)
 {
-    if (!UeberspringeErgebnisKopf(q, k)) return false;
     for (int i = 0; i < k.Saetze; ++i)
         if (!UeberspringeErgebnisSatz(q, k.Knoten, k.Staebe)) return false;
     return q.Rest() == 0;
@@ -143,154 +58,165 @@ Befund UntersucheDatei(ErgebnisKopf& k)
     if (k.Staebe != Staebe()) return Befund::Stabzahl;
     if (!q.I32(k.Knoten)) return Befund::Beschaedigt;
     if (k.Knoten != Knoten()) return Befund::Knotenzahl;
-    if (!q.I32(k.Saetze) || !Vollstaendig(q, k)) return Befund::Beschaedigt;
+    if (!q.I32(k.Saetze) || !UeberspringeErgebnisKopf(q, k) || !GanzeSaetze(q, k)) return Befund::Beschaedigt;
     return Befund::Passt;
 }
 
-// A new results file: header with `Titel`, the old blocks except `Ausgelassen`, and the
-// current results when `NeuerSatz`.
-struct Neuschrift {
-    std::vector<const TSavedErg*> Titel;
-    int AlteSaetze = 0; // blocks of the old file (read only when > 0)
-    int Ausgelassen = -1;
-    bool NeuerSatz = false;
-    int Umbenannt = -1; // only this set's title from `Titel`, the others as the old file holds them
-};
-
-// Geaendert: the file is whole and fits the model, but holds other sets than the list.
-enum class Fehler { Keiner, NichtLesbar, Beschaedigt, Geaendert, Schreiben };
-
-// The sets of the file are those of the first `saetze` entries of the list: as many, and
-// calculated at the same times (the titles may have been renamed in the list).
-bool SelbeSaetze(const std::vector<TSavedErg>& titel, int saetze)
+// The same stored set: by identity; sets without one by the time stamp as the file holds it
+// (in Windows-1252, cut to its field).
+bool SelberSatz(const TSavedErg& a, const TSavedErg& b)
 {
-    if (static_cast<int>(titel.size()) != saetze || saetze > ErgSpeicherListe.Count()) return false;
-    // Compared as the file holds them: in Windows-1252, cut to their field.
+    if (a.Kennung != b.Kennung) return false;
+    if (a.Kennung != 0) return true;
     auto gespeichert = [](const std::string& t) {
         std::string w = platform::Utf8ZuW1252(t);
         if (w.size() > ErgebnisFormat::Titelfeld) w.resize(ErgebnisFormat::Titelfeld);
         return w;
     };
-    for (int i = 0; i < saetze; ++i)
-        if (gespeichert(titel[static_cast<std::size_t>(i)].Berechnet_am) != gespeichert(ErgSpeicherListe[i].Berechnet_am))
-            return false;
+    return gespeichert(a.Berechnet_am) == gespeichert(b.Berechnet_am);
+}
+
+// The file holds the sets of the list, in its order (the titles may differ).
+bool SelbeSaetze(const std::vector<TSavedErg>& datei)
+{
+    if (static_cast<int>(datei.size()) != ErgSpeicherListe.Count()) return false;
+    for (int i = 0; i < ErgSpeicherListe.Count(); ++i)
+        if (!SelberSatz(datei[static_cast<std::size_t>(i)], ErgSpeicherListe[i])) return false;
     return true;
 }
 
-// Opens the old file and reads its header, which must fit the model and hold the first `saetze`
-// sets of the list. A file that holds other sets but reads whole was changed by another program.
-Fehler OeffneAlteDatei(std::optional<ErgebnisQuelle>& alt, int saetze, std::vector<TSavedErg>& titel)
+// The list names the sets of the file as it stands; a set it named before stays selected.
+void UebernimmTitel(const std::vector<TSavedErg>& titel)
 {
-    alt.emplace(ErgebnisDateiName);
-    if (!alt->Offen()) return platform::DateiExistiert(ErgebnisDateiName) ? Fehler::NichtLesbar : Fehler::Geaendert;
-    ErgebnisKopf k;
-    if (!LiesKopfZahlen(*alt, k) || !PasstZumModell(k) || !LiesKopfTitel(*alt, k, titel)) return Fehler::Beschaedigt;
-    if (SelbeSaetze(titel, saetze)) return Fehler::Keiner;
-    alt.reset();
-    ErgebnisKopf ganz;
-    return UntersucheDatei(ganz) == Befund::Passt ? Fehler::Geaendert : Fehler::Beschaedigt;
+    std::vector<TSavedErg> neu = titel;
+    for (TSavedErg& t : neu) {
+        t.Gespeichert = 1;
+        t.Aktiv = 0;
+        for (const auto& alt : ErgSpeicherListe)
+            if (SelberSatz(*alt, t)) t.Aktiv = alt->Aktiv;
+    }
+    ErgSpeicherListe.Clear();
+    for (TSavedErg& t : neu) ErgSpeicherListe.Add(std::make_unique<TSavedErg>(std::move(t)));
 }
 
-// Writes the new file beside the results file and renames it over it, the old file read under
-// the lock of the save, so that another program's save of it waits for this one: the old file
-// stays untouched until the new one is complete. `alteTitel` receives the titles of the old file.
-Fehler SchreibeTemporaer(const Neuschrift& n, std::vector<TSavedErg>& alteTitel, std::string& grund)
+// Geaendert: the file is whole and fits the model, but holds other sets than the list.
+enum class Fehler { Keiner, NichtLesbar, Beschaedigt, Geaendert, Schreiben };
+
+// The results file opened and its header read.
+struct AlteDatei {
+    std::optional<ErgebnisQuelle> Quelle; // none when there is no file
+    ErgebnisKopf Kopf;
+    std::vector<TSavedErg> Titel;
+};
+
+// Opens the results file and reads its header, which must fit the model. A file that is not
+// there holds no sets (another program deleted its last one).
+Fehler OeffneAlteDatei(AlteDatei& a)
 {
-    Fehler f = Fehler::Keiner;
-    const platform::DateiSchreiber schreibe = [&](const std::string& tmp) {
-        std::optional<ErgebnisQuelle> alt;
-        if (n.AlteSaetze > 0) {
-            f = OeffneAlteDatei(alt, n.AlteSaetze, alteTitel);
-        } else if (n.NeuerSatz && platform::DateiExistiert(ErgebnisDateiName)) {
-            // A first set would replace the sets another program stored meanwhile.
-            ErgebnisKopf k;
-            if (UntersucheDatei(k) == Befund::Passt && k.Saetze > 0) f = Fehler::Geaendert;
-        }
-        if (f != Fehler::Keiner) {
-            alteTitel.clear();
-            return false;
-        }
-        ErgebnisZiel z(tmp);
-        if (!z.Offen()) return false;
-        std::vector<TSavedErg> kopf;
-        std::vector<const TSavedErg*> titel = n.Titel;
-        if (n.Umbenannt >= 0) {
-            const auto u = static_cast<std::size_t>(n.Umbenannt);
-            kopf = alteTitel;
-            kopf[u].Bezeichnung = n.Titel[u]->Bezeichnung;
-            for (std::size_t i = 0; i < kopf.size(); ++i) titel[i] = &kopf[i];
-        }
-        SchreibeErgebnisKopf(z, Staebe(), Knoten(), titel);
-        ErgebnisPuffer puffer;
-        for (int i = 0; i < n.AlteSaetze && f == Fehler::Keiner && z.Ok(); ++i) {
-            const bool ok = i == n.Ausgelassen ? UeberspringeErgebnisSatz(*alt, Knoten(), Staebe())
-                                               : KopiereErgebnisSatz(*alt, z, puffer, Knoten(), Staebe());
-            if (!ok && z.Ok()) f = Fehler::Beschaedigt;
-        }
-        if (f == Fehler::Keiner && n.NeuerSatz)
-            SchreibeErgebnisSatz(z, ErgVektorListe, StabListe, ErgebnisMaxima, KnotenListe);
-        alt.reset();
-        return z.Schliesse() && f == Fehler::Keiner;
-    };
-    if (!platform::SpeichereAtomar(ErgebnisDateiName, schreibe, &grund, platform::Schreibsperre::MitAltemInhalt))
-        return f == Fehler::Keiner ? Fehler::Schreiben : f;
-    RaeumeAltenTempAuf();
+    a.Quelle.emplace(ErgebnisDateiName);
+    if (!a.Quelle->Offen()) {
+        const bool fehlt = a.Quelle->Fehlt();
+        a.Quelle.reset();
+        return fehlt ? Fehler::Keiner : Fehler::NichtLesbar;
+    }
+    if (!LiesKopfZahlen(*a.Quelle, a.Kopf) || !PasstZumModell(a.Kopf) || !LiesKopfTitel(*a.Quelle, a.Kopf, a.Titel))
+        return Fehler::Beschaedigt;
     return Fehler::Keiner;
 }
 
-// Rewrites the results file; reports a failure other than Geaendert. `alteTitel` receives the
-// titles of the old file when it was read.
-Fehler SchreibeNeu(const Neuschrift& n, std::vector<TSavedErg>* alteTitel = nullptr)
-{
-    std::vector<TSavedErg> titel;
-    std::string grund;
-    const Fehler f = SchreibeTemporaer(n, titel, grund);
-    if (alteTitel) *alteTitel = titel;
-    switch (f) {
-    case Fehler::Keiner:
-    case Fehler::Geaendert:
-        break;
-    case Fehler::NichtLesbar:
-        MeldeNichtLesbar();
-        break;
-    case Fehler::Beschaedigt:
-        MeldeBeschaedigt();
-        break;
-    case Fehler::Schreiben:
-        MeldeNichtGeschrieben(grund);
-        break;
-    }
-    return f;
-}
-
-// The titles of the file as it stands (none when another program deleted it), or nothing when
-// it cannot be read.
+// The titles of the file as it stands (none when there is no file), or nothing when it cannot
+// be read.
 std::optional<std::vector<TSavedErg>> TitelDerDatei()
 {
-    if (!platform::DateiExistiert(ErgebnisDateiName)) return std::vector<TSavedErg>{};
-    ErgebnisQuelle q(ErgebnisDateiName);
-    ErgebnisKopf k;
-    std::vector<TSavedErg> titel;
-    if (!q.Offen() || !LiesKopfZahlen(q, k) || !PasstZumModell(k) || !LiesKopfTitel(q, k, titel)) return std::nullopt;
+    AlteDatei a;
+    if (OeffneAlteDatei(a) != Fehler::Keiner) return std::nullopt;
+    return a.Titel;
+}
+
+// What a rewrite does to the sets of the file.
+enum class Vorgang { Speichern, Loeschen, Umbenennen };
+
+struct Neuschrift {
+    Vorgang Art = Vorgang::Speichern;
+    int Satz = -1; // Loeschen: the set that goes; Umbenennen: the set renamed, -1 for every title of the list
+};
+
+// The header of the new file: the sets as the file holds them, changed by the operation alone
+// (a store adds the list's last set; the others keep the titles that another program may have
+// given them).
+std::vector<TSavedErg> NeueTitel(const Neuschrift& n, std::vector<TSavedErg> titel)
+{
+    switch (n.Art) {
+    case Vorgang::Speichern:
+        titel.push_back(ErgSpeicherListe[ErgSpeicherListe.Count() - 1]);
+        break;
+    case Vorgang::Loeschen:
+        titel.erase(titel.begin() + n.Satz);
+        break;
+    case Vorgang::Umbenennen:
+        for (int i = 0; i < ErgSpeicherListe.Count(); ++i)
+            if (n.Satz < 0 || i == n.Satz) titel[static_cast<std::size_t>(i)].Bezeichnung = ErgSpeicherListe[i].Bezeichnung;
+        break;
+    }
     return titel;
 }
 
-void UebernimmTitel(const std::vector<TSavedErg>& titel)
+// The new file from the old one, read under the lock of the save: a delete or a rename only
+// when the file holds the sets of the list. `titel` receives the titles of the old file.
+bool SchreibeNeueDatei(const std::string& tmp, const Neuschrift& n, Fehler& f, std::vector<TSavedErg>& titel,
+                       std::vector<TSavedErg>& neu)
 {
-    ErgSpeicherListe.Clear();
-    for (const TSavedErg& t : titel) ErgSpeicherListe.Add(std::make_unique<TSavedErg>(t));
+    AlteDatei alt;
+    f = OeffneAlteDatei(alt);
+    titel = alt.Titel;
+    if (f == Fehler::Keiner && n.Art != Vorgang::Speichern && !SelbeSaetze(alt.Titel))
+        f = !alt.Quelle || GanzeSaetze(*alt.Quelle, alt.Kopf) ? Fehler::Geaendert : Fehler::Beschaedigt;
+    if (f != Fehler::Keiner) return false;
+    ErgebnisZiel z(tmp);
+    if (!z.Offen()) return false;
+    neu = NeueTitel(n, alt.Titel);
+    std::vector<const TSavedErg*> kopf;
+    for (const TSavedErg& t : neu) kopf.push_back(&t);
+    SchreibeErgebnisKopf(z, Staebe(), Knoten(), kopf);
+    ErgebnisPuffer puffer;
+    for (int i = 0; i < alt.Kopf.Saetze && f == Fehler::Keiner && z.Ok(); ++i) {
+        const bool ok = n.Art == Vorgang::Loeschen && i == n.Satz
+                            ? UeberspringeErgebnisSatz(*alt.Quelle, Knoten(), Staebe())
+                            : KopiereErgebnisSatz(*alt.Quelle, z, puffer, Knoten(), Staebe());
+        if (!ok && z.Ok()) f = Fehler::Beschaedigt;
+    }
+    if (f == Fehler::Keiner && n.Art == Vorgang::Speichern)
+        SchreibeErgebnisSatz(z, ErgVektorListe, StabListe, ErgebnisMaxima, KnotenListe);
+    alt.Quelle.reset();
+    return z.Schliesse() && f == Fehler::Keiner;
 }
 
-// Reads the list again from the file another program changed; false when it cannot (reported).
-bool LiesListeNeu()
+// Rewrites the results file beside itself and renames the new file over it, the old one read
+// under the lock of the save, so that another program's change of it waits for this one; the
+// old file stays untouched until the new one is complete. Reports a failure other than
+// Geaendert. `titel` receives the titles of the new file, or after a failure those of the old
+// one as far as they were read (Geaendert: the file's sets).
+Fehler SchreibeNeu(const Neuschrift& n, std::vector<TSavedErg>& titel)
 {
-    const auto titel = TitelDerDatei();
-    if (!titel) {
-        MeldeBeschaedigt();
-        return false;
+    Fehler f = Fehler::Keiner;
+    std::vector<TSavedErg> neu;
+    const platform::DateiSchreiber schreibe = [&](const std::string& tmp) {
+        return SchreibeNeueDatei(tmp, n, f, titel, neu);
+    };
+    std::string grund;
+    if (platform::SpeichereAtomar(ErgebnisDateiName, schreibe, &grund, platform::Schreibsperre::MitAltemInhalt)) {
+        RaeumeAltenTempAuf();
+        titel = neu;
+        return Fehler::Keiner;
     }
-    UebernimmTitel(*titel);
-    return true;
+    if (f == Fehler::Keiner) f = Fehler::Schreiben;
+    switch (f) {
+    case Fehler::NichtLesbar: MeldeNichtLesbar(); break;
+    case Fehler::Beschaedigt: MeldeBeschaedigt(); break;
+    case Fehler::Schreiben: MeldeNichtGeschrieben(grund); break;
+    default: break;
+    }
+    return f;
 }
 
 // Checks and removes the results file under the lock of its saves, so that a set another
@@ -306,27 +232,46 @@ std::optional<std::string> LoescheUnterSperre(const std::function<bool()>& pruef
     return ErgebnisDateiName + ": " + std::strerror(errno);
 }
 
-// Attempts of a save whose file another program keeps changing.
-constexpr int SpeicherVersuche = 20;
+// The list's set n read from the file, with the file's titles from the same reading.
+enum class Lesen { Ok, NichtLesbar, Beschaedigt, AndererSatz };
 
-void SetzeGespeichert()
+Lesen LiesSatz(int n, ErgebnisSatz& s, std::vector<TSavedErg>& titel)
 {
-    for (auto& s : ErgSpeicherListe) s->Gespeichert = 1;
+    AlteDatei a;
+    const Fehler f = OeffneAlteDatei(a);
+    titel = a.Titel;
+    if (f == Fehler::NichtLesbar) return Lesen::NichtLesbar;
+    if (f != Fehler::Keiner) return Lesen::Beschaedigt;
+    if (!ErgSpeicherListe.Gueltig(n) || n >= static_cast<int>(a.Titel.size()) ||
+        !SelberSatz(a.Titel[static_cast<std::size_t>(n)], ErgSpeicherListe[n]))
+        return Lesen::AndererSatz;
+    for (int i = 0; i < n; ++i)
+        if (!UeberspringeErgebnisSatz(*a.Quelle, a.Kopf.Knoten, a.Kopf.Staebe)) return Lesen::Beschaedigt;
+    ErgebnisPuffer puffer;
+    return LiesErgebnisSatz(*a.Quelle, puffer, a.Kopf.Knoten, a.Kopf.Staebe, s) ? Lesen::Ok : Lesen::Beschaedigt;
 }
 
-// Reads set n of the file; false when the file cannot be opened (nichtLesbar) or is damaged.
-bool LiesSatz(int n, ErgebnisSatz& s, bool& nichtLesbar)
+void UebernimmSatz(ErgebnisSatz& s)
 {
-    ErgebnisQuelle q(ErgebnisDateiName);
-    nichtLesbar = !q.Offen();
-    if (nichtLesbar) return false;
-    ErgebnisKopf k;
-    if (!LiesKopfZahlen(q, k) || !PasstZumModell(k) || n >= k.Saetze || !UeberspringeErgebnisKopf(q, k))
-        return false;
-    for (int i = 0; i < n; ++i)
-        if (!UeberspringeErgebnisSatz(q, k.Knoten, k.Staebe)) return false;
-    ErgebnisPuffer puffer;
-    return LiesErgebnisSatz(q, puffer, k.Knoten, k.Staebe, s);
+    ErgVektorListe.Clear();
+    for (auto& v : s.Vektoren) ErgVektorListe.Add(std::move(v));
+    for (int i = 0; i < StabListe.Count(); ++i) {
+        TStab& stab = StabListe[i];
+        UebernehmeSummen(s.Summen[static_cast<std::size_t>(i)], stab);
+        if (stab.EB_Erg[3] != 0.0 || stab.EB_Erg[4] != 0.0) stab.Gebettet = true;
+    }
+    for (std::size_t i = 0; i < s.Extreme.size(); ++i) ErgebnisMaxima[i] = s.Extreme[i];
+    for (int i = 0; i < KnotenListe.Count(); ++i) {
+        const auto& w = s.Knotenwerte[static_cast<std::size_t>(i)];
+        TKnoten& k = KnotenListe[i];
+        k.wX = w[0];
+        k.wY = w[1];
+        k.phiR = w[2];
+        k.wX2 = w[3];
+        k.wY2 = w[4];
+        k.phiR2 = w[5];
+    }
+    ErgebnisMaxima[MaxAuflagerkraftIndex] = MaxAuflagerkraft(KnotenListe, StabListe);
 }
 
 } // namespace
@@ -344,31 +289,18 @@ bool PruefeErgebnisDatei()
     ErgebnisKopf k;
     Befund befund = Befund::NichtLesbar;
     // A file of another model goes.
-    LoescheUnterSperre([&] {
+    const auto grund = LoescheUnterSperre([&] {
         befund = UntersucheDatei(k);
         return befund == Befund::Stabzahl || befund == Befund::Knotenzahl;
     });
     switch (befund) {
-    case Befund::Passt:
-        return true;
-    case Befund::NichtLesbar:
-        MeldeNichtLesbar();
-        break;
-    case Befund::KeineKennung:
-        MeldeKeineErgebnisdatei();
-        break;
-    case Befund::Version:
-        MeldeVersion(k.Version);
-        break;
-    case Befund::Stabzahl:
-        MeldeStabzahl(k.Staebe, Staebe());
-        break;
-    case Befund::Knotenzahl:
-        MeldeKnotenzahl(k.Knoten, Knoten());
-        break;
-    case Befund::Beschaedigt:
-        MeldeBeschaedigt();
-        break;
+    case Befund::Passt: return true;
+    case Befund::NichtLesbar: MeldeNichtLesbar(); break;
+    case Befund::KeineKennung: MeldeKeineErgebnisdatei(); break;
+    case Befund::Version: MeldeVersion(k.Version); break;
+    case Befund::Stabzahl: MeldeStabzahl(k.Staebe, Staebe(), grund); break;
+    case Befund::Knotenzahl: MeldeKnotenzahl(k.Knoten, Knoten(), grund); break;
+    case Befund::Beschaedigt: MeldeBeschaedigt(); break;
     }
     return false;
 }
@@ -399,30 +331,15 @@ bool LeseErgebnisListe()
 bool SpeichereErgebnis()
 {
     if (ErgSpeicherListe.Leer()) return false;
-    for (int versuch = 0;; ++versuch) {
-        Neuschrift n;
-        for (const auto& s : ErgSpeicherListe) n.Titel.push_back(s.get());
-        n.AlteSaetze = ErgSpeicherListe.Count() - 1;
-        n.NeuerSatz = true;
-        const Fehler f = SchreibeNeu(n);
-        if (f == Fehler::Keiner) break;
-        // Another program stored or deleted sets meanwhile: the new set follows those of the file.
-        const auto titel = f == Fehler::Geaendert ? TitelDerDatei() : std::nullopt;
-        if (titel && versuch + 1 < SpeicherVersuche) {
-            TSavedErg neu = ErgSpeicherListe[ErgSpeicherListe.Count() - 1];
-            ErgSpeicherListe.Clear();
-            for (const TSavedErg& t : *titel) ErgSpeicherListe.Add(std::make_unique<TSavedErg>(t));
-            ErgSpeicherListe.Add(std::make_unique<TSavedErg>(std::move(neu)));
-            continue;
-        }
-        if (f == Fehler::Geaendert) {
-            if (titel) MeldeGeaendert();
-            else MeldeBeschaedigt();
-        }
+    TSavedErg& neu = ErgSpeicherListe[ErgSpeicherListe.Count() - 1];
+    if (neu.Kennung == 0) neu.Kennung = NeueSatzKennung();
+    // The new set follows those the file holds, whatever other programs stored or deleted.
+    std::vector<TSavedErg> titel;
+    if (SchreibeNeu({Vorgang::Speichern}, titel) != Fehler::Keiner) {
         ErgSpeicherListe.Delete(ErgSpeicherListe.Count() - 1);
         return false;
     }
-    SetzeGespeichert();
+    UebernimmTitel(titel);
     return true;
 }
 
@@ -430,63 +347,32 @@ bool LadeErgebnis(int n)
 {
     if (n < 0) return false;
     ErgebnisSatz s;
-    bool nichtLesbar = false;
-    if (!LiesSatz(n, s, nichtLesbar)) {
-        if (nichtLesbar)
-            MeldeNichtLesbar();
-        else
-            MeldeBeschaedigt();
+    std::vector<TSavedErg> titel;
+    switch (LiesSatz(n, s, titel)) {
+    case Lesen::Ok: break;
+    case Lesen::NichtLesbar: MeldeNichtLesbar(); return false;
+    case Lesen::Beschaedigt: MeldeBeschaedigt(); return false;
+    case Lesen::AndererSatz:
+        UebernimmTitel(titel);
+        MeldeGeaendert();
         return false;
     }
-    ErgVektorListe.Clear();
-    for (auto& v : s.Vektoren) ErgVektorListe.Add(std::move(v));
-    for (int i = 0; i < StabListe.Count(); ++i) {
-        TStab& stab = StabListe[i];
-        UebernehmeSummen(s.Summen[static_cast<std::size_t>(i)], stab);
-        if (stab.EB_Erg[3] != 0.0 || stab.EB_Erg[4] != 0.0) stab.Gebettet = true;
-    }
-    for (std::size_t i = 0; i < s.Extreme.size(); ++i) ErgebnisMaxima[i] = s.Extreme[i];
-    for (int i = 0; i < KnotenListe.Count(); ++i) {
-        const auto& w = s.Knotenwerte[static_cast<std::size_t>(i)];
-        TKnoten& k = KnotenListe[i];
-        k.wX = w[0];
-        k.wY = w[1];
-        k.phiR = w[2];
-        k.wX2 = w[3];
-        k.wY2 = w[4];
-        k.phiR2 = w[5];
-    }
-    ErgebnisMaxima[MaxAuflagerkraftIndex] = MaxAuflagerkraft(KnotenListe, StabListe);
+    UebernimmSatz(s);
     return true;
 }
 
 bool UmbenenneErgebnis(int satz)
 {
-    Neuschrift n;
-    for (const auto& s : ErgSpeicherListe) n.Titel.push_back(s.get());
-    n.AlteSaetze = ErgSpeicherListe.Count();
-    n.Umbenannt = ErgSpeicherListe.Gueltig(satz) ? satz : -1;
-    std::vector<TSavedErg> alt;
-    const Fehler f = SchreibeNeu(n, &alt);
+    std::vector<TSavedErg> titel;
+    const Fehler f = SchreibeNeu({Vorgang::Umbenennen, ErgSpeicherListe.Gueltig(satz) ? satz : -1}, titel);
     if (f == Fehler::Geaendert) {
-        if (LiesListeNeu()) MeldeGeaendert();
+        UebernimmTitel(titel);
+        MeldeGeaendert();
         return false;
     }
-    if (f != Fehler::Keiner) {
-        // The list keeps describing the file: the titles on disk come back.
-        if (static_cast<int>(alt.size()) == ErgSpeicherListe.Count())
-            for (int i = 0; i < ErgSpeicherListe.Count(); ++i) {
-                ErgSpeicherListe[i].Bezeichnung = alt[static_cast<std::size_t>(i)].Bezeichnung;
-                ErgSpeicherListe[i].Berechnet_am = alt[static_cast<std::size_t>(i)].Berechnet_am;
-            }
-        return false;
-    }
-    // The titles that another program gave the other sets meanwhile.
-    if (n.Umbenannt >= 0)
-        for (int i = 0; i < ErgSpeicherListe.Count(); ++i)
-            if (i != n.Umbenannt) ErgSpeicherListe[i].Bezeichnung = alt[static_cast<std::size_t>(i)].Bezeichnung;
-    SetzeGespeichert();
-    return true;
+    // After a failure the list keeps describing the file: the titles on disk come back.
+    if (f == Fehler::Keiner || SelbeSaetze(titel)) UebernimmTitel(titel);
+    return f == Fehler::Keiner;
 }
 
 bool LoescheErgebnis(int n)
@@ -497,31 +383,25 @@ bool LoescheErgebnis(int n)
         std::optional<std::vector<TSavedErg>> titel;
         const auto grund = LoescheUnterSperre([&] {
             titel = TitelDerDatei();
-            return !titel || SelbeSaetze(*titel, 1);
+            return !titel || SelbeSaetze(*titel);
         });
-        if (titel && !SelbeSaetze(*titel, 1)) {
+        if (titel && !SelbeSaetze(*titel)) {
             UebernimmTitel(*titel);
             MeldeGeaendert();
             return false;
         }
         if (grund) {
-            MeldeNichtGeschrieben(*grund);
+            MeldeNichtEntfernt(*grund);
             return false;
         }
         ErgSpeicherListe.Clear();
         return true;
     }
-    Neuschrift neu;
-    for (int i = 0; i < ErgSpeicherListe.Count(); ++i)
-        if (i != n) neu.Titel.push_back(&ErgSpeicherListe[i]);
-    neu.AlteSaetze = ErgSpeicherListe.Count();
-    neu.Ausgelassen = n;
-    const Fehler f = SchreibeNeu(neu);
-    if (f == Fehler::Geaendert && LiesListeNeu()) MeldeGeaendert();
-    if (f != Fehler::Keiner) return false;
-    ErgSpeicherListe.Delete(n);
-    SetzeGespeichert();
-    return true;
+    std::vector<TSavedErg> titel;
+    const Fehler f = SchreibeNeu({Vorgang::Loeschen, n}, titel);
+    if (f == Fehler::Keiner || f == Fehler::Geaendert) UebernimmTitel(titel);
+    if (f == Fehler::Geaendert) MeldeGeaendert();
+    return f == Fehler::Keiner;
 }
 
 void LoescheDatei(const std::string& name)

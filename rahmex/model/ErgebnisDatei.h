@@ -2,11 +2,14 @@
 
 #include <string>
 
-// Results file of a model (ErgebnisDateiName): stored result sets, each with a title and a time
-// stamp, for the model as it was when they were stored. ErgSpeicherListe holds the titles in
-// file order. Every change writes the whole file anew into a temporary file beside it and renames
-// that over the old file (platform::SpeichereAtomar: a link keeps pointing at the new data, the
-// file keeps its permission bits, a failure leaves the old file as it was).
+// Results file of a model (ErgebnisDateiName): stored result sets, each with a title, a time
+// stamp and an identity (TSavedErg::Kennung), for the model as it was when they were stored.
+// ErgSpeicherListe holds the titles in file order. Every change writes the whole file anew into
+// a temporary file beside it and renames that over the old file (platform::SpeichereAtomar: a
+// link keeps pointing at the new data, the file keeps its permission bits, a failure leaves the
+// old file as it was). A change reads the old file under the lock of the saves and writes only
+// what it changes: the other sets keep the titles the file holds, which another program may have
+// given them, and the list takes the file's sets afterwards.
 namespace rahmex {
 
 inline constexpr int ErgebnisDateiMagic = 9041940;
@@ -18,28 +21,32 @@ std::string TemporaereErgebnisDatei();
 
 // True when the results file exists and fits the model (magic, version, bar and node count,
 // size). A file of another model is deleted (checked and removed under the lock of the saves)
-// and reported; a foreign or older file is reported and kept.
+// and reported, or, when it cannot be removed, reported with the reason; a foreign or older file
+// is reported and kept.
 bool PruefeErgebnisDatei();
 
 // Fills ErgSpeicherListe from the header of the results file (Gespeichert = 1, Aktiv = 0).
 bool LeseErgebnisListe();
 
 // Appends the current results (ErgVektorListe, bar summaries, ErgebnisMaxima, node values) as
-// a new set; the caller has appended its TSavedErg to ErgSpeicherListe.
+// a new set after the sets the file holds; the caller has appended its TSavedErg to
+// ErgSpeicherListe, which gets a new identity. On failure the list loses that entry again.
 bool SpeichereErgebnis();
 
-// Loads set n (0-based) into the result collections.
+// Loads set n (0-based) of the list into the result collections. When the file no longer holds
+// that set at its place (another program deleted or replaced sets), nothing is loaded; the list
+// is read again and the user told so.
 bool LadeErgebnis(int n);
 
-// Writes the file anew with the titles of ErgSpeicherListe; with `satz`, only that set's title,
-// the others as the file holds them (another program may have renamed them), and the list takes
-// those. A file whose sets are not those of the list (count and calculation times), changed by
+// Writes the titles of ErgSpeicherListe into the file: with `satz`, only that set's title, the
+// others as the file holds them (another program may have renamed them); without, all titles of
+// the list. A file whose sets are not those of the list (count and identities), changed by
 // another program, keeps its titles; the list is read again and the user told so.
 bool UmbenenneErgebnis(int satz = -1);
 
 // Deletes set n (0-based) from the file and from ErgSpeicherListe; the file goes with its last
-// set, checked and removed under the lock of the saves. When the file holds other sets than the
-// list, nothing is deleted; the list is read again and the user told so.
+// set, checked and removed under the lock of the saves (a failure says why). When the file
+// holds other sets than the list, nothing is deleted; the list is read again and the user told so.
 bool LoescheErgebnis(int n);
 
 // Deletes a file if it exists.

@@ -1,9 +1,14 @@
 #include "rahmex/model/ErgebnisSatz.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <random>
 #include <span>
+#include <unistd.h>
 
 #include "platform/core/LeserLE.h"
+#include "platform/core/Win1252.h"
 #include "rahmex/model/ErgebnisDatei.h"
 
 namespace rahmex {
@@ -47,6 +52,49 @@ std::span<const std::uint8_t> Bytes(const std::uint8_t* p, std::uint64_t n)
 
 double Wert(const DArray& a, std::size_t i) { return i < a.size() ? a[i] : 0.0; }
 
+constexpr std::uint8_t KennungsMarke[4] = {'R', 'x', 'I', 'd'};
+constexpr std::size_t MarkeStelle = 1 + F::ZeitMitKennung; // in the field with its length byte
+
+// FNV-1a over the mark and the identity's bytes.
+std::uint32_t Pruefsumme(const std::uint8_t* marke)
+{
+    std::uint32_t h = 2166136261u;
+    for (std::size_t i = 0; i < 4 + 8; ++i) h = (h ^ marke[i]) * 16777619u;
+    return h;
+}
+
+// The identity in a time stamp's field (length byte and Titelfeld bytes), 0 when it holds none.
+std::uint64_t KennungIm(const std::uint8_t* feld)
+{
+    if (feld[0] > F::ZeitMitKennung) return 0;
+    const std::uint8_t* m = feld + MarkeStelle;
+    if (std::memcmp(m, KennungsMarke, sizeof KennungsMarke) != 0) return 0;
+    platform::LeserLE l{std::span<const std::uint8_t>(m + 4, 8 + 4)};
+    std::uint64_t kennung = 0;
+    std::uint32_t summe = 0;
+    if (!l.U64(kennung) || !l.U32(summe) || summe != Pruefsumme(m)) return 0;
+    return kennung;
+}
+
+// A time stamp's field: the text as a short string, with the identity behind it when both fit.
+void SchreibeZeitfeld(platform::SchreiberLE& w, const std::string& zeit, std::uint64_t kennung)
+{
+    std::string t = platform::Utf8ZuW1252(zeit);
+    if (t.size() > F::Titelfeld) t.resize(F::Titelfeld);
+    if (kennung == 0 || t.size() > F::ZeitMitKennung) {
+        w.KurzText(zeit, F::Titelfeld);
+        return;
+    }
+    platform::SchreiberLE k;
+    k.Bytes(KennungsMarke, sizeof KennungsMarke);
+    k.U64(kennung);
+    w.U8(static_cast<std::uint8_t>(t.size()));
+    w.Bytes(t.data(), t.size());
+    w.Nullen(F::ZeitMitKennung - t.size());
+    w.Bytes(k.Daten().data(), k.Groesse());
+    w.U32(Pruefsumme(k.Daten().data()));
+}
+
 } // namespace
 
 bool LiesKopfZahlen(ErgebnisQuelle& q, ErgebnisKopf& k)
@@ -64,6 +112,7 @@ bool LiesKopfTitel(ErgebnisQuelle& q, const ErgebnisKopf& k, std::vector<TSavedE
         platform::LeserLE l{std::span<const std::uint8_t>(b)};
         TSavedErg s;
         if (!l.KurzText(s.Bezeichnung, F::Titelfeld) || !l.KurzText(s.Berechnet_am, F::Titelfeld)) return false;
+        s.Kennung = KennungIm(b + 1 + F::Titelfeld);
         s.Gespeichert = 1;
         s.Aktiv = 0;
         saetze.push_back(std::move(s));
@@ -87,7 +136,7 @@ void SchreibeErgebnisKopf(ErgebnisZiel& z, int staebe, int knoten, const std::ve
     w.I32(static_cast<std::int32_t>(saetze.size()));
     for (const TSavedErg* s : saetze) {
         w.KurzText(s->Bezeichnung, F::Titelfeld);
-        w.KurzText(s->Berechnet_am, F::Titelfeld);
+        SchreibeZeitfeld(w, s->Berechnet_am, s->Kennung);
     }
     z.Schreibe(w);
 }
@@ -171,6 +220,20 @@ void SchreibeErgebnisSatz(ErgebnisZiel& z, const platform::Sammlung<TErgVektor>&
         for (double d : {k->wX, k->wY, k->phiR, k->wX2, k->wY2, k->phiR2}) w.F64(d);
     }
     z.Schreibe(w);
+}
+
+std::uint64_t NeueSatzKennung()
+{
+    std::uint64_t k = 0;
+    try {
+        std::random_device zufall;
+        k = (static_cast<std::uint64_t>(zufall()) << 32) ^ zufall();
+    } catch (...) {
+        // Without a source of randomness: the clock and the process.
+        k = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) * 0x9E3779B97F4A7C15u ^
+            static_cast<std::uint64_t>(::getpid());
+    }
+    return k != 0 ? k : 1;
 }
 
 void UebernehmeSummen(const std::array<TVektor6, F::SummenJeStab>& summen, TStab& s)

@@ -18,6 +18,11 @@ namespace ErgebnisFormat {
 constexpr std::size_t Titelfeld = 100;                  // string[100]
 constexpr std::uint64_t KopfFest = 5 * 4;               // magic, version, bars, nodes, sets
 constexpr std::uint64_t KopfJeSatz = 2 * (1 + Titelfeld); // title and time stamp
+// A set's identity stands in the last bytes of its time stamp's field, behind the text, where
+// readers that know none take no notice of it: a mark, the identity and a check sum. Time
+// stamps longer than ZeitMitKennung bytes carry none.
+constexpr std::size_t KennungBytes = 4 + 8 + 4;
+constexpr std::size_t ZeitMitKennung = Titelfeld - KennungBytes;
 constexpr int ArraysJeStab = 21;
 constexpr int SummenJeStab = 17;
 constexpr std::uint64_t SummenBytes = SummenJeStab * 6 * 8; // 816 per bar
@@ -32,10 +37,10 @@ struct ErgebnisKopf {
 
 // Reads the five numbers; false when the file is shorter.
 bool LiesKopfZahlen(ErgebnisQuelle& q, ErgebnisKopf& k);
-// Reads the titles of k.Saetze sets (Gespeichert = 1, Aktiv = 0); false for a negative count,
-// one the bytes left cannot hold, or a broken string.
+// Reads the titles and identities of k.Saetze sets (Gespeichert = 1, Aktiv = 0); false for a
+// negative count, one the bytes left cannot hold, or a broken string.
 bool LiesKopfTitel(ErgebnisQuelle& q, const ErgebnisKopf& k, std::vector<TSavedErg>& saetze);
-// Header for the model's bar and node count with the given titles.
+// Header for the model's bar and node count with the given titles and identities.
 void SchreibeErgebnisKopf(ErgebnisZiel& z, int staebe, int knoten, const std::vector<const TSavedErg*>& saetze);
 // Reads the rest of the header (the titles) without keeping it.
 bool UeberspringeErgebnisKopf(ErgebnisQuelle& q, const ErgebnisKopf& k);
@@ -59,6 +64,9 @@ bool LiesErgebnisSatz(ErgebnisQuelle& q, ErgebnisPuffer& puffer, int knoten, int
 void SchreibeErgebnisSatz(ErgebnisZiel& z, const platform::Sammlung<TErgVektor>& vektoren,
                           const platform::Sammlung<TStab>& staebe, const std::array<double, 15>& maxima,
                           const platform::Sammlung<TKnoten>& knoten);
+
+// A new set identity, never 0.
+std::uint64_t NeueSatzKennung();
 
 // Puts summaries read in file order into the bar.
 void UebernehmeSummen(const std::array<TVektor6, ErgebnisFormat::SummenJeStab>& summen, TStab& s);

@@ -1,16 +1,20 @@
 #include "rahmex/model/ErgebnisStrom.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <span>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/core/Dateieingriff.h"
 #include "platform/core/LeserLE.h"
 
 namespace rahmex {
 
-ErgebnisQuelle::ErgebnisQuelle(const std::string& name) : f_(std::fopen(name.c_str(), "rb"))
+ErgebnisQuelle::ErgebnisQuelle(const std::string& name)
+    : f_(platform::Eingriff(platform::Dateischritt::Lesen, name) == 0 ? std::fopen(name.c_str(), "rb") : nullptr)
 {
+    fehlt_ = !f_ && errno == ENOENT;
     struct stat st {};
     if (f_ && ::fstat(::fileno(f_.get()), &st) == 0 && S_ISREG(st.st_mode))
         groesse_ = static_cast<std::uint64_t>(st.st_size);

@@ -40,6 +40,8 @@ class ErgebnisQuelle {
 public:
     explicit ErgebnisQuelle(const std::string& name);
     bool Offen() const { return f_ != nullptr; }
+    // Not opened because there is no file of that name.
+    bool Fehlt() const { return fehlt_; }
     std::uint64_t Groesse() const { return groesse_; }
     std::uint64_t Rest() const { return groesse_ - pos_; }
     bool Lies(void* p, std::size_t n);
@@ -51,6 +53,7 @@ public:
 private:
     DateiHandle f_;
     std::uint64_t groesse_ = 0, pos_ = 0;
+    bool fehlt_ = false;
 };
 
 // Results file created for writing; Schliesse reports whether every byte reached the disk.

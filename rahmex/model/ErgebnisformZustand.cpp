@@ -106,6 +106,13 @@ std::string LoeschFrage(const TSavedErg& satz, int i, bool englisch)
            "\r\n\r\ngelöscht werden?";
 }
 
+std::vector<TSavedErg> ListenBild(const platform::Sammlung<TSavedErg>& liste)
+{
+    std::vector<TSavedErg> bild;
+    for (const auto& s : liste) bild.push_back({s->Bezeichnung, s->Berechnet_am, 0, 0, s->Kennung});
+    return bild;
+}
+
 int SatzNachLoeschen(const ErgebnisformZustand& z, int anzahl)
 {
     if (anzahl <= 0) return -1;

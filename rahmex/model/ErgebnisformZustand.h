@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Sammlung.h"
 #include "rahmex/model/Ergebnisse.h"
@@ -24,7 +25,7 @@ extern int ErgGlobalFrmTag;
 struct ErgebnisformZustand {
     int ErsterSatz = 0;    // set shown in panel 1 (0-based)
     int AnzahlFelder = 3;  // panels that fit the height, 3 to 8
-    int GeladenerSatz = 0; // set last loaded while the results window was open
+    int GeladenerSatz = 0; // set last loaded while the results window was open, -1 none
     int AngezeigterSatz = -1; // set last loaded by this window, -1 for none yet
     int EditFeld = 0;      // panel being renamed (1 to 8), 0 for none
 };
@@ -86,6 +87,10 @@ bool NeuerTitel(const TSavedErg& satz, const std::string& eingabe, std::string& 
 
 // Question before deleting set i (0-based).
 std::string LoeschFrage(const TSavedErg& satz, int i, bool englisch);
+
+// What of the list the panels show: every set's identity, title and time stamp. A file
+// operation that read the list again, or took another program's titles, changes it.
+std::vector<TSavedErg> ListenBild(const platform::Sammlung<TSavedErg>& liste);
 
 // Set selected after a delete: GeladenerSatz, or the last one when it no longer exists.
 int SatzNachLoeschen(const ErgebnisformZustand& z, int anzahl);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "rahmex/model/Feld1.h"
@@ -45,6 +46,9 @@ struct TSavedErg {
     std::string Berechnet_am; // time stamp of the calculation, up to 100 characters
     int Gespeichert = 0;      // 1 = present in the results file
     int Aktiv = 0;            // 1 = the selected set
+    // Identity of the set, given when it is stored (no two stores share one); 0 for a set of a
+    // file written without identities, which is told apart by its time stamp alone.
+    std::uint64_t Kennung = 0;
 
     bool operator==(const TSavedErg&) const = default;
 };

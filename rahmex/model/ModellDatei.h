@@ -25,7 +25,7 @@ struct GelesenesModell {
 };
 
 // Reads the model file and its annotation file into g and checks the model (PruefeModell). Both
-// are read under their folder's lock (shared), so that they come from one save; through a
+// are read under the pair's lock (shared), so that they come from one save; through a
 // symbolic link the annotation file is the one beside the file the link points to.
 // Every fault of the model file is shown in its message box and gives false; a read error lists
 // the faults of the check that explain it, a file that cannot be read says why. An annotation

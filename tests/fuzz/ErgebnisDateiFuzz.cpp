@@ -59,9 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
     if (saetze == 0) return 0;
     fuzz::Erwarte(rahmex::LadeErgebnis(0), "the first set loads");
-    const rahmex::TSavedErg titel = rahmex::ErgSpeicherListe[0];
-    const std::string erste = AlsNeueDatei(titel);
+    const rahmex::TSavedErg gelesen = rahmex::ErgSpeicherListe[0];
+    const std::string erste = AlsNeueDatei(gelesen);
     fuzz::Erwarte(rahmex::LadeErgebnis(0), "a stored set loads");
+    // with the identity its first store gave it
+    const rahmex::TSavedErg titel = rahmex::ErgSpeicherListe[0];
     fuzz::Erwarte(AlsNeueDatei(titel) == erste, "write, read, write gives the same bytes");
     return 0;
 }

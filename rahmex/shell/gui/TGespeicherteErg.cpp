@@ -91,6 +91,12 @@ void TGespeicherteErg::WechselSprache()
 
 void TGespeicherteErg::FillErgebnisform(bool sichtbar)
 {
+    ZeigeListe(sichtbar);
+    if (const int k = PanelVonSatz(z_, GewaehlterSatz(ErgSpeicherListe)); k > 0) Panel1Click(k);
+}
+
+void TGespeicherteErg::ZeigeListe(bool sichtbar)
+{
     const auto f = FuelleErgebnisform(z_, ErgSpeicherListe, sichtbar);
     if (!f) return;
     for (int k = 1; k <= ErgebnisPanelAnzahl; ++k) {
@@ -108,7 +114,19 @@ void TGespeicherteErg::FillErgebnisform(bool sichtbar)
         scroll_->setValue(f->ScrollPos);
     }
     PanelDeselektieren();
-    if (f->GewaehltesPanel > 0) Panel1Click(f->GewaehltesPanel);
+    if (f->GewaehltesPanel > 0) Panel(f->GewaehltesPanel)->Markiere(true);
+}
+
+void TGespeicherteErg::ListeNeuGelesen()
+{
+    ExitText();
+    z_.GeladenerSatz = z_.AngezeigterSatz = -1;
+    if (ErgSpeicherListe.Leer()) {
+        close();
+        return;
+    }
+    ZeigeListe(false);
+    PanelDeselektieren();
 }
 
 void TGespeicherteErg::PanelDeselektieren()
@@ -124,7 +142,11 @@ void TGespeicherteErg::Panel1Click(int k)
     Panel(k)->Markiere(true);
     const KlickFolge folge = PanelKlick(z_, ErgSpeicherListe, k, ErgebnisFensterOffen, BelastungsTitel);
     if (folge == KlickFolge::Nichts) return;
-    LadeErgebnis(z_.AngezeigterSatz);
+    const auto vorher = ListenBild(ErgSpeicherListe);
+    if (!LadeErgebnis(z_.AngezeigterSatz)) {
+        if (ListenBild(ErgSpeicherListe) != vorher) ListeNeuGelesen();
+        return;
+    }
     if (folge == KlickFolge::LadenUndZeigen) {
         ErgGlobalFrmTag = 1;
         if (platform::Formular* f = Formulare().Suche("TErgGlobalFrm")) f->Zeige();
@@ -161,9 +183,18 @@ void TGespeicherteErg::TextKeyDown(int taste)
             ErgSpeicherListe[satz].Bezeichnung = titel;
             BelastungsTitel = titel;
             p->Titel()->setText(Q(titel));
+            const auto vorher = ListenBild(ErgSpeicherListe);
+            bool ok = false;
             {
                 const Sanduhr sanduhr;
-                UmbenenneErgebnis(satz);
+                ok = UmbenenneErgebnis(satz);
+            }
+            // The list took the file's titles, which other programs may have changed.
+            if (ListenBild(ErgSpeicherListe) != vorher) {
+                if (ok)
+                    ZeigeListe(false);
+                else
+                    ListeNeuGelesen();
             }
             NeuZeichnen();
         }
@@ -192,7 +223,11 @@ void TGespeicherteErg::BtnDelClick()
     if (platform::MessageDlg(frage, platform::MsgTyp::Bestaetigung, platform::Knopf::JaNein) != platform::mrYes)
         return;
     ExitText();
-    LoescheErgebnis(satz);
+    const auto vorher = ListenBild(ErgSpeicherListe);
+    if (!LoescheErgebnis(satz)) {
+        if (ListenBild(ErgSpeicherListe) != vorher) ListeNeuGelesen();
+        return;
+    }
     if (ErgSpeicherListe.Leer()) {
         close();
         return;

@@ -48,6 +48,11 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // Fills the panels from ErgSpeicherListe and marks the selected set's panel, loading nothing.
+    void ZeigeListe(bool sichtbar);
+    // After a file operation that read the list again (another program changed the file): the
+    // panels show it, none selected and no set loaded from it yet; without sets the window closes.
+    void ListeNeuGelesen();
     void Platziere();
     void TextKeyDown(int taste);
     void ScrollChange(int position);

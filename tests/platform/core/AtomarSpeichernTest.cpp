@@ -1,5 +1,7 @@
 // Saving one file or a set of files: all or nothing, through symbolic links, permission bits kept.
 #include "platform/core/AtomarSpeichern.h"
+#include "platform/core/Dateieingriff.h"
+#include "platform/core/Haltepunkt.h"
 #include "platform/core/Kindprozess.h"
 #include "platform/core/SperreWartet.h"
 
@@ -7,6 +9,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -173,18 +177,32 @@ TEST_F(Atomar, ErsteDateiNichtErsetzbar)
     EXPECT_EQ(Eintraege(), (std::vector<std::string>{"m.rxm", "m.rxm_z"}));
 }
 
+// A save into a folder it may not write leaves both files as they were and says why: with the
+// folder's permission bits (root writes anyway, so not as root) and, as every user, with the
+// temporary file's creation failing as it does there.
 TEST_F(Atomar, SchreibgeschuetzterOrdner)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-    Schreibe(Pfad("m.rxm"), "modell alt");
-    Schreibe(Pfad("m.rxm_z"), "anmerkung alt");
-    fs::permissions(ordner_, fs::perms::owner_read | fs::perms::owner_exec);
-    const std::string m = "modell neu";
-    const DateiZiel paar[] = {{Pfad("m.rxm"), Bytes(m)}, {Pfad("m.rxm_z"), std::nullopt}};
-    EXPECT_FALSE(SpeichereAtomar(paar));
-    fs::permissions(ordner_, fs::perms::owner_all);
-    EXPECT_EQ(Inhalt(Pfad("m.rxm")), "modell alt");
-    EXPECT_EQ(Inhalt(Pfad("m.rxm_z")), "anmerkung alt");
+    for (const bool rechte : {true, false}) {
+        SCOPED_TRACE(rechte ? "Rechte" : "Eingriff");
+        if (rechte && ::geteuid() == 0) continue; // root writes into read-only folders
+        Schreibe(Pfad("m.rxm"), "modell alt");
+        Schreibe(Pfad("m.rxm_z"), "anmerkung alt");
+        std::optional<GesetzterEingriff> eingriff;
+        if (rechte)
+            fs::permissions(ordner_, fs::perms::owner_read | fs::perms::owner_exec);
+        else
+            eingriff.emplace([](Dateischritt s, const std::string&) { return s == Dateischritt::Anlegen ? EACCES : 0; });
+        const std::string m = "modell neu";
+        const DateiZiel paar[] = {{Pfad("m.rxm"), Bytes(m)}, {Pfad("m.rxm_z"), std::nullopt}};
+        std::string fehler;
+        EXPECT_FALSE(SpeichereAtomar(paar, &fehler));
+        eingriff.reset();
+        fs::permissions(ordner_, fs::perms::owner_all);
+        EXPECT_EQ(fehler, Pfad("m.rxm") + ": " + std::strerror(EACCES));
+        EXPECT_EQ(Inhalt(Pfad("m.rxm")), "modell alt");
+        EXPECT_EQ(Inhalt(Pfad("m.rxm_z")), "anmerkung alt");
+        EXPECT_EQ(Eintraege(), (std::vector<std::string>{"m.rxm", "m.rxm_z"}));
+    }
 }
 
 // What an interrupted save left beside a target goes with the next save of that target; other
@@ -398,42 +416,90 @@ TEST_F(Atomar, SatzWartetAufDieSperreDesAnderen)
 }
 
 // Readers of a set hold its lock shared, saves alone: another program (a process of its own)
-// waits for the lock only where one of the two is a save, and gets it once the first lets go.
+// waits for the lock only where one of the two is a save of the same set, and gets it once the
+// first lets go. Sets of other files in the same folder have locks of their own; sets whose
+// first file does not exist yet share the folder's.
 TEST_F(Atomar, GeteilteSperreSchliesstNurSpeichernAus)
 {
     if (!fs::exists("/proc/locks")) GTEST_SKIP() << "no /proc/locks to see a lock wait";
     struct Fall {
         const char* name;
-        Sperrart erste;   // held by this process
-        bool speichert;   // the other process saves the pair (else it takes the lock shared)
+        Sperrart erste;     // held by this process
+        const char* ersteDatei;
+        bool speichert;     // the other process saves the pair (else it takes the lock shared)
+        const char* andereDatei;
         bool wartet;
     };
-    const Fall faelle[] = {{"LesenNebenLesen", Sperrart::Geteilt, false, false},
-                           {"SpeichernNebenLesen", Sperrart::Geteilt, true, true},
-                           {"LesenNebenSpeichern", Sperrart::Allein, false, true},
-                           {"SpeichernNebenSpeichern", Sperrart::Allein, true, true}};
-    const std::vector<std::string> pfade{Pfad("m.rxm"), Pfad("m.rxm_z")};
+    const Fall faelle[] = {{"LesenNebenLesen", Sperrart::Geteilt, "m.rxm", false, "m.rxm", false},
+                           {"SpeichernNebenLesen", Sperrart::Geteilt, "m.rxm", true, "m.rxm", true},
+                           {"LesenNebenSpeichern", Sperrart::Allein, "m.rxm", false, "m.rxm", true},
+                           {"SpeichernNebenSpeichern", Sperrart::Allein, "m.rxm", true, "m.rxm", true},
+                           {"SpeichernNebenLesenEinerAnderenDatei", Sperrart::Geteilt, "m.rxm", true, "n.rxm", false},
+                           {"LesenNebenSpeichernEinerAnderenDatei", Sperrart::Allein, "n.rxm", false, "m.rxm", false},
+                           {"SpeichernNebenSpeichernEinerAnderenDatei", Sperrart::Allein, "n.rxm", true, "m.rxm", false},
+                           {"NeueDateiNebenNeuerDatei", Sperrart::Allein, "x.rxm", true, "y.rxm", true}};
     for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const char* d : {"x.rxm", "y.rxm", "x.rxm_z", "y.rxm_z"}) fs::remove(Pfad(d));
         Schreibe(Pfad("m.rxm"), "alt");
-        Kindprozess andere([&] {
+        Schreibe(Pfad("n.rxm"), "alt");
+        const std::vector<std::string> erste{Pfad(f.ersteDatei), Pfad(f.ersteDatei) + "_z"};
+        const std::vector<std::string> andere{Pfad(f.andereDatei), Pfad(f.andereDatei) + "_z"};
+        Kindprozess anderes([&] {
             if (!f.speichert) {
-                const Speichersperre sperre(pfade, Sperrart::Geteilt);
+                const Speichersperre sperre(andere, Sperrart::Geteilt);
                 return std::string("gelesen");
             }
             const std::string m = "neu";
-            const std::vector<DateiZiel> ziele{{Pfad("m.rxm"), Bytes(m)}, {Pfad("m.rxm_z"), std::nullopt}};
+            const std::vector<DateiZiel> ziele{{andere[0], Bytes(m)}, {andere[1], std::nullopt}};
             return std::string(SpeichereAtomar(ziele) ? "gespeichert" : "fehler");
         });
-        ASSERT_TRUE(andere.Laeuft());
+        ASSERT_TRUE(anderes.Laeuft());
         bool wartete = false;
         {
-            const Speichersperre erste(pfade, f.erste);
-            andere.Los();
-            wartete = andere.WartetAufSperre();
+            const Speichersperre sperre(erste, f.erste);
+            anderes.Los();
+            wartete = anderes.WartetAufSperre();
         }
-        EXPECT_EQ(andere.Ende(), f.speichert ? "gespeichert" : "gelesen") << f.name;
-        EXPECT_EQ(wartete, f.wartet) << f.name;
+        EXPECT_EQ(anderes.Ende(), f.speichert ? "gespeichert" : "gelesen");
+        EXPECT_EQ(wartete, f.wartet);
     }
+}
+
+// A reader that waits for a save of its set (stopped while it holds the lock) reads the pair
+// that save leaves: the save puts a new first file in place, and the lock goes over with it.
+TEST_F(Atomar, SperreGehtMitDerNeuenDateiUeber)
+{
+    if (!fs::exists("/proc/locks")) GTEST_SKIP() << "no /proc/locks to see a lock wait";
+    Schreibe(Pfad("m.rxm"), "alt");
+    Schreibe(Pfad("m.rxm_z"), "alt_z");
+    const std::vector<std::string> paar{Pfad("m.rxm"), Pfad("m.rxm_z")};
+    Haltepunkt halt;
+    Kindprozess speichern([&] {
+        bool gehalten = false;
+        const GesetzterEingriff eingriff([&](Dateischritt s, const std::string&) {
+            if (s == Dateischritt::Ersetzen && !gehalten) {
+                gehalten = true;
+                halt.Halte();
+            }
+            return 0;
+        });
+        const std::string m = "neu", z = "neu_z";
+        const std::vector<DateiZiel> ziele{{paar[0], Bytes(m)}, {paar[1], Bytes(z)}};
+        return std::string(SpeichereAtomar(ziele) ? "gespeichert" : "fehler");
+    });
+    Kindprozess leser([&] {
+        const Speichersperre sperre(paar, Sperrart::Geteilt);
+        return Inhalt(paar[0]) + "|" + Inhalt(paar[1]);
+    });
+    ASSERT_TRUE(speichern.Laeuft() && leser.Laeuft());
+    speichern.Los();
+    ASSERT_TRUE(halt.WarteAufHalt([&] { return speichern.Beendet(); }));
+    leser.Los();
+    EXPECT_TRUE(leser.WartetAufSperre());
+    halt.Weiter();
+    EXPECT_EQ(speichern.Ende(), "gespeichert");
+    EXPECT_EQ(leser.Ende(), "neu|neu_z");
 }
 
 // Threads saving the same pair at once: every save succeeds and both files come from one save.

@@ -94,7 +94,7 @@ public:
         return beendet_ && WIFEXITED(status_) && WEXITSTATUS(status_) == 0 ? text : "<abgebrochen>";
     }
 
-private:
+    // True once the child ended.
     bool Beendet()
     {
         if (beendet_ || pid_ <= 0) return true;
@@ -106,6 +106,9 @@ private:
         return beendet_;
     }
 
+    pid_t Pid() const { return pid_; }
+
+private:
     pid_t pid_ = -1;
     int los_ = -1, aus_ = -1;
     int status_ = 0;

@@ -136,6 +136,13 @@ inline std::vector<std::string> Titel()
 // The set of title "A" holds results 1, "B" 2, …
 inline int SaatVon(const std::string& titel) { return titel[0] - 'A' + 1; }
 
+inline std::string Verbunden(const std::vector<std::string>& teile, const char* zwischen = ";")
+{
+    std::string s;
+    for (const std::string& t : teile) s += (s.empty() ? "" : zwischen) + t;
+    return s;
+}
+
 inline std::string MitI32(std::string b, std::size_t pos, std::int32_t wert)
 {
     std::memcpy(b.data() + pos, &wert, 4); // the test machine is little-endian like the file
@@ -150,13 +157,14 @@ protected:
         ErgebnisDateiName = Pfad("modell.erg");
     }
 
-    // Stores set `saat` under `titel` as the main window's command does.
+    // Stores set `saat` under `titel` as the main window's command does, calculated at `Zeit`
+    // ("am " + titel when empty).
     bool Speichere(const std::string& titel, int saat)
     {
         SetzeErgebnisse(saat);
         TSavedErg& e = ErgSpeicherListe.Add();
         e.Bezeichnung = titel;
-        e.Berechnet_am = "am " + titel;
+        e.Berechnet_am = Zeit.empty() ? "am " + titel : Zeit;
         e.Gespeichert = 1;
         e.Aktiv = 1;
         return SpeichereErgebnis();
@@ -174,6 +182,57 @@ protected:
     }
 
     bool TempDa() const { return fs::exists(TemporaereErgebnisDatei()); }
+
+    static int StelleVon(const std::string& titel)
+    {
+        for (int i = 0; i < ErgSpeicherListe.Count(); ++i)
+            if (ErgSpeicherListe[i].Bezeichnung == titel) return i;
+        return -1;
+    }
+
+    // A step of a program working with its list: "+C" stores the set C, "-C" deletes the list's
+    // set titled C, "C>R" renames it to R, "?C" loads it.
+    bool Tue(const std::string& schritt)
+    {
+        if (schritt[0] == '+') return SpeichereSatz(schritt.substr(1));
+        if (schritt[0] == '-') return LoescheErgebnis(StelleVon(schritt.substr(1)));
+        if (schritt[0] == '?') {
+            LeereErgebnisse();
+            return LadeErgebnis(StelleVon(schritt.substr(1)));
+        }
+        const auto pfeil = schritt.find('>');
+        const int i = StelleVon(schritt.substr(0, pfeil));
+        if (i < 0) return false;
+        ErgSpeicherListe[i].Bezeichnung = schritt.substr(pfeil + 1);
+        return UmbenenneErgebnis(i);
+    }
+
+    // "ok" or "nein", the list's titles and the messages shown.
+    std::string Bericht(bool ok) const
+    {
+        return std::string(ok ? "ok" : "nein") + "|" + Verbunden(Titel()) + "|" + Verbunden(Meldungen(), " + ");
+    }
+
+    // The file holds the sets `datei` ("R=B": titled R with the results of B), each whole.
+    ::testing::AssertionResult DateiHaelt(const std::vector<std::string>& datei)
+    {
+        ErgSpeicherListe.Clear();
+        if (datei.empty())
+            return fs::exists(ErgebnisDateiName) ? ::testing::AssertionFailure() << "the file is left"
+                                                 : ::testing::AssertionSuccess();
+        if (!LeseErgebnisListe()) return ::testing::AssertionFailure() << "the list cannot be read";
+        std::vector<std::string> titel;
+        for (const std::string& d : datei) titel.push_back(d.substr(0, d.find('=')));
+        if (Titel() != titel) return ::testing::AssertionFailure() << "titles " << Verbunden(Titel());
+        for (int i = 0; i < ErgSpeicherListe.Count(); ++i) {
+            const std::string& d = datei[static_cast<std::size_t>(i)];
+            if (!LadeErgebnis(i) || !HatErgebnisse(SaatVon(d.substr(d.find('=') + 1))))
+                return ::testing::AssertionFailure() << "the results of " << d;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    std::string Zeit;
 };
 
 } // namespace rahmex::test

@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <thread>
 
+#include "platform/core/Dateieingriff.h"
 #include "platform/core/Kindprozess.h"
 #include "platform/core/SperreWartet.h"
 #include "ErgebnisDateiFixture.h"
@@ -233,7 +234,7 @@ struct AnderesProgrammFall {
     const char* name;
     int saetze;                     // sets "A", "B", … of the file and of this program's list
     bool fremdesModell;             // the file holds sets of a model with another bar count instead
-    std::vector<std::string> fremd; // the sets of the file the other program puts in place ("B*": B renamed)
+    std::vector<std::string> fremd; // the other program's steps on this program's file (Tue), whose result it puts in place
     Tat tat;                        // this program's change (of its list's first set)
     bool ok;
     std::vector<std::string> liste; // this program's list afterwards
@@ -246,25 +247,21 @@ void PrintTo(const AnderesProgrammFall& f, std::ostream* os) { *os << f.name; }
 class ErgebnisNebenAnderemProgramm : public ErgebnisDatei,
                                      public ::testing::WithParamInterface<AnderesProgrammFall> {};
 
-std::string Verbunden(const std::vector<std::string>& teile)
-{
-    std::string s;
-    for (const std::string& t : teile) s += (s.empty() ? "" : ";") + t;
-    return s;
-}
-
 TEST_P(ErgebnisNebenAnderemProgramm, WartetUndAendertNurSeineSaetze)
 {
     if (!fs::exists("/proc/locks")) GTEST_SKIP() << "no /proc/locks to see a change wait";
     const AnderesProgrammFall& f = GetParam();
     BaueModell(3, 4);
-    for (const std::string& t : f.fremd) ASSERT_TRUE(SpeichereSatz(t.substr(0, 1)));
-    for (std::size_t i = 0; i < f.fremd.size(); ++i) ErgSpeicherListe[static_cast<int>(i)].Bezeichnung = f.fremd[i];
-    ASSERT_TRUE(UmbenenneErgebnis());
-    const std::string fremd = Inhalt(ErgebnisDateiName);
-    fs::remove(ErgebnisDateiName);
-    ErgSpeicherListe.Clear();
     for (int i = 0; i < f.saetze; ++i) ASSERT_TRUE(SpeichereSatz(std::string(1, static_cast<char>('A' + i))));
+    const std::string eigene = Inhalt(ErgebnisDateiName);
+    std::vector<TSavedErg> liste;
+    for (const auto& e : ErgSpeicherListe) liste.push_back(*e);
+    // The other program's file: its steps on this one's.
+    for (const std::string& s : f.fremd) ASSERT_TRUE(Tue(s)) << s;
+    const std::string fremd = Inhalt(ErgebnisDateiName);
+    SchreibeInhalt(ErgebnisDateiName, eigene);
+    ErgSpeicherListe.Clear();
+    for (const TSavedErg& t : liste) ErgSpeicherListe.Add(std::make_unique<TSavedErg>(t));
     if (f.fremdesModell) SchreibeInhalt(ErgebnisDateiName, MitI32(Inhalt(ErgebnisDateiName), 8, 4));
     ASSERT_TRUE(Meldungen().empty()) << Meldungen()[0];
 
@@ -314,24 +311,24 @@ TEST_P(ErgebnisNebenAnderemProgramm, WartetUndAendertNurSeineSaetze)
 INSTANTIATE_TEST_SUITE_P(
     Faelle, ErgebnisNebenAnderemProgramm,
     ::testing::Values(
-        AnderesProgrammFall{"LetztenLoeschenNachFremdemSpeichern", 1, false, {"A", "X"}, Tat::Loeschen, false,
+        AnderesProgrammFall{"LetztenLoeschenNachFremdemSpeichern", 1, false, {"+X"}, Tat::Loeschen, false,
                             {"A", "X"}, {"A", "X"}, true},
-        AnderesProgrammFall{"LetztenLoeschenNachFremdemErsetzen", 1, false, {"X"}, Tat::Loeschen, false, {"X"}, {"X"},
-                            true},
-        AnderesProgrammFall{"LetztenLoeschenOhneFremdeAenderung", 1, false, {"A"}, Tat::Loeschen, true, {}, {}, false},
-        AnderesProgrammFall{"LoeschenNachFremdemSpeichern", 2, false, {"A", "B", "X"}, Tat::Loeschen, false,
+        AnderesProgrammFall{"LetztenLoeschenNachFremdemErsetzen", 1, false, {"-A", "+X"}, Tat::Loeschen, false, {"X"},
+                            {"X"}, true},
+        AnderesProgrammFall{"LetztenLoeschenOhneFremdeAenderung", 1, false, {}, Tat::Loeschen, true, {}, {}, false},
+        AnderesProgrammFall{"LoeschenNachFremdemSpeichern", 2, false, {"+X"}, Tat::Loeschen, false,
                             {"A", "B", "X"}, {"A", "B", "X"}, true},
-        AnderesProgrammFall{"UmbenennenNachFremdemLoeschenUndSpeichern", 2, false, {"A", "C"}, Tat::Umbenennen, false,
-                            {"A", "C"}, {"A", "C"}, true},
-        AnderesProgrammFall{"UmbenennenDesFremdErsetztenSatzes", 2, false, {"B", "C"}, Tat::Umbenennen, false,
+        AnderesProgrammFall{"UmbenennenNachFremdemLoeschenUndSpeichern", 2, false, {"-B", "+C"}, Tat::Umbenennen,
+                            false, {"A", "C"}, {"A", "C"}, true},
+        AnderesProgrammFall{"UmbenennenDesFremdErsetztenSatzes", 2, false, {"-A", "+C"}, Tat::Umbenennen, false,
                             {"B", "C"}, {"B", "C"}, true},
-        AnderesProgrammFall{"UmbenennenNachFremdemSpeichern", 2, false, {"A", "B", "X"}, Tat::Umbenennen, false,
+        AnderesProgrammFall{"UmbenennenNachFremdemSpeichern", 2, false, {"+X"}, Tat::Umbenennen, false,
                             {"A", "B", "X"}, {"A", "B", "X"}, true},
-        AnderesProgrammFall{"UmbenennenOhneFremdeAenderung", 2, false, {"A", "B"}, Tat::Umbenennen, true,
-                            {"neu", "B"}, {"neu", "B"}, false},
-        AnderesProgrammFall{"UmbenennenNachFremdemUmbenennen", 2, false, {"A", "B*"}, Tat::Umbenennen, true,
+        AnderesProgrammFall{"UmbenennenOhneFremdeAenderung", 2, false, {}, Tat::Umbenennen, true, {"neu", "B"},
+                            {"neu", "B"}, false},
+        AnderesProgrammFall{"UmbenennenNachFremdemUmbenennen", 2, false, {"B>B*"}, Tat::Umbenennen, true,
                             {"neu", "B*"}, {"neu", "B*"}, false},
-        AnderesProgrammFall{"PruefenWaehrendFremdemSpeichern", 1, true, {"A", "X"}, Tat::Pruefen, true, {"A"},
+        AnderesProgrammFall{"PruefenWaehrendFremdemSpeichern", 1, true, {"+X"}, Tat::Pruefen, true, {"A"},
                             {"A", "X"}, false}),
     [](const auto& i) { return std::string(i.param.name); });
 
@@ -407,21 +404,35 @@ TEST_F(ErgebnisDatei, LangerNameWirdGeschrieben)
     EXPECT_TRUE(HatErgebnisse(3));
 }
 
+// A store into a folder it may not write keeps the file and the list and says why: with the
+// folder's permission bits (not as root, who writes anyway) and, as every user, with the
+// temporary file's creation failing as it does there.
 TEST_F(ErgebnisDatei, SchreibgeschuetzterOrdnerLaesstDieDatei)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     BaueDatei(2);
     const std::string vorher = Inhalt(ErgebnisDateiName);
-    fs::permissions(Ordner(), fs::perms::owner_read | fs::perms::owner_exec);
-    const bool ok = Speichere("C", 3);
-    fs::permissions(Ordner(), fs::perms::owner_all);
-    EXPECT_FALSE(ok);
-    ASSERT_EQ(Meldungen().size(), 1u);
-    EXPECT_EQ(Meldungen()[0].rfind(std::string(Schreibfehler) + "\r\n", 0), 0u) << Meldungen()[0];
-    EXPECT_EQ(Inhalt(ErgebnisDateiName), vorher);
-    EXPECT_EQ(Titel(), (std::vector<std::string>{"A", "B"}));
+    for (const bool rechte : {true, false}) {
+        SCOPED_TRACE(rechte ? "Rechte" : "Eingriff");
+        if (rechte && ::geteuid() == 0) continue; // root writes into read-only folders
+        std::optional<platform::GesetzterEingriff> eingriff;
+        if (rechte)
+            fs::permissions(Ordner(), fs::perms::owner_read | fs::perms::owner_exec);
+        else
+            eingriff.emplace([](platform::Dateischritt s, const std::string&) {
+                return s == platform::Dateischritt::Anlegen ? EACCES : 0;
+            });
+        const bool ok = Speichere("C", 3);
+        eingriff.reset();
+        fs::permissions(Ordner(), fs::perms::owner_all);
+        EXPECT_FALSE(ok);
+        ASSERT_EQ(Meldungen().size(), 1u);
+        EXPECT_EQ(Meldungen()[0], std::string(Schreibfehler) + "\r\n" + ErgebnisDateiName + ": " + std::strerror(EACCES));
+        EXPECT_EQ(Inhalt(ErgebnisDateiName), vorher);
+        EXPECT_EQ(Titel(), (std::vector<std::string>{"A", "B"}));
+        EXPECT_EQ(OrdnerInhalt(Ordner()), std::vector<std::string>{"modell.erg"});
+        dlg_.Leeren();
+    }
 }
-
 
 } // namespace
 } // namespace rahmex::test

@@ -1,6 +1,9 @@
 // The results file: its bytes, its sets read back, deleted and renamed, and damaged files.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include "platform/core/Dateieingriff.h"
 #include "ErgebnisDateiFixture.h"
 
 namespace rahmex::test {
@@ -25,6 +28,20 @@ struct Handbytes {
         b += static_cast<char>(w1252.size());
         b += w1252;
         b.append(100 - w1252.size(), '\0');
+    }
+    // A time stamp's field carrying the set's identity in its last 16 bytes: the mark "RxId",
+    // the identity and the FNV-1a sum of both.
+    void Zeit(const std::string& w1252, std::uint64_t kennung)
+    {
+        b += static_cast<char>(w1252.size());
+        b += w1252;
+        b.append(84 - w1252.size(), '\0');
+        std::string k = "RxId";
+        for (int i = 0; i < 8; ++i) k += static_cast<char>((kennung >> (8 * i)) & 0xFF);
+        std::uint32_t h = 2166136261u;
+        for (char c : k) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        b += k;
+        I(static_cast<std::int32_t>(h));
     }
 };
 
@@ -99,7 +116,8 @@ TEST_F(ErgebnisDatei, ErsterSatzByteFuerByte)
     h.I(2);
     h.I(1);
     h.T("LF \xC4");
-    h.T("1.2.2024");
+    ASSERT_NE(ErgSpeicherListe[0].Kennung, 0u);
+    h.Zeit("1.2.2024", ErgSpeicherListe[0].Kennung);
     h.I(2);
     for (int a = 0; a < 21; ++a) {
         h.D(a + 1.0);
@@ -410,6 +428,154 @@ TEST_F(ErgebnisDatei, SpracheDerSchadensmeldung)
     SpracheEnglisch = true;
     EXPECT_FALSE(PruefeErgebnisDatei());
     EXPECT_EQ(Meldungen(), std::vector<std::string>{"The result-file modell.erg is damaged and can not be read!"});
+}
+
+// A set's identity stands behind the time stamp in its field: readers that know none (which read
+// a string[100] by its length byte) read the same titles and time stamps, and the header keeps
+// its layout. A field without it (files of earlier versions: zeros, or whatever their writer
+// left behind the text) gives none, and such sets are told apart by their time stamps.
+TEST_F(ErgebnisDatei, KennungImZeitfeldFuerAeltereLeserUnsichtbar)
+{
+    BaueDatei(2);
+    ASSERT_TRUE(Speichere("C", 3));
+    const std::string datei = Inhalt(ErgebnisDateiName);
+    std::vector<std::uint64_t> kennungen;
+    for (const auto& s : ErgSpeicherListe) kennungen.push_back(s->Kennung);
+    EXPECT_NE(kennungen[0], 0u);
+    EXPECT_NE(kennungen[0], kennungen[1]);
+    EXPECT_NE(kennungen[1], kennungen[2]);
+    ASSERT_EQ(I32An(datei, 16), 3);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::size_t titel = 20 + 202 * i, zeit = titel + 101;
+        const std::string name(1, static_cast<char>('A' + i));
+        // what an older reader takes: the length byte and as many characters
+        EXPECT_EQ(datei.substr(titel, 1 + datei[titel]), std::string("\x01") + name);
+        EXPECT_EQ(datei.substr(zeit, 1 + datei[zeit]), std::string("\x04") + "am " + name);
+        Handbytes h;
+        h.Zeit("am " + name, kennungen[i]);
+        EXPECT_EQ(datei.substr(zeit, 101), h.b);
+    }
+    ErgSpeicherListe.Clear();
+    ASSERT_TRUE(LeseErgebnisListe());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ErgSpeicherListe[i].Kennung, kennungen[static_cast<std::size_t>(i)]);
+}
+
+struct AltesZeitfeld {
+    const char* name;
+    std::string rest; // the 96 bytes behind the length byte and "am A"
+};
+
+class ErgebnisOhneKennung : public ErgebnisDatei, public ::testing::WithParamInterface<AltesZeitfeld> {};
+
+TEST_P(ErgebnisOhneKennung, WirdNachDerZeitUnterschieden)
+{
+    BaueDatei(3);
+    std::string b = Inhalt(ErgebnisDateiName);
+    for (std::size_t i = 0; i < 3; ++i) b.replace(20 + 202 * i + 101 + 5, 96, GetParam().rest);
+    SchreibeInhalt(ErgebnisDateiName, b);
+    ErgSpeicherListe.Clear();
+    ASSERT_TRUE(LeseErgebnisListe());
+    for (const auto& s : ErgSpeicherListe) EXPECT_EQ(s->Kennung, 0u);
+    ASSERT_TRUE(LadeErgebnis(1));
+    EXPECT_TRUE(HatErgebnisse(2));
+    ErgSpeicherListe[2].Bezeichnung = "C*";
+    ASSERT_TRUE(UmbenenneErgebnis(2));
+    ASSERT_TRUE(LoescheErgebnis(0));
+    ASSERT_TRUE(Speichere("D", 4));
+    EXPECT_TRUE(Meldungen().empty()) << Meldungen()[0];
+    // the old sets keep no identity, the new one has one
+    ErgSpeicherListe.Clear();
+    ASSERT_TRUE(LeseErgebnisListe());
+    EXPECT_EQ(Titel(), (std::vector<std::string>{"B", "C*", "D"}));
+    EXPECT_EQ(ErgSpeicherListe[0].Kennung, 0u);
+    EXPECT_EQ(ErgSpeicherListe[1].Kennung, 0u);
+    EXPECT_NE(ErgSpeicherListe[2].Kennung, 0u);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(LadeErgebnis(i));
+        EXPECT_TRUE(HatErgebnisse(i + 2)) << i;
+    }
+}
+
+std::string MarkeMitFalscherSumme()
+{
+    std::string r(80, '\0');
+    r += "RxId";
+    r += std::string("\x01\x02\x03\x04\x05\x06\x07\x08", 8);
+    r += std::string("\xDE\xAD\xBE\xEF", 4);
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, ErgebnisOhneKennung,
+                         ::testing::Values(AltesZeitfeld{"Nullen", std::string(96, '\0')},
+                                           AltesZeitfeld{"Speicherreste", std::string(96, '\xA5')},
+                                           AltesZeitfeld{"MarkeMitFalscherSumme", MarkeMitFalscherSumme()}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// A results file of another model that cannot be removed (a removal that fails, here injected:
+// root removes what it likes) stays; the message says so and why instead of announcing its
+// deletion, and the next check says it again. Deleting the last set likewise.
+struct NichtEntferntFall {
+    const char* name;
+    bool pruefen; // PruefeErgebnisDatei of a file of 3 bars for a model of 4 (else LoescheErgebnis(0))
+    bool englisch;
+    int fehler;
+    const char* meldung; // before the line with the file's path and the system's reason
+};
+
+class ErgebnisNichtEntfernt : public ErgebnisDatei, public ::testing::WithParamInterface<NichtEntferntFall> {};
+
+TEST_P(ErgebnisNichtEntfernt, MeldetDenGrund)
+{
+    const NichtEntferntFall& f = GetParam();
+    BaueDatei(1);
+    if (f.pruefen) StabListe.Add();
+    const std::string vorher = Inhalt(ErgebnisDateiName);
+    SpracheEnglisch = f.englisch;
+    const std::string erwartet = std::string(f.meldung) + "\r\n" + ErgebnisDateiName + ": " + std::strerror(f.fehler);
+    for (int mal = 0; mal < 2; ++mal) {
+        dlg_.Leeren();
+        const platform::GesetzterEingriff eingriff([&](platform::Dateischritt s, const std::string&) {
+            return s == platform::Dateischritt::Entfernen ? f.fehler : 0;
+        });
+        EXPECT_FALSE(f.pruefen ? PruefeErgebnisDatei() : LoescheErgebnis(0));
+        EXPECT_EQ(Meldungen(), std::vector<std::string>{erwartet});
+        EXPECT_EQ(Inhalt(ErgebnisDateiName), vorher);
+    }
+    if (!f.pruefen) {
+        EXPECT_EQ(Titel(), std::vector<std::string>{"A"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ErgebnisNichtEntfernt,
+    ::testing::Values(NichtEntferntFall{"AnderesModell", true, false, EACCES,
+                                        "In der Ergebnisdatei sind die Ergebnisse für 3 Stäbe !\r\n"
+                                        "In der aktuellen Datei gibt es jedoch 4 Stäbe !\r\n\r\n"
+                                        "Die Ergebnisdatei modell.erg kann nicht gelöscht werden!"},
+                      NichtEntferntFall{"AnderesModellEnglisch", true, true, EBUSY,
+                                        "There are saved results for 3 beams !\r\n"
+                                        "Differential to it in the present file there are 4 beams !\r\n\r\n"
+                                        "The result-file modell.erg can not be deleted!"},
+                      NichtEntferntFall{"LetzterSatz", false, false, EROFS,
+                                        "Die Ergebnisdatei modell.erg kann nicht gelöscht werden!"},
+                      NichtEntferntFall{"LetzterSatzEnglisch", false, true, EPERM,
+                                        "The result-file modell.erg can not be deleted!"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// A node added to the model: the same for the node message.
+TEST_F(ErgebnisDatei, KnotenzahlUndNichtEntfernt)
+{
+    BaueDatei(1);
+    KnotenListe.Add();
+    const platform::GesetzterEingriff eingriff([](platform::Dateischritt s, const std::string&) {
+        return s == platform::Dateischritt::Entfernen ? EACCES : 0;
+    });
+    EXPECT_FALSE(PruefeErgebnisDatei());
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{"In der Ergebnisdatei sind die Ergebnisse für 4 Knoten !\r\n"
+                                                    "In der aktuellen Datei gibt es jedoch 5 Knoten !\r\n\r\n"
+                                                    "Die Ergebnisdatei modell.erg kann nicht gelöscht werden!\r\n" +
+                                                    ErgebnisDateiName + ": " + std::strerror(EACCES)});
+    EXPECT_TRUE(fs::exists(ErgebnisDateiName));
 }
 
 } // namespace

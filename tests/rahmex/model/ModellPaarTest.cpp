@@ -10,7 +10,11 @@
 #include "DateiFixture.h"
 #include "ModellBeispiel.h"
 #include "platform/core/AtomarSpeichern.h"
+#include "platform/core/Dateieingriff.h"
+#include "platform/core/Haltepunkt.h"
 #include "platform/core/Kindprozess.h"
+#include "platform/core/SperreWartet.h"
+#include "rahmex/model/ErgebnisDatei.h"
 #include "rahmex/model/ModellDatei.h"
 
 namespace rahmex::test {
@@ -38,6 +42,16 @@ protected:
         while (BeschriftungsListe.Count() > beschriftungen) BeschriftungsListe.Delete(BeschriftungsListe.Count() - 1);
     }
 
+    // Stores the model's results (none calculated) as a set titled `titel`.
+    static bool SpeichereLeereErgebnisse(const std::string& titel)
+    {
+        TSavedErg& e = ErgSpeicherListe.Add();
+        e.Bezeichnung = titel;
+        e.Berechnet_am = "am " + titel;
+        e.Gespeichert = 1;
+        return SpeichereErgebnis();
+    }
+
     // Title, annotation count and annotation file of the model read from `name` ("" when refused).
     static std::string Gelesen(const std::string& name)
     {
@@ -48,10 +62,11 @@ protected:
     }
 };
 
-// Another program saves the model while this one opens it: the other holds the folder's lock
-// and has renamed its new model file into place, not yet its annotation file. The open, in a
-// process of its own, waits for that lock and reads the pair the save leaves, never the model of
-// one save with the annotations of another.
+// Another program saves the model while this one opens it: the other holds the pair's lock
+// and has renamed its new model file into place (locked, as a save holds its new file before it
+// takes the name), not yet its annotation file. The open, in a process of its own, waits for
+// that lock and reads the pair the save leaves, never the model of one save with the
+// annotations of another.
 struct OeffnenFall {
     const char* name;
     int vorher, neu;   // annotations of the old and of the new save (0: no annotation file)
@@ -83,8 +98,8 @@ TEST_P(ModellOeffnenWaehrendSpeichern, LiestDasPaarEinesSpeicherns)
     ASSERT_TRUE(dieses.Laeuft());
     bool wartete = false;
     {
-        const std::vector<std::string> paar{modell, modell + "_z"};
-        const platform::Speichersperre andere(paar);
+        const std::vector<std::string> paar{modell, modell + "_z"}, neuesModell{neu};
+        const platform::Speichersperre andere(paar), neue(neuesModell);
         fs::rename(neu, modell);
         dieses.Los();
         wartete = dieses.WartetAufSperre();
@@ -104,6 +119,68 @@ INSTANTIATE_TEST_SUITE_P(Faelle, ModellOeffnenWaehrendSpeichern,
                                            OeffnenFall{"BeschriftungenEntfernt", 2, 0, false},
                                            OeffnenFall{"ErsteBeschriftungen", 0, 2, false},
                                            OeffnenFall{"DurchVerknuepfung", 2, 1, true}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Another program saves beside the model while this one opens it, stopped where it holds its
+// lock: storing results of the model (while it writes the results file) or saving another model
+// of the folder (while it puts its files in place). The open, in a process of its own, waits only
+// for a save of its own pair, and then reads the pair that save leaves.
+enum class Nebenan { ErgebnisseSpeichern, AnderesModell, SelbesModell };
+
+struct NebenanFall {
+    const char* name;
+    Nebenan andere;
+    bool wartet;
+};
+
+void PrintTo(const NebenanFall& f, std::ostream* os) { *os << f.name; }
+
+class ModellOeffnenNebenAnderemSpeichern : public ModellPaar, public ::testing::WithParamInterface<NebenanFall> {};
+
+TEST_P(ModellOeffnenNebenAnderemSpeichern, WartetNurAufSeinPaar)
+{
+    if (!fs::exists("/proc/locks")) GTEST_SKIP() << "no /proc/locks to see an open wait";
+    const NebenanFall& f = GetParam();
+    const std::string modell = Pfad("Halle.rxm"), kran = Pfad("Kran.rxm");
+    BaueModell("alt", 2);
+    ASSERT_TRUE(SchreibeSystemDatei(modell));
+    ASSERT_TRUE(SchreibeSystemDatei(kran));
+    ErgebnisDateiName = Pfad("Halle.erg");
+    ASSERT_TRUE(SpeichereLeereErgebnisse("erste"));
+
+    Haltepunkt halt;
+    Kindprozess andere([&] {
+        bool gehalten = false;
+        const platform::GesetzterEingriff eingriff([&](platform::Dateischritt s, const std::string&) {
+            const auto stelle = f.andere == Nebenan::ErgebnisseSpeichern ? platform::Dateischritt::Anlegen
+                                                                         : platform::Dateischritt::Ersetzen;
+            if (s == stelle && !gehalten) {
+                gehalten = true;
+                halt.Halte();
+            }
+            return 0;
+        });
+        if (f.andere == Nebenan::ErgebnisseSpeichern) return std::string(SpeichereLeereErgebnisse("zweite") ? "ok" : "");
+        BaueModell("neu", 1);
+        return std::string(SchreibeSystemDatei(f.andere == Nebenan::SelbesModell ? modell : kran) ? "ok" : "");
+    });
+    Kindprozess dieses([&] { return Gelesen(modell); });
+    ASSERT_TRUE(andere.Laeuft() && dieses.Laeuft());
+    andere.Los();
+    ASSERT_TRUE(halt.WarteAufHalt([&] { return andere.Beendet(); }));
+    EXPECT_TRUE(SperreGehalten(andere.Pid()));
+    dieses.Los();
+    const bool wartete = dieses.WartetAufSperre();
+    halt.Weiter();
+    EXPECT_EQ(wartete, f.wartet);
+    EXPECT_EQ(dieses.Ende(), f.andere == Nebenan::SelbesModell ? "neu|1|mit Datei" : "alt|2|mit Datei");
+    EXPECT_EQ(andere.Ende(), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, ModellOeffnenNebenAnderemSpeichern,
+                         ::testing::Values(NebenanFall{"ErgebnisseDesModells", Nebenan::ErgebnisseSpeichern, false},
+                                           NebenanFall{"AnderesModellDesOrdners", Nebenan::AnderesModell, false},
+                                           NebenanFall{"SelbesModell", Nebenan::SelbesModell, true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // A name of up to 255 bytes, the most a folder entry takes, is saved, read back and saved

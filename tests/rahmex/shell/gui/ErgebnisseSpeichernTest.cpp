@@ -51,6 +51,17 @@ void SetzeI32(Bytes& b, std::int32_t v)
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(static_cast<std::uint32_t>(v) >> (8 * i)));
 }
 
+// The set just stored from the calculation's results: its title, time stamp, flags and an
+// identity of its own.
+::testing::AssertionResult IstNeuerSatz(const TSavedErg& s)
+{
+    if (s.Kennung == 0) return ::testing::AssertionFailure() << "no identity";
+    if (!(s == TSavedErg{"LF1 + LF2", BerechnetAm, 1, 1, s.Kennung}))
+        return ::testing::AssertionFailure() << s.Bezeichnung << " | " << s.Berechnet_am << " | " << s.Gespeichert
+                                             << " | " << s.Aktiv;
+    return ::testing::AssertionSuccess();
+}
+
 // The header of a results file as its layout gives it: magic, version, bars, nodes, sets and
 // per set two strings of a length byte and 100 bytes.
 struct Kopf {
@@ -153,7 +164,7 @@ TEST_F(Ergebnissaetze, F5NachDerRechnungSpeichertDieErgebnisseAlsSatz)
     F5();
     EXPECT_TRUE(dialoge.Texte().empty());
     ASSERT_EQ(ErgSpeicherListe.Count(), 1);
-    EXPECT_EQ(ErgSpeicherListe[0], (TSavedErg{"LF1 + LF2", BerechnetAm, 1, 1}));
+    EXPECT_TRUE(IstNeuerSatz(ErgSpeicherListe[0]));
     EXPECT_TRUE(ErgebnisGespeichert);
     EXPECT_EQ(GespeicherteErgZustand, 2);
     EXPECT_TRUE(GespeicherteGezeigt());
@@ -241,7 +252,7 @@ TEST_F(Ergebnissaetze, VorhandeneDateiWirdGelesenUndErgaenzt)
     F5();
     ASSERT_EQ(ErgSpeicherListe.Count(), 2);
     EXPECT_EQ(ErgSpeicherListe[0].Aktiv, 0);
-    EXPECT_EQ(ErgSpeicherListe[1], (TSavedErg{"LF1 + LF2", BerechnetAm, 1, 1}));
+    EXPECT_TRUE(IstNeuerSatz(ErgSpeicherListe[1]));
     EXPECT_EQ(LiesKopf(Ergebnisdatei()).saetze.size(), 2u);
 }
 
@@ -284,7 +295,7 @@ TEST_P(FensterUmRechnung, SchliessenUndNachErfolgSpeichernUndZeigen)
     if (f.saetze == 2) {
         EXPECT_EQ(k.saetze[1].second, BerechnetAm);
         ASSERT_EQ(ErgSpeicherListe.Count(), 2);
-        EXPECT_EQ(ErgSpeicherListe[1], (TSavedErg{"LF1 + LF2", BerechnetAm, 1, 1}));
+        EXPECT_TRUE(IstNeuerSatz(ErgSpeicherListe[1]));
         EXPECT_TRUE(ErgebnisGespeichert);
     } else {
         EXPECT_EQ(ErgSpeicherListe.Count(), 1);
@@ -336,7 +347,7 @@ TEST_P(UnpassendeDatei, MeldungUndDanach)
     } else {
         // A new file with the current results as its only set.
         ASSERT_EQ(ErgSpeicherListe.Count(), 1);
-        EXPECT_EQ(ErgSpeicherListe[0], (TSavedErg{"LF1 + LF2", BerechnetAm, 1, 1}));
+        EXPECT_TRUE(IstNeuerSatz(ErgSpeicherListe[0]));
         const Kopf k = LiesKopf(Ergebnisdatei());
         EXPECT_EQ(k.staebe, 3);
         ASSERT_EQ(k.saetze.size(), 1u);

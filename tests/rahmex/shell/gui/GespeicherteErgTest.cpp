@@ -78,6 +78,12 @@ protected:
         QFile f(QString::fromStdString(datei));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    static void Schreibe(const std::string& datei, const QByteArray& bytes)
+    {
+        QFile f(QString::fromStdString(datei));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
     static ino_t Inode(const std::string& datei)
     {
         struct stat s{};
@@ -321,6 +327,39 @@ TEST_F(GespeicherteErgTest, LoeschenDesEinzigenSatzesSchliesstDasFensterUndEntfe
     EXPECT_FALSE(Existiert(TemporaereErgebnisDatei()));
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(Formulare().Suche("TGespeicherteErg")->Sichtbar());
+}
+
+// Another program deleted a set after the window listed them: a click on a panel whose set no
+// longer stands at that place loads nothing, says that the list was read again and shows the
+// new list with no panel selected; a click on the set's new panel then loads it.
+TEST_F(GespeicherteErgTest, KlickNachFremdemLoeschenZeigtDieNeueListe)
+{
+    Speichere(3);
+    const QByteArray drei = Inhalt(ErgebnisDateiName);
+    ASSERT_TRUE(LoescheErgebnis(0)); // what the other program will do
+    const QByteArray zwei = Inhalt(ErgebnisDateiName);
+    Schreibe(ErgebnisDateiName, drei);
+    ASSERT_TRUE(LeseErgebnisListe());
+    TGespeicherteErg& w = Zeige();
+    ASSERT_EQ(Geladen(), 3);
+    Schreibe(ErgebnisDateiName, zwei);
+    dialoge.Leeren();
+
+    testhilfe::MausTreiber(*w.Panel(2)).Druecken({100, 20}).Loslassen({100, 20});
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{
+                                   "The result-file Stahlrahmen.erg was changed by another program meanwhile.\r\n"
+                                   "Its list has been read again; please repeat the operation."});
+    EXPECT_EQ(Geladen(), 3);
+    EXPECT_EQ(w.Panel(1)->Titel()->text(), "Satz 2");
+    EXPECT_EQ(w.Panel(2)->Titel()->text(), "Satz 3");
+    EXPECT_FALSE(w.Panel(3)->isEnabled());
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(w.Panel(k)->palette().color(QPalette::Window), Hellgrau) << k;
+
+    dialoge.Leeren();
+    testhilfe::MausTreiber(*w.Panel(1)).Druecken({100, 20}).Loslassen({100, 20});
+    EXPECT_TRUE(dialoge.Texte().empty());
+    EXPECT_EQ(Geladen(), 2);
+    EXPECT_EQ(w.Panel(1)->palette().color(QPalette::Window), Dunkelblau);
 }
 
 } // namespace

@@ -1,0 +1,189 @@
+// The results file beside other programs: another program (a process of its own) stores,
+// deletes or renames sets after this program read its list; this program then loads, stores,
+// deletes or renames with the list it has. Its list names sets by their place; a set is only
+// ever loaded, deleted or renamed as the set the list means, and no operation gives a set back
+// the title another program took from it.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "platform/core/Dateieingriff.h"
+#include "platform/core/Haltepunkt.h"
+#include "platform/core/Kindprozess.h"
+#include "platform/core/SperreWartet.h"
+#include "ErgebnisDateiFixture.h"
+
+namespace rahmex::test {
+namespace {
+
+// A program with a model of 3 bars and 4 nodes.
+class ErgebnisProgramme : public ErgebnisDatei {
+protected:
+    void SetUp() override
+    {
+        ErgebnisDatei::SetUp();
+        BaueModell(3, 4);
+    }
+};
+
+// A Bericht written in a table: "+geaendert" stands for the message that the list was read again.
+std::string Erwartet(std::string bericht)
+{
+    const std::string geaendert =
+        "Die Ergebnisdatei modell.erg wurde inzwischen von einem anderen Programm geändert.\r\nIhre Liste wurde neu "
+        "gelesen; bitte wiederholen Sie den Vorgang.";
+    if (const auto p = bericht.find("+geaendert"); p != std::string::npos) bericht.replace(p, 10, geaendert);
+    return bericht;
+}
+
+struct FremdFall {
+    const char* name;
+    bool gleicheZeit;                 // every set calculated in the same second
+    std::vector<std::string> vorher;  // sets stored by this program: its list
+    std::vector<std::string> anderes; // the other program's steps, with the list it reads first
+    std::string dieses;               // this program's step, with its list as it was
+    std::string bericht;              // this program's Bericht afterwards ("+geaendert": the message)
+    std::string geladen;              // the set whose results are loaded, "" none
+    std::vector<std::string> datei;   // the file's sets afterwards
+};
+
+void PrintTo(const FremdFall& f, std::ostream* os) { *os << f.name; }
+
+class ErgebnisMitAlterListe : public ErgebnisProgramme, public ::testing::WithParamInterface<FremdFall> {};
+
+TEST_P(ErgebnisMitAlterListe, MeintDieSaetzeDerListe)
+{
+    const FremdFall& f = GetParam();
+    if (f.gleicheZeit) Zeit = "Berechnet am 16.12.2025, 16:13:05 Uhr";
+    for (const std::string& t : f.vorher) ASSERT_TRUE(SpeichereSatz(t));
+    Kindprozess anderes([&] {
+        dlg_.Leeren();
+        bool ok = LeseErgebnisListe();
+        for (const std::string& s : f.anderes) ok = Tue(s) && ok;
+        return Bericht(ok);
+    });
+    ASSERT_TRUE(anderes.Laeuft());
+    anderes.Los();
+    ASSERT_EQ(anderes.Ende().substr(0, 3), "ok|");
+
+    const bool ok = Tue(f.dieses);
+    EXPECT_EQ(Bericht(ok), Erwartet(f.bericht));
+    if (f.dieses[0] == '?') {
+        if (f.geladen.empty())
+            EXPECT_TRUE(ErgVektorListe.Leer()) << "results were loaded";
+        else
+            EXPECT_TRUE(HatErgebnisse(SaatVon(f.geladen)));
+    }
+    EXPECT_TRUE(DateiHaelt(f.datei));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ErgebnisMitAlterListe,
+    ::testing::Values(
+        // loading by the list's place
+        FremdFall{"LadenNachFremdemLoeschen", false, {"A", "B", "C"}, {"-A"}, "?B", "nein|B;C|+geaendert", "", {"B", "C"}},
+        FremdFall{"LadenNachZweiFremdenLoeschungen", false, {"A", "B", "C"}, {"-A", "-B"}, "?B", "nein|C|+geaendert", "", {"C"}},
+        FremdFall{"LadenNachFremdemLeeren", false, {"A", "B"}, {"-A", "-B"}, "?B", "nein||+geaendert", "", {}},
+        FremdFall{"LadenNachFremdemSpeichern", false, {"A", "B"}, {"+C"}, "?B", "ok|A;B|", "B", {"A", "B", "C"}},
+        FremdFall{"LadenNachFremdemUmbenennen", false, {"A", "B"}, {"B>R"}, "?B", "ok|A;B|", "B", {"A", "R=B"}},
+        // stores and deletes keep the titles another program gave
+        FremdFall{"SpeichernNachFremdemUmbenennen", false, {"A", "B"}, {"B>R"}, "+C", "ok|A;R;C|", "", {"A", "R=B", "C"}},
+        FremdFall{"LoeschenNachFremdemUmbenennen", false, {"A", "B", "C"}, {"B>R"}, "-A", "ok|R;C|", "", {"R=B", "C"}},
+        FremdFall{"LoeschenDesFremdUmbenannten", false, {"A", "B"}, {"B>R"}, "-B", "ok|A|", "", {"A"}},
+        FremdFall{"UmbenennenNachFremdemUmbenennen", false, {"A", "B"}, {"B>R"}, "A>N", "ok|N;R|", "", {"N=A", "R=B"}},
+        // sets calculated in the same second
+        FremdFall{"GleicheZeitUmbenennenNachFremdemErsetzen", true, {"A", "B"}, {"-B", "+C"}, "B>N", "nein|A;C|+geaendert", "",
+                  {"A", "C"}},
+        FremdFall{"GleicheZeitLoeschenNachFremdemErsetzen", true, {"A", "B"}, {"-B", "+C"}, "-A", "nein|A;C|+geaendert", "",
+                  {"A", "C"}},
+        FremdFall{"GleicheZeitLoeschenDesErsetzten", true, {"A", "B"}, {"-B", "+C"}, "-B", "nein|A;C|+geaendert", "",
+                  {"A", "C"}},
+        FremdFall{"GleicheZeitLadenDesErsetzten", true, {"A", "B"}, {"-B", "+C"}, "?B", "nein|A;C|+geaendert", "", {"A", "C"}},
+        FremdFall{"GleicheZeitLetztenLoeschenNachFremdemErsetzen", true, {"A"}, {"-A", "+B"}, "-A", "nein|B|+geaendert", "",
+                  {"B"}},
+        FremdFall{"GleicheZeitSpeichern", true, {"A"}, {"+B"}, "+C", "ok|A;B;C|", "", {"A", "B", "C"}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// Another program deletes the file's last set while this program changes the file with a list
+// that names other sets: at the first open of the file that this program makes without holding
+// a lock (where a re-reading of the list after the lock would stand), or at its first open under
+// the lock (the other program then waits for it). The other program's delete is placed there by
+// halting this program in a hook of the file's reader; nothing depends on timing. A store adds
+// its set to what the file holds, a delete or a rename reads the list again; nothing is called
+// damaged.
+enum class Ort { OhneSperre, UnterSperre };
+
+struct FensterFall {
+    const char* name;
+    std::vector<std::string> vorher;  // sets stored by this program: its list
+    std::vector<std::string> anderes; // the other program's steps before; then it deletes its list's last set
+    std::string dieses;
+    Ort stelle;
+    std::string bericht;        // of this program
+    std::string andererBericht; // of the other program's delete
+    std::vector<std::string> datei;
+};
+
+void PrintTo(const FensterFall& f, std::ostream* os) { *os << f.name; }
+
+class ErgebnisLetzterSatzFremdGeloescht : public ErgebnisProgramme,
+                                         public ::testing::WithParamInterface<FensterFall> {};
+
+TEST_P(ErgebnisLetzterSatzFremdGeloescht, NichtBeschaedigt)
+{
+    if (!fs::exists("/proc/locks")) GTEST_SKIP() << "no /proc/locks to see a lock held";
+    const FensterFall& f = GetParam();
+    for (const std::string& t : f.vorher) ASSERT_TRUE(SpeichereSatz(t));
+    Haltepunkt andererHalt, diesesHalt;
+    Kindprozess anderes([&] {
+        bool ok = LeseErgebnisListe();
+        for (const std::string& s : f.anderes) ok = Tue(s) && ok;
+        dlg_.Leeren();
+        andererHalt.Halte();
+        return Bericht(ok && LoescheErgebnis(ErgSpeicherListe.Count() - 1));
+    });
+    Kindprozess dieses([&] {
+        bool gehalten = false;
+        const platform::GesetzterEingriff eingriff([&](platform::Dateischritt s, const std::string&) {
+            if (s == platform::Dateischritt::Lesen && !gehalten &&
+                SperreGehalten() == (f.stelle == Ort::UnterSperre)) {
+                gehalten = true;
+                diesesHalt.Halte();
+            }
+            return 0;
+        });
+        return Bericht(Tue(f.dieses));
+    });
+    ASSERT_TRUE(anderes.Laeuft() && dieses.Laeuft());
+    anderes.Los();
+    ASSERT_TRUE(andererHalt.WarteAufHalt([&] { return anderes.Beendet(); }));
+    dieses.Los();
+    const bool gehalten = diesesHalt.WarteAufHalt([&] { return dieses.Beendet(); });
+    andererHalt.Weiter();
+    const bool wartete = anderes.WartetAufSperre();
+    if (gehalten) diesesHalt.Weiter();
+    EXPECT_EQ(dieses.Ende(), Erwartet(f.bericht));
+    EXPECT_EQ(anderes.Ende(), Erwartet(f.andererBericht));
+    // Under the lock the other program's delete waits for this program's change.
+    if (f.stelle == Ort::UnterSperre) {
+        EXPECT_TRUE(gehalten && wartete);
+    }
+    EXPECT_TRUE(DateiHaelt(f.datei));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ErgebnisLetzterSatzFremdGeloescht,
+    ::testing::Values(
+        FensterFall{"SpeichernOhneSperre", {"A"}, {"-A", "+B"}, "+C", Ort::OhneSperre, "ok|B;C|",
+                    "nein|B;C|+geaendert", {"B", "C"}},
+        FensterFall{"SpeichernUnterSperre", {"A"}, {"-A", "+B"}, "+C", Ort::UnterSperre, "ok|B;C|",
+                    "nein|B;C|+geaendert", {"B", "C"}},
+        FensterFall{"LoeschenOhneSperre", {"A", "B"}, {"-A"}, "-B", Ort::OhneSperre, "nein|B|+geaendert", "ok||", {}},
+        FensterFall{"LoeschenUnterSperre", {"A", "B"}, {"-A"}, "-B", Ort::UnterSperre, "nein|B|+geaendert", "ok||", {}},
+        FensterFall{"UmbenennenOhneSperre", {"A", "B"}, {"-A"}, "A>N", Ort::OhneSperre, "nein|B|+geaendert", "ok||", {}},
+        FensterFall{"UmbenennenUnterSperre", {"A", "B"}, {"-A"}, "A>N", Ort::UnterSperre, "nein|B|+geaendert", "ok||",
+                    {}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+} // namespace
+} // namespace rahmex::test
