@@ -183,7 +183,7 @@ FEMLauf::Schrittende FEMLauf::IteriereLastschritt(int q)
     }
 }
 
-bool FEMLauf::Schlussaufstellung(double& S)
+FEMLauf::Schrittende FEMLauf::Schlussaufstellung(double& S)
 {
     const double fe1 = m_.Parameter.KonvergenzFE1;
     for (int runde = 0;; ++runde) {
@@ -194,7 +194,7 @@ bool FEMLauf::Schlussaufstellung(double& S)
         // went with the last increment would move their answers by more than the final limit.
         lauf_.TeilungenHalten = true;
         lauf_.TeilungenGenau = true;
-        if (!AssembleSystem(sys_, it, fertig_, m_, u_)) return false;
+        if (!AssembleSystem(sys_, it, fertig_, m_, u_)) return Schrittende::Abgebrochen;
         S = 0.0;
         // A force that is not a number (a bar without an answer) leaves the node unbalanced.
         for (double r : sys_.R) S = std::max(S, std::isnan(r) ? HUGE_VAL : std::abs(r));
@@ -207,14 +207,15 @@ bool FEMLauf::Schlussaufstellung(double& S)
         const bool weiter = std::abs(z_.S) < fe1 && S >= fe1 && std::isfinite(S) && fertig_ == N_ &&
                             !ohneGleichgewicht_ && runde < MaxNachrunden;
         z_.S = S;
-        if (!weiter) return true;
+        if (!weiter) return Schrittende::Fertig;
         log_ += SprachText("Neuberechnung des Kräftevektors ergibt " + ZahlZuText(6, 1, S) + " kN: weiter iterieren",
                            "Repeated calculation of vector of nodal forces gives " + ZahlZuText(6, 1, S) +
                                " kN: iterating on") +
                 CRLF;
         lauf_.TeilungenGenau = false;
-        // (One that ends otherwise is assembled once more: the balance belongs to its state.)
-        if (IteriereLastschritt(N_) != Schrittende::Fertig) runde = MaxNachrunden;
+        // A cancel, a stop, the test limit or a divergence in a round ends the run as in any step.
+        const Schrittende ende = IteriereLastschritt(N_);
+        if (ende != Schrittende::Fertig) return ende;
         StoreStepResults(m_, fertig_);
     }
 }

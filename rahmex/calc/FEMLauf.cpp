@@ -138,21 +138,29 @@ bool FEMLauf::Lastschritt(int q)
                 Sterne + CRLF + CRLF;
     }
 
-    switch (RechneLastschritt(q, start_, zStart, faktoren_)) {
-    case Schrittende::Fertig:
-        StoreStepResults(m_, q);
-        fertig_ = q;
-        if (st_.Anzeige != nullptr) {
-            st_.Anzeige->Balken(q, N_);
-            st_.Anzeige->LastschrittMarkieren();
-        }
-        return true;
+    const Schrittende ende = RechneLastschritt(q, start_, zStart, faktoren_);
+    if (ende != Schrittende::Fertig) {
+        Beende(ende, q);
+        return false;
+    }
+    StoreStepResults(m_, q);
+    fertig_ = q;
+    if (st_.Anzeige != nullptr) {
+        st_.Anzeige->Balken(q, N_);
+        st_.Anzeige->LastschrittMarkieren();
+    }
+    return true;
+}
+
+void FEMLauf::Beende(Schrittende ende, int q)
+{
+    switch (ende) {
+    case Schrittende::Fertig: break;
     case Schrittende::Abgebrochen: Abbruch(q); break;
     case Schrittende::Gestoppt: Stopp(q); break;
     case Schrittende::Testabbruch: Testabbruch(); break;
     case Schrittende::Divergent: Divergenz(q); break;
     }
-    return false;
 }
 
 void FEMLauf::Endauswertung()
@@ -161,8 +169,10 @@ void FEMLauf::Endauswertung()
             SprachText("Werte für Ergebnisdarstellung ermitteln . . .", "Calculate values for displaying results . . ."));
     const double fe1 = m_.Parameter.KonvergenzFE1;
     double S = 0.0;
-    if (!Schlussaufstellung(S)) {
-        Abbruch(N_ + 1);
+    // The rounds after the final assembly iterate the last step on: what ends one ends the run
+    // as in that step, but a cancel, which keeps the last step as it was stored.
+    if (const Schrittende ende = Schlussaufstellung(S); ende != Schrittende::Fertig) {
+        Beende(ende, ende == Schrittende::Abgebrochen ? N_ + 1 : N_);
         return;
     }
     log_ += SprachText("Neuberechnung des Kräftevektors ergibt:", "Repeated calculation of vector of nodal forces:") +

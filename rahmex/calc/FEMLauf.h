@@ -60,9 +60,11 @@ private:
     std::string VersagendeStaebe(const std::vector<int>& nichtKonvergiert);
     void Endauswertung();
     // The final assembly and its largest unbalanced load S; where it misses the final limit after
-    // an iteration that reached it, the last step iterates on from there (a few rounds). False:
-    // cancelled.
-    bool Schlussaufstellung(double& S);
+    // an iteration that reached it, the last step iterates on from there (a few rounds). Fertig,
+    // or how a round ended (Abgebrochen also for a cancelled assembly).
+    Schrittende Schlussaufstellung(double& S);
+    // Ends the run as step q ended: cancelled, stopped, at the test limit or divergent.
+    void Beende(Schrittende ende, int q);
     void Abbruch(int q);
     void Stopp(int q);
     void Testabbruch();

@@ -47,7 +47,8 @@ struct Laufsteuerung {
     QuerschnittsAufbau& Bibliothek;
     Laufanzeige* Anzeige = nullptr;
     std::function<std::uint32_t()> Uhr = Tickzahl;
-    // Threads that solve the bars of an equilibrium iteration; 0: the cores of the machine.
+    // Threads that solve the bars of an equilibrium iteration; 0: the CPUs the process may use
+    // (its affinity and its cgroup's quota).
     // The results do not depend on it.
     int Threads = 0;
 };

@@ -567,14 +567,23 @@ double Stabelement::SchreiteFort(const Querschnittsart& art)
 {
     TStab& s = s_;
     const double c = w_.c;
-    // A part across a moment zero ends there, and the rest goes on with the section at the
-    // zero: a cracked section lengthens under either sign of M, so a part linearised across the
-    // zero answers with a kink in its start forces.
+    // A part across a moment zero ends there, and the rest goes on with a section of its own:
+    // a cracked section lengthens under either sign of M, so a part linearised across the zero
+    // answers with a kink in its start forces.
     const double a = art.bibNichtlinear && s.My * (s.My + s.DMy) < 0.0 ? Momentennullpunkt(c) : c;
+    const double Mende = s.My + s.DMy, Nende = s.Nx + s.dNx; // at the end of the part
     if (a < c) Teilschritt(a);
     Weiter(a);
     if (a < c) {
-        SchaetzeDehnungsebene(s.My, s.Nx);
+        // The rest is linearised about forces inside it, not at the zero: at M = 0 a section
+        // without concrete tension answers by the sign of N alone (uncracked under the least
+        // compression, the bars alone under the least tension), and in a beam without a normal
+        // force that sign is round-off, with which the end of the bar would jump. The point
+        // moves from the zero (a zero at the start of the part: there a part that starts at the
+        // zero is linearised) to the middle of the rest (a zero at its end, the rest vanishing),
+        // so that the end stays continuous where the zero passes from one part to the next.
+        const double t = 0.5 * a / c;
+        SchaetzeDehnungsebene(s.My + t * (Mende - s.My), s.Nx + t * (Nende - s.Nx));
         // Asked for the end of the part: the zero moves with every pass, the end stays.
         NachgiebigkeitAusBibliothek(s.xx + (c - a));
         Teilschritt(c - a);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/Prozessoren.h"
 #include "rahmex/calc/Stabelement.h"
 
 namespace rahmex {
@@ -152,7 +153,7 @@ std::unique_ptr<Stabrechner> ErzeugeStabrechner(int threads, const platform::Sam
                                                 const platform::Sammlung<TQuerschnitt>& querschnitte,
                                                 QuerschnittsBibliothek& bibliothek)
 {
-    if (threads <= 0) threads = static_cast<int>(std::thread::hardware_concurrency());
+    if (threads <= 0) threads = platform::NutzbareProzessoren();
     threads = std::min(threads, staebe.Count());
     if (threads < 2) return nullptr;
     bool bibliothekNoetig = false;

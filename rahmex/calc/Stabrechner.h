@@ -76,7 +76,7 @@ private:
     std::vector<Stabantwort> antworten_;
 };
 
-// The threads of a run's bar solutions: `threads` (0: the cores of the machine), at most one
+// The threads of a run's bar solutions: `threads` (0: the CPUs the process may use), at most one
 // per bar. Null for one thread, or when the library cannot give every thread a working section
 // of its own although a bar needs the library.
 std::unique_ptr<Stabrechner> ErzeugeStabrechner(int threads, const platform::Sammlung<TStab>& staebe,

@@ -1,7 +1,8 @@
 // A reinforced-concrete beam whose moment passes zero while its normal force is nearly zero: a
 // section without concrete tension lengthens and turns with a kink at M = 0 there, and the bar's
 // answer must still be smooth in its start forces, or the shooting passes circle. So must it be
-// where the forces at the zero cross the border of the section's linear range.
+// where the forces at the zero cross the border of the section's linear range, and where the
+// normal force at the zero changes its sign.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -145,9 +146,14 @@ TEST(StahlbetonMomentennull, GlattUeberDieGrenzeDesLinearenBereichs)
     for (int k = 0; k < 3; ++k) EXPECT_LT(g[static_cast<std::size_t>(k)], 2.0) << Namen[k];
 }
 
+// The normal force across zero (±0.02 kN in steps of 0.0002 kN): N at the zeros changes its sign.
+// Where the rest of the sub-step behind a zero was linearised at the zero itself, M = 0, the
+// section answered uncracked under the least compression and with the bars alone under the least
+// tension, and the end jumped by 400 regular steps (1.3e-3 mm) each time N at a zero passed zero.
 INSTANTIATE_TEST_SUITE_P(Balken, StahlbetonMomentennull,
                          ::testing::Values(Abtastung{"Normalkraft", 1.0, 23.13, -16.1, 0, 0.003, {2.0, 30.0, 35.0}},
-                                           Abtastung{"Moment", 1.0, 23.13, -16.1, 2, 0.01, {12.0, 0.5, 0.3}}),
+                                           Abtastung{"Moment", 1.0, 23.13, -16.1, 2, 0.01, {12.0, 0.5, 0.3}},
+                                           Abtastung{"Normalkraft_um_null", 0.0, 23.13, -16.1, 0, 2e-4, {2.0, 2.0, 2.0}}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // The end agrees with a division 64 times finer to 6e-4 mm and mrad (it was 6e-3 mm across the

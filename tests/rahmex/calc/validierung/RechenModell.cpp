@@ -185,7 +185,7 @@ Ergebnisse ErgebnisseDesModells(const std::string& status)
     return e;
 }
 
-Ergebnisse RechneImProzess(std::vector<std::string>* meldungen, Laufergebnis* lauf)
+Ergebnisse RechneImProzess(std::vector<std::string>* meldungen, Laufergebnis* lauf, Laufanzeige* anzeige)
 {
     platform::ScriptedDialogs dialoge;
     platform::DialogeUmleitung umleitung(dialoge);
@@ -194,7 +194,7 @@ Ergebnisse RechneImProzess(std::vector<std::string>* meldungen, Laufergebnis* la
     KeineMarkierung markierung;
     std::string status = "status: refused";
     if (CheckSystem(bib, markierung)) {
-        const Laufergebnis e = RechneGlobalesModell(bib);
+        const Laufergebnis e = RechneGlobalesModell(bib, anzeige);
         if (lauf != nullptr) *lauf = e;
         status = e.Ende == Laufende::Konvergiert ? "status: converged"
                  : e.Ende == Laufende::Fehler    ? "status: failed"

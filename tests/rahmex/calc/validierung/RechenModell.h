@@ -57,8 +57,9 @@ struct Ergebnisse {
 };
 
 // Runs check and calculation of the global model in the process, every message answered by
-// its default; the messages are kept in `meldungen`.
-Ergebnisse RechneImProzess(std::vector<std::string>* meldungen = nullptr, Laufergebnis* lauf = nullptr);
+// its default; the messages are kept in `meldungen`, the progress goes to `anzeige`.
+Ergebnisse RechneImProzess(std::vector<std::string>* meldungen = nullptr, Laufergebnis* lauf = nullptr,
+                           Laufanzeige* anzeige = nullptr);
 // Writes the global model to a model file and runs it through rxcalc.
 Ergebnisse RechneMitRxcalc(const std::string& name, int* exitcode = nullptr, const std::string& optionen = "");
 // Runs rxcalc on a model file with the options and reads its output.

@@ -349,7 +349,7 @@ TEST_P(BettungAufgabeTest, SchrittMitSprungDerRestkraftGibtSofortAuf)
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, BettungAufgabeTest,
-    ::testing::Values(Aufgabefall{{"StahlbetonVouteWeich", 2e3, 2e3, 0, 0, 1, 0.7, 0.45, 1.4}, 2},
+    ::testing::Values(Aufgabefall{{"StahlbetonVouteWeich", 3e3, 3e3, 0, 0, 1, 0.7, 0.45, 1.4}, 2},
                       Aufgabefall{{"StahlbetonVouteSteigendSteifesEnde", 2e3, 5e4, 0, 0, 1, 0.45, 0.7, 1.4}, 2},
                       Aufgabefall{{"StahlbetonRechteckWeich", 2e3, 2e3, 0, 0, 1, 0.6, 0.6, 1.0}, 2}),
     [](const auto& i) { return std::string(i.param.balken.name); });

@@ -1,5 +1,7 @@
 // Reinforced-concrete frames, prismatic and haunched, under a fraction of their loads converge in
-// one load step as in ten: the reactions balance the loads and the results are finite.
+// one load step as in ten: the reactions balance the loads and the results are finite. The test
+// limit, a divergence, a stop and a cancel end the rounds that iterate the last step on after its
+// final assembly as they end any step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 
 #include "RechenModell.h"
 #include "Stahlbetonrahmen.h"
+#include "rahmex/calc/Laufanzeige.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 namespace rahmex::test {
@@ -158,6 +161,77 @@ INSTANTIATE_TEST_SUITE_P(Vouten, LeichteLastenTest,
                              return std::string(std::get<0>(i.param).name) + "_" +
                                     std::to_string(static_cast<int>(std::lround(std::get<1>(i.param) * 1000))) + "_Promille";
                          });
+
+// What meets the rounds of the 8 × 4 frame of three bars per beam at half its loads in one step:
+// its iteration reaches the limit in iteration 7, the final assembly misses it, and the rounds
+// iterate 8–11. The test limit of the criteria, or, set by the progress display when iteration
+// `iteration` of the run begins, a divergence limit below its unbalanced load, a stop or a cancel.
+enum class Eingriff { Testgrenze, Divergenzgrenze, Stopp, Abbruch };
+
+struct Rundenfall {
+    const char* name;
+    Eingriff eingriff;
+    int iteration;
+    Laufende ende;
+    const char* meldung; // the message that ends it, empty for none
+};
+
+void PrintTo(const Rundenfall& f, std::ostream* os) { *os << f.name; }
+
+class Eingreifer : public Laufanzeige {
+public:
+    Eingreifer(Eingriff e, int iteration) : eingriff_(e), iteration_(std::to_string(iteration)) {}
+    void Text(Anzeigefeld feld, const std::string& text) override
+    {
+        if (feld != Anzeigefeld::IterationGesamt || text != iteration_) return;
+        if (eingriff_ == Eingriff::Divergenzgrenze) Berechnungsparameter.Divergenz = 1e-6;
+        if (eingriff_ == Eingriff::Stopp) RechnungStoppen.store(true);
+        if (eingriff_ == Eingriff::Abbruch) RechnungAbbrechen.store(true);
+    }
+
+private:
+    Eingriff eingriff_;
+    std::string iteration_;
+};
+
+class SchlussrundenTest : public Konvergenz, public ::testing::WithParamInterface<Rundenfall> {};
+
+TEST_P(SchlussrundenTest, EndenWieJederLastschritt)
+{
+    const Rundenfall& f = GetParam();
+    BaueLeichtrahmen(VoutenRahmen[6], 0.5, 1);
+    if (f.eingriff == Eingriff::Testgrenze) Berechnungsparameter.AbbruchIteration = f.iteration;
+    Eingreifer eingreifer(f.eingriff, f.iteration);
+    std::vector<std::string> meldungen;
+    Laufergebnis lauf;
+    RechneImProzess(&meldungen, &lauf, &eingreifer);
+    EXPECT_EQ(lauf.Ende, f.ende) << ::testing::PrintToString(meldungen);
+    // The rounds ran where the run got past iteration 7.
+    EXPECT_EQ(lauf.Protokoll.find("weiter iterieren") != std::string::npos, f.iteration > 7);
+    // The message that ends it, maybe beside others (a stop leaves the bars it met without their
+    // solutions, and says so), or none.
+    const bool gemeldet = std::any_of(meldungen.begin(), meldungen.end(), [&f](const std::string& m) {
+        return *f.meldung != '\0' && m.find(f.meldung) != std::string::npos;
+    });
+    EXPECT_EQ(*f.meldung == '\0' ? meldungen.empty() : gemeldet, true) << ::testing::PrintToString(meldungen);
+    // A stop shows the state it met.
+    if (f.ende == Laufende::Gestoppt) {
+        EXPECT_TRUE(lauf.MitErgebnissen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AchtMalVier, SchlussrundenTest,
+    ::testing::Values(
+        Rundenfall{"Testgrenze_2", Eingriff::Testgrenze, 2, Laufende::Testabbruch, "Vordefinierter Abbruch der Berechnung vom Benutzer nach 2 "},
+        Rundenfall{"Testgrenze_8", Eingriff::Testgrenze, 8, Laufende::Testabbruch, "Vordefinierter Abbruch der Berechnung vom Benutzer nach 8 "},
+        Rundenfall{"Testgrenze_9", Eingriff::Testgrenze, 9, Laufende::Testabbruch, "Vordefinierter Abbruch der Berechnung vom Benutzer nach 9 "},
+        Rundenfall{"Testgrenze_11", Eingriff::Testgrenze, 11, Laufende::Testabbruch, "Vordefinierter Abbruch der Berechnung vom Benutzer nach 11 "},
+        Rundenfall{"Testgrenze_12", Eingriff::Testgrenze, 12, Laufende::Konvergiert, ""},
+        Rundenfall{"Divergenz_10", Eingriff::Divergenzgrenze, 10, Laufende::Divergent, "Divergenz-Kriterium überschritten"},
+        Rundenfall{"Stopp_10", Eingriff::Stopp, 10, Laufende::Gestoppt, "Lastschritt 1 von 1 wurde nicht abgeschlossen"},
+        Rundenfall{"Abbruch_9", Eingriff::Abbruch, 9, Laufende::Abgebrochen, ""}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
 } // namespace rahmex::test

@@ -1,14 +1,17 @@
 // The bars of an equilibrium iteration and their result points solved on several threads give
 // the same run as one thread, bit for bit: a cracked reinforced-concrete frame with a haunched
 // beam, a column past failure, a frame of design sections with haunched columns, and a steel
-// frame with a tension-only brace, a hinge, a spring and a long bedded beam solved in parts.
+// frame with a tension-only brace, a hinge, a spring and a long bedded beam solved in parts. Without
+// a thread count a run takes as many threads as the process may use.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "RechenModell.h"
+#include "platform/core/Affinitaet.h"
 #include "platform/core/Dialoge.h"
+#include "platform/core/Prozessoren.h"
 #include "rahmex/calc/MarkierungsZiel.h"
 #include "rahmex/calc/Rechenlastfaelle.h"
 #include "rahmex/calc/Sektra2Bibliothek.h"
@@ -261,6 +264,38 @@ INSTANTIATE_TEST_SUITE_P(Rahmen, Parallel,
                                            Fall{"Stahl", &StahlRahmen, true},
                                            Fall{"Bemessung", &BemessungsRahmen, true}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+class ParallelOhneAnzahl : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        SetzeGlobalsZurueck();
+        sektra2::SetzeSektra2Zurueck();
+    }
+};
+
+// Without a thread count the bars of the reinforced-concrete frame (15 bars) take as many threads
+// as the process may use: one under an affinity of one CPU, two under two.
+TEST_F(ParallelOhneAnzahl, SoVieleWieDieAffinitaet)
+{
+    StahlbetonRahmen();
+    platform::ScriptedDialogs dialoge;
+    platform::DialogeUmleitung umleitung(dialoge);
+    SetzeRechenfaktoren(LastfallListe, LFKombiListe);
+    Sektra2Bibliothek bib;
+    KeineMarkierung markierung;
+    ASSERT_TRUE(CheckSystem(bib, markierung));
+    for (const int cpus : {1, 2}) {
+        const Affinitaet a(cpus);
+        if (cpus == 1) {
+            ASSERT_TRUE(a.Gesetzt());
+        } else if (!a.Gesetzt() || platform::NutzbareProzessoren() < cpus) {
+            continue; // fewer CPUs, or a quota below two
+        }
+        const auto rechner = ErzeugeStabrechner(0, StabListe, QSListe, bib);
+        EXPECT_EQ(rechner == nullptr ? 1 : rechner->Threads(), cpus);
+    }
+}
 
 } // namespace
 } // namespace rahmex::test
