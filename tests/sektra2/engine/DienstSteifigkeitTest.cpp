@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "sektra2/engine/DienstSteifigkeit.h"
 #include "sektra2/engine/GeladeneQuerschnitte.h"
@@ -429,6 +430,31 @@ TEST_F(Steifigkeit30x50, VouteAntwortetImLinearenBereichSelbst)
     EXPECT_EQ(null.EI, wert(4));
     EXPECT_EQ(null.Eps0, 0.123);
     EXPECT_EQ(null.Kz, 0.456);
+}
+
+// Every station of a haunch fills the working section anew, in place where it holds the items of
+// the station before: each answers as it does after a section of other items.
+TEST_F(Steifigkeit30x50, VoutenstationenAntwortenWieEinzeln)
+{
+    const Voute30x50x70 v = Voute30x50x70Laden();
+    double zo = 0.0, zu = 0.0;
+    const int anders = sektra2::CreateRQuerschnitt(0.4, 0.8, 0.2, 0.3, 0.05, 0.05, Zwei20(), Zwei20(), 0.0, Beton(),
+                                                   Stahl(), "", -3.5, -2.0, 25.0, -5.0, 100.0, 0, 0, 0.0, 0.0, 0.0,
+                                                   0.0, &zo, &zu);
+    const double stationen[][3] = {{0.1, -150.0, 40.0}, {0.35, 50.0, -30.0}, {0.6, -20.0, 60.0}, {0.9, 0.0, 80.0},
+                                   {0.35, -300.0, 10.0}};
+    std::vector<Tangente> nacheinander;
+    for (const auto& s : stationen) nacheinander.push_back(VoutenSteifigkeit(v, s[0], s[1], s[2]));
+    for (std::size_t i = 0; i < nacheinander.size(); ++i) {
+        ASSERT_EQ(Copy_KSektra2_to_RTemp(anders, 1.0, 1.0, 1.0), 1);
+        const Tangente t = VoutenSteifigkeit(v, stationen[i][0], stationen[i][1], stationen[i][2]);
+        ASSERT_TRUE(t.ok) << i;
+        EXPECT_EQ(t.EI, nacheinander[i].EI) << i;
+        EXPECT_EQ(t.EA, nacheinander[i].EA) << i;
+        EXPECT_EQ(t.Eps0, nacheinander[i].Eps0) << i;
+        EXPECT_EQ(t.Kz, nacheinander[i].Kz) << i;
+        EXPECT_EQ(t.k0, nacheinander[i].k0) << i;
+    }
 }
 
 // Along a bar the tangent of one state is the start matrix of the next: the planes and the six
