@@ -304,70 +304,95 @@ void Baue(const Lastrahmen& r, double anteil, int schritte)
     SetzeRechenfaktoren(LastfallListe, LFKombiListe);
 }
 
-// Frames drawn one after the other from the seed: frame i is the same for any count above i.
-// Mostly 1–12 storeys × 1–8 bays, one in 16 of 13–20 storeys × 9–16 bays. Full loads q 8–40
-// kN/m and H 1–20 kN, lowered by a fifth until the utilisation is at most `grenze`.
+// The draws of a sweep from its seed: frame i is the same for any count above i.
+class Wuerfel {
+public:
+    explicit Wuerfel(unsigned saat) : z_(saat) {}
+    int Ganz(int a, int b) { return std::uniform_int_distribution<int>(a, b)(z_); }
+    double Reell(double a, double b) { return std::uniform_real_distribution<double>(a, b)(z_); }
+
+private:
+    std::mt19937 z_;
+};
+
+double Halbe(double x) { return std::max(0.5, std::round(x * 2.0) / 2.0); }
+
+// Full loads q 8–40 kN/m and H 1–20 kN, lowered by a fifth until the utilisation is at most
+// `grenze`.
+void ZieheLasten(Wuerfel& w, Lastrahmen& r, double grenze)
+{
+    r.q = Halbe(w.Reell(8.0, 40.0));
+    r.H = Halbe(w.Reell(1.0, 20.0));
+    for (int k = 0; k < 40 && Ausnutzung(r) > grenze; ++k) {
+        r.q = Halbe(0.8 * r.q);
+        r.H = Halbe(0.8 * r.H);
+    }
+}
+
+// Mostly 1–12 storeys × 1–8 bays, one in 16 of 13–20 storeys × 9–16 bays.
 std::vector<Lastrahmen> Ziehe(int anzahl, unsigned saat, double grenze)
 {
-    std::mt19937 z(saat);
-    auto ganz = [&z](int a, int b) { return std::uniform_int_distribution<int>(a, b)(z); };
-    auto halbe = [](double x) { return std::max(0.5, std::round(x * 2.0) / 2.0); };
+    Wuerfel w(saat);
     std::vector<Lastrahmen> rahmen;
     for (int i = 0; i < anzahl; ++i) {
         Lastrahmen r;
         r.Nr = i;
-        const bool gross = ganz(0, 15) == 0;
-        r.S = gross ? ganz(13, 20) : ganz(1, 12);
-        r.B = gross ? ganz(9, 16) : ganz(1, 8);
-        r.Hoehe = Geschosshoehen[static_cast<std::size_t>(ganz(0, 2))];
-        r.Felder = ganz(0, 3);
-        r.Stuetze = ganz(0, 2);
-        r.Riegel = ganz(0, 2);
-        r.fcd = Betone[static_cast<std::size_t>(ganz(0, 2))];
-        r.gelenkig = ganz(0, 1) == 1;
-        r.q = halbe(std::uniform_real_distribution<double>(8.0, 40.0)(z));
-        r.H = halbe(std::uniform_real_distribution<double>(1.0, 20.0)(z));
-        for (int k = 0; k < 40 && Ausnutzung(r) > grenze; ++k) {
-            r.q = halbe(0.8 * r.q);
-            r.H = halbe(0.8 * r.H);
-        }
+        const bool gross = w.Ganz(0, 15) == 0;
+        r.S = gross ? w.Ganz(13, 20) : w.Ganz(1, 12);
+        r.B = gross ? w.Ganz(9, 16) : w.Ganz(1, 8);
+        r.Hoehe = Geschosshoehen[static_cast<std::size_t>(w.Ganz(0, 2))];
+        r.Felder = w.Ganz(0, 3);
+        r.Stuetze = w.Ganz(0, 2);
+        r.Riegel = w.Ganz(0, 2);
+        r.fcd = Betone[static_cast<std::size_t>(w.Ganz(0, 2))];
+        r.gelenkig = w.Ganz(0, 1) == 1;
+        ZieheLasten(w, r, grenze);
         rahmen.push_back(r);
     }
     return rahmen;
 }
 
-// Frames with haunched beams, each followed by its prismatic twin: 1–8 storeys × 1–6 bays, the
-// haunch's form, its share of the span (1/10–1/4 at both ends) and its depth (0.10–0.25 m more)
-// drawn beside the frame's fields; loads as above, the utilisation that of the twin.
+// The fields of a frame of the haunch and column sweeps: 1–8 storeys × 1–6 bays, storey height,
+// bays, column, beam (of four), concrete (of four), base.
+Lastrahmen ZieheKleinenRahmen(Wuerfel& w, int nr)
+{
+    Lastrahmen r;
+    r.Nr = nr;
+    r.S = w.Ganz(1, 8);
+    r.B = w.Ganz(1, 6);
+    r.Hoehe = Geschosshoehen[static_cast<std::size_t>(w.Ganz(0, 2))];
+    r.Felder = w.Ganz(0, 3);
+    r.Stuetze = w.Ganz(0, 2);
+    r.Riegel = w.Ganz(0, 3);
+    r.fcd = VoutenBetone[static_cast<std::size_t>(w.Ganz(0, 3))];
+    r.gelenkig = w.Ganz(0, 1) == 1;
+    return r;
+}
+
+// A haunched beam: its form, its share of the span (1/10–1/4 at both ends) and its depth
+// (0.10–0.25 m more).
+Voute ZieheVoute(Wuerfel& w)
+{
+    constexpr std::array<double, 4> Anteile{0.10, 0.15, 0.20, 0.25};
+    Voute v;
+    v.Form = std::array{Voutenform::Enden, Voutenform::Zwei, Voutenform::Eine}[static_cast<std::size_t>(w.Ganz(0, 2))];
+    v.Anteil = v.Form == Voutenform::Enden ? Anteile[static_cast<std::size_t>(w.Ganz(0, 3))]
+               : v.Form == Voutenform::Zwei ? 0.5
+                                           : 1.0;
+    v.dh = 0.05 * w.Ganz(2, 5);
+    return v;
+}
+
+// Frames with haunched beams, each followed by its prismatic twin; loads as above, the
+// utilisation that of the twin.
 std::vector<Lastrahmen> ZieheVouten(int anzahl, unsigned saat, double grenze)
 {
-    std::mt19937 z(saat);
-    auto ganz = [&z](int a, int b) { return std::uniform_int_distribution<int>(a, b)(z); };
-    auto halbe = [](double x) { return std::max(0.5, std::round(x * 2.0) / 2.0); };
-    constexpr std::array<double, 4> Anteile{0.10, 0.15, 0.20, 0.25};
+    Wuerfel w(saat);
     std::vector<Lastrahmen> rahmen;
     for (int i = 0; i < anzahl; ++i) {
-        Lastrahmen r;
-        r.Nr = i;
-        r.S = ganz(1, 8);
-        r.B = ganz(1, 6);
-        r.Hoehe = Geschosshoehen[static_cast<std::size_t>(ganz(0, 2))];
-        r.Felder = ganz(0, 3);
-        r.Stuetze = ganz(0, 2);
-        r.Riegel = ganz(0, 3);
-        r.fcd = VoutenBetone[static_cast<std::size_t>(ganz(0, 3))];
-        r.gelenkig = ganz(0, 1) == 1;
-        r.V.Form = std::array{Voutenform::Enden, Voutenform::Zwei, Voutenform::Eine}[static_cast<std::size_t>(ganz(0, 2))];
-        r.V.Anteil = r.V.Form == Voutenform::Enden ? Anteile[static_cast<std::size_t>(ganz(0, 3))]
-                     : r.V.Form == Voutenform::Zwei ? 0.5
-                                                     : 1.0;
-        r.V.dh = 0.05 * ganz(2, 5);
-        r.q = halbe(std::uniform_real_distribution<double>(8.0, 40.0)(z));
-        r.H = halbe(std::uniform_real_distribution<double>(1.0, 20.0)(z));
-        for (int k = 0; k < 40 && Ausnutzung(r) > grenze; ++k) {
-            r.q = halbe(0.8 * r.q);
-            r.H = halbe(0.8 * r.H);
-        }
+        Lastrahmen r = ZieheKleinenRahmen(w, i);
+        r.V = ZieheVoute(w);
+        ZieheLasten(w, r, grenze);
         rahmen.push_back(r);
         r.V.Zwilling = true;
         rahmen.push_back(r);
@@ -375,46 +400,23 @@ std::vector<Lastrahmen> ZieheVouten(int anzahl, unsigned saat, double grenze)
     return rahmen;
 }
 
-// Frames with tapered columns, each followed by its prismatic twin: 1–8 storeys × 1–6 bays, the
-// columns tapered per storey or over the height, 0.40–0.60 deep at one end and 0.30 up to 0.10
-// less at the other, the deep end at the base or at the top; half of them with haunched beams
-// drawn as in the haunch sweep. Loads as above, the utilisation with the columns' smallest depth.
+// Frames with tapered columns, each followed by its prismatic twin: the columns tapered per
+// storey or over the height, 0.40–0.60 deep at one end and 0.30 up to 0.10 less at the other, the
+// deep end at the base or at the top; half of them with haunched beams. Loads as above, the
+// utilisation with the columns' smallest depth.
 std::vector<Lastrahmen> ZieheStuetzen(int anzahl, unsigned saat, double grenze)
 {
-    std::mt19937 z(saat);
-    auto ganz = [&z](int a, int b) { return std::uniform_int_distribution<int>(a, b)(z); };
-    auto halbe = [](double x) { return std::max(0.5, std::round(x * 2.0) / 2.0); };
-    constexpr std::array<double, 4> Anteile{0.10, 0.15, 0.20, 0.25};
+    Wuerfel w(saat);
     std::vector<Lastrahmen> rahmen;
     for (int i = 0; i < anzahl; ++i) {
-        Lastrahmen r;
-        r.Nr = i;
-        r.S = ganz(1, 8);
-        r.B = ganz(1, 6);
-        r.Hoehe = Geschosshoehen[static_cast<std::size_t>(ganz(0, 2))];
-        r.Felder = ganz(0, 3);
-        r.Stuetze = ganz(0, 2);
-        r.Riegel = ganz(0, 3);
-        r.fcd = VoutenBetone[static_cast<std::size_t>(ganz(0, 3))];
-        r.gelenkig = ganz(0, 1) == 1;
-        r.T.Form = ganz(0, 1) == 0 ? Stuetzenform::Geschoss : Stuetzenform::Hoehe;
-        const double tief = 0.05 * ganz(8, 12), flach = 0.05 * ganz(6, static_cast<int>(std::lround(tief / 0.05)) - 2);
-        const bool obenTief = ganz(0, 1) == 1;
-        r.T.Fuss = obenTief ? flach : tief;
-        r.T.Kopf = obenTief ? tief : flach;
-        if (ganz(0, 1) == 1) {
-            r.V.Form = std::array{Voutenform::Enden, Voutenform::Zwei, Voutenform::Eine}[static_cast<std::size_t>(ganz(0, 2))];
-            r.V.Anteil = r.V.Form == Voutenform::Enden ? Anteile[static_cast<std::size_t>(ganz(0, 3))]
-                         : r.V.Form == Voutenform::Zwei ? 0.5
-                                                         : 1.0;
-            r.V.dh = 0.05 * ganz(2, 5);
-        }
-        r.q = halbe(std::uniform_real_distribution<double>(8.0, 40.0)(z));
-        r.H = halbe(std::uniform_real_distribution<double>(1.0, 20.0)(z));
-        for (int k = 0; k < 40 && Ausnutzung(r) > grenze; ++k) {
-            r.q = halbe(0.8 * r.q);
-            r.H = halbe(0.8 * r.H);
-        }
+        Lastrahmen r = ZieheKleinenRahmen(w, i);
+        r.T.Form = w.Ganz(0, 1) == 0 ? Stuetzenform::Geschoss : Stuetzenform::Hoehe;
+        const int tief = w.Ganz(8, 12), flach = w.Ganz(6, tief - 2); // in 5 cm
+        const bool obenTief = w.Ganz(0, 1) == 1;
+        r.T.Fuss = 0.05 * (obenTief ? flach : tief);
+        r.T.Kopf = 0.05 * (obenTief ? tief : flach);
+        if (w.Ganz(0, 1) == 1) r.V = ZieheVoute(w);
+        ZieheLasten(w, r, grenze);
         rahmen.push_back(r);
         r.V.Zwilling = true;
         rahmen.push_back(r);
