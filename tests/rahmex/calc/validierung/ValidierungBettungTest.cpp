@@ -237,8 +237,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BettungSekanteTest,
                          ::testing::Values(Bettungsfall{"StahlbetonVouteWeichGebettetLeicht", 2e3, 2e3, 0, 0, 1, 0.5, 0.8, 0.6},
                                            Bettungsfall{"StahlbetonVouteWeichesEndeHoheLast", 1e4, 2e3, 0, 0, 1, 0.45, 0.7, 1.4},
                                            // its sections near the moment zeros are uncracked under
-                                           // the little compression of the beam: the parts of its
-                                           // first bar find no solution in the second iteration
+                                           // the little compression of the beam: in the second
+                                           // iteration the parts of its first bar find no solution
                                            Bettungsfall{"VouteSteifesEndeHoheLast", 1e4, 5e4, 0, 0, 1, 0.7, 0.45, 1.4}),
                          [](const auto& i) { return std::string(i.param.name); });
 

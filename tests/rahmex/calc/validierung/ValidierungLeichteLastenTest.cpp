@@ -1,5 +1,6 @@
-// Reinforced-concrete frames, prismatic and haunched, under a fraction of their loads converge in
-// one load step as in ten: the reactions balance the loads and the results are finite.
+// Reinforced-concrete frames, prismatic, with haunched beams and with tapered columns, under a
+// fraction of their loads converge in one load step as in ten: the reactions balance the loads,
+// the results are finite, and the displacements per unit load are those of a tenth of the loads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
