@@ -1,7 +1,8 @@
 // The load sweep of the frame sweep tool: reinforced-concrete storey frames of varied sections,
 // concrete, storey heights and bays, each run at fractions of its loads in one load step and at
 // its full loads in 20 steps; one line per run and a table per fraction and step count. The
-// haunch sweep runs frames with haunched beams and their prismatic twins.
+// haunch sweep runs frames with haunched beams and their prismatic twins, the column sweep frames
+// with tapered columns and theirs.
 #include "bench/RahmenLastreihe.h"
 
 #include <algorithm>
@@ -68,6 +69,16 @@ struct Voute {
     bool Zwilling = false;
 };
 
+// Tapered columns of the column's width and bars: Fuss deep at the base and Kopf at the top of
+// every storey's bars, or of the whole height shared out among the storeys. A twin (the beams'
+// Zwilling) has prismatic columns of each bar's mean depth.
+enum class Stuetzenform { Gleich, Geschoss, Hoehe };
+
+struct Verjuengung {
+    Stuetzenform Form = Stuetzenform::Gleich;
+    double Fuss = 0.0, Kopf = 0.0;
+};
+
 struct Lastrahmen {
     int Nr = 0, S = 1, B = 1;
     double Hoehe = 3.0;
@@ -76,12 +87,29 @@ struct Lastrahmen {
     bool gelenkig = false;
     double q = 0.0, H = 0.0; // full loads: kN/m on every beam, kN at every floor
     Voute V;
+    Verjuengung T;
 };
 
-// "-", or the form's letter (e, z, s) with the haunch's share and dh, a twin with "p" before it.
+// The depths of the columns of storey g (1 … S) at their base and top.
+std::pair<double, double> Stuetzentiefen(const Lastrahmen& r, int g)
+{
+    const Verjuengung& t = r.T;
+    const double h = Stuetzen[static_cast<std::size_t>(r.Stuetze)].h;
+    if (t.Form == Stuetzenform::Gleich) return {h, h};
+    auto tiefe = [&](int k) {
+        if (t.Form == Stuetzenform::Geschoss) return k == g ? t.Kopf : t.Fuss;
+        return t.Fuss + (t.Kopf - t.Fuss) * k / r.S;
+    };
+    const double fuss = tiefe(g - 1), kopf = tiefe(g);
+    if (r.V.Zwilling) return {(fuss + kopf) / 2, (fuss + kopf) / 2};
+    return {fuss, kopf};
+}
+
+// "-", or the form's letter (e, z, s) with the haunch's share and dh, a twin with "p" before it
+// ("p-": the twin of a frame with tapered columns only).
 std::string VoutenText(const Voute& v)
 {
-    if (v.Form == Voutenform::Keine) return "-";
+    if (v.Form == Voutenform::Keine) return v.Zwilling ? "p-" : "-";
     const char f = v.Form == Voutenform::Enden ? 'e' : v.Form == Voutenform::Zwei ? 'z' : 's';
     char t[32];
     std::snprintf(t, sizeof t, "%s%c%.2f+%.2f", v.Zwilling ? "p" : "", f, v.Anteil, v.dh);
@@ -94,6 +122,7 @@ bool LiesVoute(const std::string& t, Voute& v)
     if (t == "-") return true;
     std::size_t i = 0;
     if (i < t.size() && t[i] == 'p') v.Zwilling = true, ++i;
+    if (t.substr(i) == "-") return true;
     if (i >= t.size()) return false;
     const char f = t[i++];
     v.Form = f == 'e' ? Voutenform::Enden : f == 'z' ? Voutenform::Zwei : f == 's' ? Voutenform::Eine : Voutenform::Keine;
@@ -102,6 +131,37 @@ bool LiesVoute(const std::string& t, Voute& v)
     v.Anteil = std::atof(t.substr(i, plus - i).c_str());
     v.dh = std::atof(t.substr(plus + 1).c_str());
     return v.Anteil > 0.0 && v.Anteil <= 1.0 && v.dh >= 0.0;
+}
+
+// The column's name, with "g" (per storey) or "h" (over the height) and its depths at the base
+// and at the top for tapered ones: s40g0.50-0.35.
+std::string StuetzenText(const Lastrahmen& r)
+{
+    std::string t = Stuetzen[static_cast<std::size_t>(r.Stuetze)].Name;
+    if (r.T.Form == Stuetzenform::Gleich) return t;
+    char v[32];
+    std::snprintf(v, sizeof v, "%c%.2f-%.2f", r.T.Form == Stuetzenform::Geschoss ? 'g' : 'h', r.T.Fuss, r.T.Kopf);
+    return t + v;
+}
+
+bool LiesStuetze(const std::string& t, Lastrahmen& r)
+{
+    r.Stuetze = -1;
+    r.T = {};
+    for (std::size_t i = 0; i < Stuetzen.size(); ++i) {
+        const std::string name = Stuetzen[i].Name;
+        if (t.compare(0, name.size(), name) != 0) continue;
+        r.Stuetze = static_cast<int>(i);
+        if (t.size() == name.size()) return true;
+        const char f = t[name.size()];
+        const std::size_t strich = t.find('-', name.size() + 1);
+        if ((f != 'g' && f != 'h') || strich == std::string::npos) return false;
+        r.T.Form = f == 'g' ? Stuetzenform::Geschoss : Stuetzenform::Hoehe;
+        r.T.Fuss = std::atof(t.substr(name.size() + 1, strich - name.size() - 1).c_str());
+        r.T.Kopf = std::atof(t.substr(strich + 1).c_str());
+        return r.T.Fuss > 0.1 && r.T.Kopf > 0.1;
+    }
+    return false;
 }
 
 double Spannweite(const Lastrahmen& r, int f)
@@ -122,10 +182,12 @@ double Gesamtlaenge(const Lastrahmen& r)
 // the top steel, qL²/16 against the bottom steel (L the largest bay). Column: N of the column
 // with the largest share of the beams and its moment in a linear interaction of N/NRd and
 // M/MRd, the sway moments raised by 1/(1 − P/Pcr) with a storey buckling load of cracked
-// columns (E = 1000 fcd). Pinned bases double the sway.
+// columns (E = 1000 fcd). Pinned bases double the sway. Tapered columns count with their
+// smallest depth.
 double Ausnutzung(const Lastrahmen& r, double anteil = 1.0)
 {
-    const Stuetzenart& st = Stuetzen[static_cast<std::size_t>(r.Stuetze)];
+    Stuetzenart st = Stuetzen[static_cast<std::size_t>(r.Stuetze)];
+    if (r.T.Form != Stuetzenform::Gleich) st.h = std::min(r.T.Fuss, r.T.Kopf);
     const Riegelart& ri = Riegel[static_cast<std::size_t>(r.Riegel)];
     const double q = anteil * r.q, H = anteil * r.H, h = r.Hoehe, fcd = 1000.0 * r.fcd;
     double Lmax = 0.0, Lanteil = 0.0;
@@ -158,7 +220,13 @@ void Baue(const Lastrahmen& r, double anteil, int schritte)
     BaustoffListe[0].PRL[1] = BaustoffListe[0].PRL[4] = -1000.0 * r.fcd;
     const Stuetzenart& st = Stuetzen[static_cast<std::size_t>(r.Stuetze)];
     const Riegelart& ri = Riegel[static_cast<std::size_t>(r.Riegel)];
-    const int stuetze = Querschnitt(true, {st.b, st.h, st.As});
+    std::map<double, int> stuetzen; // column sections by depth
+    auto stuetze = [&](double h) {
+        const auto [i, neu] = stuetzen.try_emplace(h, 0);
+        if (neu) i->second = Querschnitt(true, {st.b, h, st.As});
+        return i->second;
+    };
+    stuetze(Stuetzentiefen(r, 1).first); // the first section, as for prismatic columns
     const int riegel = Querschnitt(true, {ri.b, ri.h, ri.AsUnten});
     QSListe[riegel].As2 = ri.AsOben;
     const bool gevoutet = r.V.Form != Voutenform::Keine && !r.V.Zwilling;
@@ -202,7 +270,9 @@ void Baue(const Lastrahmen& r, double anteil, int schritte)
         return KnotenListe.Count() - 1;
     };
     for (int g = 1; g <= G; ++g) {
-        for (int f = 0; f <= F; ++f) stab(knoten(g - 1, f), knoten(g, f), stuetze);
+        const auto [fuss, kopf] = Stuetzentiefen(r, g);
+        const int qFuss = stuetze(fuss), qKopf = stuetze(kopf);
+        for (int f = 0; f <= F; ++f) StabListe[stab(knoten(g - 1, f), knoten(g, f), qFuss)].QNrE = qKopf;
         for (int f = 0; f < F; ++f) {
             const int a = knoten(g, f), e = knoten(g, f + 1);
             const double xa = KnotenListe[a].xReal, xe = KnotenListe[e].xReal, y = KnotenListe[a].yReal;
@@ -234,70 +304,119 @@ void Baue(const Lastrahmen& r, double anteil, int schritte)
     SetzeRechenfaktoren(LastfallListe, LFKombiListe);
 }
 
-// Frames drawn one after the other from the seed: frame i is the same for any count above i.
-// Mostly 1–12 storeys × 1–8 bays, one in 16 of 13–20 storeys × 9–16 bays. Full loads q 8–40
-// kN/m and H 1–20 kN, lowered by a fifth until the utilisation is at most `grenze`.
+// The draws of a sweep from its seed: frame i is the same for any count above i.
+class Wuerfel {
+public:
+    explicit Wuerfel(unsigned saat) : z_(saat) {}
+    int Ganz(int a, int b) { return std::uniform_int_distribution<int>(a, b)(z_); }
+    double Reell(double a, double b) { return std::uniform_real_distribution<double>(a, b)(z_); }
+
+private:
+    std::mt19937 z_;
+};
+
+double Halbe(double x) { return std::max(0.5, std::round(x * 2.0) / 2.0); }
+
+// Full loads q 8–40 kN/m and H 1–20 kN, lowered by a fifth until the utilisation is at most
+// `grenze`.
+void ZieheLasten(Wuerfel& w, Lastrahmen& r, double grenze)
+{
+    r.q = Halbe(w.Reell(8.0, 40.0));
+    r.H = Halbe(w.Reell(1.0, 20.0));
+    for (int k = 0; k < 40 && Ausnutzung(r) > grenze; ++k) {
+        r.q = Halbe(0.8 * r.q);
+        r.H = Halbe(0.8 * r.H);
+    }
+}
+
+// Mostly 1–12 storeys × 1–8 bays, one in 16 of 13–20 storeys × 9–16 bays.
 std::vector<Lastrahmen> Ziehe(int anzahl, unsigned saat, double grenze)
 {
-    std::mt19937 z(saat);
-    auto ganz = [&z](int a, int b) { return std::uniform_int_distribution<int>(a, b)(z); };
-    auto halbe = [](double x) { return std::max(0.5, std::round(x * 2.0) / 2.0); };
+    Wuerfel w(saat);
     std::vector<Lastrahmen> rahmen;
     for (int i = 0; i < anzahl; ++i) {
         Lastrahmen r;
         r.Nr = i;
-        const bool gross = ganz(0, 15) == 0;
-        r.S = gross ? ganz(13, 20) : ganz(1, 12);
-        r.B = gross ? ganz(9, 16) : ganz(1, 8);
-        r.Hoehe = Geschosshoehen[static_cast<std::size_t>(ganz(0, 2))];
-        r.Felder = ganz(0, 3);
-        r.Stuetze = ganz(0, 2);
-        r.Riegel = ganz(0, 2);
-        r.fcd = Betone[static_cast<std::size_t>(ganz(0, 2))];
-        r.gelenkig = ganz(0, 1) == 1;
-        r.q = halbe(std::uniform_real_distribution<double>(8.0, 40.0)(z));
-        r.H = halbe(std::uniform_real_distribution<double>(1.0, 20.0)(z));
-        for (int k = 0; k < 40 && Ausnutzung(r) > grenze; ++k) {
-            r.q = halbe(0.8 * r.q);
-            r.H = halbe(0.8 * r.H);
-        }
+        const bool gross = w.Ganz(0, 15) == 0;
+        r.S = gross ? w.Ganz(13, 20) : w.Ganz(1, 12);
+        r.B = gross ? w.Ganz(9, 16) : w.Ganz(1, 8);
+        r.Hoehe = Geschosshoehen[static_cast<std::size_t>(w.Ganz(0, 2))];
+        r.Felder = w.Ganz(0, 3);
+        r.Stuetze = w.Ganz(0, 2);
+        r.Riegel = w.Ganz(0, 2);
+        r.fcd = Betone[static_cast<std::size_t>(w.Ganz(0, 2))];
+        r.gelenkig = w.Ganz(0, 1) == 1;
+        ZieheLasten(w, r, grenze);
         rahmen.push_back(r);
     }
     return rahmen;
 }
 
-// Frames with haunched beams, each followed by its prismatic twin: 1–8 storeys × 1–6 bays, the
-// haunch's form, its share of the span (1/10–1/4 at both ends) and its depth (0.10–0.25 m more)
-// drawn beside the frame's fields; loads as above, the utilisation that of the twin.
+// The fields of a frame of the haunch and column sweeps: 1–8 storeys × 1–6 bays, storey height,
+// bays, column, beam (of four), concrete (of four), base.
+Lastrahmen ZieheKleinenRahmen(Wuerfel& w, int nr)
+{
+    Lastrahmen r;
+    r.Nr = nr;
+    r.S = w.Ganz(1, 8);
+    r.B = w.Ganz(1, 6);
+    r.Hoehe = Geschosshoehen[static_cast<std::size_t>(w.Ganz(0, 2))];
+    r.Felder = w.Ganz(0, 3);
+    r.Stuetze = w.Ganz(0, 2);
+    r.Riegel = w.Ganz(0, 3);
+    r.fcd = VoutenBetone[static_cast<std::size_t>(w.Ganz(0, 3))];
+    r.gelenkig = w.Ganz(0, 1) == 1;
+    return r;
+}
+
+// A haunched beam: its form, its share of the span (1/10–1/4 at both ends) and its depth
+// (0.10–0.25 m more).
+Voute ZieheVoute(Wuerfel& w)
+{
+    constexpr std::array<double, 4> Anteile{0.10, 0.15, 0.20, 0.25};
+    Voute v;
+    v.Form = std::array{Voutenform::Enden, Voutenform::Zwei, Voutenform::Eine}[static_cast<std::size_t>(w.Ganz(0, 2))];
+    v.Anteil = v.Form == Voutenform::Enden ? Anteile[static_cast<std::size_t>(w.Ganz(0, 3))]
+               : v.Form == Voutenform::Zwei ? 0.5
+                                           : 1.0;
+    v.dh = 0.05 * w.Ganz(2, 5);
+    return v;
+}
+
+// Frames with haunched beams, each followed by its prismatic twin; loads as above, the
+// utilisation that of the twin.
 std::vector<Lastrahmen> ZieheVouten(int anzahl, unsigned saat, double grenze)
 {
-    std::mt19937 z(saat);
-    auto ganz = [&z](int a, int b) { return std::uniform_int_distribution<int>(a, b)(z); };
-    auto halbe = [](double x) { return std::max(0.5, std::round(x * 2.0) / 2.0); };
-    constexpr std::array<double, 4> Anteile{0.10, 0.15, 0.20, 0.25};
+    Wuerfel w(saat);
     std::vector<Lastrahmen> rahmen;
     for (int i = 0; i < anzahl; ++i) {
-        Lastrahmen r;
-        r.Nr = i;
-        r.S = ganz(1, 8);
-        r.B = ganz(1, 6);
-        r.Hoehe = Geschosshoehen[static_cast<std::size_t>(ganz(0, 2))];
-        r.Felder = ganz(0, 3);
-        r.Stuetze = ganz(0, 2);
-        r.Riegel = ganz(0, 3);
-        r.fcd = VoutenBetone[static_cast<std::size_t>(ganz(0, 3))];
-        r.gelenkig = ganz(0, 1) == 1;
-        r.V.Form = std::array{Voutenform::Enden, Voutenform::Zwei, Voutenform::Eine}[static_cast<std::size_t>(ganz(0, 2))];
-        r.V.Anteil = r.V.Form == Voutenform::Enden ? Anteile[static_cast<std::size_t>(ganz(0, 3))]
-                     : r.V.Form == Voutenform::Zwei ? 0.5
-                                                     : 1.0;
-        r.V.dh = 0.05 * ganz(2, 5);
-        r.q = halbe(std::uniform_real_distribution<double>(8.0, 40.0)(z));
-        r.H = halbe(std::uniform_real_distribution<double>(1.0, 20.0)(z));
-        for (int k = 0; k < 40 && Ausnutzung(r) > grenze; ++k) {
-            r.q = halbe(0.8 * r.q);
-            r.H = halbe(0.8 * r.H);
-        }
+        Lastrahmen r = ZieheKleinenRahmen(w, i);
+        r.V = ZieheVoute(w);
+        ZieheLasten(w, r, grenze);
+        rahmen.push_back(r);
+        r.V.Zwilling = true;
+        rahmen.push_back(r);
+    }
+    return rahmen;
+}
+
+// Frames with tapered columns, each followed by its prismatic twin: the columns tapered per
+// storey or over the height, 0.40–0.60 deep at one end and 0.30 up to 0.10 less at the other, the
+// deep end at the base or at the top; half of them with haunched beams. Loads as above, the
+// utilisation with the columns' smallest depth.
+std::vector<Lastrahmen> ZieheStuetzen(int anzahl, unsigned saat, double grenze)
+{
+    Wuerfel w(saat);
+    std::vector<Lastrahmen> rahmen;
+    for (int i = 0; i < anzahl; ++i) {
+        Lastrahmen r = ZieheKleinenRahmen(w, i);
+        r.T.Form = w.Ganz(0, 1) == 0 ? Stuetzenform::Geschoss : Stuetzenform::Hoehe;
+        const int tief = w.Ganz(8, 12), flach = w.Ganz(6, tief - 2); // in 5 cm
+        const bool obenTief = w.Ganz(0, 1) == 1;
+        r.T.Fuss = 0.05 * (obenTief ? flach : tief);
+        r.T.Kopf = 0.05 * (obenTief ? tief : flach);
+        if (w.Ganz(0, 1) == 1) r.V = ZieheVoute(w);
+        ZieheLasten(w, r, grenze);
         rahmen.push_back(r);
         r.V.Zwilling = true;
         rahmen.push_back(r);
@@ -329,21 +448,21 @@ std::vector<Laufart> Laufarten(bool vouten)
 }
 
 const char* Kopf =
-    "#  nr  S  B    h L     col    beam   haunch       fcd base       q     H     %  n  u100     u end           step  unbalanced"
-    "       dF  w sw   cpu(s) first message\n";
+    "#  nr  S  B    h L     col           beam   haunch       fcd base       q     H     %  n  u100     u end           step  "
+    "unbalanced       dF  w sw   cpu(s)   w/% (mm) first message\n";
 
 // The line of a run; the table reads it back.
 std::string Zeile(const Lastrahmen& r, const Laufart& a, const Reihenlauf& l)
 {
     char z[1024];
     std::snprintf(z, sizeof z,
-                  "%4d %2d %2d %4.1f %-5s %-3s %-7s %-12s %4.1f %-6s %5.1f %5.1f %5g %2d %5.2f %5.3f %-13s %4d %11.6f %8.4f %2d "
-                  "%2d %8.2f %s\n",
-                  r.Nr, r.S, r.B, r.Hoehe, Felderarten[static_cast<std::size_t>(r.Felder)],
-                  Stuetzen[static_cast<std::size_t>(r.Stuetze)].Name, Riegel[static_cast<std::size_t>(r.Riegel)].Name,
-                  VoutenText(r.V).c_str(), r.fcd, r.gelenkig ? "pinned" : "fixed", r.q, r.H, a.anteil, a.schritte, Ausnutzung(r),
-                  Ausnutzung(r, a.anteil / 100.0), l.ende.c_str(), l.schritt, l.unbalanced, std::max(l.dFx, l.dFy),
-                  l.meldungen, l.stabwarnungen, l.cpu, l.erste.c_str());
+                  "%4d %2d %2d %4.1f %-5s %-13s %-7s %-12s %4.1f %-6s %5.1f %5.1f %5g %2d %5.2f %5.3f %-13s %4d %11.6f %8.4f "
+                  "%2d %2d %8.2f %10.6f %s\n",
+                  r.Nr, r.S, r.B, r.Hoehe, Felderarten[static_cast<std::size_t>(r.Felder)], StuetzenText(r).c_str(),
+                  Riegel[static_cast<std::size_t>(r.Riegel)].Name, VoutenText(r.V).c_str(), r.fcd,
+                  r.gelenkig ? "pinned" : "fixed", r.q, r.H, a.anteil, a.schritte, Ausnutzung(r), Ausnutzung(r, a.anteil / 100.0),
+                  l.ende.c_str(), l.schritt, l.unbalanced, std::max(l.dFx, l.dFy), l.meldungen, l.stabwarnungen, l.cpu,
+                  l.wMax / a.anteil, l.erste.c_str());
     return z;
 }
 
@@ -367,9 +486,9 @@ bool LiesRahmen(const std::string* a, Lastrahmen& r)
         return -1;
     };
     r.Felder = index(Felderarten, a[3], [](const char* n) { return n; });
-    r.Stuetze = index(Stuetzen, a[4], [](const Stuetzenart& s) { return s.Name; });
+    const bool stuetze = LiesStuetze(a[4], r);
     r.Riegel = index(Riegel, a[5], [](const Riegelart& s) { return s.Name; });
-    const bool voute = LiesVoute(a[6], r.V);
+    const bool voute = stuetze && LiesVoute(a[6], r.V);
     r.fcd = std::atof(a[7].c_str());
     r.gelenkig = a[8] == "pinned";
     r.q = std::atof(a[9].c_str());
@@ -383,9 +502,10 @@ struct Ergebniszeile {
     std::string rahmen; // the frame's fields up to its loads
     double anteil = 0.0, u100 = 0.0, u = 0.0, dF = 0.0, cpu = 0.0, unbalanced = 0.0;
     double uEnde = 0.0; // utilisation at the loads of the step in which the run ended
+    double wProProzent = 0.0; // largest displacement per percent of the loads, mm
     int schritte = 0, w = 0, sw = 0, schritt = 0;
     std::string ende;
-    std::string art; // "haunch", "twin" or empty
+    std::string art; // "tapered" (columns), "haunch" (beams only), "twin" or empty
 };
 
 bool Lies(const std::string& zeile, Ergebniszeile& e)
@@ -395,13 +515,17 @@ bool Lies(const std::string& zeile, Ergebniszeile& e)
     std::string f[11];
     if (!(s >> e.nr)) return false;
     for (std::string& t : f) s >> t;
-    if (!(s >> e.anteil >> e.schritte >> e.u100 >> e.u >> e.ende >> e.schritt >> e.unbalanced >> e.dF >> e.w >> e.sw >> e.cpu))
+    if (!(s >> e.anteil >> e.schritte >> e.u100 >> e.u >> e.ende >> e.schritt >> e.unbalanced >> e.dF >> e.w >> e.sw >> e.cpu >>
+          e.wProProzent))
         return false;
     Lastrahmen r;
     if (!LiesRahmen(f, r)) return false;
     e.uEnde = Ausnutzung(r, e.anteil / 100.0 * std::min(1.0, double(std::max(e.schritt, 1)) / e.schritte));
     e.rahmen.clear();
-    e.art = f[6] == "-" ? "" : f[6][0] == 'p' ? "twin" : "haunch";
+    e.art = f[6][0] == 'p'                      ? "twin"
+            : r.T.Form != Stuetzenform::Gleich ? "tapered"
+            : f[6] == "-"                       ? ""
+                                                : "haunch";
     for (int i = 0; i < 11; ++i) e.rahmen += f[i] + (i < 10 ? " " : "");
     char u[16];
     std::snprintf(u, sizeof u, " u100 %.2f", e.u100);
@@ -432,6 +556,49 @@ struct Summe {
     }
 };
 
+// The largest displacement per unit load of a frame's converged one-step runs at 0.5–5 % against
+// that at 10 %: by kind the frames compared, those off by more than 2 % and 3 %, the largest
+// deviation, and every frame off by more than 3 %.
+void Verschiebungstabelle(const std::vector<Ergebniszeile>& zeilen)
+{
+    std::map<std::pair<int, std::string>, std::map<double, double>> w; // frame: w/% by fraction
+    std::map<std::pair<int, std::string>, std::string> namen;
+    for (const Ergebniszeile& e : zeilen)
+        if (e.schritte == 1 && e.ende == "converged" && e.wProProzent > 0.0) {
+            w[{e.nr, e.art}][e.anteil] = e.wProProzent;
+            namen[{e.nr, e.art}] = e.rahmen;
+        }
+    struct Abweichungen {
+        int rahmen = 0, ueber2 = 0, ueber3 = 0;
+        double groesste = 0.0;
+    };
+    std::map<std::string, Abweichungen> arten;
+    std::vector<std::string> ueber3;
+    for (const auto& [k, werte] : w) {
+        const auto zehn = werte.find(10.0);
+        if (zehn == werte.end()) continue;
+        double d = 0.0;
+        for (const auto& [anteil, wp] : werte)
+            if (anteil < 10.0 && anteil >= 0.5) d = std::max(d, std::abs(wp / zehn->second - 1.0));
+        Abweichungen& a = arten[k.second];
+        ++a.rahmen;
+        a.ueber2 += d > 0.02;
+        a.ueber3 += d > 0.03;
+        a.groesste = std::max(a.groesste, d);
+        if (d > 0.03) {
+            char t[64];
+            std::snprintf(t, sizeof t, "# %4d %-7s %5.1f %%: ", k.first, k.second.c_str(), 100.0 * d);
+            ueber3.push_back(t + namen[k]);
+        }
+    }
+    if (arten.empty()) return;
+    std::printf("# displacement per unit load at 0.5-5 %% against 10 %% (converged one-step runs)\n");
+    std::printf("# kind     frames  off >2 %%  off >3 %%  largest %%\n");
+    for (const auto& [art, a] : arten)
+        std::printf("# %-7s %7d %9d %9d %10.2f\n", art.c_str(), a.rahmen, a.ueber2, a.ueber3, 100.0 * a.groesste);
+    for (const std::string& t : ueber3) std::printf("%s\n", t.c_str());
+}
+
 void Tabelle(const std::vector<Ergebniszeile>& zeilen)
 {
     std::map<std::tuple<std::string, double, int>, Summe> summen; // by kind, fraction and steps
@@ -460,27 +627,28 @@ void Tabelle(const std::vector<Ergebniszeile>& zeilen)
         laeufe += t;
     }
     std::printf("# failed uEnd<0.6: utilisation at the loads of the step in which the run ended; u100: the frame's\n");
-    std::printf("# kind        %%  steps  runs  clean  warned  failed  failed uEnd<0.6  failed u100<0.6  cpu sum (s)  cpu max (s)\n");
+    std::printf("# kind         %%  steps  runs  clean  warned  failed  failed uEnd<0.6  failed u100<0.6  cpu sum (s)  cpu max (s)\n");
     auto zeile = [](const char* was, const Summe& s) {
         std::printf("# %s %5d  %5d  %6d  %6d  %15d  %15d  %11.1f  %11.2f\n", was, s.laeufe, s.sauber, s.gewarnt,
                     s.versagt, s.versagtUnter, s.versagtUnter100, s.cpu, s.cpuMax);
     };
     for (const auto& [k, s] : summen) {
         char was[48];
-        std::snprintf(was, sizeof was, "%-6s %5g  %5d", std::get<0>(k).c_str(), std::get<1>(k), std::get<2>(k));
+        std::snprintf(was, sizeof was, "%-7s %5g  %5d", std::get<0>(k).c_str(), std::get<1>(k), std::get<2>(k));
         zeile(was, s);
     }
     if (arten.size() > 1)
         for (const auto& [art, s] : arten) {
             char was[48];
-            std::snprintf(was, sizeof was, "%-6s   all       ", art.c_str());
+            std::snprintf(was, sizeof was, "%-7s   all       ", art.c_str());
             zeile(was, s);
         }
-    zeile("         all       ", alle);
+    zeile("          all       ", alle);
     std::set<std::pair<int, std::string>> rahmen;
     for (const Ergebniszeile& e : zeilen) rahmen.insert({e.nr, e.art});
     std::printf("# frames: %zu, with a run not clean: %zu\n", rahmen.size(), versagen.size());
     for (const auto& [k, v] : versagen) std::printf("# %4d %s:%s\n", k.first, v.first.c_str(), v.second.c_str());
+    Verschiebungstabelle(zeilen);
 }
 
 } // namespace
@@ -504,19 +672,19 @@ int Lastreihe(int argc, char** argv)
         Tabelle(zeilen);
         return 0;
     }
-    std::vector<Laufart> laeufe = Laufarten(art == "vouten");
+    std::vector<Laufart> laeufe = Laufarten(art == "vouten" || art == "stuetzen");
     std::vector<Lastrahmen> rahmen;
     if (art == "rahmen") {
         Lastrahmen r;
         const std::vector<std::string> felder(argv + 2, argv + std::min(argc, 13));
         if ((argc != 13 && argc != 15) || !LiesRahmen(felder.data(), r)) {
-            std::fprintf(stderr, "rahmen_reihe rahmen S B h 5|6|7|4/7/5 s35|s40|s45 r30x60|r25x45|r30x50 -|[p]e|z|s<share>+<dh> "
-                                 "fcd fixed|pinned q H [%% n]\n");
+            std::fprintf(stderr, "rahmen_reihe rahmen S B h 5|6|7|4/7/5 s35|s40|s45[g|h<base>-<top>] r30x60|r25x45|r30x50|r30x45 "
+                                 "-|p-|[p]e|z|s<share>+<dh> fcd fixed|pinned q H [%% n]\n");
             return 2;
         }
         if (argc == 15) laeufe = {{std::atof(argv[13]), std::atoi(argv[14])}};
         rahmen.push_back(r);
-    } else if (art == "lasten" || art == "vouten") {
+    } else if (art == "lasten" || art == "vouten" || art == "stuetzen") {
         const int anzahl = argc > 2 ? std::atoi(argv[2]) : 240;
         const unsigned saat = argc > 3 ? static_cast<unsigned>(std::atoi(argv[3])) : 1u;
         const int teil = argc > 5 ? std::atoi(argv[4]) : 0, von = argc > 5 ? std::max(1, std::atoi(argv[5])) : 1;
@@ -527,10 +695,13 @@ int Lastreihe(int argc, char** argv)
             std::string t;
             while (std::getline(s, t, ',')) nur.insert(std::atoi(t.c_str()));
         }
-        for (const Lastrahmen& r : art == "vouten" ? ZieheVouten(anzahl, saat, grenze) : Ziehe(anzahl, saat, grenze))
+        const std::vector<Lastrahmen> gezogen = art == "vouten"     ? ZieheVouten(anzahl, saat, grenze)
+                                                : art == "stuetzen" ? ZieheStuetzen(anzahl, saat, grenze)
+                                                                    : Ziehe(anzahl, saat, grenze);
+        for (const Lastrahmen& r : gezogen)
             if (nur.empty() ? r.Nr % von == teil : nur.contains(r.Nr)) rahmen.push_back(r);
     } else {
-        std::fprintf(stderr, "rahmen_reihe lasten|vouten|rahmen|tabelle ...\n");
+        std::fprintf(stderr, "rahmen_reihe lasten|vouten|stuetzen|rahmen|tabelle ...\n");
         return 2;
     }
     std::fputs(Kopf, stdout);

@@ -12,15 +12,22 @@
 //                                                    part `teil` of `von` takes frames i % von == teil
 //   rahmen_reihe vouten [anzahl [saat [teil von]]]   frames of 1–8 storeys × 1–6 bays with haunched
 //                                                    beams, each with its prismatic twin, from 0.5 %
+//   rahmen_reihe stuetzen [anzahl [saat [teil von]]] frames of 1–8 storeys × 1–6 bays with tapered
+//                                                    columns, half with haunched beams, each with its
+//                                                    prismatic twin, from 0.5 %
 //   rahmen_reihe rahmen S B h L col beam haunch fcd fixed|pinned q H [% n]   one frame, as a line
 //                                                    names it (haunch "-", or e.g. e0.20+0.15: haunches
 //                                                    over 0.20 of the span at both ends, 0.15 m deeper;
 //                                                    z0.50: two haunched bars; s1.00: one per span;
-//                                                    p before it: the prismatic twin)
+//                                                    p before it: the prismatic twin, "p-" without
+//                                                    haunches; col e.g. s40g0.50-0.35: 0.50 deep at the
+//                                                    base of every storey, 0.35 at its top, or
+//                                                    s40h0.30-0.55 over the height)
 //   rahmen_reihe tabelle [file...]                  the table over the lines of several parts
 // Columns: s35 (0.35 × 0.35, 4 Ø16 per face), s40 (0.40 × 0.40, 3 Ø20), s45 (0.45 × 0.45, 3 Ø25);
 // beams: r30x60 (3 Ø20 bottom, 4 Ø20 top), r25x45 (2 Ø16, 3 Ø16), r30x50 (3 Ø20, 2 Ø20), r30x45
-// (3 Ø20, 4 Ø20; the haunch sweep only).
+// (3 Ø20, 4 Ø20; the haunch sweeps only). A line ends with the largest displacement of a node
+// per percent of the loads, and the table compares it at 0.5–5 % with that at 10 % per frame.
 // Environment: REIHE_GRENZE utilisation above which a drawn frame is only listed (0.9; in the
 // load sweep its loads are lowered below it), REIHE_LANG the whole first message,
 // REIHE_PROTOKOLL=file the calculation log (with REIHE_UEBERTRAGUNG the bars' passes), REIHE_FE1

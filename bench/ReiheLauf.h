@@ -1,9 +1,10 @@
 // One calculation run of the model in the globals for the frame sweeps: its end, the balance of
-// the reactions against the applied loads, the messages and the CPU time.
+// the reactions against the applied loads, the messages, the CPU time and the largest displacement.
 // Environment: REIHE_LANG the whole first message, REIHE_PROTOKOLL=file the calculation log (with
 // REIHE_UEBERTRAGUNG the bars' passes), REIHE_FE1 a smaller final limit with 40 iterations.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,7 @@ struct Reihenlauf {
     int meldungen = 0;
     int stabwarnungen = 0; // messages of bars without their own solution
     std::string erste;
+    double wMax = 0.0; // largest displacement of a node, mm
 };
 
 inline const char* Endename(rahmex::Laufende e)
@@ -85,6 +87,7 @@ inline Reihenlauf RechneReihenlauf(double Fx, double Fy)
     double fx = 0.0, fy = 0.0;
     for (int k = 0; k < KnotenListe.Count(); ++k) {
         const TKnoten& n = KnotenListe[k];
+        l.wMax = std::max(l.wMax, 1000.0 * std::hypot(n.wX + n.wX2, n.wY + n.wY2));
         if (!IstGelagert(n)) continue;
         const Auflagerreaktion a = Auflagerkraft(n);
         fx += a.Fx;

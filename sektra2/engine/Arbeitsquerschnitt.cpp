@@ -13,6 +13,19 @@ T* Letztes(platform::Sammlung<T>& liste)
     return liste.Leer() ? nullptr : &liste[liste.Count() - 1];
 }
 
+// ziel takes copies of the items of quelle, each handed to jedeKopie: in place where it holds as
+// many (the working section is refilled for every haunch station), else anew.
+template <class T, class F>
+void Uebernimm(const platform::Sammlung<T>& quelle, platform::Sammlung<T>& ziel, F&& jedeKopie)
+{
+    if (ziel.Count() != quelle.Count()) {
+        ziel.Clear();
+        platform::HaengeKopienAn(quelle, ziel, jedeKopie);
+        return;
+    }
+    for (int i = 0; i < quelle.Count(); ++i) jedeKopie(ziel[i] = quelle[i]);
+}
+
 } // namespace
 
 void SetzeArbeitsZeiger(Rechenkontext& k)
@@ -25,14 +38,10 @@ void SetzeArbeitsZeiger(Rechenkontext& k)
 
 void KopiereInArbeitsquerschnitt(const QuerschnittsListen& quelle, QuerschnittsListen& ziel)
 {
-    ziel.Gruppe.Clear();
-    ziel.Pkt.Clear();
-    ziel.BewGr.Clear();
-    ziel.Material.Clear();
-    platform::HaengeKopienAn(quelle.Gruppe, ziel.Gruppe, [](TGruppe& g) { g.Schliessen(); });
-    platform::HaengeKopienAn(quelle.Pkt, ziel.Pkt);
-    platform::HaengeKopienAn(quelle.BewGr, ziel.BewGr, [](TBewGr& b) { b.BemFaktor = 1.0; });
-    platform::HaengeKopienAn(quelle.Material, ziel.Material);
+    Uebernimm(quelle.Gruppe, ziel.Gruppe, [](TGruppe& g) { g.Schliessen(); });
+    Uebernimm(quelle.Pkt, ziel.Pkt, [](TPkt&) {});
+    Uebernimm(quelle.BewGr, ziel.BewGr, [](TBewGr& b) { b.BemFaktor = 1.0; });
+    Uebernimm(quelle.Material, ziel.Material, [](TMaterial&) {});
 }
 
 double MaxPunktAbstand(const platform::Sammlung<TPkt>& punkte)

@@ -13,7 +13,7 @@ void BereiteQuerschnittVor();
 void BereiteDateiQuerschnittVor();
 
 // Copies points, polygons (closed), groups (BemFaktor 1) and materials of quelle into ziel,
-// whose lists are emptied first; load cases are not touched.
+// which holds nothing else afterwards; load cases are not touched.
 void KopiereInArbeitsquerschnitt(const QuerschnittsListen& quelle, QuerschnittsListen& ziel);
 
 // The current items of the context on the last point, polygon, group and material.

@@ -37,16 +37,16 @@ struct Zustand {
 
 // Where the stored values answer inside the linear range.
 enum class Linearbereich {
-    Gespeichert, // they are the section's own answer (linear materials)
-    Geprueft,    // they are checked at their own plane (a haunch: blended from its ends' values)
+    Gespeichert, // throughout: they are the section's own answer (linear materials)
+    Ungeladen,   // at the unloaded state only (a haunch of cracking sections: blended from its ends)
     Eigen,       // never (a cracking section): it answers from its integration
 };
 
 class Steifigkeitsdienst {
 public:
-    Steifigkeitsdienst(Rechenkontext& k, const TSektra2Querschnitt& q, const LineareWerte& L, Linearbereich bereich,
-                       const Tangente& aus, double* jacobi)
-        : k_(k), q_(q), L_(L), bereich_(bereich), aus_(aus), jacobi_(jacobi)
+    Steifigkeitsdienst(Rechenkontext& k, const TSektra2Querschnitt& q, const LineareWerte& L,
+                       Linearbereich linearbereich, const Tangente& aus, double* jacobi)
+        : k_(k), q_(q), L_(L), linearbereich_(linearbereich), aus_(aus), jacobi_(jacobi)
     {
     }
 
@@ -57,21 +57,24 @@ public:
         // section's own answer; towards its border the section's own values blend in. Elsewhere
         // (a cracking section: uncracked under a little compression, the stored values cracked)
         // the section answers from its integration, and the stored values serve only when no
-        // plane is found inside their range. A haunch's stored values are blended from its ends:
-        // they answer where their plane gives the normal force, and the section's own values
-        // take over as far as it does not.
-        const double bereich = Eigenanteil(s);
+        // plane is found inside their range. So does a haunch of cracking sections: its stored
+        // values, blended from its ends' cracked secants, are no more its answer (a column's
+        // section that its normal force keeps uncracked is three times as stiff, a bent beam's
+        // axial stiffness passes smoothly between the stored tension and compression values).
+        // They answer only at the unloaded state itself, where every pass of a bar starts: the
+        // parts of bedded haunches find their first solutions from there.
+        const double randanteil = Eigenanteil(s);
         double w = 1.0;
-        if (bereich_ == Linearbereich::Gespeichert) w = bereich;
-        else if (bereich_ == Linearbereich::Geprueft && bereich < 1.0) w = std::max(bereich, Abweichung(s));
+        if (linearbereich_ == Linearbereich::Gespeichert) w = randanteil;
+        else if (linearbereich_ == Linearbereich::Ungeladen && s.N == 0.0 && s.M == 0.0) w = 0.0;
         if (w <= 0.0) return Gespeichert(s);
         Zustand z = s;
         std::array<double, 4> T{};
-        if (!Ebene(z, s.Eps0, s.Kz, true, &T)) return bereich < 1.0 ? Gespeichert(s) : AmBruchzustand(s);
+        if (!Ebene(z, s.Eps0, s.Kz, true, &T)) return randanteil < 1.0 ? Gespeichert(s) : AmBruchzustand(s);
         // The tangent of the integration that gave the plane's resultants.
         const auto [a, b, c, d] = T;
         const double det = a * d - b * c;
-        if (!(det >= 1e-9)) return bereich < 1.0 ? Gespeichert(s) : BeiKleinererLast(s, z);
+        if (!(det >= 1e-9)) return randanteil < 1.0 ? Gespeichert(s) : BeiKleinererLast(s, z);
         if (jacobi_ != nullptr) std::copy(T.begin(), T.end(), jacobi_);
 
         double dM;
@@ -100,7 +103,7 @@ public:
             s = z;
             return true;
         }
-        return bereich < 1.0 ? Gespeichert(s) : BeiKleinererLast(s, z);
+        return randanteil < 1.0 ? Gespeichert(s) : BeiKleinererLast(s, z);
     }
 
     // No iteration at all: the linear values (result False).
@@ -152,29 +155,6 @@ private:
         const double f = std::max(anteil(s.N, L_.Nx_n, L_.Nx_p), anteil(s.M, L_.My_n, L_.My_p));
         if (!(f < 1.0)) return 1.0;
         return std::max(0.0, (f - (1.0 - Band)) / Band);
-    }
-
-    // Share of the section's own values where the stored ones are not its answer: the normal
-    // force at the plane of the stored values against N, 0 up to 0.1 % off, rising to 1 at 0.5 %
-    // off (of N, or of a hundredth of its bound where that is larger). With a moment the stored
-    // tension stiffness (the bars alone) and compression stiffness (the whole section) are not
-    // the bent section's, which passes smoothly between them as N changes its sign.
-    double Abweichung(const Zustand& s) const
-    {
-        constexpr double Genau = 0.001, Daneben = 0.005;
-        const double EA = s.N >= 0.0 ? L_.EA_p : L_.EA_n;
-        const double EI = s.M >= 0.0 ? L_.EI_p : L_.EI_n;
-        const double e = (L_.eps0 + s.N / EA) * 1000.0;
-        const double kz = (L_.k0 + s.M / EI) * 1000.0;
-        if (!std::isfinite(e) || !std::isfinite(kz)) return 1.0;
-        double N = 0.0, M = 0.0;
-        ResultantenNM(k_, q_, e, kz, N, M);
-        const double n = std::max(std::fabs(s.N), 0.01 * std::fabs(s.N >= 0.0 ? L_.Nx_p : L_.Nx_n));
-        const double d = std::fabs(N - s.N);
-        if (!(n > 0.0)) return d > 0.0 ? 1.0 : 0.0;
-        const double r = d / n;
-        if (!std::isfinite(r)) return 1.0;
-        return std::clamp((r - Genau) / (Daneben - Genau), 0.0, 1.0);
     }
 
     // The stored values do not meet the section's own answer at the border of the linear range
@@ -299,7 +279,7 @@ private:
     Rechenkontext& k_;
     const TSektra2Querschnitt& q_;
     const LineareWerte& L_;
-    Linearbereich bereich_;
+    Linearbereich linearbereich_;
     Tangente aus_;
     double* jacobi_; // the caller's start matrix (a, b, c, d), or null
 };
@@ -360,14 +340,13 @@ std::uint8_t TangenteGeladen(Rechenkontext k, std::int32_t Index1, std::int32_t 
         for (int i = 0; i < LineareWerte::Anzahl; ++i) f[static_cast<std::size_t>(i)] = VoutenWert(Voute, i, xL);
         L = LineareWerte::AusFeld(f);
     }
-    // A haunch's blended values are its answer where both ends' values are theirs; else they are
-    // checked where they are asked.
+    // A haunch's blended values are its answer where both ends' values are theirs.
     const TSektra2Querschnitt* q2 = GeladenerQuerschnitt(Index2);
     const bool gespeichert = q->LinearbereichStimmt && (!voute || (q2 != nullptr && q2->LinearbereichStimmt));
-    const Linearbereich bereich = gespeichert ? Linearbereich::Gespeichert
-                                  : voute     ? Linearbereich::Geprueft
-                                              : Linearbereich::Eigen;
-    Steifigkeitsdienst dienst(k, *q, L, bereich, aus, Jacobi);
+    const Linearbereich linearbereich = gespeichert ? Linearbereich::Gespeichert
+                                        : voute     ? Linearbereich::Ungeladen
+                                                    : Linearbereich::Eigen;
+    Steifigkeitsdienst dienst(k, *q, L, linearbereich, aus, Jacobi);
     Zustand s{*N, *M, *Eps0, *Kz};
     bool ok = false;
     try {

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "sektra2/engine/DienstSteifigkeit.h"
 #include "sektra2/engine/GeladeneQuerschnitte.h"
@@ -315,15 +316,42 @@ TEST_F(Steifigkeit30x50, VouteZwischenVerschiedenenHoehen)
     }
 }
 
-// A haunch of reinforced-concrete sections 30 × 50 and 30 × 70 at its middle, forces at shares
-// of the blended linear range's bounds. Its blended values are the cracked secants: under N and M
-// together their plane does not carry N (the bars alone in tension, the whole section in
-// compression, where the bent section has a compression zone and cracks), and the section answers
-// at its own plane; in tension alone they are its answer, and it answers with them.
+// The haunch of reinforced-concrete sections 30 × 50 and 30 × 70 (2 Ø20 at each face) and its
+// blended linear values.
+struct Voute30x50x70 {
+    int i = -1, j = -1;
+    std::array<double, 40> voute{};
+};
+
+Voute30x50x70 Voute30x50x70Laden()
+{
+    Voute30x50x70 v;
+    v.i = Rechteck30x50();
+    double zo = 0.0, zu = 0.0;
+    v.j = sektra2::CreateRQuerschnitt(0.3, 0.7, 0.0, 0.0, 0.05, 0.05, Zwei20(), Zwei20(), 0.0, Beton(), Stahl(), "",
+                                      -3.5, -2.0, 25.0, -5.0, 100.0, 0, 0, 0.0, 0.0, 0.0, 0.0, &zo, &zu);
+    EXPECT_EQ(CheckSektra2Voute(v.i, v.j, 1), 1);
+    std::int32_t art = -1;
+    EXPECT_EQ(GetLinStiffnessVouteSektra2(v.i, v.j, &art, 1.0, 1.0, 1.0, v.voute.data()), 1);
+    return v;
+}
+
+// The haunch's answer at x for N, M from the start plane (Eps0, Kz).
+Tangente VoutenSteifigkeit(const Voute30x50x70& v, double x, double N, double M, double Eps0 = 0.0, double Kz = 0.0)
+{
+    Tangente t{N, M, Eps0, Kz};
+    t.ok = GetStiffnessSektra2(v.i, v.j, &t.N, &t.M, &t.Eps0, &t.Kz, &t.EI, &t.k0, &t.deps_dM, &t.EA, &t.eps0, &t.dkz_dN, x,
+                               1.0, 1.0, 1.0, v.voute.data()) == 1;
+    return t;
+}
+
+// The haunch at its middle, forces at shares of the blended linear range's bounds. Its blended
+// values are the cracked secants: under N and M together their plane does not carry N (the bars
+// alone in tension, the whole section in compression, where the bent section has a compression
+// zone and cracks), and the section answers at its own plane.
 struct Voutenfall {
     const char* name;
-    double n, m;  // N and M as shares of the bound on their side
-    bool eigene;  // the section's own plane, else the blended values
+    double n, m; // N and M as shares of the bound on their side
 };
 
 void PrintTo(const Voutenfall& f, std::ostream* os) { *os << f.name; }
@@ -333,40 +361,23 @@ class VoutenLinearbereich : public DienstFixture, public ::testing::WithParamInt
 TEST_P(VoutenLinearbereich, AntwortAufDerEigenenEbene)
 {
     const Voutenfall f = GetParam();
-    const int i = Rechteck30x50();
-    double zo = 0.0, zu = 0.0;
-    const int j = sektra2::CreateRQuerschnitt(0.3, 0.7, 0.0, 0.0, 0.05, 0.05, Zwei20(), Zwei20(), 0.0, Beton(), Stahl(),
-                                              "", -3.5, -2.0, 25.0, -5.0, 100.0, 0, 0, 0.0, 0.0, 0.0, 0.0, &zo, &zu);
-    ASSERT_EQ(CheckSektra2Voute(i, j, 1), 1);
-    std::array<double, 40> voute{};
-    std::int32_t v = -1;
-    ASSERT_EQ(GetLinStiffnessVouteSektra2(i, j, &v, 1.0, 1.0, 1.0, voute.data()), 1);
+    const Voute30x50x70 v = Voute30x50x70Laden();
     constexpr double x = 0.5;
-    const auto wert = [&](int q) { return sektra2::VoutenWert(voute.data(), q, x); };
+    const auto wert = [&](int q) { return sektra2::VoutenWert(v.voute.data(), q, x); };
     const double Mgrenze = f.m >= 0.0 ? wert(0) : wert(1), Ngrenze = f.n >= 0.0 ? wert(2) : wert(3);
     const double EIv = f.m >= 0.0 ? wert(4) : wert(5), EAv = f.n >= 0.0 ? wert(6) : wert(7);
     const double N0 = std::fabs(f.n) * Ngrenze, M0 = std::fabs(f.m) * Mgrenze;
-    Tangente t{N0, M0, 0.0, 0.0};
-    t.ok = GetStiffnessSektra2(i, j, &t.N, &t.M, &t.Eps0, &t.Kz, &t.EI, &t.k0, &t.deps_dM, &t.EA, &t.eps0, &t.dkz_dN, x,
-                               1.0, 1.0, 1.0, voute.data()) == 1;
+    const Tangente t = VoutenSteifigkeit(v, x, N0, M0);
     ASSERT_TRUE(t.ok);
     // N and M of the haunch's section at the middle for a plane (mm/m, mm/m per m).
-    ASSERT_EQ(Copy_KSektra2_to_RTemp_Voutung(i, j, x, 1.0, 1.0, 1.0), 1);
+    ASSERT_EQ(Copy_KSektra2_to_RTemp_Voutung(v.i, v.j, x, 1.0, 1.0, 1.0), 1);
     auto kraefte = [&](double e, double k) {
         std::pair<double, double> nm;
         sektra2::Rechenkontext kontext = sektra2::GlobalerRechenkontext();
-        sektra2::ResultantenNM(kontext, sektra2::KSektra2[i], e, k, nm.first, nm.second);
+        sektra2::ResultantenNM(kontext, sektra2::KSektra2[v.i], e, k, nm.first, nm.second);
         return nm;
     };
     const auto [Ngespeichert, Mgespeichert] = kraefte(N0 / EAv * 1000.0, M0 / EIv * 1000.0);
-    if (!f.eigene) {
-        EXPECT_NEAR(Ngespeichert, N0, 1e-3 * std::fabs(N0));
-        EXPECT_NEAR(t.EA, EAv, 1e-9 * EAv);
-        EXPECT_NEAR(t.EI, EIv, 1e-9 * EIv);
-        EXPECT_EQ(t.Eps0, 0.0);
-        EXPECT_EQ(t.Kz, 0.0);
-        return;
-    }
     // The plane of the blended values misses N by more than 5 %.
     EXPECT_GT(std::fabs(Ngespeichert - N0), 0.05 * std::fabs(N0));
     // The plane answered carries N and M (to the plane search's tolerance).
@@ -378,11 +389,73 @@ TEST_P(VoutenLinearbereich, AntwortAufDerEigenenEbene)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steifigkeit, VoutenLinearbereich,
-                         ::testing::Values(Voutenfall{"Zug_mit_Moment", 0.4, 0.3, true},
-                                           Voutenfall{"Druck_mit_Moment", -0.4, 0.3, true},
-                                           Voutenfall{"Zug_mit_negativem_Moment", 0.2, -0.4, true},
-                                           Voutenfall{"Zug_allein", 0.4, 0.0, false}),
+                         ::testing::Values(Voutenfall{"Zug_mit_Moment", 0.4, 0.3},
+                                           Voutenfall{"Druck_mit_Moment", -0.4, 0.3},
+                                           Voutenfall{"Zug_mit_negativem_Moment", 0.2, -0.4}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// Where the plane of the blended values carries N, their stiffness is still not the section's:
+// under a compression that keeps it uncracked (a column's large N with a small M, a moment zero
+// under a little compression) the section at the haunch's middle, the 30 × 60 rectangle, has the
+// transformed uncracked EI and EA, three times the cracked EI; in tension alone the bars carry
+// alone. Only at the unloaded state, where every pass starts, the blended values answer.
+TEST_F(Steifigkeit30x50, VouteAntwortetImLinearenBereichSelbst)
+{
+    const Voute30x50x70 v = Voute30x50x70Laden();
+    constexpr double x = 0.5;
+    const auto wert = [&](int q) { return sektra2::VoutenWert(v.voute.data(), q, x); };
+    const double Ec = 17000e3, Es = 200000e3, As = Zwei20() / 1e4, z = 0.25;
+    const double EAi = Ec * 0.3 * 0.6 + (Es - Ec) * 2.0 * As;
+    const double EIi = Ec * 0.3 * 0.216 / 12.0 + (Es - Ec) * 2.0 * As * z * z;
+    ASSERT_GT(EIi, 2.5 * wert(4)); // the blended values are the cracked ones
+    const double N = 0.5 * wert(3);
+    const double Mdekompression = -N * EIi / EAi / 0.3;
+    for (const double M : {0.0, 0.3 * Mdekompression, -0.5 * Mdekompression, 1e-4}) {
+        const Tangente t = VoutenSteifigkeit(v, x, N, M);
+        ASSERT_TRUE(t.ok) << M;
+        EXPECT_NEAR(t.EI, EIi, 1e-3 * EIi) << M;
+        EXPECT_NEAR(t.EA, EAi, 1e-3 * EAi) << M;
+        EXPECT_NEAR(t.Kz, M / EIi * 1000.0, 1e-3 * std::fabs(wert(0) / EIi * 1000.0)) << M;
+        EXPECT_NEAR(t.Eps0, N / EAi * 1000.0, 1e-3 * std::fabs(N / EAi * 1000.0)) << M;
+    }
+    // Tension alone: the bars.
+    const Tangente zug = VoutenSteifigkeit(v, x, 0.5 * wert(2), 0.0);
+    ASSERT_TRUE(zug.ok);
+    EXPECT_NEAR(zug.EA, Es * 2.0 * As, 1e-3 * Es * 2.0 * As);
+    EXPECT_NEAR(zug.EI, Es * 2.0 * As * z * z, 1e-3 * Es * 2.0 * As * z * z);
+    // Unloaded: the blended values, the plane as it came.
+    const Tangente null = VoutenSteifigkeit(v, x, 0.0, 0.0, 0.123, 0.456);
+    ASSERT_TRUE(null.ok);
+    EXPECT_EQ(null.EA, wert(6));
+    EXPECT_EQ(null.EI, wert(4));
+    EXPECT_EQ(null.Eps0, 0.123);
+    EXPECT_EQ(null.Kz, 0.456);
+}
+
+// Every station of a haunch fills the working section anew, in place where it holds the items of
+// the station before: each answers as it does after a section of other items.
+TEST_F(Steifigkeit30x50, VoutenstationenAntwortenWieEinzeln)
+{
+    const Voute30x50x70 v = Voute30x50x70Laden();
+    double zo = 0.0, zu = 0.0;
+    const int anders = sektra2::CreateRQuerschnitt(0.4, 0.8, 0.2, 0.3, 0.05, 0.05, Zwei20(), Zwei20(), 0.0, Beton(),
+                                                   Stahl(), "", -3.5, -2.0, 25.0, -5.0, 100.0, 0, 0, 0.0, 0.0, 0.0,
+                                                   0.0, &zo, &zu);
+    const double stationen[][3] = {{0.1, -150.0, 40.0}, {0.35, 50.0, -30.0}, {0.6, -20.0, 60.0}, {0.9, 0.0, 80.0},
+                                   {0.35, -300.0, 10.0}};
+    std::vector<Tangente> nacheinander;
+    for (const auto& s : stationen) nacheinander.push_back(VoutenSteifigkeit(v, s[0], s[1], s[2]));
+    for (std::size_t i = 0; i < nacheinander.size(); ++i) {
+        ASSERT_EQ(Copy_KSektra2_to_RTemp(anders, 1.0, 1.0, 1.0), 1);
+        const Tangente t = VoutenSteifigkeit(v, stationen[i][0], stationen[i][1], stationen[i][2]);
+        ASSERT_TRUE(t.ok) << i;
+        EXPECT_EQ(t.EI, nacheinander[i].EI) << i;
+        EXPECT_EQ(t.EA, nacheinander[i].EA) << i;
+        EXPECT_EQ(t.Eps0, nacheinander[i].Eps0) << i;
+        EXPECT_EQ(t.Kz, nacheinander[i].Kz) << i;
+        EXPECT_EQ(t.k0, nacheinander[i].k0) << i;
+    }
+}
 
 // Along a bar the tangent of one state is the start matrix of the next: the planes and the six
 // values agree with the plain iteration within its convergence tolerance (steps below 3e-5),
@@ -592,3 +665,4 @@ TEST_F(Steifigkeit30x50, EbeneUnabhaengigVomStart)
 }
 
 } // namespace
+

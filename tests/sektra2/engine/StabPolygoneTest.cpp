@@ -115,6 +115,22 @@ void RingMitNaht(QuerschnittsListen& q)
                        {0.75, 0.75}, {0.75, 0.25}, {0.25, 0.25}, {0.25, 0.75}, {0.5, 0.75}});
 }
 
+// The rectangle's outline traced twice: it winds twice about its inside, neither solid nor recess.
+void ZweimalUmlaufen(QuerschnittsListen& q)
+{
+    Beton(q);
+    testquer::Polygon(q, 0, 1,
+                      {{0.0, 0.0}, {0.4, 0.0}, {0.4, 0.6}, {0.0, 0.6}, {0.0, 0.0}, {0.4, 0.0}, {0.4, 0.6}, {0.0, 0.6}});
+}
+
+// A diamond whose side corners lie at the height of the points asked: its edges meet the line
+// through them at a corner.
+void Raute(QuerschnittsListen& q)
+{
+    Beton(q);
+    testquer::Polygon(q, 0, 1, {{0.5, 0.0}, {1.0, 0.5}, {0.5, 1.0}, {0.0, 0.5}});
+}
+
 void PrintTo(const WindungsFall& f, std::ostream* os) { *os << f.name; }
 
 class Windung : public ::testing::TestWithParam<WindungsFall> {};
@@ -167,7 +183,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WindungsFall{"ohne_Modul_ueberlappt", &UeberlappendOhneModul, 0.3, 0.4, 1},
                       WindungsFall{"ohne_Material", &OhneMaterial, 0.2, 0.3, -1},
                       WindungsFall{"zwei_Ecken", &Entartet, 0.1, 0.4, 1},
-                      WindungsFall{"auf_Kantenverlaengerung", &LFoermig, 0.4, 0.07, 0}),
+                      WindungsFall{"auf_Kantenverlaengerung", &LFoermig, 0.4, 0.07, 0},
+                      WindungsFall{"neben_Unterkante", &Rechteck, 0.5, 0.0, -1},
+                      WindungsFall{"zweimal_umlaufen", &ZweimalUmlaufen, 0.2, 0.3, -1},
+                      WindungsFall{"Raute_auf_Hoehe_der_Ecken", &Raute, 0.3, 0.5, 0},
+                      WindungsFall{"neben_Raute_auf_Hoehe_der_Ecken", &Raute, 1.2, 0.5, -1},
+                      WindungsFall{"Raute_unter_der_Spitze", &Raute, 0.5, 0.05, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Points on the edges and corners of rotated regular polygons, computed in floating point and so

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "RechenModell.h"
@@ -15,7 +17,10 @@ namespace rahmex::test {
 // b × h with As at the bottom and As2 at the top (cm²). Haunched beams are VouteH deep at the
 // columns, h deep between, the haunches over the share Voute of the span (0.5: two haunched bars);
 // with VouteH 0 the beam is prismatic in bars at the same shares.
-// Copy: one bar per beam whose start and end sections are two identical copies.
+// Copy: one bar per beam whose start and end sections are two identical copies. Tapered
+// columns are StuetzeH deep at their base and StuetzeH2 at their top (0: prismatic), each
+// storey's bar over its whole depth range, or over the height the frame's depth range shared out
+// among the storeys.
 struct Rahmenart {
     double Geschoss = 3.0;
     double StuetzeB = 0.40, StuetzeH = 0.40, StuetzeAs = 3 * M_PI * 2.0 * 2.0 / 4; // 3 Ø20
@@ -23,6 +28,32 @@ struct Rahmenart {
     double fcd = 17000.0; // kN/m²
     double Voute = 0.0, VouteH = 0.0;
     bool Kopie = false;
+    double StuetzeH2 = 0.0;
+    bool UeberDieHoehe = false;
+};
+
+// The column sections of storey g (1 … S) at its base and top, one section per depth.
+class Stuetzenquerschnitte {
+public:
+    Stuetzenquerschnitte(const Rahmenart& r, int S, int prismatisch) : r_(r), S_(S), prismatisch_(prismatisch) {}
+    std::pair<int, int> operator()(int g)
+    {
+        if (r_.StuetzeH2 <= 0.0) return {prismatisch_, prismatisch_};
+        if (!r_.UeberDieHoehe) return {Querschnitt(r_.StuetzeH), Querschnitt(r_.StuetzeH2)};
+        const auto tiefe = [this](int k) { return r_.StuetzeH + (r_.StuetzeH2 - r_.StuetzeH) * k / S_; };
+        return {Querschnitt(tiefe(g - 1)), Querschnitt(tiefe(g))};
+    }
+
+private:
+    int Querschnitt(double h)
+    {
+        const auto [i, neu] = nr_.try_emplace(h, 0);
+        if (neu) i->second = Rahmen::Stahlbeton(r_.StuetzeB, h, r_.StuetzeAs);
+        return i->second;
+    }
+    const Rahmenart& r_;
+    int S_, prismatisch_;
+    std::map<double, int> nr_;
 };
 
 // The beam between nodes a and e (at height y) under q: prismatic, of two copies of its section,
@@ -62,6 +93,7 @@ inline void StahlbetonRahmen(int S, const std::vector<double>& felder, double q,
     const int stuetze = Rahmen::Stahlbeton(a.StuetzeB, a.StuetzeH, a.StuetzeAs);
     const int riegel = Rahmen::Stahlbeton(a.RiegelB, a.RiegelH, a.RiegelAs, a.RiegelAs2);
     const int B = static_cast<int>(felder.size());
+    Stuetzenquerschnitte stuetzen(a, S, stuetze);
     std::vector<std::vector<int>> k(static_cast<std::size_t>(S + 1));
     for (int g = 0; g <= S; ++g) {
         double x = 0.0;
@@ -74,7 +106,9 @@ inline void StahlbetonRahmen(int S, const std::vector<double>& felder, double q,
     for (int g = 1; g <= S; ++g) {
         const auto& unten = k[static_cast<std::size_t>(g - 1)];
         const auto& oben = k[static_cast<std::size_t>(g)];
-        for (int f = 0; f <= B; ++f) Rahmen::Stab(unten[static_cast<std::size_t>(f)], oben[static_cast<std::size_t>(f)], stuetze);
+        const auto [fuss, kopf] = stuetzen(g);
+        for (int f = 0; f <= B; ++f)
+            Rahmen::Stab(unten[static_cast<std::size_t>(f)], oben[static_cast<std::size_t>(f)], fuss).QNrE = kopf;
         for (int f = 0; f < B; ++f)
             Riegel(oben[static_cast<std::size_t>(f)], oben[static_cast<std::size_t>(f) + 1], a.Geschoss * g, q, riegel, a);
         Rahmen::Knotenlast(oben[0], KnotenlastArt::KraftX, -H);

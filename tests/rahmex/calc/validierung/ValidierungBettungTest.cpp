@@ -235,7 +235,11 @@ TEST_P(BettungSekanteTest, ZweiteSchritthaelfteOhneWeitereTeile)
 
 INSTANTIATE_TEST_SUITE_P(Faelle, BettungSekanteTest,
                          ::testing::Values(Bettungsfall{"StahlbetonVouteWeichGebettetLeicht", 2e3, 2e3, 0, 0, 1, 0.5, 0.8, 0.6},
-                                           Bettungsfall{"StahlbetonVouteWeichesEndeHoheLast", 1e4, 2e3, 0, 0, 1, 0.45, 0.7, 1.4}),
+                                           Bettungsfall{"StahlbetonVouteWeichesEndeHoheLast", 1e4, 2e3, 0, 0, 1, 0.45, 0.7, 1.4},
+                                           // its sections near the moment zeros are uncracked under
+                                           // the little compression of the beam: in the second
+                                           // iteration the parts of its first bar find no solution
+                                           Bettungsfall{"VouteSteifesEndeHoheLast", 1e4, 5e4, 0, 0, 1, 0.7, 0.45, 1.4}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // The parts of a bar in parts start their solutions from forces that follow the moves of their
@@ -312,8 +316,7 @@ TEST_P(BettungEinSchrittTest, OhneTeilschritte)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, BettungEinSchrittTest,
-                         ::testing::Values(Bettungsfall{"VouteSteifesEndeHoheLast", 1e4, 5e4, 0, 0, 1, 0.7, 0.45, 1.4},
-                                           Bettungsfall{"VouteFallendHoheLast", 1e4, 1e4, 0, 0, 1, 0.8, 0.45, 1.4},
+                         ::testing::Values(Bettungsfall{"VouteFallendHoheLast", 1e4, 1e4, 0, 0, 1, 0.8, 0.45, 1.4},
                                            // its parts find their solutions where the stored values
                                            // of the haunch would not carry its normal force
                                            Bettungsfall{"VouteFallendWeichesEndeHoheLast", 1e4, 2e3, 0, 0, 1, 0.8, 0.45, 1.4}),
@@ -323,7 +326,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BettungEinSchrittTest,
 // the step adds) while a bar finds no solution gives up at once, and the step control cuts it into
 // parts: haunches and a rectangle on bedding that changes along them went on for four iterations
 // of their whole step, each spending the steps of their internal nodes on parts beyond their
-// capacity.
+// capacity. One whose unbalanced load stays below that jump gives up after three iterations
+// without progress.
 struct Aufgabefall {
     Bettungsfall balken;
     int iterationen; // of the whole step before it is cut
@@ -349,7 +353,7 @@ TEST_P(BettungAufgabeTest, SchrittMitSprungDerRestkraftGibtSofortAuf)
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, BettungAufgabeTest,
-    ::testing::Values(Aufgabefall{{"StahlbetonVouteWeich", 3e3, 3e3, 0, 0, 1, 0.7, 0.45, 1.4}, 2},
+    ::testing::Values(Aufgabefall{{"StahlbetonVouteWeich", 2.5e3, 2.5e3, 0, 0, 1, 0.7, 0.45, 1.4}, 2},
                       Aufgabefall{{"StahlbetonVouteSteigendSteifesEnde", 2e3, 5e4, 0, 0, 1, 0.45, 0.7, 1.4}, 2},
                       Aufgabefall{{"StahlbetonRechteckWeich", 2e3, 2e3, 0, 0, 1, 0.6, 0.6, 1.0}, 2}),
     [](const auto& i) { return std::string(i.param.balken.name); });

@@ -1,7 +1,8 @@
-// Reinforced-concrete frames, prismatic and haunched, under a fraction of their loads converge in
-// one load step as in ten: the reactions balance the loads and the results are finite. The test
-// limit, a divergence, a stop and a cancel end the rounds that iterate the last step on after its
-// final assembly as they end any step.
+// Reinforced-concrete frames, prismatic, with haunched beams and with tapered columns, under a
+// fraction of their loads converge in one load step as in ten: the reactions balance the loads,
+// the results are finite, and the displacements per unit load are those of a tenth of the loads.
+// The test limit, a divergence, a stop and a cancel end the rounds that iterate the last step on
+// after its final assembly as they end any step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -232,6 +233,83 @@ INSTANTIATE_TEST_SUITE_P(
         Rundenfall{"Stopp_10", Eingriff::Stopp, 10, Laufende::Gestoppt, "Lastschritt 1 von 1 wurde nicht abgeschlossen"},
         Rundenfall{"Abbruch_9", Eingriff::Abbruch, 9, Laufende::Abgebrochen, ""}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// Bars of diameter d (cm), cm².
+double Staebe(int n, double d) { return n * M_PI * d * d / 4; }
+
+// Columns b wide with As at each face, tapered in depth from `unten` at the base to `oben` at the
+// top of every storey, or over the height; beams 0.30 × 0.50 with As below and As2 above.
+Rahmenart Verjuengt(double geschoss, double b, double unten, double oben, double As, double riegelAs,
+                    double riegelAs2, double fcd, bool ueberDieHoehe = false)
+{
+    Rahmenart a{geschoss, b, unten, As, 0.30, 0.50, riegelAs, riegelAs2, fcd};
+    a.StuetzeH2 = oben;
+    a.UeberDieHoehe = ueberDieHoehe;
+    return a;
+}
+
+// Frames whose reinforced-concrete columns are bars of different start and end sections: under
+// light loads they carry a large normal force with a small moment, and their sections stay
+// uncracked.
+const Leichtrahmen StuetzenRahmen[] = {
+    // Three fixed 4 m columns 0.35 wide, 0.45 deep at the base and 0.30 at the top (3 Ø20 at each
+    // face), two 6 m beams with 3 Ø20 below and 4 Ø20 above, fcd 22.7; q 10 / H 2.5, so that 2 %
+    // is q 0.2 kN/m and H 0.05 kN.
+    {"Ein_mal_zwei_verjuengt", 1, {6.0, 6.0}, 10.0, 2.5, false,
+     Verjuengt(4.0, 0.35, 0.45, 0.30, Staebe(3, 2.0), Staebe(3, 2.0), Staebe(4, 2.0), 22700.0)},
+    // Two fixed storeys of 3.5 m over two 6 m bays, every storey's columns 0.40 wide tapered from
+    // 0.50 to 0.35 (3 Ø20), beams with 3 Ø20 below and 2 Ø20 above, fcd 19.8.
+    {"Zwei_mal_zwei_je_Geschoss", 2, {6.0, 6.0}, 20.0, 5.0, false,
+     Verjuengt(3.5, 0.40, 0.50, 0.35, Staebe(3, 2.0), Staebe(3, 2.0), Staebe(2, 2.0), 19800.0)},
+    // The same frame with columns 0.35 wide (4 Ø16), deep at the top: 0.30 at the base to 0.55
+    // under the roof over the height.
+    {"Zwei_mal_zwei_oben_tief", 2, {6.0, 6.0}, 20.0, 5.0, false,
+     Verjuengt(3.5, 0.35, 0.30, 0.55, Staebe(4, 1.6), Staebe(3, 2.0), Staebe(2, 2.0), 19800.0, true)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Stuetzen, LeichteLastenTest,
+                         ::testing::Combine(::testing::ValuesIn(StuetzenRahmen),
+                                            ::testing::Values(0.005, 0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1.0)),
+                         [](const auto& i) {
+                             return std::string(std::get<0>(i.param).name) + "_" +
+                                    std::to_string(static_cast<int>(std::lround(std::get<1>(i.param) * 1000))) + "_Promille";
+                         });
+
+// At 2 %.
+INSTANTIATE_TEST_SUITE_P(Stuetzen, LeichteLastenSchritteTest,
+                         ::testing::Combine(::testing::Values(StuetzenRahmen[1]), ::testing::Values(0.02)),
+                         [](const auto& i) { return std::string(std::get<0>(i.param).name); });
+
+// The largest displacement of any node (mm).
+double GroessteVerschiebung(const Ergebnisse& e)
+{
+    double g = 0.0;
+    for (const auto& k : e.Knoten) g = std::max(g, std::hypot(k[0], k[1]));
+    return g;
+}
+
+class VerschiebungProLastTest : public Konvergenz, public ::testing::WithParamInterface<Leichtrahmen> {};
+
+// Light loads leave the sections near their unloaded state, where they answer linearly: the
+// largest displacement per unit load at 0.5 % and 1 % agrees with that at 10 % to 2 %.
+TEST_P(VerschiebungProLastTest, WieBeiZehnProzent)
+{
+    const Leichtrahmen& r = GetParam();
+    const auto proLast = [&r](double anteil) {
+        SetzeGlobalsZurueck();
+        sektra2::SetzeSektra2Zurueck();
+        BaueLeichtrahmen(r, anteil, 1);
+        const Ergebnisse e = RechneImProzess();
+        EXPECT_EQ(e.Status, "status: converged") << anteil;
+        return GroessteVerschiebung(e) / anteil;
+    };
+    const double zehn = proLast(0.1);
+    ASSERT_GT(zehn, 0.0);
+    for (const double anteil : {0.005, 0.01}) EXPECT_NEAR(proLast(anteil), zehn, 0.02 * zehn) << anteil;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stuetzen, VerschiebungProLastTest, ::testing::ValuesIn(StuetzenRahmen),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
 } // namespace rahmex::test
