@@ -50,8 +50,8 @@ void ZoomeGesamtsystem(int links, int oben, int rechts, int unten)
     BerechneBildschirmKoordinaten();
     if (AusschnittFest == 0) {
         // Loads, diagrams and their values have their size in pixels: fit again with room for
-        // what reaches beyond the nodes. At the new scale the values may find other places: where
-        // they need more room, once more with the larger room, where it leaves the model room.
+        // what reaches beyond the nodes, first without the values, then, at the scale that gives,
+        // with the room of every value where that leaves the model room.
         auto passe = [&](const TPixelRand& rand) {
             probe.AusschnittXMin = a.XMin;
             probe.AusschnittXMax = a.XMax;
@@ -61,13 +61,11 @@ void ZoomeGesamtsystem(int links, int oben, int rechts, int unten)
             Ausschnitt = probe;
             BerechneBildschirmKoordinaten();
         };
-        const TPixelRand rand = ZeichnungsUeberstand();
-        if (rand != TPixelRand{} && RandPasst(rand, rechts - links, unten - oben)) {
-            passe(rand);
-            const TPixelRand mehr = Umfassend(rand, ZeichnungsUeberstand());
+        const TPixelRand rand = ZeichnungsUeberstand(false);
+        if (rand != TPixelRand{}) passe(rand);
+        if (RandPasst(rand, rechts - links, unten - oben)) {
+            const TPixelRand mehr = Umfassend(rand, ZeichnungsUeberstand(true));
             if (mehr != rand && RandPasst(mehr, rechts - links, unten - oben)) passe(mehr);
-        } else if (rand != TPixelRand{}) {
-            passe(rand);
         }
     }
     ZeigeAusschnitt();

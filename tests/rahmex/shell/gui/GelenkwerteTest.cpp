@@ -1,6 +1,7 @@
 // The values of the results drawing of a storey frame after a calculation, as the view draws
 // them: each whole inside the drawing, at every joint each value written once, and no value over
-// another, over a node number or struck through by a line of the drawing.
+// another, over a node number or struck through by a line of the drawing (one over lines stands
+// on a white ground).
 #include "RechnungFixture.h"
 
 #include <QAbstractButton>
@@ -19,7 +20,11 @@
 #include "rahmex/model/ModellDatei.h"
 #include "rahmex/model/NeuesModell.h"
 #include "rahmex/output/gui/TErgGlobalFrm.h"
+#include "rahmex/shell/Ausschnitt.h"
+#include "rahmex/shell/ErgebnisOptionen.h"
+#include "rahmex/shell/Textblock.h"
 #include "rahmex/shell/ZeichneSystem.h"
+#include "rahmex/shell/Zeichenparameter.h"
 #include "tests/gui/Mitschrift.h"
 #include "tests/rahmex/shell/Geschossrahmen.h"
 
@@ -70,22 +75,25 @@ struct Groesse {
     const char* bild;
 };
 
-class Gelenkwerte : public RechnungsTest, public ::testing::WithParamInterface<Groesse> {
+// The program started with a storey frame of `geschosse` × `felder`.
+template <int geschosse, int felder>
+class Rahmenrechnung : public RechnungsTest {
 protected:
-    // Two storeys, two bays.
     std::string Modell() override
     {
         ProgrammVerzeichnis = Ordner();
         ErzeugeModellListen();
         StandardEinstellungen();
         NeuesModell();
-        BaueGeschossrahmen(2, 2);
+        BaueGeschossrahmen(geschosse, felder);
         const std::string datei = Ordner() + "Geschossrahmen.rxm";
         EXPECT_TRUE(SchreibeSystemDatei(datei));
         SetzeAllesZurueck();
         return datei;
     }
 };
+
+class Gelenkwerte : public Rahmenrechnung<2, 2>, public ::testing::WithParamInterface<Groesse> {};
 
 // M.y, V.z, N.x and the deformed shape with the node displacements.
 TEST_P(Gelenkwerte, JederWertLesbar)
@@ -119,8 +127,9 @@ TEST_P(Gelenkwerte, JederWertLesbar)
                 EXPECT_GT(d, 60.0) << '"' << texte[i].text << "\" twice";
             }
         }
-        // The bars' own labels (number and section) lie on their bars.
-        if (std::regex_match(texte[i].text, std::regex(" *[0-9]+ \\([0-9/]+\\) *"))) continue;
+        // The bars' own labels (number and section) lie on their bars; a value with no place clear
+        // of the lines near its point stands over them on its white ground.
+        if (std::regex_match(texte[i].text, std::regex(" *[0-9]+ \\([0-9/]+\\) *")) || texte[i].deckend) continue;
         for (const auto& s : z.strecken)
             EXPECT_FALSE(Durchgestrichen(texte[i], s))
                 << '"' << texte[i].text << "\" struck through by " << s.a.x << ',' << s.a.y << " - " << s.b.x << ','
@@ -152,6 +161,33 @@ TEST_F(BeispielWerte, EckmomentImAusschnitt)
             << '"' << k.text << "\" cut at the edge";
     }
     EXPECT_TRUE(eck) << "the corner moment is written";
+}
+
+using Rahmen10x9 = Rahmenrechnung<10, 9>;
+
+// The moments of a ten-storey frame of nine bays in the view the program opens after F9: the
+// values that find room near their points, whole and clear of each other; the others counted in
+// the legend.
+TEST_F(Rahmen10x9, MomenteImErstenBild)
+{
+    ASSERT_TRUE(Rechne());
+    ErgGlobalFrm().Element<QRadioButton>("CheckMy")->click();
+    QApplication::processEvents();
+    const int w = fenster->PaintBreite(), h = fenster->PaintHoehe();
+    const Zeichnung z = ZeichneAlsArtefakt(w, h, "geschossrahmen_10x9_my.png");
+    const std::regex wert(" *-?[0-9]+(\\.[0-9]+)? *");
+    std::vector<Kasten> werte;
+    bool legende = false;
+    for (const Kasten& k : z.texte) {
+        EXPECT_TRUE(Ganz(k, w, h)) << '"' << k.text << "\" cut at the edge";
+        legende = legende || k.text.find("values not labelled") != std::string::npos;
+        if (std::regex_match(k.text, wert)) werte.push_back(k);
+    }
+    EXPECT_GT(werte.size(), 40u);
+    EXPECT_TRUE(legende);
+    for (std::size_t i = 0; i < werte.size(); ++i)
+        for (std::size_t j = i + 1; j < werte.size(); ++j)
+            EXPECT_FALSE(werte[i].Ueberdeckt(werte[j], 2.0)) << '"' << werte[i].text << "\" over \"" << werte[j].text << '"';
 }
 
 } // namespace
