@@ -24,6 +24,20 @@ TPixelRand Umfassend(const TPixelRand& a, const TPixelRand& b)
             std::max(a.unten, b.unten)};
 }
 
+// The window of the model's extent (nodes and shown annotations, −5 … 5 m for an empty model)
+// fitted into the rectangle, with the extent in `a`; false where the rectangle has no area.
+bool ModellAusschnitt(TAusschnitt& probe, TAusdehnung& a, int links, int oben, int rechts, int unten)
+{
+    if (!ModellAusdehnung(KnotenListe, BeschriftungsListe, IntEinstellungen[EinstPos::BeschriftungenSichtbar] == 1, a))
+        a = {-5.0, 5.0, -5.0, 5.0};
+    probe = Ausschnitt;
+    probe.AusschnittXMin = a.XMin;
+    probe.AusschnittXMax = a.XMax;
+    probe.AusschnittYMin = a.YMin;
+    probe.AusschnittYMax = a.YMax;
+    return PasseFensterEin(probe, links, oben, rechts, unten, AusschnittFest != 0);
+}
+
 } // namespace
 
 void SetzeAusschnitt(int links, int oben, int rechts, int unten)
@@ -36,16 +50,10 @@ void SetzeAusschnitt(int links, int oben, int rechts, int unten)
 
 void ZoomeGesamtsystem(int links, int oben, int rechts, int unten)
 {
-    TAusdehnung a;
-    if (!ModellAusdehnung(KnotenListe, BeschriftungsListe, IntEinstellungen[EinstPos::BeschriftungenSichtbar] == 1, a))
-        a = {-5.0, 5.0, -5.0, 5.0};
     // The window stays as it was when the rectangle has no area; a later resize fits again.
-    TAusschnitt probe = Ausschnitt;
-    probe.AusschnittXMin = a.XMin;
-    probe.AusschnittXMax = a.XMax;
-    probe.AusschnittYMin = a.YMin;
-    probe.AusschnittYMax = a.YMax;
-    if (!PasseFensterEin(probe, links, oben, rechts, unten, AusschnittFest != 0)) return;
+    TAusdehnung a;
+    TAusschnitt probe;
+    if (!ModellAusschnitt(probe, a, links, oben, rechts, unten)) return;
     Ausschnitt = probe;
     BerechneBildschirmKoordinaten();
     if (AusschnittFest == 0) {
@@ -70,6 +78,16 @@ void ZoomeGesamtsystem(int links, int oben, int rechts, int unten)
     }
     ZeigeAusschnitt();
     BerechneRasterweite();
+}
+
+double ModellMeterProPixel()
+{
+    const THauptAnsicht* h = HauptAnsicht();
+    if (AusschnittFest != 0 || !h) return Ausschnitt.MeterProPixelX;
+    TAusdehnung a;
+    TAusschnitt probe;
+    if (!ModellAusschnitt(probe, a, 0, 0, h->PaintBreite(), h->PaintHoehe())) return Ausschnitt.MeterProPixelX;
+    return probe.MeterProPixelX;
 }
 
 void ZoomeMitFaktor(platform::Canvas& c, int links, int oben, double faktor, int rechts, int unten)

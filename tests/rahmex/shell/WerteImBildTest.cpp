@@ -1,7 +1,8 @@
 // A view that follows the model shows the results drawing whole: after a calculation, every value
 // label, node text and reaction of the shown quantity lies inside the drawing area, none over
 // another text, and every value label within a label's height of its point, for frames of
-// different shapes and sizes in a tall and a wide area.
+// different shapes and sizes in a tall and a wide area. The deformed shape starts at the same
+// magnification whatever was drawn before.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,7 +86,7 @@ void ZeigeErgebnis(Zeichenflaeche& f, int groesse)
     o.Groesse = groesse;
     if (o.Groesse == Ergebnisgroesse::Verformung) {
         o.KnotenX = o.KnotenY = o.KnotenPhi = true;
-        o.Verformung = SichtbareVerformung(o.Verformung, GroessteVerschiebungskomponente(), Ausschnitt.MeterProPixelX);
+        o.Verformung = VerformungsStart(o.Verformung);
     }
     CheckAusgabe(o);
 }
@@ -178,6 +179,26 @@ INSTANTIATE_TEST_SUITE_P(Geschossrahmen, GrosseRahmen,
                          ::testing::Values(Rahmen{"10x1", &Geschossrahmen10x1}, Rahmen{"10x9", &Geschossrahmen10x9},
                                            Rahmen{"20x10", &Geschossrahmen20x10}, Rahmen{"40x20", &Geschossrahmen40x20}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// The deformed shape starts where its largest displacement shows at the scale of the model as its
+// window shows it: whatever quantity was drawn before (and the room its diagrams took), the same
+// magnification; the view stays as it was.
+TEST_F(ErgebnisBild, VerformungStartetUnabhaengigVomBildDavor)
+{
+    Stahlrahmen();
+    ASSERT_TRUE(Rechne());
+    Zeichenflaeche f(1600, 1000);
+    std::vector<int> start;
+    for (const int g : {Ergebnisgroesse::Biegemoment, Ergebnisgroesse::Normalkraft, Ergebnisgroesse::Auflagerkraefte}) {
+        ZeigeErgebnis(f, g);
+        const TAusschnitt vorher = Ausschnitt;
+        start.push_back(VerformungsStart(0));
+        EXPECT_EQ(Ausschnitt.MeterProPixelX, vorher.MeterProPixelX);
+        EXPECT_EQ(Ausschnitt.UrsprungPixX, vorher.UrsprungPixX);
+    }
+    EXPECT_EQ(start[1], start[0]);
+    EXPECT_EQ(start[2], start[0]);
+}
 
 } // namespace
 } // namespace rahmex::test

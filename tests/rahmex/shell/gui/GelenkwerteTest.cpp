@@ -1,7 +1,8 @@
 // The values of the results drawing of a storey frame after a calculation, as the view draws
 // them: each whole inside the drawing, at every joint each value written once, and no value over
 // another, over a node number or struck through by a line of the drawing (one over lines stands
-// on a white ground).
+// on a white ground). The deformed shape after F9 starts at the magnification it had before the
+// results drawing fitted its view to its values.
 #include "RechnungFixture.h"
 
 #include <QAbstractButton>
@@ -161,6 +162,51 @@ TEST_F(BeispielWerte, EckmomentImAusschnitt)
             << '"' << k.text << "\" cut at the edge";
     }
     EXPECT_TRUE(eck) << "the corner moment is written";
+}
+
+// The first magnification of the slider at which the largest displacement component of the nodes
+// is 20 pixels long at the scale of the model's own extent in the drawing area (its nodes with a
+// 10 % margin, the tighter direction).
+double SichtbarerFaktor(int breite, int hoehe)
+{
+    double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300, u = 0.0;
+    for (const auto& k : KnotenListe) {
+        xmin = std::min(xmin, k->xReal), xmax = std::max(xmax, k->xReal);
+        ymin = std::min(ymin, k->yReal), ymax = std::max(ymax, k->yReal);
+        u = std::max({u, std::abs(k->wX), std::abs(k->wY)});
+    }
+    const double mpp = std::max(1.1 * (xmax - xmin) / breite, 1.1 * (ymax - ymin) / hoehe);
+    int q = 0;
+    while (u * VerformungsFaktorAusRegler(q) / mpp < 20.0) ++q;
+    return VerformungsFaktorAusRegler(q);
+}
+
+// F9, then the deformed shape: it starts where its largest displacement shows at the scale of
+// the model itself, whatever room the moment drawing shown first made for its values (on a
+// maximised 1600 × 1000 screen × 25 for the example and × 500 for the 2 × 2 frame, as before that
+// room was made); the frame and its values whole in the view.
+TEST_F(BeispielWerte, VerformungWieVorDerEinpassung)
+{
+    ASSERT_TRUE(Rechne());
+    ErgGlobalFrm().Element<QRadioButton>("CheckW")->click();
+    QApplication::processEvents();
+    const int w = fenster->PaintBreite(), h = fenster->PaintHoehe();
+    EXPECT_DOUBLE_EQ(Zeichenparameter.VerformungsFaktor, SichtbarerFaktor(w, h));
+    const double pixel = GroessteVerschiebungskomponente() * Zeichenparameter.VerformungsFaktor / Ausschnitt.MeterProPixelX;
+    EXPECT_GT(pixel, 12.0);
+    EXPECT_LT(pixel, 40.0);
+    for (const Kasten& k : ZeichneAlsArtefakt(w, h, "beispiel_verformung.png").texte)
+        EXPECT_TRUE(Ganz(k, w, h)) << '"' << k.text << "\" cut at the edge";
+}
+
+using Rahmen2x2 = Rahmenrechnung<2, 2>;
+
+TEST_F(Rahmen2x2, VerformungWieVorDerEinpassung)
+{
+    ASSERT_TRUE(Rechne());
+    ErgGlobalFrm().Element<QRadioButton>("CheckW")->click();
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(Zeichenparameter.VerformungsFaktor, SichtbarerFaktor(fenster->PaintBreite(), fenster->PaintHoehe()));
 }
 
 using Rahmen10x9 = Rahmenrechnung<10, 9>;
