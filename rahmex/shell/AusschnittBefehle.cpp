@@ -24,6 +24,20 @@ TPixelRand Umfassend(const TPixelRand& a, const TPixelRand& b)
             std::max(a.unten, b.unten)};
 }
 
+// The window of the model's extent (nodes and shown annotations, −5 … 5 m for an empty model)
+// fitted into the rectangle, with the extent in `a`; false where the rectangle has no area.
+bool ModellAusschnitt(TAusschnitt& probe, TAusdehnung& a, int links, int oben, int rechts, int unten)
+{
+    if (!ModellAusdehnung(KnotenListe, BeschriftungsListe, IntEinstellungen[EinstPos::BeschriftungenSichtbar] == 1, a))
+        a = {-5.0, 5.0, -5.0, 5.0};
+    probe = Ausschnitt;
+    probe.AusschnittXMin = a.XMin;
+    probe.AusschnittXMax = a.XMax;
+    probe.AusschnittYMin = a.YMin;
+    probe.AusschnittYMax = a.YMax;
+    return PasseFensterEin(probe, links, oben, rechts, unten, AusschnittFest != 0);
+}
+
 } // namespace
 
 void SetzeAusschnitt(int links, int oben, int rechts, int unten)
@@ -36,22 +50,16 @@ void SetzeAusschnitt(int links, int oben, int rechts, int unten)
 
 void ZoomeGesamtsystem(int links, int oben, int rechts, int unten)
 {
-    TAusdehnung a;
-    if (!ModellAusdehnung(KnotenListe, BeschriftungsListe, IntEinstellungen[EinstPos::BeschriftungenSichtbar] == 1, a))
-        a = {-5.0, 5.0, -5.0, 5.0};
     // The window stays as it was when the rectangle has no area; a later resize fits again.
-    TAusschnitt probe = Ausschnitt;
-    probe.AusschnittXMin = a.XMin;
-    probe.AusschnittXMax = a.XMax;
-    probe.AusschnittYMin = a.YMin;
-    probe.AusschnittYMax = a.YMax;
-    if (!PasseFensterEin(probe, links, oben, rechts, unten, AusschnittFest != 0)) return;
+    TAusdehnung a;
+    TAusschnitt probe;
+    if (!ModellAusschnitt(probe, a, links, oben, rechts, unten)) return;
     Ausschnitt = probe;
     BerechneBildschirmKoordinaten();
     if (AusschnittFest == 0) {
         // Loads, diagrams and their values have their size in pixels: fit again with room for
-        // what reaches beyond the nodes. At the new scale the values may find other places: where
-        // they need more room, once more with the larger room, where it leaves the model room.
+        // what reaches beyond the nodes, first without the values, then, at the scale that gives,
+        // with the room of every value where that leaves the model room.
         auto passe = [&](const TPixelRand& rand) {
             probe.AusschnittXMin = a.XMin;
             probe.AusschnittXMax = a.XMax;
@@ -61,17 +69,25 @@ void ZoomeGesamtsystem(int links, int oben, int rechts, int unten)
             Ausschnitt = probe;
             BerechneBildschirmKoordinaten();
         };
-        const TPixelRand rand = ZeichnungsUeberstand();
-        if (rand != TPixelRand{} && RandPasst(rand, rechts - links, unten - oben)) {
-            passe(rand);
-            const TPixelRand mehr = Umfassend(rand, ZeichnungsUeberstand());
+        const TPixelRand rand = ZeichnungsUeberstand(false);
+        if (rand != TPixelRand{}) passe(rand);
+        if (RandPasst(rand, rechts - links, unten - oben)) {
+            const TPixelRand mehr = Umfassend(rand, ZeichnungsUeberstand(true));
             if (mehr != rand && RandPasst(mehr, rechts - links, unten - oben)) passe(mehr);
-        } else if (rand != TPixelRand{}) {
-            passe(rand);
         }
     }
     ZeigeAusschnitt();
     BerechneRasterweite();
+}
+
+double ModellMeterProPixel()
+{
+    const THauptAnsicht* h = HauptAnsicht();
+    if (AusschnittFest != 0 || !h) return Ausschnitt.MeterProPixelX;
+    TAusdehnung a;
+    TAusschnitt probe;
+    if (!ModellAusschnitt(probe, a, 0, 0, h->PaintBreite(), h->PaintHoehe())) return Ausschnitt.MeterProPixelX;
+    return probe.MeterProPixelX;
 }
 
 void ZoomeMitFaktor(platform::Canvas& c, int links, int oben, double faktor, int rechts, int unten)

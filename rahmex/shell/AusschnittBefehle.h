@@ -15,6 +15,11 @@ void SetzeAusschnitt(int links, int oben, int rechts, int unten);
 // and without AusschnittFest fitted again so that what is drawn at a size in pixels beside the
 // nodes (loads, the shown result quantity with its value labels, reactions) lies inside.
 void ZoomeGesamtsystem(int links, int oben, int rechts, int unten);
+// Metres per pixel of the model itself in the main window's drawing area: in a view that follows
+// the model the scale at which Zoom all fits the model's extent with its margin, before it makes
+// room for what is drawn at a size in pixels beside it (which only makes the view coarser); in a
+// kept view its own scale.
+double ModellMeterProPixel();
 // Redraws the main window's drawing area; a view that follows the model (AusschnittFest 0) is
 // fitted to what is drawn now first.
 void ZeichneImFolgendenAusschnitt();

@@ -1,101 +1,138 @@
 #include "rahmex/shell/Beschriftungsplatz.h"
 
 #include <algorithm>
-#include <cmath>
+#include <bit>
+#include <cstdint>
+#include <vector>
 
 #include "platform/core/Pixel.h"
+#include "rahmex/shell/Belegung.h"
 
 namespace rahmex {
 
 namespace {
 
-TTextRahmen Verschoben(const TTextRahmen& r, int dx, int dy)
+// The first bit from x on, below `ende`, that is set (or clear) in the bits m; `ende` where none is.
+int NaechstesBit(const std::uint64_t* m, int x, int ende, bool gesetzt)
 {
-    return {r.links + dx, r.oben + dy, r.rechts + dx, r.unten + dy};
+    while (x < ende) {
+        const std::uint64_t w = (gesetzt ? m[x / 64] : ~m[x / 64]) >> (x % 64);
+        if (w != 0) return std::min(ende, x + std::countr_zero(w));
+        x = (x / 64 + 1) * 64;
+    }
+    return ende;
 }
 
-// The obstacles that a box anywhere within `weit` pixels of r can meet.
-THindernisse InReichweite(const TTextRahmen& r, const THindernisse& h, int weit)
+// Clears in g the bits x < n for which none of the bits x … x + laenge − 1 of m (`breite` bits)
+// is set: the starts of the window within each run of clear bits of m long enough for it.
+void Freie(const std::uint64_t* m, int breite, int laenge, int n, std::uint64_t* g)
 {
-    const TTextRahmen b{r.links - weit, r.oben - weit, r.rechts + weit, r.unten + weit};
-    THindernisse n;
-    for (const auto& [a, e] : h.strecken)
-        if (std::max(a.x, e.x) >= b.links && std::min(a.x, e.x) <= b.rechts && std::max(a.y, e.y) >= b.oben &&
-            std::min(a.y, e.y) <= b.unten)
-            n.strecken.emplace_back(a, e);
-    for (const TTextRahmen& k : h.kaesten)
-        if (k.Schneidet(b)) n.kaesten.push_back(k);
-    return n;
-}
-
-} // namespace
-
-bool StreckeImRahmen(const TTextRahmen& r, platform::Punkt a, platform::Punkt b)
-{
-    // Liang–Barsky against the box shrunk by half a pixel: the inside of the integer box.
-    const double l = r.links + 0.5, o = r.oben + 0.5, re = r.rechts - 0.5, u = r.unten - 0.5;
-    if (l > re || o > u) return false;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    double t0 = 0.0, t1 = 1.0;
-    auto grenze = [&](double p, double q) {
-        if (p == 0.0) return q >= 0.0;
-        const double t = q / p;
-        if (p < 0.0) {
-            if (t > t1) return false;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0) return false;
-            t1 = std::min(t1, t);
+    int x = 0;
+    while (x < n) {
+        const int s = NaechstesBit(m, x, breite, true);
+        for (int f = x, bis = std::min(s - laenge, n - 1); f <= bis; f = (f / 64 + 1) * 64) {
+            const int e = std::min(bis, (f / 64) * 64 + 63) % 64;
+            g[f / 64] &= ~((e == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (e + 1)) - 1) & ~((std::uint64_t{1} << (f % 64)) - 1));
         }
-        return true;
-    };
-    return grenze(-dx, a.x - l) && grenze(dx, re - a.x) && grenze(-dy, a.y - o) && grenze(dy, u - a.y) && t0 <= t1;
+        if (s >= breite) return;
+        x = NaechstesBit(m, s, breite, false);
+    }
 }
 
-bool RahmenUeberdecken(const TTextRahmen& a, const TTextRahmen& b)
+// The shifts dx, dy of a window `fb` × `fh` pixels by up to `weit` along x and y that bring a set
+// pixel of p into it: p holds the pixels the window covers at all, (fb + 2 weit) × (fh + 2 weit),
+// the window at dx = dy = −weit in its top left corner. The rows of p are joined in runs of
+// doubling length, so that two of them give the rows the window covers at each dy; in those a
+// shift is free where the window's width finds no set pixel. Bit dx + weit of row dy + weit set
+// for a barred shift.
+TBitzeilen Gesperrt(TBitzeilen p, int fb, int fh, int weit)
 {
-    return a.links < b.rechts && b.links < a.rechts && a.oben < b.unten && b.oben < a.unten;
+    const int n = 2 * weit + 1;
+    TBitzeilen g;
+    g.woerter = (n + 63) / 64;
+    const std::uint64_t rest = n % 64 == 0 ? ~std::uint64_t{0} : (std::uint64_t{1} << (n % 64)) - 1;
+    g.bits.assign(static_cast<std::size_t>(g.woerter) * static_cast<std::size_t>(n), ~std::uint64_t{0});
+    for (int y = 0; y < n; ++y) g.Zeile(y)[g.woerter - 1] = rest;
+    if (fb <= 0 || fh <= 0 || p.bits.empty()) return g;
+    const std::size_t w = static_cast<std::size_t>(p.woerter);
+    // Row y joined with the rows up to y + l − 1, the rows being one run of words.
+    int l = 1;
+    for (; 2 * l <= fh; l *= 2) {
+        std::uint64_t* z = p.bits.data();
+        const std::size_t ab = static_cast<std::size_t>(l) * w;
+        for (std::size_t i = 0; i + ab < p.bits.size(); ++i) z[i] |= z[i + ab];
+    }
+    std::vector<std::uint64_t> m(w);
+    for (int dy = 0; dy < n; ++dy) {
+        const std::uint64_t *a = p.Zeile(dy), *b = p.Zeile(dy + fh - l);
+        for (std::size_t i = 0; i < w; ++i) m[i] = a[i] | b[i];
+        Freie(m.data(), fb + n - 1, fb, n, g.Zeile(dy));
+    }
+    return g;
 }
 
-bool Frei(const TTextRahmen& r, const THindernisse& h)
-{
-    for (const TTextRahmen& k : h.kaesten)
-        if (RahmenUeberdecken(r, k)) return false;
-    for (const auto& [a, e] : h.strecken)
-        if (StreckeImRahmen(r, a, e)) return false;
-    return true;
-}
+// The shifts of r by up to `weit` pixels along x and y that put it over a text, and, where some
+// shift stays clear of them, those that put its inside over a line.
+class TVerschiebungen {
+public:
+    TVerschiebungen(const TTextRahmen& r, const TBelegung& belegung, int weit) : weit_(weit)
+    {
+        const int b = r.rechts - r.links, h = r.unten - r.oben, n = 2 * weit + 1;
+        texte_ = Gesperrt(belegung.Pixel(true, r.links - weit, r.oben - weit, b + 2 * weit, h + 2 * weit), b, h, weit);
+        // Some row of shifts not barred all along.
+        const std::uint64_t voll = n % 64 == 0 ? ~std::uint64_t{0} : (std::uint64_t{1} << (n % 64)) - 1;
+        for (int y = 0; y < n && !textfrei_; ++y)
+            for (int i = 0; i < texte_.woerter && !textfrei_; ++i)
+                textfrei_ = texte_.Zeile(y)[i] != (i + 1 < texte_.woerter ? ~std::uint64_t{0} : voll);
+        if (textfrei_)
+            linien_ = Gesperrt(belegung.Pixel(false, r.links + 1 - weit, r.oben + 1 - weit, b - 1 + 2 * weit, h - 1 + 2 * weit),
+                               b - 1, h - 1, weit);
+    }
 
-std::optional<platform::Punkt> Ausweichen(const TTextRahmen& r, const TAusweichrichtung& d, const THindernisse& h,
-                                          int weit)
+    // Some shift puts r clear of the texts.
+    bool Textfrei() const { return textfrei_; }
+    // The shift puts r clear of the texts, and of the lines unless `nurTexte`.
+    bool Frei(int dx, int dy, bool nurTexte) const
+    {
+        if (std::abs(dx) > weit_ || std::abs(dy) > weit_) return false;
+        const int x = dx + weit_, y = dy + weit_;
+        auto gesetzt = [&](const TBitzeilen& g) { return (g.Zeile(y)[x / 64] >> (x % 64)) & 1U; };
+        return !gesetzt(texte_) && (nurTexte || linien_.bits.empty() || !gesetzt(linien_));
+    }
+
+private:
+    int weit_;
+    TBitzeilen texte_, linien_;   // per shift: over a text, over a line
+    bool textfrei_ = false;       // some shift clear of the texts
+};
+
+std::optional<platform::Punkt> Weg(const TAusweichrichtung& d, const TVerschiebungen& v, int weit, bool nurTexte)
 {
-    const THindernisse nah = InReichweite(r, h, weit);
     const bool quer = d.qx != 0.0 || d.qy != 0.0;
     for (int n = 0; n <= weit; ++n)
         for (int t = 0; t <= (quer ? n : 0); ++t) {
             const int s = n - t;
-            for (const int quer : {1, -1}) {
-                if (quer < 0 && (!d.querBeide || t == 0)) continue;
+            for (const int q : {1, -1}) {
+                if (q < 0 && (!d.querBeide || t == 0)) continue;
                 for (const int seite : {1, -1}) {
                     if (seite < 0 && (!d.beide || s == 0)) continue;
-                    const int dx = platform::RoundPix(seite * s * d.wx + quer * t * d.qx);
-                    const int dy = platform::RoundPix(seite * s * d.wy + quer * t * d.qy);
-                    if (Frei(Verschoben(r, dx, dy), nah)) return platform::Punkt{dx, dy};
+                    const int dx = platform::RoundPix(seite * s * d.wx + q * t * d.qx);
+                    const int dy = platform::RoundPix(seite * s * d.wy + q * t * d.qy);
+                    if (v.Frei(dx, dy, nurTexte)) return platform::Punkt{dx, dy};
                 }
             }
         }
     return std::nullopt;
 }
 
-std::optional<platform::Punkt> Ringsum(const TTextRahmen& r, const THindernisse& h, int weit)
+std::optional<platform::Punkt> Ring(const TVerschiebungen& v, int weit, bool nurTexte)
 {
-    const THindernisse nah = InReichweite(r, h, weit);
     for (int n = 0; n <= weit; ++n) {
         // The ring of shifts n pixels out (the larger of |dx| and |dy|): its shortest clear one.
         std::optional<platform::Punkt> best;
         auto pruefe = [&](int dx, int dy) {
             if (best && dx * dx + dy * dy >= best->x * best->x + best->y * best->y) return;
-            if (Frei(Verschoben(r, dx, dy), nah)) best = platform::Punkt{dx, dy};
+            if (v.Frei(dx, dy, nurTexte)) best = platform::Punkt{dx, dy};
         };
         for (int i = -n; i <= n; ++i) {
             pruefe(i, -n);
@@ -108,15 +145,25 @@ std::optional<platform::Punkt> Ringsum(const TTextRahmen& r, const THindernisse&
     return std::nullopt;
 }
 
-platform::Punkt AusDenTexten(const TTextRahmen& r, const THindernisse& h)
+} // namespace
+
+bool RahmenUeberdecken(const TTextRahmen& a, const TTextRahmen& b)
 {
-    const THindernisse texte{{}, h.kaesten};
-    // One pixel beyond the farthest box the place is clear.
-    int weit = 0;
-    for (const TTextRahmen& k : h.kaesten)
-        weit = std::max({weit, std::abs(k.rechts - r.links), std::abs(r.rechts - k.links), std::abs(k.unten - r.oben),
-                         std::abs(r.unten - k.oben)});
-    return Ringsum(r, texte, weit + 1).value_or(platform::Punkt{weit + 1, 0});
+    return a.links < b.rechts && b.links < a.rechts && a.oben < b.unten && b.oben < a.unten;
 }
+
+std::optional<TPlatz> Ausweichplatz(const TTextRahmen& r, const TAusweichrichtung& d, const TBelegung& belegung,
+                                    int weit)
+{
+    const TVerschiebungen v(r, belegung, weit);
+    if (!v.Textfrei()) return std::nullopt;
+    for (const bool nurTexte : {false, true}) {
+        if (std::optional<platform::Punkt> p = Weg(d, v, weit, nurTexte)) return TPlatz{*p, nurTexte};
+        if (std::optional<platform::Punkt> p = Ring(v, weit, nurTexte)) return TPlatz{*p, nurTexte};
+    }
+    return std::nullopt;
+}
+
+int Reichweite(const TTextRahmen& r) { return std::max(8, std::min(r.rechts - r.links, r.unten - r.oben)); }
 
 } // namespace rahmex

@@ -9,6 +9,8 @@
 
 namespace rahmex {
 
+class TBelegung;
+
 // Where a value label may stand: clear of the lines of the drawing and of the texts already
 // written. Pure geometry in screen pixels.
 
@@ -27,23 +29,25 @@ struct TAusweichrichtung {
     bool querBeide = false;
 };
 
-// The segment a–b passes through the inside of r (running along an edge does not count).
-bool StreckeImRahmen(const TTextRahmen& r, platform::Punkt a, platform::Punkt b);
 // The insides of both boxes overlap.
 bool RahmenUeberdecken(const TTextRahmen& a, const TTextRahmen& b);
-// r lies clear of every segment and box of h.
-bool Frei(const TTextRahmen& r, const THindernisse& h);
-// The shift of fewest pixels that puts r clear of h: s pixels along w plus t pixels along q,
-// s + t at most `weit`, the pure move along w first; (0, 0) when r is clear, nothing when no
-// shift within reach is.
-std::optional<platform::Punkt> Ausweichen(const TTextRahmen& r, const TAusweichrichtung& d, const THindernisse& h,
-                                          int weit);
-// The shortest shift in any direction, at most `weit` pixels along x and y, that puts r clear of
-// h; nothing when there is none.
-std::optional<platform::Punkt> Ringsum(const TTextRahmen& r, const THindernisse& h, int weit);
-// The shift of fewest pixels in any direction that puts r clear of the boxes of h (its segments
-// left aside): for a label with no clear place within its reach, which still must not cover
-// another text. Always found.
-platform::Punkt AusDenTexten(const TTextRahmen& r, const THindernisse& h);
+
+// A shift of a label's box, and whether it puts the box over lines (clear of the texts only).
+struct TPlatz {
+    platform::Punkt verschiebung;
+    bool ueberLinien = false;
+    bool operator==(const TPlatz&) const = default;
+};
+// The place of a label whose box r is covered, among the lines and texts of a drawing: the
+// shift of at most `weit` pixels along x and y that puts r clear of both, first along its ways
+// (s pixels along w plus t along q, s + t growing, the pure move along w first), else the
+// shortest in any direction; where every such shift crosses a line, the same way clear of the
+// texts alone. (0, 0) when r is clear; nothing when every shift within reach covers a text.
+std::optional<TPlatz> Ausweichplatz(const TTextRahmen& r, const TAusweichrichtung& d, const TBelegung& belegung,
+                                    int weit);
+
+// How far a label with the box r may move off its point: its height (the shorter side of its
+// box), at least 8 pixels.
+int Reichweite(const TTextRahmen& r);
 
 } // namespace rahmex

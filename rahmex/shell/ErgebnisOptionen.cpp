@@ -68,6 +68,11 @@ int SichtbareVerformung(int position, double groessteVerschiebung, double meterP
     return q;
 }
 
+int VerformungsStart(int position)
+{
+    return SichtbareVerformung(position, GroessteVerschiebungskomponente(), ModellMeterProPixel());
+}
+
 double GroessteVerschiebungskomponente()
 {
     double m = 0.0;

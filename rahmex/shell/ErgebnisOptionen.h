@@ -66,6 +66,11 @@ double VerformungsFaktorAusRegler(int position);
 // shows the largest displacement (m, at `meterProPixel`) at least `mindestPixel` long, else the
 // first position that does (the last one at most); `position` when nothing moved.
 int SichtbareVerformung(int position, double groessteVerschiebung, double meterProPixel, int mindestPixel = 20);
+// The deformation slider's position when the deformed shape is chosen in the main window:
+// SichtbareVerformung of the nodes' largest displacement at the scale of the model itself
+// (ModellMeterProPixel), not at that of the drawing shown before, whose diagrams and labels a
+// view that follows the model has made room for.
+int VerformungsStart(int position);
 // The largest displacement component of the nodes' results, m.
 double GroessteVerschiebungskomponente();
 // Caption above the sliders: "Skalierung auf S Pixel" or "Verformung x F".

@@ -1,5 +1,6 @@
 #include "rahmex/shell/ErgebnisVerlauf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -109,9 +110,10 @@ void Beschrifte(platform::Canvas& c, Punkt p, double theta0, double v, double we
     int vc = m == Marke::Anfang ? f : m == Marke::Ende ? -f : 0;
     if (mitte) vc = 0;
     const double winkel = gedreht ? theta0 + std::numbers::pi : theta0;
+    if (!MarkenGesucht()) return;
     const std::string text = Werttext(wert);
     if (TWertmarken* w = AktiveWertmarken()) {
-        w->Sammle(GedrehteWertmarke(c, p, winkel, text, vc, h, richtung));
+        w->Sammle(GedrehteWertmarke(c, p, winkel, text, vc, h, richtung, std::abs(wert)));
         return;
     }
     if (gelenk) p = FreiVonKnotennummer(c, p, winkel, text, vc, h, *gelenk);
@@ -189,15 +191,22 @@ bool EckwertVorher(int stabNr, const TStab& s, int knoten, double wert)
 {
     if (ErgebnisAnzeige != G::Biegemoment || s.KnA == s.KnE) return false;
     const bool endet = s.KnE == knoten;
-    for (int j = 0; j < StabListe.Count(); ++j) {
+    auto vorher = [&](int j) {
         const TStab& t = StabListe[j];
-        if (j == stabNr || t.KnA == t.KnE || (t.KnA != knoten && t.KnE != knoten)) continue;
+        if (j == stabNr || t.KnA == t.KnE || (t.KnA != knoten && t.KnE != knoten)) return false;
         const bool tEndet = t.KnE == knoten;
-        if (!(tEndet && !endet) && !(tEndet == endet && j < stabNr)) continue;
-        if (!(t.LGes > 0.0) || !DiagrammGezeigt(j, t)) continue;
-        if (const std::optional<double> w = Nachbarwert(j, G::Biegemoment, tEndet); w && WerteTextGleich(*w, wert))
-            return true;
+        if (!(tEndet && !endet) && !(tEndet == endet && j < stabNr)) return false;
+        if (!(t.LGes > 0.0) || !DiagrammGezeigt(j, t)) return false;
+        const std::optional<double> w = Nachbarwert(j, G::Biegemoment, tEndet);
+        return w && WerteTextGleich(*w, wert);
+    };
+    // In a drawing of the whole model the bars at the joint are known, else all are asked.
+    if (TWertmarken* marken = AktiveWertmarken()) {
+        const std::span<const int> staebe = marken->StaebeAm(knoten);
+        return std::any_of(staebe.begin(), staebe.end(), vorher);
     }
+    for (int j = 0; j < StabListe.Count(); ++j)
+        if (vorher(j)) return true;
     return false;
 }
 
@@ -208,6 +217,10 @@ std::string Werttext(double wert) { return " " + ZahlZuText(IntEinstellungen[Ein
 bool WerteTextGleich(double a, double b)
 {
     const int d = IntEinstellungen[EinstPos::Nachkommastellen];
+    // Texts of d decimals that stand for the same number lie less than a unit of the last
+    // decimal apart; values farther apart (of fixed-point size) need not be written out.
+    if (std::fabs(a) < 1E9 && std::fabs(b) < 1E9 && d >= 0 && d <= 15 && std::fabs(a - b) > 1.5 * std::pow(10.0, -d))
+        return false;
     return ZahlZuText(d, 1, a) == ZahlZuText(d, 1, b);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "platform/core/Canvas.h"
 #include "rahmex/model/Globals.h"
@@ -59,7 +60,7 @@ int Legende(platform::Canvas& c, int rechts, int unten)
     return g.cx;
 }
 
-int Ergebnisbereich(platform::Canvas& c, int rechts, int unten)
+int Ergebnisbereich(platform::Canvas& c, int rechts, int unten, int ausgelassen)
 {
     if (ErgebnisMax < ErgebnisMin) ErgebnisMax = ErgebnisMin = 0.0;
     const TErgebnisText e = ErgebnisText(ErgebnisAnzeige);
@@ -73,15 +74,19 @@ int Ergebnisbereich(platform::Canvas& c, int rechts, int unten)
         obere = bereich;
     }
 
+    const std::string hinweis = AusgelasseneWerteText(ausgelassen);
+
     Blau(c);
     const int w = std::max({c.TextGroesse(obere).cx, c.TextGroesse(wertzeile).cx, c.TextGroesse(BelastungsTitel).cx,
-                            c.TextGroesse(LFKombiTitel).cx});
+                            c.TextGroesse(LFKombiTitel).cx, c.TextGroesse(hinweis).cx});
     const int h = c.TextGroesse(wertzeile).cy;
     const int x = rechts - w - 10;
+    const int zeilen = obere.empty() ? 3 : 4;
     c.Text(x, unten - h - 3, BelastungsTitel);
     c.Text(x, unten - 2 * h - 3, wertzeile);
     c.Text(x, unten - 3 * h - 3, obere);
-    c.Text(x, obere.empty() ? unten - 3 * h - 3 : unten - 4 * h - 3, LFKombiTitel);
+    c.Text(x, unten - zeilen * h - 3, LFKombiTitel);
+    if (!hinweis.empty()) c.Text(x, unten - (zeilen + 1) * h - 3, hinweis);
     return w;
 }
 
@@ -111,9 +116,18 @@ std::string LastfallLegende()
     return t;
 }
 
-int ZeichneTextblock(platform::Canvas& c, int rechts, int unten)
+std::string AusgelasseneWerteText(int ausgelassen)
 {
-    return ErgebnisAnzeige <= 0 ? Legende(c, rechts, unten) : Ergebnisbereich(c, rechts, unten);
+    if (ausgelassen <= 0) return {};
+    if (ausgelassen == 1)
+        return SprachText("1 Wert ohne Platz nicht beschriftet (vergrößern)", "1 value not labelled for lack of room (zoom in)");
+    return std::to_string(ausgelassen) +
+           SprachText(" Werte ohne Platz nicht beschriftet (vergrößern)", " values not labelled for lack of room (zoom in)");
+}
+
+int ZeichneTextblock(platform::Canvas& c, int rechts, int unten, int ausgelassen)
+{
+    return ErgebnisAnzeige <= 0 ? Legende(c, rechts, unten) : Ergebnisbereich(c, rechts, unten, ausgelassen);
 }
 
 } // namespace rahmex

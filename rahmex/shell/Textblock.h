@@ -21,8 +21,12 @@ TErgebnisText ErgebnisText(int ergebnisAnzeige);
 std::string LastfallLegende();
 
 // The text block in the lower right corner of the rectangle: the load-case legend without a
-// result quantity, else the range of the quantity with the load captions. Blue. Returns the
-// width of the block (0 when nothing was drawn).
-int ZeichneTextblock(platform::Canvas& c, int rechts, int unten);
+// result quantity, else the range of the quantity with the load captions and, where
+// `ausgelassen` value labels found no room in the drawing, a line that says so. Blue. Returns
+// the width of the block (0 when nothing was drawn).
+int ZeichneTextblock(platform::Canvas& c, int rechts, int unten, int ausgelassen);
+
+// The text block's line for `ausgelassen` value labels left out for want of room (empty for 0).
+std::string AusgelasseneWerteText(int ausgelassen);
 
 } // namespace rahmex

@@ -47,7 +47,7 @@ void Knotenmarke(platform::Canvas& c, int knoten, Punkt p, platform::Farbe farbe
 {
     const TKnoten* k = KnotenListe.Zeiger(knoten);
     if (!k) return;
-    const std::string t = Knotentext(*k);
+    const std::string t = MarkenGesucht() ? Knotentext(*k) : std::string();
     if (t.empty()) return;
     const int w = Zeichenparameter.DiagrammStrichstaerke;
     if (TWertmarken* marken = AktiveWertmarken()) {
@@ -63,6 +63,7 @@ void Knotenmarke(platform::Canvas& c, int knoten, Punkt p, platform::Farbe farbe
         m.schrift = c.AktSchrift();
         m.richtung = {0.0, 1.0, true};
         m.knoten = knoten;
+        m.gewicht = 1000.0 * std::hypot(k->wX, k->wY);
         marken->Sammle(std::move(m));
     } else {
         platform::Schrift s = c.AktSchrift();
@@ -73,16 +74,16 @@ void Knotenmarke(platform::Canvas& c, int knoten, Punkt p, platform::Farbe farbe
     c.Rechteck(p.x - w, p.y - w, p.x + w + 1, p.y + w + 1);
 }
 
-// A magnitude label: written at once, or collected to move across the bar off the lines.
+// A magnitude label (mm): written at once, or collected to move across the bar off the lines.
 void Betragsmarke(platform::Canvas& c, Punkt p, double winkel, const std::string& text, int h,
-                  const TAusweichrichtung& richtung)
+                  const TAusweichrichtung& richtung, double betrag)
 {
     TWertmarken* marken = AktiveWertmarken();
     if (!marken) {
         WertTextGedreht(c, p.x, p.y, winkel, text, 0, h);
         return;
     }
-    marken->Sammle(GedrehteWertmarke(c, p, winkel, text, 0, h, richtung));
+    marken->Sammle(GedrehteWertmarke(c, p, winkel, text, 0, h, richtung, betrag));
 }
 
 } // namespace
@@ -142,11 +143,11 @@ void ZeichneVerformung(platform::Canvas& c, const DArray& x, const DArray& glx, 
         const bool marke = i == 0 || i == N - 1 || (i >= 2 && m[j] > m[i] && m[j] >= m[j - 1]);
         if (marke && j != beschriftet) {
             beschriftet = j;
-            if (IntEinstellungen[EinstPos::ErgebnisBeschriftung] == 1)
+            if (IntEinstellungen[EinstPos::ErgebnisBeschriftung] == 1 && MarkenGesucht())
                 Betragsmarke(c, p[j], winkel,
                              " " + ZahlZuText(d, 1, m[j]) + " (" + ZahlZuText(1, 1, 1000.0 * u[j]) + "/" +
                                  ZahlZuText(1, 1, 1000.0 * v[j]) + ")",
-                             h, Richtung(j));
+                             h, Richtung(j), m[j]);
             platform::SetzeStiftFarbe(c, farbe, 1);
             if (ErgebnisOptionen.VerformungLinie)
                 c.Linie(a->xPix + RoundPix(px * x[j]), a->yPix + RoundPix(py * x[j]), p[j].x, p[j].y);

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/core/Pixel.h"
 #include "rahmex/model/Globals.h"
+#include "rahmex/shell/Belegung.h"
 #include "rahmex/shell/ZeichneKnoten.h"
 #include "rahmex/shell/Zeichentext.h"
 
@@ -15,75 +21,188 @@ namespace {
 
 TWertmarken* aktive = nullptr;
 
-// How far a label moves at most to find a clear place.
-inline constexpr int Reichweite = 160;
+TTextRahmen Vereint(const TTextRahmen& a, const TTextRahmen& b)
+{
+    return {std::min(a.links, b.links), std::min(a.oben, b.oben), std::max(a.rechts, b.rechts),
+            std::max(a.unten, b.unten)};
+}
+
+TTextRahmen Erweitert(const TTextRahmen& r, int weit)
+{
+    return {r.links - weit, r.oben - weit, r.rechts + weit, r.unten + weit};
+}
+
+// The box of the label at p, measured in its font (which the canvas keeps).
+TTextRahmen Rahmen(platform::Canvas& c, const TWertmarke& m, platform::Punkt p)
+{
+    if (m.gedreht) return WertTextRahmen(c, p.x, p.y, m.winkel, m.text, m.v, m.h);   // in the labels' font
+    c.SetzeSchrift(m.schrift);
+    const platform::Groesse g = c.TextGroesse(m.text);
+    return TTextRahmen{p.x, p.y, p.x + g.cx, p.y + g.cy};
+}
+
+// Where the label stands, with the box it takes there: at its point (box `eigen`) or one of its
+// others where that is clear, else within its reach of its point (over lines where no place
+// there is clear of them); nothing where every place there covers a text.
+struct TStelle {
+    platform::Punkt p;
+    TTextRahmen rahmen;
+    bool ueberLinien = false;
+};
+
+std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTextRahmen& eigen,
+                             const TBelegung& belegung)
+{
+    if (belegung.Frei(eigen)) return TStelle{m.p, eigen};
+    for (const platform::Punkt& q : m.andere)
+        if (const TTextRahmen r = Rahmen(c, m, q); belegung.Frei(r)) return TStelle{q, r};
+    const int weit = Reichweite(eigen);
+    const std::optional<TPlatz> d = Ausweichplatz(eigen, m.richtung, belegung, weit);
+    if (!d) return std::nullopt;
+    const platform::Punkt v = d->verschiebung;
+    return TStelle{{m.p.x + v.x, m.p.y + v.y},
+                   {eigen.links + v.x, eigen.oben + v.y, eigen.rechts + v.x, eigen.unten + v.y},
+                   d->ueberLinien};
+}
+
+// Repeats of a label already tried: the same text within 3 pixels, or a second text of a node.
+// The labels' texts stay while it lives.
+class TWiederholungen {
+public:
+    bool Wiederholt(const TWertmarke& m)
+    {
+        if (m.knoten >= 0) return !knoten_.insert(m.knoten).second;
+        // The points of a text, linked from the last tried.
+        const auto eintrag = letzter_.try_emplace(m.text, -1).first;
+        for (int i = eintrag->second; i >= 0; i = vorher_[static_cast<std::size_t>(i)].second) {
+            const platform::Punkt q = vorher_[static_cast<std::size_t>(i)].first;
+            if (std::abs(q.x - m.p.x) <= 3 && std::abs(q.y - m.p.y) <= 3) return true;
+        }
+        vorher_.emplace_back(m.p, eintrag->second);
+        eintrag->second = static_cast<int>(vorher_.size()) - 1;
+        return false;
+    }
+
+private:
+    std::unordered_set<int> knoten_;
+    std::unordered_map<std::string_view, int> letzter_;
+    std::vector<std::pair<platform::Punkt, int>> vorher_;
+};
+
+// The label at p, over lines on a white ground.
+void Schreibe(platform::Canvas& c, const TWertmarke& m, platform::Punkt p, bool hinterlegt)
+{
+    if (hinterlegt) c.SetzeTextHintergrund(true, platform::clWhite);
+    c.SetzeSchrift(m.schrift);
+    if (m.gedreht) {
+        WertTextGedreht(c, p.x, p.y, m.winkel, m.text, m.v, m.h);
+    } else {
+        platform::Schrift s = m.schrift;
+        s.farbe = m.farbe;
+        c.SetzeSchrift(s);
+        c.SetzeTextAusrichtung({});
+        c.Text(p.x, p.y, m.text);
+    }
+    if (hinterlegt) c.SetzeTextHintergrund(false, platform::clWhite);
+}
 
 } // namespace
 
-TWertmarken::TWertmarken() : vorher_(aktive) { aktive = this; }
+TWertmarken::TWertmarken(Markenart art) : art_(art), vorher_(aktive) { aktive = this; }
 
 TWertmarken::~TWertmarken() { aktive = vorher_; }
 
 TWertmarken* AktiveWertmarken() { return aktive; }
 
-void TWertmarken::Schreibe(platform::Canvas& c)
+bool MarkenGesucht() { return !aktive || aktive->Gesucht(); }
+
+std::span<const int> TWertmarken::StaebeAm(int knoten)
+{
+    if (staebeAm_.empty()) {
+        staebeAm_.resize(static_cast<std::size_t>(KnotenListe.Count()));
+        for (int i = 0; i < StabListe.Count(); ++i)
+            for (const int k : {StabListe[i].KnA, StabListe[i].KnE})
+                if (k >= 0 && k < KnotenListe.Count() && (staebeAm_[static_cast<std::size_t>(k)].empty() ||
+                                                           staebeAm_[static_cast<std::size_t>(k)].back() != i))
+                    staebeAm_[static_cast<std::size_t>(k)].push_back(i);
+    }
+    if (knoten < 0 || knoten >= static_cast<int>(staebeAm_.size())) return {};
+    return staebeAm_[static_cast<std::size_t>(knoten)];
+}
+
+std::vector<TWertmarken::TRaum> TWertmarken::Raeume(platform::Canvas& c) const
+{
+    const platform::Schrift schrift = c.AktSchrift();
+    std::vector<TRaum> r(marken_.size());
+    {
+        // The turned labels in their font, set once.
+        const TWertTextMass mass(c);
+        for (std::size_t i = 0; i < marken_.size(); ++i)
+            if (const TWertmarke& m = marken_[i]; m.gedreht)
+                r[i].eigen = mass.Rahmen(m.p.x, m.p.y, m.winkel, m.text, m.v, m.h);
+    }
+    for (std::size_t i = 0; i < marken_.size(); ++i) {
+        const TWertmarke& m = marken_[i];
+        if (!m.gedreht) r[i].eigen = Rahmen(c, m, m.p);
+        r[i].raum = Erweitert(r[i].eigen, Reichweite(r[i].eigen));
+        for (const platform::Punkt& q : m.andere) r[i].raum = Vereint(r[i].raum, Rahmen(c, m, q));
+    }
+    c.SetzeSchrift(schrift);
+    return r;
+}
+
+std::vector<TTextRahmen> TWertmarken::Spielraeume(platform::Canvas& c) const
+{
+    std::vector<TTextRahmen> r;
+    for (const TRaum& raum : Raeume(c)) r.push_back(raum.raum);
+    return r;
+}
+
+TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flaeche)
 {
     // Written while collecting nothing: the labels are drawn, not collected again.
     aktive = vorher_;
     const platform::Schrift schrift = c.AktSchrift();
     const platform::Stift stift = c.AktStift();
-    const platform::TextAusrichtung links{};
-    for (int i = 0; i < KnotenListe.Count(); ++i)
-        if (const std::optional<TTextRahmen> r = KnotennummerRahmen(c, i)) hindernisse_.kaesten.push_back(*r);
+    TMarkenbilanz bilanz;
+    const std::vector<TRaum> raeume = Raeume(c);
+    // What the labels keep clear of, kept where they may stand and be seen.
+    std::optional<TTextRahmen> bereich;
+    for (const TRaum& r : raeume)
+        if (RahmenUeberdecken(r.raum, flaeche)) bereich = bereich ? Vereint(*bereich, r.raum) : r.raum;
+    if (bereich) {
+        TBelegung belegung({std::max(bereich->links, flaeche.links), std::max(bereich->oben, flaeche.oben),
+                            std::min(bereich->rechts, flaeche.rechts), std::min(bereich->unten, flaeche.unten)});
+        for (const auto& [a, b] : hindernisse_.strecken) belegung.Strecke(a, b);
+        for (const TTextRahmen& k : hindernisse_.kaesten) belegung.Kasten(k);
+        for (int i = 0; i < KnotenListe.Count(); ++i)
+            if (const std::optional<TTextRahmen> r = KnotennummerRahmen(c, i)) belegung.Kasten(*r);
 
-    std::vector<const TWertmarke*> geschrieben;
-    for (const TWertmarke& m : marken_) {
-        const bool doppelt = std::any_of(geschrieben.begin(), geschrieben.end(), [&](const TWertmarke* w) {
-            if (m.knoten >= 0) return w->knoten == m.knoten;
-            return w->text == m.text && std::abs(w->p.x - m.p.x) <= 3 && std::abs(w->p.y - m.p.y) <= 3;
-        });
-        if (doppelt) continue;
-        geschrieben.push_back(&m);
-        c.SetzeSchrift(m.schrift);
-        platform::SetzeStiftFarbe(c, m.farbe, m.breite);
-        auto rahmen = [&](platform::Punkt p) {
-            if (m.gedreht) return WertTextRahmen(c, p.x, p.y, m.winkel, m.text, m.v, m.h);
-            const platform::Groesse g = c.TextGroesse(m.text);
-            return TTextRahmen{p.x, p.y, p.x + g.cx, p.y + g.cy};
-        };
-        platform::Punkt p = m.p;
-        bool frei = Frei(rahmen(p), hindernisse_);
-        for (std::size_t k = 0; !frei && k < m.andere.size(); ++k)
-            if (Frei(rahmen(m.andere[k]), hindernisse_)) {
-                p = m.andere[k];
-                frei = true;
+        std::vector<std::size_t> folge(marken_.size());
+        std::iota(folge.begin(), folge.end(), std::size_t{0});
+        std::stable_sort(folge.begin(), folge.end(),
+                         [&](std::size_t a, std::size_t b) { return marken_[a].gewicht > marken_[b].gewicht; });
+        TWiederholungen wiederholungen;
+        for (const std::size_t i : folge) {
+            const TWertmarke& m = marken_[i];
+            if (!RahmenUeberdecken(raeume[i].raum, flaeche)) continue;
+            if (wiederholungen.Wiederholt(m)) continue;
+            platform::SetzeStiftFarbe(c, m.farbe, m.breite);
+            const std::optional<TStelle> p = Platz(c, m, raeume[i].eigen, belegung);
+            if (!p) {
+                ++bilanz.ausgelassen;
+                continue;
             }
-        if (!frei) {
-            // Along its ways, else in any direction, within reach; where nothing is clear of the
-            // lines and texts there, the nearest place clear of the texts: a label never covers
-            // another text.
-            const THindernisse texte{{}, hindernisse_.kaesten};
-            std::optional<platform::Punkt> d = Ausweichen(rahmen(p), m.richtung, hindernisse_, Reichweite);
-            if (!d) d = Ringsum(rahmen(p), hindernisse_, Reichweite);
-            if (!d) d = Ausweichen(rahmen(p), m.richtung, texte, Reichweite);
-            if (!d) d = AusDenTexten(rahmen(p), hindernisse_);
-            p = {p.x + d->x, p.y + d->y};
-        }
-        hindernisse_.kaesten.push_back(rahmen(p));
-        if (m.gedreht) {
-            WertTextGedreht(c, p.x, p.y, m.winkel, m.text, m.v, m.h);
-        } else {
-            platform::Schrift s = m.schrift;
-            s.farbe = m.farbe;
-            c.SetzeSchrift(s);
-            c.SetzeTextAusrichtung(links);
-            c.Text(p.x, p.y, m.text);
+            belegung.Kasten(p->rahmen);
+            bilanz.geschrieben.push_back({m.p, p->rahmen, m.text, p->ueberLinien});
+            rahmex::Schreibe(c, m, p->p, p->ueberLinien);
         }
     }
     marken_.clear();
     c.SetzeSchrift(schrift);
     c.SetzeStift(stift);
     aktive = this;
+    return bilanz;
 }
 
 void TStreckenMitschrift::Linie(int x1, int y1, int x2, int y2)
@@ -114,7 +233,7 @@ void TStreckenMitschrift::Rechteck(int l, int o, int r, int u)
 }
 
 TWertmarke GedrehteWertmarke(const platform::Canvas& c, platform::Punkt p, double winkel, std::string text, int v,
-                             int h, const TAusweichrichtung& richtung)
+                             int h, const TAusweichrichtung& richtung, double gewicht)
 {
     TWertmarke m;
     m.p = p;
@@ -126,6 +245,7 @@ TWertmarke GedrehteWertmarke(const platform::Canvas& c, platform::Punkt p, doubl
     m.breite = c.AktStift().breite;
     m.schrift = c.AktSchrift();
     m.richtung = richtung;
+    m.gewicht = gewicht;
     return m;
 }
 
@@ -133,7 +253,7 @@ void TStreckenMitschrift::Text(int x, int y, std::string_view text)
 {
     // The box of the text: its extent unturned, placed by the alignment and turned about the
     // point by the font's angle.
-    if (text.find_first_not_of(' ') != std::string_view::npos) {
+    if (marken_.Platziert() && text.find_first_not_of(' ') != std::string_view::npos) {
         platform::Schrift s = ziel_.AktSchrift();
         const int winkel = s.winkel;
         s.winkel = 0;

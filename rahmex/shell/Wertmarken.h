@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace rahmex {
 
 // A value label of the results drawing waiting to be written: as WertTextGedreht takes it
 // (gedreht) or as a plain text with its top left corner at the point, in the pen colour and font
-// it was given, with the points it may stand at besides its own and the ways it may move.
+// it was given, with the points it may stand at besides its own, the ways it may move and its
+// weight (the magnitude of its value: where not all labels find room, the lesser stay out).
 struct TWertmarke {
     platform::Punkt p;
     std::vector<platform::Punkt> andere;
@@ -23,40 +25,85 @@ struct TWertmarke {
     platform::Schrift schrift;
     TAusweichrichtung richtung;
     int knoten = -1;   // the node a plain text belongs to (written once per node)
+    double gewicht = 0.0;
 };
 
 // A turned label at p in the canvas's current pen and font.
 TWertmarke GedrehteWertmarke(const platform::Canvas& c, platform::Punkt p, double winkel, std::string text, int v,
-                             int h, const TAusweichrichtung& richtung);
+                             int h, const TAusweichrichtung& richtung, double gewicht);
+
+// What a drawing did with its value labels: each label written, with its point, the box it took
+// and whether it stands over lines (on a white ground), and how many found no room.
+struct TMarkenbilanz {
+    struct Geschrieben {
+        platform::Punkt p;
+        TTextRahmen rahmen;
+        std::string text;
+        bool hinterlegt = false;
+    };
+    std::vector<Geschrieben> geschrieben;
+    int ausgelassen = 0;
+};
+
+// What a drawing does with its value labels: places them among its lines and texts, takes only
+// their room (Spielraeume), or leaves them out (the last two for measuring the drawing).
+enum class Markenart { Platzieren, NurRaum, Ohne };
 
 // The value labels of one drawing of the model: while it lives the results drawing hands its
-// labels and lines to it (AktiveWertmarken) instead of writing the labels among the lines;
-// Schreibe writes them in order, each at the nearest place clear of the lines, the node numbers
-// and the labels before it (where there is none within reach, at the nearest place clear of the
-// texts: never over another text). A label that
-// repeats one written at the same point (the bars meeting at a joint write the same value there)
-// and a second text of a node are left out.
+// labels and lines to it (AktiveWertmarken) instead of writing the labels among the lines.
+// Schreibe writes them, the heaviest first, each at the nearest place within its reach
+// (Reichweite: about its height) clear of the lines, the node numbers, the other texts and the
+// labels before it, else clear of the texts on a white ground over the lines; a label that finds
+// no such place is left out, so that no value stands over another text or away from its point.
+// A label that repeats one at the same point (the bars meeting at a joint write the same value
+// there) and a second text of a node are left out too, without being counted.
 class TWertmarken {
 public:
-    TWertmarken();
+    explicit TWertmarken(Markenart art = Markenart::Platzieren);
     ~TWertmarken();
     TWertmarken(const TWertmarken&) = delete;
     TWertmarken& operator=(const TWertmarken&) = delete;
 
-    void Strecke(platform::Punkt a, platform::Punkt b) { hindernisse_.strecken.emplace_back(a, b); }
-    void Kasten(const TTextRahmen& r) { hindernisse_.kaesten.push_back(r); }
+    bool Platziert() const { return art_ == Markenart::Platzieren; }
+    // Labels are wanted: a drawing formats them and hands them over (Sammle).
+    bool Gesucht() const { return art_ != Markenart::Ohne; }
+    void Strecke(platform::Punkt a, platform::Punkt b)
+    {
+        if (Platziert()) hindernisse_.strecken.emplace_back(a, b);
+    }
+    void Kasten(const TTextRahmen& r)
+    {
+        if (Platziert()) hindernisse_.kaesten.push_back(r);
+    }
     void Sammle(TWertmarke m) { marken_.push_back(std::move(m)); }
-    const std::vector<TWertmarke>& Marken() const { return marken_; }
-    void Schreibe(platform::Canvas& c);
+    int Anzahl() const { return static_cast<int>(marken_.size()); }
+    // The bars with an end at the node, by number (made at the first question).
+    std::span<const int> StaebeAm(int knoten);
+    // Writes the labels, each whole inside the pixels of `flaeche` (the drawing's area, edges
+    // included); a label out of it is not written, nor counted.
+    TMarkenbilanz Schreibe(platform::Canvas& c, const TTextRahmen& flaeche);
+    // The room of each label: the boxes it may take at its points and within its reach, measured
+    // in its font on c (for the extent of the drawing, without placing the labels).
+    std::vector<TTextRahmen> Spielraeume(platform::Canvas& c) const;
 
 private:
+    // A label's box at its point and its room.
+    struct TRaum {
+        TTextRahmen eigen, raum;
+    };
+    std::vector<TRaum> Raeume(platform::Canvas& c) const;
+
+    Markenart art_;
     THindernisse hindernisse_;
     std::vector<TWertmarke> marken_;
+    std::vector<std::vector<int>> staebeAm_;
     TWertmarken* vorher_;
 };
 
 // The labels being collected, nullptr outside a drawing of the whole model.
 TWertmarken* AktiveWertmarken();
+// Labels are written or collected: false while the drawing is measured without them.
+bool MarkenGesucht();
 
 // A canvas that draws on another one and hands every line it draws and the box of every text it
 // writes to the labels as obstacles.

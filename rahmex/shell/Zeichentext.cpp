@@ -174,9 +174,20 @@ void WertTextGedreht(platform::Canvas& c, int x, int y, double winkel, const std
         TextGedreht(c, x, y, v, h, winkel, text);
 }
 
-TTextRahmen WertTextRahmen(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h)
+TWertTextMass::TWertTextMass(platform::Canvas& c)
+    : c_(c), vorher_(c.AktSchrift()), strich_(IntEinstellungen[EinstPos::Strichschrift] == 1)
 {
-    if (IntEinstellungen[EinstPos::Strichschrift] == 1) {
+    if (!strich_) c_.SetzeSchrift(Labelschrift(c_, vorher_, 0.0));
+}
+
+TWertTextMass::~TWertTextMass()
+{
+    if (!strich_) c_.SetzeSchrift(vorher_);
+}
+
+TTextRahmen TWertTextMass::Rahmen(int x, int y, double winkel, const std::string& text, int v, int h) const
+{
+    if (strich_) {
         // As StrichschriftText lays the glyphs out, in font units.
         const double u = IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] / 20.0;
         const std::vector<char> z = Zeichen(text);
@@ -187,17 +198,19 @@ TTextRahmen WertTextRahmen(platform::Canvas& c, int x, int y, double winkel, con
         const int y0 = v == -2 ? -10 : v == -1 ? -6 : v == 0 ? 10 : 26;
         return Umgebend(x, y, winkel, u * (x0 - 1), u * (x0 + breite), u * (y0 - 22), u * (y0 + 4));
     }
-    // Measured in the label font unturned; the canvas gets its font back.
-    const platform::Schrift vorher = c.AktSchrift();
-    c.SetzeSchrift(Labelschrift(c, vorher, 0.0));
-    const platform::Groesse g = c.TextGroesse(Labeltext(text));
-    c.SetzeSchrift(vorher);
+    // Measured in the label font unturned.
+    const platform::Groesse g = c_.TextGroesse(Labeltext(text));
     const platform::Punkt q = Querversatz(v, winkel);
     const double w = g.cx, hh = g.cy;
     const double x0 = h == 1 ? -w : h == 0 ? -w / 2 : 0.0;
     // Baseline codes: the ascent of Arial is 0.905 of its 1.117 em cell.
     const double y0 = v >= 1 ? 0.0 : -hh * 0.905 / 1.117;
     return Umgebend(x + q.x, y + q.y, winkel, x0, x0 + w, y0, y0 + hh);
+}
+
+TTextRahmen WertTextRahmen(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h)
+{
+    return TWertTextMass(c).Rahmen(x, y, winkel, text, v, h);
 }
 
 void TextHinterlegt(platform::Canvas& c, int x, int y, const std::string& text, platform::Farbe farbe)

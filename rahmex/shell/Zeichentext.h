@@ -35,6 +35,22 @@ TTextRahmen TextRahmen(int x, int y, platform::Groesse g, platform::TextAusricht
 // rectangle around it). The canvas is left as it was.
 TTextRahmen WertTextRahmen(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h);
 
+// WertTextRahmen of many labels on one canvas, which keeps the labels' font while it lives.
+class TWertTextMass {
+public:
+    explicit TWertTextMass(platform::Canvas& c);
+    ~TWertTextMass();
+    TWertTextMass(const TWertTextMass&) = delete;
+    TWertTextMass& operator=(const TWertTextMass&) = delete;
+
+    TTextRahmen Rahmen(int x, int y, double winkel, const std::string& text, int v, int h) const;
+
+private:
+    platform::Canvas& c_;
+    platform::Schrift vorher_;
+    bool strich_;
+};
+
 // Text that stays readable over lines: a white halo and white ground, then the text in farbe.
 void TextHinterlegt(platform::Canvas& c, int x, int y, const std::string& text, platform::Farbe farbe);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "platform/core/Canvas.h"
@@ -50,35 +51,26 @@ void Lasten(platform::Canvas& c)
     }
 }
 
-// The bars with the diagram of the shown quantity, the loads, bar labels, nodes with their
-// supports, the value labels and the support reactions, at the stored pixel positions.
-void ZeichneModellMitWerten(platform::Canvas& c)
+// The bars with the diagram of the shown quantity, the loads, bar labels and nodes with their
+// supports, at the stored pixel positions; the value labels wait in `marken` until every line is
+// drawn and the node numbers are known.
+void ZeichneModell(platform::Canvas& c, TWertmarken& marken)
 {
     ErgebnisMax = -1E35;
     ErgebnisMin = 1E35;
-    // The value labels wait until every line is drawn and the node numbers are known.
-    TWertmarken marken;
-    {
-        TStreckenMitschrift linien(c, marken);
-        for (int i = 0; i < StabListe.Count(); ++i) ZeichneStabErgebnis(linien, i, false);
-    }
+    // The lines and texts go to the labels as well where they are to be placed.
+    TStreckenMitschrift mitschrift(c, marken);
+    platform::Canvas& z = marken.Platziert() ? static_cast<platform::Canvas&>(mitschrift) : c;
+    for (int i = 0; i < StabListe.Count(); ++i) ZeichneStabErgebnis(z, i, false);
 
     // Springs and bedding belong to load case 0.
     if (TLastfall* lf0 = LastfallListe.Zeiger(0)) lf0->Anzeige = true;
     Lasten(c);
     // Bar labels above the loads: a load value's white ground never hides them.
-    {
-        TStreckenMitschrift beschriftung(c, marken);
-        for (int i = 0; i < StabListe.Count(); ++i) ZeichneStabBeschriftung(beschriftung, i);
-    }
+    for (int i = 0; i < StabListe.Count(); ++i) ZeichneStabBeschriftung(z, i);
 
     platform::SetzeStiftFarbe(c, Zeichenparameter.KnotenFarbe, Zeichenparameter.KnotenStrichstaerke);
-    {
-        TStreckenMitschrift knoten(c, marken);
-        for (int i = 0; i < KnotenListe.Count(); ++i) ZeichneKnoten(knoten, i);
-    }
-    marken.Schreibe(c);
-    if (ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte) ZeichneAuflagerkraefte(c);
+    for (int i = 0; i < KnotenListe.Count(); ++i) ZeichneKnoten(z, i);
 }
 
 // Takes the box of everything drawn on it instead of keeping the calls. Its texts are measured
@@ -86,6 +78,8 @@ void ZeichneModellMitWerten(platform::Canvas& c)
 class UmrissCanvas : public platform::Canvas {
 public:
     UmrissCanvas(int l, int o, int r, int u) : l_(l), o_(o), r_(r), u_(u) {}
+    // Nothing taken yet.
+    UmrissCanvas() : l_(std::numeric_limits<int>::max()), o_(l_), r_(std::numeric_limits<int>::min()), u_(r_) {}
 
     void SetzeStift(const platform::Stift& s) override { stift_ = s; }
     void SetzeBuerste(const platform::Buerste& b) override { buerste_ = b; }
@@ -113,11 +107,18 @@ public:
         Punkt(r.rechts, r.unten);
     }
     platform::Groesse TextGroesse(std::string_view text) const override { return Groesse(schrift_, text); }
+    void Umfasse(const TTextRahmen& r)
+    {
+        Punkt(r.links, r.oben);
+        Punkt(r.rechts, r.unten);
+    }
 
     int Links() const { return l_; }
     int Oben() const { return o_; }
     int Rechts() const { return r_; }
     int Unten() const { return u_; }
+    // The box of everything taken (none without anything).
+    TTextRahmen Rahmen() const { return l_ <= r_ ? TTextRahmen{l_, o_, r_, u_} : TTextRahmen{}; }
 
 private:
     // As the main window's drawing area writes it, else estimated.
@@ -143,6 +144,15 @@ private:
     platform::TextAusrichtung ausrichtung_;
 };
 
+// The box of what `zeichne` draws, measured as the main window's drawing area writes it.
+template <class F>
+TTextRahmen Umriss(F zeichne)
+{
+    UmrissCanvas u;
+    zeichne(u);
+    return u.Rahmen();
+}
+
 // Top of the highest text drawn on c (0 without texts).
 int ObersteTextzeile(const platform::RecordingCanvas& c)
 {
@@ -154,7 +164,7 @@ int ObersteTextzeile(const platform::RecordingCanvas& c)
 
 } // namespace
 
-TPixelRand ZeichnungsUeberstand()
+TPixelRand ZeichnungsUeberstand(bool mitMarken)
 {
     TPixelRand rand;
     if (KnotenListe.Leer()) return rand;
@@ -167,14 +177,20 @@ TPixelRand ZeichnungsUeberstand()
     const double min = ErgebnisMin, max = ErgebnisMax;
     const std::string summen = AuflagerSummenText;
     UmrissCanvas c(l, o, r, u);
-    ZeichneModellMitWerten(c);
+    {
+        // The labels take their room, not a place: each stays within its reach of its point.
+        TWertmarken marken(mitMarken ? Markenart::NurRaum : Markenart::Ohne);
+        ZeichneModell(c, marken);
+        for (const TTextRahmen& raum : marken.Spielraeume(c)) c.Umfasse(raum);
+    }
     const bool reaktionen = ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte;
+    if (reaktionen) ZeichneAuflagerkraefte(c);
     int ueberlagerung = 0;
     if (reaktionen) {
         // The text block and the section legend lie over the bottom rows of the drawing.
         platform::RecordingCanvas unten;
         InitZeichenflaeche(unten, 0, 0, 0, 0);
-        ZeichneTextblock(unten, 0, 0);
+        ZeichneTextblock(unten, 0, 0, 0);
         ZeichneQuerschnittLegende(unten, 0, 0, 0, 0);
         ueberlagerung = -ObersteTextzeile(unten);
     }
@@ -188,7 +204,7 @@ TPixelRand ZeichnungsUeberstand()
     return {l - bl, o - bo, br - r, bu - u};
 }
 
-void ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unten)
+TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unten)
 {
     InitZeichenflaeche(c, links, oben, rechts, unten);
     // The annotations first: everything else lies on top.
@@ -202,9 +218,22 @@ void ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unt
     if (grafik == Bilder || grafik == Band + Bilder)
         for (int i = 0; i < StabListe.Count(); ++i) ZeichneQuerschnittSymbole(c, i);
 
-    ZeichneModellMitWerten(c);
+    TMarkenbilanz bilanz;
+    {
+        TWertmarken marken;
+        ZeichneModell(c, marken);
+        // The text block (with room for its line of the labels left out) and the section legend
+        // lie over the drawing: no value goes under them.
+        if (!GrafikDruckAktiv) {
+            const int anzahl = marken.Anzahl();
+            marken.Kasten(Umriss([&](platform::Canvas& u) { ZeichneTextblock(u, rechts, unten, anzahl); }));
+            marken.Kasten(Umriss([&](platform::Canvas& u) { ZeichneQuerschnittLegende(u, links, oben, rechts, unten); }));
+        }
+        bilanz = marken.Schreibe(c, {links, oben, rechts - 1, unten - 1});
+    }
+    if (ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte) ZeichneAuflagerkraefte(c);
 
-    if (!GrafikDruckAktiv) TextblockBreite = ZeichneTextblock(c, rechts, unten);
+    if (!GrafikDruckAktiv) TextblockBreite = ZeichneTextblock(c, rechts, unten, bilanz.ausgelassen);
     if (!GrafikDruckAktiv && IntEinstellungen[EinstPos::RasterSichtbar] == 1) ZeichneRaster(c);
     try {
         ZeichneRandbemassung(c, links, oben, rechts, unten);
@@ -216,6 +245,7 @@ void ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unt
     // The repaint has wiped out any rubber band: nothing to erase on the next mouse move.
     LetztPixX = -10;
     LetztPixY = -10;
+    return bilanz;
 }
 
 void NeuZeichnen()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rahmex/shell/Wertmarken.h"
+
 namespace platform {
 class Canvas;
 }
@@ -14,16 +16,18 @@ struct TPixelRand;
 // their supports, the support reactions, the text block in the lower right corner, raster,
 // edge rulers, origin axes and the section legend. With GrafikDruckAktiv (the printout draws
 // those itself) no text block, no raster and no legend. Resets ErgebnisMax / ErgebnisMin and
-// sets TextblockBreite.
-void ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unten);
+// sets TextblockBreite. Returns what became of the value labels; the text block says how many
+// found no room.
+TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unten);
 
 // Pixels that the drawing of the model, as it is drawn now, reaches beyond the rectangle of the
 // nodes' pixel positions on each side (0 where it stays inside, all 0 without nodes): the loads,
-// the diagrams of the shown quantity with their value labels where they are placed, the node
-// and bar labels, the supports and the support reactions. When the reactions reach below the
+// the diagrams of the shown quantity, with `mitMarken` the room of their value labels (wherever
+// within its reach each is placed), the node and bar labels, the supports and the support
+// reactions. When the reactions reach below the
 // nodes, the bottom side also keeps the height of the text block and the section legend, so that
 // the arrows end above them.
-TPixelRand ZeichnungsUeberstand();
+TPixelRand ZeichnungsUeberstand(bool mitMarken);
 
 // Redraws the main window's drawing area (nothing without a main window).
 void NeuZeichnen();

@@ -11,13 +11,15 @@
 namespace testhilfe {
 
 // A canvas that draws on another one and keeps what it wrote: every text with the box it
-// covers (from the other canvas's extent of the text) and every line segment with its colour.
+// covers (from the other canvas's extent of the text) and whether it stands on an opaque ground,
+// and every line segment with its colour.
 class Mitschrift : public platform::Canvas {
 public:
     struct Kasten {
         double links, oben, rechts, unten;
         std::string text;
         platform::Farbe farbe;
+        bool deckend = false;
         // Overlap of more than `rand` pixels.
         bool Ueberdeckt(const Kasten& k, double rand = 0.0) const
         {
@@ -41,7 +43,11 @@ public:
         ausrichtung_ = a;
         ziel_.SetzeTextAusrichtung(a);
     }
-    void SetzeTextHintergrund(bool deckend, platform::Farbe farbe) override { ziel_.SetzeTextHintergrund(deckend, farbe); }
+    void SetzeTextHintergrund(bool deckend, platform::Farbe farbe) override
+    {
+        deckend_ = deckend;
+        ziel_.SetzeTextHintergrund(deckend, farbe);
+    }
     const platform::Stift& AktStift() const override { return ziel_.AktStift(); }
     const platform::Buerste& AktBuerste() const override { return ziel_.AktBuerste(); }
     const platform::Schrift& AktSchrift() const override { return ziel_.AktSchrift(); }
@@ -105,7 +111,7 @@ private:
         const double x0 = a.h == platform::HAusrichtung::Links ? 0.0 : a.h == platform::HAusrichtung::Mitte ? -w / 2 : -w;
         const double y0 = a.v == platform::VAusrichtung::Oben ? 0.0 : a.v == platform::VAusrichtung::Unten ? -h : -0.81 * h;
         const double phi = winkel * std::numbers::pi / 1800.0;
-        Kasten k{1e9, 1e9, -1e9, -1e9, text, s.farbe};
+        Kasten k{1e9, 1e9, -1e9, -1e9, text, s.farbe, deckend_};
         for (const double u : {x0, x0 + w})
             for (const double v : {y0, y0 + h}) {
                 const double px = x + u * std::cos(phi) + v * std::sin(phi);
@@ -120,6 +126,7 @@ private:
 
     platform::Canvas& ziel_;
     platform::TextAusrichtung ausrichtung_;
+    bool deckend_ = false;
 };
 
 } // namespace testhilfe

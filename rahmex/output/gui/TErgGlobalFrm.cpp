@@ -33,7 +33,6 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/output/Ergebnisfenster.h"
-#include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/AusschnittBefehle.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
 #include "rahmex/shell/ShellZustand.h"
@@ -425,8 +424,7 @@ void TErgGlobalFrm::CheckAusgabe()
         // The deformed shape, once chosen, starts where its largest displacement can be seen.
         if (groessen_->id(k) == Ergebnisgroesse::Verformung && o.Groesse != Ergebnisgroesse::Verformung) {
             const QSignalBlocker sperre(verformung_);
-            verformung_->setValue(
-                SichtbareVerformung(verformung_->value(), GroessteVerschiebungskomponente(), Ausschnitt.MeterProPixelX));
+            verformung_->setValue(VerformungsStart(verformung_->value()));
         }
         o.Groesse = groessen_->id(k);
         o.AuflagerLokal = k->objectName() == "CheckAuflagerLokal";

@@ -198,7 +198,7 @@ TEST_P(ReaktionenUnterLegende, PfeileEndenUeberDenTexten)
         if (legende)
             ZeichneQuerschnittLegende(texte, 0, 0, f.breite, f.hoehe);
         else
-            ZeichneTextblock(texte, f.breite, f.hoehe);
+            ZeichneTextblock(texte, f.breite, f.hoehe, 0);
         const auto t = Texte(texte);
         ASSERT_FALSE(t.empty());
         for (const auto& b : t) {

@@ -1,7 +1,10 @@
-// Where a value label may stand: segments through a box, boxes over boxes, the shortest move,
-// the nearest place in any direction, the way out of the texts.
+// Where a value label may stand: boxes over boxes, the shortest move along its ways, the nearest
+// place in any direction, the place over lines clear of the texts, none within reach.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "rahmex/shell/Belegung.h"
 #include "rahmex/shell/Beschriftungsplatz.h"
 
 namespace rahmex::test {
@@ -9,32 +12,16 @@ namespace {
 
 using platform::Punkt;
 
-struct Streckenfall {
-    const char* name;
-    Punkt a, b;
-    bool innen;
-};
-
-class StreckeDurchRahmen : public ::testing::TestWithParam<Streckenfall> {};
-
-// The box 10..30 × 20..40.
-TEST_P(StreckeDurchRahmen, NurDasInnereZaehlt)
+// Lines and texts kept over the area the cases use.
+TBelegung Belegt(const std::vector<std::pair<Punkt, Punkt>>& strecken, const std::vector<TTextRahmen>& kaesten)
 {
-    const Streckenfall& f = GetParam();
-    EXPECT_EQ(StreckeImRahmen({10, 20, 30, 40}, f.a, f.b), f.innen);
-    EXPECT_EQ(StreckeImRahmen({10, 20, 30, 40}, f.b, f.a), f.innen);
+    TBelegung b({-400, -400, 400, 400});
+    for (const auto& [a, e] : strecken) b.Strecke(a, e);
+    for (const TTextRahmen& k : kaesten) b.Kasten(k);
+    return b;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Beschriftungsplatz, StreckeDurchRahmen,
-    ::testing::Values(Streckenfall{"quer", {0, 30}, {40, 30}, true}, Streckenfall{"schraeg", {0, 0}, {40, 60}, true},
-                      Streckenfall{"endetInnen", {20, 0}, {20, 25}, true},
-                      Streckenfall{"aufDerKante", {10, 0}, {10, 60}, false},
-                      Streckenfall{"endetAnDerKante", {0, 30}, {10, 30}, false},
-                      Streckenfall{"daneben", {31, 0}, {31, 60}, false},
-                      Streckenfall{"vorbeiSchraeg", {0, 15}, {15, 0}, false},
-                      Streckenfall{"punktInnen", {20, 30}, {20, 30}, true}),
-    [](const auto& i) { return std::string(i.param.name); });
+TPlatz Klar(Punkt p) { return {p, false}; }
 
 TEST(Beschriftungsplatz, RahmenUeberdeckenNurMitInnerem)
 {
@@ -44,67 +31,51 @@ TEST(Beschriftungsplatz, RahmenUeberdeckenNurMitInnerem)
 }
 
 // A label over a horizontal line moves down just below it; with both ways allowed it takes the
-// shorter one; another label in the way pushes it further.
+// shorter one; another label in the way pushes it further; a clear one stays.
 TEST(Beschriftungsplatz, AusweichenUmDieWenigstenPixel)
 {
-    THindernisse h;
-    h.strecken.push_back({{0, 12}, {100, 12}});
+    const std::vector<std::pair<Punkt, Punkt>> linie{{{0, 12}, {100, 12}}};
     const TTextRahmen r{40, 10, 60, 20};   // the line 2 px below its top
-    const auto nurRunter = Ausweichen(r, {0.0, 1.0, false}, h, 50);
-    ASSERT_TRUE(nurRunter);
-    EXPECT_EQ(*nurRunter, (Punkt{0, 2}));
-    const auto beide = Ausweichen({40, 4, 60, 14}, {0.0, 1.0, true}, h, 50);   // 2 px above its bottom
-    ASSERT_TRUE(beide);
-    EXPECT_EQ(*beide, (Punkt{0, -2}));
-    h.kaesten.push_back({40, 12, 60, 30});
-    const auto weiter = Ausweichen(r, {0.0, 1.0, false}, h, 50);
-    ASSERT_TRUE(weiter);
-    EXPECT_EQ(*weiter, (Punkt{0, 20}));
-    EXPECT_EQ(Ausweichen({40, 40, 60, 50}, {0.0, 1.0, false}, h, 50), (Punkt{0, 0}));   // clear already
+    EXPECT_EQ(Ausweichplatz(r, {0.0, 1.0, false}, Belegt(linie, {}), 50), Klar({0, 2}));
+    EXPECT_EQ(Ausweichplatz({40, 4, 60, 14}, {0.0, 1.0, true}, Belegt(linie, {}), 50), Klar({0, -2}));
+    EXPECT_EQ(Ausweichplatz(r, {0.0, 1.0, false}, Belegt(linie, {{40, 12, 60, 30}}), 50), Klar({0, 20}));
+    EXPECT_EQ(Ausweichplatz({40, 40, 60, 50}, {0.0, 1.0, false}, Belegt(linie, {{40, 12, 60, 30}}), 50), Klar({0, 0}));
 }
 
-// Blocked along its way the label moves across, along the second direction; with no clear place
-// within reach there is no answer.
+// Blocked along its way the label moves across, along its second way; without one, to the
+// nearest clear place in any direction.
 TEST(Beschriftungsplatz, QuerWennDerWegVersperrtIst)
 {
-    THindernisse h;
-    h.strecken.push_back({{50, 0}, {50, 200}});   // a vertical line through the box, all the way
+    const TBelegung b = Belegt({{{50, 0}, {50, 200}}}, {});   // a vertical line through the box
     const TTextRahmen r{40, 10, 60, 20};
-    EXPECT_FALSE(Ausweichen(r, {0.0, 1.0, false}, h, 60));
-    const auto quer = Ausweichen(r, {0.0, 1.0, false, 1.0, 0.0}, h, 60);
-    ASSERT_TRUE(quer);
-    EXPECT_EQ(*quer, (Punkt{10, 0}));
+    EXPECT_EQ(Ausweichplatz(r, {0.0, 1.0, false, 1.0, 0.0}, b, 60), Klar({10, 0}));
+    EXPECT_EQ(Ausweichplatz(r, {0.0, 1.0, false}, b, 60), Klar({-10, 0}));
 }
 
-// Hatched along its only way, the label finds the nearest clear place in any direction; with no
-// clear place within reach there is none.
+// Hatched along its only way, the label finds the nearest clear place in any direction; within a
+// shorter reach, none is clear of the lines: it stands over them, clear of the text.
 TEST(Beschriftungsplatz, RingsumDerNaechsteFreiePlatz)
 {
-    THindernisse h;
-    for (int y = -200; y <= 200; y += 3) h.strecken.push_back({{-100, y}, {50, y}});
-    h.kaesten.push_back({20, 10, 43, 20});   // a text 3 px into the label's box from the left
+    std::vector<std::pair<Punkt, Punkt>> schraffur;
+    for (int y = -200; y <= 200; y += 3) schraffur.push_back({{-100, y}, {50, y}});
+    const std::vector<TTextRahmen> text{{20, 10, 43, 20}};   // 3 px into the label's box from the left
     const TTextRahmen r{40, 10, 60, 20};
-    EXPECT_FALSE(Ausweichen(r, {0.0, 1.0, true}, h, 60));
-    EXPECT_EQ(Ringsum(r, h, 60), (Punkt{10, 0}));
-    h.strecken.push_back({{55, -300}, {55, 300}});   // and a line across the way to the right
-    EXPECT_EQ(Ringsum(r, h, 60), (Punkt{15, 0}));
-    EXPECT_FALSE(Ringsum(r, h, 5));
+    EXPECT_EQ(Ausweichplatz(r, {0.0, 1.0, true}, Belegt(schraffur, text), 60), Klar({10, 0}));
+    schraffur.push_back({{55, -300}, {55, 300}});   // and a line across the way to the right
+    EXPECT_EQ(Ausweichplatz(r, {0.0, 1.0, true}, Belegt(schraffur, text), 60), Klar({15, 0}));
+    EXPECT_EQ(Ausweichplatz(r, {0.0, 1.0, true}, Belegt(schraffur, text), 5), (TPlatz{{3, 0}, true}));
 }
 
-// A label with no place clear of the lines still finds the nearest place clear of the texts,
-// however far: it never covers another text.
-TEST(Beschriftungsplatz, AusDenTextenImmerGefunden)
+// With texts on its place and all around within reach there is none; a label's height is its
+// reach.
+TEST(Beschriftungsplatz, KeinPlatzZwischenTexten)
 {
-    THindernisse h;
-    for (int y = -300; y <= 300; y += 3) h.strecken.push_back({{-300, y}, {300, y}});   // lines everywhere
-    EXPECT_EQ(AusDenTexten({0, 0, 20, 10}, h), (Punkt{0, 0}));
-    h.kaesten.push_back({-5, -5, 25, 15});
-    h.kaesten.push_back({-5, 15, 25, 40});
-    EXPECT_EQ(AusDenTexten({0, 0, 20, 10}, h), (Punkt{0, -15}));   // above them, the nearest way out
-    for (int i = 0; i < 5; ++i) h.kaesten.push_back({-100 + 40 * i, -100, -60 + 40 * i, 100});   // texts side by side
-    const Punkt d = AusDenTexten({0, 0, 20, 10}, h);
-    const TTextRahmen r{d.x, d.y, 20 + d.x, 10 + d.y};
-    for (const TTextRahmen& k : h.kaesten) EXPECT_FALSE(RahmenUeberdecken(r, k));
+    const std::vector<TTextRahmen> ringsum{
+        {-40, -40, 80, 0}, {-40, 20, 80, 60}, {-40, 0, 0, 20}, {40, 0, 80, 20}, {10, 5, 30, 15}};
+    EXPECT_EQ(Ausweichplatz({0, 0, 40, 20}, {1.0, 0.0, true, 0.0, 1.0, true}, Belegt({}, ringsum), 20), std::nullopt);
+    EXPECT_EQ(Reichweite({0, 0, 60, 14}), 14);   // a label's height
+    EXPECT_EQ(Reichweite({0, 0, 14, 60}), 14);   // turned
+    EXPECT_EQ(Reichweite({0, 0, 3, 4}), 8);
 }
 
 } // namespace

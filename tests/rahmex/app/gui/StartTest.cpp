@@ -109,7 +109,7 @@ TEST_F(HauptfensterTest, StartMitModelldateiPasstDasModellEin)
     // reach beyond it by their pixel sizes. Model and loads take the area less its 10 % margin,
     // at the scale of the tighter direction.
     const double w = fenster->PaintBreite(), h = fenster->PaintHoehe();
-    const TPixelRand rand = ZeichnungsUeberstand();
+    const TPixelRand rand = ZeichnungsUeberstand(true);
     EXPECT_GE(rand.oben, 100);
     EXPECT_GE(rand.links, 50);
     const double mpp = std::max(6.0 / (w / 1.1 - rand.links - rand.rechts), 4.0 / (h / 1.1 - rand.oben - rand.unten));

@@ -99,7 +99,7 @@ TEST_F(HauptfensterTest, ZoomenUmDieMitteUndAlles)
     EXPECT_NEAR(Ausschnitt.MeterProPixelX, mpp, 1e-15);
     Aktion("BtnZoomAll")->trigger();
     EXPECT_EQ(AusschnittFest, 0);
-    const TPixelRand rand = ZeichnungsUeberstand();
+    const TPixelRand rand = ZeichnungsUeberstand(true);
     EXPECT_NEAR(Ausschnitt.MeterProPixelX,
                 std::max(6.0 / (fenster->PaintBreite() / 1.1 - rand.links - rand.rechts),
                          4.0 / (fenster->PaintHoehe() / 1.1 - rand.oben - rand.unten)),

@@ -1,6 +1,8 @@
 // The values of the results drawing of a storey frame after a calculation, as the view draws
 // them: each whole inside the drawing, at every joint each value written once, and no value over
-// another, over a node number or struck through by a line of the drawing.
+// another, over a node number or struck through by a line of the drawing (one over lines stands
+// on a white ground). The deformed shape after F9 starts at the magnification it had before the
+// results drawing fitted its view to its values.
 #include "RechnungFixture.h"
 
 #include <QAbstractButton>
@@ -19,7 +21,11 @@
 #include "rahmex/model/ModellDatei.h"
 #include "rahmex/model/NeuesModell.h"
 #include "rahmex/output/gui/TErgGlobalFrm.h"
+#include "rahmex/shell/Ausschnitt.h"
+#include "rahmex/shell/ErgebnisOptionen.h"
+#include "rahmex/shell/Textblock.h"
 #include "rahmex/shell/ZeichneSystem.h"
+#include "rahmex/shell/Zeichenparameter.h"
 #include "tests/gui/Mitschrift.h"
 #include "tests/rahmex/shell/Geschossrahmen.h"
 
@@ -70,22 +76,25 @@ struct Groesse {
     const char* bild;
 };
 
-class Gelenkwerte : public RechnungsTest, public ::testing::WithParamInterface<Groesse> {
+// The program started with a storey frame of `geschosse` × `felder`.
+template <int geschosse, int felder>
+class Rahmenrechnung : public RechnungsTest {
 protected:
-    // Two storeys, two bays.
     std::string Modell() override
     {
         ProgrammVerzeichnis = Ordner();
         ErzeugeModellListen();
         StandardEinstellungen();
         NeuesModell();
-        BaueGeschossrahmen(2, 2);
+        BaueGeschossrahmen(geschosse, felder);
         const std::string datei = Ordner() + "Geschossrahmen.rxm";
         EXPECT_TRUE(SchreibeSystemDatei(datei));
         SetzeAllesZurueck();
         return datei;
     }
 };
+
+class Gelenkwerte : public Rahmenrechnung<2, 2>, public ::testing::WithParamInterface<Groesse> {};
 
 // M.y, V.z, N.x and the deformed shape with the node displacements.
 TEST_P(Gelenkwerte, JederWertLesbar)
@@ -119,8 +128,9 @@ TEST_P(Gelenkwerte, JederWertLesbar)
                 EXPECT_GT(d, 60.0) << '"' << texte[i].text << "\" twice";
             }
         }
-        // The bars' own labels (number and section) lie on their bars.
-        if (std::regex_match(texte[i].text, std::regex(" *[0-9]+ \\([0-9/]+\\) *"))) continue;
+        // The bars' own labels (number and section) lie on their bars; a value with no place clear
+        // of the lines near its point stands over them on its white ground.
+        if (std::regex_match(texte[i].text, std::regex(" *[0-9]+ \\([0-9/]+\\) *")) || texte[i].deckend) continue;
         for (const auto& s : z.strecken)
             EXPECT_FALSE(Durchgestrichen(texte[i], s))
                 << '"' << texte[i].text << "\" struck through by " << s.a.x << ',' << s.a.y << " - " << s.b.x << ','
@@ -152,6 +162,78 @@ TEST_F(BeispielWerte, EckmomentImAusschnitt)
             << '"' << k.text << "\" cut at the edge";
     }
     EXPECT_TRUE(eck) << "the corner moment is written";
+}
+
+// The first magnification of the slider at which the largest displacement component of the nodes
+// is 20 pixels long at the scale of the model's own extent in the drawing area (its nodes with a
+// 10 % margin, the tighter direction).
+double SichtbarerFaktor(int breite, int hoehe)
+{
+    double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300, u = 0.0;
+    for (const auto& k : KnotenListe) {
+        xmin = std::min(xmin, k->xReal), xmax = std::max(xmax, k->xReal);
+        ymin = std::min(ymin, k->yReal), ymax = std::max(ymax, k->yReal);
+        u = std::max({u, std::abs(k->wX), std::abs(k->wY)});
+    }
+    const double mpp = std::max(1.1 * (xmax - xmin) / breite, 1.1 * (ymax - ymin) / hoehe);
+    int q = 0;
+    while (u * VerformungsFaktorAusRegler(q) / mpp < 20.0) ++q;
+    return VerformungsFaktorAusRegler(q);
+}
+
+// F9, then the deformed shape: it starts where its largest displacement shows at the scale of
+// the model itself, whatever room the moment drawing shown first made for its values (on a
+// maximised 1600 × 1000 screen × 25 for the example and × 500 for the 2 × 2 frame, as before that
+// room was made); the frame and its values whole in the view.
+TEST_F(BeispielWerte, VerformungWieVorDerEinpassung)
+{
+    ASSERT_TRUE(Rechne());
+    ErgGlobalFrm().Element<QRadioButton>("CheckW")->click();
+    QApplication::processEvents();
+    const int w = fenster->PaintBreite(), h = fenster->PaintHoehe();
+    EXPECT_DOUBLE_EQ(Zeichenparameter.VerformungsFaktor, SichtbarerFaktor(w, h));
+    const double pixel = GroessteVerschiebungskomponente() * Zeichenparameter.VerformungsFaktor / Ausschnitt.MeterProPixelX;
+    EXPECT_GT(pixel, 12.0);
+    EXPECT_LT(pixel, 40.0);
+    for (const Kasten& k : ZeichneAlsArtefakt(w, h, "beispiel_verformung.png").texte)
+        EXPECT_TRUE(Ganz(k, w, h)) << '"' << k.text << "\" cut at the edge";
+}
+
+using Rahmen2x2 = Rahmenrechnung<2, 2>;
+
+TEST_F(Rahmen2x2, VerformungWieVorDerEinpassung)
+{
+    ASSERT_TRUE(Rechne());
+    ErgGlobalFrm().Element<QRadioButton>("CheckW")->click();
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(Zeichenparameter.VerformungsFaktor, SichtbarerFaktor(fenster->PaintBreite(), fenster->PaintHoehe()));
+}
+
+using Rahmen10x9 = Rahmenrechnung<10, 9>;
+
+// The moments of a ten-storey frame of nine bays in the view the program opens after F9: the
+// values that find room near their points, whole and clear of each other; the others counted in
+// the legend.
+TEST_F(Rahmen10x9, MomenteImErstenBild)
+{
+    ASSERT_TRUE(Rechne());
+    ErgGlobalFrm().Element<QRadioButton>("CheckMy")->click();
+    QApplication::processEvents();
+    const int w = fenster->PaintBreite(), h = fenster->PaintHoehe();
+    const Zeichnung z = ZeichneAlsArtefakt(w, h, "geschossrahmen_10x9_my.png");
+    const std::regex wert(" *-?[0-9]+(\\.[0-9]+)? *");
+    std::vector<Kasten> werte;
+    bool legende = false;
+    for (const Kasten& k : z.texte) {
+        EXPECT_TRUE(Ganz(k, w, h)) << '"' << k.text << "\" cut at the edge";
+        legende = legende || k.text.find("values not labelled") != std::string::npos;
+        if (std::regex_match(k.text, wert)) werte.push_back(k);
+    }
+    EXPECT_GT(werte.size(), 40u);
+    EXPECT_TRUE(legende);
+    for (std::size_t i = 0; i < werte.size(); ++i)
+        for (std::size_t j = i + 1; j < werte.size(); ++j)
+            EXPECT_FALSE(werte[i].Ueberdeckt(werte[j], 2.0)) << '"' << werte[i].text << "\" over \"" << werte[j].text << '"';
 }
 
 } // namespace

@@ -1,0 +1,86 @@
+// The results drawing of linear storey frames (3.5 m storeys, 6 m bays; 10 × 1, 10 × 9, 20 × 10
+// and 40 × 20) after a calculation, drawn headless on a recording canvas as the tests draw it, in
+// drawing areas of 800 × 720 and 1600 × 1000: one step of the results window's scale slider with
+// the bending moments shown (the view that follows the model is fitted anew, then the whole
+// model drawn with its value labels), with the labels and without them. Counters: `marken`, the
+// value labels of one drawing (written or left out for want of room); `s_pro_marke`, the time of
+// a step per value label. Under callgrind, `--toggle-collect='*Reglerschritt_*'` counts the steps
+// alone.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <utility>
+
+#include "rahmex/model/Globals.h"
+#include "rahmex/shell/AusschnittBefehle.h"
+#include "rahmex/shell/ErgebnisOptionen.h"
+#include "rahmex/shell/ShellZustand.h"
+#include "sektra2/engine/Sektra2Globals.h"
+#include "tests/rahmex/shell/Ergebnisbild.h"
+#include "tests/rahmex/shell/Geschossrahmen.h"
+
+namespace {
+
+using namespace rahmex;
+
+using test::Zeichenflaeche;
+
+// The frame of the arguments, calculated; false when the run fails.
+bool BerechneterRahmen(int geschosse, int felder)
+{
+    sektra2::SetzeSektra2Zurueck();
+    test::FrischesProgramm();
+    test::BaueGeschossrahmen(geschosse, felder);
+    return test::RechneModell();
+}
+
+// One step of the scale slider.
+[[gnu::noinline]] void Reglerschritt_(TErgebnisOptionen& o)
+{
+    o.Skalierung = o.Skalierung == 30 ? 31 : 30;
+    CheckAusgabe(o);
+}
+
+// Arguments: storeys, bays, width, height of the drawing area, value labels (1) or none (0).
+void Reglerschritt(benchmark::State& state)
+{
+    const int geschosse = static_cast<int>(state.range(0)), felder = static_cast<int>(state.range(1));
+    const bool beschriftet = state.range(4) == 1;
+    if (!BerechneterRahmen(geschosse, felder)) {
+        state.SkipWithError("the frame was not calculated");
+        return;
+    }
+    Zeichenflaeche f(static_cast<int>(state.range(2)), static_cast<int>(state.range(3)));
+    // The results window opened after the run: the view follows the model, loads hidden.
+    AusschnittFest = 0;
+    ZoomeGesamtsystem(0, 0, f.PaintBreite(), f.PaintHoehe());
+    LastenAnzeigen = false;
+    TErgebnisOptionen o;
+    CheckAusgabe(o);
+    const int marken = static_cast<int>(f.bilanz.geschrieben.size()) + f.bilanz.ausgelassen;
+    IntEinstellungen[EinstPos::ErgebnisBeschriftung] = beschriftet ? 1 : 0;
+
+    for (auto _ : state) {
+        Reglerschritt_(o);
+        benchmark::DoNotOptimize(f.bild.Befehle().data());
+    }
+    state.counters["marken"] = marken;
+    state.counters["s_pro_marke"] =
+        benchmark::Counter(marken, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    SetzeGlobalsZurueck();
+    SetzeShellZustandZurueck();
+}
+
+void Rahmen(benchmark::internal::Benchmark* b)
+{
+    for (const auto& [g, f] : {std::pair{10, 1}, std::pair{10, 9}, std::pair{20, 10}, std::pair{40, 20}})
+        for (const auto& [w, h] : {std::pair{800, 720}, std::pair{1600, 1000}})
+            for (const int marken : {1, 0}) b->Args({g, f, w, h, marken});
+}
+BENCHMARK(Reglerschritt)
+    ->ArgNames({"geschosse", "felder", "breite", "hoehe", "beschriftet"})
+    ->Apply(Rahmen)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+} // namespace

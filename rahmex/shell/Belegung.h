@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Canvas.h"
+#include "rahmex/shell/Zeichentext.h"
+
+namespace rahmex {
+
+// Rows of pixels as bits: bit i of a row (bit i % 64 of its word i / 64) stands for its i-th pixel.
+struct TBitzeilen {
+    int woerter = 0;   // words per row
+    std::vector<std::uint64_t> bits;
+
+    std::uint64_t* Zeile(int y) { return bits.data() + static_cast<std::ptrdiff_t>(y) * woerter; }
+    const std::uint64_t* Zeile(int y) const { return bits.data() + static_cast<std::ptrdiff_t>(y) * woerter; }
+};
+
+// What the value labels of a drawing keep clear of, over a rectangle, as its pixels: those the
+// lines pass through and those the texts cover, one bit each. Whether a box meets them is
+// answered from the pixels near it alone, however many lines and texts the drawing has. What lies
+// outside the rectangle is not kept; a text is not to go there.
+class TBelegung {
+public:
+    explicit TBelegung(const TTextRahmen& bereich);
+
+    // A line, a pixel wide: the pixels it passes through (closed unit squares around their centres).
+    void Strecke(platform::Punkt a, platform::Punkt b);
+    // A text's box: its pixels links … rechts − 1 × oben … unten − 1.
+    void Kasten(const TTextRahmen& k);
+
+    // The pixels of the lines (or the texts) from (x0, y0) on, `breite` × `hoehe`. Outside the
+    // rectangle there is no line, and texts everywhere: no label goes there.
+    TBitzeilen Pixel(bool texte, int x0, int y0, int breite, int hoehe) const;
+    // The inside of r (r shrunk by half a pixel) meets no line.
+    bool LinienFrei(const TTextRahmen& r) const;
+    // r overlaps no text.
+    bool TexteFrei(const TTextRahmen& r) const;
+    bool Frei(const TTextRahmen& r) const { return TexteFrei(r) && LinienFrei(r); }
+
+private:
+    // No line (or text) in the pixels x0 … x1 × y0 … y1.
+    bool Leer(bool texte, int x0, int y0, int x1, int y1) const;
+
+    TTextRahmen bereich_;
+    TBitzeilen linien_, texte_;   // the rectangle's pixels
+};
+
+} // namespace rahmex

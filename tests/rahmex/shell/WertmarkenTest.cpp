@@ -1,0 +1,112 @@
+// The value labels of a drawing written last: the heavier first, each near its point; over lines
+// on a white ground where no place near it is clear of them; left out and counted where texts
+// leave no room near it; never out of the drawing's area.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ErgebnisFixture.h"
+#include "rahmex/shell/Beschriftungsplatz.h"
+#include "rahmex/shell/Textblock.h"
+#include "rahmex/shell/Wertmarken.h"
+#include "rahmex/shell/Zeichentext.h"
+
+namespace rahmex::test {
+namespace {
+
+using platform::Punkt;
+using Art = platform::Zeichenbefehl::Art;
+
+class Wertmarken : public ErgebnisTest {
+protected:
+    static constexpr TTextRahmen Flaeche{0, 0, 399, 299};
+
+    // A label written flat at p, free to move along x and y.
+    static TWertmarke Marke(platform::Canvas& c, Punkt p, const std::string& text, double gewicht)
+    {
+        return GedrehteWertmarke(c, p, 0.0, text, 1, -1, {1.0, 0.0, true, 0.0, 1.0, true}, gewicht);
+    }
+    // The texts written, in order.
+    static std::vector<std::string> Texte(const platform::RecordingCanvas& c)
+    {
+        std::vector<std::string> t;
+        for (const auto& b : Befehle(c, Art::Text)) t.push_back(b.text);
+        return t;
+    }
+};
+
+// Two values at one point with texts all around the box of one: the heavier stands there, the
+// lesser finds no room within its reach and is left out, counted for the legend.
+TEST_F(Wertmarken, DerLeichtereBleibtWeg)
+{
+    SpracheEnglisch = true;
+    platform::RecordingCanvas c;
+    const Punkt p{200, 150};
+    const TTextRahmen r = WertTextRahmen(c, p.x, p.y, 0.0, "12.5", 1, -1);
+    const int w = 2 * Reichweite(r);
+    TWertmarken marken;
+    marken.Kasten({r.links - w, r.oben - w, r.rechts + w, r.oben});
+    marken.Kasten({r.links - w, r.unten, r.rechts + w, r.unten + w});
+    marken.Kasten({r.links - w, r.oben, r.links, r.unten});
+    marken.Kasten({r.rechts, r.oben, r.rechts + w, r.unten});
+    marken.Sammle(Marke(c, p, "12.6", 5.0));
+    marken.Sammle(Marke(c, p, "12.5", 10.0));
+    const TMarkenbilanz b = marken.Schreibe(c, Flaeche);
+    ASSERT_EQ(b.geschrieben.size(), 1u);
+    EXPECT_EQ(b.geschrieben[0].text, "12.5");
+    EXPECT_EQ(b.ausgelassen, 1);
+    EXPECT_EQ(Texte(c), std::vector<std::string>{" 12.5 "});
+}
+
+// Lines every 3 pixels, closer than a label is high: the value stands at its point all the same,
+// on a white ground that keeps the lines off its digits.
+TEST_F(Wertmarken, UeberLinienAufWeissemGrund)
+{
+    platform::RecordingCanvas c;
+    TWertmarken marken;
+    for (int y = 0; y < 300; y += 3) marken.Strecke({0, y}, {399, y});
+    marken.Sammle(Marke(c, {200, 150}, "7.25", 1.0));
+    const TMarkenbilanz b = marken.Schreibe(c, Flaeche);
+    ASSERT_EQ(b.geschrieben.size(), 1u);
+    EXPECT_TRUE(b.geschrieben[0].hinterlegt);
+    EXPECT_EQ(b.geschrieben[0].rahmen.links, WertTextRahmen(c, 200, 150, 0.0, "7.25", 1, -1).links);
+    std::vector<bool> grund;
+    for (const auto& befehl : c.Befehle())
+        if (befehl.art == Art::TextHintergrund) grund.push_back(befehl.deckend && befehl.farbe == platform::clWhite);
+        else if (befehl.art == Art::Text) grund.push_back(true);
+    EXPECT_EQ(grund, (std::vector<bool>{true, true, false}));   // ground on, the text, ground off
+}
+
+// At the area's edge a value moves inside within its reach; one whose room lies out of the area
+// is not written and not counted.
+TEST_F(Wertmarken, ImmerInDerFlaeche)
+{
+    platform::RecordingCanvas c;
+    TWertmarken marken;
+    // Half its reach beyond the right edge.
+    const TTextRahmen probe = WertTextRahmen(c, 0, 150, 0.0, "3.5", 1, -1);
+    const int x = 400 - probe.rechts + Reichweite(probe) / 2;
+    const TTextRahmen r = WertTextRahmen(c, x, 150, 0.0, "3.5", 1, -1);
+    marken.Sammle(Marke(c, {x, 150}, "3.5", 1.0));
+    marken.Sammle(Marke(c, {900, 150}, "4.5", 2.0));
+    const TMarkenbilanz b = marken.Schreibe(c, Flaeche);
+    ASSERT_EQ(b.geschrieben.size(), 1u);
+    EXPECT_EQ(b.ausgelassen, 0);
+    EXPECT_LE(b.geschrieben[0].rahmen.rechts, 400);
+    EXPECT_GE(b.geschrieben[0].rahmen.links, r.links - Reichweite(r));
+}
+
+// The legend's line for values left out, in both languages.
+TEST_F(Wertmarken, ZeileDerLegende)
+{
+    SpracheEnglisch = true;
+    EXPECT_EQ(AusgelasseneWerteText(0), "");
+    EXPECT_EQ(AusgelasseneWerteText(1), "1 value not labelled for lack of room (zoom in)");
+    EXPECT_EQ(AusgelasseneWerteText(12), "12 values not labelled for lack of room (zoom in)");
+    SpracheEnglisch = false;
+    EXPECT_EQ(AusgelasseneWerteText(12), "12 Werte ohne Platz nicht beschriftet (vergrößern)");
+}
+
+} // namespace
+} // namespace rahmex::test
