@@ -29,6 +29,8 @@ QPoint InnerhalbDesBereichs(QPoint wunsch, QSize rahmen, const QRect& bereich);
 // available area allows; a window larger than the area is made to fit it first where its
 // minimum size allows.
 void PlatziereFenster(QWidget& w, QPoint wunsch);
+// The same by the frame's top right corner.
+void PlatziereFensterRechts(QWidget& w, QPoint rechtsOben);
 // Keeps the window where it is, moved inside the available area.
 void HalteImBereich(QWidget& w);
 // Centres the window in the available area.

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "gui/XFenster.h"
+#include "gui/WmPruefung.h"
 #include "platform/qt/Fensterbesitz.h"
 
 namespace platform {
@@ -19,14 +19,9 @@ namespace {
 using testhilfe::WarteBis;
 using testhilfe::XFenster;
 
-class FensterbesitzWm : public ::testing::Test {
+class FensterbesitzWm : public ::testing::Test, public testhilfe::WmPruefung {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(x.Verbunden()) << "no X server";
-        ASSERT_TRUE(x.FenstermanagerLaeuft()) << "no window manager";
-    }
-    bool Gezeigt(const QWidget& w) const { return x.Sichtbar(XFenster(w)); }
+    void SetUp() override { ASSERT_TRUE(WmBereit()); }
     std::unique_ptr<QWidget> Besitzer(int links)
     {
         auto b = std::make_unique<QWidget>();
@@ -35,8 +30,6 @@ protected:
         EXPECT_TRUE(WarteBis([&] { return Gezeigt(*b); }));
         return b;
     }
-
-    testhilfe::XSicht x;
 };
 
 // Shown and passed on in the same turn of the event loop, twenty times: every window is mapped,
@@ -51,7 +44,7 @@ TEST_F(FensterbesitzWm, GezeigtesFensterWechseltDenBesitzerUndBleibtGezeigt)
         GehoertZu(*w, *a);
         w->show();
         GehoertZu(*w, *b);
-        EXPECT_TRUE(WarteBis([&] { return Gezeigt(*w); }, 5000)) << i;
+        EXPECT_TRUE(WarteBis([&] { return Gezeigt(*w); })) << i;
         EXPECT_EQ(x.TransientFuer(XFenster(*w)), XFenster(*b)) << i;
         EXPECT_EQ(w->windowHandle()->transientParent(), b->windowHandle()) << i;
         QPointer<QWidget> f = w;
