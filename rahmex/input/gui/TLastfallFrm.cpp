@@ -133,6 +133,9 @@ TLastfallFrm::TLastfallFrm(QWidget* eltern) : QWidget(eltern, Qt::Tool)
 
 void TLastfallFrm::WechselSprache()
 {
+    // The entries and the chosen combination's label (which the results' load titles read too).
+    BeschrifteLastfallFenster(inhalt_);
+    ZeigeInhalt();
     setWindowTitle(Q(SprachText("Lastfälle / Lastfallkombinationen", "Loadcases / Loadcase-combination")));
     label1_->setText(Q(SprachText("Lastfälle", "Loadcases")));
     if (LabelLFKText.empty()) labelLFK_->setText(Q(SprachText("Lastfallkombinationen", "Loadcase-combination")));
