@@ -203,13 +203,7 @@ TEST_F(FensterWm, SelektierenVorDemHauptfensterUnterDenLeisten)
 // bars, and after the list is closed it stays in front of the main window.
 TEST_F(FensterWm, MaterialbildBleibtVorDemHauptfenster)
 {
-    auto& b = BaustoffListe.Add();
-    b.Name = "C30";
-    b.Beton = true;
-    b.Typ = sektra2::Materialgesetz::ParabelRechteck;
-    b.PRL[1] = -20000; b.PRL[2] = -2; b.PRL[3] = 2; b.PRL[4] = -20000; b.PRL[5] = -3.5;
-    b.PRL[11] = 2000; b.PRL[12] = 0.1; b.PRL[13] = 1; b.PRL[14] = 0; b.PRL[15] = 1;
-    b.EModul = 20000;
+    BetonBaustoff();
     QPointer<QWidget> bild;
     ImModalenFenster<sektra2::TAuswahlMat>(&AuswahlMat, "mn_Baustoffe", "BtnClose", [&](sektra2::TAuswahlMat& m) {
         ASSERT_TRUE(WarteBis([&] { return Gezeigt(m); }));
