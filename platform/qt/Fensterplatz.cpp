@@ -118,6 +118,9 @@ namespace {
 // once more by `wiederhole` (which places it by its real frame).
 void Platziere(QWidget& w, QPoint wunsch, std::function<void()> wiederhole)
 {
+    // A maximised or full-screen window is where the window manager put it: a geometry set
+    // would end the state in the program's eyes only (Qt), while the window manager keeps it.
+    if (w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const QRect bereich = VerfuegbarerBereich(w);
     const Rahmenrand r = Rand(w);
     const QSize zusatz(r.links + r.rechts, r.oben + r.unten);
