@@ -142,7 +142,7 @@ TEST_F(FensterWm, JedeKurveWirdGezeigt)
             const bool gezeigt = WarteBis([&] { return w && x.Sichtbar(XFenster(*w)); });
             EXPECT_TRUE(gezeigt) << "round " << runde << ": " << titel << " not mapped";
             EXPECT_EQ(x.RahmenFenster(XFenster(*w)), rahmen) << "round " << runde << ": " << titel << " unmapped and framed anew";
-            EXPECT_EQ(x.TransientFuer(XFenster(*w)), XFenster(e)) << "round " << runde;
+            EXPECT_TRUE(WarteBis([&] { return w && x.TransientFuer(XFenster(*w)) == XFenster(e); })) << "round " << runde << ": not the editor's";
             if (!gezeigt || x.RahmenFenster(XFenster(*w)) != rahmen) ++ungezeigt;
         }
         for (const auto& w : neu)
