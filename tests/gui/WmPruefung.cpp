@@ -1,6 +1,23 @@
 #include "gui/WmPruefung.h"
 
+#include <csignal>
+#include <cstdlib>
+
+#include <sys/types.h>
+
 namespace testhilfe {
+
+HalteFenstermanager::HalteFenstermanager()
+{
+    const char* pid = std::getenv("PROJEKT_WM_PID");
+    const int p = pid ? std::atoi(pid) : 0;
+    if (p > 0 && ::kill(pid_t(p), SIGSTOP) == 0) pid_ = p;
+}
+
+HalteFenstermanager::~HalteFenstermanager()
+{
+    if (pid_ > 0) ::kill(pid_t(pid_), SIGCONT);
+}
 
 ::testing::AssertionResult WmPruefung::WmBereit() const
 {

@@ -10,6 +10,21 @@
 // manager show them; a base of their fixtures beside the fixture of their room.
 namespace testhilfe {
 
+// Holds the window manager's process while it lives (SIGSTOP, then SIGCONT), as a machine too busy
+// to run it does: what the program asks of the window manager waits till then. The process is
+// named by wm.sh (PROJEKT_WM_PID).
+class HalteFenstermanager {
+public:
+    HalteFenstermanager();
+    ~HalteFenstermanager();
+    HalteFenstermanager(const HalteFenstermanager&) = delete;
+    HalteFenstermanager& operator=(const HalteFenstermanager&) = delete;
+    bool Gehalten() const { return pid_ > 0; }
+
+private:
+    int pid_ = 0;
+};
+
 class WmPruefung {
 protected:
     // A window server with a window manager to test under (ASSERT in the fixture's SetUp).

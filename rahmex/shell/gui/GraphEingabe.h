@@ -117,7 +117,7 @@ public:
     void mn_EingabedatenClick();
     // The calculation worker (tests wait on it).
     Rechenthread& Rechnung() { return rechenthread_; }
-    // A run has ended and its windows are still waiting for the window manager to be shown again.
+    // A run has ended and its windows wait for the window manager to be shown again.
     bool RechnungsendeOffen() const { return rechnungsende_; }
     // Section library of the runs; the program's library unless set before the first run.
     std::unique_ptr<QuerschnittsAufbau> Bibliothek;
@@ -225,8 +225,8 @@ private:
     void SetzeTexte(bool entwurf);
     // End handler of the calculation worker, on the main thread.
     void RechnungBeendet(const Laufergebnis& e);
-    // After a run: the main window shown again, then the windows beside it, with or without
-    // its results.
+    // After a run: the main window shown again, then the windows beside it, with or without its
+    // results.
     void ZeigeNachDerRechnung();
     void ZeigeFensterNachDerRechnung(bool ergebnisse, const std::string& zeit);
     void ErgebnisBefehle(bool an);

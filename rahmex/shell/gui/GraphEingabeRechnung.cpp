@@ -191,8 +191,9 @@ void TGraphEingabe::RechnungBeendet(const Laufergebnis& e)
     }
     // Shown again once the window manager has withdrawn it and the windows closed for the run
     // (after a short run it may not have yet: it would then erase the state written for the new
-    // showing); the windows beside it once it shows the main window again (they are placed by its
-    // geometry, which it sets then).
+    // showing), told by its event; the windows beside it once the window manager shows it again
+    // (withdrawing a maximised window it gives it its normal geometry till then, and they are
+    // placed by its geometry).
     rechnungsende_ = true;
     std::vector<QWidget*> fenster{this};
     for (const char* n : {"TLastfallFrm", "TErgGlobalFrm", "TGespeicherteErg"})
@@ -208,10 +209,8 @@ void TGraphEingabe::RechnungBeendet(const Laufergebnis& e)
 
 void TGraphEingabe::ZeigeNachDerRechnung()
 {
-    // Back where it was, in the state it was hidden in. A maximised window is not placed (a
-    // geometry set would end its state).
-    if (!(zustandGemerkt_ & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        platform::PlatziereFenster(*this, QPoint(linksGemerkt_, frameGeometry().y()));
+    // Back where it was, in the state it was hidden in (a maximised window is not placed).
+    platform::PlatziereFenster(*this, QPoint(linksGemerkt_, frameGeometry().y()));
     setWindowState(zustandGemerkt_);
     show();
 }

@@ -42,8 +42,10 @@ protected:
         sektra2::SetzeSektra2Zurueck();
         sektra2::SetzeEditorZurueck();
         if (SpracheEnglisch) fenster->BtnSpracheClick();
-        fenster->showMaximized();
+        // The program maximises its main window when it first shows it: the window manager shows
+        // it so, and the program counts it so.
         ASSERT_TRUE(WarteBis([&] { return x.MaximiertUndGemeldet(*fenster); }));
+        ASSERT_TRUE(WarteBis([&] { return fenster->isMaximized(); })) << "the program counts it normal";
     }
     void TearDown() override
     {
@@ -103,6 +105,29 @@ TEST_F(FensterWm, HauptfensterBleibtNachDerRechnungMaximiert)
             << lauf << ": mapped " << x.Sichtbar(id) << ", maximised " << x.Maximiert(id) << ", frame "
             << x.Rahmen(id).width() << " x " << x.Rahmen(id).height() << " at " << x.Rahmen(id).top();
         EXPECT_TRUE(WarteBis([&] { return fenster->isMaximized(); })) << lauf << ": the program counts it maximised";
+    }
+}
+
+// F9 three times while the window manager is held until the run has ended (as a machine too busy
+// to run it holds it): the program shows its main window again only once the window manager has
+// withdrawn it, and it comes back maximised with the same frame, in the program's eyes too.
+TEST_F(FensterWm, HauptfensterWartetNachDerRechnungAufDenFenstermanager)
+{
+    const QRect vorher = x.Rahmen(XFenster(*fenster));
+    for (int lauf = 0; lauf < 3; ++lauf) {
+        {
+            testhilfe::HalteFenstermanager halten;
+            ASSERT_TRUE(halten.Gehalten()) << "no window manager's process named (wm.sh)";
+            Aktion("BerechnungKMatrix1")->trigger();
+            ASSERT_TRUE(WarteBis([&] { return !fenster->Rechnung().Laeuft() && (fenster->RechnungsendeOffen() || fenster->isVisible()); }))
+                << lauf;
+            EXPECT_FALSE(fenster->isVisible()) << lauf << ": shown again before the window manager withdrew it";
+        }
+        ASSERT_TRUE(WarteAufEnde()) << lauf;
+        const std::uint32_t id = XFenster(*fenster);
+        EXPECT_TRUE(WarteBis([&] { return x.Sichtbar(id) && x.Maximiert(id) && x.Rahmen(id) == vorher; }))
+            << lauf << ": mapped " << x.Sichtbar(id) << ", maximised " << x.Maximiert(id);
+        EXPECT_TRUE(WarteBis([&] { return fenster->isMaximized(); })) << lauf << ": the program counts it normal";
     }
 }
 
