@@ -254,4 +254,13 @@ void GehoertZumModalenFenster(QWidget& fenster)
     w->Merke(fenster, vorher);
 }
 
+void GehoertZumOeffnendenFenster(QWidget& fenster)
+{
+    if (QApplication::activeModalWidget()) {
+        GehoertZumModalenFenster(fenster);
+        return;
+    }
+    if (QWidget* haupt = HauptfensterVon(fenster)) GehoertZu(fenster, *haupt);
+}
+
 } // namespace platform

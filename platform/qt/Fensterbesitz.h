@@ -14,6 +14,11 @@ namespace platform {
 // nothing when no modal window is open.
 void GehoertZumModalenFenster(QWidget& fenster);
 
+// A window opened by a command belongs to the window it is opened from: to the modal window while
+// one runs (above), else to the main window it is opened from (HauptfensterVon), as a tool window
+// that the window manager keeps in front of it. Nothing when there is neither.
+void GehoertZumOeffnendenFenster(QWidget& fenster);
+
 // Makes `fenster` a window of `besitzer`: a top-level tool window (a dialog stays a dialog) with
 // its other flags, transient for `besitzer`, so that the window manager keeps it in front of it.
 // A shown window is handed over without being hidden: it stays mapped where it is, and its

@@ -10,26 +10,37 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "platform/qt/Fenstermanager.h"
 
 namespace platform {
 
 namespace {
 
+// The frame is known: to the program, or named by the window manager.
+bool Gerahmt(const QWidget& w) { return w.frameGeometry() != w.geometry() || RahmenDesFenstermanagers(w); }
+
 // A window placed before the window system framed it was placed by an estimated frame (a title
 // bar of the window manager is often higher): once the frame is known, the window is placed
-// again by it, once, unless it was moved elsewhere in between.
+// again by it, once, unless it was moved elsewhere in between. An X window manager that keeps the
+// client where the program put it (Qt asks for that) only frames and maps it, which the program
+// learns from no event of its own: there the window manager's showing of the window is waited
+// for; elsewhere the move or resize that comes with the frame.
 class Rahmenwache : public QObject {
 public:
     explicit Rahmenwache(QWidget& w) : QObject(&w)
     {
         setObjectName(Name);
         w.installEventFilter(this);
+        if (w.isVisible()) WarteAufAbbildung();
     }
     static constexpr const char* Name = "Rahmenwache";
-    // The frame corner wished and the client position that was set for it.
-    void Platz(QPoint wunsch, QPoint client)
+    // How the window is placed again by its frame, and the client position that was set.
+    void Platz(std::function<void()> wiederhole, QPoint client)
     {
-        wunsch_ = wunsch;
+        wiederhole_ = std::move(wiederhole);
         client_ = client;
     }
 
@@ -37,19 +48,32 @@ public:
     {
         const auto t = e->type();
         if (o != parent() || (t != QEvent::Move && t != QEvent::Resize && t != QEvent::Show)) return false;
-        auto& w = static_cast<QWidget&>(*o);
-        if (!w.isVisible() || w.frameGeometry() == w.geometry()) return false;
-        w.removeEventFilter(this);
-        deleteLater();
-        if (w.geometry().topLeft() == client_) PlatziereFenster(w, wunsch_);
+        if (t == QEvent::Show) WarteAufAbbildung();
+        Pruefe();
         return false;
     }
 
 private:
-    QPoint wunsch_, client_;
+    void WarteAufAbbildung()
+    {
+        NachAbbildung(static_cast<QWidget&>(*parent()), *this, [this] { Pruefe(); });
+    }
+    // Placed again once the frame is known.
+    void Pruefe()
+    {
+        auto& w = static_cast<QWidget&>(*parent());
+        if (fertig_ || !w.isVisible() || !Gerahmt(w)) return;
+        fertig_ = true;
+        w.removeEventFilter(this);
+        deleteLater();
+        if (w.geometry().topLeft() == client_) wiederhole_();
+    }
+
+    std::function<void()> wiederhole_;
+    QPoint client_;
+    bool fertig_ = false;
 };
 
-bool Gerahmt(const QWidget& w) { return w.frameGeometry() != w.geometry(); }
 
 } // namespace
 
@@ -67,6 +91,8 @@ Rahmenrand Rand(const QWidget& w)
     if (aussen != innen)
         return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
                 aussen.bottom() - innen.bottom()};
+    // Framed by the window manager, which has not told the program yet.
+    if (const std::optional<QMargins> m = RahmenDesFenstermanagers(w)) return {m->left(), m->top(), m->right(), m->bottom()};
     // Not framed yet: a title bar above and a thin border around the client area.
     const int rand = 4;
     const int titel = w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w) + rand;
@@ -86,8 +112,15 @@ QPoint InnerhalbDesBereichs(QPoint wunsch, QSize rahmen, const QRect& bereich)
     return {x, y};
 }
 
-void PlatziereFenster(QWidget& w, QPoint wunsch)
+namespace {
+
+// Places the window by its frame corner `wunsch`; until it is framed by an estimated frame, then
+// once more by `wiederhole` (which places it by its real frame).
+void Platziere(QWidget& w, QPoint wunsch, std::function<void()> wiederhole)
 {
+    // A maximised or full-screen window is where the window manager put it: a geometry set
+    // would end the state in the program's eyes only (Qt), while the window manager keeps it.
+    if (w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const QRect bereich = VerfuegbarerBereich(w);
     const Rahmenrand r = Rand(w);
     const QSize zusatz(r.links + r.rechts, r.oben + r.unten);
@@ -108,7 +141,20 @@ void PlatziereFenster(QWidget& w, QPoint wunsch)
     if (!w.isWindow() || Gerahmt(w)) return;
     auto* wache = w.findChild<Rahmenwache*>(Rahmenwache::Name, Qt::FindDirectChildrenOnly);
     if (!wache) wache = new Rahmenwache(w);   // owned by the window
-    wache->Platz(wunsch, w.geometry().topLeft());
+    wache->Platz(std::move(wiederhole), w.geometry().topLeft());
+}
+
+} // namespace
+
+void PlatziereFenster(QWidget& w, QPoint wunsch)
+{
+    Platziere(w, wunsch, [&w, wunsch] { PlatziereFenster(w, wunsch); });
+}
+
+void PlatziereFensterRechts(QWidget& w, QPoint rechtsOben)
+{
+    Platziere(w, QPoint(rechtsOben.x() + 1 - Rahmen(w).width(), rechtsOben.y()),
+              [&w, rechtsOben] { PlatziereFensterRechts(w, rechtsOben); });
 }
 
 void HalteImBereich(QWidget& w) { PlatziereFenster(w, Rahmen(w).topLeft()); }

@@ -27,8 +27,10 @@ QPoint InnerhalbDesBereichs(QPoint wunsch, QSize rahmen, const QRect& bereich);
 
 // Moves the window so that its frame's top left corner is at `wunsch` or as near to it as the
 // available area allows; a window larger than the area is made to fit it first where its
-// minimum size allows.
+// minimum size allows. A maximised or full-screen window stays as it is.
 void PlatziereFenster(QWidget& w, QPoint wunsch);
+// The same by the frame's top right corner.
+void PlatziereFensterRechts(QWidget& w, QPoint rechtsOben);
 // Keeps the window where it is, moved inside the available area.
 void HalteImBereich(QWidget& w);
 // Centres the window in the available area.

@@ -61,6 +61,28 @@ void WaehleLastfaelle(const std::vector<bool>& gewaehlt, int aktuell, LastfallFe
     SchreibeLastfallEintraege(inhalt);
 }
 
+namespace {
+
+// The entries of the chosen combination k (its load cases with their factors, selected) and its
+// label.
+void SchreibeKombinationsEintraege(int k, LastfallFensterInhalt& inhalt)
+{
+    const TLFKombi& kombi = LFKombiListe[k];
+    SchreibeLastfallEintraege(inhalt);
+    for (int i = 0; i < kombi.AnzLF; ++i) {
+        const int n = kombi.LF[static_cast<std::size_t>(i)];
+        if (n < 1 || n >= LastfallListe.Count()) continue;
+        const auto e = static_cast<std::size_t>(n - 1);
+        inhalt.Lastfaelle[e] = LastfallFensterEintragMitFaktor(n, LastfallListe[n], kombi.LF_F[static_cast<std::size_t>(i)]);
+        inhalt.Gewaehlt[e] = true;
+    }
+    LabelLFKText = KombiLabelText(k + 1, kombi);
+    inhalt.LabelLFK = LabelLFKBeschriftung();
+    inhalt.LabelHervorgehoben = !LabelLFKText.empty();
+}
+
+} // namespace
+
 void WaehleKombination(int k, LastfallFensterInhalt& inhalt)
 {
     if (!LFKombiListe.Gueltig(k)) return;
@@ -69,18 +91,25 @@ void WaehleKombination(int k, LastfallFensterInhalt& inhalt)
     inhalt.AktKombi = k;
     const TLFKombi& kombi = LFKombiListe[k];
     if (kombi.AnzLF > 0) AktLastfallNr = kombi.LF[0];
-    SchreibeLastfallEintraege(inhalt);
-    for (int i = 0; i < kombi.AnzLF; ++i) {
-        const int n = kombi.LF[static_cast<std::size_t>(i)];
-        if (n < 1 || n >= LastfallListe.Count()) continue;
-        LastfallListe[n].Anzeige = true;
-        const auto e = static_cast<std::size_t>(n - 1);
-        inhalt.Lastfaelle[e] = LastfallFensterEintragMitFaktor(n, LastfallListe[n], kombi.LF_F[static_cast<std::size_t>(i)]);
-        inhalt.Gewaehlt[e] = true;
+    for (int i = 0; i < kombi.AnzLF; ++i)
+        if (const int n = kombi.LF[static_cast<std::size_t>(i)]; n >= 1 && n < LastfallListe.Count()) LastfallListe[n].Anzeige = true;
+    SchreibeKombinationsEintraege(k, inhalt);
+}
+
+void BeschrifteLastfallFenster(LastfallFensterInhalt& inhalt)
+{
+    inhalt.Kombis.clear();
+    inhalt.AktKombi = -1;
+    for (int k = 0; k < LFKombiListe.Count(); ++k) {
+        inhalt.Kombis.push_back(KombiFensterEintrag(k + 1, LFKombiListe[k]));
+        if (LFKombiListe[k].Anzeige) inhalt.AktKombi = k;
     }
-    LabelLFKText = KombiLabelText(k + 1, kombi);
+    if (inhalt.AktKombi >= 0) {
+        SchreibeKombinationsEintraege(inhalt.AktKombi, inhalt);
+        return;
+    }
+    SchreibeLastfallEintraege(inhalt);
     inhalt.LabelLFK = LabelLFKBeschriftung();
-    inhalt.LabelHervorgehoben = !LabelLFKText.empty();
 }
 
 void AlleLastfaelle(bool an)

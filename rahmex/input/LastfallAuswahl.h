@@ -29,6 +29,9 @@ void WaehleLastfaelle(const std::vector<bool>& gewaehlt, int aktuell, LastfallFe
 void WaehleKombination(int k, LastfallFensterInhalt& inhalt);
 // The load-case entries in their plain form, selected where shown.
 void SchreibeLastfallEintraege(LastfallFensterInhalt& inhalt);
+// Every text of the window and the combination's label in the current language (a language
+// switch), the choices and the current load case unchanged.
+void BeschrifteLastfallFenster(LastfallFensterInhalt& inhalt);
 
 // "Alle" (an) and "Keine": every user load case shown or not, no combination chosen.
 void AlleLastfaelle(bool an);

@@ -65,6 +65,9 @@ void ZeigeGanzesModell()
 void NeuesSystem()
 {
     InitialisiereModell();
+    // The new model has no file: what names the file (titles, print headers, proposed file
+    // names) does not name the previous model's.
+    SystemDateiName.clear();
     Fenster().SchliesseModellFenster();
     LeseStandardBaustoffe();
     LeereUndoRing();

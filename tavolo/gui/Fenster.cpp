@@ -3,22 +3,47 @@
 #include "platform/qt/Fensterplatz.h"
 #include "tavolo/Betrachter.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 namespace tavolo {
 
-void PlatziereKaskade(QWidget& neu, const QWidget* vorher)
+namespace {
+
+// The window placed last in the cascade, while it is open. Kept on the application object: one
+// cascade per process, also where this code is linked into it more than once.
+constexpr const char* Kaskade = "tavoloKaskade";
+
+QWidget* LetztesKaskadenfenster()
+{
+    return qApp ? qApp->property(Kaskade).value<QPointer<QWidget>>().data() : nullptr;
+}
+
+} // namespace
+
+void PlatziereKaskade(QWidget& neu)
 {
     // Below the menu and tool bars of the main window it is opened from.
     const QRect frei = platform::Arbeitsflaeche(neu);
     std::optional<platform::Punkt> alt;
-    if (vorher) alt = platform::Punkt{vorher->x() - frei.x(), vorher->y() - frei.y()};
+    if (const QWidget* vorher = LetztesKaskadenfenster(); vorher && vorher != &neu) {
+        const QPoint ecke = platform::Rahmen(*vorher).topLeft();
+        alt = platform::Punkt{ecke.x() - frei.x(), ecke.y() - frei.y()};
+    }
     const platform::Groesse fenster{neu.frameGeometry().width(), neu.frameGeometry().height()};
     const platform::Punkt p = KaskadenPosition(alt, fenster, {frei.width(), frei.height()});
     // By its frame: Qt would take a position set before the window is framed as that of its client area.
     platform::PlatziereFenster(neu, QPoint(frei.x() + p.x, frei.y() + p.y));
+    KaskadeNach(neu);
+}
+
+void KaskadeNach(QWidget& fenster)
+{
+    if (qApp) qApp->setProperty(Kaskade, QVariant::fromValue(QPointer<QWidget>(&fenster)));
 }
 
 QIcon Werkzeugbild(const QString& art)

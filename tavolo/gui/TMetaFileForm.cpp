@@ -161,10 +161,9 @@ TMetaFileForm::~TMetaFileForm() = default;
 TMetaFileForm* TMetaFileForm::ShowMetaFile(const std::string& titel, const platform::Picture& bild,
                                            const std::optional<std::string>& datei)
 {
-    const TMetaFileForm* vorher = letzter;
     auto* f = new TMetaFileForm;   // deletes itself when closed
-    platform::GehoertZumModalenFenster(*f);
-    PlatziereKaskade(*f, vorher);
+    platform::GehoertZumOeffnendenFenster(*f);
+    PlatziereKaskade(*f);
     f->SetHandleMF(bild);
     f->datei_ = datei;
     f->ansicht_.ZoomAllRechnen();

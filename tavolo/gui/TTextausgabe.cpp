@@ -64,10 +64,9 @@ TTextausgabe::~TTextausgabe() = default;
 
 TTextausgabe* TTextausgabe::ShowText(const std::string& titel, const std::string& text)
 {
-    const TTextausgabe* vorher = letztes;
     auto* t = new TTextausgabe;   // deletes itself when closed
-    platform::GehoertZumModalenFenster(*t);
-    PlatziereKaskade(*t, vorher);
+    platform::GehoertZumOeffnendenFenster(*t);
+    PlatziereKaskade(*t);
     t->show();
     t->SetzeText(t->zustand_.ShowText(titel, text));
     t->ZeigeCaption();

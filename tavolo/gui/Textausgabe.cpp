@@ -21,6 +21,7 @@
 #include "platform/qt/QtTexte.h"
 #include "platform/qt/Suchdialog.h"
 #include "tavolo/Textsuche.h"
+#include "tavolo/gui/Fenster.h"
 
 namespace tavolo::ausgabe {
 TTextausgabe::TTextausgabe(platform::Sammlung<TTextString>& texte, std::function<bool()> englisch, QWidget* eltern)
@@ -296,6 +297,8 @@ void TTextausgabe::showEvent(QShowEvent* e)
         geoeffnet_ = true;
         platform::HalteImBereich(*this);
         if (Besitzer) platform::UeberHauptfenster(*this, Besitzer());
+        // A chart opened with the report goes beside it, not over its title bar.
+        KaskadeNach(*this);
     }
     QMainWindow::showEvent(e);
 }

@@ -99,6 +99,12 @@ std::uint32_t XSicht::RahmenFenster(std::uint32_t fenster) const
     return 0;
 }
 
+bool XSicht::Gerahmt(std::uint32_t fenster) const
+{
+    const std::uint32_t r = RahmenFenster(fenster);
+    return Sichtbar(fenster) && r && r != fenster;
+}
+
 QRect XSicht::Innen(std::uint32_t fenster) const
 {
     if (!x_ || !fenster) return {};
@@ -159,6 +165,36 @@ bool XSicht::MaximiertUndGemeldet(const QWidget& w) const
     const std::uint32_t id = XFenster(w);
     if (!Sichtbar(id) || !Maximiert(id) || Rahmen(id) != Arbeitsbereich()) return false;
     return Innen(id) == QRect(w.mapToGlobal(QPoint(0, 0)), w.size());
+}
+
+std::uint32_t XSicht::FremdesFenster(const QRect& r) const
+{
+    if (!x_) return 0;
+    const xcb_window_t id = xcb_generate_id(x_);
+    const xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(x_)).data;
+    const std::uint32_t farbe = s->white_pixel;
+    xcb_create_window(x_, XCB_COPY_FROM_PARENT, id, wurzel_, std::int16_t(r.x()), std::int16_t(r.y()), std::uint16_t(r.width()),
+                      std::uint16_t(r.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL, &farbe);
+    const char name[] = "Anderes Programm";
+    xcb_change_property(x_, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, sizeof name - 1, name);
+    xcb_map_window(x_, id);
+    xcb_flush(x_);
+    return id;
+}
+
+void XSicht::Aktiviere(std::uint32_t fenster) const
+{
+    if (!x_) return;
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = fenster;
+    e.type = Atom("_NET_ACTIVE_WINDOW");
+    e.data.data32[0] = 2;   // from a pager or task bar: the window manager follows it
+    e.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(x_, 0, wurzel_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(x_);
 }
 
 std::uint32_t XFenster(const QWidget& w)

@@ -34,6 +34,8 @@ public:
     // itself when unframed), in screen coordinates.
     std::uint32_t RahmenFenster(std::uint32_t fenster) const;
     QRect Rahmen(std::uint32_t fenster) const;
+    // Mapped, viewable and in a frame of the window manager.
+    bool Gerahmt(std::uint32_t fenster) const;
     // The client area in screen coordinates.
     QRect Innen(std::uint32_t fenster) const;
     // The root's children from bottom to top (the frames in stacking order).
@@ -49,6 +51,12 @@ public:
     // area the same as the X server's (Qt has taken the window manager's configure).
     bool MaximiertUndGemeldet(const QWidget& w) const;
 
+    // A plain window of another program (made on this connection, a client of its own), mapped
+    // with its client area at `r`; 0 when it could not be made. Destroyed with this connection.
+    std::uint32_t FremdesFenster(const QRect& r) const;
+    // Asks the window manager to activate and raise a window, as a click on it in a task bar does.
+    void Aktiviere(std::uint32_t fenster) const;
+
 private:
     std::uint32_t Atom(const char* name) const;
     std::string AtomName(std::uint32_t atom) const;
@@ -61,7 +69,11 @@ private:
 // The native window of a top-level widget.
 std::uint32_t XFenster(const QWidget& w);
 
+// How long the level waits for the X server, the window manager and the program: enough for a
+// machine loaded several times over its cores (a wait ends as soon as its condition holds).
+inline constexpr int WmGeduld = 30000;
+
 // Processes events until `bedingung` holds, at most `ms` milliseconds; the last answer.
-bool WarteBis(const std::function<bool()>& bedingung, int ms = 10000);
+bool WarteBis(const std::function<bool()>& bedingung, int ms = WmGeduld);
 
 } // namespace testhilfe

@@ -16,6 +16,7 @@ beende() {
   pid=$(cat "$datei")
   if [ -r "/proc/$pid/cmdline" ] && tr '\0' ' ' <"/proc/$pid/cmdline" | grep -q "$2"; then
     kill "$pid" 2>/dev/null
+    kill -CONT "$pid" 2>/dev/null   # a window manager a test left held
     # Gone once it is no process or a zombie its parent has yet to reap.
     for _ in $(seq 100); do
       [ -r "/proc/$pid/stat" ] && [ "$(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null)" != Z ] || break
@@ -67,6 +68,8 @@ stop)
 lauf)
   [ -s "$ordner/anzeige" ] || { echo "no X server of the wm level runs (wm.sh start)"; exit 1; }
   export DISPLAY=":$(cat "$ordner/anzeige")" QT_QPA_PLATFORM=xcb
+  # The window manager's process, for tests that hold it as a busy machine does.
+  export PROJEKT_WM_PID="$(cat "$ordner/wm.pid" 2>/dev/null)"
   unset WAYLAND_DISPLAY
   exec "$@"
   ;;

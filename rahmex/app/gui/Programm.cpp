@@ -10,7 +10,7 @@
 #include "platform/qt/QtDialoge.h"
 #include "platform/qt/QtDispatcher.h"
 #include "platform/qt/QtSprache.h"
-#include "platform/qt/Rueckzug.h"
+#include "platform/qt/Fenstermanager.h"
 #include "rahmex/app/gui/Fenstertabelle.h"
 #include "rahmex/input/gui/TLastfallFrm.h"
 #include "rahmex/input/Federplatzierung.h"
@@ -36,6 +36,8 @@
 namespace rahmex {
 namespace {
 
+bool fortschrittOffen = false;   // the progress window belongs to a running calculation
+
 template <typename Fenster>
 Fenster* Gebaut(const char* name)
 {
@@ -47,14 +49,19 @@ Fenster* Gebaut(const char* name)
 void SchliesseAusgabeAn()
 {
     Ausgabeaufrufe& a = AusgabeAufrufe();
+    // Shown once the window manager has withdrawn it from the run before (closed just before),
+    // unless this run has ended meanwhile.
     a.FortschrittZeigen = []() -> Laufanzeige* {
         TFrmFortschritt& f = FrmFortschritt();
-        platform::WarteAufRueckzug(f);   // closed at the end of a run just before
-        f.show();
+        fortschrittOffen = true;
+        platform::NachRueckzug({&f}, f, [&f] {
+            if (fortschrittOffen) f.show();
+        });
         return &f;
     };
     a.FortschrittSchliessen = [] {
         TFrmFortschritt& f = FrmFortschritt();
+        fortschrittOffen = false;
         f.Aktualisiere();
         f.close();
     };

@@ -133,6 +133,9 @@ TLastfallFrm::TLastfallFrm(QWidget* eltern) : QWidget(eltern, Qt::Tool)
 
 void TLastfallFrm::WechselSprache()
 {
+    // The entries and the chosen combination's label (which the results' load titles read too).
+    BeschrifteLastfallFenster(inhalt_);
+    ZeigeInhalt();
     setWindowTitle(Q(SprachText("Lastfälle / Lastfallkombinationen", "Loadcases / Loadcase-combination")));
     label1_->setText(Q(SprachText("Lastfälle", "Loadcases")));
     if (LabelLFKText.empty()) labelLFK_->setText(Q(SprachText("Lastfallkombinationen", "Loadcase-combination")));
@@ -277,16 +280,16 @@ void TLastfallFrm::UmbenennenEnde()
 
 void TLastfallFrm::BtnEckeClick() { Platziere(); }
 
+// At the main window's right edge, below its menu and tool bars: its title bar's buttons and
+// its tools stay uncovered.
 void TLastfallFrm::Platziere()
 {
     const QWidget* haupt = FensterVon("TGraphEingabe");
     if (!haupt) return;
     const QRect h = haupt->frameGeometry();
     const QRect schirm = platform::VerfuegbarerBereich(*this);
-    const int breite = platform::Rahmen(*this).width();
-    int links = h.left() + h.width() - breite;
-    if (h.left() < schirm.right() + 1) links = std::min(links, schirm.right() + 1 - breite);
-    platform::PlatziereFenster(*this, QPoint(links, std::max(h.top(), 0)));
+    const int rechts = h.left() <= schirm.right() ? std::min(h.right(), schirm.right()) : h.right();
+    platform::PlatziereFensterRechts(*this, QPoint(rechts, std::max(platform::UnterDenLeisten(*haupt).y(), schirm.top())));
     MiniCADDarunter();
 }
 

@@ -14,7 +14,7 @@ namespace rahmex {
 
 // Window "Lastfälle / Lastfallkombinationen": the shown load cases or the one shown
 // combination, the current load case, new, renamed and deleted load cases, and the start of
-// the calculation. It stays beside the main window, at its top right corner.
+// the calculation. It stays beside the main window, at the top right of its working area.
 class TLastfallFrm : public QWidget {
 public:
     explicit TLastfallFrm(QWidget* eltern = nullptr);

@@ -680,6 +680,8 @@ void TErgGlobalFrm::WechselSprache()
     Element<QToolButton>("BtnCopyBild")->setToolTip(S("Kopie der Grafik als Metafile", "Copy graphic as metafile"));
     nurQuerschnitte_->setText(S("Ergebnisse nur für Querschnittstypen", "Display following beams only"));
     querschnitteWeg_->setText(S("Folgende Stäbe ausblenden", "Hide following beams"));
+    // Shown: the title of the quantity and the slider's caption in the new language at once.
+    if (offen_) CheckAusgabe();
 }
 
 TErgGlobalFrm& ErgGlobalFrm()

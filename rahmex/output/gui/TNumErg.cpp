@@ -64,8 +64,10 @@ TNumErg::TNumErg(QWidget* eltern) : QDialog(eltern)
     v->insertWidget(0, knoten_);
     auto* knoepfe = new QHBoxLayout;
     ok_ = new QPushButton("OK", this);
+    ok_->setObjectName("BtnOK");
     ok_->setDefault(true);
-    abbrechen_ = new QPushButton("Abbrechen", this);
+    abbrechen_ = new QPushButton(this);
+    abbrechen_->setObjectName("Button1");
     knoepfe->addWidget(ok_);
     knoepfe->addWidget(abbrechen_);
     v->addLayout(knoepfe);
@@ -101,6 +103,7 @@ void TNumErg::WechselSprache()
 {
     setWindowTitle(QString::fromStdString(SprachText("Numerische Ergebnisse", "Numerical Results")));
     knoten_->setTitle(QString::fromStdString(SprachText(" Knoten-Ergebnisse ", " Nodal Results ")));
+    abbrechen_->setText(QString::fromStdString(SprachText("Abbrechen", "Cancel")));
     for (std::size_t i = 0; i < boxen_.size(); ++i)
         boxen_[i]->setText(QString::fromStdString(SprachText(Boxtexte[i].de, Boxtexte[i].en)));
 }

@@ -117,6 +117,8 @@ public:
     void mn_EingabedatenClick();
     // The calculation worker (tests wait on it).
     Rechenthread& Rechnung() { return rechenthread_; }
+    // A run has ended and its windows wait for the window manager to be shown again.
+    bool RechnungsendeOffen() const { return rechnungsende_; }
     // Section library of the runs; the program's library unless set before the first run.
     std::unique_ptr<QuerschnittsAufbau> Bibliothek;
     // Keys, wheel and double click on the drawing area; true when the key was used.
@@ -223,6 +225,10 @@ private:
     void SetzeTexte(bool entwurf);
     // End handler of the calculation worker, on the main thread.
     void RechnungBeendet(const Laufergebnis& e);
+    // After a run: the main window shown again, then the windows beside it, with or without its
+    // results.
+    void ZeigeNachDerRechnung();
+    void ZeigeFensterNachDerRechnung(bool ergebnisse, const std::string& zeit);
     void ErgebnisBefehle(bool an);
     // Appends the current results to the results file as a new set; false when that failed.
     bool SpeichereAktuelleErgebnisse();
@@ -248,6 +254,7 @@ private:
     THauptAnsicht* vorherAnsicht_ = nullptr;
     int linksGemerkt_ = 0;           // left position while hidden for a calculation
     Qt::WindowStates zustandGemerkt_; // window state while hidden for a calculation
+    bool rechnungsende_ = false;     // a run has ended, its windows are not all shown again yet
     std::unique_ptr<TMausbearbeitung> maus_;
     Rechenthread rechenthread_;      // after Bibliothek: ends (joins) first
 };

@@ -8,7 +8,7 @@
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/FormRegister.h"
 #include "platform/qt/QtSprache.h"
-#include "platform/qt/Rueckzug.h"
+#include "platform/qt/Fenstermanager.h"
 #include "rahmex/calc/MarkierungsZiel.h"
 #include "rahmex/calc/Rechenlastfaelle.h"
 #include "rahmex/calc/Sektra2Bibliothek.h"
@@ -175,41 +175,61 @@ void TGraphEingabe::RechnungBeendet(const Laufergebnis& e)
     const Ausgabeaufrufe& ausgabe = AusgabeAufrufe();
     Rufe(ausgabe.LasttitelRechnung);
     Rufe(ausgabe.FortschrittSchliessen);
-    // Back where it was, in the state it was hidden in, once the window manager has withdrawn it
-    // and the windows closed for the run (after a short run it may not have yet: it would then
-    // erase the state written for the new showing). A maximised window is not placed (a geometry
-    // set would end its state).
-    platform::WarteAufRueckzug(*this);
-    for (const char* n : {"TLastfallFrm", "TErgGlobalFrm", "TGespeicherteErg"})
-        if (platform::Formular* f = Formulare().Suche(n); f && f->Gebaut()) platform::WarteAufRueckzug(*f->Fenster());
-    if (!(zustandGemerkt_ & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        platform::PlatziereFenster(*this, QPoint(linksGemerkt_, frameGeometry().y()));
-    setWindowState(zustandGemerkt_);
-    show();
-    if (LastfallFensterOffen) ZeigeFormular("TLastfallFrm");
-    if (IntEinstellungen[EinstPos::Protokoll] == 1 && ausgabe.Textausgabe)
-        ausgabe.Textausgabe(
-            SprachText("Protokoll, Rechenlauf um " + zeit + " Uhr", "Calculation log, time " + zeit), RechenProtokoll);
     // A run that has not converged keeps its results and says they are shown: they count as
     // present like those of a successful run.
-    if ((e.Erfolgreich && RechnungErfolgreich) || (e.MitErgebnissen && RechnungMitErgebnissen)) {
+    const bool ergebnisse = (e.Erfolgreich && RechnungErfolgreich) || (e.MitErgebnissen && RechnungMitErgebnissen);
+    if (ergebnisse) {
         ErgebnisseVorhanden = true;
         Rufe(ausgabe.LasttitelKurz);
         ErgebnisGespeichert = false;
         ErgebnisBefehle(true);
-        if (IntEinstellungen[EinstPos::NumErgebnisse] == 1) Rufe(ausgabe.NumerischeErgebnisse);
-        if (IntEinstellungen[EinstPos::GrafErgebnisse] == 1 || ErgebnisFensterOffen) {
-            ZeigeFormular("TErgGlobalFrm");
-            if (platform::Formular* f = Formulare().Suche("TErgGlobalFrm"); f && f->Gebaut() && f->Fenster()->x() == 0)
-                platform::PlatziereFenster(*f->Fenster(), QPoint(linksGemerkt_, f->Fenster()->frameGeometry().y()));
-        }
-        if (GespeicherteErgZustand == 1) LadenSpeichernlschen1Click();
     } else {
         // The result collections may hold partly overwritten results: no result command stays on.
         ErgebnisseVorhanden = false;
         ErgebnisBefehle(false);
         Freigabe("PM_StabErg", false);
     }
+    // Shown again once the window manager has withdrawn it and the windows closed for the run
+    // (after a short run it may not have yet: it would then erase the state written for the new
+    // showing), told by its event; the windows beside it once the window manager shows it again
+    // (withdrawing a maximised window it gives it its normal geometry till then, and they are
+    // placed by its geometry).
+    rechnungsende_ = true;
+    std::vector<QWidget*> fenster{this};
+    for (const char* n : {"TLastfallFrm", "TErgGlobalFrm", "TGespeicherteErg"})
+        if (platform::Formular* f = Formulare().Suche(n); f && f->Gebaut()) fenster.push_back(f->Fenster());
+    platform::NachRueckzug(fenster, *this, [this, ergebnisse, zeit] {
+        ZeigeNachDerRechnung();
+        platform::NachAbbildung(*this, *this, [this, ergebnisse, zeit] {
+            ZeigeFensterNachDerRechnung(ergebnisse, zeit);
+            rechnungsende_ = false;
+        });
+    });
+}
+
+void TGraphEingabe::ZeigeNachDerRechnung()
+{
+    // Back where it was, in the state it was hidden in (a maximised window is not placed).
+    platform::PlatziereFenster(*this, QPoint(linksGemerkt_, frameGeometry().y()));
+    setWindowState(zustandGemerkt_);
+    show();
+}
+
+void TGraphEingabe::ZeigeFensterNachDerRechnung(bool ergebnisse, const std::string& zeit)
+{
+    const Ausgabeaufrufe& ausgabe = AusgabeAufrufe();
+    if (LastfallFensterOffen) ZeigeFormular("TLastfallFrm");
+    if (IntEinstellungen[EinstPos::Protokoll] == 1 && ausgabe.Textausgabe)
+        ausgabe.Textausgabe(
+            SprachText("Protokoll, Rechenlauf um " + zeit + " Uhr", "Calculation log, time " + zeit), RechenProtokoll);
+    if (!ergebnisse) return;
+    if (IntEinstellungen[EinstPos::NumErgebnisse] == 1) Rufe(ausgabe.NumerischeErgebnisse);
+    if (IntEinstellungen[EinstPos::GrafErgebnisse] == 1 || ErgebnisFensterOffen) {
+        ZeigeFormular("TErgGlobalFrm");
+        if (platform::Formular* f = Formulare().Suche("TErgGlobalFrm"); f && f->Gebaut() && f->Fenster()->x() == 0)
+            platform::PlatziereFenster(*f->Fenster(), QPoint(linksGemerkt_, f->Fenster()->frameGeometry().y()));
+    }
+    if (GespeicherteErgZustand == 1) LadenSpeichernlschen1Click();
 }
 
 void TGraphEingabe::mn_DelErgebnisClick()

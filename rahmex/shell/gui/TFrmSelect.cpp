@@ -45,7 +45,7 @@ void Gruppe(QToolButton* plus, QToolButton* minus, QWidget* eltern)
 
 } // namespace
 
-TFrmSelect::TFrmSelect(QWidget* eltern) : QDialog(eltern, Qt::Tool | Qt::WindowStaysOnTopHint)
+TFrmSelect::TFrmSelect(QWidget* eltern) : QDialog(eltern, Qt::Tool)
 {
     setObjectName("FrmSelect");
     setModal(false);
@@ -210,6 +210,8 @@ void TFrmSelect::WechselSprache()
 
 void TFrmSelect::showEvent(QShowEvent* e)
 {
+    // A tool window in front of the main window only, not over every window of the desktop.
+    if (!e->spontaneous()) platform::UeberHauptfenster(*this, GraphEingabe);
     FormShow();
     QDialog::showEvent(e);
 }

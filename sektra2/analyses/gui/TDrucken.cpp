@@ -221,12 +221,14 @@ void TDrucken1::showEvent(QShowEvent* e)
         WahlDrucker->setCurrentIndex(s >= 0 ? s : 0);
     }
     DruckerWerteZeigen();
-    // A PDF file is proposed under the name of the printed file, in the folder of the last one.
+    // A PDF file is proposed under the name of the printed file (a picture's caller names it; a
+    // file not named yet: "noname"), in the folder of the last one.
     const QFileInfo letzte(Q(PdfDatei));
     const std::string& quelle =
-        Modus() == DruckModus::MetaFile && DruckMetaFileDatei && !DruckMetaFileDatei->empty() ? *DruckMetaFileDatei
-                                                                                                : QuerschnittDateiName;
-    PdfDatei = letzte.dir().filePath(QFileInfo(Q(quelle)).completeBaseName() + ".pdf").toStdString();
+        Modus() == DruckModus::MetaFile && DruckMetaFileDatei ? *DruckMetaFileDatei : QuerschnittDateiName;
+    QString stamm = QFileInfo(Q(quelle)).completeBaseName();
+    if (stamm.isEmpty()) stamm = "noname";
+    PdfDatei = letzte.dir().filePath(stamm + ".pdf").toStdString();
     const bool text = Modus() == 4;
     if (text) {
         setWindowTitle(T("Text drucken", "Print text"));

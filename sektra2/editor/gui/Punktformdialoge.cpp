@@ -120,7 +120,8 @@ void TNeuKnoten::BtnOKClick()
 {
     if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
     if (CheckBewehrung->isChecked() && KeinMaterial(Panel->MatNr())) return;
-    BtnAnwendenClick();
+    // A refused point keeps the dialog open with what was typed.
+    if (!BtnAnwendenClick()) return;
     hide();
     AuswahlKnopf();
 }

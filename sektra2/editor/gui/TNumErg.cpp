@@ -111,14 +111,15 @@ void TNumErg::Vordergrund(bool oben)
     platform::SetzeFensterartVor(*this, Qt::Window, ModalGeoeffnet ? editor : nullptr);
 }
 
-// First shown at the screen's top right corner, its frame inside the screen; later where the
-// user left it.
+// First shown at the top right corner of the editor's working area (below its menu and tool
+// bars, clear of its title bar's buttons), its frame inside the screen; later where the user
+// left it.
 void TNumErg::showEvent(QShowEvent* e)
 {
     if (!e->spontaneous()) {
         if (!platziert_) {
-            const QRect bereich = platform::VerfuegbarerBereich(*this);
-            platform::PlatziereFenster(*this, QPoint(bereich.right() + 1 - platform::Rahmen(*this).width(), bereich.top()));
+            const QRect bereich = platform::Arbeitsflaeche(*this);
+            platform::PlatziereFensterRechts(*this, bereich.topRight());
             platziert_ = true;
         } else {
             platform::HalteImBereich(*this);

@@ -8,9 +8,10 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
-#include "gui/XFenster.h"
+#include "gui/WmPruefung.h"
 #include "platform/qt/Fensterbesitz.h"
 
 namespace platform {
@@ -19,14 +20,9 @@ namespace {
 using testhilfe::WarteBis;
 using testhilfe::XFenster;
 
-class FensterbesitzWm : public ::testing::Test {
+class FensterbesitzWm : public ::testing::Test, public testhilfe::WmPruefung {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(x.Verbunden()) << "no X server";
-        ASSERT_TRUE(x.FenstermanagerLaeuft()) << "no window manager";
-    }
-    bool Gezeigt(const QWidget& w) const { return x.Sichtbar(XFenster(w)); }
+    void SetUp() override { ASSERT_TRUE(WmBereit()); }
     std::unique_ptr<QWidget> Besitzer(int links)
     {
         auto b = std::make_unique<QWidget>();
@@ -35,25 +31,32 @@ protected:
         EXPECT_TRUE(WarteBis([&] { return Gezeigt(*b); }));
         return b;
     }
-
-    testhilfe::XSicht x;
 };
 
-// Shown and passed on in the same turn of the event loop, twenty times: every window is mapped,
-// transient for its new owner, and its widget follows the owner once it is hidden.
+// Shown and passed on, in the same turn of the event loop or once the window manager has framed
+// it, ten times each: every window is mapped, transient for its new owner, and its widget follows
+// the owner once it is hidden; one passed on when framed stays in its frame (it is never unmapped:
+// the window manager might never map it again).
 TEST_F(FensterbesitzWm, GezeigtesFensterWechseltDenBesitzerUndBleibtGezeigt)
 {
     auto a = Besitzer(50), b = Besitzer(700);
     for (int i = 0; i < 20; ++i) {
+        const bool gerahmt = i % 2 == 1;
         auto* w = new QWidget(nullptr, Qt::Window);
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->resize(200, 150);
         GehoertZu(*w, *a);
         w->show();
+        std::uint32_t rahmen = 0;
+        if (gerahmt) {
+            ASSERT_TRUE(WarteBis([&] { return x.Gerahmt(XFenster(*w)); })) << i;
+            rahmen = x.RahmenFenster(XFenster(*w));
+        }
         GehoertZu(*w, *b);
-        EXPECT_TRUE(WarteBis([&] { return Gezeigt(*w); }, 5000)) << i;
-        EXPECT_EQ(x.TransientFuer(XFenster(*w)), XFenster(*b)) << i;
+        EXPECT_TRUE(WarteBis([&] { return Gezeigt(*w) && x.TransientFuer(XFenster(*w)) == XFenster(*b); }))
+            << i << ": mapped " << Gezeigt(*w) << ", transient for the new owner " << (x.TransientFuer(XFenster(*w)) == XFenster(*b));
         EXPECT_EQ(w->windowHandle()->transientParent(), b->windowHandle()) << i;
+        if (gerahmt) EXPECT_EQ(x.RahmenFenster(XFenster(*w)), rahmen) << i << ": unmapped and framed anew";
         QPointer<QWidget> f = w;
         w->hide();
         EXPECT_TRUE(WarteBis([&] { return f && f->parentWidget() == b.get(); })) << i;

@@ -47,6 +47,27 @@ TEST(Fensterplatz, SpaeterVerschobenBleibtDort)
     EXPECT_EQ(w.geometry().topLeft(), ziel);
 }
 
+// A maximised window is not placed, before or after the window system has shown it: its geometry
+// is the window system's, and a geometry set would end its state in the program's eyes only.
+TEST(Fensterplatz, MaximiertesFensterBleibtMaximiert)
+{
+    QWidget w;
+    w.resize(300, 200);
+    w.setWindowState(Qt::WindowMaximized);
+    PlatziereFenster(w, VerfuegbarerBereich(w).topLeft() + QPoint(40, 30));
+    EXPECT_TRUE(w.isMaximized());
+    w.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.isMaximized());
+    const QRect vorher = w.geometry();
+    PlatziereFenster(w, QPoint(50, 60));
+    PlatziereFensterRechts(w, QPoint(250, 60));
+    HalteImBereich(w);
+    ZentriereFenster(w);
+    EXPECT_TRUE(w.isMaximized());
+    EXPECT_EQ(w.geometry(), vorher);
+}
+
 // A shown window passed to an owner becomes a tool window transient for it (what the window
 // manager reads to keep it in front), its frame where it was; a dialog stays a dialog.
 TEST(Fensterplatz, GehoertZuMachtEinWerkzeugfensterDesBesitzers)

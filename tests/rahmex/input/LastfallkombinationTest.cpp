@@ -351,6 +351,36 @@ TEST_F(LastfallTest, KombinationGZTWaehlen)
     EXPECT_EQ(inhalt.Lastfaelle[0], "  LF 1 - Eigengewicht");
 }
 
+// A language switch with GZT chosen: the entries, the combination's entry and its label are
+// written anew in English; the choice and the current load case (set elsewhere since) stay.
+TEST_F(LastfallTest, SprachwechselBeschriftetKombinationNeu)
+{
+    Lastfaelle(3);
+    LastfallListe[1].Name = "Eigengewicht";
+    Kombi(GZT, "GZT");
+    LastfallFensterInhalt inhalt = LastfallFensterFuellen();
+    WaehleKombination(0, inhalt);
+    AktLastfallNr = 3;
+    SpracheEnglisch = true;
+    BeschrifteLastfallFenster(inhalt);
+    EXPECT_EQ(inhalt.Lastfaelle, (std::vector<std::string>{"1.35 * LC1 - Eigengewicht", "1.50 * LC2 - B", "  LC 3 - C"}));
+    EXPECT_EQ(inhalt.Gewaehlt, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(inhalt.Kombis, (std::vector<std::string>{"LCC 1 : 1.35*LC1 + 1.5*LC2  (empty)"}));
+    EXPECT_EQ(inhalt.AktKombi, 0);
+    EXPECT_EQ(inhalt.LabelLFK, "LCC 1: GZT");
+    EXPECT_EQ(LabelLFKBeschriftung(), "LCC 1: GZT");
+    EXPECT_EQ(AktLastfallNr, 3);
+    EXPECT_TRUE(LFKombiListe[0].Anzeige);
+    EXPECT_TRUE(LastfallListe[1].Anzeige && LastfallListe[2].Anzeige && !LastfallListe[3].Anzeige);
+    // Without a chosen combination: the plain entries and the plain label.
+    LFKombiListe[0].Anzeige = false;
+    LabelLFKText.clear();
+    BeschrifteLastfallFenster(inhalt);
+    EXPECT_EQ(inhalt.AktKombi, -1);
+    EXPECT_EQ(inhalt.Lastfaelle[0], "  LC 1 - Eigengewicht");
+    EXPECT_EQ(inhalt.LabelLFK, "Loadcase-Combination");
+}
+
 TEST_F(LastfallTest, FuellenWaehltGezeigteKombinationWieder)
 {
     Lastfaelle(2);

@@ -78,7 +78,7 @@ TEST_F(Lebenszyklus, NeuesSystemGibtDasNeueModell)
     p.SteigungKehrwert = Berechnungsparameter.SteigungKehrwert; // set by the system check
     EXPECT_EQ(Berechnungsparameter, p);
     EXPECT_EQ(AenderungsStatus, 2);
-    EXPECT_EQ(SystemDateiName, Pfad("alt.rxm")); // kept; status 2 makes Save ask for a name
+    EXPECT_EQ(SystemDateiName, ""); // no file; status 2 makes Save ask for a name
     EXPECT_EQ(ErgebnisDateiName, "");
     EXPECT_EQ(AktLastfallNr, 1);
     EXPECT_EQ(ErgebnisAnzeige, 0);

@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QTabWidget>
 
-#include <algorithm>
 #include <map>
 
 #include "rahmex/app/gui/Fenstertabelle.h"
@@ -99,6 +98,17 @@ TEST_F(Sprachwechsel, JedesGebauteFensterWechseltUndKommtZurueck)
         if (d->second == englisch.at(name)) unveraendert.push_back(name);
     }
     EXPECT_TRUE(unveraendert.empty()) << ::testing::PrintToString(unveraendert);
+    // No German button caption is left in a window its language method has made English (a
+    // window without one takes the language when it is shown).
+    std::vector<std::string> deutscheKnoepfe;
+    for (const auto& f : Formulare().Alle()) {
+        if (!f->Gebaut() || !f->Sprache) continue;
+        const std::string name = f->Name();
+        for (const std::string& t : englisch.at(name))
+            for (const char* d : {"Abbrechen", "Schließen", "Löschen", "Anwenden", "Übernehmen", "Drucken", "Speichern", "Hilfe"})
+                if (t == d || t == std::string("&") + d) deutscheKnoepfe.push_back(name + ": " + t);
+    }
+    EXPECT_TRUE(deutscheKnoepfe.empty()) << ::testing::PrintToString(deutscheKnoepfe);
     fenster->BtnSpracheClick();
     const auto zurueck = AlleTexte();
     for (const auto& [name, texte] : deutsch) {

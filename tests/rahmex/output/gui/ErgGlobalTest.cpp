@@ -159,12 +159,12 @@ TEST_F(ErgGlobalTest, ReglerUndIhreBeschriftung)
     EXPECT_TRUE(skalierung->isVisible());
     EXPECT_EQ(Text("LabelBeschriftung"), "Normalkraft in kN");
 
-    // After a language switch the title keeps its language until the next change.
+    // After a language switch the title and the slider's caption are in the new language at once.
     SpracheEnglisch = true;
     fenster->WechselSprache();
     EXPECT_EQ(fenster->windowTitle().toStdString(), "Results");
-    EXPECT_EQ(Text("LabelSkalierung"), "Scale / Size");
-    EXPECT_EQ(Text("LabelBeschriftung"), "Normalkraft in kN");
+    EXPECT_EQ(Text("LabelSkalierung").rfind("Scale to ", 0), 0u) << Text("LabelSkalierung");
+    EXPECT_EQ(Text("LabelBeschriftung"), "Axial force kN");
     skalierung->setValue(30);
     EXPECT_EQ(Text("LabelBeschriftung"), "Axial force kN");
     EXPECT_EQ(Text("LabelSkalierung"), "Scale to 90 Pixel");

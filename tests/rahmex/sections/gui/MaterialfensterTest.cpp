@@ -228,13 +228,8 @@ TEST_F(Materialfenster, MitwirkungGehtMitDemOKDesBaustoffdialogs)
 {
     Starte();
     BaustoffListe.Clear();
-    auto& b = BaustoffListe.Add();
-    b.Name = "C30";
-    b.Beton = true;
-    b.Typ = sektra2::Materialgesetz::ParabelRechteck;
-    b.PRL[1] = -20000; b.PRL[2] = -2; b.PRL[3] = 2; b.PRL[4] = -20000; b.PRL[5] = -3.5;
-    b.PRL[11] = 2000; b.PRL[12] = 0.1; b.PRL[13] = 1; b.PRL[14] = 0; b.PRL[15] = 1;
-    b.EModul = 20000;
+    BetonBaustoff();
+    auto& b = BaustoffListe[0];
     b.MWB[1] = 2.5; b.MWB[2] = 1.0; b.MWB[4] = 2;   // a shape this dialog does not show, kept
     // Mitwirkung confirmed with n = 3 after n = 0 was refused, then the material dialog is
     // cancelled (old values kept), then confirmed (new values stored with one undo step).

@@ -8,11 +8,14 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdint>
 
-#include "gui/XFenster.h"
+#include "gui/WmPruefung.h"
+#include "platform/qt/PaintSurface.h"
 #include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/output/gui/Textausgabefenster.h"
@@ -30,18 +33,19 @@ namespace {
 using testhilfe::WarteBis;
 using testhilfe::XFenster;
 
-class FensterWm : public RechnungsTest {
+class FensterWm : public RechnungsTest, public testhilfe::WmPruefung {
 protected:
     void SetUp() override
     {
         RechnungsTest::SetUp();
-        ASSERT_TRUE(x.Verbunden()) << "no X server";
-        ASSERT_TRUE(x.FenstermanagerLaeuft()) << "no window manager";
+        ASSERT_TRUE(WmBereit());
         sektra2::SetzeSektra2Zurueck();
         sektra2::SetzeEditorZurueck();
         if (SpracheEnglisch) fenster->BtnSpracheClick();
-        fenster->showMaximized();
+        // The program maximises its main window when it first shows it: the window manager shows
+        // it so, and the program counts it so.
         ASSERT_TRUE(WarteBis([&] { return x.MaximiertUndGemeldet(*fenster); }));
+        ASSERT_TRUE(WarteBis([&] { return fenster->isMaximized(); })) << "the program counts it normal";
     }
     void TearDown() override
     {
@@ -50,35 +54,8 @@ protected:
         sektra2::SetzeSektra2Zurueck();
         RechnungsTest::TearDown();
     }
-    bool Gezeigt(const QWidget& w) const { return x.Sichtbar(XFenster(w)); }
-    // The top of the main window's working area on the screen, below its menu and tool bars.
-    int Leisten() const { return fenster->centralWidget()->mapToGlobal(QPoint(0, 0)).y(); }
-    // The window's frame, as the window manager has it, inside the screen and below the bars.
-    ::testing::AssertionResult UnterDenLeisten(const QWidget& w) const
-    {
-        // Once framed, a window placed by an estimated frame is placed again by its real one.
-        WarteBis([&] {
-            const QRect r = x.Rahmen(XFenster(w));
-            return x.Bildschirm().contains(r) && r.top() >= Leisten();
-        }, 5000);
-        const QRect r = x.Rahmen(XFenster(w));
-        if (!x.Bildschirm().contains(r)) return ::testing::AssertionFailure() << "frame off the screen";
-        if (r.top() < Leisten()) return ::testing::AssertionFailure() << "frame top " << r.top() << " above the bars' end " << Leisten();
-        return ::testing::AssertionSuccess();
-    }
-    // Owned by the main window for the window manager, and in front of it once the main window
-    // is raised and activated (as a click into its drawing does).
-    ::testing::AssertionResult VorDemHauptfenster(const QWidget& w) const
-    {
-        if (x.TransientFuer(XFenster(w)) != XFenster(*fenster)) return ::testing::AssertionFailure() << "not transient for the main window";
-        fenster->raise();
-        fenster->activateWindow();
-        if (!WarteBis([&] { return x.Ueber(XFenster(w), XFenster(*fenster)); }, 5000))
-            return ::testing::AssertionFailure() << "behind the main window";
-        return ::testing::AssertionSuccess();
-    }
-
-    testhilfe::XSicht x;
+    ::testing::AssertionResult UnterDenLeisten(const QWidget& w) const { return WmPruefung::UnterDenLeisten(w, *fenster); }
+    ::testing::AssertionResult VorDemHauptfenster(const QWidget& w) const { return VorDem(w, *fenster); }
 };
 
 // Ctrl+I three times with the results window shown: after the section editor closes, the main
@@ -124,11 +101,96 @@ TEST_F(FensterWm, HauptfensterBleibtNachDerRechnungMaximiert)
     for (int lauf = 0; lauf < 20; ++lauf) {
         ASSERT_TRUE(Rechne()) << lauf;
         const std::uint32_t id = XFenster(*fenster);
-        EXPECT_TRUE(WarteBis([&] { return x.Sichtbar(id) && x.Maximiert(id) && x.Rahmen(id) == vorher; }, 5000))
+        EXPECT_TRUE(WarteBis([&] { return x.Sichtbar(id) && x.Maximiert(id) && x.Rahmen(id) == vorher; }))
             << lauf << ": mapped " << x.Sichtbar(id) << ", maximised " << x.Maximiert(id) << ", frame "
             << x.Rahmen(id).width() << " x " << x.Rahmen(id).height() << " at " << x.Rahmen(id).top();
-        EXPECT_TRUE(WarteBis([&] { return fenster->isMaximized(); }, 5000)) << lauf << ": the program counts it maximised";
+        EXPECT_TRUE(WarteBis([&] { return fenster->isMaximized(); })) << lauf << ": the program counts it maximised";
     }
+}
+
+// F9 three times while the window manager is held until the run has ended (as a machine too busy
+// to run it holds it): the program shows its main window again only once the window manager has
+// withdrawn it, and it comes back maximised with the same frame, in the program's eyes too.
+TEST_F(FensterWm, HauptfensterWartetNachDerRechnungAufDenFenstermanager)
+{
+    const QRect vorher = x.Rahmen(XFenster(*fenster));
+    for (int lauf = 0; lauf < 3; ++lauf) {
+        {
+            testhilfe::HalteFenstermanager halten;
+            ASSERT_TRUE(halten.Gehalten()) << "no window manager's process named (wm.sh)";
+            Aktion("BerechnungKMatrix1")->trigger();
+            ASSERT_TRUE(WarteBis([&] { return !fenster->Rechnung().Laeuft() && (fenster->RechnungsendeOffen() || fenster->isVisible()); }))
+                << lauf;
+            EXPECT_FALSE(fenster->isVisible()) << lauf << ": shown again before the window manager withdrew it";
+        }
+        ASSERT_TRUE(WarteAufEnde()) << lauf;
+        const std::uint32_t id = XFenster(*fenster);
+        EXPECT_TRUE(WarteBis([&] { return x.Sichtbar(id) && x.Maximiert(id) && x.Rahmen(id) == vorher; }))
+            << lauf << ": mapped " << x.Sichtbar(id) << ", maximised " << x.Maximiert(id);
+        EXPECT_TRUE(WarteBis([&] { return fenster->isMaximized(); })) << lauf << ": the program counts it normal";
+    }
+}
+
+// F9 four times with the results window shown: it opens at the corner of the drawing, below the
+// menu and tool bars, and every later run shows it again where it was, also where the user moved
+// it.
+TEST_F(FensterWm, ErgebnisfensterBleibtNachDerRechnungAmPlatz)
+{
+    IntEinstellungen[EinstPos::GrafErgebnisse] = 1;
+    ASSERT_TRUE(Rechne());
+    QWidget* ergebnisse = Formulare().Suche("TErgGlobalFrm")->Fenster();
+    ASSERT_TRUE(ergebnisse);
+    QPoint ecke = fenster->Paint->mapToGlobal(QPoint(5, 5));
+    auto amPlatz = [&] { return Gezeigt(*ergebnisse) && x.Rahmen(XFenster(*ergebnisse)).topLeft() == ecke; };
+    for (int lauf = 0; lauf < 4; ++lauf) {
+        if (lauf == 2) {
+            ecke += QPoint(200, 150);
+            ergebnisse->move(ecke);   // by its frame, as the user drags it
+            ASSERT_TRUE(WarteBis(amPlatz)) << "not moved";
+        }
+        if (lauf > 0) {
+            ASSERT_TRUE(Rechne()) << lauf;
+        }
+        ASSERT_TRUE(WarteBis(amPlatz)) << lauf << ": frame at " << x.Rahmen(XFenster(*ergebnisse)).left() << ", "
+                                       << x.Rahmen(XFenster(*ergebnisse)).top() << ", not at " << ecke.x() << ", " << ecke.y();
+        EXPECT_TRUE(UnterDenLeisten(*ergebnisse)) << lauf;
+    }
+}
+
+// The load-case window opens at the main window's right edge below its menu and tool bars, not
+// over its title bar's buttons, and after F9 it is shown again where it was.
+TEST_F(FensterWm, LastfallfensterRechtsUnterDenLeisten)
+{
+    Aktion("mn_AnzeigeLF")->trigger();
+    QWidget* lf = Formulare().Suche("TLastfallFrm")->Fenster();
+    ASSERT_TRUE(lf && lf->isVisible());
+    auto rechtsOben = [&] {
+        const QRect r = x.Rahmen(XFenster(*lf));
+        return Gezeigt(*lf) && r.top() == Leisten(*fenster) && r.right() == x.Rahmen(XFenster(*fenster)).right();
+    };
+    ASSERT_TRUE(WarteBis(rechtsOben)) << "frame at " << x.Rahmen(XFenster(*lf)).left() << ", " << x.Rahmen(XFenster(*lf)).top()
+                                      << " right " << x.Rahmen(XFenster(*lf)).right() << ", bars end at " << Leisten(*fenster);
+    const QRect vorher = x.Rahmen(XFenster(*lf));
+    ASSERT_TRUE(Rechne());
+    EXPECT_TRUE(WarteBis([&] { return Gezeigt(*lf) && x.Rahmen(XFenster(*lf)) == vorher; }))
+        << "frame at " << x.Rahmen(XFenster(*lf)).left() << ", " << x.Rahmen(XFenster(*lf)).top();
+    EXPECT_TRUE(VorDemHauptfenster(*lf));
+    lf->close();
+}
+
+// File > "Export graphic as metafile": the picture opens below the main window's bars as a window
+// of the main window, which stays in front of it after a click into the drawing.
+TEST_F(FensterWm, SystembildBleibtVorDemHauptfenster)
+{
+    Aktion("mn_BildMetafile")->trigger();
+    QPointer<QWidget> bild;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == "MetaFileForm") bild = w;
+    ASSERT_TRUE(bild);
+    ASSERT_TRUE(WarteBis([&] { return bild && Gezeigt(*bild); }));
+    EXPECT_TRUE(UnterDenLeisten(*bild));
+    EXPECT_TRUE(VorDemHauptfenster(*bild));
+    bild->close();
 }
 
 // The text window is a window of the main window: in front of it after a click into it.
@@ -143,13 +205,22 @@ TEST_F(FensterWm, TextfensterBleibtVorDemHauptfenster)
     EntferneTextausgabe();
 }
 
-// Edit > Select opens below the main window's menu and tool bars.
-TEST_F(FensterWm, SelektierenUnterDenLeisten)
+// Edit > Select opens below the main window's menu and tool bars, as a window of the main window:
+// in front of it, but not of other programs' windows (no stay-on-top over the desktop).
+TEST_F(FensterWm, SelektierenVorDemHauptfensterUnterDenLeisten)
 {
     Aktion("Selektieren1")->trigger();
     TFrmSelect& d = FrmSelect();
     ASSERT_TRUE(WarteBis([&] { return Gezeigt(d); }));
     EXPECT_TRUE(UnterDenLeisten(d));
+    const auto z = x.Zustand(XFenster(d));
+    EXPECT_EQ(std::find(z.begin(), z.end(), "_NET_WM_STATE_ABOVE"), z.end()) << "kept above every window";
+    EXPECT_TRUE(VorDemHauptfenster(d));
+    const std::uint32_t fremd = x.FremdesFenster(x.Rahmen(XFenster(d)));
+    ASSERT_NE(fremd, 0u);
+    ASSERT_TRUE(WarteBis([&] { return x.Sichtbar(fremd); }));
+    x.Aktiviere(fremd);
+    EXPECT_TRUE(WarteBis([&] { return x.Ueber(fremd, XFenster(d)); })) << "another program's window stays behind it";
     d.close();
 }
 
@@ -157,13 +228,7 @@ TEST_F(FensterWm, SelektierenUnterDenLeisten)
 // bars, and after the list is closed it stays in front of the main window.
 TEST_F(FensterWm, MaterialbildBleibtVorDemHauptfenster)
 {
-    auto& b = BaustoffListe.Add();
-    b.Name = "C30";
-    b.Beton = true;
-    b.Typ = sektra2::Materialgesetz::ParabelRechteck;
-    b.PRL[1] = -20000; b.PRL[2] = -2; b.PRL[3] = 2; b.PRL[4] = -20000; b.PRL[5] = -3.5;
-    b.PRL[11] = 2000; b.PRL[12] = 0.1; b.PRL[13] = 1; b.PRL[14] = 0; b.PRL[15] = 1;
-    b.EModul = 20000;
+    BetonBaustoff();
     QPointer<QWidget> bild;
     ImModalenFenster<sektra2::TAuswahlMat>(&AuswahlMat, "mn_Baustoffe", "BtnClose", [&](sektra2::TAuswahlMat& m) {
         ASSERT_TRUE(WarteBis([&] { return Gezeigt(m); }));

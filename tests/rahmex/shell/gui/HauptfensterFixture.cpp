@@ -81,6 +81,17 @@ void HauptfensterTest::StarteBeispielDeutsch()
     dialoge.Leeren();
 }
 
+void HauptfensterTest::BetonBaustoff()
+{
+    auto& b = BaustoffListe.Add();
+    b.Name = "C30";
+    b.Beton = true;
+    b.Typ = sektra2::Materialgesetz::ParabelRechteck;
+    b.PRL[1] = -20000; b.PRL[2] = -2; b.PRL[3] = 2; b.PRL[4] = -20000; b.PRL[5] = -3.5;
+    b.PRL[11] = 2000; b.PRL[12] = 0.1; b.PRL[13] = 1; b.PRL[14] = 0; b.PRL[15] = 1;
+    b.EModul = 20000;
+}
+
 std::string HauptfensterTest::SchreibeBeispiel(const std::string& name)
 {
     // The model as the example generator writes it, with the settings of a fresh program.

@@ -71,6 +71,8 @@ protected:
     std::string Hinweis(const std::string& name) const { return Aktion(name)->toolTip().toStdString(); }
 
     static void SetzeAllesZurueck();
+    // Appends a concrete C30 (parabola-rectangle) to the model's materials.
+    static void BetonBaustoff();
 
     platform::ScriptedDialogs dialoge;
     std::unique_ptr<TGraphEingabe> fenster;

@@ -2,6 +2,8 @@
 
 #include "HauptfensterFixture.h"
 
+#include <QDeadlineTimer>
+
 #include <initializer_list>
 #include <thread>
 
@@ -67,13 +69,15 @@ protected:
         Aktion("BerechnungKMatrix1")->trigger();
         return WarteAufEnde();
     }
-    // Runs the main thread's events until the end handler has shown the main window again
-    // (bounded: a run that never ends fails the test instead of hanging it).
+    // Runs the main thread's events until the end handler has shown the main window and its
+    // windows again (bounded by a minute, long enough for a busy machine: a run that never ends fails the test
+    // instead of hanging it).
     bool WarteAufEnde()
     {
-        for (int i = 0; i < 200000; ++i) {
+        const QDeadlineTimer frist(60000);
+        while (!frist.hasExpired()) {
             QApplication::processEvents();
-            if (!fenster->Rechnung().Laeuft() && fenster->isVisible()) return true;
+            if (!fenster->Rechnung().Laeuft() && !fenster->RechnungsendeOffen() && fenster->isVisible()) return true;
             std::this_thread::yield();
         }
         return false;

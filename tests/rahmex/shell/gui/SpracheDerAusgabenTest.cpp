@@ -1,5 +1,6 @@
-// The program's language in what its outputs show: the print dialog of the picture viewer and the
-// load caption of the results drawing, at a fresh English start and after language switches.
+// The program's language and the model's name in what its outputs show: the print dialog of the
+// picture viewer, the load caption of the results drawing, the results and load-case windows, at a
+// fresh English start and after language switches; the file a picture's print names.
 #include "RechnungFixture.h"
 
 #include <QAbstractButton>
@@ -7,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -14,14 +16,21 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/qt/QtCanvas.h"
+#include "rahmex/input/gui/TLastfallFrm.h"
 #include "rahmex/output/gui/TErgGlobalFrm.h"
+#include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/ZeichneSystem.h"
+#include "rahmex/sections/gui/Materialauswahl.h"
+#include "sektra2/analyses/Seitenrahmen.h"
 #include "sektra2/analyses/gui/TDrucken.h"
+#include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/gui/TAuswahlMat.h"
 #include "tavolo/Fensterexporte.h"
 #include "tests/gui/Mitschrift.h"
 
@@ -122,6 +131,110 @@ TEST_F(SpracheDerAusgaben, LastzeileDerLegendeWechseltMit)
     EXPECT_EQ(TextMit(englisch, "Loadcases: "), "Loadcases: " + erwartet);
     fenster->BtnSpracheClick();
     EXPECT_EQ(TextMit(Zeichnungstexte(*fenster), "Belastung"), deutsch);
+}
+
+// A run in German with the results window open on the moments, then on the deformed shape: after
+// each language switch its title line and the slider's caption are in the new language at once,
+// before any click.
+TEST_F(SpracheDerAusgaben, ErgebnisfensterWechseltTitelUndRegler)
+{
+    if (SpracheEnglisch) fenster->BtnSpracheClick();
+    ASSERT_TRUE(Rechne());
+    Aktion("mn_ErgGrafGesamt")->trigger();
+    TErgGlobalFrm& f = ErgGlobalFrm();
+    ASSERT_TRUE(f.isVisible());
+    auto titel = [&] { return f.Element<QLabel>("LabelBeschriftung")->text().toStdString(); };
+    auto regler = [&] { return f.Element<QLabel>("LabelSkalierung")->text().toStdString(); };
+    struct Fall {
+        const char* knopf;
+        std::string titelDe, titelEn, reglerDe, reglerEn;   // the caption's start
+    };
+    for (const Fall& k : {Fall{"CheckMy", "Biegemoment in kNm", "Bending Moment kNm", "Skalierung auf ", "Scale to "},
+                          Fall{"CheckW", "Verformung in mm", "Deformation mm", "Verformung x ", "Deformation x "}}) {
+        SCOPED_TRACE(k.knopf);
+        f.Element<QRadioButton>(k.knopf)->click();
+        EXPECT_EQ(titel(), k.titelDe);
+        EXPECT_EQ(regler().rfind(k.reglerDe, 0), 0u) << regler();
+        fenster->BtnSpracheClick();
+        EXPECT_EQ(titel(), k.titelEn);
+        EXPECT_EQ(regler().rfind(k.reglerEn, 0), 0u) << regler();
+        fenster->BtnSpracheClick();
+        EXPECT_EQ(titel(), k.titelDe);
+        EXPECT_EQ(regler().rfind(k.reglerDe, 0), 0u) << regler();
+    }
+}
+
+// The combination "GZT 1,35/1,5" chosen in the load-case window in German: after the language
+// switch its label, its entry and the load case's entry are English, and the label the results'
+// load titles read too; the choice and the current load case stay.
+TEST_F(SpracheDerAusgaben, LastfallfensterWechseltKombinationstexte)
+{
+    if (SpracheEnglisch) fenster->BtnSpracheClick();
+    ZeigeKombination();
+    Aktion("mn_AnzeigeLF")->trigger();
+    TLastfallFrm& f = LastfallFrm();
+    ASSERT_TRUE(f.isVisible());
+    auto* label = f.findChild<QLabel*>("LabelLFK");
+    auto* lf = f.findChild<QListWidget*>("ListboxLF");
+    auto* lfk = f.findChild<QListWidget*>("ListBoxLFK");
+    ASSERT_TRUE(label && lf && lfk && lf->count() > 0 && lfk->count() > 0);
+    EXPECT_EQ(label->text().toStdString(), "LFK 1: GZT 1,35/1,5");
+    EXPECT_EQ(lfk->item(0)->text().toStdString().rfind("LFK 1 : ", 0), 0u) << lfk->item(0)->text().toStdString();
+    EXPECT_EQ(lf->item(0)->text().toStdString().rfind("1,35 * LF1", 0), 0u) << lf->item(0)->text().toStdString();
+    const int aktuell = AktLastfallNr;
+    fenster->BtnSpracheClick();
+    EXPECT_EQ(label->text().toStdString(), "LCC 1: GZT 1,35/1,5");
+    EXPECT_EQ(LabelLFKBeschriftung(), "LCC 1: GZT 1,35/1,5");
+    EXPECT_EQ(lfk->item(0)->text().toStdString().rfind("LCC 1 : ", 0), 0u) << lfk->item(0)->text().toStdString();
+    EXPECT_EQ(lf->item(0)->text().toStdString().rfind("1.35 * LC1", 0), 0u) << lf->item(0)->text().toStdString();
+    EXPECT_TRUE(lf->item(0)->isSelected());
+    EXPECT_TRUE(LFKombiListe[0].Anzeige);
+    EXPECT_EQ(AktLastfallNr, aktuell);
+    fenster->BtnSpracheClick();
+    EXPECT_EQ(label->text().toStdString(), "LFK 1: GZT 1,35/1,5");
+    f.close();
+}
+
+// The example open, then File > New: the material picture of the unnamed model, printed, proposes
+// no file of the model before and its page names none; before New it names the example's.
+TEST_F(SpracheDerAusgaben, MaterialbildDesNeuenModellsNenntKeineAlteDatei)
+{
+    RegistriereDruckfunktionen(&DruckeText, &DruckeMetaFileFuer);   // as the section library does
+    struct Druck {
+        std::string vorschlag, datei;
+    };
+    auto drucke = [&] {
+        Druck d;
+        BetonBaustoff();
+        ImModalenFenster<sektra2::TAuswahlMat>(&AuswahlMat, "mn_Baustoffe", "BtnClose", [&](sektra2::TAuswahlMat& m) {
+            auto* l = m.findChild<QListWidget*>("MaterialListe");
+            ASSERT_TRUE(l && l->count() > 0);
+            l->item(0)->setSelected(true);
+            m.findChild<QPushButton*>("BtnBild")->click();
+            QPointer<QWidget> bild;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->objectName() == "MetaFileForm") bild = w;
+            ASSERT_TRUE(bild);
+            QTimer::singleShot(0, [&d] {
+                sektra2::TDrucken1* t = sektra2::Drucken1();
+                d.vorschlag = std::filesystem::path(t->PdfDatei).filename().string();
+                d.datei = sektra2::SeitenkopfFuer(sektra2::DruckModus::MetaFile, "", "", 1, sektra2::DruckMetaFileDatei).Datei;
+                t->BtnEsc->click();
+            });
+            bild->findChild<QToolButton*>("BtnPrint")->click();
+            bild->close();
+        });
+        return d;
+    };
+    const Druck beispiel = drucke();
+    EXPECT_EQ(beispiel.vorschlag, "Stahlrahmen.pdf");
+    EXPECT_EQ(beispiel.datei, "Stahlrahmen.rxm");
+    Aktion("mn_Neu")->trigger();
+    ASSERT_EQ(fenster->windowTitle().toStdString(), "Rahmex - [noname]");
+    const Druck neu = drucke();
+    EXPECT_EQ(neu.vorschlag, "noname.pdf");
+    EXPECT_EQ(neu.datei, "");
+    RegistriereDruckfunktionen(nullptr, nullptr);
 }
 
 } // namespace

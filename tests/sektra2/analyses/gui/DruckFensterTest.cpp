@@ -349,42 +349,51 @@ TEST_F(DruckFensterT, MaterialgesetzGedrucktMitLesbarenAchsenzahlen)
 }
 
 // A picture of another program's file, printed from the viewer: the footer names that file, not
-// the section's, and "Print to file" proposes its name.
+// the section's, and "Print to file" proposes its name; for a file not named yet (a new model)
+// neither names the section's file or any other.
 TEST_F(DruckFensterT, BildEinerFremdenDateiNenntDieseImFuss)
 {
-    QuerschnittDateiName = "noname.qsk";
-    const platform::Picture bild(400, 100);
-    std::vector<std::string> texte;
-    std::string vorschlag;
-    QTimer::singleShot(0, [&] {
-        TDrucken1* d = Drucken1();
-        const std::optional<DruckLayout> l = d->PruefeEingaben();
-        ASSERT_TRUE(l);
-        QImage seite(800, 1100, QImage::Format_RGB32);
-        Zeilenhoehen c;
-        {
-            QPainter p(&seite);
-            c.Binde(&p);
-            DruckeMetaFileSeite(c, *l, *DruckMetaFile, "16.12.2026", DruckMetaFileDatei);
-            c.Binde(nullptr);
-        }
-        for (const auto& t : c.texte) texte.push_back(t.first);
-        d->WahlDrucker->setCurrentIndex(d->WahlDrucker->count() - 1);
-        auto abbrechen = std::make_unique<platform::ScriptedDateiDialog>();
-        abbrechen->Abbrechen();
-        auto* a = abbrechen.get();
-        d->PdfDialog = std::move(abbrechen);
-        d->BtnOK->click();
-        if (!a->Aufrufe().empty()) vorschlag = a->Aufrufe()[0].FileName;
-        d->BtnEsc->click();
-    });
-    EXPECT_EQ(DruckeMetaFileFuer(&bild, "/modelle/Halle.rxm"), 2);
-    EXPECT_NE(std::find(texte.begin(), texte.end(), "Datei: Halle.rxm"), texte.end());
-    EXPECT_EQ(std::find(texte.begin(), texte.end(), "Datei: noname.qsk"), texte.end());
-    EXPECT_EQ(vorschlag, "Halle.pdf");
-    EXPECT_FALSE(DruckMetaFileDatei);
+    QuerschnittDateiName = "/irgendwo/Stuetze B3.qsk";
+    struct Fall {
+        const char* datei;
+        const char* fuss;
+        const char* vorschlag;
+    };
+    for (const Fall f : {Fall{"/modelle/Halle.rxm", "Datei: Halle.rxm", "Halle.pdf"}, Fall{"", "Datei: ", "noname.pdf"}}) {
+        SCOPED_TRACE(f.datei);
+        const platform::Picture bild(400, 100);
+        std::vector<std::string> texte;
+        std::string vorschlag;
+        QTimer::singleShot(0, [&] {
+            TDrucken1* d = Drucken1();
+            const std::optional<DruckLayout> l = d->PruefeEingaben();
+            ASSERT_TRUE(l);
+            QImage seite(800, 1100, QImage::Format_RGB32);
+            Zeilenhoehen c;
+            {
+                QPainter p(&seite);
+                c.Binde(&p);
+                DruckeMetaFileSeite(c, *l, *DruckMetaFile, "16.12.2026", DruckMetaFileDatei);
+                c.Binde(nullptr);
+            }
+            for (const auto& t : c.texte) texte.push_back(t.first);
+            d->WahlDrucker->setCurrentIndex(d->WahlDrucker->count() - 1);
+            auto abbrechen = std::make_unique<platform::ScriptedDateiDialog>();
+            abbrechen->Abbrechen();
+            auto* a = abbrechen.get();
+            d->PdfDialog = std::move(abbrechen);
+            d->BtnOK->click();
+            if (!a->Aufrufe().empty()) vorschlag = a->Aufrufe()[0].FileName;
+            d->BtnEsc->click();
+        });
+        EXPECT_EQ(DruckeMetaFileFuer(&bild, f.datei), 2);
+        EXPECT_NE(std::find(texte.begin(), texte.end(), f.fuss), texte.end());
+        EXPECT_EQ(std::find(texte.begin(), texte.end(), "Datei: Stuetze B3.qsk"), texte.end());
+        EXPECT_EQ(vorschlag, f.vorschlag);
+        EXPECT_FALSE(DruckMetaFileDatei);
+    }
     // Without a named file the section's file, as before.
-    EXPECT_EQ(SeitenkopfFuer(DruckModus::MetaFile, "", "16.12.2026", 1).Datei, "noname.qsk");
+    EXPECT_EQ(SeitenkopfFuer(DruckModus::MetaFile, "", "16.12.2026", 1).Datei, "Stuetze B3.qsk");
     EXPECT_EQ(SeitenkopfFuer(DruckModus::MetaFile, "", "16.12.2026", 1, std::string("C:\\x\\Halle.rxm")).Datei,
               "Halle.rxm");
 }

@@ -13,14 +13,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Fensterhilfen.h"
 #include "Rechteck30x50.h"
-#include "gui/XFenster.h"
-#include "platform/qt/Rueckzug.h"
+#include "gui/WmPruefung.h"
+#include "platform/qt/Fenstermanager.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TNumErg.h"
@@ -41,13 +42,12 @@ std::set<QWidget*> SichtbareFenster()
     return s;
 }
 
-class FensterWm : public BibliotheksFensterTest {
+class FensterWm : public BibliotheksFensterTest, public testhilfe::WmPruefung {
 protected:
     void SetUp() override
     {
         BibliotheksFensterTest::SetUp();
-        ASSERT_TRUE(x.Verbunden()) << "no X server";
-        ASSERT_TRUE(x.FenstermanagerLaeuft()) << "no window manager";
+        ASSERT_TRUE(WmBereit());
     }
     // The editor maximised and mapped, with the 30 x 50 section under a moment.
     TGraphEingabe& Editor()
@@ -81,40 +81,40 @@ protected:
         EXPECT_TRUE(dialoge.Texte().empty()) << dialoge.Texte()[0];
     }
 
-    bool Gezeigt(const QWidget& w) const { return x.Sichtbar(XFenster(w)); }
-    // The window's frame, as the window manager has it, inside the screen and below the editor's
-    // menu and tool bars.
-    ::testing::AssertionResult UnterDenLeisten(const QWidget& w, const TGraphEingabe& e) const
-    {
-        const int leisten = e.centralWidget()->mapToGlobal(QPoint(0, 0)).y();
-        // Once framed, a window placed by an estimated frame is placed again by its real one.
-        WarteBis([&] {
-            const QRect r = x.Rahmen(XFenster(w));
-            return x.Bildschirm().contains(r) && r.top() >= leisten;
-        }, 5000);
-        const QRect r = x.Rahmen(XFenster(w));
-        if (!x.Bildschirm().contains(r))
-            return ::testing::AssertionFailure() << "frame at " << r.left() << ", " << r.top() << " off the screen";
-        if (r.top() < leisten) return ::testing::AssertionFailure() << "frame top " << r.top() << " above the bars' end " << leisten;
-        return ::testing::AssertionSuccess();
-    }
-    // Owned by the editor for the window manager, and in front of it once the editor is raised
-    // and activated (as a click into its drawing does).
-    ::testing::AssertionResult VorDemEditor(const QWidget& w, TGraphEingabe& e) const
-    {
-        if (x.TransientFuer(XFenster(w)) != XFenster(e)) return ::testing::AssertionFailure() << "not transient for the editor";
-        e.raise();
-        e.activateWindow();
-        if (!WarteBis([&] { return x.Ueber(XFenster(w), XFenster(e)); }, 5000))
-            return ::testing::AssertionFailure() << "behind the editor";
-        return ::testing::AssertionSuccess();
-    }
-
-    testhilfe::XSicht x;
 };
 
-// M-κ, M-N and My-Mz one after the other, each dialog closed by its OK as a user closes it, 50
-// times: every chart the program shows is mapped and viewable, transient for the editor.
+// Holds every chart the program shows until the window manager has framed and mapped it, and
+// notes its frame: the program goes on (its dialog closes and hands the chart to the editor) only
+// then, so the hand-over always meets a window the window manager manages, on a quiet machine as
+// on a busy one.
+class BisGerahmt : public QObject {
+public:
+    explicit BisGerahmt(const testhilfe::XSicht& x) : x_(x) { qApp->installEventFilter(this); }
+    ~BisGerahmt() override { qApp->removeEventFilter(this); }
+    // The frame the window manager gave the chart when it was first shown (0: never framed).
+    std::uint32_t Rahmen(const QWidget* w) const
+    {
+        const auto i = rahmen_.find(w);
+        return i == rahmen_.end() ? 0 : i->second;
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (e->type() != QEvent::ShowToParent || !w || !w->isWindow() || w->objectName() != "MetaFileForm") return false;
+        if (rahmen_.count(w)) return false;
+        rahmen_[w] = WarteBis([&] { return x_.Gerahmt(XFenster(*w)); }) ? x_.RahmenFenster(XFenster(*w)) : 0;
+        return false;
+    }
+
+private:
+    const testhilfe::XSicht& x_;
+    std::map<const QWidget*, std::uint32_t> rahmen_;
+};
+
+// M-κ, M-N and My-Mz one after the other, each dialog closed by its OK as a user closes it once
+// its chart is framed, 50 times: every chart the program shows stays in the frame the window
+// manager gave it (it is never unmapped) and mapped and viewable, transient for the editor.
 TEST_F(FensterWm, JedeKurveWirdGezeigt)
 {
     TGraphEingabe& e = Editor();
@@ -123,8 +123,9 @@ TEST_F(FensterWm, JedeKurveWirdGezeigt)
         const char* dialog;
     };
     const Fall faelle[] = {{"mn_MkLinie", "TMkLinie"}, {"mn_MNLinie", "TMNLinieFrm"}, {"mn_MyMzLinie", "TMyMzLinieFrm"}};
+    BisGerahmt gerahmt(x);
     int kurven = 0, ungezeigt = 0;
-    for (int runde = 0; runde < 50; ++runde) {
+    for (int runde = 0; runde < 50 && ungezeigt == 0; ++runde) {
         std::vector<QPointer<QWidget>> neu;
         for (const Fall& f : faelle) {
             const std::set<QWidget*> vorher = SichtbareFenster();
@@ -135,10 +136,14 @@ TEST_F(FensterWm, JedeKurveWirdGezeigt)
         for (const auto& w : neu) {
             if (!w || w->objectName() != "MetaFileForm") continue;
             ++kurven;
-            const bool gezeigt = WarteBis([&] { return w && x.Sichtbar(XFenster(*w)); }, 5000);
-            if (!gezeigt) ++ungezeigt;
-            EXPECT_TRUE(gezeigt) << "round " << runde << ": " << w->windowTitle().toStdString() << " not mapped";
-            EXPECT_EQ(x.TransientFuer(XFenster(*w)), XFenster(e)) << "round " << runde;
+            const std::string titel = w->windowTitle().toStdString();
+            const std::uint32_t rahmen = gerahmt.Rahmen(w);
+            EXPECT_NE(rahmen, 0u) << "round " << runde << ": " << titel << " never framed";
+            const bool gezeigt = WarteBis([&] { return w && x.Sichtbar(XFenster(*w)); });
+            EXPECT_TRUE(gezeigt) << "round " << runde << ": " << titel << " not mapped";
+            EXPECT_EQ(x.RahmenFenster(XFenster(*w)), rahmen) << "round " << runde << ": " << titel << " unmapped and framed anew";
+            EXPECT_TRUE(WarteBis([&] { return w && x.TransientFuer(XFenster(*w)) == XFenster(e); })) << "round " << runde << ": not the editor's";
+            if (!gezeigt || x.RahmenFenster(XFenster(*w)) != rahmen) ++ungezeigt;
         }
         for (const auto& w : neu)
             if (w) w->close();
@@ -148,7 +153,8 @@ TEST_F(FensterWm, JedeKurveWirdGezeigt)
 }
 
 // The charts and report of M-κ and the input data with its picture open below the editor's menu
-// and tool bars.
+// and tool bars, each 21 pixels right of and below the one before: no chart covers the title bar
+// of the report opened with it.
 TEST_F(FensterWm, AusgabenUnterDenLeisten)
 {
     TGraphEingabe& e = Editor();
@@ -168,6 +174,14 @@ TEST_F(FensterWm, AusgabenUnterDenLeisten)
         EXPECT_TRUE(WarteBis([&] { return Gezeigt(*w); })) << n;
         EXPECT_TRUE(UnterDenLeisten(*w, e)) << n;
     }
+    std::set<int> oben;
+    std::string orte;
+    for (const auto& w : neu) {
+        const QRect r = x.Rahmen(XFenster(*w));
+        oben.insert(r.top());
+        orte += " " + w->windowTitle().toStdString() + " (" + std::to_string(r.left()) + ", " + std::to_string(r.top()) + ")";
+    }
+    EXPECT_EQ(oben.size(), neu.size()) << "two windows at the same height, one over the other's title bar:" << orte;
     for (const auto& w : neu)
         if (w) w->close();
 }
@@ -200,15 +214,15 @@ TEST_F(FensterWm, MaterialbildBleibtImBildschirmVorDemEditor)
     ASSERT_TRUE(bild);
     ASSERT_TRUE(WarteBis([&] { return bild && Gezeigt(*bild); }));
     EXPECT_TRUE(UnterDenLeisten(*bild, e));
-    EXPECT_TRUE(VorDemEditor(*bild, e));
+    EXPECT_TRUE(VorDem(*bild, e));
     EXPECT_TRUE(UnterDenLeisten(*bild, e)) << "after a click into the editor";
     bild->close();
 }
 
-// Numerical Results shown, "Stay always on top" unticked and ticked again ten times beside the
-// standalone and the modal editor: the window stays mapped and viewable throughout; unticked it
-// names no owner to the window manager (a plain window the editor may cover), ticked the editor,
-// and it is kept in front of the editor.
+// Numerical Results beside the standalone and the modal editor: shown at the top right of the
+// editor's working area, then "Stay always on top" unticked and ticked again ten times: the window
+// stays mapped and viewable throughout; unticked it names no owner to the window manager (a plain
+// window the editor may cover), ticked the editor, and it is kept in front of the editor.
 TEST_F(FensterWm, NumerischeErgebnisseBleibenBeimVordergrundwechselGezeigt)
 {
     auto pruefe = [&](TGraphEingabe& e) {
@@ -219,19 +233,24 @@ TEST_F(FensterWm, NumerischeErgebnisseBleibenBeimVordergrundwechselGezeigt)
         ASSERT_TRUE(WarteBis([&] { return Gezeigt(*n); }));
         const std::uint32_t fenster = XFenster(*n), editor = XFenster(e);
         EXPECT_EQ(x.TransientFuer(fenster), editor);
+        // At the top right of the editor's working area: its title bar's buttons and its tool bar
+        // (with the language button) stay uncovered.
+        EXPECT_TRUE(UnterDenLeisten(*n, e));
+        EXPECT_TRUE(WarteBis([&] { return x.Rahmen(fenster).right() == x.Rahmen(editor).right(); }))
+            << "right edge " << x.Rahmen(fenster).right() << ", the editor's " << x.Rahmen(editor).right();
         for (int runde = 0; runde < 10; ++runde) {
             n->mn_Vordergrund->trigger();
             ASSERT_FALSE(n->mn_Vordergrund->isChecked());
-            EXPECT_TRUE(WarteBis([&] { return x.TransientFuer(fenster) == 0; }, 5000)) << "round " << runde << ": still owned";
+            EXPECT_TRUE(WarteBis([&] { return x.TransientFuer(fenster) == 0; })) << "round " << runde << ": still owned";
             EXPECT_TRUE(Gezeigt(*n)) << "round " << runde << ": unmapped when unticked";
             EXPECT_EQ(XFenster(*n), fenster) << "round " << runde << ": a new native window";
             EXPECT_TRUE(Bedienbar(n)) << "round " << runde;
             n->mn_Vordergrund->trigger();
-            EXPECT_TRUE(WarteBis([&] { return x.TransientFuer(fenster) == editor; }, 5000)) << "round " << runde << ": not owned";
+            EXPECT_TRUE(WarteBis([&] { return x.TransientFuer(fenster) == editor; })) << "round " << runde << ": not owned";
             EXPECT_TRUE(Gezeigt(*n)) << "round " << runde << ": unmapped when ticked";
         }
         // The window manager has taken every change: the window comes in front of the editor.
-        EXPECT_TRUE(VorDemEditor(*n, e));
+        EXPECT_TRUE(VorDem(*n, e));
         EXPECT_TRUE(Gezeigt(*n));
         n->close();
     };
@@ -241,7 +260,8 @@ TEST_F(FensterWm, NumerischeErgebnisseBleibenBeimVordergrundwechselGezeigt)
         ModalGeoeffnet = false;
         pruefe(e);
         e.hide();
-        platform::WarteAufRueckzug(e);   // shown again at once by the modal start
+        // Shown again at once by the modal start: once the window manager has withdrawn it.
+        ASSERT_TRUE(WarteBis([&] { return !platform::WirdZurueckgezogen(e); }));
     }
     // Modal over a host window, as the frame program opens it.
     QWidget gastgeber;

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -137,6 +138,15 @@ TEST_F(EditorFensterT, SprachwechselHinUndZurueckUeberAlleFenster)
     EXPECT_EQ(e->Aktion("mn_Info")->text().toStdString(), "Info ...");
     EXPECT_EQ(e->Statustext(2).rfind("Range  y = [", 0), 0u) << e->Statustext(2);
     EXPECT_NE(Ansicht.AusschnittFixiert, 0);
+    // No German button caption is left in a window of the language switch.
+    std::vector<std::string> deutscheKnoepfe;
+    for (const auto& f : Formulare().Alle()) {
+        if (!f->Gebaut() || !f->Sprache) continue;
+        for (const QAbstractButton* b : f->Fenster()->findChildren<QAbstractButton*>())
+            for (const char* d : {"Abbrechen", "Schließen", "Löschen", "Anwenden", "Übernehmen", "Drucken", "Speichern", "Hilfe"})
+                if (b->text() == d || b->text() == QString("&") + d) deutscheKnoepfe.push_back(f->Name() + ": " + d);
+    }
+    EXPECT_TRUE(deutscheKnoepfe.empty()) << ::testing::PrintToString(deutscheKnoepfe);
 
     e->BtnSpracheClick();
     EXPECT_FALSE(SpracheEnglisch);

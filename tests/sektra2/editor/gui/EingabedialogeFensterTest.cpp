@@ -325,6 +325,58 @@ TEST_F(EingabeFenster, PunktdialogAnwendenUndMausklick)
     EXPECT_EQ(gezeigt, std::vector<std::string>{"TNeuKnoten"});
 }
 
+// OK on a point the dialog refuses (a bar of diameter 0, a bar whose diameter was cleared, a
+// second point at a coordinate where the user declines it) shows the message and keeps the dialog
+// open with everything typed, and makes no point; OK on the corrected input makes it and closes.
+TEST_F(EingabeFenster, PunktdialogBleibtNachVerweigertemOkOffen)
+{
+    TMaterial& stahl = BaustoffListe.Add();
+    stahl.Name = "B500";
+    stahl.Typ = 1;
+    stahl.EModul = 200e6;
+    struct Fall {
+        const char* name;
+        const char* durchmesser;
+        bool doppelt;   // a point stands there already; the question is answered No
+    };
+    for (const Fall f : {Fall{"Durchmesser 0", "0", false}, Fall{"Durchmesser leer", "", false},
+                         Fall{"Punkt doppelt", "16", true}}) {
+        SCOPED_TRACE(f.name);
+        PktListe.Clear();
+        if (f.doppelt) {
+            TPkt& p = PktListe.Add();
+            p.yReal = 0.1;
+            p.zReal = 0.2;
+        }
+        const int vorher = PktListe.Count();
+        dialoge.Leeren();
+        if (f.doppelt) dialoge.Antworte(platform::mrNo);
+        TNeuKnoten* d = Dialog<TNeuKnoten>("TNeuKnoten");
+        d->show();
+        d->PktY->setText("0.1");
+        d->PktZ->setText("0.2");
+        d->CheckBewehrung->click();
+        d->Panel->MatAusw->setCurrentIndex(1);
+        d->Panel->QueDurchm->setText("16");
+        d->Panel->QueDurchm->setText(f.durchmesser);
+        d->BtnOK->click();
+        EXPECT_EQ(dialoge.Protokoll().size(), 1u);
+        EXPECT_TRUE(d->isVisible()) << "the dialog closed";
+        EXPECT_EQ(PktListe.Count(), vorher);
+        EXPECT_EQ(d->PktY->text().toStdString(), "0.1");
+        EXPECT_EQ(d->PktZ->text().toStdString(), "0.2");
+        EXPECT_EQ(d->Panel->QueDurchm->text().toStdString(), f.durchmesser);
+        EXPECT_TRUE(d->CheckBewehrung->isChecked());
+        EXPECT_EQ(d->Panel->MatAusw->currentIndex(), 1);
+        d->PktY->setText("0.15");
+        d->Panel->QueDurchm->setText("16");
+        d->BtnOK->click();
+        EXPECT_FALSE(d->isVisible());
+        ASSERT_EQ(PktListe.Count(), vorher + 1);
+        EXPECT_NEAR(PktListe[vorher].Flaeche, 2.010619, 1e-6);
+    }
+}
+
 TEST_F(EingabeFenster, DialogeOkUndUndo)
 {
     // Load grid pasted from a spreadsheet, OK, undo.

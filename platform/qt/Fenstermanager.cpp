@@ -1,0 +1,234 @@
+#include "platform/qt/Fenstermanager.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+#if QT_CONFIG(xcb)
+// The program's connection to the X server; nullptr on other platforms.
+xcb_connection_t* Verbindung()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* x, const char* name)
+{
+    xcb_intern_atom_reply_t* a =
+        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = a ? a->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(a);
+    return atom;
+}
+
+// A window manager runs: it names itself on the root window.
+bool FenstermanagerLaeuft(xcb_connection_t* x)
+{
+    const xcb_atom_t pruefung = Atom(x, "_NET_SUPPORTING_WM_CHECK");
+    if (pruefung == XCB_ATOM_NONE) return false;
+    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(x, xcb_get_property(x, 0, wurzel, pruefung, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool laeuft = r && r->format == 32 && xcb_get_property_value_length(r) >= 4;
+    std::free(r);
+    return laeuft;
+}
+
+// The window is managed: WM_STATE set and not WithdrawnState (0).
+bool Verwaltet(xcb_connection_t* x, xcb_window_t fenster, xcb_atom_t wmState)
+{
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(x, xcb_get_property(x, 0, fenster, wmState, wmState, 0, 2), nullptr);
+    bool verwaltet = false;
+    if (r && r->format == 32 && xcb_get_property_value_length(r) >= 4)
+        verwaltet = *static_cast<const std::uint32_t*>(xcb_get_property_value(r)) != 0;
+    std::free(r);
+    return verwaltet;
+}
+
+// The native window of a hidden window that the window manager still holds; 0 if none.
+xcb_window_t GehaltenesFenster(const QWidget& w, xcb_connection_t* x, xcb_atom_t wmState)
+{
+    const QWindow* h = w.windowHandle();
+    if (!h || !h->handle() || w.isVisible()) return 0;
+    const auto id = static_cast<xcb_window_t>(h->winId());
+    return Verwaltet(x, id, wmState) ? id : 0;
+}
+
+// Waits for the window manager to withdraw windows or to manage them: reads the changes of
+// WM_STATE that the program's connection receives (Qt selects property changes on its windows),
+// and once every window waited for is as awaited, runs the continuation in a later turn of the
+// event loop, after Qt has taken the events before it (the geometry the window manager set comes
+// before its WM_STATE). A child of the continuation's context, so it goes with it.
+class Fensterwarter : public QObject, public QAbstractNativeEventFilter {
+public:
+    // `verwaltet`: awaited is a managed window, else a withdrawn one.
+    Fensterwarter(QObject& kontext, xcb_connection_t* x, xcb_atom_t wmState, bool verwaltet, std::function<void()> weiter)
+        : QObject(&kontext), x_(x), wmState_(wmState), verwaltet_(verwaltet), weiter_(std::move(weiter))
+    {
+        qGuiApp->installNativeEventFilter(this);
+    }
+    ~Fensterwarter() override { qGuiApp->removeNativeEventFilter(this); }
+
+    void Halte(xcb_window_t fenster) { gehalten_.push_back(fenster); }
+    bool Haelt() const { return !gehalten_.empty(); }
+    std::function<void()> Nimm() { return std::move(weiter_); }
+    // Waits at most `ms` milliseconds for the window manager.
+    void Warte(int ms)
+    {
+        QTimer::singleShot(ms, this, [this] { Beende(); });
+    }
+
+    bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override
+    {
+        if (art != "xcb_generic_event_t" || fertig_) return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(nachricht);
+        const int typ = e->response_type & 0x7f;
+        xcb_window_t fertig = 0;
+        if (typ == XCB_PROPERTY_NOTIFY) {
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+            if (p->atom == wmState_ &&
+                (p->state == XCB_PROPERTY_DELETE ? !verwaltet_ : Verwaltet(x_, p->window, wmState_) == verwaltet_))
+                fertig = p->window;
+        } else if (typ == XCB_DESTROY_NOTIFY) {
+            fertig = reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window;
+        }
+        if (fertig && std::erase(gehalten_, fertig) > 0 && gehalten_.empty()) Beende();
+        return false;
+    }
+
+private:
+    void Beende()
+    {
+        if (fertig_) return;
+        fertig_ = true;
+        QMetaObject::invokeMethod(parent(), std::move(weiter_), Qt::QueuedConnection);
+        deleteLater();
+    }
+
+    xcb_connection_t* x_;
+    xcb_atom_t wmState_;
+    bool verwaltet_;
+    std::function<void()> weiter_;
+    std::vector<xcb_window_t> gehalten_;
+    bool fertig_ = false;
+};
+
+// Waits for the windows that `offen` names (asked while already listening, so that an answer of
+// the window manager in between is not missed): false, with `weiter` back to the caller, when
+// there is none to wait for.
+template <class Offen>
+bool WarteAuf(QObject& kontext, xcb_connection_t* x, xcb_atom_t wmState, bool verwaltet, std::function<void()>& weiter,
+              int ms, const Offen& offen)
+{
+    xcb_flush(x);   // the maps and unmaps asked for
+    auto* warter = new Fensterwarter(kontext, x, wmState, verwaltet, std::move(weiter));
+    for (const xcb_window_t id : offen()) warter->Halte(id);
+    if (warter->Haelt()) {
+        warter->Warte(ms);
+        return true;
+    }
+    weiter = warter->Nimm();
+    delete warter;
+    return false;
+}
+#endif
+
+} // namespace
+
+bool WirdZurueckgezogen(const QWidget& fenster)
+{
+#if QT_CONFIG(xcb)
+    xcb_connection_t* x = Verbindung();
+    if (!x || fenster.isVisible()) return false;
+    const xcb_atom_t wmState = Atom(x, "WM_STATE");
+    if (wmState == XCB_ATOM_NONE) return false;
+    xcb_flush(x);   // the unmap of the hide
+    return GehaltenesFenster(fenster, x, wmState) != 0;
+#else
+    (void)fenster;
+    return false;
+#endif
+}
+
+void NachRueckzug(const std::vector<QWidget*>& fenster, QObject& kontext, std::function<void()> weiter, int ms)
+{
+#if QT_CONFIG(xcb)
+    xcb_connection_t* x = Verbindung();
+    const xcb_atom_t wmState = x ? Atom(x, "WM_STATE") : xcb_atom_t{XCB_ATOM_NONE};
+    auto gehalten = [&] {
+        std::vector<xcb_window_t> ids;
+        for (const QWidget* f : fenster)
+            if (const xcb_window_t id = f ? GehaltenesFenster(*f, x, wmState) : 0) ids.push_back(id);
+        return ids;
+    };
+    if (wmState != XCB_ATOM_NONE && WarteAuf(kontext, x, wmState, false, weiter, ms, gehalten)) return;
+#else
+    (void)fenster;
+    (void)kontext;
+    (void)ms;
+#endif
+    weiter();
+}
+
+void NachAbbildung(QWidget& fenster, QObject& kontext, std::function<void()> weiter, int ms)
+{
+#if QT_CONFIG(xcb)
+    xcb_connection_t* x = Verbindung();
+    const QWindow* h = fenster.windowHandle();
+    const xcb_atom_t wmState = x ? Atom(x, "WM_STATE") : xcb_atom_t{XCB_ATOM_NONE};
+    auto ungezeigt = [&] {
+        const auto id = static_cast<xcb_window_t>(h->winId());
+        return Verwaltet(x, id, wmState) ? std::vector<xcb_window_t>{} : std::vector<xcb_window_t>{id};
+    };
+    if (wmState != XCB_ATOM_NONE && h && h->handle() && fenster.isVisible() && FenstermanagerLaeuft(x) &&
+        WarteAuf(kontext, x, wmState, true, weiter, ms, ungezeigt))
+        return;
+#else
+    (void)fenster;
+    (void)kontext;
+    (void)ms;
+#endif
+    weiter();
+}
+
+std::optional<QMargins> RahmenDesFenstermanagers(const QWidget& fenster)
+{
+#if QT_CONFIG(xcb)
+    xcb_connection_t* x = Verbindung();
+    const QWindow* h = fenster.windowHandle();
+    if (!x || !h || !h->handle()) return std::nullopt;
+    const xcb_atom_t rahmen = Atom(x, "_NET_FRAME_EXTENTS");
+    const auto id = static_cast<xcb_window_t>(h->winId());
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(x, xcb_get_property(x, 0, id, rahmen, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    std::optional<QMargins> m;
+    if (r && r->format == 32 && xcb_get_property_value_length(r) >= 16) {
+        // left, right, top, bottom
+        const auto* w = static_cast<const std::uint32_t*>(xcb_get_property_value(r));
+        if (w[0] || w[1] || w[2] || w[3]) m = QMargins(int(w[0]), int(w[2]), int(w[1]), int(w[3]));
+    }
+    std::free(r);
+    return m;
+#else
+    (void)fenster;
+    return std::nullopt;
+#endif
+}
+
+} // namespace platform

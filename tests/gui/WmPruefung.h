@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QMainWindow>
+
+#include "gui/XFenster.h"
+
+// What the window-manager tests ask of the program's windows, as the X server and the window
+// manager show them; a base of their fixtures beside the fixture of their room.
+namespace testhilfe {
+
+// Holds the window manager's process while it lives (SIGSTOP, then SIGCONT), as a machine too busy
+// to run it does: what the program asks of the window manager waits till then. The process is
+// named by wm.sh (PROJEKT_WM_PID).
+class HalteFenstermanager {
+public:
+    HalteFenstermanager();
+    ~HalteFenstermanager();
+    HalteFenstermanager(const HalteFenstermanager&) = delete;
+    HalteFenstermanager& operator=(const HalteFenstermanager&) = delete;
+    bool Gehalten() const { return pid_ > 0; }
+
+private:
+    int pid_ = 0;
+};
+
+class WmPruefung {
+protected:
+    // A window server with a window manager to test under (ASSERT in the fixture's SetUp).
+    ::testing::AssertionResult WmBereit() const;
+    // Mapped and viewable.
+    bool Gezeigt(const QWidget& w) const { return x.Sichtbar(XFenster(w)); }
+    // The top of the main window's working area on the screen, below its menu and tool bars.
+    static int Leisten(const QMainWindow& haupt);
+    // The window's frame, as the window manager has it, inside the screen and below the main
+    // window's bars (once framed, a window placed by an estimated frame is placed again by its
+    // real one: waited for).
+    ::testing::AssertionResult UnterDenLeisten(const QWidget& w, const QMainWindow& haupt) const;
+    // Owned by `besitzer` for the window manager, and in front of it once `besitzer` is raised
+    // and activated (as a click into it does).
+    ::testing::AssertionResult VorDem(const QWidget& w, QWidget& besitzer) const;
+
+    XSicht x;
+};
+
+} // namespace testhilfe
