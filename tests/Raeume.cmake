@@ -79,8 +79,10 @@ endfunction()
 # these), the globals of the change status, the editor's results and tools, the named section
 # slots (the shear mode 5, the shape code 15; 0 is a kind of both) and a local or parameter named
 # like a kind or set from one. Bare is: a kind compared with a number (either side), shifted by a
-# number, given a number (alone or from a choice of numbers), a `case` with a number in a switch
-# over a kind (on the switch's line too), and a named slot taken by its number (blanks allowed).
+# number, given a number (alone or from a choice of numbers), declared with a number (a member's
+# default, a local), a `case` with a number in a switch over a kind (on the switch's line too), a
+# named slot taken by its number (blanks allowed), a dialog's choice of a kind (`Lagertyp.Wert`)
+# compared with, shifted by or given a number, and a load kind asked by a range of names.
 set(art_gegeben "[A-Za-z]*[Tt]yp|TypR|Bewehrung|BzgPkt|xT|yT|rT")
 set(art_wert "Form|BzgPktR|BzgPktSektra2|Bezugspunkt|Polygonart")
 set(art_global "AenderungsStatus|ErgebnisArt|Werkzeug|WerkzeugAlt")
@@ -108,6 +110,17 @@ set(bare_art_9 "${zahl_vor}[0-9][0-9.]*[ \t]*([<>!=]=|[-<>+])[ \t]*(${art_global
 set(bare_art_10 "(\\.|->)(${art_gegeben})[ \t]*(=[ \t]*-?[1-9][0-9]*[ \t]*[;,)]|${zahl_wahl})")
 set(bare_art_11 "(\\.|->)(${art_wert})[ \t]*(${zahl_allein}|${zahl_wahl})")
 set(bare_art_12 "${global_vor}(${art_global})[ \t]*(${zahl_allein}|${zahl_wahl})")
+# The choice of a dialog holding a kind (`Lagertyp.Wert`; −1 and a test against 0 stand for none
+# chosen), and a kind declared with a number (a member's default or a local).
+set(bare_art_13 "(^|[^A-Za-z0-9_])(${art_gegeben}|${art_wert})\\.Wert[ \t]*([=!]=[ \t]*[0-9]|[<>]=?[ \t]*[1-9]|[-+%][ \t]*[0-9]|=[ \t]*[0-9]+[ \t]*[;,)])")
+set(deklaration "^[ \t]*(const[ \t]+)?(int|short|long|unsigned|std::int32_t|int32_t)[ \t]+")
+set(bare_art_14 "${deklaration}(${art_gegeben})[ \t]*(=[ \t]*-?[1-9][0-9]*|{[ \t]*-?[1-9][0-9]*[ \t]*})[ \t]*[;,]")
+set(bare_art_15 "${deklaration}(${art_wert})[ \t]*(=[ \t]*-?[0-9]+|{[ \t]*-?[0-9]+[ \t]*})[ \t]*[;,]")
+# A load kind asked by a range or an order of names: the groups are asked by their predicates,
+# which only their header writes as tables.
+set(lastarten "(Lastart|KnotenlastArt|LastelementArt)::")
+set(bare_art_16 "[Tt]yp\\)*[ \t]*[<>]=?[ \t]*${lastarten}|${lastarten}[A-Za-z0-9_]+[ \t]*[<>]=?[ \t]*[A-Za-z_][^ \t(),;{}]*[Tt]yp${ende}")
+set(lastgruppen "rahmex/model/Lastarten.h")
 set(schalter_art "switch[ \t]*\\(?.*(${art_ausdruck})")
 set(lokal_art "(int|auto|double)[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*=[^;=]*(${art_ausdruck})")
 set(arten "")
@@ -127,10 +140,14 @@ endmacro()
 # switch ends where the depth of braces falls back to that of its line).
 function(bare_arten datei)
   set(gefunden "")
-  foreach(i RANGE 1 12)
+  foreach(i RANGE 1 15)
     file(STRINGS "${WURZEL}/${datei}" zeilen REGEX "${bare_art_${i}}")
     sammle(zeilen)
   endforeach()
+  if(NOT datei STREQUAL lastgruppen)
+    file(STRINGS "${WURZEL}/${datei}" zeilen REGEX "${bare_art_16}")
+    sammle(zeilen)
+  endif()
 
   file(STRINGS "${WURZEL}/${datei}" zeilen REGEX "${lokal_art}")
   set(namen "")

@@ -153,7 +153,7 @@ private:
             a.AsSeite = q.AsSeite;
             a.Beton = beton;
             a.Stahl = stahl;
-            a.BzgPkt = q.BzgPktR;
+            a.Bezugspunkt = q.BzgPktR;
             a.Zeit = ZeitwerteVon(q);
             a.Vordehnung = q.ExtraVar[7];
             nr = form == QSForm::Rechteck ? p_.Bibliothek.BaueRechteck(a, q.zo, q.zu)

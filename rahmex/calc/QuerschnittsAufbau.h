@@ -5,6 +5,7 @@
 #include "rahmex/calc/Lastverlaeufe.h"
 #include "rahmex/calc/QuerschnittsBibliothek.h"
 #include "rahmex/model/Feld1.h"
+#include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/TMaterial.h"
 
 namespace rahmex {
@@ -26,7 +27,7 @@ struct RechteckAufbau {
     const sektra2::TMaterial* Beton = nullptr;
     const sektra2::TMaterial* Stahl = nullptr;
     Feld1<double, 5> eps{};                    // limit strains in the order of the section record
-    int BzgPkt = 0;                            // 0 centroid of the polygons, 1 ideal centroid
+    int Bezugspunkt = sektra2::Ladebezug::Polygone; // of the forces of the built section
     Zeitwerte Zeit;
     double Vordehnung = 0.0;                   // prestrain of the bars, mm/m
 };

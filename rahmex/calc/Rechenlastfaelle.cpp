@@ -14,7 +14,7 @@ int AktiveVorgabe(const TKnotenlast& k, const platform::Sammlung<TLastfall>& las
 
 int GehalteneVorgabe(const TKnotenlast& k, const platform::Sammlung<TLastfall>& lastfaelle)
 {
-    if (k.Typ < KnotenlastArt::VerschiebungX || k.Typ > KnotenlastArt::Verdrehung) return -1;
+    if (!IstKnotenverschiebung(k.Typ)) return -1;
     const TLastfall* lf = lastfaelle.Zeiger(k.Lastfall);
     if (lf == nullptr || !(lf->Anzeige || AktiveVorgabe(k, lastfaelle) >= 0)) return -1;
     return k.Typ - KnotenlastArt::VerschiebungX;

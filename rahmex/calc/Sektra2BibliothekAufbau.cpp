@@ -22,7 +22,7 @@ static_assert(sizeof(int) == sizeof(std::int32_t));
 int Rechteckartig(decltype(&sektra2::CreateRQuerschnitt) bauer, const RechteckAufbau& a, double& zo, double& zu)
 {
     return bauer(a.b, a.h, a.bi, a.hi, a.d1, a.d2, a.As1, a.As2, a.AsSeite, *a.Beton, *a.Stahl, Datensatzname,
-                 a.eps[1], a.eps[2], a.eps[3], a.eps[4], a.eps[5], NichtSpeichern, a.BzgPkt, a.Zeit.EpsS, a.Zeit.phi,
+                 a.eps[1], a.eps[2], a.eps[3], a.eps[4], a.eps[5], NichtSpeichern, a.Bezugspunkt, a.Zeit.EpsS, a.Zeit.phi,
                  a.Zeit.AbminderungFct, a.Vordehnung, &zo, &zu);
 }
 

@@ -32,13 +32,13 @@ int NeuerLastfallEigenschaft(bool aktuell)
     return nr;
 }
 
-void FuerAusgewaehlteLasten(int von, int bis, const std::function<void(TStab&, TBelastung&)>& f)
+void FuerAusgewaehlteLasten(bool (*gruppe)(int typ), const std::function<void(TStab&, TBelastung&)>& f)
 {
     for (int i = 0; i < StabListe.Count(); ++i) {
         TStab& s = StabListe[i];
         for (int j = 0; j < s.Last1F.Count(); ++j) {
             TBelastung& b = s.Last1F[j];
-            if (b.Selected && b.Typ >= von && b.Typ <= bis) f(s, b);
+            if (b.Selected && gruppe(b.Typ)) f(s, b);
         }
     }
 }

@@ -57,9 +57,10 @@ std::vector<std::string> LastfallEintraegeEigenschaft();
 // `aktuell` AktLastfallNr becomes its number. No undo step. Its number.
 int NeuerLastfallEigenschaft(bool aktuell);
 
-// Visits the selected bar loads of kinds von to bis, bar by bar in StabListe order and in
-// each bar's order of Last1F, whether or not the bar itself is selected.
-void FuerAusgewaehlteLasten(int von, int bis, const std::function<void(TStab&, TBelastung&)>& f);
+// Visits the selected bar loads of the kinds `gruppe` accepts (a group predicate of Lastarten.h),
+// bar by bar in StabListe order and in each bar's order of Last1F, whether or not the bar itself
+// is selected.
+void FuerAusgewaehlteLasten(bool (*gruppe)(int typ), const std::function<void(TStab&, TBelastung&)>& f);
 
 // The refresh after OK of a load dialog: load scales, screen positions, redraw, load-case window.
 void AktualisiereNachLasten();

@@ -27,7 +27,7 @@ EinzellastEigenschaften SammleEinzellasten()
     EinzellastEigenschaften e;
     const TBelastung* ref = nullptr;
     bool typ = true, lf = true, w1 = true, w2 = true, xa = true;
-    FuerAusgewaehlteLasten(Lastart::EinzelkraftLokalX, Lastart::Verdrehung, [&](TStab&, TBelastung& b) {
+    FuerAusgewaehlteLasten(IstEinzellast, [&](TStab&, TBelastung& b) {
         ++e.Anzahl;
         if (!ref) {
             ref = &b;
@@ -41,7 +41,7 @@ EinzellastEigenschaften SammleEinzellasten()
     });
     if (!ref) return e;
     if (typ) {
-        if (ref->Typ == Lastart::Moment || ref->Typ == Lastart::Verdrehung) {
+        if (IstDrehlast(ref->Typ)) {
             e.Art.Wert = ref->Typ == Lastart::Moment ? ArtKnopf(Einzellastart::Biegemoment) : ArtKnopf(Einzellastart::Verdrehung);
             if (w1) e.Last.Text = EigenschaftsZahl(ref->Wert1);
         } else {
@@ -76,7 +76,7 @@ void SchreibeEinzellasten(const EinzellastEigenschaften& e)
         else if (e.Art.Wert == ArtKnopf(Einzellastart::Kraft) && e.Richtung.Wert >= 0 && e.Richtung.Wert < static_cast<int>(KraftrichtungTyp.size()))
             neu = KraftrichtungTyp[static_cast<std::size_t>(e.Richtung.Wert)];
     }
-    FuerAusgewaehlteLasten(Lastart::EinzelkraftLokalX, Lastart::Verdrehung, [&](TStab&, TBelastung& b) {
+    FuerAusgewaehlteLasten(IstEinzellast, [&](TStab&, TBelastung& b) {
         const int alt = b.Typ;
         const int typ = neu >= 0 ? neu : alt;
         const bool wert = e.Last.Gefuellt(), winkel = e.Winkel.Gefuellt();

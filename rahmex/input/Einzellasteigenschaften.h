@@ -13,9 +13,6 @@ struct EinzellastEigenschaften {
     TWahl Richtung;
     TFeld Last, Winkel, X;
     TWahl Lastfall;
-
-    bool RichtungFrei() const { return Art.Wert == 0; }
-    bool WinkelFrei() const { return Art.Wert == 0 && (Richtung.Wert == 4 || Richtung.Wert == 5); }
 };
 
 EinzellastEigenschaften SammleEinzellasten();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rahmex/input/Lastdialoge.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/ModellFenster.h"
@@ -43,7 +44,7 @@ FederEigenschaften SammleFedern()
     FederEigenschaften e;
     const TBelastung* ref = nullptr;
     bool w1 = true, typ = true, xa = true, w2 = true;
-    FuerAusgewaehlteLasten(Lastart::Wegfeder, Lastart::Drehfeder, [&](TStab&, TBelastung& b) {
+    FuerAusgewaehlteLasten(IstFeder, [&](TStab&, TBelastung& b) {
         ++e.Anzahl;
         if (!ref) {
             ref = &b;
@@ -56,7 +57,7 @@ FederEigenschaften SammleFedern()
     });
     if (!ref) return e;
     e.Feder.Wert = w1 ? Listenposition(ref->Wert1) : 0;
-    if (typ) e.Typ.Wert = ref->Typ - Lastart::Wegfeder;
+    if (typ) e.Typ.Wert = TypKnopf(FederknopfTyp, ref->Typ);
     if (xa) e.X.Text = EigenschaftsZahl(ref->xAnfg);
     if (w2) e.Winkel.Text = EigenschaftsZahl(ref->Wert2);
     return e;
@@ -65,9 +66,10 @@ FederEigenschaften SammleFedern()
 void SchreibeFedern(const FederEigenschaften& e)
 {
     SystemGeaendert(SprachText("Federeigenschaften ändern", "Change springs"));
-    FuerAusgewaehlteLasten(Lastart::Wegfeder, Lastart::Drehfeder, [&](TStab& s, TBelastung& b) {
+    FuerAusgewaehlteLasten(IstFeder, [&](TStab& s, TBelastung& b) {
         if (Gewaehlt(e.Feder)) b.Wert1 = e.Feder.Wert - 1;
-        if (e.Typ.Gewaehlt()) b.Typ = Lastart::Wegfeder + e.Typ.Wert;
+        if (e.Typ.Gewaehlt() && e.Typ.Wert < static_cast<int>(FederknopfTyp.size()))
+            b.Typ = FederknopfTyp[static_cast<std::size_t>(e.Typ.Wert)];
         if (e.X.Gefuellt()) {
             b.xEnde = e.X.Zahl();
             b.xAnfg = std::min(b.xEnde, s.LGes);
@@ -83,7 +85,7 @@ BettungEigenschaften SammleBettungen()
     BettungEigenschaften e;
     const TBelastung* ref = nullptr;
     bool a = true, en = true, w1 = true, w2 = true;
-    FuerAusgewaehlteLasten(Lastart::Bettung, Lastart::Bettung, [&](TStab&, TBelastung& b) {
+    FuerAusgewaehlteLasten(IstBettung, [&](TStab&, TBelastung& b) {
         ++e.Anzahl;
         if (!ref) {
             ref = &b;
@@ -118,7 +120,7 @@ void SetzeGleicheBettung(BettungEigenschaften& e, bool an)
 void SchreibeBettungen(const BettungEigenschaften& e)
 {
     SystemGeaendert(SprachText("Eigenschaften der elastischen Bettung ändern", "Change properties of elast. bedding"));
-    FuerAusgewaehlteLasten(Lastart::Bettung, Lastart::Bettung, [&](TStab&, TBelastung& b) {
+    FuerAusgewaehlteLasten(IstBettung, [&](TStab&, TBelastung& b) {
         if (Gewaehlt(e.FederA)) b.xAnfg = e.FederA.Wert - 1;
         if (Gewaehlt(e.FederE)) b.xEnde = e.FederE.Wert - 1;
         if (e.Winkel.Gefuellt()) b.Wert2 = e.Winkel.Zahl();

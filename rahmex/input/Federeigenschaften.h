@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rahmex/input/Eigenschaftsfelder.h"
+#include "rahmex/input/Federplatzierung.h"
 
 // The placed-spring and bedding property dialogs without their windows.
 namespace rahmex {
@@ -12,14 +13,14 @@ namespace rahmex {
 std::vector<std::string> FederlistenEintraege(bool bettung);
 
 // Fields of "Eigenschaften der Federn": list position (0 the leading entry, −1 no choice),
-// kind (0 translational, 1 rotational), position, angle.
+// kind button (Federknopf, −1 none), position, angle.
 struct FederEigenschaften {
     int Anzahl = 0;
     TWahl Feder;
     TWahl Typ;
     TFeld X, Winkel;
 
-    bool WinkelFrei() const { return Typ.Wert != 1; }
+    bool WinkelFrei() const { return Typ.Wert != Federknopf::Dreh; }
 };
 
 FederEigenschaften SammleFedern();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "rahmex/model/Lastarten.h"
 
 // Placing springs and elastic bedding on bars with the mouse (modes 14 and 15), from the
 // fields of the spring placement dialog.
@@ -14,6 +17,9 @@ namespace Federknopf {
 inline constexpr int Weg = 0;   // translational spring
 inline constexpr int Dreh = 1;  // rotational spring
 } // namespace Federknopf
+
+// Load kind of each spring button, in the order of Federknopf.
+inline constexpr std::array<int, 2> FederknopfTyp{Lastart::Wegfeder, Lastart::Drehfeder};
 
 // Fields of the placement dialog as the mouse modes read them.
 struct FederPlatzierEingabe {

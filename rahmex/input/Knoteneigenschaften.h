@@ -4,11 +4,12 @@
 #include <string>
 
 #include "rahmex/input/Eigenschaftsfelder.h"
+#include "rahmex/model/TKnoten.h"
 
 // The node properties dialog and its support-width dialog without their windows.
 namespace rahmex {
 
-// Fields of "Knoteneigenschaften": coordinates, support type (0 to 3), the "fest" boxes
+// Fields of "Knoteneigenschaften": coordinates, support type (Lagerart), the "fest" boxes
 // (x, y, rotation), stiffness texts and the support angle.
 struct KnotenEigenschaften {
     int Anzahl = 0;
@@ -20,7 +21,7 @@ struct KnotenEigenschaften {
     std::array<TFeld, 3> Steifigkeit;
     TFeld Winkel;
 
-    bool GruppeFrei() const { return Lagertyp.Wert < 0 || Lagertyp.Wert == 3; }
+    bool GruppeFrei() const { return Lagertyp.Wert < 0 || Lagertyp.Wert == Lagerart::Benutzerdefiniert; }
     bool SteifigkeitFrei(int r) const { return Fest[static_cast<std::size_t>(r)].Wert != 1; }
     bool WinkelFrei() const { return !(Fest[0].Wert == 1 && Fest[1].Wert == 1); }
 };

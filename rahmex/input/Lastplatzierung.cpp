@@ -29,6 +29,12 @@ double Projektionsfaktor(int stab, bool aufX)
     return std::fabs(aufX ? a.yReal - e.yReal : a.xReal - e.xReal) / l;
 }
 
+// A direction button of a dialog as a position in its table of `anzahl` buttons.
+std::size_t Knopf(int richtung, std::size_t anzahl)
+{
+    return static_cast<std::size_t>(std::clamp(richtung, 0, static_cast<int>(anzahl) - 1));
+}
+
 } // namespace
 
 double StablaengeJetzt(int stab)
@@ -47,13 +53,12 @@ EinzellastPlatzierung PlatziereEinzellast(int stab, const EinzellastEingabe& e)
     const double v = TextZuZahl(e.Wert);
     switch (e.Art) {
     case Einzellastart::Kraft: {
-        const int r = std::clamp(e.Richtung, Kraftrichtung::LokalX, Kraftrichtung::WinkelGlobal);
-        b.Typ = KraftrichtungTyp[static_cast<std::size_t>(r)];
-        if (r == Kraftrichtung::LokalY || r == Kraftrichtung::GlobalY)
+        b.Typ = KraftrichtungTyp[Knopf(e.Richtung, KraftrichtungTyp.size())];
+        if (IstKraftInWert2(b.Typ))
             b.Wert2 = v;
         else
             b.Wert1 = v;
-        if (r == Kraftrichtung::WinkelLokal || r == Kraftrichtung::WinkelGlobal) b.Wert2 = TextZuZahl(e.Winkel);
+        if (IstSchraegkraft(b.Typ)) b.Wert2 = TextZuZahl(e.Winkel);
         break;
     }
     case Einzellastart::Biegemoment:
@@ -88,7 +93,7 @@ LinienlastPlatzierung PlatziereLinienlast(int stab, const LinienlastEingabe& e)
         b.xEnde = TextZuZahl(e.Xe2);
         return {b, 0.0, e};
     }
-    b.Typ = LinienrichtungTyp[static_cast<std::size_t>(std::clamp(e.Richtung, Linienrichtung::LokalX, Linienrichtung::ProjektionY))];
+    b.Typ = LinienrichtungTyp[Knopf(e.Richtung, LinienrichtungTyp.size())];
     b.Wert1 = TextZuZahl(e.FF);
     b.Wert2 = TextZuZahl(e.FS);
     b.xAnfg = TextZuZahl(e.Xa);

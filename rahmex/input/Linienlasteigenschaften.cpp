@@ -37,7 +37,7 @@ LinienlastEigenschaften SammleLinienlasten()
     LinienlastEigenschaften e;
     const TBelastung* ref = nullptr;
     bool typ = true, lf = true, w1 = true, w2 = true, xa = true, xe = true;
-    FuerAusgewaehlteLasten(Lastart::LinienlastLokalX, Lastart::LinienlastProjektionY, [&](TStab& s, TBelastung& b) {
+    FuerAusgewaehlteLasten(IstLinienlast, [&](TStab& s, TBelastung& b) {
         ++e.Anzahl;
         if (ref) {
             typ = typ && b.Typ == ref->Typ;
@@ -49,7 +49,7 @@ LinienlastEigenschaften SammleLinienlasten()
             return;
         }
         ref = &b;
-        const bool projiziert = b.Typ == Lastart::LinienlastProjektionX || b.Typ == Lastart::LinienlastProjektionY;
+        const bool projiziert = IstProjizierteLinienlast(b.Typ);
         if (projiziert && KnotenListe.Gueltig(s.KnA) && KnotenListe.Gueltig(s.KnE)) SetLength(s, KnotenListe);
         e.L = s.LGes;
         if (KnotenListe.Gueltig(s.KnA) && KnotenListe.Gueltig(s.KnE) && e.L > 0.0) {
@@ -93,7 +93,7 @@ void SchreibeLinienlasten(const LinienlastEigenschaften& e)
     SystemGeaendert(SprachText("Eigenschaften Linienlast ändern", "Change property line load"));
     const double xa = std::max(e.Xa.Zahl(), 0.0);
     const double xe = e.Xe.Zahl() < 0.0 ? -1.0 : e.Xe.Zahl();
-    FuerAusgewaehlteLasten(Lastart::LinienlastLokalX, Lastart::LinienlastProjektionY, [&](TStab&, TBelastung& b) {
+    FuerAusgewaehlteLasten(IstLinienlast, [&](TStab&, TBelastung& b) {
         if (e.Richtung.Gewaehlt() && e.Richtung.Wert < static_cast<int>(LinienrichtungTyp.size()))
             b.Typ = LinienrichtungTyp[static_cast<std::size_t>(e.Richtung.Wert)];
         if (e.FF.Gefuellt()) b.Wert1 = e.FF.Zahl();
@@ -110,7 +110,7 @@ VordehnungEigenschaften SammleVordehnungen()
     VordehnungEigenschaften e;
     const TBelastung* ref = nullptr;
     bool lf = true, w1 = true, w2 = true, xa = true, xe = true;
-    FuerAusgewaehlteLasten(Lastart::Vordehnung, Lastart::Vordehnung, [&](TStab&, TBelastung& b) {
+    FuerAusgewaehlteLasten(IstVordehnung, [&](TStab&, TBelastung& b) {
         ++e.Anzahl;
         if (!ref) {
             ref = &b;
@@ -137,7 +137,7 @@ VordehnungEigenschaften SammleVordehnungen()
 void SchreibeVordehnungen(const VordehnungEigenschaften& e)
 {
     SystemGeaendert(SprachText("Stablast (Verkrümmung / Vordehnung) ändern", "Change line load (strain, curvature)"));
-    FuerAusgewaehlteLasten(Lastart::Vordehnung, Lastart::Vordehnung, [&](TStab&, TBelastung& b) {
+    FuerAusgewaehlteLasten(IstVordehnung, [&](TStab&, TBelastung& b) {
         if (e.Eps0.Gefuellt()) b.Wert1 = e.Eps0.Zahl();
         if (e.K.Gefuellt()) b.Wert2 = e.K.Zahl();
         if (e.Xa.Gefuellt()) b.xAnfg = e.Xa.Zahl();

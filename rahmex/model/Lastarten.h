@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
 namespace rahmex {
 
 // Kinds of the loads of a frame: bar loads (TBelastung::Typ), nodal loads (TKnotenlast::Typ)
@@ -33,32 +37,62 @@ inline constexpr int Bettung = 43;                 // gamma in Wert1, angle in W
 inline constexpr int GrenzeFedern = 40;
 } // namespace Lastart
 
-// Line loads, kinds 1 to 6.
-inline bool IstLinienlast(int typ) { return typ >= Lastart::LinienlastLokalX && typ <= Lastart::LinienlastProjektionY; }
-// Loads with an end, running along the bar from xAnfg to xEnde (a negative end: to the bar end):
-// line loads and prestrain.
-inline bool IstStreckenlast(int typ) { return IstLinienlast(typ) || typ == Lastart::Vordehnung; }
-// Point forces, kinds 11 to 16.
-inline bool IstEinzelkraft(int typ)
+// The groups of bar loads, each the table of its kinds. The code asks a group by its predicate
+// below, never by a range of numbers, so a kind entered in its group's tables is picked,
+// described, edited and drawn like its neighbours.
+namespace Lastgruppe {
+// Line loads, running from xAnfg to xEnde (a negative end: to the bar end).
+inline constexpr std::array Linienlasten{Lastart::LinienlastLokalX,      Lastart::LinienlastLokalY,
+                                         Lastart::LinienlastGlobalX,     Lastart::LinienlastGlobalY,
+                                         Lastart::LinienlastProjektionX, Lastart::LinienlastProjektionY};
+// Line loads given per projected length; their symbol stands on the projection.
+inline constexpr std::array ProjizierteLinienlasten{Lastart::LinienlastProjektionX, Lastart::LinienlastProjektionY};
+// Point forces at xAnfg.
+inline constexpr std::array Einzelkraefte{Lastart::EinzelkraftLokalX,       Lastart::EinzelkraftLokalY,
+                                          Lastart::EinzelkraftGlobalX,      Lastart::EinzelkraftGlobalY,
+                                          Lastart::EinzelkraftLokalSchraeg, Lastart::EinzelkraftGlobalSchraeg};
+// Point forces given by one component in x (Wert1) or y (Wert2).
+inline constexpr std::array Komponentenkraefte{Lastart::EinzelkraftLokalX, Lastart::EinzelkraftLokalY,
+                                               Lastart::EinzelkraftGlobalX, Lastart::EinzelkraftGlobalY};
+// Component forces whose value stands in Wert2.
+inline constexpr std::array KraefteInWert2{Lastart::EinzelkraftLokalY, Lastart::EinzelkraftGlobalY};
+// Point forces given by value (Wert1) and angle (Wert2).
+inline constexpr std::array Schraegkraefte{Lastart::EinzelkraftLokalSchraeg, Lastart::EinzelkraftGlobalSchraeg};
+// Point forces whose direction is given to the bar, not to the global axes.
+inline constexpr std::array LokaleKraefte{Lastart::EinzelkraftLokalX, Lastart::EinzelkraftLokalY,
+                                          Lastart::EinzelkraftLokalSchraeg};
+// Point loads that turn the bar at xAnfg: a bending moment, an imposed rotation.
+inline constexpr std::array Drehlasten{Lastart::Moment, Lastart::Verdrehung};
+// Springs placed at a point of a bar.
+inline constexpr std::array Federn{Lastart::Wegfeder, Lastart::Drehfeder};
+} // namespace Lastgruppe
+
+// Whether a kind stands in a group's table.
+template <std::size_t N>
+constexpr bool InGruppe(const std::array<int, N>& gruppe, int typ)
 {
-    return typ >= Lastart::EinzelkraftLokalX && typ <= Lastart::EinzelkraftGlobalSchraeg;
+    return std::find(gruppe.begin(), gruppe.end(), typ) != gruppe.end();
 }
-// Point forces given by two components, kinds 11 to 14.
-inline bool IstKomponentenkraft(int typ)
-{
-    return typ >= Lastart::EinzelkraftLokalX && typ <= Lastart::EinzelkraftGlobalY;
-}
-// Component forces whose value stands in Wert2 (local y and global y, kinds 12 and 14).
-inline bool IstKraftInWert2(int typ) { return typ == Lastart::EinzelkraftLokalY || typ == Lastart::EinzelkraftGlobalY; }
-// Point forces given by value and angle, kinds 15 and 16.
-inline bool IstSchraegkraft(int typ)
-{
-    return typ == Lastart::EinzelkraftLokalSchraeg || typ == Lastart::EinzelkraftGlobalSchraeg;
-}
-// Springs and bedding placed on a bar, kinds 41 to 43; they always belong to load case 0.
-inline bool IstFederOderBettung(int typ) { return typ >= Lastart::Wegfeder && typ <= Lastart::Bettung; }
+
+constexpr bool IstLinienlast(int typ) { return InGruppe(Lastgruppe::Linienlasten, typ); }
+constexpr bool IstProjizierteLinienlast(int typ) { return InGruppe(Lastgruppe::ProjizierteLinienlasten, typ); }
+constexpr bool IstVordehnung(int typ) { return typ == Lastart::Vordehnung; }
+// Loads with an end, running along the bar from xAnfg to xEnde: line loads and prestrain.
+constexpr bool IstStreckenlast(int typ) { return IstLinienlast(typ) || IstVordehnung(typ); }
+constexpr bool IstEinzelkraft(int typ) { return InGruppe(Lastgruppe::Einzelkraefte, typ); }
+constexpr bool IstKomponentenkraft(int typ) { return InGruppe(Lastgruppe::Komponentenkraefte, typ); }
+constexpr bool IstKraftInWert2(int typ) { return InGruppe(Lastgruppe::KraefteInWert2, typ); }
+constexpr bool IstSchraegkraft(int typ) { return InGruppe(Lastgruppe::Schraegkraefte, typ); }
+constexpr bool IstLokaleKraft(int typ) { return InGruppe(Lastgruppe::LokaleKraefte, typ); }
+constexpr bool IstDrehlast(int typ) { return InGruppe(Lastgruppe::Drehlasten, typ); }
+// The point loads of the single-load dialog: forces, moments and rotations.
+constexpr bool IstEinzellast(int typ) { return IstEinzelkraft(typ) || IstDrehlast(typ); }
+constexpr bool IstFeder(int typ) { return InGruppe(Lastgruppe::Federn, typ); }
+constexpr bool IstBettung(int typ) { return typ == Lastart::Bettung; }
+// Springs and bedding placed on a bar; they always belong to load case 0.
+constexpr bool IstFederOderBettung(int typ) { return IstFeder(typ) || IstBettung(typ); }
 // A load proper (every kind below 40), not a spring or bedding.
-inline bool IstLast(int typ) { return typ < Lastart::GrenzeFedern; }
+constexpr bool IstLast(int typ) { return typ < Lastart::GrenzeFedern; }
 
 // Kinds of a nodal load (TKnotenlast::Typ).
 namespace KnotenlastArt {

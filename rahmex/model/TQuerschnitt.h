@@ -4,6 +4,7 @@
 
 #include "rahmex/model/Feld1.h"
 #include "rahmex/model/Positionen.h"
+#include "sektra2/engine/Bezugspunkte.h"
 
 namespace rahmex {
 
@@ -58,7 +59,8 @@ struct TQuerschnitt {
     Feld1<double, 5> eps{};            // limit strains, mm/m
     std::string Sektra2Name;           // type 3: section file in the data folder (up to 255 characters)
     int Sektra2Nr = 0;                 // library section of the current calculation (not stored)
-    int BzgPktSektra2 = 0, BzgPktR = 0; // reference points of type 3 and type 2
+    int BzgPktSektra2 = sektra2::Ladebezug::Polygone; // reference point of type 3
+    int BzgPktR = sektra2::Ladebezug::Polygone;       // reference point of type 2
     bool Benutzt = false;              // used by at least one bar (not stored)
     Feld1<double, 50> ExtraVar{};      // type-dependent values, slots 1..50
     double zo = 0.0, zu = 0.0;         // top and bottom fibre (not stored)

@@ -127,7 +127,7 @@ std::string StablastInfoText(int stab, int last)
         const std::string ende = b->xEnde == -1.0 ? Z(3, s->LGes) : Z(3, b->xEnde);
         t += ", f = " + Z(2, b->Wert1) + " kN/m  f.S = " + Z(2, b->Wert2) + " kN/m/m  " +
              SprachText("von x = " + Z(3, b->xAnfg) + " bis ", "from x = " + Z(3, b->xAnfg) + " to ") + ende + " m";
-    } else if (b->Typ >= Lastart::EinzelkraftLokalX && b->Typ <= Lastart::Verdrehung) {
+    } else if (IstEinzellast(b->Typ)) {
         t += SprachText("  bei x = ", "   to x = ") + Z(3, b->xAnfg) + " m";
     }
     return t;

@@ -70,16 +70,11 @@ P P3(const TBelastung& b) { return {b.x3Pix, b.y3Pix}; }
 P P4(const TBelastung& b) { return {b.x4Pix, b.y4Pix}; }
 P P4b(const TBelastung& b) { return {b.x4bPix, b.y4bPix}; }
 
-bool MitEckpunktenB(int typ)
-{
-    return typ == Lastart::LinienlastProjektionX || typ == Lastart::LinienlastProjektionY ||
-           typ == Lastart::Moment || typ == Lastart::Verdrehung;
-}
+bool MitEckpunktenB(int typ) { return IstProjizierteLinienlast(typ) || IstDrehlast(typ); }
 
 bool Viereck(int typ)
 {
-    return (typ >= Lastart::LinienlastLokalX && typ <= Lastart::LinienlastGlobalY) || typ == Lastart::Vordehnung ||
-           typ == Lastart::Bettung;
+    return (IstLinienlast(typ) && !IstProjizierteLinienlast(typ)) || IstVordehnung(typ) || IstBettung(typ);
 }
 
 // Distance of the cursor from a bar load's symbol, or no distance for kinds without one.
@@ -90,8 +85,7 @@ std::int64_t LastAbstand(const Suche& s, const TBelastung& b)
     if (MitEckpunktenB(b.Typ))
         return s.Strecken({{P1(b), P2(b)}, {P2(b), P3(b)}, {P3(b), P4(b)}, {P1b(b), P3(b)}, {P2(b), P4b(b)},
                            {P1b(b), P4b(b)}});
-    if (IstEinzelkraft(b.Typ) || b.Typ == Lastart::Wegfeder || b.Typ == Lastart::Drehfeder)
-        return s.Strecke(P1(b), P2(b));
+    if (IstEinzelkraft(b.Typ) || IstFeder(b.Typ)) return s.Strecke(P1(b), P2(b));
     return std::numeric_limits<std::int64_t>::max();
 }
 
@@ -100,7 +94,7 @@ std::vector<P> LastPunkte(const TBelastung& b)
 {
     if (Viereck(b.Typ)) return {P1(b), P2(b), P3(b), P4(b)};
     if (MitEckpunktenB(b.Typ)) return {P1(b), P1b(b), P2(b), P3(b), P4b(b), P4(b)};
-    if (IstEinzelkraft(b.Typ) || b.Typ == Lastart::Wegfeder || b.Typ == Lastart::Drehfeder) return {P1(b), P2(b)};
+    if (IstEinzelkraft(b.Typ) || IstFeder(b.Typ)) return {P1(b), P2(b)};
     return {};
 }
 

@@ -86,10 +86,10 @@ std::vector<std::string> EigenschaftsFenster()
         for (const auto& b : s->Last1F) {
             if (!b->Selected) continue;
             linien = linien || IstLinienlast(b->Typ);
-            einzel = einzel || (b->Typ >= Lastart::EinzelkraftLokalX && b->Typ <= Lastart::Verdrehung);
-            vordehnung = vordehnung || b->Typ == Lastart::Vordehnung;
-            federn = federn || b->Typ == Lastart::Wegfeder || b->Typ == Lastart::Drehfeder;
-            bettung = bettung || b->Typ == Lastart::Bettung;
+            einzel = einzel || IstEinzellast(b->Typ);
+            vordehnung = vordehnung || IstVordehnung(b->Typ);
+            federn = federn || IstFeder(b->Typ);
+            bettung = bettung || IstBettung(b->Typ);
         }
     }
     for (const auto& k : KnotenlastListe) {

@@ -115,14 +115,14 @@ void Einzelkraft(TBelastung& b, const TStabLage& s)
     if (IstKomponentenkraft(b.Typ)) {
         double d = b.Wert1 * massstab, e = b.Wert2 * massstab;
         Mindestlaenge(d, e);
-        if (b.Typ <= Lastart::EinzelkraftLokalY)
+        if (IstLokaleKraft(b.Typ))
             Setze(b.x2Pix, b.y2Pix, b.x1Pix + co * d + si * e, b.y1Pix - si * d + co * e);
         else
             Setze(b.x2Pix, b.y2Pix, b.x1Pix + d, b.y1Pix - e);
         return;
     }
-    // Force at an angle to the bar (15) or to the global axes (16).
-    const double gamma = b.Typ == Lastart::EinzelkraftLokalSchraeg ? -s.phi - b.Wert2 * Grad : -b.Wert2 * Grad;
+    // Force at an angle to the bar or to the global axes.
+    const double gamma = IstLokaleKraft(b.Typ) ? -s.phi - b.Wert2 * Grad : -b.Wert2 * Grad;
     double f = b.Wert1 * massstab;
     if (std::fabs(f) < MinPfeil) f = MinPfeil * Signum(f);
     Setze(b.x2Pix, b.y2Pix, b.x1Pix + f * std::cos(gamma), b.y1Pix + f * std::sin(gamma));

@@ -112,11 +112,14 @@ void ZeichneStablasten(platform::Canvas& c, const TBelastung& b)
     case Lastart::LinienlastLokalX:
     case Lastart::LinienlastLokalY:
     case Lastart::LinienlastGlobalX:
-    case Lastart::LinienlastGlobalY:
+    case Lastart::LinienlastGlobalY: {
+        // A load along the bar is drawn with arrows along it, the others by ordinates.
+        const int symbol = b.Typ == Lastart::LinienlastLokalX ? Lastsymbolart::Laengs : Lastsymbolart::Ordinaten;
         platform::SetzeStiftFarbe(c, farbe(EinstPos::FarbeLinienlast), z.LinienlastStrichstaerke);
         ZeichneLastsymbol(c, b.x1Pix, b.y1Pix, b.x2Pix, b.y2Pix, b.x3Pix, b.y3Pix, b.x4Pix, b.y4Pix, b.Wert1, b.Wert2,
-                          b.Typ);
+                          symbol);
         break;
+    }
     case Lastart::LinienlastProjektionX:
     case Lastart::LinienlastProjektionY:
         platform::SetzeStiftFarbe(c, farbe(EinstPos::FarbeLinienlast), z.LinienlastStrichstaerke);

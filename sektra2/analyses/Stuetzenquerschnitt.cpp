@@ -99,13 +99,13 @@ void ErzeugeStuetzenQuerschnitt(int anordnung, int n, double b, double h, double
 {
     double u = b / 2.0 - dbu, w = h / 2.0 - dbu;
     if (u == 0.0 || w == 0.0) return;
-    Polygon({{u, w}, {-u, w}, {-u, -w}, {u, -w}}, 0, 1);
+    Polygon({{u, w}, {-u, w}, {-u, -w}, {u, -w}}, 0, Polygonarten::Voll);
     if (dbu > 0.0) {
-        Polygon({{b / 2, h / 2}, {-b / 2, h / 2}, {-b / 2, -h / 2}, {b / 2, -h / 2}}, 2, 1);
+        Polygon({{b / 2, h / 2}, {-b / 2, h / 2}, {-b / 2, -h / 2}, {b / 2, -h / 2}}, 2, Polygonarten::Voll);
         u = b / 2.0;
         w = h / 2.0;
     }
-    if (di > 0.0) Kreis32(Faktor32Eck() * di / 2.0, 0, 0);
+    if (di > 0.0) Kreis32(Faktor32Eck() * di / 2.0, 0, Polygonarten::Aussparung);
     Gruppe1();
     const double U = u - d1, W = w - d1;
     const double As0 = 0.02 * b * h * 10000.0;

@@ -26,6 +26,12 @@ std::string Nummer(int i) { return (i <= 9 ? "   " : "  ") + std::to_string(i); 
 
 std::string NeuText() { return SprachText(" neu", " new"); }
 
+// The kind the dialog shows for a polygon: solid, or a recess for every other stored value.
+int ArtDesPolygons(const TGruppe& g)
+{
+    return g.Polygonart == Polygonarten::Voll ? Polygonarten::Voll : Polygonarten::Aussparung;
+}
+
 std::vector<int> MarkiertePolygone()
 {
     std::vector<int> m;
@@ -58,7 +64,7 @@ QueEigenAnzeige QueEigenZeigen()
     a.Polygone = MarkiertePolygone();
     if (a.Polygone.empty()) return a;
     const TGruppe& erstes = GruppenListe[a.Polygone[0]];
-    a.Art = erstes.Polygonart == Polygonarten::Voll ? Polygonarten::Voll : Polygonarten::Aussparung;
+    a.Polygonart = ArtDesPolygons(erstes);
     a.MatNr = erstes.MatNr;
     a.Eps0 = erstes.Eps0;
     a.ky = erstes.ky;
@@ -77,7 +83,7 @@ QueEigenAnzeige QueEigenZeigen()
     a.Titel.pop_back();
     for (int i : a.Polygone) {
         const TGruppe& g = GruppenListe[i];
-        if ((g.Polygonart == Polygonarten::Voll ? Polygonarten::Voll : Polygonarten::Aussparung) != a.Art) a.Art = -1;
+        if (ArtDesPolygons(g) != a.Polygonart) a.Polygonart.reset();
         if (g.MatNr != erstes.MatNr) a.MatNr = -1;
         if (g.Eps0 != erstes.Eps0) a.Eps0 = Unterschiedlich;
         if (g.ky != erstes.ky) a.ky = Unterschiedlich;
@@ -148,7 +154,7 @@ bool QueEigenAnwenden(const QueEigenEingabe& e)
     const auto polygone = MarkiertePolygone();
     for (int i : polygone) {
         TGruppe& g = GruppenListe[i];
-        if (e.Art >= 0) g.Polygonart = e.Art;
+        if (e.Polygonart) g.Polygonart = *e.Polygonart;
         if (e.MatNr >= 0) g.MatNr = e.MatNr;
         Setze(g.Eps0, VordehnungEps0);
         Setze(g.ky, VordehnungKy);

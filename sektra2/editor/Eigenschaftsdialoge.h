@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,16 +17,17 @@ struct QueEigenZeile {
     std::string Y, Z;
 };
 struct QueEigenEingabe {
-    int Art = -1;      // -1 neither button, else the Polygonart of the checked one ("Aussparung", "Querschnitt")
-    int MatNr = -1;    // -1 no material chosen
+    std::optional<int> Polygonart; // of the checked button ("Aussparung", "Querschnitt"); none: neither
+    int MatNr = -1;                // -1 no material chosen
     std::vector<QueEigenZeile> Zeilen;   // single polygon only: the grid rows (without the closing row)
 };
-// What showing fills in: indices of the marked polygons, the common kind and material (−1 when
-// they differ) and the prestrain values (Unterschiedlich where they differ), the grid rows.
+// What showing fills in: indices of the marked polygons, the common kind (none when they differ)
+// and material (−1 when they differ) and the prestrain values (Unterschiedlich where they
+// differ), the grid rows.
 struct QueEigenAnzeige {
     std::vector<int> Polygone;
     std::string Titel;
-    int Art = -1;
+    std::optional<int> Polygonart;
     int MatNr = -1;
     double Eps0 = 0.0, ky = 0.0, kz = 0.0;
     std::vector<QueEigenZeile> Zeilen;

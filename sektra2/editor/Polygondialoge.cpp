@@ -12,9 +12,6 @@
 
 namespace sektra2 {
 
-int PolyNeuMatNr = -1;
-int PolyNeuQuerschnitt = Polygonarten::Voll;
-
 namespace {
 
 void Aufruf(const std::function<void()>& f)
@@ -39,8 +36,6 @@ bool PolyNeuStarten(int matNr, int polygonart)
 {
     if (MeldeFehler(PruefePolyNeu(matNr))) return false;
     MaterialWahl = matNr;
-    PolyNeuMatNr = matNr;
-    PolyNeuQuerschnitt = polygonart;
     QuerschnittGeaendert();
     TGruppe& g = GruppenListe.Add();
     g.MatNr = matNr;

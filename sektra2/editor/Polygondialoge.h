@@ -7,13 +7,10 @@
 // selection dialog TSelektieren.
 namespace sektra2 {
 
-// Material and kind of the polygon being drawn by the polygon tool (read when it is closed).
-extern int PolyNeuMatNr;
-extern int PolyNeuQuerschnitt;
-
 std::vector<std::string> PruefePolyNeu(int matNr);
-// Check, one undo step, an empty polygon with the prestrain values appended (AktGruppe),
-// Werkzeug := 5. False when refused (faults shown).
+// Check, one undo step, an empty polygon of the material and kind (Polygonarten) with the
+// prestrain values appended (AktGruppe), the polygon tool armed. False when refused (faults
+// shown).
 bool PolyNeuStarten(int matNr, int polygonart);
 
 struct VordehnungEingabe {

@@ -18,7 +18,8 @@ namespace rahmex {
 namespace {
 
 constexpr std::array<const char*, 3> ArtNamen{"CheckEinzelkraft", "CheckBiegemoment", "CheckVerdrehung"};
-constexpr std::array<const char*, 6> RichtungNamen{"CheckLx", "CheckLy", "CheckGx", "CheckGy", "CheckWL", "CheckWG"};
+constexpr std::array RichtungNamen{"CheckLx", "CheckLy", "CheckGx", "CheckGy", "CheckWL", "CheckWG"};
+static_assert(RichtungNamen.size() == KraftrichtungTyp.size(), "one name per direction button");
 
 std::unique_ptr<TEigenschaftenEinLastFrm> einzel;
 std::unique_ptr<TEigenschaftenKnotenlastDialog> kraft;
@@ -45,16 +46,16 @@ TEigenschaftenEinLastFrm::TEigenschaftenEinLastFrm()
     inhalt_->addWidget(lokal_, 0, 1);
     inhalt_->addWidget(global_, 0, 2);
     inhalt_->addWidget(winkel_, 0, 3);
+    richtungGruppe_ = Gruppe({}, [this](int r) {
+        WaehleKraftrichtung(e_, r);
+        Reaktion();
+    });
     for (std::size_t i = 0; i < richtung_.size(); ++i) {
         richtung_[i] = new QRadioButton(this);
         richtung_[i]->setObjectName(RichtungNamen[i]);
+        richtungGruppe_->addButton(richtung_[i], static_cast<int>(i));
         inhalt_->addWidget(richtung_[i], 1 + static_cast<int>(i % 2), 1 + static_cast<int>(i / 2));
     }
-    richtungGruppe_ = Gruppe({richtung_[0], richtung_[1], richtung_[2], richtung_[3], richtung_[4], richtung_[5]},
-                             [this](int r) {
-                                 WaehleKraftrichtung(e_, r);
-                                 Reaktion();
-                             });
     labelLast_ = new QLabel(this);
     editLast_ = Feld("EditLast", e_.Last);
     einheit_ = new QLabel(this);
@@ -92,9 +93,9 @@ void TEigenschaftenEinLastFrm::WechselSprache()
     lokal_->setText(T("Lokal", "Local"));
     global_->setText("Global");
     winkel_->setText(T("Lastangriff unter Winkel", "Inclined load"));
-    for (std::size_t i = 0; i < 4; ++i) richtung_[i]->setText(i % 2 ? "y" : "x");
-    richtung_[4]->setText(T("lokal", "local"));
-    richtung_[5]->setText("global");
+    for (std::size_t i = 0; i < Kraftrichtung::WinkelLokal; ++i) richtung_[i]->setText(i % 2 ? "y" : "x");
+    richtung_[Kraftrichtung::WinkelLokal]->setText(T("lokal", "local"));
+    richtung_[Kraftrichtung::WinkelGlobal]->setText("global");
     labelLast_->setText(T("Wert =", "Size ="));
     labelWinkel_->setText(T("Winkel =", "Angle ="));
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "rahmex/input/Einzellasteigenschaften.h"
+#include "rahmex/input/Lastdialoge.h"
 #include "rahmex/input/Linienlasteigenschaften.h"
 #include "rahmex/input/gui/TEigenschaftsDialog.h"
 
@@ -28,7 +29,7 @@ private:
 
     EinzellastEigenschaften e_;
     std::array<QRadioButton*, 3> art_{};
-    std::array<QRadioButton*, 6> richtung_{};
+    std::array<QRadioButton*, KraftrichtungTyp.size()> richtung_{};
     QButtonGroup *artGruppe_, *richtungGruppe_;
     QLabel *lokal_, *global_, *winkel_, *labelLast_, *einheit_, *labelX_, *labelWinkel_;
     QLineEdit *editLast_, *editX_, *editWinkel_;

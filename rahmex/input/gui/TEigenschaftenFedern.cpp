@@ -111,8 +111,8 @@ void TEigenschaftenFedern::Reaktion()
     ZeigeWahl(typ_, e_.Typ.Wert);
     labelWinkel_->setEnabled(e_.WinkelFrei());
     editWinkel_->setEnabled(e_.WinkelFrei());
-    image1_->setVisible(e_.Typ.Wert == 0);
-    image2_->setVisible(e_.Typ.Wert == 1);
+    image1_->setVisible(e_.Typ.Wert == Federknopf::Weg);
+    image2_->setVisible(e_.Typ.Wert == Federknopf::Dreh);
 }
 
 void TEigenschaftenFedern::Schreibe() { SchreibeFedern(e_); }

@@ -21,7 +21,8 @@ namespace rahmex {
 
 namespace {
 
-constexpr std::array<const char*, 6> RichtungNamen{"CheckLx", "CheckLy", "CheckGx", "CheckGy", "CheckGxp", "CheckGyp"};
+constexpr std::array RichtungNamen{"CheckLx", "CheckLy", "CheckGx", "CheckGy", "CheckGxp", "CheckGyp"};
+static_assert(RichtungNamen.size() == LinienrichtungTyp.size(), "one name per direction button");
 
 std::unique_ptr<TEigenschaftenLinLastFrm> linie;
 std::unique_ptr<TEigenschaftenTempFrm> temp;
@@ -37,14 +38,15 @@ TEigenschaftenLinLastFrm::TEigenschaftenLinLastFrm()
     lokal_ = new QLabel(this);
     global_ = new QLabel(this);
     projiziert_ = new QLabel(this);
-    for (std::size_t i = 0; i < richtung_.size(); ++i) {
-        richtung_[i] = new QRadioButton(i % 2 ? "y" : "x", this);
-        richtung_[i]->setObjectName(RichtungNamen[i]);
-    }
-    gruppe_ = Gruppe({richtung_[0], richtung_[1], richtung_[2], richtung_[3], richtung_[4], richtung_[5]}, [this](int r) {
+    gruppe_ = Gruppe({}, [this](int r) {
         e_.Richtung.Setze(r);
         Faerben();
     });
+    for (std::size_t i = 0; i < richtung_.size(); ++i) {
+        richtung_[i] = new QRadioButton(i % 2 ? "y" : "x", this);
+        richtung_[i]->setObjectName(RichtungNamen[i]);
+        gruppe_->addButton(richtung_[i], static_cast<int>(i));
+    }
     editFF_ = Feld("EditFF", e_.FF);
     editFS_ = Feld("EditFS", e_.FS);
     editXa_ = Feld("EditXa", e_.Xa);
@@ -85,7 +87,8 @@ TEigenschaftenLinLastFrm::TEigenschaftenLinLastFrm()
     inhalt_->addWidget(lokal_, 0, 0);
     inhalt_->addWidget(global_, 0, 1);
     inhalt_->addWidget(projiziert_, 0, 2);
-    for (int i = 0; i < 6; ++i) inhalt_->addWidget(richtung_[static_cast<std::size_t>(i)], 1 + i % 2, i / 2);
+    for (std::size_t i = 0; i < richtung_.size(); ++i)
+        inhalt_->addWidget(richtung_[i], 1 + static_cast<int>(i % 2), static_cast<int>(i / 2));
     inhalt_->addWidget(labelFF_, 3, 0);
     inhalt_->addWidget(editFF_, 3, 1);
     inhalt_->addWidget(labelFS_, 4, 0);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "rahmex/input/Lastdialoge.h"
 #include "rahmex/input/Linienlasteigenschaften.h"
 #include "rahmex/input/gui/TEigenschaftsDialog.h"
 
@@ -26,7 +27,7 @@ private:
     void Faerben();
 
     LinienlastEigenschaften e_;
-    std::array<QRadioButton*, 6> richtung_{};
+    std::array<QRadioButton*, LinienrichtungTyp.size()> richtung_{};
     QButtonGroup* gruppe_;
     QLabel *lokal_, *global_, *projiziert_;
     QLineEdit *editFF_, *editFS_, *editXa_, *editXe_, *editEndwert_;

@@ -35,7 +35,8 @@ std::unique_ptr<TNeuBelastung> instanzNeuBelastung;
 void Blau(QLabel* l, bool blau) { l->setStyleSheet(blau ? "color: blue;" : "color: black;"); }
 
 constexpr std::array<const char*, 3> ArtNamen{"CheckEinzelkraft", "CheckBiegemoment", "CheckVerdrehung"};
-constexpr std::array<const char*, 6> RichtungNamen{"CheckLx", "CheckLy", "CheckGx", "CheckGy", "CheckWL", "CheckWG"};
+constexpr std::array RichtungNamen{"CheckLx", "CheckLy", "CheckGx", "CheckGy", "CheckWL", "CheckWG"};
+static_assert(RichtungNamen.size() == KraftrichtungTyp.size(), "one name per direction button");
 
 } // namespace
 
@@ -147,9 +148,9 @@ void TNeuBelastung::WechselSprache()
     labelLokal_->setText(T("Lokal", "Local"));
     labelGlobal_->setText("Global");
     labelWinkelRichtung_->setText(T("Lastangriff unter Winkel", "Load under an angle"));
-    for (std::size_t i = 0; i < 4; ++i) richtung_[i]->setText(i % 2 == 0 ? "x" : "y");
-    richtung_[4]->setText(T("lokal", "local"));
-    richtung_[5]->setText("global");
+    for (std::size_t i = 0; i < Kraftrichtung::WinkelLokal; ++i) richtung_[i]->setText(i % 2 == 0 ? "x" : "y");
+    richtung_[Kraftrichtung::WinkelLokal]->setText(T("lokal", "local"));
+    richtung_[Kraftrichtung::WinkelGlobal]->setText("global");
     btnOK_->setText(T("Belastung mit Maus aufbringen", "Apply load with mouse"));
     btnOK_->setToolTip(T("Jeder Klick auf einen Stab erzeugt eine Einzellast", "Every click on a beam creates a load"));
     btnEsc_->setText(T("Abbrechen", "Cancel"));

@@ -43,7 +43,7 @@ private:
     QLabel *labelWert_, *label6_, *labelX_, *einheitX_, *labelWinkel_, *einheitWinkel_;
     QLineEdit *editLast_, *editX_, *editWinkel_;
     QGroupBox* gruppeRichtung_;
-    std::array<QRadioButton*, 6> richtung_{};
+    std::array<QRadioButton*, KraftrichtungTyp.size()> richtung_{};
     QLabel *labelLokal_, *labelGlobal_, *labelWinkelRichtung_;
     TSkizzenfeld* pb_;
     QPushButton *btnOK_, *btnEsc_;

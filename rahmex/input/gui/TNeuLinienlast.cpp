@@ -36,7 +36,8 @@ std::unique_ptr<TNeuLinienlast> instanzNeuLinienlast;
 
 void Blau(QLabel* l, bool blau) { l->setStyleSheet(blau ? "color: blue;" : "color: black;"); }
 
-constexpr std::array<const char*, 6> RichtungNamen{"CheckLx", "CheckLy", "CheckGx", "CheckGy", "CheckGxp", "CheckGyp"};
+constexpr std::array RichtungNamen{"CheckLx", "CheckLy", "CheckGx", "CheckGy", "CheckGxp", "CheckGyp"};
+static_assert(RichtungNamen.size() == LinienrichtungTyp.size(), "one name per direction button");
 
 // One row of a page: label, edit, unit.
 QLineEdit* Zeile(QGridLayout* g, int zeile, QLabel*& label, const char* name, const char* einheit, QWidget* eltern)

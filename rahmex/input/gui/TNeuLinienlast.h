@@ -46,7 +46,7 @@ private:
     QTabWidget* seiten_;
     QWidget *tabLinienlast_, *tabEps0K_;
     QGroupBox* gruppeRichtung_;
-    std::array<QRadioButton*, 6> richtung_{};
+    std::array<QRadioButton*, LinienrichtungTyp.size()> richtung_{};
     QLabel *labelLokal_, *labelGlobal_, *labelProjektion_;
     QPushButton* btnInfo2_;
     QLabel *labelFF_, *labelFS_, *labelXa_, *labelXe_;

@@ -145,8 +145,8 @@ void TQueEigen::FormShow()
         // No button is checked for a mixed selection.
         AuswQuer->setAutoExclusive(false);
         AuswAussp->setAutoExclusive(false);
-        AuswQuer->setChecked(a.Art == 1);
-        AuswAussp->setChecked(a.Art == 0);
+        AuswQuer->setChecked(a.Polygonart == Polygonarten::Voll);
+        AuswAussp->setChecked(a.Polygonart == Polygonarten::Aussparung);
         AuswQuer->setAutoExclusive(true);
         AuswAussp->setAutoExclusive(true);
     }
@@ -220,7 +220,10 @@ void TQueEigen::BtnCopyClick()
 QueEigenEingabe TQueEigen::Eingabe() const
 {
     QueEigenEingabe e;
-    e.Art = AuswAussp->isChecked() ? 0 : AuswQuer->isChecked() ? 1 : -1;
+    if (AuswAussp->isChecked())
+        e.Polygonart = Polygonarten::Aussparung;
+    else if (AuswQuer->isChecked())
+        e.Polygonart = Polygonarten::Voll;
     e.MatNr = MatAusw->currentIndex();
     if (Anzahl == 1) e.Zeilen = Zeilen();
     return e;

@@ -179,7 +179,7 @@ TEST_F(Querschnittsaufbau, StahlbetonRechteck)
     EXPECT_EQ(a.Beton, &baustoffe[beton]);
     EXPECT_EQ(a.Stahl, &baustoffe[stahl]);
     EXPECT_EQ(a.eps, q.eps);
-    EXPECT_EQ(a.BzgPkt, 1);
+    EXPECT_EQ(a.Bezugspunkt, sektra2::Ladebezug::Ideell);
     EXPECT_EQ(std::vector<double>({a.Zeit.EpsS, a.Zeit.phi, a.Zeit.AbminderungFct, a.Vordehnung}),
               std::vector<double>({-0.4, 2.0, 0.5, 1.5}));
     EXPECT_EQ(q.Sektra2Nr, 0);
@@ -294,7 +294,7 @@ TEST_F(Querschnittsaufbau, BemessungR1RechteckBelegtZweiNummern)
     EXPECT_EQ(std::vector<double>({a.b, a.h, a.bi, a.hi, a.d1, a.d2}), std::vector<double>({0.4, 0.8, 0.2, 0.4, 0.05, 0.03}));
     EXPECT_EQ(std::vector<double>({m.b, m.h, m.bi, m.hi, m.d1, m.d2, m.As1}),
               std::vector<double>({0.4, 0.8, 0.2, 0.4, 0.03, 0.05, 0.02 * A}));
-    EXPECT_EQ(a.BzgPkt, 0);
+    EXPECT_EQ(a.Bezugspunkt, sektra2::Ladebezug::Polygone);
     EXPECT_EQ(std::vector<double>({a.Zeit.EpsS, a.Zeit.phi, a.Zeit.AbminderungFct, a.Vordehnung}),
               std::vector<double>({0, 0, 0, 0}));
     EXPECT_EQ(q.Sektra2Nr, 0);

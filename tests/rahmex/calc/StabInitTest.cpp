@@ -200,6 +200,50 @@ TEST(Lastelemente, NichtBerechneterLastfallBleibtAussen)
     EXPECT_EQ(s.Last2F.Count(), 0);
 }
 
+// Every kind of the load groups gives the bar its load items, so a kind entered in its group is
+// calculated: a line load from 1 m to the bar end jumps at 1 m and at 4 m, a point load is one
+// item at 1 m; a force of 10 kN in any direction gives an item of 10 kN.
+TEST(Lastelemente, JedeArtDerLastgruppen)
+{
+    auto elemente = [](int typ) {
+        StabTestModell m;
+        TStab& s = m.StabZwischen(0, 0, 4, 0, m.LinearerQuerschnitt(1e4, 1e12, 1e6));
+        TLastfall& lf = m.Lastfaelle.Add();
+        lf.Berechnet = true;
+        lf.RFaktor = 1.0;
+        const bool wert2 = IstKraftInWert2(typ);
+        m.Last(s, typ, wert2 ? 0.0 : 10.0, wert2 ? 10.0 : IstSchraegkraft(typ) ? 30.0 : 0.0, 1.0, -1.0, 1);
+        EXPECT_TRUE(m.Init(0)) << typ;
+        std::vector<TBelastungR> e;
+        for (const auto& x : s.Last2F) e.push_back(*x);
+        return e;
+    };
+    for (int t : Lastgruppe::Linienlasten) {
+        const auto e = elemente(t);
+        EXPECT_FALSE(e.empty()) << t;
+        if (e.empty()) continue;
+        for (const TBelastungR& x : e)
+            EXPECT_TRUE(x.Typ == LastelementArt::LinienlastX || x.Typ == LastelementArt::LinienlastZ) << t;
+        EXPECT_EQ(e.front().x, 1.0) << t;
+        EXPECT_EQ(e.back().x, 4.0) << t;
+    }
+    for (int t : Lastgruppe::Einzelkraefte) {
+        const auto e = elemente(t);
+        EXPECT_EQ(e.size(), 1u) << t;
+        if (e.size() != 1) continue;
+        EXPECT_EQ(e[0].Typ, LastelementArt::Einzelkraft) << t;
+        EXPECT_NEAR(std::hypot(e[0].Wert1, e[0].Wert2), 10.0, 1e-12) << t;
+        EXPECT_EQ(e[0].x, 1.0) << t;
+    }
+    for (int t : Lastgruppe::Drehlasten) {
+        const auto e = elemente(t);
+        EXPECT_EQ(e.size(), 1u) << t;
+        if (e.size() != 1) continue;
+        EXPECT_TRUE(e[0].Typ == LastelementArt::Moment || e[0].Typ == LastelementArt::Knick) << t;
+        EXPECT_EQ(e[0].x, 1.0) << t;
+    }
+}
+
 TEST(Lastelemente, BettungMitSicherheitNullRechnetMitEins)
 {
     StabTestModell m;

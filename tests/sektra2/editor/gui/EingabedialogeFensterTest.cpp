@@ -38,7 +38,9 @@
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -675,6 +677,50 @@ TEST_F(EingabeFenster, CarbonRechteckUeberDasCSymbol)
     EXPECT_EQ(ok, 7);
     EXPECT_EQ(PktListe.Count(), punkte);
     EXPECT_EQ(PktListe[1].yReal, 0.3);
+}
+
+// The polygon dialog checks the button of the marked polygons' common kind and neither for a
+// solid part and a recess together; OK with neither keeps each kind, a button sets both.
+TEST_F(EingabeFenster, PolygoneigenschaftenZeigenUndSetzenDieArt)
+{
+    auto quadrat = [](double a, int art) {
+        TGruppe& g = GruppenListe.Add();
+        g.Polygonart = art;
+        g.NrPkt[0] = 4;
+        for (int k = 0; k < 4; ++k) {
+            TPkt& p = PktListe.Add();
+            p.yReal = k == 1 || k == 2 ? a : 0.0;
+            p.zReal = k >= 2 ? a : 0.0;
+            g.NrPkt[static_cast<std::size_t>(k + 1)] = PktListe.Count() - 1;
+        }
+        g.Schliessen();
+    };
+    quadrat(1.0, Polygonarten::Voll);
+    quadrat(0.5, Polygonarten::Aussparung);
+    TQueEigen* q = Dialog<TQueEigen>("TQueEigen");
+    auto zeige = [&](std::initializer_list<int> markiert) {
+        for (int i = 0; i < GruppenListe.Count(); ++i)
+            GruppenListe[i].QueMark = std::find(markiert.begin(), markiert.end(), i) != markiert.end();
+        q->show();
+        QApplication::processEvents();
+    };
+    zeige({0, 1});
+    EXPECT_FALSE(q->AuswQuer->isChecked());
+    EXPECT_FALSE(q->AuswAussp->isChecked());
+    ASSERT_TRUE(q->BtnOKClick());
+    EXPECT_EQ(GruppenListe[0].Polygonart, Polygonarten::Voll);
+    EXPECT_EQ(GruppenListe[1].Polygonart, Polygonarten::Aussparung);
+    zeige({1});
+    EXPECT_TRUE(q->AuswAussp->isChecked());
+    q->hide();
+    zeige({0});
+    EXPECT_TRUE(q->AuswQuer->isChecked());
+    q->hide();
+    zeige({0, 1});
+    q->AuswAussp->click();
+    ASSERT_TRUE(q->BtnOKClick());
+    EXPECT_EQ(GruppenListe[0].Polygonart, Polygonarten::Aussparung);
+    EXPECT_EQ(GruppenListe[1].Polygonart, Polygonarten::Aussparung);
 }
 
 } // namespace
