@@ -194,23 +194,33 @@ QWidget* Besitzer(const QWidget& w)
     return Darunter(w);
 }
 
+// Owner chains are short; the bound only stops a chain that runs in a circle.
+constexpr int MaxBesitzerkette = 16;
+
+bool IstGezeigtesHauptfenster(const QWidget& w)
+{
+    return w.isVisible() && qobject_cast<const QMainWindow*>(&w);
+}
+
+// The first shown main window on the chain of owners from w on (w itself included).
+QWidget* HauptfensterInDerKette(QWidget* w)
+{
+    for (int glied = 0; w && glied < MaxBesitzerkette; w = Besitzer(*w), ++glied)
+        if (IstGezeigtesHauptfenster(*w)) return w;
+    return nullptr;
+}
+
 } // namespace
 
 QWidget* HauptfensterVon(const QWidget& w)
 {
-    auto haupt = [](QWidget* k) { return k && k->isVisible() && qobject_cast<QMainWindow*>(k) ? k : nullptr; };
-    int tiefe = 0;
-    for (QWidget* k = Besitzer(*w.window()); k && tiefe < 16; k = Besitzer(*k), ++tiefe)
-        if (haupt(k)) return k;
+    if (QWidget* k = HauptfensterInDerKette(Besitzer(*w.window()))) return k;
     QWidget* aktiv = QApplication::activeWindow();
-    if (aktiv && aktiv != w.window()) {
-        if (haupt(aktiv)) return aktiv;
-        for (QWidget* k = Besitzer(*aktiv); k && tiefe < 32; k = Besitzer(*k), ++tiefe)
-            if (haupt(k)) return k;
-    }
+    if (aktiv && aktiv != w.window())
+        if (QWidget* k = HauptfensterInDerKette(aktiv)) return k;
     // A window without owner (a dialog made without parent): the program's shown main window.
     for (QWidget* k : QApplication::topLevelWidgets())
-        if (k != w.window() && k->windowType() == Qt::Window && !k->parentWidget() && haupt(k) && !k->isMinimized()) return k;
+        if (k != w.window() && k->windowType() == Qt::Window && !k->parentWidget() && !k->isMinimized() && IstGezeigtesHauptfenster(*k)) return k;
     return nullptr;
 }
 
