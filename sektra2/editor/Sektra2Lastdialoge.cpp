@@ -66,7 +66,7 @@ void BelastungNummer(int n, const LastfallFelder& f)
     BelastungSpeichern(f);
     if (n < 1 || n > std::min(100, LastListe2.Count() + 1)) return;
     DialogLastfallNr = n - 1;
-    if (n == LastListe2.Count() + 1) LastListe2.Add().BzgPkt = 0;
+    if (n == LastListe2.Count() + 1) LastListe2.Add().BzgPkt = LastBezug::Keiner;
 }
 
 void BelastungOK(const LastfallFelder& f)

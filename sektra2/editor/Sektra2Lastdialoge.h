@@ -13,7 +13,7 @@ namespace sektra2 {
 // The fields of one load case.
 struct LastfallFelder {
     std::string N, My, Mz, y, z;
-    int BzgPkt = LastBezug::Polygone; // the selected reference button, see LastBezug (0 none)
+    int BzgPkt = LastBezug::Polygone; // the selected reference button, see LastBezug
 };
 
 extern int DialogLastfallNr;   // index of the shown load case in LastListe2

@@ -3,9 +3,9 @@
 // The reference points of the library's section forces, as stored.
 namespace sektra2 {
 
-// Reference points of the forces of a load case (TLast::BzgPkt, stored in section files; 0 none
-// chosen).
+// Reference points of the forces of a load case (TLast::BzgPkt, stored in section files).
 namespace LastBezug {
+inline constexpr int Keiner = 0;   // no reference chosen yet (a load case added in the dialog)
 inline constexpr int Polygone = 1; // centroid of the polygons (weighted by their moduli)
 inline constexpr int Ideell = 2;   // ideal centroid with the bars
 inline constexpr int Ursprung = 3; // origin of the coordinates

@@ -117,7 +117,7 @@ LastfallFelder TBelastung::Felder() const
     f.Mz = S(MzTxt->text());
     f.y = S(SPkt_y->text());
     f.z = S(SPkt_z->text());
-    f.BzgPkt = 0;
+    f.BzgPkt = LastBezug::Keiner;
     for (int i = 0; i < 4; ++i)
         if (SP[i]->isChecked()) f.BzgPkt = LastBezug::Polygone + i;
     return f;
