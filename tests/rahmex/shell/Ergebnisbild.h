@@ -3,6 +3,8 @@
 // (the model calculated by RechneModell, tests/rahmex/output/Rechenlauf.h).
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/core/RecordingCanvas.h"
@@ -57,5 +59,22 @@ private:
     int breite_, hoehe_;
     THauptAnsicht* vorher_ = nullptr;
 };
+
+// The first magnification of the slider at which the largest displacement component of the nodes
+// is 20 pixels long at the scale of the model's own extent in the drawing area (its nodes with a
+// 10 % margin, the tighter direction).
+inline double SichtbarerVerformungsFaktor(int breite, int hoehe)
+{
+    double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300, u = 0.0;
+    for (const auto& k : KnotenListe) {
+        xmin = std::min(xmin, k->xReal), xmax = std::max(xmax, k->xReal);
+        ymin = std::min(ymin, k->yReal), ymax = std::max(ymax, k->yReal);
+        u = std::max({u, std::abs(k->wX), std::abs(k->wY)});
+    }
+    const double mpp = std::max(1.1 * (xmax - xmin) / breite, 1.1 * (ymax - ymin) / hoehe);
+    int q = 0;
+    while (u * VerformungsFaktorAusRegler(q) / mpp < 20.0) ++q;
+    return VerformungsFaktorAusRegler(q);
+}
 
 } // namespace rahmex::test

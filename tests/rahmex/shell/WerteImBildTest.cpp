@@ -121,9 +121,10 @@ void PruefeTexte(const Zeichenflaeche& f, int groesse)
     std::sort(texte.begin(), texte.end(), [](const Text& a, const Text& b) { return a.r.links < b.r.links; });
     for (std::size_t i = 0; i < texte.size(); ++i)
         for (std::size_t j = i + 1; j < texte.size() && texte[j].r.links < texte[i].r.rechts; ++j)
-            if (!texte[i].stab || !texte[j].stab)
+            if (!texte[i].stab || !texte[j].stab) {
                 EXPECT_FALSE(RahmenUeberdecken(texte[i].r, texte[j].r))
                     << '"' << texte[i].text << "\" over \"" << texte[j].text << '"';
+            }
     for (const TMarkenbilanz::Geschrieben& m : f.bilanz.geschrieben) {
         const TTextRahmen& r = m.rahmen;
         const int hoehe = std::min(r.rechts - r.links, r.unten - r.oben);
@@ -171,7 +172,9 @@ TEST_P(GrosseRahmen, MarkenBeiIhremPunkt)
             Zeichenflaeche f(a.breite, a.hoehe);
             ZeigeErgebnis(f, g);
             PruefeTexte(f, g);
-            if (g != Ergebnisgroesse::Auflagerkraefte) EXPECT_FALSE(f.bilanz.geschrieben.empty());
+            if (g != Ergebnisgroesse::Auflagerkraefte) {
+                EXPECT_FALSE(f.bilanz.geschrieben.empty());
+            }
         }
 }
 
@@ -199,6 +202,32 @@ TEST_F(ErgebnisBild, VerformungStartetUnabhaengigVomBildDavor)
     EXPECT_EQ(start[1], start[0]);
     EXPECT_EQ(start[2], start[0]);
 }
+
+class VerformungNachMomenten : public ErgebnisBild, public ::testing::WithParamInterface<std::tuple<Rahmen, Flaeche>> {};
+
+// After the moment drawing that follows a run, the deformed shape starts at the first
+// magnification that shows the largest displacement 20 pixels long at the scale of the model's
+// extent alone, however far the moments and their values reach beyond the nodes (on a dense frame
+// far more than on the example).
+TEST_P(VerformungNachMomenten, StartBeimMassstabDesModells)
+{
+    const auto& [rahmen, flaeche] = GetParam();
+    rahmen.baue();
+    ASSERT_TRUE(Rechne());
+    Zeichenflaeche f(flaeche.breite, flaeche.hoehe);
+    ZeigeErgebnis(f, Ergebnisgroesse::Biegemoment);
+    EXPECT_EQ(VerformungsFaktorAusRegler(VerformungsStart(0)), SichtbarerVerformungsFaktor(flaeche.breite, flaeche.hoehe));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rahmen, VerformungNachMomenten,
+    ::testing::Combine(::testing::Values(Rahmen{"Stahlrahmen", &Stahlrahmen}, Rahmen{"Geschossrahmen2x2", &Geschossrahmen2x2},
+                                         Rahmen{"Geschossrahmen10x9", &Geschossrahmen10x9}),
+                       ::testing::Values(Flaeche{800, 720}, Flaeche{1600, 1000})),
+    [](const auto& i) {
+        const Flaeche& f = std::get<1>(i.param);
+        return std::string(std::get<0>(i.param).name) + "_" + std::to_string(f.breite) + "x" + std::to_string(f.hoehe);
+    });
 
 } // namespace
 } // namespace rahmex::test

@@ -27,6 +27,7 @@
 #include "rahmex/shell/ZeichneSystem.h"
 #include "rahmex/shell/Zeichenparameter.h"
 #include "tests/gui/Mitschrift.h"
+#include "tests/rahmex/shell/Ergebnisbild.h"
 #include "tests/rahmex/shell/Geschossrahmen.h"
 
 namespace rahmex::test {
@@ -164,34 +165,16 @@ TEST_F(BeispielWerte, EckmomentImAusschnitt)
     EXPECT_TRUE(eck) << "the corner moment is written";
 }
 
-// The first magnification of the slider at which the largest displacement component of the nodes
-// is 20 pixels long at the scale of the model's own extent in the drawing area (its nodes with a
-// 10 % margin, the tighter direction).
-double SichtbarerFaktor(int breite, int hoehe)
-{
-    double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300, u = 0.0;
-    for (const auto& k : KnotenListe) {
-        xmin = std::min(xmin, k->xReal), xmax = std::max(xmax, k->xReal);
-        ymin = std::min(ymin, k->yReal), ymax = std::max(ymax, k->yReal);
-        u = std::max({u, std::abs(k->wX), std::abs(k->wY)});
-    }
-    const double mpp = std::max(1.1 * (xmax - xmin) / breite, 1.1 * (ymax - ymin) / hoehe);
-    int q = 0;
-    while (u * VerformungsFaktorAusRegler(q) / mpp < 20.0) ++q;
-    return VerformungsFaktorAusRegler(q);
-}
-
 // F9, then the deformed shape: it starts where its largest displacement shows at the scale of
-// the model itself, whatever room the moment drawing shown first made for its values (on a
-// maximised 1600 × 1000 screen × 25 for the example and × 500 for the 2 × 2 frame, as before that
-// room was made); the frame and its values whole in the view.
+// the model itself, whatever room the moment drawing shown first made for its values; the frame
+// and its values whole in the view.
 TEST_F(BeispielWerte, VerformungWieVorDerEinpassung)
 {
     ASSERT_TRUE(Rechne());
     ErgGlobalFrm().Element<QRadioButton>("CheckW")->click();
     QApplication::processEvents();
     const int w = fenster->PaintBreite(), h = fenster->PaintHoehe();
-    EXPECT_DOUBLE_EQ(Zeichenparameter.VerformungsFaktor, SichtbarerFaktor(w, h));
+    EXPECT_DOUBLE_EQ(Zeichenparameter.VerformungsFaktor, SichtbarerVerformungsFaktor(w, h));
     const double pixel = GroessteVerschiebungskomponente() * Zeichenparameter.VerformungsFaktor / Ausschnitt.MeterProPixelX;
     EXPECT_GT(pixel, 12.0);
     EXPECT_LT(pixel, 40.0);
@@ -206,7 +189,7 @@ TEST_F(Rahmen2x2, VerformungWieVorDerEinpassung)
     ASSERT_TRUE(Rechne());
     ErgGlobalFrm().Element<QRadioButton>("CheckW")->click();
     QApplication::processEvents();
-    EXPECT_DOUBLE_EQ(Zeichenparameter.VerformungsFaktor, SichtbarerFaktor(fenster->PaintBreite(), fenster->PaintHoehe()));
+    EXPECT_DOUBLE_EQ(Zeichenparameter.VerformungsFaktor, SichtbarerVerformungsFaktor(fenster->PaintBreite(), fenster->PaintHoehe()));
 }
 
 using Rahmen10x9 = Rahmenrechnung<10, 9>;
