@@ -192,7 +192,11 @@ public:
         if (feld != Anzeigefeld::IterationGesamt || text != iteration_) return;
         if (eingriff_ == Eingriff::Divergenzgrenze) Berechnungsparameter.Divergenz = 1e-6;
         if (eingriff_ == Eingriff::Stopp) RechnungStoppen.store(true);
-        if (eingriff_ == Eingriff::Abbruch) RechnungAbbrechen.store(true);
+        if (eingriff_ == Eingriff::Abbruch) {
+            // a cancel keeps the step as it was stored: under the loads it was stored with
+            RechnungAbbrechen.store(true);
+            KnotenlastListe[0].Wert1 -= Nachlast;
+        }
     }
 
 private:
