@@ -448,7 +448,7 @@ void Stabelement::IntegriereTeilschritt(const Querschnittsart& art, ErgebnisSchr
     if (art.voute && art.bibNichtlinear)
         s.veps0 += (Schwinddehnung(*s.Qv1) - Schwinddehnung(*s.Qv2)) * u_.Lauf.Faktoren.FaktorSchwinden / 1000.0 * c /
                    VoutenLaenge();
-    if (w_.K == 1 && art.bibNichtlinear) UebernimmNaechsteSteifigkeit();
+    if (w_.K == 1 && art.bibNichtlinear && !w_.nachNull) UebernimmNaechsteSteifigkeit();
 }
 
 void Stabelement::SetzeSchrittsteifigkeit(const Querschnittsart& art)
@@ -457,9 +457,11 @@ void Stabelement::SetzeSchrittsteifigkeit(const Querschnittsart& art)
     const TQuerschnitt& q = StabQuerschnitt();
     if (art.linTyp && art.voute) VouteLinear(w_.c / 2 + s.xx);
     if (art.bibNichtlinear && !w_.vorhanden) {
-        SchaetzeDehnungsebene(s.My, s.Nx);
+        SchaetzeDehnungsebene(s.My + w_.NullDM, s.Nx + w_.NullDN);
         NachgiebigkeitAusBibliothek(s.xx + s.dx2);
     }
+    w_.nachNull = false;
+    w_.NullDN = w_.NullDM = 0.0;
     if (art.bibTyp && !s.Nichtlinear) {
         // Inside the linear range a force's sign is that of round-off: the larger stiffness, so
         // that the first matrix of an unloaded reinforced column does not take its tension
@@ -571,23 +573,29 @@ double Stabelement::SchreiteFort(const Querschnittsart& art)
     // a cracked section lengthens under either sign of M, so a part linearised across the zero
     // answers with a kink in its start forces.
     const double a = art.bibNichtlinear && s.My * (s.My + s.DMy) < 0.0 ? Momentennullpunkt(c) : c;
-    const double Mende = s.My + s.DMy, Nende = s.Nx + s.dNx; // at the end of the part
+    const double dM = s.DMy, dN = s.dNx; // over the whole part
+    const double Mende = s.My + dM, Nende = s.Nx + dN;
     if (a < c) Teilschritt(a);
     Weiter(a);
     if (a < c) {
-        // The rest is linearised about forces inside it, not at the zero: at M = 0 a section
-        // without concrete tension answers by the sign of N alone (uncracked under the least
-        // compression, the bars alone under the least tension), and in a beam without a normal
-        // force that sign is round-off, with which the end of the bar would jump. The point
-        // moves from the zero (a zero at the start of the part: there a part that starts at the
-        // zero is linearised) to the middle of the rest (a zero at its end, the rest vanishing),
-        // so that the end stays continuous where the zero passes from one part to the next.
-        const double t = 0.5 * a / c;
-        SchaetzeDehnungsebene(s.My + t * (Mende - s.My), s.Nx + t * (Nende - s.Nx));
+        // The rest is linearised about the forces at its middle, never near the zero: at M = 0
+        // and a vanishing N a section without concrete tension answers by the direction of
+        // (N, M) alone (uncracked under the least compression, the bars alone under the least
+        // tension), and a point that nears the zero as the zero nears the part's start would
+        // turn the whole part's stiffness on the round-off of N within a micrometre of the
+        // zero's position. So that the end stays continuous where the zero passes to the
+        // part before, the next part is asked for forces the more inside it the nearer the zero
+        // lies to this part's end: at its middle for a zero at the end (where it is the rest's
+        // continuation), at its start for a zero at the start (where this part's rest is whole).
+        SchaetzeDehnungsebene(0.5 * (s.My + Mende), 0.5 * (s.Nx + Nende));
         // Asked for the end of the part: the zero moves with every pass, the end stays.
         NachgiebigkeitAusBibliothek(s.xx + (c - a));
         Teilschritt(c - a);
         Weiter(c - a);
+        w_.nachNull = true;
+        w_.vorhanden = false;
+        w_.NullDM = 0.5 * a / c * dM;
+        w_.NullDN = 0.5 * a / c * dN;
     }
     return c;
 }

@@ -54,6 +54,10 @@ struct Uebertragungswerte {
     bool vorhanden = false;        // the stiffness of the next sub-step is known
     double xVoraus = 0.0;          // where along the bar it was asked for
     double NVoraus = 0.0, MVoraus = 0.0; // forces at the start of the sub-step it is for
+    // A part after one that held a moment zero is asked for forces inside it: its start forces
+    // and a share of the increments of the part before (SchreiteFort).
+    double NullDN = 0.0, NullDM = 0.0;
+    bool nachNull = false;
     double cosPhi = 1.0, sinPhi = 0.0; // of GLphi
     int n = 0;                     // result points written
     int Entscheidung = 0;          // sub-steps whose division was decided

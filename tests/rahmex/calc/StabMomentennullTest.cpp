@@ -20,13 +20,18 @@ struct Ende {
     double wx, wy, phi;
 };
 
-// A 5 m beam of the frames' recipe (0.30 × 0.50, 3 Ø20 at each face, parabola-rectangle concrete
-// without tension, bilinear steel) under 10 kN/m, integrated from given start forces; the sub-steps
-// of the bar are divided fein times more.
+// A beam of the frames' recipe (0.30 wide, 3 Ø20 at each face, parabola-rectangle concrete
+// without tension, bilinear steel), by default 5 m long, 0.50 deep, under 10 kN/m, integrated from
+// given start forces; the sub-steps of the bar are divided fein times more.
+struct Balkenart {
+    double L = 5.0, h = 0.50, q = 10.0;
+};
+
 class Balken {
 public:
-    explicit Balken(int fein = 1)
+    explicit Balken(int fein = 1, const Balkenart& art = {})
     {
+        t_.Hoehe = art.h;
         t_.beton = sektra2::TMaterial{};
         t_.beton.Typ = sektra2::Materialgesetz::ParabelRechteck;
         t_.beton.Beton = true;
@@ -44,8 +49,8 @@ public:
             t_.stahl.PRL[static_cast<std::size_t>(b + 5)] = v * 25.0;
         }
         const int qn = t_.Querschnitt(3 * M_PI * 2.0 * 2.0 / 4);
-        TStab& s = t_.m.StabZwischen(0.0, 0.0, 5.0, 0.0, qn);
-        t_.m.Last(s, Lastart::LinienlastLokalY, 10.0, 0.0, 0.0, -1.0, 0);
+        TStab& s = t_.m.StabZwischen(0.0, 0.0, art.L, 0.0, qn);
+        t_.m.Last(s, Lastart::LinienlastLokalY, art.q, 0.0, 0.0, -1.0, 0);
         EXPECT_TRUE(t_.m.Init(0));
         // one solution brings the bar into the library's non-linear answers
         t_.m.Knoten[1].wY = -1e-3;
@@ -155,6 +160,25 @@ INSTANTIATE_TEST_SUITE_P(Balken, StahlbetonMomentennull,
                                            Abtastung{"Moment", 1.0, 23.13, -16.1, 2, 0.01, {12.0, 0.5, 0.3}},
                                            Abtastung{"Normalkraft_um_null", 0.0, 23.13, -16.1, 0, 2e-4, {2.0, 2.0, 2.0}}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// A 6 m beam 0.40 deep under 2.925 kN/m with nearly no normal force, its start moment in 201
+// steps of 1.25e-5 kNm: its first moment zero (near 1.147 m) passes the border between two parts
+// of its sub-steps. Where the rest of the part behind the zero was linearised at forces the
+// nearer the zero the nearer it lay to the part's start, the section answered there by the
+// direction of a vanishing N and a vanishing M, the bars alone under the least tension: the
+// whole part turned on a micrometre of the zero's position, the end jumped by 1e-3 mm (129
+// regular steps of wy, 80 of φ, 700 of wx) at one start moment, and the passes of a beam of
+// this kind in a frame circled around it without a solution.
+TEST(StahlbetonMomentennull, GlattWoDieNullDieTeileWechselt)
+{
+    Balken b(1, {6.0, 0.40, 2.925});
+    std::vector<Ende> e;
+    for (int i = -100; i <= 100; ++i) e.push_back(b.Integriere(-0.0015, 8.4842, -7.80775 + i * 1.25e-5));
+    const std::array<double, 3> g = Glaette(e);
+    EXPECT_LT(g[0], 20.0) << Namen[0];
+    EXPECT_LT(g[1], 2.0) << Namen[1];
+    EXPECT_LT(g[2], 2.0) << Namen[2];
+}
 
 // The end agrees with a division 64 times finer to 6e-4 mm and mrad (it was 6e-3 mm across the
 // bar where the sub-step behind the first zero was left whole).

@@ -68,7 +68,7 @@ int StahlbetonStab::Querschnitt(double As, int schubart, double GA, const Zeitwe
 {
     RechteckAufbau a;
     a.b = b;
-    a.h = h;
+    a.h = Hoehe;
     a.d1 = a.d2 = d;
     a.As1 = a.As2 = As;
     a.Beton = &beton;

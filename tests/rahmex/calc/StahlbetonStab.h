@@ -36,6 +36,7 @@ struct StahlbetonStab {
     StabTestModell m;
     ZaehlendeBibliothek bib;
     sektra2::TMaterial beton, stahl;
+    double Hoehe = h; // of the sections built
 
     StahlbetonStab();
     ~StahlbetonStab();

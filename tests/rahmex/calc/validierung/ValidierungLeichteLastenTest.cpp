@@ -164,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Vouten, LeichteLastenTest,
                          });
 
 // What meets the rounds of the 8 × 4 frame of three bars per beam at half its loads in one step:
-// its iteration reaches the limit in iteration 7, the final assembly misses it, and the rounds
+// its iteration reaches the limit in iteration 7, the final assembly misses it (the progress
+// display adds a little to the first nodal load as the final evaluation begins), and the rounds
 // iterate 8–11. The test limit of the criteria, or, set by the progress display when iteration
 // `iteration` of the run begins, a divergence limit below its unbalanced load, a stop or a cancel.
 enum class Eingriff { Testgrenze, Divergenzgrenze, Stopp, Abbruch };
@@ -179,15 +180,23 @@ struct Rundenfall {
 
 void PrintTo(const Rundenfall& f, std::ostream* os) { *os << f.name; }
 
+constexpr double Nachlast = 0.05; // kN, five times the final limit
+
 class Eingreifer : public Laufanzeige {
 public:
     Eingreifer(Eingriff e, int iteration) : eingriff_(e), iteration_(std::to_string(iteration)) {}
     void Text(Anzeigefeld feld, const std::string& text) override
     {
+        // The final evaluation begins: its assembly meets a load the iteration did not carry.
+        if (feld == Anzeigefeld::Status && text.rfind("Werte f", 0) == 0) KnotenlastListe[0].Wert1 += Nachlast;
         if (feld != Anzeigefeld::IterationGesamt || text != iteration_) return;
         if (eingriff_ == Eingriff::Divergenzgrenze) Berechnungsparameter.Divergenz = 1e-6;
         if (eingriff_ == Eingriff::Stopp) RechnungStoppen.store(true);
-        if (eingriff_ == Eingriff::Abbruch) RechnungAbbrechen.store(true);
+        if (eingriff_ == Eingriff::Abbruch) {
+            // a cancel keeps the step as it was stored: under the loads it was stored with
+            RechnungAbbrechen.store(true);
+            KnotenlastListe[0].Wert1 -= Nachlast;
+        }
     }
 
 private:
