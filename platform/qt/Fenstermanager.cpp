@@ -1,7 +1,9 @@
 #include "platform/qt/Fenstermanager.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -129,6 +131,75 @@ private:
     bool fertig_ = false;
 };
 
+// The program has taken the geometry the X server has for the window's client area: the window
+// manager's configure reaches the widget in a later turn than its WM_STATE may.
+bool GeometrieUebernommen(const QWidget& w, xcb_connection_t* x)
+{
+    const QWindow* h = w.windowHandle();
+    if (!h || !h->handle()) return true;
+    const auto id = static_cast<xcb_window_t>(h->winId());
+    const xcb_setup_t* setup = xcb_get_setup(x);
+    const xcb_window_t wurzel = xcb_setup_roots_iterator(setup).data->root;
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(x, xcb_get_geometry(x, id), nullptr);
+    xcb_translate_coordinates_reply_t* t =
+        xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, id, wurzel, 0, 0), nullptr);
+    bool gleich = true;
+    if (g && t) {
+        const qreal f = w.devicePixelRatioF();
+        const QRect server(qRound(t->dst_x / f), qRound(t->dst_y / f), qRound(g->width / f), qRound(g->height / f));
+        gleich = server == w.geometry();
+    }
+    std::free(g);
+    std::free(t);
+    return gleich;
+}
+
+// Runs a continuation once the program has taken the X server's geometry of a window (told by
+// the widget's move and resize events), in a later turn of the event loop; at the latest after
+// `ms` milliseconds. A child of the continuation's context, so it goes with it.
+class Geometriewarter : public QObject {
+public:
+    Geometriewarter(QWidget& fenster, QObject& kontext, xcb_connection_t* x, std::function<void()> weiter, int ms)
+        : QObject(&kontext), fenster_(&fenster), x_(x), weiter_(std::move(weiter))
+    {
+        fenster.installEventFilter(this);
+        QTimer::singleShot(ms, this, [this] { Beende(); });
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == fenster_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+            GeometrieUebernommen(*fenster_, x_))
+            Beende();
+        return false;
+    }
+
+private:
+    void Beende()
+    {
+        if (fertig_) return;
+        fertig_ = true;
+        if (fenster_) fenster_->removeEventFilter(this);
+        QMetaObject::invokeMethod(parent(), std::move(weiter_), Qt::QueuedConnection);
+        deleteLater();
+    }
+
+    QPointer<QWidget> fenster_;
+    xcb_connection_t* x_;
+    std::function<void()> weiter_;
+    bool fertig_ = false;
+};
+
+// Runs `weiter` once the program has taken the X server's geometry of `fenster`: at once when it has.
+void NachGeometrie(QWidget& fenster, QObject& kontext, xcb_connection_t* x, std::function<void()> weiter, int ms)
+{
+    if (GeometrieUebernommen(fenster, x)) {
+        weiter();
+        return;
+    }
+    new Geometriewarter(fenster, kontext, x, std::move(weiter), ms);   // owned by the context
+}
+
 // Waits for the windows that `offen` names (asked while already listening, so that an answer of
 // the window manager in between is not missed): false, with `weiter` back to the caller, when
 // there is none to wait for.
@@ -196,9 +267,16 @@ void NachAbbildung(QWidget& fenster, QObject& kontext, std::function<void()> wei
         const auto id = static_cast<xcb_window_t>(h->winId());
         return Verwaltet(x, id, wmState) ? std::vector<xcb_window_t>{} : std::vector<xcb_window_t>{id};
     };
-    if (wmState != XCB_ATOM_NONE && h && h->handle() && fenster.isVisible() && FenstermanagerLaeuft(x) &&
-        WarteAuf(kontext, x, wmState, true, weiter, ms, ungezeigt))
+    if (wmState != XCB_ATOM_NONE && h && h->handle() && fenster.isVisible() && FenstermanagerLaeuft(x)) {
+        // Shown by the window manager, then with the geometry it gave.
+        QPointer<QWidget> f(&fenster);
+        std::function<void()> danach = [f, &kontext, x, weiter = std::move(weiter), ms]() mutable {
+            if (f) NachGeometrie(*f, kontext, x, std::move(weiter), ms);
+            else weiter();
+        };
+        if (!WarteAuf(kontext, x, wmState, true, danach, ms, ungezeigt)) danach();
         return;
+    }
 #else
     (void)fenster;
     (void)kontext;

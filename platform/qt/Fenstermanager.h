@@ -33,8 +33,9 @@ void NachRueckzug(const std::vector<QWidget*>& fenster, QObject& kontext, std::f
                   int ms = 10000);
 
 // Runs `weiter` the same way once the window manager shows the shown window `fenster` (its
-// WM_STATE Normal or Iconic) and the program has taken the geometry it gave it: at once when it
-// shows it already, when `fenster` is hidden, without X11 or without a window manager.
+// WM_STATE Normal or Iconic) and the program has taken the geometry it gave it (the widget's
+// geometry is the X server's; its configure may reach the widget after the WM_STATE): at once
+// when both hold already, when `fenster` is hidden, without X11 or without a window manager.
 void NachAbbildung(QWidget& fenster, QObject& kontext, std::function<void()> weiter, int ms = 10000);
 
 // The frame the window manager puts around the window (_NET_FRAME_EXTENTS), as soon as it has

@@ -1,5 +1,7 @@
 #include "gui/WmPruefung.h"
 
+#include <QApplication>
+
 #include <csignal>
 #include <cstdlib>
 
@@ -50,6 +52,30 @@ int WmPruefung::Leisten(const QMainWindow& haupt) { return haupt.centralWidget()
     if (!WarteBis([&] { return x.Ueber(XFenster(w), XFenster(besitzer)); }))
         return ::testing::AssertionFailure() << "behind " << besitzer.objectName().toStdString();
     return ::testing::AssertionSuccess();
+}
+
+std::set<QWidget*> WmPruefung::SichtbareFenster()
+{
+    std::set<QWidget*> s;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) s.insert(w);
+    return s;
+}
+
+std::vector<QPointer<QWidget>> WmPruefung::NeueFenster(const std::set<QWidget*>& vorher)
+{
+    std::vector<QPointer<QWidget>> neu;
+    for (QWidget* w : SichtbareFenster())
+        if (!vorher.count(w)) neu.emplace_back(w);
+    return neu;
+}
+
+QWidget* WmPruefung::GezeigtesBild()
+{
+    QWidget* bild = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == "MetaFileForm") bild = w;
+    return bild;
 }
 
 } // namespace testhilfe

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
+#include <QPointer>
+
+#include <set>
+#include <vector>
 
 #include "gui/XFenster.h"
 
@@ -40,6 +44,13 @@ protected:
     // Owned by `besitzer` for the window manager, and in front of it once `besitzer` is raised
     // and activated (as a click into it does).
     ::testing::AssertionResult VorDem(const QWidget& w, QWidget& besitzer) const;
+
+    // The program's shown top-level windows.
+    static std::set<QWidget*> SichtbareFenster();
+    // The shown top-level windows not among `vorher` (taken before a command opened them).
+    static std::vector<QPointer<QWidget>> NeueFenster(const std::set<QWidget*>& vorher);
+    // The picture window shown last (a chart, a material picture); nullptr when none is shown.
+    static QWidget* GezeigtesBild();
 
     XSicht x;
 };

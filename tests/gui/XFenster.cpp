@@ -197,6 +197,14 @@ void XSicht::Aktiviere(std::uint32_t fenster) const
     xcb_flush(x_);
 }
 
+void XSicht::Groesse(std::uint32_t fenster, QSize groesse) const
+{
+    if (!x_) return;
+    const std::uint32_t werte[] = {std::uint32_t(groesse.width()), std::uint32_t(groesse.height())};
+    xcb_configure_window(x_, fenster, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, werte);
+    xcb_flush(x_);
+}
+
 std::uint32_t XFenster(const QWidget& w)
 {
     return w.window()->internalWinId() ? std::uint32_t(w.window()->internalWinId()) : 0;

@@ -56,6 +56,9 @@ public:
     std::uint32_t FremdesFenster(const QRect& r) const;
     // Asks the window manager to activate and raise a window, as a click on it in a task bar does.
     void Aktiviere(std::uint32_t fenster) const;
+    // Asks for a new size of a window's client area, as another program may (the window manager
+    // decides and configures it).
+    void Groesse(std::uint32_t fenster, QSize groesse) const;
 
 private:
     std::uint32_t Atom(const char* name) const;

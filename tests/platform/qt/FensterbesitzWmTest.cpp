@@ -56,7 +56,9 @@ TEST_F(FensterbesitzWm, GezeigtesFensterWechseltDenBesitzerUndBleibtGezeigt)
         EXPECT_TRUE(WarteBis([&] { return Gezeigt(*w) && x.TransientFuer(XFenster(*w)) == XFenster(*b); }))
             << i << ": mapped " << Gezeigt(*w) << ", transient for the new owner " << (x.TransientFuer(XFenster(*w)) == XFenster(*b));
         EXPECT_EQ(w->windowHandle()->transientParent(), b->windowHandle()) << i;
-        if (gerahmt) EXPECT_EQ(x.RahmenFenster(XFenster(*w)), rahmen) << i << ": unmapped and framed anew";
+        if (gerahmt) {
+            EXPECT_EQ(x.RahmenFenster(XFenster(*w)), rahmen) << i << ": unmapped and framed anew";
+        }
         QPointer<QWidget> f = w;
         w->hide();
         EXPECT_TRUE(WarteBis([&] { return f && f->parentWidget() == b.get(); })) << i;

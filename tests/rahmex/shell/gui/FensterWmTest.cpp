@@ -4,7 +4,6 @@
 // tool bars.
 #include "RechnungFixture.h"
 
-#include <QApplication>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -183,9 +182,7 @@ TEST_F(FensterWm, LastfallfensterRechtsUnterDenLeisten)
 TEST_F(FensterWm, SystembildBleibtVorDemHauptfenster)
 {
     Aktion("mn_BildMetafile")->trigger();
-    QPointer<QWidget> bild;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == "MetaFileForm") bild = w;
+    QPointer<QWidget> bild = GezeigtesBild();
     ASSERT_TRUE(bild);
     ASSERT_TRUE(WarteBis([&] { return bild && Gezeigt(*bild); }));
     EXPECT_TRUE(UnterDenLeisten(*bild));
@@ -237,8 +234,7 @@ TEST_F(FensterWm, MaterialbildBleibtVorDemHauptfenster)
         ASSERT_TRUE(l && l->count() > 0);
         l->item(0)->setSelected(true);
         m.findChild<QPushButton*>("BtnBild")->click();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->objectName() == "MetaFileForm") bild = w;
+        bild = GezeigtesBild();
         ASSERT_TRUE(bild);
         ASSERT_TRUE(WarteBis([&] { return bild && Gezeigt(*bild); }));
         EXPECT_TRUE(UnterDenLeisten(*bild)) << "picture over the list";

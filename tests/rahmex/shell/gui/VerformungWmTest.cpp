@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QRadioButton>
 
-#include "gui/XFenster.h"
+#include "gui/WmPruefung.h"
 #include "rahmex/output/gui/TErgGlobalFrm.h"
 #include "rahmex/shell/Zeichenparameter.h"
 
@@ -16,25 +16,22 @@ namespace {
 
 using testhilfe::WarteBis;
 
-class VerformungWm : public RechnungsTest {
+class VerformungWm : public RechnungsTest, public testhilfe::WmPruefung {
 protected:
     void SetUp() override
     {
         RechnungsTest::SetUp();
-        ASSERT_TRUE(x.Verbunden()) << "no X server";
-        ASSERT_TRUE(x.FenstermanagerLaeuft()) << "no window manager";
+        ASSERT_TRUE(WmBereit());
         ASSERT_EQ(x.Bildschirm().size(), QSize(1600, 1000));
         fenster->showMaximized();
         ASSERT_TRUE(WarteBis([&] { return x.MaximiertUndGemeldet(*fenster); }));
     }
-
-    testhilfe::XSicht x;
 };
 
 TEST_F(VerformungWm, BeispielStartetBeiFuenfundzwanzig)
 {
     ASSERT_TRUE(Rechne());
-    ASSERT_TRUE(WarteBis([&] { return x.MaximiertUndGemeldet(*fenster); }, 5000));
+    ASSERT_TRUE(WarteBis([&] { return x.MaximiertUndGemeldet(*fenster); }));
     ErgGlobalFrm().Element<QRadioButton>("CheckMy")->click();
     QApplication::processEvents();
     ErgGlobalFrm().Element<QRadioButton>("CheckW")->click();

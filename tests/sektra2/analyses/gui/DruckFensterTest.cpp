@@ -87,6 +87,15 @@ protected:
         d->WahlDrucker->setCurrentIndex(d->WahlDrucker->count() - 1);
         return d;
     }
+    // The user cancels the file dialog of "Print to file"; it keeps what it was asked.
+    static platform::ScriptedDateiDialog& AbgebrochenerPdfDialog(TDrucken1& d)
+    {
+        auto abbrechen = std::make_unique<platform::ScriptedDateiDialog>();
+        abbrechen->Abbrechen();
+        platform::ScriptedDateiDialog& a = *abbrechen;
+        d.PdfDialog = std::move(abbrechen);
+        return a;
+    }
     static bool ImBildschirm(const QWidget& w)
     {
         return QGuiApplication::primaryScreen()->availableGeometry().contains(w.frameGeometry());
@@ -262,10 +271,7 @@ TEST_F(DruckFensterT, DruckInDateiFragtNachDemNamenUndErsetztErstAmEnde)
     d->show();
     d->WahlDrucker->setCurrentIndex(d->WahlDrucker->count() - 1);
     // Cancelled in the save dialog: nothing printed, the dialog stays, the old file is kept.
-    auto abbrechen = std::make_unique<platform::ScriptedDateiDialog>();
-    abbrechen->Abbrechen();
-    auto* a = abbrechen.get();
-    d->PdfDialog = std::move(abbrechen);
+    platform::ScriptedDateiDialog* a = &AbgebrochenerPdfDialog(*d);
     d->BtnOK->click();
     ASSERT_EQ(a->Aufrufe().size(), 1u);
     EXPECT_EQ(a->Aufrufe()[0].Titel, "In Datei drucken");
@@ -378,10 +384,7 @@ TEST_F(DruckFensterT, BildEinerFremdenDateiNenntDieseImFuss)
             }
             for (const auto& t : c.texte) texte.push_back(t.first);
             d->WahlDrucker->setCurrentIndex(d->WahlDrucker->count() - 1);
-            auto abbrechen = std::make_unique<platform::ScriptedDateiDialog>();
-            abbrechen->Abbrechen();
-            auto* a = abbrechen.get();
-            d->PdfDialog = std::move(abbrechen);
+            platform::ScriptedDateiDialog* a = &AbgebrochenerPdfDialog(*d);
             d->BtnOK->click();
             if (!a->Aufrufe().empty()) vorschlag = a->Aufrufe()[0].FileName;
             d->BtnEsc->click();
@@ -406,10 +409,7 @@ TEST_F(DruckFensterT, DruckInDateiSchlaegtDenQuerschnittVor)
     d->SetzeModus(4);
     d->show();
     d->WahlDrucker->setCurrentIndex(d->WahlDrucker->count() - 1);
-    auto abbrechen = std::make_unique<platform::ScriptedDateiDialog>();
-    abbrechen->Abbrechen();
-    auto* a = abbrechen.get();
-    d->PdfDialog = std::move(abbrechen);
+    platform::ScriptedDateiDialog* a = &AbgebrochenerPdfDialog(*d);
     d->BtnOK->click();
     ASSERT_EQ(a->Aufrufe().size(), 1u);
     EXPECT_EQ(a->Aufrufe()[0].FileName, "Stuetze B3.pdf");

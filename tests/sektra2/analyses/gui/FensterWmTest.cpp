@@ -34,14 +34,6 @@ namespace {
 using testhilfe::WarteBis;
 using testhilfe::XFenster;
 
-std::set<QWidget*> SichtbareFenster()
-{
-    std::set<QWidget*> s;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible()) s.insert(w);
-    return s;
-}
-
 class FensterWm : public BibliotheksFensterTest, public testhilfe::WmPruefung {
 protected:
     void SetUp() override
@@ -130,8 +122,8 @@ TEST_F(FensterWm, JedeKurveWirdGezeigt)
         for (const Fall& f : faelle) {
             const std::set<QWidget*> vorher = SichtbareFenster();
             Dialog(e, f.befehl, f.dialog, "BtnOK");
-            for (QWidget* w : SichtbareFenster())
-                if (!vorher.count(w)) neu.emplace_back(w);
+            const std::vector<QPointer<QWidget>> fenster = NeueFenster(vorher);
+            neu.insert(neu.end(), fenster.begin(), fenster.end());
         }
         for (const auto& w : neu) {
             if (!w || w->objectName() != "MetaFileForm") continue;
@@ -161,9 +153,7 @@ TEST_F(FensterWm, AusgabenUnterDenLeisten)
     const std::set<QWidget*> vorher = SichtbareFenster();
     Dialog(e, "mn_MkLinie", "TMkLinie", "BtnOK");
     e.Aktion("Eingabedaten1")->trigger();
-    std::vector<QPointer<QWidget>> neu;
-    for (QWidget* w : SichtbareFenster())
-        if (!vorher.count(w)) neu.emplace_back(w);
+    const std::vector<QPointer<QWidget>> neu = NeueFenster(vorher);
     std::multiset<std::string> namen;
     for (const auto& w : neu) namen.insert(w->objectName().toStdString());
     EXPECT_GE(namen.count("MetaFileForm"), 2u) << "the chart and the input-data picture";
@@ -201,8 +191,7 @@ TEST_F(FensterWm, MaterialbildBleibtImBildschirmVorDemEditor)
         ASSERT_TRUE(l && l->count() > 0);
         l->item(0)->setSelected(true);
         KlickeAuf(liste->findChild<QPushButton*>("BtnBild"));
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->objectName() == "MetaFileForm") bild = w;
+        bild = GezeigtesBild();
         ASSERT_TRUE(bild);
         EXPECT_TRUE(WarteBis([&] { return bild && Gezeigt(*bild); }));
         EXPECT_TRUE(UnterDenLeisten(*bild, e)) << "over the list";

@@ -84,6 +84,28 @@ protected:
         SetzeSektra2Zurueck();
         platform::SetzeProgrammOrdner("");
     }
+    // Steel B500 appended to the materials, the second after the concrete.
+    static void Stahl()
+    {
+        TMaterial& stahl = BaustoffListe.Add();
+        stahl.Name = "B500";
+        stahl.Typ = 1;
+        stahl.EModul = 200e6;
+    }
+    // The Point dialog shown, the point (0.1, 0.2) typed as a bar of the steel with the diameter
+    // 16 typed over by `durchmesser`.
+    TNeuKnoten* Bewehrungspunkt(const char* durchmesser)
+    {
+        TNeuKnoten* d = Dialog<TNeuKnoten>("TNeuKnoten");
+        d->show();
+        d->PktY->setText("0.1");
+        d->PktZ->setText("0.2");
+        d->CheckBewehrung->click();
+        d->Panel->MatAusw->setCurrentIndex(1);
+        d->Panel->QueDurchm->setText("16");
+        d->Panel->QueDurchm->setText(durchmesser);
+        return d;
+    }
     // The view: 1 m wide sections fill the drawing area.
     void Ausschnitt(double ymin, double ymax, double zmin, double zmax)
     {
@@ -259,10 +281,7 @@ TEST_F(EingabeFenster, RechteckGezogenKreisVonStaebenUndBild)
     EXPECT_EQ(GruppenListe.Count(), 1);
 
     // A circle of eight bars of 2.01 cm² in group 1, dragged from its centre.
-    TMaterial& stahl = BaustoffListe.Add();
-    stahl.Name = "B500";
-    stahl.Typ = 1;
-    stahl.EModul = 200e6;
+    Stahl();
     TKreisNeu* k = Dialog<TKreisNeu>("TKreisNeu");
     k->show();
     k->WahlBew->click();
@@ -332,10 +351,7 @@ TEST_F(EingabeFenster, PunktdialogAnwendenUndMausklick)
 // open with everything typed, and makes no point; OK on the corrected input makes it and closes.
 TEST_F(EingabeFenster, PunktdialogBleibtNachVerweigertemOkOffen)
 {
-    TMaterial& stahl = BaustoffListe.Add();
-    stahl.Name = "B500";
-    stahl.Typ = 1;
-    stahl.EModul = 200e6;
+    Stahl();
     struct Fall {
         const char* name;
         const char* durchmesser;
@@ -353,14 +369,7 @@ TEST_F(EingabeFenster, PunktdialogBleibtNachVerweigertemOkOffen)
         const int vorher = PktListe.Count();
         dialoge.Leeren();
         if (f.doppelt) dialoge.Antworte(platform::mrNo);
-        TNeuKnoten* d = Dialog<TNeuKnoten>("TNeuKnoten");
-        d->show();
-        d->PktY->setText("0.1");
-        d->PktZ->setText("0.2");
-        d->CheckBewehrung->click();
-        d->Panel->MatAusw->setCurrentIndex(1);
-        d->Panel->QueDurchm->setText("16");
-        d->Panel->QueDurchm->setText(f.durchmesser);
+        TNeuKnoten* d = Bewehrungspunkt(f.durchmesser);
         d->BtnOK->click();
         EXPECT_EQ(dialoge.Protokoll().size(), 1u);
         EXPECT_TRUE(d->isVisible()) << "the dialog closed";
@@ -476,19 +485,9 @@ TEST_F(EingabeFenster, TypAusserhalbUndStabOhneDurchmesserVerweigert)
     EXPECT_EQ(LastListe[0].BzgPkt, 1);
     EXPECT_EQ(LastListe[1].BzgPkt, 3);
 
-    TMaterial& stahl = BaustoffListe.Add();
-    stahl.Name = "B500";
-    stahl.Typ = 1;
-    stahl.EModul = 200e6;
+    Stahl();
     dialoge.Leeren();
-    TNeuKnoten* d = Dialog<TNeuKnoten>("TNeuKnoten");
-    d->show();
-    d->PktY->setText("0.1");
-    d->PktZ->setText("0.2");
-    d->CheckBewehrung->click();
-    d->Panel->MatAusw->setCurrentIndex(1);
-    d->Panel->QueDurchm->setText("16");
-    d->Panel->QueDurchm->setText("");
+    TNeuKnoten* d = Bewehrungspunkt("");
     d->BtnAnwenden->click();
     EXPECT_EQ(PktListe.Count(), 0);
     ASSERT_EQ(dialoge.Protokoll().size(), 1u);
@@ -524,10 +523,7 @@ TEST_F(EingabeFenster, TypAusserhalbUndStabOhneDurchmesserVerweigert)
 // bar; a diameter 0 is refused by name and makes no bar, in German and in English.
 TEST_F(EingabeFenster, StabgruppeZeigtIhrMaterialUndDurchmesserNullVerweigert)
 {
-    TMaterial& stahl = BaustoffListe.Add();
-    stahl.Name = "B500";
-    stahl.Typ = 1;
-    stahl.EModul = 200e6;
+    Stahl();
     BewGrListe[1].MatNr = 1;
     MaterialWahl = -1;
     TNeuKnoten* d = Dialog<TNeuKnoten>("TNeuKnoten");
