@@ -1,4 +1,5 @@
-#include <gtest/gtest.h>
+// The library editor's windows at work: open, save, print, draw and the mouse tools.
+#include "EditorFensterFixture.h"
 
 #include <QComboBox>
 #include <QPalette>
@@ -49,160 +50,6 @@
 
 namespace sektra2::test {
 namespace {
-
-// The library's windows in a temporary program folder with scripted message boxes.
-class EditorFensterT : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ordner_.isValid());
-        platform::SetzeProgrammOrdner(Ordner());
-        SetzeSektra2Zurueck();
-        SetzeEditorZurueck();
-    }
-    void TearDown() override
-    {
-        GibFensterFrei();
-        SetzeEditorZurueck();
-        SetzeSektra2Zurueck();
-        platform::SetzeProgrammOrdner("");
-    }
-    std::string Ordner() const { return ordner_.path().toStdString() + "/"; }
-    static std::string Titel(QWidget* w) { return w->windowTitle().toStdString(); }
-
-    platform::ScriptedDialogs dialoge;
-    platform::DialogeUmleitung umleitung{dialoge};
-
-private:
-    QTemporaryDir ordner_;
-};
-
-TEST_F(EditorFensterT, DreiundvierzigFensterInIhrerReihenfolge)
-{
-    ErzeugeFenster();
-    EXPECT_TRUE(FensterErzeugt);
-    const auto tabelle = Fenstertabelle();
-    ASSERT_EQ(tabelle.size(), 43u);
-    ASSERT_EQ(Formulare().Anzahl(), static_cast<int>(tabelle.size()));
-    for (std::size_t i = 0; i < tabelle.size(); ++i) {
-        const platform::Formular& f = *Formulare().Alle()[i];
-        EXPECT_EQ(f.Name(), tabelle[i].name);
-        // Every window is built; a window with a place in the language switch has its method.
-        EXPECT_TRUE(f.Gebaut()) << f.Name();
-        EXPECT_EQ(bool(f.Sprache), tabelle[i].sprachstelle > 0) << f.Name();
-    }
-    EXPECT_EQ(Formulare().Alle()[7]->Name(), "TGraphEingabe");
-    // The output windows belong to the editor.
-    for (const char* name : {"TMN3D", "TSteuerungMN", "TSpannung3D", "TSteuerung3D", "TNumErg", "TTextausgabe", "TPVWDruckFrm"})
-        EXPECT_EQ(Formulare().Suche(name)->Fenster()->parentWidget(), GraphEingabe()) << name;
-    // The editor's creation wrote the date into the about box created before it; a new section.
-    ASSERT_TRUE(GraphEingabe() && InfoFrm() && FrmTitel());
-    EXPECT_NE(InfoFrm()->LabelDatum->text().toStdString(), "12.22.2005 22:22:22");
-    EXPECT_EQ(QuerschnittDateiName, "noname.qsk");
-    EXPECT_EQ(BewGrListe.Count(), 2);
-    EXPECT_FALSE(Formulare().Suche("TTextausgabe") == nullptr);
-    EXPECT_TRUE(Formulare().Suche("TImportDXF")->Gebaut());
-    EXPECT_TRUE(Formulare().Suche("TModellstuetze")->Gebaut());
-}
-
-TEST(Bibliotheksfenster, JedesFensterEinmalUndJedeSprachstelleEinmal)
-{
-    const auto tabelle = Fenstertabelle();
-    EXPECT_EQ(platform::Tabellenfehler(tabelle), std::vector<std::string>{});
-    // Each window is built and freed by the register; only the model column has no language.
-    for (const Bibliotheksfenster& z : tabelle) {
-        EXPECT_TRUE(z.fenster) << z.name;
-        EXPECT_FALSE(z.entferne) << z.name;
-        EXPECT_EQ(z.sprache == nullptr, std::string(z.name) == "TModellstuetze") << z.name;
-    }
-}
-
-TEST_F(EditorFensterT, SprachwechselHinUndZurueckUeberAlleFenster)
-{
-    ErzeugeFenster();
-    TGraphEingabe* e = GraphEingabe();
-    ASSERT_TRUE(e);
-    EXPECT_EQ(Titel(e), "Sektra 2 - Querschnitts-Editor [noname]");
-    EXPECT_EQ(Titel(InfoFrm()), "Versions-Info Sektra2");
-    EXPECT_EQ(Titel(FrmTitel()), "Systeminfo");
-    EXPECT_EQ(e->Aktion("BtnSprache")->toolTip().toStdString(), "Change to English");
-
-    e->BtnSpracheClick();
-    EXPECT_TRUE(SpracheEnglisch);
-    EXPECT_EQ(Einstellungen[EditorPos::Englisch], 1);
-    EXPECT_EQ(Titel(e), "Sektra 2 - Cross-section-editor [noname]");
-    EXPECT_EQ(Titel(InfoFrm()), "Version of Sektra2");
-    EXPECT_EQ(Titel(FrmTitel()), "System Information");
-    EXPECT_EQ(FrmTitel()->BtnEsc->text().toStdString(), "Cancel");
-    EXPECT_EQ(e->Aktion("BtnSprache")->toolTip().toStdString(), "Zu Deutsch wechseln");
-    EXPECT_EQ(e->Aktion("mn_Info")->text().toStdString(), "Info ...");
-    EXPECT_EQ(e->Statustext(2).rfind("Range  y = [", 0), 0u) << e->Statustext(2);
-    EXPECT_NE(Ansicht.AusschnittFixiert, 0);
-    // No German button caption is left in a window of the language switch.
-    std::vector<std::string> deutscheKnoepfe;
-    for (const auto& f : Formulare().Alle()) {
-        if (!f->Gebaut() || !f->Sprache) continue;
-        for (const QAbstractButton* b : f->Fenster()->findChildren<QAbstractButton*>())
-            for (const char* d : {"Abbrechen", "Schließen", "Löschen", "Anwenden", "Übernehmen", "Drucken", "Speichern", "Hilfe"})
-                if (b->text() == d || b->text() == QString("&") + d) deutscheKnoepfe.push_back(f->Name() + ": " + d);
-    }
-    EXPECT_TRUE(deutscheKnoepfe.empty()) << ::testing::PrintToString(deutscheKnoepfe);
-
-    e->BtnSpracheClick();
-    EXPECT_FALSE(SpracheEnglisch);
-    EXPECT_EQ(Einstellungen[EditorPos::Englisch], 0);
-    EXPECT_EQ(Titel(e), "Sektra 2 - Querschnitts-Editor [noname]");
-    EXPECT_EQ(Titel(InfoFrm()), "Versions-Info Sektra2");
-    EXPECT_EQ(FrmTitel()->BtnEsc->text().toStdString(), "Abbrechen");
-    EXPECT_EQ(e->Statustext(2).rfind("Wertebereich  y = [", 0), 0u);
-}
-
-TEST_F(EditorFensterT, GespeicherteSpracheEnglischBeimErzeugen)
-{
-    ProgrammPfad = Ordner();
-    Einstellungen[EditorPos::Englisch] = 1;
-    SchreibeEinstellungen();
-    Einstellungen[EditorPos::Englisch] = 0;
-    ErzeugeFenster();
-    EXPECT_TRUE(SpracheEnglisch);
-    EXPECT_EQ(Einstellungen[EditorPos::Englisch], 1);
-    EXPECT_EQ(Titel(InfoFrm()), "Version of Sektra2");
-    EXPECT_EQ(Titel(GraphEingabe()), "Sektra 2 - Cross-section-editor [noname]");
-}
-
-// A host switched from English to German opens the editor again: the windows built in the last
-// run's English speak German, the load dialog of F7 as well.
-TEST_F(EditorFensterT, GastWechseltVonEnglischZuDeutsch)
-{
-    bool englisch = true;
-    Gastsprache().Englisch = [&englisch] { return englisch; };
-    ErzeugeFenster();
-    ASSERT_TRUE(SpracheEnglisch);
-    GibFensterFrei();
-    englisch = false;
-    ErzeugeFenster();
-    EXPECT_FALSE(SpracheEnglisch);
-    TGraphEingabe* e = GraphEingabe();
-    ASSERT_TRUE(e);
-    std::string titel, lastfall, abbrechen;
-    QTimer::singleShot(0, [&] {
-        QWidget* d = Formulare().Suche("TBelastung")->Fenster();
-        ASSERT_TRUE(d && d->isVisible());
-        titel = Titel(d);
-        lastfall = d->findChild<QLabel*>("Label1")->text().toStdString();
-        abbrechen = d->findChild<QPushButton*>("BtnEsc")->text().toStdString();
-        d->findChild<QPushButton*>("BtnEsc")->click();
-    });
-    QAction* f7 = e->Aktion("Belastung1");
-    ASSERT_TRUE(f7);
-    EXPECT_EQ(f7->shortcut(), QKeySequence(Qt::Key_F7));
-    f7->trigger();
-    Gastsprache() = {};
-    EXPECT_EQ(titel, "Einwirkung");
-    EXPECT_EQ(lastfall, "Lastfall-Nr.:");
-    EXPECT_EQ(abbrechen, "Abbrechen");
-    EXPECT_EQ(Titel(e), "Sektra 2 - Querschnitts-Editor [noname]");
-}
 
 // After Open or New the print and reload buttons show the new section's state at once, not the
 // previous section's until the first click.
@@ -304,33 +151,6 @@ TEST_F(EditorFensterT, MisslungenesSpeichernAlsBehaeltDenNamen)
     ASSERT_EQ(dialoge.Texte().size(), 2u);
     EXPECT_EQ(dialoge.Texte()[1].rfind("Die Datei B.qsk konnte nicht gespeichert werden.", 0), 0u);
 }
-
-// One caption in every state: the section's file name stays through the language switch, a new
-// section is "noname".
-TEST_F(EditorFensterT, TitelMitDateinamenUeberDenSprachwechsel)
-{
-    ErzeugeFenster();
-    TGraphEingabe* e = GraphEingabe();
-    for (auto [y, z] : {std::pair{0.0, 0.0}, {0.3, 0.0}, {0.3, 0.5}}) {
-        TPkt& p = PktListe.Add();
-        p.yReal = y;
-        p.zReal = z;
-    }
-    QuerschnittDateiName = Ordner() + "A.qsk";
-    ASSERT_TRUE(SpeichereQuerschnitt());
-    auto oeffnen = std::make_unique<platform::ScriptedDateiDialog>(platform::DateiDialogArt::Oeffnen);
-    oeffnen->Waehle(Ordner() + "A.qsk");
-    e->OpenDlg = std::move(oeffnen);
-    e->Aktion("Oeffnen")->trigger();
-    EXPECT_EQ(Titel(e), "Sektra 2 - Querschnitts-Editor [A.qsk]");
-    e->Aktion("BtnSprache")->trigger();
-    EXPECT_EQ(Titel(e), "Sektra 2 - Cross-section-editor [A.qsk]");
-    e->Aktion("mn_Neu")->trigger();
-    EXPECT_EQ(Titel(e), "Sektra 2 - Cross-section-editor [noname]");
-    e->Aktion("BtnSprache")->trigger();
-    EXPECT_EQ(Titel(e), "Sektra 2 - Querschnitts-Editor [noname]");
-}
-
 TEST_F(EditorFensterT, ProjekttitelGetrimmtUndAlsAenderung)
 {
     ErzeugeFenster();
@@ -424,12 +244,6 @@ TEST_F(EditorFensterT, QuerschnittsdateiGeoeffnetUndGezeichnet)
     EXPECT_TRUE(rot) << "selected outline";
 }
 
-} // namespace
-} // namespace sektra2::test
-
-namespace sektra2::test {
-namespace {
-
 // The library's text window is the frame program's window class over the library's own texts.
 TEST_F(EditorFensterT, TextfensterDerBibliothek)
 {
@@ -452,12 +266,6 @@ TEST_F(EditorFensterT, TextfensterDerBibliothek)
     EXPECT_EQ(loeschen->toolTip().toStdString(), "Delete Text");
     t->close();
 }
-
-} // namespace
-} // namespace sektra2::test
-
-namespace sektra2::test {
-namespace {
 
 TEST_F(EditorFensterT, TextDruckenInDerSeitenvorschauDerBibliothek)
 {

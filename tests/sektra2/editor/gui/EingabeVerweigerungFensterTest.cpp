@@ -1,0 +1,261 @@
+// Input the editor's dialogs refuse: the message names the field or row, the dialog stays open
+// with everything typed, and nothing is made.
+#include "EingabeFensterFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include "gui/MausTreiber.h"
+#include "platform/core/Dialoge.h"
+#include "platform/core/Programmordner.h"
+#include "platform/qt/Fensterplatz.h"
+#include "platform/qt/PaintSurface.h"
+#include "sektra2/editor/Aenderungen.h"
+#include "sektra2/editor/Analysen.h"
+#include "sektra2/editor/Ansicht.h"
+#include "sektra2/editor/Dialogwerte.h"
+#include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/Werkzeugdialoge.h"
+#include "sektra2/editor/Sektra2Fensterexporte.h"
+#include "sektra2/editor/gui/Bibliothek.h"
+#include "sektra2/editor/gui/Eigenschaftsfenster.h"
+#include "sektra2/editor/gui/Eingabebefehle.h"
+#include "sektra2/editor/gui/Lastparameterfenster.h"
+#include "sektra2/editor/gui/Punktformdialoge.h"
+#include "sektra2/editor/gui/TGraphEingabe.h"
+#include "sektra2/editor/gui/Sektra2Transformdialoge.h"
+#include "sektra2/engine/Sektra2EinstellungsPositionen.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+
+namespace sektra2::test {
+namespace {
+
+// OK on a point the dialog refuses (a bar of diameter 0, a bar whose diameter was cleared, a
+// second point at a coordinate where the user declines it) shows the message and keeps the dialog
+// open with everything typed, and makes no point; OK on the corrected input makes it and closes.
+TEST_F(EingabeFenster, PunktdialogBleibtNachVerweigertemOkOffen)
+{
+    Stahl();
+    struct Fall {
+        const char* name;
+        const char* durchmesser;
+        bool doppelt;   // a point stands there already; the question is answered No
+    };
+    for (const Fall f : {Fall{"Durchmesser 0", "0", false}, Fall{"Durchmesser leer", "", false},
+                         Fall{"Punkt doppelt", "16", true}}) {
+        SCOPED_TRACE(f.name);
+        PktListe.Clear();
+        if (f.doppelt) {
+            TPkt& p = PktListe.Add();
+            p.yReal = 0.1;
+            p.zReal = 0.2;
+        }
+        const int vorher = PktListe.Count();
+        dialoge.Leeren();
+        if (f.doppelt) dialoge.Antworte(platform::mrNo);
+        TNeuKnoten* d = Bewehrungspunkt(f.durchmesser);
+        d->BtnOK->click();
+        EXPECT_EQ(dialoge.Protokoll().size(), 1u);
+        EXPECT_TRUE(d->isVisible()) << "the dialog closed";
+        EXPECT_EQ(PktListe.Count(), vorher);
+        EXPECT_EQ(d->PktY->text().toStdString(), "0.1");
+        EXPECT_EQ(d->PktZ->text().toStdString(), "0.2");
+        EXPECT_EQ(d->Panel->QueDurchm->text().toStdString(), f.durchmesser);
+        EXPECT_TRUE(d->CheckBewehrung->isChecked());
+        EXPECT_EQ(d->Panel->MatAusw->currentIndex(), 1);
+        d->PktY->setText("0.15");
+        d->Panel->QueDurchm->setText("16");
+        d->BtnOK->click();
+        EXPECT_FALSE(d->isVisible());
+        ASSERT_EQ(PktListe.Count(), vorher + 1);
+        EXPECT_NEAR(PktListe[vorher].Flaeche, 2.010619, 1e-6);
+    }
+}
+
+// Load grid: a Typ of 9 or 0 is refused as "abc" is, each named by its row, the dialog stays open
+// and nothing changes. A bar whose diameter the user cleared is refused in the point dialog and in
+// the point list, naming the field; no bar of area 0 is made.
+TEST_F(EingabeFenster, TypAusserhalbUndStabOhneDurchmesserVerweigert)
+{
+    TBelastungListe* l = Dialog<TBelastungListe>("TBelastungListe");
+    l->show();
+    l->LastGrid->setItem(0, 0, new QTableWidgetItem("10"));
+    l->LastGrid->setItem(0, 3, new QTableWidgetItem("9"));
+    l->LastGrid->setItem(1, 0, new QTableWidgetItem("20"));
+    l->LastGrid->setItem(1, 3, new QTableWidgetItem("0"));
+    l->BtnOK->click();
+    EXPECT_TRUE(l->isVisible());
+    ASSERT_EQ(LastListe.Count(), 1);
+    EXPECT_EQ(LastListe[0].N, 0.0);
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].text, "Zeile 1: Der Typ muss eine ganze Zahl von 1 bis 4 sein!\r\n"
+                                           "Zeile 2: Der Typ muss eine ganze Zahl von 1 bis 4 sein!\r\n");
+    l->LastGrid->item(0, 3)->setText("1");
+    l->LastGrid->item(1, 3)->setText("3");
+    l->BtnOK->click();
+    EXPECT_FALSE(l->isVisible());
+    ASSERT_EQ(LastListe.Count(), 2);
+    EXPECT_EQ(LastListe[0].BzgPkt, 1);
+    EXPECT_EQ(LastListe[1].BzgPkt, 3);
+
+    Stahl();
+    dialoge.Leeren();
+    TNeuKnoten* d = Bewehrungspunkt("");
+    d->BtnAnwenden->click();
+    EXPECT_EQ(PktListe.Count(), 0);
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    // The empty diameter left the area at 0, which is no bar either.
+    EXPECT_EQ(dialoge.Protokoll()[0].text, "Durchmesser: kein Wert\r\nFläche: \"0\" muss größer als 0 sein\r\n");
+    d->Panel->QueDurchm->setText("16");
+    d->BtnAnwenden->click();
+    ASSERT_EQ(PktListe.Count(), 1);
+    EXPECT_NEAR(PktListe[0].Flaeche, 2.010619, 1e-9);
+    d->close();
+
+    dialoge.Leeren();
+    TNeuKnotenListe* p = Dialog<TNeuKnotenListe>("TNeuKnotenListe");
+    p->show();
+    p->CheckPktArt[2]->click();
+    p->Panel->MatAusw->setCurrentIndex(1);
+    p->Panel->QueDurchm->setText("");
+    p->TxtKnoten->setPlainText("0 0\n0.3 0\n");
+    p->BtnOK->click();
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(PktListe.Count(), 1);
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].text, "Durchmesser: kein Wert\r\nFläche: kein Wert\r\n");
+    p->Panel->QueDurchm->setText("12");
+    p->BtnOK->click();
+    EXPECT_FALSE(p->isVisible());
+    ASSERT_EQ(PktListe.Count(), 3);
+    EXPECT_NEAR(PktListe[2].Flaeche, 1.130973, 1e-6);
+}
+
+// An existing bar group with its material (a section as opened, no material chosen yet): the
+// point dialog and the point list show the group's material for bars, so that apply makes the
+// bar; a diameter 0 is refused by name and makes no bar, in German and in English.
+TEST_F(EingabeFenster, StabgruppeZeigtIhrMaterialUndDurchmesserNullVerweigert)
+{
+    Stahl();
+    BewGrListe[1].MatNr = 1;
+    MaterialWahl = -1;
+    TNeuKnoten* d = Dialog<TNeuKnoten>("TNeuKnoten");
+    d->show();
+    EXPECT_EQ(d->Panel->MatAusw->currentIndex(), -1);   // polygon point: the material last chosen
+    d->CheckBewehrung->click();
+    EXPECT_EQ(d->Panel->MatAusw->currentIndex(), 1);
+    EXPECT_EQ(d->Panel->MatAusw->currentText().toStdString(), "2 - B500");
+    d->PktY->setText("0.1");
+    d->PktZ->setText("0.2");
+    d->Panel->QueDurchm->setText("0");
+    d->BtnAnwenden->click();
+    EXPECT_EQ(PktListe.Count(), 0);
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].text,
+              "Durchmesser: \"0\" muss größer als 0 sein\r\nFläche: \"0\" muss größer als 0 sein\r\n");
+    d->Panel->QueDurchm->setText("16");
+    d->BtnAnwenden->click();
+    ASSERT_EQ(PktListe.Count(), 1);
+    EXPECT_EQ(PktListe[0].BewGr, 1);
+    EXPECT_EQ(BewGrListe[1].MatNr, 1);
+    d->close();
+    // Shown again: bars stay chosen, the group's material is shown.
+    MaterialWahl = -1;
+    d->show();
+    EXPECT_EQ(d->Panel->MatAusw->currentIndex(), 1);
+    d->close();
+
+    dialoge.Leeren();
+    WechsleSprache();
+    TNeuKnotenListe* p = Dialog<TNeuKnotenListe>("TNeuKnotenListe");
+    MaterialWahl = -1;
+    p->show();
+    p->CheckPktArt[2]->click();
+    EXPECT_EQ(p->Panel->MatAusw->currentIndex(), 1);
+    p->Panel->QueDurchm->setText("-12");
+    p->TxtKnoten->setPlainText("0 0\n0.3 0\n");
+    p->BtnOK->click();
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(PktListe.Count(), 1);
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].text,
+              "Diameter: \"-12\" must be greater than 0\r\nArea: \"-1.130973\" must be greater than 0\r\n");
+    p->Panel->QueDurchm->setText("12");
+    p->BtnOK->click();
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(PktListe.Count(), 3);
+    WechsleSprache();
+}
+
+TEST_F(EingabeFenster, FalscheZellenUndZeilenInEinerMeldung)
+{
+    // Load grid: "4oo" and "abc" typed into cells; OK names both cells, the dialog stays open.
+    TBelastungListe* l = Dialog<TBelastungListe>("TBelastungListe");
+    l->show();
+    l->LastGrid->setItem(0, 0, new QTableWidgetItem("10"));
+    l->LastGrid->setItem(0, 1, new QTableWidgetItem("4oo"));
+    l->LastGrid->setItem(1, 0, new QTableWidgetItem("abc"));
+    l->BtnOK->click();
+    EXPECT_TRUE(l->isVisible());
+    ASSERT_EQ(LastListe.Count(), 1);
+    EXPECT_EQ(LastListe[0].My, 0.0);
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].text, "Zeile 1, My: \"4oo\" ist keine Zahl\r\nZeile 2, N: \"abc\" ist keine Zahl\r\n");
+    l->LastGrid->item(0, 1)->setText("4");
+    l->LastGrid->item(1, 0)->setText("-5");
+    l->BtnOK->click();
+    EXPECT_FALSE(l->isVisible());
+    ASSERT_EQ(LastListe.Count(), 2);
+    EXPECT_EQ(LastListe[0].My, 4.0);
+    EXPECT_EQ(LastListe[1].N, -5.0);
+
+    // Point list: the line "0.3 4oo" and a line of one value are named; no point is made.
+    dialoge.Leeren();
+    TNeuKnotenListe* p = Dialog<TNeuKnotenListe>("TNeuKnotenListe");
+    p->show();
+    p->TxtKnoten->setPlainText("0 0\n0.3 4oo\n0.5\n");
+    p->BtnOK->click();
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(PktListe.Count(), 0);
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].text,
+              "Zeile 2: \"0.3 4oo\" sind nicht zwei Zahlen y z\r\nZeile 3: \"0.5\" sind nicht zwei Zahlen y z\r\n");
+    p->hide();
+
+    // Circle: a negative radius is refused, not turned positive; an empty centre is named.
+    dialoge.Leeren();
+    TKreisNeu* k = Dialog<TKreisNeu>("TKreisNeu");
+    k->show();
+    k->Panel->MatAusw->setCurrentIndex(0);
+    k->Y_Koord->setText("");
+    k->Z_Koord->setText("0");
+    k->Radius->setText("-0.2");
+    k->BtnOK->click();
+    EXPECT_TRUE(k->isVisible());
+    EXPECT_EQ(PktListe.Count(), 0);
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].text, "y: kein Wert\r\nRadius: -0.2 ist kleiner als Null\r\n");
+}
+
+} // namespace
+} // namespace sektra2::test
