@@ -8,8 +8,8 @@
 #include "platform/core/Sammlung.h"
 #include "rahmex/model/Ergebnisse.h"
 
-// Logic of the window of stored result sets: which sets its panels show, which one is selected,
-// how many panels fit the height, and what the delete question says.
+// Logic of the window of stored result sets: which sets its panels show, which one is selected
+// and loaded with its title, how many panels fit the height, and what the delete question says.
 namespace rahmex {
 
 inline constexpr int ErgebnisPanelAnzahl = 8;
