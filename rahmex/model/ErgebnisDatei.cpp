@@ -99,7 +99,7 @@ void UebernimmTitel(const std::vector<TSavedErg>& titel)
     for (TSavedErg& t : neu) ErgSpeicherListe.Add(std::make_unique<TSavedErg>(std::move(t)));
 }
 
-// Geaendert: the file is whole and fits the model, but holds other sets than the list.
+// Geaendert: the file is whole but holds other sets than the list.
 enum class Fehler { Keiner, NichtLesbar, Beschaedigt, Geaendert, Schreiben };
 
 // The results file opened and its header read.
@@ -107,10 +107,13 @@ struct AlteDatei {
     std::optional<ErgebnisQuelle> Quelle; // none when there is no file
     ErgebnisKopf Kopf;
     std::vector<TSavedErg> Titel;
+    bool Passt = true; // of the model's bar and node count
 };
 
-// Opens the results file and reads its header, which must fit the model. A file that is not
-// there holds no sets (another program deleted its last one).
+// Opens the results file and reads its header. A file that is not there holds no sets (another
+// program deleted its last one). The titles of a file of another bar or node count are read
+// too (Passt false), so that whether it holds the sets of the list is asked first: another
+// program may have changed the model and stored its own sets.
 Fehler OeffneAlteDatei(AlteDatei& a)
 {
     a.Quelle.emplace(ErgebnisDateiName);
@@ -119,18 +122,31 @@ Fehler OeffneAlteDatei(AlteDatei& a)
         a.Quelle.reset();
         return fehlt ? Fehler::Keiner : Fehler::NichtLesbar;
     }
-    if (!LiesKopfZahlen(*a.Quelle, a.Kopf) || !PasstZumModell(a.Kopf) || !LiesKopfTitel(*a.Quelle, a.Kopf, a.Titel))
+    if (!LiesKopfZahlen(*a.Quelle, a.Kopf) || a.Kopf.Magic != ErgebnisDateiMagic ||
+        a.Kopf.Version != ErgebnisDateiVersion || !LiesKopfTitel(*a.Quelle, a.Kopf, a.Titel))
         return Fehler::Beschaedigt;
+    a.Passt = PasstZumModell(a.Kopf);
     return Fehler::Keiner;
 }
 
-// The titles of the file as it stands (none when there is no file), or nothing when it cannot
-// be read.
-std::optional<std::vector<TSavedErg>> TitelDerDatei()
+// The sets of a file that the list may name: none in a file of another model.
+std::vector<TSavedErg> SaetzeDesModells(const std::vector<TSavedErg>& titel, bool passt)
+{
+    return passt ? titel : std::vector<TSavedErg>{};
+}
+
+// The header of the file as it stands (no sets when there is no file).
+struct DateiTitel {
+    std::vector<TSavedErg> Titel;
+    bool Passt = true;
+};
+
+// Nothing when the file cannot be read.
+std::optional<DateiTitel> TitelDerDatei()
 {
     AlteDatei a;
     if (OeffneAlteDatei(a) != Fehler::Keiner) return std::nullopt;
-    return a.Titel;
+    return DateiTitel{a.Titel, a.Passt};
 }
 
 // What a rewrite does to the sets of the file.
@@ -162,15 +178,19 @@ std::vector<TSavedErg> NeueTitel(const Neuschrift& n, std::vector<TSavedErg> tit
 }
 
 // The new file from the old one, read under the lock of the save: a delete or a rename only
-// when the file holds the sets of the list. `titel` receives the titles of the old file.
+// when the file holds the sets of the list, and only then the question whether it fits the
+// model. `titel` receives the titles of the old file (Geaendert: those the list may name).
 bool SchreibeNeueDatei(const std::string& tmp, const Neuschrift& n, Fehler& f, std::vector<TSavedErg>& titel,
                        std::vector<TSavedErg>& neu)
 {
     AlteDatei alt;
     f = OeffneAlteDatei(alt);
     titel = alt.Titel;
-    if (f == Fehler::Keiner && n.Art != Vorgang::Speichern && !SelbeSaetze(alt.Titel))
+    if (f == Fehler::Keiner && n.Art != Vorgang::Speichern && !SelbeSaetze(alt.Titel)) {
         f = !alt.Quelle || GanzeSaetze(*alt.Quelle, alt.Kopf) ? Fehler::Geaendert : Fehler::Beschaedigt;
+        if (f == Fehler::Geaendert) titel = SaetzeDesModells(alt.Titel, alt.Passt);
+    }
+    if (f == Fehler::Keiner && !alt.Passt) f = Fehler::Beschaedigt;
     if (f != Fehler::Keiner) return false;
     ErgebnisZiel z(tmp);
     if (!z.Offen()) return false;
@@ -195,12 +215,15 @@ bool SchreibeNeueDatei(const std::string& tmp, const Neuschrift& n, Fehler& f, s
 // under the lock of the save, so that another program's change of it waits for this one; the
 // old file stays untouched until the new one is complete. Reports a failure other than
 // Geaendert. `titel` receives the titles of the new file, or after a failure those of the old
-// one as far as they were read (Geaendert: the file's sets).
+// one (Geaendert: the file's sets), read afterwards when the temporary file could not even be
+// made; none when the old file cannot be read.
 Fehler SchreibeNeu(const Neuschrift& n, std::vector<TSavedErg>& titel)
 {
     Fehler f = Fehler::Keiner;
+    bool gelesen = false;
     std::vector<TSavedErg> neu;
     const platform::DateiSchreiber schreibe = [&](const std::string& tmp) {
+        gelesen = true;
         return SchreibeNeueDatei(tmp, n, f, titel, neu);
     };
     std::string grund;
@@ -209,6 +232,8 @@ Fehler SchreibeNeu(const Neuschrift& n, std::vector<TSavedErg>& titel)
         titel = neu;
         return Fehler::Keiner;
     }
+    if (!gelesen)
+        if (const auto datei = TitelDerDatei()) titel = datei->Titel;
     if (f == Fehler::Keiner) f = Fehler::Schreiben;
     switch (f) {
     case Fehler::NichtLesbar: MeldeNichtLesbar(); break;
@@ -243,8 +268,11 @@ Lesen LiesSatz(int n, ErgebnisSatz& s, std::vector<TSavedErg>& titel)
     if (f == Fehler::NichtLesbar) return Lesen::NichtLesbar;
     if (f != Fehler::Keiner) return Lesen::Beschaedigt;
     if (!ErgSpeicherListe.Gueltig(n) || n >= static_cast<int>(a.Titel.size()) ||
-        !SelberSatz(a.Titel[static_cast<std::size_t>(n)], ErgSpeicherListe[n]))
+        !SelberSatz(a.Titel[static_cast<std::size_t>(n)], ErgSpeicherListe[n])) {
+        titel = SaetzeDesModells(a.Titel, a.Passt);
         return Lesen::AndererSatz;
+    }
+    if (!a.Passt) return Lesen::Beschaedigt;
     for (int i = 0; i < n; ++i)
         if (!UeberspringeErgebnisSatz(*a.Quelle, a.Kopf.Knoten, a.Kopf.Staebe)) return Lesen::Beschaedigt;
     ErgebnisPuffer puffer;
@@ -379,14 +407,16 @@ bool LoescheErgebnis(int n)
 {
     if (!ErgSpeicherListe.Gueltig(n)) return false;
     if (ErgSpeicherListe.Count() == 1) {
-        // The file goes only with the one set of the list, not with those another program added.
-        std::optional<std::vector<TSavedErg>> titel;
+        // The file goes only with the one set of the list, not with those another program added
+        // (of this model or, after it changed the model, of another one); a file that holds the
+        // list's set goes also when this model's own change made it unfit.
+        std::optional<DateiTitel> datei;
         const auto grund = LoescheUnterSperre([&] {
-            titel = TitelDerDatei();
-            return !titel || SelbeSaetze(*titel);
+            datei = TitelDerDatei();
+            return !datei || SelbeSaetze(datei->Titel);
         });
-        if (titel && !SelbeSaetze(*titel)) {
-            UebernimmTitel(*titel);
+        if (datei && !SelbeSaetze(datei->Titel)) {
+            UebernimmTitel(SaetzeDesModells(datei->Titel, datei->Passt));
             MeldeGeaendert();
             return false;
         }

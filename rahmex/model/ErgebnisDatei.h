@@ -4,7 +4,8 @@
 
 // Results file of a model (ErgebnisDateiName): stored result sets, each with a title, a time
 // stamp and an identity (TSavedErg::Kennung), for the model as it was when they were stored.
-// ErgSpeicherListe holds the titles in file order. Every change writes the whole file anew into
+// ErgSpeicherListe holds the titles in file order; a file of another bar or node count holds no
+// set the list may name (another program changed the model). Every change writes the whole file anew into
 // a temporary file beside it and renames that over the old file (platform::SpeichereAtomar: a
 // link keeps pointing at the new data, the file keeps its permission bits, a failure leaves the
 // old file as it was). A change reads the old file under the lock of the saves and writes only
@@ -41,12 +42,14 @@ bool LadeErgebnis(int n);
 // Writes the titles of ErgSpeicherListe into the file: with `satz`, only that set's title, the
 // others as the file holds them (another program may have renamed them); without, all titles of
 // the list. A file whose sets are not those of the list (count and identities), changed by
-// another program, keeps its titles; the list is read again and the user told so.
+// another program, keeps its titles; the list is read again and the user told so. After any
+// other failure the list has the titles of the file again.
 bool UmbenenneErgebnis(int satz = -1);
 
 // Deletes set n (0-based) from the file and from ErgSpeicherListe; the file goes with its last
-// set, checked and removed under the lock of the saves (a failure says why). When the file
-// holds other sets than the list, nothing is deleted; the list is read again and the user told so.
+// set, checked and removed under the lock of the saves (a failure says why), also when this
+// model's own change made it unfit. When the file holds other sets than the list, whatever model
+// they are of, nothing is deleted; the list is read again and the user told so.
 bool LoescheErgebnis(int n);
 
 // Deletes a file if it exists.

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/TextUmwandlung.h"
+#include "rahmex/model/ErgebnisDatei.h"
+#include "rahmex/model/Globals.h"
 
 namespace rahmex {
 
@@ -54,12 +56,11 @@ int PanelVonSatz(const ErgebnisformZustand& z, int satz)
 }
 
 KlickFolge PanelKlick(ErgebnisformZustand& z, platform::Sammlung<TSavedErg>& liste, int k,
-                      bool ergebnisFensterOffen, std::string& belastungsTitel)
+                      bool ergebnisFensterOffen)
 {
     const int satz = z.ErsterSatz + k - 1;
     if (!liste.Gueltig(satz)) return KlickFolge::Nichts;
     WaehleSatz(liste, satz);
-    belastungsTitel = liste[satz].Bezeichnung;
     if (ergebnisFensterOffen) {
         // A set loaded with the results window closed does not count as GeladenerSatz; the set
         // shown then is reloaded when another one is clicked, even GeladenerSatz itself.
@@ -69,6 +70,30 @@ KlickFolge PanelKlick(ErgebnisformZustand& z, platform::Sammlung<TSavedErg>& lis
     }
     z.AngezeigterSatz = satz;
     return ergebnisFensterOffen ? KlickFolge::Laden : KlickFolge::LadenUndZeigen;
+}
+
+bool ZeigeGespeichertenSatz(int n)
+{
+    if (!ErgSpeicherListe.Gueltig(n) || !LadeErgebnis(n)) return false;
+    BelastungsTitel = ErgSpeicherListe[n].Bezeichnung;
+    return true;
+}
+
+KlickAusgang KlickeUndLade(ErgebnisformZustand& z, int k, bool ergebnisFensterOffen)
+{
+    const ErgebnisformZustand vorher = z;
+    switch (PanelKlick(z, ErgSpeicherListe, k, ergebnisFensterOffen)) {
+    case KlickFolge::Nichts: return KlickAusgang::Nichts;
+    case KlickFolge::Laden:
+        if (ZeigeGespeichertenSatz(z.AngezeigterSatz)) return KlickAusgang::Geladen;
+        break;
+    case KlickFolge::LadenUndZeigen:
+        if (ZeigeGespeichertenSatz(z.AngezeigterSatz)) return KlickAusgang::GeladenUndZeigen;
+        break;
+    }
+    z.GeladenerSatz = vorher.GeladenerSatz;
+    z.AngezeigterSatz = vorher.AngezeigterSatz;
+    return KlickAusgang::Abgelehnt;
 }
 
 int NachbarSatz(const platform::Sammlung<TSavedErg>& liste, int richtung)

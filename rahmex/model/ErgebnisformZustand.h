@@ -8,8 +8,8 @@
 #include "platform/core/Sammlung.h"
 #include "rahmex/model/Ergebnisse.h"
 
-// Logic of the window of stored result sets: which sets its panels show, which one is selected,
-// how many panels fit the height, and what the delete question says.
+// Logic of the window of stored result sets: which sets its panels show, which one is selected
+// and loaded with its title, how many panels fit the height, and what the delete question says.
 namespace rahmex {
 
 inline constexpr int ErgebnisPanelAnzahl = 8;
@@ -62,11 +62,22 @@ int PanelVonSatz(const ErgebnisformZustand& z, int satz);
 // What a click on a panel asks the window to do.
 enum class KlickFolge { Nichts, Laden, LadenUndZeigen };
 
-// Click on panel k: selects its set, sets the load title; the set is loaded unless the results
-// window is open and already shows it; with the results window closed it is also shown, and
-// GeladenerSatz stays as it was. Returns the set to load in z.AngezeigterSatz.
+// Click on panel k: selects its set; the set is loaded unless the results window is open and
+// already shows it; with the results window closed it is also shown, and GeladenerSatz stays as
+// it was. Returns the set to load in z.AngezeigterSatz.
 KlickFolge PanelKlick(ErgebnisformZustand& z, platform::Sammlung<TSavedErg>& liste, int k,
-                      bool ergebnisFensterOffen, std::string& belastungsTitel);
+                      bool ergebnisFensterOffen);
+
+// Loads set n of ErgSpeicherListe as the results shown, with its title as BelastungsTitel; a
+// refused load (LadeErgebnis says why) leaves both as they were. False then.
+bool ZeigeGespeichertenSatz(int n);
+
+// What a click on a panel did: KlickFolge, or a load refused.
+enum class KlickAusgang { Nichts, Geladen, GeladenUndZeigen, Abgelehnt };
+
+// Click on panel k of ErgSpeicherListe: PanelKlick, then the set it chose loaded
+// (ZeigeGespeichertenSatz). A refused load leaves the set loaded before counted as loaded.
+KlickAusgang KlickeUndLade(ErgebnisformZustand& z, int k, bool ergebnisFensterOffen);
 
 // Set that Up (richtung -1) or Down (+1) selects; -1 without sets.
 int NachbarSatz(const platform::Sammlung<TSavedErg>& liste, int richtung);

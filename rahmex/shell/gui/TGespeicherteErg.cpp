@@ -140,14 +140,14 @@ void TGespeicherteErg::Panel1Click(int k)
     PanelDeselektieren();
     ExitText();
     Panel(k)->Markiere(true);
-    const KlickFolge folge = PanelKlick(z_, ErgSpeicherListe, k, ErgebnisFensterOffen, BelastungsTitel);
-    if (folge == KlickFolge::Nichts) return;
     const auto vorher = ListenBild(ErgSpeicherListe);
-    if (!LadeErgebnis(z_.AngezeigterSatz)) {
+    const KlickAusgang folge = KlickeUndLade(z_, k, ErgebnisFensterOffen);
+    if (folge == KlickAusgang::Nichts) return;
+    if (folge == KlickAusgang::Abgelehnt) {
         if (ListenBild(ErgSpeicherListe) != vorher) ListeNeuGelesen();
         return;
     }
-    if (folge == KlickFolge::LadenUndZeigen) {
+    if (folge == KlickAusgang::GeladenUndZeigen) {
         ErgGlobalFrmTag = 1;
         if (platform::Formular* f = Formulare().Suche("TErgGlobalFrm")) f->Zeige();
     }
@@ -181,7 +181,6 @@ void TGespeicherteErg::TextKeyDown(int taste)
         if (ErgSpeicherListe.Gueltig(satz) &&
             NeuerTitel(ErgSpeicherListe[satz], p->Text()->text().toStdString(), titel)) {
             ErgSpeicherListe[satz].Bezeichnung = titel;
-            BelastungsTitel = titel;
             p->Titel()->setText(Q(titel));
             const auto vorher = ListenBild(ErgSpeicherListe);
             bool ok = false;
@@ -189,7 +188,9 @@ void TGespeicherteErg::TextKeyDown(int taste)
                 const Sanduhr sanduhr;
                 ok = UmbenenneErgebnis(satz);
             }
-            // The list took the file's titles, which other programs may have changed.
+            if (ok) BelastungsTitel = titel;
+            // The list took the file's titles, which other programs may have changed, or which a
+            // failed rename left.
             if (ListenBild(ErgSpeicherListe) != vorher) {
                 if (ok)
                     ZeigeListe(false);
@@ -236,7 +237,11 @@ void TGespeicherteErg::BtnDelClick()
     WaehleSatz(ErgSpeicherListe, neu);
     z_.GeladenerSatz = z_.AngezeigterSatz = neu;
     FillErgebnisform(true);
-    LadeErgebnis(neu);
+    const auto danach = ListenBild(ErgSpeicherListe);
+    if (!ZeigeGespeichertenSatz(neu)) {
+        if (ListenBild(ErgSpeicherListe) != danach) ListeNeuGelesen();
+        return;
+    }
     NeuZeichnen();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/core/Kindprozess.h"
 #include "platform/core/SperreWartet.h"
 #include "ErgebnisDateiFixture.h"
+#include "rahmex/model/ErgebnisformZustand.h"
 
 namespace rahmex::test {
 namespace {
@@ -23,6 +24,30 @@ protected:
     {
         ErgebnisDatei::SetUp();
         BaueModell(3, 4);
+    }
+
+    // The model gets a bar ('S') or a node ('K') more.
+    static void ErweitereModell(char was)
+    {
+        if (was == 'S') {
+            TStab& s = StabListe.Add();
+            s.KnA = 0;
+            s.KnE = 1;
+        } else {
+            KnotenListe.Add();
+        }
+    }
+
+    // A step of the other program: "#S" or "#K" changes its model by a bar or a node, then
+    // stores G and H as its command does: the check removes the file of the model as it was.
+    bool TueAnderes(const std::string& schritt)
+    {
+        if (schritt[0] != '#') return Tue(schritt);
+        ErweitereModell(schritt[1]);
+        const bool entfernt = !PruefeErgebnisDatei() && !fs::exists(ErgebnisDateiName);
+        ErgSpeicherListe.Clear();
+        const bool g = SpeichereSatz("G"), h = SpeichereSatz("H");
+        return entfernt && g && h;
     }
 };
 
@@ -183,6 +208,130 @@ INSTANTIATE_TEST_SUITE_P(
         FensterFall{"UmbenennenOhneSperre", {"A", "B"}, {"-A"}, "A>N", Ort::OhneSperre, "nein|B|+geaendert", "ok||", {}},
         FensterFall{"UmbenennenUnterSperre", {"A", "B"}, {"-A"}, "A>N", Ort::UnterSperre, "nein|B|+geaendert", "ok||",
                     {}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+} // namespace
+} // namespace rahmex::test
+
+namespace rahmex::test {
+namespace {
+
+// Another program changed the model (a bar or a node more) and stored sets of its own, G and H,
+// after this program read its list; the file is whole, of the other model. That the file holds
+// sets the list lacks comes first: it is left as it is and the list read again, without sets,
+// since none of the file fits this model. A file that only this program's own change of its
+// model made unfit goes with the list's last set.
+struct ModellFall {
+    const char* name;
+    std::vector<std::string> vorher; // sets stored by this program: its list
+    char anderes;                    // the other program's change of the model ('S', 'K'), 0 none
+    char eigenes;                    // this program's own change before its step, 0 none
+    std::string dieses;              // this program's step, with its list as it was
+    std::string bericht;
+    std::vector<std::string> datei;  // the file's sets afterwards, read with the changed model
+};
+
+void PrintTo(const ModellFall& f, std::ostream* os) { *os << f.name; }
+
+class ErgebnisNachFremdemModell : public ErgebnisProgramme, public ::testing::WithParamInterface<ModellFall> {};
+
+TEST_P(ErgebnisNachFremdemModell, LaesstDieFremdenSaetze)
+{
+    const ModellFall& f = GetParam();
+    for (const std::string& t : f.vorher) ASSERT_TRUE(SpeichereSatz(t));
+    if (f.anderes != 0) {
+        Kindprozess anderes([&] {
+            dlg_.Leeren();
+            const bool ok = LeseErgebnisListe() && TueAnderes(std::string("#") + f.anderes);
+            return Bericht(ok);
+        });
+        ASSERT_TRUE(anderes.Laeuft());
+        anderes.Los();
+        ASSERT_EQ(anderes.Ende().substr(0, 7), "ok|G;H|");
+    }
+    if (f.eigenes != 0) ErweitereModell(f.eigenes);
+    dlg_.Leeren();
+    const bool ok = Tue(f.dieses);
+    EXPECT_EQ(Bericht(ok), Erwartet(f.bericht));
+    if (f.dieses[0] == '?') {
+        EXPECT_TRUE(ErgVektorListe.Leer()) << "results were loaded";
+    }
+    if (f.anderes != 0 && f.eigenes == 0) ErweitereModell(f.anderes);
+    EXPECT_TRUE(DateiHaelt(f.datei));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ErgebnisNachFremdemModell,
+    ::testing::Values(
+        ModellFall{"LetztenLoeschen", {"A"}, 'S', 0, "-A", "nein||+geaendert", {"G", "H"}},
+        ModellFall{"LetztenLoeschenNachNeuemKnoten", {"A"}, 'K', 0, "-A", "nein||+geaendert", {"G", "H"}},
+        ModellFall{"VonZweiLoeschen", {"A", "B"}, 'S', 0, "-B", "nein||+geaendert", {"G", "H"}},
+        ModellFall{"VonZweiLaden", {"A", "B"}, 'S', 0, "?A", "nein||+geaendert", {"G", "H"}},
+        ModellFall{"VonZweiUmbenennen", {"A", "B"}, 'S', 0, "A>N", "nein||+geaendert", {"G", "H"}},
+        ModellFall{"VonDreiMittlerenLoeschen", {"A", "B", "C"}, 'K', 0, "-B", "nein||+geaendert", {"G", "H"}},
+        ModellFall{"VonDreiLetztenUmbenennen", {"A", "B", "C"}, 'S', 0, "C>N", "nein||+geaendert", {"G", "H"}},
+        ModellFall{"VonDreiLaden", {"A", "B", "C"}, 'K', 0, "?C", "nein||+geaendert", {"G", "H"}},
+        // both programs changed the model alike: the file fits, its sets come into the list
+        ModellFall{"LetztenLoeschenBeiGleicherAenderung", {"A"}, 'S', 'S', "-A", "nein|G;H|+geaendert", {"G", "H"}},
+        // only this program changed its model: its last set goes with the file
+        ModellFall{"EigeneAenderungLetztenLoeschen", {"A"}, 0, 'S', "-A", "ok||", {}},
+        ModellFall{"EigeneKnotenAenderungLetztenLoeschen", {"A"}, 0, 'K', "-A", "ok||", {}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// A click on a panel of the stored-results window after another program changed the file: a
+// refused load leaves the results shown and their title (BelastungsTitel) as they were, those of
+// the set clicked before; a load gives the clicked set's results and title.
+struct KlickFall {
+    const char* name;
+    std::vector<std::string> anderes; // the other program's steps, with the list it reads first
+    int panel;                        // clicked with the results window open; panel 1 was before
+    std::string bericht;              // this program's list and messages afterwards
+    std::string geladen;              // the set whose results are shown
+    KlickAusgang ausgang;
+};
+
+void PrintTo(const KlickFall& f, std::ostream* os) { *os << f.name; }
+
+class ErgebnisKlickNachFremderAenderung : public ErgebnisProgramme,
+                                         public ::testing::WithParamInterface<KlickFall> {};
+
+TEST_P(ErgebnisKlickNachFremderAenderung, TitelDerGezeigtenErgebnisse)
+{
+    const KlickFall& f = GetParam();
+    for (const char* t : {"A", "B", "C"}) ASSERT_TRUE(SpeichereSatz(t));
+    LeereErgebnisse();
+    BelastungsTitel = "Belastung aus den Lastfällen: LF1";
+    ErgebnisformZustand z;
+    ASSERT_EQ(KlickeUndLade(z, 1, false), KlickAusgang::GeladenUndZeigen);
+    ASSERT_EQ(BelastungsTitel, "A");
+    ASSERT_TRUE(HatErgebnisse(1));
+    Kindprozess anderes([&] {
+        dlg_.Leeren();
+        bool ok = LeseErgebnisListe();
+        for (const std::string& s : f.anderes) ok = TueAnderes(s) && ok;
+        return Bericht(ok);
+    });
+    ASSERT_TRUE(anderes.Laeuft());
+    anderes.Los();
+    ASSERT_EQ(anderes.Ende().substr(0, 3), "ok|");
+
+    dlg_.Leeren();
+    const KlickAusgang ausgang = KlickeUndLade(z, f.panel, true);
+    EXPECT_EQ(ausgang, f.ausgang);
+    EXPECT_EQ(Bericht(ausgang != KlickAusgang::Abgelehnt), Erwartet(f.bericht));
+    EXPECT_EQ(BelastungsTitel, f.geladen);
+    EXPECT_TRUE(HatErgebnisse(SaatVon(f.geladen)));
+    // the set loaded last is the one shown
+    EXPECT_EQ(z.GeladenerSatz, ausgang == KlickAusgang::Abgelehnt ? 0 : f.panel - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ErgebnisKlickNachFremderAenderung,
+    ::testing::Values(
+        KlickFall{"NachFremdemLoeschen", {"-A"}, 3, "nein|B;C|+geaendert", "A", KlickAusgang::Abgelehnt},
+        KlickFall{"NachFremdemErsetzen", {"-C", "+D"}, 3, "nein|A;B;D|+geaendert", "A", KlickAusgang::Abgelehnt},
+        KlickFall{"NachFremdemModell", {"#S"}, 2, "nein||+geaendert", "A", KlickAusgang::Abgelehnt},
+        KlickFall{"NachFremdemSpeichern", {"+D"}, 3, "ok|A;B;C|", "C", KlickAusgang::Geladen}),
     [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace

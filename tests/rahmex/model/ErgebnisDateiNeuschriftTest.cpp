@@ -434,5 +434,64 @@ TEST_F(ErgebnisDatei, SchreibgeschuetzterOrdnerLaesstDieDatei)
     }
 }
 
+// A rename whose new file cannot be made or put in place keeps the file, gives the list the
+// titles the file holds back and says why, in the program's language; the title typed is not
+// left in the list as if it were stored. The rename of one set and of every title alike.
+struct UmbenennFehlerFall {
+    const char* name;
+    platform::Dateischritt schritt;
+    int fehler;
+    int satz; // -1: every title of the list
+    bool englisch;
+    const char* meldung;
+};
+
+void PrintTo(const UmbenennFehlerFall& f, std::ostream* os) { *os << f.name; }
+
+class ErgebnisUmbenennenNichtGeschrieben : public ErgebnisDatei,
+                                          public ::testing::WithParamInterface<UmbenennFehlerFall> {};
+
+TEST_P(ErgebnisUmbenennenNichtGeschrieben, ListeBehaeltDenAltenTitel)
+{
+    const UmbenennFehlerFall& f = GetParam();
+    BaueDatei(3);
+    const std::string vorher = Inhalt(ErgebnisDateiName);
+    SpracheEnglisch = f.englisch;
+    bool ok = true;
+    {
+        const platform::GesetzterEingriff eingriff(
+            [&](platform::Dateischritt s, const std::string&) { return s == f.schritt ? f.fehler : 0; });
+        ErgSpeicherListe[1].Bezeichnung = "neu";
+        ok = UmbenenneErgebnis(f.satz);
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{std::string(f.meldung) + "\r\n" + ErgebnisDateiName + ": " +
+                                                    std::strerror(f.fehler)});
+    EXPECT_EQ(Titel(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(Inhalt(ErgebnisDateiName), vorher);
+    EXPECT_EQ(OrdnerInhalt(Ordner()), std::vector<std::string>{"modell.erg"});
+    // typed again, the title is stored
+    dlg_.Leeren();
+    ErgSpeicherListe[1].Bezeichnung = "neu";
+    EXPECT_TRUE(UmbenenneErgebnis(f.satz));
+    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_TRUE(DateiHaelt({"A", "neu=B", "C"}));
+}
+
+const char* const NichtGeschrieben = "The result-file modell.erg could not be written!";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ErgebnisUmbenennenNichtGeschrieben,
+    ::testing::Values(
+        UmbenennFehlerFall{"NeueDateiNichtAngelegt", platform::Dateischritt::Anlegen, EACCES, 1, false, Schreibfehler},
+        UmbenennFehlerFall{"NeueDateiNichtAngelegtEnglisch", platform::Dateischritt::Anlegen, EROFS, 1, true,
+                           NichtGeschrieben},
+        UmbenennFehlerFall{"AlleTitelNeueDateiNichtAngelegt", platform::Dateischritt::Anlegen, ENOSPC, -1, false,
+                           Schreibfehler},
+        UmbenennFehlerFall{"NichtErsetzt", platform::Dateischritt::Ersetzen, EBUSY, 1, false, Schreibfehler},
+        UmbenennFehlerFall{"AlleTitelNichtErsetztEnglisch", platform::Dateischritt::Ersetzen, EPERM, -1, true,
+                           NichtGeschrieben}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 } // namespace
 } // namespace rahmex::test

@@ -172,11 +172,9 @@ TEST_P(Klick, WaehltUndLaedt)
     ErgebnisformZustand z;
     z.ErsterSatz = 1;
     z.GeladenerSatz = f.geladen;
-    std::string titel = "vorher";
-    EXPECT_EQ(PanelKlick(z, l, f.panel, f.fensterOffen, titel), f.erwFolge);
+    EXPECT_EQ(PanelKlick(z, l, f.panel, f.fensterOffen), f.erwFolge);
     EXPECT_EQ(z.GeladenerSatz, f.erwGeladen);
     EXPECT_EQ(GewaehlterSatz(l), f.erwAktiv);
-    EXPECT_EQ(titel, f.erwAktiv == 0 ? "vorher" : "Satz " + std::to_string(f.erwAktiv + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,9 +195,8 @@ TEST(Ergebnisform, GeladenerSatzNachGeschlossenemFensterWirdBeimOeffnenNichtVerw
     platform::Sammlung<TSavedErg> l;
     Fuelle(l, 3, -1);
     ErgebnisformZustand z;
-    std::string titel;
-    EXPECT_EQ(PanelKlick(z, l, 3, false, titel), KlickFolge::LadenUndZeigen);
-    EXPECT_EQ(PanelKlick(z, l, 1, true, titel), KlickFolge::Laden);
+    EXPECT_EQ(PanelKlick(z, l, 3, false), KlickFolge::LadenUndZeigen);
+    EXPECT_EQ(PanelKlick(z, l, 1, true), KlickFolge::Laden);
     EXPECT_EQ(z.GeladenerSatz, 0);
 }
 
@@ -209,8 +206,7 @@ TEST(Ergebnisform, LoeschenNachKlickBeiGeschlossenemFensterWaehltDenGeladenenSat
     platform::Sammlung<TSavedErg> l;
     Fuelle(l, 4, -1);
     ErgebnisformZustand z;
-    std::string titel;
-    EXPECT_EQ(PanelKlick(z, l, 3, false, titel), KlickFolge::LadenUndZeigen);
+    EXPECT_EQ(PanelKlick(z, l, 3, false), KlickFolge::LadenUndZeigen);
     EXPECT_EQ(z.AngezeigterSatz, 2);
     EXPECT_EQ(z.GeladenerSatz, 0);
     l.Delete(2);

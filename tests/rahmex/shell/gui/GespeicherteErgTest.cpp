@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "gui/MausTreiber.h"
+#include "platform/core/Dateieingriff.h"
 #include "platform/qt/FormRegister.h"
 #include "rahmex/model/ErgebnisDatei.h"
 #include "rahmex/model/Globals.h"
@@ -360,6 +361,81 @@ TEST_F(GespeicherteErgTest, KlickNachFremdemLoeschenZeigtDieNeueListe)
     EXPECT_TRUE(dialoge.Texte().empty());
     EXPECT_EQ(Geladen(), 2);
     EXPECT_EQ(w.Panel(1)->palette().color(QPalette::Window), Dunkelblau);
+}
+
+// A click whose load is refused leaves the results shown with their own title: that of the set
+// loaded before, not that of the set clicked. Another program deleted set 1 (the list is read
+// again), or the file cannot be opened (the list stays, and the next click loads the set).
+TEST_F(GespeicherteErgTest, AbgelehntesLadenLaesstDenTitelDerGezeigtenErgebnisse)
+{
+    Speichere(3);
+    const QByteArray drei = Inhalt(ErgebnisDateiName);
+    ASSERT_TRUE(LoescheErgebnis(0));
+    const QByteArray zwei = Inhalt(ErgebnisDateiName);
+    Schreibe(ErgebnisDateiName, drei);
+    ASSERT_TRUE(LeseErgebnisListe());
+    TGespeicherteErg& w = Zeige();
+    ASSERT_EQ(Geladen(), 3);
+    ASSERT_EQ(BelastungsTitel, "Satz 3");
+    Schreibe(ErgebnisDateiName, zwei);
+    dialoge.Leeren();
+
+    testhilfe::MausTreiber(*w.Panel(2)).Druecken({100, 20}).Loslassen({100, 20});
+    EXPECT_EQ(dialoge.Texte().size(), 1u);
+    EXPECT_EQ(w.Panel(1)->Titel()->text(), "Satz 2");
+    EXPECT_EQ(Geladen(), 3);
+    EXPECT_EQ(BelastungsTitel, "Satz 3");
+
+    // panel 1 now shows set 2, which cannot be read while the file cannot be opened
+    SpracheEnglisch = true;
+    dialoge.Leeren();
+    {
+        const platform::GesetzterEingriff eingriff([](platform::Dateischritt s, const std::string&) {
+            return s == platform::Dateischritt::Lesen ? EACCES : 0;
+        });
+        testhilfe::MausTreiber(*w.Panel(1)).Druecken({100, 20}).Loslassen({100, 20});
+    }
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{"The result-file Stahlrahmen.erg can not be opened!"});
+    EXPECT_EQ(w.Panel(1)->Titel()->text(), "Satz 2");
+    EXPECT_EQ(Geladen(), 3);
+    EXPECT_EQ(BelastungsTitel, "Satz 3");
+
+    // the next click loads it, with its title
+    dialoge.Leeren();
+    testhilfe::MausTreiber(*w.Panel(1)).Druecken({100, 20}).Loslassen({100, 20});
+    EXPECT_TRUE(dialoge.Texte().empty());
+    EXPECT_EQ(Geladen(), 2);
+    EXPECT_EQ(BelastungsTitel, "Satz 2");
+}
+
+// A rename whose file cannot be written says why and leaves the set's old title in the panel,
+// the list and the title of the results shown.
+TEST_F(GespeicherteErgTest, UmbenennenOhneSchreibenBehaeltDenAltenTitel)
+{
+    Speichere(3);
+    TGespeicherteErg& w = Zeige();
+    ErgebnisPanel* p = w.Panel(2);
+    testhilfe::MausTreiber(*p->Datum()).Doppelklick({5, 5});
+    ASSERT_EQ(w.Zustand().EditFeld, 2);
+    ASSERT_EQ(BelastungsTitel, "Satz 2");
+    const QByteArray vorher = Inhalt(ErgebnisDateiName);
+    SpracheEnglisch = false;
+    dialoge.Leeren();
+    {
+        const platform::GesetzterEingriff eingriff([](platform::Dateischritt s, const std::string&) {
+            return s == platform::Dateischritt::Anlegen ? EACCES : 0;
+        });
+        p->Text()->setText("Wind von links");
+        Taste(p->Text(), Qt::Key_Return);
+    }
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{"Die Ergebnisdatei Stahlrahmen.erg konnte nicht geschrieben "
+                                                        "werden!\r\n" +
+                                                        ErgebnisDateiName + ": " + std::strerror(EACCES)});
+    EXPECT_EQ(w.Zustand().EditFeld, 0);
+    EXPECT_EQ(p->Titel()->text(), "Satz 2");
+    EXPECT_EQ(ErgSpeicherListe[1].Bezeichnung, "Satz 2");
+    EXPECT_EQ(BelastungsTitel, "Satz 2");
+    EXPECT_EQ(Inhalt(ErgebnisDateiName), vorher);
 }
 
 } // namespace
