@@ -6,8 +6,10 @@
 #include "platform/core/Pixel.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/output/Seitenbild.h"
 #include "rahmex/shell/QuerschnittLegende.h"
 #include "rahmex/shell/ShellZustand.h"
+#include "rahmex/shell/Textblock.h"
 #include "rahmex/shell/ZeichneSystem.h"
 
 namespace rahmex {
@@ -26,6 +28,24 @@ struct DruckAktivSchalter {
     ~DruckAktivSchalter() { GrafikDruckAktiv = false; }
     DruckAktivSchalter(const DruckAktivSchalter&) = delete;
     DruckAktivSchalter& operator=(const DruckAktivSchalter&) = delete;
+};
+
+// Takes the box of every text written on it, measured as the page writes it.
+class TextKaesten : public TSeitenbild {
+public:
+    explicit TextKaesten(const tavolo::Textmass& mass) : TSeitenbild(0, 0, mass) {}
+
+    void SetzeTextAusrichtung(platform::TextAusrichtung a) override { ausrichtung_ = a; }
+    void Text(int x, int y, std::string_view text) override
+    {
+        if (text.find_first_not_of(' ') == std::string_view::npos) return;
+        kaesten.push_back(TextRahmen(x, y, TextGroesse(text), ausrichtung_, AktSchrift().winkel));
+    }
+
+    std::vector<TTextRahmen> kaesten;
+
+private:
+    platform::TextAusrichtung ausrichtung_;
 };
 
 } // namespace
@@ -98,7 +118,7 @@ void DruckKopf(platform::Canvas& c, const Drucklayout& l, int seiteB, int seiteH
     rechts(SystemBezeichnung, y2);
 }
 
-void DruckeLegenden(platform::Canvas& c, int breite, int hoehe)
+void DruckeLegenden(platform::Canvas& c, int breite, int hoehe, int ausgelassen)
 {
     platform::Schrift s;
     s.name = "Arial";
@@ -107,15 +127,29 @@ void DruckeLegenden(platform::Canvas& c, int breite, int hoehe)
     c.SetzeTextAusrichtung({});
     c.SetzeTextHintergrund(false, platform::clWhite);
     ZeichneQuerschnittLegende(c, 0, 0, breite, hoehe);
-    if (LFKombiTitel.empty() || ErgebnisAnzeige <= 0) return;
+    if (ErgebnisAnzeige <= 0) return;
     s.farbe = platform::clBlue;
     c.SetzeSchrift(s);
-    const auto gr = c.TextGroesse(LFKombiTitel);
-    c.Text(breite - gr.cx - gr.cy / 2, hoehe - (3 * gr.cy) / 2, LFKombiTitel);
+    // Bottom up, right-aligned: the combination label, then the labels left out.
+    int y = hoehe;
+    for (const std::string& zeile : {LFKombiTitel, AusgelasseneWerteText(ausgelassen)}) {
+        if (zeile.empty()) continue;
+        const auto gr = c.TextGroesse(zeile);
+        y -= y == hoehe ? (3 * gr.cy) / 2 : gr.cy;
+        c.Text(breite - gr.cx - gr.cy / 2, y, zeile);
+    }
 }
 
-void DruckeGrafikSeite(platform::Canvas& c, const Drucklayout& l, int seiteB, int seiteH, int PW, int PH,
-                       const GrafikDruckTexte& t, const BildAbspielen& abspielen)
+std::vector<TTextRahmen> LegendenRahmen(int breite, int hoehe, const tavolo::Textmass& mass)
+{
+    TextKaesten k(mass);
+    DruckeLegenden(k, breite, hoehe, 99999);
+    return k.kaesten;
+}
+
+TMarkenbilanz DruckeGrafikSeite(platform::Canvas& c, const Drucklayout& l, int seiteB, int seiteH, int PW, int PH,
+                                const GrafikDruckTexte& t, const BildAbspielen& abspielen,
+                                const tavolo::Textmass& mass)
 {
     const auto spiele = [&](const platform::Picture& bild, double skala, int dx, int dy) {
         if (abspielen) abspielen(bild, c, skala, dx, dy);
@@ -123,23 +157,29 @@ void DruckeGrafikSeite(platform::Canvas& c, const Drucklayout& l, int seiteB, in
     };
     const Rechteck g = Grafikrechteck(l);
     const Rechteck b = Druckbild(l, PW, PH);
+    TMarkenbilanz bilanz;
     if (b.breite > 0 && b.hoehe > 0) {
         // Fitted to the page the picture is the view itself, centred in the graphic.
         const int vb = l.anSeite ? PW : b.breite, vh = l.anSeite ? PH : b.hoehe;
-        platform::Picture ansicht(vb, vh);
+        const double skala = static_cast<double>(g.breite) / b.breite;
+        const int dx = platform::RoundPix((b.breite - vb) * skala / 2), dy = platform::RoundPix((b.hoehe - vh) * skala / 2);
+        // The legends' texts in pixels of the view: no value goes under them.
+        std::vector<TTextRahmen> frei = LegendenRahmen(b.breite, b.hoehe, mass);
+        const int ox = (b.breite - vb) / 2, oy = (b.hoehe - vh) / 2;
+        for (TTextRahmen& r : frei) r = {r.links - ox, r.oben - oy, r.rechts - ox, r.unten - oy};
+        TSeitenbild ansicht(vb, vh, mass);
         {
             DruckAktivSchalter aktiv;
-            ZeichneSystem(ansicht, 0, 0, vb, vh);
+            bilanz = ZeichneSystem(ansicht, 0, 0, vb, vh, frei);
         }
-        const double skala = static_cast<double>(g.breite) / b.breite;
-        spiele(ansicht, skala, g.links + platform::RoundPix((b.breite - vb) * skala / 2),
-               g.oben + platform::RoundPix((b.hoehe - vh) * skala / 2));
+        spiele(ansicht, skala, g.links + dx, g.oben + dy);
         // The legends in pixels of the view, so that their texts are as large as the drawing's.
-        platform::Picture legenden(b.breite, b.hoehe);
-        DruckeLegenden(legenden, b.breite, b.hoehe);
+        TSeitenbild legenden(b.breite, b.hoehe, mass);
+        DruckeLegenden(legenden, b.breite, b.hoehe, bilanz.ausgelassen);
         spiele(legenden, skala, g.links, g.oben);
     }
     DruckKopf(c, l, seiteB, seiteH, t);
+    return bilanz;
 }
 
 } // namespace rahmex
