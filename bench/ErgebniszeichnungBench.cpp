@@ -87,6 +87,12 @@ BENCHMARK(Reglerschritt)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 
+// The printer's canvas: 600 pixels per inch.
+class Druckerseite : public platform::RecordingCanvas {
+public:
+    int PixelProZoll() const override { return 600; }
+};
+
 // Arguments: storeys, bays, portrait (1) or landscape (0).
 void Druckseite(benchmark::State& state)
 {
@@ -112,7 +118,7 @@ void Druckseite(benchmark::State& state)
     const Drucklayout l = *PruefeDrucklayout(GrafikDruckEinstellungen{}, a4).layout;
 
     for (auto _ : state) {
-        platform::RecordingCanvas seite;
+        Druckerseite seite;
         DruckeGrafikSeite(seite, l, a4.breitePixel, a4.hoehePixel, w, h, {});
         benchmark::DoNotOptimize(seite.Befehle().data());
     }

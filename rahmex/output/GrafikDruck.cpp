@@ -7,10 +7,14 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/output/Seitenbild.h"
+#include "rahmex/shell/Ausschnitt.h"
+#include "rahmex/shell/AusschnittBefehle.h"
+#include "rahmex/shell/HauptAnsicht.h"
 #include "rahmex/shell/QuerschnittLegende.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Textblock.h"
 #include "rahmex/shell/ZeichneSystem.h"
+#include "rahmex/shell/Zeichentext.h"
 
 namespace rahmex {
 
@@ -28,6 +32,43 @@ struct DruckAktivSchalter {
     ~DruckAktivSchalter() { GrafikDruckAktiv = false; }
     DruckAktivSchalter(const DruckAktivSchalter&) = delete;
     DruckAktivSchalter& operator=(const DruckAktivSchalter&) = delete;
+};
+
+// The page's smallest own text (the version line of the header), points.
+constexpr int kleinsteSchrift = 6;
+
+// Sets the value labels' size (pixels of the view) for its lifetime.
+class MarkengroesseSchalter {
+public:
+    explicit MarkengroesseSchalter(int groesse) : vorher_(IntEinstellungen[EinstPos::ErgebnisSchriftgroesse])
+    {
+        IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] = groesse;
+    }
+    ~MarkengroesseSchalter() { IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] = vorher_; }
+    MarkengroesseSchalter(const MarkengroesseSchalter&) = delete;
+    MarkengroesseSchalter& operator=(const MarkengroesseSchalter&) = delete;
+
+private:
+    int vorher_;
+};
+
+// Keeps the view for its lifetime: the page may fit the model anew meanwhile.
+class AusschnittSchalter {
+public:
+    AusschnittSchalter() : vorher_(Ausschnitt) {}
+    ~AusschnittSchalter()
+    {
+        if (Ausschnitt == vorher_) return;
+        Ausschnitt = vorher_;
+        BerechneBildschirmKoordinaten();
+        BerechneRasterweite();
+        if (THauptAnsicht* h = HauptAnsicht()) h->StatusText(2, AusschnittText(Ausschnitt));
+    }
+    AusschnittSchalter(const AusschnittSchalter&) = delete;
+    AusschnittSchalter& operator=(const AusschnittSchalter&) = delete;
+
+private:
+    TAusschnitt vorher_;
 };
 
 // Takes the box of every text written on it, measured as the page writes it.
@@ -96,7 +137,7 @@ void DruckKopf(platform::Canvas& c, const Drucklayout& l, int seiteB, int seiteH
     schrift(14, true);
     c.Text(L + a / 4, T, "Rahmex");
     const int p = c.TextGroesse("Rahmex").cx;
-    schrift(6, false);
+    schrift(kleinsteSchrift, false);
     // One base unit of space after the program name.
     c.Text(L + a / 4 + p + a, T + d, t.version);
 
@@ -140,6 +181,15 @@ void DruckeLegenden(platform::Canvas& c, int breite, int hoehe, int ausgelassen)
     }
 }
 
+int Markengroesse(int groesse, double skala, int ppz)
+{
+    // The labels' font in the picture of the view (96 per inch), printed at skala · 96 / ppz.
+    const double faktor = skala * 96.0 / std::max(ppz, 1);
+    while (groesse > 1 && SchriftgroesseAusZelle(platform::TruncPix(1.5 * groesse), 96) * faktor > kleinsteSchrift)
+        --groesse;
+    return groesse;
+}
+
 std::vector<TTextRahmen> LegendenRahmen(int breite, int hoehe, const tavolo::Textmass& mass)
 {
     TextKaesten k(mass);
@@ -159,8 +209,10 @@ TMarkenbilanz DruckeGrafikSeite(platform::Canvas& c, const Drucklayout& l, int s
     const Rechteck b = Druckbild(l, PW, PH);
     TMarkenbilanz bilanz;
     if (b.breite > 0 && b.hoehe > 0) {
-        // Fitted to the page the picture is the view itself, centred in the graphic.
-        const int vb = l.anSeite ? PW : b.breite, vh = l.anSeite ? PH : b.hoehe;
+        // Fitted to the page the picture is the view itself, centred in the graphic; a view that
+        // follows the model follows it onto the page, whole in the graphic's proportions.
+        const bool folgt = l.anSeite && AusschnittFest == 0;
+        const int vb = l.anSeite && !folgt ? PW : b.breite, vh = l.anSeite && !folgt ? PH : b.hoehe;
         const double skala = static_cast<double>(g.breite) / b.breite;
         const int dx = platform::RoundPix((b.breite - vb) * skala / 2), dy = platform::RoundPix((b.hoehe - vh) * skala / 2);
         // The legends' texts in pixels of the view: no value goes under them.
@@ -170,6 +222,11 @@ TMarkenbilanz DruckeGrafikSeite(platform::Canvas& c, const Drucklayout& l, int s
         TSeitenbild ansicht(vb, vh, mass);
         {
             DruckAktivSchalter aktiv;
+            MarkengroesseSchalter marken(
+                Markengroesse(IntEinstellungen[EinstPos::ErgebnisSchriftgroesse], skala, c.PixelProZoll()));
+            AusschnittSchalter ausschnitt;
+            // Fitted with the room of the labels in their size on the page.
+            if (folgt) ZoomeGesamtsystem(0, 0, vb, vh);
             bilanz = ZeichneSystem(ansicht, 0, 0, vb, vh, frei);
         }
         spiele(ansicht, skala, g.links + dx, g.oben + dy);

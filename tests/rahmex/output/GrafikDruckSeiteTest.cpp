@@ -37,6 +37,12 @@ DruckerGeometrie A4(bool hoch)
     return g;
 }
 
+// The printer's canvas: 600 pixels per inch.
+class Druckerseite : public platform::RecordingCanvas {
+public:
+    int PixelProZoll() const override { return 600; }
+};
+
 struct Fall {
     const char* name;
     bool hoch;
@@ -95,7 +101,7 @@ TEST_P(Druckseite10x9, JederWertGedrucktOderGezaehlt)
 
     const DrucklayoutErgebnis r = PruefeDrucklayout(GrafikDruckEinstellungen{}, A4(GetParam().hoch));
     ASSERT_TRUE(r.layout) << r.meldung;
-    platform::RecordingCanvas seite;
+    Druckerseite seite;
     DruckeGrafikSeite(seite, *r.layout, A4(GetParam().hoch).breitePixel, A4(GetParam().hoch).hoehePixel, ansichtB,
                       ansichtH, {});
     const int gedruckt = Werte(seite), ausgelassen = AusgelasseneLautLegende(seite);
@@ -109,6 +115,27 @@ INSTANTIATE_TEST_SUITE_P(A4, Druckseite10x9,
                          ::testing::Values(Fall{"Hochformat", true, false}, Fall{"Querformat", false, false},
                                            Fall{"Portrait", true, true}, Fall{"Landscape", false, true}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// The labels' size on a page: the label font of a size s is Arial in a cell of trunc(1.5 s)
+// pixels at 96 per inch, cell · 72 / (96 · 1.117) points rounded (10: 10 pt, 8: 8 pt, 6: 6 pt, 7:
+// 7 pt), printed at skala · 96 / ppz of that.
+TEST(Markengroesse, NichtGroesserAlsDieKleinsteSchriftDerSeite)
+{
+    struct Zeile {
+        int groesse;
+        double skala;
+        int ppz;
+        int erwartet;
+    };
+    for (const Zeile& z : {
+             Zeile{10, 2.95, 600, 10},   // A4 portrait, 1600 pixels wide: 10 pt · 0.472 = 4.7 pt
+             Zeile{10, 4.24, 600, 8},    // landscape: 10 · 0.678 = 6.8 pt, 8 · 0.678 = 5.4 pt
+             Zeile{10, 1.0, 96, 6},      // as large as on the screen: 6 pt, not 7
+             Zeile{5, 1.0, 96, 5},       // a smaller setting stays
+             Zeile{10, 100.0, 96, 1},    // never below 1
+         })
+        EXPECT_EQ(Markengroesse(z.groesse, z.skala, z.ppz), z.erwartet) << z.groesse << " " << z.skala << " " << z.ppz;
+}
 
 } // namespace
 } // namespace rahmex::test
