@@ -5,13 +5,17 @@
 // model drawn with its value labels), with the labels and without them. Counters: `marken`, the
 // value labels of one drawing (written or left out for want of room); `s_pro_marke`, the time of
 // a step per value label. Under callgrind, `--toggle-collect='*Reglerschritt_*'` counts the steps
-// alone.
+// alone. Besides, the printed page of such a view (1600 × 1000): an A4 sheet at 600 dpi, portrait
+// or landscape, fitted to the page, drawn on a recording canvas; counter `marken` as above.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <utility>
 
+#include "platform/core/RecordingCanvas.h"
 #include "rahmex/model/Globals.h"
+#include "rahmex/output/GrafikDruck.h"
+#include "rahmex/output/GrafikDrucklayout.h"
 #include "rahmex/shell/AusschnittBefehle.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
 #include "rahmex/shell/ShellZustand.h"
@@ -80,6 +84,52 @@ void Rahmen(benchmark::internal::Benchmark* b)
 BENCHMARK(Reglerschritt)
     ->ArgNames({"geschosse", "felder", "breite", "hoehe", "beschriftet"})
     ->Apply(Rahmen)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+// The printer's canvas: 600 pixels per inch.
+class Druckerseite : public platform::RecordingCanvas {
+public:
+    int PixelProZoll() const override { return 600; }
+};
+
+// Arguments: storeys, bays, portrait (1) or landscape (0).
+void Druckseite(benchmark::State& state)
+{
+    if (!BerechneterRahmen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))) {
+        state.SkipWithError("the frame was not calculated");
+        return;
+    }
+    const bool hoch = state.range(2) == 1;
+    constexpr int w = 1600, h = 1000;
+    Zeichenflaeche f(w, h);
+    AusschnittFest = 0;
+    ZoomeGesamtsystem(0, 0, w, h);
+    LastenAnzeigen = false;
+    TErgebnisOptionen o;
+    CheckAusgabe(o);
+    const int marken = static_cast<int>(f.bilanz.geschrieben.size()) + f.bilanz.ausgelassen;
+    DruckerGeometrie a4;
+    a4.breiteCm = hoch ? 21.0 : 29.7;
+    a4.hoeheCm = hoch ? 29.7 : 21.0;
+    a4.breitePixel = hoch ? 4961 : 7016;
+    a4.hoehePixel = hoch ? 7016 : 4961;
+    a4.grundmass = 48;
+    const Drucklayout l = *PruefeDrucklayout(GrafikDruckEinstellungen{}, a4).layout;
+
+    for (auto _ : state) {
+        Druckerseite seite;
+        DruckeGrafikSeite(seite, l, a4.breitePixel, a4.hoehePixel, w, h, {});
+        benchmark::DoNotOptimize(seite.Befehle().data());
+    }
+    state.counters["marken"] = marken;
+    SetzeGlobalsZurueck();
+    SetzeShellZustandZurueck();
+}
+BENCHMARK(Druckseite)
+    ->ArgNames({"geschosse", "felder", "hoch"})
+    ->Args({10, 9, 1})
+    ->Args({10, 9, 0})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 

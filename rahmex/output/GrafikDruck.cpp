@@ -6,9 +6,15 @@
 #include "platform/core/Pixel.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/output/Seitenbild.h"
+#include "rahmex/shell/Ausschnitt.h"
+#include "rahmex/shell/AusschnittBefehle.h"
+#include "rahmex/shell/HauptAnsicht.h"
 #include "rahmex/shell/QuerschnittLegende.h"
 #include "rahmex/shell/ShellZustand.h"
+#include "rahmex/shell/Textblock.h"
 #include "rahmex/shell/ZeichneSystem.h"
+#include "rahmex/shell/Zeichentext.h"
 
 namespace rahmex {
 
@@ -26,6 +32,61 @@ struct DruckAktivSchalter {
     ~DruckAktivSchalter() { GrafikDruckAktiv = false; }
     DruckAktivSchalter(const DruckAktivSchalter&) = delete;
     DruckAktivSchalter& operator=(const DruckAktivSchalter&) = delete;
+};
+
+// The page's smallest own text (the version line of the header), points.
+constexpr int kleinsteSchrift = 6;
+
+// Sets the value labels' size (pixels of the view) for its lifetime.
+class MarkengroesseSchalter {
+public:
+    explicit MarkengroesseSchalter(int groesse) : vorher_(IntEinstellungen[EinstPos::ErgebnisSchriftgroesse])
+    {
+        IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] = groesse;
+    }
+    ~MarkengroesseSchalter() { IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] = vorher_; }
+    MarkengroesseSchalter(const MarkengroesseSchalter&) = delete;
+    MarkengroesseSchalter& operator=(const MarkengroesseSchalter&) = delete;
+
+private:
+    int vorher_;
+};
+
+// Keeps the view for its lifetime: the page may fit the model anew meanwhile.
+class AusschnittSchalter {
+public:
+    AusschnittSchalter() : vorher_(Ausschnitt) {}
+    ~AusschnittSchalter()
+    {
+        if (Ausschnitt == vorher_) return;
+        Ausschnitt = vorher_;
+        BerechneBildschirmKoordinaten();
+        BerechneRasterweite();
+        if (THauptAnsicht* h = HauptAnsicht()) h->StatusText(2, AusschnittText(Ausschnitt));
+    }
+    AusschnittSchalter(const AusschnittSchalter&) = delete;
+    AusschnittSchalter& operator=(const AusschnittSchalter&) = delete;
+
+private:
+    TAusschnitt vorher_;
+};
+
+// Takes the box of every text written on it, measured as the page writes it.
+class TextKaesten : public TSeitenbild {
+public:
+    explicit TextKaesten(const tavolo::Textmass& mass) : TSeitenbild(0, 0, mass) {}
+
+    void SetzeTextAusrichtung(platform::TextAusrichtung a) override { ausrichtung_ = a; }
+    void Text(int x, int y, std::string_view text) override
+    {
+        if (text.find_first_not_of(' ') == std::string_view::npos) return;
+        kaesten.push_back(TextRahmen(x, y, TextGroesse(text), ausrichtung_, AktSchrift().winkel));
+    }
+
+    std::vector<TTextRahmen> kaesten;
+
+private:
+    platform::TextAusrichtung ausrichtung_;
 };
 
 } // namespace
@@ -76,7 +137,7 @@ void DruckKopf(platform::Canvas& c, const Drucklayout& l, int seiteB, int seiteH
     schrift(14, true);
     c.Text(L + a / 4, T, "Rahmex");
     const int p = c.TextGroesse("Rahmex").cx;
-    schrift(6, false);
+    schrift(kleinsteSchrift, false);
     // One base unit of space after the program name.
     c.Text(L + a / 4 + p + a, T + d, t.version);
 
@@ -98,7 +159,7 @@ void DruckKopf(platform::Canvas& c, const Drucklayout& l, int seiteB, int seiteH
     rechts(SystemBezeichnung, y2);
 }
 
-void DruckeLegenden(platform::Canvas& c, int breite, int hoehe)
+void DruckeLegenden(platform::Canvas& c, int breite, int hoehe, int ausgelassen)
 {
     platform::Schrift s;
     s.name = "Arial";
@@ -107,15 +168,38 @@ void DruckeLegenden(platform::Canvas& c, int breite, int hoehe)
     c.SetzeTextAusrichtung({});
     c.SetzeTextHintergrund(false, platform::clWhite);
     ZeichneQuerschnittLegende(c, 0, 0, breite, hoehe);
-    if (LFKombiTitel.empty() || ErgebnisAnzeige <= 0) return;
+    if (ErgebnisAnzeige <= 0) return;
     s.farbe = platform::clBlue;
     c.SetzeSchrift(s);
-    const auto gr = c.TextGroesse(LFKombiTitel);
-    c.Text(breite - gr.cx - gr.cy / 2, hoehe - (3 * gr.cy) / 2, LFKombiTitel);
+    // Bottom up, right-aligned: the combination label, then the labels left out.
+    int y = hoehe;
+    for (const std::string& zeile : {LFKombiTitel, AusgelasseneWerteText(ausgelassen)}) {
+        if (zeile.empty()) continue;
+        const auto gr = c.TextGroesse(zeile);
+        y -= y == hoehe ? (3 * gr.cy) / 2 : gr.cy;
+        c.Text(breite - gr.cx - gr.cy / 2, y, zeile);
+    }
 }
 
-void DruckeGrafikSeite(platform::Canvas& c, const Drucklayout& l, int seiteB, int seiteH, int PW, int PH,
-                       const GrafikDruckTexte& t, const BildAbspielen& abspielen)
+int Markengroesse(int groesse, double skala, int ppz)
+{
+    // The labels' font in the picture of the view (96 per inch), printed at skala · 96 / ppz.
+    const double faktor = skala * 96.0 / std::max(ppz, 1);
+    while (groesse > 1 && SchriftgroesseAusZelle(platform::TruncPix(1.5 * groesse), 96) * faktor > kleinsteSchrift)
+        --groesse;
+    return groesse;
+}
+
+std::vector<TTextRahmen> LegendenRahmen(int breite, int hoehe, const tavolo::Textmass& mass)
+{
+    TextKaesten k(mass);
+    DruckeLegenden(k, breite, hoehe, 99999);
+    return k.kaesten;
+}
+
+TMarkenbilanz DruckeGrafikSeite(platform::Canvas& c, const Drucklayout& l, int seiteB, int seiteH, int PW, int PH,
+                                const GrafikDruckTexte& t, const BildAbspielen& abspielen,
+                                const tavolo::Textmass& mass)
 {
     const auto spiele = [&](const platform::Picture& bild, double skala, int dx, int dy) {
         if (abspielen) abspielen(bild, c, skala, dx, dy);
@@ -123,23 +207,36 @@ void DruckeGrafikSeite(platform::Canvas& c, const Drucklayout& l, int seiteB, in
     };
     const Rechteck g = Grafikrechteck(l);
     const Rechteck b = Druckbild(l, PW, PH);
+    TMarkenbilanz bilanz;
     if (b.breite > 0 && b.hoehe > 0) {
-        // Fitted to the page the picture is the view itself, centred in the graphic.
-        const int vb = l.anSeite ? PW : b.breite, vh = l.anSeite ? PH : b.hoehe;
-        platform::Picture ansicht(vb, vh);
+        // Fitted to the page the picture is the view itself, centred in the graphic; a view that
+        // follows the model follows it onto the page, whole in the graphic's proportions.
+        const bool folgt = l.anSeite && AusschnittFest == 0;
+        const int vb = l.anSeite && !folgt ? PW : b.breite, vh = l.anSeite && !folgt ? PH : b.hoehe;
+        const double skala = static_cast<double>(g.breite) / b.breite;
+        const int dx = platform::RoundPix((b.breite - vb) * skala / 2), dy = platform::RoundPix((b.hoehe - vh) * skala / 2);
+        // The legends' texts in pixels of the view: no value goes under them.
+        std::vector<TTextRahmen> frei = LegendenRahmen(b.breite, b.hoehe, mass);
+        const int ox = (b.breite - vb) / 2, oy = (b.hoehe - vh) / 2;
+        for (TTextRahmen& r : frei) r = {r.links - ox, r.oben - oy, r.rechts - ox, r.unten - oy};
+        TSeitenbild ansicht(vb, vh, mass);
         {
             DruckAktivSchalter aktiv;
-            ZeichneSystem(ansicht, 0, 0, vb, vh);
+            MarkengroesseSchalter marken(
+                Markengroesse(IntEinstellungen[EinstPos::ErgebnisSchriftgroesse], skala, c.PixelProZoll()));
+            AusschnittSchalter ausschnitt;
+            // Fitted with the room of the labels in their size on the page.
+            if (folgt) ZoomeGesamtsystem(0, 0, vb, vh);
+            bilanz = ZeichneSystem(ansicht, 0, 0, vb, vh, frei);
         }
-        const double skala = static_cast<double>(g.breite) / b.breite;
-        spiele(ansicht, skala, g.links + platform::RoundPix((b.breite - vb) * skala / 2),
-               g.oben + platform::RoundPix((b.hoehe - vh) * skala / 2));
+        spiele(ansicht, skala, g.links + dx, g.oben + dy);
         // The legends in pixels of the view, so that their texts are as large as the drawing's.
-        platform::Picture legenden(b.breite, b.hoehe);
-        DruckeLegenden(legenden, b.breite, b.hoehe);
+        TSeitenbild legenden(b.breite, b.hoehe, mass);
+        DruckeLegenden(legenden, b.breite, b.hoehe, bilanz.ausgelassen);
         spiele(legenden, skala, g.links, g.oben);
     }
     DruckKopf(c, l, seiteB, seiteH, t);
+    return bilanz;
 }
 
 } // namespace rahmex

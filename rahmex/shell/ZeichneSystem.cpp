@@ -204,7 +204,8 @@ TPixelRand ZeichnungsUeberstand(bool mitMarken)
     return {l - bl, o - bo, br - r, bu - u};
 }
 
-TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unten)
+TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unten,
+                            std::span<const TTextRahmen> freihalten)
 {
     InitZeichenflaeche(c, links, oben, rechts, unten);
     // The annotations first: everything else lies on top.
@@ -229,6 +230,7 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
             marken.Kasten(Umriss([&](platform::Canvas& u) { ZeichneTextblock(u, rechts, unten, anzahl); }));
             marken.Kasten(Umriss([&](platform::Canvas& u) { ZeichneQuerschnittLegende(u, links, oben, rechts, unten); }));
         }
+        for (const TTextRahmen& k : freihalten) marken.Kasten(k);
         bilanz = marken.Schreibe(c, {links, oben, rechts - 1, unten - 1});
     }
     if (ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte) ZeichneAuflagerkraefte(c);

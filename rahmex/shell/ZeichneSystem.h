@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "rahmex/shell/Wertmarken.h"
 
 namespace platform {
@@ -17,8 +19,10 @@ struct TPixelRand;
 // edge rulers, origin axes and the section legend. With GrafikDruckAktiv (the printout draws
 // those itself) no text block, no raster and no legend. Resets ErgebnisMax / ErgebnisMin and
 // sets TextblockBreite. Returns what became of the value labels; the text block says how many
-// found no room.
-TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unten);
+// found no room. No value label goes into the boxes `freihalten` (what a printed page writes
+// over the drawing).
+TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unten,
+                            std::span<const TTextRahmen> freihalten = {});
 
 // Pixels that the drawing of the model, as it is drawn now, reaches beyond the rectangle of the
 // nodes' pixel positions on each side (0 where it stays inside, all 0 without nodes): the loads,

@@ -63,7 +63,8 @@ bool DruckeGrafik(QPrinter& drucker, const GrafikDruckEinstellungen& e, int PW, 
         DruckeGrafikSeite(c, *r.layout, seite.width(), seite.height(), PW, PH, t,
                           [&p](const platform::Picture& b, platform::Canvas& z, double s, int dx, int dy) {
                               SpieleAnsichtAb(p, b, z, s, dx, dy);
-                          });
+                          },
+                          tavolo::BildschirmTextmass());
     } catch (...) {
         // A failed drawing prints nothing.
         drucker.abort();

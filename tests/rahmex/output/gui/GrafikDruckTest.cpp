@@ -1,7 +1,9 @@
 // The graphic print as the engineer runs it: results of a combination shown, Ctrl+P, PDF file,
 // portrait, fitted to the page. The page is rendered from the PDF (poppler's tools) and looked
 // at: the legends are as small as the other texts and inside the frame, and the whole view is
-// printed, centred, not only the part of the view's height.
+// printed, centred, not only the part of the view's height. The moments of a ten-storey frame of
+// nine bays printed in portrait and landscape: every value of the drawing is on the page or
+// counted in its legend.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -14,16 +16,25 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "gui/MausTreiber.h"
 #include "platform/core/DateiDialog.h"
+#include "platform/core/RecordingCanvas.h"
+#include "rahmex/model/Einstellungen.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/ModellDatei.h"
+#include "rahmex/model/NeuesModell.h"
 #include "rahmex/output/gui/TDrucken.h"
+#include "rahmex/output/gui/TErgGlobalFrm.h"
 #include "rahmex/shell/ShellZustand.h"
+#include "rahmex/shell/ZeichneSystem.h"
 #include "rahmex/shell/gui/RechnungFixture.h"
+#include "tests/rahmex/shell/Geschossrahmen.h"
 
 namespace rahmex {
 namespace {
@@ -79,8 +90,8 @@ protected:
         ASSERT_GT(ErgebnisAnzeige, 0);
     }
 
-    // Ctrl+P, the PDF entry, portrait, "an Seite anpassen", OK and the file's name.
-    void DruckeHochformat(const std::string& pdf)
+    // Ctrl+P, the PDF entry, portrait (or the format named), "an Seite anpassen", OK and the file's name.
+    void DruckeHochformat(const std::string& pdf, const char* format = "Hochformat")
     {
         ASSERT_EQ(Aktion("mn_GraphikDrucken")->shortcut(), QKeySequence("Ctrl+P"));
         Aktion("mn_GraphikDrucken")->trigger();
@@ -88,7 +99,7 @@ protected:
         ASSERT_TRUE(d.isVisible());
         auto* liste = d.findChild<QComboBox*>("WahlDrucker");
         liste->setCurrentIndex(liste->count() - 1);
-        auto* hoch = d.findChild<QRadioButton*>("Hochformat");
+        auto* hoch = d.findChild<QRadioButton*>(format);
         const QPoint p(6, hoch->height() / 2);
         testhilfe::MausTreiber(*hoch).Druecken(p).Loslassen(p);
         ASSERT_TRUE(hoch->isChecked());
@@ -183,6 +194,64 @@ TEST_F(GrafikDruck, HochformatAnSeiteMitKombinationUndLegende)
     // The print flag is off again and the setup closed.
     EXPECT_FALSE(GrafikDruckAktiv);
     EXPECT_FALSE(Drucken1(*fenster).isVisible());
+}
+
+// The program started with a ten-storey frame of nine bays.
+class GrafikDruck10x9 : public GrafikDruck {
+protected:
+    std::string Modell() override
+    {
+        ProgrammVerzeichnis = Ordner();
+        ErzeugeModellListen();
+        StandardEinstellungen();
+        NeuesModell();
+        test::BaueGeschossrahmen(10, 9);
+        const std::string datei = Ordner() + "Geschossrahmen.rxm";
+        EXPECT_TRUE(SchreibeSystemDatei(datei));
+        SetzeAllesZurueck();
+        return datei;
+    }
+};
+
+// F9, the moments in the view the program opens after it, then the page in portrait and in
+// landscape: the values on the page (numbers with decimals inside the frame) and the count of
+// its legend make every value of the drawing. The pages stay in the build folder.
+TEST_F(GrafikDruck10x9, JederWertGedrucktOderGezaehlt)
+{
+    ASSERT_TRUE(Rechne());
+    ErgGlobalFrm().findChild<QRadioButton*>("CheckMy")->click();
+    QApplication::processEvents();
+    platform::RecordingCanvas ansicht;
+    const TMarkenbilanz b = ZeichneSystem(ansicht, 0, 0, fenster->PaintBreite(), fenster->PaintHoehe());
+    const int alle = static_cast<int>(b.geschrieben.size()) + b.ausgelassen;
+    ASSERT_GT(b.ausgelassen, 0) << "the view has no room for every value";
+    std::cout << "[ view     ] " << fenster->PaintBreite() << " x " << fenster->PaintHoehe() << ": "
+              << b.geschrieben.size() << " labels, " << b.ausgelassen << " left out\n";
+
+    const std::filesystem::path ordner(ARTEFAKTE);
+    std::filesystem::create_directories(ordner);
+    static const std::regex wert("-?[0-9]+[.,][0-9]+"), zahl("[0-9]+");
+    for (const char* format : {"Hochformat", "Querformat"}) {
+        const std::string pdf = (ordner / ("grafikdruck_10x9_" + std::string(format) + ".pdf")).string();
+        std::filesystem::remove(pdf);
+        DruckeHochformat(pdf, format);
+        const std::vector<Wort> w = WoerterDerSeite(pdf);
+        const Wort* datum = Suche(w, SprachText("Datum", "Date"));
+        const Wort* ergebnisse = Suche(w, SprachText("Ergebnisse:", "Results:"));
+        ASSERT_TRUE(datum && ergebnisse) << format << ": " << w.size() << " words";
+        int gedruckt = 0, ausgelassen = 0;
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            if (w[i].y0 < datum->y1 || w[i].y1 > ergebnisse->y0) continue;
+            if (std::regex_match(w[i].text, wert)) ++gedruckt;
+            if (i + 1 < w.size() && std::regex_match(w[i].text, zahl) &&
+                (w[i + 1].text == SprachText("Werte", "values") || w[i + 1].text == SprachText("Wert", "value")))
+                ausgelassen = std::stoi(w[i].text);
+        }
+        EXPECT_EQ(gedruckt + ausgelassen, alle) << format << ": " << gedruckt << " printed, " << ausgelassen
+                                                << " counted as left out";
+        std::cout << "[ pdf      ] " << format << ": " << gedruckt << " labels printed, " << ausgelassen
+                  << " left out, of " << alle << '\n';
+    }
 }
 
 } // namespace
