@@ -96,7 +96,7 @@ bool MitGeometrie(std::string& Text)
 
 bool WerteBerechenbar()
 {
-    if (QuerschnittBerechenbar(EditorQuerschnitt, QuerschnittDateiName, Maengelfolge::Berechnung)) return true;
+    if (QuerschnittBerechenbar(EditorQuerschnitt, QuerschnittDateiName, Maengelfolge::Analyse)) return true;
     ErgebnisVorhanden = false;
     ErgebnisAktuell = false;
     if (DehnungInteraktiv) InteraktivAusschalten();

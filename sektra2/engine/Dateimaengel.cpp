@@ -133,10 +133,6 @@ std::string Geometriemaengel(const QuerschnittsListen& q)
     for (const auto& g : q.Gruppe)
         for (int k = 1; k <= g->AnzahlEcken(); ++k)
             if (const int p = g->NrPkt[static_cast<std::size_t>(k)]; q.Pkt.Gueltig(p)) ecke[static_cast<std::size_t>(p)] = 1;
-    std::vector<std::array<double, 3>> staebe;
-    for (const auto& p : q.Pkt)
-        if (p->BewGr > 0 && p->Flaeche > 0.0) staebe.push_back({p->yReal, p->zReal, p->Flaeche});
-    std::sort(staebe.begin(), staebe.end());
     Maengel z;
     for (int i = 0; i < q.Pkt.Count(); ++i) {
         const TPkt& p = q.Pkt[i];
@@ -148,9 +144,6 @@ std::string Geometriemaengel(const QuerschnittsListen& q)
         z.Begrenzt(de, en, "y", "y", " m", p.yReal, MaxDateiKoordinate);
         z.Begrenzt(de, en, "z", "z", " m", p.zReal, MaxDateiKoordinate);
         if (stab) z.Begrenzt(de, en, "Fläche", "area", " cm²", p.Flaeche, MaxStabflaeche);
-        if (stab && p.Flaeche < 0.0 && p.Flaeche >= -MaxStabflaeche && !IstAussparung(staebe, p))
-            z.Zeile(de + ": Fläche = " + Wert(p.Flaeche) + " cm² ist nicht größer als 0 und keine Aussparung hinter einem Stab",
-                    en + ": area = " + Wert(p.Flaeche) + " cm² is not greater than 0 and no recess behind a bar");
     }
     for (int i = 0; i < q.Gruppe.Count(); ++i) {
         const std::string nr = std::to_string(i + 1);
@@ -163,9 +156,33 @@ std::string Geometriemaengel(const QuerschnittsListen& q)
     return std::move(z).Zeilen();
 }
 
+std::string Aussparungsmaengel(const QuerschnittsListen& q)
+{
+    // The bars a recess may lie behind; only numbers, so that they can be sorted.
+    std::vector<std::array<double, 3>> staebe;
+    for (const auto& p : q.Pkt)
+        if (p->BewGr > 0 && p->Flaeche > 0.0 && std::isfinite(p->Flaeche) && std::isfinite(p->yReal) &&
+            std::isfinite(p->zReal))
+            staebe.push_back({p->yReal, p->zReal, p->Flaeche});
+    std::sort(staebe.begin(), staebe.end());
+    Maengel z;
+    for (int i = 0; i < q.Pkt.Count(); ++i) {
+        const TPkt& p = q.Pkt[i];
+        // Beyond its bound or no number: named by Geometriemaengel.
+        if (p.BewGr <= 0 || !(p.Flaeche < 0.0) || p.Flaeche < -MaxStabflaeche || IstAussparung(staebe, p)) continue;
+        const std::string nr = std::to_string(i);
+        z.Zeile("Stab (Punkt Nr. " + nr + "): Fläche = " + Wert(p.Flaeche) +
+                    " cm² ist nicht größer als 0 und keine Aussparung hinter einem Stab",
+                "Bar (point No. " + nr + "): area = " + Wert(p.Flaeche) +
+                    " cm² is not greater than 0 and no recess behind a bar");
+    }
+    return std::move(z).Zeilen();
+}
+
 bool QuerschnittBerechenbar(const QuerschnittsListen& q, const std::string& datei, Maengelfolge folge)
 {
-    const std::string zeilen = Baustoffmaengel(q) + Geometriemaengel(q);
+    std::string zeilen = Baustoffmaengel(q) + Geometriemaengel(q);
+    if (folge != Maengelfolge::Analyse) zeilen += Aussparungsmaengel(q);
     if (zeilen.empty()) return true;
     MaengelMeldung(datei, zeilen, folge);
     return false;

@@ -36,16 +36,21 @@ std::string Baustoffmaengel(const QuerschnittsListen& q);
 
 // One line per value of the geometry that is no finite number or lies beyond its bound: the
 // coordinates of every polygon corner and every point of a reinforcement group, the area of every
-// such point, the prestrain plane of every polygon and group; a negative area that is not the
-// recess behind a bar (a bar at the same place whose area it cancels); empty when there is none.
+// such point, the prestrain plane of every polygon and group; empty when there is none.
 std::string Geometriemaengel(const QuerschnittsListen& q);
+// One line per point of a reinforcement group in a file whose area is negative without being the
+// recess behind a bar (a bar at the same place whose area it cancels), the only negative area the
+// editor makes; empty when there is none.
+std::string Aussparungsmaengel(const QuerschnittsListen& q);
 
-// What is refused after the faults of a section are named.
-enum class Maengelfolge { Berechnung, Oeffnen };
+// What is refused after the faults of a section are named: the calculation of a file, the opening
+// of a file, an analysis of the editor's section (whose recesses the editor made itself, so that
+// Aussparungsmaengel is not asked).
+enum class Maengelfolge { Berechnung, Oeffnen, Analyse };
 
-// True when neither Baustoffmaengel nor Geometriemaengel find a fault; otherwise false after one
-// error box that names the file (without its folder), every faulty item and its value, and that
-// the calculation cannot be performed or the file cannot be opened.
+// True when Baustoffmaengel, Geometriemaengel and, for a file, Aussparungsmaengel find no fault;
+// otherwise false after one error box that names the file (without its folder), every faulty item
+// and its value, and that the calculation cannot be performed or the file cannot be opened.
 bool QuerschnittBerechenbar(const QuerschnittsListen& q, const std::string& datei, Maengelfolge folge);
 
 } // namespace sektra2

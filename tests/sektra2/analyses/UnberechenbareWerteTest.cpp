@@ -116,6 +116,34 @@ TEST_P(UnberechenbareWerte, JedeAnalyseUndDasOeffnenWerdenAbgelehnt)
     }
 }
 
+// A file with a negative bar area that is not the recess behind a bar is not opened.
+class NegativeStabflaeche : public UnberechenbareWerte {};
+
+TEST_P(NegativeStabflaeche, WirdNichtGeoeffnet)
+{
+    const std::string datei = SpeichereGeaendert();
+    const std::string pfad = QuerschnittDateiName;
+    for (bool englisch : {false, true}) {
+        SCOPED_TRACE(englisch ? "English" : "Deutsch");
+        SpracheEnglisch = englisch;
+        NeuerQuerschnitt();
+        dialoge.Leeren();
+        QuerschnittDateiName = pfad;
+        EXPECT_FALSE(OeffneQuerschnitt());
+        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{Meldung(
+                                       datei, englisch ? GetParam().englisch : GetParam().deutsch, englisch, true)});
+        EXPECT_EQ(PktListe.Count(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Datei, NegativeStabflaeche,
+    ::testing::Values(Fall{"StabflaecheNegativ", [] { PktListe[7].Flaeche = -3.0; },
+                           "Stab (Punkt Nr. 7): Fläche = -3 cm² ist nicht größer als 0 und keine Aussparung hinter "
+                           "einem Stab",
+                           "Bar (point No. 7): area = -3 cm² is not greater than 0 and no recess behind a bar"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(
     Tabelle, UnberechenbareWerte,
     ::testing::Values(
@@ -126,9 +154,6 @@ INSTANTIATE_TEST_SUITE_P(
              "Point No. 2: z = 1000000000 m is not between -1000000 and 1000000 m"},
         Fall{"StabUnendlichWeit", [] { PktListe[5].yReal = -HUGE_VAL; },
              "Stab (Punkt Nr. 5): y = -inf m ist keine endliche Zahl", "Bar (point No. 5): y = -inf m is no finite number"},
-        Fall{"StabflaecheNegativ", [] { PktListe[7].Flaeche = -3.0; },
-             "Stab (Punkt Nr. 7): Fläche = -3 cm² ist nicht größer als 0 und keine Aussparung hinter einem Stab",
-             "Bar (point No. 7): area = -3 cm² is not greater than 0 and no recess behind a bar"},
         Fall{"PolygonVordehnung1e8", [] { GruppenListe[0].Eps0 = 1e8; },
              "Polygon Nr. 1: Vordehnung eps.0 = 100000000 mm/m liegt nicht zwischen -100 und 100 mm/m",
              "Polygon No. 1: prestrain eps.0 = 100000000 mm/m is not between -100 and 100 mm/m"},

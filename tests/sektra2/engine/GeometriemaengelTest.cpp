@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -33,7 +34,7 @@ TEST_P(Geometriemaengel, Zeile)
     iterquer::Baue30x50(q);
     GetParam().aendere(q);
     const std::string z = GetParam().zeile;
-    EXPECT_EQ(sektra2::Geometriemaengel(q), z.empty() ? z : "   " + z + ".\r\n");
+    EXPECT_EQ(sektra2::Geometriemaengel(q) + sektra2::Aussparungsmaengel(q), z.empty() ? z : "   " + z + ".\r\n");
 }
 
 // A recess: a point of group 2 (the polygon's material) at a bar, with its area negated.
@@ -57,6 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"AussparungNebenDemStab", [](QuerschnittsListen& q) { Aussparung(q, 5, -iterquer::FlaecheD20(), 0.002); },
              "Stab (Punkt Nr. 8): Fläche = -3.1415926536 cm² ist nicht größer als 0 und keine Aussparung hinter "
              "einem Stab"},
+        Fall{"StabOhneZahlNebenAussparung",
+             [](QuerschnittsListen& q) {
+                 Aussparung(q, 6, -iterquer::FlaecheD20());
+                 q.Pkt[5].yReal = std::nan("");
+             },
+             "Stab (Punkt Nr. 5): y = NaN m ist keine endliche Zahl"},
         Fall{"Vordehnung100", [](QuerschnittsListen& q) { q.Gruppe[0].Eps0 = -100.0; }, ""},
         Fall{"Vordehnung1e8", [](QuerschnittsListen& q) { q.Gruppe[0].Eps0 = 1e8; },
              "Polygon Nr. 1: Vordehnung eps.0 = 100000000 mm/m liegt nicht zwischen -100 und 100 mm/m"},
@@ -74,7 +81,7 @@ TEST(GeometriemaengelEnglisch, StabflaecheNegativ)
     iterquer::Baue30x50(q);
     q.Pkt[4].Flaeche = -3.0;
     sektra2::SpracheEnglisch = true;
-    EXPECT_EQ(sektra2::Geometriemaengel(q),
+    EXPECT_EQ(sektra2::Aussparungsmaengel(q),
               "   Bar (point No. 4): area = -3 cm² is not greater than 0 and no recess behind a bar.\r\n");
     sektra2::SpracheEnglisch = false;
 }
