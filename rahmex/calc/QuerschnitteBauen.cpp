@@ -12,6 +12,7 @@
 #include "rahmex/model/Ablageorte.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/Positionen.h"
+#include "rahmex/model/PruefTexte.h"
 #include "rahmex/model/SchleuderbetonWerte.h"
 
 namespace rahmex {
@@ -83,9 +84,10 @@ private:
     {
         auto positiv = [](double w) { return std::isfinite(w) && w > 0.0; };
         if (positiv(q.EI) && positiv(q.GA) && positiv(q.EA)) return Pruefstatus::Gut;
-        const std::string werte = "    EI = " + ZahlZuText(2, 1, q.EI) + " kNm²" + CRLF + "    GA = " +
-                                  ZahlZuText(2, 1, q.GA) + " kN" + CRLF + "    EA = " + ZahlZuText(2, 1, q.EA) + " kN" +
-                                  CRLF + CRLF;
+        // A value that is no number is named as such, not as the 0 that the number format makes of it.
+        auto zahl = [](double w) { return std::isfinite(w) ? ZahlZuText(2, 1, w) : pruefung::Wert(w); };
+        const std::string werte = "    EI = " + zahl(q.EI) + " kNm²" + CRLF + "    GA = " + zahl(q.GA) + " kN" + CRLF +
+                                  "    EA = " + zahl(q.EA) + " kN" + CRLF + CRLF;
         Fehlerbox(SprachText("Beim Querschnitt " + q.Name + " sind nicht alle linearen Steifigkeiten größer als null:" +
                                  CRLF + CRLF + werte + "Die Berechnung kann nicht durchgeführt werden!",
                              "The cross-section " + q.Name + " has linear stiffnesses that are not all greater than zero:" +
@@ -184,7 +186,7 @@ private:
         const std::string datei = QuerschnittsdateiPfad(p_.DatenVerzeichnis, q.Sektra2Name);
         if (datei.empty() || !platform::DateiExistiert(datei)) {
             Fehlerbox(SprachText("Sektra2-Querschnitt (Datei " + q.Sektra2Name + ") existiert nicht!",
-                                 "Sektra2-Section (file " + q.Sektra2Name + ") does not!"));
+                                 "Sektra2-Section (file " + q.Sektra2Name + ") does not exist!"));
             return Pruefstatus::Fehler;
         }
         const int nr = p_.Bibliothek.LadeDatei(datei, q.BzgPktSektra2, ZeitwerteVon(q), q.zo, q.zu);

@@ -18,6 +18,7 @@ void Fehler(const std::string& t) { platform::MessageDlg(t, platform::MsgTyp::Fe
 
 bool BemessungBereit()
 {
+    if (!WerteBerechenbar()) return false;
     std::string text;
     if (!PruefeQuerschnitt(text)) {
         ErgebnisVorhanden = false;
@@ -35,6 +36,7 @@ bool BemessungBereit()
 
 bool MaterialienBereit()
 {
+    if (!WerteBerechenbar()) return false;
     std::string text;
     if (PruefeMaterialien(text)) return true;
     Fehler(SprachText("Abbruch der Berechnung:", "Cancel of the calculation:") + CRLF + CRLF + text);

@@ -4,10 +4,11 @@
 // commands.
 namespace sektra2 {
 
-// Design: the section check and a load in the current load case; faults in an error box.
+// Design: the section's values (WerteBerechenbar), the section check and a load in the current
+// load case; faults in an error box.
 bool BemessungBereit();
-// Stress resultants and the curve dialogs: the material check, its faults after "Abbruch der
-// Berechnung:".
+// Stress resultants and the curve dialogs: the section's values, then the material check, its
+// faults after "Abbruch der Berechnung:".
 bool MaterialienBereit();
 // The interaction surface with the optimised or the strain-index spacing; when the table is
 // filled the numeric-results window shows its listing and the result is true (the 3-D view

@@ -55,6 +55,7 @@ bool Nahe(const Punkt3& a, const Punkt3& b)
 template <class F>
 InteraktionsStatus Berechne(F richtung)
 {
+    if (!WerteBerechenbar()) return InteraktionsStatus::PruefungFehlgeschlagen;
     PolygoneOrientieren();
     std::string text;
     if (!PruefeMaterialien(text)) {

@@ -32,6 +32,7 @@ bool OhneLast(const TLast* l) { return l == nullptr || (l->N == 0.0 && l->My == 
 // Runs the check; on faults clears the result flags and shows them.
 bool Geprueft()
 {
+    if (!WerteBerechenbar()) return false;
     std::string text;
     if (PruefeQuerschnitt(text)) return true;
     ErgebnisVorhanden = false;

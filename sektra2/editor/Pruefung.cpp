@@ -3,6 +3,7 @@
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Geometriepruefung.h"
 #include "sektra2/editor/Schwerpunkt.h"
+#include "sektra2/engine/Dateimaengel.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/EC2Polstelle.h"
 #include "sektra2/engine/MaterialVorbereitung.h"
@@ -92,6 +93,15 @@ bool MitGeometrie(std::string& Text)
 }
 
 } // namespace
+
+bool WerteBerechenbar()
+{
+    if (QuerschnittBerechenbar(EditorQuerschnitt, QuerschnittDateiName, Maengelfolge::Analyse)) return true;
+    ErgebnisVorhanden = false;
+    ErgebnisAktuell = false;
+    if (DehnungInteraktiv) InteraktivAusschalten();
+    return false;
+}
 
 void InteraktivAusschalten()
 {

@@ -4,6 +4,7 @@
 #include "sektra2/engine/Arbeitsquerschnitt.h"
 #include "sektra2/engine/Bezugspunkt.h"
 #include "sektra2/engine/Bezugspunkte.h"
+#include "sektra2/engine/Dateimaengel.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/KurvenAusgabe.h"
 #include "sektra2/engine/Sektra2MkLinie.h"
@@ -66,7 +67,8 @@ void CheckQuerschnitt(const char* FileName)
 
     EinAusgabeDatei = FileName != nullptr ? FileName : "";
     ErzeugeDateiListen();
-    if (!LeseQuerschnittsdatei()) {
+    if (!LeseQuerschnittsdatei() ||
+        !QuerschnittBerechenbar(DateiQuerschnitt, EinAusgabeDatei, Maengelfolge::Berechnung)) {
         GibDateiListenFrei();
         return;
     }

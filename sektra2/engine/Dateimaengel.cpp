@@ -1,9 +1,13 @@
 #include "sektra2/engine/Dateimaengel.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 #include <vector>
 
+#include "platform/core/Dateipfade.h"
+#include "platform/core/Dialoge.h"
 #include "sektra2/engine/Gesetzwerte.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/TextAusgabe.h"
@@ -40,8 +44,8 @@ public:
     void Vordehnung(const std::string& de, const std::string& en, const T& t)
     {
         Begrenzt(de, en, "Vordehnung eps.0", "prestrain eps.0", " mm/m", t.Eps0, MaxVordehnung);
-        Begrenzt(de, en, "Vorkrümmung k.y", "precurvature k.y", " mm/m/m", t.ky, MaxVordehnung);
-        Begrenzt(de, en, "Vorkrümmung k.z", "precurvature k.z", " mm/m/m", t.kz, MaxVordehnung);
+        Begrenzt(de, en, "Vorkrümmung k.y", "precurvature k.y", " mm/m/m", t.ky, MaxVorkruemmung);
+        Begrenzt(de, en, "Vorkrümmung k.z", "precurvature k.z", " mm/m/m", t.kz, MaxVorkruemmung);
     }
 
     void Zeile(const std::string& de, const std::string& en) { zeilen_ += "   " + SprachText(de, en) + "." + CRLF; }
@@ -51,6 +55,31 @@ public:
 private:
     std::string zeilen_;
 };
+
+// Whether a point of negative area is the recess behind a bar: a bar at the same place whose
+// area it cancels. `staebe` holds the bars' (y, z, area), sorted.
+bool IstAussparung(const std::vector<std::array<double, 3>>& staebe, const TPkt& p)
+{
+    constexpr double t = AussparungsToleranz;
+    auto it = std::lower_bound(staebe.begin(), staebe.end(), std::array<double, 3>{p.yReal - t, -HUGE_VAL, -HUGE_VAL});
+    for (; it != staebe.end() && (*it)[0] <= p.yReal + t; ++it)
+        if (std::fabs((*it)[1] - p.zReal) <= t && std::fabs((*it)[2] + p.Flaeche) <= t) return true;
+    return false;
+}
+
+void MaengelMeldung(const std::string& datei, const std::string& zeilen, Maengelfolge folge)
+{
+    const std::string nl = CRLF;
+    const std::string name = platform::DateiNameOhneOrdner(datei);
+    const bool oeffnen = folge == Maengelfolge::Oeffnen;
+    platform::MessageDlg(
+        SprachText("Die Querschnittsdatei " + name + " enthält Werte, die nicht berechnet werden können:" + nl + nl +
+                       zeilen + nl +
+                       (oeffnen ? "Die Datei kann nicht geöffnet werden!" : "Die Berechnung kann nicht durchgeführt werden!"),
+                   "The cross-section file " + name + " holds values that can not be calculated:" + nl + nl + zeilen +
+                       nl + (oeffnen ? "The file can not be opened!" : "The calculation can not be performed!")),
+        platform::MsgTyp::Fehler, platform::Knopf::OK);
+}
 
 } // namespace
 
@@ -125,6 +154,38 @@ std::string Geometriemaengel(const QuerschnittsListen& q)
         z.Vordehnung("Bewehrungsgruppe " + nr, "Reinforcement group " + nr, q.BewGr[i]);
     }
     return std::move(z).Zeilen();
+}
+
+std::string Aussparungsmaengel(const QuerschnittsListen& q)
+{
+    // The bars a recess may lie behind; only numbers, so that they can be sorted.
+    std::vector<std::array<double, 3>> staebe;
+    for (const auto& p : q.Pkt)
+        if (p->BewGr > 0 && p->Flaeche > 0.0 && std::isfinite(p->Flaeche) && std::isfinite(p->yReal) &&
+            std::isfinite(p->zReal))
+            staebe.push_back({p->yReal, p->zReal, p->Flaeche});
+    std::sort(staebe.begin(), staebe.end());
+    Maengel z;
+    for (int i = 0; i < q.Pkt.Count(); ++i) {
+        const TPkt& p = q.Pkt[i];
+        // Beyond its bound or no number: named by Geometriemaengel.
+        if (p.BewGr <= 0 || !(p.Flaeche < 0.0) || p.Flaeche < -MaxStabflaeche || IstAussparung(staebe, p)) continue;
+        const std::string nr = std::to_string(i);
+        z.Zeile("Stab (Punkt Nr. " + nr + "): Fläche = " + Wert(p.Flaeche) +
+                    " cm² ist nicht größer als 0 und keine Aussparung hinter einem Stab",
+                "Bar (point No. " + nr + "): area = " + Wert(p.Flaeche) +
+                    " cm² is not greater than 0 and no recess behind a bar");
+    }
+    return std::move(z).Zeilen();
+}
+
+bool QuerschnittBerechenbar(const QuerschnittsListen& q, const std::string& datei, Maengelfolge folge)
+{
+    std::string zeilen = Baustoffmaengel(q) + Geometriemaengel(q);
+    if (folge != Maengelfolge::Analyse) zeilen += Aussparungsmaengel(q);
+    if (zeilen.empty()) return true;
+    MaengelMeldung(datei, zeilen, folge);
+    return false;
 }
 
 } // namespace sektra2

@@ -4,6 +4,7 @@
 #include "platform/core/Dateipfade.h"
 #include "platform/core/Dialoge.h"
 #include "sektra2/engine/DateiUebernahme.h"
+#include "sektra2/engine/Dateimaengel.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/TextAusgabe.h"
 #include "sektra2/engine/Sektra2LetzteDateien.h"
@@ -51,6 +52,13 @@ std::string EditorTitel(const std::string& dateiName)
 
 namespace {
 
+// Reads EinAusgabeDatei into the transfer lists; a file that cannot be read, or that holds values
+// no analysis can calculate with, is refused with its message.
+bool LiesOeffenbar()
+{
+    return LeseQuerschnittsdatei() && QuerschnittBerechenbar(DateiQuerschnitt, EinAusgabeDatei, Maengelfolge::Oeffnen);
+}
+
 bool Existiert(const std::string& name)
 {
     if (platform::DateiExistiert(name)) return true;
@@ -67,7 +75,7 @@ bool QuerschnittsdateiLesbar(const std::string& name)
     const std::string vorher = EinAusgabeDatei;
     EinAusgabeDatei = name;
     ErzeugeDateiListen();
-    const bool ok = LeseQuerschnittsdatei();
+    const bool ok = LiesOeffenbar();
     GibDateiListenFrei();
     EinAusgabeDatei = vorher;
     return ok;
@@ -78,7 +86,7 @@ bool OeffneQuerschnitt()
     EinAusgabeDatei = QuerschnittDateiName;
     if (!Existiert(EinAusgabeDatei)) return false;
     ErzeugeDateiListen();
-    if (!LeseQuerschnittsdatei()) {
+    if (!LiesOeffenbar()) {
         GibDateiListenFrei();
         return false;
     }

@@ -16,11 +16,11 @@ using SpeicherDialog = std::function<bool(std::string& dateiName)>;
 // folder ("noname" for a new section).
 std::string EditorTitel(const std::string& dateiName);
 
-// Opens QuerschnittDateiName into the editor; false (after a message) when it is missing or
-// cannot be read.
+// Opens QuerschnittDateiName into the editor; false (after a message) when it is missing, cannot be
+// read or holds values no analysis can calculate with (QuerschnittBerechenbar).
 bool OeffneQuerschnitt();
-// Whether the file exists and reads as a section file, with the message of OeffneQuerschnitt
-// when it does not; the editor's section is not touched.
+// Whether OeffneQuerschnitt would open the file, with its message when not; the editor's section
+// is not touched.
 bool QuerschnittsdateiLesbar(const std::string& name);
 // Saves the editor's section under QuerschnittDateiName; a failure shows a message, keeps
 // AenderungsStatus and gives false.

@@ -43,19 +43,6 @@ void KeinStahlMeldung(const std::string& FileName)
         platform::MsgTyp::Fehler, platform::Knopf::OK);
 }
 
-// The faults of the materials and the geometry of a file in one box.
-void MaengelMeldung(const std::string& FileName, const std::string& zeilen)
-{
-    const std::string nl = CRLF;
-    const std::string name = platform::DateiNameOhneOrdner(FileName);
-    platform::MessageDlg(
-        SprachText("Die Querschnittsdatei " + name + " enthält Werte, die nicht berechnet werden können:" + nl + nl +
-                       zeilen + nl + "Die Berechnung kann nicht durchgeführt werden!",
-                   "The cross-section file " + name + " holds values that can not be calculated:" + nl + nl + zeilen +
-                       nl + "The calculation can not be performed!"),
-        platform::MsgTyp::Fehler, platform::Knopf::OK);
-}
-
 // One line per strain plane under which the working section has a moment Mz.
 std::string Symmetriefehler(Rechenkontext& k, const TSektra2Querschnitt& q)
 {
@@ -102,11 +89,7 @@ int LadeQuerschnitt(const std::string& FileName, int BzgPkt, double EpsS, double
     DateiListenFreigabe freigabe;
     EinAusgabeDatei = FileName;
     if (!LeseQuerschnittsdatei()) return -1;
-    if (const std::string zeilen = Baustoffmaengel(DateiQuerschnitt) + Geometriemaengel(DateiQuerschnitt);
-        !zeilen.empty()) {
-        MaengelMeldung(FileName, zeilen);
-        return -1;
-    }
+    if (!QuerschnittBerechenbar(DateiQuerschnitt, FileName, Maengelfolge::Berechnung)) return -1;
 
     TSektra2Querschnitt& q = NeuerQuerschnittEintrag();
     const int index = KSektra2.Count() - 1;

@@ -9,6 +9,7 @@
 #include "sektra2/analyses/gui/TSpResultanten.h"
 #include "sektra2/editor/Befehle.h"
 #include "sektra2/editor/Geometriepruefung.h"
+#include "sektra2/editor/Pruefung.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
 #include "sektra2/editor/gui/TNumErg.h"
@@ -91,6 +92,7 @@ void VerbindeAnalysenBefehle(TGraphEingabe& editor, QMenu* erg)
     };
     erg->addSeparator();
     neu(erg, "mn_Dehnung3D", {}, [] {
+        if (!WerteBerechenbar()) return;
         TSpannung3D* s = Spannung3D();
         if (s) s->Einrichten();
         for (const char* name : {"TSpannung3D", "TSteuerung3D"})
@@ -98,6 +100,7 @@ void VerbindeAnalysenBefehle(TGraphEingabe& editor, QMenu* erg)
         if (s && s->isVisible()) s->Zeichne();
     });
     neu(erg, "mn_Querschnittswerte", {}, [] {
+        if (!WerteBerechenbar()) return;
         WarneGeometrie();
         Modal("TQuerschnitt");
     });
@@ -121,7 +124,9 @@ void VerbindeAnalysenBefehle(TGraphEingabe& editor, QMenu* erg)
     neu(erg, "mn_MyMzLinie", {}, [] {
         if (MaterialienBereit()) Modal("TMyMzLinieFrm");
     });
-    neu(erg, "mn_NEpsLinie", {}, [] { Modal("TNEpsLinie"); });
+    neu(erg, "mn_NEpsLinie", {}, [] {
+        if (WerteBerechenbar()) Modal("TNEpsLinie");
+    });
     QObject::connect(erg, &QMenu::aboutToShow, &editor, [&editor, untermenue] {
         const bool an = AktuellerMenueZustand().Ergebnisbefehle;
         for (const char* n : {"mn_Querschnittswerte", "mn_SpResult", "mn_Bemessung", "Abstndeoptimiert1", "AbstndewieDKZ1", "mn_MkLinie",

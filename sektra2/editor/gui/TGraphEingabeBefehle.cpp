@@ -14,6 +14,7 @@
 #include "sektra2/editor/Dateibefehle.h"
 #include "sektra2/editor/Sektra2Auswahl.h"
 #include "sektra2/editor/Mauswerkzeuge.h"
+#include "sektra2/editor/Pruefung.h"
 #include "sektra2/editor/Werkzeugbefehle.h"
 #include "sektra2/editor/Werkzeugdialoge.h"
 #include "platform/qt/CursorTabelle.h"
@@ -146,7 +147,7 @@ void TGraphEingabe::BaueBefehle()
     erg->menuAction()->setObjectName("Ergebnisse21");
     neu(erg, "mn_Dehnungszustand", QKeySequence(Qt::Key_F9), [] { RechneDehnungszustand(); });
     neu(erg, "mn_DehnungszustandAlleLF", QKeySequence(Qt::CTRL | Qt::Key_F9), [this] {
-        if (!GruppenListe.Leer()) DehnungszustandAlleLFClick();
+        if (!GruppenListe.Leer() && WerteBerechenbar()) DehnungszustandAlleLFClick();
     });
     QAction* inter = neu(erg, "mn_Interaktiv", {}, [] { InteraktivUmschalten(); });
     inter->setCheckable(true);
@@ -155,7 +156,9 @@ void TGraphEingabe::BaueBefehle()
     neu(erg, "mn_NumErg", QKeySequence(Qt::Key_N), [] {
         if (TNumErg* n = NumErg()) n->show();
     });
-    neu(erg, "mn_NumErgDetail", {}, [this] { NumErgDetailClick(); });
+    neu(erg, "mn_NumErgDetail", {}, [this] {
+        if (WerteBerechenbar()) NumErgDetailClick();
+    });
     neu(erg, "mn_Sicherheit", QKeySequence(Qt::Key_S), [] { RechneSicherheit(); });
     neu(erg, "mn_Sicherheit2", {}, [] { RechneSicherheitAlleLF(); });
     neu(erg, "mn_DelErgebnis", QKeySequence(Qt::CTRL | Qt::Key_L), [] { LoescheErgebnisse(); });
@@ -170,6 +173,7 @@ void TGraphEingabe::BaueBefehle()
     n13->setObjectName("N13");
     n13->setVisible(false);
     neu(extras, "Modellsttzenverfahren1", {}, [] {
+        if (!WerteBerechenbar()) return;
         if (platform::Formular* f = Formulare().Suche("TModellstuetze"); f && f->Gebaut()) f->ZeigeModal();
     })->setVisible(false);
     QAction* hilfethemen = neu(this, "Hilfethemen1", QKeySequence(Qt::Key_F1), [this] { HilfethemenClick(); });

@@ -414,7 +414,18 @@ INSTANTIATE_TEST_SUITE_P(
                       [](sektra2::QuerschnittsListen& q) { q.Gruppe[0].ky = HUGE_VAL; },
                       DATEIWERT("PolygonkruemmungUnendlich.qsk",
                                 "Polygon Nr. 1: Vorkrümmung k.y = inf mm/m/m ist keine endliche Zahl",
-                                "Polygon No. 1: precurvature k.y = inf mm/m/m is no finite number")}),
+                                "Polygon No. 1: precurvature k.y = inf mm/m/m is no finite number")},
+        // Finite, but beyond what any material lasts: the polygon would carry nothing.
+        DateiWertFall{"Polygonvordehnung1e8", nullptr, [](sektra2::QuerschnittsListen& q) { q.Gruppe[0].Eps0 = 1e8; },
+                      DATEIWERT("Polygonvordehnung1e8.qsk",
+                                "Polygon Nr. 1: Vordehnung eps.0 = 100000000 mm/m liegt nicht zwischen -100 und 100 mm/m",
+                                "Polygon No. 1: prestrain eps.0 = 100000000 mm/m is not between -100 and 100 mm/m")},
+        // A negative area is only the recess behind a bar.
+        DateiWertFall{"StabflaecheNegativ", nullptr, [](sektra2::QuerschnittsListen& q) { q.Pkt[6].Flaeche = -3.0; },
+                      DATEIWERT("StabflaecheNegativ.qsk",
+                                "Stab (Punkt Nr. 6): Fläche = -3 cm² ist nicht größer als 0 und keine Aussparung "
+                                "hinter einem Stab",
+                                "Bar (point No. 6): area = -3 cm² is not greater than 0 and no recess behind a bar")}),
     [](const ::testing::TestParamInfo<DateiWertFall>& i) { return std::string(i.param.name); });
 #undef DATEIWERT
 

@@ -490,7 +490,7 @@ const Fall faelle[] = {
          QSListe[1].Sektra2Name = "fehlt.qsk";
          DatenVerzeichnis = (std::filesystem::temp_directory_path() / "rahmex_keine_dateien/").string();
      },
-     "Sektra2-Querschnitt (Datei fehlt.qsk) existiert nicht!", "Sektra2-Section (file fehlt.qsk) does not!"},
+     "Sektra2-Querschnitt (Datei fehlt.qsk) existiert nicht!", "Sektra2-Section (file fehlt.qsk) does not exist!"},
     {"SteifigkeitFalsch",
      [](PruefBibliothek& b) {
          M::Rahmen();
@@ -553,6 +553,18 @@ const Fall faelle[] = {
      "    GA = 0 kN\r\n    EA = 1000000 kN\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
      "The cross-section L0 has linear stiffnesses that are not all greater than zero:\r\n\r\n    EI = 10000 kNm²\r\n"
      "    GA = 0 kN\r\n    EA = 1000000 kN\r\n\r\nThe calculation can not be performed!"},
+    {"BiegesteifigkeitNaN",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         QSListe[0].EI = std::nan("");
+         QSListe[0].GA = 5000.0;
+         QSListe[0].EA = -HUGE_VAL;
+         QSListe[0].Name = "L0";
+     },
+     "Beim Querschnitt L0 sind nicht alle linearen Steifigkeiten größer als null:\r\n\r\n    EI = NaN kNm²\r\n"
+     "    GA = 5000 kN\r\n    EA = -inf kN\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
+     "The cross-section L0 has linear stiffnesses that are not all greater than zero:\r\n\r\n    EI = NaN kNm²\r\n"
+     "    GA = 5000 kN\r\n    EA = -inf kN\r\n\r\nThe calculation can not be performed!"},
     {"VouteMitVerschiedenenTypen",
      [](PruefBibliothek&) {
          M::Rahmen();

@@ -3,6 +3,7 @@
 #include "platform/core/Dialoge.h"
 #include "sektra2/engine/CheckQuerschnitt.h"
 #include "sektra2/engine/DehnungsebeneAusDKZ.h"
+#include "sektra2/engine/EditorDateien.h"
 #include "sektra2/engine/IterationSicherheit.h"
 #include "sektra2/engine/IterationsGrenze.h"
 #include "sektra2/engine/KurvenAusgabe.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <numbers>
 #include <sstream>
@@ -443,6 +445,23 @@ TEST(CheckMeldung, ListenUndZeilenumbruch)
     FallendeSeiten({-3, -4, 1, 2, 1}, p, m);
     EXPECT_TRUE(p);
     EXPECT_TRUE(m);
+}
+
+// A file with a corner at no number: refused, naming the file, the corner and the value; no chart.
+TEST_F(Kurven, CheckQuerschnittVerweigertEineEckeOhneZahl)
+{
+    iterquer::Baue30x50(EditorQuerschnitt);
+    PktListe[3].zReal = std::nan("");
+    const std::filesystem::path datei = std::filesystem::temp_directory_path() / "sektra2_check_EckeNaN.qsk";
+    ASSERT_TRUE(SpeichereQuerschnittUnter(datei.string()));
+    dialoge.Leeren();
+    CheckQuerschnitt(datei.string().c_str());
+    std::filesystem::remove(datei);
+    EXPECT_EQ(dialoge.Texte(),
+              std::vector<std::string>{"Die Querschnittsdatei sektra2_check_EckeNaN.qsk enthält Werte, die nicht "
+                                       "berechnet werden können:\r\n\r\n   Punkt Nr. 3: z = NaN m ist keine endliche "
+                                       "Zahl.\r\n\r\nDie Berechnung kann nicht durchgeführt werden!"});
+    EXPECT_TRUE(bilder.Diagramme.empty());
 }
 
 TEST_F(Kurven, CheckQuerschnittEndetNachLesefehler)

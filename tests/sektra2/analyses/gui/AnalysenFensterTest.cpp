@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
+
 #include "Rechteck30x50.h"
 #include "gui/MausTreiber.h"
 #include "platform/core/DateiDialog.h"
@@ -47,6 +49,7 @@
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
 #include "sektra2/editor/gui/TNumErg.h"
+#include "sektra2/engine/EditorDateien.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
 
@@ -139,6 +142,35 @@ protected:
 private:
     QTemporaryDir ordner_;
 };
+
+// The moment-curvature command on a section saved with a corner that is no number: refused
+// before its dialog, naming the file, the corner and the value; no dialog, no chart.
+TEST_F(AnalysenFensterT, MkLinieVerweigertEineEckeOhneZahl)
+{
+    BaueRechteck();
+    PktListe[2].zReal = std::nan("");
+    QTemporaryDir ordner;
+    QuerschnittDateiName = ordner.path().toStdString() + "/EckeNaN.qsk";
+    ASSERT_TRUE(SpeichereQuerschnitt());
+    dialoge.Leeren();
+    bool gezeigt = false;
+    // Closes the dialog should it be shown.
+    QTimer::singleShot(0, [&] {
+        auto* mk = qobject_cast<TMkLinie*>(Formulare().Suche("TMkLinie")->Fenster());
+        if (mk && mk->isVisible()) {
+            gezeigt = true;
+            Klick(mk->BtnEsc);
+        }
+    });
+    GraphEingabe()->Aktion("mn_MkLinie")->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(gezeigt);
+    EXPECT_EQ(dialoge.Texte(),
+              std::vector<std::string>{"Die Querschnittsdatei EckeNaN.qsk enthält Werte, die nicht berechnet werden "
+                                       "können:\r\n\r\n   Punkt Nr. 2: z = NaN m ist keine endliche Zahl.\r\n\r\n"
+                                       "Die Berechnung kann nicht durchgeführt werden!"});
+    EXPECT_TRUE(texte.Dokumente().empty());
+}
 
 TEST_F(AnalysenFensterT, QuerschnittswerteArtEinheitUndKopie)
 {

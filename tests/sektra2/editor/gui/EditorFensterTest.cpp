@@ -46,6 +46,7 @@
 #include "sektra2/engine/TextAusgabe.h"
 #include "tavolo/gui/Textausgabe.h"
 
+#include <cmath>
 #include <memory>
 
 namespace sektra2::test {
@@ -89,6 +90,56 @@ TEST_F(EditorFensterT, DruckenUndNeuLadenNachDemOeffnen)
     EXPECT_TRUE(e->Aktion("BtnDruck")->isEnabled());
     EXPECT_FALSE(e->Aktion("BtnReload")->isEnabled());
     EXPECT_EQ(dialoge.Texte().size(), meldungen);
+}
+
+// A file saved by the editor with a bar that lies at no number is refused when it is opened,
+// naming the file, the bar and the value: the new section shown before stays, with its title.
+TEST_F(EditorFensterT, OeffnenVerweigertEinenStabOhneZahl)
+{
+    ErzeugeFenster();
+    TGraphEingabe* e = GraphEingabe();
+    TMaterial& beton = BaustoffListe.Add();
+    beton.Name = "C";
+    beton.Typ = 1;
+    beton.EModul = 30000;
+    beton.Beton = true;
+    TMaterial& stahl = BaustoffListe.Add();
+    stahl.Name = "S";
+    stahl.Typ = 1;
+    stahl.EModul = 200000;
+    TGruppe& g = GruppenListe.Add();
+    g.MatNr = 0;
+    g.Polygonart = 1;
+    for (auto [y, z] : {std::pair{0.0, 0.0}, {0.3, 0.0}, {0.3, 0.5}, {0.0, 0.5}}) {
+        g.NrPkt[static_cast<std::size_t>(++g.NrPkt[0])] = PktListe.Count();
+        TPkt& p = PktListe.Add();
+        p.yReal = y;
+        p.zReal = z;
+    }
+    g.Schliessen();
+    BewGrListe[1].MatNr = 1;
+    TPkt& stab = PktListe.Add();
+    stab.yReal = std::nan("");
+    stab.zReal = 0.45;
+    stab.Flaeche = 3.14;
+    stab.BewGr = 1;
+    QuerschnittDateiName = Ordner() + "StabNaN.qsk";
+    ASSERT_TRUE(SpeichereQuerschnitt());
+    e->Aktion("mn_Neu")->trigger();
+    ASSERT_EQ(PktListe.Count(), 0);
+    const std::string titel = Titel(e);
+    auto oeffnen = std::make_unique<platform::ScriptedDateiDialog>(platform::DateiDialogArt::Oeffnen);
+    oeffnen->Waehle(Ordner() + "StabNaN.qsk");
+    e->OpenDlg = std::move(oeffnen);
+    dialoge.Leeren();
+    e->Aktion("Oeffnen")->trigger();
+    EXPECT_EQ(PktListe.Count(), 0);
+    EXPECT_EQ(GruppenListe.Count(), 0);
+    EXPECT_EQ(Titel(e), titel);
+    EXPECT_EQ(dialoge.Texte(),
+              std::vector<std::string>{"Die Querschnittsdatei StabNaN.qsk enthält Werte, die nicht berechnet werden "
+                                       "können:\r\n\r\n   Stab (Punkt Nr. 4): y = NaN m ist keine endliche Zahl."
+                                       "\r\n\r\nDie Datei kann nicht geöffnet werden!"});
 }
 
 // "Save as" into a folder that cannot be written: the message names the file, and the section

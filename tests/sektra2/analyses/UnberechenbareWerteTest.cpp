@@ -1,0 +1,166 @@
+// A section with a value that nothing can be calculated with (no finite number, or beyond its
+// bound) is refused before every analysis of the editor and when the editor opens its file, naming
+// the file, the item and the value, as the library refuses such a file for a frame calculation.
+#include "AnalysenFixture.h"
+#include "Rechteck30x50.h"
+
+#include "sektra2/analyses/AnalyseBefehle.h"
+#include "sektra2/editor/Analysen.h"
+#include "sektra2/editor/Pruefung.h"
+#include "sektra2/engine/EditorDateien.h"
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sektra2::test {
+namespace {
+
+struct Fall {
+    const char* name;
+    // Points 0 to 3 are the corners of polygon 1, points 4 to 7 the bars of group 1.
+    void (*aendere)();
+    const char* deutsch;
+    const char* englisch;
+};
+
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
+
+std::string Meldung(const std::string& datei, const std::string& zeile, bool englisch, bool oeffnen)
+{
+    if (englisch)
+        return "The cross-section file " + datei + " holds values that can not be calculated:\r\n\r\n   " + zeile +
+               ".\r\n\r\n" + (oeffnen ? "The file can not be opened!" : "The calculation can not be performed!");
+    return "Die Querschnittsdatei " + datei + " enthält Werte, die nicht berechnet werden können:\r\n\r\n   " + zeile +
+           ".\r\n\r\n" + (oeffnen ? "Die Datei kann nicht geöffnet werden!" : "Die Berechnung kann nicht durchgeführt werden!");
+}
+
+class UnberechenbareWerte : public AnalysenTest, public ::testing::WithParamInterface<Fall> {
+protected:
+    void SetUp() override
+    {
+        AnalysenTest::SetUp();
+        ordner_ = std::filesystem::temp_directory_path() / ("sektra2_werte_" + std::string(GetParam().name));
+        std::filesystem::create_directories(ordner_);
+    }
+    void TearDown() override
+    {
+        std::filesystem::remove_all(ordner_);
+        AnalysenTest::TearDown();
+    }
+    // The reinforced 30 × 50 rectangle under a moment, changed by the case and saved by the editor.
+    std::string SpeichereGeaendert()
+    {
+        PktListe.Clear();
+        GruppenListe.Clear();
+        BewGrListe.Clear();
+        BaustoffListe.Clear();
+        iterquer::Baue30x50(EditorQuerschnitt);
+        Last(0.0, 80.0, 0.0);
+        GetParam().aendere();
+        const std::string datei = std::string(GetParam().name) + ".qsk";
+        QuerschnittDateiName = (ordner_ / datei).string();
+        EXPECT_TRUE(SpeichereQuerschnitt());
+        return datei;
+    }
+
+private:
+    std::filesystem::path ordner_;
+};
+
+TEST_P(UnberechenbareWerte, JedeAnalyseUndDasOeffnenWerdenAbgelehnt)
+{
+    const std::string datei = SpeichereGeaendert();
+    const std::pair<const char*, std::function<void()>> analysen[] = {
+        {"Dehnungszustand", [] { RechneDehnungszustand(); }},
+        {"Sicherheit", [] { RechneSicherheit(); }},
+        {"SicherheitAlleLF", [] { RechneSicherheitAlleLF(); }},
+        {"Bemessung", [] { EXPECT_FALSE(BemessungBereit()); }},
+        {"Resultanten und Kurven", [] { EXPECT_FALSE(MaterialienBereit()); }},
+        {"Interaktion optimiert", [] { EXPECT_FALSE(InteraktionsBefehl(true)); }},
+        {"Interaktion DKZ", [] { EXPECT_FALSE(InteraktionsBefehl(false)); }},
+        {"Querschnittswerte, N/eps und die anderen", [] { EXPECT_FALSE(WerteBerechenbar()); }},
+    };
+    for (bool englisch : {false, true}) {
+        SpracheEnglisch = englisch;
+        const std::string zeile = englisch ? GetParam().englisch : GetParam().deutsch;
+        for (const auto& [name, analyse] : analysen) {
+            SCOPED_TRACE(std::string(name) + (englisch ? " English" : " Deutsch"));
+            dialoge.Leeren();
+            ErgebnisVorhanden = true;
+            analyse();
+            EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{Meldung(datei, zeile, englisch, false)});
+            EXPECT_FALSE(ErgebnisVorhanden);
+            EXPECT_TRUE(texte.Dokumente().empty());
+        }
+    }
+    // Opened into a new section: refused, the new section stays as it is.
+    const std::string pfad = QuerschnittDateiName;
+    for (bool englisch : {false, true}) {
+        SCOPED_TRACE(englisch ? "Oeffnen English" : "Oeffnen Deutsch");
+        SpracheEnglisch = englisch;
+        const std::string erwartet = Meldung(datei, englisch ? GetParam().englisch : GetParam().deutsch, englisch, true);
+        NeuerQuerschnitt();
+        dialoge.Leeren();
+        EXPECT_FALSE(QuerschnittsdateiLesbar(pfad));
+        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{erwartet});
+        dialoge.Leeren();
+        QuerschnittDateiName = pfad;
+        EXPECT_FALSE(OeffneQuerschnitt());
+        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{erwartet});
+        EXPECT_EQ(PktListe.Count(), 0);
+        EXPECT_EQ(GruppenListe.Count(), 0);
+    }
+}
+
+// A file with a negative bar area that is not the recess behind a bar is not opened.
+class NegativeStabflaeche : public UnberechenbareWerte {};
+
+TEST_P(NegativeStabflaeche, WirdNichtGeoeffnet)
+{
+    const std::string datei = SpeichereGeaendert();
+    const std::string pfad = QuerschnittDateiName;
+    for (bool englisch : {false, true}) {
+        SCOPED_TRACE(englisch ? "English" : "Deutsch");
+        SpracheEnglisch = englisch;
+        NeuerQuerschnitt();
+        dialoge.Leeren();
+        QuerschnittDateiName = pfad;
+        EXPECT_FALSE(OeffneQuerschnitt());
+        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{Meldung(
+                                       datei, englisch ? GetParam().englisch : GetParam().deutsch, englisch, true)});
+        EXPECT_EQ(PktListe.Count(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Datei, NegativeStabflaeche,
+    ::testing::Values(Fall{"StabflaecheNegativ", [] { PktListe[7].Flaeche = -3.0; },
+                           "Stab (Punkt Nr. 7): Fläche = -3 cm² ist nicht größer als 0 und keine Aussparung hinter "
+                           "einem Stab",
+                           "Bar (point No. 7): area = -3 cm² is not greater than 0 and no recess behind a bar"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, UnberechenbareWerte,
+    ::testing::Values(
+        Fall{"EckeNaN", [] { PktListe[1].yReal = std::nan(""); }, "Punkt Nr. 1: y = NaN m ist keine endliche Zahl",
+             "Point No. 1: y = NaN m is no finite number"},
+        Fall{"Ecke1e9", [] { PktListe[2].zReal = 1e9; },
+             "Punkt Nr. 2: z = 1000000000 m liegt nicht zwischen -1000000 und 1000000 m",
+             "Point No. 2: z = 1000000000 m is not between -1000000 and 1000000 m"},
+        Fall{"StabUnendlichWeit", [] { PktListe[5].yReal = -HUGE_VAL; },
+             "Stab (Punkt Nr. 5): y = -inf m ist keine endliche Zahl", "Bar (point No. 5): y = -inf m is no finite number"},
+        Fall{"PolygonVordehnung1e8", [] { GruppenListe[0].Eps0 = 1e8; },
+             "Polygon Nr. 1: Vordehnung eps.0 = 100000000 mm/m liegt nicht zwischen -100 und 100 mm/m",
+             "Polygon No. 1: prestrain eps.0 = 100000000 mm/m is not between -100 and 100 mm/m"},
+        Fall{"GruppenkruemmungNaN", [] { BewGrListe[1].kz = std::nan(""); },
+             "Bewehrungsgruppe 1: Vorkrümmung k.z = NaN mm/m/m ist keine endliche Zahl",
+             "Reinforcement group 1: precurvature k.z = NaN mm/m/m is no finite number"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+} // namespace
+} // namespace sektra2::test
