@@ -125,8 +125,8 @@ void TGraphEingabe::BerechnungKMatrix1Click()
             SprachText("Wählen Sie bitte vor der Rechnung die zu berücksichtigenden\n"
                        "Lastfälle oder die Lastfallkombination aus. Wählen Sie dann\n"
                        "erneut \"Berechnung mit dargestellten Lasten\" oder die Taste F9.",
-                       "Please chose the used loadcases or loadcombination before\n"
-                       "performing the calculation. After chosing please click again\n"
+                       "Please choose the used loadcases or loadcombination before\n"
+                       "performing the calculation. After choosing please click again\n"
                        "\"Calculation with displayed loads\" or press F9."),
             platform::MsgTyp::Bestaetigung, platform::Knopf::OK);
         return;
