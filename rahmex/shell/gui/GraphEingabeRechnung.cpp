@@ -153,9 +153,9 @@ void TGraphEingabe::BerechnungKMatrix1Click()
         SchliesseFenster("TLastfallFrm");
         LastfallFensterOffen = true;
     }
-    if (GespeicherteErgZustand == 2) {
+    if (GespeicherteErgZustand == ErgSpeicherFenster::Gezeigt) {
         SchliesseFenster("TGespeicherteErg");
-        GespeicherteErgZustand = 1;
+        GespeicherteErgZustand = ErgSpeicherFenster::Wiederzeigen;
     }
     const auto& zeigen = AusgabeAufrufe().FortschrittZeigen;
     QPointer<TGraphEingabe> fenster(this);
@@ -229,7 +229,7 @@ void TGraphEingabe::ZeigeFensterNachDerRechnung(bool ergebnisse, const std::stri
         if (platform::Formular* f = Formulare().Suche("TErgGlobalFrm"); f && f->Gebaut() && f->Fenster()->x() == 0)
             platform::PlatziereFenster(*f->Fenster(), QPoint(linksGemerkt_, f->Fenster()->frameGeometry().y()));
     }
-    if (GespeicherteErgZustand == 1) LadenSpeichernlschen1Click();
+    if (GespeicherteErgZustand == ErgSpeicherFenster::Wiederzeigen) LadenSpeichernlschen1Click();
 }
 
 void TGraphEingabe::mn_DelErgebnisClick()
