@@ -396,7 +396,7 @@ Pruefstatus BerechneVouten(QuerschnittsPhase& p)
                                      CRLF + "Eine Voutung kann jedoch nur mit zwei Querschnitten gleichen Typs konstruiert werden." +
                                      CRLF + CRLF + "Die Rechnung kann nicht durchgeführt werden!",
                                  "Beam No " + nr + " is defined with two cross-sections of a different type !" + CRLF +
-                                     "Please chose cross-section of the same type !" + CRLF + CRLF +
+                                     "Please choose cross-section of the same type !" + CRLF + CRLF +
                                      "The calculation will be stopped!"));
             ok = false;
         }

@@ -126,7 +126,7 @@ bool ImportDXFZustand::Importiere()
 {
     if (Punkte.Leer()) {
         Fehlerbox(SprachText("Wählen Sie bitte zurerst eine DXF-Datei mit Polylinien oder Linien aus!",
-                             "Please chose a DXF-file with polylines or lines!"));
+                             "Please choose a DXF-file with polylines or lines!"));
         return false;
     }
     const double skala = TextZuZahl(EditScale), dx = TextZuZahl(EditX), dy = TextZuZahl(EditY);

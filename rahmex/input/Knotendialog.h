@@ -22,7 +22,7 @@ struct LagerEingabe {
 };
 
 // Choosing a support type: "Frei", "Fest" and "Gelenkig" set boxes, stiffness texts and angle;
-// "Benutzerdefniert" leaves them.
+// "Benutzerdefiniert" leaves them.
 void SetzeLagertyp(LagerEingabe& l, int typ);
 // Ticking (rigid, "1E16") or clearing ("0") the box of a direction (0 x, 1 y, 2 rotation).
 void SetzeFest(LagerEingabe& l, int richtung, bool fest);

@@ -55,7 +55,7 @@ std::string PruefeParabel(const ParabelEingabe& e)
     if (ParabelLast(e) != 0.0)
         if (const std::string lf = LastfallPruefen(e.LastfallEintrag); !lf.empty()) m += lf + CRLF;
     if (m.empty()) return m;
-    return m + CRLF + SprachText("Struktur kann nicht erzeugt werden!", "Creation of parabula cancelled!");
+    return m + CRLF + SprachText("Struktur kann nicht erzeugt werden!", "Creation of parabola cancelled!");
 }
 
 bool ErzeugeParabel(const ParabelEingabe& e)
@@ -64,7 +64,7 @@ bool ErzeugeParabel(const ParabelEingabe& e)
         platform::MessageDlg(m, platform::MsgTyp::Fehler, platform::Knopf::OK);
         return false;
     }
-    SystemGeaendert(SprachText("Parabel erzeugen", "Create Parabula"));
+    SystemGeaendert(SprachText("Parabel erzeugen", "Create Parabola"));
     const std::vector<ParabelPunkt> punkte =
         PunkteAufParabel(e.Anzahl, TextZuZahl(e.L), TextZuZahl(e.Stich), TextZuZahl(e.X0), TextZuZahl(e.Y0));
     const int n0 = KnotenListe.Count();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+
 namespace rahmex {
 
 // Values of Bearbeitungsmodus, the edit mode of the main window's mouse handling: what the
@@ -47,5 +50,16 @@ inline constexpr int AbstandLaeuft = 111;   // first node taken
 inline constexpr int WinkelLaeuft = 112;    // one or two nodes taken
 inline constexpr int ScreenshotZiehen = 121;
 } // namespace Modus
+
+// The Mini-CAD tools, the modes that draw annotations. Esc, a right click and closing the
+// Mini-CAD window end each of them alike, so the code asks this table, never a range of modes.
+inline constexpr std::array MiniCADModi{
+    Modus::Text,         Modus::HoeheNN,          Modus::Flaeche,  Modus::Schicht, Modus::MassHorizontal,
+    Modus::MassVertikal, Modus::MassAusgerichtet, Modus::Rechteck, Modus::Linie,   Modus::Pfeil};
+
+constexpr bool IstMiniCADModus(int modus)
+{
+    return std::find(MiniCADModi.begin(), MiniCADModi.end(), modus) != MiniCADModi.end();
+}
 
 } // namespace rahmex

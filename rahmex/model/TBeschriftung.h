@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "rahmex/model/Feld1.h"
@@ -22,11 +24,25 @@ inline constexpr int MassVertikal = 21;
 inline constexpr int MassAusgerichtet = 22;
 } // namespace BeschriftungsArt
 
-// Dimension lines, kinds 20 to 22.
-inline bool IstMasslinie(int typ)
+// The groups of annotation kinds, each the table of its kinds; the code asks a group by its
+// predicate, never by a range of numbers.
+namespace Beschriftungsgruppe {
+// Figures drawn through their points: area, layer, line and arrow.
+inline constexpr std::array Figuren{BeschriftungsArt::Flaeche, BeschriftungsArt::Schicht, BeschriftungsArt::Linie,
+                                    BeschriftungsArt::Pfeil};
+// Dimension lines.
+inline constexpr std::array Masslinien{BeschriftungsArt::MassHorizontal, BeschriftungsArt::MassVertikal,
+                                       BeschriftungsArt::MassAusgerichtet};
+} // namespace Beschriftungsgruppe
+
+template <std::size_t N>
+constexpr bool InBeschriftungsgruppe(const std::array<int, N>& gruppe, int typ)
 {
-    return typ >= BeschriftungsArt::MassHorizontal && typ <= BeschriftungsArt::MassAusgerichtet;
+    return std::find(gruppe.begin(), gruppe.end(), typ) != gruppe.end();
 }
+
+constexpr bool IstFigur(int typ) { return InBeschriftungsgruppe(Beschriftungsgruppe::Figuren, typ); }
+constexpr bool IstMasslinie(int typ) { return InBeschriftungsgruppe(Beschriftungsgruppe::Masslinien, typ); }
 
 // An annotation of the Mini-CAD tools drawn on the model.
 struct TBeschriftung {

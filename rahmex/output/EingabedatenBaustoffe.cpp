@@ -25,7 +25,7 @@ void Mitwirkung(std::string& text, const sektra2::TMaterial& m)
 void Parabel(std::string& text, const sektra2::TMaterial& m)
 {
     const auto& p = m.PRL;
-    text += SprachText("Parabel-Rechteck", "Parabula-Rectangle") + NL;
+    text += SprachText("Parabel-Rechteck", "Parabola-Rectangle") + NL;
     text += SprachText("   E-Modul E.0   = ", "   E-Modulus E.0 = ") + w10(m.EModul) + " N/mm²" + NL;
     text += SprachText("   Sigma.y,Druck = ", "   Sigma.y,Compr = ") + w10(p[1] / 1000) +
             SprachText(" N/mm²      Sigma.y,Zug = ", " N/mm²      Sigma.y,Ten = ") + w10(p[11] / 1000) + " N/mm²" + NL;
@@ -60,7 +60,7 @@ void BetonEC2(std::string& text, const sektra2::TMaterial& m)
 {
     const auto& p = m.PEC2;
     text += SprachText("Parabel nach EC2 / DIN 1045-1 (neu) für Schnittgrößenermittlung/Verformung",
-                       "Parabela acc. to EC2 / DIN 1045-1 (new) for calc. of deformations") + NL;
+                       "Parabola acc. to EC2 / DIN 1045-1 (new) for calc. of deformations") + NL;
     text += SprachText("   Druckseite                            Zugseite",
                        "   Compression                           Tension ") + NL;
     text += SprachText("   E-Modul E.c0m = ", "   E-Mod.  E.c0m = ") + w10(m.EModul) +

@@ -28,7 +28,7 @@ std::string Gesetztext(int typ, bool tabelle)
         return SprachText("PR-Diagramm - ", tabelle ? "PR-Diagram  - " : "PR-Diagramme- ");
     case G::Tabelle: return SprachText("Polygonzug  - ", "Polygon     - ");
     case G::Polynom: return "Polynom     - ";
-    case G::BetonEC2: return SprachText("Parabel EC2 - ", "Parabula EC2- ");
+    case G::BetonEC2: return SprachText("Parabel EC2 - ", "Parabola EC2- ");
     default: return "";
     }
 }

@@ -101,9 +101,9 @@ void Stahlbeton(const EditorSeiten& s, std::string& t)
     if (as <= 0 && BaustoffListe.Gueltig(p.Beton) && BaustoffListe[p.Beton].Beton)
         t += SprachText("Die Bewehrungsfläche muss größer als Null sein !", "Reinforcement has to be larger than Zero !") + CRLF;
     if (p.Beton < 0)
-        t += SprachText("Kein Material für den Beton ausgewählt !", "Please chose a material for concrete !") + CRLF;
+        t += SprachText("Kein Material für den Beton ausgewählt !", "Please choose a material for concrete !") + CRLF;
     if (p.Stahl < 0)
-        t += SprachText("Kein Material für den Stahl ausgewählt !", "Please chose a material for reinforcement") + CRLF;
+        t += SprachText("Kein Material für den Stahl ausgewählt !", "Please choose a material for reinforcement") + CRLF;
     if (Z(s.Grenzen.Eps[1]) >= 0 || Z(s.Grenzen.Eps[2]) >= 0)
         t += SprachText("Druckdehnung von Beton muss kleiner als Null sein !\r\n",
                         "Please define a negative ultimate compression strain for concrete !\r\n");
@@ -121,7 +121,7 @@ void Bemessung(const EditorSeiten& s, std::string& t)
     if (s.Bemessung.Beton < 0)
         t += SprachText("Kein Material für den Beton ausgewählt !", "Please choose a material for concrete !") + CRLF;
     if (s.Bemessung.Stahl < 0)
-        t += SprachText("Kein Material für den Stahl ausgewählt !", "Please chose a material for reinforcement") + CRLF;
+        t += SprachText("Kein Material für den Stahl ausgewählt !", "Please choose a material for reinforcement") + CRLF;
     if (Z(s.Grenzen.Eps[1]) >= 0 || Z(s.Grenzen.Eps[2]) >= 0)
         t += SprachText("Druckdehnung von Beton muss kleiner als Null sein !",
                         "Ultimate compression strain of concrete has to be smaller than Zero !") + CRLF;

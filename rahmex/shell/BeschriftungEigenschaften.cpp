@@ -51,7 +51,7 @@ std::optional<int> Ganzzahl(const TEigenschaftsFeld& f)
 
 bool HatFuellung(int t) { return t == BA::Flaeche || t == BA::Schicht; }
 
-bool HatLinie(int t) { return (t >= BA::Flaeche && t <= BA::Pfeil) || t == BA::HoeheNN || IstMasslinie(t); }
+bool HatLinie(int t) { return IstFigur(t) || t == BA::HoeheNN || IstMasslinie(t); }
 
 bool HatTextfarbe(int t) { return t == BA::Text || t == BA::HoeheNN || IstMasslinie(t); }
 
@@ -63,7 +63,7 @@ bool HatPunkt(int t, int k)
 {
     switch (k) {
     case 1: return true;
-    case 2: return (t >= BA::Flaeche && t <= BA::Pfeil) || IstMasslinie(t);
+    case 2: return IstFigur(t) || IstMasslinie(t);
     case 3: return t == BA::Flaeche || IstMasslinie(t);
     default: return t == BA::Flaeche;
     }

@@ -249,7 +249,7 @@ void SetzeMiniCADModi(TMausbearbeitung& m)
     eintrag.Vorschau = Vorschau;
     eintrag.Vorschau2 = Koordinaten;
     eintrag.RechtsKlick = Rechts;
-    for (int modus = Modus::Text; modus <= Modus::Pfeil; ++modus) m.SetzeModus(modus, eintrag);
+    for (int modus : MiniCADModi) m.SetzeModus(modus, eintrag);
 }
 
 } // namespace rahmex

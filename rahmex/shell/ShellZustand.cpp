@@ -25,7 +25,7 @@ std::array<int, 4> MessKnoten{};
 double ErgebnisMax = 0.0, ErgebnisMin = 0.0;
 std::string AuflagerSummenText;
 int TextblockBreite = 0;
-int GespeicherteErgZustand = 0;
+ErgSpeicherFenster GespeicherteErgZustand = ErgSpeicherFenster::Geschlossen;
 BeschriebenesObjekt ObjektInfoZiel;
 std::string LabelLFKText;
 
@@ -53,7 +53,7 @@ void SetzeShellZustandZurueck()
     ErgebnisMax = ErgebnisMin = 0.0;
     AuflagerSummenText.clear();
     TextblockBreite = 0;
-    GespeicherteErgZustand = 0;
+    GespeicherteErgZustand = ErgSpeicherFenster::Geschlossen;
     ObjektInfoZiel = {};
     LabelLFKText.clear();
     ErgebnisOptionen = {};

@@ -41,9 +41,13 @@ extern std::string AuflagerSummenText;
 // the bottom ruler keeps its labels clear of it.
 extern int TextblockBreite;
 
-// State of the stored-results window: 0 closed, 2 shown, 1 closed by a calculation start and to
-// be shown again when the run succeeds.
-extern int GespeicherteErgZustand;
+// State of the stored-results window.
+enum class ErgSpeicherFenster {
+    Geschlossen,
+    Wiederzeigen,   // closed by a calculation start, shown again when the run succeeds
+    Gezeigt,
+};
+extern ErgSpeicherFenster GespeicherteErgZustand;
 
 // The object status panel 3 describes (picked by the mouse), so that its text follows a change
 // of the model; Art Keins while the panel describes none.

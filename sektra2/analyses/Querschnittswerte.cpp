@@ -54,10 +54,10 @@ bool BerechneQuerschnittswerte(const QuerschnittswerteWahl& wahl, Querschnittswe
     const int ei = std::clamp(wahl.Einheit, 0, 3);
     const double a = faktoren[ei];
     const std::string einheit = einheiten[ei];
-    const int art = std::clamp(wahl.Art, 1, 4);
+    const int art = std::clamp(wahl.Art, QSWerteArt::Geometrisch, QSWerteArt::IdeellNetto);
     Querschnittswerte r;
     const int m0 = wahl.Material;
-    if (art == 1) {
+    if (!IstGewichtet(art)) {
         r.LabelMat = SprachText("Geometr. Werte nur der Polygone (ohne Bezug auf E-Modul)",
                                 "Geometric values of polygons (without E-Modulus)");
         r.E0 = 1.0;
@@ -81,19 +81,19 @@ bool BerechneQuerschnittswerte(const QuerschnittswerteWahl& wahl, Querschnittswe
         bool polygon = false, gruppe = false;
         for (const auto& g : GruppenListe) polygon = polygon || g->MatNr == m0;
         for (int i = 1; i < BewGrListe.Count(); ++i) gruppe = gruppe || BewGrListe[i].MatNr == m0;
-        if (art == 2 && !polygon)
+        if (art == QSWerteArt::PolygoneNachEModul && !polygon)
             platform::MessageDlg(SprachText("Achtung, das ausgwählte Material wird nicht für die Polygone benutzt!",
                                             "Attention, the selected material is not used for the polygons!"),
                                  platform::MsgTyp::Information, platform::Knopf::OK);
-        if (art >= 3 && !polygon && !gruppe)
+        if (IstIdeell(art) && !polygon && !gruppe)
             platform::MessageDlg(SprachText("Achtung, das ausgwählte Material wird im gesamten Querschnitt nicht benutzt!",
                                             "Attention, the selected material is not used in the entire cross-section!"),
                                  platform::MsgTyp::Information, platform::Knopf::OK);
     }
-    auto gewicht = [&](int mat) { return art == 1 ? 1.0 : EVon(mat) / r.E0; };
-    // Bars with their weighted areas (kinds 3 and 4).
+    auto gewicht = [&](int mat) { return IstGewichtet(art) ? EVon(mat) / r.E0 : 1.0; };
+    // Bars with their weighted areas (the ideal kinds).
     std::vector<Stab> staebe;
-    if (art >= 3)
+    if (IstIdeell(art))
         for (int i = 0; i < PktListe.Count(); ++i) {
             const TPkt& p = PktListe[i];
             if (p.BewGr <= 0 || p.BewGr >= BewGrListe.Count() || p.Flaeche == 0.0) continue;
@@ -101,7 +101,7 @@ bool BerechneQuerschnittswerte(const QuerschnittswerteWahl& wahl, Querschnittswe
             if (mat < 0) continue;
             double e = EVon(mat);
             const int poly = i < static_cast<int>(stabPolygon.size()) ? stabPolygon[static_cast<std::size_t>(i)] : -1;
-            if (art == 4 && poly >= 0 && poly < GruppenListe.Count()) e -= EVon(GruppenListe[poly].MatNr);
+            if (art == QSWerteArt::IdeellNetto && poly >= 0 && poly < GruppenListe.Count()) e -= EVon(GruppenListe[poly].MatNr);
             staebe.push_back({p.yReal, p.zReal, p.Flaeche / 10000.0 * e / r.E0});
         }
     // Runs f(y1, z1, y2, z2, weight) over every polygon edge.
@@ -164,7 +164,7 @@ bool BerechneQuerschnittswerte(const QuerschnittswerteWahl& wahl, Querschnittswe
     r.I2 = mitte - radius;
     r.LabI1 = "I   = " + ZahlZuText10Sprache(r.I1 * a4) + " " + einheit + "^4";
     r.LabI2 = "I   = " + ZahlZuText10Sprache(r.I2 * a4) + " " + einheit + "^4";
-    if (art == 1) {
+    if (!IstGewichtet(art)) {
         const std::string nd = SprachText("nicht definiert", "not defined");
         r.EA = "EA = " + nd;
         r.EIyy = "EI.yy = " + nd;
@@ -188,15 +188,16 @@ bool BerechneQuerschnittswerte(const QuerschnittswerteWahl& wahl, Querschnittswe
 std::string QuerschnittswerteText(int art, const Querschnittswerte& w)
 {
     const std::string datei = std::filesystem::path(QuerschnittDateiName).filename().string();
-    std::string t = (art == 1 ? SprachText("Geometrische ", "Geometric ") : SprachText("Ideelle ", "Ideal ")) +
+    std::string t = (IstGewichtet(art) ? SprachText("Ideelle ", "Ideal ") : SprachText("Geometrische ", "Geometric ")) +
                     SprachText("Querschnittswerte für ", "cross-sectional values for ") + datei + CRLF;
-    if (art >= 2) {
+    if (IstGewichtet(art)) {
         t += w.LabelMat + CRLF;
-        if (art == 2) t += SprachText("Flächen der Polygone mit E-Modul", "Area of polygons with E-Modulus") + CRLF;
-        if (art == 3)
+        if (art == QSWerteArt::PolygoneNachEModul)
+            t += SprachText("Flächen der Polygone mit E-Modul", "Area of polygons with E-Modulus") + CRLF;
+        if (art == QSWerteArt::IdeellBrutto)
             t += SprachText("Bruttofläche des Betons (ohne Aussparungen für die Bewehrung)",
                             "Gross area of the concrete (without recesses for the reinforcement)") + CRLF;
-        if (art == 4)
+        if (art == QSWerteArt::IdeellNetto)
             t += SprachText("Nettofläche des Betons (mit Aussparungen für die Bewehrung)",
                             "Net area of the concrete (with recesses for the reinforcement)") + CRLF;
     }
@@ -208,7 +209,7 @@ std::string QuerschnittswerteText(int art, const Querschnittswerte& w)
     t += SprachText("   Transformation in das Hauptachsensystem, alpha ",
                     "   Transformation in the principal axis system, alpha ") + w.LabAlpha + CRLF;
     t += "   " + w.LabI1 + "     " + w.LabI2 + CRLF;
-    if (art >= 2) {
+    if (IstGewichtet(art)) {
         t += CRLF + SprachText("Steifigkeitswerte", "Stiffness values") + CRLF;
         for (const std::string* s : {&w.EA, &w.EIyy, &w.EIzz, &w.EIyz}) t += "   " + *s + CRLF;
         t += SprachText("   Transformation in das Hauptachsensystem", "   Transformation in the principal axis system") + CRLF;

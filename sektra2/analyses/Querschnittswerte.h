@@ -6,10 +6,22 @@
 // linear-elastic stiffnesses, geometric or weighted by the materials' moduli.
 namespace sektra2 {
 
-// Kind 1 geometric, 2 polygons by modulus, 3 ideal with the gross area, 4 ideal with the net
-// area; unit 0 m, 1 dm, 2 cm, 3 mm; Material the reference material (−1 none).
+// Kinds of the values, numbered as the dialog lists them.
+namespace QSWerteArt {
+inline constexpr int Geometrisch = 1;         // the polygons' areas alone
+inline constexpr int PolygoneNachEModul = 2;  // the polygons weighted by their moduli
+inline constexpr int IdeellBrutto = 3;        // polygons and bars, the concrete's gross area
+inline constexpr int IdeellNetto = 4;         // polygons and bars, the concrete's net area
+} // namespace QSWerteArt
+
+// The kinds weighted by the moduli, which need a reference material.
+constexpr bool IstGewichtet(int art) { return art != QSWerteArt::Geometrisch; }
+// The ideal kinds, which count the reinforcement bars.
+constexpr bool IstIdeell(int art) { return art == QSWerteArt::IdeellBrutto || art == QSWerteArt::IdeellNetto; }
+
+// Art one of QSWerteArt; unit 0 m, 1 dm, 2 cm, 3 mm; Material the reference material (−1 none).
 struct QuerschnittswerteWahl {
-    int Art = 1;
+    int Art = QSWerteArt::Geometrisch;
     int Einheit = 2;
     int Material = 0;
 };

@@ -94,7 +94,7 @@ void TEigenschaftenKnoten::WechselSprache()
     typ_[0]->setText(T("Frei", "free"));
     typ_[1]->setText(T("Fest", "rigid"));
     typ_[2]->setText(T("Gelenkig", "hinge"));
-    typ_[3]->setText(T("Benutzerdefniert", "user defined"));
+    typ_[3]->setText(T("Benutzerdefiniert", "user defined"));
     gruppeLager_->setTitle(T(" Benutzerdefinierte Lagerungsbedingungen ", " User defined support "));
     steifLabel_[0]->setText("c.x [kN/m]");
     steifLabel_[1]->setText("c.y [kN/m]");

@@ -112,7 +112,7 @@ void TEigenschaftenLinLastFrm::WechselSprache()
     TEigenschaftsDialog::WechselSprache();
     setWindowTitle(T("Eigenschaften Linienlast", "Properties Lineload"));
     lokal_->setText(T("Lokal", "Local"));
-    global_->setText(T("Global, wahre Länge", "Global, true lenght"));
+    global_->setText(T("Global, wahre Länge", "Global, true length"));
     projiziert_->setText(T("Global, projizierte Länge", "Global, projected length"));
     labelFF_->setText(T("p [kN/m]", "p [kN/m]"));
     labelFS_->setText(T("Gradient [kN/m/m]", "Gradient [kN/m/m]"));

@@ -199,7 +199,7 @@ void TNeuKnoten::WechselSprache()
         s->Typ[0]->setText(T("Frei", "Free"));
         s->Typ[1]->setText(T("Fest", "Rigid"));
         s->Typ[2]->setText(T("Gelenkig", "Hinged"));
-        s->Typ[3]->setText(T("Benutzerdefniert", "User defined"));
+        s->Typ[3]->setText(T("Benutzerdefiniert", "User defined"));
         s->Gruppe->setTitle(T(" Benutzerdefinierte Lagerungsbedingungen ", " User defined support conditions "));
         for (QCheckBox* c : s->Fest) c->setText(T("fest", "rigid"));
         s->Labels[0]->setText(T("Steifigkeit x [kN/m]", "Stiffness x [kN/m]"));

@@ -134,7 +134,7 @@ TParabel::TParabel(QWidget* eltern) : QDialog(eltern)
 
 void TParabel::WechselSprache()
 {
-    setWindowTitle(T("Parabel erzeugen (Seilstruktur)", "Create Parabula-Shaped Structure"));
+    setWindowTitle(T("Parabel erzeugen (Seilstruktur)", "Create Parabola-Shaped Structure"));
     geometrie_->setTitle(T(" Geometrie ", " Geometry "));
     labelL_->setText(T("Spannweite =", "Span ="));
     labelStich_->setText(T("Parabelstich =", "Parab.-Height ="));

@@ -292,7 +292,7 @@ void TGraphEingabe::SchliesseModellFenster()
     for (const char* n : {"TGrafErgFrm", "TGespeicherteErg", "TLastfallFrm"})
         if (platform::Formular* f = Formulare().Suche(n)) f->Schliesse();
     // The stored sets of the old model are not shown again after the next calculation.
-    GespeicherteErgZustand = 0;
+    GespeicherteErgZustand = ErgSpeicherFenster::Geschlossen;
     // The object information named an item of the old model.
     LeereObjektInfo();
 }

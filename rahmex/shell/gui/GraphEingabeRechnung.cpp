@@ -125,8 +125,8 @@ void TGraphEingabe::BerechnungKMatrix1Click()
             SprachText("Wählen Sie bitte vor der Rechnung die zu berücksichtigenden\n"
                        "Lastfälle oder die Lastfallkombination aus. Wählen Sie dann\n"
                        "erneut \"Berechnung mit dargestellten Lasten\" oder die Taste F9.",
-                       "Please chose the used loadcases or loadcombination before\n"
-                       "performing the calculation. After chosing please click again\n"
+                       "Please choose the used loadcases or loadcombination before\n"
+                       "performing the calculation. After choosing please click again\n"
                        "\"Calculation with displayed loads\" or press F9."),
             platform::MsgTyp::Bestaetigung, platform::Knopf::OK);
         return;
@@ -153,9 +153,9 @@ void TGraphEingabe::BerechnungKMatrix1Click()
         SchliesseFenster("TLastfallFrm");
         LastfallFensterOffen = true;
     }
-    if (GespeicherteErgZustand == 2) {
+    if (GespeicherteErgZustand == ErgSpeicherFenster::Gezeigt) {
         SchliesseFenster("TGespeicherteErg");
-        GespeicherteErgZustand = 1;
+        GespeicherteErgZustand = ErgSpeicherFenster::Wiederzeigen;
     }
     const auto& zeigen = AusgabeAufrufe().FortschrittZeigen;
     QPointer<TGraphEingabe> fenster(this);
@@ -229,7 +229,7 @@ void TGraphEingabe::ZeigeFensterNachDerRechnung(bool ergebnisse, const std::stri
         if (platform::Formular* f = Formulare().Suche("TErgGlobalFrm"); f && f->Gebaut() && f->Fenster()->x() == 0)
             platform::PlatziereFenster(*f->Fenster(), QPoint(linksGemerkt_, f->Fenster()->frameGeometry().y()));
     }
-    if (GespeicherteErgZustand == 1) LadenSpeichernlschen1Click();
+    if (GespeicherteErgZustand == ErgSpeicherFenster::Wiederzeigen) LadenSpeichernlschen1Click();
 }
 
 void TGraphEingabe::mn_DelErgebnisClick()

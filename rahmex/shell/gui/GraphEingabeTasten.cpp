@@ -12,6 +12,7 @@
 
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/QtCanvas.h"
+#include "rahmex/model/Bearbeitungsmodi.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/ModellFenster.h"
 #include "rahmex/shell/Ansichtsbefehle.h"
@@ -142,7 +143,7 @@ void TGraphEingabe::Abbrechen()
         c.Linie(LetztPixX, 0, LetztPixX, PaintHoehe());
         c.SetzeStift(vorher);
     }
-    if (Bearbeitungsmodus >= Modus::Text && Bearbeitungsmodus <= Modus::MassAusgerichtet) {
+    if (IstMiniCADModus(Bearbeitungsmodus)) {
         if (TMiniCADFenster* m = MiniCADFenster()) m->FensterReset();
         NeuZeichnen();
     }

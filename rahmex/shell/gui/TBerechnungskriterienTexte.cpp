@@ -45,7 +45,7 @@ const std::vector<Beschriftung>& Beschriftungen()
     {"CheckDamp01", "Automatische Dämpfung beim Übertragungsverfahren durchführen", "Automatic damping for Reduced Matrix Method", false},
     {"GroupBox7", " Extrapolation der Stabanfangswerte für nächste Iteration ", "Extrapolation for next Loadstep", false},
     {"CheckStabExtrapolation1", "Ursprungs-Sekante", "Secant (from Origin)", false},
-    {"CheckStabExtrapolation2", "quadratische Parabel", "Quadratic Parabula", false},
+    {"CheckStabExtrapolation2", "quadratische Parabel", "Quadratic Parabola", false},
     {"TabSheet3", "FEM-Lösung", "FEM", false},
     {"GroupBox4", " Iterationen ", " Iteration ", false},
     {"Label7", N::AnzItLS.de, N::AnzItLS.en, false},

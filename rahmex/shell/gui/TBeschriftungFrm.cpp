@@ -317,7 +317,7 @@ void TBeschriftungFrm::hideEvent(QHideEvent* ev)
 {
     QWidget::hideEvent(ev);
     // A tool left armed would keep creating annotations with the window closed.
-    if (Bearbeitungsmodus >= Modus::Text && Bearbeitungsmodus <= Modus::Pfeil) FensterReset();
+    if (IstMiniCADModus(Bearbeitungsmodus)) FensterReset();
 }
 
 bool TBeschriftungFrm::Taste(const QKeyEvent& ev)

@@ -50,9 +50,9 @@ struct Formtext {
 // The shape buttons in the order of the shapes 1..7.
 constexpr std::array<Formtext, 7> Formen{{
     {"BtnLin", "Linear", "Linear"},
-    {"BtnPar", "Quadratisch", "Parabula 2nd order"},
-    {"BtnKub", "umgedrehte Parabel", "Turned parabula"},
-    {"BtnPa4", "umgedrehte kubische Parabel", "turned cubic parabula"},
+    {"BtnPar", "Quadratisch", "Parabola 2nd order"},
+    {"BtnKub", "umgedrehte Parabel", "Turned parabola"},
+    {"BtnPa4", "umgedrehte kubische Parabel", "turned cubic parabola"},
     {"BtnWur", "Schrittweise", "Stepwise"},
     {"BtnUse", "Benutzerdefiniert", "User defined"},
     {"BtnSin", "Sinus-förmig", "sinus"},

@@ -190,7 +190,7 @@ void TDrucken1::WechselSprache()
 {
     platform::ZahlfelderInSprache(*this, SpracheEnglisch);
     setWindowTitle(T("Grafik drucken", "Print Graphic"));
-    Label1->setText(T("Das System wird mit folgenden Einstellungen auf", "The graphic is printed with folloing settings"));
+    Label1->setText(T("Das System wird mit folgenden Einstellungen auf", "The graphic is printed with following settings"));
     Label5->setText(T("gedruckt.", ""));
     Label4->setText(T("Seiten-Nr.", "Page-No."));
     Label7->setText(T("Schriftgröße", "Font size"));
@@ -232,10 +232,10 @@ void TDrucken1::showEvent(QShowEvent* e)
     const bool text = Modus() == 4;
     if (text) {
         setWindowTitle(T("Text drucken", "Print text"));
-        Label1->setText(T("Der Text wird mit folgenden Einstellungen gedruckt auf", "The text is printed with folloing settings"));
+        Label1->setText(T("Der Text wird mit folgenden Einstellungen gedruckt auf", "The text is printed with following settings"));
     } else {
         setWindowTitle(T("Grafik drucken", "Print graphic"));
-        Label1->setText(T("Das System wird mit folgenden Einstellungen gedruckt auf", "The graphic is printed with folloing settings"));
+        Label1->setText(T("Das System wird mit folgenden Einstellungen gedruckt auf", "The graphic is printed with following settings"));
     }
     Label7->setEnabled(text);
     UpDown2->setEnabled(text);

@@ -575,7 +575,7 @@ const Fall faelle[] = {
      "Eine Voutung kann jedoch nur mit zwei Querschnitten gleichen Typs konstruiert werden.\r\n\r\n"
      "Die Rechnung kann nicht durchgeführt werden!",
      "Beam No 1 is defined with two cross-sections of a different type !\r\n"
-     "Please chose cross-section of the same type !\r\n\r\nThe calculation will be stopped!"},
+     "Please choose cross-section of the same type !\r\n\r\nThe calculation will be stopped!"},
     {"EinFreiheitsgradMitZweiWegen",
      [](PruefBibliothek&) {
          M::Rahmen();

@@ -147,7 +147,7 @@ TEST_F(ImportDXFZustandTest, ImportErzeugtKnotenUndStaebe)
     SpracheEnglisch = true;
     EXPECT_FALSE(z.Importiere());
     EXPECT_EQ(dialoge.Texte(), (std::vector<std::string>{"Wählen Sie bitte zurerst eine DXF-Datei mit Polylinien oder Linien aus!",
-                                                         "Please chose a DXF-file with polylines or lines!"}));
+                                                         "Please choose a DXF-file with polylines or lines!"}));
     SpracheEnglisch = false;
     EXPECT_TRUE(KnotenListe.Leer());
 

@@ -76,6 +76,15 @@ TEST_F(LinienlastBeispiel, AnfangUndEndeBegrenzt)
 }
 
 // A force in x and a force in y together: nothing chosen; a typed value goes into both.
+// The information on projected line loads names the true length in both languages.
+TEST_F(EigenschaftenTest, InfoProjektionNenntDieWahreLaenge)
+{
+    EXPECT_NE(InfoProjektion().find("projizierte und nicht auf die reale Stablänge bezogen !"), std::string::npos);
+    SpracheEnglisch = true;
+    EXPECT_NE(InfoProjektion().find("the projected length and not to the true beam-length !"), std::string::npos);
+    SpracheEnglisch = false;
+}
+
 TEST_F(EigenschaftenTest, EinzellastXUndYZusammen)
 {
     EinzellastEigenschaften e = SammleEinzellasten();

@@ -164,7 +164,7 @@ TEST_F(ParabelTest, BeideFehlerInEinerMeldung)
 
     SpracheEnglisch = true;
     EXPECT_EQ(PruefeParabel(e), "Length to be larger than Zero\r\nPlease choose a cross-section!\r\n\r\n"
-                                "Creation of parabula cancelled!");
+                                "Creation of parabola cancelled!");
 }
 
 // A load to be applied needs a user load case: load case 0 holds the springs.

@@ -379,8 +379,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Zentrische Druckdehnung für Beton darf nicht betragmäßig größer sein als Eps.Druck.Beton !\r\n"
                    "Zugdehnung von Stahl muss größer als Null sein !\r\nDruckdehnung von Stahl muss kleiner als Null sein !\r\n"
                    "Zugdehnung von Beton muss größer als Null sein !\r\n\r\nÜberprüfen Sie bitte die Eingaben !",
-                   "Please correct the dimensions of the cross-section\r\nPlease chose a material for concrete !\r\n"
-                   "Please chose a material for reinforcement\r\n"
+                   "Please correct the dimensions of the cross-section\r\nPlease choose a material for concrete !\r\n"
+                   "Please choose a material for reinforcement\r\n"
                    "Please define a negative ultimate compression strain for concrete !\r\n"
                    "Centr. ultimate compr. strain for concrete has to smaller (or equal) than ultimate strain (absolute "
                    "value) !\r\nTensile strain of steel has to be larger than Zero !\r\n"
@@ -415,7 +415,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "\r\nÜberprüfen Sie bitte die Eingaben !",
                    "Please correct the dimensions of the cross-section\r\n"
                    "Linear-elastic stiffness-values have to be larger than Zero !\r\n"
-                   "Please choose a material for concrete !\r\nPlease chose a material for reinforcement\r\n"
+                   "Please choose a material for concrete !\r\nPlease choose a material for reinforcement\r\n"
                    "Ultimate compression strain of concrete has to be smaller than Zero !\r\n"
                    "\r\nPlease check the input values !"},
         Fehlerfall{"MkLinie", [](EditorSeiten& s) { s.Seite = QSSeite::Mk; },

@@ -75,6 +75,16 @@ TEST_F(MateriallisteTest, Zeilen)
     EXPECT_EQ(NeuesMaterial().Typ, 0);
 }
 
+// The EC2 law's name in the list, column wide in both languages.
+TEST_F(MateriallisteTest, ParabelNachEC2)
+{
+    Materialien(1);
+    BaustoffListe[0].Typ = G::BetonEC2;
+    EXPECT_EQ(Materialzeilen()[0], " 1   Parabel EC2 - M1");
+    SpracheEnglisch = true;
+    EXPECT_EQ(Materialzeilen()[0], " 1   Parabola EC2- M1");
+}
+
 TEST_F(MateriallisteTest, LoeschenNummeriertUm)
 {
     Materialien(5);

@@ -36,10 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ShellZustand, ZuruecksetzenLeertFensterzustandUndBeschriftung)
 {
-    GespeicherteErgZustand = 2;
+    GespeicherteErgZustand = ErgSpeicherFenster::Gezeigt;
     LabelLFKText = "LFK 1: X";
     SetzeShellZustandZurueck();
-    EXPECT_EQ(GespeicherteErgZustand, 0);
+    EXPECT_EQ(GespeicherteErgZustand, ErgSpeicherFenster::Geschlossen);
     EXPECT_TRUE(LabelLFKText.empty());
 }
 

@@ -231,5 +231,46 @@ TEST_F(Sprachwechsel, RueckgaengigZeigtNachDemWechselDenSchlichtenHinweis)
     EXPECT_EQ(Hinweis("BtnWiederherstellen"), "0 x Redo");
 }
 
+// Words the windows once showed misspelt: no window shows the wrong form in its language, and
+// one shows the corrected text.
+struct Schreibweise {
+    const char* name;
+    bool englisch;
+    const char* falsch;
+    const char* richtig;
+};
+
+class Schreibweisen : public Sprachwechsel, public ::testing::WithParamInterface<Schreibweise> {};
+
+TEST_P(Schreibweisen, RichtigInJedemFenster)
+{
+    const Schreibweise& w = GetParam();
+    if (w.englisch) fenster->BtnSpracheClick();
+    ASSERT_EQ(SpracheEnglisch, w.englisch);
+    std::vector<std::string> falsch;
+    bool gefunden = false;
+    for (const auto& [name, texte] : AlleTexte())
+        for (const std::string& t : texte) {
+            if (t.find(w.falsch) != std::string::npos) falsch.push_back(name + ": " + t);
+            gefunden = gefunden || t.find(w.richtig) != std::string::npos;
+        }
+    EXPECT_TRUE(falsch.empty()) << ::testing::PrintToString(falsch);
+    EXPECT_TRUE(gefunden) << w.richtig;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texte, Schreibweisen,
+    ::testing::Values(Schreibweise{"ParabelMenue", true, "arabula", "Assistent: Create parabola"},
+                      Schreibweise{"ParabelFenster", true, "arabula", "Create Parabola-Shaped Structure"},
+                      Schreibweise{"Laststeigerung", true, "arabula", "Parabola 2nd order"},
+                      Schreibweise{"Extrapolation", true, "arabula", "Quadratic Parabola"},
+                      Schreibweise{"WahreLaenge", true, "lenght", "Global, true length"},
+                      Schreibweise{"Erddruck", true, "Presssure", "Assistent: Earth Pressure"},
+                      Schreibweise{"ErgebnisseEinzeln", true, "Grafic", "Graphic results (single beam)"},
+                      Schreibweise{"ErgebnisseGesamt", true, "Grafic", "Graphic results (complete system)"},
+                      Schreibweise{"Berechnung", true, "displayed results", "Calculation with displayed loads"},
+                      Schreibweise{"Lagerungstyp", false, "Benutzerdefniert", "Benutzerdefiniert"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 } // namespace
 } // namespace rahmex::test

@@ -132,7 +132,7 @@ TEST_F(AssistentenTest, ParabelErzeugen)
 
     // The language method.
     fenster->BtnSpracheClick();
-    EXPECT_EQ(p.windowTitle(), "Create Parabula-Shaped Structure");
+    EXPECT_EQ(p.windowTitle(), "Create Parabola-Shaped Structure");
     EXPECT_EQ(Kind<QRadioButton>(p, "CheckEG")->text(), "true length (dead weight)");
     fenster->BtnSpracheClick();
 }

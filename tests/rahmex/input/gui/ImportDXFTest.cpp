@@ -175,7 +175,7 @@ TEST_F(ImportDXFTest, BeschaedigteDateiUndAbbrechen)
     EXPECT_EQ(KnotenListe.Count(), knoten);
     EXPECT_EQ(dialoge.Texte(), (std::vector<std::string>{"The DXF-file kaputt.dxf is damaged (line 5).",
                                                          "The file fehlt.dxf is not existing!",
-                                                         "Please chose a DXF-file with polylines or lines!"}));
+                                                         "Please choose a DXF-file with polylines or lines!"}));
 
     fenster->BtnSpracheClick();
     EXPECT_EQ(ImportDXF().windowTitle().toStdString(), "DXF-Datei importieren");

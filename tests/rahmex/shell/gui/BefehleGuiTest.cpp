@@ -377,9 +377,9 @@ TEST_F(Befehle, MiniCADTastenUndDoppelklick)
     Taste(fenster.get(), Qt::Key_Escape);
     EXPECT_EQ(m.resets, 1);
     EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
-    Bearbeitungsmodus = Modus::Rechteck;   // rectangle: Esc only ends the mode
+    Bearbeitungsmodus = Modus::Rechteck;   // the rectangle, like every Mini-CAD tool
     Taste(fenster.get(), Qt::Key_Escape);
-    EXPECT_EQ(m.resets, 1);
+    EXPECT_EQ(m.resets, 2);
     BeschriftungsListe.Add().Selected = true;
     fenster->AktualisiereAuswahlMenues();
     EXPECT_TRUE(m.reihenfolge);

@@ -131,7 +131,7 @@ TEST_P(F5Meldung, ZeigtDenHinweisUndSpeichertNichts)
     EXPECT_EQ(dialoge.Protokoll()[0].typ, platform::MsgTyp::Information);
     EXPECT_FALSE(platform::DateiExistiert(Ergebnisdatei()));
     EXPECT_TRUE(ErgSpeicherListe.Leer());
-    EXPECT_EQ(GespeicherteErgZustand, 0);
+    EXPECT_EQ(GespeicherteErgZustand, ErgSpeicherFenster::Geschlossen);
     EXPECT_FALSE(GespeicherteGezeigt());
     EXPECT_FALSE(ErgebnisseVorhanden);
 }
@@ -155,7 +155,7 @@ TEST_F(Ergebnissaetze, F5NachDerRechnungSpeichertDieErgebnisseAlsSatz)
 {
     ASSERT_TRUE(Rechne());
     ASSERT_TRUE(ErgebnisseVorhanden);
-    ASSERT_EQ(GespeicherteErgZustand, 0);
+    ASSERT_EQ(GespeicherteErgZustand, ErgSpeicherFenster::Geschlossen);
     EXPECT_FALSE(GespeicherteGezeigt());   // not shown after a run unless it was shown before
     // Both load cases of the example are shown, without a combination.
     ASSERT_EQ(BelastungKurz, "LF1 + LF2");
@@ -166,7 +166,7 @@ TEST_F(Ergebnissaetze, F5NachDerRechnungSpeichertDieErgebnisseAlsSatz)
     ASSERT_EQ(ErgSpeicherListe.Count(), 1);
     EXPECT_TRUE(IstNeuerSatz(ErgSpeicherListe[0]));
     EXPECT_TRUE(ErgebnisGespeichert);
-    EXPECT_EQ(GespeicherteErgZustand, 2);
+    EXPECT_EQ(GespeicherteErgZustand, ErgSpeicherFenster::Gezeigt);
     EXPECT_TRUE(GespeicherteGezeigt());
     EXPECT_TRUE(LFKombiTitel.empty());
     for (const char* n : {"mn_DelErgebnis", "mn_ErgNum", "mn_ErgGrafEinzel", "mn_ErgGrafGesamt"})
@@ -238,7 +238,7 @@ TEST_F(Ergebnissaetze, VorhandeneDateiWirdGelesenUndErgaenzt)
     EXPECT_EQ(ErgSpeicherListe[0].Berechnet_am, BerechnetAm);
     EXPECT_EQ(ErgSpeicherListe[0].Gespeichert, 1);
     EXPECT_TRUE(ErgebnisseVorhanden);
-    EXPECT_EQ(GespeicherteErgZustand, 2);
+    EXPECT_EQ(GespeicherteErgZustand, ErgSpeicherFenster::Gezeigt);
     // What is present now comes from the file: a further F5 stores nothing.
     EXPECT_TRUE(ErgebnisGespeichert);
     F5();
@@ -262,7 +262,7 @@ struct LaufFall {
     const char* name;
     int testgrenze;      // 0: a normal run; 1: the run ends after one iteration without results
     int saetze;          // sets in the file afterwards
-    int zustand;         // state of the stored-results window afterwards
+    ErgSpeicherFenster zustand;   // state of the stored-results window afterwards
 };
 
 class FensterUmRechnung : public Ergebnissaetze, public ::testing::WithParamInterface<LaufFall> {};
@@ -272,7 +272,7 @@ TEST_P(FensterUmRechnung, SchliessenUndNachErfolgSpeichernUndZeigen)
     const LaufFall& f = GetParam();
     ASSERT_TRUE(Rechne());
     F5();
-    ASSERT_EQ(GespeicherteErgZustand, 2);
+    ASSERT_EQ(GespeicherteErgZustand, ErgSpeicherFenster::Gezeigt);
     ASSERT_TRUE(GespeicherteGezeigt());
     const std::string ersterLauf = BerechnetAm;
 
@@ -282,13 +282,13 @@ TEST_P(FensterUmRechnung, SchliessenUndNachErfolgSpeichernUndZeigen)
     if (f.testgrenze > 0) dialoge.Antworte(platform::mrYes);   // the question of the test limit
     Aktion("BerechnungKMatrix1")->trigger();
     ASSERT_TRUE(fenster->Rechnung().Laeuft() || !fenster->isVisible());
-    EXPECT_EQ(GespeicherteErgZustand, 1);
+    EXPECT_EQ(GespeicherteErgZustand, ErgSpeicherFenster::Wiederzeigen);
     EXPECT_FALSE(GespeicherteGezeigt());
 
     ASSERT_TRUE(WarteAufEnde());
     EXPECT_EQ(RechnungErfolgreich, f.testgrenze == 0);
     EXPECT_EQ(GespeicherteErgZustand, f.zustand);
-    EXPECT_EQ(GespeicherteGezeigt(), f.zustand == 2);
+    EXPECT_EQ(GespeicherteGezeigt(), f.zustand == ErgSpeicherFenster::Gezeigt);
     const Kopf k = LiesKopf(Ergebnisdatei());
     ASSERT_EQ(static_cast<int>(k.saetze.size()), f.saetze);
     EXPECT_EQ(k.saetze[0].second, ersterLauf);
@@ -303,12 +303,13 @@ TEST_P(FensterUmRechnung, SchliessenUndNachErfolgSpeichernUndZeigen)
     }
     // Another model: the window of the old model's sets does not come back.
     NeuesSystem();
-    EXPECT_EQ(GespeicherteErgZustand, 0);
+    EXPECT_EQ(GespeicherteErgZustand, ErgSpeicherFenster::Geschlossen);
     EXPECT_FALSE(GespeicherteGezeigt());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ergebnissaetze, FensterUmRechnung,
-                         ::testing::Values(LaufFall{"Erfolg", 0, 2, 2}, LaufFall{"OhneErgebnisse", 1, 1, 1}),
+                         ::testing::Values(LaufFall{"Erfolg", 0, 2, ErgSpeicherFenster::Gezeigt},
+                                           LaufFall{"OhneErgebnisse", 1, 1, ErgSpeicherFenster::Wiederzeigen}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // --- Results files that do not fit -------------------------------------------------------------
@@ -343,7 +344,7 @@ TEST_P(UnpassendeDatei, MeldungUndDanach)
         ASSERT_EQ(ErgSpeicherListe.Count(), 1);
         EXPECT_EQ(ErgSpeicherListe[0].Bezeichnung, "alt");
         EXPECT_FALSE(ErgebnisGespeichert);
-        EXPECT_EQ(GespeicherteErgZustand, 0);
+        EXPECT_EQ(GespeicherteErgZustand, ErgSpeicherFenster::Geschlossen);
     } else {
         // A new file with the current results as its only set.
         ASSERT_EQ(ErgSpeicherListe.Count(), 1);
@@ -353,7 +354,7 @@ TEST_P(UnpassendeDatei, MeldungUndDanach)
         ASSERT_EQ(k.saetze.size(), 1u);
         EXPECT_EQ(k.saetze[0].first, "LF1 + LF2");
         EXPECT_TRUE(ErgebnisGespeichert);
-        EXPECT_EQ(GespeicherteErgZustand, 2);
+        EXPECT_EQ(GespeicherteErgZustand, ErgSpeicherFenster::Gezeigt);
     }
 }
 

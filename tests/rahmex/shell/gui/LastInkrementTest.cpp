@@ -169,7 +169,7 @@ TEST_F(LastInkrementTest, AnzahlIndizesLoeschenUndSprache)
     TLastInkrementFrm& f = LastInkrementFrm();
     EXPECT_EQ(f.windowTitle(), "Loadsteps and Loadpath");
     EXPECT_EQ(f.findChild<QPushButton*>("BtnBild")->text(), "Copy Pict.");
-    EXPECT_EQ(f.findChild<QToolButton*>("BtnPar")->toolTip(), "Parabula 2nd order");
+    EXPECT_EQ(f.findChild<QToolButton*>("BtnPar")->toolTip(), "Parabola 2nd order");
     MitFenster([&](TLastInkrementFrm& g) {
         EXPECT_EQ(Eintraege(Kind<QListWidget>(g, "LBLastverlauf")), (QStringList{"LP 01", "LP 02"}));
         EXPECT_EQ(Kind<QComboBox>(g, "LBKriechen")->itemText(0), "with 100%");

@@ -1,13 +1,17 @@
 // The Mini-CAD window driven as a user would: a tool, clicks on the drawing area, typed rows.
 #include "HauptfensterFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QTimer>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 #include "platform/qt/FormRegister.h"
 #include "platform/qt/PaintSurface.h"
@@ -45,6 +49,14 @@ protected:
     {
         e->setText(text);
         emit e->textEdited(text);
+    }
+    // A key where the user's key goes: the widget with the focus, else the drawing area.
+    void Taste(int key)
+    {
+        QWidget* ziel = QApplication::focusWidget();
+        if (!ziel || ziel->window() != fenster.get()) ziel = fenster->Paint;
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &e);
     }
 };
 
@@ -143,6 +155,87 @@ TEST_F(MiniCADFenster, RechteckAusGetipptenZeilen)
     // The tick hides the annotations.
     f.CheckBeschriftung->click();
     EXPECT_EQ(IntEinstellungen[EinstPos::BeschriftungenSichtbar], 0);
+}
+
+// A tool, the clicks that draw its annotation (the area closed with Enter, the text typed) and
+// the kind drawn.
+struct WerkzeugFall {
+    const char* name;
+    int modus;
+    int klicks;
+    int typ;
+};
+
+class MiniCADEsc : public MiniCADFenster, public ::testing::WithParamInterface<WerkzeugFall> {
+protected:
+    void Zeichne(const WerkzeugFall& w)
+    {
+        const QPoint punkte[] = {{100, 100}, {220, 160}, {300, 110}};
+        for (int i = 0; i < w.klicks; ++i) Klick(punkte[i]);
+        if (w.modus == Modus::Flaeche) Taste(Qt::Key_Return);
+        if (w.modus == Modus::Text) {
+            fenster->EditBeschriftung->setText("Wand");
+            fenster->EditBeschriftungTaste(true);
+        }
+    }
+};
+
+// Esc after the first click ends the tool as a right click does: its button up, the rows empty,
+// so that the next drawing starts with one click on the button.
+TEST_P(MiniCADEsc, BeendetDasWerkzeug)
+{
+    const WerkzeugFall& w = GetParam();
+    TBeschriftungFrm& f = Oeffnen();
+    fenster->activateWindow();
+    QApplication::processEvents();
+    f.Werkzeugknopf(w.modus)->click();
+    ASSERT_EQ(Bearbeitungsmodus, w.modus);
+    Klick({100, 100});
+    Taste(Qt::Key_Escape);
+    EXPECT_EQ(Bearbeitungsmodus, Modus::Auswahl);
+    EXPECT_FALSE(f.Werkzeugknopf(w.modus)->isChecked());
+    EXPECT_EQ(f.e.zaehler, 1);
+    for (int k = 1; k <= MaxBeschriftungsPunkte; ++k) {
+        EXPECT_TRUE(f.EditX(k)->text().isEmpty()) << k;
+        EXPECT_TRUE(f.EditY(k)->text().isEmpty()) << k;
+    }
+    EXPECT_FALSE(f.GroupBoxKoordinaten->isVisibleTo(&f));
+
+    const int vorher = BeschriftungsListe.Count();
+    f.Werkzeugknopf(w.modus)->click();
+    EXPECT_EQ(Bearbeitungsmodus, w.modus);
+    Zeichne(w);
+    ASSERT_EQ(BeschriftungsListe.Count(), vorher + 1);
+    EXPECT_EQ(BeschriftungsListe[vorher].Typ, w.typ);
+}
+
+namespace BA = BeschriftungsArt;
+
+constexpr WerkzeugFall Werkzeugfaelle[] = {
+    {"Text", Modus::Text, 1, BA::Text},
+    {"HoeheNN", Modus::HoeheNN, 1, BA::HoeheNN},
+    {"Flaeche", Modus::Flaeche, 3, BA::Flaeche},
+    {"Schicht", Modus::Schicht, 2, BA::Schicht},
+    {"MassHorizontal", Modus::MassHorizontal, 3, BA::MassHorizontal},
+    {"MassVertikal", Modus::MassVertikal, 3, BA::MassVertikal},
+    {"MassAusgerichtet", Modus::MassAusgerichtet, 3, BA::MassAusgerichtet},
+    {"Rechteck", Modus::Rechteck, 2, BA::Flaeche},
+    {"Linie", Modus::Linie, 2, BA::Linie},
+    {"Pfeil", Modus::Pfeil, 2, BA::Pfeil},
+};
+
+INSTANTIATE_TEST_SUITE_P(JedesWerkzeug, MiniCADEsc, ::testing::ValuesIn(Werkzeugfaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Every Mini-CAD mode has its row above.
+TEST(MiniCADModi, JederModusHatSeinenFall)
+{
+    for (int modus : MiniCADModi) {
+        EXPECT_TRUE(std::any_of(std::begin(Werkzeugfaelle), std::end(Werkzeugfaelle),
+                                [&](const WerkzeugFall& w) { return w.modus == modus; }))
+            << modus;
+    }
+    EXPECT_EQ(std::size(Werkzeugfaelle), MiniCADModi.size());
 }
 
 // The properties command opens the dialog for selected annotations; a bad width keeps it open

@@ -172,6 +172,23 @@ TEST_F(DruckFensterT, EinstellungenAusDemFensterregister)
     WechsleSprache();
 }
 
+// The line above the settings in English, by the language method and for each kind of job.
+TEST_F(DruckFensterT, EinstellungszeileEnglisch)
+{
+    SpracheEnglisch = true;
+    TDrucken1* d = Drucken1();
+    d->WechselSprache();
+    EXPECT_EQ(d->Label1->text().toStdString(), "The graphic is printed with following settings");
+    for (const auto& [modus, text] : {std::pair{0, "The graphic is printed with following settings"},
+                                      std::pair{4, "The text is printed with following settings"}}) {
+        d->SetzeModus(modus);
+        d->show();
+        EXPECT_EQ(d->Label1->text().toStdString(), text) << modus;
+        d->hide();
+    }
+    SpracheEnglisch = false;
+}
+
 TEST_F(DruckFensterT, DruckEinstellungPrueftRandUndBleibtOffen)
 {
     TDrucken1* d = AufPdf(Pdf("rand.pdf"), 4);
