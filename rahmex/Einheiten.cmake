@@ -15,11 +15,11 @@ set_source_files_properties(input/Eigengewicht.cpp input/Eigenschaftsfelder.cpp 
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_7)
 set_source_files_properties(input/Eigenschaftsbilder.cpp input/Federeigenschaften.cpp input/ImportZustand.cpp input/Lastdialoge.cpp input/Lastfallbearbeitung.cpp input/Lastfallkombination.cpp input/Lastkopie.cpp input/PYProtokoll.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_8)
-set_source_files_properties(input/Einzellastskizze.cpp input/Knoteneigenschaften.cpp input/LastfallAuswahl.cpp input/Lastplatzierung.cpp input/Parabelfeder.cpp input/Stabdialog.cpp input/Stabeigenschaften.cpp
+set_source_files_properties(input/Einzellastskizze.cpp input/Knoteneigenschaften.cpp input/LastfallAuswahl.cpp input/Lastplatzierung.cpp input/Parabelfeder.cpp input/Stabeigenschaften.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_9)
 set_source_files_properties(input/Federplatzierung.cpp input/Knotendialog.cpp input/PYKurve.cpp input/SystemInfo.cpp input/Transformationen.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_10)
-set_source_files_properties(input/Federschar.cpp input/ImportDXFZustand.cpp
+set_source_files_properties(input/Federschar.cpp input/ImportDXFZustand.cpp input/Stabdialog.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_11)
 set_source_files_properties(input/Linienlastassistent.cpp input/Linienlasteigenschaften.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_12)
@@ -29,43 +29,45 @@ set_source_files_properties(model/EC2Mischung.cpp model/Eingabefelder.cpp model/
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_17)
 set_source_files_properties(model/ErgebnisDatei.cpp model/Globals.cpp model/HilfsFunctions.cpp model/LastSaetze.cpp model/LetzteDateien.cpp model/MaterialVerweise.cpp model/ModellFenster.cpp model/NeuesModell.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_18)
-set_source_files_properties(model/Lastarttexte.cpp model/LastfallBelegung.cpp model/Lebenszyklus.cpp model/ModellDatei.cpp model/ModellPruefung.cpp model/ModellZiel.cpp model/SchleuderbetonWerte.cpp model/Stablaenge.cpp
+set_source_files_properties(model/Lastarttexte.cpp model/LastfallBelegung.cpp model/Lebenszyklus.cpp model/ModellImport.cpp model/ModellPruefung.cpp model/SatzKennung.cpp model/SchleuderbetonWerte.cpp model/Stablaenge.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_19)
-set_source_files_properties(model/ModellDateiOeffnen.cpp model/ModellImport.cpp model/ModellSchreiber.cpp model/Randspannungen.cpp model/StahlBrandtabelle.cpp model/StandardBaustoffe.cpp model/TLastverlauf.cpp model/UndoRing.cpp
+set_source_files_properties(model/ModellDatei.cpp model/ModellDateiOeffnen.cpp model/ModellZiel.cpp model/Randspannungen.cpp model/StahlBrandtabelle.cpp model/StandardBaustoffe.cpp model/TLastverlauf.cpp model/UndoRing.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_20)
 set_source_files_properties(model/ModellLeser.cpp model/RechenwertePruefung.cpp model/Temperaturfeld.cpp model/UndoSchritt.cpp model/VereinigeKnoten.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_21)
 set_source_files_properties(output/Eingabedaten.cpp output/Ergebnisfenster.cpp
-  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_24)
-set_source_files_properties(output/EingabedatenBaustoffe.cpp output/GrafErgAnsicht.cpp output/GrafikDruck.cpp output/GrafikDrucklayout.cpp output/LastWegDiagramm.cpp output/Lasttitel.cpp output/NumErgebnisse.cpp output/Residuenplot.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_25)
+set_source_files_properties(output/EingabedatenBaustoffe.cpp output/GrafErgAnsicht.cpp output/GrafikDruck.cpp output/GrafikDrucklayout.cpp output/LastWegDiagramm.cpp output/Lasttitel.cpp output/NumErgebnisse.cpp output/Residuenplot.cpp
+  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_26)
 set_source_files_properties(output/EingabedatenSchleuderbeton.cpp output/NumErgStaebe.cpp
-  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_27)
-set_source_files_properties(output/NumErgReaktionen.cpp output/StabErgebnisGrafik.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_28)
+set_source_files_properties(output/NumErgReaktionen.cpp output/StabErgebnisGrafik.cpp
+  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_29)
 set_source_files_properties(sections/Benutzerprofile.cpp sections/EditorMaterialien.cpp sections/Grenzdehnung.cpp sections/MaterialDiagramm.cpp sections/MaterialDialog.cpp sections/Materialgesetz.cpp sections/MkLinie.cpp sections/Profiltabelle.cpp
-  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_30)
-set_source_files_properties(sections/LinearWerte.cpp sections/SchleuderbetonDiagramme.cpp sections/Sektra2Datei.cpp sections/Stahlrohre.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_31)
-set_source_files_properties(sections/Materialliste.cpp sections/QuerschnittAusgabe.cpp sections/Querschnittsformen.cpp sections/Querschnittsskizzen.cpp sections/SchleuderbetonTexte.cpp
+set_source_files_properties(sections/LinearWerte.cpp sections/SchleuderbetonDiagramme.cpp sections/Sektra2Datei.cpp sections/Stahlrohre.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_32)
-set_source_files_properties(sections/QuerschnittEinlesen.cpp sections/QuerschnittsListe.cpp
+set_source_files_properties(sections/Materialliste.cpp sections/QuerschnittAusgabe.cpp sections/Querschnittsformen.cpp sections/Querschnittsskizzen.cpp sections/SchleuderbetonTexte.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_33)
+set_source_files_properties(sections/QuerschnittEinlesen.cpp sections/QuerschnittsListe.cpp
+  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_34)
 set_source_files_properties(sections/Querschnittsname.cpp sections/Schnellaenderung.cpp
-  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_36)
+  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_37)
 set_source_files_properties(shell/Achsen.cpp shell/Ansichtsbefehle.cpp shell/Ausschnitt.cpp shell/AusschnittBefehle.cpp shell/Auswahl.cpp shell/Befehlsfreigabe.cpp shell/Beschriftungsplatz.cpp shell/Bildexport.cpp
-  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_41)
-set_source_files_properties(shell/BeschriftungEigenschaften.cpp shell/ErgebnisOptionen.cpp shell/HauptAnsicht.cpp shell/Knotenlasten.cpp shell/LastSkalierung.cpp shell/Masslinien.cpp shell/Nummernliste.cpp shell/Objekttexte.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_42)
-set_source_files_properties(shell/Bildschirmkoordinaten.cpp shell/ErgebnisVerlauf.cpp shell/MiniCADFenster.cpp shell/Objektinfo.cpp shell/Picken.cpp shell/QuerschnittLegende.cpp shell/SektraEditor.cpp shell/Selektieren.cpp
+set_source_files_properties(shell/Belegung.cpp shell/ErgebnisOptionen.cpp shell/HauptAnsicht.cpp shell/Knotenlasten.cpp shell/LastSkalierung.cpp shell/Masslinien.cpp shell/MiniCADFenster.cpp shell/Nummernliste.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_43)
-set_source_files_properties(shell/Lagersymbole.cpp shell/MiniCAD.cpp shell/Randbemassung.cpp shell/ShellZustand.cpp shell/StabDiagramm.cpp shell/Strichschrift.cpp shell/Tastenbefehle.cpp shell/Zeichenparameter.cpp
+set_source_files_properties(shell/BeschriftungEigenschaften.cpp shell/ErgebnisVerlauf.cpp shell/Objektinfo.cpp shell/Objekttexte.cpp shell/Picken.cpp shell/QuerschnittLegende.cpp shell/SektraEditor.cpp shell/Selektieren.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_44)
+set_source_files_properties(shell/Bildschirmkoordinaten.cpp shell/Lagersymbole.cpp shell/ShellZustand.cpp shell/StabDiagramm.cpp shell/Strichschrift.cpp shell/Tastenbefehle.cpp shell/Zeichenparameter.cpp shell/ZeichneKnoten.cpp
+  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_45)
 set_source_files_properties(shell/Messen.cpp shell/Stabbefehle.cpp shell/Textblock.cpp
-  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_46)
-set_source_files_properties(shell/QuerschnittBand.cpp shell/ZeichneKnoten.cpp
+  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_47)
+set_source_files_properties(shell/MiniCAD.cpp shell/MiniCADMaus.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_48)
-set_source_files_properties(shell/QuerschnittSymbol.cpp shell/Wertmarken.cpp shell/ZeichneSystem.cpp
-  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_49)
-set_source_files_properties(shell/StablastGeometrie.cpp shell/Stablasten.cpp
+set_source_files_properties(shell/QuerschnittSymbol.cpp shell/Wertmarken.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_50)
+set_source_files_properties(shell/Randbemassung.cpp shell/StablastGeometrie.cpp shell/ZeichneSystem.cpp
+  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_51)
+set_source_files_properties(shell/Stablasten.cpp shell/Verformungsfigur.cpp
+  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_52)

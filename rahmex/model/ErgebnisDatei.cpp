@@ -9,11 +9,11 @@
 
 #include "platform/core/AtomarSpeichern.h"
 #include "platform/core/Dateipfade.h"
-#include "platform/core/Win1252.h"
 #include "rahmex/model/Auflagerkraefte.h"
 #include "rahmex/model/ErgebnisMeldungen.h"
 #include "rahmex/model/ErgebnisSatz.h"
 #include "rahmex/model/Globals.h"
+#include "rahmex/model/SatzKennung.h"
 
 namespace rahmex {
 
@@ -62,26 +62,29 @@ Befund UntersucheDatei(ErgebnisKopf& k)
     return Befund::Passt;
 }
 
-// The same stored set: by identity; sets without one by the time stamp as the file holds it
-// (in Windows-1252, cut to its field).
-bool SelberSatz(const TSavedErg& a, const TSavedErg& b)
+// The same stored set: by identity; sets without one, told apart by their place, by the title
+// (unless `mitTitel` is false: the list's set was just renamed) and the time stamp as the file
+// holds them (in Windows-1252, cut to their fields).
+bool SelberSatz(const TSavedErg& a, const TSavedErg& b, bool mitTitel = true)
 {
     if (a.Kennung != b.Kennung) return false;
     if (a.Kennung != 0) return true;
-    auto gespeichert = [](const std::string& t) {
-        std::string w = platform::Utf8ZuW1252(t);
-        if (w.size() > ErgebnisFormat::Titelfeld) w.resize(ErgebnisFormat::Titelfeld);
-        return w;
-    };
-    return gespeichert(a.Berechnet_am) == gespeichert(b.Berechnet_am);
+    const TSavedErg x = WieImKopf(a), y = WieImKopf(b);
+    return x.Berechnet_am == y.Berechnet_am && (!mitTitel || x.Bezeichnung == y.Bezeichnung);
 }
 
-// The file holds the sets of the list, in its order (the titles may differ).
-bool SelbeSaetze(const std::vector<TSavedErg>& datei)
+// Umbenannt: the list's titles that a rename changed, -1 all, KeinerUmbenannt none.
+constexpr int KeinerUmbenannt = -2;
+
+// The file holds the sets of the list, in its order (the titles of sets with an identity may
+// differ: another program may have renamed them).
+bool SelbeSaetze(const std::vector<TSavedErg>& datei, int umbenannt = KeinerUmbenannt)
 {
     if (static_cast<int>(datei.size()) != ErgSpeicherListe.Count()) return false;
-    for (int i = 0; i < ErgSpeicherListe.Count(); ++i)
-        if (!SelberSatz(datei[static_cast<std::size_t>(i)], ErgSpeicherListe[i])) return false;
+    for (int i = 0; i < ErgSpeicherListe.Count(); ++i) {
+        const bool mitTitel = umbenannt != -1 && umbenannt != i;
+        if (!SelberSatz(datei[static_cast<std::size_t>(i)], ErgSpeicherListe[i], mitTitel)) return false;
+    }
     return true;
 }
 
@@ -155,23 +158,30 @@ enum class Vorgang { Speichern, Loeschen, Umbenennen };
 struct Neuschrift {
     Vorgang Art = Vorgang::Speichern;
     int Satz = -1; // Loeschen: the set that goes; Umbenennen: the set renamed, -1 for every title of the list
+
+    // The list's titles that differ from the file's by this rename.
+    int Umbenannt() const { return Art == Vorgang::Umbenennen ? Satz : KeinerUmbenannt; }
 };
 
 // The header of the new file: the sets as the file holds them, changed by the operation alone
 // (a store adds the list's last set; the others keep the titles that another program may have
-// given them).
+// given them). What the operation gives stands as the file will hold it.
 std::vector<TSavedErg> NeueTitel(const Neuschrift& n, std::vector<TSavedErg> titel)
 {
     switch (n.Art) {
     case Vorgang::Speichern:
-        titel.push_back(ErgSpeicherListe[ErgSpeicherListe.Count() - 1]);
+        titel.push_back(WieImKopf(ErgSpeicherListe[ErgSpeicherListe.Count() - 1]));
         break;
     case Vorgang::Loeschen:
         titel.erase(titel.begin() + n.Satz);
         break;
     case Vorgang::Umbenennen:
-        for (int i = 0; i < ErgSpeicherListe.Count(); ++i)
-            if (n.Satz < 0 || i == n.Satz) titel[static_cast<std::size_t>(i)].Bezeichnung = ErgSpeicherListe[i].Bezeichnung;
+        for (int i = 0; i < ErgSpeicherListe.Count(); ++i) {
+            if (n.Satz >= 0 && i != n.Satz) continue;
+            TSavedErg& t = titel[static_cast<std::size_t>(i)];
+            t.Bezeichnung = ErgSpeicherListe[i].Bezeichnung;
+            t = WieImKopf(t);
+        }
         break;
     }
     return titel;
@@ -186,7 +196,7 @@ bool SchreibeNeueDatei(const std::string& tmp, const Neuschrift& n, Fehler& f, s
     AlteDatei alt;
     f = OeffneAlteDatei(alt);
     titel = alt.Titel;
-    if (f == Fehler::Keiner && n.Art != Vorgang::Speichern && !SelbeSaetze(alt.Titel)) {
+    if (f == Fehler::Keiner && n.Art != Vorgang::Speichern && !SelbeSaetze(alt.Titel, n.Umbenannt())) {
         f = !alt.Quelle || GanzeSaetze(*alt.Quelle, alt.Kopf) ? Fehler::Geaendert : Fehler::Beschaedigt;
         if (f == Fehler::Geaendert) titel = SaetzeDesModells(alt.Titel, alt.Passt);
     }
@@ -267,8 +277,11 @@ Lesen LiesSatz(int n, ErgebnisSatz& s, std::vector<TSavedErg>& titel)
     titel = a.Titel;
     if (f == Fehler::NichtLesbar) return Lesen::NichtLesbar;
     if (f != Fehler::Keiner) return Lesen::Beschaedigt;
+    // A set without an identity is known by its place: where the count changed, sets before it
+    // may have gone or come.
     if (!ErgSpeicherListe.Gueltig(n) || n >= static_cast<int>(a.Titel.size()) ||
-        !SelberSatz(a.Titel[static_cast<std::size_t>(n)], ErgSpeicherListe[n])) {
+        !SelberSatz(a.Titel[static_cast<std::size_t>(n)], ErgSpeicherListe[n]) ||
+        (ErgSpeicherListe[n].Kennung == 0 && static_cast<int>(a.Titel.size()) != ErgSpeicherListe.Count())) {
         titel = SaetzeDesModells(a.Titel, a.Passt);
         return Lesen::AndererSatz;
     }
@@ -359,8 +372,9 @@ bool LeseErgebnisListe()
 bool SpeichereErgebnis()
 {
     if (ErgSpeicherListe.Leer()) return false;
+    // The identity stands beside the time stamp: a set whose time stamp leaves no room gets none.
     TSavedErg& neu = ErgSpeicherListe[ErgSpeicherListe.Count() - 1];
-    if (neu.Kennung == 0) neu.Kennung = NeueSatzKennung();
+    if (neu.Kennung == 0 && ZeitFasstKennung(neu.Berechnet_am)) neu.Kennung = NeueSatzKennung();
     // The new set follows those the file holds, whatever other programs stored or deleted.
     std::vector<TSavedErg> titel;
     if (SchreibeNeu({Vorgang::Speichern}, titel) != Fehler::Keiner) {
@@ -399,7 +413,7 @@ bool UmbenenneErgebnis(int satz)
         return false;
     }
     // After a failure the list keeps describing the file: the titles on disk come back.
-    if (f == Fehler::Keiner || SelbeSaetze(titel)) UebernimmTitel(titel);
+    if (f == Fehler::Keiner || SelbeSaetze(titel, ErgSpeicherListe.Gueltig(satz) ? satz : -1)) UebernimmTitel(titel);
     return f == Fehler::Keiner;
 }
 

@@ -31,17 +31,20 @@ bool LeseErgebnisListe();
 
 // Appends the current results (ErgVektorListe, bar summaries, ErgebnisMaxima, node values) as
 // a new set after the sets the file holds; the caller has appended its TSavedErg to
-// ErgSpeicherListe, which gets a new identity. On failure the list loses that entry again.
+// ErgSpeicherListe, which gets a new identity where its time stamp leaves room for one, and then
+// holds the set as the file does. On failure the list loses that entry again.
 bool SpeichereErgebnis();
 
 // Loads set n (0-based) of the list into the result collections. When the file no longer holds
-// that set at its place (another program deleted or replaced sets), nothing is loaded; the list
-// is read again and the user told so.
+// that set at its place (another program deleted or replaced sets; for a set without an
+// identity also where the count of sets changed), nothing is loaded; the list is read again and
+// the user told so.
 bool LadeErgebnis(int n);
 
 // Writes the titles of ErgSpeicherListe into the file: with `satz`, only that set's title, the
 // others as the file holds them (another program may have renamed them); without, all titles of
-// the list. A file whose sets are not those of the list (count and identities), changed by
+// the list. A file whose sets are not those of the list (count and identities; the titles of
+// sets without one), changed by
 // another program, keeps its titles; the list is read again and the user told so. After any
 // other failure the list has the titles of the file again.
 bool UmbenenneErgebnis(int satz = -1);

@@ -1,11 +1,8 @@
 #include "rahmex/model/ErgebnisSatz.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
-#include <random>
 #include <span>
-#include <unistd.h>
 
 #include "platform/core/LeserLE.h"
 #include "platform/core/Win1252.h"
@@ -79,9 +76,8 @@ std::uint64_t KennungIm(const std::uint8_t* feld)
 // A time stamp's field: the text as a short string, with the identity behind it when both fit.
 void SchreibeZeitfeld(platform::SchreiberLE& w, const std::string& zeit, std::uint64_t kennung)
 {
-    std::string t = platform::Utf8ZuW1252(zeit);
-    if (t.size() > F::Titelfeld) t.resize(F::Titelfeld);
-    if (kennung == 0 || t.size() > F::ZeitMitKennung) {
+    const std::string t = platform::Utf8ZuW1252(zeit);
+    if (kennung == 0 || !ZeitFasstKennung(zeit)) {
         w.KurzText(zeit, F::Titelfeld);
         return;
     }
@@ -95,7 +91,36 @@ void SchreibeZeitfeld(platform::SchreiberLE& w, const std::string& zeit, std::ui
     w.U32(Pruefsumme(k.Daten().data()));
 }
 
+// Title and time stamp of one set from its bytes in the header.
+bool LiesSatzTitel(std::span<const std::uint8_t, F::KopfJeSatz> b, TSavedErg& s)
+{
+    platform::LeserLE l{b};
+    if (!l.KurzText(s.Bezeichnung, F::Titelfeld) || !l.KurzText(s.Berechnet_am, F::Titelfeld)) return false;
+    s.Kennung = KennungIm(b.data() + 1 + F::Titelfeld);
+    return true;
+}
+
+void SchreibeSatzTitel(platform::SchreiberLE& w, const TSavedErg& s)
+{
+    w.KurzText(s.Bezeichnung, F::Titelfeld);
+    SchreibeZeitfeld(w, s.Berechnet_am, s.Kennung);
+}
+
 } // namespace
+
+bool ZeitFasstKennung(const std::string& zeit)
+{
+    return platform::Utf8ZuW1252(zeit).size() <= F::ZeitMitKennung;
+}
+
+TSavedErg WieImKopf(const TSavedErg& s)
+{
+    platform::SchreiberLE w;
+    SchreibeSatzTitel(w, s);
+    TSavedErg gelesen = s;
+    LiesSatzTitel(std::span<const std::uint8_t, F::KopfJeSatz>(w.Daten().data(), F::KopfJeSatz), gelesen);
+    return gelesen;
+}
 
 bool LiesKopfZahlen(ErgebnisQuelle& q, ErgebnisKopf& k)
 {
@@ -108,11 +133,8 @@ bool LiesKopfTitel(ErgebnisQuelle& q, const ErgebnisKopf& k, std::vector<TSavedE
     if (k.Saetze < 0 || static_cast<std::uint64_t>(k.Saetze) * F::KopfJeSatz > q.Rest()) return false;
     std::uint8_t b[F::KopfJeSatz];
     for (int i = 0; i < k.Saetze; ++i) {
-        if (!q.Lies(b, sizeof b)) return false;
-        platform::LeserLE l{std::span<const std::uint8_t>(b)};
         TSavedErg s;
-        if (!l.KurzText(s.Bezeichnung, F::Titelfeld) || !l.KurzText(s.Berechnet_am, F::Titelfeld)) return false;
-        s.Kennung = KennungIm(b + 1 + F::Titelfeld);
+        if (!q.Lies(b, sizeof b) || !LiesSatzTitel(b, s)) return false;
         s.Gespeichert = 1;
         s.Aktiv = 0;
         saetze.push_back(std::move(s));
@@ -134,10 +156,7 @@ void SchreibeErgebnisKopf(ErgebnisZiel& z, int staebe, int knoten, const std::ve
     w.I32(staebe);
     w.I32(knoten);
     w.I32(static_cast<std::int32_t>(saetze.size()));
-    for (const TSavedErg* s : saetze) {
-        w.KurzText(s->Bezeichnung, F::Titelfeld);
-        SchreibeZeitfeld(w, s->Berechnet_am, s->Kennung);
-    }
+    for (const TSavedErg* s : saetze) SchreibeSatzTitel(w, *s);
     z.Schreibe(w);
 }
 
@@ -220,20 +239,6 @@ void SchreibeErgebnisSatz(ErgebnisZiel& z, const platform::Sammlung<TErgVektor>&
         for (double d : {k->wX, k->wY, k->phiR, k->wX2, k->wY2, k->phiR2}) w.F64(d);
     }
     z.Schreibe(w);
-}
-
-std::uint64_t NeueSatzKennung()
-{
-    std::uint64_t k = 0;
-    try {
-        std::random_device zufall;
-        k = (static_cast<std::uint64_t>(zufall()) << 32) ^ zufall();
-    } catch (...) {
-        // Without a source of randomness: the clock and the process.
-        k = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) * 0x9E3779B97F4A7C15u ^
-            static_cast<std::uint64_t>(::getpid());
-    }
-    return k != 0 ? k : 1;
 }
 
 void UebernehmeSummen(const std::array<TVektor6, F::SummenJeStab>& summen, TStab& s)

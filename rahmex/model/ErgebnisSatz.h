@@ -35,6 +35,12 @@ struct ErgebnisKopf {
     std::int32_t Magic = 0, Version = 0, Staebe = 0, Knoten = 0, Saetze = 0;
 };
 
+// The time stamp leaves room for an identity beside it in its field.
+bool ZeitFasstKennung(const std::string& zeit);
+// The set's title, time stamp and identity as the header holds them once written: the texts in
+// Windows-1252 cut to their fields, the identity only where it fits.
+TSavedErg WieImKopf(const TSavedErg& s);
+
 // Reads the five numbers; false when the file is shorter.
 bool LiesKopfZahlen(ErgebnisQuelle& q, ErgebnisKopf& k);
 // Reads the titles and identities of k.Saetze sets (Gespeichert = 1, Aktiv = 0); false for a
@@ -64,9 +70,6 @@ bool LiesErgebnisSatz(ErgebnisQuelle& q, ErgebnisPuffer& puffer, int knoten, int
 void SchreibeErgebnisSatz(ErgebnisZiel& z, const platform::Sammlung<TErgVektor>& vektoren,
                           const platform::Sammlung<TStab>& staebe, const std::array<double, 15>& maxima,
                           const platform::Sammlung<TKnoten>& knoten);
-
-// A new set identity, never 0.
-std::uint64_t NeueSatzKennung();
 
 // Puts summaries read in file order into the bar.
 void UebernehmeSummen(const std::array<TVektor6, ErgebnisFormat::SummenJeStab>& summen, TStab& s);

@@ -7,6 +7,7 @@
 #include "FuzzHilfen.h"
 #include "rahmex/model/ErgebnisDatei.h"
 #include "rahmex/model/Globals.h"
+#include "rahmex/model/SatzKennung.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::LeiteDialogeUm();
     rahmex::ErzeugeModellListen();
+    // The identities of stored sets in a fixed order: a run does the same on every machine.
+    static rahmex::FesteSatzKennungen kennungen;
     return 0;
 }
 

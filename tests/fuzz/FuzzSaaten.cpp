@@ -19,6 +19,7 @@
 #include "rahmex/model/LetzteDateien.h"
 #include "rahmex/model/ModellSchreiber.h"
 #include "rahmex/model/NeuesModell.h"
+#include "rahmex/model/SatzKennung.h"
 #include "sektra2/engine/Sektra2Einstellungen.h"
 #include "sektra2/engine/QuerschnittsDatei.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -174,6 +175,8 @@ void Ergebnisse()
     fs::create_directories(datei);
     ErgebnisDateiName = datei + "/fuzz.erg";
     fs::remove(ErgebnisDateiName);
+    // The same identities in every build, so that the seed is the same.
+    const FesteSatzKennungen kennungen;
     for (const char* titel : {"Lastfall 1", "LFK 1"}) {
         TSavedErg s;
         s.Bezeichnung = titel;
