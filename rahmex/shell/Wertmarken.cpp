@@ -35,7 +35,7 @@ TTextRahmen Erweitert(const TTextRahmen& r, int weit)
 // The box of the label at p, measured in its font (which the canvas keeps).
 TTextRahmen Rahmen(platform::Canvas& c, const TWertmarke& m, platform::Punkt p)
 {
-    if (m.gedreht) return WertTextRahmen(c, p.x, p.y, m.winkel, m.text, m.v, m.h);   // in the labels' font
+    if (m.gedreht) return WertTextRahmen(c, p.x, p.y, m.winkel, m.text, m.vAusrichtung, m.hAusrichtung);   // in the labels' font
     c.SetzeSchrift(m.schrift);
     const platform::Groesse g = c.TextGroesse(m.text);
     return TTextRahmen{p.x, p.y, p.x + g.cx, p.y + g.cy};
@@ -93,7 +93,8 @@ private:
 
 // The order in which the labels are written: by their rank within their bar (its values inside
 // the span before those at its ends, the heavier first; a label of no bar first of its own),
-// then the heaviest first; labels alike in both in the order they came.
+// then the values inside spans before those at ends, then the heaviest first; labels alike in
+// all in the order they came.
 std::vector<std::size_t> Schreibfolge(const std::vector<TWertmarke>& marken)
 {
     std::vector<std::size_t> folge(marken.size());
@@ -111,18 +112,19 @@ std::vector<std::size_t> Schreibfolge(const std::vector<TWertmarke>& marken)
     std::iota(folge.begin(), folge.end(), std::size_t{0});
     std::stable_sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) {
         if (rang[a] != rang[b]) return rang[a] < rang[b];
+        if (marken[a].feldwert != marken[b].feldwert) return marken[a].feldwert;
         return marken[a].gewicht > marken[b].gewicht;
     });
     return folge;
 }
 
 // The label at p, over lines on a white ground.
-void Schreibe(platform::Canvas& c, const TWertmarke& m, platform::Punkt p, bool hinterlegt)
+void SchreibeMarke(platform::Canvas& c, const TWertmarke& m, platform::Punkt p, bool hinterlegt)
 {
     if (hinterlegt) c.SetzeTextHintergrund(true, platform::clWhite);
     c.SetzeSchrift(m.schrift);
     if (m.gedreht) {
-        WertTextGedreht(c, p.x, p.y, m.winkel, m.text, m.v, m.h);
+        WertTextGedreht(c, p.x, p.y, m.winkel, m.text, m.vAusrichtung, m.hAusrichtung);
     } else {
         platform::Schrift s = m.schrift;
         s.farbe = m.farbe;
@@ -166,7 +168,7 @@ std::vector<TWertmarken::TRaum> TWertmarken::Raeume(platform::Canvas& c) const
         const TWertTextMass mass(c);
         for (std::size_t i = 0; i < marken_.size(); ++i)
             if (const TWertmarke& m = marken_[i]; m.gedreht)
-                r[i].eigen = mass.Rahmen(m.p.x, m.p.y, m.winkel, m.text, m.v, m.h);
+                r[i].eigen = mass.Rahmen(m.p.x, m.p.y, m.winkel, m.text, m.vAusrichtung, m.hAusrichtung);
     }
     for (std::size_t i = 0; i < marken_.size(); ++i) {
         const TWertmarke& m = marken_[i];
@@ -218,7 +220,7 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
             }
             belegung.Kasten(p->rahmen);
             bilanz.geschrieben.push_back({p->anker, p->rahmen, m.text, p->ueberLinien});
-            rahmex::Schreibe(c, m, p->p, p->ueberLinien);
+            SchreibeMarke(c, m, p->p, p->ueberLinien);
         }
     }
     marken_.clear();
@@ -262,8 +264,8 @@ TWertmarke GedrehteWertmarke(const platform::Canvas& c, platform::Punkt p, doubl
     m.p = p;
     m.winkel = winkel;
     m.text = std::move(text);
-    m.v = v;
-    m.h = h;
+    m.vAusrichtung = v;
+    m.hAusrichtung = h;
     m.farbe = c.AktStift().farbe;
     m.breite = c.AktStift().breite;
     m.schrift = c.AktSchrift();

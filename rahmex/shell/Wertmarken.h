@@ -19,7 +19,7 @@ struct TWertmarke {
     std::vector<platform::Punkt> andere;
     double winkel = 0.0;
     std::string text;
-    int v = 0, h = 0;
+    int vAusrichtung = 0, hAusrichtung = 0;   // WertTextGedreht's codes V (across) and H (along)
     bool gedreht = true;
     platform::Farbe farbe = 0;
     int breite = 1;
@@ -61,7 +61,8 @@ enum class Markenart { Platzieren, NurRaum, Ohne };
 // no such place is left out, so that no value stands over another text or away from its point.
 // Every bar's first label is written before the second label of any bar takes the room: a bar's
 // values inside its span first, then those at its ends, each heavier before the lesser; a label
-// of no bar stands first of its own. Within a round the heaviest come first.
+// of no bar stands first of its own. Within a round the values inside spans come first (where a
+// reader looks for a bar's value, no other bar's end value takes the room), then the heaviest.
 // A label that repeats one at the same point (the bars meeting at a joint write the same value
 // there) and a second text of a node are left out too, without being counted.
 class TWertmarken {

@@ -249,14 +249,15 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
         bilanz = marken.Schreibe(c, {links, oben, rechts - 1, unten - 1});
     }
 
+    // The text block, measured before the edge dimensions keep clear of it, is written over the
+    // drawing, the grid and the axes on a clear ground: nothing crosses its lines.
+    TTextRahmen textblock;
     if (!GrafikDruckAktiv) {
-        // On a clear ground: what the drawing put there does not cross its lines.
         const platform::Schrift schrift = c.AktSchrift();
-        FreierGrund(c, Umriss([&](platform::Canvas& u) {
-                        u.SetzeSchrift(schrift);
-                        ZeichneTextblock(u, rechts, unten, bilanz.ausgelassen);
-                    }));
-        TextblockBreite = ZeichneTextblock(c, rechts, unten, bilanz.ausgelassen);
+        textblock = Umriss([&](platform::Canvas& u) {
+            u.SetzeSchrift(schrift);
+            TextblockBreite = ZeichneTextblock(u, rechts, unten, bilanz.ausgelassen);
+        });
     }
     if (!GrafikDruckAktiv && IntEinstellungen[EinstPos::RasterSichtbar] == 1) ZeichneRaster(c);
     try {
@@ -264,6 +265,10 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
     } catch (const std::exception&) {
     }
     if (IntEinstellungen[EinstPos::Koordinatenkreuz] == 1) ZeichneUrsprungsachsen(c);
+    if (!GrafikDruckAktiv) {
+        FreierGrund(c, textblock);
+        ZeichneTextblock(c, rechts, unten, bilanz.ausgelassen);
+    }
     if (!GrafikDruckAktiv) ZeichneQuerschnittLegende(c, links, oben, rechts, unten);
 
     // The repaint has wiped out any rubber band: nothing to erase on the next mouse move.

@@ -101,7 +101,8 @@ TEST_F(Wertmarken, ImmerInDerFlaeche)
 
 // Labels competing for one place walled in by texts, beside others that stand free: the place
 // goes to the label of the earliest round (a bar's first before any bar's second; a bar's value
-// inside its span before those at its ends), not to the heaviest.
+// inside its span before those at its ends), within a round to a value inside a span before one
+// at an end, not to the heaviest.
 struct Reihenfolgefall {
     const char* name;
     struct Eintrag {
@@ -153,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
                                              {"10.0", 1, false, 10.0, true}}, "10.0"},
         // Bar 0's end (30) comes after its span value (5): bar 1's first (20) takes the place.
         Reihenfolgefall{"FeldwertVorEnde", {{"30.0", 0, false, 30.0, true}, {"5.0", 0, true, 5.0, false},
-                                            {"20.0", 1, false, 20.0, true}}, "20.0"}),
+                                            {"20.0", 1, false, 20.0, true}}, "20.0"},
+        // Two bars' first values: bar 1's inside its span (5) before bar 0's at its end (30).
+        Reihenfolgefall{"FeldwertInDerRunde", {{"30.0", 0, false, 30.0, true}, {"5.0", 1, true, 5.0, true}}, "5.0"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // The legend's line for values left out, in both languages.
