@@ -11,8 +11,8 @@ namespace rahmex {
 namespace {
 
 // a / b rounded down and up, b > 0.
-std::int64_t Ab(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-std::int64_t Auf(std::int64_t a, std::int64_t b) { return -Ab(-a, b); }
+std::int64_t AbgerundetGeteilt(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+std::int64_t AufgerundetGeteilt(std::int64_t a, std::int64_t b) { return -AbgerundetGeteilt(-a, b); }
 
 // Calls f(y, x0, x1) for each row y of pixels oben … unten the segment a–b passes through, with
 // the pixels x0 … x1 it passes through there: a pixel is the closed unit square around its
@@ -34,7 +34,8 @@ void Pixelzeilen(platform::Punkt a, platform::Punkt b, int oben, int unten, F f)
         const std::int64_t y1 = std::min<std::int64_t>(2 * (y - a.y) + 1, 2 * dy);
         const std::int64_t p = std::min(x2dy(y0), x2dy(y1)), q = std::max(x2dy(y0), x2dy(y1));
         // Pixels from ⌈x − ½⌉ to ⌊x + ½⌋, x = p or q over 2 dy.
-        f(y, static_cast<int>(Auf(2 * p - 2 * dy, 4 * dy)), static_cast<int>(Ab(2 * q + 2 * dy, 4 * dy)));
+        f(y, static_cast<int>(AufgerundetGeteilt(2 * p - 2 * dy, 4 * dy)),
+          static_cast<int>(AbgerundetGeteilt(2 * q + 2 * dy, 4 * dy)));
     }
 }
 
@@ -72,8 +73,7 @@ bool Gekuerzt(const TTextRahmen& r, platform::Punkt& a, platform::Punkt& b)
 void Setze(std::uint64_t* zeile, int von, int bis)
 {
     for (int w = von / 64; w <= bis / 64; ++w) {
-        const int a = std::max(von - 64 * w, 0), e = std::min(bis - 64 * w, 63);
-        zeile[w] |= (e == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (e + 1)) - 1) & ~((std::uint64_t{1} << a) - 1);
+        zeile[w] |= Bitspanne(std::max(von - 64 * w, 0), std::min(bis - 64 * w, 63));
     }
 }
 
@@ -89,7 +89,7 @@ TBelegung::TBelegung(const TTextRahmen& bereich) : bereich_(bereich)
         b->woerter = static_cast<int>((breite + 63) / 64) + 1;
         b->bits.assign(static_cast<std::size_t>(b->woerter) * hoehe, 0);
     }
-    const std::uint64_t jenseits = breite % 64 == 0 ? 0 : ~((std::uint64_t{1} << (breite % 64)) - 1);
+    const std::uint64_t jenseits = ~BitsImLetztenWort(static_cast<int>(breite));
     for (std::size_t y = 0; y < hoehe; ++y) {
         std::uint64_t* z = texte_.Zeile(static_cast<int>(y));
         z[texte_.woerter - 2] |= jenseits;
@@ -138,10 +138,10 @@ TBitzeilen TBelegung::Pixel(bool texte, int x0, int y0, int breite, int hoehe) c
     // rectangle no line, and all text.
     const std::uint64_t aussen = texte ? ~std::uint64_t{0} : 0;
     const int ab = x0 - bereich_.links;
-    const int k = static_cast<int>(Ab(ab, 64)), s = ab - 64 * k;
+    const int k = static_cast<int>(AbgerundetGeteilt(ab, 64)), s = ab - 64 * k;
     const bool innen = k >= 0 && k + b.woerter < q.woerter;   // the pairs read lie in the row
     auto wort = [&](const std::uint64_t* z, int j) { return j >= 0 && j < q.woerter ? z[j] : aussen; };
-    const std::uint64_t rest = breite % 64 == 0 ? ~std::uint64_t{0} : (std::uint64_t{1} << (breite % 64)) - 1;
+    const std::uint64_t rest = BitsImLetztenWort(breite);
     for (int r = 0; r < hoehe; ++r) {
         std::uint64_t* zeile = b.Zeile(r);
         const int y = y0 + r;
@@ -174,9 +174,8 @@ bool TBelegung::Leer(bool texte, int x0, int y0, int x1, int y1) const
     }
     const TBitzeilen& q = texte ? texte_ : linien_;
     const int w0 = (x0 - r.links) / 64, w1 = (x1 - r.links) / 64;
-    const std::uint64_t erste = ~std::uint64_t{0} << ((x0 - r.links) % 64);
-    const std::uint64_t letzte = (x1 - r.links) % 64 == 63 ? ~std::uint64_t{0}
-                                                           : (std::uint64_t{1} << ((x1 - r.links) % 64 + 1)) - 1;
+    const std::uint64_t erste = ~UntereBits((x0 - r.links) % 64);
+    const std::uint64_t letzte = UntereBits((x1 - r.links) % 64 + 1);
     for (int y = y0; y <= y1; ++y) {
         const std::uint64_t* z = q.Zeile(y - r.oben);
         for (int w = w0; w <= w1; ++w) {

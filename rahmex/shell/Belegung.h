@@ -8,6 +8,13 @@
 
 namespace rahmex {
 
+// The bits 0 … n − 1 of a word (all for n = 64), 0 ≤ n ≤ 64.
+constexpr std::uint64_t UntereBits(int n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
+// The bits von … bis of a word, 0 ≤ von ≤ bis ≤ 63.
+constexpr std::uint64_t Bitspanne(int von, int bis) { return UntereBits(bis + 1) & ~UntereBits(von); }
+// The bits of the last of the words that hold n bits, n ≥ 1.
+constexpr std::uint64_t BitsImLetztenWort(int n) { return UntereBits((n - 1) % 64 + 1); }
+
 // Rows of pixels as bits: bit i of a row (bit i % 64 of its word i / 64) stands for its i-th pixel.
 struct TBitzeilen {
     int woerter = 0;   // words per row

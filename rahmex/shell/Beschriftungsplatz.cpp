@@ -25,50 +25,17 @@ int NaechstesBit(const std::uint64_t* m, int x, int ende, bool gesetzt)
 
 // Clears in g the bits x < n for which none of the bits x … x + laenge − 1 of m (`breite` bits)
 // is set: the starts of the window within each run of clear bits of m long enough for it.
-void Freie(const std::uint64_t* m, int breite, int laenge, int n, std::uint64_t* g)
+void GibFreieFensterstarts(const std::uint64_t* m, int breite, int laenge, int n, std::uint64_t* g)
 {
     int x = 0;
     while (x < n) {
         const int s = NaechstesBit(m, x, breite, true);
         for (int f = x, bis = std::min(s - laenge, n - 1); f <= bis; f = (f / 64 + 1) * 64) {
-            const int e = std::min(bis, (f / 64) * 64 + 63) % 64;
-            g[f / 64] &= ~((e == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (e + 1)) - 1) & ~((std::uint64_t{1} << (f % 64)) - 1));
+            g[f / 64] &= ~Bitspanne(f % 64, std::min(bis, (f / 64) * 64 + 63) % 64);
         }
         if (s >= breite) return;
         x = NaechstesBit(m, s, breite, false);
     }
-}
-
-// The shifts dx, dy of a window `fb` × `fh` pixels by up to `weit` along x and y that bring a set
-// pixel of p into it: p holds the pixels the window covers at all, (fb + 2 weit) × (fh + 2 weit),
-// the window at dx = dy = −weit in its top left corner. The rows of p are joined in runs of
-// doubling length, so that two of them give the rows the window covers at each dy; in those a
-// shift is free where the window's width finds no set pixel. Bit dx + weit of row dy + weit set
-// for a barred shift.
-TBitzeilen Gesperrt(TBitzeilen p, int fb, int fh, int weit)
-{
-    const int n = 2 * weit + 1;
-    TBitzeilen g;
-    g.woerter = (n + 63) / 64;
-    const std::uint64_t rest = n % 64 == 0 ? ~std::uint64_t{0} : (std::uint64_t{1} << (n % 64)) - 1;
-    g.bits.assign(static_cast<std::size_t>(g.woerter) * static_cast<std::size_t>(n), ~std::uint64_t{0});
-    for (int y = 0; y < n; ++y) g.Zeile(y)[g.woerter - 1] = rest;
-    if (fb <= 0 || fh <= 0 || p.bits.empty()) return g;
-    const std::size_t w = static_cast<std::size_t>(p.woerter);
-    // Row y joined with the rows up to y + l − 1, the rows being one run of words.
-    int l = 1;
-    for (; 2 * l <= fh; l *= 2) {
-        std::uint64_t* z = p.bits.data();
-        const std::size_t ab = static_cast<std::size_t>(l) * w;
-        for (std::size_t i = 0; i + ab < p.bits.size(); ++i) z[i] |= z[i + ab];
-    }
-    std::vector<std::uint64_t> m(w);
-    for (int dy = 0; dy < n; ++dy) {
-        const std::uint64_t *a = p.Zeile(dy), *b = p.Zeile(dy + fh - l);
-        for (std::size_t i = 0; i < w; ++i) m[i] = a[i] | b[i];
-        Freie(m.data(), fb + n - 1, fb, n, g.Zeile(dy));
-    }
-    return g;
 }
 
 // The shifts of r by up to `weit` pixels along x and y that put it over a text, and, where some
@@ -78,14 +45,14 @@ public:
     TVerschiebungen(const TTextRahmen& r, const TBelegung& belegung, int weit) : weit_(weit)
     {
         const int b = r.rechts - r.links, h = r.unten - r.oben, n = 2 * weit + 1;
-        texte_ = Gesperrt(belegung.Pixel(true, r.links - weit, r.oben - weit, b + 2 * weit, h + 2 * weit), b, h, weit);
+        texte_ = GesperrteVerschiebungen(belegung.Pixel(true, r.links - weit, r.oben - weit, b + 2 * weit, h + 2 * weit), b, h, weit);
         // Some row of shifts not barred all along.
-        const std::uint64_t voll = n % 64 == 0 ? ~std::uint64_t{0} : (std::uint64_t{1} << (n % 64)) - 1;
+        const std::uint64_t voll = BitsImLetztenWort(n);
         for (int y = 0; y < n && !textfrei_; ++y)
             for (int i = 0; i < texte_.woerter && !textfrei_; ++i)
                 textfrei_ = texte_.Zeile(y)[i] != (i + 1 < texte_.woerter ? ~std::uint64_t{0} : voll);
         if (textfrei_)
-            linien_ = Gesperrt(belegung.Pixel(false, r.links + 1 - weit, r.oben + 1 - weit, b - 1 + 2 * weit, h - 1 + 2 * weit),
+            linien_ = GesperrteVerschiebungen(belegung.Pixel(false, r.links + 1 - weit, r.oben + 1 - weit, b - 1 + 2 * weit, h - 1 + 2 * weit),
                                b - 1, h - 1, weit);
     }
 
@@ -146,6 +113,32 @@ std::optional<platform::Punkt> Ring(const TVerschiebungen& v, int weit, bool nur
 }
 
 } // namespace
+
+TBitzeilen GesperrteVerschiebungen(TBitzeilen p, int fb, int fh, int weit)
+{
+    const int n = 2 * weit + 1;
+    TBitzeilen g;
+    g.woerter = (n + 63) / 64;
+    const std::uint64_t rest = BitsImLetztenWort(n);
+    g.bits.assign(static_cast<std::size_t>(g.woerter) * static_cast<std::size_t>(n), ~std::uint64_t{0});
+    for (int y = 0; y < n; ++y) g.Zeile(y)[g.woerter - 1] = rest;
+    if (fb <= 0 || fh <= 0 || p.bits.empty()) return g;
+    const std::size_t w = static_cast<std::size_t>(p.woerter);
+    // Row y joined with the rows up to y + l − 1, the rows being one run of words.
+    int l = 1;
+    for (; 2 * l <= fh; l *= 2) {
+        std::uint64_t* z = p.bits.data();
+        const std::size_t ab = static_cast<std::size_t>(l) * w;
+        for (std::size_t i = 0; i + ab < p.bits.size(); ++i) z[i] |= z[i + ab];
+    }
+    std::vector<std::uint64_t> m(w);
+    for (int dy = 0; dy < n; ++dy) {
+        const std::uint64_t *a = p.Zeile(dy), *b = p.Zeile(dy + fh - l);
+        for (std::size_t i = 0; i < w; ++i) m[i] = a[i] | b[i];
+        GibFreieFensterstarts(m.data(), fb + n - 1, fb, n, g.Zeile(dy));
+    }
+    return g;
+}
 
 bool RahmenUeberdecken(const TTextRahmen& a, const TTextRahmen& b)
 {

@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "platform/core/Canvas.h"
+#include "rahmex/shell/Belegung.h"
 #include "rahmex/shell/Zeichentext.h"
 
 namespace rahmex {
-
-class TBelegung;
 
 // Where a value label may stand: clear of the lines of the drawing and of the texts already
 // written. Pure geometry in screen pixels.
@@ -45,6 +44,14 @@ struct TPlatz {
 // texts alone. (0, 0) when r is clear; nothing when every shift within reach covers a text.
 std::optional<TPlatz> Ausweichplatz(const TTextRahmen& r, const TAusweichrichtung& d, const TBelegung& belegung,
                                     int weit);
+
+// The shifts dx, dy of a window `fb` × `fh` pixels by up to `weit` along x and y that bring a set
+// pixel of p into it: p holds the pixels the window covers at all, (fb + 2 weit) × (fh + 2 weit),
+// the window at dx = dy = −weit in its top left corner. The rows of p are joined in runs of
+// doubling length, so that two of them give the rows the window covers at each dy; in those a
+// shift is free where the window's width finds no set pixel. Bit dx + weit of row dy + weit set
+// for a barred shift.
+TBitzeilen GesperrteVerschiebungen(TBitzeilen p, int fb, int fh, int weit);
 
 // How far a label with the box r may move off its point: its height (the shorter side of its
 // box), at least 8 pixels.

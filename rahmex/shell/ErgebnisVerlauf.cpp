@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Canvas.h"
@@ -98,9 +99,9 @@ Punkt FreiVonKnotennummer(platform::Canvas& c, Punkt p, double winkel, const std
 
 // A label whose codes follow the sign of v and the reading direction (a flipped text never
 // stands upside down); `mitte` puts an end label on the line (joint of collinear bars). A label
-// at a joint keeps off the node's number. In a drawing of the whole model the label waits for
-// the lines and moves as `richtung` allows.
-void Beschrifte(platform::Canvas& c, Punkt p, double theta0, double v, double wert, Marke m, bool mitte,
+// at a joint keeps off the node's number. In a drawing of the whole model the label of bar stabNr
+// waits for the lines and moves as `richtung` allows.
+void Beschrifte(platform::Canvas& c, int stabNr, Punkt p, double theta0, double v, double wert, Marke m, bool mitte,
                 const std::optional<TGelenkmarke>& gelenk, const TAusweichrichtung& richtung)
 {
     const bool gedreht = v < 0 ? !(theta0 >= -HalbPiZehn && theta0 <= HalbPiZehn)
@@ -113,7 +114,10 @@ void Beschrifte(platform::Canvas& c, Punkt p, double theta0, double v, double we
     if (!MarkenGesucht()) return;
     const std::string text = Werttext(wert);
     if (TWertmarken* w = AktiveWertmarken()) {
-        w->Sammle(GedrehteWertmarke(c, p, winkel, text, vc, h, richtung, std::abs(wert)));
+        TWertmarke marke = GedrehteWertmarke(c, p, winkel, text, vc, h, richtung, std::abs(wert));
+        marke.stab = stabNr;
+        marke.feldwert = m == Marke::Extrem;
+        w->Sammle(std::move(marke));
         return;
     }
     if (gelenk) p = FreiVonKnotennummer(c, p, winkel, text, vc, h, *gelenk);
@@ -290,13 +294,13 @@ void ZeichneErgebnisVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
         const std::optional<double> vorne = s->NachbA >= 0 ? Nachbarwert(s->NachbA, groesse, true) : std::nullopt;
         if (!(vorne && WerteTextGleich(w[0], *vorne)) && !EckwertVorher(stabNr, *s, s->KnA, w[0])) {
             stift(ueber(0));
-            Beschrifte(c, a->AnA(massstab * w[0]), a->theta0, w[0], wert(0), Marke::Anfang, false,
+            Beschrifte(c, stabNr, a->AnA(massstab * w[0]), a->theta0, w[0], wert(0), Marke::Anfang, false,
                        Gelenk(*a, s->KnA, massstab * w[0]), Gelenkweg(*a, massstab * w[0], true));
         }
         const std::optional<double> hinten = s->NachbE >= 0 ? Nachbarwert(s->NachbE, groesse, false) : std::nullopt;
         if (!EckwertVorher(stabNr, *s, s->KnE, w[N - 1])) {
             stift(ueber(N - 1));
-            Beschrifte(c, a->AnE(massstab * w[N - 1]), a->theta0, w[N - 1], wert(N - 1), Marke::Ende,
+            Beschrifte(c, stabNr, a->AnE(massstab * w[N - 1]), a->theta0, w[N - 1], wert(N - 1), Marke::Ende,
                        hinten && WerteTextGleich(w[N - 1], *hinten), Gelenk(*a, s->KnE, massstab * w[N - 1]),
                        Gelenkweg(*a, massstab * w[N - 1], false));
         }
@@ -317,7 +321,7 @@ void ZeichneErgebnisVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
             const double ende = amAnfang ? w[0] : w[N - 1];
             if (amEnde && ende != 0.0 && !(std::abs(w[i] / ende - 1.0) > 0.1)) continue;
         }
-        Beschrifte(c, q, a->theta0, w[i], wert(i), Marke::Extrem, false, std::nullopt,
+        Beschrifte(c, stabNr, q, a->theta0, w[i], wert(i), Marke::Extrem, false, std::nullopt,
                    Ordinatenweg(*a, massstab * w[i]));
     }
 }
@@ -368,10 +372,10 @@ void ZeichneRandwertVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
         return gegen ? -w[i] : w[i];
     };
     stift(0);
-    Beschrifte(c, a->AnA(ordinate(0)), a->theta0, richtung(0), w[0], Marke::Anfang, false,
+    Beschrifte(c, stabNr, a->AnA(ordinate(0)), a->theta0, richtung(0), w[0], Marke::Anfang, false,
                Gelenk(*a, s->KnA, ordinate(0)), Gelenkweg(*a, ordinate(0), true));
     stift(N - 1);
-    Beschrifte(c, a->AnE(ordinate(N - 1)), a->theta0, richtung(N - 1), w[N - 1], Marke::Ende, false,
+    Beschrifte(c, stabNr, a->AnE(ordinate(N - 1)), a->theta0, richtung(N - 1), w[N - 1], Marke::Ende, false,
                Gelenk(*a, s->KnE, ordinate(N - 1)), Gelenkweg(*a, ordinate(N - 1), false));
     for (std::size_t i = 1; i + 1 < N; ++i) {
         if (!IstLokalesExtremum(w[i - 1], w[i], w[i + 1])) continue;
@@ -380,7 +384,7 @@ void ZeichneRandwertVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
         const Punkt b = a->Achse(x[i]);
         c.Linie(b.x, b.y, q.x, q.y);
         if (x[i] > 0.005 * a->L && x[i] < 0.995 * a->L)
-            Beschrifte(c, q, a->theta0, richtung(i), w[i], Marke::Extrem, false, std::nullopt,
+            Beschrifte(c, stabNr, q, a->theta0, richtung(i), w[i], Marke::Extrem, false, std::nullopt,
                        Ordinatenweg(*a, ordinate(i)));
     }
 }

@@ -35,7 +35,7 @@ TTextRahmen Erweitert(const TTextRahmen& r, int weit)
 // The box of the label at p, measured in its font (which the canvas keeps).
 TTextRahmen Rahmen(platform::Canvas& c, const TWertmarke& m, platform::Punkt p)
 {
-    if (m.gedreht) return WertTextRahmen(c, p.x, p.y, m.winkel, m.text, m.v, m.h);   // in the labels' font
+    if (m.gedreht) return WertTextRahmen(c, p.x, p.y, m.winkel, m.text, m.vAusrichtung, m.hAusrichtung);   // in the labels' font
     c.SetzeSchrift(m.schrift);
     const platform::Groesse g = c.TextGroesse(m.text);
     return TTextRahmen{p.x, p.y, p.x + g.cx, p.y + g.cy};
@@ -43,26 +43,28 @@ TTextRahmen Rahmen(platform::Canvas& c, const TWertmarke& m, platform::Punkt p)
 
 // Where the label stands, with the box it takes there: at its point (box `eigen`) or one of its
 // others where that is clear, else within its reach of its point (over lines where no place
-// there is clear of them); nothing where every place there covers a text.
+// there is clear of them); nothing where every place there covers a text. `anker`: the point
+// of the label it stands at or moved from.
 struct TStelle {
     platform::Punkt p;
     TTextRahmen rahmen;
     bool ueberLinien = false;
+    platform::Punkt anker;
 };
 
 std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTextRahmen& eigen,
                              const TBelegung& belegung)
 {
-    if (belegung.Frei(eigen)) return TStelle{m.p, eigen};
+    if (belegung.Frei(eigen)) return TStelle{m.p, eigen, false, m.p};
     for (const platform::Punkt& q : m.andere)
-        if (const TTextRahmen r = Rahmen(c, m, q); belegung.Frei(r)) return TStelle{q, r};
+        if (const TTextRahmen r = Rahmen(c, m, q); belegung.Frei(r)) return TStelle{q, r, false, q};
     const int weit = Reichweite(eigen);
     const std::optional<TPlatz> d = Ausweichplatz(eigen, m.richtung, belegung, weit);
     if (!d) return std::nullopt;
     const platform::Punkt v = d->verschiebung;
     return TStelle{{m.p.x + v.x, m.p.y + v.y},
                    {eigen.links + v.x, eigen.oben + v.y, eigen.rechts + v.x, eigen.unten + v.y},
-                   d->ueberLinien};
+                   d->ueberLinien, m.p};
 }
 
 // Repeats of a label already tried: the same text within 3 pixels, or a second text of a node.
@@ -89,13 +91,40 @@ private:
     std::vector<std::pair<platform::Punkt, int>> vorher_;
 };
 
+// The order in which the labels are written: by their rank within their bar (its values inside
+// the span before those at its ends, the heavier first; a label of no bar first of its own),
+// then the values inside spans before those at ends, then the heaviest first; labels alike in
+// all in the order they came.
+std::vector<std::size_t> Schreibfolge(const std::vector<TWertmarke>& marken)
+{
+    std::vector<std::size_t> folge(marken.size());
+    std::iota(folge.begin(), folge.end(), std::size_t{0});
+    std::stable_sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) {
+        const TWertmarke &x = marken[a], &y = marken[b];
+        if (x.stab != y.stab) return x.stab < y.stab;
+        if (x.feldwert != y.feldwert) return x.feldwert;
+        return x.gewicht > y.gewicht;
+    });
+    std::vector<int> rang(marken.size(), 0);
+    for (std::size_t i = 1; i < folge.size(); ++i)
+        if (const int s = marken[folge[i]].stab; s >= 0 && s == marken[folge[i - 1]].stab)
+            rang[folge[i]] = rang[folge[i - 1]] + 1;
+    std::iota(folge.begin(), folge.end(), std::size_t{0});
+    std::stable_sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) {
+        if (rang[a] != rang[b]) return rang[a] < rang[b];
+        if (marken[a].feldwert != marken[b].feldwert) return marken[a].feldwert;
+        return marken[a].gewicht > marken[b].gewicht;
+    });
+    return folge;
+}
+
 // The label at p, over lines on a white ground.
-void Schreibe(platform::Canvas& c, const TWertmarke& m, platform::Punkt p, bool hinterlegt)
+void SchreibeMarke(platform::Canvas& c, const TWertmarke& m, platform::Punkt p, bool hinterlegt)
 {
     if (hinterlegt) c.SetzeTextHintergrund(true, platform::clWhite);
     c.SetzeSchrift(m.schrift);
     if (m.gedreht) {
-        WertTextGedreht(c, p.x, p.y, m.winkel, m.text, m.v, m.h);
+        WertTextGedreht(c, p.x, p.y, m.winkel, m.text, m.vAusrichtung, m.hAusrichtung);
     } else {
         platform::Schrift s = m.schrift;
         s.farbe = m.farbe;
@@ -139,7 +168,7 @@ std::vector<TWertmarken::TRaum> TWertmarken::Raeume(platform::Canvas& c) const
         const TWertTextMass mass(c);
         for (std::size_t i = 0; i < marken_.size(); ++i)
             if (const TWertmarke& m = marken_[i]; m.gedreht)
-                r[i].eigen = mass.Rahmen(m.p.x, m.p.y, m.winkel, m.text, m.v, m.h);
+                r[i].eigen = mass.Rahmen(m.p.x, m.p.y, m.winkel, m.text, m.vAusrichtung, m.hAusrichtung);
     }
     for (std::size_t i = 0; i < marken_.size(); ++i) {
         const TWertmarke& m = marken_[i];
@@ -178,12 +207,8 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
         for (int i = 0; i < KnotenListe.Count(); ++i)
             if (const std::optional<TTextRahmen> r = KnotennummerRahmen(c, i)) belegung.Kasten(*r);
 
-        std::vector<std::size_t> folge(marken_.size());
-        std::iota(folge.begin(), folge.end(), std::size_t{0});
-        std::stable_sort(folge.begin(), folge.end(),
-                         [&](std::size_t a, std::size_t b) { return marken_[a].gewicht > marken_[b].gewicht; });
         TWiederholungen wiederholungen;
-        for (const std::size_t i : folge) {
+        for (const std::size_t i : Schreibfolge(marken_)) {
             const TWertmarke& m = marken_[i];
             if (!RahmenUeberdecken(raeume[i].raum, flaeche)) continue;
             if (wiederholungen.Wiederholt(m)) continue;
@@ -194,8 +219,8 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
                 continue;
             }
             belegung.Kasten(p->rahmen);
-            bilanz.geschrieben.push_back({m.p, p->rahmen, m.text, p->ueberLinien});
-            rahmex::Schreibe(c, m, p->p, p->ueberLinien);
+            bilanz.geschrieben.push_back({p->anker, p->rahmen, m.text, p->ueberLinien});
+            SchreibeMarke(c, m, p->p, p->ueberLinien);
         }
     }
     marken_.clear();
@@ -239,8 +264,8 @@ TWertmarke GedrehteWertmarke(const platform::Canvas& c, platform::Punkt p, doubl
     m.p = p;
     m.winkel = winkel;
     m.text = std::move(text);
-    m.v = v;
-    m.h = h;
+    m.vAusrichtung = v;
+    m.hAusrichtung = h;
     m.farbe = c.AktStift().farbe;
     m.breite = c.AktStift().breite;
     m.schrift = c.AktSchrift();

@@ -11,20 +11,23 @@ namespace rahmex {
 
 // A value label of the results drawing waiting to be written: as WertTextGedreht takes it
 // (gedreht) or as a plain text with its top left corner at the point, in the pen colour and font
-// it was given, with the points it may stand at besides its own, the ways it may move and its
-// weight (the magnitude of its value: where not all labels find room, the lesser stay out).
+// it was given, with the points it may stand at besides its own, the ways it may move, the bar
+// whose diagram it labels and its weight (the magnitude of its value: where not all labels of a
+// round find room, the lesser stay out).
 struct TWertmarke {
     platform::Punkt p;
     std::vector<platform::Punkt> andere;
     double winkel = 0.0;
     std::string text;
-    int v = 0, h = 0;
+    int vAusrichtung = 0, hAusrichtung = 0;   // WertTextGedreht's codes V (across) and H (along)
     bool gedreht = true;
     platform::Farbe farbe = 0;
     int breite = 1;
     platform::Schrift schrift;
     TAusweichrichtung richtung;
     int knoten = -1;   // the node a plain text belongs to (written once per node)
+    int stab = -1;     // the bar whose diagram it labels (-1: none)
+    bool feldwert = false;   // an extreme inside the bar's span, where a reader looks for its value
     double gewicht = 0.0;
 };
 
@@ -32,8 +35,9 @@ struct TWertmarke {
 TWertmarke GedrehteWertmarke(const platform::Canvas& c, platform::Punkt p, double winkel, std::string text, int v,
                              int h, const TAusweichrichtung& richtung, double gewicht);
 
-// What a drawing did with its value labels: each label written, with its point, the box it took
-// and whether it stands over lines (on a white ground), and how many found no room.
+// What a drawing did with its value labels: each label written, with its point (the one of its
+// points it stands at or moved from), the box it took and whether it stands over lines (on a
+// white ground), and how many found no room.
 struct TMarkenbilanz {
     struct Geschrieben {
         platform::Punkt p;
@@ -51,10 +55,14 @@ enum class Markenart { Platzieren, NurRaum, Ohne };
 
 // The value labels of one drawing of the model: while it lives the results drawing hands its
 // labels and lines to it (AktiveWertmarken) instead of writing the labels among the lines.
-// Schreibe writes them, the heaviest first, each at the nearest place within its reach
+// Schreibe writes them in rounds, each at the nearest place within its reach
 // (Reichweite: about its height) clear of the lines, the node numbers, the other texts and the
 // labels before it, else clear of the texts on a white ground over the lines; a label that finds
 // no such place is left out, so that no value stands over another text or away from its point.
+// Every bar's first label is written before the second label of any bar takes the room: a bar's
+// values inside its span first, then those at its ends, each heavier before the lesser; a label
+// of no bar stands first of its own. Within a round the values inside spans come first (where a
+// reader looks for a bar's value, no other bar's end value takes the room), then the heaviest.
 // A label that repeats one at the same point (the bars meeting at a joint write the same value
 // there) and a second text of a node are left out too, without being counted.
 class TWertmarken {

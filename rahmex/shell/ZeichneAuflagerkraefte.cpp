@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Canvas.h"
 #include "platform/core/Pixel.h"
@@ -11,6 +14,7 @@
 #include "rahmex/shell/Beschriftungswinkel.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
 #include "rahmex/shell/ShellZustand.h"
+#include "rahmex/shell/Wertmarken.h"
 #include "rahmex/shell/Zeichenparameter.h"
 #include "rahmex/shell/Zeichentext.h"
 
@@ -42,6 +46,23 @@ void Global(platform::Canvas& c, Punkt p, double rx, double ry)
 {
     if (rx != 0.0) Pfeil(c, {p.x + 20 + Laenge(rx), p.y}, {p.x + 20, p.y}, rx);
     if (ry != 0.0) Pfeil(c, {p.x, p.y + 20}, {p.x, p.y + 20 + Laenge(ry)}, ry);
+}
+
+// A reaction's value: written at once, or in a drawing of the whole model handed to the labels,
+// which place it clear of the other texts and the lines, moving as `richtung` allows and else
+// at the points `andere`; the larger reactions first.
+void Reaktionsmarke(platform::Canvas& c, Punkt p, double winkel, std::string text, int v, int h,
+                    const TAusweichrichtung& richtung, double wert, std::vector<Punkt> andere = {})
+{
+    if (!MarkenGesucht()) return;
+    TWertmarken* marken = AktiveWertmarken();
+    if (!marken) {
+        WertTextGedreht(c, p.x, p.y, winkel, text, v, h);
+        return;
+    }
+    TWertmarke m = GedrehteWertmarke(c, p, winkel, std::move(text), v, h, richtung, std::abs(wert));
+    m.andere = std::move(andere);
+    marken->Sammle(std::move(m));
 }
 
 // Reaction of one direction of an unrotated support.
@@ -183,10 +204,12 @@ void ZeichneReaktionsPfeil(platform::Canvas& c, int x1, int y1, int x2, int y2, 
     if (psi > std::numbers::pi) psi -= ZweiPiZehn;
     const std::string text = " " + ZahlZuText(IntEinstellungen[EinstPos::Nachkommastellen], 1, wert) + " kN";
     const int mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+    // It moves along the arrow and across it, either way.
+    const TAusweichrichtung weg{co, s, true, -s, co, true};
     if (psi > -HalbPiZehn && psi < HalbPiZehn)
-        WertTextGedreht(c, mx, my, psi, text, 1, -1);
+        Reaktionsmarke(c, {mx, my}, psi, text, 1, -1, weg, wert);
     else
-        WertTextGedreht(c, mx, my, psi - std::numbers::pi, text, -1, -1);
+        Reaktionsmarke(c, {mx, my}, psi - std::numbers::pi, text, -1, -1, weg, wert);
 }
 
 void ZeichneReaktionsMoment(platform::Canvas& c, int x, int y, double wert)
@@ -202,7 +225,11 @@ void ZeichneReaktionsMoment(platform::Canvas& c, int x, int y, double wert)
         c.Linie(x + 27, y - 12, x + 16, y - 17);
     }
     const int d = IntEinstellungen[EinstPos::Nachkommastellen];
-    WertTextGedreht(c, x + 30, y - 42, 0.0, ZahlZuText(d, 1, wert) + " kNm", 0, 1);
+    // Above the arc, left of its left end: off a bar standing on the support and off the
+    // horizontal reaction at its right; where that is taken, above its right end, or moved up or
+    // sideways.
+    Reaktionsmarke(c, {x - 30, y - 42}, 0.0, ZahlZuText(d, 1, wert) + " kNm", 0, 1, {0.0, -1.0, false, 1.0, 0.0, true},
+                   wert, {{x + 30, y - 42}});
 }
 
 } // namespace rahmex

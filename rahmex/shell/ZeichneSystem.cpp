@@ -51,9 +51,9 @@ void Lasten(platform::Canvas& c)
     }
 }
 
-// The bars with the diagram of the shown quantity, the loads, bar labels and nodes with their
-// supports, at the stored pixel positions; the value labels wait in `marken` until every line is
-// drawn and the node numbers are known.
+// The bars with the diagram of the shown quantity, the loads, bar labels, nodes with their
+// supports and the reactions, at the stored pixel positions; the value labels wait in `marken`
+// until every line is drawn and the node numbers are known.
 void ZeichneModell(platform::Canvas& c, TWertmarken& marken)
 {
     ErgebnisMax = -1E35;
@@ -71,6 +71,8 @@ void ZeichneModell(platform::Canvas& c, TWertmarken& marken)
 
     platform::SetzeStiftFarbe(c, Zeichenparameter.KnotenFarbe, Zeichenparameter.KnotenStrichstaerke);
     for (int i = 0; i < KnotenListe.Count(); ++i) ZeichneKnoten(z, i);
+    // The reactions beside their supports: their values are placed with the labels.
+    if (ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte) ZeichneAuflagerkraefte(z);
 }
 
 // Takes the box of everything drawn on it instead of keeping the calls. Its texts are measured
@@ -153,6 +155,22 @@ TTextRahmen Umriss(F zeichne)
     return u.Rahmen();
 }
 
+// The box r, grown by two pixels, in the background colour (nothing for an empty box).
+void FreierGrund(platform::Canvas& c, const TTextRahmen& r)
+{
+    if (r.rechts <= r.links || r.unten <= r.oben) return;
+    const platform::Stift stift = c.AktStift();
+    const platform::Buerste buerste = c.AktBuerste();
+    const platform::Farbe f = Zeichenparameter.Hintergrundfarbe;
+    platform::Stift s = stift;
+    s.farbe = f;
+    c.SetzeStift(s);
+    c.SetzeBuerste({f, platform::BuersteStil::Solid});
+    c.Rechteck(r.links - 2, r.oben - 2, r.rechts + 3, r.unten + 3);
+    c.SetzeStift(stift);
+    c.SetzeBuerste(buerste);
+}
+
 // Top of the highest text drawn on c (0 without texts).
 int ObersteTextzeile(const platform::RecordingCanvas& c)
 {
@@ -184,7 +202,6 @@ TPixelRand ZeichnungsUeberstand(bool mitMarken)
         for (const TTextRahmen& raum : marken.Spielraeume(c)) c.Umfasse(raum);
     }
     const bool reaktionen = ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte;
-    if (reaktionen) ZeichneAuflagerkraefte(c);
     int ueberlagerung = 0;
     if (reaktionen) {
         // The text block and the section legend lie over the bottom rows of the drawing.
@@ -233,15 +250,27 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
         for (const TTextRahmen& k : freihalten) marken.Kasten(k);
         bilanz = marken.Schreibe(c, {links, oben, rechts - 1, unten - 1});
     }
-    if (ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte) ZeichneAuflagerkraefte(c);
 
-    if (!GrafikDruckAktiv) TextblockBreite = ZeichneTextblock(c, rechts, unten, bilanz.ausgelassen);
+    // The text block, measured before the edge dimensions keep clear of it, is written over the
+    // drawing, the grid and the axes on a clear ground: nothing crosses its lines.
+    TTextRahmen textblock;
+    if (!GrafikDruckAktiv) {
+        const platform::Schrift schrift = c.AktSchrift();
+        textblock = Umriss([&](platform::Canvas& u) {
+            u.SetzeSchrift(schrift);
+            TextblockBreite = ZeichneTextblock(u, rechts, unten, bilanz.ausgelassen);
+        });
+    }
     if (!GrafikDruckAktiv && IntEinstellungen[EinstPos::RasterSichtbar] == 1) ZeichneRaster(c);
     try {
         ZeichneRandbemassung(c, links, oben, rechts, unten);
     } catch (const std::exception&) {
     }
     if (IntEinstellungen[EinstPos::Koordinatenkreuz] == 1) ZeichneUrsprungsachsen(c);
+    if (!GrafikDruckAktiv) {
+        FreierGrund(c, textblock);
+        ZeichneTextblock(c, rechts, unten, bilanz.ausgelassen);
+    }
     if (!GrafikDruckAktiv) ZeichneQuerschnittLegende(c, links, oben, rechts, unten);
 
     // The repaint has wiped out any rubber band: nothing to erase on the next mouse move.

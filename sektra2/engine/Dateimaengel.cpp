@@ -83,7 +83,7 @@ void MaengelMeldung(const std::string& datei, const std::string& zeilen, Maengel
 
 } // namespace
 
-TabellenBefund Baustoffmangel(const TMaterial& m)
+TabellenBefund BaustoffBefund(const TMaterial& m)
 {
     namespace W = gesetzwerte;
     switch (m.Typ) {
@@ -118,7 +118,7 @@ std::string Baustoffmaengel(const QuerschnittsListen& q)
     for (int i = 0; i < q.Material.Count(); ++i) {
         if (!benutzt[static_cast<std::size_t>(i)]) continue;
         const TMaterial& m = q.Material[i];
-        const TabellenBefund t = Baustoffmangel(m);
+        const TabellenBefund t = BaustoffBefund(m);
         if (t.Ok()) continue;
         const std::string nr = std::to_string(i + 1) + " (" + m.Name + "): ";
         z.Zeile("Baustoff " + nr + t.Deutsch, "Material " + nr + t.Englisch);

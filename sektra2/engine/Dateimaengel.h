@@ -28,7 +28,7 @@ inline constexpr double AussparungsToleranz = 1e-5;
 
 // Why the library cannot integrate a material: an unknown law, a point table that is not sound,
 // a value that its law or the concrete's tension stiffening reads that is no finite number.
-TabellenBefund Baustoffmangel(const TMaterial& m);
+TabellenBefund BaustoffBefund(const TMaterial& m);
 
 // One line per material that a polygon or a reinforcement group builds with and that the library
 // cannot integrate, naming the material; empty when there is none.

@@ -1,7 +1,9 @@
 // Where a value label may stand: boxes over boxes, the shortest move along its ways, the nearest
-// place in any direction, the place over lines clear of the texts, none within reach.
+// place in any direction, the place over lines clear of the texts, none within reach; the shifts
+// a window's pixels bar, against a count of the pixels under the window at every shift.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "rahmex/shell/Belegung.h"
@@ -77,6 +79,54 @@ TEST(Beschriftungsplatz, KeinPlatzZwischenTexten)
     EXPECT_EQ(Reichweite({0, 0, 14, 60}), 14);   // turned
     EXPECT_EQ(Reichweite({0, 0, 3, 4}), 8);
 }
+
+// A window of fb × fh pixels shifted by up to `weit` over pixels set by a pattern of stripes
+// (every pixel with (a x + b y) mod m = 0; m = 0 none, m = 1 all): a shift is barred exactly
+// where some set pixel lies under the window, the bits beyond the shifts clear.
+struct Sperrfall {
+    const char* name;
+    int fb, fh, weit;
+    int a, b, m;
+};
+
+class Sperren : public ::testing::TestWithParam<Sperrfall> {};
+
+TEST_P(Sperren, WieDiePixelUnterDemFenster)
+{
+    const Sperrfall& f = GetParam();
+    const int breite = f.fb + 2 * f.weit, hoehe = f.fh + 2 * f.weit, n = 2 * f.weit + 1;
+    auto gesetzt = [&](int x, int y) { return f.m != 0 && (f.a * x + f.b * y) % f.m == 0; };
+    TBitzeilen p;
+    p.woerter = (breite + 63) / 64;
+    p.bits.assign(static_cast<std::size_t>(p.woerter) * static_cast<std::size_t>(hoehe), 0);
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x)
+            if (gesetzt(x, y)) p.Zeile(y)[x / 64] |= std::uint64_t{1} << (x % 64);
+    const TBitzeilen g = GesperrteVerschiebungen(p, f.fb, f.fh, f.weit);
+    ASSERT_EQ(g.woerter, (n + 63) / 64);
+    ASSERT_EQ(g.bits.size(), static_cast<std::size_t>(g.woerter) * static_cast<std::size_t>(n));
+    int falsch = 0;
+    for (int dy = 0; dy < n; ++dy)
+        for (int bit = 0; bit < 64 * g.woerter; ++bit) {
+            bool unter = false;
+            for (int y = dy; y < dy + f.fh && bit < n && !unter; ++y)
+                for (int x = bit; x < bit + f.fb && !unter; ++x) unter = gesetzt(x, y);
+            const bool gesperrt = (g.Zeile(dy)[bit / 64] >> (bit % 64)) & 1U;
+            falsch += gesperrt != unter;
+        }
+    EXPECT_EQ(falsch, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Sperren,
+    ::testing::Values(Sperrfall{"EinPixelOhneWeg", 1, 1, 0, 1, 1, 2}, Sperrfall{"Leer", 9, 5, 6, 1, 1, 0},
+                      Sperrfall{"Voll", 9, 5, 6, 1, 1, 1}, Sperrfall{"Klein", 3, 2, 1, 1, 2, 5},
+                      Sperrfall{"Schraeg", 10, 7, 8, 1, 1, 9}, Sperrfall{"Senkrecht", 12, 6, 10, 1, 0, 13},
+                      Sperrfall{"Waagrecht", 12, 6, 10, 0, 1, 11}, Sperrfall{"HohesFenster", 5, 33, 20, 3, 7, 29},
+                      Sperrfall{"BreitesFenster", 70, 3, 2, 2, 5, 31},
+                      Sperrfall{"UeberWortgrenzen", 40, 15, 30, 7, 3, 37},
+                      Sperrfall{"WeitUndDuenn", 30, 12, 40, 5, 11, 97}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
 } // namespace rahmex::test

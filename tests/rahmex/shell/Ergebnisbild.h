@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/core/RecordingCanvas.h"
 #include "rahmex/model/Einstellungen.h"
@@ -35,10 +37,16 @@ inline void FrischesProgramm()
     NeuesModell();
 }
 
-// The main window's drawing area of a given size, drawing on a recording canvas.
+// The main window's drawing area of a given size, drawing on a recording canvas (its texts
+// measured by the canvas's estimate, or by the canvas given).
 class Zeichenflaeche : public THauptAnsicht {
 public:
-    Zeichenflaeche(int breite, int hoehe) : breite_(breite), hoehe_(hoehe) { vorher_ = SetzeHauptAnsicht(this); }
+    Zeichenflaeche(int breite, int hoehe) : Zeichenflaeche(breite, hoehe, std::make_unique<platform::RecordingCanvas>()) {}
+    Zeichenflaeche(int breite, int hoehe, std::unique_ptr<platform::RecordingCanvas> canvas)
+        : eigen_(std::move(canvas)), bild(*eigen_), breite_(breite), hoehe_(hoehe)
+    {
+        vorher_ = SetzeHauptAnsicht(this);
+    }
     ~Zeichenflaeche() override { SetzeHauptAnsicht(vorher_); }
     Zeichenflaeche(const Zeichenflaeche&) = delete;
     Zeichenflaeche& operator=(const Zeichenflaeche&) = delete;
@@ -52,7 +60,11 @@ public:
         bilanz = ZeichneSystem(bild, 0, 0, breite_, hoehe_);
     }
 
-    platform::RecordingCanvas bild;
+private:
+    std::unique_ptr<platform::RecordingCanvas> eigen_;
+
+public:
+    platform::RecordingCanvas& bild;
     TMarkenbilanz bilanz;   // of the last drawing
 
 private:

@@ -3,7 +3,9 @@
 // leave no room near it; never out of the drawing's area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ErgebnisFixture.h"
@@ -96,6 +98,66 @@ TEST_F(Wertmarken, ImmerInDerFlaeche)
     EXPECT_LE(b.geschrieben[0].rahmen.rechts, 400);
     EXPECT_GE(b.geschrieben[0].rahmen.links, r.links - Reichweite(r));
 }
+
+// Labels competing for one place walled in by texts, beside others that stand free: the place
+// goes to the label of the earliest round (a bar's first before any bar's second; a bar's value
+// inside its span before those at its ends), within a round to a value inside a span before one
+// at an end, not to the heaviest.
+struct Reihenfolgefall {
+    const char* name;
+    struct Eintrag {
+        const char* text;
+        int stab;
+        bool feldwert;
+        double gewicht;
+        bool umstellt;   // at the walled-in place, else free
+    };
+    std::vector<Eintrag> marken;
+    const char* sieger;   // written at the walled-in place
+};
+
+class Reihenfolge : public Wertmarken, public ::testing::WithParamInterface<Reihenfolgefall> {};
+
+TEST_P(Reihenfolge, ErsteRundeVorZweiter)
+{
+    SpracheEnglisch = true;
+    platform::RecordingCanvas c;
+    const Punkt p{200, 150};
+    const TTextRahmen r = WertTextRahmen(c, p.x, p.y, 0.0, "12.5", 1, -1);
+    const int w = 2 * Reichweite(r);
+    TWertmarken marken;
+    marken.Kasten({r.links - w, r.oben - w, r.rechts + w, r.oben});
+    marken.Kasten({r.links - w, r.unten, r.rechts + w, r.unten + w});
+    marken.Kasten({r.links - w, r.oben, r.links, r.unten});
+    marken.Kasten({r.rechts, r.oben, r.rechts + w, r.unten});
+    int frei = 0;
+    for (const auto& e : GetParam().marken) {
+        TWertmarke m = Marke(c, e.umstellt ? p : Punkt{40, 40 + 40 * frei++}, e.text, e.gewicht);
+        m.stab = e.stab;
+        m.feldwert = e.feldwert;
+        marken.Sammle(std::move(m));
+    }
+    const TMarkenbilanz b = marken.Schreibe(c, Flaeche);
+    EXPECT_EQ(b.ausgelassen, static_cast<int>(std::count_if(GetParam().marken.begin(), GetParam().marken.end(),
+                                                            [](const auto& e) { return e.umstellt; })) - 1);
+    std::string sieger;
+    for (const auto& g : b.geschrieben)
+        if (g.p.x == p.x && g.p.y == p.y) sieger = g.text;
+    EXPECT_EQ(sieger, GetParam().sieger);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Reihenfolge,
+    ::testing::Values(
+        // Bar 0's second value (25) against bar 1's first (10): bar 1's.
+        Reihenfolgefall{"ErsterVorZweitem", {{"30.0", 0, false, 30.0, false}, {"25.0", 0, false, 25.0, true},
+                                             {"10.0", 1, false, 10.0, true}}, "10.0"},
+        // Bar 0's end (30) comes after its span value (5): bar 1's first (20) takes the place.
+        Reihenfolgefall{"FeldwertVorEnde", {{"30.0", 0, false, 30.0, true}, {"5.0", 0, true, 5.0, false},
+                                            {"20.0", 1, false, 20.0, true}}, "20.0"},
+        // Two bars' first values: bar 1's inside its span (5) before bar 0's at its end (30).
+        Reihenfolgefall{"FeldwertInDerRunde", {{"30.0", 0, false, 30.0, true}, {"5.0", 1, true, 5.0, true}}, "5.0"}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 // The legend's line for values left out, in both languages.
 TEST_F(Wertmarken, ZeileDerLegende)
