@@ -57,13 +57,15 @@ protected:
     }
     // The menu command opens the modal dialog `name`; once the window manager shows it, the
     // user clicks `knopf`.
-    void Dialog(TGraphEingabe& e, const char* befehl, const char* name, const char* knopf)
+    void Dialog(TGraphEingabe& e, const char* befehl, const char* name, const char* knopf,
+                const std::function<void(QWidget&)>& gezeigt = {})
     {
         bool gelaufen = false;
         QTimer::singleShot(0, [&] {
             QWidget* d = Fenster(name);
             ASSERT_TRUE(d && d->isVisible()) << name;
             EXPECT_TRUE(WarteBis([&] { return x.Sichtbar(XFenster(*d)); })) << name << " is not shown";
+            if (gezeigt) gezeigt(*d);
             KlickeAuf(d->findChild<QPushButton*>(knopf));
             gelaufen = true;
             if (d->isVisible()) d->close();
@@ -174,6 +176,26 @@ TEST_F(FensterWm, AusgabenUnterDenLeisten)
     EXPECT_EQ(oben.size(), neu.size()) << "two windows at the same height, one over the other's title bar:" << orte;
     for (const auto& w : neu)
         if (w) w->close();
+}
+
+// The editor's modal dialogs open inside it below its menu and tool bars, at its left edge: its
+// title, menus and tools stay to be seen.
+TEST_F(FensterWm, ModaleDialogeUnterDenLeisten)
+{
+    TGraphEingabe& e = Editor();
+    struct Fall {
+        const char* befehl;
+        const char* dialog;
+    };
+    const Fall faelle[] = {{"Systemtitel1", "TFrmTitel"}, {"Parameter1", "TParameter"}, {"Belastung1", "TBelastung"},
+                           {"mn_MkLinie", "TMkLinie"}};
+    for (const Fall& f : faelle)
+        Dialog(e, f.befehl, f.dialog, "BtnEsc", [&](QWidget& d) {
+            EXPECT_TRUE(UnterDenLeisten(d, e)) << f.dialog;
+            const QRect r = x.Rahmen(XFenster(d)), editor = x.Rahmen(XFenster(e));
+            EXPECT_EQ(r.left(), editor.left()) << f.dialog << " at " << r.left() << ", " << r.top();
+            EXPECT_LE(r.top(), Leisten(e) + 1) << f.dialog << " lower than the editor's working area's top";
+        });
 }
 
 // Data input > Materials > select > Picture, then the list closed: the picture stays on the
