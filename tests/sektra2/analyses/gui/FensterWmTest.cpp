@@ -198,6 +198,36 @@ TEST_F(FensterWm, ModaleDialogeUnterDenLeisten)
         });
 }
 
+// Each 3-D view with its control panel, as its command shows them: the panel's frame starts
+// below the view's frame as the window manager has them, so no line of the view lies under it.
+TEST_F(FensterWm, SteuerungUnterIhrerAnsicht)
+{
+    TGraphEingabe& e = Editor();
+    e.Aktion("mn_Dehnungszustand")->trigger();
+    ASSERT_TRUE(ErgebnisVorhanden);
+    struct Fall {
+        const char* ansicht;
+        const char* steuerung;
+    };
+    for (const Fall& f : {Fall{"TSpannung3D", "TSteuerung3D"}, Fall{"TMN3D", "TSteuerungMN"}}) {
+        if (std::string(f.ansicht) == "TSpannung3D") e.Aktion("mn_Dehnung3D")->trigger();
+        else
+            for (const char* name : {f.ansicht, f.steuerung}) Formulare().Suche(name)->Zeige();
+        QWidget* ansicht = Fenster(f.ansicht);
+        QWidget* steuerung = Fenster(f.steuerung);
+        ASSERT_TRUE(ansicht && steuerung && ansicht->isVisible() && steuerung->isVisible()) << f.ansicht;
+        ASSERT_TRUE(WarteBis([&] { return Gezeigt(*ansicht) && Gezeigt(*steuerung); })) << f.ansicht;
+        const auto liegtDarunter = [&] {
+            return x.Rahmen(XFenster(*steuerung)).top() > x.Rahmen(XFenster(*ansicht)).bottom();
+        };
+        EXPECT_TRUE(WarteBis(liegtDarunter)) << f.steuerung << " frame top " << x.Rahmen(XFenster(*steuerung)).top()
+                                             << ", " << f.ansicht << " frame bottom " << x.Rahmen(XFenster(*ansicht)).bottom();
+        EXPECT_TRUE(x.Bildschirm().contains(x.Rahmen(XFenster(*steuerung)))) << f.steuerung;
+        steuerung->close();
+        EXPECT_FALSE(ansicht->isVisible());
+    }
+}
+
 // Data input > Materials > select > Picture, then the list closed: the picture stays on the
 // screen below the editor's bars and in front of the editor.
 TEST_F(FensterWm, MaterialbildBleibtImBildschirmVorDemEditor)
