@@ -171,7 +171,9 @@ void TTextausgabe::ShowNewText(const std::string& titel, const std::string& s1)
     UebernimmEditor();
     zustand_.ShowNewText(titel, s1);
     ZeigeZustand();
+    const bool offen = isVisible();
     show();
+    if (offen && NeuerTextInDieKaskade && !ZuletztInDerKaskade(*this)) PlatziereKaskade(*this);
     raise();
 }
 

@@ -178,6 +178,45 @@ TEST_F(FensterWm, AusgabenUnterDenLeisten)
         if (w) w->close();
 }
 
+// M-κ, then M-N: the one report window takes the second report and comes to the front below
+// the title bars of the first analysis's charts, which stay to be seen.
+TEST_F(FensterWm, BerichtDerNaechstenAnalyseLaesstTitelleistenFrei)
+{
+    TGraphEingabe& e = Editor();
+    const std::set<QWidget*> vorher = SichtbareFenster();
+    Dialog(e, "mn_MkLinie", "TMkLinie", "BtnOK");
+    std::vector<QPointer<QWidget>> kurven;
+    QPointer<QWidget> bericht;
+    for (const auto& w : NeueFenster(vorher)) {
+        if (w->objectName() == "MetaFileForm") kurven.push_back(w);
+        if (w->objectName() == "Textausgabe") bericht = w;
+    }
+    ASSERT_FALSE(kurven.empty());
+    ASSERT_TRUE(bericht);
+    Dialog(e, "mn_MNLinie", "TMNLinieFrm", "BtnOK");
+    ASSERT_TRUE(bericht && bericht->isVisible());
+    for (const auto& k : kurven) {
+        ASSERT_TRUE(k);
+        const std::string n = k->windowTitle().toStdString();
+        ASSERT_TRUE(WarteBis([&] { return Gezeigt(*k) && Gezeigt(*bericht); })) << n;
+        // The chart's title bar: from its frame's top to its client area's.
+        const QRect rahmen = x.Rahmen(XFenster(*k));
+        const int titelEnde = k->mapToGlobal(QPoint(0, 0)).y();
+        ASSERT_GT(titelEnde, rahmen.top()) << n << ": no title bar";
+        const auto frei = [&] {
+            const QRect b = x.Rahmen(XFenster(*bericht));
+            // At least the upper half of the bar, with its title, to be seen and grasped.
+            const int haelfte = rahmen.top() + (titelEnde - rahmen.top()) / 2;
+            return b.top() >= haelfte || !b.intersects(QRect(rahmen.left(), rahmen.top(), rahmen.width(), titelEnde - rahmen.top()));
+        };
+        EXPECT_TRUE(WarteBis(frei)) << n << " title bar " << rahmen.top() << ".." << titelEnde << " under the report at "
+                                    << x.Rahmen(XFenster(*bericht)).left() << ", " << x.Rahmen(XFenster(*bericht)).top();
+    }
+    EXPECT_TRUE(UnterDenLeisten(*bericht, e));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (w->objectName() == "MetaFileForm" || w == bericht)) w->close();
+}
+
 // The editor's modal dialogs open inside it below its menu and tool bars, at its left edge: its
 // title, menus and tools stay to be seen.
 TEST_F(FensterWm, ModaleDialogeUnterDenLeisten)
