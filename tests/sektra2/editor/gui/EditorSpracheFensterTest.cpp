@@ -156,6 +156,25 @@ TEST_F(EditorFensterT, EnglischeTexteOhneDeutscheReste)
     GraphEingabe()->BtnSpracheClick();
 }
 
+// A report shown before the language switch keeps its title in the window's caption, in both
+// directions; the emptied window is the bare "Text-Editor".
+TEST_F(EditorFensterT, BerichtBehaeltSeinenTitelUeberDenSprachwechsel)
+{
+    ErzeugeFenster();
+    tavolo::ausgabe::TTextausgabe* t = TextausgabeFenster();
+    ASSERT_TRUE(t);
+    t->ShowNewText("Eingabedaten - noname.qsk", "Text");
+    EXPECT_EQ(Titel(t), "Texteditor: Eingabedaten - noname.qsk");
+    for (int wechsel = 0; wechsel < 2; ++wechsel) {
+        GraphEingabe()->BtnSpracheClick();
+        EXPECT_EQ(Titel(t), "Texteditor: Eingabedaten - noname.qsk") << wechsel;
+    }
+    t->close();
+    GraphEingabe()->BtnSpracheClick();
+    EXPECT_EQ(Titel(t), "Text-Editor");
+    GraphEingabe()->BtnSpracheClick();
+}
+
 TEST_F(EditorFensterT, GespeicherteSpracheEnglischBeimErzeugen)
 {
     ProgrammPfad = Ordner();
