@@ -142,7 +142,7 @@ InteraktionsStatus BerechneInteraktionsflaecheDKZ()
 std::string Ergebnis16Text()
 {
     std::string t = SprachText("Interaktionsdiagramm N.x / M.y / M.z  [kN / kNm / kNm]",
-                               "3D-body für interaction of N.x / M.y / M.z  [kN / kNm / kNm]") + CRLF;
+                               "3D-body for interaction of N.x / M.y / M.z  [kN / kNm / kNm]") + CRLF;
     for (int i = 0; i < 36; ++i) {
         t += CRLF + SprachText("Hauptkrümmungsrichtung alpha = ", "Angle of curvature alpha = ") + std::to_string(10 * i) +
              "°" + CRLF + "       N.x         M.y         M.z    " + CRLF;

@@ -160,9 +160,9 @@ double RasterFang(double x)
 std::string BereichText()
 {
     const EditorAnsicht& a = Ansicht;
-    return SprachText("Wertebereich  y = [ ", "Range  y = [ ") + ZahlZuText(3, 0, a.BereichYMin) + " / " +
-           ZahlZuText(3, 0, a.BereichYMax) + " ]  " + "z = [ " + ZahlZuText(3, 0, a.BereichZMin) + " / " +
-           ZahlZuText(3, 0, a.BereichZMax) + " ]";
+    return SprachText("Wertebereich  y = [ ", "Range  y = [ ") + ZahlZuTextSprache(3, 0, a.BereichYMin) + " / " +
+           ZahlZuTextSprache(3, 0, a.BereichYMax) + " ]  " + "z = [ " + ZahlZuTextSprache(3, 0, a.BereichZMin) + " / " +
+           ZahlZuTextSprache(3, 0, a.BereichZMax) + " ]";
 }
 
 } // namespace sektra2

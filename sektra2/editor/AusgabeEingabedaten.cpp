@@ -207,7 +207,7 @@ void AusgabeEingabedaten(std::string& Text)
     Text += SprachText("   eps.Zug,B         = ", "   eps.Tens,C        = ") + E(EpsBetonZug) +
             SprachText(" mm/m   (max. Zugdehnung für Beton)", " mm/m   (max. tensile strain for concrete)") + CRLF;
     Text += SprachText("   eps.Druck,S       = ", "   eps.Compr,S       = ") + E(EpsStahlDruck) +
-            SprachText(" mm/m   (max. Druckstauchung für Stahl)", " mm/m   (max. compression strain für steel)") + CRLF;
+            SprachText(" mm/m   (max. Druckstauchung für Stahl)", " mm/m   (max. compression strain for steel)") + CRLF;
     Text += SprachText("   eps.Zug,S         = ", "   eps.Tens,S        = ") + E(EpsStahlZug) +
             SprachText(" mm/m   (max. Zugdehnung für Stahl)", " mm/m   (max. tensile strain for steel)") + CRLF;
     Text += CRLF;

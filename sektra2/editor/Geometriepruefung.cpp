@@ -213,8 +213,8 @@ std::vector<std::string> GeometrieWarnungen()
         bool drin = false;
         for (const auto& g : GruppenListe) drin = drin || (Tragend(*g) && Innen(Ecken(*g), {p.yReal, p.zReal}));
         if (!drin)
-            w.push_back(SprachText("Stab (Punkt Nr. ", "Bar (point No. ") + std::to_string(i) + ", y = " + ZahlZuText(3, 1, p.yReal) +
-                        " / z = " + ZahlZuText(3, 1, p.zReal) +
+            w.push_back(SprachText("Stab (Punkt Nr. ", "Bar (point No. ") + std::to_string(i) + ", y = " + ZahlZuTextSprache(3, 1, p.yReal) +
+                        " / z = " + ZahlZuTextSprache(3, 1, p.zReal) +
                         SprachText(") liegt außerhalb aller Polygone.", ") lies outside all polygons."));
     }
     return w;

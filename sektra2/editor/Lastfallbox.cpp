@@ -11,8 +11,8 @@ std::vector<std::string> LastfallZeilen()
     std::vector<std::string> z;
     for (int i = 0; i < LastListe.Count(); ++i) {
         const TLast& l = LastListe[i];
-        z.push_back(SprachText("LF ", "LC ") + std::to_string(i + 1) + " - N.x = " + ZahlZuText(3, 1, l.N) +
-                    " kN / M.y = " + ZahlZuText(3, 1, l.My) + " kNm / M.z = " + ZahlZuText(3, 1, l.Mz) + " kNm");
+        z.push_back(SprachText("LF ", "LC ") + std::to_string(i + 1) + " - N.x = " + ZahlZuTextSprache(3, 1, l.N) +
+                    " kN / M.y = " + ZahlZuTextSprache(3, 1, l.My) + " kNm / M.z = " + ZahlZuTextSprache(3, 1, l.Mz) + " kNm");
     }
     return z;
 }

@@ -31,8 +31,8 @@ void Aufruf(const F& f, A&&... a)
     if (f) f(std::forward<A>(a)...);
 }
 
-std::string Drei(double v) { return ZahlZuText(3, 0, v); }
-std::string Vier(double v) { return ZahlZuText(4, 1, v); }
+std::string Drei(double v) { return ZahlZuTextSprache(3, 0, v); }
+std::string Vier(double v) { return ZahlZuTextSprache(4, 1, v); }
 
 void Relativ(double dy, double dz) { ZeigeRelativ(dy, dz); }
 void Invertiert(platform::Canvas& c) { InvertierenderStift(c); }
@@ -97,7 +97,7 @@ void ZeigeRelativ(double dy, double dz)
     Aufruf(MausHaken.Panel1, "Rel = ( " + Drei(dy) + " / " + Drei(dz) + " )");
 }
 
-void ZeigeRelativNull() { Aufruf(MausHaken.Panel1, std::string("Rel = ( 0.000 / 0.000 )")); }
+void ZeigeRelativNull() { Aufruf(MausHaken.Panel1, SprachText("Rel = ( 0,000 / 0,000 )", "Rel = ( 0.000 / 0.000 )")); }
 
 void ZeigeAbsolut(double y, double z) { Aufruf(MausHaken.Panel0, "Abs = ( " + Drei(y) + " / " + Drei(z) + " )"); }
 

@@ -239,9 +239,9 @@ bool ZeichneQuerschnittMetafile(platform::Picture& MF, int Breite, int Hoehe, in
     ZeichneAchsenkreuz(c, W - RoundPix(-yMin * s) - oy, RoundPix(-zMin * s) + oz);
     Schrift(c, platform::clBlack, F);
     const int hy = platform::TruncPix(1.2 * F) + H;
-    ZeichneMasslinie(c, W - oy, hy, ZahlZuText(3, 1, dy) + " m", false, F, hy, W - RoundPix(dy * s) - oy);
+    ZeichneMasslinie(c, W - oy, hy, ZahlZuTextSprache(3, 1, dy) + " m", false, F, hy, W - RoundPix(dy * s) - oy);
     const int vx = 2 * F + W - oy;
-    ZeichneMasslinie(c, vx, oz, ZahlZuText(3, 1, dz) + " m", true, F, RoundPix(dz * s) + oz, vx);
+    ZeichneMasslinie(c, vx, oz, ZahlZuTextSprache(3, 1, dz) + " m", true, F, RoundPix(dz * s) + oz, vx);
 
     // Element list.
     Pinsel(c, platform::clWhite, BuersteStil::Clear);
@@ -275,7 +275,7 @@ bool ZeichneQuerschnittMetafile(platform::Picture& MF, int Breite, int Hoehe, in
     if (As > 0.0) {
         kopf(kBewehrung, clMaroon);
         for (int i = 1; i < q.BewGr.Count(); ++i)
-            eintrag("[" + std::to_string(i) + "] - A.s = " + ZahlZuText(2, 1, summen[static_cast<std::size_t>(i)]) +
+            eintrag("[" + std::to_string(i) + "] - A.s = " + ZahlZuTextSprache(2, 1, summen[static_cast<std::size_t>(i)]) +
                         " cm², Mat-Nr. " + std::to_string(q.BewGr[i].MatNr + 1),
                     clMaroon);
     }
@@ -284,14 +284,14 @@ bool ZeichneQuerschnittMetafile(platform::Picture& MF, int Breite, int Hoehe, in
     for (int i = 0; i < q.Gruppe.Count(); ++i) {
         const TGruppe& g = q.Gruppe[i];
         const TMaterial* m = q.Material.Zeiger(g.MatNr);
-        eintrag("[" + std::to_string(i + 1) + "] - A = " + ZahlZuText(4, 1, g.Flaeche) + " m², Mat-Nr. " +
+        eintrag("[" + std::to_string(i + 1) + "] - A = " + ZahlZuTextSprache(4, 1, g.Flaeche) + " m², Mat-Nr. " +
                     std::to_string(g.MatNr + 1),
                 m && !m->Beton ? platform::clBlue : platform::clBlack);
         Flaeche += g.Flaeche;
     }
-    std::string summe = SprachText("A.ges = ", "A.tot = ") + ZahlZuText(4, 1, Flaeche) + " m²";
-    if (As > 0.0) summe += SprachText(" / A.s,ges = ", " / A.s,tot = ") + ZahlZuText(2, 1, As) + " cm²";
-    if (As > 0.0 && Flaeche > 0.0) summe += " / roh = " + ZahlZuText(2, 1, As / Flaeche / 100.0) + " %";
+    std::string summe = SprachText("A.ges = ", "A.tot = ") + ZahlZuTextSprache(4, 1, Flaeche) + " m²";
+    if (As > 0.0) summe += SprachText(" / A.s,ges = ", " / A.s,tot = ") + ZahlZuTextSprache(2, 1, As) + " cm²";
+    if (As > 0.0 && Flaeche > 0.0) summe += " / roh = " + ZahlZuTextSprache(2, 1, As / Flaeche / 100.0) + " %";
     Schrift(c, platform::clBlack, F);
     c.Text(5, zeile, summe);
     return true;

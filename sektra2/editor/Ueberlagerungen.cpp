@@ -50,7 +50,7 @@ void Text(Canvas& c, int x, int y, const std::string& t, Farbe f)
     c.Text(x, y, t);
 }
 
-std::string Zahl(double v) { return ZahlZuText(4, 1, v); }
+std::string Zahl(double v) { return ZahlZuTextSprache(4, 1, v); }
 bool Vorhanden(double v) { return TextZuZahl(ZahlZuText(4, 0, v)) != 0.0; }
 void NichtNull(double& v)
 {
@@ -230,7 +230,7 @@ void ZeichneDehnungslinie(Canvas& c, double wert, double y, double z)
     if (ly < 5) ly = 14;
     Pinsel(c, platform::clWhite, BuersteStil::Clear);
     Schrift(c, wert >= 0.0 ? platform::clBlack : platform::clRed, wert == 0.0);
-    const std::string t = ZahlZuText(3, 0, wert);
+    const std::string t = ZahlZuTextSprache(3, 0, wert);
     const auto g = c.TextGroesse(t);
     // Crowded labels step away from the nearer edge of the picture.
     const int richtung = 2 * (ly - 14) < a.ZeichenHoehe ? 1 : -1;
@@ -320,7 +320,7 @@ int ZeichneBaustoffliste(Canvas& c)
 void ZeichneSicherheitszeile(Canvas& c, int m)
 {
     Schrift(c, Sicherheitsfaktor >= 0.99999 ? platform::clGreen : platform::clRed, true);
-    const std::string t = SprachText("Sicherheit    =", "Safety    = ") + ZahlZuText(4, 0, Sicherheitsfaktor);
+    const std::string t = SprachText("Sicherheit    =", "Safety    = ") + ZahlZuTextSprache(4, 0, Sicherheitsfaktor);
     const auto g = c.TextGroesse(t);
     int y = Ansicht.ZeichenHoehe - 12 * m - 29;
     // Above the material list; a strain label in its way pushes it further up.

@@ -356,7 +356,7 @@ void ZeichneBemassungH(Canvas& c, int x1, int y1, int seite, Farbe farbe, double
         c.Linie(e.x, e.y - 4 * seite, e.x, e.y + 4 * vz);
         c.Linie(e.x + 4, e.y - 4, e.x - 4, e.y + 4);
     }
-    const std::string t = ZahlZuText(3, 1, laenge) + " m";
+    const std::string t = ZahlZuTextSprache(3, 1, laenge) + " m";
     Text(c, (x1 + x2 - c.TextGroesse(t).cx) / 2, y1 - 12, t, farbe);
 }
 
@@ -370,7 +370,7 @@ void ZeichneBemassungV(Canvas& c, int x1, int y1, int seite, Farbe farbe, double
         c.Linie(e.x - 4 * seite, e.y, e.x + 4 * vz, e.y);
         c.Linie(e.x + 4, e.y - 4, e.x - 4, e.y + 4);
     }
-    const std::string t = ZahlZuText(3, 1, laenge) + " m";
+    const std::string t = ZahlZuTextSprache(3, 1, laenge) + " m";
     Text(c, x1 - c.TextGroesse(t).cx - 1, (y1 + y2) / 2, t, farbe);
 }
 

@@ -11,15 +11,15 @@ std::string MinimumZeile(double BewehrungMin)
 {
     return SprachText("Das gewählte Mindestbewehrungsverhältnis von ",
                       "The chosen minimum amount of reinforcement of ") +
-           ZahlZuText(3, 1, BewehrungMin) + SprachText("% ist maßgebend!", "% is determining!");
+           ZahlZuTextSprache(3, 1, BewehrungMin) + SprachText("% ist maßgebend!", "% is determining!");
 }
 
 } // namespace
 
 std::string Lastfall(const TRechenwerte& Werte)
 {
-    return SprachText("Lastfall N.x = ", "Loadcase N.x = ") + ZahlZuText(2, 0, Werte.N) + " kN / M.y = " +
-           ZahlZuText(2, 0, Werte.My) + " kNm / M.z = " + ZahlZuText(2, 0, Werte.Mz) + " kNm";
+    return SprachText("Lastfall N.x = ", "Loadcase N.x = ") + ZahlZuTextSprache(2, 0, Werte.N) + " kN / M.y = " +
+           ZahlZuTextSprache(2, 0, Werte.My) + " kNm / M.z = " + ZahlZuTextSprache(2, 0, Werte.Mz) + " kNm";
 }
 
 std::string MinimumMassgebend(const TRechenwerte& Werte, double gamma, double BewehrungMin)
@@ -27,7 +27,7 @@ std::string MinimumMassgebend(const TRechenwerte& Werte, double gamma, double Be
     return Lastfall(Werte) + CRLF + CRLF + MinimumZeile(BewehrungMin) + CRLF +
            SprachText("Der Sicherheitsfaktor beträgt dafür gamma = ",
                       "The safety factor for this min. reinforcment is  gamma = ") +
-           ZahlZuText(4, 1, gamma) + ".";
+           ZahlZuTextSprache(4, 1, gamma) + ".";
 }
 
 std::string MinimumOhneLast(const TRechenwerte& Werte, double BewehrungMin)
@@ -42,10 +42,10 @@ std::string MaximumReichtNicht(const TRechenwerte& Werte, double gamma, double B
     return Lastfall(Werte) + CRLF + CRLF +
            SprachText("Sicherheit ist selbst für das gewählte maximale Bewehrungsverhältnis von ",
                       "Even for the maximum chosen amount of reinforcement of ") +
-           ZahlZuText(3, 1, BewehrungMax) +
+           ZahlZuTextSprache(3, 1, BewehrungMax) +
            SprachText(" % nicht erbracht.", " % the bearing capacity is not sufficient.") + CRLF +
            SprachText("Der Sicherheitsfaktor beträgt dafür gamma = ", "The resulting safety factor is gamma = ") +
-           ZahlZuText(4, 1, gamma) + ".";
+           ZahlZuTextSprache(4, 1, gamma) + ".";
 }
 
 std::string KeinNachweisBeimMaximum(const TRechenwerte& Werte)

@@ -18,7 +18,7 @@ namespace sektra2 {
 void HaengeNormalkraftAn(std::string& Liste, int& Anzahl, double N)
 {
     ++Anzahl;
-    Liste += ZahlZuText(2, 1, N) + " kN" + (Anzahl % 7 == 0 ? std::string(CRLF) : std::string(" / "));
+    Liste += ZahlZuTextSprache(2, 1, N) + " kN" + (Anzahl % 7 == 0 ? std::string(CRLF) : std::string(" / "));
 }
 
 std::string CheckMeldung(const std::string& Positiv, const std::string& Negativ)
@@ -112,7 +112,7 @@ void CheckQuerschnitt(const char* FileName)
     d.Rand = 24;
     d.TextX = "k in 1/1000 m";
     d.TextY = "M in kNm";
-    d.Titel = SprachText("Mk-Linien für N = ", "Mk-Graphs for N = ") + ZahlZuText(2, 1, 0.95 * g.ND) + " bis " +
-              ZahlZuText(2, 1, 0.95 * g.NZ) + " kN";
+    d.Titel = SprachText("Mk-Linien für N = ", "Mk-Graphs for N = ") + ZahlZuTextSprache(2, 1, 0.95 * g.ND) + " bis " +
+              ZahlZuTextSprache(2, 1, 0.95 * g.NZ) + " kN";
     Kurvenausgabe().ZeigeDiagramm(d);
 }

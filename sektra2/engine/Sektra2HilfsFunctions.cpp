@@ -44,6 +44,12 @@ std::string ZahlZuText(std::int32_t dezimalen, std::int32_t kuerzen, double wert
     return platform::FestKommaFrei(wert, dezimalen, kuerzen);
 }
 
+std::string ZahlZuTextSprache(std::int32_t dezimalen, std::int32_t kuerzen, double wert)
+{
+    const std::string s = ZahlZuText(dezimalen, kuerzen, wert);
+    return SpracheEnglisch ? s : MitKomma(s);
+}
+
 std::string ZahlZuText10(double wert)
 {
     auto s = platform::FestKommaPassend(wert, 10, 5);

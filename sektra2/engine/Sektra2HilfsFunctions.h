@@ -17,6 +17,11 @@ double TextZuZahl(const std::string& text);
 // Free width with d decimals, always a decimal point; kuerzen = 1 drops trailing zeros and
 // point, otherwise a blank stands in front of non-negative values.
 std::string ZahlZuText(std::int32_t dezimalen, std::int32_t kuerzen, double wert);
+// ZahlZuText with the separator of the language, as the frame program writes its numbers: a
+// decimal comma in German mode. For what the user reads on the screen (messages, results,
+// drawing labels, the status bar); reports, the numeric results, files and copies keep
+// ZahlZuText's point.
+std::string ZahlZuTextSprache(std::int32_t dezimalen, std::int32_t kuerzen, double wert);
 // At most 10 characters, trimmed, always a decimal comma; "####" when 0 decimals do not fit.
 std::string ZahlZuText10(double wert);
 // ZahlZuText10 with the separator of the language: a decimal point in English mode.

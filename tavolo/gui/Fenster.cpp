@@ -46,6 +46,8 @@ void KaskadeNach(QWidget& fenster)
     if (qApp) qApp->setProperty(Kaskade, QVariant::fromValue(QPointer<QWidget>(&fenster)));
 }
 
+bool ZuletztInDerKaskade(const QWidget& fenster) { return LetztesKaskadenfenster() == &fenster; }
+
 QIcon Werkzeugbild(const QString& art)
 {
     QPixmap bild(16, 16);

@@ -15,6 +15,8 @@ namespace tavolo {
 void PlatziereKaskade(QWidget& neu);
 // A report window shown at a place of its own (the text window): the cascade goes on beside it.
 void KaskadeNach(QWidget& fenster);
+// Whether `fenster` is the window placed last in the cascade (while it is open).
+bool ZuletztInDerKaskade(const QWidget& fenster);
 
 // Tool-bar images of the viewer, drawn here: "oeffnen", "speichern", "drucken", "kopieren",
 // "bewegen", "alles", "plus", "minus", "zoom", "info".

@@ -138,8 +138,9 @@ void TTextausgabe::Drucken()
 void TTextausgabe::ChangeSprache_Textausgabe()
 {
     BaueMenue();
-    setWindowTitle("Text-Editor");
-    zustand_.SetzeCaption("Text-Editor");
+    // A shown text keeps its title in the caption; an empty window is the bare "Text-Editor".
+    if (zustand_.AktuellNr() < 0) zustand_.SetzeCaption("Text-Editor");
+    setWindowTitle(platform::Q(zustand_.Caption()));
     loeschen_->setToolTip(platform::Q(T("Text löschen", "Delete Text")));
     const std::string filter =
         T("Textdatei (*.txt)|*.txt|Alle Dateien (*.*)|*.*", "Textfile (*.txt)|*.txt|All Files (*.*)|*.*");
@@ -171,7 +172,9 @@ void TTextausgabe::ShowNewText(const std::string& titel, const std::string& s1)
     UebernimmEditor();
     zustand_.ShowNewText(titel, s1);
     ZeigeZustand();
+    const bool offen = isVisible();
     show();
+    if (offen && NeuerTextInDieKaskade && !ZuletztInDerKaskade(*this)) PlatziereKaskade(*this);
     raise();
 }
 

@@ -55,6 +55,9 @@ public:
     std::function<QPoint()> Startplatz;
     // The window it belongs to: the window manager keeps it in front of that window.
     std::function<QWidget*()> Besitzer;
+    // A new text brought to the front of the open window moves it to the cascade's next place
+    // when pictures were placed after it, so that it covers none of their title bars.
+    bool NeuerTextInDieKaskade = false;
 
     // Print command: hands the shown text and its title to the program's text printing.
     std::function<void(const std::string& titel, const std::string& text)> TextDrucken;

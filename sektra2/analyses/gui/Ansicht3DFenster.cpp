@@ -1,5 +1,6 @@
 #include "sektra2/analyses/gui/Ansicht3DFenster.h"
 
+#include "platform/qt/Fenstermanager.h"
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/QtCanvas.h"
 #include "sektra2/analyses/gui/BildExport3D.h"
@@ -160,16 +161,27 @@ void TSteuerungsfenster3D::BtnBMPClick()
 void TSteuerungsfenster3D::showEvent(QShowEvent* e)
 {
     BeimZeigen();
-    // Below the view, so that the editor's menu bar stays free; where the screen has no room for
-    // both, the view gives up height, so that it never covers the panel's title bar.
+    // Below the view, so that the editor's menu bar stays free. The view shown just before is
+    // framed by the window manager a while later (its title bar known only then): placed by its
+    // estimated frame now and by its real one once it is shown.
     if (TAnsichtsfenster3D* a = Ansicht(); a && a->isVisible() && !e->spontaneous()) {
-        const QRect bereich = platform::VerfuegbarerBereich(*this);
-        const platform::Rahmenrand r = platform::Rand(*this);
-        const int fehlt = platform::Rahmen(*a).bottom() + 1 + height() + r.oben + r.unten - (bereich.bottom() + 1);
-        if (fehlt > 0) a->resize(a->width(), std::max(100, a->height() - fehlt));
-        platform::PlatziereFenster(*this, QPoint(platform::Rahmen(*a).left(), platform::Rahmen(*a).bottom() + 1));
+        UnterDieAnsicht();
+        platform::NachAbbildung(*a, *this, [this] { UnterDieAnsicht(); });
     }
     QWidget::showEvent(e);
+}
+
+void TSteuerungsfenster3D::UnterDieAnsicht()
+{
+    TAnsichtsfenster3D* a = Ansicht();
+    if (!a || !a->isVisible() || !isVisible()) return;
+    // Where the screen has no room for both, the view gives up height, so that it never covers
+    // the panel's title bar.
+    const QRect bereich = platform::VerfuegbarerBereich(*this);
+    const platform::Rahmenrand r = platform::Rand(*this);
+    const int fehlt = platform::Rahmen(*a).bottom() + 1 + height() + r.oben + r.unten - (bereich.bottom() + 1);
+    if (fehlt > 0) a->resize(a->width(), std::max(100, a->height() - fehlt));
+    platform::PlatziereFenster(*this, QPoint(platform::Rahmen(*a).left(), platform::Rahmen(*a).bottom() + 1));
 }
 
 void TSteuerungsfenster3D::closeEvent(QCloseEvent* e)

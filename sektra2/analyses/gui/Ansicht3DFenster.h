@@ -88,6 +88,10 @@ protected:
 
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    // Below the frame of the shown view.
+    void UnterDieAnsicht();
 };
 
 // Closing one window of the pair closes the other once.

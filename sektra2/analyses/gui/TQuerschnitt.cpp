@@ -222,7 +222,7 @@ void TQuerschnitt::WechselSprache()
                                    "Cross-section values related to the elastic modulus of material")));
     Label14->setText(Q(SprachText("Transformation ins Hauptachsensystem", "Transformation to principle axis system")));
     label8_->setText(Q(SprachText("Alle Querschnittswerte sollen bei der Berechnung auf den Tangenten-E-Modul  folgenden Baustoffs bezogen werden:",
-                                  "In the calculation, all cross-section values ??should be related to the tangent E-modulus of the following material:")));
+                                  "In the calculation, all cross-section values should be related to the tangent E-modulus of the following material:")));
     einheiten_->setTitle(Q(SprachText(" Einheiten ", " Units ")));
     gruppe1_->setTitle(Q(SprachText(" Art der Querschnittswerte ", " Type of cross-section-values ")));
     ArtLabel[0]->setText(Q(SprachText("Flächen der Polygone ohne Berücksichtigung des E-Moduls", "Area of polygons without considering the E-modulus")));

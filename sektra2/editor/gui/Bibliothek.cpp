@@ -108,8 +108,9 @@ void PlatziereAmEditor(QWidget& w, int mindestens)
         w.resize(platz->Groesse());
         platform::PlatziereFenster(w, platz->Ecke());
     } else if (!platz) {
-        const QRect r = platform::Rahmen(*editor);
-        platform::PlatziereFenster(w, QPoint(std::max(mindestens, r.left()), std::max(mindestens, r.top())));
+        // Inside the editor below its menu and tool bars, which stay to be seen and reached.
+        const QPoint ecke = platform::UnterDenLeisten(*editor);
+        platform::PlatziereFenster(w, QPoint(std::max(mindestens, ecke.x()), std::max(mindestens, ecke.y())));
         new Platzgedaechtnis(w);   // owned by the window
     }
     platform::UeberHauptfenster(w, editor);

@@ -22,8 +22,8 @@ platform::FormRegister& Formulare();
 // The editor main window, or nullptr while the windows do not exist.
 TGraphEingabe* GraphEingabe();
 QWidget* EditorHauptfenster();
-// Places a dialog at the editor window's top-left corner (coordinates below `mindestens` are
-// raised to it) when first shown, later where and as large as the user left it, and shows it
+// Places a dialog at the editor's left edge below its menu and tool bars (coordinates below
+// `mindestens` are raised to it) when first shown, later where and as large as the user left it, and shows it
 // over the editor: with the editor's own windows below it.
 void PlatziereAmEditor(QWidget& w, int mindestens = 0);
 TInfoFrm* InfoFrm();

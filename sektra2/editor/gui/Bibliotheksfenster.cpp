@@ -96,6 +96,9 @@ QWidget* NeueTextausgabe(FormRegister& r)
         const QWidget* e = EditorHauptfenster();
         return e && e->isVisible() ? platform::UnterDenLeisten(*e) : platform::Rahmen(*w).topLeft();
     };
+    // Every analysis adds its report to the one window: brought to the front again, it leaves
+    // the title bars of the charts of the analyses before uncovered.
+    w->NeuerTextInDieKaskade = true;
     return DesEditors(r, w);
 }
 

@@ -341,7 +341,6 @@ void TParameter::FormShow()
     const QSignalBlocker b(Edit7);
     Zeige(ParameterZeigen());
     Aufgezeichnet_ = false;
-    move(0, 0);
     CheckZugdehnung->setChecked(false);
     Edit9->setEnabled(false);
 }

@@ -22,8 +22,8 @@ namespace sektra2 {
 
 std::string S(const QString& s);
 
-// Base of the editor's input dialogs: a grid of named controls, placed at the editor window's
-// top-left corner when shown (0 where negative); FormShow fills the controls.
+// Base of the editor's input dialogs: a grid of named controls, placed inside the editor below its
+// menu and tool bars when shown; FormShow fills the controls.
 class TEingabeDialog : public QDialog {
     Q_OBJECT
 

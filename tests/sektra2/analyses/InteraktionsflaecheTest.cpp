@@ -120,7 +120,7 @@ TEST_F(InteraktionTest, Ergebnis16GoldenInBeidenSprachen)
         SpracheEnglisch = englisch;
         const std::string t = Ergebnis16Text();
         SpracheEnglisch = alt;
-        std::string soll = englisch ? "3D-body für interaction of N.x / M.y / M.z  [kN / kNm / kNm]\r\n"
+        std::string soll = englisch ? "3D-body for interaction of N.x / M.y / M.z  [kN / kNm / kNm]\r\n"
                                     : "Interaktionsdiagramm N.x / M.y / M.z  [kN / kNm / kNm]\r\n";
         for (int i = 0; i < 36; ++i) {
             soll += "\r\n" + std::string(englisch ? "Angle of curvature alpha = " : "Hauptkrümmungsrichtung alpha = ") +

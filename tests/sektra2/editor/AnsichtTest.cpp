@@ -124,7 +124,7 @@ TEST_F(AnsichtT, BereichTextInBeidenSprachen)
     Ansicht.BereichYMax = 1.5;
     Ansicht.BereichZMin = -1;
     Ansicht.BereichZMax = 0.25;
-    EXPECT_EQ(BereichText(), "Wertebereich  y = [ -1.500 /  1.500 ]  z = [ -1.000 /  0.250 ]");
+    EXPECT_EQ(BereichText(), "Wertebereich  y = [ -1,500 /  1,500 ]  z = [ -1,000 /  0,250 ]");
     SpracheEnglisch = true;
     EXPECT_EQ(BereichText(), "Range  y = [ -1.500 /  1.500 ]  z = [ -1.000 /  0.250 ]");
 }

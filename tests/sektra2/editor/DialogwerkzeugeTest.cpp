@@ -138,14 +138,14 @@ TEST_F(DialogwerkzeugT, SchiebenSchreibtDieFelderUndRuftOK)
     Bewege(180, 140);
     EXPECT_EQ(attrappe.texte["TSchieben.NachY"], "0.2");
     EXPECT_EQ(attrappe.texte["TSchieben.NachZ"], "-0.1");
-    EXPECT_EQ(panel1, "Rel = (  0.200 / -0.100 )");
+    EXPECT_EQ(panel1, "Rel = (  0,200 / -0,100 )");
     ASSERT_EQ(attrappe.verschoben.size(), 2u);
     EXPECT_NEAR(attrappe.verschoben[1].first, 0.2, 1e-12);
     EXPECT_NEAR(attrappe.verschoben[1].second, -0.1, 1e-12);
     Hoch(180, 140);
     EXPECT_EQ(attrappe.klicks, std::vector<std::string>{"TSchieben.BtnOK"});
     EXPECT_TRUE(Uebrig().empty()) << c.Protokoll();
-    EXPECT_EQ(panel1, "Rel = ( 0.000 / 0.000 )");
+    EXPECT_EQ(panel1, "Rel = ( 0,000 / 0,000 )");
     EXPECT_EQ(cursor, 0);
 }
 
@@ -205,7 +205,7 @@ TEST_F(DialogwerkzeugT, InnerhalbEinerRasterzelleBleibtAllesStehen)
     EXPECT_EQ(c.Befehle().size(), befehle);
     EXPECT_EQ(panel0, p0);
     EXPECT_EQ(panel1, p1);
-    EXPECT_EQ(p1, "Rel = ( -0.200 /  0.000 )");
+    EXPECT_EQ(p1, "Rel = ( -0,200 /  0,000 )");
 }
 
 TEST_F(DialogwerkzeugT, KreisMitVorschauUndAbgelehnterKreisHoltDenDialog)

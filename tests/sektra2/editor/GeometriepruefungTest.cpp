@@ -86,7 +86,7 @@ TEST_F(GeometrieT, StabAusserhalbAllerPolygone)
     const int aussen = Punkt(0.5, 0.2, 3.14, 1);
     const auto w = GeometrieWarnungen();
     ASSERT_EQ(w.size(), 1u) << Alle();
-    EXPECT_EQ(w[0], "Stab (Punkt Nr. " + std::to_string(aussen) + ", y = 0.5 / z = 0.2) liegt außerhalb aller Polygone.");
+    EXPECT_EQ(w[0], "Stab (Punkt Nr. " + std::to_string(aussen) + ", y = 0,5 / z = 0,2) liegt außerhalb aller Polygone.");
     // The analyses still run, after one warning box naming it.
     std::string text;
     EXPECT_TRUE(PruefeQuerschnitt(text)) << text;

@@ -92,11 +92,11 @@ TEST_F(MausT, AbstandUndWinkel)
     MausBewegt(c, {MausKnopf::Links, 0, 180, 170});
     MausRunter(c, {MausKnopf::Links, 0, PktListe[1].yPix, PktListe[1].zPix});
     ASSERT_EQ(dialoge.Protokoll().size(), 1u);
-    EXPECT_EQ(dialoge.Protokoll()[0].text, "Pkt-Nr. 0    (0/0)\r\nPkt-Nr. 1    (0.3/0.4)\r\n\r\n"
-                                           "dy = 0.3       dz = 0.4\r\n\r\nAbstand = 0.5");
+    EXPECT_EQ(dialoge.Protokoll()[0].text, "Pkt-Nr. 0    (0/0)\r\nPkt-Nr. 1    (0,3/0,4)\r\n\r\n"
+                                           "dy = 0,3       dz = 0,4\r\n\r\nAbstand = 0,5");
     EXPECT_EQ(Werkzeug, Werkzeuge::Auswahl);
 
-    EXPECT_NE(WinkelText(1, 0, 2).find("Winkel = 53.1301°"), std::string::npos) << WinkelText(1, 0, 2);
+    EXPECT_NE(WinkelText(1, 0, 2).find("Winkel = 53,1301°"), std::string::npos) << WinkelText(1, 0, 2);
     Punkt(0.0, 0.0);   // coincides with the vertex 0
     EXPECT_NE(WinkelText(3, 0, 2).find("Der Winkel kann nicht gemessen werden"), std::string::npos);
 }

@@ -71,11 +71,11 @@ TEST_F(QuerschnittsbildT, RechteckFuellt385Mal600)
     EXPECT_EQ(q.Pkt[2].zPix, 542 + 3);
     const auto t = Texte(mf);
     EXPECT_TRUE(Enthaelt(t, "[1] - C30/37"));
-    EXPECT_TRUE(Enthaelt(t, "[1] - A = 0.15 m², Mat-Nr. 1"));
-    EXPECT_TRUE(Enthaelt(t, "A.ges = 0.15 m²"));
+    EXPECT_TRUE(Enthaelt(t, "[1] - A = 0,15 m², Mat-Nr. 1"));
+    EXPECT_TRUE(Enthaelt(t, "A.ges = 0,15 m²"));
     EXPECT_FALSE(Enthaelt(t, "Bewehrung: "));
-    EXPECT_TRUE(Enthaelt(t, "0.3 m"));
-    EXPECT_TRUE(Enthaelt(t, "0.5 m"));
+    EXPECT_TRUE(Enthaelt(t, "0,3 m"));
+    EXPECT_TRUE(Enthaelt(t, "0,5 m"));
 }
 
 TEST_F(QuerschnittsbildT, DruckseiteMitDemBildInDerMitte)
@@ -89,7 +89,7 @@ TEST_F(QuerschnittsbildT, DruckseiteMitDemBildInDerMitte)
     ASSERT_TRUE(QuerschnittDruckseite(seite));
     EXPECT_EQ(seite.Breite(), DruckseiteBreite);
     EXPECT_EQ(seite.Hoehe(), DruckseiteHoehe);
-    EXPECT_TRUE(Enthaelt(Texte(seite), "A.ges = 0.15 m²"));
+    EXPECT_TRUE(Enthaelt(Texte(seite), "A.ges = 0,15 m²"));
     // 385 × 600 scaled by 4.6 (the height fills the page less its margins of 105): x from
     // (2100 − 1771) / 2, y from 105.
     int links = DruckseiteBreite, oben = DruckseiteHoehe, rechts = 0, unten = 0;
@@ -118,8 +118,8 @@ TEST_F(QuerschnittsbildT, StaebeMitEigenerSummenTabelle)
     double flaeche = 0.0;
     ASSERT_TRUE(ZeichneQuerschnittMetafile(mf, 800, 600, 12, true, q, flaeche));
     const auto t = Texte(mf);
-    EXPECT_TRUE(Enthaelt(t, "[1] - A.s = 5.15 cm², Mat-Nr. 2"));
-    EXPECT_TRUE(Enthaelt(t, "A.ges = 0.15 m² / A.s,ges = 5.15 cm² / roh = 0.34 %"));
+    EXPECT_TRUE(Enthaelt(t, "[1] - A.s = 5,15 cm², Mat-Nr. 2"));
+    EXPECT_TRUE(Enthaelt(t, "A.ges = 0,15 m² / A.s,ges = 5,15 cm² / roh = 0,34 %"));
     EXPECT_TRUE(Enthaelt(t, "[1]"));
     EXPECT_EQ(q.BewGr[1].BemFaktor, 1.0);   // the design factor is left alone
 }

@@ -61,8 +61,8 @@ TEST_F(SystemInfoT, LastfallZeilenUndWahl)
     zwei.Mz = 0.25;
     const auto z = LastfallZeilen();
     ASSERT_EQ(z.size(), 2u);
-    EXPECT_EQ(z[0], "LF 1 - N.x = -1500 kN / M.y = 120.5 kNm / M.z = 0 kNm");
-    EXPECT_EQ(z[1], "LF 2 - N.x = 0 kN / M.y = 0 kNm / M.z = 0.25 kNm");
+    EXPECT_EQ(z[0], "LF 1 - N.x = -1500 kN / M.y = 120,5 kNm / M.z = 0 kNm");
+    EXPECT_EQ(z[1], "LF 2 - N.x = 0 kN / M.y = 0 kNm / M.z = 0,25 kNm");
     ErgebnisVorhanden = ErgebnisAktuell = true;
     WaehleLastfall(1);
     EXPECT_EQ(AktLast, &zwei);

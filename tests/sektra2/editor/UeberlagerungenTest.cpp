@@ -112,8 +112,8 @@ TEST_F(UeberlagerungenT, DehnungslinienImAbstandEins)
     NulllinieY0 = 1e10;
     NulllinieZ0 = 0.65 / 11.4;
     ZeichneDehnungsverteilung(c);
-    EXPECT_EQ(Texte(), (std::vector<std::string>{"-3.000", "-2.000", "-1.000", " 0.000", " 1.000", " 2.000", " 1.500",
-                                                 " 2.200", "-3.500"}));
+    EXPECT_EQ(Texte(), (std::vector<std::string>{"-3,000", "-2,000", "-1,000", " 0,000", " 1,000", " 2,000", " 1,500",
+                                                 " 2,200", "-3,500"}));
     const auto l = Linien();
     ASSERT_EQ(l.size(), 9u);
     // Each line runs across the window at z = (v + 0.65) / 11.4: horizontal, from the top edge
@@ -143,7 +143,7 @@ TEST_F(UeberlagerungenT, KonstanteDehnungUndTragfaehigkeitsbox)
     const auto t = Texte();
     ASSERT_EQ(t.size(), 3u);
     EXPECT_EQ(t[0], "Die Beanspruchung kann nicht aufgenommen werden.");
-    EXPECT_EQ(t[1], "Die Sicherheit beträgt     gamma = 0.5 .");
+    EXPECT_EQ(t[1], "Die Sicherheit beträgt     gamma = 0,5 .");
     EXPECT_EQ(t[2], "konstante Dehnung eps = -1");
 }
 
@@ -199,7 +199,7 @@ TEST_F(UeberlagerungenT, BaustofflisteUndSicherheitszeile)
     c.Leeren();
     Sicherheitsfaktor = 1.25;
     ZeichneSicherheitszeile(c, 1);
-    EXPECT_EQ(Texte(), (std::vector<std::string>{"Sicherheit    = 1.2500", "γ"}));
+    EXPECT_EQ(Texte(), (std::vector<std::string>{"Sicherheit    = 1,2500", "γ"}));
 }
 
 } // namespace

@@ -116,7 +116,7 @@ TEST_F(Bemessung, NullLastGibtMindestbewehrung)
         EXPECT_TRUE(std::isfinite(w));
     ASSERT_EQ(dialoge.Protokoll().size(), 1u);
     EXPECT_EQ(dialoge.Protokoll()[0].typ, platform::MsgTyp::Information);
-    EXPECT_NE(Meldung().find("Das gewählte Mindestbewehrungsverhältnis von 0.1% ist maßgebend!"), std::string::npos)
+    EXPECT_NE(Meldung().find("Das gewählte Mindestbewehrungsverhältnis von 0,1% ist maßgebend!"), std::string::npos)
         << Meldung();
     EXPECT_NE(Meldung().find("Schnittgrößen sind Null, Sicherheitsfaktor kann nicht bestimmt werden!"),
               std::string::npos);
@@ -130,10 +130,10 @@ TEST_F(Bemessung, KleinesMomentMindestbewehrungMassgebend)
     // The state at the minimum: the resistance along the load.
     EXPECT_NEAR(Rechenwerte.MyGefunden, 10.0 * Sicherheitsfaktor, 1e-3 * Rechenwerte.MyGefunden);
     ASSERT_EQ(dialoge.Protokoll().size(), 1u);
-    EXPECT_EQ(Meldung(), std::string("Lastfall N.x = ") + ZahlZuText(2, 0, 0.0) + " kN / M.y = " +
-                             ZahlZuText(2, 0, 10.0) + " kNm / M.z = " + ZahlZuText(2, 0, 0.0) + " kNm\r\n\r\n" +
-                             "Das gewählte Mindestbewehrungsverhältnis von 0.1% ist maßgebend!\r\n" +
-                             "Der Sicherheitsfaktor beträgt dafür gamma = " + ZahlZuText(4, 1, Sicherheitsfaktor) +
+    EXPECT_EQ(Meldung(), std::string("Lastfall N.x = ") + ZahlZuTextSprache(2, 0, 0.0) + " kN / M.y = " +
+                             ZahlZuTextSprache(2, 0, 10.0) + " kNm / M.z = " + ZahlZuTextSprache(2, 0, 0.0) + " kNm\r\n\r\n" +
+                             "Das gewählte Mindestbewehrungsverhältnis von 0,1% ist maßgebend!\r\n" +
+                             "Der Sicherheitsfaktor beträgt dafür gamma = " + ZahlZuTextSprache(4, 1, Sicherheitsfaktor) +
                              ".");
 }
 

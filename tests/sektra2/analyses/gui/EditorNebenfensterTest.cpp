@@ -380,7 +380,7 @@ TEST_F(EditorNebenfensterT, GeometriewarnungNenntDenStabVorDerRechnung)
     GraphEingabe()->Aktion("mn_Dehnungszustand")->trigger();
     ASSERT_FALSE(dialoge.Texte().empty());
     EXPECT_EQ(dialoge.Protokoll()[0].typ, platform::MsgTyp::Warnung);
-    EXPECT_NE(dialoge.Texte()[0].find("Stab (Punkt Nr. 5, y = 0.4 / z = 0.2) liegt außerhalb aller Polygone."), std::string::npos)
+    EXPECT_NE(dialoge.Texte()[0].find("Stab (Punkt Nr. 5, y = 0,4 / z = 0,2) liegt außerhalb aller Polygone."), std::string::npos)
         << dialoge.Texte()[0];
     EXPECT_TRUE(ErgebnisVorhanden) << "the warning does not stop the analysis";
 }

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <map>
@@ -57,13 +58,15 @@ protected:
     }
     // The menu command opens the modal dialog `name`; once the window manager shows it, the
     // user clicks `knopf`.
-    void Dialog(TGraphEingabe& e, const char* befehl, const char* name, const char* knopf)
+    void Dialog(TGraphEingabe& e, const char* befehl, const char* name, const char* knopf,
+                const std::function<void(QWidget&)>& gezeigt = {})
     {
         bool gelaufen = false;
         QTimer::singleShot(0, [&] {
             QWidget* d = Fenster(name);
             ASSERT_TRUE(d && d->isVisible()) << name;
             EXPECT_TRUE(WarteBis([&] { return x.Sichtbar(XFenster(*d)); })) << name << " is not shown";
+            if (gezeigt) gezeigt(*d);
             KlickeAuf(d->findChild<QPushButton*>(knopf));
             gelaufen = true;
             if (d->isVisible()) d->close();
@@ -174,6 +177,98 @@ TEST_F(FensterWm, AusgabenUnterDenLeisten)
     EXPECT_EQ(oben.size(), neu.size()) << "two windows at the same height, one over the other's title bar:" << orte;
     for (const auto& w : neu)
         if (w) w->close();
+}
+
+// M-κ, then M-N: the one report window takes the second report and comes to the front below
+// the title bars of the first analysis's charts, which stay to be seen.
+TEST_F(FensterWm, BerichtDerNaechstenAnalyseLaesstTitelleistenFrei)
+{
+    TGraphEingabe& e = Editor();
+    const std::set<QWidget*> vorher = SichtbareFenster();
+    Dialog(e, "mn_MkLinie", "TMkLinie", "BtnOK");
+    std::vector<QPointer<QWidget>> kurven;
+    QPointer<QWidget> bericht;
+    for (const auto& w : NeueFenster(vorher)) {
+        if (w->objectName() == "MetaFileForm") kurven.push_back(w);
+        if (w->objectName() == "Textausgabe") bericht = w;
+    }
+    ASSERT_FALSE(kurven.empty());
+    ASSERT_TRUE(bericht);
+    Dialog(e, "mn_MNLinie", "TMNLinieFrm", "BtnOK");
+    ASSERT_TRUE(bericht && bericht->isVisible());
+    for (const auto& k : kurven) {
+        ASSERT_TRUE(k);
+        const std::string n = k->windowTitle().toStdString();
+        ASSERT_TRUE(WarteBis([&] { return Gezeigt(*k) && Gezeigt(*bericht); })) << n;
+        // The chart's title bar: from its frame's top to its client area's.
+        const QRect rahmen = x.Rahmen(XFenster(*k));
+        const int titelEnde = k->mapToGlobal(QPoint(0, 0)).y();
+        ASSERT_GT(titelEnde, rahmen.top()) << n << ": no title bar";
+        const auto frei = [&] {
+            const QRect b = x.Rahmen(XFenster(*bericht));
+            // At least the upper half of the bar, with its title, to be seen and grasped.
+            const int haelfte = rahmen.top() + (titelEnde - rahmen.top()) / 2;
+            return b.top() >= haelfte || !b.intersects(QRect(rahmen.left(), rahmen.top(), rahmen.width(), titelEnde - rahmen.top()));
+        };
+        EXPECT_TRUE(WarteBis(frei)) << n << " title bar " << rahmen.top() << ".." << titelEnde << " under the report at "
+                                    << x.Rahmen(XFenster(*bericht)).left() << ", " << x.Rahmen(XFenster(*bericht)).top();
+    }
+    EXPECT_TRUE(UnterDenLeisten(*bericht, e));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (w->objectName() == "MetaFileForm" || w == bericht)) w->close();
+}
+
+// The editor's modal dialogs open inside it below its menu and tool bars, at its left edge: its
+// title, menus and tools stay to be seen.
+TEST_F(FensterWm, ModaleDialogeUnterDenLeisten)
+{
+    TGraphEingabe& e = Editor();
+    struct Fall {
+        const char* befehl;
+        const char* dialog;
+    };
+    const Fall faelle[] = {{"Systemtitel1", "TFrmTitel"}, {"Parameter1", "TParameter"}, {"Belastung1", "TBelastung"},
+                           {"mn_MkLinie", "TMkLinie"}};
+    for (const Fall& f : faelle)
+        Dialog(e, f.befehl, f.dialog, "BtnEsc", [&](QWidget& d) {
+            EXPECT_TRUE(UnterDenLeisten(d, e)) << f.dialog;
+            // At the working area's corner, as near as a frame estimated before the window
+            // manager framed the dialog allows.
+            const QRect r = x.Rahmen(XFenster(d)), editor = x.Rahmen(XFenster(e));
+            EXPECT_LE(std::abs(r.left() - editor.left()), 10) << f.dialog << " at " << r.left() << ", " << r.top();
+            EXPECT_LE(r.top() - Leisten(e), 10) << f.dialog << " at " << r.left() << ", " << r.top() << ", the bars end at "
+                                                << Leisten(e);
+        });
+}
+
+// Each 3-D view with its control panel, as its command shows them: the panel's frame starts
+// below the view's frame as the window manager has them, so no line of the view lies under it.
+TEST_F(FensterWm, SteuerungUnterIhrerAnsicht)
+{
+    TGraphEingabe& e = Editor();
+    e.Aktion("mn_Dehnungszustand")->trigger();
+    ASSERT_TRUE(ErgebnisVorhanden);
+    struct Fall {
+        const char* ansicht;
+        const char* steuerung;
+    };
+    for (const Fall& f : {Fall{"TSpannung3D", "TSteuerung3D"}, Fall{"TMN3D", "TSteuerungMN"}}) {
+        if (std::string(f.ansicht) == "TSpannung3D") e.Aktion("mn_Dehnung3D")->trigger();
+        else
+            for (const char* name : {f.ansicht, f.steuerung}) Formulare().Suche(name)->Zeige();
+        QWidget* ansicht = Fenster(f.ansicht);
+        QWidget* steuerung = Fenster(f.steuerung);
+        ASSERT_TRUE(ansicht && steuerung && ansicht->isVisible() && steuerung->isVisible()) << f.ansicht;
+        ASSERT_TRUE(WarteBis([&] { return Gezeigt(*ansicht) && Gezeigt(*steuerung); })) << f.ansicht;
+        const auto liegtDarunter = [&] {
+            return x.Rahmen(XFenster(*steuerung)).top() > x.Rahmen(XFenster(*ansicht)).bottom();
+        };
+        EXPECT_TRUE(WarteBis(liegtDarunter)) << f.steuerung << " frame top " << x.Rahmen(XFenster(*steuerung)).top()
+                                             << ", " << f.ansicht << " frame bottom " << x.Rahmen(XFenster(*ansicht)).bottom();
+        EXPECT_TRUE(x.Bildschirm().contains(x.Rahmen(XFenster(*steuerung)))) << f.steuerung;
+        steuerung->close();
+        EXPECT_FALSE(ansicht->isVisible());
+    }
 }
 
 // Data input > Materials > select > Picture, then the list closed: the picture stays on the

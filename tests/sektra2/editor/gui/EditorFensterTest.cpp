@@ -511,7 +511,7 @@ TEST_F(EditorFensterT, MauswerkzeugeImZeichenbereich)
     maus.Bewegen(pix(1));
     maus.Druecken(pix(1)).Loslassen(pix(1));
     ASSERT_EQ(dialoge.Protokoll().size(), 1u);
-    EXPECT_NE(dialoge.Protokoll()[0].text.find("Abstand = 0.5"), std::string::npos);
+    EXPECT_NE(dialoge.Protokoll()[0].text.find("Abstand = 0,5"), std::string::npos);
     EXPECT_EQ(Werkzeug, Werkzeuge::Auswahl);
 
     // Zoom window, then the wheel zooms out again.

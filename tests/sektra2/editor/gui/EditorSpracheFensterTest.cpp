@@ -3,6 +3,7 @@
 #include "EditorFensterFixture.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QPalette>
 
 #include <QAction>
@@ -130,6 +131,48 @@ TEST_F(EditorFensterT, SprachwechselHinUndZurueckUeberAlleFenster)
     EXPECT_EQ(Titel(InfoFrm()), "Versions-Info Sektra2");
     EXPECT_EQ(FrmTitel()->BtnEsc->text().toStdString(), "Abbrechen");
     EXPECT_EQ(e->Statustext(2).rfind("Wertebereich  y = [", 0), 0u);
+}
+
+// No window of the language switch keeps a German word or a stray "??" in English: every label,
+// button and group title of each, as a table of the texts that must not stand there.
+TEST_F(EditorFensterT, EnglischeTexteOhneDeutscheReste)
+{
+    ErzeugeFenster();
+    GraphEingabe()->BtnSpracheClick();
+    ASSERT_TRUE(SpracheEnglisch);
+    const char* fremd[] = {"??", " für ", "Für "};
+    std::vector<std::string> funde;
+    for (const auto& f : Formulare().Alle()) {
+        if (!f->Gebaut() || !f->Sprache) continue;
+        std::vector<QString> texte;
+        for (const QLabel* l : f->Fenster()->findChildren<QLabel*>()) texte.push_back(l->text());
+        for (const QAbstractButton* b : f->Fenster()->findChildren<QAbstractButton*>()) texte.push_back(b->text());
+        for (const QGroupBox* g : f->Fenster()->findChildren<QGroupBox*>()) texte.push_back(g->title());
+        for (const QString& t : texte)
+            for (const char* w : fremd)
+                if (t.contains(QString::fromUtf8(w))) funde.push_back(f->Name() + ": " + t.toStdString());
+    }
+    EXPECT_TRUE(funde.empty()) << ::testing::PrintToString(funde);
+    GraphEingabe()->BtnSpracheClick();
+}
+
+// A report shown before the language switch keeps its title in the window's caption, in both
+// directions; the emptied window is the bare "Text-Editor".
+TEST_F(EditorFensterT, BerichtBehaeltSeinenTitelUeberDenSprachwechsel)
+{
+    ErzeugeFenster();
+    tavolo::ausgabe::TTextausgabe* t = TextausgabeFenster();
+    ASSERT_TRUE(t);
+    t->ShowNewText("Eingabedaten - noname.qsk", "Text");
+    EXPECT_EQ(Titel(t), "Texteditor: Eingabedaten - noname.qsk");
+    for (int wechsel = 0; wechsel < 2; ++wechsel) {
+        GraphEingabe()->BtnSpracheClick();
+        EXPECT_EQ(Titel(t), "Texteditor: Eingabedaten - noname.qsk") << wechsel;
+    }
+    t->close();
+    GraphEingabe()->BtnSpracheClick();
+    EXPECT_EQ(Titel(t), "Text-Editor");
+    GraphEingabe()->BtnSpracheClick();
 }
 
 TEST_F(EditorFensterT, GespeicherteSpracheEnglischBeimErzeugen)

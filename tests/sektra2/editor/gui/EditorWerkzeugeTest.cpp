@@ -151,7 +151,7 @@ TEST_F(EditorWerkzeugeT, RechteckMitDerMausInDenDialog)
     EXPECT_NEAR(std::stod(Feld(d, "Y2_Koord")), 1.0, 2 * Ansicht.MeterProPixelY);
     EXPECT_NEAR(std::stod(Feld(d, "Z2_Koord")), 1.0, 2 * Ansicht.MeterProPixelZ);
     EXPECT_EQ(Werkzeug, Werkzeuge::Auswahl);
-    EXPECT_EQ(e->Statustext(1), "Rel = ( 0.000 / 0.000 )");
+    EXPECT_EQ(e->Statustext(1), "Rel = ( 0,000 / 0,000 )");
 }
 
 TEST_F(EditorWerkzeugeT, SchiebenKnopfKontextmenueUndDoppelklick)

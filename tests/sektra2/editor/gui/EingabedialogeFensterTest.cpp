@@ -90,7 +90,7 @@ TEST_F(EingabeFenster, AlleDialogeRegistriertUndUebersetzt)
 }
 
 // A dialog moved and resized by the user, closed and opened again stands where and as large as
-// the user left it; the first opening puts it at the editor's corner.
+// the user left it; the first opening puts it at the editor's left edge below its bars.
 TEST_F(EingabeFenster, DialogOeffnetWiederAmVerlassenenPlatz)
 {
     e->move(30, 50);
@@ -100,7 +100,7 @@ TEST_F(EingabeFenster, DialogOeffnetWiederAmVerlassenenPlatz)
         ASSERT_TRUE(d) << n;
         d->show();
         QApplication::processEvents();
-        EXPECT_EQ(platform::Rahmen(*d).topLeft(), platform::Rahmen(*e).topLeft()) << n;
+        EXPECT_EQ(platform::Rahmen(*d).topLeft(), QPoint(platform::Rahmen(*e).left(), e->centralWidget()->mapToGlobal(QPoint()).y())) << n;
         // As the window system does for a user dragging the frame and its corner.
         const QRect neu(d->geometry().topLeft() + QPoint(70, 45), d->size() + QSize(60, 35));
         d->windowHandle()->setGeometry(neu);
