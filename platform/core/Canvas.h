@@ -79,8 +79,8 @@ struct TextAusrichtung {
     friend bool operator==(const TextAusrichtung&, const TextAusrichtung&) = default;
 };
 
-// A drawing surface in pixel coordinates (y downwards). Drawing code takes a Canvas&
-// per call and never stores it: screen, picture, printer and test recorder alike.
+// A drawing surface in pixel coordinates (y downwards). Drawing code takes a Canvas& per call and keeps
+// it no longer than the call (a helper made in the call may hold it): screen, picture, printer, tests.
 class Canvas {
 public:
     virtual ~Canvas() = default;

@@ -14,7 +14,10 @@
 namespace rahmex {
 namespace {
 
-double Versatz(const TKnoten& k, int richtung) { return richtung == 0 ? k.wX2 : richtung == 1 ? k.wY2 : k.phiR2; }
+double Versatz(const TKnoten& k, int freiheit)
+{
+    return freiheit == Knotenfreiheit::X ? k.wX2 : freiheit == Knotenfreiheit::Y ? k.wY2 : k.phiR2;
+}
 
 // Prescribed displacements: every degree of freedom held by one (exactly in the first
 // iteration of the run), its increment from those of the active load cases.
@@ -176,7 +179,7 @@ bool AssembleSystem(Gesamtsystem& g, int iteration, int lastschritt, Rechenmodel
         if (!IstKnotenkraft(l.Typ) || !m.Knoten.Gueltig(l.KnNr)) continue;
         const TLastfall* lf = m.Lastfaelle.Zeiger(l.Lastfall);
         if (lf == nullptr || !ImLaufAktiv(*lf)) continue;
-        const int freiheit = 3 * l.KnNr + l.Typ - KnotenlastArt::KraftX;
+        const int freiheit = 3 * l.KnNr + KnotenFreiheit(l.Typ);
         g.R[static_cast<std::size_t>(freiheit)] -= l.Wert1 * lf->AktLastfaktor * lf->RFaktor;
     }
 

@@ -9,7 +9,7 @@ int AktiveVorgabe(const TKnotenlast& k, const platform::Sammlung<TLastfall>& las
     if (!IstKnotenverschiebung(k.Typ)) return -1;
     const TLastfall* lf = lastfaelle.Zeiger(k.Lastfall);
     if (lf == nullptr || !ImLaufAktiv(*lf) || lf->RFaktor == 0.0) return -1;
-    return k.Typ - KnotenlastArt::VerschiebungX;
+    return KnotenFreiheit(k.Typ);
 }
 
 int GehalteneVorgabe(const TKnotenlast& k, const platform::Sammlung<TLastfall>& lastfaelle)
@@ -17,7 +17,7 @@ int GehalteneVorgabe(const TKnotenlast& k, const platform::Sammlung<TLastfall>& 
     if (!IstKnotenverschiebung(k.Typ)) return -1;
     const TLastfall* lf = lastfaelle.Zeiger(k.Lastfall);
     if (lf == nullptr || !(lf->Anzeige || AktiveVorgabe(k, lastfaelle) >= 0)) return -1;
-    return k.Typ - KnotenlastArt::VerschiebungX;
+    return KnotenFreiheit(k.Typ);
 }
 
 void SetzeRechenfaktoren(platform::Sammlung<TLastfall>& lastfaelle, platform::Sammlung<TLFKombi>& kombis)

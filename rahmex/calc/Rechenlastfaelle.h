@@ -12,10 +12,10 @@ namespace rahmex {
 // command sets Berechnet for the shown load cases (and their combination's), load case 0 always.
 inline bool ImLaufAktiv(const TLastfall& lf) { return lf.Berechnet; }
 
-// Direction of a prescribed displacement that acts in this run (0 x, 1 y, 2 rotation): a nodal
-// load of kind 4 to 6 of an active load case with a factor; −1 for anything else.
+// Degree of freedom of a prescribed displacement that acts in this run (Knotenfreiheit): a nodal
+// displacement or rotation of an active load case with a factor; −1 for anything else.
 int AktiveVorgabe(const TKnotenlast& k, const platform::Sammlung<TLastfall>& lastfaelle);
-// Direction of a prescribed displacement that holds its degree of freedom in this run: one of a
+// Degree of freedom of a prescribed displacement that holds it in this run: one of a
 // shown load case as well as an active one. A shown load case with the factor 0 holds the
 // direction at a zero increment; −1 for anything else.
 int GehalteneVorgabe(const TKnotenlast& k, const platform::Sammlung<TLastfall>& lastfaelle);

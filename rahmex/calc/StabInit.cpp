@@ -158,9 +158,10 @@ bool Stabelement::BildeLastelemente()
         }
         case Lastart::LinienlastProjektionX:
         case Lastart::LinienlastProjektionY: {
-            const bool x = B.Typ == Lastart::LinienlastProjektionX;
-            const double sp = x ? std::abs(std::sin(phi)) : std::abs(std::cos(phi));
-            const int typ = x ? LastelementArt::LinienlastX : LastelementArt::LinienlastZ;
+            // Per projected length: the ordinate times the share, the gradient times its square.
+            const double sp = ProjektionsAnteil(B.Typ, std::abs(std::cos(phi)), std::abs(std::sin(phi)));
+            const int typ =
+                B.Typ == Lastart::LinienlastProjektionX ? LastelementArt::LinienlastX : LastelementArt::LinienlastZ;
             NeuesElement(s, typ, lfNr, W1 * sp * RF, W2 * sp * sp * RF, xa);
             NeuesElement(s, typ, lfNr, -(W1 * RF + W2 * RF * L * sp) * sp, -W2 * sp * sp * RF, xe);
             break;

@@ -28,9 +28,7 @@ bool AlleLasten() { return IntEinstellungen[EinstPos::LastenKopieren] == 1; }
 // Factor from the length along the bar to the projected length of a projected line load.
 double Projektion(const TBelastung& b, double winkel)
 {
-    if (b.Typ == Lastart::LinienlastProjektionX) return std::fabs(std::sin(winkel));
-    if (b.Typ == Lastart::LinienlastProjektionY) return std::fabs(std::cos(winkel));
-    return 1.0;
+    return ProjektionsAnteil(b.Typ, std::fabs(std::cos(winkel)), std::fabs(std::sin(winkel)));
 }
 
 void LastenErstesStueck(TStab& s, double L1)

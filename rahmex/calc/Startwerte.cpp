@@ -178,7 +178,7 @@ void SetzeVorgabewege(Rechenmodell& m)
         const TLastfall& lf = m.Lastfaelle[l->Lastfall];
         const double w = l->Wert1 / 1000.0 * lf.AktLastfaktor * lf.RFaktor;
         TKnoten& k = m.Knoten[l->KnNr];
-        (r == 0 ? k.wX : r == 1 ? k.wY : k.phiR) = w;
+        (r == Knotenfreiheit::X ? k.wX : r == Knotenfreiheit::Y ? k.wY : k.phiR) = w;
     }
 }
 

@@ -127,9 +127,9 @@ void MarkiereVorgabeWege()
     for (const auto& l : KnotenlastListe) {
         TKnoten& k = KnotenListe[l->KnNr];
         switch (VorgabeRichtung(*l)) {
-        case 0: k.xT2 = 1; break;
-        case 1: k.yT2 = 1; break;
-        case 2: k.rT2 = 1; break;
+        case Knotenfreiheit::X: k.xT2 = 1; break;
+        case Knotenfreiheit::Y: k.yT2 = 1; break;
+        case Knotenfreiheit::Drehung: k.rT2 = 1; break;
         default: break;
         }
     }

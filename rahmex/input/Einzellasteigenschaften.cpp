@@ -14,9 +14,6 @@ namespace {
 
 bool Nah(double a, double b) { return std::fabs(a - b) <= ToleranzLast; }
 
-// The button of a kind of single load (force, moment, rotation in the order of Einzellastart).
-constexpr int ArtKnopf(Einzellastart a) { return static_cast<int>(a); }
-
 // The value of a point load as its dialog shows it.
 double Wert(const TBelastung& b) { return IstKraftInWert2(b.Typ) ? b.Wert2 : b.Wert1; }
 

@@ -12,6 +12,9 @@ namespace rahmex {
 
 // The support controls of one page: type, the "fest" boxes and stiffness texts for x, y and
 // rotation, the angle text.
+// Support kind of each button of the node dialogs.
+inline constexpr std::array Lagerarten{Lagerart::Frei, Lagerart::Fest, Lagerart::Gelenkig, Lagerart::Benutzerdefiniert};
+
 struct LagerEingabe {
     int Lagertyp = Lagerart::Frei;
     std::array<bool, 3> Fest{};

@@ -14,6 +14,17 @@ namespace rahmex {
 // Kind of a single load.
 enum class Einzellastart { Kraft, Biegemoment, Verdrehung };
 
+// The kind buttons of the single-load dialogs, in their order.
+inline constexpr std::array EinzellastArten{Einzellastart::Kraft, Einzellastart::Biegemoment, Einzellastart::Verdrehung};
+
+// The button of a kind of single load.
+constexpr int ArtKnopf(Einzellastart a)
+{
+    for (std::size_t i = 0; i < EinzellastArten.size(); ++i)
+        if (EinzellastArten[i] == a) return static_cast<int>(i);
+    return -1;
+}
+
 // Direction buttons of a single force: local x, local y, global x, global y, at an angle to
 // the bar, at an angle to the global axes.
 namespace Kraftrichtung {
@@ -59,6 +70,7 @@ inline constexpr std::array<int, 6> LinienrichtungTyp{Lastart::LinienlastLokalX,
 inline constexpr std::array<int, 3> KnotenkraftTyp{KnotenlastArt::KraftX, KnotenlastArt::KraftY, KnotenlastArt::Moment};
 inline constexpr std::array<int, 3> KnotenwegTyp{KnotenlastArt::VerschiebungX, KnotenlastArt::VerschiebungY,
                                                  KnotenlastArt::Verdrehung};
+static_assert(KnotenkraftTyp.size() == KnotenwegTyp.size(), "the properties dialog of both pages has one set of buttons");
 
 // The button of a kind in one of the tables above, -1 if the kind has none.
 template <std::size_t N>
@@ -67,6 +79,13 @@ constexpr int TypKnopf(const std::array<int, N>& tabelle, int typ)
     for (std::size_t i = 0; i < N; ++i)
         if (tabelle[i] == typ) return static_cast<int>(i);
     return -1;
+}
+
+// The kind of a button in one of the tables above, 0 (no kind) for none chosen.
+template <std::size_t N>
+constexpr int KnopfTyp(const std::array<int, N>& tabelle, int knopf)
+{
+    return knopf >= 0 && knopf < static_cast<int>(N) ? tabelle[static_cast<std::size_t>(knopf)] : 0;
 }
 
 // The button of a nodal kind on its page (x, y, moment or rotation), -1 for an unknown kind.

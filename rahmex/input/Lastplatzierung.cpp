@@ -77,8 +77,7 @@ double Endordinate(int stab, const TBelastung& b)
 {
     const double xe = b.xEnde >= 0.0 ? b.xEnde : StablaengeJetzt(stab);
     double f = 1.0;
-    if (b.Typ == Lastart::LinienlastProjektionX) f = Projektionsfaktor(stab, true);
-    if (b.Typ == Lastart::LinienlastProjektionY) f = Projektionsfaktor(stab, false);
+    if (IstProjizierteLinienlast(b.Typ)) f = ProjektionsAnteil(b.Typ, Projektionsfaktor(stab, false), Projektionsfaktor(stab, true));
     return (xe - b.xAnfg) * f * b.Wert2 + b.Wert1;
 }
 

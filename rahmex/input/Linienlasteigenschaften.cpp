@@ -49,6 +49,7 @@ LinienlastEigenschaften SammleLinienlasten()
             return;
         }
         ref = &b;
+        e.Typ = b.Typ;
         const bool projiziert = IstProjizierteLinienlast(b.Typ);
         if (projiziert && KnotenListe.Gueltig(s.KnA) && KnotenListe.Gueltig(s.KnE)) SetLength(s, KnotenListe);
         e.L = s.LGes;
@@ -57,8 +58,7 @@ LinienlastEigenschaften SammleLinienlasten()
             e.AnteilY = std::fabs(KnotenListe[s.KnA].yReal - KnotenListe[s.KnE].yReal) / e.L;
         }
         const double l = (b.xEnde > 0.0 ? std::min(b.xEnde, e.L) : e.L) - b.xAnfg;
-        const double lp = l * (b.Typ == Lastart::LinienlastProjektionX ? e.AnteilY : e.AnteilX);
-        Werte(e, b.Wert1, b.Wert2, l, lp, projiziert);
+        Werte(e, b.Wert1, b.Wert2, l, l * ProjektionsAnteil(b.Typ, e.AnteilX, e.AnteilY), projiziert);
     });
     if (!ref) return e;
     e.EinzelWerte = e.Anzahl == 1;
@@ -81,9 +81,8 @@ void AktualisiereLinienlastWerte(LinienlastEigenschaften& e)
     const double p = e.FF.Zahl(), g = e.FS.Zahl(), xa = e.Xa.Zahl();
     const double xe = e.BalkenEnde ? e.L : e.Xe.Zahl();
     const double l = xe - xa;
-    const int r = e.Richtung.Wert;
-    const bool projiziert = r == Linienrichtung::ProjektionX || r == Linienrichtung::ProjektionY;
-    Werte(e, p, g, l, l * (r == Linienrichtung::ProjektionX ? e.AnteilY : e.AnteilX), projiziert);
+    const int typ = e.Richtung.Wert >= 0 ? KnopfTyp(LinienrichtungTyp, e.Richtung.Wert) : e.Typ;
+    Werte(e, p, g, l, l * ProjektionsAnteil(typ, e.AnteilX, e.AnteilY), IstProjizierteLinienlast(typ));
 }
 
 void SetzeBalkenEndeEigenschaft(TFeld& xe, const TFeld& xa, bool an) { xe.Setze(an ? "-1" : xa.Text); }

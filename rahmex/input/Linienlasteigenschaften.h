@@ -19,6 +19,7 @@ struct LinienlastEigenschaften {
     bool EinzelWerte = false;
     std::string Laenge, Resultante, Endwert;
     double L = 0.0, AnteilX = 0.0, AnteilY = 0.0;  // bar length, |xA − xE|/L, |yA − yE|/L
+    int Typ = 0;  // the one load's kind, measured by while no button is chosen
 };
 
 LinienlastEigenschaften SammleLinienlasten();

@@ -37,6 +37,16 @@ inline constexpr int Bettung = 43;                 // gamma in Wert1, angle in W
 inline constexpr int GrenzeFedern = 40;
 } // namespace Lastart
 
+// A global axis.
+enum class Globalachse { X, Y };
+
+// A line load given per projected length and the global direction it is given across: per metre
+// of the bar's extent across x (its height) or across y (its plan length).
+struct ProjizierteArt {
+    int Typ;
+    Globalachse Quer;
+};
+
 // The groups of bar loads, each the table of its kinds. The code asks a group by its predicate
 // below, never by a range of numbers, so a kind entered in its group's tables is picked,
 // described, edited and drawn like its neighbours.
@@ -45,8 +55,10 @@ namespace Lastgruppe {
 inline constexpr std::array Linienlasten{Lastart::LinienlastLokalX,      Lastart::LinienlastLokalY,
                                          Lastart::LinienlastGlobalX,     Lastart::LinienlastGlobalY,
                                          Lastart::LinienlastProjektionX, Lastart::LinienlastProjektionY};
-// Line loads given per projected length; their symbol stands on the projection.
-inline constexpr std::array ProjizierteLinienlasten{Lastart::LinienlastProjektionX, Lastart::LinienlastProjektionY};
+// Line loads given per projected length, each with the direction it is given across; their symbol
+// stands on the projection.
+inline constexpr std::array ProjizierteLinienlasten{ProjizierteArt{Lastart::LinienlastProjektionX, Globalachse::X},
+                                                    ProjizierteArt{Lastart::LinienlastProjektionY, Globalachse::Y}};
 // Point forces at xAnfg.
 inline constexpr std::array Einzelkraefte{Lastart::EinzelkraftLokalX,       Lastart::EinzelkraftLokalY,
                                           Lastart::EinzelkraftGlobalX,      Lastart::EinzelkraftGlobalY,
@@ -75,7 +87,26 @@ constexpr bool InGruppe(const std::array<int, N>& gruppe, int typ)
 }
 
 constexpr bool IstLinienlast(int typ) { return InGruppe(Lastgruppe::Linienlasten, typ); }
-constexpr bool IstProjizierteLinienlast(int typ) { return InGruppe(Lastgruppe::ProjizierteLinienlasten, typ); }
+constexpr bool IstProjizierteLinienlast(int typ)
+{
+    return std::any_of(Lastgruppe::ProjizierteLinienlasten.begin(), Lastgruppe::ProjizierteLinienlasten.end(),
+                       [typ](const ProjizierteArt& a) { return a.Typ == typ; });
+}
+// The direction a projected line load is given across (for a kind outside the group: x).
+constexpr Globalachse ProjektionsQuer(int typ)
+{
+    for (const ProjizierteArt& a : Lastgruppe::ProjizierteLinienlasten)
+        if (a.Typ == typ) return a.Quer;
+    return Globalachse::X;
+}
+// The share of a bar's length that a line load of this kind is given on: of a bar whose length
+// lies |dx| / L along x and |dy| / L along y, a projected load given across x takes the share
+// along y, one given across y the share along x; every other kind the whole length.
+constexpr double ProjektionsAnteil(int typ, double anteilX, double anteilY)
+{
+    if (!IstProjizierteLinienlast(typ)) return 1.0;
+    return ProjektionsQuer(typ) == Globalachse::X ? anteilY : anteilX;
+}
 constexpr bool IstVordehnung(int typ) { return typ == Lastart::Vordehnung; }
 // Loads with an end, running along the bar from xAnfg to xEnde: line loads and prestrain.
 constexpr bool IstStreckenlast(int typ) { return IstLinienlast(typ) || IstVordehnung(typ); }
@@ -104,20 +135,51 @@ inline constexpr int VerschiebungY = 5;  // mm
 inline constexpr int Verdrehung = 6;     // mrad
 } // namespace KnotenlastArt
 
-// Nodal forces and moments, kinds 1 to 3 (the others prescribe displacements).
-inline bool IstKnotenkraft(int typ) { return typ >= KnotenlastArt::KraftX && typ <= KnotenlastArt::Moment; }
-// Prescribed nodal displacements and rotations, kinds 4 to 6.
-inline bool IstKnotenverschiebung(int typ)
+// The degrees of freedom of a node, by their place among its three (3 · node + place in the
+// vectors of the system).
+namespace Knotenfreiheit {
+inline constexpr int X = 0;
+inline constexpr int Y = 1;
+inline constexpr int Drehung = 2;
+} // namespace Knotenfreiheit
+
+// A nodal kind: the degree of freedom it acts on, and whether it prescribes a displacement
+// there instead of loading it.
+struct KnotenArt {
+    int Typ;
+    int Freiheit;
+    bool Weg;
+};
+
+// Every nodal kind, forces and moments first, each with its degree of freedom.
+inline constexpr std::array Knotenlastarten{
+    KnotenArt{KnotenlastArt::KraftX, Knotenfreiheit::X, false},
+    KnotenArt{KnotenlastArt::KraftY, Knotenfreiheit::Y, false},
+    KnotenArt{KnotenlastArt::Moment, Knotenfreiheit::Drehung, false},
+    KnotenArt{KnotenlastArt::VerschiebungX, Knotenfreiheit::X, true},
+    KnotenArt{KnotenlastArt::VerschiebungY, Knotenfreiheit::Y, true},
+    KnotenArt{KnotenlastArt::Verdrehung, Knotenfreiheit::Drehung, true}};
+
+// The entry of a nodal kind, nullptr for an unknown one.
+constexpr const KnotenArt* SucheKnotenArt(int typ)
 {
-    return typ >= KnotenlastArt::VerschiebungX && typ <= KnotenlastArt::Verdrehung;
+    for (const KnotenArt& a : Knotenlastarten)
+        if (a.Typ == typ) return &a;
+    return nullptr;
 }
-// Nodal kinds acting along x (force 1, displacement 4) and along y (2, 5).
-inline bool IstKnotenlastInX(int typ) { return typ == KnotenlastArt::KraftX || typ == KnotenlastArt::VerschiebungX; }
-inline bool IstKnotenlastInY(int typ) { return typ == KnotenlastArt::KraftY || typ == KnotenlastArt::VerschiebungY; }
+// Every known nodal kind.
+constexpr bool IstKnotenlastArt(int typ) { return SucheKnotenArt(typ) != nullptr; }
+// Nodal forces and moments (the others prescribe displacements).
+constexpr bool IstKnotenkraft(int typ) { return IstKnotenlastArt(typ) && !SucheKnotenArt(typ)->Weg; }
+// Prescribed nodal displacements and rotations.
+constexpr bool IstKnotenverschiebung(int typ) { return IstKnotenlastArt(typ) && SucheKnotenArt(typ)->Weg; }
+// The degree of freedom a nodal kind acts on (Knotenfreiheit), −1 for an unknown kind.
+constexpr int KnotenFreiheit(int typ) { return IstKnotenlastArt(typ) ? SucheKnotenArt(typ)->Freiheit : -1; }
+// Nodal kinds acting along x (force, displacement) and along y.
+constexpr bool IstKnotenlastInX(int typ) { return KnotenFreiheit(typ) == Knotenfreiheit::X; }
+constexpr bool IstKnotenlastInY(int typ) { return KnotenFreiheit(typ) == Knotenfreiheit::Y; }
 // Moment and rotation turn the node.
-inline bool IstKnotenlastDrehend(int typ) { return typ == KnotenlastArt::Moment || typ == KnotenlastArt::Verdrehung; }
-// Every known nodal kind, 1 to 6.
-inline bool IstKnotenlastArt(int typ) { return typ >= KnotenlastArt::KraftX && typ <= KnotenlastArt::Verdrehung; }
+constexpr bool IstKnotenlastDrehend(int typ) { return KnotenFreiheit(typ) == Knotenfreiheit::Drehung; }
 
 // Kinds of a load item of the bar solution (TBelastungR::Typ), built from the bar's loads,
 // springs and bedding and from the support widths of its end nodes.

@@ -39,7 +39,7 @@ void SchriftInStiftfarbe(platform::Canvas& c)
 int MitteX(const Punkt (&p)[4], int breite) { return (p[0].x + p[1].x + p[2].x + p[3].x - 2 * breite) / 4; }
 int MitteY(const Punkt (&p)[4], int hoehe) { return (p[0].y + p[1].y + p[2].y + p[3].y - 2 * hoehe) / 4; }
 
-void WertText(platform::Canvas& c, const Punkt (&p)[4], double w1, double w2, int typ)
+void WertText(platform::Canvas& c, const Punkt (&p)[4], double w1, double w2, Lastsymbolart typ)
 {
     SchriftInStiftfarbe(c);
     SetzeBuerste(c, platform::BuersteStil::Solid);
@@ -84,7 +84,7 @@ Punkt Anteil(Punkt wu, double a)
 Punkt operator+(Punkt a, Punkt b) { return {a.x + b.x, a.y + b.y}; }
 Punkt operator-(Punkt a, Punkt b) { return {a.x - b.x, a.y - b.y}; }
 
-void Flaeche(platform::Canvas& c, Punkt a, Punkt b, Punkt d, Punkt e, int typ)
+void Flaeche(platform::Canvas& c, Punkt a, Punkt b, Punkt d, Punkt e, Lastsymbolart typ)
 {
     ZeichneLastsymbol(c, a.x, a.y, b.x, b.y, d.x, d.y, e.x, e.y, 0.0, 0.0, typ);
 }
@@ -152,7 +152,7 @@ void Bettung(platform::Canvas& c, const Punkt (&p)[4], double w1, double w2)
     }
 }
 
-void Ordinaten(platform::Canvas& c, const Punkt (&p)[4], double w1, double w2, int typ)
+void Ordinaten(platform::Canvas& c, const Punkt (&p)[4], double w1, double w2, Lastsymbolart typ)
 {
     const int o = typ == Lastsymbolart::DehnungsBand ? 7 : typ == Lastsymbolart::KruemmungsBand ? 5 : 20;
     const int n = std::max(1, RoundPix(Laenge(p[0], p[3]) / o));
@@ -191,7 +191,7 @@ void Ordinaten(platform::Canvas& c, const Punkt (&p)[4], double w1, double w2, i
 } // namespace
 
 void ZeichneLastsymbol(platform::Canvas& c, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4,
-                       double wert1, double wert2, int typ)
+                       double wert1, double wert2, Lastsymbolart typ)
 {
     const Punkt p[4] = {{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}};
     c.Polylinie({p[0], p[1], p[2], p[3]});

@@ -42,15 +42,55 @@ void Mindestlaenge(double& d, double& e)
     }
 }
 
+// A projected line load's ordinates across the direction it is given across (horizontal across
+// x, vertical across y); the area stands on the projection.
+void AufProjektion(TBelastung& b, double q1, double q2, Globalachse quer)
+{
+    b.x1bPix = b.x1Pix;
+    b.y1bPix = b.y1Pix;
+    b.x4bPix = b.x4Pix;
+    b.y4bPix = b.y4Pix;
+    if (quer == Globalachse::X) {
+        Setze(b.x2Pix, b.y2Pix, b.x1Pix + q1, b.y1Pix);
+        Setze(b.x3Pix, b.y3Pix, b.x4Pix + q2, b.y4Pix);
+        // The area stands on a vertical line through the bar end farther in its direction.
+        const int sg = q1 >= 0.0 ? 1 : -1;
+        const int v = sg * (b.x4Pix - b.x1Pix);
+        if (v < 1) {
+            b.x4bPix -= v * sg;
+            b.x3Pix -= v * sg;
+        } else {
+            b.x1bPix += v * sg;
+            b.x2Pix += v * sg;
+        }
+        return;
+    }
+    Setze(b.x2Pix, b.y2Pix, b.x1Pix, b.y1Pix - q1);
+    Setze(b.x3Pix, b.y3Pix, b.x4Pix, b.y4Pix - q2);
+    // The area stands on a horizontal line at the height of the upper bar end.
+    const int v = b.y4Pix - b.y1Pix;
+    if (v < 0) {
+        b.y1bPix += v;
+        b.y2Pix += v;
+    } else {
+        b.y4bPix = b.y1Pix;
+        b.y3Pix -= v;
+    }
+}
+
 void Linienlast(TBelastung& b, const TStabLage& s, double xEnd)
 {
     const TZeichenparameter& z = Zeichenparameter;
     const double hoehe = IntEinstellungen[EinstPos::LinienlastGroesse];
     double gefaelle = b.Wert2;
-    if (b.Typ == Lastart::LinienlastProjektionX && s.L > 0.0) gefaelle *= std::fabs(s.dy) / s.L;
-    if (b.Typ == Lastart::LinienlastProjektionY && s.L > 0.0) gefaelle *= std::fabs(s.dx) / s.L;
+    if (IstProjizierteLinienlast(b.Typ) && s.L > 0.0)
+        gefaelle *= ProjektionsAnteil(b.Typ, std::fabs(s.dx) / s.L, std::fabs(s.dy) / s.L);
     const double q1 = b.Wert1 / z.MaxLinienlast * hoehe;
     const double q2 = (b.Wert1 + (xEnd - b.xAnfg) * gefaelle) / z.MaxLinienlast * hoehe;
+    if (IstProjizierteLinienlast(b.Typ)) {
+        AufProjektion(b, q1, q2, ProjektionsQuer(b.Typ));
+        return;
+    }
     const double si = std::sin(s.phi), co = std::cos(s.phi);
     switch (b.Typ) {
     case Lastart::LinienlastLokalX:
@@ -66,43 +106,6 @@ void Linienlast(TBelastung& b, const TStabLage& s, double xEnd)
         Setze(b.x2Pix, b.y2Pix, b.x1Pix, b.y1Pix - q1);
         Setze(b.x3Pix, b.y3Pix, b.x4Pix, b.y4Pix - q2);
         break;
-    case Lastart::LinienlastProjektionX: {
-        Setze(b.x2Pix, b.y2Pix, b.x1Pix + q1, b.y1Pix);
-        Setze(b.x3Pix, b.y3Pix, b.x4Pix + q2, b.y4Pix);
-        b.x1bPix = b.x1Pix;
-        b.y1bPix = b.y1Pix;
-        b.x4bPix = b.x4Pix;
-        b.y4bPix = b.y4Pix;
-        // The area stands on a vertical line through the bar end farther in its direction.
-        const int sg = q1 >= 0.0 ? 1 : -1;
-        const int v = sg * (b.x4Pix - b.x1Pix);
-        if (v < 1) {
-            b.x4bPix -= v * sg;
-            b.x3Pix -= v * sg;
-        } else {
-            b.x1bPix += v * sg;
-            b.x2Pix += v * sg;
-        }
-        break;
-    }
-    case Lastart::LinienlastProjektionY: {
-        Setze(b.x2Pix, b.y2Pix, b.x1Pix, b.y1Pix - q1);
-        Setze(b.x3Pix, b.y3Pix, b.x4Pix, b.y4Pix - q2);
-        b.x1bPix = b.x1Pix;
-        b.y1bPix = b.y1Pix;
-        b.x4bPix = b.x4Pix;
-        b.y4bPix = b.y4Pix;
-        // The area stands on a horizontal line at the height of the upper bar end.
-        const int v = b.y4Pix - b.y1Pix;
-        if (v < 0) {
-            b.y1bPix += v;
-            b.y2Pix += v;
-        } else {
-            b.y4bPix = b.y1Pix;
-            b.y3Pix -= v;
-        }
-        break;
-    }
     default:
         break;
     }
@@ -142,16 +145,12 @@ void BerechneStablastPunkte(TBelastung& b, const TStabLage& s)
         b.x4Pix = p4.x;
         b.y4Pix = p4.y;
     }
+    if (IstLinienlast(b.Typ)) {
+        Linienlast(b, s, xEnd);
+        return;
+    }
     const double si = std::sin(s.phi), co = std::cos(s.phi);
     switch (b.Typ) {
-    case Lastart::LinienlastLokalX:
-    case Lastart::LinienlastLokalY:
-    case Lastart::LinienlastGlobalX:
-    case Lastart::LinienlastGlobalY:
-    case Lastart::LinienlastProjektionX:
-    case Lastart::LinienlastProjektionY:
-        Linienlast(b, s, xEnd);
-        break;
     case Lastart::EinzelkraftLokalX:
     case Lastart::EinzelkraftLokalY:
     case Lastart::EinzelkraftGlobalX:

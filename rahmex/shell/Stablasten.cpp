@@ -108,25 +108,25 @@ void ZeichneStablasten(platform::Canvas& c, const TBelastung& b)
 {
     const TZeichenparameter& z = Zeichenparameter;
     auto farbe = [&](int pos) { return b.Selected ? platform::clRed : Einstellungsfarbe(pos); };
+    if (IstProjizierteLinienlast(b.Typ)) {
+        platform::SetzeStiftFarbe(c, farbe(EinstPos::FarbeLinienlast), z.LinienlastStrichstaerke);
+        ZeichneLastsymbol(c, b.x1bPix, b.y1bPix, b.x2Pix, b.y2Pix, b.x3Pix, b.y3Pix, b.x4bPix, b.y4bPix, b.Wert1,
+                          b.Wert2, Lastsymbolart::Ordinaten);
+        c.Polylinie({{b.x1Pix, b.y1Pix}, {b.x1bPix, b.y1bPix}, {b.x4bPix, b.y4bPix}, {b.x4Pix, b.y4Pix}});
+        return;
+    }
     switch (b.Typ) {
     case Lastart::LinienlastLokalX:
     case Lastart::LinienlastLokalY:
     case Lastart::LinienlastGlobalX:
     case Lastart::LinienlastGlobalY: {
         // A load along the bar is drawn with arrows along it, the others by ordinates.
-        const int symbol = b.Typ == Lastart::LinienlastLokalX ? Lastsymbolart::Laengs : Lastsymbolart::Ordinaten;
+        const Lastsymbolart symbol = b.Typ == Lastart::LinienlastLokalX ? Lastsymbolart::Laengs : Lastsymbolart::Ordinaten;
         platform::SetzeStiftFarbe(c, farbe(EinstPos::FarbeLinienlast), z.LinienlastStrichstaerke);
         ZeichneLastsymbol(c, b.x1Pix, b.y1Pix, b.x2Pix, b.y2Pix, b.x3Pix, b.y3Pix, b.x4Pix, b.y4Pix, b.Wert1, b.Wert2,
                           symbol);
         break;
     }
-    case Lastart::LinienlastProjektionX:
-    case Lastart::LinienlastProjektionY:
-        platform::SetzeStiftFarbe(c, farbe(EinstPos::FarbeLinienlast), z.LinienlastStrichstaerke);
-        ZeichneLastsymbol(c, b.x1bPix, b.y1bPix, b.x2Pix, b.y2Pix, b.x3Pix, b.y3Pix, b.x4bPix, b.y4bPix, b.Wert1,
-                          b.Wert2, Lastsymbolart::Ordinaten);
-        c.Polylinie({{b.x1Pix, b.y1Pix}, {b.x1bPix, b.y1bPix}, {b.x4bPix, b.y4bPix}, {b.x4Pix, b.y4Pix}});
-        break;
     case Lastart::EinzelkraftLokalX:
     case Lastart::EinzelkraftLokalY:
     case Lastart::EinzelkraftGlobalX:

@@ -206,7 +206,7 @@ KnKoordAnzeige KnKoordZeigen()
     if (sel.size() == 1) {
         a.Titel = SprachText("Punkt Nr. ", "Point-No. ") + std::to_string(sel[0]);
         a.QueGesamt = ZahlZuText(2, 1, p0.Flaeche);
-        a.Art = p0.BewGr != 0 ? 1 : 0;
+        a.Punktart = p0.BewGr != 0 ? Punktarten::Bewehrungspunkt : Punktarten::Polygonpunkt;
     } else {
         a.Titel = SprachText("Punkte (", "Points (") + std::to_string(sel.size()) + SprachText(" Stk): ", " Pcs): ");
         for (std::size_t k = 0; k < sel.size(); ++k) a.Titel += (k ? ", " : "") + std::to_string(sel[k]);
@@ -223,7 +223,8 @@ KnKoordAnzeige KnKoordZeigen()
             if (matVon(p) != matVon(p0)) matGleich = false;
             summe += p.Flaeche;
         }
-        a.Art = alleStab ? 1 : allePolygon ? 0 : -1;
+        if (alleStab) a.Punktart = Punktarten::Bewehrungspunkt;
+        if (allePolygon) a.Punktart = Punktarten::Polygonpunkt;
         if (!matGleich) a.MatNr = -1;
         a.QueGesamt = matGleich ? ZahlZuText(2, 1, summe) : "";
         if (a.BewGr == 0 && !allePolygon) a.Eps0 = a.ky = a.kz = Unterschiedlich;
@@ -272,7 +273,7 @@ void SchreibePunkte(const KnKoordEingabe& e, bool art, bool vordehnung)
         if (z) p->zReal = TextZuZahl(e.PktZ);
         p->yPix = PixelY(Ansicht, p->yReal);
         p->zPix = PixelZ(Ansicht, p->zReal);
-        if (art && e.Art == 0) {
+        if (art && e.Punktart == Punktarten::Polygonpunkt) {
             p->BewGr = 0;
             p->Flaeche = 0.0;
             continue;
@@ -280,7 +281,7 @@ void SchreibePunkte(const KnKoordEingabe& e, bool art, bool vordehnung)
         if (flaeche) p->Flaeche = TextZuZahl(e.QueFlaeche);
         if (e.BewGr > 0) p->BewGr = e.BewGr;
     }
-    if (art && e.Art == 0) return;
+    if (art && e.Punktart == Punktarten::Polygonpunkt) return;
     for (int i : SelPunkte) {
         const TPkt* p = PktListe.Zeiger(i);
         // Group 0 holds the plain points and keeps no material.

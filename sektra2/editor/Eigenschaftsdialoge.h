@@ -44,9 +44,11 @@ std::vector<std::string> PruefeQueEigen(const QueEigenEingabe& e);
 bool QueEigenAnwenden(const QueEigenEingabe& e);
 
 // ---- TKnKoord ----
+// The kind of a point: a plain polygon point (group 0) or a bar of a reinforcement group.
+enum class Punktarten { Polygonpunkt, Bewehrungspunkt };
 struct KnKoordEingabe {
     std::string PktY, PktZ;   // blank keeps each point's own value
-    int Art = -1;             // -1 mixed, 0 "Polygonpunkt", 1 "Bewehrungspunkt"
+    std::optional<Punktarten> Punktart; // of the checked button; none: neither (mixed points)
     std::string QueFlaeche;
     int BewGr = 0;            // 0 no group chosen
     int MatNr = -1;
@@ -54,7 +56,7 @@ struct KnKoordEingabe {
 struct KnKoordAnzeige {
     std::string Titel;
     std::string PktY, PktZ, QueFlaeche, QueGesamt;
-    int Art = -1;
+    std::optional<Punktarten> Punktart; // the common kind; none when they differ
     int BewGr = 0;
     int MatNr = -1;
     double Eps0 = 0.0, ky = 0.0, kz = 0.0;

@@ -110,9 +110,10 @@ int NeuKnotenAnwenden(const NeuKnotenEingabe& e)
 std::vector<std::string> PruefeNeuKnotenListe(const NeuKnotenListeEingabe& e)
 {
     std::vector<std::string> f;
-    if (e.Art != 0 && !IstMaterial(e.MatNr)) f.push_back(KeinMaterialText());
-    if (e.Art == 2) PruefeStab(f, e.QueDurchm, e.QueFlaeche);
-    if (e.Art == 2 && (e.BewGr < 1 || e.BewGr > BewGrListe.Count())) f.push_back(GruppeFehlt(e.BewGr));
+    const bool stab = e.Punktart == Punktlistenart::Bewehrungspunkte;
+    if (e.Punktart != Punktlistenart::Polygonpunkte && !IstMaterial(e.MatNr)) f.push_back(KeinMaterialText());
+    if (stab) PruefeStab(f, e.QueDurchm, e.QueFlaeche);
+    if (stab && (e.BewGr < 1 || e.BewGr > BewGrListe.Count())) f.push_back(GruppeFehlt(e.BewGr));
     for (std::string& z : e.FreieTabelle ? PruefeFreieTabelle(e.Text) : PruefePunktzellen(e.Zellen))
         f.push_back(std::move(z));
     return f;
@@ -137,14 +138,14 @@ bool NeuKnotenListeAnwenden(const NeuKnotenListeEingabe& e)
         TPkt& p = PktListe.Add();
         p.yReal = y;
         p.zReal = z;
-        if (e.Art == 2) {
+        if (e.Punktart == Punktlistenart::Bewehrungspunkte) {
             p.Flaeche = TextZuZahl(e.QueFlaeche);
             p.BewGr = e.BewGr;
         }
     }
-    if (e.Art == 2 && !punkte.empty()) Stabgruppe(e.BewGr, e.MatNr);
+    if (e.Punktart == Punktlistenart::Bewehrungspunkte && !punkte.empty()) Stabgruppe(e.BewGr, e.MatNr);
     const int n = static_cast<int>(punkte.size());
-    if (e.Art == 1 && n > 2) {
+    if (e.Punktart == Punktlistenart::NeuesPolygon && n > 2) {
         TGruppe& g = GruppenListe.Add();
         g.MatNr = e.MatNr;
         g.Polygonart = e.Aussparung ? Polygonarten::Aussparung : Polygonarten::Voll;

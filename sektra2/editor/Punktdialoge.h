@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,8 +24,13 @@ bool PunktVorhanden(double y, double z);
 // new point. Returns its index, or −1 when nothing was made.
 int NeuKnotenAnwenden(const NeuKnotenEingabe& e);
 
+// What the points of the list become, in the order of the dialog's buttons.
+enum class Punktlistenart { Polygonpunkte, NeuesPolygon, Bewehrungspunkte };
+inline constexpr std::array Punktlistenarten{Punktlistenart::Polygonpunkte, Punktlistenart::NeuesPolygon,
+                                             Punktlistenart::Bewehrungspunkte};
+
 struct NeuKnotenListeEingabe {
-    int Art = 0;              // 0 polygon points, 1 new polygon, 2 bars
+    Punktlistenart Punktart = Punktlistenart::Polygonpunkte;
     bool Aussparung = false;  // "Aussparung" chosen, else "Querschnitt"
     bool FreieTabelle = true;
     std::string Text;                                           // free table

@@ -10,6 +10,7 @@
 
 #include "rahmex/input/Einzellastskizze.h"
 #include "rahmex/input/gui/Skizzenfeld.h"
+#include "rahmex/input/gui/Lastknopfnamen.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/gui/QtTexte.h"
 
@@ -17,9 +18,6 @@ namespace rahmex {
 
 namespace {
 
-constexpr std::array<const char*, 3> ArtNamen{"CheckEinzelkraft", "CheckBiegemoment", "CheckVerdrehung"};
-constexpr std::array RichtungNamen{"CheckLx", "CheckLy", "CheckGx", "CheckGy", "CheckWL", "CheckWG"};
-static_assert(RichtungNamen.size() == KraftrichtungTyp.size(), "one name per direction button");
 
 std::unique_ptr<TEigenschaftenEinLastFrm> einzel;
 std::unique_ptr<TEigenschaftenKnotenlastDialog> kraft;
@@ -33,10 +31,10 @@ TEigenschaftenEinLastFrm::TEigenschaftenEinLastFrm()
     lastfall_ = &e_.Lastfall;
     for (std::size_t i = 0; i < art_.size(); ++i) {
         art_[i] = new QRadioButton(this);
-        art_[i]->setObjectName(ArtNamen[i]);
+        art_[i]->setObjectName(EinzellastArtNamen[i]);
         inhalt_->addWidget(art_[i], static_cast<int>(i), 0);
     }
-    artGruppe_ = Gruppe({art_[0], art_[1], art_[2]}, [this](int a) {
+    artGruppe_ = KnopfGruppe(art_, [this](int a) {
         WaehleEinzellastart(e_, a);
         Reaktion();
     });
@@ -52,7 +50,7 @@ TEigenschaftenEinLastFrm::TEigenschaftenEinLastFrm()
     });
     for (std::size_t i = 0; i < richtung_.size(); ++i) {
         richtung_[i] = new QRadioButton(this);
-        richtung_[i]->setObjectName(RichtungNamen[i]);
+        richtung_[i]->setObjectName(KraftrichtungNamen[i]);
         richtungGruppe_->addButton(richtung_[i], static_cast<int>(i));
         inhalt_->addWidget(richtung_[i], 1 + static_cast<int>(i % 2), 1 + static_cast<int>(i / 2));
     }
@@ -67,9 +65,9 @@ TEigenschaftenEinLastFrm::TEigenschaftenEinLastFrm()
     pb_ = new TSkizzenfeld(80, 80, this);
     pb_->setObjectName("PB");
     pb_->Zeichne = [this](platform::Canvas& c, int b, int h) {
-        const Einzellastart a = e_.Art.Wert == 0   ? Einzellastart::Kraft
-                                : e_.Art.Wert == 2 ? Einzellastart::Verdrehung
-                                                   : Einzellastart::Biegemoment;
+        // No kind chosen: the moment's sketch.
+        const Einzellastart a = e_.Art.Wert >= 0 ? EinzellastArten[static_cast<std::size_t>(e_.Art.Wert)]
+                                                 : Einzellastart::Biegemoment;
         ZeichneEinzellast(c, b, h, a, e_.Richtung.Wert < 0 ? Kraftrichtung::GlobalY : e_.Richtung.Wert);
     };
     inhalt_->addWidget(labelLast_, 3, 0);
@@ -115,8 +113,10 @@ void TEigenschaftenEinLastFrm::Reaktion()
 {
     ZeigeWahl(artGruppe_, e_.Art.Wert);
     ZeigeWahl(richtungGruppe_, e_.Richtung.Wert);
-    const bool kraftArt = e_.Art.Wert == 0;
-    einheit_->setText(e_.Art.Wert == 1 ? "[ kNm ]" : e_.Art.Wert == 2 ? "[mrad]" : "[ kN ]");
+    const bool kraftArt = e_.Art.Wert == ArtKnopf(Einzellastart::Kraft);
+    einheit_->setText(e_.Art.Wert == ArtKnopf(Einzellastart::Biegemoment)  ? "[ kNm ]"
+                      : e_.Art.Wert == ArtKnopf(Einzellastart::Verdrehung) ? "[mrad]"
+                                                                           : "[ kN ]");
     for (QWidget* w : std::initializer_list<QWidget*>{lokal_, global_, winkel_}) w->setEnabled(e_.Art.Wert < 0 || kraftArt);
     for (QRadioButton* r : richtung_) r->setEnabled(e_.Art.Wert < 0 || kraftArt);
     const int r = e_.Richtung.Wert;
@@ -139,13 +139,14 @@ TEigenschaftenKnotenlastDialog::TEigenschaftenKnotenlastDialog(bool kraft)
       kraft_(kraft)
 {
     lastfall_ = &e_.Lastfall;
-    constexpr std::array<const char*, 3> namen{"RadioKx", "RadioKy", "RadioKp"};
+    constexpr std::array namen{"RadioKx", "RadioKy", "RadioKp"};
+    static_assert(namen.size() == KnotenkraftTyp.size(), "one name per button");
     for (std::size_t i = 0; i < art_.size(); ++i) {
         art_[i] = new QRadioButton(this);
         art_[i]->setObjectName(namen[i]);
         inhalt_->addWidget(art_[i], static_cast<int>(i), 0, 1, 2);
     }
-    gruppe_ = Gruppe({art_[0], art_[1], art_[2]}, [this](int a) {
+    gruppe_ = KnopfGruppe(art_, [this](int a) {
         e_.Art.Setze(a);
         Reaktion();
     });
@@ -155,7 +156,8 @@ TEigenschaftenKnotenlastDialog::TEigenschaftenKnotenlastDialog(bool kraft)
     inhalt_->addWidget(label2_, 3, 0);
     inhalt_->addWidget(editWert_, 3, 1);
     if (kraft_) {
-        constexpr std::array<const char*, 3> bilder{"BildFx", "BildFy", "BildM"};
+        constexpr std::array bilder{"BildFx", "BildFy", "BildM"};
+        static_assert(bilder.size() == KnotenkraftTyp.size(), "one sketch per button");
         for (std::size_t i = 0; i < bilder_.size(); ++i) {
             bilder_[i] = new TSkizzenfeld(65, 65, this);
             bilder_[i]->setObjectName(bilder[i]);

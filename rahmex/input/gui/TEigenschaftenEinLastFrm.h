@@ -28,7 +28,7 @@ private:
     void Reaktion();
 
     EinzellastEigenschaften e_;
-    std::array<QRadioButton*, 3> art_{};
+    std::array<QRadioButton*, EinzellastArten.size()> art_{};
     std::array<QRadioButton*, KraftrichtungTyp.size()> richtung_{};
     QButtonGroup *artGruppe_, *richtungGruppe_;
     QLabel *lokal_, *global_, *winkel_, *labelLast_, *einheit_, *labelX_, *labelWinkel_;
@@ -52,11 +52,11 @@ private:
 
     bool kraft_;
     KnotenlastEigenschaften e_;
-    std::array<QRadioButton*, 3> art_{};
+    std::array<QRadioButton*, KnotenkraftTyp.size()> art_{};
     QButtonGroup* gruppe_;
     QLabel *label2_, *label1_ = nullptr, *labelLast_ = nullptr;
     QLineEdit* editWert_;
-    std::array<TSkizzenfeld*, 3> bilder_{};
+    std::array<TSkizzenfeld*, KnotenkraftTyp.size()> bilder_{};
 };
 
 TEigenschaftenEinLastFrm& EigenschaftenEinLastFrm();

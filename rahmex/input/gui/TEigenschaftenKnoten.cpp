@@ -43,7 +43,7 @@ TEigenschaftenKnoten::TEigenschaftenKnoten()
         typ_[i] = new QRadioButton(lagerungstyp_);
         lt->addWidget(typ_[i]);
     }
-    typGruppe_ = Gruppe({typ_[0], typ_[1], typ_[2], typ_[3]}, [this](int t) {
+    typGruppe_ = KnopfGruppe(typ_, [this](int t) {
         WaehleLagertyp(e_, t);
         Anzeigen();
     });

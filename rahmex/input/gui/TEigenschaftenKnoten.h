@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "rahmex/input/Knotendialog.h"
 #include "rahmex/input/Knoteneigenschaften.h"
 #include "rahmex/input/gui/TEigenschaftsDialog.h"
 
@@ -28,7 +29,7 @@ private:
     KnotenEigenschaften e_;
     QLabel *labelKnNr_, *labelErg_, *labelX_, *labelY_, *labelWinkel_;
     QLineEdit *editX_, *editY_, *editWinkel_;
-    std::array<QRadioButton*, 4> typ_{};
+    std::array<QRadioButton*, Lagerarten.size()> typ_{};
     QButtonGroup* typGruppe_;
     QGroupBox *lagerungstyp_, *gruppeLager_;
     std::array<QLineEdit*, 3> steif_{};

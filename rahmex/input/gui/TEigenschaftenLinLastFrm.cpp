@@ -14,6 +14,7 @@
 
 #include "platform/core/Dialoge.h"
 #include "rahmex/input/Lastdialoge.h"
+#include "rahmex/input/gui/Lastknopfnamen.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/gui/QtTexte.h"
 
@@ -21,8 +22,6 @@ namespace rahmex {
 
 namespace {
 
-constexpr std::array RichtungNamen{"CheckLx", "CheckLy", "CheckGx", "CheckGy", "CheckGxp", "CheckGyp"};
-static_assert(RichtungNamen.size() == LinienrichtungTyp.size(), "one name per direction button");
 
 std::unique_ptr<TEigenschaftenLinLastFrm> linie;
 std::unique_ptr<TEigenschaftenTempFrm> temp;
@@ -44,7 +43,7 @@ TEigenschaftenLinLastFrm::TEigenschaftenLinLastFrm()
     });
     for (std::size_t i = 0; i < richtung_.size(); ++i) {
         richtung_[i] = new QRadioButton(i % 2 ? "y" : "x", this);
-        richtung_[i]->setObjectName(RichtungNamen[i]);
+        richtung_[i]->setObjectName(LinienrichtungNamen[i]);
         gruppe_->addButton(richtung_[i], static_cast<int>(i));
     }
     editFF_ = Feld("EditFF", e_.FF);

@@ -1,6 +1,7 @@
 #include "rahmex/input/gui/TEigenschaftsDialog.h"
 
 #include <QButtonGroup>
+#include <QRadioButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -111,6 +112,15 @@ QButtonGroup* TEigenschaftsDialog::Gruppe(std::initializer_list<QAbstractButton*
     int i = 0;
     for (QAbstractButton* k : knoepfe) g->addButton(k, i++);
     connect(g, &QButtonGroup::idClicked, this, wahl);
+    return g;
+}
+
+QButtonGroup* TEigenschaftsDialog::KnopfGruppe(std::span<QRadioButton* const> knoepfe,
+                                               const std::function<void(int)>& wahl)
+{
+    QButtonGroup* g = Gruppe({}, wahl);
+    int i = 0;
+    for (QRadioButton* k : knoepfe) g->addButton(k, i++);
     return g;
 }
 

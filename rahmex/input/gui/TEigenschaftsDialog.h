@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 
 #include "rahmex/input/Eigenschaftsfelder.h"
 
@@ -15,6 +16,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace rahmex {
 
@@ -43,6 +45,8 @@ protected:
     static void Zeige(QLineEdit* w, const TFeld& feld);
     // A radio group whose clicks call `wahl` with the button's position.
     QButtonGroup* Gruppe(std::initializer_list<QAbstractButton*> knoepfe, const std::function<void(int)>& wahl);
+    // The same over a row of buttons sized by its table.
+    QButtonGroup* KnopfGruppe(std::span<QRadioButton* const> knoepfe, const std::function<void(int)>& wahl);
     // Shows choice w (−1: none chosen).
     static void ZeigeWahl(QButtonGroup* g, int w);
     // A check box showing −1 as grey; the first click ends the grey state.

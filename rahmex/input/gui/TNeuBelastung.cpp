@@ -18,6 +18,7 @@
 #include "rahmex/input/gui/Hauptfensterhilfe.h"
 #include "rahmex/input/gui/LastfallBoxFuellen.h"
 #include "rahmex/input/gui/Skizzenfeld.h"
+#include "rahmex/input/gui/Lastknopfnamen.h"
 #include "rahmex/shell/gui/RahmexZahlfelder.h"
 #include "rahmex/model/Bearbeitungsmodi.h"
 #include "rahmex/model/Globals.h"
@@ -34,9 +35,6 @@ std::unique_ptr<TNeuBelastung> instanzNeuBelastung;
 
 void Blau(QLabel* l, bool blau) { l->setStyleSheet(blau ? "color: blue;" : "color: black;"); }
 
-constexpr std::array<const char*, 3> ArtNamen{"CheckEinzelkraft", "CheckBiegemoment", "CheckVerdrehung"};
-constexpr std::array RichtungNamen{"CheckLx", "CheckLy", "CheckGx", "CheckGy", "CheckWL", "CheckWG"};
-static_assert(RichtungNamen.size() == KraftrichtungTyp.size(), "one name per direction button");
 
 } // namespace
 
@@ -52,7 +50,7 @@ TNeuBelastung::TNeuBelastung(QWidget* eltern) : TLastplatzierungsDialog(eltern)
     gruppeArt_ = Benannt(new QGroupBox(this), "GroupBoxArt");
     auto* artLayout = new QVBoxLayout(gruppeArt_);
     for (std::size_t i = 0; i < art_.size(); ++i) {
-        art_[i] = Benannt(new QRadioButton(gruppeArt_), ArtNamen[i]);
+        art_[i] = Benannt(new QRadioButton(gruppeArt_), EinzellastArtNamen[i]);
         artLayout->addWidget(art_[i]);
         connect(art_[i], &QRadioButton::clicked, this, [this] { CheckEinzelkraftClick(); });
     }
@@ -77,7 +75,7 @@ TNeuBelastung::TNeuBelastung(QWidget* eltern) : TLastplatzierungsDialog(eltern)
     labelWinkelRichtung_ = Benannt(new QLabel(gruppeRichtung_), "LabelWinkel");
     auto* r = new QGridLayout(gruppeRichtung_);
     for (std::size_t i = 0; i < richtung_.size(); ++i) {
-        richtung_[i] = Benannt(new QRadioButton(gruppeRichtung_), RichtungNamen[i]);
+        richtung_[i] = Benannt(new QRadioButton(gruppeRichtung_), KraftrichtungNamen[i]);
         r->addWidget(richtung_[i], static_cast<int>(i / 2) * 2 + 1, static_cast<int>(i % 2));
         connect(richtung_[i], &QRadioButton::clicked, this, [this] { CheckLxClick(); });
     }
@@ -159,9 +157,8 @@ void TNeuBelastung::WechselSprache()
 EinzellastEingabe TNeuBelastung::Lies() const
 {
     EinzellastEingabe e;
-    e.Art = art_[1]->isChecked()   ? Einzellastart::Biegemoment
-            : art_[2]->isChecked() ? Einzellastart::Verdrehung
-                                   : Einzellastart::Kraft;
+    for (std::size_t i = 0; i < art_.size(); ++i)
+        if (art_[i]->isChecked()) e.Art = EinzellastArten[i];
     for (std::size_t i = 0; i < richtung_.size(); ++i)
         if (richtung_[i]->isChecked()) e.Richtung = static_cast<int>(i);
     e.Wert = editLast_->text().toStdString();

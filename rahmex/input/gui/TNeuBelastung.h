@@ -39,7 +39,7 @@ private:
     QLabel* labelLF_;
     QPushButton* btnNeu_;
     QGroupBox* gruppeArt_;
-    std::array<QRadioButton*, 3> art_{};
+    std::array<QRadioButton*, EinzellastArten.size()> art_{};
     QLabel *labelWert_, *label6_, *labelX_, *einheitX_, *labelWinkel_, *einheitWinkel_;
     QLineEdit *editLast_, *editX_, *editWinkel_;
     QGroupBox* gruppeRichtung_;

@@ -21,7 +21,7 @@ namespace rahmex {
 // The support controls of one page of the node dialog.
 struct LagerSeite {
     QGroupBox* Typen = nullptr;
-    std::array<QRadioButton*, 4> Typ{};
+    std::array<QRadioButton*, Lagerarten.size()> Typ{};
     QButtonGroup* TypGruppe = nullptr;
     QGroupBox* Gruppe = nullptr;
     std::array<QLineEdit*, 3> Steifigkeit{};

@@ -31,9 +31,11 @@ using platform::Benannt;
 
 std::unique_ptr<TNeuKnotenlastFrm> instanzNeuKnotenlastFrm;
 
-constexpr std::array<const char*, 3> KNamen{"RadioKx", "RadioKy", "RadioKp"};
-constexpr std::array<const char*, 3> WNamen{"RadioWx", "RadioWy", "RadioWp"};
-constexpr std::array<const char*, 3> BildNamen{"BildFx", "BildFy", "BildM"};
+constexpr std::array KNamen{"RadioKx", "RadioKy", "RadioKp"};
+constexpr std::array WNamen{"RadioWx", "RadioWy", "RadioWp"};
+constexpr std::array BildNamen{"BildFx", "BildFy", "BildM"};
+static_assert(KNamen.size() == KnotenkraftTyp.size() && BildNamen.size() == KnotenkraftTyp.size(), "one name per button");
+static_assert(WNamen.size() == KnotenwegTyp.size(), "one name per button");
 
 int Gewaehlt(const std::array<QRadioButton*, 3>& r)
 {
@@ -63,7 +65,7 @@ TNeuKnotenlastFrm::TNeuKnotenlastFrm(QWidget* eltern) : TLastplatzierungsDialog(
     seiten_->addTab(tabWeg_, QString());
 
     auto* k = new QGridLayout(tabKraft_);
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < radioK_.size(); ++i) {
         radioK_[i] = Benannt(new QRadioButton(tabKraft_), KNamen[i]);
         k->addWidget(radioK_[i], static_cast<int>(i), 0);
         connect(radioK_[i], &QRadioButton::clicked, this, [this] { RadioKClick(); });
@@ -80,7 +82,7 @@ TNeuKnotenlastFrm::TNeuKnotenlastFrm(QWidget* eltern) : TLastplatzierungsDialog(
     k->addWidget(editWertK_, 4, 0, 1, 2);
 
     auto* w = new QGridLayout(tabWeg_);
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < radioW_.size(); ++i) {
         radioW_[i] = Benannt(new QRadioButton(tabWeg_), WNamen[i]);
         w->addWidget(radioW_[i], static_cast<int>(i), 0, 1, 3);
         connect(radioW_[i], &QRadioButton::clicked, this, [this] { RadioWClick(); });
@@ -148,8 +150,8 @@ KnotenlastEingabe TNeuKnotenlastFrm::Lies() const
 void TNeuKnotenlastFrm::Zeige(const KnotenlastEingabe& e)
 {
     seiten_->setCurrentWidget(e.Kraft ? tabKraft_ : tabWeg_);
-    radioK_[static_cast<std::size_t>(std::clamp(e.ArtK, 0, 2))]->setChecked(true);
-    radioW_[static_cast<std::size_t>(std::clamp(e.ArtW, 0, 2))]->setChecked(true);
+    radioK_[static_cast<std::size_t>(std::clamp(e.ArtK, 0, static_cast<int>(radioK_.size()) - 1))]->setChecked(true);
+    radioW_[static_cast<std::size_t>(std::clamp(e.ArtW, 0, static_cast<int>(radioW_.size()) - 1))]->setChecked(true);
     editWertK_->setText(Q(e.WertK));
     editWertW_->setText(Q(e.WertW));
     RadioKClick();

@@ -40,9 +40,9 @@ private:
     QPushButton* btnNeu_;
     QTabWidget* seiten_;
     QWidget *tabKraft_, *tabWeg_;
-    std::array<QRadioButton*, 3> radioK_{};
-    std::array<QRadioButton*, 3> radioW_{};
-    std::array<TSkizzenfeld*, 3> bilder_{};
+    std::array<QRadioButton*, KnotenkraftTyp.size()> radioK_{};
+    std::array<QRadioButton*, KnotenwegTyp.size()> radioW_{};
+    std::array<TSkizzenfeld*, KnotenkraftTyp.size()> bilder_{};
     QLabel *label2_, *label4_, *label1_;
     QLineEdit *editWertK_, *editWertW_;
     QPushButton *btnOK_, *btnEsc_;

@@ -20,6 +20,7 @@
 #include "rahmex/input/LastfallAuswahl.h"
 #include "rahmex/input/gui/Hauptfensterhilfe.h"
 #include "rahmex/input/gui/LastfallBoxFuellen.h"
+#include "rahmex/input/gui/Lastknopfnamen.h"
 #include "rahmex/shell/gui/RahmexZahlfelder.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -36,8 +37,6 @@ std::unique_ptr<TNeuLinienlast> instanzNeuLinienlast;
 
 void Blau(QLabel* l, bool blau) { l->setStyleSheet(blau ? "color: blue;" : "color: black;"); }
 
-constexpr std::array RichtungNamen{"CheckLx", "CheckLy", "CheckGx", "CheckGy", "CheckGxp", "CheckGyp"};
-static_assert(RichtungNamen.size() == LinienrichtungTyp.size(), "one name per direction button");
 
 // One row of a page: label, edit, unit.
 QLineEdit* Zeile(QGridLayout* g, int zeile, QLabel*& label, const char* name, const char* einheit, QWidget* eltern)
@@ -80,7 +79,7 @@ TNeuLinienlast::TNeuLinienlast(QWidget* eltern) : TLastplatzierungsDialog(eltern
     r->addWidget(labelProjektion_, 4, 0, 1, 2);
     r->addWidget(btnInfo2_, 4, 2);
     for (std::size_t i = 0; i < richtung_.size(); ++i) {
-        richtung_[i] = Benannt(new QRadioButton(i % 2 == 0 ? "x" : "y", gruppeRichtung_), RichtungNamen[i]);
+        richtung_[i] = Benannt(new QRadioButton(i % 2 == 0 ? "x" : "y", gruppeRichtung_), LinienrichtungNamen[i]);
         r->addWidget(richtung_[i], static_cast<int>(i / 2) * 2 + 1, static_cast<int>(i % 2));
         connect(richtung_[i], &QRadioButton::clicked, this, [this] { CheckLxClick(); });
     }
@@ -231,7 +230,7 @@ void TNeuLinienlast::CheckLxClick()
     const int r = Lies().Richtung;
     Blau(labelLokal_, r == Linienrichtung::LokalX || r == Linienrichtung::LokalY);
     Blau(labelGlobal_, r == Linienrichtung::GlobalX || r == Linienrichtung::GlobalY);
-    Blau(labelProjektion_, r == Linienrichtung::ProjektionX || r == Linienrichtung::ProjektionY);
+    Blau(labelProjektion_, IstProjizierteLinienlast(KnopfTyp(LinienrichtungTyp, r)));
 }
 
 void TNeuLinienlast::CheckBalkenEndeClick(bool vordehnung)

@@ -333,8 +333,8 @@ void TKnKoord::FormShow()
     QueGesamt->setText(Q(a.QueGesamt));
     CheckPolygon->setAutoExclusive(false);
     CheckBewehrung->setAutoExclusive(false);
-    CheckPolygon->setChecked(a.Art == 0);
-    CheckBewehrung->setChecked(a.Art == 1);
+    CheckPolygon->setChecked(a.Punktart == Punktarten::Polygonpunkt);
+    CheckBewehrung->setChecked(a.Punktart == Punktarten::Bewehrungspunkt);
     CheckPolygon->setAutoExclusive(true);
     CheckBewehrung->setAutoExclusive(true);
     BoxBewGr->setCurrentIndex(a.BewGr);
@@ -346,7 +346,8 @@ KnKoordEingabe TKnKoord::Eingabe() const
     KnKoordEingabe e;
     e.PktY = S(PktY->text());
     e.PktZ = S(PktZ->text());
-    e.Art = CheckPolygon->isChecked() ? 0 : CheckBewehrung->isChecked() ? 1 : -1;
+    if (CheckPolygon->isChecked()) e.Punktart = Punktarten::Polygonpunkt;
+    if (CheckBewehrung->isChecked()) e.Punktart = Punktarten::Bewehrungspunkt;
     e.QueFlaeche = S(Panel->QueFlaeche->text());
     e.BewGr = std::max(0, BoxBewGr->currentIndex());
     e.MatNr = Panel->MatNr();

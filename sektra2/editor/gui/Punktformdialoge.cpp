@@ -162,13 +162,14 @@ TNeuKnotenListe::TNeuKnotenListe(QWidget* eltern) : TEingabeDialog("NeuKnotenLis
     art_ = new QGroupBox(this);
     art_->setObjectName("CheckPktArt");
     auto* a = Raster(art_);
-    for (int i = 0; i < 3; ++i) {
-        CheckPktArt[i] = new QRadioButton(art_);
-        CheckPktArt[i]->setObjectName(QString("CheckPktArt%1").arg(i));
-        a->addWidget(CheckPktArt[i], i / 2, i % 2);
-        connect(CheckPktArt[i], &QRadioButton::clicked, this, &TNeuKnotenListe::ArtGeaendert);
+    for (std::size_t k = 0; k < CheckPktArt.size(); ++k) {
+        const int i = static_cast<int>(k);
+        CheckPktArt[k] = new QRadioButton(art_);
+        CheckPktArt[k]->setObjectName(QString("CheckPktArt%1").arg(i));
+        a->addWidget(CheckPktArt[k], i / 2, i % 2);
+        connect(CheckPktArt[k], &QRadioButton::clicked, this, &TNeuKnotenListe::ArtGeaendert);
     }
-    CheckPktArt[0]->setChecked(true);
+    CheckPktArt.front()->setChecked(true);
     raster_->addWidget(art_, 0, 0);
     typ_ = new QGroupBox(this);
     typ_->setObjectName("Polygontyp");
@@ -210,7 +211,7 @@ TNeuKnotenListe::TNeuKnotenListe(QWidget* eltern) : TEingabeDialog("NeuKnotenLis
 void TNeuKnotenListe::FormShow()
 {
     Panel->FuelleMaterialien(MaterialWahl);
-    if (CheckPktArt[2]->isChecked()) Panel->ZeigeGruppenmaterial();
+    if (GewaehlteArt() == Punktlistenart::Bewehrungspunkte) Panel->ZeigeGruppenmaterial();
     Vordehnung0();
     TxtKnoten->clear();
     TabKnoten->clearContents();
@@ -219,17 +220,25 @@ void TNeuKnotenListe::FormShow()
 
 void TNeuKnotenListe::ArtGeaendert()
 {
-    const bool stab = CheckPktArt[2]->isChecked(), polygon = CheckPktArt[1]->isChecked();
+    const Punktlistenart art = GewaehlteArt();
+    const bool stab = art == Punktlistenart::Bewehrungspunkte, polygon = art == Punktlistenart::NeuesPolygon;
     Panel->setEnabled(stab || polygon);
     Panel->SetzeStab(stab);
     if (stab) Panel->ZeigeGruppenmaterial();
     typ_->setEnabled(polygon);
 }
 
+Punktlistenart TNeuKnotenListe::GewaehlteArt() const
+{
+    for (std::size_t i = 0; i < CheckPktArt.size(); ++i)
+        if (CheckPktArt[i]->isChecked()) return Punktlistenarten[i];
+    return Punktlistenart::Polygonpunkte;
+}
+
 NeuKnotenListeEingabe TNeuKnotenListe::Eingabe() const
 {
     NeuKnotenListeEingabe e;
-    e.Art = CheckPktArt[2]->isChecked() ? 2 : CheckPktArt[1]->isChecked() ? 1 : 0;
+    e.Punktart = GewaehlteArt();
     e.Aussparung = Polygontyp[1]->isChecked();
     e.FreieTabelle = PageControl->currentIndex() == 0;
     e.Text = S(TxtKnoten->toPlainText());

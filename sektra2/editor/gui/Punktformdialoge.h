@@ -44,8 +44,10 @@ public:
     NeuKnotenListeEingabe Eingabe() const;
     void BtnOKClick();
     void ArtGeaendert();
+    // The kind of the checked button.
+    Punktlistenart GewaehlteArt() const;
 
-    QRadioButton* CheckPktArt[3];
+    std::array<QRadioButton*, Punktlistenarten.size()> CheckPktArt{};  // in the order of Punktlistenart
     QRadioButton* Polygontyp[2];
     QTabWidget* PageControl;
     QPlainTextEdit* TxtKnoten;

@@ -174,9 +174,9 @@ bool LaufModell::Vorbereiten()
     for (const auto& l : Knotenlasten) {
         TKnoten& k = Knoten[l->KnNr];
         switch (AktiveVorgabe(*l, Lastfaelle)) {
-        case 0: k.xT2 = 1; break;
-        case 1: k.yT2 = 1; break;
-        case 2: k.rT2 = 1; break;
+        case Knotenfreiheit::X: k.xT2 = 1; break;
+        case Knotenfreiheit::Y: k.yT2 = 1; break;
+        case Knotenfreiheit::Drehung: k.rT2 = 1; break;
         default: break;
         }
     }

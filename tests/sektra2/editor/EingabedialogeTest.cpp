@@ -228,7 +228,7 @@ TEST_F(Eingabe, PunktlisteNeuesPolygonUndGrenzen)
     Material(30e6, true);
     ErgebnisVorhanden = ErgebnisAktuell = true;
     NeuKnotenListeEingabe e;
-    e.Art = 1;
+    e.Punktart = Punktlistenart::NeuesPolygon;
     e.MatNr = 0;
     e.Text = "0 0\r\n1;0\r\n1,0 1,0\r\n0 1\r\n";
     ASSERT_TRUE(NeuKnotenListeAnwenden(e));
@@ -253,7 +253,7 @@ TEST_F(Eingabe, PunktlisteNeuesPolygonUndGrenzen)
     EXPECT_EQ(GruppenListe[1].Polygonart, 0);
     // The grid page; bars in a group beyond the list are refused.
     e.FreieTabelle = false;
-    e.Art = 2;
+    e.Punktart = Punktlistenart::Bewehrungspunkte;
     e.Zellen = {{"0.5", "0.5"}, {"", ""}, {" 0", "0.7"}};
     e.BewGr = 7;
     const Stand s;
@@ -434,7 +434,7 @@ TEST_P(StabmassPruefung, PunktUndPunktliste)
     e.QueFlaeche = f.flaeche;
     EXPECT_EQ(PruefeNeuKnoten(e), f.fehler);
     NeuKnotenListeEingabe l;
-    l.Art = 2;
+    l.Punktart = Punktlistenart::Bewehrungspunkte;
     l.MatNr = 0;
     l.Text = "0 0\n0.3 0\n";
     l.QueDurchm = f.durchmesser;

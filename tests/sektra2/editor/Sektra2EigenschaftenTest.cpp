@@ -122,7 +122,7 @@ TEST_F(Eigenschaften, PunkteMehrfachauswahl)
     EXPECT_EQ(a.QueGesamt, "7.16");
     EXPECT_EQ(a.PktY, "");
     EXPECT_EQ(a.PktZ, "0.2");
-    EXPECT_EQ(a.Art, 1);
+    EXPECT_EQ(a.Punktart, Punktarten::Bewehrungspunkt);
     EXPECT_EQ(a.BewGr, 1);
     EXPECT_EQ(a.MatNr, 0);
     EXPECT_EQ(FlaecheAusGesamt("10", 4), "2.5");
@@ -130,7 +130,7 @@ TEST_F(Eigenschaften, PunkteMehrfachauswahl)
     Material(210e6, false);
     KnKoordEingabe e;
     e.PktZ = a.PktZ;
-    e.Art = a.Art;
+    e.Punktart = a.Punktart;
     e.BewGr = a.BewGr;
     e.MatNr = 1;
     ASSERT_TRUE(KnKoordAnwenden(e));
@@ -139,7 +139,7 @@ TEST_F(Eigenschaften, PunkteMehrfachauswahl)
     EXPECT_EQ(PktListe[2].Flaeche, 3.14);
     EXPECT_EQ(BewGrListe[0].MatNr, -1);
     // "Polygonpunkt" turns the bars into polygon points; undo brings them back.
-    e.Art = 0;
+    e.Punktart = Punktarten::Polygonpunkt;
     ASSERT_TRUE(KnKoordAnwenden(e));
     EXPECT_EQ(PktListe[1].BewGr, 0);
     EXPECT_EQ(PktListe[1].Flaeche, 0.0);
@@ -155,7 +155,7 @@ TEST_F(Eigenschaften, PunkteZweierGruppenUndRechnen)
     BewGrListe.Add().Eps0 = 1.0;
     SelPunkte = {0, 1};
     const KnKoordAnzeige a = KnKoordZeigen();
-    EXPECT_EQ(a.Art, -1);
+    EXPECT_FALSE(a.Punktart);
     EXPECT_EQ(a.BewGr, 0);
     EXPECT_EQ(VordehnungKy, Unterschiedlich);
     // Apply and recompute: one undo step at the first use only.
