@@ -5,6 +5,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/Bildschirmkoordinaten.h"
+#include "rahmex/shell/FreieFlaeche.h"
 #include "rahmex/shell/HauptAnsicht.h"
 #include "rahmex/shell/ZeichneSystem.h"
 
@@ -59,21 +60,33 @@ void ZoomeGesamtsystem(int links, int oben, int rechts, int unten)
     if (AusschnittFest == 0) {
         // Loads, diagrams and their values have their size in pixels: fit again with room for
         // what reaches beyond the nodes, first without the values, then, at the scale that gives,
-        // with the room of every value where that leaves the model room.
-        auto passe = [&](const TPixelRand& rand) {
+        // with the room of every value where that leaves the model room; all of it where the
+        // program's own windows leave the drawing area free, else (no room beside them) at least
+        // the nodes there.
+        THauptAnsicht* h = HauptAnsicht();
+        const std::vector<TPixelFlaeche> verdeckt = h ? h->VerdeckteFlaechen() : std::vector<TPixelFlaeche>{};
+        const int breite = rechts - links, hoehe = unten - oben;
+        auto setze = [&](auto einpassen) {
             probe.AusschnittXMin = a.XMin;
             probe.AusschnittXMax = a.XMax;
             probe.AusschnittYMin = a.YMin;
             probe.AusschnittYMax = a.YMax;
-            if (!PasseFensterEinMitRand(probe, links, oben, rechts, unten, rand)) return;
+            if (!einpassen()) return false;
             Ausschnitt = probe;
             BerechneBildschirmKoordinaten();
+            return true;
+        };
+        auto frei = [&](const TPixelRand& r) {
+            return setze([&] { return !verdeckt.empty() && PasseFensterEinFrei(probe, breite, hoehe, verdeckt, r); });
+        };
+        auto ganz = [&](const TPixelRand& r) {
+            return setze([&] { return PasseFensterEinMitRand(probe, links, oben, rechts, unten, r); });
         };
         const TPixelRand rand = ZeichnungsUeberstand(false);
-        if (rand != TPixelRand{}) passe(rand);
-        if (RandPasst(rand, rechts - links, unten - oben)) {
+        if (!frei(rand) && !frei(TPixelRand{}) && rand != TPixelRand{}) ganz(rand);
+        if (RandPasst(rand, breite, hoehe)) {
             const TPixelRand mehr = Umfassend(rand, ZeichnungsUeberstand(true));
-            if (mehr != rand && RandPasst(mehr, rechts - links, unten - oben)) passe(mehr);
+            if (mehr != rand && RandPasst(mehr, breite, hoehe) && !frei(mehr) && verdeckt.empty()) ganz(mehr);
         }
     }
     ZeigeAusschnitt();
