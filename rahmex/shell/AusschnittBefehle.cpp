@@ -61,10 +61,14 @@ void ZoomeGesamtsystem(int links, int oben, int rechts, int unten)
         // Loads, diagrams and their values have their size in pixels: fit again with room for
         // what reaches beyond the nodes, first without the values, then, at the scale that gives,
         // with the room of every value where that leaves the model room; all of it where the
-        // program's own windows leave the drawing area free, else (no room beside them) at least
-        // the nodes there.
+        // program's own windows (and the text block and legend beside them) leave the drawing
+        // area free, else in the whole area.
         THauptAnsicht* h = HauptAnsicht();
-        const std::vector<TPixelFlaeche> verdeckt = h ? h->VerdeckteFlaechen() : std::vector<TPixelFlaeche>{};
+        std::vector<TPixelFlaeche> verdeckt = h ? h->VerdeckteFlaechen() : std::vector<TPixelFlaeche>{};
+        // Beside windows the model keeps clear of the text block and the legend as well.
+        if (!verdeckt.empty())
+            for (const TTextRahmen& r : Ueberlagerungen(links, oben, rechts, unten))
+                verdeckt.push_back({r.links - links, r.oben - oben, r.rechts + 1 - links, r.unten + 1 - oben});
         const int breite = rechts - links, hoehe = unten - oben;
         auto setze = [&](auto einpassen) {
             probe.AusschnittXMin = a.XMin;
@@ -83,10 +87,16 @@ void ZoomeGesamtsystem(int links, int oben, int rechts, int unten)
             return setze([&] { return PasseFensterEinMitRand(probe, links, oben, rechts, unten, r); });
         };
         const TPixelRand rand = ZeichnungsUeberstand(false);
-        if (!frei(rand) && !frei(TPixelRand{}) && rand != TPixelRand{}) ganz(rand);
+        const bool imFreien = frei(rand);
+        if (!imFreien && rand != TPixelRand{}) ganz(rand);
         if (RandPasst(rand, breite, hoehe)) {
             const TPixelRand mehr = Umfassend(rand, ZeichnungsUeberstand(true));
-            if (mehr != rand && RandPasst(mehr, breite, hoehe) && !frei(mehr) && verdeckt.empty()) ganz(mehr);
+            if (mehr != rand && RandPasst(mehr, breite, hoehe)) {
+                if (imFreien)
+                    frei(mehr);
+                else
+                    ganz(mehr);
+            }
         }
     }
     ZeigeAusschnitt();

@@ -1,6 +1,7 @@
 #include "rahmex/shell/FreieFlaeche.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "platform/core/Pixel.h"
@@ -70,28 +71,32 @@ std::vector<TPixelFlaeche> FreieFlaechen(int breite, int hoehe, const std::vecto
 bool PasseFensterEinInFlaeche(TAusschnitt& v, int breite, int hoehe, const TPixelFlaeche& frei, const TPixelRand& rand)
 {
     if (breite <= 0 || hoehe <= 0 || frei.Leer()) return false;
-    TAusschnitt t = v;
-    if (!PasseFensterEinMitRand(t, 0, 0, frei.Breite(), frei.Hoehe(), rand)) return false;
-    if (frei == TPixelFlaeche{0, 0, breite, hoehe}) {
-        v = t;
-        return true;
-    }
-    // The window fitted to `frei` has its centre at the centre of `frei`; the whole area's centre
-    // lies that many pixels away (y upwards in the model).
-    const double mx = t.MeterProPixelX, my = t.MeterProPixelY;
-    const double dx = breite / 2.0 - (frei.links + frei.Breite() / 2.0);
-    const double dy = hoehe / 2.0 - (frei.oben + frei.Hoehe() / 2.0);
-    const double cx = (t.AusschnittXMin + t.AusschnittXMax) / 2 + dx * mx;
-    const double cy = (t.AusschnittYMin + t.AusschnittYMax) / 2 - dy * my;
-    v = t;
+    if (frei == TPixelFlaeche{0, 0, breite, hoehe}) return PasseFensterEinMitRand(v, 0, 0, breite, hoehe, rand);
+    double w = v.AusschnittXMax - v.AusschnittXMin;
+    double h = v.AusschnittYMax - v.AusschnittYMin;
+    if (!std::isfinite(w) || !std::isfinite(h) || w < 0.0 || h < 0.0) return false;
+    // The area's 10 % margin stays at the area's edges; beside a window the free part ends.
+    const double mx = breite * (1 - 1 / 1.1) / 2, my = hoehe * (1 - 1 / 1.1) / 2;
+    const double l = std::max<double>(frei.links, mx), r = std::min<double>(frei.rechts, breite - mx);
+    const double o = std::max<double>(frei.oben, my), u = std::min<double>(frei.unten, hoehe - my);
+    // Pixels left for the model's rectangle beside the symbols: a quarter of the free part at least.
+    const double px = r - l - rand.links - rand.rechts, py = u - o - rand.oben - rand.unten;
+    if (4 * px < frei.Breite() || 4 * py < frei.Hoehe()) return false;
+    if (w == 0.0) w = 2.0 / 1.1;
+    if (h == 0.0) h = 2.0 / 1.1;
+    const double mpp = std::max(w / px, h / py);
+    // The model's centre at the centre of its pixels.
+    const double cx = (v.AusschnittXMin + v.AusschnittXMax) / 2, cy = (v.AusschnittYMin + v.AusschnittYMax) / 2;
+    const double mitteX = l + rand.links + px / 2, mitteY = o + rand.oben + py / 2;
     v.BildBreitePix = breite;
     v.BildHoehePix = hoehe;
-    v.AusschnittXMin = cx - breite * mx / 2;
-    v.AusschnittXMax = v.AusschnittXMin + breite * mx;
-    v.AusschnittYMin = cy - hoehe * my / 2;
-    v.AusschnittYMax = v.AusschnittYMin + hoehe * my;
-    v.UrsprungPixX = platform::TruncPix(v.AusschnittXMin / mx);
-    v.UrsprungPixY = platform::TruncPix(v.AusschnittYMax / my);
+    v.MeterProPixelX = v.MeterProPixelY = mpp;
+    v.AusschnittXMin = cx - mitteX * mpp;
+    v.AusschnittXMax = v.AusschnittXMin + breite * mpp;
+    v.AusschnittYMax = cy + mitteY * mpp;
+    v.AusschnittYMin = v.AusschnittYMax - hoehe * mpp;
+    v.UrsprungPixX = platform::TruncPix(v.AusschnittXMin / mpp);
+    v.UrsprungPixY = platform::TruncPix(v.AusschnittYMax / mpp);
     return true;
 }
 
@@ -101,7 +106,8 @@ bool PasseFensterEinFrei(TAusschnitt& v, int breite, int hoehe, const std::vecto
     bool gefunden = false;
     TAusschnitt beste;
     for (const TPixelFlaeche& f : FreieFlaechen(breite, hoehe, verdeckt)) {
-        if (4 * f.Breite() < breite || 4 * f.Hoehe() < hoehe || !RandPasst(rand, f.Breite(), f.Hoehe())) continue;
+        if (4 * f.Breite() < breite || 4 * f.Hoehe() < hoehe) continue;
+        if (f == TPixelFlaeche{0, 0, breite, hoehe} && !RandPasst(rand, breite, hoehe)) continue;
         TAusschnitt t = v;
         if (!PasseFensterEinInFlaeche(t, breite, hoehe, f, rand)) continue;
         if (!gefunden || t.MeterProPixelX < beste.MeterProPixelX) beste = t;

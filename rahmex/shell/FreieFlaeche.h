@@ -20,16 +20,17 @@ struct TPixelFlaeche {
 // Covered pixels outside the area count as nothing; the whole area when nothing covers it.
 std::vector<TPixelFlaeche> FreieFlaechen(int breite, int hoehe, const std::vector<TPixelFlaeche>& verdeckt);
 
-// PasseFensterEinMitRand into the part `frei` of a drawing area of breite × hoehe: the model's
-// rectangle and the symbols' pixels beside it take `frei` less its 10 % margin, centred in it;
-// the window spans the whole area at that scale. False (view unchanged) when `frei` or the area
-// has no pixels.
+// The current window fitted into the part `frei` of a drawing area of breite × hoehe: the model's
+// rectangle with the symbols' pixels beside it in `frei`, less the area's 10 % margin where `frei`
+// reaches the area's edge; the window spans the whole area at that scale. The whole area as
+// PasseFensterEinMitRand. False (view unchanged) when `frei` or the area has no pixels, or leaves
+// the model less than a quarter of `frei` either way.
 bool PasseFensterEinInFlaeche(TAusschnitt& v, int breite, int hoehe, const TPixelFlaeche& frei, const TPixelRand& rand);
 
 // The current window fitted with the symbols' pixels into what the covered rectangles leave free
-// of the drawing area: into the free rectangle that shows the model largest, among those at least
-// a quarter of the area wide and high that keep the model a quarter of them beside the symbols
-// (RandPasst). False (view unchanged) when there is none.
+// of the drawing area (PasseFensterEinInFlaeche): into the free rectangle that shows the model
+// largest, among those at least a quarter of the area wide and high. False (view unchanged) when
+// none takes it.
 bool PasseFensterEinFrei(TAusschnitt& v, int breite, int hoehe, const std::vector<TPixelFlaeche>& verdeckt,
                          const TPixelRand& rand);
 

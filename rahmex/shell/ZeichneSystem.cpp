@@ -229,6 +229,11 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
             marken.Kasten(Umriss([&](platform::Canvas& u) { ZeichneTextblock(u, rechts, unten, anzahl); }));
             marken.Kasten(Umriss([&](platform::Canvas& u) { ZeichneQuerschnittLegende(u, links, oben, rechts, unten); }));
         }
+        // The origin's axes before the labels, which keep clear of them.
+        if (IntEinstellungen[EinstPos::Koordinatenkreuz] == 1) {
+            TStreckenMitschrift achsen(c, marken);
+            ZeichneUrsprungsachsen(achsen);
+        }
         bilanz = marken.Schreibe(c, {links, oben, rechts - 1, unten - 1});
     }
     if (ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte) ZeichneAuflagerkraefte(c);
@@ -239,13 +244,23 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
         ZeichneRandbemassung(c, links, oben, rechts, unten);
     } catch (const std::exception&) {
     }
-    if (IntEinstellungen[EinstPos::Koordinatenkreuz] == 1) ZeichneUrsprungsachsen(c);
     if (!GrafikDruckAktiv) ZeichneQuerschnittLegende(c, links, oben, rechts, unten);
 
     // The repaint has wiped out any rubber band: nothing to erase on the next mouse move.
     LetztPixX = -10;
     LetztPixY = -10;
     return bilanz;
+}
+
+std::vector<TTextRahmen> Ueberlagerungen(int links, int oben, int rechts, int unten)
+{
+    if (GrafikDruckAktiv) return {};
+    std::vector<TTextRahmen> k;
+    for (const TTextRahmen& r :
+         {Umriss([&](platform::Canvas& u) { ZeichneTextblock(u, rechts, unten, 1); }),
+          Umriss([&](platform::Canvas& u) { ZeichneQuerschnittLegende(u, links, oben, rechts, unten); })})
+        if (r.links < r.rechts && r.oben < r.unten) k.push_back(r);
+    return k;
 }
 
 void NeuZeichnen()

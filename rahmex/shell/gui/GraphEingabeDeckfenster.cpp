@@ -77,7 +77,9 @@ void TGraphEingabe::DeckfensterGeaendert()
         // A view the user chose stays; the model follows only a view that fits it.
         if (AusschnittFest != 0 || !isVisible() || Verdeckt() == verdecktBeimEinpassen_) return;
         rahmex::ZoomeGesamtsystem(0, 0, PaintBreite(), PaintHoehe());
+        // Drawn at once: the drawing and the stored positions stay one.
         NeuZeichnen();
+        Paint->repaint();
     });
 }
 

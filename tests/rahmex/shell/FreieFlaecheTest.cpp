@@ -86,8 +86,9 @@ TEST_P(EinpassenFrei, ModellMitteUndMassstab)
     // The window spans the whole area.
     EXPECT_NEAR(v.AusschnittXMax - v.AusschnittXMin, 1000 * p.mpp, 1e-9);
     EXPECT_NEAR(v.AusschnittYMax - v.AusschnittYMin, 600 * p.mpp, 1e-9);
-    EXPECT_NEAR(v.PixX(p.xmax / 2), p.mitteX, 1.0);
-    EXPECT_NEAR(v.PixY(p.ymax / 2), p.mitteY, 1.0);
+    // Within the two cuts of the mapping (the point's and the origin's).
+    EXPECT_NEAR(v.PixX(p.xmax / 2), p.mitteX, 2.0);
+    EXPECT_NEAR(v.PixY(p.ymax / 2), p.mitteY, 2.0);
     // The model's corners lie in the free part.
     for (const FF& d : p.verdeckt)
         for (const double x : {0.0, p.xmax})
@@ -97,30 +98,33 @@ TEST_P(EinpassenFrei, ModellMitteUndMassstab)
             }
 }
 
-// 10 % margin: a square model of 10 m takes 11 m of the tighter direction of its rectangle.
+// The area's 10 % margin at its edges: RandX, RandY pixels each side; a square model of 10 m takes
+// 11 m of the tighter direction of the whole area.
+constexpr double RandX = 1000 * (1 - 1 / 1.1) / 2, RandY = 600 * (1 - 1 / 1.1) / 2;
+
 INSTANTIATE_TEST_SUITE_P(
     Hand, EinpassenFrei,
     ::testing::Values(
         // Nothing covered: as before, 11 m over 600 px, centred.
         EinpassFall{"Frei", 10, 10, {}, {}, 11.0 / 600, 500, 300},
-        // The left 400 px covered: 600 × 600 left, centred in it.
-        EinpassFall{"LinksVerdeckt", 10, 10, {FF{0, 0, 400, 600}}, {}, 11.0 / 600, 700, 300},
-        // A corner covered: right of it (600 × 600) shows a square model larger than below it
-        // (1000 × 300) ...
-        EinpassFall{"EckeQuadrat", 10, 10, {FF{0, 0, 400, 300}}, {}, 11.0 / 600, 700, 300},
-        // ... a wide one (40 × 10 m) below it: 44 m over 1000 px against 44 m over 600 px.
-        EinpassFall{"EckeBreit", 40, 10, {FF{0, 0, 400, 300}}, {}, 44.0 / 1000, 500, 450},
+        // The left 400 px covered: the model takes 400 … 1000 − RandX across and the height less
+        // its margin (600 / 1.1 px), centred there.
+        EinpassFall{"LinksVerdeckt", 10, 10, {FF{0, 0, 400, 600}}, {}, 10 / (600 - 2 * RandY), 400 + (600 - RandX) / 2, 300},
+        // A corner covered: right of it a square model shows larger than below it ...
+        EinpassFall{"EckeQuadrat", 10, 10, {FF{0, 0, 400, 300}}, {}, 10 / (600 - 2 * RandY), 400 + (600 - RandX) / 2, 300},
+        // ... a wide one (40 × 10 m) below it: 40 m over 1000 / 1.1 px against 40 m over 600 − RandX.
+        EinpassFall{"EckeBreit", 40, 10, {FF{0, 0, 400, 300}}, {}, 40 / (1000 - 2 * RandX), 500, 300 + (300 - RandY) / 2},
         // What is left is narrower than a quarter of the area: no fit.
         EinpassFall{"ZuWenigFrei", 10, 10, {FF{0, 0, 900, 600}}, {}, 0, 0, 0, false},
-        // 100 px of symbols above and below the wide model: the part below the corner (1000 × 300)
-        // leaves it less than a quarter of its height (300 / 1.1 − 200 < 75); the part right of it
-        // takes it, 40 m over 600 / 1.1 px.
-        EinpassFall{"RandPasstNurRechts", 40, 10, {FF{0, 0, 400, 300}}, TPixelRand{0, 100, 0, 100}, 40.0 / (600 / 1.1), 700, 300},
+        // 100 px of symbols above and below the wide model: below the corner 300 − RandY − 200 px
+        // are left, less than a quarter of 300; right of it the model takes 600 − RandX px across.
+        EinpassFall{"RandPasstNurRechts", 40, 10, {FF{0, 0, 400, 300}}, TPixelRand{0, 100, 0, 100}, 40 / (600 - RandX),
+                    400 + (600 - RandX) / 2, 300},
         // Symbols wider than any free part: no fit.
         EinpassFall{"RandZuBreit", 10, 10, {FF{0, 0, 400, 300}}, TPixelRand{400, 0, 400, 0}, 0, 0, 0, false},
-        // 50 px of symbols left of the model: the model takes 600 / 1.1 − 50 px across, and its
-        // centre moves 25 px right of the free part's centre.
-        EinpassFall{"MitRand", 10, 10, {FF{0, 0, 400, 600}}, TPixelRand{50, 0, 0, 0}, 10.0 / (600 / 1.1 - 50), 725, 300}),
+        // 50 px of symbols left of the model: it takes 600 − RandX − 50 px across, right of them.
+        EinpassFall{"MitRand", 10, 10, {FF{0, 0, 400, 600}}, TPixelRand{50, 0, 0, 0}, 10 / (600 - RandX - 50),
+                    450 + (600 - RandX - 50) / 2, 300}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // With nothing covered the fit is the plain one with the symbols' pixels, to the last bit.
