@@ -8,6 +8,8 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/QuerschnittLegende.h"
 #include "rahmex/shell/ShellZustand.h"
+#include "rahmex/shell/Ausschnitt.h"
+#include "rahmex/shell/AusschnittBefehle.h"
 #include "rahmex/shell/ZeichneSystem.h"
 
 namespace rahmex {
@@ -127,9 +129,17 @@ void DruckeGrafikSeite(platform::Canvas& c, const Drucklayout& l, int seiteB, in
         // Fitted to the page the picture is the view itself, centred in the graphic.
         const int vb = l.anSeite ? PW : b.breite, vh = l.anSeite ? PH : b.hoehe;
         platform::Picture ansicht(vb, vh);
+        // A view that follows the model is printed as Zoom all fits it to the whole drawing area,
+        // not beside the windows that lie over the screen's.
+        const TAusschnitt bildschirm = Ausschnitt;
+        if (AusschnittFest == 0) ZoomeGesamtsystem(0, 0, PW, PH, false);
         {
             DruckAktivSchalter aktiv;
             ZeichneSystem(ansicht, 0, 0, vb, vh);
+        }
+        if (AusschnittFest == 0) {
+            Ausschnitt = bildschirm;
+            BerechneBildschirmKoordinaten();
         }
         const double skala = static_cast<double>(g.breite) / b.breite;
         spiele(ansicht, skala, g.links + platform::RoundPix((b.breite - vb) * skala / 2),

@@ -49,7 +49,7 @@ void SetzeAusschnitt(int links, int oben, int rechts, int unten)
     BerechneRasterweite();
 }
 
-void ZoomeGesamtsystem(int links, int oben, int rechts, int unten)
+void ZoomeGesamtsystem(int links, int oben, int rechts, int unten, bool nebenFenstern)
 {
     // The window stays as it was when the rectangle has no area; a later resize fits again.
     TAusdehnung a;
@@ -64,7 +64,7 @@ void ZoomeGesamtsystem(int links, int oben, int rechts, int unten)
         // program's own windows (and the text block and legend beside them) leave the drawing
         // area free, else in the whole area.
         THauptAnsicht* h = HauptAnsicht();
-        std::vector<TPixelFlaeche> verdeckt = h ? h->VerdeckteFlaechen() : std::vector<TPixelFlaeche>{};
+        std::vector<TPixelFlaeche> verdeckt = h && nebenFenstern ? h->VerdeckteFlaechen() : std::vector<TPixelFlaeche>{};
         // Beside windows the model keeps clear of the text block and the legend as well.
         if (!verdeckt.empty())
             for (const TTextRahmen& r : Ueberlagerungen(links, oben, rechts, unten))
