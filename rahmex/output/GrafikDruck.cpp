@@ -225,8 +225,10 @@ TMarkenbilanz DruckeGrafikSeite(platform::Canvas& c, const Drucklayout& l, int s
             MarkengroesseSchalter marken(
                 Markengroesse(IntEinstellungen[EinstPos::ErgebnisSchriftgroesse], skala, c.PixelProZoll()));
             AusschnittSchalter ausschnitt;
-            // Fitted with the room of the labels in their size on the page.
-            if (folgt) ZoomeGesamtsystem(0, 0, vb, vh);
+            // Fitted with the room of the labels in their size on the page; a view that follows the
+            // model is printed fitted to the whole area, not beside the windows over the screen's.
+            if (folgt) ZoomeGesamtsystem(0, 0, vb, vh, false);
+            else if (AusschnittFest == 0) ZoomeGesamtsystem(0, 0, PW, PH, false);
             bilanz = ZeichneSystem(ansicht, 0, 0, vb, vh, frei);
         }
         spiele(ansicht, skala, g.links + dx, g.oben + dy);

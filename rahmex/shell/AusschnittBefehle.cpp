@@ -5,6 +5,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/Bildschirmkoordinaten.h"
+#include "rahmex/shell/FreieFlaeche.h"
 #include "rahmex/shell/HauptAnsicht.h"
 #include "rahmex/shell/ZeichneSystem.h"
 
@@ -48,7 +49,7 @@ void SetzeAusschnitt(int links, int oben, int rechts, int unten)
     BerechneRasterweite();
 }
 
-void ZoomeGesamtsystem(int links, int oben, int rechts, int unten)
+void ZoomeGesamtsystem(int links, int oben, int rechts, int unten, bool nebenFenstern)
 {
     // The window stays as it was when the rectangle has no area; a later resize fits again.
     TAusdehnung a;
@@ -59,21 +60,43 @@ void ZoomeGesamtsystem(int links, int oben, int rechts, int unten)
     if (AusschnittFest == 0) {
         // Loads, diagrams and their values have their size in pixels: fit again with room for
         // what reaches beyond the nodes, first without the values, then, at the scale that gives,
-        // with the room of every value where that leaves the model room.
-        auto passe = [&](const TPixelRand& rand) {
+        // with the room of every value where that leaves the model room; all of it where the
+        // program's own windows (and the text block and legend beside them) leave the drawing
+        // area free, else in the whole area.
+        THauptAnsicht* h = HauptAnsicht();
+        std::vector<TPixelFlaeche> verdeckt = h && nebenFenstern ? h->VerdeckteFlaechen() : std::vector<TPixelFlaeche>{};
+        // Beside windows the model keeps clear of the text block and the legend as well.
+        if (!verdeckt.empty())
+            for (const TTextRahmen& r : Ueberlagerungen(links, oben, rechts, unten))
+                verdeckt.push_back({r.links - links, r.oben - oben, r.rechts + 1 - links, r.unten + 1 - oben});
+        const int breite = rechts - links, hoehe = unten - oben;
+        auto setze = [&](auto einpassen) {
             probe.AusschnittXMin = a.XMin;
             probe.AusschnittXMax = a.XMax;
             probe.AusschnittYMin = a.YMin;
             probe.AusschnittYMax = a.YMax;
-            if (!PasseFensterEinMitRand(probe, links, oben, rechts, unten, rand)) return;
+            if (!einpassen()) return false;
             Ausschnitt = probe;
             BerechneBildschirmKoordinaten();
+            return true;
+        };
+        auto frei = [&](const TPixelRand& r) {
+            return setze([&] { return !verdeckt.empty() && PasseFensterEinFrei(probe, breite, hoehe, verdeckt, r); });
+        };
+        auto ganz = [&](const TPixelRand& r) {
+            return setze([&] { return PasseFensterEinMitRand(probe, links, oben, rechts, unten, r); });
         };
         const TPixelRand rand = ZeichnungsUeberstand(false);
-        if (rand != TPixelRand{}) passe(rand);
-        if (RandPasst(rand, rechts - links, unten - oben)) {
+        const bool imFreien = frei(rand);
+        if (!imFreien && rand != TPixelRand{}) ganz(rand);
+        if (RandPasst(rand, breite, hoehe)) {
             const TPixelRand mehr = Umfassend(rand, ZeichnungsUeberstand(true));
-            if (mehr != rand && RandPasst(mehr, rechts - links, unten - oben)) passe(mehr);
+            if (mehr != rand && RandPasst(mehr, breite, hoehe)) {
+                if (imFreien)
+                    frei(mehr);
+                else
+                    ganz(mehr);
+            }
         }
     }
     ZeigeAusschnitt();

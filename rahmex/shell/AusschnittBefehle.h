@@ -14,7 +14,9 @@ void SetzeAusschnitt(int links, int oben, int rechts, int unten);
 // The window := the extent of nodes and shown annotations (−5 … 5 m for an empty model); fitted,
 // and without AusschnittFest fitted again so that what is drawn at a size in pixels beside the
 // nodes (loads, the shown result quantity with its value labels, reactions) lies inside.
-void ZoomeGesamtsystem(int links, int oben, int rechts, int unten);
+// `nebenFenstern`: into what the program's windows beside the drawing area leave free of it
+// (THauptAnsicht::VerdeckteFlaechen); else into the whole rectangle (a printed view).
+void ZoomeGesamtsystem(int links, int oben, int rechts, int unten, bool nebenFenstern = true);
 // Metres per pixel of the model itself in the main window's drawing area: in a view that follows
 // the model the scale at which Zoom all fits the model's extent with its margin, before it makes
 // room for what is drawn at a size in pixels beside it (which only makes the view coarser); in a

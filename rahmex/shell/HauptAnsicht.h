@@ -2,8 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Canvas.h"
+#include "rahmex/shell/FreieFlaeche.h"
 
 namespace rahmex {
 
@@ -20,6 +22,9 @@ public:
     // The extent of a text in the font s as the drawing area writes it (s turned: the extent
     // turned); without a surface, the recording canvas's estimate.
     virtual platform::Groesse TextGroesse(const platform::Schrift& s, std::string_view text) const;
+    // The pixels of the drawing area that the program's own windows beside it cover now (the
+    // results, load-case and stored-results windows), where Zoom all keeps the model clear of.
+    virtual std::vector<TPixelFlaeche> VerdeckteFlaechen() { return {}; }
     // Opens the program's manual, or says in a message that it cannot be opened.
     virtual void ZeigeAnleitung() {}
 };

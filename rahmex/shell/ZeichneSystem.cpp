@@ -248,6 +248,11 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
             marken.Kasten(Umriss([&](platform::Canvas& u) { ZeichneQuerschnittLegende(u, links, oben, rechts, unten); }));
         }
         for (const TTextRahmen& k : freihalten) marken.Kasten(k);
+        // The origin's axes before the labels, which keep clear of them.
+        if (IntEinstellungen[EinstPos::Koordinatenkreuz] == 1) {
+            TStreckenMitschrift achsen(c, marken);
+            ZeichneUrsprungsachsen(achsen);
+        }
         bilanz = marken.Schreibe(c, {links, oben, rechts - 1, unten - 1});
     }
 
@@ -266,7 +271,6 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
         ZeichneRandbemassung(c, links, oben, rechts, unten);
     } catch (const std::exception&) {
     }
-    if (IntEinstellungen[EinstPos::Koordinatenkreuz] == 1) ZeichneUrsprungsachsen(c);
     if (!GrafikDruckAktiv) {
         FreierGrund(c, textblock);
         ZeichneTextblock(c, rechts, unten, bilanz.ausgelassen);
@@ -277,6 +281,17 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
     LetztPixX = -10;
     LetztPixY = -10;
     return bilanz;
+}
+
+std::vector<TTextRahmen> Ueberlagerungen(int links, int oben, int rechts, int unten)
+{
+    if (GrafikDruckAktiv) return {};
+    std::vector<TTextRahmen> k;
+    for (const TTextRahmen& r :
+         {Umriss([&](platform::Canvas& u) { ZeichneTextblock(u, rechts, unten, 1); }),
+          Umriss([&](platform::Canvas& u) { ZeichneQuerschnittLegende(u, links, oben, rechts, unten); })})
+        if (r.links < r.rechts && r.oben < r.unten) k.push_back(r);
+    return k;
 }
 
 void NeuZeichnen()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "rahmex/shell/Wertmarken.h"
 
@@ -32,6 +33,10 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
 // nodes, the bottom side also keeps the height of the text block and the section legend, so that
 // the arrows end above them.
 TPixelRand ZeichnungsUeberstand(bool mitMarken);
+
+// The boxes of the text block (with room for its line of the labels left out) and of the section
+// legend, which lie over the drawing of the rectangle; none while the printout draws.
+std::vector<TTextRahmen> Ueberlagerungen(int links, int oben, int rechts, int unten);
 
 // Redraws the main window's drawing area (nothing without a main window).
 void NeuZeichnen();

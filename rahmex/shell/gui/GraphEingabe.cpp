@@ -194,7 +194,9 @@ void TGraphEingabe::OeffneBeimStart(const std::string& datei)
 void TGraphEingabe::showEvent(QShowEvent* e)
 {
     QMainWindow::showEvent(e);
-    if (e->spontaneous() || gezeigt_) return;
+    if (e->spontaneous()) return;
+    BeobachteDeckfenster();
+    if (gezeigt_) return;
     gezeigt_ = true;
     platform::ZentriereFenster(*this);
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -213,6 +215,7 @@ bool TGraphEingabe::eventFilter(QObject* o, QEvent* e)
 {
     // Before the drawing area repaints itself for its new size.
     if (o == Paint && e->type() == QEvent::Resize) FormResize();
+    if (DeckfensterEreignis(o, e)) DeckfensterGeaendert();
     if (Tastenvorschau(o, e)) return true;
     return QMainWindow::eventFilter(o, e);
 }

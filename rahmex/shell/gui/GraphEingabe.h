@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 
 #include <functional>
 #include <map>
@@ -188,11 +189,13 @@ public:
     void ZeichneNeu() override { NeuZeichnen(); }
     platform::Groesse TextGroesse(const platform::Schrift& s, std::string_view text) const override;
     void ZeigeAnleitung() override { Hilfethemen1Click(); }
+    std::vector<TPixelFlaeche> VerdeckteFlaechen() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
     enum class Ziel { Immer, Fenster, Maus, Sektra };
@@ -238,6 +241,14 @@ private:
     void LadeCursors();
     void OeffneBeimStart(const std::string& datei);
     void FormResize();
+    // Watches the windows beside the drawing (results, load cases, stored results): a view that
+    // follows the model is fitted again to what they leave free when they or the main window
+    // open, move or close.
+    void BeobachteDeckfenster();
+    // The drawing area's pixels under the watched windows shown now.
+    std::vector<TPixelFlaeche> Verdeckt() const;
+    bool DeckfensterEreignis(QObject* o, const QEvent* e);
+    void DeckfensterGeaendert();
 
     std::map<std::string, QAction*> aktionen_;
     std::map<std::string, Befehlsziel> ziele_;
@@ -250,6 +261,9 @@ private:
     QLabel* status_[4] = {};
     int paintCursor_ = 0;
     bool gezeigt_ = false;
+    std::vector<QPointer<QWidget>> deckfenster_;
+    std::vector<TPixelFlaeche> verdecktBeimEinpassen_; // what the last Zoom all kept clear of
+    bool einpassenGeplant_ = false;
     ModellFenster* vorherFenster_ = nullptr;
     THauptAnsicht* vorherAnsicht_ = nullptr;
     int linksGemerkt_ = 0;           // left position while hidden for a calculation

@@ -4,8 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -328,7 +326,7 @@ void TGespeicherteErg::Timer1Timer()
 
 void TGespeicherteErg::Platziere()
 {
-    // Below the load-case window, else at the main window's top, right-aligned with the main
+    // Below the load-case window, else below the main window's bars, right-aligned with the main
     // window; always inside the screen's available area.
     const QRect schirm = platform::VerfuegbarerBereich(*this);
     const QRect rahmen = platform::Rahmen(*this);
@@ -339,10 +337,8 @@ void TGespeicherteErg::Platziere()
         oben = lastfaelle->frameGeometry().top() + lastfaelle->frameGeometry().height();
         if (oben + rahmen.height() > schirm.bottom() + 1) oben = schirm.top();
     } else if (haupt) {
-        // Below the main window's menu bar, whose first menus it would cover.
-        oben = haupt->frameGeometry().top();
-        if (const auto* m = qobject_cast<const QMainWindow*>(haupt); m && m->menuBar())
-            oben = haupt->geometry().top() + m->menuBar()->geometry().bottom() + 1;
+        // Below the main window's menu and tool bars, whose menus and tools it would cover.
+        oben = std::max(platform::UnterDenLeisten(*haupt).y(), schirm.top());
     }
     const int links = haupt ? haupt->frameGeometry().right() + 1 - rahmen.width() : schirm.left();
     platform::PlatziereFenster(*this, QPoint(links, oben));

@@ -54,7 +54,15 @@ protected:
             if (e.My[j] > e.My[i]) i = j;
         const int x = a.xPix + static_cast<int>(std::lround((z.xPix - a.xPix) / riegel.LGes * e.x[i]));
         int y = a.yPix + 3;
-        while (y < b.height() && testhilfe::IstFarbe(b, x, y, Zeichenparameter.DiagrammFarbe1)) ++y;
+        // The bar's own label, written under the beam at its middle, may stand over the line, and
+        // lines of other bars may cross it: the line ends below its last pixel of its own (one
+        // without the diagram's colour both left and right of it).
+        auto blau = [&](int u, int v) { return testhilfe::IstFarbe(b, u, v, Zeichenparameter.DiagrammFarbe1); };
+        auto linie = [&](int v) { return blau(x, v) || (v < a.yPix + 24 && QColor(b.pixel(x, v)).lightness() < 230); };
+        int ende = y;
+        for (; y < b.height() && linie(y); ++y)
+            if (blau(x, y) && !(blau(x - 1, y) && blau(x + 1, y))) ende = y + 1;
+        y = ende;
         const double soll = e.My[i] * Zeichenparameter.DiagrammPixel[5] / ErgebnisMaxima[5];
         return {y - a.yPix, static_cast<int>(std::lround(soll))};
     }

@@ -1,0 +1,209 @@
+// Zoom all into what the program's own windows leave free of the drawing area: the free
+// rectangles, the view mapping into one of them, and the results drawing of whole frames with a
+// window over a corner of the area.
+#include "rahmex/shell/FreieFlaeche.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Ergebnisbild.h"
+#include "Stahlrahmen.h"
+#include "rahmex/model/TKnoten.h"
+#include "rahmex/shell/AusschnittBefehle.h"
+#include "tests/rahmex/shell/Geschossrahmen.h"
+
+namespace rahmex::test {
+namespace {
+
+using FF = TPixelFlaeche;
+
+struct FreiFall {
+    const char* name;
+    std::vector<FF> verdeckt;
+    std::vector<FF> frei;
+};
+
+class FreieFlaechenTabelle : public ::testing::TestWithParam<FreiFall> {};
+
+// In an area of 800 × 600, worked out by hand.
+TEST_P(FreieFlaechenTabelle, GroessteFreieRechtecke)
+{
+    EXPECT_EQ(FreieFlaechen(800, 600, GetParam().verdeckt), GetParam().frei);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hand, FreieFlaechenTabelle,
+    ::testing::Values(FreiFall{"Nichts", {}, {FF{0, 0, 800, 600}}},
+                      FreiFall{"Ausserhalb", {FF{900, 0, 1000, 100}, FF{0, -90, 800, -1}}, {FF{0, 0, 800, 600}}},
+                      FreiFall{"EckeLinksOben", {FF{-10, -20, 250, 260}}, {FF{250, 0, 800, 600}, FF{0, 260, 800, 600}}},
+                      FreiFall{"RechtsOben", {FF{600, 0, 800, 200}}, {FF{0, 0, 600, 600}, FF{0, 200, 800, 600}}},
+                      FreiFall{"Mitte",
+                               {FF{300, 200, 500, 400}},
+                               {FF{0, 0, 800, 200}, FF{0, 0, 300, 600}, FF{500, 0, 800, 600}, FF{0, 400, 800, 600}}},
+                      FreiFall{"ZweiEcken",
+                               {FF{0, 0, 250, 250}, FF{600, 0, 800, 200}},
+                               {FF{250, 0, 600, 600}, FF{250, 200, 800, 600}, FF{0, 250, 800, 600}}},
+                      FreiFall{"Alles", {FF{0, 0, 800, 600}}, {}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// The model's window 0 … xmax × 0 … ymax m, not yet fitted.
+TAusschnitt UngepassterAusschnitt(double xmax, double ymax)
+{
+    TAusschnitt v;
+    v.AusschnittXMax = xmax;
+    v.AusschnittYMax = ymax;
+    return v;
+}
+
+struct EinpassFall {
+    const char* name;
+    double xmax, ymax;          // model 0 … xmax × 0 … ymax m
+    std::vector<FF> verdeckt;    // in an area of 1000 × 600
+    TPixelRand rand;
+    double mpp;                 // expected metres per pixel
+    double mitteX, mitteY;      // expected pixel of the model's centre
+    bool passt = true;          // else no free rectangle takes the model with the symbols
+};
+
+class EinpassenFrei : public ::testing::TestWithParam<EinpassFall> {};
+
+TEST_P(EinpassenFrei, ModellMitteUndMassstab)
+{
+    const EinpassFall& p = GetParam();
+    TAusschnitt v = UngepassterAusschnitt(p.xmax, p.ymax);
+    const TAusschnitt vorher = v;
+    ASSERT_EQ(PasseFensterEinFrei(v, 1000, 600, p.verdeckt, p.rand), p.passt);
+    if (!p.passt) {
+        EXPECT_EQ(v, vorher) << "the view stays";
+        return;
+    }
+    EXPECT_NEAR(v.MeterProPixelX, p.mpp, 1e-9);
+    EXPECT_NEAR(v.MeterProPixelY, p.mpp, 1e-9);
+    EXPECT_EQ(v.BildBreitePix, 1000);
+    EXPECT_EQ(v.BildHoehePix, 600);
+    // The window spans the whole area.
+    EXPECT_NEAR(v.AusschnittXMax - v.AusschnittXMin, 1000 * p.mpp, 1e-9);
+    EXPECT_NEAR(v.AusschnittYMax - v.AusschnittYMin, 600 * p.mpp, 1e-9);
+    // Within the two cuts of the mapping (the point's and the origin's).
+    EXPECT_NEAR(v.PixX(p.xmax / 2), p.mitteX, 2.0);
+    EXPECT_NEAR(v.PixY(p.ymax / 2), p.mitteY, 2.0);
+    // The model's corners lie in the free part.
+    for (const FF& d : p.verdeckt)
+        for (const double x : {0.0, p.xmax})
+            for (const double y : {0.0, p.ymax}) {
+                const int px = v.PixX(x), py = v.PixY(y);
+                EXPECT_FALSE(px >= d.links && px < d.rechts && py >= d.oben && py < d.unten) << x << ", " << y;
+            }
+}
+
+// The area's 10 % margin at its edges: RandX, RandY pixels each side; a square model of 10 m takes
+// 11 m of the tighter direction of the whole area.
+constexpr double RandX = 1000 * (1 - 1 / 1.1) / 2, RandY = 600 * (1 - 1 / 1.1) / 2;
+
+INSTANTIATE_TEST_SUITE_P(
+    Hand, EinpassenFrei,
+    ::testing::Values(
+        // Nothing covered: as before, 11 m over 600 px, centred.
+        EinpassFall{"Frei", 10, 10, {}, {}, 11.0 / 600, 500, 300},
+        // The left 400 px covered: the model takes 400 … 1000 − RandX across and the height less
+        // its margin (600 / 1.1 px), centred there.
+        EinpassFall{"LinksVerdeckt", 10, 10, {FF{0, 0, 400, 600}}, {}, 10 / (600 - 2 * RandY), 400 + (600 - RandX) / 2, 300},
+        // A corner covered: right of it a square model shows larger than below it ...
+        EinpassFall{"EckeQuadrat", 10, 10, {FF{0, 0, 400, 300}}, {}, 10 / (600 - 2 * RandY), 400 + (600 - RandX) / 2, 300},
+        // ... a wide one (40 × 10 m) below it: 40 m over 1000 / 1.1 px against 40 m over 600 − RandX.
+        EinpassFall{"EckeBreit", 40, 10, {FF{0, 0, 400, 300}}, {}, 40 / (1000 - 2 * RandX), 500, 300 + (300 - RandY) / 2},
+        // What is left is narrower than a quarter of the area: no fit.
+        EinpassFall{"ZuWenigFrei", 10, 10, {FF{0, 0, 900, 600}}, {}, 0, 0, 0, false},
+        // 100 px of symbols above and below the wide model: below the corner 300 − RandY − 200 px
+        // are left, less than a quarter of 300; right of it the model takes 600 − RandX px across.
+        EinpassFall{"RandPasstNurRechts", 40, 10, {FF{0, 0, 400, 300}}, TPixelRand{0, 100, 0, 100}, 40 / (600 - RandX),
+                    400 + (600 - RandX) / 2, 300},
+        // Symbols wider than any free part: no fit.
+        EinpassFall{"RandZuBreit", 10, 10, {FF{0, 0, 400, 300}}, TPixelRand{400, 0, 400, 0}, 0, 0, 0, false},
+        // 50 px of symbols left of the model: it takes 600 − RandX − 50 px across, right of them.
+        EinpassFall{"MitRand", 10, 10, {FF{0, 0, 400, 600}}, TPixelRand{50, 0, 0, 0}, 10 / (600 - RandX - 50),
+                    450 + (600 - RandX - 50) / 2, 300}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// With nothing covered the fit is the plain one with the symbols' pixels, to the last bit.
+TEST(EinpassenFreiGanz, WieOhneFenster)
+{
+    for (const TPixelRand& r : {TPixelRand{}, TPixelRand{30, 20, 10, 40}, TPixelRand{300, 0, 200, 0}}) {
+        TAusschnitt a = UngepassterAusschnitt(17.5, 9.25), b = a;
+        ASSERT_TRUE(PasseFensterEinFrei(a, 913, 577, {}, r));
+        ASSERT_TRUE(PasseFensterEinMitRand(b, 0, 0, 913, 577, r));
+        EXPECT_EQ(a, b);
+    }
+}
+
+// The main window's drawing area with a window of the program over a part of it.
+class FlaecheMitFenster : public Zeichenflaeche {
+public:
+    FlaecheMitFenster(int breite, int hoehe, FF fenster) : Zeichenflaeche(breite, hoehe), fenster_(fenster) {}
+    std::vector<TPixelFlaeche> VerdeckteFlaechen() override { return {fenster_}; }
+
+private:
+    FF fenster_;
+};
+
+struct FensterFall {
+    const char* name;
+    void (*baue)();
+    int breite, hoehe;
+    FF fenster;
+};
+
+class WerteNebenDemFenster : public ::testing::TestWithParam<FensterFall> {
+protected:
+    void SetUp() override { FrischesProgramm(); }
+    void TearDown() override
+    {
+        SetzeGlobalsZurueck();
+        SetzeShellZustandZurueck();
+        ErgebnisOptionen = {};
+    }
+};
+
+// After the run, the moments in the view that follows the model: no node and no value label under
+// the window.
+TEST_P(WerteNebenDemFenster, KeinWertUnterDemFenster)
+{
+    const FensterFall& p = GetParam();
+    p.baue();
+    ASSERT_TRUE(RechneModell());
+    FlaecheMitFenster f(p.breite, p.hoehe, p.fenster);
+    AusschnittFest = 0;
+    LastenAnzeigen = false;
+    TErgebnisOptionen o;
+    o.Groesse = Ergebnisgroesse::Biegemoment;
+    CheckAusgabe(o);
+    ZoomeGesamtsystem(0, 0, p.breite, p.hoehe);
+    f.ZeichneNeu();
+    const TTextRahmen fenster{p.fenster.links, p.fenster.oben, p.fenster.rechts - 1, p.fenster.unten - 1};
+    for (const auto& k : KnotenListe)
+        EXPECT_FALSE(fenster.Schneidet({k->xPix, k->yPix, k->xPix, k->yPix})) << "node at " << k->xPix << ", " << k->yPix;
+    ASSERT_FALSE(f.bilanz.geschrieben.empty());
+    for (const TMarkenbilanz::Geschrieben& m : f.bilanz.geschrieben)
+        EXPECT_FALSE(fenster.Schneidet(m.rahmen)) << '"' << m.text << "\" at " << m.rahmen.links << ',' << m.rahmen.oben
+                                                  << " - " << m.rahmen.rechts << ',' << m.rahmen.unten;
+}
+
+void Beispielrahmen() { beispiele::BaueStahlrahmen(); }
+void Geschoss2x2() { BaueGeschossrahmen(2, 2); }
+void Geschoss10x9() { BaueGeschossrahmen(10, 9); }
+
+// A window of 239 × 273 at the drawing's corner (the results window), the load-case window at its right
+// edge, as the main window shows them maximised and at 800 × 720.
+INSTANTIATE_TEST_SUITE_P(
+    Fenster, WerteNebenDemFenster,
+    ::testing::Values(FensterFall{"Stahlrahmen_Ergebnisse", &Beispielrahmen, 1600, 880, FF{5, 5, 244, 278}},
+                      FensterFall{"Stahlrahmen_Lastfaelle", &Beispielrahmen, 1600, 880, FF{1272, 0, 1600, 250}},
+                      FensterFall{"Geschossrahmen2x2_Ergebnisse", &Geschoss2x2, 1600, 880, FF{5, 5, 244, 278}},
+                      FensterFall{"Geschossrahmen2x2_Ergebnisse_800", &Geschoss2x2, 796, 590, FF{5, 5, 244, 278}},
+                      FensterFall{"Geschossrahmen10x9_Ergebnisse_800", &Geschoss10x9, 796, 590, FF{5, 5, 244, 278}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+} // namespace
+} // namespace rahmex::test
