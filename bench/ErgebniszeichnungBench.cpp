@@ -18,6 +18,7 @@
 #include "rahmex/output/GrafikDrucklayout.h"
 #include "rahmex/shell/AusschnittBefehle.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
+#include "rahmex/shell/Ergebniswahl.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "tests/rahmex/shell/Ergebnisbild.h"

@@ -121,12 +121,15 @@ set(bare_art_15 "${deklaration}(${art_wert})[ \t]*(=[ \t]*-?[0-9]+|{[ \t]*-?[0-9
 set(lastarten "(Lastart|KnotenlastArt|LastelementArt)::")
 set(bare_art_16 "[Tt]yp\\)*[ \t]*[<>]=?[ \t]*${lastarten}|${lastarten}[A-Za-z0-9_]+[ \t]*[<>]=?[ \t]*[A-Za-z_][^ \t(),;{}]*[Tt]yp${ende}")
 set(lastgruppen "rahmex/model/Lastarten.h")
-# A load kind shifted by a name (a field or a local named like a kind: `l.Typ - KnotenlastArt::KraftX`,
-# the kind's place in a set that stands only by the order of its numbers), and the kind a dialog
+# A load kind or a load's reference point shifted by a name (a field or a local named like a kind:
+# `l.Typ - KnotenlastArt::KraftX`, `f.BzgPkt - LastBezug::Polygone`, the kind's place in a set that
+# stands only by the order of its numbers), or made of a name shifted (`LastBezug::Polygone + i`,
+# the kind of a place), and the kind a dialog
 # carries in a field named `Art` (the section editor's points) or chooses by a button `Art.Wert`
 # (the single-load and nodal-load windows; −1 and a test against 0 stand for none chosen),
 # compared with, shifted by or given a number.
-set(bare_art_17 "((\\.|->)(${art_gegeben})|(^|[^A-Za-z0-9_.>:\"])[A-Za-z]*[Tt]yp)\\)*[ \t]*[-+][ \t]*${lastarten}")
+set(verschobene "(Lastart|KnotenlastArt|LastelementArt|LastBezug|Ladebezug)::")
+set(bare_art_17 "((\\.|->)(${art_gegeben}|${art_wert})|(^|[^A-Za-z0-9_.>:\"])[A-Za-z]*[Tt]yp)\\)*[ \t]*[-+][ \t]*${verschobene}|${verschobene}[A-Za-z0-9_]+[ \t]*[-+][ \t]*[A-Za-z0-9_(]")
 set(bare_art_18 "(\\.|->)Art\\)*[ \t]*(${vergleich}[ \t]*-?[0-9]|[-+%][ \t]*[0-9])|(\\.|->)Art[ \t]*(${zahl_allein}|${zahl_wahl})|(^|[^A-Za-z0-9_])Art\\.Wert[ \t]*([=!]=[ \t]*[0-9]|[<>]=?[ \t]*[1-9]|[-+%][ \t]*[0-9]|=[ \t]*[0-9]+[ \t]*[;,)])")
 set(schalter_art "switch[ \t]*\\(?.*(${art_ausdruck})")
 set(lokal_art "(int|auto|double)[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*=[^;=]*(${art_ausdruck})")

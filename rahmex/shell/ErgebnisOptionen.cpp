@@ -7,8 +7,6 @@
 #include "platform/core/Pixel.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
-#include "rahmex/shell/AusschnittBefehle.h"
-#include "rahmex/shell/Zeichenparameter.h"
 
 namespace rahmex {
 
@@ -68,11 +66,6 @@ int SichtbareVerformung(int position, double groessteVerschiebung, double meterP
     return q;
 }
 
-int VerformungsStart(int position)
-{
-    return SichtbareVerformung(position, GroessteVerschiebungskomponente(), ModellMeterProPixel());
-}
-
 double GroessteVerschiebungskomponente()
 {
     double m = 0.0;
@@ -100,28 +93,6 @@ std::string ErgebnisTitel(int groesse)
 bool Angehakt(const std::vector<bool>& liste, int i)
 {
     return i >= 0 && static_cast<std::size_t>(i) < liste.size() && liste[static_cast<std::size_t>(i)];
-}
-
-TAusgabeTexte CheckAusgabe(const TErgebnisOptionen& o)
-{
-    TAusgabeTexte t;
-    ErgebnisAnzeige = o.Groesse;
-    t.Titel = ErgebnisTitel(o.Groesse);
-    t.VerformungRegler = t.KnotenAktiv = o.Groesse == Ergebnisgroesse::Verformung;
-
-    TZeichenparameter& z = Zeichenparameter;
-    const int pixel = SkalierungAusRegler(o.Skalierung);
-    z.DiagrammPixel.fill(pixel);
-    z.VerformungsFaktor = VerformungsFaktorAusRegler(o.Verformung);
-    t.Reglertext = t.VerformungRegler ? VerformungText(z.VerformungsFaktor) : SkalierungText(pixel);
-    z.DiagrammStrichstaerke = o.Linienbreite;
-    z.DiagrammFarbe1 = o.Farbe1;
-    z.DiagrammFarbe2 = o.Farbe2;
-
-    // Diagrams, their values and the reaction arrows have their size in pixels: a view that
-    // follows the model makes room for them.
-    if (ErgebnisAnzeige != Ergebnisgroesse::Keine) ZeichneImFolgendenAusschnitt();
-    return t;
 }
 
 bool GleicheQuerschnittslistenAn(TErgebnisOptionen& o, int anzahl)

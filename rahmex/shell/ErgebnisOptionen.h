@@ -66,11 +66,6 @@ double VerformungsFaktorAusRegler(int position);
 // shows the largest displacement (m, at `meterProPixel`) at least `mindestPixel` long, else the
 // first position that does (the last one at most); `position` when nothing moved.
 int SichtbareVerformung(int position, double groessteVerschiebung, double meterProPixel, int mindestPixel = 20);
-// The deformation slider's position when the deformed shape is chosen in the main window:
-// SichtbareVerformung of the nodes' largest displacement at the scale of the model itself
-// (ModellMeterProPixel), not at that of the drawing shown before, whose diagrams and labels a
-// view that follows the model has made room for.
-int VerformungsStart(int position);
 // The largest displacement component of the nodes' results, m.
 double GroessteVerschiebungskomponente();
 // Caption above the sliders: "Skalierung auf S Pixel" or "Verformung x F".
@@ -82,17 +77,13 @@ std::string ErgebnisTitel(int groesse);
 // Whether index i of a section list is ticked; indices outside the list are not.
 bool Angehakt(const std::vector<bool>& liste, int i);
 
-// What the window shows after CheckAusgabe.
+// What the window shows after CheckAusgabe (Ergebniswahl.h).
 struct TAusgabeTexte {
     std::string Titel;       // title line
     std::string Reglertext;  // caption above the slider
     bool VerformungRegler = false; // the deformation slider instead of the scale slider
     bool KnotenAktiv = false;      // the node-label boxes are enabled
 };
-
-// Writes the options into the display state: ErgebnisAnzeige, every DiagrammPixel, the
-// deformation factor, line width and colours; redraws when a quantity is shown.
-TAusgabeTexte CheckAusgabe(const TErgebnisOptionen& o);
 
 // Both filter lists with one entry per section: kept when the count still fits, else all
 // unticked; true when they were rebuilt.

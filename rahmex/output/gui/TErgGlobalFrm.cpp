@@ -35,6 +35,7 @@
 #include "rahmex/output/Ergebnisfenster.h"
 #include "rahmex/shell/AusschnittBefehle.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
+#include "rahmex/shell/Ergebniswahl.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/ZeichneSystem.h"
 #include "rahmex/shell/gui/GraphEingabe.h"

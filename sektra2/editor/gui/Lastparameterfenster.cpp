@@ -26,6 +26,21 @@ namespace sektra2 {
 
 // ---- TBelastung ----
 
+namespace {
+
+// The reference point of each button SP, in the order the group box shows them.
+constexpr int KnopfBezug[4] = {LastBezug::Polygone, LastBezug::Ideell, LastBezug::Ursprung, LastBezug::Punkt};
+
+// The button of a reference point; -1 for none (LastBezug::Keiner, an unknown value).
+int BezugsKnopf(int bezug)
+{
+    for (int i = 0; i < 4; ++i)
+        if (KnopfBezug[i] == bezug) return i;
+    return -1;
+}
+
+} // namespace
+
 TBelastung::TBelastung(QWidget* eltern) : TEingabeDialog("Belastung", eltern)
 {
     Label1 = Text("Label1", 0, 0);
@@ -95,15 +110,14 @@ void TBelastung::ZeigeLastfall()
     MzTxt->setText(Q(f.Mz));
     SPkt_y->setText(Q(f.y));
     SPkt_z->setText(Q(f.z));
-    if (f.BzgPkt >= LastBezug::Polygone && f.BzgPkt <= LastBezug::Punkt)
-        SP[f.BzgPkt - LastBezug::Polygone]->setChecked(true);
+    if (const int knopf = BezugsKnopf(f.BzgPkt); knopf >= 0) SP[knopf]->setChecked(true);
     Bezugsart();
     NTxt->setFocus();
 }
 
 void TBelastung::Bezugsart()
 {
-    const bool frei = SP[3]->isChecked();
+    const bool frei = SP[BezugsKnopf(LastBezug::Punkt)]->isChecked();
     for (QWidget* w : {static_cast<QWidget*>(SPkt_y), static_cast<QWidget*>(SPkt_z), static_cast<QWidget*>(Labely),
                        static_cast<QWidget*>(Labelz)})
         w->setEnabled(frei);
@@ -119,7 +133,7 @@ LastfallFelder TBelastung::Felder() const
     f.z = S(SPkt_z->text());
     f.BzgPkt = LastBezug::Keiner;
     for (int i = 0; i < 4; ++i)
-        if (SP[i]->isChecked()) f.BzgPkt = LastBezug::Polygone + i;
+        if (SP[i]->isChecked()) f.BzgPkt = KnopfBezug[i];
     return f;
 }
 

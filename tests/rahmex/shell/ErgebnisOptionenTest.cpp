@@ -1,4 +1,5 @@
 #include "rahmex/shell/ErgebnisOptionen.h"
+#include "rahmex/shell/Ergebniswahl.h"
 
 #include <gtest/gtest.h>
 

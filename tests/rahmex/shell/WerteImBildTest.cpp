@@ -15,6 +15,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/AusschnittBefehle.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
+#include "rahmex/shell/Ergebniswahl.h"
 #include "rahmex/shell/ShellZustand.h"
 
 namespace rahmex::test {

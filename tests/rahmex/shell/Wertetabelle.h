@@ -18,6 +18,7 @@
 #include "rahmex/shell/AusschnittBefehle.h"
 #include "rahmex/shell/Beschriftungsplatz.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
+#include "rahmex/shell/Ergebniswahl.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Zeichentext.h"
 #include "tests/rahmex/shell/Geschossrahmen.h"
