@@ -14,8 +14,8 @@ for n in 1 2; do
     exit 1
   fi
   # The lines of the seeds' end and the run's end, without speed and memory.
-  grep -E '^#[0-9]+[[:space:]]+(INITED|DONE)' "$ordner/lauf$n.log" | sed -E 's/ (exec\/s|rss):.*//' >"$ordner/stand$n"
-  grep -E '^stat::(number_of_executed_units|new_units_added):' "$ordner/lauf$n.log" >>"$ordner/stand$n"
+  grep -aE '^#[0-9]+[[:space:]]+(INITED|DONE)' "$ordner/lauf$n.log" | sed -E 's/ (exec\/s|rss):.*//' >"$ordner/stand$n"
+  grep -aE '^stat::(number_of_executed_units|new_units_added):' "$ordner/lauf$n.log" >>"$ordner/stand$n"
 done
 if ! diff "$ordner/stand1" "$ordner/stand2" || ! diff -r "$ordner/korpus1" "$ordner/korpus2" >/dev/null; then
   echo "two runs of $(basename "$programm") from the same seeds differ"
