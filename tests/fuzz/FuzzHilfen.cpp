@@ -5,6 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/core/AtomarSpeichern.h"
@@ -29,26 +33,52 @@ void LeiteDialogeUm()
 
 namespace {
 
+constexpr int MaxOrdner = 100;
+
 void RaeumeAuf()
 {
     std::error_code f;
     std::filesystem::remove_all(Arbeitsordner(), f);
 }
 
+// The first folder "<base>/rahmex-fuzz-<program>-<n>" of this user that no other process holds,
+// emptied: a run gets the same paths every time (the paths reach the code under test, and with
+// them its branches and comparisons). A lock file beside the folder holds it until the process
+// ends (a lock on the folder itself would keep out the saves into it).
+std::string NimmOrdner()
+{
+    // A folder in memory when there is one: the file-based readers run for every input.
+    const std::string basis = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+    for (int n = 1; n <= MaxOrdner; ++n) {
+        const std::string ordner =
+            basis + "/rahmex-fuzz-" + program_invocation_short_name + "-" + std::to_string(n);
+        const std::string sperre = ordner + ".sperre";
+        const int fd = ::open(sperre.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) continue;
+        struct stat st{};
+        if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            continue;
+        }
+        if (::mkdir(ordner.c_str(), 0700) != 0 && errno != EEXIST) break;
+        if (::lstat(ordner.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
+            ::close(fd);
+            continue;
+        }
+        // What a run that ended on a finding (without its clean-up) left.
+        std::error_code f;
+        for (const auto& e : std::filesystem::directory_iterator(ordner, f)) std::filesystem::remove_all(e.path(), f);
+        return ordner + "/";
+    }
+    std::fprintf(stderr, "no scratch folder in %s\n", basis.c_str());
+    std::abort();
+}
+
 } // namespace
 
 const std::string& Arbeitsordner()
 {
-    static const std::string ordner = [] {
-        // A folder in memory when there is one: the file-based readers run for every input.
-        const char* basis = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-        std::string vorlage = std::string(basis) + "/rahmex-fuzz-XXXXXX";
-        if (::mkdtemp(vorlage.data()) == nullptr) {
-            std::perror("mkdtemp");
-            std::abort();
-        }
-        return vorlage + "/";
-    }();
+    static const std::string ordner = NimmOrdner();
     static const bool registriert = std::atexit(RaeumeAuf) == 0;
     (void)registriert;
     return ordner;
