@@ -13,11 +13,11 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/Beschriftungswinkel.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
-#include "rahmex/shell/StabDiagramm.h"
+#include "rahmex/shell/Diagrammfilter.h"
 #include "rahmex/shell/Wertmarken.h"
 #include "rahmex/shell/ZeichneKnoten.h"
-#include "rahmex/shell/ZeichneStab.h"
 #include "rahmex/shell/Zeichenparameter.h"
+#include "rahmex/shell/Strichlinie.h"
 #include "rahmex/shell/Zeichentext.h"
 
 namespace rahmex {

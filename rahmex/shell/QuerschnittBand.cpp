@@ -5,7 +5,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/QuerschnittGrafik.h"
-#include "rahmex/shell/ZeichneStab.h"
+#include "rahmex/shell/Strichlinie.h"
 
 namespace rahmex {
 

@@ -9,7 +9,9 @@
 #include "platform/core/Pixel.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/Diagrammfilter.h"
 #include "rahmex/shell/StabDiagramm.h"
+#include "rahmex/shell/Strichlinie.h"
 #include "rahmex/shell/Zeichenparameter.h"
 #include "rahmex/shell/Zeichentext.h"
 
@@ -114,20 +116,6 @@ void ZeichneStabBeschriftung(platform::Canvas& c, int stabNr)
     const platform::Farbe farbe = s->Selected ? platform::clRed : z.StabFarbe;
     platform::SetzeStiftFarbe(c, s->Selected ? farbe : z.FaserFarbe, z.FaserStrichstaerke);
     Beschriftung(c, stabNr, *s, *a, *e);
-}
-
-void ZeichneStrichlinie(platform::Canvas& c, int x1, int y1, int x2, int y2)
-{
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double d = std::sqrt(dx * dx + dy * dy);
-    if (d <= 8.0) {
-        c.Linie(x1, y1, x2, y2);
-        return;
-    }
-    const int n = RoundPix(d / 12.0);
-    for (int i = 0; i < n; ++i)
-        c.Linie(x1 + TruncPix(dx / n * i), y1 + TruncPix(dy / n * i), x1 + TruncPix(dx / n * (i + 0.5)),
-                y1 + TruncPix(dy / n * (i + 0.5)));
 }
 
 void ZeichneGelenk(platform::Canvas& c, int x1, int y1, int x2, int y2)

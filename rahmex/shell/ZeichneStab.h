@@ -15,8 +15,6 @@ void ZeichneStabErgebnis(platform::Canvas& c, int stabNr, bool mitBeschriftung =
 // on the side of the fibre mark starts beyond it.
 void ZeichneStabBeschriftung(platform::Canvas& c, int stabNr);
 
-// Dashed line with periods of about 12 pixels; solid up to 8 pixels.
-void ZeichneStrichlinie(platform::Canvas& c, int x1, int y1, int x2, int y2);
 // Hinge circle of radius 5, 7 pixels from (x1, y1) towards (x2, y2); nothing below 10 pixels.
 void ZeichneGelenk(platform::Canvas& c, int x1, int y1, int x2, int y2);
 // Dashed mark 5 pixels beside the bar, on the side of positive diagram ordinates.

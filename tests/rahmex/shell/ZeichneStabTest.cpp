@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "rahmex/shell/Strichlinie.h"
 
 namespace rahmex::test {
 namespace {
