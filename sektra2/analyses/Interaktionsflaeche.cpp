@@ -25,6 +25,12 @@ using platform::CRLF;
 TInteraktionsTabelle InteraktionsTabelle{};
 bool InteraktionsTabelleGueltig = false;
 std::string MN3DLegende;
+std::optional<MN3DBezugspunkt> MN3DBezug;
+
+void BeschrifteMN3DLegende()
+{
+    if (MN3DBezug) MN3DLegende = BezugspunktBeschriftung(MN3DBezug->Art, MN3DBezug->y, MN3DBezug->z);
+}
 
 double InteraktionsWinkel(int i) { return i * 0.17453292519444444; }
 
@@ -70,6 +76,7 @@ InteraktionsStatus Berechne(F richtung)
         double y = 0.0, z = 0.0;
         if (AktLast && !LastBezugspunkt(*AktLast, y, z)) y = z = 0.0;
         BezugspunktText(MN3DLegende, y, z);
+        MN3DBezug = MN3DBezugspunkt{AktLast ? AktLast->BzgPkt : 0, y, z};
         Grenzflaeche g;
         TeileStahlBeton(g.Beton, g.Stahl, g.AnzStahl, g.AnzBeton);
         InteraktionsTabelleGueltig = false;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 // The N/My/Mz ultimate-load surface of the edited section: 36 zero-line directions × 34 limit
@@ -13,8 +14,18 @@ using TInteraktionsTabelle = std::array<std::array<std::array<double, 3>, 34>, 3
 extern TInteraktionsTabelle InteraktionsTabelle;
 // False while the table holds a partly rewritten computation (after an aborted run).
 extern bool InteraktionsTabelleGueltig;
-// Names the reference point of the table's moments.
+// Names the reference point of the table's moments, in the language of the computation or of
+// the last language switch after it.
 extern std::string MN3DLegende;
+// The reference point the legend names: the load case's kind of reference (LastBezug) and the
+// point, as the computation took them.
+struct MN3DBezugspunkt {
+    int Art = 0;
+    double y = 0.0, z = 0.0;
+};
+extern std::optional<MN3DBezugspunkt> MN3DBezug;
+// Writes MN3DLegende anew in the present language (left as it is before a computation).
+void BeschrifteMN3DLegende();
 
 // Angle of direction i (10° steps).
 double InteraktionsWinkel(int i);

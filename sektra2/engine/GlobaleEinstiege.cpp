@@ -121,30 +121,35 @@ void SchwerpunktRechnung(double& Y, double& Z, int Modus)
 
 void PolygoneOrientierenRechnung() { PolygoneOrientieren(DGruppeF, DPktF); }
 
-void BezugspunktText(std::string& Text, double ys, double zs)
+std::string BezugspunktBeschriftung(int bezug, double ys, double zs)
 {
-    VerschiebeQuerschnitt(ys, zs);
-    Text.clear();
-    switch (AktLast != nullptr ? AktLast->BzgPkt : 0) {
+    std::string text;
+    switch (bezug) {
     case LastBezug::Polygone:
-        Text = SprachText("Schnittgrößen bezogen auf den geometrischen Schwerpunkt der Polygone",
+        text = SprachText("Schnittgrößen bezogen auf den geometrischen Schwerpunkt der Polygone",
                           "Forces related to centre of gravity of polygons");
         break;
     case LastBezug::Ideell:
-        Text = SprachText("Schnittgrößen bezogen auf den ideellen Schwerpunkt",
+        text = SprachText("Schnittgrößen bezogen auf den ideellen Schwerpunkt",
                           "Forces related to centre of gravity of polygons + reinforcement");
         break;
     case LastBezug::Ursprung:
-        Text = SprachText("Schnittgrößen bezogen auf den Koordinatenursprung",
+        text = SprachText("Schnittgrößen bezogen auf den Koordinatenursprung",
                           "Forces related to origin of coordinate system");
         break;
     case LastBezug::Punkt:
-        Text = SprachText("Schnittgrößen bezogen auf Punkt", "Forces related to point");
+        text = SprachText("Schnittgrößen bezogen auf Punkt", "Forces related to point");
         break;
     default:
         break;
     }
-    Text += " ( " + ZahlZuText(3, 1, ys) + " / " + ZahlZuText(3, 1, zs) + " )";
+    return text + " ( " + ZahlZuText(3, 1, ys) + " / " + ZahlZuText(3, 1, zs) + " )";
+}
+
+void BezugspunktText(std::string& Text, double ys, double zs)
+{
+    VerschiebeQuerschnitt(ys, zs);
+    Text = BezugspunktBeschriftung(AktLast != nullptr ? AktLast->BzgPkt : 0, ys, zs);
 }
 
 double BetonFlaeche() { return BetonFlaeche(ArbeitsQuerschnitt); }

@@ -55,6 +55,10 @@ TSteuerungsfenster3D* TMN3D::Steuerung() const { return SteuerungMN(); }
 void TMN3D::WechselSprache()
 {
     setWindowTitle(Q(SprachText("3D-Darstellung Interaktion N / M.y / M.z", "3D-View of interaction N / M.y / M.z")));
+    // The legend of a shown surface in the new language at once (a turning one takes it with its
+    // next frame).
+    BeschrifteMN3DLegende();
+    if (isVisible() && !Dreht) Zeichne();
 }
 
 void TMN3D::LadeFlaeche()

@@ -32,6 +32,9 @@ TSteuerungsfenster3D* TSpannung3D::Steuerung() const { return Steuerung3D(); }
 void TSpannung3D::WechselSprache()
 {
     setWindowTitle(Q(SprachText("3D-Darstellung der Spannungsverteilung", "3D-Graphic of Stress of Cross-Section")));
+    // The note on the steel stresses of a shown picture in the new language at once (a turning
+    // one takes it with its next frame).
+    if (isVisible() && !Dreht) Zeichne();
 }
 
 void TSpannung3D::Drehe()
