@@ -22,6 +22,7 @@ std::optional<Szene> KopiereSzene(std::int32_t anzPunkte, std::int32_t anzAchsen
         return std::nullopt;
     }
     Szene s;
+    s.Englisch = Englisch;
     for (std::int32_t i = 0; i < anzPunkte; ++i)
         s.Punkte.push_back({punkte[3 * i], punkte[3 * i + 1], punkte[3 * i + 2]});
     const auto pruefe = [&](std::int32_t index, const std::string& art, std::int32_t nr) {
@@ -110,7 +111,9 @@ std::string AchsBeschriftung(const Szene& s, std::size_t achse)
         if (p1[k] != p0[k]) {
             char text[32];
             std::snprintf(text, sizeof text, "%.4g", p1[k]);
-            return text;
+            std::string t = text;
+            if (!s.Englisch) std::replace(t.begin(), t.end(), '.', ',');
+            return t;
         }
     return {};
 }

@@ -15,6 +15,7 @@ struct Szene {
     std::vector<std::array<double, 3>> Punkte;
     std::vector<std::array<std::int32_t, 2>> Achsen;
     std::vector<std::array<std::int32_t, 4>> Vierecke;
+    bool Englisch = false;   // language the net was shown in: decimal point, else comma
 };
 
 // Copies the caller's arrays (counts of points, axis lines and quadrilaterals). Empty with a
@@ -54,7 +55,7 @@ private:
 std::vector<std::size_t> Zeichenfolge(const Szene& s, const Projektion& p);
 
 // Label of an axis line: the value of its end point along the coordinate in which it differs
-// from its start (empty for a line of zero length).
+// from its start (empty for a line of zero length), with a decimal comma in German.
 std::string AchsBeschriftung(const Szene& s, std::size_t achse);
 
 // Draws the net (filled quadrilaterals, far ones first), the axis lines and their labels.

@@ -110,6 +110,27 @@ TEST(Szene3D, AchsenTragenIhrenEndwert)
     EXPECT_EQ(AchsBeschriftung(s, 2), "-4");
 }
 
+TEST(Szene3D, AchsBeschriftungInDerSpracheDesNetzes)
+{
+    // An M-κ net: curvature 0.0025 1/m, axial force −1250.5 kN, moment 1.5e-05 MNm.
+    const double p[] = {0, 0, 0, 0.0025, 0, 0, 0, -1250.5, 0, 0, 0, 1.5e-05};
+    const std::int32_t a[] = {0, 1, 0, 2, 0, 3};
+    struct Fall {
+        bool englisch;
+        const char* k;
+        const char* n;
+        const char* m;
+    };
+    for (const Fall& f : {Fall{false, "0,0025", "-1250", "1,5e-05"}, Fall{true, "0.0025", "-1250", "1.5e-05"}}) {
+        std::string fehler;
+        const auto s = KopiereSzene(4, 3, 0, p, a, nullptr, fehler, f.englisch);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(AchsBeschriftung(*s, 0), f.k);
+        EXPECT_EQ(AchsBeschriftung(*s, 1), f.n);
+        EXPECT_EQ(AchsBeschriftung(*s, 2), f.m);
+    }
+}
+
 TEST(Szene3D, AnsichtGrenzen)
 {
     Ansicht a;
