@@ -14,6 +14,7 @@
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtFarbe.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/output/gui/TErgGlobalFrm.h"
@@ -172,7 +173,7 @@ TEST_F(ErgebnisAnsicht, ZifferblockZoomtDieHauptansicht)
 }
 
 // In a view the user chose, the results window moved over value labels: the main window draws
-// again, and no label stands under the window where it is now.
+// again, and shows the drawing whose labels stand clear of the window where it is now.
 TEST_F(ErgebnisAnsicht, GewaehlteAnsichtZeichnetNebenDemVerschobenenFenster)
 {
     ASSERT_TRUE(Rechne());
@@ -183,10 +184,12 @@ TEST_F(ErgebnisAnsicht, GewaehlteAnsichtZeichnetNebenDemVerschobenenFenster)
     ASSERT_EQ(AusschnittFest, 1);
     QApplication::processEvents();
     // The drawing as the main window makes it, on a picture of its drawing area.
+    QImage bild(fenster->PaintBreite(), fenster->PaintHoehe(), QImage::Format_RGB32);
     auto marken = [&] {
-        QImage bild(fenster->PaintBreite(), fenster->PaintHoehe(), QImage::Format_RGB32);
+        bild.fill(platform::ZuQColor(fenster->Paint->Hintergrund()));
         QPainter p(&bild);
         platform::QtCanvas c(p);
+        c.TextGlaetten(false);
         return ZeichneHauptansicht(c, 0, 0, fenster->PaintBreite(), fenster->PaintHoehe());
     };
     const TMarkenbilanz vorher = marken();
@@ -203,6 +206,7 @@ TEST_F(ErgebnisAnsicht, GewaehlteAnsichtZeichnetNebenDemVerschobenenFenster)
     EXPECT_EQ(AusschnittFest, 1) << "the view stays";
     const TMarkenbilanz nachher = marken();
     ASSERT_FALSE(nachher.geschrieben.empty());
+    EXPECT_EQ(fenster->Paint->Puffer().copy(0, 0, bild.width(), bild.height()), bild) << "the drawing shown";
     for (const TMarkenbilanz::Geschrieben& m : nachher.geschrieben)
         EXPECT_FALSE(f.intersects(QRect(QPoint(m.rahmen.links, m.rahmen.oben), QPoint(m.rahmen.rechts, m.rahmen.unten))))
             << '"' << m.text << "\" at " << m.rahmen.links << ',' << m.rahmen.oben;
