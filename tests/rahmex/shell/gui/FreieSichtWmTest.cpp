@@ -18,6 +18,7 @@
 #include "gui/WmPruefung.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtFarbe.h"
 #include "rahmex/model/Einstellungen.h"
 #include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Globals.h"
@@ -105,17 +106,21 @@ protected:
     }
 
     // The value labels of the drawing as the main window draws it now, on the screen as the X
-    // server places the main window, that lie under one of `fenster`; empty when none does.
+    // server places the main window, that lie under one of `fenster`; empty when none does and
+    // the drawing area shows that drawing.
     std::vector<std::string> VerdeckteWerte(const std::vector<QWidget*>& beiwerke) const
     {
         const int w = fenster->PaintBreite(), h = fenster->PaintHoehe();
         QImage bild(w, h, QImage::Format_RGB32);
+        bild.fill(platform::ZuQColor(fenster->Paint->Hintergrund()));
         QPainter p(&bild);
         platform::QtCanvas c(p);
+        c.TextGlaetten(false);
         const TMarkenbilanz bilanz = ZeichneHauptansicht(c, 0, 0, w, h);
         p.end();
         const QPoint ursprung = x.Innen(XFenster(*fenster)).topLeft() + fenster->Paint->mapTo(fenster.get(), QPoint(0, 0));
         std::vector<std::string> unter;
+        if (fenster->Paint->Puffer().copy(0, 0, w, h) != bild) unter.push_back("the drawing area shows another drawing");
         for (const TMarkenbilanz::Geschrieben& m : bilanz.geschrieben) {
             const QRect r = QRect(QPoint(m.rahmen.links, m.rahmen.oben), QPoint(m.rahmen.rechts, m.rahmen.unten)).translated(ursprung);
             for (QWidget* b : beiwerke) {
@@ -139,7 +144,7 @@ protected:
         for (QWidget* b : beiwerke) EXPECT_TRUE(UnterDenLeisten(*b, *fenster)) << b->objectName().toStdString();
         std::vector<std::string> unter;
         EXPECT_TRUE(WarteBis([&] { return (unter = VerdeckteWerte(beiwerke)).empty(); }))
-            << unter.size() << " labels under the windows, the first: " << unter.front();
+            << unter.size() << " labels under the windows (or another drawing shown), the first: " << unter.front();
     }
 };
 
