@@ -57,7 +57,7 @@ void ZoomfensterEnde(TMausbearbeitung& m, Canvas& c, int x, int y)
     Ausschnitt.AusschnittYMax = std::max(ya, yb);
     Ausschnitt.AusschnittYMin = std::min(ya, yb);
     SetzeAusschnitt(0, 0, Breite(), Hoehe());
-    ZeichneSystem(c, 0, 0, Breite(), Hoehe());
+    ZeichneHauptansicht(c, 0, 0, Breite(), Hoehe());
     m.Fenster().StelleModusWiederHer();
     Bearbeitungsmodus = Modus::Auswahl;
     m.Fenster().WaehlenKnopf();
@@ -134,7 +134,7 @@ void PanEnde(TMausbearbeitung& m, Canvas& c, int x, int y)
     BerechneRasterweite();
     Bearbeitungsmodus = Modus::BildSchieben;
     m.Fenster().ZeichnePanBild();
-    ZeichneSystem(c, 0, 0, Breite(), Hoehe());
+    ZeichneHauptansicht(c, 0, 0, Breite(), Hoehe());
 }
 
 // The two lines of the screenshot's cross-hair across the whole drawing area.
@@ -176,7 +176,7 @@ void PanAbbrechen(TMausbearbeitung& m, Canvas& c)
     const bool gezogen = Bearbeitungsmodus == Modus::BildSchiebenZiehen;
     Bearbeitungsmodus = Modus::Auswahl;
     m.Fenster().WaehlenKnopf();
-    if (gezogen) ZeichneSystem(c, 0, 0, Breite(), Hoehe());
+    if (gezogen) ZeichneHauptansicht(c, 0, 0, Breite(), Hoehe());
 }
 
 } // namespace

@@ -119,7 +119,7 @@ void ZoomeMitFaktor(platform::Canvas& c, int links, int oben, double faktor, int
     ZeigeAusschnitt();
     BerechneBildschirmKoordinaten();
     BerechneRasterweite();
-    ZeichneSystem(c, links, oben, rechts, unten);
+    ZeichneHauptansicht(c, links, oben, rechts, unten);
 }
 
 void ZeichneImFolgendenAusschnitt()

@@ -23,8 +23,11 @@ public:
     // turned); without a surface, the recording canvas's estimate.
     virtual platform::Groesse TextGroesse(const platform::Schrift& s, std::string_view text) const;
     // The pixels of the drawing area that the program's own windows beside it cover now (the
-    // results, load-case and stored-results windows), where Zoom all keeps the model clear of.
-    virtual std::vector<TPixelFlaeche> VerdeckteFlaechen() { return {}; }
+    // results, load-case and stored-results windows): no value label of the drawing goes there.
+    virtual std::vector<TPixelFlaeche> Deckflaechen() const { return {}; }
+    // The same for Zoom all, which keeps the model clear of them; the main window fits again
+    // when they change.
+    virtual std::vector<TPixelFlaeche> VerdeckteFlaechen() { return Deckflaechen(); }
     // Opens the program's manual, or says in a message that it cannot be opened.
     virtual void ZeigeAnleitung() {}
 };

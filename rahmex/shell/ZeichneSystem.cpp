@@ -283,6 +283,17 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
     return bilanz;
 }
 
+TMarkenbilanz ZeichneHauptansicht(platform::Canvas& c, int links, int oben, int rechts, int unten)
+{
+    // Each window's pixels and one around them, as boxes of texts (their right and bottom edge
+    // not included): a label keeps clear of the window's frame.
+    std::vector<TTextRahmen> fenster;
+    if (const THauptAnsicht* h = HauptAnsicht())
+        for (const TPixelFlaeche& f : h->Deckflaechen())
+            if (!f.Leer()) fenster.push_back({f.links - 1 + links, f.oben - 1 + oben, f.rechts + 1 + links, f.unten + 1 + oben});
+    return ZeichneSystem(c, links, oben, rechts, unten, fenster);
+}
+
 std::vector<TTextRahmen> Ueberlagerungen(int links, int oben, int rechts, int unten)
 {
     if (GrafikDruckAktiv) return {};

@@ -25,6 +25,11 @@ struct TPixelRand;
 TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unten,
                             std::span<const TTextRahmen> freihalten = {});
 
+// The main window's drawing area as ZeichneSystem draws it, its top left corner at (links,
+// oben): no value label under the program's own windows over it (THauptAnsicht::Deckflaechen)
+// or on their frames; those that find no room beside them count as left out.
+TMarkenbilanz ZeichneHauptansicht(platform::Canvas& c, int links, int oben, int rechts, int unten);
+
 // Pixels that the drawing of the model, as it is drawn now, reaches beyond the rectangle of the
 // nodes' pixel positions on each side (0 where it stays inside, all 0 without nodes): the loads,
 // the diagrams of the shown quantity, with `mitMarken` the room of their value labels (wherever

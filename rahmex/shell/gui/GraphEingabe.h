@@ -189,6 +189,7 @@ public:
     void ZeichneNeu() override { NeuZeichnen(); }
     platform::Groesse TextGroesse(const platform::Schrift& s, std::string_view text) const override;
     void ZeigeAnleitung() override { Hilfethemen1Click(); }
+    std::vector<TPixelFlaeche> Deckflaechen() const override { return Verdeckt(); }
     std::vector<TPixelFlaeche> VerdeckteFlaechen() override;
 
 protected:
@@ -243,7 +244,7 @@ private:
     void FormResize();
     // Watches the windows beside the drawing (results, load cases, stored results): a view that
     // follows the model is fitted again to what they leave free when they or the main window
-    // open, move or close.
+    // open, move or close, and every view is drawn again with its value labels clear of them.
     void BeobachteDeckfenster();
     // The drawing area's pixels under the watched windows shown now.
     std::vector<TPixelFlaeche> Verdeckt() const;
@@ -262,7 +263,7 @@ private:
     int paintCursor_ = 0;
     bool gezeigt_ = false;
     std::vector<QPointer<QWidget>> deckfenster_;
-    std::vector<TPixelFlaeche> verdecktBeimEinpassen_; // what the last Zoom all kept clear of
+    std::vector<TPixelFlaeche> verdecktBeimEinpassen_; // what the last fit or redraw for them kept clear of
     bool einpassenGeplant_ = false;
     ModellFenster* vorherFenster_ = nullptr;
     THauptAnsicht* vorherAnsicht_ = nullptr;

@@ -141,7 +141,7 @@ void TGraphEingabe::BaueOberflaeche()
     Paint->setObjectName("Paint");
     // Selected objects are redrawn in place, red and back: their texts must cover the same pixels.
     Paint->TextUngeglaettet();
-    Paint->OnPaint = [this](platform::Canvas& c) { ZeichneSystem(c, 0, 0, PaintBreite(), PaintHoehe()); };
+    Paint->OnPaint = [this](platform::Canvas& c) { ZeichneHauptansicht(c, 0, 0, PaintBreite(), PaintHoehe()); };
     // Opening a model, resizes and showing the window draw the model once.
     Paint->ZeichnenAufschieben = true;
     Paint->installEventFilter(this);

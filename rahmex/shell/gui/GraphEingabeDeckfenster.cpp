@@ -74,9 +74,13 @@ void TGraphEingabe::DeckfensterGeaendert()
     einpassenGeplant_ = true;
     QTimer::singleShot(0, this, [this] {
         einpassenGeplant_ = false;
-        // A view the user chose stays; the model follows only a view that fits it.
-        if (AusschnittFest != 0 || !isVisible() || Verdeckt() == verdecktBeimEinpassen_) return;
-        rahmex::ZoomeGesamtsystem(0, 0, PaintBreite(), PaintHoehe());
+        if (!isVisible() || Verdeckt() == verdecktBeimEinpassen_) return;
+        // A view the user chose stays; the model follows only a view that fits it. Either way the
+        // value labels are placed anew, clear of the windows where they stand now.
+        if (AusschnittFest == 0)
+            rahmex::ZoomeGesamtsystem(0, 0, PaintBreite(), PaintHoehe());
+        else
+            verdecktBeimEinpassen_ = Verdeckt();
         // Drawn at once: the drawing and the stored positions stay one.
         NeuZeichnen();
         Paint->repaint();

@@ -228,7 +228,7 @@ void TGraphEingabe::ZeichnePanBild()
     {
         QPainter maler(&PB2);
         platform::QtCanvas c(maler);
-        ZeichneSystem(c, PanRandX, PanRandY, w + PanRandX, h + PanRandY);
+        ZeichneHauptansicht(c, PanRandX, PanRandY, w + PanRandX, h + PanRandY);
     }
     Ausschnitt.UrsprungPixX += PanRandX;
     Ausschnitt.UrsprungPixY -= PanRandY;

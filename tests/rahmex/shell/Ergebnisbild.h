@@ -57,7 +57,7 @@ public:
     void ZeichneNeu() override
     {
         bild.Leeren();
-        bilanz = ZeichneSystem(bild, 0, 0, breite_, hoehe_);
+        bilanz = ZeichneHauptansicht(bild, 0, 0, breite_, hoehe_);
     }
 
 private:

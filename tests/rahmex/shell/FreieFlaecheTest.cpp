@@ -138,21 +138,21 @@ TEST(EinpassenFreiGanz, WieOhneFenster)
     }
 }
 
-// The main window's drawing area with a window of the program over a part of it.
+// The main window's drawing area with windows of the program over parts of it.
 class FlaecheMitFenster : public Zeichenflaeche {
 public:
-    FlaecheMitFenster(int breite, int hoehe, FF fenster) : Zeichenflaeche(breite, hoehe), fenster_(fenster) {}
-    std::vector<TPixelFlaeche> VerdeckteFlaechen() override { return {fenster_}; }
+    FlaecheMitFenster(int breite, int hoehe, std::vector<FF> fenster) : Zeichenflaeche(breite, hoehe), fenster_(std::move(fenster)) {}
+    std::vector<TPixelFlaeche> Deckflaechen() const override { return fenster_; }
 
 private:
-    FF fenster_;
+    std::vector<FF> fenster_;
 };
 
 struct FensterFall {
     const char* name;
     void (*baue)();
     int breite, hoehe;
-    FF fenster;
+    std::vector<FF> fenster;
 };
 
 class WerteNebenDemFenster : public ::testing::TestWithParam<FensterFall> {
@@ -167,7 +167,7 @@ protected:
 };
 
 // After the run, the moments in the view that follows the model: no node and no value label under
-// the window.
+// a window.
 TEST_P(WerteNebenDemFenster, KeinWertUnterDemFenster)
 {
     const FensterFall& p = GetParam();
@@ -181,13 +181,15 @@ TEST_P(WerteNebenDemFenster, KeinWertUnterDemFenster)
     CheckAusgabe(o);
     ZoomeGesamtsystem(0, 0, p.breite, p.hoehe);
     f.ZeichneNeu();
-    const TTextRahmen fenster{p.fenster.links, p.fenster.oben, p.fenster.rechts - 1, p.fenster.unten - 1};
-    for (const auto& k : KnotenListe)
-        EXPECT_FALSE(fenster.Schneidet({k->xPix, k->yPix, k->xPix, k->yPix})) << "node at " << k->xPix << ", " << k->yPix;
     ASSERT_FALSE(f.bilanz.geschrieben.empty());
-    for (const TMarkenbilanz::Geschrieben& m : f.bilanz.geschrieben)
-        EXPECT_FALSE(fenster.Schneidet(m.rahmen)) << '"' << m.text << "\" at " << m.rahmen.links << ',' << m.rahmen.oben
-                                                  << " - " << m.rahmen.rechts << ',' << m.rahmen.unten;
+    for (const FF& ff : p.fenster) {
+        const TTextRahmen fenster{ff.links, ff.oben, ff.rechts - 1, ff.unten - 1};
+        for (const auto& k : KnotenListe)
+            EXPECT_FALSE(fenster.Schneidet({k->xPix, k->yPix, k->xPix, k->yPix})) << "node at " << k->xPix << ", " << k->yPix;
+        for (const TMarkenbilanz::Geschrieben& m : f.bilanz.geschrieben)
+            EXPECT_FALSE(fenster.Schneidet(m.rahmen)) << '"' << m.text << "\" at " << m.rahmen.links << ',' << m.rahmen.oben
+                                                      << " - " << m.rahmen.rechts << ',' << m.rahmen.unten;
+    }
 }
 
 void Beispielrahmen() { beispiele::BaueStahlrahmen(); }
@@ -195,14 +197,18 @@ void Geschoss2x2() { BaueGeschossrahmen(2, 2); }
 void Geschoss10x9() { BaueGeschossrahmen(10, 9); }
 
 // A window of 239 × 273 at the drawing's corner (the results window), the load-case window at its right
-// edge, as the main window shows them maximised and at 800 × 720.
+// edge, as the main window shows them maximised and at 800 × 720; there also the stored-results
+// window at the right below the bars beside the results window: the free parts beside both take
+// the 10 × 9 frame, but not with its labels.
 INSTANTIATE_TEST_SUITE_P(
     Fenster, WerteNebenDemFenster,
-    ::testing::Values(FensterFall{"Stahlrahmen_Ergebnisse", &Beispielrahmen, 1600, 880, FF{5, 5, 244, 278}},
-                      FensterFall{"Stahlrahmen_Lastfaelle", &Beispielrahmen, 1600, 880, FF{1272, 0, 1600, 250}},
-                      FensterFall{"Geschossrahmen2x2_Ergebnisse", &Geschoss2x2, 1600, 880, FF{5, 5, 244, 278}},
-                      FensterFall{"Geschossrahmen2x2_Ergebnisse_800", &Geschoss2x2, 796, 590, FF{5, 5, 244, 278}},
-                      FensterFall{"Geschossrahmen10x9_Ergebnisse_800", &Geschoss10x9, 796, 590, FF{5, 5, 244, 278}}),
+    ::testing::Values(FensterFall{"Stahlrahmen_Ergebnisse", &Beispielrahmen, 1600, 880, {FF{5, 5, 244, 278}}},
+                      FensterFall{"Stahlrahmen_Lastfaelle", &Beispielrahmen, 1600, 880, {FF{1272, 0, 1600, 250}}},
+                      FensterFall{"Geschossrahmen2x2_Ergebnisse", &Geschoss2x2, 1600, 880, {FF{5, 5, 244, 278}}},
+                      FensterFall{"Geschossrahmen2x2_Ergebnisse_800", &Geschoss2x2, 796, 590, {FF{5, 5, 244, 278}}},
+                      FensterFall{"Geschossrahmen10x9_Ergebnisse_800", &Geschoss10x9, 796, 590, {FF{5, 5, 244, 278}}},
+                      FensterFall{"Geschossrahmen10x9_Gespeicherte_800", &Geschoss10x9, 800, 641,
+                                  {FF{5, 5, 238, 269}, FF{388, 0, 795, 349}}}),
     [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace

@@ -11,14 +11,17 @@
 #include <cmath>
 #include <regex>
 
+#include "platform/qt/Fensterplatz.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtFarbe.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/output/gui/TErgGlobalFrm.h"
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
 #include "rahmex/shell/ShellZustand.h"
+#include "rahmex/shell/ZeichneSystem.h"
 #include "rahmex/shell/Zeichenparameter.h"
 #include "tests/platform/qt/BildHilfen.h"
 
@@ -167,6 +170,46 @@ TEST_F(ErgebnisAnsicht, ZifferblockZoomtDieHauptansicht)
     taste(Qt::Key_Asterisk);
     EXPECT_EQ(AusschnittFest, 0);
     EXPECT_EQ(w.Element<QScrollBar>("ScrollBarSkalierung")->value(), 30);   // the keys did not move it
+}
+
+// In a view the user chose, the results window moved over value labels: the main window draws
+// again, and shows the drawing whose labels stand clear of the window where it is now.
+TEST_F(ErgebnisAnsicht, GewaehlteAnsichtZeichnetNebenDemVerschobenenFenster)
+{
+    ASSERT_TRUE(Rechne());
+    TErgGlobalFrm& w = ErgGlobalFrm();
+    ASSERT_TRUE(w.isVisible());
+    w.Element<QRadioButton>("CheckMy")->click();
+    Aktion("BtnZoomOut")->trigger();
+    ASSERT_EQ(AusschnittFest, 1);
+    QApplication::processEvents();
+    // The drawing as the main window makes it, on a picture of its drawing area.
+    QImage bild(fenster->PaintBreite(), fenster->PaintHoehe(), QImage::Format_RGB32);
+    auto marken = [&] {
+        bild.fill(platform::ZuQColor(fenster->Paint->Hintergrund()));
+        QPainter p(&bild);
+        platform::QtCanvas c(p);
+        c.TextGlaetten(false);
+        return ZeichneHauptansicht(c, 0, 0, fenster->PaintBreite(), fenster->PaintHoehe());
+    };
+    const TMarkenbilanz vorher = marken();
+    ASSERT_FALSE(vorher.geschrieben.empty());
+    // The window's frame over the middle of the first label.
+    const TTextRahmen& r = vorher.geschrieben.front().rahmen;
+    const QPoint mitte = fenster->Paint->mapToGlobal(QPoint((r.links + r.rechts) / 2, (r.oben + r.unten) / 2));
+    const int zeichnungen = fenster->Paint->Zeichnungen();
+    w.move(mitte - QPoint(20, 20));
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const QRect f = platform::Rahmen(w).translated(-fenster->Paint->mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(f.contains((r.links + r.rechts) / 2, (r.oben + r.unten) / 2)) << "the window over the label";
+    EXPECT_GT(fenster->Paint->Zeichnungen(), zeichnungen) << "drawn again";
+    EXPECT_EQ(AusschnittFest, 1) << "the view stays";
+    const TMarkenbilanz nachher = marken();
+    ASSERT_FALSE(nachher.geschrieben.empty());
+    EXPECT_EQ(fenster->Paint->Puffer().copy(0, 0, bild.width(), bild.height()), bild) << "the drawing shown";
+    for (const TMarkenbilanz::Geschrieben& m : nachher.geschrieben)
+        EXPECT_FALSE(f.intersects(QRect(QPoint(m.rahmen.links, m.rahmen.oben), QPoint(m.rahmen.rechts, m.rahmen.unten))))
+            << '"' << m.text << "\" at " << m.rahmen.links << ',' << m.rahmen.oben;
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 // The results drawing right after F9 under a window manager (openbox on a virtual X server of
 // 1600 × 1000), with the windows the program opens beside it: the results window, the load-case
-// window (F7) and the stored-results window (F5). The view that follows the model keeps every
-// value label clear of them, as the X server places them, with the main window maximised and at
-// 800 × 720; the windows lie below the main window's menu and tool bars.
+// window (F7) and the stored-results window (F5), for the example, a linear and a reinforced-
+// concrete frame of 2 × 2 bays and storeys and the linear one of 10 storeys × 9 bays. The view
+// that follows the model keeps every value label clear of them, as the X server places them, with
+// the main window maximised and at 800 × 720 (there the results and stored-results windows leave
+// no free part that takes the 10 × 9 frame with its labels); the windows lie below the main
+// window's menu and tool bars.
 #include "RechnungFixture.h"
 
 #include <QImage>
@@ -15,6 +18,7 @@
 #include "gui/WmPruefung.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtFarbe.h"
 #include "rahmex/model/Einstellungen.h"
 #include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Globals.h"
@@ -24,6 +28,7 @@
 #include "rahmex/shell/Wertmarken.h"
 #include "rahmex/shell/ZeichneSystem.h"
 #include "rahmex/shell/Zeichentext.h"
+#include "tests/rahmex/calc/validierung/Stahlbetonrahmen.h"
 #include "tests/rahmex/shell/Geschossrahmen.h"
 
 namespace rahmex::test {
@@ -32,7 +37,7 @@ namespace {
 using testhilfe::WarteBis;
 using testhilfe::XFenster;
 
-enum class Modellart { Beispiel, Rahmen2x2, Rahmen10x9 };
+enum class Modellart { Beispiel, Rahmen2x2, Stahlbeton2x2, Rahmen10x9 };
 enum class Beiwerk { Ergebnisse, Lastfaelle, Gespeicherte };
 
 struct Fall {
@@ -47,14 +52,20 @@ protected:
     std::string Modell() override
     {
         if (GetParam().modell == Modellart::Beispiel) return SchreibeBeispiel();
-        ProgrammVerzeichnis = Ordner();
-        ErzeugeModellListen();
-        StandardEinstellungen();
-        NeuesModell();
-        if (GetParam().modell == Modellart::Rahmen2x2)
-            BaueGeschossrahmen(2, 2);
-        else
-            BaueGeschossrahmen(10, 9);
+        if (GetParam().modell == Modellart::Stahlbeton2x2) {
+            // Two storeys of 3 m, two bays of 5 m, reinforced concrete, in five load steps.
+            StahlbetonRahmen(2, 2, 20.0, 10.0, 5);
+            ProgrammVerzeichnis = Ordner();
+        } else {
+            ProgrammVerzeichnis = Ordner();
+            ErzeugeModellListen();
+            StandardEinstellungen();
+            NeuesModell();
+            if (GetParam().modell == Modellart::Rahmen2x2)
+                BaueGeschossrahmen(2, 2);
+            else
+                BaueGeschossrahmen(10, 9);
+        }
         const std::string datei = Ordner() + "Geschossrahmen.rxm";
         EXPECT_TRUE(SchreibeSystemDatei(datei));
         SetzeAllesZurueck();
@@ -95,17 +106,21 @@ protected:
     }
 
     // The value labels of the drawing as the main window draws it now, on the screen as the X
-    // server places the main window, that lie under one of `fenster`; empty when none does.
+    // server places the main window, that lie under one of `fenster`; empty when none does and
+    // the drawing area shows that drawing.
     std::vector<std::string> VerdeckteWerte(const std::vector<QWidget*>& beiwerke) const
     {
         const int w = fenster->PaintBreite(), h = fenster->PaintHoehe();
         QImage bild(w, h, QImage::Format_RGB32);
+        bild.fill(platform::ZuQColor(fenster->Paint->Hintergrund()));
         QPainter p(&bild);
         platform::QtCanvas c(p);
-        const TMarkenbilanz bilanz = ZeichneSystem(c, 0, 0, w, h);
+        c.TextGlaetten(false);
+        const TMarkenbilanz bilanz = ZeichneHauptansicht(c, 0, 0, w, h);
         p.end();
         const QPoint ursprung = x.Innen(XFenster(*fenster)).topLeft() + fenster->Paint->mapTo(fenster.get(), QPoint(0, 0));
         std::vector<std::string> unter;
+        if (fenster->Paint->Puffer().copy(0, 0, w, h) != bild) unter.push_back("the drawing area shows another drawing");
         for (const TMarkenbilanz::Geschrieben& m : bilanz.geschrieben) {
             const QRect r = QRect(QPoint(m.rahmen.links, m.rahmen.oben), QPoint(m.rahmen.rechts, m.rahmen.unten)).translated(ursprung);
             for (QWidget* b : beiwerke) {
@@ -129,7 +144,7 @@ protected:
         for (QWidget* b : beiwerke) EXPECT_TRUE(UnterDenLeisten(*b, *fenster)) << b->objectName().toStdString();
         std::vector<std::string> unter;
         EXPECT_TRUE(WarteBis([&] { return (unter = VerdeckteWerte(beiwerke)).empty(); }))
-            << unter.size() << " labels under the windows, the first: " << unter.front();
+            << unter.size() << " labels under the windows (or another drawing shown), the first: " << unter.front();
     }
 };
 
@@ -157,8 +172,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"Rahmen2x2_maximiert_Ergebnisse", Modellart::Rahmen2x2, true, Beiwerk::Ergebnisse},
                       Fall{"Rahmen2x2_800_Ergebnisse", Modellart::Rahmen2x2, false, Beiwerk::Ergebnisse},
                       Fall{"Rahmen2x2_800_Gespeicherte", Modellart::Rahmen2x2, false, Beiwerk::Gespeicherte},
+                      Fall{"Stahlbeton2x2_maximiert_Ergebnisse", Modellart::Stahlbeton2x2, true, Beiwerk::Ergebnisse},
+                      Fall{"Stahlbeton2x2_800_Gespeicherte", Modellart::Stahlbeton2x2, false, Beiwerk::Gespeicherte},
                       Fall{"Rahmen10x9_maximiert_Lastfaelle", Modellart::Rahmen10x9, true, Beiwerk::Lastfaelle},
                       Fall{"Rahmen10x9_800_Ergebnisse", Modellart::Rahmen10x9, false, Beiwerk::Ergebnisse},
+                      Fall{"Rahmen10x9_800_Gespeicherte", Modellart::Rahmen10x9, false, Beiwerk::Gespeicherte},
                       Fall{"Rahmen10x9_maximiert_Gespeicherte", Modellart::Rahmen10x9, true, Beiwerk::Gespeicherte}),
     [](const auto& i) { return std::string(i.param.name); });
 
