@@ -129,7 +129,8 @@ void BerechneMkNDiagramm(int AnzMk, int AnzN, bool Nur2D, double Nmin, double Nm
         T += CRLF;
     }
     const std::string titel =
-        SprachText("Mk-Linien für alpha.K = ", "Mk-Graphs for alpha.K = ") + ZahlZuText(2, 1, alpha * Grad) + "°";
+        SprachText("Mk-Linien für alpha.K = ", "Mk-Graphs for alpha.K = ") + ZahlZuTextSprache(2, 1, alpha * Grad) +
+        "°";
     Textausgabe().ShowNewText(titel, SprachText("Datei: ", "File: ") + DateiNameOhneOrdner() + CRLF + T);
 
     if (!Nur2D) {
@@ -154,7 +155,7 @@ void BerechneMkNDiagramm(int AnzMk, int AnzN, bool Nur2D, double Nmin, double Nm
         d.Farben.push_back(farbe);
         d.Legende.push_back({10, static_cast<int>(std::nearbyint(i * 1.1 * d.Rand + 5)),
                              static_cast<int>(std::nearbyint(0.7 * d.Rand)), static_cast<platform::Farbe>(farbe),
-                             "N = " + ZahlZuText(2, 1, Ni[I]) + " kN"});
+                             "N = " + ZahlZuTextSprache(2, 1, Ni[I]) + " kN"});
     }
     Kurvenausgabe().ZeigeDiagramm(d);
 }
@@ -187,7 +188,8 @@ void BerechneMkNDiagrammFesterWinkel(int AnzMk, int AnzAlpha, double N, double a
         });
     }
     Kurvenausgabe().ZeigeNetz(BaueMkNetz(s.k, s.M, alphas, alphaMin, alphaMax));
-    const std::string titel = SprachText("Mk-Linien für N.x = ", "Mk-Graph for N.x = ") + ZahlZuText(2, 1, N) + " kN";
+    const std::string titel =
+        SprachText("Mk-Linien für N.x = ", "Mk-Graph for N.x = ") + ZahlZuTextSprache(2, 1, N) + " kN";
     Textausgabe().ShowNewText(titel, SprachText("Datei: ", "File: ") + DateiNameOhneOrdner() + CRLF + T);
 }
 

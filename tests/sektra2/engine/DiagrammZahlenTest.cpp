@@ -1,0 +1,151 @@
+// The numbers of the charts the curve routines hand on (titles and curve captions) and of the
+// value marks of the material diagram are written as the frame program writes them on the screen:
+// a decimal comma in German, a point in English; the text reports keep their decimal point.
+#include "IterationsQuerschnitte.h"
+
+#include "platform/core/Dialoge.h"
+#include "platform/core/RecordingCanvas.h"
+#include "sektra2/engine/KurvenAusgabe.h"
+#include "sektra2/engine/MNLinie.h"
+#include "sektra2/engine/Materialdiagramm.h"
+#include "sektra2/engine/MkNetze.h"
+#include "sektra2/engine/MyMzLinie.h"
+#include "sektra2/engine/NEpsLinie.h"
+#include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/engine/Sektra2MkLinie.h"
+#include "sektra2/engine/TextAusgabe.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <string>
+#include <vector>
+
+using namespace sektra2;
+
+namespace diagrammzahlen {
+namespace {
+
+constexpr double Grad12_5 = 12.5 * std::numbers::pi / 180.0;
+
+// 30 × 30 concrete with a Ø20 in each corner region: symmetric about both axes.
+void BaueSymmetrisch()
+{
+    const int beton = testquer::Material(EditorQuerschnitt, iterquer::Beton17());
+    const int stahl = testquer::Material(EditorQuerschnitt, iterquer::Stahl435());
+    testquer::Rechteck(EditorQuerschnitt, beton, -0.15, -0.15, 0.15, 0.15);
+    testquer::Gruppe(EditorQuerschnitt, -1);
+    testquer::Gruppe(EditorQuerschnitt, stahl);
+    for (double y : {-0.1, 0.1})
+        for (double z : {-0.1, 0.1}) testquer::Punkt(EditorQuerschnitt, y, z, iterquer::FlaecheD20(), 1);
+}
+
+// What a run shows: the charts' titles, then their captions, each chart's texts in order.
+std::vector<std::string> Diagrammtexte(const AufzeichnendeKurvenSenke& s)
+{
+    std::vector<std::string> t;
+    for (const DiagrammAuftrag& d : s.Diagramme) {
+        t.push_back(d.Titel);
+        for (const LegendenText& l : d.Legende) t.push_back(l.Text);
+    }
+    return t;
+}
+
+struct Fall {
+    const char* name;
+    void (*rechne)();
+    std::vector<std::string> deutsch, englisch;   // the chart texts worked out by hand
+};
+
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
+
+class DiagrammZahlen : public iterquer::Fixture, public ::testing::WithParamInterface<Fall> {
+protected:
+    void TearDown() override
+    {
+        SpracheEnglisch = false;
+        iterquer::Fixture::TearDown();
+    }
+
+    AufzeichnendeTextSenke texte;
+    TextausgabeUmleitung textUmleitung{texte};
+    platform::ScriptedDialogs dialoge;
+    platform::DialogeUmleitung dialogUmleitung{dialoge};
+};
+
+TEST_P(DiagrammZahlen, KommaImDeutschenPunktImEnglischen)
+{
+    for (const bool englisch : {false, true}) {
+        SetUp();
+        SpracheEnglisch = englisch;
+        BaueSymmetrisch();
+        AufzeichnendeKurvenSenke bilder;
+        KurvenausgabeUmleitung umleitung{bilder};
+        GetParam().rechne();
+        EXPECT_TRUE(dialoge.Texte().empty()) << dialoge.Texte().front();
+        EXPECT_EQ(Diagrammtexte(bilder), englisch ? GetParam().englisch : GetParam().deutsch) << englisch;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kurven, DiagrammZahlen,
+    ::testing::Values(
+        Fall{"MkLinieMitSteifigkeit", [] { BerechneMkLinie(10, -250.5, Grad12_5, 0.1, true); },
+             {"Mk-Linie für N = -250,5 kN und alpha = 12,5° (noname.qsk)",
+              "Tangentiale Biegesteifigkeit für N.x = -250,5 kN und alpha = 12,5° (noname.qsk)"},
+             {"Mk-graph for N = -250.5 kN and alpha = 12.5° (noname.qsk)",
+              "Tangential bending stiffness for N.x = -250.5 kN and alpha = 12.5° (noname.qsk)"}},
+        Fall{"MyMzLinie", [] { BerechneMyMzLinie(8, -300.25); }, {"M.y - M.z-Linie für N = -300,25"},
+             {"M.y - M.z - Graph for N = -300.25"}},
+        Fall{"MyMzLinienSchar", [] { BerechneMyMzLinienSchar({-300.5, -100.25}, 4); },
+             {"M.y - M.z-Linie für N = -300,5 kN bis -100,25 kN", "N = -300,5 kN", "N = -100,25 kN"},
+             {"M.y - M.z-Graph for N = -300.5 kN to -100.25 kN", "N = -300.5 kN", "N = -100.25 kN"}},
+        // Six lines from -502.5 kN to 0: a step of 100.5 kN.
+        Fall{"MkNLinien", [] { BerechneMkNDiagramm(11, 6, true, -502.5, 0.0, Grad12_5); },
+             {"Mk-Linien für alpha.K = 12,5°", "N = -502,5 kN", "N = -402 kN", "N = -301,5 kN", "N = -201 kN",
+              "N = -100,5 kN", "N = 0 kN"},
+             {"Mk-Graphs for alpha.K = 12.5°", "N = -502.5 kN", "N = -402 kN", "N = -301.5 kN", "N = -201 kN",
+              "N = -100.5 kN", "N = 0 kN"}},
+        Fall{"MNLinie", [] { BerechneMNLinie(41, false, false, Grad12_5); }, {"MN-Linie für alpha.K = 12,5°"},
+             {"MN-Graph with alpha.K = 12.5°"}},
+        Fall{"MNLinieMomentenwinkel", [] { BerechneMNLinieMomentenwinkel(41, false, Grad12_5); },
+             {"MN-Linie für alpha.M = 12,5°"}, {"MN-Graph with alpha.M = 12.5°"}},
+        Fall{"NEpsLinie", [] { BerechneNEpsLinie(11, 12.25, 0.0, 0.1); },
+             {"N-eps0-Linie für M = 12,25 kNm (noname.qsk)", "N-k.res-Linie für M = 12,25 kNm",
+              "N-D.II-Linie für M = 12,25 kNm"},
+             {"N-eps0-Graph for M = 12.25 kNm (noname.qsk)", "N-k.res-Graph for M = 12.25 kNm",
+              "N-D.II-Graph for M = 12.25 kNm"}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// The report of the bending stiffness keeps the decimal point in its heading, as the text reports do;
+// the caption of its window follows the language.
+TEST_F(DiagrammZahlen, BerichtBehaeltDenPunkt)
+{
+    BaueSymmetrisch();
+    AufzeichnendeKurvenSenke bilder;
+    KurvenausgabeUmleitung umleitung{bilder};
+    BerechneMkLinie(10, -250.5, Grad12_5, 0.1, true);
+    ASSERT_EQ(texte.Dokumente().size(), 2u);
+    EXPECT_EQ(texte.Dokumente()[1].Titel,
+              "Tangentiale Biegesteifigkeit für N.x = -250,5 kN und alpha = 12,5° (noname.qsk)");
+    EXPECT_NE(texte.Dokumente()[1].Text.find(
+                  "\r\nTangentiale Biegesteifigkeit für N.x = -250.5 kN und alpha = 12.5° (noname.qsk)\r\n"),
+              std::string::npos)
+        << texte.Dokumente()[1].Text;
+}
+
+// The value mark of the material diagram: strain / stress, in the language of its picture.
+TEST(Wertmarke, InDerSpracheDesBildes)
+{
+    for (const bool englisch : {false, true}) {
+        platform::RecordingCanvas c;
+        ZeichneWertmarke(c, 10, 10, -20.5, -2.25, 1, englisch);
+        std::vector<std::string> t;
+        for (const auto& b : c.Befehle())
+            if (b.art == platform::Zeichenbefehl::Art::Text) t.push_back(b.text);
+        EXPECT_EQ(t, std::vector<std::string>{englisch ? "-2.25 / -20.5" : "-2,25 / -20,5"});
+    }
+}
+
+} // namespace
+} // namespace diagrammzahlen
