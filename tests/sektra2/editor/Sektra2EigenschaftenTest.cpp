@@ -119,13 +119,13 @@ TEST_F(Eigenschaften, PunkteMehrfachauswahl)
     const KnKoordAnzeige a = KnKoordZeigen();
     EXPECT_EQ(a.Titel, "Punkte (3 Stk): 0, 1, 2");
     EXPECT_EQ(a.QueFlaeche, "");
-    EXPECT_EQ(a.QueGesamt, "7.16");
+    EXPECT_EQ(a.QueGesamt, "7,16");
     EXPECT_EQ(a.PktY, "");
-    EXPECT_EQ(a.PktZ, "0.2");
+    EXPECT_EQ(a.PktZ, "0,2");
     EXPECT_EQ(a.Punktart, Punktarten::Bewehrungspunkt);
     EXPECT_EQ(a.BewGr, 1);
     EXPECT_EQ(a.MatNr, 0);
-    EXPECT_EQ(FlaecheAusGesamt("10", 4), "2.5");
+    EXPECT_EQ(FlaecheAusGesamt("10", 4), "2,5");
     // OK with only a new material: the group's material changes and nothing else.
     Material(210e6, false);
     KnKoordEingabe e;
