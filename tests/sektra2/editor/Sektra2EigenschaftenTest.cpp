@@ -329,7 +329,7 @@ TEST_F(Eigenschaften, GrenzdehnungenVorDerPolstelleEinesEC2Gesetzes)
         const Fall faelle[] = {{"-3,5", ""},
                                {"-3,6", ""},
                                {"-3,673", ""},
-                               {"-3,674", "-3.674"},
+                               {"-3,674", "-3,674"},
                                {"-4", "-4"},
                                {"-10", "-10"}};
         for (const Fall& f : faelle) {
@@ -344,7 +344,7 @@ TEST_F(Eigenschaften, GrenzdehnungenVorDerPolstelleEinesEC2Gesetzes)
                 continue;
             }
             EXPECT_EQ(fehler, std::vector<std::string>{"Baustoff C30 weich: der Nenner des Gesetzes nach EC2 wird bei "
-                                                       "eps = -3.673 mm/m Null, vor der Bruchdehnung von " +
+                                                       "eps = -3,673 mm/m Null, vor der Bruchdehnung von " +
                                                        std::string(f.fehler) + " mm/m!"});
             const double vorher = beton ? EpsBetonDruck : EpsStahlDruck;
             EXPECT_FALSE(ParameterOK(e));

@@ -3,6 +3,7 @@
 #include "Rechteck30x50.h"
 
 #include "sektra2/engine/Dateimaengel.h"
+#include "sektra2/engine/EC2Polstelle.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,35 @@ INSTANTIATE_TEST_SUITE_P(
              "Bewehrungsgruppe 1: Vorkrümmung k.z = 1000,5 mm/m/m liegt nicht zwischen -1000 und 1000 mm/m/m",
              "Reinforcement group 1: precurvature k.z = 1000.5 mm/m/m is not between -1000 and 1000 mm/m/m"}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// A type 16 law with f.c = 30 N/mm², eps.c1 and k.
+sektra2::TMaterial EC2(double epsC1, double k)
+{
+    sektra2::TMaterial m;
+    m.Typ = sektra2::Materialgesetz::BetonEC2;
+    m.Beton = true;
+    m.PEC2[1] = -30000.0;
+    m.PEC2[2] = epsC1;
+    m.PEC2[4] = k;
+    return m;
+}
+
+// The faults of a type 16 law, which the check of a section file names, hold both languages.
+TEST(EC2Befund, KommaImDeutschenPunktImEnglischen)
+{
+    // Pole at eps.c1 / (2 - k) = -2.2 / 0.5 = -4.4 mm/m, before the ultimate strain -5.25.
+    const sektra2::TabellenBefund pol = sektra2::PruefeEC2Nenner(EC2(-2.2, 1.5), -5.25);
+    EXPECT_EQ(pol.Deutsch, "der Nenner des Gesetzes nach EC2 wird bei eps = -4,4 mm/m Null, vor der Bruchdehnung von "
+                           "-5,25 mm/m");
+    EXPECT_EQ(pol.Englisch, "the denominator of the EC2 law is zero at eps = -4.4 mm/m, before the ultimate strain of "
+                            "-5.25 mm/m");
+    // No pole (k > 2); the numerator k·eta - eta² changes its sign at k · eps.c1 = -4.5 mm/m.
+    const sektra2::TabellenBefund wechsel = sektra2::PruefeEC2Druckbereich(EC2(-2.0, 2.25), -5.5);
+    EXPECT_EQ(wechsel.Deutsch, "die Spannung des Gesetzes nach EC2 wechselt bei eps = -4,5 mm/m das Vorzeichen "
+                               "(positive Spannung im Druckbereich), vor der Bruchdehnung von -5,5 mm/m");
+    EXPECT_EQ(wechsel.Englisch, "the stress of the EC2 law changes its sign at eps = -4.5 mm/m (positive stress in "
+                                "compression), before the ultimate strain of -5.5 mm/m");
+}
 
 } // namespace
 } // namespace dateimaengelsprache
