@@ -107,7 +107,8 @@ void BerechneNEpsLinie(int Anzahl, double M, double alpha, double /*MaxFehler*/,
     const double MR = max.Mres;
     const double dky = letzte.ky / 10000.0, dkz = letzte.kz / 10000.0;
 
-    const auto Z2 = [](double w) { return ZahlZuText(2, 1, w); };
+    // The messages write their moments as the screen does.
+    const auto Z2 = [](double w) { return ZahlZuTextSprache(2, 1, w); };
     if (M > MR) {
         fehler(SprachText("Das einwirkende Biegemoment von M = ", "The acting bending moment of M = ") + Z2(M) +
                SprachText(" kNm ist größer", " kNm is greater") + CRLF +

@@ -134,6 +134,30 @@ TEST_F(DiagrammZahlen, BerichtBehaeltDenPunkt)
         << texte.Dokumente()[1].Text;
 }
 
+// The refusal of an N-eps line beyond the bearing moment writes both moments as the screen does.
+TEST_F(DiagrammZahlen, NEpsMeldungInDerSprache)
+{
+    for (const bool englisch : {false, true}) {
+        SetUp();
+        SpracheEnglisch = englisch;
+        BaueSymmetrisch();
+        AufzeichnendeKurvenSenke bilder;
+        KurvenausgabeUmleitung umleitung{bilder};
+        BerechneNEpsLinie(11, 1000000.5, 0.0, 0.1);
+        ASSERT_EQ(dialoge.Texte().size(), englisch ? 2u : 1u);   // one box per language
+        const std::string t = dialoge.Texte().back();
+        const std::string anfang = englisch ? "The acting bending moment of M = 1000000.5 kNm is greater\r\n"
+                                              "than the bearing capacity of M.R = "
+                                            : "Das einwirkende Biegemoment von M = 1000000,5 kNm ist größer\r\n"
+                                              "als das maximal aufnehmbare von M.R = ";
+        ASSERT_EQ(t.rfind(anfang, 0), 0u) << t;
+        // M.R with two decimals, trailing zeros dropped: its separator is the language's, if any.
+        const std::string mr = t.substr(anfang.size(), t.find(" kNm !", anfang.size()) - anfang.size());
+        EXPECT_EQ(mr.find(englisch ? ',' : '.'), std::string::npos) << mr;
+        EXPECT_TRUE(bilder.Diagramme.empty());
+    }
+}
+
 // The value mark of the material diagram: strain / stress, in the language of its picture.
 TEST(Wertmarke, InDerSpracheDesBildes)
 {
