@@ -13,6 +13,8 @@ void VerschiebeQuerschnitt(QuerschnittsListen& q, double ys, double zs);
 void VerschiebeQuerschnitt(double ys, double zs);
 // The same move; Text names the reference point of the current load case and (ys / zs).
 void BezugspunktText(std::string& Text, double ys, double zs);
+// BezugspunktText's line with the decimal separator of the language, for a message; no move.
+std::string BezugspunktZeile(double ys, double zs);
 
 // Moves the working section to (ys, zs) for the lifetime of the object and back on every exit.
 // Back means the values held before, exactly: a call leaves the section as it found it, so what

@@ -121,10 +121,12 @@ void SchwerpunktRechnung(double& Y, double& Z, int Modus)
 
 void PolygoneOrientierenRechnung() { PolygoneOrientieren(DGruppeF, DPktF); }
 
-void BezugspunktText(std::string& Text, double ys, double zs)
+namespace {
+
+// The reference point of the current load case, by its kind.
+std::string BezugspunktName()
 {
-    VerschiebeQuerschnitt(ys, zs);
-    Text.clear();
+    std::string Text;
     switch (AktLast != nullptr ? AktLast->BzgPkt : 0) {
     case LastBezug::Polygone:
         Text = SprachText("Schnittgrößen bezogen auf den geometrischen Schwerpunkt der Polygone",
@@ -144,7 +146,20 @@ void BezugspunktText(std::string& Text, double ys, double zs)
     default:
         break;
     }
-    Text += " ( " + ZahlZuText(3, 1, ys) + " / " + ZahlZuText(3, 1, zs) + " )";
+    return Text;
+}
+
+} // namespace
+
+void BezugspunktText(std::string& Text, double ys, double zs)
+{
+    VerschiebeQuerschnitt(ys, zs);
+    Text = BezugspunktName() + " ( " + ZahlZuText(3, 1, ys) + " / " + ZahlZuText(3, 1, zs) + " )";
+}
+
+std::string BezugspunktZeile(double ys, double zs)
+{
+    return BezugspunktName() + " ( " + ZahlZuTextSprache(3, 1, ys) + " / " + ZahlZuTextSprache(3, 1, zs) + " )";
 }
 
 double BetonFlaeche() { return BetonFlaeche(ArbeitsQuerschnitt); }

@@ -231,18 +231,25 @@ void BerechneMkLinie(int Anzahl, double N, double alpha, double MaxFehler, bool 
     TeileStahlBeton(Beton, Stahl, AnzStahl, AnzBeton);
     const ZentrischeKraefte g = ZentrischeGrenzen(Stahl, AnzStahl);
 
-    std::string T = SprachText("Ermittlung der Mk-Linie für N.x = ", "Calculation of Mk-graph for N.x = ") +
-                    ZahlZuText(4, 1, N) + SprachText(" kN und alpha = ", " kN and alpha = ") +
-                    ZahlZuText(2, 1, alpha * Grad) + "°" + CRLF;
+    // The heading of the report with its decimal point, of a refusal as the screen writes it.
+    const auto kopf = [&](Zahlform zahl) {
+        return SprachText("Ermittlung der Mk-Linie für N.x = ", "Calculation of Mk-graph for N.x = ") + zahl(4, 1, N) +
+               SprachText(" kN und alpha = ", " kN and alpha = ") + zahl(2, 1, alpha * Grad) + "°" + CRLF;
+    };
+    std::string T = kopf(&ZahlZuText);
+    const double by = BezugspunktY, bz = BezugspunktZ;
     std::string bezug;
-    BezugspunktText(bezug, BezugspunktY, BezugspunktZ);
+    BezugspunktText(bezug, by, bz);
     T += bezug + CRLF + CRLF;
     if (N < g.ND || N > g.NZ) {
-        T += SprachText("Normalkraft von ", "Axial force of ") + ZahlZuText(4, 1, N) +
-             SprachText(" kN liegt nicht im gültigen Bereich zwischen ", " kN is not within the valid range between ") +
-             ZahlZuText(4, 1, g.ND) + SprachText(" kN und ", " kN and ") + ZahlZuText(4, 1, g.NZ) + " kN." + CRLF +
-             SprachText("Abbruch der Berechnung der Mk-Linie.", "Cancel of calculation of Mk-graph.") + CRLF;
-        platform::MessageDlg(T, platform::MsgTyp::Fehler, platform::Knopf::OK);
+        const auto Z = [](double w) { return ZahlZuTextSprache(4, 1, w); };
+        platform::MessageDlg(
+            kopf(&ZahlZuTextSprache) + BezugspunktZeile(by, bz) + CRLF + CRLF +
+                SprachText("Normalkraft von ", "Axial force of ") + Z(N) +
+                SprachText(" kN liegt nicht im gültigen Bereich zwischen ", " kN is not within the valid range between ") +
+                Z(g.ND) + SprachText(" kN und ", " kN and ") + Z(g.NZ) + " kN." + CRLF +
+                SprachText("Abbruch der Berechnung der Mk-Linie.", "Cancel of calculation of Mk-graph.") + CRLF,
+            platform::MsgTyp::Fehler, platform::Knopf::OK);
         return;
     }
 
@@ -309,7 +316,7 @@ void BerechneMkLinie(int Anzahl, double N, double alpha, double MaxFehler, bool 
 
     if (!MitSteifigkeit) return;
     // The title on the screen, the heading of the report with its decimal point.
-    const auto titel2 = [&](std::string (*zahl)(std::int32_t, std::int32_t, double)) {
+    const auto titel2 = [&](Zahlform zahl) {
         return SprachText("Tangentiale Biegesteifigkeit für N.x = ", "Tangential bending stiffness for N.x = ") +
                zahl(2, 1, N) + SprachText(" kN und alpha = ", " kN and alpha = ") + zahl(2, 1, alpha * Grad) + "° (" +
                datei + ")";

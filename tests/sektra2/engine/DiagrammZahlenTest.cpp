@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,8 @@ struct Fall {
 
 void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
 
-class DiagrammZahlen : public iterquer::Fixture, public ::testing::WithParamInterface<Fall> {
+// A run of the curves with its texts and message boxes recorded.
+class Kurvenlauf : public iterquer::Fixture {
 protected:
     void TearDown() override
     {
@@ -72,6 +74,8 @@ protected:
     platform::ScriptedDialogs dialoge;
     platform::DialogeUmleitung dialogUmleitung{dialoge};
 };
+
+class DiagrammZahlen : public Kurvenlauf, public ::testing::WithParamInterface<Fall> {};
 
 TEST_P(DiagrammZahlen, KommaImDeutschenPunktImEnglischen)
 {
@@ -119,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The report of the bending stiffness keeps the decimal point in its heading, as the text reports do;
 // the caption of its window follows the language.
-TEST_F(DiagrammZahlen, BerichtBehaeltDenPunkt)
+TEST_F(Kurvenlauf, BerichtBehaeltDenPunkt)
 {
     BaueSymmetrisch();
     AufzeichnendeKurvenSenke bilder;
@@ -135,7 +139,7 @@ TEST_F(DiagrammZahlen, BerichtBehaeltDenPunkt)
 }
 
 // The refusal of an N-eps line beyond the bearing moment writes both moments as the screen does.
-TEST_F(DiagrammZahlen, NEpsMeldungInDerSprache)
+TEST_F(Kurvenlauf, NEpsMeldungInDerSprache)
 {
     for (const bool englisch : {false, true}) {
         SetUp();
@@ -157,6 +161,64 @@ TEST_F(DiagrammZahlen, NEpsMeldungInDerSprache)
         EXPECT_TRUE(bilder.Diagramme.empty());
     }
 }
+
+// A force beyond the section's range is refused in a message as the screen writes it: the
+// heading, the reference point and the range.
+struct Verweigerung {
+    const char* name;
+    void (*rechne)();
+    const char* deutsch;    // the message's beginning
+    const char* englisch;
+    const char* bezug[2];   // the reference point's line, German and English
+};
+
+void PrintTo(const Verweigerung& v, std::ostream* os) { *os << v.name; }
+
+class Verweigerungen : public Kurvenlauf, public ::testing::WithParamInterface<Verweigerung> {};
+
+TEST_P(Verweigerungen, KommaImDeutschenPunktImEnglischen)
+{
+    const std::regex punkt("[0-9][.][0-9]"), komma("[0-9],[0-9]");
+    for (const bool englisch : {false, true}) {
+        SetUp();
+        SpracheEnglisch = englisch;
+        BaueSymmetrisch();
+        BezugspunktY = 0.125;
+        BezugspunktZ = -0.25;
+        AufzeichnendeKurvenSenke bilder;
+        KurvenausgabeUmleitung umleitung{bilder};
+        const std::size_t vorher = dialoge.Texte().size();
+        GetParam().rechne();
+        ASSERT_EQ(dialoge.Texte().size(), vorher + 1);
+        const std::string t = dialoge.Texte().back();
+        EXPECT_EQ(t.rfind(englisch ? GetParam().englisch : GetParam().deutsch, 0), 0u) << t;
+        EXPECT_NE(t.find(GetParam().bezug[englisch ? 1 : 0]), std::string::npos) << t;
+        // The range N.D … N.Z too: no number with the other language's separator.
+        EXPECT_FALSE(std::regex_search(t, englisch ? komma : punkt)) << t;
+        EXPECT_TRUE(bilder.Diagramme.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kurven, Verweigerungen,
+    ::testing::Values(
+        Verweigerung{"MkLinie", [] { BerechneMkLinie(10, -10000000.5, Grad12_5, 0.1, false); },
+                     "Ermittlung der Mk-Linie für N.x = -10000000,5 kN und alpha = 12,5°\r\n",
+                     "Calculation of Mk-graph for N.x = -10000000.5 kN and alpha = 12.5°\r\n",
+                     {"( 0,125 / -0,25 )\r\n\r\nNormalkraft von -10000000,5 kN liegt nicht",
+                      "( 0.125 / -0.25 )\r\n\r\nAxial force of -10000000.5 kN is not"}},
+        Verweigerung{"MkNLinien", [] { BerechneMkNDiagramm(11, 6, true, -10000000.5, 0.0, Grad12_5); },
+                     "Ermittlung der Mk-Linie für N.x = -10000000,5 kN / 0 kN und alpha = 12,5°\r\n",
+                     "Calculation of Mk-Graph for N.x = -10000000.5 kN / 0 kN and alpha = 12.5°\r\n",
+                     {"( 0,125 / -0,25 )\r\n\r\nNormalkraft von -10000000,5 kN / 0 liegt nicht",
+                      "( 0.125 / -0.25 )\r\n\r\nAxial force of -10000000.5 kN / 0 is out"}},
+        Verweigerung{"MkNLinienFesterWinkel",
+                     [] { BerechneMkNDiagrammFesterWinkel(11, 5, -10000000.5, 0.0, Grad12_5); },
+                     "Ermittlung der Mk-Linie für N.x = -10000000,5 kN\r\n",
+                     "Calculation of Mk-Graph for N.x = -10000000.5 kN\r\n",
+                     {"( 0,125 / -0,25 )\r\n\r\nNormalkraft von -10000000,5 kN liegt nicht",
+                      "( 0.125 / -0.25 )\r\n\r\nAxial force of -10000000.5 kN is ou"}}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 // The value mark of the material diagram: strain / stress, in the language of its picture.
 TEST(Wertmarke, InDerSpracheDesBildes)
