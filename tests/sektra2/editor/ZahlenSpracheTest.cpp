@@ -11,6 +11,7 @@
 #include "sektra2/editor/Lastfallbox.h"
 #include "sektra2/editor/Mauswerkzeuge.h"
 #include "sektra2/editor/Parameterdialog.h"
+#include "sektra2/editor/Polygonwerte.h"
 #include "sektra2/editor/Sektra2Ansichtseinstellungen.h"
 #include "sektra2/editor/Sektra2Auswahl.h"
 #include "sektra2/editor/Sektra2Lastdialoge.h"
@@ -146,6 +147,14 @@ std::string Ansichtsfelder()
     return e.RasterStep + " | " + e.DNL;
 }
 
+// The polygon values beside the corner table: a 2 m (y) × 1 m (z) rectangle, Izz = 2³/12,
+// Iyy = 2/12, no product moment.
+std::string Polygonwerte()
+{
+    const PolygonWerteTexte t = PolygonwerteTexte(BerechnePolygonwerte({{{0, 0}, {2, 0}, {2, 1}, {0, 1}}}));
+    return t.Izz + " | " + t.Iyz + " | " + t.I2;
+}
+
 class ZahlenSprache : public EditorTest, public ::testing::WithParamInterface<Fall> {};
 
 TEST_P(ZahlenSprache, KommaImDeutschenPunktImEnglischen)
@@ -179,6 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"Parameter", &Parameterfelder, "0,15 | -3,5 | 2,5 | 10", "0.15 | -3.5 | 2.5 | 10"},
         Fall{"Kreis", &Kreisfelder, "0,3 | 0,3 | 0,25", "0.3 | 0.3 | 0.25"},
         Fall{"Stab", &Stabfelder, "3,141593 | 17,841241", "3.141593 | 17.841241"},
+        Fall{"Polygonwerte", &Polygonwerte, "I zz = 0,66666667 m^4 | I yz = 0,0 m^4 | I   = 0,16666667 m^4",
+             "I zz = 0.66666667 m^4 | I yz = 0.0 m^4 | I   = 0.16666667 m^4"},
         Fall{"Ansicht", &Ansichtsfelder, "0,025 | 0,5", "0.025 | 0.5"}),
     [](const auto& i) { return std::string(i.param.name); });
 
