@@ -30,7 +30,7 @@ double DreheUmSchritt(double winkel, double schritt)
 
 double SchrittAusBalken(int position) { return position * position / 80.0 / 180.0 * Pi; }
 
-std::string SchrittText(int position) { return ZahlZuText(2, 1, position * position / 80.0) + " °"; }
+std::string SchrittText(int position) { return ZahlZuTextSprache(2, 1, position * position / 80.0) + " °"; }
 
 int IntervallAusBalken(int position) { return position * position / 2 + 1; }
 

@@ -77,6 +77,7 @@ InteraktionsStatus Berechne(F richtung)
         if (AktLast && !LastBezugspunkt(*AktLast, y, z)) y = z = 0.0;
         BezugspunktText(MN3DLegende, y, z);
         MN3DBezug = MN3DBezugspunkt{AktLast ? AktLast->BzgPkt : 0, y, z};
+        BeschrifteMN3DLegende();
         Grenzflaeche g;
         TeileStahlBeton(g.Beton, g.Stahl, g.AnzStahl, g.AnzBeton);
         InteraktionsTabelleGueltig = false;

@@ -27,7 +27,7 @@ double EVon(int mat)
 
 std::string Moment(const char* name, double wert, double grenze, const std::string& einheit)
 {
-    if (std::abs(wert) < grenze) return std::string(name) + "0.0 " + einheit + "^4";
+    if (std::abs(wert) < grenze) return std::string(name) + SprachText("0,0 ", "0.0 ") + einheit + "^4";
     return std::string(name) + ZahlZuText10Sprache(wert) + " " + einheit + "^4";
 }
 
@@ -157,7 +157,7 @@ bool BerechneQuerschnittswerte(const QuerschnittswerteWahl& wahl, Querschnittswe
     r.LabIzz = Moment("I zz = ", Izz * a4, 1e-7, einheit);
     r.LabIyz = Moment("I yz = ", Iyz * a4, 1e-9, einheit);
     r.Alpha = Hauptachsenwinkel(Iyy * a4, Izz * a4, Iyz * a4);
-    r.LabAlpha = "= " + ZahlZuText(3, 1, r.Alpha * 180.0 / std::numbers::pi) + " °";
+    r.LabAlpha = "= " + ZahlZuTextSprache(3, 1, r.Alpha * 180.0 / std::numbers::pi) + " °";
     const double mitte = (Iyy + Izz) / 2.0;
     const double radius = std::sqrt((Iyy - Izz) / 2.0 * (Iyy - Izz) / 2.0 + Iyz * Iyz);
     r.I1 = mitte + radius;
@@ -173,8 +173,10 @@ bool BerechneQuerschnittswerte(const QuerschnittswerteWahl& wahl, Querschnittswe
         r.EI1 = "EI.1 = " + nd;
         r.EI2 = "EI.2 = " + nd;
     } else {
-        auto ei = [&](const char* name, double i) { return std::string(name) + ZahlZuText(3, 1, i * r.E0 * 1000.0) + " kNm²"; };
-        r.EA = "EA = " + ZahlZuText(3, 1, A * r.E0 * 1000.0) + " kN";
+        auto ei = [&](const char* name, double i) {
+            return std::string(name) + ZahlZuTextSprache(3, 1, i * r.E0 * 1000.0) + " kNm²";
+        };
+        r.EA = "EA = " + ZahlZuTextSprache(3, 1, A * r.E0 * 1000.0) + " kN";
         r.EIyy = ei("EI.yy = ", Iyy);
         r.EIzz = ei("EI.zz = ", Izz);
         r.EIyz = ei("EI.yz = ", Iyz);

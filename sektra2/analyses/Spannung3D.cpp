@@ -312,7 +312,7 @@ void ZeichneSpannung3D(platform::Canvas& c, const Sp3DModell& m, const Sp3DSicht
     c.SetzeStift({platform::clBlack, 1});
     if (m.StahlFaktor > 1) {
         std::string t = SprachText("Stahlspannungen gestaucht mit Faktor = ", "Steel stress for 3D-graphic reduced with factor = ") +
-                        ZahlZuText(4, 1, m.StahlFaktor);
+                        ZahlZuTextSprache(4, 1, m.StahlFaktor);
         if (m.StahlMat > 0 && m.BetonMat > 0)
             t += " = E0.s(" + std::to_string(m.StahlMat) + ") / E0.c(" + std::to_string(m.BetonMat) + ")";
         c.SetzeSchrift({.name = "Arial", .groesse = 8, .farbe = platform::clBlack});

@@ -13,14 +13,14 @@ namespace sektra2 {
 std::string FlaecheAusDurchmesser(double d)
 {
     const double a = std::numbers::pi * d * d / 400.0;
-    return ZahlZuText(6, 1, d >= 0.0 ? a : -a);
+    return ZahlZuTextSprache(6, 1, d >= 0.0 ? a : -a);
 }
 
 std::string DurchmesserAusFlaeche(double a)
 {
     double d = 20.0 * std::sqrt(std::fabs(a) / std::numbers::pi);
     if (std::nearbyint(d * 100.0) / 100.0 == std::nearbyint(d)) d = std::nearbyint(d);
-    return ZahlZuText(6, 1, a >= 0.0 ? d : -d);
+    return ZahlZuTextSprache(6, 1, a >= 0.0 ? d : -d);
 }
 
 bool IstStandardDurchmesser(double d)

@@ -142,8 +142,8 @@ void DXFPolygonImport::EditScaleChange()
     if (Punkte.Leer() || !Zentrieren) return;
     const double s = TextZuZahl(EditScale);
     const platform::DXFMitte m = platform::SkalierteMitte(Punkte, s);
-    EditX = ZahlZuText(3, 1, m.X);
-    EditY = ZahlZuText(3, 1, m.Y);
+    EditX = ZahlZuTextSprache(3, 1, m.X);
+    EditY = ZahlZuTextSprache(3, 1, m.Y);
 }
 
 void DXFPolygonImport::ZeichneVorschau(platform::Canvas& c, int breite, int hoehe) const

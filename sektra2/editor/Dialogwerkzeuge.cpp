@@ -21,12 +21,14 @@ namespace W = Werkzeuge;
 constexpr int Z = Werkzeuge::ZweiterSchritt;
 constexpr double Pi = std::numbers::pi;
 
-std::string Fuenf(double v) { return ZahlZuText(5, 1, v); }
+// The numbers written into the dialogs' fields, with the decimal separator of the language.
+std::string Fuenf(double v) { return ZahlZuTextSprache(5, 1, v); }
+std::string Zehn(double v) { return SprachText(ZahlZuText10ExpKomma(v), ZahlZuText10Exp(v)); }
 
 // Seven decimals without the blank in front of a non-negative value.
 std::string Sieben(double v)
 {
-    std::string t = ZahlZuText(7, 0, v);
+    std::string t = ZahlZuTextSprache(7, 0, v);
     if (!t.empty() && t.front() == ' ') t.erase(0, 1);
     return t;
 }
@@ -135,8 +137,8 @@ void EinzelnSchiebenStart(platform::Canvas& c, const platform::MausEreignis& e)
         const TPkt& p = PktListe[SelPunkte[0]];
         MausX1 = MausX2 = p.yPix;
         MausY1 = MausY2 = p.zPix;
-        SetzeDialogText("TSchieben", "VonY", ZahlZuText(7, 1, p.yReal));
-        SetzeDialogText("TSchieben", "VonZ", ZahlZuText(7, 1, p.zReal));
+        SetzeDialogText("TSchieben", "VonY", ZahlZuTextSprache(7, 1, p.yReal));
+        SetzeDialogText("TSchieben", "VonZ", ZahlZuTextSprache(7, 1, p.zReal));
         SetzeDialogText("TSchieben", "NachY", Fuenf(p.yReal));
         SetzeDialogText("TSchieben", "NachZ", Fuenf(p.zReal));
     } else {
@@ -191,8 +193,8 @@ bool DialogwerkzeugRunter(platform::Canvas& c, const platform::MausEreignis& e)
     case W::Spiegeln:
         Arbeitskopien(static_cast<int>(SelPunkte.size()));
         Werkzeug = W::Spiegeln + Z;
-        SetzeDialogText("TSpiegeln", "PktY", ZahlZuText(3, 1, g.y));
-        SetzeDialogText("TSpiegeln", "PktZ", ZahlZuText(3, 1, g.z));
+        SetzeDialogText("TSpiegeln", "PktY", ZahlZuTextSprache(3, 1, g.y));
+        SetzeDialogText("TSpiegeln", "PktZ", ZahlZuTextSprache(3, 1, g.z));
         SetzeDialogHaken("TSpiegeln", "AchseFrei", true);
         break;
     case W::Drehen:
@@ -202,8 +204,8 @@ bool DialogwerkzeugRunter(platform::Canvas& c, const platform::MausEreignis& e)
         SetzeDialogText("TRotieren", "PktZ", Fuenf(g.z));
         break;
     case W::NeuerPunkt:
-        SetzeDialogText("TNeuKnoten", "PktY", ZahlZuText10Exp(g.y));
-        SetzeDialogText("TNeuKnoten", "PktZ", ZahlZuText10Exp(g.z));
+        SetzeDialogText("TNeuKnoten", "PktY", Zehn(g.y));
+        SetzeDialogText("TNeuKnoten", "PktZ", Zehn(g.z));
         KlickeDialog("TNeuKnoten", "BtnAnwenden");
         break;
     case W::Kreis:

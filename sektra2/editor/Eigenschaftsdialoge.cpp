@@ -74,7 +74,8 @@ QueEigenAnzeige QueEigenZeigen()
         for (int k = 1; k <= erstes.AnzahlEcken(); ++k) {
             const int i = erstes.NrPkt[static_cast<std::size_t>(k)];
             const TPkt* p = PktListe.Zeiger(i);
-            a.Zeilen.push_back({Nummer(i), p ? ZahlZuText(7, 1, p->yReal) : "", p ? ZahlZuText(7, 1, p->zReal) : ""});
+            a.Zeilen.push_back({Nummer(i), p ? ZahlZuTextSprache(7, 1, p->yReal) : "",
+                                p ? ZahlZuTextSprache(7, 1, p->zReal) : ""});
         }
         return a;
     }
@@ -198,14 +199,14 @@ KnKoordAnzeige KnKoordZeigen()
         const TBewGr* g = BewGrListe.Zeiger(p.BewGr);
         return g ? g->MatNr : -1;
     };
-    a.PktY = ZahlZuText(7, 1, p0.yReal);
-    a.PktZ = ZahlZuText(7, 1, p0.zReal);
-    a.QueFlaeche = ZahlZuText(10, 1, p0.Flaeche);
+    a.PktY = ZahlZuTextSprache(7, 1, p0.yReal);
+    a.PktZ = ZahlZuTextSprache(7, 1, p0.zReal);
+    a.QueFlaeche = ZahlZuTextSprache(10, 1, p0.Flaeche);
     a.MatNr = matVon(p0);
     a.BewGr = p0.BewGr;
     if (sel.size() == 1) {
         a.Titel = SprachText("Punkt Nr. ", "Point-No. ") + std::to_string(sel[0]);
-        a.QueGesamt = ZahlZuText(2, 1, p0.Flaeche);
+        a.QueGesamt = ZahlZuTextSprache(2, 1, p0.Flaeche);
         a.Punktart = p0.BewGr != 0 ? Punktarten::Bewehrungspunkt : Punktarten::Polygonpunkt;
     } else {
         a.Titel = SprachText("Punkte (", "Points (") + std::to_string(sel.size()) + SprachText(" Stk): ", " Pcs): ");
@@ -226,7 +227,7 @@ KnKoordAnzeige KnKoordZeigen()
         if (alleStab) a.Punktart = Punktarten::Bewehrungspunkt;
         if (allePolygon) a.Punktart = Punktarten::Polygonpunkt;
         if (!matGleich) a.MatNr = -1;
-        a.QueGesamt = matGleich ? ZahlZuText(2, 1, summe) : "";
+        a.QueGesamt = matGleich ? ZahlZuTextSprache(2, 1, summe) : "";
         if (a.BewGr == 0 && !allePolygon) a.Eps0 = a.ky = a.kz = Unterschiedlich;
     }
     if (a.BewGr > 0) {
@@ -246,7 +247,7 @@ KnKoordAnzeige KnKoordZeigen()
 
 std::string FlaecheAusGesamt(const std::string& gesamt, int anzahl)
 {
-    return ZahlZuText(6, 1, anzahl > 0 ? TextZuZahl(gesamt) / anzahl : 0.0);
+    return ZahlZuTextSprache(6, 1, anzahl > 0 ? TextZuZahl(gesamt) / anzahl : 0.0);
 }
 
 std::vector<std::string> PruefeKnKoord(const KnKoordEingabe& e)

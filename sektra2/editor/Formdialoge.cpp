@@ -222,10 +222,13 @@ bool KreisAnwenden(const KreisDialogEingabe& e)
     return true;
 }
 
-std::string DurchmesserAusRadius(const std::string& radius) { return ZahlZuText(8, 1, 2.0 * TextZuZahl(radius)); }
+std::string DurchmesserAusRadius(const std::string& radius)
+{
+    return ZahlZuTextSprache(8, 1, 2.0 * TextZuZahl(radius));
+}
 std::string RadiusAusDurchmesser(const std::string& durchmesser)
 {
-    return ZahlZuText(8, 1, TextZuZahl(durchmesser) / 2.0);
+    return ZahlZuTextSprache(8, 1, TextZuZahl(durchmesser) / 2.0);
 }
 
 } // namespace sektra2

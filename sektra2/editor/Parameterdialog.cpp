@@ -12,7 +12,7 @@ namespace sektra2 {
 
 namespace {
 
-std::string Zahl8(double x) { return ZahlZuText(8, 1, x); }
+std::string Zahl8(double x) { return ZahlZuTextSprache(8, 1, x); }
 
 void Uebernimm(const ParameterEingabe& e)
 {

@@ -52,7 +52,7 @@ bool PolyNeuStarten(int matNr, int polygonart)
 
 VordehnungEingabe VordehnungZeigen(VordehnungEingabe e)
 {
-    auto feld = [](double v) { return v == Unterschiedlich ? std::string() : ZahlZuText(8, 1, v); };
+    auto feld = [](double v) { return v == Unterschiedlich ? std::string() : ZahlZuTextSprache(8, 1, v); };
     e.Eps0 = feld(VordehnungEps0);
     e.ky = feld(VordehnungKy);
     e.kz = feld(VordehnungKz);
@@ -64,7 +64,7 @@ std::string VordehnungTestText(const VordehnungEingabe& e)
     if (Getrimmt(e.Eps0).empty() || Getrimmt(e.ky).empty() || Getrimmt(e.kz).empty())
         return "eps(y,z) = Fehlender Wert der Dehnungsebene!";
     const double eps = TextZuZahl(e.Eps0) + TextZuZahl(e.ky) * TextZuZahl(e.y) + TextZuZahl(e.kz) * TextZuZahl(e.z);
-    return "eps(y,z) = " + ZahlZuText(6, 1, eps) + " mm/m";
+    return "eps(y,z) = " + ZahlZuTextSprache(6, 1, eps) + " mm/m";
 }
 
 void VordehnungUebernehmen(const VordehnungEingabe& e)

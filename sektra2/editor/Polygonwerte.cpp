@@ -78,15 +78,15 @@ PolygonWerteTexte PolygonwerteTexte(const PolygonWerte& w)
     t.Flaeche = ZahlZuText10Sprache(w.A) + " m²";
     t.Schwerpunkt = ZahlZuText10Sprache(w.ys) + " / " + ZahlZuText10Sprache(w.zs) + " [m]";
     auto moment = [](const char* name, double v, double grenze) {
-        if (std::fabs(v) < grenze) return std::string(name) + " = 0.0 m^4";
-        return std::string(name) + " = " + ZahlZuText(8, 1, v) + " m^4";
+        if (std::fabs(v) < grenze) return std::string(name) + SprachText(" = 0,0 m^4", " = 0.0 m^4");
+        return std::string(name) + " = " + ZahlZuTextSprache(8, 1, v) + " m^4";
     };
     t.Iyy = moment("I yy", w.Iyy, 1e-7);
     t.Izz = moment("I zz", w.Izz, 1e-7);
     t.Iyz = moment("I yz", w.Iyz, 1e-9);
-    t.Winkel = "= " + ZahlZuText(3, 1, w.Alpha) + " °";
-    t.I1 = "I   = " + ZahlZuText(8, 1, w.I1) + " m^4";
-    t.I2 = "I   = " + ZahlZuText(8, 1, w.I2) + " m^4";
+    t.Winkel = "= " + ZahlZuTextSprache(3, 1, w.Alpha) + " °";
+    t.I1 = "I   = " + ZahlZuTextSprache(8, 1, w.I1) + " m^4";
+    t.I2 = "I   = " + ZahlZuTextSprache(8, 1, w.I2) + " m^4";
     return t;
 }
 

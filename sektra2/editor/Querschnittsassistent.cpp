@@ -130,8 +130,8 @@ double FlaechengleichFaktor(int n)
 
 void HohlprofilRadien(const std::string& t, std::string& ra, std::string& ri)
 {
-    ra = ZahlZuText(5, 1, 1.5 * Zahl(t));
-    ri = ZahlZuText(5, 1, 1.0 * Zahl(t));
+    ra = ZahlZuTextSprache(5, 1, 1.5 * Zahl(t));
+    ri = ZahlZuTextSprache(5, 1, 1.0 * Zahl(t));
 }
 
 // The profile types are the groups of ProfilGruppenStart[1..7].

@@ -65,7 +65,7 @@ AnsichtEingabe AnsichtZeigen()
     e.LastGr = E(Kraftpfeil);
     e.RasterEin = An(RasterFangen);
     e.Raster = An(RasterSichtbar);
-    e.RasterStep = Getrimmt(ZahlZuText(4, 1, Rastergroesse));
+    e.RasterStep = Getrimmt(ZahlZuTextSprache(4, 1, Rastergroesse));
     e.RasterPixel = std::to_string(E(RasterMinAbstand));
     e.Del1 = LoeschOptionen[1] != 0;
     e.Del2 = LoeschOptionen[2] != 0;
@@ -77,7 +77,7 @@ AnsichtEingabe AnsichtZeigen()
     e.BildBreite = std::to_string(E(BildBreite));
     e.BildHoehe = std::to_string(E(BildHoehe));
     e.Schrift = E(Schriftgroesse);
-    e.DNL = Getrimmt(ZahlZuText(5, 1, DehnungslinienAbstand));
+    e.DNL = Getrimmt(ZahlZuTextSprache(5, 1, DehnungslinienAbstand));
     e.Spannungen = An(SpannungenImBild);
     e.IterVerlauf = (E(IterationsProtokolle) & 1) != 0;
     e.NumErg = (E(IterationsProtokolle) & 2) != 0;

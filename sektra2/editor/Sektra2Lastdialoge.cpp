@@ -23,7 +23,7 @@ void Aufruf(const std::function<void()>& f)
     if (f) f();
 }
 
-std::string Zahl5(double x) { return ZahlZuText(5, 1, x); }
+std::string Zahl5(double x) { return ZahlZuTextSprache(5, 1, x); }
 
 } // namespace
 
@@ -136,8 +136,9 @@ std::vector<LastZeile> BelastungListeZeilen()
 {
     std::vector<LastZeile> z;
     for (const auto& l : LastListe)
-        z.push_back({ZahlZuText(8, 1, l->N), ZahlZuText(8, 1, l->My), ZahlZuText(8, 1, l->Mz), std::to_string(l->BzgPkt),
-                     ZahlZuText(8, 1, l->BzgPkty), ZahlZuText(8, 1, l->BzgPktz)});
+        z.push_back({ZahlZuTextSprache(8, 1, l->N), ZahlZuTextSprache(8, 1, l->My), ZahlZuTextSprache(8, 1, l->Mz),
+                     std::to_string(l->BzgPkt), ZahlZuTextSprache(8, 1, l->BzgPkty),
+                     ZahlZuTextSprache(8, 1, l->BzgPktz)});
     return z;
 }
 

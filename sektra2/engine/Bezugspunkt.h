@@ -13,8 +13,11 @@ void VerschiebeQuerschnitt(QuerschnittsListen& q, double ys, double zs);
 void VerschiebeQuerschnitt(double ys, double zs);
 // The same move; Text names the reference point of the current load case and (ys / zs).
 void BezugspunktText(std::string& Text, double ys, double zs);
-// That text for a kind of reference point (LastBezug) and (ys / zs), in the present language.
+// That text for a kind of reference point (LastBezug) and (ys / zs), as the screen writes it
+// (the present language and its decimal separator); no move.
 std::string BezugspunktBeschriftung(int bezug, double ys, double zs);
+// That text for the current load case, for a message; no move.
+std::string BezugspunktZeile(double ys, double zs);
 
 // Moves the working section to (ys, zs) for the lifetime of the object and back on every exit.
 // Back means the values held before, exactly: a call leaves the section as it found it, so what

@@ -16,11 +16,12 @@ namespace sektra2 {
 
 namespace {
 
-std::string Wert(double w)
+// A value as the line of its language writes it: a decimal comma in German.
+std::string Wert(double w, bool englisch)
 {
     if (std::isnan(w)) return "NaN";
     if (std::isinf(w)) return w > 0.0 ? "inf" : "-inf";
-    return ZahlZuText(10, 1, w);
+    return ZahlZuTextIn(englisch, 10, 1, w);
 }
 
 // Collects the lines of the faults of one file.
@@ -30,13 +31,15 @@ public:
     void Begrenzt(const std::string& de, const std::string& en, const char* nameDe, const char* nameEn,
                   const char* einheit, double w, double g)
     {
-        const std::string wert = Wert(w) + einheit;
+        const std::string wertDe = Wert(w, false) + einheit, wertEn = Wert(w, true) + einheit;
         if (!std::isfinite(w))
-            Zeile(de + ": " + nameDe + " = " + wert + " ist keine endliche Zahl",
-                  en + ": " + nameEn + " = " + wert + " is no finite number");
+            Zeile(de + ": " + nameDe + " = " + wertDe + " ist keine endliche Zahl",
+                  en + ": " + nameEn + " = " + wertEn + " is no finite number");
         else if (std::fabs(w) > g)
-            Zeile(de + ": " + nameDe + " = " + wert + " liegt nicht zwischen " + Wert(-g) + " und " + Wert(g) + einheit,
-                  en + ": " + nameEn + " = " + wert + " is not between " + Wert(-g) + " and " + Wert(g) + einheit);
+            Zeile(de + ": " + nameDe + " = " + wertDe + " liegt nicht zwischen " + Wert(-g, false) + " und " +
+                      Wert(g, false) + einheit,
+                  en + ": " + nameEn + " = " + wertEn + " is not between " + Wert(-g, true) + " and " + Wert(g, true) +
+                      einheit);
     }
 
     // The prestrain plane eps = eps.0 + y · k.y + z · k.z of a polygon or a group.
@@ -171,9 +174,9 @@ std::string Aussparungsmaengel(const QuerschnittsListen& q)
         // Beyond its bound or no number: named by Geometriemaengel.
         if (p.BewGr <= 0 || !(p.Flaeche < 0.0) || p.Flaeche < -MaxStabflaeche || IstAussparung(staebe, p)) continue;
         const std::string nr = std::to_string(i);
-        z.Zeile("Stab (Punkt Nr. " + nr + "): Fläche = " + Wert(p.Flaeche) +
+        z.Zeile("Stab (Punkt Nr. " + nr + "): Fläche = " + Wert(p.Flaeche, false) +
                     " cm² ist nicht größer als 0 und keine Aussparung hinter einem Stab",
-                "Bar (point No. " + nr + "): area = " + Wert(p.Flaeche) +
+                "Bar (point No. " + nr + "): area = " + Wert(p.Flaeche, true) +
                     " cm² is not greater than 0 and no recess behind a bar");
     }
     return std::move(z).Zeilen();

@@ -28,8 +28,13 @@ inline double EC2Polstelle(const TMaterial& m, double epsGrenze)
 
 namespace ec2 {
 // A strain in mm/m as the faults name it beside the strain `neben`: three decimals, trailing
-// zeros dropped, and as many more as tell the two apart.
-inline std::string Dehnungstext(double x, double neben) { return platform::ZahlUnterscheidbar(x, 3, neben); }
+// zeros dropped, and as many more as tell the two apart; with a decimal comma in German.
+inline std::string Dehnungstext(double x, double neben, bool englisch)
+{
+    std::string t = platform::ZahlUnterscheidbar(x, 3, neben);
+    if (const auto k = t.find('.'); k != std::string::npos && !englisch) t[k] = ',';
+    return t;
+}
 } // namespace ec2
 
 // The fault of a type 16 law whose denominator vanishes before its ultimate strain epsGrenze,
@@ -38,11 +43,12 @@ inline TabellenBefund PruefeEC2Nenner(const TMaterial& m, double epsGrenze)
 {
     const double pol = EC2Polstelle(m, epsGrenze);
     if (std::isnan(pol)) return {};
-    const std::string p = ec2::Dehnungstext(pol, epsGrenze), g = ec2::Dehnungstext(epsGrenze, pol);
-    return {"der Nenner des Gesetzes nach EC2 wird bei eps = " + p + " mm/m Null, vor der Bruchdehnung von " + g +
-                " mm/m",
-            "the denominator of the EC2 law is zero at eps = " + p + " mm/m, before the ultimate strain of " + g +
-                " mm/m"};
+    auto p = [&](bool en) { return ec2::Dehnungstext(pol, epsGrenze, en); };
+    auto g = [&](bool en) { return ec2::Dehnungstext(epsGrenze, pol, en); };
+    return {"der Nenner des Gesetzes nach EC2 wird bei eps = " + p(false) + " mm/m Null, vor der Bruchdehnung von " +
+                g(false) + " mm/m",
+            "the denominator of the EC2 law is zero at eps = " + p(true) + " mm/m, before the ultimate strain of " +
+                g(true) + " mm/m"};
 }
 
 // The fault of a type 16 law in its compression range up to epsGrenze: the pole of
@@ -55,11 +61,13 @@ inline TabellenBefund PruefeEC2Druckbereich(const TMaterial& m, double epsGrenze
     if (m.Typ != Materialgesetz::BetonEC2 || !(m.EC2Druckspannung(epsGrenze) > 0.0)) return {};
     const double k = m.PEC2[4];
     const double wechsel = k > 0.0 ? k * m.PEC2[2] : 0.0;
-    const std::string w = ec2::Dehnungstext(wechsel, epsGrenze), g = ec2::Dehnungstext(epsGrenze, wechsel);
-    return {"die Spannung des Gesetzes nach EC2 wechselt bei eps = " + w +
-                " mm/m das Vorzeichen (positive Spannung im Druckbereich), vor der Bruchdehnung von " + g + " mm/m",
-            "the stress of the EC2 law changes its sign at eps = " + w +
-                " mm/m (positive stress in compression), before the ultimate strain of " + g + " mm/m"};
+    auto w = [&](bool en) { return ec2::Dehnungstext(wechsel, epsGrenze, en); };
+    auto g = [&](bool en) { return ec2::Dehnungstext(epsGrenze, wechsel, en); };
+    return {"die Spannung des Gesetzes nach EC2 wechselt bei eps = " + w(false) +
+                " mm/m das Vorzeichen (positive Spannung im Druckbereich), vor der Bruchdehnung von " + g(false) +
+                " mm/m",
+            "the stress of the EC2 law changes its sign at eps = " + w(true) +
+                " mm/m (positive stress in compression), before the ultimate strain of " + g(true) + " mm/m"};
 }
 
 } // namespace sektra2

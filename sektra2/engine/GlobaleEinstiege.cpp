@@ -121,36 +121,44 @@ void SchwerpunktRechnung(double& Y, double& Z, int Modus)
 
 void PolygoneOrientierenRechnung() { PolygoneOrientieren(DGruppeF, DPktF); }
 
-std::string BezugspunktBeschriftung(int bezug, double ys, double zs)
+namespace {
+
+// The reference point of a load case, by its kind (LastBezug).
+std::string BezugspunktName(int bezug)
 {
-    std::string text;
     switch (bezug) {
     case LastBezug::Polygone:
-        text = SprachText("Schnittgrößen bezogen auf den geometrischen Schwerpunkt der Polygone",
+        return SprachText("Schnittgrößen bezogen auf den geometrischen Schwerpunkt der Polygone",
                           "Forces related to centre of gravity of polygons");
-        break;
     case LastBezug::Ideell:
-        text = SprachText("Schnittgrößen bezogen auf den ideellen Schwerpunkt",
+        return SprachText("Schnittgrößen bezogen auf den ideellen Schwerpunkt",
                           "Forces related to centre of gravity of polygons + reinforcement");
-        break;
     case LastBezug::Ursprung:
-        text = SprachText("Schnittgrößen bezogen auf den Koordinatenursprung",
+        return SprachText("Schnittgrößen bezogen auf den Koordinatenursprung",
                           "Forces related to origin of coordinate system");
-        break;
     case LastBezug::Punkt:
-        text = SprachText("Schnittgrößen bezogen auf Punkt", "Forces related to point");
-        break;
+        return SprachText("Schnittgrößen bezogen auf Punkt", "Forces related to point");
     default:
-        break;
+        return {};
     }
-    return text + " ( " + ZahlZuText(3, 1, ys) + " / " + ZahlZuText(3, 1, zs) + " )";
+}
+
+int AktBezug() { return AktLast != nullptr ? AktLast->BzgPkt : 0; }
+
+} // namespace
+
+std::string BezugspunktBeschriftung(int bezug, double ys, double zs)
+{
+    return BezugspunktName(bezug) + " ( " + ZahlZuTextSprache(3, 1, ys) + " / " + ZahlZuTextSprache(3, 1, zs) + " )";
 }
 
 void BezugspunktText(std::string& Text, double ys, double zs)
 {
     VerschiebeQuerschnitt(ys, zs);
-    Text = BezugspunktBeschriftung(AktLast != nullptr ? AktLast->BzgPkt : 0, ys, zs);
+    Text = BezugspunktName(AktBezug()) + " ( " + ZahlZuText(3, 1, ys) + " / " + ZahlZuText(3, 1, zs) + " )";
 }
+
+std::string BezugspunktZeile(double ys, double zs) { return BezugspunktBeschriftung(AktBezug(), ys, zs); }
 
 double BetonFlaeche() { return BetonFlaeche(ArbeitsQuerschnitt); }
 

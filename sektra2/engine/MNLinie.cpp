@@ -165,7 +165,7 @@ void BerechneMNLinie(int Anzahl, bool Optimierung, bool PosNeg, double alpha)
     Textausgabe().ShowNewText(SprachText("MN-Linie", "MN-Graph"),
                               SprachText("Datei: ", "File: ") + DateiNameOhneOrdner() + CRLF + T);
     Kurvenausgabe().ZeigeDiagramm(Diagramm(SprachText("MN-Linie für alpha.K = ", "MN-Graph with alpha.K = ") +
-                                               ZahlZuText(3, 1, alpha * Grad) + "°",
+                                               ZahlZuTextSprache(3, 1, alpha * Grad) + "°",
                                            M, N));
 }
 
@@ -203,7 +203,7 @@ void BerechneMNLinienSchar(int Anzahl, int AnzL, bool PosNeg, double alpha, doub
     const auto proLinie = static_cast<std::size_t>(seiten * Anzahl);
     std::vector<double> M(proLinie * static_cast<std::size_t>(AnzL)), N(M.size());
     DiagrammAuftrag d = Diagramm(SprachText("MN-Linien-Schar für alpha.K = ", "Set of MN-Graphs with alpha.K = ") +
-                                     ZahlZuText(3, 1, alpha * Grad) + "°",
+                                     ZahlZuTextSprache(3, 1, alpha * Grad) + "°",
                                  {}, {});
     d.Art = DiagrammArt::XY2;
     d.Punkte.clear();
@@ -244,7 +244,8 @@ void BerechneMNLinienSchar(int Anzahl, int AnzL, bool PosNeg, double alpha, doub
         d.Breiten.push_back(Einstellungen[fuenfte ? EditorPos::Linienbreite2 : EditorPos::Linienbreite1]);
         d.Farben.push_back(Einstellungen[fuenfte ? EditorPos::Materialfarbe2 : EditorPos::Materialfarbe1]);
         d.Legende.push_back({8, static_cast<int>(std::nearbyint((L + 1) * 1.1 * rand + 5)), gross,
-                             static_cast<platform::Farbe>(d.Farben.back()), ZahlZuText(2, 1, f * AsTot) + " cm²"});
+                             static_cast<platform::Farbe>(d.Farben.back()),
+                             ZahlZuTextSprache(2, 1, f * AsTot) + " cm²"});
     }
     Textausgabe().ShowNewText(SprachText("MN-Linien-Schar", "Set of MN-Graphs"),
                               SprachText("Datei: ", "File: ") + DateiNameOhneOrdner() + CRLF + T);
@@ -312,7 +313,7 @@ void BerechneMNLinieMomentenwinkel(int Anzahl, bool PosNeg, double alphaM)
                               SprachText("Datei: ", "File: ") + DateiNameOhneOrdner() + CRLF + T);
     if (M.empty()) return;
     Kurvenausgabe().ZeigeDiagramm(Diagramm(SprachText("MN-Linie für alpha.M = ", "MN-Graph with alpha.M = ") +
-                                               ZahlZuText(3, 1, alphaM * Grad) + "°",
+                                               ZahlZuTextSprache(3, 1, alphaM * Grad) + "°",
                                            M, N));
 }
 

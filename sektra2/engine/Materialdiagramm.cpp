@@ -47,12 +47,7 @@ struct Skalen {
     const Diagrammparameter* P = nullptr;
     std::string T(const char* de, const char* en) const { return P->Englisch ? en : de; }
     // An axis number with the decimal separator of the language.
-    std::string Zahl(double wert) const
-    {
-        std::string t = ZahlZuText(7, 1, wert);
-        if (const auto k = t.find('.'); k != std::string::npos && !P->Englisch) t[k] = ',';
-        return t;
-    }
+    std::string Zahl(double wert) const { return ZahlZuTextIn(P->Englisch, 7, 1, wert); }
 
     int X(double eps) const { return Trunc((epsMax - eps) * Wp / dEps) + M; }
     int Yd(double sig) const { return Trunc(sig * ky - 0.5) + y0; }
@@ -208,10 +203,10 @@ void ZeichneParabelRechteck(Canvas& c, const Skalen& s, const TMaterial& m, plat
     parabel(p[12], false);
 
     Schrift(c, "Arial", Trunc(0.9 * s.F), farbe);
-    ZeichneWertmarke(c, s.X(p[2]), s.Yd(p[1]), p[1] / 1000.0, p[2], 1);
-    ZeichneWertmarke(c, s.X(p[5]), s.Yd(p[4]), p[4] / 1000.0, p[5], 1);
-    ZeichneWertmarke(c, s.X(p[12]), s.Yz(p[11]), p[11] / 1000.0, p[12], 1);
-    ZeichneWertmarke(c, s.X(p[15]), s.Yz(p[14]), p[14] / 1000.0, p[15], 1);
+    ZeichneWertmarke(c, s.X(p[2]), s.Yd(p[1]), p[1] / 1000.0, p[2], 1, s.P->Englisch);
+    ZeichneWertmarke(c, s.X(p[5]), s.Yd(p[4]), p[4] / 1000.0, p[5], 1, s.P->Englisch);
+    ZeichneWertmarke(c, s.X(p[12]), s.Yz(p[11]), p[11] / 1000.0, p[12], 1, s.P->Englisch);
+    ZeichneWertmarke(c, s.X(p[15]), s.Yz(p[14]), p[14] / 1000.0, p[15], 1, s.P->Englisch);
     Schrift(c, "Courier New", s.F, farbe);
     Klar(c);
 }
@@ -251,7 +246,7 @@ void ZeichneEC2(Canvas& c, const Skalen& s, const TMaterial& m, platform::Farbe 
         if (eps < 0.0 && sigma > 0.0) break;
     }
     Schrift(c, c.AktSchrift().name.c_str(), c.AktSchrift().groesse, farbe);
-    ZeichneWertmarke(c, s.X(m.PEC2[2]), s.Yd(m.PEC2[1]), m.PEC2[1] / 1000.0, m.PEC2[2], -1);
+    ZeichneWertmarke(c, s.X(m.PEC2[2]), s.Yd(m.PEC2[1]), m.PEC2[1] / 1000.0, m.PEC2[2], -1, s.P->Englisch);
 }
 
 } // namespace
@@ -293,13 +288,13 @@ void ZeichneStrichlinie(Canvas& c, int x1, int y1, int x2, int y2, int strich)
     if (m % 2 == 0) c.Linie(Trunc(x1 + m * dx), Trunc(y1 + m * dy), x2, y2);
 }
 
-void ZeichneWertmarke(Canvas& c, int x, int y, double spannung, double dehnung, int richtung)
+void ZeichneWertmarke(Canvas& c, int x, int y, double spannung, double dehnung, int richtung, bool englisch)
 {
     if (spannung == 0.0) return;
     c.SetzeBuerste({platform::clWhite, platform::BuersteStil::Solid});
     Stift(c, Grau);
     c.Linie(x, y, x + 5, y + 9 * richtung);
-    const std::string t = ZahlZuText(2, 1, dehnung) + " / " + ZahlZuText(2, 1, spannung);
+    const std::string t = ZahlZuTextIn(englisch, 2, 1, dehnung) + " / " + ZahlZuTextIn(englisch, 2, 1, spannung);
     const platform::Groesse g = c.TextGroesse(t);
     if (richtung == 1) {
         c.Rechteck(x + 5, y + 8, x + 9 + g.cx, y + 8 + g.cy);

@@ -28,8 +28,9 @@ SEKTRA2_EXPORT double Teilungsschritt(double d);
 // Dashed line with dashes and gaps of length d.
 SEKTRA2_EXPORT void ZeichneStrichlinie(platform::Canvas& c, int x1, int y1, int x2, int y2, int d);
 // Leader, boxed "strain / stress" below (richtung 1) or above (−1) and a red cross; nothing
-// for a stress of exactly 0.
-SEKTRA2_EXPORT void ZeichneWertmarke(platform::Canvas& c, int x, int y, double spannung, double dehnung, int richtung);
+// for a stress of exactly 0. The numbers with the decimal separator of the language, as the axes.
+SEKTRA2_EXPORT void ZeichneWertmarke(platform::Canvas& c, int x, int y, double spannung, double dehnung, int richtung,
+                                     bool englisch);
 // The diagram of the prepared materials. A law without extent gives a ±1 range and a picture
 // smaller than four font sizes a plot of at least one pixel.
 SEKTRA2_EXPORT platform::Picture ZeichneMaterialdiagramm(const std::vector<const TMaterial*>& gewaehlt,

@@ -51,11 +51,12 @@ struct Schar {
 
 std::string Bereichsfehler(double N1, const std::string& N2, const ZentrischeKraefte& g, bool festerWinkel)
 {
-    std::string t = SprachText("Normalkraft von ", "Axial force of ") + ZahlZuText(4, 1, N1);
+    std::string t = SprachText("Normalkraft von ", "Axial force of ") + ZahlZuTextSprache(4, 1, N1);
     if (!N2.empty()) t += " kN / " + N2;
     t += festerWinkel ? SprachText(" kN liegt nicht im gültigen Bereich zwischen ", " kN is ou of the valid range between ")
                       : SprachText(" liegt nicht im gültigen Bereich zwischen ", " is out of the valid range between ");
-    t += ZahlZuText(4, 1, g.ND) + SprachText(" kN und ", " kN and ") + ZahlZuText(4, 1, g.NZ) + " kN." + CRLF +
+    t += ZahlZuTextSprache(4, 1, g.ND) + SprachText(" kN und ", " kN and ") + ZahlZuTextSprache(4, 1, g.NZ) + " kN." +
+         CRLF +
          SprachText("Abbruch der Berechnung des MkN-Diagramms.",
                     festerWinkel ? "Cancel of the calculation of MkN-Graph." : "Cancel of the calculation of the MkN-Graph.") +
          CRLF;
@@ -106,16 +107,22 @@ void BerechneMkNDiagramm(int AnzMk, int AnzN, bool Nur2D, double Nmin, double Nm
     int position = 0;
     if (fortschritt) fortschritt(0, AnzMk * AnzN);
     Schar s;
-    // The heading names the range of the net.
-    std::string T = SprachText("Ermittlung der Mk-Linie für N.x = ", "Calculation of Mk-Graph for N.x = ") +
-                    ZahlZuText(4, 1, Nmin) + " kN / " + ZahlZuText(4, 1, Nmax) +
-                    SprachText(" kN und alpha = ", " kN and alpha = ") + ZahlZuText(2, 1, alpha * Grad) + "°" + CRLF;
+    // The heading names the range of the net: in the report with its decimal point, in a refusal as
+    // the screen writes it.
+    const auto kopf = [&](Zahlform zahl) {
+        return SprachText("Ermittlung der Mk-Linie für N.x = ", "Calculation of Mk-Graph for N.x = ") +
+               zahl(4, 1, Nmin) + " kN / " + zahl(4, 1, Nmax) + SprachText(" kN und alpha = ", " kN and alpha = ") +
+               zahl(2, 1, alpha * Grad) + "°" + CRLF;
+    };
+    std::string T = kopf(&ZahlZuText);
+    const double by = BezugspunktY, bz = BezugspunktZ;
     std::string bezug;
-    BezugspunktText(bezug, BezugspunktY, BezugspunktZ);
+    BezugspunktText(bezug, by, bz);
     T += bezug + CRLF + CRLF;
     if (Nmin < s.Grenzen.ND || Nmax > s.Grenzen.NZ) {
-        T += Bereichsfehler(Nmin, ZahlZuText(4, 1, Nmax), s.Grenzen, false);
-        platform::MessageDlg(T, platform::MsgTyp::Fehler, platform::Knopf::OK);
+        platform::MessageDlg(kopf(&ZahlZuTextSprache) + BezugspunktZeile(by, bz) + CRLF + CRLF +
+                                 Bereichsfehler(Nmin, ZahlZuTextSprache(4, 1, Nmax), s.Grenzen, false),
+                             platform::MsgTyp::Fehler, platform::Knopf::OK);
         return;
     }
     std::vector<double> Ni;
@@ -129,7 +136,8 @@ void BerechneMkNDiagramm(int AnzMk, int AnzN, bool Nur2D, double Nmin, double Nm
         T += CRLF;
     }
     const std::string titel =
-        SprachText("Mk-Linien für alpha.K = ", "Mk-Graphs for alpha.K = ") + ZahlZuText(2, 1, alpha * Grad) + "°";
+        SprachText("Mk-Linien für alpha.K = ", "Mk-Graphs for alpha.K = ") + ZahlZuTextSprache(2, 1, alpha * Grad) +
+        "°";
     Textausgabe().ShowNewText(titel, SprachText("Datei: ", "File: ") + DateiNameOhneOrdner() + CRLF + T);
 
     if (!Nur2D) {
@@ -154,7 +162,7 @@ void BerechneMkNDiagramm(int AnzMk, int AnzN, bool Nur2D, double Nmin, double Nm
         d.Farben.push_back(farbe);
         d.Legende.push_back({10, static_cast<int>(std::nearbyint(i * 1.1 * d.Rand + 5)),
                              static_cast<int>(std::nearbyint(0.7 * d.Rand)), static_cast<platform::Farbe>(farbe),
-                             "N = " + ZahlZuText(2, 1, Ni[I]) + " kN"});
+                             "N = " + ZahlZuTextSprache(2, 1, Ni[I]) + " kN"});
     }
     Kurvenausgabe().ZeigeDiagramm(d);
 }
@@ -167,14 +175,19 @@ void BerechneMkNDiagrammFesterWinkel(int AnzMk, int AnzAlpha, double N, double a
     int position = 0;
     if (fortschritt) fortschritt(0, AnzMk * AnzAlpha);
     Schar s;
-    std::string T = SprachText("Ermittlung der Mk-Linie für N.x = ", "Calculation of Mk-Graph for N.x = ") +
-                    ZahlZuText(4, 1, N) + " kN" + CRLF;
+    const auto kopf = [&](Zahlform zahl) {
+        return SprachText("Ermittlung der Mk-Linie für N.x = ", "Calculation of Mk-Graph for N.x = ") + zahl(4, 1, N) +
+               " kN" + CRLF;
+    };
+    std::string T = kopf(&ZahlZuText);
+    const double by = BezugspunktY, bz = BezugspunktZ;
     std::string bezug;
-    BezugspunktText(bezug, BezugspunktY, BezugspunktZ);
+    BezugspunktText(bezug, by, bz);
     T += bezug + CRLF + CRLF;
     if (N < s.Grenzen.ND || N > s.Grenzen.NZ) {
-        T += Bereichsfehler(N, "", s.Grenzen, true);
-        platform::MessageDlg(T, platform::MsgTyp::Fehler, platform::Knopf::OK);
+        platform::MessageDlg(kopf(&ZahlZuTextSprache) + BezugspunktZeile(by, bz) + CRLF + CRLF +
+                                 Bereichsfehler(N, "", s.Grenzen, true),
+                             platform::MsgTyp::Fehler, platform::Knopf::OK);
         return;
     }
     std::vector<double> alphas;
@@ -187,7 +200,8 @@ void BerechneMkNDiagrammFesterWinkel(int AnzMk, int AnzAlpha, double N, double a
         });
     }
     Kurvenausgabe().ZeigeNetz(BaueMkNetz(s.k, s.M, alphas, alphaMin, alphaMax));
-    const std::string titel = SprachText("Mk-Linien für N.x = ", "Mk-Graph for N.x = ") + ZahlZuText(2, 1, N) + " kN";
+    const std::string titel =
+        SprachText("Mk-Linien für N.x = ", "Mk-Graph for N.x = ") + ZahlZuTextSprache(2, 1, N) + " kN";
     Textausgabe().ShowNewText(titel, SprachText("Datei: ", "File: ") + DateiNameOhneOrdner() + CRLF + T);
 }
 

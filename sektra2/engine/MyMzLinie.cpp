@@ -126,7 +126,7 @@ void BerechneMyMzLinie(int Anzahl, double N, const Fortschritt& fortschritt)
 
         DiagrammAuftrag d;
         d.Art = DiagrammArt::XY;
-        d.Titel = SprachText("M.y - M.z-Linie für N = ", "M.y - M.z - Graph for N = ") + ZahlZuText(2, 1, N);
+        d.Titel = SprachText("M.y - M.z-Linie für N = ", "M.y - M.z - Graph for N = ") + ZahlZuTextSprache(2, 1, N);
         d.X = My;
         d.Y = Mz;
         d.Punkte = {Anzahl + 1};
@@ -181,8 +181,9 @@ void BerechneMyMzLinienSchar(const std::vector<double>& NWerte, int Anzahl, cons
 
         DiagrammAuftrag d;
         d.Art = DiagrammArt::XY2;
-        d.Titel = SprachText("M.y - M.z-Linie für N = ", "M.y - M.z-Graph for N = ") + ZahlZuText(2, 1, NWerte.front()) +
-                  SprachText(" kN bis ", " kN to ") + ZahlZuText(2, 1, NWerte.back()) + " kN";
+        d.Titel = SprachText("M.y - M.z-Linie für N = ", "M.y - M.z-Graph for N = ") +
+                  ZahlZuTextSprache(2, 1, NWerte.front()) +
+                  SprachText(" kN bis ", " kN to ") + ZahlZuTextSprache(2, 1, NWerte.back()) + " kN";
         d.X = My;
         d.Y = Mz;
         d.Hoehe = Einstellungen[EditorPos::BildHoehe];
@@ -198,7 +199,7 @@ void BerechneMyMzLinienSchar(const std::vector<double>& NWerte, int Anzahl, cons
             d.Legende.push_back({8, static_cast<int>(std::nearbyint(j * 1.4 * d.Rand + 5)),
                                  static_cast<int>(std::nearbyint(0.9 * d.Rand)),
                                  static_cast<platform::Farbe>(MyMzFarbe(j)),
-                                 "N = " + ZahlZuText(3, 1, NWerte[static_cast<std::size_t>(j)]) + " kN"});
+                                 "N = " + ZahlZuTextSprache(3, 1, NWerte[static_cast<std::size_t>(j)]) + " kN"});
         }
         Kurvenausgabe().ZeigeDiagramm(d);
     } catch (const std::exception& e) {

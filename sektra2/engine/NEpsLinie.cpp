@@ -107,7 +107,8 @@ void BerechneNEpsLinie(int Anzahl, double M, double alpha, double /*MaxFehler*/,
     const double MR = max.Mres;
     const double dky = letzte.ky / 10000.0, dkz = letzte.kz / 10000.0;
 
-    const auto Z2 = [](double w) { return ZahlZuText(2, 1, w); };
+    // The messages write their moments as the screen does.
+    const auto Z2 = [](double w) { return ZahlZuTextSprache(2, 1, w); };
     if (M > MR) {
         fehler(SprachText("Das einwirkende Biegemoment von M = ", "The acting bending moment of M = ") + Z2(M) +
                SprachText(" kNm ist größer", " kNm is greater") + CRLF +
@@ -215,7 +216,8 @@ void BerechneNEpsLinie(int Anzahl, double M, double alpha, double /*MaxFehler*/,
 
     const std::string datei = DateiNameOhneOrdner();
     const std::string titel1 =
-        SprachText("N-eps0-Linie für M = ", "N-eps0-Graph for M = ") + ZahlZuText(4, 1, M) + " kNm (" + datei + ")";
+        SprachText("N-eps0-Linie für M = ", "N-eps0-Graph for M = ") + ZahlZuTextSprache(4, 1, M) + " kNm (" + datei +
+        ")";
     Textausgabe().ShowNewText(titel1, SprachText("Datei: ", "File: ") + datei + CRLF + CRLF + T);
 
     DiagrammAuftrag d;
@@ -233,11 +235,11 @@ void BerechneNEpsLinie(int Anzahl, double M, double alpha, double /*MaxFehler*/,
     d.TextY = "N in kN";
     d.Spiegeln = 1;
     Kurvenausgabe().ZeigeDiagramm(d);
-    d.Titel = SprachText("N-k.res-Linie für M = ", "N-k.res-Graph for M = ") + ZahlZuText(4, 1, M) + " kNm";
+    d.Titel = SprachText("N-k.res-Linie für M = ", "N-k.res-Graph for M = ") + ZahlZuTextSprache(4, 1, M) + " kNm";
     d.X = kres;
     d.TextX = "k.res in 1/1000 m";
     Kurvenausgabe().ZeigeDiagramm(d);
-    d.Titel = SprachText("N-D.II-Linie für M = ", "N-D.II-Graph for M = ") + ZahlZuText(4, 1, M) + " kNm";
+    d.Titel = SprachText("N-D.II-Linie für M = ", "N-D.II-Graph for M = ") + ZahlZuTextSprache(4, 1, M) + " kNm";
     d.X = N;
     d.Y = D;
     d.TextX = "N in kN";

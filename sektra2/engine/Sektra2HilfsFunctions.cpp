@@ -46,8 +46,13 @@ std::string ZahlZuText(std::int32_t dezimalen, std::int32_t kuerzen, double wert
 
 std::string ZahlZuTextSprache(std::int32_t dezimalen, std::int32_t kuerzen, double wert)
 {
+    return ZahlZuTextIn(SpracheEnglisch, dezimalen, kuerzen, wert);
+}
+
+std::string ZahlZuTextIn(bool englisch, std::int32_t dezimalen, std::int32_t kuerzen, double wert)
+{
     const std::string s = ZahlZuText(dezimalen, kuerzen, wert);
-    return SpracheEnglisch ? s : MitKomma(s);
+    return englisch ? s : MitKomma(s);
 }
 
 std::string ZahlZuText10(double wert)

@@ -22,6 +22,11 @@ std::string ZahlZuText(std::int32_t dezimalen, std::int32_t kuerzen, double wert
 // drawing labels, the status bar); reports, the numeric results, files and copies keep
 // ZahlZuText's point.
 std::string ZahlZuTextSprache(std::int32_t dezimalen, std::int32_t kuerzen, double wert);
+// ZahlZuTextSprache in the given language, for a text made in both languages at once or in the
+// language of its own picture.
+std::string ZahlZuTextIn(bool englisch, std::int32_t dezimalen, std::int32_t kuerzen, double wert);
+// ZahlZuText or ZahlZuTextSprache, for a text made once for a report and once for the screen.
+using Zahlform = std::string (*)(std::int32_t dezimalen, std::int32_t kuerzen, double wert);
 // At most 10 characters, trimmed, always a decimal comma; "####" when 0 decimals do not fit.
 std::string ZahlZuText10(double wert);
 // ZahlZuText10 with the separator of the language: a decimal point in English mode.

@@ -231,18 +231,25 @@ void BerechneMkLinie(int Anzahl, double N, double alpha, double MaxFehler, bool 
     TeileStahlBeton(Beton, Stahl, AnzStahl, AnzBeton);
     const ZentrischeKraefte g = ZentrischeGrenzen(Stahl, AnzStahl);
 
-    std::string T = SprachText("Ermittlung der Mk-Linie für N.x = ", "Calculation of Mk-graph for N.x = ") +
-                    ZahlZuText(4, 1, N) + SprachText(" kN und alpha = ", " kN and alpha = ") +
-                    ZahlZuText(2, 1, alpha * Grad) + "°" + CRLF;
+    // The heading of the report with its decimal point, of a refusal as the screen writes it.
+    const auto kopf = [&](Zahlform zahl) {
+        return SprachText("Ermittlung der Mk-Linie für N.x = ", "Calculation of Mk-graph for N.x = ") + zahl(4, 1, N) +
+               SprachText(" kN und alpha = ", " kN and alpha = ") + zahl(2, 1, alpha * Grad) + "°" + CRLF;
+    };
+    std::string T = kopf(&ZahlZuText);
+    const double by = BezugspunktY, bz = BezugspunktZ;
     std::string bezug;
-    BezugspunktText(bezug, BezugspunktY, BezugspunktZ);
+    BezugspunktText(bezug, by, bz);
     T += bezug + CRLF + CRLF;
     if (N < g.ND || N > g.NZ) {
-        T += SprachText("Normalkraft von ", "Axial force of ") + ZahlZuText(4, 1, N) +
-             SprachText(" kN liegt nicht im gültigen Bereich zwischen ", " kN is not within the valid range between ") +
-             ZahlZuText(4, 1, g.ND) + SprachText(" kN und ", " kN and ") + ZahlZuText(4, 1, g.NZ) + " kN." + CRLF +
-             SprachText("Abbruch der Berechnung der Mk-Linie.", "Cancel of calculation of Mk-graph.") + CRLF;
-        platform::MessageDlg(T, platform::MsgTyp::Fehler, platform::Knopf::OK);
+        const auto Z = [](double w) { return ZahlZuTextSprache(4, 1, w); };
+        platform::MessageDlg(
+            kopf(&ZahlZuTextSprache) + BezugspunktZeile(by, bz) + CRLF + CRLF +
+                SprachText("Normalkraft von ", "Axial force of ") + Z(N) +
+                SprachText(" kN liegt nicht im gültigen Bereich zwischen ", " kN is not within the valid range between ") +
+                Z(g.ND) + SprachText(" kN und ", " kN and ") + Z(g.NZ) + " kN." + CRLF +
+                SprachText("Abbruch der Berechnung der Mk-Linie.", "Cancel of calculation of Mk-graph.") + CRLF,
+            platform::MsgTyp::Fehler, platform::Knopf::OK);
         return;
     }
 
@@ -287,9 +294,9 @@ void BerechneMkLinie(int Anzahl, double N, double alpha, double MaxFehler, bool 
         T += K(p.eps0[static_cast<std::size_t>(i)]) + "e-3" + " " + K(p.Mges[static_cast<std::size_t>(i)]) + CRLF;
 
     const std::string datei = DateiNameOhneOrdner();
-    const std::string titel = SprachText("Mk-Linie für N = ", "Mk-graph for N = ") + ZahlZuText(2, 1, N) +
-                              SprachText(" kN und alpha = ", " kN and alpha = ") + ZahlZuText(2, 1, alpha * Grad) +
-                              "° (" + datei + ")";
+    const std::string titel = SprachText("Mk-Linie für N = ", "Mk-graph for N = ") + ZahlZuTextSprache(2, 1, N) +
+                              SprachText(" kN und alpha = ", " kN and alpha = ") +
+                              ZahlZuTextSprache(2, 1, alpha * Grad) + "° (" + datei + ")";
     Textausgabe().ShowNewText(titel, SprachText("Datei: ", "File: ") + datei + CRLF + CRLF + T);
 
     DiagrammAuftrag d;
@@ -308,17 +315,19 @@ void BerechneMkLinie(int Anzahl, double N, double alpha, double MaxFehler, bool 
     Kurvenausgabe().ZeigeDiagramm(d);
 
     if (!MitSteifigkeit) return;
-    const std::string titel2 =
-        SprachText("Tangentiale Biegesteifigkeit für N.x = ", "Tangential bending stiffness for N.x = ") +
-        ZahlZuText(2, 1, N) + SprachText(" kN und alpha = ", " kN and alpha = ") + ZahlZuText(2, 1, alpha * Grad) +
-        "° (" + datei + ")";
-    std::string T2 = titel2 + CRLF + CRLF + "       k      |   M.res  |    B.II  " + CRLF +
+    // The title on the screen, the heading of the report with its decimal point.
+    const auto titel2 = [&](Zahlform zahl) {
+        return SprachText("Tangentiale Biegesteifigkeit für N.x = ", "Tangential bending stiffness for N.x = ") +
+               zahl(2, 1, N) + SprachText(" kN und alpha = ", " kN and alpha = ") + zahl(2, 1, alpha * Grad) + "° (" +
+               datei + ")";
+    };
+    std::string T2 = titel2(&ZahlZuText) + CRLF + CRLF + "       k      |   M.res  |    B.II  " + CRLF +
                      " -------------+----------+----------" + CRLF;
     for (std::size_t i = 0; i < B.size(); ++i)
         T2 += " " + K(p.kges[i]) + "e-3 " + K(p.Mges[i]) + " " + K(B[i]) + CRLF;
-    Textausgabe().ShowNewText(titel2, SprachText("Datei: ", "File: ") + datei + CRLF + CRLF + T2);
+    Textausgabe().ShowNewText(titel2(&ZahlZuTextSprache), SprachText("Datei: ", "File: ") + datei + CRLF + CRLF + T2);
     DiagrammAuftrag d2 = d;
-    d2.Titel = titel2;
+    d2.Titel = titel2(&ZahlZuTextSprache);
     d2.X = p.kges;
     d2.Y = B;
     d2.Punkte = {static_cast<std::int32_t>(B.size())};

@@ -1,5 +1,6 @@
 #include "sektra2/analyses/gui/TMN3D.h"
 
+#include "sektra2/analyses/Ansicht3DSteuerung.h"
 #include "sektra2/analyses/Interaktionsflaeche.h"
 #include "sektra2/analyses/gui/AnalysenFenster.h"
 #include "sektra2/engine/Sektra2EinstellungsPositionen.h"
@@ -162,7 +163,7 @@ TSteuerungMN::TSteuerungMN(QWidget* eltern) : TSteuerungsfenster3D("SteuerungMN"
     connect(ScrollSchrittweite, &QScrollBar::valueChanged, this, [this](int v) {
         const double grad = v * v / 80.0;
         if (TMN3D* m = MN3D()) m->Schritt = (m->Schritt < 0 ? -1.0 : 1.0) * grad / 180.0 * 3.14159265358979;
-        Panel1->setText(QString::fromStdString(ZahlZuText(2, 1, grad) + " °"));
+        Panel1->setText(QString::fromStdString(SchrittText(v)));
     });
     connect(ScrollSpeed, &QScrollBar::valueChanged, this, [](int v) {
         if (TMN3D* m = MN3D()) m->Intervall = v * v / 2 + 1;
@@ -176,7 +177,7 @@ TSteuerungMN::TSteuerungMN(QWidget* eltern) : TSteuerungsfenster3D("SteuerungMN"
             m->Sicht.Objektiv = Gitterlinien() ? v * v / 40.0 + 1.7 : ((33.0 - v) / 20.0) * ((33.0 - v) / 20.0);
         zeichne();
     });
-    Panel1->setText(QString::fromStdString(ZahlZuText(2, 1, 17.0 * 17.0 / 80.0) + " °"));
+    Panel1->setText(QString::fromStdString(SchrittText(17)));
     Image0 = Gluehbirne(false);
     Image1 = Gluehbirne(true);
     CheckLicht = Knopf(this, "CheckLicht", "", true, false);

@@ -66,8 +66,8 @@ TSchieben::TSchieben(QWidget* eltern) : TEingabeDialog("Schieben", eltern)
 
 void TSchieben::FormShow()
 {
-    VonY->setText("0,000");
-    VonZ->setText("0,000");
+    VonY->setText(Q(SprachText("0,000", "0.000")));
+    VonZ->setText(Q(SprachText("0,000", "0.000")));
     NachY->clear();
     NachZ->clear();
     NachY->setFocus();
@@ -79,8 +79,8 @@ void TSchieben::CheckRelativClick()
     for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(VonY), static_cast<QWidget*>(VonZ)})
         w->setVisible(!relativ);
     if (relativ) {
-        VonY->setText("0.000");
-        VonZ->setText("0.000");
+        VonY->setText(Q(SprachText("0,000", "0.000")));
+        VonZ->setText(Q(SprachText("0,000", "0.000")));
         Label2->setText(Q(SprachText("Relativ  d y / d z", "Relative d y / d z")));
     } else {
         Label2->setText(Q(SprachText("Nach Punkt ( Y / Z )", "To point ( Y / Z )")));
@@ -163,8 +163,8 @@ TRotieren::TRotieren(QWidget* eltern) : TEingabeDialog("Rotieren", eltern)
     Label3 = Text("Label3", 0, 0);
     PktY = Feld("PktY", 0, 1);
     PktZ = Feld("PktZ", 0, 2);
-    PktY->setText("0.000");
-    PktZ->setText("0.000");
+    PktY->setText(Q(SprachText("0,000", "0.000")));
+    PktZ->setText(Q(SprachText("0,000", "0.000")));
     Label4 = Text("Label4", 1, 0);
     Winkel = Feld("Winkel", 1, 1);
     Winkel->setText("0");
@@ -241,8 +241,8 @@ TSpiegeln::TSpiegeln(QWidget* eltern) : TEingabeDialog("Spiegeln", eltern)
     Label2 = Text("Label2", 0, 0);
     PktY = Feld("PktY", 0, 1);
     PktZ = Feld("PktZ", 0, 2);
-    PktY->setText("0,000");
-    PktZ->setText("0,000");
+    PktY->setText(Q(SprachText("0,000", "0.000")));
+    PktZ->setText(Q(SprachText("0,000", "0.000")));
     Label1 = Text("Label1", 1, 0);
     Y_Achse = Radio("Y_Achse", 1, 1);
     Z_Achse = Radio("Z_Achse", 1, 2);

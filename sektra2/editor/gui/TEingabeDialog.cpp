@@ -153,7 +153,7 @@ TBewehrungspanel::TBewehrungspanel(QWidget* eltern, bool nichtNegativ, bool grup
             const QSignalBlocker b(DChange);
             DChange->setValue(r.Position);
         }
-        QueDurchm->setText(Q(ZahlZuText(6, 1, d)));
+        QueDurchm->setText(Q(ZahlZuTextSprache(6, 1, d)));
         QueDurchm->setFocus();
     });
     connect(AChange, &QScrollBar::valueChanged, this, [this](int p) {
@@ -164,7 +164,7 @@ TBewehrungspanel::TBewehrungspanel(QWidget* eltern, bool nichtNegativ, bool grup
             const QSignalBlocker b(AChange);
             AChange->setValue(r.Position);
         }
-        QueFlaeche->setText(Q(ZahlZuText(6, 1, a)));
+        QueFlaeche->setText(Q(ZahlZuTextSprache(6, 1, a)));
         QueFlaeche->setFocus();
     });
     connect(BewGrTxt, &QSpinBox::valueChanged, this, [this](int n) { GruppeGeaendert(n); });

@@ -202,10 +202,10 @@ TProfile::TProfile(QWidget* eltern) : QDialog(eltern)
     // Radius and diameter keep in step without echo.
     const auto paar = [this](const char* r, const char* d) {
         connect(Feld(r), &QLineEdit::textEdited, this, [this, d](const QString& t) {
-            Feld(d)->setText(Q(ZahlZuText(8, 1, 2 * TextZuZahl(t.toStdString()))));
+            Feld(d)->setText(Q(ZahlZuTextSprache(8, 1, 2 * TextZuZahl(t.toStdString()))));
         });
         connect(Feld(d), &QLineEdit::textEdited, this, [this, r](const QString& t) {
-            Feld(r)->setText(Q(ZahlZuText(8, 1, TextZuZahl(t.toStdString()) / 2)));
+            Feld(r)->setText(Q(ZahlZuTextSprache(8, 1, TextZuZahl(t.toStdString()) / 2)));
         });
     };
     paar("EditRadius", "EditDurchmesser");

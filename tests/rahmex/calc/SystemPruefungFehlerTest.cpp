@@ -106,8 +106,8 @@ const Fall faelle[] = {
          b.PEC2[2] = -2.2;
          b.PEC2[4] = 1.4;
      },
-     MODELLWERT("Querschnitt 2 (SB): Baustoff 1 (C30): die Spannung des Gesetzes nach EC2 wechselt bei eps = -3.08 mm/m "
-                "das Vorzeichen (positive Spannung im Druckbereich), vor der Bruchdehnung von -3.5 mm/m.",
+     MODELLWERT("Querschnitt 2 (SB): Baustoff 1 (C30): die Spannung des Gesetzes nach EC2 wechselt bei eps = -3,08 mm/m "
+                "das Vorzeichen (positive Spannung im Druckbereich), vor der Bruchdehnung von -3,5 mm/m.",
                 "Cross-section 2 (SB): material 1 (C30): the stress of the EC2 law changes its sign at eps = -3.08 mm/m "
                 "(positive stress in compression), before the ultimate strain of -3.5 mm/m.")},
     {"BewehrungNaN", [](PruefBibliothek&) { M::Rahmen(); Stahlbeton("SB").As1 = std::nan(""); },

@@ -205,8 +205,8 @@ TEST_F(BeschaedigteDatei, EC2GesetzMitPolVorDerBruchdehnung)
         return alt::Packe(111, m).Bytes;
     };
     EXPECT_TRUE(Abgelehnt(mitEC2(20000.0),
-                          MitGrund("Baustoff 1 (C30 EC2): der Nenner des Gesetzes nach EC2 wird bei eps = -3.029 mm/m "
-                                   "Null, vor der Bruchdehnung von -3.5 mm/m.")));
+                          MitGrund("Baustoff 1 (C30 EC2): der Nenner des Gesetzes nach EC2 wird bei eps = -3,029 mm/m "
+                                   "Null, vor der Bruchdehnung von -3,5 mm/m.")));
     SchreibeInhalt(Pfad("ec2.rxm"), mitEC2(33000.0));
     GelesenesModell g;
     ASSERT_TRUE(LiesModellDatei(Pfad("ec2.rxm"), g)) << ::testing::PrintToString(Meldungen());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -334,14 +335,14 @@ const Fall Faelle[] = {
     {"EC2Gesund", [] { EC2(33000); }, "", ""},
     // k = 1.274: the denominator 1 + (k − 2)·η vanishes at −2.2 / (2 − k) = −3.029 ‰.
     {"EC2PolVorDerBruchdehnung", [] { EC2(20000); },
-     "Baustoff 2 (C30 EC2): der Nenner des Gesetzes nach EC2 wird bei eps = -3.029 mm/m Null, vor der Bruchdehnung "
-     "von -3.5 mm/m.",
+     "Baustoff 2 (C30 EC2): der Nenner des Gesetzes nach EC2 wird bei eps = -3,029 mm/m Null, vor der Bruchdehnung "
+     "von -3,5 mm/m.",
      "Material 2 (C30 EC2): the denominator of the EC2 law is zero at eps = -3.029 mm/m, before the ultimate strain "
      "of -3.5 mm/m."},
     // k = 1.401, pole at −3.673 ‰: beyond the concrete limit, inside the steel limit of −5 ‰.
     {"EC2PolHinterDerBruchdehnung", [] { EC2(22000); }, "", ""},
     {"EC2PolVorDerStahlgrenze", [] { EC2(22000, false); },
-     "Baustoff 2 (C30 EC2): der Nenner des Gesetzes nach EC2 wird bei eps = -3.673 mm/m Null, vor der Bruchdehnung "
+     "Baustoff 2 (C30 EC2): der Nenner des Gesetzes nach EC2 wird bei eps = -3,673 mm/m Null, vor der Bruchdehnung "
      "von -5 mm/m.",
      "Material 2 (C30 EC2): the denominator of the EC2 law is zero at eps = -3.673 mm/m, before the ultimate strain "
      "of -5 mm/m."},
@@ -484,13 +485,18 @@ TEST_F(ModellpruefungGesamt, EC2PolVorDerBruchdehnungDesQuerschnitts)
         PruefUmfang umfang;
         umfang.Rechenwerte = true;
         const std::string b = std::to_string(nr + 1);
+        // The German line writes the strains with a decimal comma.
+        auto komma = [](std::string s) {
+            std::replace(s.begin(), s.end(), '.', ',');
+            return s;
+        };
         const std::string deutsch =
             std::string("Querschnitt 1 (R 30/50): Baustoff ") + b + " (C30 EC2): " +
-            (f.wechsel ? std::string("die Spannung des Gesetzes nach EC2 wechselt bei eps = ") + f.pol +
+            (f.wechsel ? std::string("die Spannung des Gesetzes nach EC2 wechselt bei eps = ") + komma(f.pol) +
                              " mm/m das Vorzeichen (positive Spannung im Druckbereich), vor der Bruchdehnung von " +
-                             f.bruch + " mm/m."
-                       : std::string("der Nenner des Gesetzes nach EC2 wird bei eps = ") + f.pol +
-                             " mm/m Null, vor der Bruchdehnung von " + f.bruch + " mm/m.");
+                             komma(f.bruch) + " mm/m."
+                       : std::string("der Nenner des Gesetzes nach EC2 wird bei eps = ") + komma(f.pol) +
+                             " mm/m Null, vor der Bruchdehnung von " + komma(f.bruch) + " mm/m.");
         const std::string englisch =
             std::string("Cross-section 1 (R 30/50): material ") + b + " (C30 EC2): " +
             (f.wechsel ? std::string("the stress of the EC2 law changes its sign at eps = ") + f.pol +
@@ -529,8 +535,8 @@ TEST_F(ModellpruefungGesamt, EC2PolVorDerProgrammgrenzeNurEinmal)
     PruefUmfang umfang;
     umfang.Rechenwerte = true;
     EXPECT_EQ(PruefeModell(GlobalesModell(), umfang),
-              std::vector<std::string>{"Baustoff 1 (C30 EC2): der Nenner des Gesetzes nach EC2 wird bei eps = -3.029 "
-                                       "mm/m Null, vor der Bruchdehnung von -3.5 mm/m."});
+              std::vector<std::string>{"Baustoff 1 (C30 EC2): der Nenner des Gesetzes nach EC2 wird bei eps = -3,029 "
+                                       "mm/m Null, vor der Bruchdehnung von -3,5 mm/m."});
 }
 
 TEST_F(ModellpruefungGesamt, JederFehlerEinText)

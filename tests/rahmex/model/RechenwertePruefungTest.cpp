@@ -337,8 +337,8 @@ INSTANTIATE_TEST_SUITE_P(Werte, Rechenwertpruefung, ::testing::ValuesIn(Werte), 
 const Fall EC2Gesetze[] = {
     // k = 1.4, eps.c1 = −2.2: sign at −3.08 ‰, pole at −3.667 ‰, beyond the limit of −3.5 ‰.
     {"VorzeichenwechselVorDerGrenze", [] { EC2(0, -2.2, 1.4, "C30"); },
-     "Querschnitt 1 (R 30/50): Baustoff 1 (C30): die Spannung des Gesetzes nach EC2 wechselt bei eps = -3.08 mm/m "
-     "das Vorzeichen (positive Spannung im Druckbereich), vor der Bruchdehnung von -3.5 mm/m.",
+     "Querschnitt 1 (R 30/50): Baustoff 1 (C30): die Spannung des Gesetzes nach EC2 wechselt bei eps = -3,08 mm/m "
+     "das Vorzeichen (positive Spannung im Druckbereich), vor der Bruchdehnung von -3,5 mm/m.",
      "Cross-section 1 (R 30/50): material 1 (C30): the stress of the EC2 law changes its sign at eps = -3.08 mm/m "
      "(positive stress in compression), before the ultimate strain of -3.5 mm/m."},
     // k = 1.7: sign at −3.74 ‰.
@@ -348,14 +348,14 @@ const Fall EC2Gesetze[] = {
          EC2(1, -2.2, 1.7, "S EC2");
          BaustoffListe[1].Beton = false;
      },
-     "Querschnitt 1 (R 30/50): Baustoff 2 (S EC2): die Spannung des Gesetzes nach EC2 wechselt bei eps = -3.74 mm/m "
+     "Querschnitt 1 (R 30/50): Baustoff 2 (S EC2): die Spannung des Gesetzes nach EC2 wechselt bei eps = -3,74 mm/m "
      "das Vorzeichen (positive Spannung im Druckbereich), vor der Bruchdehnung von -5 mm/m.",
      "Cross-section 1 (R 30/50): material 2 (S EC2): the stress of the EC2 law changes its sign at eps = -3.74 mm/m "
      "(positive stress in compression), before the ultimate strain of -5 mm/m."},
     // No pole for k ≥ 2, but the sign still changes: k = 3, eps.c1 = −1 at −3 ‰.
     {"OhnePolMitVorzeichenwechsel", [] { EC2(0, -1.0, 3.0, "C30"); },
      "Querschnitt 1 (R 30/50): Baustoff 1 (C30): die Spannung des Gesetzes nach EC2 wechselt bei eps = -3 mm/m "
-     "das Vorzeichen (positive Spannung im Druckbereich), vor der Bruchdehnung von -3.5 mm/m.",
+     "das Vorzeichen (positive Spannung im Druckbereich), vor der Bruchdehnung von -3,5 mm/m.",
      "Cross-section 1 (R 30/50): material 1 (C30): the stress of the EC2 law changes its sign at eps = -3 mm/m "
      "(positive stress in compression), before the ultimate strain of -3.5 mm/m."},
     // End A: k = 2, eps.c1 = −1.75 (sign at −3.5 ‰) with the limit −3.4 ‰; end B: k = 4,
@@ -364,8 +364,8 @@ const Fall EC2Gesetze[] = {
     // sign changes at −4.068 ‰, before −4.071 ‰.
     {"VouteMitGrenzenVerschiedenerQuerschnitte", [] { Voute(-9.5); },
      "Stab 1, Voute von Querschnitt 1 (R 30/50) zu 2 (R 30/50 b): Baustoff 1 (C-A) gemischt mit 3 (C-B) bei x/L = 0,11: "
-     "die Spannung des Gesetzes nach EC2 wechselt bei eps = -4.068 mm/m das Vorzeichen (positive Spannung im "
-     "Druckbereich), vor der Bruchdehnung von -4.071 mm/m.",
+     "die Spannung des Gesetzes nach EC2 wechselt bei eps = -4,068 mm/m das Vorzeichen (positive Spannung im "
+     "Druckbereich), vor der Bruchdehnung von -4,071 mm/m.",
      "Beam 1, haunch from cross-section 1 (R 30/50) to 2 (R 30/50 b): material 1 (C-A) blended with 3 (C-B) at x/L = "
      "0.11: the stress of the EC2 law changes its sign at eps = -4.068 mm/m (positive stress in compression), before "
      "the ultimate strain of -4.071 mm/m."},
@@ -375,8 +375,8 @@ const Fall EC2Gesetze[] = {
     // k·eps.c1 = −4.8910009 and eps.u = −4.8910017), its two strains told apart.
     {"VouteMitSchmalemFenster", [] { Voute(-9.1746); },
      "Stab 1, Voute von Querschnitt 1 (R 30/50) zu 2 (R 30/50 b): Baustoff 1 (C-A) gemischt mit 3 (C-B) bei x/L = "
-     "0,2582: die Spannung des Gesetzes nach EC2 wechselt bei eps = -4.891001 mm/m das Vorzeichen (positive Spannung "
-     "im Druckbereich), vor der Bruchdehnung von -4.891002 mm/m.",
+     "0,2582: die Spannung des Gesetzes nach EC2 wechselt bei eps = -4,891001 mm/m das Vorzeichen (positive Spannung "
+     "im Druckbereich), vor der Bruchdehnung von -4,891002 mm/m.",
      "Beam 1, haunch from cross-section 1 (R 30/50) to 2 (R 30/50 b): material 1 (C-A) blended with 3 (C-B) at x/L = "
      "0.2582: the stress of the EC2 law changes its sign at eps = -4.891001 mm/m (positive stress in compression), "
      "before the ultimate strain of -4.891002 mm/m."},

@@ -290,7 +290,7 @@ TEST_F(EditorSeitenTest, EC2PolVorDerGrenzdehnungDerSeite)
     m.PEC2[2] = -2.2;
     m.PEC2[3] = 22000;
     m.PEC2[4] = 1.1 * 22000 * 2.2 / 38000;
-    const std::string zeile = "Baustoff C30 weich: der Nenner des Gesetzes nach EC2 wird bei eps = -3.673 mm/m Null, "
+    const std::string zeile = "Baustoff C30 weich: der Nenner des Gesetzes nach EC2 wird bei eps = -3,673 mm/m Null, "
                               "vor der Bruchdehnung von -4 mm/m!\r\n";
     for (const int typ : {2, 4}) {
         SCOPED_TRACE("Typ " + std::to_string(typ));

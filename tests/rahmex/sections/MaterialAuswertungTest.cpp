@@ -148,14 +148,14 @@ TEST_F(MaterialAuswertung, EC2MitPolWirdImDialogAbgelehnt)
     const Fall faelle[] = {
         // k = 1.1·20000·2.2/38 = 1.274: pole at −2.2 / (2 − k) = −3.029 ‰.
         {"20000", true,
-         "Baustoff C30 weich: der Nenner des Gesetzes nach EC2 wird bei eps = -3.029 mm/m Null, vor der "
-         "Bruchdehnung von -3.5 mm/m!\r\n",
+         "Baustoff C30 weich: der Nenner des Gesetzes nach EC2 wird bei eps = -3,029 mm/m Null, vor der "
+         "Bruchdehnung von -3,5 mm/m!\r\n",
          "Material C30 weich: the denominator of the EC2 law is zero at eps = -3.029 mm/m, before the ultimate "
          "strain of -3.5 mm/m!\r\n"},
         // k = 1.401: pole at −3.673 ‰, beyond the concrete limit, before the steel limit.
         {"22000", true, "", ""},
         {"22000", false,
-         "Baustoff C30 weich: der Nenner des Gesetzes nach EC2 wird bei eps = -3.673 mm/m Null, vor der "
+         "Baustoff C30 weich: der Nenner des Gesetzes nach EC2 wird bei eps = -3,673 mm/m Null, vor der "
          "Bruchdehnung von -5 mm/m!\r\n",
          "Material C30 weich: the denominator of the EC2 law is zero at eps = -3.673 mm/m, before the ultimate "
          "strain of -5 mm/m!\r\n"},

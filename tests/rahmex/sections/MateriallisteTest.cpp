@@ -184,7 +184,7 @@ TEST_F(MateriallisteTest, ImportEC2MitPolVorDerBruchdehnung)
     EXPECT_EQ(UndoAnzahl, 1);
     ASSERT_EQ(dialoge.Protokoll().size(), 1u);
     EXPECT_EQ(dialoge.Protokoll()[0].text, "Baustoff C30 Stahl: der Nenner des Gesetzes nach EC2 wird bei eps = "
-                                           "-3.673 mm/m Null, vor der Bruchdehnung von -5 mm/m!\r\n");
+                                           "-3,673 mm/m Null, vor der Bruchdehnung von -5 mm/m!\r\n");
 }
 
 // A current item is none or an item of its list (and can be read).

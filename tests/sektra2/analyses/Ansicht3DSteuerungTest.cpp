@@ -2,6 +2,7 @@
 
 #include "sektra2/analyses/Ansicht3DSteuerung.h"
 #include "sektra2/analyses/Spannung3D.h"
+#include "sektra2/engine/Sektra2Globals.h"
 
 #include <cmath>
 
@@ -39,12 +40,27 @@ TEST(Ansicht3DSteuerung, DrehschrittUndBalkenwerte)
     EXPECT_NEAR(DreheUmSchritt(-6.2, -0.1), -6.3 + 6.283185307, 1e-12);
     // Step bar 8: 64/80 = 0.8°; bar 17: 3.6125° shown with two decimals.
     EXPECT_NEAR(SchrittAusBalken(8), 0.8 / 180 * Pi, 1e-15);
-    EXPECT_EQ(SchrittText(8), "0.8 °");
-    EXPECT_EQ(SchrittText(17), "3.61 °");
+    EXPECT_EQ(SchrittText(8), "0,8 °");
+    EXPECT_EQ(SchrittText(17), "3,61 °");
     EXPECT_EQ(IntervallAusBalken(4), 9);
     EXPECT_EQ(IntervallAusBalken(25), 313);
     EXPECT_NEAR(ObjektivAusBalken(10), 1.3225, 1e-15);
     EXPECT_NEAR(ObjektivAusBalken(32), 0.0025, 1e-15);
+}
+
+// The step beside its bar as the screen writes numbers: a decimal comma in German.
+TEST(Ansicht3DSteuerung, SchrittTextInBeidenSprachen)
+{
+    struct Fall {
+        int balken;
+        const char *deutsch, *englisch;
+    };
+    for (const Fall& f : {Fall{4, "0,2 °", "0.2 °"}, Fall{17, "3,61 °", "3.61 °"}, Fall{30, "11,25 °", "11.25 °"}})
+        for (const bool englisch : {false, true}) {
+            SpracheEnglisch = englisch;
+            EXPECT_EQ(SchrittText(f.balken), englisch ? f.englisch : f.deutsch) << f.balken;
+        }
+    SpracheEnglisch = false;
 }
 
 TEST(Ansicht3DSteuerung, ParallelUndIsometrisch)

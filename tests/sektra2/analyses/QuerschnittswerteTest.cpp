@@ -47,7 +47,7 @@ TEST_F(QuerschnittswerteTest, RechteckGeometrischInAllenEinheiten)
     EXPECT_EQ(cm.Schwerpunkt, "15,00000 / 25,00000 [cm]");
     EXPECT_EQ(cm.LabIyy, "I yy = 312500,000 cm^4");
     EXPECT_EQ(cm.LabIzz, "I zz = 112500,000 cm^4");
-    EXPECT_EQ(cm.LabIyz, "I yz = 0.0 cm^4");
+    EXPECT_EQ(cm.LabIyz, "I yz = 0,0 cm^4");
     EXPECT_EQ(cm.LabAlpha, "= 0 °");
 }
 
@@ -82,6 +82,26 @@ TEST_F(QuerschnittswerteTest, GedrehtesRechteck)
     // Iyz = −∫(y − Ys)(z − Zs) dA = (Iy − Iz)/2·sin 60° for this turn.
     EXPECT_NEAR(w.Iyz, (Iy - Iz) / 2.0 * std::sin(std::numbers::pi / 3.0), 1e-12);
     EXPECT_EQ(w.EA, "EA = 4500000 kN");
+}
+
+// The stiffness values and the principal angle follow the language as the section values beside
+// them do. A rectangle 0.25 (y) × 0.35 (z) turned by 12.5°, E = 30000 N/mm²: principal moments
+// 0.25·0.35³/12 and 0.35·0.25³/12, so EI.1 = 26796.875 and EI.2 = 13671.875 kNm².
+TEST_F(QuerschnittswerteTest, SteifigkeitenUndWinkelInBeidenSprachen)
+{
+    Material(30000.0, true);
+    const double c = std::cos(12.5 * std::numbers::pi / 180.0), s = std::sin(12.5 * std::numbers::pi / 180.0);
+    auto p = [&](double y, double z) { return Punkt(c * y - s * z, s * y + c * z); };
+    Polygon({p(0, 0), p(0.25, 0), p(0.25, 0.35), p(0, 0.35)}, 0);
+    for (const bool englisch : {false, true}) {
+        SpracheEnglisch = englisch;
+        const Querschnittswerte w = Rechne(2, 0);
+        SpracheEnglisch = false;
+        const std::string winkel = w.LabAlpha.substr(w.LabAlpha.find_first_of("0123456789"));
+        EXPECT_EQ(winkel, englisch ? "12.5 °" : "12,5 °") << w.LabAlpha;
+        EXPECT_EQ(w.EI1, englisch ? "EI.1 = 26796.875 kNm²" : "EI.1 = 26796,875 kNm²");
+        EXPECT_EQ(w.EI2, englisch ? "EI.2 = 13671.875 kNm²" : "EI.2 = 13671,875 kNm²");
+    }
 }
 
 // Two unit squares touching at a corner: Iyy = Izz, Iyz = −0.5 → −45°.
@@ -155,7 +175,7 @@ TEST_F(QuerschnittswerteTest, KopiertextGolden)
               "   Querschnittsfläche  A = 1500,00000 cm²\r\n"
               "   Schwerpunkt    Y / Z = 15,00000 / 25,00000 [cm]\r\n"
               "   I yy = 312500,000 cm^4     I zz = 112500,000 cm^4\r\n"
-              "   I yz = 0.0 cm^4\r\n"
+              "   I yz = 0,0 cm^4\r\n"
               "   Transformation in das Hauptachsensystem, alpha = 0 °\r\n"
               "   I   = 312500,000 cm^4     I   = 112500,000 cm^4\r\n"
               "\r\n"

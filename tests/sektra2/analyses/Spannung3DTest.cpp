@@ -101,8 +101,34 @@ TEST_F(Spannung3DTest, StabspannungenGestauchtMitLegende)
     ZeichneSpannung3D(c, m, Sp3DSicht{}, 640, 480);
     bool legende = false;
     for (const auto& b : c.Befehle())
-        legende = legende || (b.art == platform::Zeichenbefehl::Art::Text && b.text == "Stahlspannungen gestaucht mit Faktor = 6.6667");
+        legende = legende || (b.art == platform::Zeichenbefehl::Art::Text && b.text == "Stahlspannungen gestaucht mit Faktor = 6,6667");
     EXPECT_TRUE(legende);
+}
+
+// The factor of the steel stresses is written as the screen writes numbers in either language.
+TEST_F(Spannung3DTest, StahlfaktorInBeidenSprachen)
+{
+    const int beton = Baustoff(testmat::Linear(30000.0));
+    BaustoffListe[beton].Beton = true;
+    const int stahl = Baustoff(testmat::Linear(200000.0));
+    Rechteck(-0.15, -0.25, 0.15, 0.25, beton);
+    Punkt(0.1, 0.2, 3.14, Gruppe(stahl));
+    Ebene(0.0, 0.0, 2.0);
+    const Sp3DModell m = BaueSpannung3D();
+    for (const bool englisch : {false, true}) {
+        SpracheEnglisch = englisch;
+        platform::RecordingCanvas c;
+        ZeichneSpannung3D(c, m, Sp3DSicht{}, 640, 480);
+        std::string legende;
+        for (const auto& b : c.Befehle())
+            if (b.art == platform::Zeichenbefehl::Art::Text && b.text.rfind(englisch ? "Steel" : "Stahl", 0) == 0)
+                legende = b.text;
+        // 200000 / 30000 with four decimals.
+        EXPECT_EQ(legende.substr(0, legende.find(" = E0")),
+                  englisch ? "Steel stress for 3D-graphic reduced with factor = 6.6667"
+                           : "Stahlspannungen gestaucht mit Faktor = 6,6667");
+    }
+    SpracheEnglisch = false;
 }
 
 struct StabFall {

@@ -156,7 +156,7 @@ TEST_F(AnalysenTest, EC2GesetzMitPolVorDerGrenzdehnung)
     EpsBetonDruck = -7.0;
     EpsStahlDruck = -8.0;
     EXPECT_FALSE(PruefeQuerschnitt(text));
-    EXPECT_EQ(text, "Baustoff C30 weich: der Nenner des Gesetzes nach EC2 wird bei eps = -6.391 mm/m Null, vor der "
+    EXPECT_EQ(text, "Baustoff C30 weich: der Nenner des Gesetzes nach EC2 wird bei eps = -6,391 mm/m Null, vor der "
                     "Bruchdehnung von -7 mm/m!\r\n");
 }
 

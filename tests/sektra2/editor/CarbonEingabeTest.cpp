@@ -20,8 +20,8 @@ TEST_F(CarbonEingabe, EC2BetonMitPolWirdAbgelehnt)
     sektra2::EpsBetonDruck = -3.5;
     // k = 1.1·20000·2.2/38 = 1.274: pole at −2.2 / (2 − k) = −3.029 ‰.
     EXPECT_EQ(sektra2::PruefeCarbonEingabe(0.3, 0.5, 150000.0, 20000.0, 38.0, 2.2, 10),
-              "Beton: der Nenner des Gesetzes nach EC2 wird bei eps = -3.029 mm/m Null, vor der Bruchdehnung von "
-              "-3.5 mm/m!\r\n");
+              "Beton: der Nenner des Gesetzes nach EC2 wird bei eps = -3,029 mm/m Null, vor der Bruchdehnung von "
+              "-3,5 mm/m!\r\n");
     EXPECT_EQ(sektra2::PruefeCarbonEingabe(0.3, 0.5, 150000.0, 33000.0, 38.0, 2.2, 10), "");
     // With a shorter ultimate strain the pole lies beyond it.
     sektra2::EpsBetonDruck = -3.0;

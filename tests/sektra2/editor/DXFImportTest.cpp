@@ -198,12 +198,12 @@ TEST_F(DXFImport, ZentrierenAufDieMitte)
     d.Punkte = Ketten({{{100, 50}, {300, 50}, {300, 250}}});
     d.EditScale = "0.001";
     d.EditScaleChange();
-    EXPECT_EQ(d.EditX, "0.2");
-    EXPECT_EQ(d.EditY, "0.15");
+    EXPECT_EQ(d.EditX, "0,2");
+    EXPECT_EQ(d.EditY, "0,15");
     d.SetzeZentrieren(false);
     d.EditScale = "1";
     d.EditScaleChange();
-    EXPECT_EQ(d.EditX, "0.2");
+    EXPECT_EQ(d.EditX, "0,2");
 }
 
 } // namespace sektra2::test

@@ -136,8 +136,8 @@ TEST_F(DialogwerkzeugT, SchiebenSchreibtDieFelderUndRuftOK)
     EXPECT_EQ(PktListe2[1].yPix, -10);   // off-screen until the preview draws it
     Bewege(190, 145);
     Bewege(180, 140);
-    EXPECT_EQ(attrappe.texte["TSchieben.NachY"], "0.2");
-    EXPECT_EQ(attrappe.texte["TSchieben.NachZ"], "-0.1");
+    EXPECT_EQ(attrappe.texte["TSchieben.NachY"], "0,2");
+    EXPECT_EQ(attrappe.texte["TSchieben.NachZ"], "-0,1");
     EXPECT_EQ(panel1, "Rel = (  0,200 / -0,100 )");
     ASSERT_EQ(attrappe.verschoben.size(), 2u);
     EXPECT_NEAR(attrappe.verschoben[1].first, 0.2, 1e-12);
@@ -183,7 +183,7 @@ TEST_F(DialogwerkzeugT, SpiegelnUndRotierenNehmenDenWinkelDerZiehrichtung)
             EXPECT_EQ(Werkzeug, Werkzeuge::Auswahl);
         }
     }
-    EXPECT_EQ(attrappe.texte["TSpiegeln.PktY"], "-0.1");
+    EXPECT_EQ(attrappe.texte["TSpiegeln.PktY"], "-0,1");
     EXPECT_TRUE(attrappe.haken["TSpiegeln.AchseFrei"]);
     EXPECT_DOUBLE_EQ(RichtungsWinkel(0.0, 0.0), 1.5 * std::numbers::pi);
     EXPECT_DOUBLE_EQ(RichtungsWinkel(-1.0, -1e-300), 2.0 * std::numbers::pi - std::atan2(1e-300, 1.0) - std::numbers::pi);
@@ -218,7 +218,7 @@ TEST_F(DialogwerkzeugT, KreisMitVorschauUndAbgelehnterKreisHoltDenDialog)
     EXPECT_EQ(attrappe.texte["TKreisNeu.Radius"], "0");
     EXPECT_EQ(PktListe2.Count(), 8);
     Bewege(170, 110);   // (0.3, −0.4): radius 0.5
-    EXPECT_EQ(attrappe.texte["TKreisNeu.Radius"], "0.5000000");
+    EXPECT_EQ(attrappe.texte["TKreisNeu.Radius"], "0,5000000");
     EXPECT_NEAR(PktListe2[0].zReal, 0.5, 1e-12);       // i = 0 straight down
     EXPECT_NEAR(PktListe2[2].yReal, 0.5, 1e-12);       // a quarter on: to the left
     EXPECT_EQ(PktListe2[2].yPix, 150);
@@ -239,8 +239,8 @@ TEST_F(DialogwerkzeugT, RechteckEckenFolgenDerMaus)
     Bewege(180, 180);
     Bewege(170, 200);   // (0.3, 0.5)
     EXPECT_EQ(attrappe.texte["TRechteck.Y1_Koord"], "0");
-    EXPECT_EQ(attrappe.texte["TRechteck.Y2_Koord"], "0.3");
-    EXPECT_EQ(attrappe.texte["TRechteck.Z2_Koord"], "0.5");
+    EXPECT_EQ(attrappe.texte["TRechteck.Y2_Koord"], "0,3");
+    EXPECT_EQ(attrappe.texte["TRechteck.Z2_Koord"], "0,5");
     const std::vector<std::pair<double, double>> ecken{{0, 0}, {0.3, 0}, {0.3, 0.5}, {0, 0.5}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(PktListe2[i].yReal, ecken[static_cast<std::size_t>(i)].first, 1e-12);
@@ -351,8 +351,8 @@ TEST_F(DialogwerkzeugT, PunktwerkzeugUndEinzelnSchieben)
     attrappe.gebaut = {"TNeuKnoten", "TSchieben"};
     Werkzeug = Werkzeuge::NeuerPunkt;
     Runter(170, 200);
-    EXPECT_EQ(attrappe.texte["TNeuKnoten.PktY"], ZahlZuText10Exp(0.3));
-    EXPECT_EQ(attrappe.texte["TNeuKnoten.PktZ"], ZahlZuText10Exp(0.5));
+    EXPECT_EQ(attrappe.texte["TNeuKnoten.PktY"], "    0,3000");
+    EXPECT_EQ(attrappe.texte["TNeuKnoten.PktZ"], "    0,5000");
     EXPECT_EQ(attrappe.klicks, std::vector<std::string>{"TNeuKnoten.BtnAnwenden"});
     EXPECT_EQ(Werkzeug, Werkzeuge::NeuerPunkt);
 
@@ -361,8 +361,8 @@ TEST_F(DialogwerkzeugT, PunktwerkzeugUndEinzelnSchieben)
     StarteEinzelnSchieben();
     Runter(PktListe[p].yPix, PktListe[p].zPix);
     EXPECT_EQ(Werkzeug, Werkzeuge::PunkteSchieben + Werkzeuge::ZweiterSchritt);
-    EXPECT_EQ(attrappe.texte["TSchieben.VonY"], "0.1234568");
-    EXPECT_EQ(attrappe.texte["TSchieben.NachY"], "0.12346");
+    EXPECT_EQ(attrappe.texte["TSchieben.VonY"], "0,1234568");
+    EXPECT_EQ(attrappe.texte["TSchieben.NachY"], "0,12346");
     EXPECT_EQ(attrappe.versteckt, std::vector<std::string>{"TSchieben"});
     attrappe.handler["TSchieben.BtnOK"] = [] { Werkzeug = Werkzeuge::PunkteSchieben; };
     Bewege(PktListe[p].yPix - 10, PktListe[p].zPix);

@@ -37,8 +37,8 @@ TEST(Bewehrungspanel, DurchmesserUndFlaeche)
         const char* flaeche;
         bool blau;
     };
-    for (const Fall& f : {Fall{16, "2.010619", true}, Fall{-12, "-1.130973", false}, Fall{10.4, "0.849487", false},
-                          Fall{25, "4.908739", true}, Fall{18, "2.54469", false}, Fall{0, "0", false}}) {
+    for (const Fall& f : {Fall{16, "2,010619", true}, Fall{-12, "-1,130973", false}, Fall{10.4, "0,849487", false},
+                          Fall{25, "4,908739", true}, Fall{18, "2,54469", false}, Fall{0, "0", false}}) {
         EXPECT_EQ(FlaecheAusDurchmesser(f.d), f.flaeche) << f.d;
         EXPECT_EQ(IstStandardDurchmesser(f.d), f.blau) << f.d;
     }
@@ -46,7 +46,7 @@ TEST(Bewehrungspanel, DurchmesserUndFlaeche)
         double a;
         const char* d;
     };
-    for (const Rueck& f : {Rueck{2, "15.957691"}, Rueck{2.01, "16"}, Rueck{-1.130973, "-12"}, Rueck{2.5, "17.841241"}})
+    for (const Rueck& f : {Rueck{2, "15,957691"}, Rueck{2.01, "16"}, Rueck{-1.130973, "-12"}, Rueck{2.5, "17,841241"}})
         EXPECT_EQ(DurchmesserAusFlaeche(f.a), f.d) << f.a;
 }
 
@@ -335,8 +335,8 @@ TEST(Kreis, EckradienUndEcken)
         EXPECT_NEAR(e[static_cast<std::size_t>(k)].y, soll[k][0], 1e-12);
         EXPECT_NEAR(e[static_cast<std::size_t>(k)].z, soll[k][1], 1e-12);
     }
-    EXPECT_EQ(DurchmesserAusRadius("0,25"), "0.5");
-    EXPECT_EQ(RadiusAusDurchmesser("1"), "0.5");
+    EXPECT_EQ(DurchmesserAusRadius("0,25"), "0,5");
+    EXPECT_EQ(RadiusAusDurchmesser("1"), "0,5");
 }
 
 TEST_F(Eingabe, KreisFlaecheGruppeUndVerweigerungen)

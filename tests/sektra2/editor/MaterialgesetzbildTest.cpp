@@ -177,9 +177,9 @@ TEST(Materialdiagramm, Teilungsschritt)
 TEST(Materialdiagramm, WertmarkeUndStrichlinie)
 {
     platform::RecordingCanvas c;
-    ZeichneWertmarke(c, 10, 10, 0.0, 2.0, 1);
+    ZeichneWertmarke(c, 10, 10, 0.0, 2.0, 1, false);
     EXPECT_TRUE(c.Befehle().empty());
-    ZeichneWertmarke(c, 10, 10, -20.0, -2.0, 1);
+    ZeichneWertmarke(c, 10, 10, -20.0, -2.0, 1, false);
     bool text = false;
     for (const auto& x : c.Befehle()) text = text || (x.art == Art::Text && x.text == "-2 / -20");
     EXPECT_TRUE(text);

@@ -23,8 +23,8 @@ TEST(Polygonwerte, QuadratUndRechteckVonHand)
     EXPECT_NEAR(q.I1, 1.0 / 12.0, 1e-12);
     EXPECT_NEAR(q.I2, 1.0 / 12.0, 1e-12);
     const PolygonWerteTexte t = PolygonwerteTexte(q);
-    EXPECT_EQ(t.Iyz, "I yz = 0.0 m^4");
-    EXPECT_EQ(t.Iyy, "I yy = 0.08333333 m^4");
+    EXPECT_EQ(t.Iyz, "I yz = 0,0 m^4");
+    EXPECT_EQ(t.Iyy, "I yy = 0,08333333 m^4");
     EXPECT_EQ(t.Winkel, "= 0 °");
     // 2 m wide (y), 1 m high (z): Izz = 2³/12, Iyy = 2/12.
     const PolygonWerte r = BerechnePolygonwerte({Ecken{{0, 0}, {2, 0}, {2, 1}, {0, 1}}});
@@ -32,7 +32,7 @@ TEST(Polygonwerte, QuadratUndRechteckVonHand)
     EXPECT_NEAR(r.Izz, 8.0 / 12.0, 1e-12);
     EXPECT_NEAR(r.Iyy, 2.0 / 12.0, 1e-12);
     EXPECT_EQ(r.Alpha, 0.0);
-    EXPECT_EQ(PolygonwerteTexte(r).Izz, "I zz = 0.66666667 m^4");
+    EXPECT_EQ(PolygonwerteTexte(r).Izz, "I zz = 0,66666667 m^4");
 }
 
 // The polygon properties in English: area and centroid with a decimal point.

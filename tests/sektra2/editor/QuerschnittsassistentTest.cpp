@@ -200,8 +200,8 @@ TEST_F(AssistentTest, HohlprofilMitAusrundung)
 {
     std::string ra, ri;
     HohlprofilRadien("0,01", ra, ri);
-    EXPECT_EQ(ra, "0.015");
-    EXPECT_EQ(ri, "0.01");
+    EXPECT_EQ(ra, "0,015");
+    EXPECT_EQ(ri, "0,01");
     ASSERT_TRUE(AssistentOK(RechteckRundEingabe{1, "0.2", "0.1", "0.01", ra, ri}));
     ASSERT_EQ(GruppenListe.Count(), 2);
     EXPECT_EQ(GruppenListe[0].AnzahlEcken(), 32);

@@ -119,13 +119,13 @@ TEST_F(Eigenschaften, PunkteMehrfachauswahl)
     const KnKoordAnzeige a = KnKoordZeigen();
     EXPECT_EQ(a.Titel, "Punkte (3 Stk): 0, 1, 2");
     EXPECT_EQ(a.QueFlaeche, "");
-    EXPECT_EQ(a.QueGesamt, "7.16");
+    EXPECT_EQ(a.QueGesamt, "7,16");
     EXPECT_EQ(a.PktY, "");
-    EXPECT_EQ(a.PktZ, "0.2");
+    EXPECT_EQ(a.PktZ, "0,2");
     EXPECT_EQ(a.Punktart, Punktarten::Bewehrungspunkt);
     EXPECT_EQ(a.BewGr, 1);
     EXPECT_EQ(a.MatNr, 0);
-    EXPECT_EQ(FlaecheAusGesamt("10", 4), "2.5");
+    EXPECT_EQ(FlaecheAusGesamt("10", 4), "2,5");
     // OK with only a new material: the group's material changes and nothing else.
     Material(210e6, false);
     KnKoordEingabe e;
@@ -329,7 +329,7 @@ TEST_F(Eigenschaften, GrenzdehnungenVorDerPolstelleEinesEC2Gesetzes)
         const Fall faelle[] = {{"-3,5", ""},
                                {"-3,6", ""},
                                {"-3,673", ""},
-                               {"-3,674", "-3.674"},
+                               {"-3,674", "-3,674"},
                                {"-4", "-4"},
                                {"-10", "-10"}};
         for (const Fall& f : faelle) {
@@ -344,7 +344,7 @@ TEST_F(Eigenschaften, GrenzdehnungenVorDerPolstelleEinesEC2Gesetzes)
                 continue;
             }
             EXPECT_EQ(fehler, std::vector<std::string>{"Baustoff C30 weich: der Nenner des Gesetzes nach EC2 wird bei "
-                                                       "eps = -3.673 mm/m Null, vor der Bruchdehnung von " +
+                                                       "eps = -3,673 mm/m Null, vor der Bruchdehnung von " +
                                                        std::string(f.fehler) + " mm/m!"});
             const double vorher = beton ? EpsBetonDruck : EpsStahlDruck;
             EXPECT_FALSE(ParameterOK(e));

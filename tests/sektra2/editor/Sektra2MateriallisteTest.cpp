@@ -258,7 +258,7 @@ TEST_F(MateriallisteTest, ImportEC2MitPolVorDerGrenzdehnung)
     EXPECT_EQ(BaustoffListe[1].Name, "C30");
     ASSERT_EQ(dialoge.Protokoll().size(), 1u);
     EXPECT_EQ(dialoge.Protokoll()[0].text, "Baustoff C30 weich: der Nenner des Gesetzes nach EC2 wird bei eps = "
-                                           "-3.673 mm/m Null, vor der Bruchdehnung von -4 mm/m!\r\n");
+                                           "-3,673 mm/m Null, vor der Bruchdehnung von -4 mm/m!\r\n");
     EpsBetonDruck = -3.5;
     ASSERT_TRUE(ImportiereMaterialien({1}));
     ASSERT_EQ(BaustoffListe.Count(), 3);

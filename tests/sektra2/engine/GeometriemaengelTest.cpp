@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"AussparungGroesserAlsDerStab", [](QuerschnittsListen& q) { Aussparung(q, 5, -4.0); },
              "Stab (Punkt Nr. 8): Fläche = -4 cm² ist nicht größer als 0 und keine Aussparung hinter einem Stab"},
         Fall{"AussparungNebenDemStab", [](QuerschnittsListen& q) { Aussparung(q, 5, -iterquer::FlaecheD20(), 0.002); },
-             "Stab (Punkt Nr. 8): Fläche = -3.1415926536 cm² ist nicht größer als 0 und keine Aussparung hinter "
+             "Stab (Punkt Nr. 8): Fläche = -3,1415926536 cm² ist nicht größer als 0 und keine Aussparung hinter "
              "einem Stab"},
         Fall{"StabOhneZahlNebenAussparung",
              [](QuerschnittsListen& q) {

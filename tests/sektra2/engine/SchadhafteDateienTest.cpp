@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -283,9 +284,15 @@ TEST(BeschaedigtMeldung, EC2GesetzMitPolVorDerBruchdehnung)
         // −3.029 the pole (−3.0289855) is named with the digits that tell the two apart.
         const std::string grenze = f.grenze == -3.029 ? "-3.029" : "-3.5";
         const std::string pol = f.grenze == -3.029 ? "-3.02899" : "-3.029";
+        // The German line with decimal commas.
+        auto komma = [](std::string s) {
+            std::replace(s.begin(), s.end(), '.', ',');
+            return s;
+        };
         EXPECT_EQ(befund.Fehler.Deutsch, "Baustoff 5 (C30/37 Mittel f Verformung): der Nenner des Gesetzes nach EC2 "
                                          "wird bei eps = " +
-                                             pol + " mm/m Null, vor der Bruchdehnung von " + grenze + " mm/m");
+                                             komma(pol) + " mm/m Null, vor der Bruchdehnung von " + komma(grenze) +
+                                             " mm/m");
         EXPECT_EQ(befund.Fehler.Englisch, "Material 5 (C30/37 Mittel f Verformung): the denominator of the EC2 law is "
                                           "zero at eps = " +
                                               pol + " mm/m, before the ultimate strain of " + grenze + " mm/m");

@@ -494,7 +494,7 @@ TEST_F(AnalysenFensterT, InteraktionsflaecheDreiDSchattiertUndGitterAlsPNG)
     SteuerungMN()->WinkelPsi->setValue(360);
     EXPECT_EQ(m->Sicht.Psi, 0.0);
     SteuerungMN()->ScrollSchrittweite->setValue(4);
-    EXPECT_EQ(SteuerungMN()->Panel1->text().toStdString(), "0.2 °");
+    EXPECT_EQ(SteuerungMN()->Panel1->text().toStdString(), "0,2 °");
     // Light off: the middle band colours of the rows.
     Klick(SteuerungMN()->CheckLicht);
     EXPECT_FALSE(m->Sicht.Licht);
@@ -596,7 +596,7 @@ TEST_F(AnalysenFensterT, SpannungsbildSteuerungPerspektivenTastenUndBMP)
     EXPECT_EQ(st->WinkelPsi->value(), 21);
     EXPECT_NEAR(s->Sicht.Psi, -21 * Pi / 180, 1e-12);
     EXPECT_NEAR(s->Schritt, 0.8 * Pi / 180, 1e-12);
-    EXPECT_EQ(st->Panel1->text().toStdString(), "0.8 °");
+    EXPECT_EQ(st->Panel1->text().toStdString(), "0,8 °");
     // "para": no tilt, flattest lens, phi from the zero line's angle.
     QImage vorher = s->Bild();
     Klick(st->BtnParallel);

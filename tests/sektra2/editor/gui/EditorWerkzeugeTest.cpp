@@ -26,6 +26,7 @@
 #include "sektra2/engine/Sektra2Einstellungen.h"
 #include "sektra2/engine/Sektra2LetzteDateien.h"
 #include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 
 #include <string>
 #include <vector>
@@ -172,7 +173,7 @@ TEST_F(EditorWerkzeugeT, SchiebenKnopfKontextmenueUndDoppelklick)
     testhilfe::MausTreiber maus(*e->Paint1);
     maus.Ziehen(Pix(0), Pix(1), 4);
     EXPECT_EQ(von, "0");
-    EXPECT_NEAR(std::stod(nach), 0.5, 2 * Ansicht.MeterProPixelY);
+    EXPECT_NEAR(TextZuZahl(nach), 0.5, 2 * Ansicht.MeterProPixelY);
     EXPECT_EQ(Werkzeug, Werkzeuge::Auswahl);
 
     // Right click: "Schieben" of the context menu starts the move tool for the selection.

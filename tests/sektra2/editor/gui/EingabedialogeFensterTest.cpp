@@ -202,7 +202,7 @@ TEST_F(EingabeFenster, RechteckGezogenKreisVonStaebenUndBild)
     k->WahlBew->click();
     k->Panel->MatAusw->setCurrentIndex(1);
     k->Panel->QueDurchm->setText("16");
-    EXPECT_EQ(k->Panel->QueFlaeche->text().toStdString(), "2.010619");
+    EXPECT_EQ(k->Panel->QueFlaeche->text().toStdString(), "2,010619");
     k->AnzPktStr->setText("8");
     k->BtnRadiusGleich->setChecked(true);
     k->BtnKreis->click();
