@@ -241,6 +241,18 @@ TEST_F(Grenzpruefung, BezugspunktTextNachLastfall)
     AktLast = nullptr;
 }
 
+// The same line as the screen writes it (legend of the interaction surface, messages): the
+// report's text keeps the point, the screen's follows the language; no move.
+TEST_F(Grenzpruefung, BezugspunktBeschriftungInDerSprache)
+{
+    SpracheEnglisch = false;
+    EXPECT_EQ(BezugspunktBeschriftung(LastBezug::Punkt, 0.125, -0.25), "Schnittgrößen bezogen auf Punkt ( 0,125 / -0,25 )");
+    SpracheEnglisch = true;
+    EXPECT_EQ(BezugspunktBeschriftung(LastBezug::Ideell, 0.125, -0.25),
+              "Forces related to centre of gravity of polygons + reinforcement ( 0.125 / -0.25 )");
+    EXPECT_NEAR(RPktF[0].yReal, -0.15, 1e-15);
+}
+
 TEST_F(Grenzpruefung, BetonflaecheUndBemessungsfaktor)
 {
     EXPECT_NEAR(BetonFlaeche(), 0.15, 1e-15);
