@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QStyle>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -114,6 +115,9 @@ QPoint InnerhalbDesBereichs(QPoint wunsch, QSize rahmen, const QRect& bereich)
 
 namespace {
 
+// The client position the program set last.
+constexpr const char* GesetzterPlatz = "platformGesetzterPlatz";
+
 // Places the window by its frame corner `wunsch`; until it is framed by an estimated frame, then
 // once more by `wiederhole` (which places it by its real frame).
 void Platziere(QWidget& w, QPoint wunsch, std::function<void()> wiederhole)
@@ -136,6 +140,8 @@ void Platziere(QWidget& w, QPoint wunsch, std::function<void()> wiederhole)
     // setGeometry places the client area in every state; a size not yet set by anyone stays open
     // for the layout's adjustment on showing.
     const bool gesetzt = w.testAttribute(Qt::WA_Resized);
+    // Named before it is set: the move event of setGeometry comes at once.
+    w.setProperty(GesetzterPlatz, QPoint(c.x, c.y));
     w.setGeometry(QRect(QPoint(c.x, c.y), w.size()));
     if (!gesetzt) w.setAttribute(Qt::WA_Resized, false);
     if (!w.isWindow() || Gerahmt(w)) return;
@@ -157,6 +163,12 @@ void PlatziereFensterRechts(QWidget& w, QPoint rechtsOben)
               [&w, rechtsOben] { PlatziereFensterRechts(w, rechtsOben); });
 }
 
+bool AmGesetztenPlatz(const QWidget& w)
+{
+    const QVariant p = w.property(GesetzterPlatz);
+    return p.isValid() && p.toPoint() == w.geometry().topLeft();
+}
+
 void HalteImBereich(QWidget& w) { PlatziereFenster(w, Rahmen(w).topLeft()); }
 
 void ZentriereFenster(QWidget& w)
@@ -172,7 +184,10 @@ QPoint UnterDenLeisten(const QWidget& haupt)
     const auto* m = qobject_cast<const QMainWindow*>(&haupt);
     const QWidget* mitte = m ? m->centralWidget() : nullptr;
     if (!mitte) return Rahmen(haupt).topLeft();
-    return QPoint(Rahmen(haupt).left(), mitte->mapToGlobal(QPoint(0, 0)).y());
+    // By the window's geometry as the program has it (its move events tell each change), not by
+    // the X server's answer of this moment, which may be the window's place in the middle of its
+    // framing.
+    return QPoint(Rahmen(haupt).left(), haupt.geometry().top() + mitte->mapTo(&haupt, QPoint(0, 0)).y());
 }
 
 QWidget* Darunter(const QWidget& w)

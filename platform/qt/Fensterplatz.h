@@ -31,6 +31,9 @@ QPoint InnerhalbDesBereichs(QPoint wunsch, QSize rahmen, const QRect& bereich);
 void PlatziereFenster(QWidget& w, QPoint wunsch);
 // The same by the frame's top right corner.
 void PlatziereFensterRechts(QWidget& w, QPoint rechtsOben);
+// Whether the window stands where the program placed it last by one of these (its client area
+// where it was set), not moved elsewhere since.
+bool AmGesetztenPlatz(const QWidget& w);
 // Keeps the window where it is, moved inside the available area.
 void HalteImBereich(QWidget& w);
 // Centres the window in the available area.

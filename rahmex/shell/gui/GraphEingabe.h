@@ -266,7 +266,8 @@ private:
     bool einpassenGeplant_ = false;
     ModellFenster* vorherFenster_ = nullptr;
     THauptAnsicht* vorherAnsicht_ = nullptr;
-    int linksGemerkt_ = 0;           // left position while hidden for a calculation
+    int linksGemerkt_ = 0;           // frame position while hidden for a calculation
+    int obenGemerkt_ = 0;
     Qt::WindowStates zustandGemerkt_; // window state while hidden for a calculation
     bool rechnungsende_ = false;     // a run has ended, its windows are not all shown again yet
     std::unique_ptr<TMausbearbeitung> maus_;

@@ -141,7 +141,10 @@ void TGraphEingabe::BerechnungKMatrix1Click()
     FensterMarkierung markierung(*this);
     if (!CheckSystem(*Bibliothek, markierung)) return;
 
+    // The frame's corner now, while the window system still has the frame: once withdrawn, the
+    // window may be unframed, and its frame top read then would be its client area's.
     linksGemerkt_ = x();
+    obenGemerkt_ = y();
     zustandGemerkt_ = windowState();
     hide();
     if (MiniCADOffen) SchliesseFenster("TBeschriftungFrm");
@@ -210,7 +213,7 @@ void TGraphEingabe::RechnungBeendet(const Laufergebnis& e)
 void TGraphEingabe::ZeigeNachDerRechnung()
 {
     // Back where it was, in the state it was hidden in (a maximised window is not placed).
-    platform::PlatziereFenster(*this, QPoint(linksGemerkt_, frameGeometry().y()));
+    platform::PlatziereFenster(*this, QPoint(linksGemerkt_, obenGemerkt_));
     setWindowState(zustandGemerkt_);
     show();
 }
