@@ -141,10 +141,10 @@ void TGraphEingabe::BerechnungKMatrix1Click()
     FensterMarkierung markierung(*this);
     if (!CheckSystem(*Bibliothek, markierung)) return;
 
-    // The frame's corner now, while the window system still has the frame: once withdrawn, the
-    // window may be unframed, and its frame top read then would be its client area's.
+    // Its client area's place too: withdrawn, the window may lose its frame, and a frame read or
+    // estimated then would put it elsewhere.
     linksGemerkt_ = x();
-    obenGemerkt_ = y();
+    innenGemerkt_ = geometry().topLeft();
     zustandGemerkt_ = windowState();
     hide();
     if (MiniCADOffen) SchliesseFenster("TBeschriftungFrm");
@@ -212,8 +212,9 @@ void TGraphEingabe::RechnungBeendet(const Laufergebnis& e)
 
 void TGraphEingabe::ZeigeNachDerRechnung()
 {
-    // Back where it was, in the state it was hidden in (a maximised window is not placed).
-    platform::PlatziereFenster(*this, QPoint(linksGemerkt_, obenGemerkt_));
+    // Back where it was, by its client area, in the state it was hidden in (a maximised window is
+    // not placed).
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) setGeometry(QRect(innenGemerkt_, size()));
     setWindowState(zustandGemerkt_);
     show();
 }
