@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 
 #include <utility>
@@ -34,12 +35,13 @@ public:
             if (const auto* m = qobject_cast<const QMainWindow*>(v); m && m->centralWidget()) Beobachte(*m->centralWidget());
         }
         platziere_ = std::move(platziere);
-        folgt_ = true;
+        auftrag_ = Platzauftrag(static_cast<QWidget&>(*parent()));
+        folgt_ = auftrag_.isValid();
     }
-    // Not moved elsewhere since the program placed it.
+    // Where its rule put it, not placed or moved elsewhere since.
     bool Folgt()
     {
-        if (folgt_ && !AmGesetztenPlatz(static_cast<QWidget&>(*parent()))) folgt_ = false;
+        if (folgt_ && Platzauftrag(static_cast<QWidget&>(*parent())) != auftrag_) folgt_ = false;
         return folgt_;
     }
 
@@ -68,6 +70,7 @@ private:
 
     std::vector<QPointer<QWidget>> beobachtet_;
     std::function<void()> platziere_;
+    QVariant auftrag_;   // the rule's last placement
     bool folgt_ = true;
     bool geplant_ = false;
 };

@@ -115,8 +115,9 @@ QPoint InnerhalbDesBereichs(QPoint wunsch, QSize rahmen, const QRect& bereich)
 
 namespace {
 
-// The client position the program set last.
+// The client position the program set last, and the placement asked for.
 constexpr const char* GesetzterPlatz = "platformGesetzterPlatz";
+constexpr const char* Auftrag = "platformPlatzauftrag";
 
 // Places the window by its frame corner `wunsch`; until it is framed by an estimated frame, then
 // once more by `wiederhole` (which places it by its real frame).
@@ -154,19 +155,22 @@ void Platziere(QWidget& w, QPoint wunsch, std::function<void()> wiederhole)
 
 void PlatziereFenster(QWidget& w, QPoint wunsch)
 {
+    w.setProperty(Auftrag, QVariantList{0, wunsch});
     Platziere(w, wunsch, [&w, wunsch] { PlatziereFenster(w, wunsch); });
 }
 
 void PlatziereFensterRechts(QWidget& w, QPoint rechtsOben)
 {
+    w.setProperty(Auftrag, QVariantList{1, rechtsOben});
     Platziere(w, QPoint(rechtsOben.x() + 1 - Rahmen(w).width(), rechtsOben.y()),
               [&w, rechtsOben] { PlatziereFensterRechts(w, rechtsOben); });
 }
 
-bool AmGesetztenPlatz(const QWidget& w)
+QVariant Platzauftrag(const QWidget& w)
 {
     const QVariant p = w.property(GesetzterPlatz);
-    return p.isValid() && p.toPoint() == w.geometry().topLeft();
+    if (!p.isValid() || p.toPoint() != w.geometry().topLeft()) return {};
+    return w.property(Auftrag);
 }
 
 void HalteImBereich(QWidget& w) { PlatziereFenster(w, Rahmen(w).topLeft()); }
