@@ -188,9 +188,8 @@ QPoint UnterDenLeisten(const QWidget& haupt)
     const auto* m = qobject_cast<const QMainWindow*>(&haupt);
     const QWidget* mitte = m ? m->centralWidget() : nullptr;
     if (!mitte) return Rahmen(haupt).topLeft();
-    // By the window's geometry as the program has it (its move events tell each change), not by
-    // the X server's answer of this moment, which may be the window's place in the middle of its
-    // framing.
+    // By the widget's geometry, whose move events tell each change, not by the window system's
+    // (mapToGlobal), which runs ahead of those events while the window manager frames the window.
     return QPoint(Rahmen(haupt).left(), haupt.geometry().top() + mitte->mapTo(&haupt, QPoint(0, 0)).y());
 }
 

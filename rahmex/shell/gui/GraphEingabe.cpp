@@ -356,9 +356,8 @@ platform::Groesse TGraphEingabe::TextGroesse(const platform::Schrift& s, std::st
 
 QPoint Arbeitsecke(const QWidget& haupt)
 {
-    // By the window's geometry as the program has it (its move events tell each change), not by
-    // the X server's answer of this moment, which may be the window's place in the middle of its
-    // framing.
+    // By the widget's geometry, whose move events tell each change, not by the window system's
+    // (mapToGlobal), which runs ahead of those events while the window manager frames the window.
     if (const auto* g = dynamic_cast<const TGraphEingabe*>(&haupt); g && g->Paint)
         return g->geometry().topLeft() + g->Paint->mapTo(g, QPoint(0, 0));
     return haupt.frameGeometry().topLeft();
