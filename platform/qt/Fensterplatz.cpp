@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QStyle>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -114,6 +115,10 @@ QPoint InnerhalbDesBereichs(QPoint wunsch, QSize rahmen, const QRect& bereich)
 
 namespace {
 
+// The client position the program set last, and the placement asked for.
+constexpr const char* GesetzterPlatz = "platformGesetzterPlatz";
+constexpr const char* Auftrag = "platformPlatzauftrag";
+
 // Places the window by its frame corner `wunsch`; until it is framed by an estimated frame, then
 // once more by `wiederhole` (which places it by its real frame).
 void Platziere(QWidget& w, QPoint wunsch, std::function<void()> wiederhole)
@@ -136,6 +141,8 @@ void Platziere(QWidget& w, QPoint wunsch, std::function<void()> wiederhole)
     // setGeometry places the client area in every state; a size not yet set by anyone stays open
     // for the layout's adjustment on showing.
     const bool gesetzt = w.testAttribute(Qt::WA_Resized);
+    // Named before it is set: the move event of setGeometry comes at once.
+    w.setProperty(GesetzterPlatz, QPoint(c.x, c.y));
     w.setGeometry(QRect(QPoint(c.x, c.y), w.size()));
     if (!gesetzt) w.setAttribute(Qt::WA_Resized, false);
     if (!w.isWindow() || Gerahmt(w)) return;
@@ -148,13 +155,22 @@ void Platziere(QWidget& w, QPoint wunsch, std::function<void()> wiederhole)
 
 void PlatziereFenster(QWidget& w, QPoint wunsch)
 {
+    w.setProperty(Auftrag, QVariantList{0, wunsch});
     Platziere(w, wunsch, [&w, wunsch] { PlatziereFenster(w, wunsch); });
 }
 
 void PlatziereFensterRechts(QWidget& w, QPoint rechtsOben)
 {
+    w.setProperty(Auftrag, QVariantList{1, rechtsOben});
     Platziere(w, QPoint(rechtsOben.x() + 1 - Rahmen(w).width(), rechtsOben.y()),
               [&w, rechtsOben] { PlatziereFensterRechts(w, rechtsOben); });
+}
+
+QVariant Platzauftrag(const QWidget& w)
+{
+    const QVariant p = w.property(GesetzterPlatz);
+    if (!p.isValid() || p.toPoint() != w.geometry().topLeft()) return {};
+    return w.property(Auftrag);
 }
 
 void HalteImBereich(QWidget& w) { PlatziereFenster(w, Rahmen(w).topLeft()); }
@@ -172,7 +188,9 @@ QPoint UnterDenLeisten(const QWidget& haupt)
     const auto* m = qobject_cast<const QMainWindow*>(&haupt);
     const QWidget* mitte = m ? m->centralWidget() : nullptr;
     if (!mitte) return Rahmen(haupt).topLeft();
-    return QPoint(Rahmen(haupt).left(), mitte->mapToGlobal(QPoint(0, 0)).y());
+    // By the widget's geometry, whose move events tell each change, not by the window system's
+    // (mapToGlobal), which runs ahead of those events while the window manager frames the window.
+    return QPoint(Rahmen(haupt).left(), haupt.geometry().top() + mitte->mapTo(&haupt, QPoint(0, 0)).y());
 }
 
 QWidget* Darunter(const QWidget& w)

@@ -5,6 +5,7 @@
 
 #include "platform/core/Fensterregel.h"
 
+class QVariant;
 class QWidget;
 
 namespace platform {
@@ -31,6 +32,9 @@ QPoint InnerhalbDesBereichs(QPoint wunsch, QSize rahmen, const QRect& bereich);
 void PlatziereFenster(QWidget& w, QPoint wunsch);
 // The same by the frame's top right corner.
 void PlatziereFensterRechts(QWidget& w, QPoint rechtsOben);
+// The last placement asked for by one of these (the function and its point), while the window
+// stands where it put it (its client area where it was set); empty once it was moved elsewhere.
+QVariant Platzauftrag(const QWidget& w);
 // Keeps the window where it is, moved inside the available area.
 void HalteImBereich(QWidget& w);
 // Centres the window in the available area.

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/qt/Begleitfenster.h"
 #include "platform/qt/Fensterplatz.h"
 #include "rahmex/input/Lastfallbearbeitung.h"
 #include "rahmex/model/Globals.h"
@@ -281,15 +282,17 @@ void TLastfallFrm::UmbenennenEnde()
 void TLastfallFrm::BtnEckeClick() { Platziere(); }
 
 // At the main window's right edge, below its menu and tool bars: its title bar's buttons and
-// its tools stay uncovered.
+// its tools stay uncovered; there again whenever the main window or its bars move, till the user
+// moves it.
 void TLastfallFrm::Platziere()
 {
-    const QWidget* haupt = FensterVon("TGraphEingabe");
+    QWidget* haupt = FensterVon("TGraphEingabe");
     if (!haupt) return;
     const QRect h = haupt->frameGeometry();
     const QRect schirm = platform::VerfuegbarerBereich(*this);
     const int rechts = h.left() <= schirm.right() ? std::min(h.right(), schirm.right()) : h.right();
     platform::PlatziereFensterRechts(*this, QPoint(rechts, std::max(platform::UnterDenLeisten(*haupt).y(), schirm.top())));
+    platform::Begleite(*this, {haupt}, [this] { Platziere(); });
     MiniCADDarunter();
 }
 
@@ -313,7 +316,7 @@ void TLastfallFrm::showEvent(QShowEvent* e)
     platform::UeberHauptfenster(*this, FensterVon("TGraphEingabe"));
     // Placed at the main window's corner when first shown; shown again (after a run) it stays
     // where the user left it.
-    if (!platziert_) {
+    if (!platziert_ || platform::FolgtNochDerRegel(*this)) {
         Platziere();
         platziert_ = true;
     } else {

@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "platform/core/Picture.h"
+#include "platform/qt/Begleitfenster.h"
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/QtFarbe.h"
 #include "rahmex/model/Globals.h"
@@ -567,14 +568,22 @@ void TErgGlobalFrm::showEvent(QShowEvent* e)
     platform::UeberHauptfenster(*this, GraphEingabe);
     // First at the corner of the drawing, clear of the menus and the tool bar; shown again, it
     // stays where the user left it.
-    if (!platziert_) {
-        const QPoint ecke = GraphEingabe ? Arbeitsecke(*GraphEingabe) : platform::VerfuegbarerBereich(*this).topLeft();
-        platform::PlatziereFenster(*this, ecke + QPoint(5, 5));
+    if (!platziert_ || platform::FolgtNochDerRegel(*this)) {
+        Platziere();
         platziert_ = true;
     } else {
         platform::HalteImBereich(*this);
     }
     FormShow();
+}
+
+// At the corner of the drawing, and there again whenever the main window or its bars move, till
+// the user moves it.
+void TErgGlobalFrm::Platziere()
+{
+    const QPoint ecke = GraphEingabe ? Arbeitsecke(*GraphEingabe) : platform::VerfuegbarerBereich(*this).topLeft();
+    platform::PlatziereFenster(*this, ecke + QPoint(5, 5));
+    platform::Begleite(*this, {GraphEingabe}, [this] { Platziere(); });
 }
 
 void TErgGlobalFrm::hideEvent(QHideEvent* e)

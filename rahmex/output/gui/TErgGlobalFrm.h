@@ -61,6 +61,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void Platziere();
     void BaueSeite1(QWidget* s);
     void BaueSeite2(QWidget* s);
     void BaueSeite3(QWidget* s);

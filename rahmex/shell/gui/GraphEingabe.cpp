@@ -356,7 +356,10 @@ platform::Groesse TGraphEingabe::TextGroesse(const platform::Schrift& s, std::st
 
 QPoint Arbeitsecke(const QWidget& haupt)
 {
-    if (const auto* g = dynamic_cast<const TGraphEingabe*>(&haupt); g && g->Paint) return g->Paint->mapToGlobal(QPoint(0, 0));
+    // By the widget's geometry, whose move events tell each change, not by the window system's
+    // (mapToGlobal), which runs ahead of those events while the window manager frames the window.
+    if (const auto* g = dynamic_cast<const TGraphEingabe*>(&haupt); g && g->Paint)
+        return g->geometry().topLeft() + g->Paint->mapTo(g, QPoint(0, 0));
     return haupt.frameGeometry().topLeft();
 }
 

@@ -267,7 +267,8 @@ private:
     bool einpassenGeplant_ = false;
     ModellFenster* vorherFenster_ = nullptr;
     THauptAnsicht* vorherAnsicht_ = nullptr;
-    int linksGemerkt_ = 0;           // left position while hidden for a calculation
+    int linksGemerkt_ = 0;           // frame's left position while hidden for a calculation
+    QPoint innenGemerkt_;            // client area's position then
     Qt::WindowStates zustandGemerkt_; // window state while hidden for a calculation
     bool rechnungsende_ = false;     // a run has ended, its windows are not all shown again yet
     std::unique_ptr<TMausbearbeitung> maus_;

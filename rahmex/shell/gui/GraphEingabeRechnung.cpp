@@ -141,7 +141,10 @@ void TGraphEingabe::BerechnungKMatrix1Click()
     FensterMarkierung markierung(*this);
     if (!CheckSystem(*Bibliothek, markierung)) return;
 
+    // Its client area's place too: withdrawn, the window may lose its frame, and a frame read or
+    // estimated then would put it elsewhere.
     linksGemerkt_ = x();
+    innenGemerkt_ = geometry().topLeft();
     zustandGemerkt_ = windowState();
     hide();
     if (MiniCADOffen) SchliesseFenster("TBeschriftungFrm");
@@ -209,8 +212,9 @@ void TGraphEingabe::RechnungBeendet(const Laufergebnis& e)
 
 void TGraphEingabe::ZeigeNachDerRechnung()
 {
-    // Back where it was, in the state it was hidden in (a maximised window is not placed).
-    platform::PlatziereFenster(*this, QPoint(linksGemerkt_, frameGeometry().y()));
+    // Back where it was, by its client area, in the state it was hidden in (a maximised window is
+    // not placed).
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) setGeometry(QRect(innenGemerkt_, size()));
     setWindowState(zustandGemerkt_);
     show();
 }

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "platform/core/Dialoge.h"
+#include "platform/qt/Begleitfenster.h"
 #include "platform/qt/Fensterplatz.h"
 #include "rahmex/model/ErgebnisDatei.h"
 #include "rahmex/model/Globals.h"
@@ -327,11 +328,12 @@ void TGespeicherteErg::Timer1Timer()
 void TGespeicherteErg::Platziere()
 {
     // Below the load-case window, else below the main window's bars, right-aligned with the main
-    // window; always inside the screen's available area.
+    // window; always inside the screen's available area. There again whenever these windows or the
+    // main window's bars move, till the user moves it.
     const QRect schirm = platform::VerfuegbarerBereich(*this);
     const QRect rahmen = platform::Rahmen(*this);
-    const QWidget* haupt = FensterVon("TGraphEingabe");
-    const QWidget* lastfaelle = LastfallFensterOffen ? FensterVon("TLastfallFrm") : nullptr;
+    QWidget* haupt = FensterVon("TGraphEingabe");
+    QWidget* lastfaelle = LastfallFensterOffen ? FensterVon("TLastfallFrm") : nullptr;
     int oben = schirm.top();
     if (lastfaelle) {
         oben = lastfaelle->frameGeometry().top() + lastfaelle->frameGeometry().height();
@@ -340,8 +342,12 @@ void TGespeicherteErg::Platziere()
         // Below the main window's menu and tool bars, whose menus and tools it would cover.
         oben = std::max(platform::UnterDenLeisten(*haupt).y(), schirm.top());
     }
-    const int links = haupt ? haupt->frameGeometry().right() + 1 - rahmen.width() : schirm.left();
-    platform::PlatziereFenster(*this, QPoint(links, oben));
+    // By the right edge: a frame estimated before the window manager framed it is wider.
+    if (haupt)
+        platform::PlatziereFensterRechts(*this, QPoint(haupt->frameGeometry().right(), oben));
+    else
+        platform::PlatziereFenster(*this, QPoint(schirm.left(), oben));
+    platform::Begleite(*this, {haupt, lastfaelle}, [this] { Platziere(); });
 }
 
 void TGespeicherteErg::showEvent(QShowEvent* e)

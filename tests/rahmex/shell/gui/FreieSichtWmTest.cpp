@@ -169,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"Beispiel_maximiert_Lastfaelle", Modellart::Beispiel, true, Beiwerk::Lastfaelle},
                       Fall{"Beispiel_maximiert_Gespeicherte", Modellart::Beispiel, true, Beiwerk::Gespeicherte},
                       Fall{"Beispiel_800_Ergebnisse", Modellart::Beispiel, false, Beiwerk::Ergebnisse},
+                      Fall{"Beispiel_800_Lastfaelle", Modellart::Beispiel, false, Beiwerk::Lastfaelle},
                       Fall{"Rahmen2x2_maximiert_Ergebnisse", Modellart::Rahmen2x2, true, Beiwerk::Ergebnisse},
                       Fall{"Rahmen2x2_800_Ergebnisse", Modellart::Rahmen2x2, false, Beiwerk::Ergebnisse},
                       Fall{"Rahmen2x2_800_Gespeicherte", Modellart::Rahmen2x2, false, Beiwerk::Gespeicherte},
@@ -177,6 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"Rahmen10x9_maximiert_Lastfaelle", Modellart::Rahmen10x9, true, Beiwerk::Lastfaelle},
                       Fall{"Rahmen10x9_800_Ergebnisse", Modellart::Rahmen10x9, false, Beiwerk::Ergebnisse},
                       Fall{"Rahmen10x9_800_Gespeicherte", Modellart::Rahmen10x9, false, Beiwerk::Gespeicherte},
+                      Fall{"Rahmen10x9_800_Lastfaelle", Modellart::Rahmen10x9, false, Beiwerk::Lastfaelle},
                       Fall{"Rahmen10x9_maximiert_Gespeicherte", Modellart::Rahmen10x9, true, Beiwerk::Gespeicherte}),
     [](const auto& i) { return std::string(i.param.name); });
 

@@ -1,0 +1,154 @@
+// The windows the program opens beside its drawing (the results window, the load-case window, the
+// stored-results window) under a window manager (openbox on a virtual X server of 1600 × 1000),
+// beside a main window of 800 × 720 that is not maximised: after F9 the main window comes back
+// where it was, and each of those windows stands at its place by the main window, below its bars,
+// and keeps that place when the main window moves (as it does when the window manager gives it its
+// geometry late), till the user moves the window.
+#include "RechnungFixture.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "gui/WmPruefung.h"
+#include "platform/qt/PaintSurface.h"
+#include "rahmex/model/Einstellungen.h"
+#include "rahmex/model/EinstellungsPositionen.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/model/ModellDatei.h"
+#include "rahmex/model/NeuesModell.h"
+#include "tests/rahmex/shell/Geschossrahmen.h"
+
+namespace rahmex::test {
+namespace {
+
+using testhilfe::WarteBis;
+using testhilfe::XFenster;
+
+// Text of a rectangle for the messages.
+std::string RechteckText(const QRect& r)
+{
+    return std::to_string(r.left()) + ',' + std::to_string(r.top()) + ' ' + std::to_string(r.width()) + " x " +
+           std::to_string(r.height());
+}
+
+class BeiwerkPlatz : public RechnungsTest, public testhilfe::WmPruefung {
+protected:
+    // The ten-storey frame of nine bays: its run lasts long enough for the window manager to
+    // withdraw the main window wholly.
+    std::string Modell() override
+    {
+        ProgrammVerzeichnis = Ordner();
+        ErzeugeModellListen();
+        StandardEinstellungen();
+        NeuesModell();
+        BaueGeschossrahmen(10, 9);
+        const std::string datei = Ordner() + "Geschossrahmen.rxm";
+        EXPECT_TRUE(SchreibeSystemDatei(datei));
+        SetzeAllesZurueck();
+        return datei;
+    }
+    void SetUp() override
+    {
+        RechnungsTest::SetUp();
+        ASSERT_TRUE(WmBereit());
+        ASSERT_EQ(x.Bildschirm().size(), QSize(1600, 1000));
+        ASSERT_TRUE(WarteBis([&] { return x.MaximiertUndGemeldet(*fenster); }));
+        fenster->setWindowState(Qt::WindowNoState);
+        ASSERT_TRUE(WarteBis([&] { return !x.Maximiert(XFenster(*fenster)); }));
+        fenster->resize(800, 720);
+        ASSERT_TRUE(WarteBis([&] {
+            return x.Innen(XFenster(*fenster)).size() == QSize(800, 720) && fenster->geometry() == x.Innen(XFenster(*fenster));
+        }));
+    }
+
+    // Moves the main window by `weg`, as the window manager or the user does, and waits till the
+    // X server and the program have it there.
+    void SchiebeHauptfenster(QPoint weg)
+    {
+        const QPoint ziel = x.Innen(XFenster(*fenster)).topLeft() + weg;
+        fenster->move(fenster->pos() + weg);
+        ASSERT_TRUE(WarteBis([&] {
+            return x.Innen(XFenster(*fenster)).topLeft() == ziel && fenster->geometry() == x.Innen(XFenster(*fenster));
+        })) << "main window's client area at " << RechteckText(x.Innen(XFenster(*fenster)));
+        // The turn of the event loop after the move, where windows placed by it follow.
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+
+    // Whether the window's frame, as the X server has it, stands at its place beside the main
+    // window: the results window 5 pixels inside the drawing's corner, the two others with their
+    // top where the main window's bars end and right-aligned with its frame (to the pixel of the
+    // frame's border, which the X server counts to the frame and the program as Qt learns it).
+    bool Platzgerecht(const char* name, const QWidget& w) const
+    {
+        const QRect r = x.Rahmen(XFenster(w)), haupt = x.Rahmen(XFenster(*fenster)), innen = x.Innen(XFenster(*fenster));
+        if (std::string(name) == "TErgGlobalFrm") return r.topLeft() == innen.topLeft() + fenster->Paint->mapTo(fenster.get(), QPoint(5, 5));
+        const int leisten = innen.top() + fenster->centralWidget()->mapTo(fenster.get(), QPoint(0, 0)).y();
+        return r.top() == leisten && std::abs(r.right() - haupt.right()) <= 1;
+    }
+    ::testing::AssertionResult AmPlatz(const char* name, const QWidget& w) const
+    {
+        if (WarteBis([&] { return Gezeigt(w) && Platzgerecht(name, w); })) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "frame at " << RechteckText(x.Rahmen(XFenster(w))) << ", main window "
+                                             << RechteckText(x.Rahmen(XFenster(*fenster))) << ", its client area "
+                                             << RechteckText(x.Innen(XFenster(*fenster)));
+    }
+};
+
+// F9 twice with the main window at 800 × 720 where the window manager put it: it comes back where
+// it was (to the pixel of its frame's border, which the X server counts to the frame and the
+// program as Qt learns it: a frame at -1 comes back inside the screen).
+TEST_F(BeiwerkPlatz, HauptfensterKommtNachDerRechnungAnSeinenPlatz)
+{
+    const QRect vorher = x.Innen(XFenster(*fenster));
+    auto amPlatz = [&] {
+        const QRect r = x.Innen(XFenster(*fenster));
+        return r.size() == vorher.size() && std::abs(r.left() - vorher.left()) <= 1 && std::abs(r.top() - vorher.top()) <= 1;
+    };
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        ASSERT_TRUE(Rechne()) << lauf;
+        EXPECT_TRUE(WarteBis([&] { return Gezeigt(*fenster) && amPlatz(); }))
+            << lauf << ": client area at " << RechteckText(x.Innen(XFenster(*fenster))) << ", before " << RechteckText(vorher);
+    }
+}
+
+struct Beiwerkfall {
+    const char* name;    // the window's form
+    const char* befehl;  // the main window's command that shows it (the results window: F9 itself)
+    bool vorDerRechnung; // shown before F9 (and shown again after it), else after it
+};
+
+class BeiwerkFolgt : public BeiwerkPlatz, public ::testing::WithParamInterface<Beiwerkfall> {};
+
+// Shown with F9, the window stands at its place; the main window moved, it follows; moved by the
+// user, it stays where the user put it when the main window moves again.
+TEST_P(BeiwerkFolgt, FolgtDemHauptfensterBisZumVerschieben)
+{
+    const Beiwerkfall& f = GetParam();
+    IntEinstellungen[EinstPos::GrafErgebnisse] = 1;
+    if (f.befehl && f.vorDerRechnung) Aktion(f.befehl)->trigger();
+    ASSERT_TRUE(Rechne());
+    if (f.befehl && !f.vorDerRechnung) Aktion(f.befehl)->trigger();
+    QWidget* w = Formulare().Suche(f.name)->Fenster();
+    ASSERT_TRUE(w && w->isVisible());
+    EXPECT_TRUE(AmPlatz(f.name, *w)) << "after F9";
+    EXPECT_TRUE(UnterDenLeisten(*w, *fenster));
+
+    SchiebeHauptfenster(QPoint(250, 100));
+    EXPECT_TRUE(AmPlatz(f.name, *w)) << "after the main window moved";
+
+    const QPoint nutzer = x.Rahmen(XFenster(*w)).topLeft() + QPoint(-60, 40);
+    w->move(nutzer);   // by its frame, as the user drags it
+    ASSERT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(*w)).topLeft() == nutzer; })) << "not moved";
+    SchiebeHauptfenster(QPoint(-250, -100));
+    EXPECT_EQ(x.Rahmen(XFenster(*w)).topLeft(), nutzer) << "moved by the user, it stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenster, BeiwerkFolgt,
+                         ::testing::Values(Beiwerkfall{"TErgGlobalFrm", nullptr, false},
+                                           Beiwerkfall{"TLastfallFrm", "mn_AnzeigeLF", true},
+                                           Beiwerkfall{"TGespeicherteErg", "LadenSpeichernlschen1", false}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+} // namespace
+} // namespace rahmex::test
