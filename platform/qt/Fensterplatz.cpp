@@ -89,11 +89,13 @@ Rahmenrand Rand(const QWidget& w)
 {
     const QRect innen = w.geometry(), aussen = w.frameGeometry();
     if (!w.isWindow()) return {};
+    // The frame the window manager names first: the program measures its frame from the window's
+    // parents, which may be a frame not laid out yet (openbox: 1 x 1 at the client's corner), and
+    // keeps that measure until the window manager's next event reaches it.
+    if (const std::optional<QMargins> m = RahmenDesFenstermanagers(w)) return {m->left(), m->top(), m->right(), m->bottom()};
     if (aussen != innen)
         return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
                 aussen.bottom() - innen.bottom()};
-    // Framed by the window manager, which has not told the program yet.
-    if (const std::optional<QMargins> m = RahmenDesFenstermanagers(w)) return {m->left(), m->top(), m->right(), m->bottom()};
     // Not framed yet: a title bar above and a thin border around the client area.
     const int rand = 4;
     const int titel = w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w) + rand;

@@ -1,0 +1,96 @@
+// Placing a window while the window manager frames it (openbox on a virtual X server): the frame
+// it names counts, not the program's idea of it measured from a frame not laid out yet.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "gui/WmPruefung.h"
+#include "platform/qt/Fensterplatz.h"
+
+namespace platform {
+namespace {
+
+using testhilfe::WarteBis;
+using testhilfe::XFenster;
+
+class FensterplatzWm : public ::testing::Test, public testhilfe::WmPruefung {
+protected:
+    void SetUp() override { ASSERT_TRUE(WmBereit()); }
+};
+
+xcb_atom_t AtomVon(xcb_connection_t* xc, const char* name)
+{
+    xcb_intern_atom_reply_t* a =
+        xcb_intern_atom_reply(xc, xcb_intern_atom(xc, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = a ? a->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(a);
+    return atom;
+}
+
+// The window manager frames a shown window as openbox does: first a frame of 1 x 1 at the client's
+// corner with the client at its origin, then it names the frame's real extents; the program has
+// measured its frame in between. Placed then, the window's client area lies inside the named
+// frame, whose corner is where it was asked for.
+TEST_F(FensterplatzWm, PlatzNachDemGenanntenRahmen)
+{
+    struct Fall {
+        QPoint wunsch;
+        QMargins rahmen;   // left, top, right, bottom
+    };
+    for (const Fall& f : {Fall{{0, 69}, {1, 20, 1, 1}}, Fall{{300, 200}, {4, 24, 4, 4}}}) {
+        QWidget w;
+        w.setGeometry(500, 400, 300, 200);
+        // A connection of the test's own, as another program's; its windows go with it.
+        const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> verbindung(xcb_connect(nullptr, nullptr),
+                                                                                   xcb_disconnect);
+        xcb_connection_t* xc = verbindung.get();
+        ASSERT_FALSE(xcb_connection_has_error(xc));
+        {
+            testhilfe::HalteFenstermanager halten;
+            ASSERT_TRUE(halten.Gehalten()) << "no window manager's process named (wm.sh)";
+            w.show();
+            const xcb_window_t id = XFenster(w);
+            const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(xc)).data->root;
+            const xcb_window_t rahmen = xcb_generate_id(xc);
+            // The frame, not redirected to the held window manager: mapped at once, with the client
+            // moved to its origin.
+            const std::uint32_t ohneVerwaltung = 1;
+            xcb_create_window(xc, XCB_COPY_FROM_PARENT, rahmen, wurzel, 480, 380, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                              XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &ohneVerwaltung);
+            xcb_reparent_window(xc, id, rahmen, 1, 1);
+            const std::uint32_t ecke[2] = {0, 0};
+            xcb_configure_window(xc, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, ecke);
+            xcb_map_window(xc, id);
+            xcb_map_window(xc, rahmen);
+            std::free(xcb_get_input_focus_reply(xc, xcb_get_input_focus(xc), nullptr));
+            // The program takes the reparenting and measures the frame not laid out yet.
+            ASSERT_TRUE(WarteBis([&] { return w.frameGeometry() != w.geometry(); }));
+            const std::uint32_t ausmass[4] = {std::uint32_t(f.rahmen.left()), std::uint32_t(f.rahmen.right()),
+                                              std::uint32_t(f.rahmen.top()), std::uint32_t(f.rahmen.bottom())};
+            xcb_change_property(xc, XCB_PROP_MODE_REPLACE, id, AtomVon(xc, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 32, 4,
+                                ausmass);
+            std::free(xcb_get_input_focus_reply(xc, xcb_get_input_focus(xc), nullptr));
+            // Placed before the program has taken the named extents.
+            PlatziereFenster(w, f.wunsch);
+            const QPoint client = w.geometry().topLeft(), soll = f.wunsch + QPoint(f.rahmen.left(), f.rahmen.top());
+            EXPECT_EQ(client, soll) << "client at " << client.x() << ", " << client.y() << ", not " << soll.x() << ", " << soll.y();
+            xcb_unmap_window(xc, id);
+            xcb_reparent_window(xc, id, wurzel, 0, 0);
+            xcb_destroy_window(xc, rahmen);
+            std::free(xcb_get_input_focus_reply(xc, xcb_get_input_focus(xc), nullptr));
+        }
+        w.close();
+    }
+}
+
+} // namespace
+} // namespace platform
