@@ -288,7 +288,7 @@ void TLastfallFrm::Platziere()
 {
     QWidget* haupt = FensterVon("TGraphEingabe");
     if (!haupt) return;
-    const QRect h = haupt->frameGeometry();
+    const QRect h = platform::Rahmen(*haupt);
     const QRect schirm = platform::VerfuegbarerBereich(*this);
     const int rechts = h.left() <= schirm.right() ? std::min(h.right(), schirm.right()) : h.right();
     platform::PlatziereFensterRechts(*this, QPoint(rechts, std::max(platform::UnterDenLeisten(*haupt).y(), schirm.top())));

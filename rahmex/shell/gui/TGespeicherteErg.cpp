@@ -336,7 +336,7 @@ void TGespeicherteErg::Platziere()
     QWidget* lastfaelle = LastfallFensterOffen ? FensterVon("TLastfallFrm") : nullptr;
     int oben = schirm.top();
     if (lastfaelle) {
-        oben = lastfaelle->frameGeometry().top() + lastfaelle->frameGeometry().height();
+        oben = platform::Rahmen(*lastfaelle).bottom() + 1;
         if (oben + rahmen.height() > schirm.bottom() + 1) oben = schirm.top();
     } else if (haupt) {
         // Below the main window's menu and tool bars, whose menus and tools it would cover.
@@ -344,7 +344,7 @@ void TGespeicherteErg::Platziere()
     }
     // By the right edge: a frame estimated before the window manager framed it is wider.
     if (haupt)
-        platform::PlatziereFensterRechts(*this, QPoint(haupt->frameGeometry().right(), oben));
+        platform::PlatziereFensterRechts(*this, QPoint(platform::Rahmen(*haupt).right(), oben));
     else
         platform::PlatziereFenster(*this, QPoint(schirm.left(), oben));
     platform::Begleite(*this, {haupt, lastfaelle}, [this] { Platziere(); });
