@@ -47,9 +47,10 @@ struct Rechteck {
 };
 
 // The four frame bars (left, top, right, bottom; 3 pixels thick) marking the printed part of a
-// view of PW × PH pixels: the whole view when fitted to the page, else the part of the graphic's
+// view of PW × PH pixels: the whole view when fitted to the page or when the view follows the
+// model (`folgt`: the model is fitted anew into the page), else the part of the graphic's
 // proportions as large as the view in one direction.
-std::array<Rechteck, 4> Druckrahmenbalken(const Drucklayout& l, int PW, int PH);
+std::array<Rechteck, 4> Druckrahmenbalken(const Drucklayout& l, int PW, int PH, bool folgt = false);
 // The graphic between header and footer (printer pixels): left, top, right − left, bottom − top.
 Rechteck Grafikrechteck(const Drucklayout& l);
 // Size of the picture of the view: the graphic's proportions, as large as the view in one direction.

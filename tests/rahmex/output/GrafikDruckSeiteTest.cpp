@@ -59,6 +59,7 @@ struct Fall {
     bool anSeite = true;          // else "Größe in cm", 15 × 10
     double zoom = 0;              // a chosen view: "Zoom all" scaled by it about its centre
     int breite = ansichtB, hoehe = ansichtH;   // the drawing area
+    int schrift = 0;              // the drawing's font size (0: the default, 8), the edge rulers shown
 };
 
 class Druckseite10x9 : public ::testing::TestWithParam<Fall> {
@@ -68,6 +69,10 @@ protected:
         sektra2::SetzeSektra2Zurueck();
         FrischesProgramm();
         SpracheEnglisch = GetParam().englisch ? 1 : 0;
+        if (GetParam().schrift > 0) {
+            IntEinstellungen[EinstPos::Schriftgroesse] = GetParam().schrift;
+            IntEinstellungen[EinstPos::Randmassstab] = 1;
+        }
         BaueGeschossrahmen(10, 9);
         ASSERT_TRUE(RechneModell());
     }
@@ -208,9 +213,10 @@ TEST_P(Druckseite10x9, JedeSchriftLesbar)
 // model around it. The nodes' span on the screen, as a share of the screen's part in the
 // graphic's proportions around the view, is the share of the graphic the drawing's lines reach
 // across at least (not a third of it in the screen's shape).
-TEST_P(Druckseite10x9, GewaehlterAusschnittFuelltDieGrafik)
+class GewaehlteDruckseite10x9 : public Druckseite10x9 {};
+
+TEST_P(GewaehlteDruckseite10x9, FuelltDieGrafik)
 {
-    if (GetParam().zoom <= 0) GTEST_SKIP() << "a view that follows the model is fitted anew";
     Zeichenflaeche f(GetParam().breite, GetParam().hoehe);
     ZeigeMomente(f);
     const DrucklayoutErgebnis r = Layout();
@@ -292,7 +298,14 @@ INSTANTIATE_TEST_SUITE_P(A4, Druckseite10x9,
                                            Fall{"Groesse15x10", true, false, false},
                                            Fall{"GewaehltGanz", false, false, true, 1.25},
                                            Fall{"Hineingezoomt", true, false, true, 0.5},
-                                           Fall{"Fenster900x640", false, true, true, 0, 900, 640}),
+                                           Fall{"Fenster900x640", false, true, true, 0, 900, 640},
+                                           Fall{"Randmassstab", false, false, true, 0, ansichtB, ansichtH, 8},
+                                           Fall{"KleineSchrift", true, true, true, 0, ansichtB, ansichtH, 4}),
+                         [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(A4, GewaehlteDruckseite10x9,
+                         ::testing::Values(Fall{"GewaehltGanz", false, false, true, 1.25},
+                                           Fall{"Hineingezoomt", true, false, true, 0.5},
+                                           Fall{"HineingezoomtQuer", false, true, true, 0.4, 900, 640}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // The labels' size on a page whose picture prints its texts at faktor of their size: the label

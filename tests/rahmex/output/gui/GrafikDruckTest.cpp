@@ -107,8 +107,9 @@ protected:
         auto* groesse = d.findChild<QRadioButton*>(anSeite ? "SeiteRand" : "SeiteCM");
         testhilfe::MausTreiber(*groesse).Druecken(p).Loslassen(p);
         ASSERT_TRUE(groesse->isChecked());
-        if (anSeite) {
-            // Fitted to the page the whole view is printed: the frame bars lie at its edges.
+        if (anSeite || AusschnittFest == 0) {
+            // Fitted to the page, or following the model, the whole view is printed: the frame
+            // bars lie at its edges.
             EXPECT_EQ(fenster->PanelDrucken[2]->x(), fenster->PaintBreite() - 3);
             EXPECT_EQ(fenster->PanelDrucken[3]->y(), fenster->PaintHoehe() - 3);
         }
