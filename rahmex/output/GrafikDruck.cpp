@@ -61,9 +61,10 @@ double Bildaufloesung()
 TAusschnitt Seitenansicht(const Drucklayout& l, int breite, int hoehe, int PW, int PH, int markengroesse)
 {
     TAusschnitt v = Ausschnitt;
-    const TZeichenansicht eigene(&v);
-    const TWertschriftgroesse marken(markengroesse);
     if (AusschnittFest == 0) {
+        // What is drawn beside the nodes measured in the page's view and labels' size.
+        const TZeichenansicht eigene(&v);
+        const TWertschriftgroesse marken(markengroesse);
         PasseGesamtsystemEin(v, 0, 0, breite, hoehe, false);
         return v;
     }
