@@ -251,6 +251,42 @@ TEST_P(GewaehlteDruckseite10x9, FuelltDieGrafik)
               << " of the graphic, the nodes " << knotenBreit << " × " << knotenHoch << '\n';
 }
 
+// The cause of texts too small to read was the page's picture in the window's pixels: a view that
+// follows the model prints the same page, texts, sizes and places, from a drawing area of any size.
+class FensterDruckseite10x9 : public Druckseite10x9 {};
+
+TEST_P(FensterDruckseite10x9, GleicheSeiteAusJedemFenster)
+{
+    std::vector<std::pair<std::string, std::vector<int>>> erste;
+    for (const auto& [breite, hoehe] : {std::pair{1600, 1000}, std::pair{900, 640}, std::pair{2400, 1400}}) {
+        Zeichenflaeche f(breite, hoehe);
+        ZeigeMomente(f);
+        const DrucklayoutErgebnis r = Layout();
+        ASSERT_TRUE(r.layout) << r.meldung;
+        Druckerseite seite;
+        std::vector<std::pair<std::string, std::vector<int>>> texte;
+        DruckeGrafikSeite(seite, *r.layout, A4(GetParam().hoch).breitePixel, A4(GetParam().hoch).hoehePixel, breite,
+                          hoehe, {}, [&](const platform::Picture& bild, platform::Canvas&, double, int, int) {
+                              int groesse = 0;
+                              for (const platform::Zeichenbefehl& b : bild.Befehle()) {
+                                  if (b.art == platform::Zeichenbefehl::Art::Schrift) groesse = b.schrift.groesse;
+                                  if (b.art != platform::Zeichenbefehl::Art::Text) continue;
+                                  std::vector<int> z = b.z;
+                                  z.push_back(groesse);
+                                  texte.emplace_back(b.text, z);
+                              }
+                          });
+        ASSERT_FALSE(texte.empty());
+        if (erste.empty()) erste = texte;
+        EXPECT_TRUE(texte == erste) << breite << " x " << hoehe << ": " << texte.size() << " texts, "
+                                    << erste.size() << " from 1600 x 1000";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(A4, FensterDruckseite10x9,
+                         ::testing::Values(Fall{"Hochformat", true, false}, Fall{"Groesse15x10", false, true, false}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 // The main window's drawing area with its status bar.
 class MitStatuszeile : public Zeichenflaeche {
 public:
