@@ -12,6 +12,7 @@
 #include "rahmex/shell/ErgebnisOptionen.h"
 #include "rahmex/shell/HauptAnsicht.h"
 #include "rahmex/shell/Ausschnitt.h"
+#include "rahmex/shell/Bildschirmkoordinaten.h"
 #include "rahmex/shell/Knotenlasten.h"
 #include "rahmex/shell/QuerschnittGrafik.h"
 #include "rahmex/shell/QuerschnittLegende.h"
@@ -222,8 +223,10 @@ TPixelRand ZeichnungsUeberstand(bool mitMarken)
 }
 
 TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unten,
-                            std::span<const TTextRahmen> freihalten)
+                            std::span<const TTextRahmen> freihalten, const TZeichenvorgaben& vorgaben)
 {
+    const TZeichenansicht ansicht(vorgaben.ansicht);
+    const TWertschriftgroesse wertschrift(vorgaben.markengroesse);
     InitZeichenflaeche(c, links, oben, rechts, unten);
     // The annotations first: everything else lies on top.
     ZeichneBeschriftungen(c, links, oben, rechts, unten);

@@ -12,6 +12,15 @@ class Canvas;
 namespace rahmex {
 
 struct TPixelRand;
+struct TAusschnitt;
+
+// What a drawing is made with besides the settings and the main window's view: a view of its own
+// (its pixel positions computed for it and those of the main window's view again afterwards) and
+// the value labels' size in pixels (0: the setting ErgebnisSchriftgroesse).
+struct TZeichenvorgaben {
+    const TAusschnitt* ansicht = nullptr;
+    int markengroesse = 0;
+};
 
 // Draws the model into the rectangle (links, oben) – (rechts, unten) of c from the stored pixel
 // positions: background, the Mini-CAD annotations, section bands and pictures, bars with the diagram of the shown result
@@ -21,9 +30,9 @@ struct TPixelRand;
 // those itself) no text block, no raster and no legend. Resets ErgebnisMax / ErgebnisMin and
 // sets TextblockBreite. Returns what became of the value labels; the text block says how many
 // found no room. No value label goes into the boxes `freihalten` (what a printed page writes
-// over the drawing).
+// over the drawing). Settings, the main window's view and the status bar stay as they are.
 TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unten,
-                            std::span<const TTextRahmen> freihalten = {});
+                            std::span<const TTextRahmen> freihalten = {}, const TZeichenvorgaben& vorgaben = {});
 
 // The main window's drawing area as ZeichneSystem draws it, its top left corner at (links,
 // oben): no value label under the program's own windows over it (THauptAnsicht::Deckflaechen)
