@@ -109,9 +109,9 @@ void MaengelMeldung(const std::string& datei, const std::string& zeilen, Maengel
 
 std::string Grenzfehler(bool englisch, const std::string& name, const char* einheit, double w, double g)
 {
+    if (std::isfinite(w) && std::fabs(w) <= g) return {};
     const std::string wert = name + " = " + Wert(w, englisch) + einheit;
     if (!std::isfinite(w)) return wert + (englisch ? " is no finite number" : " ist keine endliche Zahl");
-    if (std::fabs(w) <= g) return {};
     return wert + (englisch ? " is not between " : " liegt nicht zwischen ") + Wert(-g, englisch) +
            (englisch ? " and " : " und ") + Wert(g, englisch) + einheit;
 }

@@ -87,7 +87,7 @@ private:
     std::filesystem::path ordner_;
 };
 
-TEST_P(UnberechenbareWerte, JedeAnalyseUndDasOeffnenWerdenAbgelehnt)
+TEST_P(UnberechenbareWerte, JedeAnalyseAbgelehntDieDateiGeoeffnetWennDarstellbar)
 {
     const std::string datei = SpeichereGeaendert();
     const std::pair<const char*, std::function<void()>> analysen[] = {

@@ -80,13 +80,14 @@ int ErsterStab()
     return -1;
 }
 
-// The properties dialog on the first bar: its area typed over, as shown otherwise.
+// The properties dialog on the first bar: its area typed over (0.79 cm², no bar of the sections has
+// it), the rest as shown.
 void FlaecheGeaendert()
 {
     sektra2::SelPunkte = {ErsterStab()};
     const sektra2::KnKoordAnzeige a = sektra2::KnKoordZeigen();
     ASSERT_TRUE(sektra2::KnKoordAnwenden(
-        sektra2::KnKoordEingabe{a.PktY, a.PktZ, a.Punktart, "1,13", a.BewGr, a.MatNr}));
+        sektra2::KnKoordEingabe{a.PktY, a.PktZ, a.Punktart, "0,79", a.BewGr, a.MatNr}));
 }
 
 // The move dialog on the first bar alone: 2 cm along y.
