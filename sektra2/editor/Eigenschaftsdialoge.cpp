@@ -262,13 +262,9 @@ std::vector<std::string> PruefeKnKoord(const KnKoordEingabe& e)
     const bool en = SpracheEnglisch;
     const bool polygonpunkte = e.Punktart == Punktarten::Polygonpunkt;
     // A typed value beyond what a section may hold; a blank field keeps each point's own.
-    auto begrenzt = [&f, en](const std::string& text, const std::string& name, const char* einheit, double g) {
-        if (Getrimmt(text).empty()) return;
-        if (std::string t = Grenzfehler(en, name, einheit, TextZuZahl(text), g); !t.empty()) f.push_back(t + "!");
-    };
-    begrenzt(e.PktY, "y", " m", MaxDateiKoordinate);
-    begrenzt(e.PktZ, "z", " m", MaxDateiKoordinate);
-    if (!polygonpunkte) begrenzt(e.QueFlaeche, SprachText("Fläche", "area"), " cm²", MaxStabflaeche);
+    PruefeGrenze(f, "y", e.PktY, " m", MaxDateiKoordinate);
+    PruefeGrenze(f, "z", e.PktZ, " m", MaxDateiKoordinate);
+    if (!polygonpunkte) PruefeGrenze(f, SprachText("Fläche", "area"), e.QueFlaeche, " cm²", MaxStabflaeche);
     if (!f.empty() || polygonpunkte) return f;
     // A negative area only as a recess, as the points and their groups would stand after OK; a new
     // material reaches every point of the selected points' groups.

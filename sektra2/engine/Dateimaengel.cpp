@@ -62,9 +62,9 @@ private:
     std::string zeilen_;
 };
 
-// The coordinates of every corner of a polygon and every point of a reinforcement group and, with
-// `flaeche`, the area of every such point.
-void Punktmaengel(const QuerschnittsListen& q, Maengel& z, bool flaeche)
+// The coordinates of every corner of a polygon and every point of a reinforcement group beyond
+// ±grenze and, for a calculation, the area of every such point.
+void Punktmaengel(const QuerschnittsListen& q, Maengel& z, double grenze, bool flaeche)
 {
     std::vector<char> ecke(static_cast<std::size_t>(q.Pkt.Count()), 0);
     for (const auto& g : q.Gruppe)
@@ -77,8 +77,8 @@ void Punktmaengel(const QuerschnittsListen& q, Maengel& z, bool flaeche)
         const std::string nr = std::to_string(i);
         const std::string de = stab ? "Stab (Punkt Nr. " + nr + ")" : "Punkt Nr. " + nr;
         const std::string en = stab ? "Bar (point No. " + nr + ")" : "Point No. " + nr;
-        z.Begrenzt(de, en, "y", "y", " m", p.yReal, MaxDateiKoordinate);
-        z.Begrenzt(de, en, "z", "z", " m", p.zReal, MaxDateiKoordinate);
+        z.Begrenzt(de, en, "y", "y", " m", p.yReal, grenze);
+        z.Begrenzt(de, en, "z", "z", " m", p.zReal, grenze);
         if (stab && flaeche) z.Begrenzt(de, en, "Fläche", "area", " cm²", p.Flaeche, MaxStabflaeche);
     }
 }
@@ -173,7 +173,7 @@ std::string Baustoffmaengel(const QuerschnittsListen& q)
 std::string Geometriemaengel(const QuerschnittsListen& q)
 {
     Maengel z;
-    Punktmaengel(q, z, true);
+    Punktmaengel(q, z, MaxDateiKoordinate, true);
     for (int i = 0; i < q.Gruppe.Count(); ++i) {
         const std::string nr = std::to_string(i + 1);
         z.Vordehnung("Polygon Nr. " + nr, "Polygon No. " + nr, q.Gruppe[i]);
@@ -228,7 +228,7 @@ std::string Rechenmaengel(const QuerschnittsListen& q)
 std::string Anzeigemaengel(const QuerschnittsListen& q)
 {
     Maengel z;
-    Punktmaengel(q, z, false);
+    Punktmaengel(q, z, HUGE_VAL, false);
     return std::move(z).Zeilen();
 }
 

@@ -59,7 +59,7 @@ std::string Aussparungsmaengel(const QuerschnittsListen& q);
 // Baustoffmaengel, Geometriemaengel and Aussparungsmaengel: what nothing can be calculated with.
 std::string Rechenmaengel(const QuerschnittsListen& q);
 // One line per coordinate of a polygon corner or a point of a reinforcement group that is no
-// finite number or beyond MaxDateiKoordinate: a section the view cannot draw.
+// finite number: a section the view cannot draw (one far beyond MaxDateiKoordinate it draws).
 std::string Anzeigemaengel(const QuerschnittsListen& q);
 
 // What follows when the faults of a section are named: the calculation of a file is refused, an

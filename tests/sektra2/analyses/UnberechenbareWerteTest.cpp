@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
              "Point No. 1: y = NaN m is no finite number", false},
         Fall{"Ecke1e9", [] { PktListe[2].zReal = 1e9; },
              "Punkt Nr. 2: z = 1000000000 m liegt nicht zwischen -1000000 und 1000000 m",
-             "Point No. 2: z = 1000000000 m is not between -1000000 and 1000000 m", false},
+             "Point No. 2: z = 1000000000 m is not between -1000000 and 1000000 m", true},
         Fall{"StabUnendlichWeit", [] { PktListe[5].yReal = -HUGE_VAL; },
              "Stab (Punkt Nr. 5): y = -inf m ist keine endliche Zahl", "Bar (point No. 5): y = -inf m is no finite number",
              false},

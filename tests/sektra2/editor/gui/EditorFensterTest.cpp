@@ -187,6 +187,33 @@ TEST_F(EditorFensterT, OeffnetEineVordehnungJenseitsDerGrenzeMitMeldung)
     EXPECT_FALSE(ErgebnisVorhanden);
 }
 
+// A corner far beyond what a section may hold (1e9 m) is drawn: the file opens with a warning that
+// names it, and the window paints the section zoomed out to it.
+TEST_F(EditorFensterT, OeffnetEineEckeWeitDraussenMitMeldung)
+{
+    ErzeugeFenster();
+    TGraphEingabe* e = GraphEingabe();
+    BaueRechteckMitStab();
+    PktListe[2].zReal = 1e9;
+    QuerschnittDateiName = Ordner() + "EckeWeit.qsk";
+    ASSERT_TRUE(SpeichereQuerschnitt());
+    e->Aktion("mn_Neu")->trigger();
+    auto oeffnen = std::make_unique<platform::ScriptedDateiDialog>(platform::DateiDialogArt::Oeffnen);
+    oeffnen->Waehle(Ordner() + "EckeWeit.qsk");
+    e->OpenDlg = std::move(oeffnen);
+    dialoge.Leeren();
+    e->Aktion("Oeffnen")->trigger();
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].typ, platform::MsgTyp::Warnung);
+    EXPECT_NE(dialoge.Texte()[0].find("   Punkt Nr. 2: z = 1000000000 m liegt nicht zwischen -1000000 und 1000000 m."),
+              std::string::npos);
+    EXPECT_EQ(PktListe.Count(), 5);
+    EXPECT_EQ(PktListe[2].zReal, 1e9);
+    const QImage bild = e->Paint1->grab().toImage();
+    EXPECT_FALSE(bild.isNull());
+    EXPECT_GT(Ansicht.BereichZMax - Ansicht.BereichZMin, 1e8);
+}
+
 // "Save as" into a folder that cannot be written: the message names the file, and the section
 // keeps its name: the title, the next Save (Ctrl+S) and the reports stay with the old file. The
 // same for a new section saved on the way to "New": its name stays, New does not happen.
