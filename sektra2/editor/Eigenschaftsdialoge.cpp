@@ -264,7 +264,7 @@ std::vector<std::string> PruefeKnKoord(const KnKoordEingabe& e)
     // A typed value beyond what a section may hold; a blank field keeps each point's own.
     PruefeGrenze(f, "y", e.PktY, " m", MaxDateiKoordinate);
     PruefeGrenze(f, "z", e.PktZ, " m", MaxDateiKoordinate);
-    if (!polygonpunkte) PruefeGrenze(f, SprachText("Fläche", "area"), e.QueFlaeche, " cm²", MaxStabflaeche);
+    if (!polygonpunkte) PruefeGrenze(f, SprachText("Fläche", "Area"), e.QueFlaeche, " cm²", MaxStabflaeche);
     if (!f.empty() || polygonpunkte) return f;
     // A negative area only as a recess, as the points and their groups would stand after OK; a new
     // material reaches every point of the selected points' groups.
