@@ -108,10 +108,10 @@ int PlatziereKnotenlast(int knoten, const KnotenlastEingabe& e)
     TKnotenlast& k = KnotenlastListe.Add();
     k.KnNr = knoten;
     if (e.Kraft) {
-        k.Typ = KnotenkraftTyp[static_cast<std::size_t>(std::clamp(e.ArtK, 0, 2))];
+        k.Typ = KnotenkraftTyp[Knopf(e.ArtK, KnotenkraftTyp.size())];
         k.Wert1 = TextZuZahl(e.WertK);
     } else {
-        k.Typ = KnotenwegTyp[static_cast<std::size_t>(std::clamp(e.ArtW, 0, 2))];
+        k.Typ = KnotenwegTyp[Knopf(e.ArtW, KnotenwegTyp.size())];
         k.Wert1 = TextZuZahl(e.WertW);
     }
     k.Lastfall = AktLastfallNr;
