@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Ergebnisbild.h"
@@ -46,6 +48,72 @@ INSTANTIATE_TEST_SUITE_P(
                                {FF{0, 0, 250, 250}, FF{600, 0, 800, 200}},
                                {FF{250, 0, 600, 600}, FF{250, 200, 800, 600}, FF{0, 250, 800, 600}}},
                       FreiFall{"Alles", {FF{0, 0, 800, 600}}, {}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// Every rectangle of pixels of the area that no covered pixel lies in and that cannot grow by a row
+// or column on any side, found pixel by pixel.
+std::vector<FF> FreiNachPixeln(int breite, int hoehe, const std::vector<FF>& verdeckt)
+{
+    // belegt[y][x]: covered pixels, summed from the top left corner.
+    std::vector<std::vector<int>> summe(static_cast<std::size_t>(hoehe + 1), std::vector<int>(static_cast<std::size_t>(breite + 1), 0));
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x) {
+            int belegt = 0;
+            for (const FF& d : verdeckt)
+                if (x >= d.links && x < d.rechts && y >= d.oben && y < d.unten) belegt = 1;
+            summe[y + 1][x + 1] = belegt + summe[y][x + 1] + summe[y + 1][x] - summe[y][x];
+        }
+    auto frei = [&](int l, int o, int r, int u) {
+        if (l < 0 || o < 0 || r > breite || u > hoehe) return false;
+        return summe[u][r] - summe[o][r] - summe[u][l] + summe[o][l] == 0;
+    };
+    std::vector<FF> raus;
+    for (int o = 0; o < hoehe; ++o)
+        for (int l = 0; l < breite; ++l)
+            for (int u = o + 1; u <= hoehe; ++u)
+                for (int r = l + 1; r <= breite; ++r)
+                    if (frei(l, o, r, u) && !frei(l - 1, o, r, u) && !frei(l, o - 1, r, u) && !frei(l, o, r + 1, u) &&
+                        !frei(l, o, r, u + 1))
+                        raus.push_back({l, o, r, u});
+    std::sort(raus.begin(), raus.end(), [](const FF& a, const FF& b) {
+        return std::tie(a.oben, a.links, a.unten, a.rechts) < std::tie(b.oben, b.links, b.unten, b.rechts);
+    });
+    return raus;
+}
+
+struct PixelFall {
+    const char* name;
+    int breite, hoehe;
+    std::vector<FF> verdeckt;
+};
+
+class FreieFlaechenPixel : public ::testing::TestWithParam<PixelFall> {};
+
+// On small areas the free rectangles are those the pixels show.
+TEST_P(FreieFlaechenPixel, WieDiePixel)
+{
+    const PixelFall& p = GetParam();
+    const std::vector<FF> erwartet = FreiNachPixeln(p.breite, p.hoehe, p.verdeckt);
+    EXPECT_EQ(FreieFlaechen(p.breite, p.hoehe, p.verdeckt), erwartet) << erwartet.size() << " by the pixels";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Raster, FreieFlaechenPixel,
+    ::testing::Values(
+        PixelFall{"Leer", 9, 7, {}},
+        PixelFall{"Einer", 9, 7, {FF{3, 2, 5, 4}}},
+        PixelFall{"AmRand", 10, 8, {FF{0, 0, 3, 3}, FF{7, 0, 10, 2}, FF{8, 6, 12, 9}, FF{-2, 5, 2, 8}}},
+        PixelFall{"Ueberlappend", 12, 9, {FF{2, 2, 6, 5}, FF{4, 3, 9, 7}, FF{5, 1, 7, 8}}},
+        PixelFall{"GleicheOberkanten", 12, 8, {FF{1, 3, 3, 4}, FF{5, 3, 6, 6}, FF{8, 3, 11, 5}}},
+        PixelFall{"Treppe", 12, 10, {FF{0, 0, 2, 2}, FF{2, 2, 4, 4}, FF{4, 4, 6, 6}, FF{6, 6, 8, 8}, FF{8, 8, 10, 10}}},
+        PixelFall{"Gitter", 13, 11, {FF{1, 1, 3, 3}, FF{5, 1, 7, 3}, FF{9, 1, 11, 3}, FF{1, 5, 3, 7}, FF{5, 5, 7, 7},
+                                     FF{9, 5, 11, 7}, FF{1, 9, 3, 11}, FF{5, 9, 7, 11}, FF{9, 9, 11, 11}}},
+        PixelFall{"Verstreut", 16, 12, {FF{1, 0, 4, 2}, FF{11, 1, 14, 3}, FF{6, 2, 8, 5}, FF{0, 4, 2, 7}, FF{13, 4, 16, 6},
+                                        FF{3, 6, 6, 8}, FF{9, 6, 11, 9}, FF{6, 9, 8, 12}, FF{12, 8, 15, 10}, FF{1, 9, 3, 11},
+                                        FF{4, 10, 5, 12}, FF{14, 10, 16, 12}}},
+        PixelFall{"Streifen", 10, 6, {FF{0, 2, 10, 3}, FF{4, 0, 5, 6}}},
+        PixelFall{"Voll", 6, 5, {FF{0, 0, 6, 5}}},
+        PixelFall{"Einpixel", 7, 7, {FF{3, 3, 4, 4}, FF{1, 5, 2, 6}, FF{5, 1, 6, 2}}}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // The model's window 0 … xmax × 0 … ymax m, not yet fitted.
