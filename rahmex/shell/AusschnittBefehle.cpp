@@ -65,6 +65,8 @@ void ZoomeGesamtsystem(int links, int oben, int rechts, int unten, bool nebenFen
         // area free, else in the whole area.
         THauptAnsicht* h = HauptAnsicht();
         std::vector<TPixelFlaeche> verdeckt = h && nebenFenstern ? h->VerdeckteFlaechen() : std::vector<TPixelFlaeche>{};
+        // Only the part of the area on the screen is seen.
+        const TPixelFlaeche sichtbar = h && nebenFenstern ? h->SichtbarerTeil() : TPixelFlaeche{};
         // Beside windows the model keeps clear of the text block and the legend as well.
         if (!verdeckt.empty())
             for (const TTextRahmen& r : Ueberlagerungen(links, oben, rechts, unten))
@@ -81,10 +83,13 @@ void ZoomeGesamtsystem(int links, int oben, int rechts, int unten, bool nebenFen
             return true;
         };
         auto frei = [&](const TPixelRand& r) {
-            return setze([&] { return !verdeckt.empty() && PasseFensterEinFrei(probe, breite, hoehe, verdeckt, r); });
+            return setze([&] { return !verdeckt.empty() && PasseFensterEinFrei(probe, breite, hoehe, verdeckt, r, sichtbar); });
         };
         auto ganz = [&](const TPixelRand& r) {
-            return setze([&] { return PasseFensterEinMitRand(probe, links, oben, rechts, unten, r); });
+            return setze([&] {
+                return (!sichtbar.Leer() && PasseFensterEinInFlaeche(probe, breite, hoehe, sichtbar, r, sichtbar)) ||
+                       PasseFensterEinMitRand(probe, links, oben, rechts, unten, r);
+            });
         };
         const TPixelRand rand = ZeichnungsUeberstand(false);
         const bool imFreien = frei(rand);

@@ -97,17 +97,20 @@ std::vector<TPixelFlaeche> FreieFlaechen(int breite, int hoehe, const std::vecto
     return frei;
 }
 
-bool PasseFensterEinInFlaeche(TAusschnitt& v, int breite, int hoehe, const TPixelFlaeche& frei, const TPixelRand& rand)
+bool PasseFensterEinInFlaeche(TAusschnitt& v, int breite, int hoehe, const TPixelFlaeche& frei, const TPixelRand& rand,
+                              TPixelFlaeche sichtbar)
 {
+    const TPixelFlaeche ganz{0, 0, breite, hoehe};
+    if (sichtbar.Leer()) sichtbar = ganz;
     if (breite <= 0 || hoehe <= 0 || frei.Leer()) return false;
-    if (frei == TPixelFlaeche{0, 0, breite, hoehe}) return PasseFensterEinMitRand(v, 0, 0, breite, hoehe, rand);
+    if (frei == ganz && sichtbar == ganz) return PasseFensterEinMitRand(v, 0, 0, breite, hoehe, rand);
     double w = v.AusschnittXMax - v.AusschnittXMin;
     double h = v.AusschnittYMax - v.AusschnittYMin;
     if (!std::isfinite(w) || !std::isfinite(h) || w < 0.0 || h < 0.0) return false;
-    // The area's 10 % margin stays at the area's edges; beside a window the free part ends.
-    const double mx = breite * (1 - 1 / 1.1) / 2, my = hoehe * (1 - 1 / 1.1) / 2;
-    const double l = std::max<double>(frei.links, mx), r = std::min<double>(frei.rechts, breite - mx);
-    const double o = std::max<double>(frei.oben, my), u = std::min<double>(frei.unten, hoehe - my);
+    // The 10 % margin stays at the edges of the part on the screen; beside a window the free part ends.
+    const double mx = sichtbar.Breite() * (1 - 1 / 1.1) / 2, my = sichtbar.Hoehe() * (1 - 1 / 1.1) / 2;
+    const double l = std::max<double>(frei.links, sichtbar.links + mx), r = std::min<double>(frei.rechts, sichtbar.rechts - mx);
+    const double o = std::max<double>(frei.oben, sichtbar.oben + my), u = std::min<double>(frei.unten, sichtbar.unten - my);
     // Pixels left for the model's rectangle beside the symbols: a quarter of the free part at least.
     const double px = r - l - rand.links - rand.rechts, py = u - o - rand.oben - rand.unten;
     if (4 * px < frei.Breite() || 4 * py < frei.Hoehe()) return false;
@@ -130,20 +133,48 @@ bool PasseFensterEinInFlaeche(TAusschnitt& v, int breite, int hoehe, const TPixe
 }
 
 bool PasseFensterEinFrei(TAusschnitt& v, int breite, int hoehe, const std::vector<TPixelFlaeche>& verdeckt,
-                         const TPixelRand& rand)
+                         const TPixelRand& rand, TPixelFlaeche sichtbar)
 {
+    const TPixelFlaeche ganz{0, 0, breite, hoehe};
+    if (sichtbar.Leer()) sichtbar = ganz;
     bool gefunden = false;
     TAusschnitt beste;
     for (const TPixelFlaeche& f : FreieFlaechen(breite, hoehe, verdeckt)) {
-        if (4 * f.Breite() < breite || 4 * f.Hoehe() < hoehe) continue;
-        if (f == TPixelFlaeche{0, 0, breite, hoehe} && !RandPasst(rand, breite, hoehe)) continue;
+        // Only what lies on the screen is seen.
+        const TPixelFlaeche g{std::max(f.links, sichtbar.links), std::max(f.oben, sichtbar.oben),
+                              std::min(f.rechts, sichtbar.rechts), std::min(f.unten, sichtbar.unten)};
+        if (g.Leer() || 4 * g.Breite() < sichtbar.Breite() || 4 * g.Hoehe() < sichtbar.Hoehe()) continue;
+        if (g == ganz && !RandPasst(rand, breite, hoehe)) continue;
         TAusschnitt t = v;
-        if (!PasseFensterEinInFlaeche(t, breite, hoehe, f, rand)) continue;
+        if (!PasseFensterEinInFlaeche(t, breite, hoehe, g, rand, sichtbar)) continue;
         if (!gefunden || t.MeterProPixelX < beste.MeterProPixelX) beste = t;
         gefunden = true;
     }
     if (gefunden) v = beste;
     return gefunden;
+}
+
+platform::Punkt Ausweichen(const TPixelFlaeche& kasten, const TPixelFlaeche& flaeche, const std::vector<TPixelFlaeche>& verdeckt)
+{
+    const int w = kasten.Breite(), h = kasten.Hoehe();
+    if (kasten.Leer() || flaeche.Leer()) return {0, 0};
+    // In the area's own pixels.
+    std::vector<TPixelFlaeche> decken;
+    for (const TPixelFlaeche& d : verdeckt)
+        decken.push_back({d.links - flaeche.links, d.oben - flaeche.oben, d.rechts - flaeche.links, d.unten - flaeche.oben});
+    const int x = kasten.links - flaeche.links, y = kasten.oben - flaeche.oben;
+    platform::Punkt weg{0, 0};
+    long long kuerzester = -1;
+    for (const TPixelFlaeche& f : FreieFlaechen(flaeche.Breite(), flaeche.Hoehe(), decken)) {
+        if (f.Breite() < w || f.Hoehe() < h) continue;
+        const int dx = std::clamp(x, f.links, f.rechts - w) - x, dy = std::clamp(y, f.oben, f.unten - h) - y;
+        const long long weite = static_cast<long long>(dx) * dx + static_cast<long long>(dy) * dy;
+        if (kuerzester < 0 || weite < kuerzester) {
+            kuerzester = weite;
+            weg = {dx, dy};
+        }
+    }
+    return weg;
 }
 
 } // namespace rahmex
