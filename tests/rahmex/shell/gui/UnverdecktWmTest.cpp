@@ -12,7 +12,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QRadioButton>
-#include <QToolButton>
 
 #include <cstdlib>
 #include <string>
@@ -24,16 +23,12 @@
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtFarbe.h"
 #include "rahmex/model/Bearbeitungsmodi.h"
-#include "rahmex/model/Einstellungen.h"
 #include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Globals.h"
-#include "rahmex/model/ModellDatei.h"
-#include "rahmex/model/NeuesModell.h"
 #include "rahmex/output/gui/TErgGlobalFrm.h"
 #include "rahmex/shell/Textblock.h"
 #include "rahmex/shell/ZeichneSystem.h"
 #include "rahmex/shell/gui/TBeschriftungFrm.h"
-#include "tests/rahmex/shell/Geschossrahmen.h"
 
 namespace rahmex::test {
 namespace {
@@ -57,18 +52,7 @@ std::string Rechteckzeile(const QRect& r)
 
 class Unverdeckt : public RechnungsTest, public testhilfe::WmPruefung, public ::testing::WithParamInterface<Sichtfall> {
 protected:
-    std::string Modell() override
-    {
-        ProgrammVerzeichnis = Ordner();
-        ErzeugeModellListen();
-        StandardEinstellungen();
-        NeuesModell();
-        BaueGeschossrahmen(10, 9);
-        const std::string datei = Ordner() + "Geschossrahmen.rxm";
-        EXPECT_TRUE(SchreibeSystemDatei(datei));
-        SetzeAllesZurueck();
-        return datei;
-    }
+    std::string Modell() override { return SchreibeGeschossrahmen(10, 9); }
     void SetUp() override
     {
         RechnungsTest::SetUp();
@@ -97,21 +81,6 @@ protected:
     TBeschriftungFrm* MiniCAD() const
     {
         return dynamic_cast<TBeschriftungFrm*>(Formulare().Suche("TBeschriftungFrm")->Fenster());
-    }
-
-    // The program's windows shown beside the main window.
-    std::vector<QWidget*> Beiwerke() const
-    {
-        std::vector<QWidget*> v;
-        for (QWidget* w : SichtbareFenster())
-            if (w != fenster.get()) v.push_back(w);
-        return v;
-    }
-    bool Gerahmt(const std::vector<QWidget*>& beiwerke) const
-    {
-        for (QWidget* w : beiwerke)
-            if (!x.Gerahmt(XFenster(*w)) || x.Rahmen(XFenster(*w)) != w->frameGeometry()) return false;
-        return true;
     }
 
     // What of the drawing the main window shows now is not seen: value labels, lines of the text
@@ -171,9 +140,9 @@ protected:
     void PruefeSicht(const char* was)
     {
         SCOPED_TRACE(was);
-        const std::vector<QWidget*> beiwerke = Beiwerke();
+        const std::vector<QWidget*> beiwerke = Beiwerke(*fenster);
         ASSERT_FALSE(beiwerke.empty());
-        ASSERT_TRUE(WarteBis([&] { return Gerahmt(beiwerke); })) << "windows framed where the program has them";
+        ASSERT_TRUE(WarteBis([&] { return GerahmtWieGesetzt(beiwerke); })) << "windows framed where the program has them";
         for (QWidget* b : beiwerke) EXPECT_TRUE(UnterDenLeisten(*b, *fenster)) << b->objectName().toStdString();
         std::vector<std::string> raus;
         EXPECT_TRUE(WarteBis([&] { return (raus = Ungesehen(beiwerke)).empty(); }))
