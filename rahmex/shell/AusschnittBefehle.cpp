@@ -65,8 +65,9 @@ void ZoomeGesamtsystem(int links, int oben, int rechts, int unten, bool nebenFen
         // area free, else in the whole area.
         THauptAnsicht* h = HauptAnsicht();
         std::vector<TPixelFlaeche> verdeckt = h && nebenFenstern ? h->VerdeckteFlaechen() : std::vector<TPixelFlaeche>{};
-        // Only the part of the area on the screen is seen.
-        const TPixelFlaeche sichtbar = h && nebenFenstern ? h->SichtbarerTeil() : TPixelFlaeche{};
+        // Only the part of the area on the screen is seen (no pixels: all of it).
+        TPixelFlaeche sichtbar = h && nebenFenstern ? h->SichtbarerTeil() : TPixelFlaeche{};
+        if (sichtbar == TPixelFlaeche{0, 0, rechts - links, unten - oben}) sichtbar = {};
         // Beside windows the model keeps clear of the text block and the legend as well.
         if (!verdeckt.empty())
             for (const TTextRahmen& r : Ueberlagerungen(links, oben, rechts, unten))

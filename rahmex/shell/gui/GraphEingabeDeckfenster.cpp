@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QTimer>
 
-
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/PaintSurface.h"
 #include "rahmex/model/Globals.h"
@@ -24,7 +23,7 @@ bool LiegtUeberDerZeichnung(const QWidget& w)
 {
     const Qt::WindowType art = w.windowType();
     if (art != Qt::Window && art != Qt::Dialog && art != Qt::Tool) return false;
-    return w.isVisible() && !w.isMinimized() && w.windowModality() == Qt::NonModal && !w.isModal();
+    return w.isVisible() && !w.isMinimized() && w.windowModality() == Qt::NonModal;
 }
 
 // Tells the main window when one of the program's windows is shown, hidden, moved or resized.
