@@ -205,15 +205,6 @@ TLegendenOrt LegendenOrt(int links, int oben, int rechts, int unten, int anzahl,
             }))};
 }
 
-// The drawing's font as InitZeichenflaeche sets it.
-platform::Schrift Zeichenschrift()
-{
-    platform::Schrift s;
-    s.name = "Arial";
-    s.groesse = IntEinstellungen[EinstPos::Schriftgroesse];
-    return s;
-}
-
 // The main window's own windows over its drawing area with their frames' pixel around, as boxes
 // of texts in the rectangle whose top left corner is (links, oben).
 std::vector<TTextRahmen> Fensterkaesten(int links, int oben)
@@ -352,7 +343,10 @@ TMarkenbilanz ZeichneHauptansicht(platform::Canvas& c, int links, int oben, int 
 std::vector<TTextRahmen> Ueberlagerungen(int links, int oben, int rechts, int unten)
 {
     if (GrafikDruckAktiv) return {};
-    const platform::Schrift schrift = Zeichenschrift();
+    // In the drawing's font.
+    platform::RecordingCanvas anfang;
+    InitZeichenflaeche(anfang, 0, 0, 0, 0);
+    const platform::Schrift schrift = anfang.AktSchrift();
     const TLegendenOrt ort = LegendenOrt(links, oben, rechts, unten, 1, Fensterkaesten(links, oben), schrift);
     std::vector<TTextRahmen> k;
     for (const TTextRahmen& r : {Umriss([&](platform::Canvas& u) {
