@@ -67,6 +67,9 @@ bool PasseGesamtsystemEin(TAusschnitt& ansicht, int links, int oben, int rechts,
         // area free, else in the whole area.
         THauptAnsicht* h = HauptAnsicht();
         std::vector<TPixelFlaeche> verdeckt = h && nebenFenstern ? h->VerdeckteFlaechen() : std::vector<TPixelFlaeche>{};
+        // Only the part of the area on the screen is seen (no pixels: all of it).
+        TPixelFlaeche sichtbar = h && nebenFenstern ? h->SichtbarerTeil() : TPixelFlaeche{};
+        if (sichtbar == TPixelFlaeche{0, 0, rechts - links, unten - oben}) sichtbar = {};
         // Beside windows the model keeps clear of the text block and the legend as well.
         if (!verdeckt.empty())
             for (const TTextRahmen& r : Ueberlagerungen(links, oben, rechts, unten))
@@ -83,10 +86,13 @@ bool PasseGesamtsystemEin(TAusschnitt& ansicht, int links, int oben, int rechts,
             return true;
         };
         auto frei = [&](const TPixelRand& r) {
-            return setze([&] { return !verdeckt.empty() && PasseFensterEinFrei(probe, breite, hoehe, verdeckt, r); });
+            return setze([&] { return !verdeckt.empty() && PasseFensterEinFrei(probe, breite, hoehe, verdeckt, r, sichtbar); });
         };
         auto ganz = [&](const TPixelRand& r) {
-            return setze([&] { return PasseFensterEinMitRand(probe, links, oben, rechts, unten, r); });
+            return setze([&] {
+                return (!sichtbar.Leer() && PasseFensterEinInFlaeche(probe, breite, hoehe, sichtbar, r, sichtbar)) ||
+                       PasseFensterEinMitRand(probe, links, oben, rechts, unten, r);
+            });
         };
         const TPixelRand rand = ZeichnungsUeberstand(false);
         const bool imFreien = frei(rand);

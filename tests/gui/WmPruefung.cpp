@@ -62,6 +62,21 @@ std::set<QWidget*> WmPruefung::SichtbareFenster()
     return s;
 }
 
+std::vector<QWidget*> WmPruefung::Beiwerke(const QWidget& haupt)
+{
+    std::vector<QWidget*> v;
+    for (QWidget* w : SichtbareFenster())
+        if (w != &haupt) v.push_back(w);
+    return v;
+}
+
+bool WmPruefung::GerahmtWieGesetzt(const std::vector<QWidget*>& fenster) const
+{
+    for (QWidget* w : fenster)
+        if (!x.Gerahmt(XFenster(*w)) || x.Rahmen(XFenster(*w)) != w->frameGeometry()) return false;
+    return true;
+}
+
 std::vector<QPointer<QWidget>> WmPruefung::NeueFenster(const std::set<QWidget*>& vorher)
 {
     std::vector<QPointer<QWidget>> neu;

@@ -47,6 +47,10 @@ protected:
 
     // The program's shown top-level windows.
     static std::set<QWidget*> SichtbareFenster();
+    // The program's shown top-level windows but `haupt`: those it shows beside it.
+    static std::vector<QWidget*> Beiwerke(const QWidget& haupt);
+    // Each framed by the window manager where the program has it.
+    bool GerahmtWieGesetzt(const std::vector<QWidget*>& fenster) const;
     // The shown top-level windows not among `vorher` (taken before a command opened them).
     static std::vector<QPointer<QWidget>> NeueFenster(const std::set<QWidget*>& vorher);
     // The picture window shown last (a chart, a material picture); nullptr when none is shown.
