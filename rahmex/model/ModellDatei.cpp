@@ -82,6 +82,16 @@ void MeldeUngeleseneBeschriftungen(const GelesenesModell& g)
         platform::MsgTyp::Warnung, platform::Knopf::OK);
 }
 
+// The model opens with loads beyond their bar's end: which and what the calculation does with them.
+void MeldeLastenHinterStabenden(const std::string& kurz, const std::vector<std::string>& lasten)
+{
+    platform::MessageDlg(SprachText("Die Datei " + kurz + " enthält Lasten hinter dem Ende ihres Stabes:" + "\r\n\r\n" +
+                                        PruefZeilen(lasten) + "\r\n" + "Die Lasten bleiben, wie sie sind.",
+                                    "The file " + kurz + " holds loads beyond the end of their beam:" + "\r\n\r\n" +
+                                        PruefZeilen(lasten) + "\r\n" + "The loads are left as they are."),
+                         platform::MsgTyp::Warnung, platform::Knopf::OK);
+}
+
 } // namespace
 
 bool LiesModellDatei(const std::string& name, GelesenesModell& g)
@@ -106,6 +116,7 @@ bool LiesModellDatei(const std::string& name, GelesenesModell& g)
     }
     const bool beschriftung = mitBeschriftung && grundBeschriftung.empty();
     if (!LiesModellDaten(Bytes(inhalt), beschriftung ? std::optional(Bytes(b)) : std::nullopt, kurz, g)) return false;
+    if (!g.LastenHinterStabenden.empty()) MeldeLastenHinterStabenden(kurz, g.LastenHinterStabenden);
     if (!grundBeschriftung.empty()) g.Beschriftungsgrund = grundBeschriftung;
     if (!g.Beschriftungsgrund.empty()) {
         g.Beschriftungsdatei = pfade[1];
@@ -123,6 +134,7 @@ bool LiesModellDaten(std::span<const std::uint8_t> modell, std::optional<std::sp
     g.Beschriftungsgrund.clear();
     g.Beschriftungsfehler.clear();
     g.Beschriftungsdatei.clear();
+    g.LastenHinterStabenden.clear();
     NeueModellBasis(g.Modell);
     platform::LeserLE l(modell);
     switch (LiesModell(l, g.Modell, g.Info)) {
@@ -149,6 +161,7 @@ bool LiesModellDaten(std::span<const std::uint8_t> modell, std::optional<std::sp
         MeldeLesefehler(fehler);
         return false;
     }
+    g.LastenHinterStabenden = LastenHinterStabenden(g.Modell.Bezug());
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "rahmex/model/PruefTexte.h"
 #include "rahmex/model/RechenwertePruefung.h"
 #include "rahmex/model/SchleuderbetonWerte.h"
+#include "rahmex/model/Stablaenge.h"
 #include "sektra2/engine/EC2Polstelle.h"
 #include "sektra2/engine/Punkttabelle.h"
 
@@ -212,11 +213,13 @@ private:
         return std::hypot(e.xReal - a.xReal, e.yReal - a.yReal);
     }
 
-    // Start and (for line loads and prestrain) end of a load on a bar of length l.
+    // Start and (for line loads and prestrain) end of a load on a bar of length l. Either may lie
+    // beyond the bar's end: the length follows the nodes, and the calculation takes such a load as
+    // far as the bar reaches (LastenHinterStabenden names them).
     void Lastposition(const std::string& de, const std::string& en, const TBelastung& b, double l)
     {
         if (!std::isfinite(l)) return; // the missing node is reported
-        auto auf = [&](double x) { return x >= -Positionstoleranz && x <= l + Positionstoleranz; };
+        auto auf = [](double x) { return std::isfinite(x) && x >= -Positionstoleranz; };
         const std::string bis = " (0 bis " + Wert(l) + " m).", to = " (0 to " + Wert(l) + " m).";
         if (!auf(b.xAnfg))
             Fehler(de + "die Lastposition x = " + Wert(b.xAnfg) + " m liegt nicht auf dem Stab" + bis,
@@ -381,6 +384,38 @@ std::vector<std::string> PruefeModell(const ModellBezug& m, const PruefUmfang& u
 }
 
 std::vector<std::string> PruefeKriterien(const ModellBezug& m) { return Pruefung(m, PruefUmfang{}).NurKriterien(); }
+
+std::vector<std::string> LastenHinterStabenden(const ModellBezug& m)
+{
+    std::vector<std::string> texte;
+    for (int i = 0; i < m.Staebe.Count(); ++i) {
+        const TStab& s = m.Staebe[i];
+        if (!m.Knoten.Gueltig(s.KnA) || !m.Knoten.Gueltig(s.KnE)) continue;
+        const double l = Stablaenge(s, m.Knoten);
+        for (int j = 0; j < s.Last1F.Count(); ++j) {
+            const TBelastung& b = s.Last1F[j];
+            if (IstBettung(b.Typ)) continue; // its positions name spring laws
+            const bool strecke = b.IstStreckenlast();
+            const bool anfang = b.xAnfg > l + Positionstoleranz;
+            if (!anfang && !(strecke && b.xEnde > l + Positionstoleranz)) continue;
+            const double x = anfang ? b.xAnfg : b.xEnde;
+            const std::string de = "Stab " + Nr(i) + ", Last " + Nr1(j) + ": ";
+            const std::string en = "Beam " + Nr(i) + ", load " + Nr1(j) + ": ";
+            const std::string hinter = Wert(x) + " m liegt hinter dem Stabende (" + Wert(l) + " m); die Berechnung ";
+            const std::string beyond = Wert(x) + " m lies beyond the beam end (" + Wert(l) + " m); the calculation ";
+            if (anfang && strecke)
+                texte.push_back(SprachText(de + "der Lastanfang x = " + hinter + "lässt sie weg.",
+                                           en + "the load start x = " + beyond + "leaves it out."));
+            else if (anfang)
+                texte.push_back(SprachText(de + "die Lastposition x = " + hinter + "setzt sie an das Stabende.",
+                                           en + "the load position x = " + beyond + "applies it at the beam end."));
+            else
+                texte.push_back(SprachText(de + "das Lastende x = " + hinter + "nimmt sie bis zum Stabende.",
+                                           en + "the load end x = " + beyond + "takes it up to the beam end."));
+        }
+    }
+    return texte;
+}
 
 std::vector<std::string> PruefeBeschriftungen(const platform::Sammlung<TBeschriftung>& b)
 {
