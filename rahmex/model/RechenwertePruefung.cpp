@@ -104,8 +104,8 @@ private:
                 else
                     Begrenzt(de, en, "Lastwert", "load value", b.Wert1, G::Last);
                 Begrenzt(de, en, "zweiter Lastwert", "second load value", b.Wert2, G::Last);
-                // Positions start on the bar (checked with the references; beyond its end the bar
-                // element takes the load as far as the bar reaches), spring numbers in their list.
+                // Positions not before the bar's start (checked with the references; beyond its end
+                // the bar element takes the load as far as the bar reaches), spring numbers in their list.
                 Begrenzt(de, en, "Anfangsposition x", "start position x", b.xAnfg, HUGE_VAL);
                 Begrenzt(de, en, "Endposition x", "end position x", b.xEnde, HUGE_VAL);
             }

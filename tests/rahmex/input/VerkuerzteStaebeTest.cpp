@@ -10,11 +10,11 @@
 #include <functional>
 #include <string>
 #include <tuple>
-#include <unistd.h>
 #include <vector>
 
 #include "../calc/LaufModell.h"
 #include "../calc/PruefModell.h"
+#include "../calc/validierung/RechenModell.h"
 #include "../shell/MausFixture.h"
 #include "rahmex/calc/MarkierungsZiel.h"
 #include "rahmex/calc/Rechenlastfaelle.h"
@@ -200,8 +200,7 @@ protected:
         Ausschnitt.MeterProPixelX = Ausschnitt.MeterProPixelY = 0.0125;
         Ausschnitt.UrsprungPixX = -50;
         Ausschnitt.UrsprungPixY = 450;
-        ordner_ = fs::temp_directory_path() / ("rahmex_verkuerzt_" + std::to_string(::getpid()));
-        fs::create_directories(ordner_);
+        ordner_ = Testordner("verkuerzt");
     }
     void TearDown() override
     {
@@ -227,7 +226,7 @@ protected:
         BerechneBildschirmKoordinaten();
     }
 
-    std::string Datei() const { return (ordner_ / "balken.rxm").string(); }
+    std::string Datei() const { return ordner_ + "balken.rxm"; }
 
     // Saved, the model emptied, opened again: true when it opened.
     bool SpeichernUndOeffnen()
@@ -254,7 +253,7 @@ protected:
         return RechneGlobalesModell(bib);
     }
 
-    fs::path ordner_;
+    std::string ordner_;
 };
 
 class VerkuerzteStaebe : public VerkuerzterStab, public ::testing::WithParamInterface<std::tuple<Weg, Lastfall>> {};
