@@ -379,5 +379,36 @@ TEST_F(VerkuerzterStab, StuetzeKuerzerAlsDieAuflagerbreite)
         << dialoge.Texte()[0];
 }
 
+// A bar shortened under a point force and then divided: the second part carries the force beyond
+// its end; the file opens naming it on that part, and the run puts it at the part's end.
+TEST_F(VerkuerzterStab, VerkuerztUndGeteilt)
+{
+    Balken(false);
+    Modell::Last(StabListe[0], Lastart::EinzelkraftGlobalY, 0.0, 20.0, 4.0, 0.0);
+    KnotenDialog(1, "3", "");
+    Waehle({});
+    StabListe[0].Selected = true;
+    dialoge.Eingabe(true, "2");
+    ASSERT_TRUE(FuegeKnotenInAusgewaehlteStaebeEin([] {}));
+    ASSERT_EQ(StabListe.Count(), 2);
+    EXPECT_EQ(StabListe[0].Last1F.Count(), 0);
+    ASSERT_EQ(StabListe[1].Last1F.Count(), 1);
+    EXPECT_DOUBLE_EQ(StabListe[1].Last1F[0].xAnfg, 2.0);
+    dialoge.Leeren();
+    ASSERT_TRUE(SpeichernUndOeffnen()) << ::testing::PrintToString(dialoge.Texte());
+    EXPECT_EQ(dialoge.Texte(),
+              std::vector<std::string>{"The file balken.rxm holds loads beyond the end of their beam:\r\n\r\n"
+                                       "   Beam 1, load 1: the load position x = 2 m lies beyond the beam end (1 m); "
+                                       "the calculation applies it at the beam end.\r\n\r\n"
+                                       "The loads are left as they are."});
+    dialoge.Leeren();
+    ASSERT_EQ(Rechne().Ende, Laufende::Konvergiert) << ::testing::PrintToString(dialoge.Texte());
+    // At the support: it carries the force, the beam no moment.
+    EXPECT_NEAR(Auflagerkraft(KnotenListe[1]).Fy, 20.0, 1e-6);
+    EXPECT_NEAR(Auflagerkraft(KnotenListe[0]).Fy, 0.0, 1e-6);
+    for (const auto& v : ErgVektorListe)
+        for (std::size_t i = 0; i < static_cast<std::size_t>(v->Anzahl); ++i) EXPECT_NEAR(v->My[i], 0.0, 1e-6);
+}
+
 } // namespace
 } // namespace rahmex::test
