@@ -11,6 +11,7 @@
 #include "rahmex/model/Kriteriennamen.h"
 #include "rahmex/model/MaterialVerweise.h"
 #include "rahmex/model/Positionen.h"
+#include "rahmex/model/Lastposition.h"
 #include "rahmex/model/PruefTexte.h"
 #include "rahmex/model/RechenwertePruefung.h"
 #include "rahmex/model/SchleuderbetonWerte.h"
@@ -37,8 +38,6 @@ bool BekannteLastart(int typ)
            typ == Vordehnung || IstFederOderBettung(typ);
 }
 
-// Tolerance of a load position at the bar ends, m.
-constexpr double Positionstoleranz = 1e-6;
 
 class Pruefung {
 public:
@@ -213,19 +212,18 @@ private:
         return std::hypot(e.xReal - a.xReal, e.yReal - a.yReal);
     }
 
-    // Start and (for line loads and prestrain) end of a load on a bar of length l. Either may lie
-    // beyond the bar's end: the length follows the nodes, and the calculation takes such a load as
-    // far as the bar reaches (LastenHinterStabenden names them).
+    // Start and (for line loads and prestrain) end of a load on a bar of length l: numbers. Where
+    // they lie against the bar is no fault of the file: Lastpositionshinweise names what the
+    // calculation does with them, and its check refuses an end before the start.
     void Lastposition(const std::string& de, const std::string& en, const TBelastung& b, double l)
     {
         if (!std::isfinite(l)) return; // the missing node is reported
-        auto auf = [](double x) { return std::isfinite(x) && x >= -Positionstoleranz; };
         const std::string bis = " (0 bis " + Wert(l) + " m).", to = " (0 to " + Wert(l) + " m).";
-        if (!auf(b.xAnfg))
+        if (!std::isfinite(b.xAnfg))
             Fehler(de + "die Lastposition x = " + Wert(b.xAnfg) + " m liegt nicht auf dem Stab" + bis,
                    en + "the load position x = " + Wert(b.xAnfg) + " m is not on the beam" + to);
         if (!b.IstStreckenlast() || b.xEnde < 0.0) return; // a negative end means up to the bar end
-        if (!auf(b.xEnde) || b.xEnde < b.xAnfg - Positionstoleranz)
+        if (!std::isfinite(b.xEnde))
             Fehler(de + "das Lastende x = " + Wert(b.xEnde) + " m liegt nicht zwischen Lastanfang und Stabende" + bis,
                    en + "the load end x = " + Wert(b.xEnde) + " m is not between the load start and the beam end" + to);
     }
@@ -385,7 +383,49 @@ std::vector<std::string> PruefeModell(const ModellBezug& m, const PruefUmfang& u
 
 std::vector<std::string> PruefeKriterien(const ModellBezug& m) { return Pruefung(m, PruefUmfang{}).NurKriterien(); }
 
-std::vector<std::string> LastenHinterStabenden(const ModellBezug& m)
+namespace {
+
+// What the bar element does with the positions of load b on a bar of length l, as texts; none
+// while the load lies on its bar.
+void Lastpositionshinweise(const std::string& de, const std::string& en, const TBelastung& b, double l,
+                           std::vector<std::string>& texte)
+{
+    const bool strecke = b.IstStreckenlast();
+    if (strecke && EndeVorAnfang(b.xAnfg, b.xEnde)) {
+        const std::string ende = Wert(b.xEnde) + " m", anfang = Wert(b.xAnfg) + " m";
+        texte.push_back(SprachText(de + "das Lastende x = " + ende + " liegt vor dem Lastanfang x = " + anfang +
+                                       "; die Berechnung lehnt das Modell ab, bis die Last berichtigt ist.",
+                                   en + "the load end x = " + ende + " lies before the load start x = " + anfang +
+                                       "; the calculation refuses the model until the load is corrected."));
+        return;
+    }
+    if (VorStabanfang(b.xAnfg)) {
+        const std::string vor = Wert(b.xAnfg) + " m liegt vor dem Stabanfang; die Berechnung ";
+        const std::string before = Wert(b.xAnfg) + " m lies before the beam start; the calculation ";
+        texte.push_back(strecke ? SprachText(de + "der Lastanfang x = " + vor + "nimmt sie ab dem Stabanfang.",
+                                             en + "the load start x = " + before + "takes it from the beam start.")
+                                : SprachText(de + "die Lastposition x = " + vor + "setzt sie an den Stabanfang.",
+                                             en + "the load position x = " + before + "applies it at the beam start."));
+    }
+    const bool anfang = b.xAnfg > l + Positionstoleranz;
+    if (!anfang && !(strecke && b.xEnde > l + Positionstoleranz)) return;
+    const double x = anfang ? b.xAnfg : b.xEnde;
+    const std::string hinter = Wert(x) + " m liegt hinter dem Stabende (" + Wert(l) + " m); die Berechnung ";
+    const std::string beyond = Wert(x) + " m lies beyond the beam end (" + Wert(l) + " m); the calculation ";
+    if (anfang && strecke)
+        texte.push_back(SprachText(de + "der Lastanfang x = " + hinter + "lässt sie weg.",
+                                   en + "the load start x = " + beyond + "leaves it out."));
+    else if (anfang)
+        texte.push_back(SprachText(de + "die Lastposition x = " + hinter + "setzt sie an das Stabende.",
+                                   en + "the load position x = " + beyond + "applies it at the beam end."));
+    else
+        texte.push_back(SprachText(de + "das Lastende x = " + hinter + "nimmt sie bis zum Stabende.",
+                                   en + "the load end x = " + beyond + "takes it up to the beam end."));
+}
+
+} // namespace
+
+std::vector<std::string> Lastpositionshinweise(const ModellBezug& m)
 {
     std::vector<std::string> texte;
     for (int i = 0; i < m.Staebe.Count(); ++i) {
@@ -395,23 +435,8 @@ std::vector<std::string> LastenHinterStabenden(const ModellBezug& m)
         for (int j = 0; j < s.Last1F.Count(); ++j) {
             const TBelastung& b = s.Last1F[j];
             if (IstBettung(b.Typ)) continue; // its positions name spring laws
-            const bool strecke = b.IstStreckenlast();
-            const bool anfang = b.xAnfg > l + Positionstoleranz;
-            if (!anfang && !(strecke && b.xEnde > l + Positionstoleranz)) continue;
-            const double x = anfang ? b.xAnfg : b.xEnde;
-            const std::string de = "Stab " + Nr(i) + ", Last " + Nr1(j) + ": ";
-            const std::string en = "Beam " + Nr(i) + ", load " + Nr1(j) + ": ";
-            const std::string hinter = Wert(x) + " m liegt hinter dem Stabende (" + Wert(l) + " m); die Berechnung ";
-            const std::string beyond = Wert(x) + " m lies beyond the beam end (" + Wert(l) + " m); the calculation ";
-            if (anfang && strecke)
-                texte.push_back(SprachText(de + "der Lastanfang x = " + hinter + "lässt sie weg.",
-                                           en + "the load start x = " + beyond + "leaves it out."));
-            else if (anfang)
-                texte.push_back(SprachText(de + "die Lastposition x = " + hinter + "setzt sie an das Stabende.",
-                                           en + "the load position x = " + beyond + "applies it at the beam end."));
-            else
-                texte.push_back(SprachText(de + "das Lastende x = " + hinter + "nimmt sie bis zum Stabende.",
-                                           en + "the load end x = " + beyond + "takes it up to the beam end."));
+            Lastpositionshinweise("Stab " + Nr(i) + ", Last " + Nr1(j) + ": ", "Beam " + Nr(i) + ", load " + Nr1(j) + ": ",
+                                  b, l, texte);
         }
     }
     return texte;
