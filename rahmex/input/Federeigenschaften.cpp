@@ -63,6 +63,8 @@ FederEigenschaften SammleFedern()
     return e;
 }
 
+std::vector<std::string> PruefeFedern(const FederEigenschaften& e) { return PruefePositionen(IstFeder, {"x", e.X, e.X.Zahl()}); }
+
 void SchreibeFedern(const FederEigenschaften& e)
 {
     SystemGeaendert(SprachText("Federeigenschaften ändern", "Change springs"));
