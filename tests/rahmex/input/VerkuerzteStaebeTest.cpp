@@ -12,10 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "../calc/LaufModell.h"
-#include "../calc/PruefModell.h"
-#include "../calc/validierung/RechenModell.h"
-#include "../shell/MausFixture.h"
+#include "BalkenDateiFixture.h"
 #include "rahmex/calc/MarkierungsZiel.h"
 #include "rahmex/calc/Rechenlastfaelle.h"
 #include "rahmex/calc/SystemPruefung.h"
@@ -184,76 +181,20 @@ const Weg Wege[] = {
      false},
 };
 
-// The main window's double with the mouse tools of the transforms, English texts, a folder for
-// the model file.
-class VerkuerzterStab : public MausTest {
+// The beam of the file tests with the mouse tools of the transforms.
+class VerkuerzterStab : public BalkenDateiTest {
 protected:
     void SetUp() override
     {
-        MausTest::SetUp();
-        NeuesPruefmodell();
-        SpracheEnglisch = true;
+        BalkenDateiTest::SetUp();
         SetzeTransformZurueck();
         SetzeTransformModi(maus);
-        IntEinstellungen[EinstPos::Fangradius] = 15;
-        IntEinstellungen[EinstPos::Knotenkreuz] = 1; // nodes can be picked
-        Ausschnitt.MeterProPixelX = Ausschnitt.MeterProPixelY = 0.0125;
-        Ausschnitt.UrsprungPixX = -50;
-        Ausschnitt.UrsprungPixY = 450;
-        ordner_ = Testordner("verkuerzt");
     }
     void TearDown() override
     {
         SetzeTransformZurueck();
-        std::error_code f;
-        fs::remove_all(ordner_, f);
-        MausTest::TearDown();
+        BalkenDateiTest::TearDown();
     }
-
-    // Bar 0 of 5 m, simply supported: node 0 held in x and y, node 1 in the direction across.
-    void Balken(bool stuetze)
-    {
-        const int q = Modell::Linear(1e4, 1e12, 1e6);
-        const int a = Modell::Knoten(0, 0), e = stuetze ? Modell::Knoten(0, 5) : Modell::Knoten(5, 0);
-        KnotenListe[a].xT = KnotenListe[a].yT = Lagerwirkung::Starr;
-        KnotenListe[a].xS = KnotenListe[a].yS = 1e16;
-        (stuetze ? KnotenListe[e].xT : KnotenListe[e].yT) = Lagerwirkung::Starr;
-        (stuetze ? KnotenListe[e].xS : KnotenListe[e].yS) = 1e16;
-        Modell::Stab(a, e, q);
-        TFeder& f = FederListe.Add();
-        f.Name = "Feder";
-        f.FederD = f.FederZ = 1e3;
-        BerechneBildschirmKoordinaten();
-    }
-
-    std::string Datei() const { return ordner_ + "balken.rxm"; }
-
-    // Saved, the model emptied, opened again: true when it opened.
-    bool SpeichernUndOeffnen()
-    {
-        std::string grund;
-        EXPECT_TRUE(SchreibeSystemDatei(Datei(), &grund)) << grund;
-        EXPECT_TRUE(dialoge.Texte().empty()) << ::testing::PrintToString(dialoge.Texte());
-        NeuesPruefmodell();
-        SpracheEnglisch = true;
-        return LeseSystemDatei(Datei());
-    }
-
-    // The check and the run with the stand-in library of a linear section.
-    Laufergebnis Rechne()
-    {
-        for (auto& lf : LastfallListe) {
-            lf->Berechnet = true;
-            lf->RFaktor = 1.0;
-        }
-        SetzeRechenfaktoren(LastfallListe, LFKombiListe);
-        Laufbibliothek bib;
-        KeineMarkierung markierung;
-        if (!CheckSystem(bib, markierung)) return {};
-        return RechneGlobalesModell(bib);
-    }
-
-    std::string ordner_;
 };
 
 class VerkuerzteStaebe : public VerkuerzterStab, public ::testing::WithParamInterface<std::tuple<Weg, Lastfall>> {};
@@ -397,7 +338,7 @@ TEST_F(VerkuerzterStab, VerkuerztUndGeteilt)
     dialoge.Leeren();
     ASSERT_TRUE(SpeichernUndOeffnen()) << ::testing::PrintToString(dialoge.Texte());
     EXPECT_EQ(dialoge.Texte(),
-              std::vector<std::string>{"The file balken.rxm holds loads beyond the end of their beam:\r\n\r\n"
+              std::vector<std::string>{"The file balken.rxm holds loads that do not lie wholly on their beam:\r\n\r\n"
                                        "   Beam 1, load 1: the load position x = 2 m lies beyond the beam end (1 m); "
                                        "the calculation applies it at the beam end.\r\n\r\n"
                                        "The loads are left as they are."});
