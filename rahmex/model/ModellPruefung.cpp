@@ -402,8 +402,8 @@ void Lastpositionshinweise(const std::string& de, const std::string& en, const T
     if (VorStabanfang(b.xAnfg)) {
         const std::string vor = Wert(b.xAnfg) + " m liegt vor dem Stabanfang; die Berechnung ";
         const std::string before = Wert(b.xAnfg) + " m lies before the beam start; the calculation ";
-        texte.push_back(strecke ? SprachText(de + "der Lastanfang x = " + vor + "nimmt sie ab dem Stabanfang.",
-                                             en + "the load start x = " + before + "takes it from the beam start.")
+        texte.push_back(strecke ? SprachText(de + "der Lastanfang x = " + vor + "lässt sie am Stabanfang beginnen.",
+                                             en + "the load start x = " + before + "starts it at the beam start.")
                                 : SprachText(de + "die Lastposition x = " + vor + "setzt sie an den Stabanfang.",
                                              en + "the load position x = " + before + "applies it at the beam start."));
     }

@@ -2,7 +2,7 @@
 // opened. What cannot be stored soundly (a position before the bar's start, an end before the
 // start) is refused where it is typed, naming field and value; what is taken opens again, with
 // a warning when the calculation does not take it as it stands. Files of older versions that hold
-// such positions open too: named, a start before the bar taken from the start, an end before the
+// such positions open too: named, a load before the bar started at its start, an end before the
 // start refused by the calculation until it is corrected.
 #include <gtest/gtest.h>
 
@@ -248,8 +248,8 @@ TEST_F(BalkenDateiTest, MehrereLastenNenntDieEine)
 
 // A beam of 5 m as an older version saved it, with a line load of 2 kN/m typed from x = -1 to
 // 2.5 m and a force of 4 kN typed at x = -1 m (global y, the calculation's z pointing down): it
-// opens naming both, and the calculation takes the line load from the start and the force at the
-// support: RA = 4 + 2·2.5·(5 − 1.25)/5, RB = 2·2.5·1.25/5.
+// opens naming both, and the calculation starts the line load at the bar start and puts the force
+// on the support: RA = 4 + 2·2.5·(5 − 1.25)/5, RB = 2·2.5·1.25/5.
 TEST_F(BalkenDateiTest, AlteDateiMitLastVorDemStab)
 {
     Balken(false);
@@ -259,7 +259,7 @@ TEST_F(BalkenDateiTest, AlteDateiMitLastVorDemStab)
     EXPECT_EQ(dialoge.Texte(),
               std::vector<std::string>{"The file balken.rxm holds loads that do not lie wholly on their beam:\r\n\r\n"
                                        "   Beam 0, load 1: the load start x = -1 m lies before the beam start; the "
-                                       "calculation takes it from the beam start.\r\n"
+                                       "calculation starts it at the beam start.\r\n"
                                        "   Beam 0, load 2: the load position x = -1 m lies before the beam start; the "
                                        "calculation applies it at the beam start.\r\n\r\n"
                                        "The loads are left as they are."});
