@@ -385,21 +385,25 @@ std::vector<std::string> PruefeKriterien(const ModellBezug& m) { return Pruefung
 
 namespace {
 
-// What the bar element does with the positions of load b on a bar of length l, as texts; none
-// while the load lies on its bar.
-void Lastpositionshinweise(const std::string& de, const std::string& en, const TBelastung& b, double l,
-                           std::vector<std::string>& texte)
+// What the bar element does with the positions of load j of bar i, b, on a bar of length l, as
+// texts; none while the load lies on its bar.
+void Lastpositionshinweise(int i, int j, const TBelastung& b, double l, std::vector<std::string>& texte)
 {
     const bool strecke = b.IstStreckenlast();
-    if (strecke && EndeVorAnfang(b.xAnfg, b.xEnde)) {
-        const std::string ende = Wert(b.xEnde) + " m", anfang = Wert(b.xAnfg) + " m";
-        texte.push_back(SprachText(de + "das Lastende x = " + ende + " liegt vor dem Lastanfang x = " + anfang +
+    const bool vertauscht = strecke && EndeVorAnfang(b.xAnfg, b.xEnde), davor = VorStabanfang(b.xAnfg);
+    const bool anfang = b.xAnfg > l + Positionstoleranz, ende = strecke && b.xEnde > l + Positionstoleranz;
+    if (!vertauscht && !davor && !anfang && !ende) return;
+    const std::string de = "Stab " + Nr(i) + ", Last " + Nr1(j) + ": ";
+    const std::string en = "Beam " + Nr(i) + ", load " + Nr1(j) + ": ";
+    if (vertauscht) {
+        const std::string xe = Wert(b.xEnde) + " m", xa = Wert(b.xAnfg) + " m";
+        texte.push_back(SprachText(de + "das Lastende x = " + xe + " liegt vor dem Lastanfang x = " + xa +
                                        "; die Berechnung lehnt das Modell ab, bis die Last berichtigt ist.",
-                                   en + "the load end x = " + ende + " lies before the load start x = " + anfang +
+                                   en + "the load end x = " + xe + " lies before the load start x = " + xa +
                                        "; the calculation refuses the model until the load is corrected."));
         return;
     }
-    if (VorStabanfang(b.xAnfg)) {
+    if (davor) {
         const std::string vor = Wert(b.xAnfg) + " m liegt vor dem Stabanfang; die Berechnung ";
         const std::string before = Wert(b.xAnfg) + " m lies before the beam start; the calculation ";
         texte.push_back(strecke ? SprachText(de + "der Lastanfang x = " + vor + "lässt sie am Stabanfang beginnen.",
@@ -407,8 +411,7 @@ void Lastpositionshinweise(const std::string& de, const std::string& en, const T
                                 : SprachText(de + "die Lastposition x = " + vor + "setzt sie an den Stabanfang.",
                                              en + "the load position x = " + before + "applies it at the beam start."));
     }
-    const bool anfang = b.xAnfg > l + Positionstoleranz;
-    if (!anfang && !(strecke && b.xEnde > l + Positionstoleranz)) return;
+    if (!anfang && !ende) return;
     const double x = anfang ? b.xAnfg : b.xEnde;
     const std::string hinter = Wert(x) + " m liegt hinter dem Stabende (" + Wert(l) + " m); die Berechnung ";
     const std::string beyond = Wert(x) + " m lies beyond the beam end (" + Wert(l) + " m); the calculation ";
@@ -435,8 +438,7 @@ std::vector<std::string> Lastpositionshinweise(const ModellBezug& m)
         for (int j = 0; j < s.Last1F.Count(); ++j) {
             const TBelastung& b = s.Last1F[j];
             if (IstBettung(b.Typ)) continue; // its positions name spring laws
-            Lastpositionshinweise("Stab " + Nr(i) + ", Last " + Nr1(j) + ": ", "Beam " + Nr(i) + ", load " + Nr1(j) + ": ",
-                                  b, l, texte);
+            Lastpositionshinweise(i, j, b, l, texte);
         }
     }
     return texte;

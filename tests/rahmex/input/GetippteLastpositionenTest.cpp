@@ -209,7 +209,9 @@ TEST_P(GetippteLastposition, AbgelehntWoGetipptOderGeoeffnet)
     ASSERT_EQ(StabListe[0].Last1F.Count(), f.typ == Keine ? lasten + 1 : lasten);
     const TBelastung& b = StabListe[0].Last1F[StabListe[0].Last1F.Count() - 1];
     EXPECT_DOUBLE_EQ(b.xAnfg, f.xaGespeichert);
-    if (IstStreckenlast(b.Typ) || IstFeder(b.Typ)) EXPECT_DOUBLE_EQ(b.xEnde, f.xeGespeichert);
+    if (IstStreckenlast(b.Typ) || IstFeder(b.Typ)) {
+        EXPECT_DOUBLE_EQ(b.xEnde, f.xeGespeichert);
+    }
 
     // What the program saves, it opens: as it was, named where the calculation changes it.
     const double xa = b.xAnfg, xe = b.xEnde;

@@ -284,7 +284,9 @@ TEST_F(VerkuerzterStab, EinfeldtraegerMitGekappterLast)
 
     for (const bool geoeffnet : {false, true}) {
         SCOPED_TRACE(geoeffnet ? "nach dem Öffnen" : "vor dem Speichern");
-        if (geoeffnet) ASSERT_TRUE(SpeichernUndOeffnen());
+        if (geoeffnet) {
+            ASSERT_TRUE(SpeichernUndOeffnen());
+        }
         dialoge.Leeren();
         const Laufergebnis e = Rechne();
         ASSERT_EQ(e.Ende, Laufende::Konvergiert) << ::testing::PrintToString(dialoge.Texte());
