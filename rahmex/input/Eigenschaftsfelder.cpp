@@ -52,7 +52,8 @@ void AktualisiereNachLasten()
     Fenster().AktualisiereLastfallFenster();
 }
 
-std::vector<std::string> PruefePositionen(bool (*gruppe)(int typ), const Positionsfeld& anfang, const Positionsfeld* ende)
+std::vector<std::string> PruefePositionen(bool (*gruppe)(int typ), const Positionsfeld& anfang,
+                                          const Positionsfeld* ende)
 {
     std::vector<std::string> fehler;
     const std::string a = platform::Trimme(anfang.Feld.Text);
@@ -75,17 +76,15 @@ std::vector<std::string> PruefePositionen(bool (*gruppe)(int typ), const Positio
             const double xa = anfang.Feld.Gefuellt() ? anfang.Wert : b.xAnfg;
             const double xe = ende->Feld.Gefuellt() ? ende->Wert : b.xEnde;
             if (!EndeVorAnfang(xa, xe)) continue;
-            const std::string last = std::to_string(i) + SprachText(", Last ", ", load ") + std::to_string(j + 1);
+            const std::string de = " m von Stab " + std::to_string(i) + ", Last " + std::to_string(j + 1);
+            const std::string en = " m of beam " + std::to_string(i) + ", load " + std::to_string(j + 1);
+            const std::string ea = EigenschaftsZahl(xa), ee = EigenschaftsZahl(xe);
             if (ende->Feld.Gefuellt())
-                fehler.push_back(SprachText(ende->Name + ": " + e + " liegt vor dem Lastanfang x = " + EigenschaftsZahl(xa) +
-                                                " m von Stab " + last,
-                                            ende->Name + ": " + e + " lies before the load start x = " +
-                                                EigenschaftsZahl(xa) + " m of beam " + last));
+                fehler.push_back(SprachText(ende->Name + ": " + e + " liegt vor dem Lastanfang x = " + ea + de,
+                                            ende->Name + ": " + e + " lies before the load start x = " + ea + en));
             else
-                fehler.push_back(SprachText(anfang.Name + ": " + a + " liegt hinter dem Lastende x = " +
-                                                EigenschaftsZahl(xe) + " m von Stab " + last,
-                                            anfang.Name + ": " + a + " lies beyond the load end x = " +
-                                                EigenschaftsZahl(xe) + " m of beam " + last));
+                fehler.push_back(SprachText(anfang.Name + ": " + a + " liegt hinter dem Lastende x = " + ee + de,
+                                            anfang.Name + ": " + a + " lies beyond the load end x = " + ee + en));
         }
     }
     return fehler;

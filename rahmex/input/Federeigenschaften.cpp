@@ -64,7 +64,10 @@ FederEigenschaften SammleFedern()
     return e;
 }
 
-std::vector<std::string> PruefeFedern(const FederEigenschaften& e) { return PruefePositionen(IstFeder, {"x", e.X, e.X.Zahl()}); }
+std::vector<std::string> PruefeFedern(const FederEigenschaften& e)
+{
+    return PruefePositionen(IstFeder, {"x", e.X, e.X.Zahl()});
+}
 
 void SchreibeFedern(const FederEigenschaften& e)
 {

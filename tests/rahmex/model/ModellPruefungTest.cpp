@@ -426,7 +426,8 @@ const Fall HinterStabenden[] = {
      },
      "Stab 0, Last 1: der Lastanfang x = -1 m liegt vor dem Stabanfang; die Berechnung lässt sie am Stabanfang "
      "beginnen.",
-     "Beam 0, load 1: the load start x = -1 m lies before the beam start; the calculation starts it at the beam start."},
+     "Beam 0, load 1: the load start x = -1 m lies before the beam start; the calculation starts it at the beam "
+     "start."},
     {"LinienlastEndeVorDemAnfang",
      [] {
          StabListe[0].Last1F[0].xAnfg = 1.5;

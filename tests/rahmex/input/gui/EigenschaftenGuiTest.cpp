@@ -410,7 +410,8 @@ TEST_F(EigenschaftenGuiTest, LastpositionWirdAbgelehntWoGetippt)
                             Kind<QPushButton>(*f.dialog, "BtnOK")->click();
                             EXPECT_TRUE(f.dialog->isVisible());
                             ASSERT_EQ(dialoge.Texte().size(), meldungen + 1);
-                            EXPECT_NE(dialoge.Texte().back().find(f.zeile), std::string::npos) << dialoge.Texte().back();
+                            const std::string text = dialoge.Texte().back();
+                            EXPECT_NE(text.find(f.zeile), std::string::npos) << text;
                             for (const auto& [feld, text] : f.getippt) EXPECT_EQ(Feldtext(*f.dialog, feld), text);
                             EXPECT_TRUE(Aufnahme() == vorher);
                             EXPECT_EQ(UndoAnzahl, undo);
