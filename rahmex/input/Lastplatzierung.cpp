@@ -37,9 +37,10 @@ std::size_t Knopf(int richtung, std::size_t anzahl)
 
 } // namespace
 
-double StablaengeJetzt(int stab)
+double StablaengeJetzt(int stab) { return StablaengeJetzt(StabListe[stab]); }
+
+double StablaengeJetzt(const TStab& s)
 {
-    const TStab& s = StabListe[stab];
     if (!KnotenListe.Gueltig(s.KnA) || !KnotenListe.Gueltig(s.KnE)) return s.LGes;
     const TKnoten& a = KnotenListe[s.KnA];
     const TKnoten& e = KnotenListe[s.KnE];
