@@ -14,9 +14,13 @@
 // manager show them; a base of their fixtures beside the fixture of their room.
 namespace testhilfe {
 
+// Whether the X server answers a round trip of `c` within about `ms` milliseconds (never blocks
+// longer): a window manager stopped while it grabs the server leaves every other client waiting.
+bool ServerAntwortet(xcb_connection_t* c, int ms);
+
 // Holds the window manager's process while it lives (SIGSTOP, then SIGCONT), as a machine too busy
 // to run it does: what the program asks of the window manager waits till then. The process is
-// named by wm.sh (PROJEKT_WM_PID).
+// named by wm.sh (PROJEKT_WM_PID); it is held only between its grabs of the server.
 class HalteFenstermanager {
 public:
     HalteFenstermanager();
