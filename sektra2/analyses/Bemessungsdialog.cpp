@@ -373,7 +373,7 @@ BemessungsAusgang FuehreBemessungAus(const BemessungsEingabe& e, BemessungsBeric
         ErgebnisAktuell = true;
         ErgebnisVorhanden = true;
         ErgebnisArt = ErgebnisArten::Bemessung;
-        if (EditorHaken.NumErgText) EditorHaken.NumErgText(Ergebnis04Text(faktorK));
+        if (EditorHaken.NumErgText) EditorHaken.NumErgText(InBeidenSprachen([&] { return Ergebnis04Text(faktorK); }));
     } else {
         // A strain state that did not converge is not shown as the result.
         ErgebnisAktuell = false;

@@ -79,7 +79,7 @@ void Zeige(const Punktlisten& l, const Dehnungsebene& e)
     ErgebnisVorhanden = true;
     ErgebnisArt = ErgebnisArten::Resultanten;
     if (EditorHaken.NeuZeichnen) EditorHaken.NeuZeichnen();
-    if (EditorHaken.NumErgText) EditorHaken.NumErgText(Ergebnis01bText(grenz, e.eps0, e.ky, e.kz));
+    if (EditorHaken.NumErgText) EditorHaken.NumErgText(InBeidenSprachen([&] { return Ergebnis01bText(grenz, e.eps0, e.ky, e.kz); }));
 }
 
 } // namespace

@@ -129,7 +129,7 @@ void RechneDehnungszustand()
     SetzeErgebnisWerte(w);
     if (ok) {
         Erfolg(ErgebnisArten::Dehnungszustand);
-        if (EditorHaken.NumErgText) EditorHaken.NumErgText(Ergebnis02Text());
+        if (EditorHaken.NumErgText) EditorHaken.NumErgText(InBeidenSprachen(Ergebnis02Text));
         Aufruf(EditorHaken.NeuZeichnen);
         return;
     }
@@ -159,10 +159,10 @@ void RechneSicherheit()
     LastAufUrsprung();
     if (Sicherheit() && Sicherheitsfaktor != 0.0) {
         platform::MessageDlg(SprachText("Der Sicherheitsfaktor beträgt gamma = ", "Safety factor  gamma = ") +
-                                 ZahlZuText(4, 1, Sicherheitsfaktor),
+                                 ZahlZuTextSprache(4, 1, Sicherheitsfaktor),
                              platform::MsgTyp::Information, platform::Knopf::OK);
         Erfolg(ErgebnisArten::Sicherheit);
-        if (EditorHaken.NumErgText) EditorHaken.NumErgText(Ergebnis03Text(Sicherheitsfaktor));
+        if (EditorHaken.NumErgText) EditorHaken.NumErgText(InBeidenSprachen([] { return Ergebnis03Text(Sicherheitsfaktor); }));
         Aufruf(EditorHaken.NeuZeichnen);
         return;
     }

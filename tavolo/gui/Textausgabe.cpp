@@ -17,6 +17,7 @@
 #include "platform/core/Dialoge.h"
 #include "platform/qt/EditorText.h"
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Platzregel.h"
 #include "platform/qt/QtDateiDialog.h"
 #include "platform/qt/QtTexte.h"
 #include "platform/qt/Suchdialog.h"
@@ -174,7 +175,13 @@ void TTextausgabe::ShowNewText(const std::string& titel, const std::string& s1)
     ZeigeZustand();
     const bool offen = isVisible();
     show();
-    if (offen && NeuerTextInDieKaskade && !ZuletztInDerKaskade(*this)) PlatziereKaskade(*this);
+    if (offen && NeuerTextInDieKaskade && !ZuletztInDerKaskade(*this)) {
+        PlatziereKaskade(*this);
+        platform::VomProgrammPlatziert(*this);
+    } else if (offen && !platform::Arbeitsflaeche(*this).contains(platform::Rahmen(*this).topLeft())) {
+        // Its owner moved away from it meanwhile.
+        ZumStartplatz();
+    }
     raise();
 }
 
@@ -293,11 +300,17 @@ void TTextausgabe::Ersetzen(bool alle)
     SucheWeiter();
 }
 
+// At its start place where its owner stands now, each time it opens or takes a new text, till
+// the user moves it.
+void TTextausgabe::ZumStartplatz()
+{
+    if (Startplatz) platform::PlatziereNachRegel(*this, [this] { platform::PlatziereFenster(*this, Startplatz()); });
+}
+
 void TTextausgabe::showEvent(QShowEvent* e)
 {
     if (!e->spontaneous()) {
-        if (!geoeffnet_ && Startplatz) platform::PlatziereFenster(*this, Startplatz());
-        geoeffnet_ = true;
+        ZumStartplatz();
         platform::HalteImBereich(*this);
         if (Besitzer) platform::UeberHauptfenster(*this, Besitzer());
         // A chart opened with the report goes beside it, not over its title bar.

@@ -50,8 +50,8 @@ public:
     void Ersetzen(bool alle);
     void Waehle(int nr);
 
-    // Where the window opens the first time (its frame's top left corner); without it the
-    // window's design place.
+    // Where the window opens and goes when it takes a new text (its frame's top left corner),
+    // till the user moves it; without it the window's design place.
     std::function<QPoint()> Startplatz;
     // The window it belongs to: the window manager keeps it in front of that window.
     std::function<QWidget*()> Besitzer;
@@ -82,6 +82,7 @@ protected:
 private:
     void BaueMenue();
     void ZeigeZustand();
+    void ZumStartplatz();
     void UebernimmEditor();
     void Waehle(std::size_t start, std::size_t laenge);
     std::size_t AuswahlStart() const;
@@ -91,7 +92,6 @@ private:
     void Suche(const std::string& muster, bool grossKlein, bool abwaerts);
 
     std::function<bool()> englisch_;
-    bool geoeffnet_ = false;
     TextListeZustand zustand_;
     QComboBox* titel_;
     QToolButton* loeschen_;

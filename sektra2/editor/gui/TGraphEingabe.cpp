@@ -314,6 +314,7 @@ void TGraphEingabe::WechselSprache()
     UebersetzeHinweise();
     BeschrifteBefehle();
     SetzeLastfaelle();
+    ZeigeStatusNeu();
     Ansicht.AusschnittFixiert = 1;
     ZoomFaktor(1.0);
 }

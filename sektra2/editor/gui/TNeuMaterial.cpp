@@ -27,6 +27,7 @@
 #include "platform/core/TextUmwandlung.h"
 #include "platform/core/Zeilenende.h"
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Platzregel.h"
 #include "sektra2/editor/gui/TEingabeDialog.h"
 #include "sektra2/editor/gui/TMitwirkungBeton.h"
 #include "sektra2/engine/Materialdiagramm.h"
@@ -471,8 +472,12 @@ void TNeuMaterial::showEvent(QShowEvent* e)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == "GraphEingabe") haupt = w;
     if (haupt) {
-        const QPoint p = platform::Rahmen(*haupt).topLeft();
-        platform::PlatziereFenster(*this, QPoint(std::max(0, p.x()), std::max(0, p.y())));
+        // Below the main window's menu and tool bars where it stands now; where the user moved
+        // it, there.
+        platform::PlatziereNachRegel(*this, [this, haupt] {
+            const QPoint p = platform::UnterDenLeisten(*haupt);
+            platform::PlatziereFenster(*this, QPoint(std::max(0, p.x()), std::max(0, p.y())));
+        });
     } else {
         platform::HalteImBereich(*this);
     }

@@ -28,7 +28,7 @@ protected:
         EditorTest::SetUp();
         SetzeTextausgabe(&texte);
         EditorHaken.InteraktivAus = [this] { ++interaktivAus; };
-        EditorHaken.NumErgText = [this](const std::string& t) { numErg = t; };
+        EditorHaken.NumErgText = [this](const Zweisprachig& t) { numErg = t.Text(); };
     }
     void TearDown() override
     {
