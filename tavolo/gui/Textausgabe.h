@@ -35,6 +35,8 @@ public:
 
     // Adds the text as a new entry under `titel` and shows it.
     void ShowNewText(const std::string& titel, const std::string& s1);
+    // The same under a title named in both languages, shown in the window's language.
+    void ShowNewText(const std::string& titel, const std::string& titelEnglisch, const std::string& s1);
     void ChangeSprache_Textausgabe();
 
     // Commands of the menu.

@@ -252,7 +252,7 @@ TNeuMaterial::TNeuMaterial(QWidget* eltern) : QDialog(eltern)
         labels_["LabelMWB"]->setText(Q(TextZuZahl(S(t)) != 0.0
                                            ? Sp("für Verformungsrechnung (M-k-Linie), f.ct > 0", "for deformation (M-k-line, f.ct > 0")
                                            : Sp("Rechnung im Riss, Betonzugspannung = 0",
-                                                        "Calculation in the crack, tensile strenght = 0")));
+                                                        "Calculation in the crack, tensile strength = 0")));
     });
     connect(Knopf("SpeedButton1"), &QPushButton::clicked, this, [this] {
         platform::MessageDlg(Sp("Die Parabel nach EC2 verwendet den Faktor der ersten Ausgaben von EC2 und DIN 1045-1:" + platform::CRLF +
