@@ -3,15 +3,19 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/qt/Fensterplatz.h"
 
 namespace platform {
 
 namespace {
 
-// Notes whether the user moved the window since the program placed it: a window that no
-// longer stands where the last placement put it was moved by the user (a placement of the
-// program keeps it where it stands, so it does not make the place the program's).
+// Notes whether the user moved the window since the program placed it by its rule: its frame
+// no longer stands near where the rule put it. Near, not exactly: the window manager may set a
+// window a few pixels off the place asked for (its border, its title bar's height), and a
+// program that keeps a window inside the screen moves it as little.
 class Platzhueter : public QObject {
 public:
     explicit Platzhueter(QWidget& w) : QObject(&w)
@@ -28,6 +32,7 @@ public:
     }
     void VomProgramm()
     {
+        platz_ = Rahmen(Fenster()).topLeft();
         platziert_ = true;
         vomBenutzer_ = false;
     }
@@ -39,10 +44,17 @@ public:
     }
 
 private:
+    // How far the window manager may set a window off the place asked for.
+    static constexpr int Spiel = 16;
+
+    QWidget& Fenster() const { return static_cast<QWidget&>(*parent()); }
     void Pruefe()
     {
-        if (platziert_ && !Platzauftrag(static_cast<QWidget&>(*parent())).isValid()) vomBenutzer_ = true;
+        const QPoint d = Rahmen(Fenster()).topLeft() - platz_;
+        if (platziert_ && std::max(std::abs(d.x()), std::abs(d.y())) > Spiel) vomBenutzer_ = true;
     }
+
+    QPoint platz_;
     bool platziert_ = false;
     bool vomBenutzer_ = false;
 };

@@ -150,7 +150,7 @@ void RechneSicherheit()
 {
     if (!Geprueft()) return;
     if (OhneLast(AktLast)) {
-        Fehler(SprachText("Abbruch des Sicherheitsnachweise:", "Cancel of calculation of safety factor:") + CRLF + CRLF +
+        Fehler(SprachText("Abbruch des Sicherheitsnachweises:", "Cancel of calculation of safety factor:") + CRLF + CRLF +
                SprachText("Es wurde keine Belastung eingegeben!", "Please define a load!"));
         return;
     }
@@ -205,8 +205,10 @@ void RechneSicherheitAlleLF()
         SprachText(" bei Lastfall ", " for load case ") + std::to_string(lfMax) + CRLF +
         SprachText("    minimaler Sicherheitsfaktor gamma = ", "    minimum safety factor gamma = ") + F4(min) +
         SprachText(" bei Lastfall ", " for load case ") + std::to_string(lfMin) + CRLF + CRLF + bloecke;
-    Textausgabe().ShowNewText(SprachText("Sicherheitsnachweis", "Safety Factor") + " - " +
-                                  std::filesystem::path(QuerschnittDateiName).filename().string(),
+    Textausgabe().ShowNewText(InBeidenSprachen([] {
+                                  return SprachText("Sicherheitsnachweis", "Safety Factor") + " - " +
+                                         std::filesystem::path(QuerschnittDateiName).filename().string();
+                              }),
                               text);
 }
 

@@ -139,7 +139,12 @@ void TTextausgabe::Drucken()
 void TTextausgabe::ChangeSprache_Textausgabe()
 {
     BaueMenue();
-    // A shown text keeps its title in the caption; an empty window is the bare "Text-Editor".
+    // A shown text keeps its title in the caption, in the new language where it was named in
+    // both; an empty window is the bare "Text-Editor".
+    zustand_.Sprache(Englisch());
+    const std::vector<std::string> titel = zustand_.Titel();
+    for (int i = 0; i < titel_->count() && i < static_cast<int>(titel.size()); ++i)
+        titel_->setItemText(i, platform::Q(titel[static_cast<std::size_t>(i)]));
     if (zustand_.AktuellNr() < 0) zustand_.SetzeCaption("Text-Editor");
     setWindowTitle(platform::Q(zustand_.Caption()));
     loeschen_->setToolTip(platform::Q(T("Text löschen", "Delete Text")));
@@ -168,10 +173,13 @@ void TTextausgabe::ZeigeZustand()
     setWindowTitle(platform::Q(zustand_.Caption()));
 }
 
-void TTextausgabe::ShowNewText(const std::string& titel, const std::string& s1)
+void TTextausgabe::ShowNewText(const std::string& titel, const std::string& s1) { ShowNewText(titel, {}, s1); }
+
+void TTextausgabe::ShowNewText(const std::string& titel, const std::string& titelEnglisch, const std::string& s1)
 {
     UebernimmEditor();
-    zustand_.ShowNewText(titel, s1);
+    zustand_.Sprache(Englisch());
+    zustand_.ShowNewText(titel, s1, titelEnglisch);
     ZeigeZustand();
     const bool offen = isVisible();
     show();

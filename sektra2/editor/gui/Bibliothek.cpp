@@ -15,6 +15,7 @@
 #include "sektra2/editor/gui/TNumErg.h"
 #include "sektra2/editor/Dialogwerte.h"
 #include "sektra2/engine/Gastsprache.h"
+#include "sektra2/engine/KurvenAusgabe.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
@@ -43,6 +44,10 @@ public:
     void ShowNewText(const std::string& titel, const std::string& text) override
     {
         if (auto* t = TextausgabeFenster()) t->ShowNewText(titel, text);
+    }
+    void ShowNewText(const Zweisprachig& titel, const std::string& text) override
+    {
+        if (auto* t = TextausgabeFenster()) t->ShowNewText(titel.deutsch, titel.englisch, text);
     }
 };
 FensterTextSenke fensterSenke;
@@ -176,6 +181,17 @@ void SchalteSpracheUm()
     // Qt's own texts of the library's windows (message-box captions and buttons) as well.
     platform::SetzeQtSprache(SpracheEnglisch);
     formulare.WechsleSprache(sprachfolge);
+    // The open chart viewers whose captions were named in both languages.
+    const std::vector<Zweisprachig> titel = Kurvenausgabe().Fenstertitel();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() != "MetaFileForm") continue;
+        const std::string t = w->windowTitle().toStdString();
+        for (const Zweisprachig& z : titel)
+            if (t == z.deutsch || t == z.englisch) {
+                w->setWindowTitle(QString::fromStdString(z.Text()));
+                break;
+            }
+    }
 }
 
 } // namespace

@@ -145,8 +145,10 @@ std::string TNumErg::Text() const { return ErgAusgabe->toPlainText().toStdString
 
 void TNumErg::ExtraFEnster1Click()
 {
-    Textausgabe().ShowNewText(SprachText("Ergebnisausgabe", "Numerical Results") + " - " +
-                                  std::filesystem::path(QuerschnittDateiName).filename().string(),
+    Textausgabe().ShowNewText(InBeidenSprachen([] {
+                                  return SprachText("Ergebnisausgabe", "Numerical Results") + " - " +
+                                         std::filesystem::path(QuerschnittDateiName).filename().string();
+                              }),
                               Text());
 }
 
