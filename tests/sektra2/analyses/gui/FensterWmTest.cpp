@@ -76,6 +76,16 @@ protected:
         EXPECT_TRUE(gelaufen) << name;
         EXPECT_TRUE(dialoge.Texte().empty()) << dialoge.Texte()[0];
     }
+    // Below the editor's bars at its working area's corner, as near as a frame estimated before
+    // the window manager framed the window allows.
+    void AmEditor(const QWidget& w, TGraphEingabe& e, const char* name)
+    {
+        EXPECT_TRUE(UnterDenLeisten(w, e)) << name;
+        const QRect r = x.Rahmen(XFenster(w)), editor = x.Rahmen(XFenster(e));
+        EXPECT_LE(std::abs(r.left() - editor.left()), 10) << name << " at " << r.left() << ", " << r.top() << ", the editor at "
+                                                          << editor.left();
+        EXPECT_LE(r.top() - Leisten(e), 10) << name << " at " << r.left() << ", " << r.top() << ", the bars end at " << Leisten(e);
+    }
 
 };
 
@@ -230,16 +240,7 @@ TEST_F(FensterWm, ModaleDialogeUnterDenLeisten)
     };
     const Fall faelle[] = {{"Systemtitel1", "TFrmTitel"}, {"Parameter1", "TParameter"}, {"Belastung1", "TBelastung"},
                            {"mn_MkLinie", "TMkLinie"}};
-    for (const Fall& f : faelle)
-        Dialog(e, f.befehl, f.dialog, "BtnEsc", [&](QWidget& d) {
-            EXPECT_TRUE(UnterDenLeisten(d, e)) << f.dialog;
-            // At the working area's corner, as near as a frame estimated before the window
-            // manager framed the dialog allows.
-            const QRect r = x.Rahmen(XFenster(d)), editor = x.Rahmen(XFenster(e));
-            EXPECT_LE(std::abs(r.left() - editor.left()), 10) << f.dialog << " at " << r.left() << ", " << r.top();
-            EXPECT_LE(r.top() - Leisten(e), 10) << f.dialog << " at " << r.left() << ", " << r.top() << ", the bars end at "
-                                                << Leisten(e);
-        });
+    for (const Fall& f : faelle) Dialog(e, f.befehl, f.dialog, "BtnEsc", [&](QWidget& d) { AmEditor(d, e, f.dialog); });
 }
 
 // The dialogs, the report and Numerical Results shown over the maximised editor, then the editor
@@ -256,14 +257,7 @@ TEST_F(FensterWm, NachDemVerschiebenDesEditorsUnterSeinenLeisten)
     };
     const Fall faelle[] = {{"mn_MkLinie", "TMkLinie"}, {"Systemtitel1", "TFrmTitel"}, {"Parameter1", "TParameter"},
                            {"Belastung1", "TBelastung"}};
-    const auto amEditor = [&](QWidget& d, const char* name) {
-        EXPECT_TRUE(UnterDenLeisten(d, e)) << name;
-        const QRect r = x.Rahmen(XFenster(d)), editor = x.Rahmen(XFenster(e));
-        EXPECT_LE(std::abs(r.left() - editor.left()), 10) << name << " at " << r.left() << ", " << r.top() << ", the editor at "
-                                                          << editor.left();
-        EXPECT_LE(r.top() - Leisten(e), 10) << name << " at " << r.left() << ", " << r.top() << ", the bars end at " << Leisten(e);
-    };
-    for (const Fall& f : faelle) Dialog(e, f.befehl, f.dialog, "BtnEsc", [&](QWidget& d) { amEditor(d, f.dialog); });
+    for (const Fall& f : faelle) Dialog(e, f.befehl, f.dialog, "BtnEsc", [&](QWidget& d) { AmEditor(d, e, f.dialog); });
     // M-κ with its report, and Numerical Results, then closed.
     Dialog(e, "mn_MkLinie", "TMkLinie", "BtnOK");
     QPointer<QWidget> bericht = TextausgabeFenster();
@@ -291,11 +285,11 @@ TEST_F(FensterWm, NachDemVerschiebenDesEditorsUnterSeinenLeisten)
     }))
         << "the editor's frame at " << x.Rahmen(XFenster(e)).left() << ", " << x.Rahmen(XFenster(e)).top();
 
-    for (const Fall& f : faelle) Dialog(e, f.befehl, f.dialog, "BtnEsc", [&](QWidget& d) { amEditor(d, f.dialog); });
+    for (const Fall& f : faelle) Dialog(e, f.befehl, f.dialog, "BtnEsc", [&](QWidget& d) { AmEditor(d, e, f.dialog); });
     Dialog(e, "mn_MkLinie", "TMkLinie", "BtnOK");
     ASSERT_TRUE(bericht && bericht->isVisible());
     EXPECT_TRUE(WarteBis([&] { return Gezeigt(*bericht); }));
-    amEditor(*bericht, "report");
+    AmEditor(*bericht, e, "report");
     e.Aktion("mn_NumErg")->trigger();
     ASSERT_TRUE(n->isVisible());
     EXPECT_TRUE(UnterDenLeisten(*n, e));

@@ -66,7 +66,7 @@ std::vector<Ansicht3DFall> Ansicht3DFaelle()
 }
 
 class OffeneFensterSprache : public BibliotheksFensterTest, public ::testing::WithParamInterface<Ansicht3DFall> {
-protected:
+public:
     // The reinforced 30 × 50 rectangle under N = −300 kN, M.y = 80 kNm, M.z = 20 kNm about the origin.
     static void Querschnitt()
     {
@@ -154,15 +154,6 @@ struct OffenerText {
 
 class OffeneFensterTexte : public BibliotheksFensterTest {
 protected:
-    // The reinforced 30 × 50 rectangle under N = −300 kN, M.y = 80 kNm about the origin.
-    static void Querschnitt()
-    {
-        iterquer::Baue30x50(EditorQuerschnitt);
-        BewGrListe[1].MatNr = BaustoffListe.Count() - 1;
-        AktLast->BzgPkt = 3;
-        AktLast->N = -300.0;
-        AktLast->My = 80.0;
-    }
     // The moment-curvature line for N = −250.5 kN as the user runs it: its report and chart.
     static void MkLinie()
     {
@@ -191,7 +182,7 @@ protected:
 TEST_F(OffeneFensterTexte, FolgenDemSprachwechselHinUndZurueck)
 {
     ErzeugeFenster();
-    Querschnitt();
+    OffeneFensterSprache::Querschnitt();
     ASSERT_FALSE(SpracheEnglisch);
     MkLinie();
     GraphEingabe()->Aktion("mn_Dehnungszustand")->trigger();
@@ -235,7 +226,7 @@ TEST_F(OffeneFensterTexte, FolgenDemSprachwechselHinUndZurueck)
 TEST_F(OffeneFensterTexte, MeldungUndSpannungsmarkenInDerSprache)
 {
     ErzeugeFenster();
-    Querschnitt();
+    OffeneFensterSprache::Querschnitt();
     Einstellungen[EditorPos::SpannungenImBild] = 1;
     for (const bool englisch : {false, true, false}) {
         if (SpracheEnglisch != englisch) WechsleSprache();
