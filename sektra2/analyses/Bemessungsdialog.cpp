@@ -259,7 +259,7 @@ BemessungsAusgang FuehreBemessungAus(const BemessungsEingabe& e, BemessungsBeric
                                   "   The design results in the following amounts of reinforcement:") + CRLF;
         else if (gamma > 1.0001)
             bloecke += SprachText("   Die gewählte Mindestbewehrung ist maßgebend !",
-                                  "   The chosen minimum reforcement is determining !") + CRLF +
+                                  "   The chosen minimum reinforcement is determining !") + CRLF +
                        SprachText("   Die Sicherheit beträgt dafür  gamma = ", "   The resulting safety factor is  gamma = ") +
                        F(gamma, 4) + "." + CRLF + mengen;
         else

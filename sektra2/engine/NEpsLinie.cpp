@@ -120,7 +120,7 @@ void BerechneNEpsLinie(int Anzahl, double M, double alpha, double /*MaxFehler*/,
         fehler(SprachText("Das einwirkende Biegemoment von M = ", "The acting moment of M = ") + Z2(M) +
                SprachText(" kNm ist kleiner", " kNm is smaller") + CRLF + SprachText(de, en) + Z2(Mg) + " kNm !" +
                CRLF + CRLF +
-               SprachText("Hinweis: Die Schnittgrößen sollten auf den ideelen Schwerpunkt bezogen werden!",
+               SprachText("Hinweis: Die Schnittgrößen sollten auf den ideellen Schwerpunkt bezogen werden!",
                           "Please note: The forces should be acting at the ideal center of gravity!"));
     };
     if (M < M0 - 0.001) {

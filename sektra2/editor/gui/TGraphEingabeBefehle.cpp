@@ -73,7 +73,7 @@ constexpr Aktionstext Menuetexte[] = {
     {"mn_DehnungszustandAlleLF", "Dehnung - Alle Lastfälle", "Strain distr. - All loadcases"},
     {"mn_Interaktiv", "Dehnung - Interaktiv", "Strain distribution - Interactive"},
     {"mn_NumErg", "Numerische Ergebnisse", "Numerical results"},
-    {"mn_NumErgDetail", "Num. Erg. detaillliert", "Detailed numerical results"},
+    {"mn_NumErgDetail", "Num. Erg. detailliert", "Detailed numerical results"},
     {"mn_Sicherheit", "Sicherheitsnachweis", "Safety factor"},
     {"mn_Sicherheit2", "Sicherheitsnachweis - Alle Lastfälle", "Safety factor - all load cases"},
     {"mn_DelErgebnis", "Ergebnisse Löschen", "Delete results"},
