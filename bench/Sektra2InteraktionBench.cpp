@@ -1,5 +1,6 @@
 #include "sektra2/analyses/Interaktionsflaeche.h"
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/NumErgTexte.h"
 #include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -28,5 +29,25 @@ void InteraktionsflaecheOptimiert(benchmark::State& state)
     }
 }
 BENCHMARK(InteraktionsflaecheOptimiert)->Unit(benchmark::kMillisecond);
+
+// The listing of the interaction surface for Numerical Results after the command: once in the
+// language set (range 0), and in both languages as the command hands it to the window (1).
+void InteraktionsflaecheListe(benchmark::State& state)
+{
+    SetzeSektra2Zurueck();
+    SetzeEditorZurueck();
+    iterquer::Baue30x50(EditorQuerschnitt);
+    LastListe.Add().BzgPkt = LastBezug::Ursprung;
+    AktLast = &LastListe[0];
+    if (BerechneInteraktionsflaeche() != InteraktionsStatus::Gefuellt) {
+        state.SkipWithError("the section check failed");
+        return;
+    }
+    for (auto _ : state) {
+        if (state.range(0) == 0) benchmark::DoNotOptimize(Ergebnis16Text());
+        else benchmark::DoNotOptimize(InBeidenSprachen(Ergebnis16Text));
+    }
+}
+BENCHMARK(InteraktionsflaecheListe)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -7,11 +7,12 @@
 
 namespace tavolo {
 
-void TextListeZustand::ShowNewText(const std::string& titel, const std::string& s)
+void TextListeZustand::ShowNewText(const std::string& titel, const std::string& s, const std::string& titelEnglisch)
 {
     TTextString& t = liste_.Add();
     t.s = s;
     t.Titel = titel;
+    t.TitelEnglisch = titelEnglisch;
     t.DateiName = "noname.txt";
     t.Gespeichert = 2;
     TextEinlesen(aktuellNr_);
@@ -33,7 +34,19 @@ void TextListeZustand::TextAusgeben(int nr)
     inhalt_ = liste_[nr].s;
     geaendertText_ = liste_[nr].Gespeichert;
     dateiNameText_ = liste_[nr].DateiName;
-    caption_ = "Texteditor: " + liste_[nr].Titel;
+    caption_ = "Texteditor: " + TitelVon(nr);
+}
+
+void TextListeZustand::Sprache(bool englisch)
+{
+    englisch_ = englisch;
+    if (liste_.Gueltig(aktuellNr_)) caption_ = "Texteditor: " + TitelVon(aktuellNr_);
+}
+
+const std::string& TextListeZustand::TitelVon(int nr) const
+{
+    const TTextString& t = liste_[nr];
+    return englisch_ && !t.TitelEnglisch.empty() ? t.TitelEnglisch : t.Titel;
 }
 
 void TextListeZustand::Waehle(int nr)
@@ -110,7 +123,7 @@ bool TextListeZustand::HatUngespeicherteAenderungen() const
 std::vector<std::string> TextListeZustand::Titel() const
 {
     std::vector<std::string> t;
-    for (int i = 0; i < liste_.Count(); ++i) t.push_back(liste_[i].Titel);
+    for (int i = 0; i < liste_.Count(); ++i) t.push_back(TitelVon(i));
     return t;
 }
 

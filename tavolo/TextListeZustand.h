@@ -14,8 +14,11 @@ class TextListeZustand {
 public:
     explicit TextListeZustand(platform::Sammlung<TTextString>& liste) : liste_(liste) {}
 
-    // Adds a new entry (file name "noname.txt", state 2) and shows it.
-    void ShowNewText(const std::string& titel, const std::string& s);
+    // Adds a new entry (file name "noname.txt", state 2) and shows it; a title named in both
+    // languages (`titelEnglisch` not empty) is shown in the language set.
+    void ShowNewText(const std::string& titel, const std::string& s, const std::string& titelEnglisch = {});
+    // The language of the titles shown; the caption follows.
+    void Sprache(bool englisch);
     // Copies the editor into entry nr; nothing for an invalid nr.
     void TextEinlesen(int nr);
     // Puts entry nr into the editor; nothing for an invalid nr.
@@ -50,7 +53,7 @@ public:
     const std::string& DateiNameText() const { return dateiNameText_; }
     const std::string& Caption() const { return caption_; }
     void SetzeCaption(const std::string& c) { caption_ = c; }
-    std::vector<std::string> Titel() const;
+    std::vector<std::string> Titel() const;   // in the language set
 
 private:
     platform::Sammlung<TTextString>& liste_;
@@ -59,6 +62,9 @@ private:
     int geaendertText_ = 2;
     std::string dateiNameText_;
     std::string caption_ = "Text-Editor";
+    bool englisch_ = false;
+
+    const std::string& TitelVon(int nr) const;
 };
 
 } // namespace tavolo

@@ -11,6 +11,7 @@ struct TTextString {
     std::string s;
     std::string DateiName;
     std::string Titel;
+    std::string TitelEnglisch;   // the title in English where it was named in both languages
     int Gespeichert = 0;
 };
 

@@ -200,7 +200,7 @@ void FEMLauf::Endauswertung()
             platform::MsgTyp::Fehler);
     }
     if (S >= fe1) {
-        log_ += SprachText("Keine konvergente Lösung erreicht", "No covergent solution achieved") + CRLF;
+        log_ += SprachText("Keine konvergente Lösung erreicht", "No convergent solution achieved") + CRLF;
         Box(SprachText("Keine konvergente Lösung erreicht !\r\n\r\n" +
                            std::string("Die Ergebnisse werden angezeigt, sind aber falsch oder ungenau !!!") + CRLF,
                        "No convergent solution achieved !\r\n\r\n" +
@@ -282,14 +282,14 @@ void FEMLauf::Divergenz(int q)
 {
     endZeit_ = Jetzt();
     log_ += SprachText("Max. Unbalanced Load zu groß, Divergenz-Kriterium überschritten !",
-                       "Max. Unbalanced Load to large, criteria of covergence not fulfilled !") +
+                       "Max. Unbalanced Load too large, criteria of convergence not fulfilled !") +
             CRLF + Standzeilen(q) + StatistikQ(q);
     erg_.Protokoll = log_;
     erg_.Ende = Laufende::Divergent;
     erg_.Lastschritt = q;
     erg_.MaxUnbalanced = std::abs(z_.S);
     std::string msg = SprachText("Max. Unbalanced Load zu groß, Divergenz-Kriterium überschritten !",
-                                 "Max. Unbalanced Load to large, criteria of convergence not fullfilled !");
+                                 "Max. Unbalanced Load too large, criteria of convergence not fulfilled !");
     if (!versagen_.empty()) msg += CRLF + CRLF + versagen_;
     if (q > 1 && Einstellung(EinstPos::LetztesErgebnisNachAbbruch)) {
         msg += CRLF + SprachText("Ergebnis vom letzten Lastschritt wird wieder hergestellt.",

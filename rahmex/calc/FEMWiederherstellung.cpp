@@ -49,7 +49,7 @@ void FEMLauf::SetLastErg(int j)
         s.WertA[6] = Wert(z.My, j);
         s.maxQz = s.maxMy = s.maxNx = 1.0;
     }
-    T += SprachText("    Startwerte übertragen      - OK", "    Transfer intial values     - OK") + CRLF;
+    T += SprachText("    Startwerte übertragen      - OK", "    Transfer initial values    - OK") + CRLF;
 
     AssembleSystem(sys_, 5, j, m_, u_);
     T += SprachText("    Globale Steifigkeitsmatrix - OK", "    Global Stiffness Matrix    - OK") + CRLF;

@@ -51,7 +51,7 @@ void DaempfeKraefte(Iterationszustand& z, std::vector<double>& R, std::string& l
         Multipliziere(R, z.X);
         if (z.X >= 1)
             log += SprachText("Beschleunigung des Kräftevektors wurde durchgeführt mit " + Faktor(z.X) + CRLF,
-                              "Acceleratin of vector of nodal forces with " + Faktor(z.X) + CRLF);
+                              "Acceleration of vector of nodal forces with " + Faktor(z.X) + CRLF);
         else
             log += SprachText("Dämpfung des Kräftevektors wurde durchgeführt mit " + Faktor(z.X) + CRLF,
                               "Damping of vector of nodal forces with " + Faktor(z.X) + CRLF);

@@ -7,7 +7,7 @@ namespace rahmex {
 
 std::string FormelInfo()
 {
-    return SprachText("Während der Rechung wird das Verhältnis der Biegesteifigkeiten zwischen\r\n"
+    return SprachText("Während der Rechnung wird das Verhältnis der Biegesteifigkeiten zwischen\r\n"
                       "zwei aufeinander folgenden Stababschnitten kontrolliert. Ist die Änderung\r\n"
                       "größer als 1/m, wird der Stab an dieser Stelle feiner geteilt.\r\n"
                       "\r\n"
@@ -21,7 +21,7 @@ std::string FormelInfo()
                       "ist die Genauigkeit der Endergebnisse bedeutend höher!",
                       "During a calculation the ratio of bending stiffness between two adjacent\r\n"
                       "beam-segments will be checked. If the change is bigger then 1/m the beam\r\n"
-                      "will be splitted into finer segments according to the written formula.\r\n"
+                      "will be split into finer segments according to the written formula.\r\n"
                       "\r\n"
                       "Recommended values for m are between 20 - 30. The maximum refinement should\r\n"
                       "be 30 - 50. Higher values for N will not increase accuracy but calculation-time\r\n"
@@ -41,7 +41,7 @@ std::string ProtokollInfo()
                       "detaillierter Blick auf die Zwischenergebnisse helfen, dass Problem\r\n"
                       "zu lösen.\r\n",
                       "With interim results for all iteration-steps the needed time for\r\n"
-                      "a calculation will increase stronly.\r\n"
+                      "a calculation will increase strongly.\r\n"
                       "For normal calculations it is recommended not to use these interim\r\n"
                       "results, especially for systems with a lot of nodes and beams.\r\n"
                       "Only if there are problems with convergence or a singular K-matrix\r\n"
@@ -59,7 +59,7 @@ std::string SpannungsInfo()
                       "Dabei können die Spannungen einerseits im Riss berechnet werden,\r\n"
                       "also ohne Betonzugspannungen. Diese Werte sind für weitere\r\n"
                       "Nachweise vor allem im Gebrauchszustand nützlich: Begrenzung\r\n"
-                      "der Druckspannungen beim Beton, Ermittlung der Zuspannungen\r\n"
+                      "der Druckspannungen beim Beton, Ermittlung der Zugspannungen\r\n"
                       "in der Bewehrung zur Beschränkung der Rissbreite etc.\r\n"
                       "\r\n"
                       "Als zweite Möglichkeit können die Spannungen ausgegeben werden,\r\n"

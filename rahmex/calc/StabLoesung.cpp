@@ -381,7 +381,7 @@ void Stabelement::Solve()
                SprachText(" Iterationen.", " iterations.") + CRLF +
                (nahe_ ? std::string()
                       : SprachText("      Lokale Steifigkeitsmatrix wird nicht neu berechnet!",
-                                   "      Local stiffness matix is not calculated (old matrix will be used)!") +
+                                   "      Local stiffness matrix is not calculated (old matrix will be used)!") +
                             CRLF) +
                SprachText("      Startwerte (N.x/Q.z/M.y)   : ", "      Start values(N.x/Q.z/M.y): ") +
                Kraefte(s.WertA[2], s.WertA[4], s.WertA[6]) + CRLF +

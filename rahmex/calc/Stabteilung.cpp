@@ -556,7 +556,7 @@ void Stabelement::MeldeUngleichgewicht(const Kette& k)
                                            "    Beam " + std::to_string(nr_) + " in " + std::to_string(k.anzahl) +
                                                " parts: internal nodes not in equilibrium after " +
                                                std::to_string(k.schritte) + " steps" + CRLF +
-                                               "      Local stiffness matix is not calculated (old matrix will be used)!" +
+                                               "      Local stiffness matrix is not calculated (old matrix will be used)!" +
                                                CRLF);
 }
 

@@ -221,7 +221,7 @@ std::string StartwerteProtokoll(const Rechenmodell& m)
         t += KnotenZeile(i, k.wX * 1000.0, k.wY * 1000.0, k.phiR * 1000.0);
     }
     t += CRLF + SprachText("    Extrapolierter Vektor der Stabanfangswerte" + CRLF,
-                           "    Extrapolated Vector of inital values for the beams" + CRLF);
+                           "    Extrapolated Vector of initial values for the beams" + CRLF);
     for (int i = 0; i < m.Staebe.Count(); ++i) {
         if (i < 10) t += " ";
         if (i < 100) t += " ";

@@ -121,7 +121,7 @@ Pruefstatus PruefeLagerung(MarkierungsZiel& markierung)
     if (FrageFehler(SprachText("Das System enthält Knoten, bei denen mindestens ein Freiheitsgrad (x/y/phi)" + CRLF +
                                    "nicht festgehalten ist. Die Berechnung kann daher nicht durchgeführt werden." + CRLF +
                                    CRLF + zeilen + CRLF + "Sollen diese Knoten markiert werden?",
-                               "The system contains nodes wich are not supported at least at one DOF (degree of freedom)." +
+                               "The system contains nodes which are not supported at least at one DOF (degree of freedom)." +
                                    CRLF + "Therefore the calculation is stopped." + CRLF + CRLF + zeilen + CRLF +
                                    "Select the respective nodes?"))) {
         markierung.AuswahlAufheben();
@@ -176,7 +176,7 @@ Pruefstatus PruefeStabQuerschnitte(MarkierungsZiel& markierung, bool bisherOk)
     if (staebe.empty()) return Pruefstatus::Gut;
     const std::string liste = "         " + KuerzeListe(NummernListe(staebe));
     if (FrageFehler(SprachText("Berechnung kann nicht durchgeführt werden," + CRLF +
-                                   "da folgenden Stäben kein Querschnitt zugehordnet ist:" + CRLF + CRLF + liste + CRLF +
+                                   "da folgenden Stäben kein Querschnitt zugeordnet ist:" + CRLF + CRLF + liste + CRLF +
                                    CRLF + "Sollen die Stäbe markiert werden?",
                                "Calculation can not start, because a cross-section" + CRLF +
                                    "is not defined for the following beams:" + CRLF + CRLF + liste + CRLF + CRLF +

@@ -106,7 +106,7 @@ TBelastung* PlatziereFeder(int stab, const FederPlatzierEingabe& e)
                            CRLF + CRLF + "Soll die neue Feder an gleicher Stelle" + CRLF + "trotzdem erzeugt werden?",
                        "At this position for beam-No. " + n + " already" + CRLF +
                            "a spring of the same type is defined !" + CRLF + CRLF +
-                           "Neverteheless create a new spring at" + CRLF + "this position ?"),
+                           "Nevertheless create a new spring at" + CRLF + "this position ?"),
             platform::MsgTyp::Bestaetigung, platform::Knopf::JaNein);
     }
     if (antwort == platform::mrNo) return nullptr;

@@ -179,7 +179,7 @@ std::string InfoProjektion()
                           "              Last am Stabanfang p = 5 kN/m" + CRLF +
                           "              Gradient = 2 kN/m/m" + CRLF +
                           "              Last am Stabende = 5 + 2 * 10 m = 25 kN/m",
-                      "For projected line-loads the gradient will be refered to" + CRLF +
+                      "For projected line-loads the gradient will be referred to" + CRLF +
                           "the projected length and not to the true beam-length !" + CRLF + CRLF +
                           "Example: Beam with 45° with L = 14.142 m" + CRLF +
                           "               projected length L.p = 10 m" + CRLF +

@@ -90,7 +90,7 @@ std::string BerechneMaterialgesetzBeton(sektra2::TMaterial& M, double& fcd, doub
     NeuesPunktgesetz(M, true, PunkteBeton);
     const double epsCU = GrenzdehnungBetonT(T);
     const double epsC1 = EpsC1BetonT(klasse, T);
-    std::string bericht = "f.cd     = " + Zahl(std::abs(fcd)) + " N/mm² - Betonduckfestigkeit Normaltemperatur" +
+    std::string bericht = "f.cd     = " + Zahl(std::abs(fcd)) + " N/mm² - Betondruckfestigkeit Normaltemperatur" +
                           CRLF + "           mit alpha = 1.0 und gamma.c = 1.0" + CRLF;
     fcd *= FestigkeitsfaktorBetonT(klasse, T);
     bericht += "f.cd,T   = " + Zahl(std::abs(fcd)) + " N/mm² - Betondruckfestigkeit bei Temperatur X" + CRLF +

@@ -173,7 +173,7 @@ void Typ3(std::string& x, const TQuerschnitt& q)
     const auto& e = q.ExtraVar;
     x += SprachText("       Datei :   ", "       File :   ") + q.Sektra2Name + NL;
     Schwinden(x, q);
-    x += SprachText("       Betonzugfestigkeit   f.ct,eff = ", "       Tensile strenght concrete f.ct,eff = ") +
+    x += SprachText("       Betonzugfestigkeit   f.ct,eff = ", "       Tensile strength concrete f.ct,eff = ") +
          t(2, (1 - e[6]) * 100) + "% * f.ct,0" + NL;
     if (e[Schubmodus::Slot] == Schubmodus::Ohne)
         x += SprachText("       Schubsteifigkeit GA = oo (Vernachlässigung der Schubverformung)",

@@ -28,7 +28,7 @@ DrucklayoutErgebnis PruefeDrucklayout(const GrafikDruckEinstellungen& e, const D
             meldung = SprachText("Die Abmessungen der Graphik sind zu klein", "Dimensions of graphic to small");
         if (Wc < w || Hc < h)
             meldung = SprachText("Die Grafik passt in der von Ihnen\r\ngewählten Größe nicht auf das Papier !",
-                                 "Graphic to large for the chosen paper size !");
+                                 "Graphic too large for the chosen paper size !");
         if (e.vonLinks) {
             links = TextZuZahl(e.abstandX) - 0.5;
             if (links < 0) meldung = SprachText("Der Rand von links wurde zu klein gewählt !", "Margin left to small !");

@@ -178,7 +178,7 @@ std::string PruefeQuerschnittText(const EditorSeiten& s, int eigene)
     case QSSeite::Stahlbeton: Stahlbeton(s, t); break;
     case QSSeite::Sektra2:
         if (s.Sektra2.Datei.empty())
-            t += SprachText("Kein Sektra2-Querschnitt ausgewählt !\r\n", "Please choose an Sektra2-Corss-section !\r\n");
+            t += SprachText("Kein Sektra2-Querschnitt ausgewählt !\r\n", "Please choose a Sektra2-Cross-section !\r\n");
         else if (!LiesSektra2Werte(QuerschnittsdateiPfad(DatenVerzeichnis, s.Sektra2.Datei)).Gelesen)
             t += SprachText("Der Sektra2-Querschnitt kann nicht gelesen werden !\r\n",
                             "The Sektra2-cross-section cannot be read !\r\n");

@@ -69,7 +69,7 @@ SpeicherErgebnis MeldeSektra2Datei(std::int32_t ergebnis, const std::string& dat
     if (zeitHinweis)
         t += "\r\n" + SprachText("Der Querschnitt wurde für t = 0 abgespeichert ohne\r\nBerücksichtigung des "
                                  "zeitabhängigen Verhaltens.\r\n",
-                                 "The section was saved for t = 0 without considering\r\nthe time dependend "
+                                 "The section was saved for t = 0 without considering\r\nthe time dependent "
                                  "behaviour (shrinkage etc.).\r\n");
     MeldeSpeichern(t, false);
     return SpeicherErgebnis::Gespeichert;

@@ -64,7 +64,7 @@ TAuswahlFreigabe AuswahlFreigabe()
     const bool stabErgebnis = ersterStab >= 0 && ErgebnisseVorhanden;
     Setze(f, {"PM_StabErg"}, stabErgebnis);
     r.stabErgebnisTitel = stabErgebnis
-                              ? SprachText("Ergbnisse für Stab Nr. ", "Results for beam No. ") + std::to_string(ersterStab)
+                              ? SprachText("Ergebnisse für Stab Nr. ", "Results for beam No. ") + std::to_string(ersterStab)
                               : SprachText("Stabergebnisse", "Results for beam");
     Setze(f, {"PM_FlipStab", "PM_InsKnoten"}, staebe > 0);
     Setze(f, {"pm_Schnittpunkt"}, staebe == 2);

@@ -28,7 +28,7 @@ constexpr std::array<TTitel, Ergebnisgroesse::Anzahl> titel{{
     {"Verkrümmung in 1 / 1000 m", "Curvature 1 / 1000 m"},
     {"tangentiale Biegesteifigk. kNm²", "Tangential Bending Stiffn. kNm²"},
     {"Verformung in mm", "Deformation mm"},
-    {"Ausnutzungsgrad", "Ration of utilisation"},
+    {"Ausnutzungsgrad", "Ratio of utilisation"},
     {"Schubsteifigkeit in kN", "Shear-stiffness kN"},
     {"Auflagerkraft in kN bzw. kNm", "Support reaction kN or kNm"},
     {"Elastische Bettung in kN/m", "Elastic Bedding kN/m"},

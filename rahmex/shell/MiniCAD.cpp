@@ -287,7 +287,7 @@ void TMiniCAD::LoescheAusgewaehlte()
 bool TMiniCAD::LoescheAlle()
 {
     const int antwort = platform::MessageDlg(
-        SprachText("Alle Beschritungselemente löschen?", "Clear all labels, figures etc.?"),
+        SprachText("Alle Beschriftungselemente löschen?", "Clear all labels, figures etc.?"),
         platform::MsgTyp::Bestaetigung, platform::Knopf::JaNein);
     if (antwort != platform::mrYes) return false;
     SystemGeaendert("Mini-CAD" + SprachText(", alle Elemente löschen", ", delete all elements"));

@@ -47,7 +47,7 @@ bool InteraktionsBefehl(bool optimiert)
 {
     const InteraktionsStatus s = optimiert ? BerechneInteraktionsflaeche() : BerechneInteraktionsflaecheDKZ();
     if (s != InteraktionsStatus::Gefuellt) return false;
-    if (EditorHaken.NumErgText) EditorHaken.NumErgText(Ergebnis16Text());
+    if (EditorHaken.NumErgText) EditorHaken.NumErgText(InBeidenSprachen(Ergebnis16Text));
     return true;
 }
 

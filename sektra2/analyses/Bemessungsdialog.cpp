@@ -259,7 +259,7 @@ BemessungsAusgang FuehreBemessungAus(const BemessungsEingabe& e, BemessungsBeric
                                   "   The design results in the following amounts of reinforcement:") + CRLF;
         else if (gamma > 1.0001)
             bloecke += SprachText("   Die gewählte Mindestbewehrung ist maßgebend !",
-                                  "   The chosen minimum reforcement is determining !") + CRLF +
+                                  "   The chosen minimum reinforcement is determining !") + CRLF +
                        SprachText("   Die Sicherheit beträgt dafür  gamma = ", "   The resulting safety factor is  gamma = ") +
                        F(gamma, 4) + "." + CRLF + mengen;
         else
@@ -285,7 +285,7 @@ BemessungsAusgang FuehreBemessungAus(const BemessungsEingabe& e, BemessungsBeric
             bloecke += "      " + Strich(26) + CRLF + SprachText("      Gesamt     A.s =", "      Total      A.s =") +
                        Breite6(F(summe, 2)) + " cm²" + CRLF;
             if (beton)
-                bloecke += SprachText("    * Punkte aus Beton werden bei Summation nicht berücksichgigt.",
+                bloecke += SprachText("    * Punkte aus Beton werden bei Summation nicht berücksichtigt.",
                                       "    * Points with concrete material are not considered for summation.") + CRLF;
         }
         if (summe > groesste) {
@@ -324,8 +324,8 @@ BemessungsAusgang FuehreBemessungAus(const BemessungsEingabe& e, BemessungsBeric
                 T(groesste, 2) + " cm²" + CRLF + CRLF;
     }
     text += bloecke + Legende();
-    const std::string titel = SprachText("Bemessung", "Design of Reinforcement");
-    if (bericht) *bericht = {titel, text, faktorK, K};
+    const Zweisprachig titel{"Bemessung", "Design of Reinforcement"};
+    if (bericht) *bericht = {titel.Text(), text, faktorK, K};
 
     if (K == 0) {
         // No load case governs: nothing is applied.
@@ -373,7 +373,7 @@ BemessungsAusgang FuehreBemessungAus(const BemessungsEingabe& e, BemessungsBeric
         ErgebnisAktuell = true;
         ErgebnisVorhanden = true;
         ErgebnisArt = ErgebnisArten::Bemessung;
-        if (EditorHaken.NumErgText) EditorHaken.NumErgText(Ergebnis04Text(faktorK));
+        if (EditorHaken.NumErgText) EditorHaken.NumErgText(InBeidenSprachen([&] { return Ergebnis04Text(faktorK); }));
     } else {
         // A strain state that did not converge is not shown as the result.
         ErgebnisAktuell = false;

@@ -35,7 +35,10 @@ public:
         if (!besitz) return;
         sektra2::ZeichneLegende(*besitz, d.Legende);
         ShowMetaFile(d.Titel.c_str(), besitz.get());
+        if (!d.Fenstertitel.deutsch.empty()) titel_.push_back(d.Fenstertitel);
     }
+
+    std::vector<sektra2::Zweisprachig> Fenstertitel() const override { return titel_; }
 
     void ZeigeNetz(const sektra2::Netz3D& n) override
     {
@@ -45,6 +48,9 @@ public:
                n.Achsen.empty() ? nullptr : n.Achsen[0].data(), nullptr,
                n.Vierecke.empty() ? nullptr : n.Vierecke[0].data());
     }
+
+private:
+    std::vector<sektra2::Zweisprachig> titel_;
 };
 
 FensterKurvenSenke senke;

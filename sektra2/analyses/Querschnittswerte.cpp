@@ -82,11 +82,11 @@ bool BerechneQuerschnittswerte(const QuerschnittswerteWahl& wahl, Querschnittswe
         for (const auto& g : GruppenListe) polygon = polygon || g->MatNr == m0;
         for (int i = 1; i < BewGrListe.Count(); ++i) gruppe = gruppe || BewGrListe[i].MatNr == m0;
         if (art == QSWerteArt::PolygoneNachEModul && !polygon)
-            platform::MessageDlg(SprachText("Achtung, das ausgwählte Material wird nicht für die Polygone benutzt!",
+            platform::MessageDlg(SprachText("Achtung, das ausgewählte Material wird nicht für die Polygone benutzt!",
                                             "Attention, the selected material is not used for the polygons!"),
                                  platform::MsgTyp::Information, platform::Knopf::OK);
         if (IstIdeell(art) && !polygon && !gruppe)
-            platform::MessageDlg(SprachText("Achtung, das ausgwählte Material wird im gesamten Querschnitt nicht benutzt!",
+            platform::MessageDlg(SprachText("Achtung, das ausgewählte Material wird im gesamten Querschnitt nicht benutzt!",
                                             "Attention, the selected material is not used in the entire cross-section!"),
                                  platform::MsgTyp::Information, platform::Knopf::OK);
     }

@@ -79,7 +79,7 @@ void Zeige(const Punktlisten& l, const Dehnungsebene& e)
     ErgebnisVorhanden = true;
     ErgebnisArt = ErgebnisArten::Resultanten;
     if (EditorHaken.NeuZeichnen) EditorHaken.NeuZeichnen();
-    if (EditorHaken.NumErgText) EditorHaken.NumErgText(Ergebnis01bText(grenz, e.eps0, e.ky, e.kz));
+    if (EditorHaken.NumErgText) EditorHaken.NumErgText(InBeidenSprachen([&] { return Ergebnis01bText(grenz, e.eps0, e.ky, e.kz); }));
 }
 
 } // namespace
@@ -182,7 +182,7 @@ bool ZeigeEbenenreihe(const Dehnungsebene& erste, const Dehnungsebene& letzte, c
     int n = 0;
     if (!LeseEbenenanzahl(anzahl, n)) return false;
     const Ebenenreihe r = BerechneEbenenreihe(erste, letzte, n);
-    Textausgabe().ShowNewText(SprachText("Spannungsintegration", "Stress Integration"), r.Text);
+    Textausgabe().ShowNewText(Zweisprachig{"Spannungsintegration", "Stress Integration"}, r.Text);
     ZeigeResultanten(erste);
     static const char* const achsen[] = {"N in kN", "My in kNm", "Mz in kNm"};
     const std::string titel[] = {

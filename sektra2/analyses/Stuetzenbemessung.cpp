@@ -183,7 +183,7 @@ MSVBemessung BemesseStuetze(const ModellstuetzenEingabe& e, const MSVBaustoffe& 
     ErgebnisVorhanden = true;
     ErgebnisAktuell = true;
     ErgebnisArt = ErgebnisArten::Bemessung;
-    if (EditorHaken.NumErgText) EditorHaken.NumErgText(Ergebnis04Text(faktor));
+    if (EditorHaken.NumErgText) EditorHaken.NumErgText(InBeidenSprachen([&] { return Ergebnis04Text(faktor); }));
 
     // Result text.
     std::string R;

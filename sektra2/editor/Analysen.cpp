@@ -129,7 +129,7 @@ void RechneDehnungszustand()
     SetzeErgebnisWerte(w);
     if (ok) {
         Erfolg(ErgebnisArten::Dehnungszustand);
-        if (EditorHaken.NumErgText) EditorHaken.NumErgText(Ergebnis02Text());
+        if (EditorHaken.NumErgText) EditorHaken.NumErgText(InBeidenSprachen(Ergebnis02Text));
         Aufruf(EditorHaken.NeuZeichnen);
         return;
     }
@@ -150,7 +150,7 @@ void RechneSicherheit()
 {
     if (!Geprueft()) return;
     if (OhneLast(AktLast)) {
-        Fehler(SprachText("Abbruch des Sicherheitsnachweise:", "Cancel of calculation of safety factor:") + CRLF + CRLF +
+        Fehler(SprachText("Abbruch des Sicherheitsnachweises:", "Cancel of calculation of safety factor:") + CRLF + CRLF +
                SprachText("Es wurde keine Belastung eingegeben!", "Please define a load!"));
         return;
     }
@@ -159,10 +159,10 @@ void RechneSicherheit()
     LastAufUrsprung();
     if (Sicherheit() && Sicherheitsfaktor != 0.0) {
         platform::MessageDlg(SprachText("Der Sicherheitsfaktor beträgt gamma = ", "Safety factor  gamma = ") +
-                                 ZahlZuText(4, 1, Sicherheitsfaktor),
+                                 ZahlZuTextSprache(4, 1, Sicherheitsfaktor),
                              platform::MsgTyp::Information, platform::Knopf::OK);
         Erfolg(ErgebnisArten::Sicherheit);
-        if (EditorHaken.NumErgText) EditorHaken.NumErgText(Ergebnis03Text(Sicherheitsfaktor));
+        if (EditorHaken.NumErgText) EditorHaken.NumErgText(InBeidenSprachen([] { return Ergebnis03Text(Sicherheitsfaktor); }));
         Aufruf(EditorHaken.NeuZeichnen);
         return;
     }
@@ -205,8 +205,10 @@ void RechneSicherheitAlleLF()
         SprachText(" bei Lastfall ", " for load case ") + std::to_string(lfMax) + CRLF +
         SprachText("    minimaler Sicherheitsfaktor gamma = ", "    minimum safety factor gamma = ") + F4(min) +
         SprachText(" bei Lastfall ", " for load case ") + std::to_string(lfMin) + CRLF + CRLF + bloecke;
-    Textausgabe().ShowNewText(SprachText("Sicherheitsnachweis", "Safety Factor") + " - " +
-                                  std::filesystem::path(QuerschnittDateiName).filename().string(),
+    Textausgabe().ShowNewText(InBeidenSprachen([] {
+                                  return SprachText("Sicherheitsnachweis", "Safety Factor") + " - " +
+                                         std::filesystem::path(QuerschnittDateiName).filename().string();
+                              }),
                               text);
 }
 

@@ -205,7 +205,7 @@ void AusgabeErgebnisLastfall(std::string& Text)
         Text += CRLF + strich;
         if (m)
             Text += "     Material  : " + m->Name +
-                    (m->Beton ? SprachText(" (Beton)", " (Concete)") : SprachText(" (Stahl)", " (Steel)")) + CRLF;
+                    (m->Beton ? SprachText(" (Beton)", " (Concrete)") : SprachText(" (Stahl)", " (Steel)")) + CRLF;
         Text += VordehnungsZeile(g.Eps0, g.ky, g.kz, "  ") + CRLF;
         if (m && m->Beton && m->Typ > Materialgesetz::Linear) {
             const double fct = m->Typ == Materialgesetz::ParabelRechteck ? m->PRL[11]

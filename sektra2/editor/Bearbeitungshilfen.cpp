@@ -147,7 +147,7 @@ std::string ErzeugeAussparungen()
 int ZeichneSpannungsmarke(platform::Canvas& c, int x, int y, double sigma, int richtung)
 {
     if (AktLast && AktLast->My < 0.0) richtung = -richtung;
-    const std::string t = ZahlZuText(2, 1, sigma) + " N/mm²";
+    const std::string t = ZahlZuTextSprache(2, 1, sigma) + " N/mm²";
     const int w = c.TextGroesse(t).cx;
     // A box that meets another label moves on along its direction; its leader line follows.
     const Beschriftungsbox box = richtung == 1 ? Beschriftungsbox{x + 12, y + 10, x + 18 + w, y + 27}

@@ -181,9 +181,14 @@ AlleLastfaelleTexte RechneDehnungszustandAlleLF(const std::string& datum, const 
     AktLast = vorher;
     RechneDehnungszustand();
     t.Detail += FlaechenHinweis();
-    t.KurzTitel = Stamm() == "noname" ? SprachText("Kurz-Ergebnisse", "Numerical results")
-                                      : Stamm() + SprachText(": Kurz-Ergebnisse", ": Numerical results");
+    t.KurzTitel = KurzTitel();
     return t;
+}
+
+std::string KurzTitel()
+{
+    return Stamm() == "noname" ? SprachText("Kurz-Ergebnisse", "Numerical results")
+                               : Stamm() + SprachText(": Kurz-Ergebnisse", ": Numerical results");
 }
 
 std::string HilfeDatei()

@@ -36,6 +36,7 @@ std::string FlaechenHinweis();
 // Section values, result of the current load case and the area note; the title of the text.
 std::string DetailErgebnisText(const std::string& datum, const std::string& zeit);
 std::string DetailTitel();
+std::string KurzTitel();   // of the strain states of all load cases
 // Strain state of every load case: the detailed text (first) and the short text of the
 // numeric-results window (second); the current load case is computed again at the end.
 struct AlleLastfaelleTexte {

@@ -184,7 +184,7 @@ void DXFPolygonImport::ZeichneVorschau(platform::Canvas& c, int breite, int hoeh
 bool DXFPolygonImport::Importiere()
 {
     if (Punkte.Leer()) {
-        Fehlerbox(SprachText("Wählen Sie bitte zurerst eine DXF-Datei mit Polylinien oder Linien aus!",
+        Fehlerbox(SprachText("Wählen Sie bitte zuerst eine DXF-Datei mit Polylinien oder Linien aus!",
                              "Please choose a DXF-file with polylines or lines!"));
         return false;
     }

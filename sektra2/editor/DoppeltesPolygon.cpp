@@ -37,7 +37,7 @@ void PruefeDoppeltesPolygon()
     using platform::CRLF;
     if (platform::MessageDlg(SprachText("Achtung, an der Stelle ist bereits ein gleiches Polygon definiert!" + CRLF +
                                             "Soll trotzdem in weiteres Polygon erzeugt werden?",
-                                        "Attention! At the same loction there is still existing a polygone!" + CRLF +
+                                        "Attention! At the same location there is still existing a polygon!" + CRLF +
                                             "Should another polygon still be created?"),
                              platform::MsgTyp::Information, platform::Knopf::JaNein) == platform::mrNo)
         Rueckgaengig();

@@ -3,6 +3,7 @@
 #include "platform/core/Sammlung.h"
 #include "sektra2/engine/TLast.h"
 #include "sektra2/engine/TPkt.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/UndoSpeicher.h"
 #include "tavolo/Textdokumente.h"
 
@@ -141,7 +142,7 @@ struct EditorFenster {
     std::function<void()> InteraktivAus;       // untick "Dehnung - Interaktiv"
     std::function<void()> AuswahlWerkzeug;     // press the select button
     std::function<void()> MaterialListeNeu;    // refresh the highlighting of the material list
-    std::function<void(const std::string&)> NumErgText;   // text of the numeric-results window
+    std::function<void(const Zweisprachig&)> NumErgText;   // text of the numeric-results window
     std::function<void()> NumErgSchliessen;    // close the numeric-results window
 };
 extern EditorFenster EditorHaken;

@@ -113,7 +113,7 @@ bool RechteckAnwenden(const RechteckDialogEingabe& e)
     const double a = AufFuenfStellen(TextZuZahl(e.QueFlaeche));
     const bool stab = e.Modus == Formmodus::Bewehrung;
     if (stab && a < 0.0)
-        platform::MessageDlg(SprachText("Die Bewehrungsfläche ist kleiner Null !", "The reinforement area is smaller zero !"),
+        platform::MessageDlg(SprachText("Die Bewehrungsfläche ist kleiner Null !", "The reinforcement area is smaller zero !"),
                              platform::MsgTyp::Information, platform::Knopf::OK);
     if (y1 == y2 || z1 == z2) {
         // From a mouse tool no message: the tool shows the dialog again.

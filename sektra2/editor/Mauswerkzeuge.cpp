@@ -14,6 +14,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace sektra2 {
@@ -92,14 +94,40 @@ std::string PunktZeile(int i)
 
 } // namespace
 
+namespace {
+// What the status panels show, to be written again in another language.
+struct Statuswerte {
+    double y = 0.0, z = 0.0;
+    std::optional<std::pair<double, double>> relativ;   // none: the zero of a gesture's end
+};
+Statuswerte status;
+} // namespace
+
 void ZeigeRelativ(double dy, double dz)
 {
+    status.relativ = {dy, dz};
     Aufruf(MausHaken.Panel1, "Rel = ( " + Drei(dy) + " / " + Drei(dz) + " )");
 }
 
-void ZeigeRelativNull() { Aufruf(MausHaken.Panel1, SprachText("Rel = ( 0,000 / 0,000 )", "Rel = ( 0.000 / 0.000 )")); }
+void ZeigeRelativNull()
+{
+    status.relativ.reset();
+    Aufruf(MausHaken.Panel1, SprachText("Rel = ( 0,000 / 0,000 )", "Rel = ( 0.000 / 0.000 )"));
+}
 
-void ZeigeAbsolut(double y, double z) { Aufruf(MausHaken.Panel0, "Abs = ( " + Drei(y) + " / " + Drei(z) + " )"); }
+void ZeigeAbsolut(double y, double z)
+{
+    status.y = y;
+    status.z = z;
+    Aufruf(MausHaken.Panel0, "Abs = ( " + Drei(y) + " / " + Drei(z) + " )");
+}
+
+void ZeigeStatusNeu()
+{
+    ZeigeAbsolut(status.y, status.z);
+    if (status.relativ) ZeigeRelativ(status.relativ->first, status.relativ->second);
+    else ZeigeRelativNull();
+}
 
 void InvertierenderStift(platform::Canvas& c)
 {
@@ -329,14 +357,14 @@ void MausBewegt(platform::Canvas& c, const platform::MausEreignis& e)
         Gummilinie(c, x, y);
         Bezugsmarke(c, x, y);
         Relativ(RasterFang(WeltY(a, e.x)) - (AktLast ? AktLast->BzgPkty : BezugspunktY), 0.0);
-        Aufruf(MausHaken.Panel0, "Abs = ( " + Drei(WeltY(a, x)) + " / " + Drei(WeltZ(a, y)) + " )");
+        ZeigeAbsolut(WeltY(a, x), WeltZ(a, y));
         MausX2 = x;
         MausY2 = y;
         return;
     }
     default: break;
     }
-    Aufruf(MausHaken.Panel0, "Abs = ( " + Drei(RasterFang(WeltY(a, e.x))) + " / " + Drei(RasterFang(WeltZ(a, e.y))) + " )");
+    ZeigeAbsolut(RasterFang(WeltY(a, e.x)), RasterFang(WeltZ(a, e.y)));
     MausX2 = e.x;
     MausY2 = e.y;
 }

@@ -47,6 +47,7 @@ void Pfeiltaste(int dx, int dy);
 void ZeigeRelativ(double dy, double dz);
 void ZeigeRelativNull();   // "Rel = ( 0.000 / 0.000 )" at the end of a gesture
 void ZeigeAbsolut(double y, double z);
+void ZeigeStatusNeu();   // both panels again in the language now set
 void InvertierenderStift(platform::Canvas& c);
 void KopierStift(platform::Canvas& c);
 void Gummilinie(platform::Canvas& c, int x2, int y2);

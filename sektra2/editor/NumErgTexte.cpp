@@ -89,7 +89,7 @@ std::string Ergebnis01bText(int GrenzDehnung, double eps0, double ky, double kz)
     std::string t = SprachText("Resultierende Schnittgrößen aus Dehnungszustand mit folgender Dehnungsebene",
                                "Resulting forces for given strain distribution according to equation") + CRLF +
                     "    eps.0    = " + E(eps0) + "   deps/dy   = " + E(ky) + "   deps/dz   = " + E(kz) + CRLF;
-    t += GrenzDehnung == 1 ? SprachText("Grenzdehungen werden eingehalten.", "Resulting strains below ultimate strains")
+    t += GrenzDehnung == 1 ? SprachText("Grenzdehnungen werden eingehalten.", "Resulting strains below ultimate strains")
                            : SprachText("Grenzdehnungen werden überschritten, Dehnungszustand unzulässig !!!",
                                         "Ultimate strain exceeded, strain distribution not valid !!!");
     t += CRLF + CRLF;

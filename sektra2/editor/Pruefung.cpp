@@ -19,7 +19,7 @@ namespace {
 
 const std::string& InteraktivSatz()
 {
-    static const std::string de = "Die interaktive Berechung wird ausgeschaltet.";
+    static const std::string de = "Die interaktive Berechnung wird ausgeschaltet.";
     static const std::string en = "The interactive calculation is stopped.";
     return SpracheEnglisch ? en : de;
 }
@@ -162,7 +162,7 @@ bool PruefeQuerschnitt(std::string& Text)
             else if (m.Sigma(EpsBetonDruck) > 0.0 || m.Sigma(EpsStahlDruck) > 0.0)
                 Text += "Material \"" + m.Name + "\"" +
                         SprachText(" wurde im Druckbereich mit positiven Spannungen definiert!",
-                                   " was definied with pos. stress in compression zone!") + CRLF;
+                                   " was defined with pos. stress in compression zone!") + CRLF;
         }
         if (!PruefeZuordnung(Text)) {
             Text += SprachText("Es muss ein zugfestes Material definiert werden!",

@@ -151,11 +151,11 @@ std::array<std::string, 5> SchleuderbetonWerte(const std::string& da, const std:
     const double A = Pi * (a * a - b * b);
     const double I = 0.78539816339744830963 * (a * a * a * a - b * b * b * b);
     const double W = a > 0 ? I / a : 0.0;
-    return {SprachText("Betonfläche A.c =", "Concr. area A.c =") + ZahlZuText(4, 0, A) + " m²",
-            SprachText("Gewicht g = ", "Weight g = ") + ZahlZuText(3, 0, 25 * A) + " kN/m",
-            SprachText("Wanddicke t =", "Wall thickn. t = ") + ZahlZuText(3, 0, a - b) + " m",
-            SprachText("Trägheitsmoment I =", "Moment of inertia I  =") + ZahlZuText(6, 0, I) + " m4",
-            SprachText("Widerstandsmoment W =", "Moment of resistance W =") + ZahlZuText(5, 0, W) + "m³"};
+    return {SprachText("Betonfläche A.c =", "Concr. area A.c =") + ZahlZuTextSprache(4, 0, A) + " m²",
+            SprachText("Gewicht g = ", "Weight g = ") + ZahlZuTextSprache(3, 0, 25 * A) + " kN/m",
+            SprachText("Wanddicke t =", "Wall thickn. t = ") + ZahlZuTextSprache(3, 0, a - b) + " m",
+            SprachText("Trägheitsmoment I =", "Moment of inertia I  =") + ZahlZuTextSprache(6, 0, I) + " m4",
+            SprachText("Widerstandsmoment W =", "Moment of resistance W =") + ZahlZuTextSprache(5, 0, W) + "m³"};
 }
 
 bool DurchmesserGueltig(const std::string& da, const std::string& di)
@@ -170,8 +170,8 @@ std::string StabflaechenText(const std::string& dm, const std::string& anzahl)
     if (!GanzeZahl(anzahl, n)) return {};
     const double d = TextZuZahl(dm);
     const double a = d * d / 4 * Pi / 100;
-    return SprachText("A.s,ges = ", "A.s,tot = ") + std::to_string(n) + " x" + ZahlZuText(2, 0, a) + " cm² = " +
-           ZahlZuText(2, 0, n * a) + " cm²";
+    return SprachText("A.s,ges = ", "A.s,tot = ") + std::to_string(n) + " x" + ZahlZuTextSprache(2, 0, a) + " cm² = " +
+           ZahlZuTextSprache(2, 0, n * a) + " cm²";
 }
 
 void ZeichneSchleuderbeton(platform::Canvas& c, int b, int h, const SchleuderbetonEingabe& e)

@@ -76,7 +76,7 @@ double Dehnung(double y, double z)
 void Tragfaehigkeitsbox(Canvas& c)
 {
     const std::string z1 = SprachText("Die Beanspruchung kann nicht aufgenommen werden.",
-                                      "External force to large, bearing capacity is reached.");
+                                      "External force too large, bearing capacity is reached.");
     const std::string z2 = SprachText("Die Sicherheit beträgt     gamma = ", "Resulting safety factor  gamma = ") +
                            Zahl(Sicherheitsfaktor) + " .";
     Schrift(c, platform::clBlack, true, 10);

@@ -123,7 +123,7 @@ void ImportiereDXF()
 {
     if (BaustoffListe.Leer()) {
         platform::MessageDlg(SprachText("Bitte definieren Sie zuerst ein Material zum Erstellen von Polygonen!",
-                                        "Please create a material for definition of polgons first!"),
+                                        "Please create a material for definition of polygons first!"),
                              platform::MsgTyp::Fehler, platform::Knopf::OK);
         return;
     }

@@ -26,7 +26,7 @@ std::string MinimumMassgebend(const TRechenwerte& Werte, double gamma, double Be
 {
     return Lastfall(Werte) + CRLF + CRLF + MinimumZeile(BewehrungMin) + CRLF +
            SprachText("Der Sicherheitsfaktor beträgt dafür gamma = ",
-                      "The safety factor for this min. reinforcment is  gamma = ") +
+                      "The safety factor for this min. reinforcement is  gamma = ") +
            ZahlZuTextSprache(4, 1, gamma) + ".";
 }
 
@@ -68,7 +68,7 @@ std::string FlaecheNull()
 std::string Fehler()
 {
     return SprachText("Bei der Bemessung trat ein Fehler auf!",
-                      "During the iteratin for the design of the cross-section an error occured!");
+                      "During the iteration for the design of the cross-section an error occurred!");
 }
 
 } // namespace sektra2::bemessung

@@ -93,10 +93,10 @@ extern "C" std::uint8_t CheckSektra2Voute(std::int32_t Index1, std::int32_t Inde
     };
     if (Index1 >= anzahl)
         zeile("Sektra2-Index für Querschnitt am Stabanfang zu groß.",
-              "Index for Sektra2-sectino to large at beginning of beam.");
+              "Index for Sektra2-section too large at beginning of beam.");
     if (Index2 >= anzahl)
         zeile("Sektra2-Index für Querschnitt am Stabende zu groß.",
-              "Index for Sektra2-sectino to large at the end of beam.");
+              "Index for Sektra2-section too large at the end of beam.");
     if (Index1 < 0)
         zeile("Sektra2-Querschnitt am Stabanfang nicht definiert.",
               "Sektra2-section not defined at the beginning of the beam.");

@@ -231,7 +231,7 @@ bool IteriereDehnungszustand(Rechenkontext& k, TRechenwerte& Werte, double& Gamm
     for (double* k : {&Werte.eps0, &Werte.ky, &Werte.kz})
         if (*k == 0.0) *k = 1e-12;
     if (k.ProtokollAnzeigen)
-        Textausgabe().ShowNewText(SprachText("Iteration Dehnungszustand", "Iteration for Strain Distribution"),
+        Textausgabe().ShowNewText(Zweisprachig{"Iteration Dehnungszustand", "Iteration for Strain Distribution"},
                                   iteration.Protokoll());
     return ergebnis;
 }

@@ -221,7 +221,7 @@ bool IteriereSicherheit(Rechenkontext& k, TRechenwerte& Werte, double& Gamma)
     const Vektor3 S{Werte.N, Werte.My - Werte.N * bezug.zs, Werte.Mz + Werte.N * bezug.ys};
 
     std::string P;
-    const std::string titel = SprachText("Iteration Sicherheitsnachweis", "Iteration for Ultimate Limit State");
+    const Zweisprachig titel{"Iteration Sicherheitsnachweis", "Iteration for Ultimate Limit State"};
     auto zeigeProtokoll = [&] {
         if (k.ProtokollAnzeigen) Textausgabe().ShowNewText(titel, P);
     };

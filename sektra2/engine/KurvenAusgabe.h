@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Canvas.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 
 #include <array>
 #include <cstdint>
@@ -35,6 +36,8 @@ struct DiagrammAuftrag {
     std::string TextX, TextY;
     std::int32_t Spiegeln = 0;
     std::vector<LegendenText> Legende;
+    // The viewer's caption in both languages, which then follows a language switch; empty: Titel.
+    Zweisprachig Fenstertitel;
 };
 
 // Draws the legend texts (white solid brush behind them).
@@ -55,6 +58,8 @@ public:
     virtual void ZeigeDiagramm(const DiagrammAuftrag& d) = 0;
     // Hands the net to the 3-D viewer (SHOW3D); the net is released after the call.
     virtual void ZeigeNetz(const Netz3D& n) = 0;
+    // The captions of the charts shown that were named in both languages.
+    virtual std::vector<Zweisprachig> Fenstertitel() const { return {}; }
 };
 
 // The current receiver (never null: one that drops everything until another is set).

@@ -36,7 +36,7 @@ void KeinStahlMeldung(const std::string& FileName)
                        "besteht sowohl das Polygon als auch die Bewehrung aus Beton !" + nl +
                        "Es muss jedoch mindestens einmal Stahl benutzt werden!" + nl + nl +
                        "Die Berechnung kann nicht durchgeführt werden !",
-                   "For the following Sektra2-file an error occured:" + nl + nl + "   " + FileName + nl + nl +
+                   "For the following Sektra2-file an error occurred:" + nl + nl + "   " + FileName + nl + nl +
                        "The polygon as well as the reinforcment are defined as concrete !" + nl +
                        "At least one item has to be defined as steel !" + nl + nl +
                        "The calculation cannot be performed !"),

@@ -162,7 +162,7 @@ void BerechneMNLinie(int Anzahl, bool Optimierung, bool PosNeg, double alpha)
         for (int f = Anzahl - 1; f >= 0; --f) punkt(f, 2 * Anzahl - f - 1, alpha + std::numbers::pi, true);
     }
     T += Wertepaare("   M [kNm]     N [kN]", M, N);
-    Textausgabe().ShowNewText(SprachText("MN-Linie", "MN-Graph"),
+    Textausgabe().ShowNewText(Zweisprachig{"MN-Linie", "MN-Graph"},
                               SprachText("Datei: ", "File: ") + DateiNameOhneOrdner() + CRLF + T);
     Kurvenausgabe().ZeigeDiagramm(Diagramm(SprachText("MN-Linie für alpha.K = ", "MN-Graph with alpha.K = ") +
                                                ZahlZuTextSprache(3, 1, alpha * Grad) + "°",
@@ -247,7 +247,7 @@ void BerechneMNLinienSchar(int Anzahl, int AnzL, bool PosNeg, double alpha, doub
                              static_cast<platform::Farbe>(d.Farben.back()),
                              ZahlZuTextSprache(2, 1, f * AsTot) + " cm²"});
     }
-    Textausgabe().ShowNewText(SprachText("MN-Linien-Schar", "Set of MN-Graphs"),
+    Textausgabe().ShowNewText(Zweisprachig{"MN-Linien-Schar", "Set of MN-Graphs"},
                               SprachText("Datei: ", "File: ") + DateiNameOhneOrdner() + CRLF + T);
     d.X = M;
     d.Y = N;
@@ -309,7 +309,7 @@ void BerechneMNLinieMomentenwinkel(int Anzahl, bool PosNeg, double alphaM)
         N.insert(N.end(), Nneg.begin(), Nneg.end());
     }
     T += Wertepaare("    M         N", M, N);
-    Textausgabe().ShowNewText(SprachText("MN-Linie", "MN-Graph"),
+    Textausgabe().ShowNewText(Zweisprachig{"MN-Linie", "MN-Graph"},
                               SprachText("Datei: ", "File: ") + DateiNameOhneOrdner() + CRLF + T);
     if (M.empty()) return;
     Kurvenausgabe().ZeigeDiagramm(Diagramm(SprachText("MN-Linie für alpha.M = ", "MN-Graph with alpha.M = ") +

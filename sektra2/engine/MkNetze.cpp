@@ -135,9 +135,10 @@ void BerechneMkNDiagramm(int AnzMk, int AnzN, bool Nur2D, double Nmin, double Nm
         });
         T += CRLF;
     }
-    const std::string titel =
-        SprachText("Mk-Linien für alpha.K = ", "Mk-Graphs for alpha.K = ") + ZahlZuTextSprache(2, 1, alpha * Grad) +
-        "°";
+    const Zweisprachig titel = InBeidenSprachen([&] {
+        return SprachText("Mk-Linien für alpha.K = ", "Mk-Graphs for alpha.K = ") + ZahlZuTextSprache(2, 1, alpha * Grad) +
+               "°";
+    });
     Textausgabe().ShowNewText(titel, SprachText("Datei: ", "File: ") + DateiNameOhneOrdner() + CRLF + T);
 
     if (!Nur2D) {
@@ -146,7 +147,7 @@ void BerechneMkNDiagramm(int AnzMk, int AnzN, bool Nur2D, double Nmin, double Nm
     }
     DiagrammAuftrag d;
     d.Art = DiagrammArt::XY2;
-    d.Titel = titel;
+    d.Titel = titel.Text();
     d.Hoehe = Einstellungen[EditorPos::BildHoehe];
     d.Breite = Einstellungen[EditorPos::BildBreite];
     d.Rand = Einstellungen[EditorPos::Schriftgroesse];
@@ -200,8 +201,8 @@ void BerechneMkNDiagrammFesterWinkel(int AnzMk, int AnzAlpha, double N, double a
         });
     }
     Kurvenausgabe().ZeigeNetz(BaueMkNetz(s.k, s.M, alphas, alphaMin, alphaMax));
-    const std::string titel =
-        SprachText("Mk-Linien für N.x = ", "Mk-Graph for N.x = ") + ZahlZuTextSprache(2, 1, N) + " kN";
+    const Zweisprachig titel = InBeidenSprachen(
+        [&] { return SprachText("Mk-Linien für N.x = ", "Mk-Graph for N.x = ") + ZahlZuTextSprache(2, 1, N) + " kN"; });
     Textausgabe().ShowNewText(titel, SprachText("Datei: ", "File: ") + DateiNameOhneOrdner() + CRLF + T);
 }
 

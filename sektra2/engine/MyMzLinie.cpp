@@ -98,7 +98,7 @@ void BerechneMyMzLinie(int Anzahl, double N, const Fortschritt& fortschritt)
     if (!AnzahlGueltig(Anzahl)) return;
     try {
         Vorbereitung v;
-        const std::string titel = SprachText("M.y-M.z-Linie", "M.y-M.z-Graph");
+        const Zweisprachig titel{"M.y-M.z-Linie", "M.y-M.z-Graph"};
         if (N < v.Grenzen.ND || N > v.Grenzen.NZ) {
             Textausgabe().ShowNewText(
                 titel, SprachText("Normalkraft von N = ", "Axial force of N = ") + ZahlZuText(4, 1, N) +
@@ -126,7 +126,9 @@ void BerechneMyMzLinie(int Anzahl, double N, const Fortschritt& fortschritt)
 
         DiagrammAuftrag d;
         d.Art = DiagrammArt::XY;
-        d.Titel = SprachText("M.y - M.z-Linie für N = ", "M.y - M.z - Graph for N = ") + ZahlZuTextSprache(2, 1, N);
+        d.Fenstertitel = InBeidenSprachen(
+            [&] { return SprachText("M.y - M.z-Linie für N = ", "M.y - M.z - Graph for N = ") + ZahlZuTextSprache(2, 1, N); });
+        d.Titel = d.Fenstertitel.Text();
         d.X = My;
         d.Y = Mz;
         d.Punkte = {Anzahl + 1};
@@ -176,7 +178,7 @@ void BerechneMyMzLinienSchar(const std::vector<double>& NWerte, int Anzahl, cons
             T += bezug + CRLF + CRLF + Kopf(true);
             Linie(v, Anzahl, N, My, Mz, A * static_cast<std::size_t>(j), T, erledigt, Anzahl * AnzN, fortschritt);
         }
-        Textausgabe().ShowNewText(SprachText("M.y-M.z-Linie", "M.y-M.z-Graph"),
+        Textausgabe().ShowNewText(Zweisprachig{"M.y-M.z-Linie", "M.y-M.z-Graph"},
                                   SprachText("Datei: ", "File: ") + DateiNameOhneOrdner() + CRLF + T);
 
         DiagrammAuftrag d;

@@ -120,7 +120,7 @@ void BerechneNEpsLinie(int Anzahl, double M, double alpha, double /*MaxFehler*/,
         fehler(SprachText("Das einwirkende Biegemoment von M = ", "The acting moment of M = ") + Z2(M) +
                SprachText(" kNm ist kleiner", " kNm is smaller") + CRLF + SprachText(de, en) + Z2(Mg) + " kNm !" +
                CRLF + CRLF +
-               SprachText("Hinweis: Die Schnittgrößen sollten auf den ideelen Schwerpunkt bezogen werden!",
+               SprachText("Hinweis: Die Schnittgrößen sollten auf den ideellen Schwerpunkt bezogen werden!",
                           "Please note: The forces should be acting at the ideal center of gravity!"));
     };
     if (M < M0 - 0.001) {
@@ -215,9 +215,10 @@ void BerechneNEpsLinie(int Anzahl, double M, double alpha, double /*MaxFehler*/,
     T += CRLF + tabelle;
 
     const std::string datei = DateiNameOhneOrdner();
-    const std::string titel1 =
-        SprachText("N-eps0-Linie für M = ", "N-eps0-Graph for M = ") + ZahlZuTextSprache(4, 1, M) + " kNm (" + datei +
-        ")";
+    const Zweisprachig titel1 = InBeidenSprachen([&] {
+        return SprachText("N-eps0-Linie für M = ", "N-eps0-Graph for M = ") + ZahlZuTextSprache(4, 1, M) + " kNm (" + datei +
+               ")";
+    });
     Textausgabe().ShowNewText(titel1, SprachText("Datei: ", "File: ") + datei + CRLF + CRLF + T);
 
     DiagrammAuftrag d;
@@ -228,18 +229,23 @@ void BerechneNEpsLinie(int Anzahl, double M, double alpha, double /*MaxFehler*/,
     d.Hoehe = Einstellungen[EditorPos::BildHoehe];
     d.Breite = Einstellungen[EditorPos::BildBreite];
     d.Rand = Einstellungen[EditorPos::Schriftgroesse];
-    d.Titel = titel1;
+    d.Titel = titel1.Text();
+    d.Fenstertitel = titel1;
     d.X = eps;
     d.Y = N;
     d.TextX = "eps0 in mm/m";
     d.TextY = "N in kN";
     d.Spiegeln = 1;
     Kurvenausgabe().ZeigeDiagramm(d);
-    d.Titel = SprachText("N-k.res-Linie für M = ", "N-k.res-Graph for M = ") + ZahlZuTextSprache(4, 1, M) + " kNm";
+    d.Fenstertitel = InBeidenSprachen(
+        [&] { return SprachText("N-k.res-Linie für M = ", "N-k.res-Graph for M = ") + ZahlZuTextSprache(4, 1, M) + " kNm"; });
+    d.Titel = d.Fenstertitel.Text();
     d.X = kres;
     d.TextX = "k.res in 1/1000 m";
     Kurvenausgabe().ZeigeDiagramm(d);
-    d.Titel = SprachText("N-D.II-Linie für M = ", "N-D.II-Graph for M = ") + ZahlZuTextSprache(4, 1, M) + " kNm";
+    d.Fenstertitel = InBeidenSprachen(
+        [&] { return SprachText("N-D.II-Linie für M = ", "N-D.II-Graph for M = ") + ZahlZuTextSprache(4, 1, M) + " kNm"; });
+    d.Titel = d.Fenstertitel.Text();
     d.X = N;
     d.Y = D;
     d.TextX = "N in kN";

@@ -34,6 +34,23 @@ std::string SprachText(const std::string& deutsch, const std::string& englisch)
     return SpracheEnglisch ? englisch : deutsch;
 }
 
+const std::string& Zweisprachig::Text() const { return SpracheEnglisch ? englisch : deutsch; }
+
+Zweisprachig InBeidenSprachen(const std::function<std::string()>& bilde)
+{
+    // The language set comes back however `bilde` ends.
+    struct Zurueck {
+        bool vorher = SpracheEnglisch;
+        ~Zurueck() { SpracheEnglisch = vorher; }
+    } zurueck;
+    Zweisprachig t;
+    SpracheEnglisch = false;
+    t.deutsch = bilde();
+    SpracheEnglisch = true;
+    t.englisch = bilde();
+    return t;
+}
+
 double TextZuZahl(const std::string& text)
 {
     return platform::LiesZahlMitKomma(text);

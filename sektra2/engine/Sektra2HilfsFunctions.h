@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Text and number routines of the cross-section library: the frame program's routines of
@@ -10,6 +11,16 @@ namespace sektra2 {
 
 // The English text when the library's SpracheEnglisch is set, else the German text.
 std::string SprachText(const std::string& deutsch, const std::string& englisch);
+
+// A text made in both languages, for a window that shows it in the language set, also after a
+// switch.
+struct Zweisprachig {
+    std::string deutsch, englisch;
+    const std::string& Text() const;   // in the language set
+};
+// What `bilde` makes once in German and once in English (its SprachText and the language's number
+// forms follow each), at the moment of the call.
+Zweisprachig InBeidenSprachen(const std::function<std::string()>& bilde);
 
 // Typed text to a number: the first ',' counts as '.'; lenient (leading number part, else 0).
 double TextZuZahl(const std::string& text);

@@ -294,14 +294,16 @@ void BerechneMkLinie(int Anzahl, double N, double alpha, double MaxFehler, bool 
         T += K(p.eps0[static_cast<std::size_t>(i)]) + "e-3" + " " + K(p.Mges[static_cast<std::size_t>(i)]) + CRLF;
 
     const std::string datei = DateiNameOhneOrdner();
-    const std::string titel = SprachText("Mk-Linie für N = ", "Mk-graph for N = ") + ZahlZuTextSprache(2, 1, N) +
-                              SprachText(" kN und alpha = ", " kN and alpha = ") +
-                              ZahlZuTextSprache(2, 1, alpha * Grad) + "° (" + datei + ")";
+    const Zweisprachig titel = InBeidenSprachen([&] {
+        return SprachText("Mk-Linie für N = ", "Mk-graph for N = ") + ZahlZuTextSprache(2, 1, N) +
+               SprachText(" kN und alpha = ", " kN and alpha = ") + ZahlZuTextSprache(2, 1, alpha * Grad) + "° (" + datei + ")";
+    });
     Textausgabe().ShowNewText(titel, SprachText("Datei: ", "File: ") + datei + CRLF + CRLF + T);
 
     DiagrammAuftrag d;
     d.Art = DiagrammArt::XY;
-    d.Titel = titel;
+    d.Titel = titel.Text();
+    d.Fenstertitel = titel;
     d.X = kEcke;
     d.Y = mEcke;
     d.Punkte = {static_cast<std::int32_t>(mk.size())};
@@ -325,9 +327,11 @@ void BerechneMkLinie(int Anzahl, double N, double alpha, double MaxFehler, bool 
                      " -------------+----------+----------" + CRLF;
     for (std::size_t i = 0; i < B.size(); ++i)
         T2 += " " + K(p.kges[i]) + "e-3 " + K(p.Mges[i]) + " " + K(B[i]) + CRLF;
-    Textausgabe().ShowNewText(titel2(&ZahlZuTextSprache), SprachText("Datei: ", "File: ") + datei + CRLF + CRLF + T2);
+    Textausgabe().ShowNewText(InBeidenSprachen([&] { return titel2(&ZahlZuTextSprache); }),
+                              SprachText("Datei: ", "File: ") + datei + CRLF + CRLF + T2);
     DiagrammAuftrag d2 = d;
-    d2.Titel = titel2(&ZahlZuTextSprache);
+    d2.Fenstertitel = InBeidenSprachen([&] { return titel2(&ZahlZuTextSprache); });
+    d2.Titel = d2.Fenstertitel.Text();
     d2.X = p.kges;
     d2.Y = B;
     d2.Punkte = {static_cast<std::int32_t>(B.size())};

@@ -6,6 +6,7 @@ namespace {
 
 class VerwerfendeTextSenke : public TextSenke {
 public:
+    using TextSenke::ShowNewText;
     void ShowNewText(const std::string&, const std::string&) override {}
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Zeilenende.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
 
 namespace sektra2 {
 
@@ -15,6 +16,9 @@ public:
     virtual ~TextSenke() = default;
     // Appends the text as a new document under the title, makes it current and shows the window.
     virtual void ShowNewText(const std::string& Titel, const std::string& Text) = 0;
+    // The same under a title named in both languages: a window shows it in its language, also
+    // after a switch; the text itself stays as it was written.
+    virtual void ShowNewText(const Zweisprachig& Titel, const std::string& Text) { ShowNewText(Titel.Text(), Text); }
 };
 
 // The current receiver (never null: one that discards the texts until another is set).
@@ -30,6 +34,7 @@ public:
         std::string Text;
     };
 
+    using TextSenke::ShowNewText;
     void ShowNewText(const std::string& Titel, const std::string& Text) override;
 
     const std::vector<Dokument>& Dokumente() const { return dokumente_; }

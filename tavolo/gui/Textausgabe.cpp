@@ -17,6 +17,7 @@
 #include "platform/core/Dialoge.h"
 #include "platform/qt/EditorText.h"
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Platzregel.h"
 #include "platform/qt/QtDateiDialog.h"
 #include "platform/qt/QtTexte.h"
 #include "platform/qt/Suchdialog.h"
@@ -138,7 +139,12 @@ void TTextausgabe::Drucken()
 void TTextausgabe::ChangeSprache_Textausgabe()
 {
     BaueMenue();
-    // A shown text keeps its title in the caption; an empty window is the bare "Text-Editor".
+    // A shown text keeps its title in the caption, in the new language where it was named in
+    // both; an empty window is the bare "Text-Editor".
+    zustand_.Sprache(Englisch());
+    const std::vector<std::string> titel = zustand_.Titel();
+    for (int i = 0; i < titel_->count() && i < static_cast<int>(titel.size()); ++i)
+        titel_->setItemText(i, platform::Q(titel[static_cast<std::size_t>(i)]));
     if (zustand_.AktuellNr() < 0) zustand_.SetzeCaption("Text-Editor");
     setWindowTitle(platform::Q(zustand_.Caption()));
     loeschen_->setToolTip(platform::Q(T("Text löschen", "Delete Text")));
@@ -167,14 +173,23 @@ void TTextausgabe::ZeigeZustand()
     setWindowTitle(platform::Q(zustand_.Caption()));
 }
 
-void TTextausgabe::ShowNewText(const std::string& titel, const std::string& s1)
+void TTextausgabe::ShowNewText(const std::string& titel, const std::string& s1) { ShowNewText(titel, {}, s1); }
+
+void TTextausgabe::ShowNewText(const std::string& titel, const std::string& titelEnglisch, const std::string& s1)
 {
     UebernimmEditor();
-    zustand_.ShowNewText(titel, s1);
+    zustand_.Sprache(Englisch());
+    zustand_.ShowNewText(titel, s1, titelEnglisch);
     ZeigeZustand();
     const bool offen = isVisible();
     show();
-    if (offen && NeuerTextInDieKaskade && !ZuletztInDerKaskade(*this)) PlatziereKaskade(*this);
+    if (offen && NeuerTextInDieKaskade && !ZuletztInDerKaskade(*this)) {
+        PlatziereKaskade(*this);
+        platform::VomProgrammPlatziert(*this);
+    } else if (offen && !platform::Arbeitsflaeche(*this).contains(platform::Rahmen(*this).topLeft())) {
+        // Its owner moved away from it meanwhile.
+        ZumStartplatz();
+    }
     raise();
 }
 
@@ -293,11 +308,17 @@ void TTextausgabe::Ersetzen(bool alle)
     SucheWeiter();
 }
 
+// At its start place where its owner stands now, each time it opens or takes a new text, till
+// the user moves it.
+void TTextausgabe::ZumStartplatz()
+{
+    if (Startplatz) platform::PlatziereNachRegel(*this, [this] { platform::PlatziereFenster(*this, Startplatz()); });
+}
+
 void TTextausgabe::showEvent(QShowEvent* e)
 {
     if (!e->spontaneous()) {
-        if (!geoeffnet_ && Startplatz) platform::PlatziereFenster(*this, Startplatz());
-        geoeffnet_ = true;
+        ZumStartplatz();
         platform::HalteImBereich(*this);
         if (Besitzer) platform::UeberHauptfenster(*this, Besitzer());
         // A chart opened with the report goes beside it, not over its title bar.

@@ -35,6 +35,8 @@ public:
 
     // Adds the text as a new entry under `titel` and shows it.
     void ShowNewText(const std::string& titel, const std::string& s1);
+    // The same under a title named in both languages, shown in the window's language.
+    void ShowNewText(const std::string& titel, const std::string& titelEnglisch, const std::string& s1);
     void ChangeSprache_Textausgabe();
 
     // Commands of the menu.
@@ -50,8 +52,8 @@ public:
     void Ersetzen(bool alle);
     void Waehle(int nr);
 
-    // Where the window opens the first time (its frame's top left corner); without it the
-    // window's design place.
+    // Where the window opens and goes when it takes a new text (its frame's top left corner),
+    // till the user moves it; without it the window's design place.
     std::function<QPoint()> Startplatz;
     // The window it belongs to: the window manager keeps it in front of that window.
     std::function<QWidget*()> Besitzer;
@@ -82,6 +84,7 @@ protected:
 private:
     void BaueMenue();
     void ZeigeZustand();
+    void ZumStartplatz();
     void UebernimmEditor();
     void Waehle(std::size_t start, std::size_t laenge);
     std::size_t AuswahlStart() const;
@@ -91,7 +94,6 @@ private:
     void Suche(const std::string& muster, bool grossKlein, bool abwaerts);
 
     std::function<bool()> englisch_;
-    bool geoeffnet_ = false;
     TextListeZustand zustand_;
     QComboBox* titel_;
     QToolButton* loeschen_;

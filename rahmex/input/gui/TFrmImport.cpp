@@ -57,7 +57,7 @@ TFrmImport::TFrmImport(QWidget* eltern) : QDialog(eltern)
     dy_ = new QLineEdit(this);
     dy_->setObjectName("EditDY");
     auto* versatz = new QHBoxLayout;
-    auto* versatzText = new QLabel("Offsett dx / dy =", this);
+    auto* versatzText = new QLabel("Offset dx / dy =", this);
     versatz->addWidget(versatzText);
     // Empty offsets are no shift.
     MarkiereZahlfeld(dx_, versatzText, true);

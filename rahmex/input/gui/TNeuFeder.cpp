@@ -198,7 +198,7 @@ void TNeuFeder::WechselSprache()
     checkBettung_->setText(T("gleiche Feder am Stabende", "same spring at end"));
     btnNext_->setToolTip(T("Nächste Feder", "Next spring"));
     btnVor_->setToolTip(T("Vorherige Feder", "Previous spring"));
-    labelGamma_->setText(T("Sicherheitsfakor =   [ - ]", "Factor of Safety =   [ - ]"));
+    labelGamma_->setText(T("Sicherheitsfaktor =   [ - ]", "Factor of Safety =   [ - ]"));
     checkNext_->setText(T("automatisch nächste Feder wählen", "increase spring number automatically"));
     btnOK2_->setText(T("Stab mit Maus wählen", "Add bedding with mouse"));
 }

@@ -100,7 +100,7 @@ TSpiegeln::TSpiegeln(QWidget* eltern) : QDialog(eltern)
 void TSpiegeln::WechselSprache()
 {
     setWindowTitle(T("Spiegeln", "Mirror"));
-    punkt_->setText(T("Spiegeln an Punkt ( x / y )", "Mirrow at point (x / y)"));
+    punkt_->setText(T("Spiegeln an Punkt ( x / y )", "Mirror at point (x / y)"));
     achse_->setText(T("Spiegeln an der ", "Mirror at"));
     Y_Achse->setText(T("x - Achse", "x - Axis"));
     Z_Achse->setText(T("y - Achse", "y - Axis"));

@@ -30,7 +30,7 @@ struct Beschriftung {
 };
 
 constexpr Beschriftung texte[] = {
-    {"Label1", "System-Berschreibung (max 100 Zeichen, beim Ausdrucken in der Fußzeile)",
+    {"Label1", "System-Beschreibung (max 100 Zeichen, beim Ausdrucken in der Fußzeile)",
      "Description of System (max 100 letters, description printed as footer)"},
     {"GroupSystem", " System ", " System "},
     {"GroupDefinition", " Definition ", " Definition "},

@@ -134,7 +134,7 @@ void TBemessungSeite::BoxQTypBemChange()
     abm_.Zeile1->setText(Q(pb ? SprachText("Platte (oben)", "Slab (top)") : SprachText("Querschnitt", "Section")));
     abm_.Zeile2->setText(Q(pb ? SprachText("Steg (unten)", "web (bottom)") : SprachText("Aussparung", "Recess")));
     abm_.Breite->setText(Q(kreis ? std::string("Radius r =") : SprachText("Breite b =", "Width b =")));
-    abm_.Hoehe->setText(Q(SprachText("Höhe h =", pb ? "Height h =" : "Heigth h =")));
+    abm_.Hoehe->setText(Q(SprachText("Höhe h =", pb ? "Height h =" : "Height h =")));
     for (QWidget* w : std::initializer_list<QWidget*>{abm_.Hoehe, abm_.Hoehe1, abm_.Hoehe2, r1_, r2_, r4_, lD2_, d2_}) w->setVisible(!kreis);
     EditEcmChange();
 }

@@ -156,7 +156,7 @@ void TGrenzdehnung::WechselSprache()
     stahl_->setTitle(Q(SprachText(" Stahl - Grenzdehnungen [mm/m] ", " Steel - Ultimate Strain [mm/m] ")));
     lSd_->setText(Q(SprachText("max. Druckdehnung", "max. compression")));
     lSz_->setText(Q(SprachText("max. Zugdehnung", "max. tension")));
-    bew_->setTitle(Q(SprachText(" Bewehrungsverhältnis für Bemessung ", " Ration of Reinforcement for Design ")));
+    bew_->setTitle(Q(SprachText(" Bewehrungsverhältnis für Bemessung ", " Ratio of Reinforcement for Design ")));
     lMin_->setText(Q(SprachText("min. Bewehrungsverhältnis", "min. ratio of reinforcement")));
     lMax_->setText(Q(SprachText("max. Bewehrungsverhältnis", "max. ratio of reinforcement")));
     esc_->setText(Q(SprachText("Abbrechen", "Cancel")));

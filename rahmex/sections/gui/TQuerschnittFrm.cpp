@@ -318,7 +318,7 @@ void TQuerschnittFrm::WechselSprache()
     for (int i = 0; i < QSSeite::Anzahl; ++i) seiten_->setTabText(i, Q(SeitenTitel(i)));
     gammaLabel_->setText(Q(SprachText("Wichte =", "Dens. =")));
     linienlast_->setToolTip(Q(SprachText("Linienlast, nur zur Info, wird nicht automatisch aufgebracht",
-                                         "Line load, for information only! Load is not applied automaticly!")));
+                                         "Line load, for information only! Load is not applied automatically!")));
     speichern_->setText(Q(SprachText("Speichern", "Save")));
     speichern_->setToolTip(Q(SprachText("Speichern des Querschnitts als Sektra2-Datensatz",
                                         "Save the current cross-section as Sektra2-file")));

@@ -71,7 +71,7 @@ void TGraphEingabe::mn_BildexportalsBMP1Click()
     else
         platform::MessageDlg(SprachText("Beim Speichern der Grafik als BMP-Datei" + std::string(CRLF) +
                                             "ist ein Fehler aufgetreten.",
-                                        "During saving the file an error occured."),
+                                        "During saving the file an error occurred."),
                              platform::MsgTyp::Fehler, platform::Knopf::OK);
 }
 

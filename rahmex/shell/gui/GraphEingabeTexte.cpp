@@ -17,7 +17,7 @@ constexpr std::array<THauptfensterText, 26> werkzeuge{{
     {"BtnSelect", H, "Selektieren", nullptr, "Select"},
     {"BtnRueckgaengig", H, "Rückgängig", nullptr, "Undo"},
     {"BtnWiederherstellen", H, "Wiederherstellen", nullptr, "Redo"},
-    {"BtnZoomMove", H, "Bildauschnitt schieben (mittlere Maustaste)", nullptr, "Move displayed area"},
+    {"BtnZoomMove", H, "Bildausschnitt schieben (mittlere Maustaste)", nullptr, "Move displayed area"},
     {"BtnZoomAll", H, "Zoom Alles ( * )", nullptr, "Zoom All ( * )"},
     {"BtnZoomIn", H, "Vergrößern ( + )", nullptr, "Zoom in ( + )"},
     {"BtnZoomOut", H, "Verkleinern ( - )", nullptr, "Zoom out ( - )"},

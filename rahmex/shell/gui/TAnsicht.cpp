@@ -52,7 +52,7 @@ constexpr Beschriftung texte[] = {
     {"CheckStabFaser", "Gestrichelte Faser", "Dashed fibre"},
     {"CheckStabLaenge", "Stablänge", "Beam length"},
     {"CheckMassstab", "Maßstab am Rand", "Scale at the border"},
-    {"CheckBeschriftung", "Vermaßung, Pylogone etc.", "Dimensions, polygons etc."},
+    {"CheckBeschriftung", "Vermaßung, Polygone etc.", "Dimensions, polygons etc."},
     {"CheckFedern", "Federn und elast. Bettung", "Springs and elast. bedding"},
     {"CheckSchriftFett", "Schrift Fett", "Bold font"},
     {"CheckEigeneSchrift", "Eigene Schrift verwenden", "Use own font"},

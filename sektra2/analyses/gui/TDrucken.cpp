@@ -264,7 +264,7 @@ void TDrucken1::DruckerWerteZeigen()
     auto d = Drucker();
     const DruckerWerte w = WerteVon(*d);
     auto f = [](double x) {
-        std::string s = ZahlZuText(1, 1, x);
+        std::string s = ZahlZuTextSprache(1, 1, x);
         const auto a = s.find_first_not_of(' ');
         return a == std::string::npos ? std::string() : s.substr(a);
     };

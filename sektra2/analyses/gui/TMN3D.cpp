@@ -177,7 +177,6 @@ TSteuerungMN::TSteuerungMN(QWidget* eltern) : TSteuerungsfenster3D("SteuerungMN"
             m->Sicht.Objektiv = Gitterlinien() ? v * v / 40.0 + 1.7 : ((33.0 - v) / 20.0) * ((33.0 - v) / 20.0);
         zeichne();
     });
-    Panel1->setText(QString::fromStdString(SchrittText(17)));
     Image0 = Gluehbirne(false);
     Image1 = Gluehbirne(true);
     CheckLicht = Knopf(this, "CheckLicht", "", true, false);
@@ -205,6 +204,7 @@ void TSteuerungMN::WechselSprache()
 {
     setWindowTitle(Q(SprachText("3D-Steuerung", "Panel for 3D-Graphic")));
     Label1->setText(Q(SprachText("Licht", "Light")));
+    Panel1->setText(Q(SchrittText(ScrollSchrittweite->value())));
     BtnBMP->setToolTip(Q(SprachText("Export Grafik als BMP-Datei", "Export graphic as bmp-file")));
 }
 

@@ -580,7 +580,7 @@ void TModellstuetze::Zeige(const ModellstuetzenErgebnis& r)
 
 void TModellstuetze::showEvent(QShowEvent* e)
 {
-    platform::PlatziereFenster(*this, QPoint(0, 0));
+    PlatziereAmEditor(*this);
     rechnetGerade_ = true;
     (Einstellungen[EditorPos::NettoBetonflaeche] == 1 ? CheckNetto : CheckBrutto)->setChecked(true);
     rechnetGerade_ = false;

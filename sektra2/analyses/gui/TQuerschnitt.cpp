@@ -215,7 +215,7 @@ void TQuerschnitt::WechselSprache()
     LabIzz->setToolTip(Q(SprachText("Flächenträgheitsmoment um die z-Achse", "Moment of inertia for the z-axis")));
     LabIyz->setToolTip(Q(SprachText("Deviationsmoment", "Moment of deviation")));
     LabAlpha->setToolTip(Q(SprachText("Winkel zwischen Hauptachsensystem und Koordinatensystem",
-                                      "Angle between the prinziple axis and the coordinate system")));
+                                      "Angle between the principal axis and the coordinate system")));
     Label1->setText(Q(SprachText("Schwerpunkt    Y / Z =", "Centre of gravity Y / Z =")));
     Label3->setText(Q(SprachText("Querschnittsfläche  A =", "Cross-section area A =")));
     LabelMat->setText(Q(SprachText("Querschnittswerte bezogen auf den E-Modul des Materials",

@@ -261,7 +261,6 @@ TSteuerung3D::TSteuerung3D(QWidget* eltern) : TSteuerungsfenster3D("Steuerung3D"
     for (QScrollBar* b : {ScrollZoom, ScrollHoehe, ScrollObjektiv}) connect(b, &QScrollBar::valueChanged, this, [] { ZeichneNeu(); });
     connect(CheckSpannung, &QCheckBox::clicked, this, [] { ZeichneNeu(); });
     connect(CheckDehnungsebene, &QCheckBox::clicked, this, [] { ZeichneNeu(); });
-    Panel1->setText(Q(SchrittText(ScrollSchrittweite->value())));
     move(0, 0);
     WechselSprache();
 }
@@ -276,6 +275,7 @@ void TSteuerung3D::WechselSprache()
     CheckSpannung->setText(Q(SprachText("Spannungen", "Stresses")));
     GroupBox4->setTitle(Q(SprachText(" Rotieren ", " Rotate ")));
     Label2->setText(Q(SprachText("Schrittweite", "Increment")));
+    Panel1->setText(Q(SchrittText(ScrollSchrittweite->value())));
     Panel2->setToolTip(Q(SprachText("Einzelschritt", "Single increment")));
     GroupBox1->setTitle(Q(SprachText(" Geschwindigkeit ", " Velocity ")));
     GroupBox5->setTitle(Q(SprachText(" Höhe Spannung ", " Height of stress")));

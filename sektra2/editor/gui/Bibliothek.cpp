@@ -1,6 +1,7 @@
 #include "sektra2/editor/gui/Bibliothek.h"
 
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Platzregel.h"
 #include "platform/qt/QtSprache.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Sektra2Fensterexporte.h"
@@ -14,6 +15,7 @@
 #include "sektra2/editor/gui/TNumErg.h"
 #include "sektra2/editor/Dialogwerte.h"
 #include "sektra2/engine/Gastsprache.h"
+#include "sektra2/engine/KurvenAusgabe.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/TextAusgabe.h"
@@ -43,6 +45,10 @@ public:
     {
         if (auto* t = TextausgabeFenster()) t->ShowNewText(titel, text);
     }
+    void ShowNewText(const Zweisprachig& titel, const std::string& text) override
+    {
+        if (auto* t = TextausgabeFenster()) t->ShowNewText(titel.deutsch, titel.englisch, text);
+    }
 };
 FensterTextSenke fensterSenke;
 TextSenke* vorherigeSenke = nullptr;
@@ -65,17 +71,16 @@ QWidget* EditorHauptfenster() { return GraphEingabe(); }
 
 namespace {
 
-// Keeps a window's frame corner and size as the user leaves them when it is hidden (showing it
-// again would fit it to its size hint once more).
-class Platzgedaechtnis : public QObject {
+// Keeps a window's size as the user leaves it when it is hidden (showing it again would fit it
+// to its size hint once more).
+class Groessengedaechtnis : public QObject {
 public:
-    explicit Platzgedaechtnis(QWidget& w) : QObject(&w)
+    explicit Groessengedaechtnis(QWidget& w) : QObject(&w)
     {
-        setObjectName("Platzgedaechtnis");
+        setObjectName("Groessengedaechtnis");
         w.installEventFilter(this);
     }
     bool Bekannt() const { return bekannt_; }
-    QPoint Ecke() const { return ecke_; }
     QSize Groesse() const { return groesse_; }
 
 protected:
@@ -83,7 +88,6 @@ protected:
     {
         if (e->type() == QEvent::Hide && !e->spontaneous())
             if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow()) {
-                ecke_ = platform::Rahmen(*w).topLeft();
                 groesse_ = w->size();
                 bekannt_ = true;
             }
@@ -92,7 +96,6 @@ protected:
 
 private:
     bool bekannt_ = false;
-    QPoint ecke_;
     QSize groesse_;
 };
 
@@ -102,17 +105,15 @@ void PlatziereAmEditor(QWidget& w, int mindestens)
 {
     QWidget* editor = EditorHauptfenster();
     if (!editor) return;
-    auto* platz = dynamic_cast<Platzgedaechtnis*>(w.findChild<QObject*>("Platzgedaechtnis", Qt::FindDirectChildrenOnly));
-    if (platz && platz->Bekannt()) {
-        // Shown again: where and as large as the user left it, kept inside the screen.
-        w.resize(platz->Groesse());
-        platform::PlatziereFenster(w, platz->Ecke());
-    } else if (!platz) {
-        // Inside the editor below its menu and tool bars, which stay to be seen and reached.
+    auto* groesse = w.findChild<Groessengedaechtnis*>("Groessengedaechtnis", Qt::FindDirectChildrenOnly);
+    if (!groesse) groesse = new Groessengedaechtnis(w);   // owned by the window
+    if (groesse->Bekannt()) w.resize(groesse->Groesse());
+    // Inside the editor below its menu and tool bars, which stay to be seen and reached, where
+    // the editor stands now; where the user moved it, there.
+    platform::PlatziereNachRegel(w, [&w, editor, mindestens] {
         const QPoint ecke = platform::UnterDenLeisten(*editor);
         platform::PlatziereFenster(w, QPoint(std::max(mindestens, ecke.x()), std::max(mindestens, ecke.y())));
-        new Platzgedaechtnis(w);   // owned by the window
-    }
+    });
     platform::UeberHauptfenster(w, editor);
 }
 
@@ -180,6 +181,17 @@ void SchalteSpracheUm()
     // Qt's own texts of the library's windows (message-box captions and buttons) as well.
     platform::SetzeQtSprache(SpracheEnglisch);
     formulare.WechsleSprache(sprachfolge);
+    // The open chart viewers whose captions were named in both languages.
+    const std::vector<Zweisprachig> titel = Kurvenausgabe().Fenstertitel();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() != "MetaFileForm") continue;
+        const std::string t = w->windowTitle().toStdString();
+        for (const Zweisprachig& z : titel)
+            if (t == z.deutsch || t == z.englisch) {
+                w->setWindowTitle(QString::fromStdString(z.Text()));
+                break;
+            }
+    }
 }
 
 } // namespace

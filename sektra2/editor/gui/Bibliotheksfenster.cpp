@@ -107,9 +107,9 @@ QWidget* NeueTextausgabe(FormRegister& r)
 QWidget* NeueNumErg(FormRegister& r)
 {
     auto* w = new TNumErg;
-    EditorHaken.NumErgText = [w](const std::string& t) {
-        std::string s = t;
-        ErsetzeText(s, "\r\n", "\n");
+    EditorHaken.NumErgText = [w](const Zweisprachig& t) {
+        Zweisprachig s = t;
+        for (std::string* z : {&s.deutsch, &s.englisch}) ErsetzeText(*z, "\r\n", "\n");
         w->SetzeText(s);
     };
     EditorHaken.NumErgSchliessen = [w] { w->close(); };

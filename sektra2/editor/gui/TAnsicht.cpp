@@ -261,7 +261,7 @@ void TAnsicht::WechselSprache()
     CheckDel2->setText(t("Beim Löschen eines Polygons die", "Delete related nodes, if"));
     Label7->setText(t("zugehörigen Punkte auch löschen", "a polygon is deleted"));
     GroupBox3->setTitle(t(" Hinweise ", " Shortcuts "));
-    Hinweise[0]->setText(t("Strg                - mehre Punkte/Polygone gleichzeitig markieren",
+    Hinweise[0]->setText(t("Strg                - mehrere Punkte/Polygone gleichzeitig markieren",
                            "Strg              - select several nodes/polygons simultaneously"));
     Hinweise[1]->setText(t("Entf                - markierte Punkte/Polygone löschen",
                            "Del               - delete selected elements (nodes/polygons)"));
@@ -274,13 +274,13 @@ void TAnsicht::WechselSprache()
     BoxMaterialFarbe->setTitle(t(" Materialfarbe und Linienbreite ", " Color and line-width "));
     GroupBox4->setTitle(t(" Auflösung / Größe ", " Resolution / Image size "));
     Label11->setText(t("Schriftgröße", "Font size"));
-    Label12->setText(t("Breite                  Höhe", "Width                  Heigth"));
+    Label12->setText(t("Breite                  Höhe", "Width                  Height"));
     GroupBox1->setTitle(t(" Ergebnis Dehnungszustand ", " Graphic results for strain-distribution "));
     Label6->setText(t("Dehnungslinien alle", "Lines for strain every"));
     Label4->setText("mm/m");
     CheckSpannungen->setText(t("Spannungen in der Grafik ausgeben", "Show stresses in the graphic"));
     CheckIterVerlauf->setText(t("Verlauf der Iteration anzeigen", "Show progress of iteration"));
-    CheckNumErg->setText(t("automatisch Numerische Ergebnisse anzeigen", "Display numerical results automaticly"));
+    CheckNumErg->setText(t("automatisch Numerische Ergebnisse anzeigen", "Display numerical results automatically"));
     GroupBox6->setTitle(t(" Interaktionsdiagramm N/My/Mz ", " Graphic for N/My/Mz-diagram "));
     OpenGLAus->setText(t("Oberfläche schattiert, ohne OpenGL", "Surface shaded, without OpenGL"));
     OpenGLAn->setText(t("nur Gitternetzlinien, mit OpenGL (schnell)", "Grid only, with OpenGL"));
@@ -288,7 +288,7 @@ void TAnsicht::WechselSprache()
     Label16->setText(t("Bei Querschnittsberechnungen wird die Betonfläche, die hinter der Bewehrung liegt, abgezogen "
                        "(wichtig bei hoch bewehrten Querschnitten mit höher-festem Beton, vernach- lässigbar klein bei "
                        "normal bewehrten Querschnitten)",
-                       "The concrete area behind a reinforcement bar is substracted, which is important for high "
+                       "The concrete area behind a reinforcement bar is subtracted, which is important for high "
                        "reinforced section and negligible for small reinforced sections."));
     BtnEsc->setText(t("Abbrechen", "Cancel"));
     Button1->setText(t("Standardeinstellungen", "Load default settings"));

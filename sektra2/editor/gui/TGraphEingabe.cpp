@@ -309,6 +309,7 @@ void TGraphEingabe::WechselSprache()
     UebersetzeHinweise();
     BeschrifteBefehle();
     SetzeLastfaelle();
+    ZeigeStatusNeu();
     Ansicht.AusschnittFixiert = 1;
     ZoomFaktor(1.0);
 }

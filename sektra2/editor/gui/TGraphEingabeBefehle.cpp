@@ -73,7 +73,7 @@ constexpr Aktionstext Menuetexte[] = {
     {"mn_DehnungszustandAlleLF", "Dehnung - Alle Lastfälle", "Strain distr. - All loadcases"},
     {"mn_Interaktiv", "Dehnung - Interaktiv", "Strain distribution - Interactive"},
     {"mn_NumErg", "Numerische Ergebnisse", "Numerical results"},
-    {"mn_NumErgDetail", "Num. Erg. detaillliert", "Detailed numerical results"},
+    {"mn_NumErgDetail", "Num. Erg. detailliert", "Detailed numerical results"},
     {"mn_Sicherheit", "Sicherheitsnachweis", "Safety factor"},
     {"mn_Sicherheit2", "Sicherheitsnachweis - Alle Lastfälle", "Safety factor - all load cases"},
     {"mn_DelErgebnis", "Ergebnisse Löschen", "Delete results"},
@@ -84,7 +84,7 @@ constexpr Aktionstext Menuetexte[] = {
     {"Hilfethemen1", "&Hilfethemen", "Open help-file"},
     {"BtnWechselMaterial", "Baustoffe wechseln", "Change materials"},
     {"BtnZoom", "Zoom Fenster", "Zoom window"},
-    {"BtnZoomMove", "Bildauschnitt schieben", "Shift window-view"},
+    {"BtnZoomMove", "Bildausschnitt schieben", "Shift window-view"},
     {"BtnScreenshot", "Screenshot (Strg+F)", "Screenshot (Strg+F)"},
 };
 
@@ -432,7 +432,7 @@ void TGraphEingabe::Eingabedaten1Click()
     std::string text;
     AusgabeEingabedaten(text);
     const std::string datei = std::filesystem::path(QuerschnittDateiName).filename().string();
-    Textausgabe().ShowNewText(SprachText("Eingabedaten", "Input data") + " - " + datei, text);
+    Textausgabe().ShowNewText(InBeidenSprachen([&] { return SprachText("Eingabedaten", "Input data") + " - " + datei; }), text);
     platform::Picture bild;
     double flaeche = 0.0;
     if (ZeichneQuerschnittMetafile(bild, Einstellungen[EditorPos::BildBreite], Einstellungen[EditorPos::BildHoehe],
@@ -445,14 +445,14 @@ void TGraphEingabe::DehnungszustandAlleLFClick()
 {
     const Zeitstempel jetzt = JetztZeitstempel();
     const AlleLastfaelleTexte t = RechneDehnungszustandAlleLF(jetzt.Datum, jetzt.Zeit);
-    Textausgabe().ShowNewText(DetailTitel(), t.Detail);
-    Textausgabe().ShowNewText(t.KurzTitel, t.Kurz);
+    Textausgabe().ShowNewText(InBeidenSprachen(DetailTitel), t.Detail);
+    Textausgabe().ShowNewText(InBeidenSprachen([] { return KurzTitel(); }), t.Kurz);
 }
 
 void TGraphEingabe::NumErgDetailClick()
 {
     const Zeitstempel jetzt = JetztZeitstempel();
-    Textausgabe().ShowNewText(DetailTitel(), DetailErgebnisText(jetzt.Datum, jetzt.Zeit));
+    Textausgabe().ShowNewText(InBeidenSprachen(DetailTitel), DetailErgebnisText(jetzt.Datum, jetzt.Zeit));
 }
 
 void TGraphEingabe::HilfethemenClick()

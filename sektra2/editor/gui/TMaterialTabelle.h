@@ -30,7 +30,7 @@ struct MaterialTabelleVariante {
     std::array<std::string, 4> HinweiseEn = {
         "Please note the purposes for which you want to use the materials, e.g.",
         "Design for ultimate limit state => Design-values",
-        "Calculation of deformations (Mk-graph) or design for serviceablility  => mean values",
+        "Calculation of deformations (Mk-graph) or design for serviceability  => mean values",
         "Calculation according to old DIN 1045 (88) => appropriate  materials for concrete + reinforcement"};
     // The information box: the German text shares all but the standard of the design values
     // and the paragraph on the validity of the values after its first line; the English text

@@ -27,6 +27,7 @@
 #include "platform/core/TextUmwandlung.h"
 #include "platform/core/Zeilenende.h"
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Platzregel.h"
 #include "sektra2/editor/gui/TEingabeDialog.h"
 #include "sektra2/editor/gui/TMitwirkungBeton.h"
 #include "sektra2/engine/Materialdiagramm.h"
@@ -251,7 +252,7 @@ TNeuMaterial::TNeuMaterial(QWidget* eltern) : QDialog(eltern)
         labels_["LabelMWB"]->setText(Q(TextZuZahl(S(t)) != 0.0
                                            ? Sp("für Verformungsrechnung (M-k-Linie), f.ct > 0", "for deformation (M-k-line, f.ct > 0")
                                            : Sp("Rechnung im Riss, Betonzugspannung = 0",
-                                                        "Calculation in the crack, tensile strenght = 0")));
+                                                        "Calculation in the crack, tensile strength = 0")));
     });
     connect(Knopf("SpeedButton1"), &QPushButton::clicked, this, [this] {
         platform::MessageDlg(Sp("Die Parabel nach EC2 verwendet den Faktor der ersten Ausgaben von EC2 und DIN 1045-1:" + platform::CRLF +
@@ -471,8 +472,12 @@ void TNeuMaterial::showEvent(QShowEvent* e)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == "GraphEingabe") haupt = w;
     if (haupt) {
-        const QPoint p = platform::Rahmen(*haupt).topLeft();
-        platform::PlatziereFenster(*this, QPoint(std::max(0, p.x()), std::max(0, p.y())));
+        // Below the main window's menu and tool bars where it stands now; where the user moved
+        // it, there.
+        platform::PlatziereNachRegel(*this, [this, haupt] {
+            const QPoint p = platform::UnterDenLeisten(*haupt);
+            platform::PlatziereFenster(*this, QPoint(std::max(0, p.x()), std::max(0, p.y())));
+        });
     } else {
         platform::HalteImBereich(*this);
     }

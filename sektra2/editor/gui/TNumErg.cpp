@@ -2,6 +2,7 @@
 
 #include "platform/qt/Fensterbesitz.h"
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Platzregel.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/NumErgTexte.h"
 #include "sektra2/editor/gui/Bibliothek.h"
@@ -111,25 +112,20 @@ void TNumErg::Vordergrund(bool oben)
     platform::SetzeFensterartVor(*this, Qt::Window, ModalGeoeffnet ? editor : nullptr);
 }
 
-// First shown at the top right corner of the editor's working area (below its menu and tool
-// bars, clear of its title bar's buttons), its frame inside the screen; later where the user
-// left it.
+// Shown at the top right corner of the editor's working area (below its menu and tool bars,
+// clear of its title bar's buttons) where the editor stands now, its frame inside the screen;
+// where the user moved it, there.
 void TNumErg::showEvent(QShowEvent* e)
 {
-    if (!e->spontaneous()) {
-        if (!platziert_) {
-            const QRect bereich = platform::Arbeitsflaeche(*this);
-            platform::PlatziereFensterRechts(*this, bereich.topRight());
-            platziert_ = true;
-        } else {
-            platform::HalteImBereich(*this);
-        }
-    }
+    if (!e->spontaneous())
+        platform::PlatziereNachRegel(*this, [this] { platform::PlatziereFensterRechts(*this, platform::Arbeitsflaeche(*this).topRight()); });
     QMainWindow::showEvent(e);
 }
 
 void TNumErg::WechselSprache()
 {
+    // The last analysis's text as it was made in the other language.
+    if (!text_.deutsch.empty() || !text_.englisch.empty()) ErgAusgabe->setPlainText(Q(text_.Text()));
     setWindowTitle(Q(SprachText("Numerische Ergebnisse", "Numerical Results")));
     for (const Aktionstext& b : Ergebnistexte) {
         const QString s = Q(SprachText(b.de, b.en));
@@ -139,14 +135,20 @@ void TNumErg::WechselSprache()
     }
 }
 
-void TNumErg::SetzeText(const std::string& text) { ErgAusgabe->setPlainText(Q(text)); }
+void TNumErg::SetzeText(const Zweisprachig& text)
+{
+    text_ = text;
+    ErgAusgabe->setPlainText(Q(text_.Text()));
+}
 
 std::string TNumErg::Text() const { return ErgAusgabe->toPlainText().toStdString(); }
 
 void TNumErg::ExtraFEnster1Click()
 {
-    Textausgabe().ShowNewText(SprachText("Ergebnisausgabe", "Numerical Results") + " - " +
-                                  std::filesystem::path(QuerschnittDateiName).filename().string(),
+    Textausgabe().ShowNewText(InBeidenSprachen([] {
+                                  return SprachText("Ergebnisausgabe", "Numerical Results") + " - " +
+                                         std::filesystem::path(QuerschnittDateiName).filename().string();
+                              }),
                               Text());
 }
 

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
+
 class QAction;
 class QPlainTextEdit;
 
@@ -16,7 +18,8 @@ public:
     explicit TNumErg(QWidget* eltern = nullptr);
 
     void WechselSprache();
-    void SetzeText(const std::string& text);
+    // The text of an analysis, shown in the language set, after a switch in the other.
+    void SetzeText(const Zweisprachig& text);
     std::string Text() const;
     void ExtraFEnster1Click();
     void Kopieren1Click();
@@ -34,7 +37,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    bool platziert_ = false;
+    Zweisprachig text_;
 };
 
 } // namespace sektra2

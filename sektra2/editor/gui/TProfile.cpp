@@ -490,7 +490,7 @@ void TProfile::WechselSprache()
     text("Label55", "Anzahl Polygonpunkte", "Number of points");
     text("Label59", "Position Schwerpunkt ( y / z ) in [m]", "Position of section ( y / z ) in [m]");
     wahlAus_->setText(Q(SprachText("Aussparung", "Recess")));
-    wahlQue_->setText(Q(SprachText("Querschnitt", "Corss-section")));
+    wahlQue_->setText(Q(SprachText("Querschnitt", "Cross-section")));
     hinweisR_->setText(Q(SprachText("Bewehrung wird verschmiert erstellt mit jeweils 10 Bewehrungspunkten",
                                     "Reinforcement smeared with 10 points (bars)")));
     stuetze01_->setText(Q(SprachText("Bewehrung verschmiert", "Reinforcement smeared")));

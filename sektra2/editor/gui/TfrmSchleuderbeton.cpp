@@ -267,7 +267,7 @@ void TfrmSchleuderbeton::WechselSprache()
     t(l7_, "Vorspannung eps.v =", "Pre-stress eps.p");
     for (std::size_t k = 0; k < 3; ++k) {
         static_cast<QGroupBox*>(gruppen_[k])->setTitle(Q(SprachText(" Bewehrungsgruppe " + std::to_string(k + 1) + " ",
-                                                                    " Reinforcement gropup " + std::to_string(k + 1) + " ")));
+                                                                    " Reinforcement group " + std::to_string(k + 1) + " ")));
         if (k == 0)
             t(epsLabel_[k], "eps.v =                    mm/m", "eps.p =                    mm/m");
         else

@@ -5,8 +5,11 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <string>
+
 #include "platform/qt/Fensterbesitz.h"
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Platzregel.h"
 
 namespace platform {
 namespace {
@@ -97,6 +100,66 @@ TEST(Fensterplatz, GehoertZuMachtEinWerkzeugfensterDesBesitzers)
     EXPECT_EQ(dialog.windowHandle()->type(), Qt::Dialog);
     EXPECT_EQ(dialog.windowHandle()->transientParent(), besitzer.windowHandle());
 }
+
+// A window placed by a rule opens where the rule puts it now, however its main window moved
+// since; once the user moved it, where the user left it; a later placement of the program's own
+// makes the place the program's again. Each case: shown by the rule at `vorher`, then what
+// happened while it was open, hidden, the rule's point moved to `nachher`, shown again.
+struct Platzfall {
+    const char* name;
+    void (*offen)(QWidget&);   // what happens while it is open
+    bool amNeuenPlatz;         // shown again: at the rule's new point, else where it stood
+};
+
+class Platzregel : public ::testing::TestWithParam<Platzfall> {};
+
+TEST_P(Platzregel, ZeigtNachRegelOderWoDerBenutzerEsLiess)
+{
+    QWidget w;
+    w.resize(300, 200);
+    const QRect bereich = VerfuegbarerBereich(w);
+    QPoint punkt = bereich.topLeft() + QPoint(20, 60);
+    const QPoint vorher = punkt, nachher = punkt + QPoint(150, 110);
+    auto zeige = [&] {
+        PlatziereNachRegel(w, [&] { PlatziereFenster(w, punkt); });
+        w.show();
+        QApplication::processEvents();
+    };
+    zeige();
+    ASSERT_EQ(Rahmen(w).topLeft(), vorher);
+    GetParam().offen(w);
+    QApplication::processEvents();
+    const QPoint stand = Rahmen(w).topLeft();
+    w.hide();
+    punkt = nachher;
+    zeige();
+    EXPECT_EQ(Rahmen(w).topLeft(), GetParam().amNeuenPlatz ? nachher : stand);
+    EXPECT_TRUE(bereich.contains(Rahmen(w)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Platzregel,
+    ::testing::Values(Platzfall{"Unberuehrt", [](QWidget&) {}, true},
+                      // The user drags it: its client area moves without the program asking.
+                      Platzfall{"VomBenutzerVerschoben", [](QWidget& w) { w.move(w.pos() + QPoint(70, 40)); }, false},
+                      // Kept inside the screen by the program (a change of owner) after the user's move.
+                      Platzfall{"VerschobenUndGehalten",
+                                [](QWidget& w) {
+                                    w.move(w.pos() + QPoint(70, 40));
+                                    QApplication::processEvents();
+                                    HalteImBereich(w);
+                                },
+                                false},
+                      // Moved by the user, then placed by the program's own cascade.
+                      Platzfall{"DanachVomProgrammPlatziert",
+                                [](QWidget& w) {
+                                    w.move(w.pos() + QPoint(70, 40));
+                                    QApplication::processEvents();
+                                    PlatziereFenster(w, Rahmen(w).topLeft() + QPoint(21, 21));
+                                    VomProgrammPlatziert(w);
+                                },
+                                true}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
 } // namespace platform

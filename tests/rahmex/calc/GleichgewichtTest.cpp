@@ -127,7 +127,7 @@ TEST_F(Daempfung, NachSprungInterpoliert)
     DaempfeKraefte(z, R, log); // x = 15/8, limited to 2
     EXPECT_NEAR(z.X, 1.875, 1e-15);
     EXPECT_FALSE(z.Springt);
-    EXPECT_EQ(log, "    Solution may jump ! Acceleratin of vector of nodal forces with 1.875\r\n");
+    EXPECT_EQ(log, "    Solution may jump ! Acceleration of vector of nodal forces with 1.875\r\n");
 }
 
 TEST_F(Daempfung, VerschiebungenGegenDieReferenz)

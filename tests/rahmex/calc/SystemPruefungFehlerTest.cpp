@@ -370,7 +370,7 @@ const Fall faelle[] = {
      "Das System enthält Knoten, bei denen mindestens ein Freiheitsgrad (x/y/phi)\r\nnicht festgehalten ist. "
      "Die Berechnung kann daher nicht durchgeführt werden.\r\n\r\n   Knoten 4 ( x / y / phi )\r\n\r\n"
      "Sollen diese Knoten markiert werden?",
-     "The system contains nodes wich are not supported at least at one DOF (degree of freedom).\r\n"
+     "The system contains nodes which are not supported at least at one DOF (degree of freedom).\r\n"
      "Therefore the calculation is stopped.\r\n\r\n   Node 4 ( x / y / phi )\r\n\r\nSelect the respective nodes?",
      MsgTyp::Fehler, JaNein},
     {"GedrehtesAuflagerMitBreite",
@@ -388,7 +388,7 @@ const Fall faelle[] = {
          M::Rahmen();
          StabListe[1].QNrE = -1;
      },
-     "Berechnung kann nicht durchgeführt werden,\r\nda folgenden Stäben kein Querschnitt zugehordnet ist:\r\n\r\n"
+     "Berechnung kann nicht durchgeführt werden,\r\nda folgenden Stäben kein Querschnitt zugeordnet ist:\r\n\r\n"
      "         1\r\n\r\nSollen die Stäbe markiert werden?",
      "Calculation can not start, because a cross-section\r\nis not defined for the following beams:\r\n\r\n"
      "         1\r\n\r\nDo you want to select these beams ?",

@@ -146,7 +146,7 @@ TEST_F(ImportDXFZustandTest, ImportErzeugtKnotenUndStaebe)
     EXPECT_FALSE(z.Importiere());
     SpracheEnglisch = true;
     EXPECT_FALSE(z.Importiere());
-    EXPECT_EQ(dialoge.Texte(), (std::vector<std::string>{"Wählen Sie bitte zurerst eine DXF-Datei mit Polylinien oder Linien aus!",
+    EXPECT_EQ(dialoge.Texte(), (std::vector<std::string>{"Wählen Sie bitte zuerst eine DXF-Datei mit Polylinien oder Linien aus!",
                                                          "Please choose a DXF-file with polylines or lines!"}));
     SpracheEnglisch = false;
     EXPECT_TRUE(KnotenListe.Leer());
@@ -216,7 +216,7 @@ TEST_F(ImportDXFZustandTest, NurLinienNichtsZuImportieren)
     EXPECT_EQ(dialoge.Texte(), (std::vector<std::string>{"Die Datei " + kurz +
                                                          " enthält keine Polylinien (LWPOLYLINE oder POLYLINE)."}));
     EXPECT_FALSE(z.Importiere());
-    EXPECT_EQ(dialoge.Texte().back(), "Wählen Sie bitte zurerst eine DXF-Datei mit Polylinien oder Linien aus!");
+    EXPECT_EQ(dialoge.Texte().back(), "Wählen Sie bitte zuerst eine DXF-Datei mit Polylinien oder Linien aus!");
     EXPECT_TRUE(KnotenListe.Leer());
     EXPECT_EQ(UndoAnzahl, 0);
 }

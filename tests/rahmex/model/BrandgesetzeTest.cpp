@@ -160,7 +160,7 @@ TEST_F(Brandgesetz, BetonBei20GradWieImBeispiel)
     EXPECT_EQ(m.px[41], 2.0);
     EXPECT_EQ(m.py[41], 0.0);
     for (std::size_t i = 0; i + 1 < 42; ++i) EXPECT_LT(m.px[i], m.px[i + 1]) << i;
-    EXPECT_EQ(bericht, "f.cd     = 70 N/mm² - Betonduckfestigkeit Normaltemperatur\r\n"
+    EXPECT_EQ(bericht, "f.cd     = 70 N/mm² - Betondruckfestigkeit Normaltemperatur\r\n"
                        "           mit alpha = 1.0 und gamma.c = 1.0\r\n"
                        "f.cd,T   = 70 N/mm² - Betondruckfestigkeit bei Temperatur X\r\n"
                        "T        = 20 °C - Temperatur in Ring n\r\n"

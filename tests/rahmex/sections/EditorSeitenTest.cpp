@@ -399,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](EditorSeiten& s) { s.Seite = QSSeite::Sektra2; s.Sektra2.GA = "0"; },
                    "Kein Sektra2-Querschnitt ausgewählt !\r\nSchubsteifigkeit muss größer als Null sein !\r\n"
                    "\r\nÜberprüfen Sie bitte die Eingaben !",
-                   "Please choose an Sektra2-Corss-section !\r\nShear stiffness has to be larger than Zero !\r\n"
+                   "Please choose a Sektra2-Cross-section !\r\nShear stiffness has to be larger than Zero !\r\n"
                    "\r\nPlease check the input values !"},
         Fehlerfall{"Bemessung",
                    [](EditorSeiten& s) {

@@ -119,7 +119,7 @@ TEST_F(Ausgabe, TitelAllerGroessen)
     EXPECT_EQ(ErgebnisTitel(0), "");
     EXPECT_EQ(ErgebnisTitel(17), "");
     SpracheEnglisch = true;
-    EXPECT_EQ(ErgebnisTitel(9), "Ration of utilisation");
+    EXPECT_EQ(ErgebnisTitel(9), "Ratio of utilisation");
     EXPECT_EQ(ErgebnisTitel(14), "Stress at Concr. N/mm²");
 }
 

@@ -144,7 +144,7 @@ TEST_F(QuerschnittswerteTest, VerbundschwerpunktBruttoUndNetto)
     const Querschnittswerte w2 = Rechne(2, 0, stahl);
     EXPECT_NEAR(w2.A, Ac / 7.0, 1e-12);
     ASSERT_EQ(dialoge.Protokoll().size(), 1U);
-    EXPECT_EQ(dialoge.Protokoll()[0].text, "Achtung, das ausgwählte Material wird nicht für die Polygone benutzt!");
+    EXPECT_EQ(dialoge.Protokoll()[0].text, "Achtung, das ausgewählte Material wird nicht für die Polygone benutzt!");
 }
 
 TEST_F(QuerschnittswerteTest, OhneMaterialOderModulNullKeineWerte)

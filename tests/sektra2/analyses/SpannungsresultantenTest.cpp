@@ -18,7 +18,7 @@ protected:
         AnalysenTest::SetUp();
         BezugspunktY = BezugspunktZ = 0.0;
         SetzeKurvenausgabe(&kurven);
-        EditorHaken.NumErgText = [this](const std::string& t) { numErg = t; };
+        EditorHaken.NumErgText = [this](const Zweisprachig& t) { numErg = t.Text(); };
     }
     void TearDown() override
     {

@@ -28,7 +28,7 @@ protected:
         EditorTest::SetUp();
         SetzeTextausgabe(&texte);
         EditorHaken.InteraktivAus = [this] { ++interaktivAus; };
-        EditorHaken.NumErgText = [this](const std::string& t) { numErg = t; };
+        EditorHaken.NumErgText = [this](const Zweisprachig& t) { numErg = t.Text(); };
     }
     void TearDown() override
     {
@@ -118,7 +118,7 @@ TEST_F(AnalysenTest, VordehnungStattLast)
     RechneSicherheit();
     ASSERT_FALSE(dialoge.Protokoll().empty());
     EXPECT_EQ(dialoge.Protokoll().back().text,
-              "Abbruch des Sicherheitsnachweise:\r\n\r\nEs wurde keine Belastung eingegeben!");
+              "Abbruch des Sicherheitsnachweises:\r\n\r\nEs wurde keine Belastung eingegeben!");
 }
 
 TEST_F(AnalysenTest, MaterialMitZugImDruckbereichWirdEinmalGenannt)
@@ -195,7 +195,7 @@ TEST_F(AnalysenTest, InteraktivWirdOhneLastGenauEinmalAusgeschaltet)
     EXPECT_EQ(interaktivAus, 1);
     ASSERT_EQ(dialoge.Protokoll().size(), 1u);
     EXPECT_EQ(dialoge.Protokoll()[0].text, "Es wurde keine Belastung oder Vorspannung eingegeben !\r\n\r\n\r\n"
-                                     "Die interaktive Berechung wird ausgeschaltet.");
+                                     "Die interaktive Berechnung wird ausgeschaltet.");
     // The next change computes nothing and shows nothing.
     EXPECT_FALSE(AktualisiereInteraktiv());
     EXPECT_EQ(dialoge.Protokoll().size(), 1u);

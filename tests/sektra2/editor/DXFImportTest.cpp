@@ -168,7 +168,7 @@ TEST_F(DXFImport, ImportSchrittMitRueckgaengigUndMeldungen)
     // Nothing read: the error box, nothing changes.
     EXPECT_FALSE(d.Importiere());
     ASSERT_EQ(dialoge.Protokoll().size(), 1u);
-    EXPECT_EQ(dialoge.Protokoll()[0].text, "Wählen Sie bitte zurerst eine DXF-Datei mit Polylinien oder Linien aus!");
+    EXPECT_EQ(dialoge.Protokoll()[0].text, "Wählen Sie bitte zuerst eine DXF-Datei mit Polylinien oder Linien aus!");
     d.Punkte = Ketten({Linie(250), {{0, 0}, {1, 1}}});
     // A scale not above 0 is refused.
     d.EditScale = "0";

@@ -33,15 +33,20 @@ protected:
     }
 };
 
+// The dialog's values as the screen writes numbers: a decimal comma in German, a point in English.
 TEST_F(SchleuderbetonTest, Werte)
 {
     const auto w = SchleuderbetonWerte("0.5", "0,3");
-    EXPECT_EQ(w[0], "Betonfläche A.c = 0.1257 m²");
-    EXPECT_EQ(w[1], "Gewicht g =  3.142 kN/m");
-    EXPECT_EQ(w[2], "Wanddicke t = 0.100 m");
-    EXPECT_EQ(w[3], "Trägheitsmoment I = 0.002670 m4");
-    EXPECT_EQ(w[4], "Widerstandsmoment W = 0.01068m³");
-    EXPECT_EQ(StabflaechenText("16", "12"), "A.s,ges = 12 x 2.01 cm² =  24.13 cm²");
+    EXPECT_EQ(w[0], "Betonfläche A.c = 0,1257 m²");
+    EXPECT_EQ(w[1], "Gewicht g =  3,142 kN/m");
+    EXPECT_EQ(w[2], "Wanddicke t = 0,100 m");
+    EXPECT_EQ(w[3], "Trägheitsmoment I = 0,002670 m4");
+    EXPECT_EQ(w[4], "Widerstandsmoment W = 0,01068m³");
+    EXPECT_EQ(StabflaechenText("16", "12"), "A.s,ges = 12 x 2,01 cm² =  24,13 cm²");
+    SpracheEnglisch = true;
+    EXPECT_EQ(SchleuderbetonWerte("0.5", "0,3")[0], "Concr. area A.c = 0.1257 m²");
+    EXPECT_EQ(StabflaechenText("16", "12"), "A.s,tot = 12 x 2.01 cm² =  24.13 cm²");
+    SpracheEnglisch = false;
     EXPECT_EQ(StabflaechenText("16", "zwölf"), "");
     EXPECT_TRUE(DurchmesserGueltig("0.5", "0.3"));
     EXPECT_TRUE(DurchmesserGueltig("", ""));

@@ -59,7 +59,13 @@ TEST_P(SpannungsmarkenFall, StehenAusDemGefundenenDehnungszustand)
     AktLast->N = GetParam().N;
     RechneDehnungszustand();
     ASSERT_TRUE(ErgebnisVorhanden);
+    // Written as the screen writes numbers: a decimal comma in German, a point in English.
+    std::vector<std::string> deutsch = GetParam().erwartet;
+    for (std::string& t : deutsch) std::replace(t.begin(), t.end(), '.', ',');
+    EXPECT_EQ(Marken(), deutsch);
+    SpracheEnglisch = true;
     EXPECT_EQ(Marken(), GetParam().erwartet);
+    SpracheEnglisch = false;
 }
 
 // W = 0.3 · 0.5² / 6 = 0.0125 m³, A = 0.15 m²; n = 200000 / 30000.

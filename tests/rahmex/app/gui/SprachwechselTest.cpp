@@ -269,7 +269,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Schreibweise{"ErgebnisseEinzeln", true, "Grafic", "Graphic results (single beam)"},
                       Schreibweise{"ErgebnisseGesamt", true, "Grafic", "Graphic results (complete system)"},
                       Schreibweise{"Berechnung", true, "displayed results", "Calculation with displayed loads"},
-                      Schreibweise{"Lagerungstyp", false, "Benutzerdefniert", "Benutzerdefiniert"}),
+                      Schreibweise{"Lagerungstyp", false, "Benutzerdefniert", "Benutzerdefiniert"},
+                      Schreibweise{"Bildausschnitt", false, "Bildauschnitt", "Bildausschnitt schieben"},
+                      Schreibweise{"Polygone", false, "Pylogone", "Vermaßung, Polygone etc."},
+                      Schreibweise{"SystemBeschreibung", false, "Berschreibung", "System-Beschreibung (max 100 Zeichen"},
+                      Schreibweise{"Spiegeln", true, "Mirrow", "Mirror at point (x / y)"},
+                      Schreibweise{"Versatz", false, "Offsett", "Offset dx / dy ="},
+                      Schreibweise{"Sicherheitsfaktor", false, "Sicherheitsfakor", "Sicherheitsfaktor =   [ - ]"},
+                      Schreibweise{"Hoehe", true, "Heigth", "Height h ="},
+                      Schreibweise{"Bewehrungsverhaeltnis", true, "Ration of", "Ratio of Reinforcement for Design"},
+                      Schreibweise{"Streckenlast", true, "automaticly", "Load is not applied automatically!"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace

@@ -292,7 +292,7 @@ TEST_F(Lauf, RxcalcOhneDateiScheitertUndMeldetEnglisch)
     Kragarm(1);
     Berechnungsparameter.Divergenz = 1e-3;
     const Ergebnisse d = RechneMitRxcalc("Englisch", &code, "--lang en");
-    EXPECT_NE(d.Meldungen.find("Max. Unbalanced Load to large, criteria of convergence not fullfilled !"), std::string::npos)
+    EXPECT_NE(d.Meldungen.find("Max. Unbalanced Load too large, criteria of convergence not fulfilled !"), std::string::npos)
         << d.Meldungen;
 }
 

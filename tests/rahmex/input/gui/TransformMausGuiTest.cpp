@@ -343,7 +343,7 @@ TEST_F(TransformGui, BitmapUndZwischenablage)
     ASSERT_EQ(dialoge.Protokoll().size(), 1u);
     EXPECT_EQ(dialoge.Protokoll()[0].typ, platform::MsgTyp::Fehler);
     EXPECT_EQ(dialoge.Protokoll()[0].text, SprachText("Beim Speichern der Grafik als BMP-Datei\r\nist ein Fehler aufgetreten.",
-                                                      "During saving the file an error occured."));
+                                                      "During saving the file an error occurred."));
 
     // The cropped drawing, and a screenshot rectangle dragged both ways.
     fenster->inZwischenablage1Click();

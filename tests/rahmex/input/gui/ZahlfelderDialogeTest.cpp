@@ -123,7 +123,7 @@ const ZahlfeldFall Faelle[] = {
      [](QWidget& d) { SetzeFeld(d, "EditLFK", "1,3x5*LF1"); }, "BtnOK",
      {"Die Eingabe der Lastfallkombination ist fehlerhaft !"}},
     {"Importversatz", [](ZahlfelderDialoge& t, const Schritte& s) { t.Modal(FrmImport(), "ImportiereDatensatz1", s); },
-     [](QWidget& d) { SetzeFeld(d, "EditDX", "2 m"); }, "BtnOK", {"Offsett dx / dy: \"2 m\" ist keine Zahl"}},
+     [](QWidget& d) { SetzeFeld(d, "EditDX", "2 m"); }, "BtnOK", {"Offset dx / dy: \"2 m\" ist keine Zahl"}},
     {"DXFImport", [](ZahlfelderDialoge& t, const Schritte& s) { t.Modal(ImportDXF(), "ImportDXF1", s); },
      [](QWidget& d) { SetzeFeld(d, "EditScale", "1:100"); }, "BtnOK", {"Skalierung: \"1:100\" ist keine Zahl"}},
     {"FedergesetzLinear", [](ZahlfelderDialoge& t, const Schritte& s) { t.Modal(NeuesFedergesetz(), nullptr, s); },

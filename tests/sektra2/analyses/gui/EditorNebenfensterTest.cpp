@@ -308,8 +308,8 @@ TEST_F(EditorNebenfensterT, SpannungsmarkenNachDemDehnungszustand)
     std::vector<std::string> marken;
     for (const auto& b : c.Befehle())
         if (b.art == platform::Zeichenbefehl::Art::Text && b.text.find("N/mm²") != std::string::npos) marken.push_back(b.text);
-    // Concrete ±8 N/mm² at its edges, the bar n · 6.4 = 42.67 N/mm².
-    EXPECT_EQ(marken, (std::vector<std::string>{"8 N/mm²", "-8 N/mm²", "42.67 N/mm²"}));
+    // Concrete ±8 N/mm² at its edges, the bar n · 6.4 = 42.67 N/mm², with the German comma.
+    EXPECT_EQ(marken, (std::vector<std::string>{"8 N/mm²", "-8 N/mm²", "42,67 N/mm²"}));
 }
 
 TEST_F(EditorNebenfensterT, ZahlfelderVerweigernFalscheZahlenMitEinerMeldung)

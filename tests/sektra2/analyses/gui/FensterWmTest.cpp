@@ -28,6 +28,7 @@
 #include "sektra2/editor/gui/TNumErg.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
 #include "sektra2/engine/Sektra2Globals.h"
+#include "tavolo/gui/Textausgabe.h"
 
 namespace sektra2::test {
 namespace {
@@ -74,6 +75,16 @@ protected:
         e.Aktion(befehl)->trigger();
         EXPECT_TRUE(gelaufen) << name;
         EXPECT_TRUE(dialoge.Texte().empty()) << dialoge.Texte()[0];
+    }
+    // Below the editor's bars at its working area's corner, as near as a frame estimated before
+    // the window manager framed the window allows.
+    void AmEditor(const QWidget& w, TGraphEingabe& e, const char* name)
+    {
+        EXPECT_TRUE(UnterDenLeisten(w, e)) << name;
+        const QRect r = x.Rahmen(XFenster(w)), editor = x.Rahmen(XFenster(e));
+        EXPECT_LE(std::abs(r.left() - editor.left()), 10) << name << " at " << r.left() << ", " << r.top() << ", the editor at "
+                                                          << editor.left();
+        EXPECT_LE(r.top() - Leisten(e), 10) << name << " at " << r.left() << ", " << r.top() << ", the bars end at " << Leisten(e);
     }
 
 };
@@ -229,16 +240,76 @@ TEST_F(FensterWm, ModaleDialogeUnterDenLeisten)
     };
     const Fall faelle[] = {{"Systemtitel1", "TFrmTitel"}, {"Parameter1", "TParameter"}, {"Belastung1", "TBelastung"},
                            {"mn_MkLinie", "TMkLinie"}};
-    for (const Fall& f : faelle)
-        Dialog(e, f.befehl, f.dialog, "BtnEsc", [&](QWidget& d) {
-            EXPECT_TRUE(UnterDenLeisten(d, e)) << f.dialog;
-            // At the working area's corner, as near as a frame estimated before the window
-            // manager framed the dialog allows.
-            const QRect r = x.Rahmen(XFenster(d)), editor = x.Rahmen(XFenster(e));
-            EXPECT_LE(std::abs(r.left() - editor.left()), 10) << f.dialog << " at " << r.left() << ", " << r.top();
-            EXPECT_LE(r.top() - Leisten(e), 10) << f.dialog << " at " << r.left() << ", " << r.top() << ", the bars end at "
-                                                << Leisten(e);
-        });
+    for (const Fall& f : faelle) Dialog(e, f.befehl, f.dialog, "BtnEsc", [&](QWidget& d) { AmEditor(d, e, f.dialog); });
+}
+
+// The dialogs, the report and Numerical Results shown over the maximised editor, then the editor
+// restored and moved to (399, 280): shown again, each opens below the editor's menu and tool bars
+// where the editor stands now, inside the screen (the dialogs and the report at its left edge,
+// Numerical Results at the right of the screen); a dialog the user moved opens where the user
+// left it.
+TEST_F(FensterWm, NachDemVerschiebenDesEditorsUnterSeinenLeisten)
+{
+    TGraphEingabe& e = Editor();
+    struct Fall {
+        const char* befehl;
+        const char* dialog;
+    };
+    const Fall faelle[] = {{"mn_MkLinie", "TMkLinie"}, {"Systemtitel1", "TFrmTitel"}, {"Parameter1", "TParameter"},
+                           {"Belastung1", "TBelastung"}};
+    for (const Fall& f : faelle) Dialog(e, f.befehl, f.dialog, "BtnEsc", [&](QWidget& d) { AmEditor(d, e, f.dialog); });
+    // M-κ with its report, and Numerical Results, then closed.
+    Dialog(e, "mn_MkLinie", "TMkLinie", "BtnOK");
+    QPointer<QWidget> bericht = TextausgabeFenster();
+    ASSERT_TRUE(bericht && bericht->isVisible());
+    EXPECT_TRUE(WarteBis([&] { return Gezeigt(*bericht); }));
+    e.Aktion("mn_NumErg")->trigger();
+    TNumErg* n = NumErg();
+    ASSERT_TRUE(n && n->isVisible());
+    EXPECT_TRUE(WarteBis([&] { return Gezeigt(*n); }));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != &e) w->close();
+
+    // Restored and moved by the user.
+    e.setWindowState(Qt::WindowNoState);
+    ASSERT_TRUE(WarteBis([&] { return !x.Maximiert(XFenster(e)); }));
+    e.resize(900, 560);
+    const QPoint ziel = x.Bildschirm().topLeft() + QPoint(399, 280);
+    e.move(ziel);   // by its frame, as the user drags it
+    // Where the window manager and the program have it (its frame may count a border pixel more
+    // than Qt's).
+    ASSERT_TRUE(WarteBis([&] {
+        return (x.Rahmen(XFenster(e)).topLeft() - ziel).manhattanLength() <= 2 &&
+               (e.frameGeometry().topLeft() - ziel).manhattanLength() <= 2 && std::abs(e.geometry().left() - ziel.x()) <= 2 &&
+               e.geometry().top() > ziel.y();
+    }))
+        << "the editor's frame at " << x.Rahmen(XFenster(e)).left() << ", " << x.Rahmen(XFenster(e)).top();
+
+    for (const Fall& f : faelle) Dialog(e, f.befehl, f.dialog, "BtnEsc", [&](QWidget& d) { AmEditor(d, e, f.dialog); });
+    Dialog(e, "mn_MkLinie", "TMkLinie", "BtnOK");
+    ASSERT_TRUE(bericht && bericht->isVisible());
+    EXPECT_TRUE(WarteBis([&] { return Gezeigt(*bericht); }));
+    AmEditor(*bericht, e, "report");
+    e.Aktion("mn_NumErg")->trigger();
+    ASSERT_TRUE(n->isVisible());
+    EXPECT_TRUE(UnterDenLeisten(*n, e));
+    EXPECT_TRUE(WarteBis([&] { return std::abs(x.Rahmen(XFenster(*n)).right() - x.Arbeitsbereich().right()) <= 4; }))
+        << "right edge " << x.Rahmen(XFenster(*n)).right() << ", the working area's " << x.Arbeitsbereich().right();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != &e) w->close();
+
+    // Moved by the user, the project title dialog opens there again.
+    QPoint nutzer;
+    Dialog(e, "Systemtitel1", "TFrmTitel", "BtnEsc", [&](QWidget& d) {
+        nutzer = x.Rahmen(XFenster(d)).topLeft() + QPoint(60, 40);
+        d.move(nutzer);
+        EXPECT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(d)).topLeft() == nutzer; })) << "not moved";
+    });
+    Dialog(e, "Systemtitel1", "TFrmTitel", "BtnEsc", [&](QWidget& d) {
+        EXPECT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(d)).topLeft() == nutzer; }))
+            << "at " << x.Rahmen(XFenster(d)).left() << ", " << x.Rahmen(XFenster(d)).top() << ", left at " << nutzer.x() << ", "
+            << nutzer.y();
+    });
 }
 
 // Each 3-D view with its control panel, as its command shows them: the panel's frame starts

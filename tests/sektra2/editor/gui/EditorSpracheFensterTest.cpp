@@ -175,6 +175,53 @@ TEST_F(EditorFensterT, BerichtBehaeltSeinenTitelUeberDenSprachwechsel)
     GraphEingabe()->BtnSpracheClick();
 }
 
+// Words the library's windows once showed misspelt: no window shows the wrong form in its
+// language, and one shows the corrected text (labels, buttons, group titles, actions and hints).
+struct Schreibweise {
+    const char* name;
+    bool englisch;
+    const char *falsch, *richtig;
+};
+
+class Schreibweisen : public EditorFensterT, public ::testing::WithParamInterface<Schreibweise> {};
+
+TEST_P(Schreibweisen, RichtigInJedemFenster)
+{
+    const Schreibweise& w = GetParam();
+    ErzeugeFenster();
+    if (w.englisch) GraphEingabe()->BtnSpracheClick();
+    ASSERT_EQ(SpracheEnglisch, w.englisch);
+    std::vector<std::string> falsch;
+    bool gefunden = false;
+    for (const auto& f : Formulare().Alle()) {
+        if (!f->Gebaut()) continue;
+        std::vector<QString> texte;
+        for (const QLabel* l : f->Fenster()->findChildren<QLabel*>()) texte.push_back(l->text());
+        for (const QAbstractButton* b : f->Fenster()->findChildren<QAbstractButton*>()) texte.push_back(b->text());
+        for (const QGroupBox* g : f->Fenster()->findChildren<QGroupBox*>()) texte.push_back(g->title());
+        for (const QAction* a : f->Fenster()->findChildren<QAction*>()) texte.push_back(a->text() + "|" + a->toolTip());
+        for (const QWidget* k : f->Fenster()->findChildren<QWidget*>()) texte.push_back(k->toolTip());
+        for (const QString& q : texte) {
+            const std::string t = q.toStdString();
+            if (t.find(w.falsch) != std::string::npos) falsch.push_back(f->Name() + ": " + t);
+            gefunden = gefunden || t.find(w.richtig) != std::string::npos;
+        }
+    }
+    EXPECT_TRUE(falsch.empty()) << ::testing::PrintToString(falsch);
+    EXPECT_TRUE(gefunden) << w.richtig;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texte, Schreibweisen,
+    ::testing::Values(Schreibweise{"Bildausschnitt", false, "Bildauschnitt", "Bildausschnitt schieben"},
+                      Schreibweise{"Hoehe", true, "Heigth", "Height"},
+                      Schreibweise{"Automatisch", true, "automaticly", "Display numerical results automatically"},
+                      Schreibweise{"Abgezogen", true, "substracted", "bar is subtracted"},
+                      Schreibweise{"Mehrere", false, "mehre ", "mehrere Punkte/Polygone"},
+                      Schreibweise{"Querschnitt", true, "Corss", "Cross-section"},
+                      Schreibweise{"Bewehrungsgruppe", true, "gropup", "Reinforcement group 1"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 TEST_F(EditorFensterT, GespeicherteSpracheEnglischBeimErzeugen)
 {
     ProgrammPfad = Ordner();

@@ -192,11 +192,11 @@ TEST_F(MaterialAssistentFenster, SchleuderbetonFensterZeigtWerteUndBaut)
     EXPECT_EQ(SchleuderbetonMaterialAktuell, 1);
     Tippe(s->Feld("EditDaussen"), "0,5");
     Tippe(s->Feld("EditDinnen"), "0.3");
-    EXPECT_EQ(s->Wertlabel(0)->text().toStdString(), "Betonfläche A.c = 0.1257 m²");
+    EXPECT_EQ(s->Wertlabel(0)->text().toStdString(), "Betonfläche A.c = 0,1257 m²");
     Tippe(s->Feld("EditDM1"), "16");
     Tippe(s->Feld("EditAnz1"), "12");
     Tippe(s->Feld("EditD1_1"), "0.05");
-    EXPECT_EQ(s->Stablabel(0)->text().toStdString(), "A.s,ges = 12 x 2.01 cm² =  24.13 cm²");
+    EXPECT_EQ(s->Stablabel(0)->text().toStdString(), "A.s,ges = 12 x 2,01 cm² =  24,13 cm²");
     Tippe(s->Feld("EditAnzPunkte"), "500");
     Klicke(s->BtnOK());
     EXPECT_TRUE(s->isVisible());   // refused count: section untouched
