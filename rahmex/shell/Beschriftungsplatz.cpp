@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -73,7 +74,14 @@ private:
     bool textfrei_ = false;       // some shift clear of the texts
 };
 
-std::optional<platform::Punkt> Weg(const TAusweichrichtung& d, const TVerschiebungen& v, int weit, bool nurTexte)
+// The shift is clear (of the texts alone: `nurTexte`) and keeps the box near its figure.
+bool Nimmt(const TVerschiebungen& v, const TNaehe& nah, int dx, int dy, bool nurTexte)
+{
+    return v.Frei(dx, dy, nurTexte) && (!nah || nah({dx, dy}));
+}
+
+std::optional<platform::Punkt> Weg(const TAusweichrichtung& d, const TVerschiebungen& v, const TNaehe& nah, int weit,
+                                   bool nurTexte)
 {
     const bool quer = d.qx != 0.0 || d.qy != 0.0;
     for (int n = 0; n <= weit; ++n)
@@ -85,21 +93,21 @@ std::optional<platform::Punkt> Weg(const TAusweichrichtung& d, const TVerschiebu
                     if (seite < 0 && (!d.beide || s == 0)) continue;
                     const int dx = platform::RoundPix(seite * s * d.wx + q * t * d.qx);
                     const int dy = platform::RoundPix(seite * s * d.wy + q * t * d.qy);
-                    if (v.Frei(dx, dy, nurTexte)) return platform::Punkt{dx, dy};
+                    if (Nimmt(v, nah, dx, dy, nurTexte)) return platform::Punkt{dx, dy};
                 }
             }
         }
     return std::nullopt;
 }
 
-std::optional<platform::Punkt> Ring(const TVerschiebungen& v, int weit, bool nurTexte)
+std::optional<platform::Punkt> Ring(const TVerschiebungen& v, const TNaehe& nah, int weit, bool nurTexte)
 {
     for (int n = 0; n <= weit; ++n) {
         // The ring of shifts n pixels out (the larger of |dx| and |dy|): its shortest clear one.
         std::optional<platform::Punkt> best;
         auto pruefe = [&](int dx, int dy) {
             if (best && dx * dx + dy * dy >= best->x * best->x + best->y * best->y) return;
-            if (v.Frei(dx, dy, nurTexte)) best = platform::Punkt{dx, dy};
+            if (Nimmt(v, nah, dx, dy, nurTexte)) best = platform::Punkt{dx, dy};
         };
         for (int i = -n; i <= n; ++i) {
             pruefe(i, -n);
@@ -146,15 +154,43 @@ bool RahmenUeberdecken(const TTextRahmen& a, const TTextRahmen& b)
 }
 
 std::optional<TPlatz> Ausweichplatz(const TTextRahmen& r, const TAusweichrichtung& d, const TBelegung& belegung,
-                                    int weit)
+                                    int weit, const TNaehe& nah, Durchgang durchgang)
 {
     const TVerschiebungen v(r, belegung, weit);
     if (!v.Textfrei()) return std::nullopt;
     for (const bool nurTexte : {false, true}) {
-        if (std::optional<platform::Punkt> p = Weg(d, v, weit, nurTexte)) return TPlatz{*p, nurTexte};
-        if (std::optional<platform::Punkt> p = Ring(v, weit, nurTexte)) return TPlatz{*p, nurTexte};
+        if (nurTexte ? durchgang == Durchgang::Frei : durchgang == Durchgang::UeberLinien) continue;
+        if (std::optional<platform::Punkt> p = Weg(d, v, nah, weit, nurTexte)) return TPlatz{*p, nurTexte};
+        if (std::optional<platform::Punkt> p = Ring(v, nah, weit, nurTexte)) return TPlatz{*p, nurTexte};
     }
     return std::nullopt;
+}
+
+double Abstand(const TTextRahmen& r, platform::Punkt a, platform::Punkt b)
+{
+    const double l = r.links, o = r.oben, re = r.rechts, u = r.unten;
+    // A point's distance to the box.
+    auto punkt = [&](double x, double y) {
+        return std::hypot(std::max({l - x, 0.0, x - re}), std::max({o - y, 0.0, y - u}));
+    };
+    // The line's end in the box, or crossing one of its edges: they meet.
+    auto innen = [&](platform::Punkt p) { return p.x >= l && p.x <= re && p.y >= o && p.y <= u; };
+    if (innen(a) || innen(b)) return 0.0;
+    const double dx = b.x - a.x, dy = b.y - a.y, ll = dx * dx + dy * dy;
+    // A corner's distance to the line, and the side of the line it lies on.
+    double best = std::min(punkt(a.x, a.y), punkt(b.x, b.y));
+    int seiten = 0;
+    for (const auto& [x, y] : {std::pair{l, o}, std::pair{re, o}, std::pair{re, u}, std::pair{l, u}}) {
+        const double kreuz = dx * (y - a.y) - dy * (x - a.x);
+        seiten |= kreuz > 0 ? 1 : kreuz < 0 ? 2 : 3;
+        const double t = ll > 0.0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / ll, 0.0, 1.0) : 0.0;
+        best = std::min(best, std::hypot(x - a.x - t * dx, y - a.y - t * dy));
+    }
+    // Corners on both sides of the line and the line's extent over the box's: it crosses the box.
+    const bool ueber = std::min(a.x, b.x) <= re && std::max(a.x, b.x) >= l && std::min(a.y, b.y) <= u &&
+                       std::max(a.y, b.y) >= o;
+    if (seiten == 3 && ueber) return 0.0;
+    return best;
 }
 
 int Reichweite(const TTextRahmen& r) { return std::max(8, std::min(r.rechts - r.links, r.unten - r.oben)); }

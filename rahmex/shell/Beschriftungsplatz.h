@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -37,13 +38,24 @@ struct TPlatz {
     bool ueberLinien = false;
     bool operator==(const TPlatz&) const = default;
 };
+// Whether a shift of a label's box keeps it nearer its own figure than any other (empty: all do).
+using TNaehe = std::function<bool(platform::Punkt)>;
+// Which shifts a search takes: those clear of lines and texts, those clear of texts alone (over
+// lines), or the first of these that finds one.
+enum class Durchgang { Frei, UeberLinien, Beide };
+
 // The place of a label whose box r is covered, among the lines and texts of a drawing: the
 // shift of at most `weit` pixels along x and y that puts r clear of both, first along its ways
 // (s pixels along w plus t along q, s + t growing, the pure move along w first), else the
 // shortest in any direction; where every such shift crosses a line, the same way clear of the
-// texts alone. (0, 0) when r is clear; nothing when every shift within reach covers a text.
+// texts alone. Only shifts that `nah` takes count. (0, 0) when r is clear; nothing when every
+// shift within reach covers a text.
 std::optional<TPlatz> Ausweichplatz(const TTextRahmen& r, const TAusweichrichtung& d, const TBelegung& belegung,
-                                    int weit);
+                                    int weit, const TNaehe& nah = {}, Durchgang durchgang = Durchgang::Beide);
+
+// The distance in pixels between the box r (its edges as lines) and the line from a to b: 0 where
+// they meet.
+double Abstand(const TTextRahmen& r, platform::Punkt a, platform::Punkt b);
 
 // The shifts dx, dy of a window `fb` × `fh` pixels by up to `weit` along x and y that bring a set
 // pixel of p into it: p holds the pixels the window covers at all, (fb + 2 weit) × (fh + 2 weit),

@@ -1,7 +1,10 @@
 #include "rahmex/shell/Wertmarken.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <numbers>
 #include <numeric>
 #include <optional>
 #include <string_view>
@@ -41,30 +44,108 @@ TTextRahmen Rahmen(platform::Canvas& c, const TWertmarke& m, platform::Punkt p)
     return TTextRahmen{p.x, p.y, p.x + g.cx, p.y + g.cy};
 }
 
-// Where the label stands, with the box it takes there: at its point (box `eigen`) or one of its
-// others where that is clear, else within its reach of its point (over lines where no place
-// there is clear of them); nothing where every place there covers a text. `anker`: the point
-// of the label it stands at or moved from.
+TWertform Eigenform(const TWertmarke& m) { return {m.p, m.winkel, m.vAusrichtung, m.hAusrichtung}; }
+
+TTextRahmen Verschoben(const TTextRahmen& r, platform::Punkt v)
+{
+    return {r.links + v.x, r.oben + v.y, r.rechts + v.x, r.unten + v.y};
+}
+
+// The lines of the drawing by the figure they belong to, found by the cells of a grid they pass.
+class TFiguren {
+public:
+    TFiguren(const THindernisse& h, const std::vector<int>& figurVon) : strecken_(h.strecken), figurVon_(figurVon)
+    {
+        for (std::size_t i = 0; i < strecken_.size(); ++i) {
+            if (figurVon_[i] == TWertmarken::KeineFigur) continue;
+            const auto& [a, b] = strecken_[i];
+            jeFigur_[figurVon_[i]].push_back(i);
+            x0_ = std::min({x0_, a.x, b.x}), y0_ = std::min({y0_, a.y, b.y});
+            x1_ = std::max({x1_, a.x, b.x}), y1_ = std::max({y1_, a.y, b.y});
+        }
+        if (x1_ < x0_) return;
+        nx_ = (x1_ - x0_) / Zelle + 1, ny_ = (y1_ - y0_) / Zelle + 1;
+        zellen_.resize(static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_));
+        for (std::size_t i = 0; i < strecken_.size(); ++i) {
+            if (figurVon_[i] == TWertmarken::KeineFigur) continue;
+            const auto& [a, b] = strecken_[i];
+            for (int y = ZelleY(std::min(a.y, b.y)); y <= ZelleY(std::max(a.y, b.y)); ++y)
+                for (int x = ZelleX(std::min(a.x, b.x)); x <= ZelleX(std::max(a.x, b.x)); ++x)
+                    zellen_[static_cast<std::size_t>(y * nx_ + x)].push_back(i);
+        }
+    }
+
+    // The box r lies nearer one of the figures `eigen` than any other figure (by the distance
+    // of its edges to their lines), by a pixel at least, so that no rounding of the lines makes
+    // them alike; true where none of them has lines.
+    bool Naeher(const TTextRahmen& r, const std::vector<int>& eigen) const
+    {
+        double d = -1.0;
+        for (const int f : eigen)
+            if (const auto it = jeFigur_.find(f); it != jeFigur_.end())
+                for (const std::size_t i : it->second) {
+                    const double a = Abstand(r, strecken_[i].first, strecken_[i].second);
+                    if (d < 0.0 || a < d) d = a;
+                }
+        if (d < 0.0) return true;
+        d += 1.0;
+        const int w = static_cast<int>(std::ceil(d));
+        for (int y = ZelleY(r.oben - w); y <= ZelleY(r.unten + w); ++y)
+            for (int x = ZelleX(r.links - w); x <= ZelleX(r.rechts + w); ++x)
+                for (const std::size_t i : zellen_[static_cast<std::size_t>(y * nx_ + x)])
+                    if (std::find(eigen.begin(), eigen.end(), figurVon_[i]) == eigen.end() &&
+                        Abstand(r, strecken_[i].first, strecken_[i].second) < d)
+                        return false;
+        return true;
+    }
+
+private:
+    static constexpr int Zelle = 32;
+    int ZelleX(int x) const { return std::clamp((x - x0_) / Zelle, 0, nx_ - 1); }
+    int ZelleY(int y) const { return std::clamp((y - y0_) / Zelle, 0, ny_ - 1); }
+
+    const std::vector<std::pair<platform::Punkt, platform::Punkt>>& strecken_;
+    const std::vector<int>& figurVon_;
+    std::unordered_map<int, std::vector<std::size_t>> jeFigur_;
+    int x0_ = std::numeric_limits<int>::max(), y0_ = x0_, x1_ = std::numeric_limits<int>::min(), y1_ = x1_;
+    int nx_ = 1, ny_ = 1;
+    std::vector<std::vector<std::size_t>> zellen_{1};
+};
+
+// Where the label stands, with the form and the box it takes there: at its point (box `eigen`)
+// or one of its others where that is clear, else within its reach of its point, else in one of
+// its other forms within the reach of that one's point; over lines where no place of any form is
+// clear of them; nothing where every place covers a text. Every place keeps the label nearer its
+// figures than any other. `anker`: the point of the label it stands at or moved from.
 struct TStelle {
-    platform::Punkt p;
+    TWertform form;
     TTextRahmen rahmen;
     bool ueberLinien = false;
     platform::Punkt anker;
 };
 
 std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTextRahmen& eigen,
-                             const TBelegung& belegung)
+                             const TBelegung& belegung, const TFiguren* figuren)
 {
-    if (belegung.Frei(eigen)) return TStelle{m.p, eigen, false, m.p};
+    auto nah = [&](const TTextRahmen& r) { return !figuren || m.eigner.empty() || figuren->Naeher(r, m.eigner); };
+    if (belegung.Frei(eigen) && nah(eigen)) return TStelle{Eigenform(m), eigen, false, m.p};
     for (const platform::Punkt& q : m.andere)
-        if (const TTextRahmen r = Rahmen(c, m, q); belegung.Frei(r)) return TStelle{q, r, false, q};
-    const int weit = Reichweite(eigen);
-    const std::optional<TPlatz> d = Ausweichplatz(eigen, m.richtung, belegung, weit);
-    if (!d) return std::nullopt;
-    const platform::Punkt v = d->verschiebung;
-    return TStelle{{m.p.x + v.x, m.p.y + v.y},
-                   {eigen.links + v.x, eigen.oben + v.y, eigen.rechts + v.x, eigen.unten + v.y},
-                   d->ueberLinien, m.p};
+        if (const TTextRahmen r = Rahmen(c, m, q); belegung.Frei(r) && nah(r))
+            return TStelle{{q, m.winkel, m.vAusrichtung, m.hAusrichtung}, r, false, q};
+    std::vector<std::pair<TWertform, TTextRahmen>> formen{{Eigenform(m), eigen}};
+    for (const TWertform& f : m.formen)
+        formen.emplace_back(f, WertTextRahmen(c, f.p.x, f.p.y, f.winkel, m.text, f.v, f.h));
+    for (const Durchgang durchgang : {Durchgang::Frei, Durchgang::UeberLinien})
+        for (const auto& [f, r] : formen) {
+            TNaehe naehe;
+            if (figuren && !m.eigner.empty())
+                naehe = [&, &r = r](platform::Punkt v) { return figuren->Naeher(Verschoben(r, v), m.eigner); };
+            const std::optional<TPlatz> d = Ausweichplatz(r, m.richtung, belegung, Reichweite(r), naehe, durchgang);
+            if (!d) continue;
+            const platform::Punkt v = d->verschiebung;
+            return TStelle{{{f.p.x + v.x, f.p.y + v.y}, f.winkel, f.v, f.h}, Verschoben(r, v), d->ueberLinien, f.p};
+        }
+    return std::nullopt;
 }
 
 // Repeats of a label already tried: the same text within 3 pixels, or a second text of a node.
@@ -118,13 +199,14 @@ std::vector<std::size_t> Schreibfolge(const std::vector<TWertmarke>& marken)
     return folge;
 }
 
-// The label at p, over lines on a white ground.
-void SchreibeMarke(platform::Canvas& c, const TWertmarke& m, platform::Punkt p, bool hinterlegt)
+// The label in the form f, over lines on a white ground.
+void SchreibeMarke(platform::Canvas& c, const TWertmarke& m, const TWertform& f, bool hinterlegt)
 {
+    const platform::Punkt p = f.p;
     if (hinterlegt) c.SetzeTextHintergrund(true, platform::clWhite);
     c.SetzeSchrift(m.schrift);
     if (m.gedreht) {
-        WertTextGedreht(c, p.x, p.y, m.winkel, m.text, m.vAusrichtung, m.hAusrichtung);
+        WertTextGedreht(c, p.x, p.y, f.winkel, m.text, f.v, f.h);
     } else {
         platform::Schrift s = m.schrift;
         s.farbe = m.farbe;
@@ -142,6 +224,17 @@ TWertmarken::TWertmarken(Markenart art) : art_(art), vorher_(aktive) { aktive = 
 TWertmarken::~TWertmarken() { aktive = vorher_; }
 
 TWertmarken* AktiveWertmarken() { return aktive; }
+
+int TWertmarken::KnotenListeAnzahl() { return KnotenListe.Count(); }
+
+void TWertmarken::Sammle(TWertmarke m)
+{
+    if (m.eigner.empty() && m.gedreht && eigner_ < KeineFigur) {
+        m.eigner.push_back(eigner_);
+        m.eigner.insert(m.eigner.end(), auch_.begin(), auch_.end());
+    }
+    marken_.push_back(std::move(m));
+}
 
 bool MarkenGesucht() { return !aktive || aktive->Gesucht(); }
 
@@ -167,13 +260,21 @@ std::vector<TWertmarken::TRaum> TWertmarken::Raeume(platform::Canvas& c) const
         // The turned labels in their font, set once.
         const TWertTextMass mass(c);
         for (std::size_t i = 0; i < marken_.size(); ++i)
-            if (const TWertmarke& m = marken_[i]; m.gedreht)
+            if (const TWertmarke& m = marken_[i]; m.gedreht) {
                 r[i].eigen = mass.Rahmen(m.p.x, m.p.y, m.winkel, m.text, m.vAusrichtung, m.hAusrichtung);
+                r[i].raum = Erweitert(r[i].eigen, Reichweite(r[i].eigen));
+                for (const TWertform& f : m.formen) {
+                    const TTextRahmen q = mass.Rahmen(f.p.x, f.p.y, f.winkel, m.text, f.v, f.h);
+                    r[i].raum = Vereint(r[i].raum, Erweitert(q, Reichweite(q)));
+                }
+            }
     }
     for (std::size_t i = 0; i < marken_.size(); ++i) {
         const TWertmarke& m = marken_[i];
-        if (!m.gedreht) r[i].eigen = Rahmen(c, m, m.p);
-        r[i].raum = Erweitert(r[i].eigen, Reichweite(r[i].eigen));
+        if (!m.gedreht) {
+            r[i].eigen = Rahmen(c, m, m.p);
+            r[i].raum = Erweitert(r[i].eigen, Reichweite(r[i].eigen));
+        }
         for (const platform::Punkt& q : m.andere) r[i].raum = Vereint(r[i].raum, Rahmen(c, m, q));
     }
     c.SetzeSchrift(schrift);
@@ -206,6 +307,10 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
         for (const TTextRahmen& k : hindernisse_.kaesten) belegung.Kasten(k);
         for (int i = 0; i < KnotenListe.Count(); ++i)
             if (const std::optional<TTextRahmen> r = KnotennummerRahmen(c, i)) belegung.Kasten(*r);
+        // The figures' lines, where some label asks for its figure.
+        std::optional<TFiguren> figuren;
+        if (std::any_of(marken_.begin(), marken_.end(), [](const TWertmarke& m) { return !m.eigner.empty(); }))
+            figuren.emplace(hindernisse_, figurVon_);
 
         TWiederholungen wiederholungen;
         for (const std::size_t i : Schreibfolge(marken_)) {
@@ -213,14 +318,14 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
             if (!RahmenUeberdecken(raeume[i].raum, flaeche)) continue;
             if (wiederholungen.Wiederholt(m)) continue;
             platform::SetzeStiftFarbe(c, m.farbe, m.breite);
-            const std::optional<TStelle> p = Platz(c, m, raeume[i].eigen, belegung);
+            const std::optional<TStelle> p = Platz(c, m, raeume[i].eigen, belegung, figuren ? &*figuren : nullptr);
             if (!p) {
                 ++bilanz.ausgelassen;
                 continue;
             }
             belegung.Kasten(p->rahmen);
-            bilanz.geschrieben.push_back({p->anker, p->rahmen, m.text, p->ueberLinien});
-            SchreibeMarke(c, m, p->p, p->ueberLinien);
+            bilanz.geschrieben.push_back({p->anker, p->rahmen, m.text, p->ueberLinien, m.eigner});
+            SchreibeMarke(c, m, p->form, p->ueberLinien);
         }
     }
     marken_.clear();
@@ -240,6 +345,24 @@ void TStreckenMitschrift::Polylinie(const std::vector<platform::Punkt>& p)
 {
     for (std::size_t i = 1; i < p.size(); ++i) marken_.Strecke(p[i - 1], p[i]);
     ziel_.Polylinie(p);
+}
+
+void TStreckenMitschrift::Bogen(int l, int o, int r, int u, int x3, int y3, int x4, int y4)
+{
+    // The arc counter-clockwise on the screen from the ray to (x3, y3) to the ray to (x4, y4), as
+    // twelve lines.
+    const double cx = (l + r) / 2.0, cy = (o + u) / 2.0, rx = (r - l) / 2.0, ry = (u - o) / 2.0;
+    const double a = std::atan2(cy - y3, x3 - cx);
+    double b = std::atan2(cy - y4, x4 - cx);
+    if (b <= a) b += 2.0 * std::numbers::pi;
+    platform::Punkt vorher{};
+    for (int i = 0; i <= 12; ++i) {
+        const double t = a + (b - a) * i / 12.0;
+        const platform::Punkt p{platform::RoundPix(cx + rx * std::cos(t)), platform::RoundPix(cy - ry * std::sin(t))};
+        if (i > 0) marken_.Strecke(vorher, p);
+        vorher = p;
+    }
+    ziel_.Bogen(l, o, r, u, x3, y3, x4, y4);
 }
 
 void TStreckenMitschrift::Polygon(const std::vector<platform::Punkt>& p)
