@@ -44,11 +44,23 @@ TTextRahmen Rahmen(platform::Canvas& c, const TWertmarke& m, platform::Punkt p)
     return TTextRahmen{p.x, p.y, p.x + g.cx, p.y + g.cy};
 }
 
+// How many clear places of one form a label tries for one near its figures.
+inline constexpr int Naehefragen = 400;
+
 TWertform Eigenform(const TWertmarke& m) { return {m.p, m.winkel, m.vAusrichtung, m.hAusrichtung}; }
 
 TTextRahmen Verschoben(const TTextRahmen& r, platform::Punkt v)
 {
     return {r.links + v.x, r.oben + v.y, r.rechts + v.x, r.unten + v.y};
+}
+
+// The square of the gap between the box r and the box around the line from a to b: no more than
+// the square of their distance.
+long long Luecke2(const TTextRahmen& r, platform::Punkt a, platform::Punkt b)
+{
+    const long long gx = std::max({r.links - std::max(a.x, b.x), 0, std::min(a.x, b.x) - r.rechts});
+    const long long gy = std::max({r.oben - std::max(a.y, b.y), 0, std::min(a.y, b.y) - r.unten});
+    return gx * gx + gy * gy;
 }
 
 // The lines of the drawing by the figure they belong to, found by the cells of a grid they pass.
@@ -59,7 +71,6 @@ public:
         for (std::size_t i = 0; i < strecken_.size(); ++i) {
             if (figurVon_[i] == TWertmarken::KeineFigur) continue;
             const auto& [a, b] = strecken_[i];
-            jeFigur_[figurVon_[i]].push_back(i);
             x0_ = std::min({x0_, a.x, b.x}), y0_ = std::min({y0_, a.y, b.y});
             x1_ = std::max({x1_, a.x, b.x}), y1_ = std::max({y1_, a.y, b.y});
         }
@@ -75,28 +86,82 @@ public:
         }
     }
 
-    // The box r lies nearer one of the figures `eigen` than any other figure (by the distance
-    // of its edges to their lines), by a pixel at least, so that no rounding of the lines makes
-    // them alike; true where none of them has lines.
-    bool Naeher(const TTextRahmen& r, const std::vector<int>& eigen) const
-    {
-        double d = -1.0;
-        for (const int f : eigen)
-            if (const auto it = jeFigur_.find(f); it != jeFigur_.end())
-                for (const std::size_t i : it->second) {
-                    const double a = Abstand(r, strecken_[i].first, strecken_[i].second);
-                    if (d < 0.0 || a < d) d = a;
+    // The lines near `bereich`: those of the figures `eigen`, and those of the others by the
+    // cells of a finer grid over `bereich` they pass.
+    struct TUmgebung {
+        static constexpr int Zelle = 8;
+        TTextRahmen bereich;
+        int nx = 1, ny = 1;
+        std::vector<std::pair<platform::Punkt, platform::Punkt>> eigen, fremd;
+        std::vector<int> anfang, linien;   // the lines of cell z: linien[anfang[z] … anfang[z + 1] − 1]
+
+        int ZelleX(int x) const { return std::clamp((x - bereich.links) / Zelle, 0, nx - 1); }
+        int ZelleY(int y) const { return std::clamp((y - bereich.oben) / Zelle, 0, ny - 1); }
+        template <class F>
+        void JedeZelle(const std::pair<platform::Punkt, platform::Punkt>& l, F f) const
+        {
+            const auto& [a, b] = l;
+            for (int y = ZelleY(std::min(a.y, b.y)); y <= ZelleY(std::max(a.y, b.y)); ++y)
+                for (int x = ZelleX(std::min(a.x, b.x)); x <= ZelleX(std::max(a.x, b.x)); ++x) f(y * nx + x);
+        }
+        void Ordne()
+        {
+            nx = (bereich.rechts - bereich.links) / Zelle + 1, ny = (bereich.unten - bereich.oben) / Zelle + 1;
+            anfang.assign(static_cast<std::size_t>(nx * ny) + 1, 0);
+            for (const auto& l : fremd) JedeZelle(l, [&](int z) { ++anfang[static_cast<std::size_t>(z) + 1]; });
+            for (std::size_t z = 1; z < anfang.size(); ++z) anfang[z] += anfang[z - 1];
+            linien.resize(static_cast<std::size_t>(anfang.back()));
+            std::vector<int> frei(anfang.begin(), anfang.end() - 1);
+            for (std::size_t i = 0; i < fremd.size(); ++i)
+                JedeZelle(fremd[i], [&](int z) { linien[static_cast<std::size_t>(frei[static_cast<std::size_t>(z)]++)] = static_cast<int>(i); });
+        }
+
+        // The box r, `grenze` pixels or more inside `bereich`, lies nearer one of the figures
+        // `eigen` than any other figure (by the distance of its edges to their lines), by a pixel
+        // at least, so that no rounding of the lines makes them alike, and less than `grenze`
+        // from it.
+        bool Naeher(const TTextRahmen& r, int grenze) const
+        {
+            // Squares of the distances.
+            double d2 = -1.0;
+            for (const auto& [a, b] : eigen) {
+                if (d2 < 0.0 || static_cast<double>(Luecke2(r, a, b)) < d2) {
+                    const double x = Abstand2(r, a, b);
+                    if (d2 < 0.0 || x < d2) d2 = x;
                 }
-        if (d < 0.0) return true;
-        d += 1.0;
-        const int w = static_cast<int>(std::ceil(d));
-        for (int y = ZelleY(r.oben - w); y <= ZelleY(r.unten + w); ++y)
-            for (int x = ZelleX(r.links - w); x <= ZelleX(r.rechts + w); ++x)
+                if (d2 == 0.0) break;
+            }
+            if (d2 < 0.0) return false;
+            const double d = std::sqrt(d2) + 1.0;
+            if (d > grenze) return false;
+            const int w = static_cast<int>(std::ceil(d));
+            for (int y = ZelleY(r.oben - w); y <= ZelleY(r.unten + w); ++y)
+                for (int x = ZelleX(r.links - w); x <= ZelleX(r.rechts + w); ++x)
+                    for (int j = anfang[static_cast<std::size_t>(y * nx + x)]; j < anfang[static_cast<std::size_t>(y * nx + x) + 1]; ++j) {
+                        const auto& [a, b] = fremd[static_cast<std::size_t>(linien[static_cast<std::size_t>(j)])];
+                        if (static_cast<double>(Luecke2(r, a, b)) < d * d && Abstand2(r, a, b) < d * d) return false;
+                    }
+            return true;
+        }
+    };
+
+    TUmgebung Umgebung(const TTextRahmen& bereich, const std::vector<int>& eigen) const
+    {
+        std::vector<std::size_t> nah;
+        for (int y = ZelleY(bereich.oben); y <= ZelleY(bereich.unten); ++y)
+            for (int x = ZelleX(bereich.links); x <= ZelleX(bereich.rechts); ++x)
                 for (const std::size_t i : zellen_[static_cast<std::size_t>(y * nx_ + x)])
-                    if (std::find(eigen.begin(), eigen.end(), figurVon_[i]) == eigen.end() &&
-                        Abstand(r, strecken_[i].first, strecken_[i].second) < d)
-                        return false;
-        return true;
+                    if (Luecke2(bereich, strecken_[i].first, strecken_[i].second) == 0) nah.push_back(i);
+        std::sort(nah.begin(), nah.end());
+        nah.erase(std::unique(nah.begin(), nah.end()), nah.end());
+        TUmgebung u;
+        u.bereich = bereich;
+        for (const std::size_t i : nah) {
+            const bool eigene = std::find(eigen.begin(), eigen.end(), figurVon_[i]) != eigen.end();
+            (eigene ? u.eigen : u.fremd).push_back(strecken_[i]);
+        }
+        u.Ordne();
+        return u;
     }
 
 private:
@@ -106,7 +171,6 @@ private:
 
     const std::vector<std::pair<platform::Punkt, platform::Punkt>>& strecken_;
     const std::vector<int>& figurVon_;
-    std::unordered_map<int, std::vector<std::size_t>> jeFigur_;
     int x0_ = std::numeric_limits<int>::max(), y0_ = x0_, x1_ = std::numeric_limits<int>::min(), y1_ = x1_;
     int nx_ = 1, ny_ = 1;
     std::vector<std::vector<std::size_t>> zellen_{1};
@@ -127,7 +191,11 @@ struct TStelle {
 std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTextRahmen& eigen,
                              const TBelegung& belegung, const TFiguren* figuren)
 {
-    auto nah = [&](const TTextRahmen& r) { return !figuren || m.eigner.empty() || figuren->Naeher(r, m.eigner); };
+    // How far a label may stand off its figures: twice its reach and a little more.
+    auto grenze = [](const TTextRahmen& r) { return 2 * Reichweite(r) + 8; };
+    auto nah = [&](const TTextRahmen& r) {
+        return !figuren || m.eigner.empty() || figuren->Umgebung(Erweitert(r, grenze(r)), m.eigner).Naeher(r, grenze(r));
+    };
     if (belegung.Frei(eigen) && nah(eigen)) return TStelle{Eigenform(m), eigen, false, m.p};
     for (const platform::Punkt& q : m.andere)
         if (const TTextRahmen r = Rahmen(c, m, q); belegung.Frei(r) && nah(r))
@@ -135,12 +203,36 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
     std::vector<std::pair<TWertform, TTextRahmen>> formen{{Eigenform(m), eigen}};
     for (const TWertform& f : m.formen)
         formen.emplace_back(f, WertTextRahmen(c, f.p.x, f.p.y, f.winkel, m.text, f.v, f.h));
+    // Each form's shifts and the lines near its reach, worked out when it is first asked, and
+    // the answers of its shifts asked whether they keep the label near its figures (−1: not
+    // asked): in each pass the nearest clear ones are asked, up to a number; where so many are
+    // not, the form gives up the pass.
+    std::vector<std::optional<TAusweichfeld>> felder(formen.size());
+    std::vector<std::optional<TFiguren::TUmgebung>> umgebung(formen.size());
+    std::vector<std::vector<signed char>> antworten(formen.size());
+    std::vector<int> fragen(formen.size(), 0);
     for (const Durchgang durchgang : {Durchgang::Frei, Durchgang::UeberLinien})
-        for (const auto& [f, r] : formen) {
+        for (std::size_t k = 0; k < formen.size(); ++k) {
+            const auto& [f, r] = formen[k];
+            if (!felder[k]) felder[k].emplace(r, belegung, Reichweite(r));
+            if (!umgebung[k] && figuren && !m.eigner.empty())
+                umgebung[k] = figuren->Umgebung(Erweitert(r, Reichweite(r) + grenze(r)), m.eigner);
             TNaehe naehe;
-            if (figuren && !m.eigner.empty())
-                naehe = [&, &r = r](platform::Punkt v) { return figuren->Naeher(Verschoben(r, v), m.eigner); };
-            const std::optional<TPlatz> d = Ausweichplatz(r, m.richtung, belegung, Reichweite(r), naehe, durchgang);
+            fragen[k] = 0;
+            if (umgebung[k]) {
+                const int w = Reichweite(r), n = 2 * w + 1;
+                antworten[k].resize(static_cast<std::size_t>(n * n), -1);
+                naehe = [&, &r = r, w, n](platform::Punkt v) {
+                    signed char& a = antworten[k][static_cast<std::size_t>((v.y + w) * n + v.x + w)];
+                    if (a < 0) {
+                        if (fragen[k] >= Naehefragen) return false;
+                        ++fragen[k];
+                        a = umgebung[k]->Naeher(Verschoben(r, v), grenze(r)) ? 1 : 0;
+                    }
+                    return a == 1;
+                };
+            }
+            const std::optional<TPlatz> d = felder[k]->Platz(m.richtung, naehe, durchgang);
             if (!d) continue;
             const platform::Punkt v = d->verschiebung;
             return TStelle{{{f.p.x + v.x, f.p.y + v.y}, f.winkel, f.v, f.h}, Verschoben(r, v), d->ueberLinien, f.p};
