@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <numbers>
 #include <numeric>
 #include <optional>
@@ -15,6 +14,7 @@
 #include "platform/core/Pixel.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/Belegung.h"
+#include "rahmex/shell/Figurnaehe.h"
 #include "rahmex/shell/ZeichneKnoten.h"
 #include "rahmex/shell/Zeichentext.h"
 
@@ -53,128 +53,6 @@ TTextRahmen Verschoben(const TTextRahmen& r, platform::Punkt v)
 {
     return {r.links + v.x, r.oben + v.y, r.rechts + v.x, r.unten + v.y};
 }
-
-// The square of the gap between the box r and the box around the line from a to b: no more than
-// the square of their distance.
-long long Luecke2(const TTextRahmen& r, platform::Punkt a, platform::Punkt b)
-{
-    const long long gx = std::max({r.links - std::max(a.x, b.x), 0, std::min(a.x, b.x) - r.rechts});
-    const long long gy = std::max({r.oben - std::max(a.y, b.y), 0, std::min(a.y, b.y) - r.unten});
-    return gx * gx + gy * gy;
-}
-
-// The lines of the drawing by the figure they belong to, found by the cells of a grid they pass.
-class TFiguren {
-public:
-    TFiguren(const THindernisse& h, const std::vector<int>& figurVon) : strecken_(h.strecken), figurVon_(figurVon)
-    {
-        for (std::size_t i = 0; i < strecken_.size(); ++i) {
-            if (figurVon_[i] == TWertmarken::KeineFigur) continue;
-            const auto& [a, b] = strecken_[i];
-            x0_ = std::min({x0_, a.x, b.x}), y0_ = std::min({y0_, a.y, b.y});
-            x1_ = std::max({x1_, a.x, b.x}), y1_ = std::max({y1_, a.y, b.y});
-        }
-        if (x1_ < x0_) return;
-        nx_ = (x1_ - x0_) / Zelle + 1, ny_ = (y1_ - y0_) / Zelle + 1;
-        zellen_.resize(static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_));
-        for (std::size_t i = 0; i < strecken_.size(); ++i) {
-            if (figurVon_[i] == TWertmarken::KeineFigur) continue;
-            const auto& [a, b] = strecken_[i];
-            for (int y = ZelleY(std::min(a.y, b.y)); y <= ZelleY(std::max(a.y, b.y)); ++y)
-                for (int x = ZelleX(std::min(a.x, b.x)); x <= ZelleX(std::max(a.x, b.x)); ++x)
-                    zellen_[static_cast<std::size_t>(y * nx_ + x)].push_back(i);
-        }
-    }
-
-    // The lines near `bereich`: those of the figures `eigen`, and those of the others by the
-    // cells of a finer grid over `bereich` they pass.
-    struct TUmgebung {
-        static constexpr int Zelle = 8;
-        TTextRahmen bereich;
-        int nx = 1, ny = 1;
-        std::vector<std::pair<platform::Punkt, platform::Punkt>> eigen, fremd;
-        std::vector<int> anfang, linien;   // the lines of cell z: linien[anfang[z] … anfang[z + 1] − 1]
-
-        int ZelleX(int x) const { return std::clamp((x - bereich.links) / Zelle, 0, nx - 1); }
-        int ZelleY(int y) const { return std::clamp((y - bereich.oben) / Zelle, 0, ny - 1); }
-        template <class F>
-        void JedeZelle(const std::pair<platform::Punkt, platform::Punkt>& l, F f) const
-        {
-            const auto& [a, b] = l;
-            for (int y = ZelleY(std::min(a.y, b.y)); y <= ZelleY(std::max(a.y, b.y)); ++y)
-                for (int x = ZelleX(std::min(a.x, b.x)); x <= ZelleX(std::max(a.x, b.x)); ++x) f(y * nx + x);
-        }
-        void Ordne()
-        {
-            nx = (bereich.rechts - bereich.links) / Zelle + 1, ny = (bereich.unten - bereich.oben) / Zelle + 1;
-            anfang.assign(static_cast<std::size_t>(nx * ny) + 1, 0);
-            for (const auto& l : fremd) JedeZelle(l, [&](int z) { ++anfang[static_cast<std::size_t>(z) + 1]; });
-            for (std::size_t z = 1; z < anfang.size(); ++z) anfang[z] += anfang[z - 1];
-            linien.resize(static_cast<std::size_t>(anfang.back()));
-            std::vector<int> frei(anfang.begin(), anfang.end() - 1);
-            for (std::size_t i = 0; i < fremd.size(); ++i)
-                JedeZelle(fremd[i], [&](int z) { linien[static_cast<std::size_t>(frei[static_cast<std::size_t>(z)]++)] = static_cast<int>(i); });
-        }
-
-        // The box r, `grenze` pixels or more inside `bereich`, lies nearer one of the figures
-        // `eigen` than any other figure (by the distance of its edges to their lines), by a pixel
-        // at least, so that no rounding of the lines makes them alike, and less than `grenze`
-        // from it.
-        bool Naeher(const TTextRahmen& r, int grenze) const
-        {
-            // Squares of the distances.
-            double d2 = -1.0;
-            for (const auto& [a, b] : eigen) {
-                if (d2 < 0.0 || static_cast<double>(Luecke2(r, a, b)) < d2) {
-                    const double x = Abstand2(r, a, b);
-                    if (d2 < 0.0 || x < d2) d2 = x;
-                }
-                if (d2 == 0.0) break;
-            }
-            if (d2 < 0.0) return false;
-            const double d = std::sqrt(d2) + 1.0;
-            if (d > grenze) return false;
-            const int w = static_cast<int>(std::ceil(d));
-            for (int y = ZelleY(r.oben - w); y <= ZelleY(r.unten + w); ++y)
-                for (int x = ZelleX(r.links - w); x <= ZelleX(r.rechts + w); ++x)
-                    for (int j = anfang[static_cast<std::size_t>(y * nx + x)]; j < anfang[static_cast<std::size_t>(y * nx + x) + 1]; ++j) {
-                        const auto& [a, b] = fremd[static_cast<std::size_t>(linien[static_cast<std::size_t>(j)])];
-                        if (static_cast<double>(Luecke2(r, a, b)) < d * d && Abstand2(r, a, b) < d * d) return false;
-                    }
-            return true;
-        }
-    };
-
-    TUmgebung Umgebung(const TTextRahmen& bereich, const std::vector<int>& eigen) const
-    {
-        std::vector<std::size_t> nah;
-        for (int y = ZelleY(bereich.oben); y <= ZelleY(bereich.unten); ++y)
-            for (int x = ZelleX(bereich.links); x <= ZelleX(bereich.rechts); ++x)
-                for (const std::size_t i : zellen_[static_cast<std::size_t>(y * nx_ + x)])
-                    if (Luecke2(bereich, strecken_[i].first, strecken_[i].second) == 0) nah.push_back(i);
-        std::sort(nah.begin(), nah.end());
-        nah.erase(std::unique(nah.begin(), nah.end()), nah.end());
-        TUmgebung u;
-        u.bereich = bereich;
-        for (const std::size_t i : nah) {
-            const bool eigene = std::find(eigen.begin(), eigen.end(), figurVon_[i]) != eigen.end();
-            (eigene ? u.eigen : u.fremd).push_back(strecken_[i]);
-        }
-        u.Ordne();
-        return u;
-    }
-
-private:
-    static constexpr int Zelle = 32;
-    int ZelleX(int x) const { return std::clamp((x - x0_) / Zelle, 0, nx_ - 1); }
-    int ZelleY(int y) const { return std::clamp((y - y0_) / Zelle, 0, ny_ - 1); }
-
-    const std::vector<std::pair<platform::Punkt, platform::Punkt>>& strecken_;
-    const std::vector<int>& figurVon_;
-    int x0_ = std::numeric_limits<int>::max(), y0_ = x0_, x1_ = std::numeric_limits<int>::min(), y1_ = x1_;
-    int nx_ = 1, ny_ = 1;
-    std::vector<std::vector<std::size_t>> zellen_{1};
-};
 
 // Where the label stands, with the form and the box it takes there: at its point (box `eigen`)
 // or one of its others where that is clear, else within its reach of its point, else in one of
@@ -402,7 +280,7 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
         // The figures' lines, where some label asks for its figure.
         std::optional<TFiguren> figuren;
         if (std::any_of(marken_.begin(), marken_.end(), [](const TWertmarke& m) { return !m.eigner.empty(); }))
-            figuren.emplace(hindernisse_, figurVon_);
+            figuren.emplace(hindernisse_.strecken, figurVon_);
 
         TWiederholungen wiederholungen;
         for (const std::size_t i : Schreibfolge(marken_)) {

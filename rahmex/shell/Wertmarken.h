@@ -6,6 +6,7 @@
 
 #include "platform/core/Canvas.h"
 #include "rahmex/shell/Beschriftungsplatz.h"
+#include "rahmex/shell/Figurnaehe.h"
 
 namespace rahmex {
 
@@ -98,7 +99,7 @@ public:
         auch_.assign(auch.begin(), auch.end());
     }
     int Figur() const { return eigner_; }
-    static constexpr int KeineFigur = -1;
+    static constexpr int KeineFigur = rahmex::KeineFigur;
     static int Lagerfigur(int knoten) { return -2 - knoten; }
     int NeueFigur() { return Lagerfigur(KnotenListeAnzahl() + weitere_++); }
     void Strecke(platform::Punkt a, platform::Punkt b)
