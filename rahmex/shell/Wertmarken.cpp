@@ -93,11 +93,9 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
         for (std::size_t k = 0; k < formen.size(); ++k) {
             const auto& [f, r] = formen[k];
             if (!felder[k]) felder[k].emplace(r, belegung, Reichweite(r));
-            if (!umgebung[k] && figuren && !m.eigner.empty())
-                umgebung[k] = figuren->Umgebung(Erweitert(r, Reichweite(r) + grenze(r)), m.eigner);
             TNaehe naehe;
             fragen[k] = 0;
-            if (umgebung[k]) {
+            if (figuren && !m.eigner.empty()) {
                 const int w = Reichweite(r), n = 2 * w + 1;
                 antworten[k].resize(static_cast<std::size_t>(n * n), -1);
                 naehe = [&, &r = r, w, n](platform::Punkt v) {
@@ -105,6 +103,7 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
                     if (a < 0) {
                         if (fragen[k] >= Naehefragen) return false;
                         ++fragen[k];
+                        if (!umgebung[k]) umgebung[k] = figuren->Umgebung(Erweitert(r, w + grenze(r)), m.eigner);
                         a = umgebung[k]->Naeher(Verschoben(r, v), grenze(r)) ? 1 : 0;
                     }
                     return a == 1;
