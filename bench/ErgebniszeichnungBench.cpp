@@ -6,11 +6,13 @@
 // value labels of one drawing (written or left out for want of room); `s_pro_marke`, the time of
 // a step per value label. Under callgrind, `--toggle-collect='*Reglerschritt_*'` counts the steps
 // alone. Besides, the printed page of such a view (1600 × 1000): an A4 sheet at 600 dpi, portrait
-// or landscape, fitted to the page, drawn on a recording canvas; counter `marken` as above.
+// or landscape, fitted to the page, drawn on a recording canvas; counter `marken` as above. And the
+// slider's step on the 10 × 9 frame beside the program's windows over the drawing area.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/core/RecordingCanvas.h"
 #include "rahmex/model/Globals.h"
@@ -133,5 +135,44 @@ BENCHMARK(Druckseite)
     ->Args({10, 9, 0})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
+
+// The drawing area with the program's windows over it (right and bottom edges not included).
+class FlaecheMitFenstern : public Zeichenflaeche {
+public:
+    FlaecheMitFenstern(int breite, int hoehe, std::vector<TPixelFlaeche> fenster)
+        : Zeichenflaeche(breite, hoehe), fenster_(std::move(fenster)) {}
+    std::vector<TPixelFlaeche> Deckflaechen() const override { return fenster_; }
+
+private:
+    std::vector<TPixelFlaeche> fenster_;
+};
+
+// One step of the scale slider on the 10 × 9 frame with the windows over the drawing area as the
+// program shows them: results, load cases, stored results and Mini-CAD over the maximised main
+// window (1600 × 880), or the first three over one of 900 × 640 (896 × 560). Argument: which.
+void ReglerschrittNebenFenstern(benchmark::State& state)
+{
+    if (!BerechneterRahmen(10, 9)) {
+        state.SkipWithError("the frame was not calculated");
+        return;
+    }
+    const bool gross = state.range(0) == 1;
+    FlaecheMitFenstern f = gross ? FlaecheMitFenstern(1600, 880, {{5, 5, 244, 278}, {1272, 0, 1600, 250}, {1193, 250, 1600, 600},
+                                                                  {1355, 605, 1600, 880}})
+                                 : FlaecheMitFenstern(896, 560, {{5, 5, 238, 269}, {489, 0, 896, 200}, {489, 200, 896, 560}});
+    AusschnittFest = 0;
+    ZoomeGesamtsystem(0, 0, f.PaintBreite(), f.PaintHoehe());
+    LastenAnzeigen = false;
+    TErgebnisOptionen o;
+    CheckAusgabe(o);
+    for (auto _ : state) {
+        Reglerschritt_(o);
+        benchmark::DoNotOptimize(f.bild.Befehle().data());
+    }
+    state.counters["marken"] = static_cast<int>(f.bilanz.geschrieben.size()) + f.bilanz.ausgelassen;
+    SetzeGlobalsZurueck();
+    SetzeShellZustandZurueck();
+}
+BENCHMARK(ReglerschrittNebenFenstern)->ArgName("maximiert")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace

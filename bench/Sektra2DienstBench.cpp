@@ -1,3 +1,4 @@
+#include "sektra2/engine/Dateimaengel.h"
 #include "sektra2/engine/QuerschnittsBauer.h"
 #include "sektra2/engine/Sektra2Dienst.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -5,6 +6,7 @@
 #include "bench/BenchBaustoffe.h"
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -54,5 +56,40 @@ void BM_GetGamma(benchmark::State& state)
     sektra2::SetzeSektra2Zurueck();
 }
 BENCHMARK(BM_GetGamma);
+
+// The check of a section file before it is calculated or opened: a round column of 100 corners
+// with 48 bars and the recess behind each.
+void BM_Rechenmaengel(benchmark::State& state)
+{
+    sektra2::QuerschnittsListen q;
+    q.Material.Add() = Beton();
+    q.Material.Add() = Stahl();
+    sektra2::TGruppe& g = q.Gruppe.Add();
+    g.MatNr = 0;
+    g.Polygonart = sektra2::Polygonarten::Voll;
+    g.NrPkt[0] = 100;
+    for (int k = 0; k < 100; ++k) {
+        sektra2::TPkt& p = q.Pkt.Add();
+        p.yReal = 0.4 * std::cos(2.0 * std::numbers::pi * k / 100);
+        p.zReal = 0.4 * std::sin(2.0 * std::numbers::pi * k / 100);
+        g.NrPkt[static_cast<std::size_t>(k + 1)] = k;
+    }
+    g.Schliessen();
+    q.BewGr.Add().MatNr = -1;
+    q.BewGr.Add().MatNr = 1;
+    q.BewGr.Add().MatNr = 0;
+    for (int k = 0; k < 96; ++k) {
+        sektra2::TPkt& p = q.Pkt.Add();
+        p.yReal = 0.34 * std::cos(2.0 * std::numbers::pi * (k / 2) / 48);
+        p.zReal = 0.34 * std::sin(2.0 * std::numbers::pi * (k / 2) / 48);
+        p.Flaeche = k % 2 == 0 ? 3.14 : -3.14;
+        p.BewGr = k % 2 == 0 ? 1 : 2;
+    }
+    for (auto _ : state) {
+        std::string zeilen = Baustoffmaengel(q) + Geometriemaengel(q) + Aussparungsmaengel(q);
+        benchmark::DoNotOptimize(zeilen);
+    }
+}
+BENCHMARK(BM_Rechenmaengel);
 
 } // namespace

@@ -7,7 +7,9 @@
 # file may also include Qt, the gui/ side of those rooms and every lower deliverable. The rooms
 # that open every window of their deliverable (the program's start-up, the library's main
 # window) may include every room of it. A library never includes the program. Within rahmex/shell
-# no file reaches itself through the includes of others.
+# no file reaches itself through the includes of others. An include counts in every spelling
+# (quotes or angle brackets, from the source root or relative to the including file) and every
+# header and source counts (.h, .hpp, .cpp, …).
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -44,6 +46,7 @@ set(unter_rahmex "platform;tavolo;vireo;sektra2;rahmex")
 # The libraries: none of their files includes the frame program or links its libraries, in
 # whatever form the include is written (quotes, angle brackets, a relative path).
 set(bibliotheken platform tavolo vireo sektra2)
+set(lieferungen "platform|tavolo|vireo|sektra2|rahmex")
 set(programm_include "#[ \t]*include[ \t]*[<\"]((\\.\\.?/)*)rahmex/")
 set(programm_ziel "(^|[^A-Za-z0-9_])rahmex_(core|gui)([^A-Za-z0-9_]|$)")
 
@@ -71,6 +74,28 @@ function(raum_von pfad raum_var gui_var)
   endforeach()
 endfunction()
 
+# The file an include line names, as a path from the source root (empty for a line naming none):
+# a quoted name relative to the including file where it starts with ./ or ../, names a file there
+# or starts with no deliverable's folder; otherwise, and always in angle brackets, from the root.
+function(ziel_von datei zeile ziel_var)
+  set(${ziel_var} "" PARENT_SCOPE)
+  if(NOT zeile MATCHES "#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"]")
+    return()
+  endif()
+  set(pfad "${CMAKE_MATCH_2}")
+  set(ziel "${pfad}")
+  if(CMAKE_MATCH_1 STREQUAL "\"")
+    get_filename_component(ordner "${datei}" DIRECTORY)
+    set(relativ "${ordner}/${pfad}")
+    cmake_path(NORMAL_PATH relativ)
+    if(pfad MATCHES "^\\.\\.?/" OR EXISTS "${WURZEL}/${relativ}" OR NOT pfad MATCHES "^(${lieferungen})/")
+      set(ziel "${relativ}")
+    endif()
+  endif()
+  cmake_path(NORMAL_PATH ziel)
+  set(${ziel_var} "${ziel}" PARENT_SCOPE)
+endfunction()
+
 # Kinds stored in files are compared by their names (the kind headers of rahmex/model and
 # sektra2/engine, the page names of the section editors). A kind is a field named …Typ or …typ,
 # the reinforcement arrangement `TypR` and its page field `Bewehrung`, the load reference point
@@ -80,12 +105,14 @@ endfunction()
 # these), the globals of the change status, the editor's results and tools, the named section
 # slots (the shear mode 5, the shape code 15; 0 is a kind of both) and a local or parameter named
 # like a kind or set from one. Bare is: a kind compared with a number (either side), shifted by a
-# number, given a number (alone or from a choice of numbers), declared with a number (a member's
-# default, a local), a `case` with a number in a switch over a kind (on the switch's line too), a
-# named slot taken by its number (blanks allowed), a dialog's choice of a kind (`Lagertyp.Wert`)
-# compared with, shifted by or given a number, and a load kind asked by a range of names.
+# number (`+ 2`, `+= 2`), given a number (alone, or in a choice with a number in either branch),
+# declared with a number (a member's default or a local, of any integer type or `auto`, also
+# `constexpr`; a name of a set is `inline constexpr`), a `case` with a number in a switch over a kind (on the switch's line too, its brace
+# on the next line too), a named slot taken by its number (blanks allowed), a dialog's choice of a
+# kind (`Lagertyp.Wert`) compared with, shifted by or given a number, and a load kind asked by a
+# range of names.
 set(art_gegeben "[A-Za-z]*[Tt]yp|TypR|Bewehrung|BzgPkt|xT|yT|rT")
-set(art_wert "Form|BzgPktR|BzgPktSektra2|Bezugspunkt|Polygonart")
+set(art_wert "Form|BzgPktR|BzgPktSektra2|Bezugspunkt|Polygonart|StabTyp")
 set(art_global "AenderungsStatus|ErgebnisArt|Werkzeug|WerkzeugAlt")
 set(art_slot "\\[(QSForm|Schubmodus)::Slot\\]")
 set(vergleich "([<>!=]=|[<>])")
@@ -96,27 +123,32 @@ set(art_ausdruck "[.>](${art_gegeben}|${art_wert})${ende}|${art_slot}|${global_v
 # A number given to a kind: alone, or as one of the two of a choice.
 set(zahl_allein "=[ \t]*-?[0-9]+[ \t]*[;,)]")
 set(zahl_wahl "=[ \t]*[^=; \t][^;]*\\?[ \t]*-?[0-9]+[ \t]*:[ \t]*-?[0-9]+[ \t]*[;,)]")
+# A choice with a number in one branch: but 0 where 0 stands for none.
+set(zweig_ohne_null "=[ \t]*[^=; \t][^;]*\\?([ \t]*-?[1-9][0-9]*[ \t]*:[^:]|[^;]*[^:]:[ \t]*-?[1-9][0-9]*[ \t]*[;,)])")
+set(zweig_zahl "=[ \t]*[^=; \t][^;]*\\?([ \t]*-?[0-9]+[ \t]*:[^:]|[^;]*[^:]:[ \t]*-?[0-9]+[ \t]*[;,)])")
 # One pattern each (a CMake pattern holds at most nine groups): compared or shifted by a number,
 # the number on the left (an object path before the field: QSListe[i].Typ, l->BzgPkt), a local
 # named like a kind, a named slot by its number, a global holding a kind, a number given.
-set(bare_art_1 "(\\.|->)(${art_gegeben})\\)*[ \t]*(${vergleich}[ \t]*[1-9]|[-+%][ \t]*[0-9])")
-set(bare_art_2 "(\\.|->)(${art_wert})\\)*[ \t]*(${vergleich}[ \t]*[0-9]|[-+%][ \t]*[0-9])")
-set(bare_art_3 "${art_slot}\\)*[ \t]*(${vergleich}[ \t]*[0-9]|[-+%][ \t]*[0-9])")
+set(bare_art_1 "(\\.|->)(${art_gegeben})\\)*[ \t]*(${vergleich}[ \t]*[1-9]|[-+%]=?[ \t]*[0-9])")
+set(bare_art_2 "(\\.|->)(${art_wert})\\)*[ \t]*(${vergleich}[ \t]*[0-9]|[-+%]=?[ \t]*[0-9])")
+set(bare_art_3 "${art_slot}\\)*[ \t]*(${vergleich}[ \t]*[0-9]|[-+%]=?[ \t]*[0-9])")
 set(bare_art_4 "${zahl_vor}[1-9][0-9.]*[ \t]*([<>!=]=|[-<>+])[ \t]*[A-Za-z_][^ \t(),;{}]*(\\.|->)(${art_gegeben})${ende}")
 set(bare_art_5 "${zahl_vor}[0-9][0-9.]*[ \t]*([<>!=]=|[-<>+])[ \t]*[A-Za-z_][^ \t(),;{}]*(\\.|->)(${art_wert})${ende}")
-set(bare_art_6 "(^|[^A-Za-z0-9_.>:\"])[A-Za-z]*[Tt]yp[ \t]*(${vergleich}[ \t]*[1-9]|[-+%][ \t]*[0-9])")
+set(bare_art_6 "(^|[^A-Za-z0-9_.>:\"])[A-Za-z]*[Tt]yp[ \t]*(${vergleich}[ \t]*[1-9]|[-+%]=?[ \t]*[0-9])")
 set(bare_art_7 "ExtraVar[ \t]*\\[[ \t]*(5|15)[ \t]*\\]")
-set(bare_art_8 "${global_vor}(${art_global})[ \t]*(${vergleich}[ \t]*[0-9]|[-+%][ \t]*[0-9])")
+set(bare_art_8 "${global_vor}(${art_global})[ \t]*(${vergleich}[ \t]*[0-9]|[-+%]=?[ \t]*[0-9])")
 set(bare_art_9 "${zahl_vor}[0-9][0-9.]*[ \t]*([<>!=]=|[-<>+])[ \t]*(${art_global})${ende}")
-set(bare_art_10 "(\\.|->)(${art_gegeben})[ \t]*(=[ \t]*-?[1-9][0-9]*[ \t]*[;,)]|${zahl_wahl})")
-set(bare_art_11 "(\\.|->)(${art_wert})[ \t]*(${zahl_allein}|${zahl_wahl})")
-set(bare_art_12 "${global_vor}(${art_global})[ \t]*(${zahl_allein}|${zahl_wahl})")
+set(bare_art_10 "(\\.|->)(${art_gegeben})[ \t]*(=[ \t]*-?[1-9][0-9]*[ \t]*[;,)]|${zahl_wahl}|${zweig_ohne_null})")
+set(bare_art_11 "(\\.|->)(${art_wert})[ \t]*(${zahl_allein}|${zahl_wahl}|${zweig_zahl})")
+set(bare_art_12 "${global_vor}(${art_global})[ \t]*(${zahl_allein}|${zahl_wahl}|${zweig_zahl})")
 # The choice of a dialog holding a kind (`Lagertyp.Wert`; −1 and a test against 0 stand for none
 # chosen), and a kind declared with a number (a member's default or a local).
-set(bare_art_13 "(^|[^A-Za-z0-9_])(${art_gegeben}|${art_wert})\\.Wert[ \t]*([=!]=[ \t]*[0-9]|[<>]=?[ \t]*[1-9]|[-+%][ \t]*[0-9]|=[ \t]*[0-9]+[ \t]*[;,)])")
-set(deklaration "^[ \t]*(const[ \t]+)?(int|short|long|unsigned|std::int32_t|int32_t)[ \t]+")
-set(bare_art_14 "${deklaration}(${art_gegeben})[ \t]*(=[ \t]*-?[1-9][0-9]*|{[ \t]*-?[1-9][0-9]*[ \t]*})[ \t]*[;,]")
-set(bare_art_15 "${deklaration}(${art_wert})[ \t]*(=[ \t]*-?[0-9]+|{[ \t]*-?[0-9]+[ \t]*})[ \t]*[;,]")
+set(bare_art_13 "(^|[^A-Za-z0-9_])(${art_gegeben}|${art_wert})\\.Wert[ \t]*([=!]=[ \t]*[0-9]|[<>]=?[ \t]*[1-9]|[-+%]=?[ \t]*[0-9]|=[ \t]*[0-9]+[ \t]*[;,)])")
+# A name of a set (`inline constexpr int …`) is no kind.
+set(deklaration
+    "^[ \t]*((const|constexpr|static|mutable)[ \t]+)*(auto|int|short|long|unsigned|char|(std::)?u?int[0-9]+_t)[ \t]+")
+set(bare_art_14 "${deklaration}(${art_gegeben})[ \t]*((=[ \t]*-?[1-9][0-9]*|{[ \t]*-?[1-9][0-9]*[ \t]*})[ \t]*[;,]|${zweig_ohne_null})")
+set(bare_art_15 "${deklaration}(${art_wert})[ \t]*((=[ \t]*-?[0-9]+|{[ \t]*-?[0-9]+[ \t]*})[ \t]*[;,]|${zweig_zahl})")
 # A load kind asked by a range or an order of names: the groups are asked by their predicates,
 # which only their header writes as tables.
 set(lastarten "(Lastart|KnotenlastArt|LastelementArt)::")
@@ -131,8 +163,10 @@ set(lastgruppen "rahmex/model/Lastarten.h")
 # compared with, shifted by or given a number.
 set(verschobene "(Lastart|KnotenlastArt|LastelementArt|LastBezug|Ladebezug)::")
 set(bare_art_17 "((\\.|->)(${art_gegeben}|${art_wert})|(^|[^A-Za-z0-9_.>:\"])[A-Za-z]*[Tt]yp)\\)*[ \t]*[-+][ \t]*${verschobene}|${verschobene}[A-Za-z0-9_]+[ \t]*[-+][ \t]*[A-Za-z0-9_(]")
-set(bare_art_18 "(\\.|->)Art\\)*[ \t]*(${vergleich}[ \t]*-?[0-9]|[-+%][ \t]*[0-9])|(\\.|->)Art[ \t]*(${zahl_allein}|${zahl_wahl})|(^|[^A-Za-z0-9_])Art\\.Wert[ \t]*([=!]=[ \t]*[0-9]|[<>]=?[ \t]*[1-9]|[-+%][ \t]*[0-9]|=[ \t]*[0-9]+[ \t]*[;,)])")
+set(bare_art_18 "(\\.|->)Art\\)*[ \t]*(${vergleich}[ \t]*-?[0-9]|[-+%]=?[ \t]*[0-9])|(\\.|->)Art[ \t]*(${zahl_allein}|${zahl_wahl}|${zweig_zahl})|(^|[^A-Za-z0-9_])Art\\.Wert[ \t]*([=!]=[ \t]*[0-9]|[<>]=?[ \t]*[1-9]|[-+%]=?[ \t]*[0-9]|=[ \t]*[0-9]+[ \t]*[;,)])")
 set(schalter_art "switch[ \t]*\\(?.*(${art_ausdruck})")
+# The kind a dialog carries in a field named `Art` (0 is one of its kinds).
+set(schalter_feld "switch[ \t]*\\(?.*(\\.|->)Art${ende}")
 set(lokal_art "(int|auto|double)[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*=[^;=]*(${art_ausdruck})")
 set(arten "")
 
@@ -170,7 +204,7 @@ function(bare_arten datei)
   list(REMOVE_DUPLICATES namen)
   foreach(n IN LISTS namen)
     file(STRINGS "${WURZEL}/${datei}" zeilen REGEX
-         "(^|[^A-Za-z0-9_.>:])${n}[ \t]*(${vergleich}[ \t]*[1-9]|[-+%][ \t]*[0-9])|${zahl_vor}[1-9][0-9.]*[ \t]*${vergleich}[ \t]*${n}${ende}")
+         "(^|[^A-Za-z0-9_.>:])${n}[ \t]*(${vergleich}[ \t]*[1-9]|[-+%]=?[ \t]*[0-9])|${zahl_vor}[1-9][0-9.]*[ \t]*${vergleich}[ \t]*${n}${ende}")
     sammle(zeilen)
   endforeach()
 
@@ -179,22 +213,25 @@ function(bare_arten datei)
     list(JOIN namen "|" n)
     set(schalter_lokal "switch[ \t]*\\(([^A-Za-z0-9_].*)?(${n})${ende}")
   endif()
-  file(STRINGS "${WURZEL}/${datei}" zeilen REGEX "${schalter_art}")
+  file(STRINGS "${WURZEL}/${datei}" zeilen REGEX "${schalter_art}|${schalter_feld}")
   file(STRINGS "${WURZEL}/${datei}" lokal_zeilen REGEX "${schalter_lokal}")
   if(zeilen OR lokal_zeilen)
     file(STRINGS "${WURZEL}/${datei}" zeilen REGEX "switch[ \t]*\\(|case[ \t]+[-0-9]|[{}]")
     set(tiefe 0)
-    set(stapel "") # per open switch: <depth of its line>:<0 other, 1 kind with 0 none, 2 kind with 0>
+    # Per switch: <depth of its line>:<1 once its brace opened>:<0 other, 1 kind with 0 none,
+    # 2 kind with 0>.
+    set(stapel "")
     foreach(z IN LISTS zeilen)
       set(fall "${z}")
       if(z MATCHES "switch[ \t]*\\(")
         set(art 0)
-        if(z MATCHES "switch[ \t]*\\(?.*((\\.|->)(${art_wert})|${global_vor}(${art_global}))${ende}")
+        if(z MATCHES "switch[ \t]*\\(?.*((\\.|->)(${art_wert})|${global_vor}(${art_global}))${ende}"
+           OR z MATCHES "${schalter_feld}")
           set(art 2)
         elseif(z MATCHES "${schalter_art}" OR z MATCHES "${schalter_lokal}")
           set(art 1)
         endif()
-        list(APPEND stapel "${tiefe}:${art}")
+        list(APPEND stapel "${tiefe}:0:${art}")
         # A label on the switch's own line.
         string(REGEX REPLACE ".*switch[ \t]*\\(" "" fall "${z}")
       endif()
@@ -211,10 +248,17 @@ function(bare_arten datei)
       list(LENGTH auf auf)
       list(LENGTH zu zu)
       math(EXPR tiefe "${tiefe} + ${auf} - ${zu}")
+      # The switch's brace may stand on a later line: it counts from the line that opens it.
+      if(stapel)
+        list(GET stapel -1 oben)
+        if(oben MATCHES "^([0-9-]+):0:(.*)$" AND tiefe GREATER CMAKE_MATCH_1)
+          list(POP_BACK stapel)
+          list(APPEND stapel "${CMAKE_MATCH_1}:1:${CMAKE_MATCH_2}")
+        endif()
+      endif()
       while(stapel)
         list(GET stapel -1 oben)
-        string(REGEX REPLACE ":.*" "" oben "${oben}")
-        if(tiefe GREATER oben)
+        if(NOT oben MATCHES "^([0-9-]+):1:" OR tiefe GREATER CMAKE_MATCH_1)
           break()
         endif()
         list(POP_BACK stapel)
@@ -230,12 +274,15 @@ function(bare_arten datei)
 endfunction()
 
 set(fehler "")
-file(GLOB_RECURSE dateien RELATIVE "${WURZEL}"
-     "${WURZEL}/platform/*.h" "${WURZEL}/platform/*.cpp" "${WURZEL}/tavolo/*.h" "${WURZEL}/tavolo/*.cpp"
-     "${WURZEL}/vireo/*.h" "${WURZEL}/vireo/*.cpp" "${WURZEL}/sektra2/*.h" "${WURZEL}/sektra2/*.cpp"
-     "${WURZEL}/rahmex/*.h" "${WURZEL}/rahmex/*.cpp" "${WURZEL}/tests/*.h" "${WURZEL}/tests/*.cpp"
-     "${WURZEL}/bench/*.h" "${WURZEL}/bench/*.cpp" "${WURZEL}/examples/*.h" "${WURZEL}/examples/*.cpp"
-     "${WURZEL}/data/*.h" "${WURZEL}/data/*.cpp" "${WURZEL}/tools/*.h" "${WURZEL}/tools/*.cpp")
+# The headers and sources of C++, whatever their ending.
+set(endungen h hh hpp hxx inl ipp cpp cc cxx)
+set(muster "")
+foreach(ordner platform tavolo vireo sektra2 rahmex tests bench examples data tools)
+  foreach(e IN LISTS endungen)
+    list(APPEND muster "${WURZEL}/${ordner}/*.${e}")
+  endforeach()
+endforeach()
+file(GLOB_RECURSE dateien RELATIVE "${WURZEL}" ${muster})
 # Outside the rooms: the benchmarks, the examples, the program folder's data and the tools build on
 # every room; the check holds them to the named kinds and to the Qt line.
 set(ausserhalb "^(bench|examples|data|tools)/")
@@ -285,13 +332,10 @@ foreach(datei IN LISTS dateien)
       endif()
       continue()
     endif()
-    if(NOT z MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
-      continue()
-    endif()
-    set(ziel "${CMAKE_MATCH_1}")
+    ziel_von("${datei}" "${z}" ziel)
     raum_von("${ziel}" zielraum zielgui)
     if(zielraum STREQUAL "")
-      continue() # a file of the same folder or a generated header
+      continue() # a standard or generated header
     endif()
     string(REGEX REPLACE "/.*" "" ziellieferung "${zielraum}")
     if(gui)
@@ -318,19 +362,26 @@ endforeach()
 # of the loop includes, are peeled off; what is left is a loop.
 set(geordnet rahmex/shell)
 foreach(r IN LISTS geordnet)
-  file(GLOB stock RELATIVE "${WURZEL}/${r}" "${WURZEL}/${r}/*.h" "${WURZEL}/${r}/*.cpp")
+  set(muster "")
+  foreach(e IN LISTS endungen)
+    list(APPEND muster "${WURZEL}/${r}/*.${e}")
+  endforeach()
+  file(GLOB stock RELATIVE "${WURZEL}/${r}" ${muster})
   set(knoten "")
   foreach(d IN LISTS stock)
-    string(REGEX REPLACE "\\.(h|cpp)$" "" k "${d}")
+    string(REGEX REPLACE "\\.[a-z]+$" "" k "${d}")
     if(NOT k IN_LIST knoten)
       list(APPEND knoten "${k}")
       set(nach_${k} "")
     endif()
-    file(STRINGS "${WURZEL}/${r}/${d}" zeilen REGEX "^[ \t]*#[ \t]*include[ \t]*\"${r}/[^/\"]+\\.h\"")
+    file(STRINGS "${WURZEL}/${r}/${d}" zeilen REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     foreach(z IN LISTS zeilen)
-      string(REGEX REPLACE ".*\"${r}/([^/\"]+)\\.h\".*" "\\1" ziel "${z}")
-      if(NOT ziel STREQUAL k)
-        list(APPEND nach_${k} "${ziel}")
+      ziel_von("${r}/${d}" "${z}" ziel)
+      if(ziel MATCHES "^${r}/([^/]+)\\.[a-z]+$")
+        set(ziel "${CMAKE_MATCH_1}")
+        if(NOT ziel STREQUAL k)
+          list(APPEND nach_${k} "${ziel}")
+        endif()
       endif()
     endforeach()
   endforeach()

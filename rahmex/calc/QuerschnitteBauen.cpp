@@ -88,9 +88,17 @@ private:
         auto zahl = [](double w) { return std::isfinite(w) ? ZahlZuText(2, 1, w) : pruefung::Wert(w); };
         const std::string werte = "    EI = " + zahl(q.EI) + " kNm²" + CRLF + "    GA = " + zahl(q.GA) + " kN" + CRLF +
                                   "    EA = " + zahl(q.EA) + " kN" + CRLF + CRLF;
-        Fehlerbox(SprachText("Beim Querschnitt " + q.Name + " sind nicht alle linearen Steifigkeiten größer als null:" +
+        // The heading says what is wrong: a value that is no finite number, one not above zero, or both.
+        const bool unendlich = !std::isfinite(q.EI) || !std::isfinite(q.GA) || !std::isfinite(q.EA);
+        auto nichtUeberNull = [](double w) { return std::isfinite(w) && w <= 0.0; };
+        const bool nichtPositiv = nichtUeberNull(q.EI) || nichtUeberNull(q.GA) || nichtUeberNull(q.EA);
+        const std::string de = unendlich ? (nichtPositiv ? "endliche Zahlen größer als null" : "endliche Zahlen")
+                                         : "größer als null";
+        const std::string en = unendlich ? (nichtPositiv ? "finite numbers greater than zero" : "finite numbers")
+                                         : "greater than zero";
+        Fehlerbox(SprachText("Beim Querschnitt " + q.Name + " sind nicht alle linearen Steifigkeiten " + de + ":" +
                                  CRLF + CRLF + werte + "Die Berechnung kann nicht durchgeführt werden!",
-                             "The cross-section " + q.Name + " has linear stiffnesses that are not all greater than zero:" +
+                             "The cross-section " + q.Name + " has linear stiffnesses that are not all " + en + ":" +
                                  CRLF + CRLF + werte + "The calculation can not be performed!"));
         return Pruefstatus::Fehler;
     }

@@ -4,6 +4,7 @@
 #include "rahmex/input/LastfallAuswahl.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/Lastposition.h"
 #include "rahmex/model/ModellFenster.h"
 #include "rahmex/shell/LastSkalierung.h"
 
@@ -49,6 +50,44 @@ void AktualisiereNachLasten()
     Fenster().BerechneBildschirmKoordinaten();
     Fenster().NeuZeichnen();
     Fenster().AktualisiereLastfallFenster();
+}
+
+std::vector<std::string> PruefePositionen(bool (*gruppe)(int typ), const Positionsfeld& anfang,
+                                          const Positionsfeld* ende)
+{
+    std::vector<std::string> fehler;
+    const std::string a = platform::Trimme(anfang.Feld.Text);
+    if (anfang.Feld.Gefuellt() && VorStabanfang(anfang.Wert))
+        fehler.push_back(SprachText(anfang.Name + ": " + a + " liegt vor dem Stabanfang (kleiner als 0)",
+                                    anfang.Name + ": " + a + " lies before the beam start (less than 0)"));
+    if (!ende || !(anfang.Feld.Gefuellt() || ende->Feld.Gefuellt())) return fehler;
+    const std::string e = platform::Trimme(ende->Feld.Text);
+    if (anfang.Feld.Gefuellt() && ende->Feld.Gefuellt()) {
+        if (EndeVorAnfang(anfang.Wert, ende->Wert))
+            fehler.push_back(SprachText(ende->Name + ": " + e + " liegt vor " + anfang.Name + " = " + a,
+                                        ende->Name + ": " + e + " lies before " + anfang.Name + " = " + a));
+        return fehler;
+    }
+    for (int i = 0; i < StabListe.Count(); ++i) {
+        const TStab& s = StabListe[i];
+        for (int j = 0; j < s.Last1F.Count(); ++j) {
+            const TBelastung& b = s.Last1F[j];
+            if (!b.Selected || !gruppe(b.Typ)) continue;
+            const double xa = anfang.Feld.Gefuellt() ? anfang.Wert : b.xAnfg;
+            const double xe = ende->Feld.Gefuellt() ? ende->Wert : b.xEnde;
+            if (!EndeVorAnfang(xa, xe)) continue;
+            const std::string de = " m von Stab " + std::to_string(i) + ", Last " + std::to_string(j + 1);
+            const std::string en = " m of beam " + std::to_string(i) + ", load " + std::to_string(j + 1);
+            const std::string ea = EigenschaftsZahl(xa), ee = EigenschaftsZahl(xe);
+            if (ende->Feld.Gefuellt())
+                fehler.push_back(SprachText(ende->Name + ": " + e + " liegt vor dem Lastanfang x = " + ea + de,
+                                            ende->Name + ": " + e + " lies before the load start x = " + ea + en));
+            else
+                fehler.push_back(SprachText(anfang.Name + ": " + a + " liegt hinter dem Lastende x = " + ee + de,
+                                            anfang.Name + ": " + a + " lies beyond the load end x = " + ee + en));
+        }
+    }
+    return fehler;
 }
 
 } // namespace rahmex

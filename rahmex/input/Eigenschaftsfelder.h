@@ -65,4 +65,19 @@ void FuerAusgewaehlteLasten(bool (*gruppe)(int typ), const std::function<void(TS
 // The refresh after OK of a load dialog: load scales, screen positions, redraw, load-case window.
 void AktualisiereNachLasten();
 
+// A position field of a load dialog: its caption for the fault line, the field as typed, and the
+// value OK stores from it (after the dialog's own corrections).
+struct Positionsfeld {
+    std::string Name;
+    const TFeld& Feld;
+    double Wert;
+};
+
+// The fault lines of the positions OK would store in the selected loads of the kinds `gruppe`
+// accepts, each naming its field and the text typed: a start before the bar's start and, with an
+// end field, a given end before the start of a load as OK would leave it (the other position,
+// when not typed, the load's own; the load then named). Empty when every position may be stored.
+std::vector<std::string> PruefePositionen(bool (*gruppe)(int typ), const Positionsfeld& anfang,
+                                          const Positionsfeld* ende = nullptr);
+
 } // namespace rahmex

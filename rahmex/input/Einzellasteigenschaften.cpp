@@ -61,6 +61,11 @@ void WaehleEinzellastart(EinzellastEigenschaften& e, int art)
 
 void WaehleKraftrichtung(EinzellastEigenschaften& e, int richtung) { e.Richtung.Setze(richtung); }
 
+std::vector<std::string> PruefeEinzellasten(const EinzellastEigenschaften& e)
+{
+    return PruefePositionen(IstEinzellast, {"x", e.X, e.X.Zahl()});
+}
+
 void SchreibeEinzellasten(const EinzellastEigenschaften& e)
 {
     SystemGeaendert(SprachText("Stab-Einzellast ändern", "Change Single Load"));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "rahmex/input/Eigenschaftsfelder.h"
 
 // The single-load property dialog without its window.
@@ -19,6 +22,8 @@ EinzellastEigenschaften SammleEinzellasten();
 // A kind chosen: a force gets the direction global y when none is chosen yet.
 void WaehleEinzellastart(EinzellastEigenschaften& e, int art);
 void WaehleKraftrichtung(EinzellastEigenschaften& e, int richtung);
+// OK refuses a position before the bar's start (PruefePositionen).
+std::vector<std::string> PruefeEinzellasten(const EinzellastEigenschaften& e);
 // OK: a new kind moves each load's value into the new kind's value field, the angle stays
 // only between angle kinds; a typed value or angle goes into every load.
 void SchreibeEinzellasten(const EinzellastEigenschaften& e);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "rahmex/input/Lastdialoge.h"
+#include "rahmex/input/Lastplatzierung.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/ModellFenster.h"
@@ -63,6 +64,11 @@ FederEigenschaften SammleFedern()
     return e;
 }
 
+std::vector<std::string> PruefeFedern(const FederEigenschaften& e)
+{
+    return PruefePositionen(IstFeder, {"x", e.X, e.X.Zahl()});
+}
+
 void SchreibeFedern(const FederEigenschaften& e)
 {
     SystemGeaendert(SprachText("Federeigenschaften ändern", "Change springs"));
@@ -72,7 +78,7 @@ void SchreibeFedern(const FederEigenschaften& e)
             b.Typ = FederknopfTyp[static_cast<std::size_t>(e.Typ.Wert)];
         if (e.X.Gefuellt()) {
             b.xEnde = e.X.Zahl();
-            b.xAnfg = std::min(b.xEnde, s.LGes);
+            b.xAnfg = std::min(b.xEnde, StablaengeJetzt(s));
         }
         if (e.Winkel.Gefuellt()) b.Wert2 = e.Winkel.Zahl();
         if (b.Typ == Lastart::Drehfeder) b.Wert2 = 0.0;

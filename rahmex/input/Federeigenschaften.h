@@ -24,8 +24,10 @@ struct FederEigenschaften {
 };
 
 FederEigenschaften SammleFedern();
-// OK: a chosen law, kind, position (xEnde as typed, xAnfg limited to the bar length as
-// placing stores it) and angle; a rotational spring's angle becomes 0.
+// OK refuses a position before the bar's start (PruefePositionen).
+std::vector<std::string> PruefeFedern(const FederEigenschaften& e);
+// OK: a chosen law, kind, position (xEnde as typed, xAnfg limited to the bar's length from its
+// nodes, as placing stores it) and angle; a rotational spring's angle becomes 0.
 void SchreibeFedern(const FederEigenschaften& e);
 
 // Fields of "Elastische Bettung": spring laws at begin and end (list positions as above),

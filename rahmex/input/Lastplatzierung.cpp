@@ -37,9 +37,10 @@ std::size_t Knopf(int richtung, std::size_t anzahl)
 
 } // namespace
 
-double StablaengeJetzt(int stab)
+double StablaengeJetzt(int stab) { return StablaengeJetzt(StabListe[stab]); }
+
+double StablaengeJetzt(const TStab& s)
 {
-    const TStab& s = StabListe[stab];
     if (!KnotenListe.Gueltig(s.KnA) || !KnotenListe.Gueltig(s.KnE)) return s.LGes;
     const TKnoten& a = KnotenListe[s.KnA];
     const TKnoten& e = KnotenListe[s.KnE];
@@ -108,10 +109,10 @@ int PlatziereKnotenlast(int knoten, const KnotenlastEingabe& e)
     TKnotenlast& k = KnotenlastListe.Add();
     k.KnNr = knoten;
     if (e.Kraft) {
-        k.Typ = KnotenkraftTyp[static_cast<std::size_t>(std::clamp(e.ArtK, 0, 2))];
+        k.Typ = KnotenkraftTyp[Knopf(e.ArtK, KnotenkraftTyp.size())];
         k.Wert1 = TextZuZahl(e.WertK);
     } else {
-        k.Typ = KnotenwegTyp[static_cast<std::size_t>(std::clamp(e.ArtW, 0, 2))];
+        k.Typ = KnotenwegTyp[Knopf(e.ArtW, KnotenwegTyp.size())];
         k.Wert1 = TextZuZahl(e.WertW);
     }
     k.Lastfall = AktLastfallNr;

@@ -14,10 +14,12 @@ namespace rahmex {
 
 struct TBelastung;
 struct TKnotenlast;
+struct TStab;
 
 // The length of bar `stab` from its end nodes now (the stored LGes of a bar without loads
 // may be stale).
 double StablaengeJetzt(int stab);
+double StablaengeJetzt(const TStab& s);
 
 // What a point-load click placed: the new load and the magnitude of its value (MaxEinzelkraft).
 struct EinzellastPlatzierung {

@@ -87,11 +87,29 @@ void AktualisiereLinienlastWerte(LinienlastEigenschaften& e)
 
 void SetzeBalkenEndeEigenschaft(TFeld& xe, const TFeld& xa, bool an) { xe.Setze(an ? "-1" : xa.Text); }
 
+namespace {
+
+// The start and end OK stores: a start of 0 or less as 0, a negative end as −1.
+double LinienlastAnfang(const LinienlastEigenschaften& e) { return std::max(e.Xa.Zahl(), 0.0); }
+double LinienlastEnde(const LinienlastEigenschaften& e) { return e.Xe.Zahl() < 0.0 ? -1.0 : e.Xe.Zahl(); }
+
+// The captions of the two position fields of the line-load and prestrain dialogs.
+std::string AnfangName() { return SprachText("x.Anfang", "x.begin"); }
+std::string EndeName() { return SprachText("x.Ende", "x.end"); }
+
+} // namespace
+
+std::vector<std::string> PruefeLinienlasten(const LinienlastEigenschaften& e)
+{
+    const Positionsfeld ende{EndeName(), e.Xe, LinienlastEnde(e)};
+    return PruefePositionen(IstLinienlast, {AnfangName(), e.Xa, LinienlastAnfang(e)}, &ende);
+}
+
 void SchreibeLinienlasten(const LinienlastEigenschaften& e)
 {
     SystemGeaendert(SprachText("Eigenschaften Linienlast ändern", "Change property line load"));
-    const double xa = std::max(e.Xa.Zahl(), 0.0);
-    const double xe = e.Xe.Zahl() < 0.0 ? -1.0 : e.Xe.Zahl();
+    const double xa = LinienlastAnfang(e);
+    const double xe = LinienlastEnde(e);
     FuerAusgewaehlteLasten(IstLinienlast, [&](TStab&, TBelastung& b) {
         if (e.Richtung.Gewaehlt() && e.Richtung.Wert < static_cast<int>(LinienrichtungTyp.size()))
             b.Typ = LinienrichtungTyp[static_cast<std::size_t>(e.Richtung.Wert)];
@@ -131,6 +149,12 @@ VordehnungEigenschaften SammleVordehnungen()
         e.Xe.Text = EigenschaftsZahl(ref->xEnde);
     }
     return e;
+}
+
+std::vector<std::string> PruefeVordehnungen(const VordehnungEigenschaften& e)
+{
+    const Positionsfeld ende{EndeName(), e.Xe, e.Xe.Zahl()};
+    return PruefePositionen(IstVordehnung, {AnfangName(), e.Xa, e.Xa.Zahl()}, &ende);
 }
 
 void SchreibeVordehnungen(const VordehnungEigenschaften& e)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "rahmex/input/Eigenschaftsfelder.h"
 
@@ -27,6 +28,8 @@ LinienlastEigenschaften SammleLinienlasten();
 void AktualisiereLinienlastWerte(LinienlastEigenschaften& e);
 // "bis Balkenende": the end field "-1", or the start field's text when cleared.
 void SetzeBalkenEndeEigenschaft(TFeld& xe, const TFeld& xa, bool an);
+// OK refuses an end typed before the start, or before the start a load keeps (PruefePositionen).
+std::vector<std::string> PruefeLinienlasten(const LinienlastEigenschaften& e);
 // OK: a start of 0 or less stored as 0, a negative end as −1.
 void SchreibeLinienlasten(const LinienlastEigenschaften& e);
 
@@ -39,7 +42,9 @@ struct VordehnungEigenschaften {
 };
 
 VordehnungEigenschaften SammleVordehnungen();
-// OK: the changed values exactly as read.
+// OK refuses a start before the bar's start and an end before the start (PruefePositionen).
+std::vector<std::string> PruefeVordehnungen(const VordehnungEigenschaften& e);
+// OK: the changed values exactly as read (a negative end: up to the bar end).
 void SchreibeVordehnungen(const VordehnungEigenschaften& e);
 
 // Fields of the nodal-force dialog (Kraft) or the nodal-displacement dialog: kind (0 x, 1 y,

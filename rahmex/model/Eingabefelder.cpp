@@ -103,12 +103,7 @@ std::vector<std::string> PruefeZahlzeilen(const std::vector<std::string>& zeilen
 
 bool ZahlzeilenGueltig(const std::vector<std::string>& zeilen, std::size_t spalten)
 {
-    const std::vector<std::string> fehler = PruefeZahlzeilen(zeilen, spalten);
-    if (fehler.empty()) return true;
-    platform::MessageDlg(Fehlerliste(SprachText("Die Eingaben wurden nicht übernommen:", "The input was not taken over:"),
-                                     fehler),
-                         platform::MsgTyp::Fehler, platform::Knopf::OK);
-    return false;
+    return EingabenGueltig(PruefeZahlzeilen(zeilen, spalten));
 }
 
 std::string Fehlerliste(const std::string& kopf, const std::vector<std::string>& fehler)
@@ -118,9 +113,10 @@ std::string Fehlerliste(const std::string& kopf, const std::vector<std::string>&
     return text;
 }
 
-bool ZahlfelderGueltig(const std::vector<Zahlfeld>& felder)
+bool ZahlfelderGueltig(const std::vector<Zahlfeld>& felder) { return EingabenGueltig(PruefeZahlfelder(felder)); }
+
+bool EingabenGueltig(const std::vector<std::string>& fehler)
 {
-    const std::vector<std::string> fehler = PruefeZahlfelder(felder);
     if (fehler.empty()) return true;
     platform::MessageDlg(Fehlerliste(SprachText("Die Eingaben wurden nicht übernommen:", "The input was not taken over:"),
                                      fehler),

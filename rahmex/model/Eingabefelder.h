@@ -49,4 +49,8 @@ std::string Fehlerliste(const std::string& kopf, const std::vector<std::string>&
 // With a fault shows the one message that lists every bad field and returns false.
 bool ZahlfelderGueltig(const std::vector<Zahlfeld>& felder);
 
+// With fault lines shows the one message that lists them ("Die Eingaben wurden nicht übernommen:")
+// and returns false.
+bool EingabenGueltig(const std::vector<std::string>& fehler);
+
 } // namespace rahmex

@@ -82,6 +82,17 @@ void MeldeUngeleseneBeschriftungen(const GelesenesModell& g)
         platform::MsgTyp::Warnung, platform::Knopf::OK);
 }
 
+// The model opens with loads whose positions the calculation does not take as stored: which and
+// what the calculation does with them.
+void MeldeLastpositionen(const std::string& kurz, const std::vector<std::string>& lasten)
+{
+    platform::MessageDlg(SprachText("Die Datei " + kurz + " enthält Lasten, die nicht ganz auf ihrem Stab liegen:" +
+                                        "\r\n\r\n" + PruefZeilen(lasten) + "\r\n" + "Die Lasten bleiben, wie sie sind.",
+                                    "The file " + kurz + " holds loads that do not lie wholly on their beam:" +
+                                        "\r\n\r\n" + PruefZeilen(lasten) + "\r\n" + "The loads are left as they are."),
+                         platform::MsgTyp::Warnung, platform::Knopf::OK);
+}
+
 } // namespace
 
 bool LiesModellDatei(const std::string& name, GelesenesModell& g)
@@ -106,6 +117,7 @@ bool LiesModellDatei(const std::string& name, GelesenesModell& g)
     }
     const bool beschriftung = mitBeschriftung && grundBeschriftung.empty();
     if (!LiesModellDaten(Bytes(inhalt), beschriftung ? std::optional(Bytes(b)) : std::nullopt, kurz, g)) return false;
+    if (!g.Lastpositionen.empty()) MeldeLastpositionen(kurz, g.Lastpositionen);
     if (!grundBeschriftung.empty()) g.Beschriftungsgrund = grundBeschriftung;
     if (!g.Beschriftungsgrund.empty()) {
         g.Beschriftungsdatei = pfade[1];
@@ -123,6 +135,7 @@ bool LiesModellDaten(std::span<const std::uint8_t> modell, std::optional<std::sp
     g.Beschriftungsgrund.clear();
     g.Beschriftungsfehler.clear();
     g.Beschriftungsdatei.clear();
+    g.Lastpositionen.clear();
     NeueModellBasis(g.Modell);
     platform::LeserLE l(modell);
     switch (LiesModell(l, g.Modell, g.Info)) {
@@ -149,6 +162,7 @@ bool LiesModellDaten(std::span<const std::uint8_t> modell, std::optional<std::sp
         MeldeLesefehler(fehler);
         return false;
     }
+    g.Lastpositionen = Lastpositionshinweise(g.Modell.Bezug());
     return true;
 }
 

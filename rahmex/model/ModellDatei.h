@@ -22,6 +22,9 @@ struct GelesenesModell {
     std::string Beschriftungsgrund;
     std::vector<std::string> Beschriftungsfehler;
     std::string Beschriftungsdatei;
+    // The loads off their bar or ending before they start (Lastpositionshinweise), named when the
+    // file opens.
+    std::vector<std::string> Lastpositionen;
 };
 
 // Reads the model file and its annotation file into g and checks the model (PruefeModell). Both
@@ -31,13 +34,16 @@ struct GelesenesModell {
 // the faults of the check that explain it, a file that cannot be read says why. An annotation
 // file that cannot be read, is damaged or fails its check does not keep the model from opening:
 // the model comes without annotations, a warning names the file and why, and the file is
-// recorded in g so that a save leaves it as it is. The global model is not touched either way.
+// recorded in g so that a save leaves it as it is. Loads off their bar or ending before they start
+// do not keep it from opening either: a warning names them and what the calculation does with them. The global
+// model is not touched either way.
 // Versions without criteria or load histories keep those of a new model (from the settings).
 bool LiesModellDatei(const std::string& name, GelesenesModell& g);
 
 // LiesModellDatei on bytes already read: the model file and, when there is one, the annotation
 // file; `kurz` names the model file in the messages. Annotations that cannot be read or fail their
-// check are left out and recorded in Beschriftungsgrund and Beschriftungsfehler, without a message.
+// check are left out and recorded in Beschriftungsgrund and Beschriftungsfehler, loads off their bar or
+// ending before they start in Lastpositionen, without a message.
 bool LiesModellDaten(std::span<const std::uint8_t> modell, std::optional<std::span<const std::uint8_t>> beschriftung,
                      const std::string& kurz, GelesenesModell& g);
 

@@ -6,6 +6,7 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/ModellDateiFormat.h"
 #include "rahmex/model/ModellSaetze.h"
+#include "rahmex/model/Stablaenge.h"
 
 namespace rahmex {
 
@@ -69,7 +70,7 @@ private:
             s.TypAnf[j] = s.TypAnf[j] != 0 ? 1 : 0;
             s.TypEnd[j] = s.TypEnd[j] != 0 ? 1 : 0;
         }
-        for (auto& b : s.Last1F) Repariere(*b, s.LGes);
+        for (auto& b : s.Last1F) Repariere(*b, s);
     }
 
     // Distance of the end nodes; 0 while a node reference is invalid (the model check rejects it).
@@ -81,14 +82,13 @@ private:
         return std::hypot(e.xReal - a.xReal, e.yReal - a.yReal);
     }
 
-    void Repariere(TBelastung& b, double laenge)
+    void Repariere(TBelastung& b, const TStab& s)
     {
         if (b.Lastfall == 0) b.Lastfall = 1;
         if (b.IstFederOderBettung()) b.Lastfall = 0;
         if (b.IstLinienlast()) {
-            const double e = b.xEnde < 0.0 ? laenge : b.xEnde;
             Erhoehe(info_.MaxLinienlast, std::fabs(b.Wert1));
-            Erhoehe(info_.MaxLinienlast, std::fabs((e - b.xAnfg) * b.Wert2 + b.Wert1));
+            Erhoehe(info_.MaxLinienlast, std::fabs(Endordinate(b, s, m_.Knoten)));
         } else if (IstKomponentenkraft(b.Typ)) {
             Erhoehe(info_.MaxEinzellast, std::fabs(b.Wert1));
             Erhoehe(info_.MaxEinzellast, std::fabs(b.Wert2));

@@ -11,9 +11,11 @@
 #include "rahmex/model/Kriteriennamen.h"
 #include "rahmex/model/MaterialVerweise.h"
 #include "rahmex/model/Positionen.h"
+#include "rahmex/model/Lastposition.h"
 #include "rahmex/model/PruefTexte.h"
 #include "rahmex/model/RechenwertePruefung.h"
 #include "rahmex/model/SchleuderbetonWerte.h"
+#include "rahmex/model/Stablaenge.h"
 #include "sektra2/engine/EC2Polstelle.h"
 #include "sektra2/engine/Punkttabelle.h"
 
@@ -36,8 +38,6 @@ bool BekannteLastart(int typ)
            typ == Vordehnung || IstFederOderBettung(typ);
 }
 
-// Tolerance of a load position at the bar ends, m.
-constexpr double Positionstoleranz = 1e-6;
 
 class Pruefung {
 public:
@@ -212,17 +212,18 @@ private:
         return std::hypot(e.xReal - a.xReal, e.yReal - a.yReal);
     }
 
-    // Start and (for line loads and prestrain) end of a load on a bar of length l.
+    // Start and (for line loads and prestrain) end of a load on a bar of length l: numbers. Where
+    // they lie against the bar is no fault of the file: Lastpositionshinweise names what the
+    // calculation does with them, and its check refuses an end before the start.
     void Lastposition(const std::string& de, const std::string& en, const TBelastung& b, double l)
     {
         if (!std::isfinite(l)) return; // the missing node is reported
-        auto auf = [&](double x) { return x >= -Positionstoleranz && x <= l + Positionstoleranz; };
         const std::string bis = " (0 bis " + Wert(l) + " m).", to = " (0 to " + Wert(l) + " m).";
-        if (!auf(b.xAnfg))
+        if (!std::isfinite(b.xAnfg))
             Fehler(de + "die Lastposition x = " + Wert(b.xAnfg) + " m liegt nicht auf dem Stab" + bis,
                    en + "the load position x = " + Wert(b.xAnfg) + " m is not on the beam" + to);
         if (!b.IstStreckenlast() || b.xEnde < 0.0) return; // a negative end means up to the bar end
-        if (!auf(b.xEnde) || b.xEnde < b.xAnfg - Positionstoleranz)
+        if (!std::isfinite(b.xEnde))
             Fehler(de + "das Lastende x = " + Wert(b.xEnde) + " m liegt nicht zwischen Lastanfang und Stabende" + bis,
                    en + "the load end x = " + Wert(b.xEnde) + " m is not between the load start and the beam end" + to);
     }
@@ -381,6 +382,67 @@ std::vector<std::string> PruefeModell(const ModellBezug& m, const PruefUmfang& u
 }
 
 std::vector<std::string> PruefeKriterien(const ModellBezug& m) { return Pruefung(m, PruefUmfang{}).NurKriterien(); }
+
+namespace {
+
+// What the bar element does with the positions of load j of bar i, b, on a bar of length l, as
+// texts; none while the load lies on its bar.
+void Lastpositionshinweise(int i, int j, const TBelastung& b, double l, std::vector<std::string>& texte)
+{
+    const bool strecke = b.IstStreckenlast();
+    const bool vertauscht = strecke && EndeVorAnfang(b.xAnfg, b.xEnde), davor = VorStabanfang(b.xAnfg);
+    const bool anfang = b.xAnfg > l + Positionstoleranz, ende = strecke && b.xEnde > l + Positionstoleranz;
+    if (!vertauscht && !davor && !anfang && !ende) return;
+    const std::string de = "Stab " + Nr(i) + ", Last " + Nr1(j) + ": ";
+    const std::string en = "Beam " + Nr(i) + ", load " + Nr1(j) + ": ";
+    if (vertauscht) {
+        const std::string xe = Wert(b.xEnde) + " m", xa = Wert(b.xAnfg) + " m";
+        texte.push_back(SprachText(de + "das Lastende x = " + xe + " liegt vor dem Lastanfang x = " + xa +
+                                       "; die Berechnung lehnt das Modell ab, bis die Last berichtigt ist.",
+                                   en + "the load end x = " + xe + " lies before the load start x = " + xa +
+                                       "; the calculation refuses the model until the load is corrected."));
+        return;
+    }
+    if (davor) {
+        const std::string vor = Wert(b.xAnfg) + " m liegt vor dem Stabanfang; die Berechnung ";
+        const std::string before = Wert(b.xAnfg) + " m lies before the beam start; the calculation ";
+        texte.push_back(strecke ? SprachText(de + "der Lastanfang x = " + vor + "lässt sie am Stabanfang beginnen.",
+                                             en + "the load start x = " + before + "starts it at the beam start.")
+                                : SprachText(de + "die Lastposition x = " + vor + "setzt sie an den Stabanfang.",
+                                             en + "the load position x = " + before + "applies it at the beam start."));
+    }
+    if (!anfang && !ende) return;
+    const double x = anfang ? b.xAnfg : b.xEnde;
+    const std::string hinter = Wert(x) + " m liegt hinter dem Stabende (" + Wert(l) + " m); die Berechnung ";
+    const std::string beyond = Wert(x) + " m lies beyond the beam end (" + Wert(l) + " m); the calculation ";
+    if (anfang && strecke)
+        texte.push_back(SprachText(de + "der Lastanfang x = " + hinter + "lässt sie weg.",
+                                   en + "the load start x = " + beyond + "leaves it out."));
+    else if (anfang)
+        texte.push_back(SprachText(de + "die Lastposition x = " + hinter + "setzt sie an das Stabende.",
+                                   en + "the load position x = " + beyond + "applies it at the beam end."));
+    else
+        texte.push_back(SprachText(de + "das Lastende x = " + hinter + "nimmt sie bis zum Stabende.",
+                                   en + "the load end x = " + beyond + "takes it up to the beam end."));
+}
+
+} // namespace
+
+std::vector<std::string> Lastpositionshinweise(const ModellBezug& m)
+{
+    std::vector<std::string> texte;
+    for (int i = 0; i < m.Staebe.Count(); ++i) {
+        const TStab& s = m.Staebe[i];
+        if (!m.Knoten.Gueltig(s.KnA) || !m.Knoten.Gueltig(s.KnE)) continue;
+        const double l = Stablaenge(s, m.Knoten);
+        for (int j = 0; j < s.Last1F.Count(); ++j) {
+            const TBelastung& b = s.Last1F[j];
+            if (IstBettung(b.Typ)) continue; // its positions name spring laws
+            Lastpositionshinweise(i, j, b, l, texte);
+        }
+    }
+    return texte;
+}
 
 std::vector<std::string> PruefeBeschriftungen(const platform::Sammlung<TBeschriftung>& b)
 {

@@ -11,6 +11,8 @@
 #include "rahmex/model/Bruchdehnungen.h"
 #include "rahmex/model/EC2Mischung.h"
 #include "rahmex/model/Kriteriennamen.h"
+#include "rahmex/model/Lastarten.h"
+#include "rahmex/model/Lastposition.h"
 #include "rahmex/model/MaterialVerweise.h"
 #include "rahmex/model/PruefTexte.h"
 #include "rahmex/model/Wertgrenzen.h"
@@ -104,9 +106,16 @@ private:
                 else
                     Begrenzt(de, en, "Lastwert", "load value", b.Wert1, G::Last);
                 Begrenzt(de, en, "zweiter Lastwert", "second load value", b.Wert2, G::Last);
-                // Positions lie on the bar (checked with the references), spring numbers in their list.
+                // Positions are numbers (off the bar the bar element takes the load as far as the bar
+                // reaches), a stretch does not end before it starts (the element would turn it round),
+                // spring numbers lie in their list.
                 Begrenzt(de, en, "Anfangsposition x", "start position x", b.xAnfg, HUGE_VAL);
                 Begrenzt(de, en, "Endposition x", "end position x", b.xEnde, HUGE_VAL);
+                if (IstStreckenlast(b.Typ) && EndeVorAnfang(b.xAnfg, b.xEnde))
+                    Fehler(de + "das Lastende x = " + Wert(b.xEnde) + " m liegt vor dem Lastanfang x = " +
+                               Wert(b.xAnfg) + " m.",
+                           en + "the load end x = " + Wert(b.xEnde) + " m lies before the load start x = " +
+                               Wert(b.xAnfg) + " m.");
             }
         }
         for (int i = 0; i < m_.Knotenlasten.Count(); ++i)

@@ -1,6 +1,7 @@
 #include "rahmex/output/GrafikDruck.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Picture.h"
 #include "platform/core/Pixel.h"
@@ -9,7 +10,7 @@
 #include "rahmex/output/Seitenbild.h"
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/AusschnittBefehle.h"
-#include "rahmex/shell/HauptAnsicht.h"
+#include "rahmex/shell/Bildschirmkoordinaten.h"
 #include "rahmex/shell/QuerschnittLegende.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Textblock.h"
@@ -34,42 +35,50 @@ struct DruckAktivSchalter {
     DruckAktivSchalter& operator=(const DruckAktivSchalter&) = delete;
 };
 
-// The page's smallest own text (the version line of the header), points.
+// The page's smallest own text (the version line of the header), points: nothing on the page is
+// smaller, the value labels are as large.
 constexpr int kleinsteSchrift = 6;
+// The footer's text, points: the legends over the drawing are no smaller.
+constexpr int fussSchrift = 8;
 
-// Sets the value labels' size (pixels of the view) for its lifetime.
-class MarkengroesseSchalter {
-public:
-    explicit MarkengroesseSchalter(int groesse) : vorher_(IntEinstellungen[EinstPos::ErgebnisSchriftgroesse])
-    {
-        IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] = groesse;
+// Pixels of the page's picture of the view per inch of paper: 96, as the screen's texts are
+// measured, so that every text prints at its size in points whatever the window's and the page's
+// size; fewer where the drawing's font would print its smallest text (the edge rulers' numbers,
+// in a cell 1.4 times the font size) below the page's smallest.
+double Bildaufloesung()
+{
+    const int s = std::max(1, IntEinstellungen[EinstPos::Schriftgroesse]);
+    const int lineal = SchriftgroesseAusZelle(platform::TruncPix(1.4 * s), 96);
+    return 96.0 * std::min(1.0, static_cast<double>(std::min(s, lineal)) / kleinsteSchrift);
+}
+
+// The view the page prints in its picture of breite × hoehe pixels, handed to the drawing (the
+// main window's view and its pixel positions stay): a view that follows the model is the model
+// fitted anew into the picture with the labels' room in their size on the page; a chosen view is
+// the part of the main window's view (PW × PH) the frame bars mark (fitted to the page the whole
+// view and around it the graphic's proportions, Druckbild), taken whole into the picture about
+// its centre at the scale that fits it.
+TAusschnitt Seitenansicht(const Drucklayout& l, int breite, int hoehe, int PW, int PH, int markengroesse)
+{
+    TAusschnitt v = Ausschnitt;
+    if (AusschnittFest == 0) {
+        // What is drawn beside the nodes measured in the page's view and labels' size.
+        const TZeichenansicht eigene(&v);
+        const TWertschriftgroesse marken(markengroesse);
+        PasseGesamtsystemEin(v, 0, 0, breite, hoehe, false);
+        return v;
     }
-    ~MarkengroesseSchalter() { IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] = vorher_; }
-    MarkengroesseSchalter(const MarkengroesseSchalter&) = delete;
-    MarkengroesseSchalter& operator=(const MarkengroesseSchalter&) = delete;
-
-private:
-    int vorher_;
-};
-
-// Keeps the view for its lifetime: the page may fit the model anew meanwhile.
-class AusschnittSchalter {
-public:
-    AusschnittSchalter() : vorher_(Ausschnitt) {}
-    ~AusschnittSchalter()
-    {
-        if (Ausschnitt == vorher_) return;
-        Ausschnitt = vorher_;
-        BerechneBildschirmKoordinaten();
-        BerechneRasterweite();
-        if (THauptAnsicht* h = HauptAnsicht()) h->StatusText(2, AusschnittText(Ausschnitt));
-    }
-    AusschnittSchalter(const AusschnittSchalter&) = delete;
-    AusschnittSchalter& operator=(const AusschnittSchalter&) = delete;
-
-private:
-    TAusschnitt vorher_;
-};
+    const Rechteck teil = Druckbild(l, PW, PH);
+    if (!v.Gueltig() || teil.breite <= 0 || teil.hoehe <= 0) return v;
+    const int ox = l.anSeite ? (teil.breite - PW) / 2 : 0, oy = l.anSeite ? (teil.hoehe - PH) / 2 : 0;
+    TAusschnitt seite = v;
+    seite.AusschnittXMin = v.RealX(-ox);
+    seite.AusschnittXMax = v.RealX(teil.breite - ox);
+    seite.AusschnittYMin = v.RealY(teil.hoehe - oy);
+    seite.AusschnittYMax = v.RealY(-oy);
+    if (!PasseFensterEin(seite, 0, 0, breite, hoehe, true)) return v;
+    return seite;
+}
 
 // Takes the box of every text written on it, measured as the page writes it.
 class TextKaesten : public TSeitenbild {
@@ -141,7 +150,7 @@ void DruckKopf(platform::Canvas& c, const Drucklayout& l, int seiteB, int seiteH
     // One base unit of space after the program name.
     c.Text(L + a / 4 + p + a, T + d, t.version);
 
-    schrift(8, false);
+    schrift(fussSchrift, false);
     const int y1 = T + H - 3 * a;
     auto rechts = [&](const std::string& text, int y) {
         if (!text.empty()) c.Text(L + W - c.TextGroesse(text).cx - a / 2, y, text);
@@ -159,11 +168,11 @@ void DruckKopf(platform::Canvas& c, const Drucklayout& l, int seiteB, int seiteH
     rechts(SystemBezeichnung, y2);
 }
 
-void DruckeLegenden(platform::Canvas& c, int breite, int hoehe, int ausgelassen)
+void DruckeLegenden(platform::Canvas& c, int breite, int hoehe, int ausgelassen, int schriftgroesse)
 {
     platform::Schrift s;
     s.name = "Arial";
-    s.groesse = IntEinstellungen[EinstPos::Schriftgroesse];
+    s.groesse = schriftgroesse > 0 ? schriftgroesse : IntEinstellungen[EinstPos::Schriftgroesse];
     c.SetzeSchrift(s);
     c.SetzeTextAusrichtung({});
     c.SetzeTextHintergrund(false, platform::clWhite);
@@ -181,19 +190,19 @@ void DruckeLegenden(platform::Canvas& c, int breite, int hoehe, int ausgelassen)
     }
 }
 
-int Markengroesse(int groesse, double skala, int ppz)
+int Markengroesse(double faktor)
 {
-    // The labels' font in the picture of the view (96 per inch), printed at skala · 96 / ppz.
-    const double faktor = skala * 96.0 / std::max(ppz, 1);
-    while (groesse > 1 && SchriftgroesseAusZelle(platform::TruncPix(1.5 * groesse), 96) * faktor > kleinsteSchrift)
-        --groesse;
+    // The labels' font in a cell of 1.5 times their size at 96 pixels per inch, printed at faktor.
+    int groesse = 1;
+    while (groesse < 200 && SchriftgroesseAusZelle(platform::TruncPix(1.5 * groesse), 96) * faktor < kleinsteSchrift)
+        ++groesse;
     return groesse;
 }
 
-std::vector<TTextRahmen> LegendenRahmen(int breite, int hoehe, const tavolo::Textmass& mass)
+std::vector<TTextRahmen> LegendenRahmen(int breite, int hoehe, int schriftgroesse, const tavolo::Textmass& mass)
 {
     TextKaesten k(mass);
-    DruckeLegenden(k, breite, hoehe, 99999);
+    DruckeLegenden(k, breite, hoehe, 99999, schriftgroesse);
     return k.kaesten;
 }
 
@@ -201,41 +210,28 @@ TMarkenbilanz DruckeGrafikSeite(platform::Canvas& c, const Drucklayout& l, int s
                                 const GrafikDruckTexte& t, const BildAbspielen& abspielen,
                                 const tavolo::Textmass& mass)
 {
-    const auto spiele = [&](const platform::Picture& bild, double skala, int dx, int dy) {
-        if (abspielen) abspielen(bild, c, skala, dx, dy);
-        else bild.Abspielen(c, skala, dx, dy);
-    };
     const Rechteck g = Grafikrechteck(l);
-    const Rechteck b = Druckbild(l, PW, PH);
+    // The picture of the graphic at `aufloesung` pixels per inch of paper, played at skala.
+    const double aufloesung = Bildaufloesung(), skala = std::max(c.PixelProZoll(), 1) / aufloesung;
+    const int B = platform::TruncPix(g.breite / skala), H = platform::TruncPix(g.hoehe / skala);
     TMarkenbilanz bilanz;
-    if (b.breite > 0 && b.hoehe > 0) {
-        // Fitted to the page the picture is the view itself, centred in the graphic; a view that
-        // follows the model follows it onto the page, whole in the graphic's proportions.
-        const bool folgt = l.anSeite && AusschnittFest == 0;
-        const int vb = l.anSeite && !folgt ? PW : b.breite, vh = l.anSeite && !folgt ? PH : b.hoehe;
-        const double skala = static_cast<double>(g.breite) / b.breite;
-        const int dx = platform::RoundPix((b.breite - vb) * skala / 2), dy = platform::RoundPix((b.hoehe - vh) * skala / 2);
-        // The legends' texts in pixels of the view: no value goes under them.
-        std::vector<TTextRahmen> frei = LegendenRahmen(b.breite, b.hoehe, mass);
-        const int ox = (b.breite - vb) / 2, oy = (b.hoehe - vh) / 2;
-        for (TTextRahmen& r : frei) r = {r.links - ox, r.oben - oy, r.rechts - ox, r.unten - oy};
-        TSeitenbild ansicht(vb, vh, mass);
+    if (B > 0 && H > 0) {
+        // Its texts print at 96 / aufloesung of their size.
+        const double faktor = 96.0 / aufloesung;
+        const int markengroesse = Markengroesse(faktor);
+        const int legende = std::max(IntEinstellungen[EinstPos::Schriftgroesse],
+                                     static_cast<int>(std::ceil(fussSchrift / faktor)));
+        // No value goes under the legends.
+        const std::vector<TTextRahmen> frei = LegendenRahmen(B, H, legende, mass);
+        TSeitenbild bild(B, H, mass);
         {
             DruckAktivSchalter aktiv;
-            MarkengroesseSchalter marken(
-                Markengroesse(IntEinstellungen[EinstPos::ErgebnisSchriftgroesse], skala, c.PixelProZoll()));
-            AusschnittSchalter ausschnitt;
-            // Fitted with the room of the labels in their size on the page; a view that follows the
-            // model is printed fitted to the whole area, not beside the windows over the screen's.
-            if (folgt) ZoomeGesamtsystem(0, 0, vb, vh, false);
-            else if (AusschnittFest == 0) ZoomeGesamtsystem(0, 0, PW, PH, false);
-            bilanz = ZeichneSystem(ansicht, 0, 0, vb, vh, frei);
+            const TAusschnitt ansicht = Seitenansicht(l, B, H, PW, PH, markengroesse);
+            bilanz = ZeichneSystem(bild, 0, 0, B, H, frei, {&ansicht, markengroesse});
         }
-        spiele(ansicht, skala, g.links + dx, g.oben + dy);
-        // The legends in pixels of the view, so that their texts are as large as the drawing's.
-        TSeitenbild legenden(b.breite, b.hoehe, mass);
-        DruckeLegenden(legenden, b.breite, b.hoehe, bilanz.ausgelassen);
-        spiele(legenden, skala, g.links, g.oben);
+        DruckeLegenden(bild, B, H, bilanz.ausgelassen, legende);
+        if (abspielen) abspielen(bild, c, skala, g.links, g.oben);
+        else bild.Abspielen(c, skala, g.links, g.oben);
     }
     DruckKopf(c, l, seiteB, seiteH, t);
     return bilanz;

@@ -58,12 +58,12 @@ DrucklayoutErgebnis PruefeDrucklayout(const GrafikDruckEinstellungen& e, const D
     return {l, {}};
 }
 
-std::array<Rechteck, 4> Druckrahmenbalken(const Drucklayout& l, int PW, int PH)
+std::array<Rechteck, 4> Druckrahmenbalken(const Drucklayout& l, int PW, int PH, bool folgt)
 {
     const int a = l.grundmass;
     const double gh = l.hoehe - std::trunc(8.825 * a), gw = l.breite;
     if (gh <= 0 || gw <= 0 || PW <= 0 || PH <= 0) return {};
-    if (l.anSeite) return {Rechteck{0, 0, 3, PH}, Rechteck{0, 0, PW, 3}, Rechteck{PW - 3, 0, 3, PH}, Rechteck{0, PH - 3, PW, 3}};
+    if (l.anSeite || folgt) return {Rechteck{0, 0, 3, PH}, Rechteck{0, 0, PW, 3}, Rechteck{PW - 3, 0, 3, PH}, Rechteck{0, PH - 3, PW, 3}};
     if (gh / PH >= gw / PW) {
         const int fw = static_cast<int>(std::trunc(gw / gh * PH));
         return {Rechteck{0, 0, 3, PH}, Rechteck{0, 0, fw, 3}, Rechteck{fw, 0, 3, PH}, Rechteck{0, PH - 3, fw, 3}};

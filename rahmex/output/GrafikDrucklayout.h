@@ -47,9 +47,10 @@ struct Rechteck {
 };
 
 // The four frame bars (left, top, right, bottom; 3 pixels thick) marking the printed part of a
-// view of PW × PH pixels: the whole view when fitted to the page, else the part of the graphic's
+// view of PW × PH pixels: the whole view when fitted to the page or when the view follows the
+// model (`folgt`: the model is fitted anew into the page), else the part of the graphic's
 // proportions as large as the view in one direction.
-std::array<Rechteck, 4> Druckrahmenbalken(const Drucklayout& l, int PW, int PH);
+std::array<Rechteck, 4> Druckrahmenbalken(const Drucklayout& l, int PW, int PH, bool folgt = false);
 // The graphic between header and footer (printer pixels): left, top, right − left, bottom − top.
 Rechteck Grafikrechteck(const Drucklayout& l);
 // Size of the picture of the view: the graphic's proportions, as large as the view in one direction.
@@ -57,8 +58,9 @@ Rechteck Ansichtsbild(const Rechteck& grafik, int PW, int PH);
 // The graphic's proportions around the whole view: as large as the view in one direction and
 // at least as large in the other.
 Rechteck Ansichtsumriss(const Rechteck& grafik, int PW, int PH);
-// The graphic rectangle in pixels of the view: the printed view's picture (fitted to the page:
-// the view inside it, centred) and the legends over it.
+// The part of a chosen view of PW × PH pixels a page prints, in pixels of the view: fitted to the
+// page the whole view and around it the graphic's proportions (the view centred in it), else the
+// part of the graphic's proportions the frame bars mark.
 Rechteck Druckbild(const Drucklayout& l, int PW, int PH);
 
 // Footer text without a shown result: the shown load cases (empty when none is shown).

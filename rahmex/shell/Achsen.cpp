@@ -7,6 +7,7 @@
 #include "platform/core/Pixel.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/Ausschnitt.h"
+#include "rahmex/shell/Bildschirmkoordinaten.h"
 
 namespace rahmex {
 
@@ -31,7 +32,7 @@ void Klar(platform::Canvas& c)
 void ZeichneRaster(platform::Canvas& c)
 {
     if (IntEinstellungen[EinstPos::RasterSichtbar] != 1 || IntEinstellungen[EinstPos::RasterAktiv] != 1) return;
-    const TAusschnitt& v = Ausschnitt;
+    const TAusschnitt& v = Zeichenansicht();
     const double r = v.Rasterweite;
     if (!(r > 0.0) || !v.Gueltig()) return;
     const double p = r / v.MeterProPixelX;
@@ -60,8 +61,9 @@ void ZeichneGlobaleAchsen(platform::Canvas& c, int x, int y, platform::Farbe far
 
 void ZeichneUrsprungsachsen(platform::Canvas& c)
 {
-    const long long x = -static_cast<long long>(Ausschnitt.UrsprungPixX);
-    ZeichneGlobaleAchsen(c, static_cast<int>(std::min<long long>(x, INT_MAX)), Ausschnitt.UrsprungPixY, platform::clBlue);
+    const TAusschnitt& v = Zeichenansicht();
+    const long long x = -static_cast<long long>(v.UrsprungPixX);
+    ZeichneGlobaleAchsen(c, static_cast<int>(std::min<long long>(x, INT_MAX)), v.UrsprungPixY, platform::clBlue);
 }
 
 void ZeichneQuerschnittsAchsen(platform::Canvas& c, int x, int y)

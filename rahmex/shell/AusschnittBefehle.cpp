@@ -26,12 +26,14 @@ TPixelRand Umfassend(const TPixelRand& a, const TPixelRand& b)
 }
 
 // The window of the model's extent (nodes and shown annotations, −5 … 5 m for an empty model)
-// fitted into the rectangle, with the extent in `a`; false where the rectangle has no area.
-bool ModellAusschnitt(TAusschnitt& probe, TAusdehnung& a, int links, int oben, int rechts, int unten)
+// fitted into the rectangle, with the extent in `a`, the rest as in `von`; false where the
+// rectangle has no area.
+bool ModellAusschnitt(TAusschnitt& probe, TAusdehnung& a, const TAusschnitt& von, int links, int oben, int rechts,
+                      int unten)
 {
     if (!ModellAusdehnung(KnotenListe, BeschriftungsListe, IntEinstellungen[EinstPos::BeschriftungenSichtbar] == 1, a))
         a = {-5.0, 5.0, -5.0, 5.0};
-    probe = Ausschnitt;
+    probe = von;
     probe.AusschnittXMin = a.XMin;
     probe.AusschnittXMax = a.XMax;
     probe.AusschnittYMin = a.YMin;
@@ -49,14 +51,14 @@ void SetzeAusschnitt(int links, int oben, int rechts, int unten)
     BerechneRasterweite();
 }
 
-void ZoomeGesamtsystem(int links, int oben, int rechts, int unten, bool nebenFenstern)
+bool PasseGesamtsystemEin(TAusschnitt& ansicht, int links, int oben, int rechts, int unten, bool nebenFenstern)
 {
     // The window stays as it was when the rectangle has no area; a later resize fits again.
     TAusdehnung a;
     TAusschnitt probe;
-    if (!ModellAusschnitt(probe, a, links, oben, rechts, unten)) return;
-    Ausschnitt = probe;
-    BerechneBildschirmKoordinaten();
+    if (!ModellAusschnitt(probe, a, ansicht, links, oben, rechts, unten)) return false;
+    ansicht = probe;
+    BerechneBildschirmKoordinaten(ansicht);
     if (AusschnittFest == 0) {
         // Loads, diagrams and their values have their size in pixels: fit again with room for
         // what reaches beyond the nodes, first without the values, then, at the scale that gives,
@@ -65,6 +67,9 @@ void ZoomeGesamtsystem(int links, int oben, int rechts, int unten, bool nebenFen
         // area free, else in the whole area.
         THauptAnsicht* h = HauptAnsicht();
         std::vector<TPixelFlaeche> verdeckt = h && nebenFenstern ? h->VerdeckteFlaechen() : std::vector<TPixelFlaeche>{};
+        // Only the part of the area on the screen is seen (no pixels: all of it).
+        TPixelFlaeche sichtbar = h && nebenFenstern ? h->SichtbarerTeil() : TPixelFlaeche{};
+        if (sichtbar == TPixelFlaeche{0, 0, rechts - links, unten - oben}) sichtbar = {};
         // Beside windows the model keeps clear of the text block and the legend as well.
         if (!verdeckt.empty())
             for (const TTextRahmen& r : Ueberlagerungen(links, oben, rechts, unten))
@@ -76,15 +81,18 @@ void ZoomeGesamtsystem(int links, int oben, int rechts, int unten, bool nebenFen
             probe.AusschnittYMin = a.YMin;
             probe.AusschnittYMax = a.YMax;
             if (!einpassen()) return false;
-            Ausschnitt = probe;
-            BerechneBildschirmKoordinaten();
+            ansicht = probe;
+            BerechneBildschirmKoordinaten(ansicht);
             return true;
         };
         auto frei = [&](const TPixelRand& r) {
-            return setze([&] { return !verdeckt.empty() && PasseFensterEinFrei(probe, breite, hoehe, verdeckt, r); });
+            return setze([&] { return !verdeckt.empty() && PasseFensterEinFrei(probe, breite, hoehe, verdeckt, r, sichtbar); });
         };
         auto ganz = [&](const TPixelRand& r) {
-            return setze([&] { return PasseFensterEinMitRand(probe, links, oben, rechts, unten, r); });
+            return setze([&] {
+                return (!sichtbar.Leer() && PasseFensterEinInFlaeche(probe, breite, hoehe, sichtbar, r, sichtbar)) ||
+                       PasseFensterEinMitRand(probe, links, oben, rechts, unten, r);
+            });
         };
         const TPixelRand rand = ZeichnungsUeberstand(false);
         const bool imFreien = frei(rand);
@@ -99,6 +107,12 @@ void ZoomeGesamtsystem(int links, int oben, int rechts, int unten, bool nebenFen
             }
         }
     }
+    return true;
+}
+
+void ZoomeGesamtsystem(int links, int oben, int rechts, int unten, bool nebenFenstern)
+{
+    if (!PasseGesamtsystemEin(Ausschnitt, links, oben, rechts, unten, nebenFenstern)) return;
     ZeigeAusschnitt();
     BerechneRasterweite();
 }
@@ -109,7 +123,7 @@ double ModellMeterProPixel()
     if (AusschnittFest != 0 || !h) return Ausschnitt.MeterProPixelX;
     TAusdehnung a;
     TAusschnitt probe;
-    if (!ModellAusschnitt(probe, a, 0, 0, h->PaintBreite(), h->PaintHoehe())) return Ausschnitt.MeterProPixelX;
+    if (!ModellAusschnitt(probe, a, Ausschnitt, 0, 0, h->PaintBreite(), h->PaintHoehe())) return Ausschnitt.MeterProPixelX;
     return probe.MeterProPixelX;
 }
 

@@ -4,6 +4,10 @@ namespace platform {
 class Canvas;
 }
 
+namespace rahmex {
+struct TAusschnitt;
+}
+
 // The view routines of the main window on the global view `Ausschnitt` and the global model.
 // Every fit or zoom writes the visible range into status panel 2 of the main window.
 namespace rahmex {
@@ -17,6 +21,11 @@ void SetzeAusschnitt(int links, int oben, int rechts, int unten);
 // `nebenFenstern`: into what the program's windows beside the drawing area leave free of it
 // (THauptAnsicht::VerdeckteFlaechen); else into the whole rectangle (a printed view).
 void ZoomeGesamtsystem(int links, int oben, int rechts, int unten, bool nebenFenstern = true);
+// ZoomeGesamtsystem on the view `ansicht` (the pixel positions left for it), without the status
+// bar and the raster step; false (the view unchanged) where the rectangle has no area. What is
+// drawn beside the nodes is measured in the drawing's view and labels' size (Zeichenansicht,
+// Wertschriftgroesse): a view other than the main window's is handed to the drawing first.
+bool PasseGesamtsystemEin(TAusschnitt& ansicht, int links, int oben, int rechts, int unten, bool nebenFenstern);
 // Metres per pixel of the model itself in the main window's drawing area: in a view that follows
 // the model the scale at which Zoom all fits the model's extent with its margin, before it makes
 // room for what is drawn at a size in pixels beside it (which only makes the view coarser); in a

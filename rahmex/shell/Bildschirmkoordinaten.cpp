@@ -15,6 +15,14 @@ namespace rahmex {
 
 namespace {
 
+const TAusschnitt* gegebeneAnsicht = nullptr;   // none: the main window's
+
+// The pixel positions for the drawing's view, where it is usable.
+void PositionenDerZeichenansicht()
+{
+    if (Zeichenansicht().Gueltig()) BerechneBildschirmKoordinaten(Zeichenansicht());
+}
+
 void Setze(TBeschriftung& b, int k, int x, int y)
 {
     b.xI[k] = x;
@@ -109,6 +117,22 @@ void BerechneBildschirmKoordinaten(const TAusschnitt& v)
     const THauptAnsicht* h = HauptAnsicht();
     const int breite = h ? h->PaintBreite() : v.BildBreitePix;
     for (auto& b : BeschriftungsListe) BerechneBeschriftungsPunkte(*b, v, breite);
+}
+
+const TAusschnitt& Zeichenansicht() { return gegebeneAnsicht ? *gegebeneAnsicht : Ausschnitt; }
+
+TZeichenansicht::TZeichenansicht(const TAusschnitt* ansicht) : vorher_(gegebeneAnsicht), gesetzt_(ansicht != nullptr)
+{
+    if (!gesetzt_) return;
+    gegebeneAnsicht = ansicht;
+    PositionenDerZeichenansicht();
+}
+
+TZeichenansicht::~TZeichenansicht()
+{
+    if (!gesetzt_) return;
+    gegebeneAnsicht = vorher_;
+    PositionenDerZeichenansicht();
 }
 
 } // namespace rahmex

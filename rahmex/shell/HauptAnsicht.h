@@ -22,12 +22,15 @@ public:
     // The extent of a text in the font s as the drawing area writes it (s turned: the extent
     // turned); without a surface, the recording canvas's estimate.
     virtual platform::Groesse TextGroesse(const platform::Schrift& s, std::string_view text) const;
-    // The pixels of the drawing area that the program's own windows beside it cover now (the
-    // results, load-case and stored-results windows): no value label of the drawing goes there.
+    // The pixels of the drawing area that are not seen now: under a window of the program (every
+    // shown one but modal dialogs, Mini-CAD and the windows beside the drawing among them) or
+    // beyond the screen. No value label, no text block and no legend of the drawing goes there.
     virtual std::vector<TPixelFlaeche> Deckflaechen() const { return {}; }
     // The same for Zoom all, which keeps the model clear of them; the main window fits again
     // when they change.
     virtual std::vector<TPixelFlaeche> VerdeckteFlaechen() { return Deckflaechen(); }
+    // The rectangle of the drawing area's pixels on the screen; no pixels: all of it.
+    virtual TPixelFlaeche SichtbarerTeil() const { return {}; }
     // Opens the program's manual, or says in a message that it cannot be opened.
     virtual void ZeigeAnleitung() {}
 };

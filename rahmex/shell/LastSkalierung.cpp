@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "rahmex/model/Globals.h"
+#include "rahmex/model/Stablaenge.h"
 #include "rahmex/shell/Zeichenparameter.h"
 
 namespace rahmex {
@@ -27,9 +28,8 @@ void LastSkalierung()
         for (const auto& l : s->Last1F) {
             if (!Angezeigt(l->Lastfall)) continue;
             if (IstLinienlast(l->Typ)) {
-                const double xE = l->xEnde >= 0.0 ? l->xEnde : s->LGes;
                 z.MaxLinienlast = std::max({z.MaxLinienlast, std::fabs(l->Wert1),
-                                            std::fabs((xE - l->xAnfg) * l->Wert2 + l->Wert1)});
+                                            std::fabs(Endordinate(*l, *s, KnotenListe))});
             } else if (IstKomponentenkraft(l->Typ)) {
                 z.MaxEinzelkraft = std::max({z.MaxEinzelkraft, std::fabs(l->Wert1), std::fabs(l->Wert2)});
             } else if (IstSchraegkraft(l->Typ)) {

@@ -4,6 +4,7 @@
 #include "platform/core/Pixel.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/Ausschnitt.h"
+#include "rahmex/shell/Bildschirmkoordinaten.h"
 #include "rahmex/shell/QuerschnittGrafik.h"
 #include "rahmex/shell/Strichlinie.h"
 
@@ -76,7 +77,7 @@ int QuerschnittsForm(const TQuerschnitt& q)
 double QuerschnittsMassstab()
 {
     const int prozent = IntEinstellungen[EinstPos::QuerschnittsbildGroesse];
-    const double m = Ausschnitt.MeterProPixelX * 100.0 / prozent;
+    const double m = Zeichenansicht().MeterProPixelX * 100.0 / prozent;
     return prozent > 0 && m > 0.0 && std::isfinite(m) ? m : 0.0;
 }
 

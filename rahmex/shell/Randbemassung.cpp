@@ -8,6 +8,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/Ausschnitt.h"
+#include "rahmex/shell/Bildschirmkoordinaten.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Zeichentext.h"
 
@@ -128,7 +129,7 @@ TLinealteilung Linealteilung(double mpp)
 void ZeichneRandbemassung(platform::Canvas& c, int links, int oben, int rechts, int unten)
 {
     if (IntEinstellungen[EinstPos::Randmassstab] != 1) return;
-    const TAusschnitt& v = Ausschnitt;
+    const TAusschnitt& v = Zeichenansicht();
     if (!v.Gueltig()) return;
     Farben(c, Grau);
     c.SetzeBuerste({c.AktBuerste().farbe, platform::BuersteStil::Clear});

@@ -10,6 +10,7 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/Ausschnitt.h"
+#include "rahmex/shell/Bildschirmkoordinaten.h"
 #include "rahmex/shell/Beschriftungswinkel.h"
 #include "rahmex/shell/Wertmarken.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
@@ -96,7 +97,7 @@ void ZeichneVerformung(platform::Canvas& c, const DArray& x, const DArray& glx, 
     if (x.size() < N || glx.size() < N || gly.size() < N) return;
     const TKnoten* a = KnotenListe.Zeiger(s->KnA);
     const TKnoten* e = KnotenListe.Zeiger(s->KnE);
-    const double L = s->LGes, M = Ausschnitt.MeterProPixelX;
+    const double L = s->LGes, M = Zeichenansicht().MeterProPixelX;
     if (!a || !e || !(L > 0.0) || !(M > 0.0) || !std::isfinite(L) || !std::isfinite(M)) return;
 
     const double px = (e->xPix - a->xPix) / L, py = (e->yPix - a->yPix) / L;

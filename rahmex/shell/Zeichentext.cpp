@@ -35,6 +35,24 @@ void BuerstenText(platform::Canvas& c, int x, int y, const std::string& text)
     if (deckend) c.SetzeTextHintergrund(false, b.farbe);
 }
 
+namespace {
+
+int gegebeneWertschrift = 0;   // 0: the setting
+
+} // namespace
+
+int Wertschriftgroesse()
+{
+    return gegebeneWertschrift > 0 ? gegebeneWertschrift : IntEinstellungen[EinstPos::ErgebnisSchriftgroesse];
+}
+
+TWertschriftgroesse::TWertschriftgroesse(int groesse) : vorher_(gegebeneWertschrift)
+{
+    if (groesse > 0) gegebeneWertschrift = groesse;
+}
+
+TWertschriftgroesse::~TWertschriftgroesse() { gegebeneWertschrift = vorher_; }
+
 int SchriftgroesseAusZelle(int zellPixel, int dpi)
 {
     // Arial's cell (ascent + descent) is 1.117 em.
@@ -56,7 +74,7 @@ std::string Labeltext(const std::string& text)
 // The labels' font over `vorher`, turned by winkel (radians).
 platform::Schrift Labelschrift(const platform::Canvas& c, platform::Schrift s, double winkel)
 {
-    const int groesse = IntEinstellungen[EinstPos::ErgebnisSchriftgroesse];
+    const int groesse = Wertschriftgroesse();
     s.name = "Arial";
     s.groesse = SchriftgroesseAusZelle(platform::TruncPix(1.5 * groesse), c.PixelProZoll());
     s.winkel = platform::RoundPix(winkel * 1800.0 / std::numbers::pi);
@@ -70,7 +88,7 @@ platform::Schrift Labelschrift(const platform::Canvas& c, platform::Schrift s, d
 platform::Punkt Querversatz(int v, double winkel)
 {
     if (v != 0 && v != -2) return {0, 0};
-    const int d = IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] / 3;
+    const int d = Wertschriftgroesse() / 3;
     return {(v + 1) * platform::RoundPix(std::sin(winkel) * d), (v + 1) * platform::RoundPix(std::cos(winkel) * d)};
 }
 
@@ -142,7 +160,7 @@ void StrichschriftText(platform::Canvas& c, int x, int y, double winkel, const s
     stift.breite = IntEinstellungen[EinstPos::SchriftFett] == 1 ? 2 : 1;
     c.SetzeStift(stift);
 
-    const double u = IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] / 20.0;
+    const double u = Wertschriftgroesse() / 20.0;
     const double si = std::sin(winkel) * u, co = std::cos(winkel) * u;
     const std::vector<char> z = Zeichen(text);
     const int n = static_cast<int>(z.size());
@@ -189,7 +207,7 @@ TTextRahmen TWertTextMass::Rahmen(int x, int y, double winkel, const std::string
 {
     if (strich_) {
         // As StrichschriftText lays the glyphs out, in font units.
-        const double u = IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] / 20.0;
+        const double u = Wertschriftgroesse() / 20.0;
         const std::vector<char> z = Zeichen(text);
         int breite = 0;
         for (char ch : z) breite += GlyphVorschub(ch);

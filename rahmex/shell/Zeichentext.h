@@ -61,4 +61,20 @@ void BuerstenText(platform::Canvas& c, int x, int y, const std::string& text);
 // Point size of a font whose character cell is `zellPixel` high on a surface of `dpi`.
 int SchriftgroesseAusZelle(int zellPixel, int dpi);
 
+// The value labels' size (pixels) of the drawing being made: the size it was handed
+// (TWertschriftgroesse), else the setting ErgebnisSchriftgroesse.
+int Wertschriftgroesse();
+
+// Hands a drawing the value labels' size for its lifetime (0: the setting); the settings stay.
+class TWertschriftgroesse {
+public:
+    explicit TWertschriftgroesse(int groesse);
+    ~TWertschriftgroesse();
+    TWertschriftgroesse(const TWertschriftgroesse&) = delete;
+    TWertschriftgroesse& operator=(const TWertschriftgroesse&) = delete;
+
+private:
+    int vorher_;
+};
+
 } // namespace rahmex

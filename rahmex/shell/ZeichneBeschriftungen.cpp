@@ -1,5 +1,6 @@
 #include "rahmex/shell/ZeichneBeschriftungen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -154,12 +155,12 @@ void MassAusgerichtet(Canvas& c, const TBeschriftung& b, int s, int e)
     platform::Stift stift = c.AktStift();
     stift.farbe = c.AktSchrift().farbe;
     c.SetzeStift(stift);
-    const int groesseVorher = IntEinstellungen[EinstPos::ErgebnisSchriftgroesse];
     const int fettVorher = IntEinstellungen[EinstPos::SchriftFett];
-    IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] = winkel == 0.0 ? TruncPix(1.1 * s + 0.5) : s;
     IntEinstellungen[EinstPos::SchriftFett] = 0;
-    TextGedreht(c, (p1.x + p2.x) / 2 + bv.x, (p1.y + p2.y) / 2 + bv.y, 0, 0, winkel, text);
-    IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] = groesseVorher;
+    {
+        const TWertschriftgroesse groesse(std::max(1, winkel == 0.0 ? TruncPix(1.1 * s + 0.5) : s));
+        TextGedreht(c, (p1.x + p2.x) / 2 + bv.x, (p1.y + p2.y) / 2 + bv.y, 0, 0, winkel, text);
+    }
     IntEinstellungen[EinstPos::SchriftFett] = fettVorher;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/Pixel.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/Ausschnitt.h"
+#include "rahmex/shell/Bildschirmkoordinaten.h"
 #include "rahmex/shell/Lagersymbole.h"
 #include "rahmex/shell/Lastsymbol.h"
 #include "rahmex/shell/Zeichenparameter.h"
@@ -34,7 +35,7 @@ void Auflager(platform::Canvas& c, const TKnoten& k, int x, int y)
 
 void Auflagerbreiten(platform::Canvas& c, const TKnoten& k, int x, int y)
 {
-    const TAusschnitt& v = Ausschnitt;
+    const TAusschnitt& v = Zeichenansicht();
     if (k.ABreiteX > 0.0) {
         const int xl = v.PixX(k.xReal - k.ABreiteX / 2), xr = v.PixX(k.xReal + k.ABreiteX / 2);
         ZeichneLastsymbol(c, xl, y + 10, xl, y + 30, xr, y + 30, xr, y + 10, 0.0, 0.0, Lastsymbolart::Auflagerbreite);

@@ -12,6 +12,7 @@
 #include "rahmex/shell/ErgebnisOptionen.h"
 #include "rahmex/shell/HauptAnsicht.h"
 #include "rahmex/shell/Ausschnitt.h"
+#include "rahmex/shell/Bildschirmkoordinaten.h"
 #include "rahmex/shell/Knotenlasten.h"
 #include "rahmex/shell/QuerschnittGrafik.h"
 #include "rahmex/shell/QuerschnittLegende.h"
@@ -186,6 +187,42 @@ int ObersteTextzeile(const platform::RecordingCanvas& c)
     return y;
 }
 
+// How far the text block (measured with `anzahl` labels) and the section legend move to be seen:
+// into the rectangle, clear of the boxes `freihalten` by 3 pixels (their clear ground by 2 more).
+struct TLegendenOrt {
+    platform::Punkt textblock, legende;
+};
+TLegendenOrt LegendenOrt(int links, int oben, int rechts, int unten, int anzahl, std::span<const TTextRahmen> freihalten,
+                         const platform::Schrift& schrift)
+{
+    if (freihalten.empty() || GrafikDruckAktiv) return {};
+    std::vector<TPixelFlaeche> decken;
+    for (const TTextRahmen& k : freihalten) decken.push_back({k.links - 3, k.oben - 3, k.rechts + 4, k.unten + 4});
+    auto weg = [&](const TTextRahmen& r) {
+        if (r.rechts < r.links || r.unten < r.oben) return platform::Punkt{};
+        return Ausweichen({r.links, r.oben, r.rechts + 1, r.unten + 1}, {links, oben, rechts, unten}, decken);
+    };
+    return {weg(Umriss([&](platform::Canvas& u) {
+                u.SetzeSchrift(schrift);
+                ZeichneTextblock(u, rechts, unten, anzahl);
+            })),
+            weg(Umriss([&](platform::Canvas& u) {
+                u.SetzeSchrift(schrift);
+                ZeichneQuerschnittLegende(u, links, oben, rechts, unten);
+            }))};
+}
+
+// The main window's own windows over its drawing area with their frames' pixel around, as boxes
+// of texts in the rectangle whose top left corner is (links, oben).
+std::vector<TTextRahmen> Fensterkaesten(int links, int oben)
+{
+    std::vector<TTextRahmen> fenster;
+    if (const THauptAnsicht* h = HauptAnsicht())
+        for (const TPixelFlaeche& f : h->Deckflaechen())
+            if (!f.Leer()) fenster.push_back({f.links - 1 + links, f.oben - 1 + oben, f.rechts + 1 + links, f.unten + 1 + oben});
+    return fenster;
+}
+
 } // namespace
 
 TPixelRand ZeichnungsUeberstand(bool mitMarken)
@@ -228,9 +265,12 @@ TPixelRand ZeichnungsUeberstand(bool mitMarken)
 }
 
 TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unten,
-                            std::span<const TTextRahmen> freihalten)
+                            std::span<const TTextRahmen> freihalten, const TZeichenvorgaben& vorgaben)
 {
+    const TZeichenansicht ansicht(vorgaben.ansicht);
+    const TWertschriftgroesse wertschrift(vorgaben.markengroesse);
     InitZeichenflaeche(c, links, oben, rechts, unten);
+    const platform::Schrift zeichenschrift = c.AktSchrift();
     // The annotations first: everything else lies on top.
     ZeichneBeschriftungen(c, links, oben, rechts, unten);
 
@@ -242,6 +282,13 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
     if (grafik == Bilder || grafik == Band + Bilder)
         for (int i = 0; i < StabListe.Count(); ++i) ZeichneQuerschnittSymbole(c, i);
 
+    // Where the text block and the legend are seen (their corner's place without boxes to keep free).
+    TLegendenOrt ort;
+    auto tbRechts = [&] { return rechts + ort.textblock.x; };
+    auto tbUnten = [&] { return unten + ort.textblock.y; };
+    auto legende = [&](platform::Canvas& z) {
+        ZeichneQuerschnittLegende(z, links + ort.legende.x, oben + ort.legende.y, rechts + ort.legende.x, unten + ort.legende.y);
+    };
     TMarkenbilanz bilanz;
     {
         TWertmarken marken;
@@ -250,8 +297,15 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
         // lie over the drawing: no value goes under them.
         if (!GrafikDruckAktiv) {
             const int anzahl = marken.Anzahl();
-            marken.Kasten(Umriss([&](platform::Canvas& u) { ZeichneTextblock(u, rechts, unten, anzahl); }));
-            marken.Kasten(Umriss([&](platform::Canvas& u) { ZeichneQuerschnittLegende(u, links, oben, rechts, unten); }));
+            ort = LegendenOrt(links, oben, rechts, unten, anzahl, freihalten, zeichenschrift);
+            marken.Kasten(Umriss([&](platform::Canvas& u) {
+                u.SetzeSchrift(zeichenschrift);
+                ZeichneTextblock(u, tbRechts(), tbUnten(), anzahl);
+            }));
+            marken.Kasten(Umriss([&](platform::Canvas& u) {
+                u.SetzeSchrift(zeichenschrift);
+                legende(u);
+            }));
         }
         for (const TTextRahmen& k : freihalten) marken.Kasten(k);
         // The origin's axes before the labels, which keep clear of them.
@@ -269,7 +323,7 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
         const platform::Schrift schrift = c.AktSchrift();
         textblock = Umriss([&](platform::Canvas& u) {
             u.SetzeSchrift(schrift);
-            TextblockBreite = ZeichneTextblock(u, rechts, unten, bilanz.ausgelassen);
+            TextblockBreite = ZeichneTextblock(u, tbRechts(), tbUnten(), bilanz.ausgelassen);
         });
     }
     if (!GrafikDruckAktiv && IntEinstellungen[EinstPos::RasterSichtbar] == 1) ZeichneRaster(c);
@@ -279,9 +333,9 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
     }
     if (!GrafikDruckAktiv) {
         FreierGrund(c, textblock);
-        ZeichneTextblock(c, rechts, unten, bilanz.ausgelassen);
+        ZeichneTextblock(c, tbRechts(), tbUnten(), bilanz.ausgelassen);
     }
-    if (!GrafikDruckAktiv) ZeichneQuerschnittLegende(c, links, oben, rechts, unten);
+    if (!GrafikDruckAktiv) legende(c);
 
     // The repaint has wiped out any rubber band: nothing to erase on the next mouse move.
     LetztPixX = -10;
@@ -291,22 +345,28 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
 
 TMarkenbilanz ZeichneHauptansicht(platform::Canvas& c, int links, int oben, int rechts, int unten)
 {
-    // Each window's pixels and one around them, as boxes of texts (their right and bottom edge
-    // not included): a label keeps clear of the window's frame.
-    std::vector<TTextRahmen> fenster;
-    if (const THauptAnsicht* h = HauptAnsicht())
-        for (const TPixelFlaeche& f : h->Deckflaechen())
-            if (!f.Leer()) fenster.push_back({f.links - 1 + links, f.oben - 1 + oben, f.rechts + 1 + links, f.unten + 1 + oben});
-    return ZeichneSystem(c, links, oben, rechts, unten, fenster);
+    // A label, the text block and the legend keep clear of the windows and their frames.
+    return ZeichneSystem(c, links, oben, rechts, unten, Fensterkaesten(links, oben));
 }
 
 std::vector<TTextRahmen> Ueberlagerungen(int links, int oben, int rechts, int unten)
 {
     if (GrafikDruckAktiv) return {};
+    // In the drawing's font.
+    platform::RecordingCanvas anfang;
+    InitZeichenflaeche(anfang, 0, 0, 0, 0);
+    const platform::Schrift schrift = anfang.AktSchrift();
+    const TLegendenOrt ort = LegendenOrt(links, oben, rechts, unten, 1, Fensterkaesten(links, oben), schrift);
     std::vector<TTextRahmen> k;
-    for (const TTextRahmen& r :
-         {Umriss([&](platform::Canvas& u) { ZeichneTextblock(u, rechts, unten, 1); }),
-          Umriss([&](platform::Canvas& u) { ZeichneQuerschnittLegende(u, links, oben, rechts, unten); })})
+    for (const TTextRahmen& r : {Umriss([&](platform::Canvas& u) {
+                                     u.SetzeSchrift(schrift);
+                                     ZeichneTextblock(u, rechts + ort.textblock.x, unten + ort.textblock.y, 1);
+                                 }),
+                                 Umriss([&](platform::Canvas& u) {
+                                     u.SetzeSchrift(schrift);
+                                     ZeichneQuerschnittLegende(u, links + ort.legende.x, oben + ort.legende.y,
+                                                               rechts + ort.legende.x, unten + ort.legende.y);
+                                 })})
         if (r.links < r.rechts && r.oben < r.unten) k.push_back(r);
     return k;
 }

@@ -12,6 +12,15 @@ class Canvas;
 namespace rahmex {
 
 struct TPixelRand;
+struct TAusschnitt;
+
+// What a drawing is made with besides the settings and the main window's view: a view of its own
+// (its pixel positions computed for it and those of the main window's view again afterwards) and
+// the value labels' size in pixels (0: the setting ErgebnisSchriftgroesse).
+struct TZeichenvorgaben {
+    const TAusschnitt* ansicht = nullptr;
+    int markengroesse = 0;
+};
 
 // Draws the model into the rectangle (links, oben) – (rechts, unten) of c from the stored pixel
 // positions: background, the Mini-CAD annotations, section bands and pictures, bars with the diagram of the shown result
@@ -21,13 +30,16 @@ struct TPixelRand;
 // those itself) no text block, no raster and no legend. Resets ErgebnisMax / ErgebnisMin and
 // sets TextblockBreite. Returns what became of the value labels; the text block says how many
 // found no room. No value label goes into the boxes `freihalten` (what a printed page writes
-// over the drawing).
+// over the drawing, the windows over the main window's drawing area); the text block and the
+// section legend move the shortest way to where they lie clear of them.
+// Settings, the main window's view and the status bar stay as they are.
 TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unten,
-                            std::span<const TTextRahmen> freihalten = {});
+                            std::span<const TTextRahmen> freihalten = {}, const TZeichenvorgaben& vorgaben = {});
 
 // The main window's drawing area as ZeichneSystem draws it, its top left corner at (links,
-// oben): no value label under the program's own windows over it (THauptAnsicht::Deckflaechen)
-// or on their frames; those that find no room beside them count as left out.
+// oben): no value label, text block or legend under the program's own windows over it or beyond
+// the screen (THauptAnsicht::Deckflaechen) or on the windows' frames; labels that find no room
+// beside them count as left out.
 TMarkenbilanz ZeichneHauptansicht(platform::Canvas& c, int links, int oben, int rechts, int unten);
 
 // Pixels that the drawing of the model, as it is drawn now, reaches beyond the rectangle of the
@@ -40,7 +52,8 @@ TMarkenbilanz ZeichneHauptansicht(platform::Canvas& c, int links, int oben, int 
 TPixelRand ZeichnungsUeberstand(bool mitMarken);
 
 // The boxes of the text block (with room for its line of the labels left out) and of the section
-// legend, which lie over the drawing of the rectangle; none while the printout draws.
+// legend, which lie over the main window's drawing of the rectangle where it writes them (clear of
+// its windows); none while the printout draws.
 std::vector<TTextRahmen> Ueberlagerungen(int links, int oben, int rechts, int unten);
 
 // Redraws the main window's drawing area (nothing without a main window).

@@ -155,9 +155,9 @@ void EinzelnSchiebenStart(platform::Canvas& c, const platform::MausEreignis& e)
 double RichtungsWinkel(double dy, double dz)
 {
     if (dy == 0.0) return dz > 0.0 ? Pi / 2.0 : 3.0 * Pi / 2.0;
-    double w = std::atan2(dz, dy);
-    if (w < 0.0) w += 2.0 * Pi;
-    return w;
+    double winkel = std::atan2(dz, dy);
+    if (winkel < 0.0) winkel += 2.0 * Pi;
+    return winkel;
 }
 
 bool DialogwerkzeugRunter(platform::Canvas& c, const platform::MausEreignis& e)

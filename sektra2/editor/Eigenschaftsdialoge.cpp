@@ -7,6 +7,7 @@
 #include "sektra2/editor/Bewehrungspanel.h"
 #include "sektra2/editor/Eingabetabellen.h"
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/engine/Dateimaengel.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -253,9 +254,41 @@ std::string FlaecheAusGesamt(const std::string& gesamt, int anzahl)
 std::vector<std::string> PruefeKnKoord(const KnKoordEingabe& e)
 {
     std::vector<std::string> f;
-    if (e.BewGr < 0 || e.BewGr >= BewGrListe.Count())
+    if (e.BewGr < 0 || e.BewGr >= BewGrListe.Count()) {
         f.push_back(SprachText("Die Bewehrungsgruppe " + std::to_string(e.BewGr) + " gibt es nicht!",
                                "Reinforcement group " + std::to_string(e.BewGr) + " does not exist!"));
+        return f;
+    }
+    const bool en = SpracheEnglisch;
+    const bool polygonpunkte = e.Punktart == Punktarten::Polygonpunkt;
+    // A typed value beyond what a section may hold; a blank field keeps each point's own.
+    PruefeGrenze(f, "y", e.PktY, " m", MaxDateiKoordinate);
+    PruefeGrenze(f, "z", e.PktZ, " m", MaxDateiKoordinate);
+    if (!polygonpunkte) PruefeGrenze(f, SprachText("Fläche", "Area"), e.QueFlaeche, " cm²", MaxStabflaeche);
+    if (!f.empty() || polygonpunkte) return f;
+    // A negative area only as a recess, as the points and their groups would stand after OK; a new
+    // material reaches every point of the selected points' groups.
+    std::vector<char> gewaehlt(static_cast<std::size_t>(PktListe.Count()), 0);
+    std::vector<char> neuesMaterial(static_cast<std::size_t>(BewGrListe.Count()), 0);
+    for (int i : SelPunkte) {
+        const TPkt* p = PktListe.Zeiger(i);
+        if (!p) continue;
+        gewaehlt[static_cast<std::size_t>(i)] = 1;
+        const int g = e.BewGr > 0 ? e.BewGr : p->BewGr;
+        if (e.MatNr >= 0 && g > 0 && BewGrListe.Gueltig(g)) neuesMaterial[static_cast<std::size_t>(g)] = 1;
+    }
+    auto wert = [](const std::string& text, double eigen) { return Getrimmt(text).empty() ? eigen : TextZuZahl(text); };
+    for (int i = 0; i < PktListe.Count(); ++i) {
+        const TPkt& p = PktListe[i];
+        const bool sel = gewaehlt[static_cast<std::size_t>(i)] != 0;
+        const int g = sel && e.BewGr > 0 ? e.BewGr : p.BewGr;
+        if (g <= 0 || !BewGrListe.Gueltig(g) || !(sel || neuesMaterial[static_cast<std::size_t>(g)])) continue;
+        const double flaeche = sel ? wert(e.QueFlaeche, p.Flaeche) : p.Flaeche;
+        if (!(flaeche < 0.0)) continue;
+        const int mat = neuesMaterial[static_cast<std::size_t>(g)] ? e.MatNr : BewGrListe[g].MatNr;
+        const double y = sel ? wert(e.PktY, p.yReal) : p.yReal, z = sel ? wert(e.PktZ, p.zReal) : p.zReal;
+        if (!IstAussparung(EditorQuerschnitt, y, z, mat)) f.push_back(KeineAussparung(en, i, flaeche) + "!");
+    }
     return f;
 }
 

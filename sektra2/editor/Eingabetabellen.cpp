@@ -1,6 +1,8 @@
 #include "sektra2/editor/Eingabetabellen.h"
 
 #include "platform/core/TextUmwandlung.h"
+#include "sektra2/engine/Dateimaengel.h"
+#include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 
 namespace sektra2 {
@@ -68,6 +70,15 @@ std::string Zahlfehler(const std::string& ort, const std::string& text, bool lee
 void PruefeZahl(std::vector<std::string>& fehler, const std::string& ort, const std::string& text, bool leerErlaubt)
 {
     if (std::string f = Zahlfehler(ort, text, leerErlaubt); !f.empty()) fehler.push_back(std::move(f));
+}
+
+void PruefeGrenze(std::vector<std::string>& fehler, const std::string& name, const std::string& text,
+                  const char* einheit, double g)
+{
+    const std::string t = Getrimmt(text);
+    if (t.empty() || !platform::LiesEingabeZahl(t)) return;
+    if (std::string f = Grenzfehler(SpracheEnglisch, name, einheit, TextZuZahl(t), g); !f.empty())
+        fehler.push_back(f + "!");
 }
 
 std::vector<std::string> PruefeFreieTabelle(const std::string& text)

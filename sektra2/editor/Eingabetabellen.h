@@ -34,6 +34,11 @@ std::string Getrimmt(const std::string& s);
 std::string Zahlfehler(const std::string& ort, const std::string& text, bool leerErlaubt);
 // Adds the fault of a number field or cell, if any.
 void PruefeZahl(std::vector<std::string>& fehler, const std::string& ort, const std::string& text, bool leerErlaubt);
+// Adds the fault of a typed number beyond ±g, named as the check of a section file names it
+// (Grenzfehler) and ended by "!"; nothing for a blank field, one that holds no number or a value
+// within.
+void PruefeGrenze(std::vector<std::string>& fehler, const std::string& name, const std::string& text,
+                  const char* einheit, double g);
 // Every line of the free point table that is neither empty nor two numbers, named by its number.
 std::vector<std::string> PruefeFreieTabelle(const std::string& text);
 // Every cell of the point grid's rows in use (a cell not empty) that holds no number.

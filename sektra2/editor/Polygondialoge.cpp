@@ -5,6 +5,7 @@
 #include "sektra2/editor/Eigenschaftsdialoge.h"
 #include "sektra2/editor/Eingabetabellen.h"
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/engine/Dateimaengel.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -65,6 +66,14 @@ std::string VordehnungTestText(const VordehnungEingabe& e)
         return "eps(y,z) = Fehlender Wert der Dehnungsebene!";
     const double eps = TextZuZahl(e.Eps0) + TextZuZahl(e.ky) * TextZuZahl(e.y) + TextZuZahl(e.kz) * TextZuZahl(e.z);
     return "eps(y,z) = " + ZahlZuTextSprache(6, 1, eps) + " mm/m";
+}
+
+std::vector<std::string> PruefeVordehnung(const VordehnungEingabe& e)
+{
+    auto wert = [](const std::string& t) { return Getrimmt(t).empty() ? 0.0 : TextZuZahl(t); };
+    std::vector<std::string> f = Vordehnungsfehler(wert(e.Eps0), wert(e.ky), wert(e.kz));
+    for (std::string& t : f) t += "!";
+    return f;
 }
 
 void VordehnungUebernehmen(const VordehnungEingabe& e)

@@ -20,6 +20,9 @@ struct VordehnungEingabe {
 // The three plane fields: empty for the "differs" marker, else 8 decimals trimmed.
 VordehnungEingabe VordehnungZeigen(VordehnungEingabe e);
 std::string VordehnungTestText(const VordehnungEingabe& e);
+// Every value of the plane beyond what a section may hold (Vordehnungsfehler), one text each; a
+// blank field (the items keep their own values) is none.
+std::vector<std::string> PruefeVordehnung(const VordehnungEingabe& e);
 void VordehnungUebernehmen(const VordehnungEingabe& e);
 
 // TSelektieren: lines of the two lists (the group counts recounted, trailing empty groups

@@ -14,8 +14,8 @@ bool PruefeQuerschnitt(std::string& Text);
 // Before the analyses that need no load: area, materials, tensile material.
 bool PruefeMaterialien(std::string& Text);
 // Before every analysis: the values of the editor's section that nothing can be calculated with,
-// checked as the library checks a section file (QuerschnittBerechenbar, naming the section's
-// file); on a fault the result is cleared and the interactive strain mode switched off.
+// checked as the library checks a section file (QuerschnittBerechenbar, naming the edited
+// section); on a fault the result is cleared and the interactive strain mode switched off.
 bool WerteBerechenbar();
 // DehnungInteraktiv := false and the window's menu item unticked.
 void InteraktivAusschalten();

@@ -6,6 +6,7 @@
 #include "sektra2/editor/Bewehrungspanel.h"
 #include "sektra2/editor/Eingabetabellen.h"
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/engine/Dateimaengel.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -64,8 +65,11 @@ std::vector<std::string> PruefeNeuKnoten(const NeuKnotenEingabe& e)
     std::vector<std::string> f;
     PruefeZahl(f, "y", e.PktY, false);
     PruefeZahl(f, "z", e.PktZ, false);
+    PruefeGrenze(f, "y", e.PktY, " m", MaxDateiKoordinate);
+    PruefeGrenze(f, "z", e.PktZ, " m", MaxDateiKoordinate);
     if (!e.Bewehrung) return f;
     PruefeStab(f, e.QueDurchm, e.QueFlaeche);
+    PruefeGrenze(f, SprachText("Fläche", "Area"), e.QueFlaeche, " cm²", MaxStabflaeche);
     if (!IstMaterial(e.MatNr)) f.push_back(KeinMaterialText());
     if (e.BewGr < 1 || e.BewGr > BewGrListe.Count()) f.push_back(GruppeFehlt(e.BewGr));
     return f;

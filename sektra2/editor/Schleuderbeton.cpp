@@ -6,6 +6,7 @@
 #include "sektra2/editor/Eingabepruefung.h"
 #include "sektra2/editor/Schwerpunkt.h"
 #include "sektra2/editor/Zeichnung.h"
+#include "sektra2/engine/Dateimaengel.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -73,6 +74,13 @@ std::vector<std::string> PruefeSchleuderbeton(const SchleuderbetonEingabe& e)
                                        " must be a whole number from 0 to 500!"));
             zahlen = false;
         }
+    for (int k = 0; k < 3; ++k)
+        if (std::string t = Grenzfehler(SpracheEnglisch,
+                                        SprachText("Vordehnung der Bewehrungsgruppe ", "Prestrain of reinforcement group ") +
+                                            std::to_string(k + 1),
+                                        " mm/m", TextZuZahl(e.Eps[static_cast<std::size_t>(k)]), MaxVordehnung);
+            !t.empty())
+            f.push_back(t + SprachText(" !", "!"));
     if (zahlen && Stahlflaeche(e, 0) + Stahlflaeche(e, 1) + Stahlflaeche(e, 2) == 0.0)
         f.push_back(SprachText("Bewehrungsmenge muss größer als Null sein !", "Reinforcement area must be greater than zero!"));
     return f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <span>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/core/Dialoge.h"
 #include "sektra2/engine/Gesetzwerte.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
+#include "sektra2/engine/StabPolygone.h"
 #include "sektra2/engine/TextAusgabe.h"
 
 namespace sektra2 {
@@ -21,6 +23,14 @@ std::string Wert(double w, bool englisch)
 {
     if (std::isnan(w)) return "NaN";
     if (std::isinf(w)) return w > 0.0 ? "inf" : "-inf";
+    // What ten decimals would write as 0 in the exponent form, so that the line reads true.
+    if (w != 0.0 && std::fabs(w) < 1e-6) {
+        std::array<char, 32> b{};
+        std::snprintf(b.data(), b.size(), "%.6g", w);
+        std::string t = b.data();
+        if (!englisch) std::replace(t.begin(), t.end(), '.', ',');
+        return t;
+    }
     return ZahlZuTextIn(englisch, 10, 1, w);
 }
 
@@ -31,15 +41,8 @@ public:
     void Begrenzt(const std::string& de, const std::string& en, const char* nameDe, const char* nameEn,
                   const char* einheit, double w, double g)
     {
-        const std::string wertDe = Wert(w, false) + einheit, wertEn = Wert(w, true) + einheit;
-        if (!std::isfinite(w))
-            Zeile(de + ": " + nameDe + " = " + wertDe + " ist keine endliche Zahl",
-                  en + ": " + nameEn + " = " + wertEn + " is no finite number");
-        else if (std::fabs(w) > g)
-            Zeile(de + ": " + nameDe + " = " + wertDe + " liegt nicht zwischen " + Wert(-g, false) + " und " +
-                      Wert(g, false) + einheit,
-                  en + ": " + nameEn + " = " + wertEn + " is not between " + Wert(-g, true) + " and " + Wert(g, true) +
-                      einheit);
+        if (const std::string t = Grenzfehler(false, nameDe, einheit, w, g); !t.empty())
+            Zeile(de + ": " + t, en + ": " + Grenzfehler(true, nameEn, einheit, w, g));
     }
 
     // The prestrain plane eps = eps.0 + y · k.y + z · k.z of a polygon or a group.
@@ -59,32 +62,70 @@ private:
     std::string zeilen_;
 };
 
-// Whether a point of negative area is the recess behind a bar: a bar at the same place whose
-// area it cancels. `staebe` holds the bars' (y, z, area), sorted.
-bool IstAussparung(const std::vector<std::array<double, 3>>& staebe, const TPkt& p)
+// The coordinates of every corner of a polygon and every point of a reinforcement group beyond
+// ±grenze and, for a calculation, the area of every such point.
+void Punktmaengel(const QuerschnittsListen& q, Maengel& z, double grenze, bool flaeche)
 {
-    constexpr double t = AussparungsToleranz;
-    auto it = std::lower_bound(staebe.begin(), staebe.end(), std::array<double, 3>{p.yReal - t, -HUGE_VAL, -HUGE_VAL});
-    for (; it != staebe.end() && (*it)[0] <= p.yReal + t; ++it)
-        if (std::fabs((*it)[1] - p.zReal) <= t && std::fabs((*it)[2] + p.Flaeche) <= t) return true;
-    return false;
+    std::vector<char> ecke(static_cast<std::size_t>(q.Pkt.Count()), 0);
+    for (const auto& g : q.Gruppe)
+        for (int k = 1; k <= g->AnzahlEcken(); ++k)
+            if (const int p = g->NrPkt[static_cast<std::size_t>(k)]; q.Pkt.Gueltig(p)) ecke[static_cast<std::size_t>(p)] = 1;
+    for (int i = 0; i < q.Pkt.Count(); ++i) {
+        const TPkt& p = q.Pkt[i];
+        const bool stab = p.BewGr > 0;
+        if (!stab && !ecke[static_cast<std::size_t>(i)]) continue;
+        const std::string nr = std::to_string(i);
+        const std::string de = stab ? "Stab (Punkt Nr. " + nr + ")" : "Punkt Nr. " + nr;
+        const std::string en = stab ? "Bar (point No. " + nr + ")" : "Point No. " + nr;
+        z.Begrenzt(de, en, "y", "y", " m", p.yReal, grenze);
+        z.Begrenzt(de, en, "z", "z", " m", p.zReal, grenze);
+        if (stab && flaeche) z.Begrenzt(de, en, "Fläche", "area", " cm²", p.Flaeche, MaxStabflaeche);
+    }
 }
 
+// The box of the faults: its heading names the file or the edited section, its last line what
+// follows.
 void MaengelMeldung(const std::string& datei, const std::string& zeilen, Maengelfolge folge)
 {
     const std::string nl = CRLF;
     const std::string name = platform::DateiNameOhneOrdner(datei);
-    const bool oeffnen = folge == Maengelfolge::Oeffnen;
+    const bool analyse = folge == Maengelfolge::Analyse;
+    const std::string kopfDe = analyse ? "Der bearbeitete Querschnitt " + name : "Die Querschnittsdatei " + name;
+    const std::string kopfEn = analyse ? "The edited cross-section " + name : "The cross-section file " + name;
+    const bool geoeffnet = folge == Maengelfolge::Geoeffnet;
     platform::MessageDlg(
-        SprachText("Die Querschnittsdatei " + name + " enthält Werte, die nicht berechnet werden können:" + nl + nl +
-                       zeilen + nl +
-                       (oeffnen ? "Die Datei kann nicht geöffnet werden!" : "Die Berechnung kann nicht durchgeführt werden!"),
-                   "The cross-section file " + name + " holds values that can not be calculated:" + nl + nl + zeilen +
-                       nl + (oeffnen ? "The file can not be opened!" : "The calculation can not be performed!")),
-        platform::MsgTyp::Fehler, platform::Knopf::OK);
+        SprachText(kopfDe + " enthält Werte, die nicht berechnet werden können:" + nl + nl + zeilen + nl +
+                       (geoeffnet ? "Die Datei wird geöffnet, damit sie korrigiert werden können. Bis dahin kann "
+                                    "nicht gerechnet werden."
+                                  : "Die Berechnung kann nicht durchgeführt werden!"),
+                   kopfEn + " holds values that can not be calculated:" + nl + nl + zeilen + nl +
+                       (geoeffnet ? "The file is opened so that they can be corrected. Until then nothing can be "
+                                    "calculated."
+                                  : "The calculation can not be performed!")),
+        geoeffnet ? platform::MsgTyp::Warnung : platform::MsgTyp::Fehler, platform::Knopf::OK);
 }
 
 } // namespace
+
+std::string Grenzfehler(bool englisch, const std::string& name, const char* einheit, double w, double g)
+{
+    if (std::isfinite(w) && std::fabs(w) <= g) return {};
+    const std::string wert = name + " = " + Wert(w, englisch) + einheit;
+    if (!std::isfinite(w)) return wert + (englisch ? " is no finite number" : " ist keine endliche Zahl");
+    return wert + (englisch ? " is not between " : " liegt nicht zwischen ") + Wert(-g, englisch) +
+           (englisch ? " and " : " und ") + Wert(g, englisch) + einheit;
+}
+
+std::vector<std::string> Vordehnungsfehler(double eps0, double ky, double kz)
+{
+    const bool en = SpracheEnglisch;
+    std::vector<std::string> f;
+    for (std::string t : {Grenzfehler(en, en ? "prestrain eps.0" : "Vordehnung eps.0", " mm/m", eps0, MaxVordehnung),
+                          Grenzfehler(en, en ? "precurvature k.y" : "Vorkrümmung k.y", " mm/m/m", ky, MaxVorkruemmung),
+                          Grenzfehler(en, en ? "precurvature k.z" : "Vorkrümmung k.z", " mm/m/m", kz, MaxVorkruemmung)})
+        if (!t.empty()) f.push_back(std::move(t));
+    return f;
+}
 
 TabellenBefund BaustoffBefund(const TMaterial& m)
 {
@@ -131,23 +172,8 @@ std::string Baustoffmaengel(const QuerschnittsListen& q)
 
 std::string Geometriemaengel(const QuerschnittsListen& q)
 {
-    // The points the section is built of: corners of a polygon, points of a reinforcement group.
-    std::vector<char> ecke(static_cast<std::size_t>(q.Pkt.Count()), 0);
-    for (const auto& g : q.Gruppe)
-        for (int k = 1; k <= g->AnzahlEcken(); ++k)
-            if (const int p = g->NrPkt[static_cast<std::size_t>(k)]; q.Pkt.Gueltig(p)) ecke[static_cast<std::size_t>(p)] = 1;
     Maengel z;
-    for (int i = 0; i < q.Pkt.Count(); ++i) {
-        const TPkt& p = q.Pkt[i];
-        const bool stab = p.BewGr > 0;
-        if (!stab && !ecke[static_cast<std::size_t>(i)]) continue;
-        const std::string nr = std::to_string(i);
-        const std::string de = stab ? "Stab (Punkt Nr. " + nr + ")" : "Punkt Nr. " + nr;
-        const std::string en = stab ? "Bar (point No. " + nr + ")" : "Point No. " + nr;
-        z.Begrenzt(de, en, "y", "y", " m", p.yReal, MaxDateiKoordinate);
-        z.Begrenzt(de, en, "z", "z", " m", p.zReal, MaxDateiKoordinate);
-        if (stab) z.Begrenzt(de, en, "Fläche", "area", " cm²", p.Flaeche, MaxStabflaeche);
-    }
+    Punktmaengel(q, z, MaxDateiKoordinate, true);
     for (int i = 0; i < q.Gruppe.Count(); ++i) {
         const std::string nr = std::to_string(i + 1);
         z.Vordehnung("Polygon Nr. " + nr, "Polygon No. " + nr, q.Gruppe[i]);
@@ -159,35 +185,72 @@ std::string Geometriemaengel(const QuerschnittsListen& q)
     return std::move(z).Zeilen();
 }
 
+bool IstAussparung(const QuerschnittsListen& q, double y, double z, int gruppenMatNr)
+{
+    const int polygon = SuchePolygonUmPunkt(q, y, z);
+    if (polygon < 0) return false;
+    const TMaterial* m = q.Material.Zeiger(gruppenMatNr);
+    return m != nullptr && (gruppenMatNr == q.Gruppe[polygon].MatNr || m->Beton);
+}
+
+std::string KeineAussparung(bool englisch, int punkt, double flaeche)
+{
+    const std::string nr = std::to_string(punkt);
+    return englisch ? "Bar (point No. " + nr + "): area = " + Wert(flaeche, true) +
+                          " cm² is not greater than 0 and no recess in the section (within a polygon, of concrete or "
+                          "of the polygon's material)"
+                    : "Stab (Punkt Nr. " + nr + "): Fläche = " + Wert(flaeche, false) +
+                          " cm² ist nicht größer als 0 und keine Aussparung im Querschnitt (in einem Polygon, aus "
+                          "Beton oder dem Baustoff des Polygons)";
+}
+
 std::string Aussparungsmaengel(const QuerschnittsListen& q)
 {
-    // The bars a recess may lie behind; only numbers, so that they can be sorted.
-    std::vector<std::array<double, 3>> staebe;
-    for (const auto& p : q.Pkt)
-        if (p->BewGr > 0 && p->Flaeche > 0.0 && std::isfinite(p->Flaeche) && std::isfinite(p->yReal) &&
-            std::isfinite(p->zReal))
-            staebe.push_back({p->yReal, p->zReal, p->Flaeche});
-    std::sort(staebe.begin(), staebe.end());
     Maengel z;
     for (int i = 0; i < q.Pkt.Count(); ++i) {
         const TPkt& p = q.Pkt[i];
         // Beyond its bound or no number: named by Geometriemaengel.
-        if (p.BewGr <= 0 || !(p.Flaeche < 0.0) || p.Flaeche < -MaxStabflaeche || IstAussparung(staebe, p)) continue;
-        const std::string nr = std::to_string(i);
-        z.Zeile("Stab (Punkt Nr. " + nr + "): Fläche = " + Wert(p.Flaeche, false) +
-                    " cm² ist nicht größer als 0 und keine Aussparung hinter einem Stab",
-                "Bar (point No. " + nr + "): area = " + Wert(p.Flaeche, true) +
-                    " cm² is not greater than 0 and no recess behind a bar");
+        if (p.BewGr <= 0 || !(p.Flaeche < 0.0) || p.Flaeche < -MaxStabflaeche || !std::isfinite(p.yReal) ||
+            !std::isfinite(p.zReal))
+            continue;
+        const TBewGr* g = q.BewGr.Zeiger(p.BewGr);
+        if (g != nullptr && IstAussparung(q, p.yReal, p.zReal, g->MatNr)) continue;
+        z.Zeile(KeineAussparung(false, i, p.Flaeche), KeineAussparung(true, i, p.Flaeche));
     }
+    return std::move(z).Zeilen();
+}
+
+std::string Rechenmaengel(const QuerschnittsListen& q)
+{
+    return Baustoffmaengel(q) + Geometriemaengel(q) + Aussparungsmaengel(q);
+}
+
+std::string Anzeigemaengel(const QuerschnittsListen& q)
+{
+    Maengel z;
+    Punktmaengel(q, z, HUGE_VAL, false);
     return std::move(z).Zeilen();
 }
 
 bool QuerschnittBerechenbar(const QuerschnittsListen& q, const std::string& datei, Maengelfolge folge)
 {
-    std::string zeilen = Baustoffmaengel(q) + Geometriemaengel(q);
-    if (folge != Maengelfolge::Analyse) zeilen += Aussparungsmaengel(q);
+    const std::string zeilen = Rechenmaengel(q);
     if (zeilen.empty()) return true;
     MaengelMeldung(datei, zeilen, folge);
+    return false;
+}
+
+bool QuerschnittDarstellbar(const QuerschnittsListen& q, const std::string& datei)
+{
+    const std::string zeilen = Anzeigemaengel(q);
+    if (zeilen.empty()) return true;
+    const std::string nl = CRLF;
+    const std::string name = platform::DateiNameOhneOrdner(datei);
+    platform::MessageDlg(SprachText("Die Querschnittsdatei " + name + " enthält Werte, die nicht dargestellt werden können:" +
+                                        nl + nl + zeilen + nl + "Die Datei kann nicht geöffnet werden!",
+                                    "The cross-section file " + name + " holds values that can not be shown:" + nl + nl +
+                                        zeilen + nl + "The file can not be opened!"),
+                         platform::MsgTyp::Fehler, platform::Knopf::OK);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "sektra2/engine/Punkttabelle.h"
 #include "sektra2/engine/QuerschnittsListen.h"
@@ -23,8 +24,14 @@ inline constexpr double MaxVordehnung = 100.0;
 // Largest magnitude of a precurvature (mm/m per m): the curvature that strains a section 0.1 m
 // deep by the largest prestrain at its faces.
 inline constexpr double MaxVorkruemmung = 1000.0;
-// How far apart a bar and the recess behind it may lie (m) and their areas may differ (cm²).
-inline constexpr double AussparungsToleranz = 1e-5;
+
+// "<name> = <value><unit> ist keine endliche Zahl" or "… liegt nicht zwischen -g und g<unit>" in the
+// given language (a decimal comma in German), empty for a finite value within ±g: the words of the
+// faults of a section file, for the dialogs that refuse such a value where it is typed.
+std::string Grenzfehler(bool englisch, const std::string& name, const char* einheit, double w, double g);
+// The same for a prestrain plane's three values (eps.0, k.y, k.z) in the current language, one
+// text each.
+std::vector<std::string> Vordehnungsfehler(double eps0, double ky, double kz);
 
 // Why the library cannot integrate a material: an unknown law, a point table that is not sound,
 // a value that its law or the concrete's tension stiffening reads that is no finite number.
@@ -38,19 +45,35 @@ std::string Baustoffmaengel(const QuerschnittsListen& q);
 // coordinates of every polygon corner and every point of a reinforcement group, the area of every
 // such point, the prestrain plane of every polygon and group; empty when there is none.
 std::string Geometriemaengel(const QuerschnittsListen& q);
-// One line per point of a reinforcement group in a file whose area is negative without being the
-// recess behind a bar (a bar at the same place whose area it cancels), the only negative area the
-// editor makes; empty when there is none.
+// Whether a point of negative area at (y, z) in a group of material gruppenMatNr is a recess, a hole
+// in the section: it lies in a solid polygon (SuchePolygonUmPunkt) and the group's material is that
+// polygon's or a concrete. The net concrete area makes such points; a change of the bar behind one,
+// of the polygon's material or prestrain or a move of the whole section leaves it a hole.
+bool IstAussparung(const QuerschnittsListen& q, double y, double z, int gruppenMatNr);
+// "Stab (Punkt Nr. i): Fläche = a cm² ist nicht größer als 0 und keine Aussparung …" in the given
+// language: the words for a negative area that is no recess.
+std::string KeineAussparung(bool englisch, int punkt, double flaeche);
+// One line per point of a reinforcement group whose area is negative without being a recess;
+// empty when there is none.
 std::string Aussparungsmaengel(const QuerschnittsListen& q);
+// Baustoffmaengel, Geometriemaengel and Aussparungsmaengel: what nothing can be calculated with.
+std::string Rechenmaengel(const QuerschnittsListen& q);
+// One line per coordinate of a polygon corner or a point of a reinforcement group that is no
+// finite number: a section the view cannot draw (one far beyond MaxDateiKoordinate it draws).
+std::string Anzeigemaengel(const QuerschnittsListen& q);
 
-// What is refused after the faults of a section are named: the calculation of a file, the opening
-// of a file, an analysis of the editor's section (whose recesses the editor made itself, so that
-// Aussparungsmaengel is not asked).
-enum class Maengelfolge { Berechnung, Oeffnen, Analyse };
+// What follows when the faults of a section are named: the calculation of a file is refused, an
+// analysis of the editor's section is refused, a file is opened in the editor all the same so
+// that they can be corrected.
+enum class Maengelfolge { Berechnung, Analyse, Geoeffnet };
 
-// True when Baustoffmaengel, Geometriemaengel and, for a file, Aussparungsmaengel find no fault;
-// otherwise false after one error box that names the file (without its folder), every faulty item
-// and its value, and that the calculation cannot be performed or the file cannot be opened.
+// True when Rechenmaengel finds no fault; otherwise false after one box that names the file
+// (without its folder), every faulty item and its value and what follows: an error box that the
+// calculation cannot be performed, for a file or for the edited section, or a warning that the
+// file is opened so that the values can be corrected.
 bool QuerschnittBerechenbar(const QuerschnittsListen& q, const std::string& datei, Maengelfolge folge);
+// True when Anzeigemaengel finds no fault; otherwise false after an error box that names the file,
+// the coordinates and that the file cannot be opened.
+bool QuerschnittDarstellbar(const QuerschnittsListen& q, const std::string& datei);
 
 } // namespace sektra2

@@ -52,11 +52,11 @@ std::string EditorTitel(const std::string& dateiName)
 
 namespace {
 
-// Reads EinAusgabeDatei into the transfer lists; a file that cannot be read, or that holds values
-// no analysis can calculate with, is refused with its message.
+// Reads EinAusgabeDatei into the transfer lists; a file that cannot be read, or whose points the
+// view cannot draw, is refused with its message.
 bool LiesOeffenbar()
 {
-    return LeseQuerschnittsdatei() && QuerschnittBerechenbar(DateiQuerschnitt, EinAusgabeDatei, Maengelfolge::Oeffnen);
+    return LeseQuerschnittsdatei() && QuerschnittDarstellbar(DateiQuerschnitt, EinAusgabeDatei);
 }
 
 bool Existiert(const std::string& name)
@@ -90,6 +90,8 @@ bool OeffneQuerschnitt()
         GibDateiListenFrei();
         return false;
     }
+    // Values no analysis can calculate with are named; the file opens so that they can be corrected.
+    QuerschnittBerechenbar(DateiQuerschnitt, EinAusgabeDatei, Maengelfolge::Geoeffnet);
     SetzeTitel();
     UebernehmeDateiDaten();
     BereiteMaterialienVor();

@@ -17,7 +17,8 @@ using SpeicherDialog = std::function<bool(std::string& dateiName)>;
 std::string EditorTitel(const std::string& dateiName);
 
 // Opens QuerschnittDateiName into the editor; false (after a message) when it is missing, cannot be
-// read or holds values no analysis can calculate with (QuerschnittBerechenbar).
+// read or its points cannot be drawn (QuerschnittDarstellbar). Values no analysis can calculate
+// with are named in a warning and opened (QuerschnittBerechenbar), so that they can be corrected.
 bool OeffneQuerschnitt();
 // Whether OeffneQuerschnitt would open the file, with its message when not; the editor's section
 // is not touched.

@@ -64,9 +64,8 @@ int Windung(const Umlauf& u)
     return u.Windungen == 1 || u.Windungen == -1 ? u.Windungen : 0;
 }
 
-} // namespace
-
-int SuchePolygonAmPunkt(const QuerschnittsListen& q, double y, double z)
+// The lowest solid polygon around the point whose material has a modulus, or with `jedes` any.
+int SuchePolygon(const QuerschnittsListen& q, double y, double z, bool jedes)
 {
     int ergebnis = -1;
     for (int i = q.Gruppe.Count() - 1; i >= 0; --i) {
@@ -74,13 +73,19 @@ int SuchePolygonAmPunkt(const QuerschnittsListen& q, double y, double z)
         const int w = Windung(UmlaufUm(q, g, y, z));
         if (w > 0) {
             const TMaterial* m = q.Material.Zeiger(g.MatNr);
-            if (m != nullptr && m->EModul > 0.0) ergebnis = i;
+            if (jedes || (m != nullptr && m->EModul > 0.0)) ergebnis = i;
         } else if (w < 0) {
             return -1;
         }
     }
     return ergebnis;
 }
+
+} // namespace
+
+int SuchePolygonAmPunkt(const QuerschnittsListen& q, double y, double z) { return SuchePolygon(q, y, z, false); }
+
+int SuchePolygonUmPunkt(const QuerschnittsListen& q, double y, double z) { return SuchePolygon(q, y, z, true); }
 
 void BestimmeStabPolygone(const QuerschnittsListen& q, std::vector<int>& stabPolygon)
 {

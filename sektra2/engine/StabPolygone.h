@@ -10,6 +10,8 @@ namespace sektra2 {
 // the point lies in a recess). Of several solid polygons the lowest index wins. A point on an
 // edge or a corner (within 1e-9 m) lies in that polygon: in a solid one, or in a recess.
 int SuchePolygonAmPunkt(const QuerschnittsListen& q, double y, double z);
+// The same for a polygon of any material, prepared or not: the solid polygon around the point.
+int SuchePolygonUmPunkt(const QuerschnittsListen& q, double y, double z);
 // The same for the working section.
 int SuchePolygonAmPunktRechnung(double y, double z);
 

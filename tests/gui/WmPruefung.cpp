@@ -4,16 +4,55 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <memory>
+
+#include <poll.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <sys/types.h>
 
 namespace testhilfe {
 
+bool ServerAntwortet(xcb_connection_t* c, int ms)
+{
+    const xcb_get_input_focus_cookie_t frage = xcb_get_input_focus(c);
+    xcb_flush(c);
+    pollfd lesbar{xcb_get_file_descriptor(c), POLLIN, 0};
+    for (int rest = ms;; rest -= 20) {
+        void* antwort = nullptr;
+        xcb_generic_error_t* fehler = nullptr;
+        if (xcb_poll_for_reply(c, frage.sequence, &antwort, &fehler)) {
+            std::free(antwort);
+            std::free(fehler);
+            return true;
+        }
+        if (rest <= 0 || xcb_connection_has_error(c)) return false;
+        ::poll(&lesbar, 1, 20);
+    }
+}
+
 HalteFenstermanager::HalteFenstermanager()
 {
     const char* pid = std::getenv("PROJEKT_WM_PID");
     const int p = pid ? std::atoi(pid) : 0;
-    if (p > 0 && ::kill(pid_t(p), SIGSTOP) == 0) pid_ = p;
+    if (p <= 0) return;
+    // Held only where it holds no grab of the server: else let it run on and try again. The probe
+    // connects while the window manager runs (a grabbed server sets up no new client).
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> probe(xcb_connect(nullptr, nullptr),
+                                                                             xcb_disconnect);
+    for (int versuch = 0; versuch < 50; ++versuch) {
+        if (::kill(pid_t(p), SIGSTOP) != 0) return;
+        // Two round trips: requests it sent before it stopped are served by the first at the latest.
+        if (!xcb_connection_has_error(probe.get()) && ServerAntwortet(probe.get(), 500) &&
+            ServerAntwortet(probe.get(), 500)) {
+            pid_ = p;
+            return;
+        }
+        ::kill(pid_t(p), SIGCONT);
+        ::usleep(50000);
+    }
 }
 
 HalteFenstermanager::~HalteFenstermanager()
@@ -60,6 +99,21 @@ std::set<QWidget*> WmPruefung::SichtbareFenster()
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible()) s.insert(w);
     return s;
+}
+
+std::vector<QWidget*> WmPruefung::Beiwerke(const QWidget& haupt)
+{
+    std::vector<QWidget*> v;
+    for (QWidget* w : SichtbareFenster())
+        if (w != &haupt) v.push_back(w);
+    return v;
+}
+
+bool WmPruefung::GerahmtWieGesetzt(const std::vector<QWidget*>& fenster) const
+{
+    for (QWidget* w : fenster)
+        if (!x.Gerahmt(XFenster(*w)) || x.Rahmen(XFenster(*w)) != w->frameGeometry()) return false;
+    return true;
 }
 
 std::vector<QPointer<QWidget>> WmPruefung::NeueFenster(const std::set<QWidget*>& vorher)

@@ -14,9 +14,13 @@
 // manager show them; a base of their fixtures beside the fixture of their room.
 namespace testhilfe {
 
+// Whether the X server answers a round trip of `c` within about `ms` milliseconds (never blocks
+// longer): a window manager stopped while it grabs the server leaves every other client waiting.
+bool ServerAntwortet(xcb_connection_t* c, int ms);
+
 // Holds the window manager's process while it lives (SIGSTOP, then SIGCONT), as a machine too busy
 // to run it does: what the program asks of the window manager waits till then. The process is
-// named by wm.sh (PROJEKT_WM_PID).
+// named by wm.sh (PROJEKT_WM_PID); it is held only between its grabs of the server.
 class HalteFenstermanager {
 public:
     HalteFenstermanager();
@@ -47,6 +51,10 @@ protected:
 
     // The program's shown top-level windows.
     static std::set<QWidget*> SichtbareFenster();
+    // The program's shown top-level windows but `haupt`: those it shows beside it.
+    static std::vector<QWidget*> Beiwerke(const QWidget& haupt);
+    // Each framed by the window manager where the program has it.
+    bool GerahmtWieGesetzt(const std::vector<QWidget*>& fenster) const;
     // The shown top-level windows not among `vorher` (taken before a command opened them).
     static std::vector<QPointer<QWidget>> NeueFenster(const std::set<QWidget*>& vorher);
     // The picture window shown last (a chart, a material picture); nullptr when none is shown.

@@ -131,6 +131,8 @@ void TEigenschaftenEinLastFrm::Reaktion()
     pb_->update();
 }
 
+std::vector<std::string> TEigenschaftenEinLastFrm::Pruefe() const { return PruefeEinzellasten(e_); }
+
 void TEigenschaftenEinLastFrm::Schreibe() { SchreibeEinzellasten(e_); }
 
 TEigenschaftenKnotenlastDialog::TEigenschaftenKnotenlastDialog(bool kraft)

@@ -115,6 +115,8 @@ void TEigenschaftenFedern::Reaktion()
     image2_->setVisible(e_.Typ.Wert == Federknopf::Dreh);
 }
 
+std::vector<std::string> TEigenschaftenFedern::Pruefe() const { return PruefeFedern(e_); }
+
 void TEigenschaftenFedern::Schreibe() { SchreibeFedern(e_); }
 
 TEigenschaftenElastBettung::TEigenschaftenElastBettung()

@@ -164,6 +164,8 @@ void TEigenschaftenLinLastFrm::EditFFChange()
     editEndwert_->setText(Q(e_.Endwert));
 }
 
+std::vector<std::string> TEigenschaftenLinLastFrm::Pruefe() const { return PruefeLinienlasten(e_); }
+
 void TEigenschaftenLinLastFrm::Schreibe() { SchreibeLinienlasten(e_); }
 
 TEigenschaftenTempFrm::TEigenschaftenTempFrm()
@@ -231,6 +233,8 @@ void TEigenschaftenTempFrm::Sammle()
     editXe_->setEnabled(!e_.BalkenEnde);
     labelXe_->setEnabled(!e_.BalkenEnde);
 }
+
+std::vector<std::string> TEigenschaftenTempFrm::Pruefe() const { return PruefeVordehnungen(e_); }
 
 void TEigenschaftenTempFrm::Schreibe() { SchreibeVordehnungen(e_); }
 

@@ -19,6 +19,7 @@ public:
 
 protected:
     void Sammle() override;
+    std::vector<std::string> Pruefe() const override;
     void Schreibe() override;
 
 private:
@@ -44,6 +45,7 @@ public:
 
 protected:
     void Sammle() override;
+    std::vector<std::string> Pruefe() const override;
     void Schreibe() override;
 
 private:

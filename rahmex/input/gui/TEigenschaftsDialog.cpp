@@ -14,6 +14,7 @@
 
 #include "rahmex/input/gui/Hauptfensterhilfe.h"
 #include "rahmex/shell/gui/RahmexZahlfelder.h"
+#include "rahmex/model/Eingabefelder.h"
 #include "rahmex/model/HilfsFunctions.h"
 
 namespace rahmex {
@@ -67,7 +68,7 @@ void TEigenschaftsDialog::WechselSprache()
 
 void TEigenschaftsDialog::BtnOKClick()
 {
-    if (!btnOK_->isEnabled() || !ZahlfelderPruefen(*this)) return;
+    if (!btnOK_->isEnabled() || !ZahlfelderPruefen(*this) || !EingabenGueltig(Pruefe())) return;
     Schreibe();
     accept();
 }

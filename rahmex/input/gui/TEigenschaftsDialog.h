@@ -5,6 +5,8 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "rahmex/input/Eigenschaftsfelder.h"
 
@@ -35,6 +37,8 @@ public:
 
 protected:
     virtual void Sammle() = 0;
+    // The fault lines of what OK would store (each naming its field); OK writes nothing then.
+    virtual std::vector<std::string> Pruefe() const { return {}; }
     virtual void Schreibe() = 0;
 
     void showEvent(QShowEvent* e) override;

@@ -293,20 +293,6 @@ void TLastfallFrm::Platziere()
     const int rechts = h.left() <= schirm.right() ? std::min(h.right(), schirm.right()) : h.right();
     platform::PlatziereFensterRechts(*this, QPoint(rechts, std::max(platform::UnterDenLeisten(*haupt).y(), schirm.top())));
     platform::Begleite(*this, {haupt}, [this] { Platziere(); });
-    MiniCADDarunter();
-}
-
-void TLastfallFrm::MiniCADDarunter()
-{
-    if (!MiniCADOffen || !isVisible()) return;
-    if (QWidget* m = FensterVon("TBeschriftungFrm"))
-        m->move(m->x(), frameGeometry().top() + frameGeometry().height() + 5);
-}
-
-void TLastfallFrm::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    MiniCADDarunter();
 }
 
 void TLastfallFrm::showEvent(QShowEvent* e)

@@ -40,15 +40,12 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void ZeigeInhalt();
     void ZeigeLabel();
     void Platziere();
-    // Keeps the Mini-CAD window, when shown, directly below this window.
-    void MiniCADDarunter();
     void UmbenennenEnde();
     void Neuzeichnen(bool koordinaten);
 

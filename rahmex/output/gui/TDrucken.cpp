@@ -295,7 +295,7 @@ void TDrucken1::ZeigeDruckbereich()
     const DrucklayoutErgebnis r = PruefeDrucklayout(Einstellungen(), GeometrieVon(*d));
     if (!r.layout) return;
     haupt_.NeuZeichnen();
-    const auto balken = Druckrahmenbalken(*r.layout, haupt_.PaintBreite(), haupt_.PaintHoehe());
+    const auto balken = Druckrahmenbalken(*r.layout, haupt_.PaintBreite(), haupt_.PaintHoehe(), AusschnittFest == 0);
     for (int i = 0; i < 4; ++i) {
         QFrame* p = haupt_.PanelDrucken[i];
         if (!p) continue;

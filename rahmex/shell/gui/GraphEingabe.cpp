@@ -215,7 +215,6 @@ bool TGraphEingabe::eventFilter(QObject* o, QEvent* e)
 {
     // Before the drawing area repaints itself for its new size.
     if (o == Paint && e->type() == QEvent::Resize) FormResize();
-    if (DeckfensterEreignis(o, e)) DeckfensterGeaendert();
     if (Tastenvorschau(o, e)) return true;
     return QMainWindow::eventFilter(o, e);
 }

@@ -191,6 +191,12 @@ public:
     void ZeigeAnleitung() override { Hilfethemen1Click(); }
     std::vector<TPixelFlaeche> Deckflaechen() const override { return Verdeckt(); }
     std::vector<TPixelFlaeche> VerdeckteFlaechen() override;
+    TPixelFlaeche SichtbarerTeil() const override;
+    // One of the program's windows was shown, hidden, moved or resized, or the main window moved:
+    // a view that follows the model is fitted again to what the windows and the screen leave seen
+    // of the drawing area, and every view is drawn again with its labels clear of them (once per
+    // turn of the event loop, when that changed).
+    void DeckfensterGeaendert();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -242,14 +248,10 @@ private:
     void LadeCursors();
     void OeffneBeimStart(const std::string& datei);
     void FormResize();
-    // Watches the windows beside the drawing (results, load cases, stored results): a view that
-    // follows the model is fitted again to what they leave free when they or the main window
-    // open, move or close, and every view is drawn again with its value labels clear of them.
+    // Watches every window of the program (DeckfensterGeaendert).
     void BeobachteDeckfenster();
-    // The drawing area's pixels under the watched windows shown now.
+    // The drawing area's pixels under the program's windows shown now over it and beyond the screen.
     std::vector<TPixelFlaeche> Verdeckt() const;
-    bool DeckfensterEreignis(QObject* o, const QEvent* e);
-    void DeckfensterGeaendert();
 
     std::map<std::string, QAction*> aktionen_;
     std::map<std::string, Befehlsziel> ziele_;
@@ -262,7 +264,7 @@ private:
     QLabel* status_[4] = {};
     int paintCursor_ = 0;
     bool gezeigt_ = false;
-    std::vector<QPointer<QWidget>> deckfenster_;
+    QObject* deckwaechter_ = nullptr;   // the watch over the program's windows, a child
     std::vector<TPixelFlaeche> verdecktBeimEinpassen_; // what the last fit or redraw for them kept clear of
     bool einpassenGeplant_ = false;
     ModellFenster* vorherFenster_ = nullptr;

@@ -1,35 +1,56 @@
 #include "rahmex/shell/gui/GraphEingabe.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMoveEvent>
+#include <QScreen>
 #include <QTimer>
 
-#include <array>
-
 #include "platform/qt/Fensterplatz.h"
-#include "platform/qt/FormRegister.h"
 #include "platform/qt/PaintSurface.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/AusschnittBefehle.h"
-#include "rahmex/shell/gui/Fensterliste.h"
 
 namespace rahmex {
 
 namespace {
 
-// The windows that stay open beside the drawing while the results are read.
-constexpr std::array<const char*, 3> Deckfenster{"TErgGlobalFrm", "TLastfallFrm", "TGespeicherteErg"};
+// Whether the shown window `w` lies over the main window's drawing as long as the user reads it: a
+// window of the program, a tool or dialog that is not modal (menus, tool tips and modal dialogs
+// come and go).
+bool LiegtUeberDerZeichnung(const QWidget& w)
+{
+    const Qt::WindowType art = w.windowType();
+    if (art != Qt::Window && art != Qt::Dialog && art != Qt::Tool) return false;
+    return w.isVisible() && !w.isMinimized() && w.windowModality() == Qt::NonModal;
+}
+
+// Tells the main window when one of the program's windows is shown, hidden, moved or resized.
+class Deckwaechter : public QObject {
+public:
+    explicit Deckwaechter(TGraphEingabe& haupt) : QObject(&haupt), haupt_(haupt) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        if ((t == QEvent::Show || t == QEvent::Hide || t == QEvent::Move || t == QEvent::Resize ||
+             t == QEvent::WindowStateChange) &&
+            o != &haupt_ && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+            haupt_.DeckfensterGeaendert();
+        return false;
+    }
+
+private:
+    TGraphEingabe& haupt_;
+};
 
 } // namespace
 
 void TGraphEingabe::BeobachteDeckfenster()
 {
-    deckfenster_.clear();
-    for (const char* n : Deckfenster)
-        if (platform::Formular* f = Formulare().Suche(n); f && f->Gebaut()) {
-            f->Fenster()->installEventFilter(this);
-            deckfenster_.emplace_back(f->Fenster());
-        }
+    if (deckwaechter_) return;
+    deckwaechter_ = new Deckwaechter(*this);   // owned by the main window
+    qApp->installEventFilter(deckwaechter_);
 }
 
 std::vector<TPixelFlaeche> TGraphEingabe::Verdeckt() const
@@ -37,28 +58,38 @@ std::vector<TPixelFlaeche> TGraphEingabe::Verdeckt() const
     std::vector<TPixelFlaeche> v;
     if (!Paint || !isVisible()) return v;
     const QPoint ursprung = Paint->mapToGlobal(QPoint(0, 0));
-    for (const QPointer<QWidget>& w : deckfenster_) {
-        if (!w || !w->isVisible() || w->isMinimized()) continue;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this || !LiegtUeberDerZeichnung(*w)) continue;
         const QRect r = platform::Rahmen(*w).translated(-ursprung);
         const TPixelFlaeche f{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
         if (!f.Leer()) v.push_back(f);
     }
+    // What lies beyond every screen is not seen either.
+    std::vector<TPixelFlaeche> schirme;
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect r = s->availableGeometry().translated(-ursprung);
+        schirme.push_back({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+    }
+    for (const TPixelFlaeche& f : FreieFlaechen(PaintBreite(), PaintHoehe(), schirme)) v.push_back(f);
     return v;
+}
+
+TPixelFlaeche TGraphEingabe::SichtbarerTeil() const
+{
+    TPixelFlaeche t{0, 0, PaintBreite(), PaintHoehe()};
+    if (!Paint || !isVisible()) return t;
+    const QRect bereich(Paint->mapToGlobal(QPoint(0, 0)), QSize(PaintBreite(), PaintHoehe()));
+    QRect sichtbar;
+    for (const QScreen* s : QGuiApplication::screens()) sichtbar |= s->availableGeometry() & bereich;
+    if (sichtbar.isEmpty()) return t;
+    sichtbar.translate(-bereich.topLeft());
+    return {sichtbar.left(), sichtbar.top(), sichtbar.right() + 1, sichtbar.bottom() + 1};
 }
 
 std::vector<TPixelFlaeche> TGraphEingabe::VerdeckteFlaechen()
 {
     verdecktBeimEinpassen_ = Verdeckt();
     return verdecktBeimEinpassen_;
-}
-
-bool TGraphEingabe::DeckfensterEreignis(QObject* o, const QEvent* e)
-{
-    const QEvent::Type t = e->type();
-    if (t != QEvent::Show && t != QEvent::Hide && t != QEvent::Move && t != QEvent::Resize) return false;
-    for (const QPointer<QWidget>& w : deckfenster_)
-        if (w == o) return true;
-    return false;
 }
 
 void TGraphEingabe::moveEvent(QMoveEvent* e)

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/qt/Begleitfenster.h"
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/FormRegister.h"
 #include "platform/qt/PaintSurface.h"
@@ -251,6 +252,7 @@ void TBeschriftungFrm::Hoehe(bool voll)
 {
     unten_->setVisible(voll);
     adjustSize();
+    if (isVisible() && platform::FolgtNochDerRegel(*this)) Platziere();
 }
 
 void TBeschriftungFrm::KnoepfeHoch()
@@ -299,18 +301,22 @@ void TBeschriftungFrm::showEvent(QShowEvent* ev)
     Platziere();
 }
 
+// At the main window's right edge below its menu and tool bars (its title bar's buttons and its
+// tools stay uncovered), below the load-case window when that is open; by the frame's top right
+// corner, so that it keeps its place when the coordinate rows open or close. There again whenever
+// those windows or the main window's bars move, till the user moves it.
 void TBeschriftungFrm::Platziere()
 {
-    int oben = 5;
-    if (LastfallFensterOffen)
-        if (platform::Formular* lf = Formulare().Suche("TLastfallFrm"); lf && lf->Fenster())
-            oben = platform::Rahmen(*lf->Fenster()).bottom() + 1 + 5;
+    platform::Formular* lf = Formulare().Suche("TLastfallFrm");
+    QWidget* lastfaelle = lf && lf->Gebaut() ? lf->Fenster() : nullptr;
+    const QRect schirm = platform::VerfuegbarerBereich(*this);
     const QRect h = platform::Rahmen(haupt_);
-    const int breite = platform::Rahmen(*this).width();
-    const int bildschirm = platform::VerfuegbarerBereich(*this).right() + 1;
-    int links = h.left() + h.width() - breite;
-    if (h.left() < bildschirm) links = std::min(links, bildschirm - breite);
-    platform::PlatziereFenster(*this, {links, oben});
+    const int oben = LastfallFensterOffen && lastfaelle && lastfaelle->isVisible()
+                         ? platform::Rahmen(*lastfaelle).bottom() + 1 + 5
+                         : std::max(platform::UnterDenLeisten(haupt_).y(), schirm.top());
+    const int rechts = h.left() <= schirm.right() ? std::min(h.right(), schirm.right()) : h.right();
+    platform::PlatziereFensterRechts(*this, {rechts, oben});
+    platform::Begleite(*this, {&haupt_, lastfaelle}, [this] { Platziere(); });
 }
 
 void TBeschriftungFrm::hideEvent(QHideEvent* ev)

@@ -500,6 +500,7 @@ void TVordehnung::FormShow()
 void TVordehnung::BtnOKClick()
 {
     if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
+    if (MeldeFehler(PruefeVordehnung(Eingabe()))) return;
     VordehnungUebernehmen(Eingabe());
     hide();
 }

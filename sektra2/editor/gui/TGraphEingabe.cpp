@@ -209,13 +209,8 @@ void TGraphEingabe::FormCreate()
 
     std::vector<std::string> argumente;
     for (const QString& a : QCoreApplication::arguments().mid(1)) argumente.push_back(a.toStdString());
-    if (const std::string datei = StartQuerschnitt(argumente); !datei.empty()) {
-        QuerschnittDateiName = datei;
-        SaveDlg->InitialDir = QFileInfo(QString::fromStdString(datei)).absolutePath().toStdString();
-        OeffneQuerschnitt();
-    } else {
-        LeseStandardBaustoffe();
-    }
+    if (OeffneStartQuerschnitt(argumente))
+        SaveDlg->InitialDir = QFileInfo(Q(QuerschnittDateiName)).absolutePath().toStdString();
     SetzeLastfaelle();
     ZoomAlles(std::max(1, Paint1->width()), std::max(1, Paint1->height()));
 

@@ -12,6 +12,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
+
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "gui/WmPruefung.h"
 #include "platform/qt/Fensterplatz.h"
@@ -90,6 +97,54 @@ TEST_F(FensterplatzWm, PlatzNachDemGenanntenRahmen)
         }
         w.close();
     }
+}
+
+// A window manager is held only while it holds no grab of the server, else every client would
+// wait for it: a process that grabs the server again and again is held each time just after it
+// has grabbed it, and the server answers each time.
+TEST_F(FensterplatzWm, GehaltenNurOhneGriffAufDenServer)
+{
+    int gegriffen[2];
+    ASSERT_EQ(::pipe(gegriffen), 0);
+    const pid_t greifer = ::fork();
+    ASSERT_GE(greifer, 0);
+    if (greifer == 0) {
+        // Says each grab once the server has it; never waits for the reader.
+        ::fcntl(gegriffen[1], F_SETFL, O_NONBLOCK);
+        xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+        for (;;) {
+            xcb_grab_server(c);
+            std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+            [[maybe_unused]] const auto n = ::write(gegriffen[1], "g", 1);
+            ::usleep(10000);
+            xcb_ungrab_server(c);
+            std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+            ::usleep(10000);
+        }
+    }
+    ::close(gegriffen[1]);
+    const std::string wm = std::getenv("PROJEKT_WM_PID") ? std::getenv("PROJEKT_WM_PID") : "";
+    ::setenv("PROJEKT_WM_PID", std::to_string(greifer).c_str(), 1);
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> verbindung(xcb_connect(nullptr, nullptr),
+                                                                               xcb_disconnect);
+    ::fcntl(gegriffen[0], F_SETFL, O_NONBLOCK);
+    int ohneAntwort = 0;
+    for (int i = 0; i < 5; ++i) {
+        // The next grab: what was said before is passed over.
+        char b[64];
+        while (::read(gegriffen[0], b, sizeof b) > 0) {
+        }
+        pollfd neu{gegriffen[0], POLLIN, 0};
+        ASSERT_EQ(::poll(&neu, 1, 10000), 1) << "the grabbing process says nothing";
+        testhilfe::HalteFenstermanager halten;
+        EXPECT_TRUE(halten.Gehalten());
+        if (!testhilfe::ServerAntwortet(verbindung.get(), 2000)) ++ohneAntwort;
+    }
+    ::kill(greifer, SIGKILL);
+    ::waitpid(greifer, nullptr, 0);
+    ::close(gegriffen[0]);
+    ::setenv("PROJEKT_WM_PID", wm.c_str(), 1);
+    EXPECT_EQ(ohneAntwort, 0) << "the server did not answer while the grabbing process was held";
 }
 
 } // namespace

@@ -201,13 +201,16 @@ TEST(Lastelemente, NichtBerechneterLastfallBleibtAussen)
 }
 
 // Every kind of the load groups gives the bar its load items, so a kind entered in its group is
-// calculated: a line load from 1 m to the bar end jumps at 1 m and at 4 m, a point load is one
-// item at 1 m; a force of 10 kN in any direction gives an item of 10 kN.
+// calculated. On a bar from (0, 0) to (3, 4), 5 m long: a line load of 10 kN/m from 1 m to the bar
+// end jumps at 1 m and at 5 m, by 10 kN/m per metre of the bar, a projected one by 10 kN/m times
+// the share of the bar's extent across its direction (its height, 4 of 5 m, across x; its plan
+// length, 3 of 5 m, across y); a point load is one item at 1 m; a force of 10 kN in any direction
+// gives an item of 10 kN.
 TEST(Lastelemente, JedeArtDerLastgruppen)
 {
     auto elemente = [](int typ) {
         StabTestModell m;
-        TStab& s = m.StabZwischen(0, 0, 4, 0, m.LinearerQuerschnitt(1e4, 1e12, 1e6));
+        TStab& s = m.StabZwischen(0, 0, 3, 4, m.LinearerQuerschnitt(1e4, 1e12, 1e6));
         TLastfall& lf = m.Lastfaelle.Add();
         lf.Berechnet = true;
         lf.RFaktor = 1.0;
@@ -222,10 +225,17 @@ TEST(Lastelemente, JedeArtDerLastgruppen)
         const auto e = elemente(t);
         EXPECT_FALSE(e.empty()) << t;
         if (e.empty()) continue;
-        for (const TBelastungR& x : e)
+        double qx = 0.0, qz = 0.0; // the ordinate at 1 m, per metre of the bar
+        for (const TBelastungR& x : e) {
             EXPECT_TRUE(x.Typ == LastelementArt::LinienlastX || x.Typ == LastelementArt::LinienlastZ) << t;
+            if (x.x == 1.0) (x.Typ == LastelementArt::LinienlastX ? qx : qz) += x.Wert1;
+        }
         EXPECT_EQ(e.front().x, 1.0) << t;
-        EXPECT_EQ(e.back().x, 4.0) << t;
+        EXPECT_EQ(e.back().x, 5.0) << t;
+        double anteil = 1.0;
+        for (const ProjizierteArt& a : Lastgruppe::ProjizierteLinienlasten)
+            if (a.Typ == t) anteil = a.Quer == Globalachse::X ? 4.0 / 5.0 : 3.0 / 5.0;
+        EXPECT_NEAR(std::hypot(qx, qz), 10.0 * anteil, 1e-12) << t;
     }
     for (int t : Lastgruppe::Einzelkraefte) {
         const auto e = elemente(t);

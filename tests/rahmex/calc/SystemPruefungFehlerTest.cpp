@@ -561,10 +561,31 @@ const Fall faelle[] = {
          QSListe[0].EA = -HUGE_VAL;
          QSListe[0].Name = "L0";
      },
-     "Beim Querschnitt L0 sind nicht alle linearen Steifigkeiten größer als null:\r\n\r\n    EI = NaN kNm²\r\n"
+     "Beim Querschnitt L0 sind nicht alle linearen Steifigkeiten endliche Zahlen:\r\n\r\n    EI = NaN kNm²\r\n"
      "    GA = 5000 kN\r\n    EA = -inf kN\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
-     "The cross-section L0 has linear stiffnesses that are not all greater than zero:\r\n\r\n    EI = NaN kNm²\r\n"
+     "The cross-section L0 has linear stiffnesses that are not all finite numbers:\r\n\r\n    EI = NaN kNm²\r\n"
      "    GA = 5000 kN\r\n    EA = -inf kN\r\n\r\nThe calculation can not be performed!"},
+    {"BiegesteifigkeitUnendlich",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         QSListe[0].EI = HUGE_VAL;
+         QSListe[0].Name = "L0";
+     },
+     "Beim Querschnitt L0 sind nicht alle linearen Steifigkeiten endliche Zahlen:\r\n\r\n    EI = inf kNm²\r\n"
+     "    GA = 1000000000000 kN\r\n    EA = 1000000 kN\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
+     "The cross-section L0 has linear stiffnesses that are not all finite numbers:\r\n\r\n    EI = inf kNm²\r\n"
+     "    GA = 1000000000000 kN\r\n    EA = 1000000 kN\r\n\r\nThe calculation can not be performed!"},
+    {"BiegesteifigkeitUnendlichDehnsteifigkeitNull",
+     [](PruefBibliothek&) {
+         M::Rahmen();
+         QSListe[0].EI = HUGE_VAL;
+         QSListe[0].EA = 0.0;
+         QSListe[0].Name = "L0";
+     },
+     "Beim Querschnitt L0 sind nicht alle linearen Steifigkeiten endliche Zahlen größer als null:\r\n\r\n"
+     "    EI = inf kNm²\r\n    GA = 1000000000000 kN\r\n    EA = 0 kN\r\n\r\nDie Berechnung kann nicht durchgeführt werden!",
+     "The cross-section L0 has linear stiffnesses that are not all finite numbers greater than zero:\r\n\r\n"
+     "    EI = inf kNm²\r\n    GA = 1000000000000 kN\r\n    EA = 0 kN\r\n\r\nThe calculation can not be performed!"},
     {"VouteMitVerschiedenenTypen",
      [](PruefBibliothek&) {
          M::Rahmen();

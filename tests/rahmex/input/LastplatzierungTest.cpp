@@ -299,6 +299,23 @@ TEST_F(PlatzierTest, Knotenlasten)
     EXPECT_EQ(Bearbeitungsmodus, Modus::Knotenlast);
 }
 
+// Every button of either page places the kind its table gives it, however many the table holds.
+TEST_F(PlatzierTest, JederKnotenlastknopfSetztDieArtSeinerTabelle)
+{
+    Rahmen();
+    for (const bool kraft : {true, false}) {
+        const auto& tabelle = kraft ? KnotenkraftTyp : KnotenwegTyp;
+        for (std::size_t i = 0; i < tabelle.size(); ++i) {
+            SCOPED_TRACE(std::to_string(kraft) + " " + std::to_string(i));
+            KnotenlastListe.Clear();
+            const int knopf = static_cast<int>(i);
+            const int n = PlatziereKnotenlast(0, {kraft, knopf, "3", knopf, "4"});
+            EXPECT_EQ(KnotenlastListe[n].Typ, tabelle[i]);
+            EXPECT_EQ(KnotenlastKnopf(KnotenlastListe[n].Typ), knopf);
+        }
+    }
+}
+
 TEST_F(PlatzierTest, PlatzierknoepfeWeisenAb)
 {
     Rahmen();

@@ -1,10 +1,13 @@
 // Every kind of the projected line loads, walked from its group's table: the bar's division, the
-// end ordinate of the placement and the end value of the properties dialog measure its gradient
-// on the bar's extent across the direction its group gives it, taken from the node coordinates.
+// end ordinate of the placement, the end value of the properties dialog, the drawing's load scale
+// and the largest line load the model reader hands on measure its gradient on the bar's extent
+// across the direction its group gives it, taken from the node coordinates.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "rahmex/calc/Staboperationen.h"
 #include "rahmex/input/Lastdialoge.h"
@@ -14,7 +17,12 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/Lastarten.h"
+#include "rahmex/model/ModellLeser.h"
+#include "rahmex/model/ModellSchreiber.h"
+#include "rahmex/model/ModellZiel.h"
 #include "rahmex/model/Stablaenge.h"
+#include "rahmex/shell/LastSkalierung.h"
+#include "rahmex/shell/Zeichenparameter.h"
 
 namespace rahmex::test {
 namespace {
@@ -94,6 +102,28 @@ TEST_P(ProjizierteLinienlast, EndwertImEigenschaftsdialog)
     e.Endwert.clear();
     AktualisiereLinienlastWerte(e);
     EXPECT_EQ(e.Endwert, endwert);
+}
+
+// The symbols are scaled by the largest ordinate drawn: the end ordinate on the projection.
+TEST_P(ProjizierteLinienlast, LastSkalierungAufDerProjektion)
+{
+    LastfallListe[1].Anzeige = true;
+    LastSkalierung();
+    EXPECT_NEAR(Zeichenparameter.MaxLinienlast, 2.0 + Quer(0), 1e-12);
+}
+
+// The largest line load read from a model file, which the window takes for its scale on open.
+TEST_P(ProjizierteLinienlast, GroessteLinienlastBeimLesen)
+{
+    Berechnungsparameter.AnzLastschritte = 1; // a file needs one load step
+    platform::SchreiberLE w;
+    SchreibeModell(w, GlobalesModellZiel().Bezug(), "Projektion");
+    const std::vector<std::uint8_t> bytes = w.Nimm();
+    platform::LeserLE l(bytes);
+    ModellPuffer m;
+    LeseInfo info;
+    ASSERT_EQ(LiesModell(l, m, info), LeseStatus::Ok);
+    EXPECT_NEAR(info.MaxLinienlast, 2.0 + Quer(0), 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(JedeArt, ProjizierteLinienlast, ::testing::ValuesIn(Lastgruppe::ProjizierteLinienlasten),

@@ -265,23 +265,28 @@ const Fall Faelle[] = {
      "Nodal load 1: unknown load type 77."},
     {"StablastArt99", [] { StabListe[1].Last1F[1].Typ = 99; }, "Stab 1, Last 2: unbekannte Lastart 99.",
      "Beam 1, load 2: unknown load type 99."},
-    {"EinzellastHinterDemStab", [] { StabListe[1].Last1F[1].xAnfg = 99; },
-     "Stab 1, Last 2: die Lastposition x = 99 m liegt nicht auf dem Stab (0 bis 2 m).",
-     "Beam 1, load 2: the load position x = 99 m is not on the beam (0 to 2 m)."},
-    {"FederVorDemStab", [] { StabListe[0].Last1F[1].xAnfg = -0.5; },
-     "Stab 0, Last 2: die Lastposition x = -0,5 m liegt nicht auf dem Stab (0 bis 2 m).",
-     "Beam 0, load 2: the load position x = -0.5 m is not on the beam (0 to 2 m)."},
+    // Beyond the bar's end, as a node moved after the load was placed leaves it: no fault.
+    {"EinzellastHinterDemStab", [] { StabListe[1].Last1F[1].xAnfg = 99; }, "", ""},
+    {"LastpositionKeineZahl", [] { StabListe[1].Last1F[1].xAnfg = std::nan(""); },
+     "Stab 1, Last 2: die Lastposition x = NaN m liegt nicht auf dem Stab (0 bis 2 m).",
+     "Beam 1, load 2: the load position x = NaN m is not on the beam (0 to 2 m)."},
+    {"LastpositionUnendlich", [] { StabListe[1].Last1F[1].xAnfg = HUGE_VAL; },
+     "Stab 1, Last 2: die Lastposition x = inf m liegt nicht auf dem Stab (0 bis 2 m).",
+     "Beam 1, load 2: the load position x = inf m is not on the beam (0 to 2 m)."},
+    // Before the bar's start or ending before the start, as older versions stored typed positions:
+    // the file opens, named by Lastpositionshinweise (and the end refused by the calculation's check).
+    {"FederVorDemStab", [] { StabListe[0].Last1F[1].xAnfg = -0.5; }, "", ""},
     {"LastAmStabende", [] { StabListe[1].Last1F[1].xAnfg = 2.0 + 1e-7; }, "", ""},
-    {"LinienlastEndeHinterDemStab", [] { StabListe[0].Last1F[0].xEnde = 3; },
-     "Stab 0, Last 1: das Lastende x = 3 m liegt nicht zwischen Lastanfang und Stabende (0 bis 2 m).",
-     "Beam 0, load 1: the load end x = 3 m is not between the load start and the beam end (0 to 2 m)."},
+    {"LinienlastEndeHinterDemStab", [] { StabListe[0].Last1F[0].xEnde = 3; }, "", ""},
+    {"LinienlastEndeUnendlich", [] { StabListe[0].Last1F[0].xEnde = HUGE_VAL; },
+     "Stab 0, Last 1: das Lastende x = inf m liegt nicht zwischen Lastanfang und Stabende (0 bis 2 m).",
+     "Beam 0, load 1: the load end x = inf m is not between the load start and the beam end (0 to 2 m)."},
     {"LinienlastEndeVorDemAnfang",
      [] {
          StabListe[0].Last1F[0].xAnfg = 1.5;
          StabListe[0].Last1F[0].xEnde = 0.5;
      },
-     "Stab 0, Last 1: das Lastende x = 0,5 m liegt nicht zwischen Lastanfang und Stabende (0 bis 2 m).",
-     "Beam 0, load 1: the load end x = 0.5 m is not between the load start and the beam end (0 to 2 m)."},
+     "", ""},
     {"LinienlastBisZumEnde", [] { StabListe[0].Last1F[0].xEnde = -1; }, "", ""},
     {"Lagertyp99", [] { KnotenListe[1].Lagertyp = 99; }, "Knoten 1: unbekannter Lagertyp 99.",
      "Node 1: unknown support type 99."},
@@ -372,6 +377,101 @@ TEST_P(Modellpruefung, MeldetGenauDenEinenFehler)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Modellpruefung, ::testing::ValuesIn(Faelle),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Loads beyond their bar's end, as a bar shortened by moving a node leaves them, and loads before
+// its start or ending before they start, as older versions stored typed positions: named with what
+// the calculation does with them.
+const Fall HinterStabenden[] = {
+    {"AlleAufIhremStab", [] {}, "", ""},
+    {"AmStabendeInDerToleranz", [] { StabListe[1].Last1F[1].xAnfg = 2.0 + 1e-7; }, "", ""},
+    {"LinienlastEnde", [] { StabListe[0].Last1F[0].xEnde = 3; },
+     "Stab 0, Last 1: das Lastende x = 3 m liegt hinter dem Stabende (2 m); die Berechnung nimmt sie bis zum "
+     "Stabende.",
+     "Beam 0, load 1: the load end x = 3 m lies beyond the beam end (2 m); the calculation takes it up to the beam end."},
+    {"VordehnungEnde",
+     [] {
+         StabListe[0].Last1F[0].Typ = Lastart::Vordehnung;
+         StabListe[0].Last1F[0].xEnde = 2.5;
+     },
+     "Stab 0, Last 1: das Lastende x = 2,5 m liegt hinter dem Stabende (2 m); die Berechnung nimmt sie bis zum "
+     "Stabende.",
+     "Beam 0, load 1: the load end x = 2.5 m lies beyond the beam end (2 m); the calculation takes it up to the beam "
+     "end."},
+    {"LinienlastGanzDahinter",
+     [] {
+         StabListe[0].Last1F[0].xAnfg = 2.5;
+         StabListe[0].Last1F[0].xEnde = 3;
+     },
+     "Stab 0, Last 1: der Lastanfang x = 2,5 m liegt hinter dem Stabende (2 m); die Berechnung lässt sie weg.",
+     "Beam 0, load 1: the load start x = 2.5 m lies beyond the beam end (2 m); the calculation leaves it out."},
+    {"LinienlastBisZumEndeVonDahinter", [] { StabListe[0].Last1F[0].xAnfg = 2.5; },
+     "Stab 0, Last 1: der Lastanfang x = 2,5 m liegt hinter dem Stabende (2 m); die Berechnung lässt sie weg.",
+     "Beam 0, load 1: the load start x = 2.5 m lies beyond the beam end (2 m); the calculation leaves it out."},
+    {"Wegfeder", [] { StabListe[0].Last1F[1].xAnfg = 2.5; },
+     "Stab 0, Last 2: die Lastposition x = 2,5 m liegt hinter dem Stabende (2 m); die Berechnung setzt sie an das "
+     "Stabende.",
+     "Beam 0, load 2: the load position x = 2.5 m lies beyond the beam end (2 m); the calculation applies it at the "
+     "beam end."},
+    {"FederVorDemStab", [] { StabListe[0].Last1F[1].xAnfg = -0.5; },
+     "Stab 0, Last 2: die Lastposition x = -0,5 m liegt vor dem Stabanfang; die Berechnung setzt sie an den "
+     "Stabanfang.",
+     "Beam 0, load 2: the load position x = -0.5 m lies before the beam start; the calculation applies it at the "
+     "beam start."},
+    {"AmStabanfangInDerToleranz", [] { StabListe[0].Last1F[1].xAnfg = -1e-7; }, "", ""},
+    {"VordehnungVorDemStab",
+     [] {
+         StabListe[0].Last1F[0].Typ = Lastart::Vordehnung;
+         StabListe[0].Last1F[0].xAnfg = -1;
+     },
+     "Stab 0, Last 1: der Lastanfang x = -1 m liegt vor dem Stabanfang; die Berechnung lässt sie am Stabanfang "
+     "beginnen.",
+     "Beam 0, load 1: the load start x = -1 m lies before the beam start; the calculation starts it at the beam "
+     "start."},
+    {"LinienlastEndeVorDemAnfang",
+     [] {
+         StabListe[0].Last1F[0].xAnfg = 1.5;
+         StabListe[0].Last1F[0].xEnde = 0.5;
+     },
+     "Stab 0, Last 1: das Lastende x = 0,5 m liegt vor dem Lastanfang x = 1,5 m; die Berechnung lehnt das Modell ab, "
+     "bis die Last berichtigt ist.",
+     "Beam 0, load 1: the load end x = 0.5 m lies before the load start x = 1.5 m; the calculation refuses the model "
+     "until the load is corrected."},
+    // Both beyond the end, the end before the start: the refusal is what counts.
+    {"VordehnungDahinterUndVertauscht",
+     [] {
+         StabListe[0].Last1F[0].Typ = Lastart::Vordehnung;
+         StabListe[0].Last1F[0].xAnfg = 3;
+         StabListe[0].Last1F[0].xEnde = 2.5;
+     },
+     "Stab 0, Last 1: das Lastende x = 2,5 m liegt vor dem Lastanfang x = 3 m; die Berechnung lehnt das Modell ab, "
+     "bis die Last berichtigt ist.",
+     "Beam 0, load 1: the load end x = 2.5 m lies before the load start x = 3 m; the calculation refuses the model "
+     "until the load is corrected."},
+    // Node 2 moved to x = 2.5: bar 1 is 0.5 m long; the bedding's spring laws 1 and 2 are no positions.
+    {"StabVerkuerzt", [] { KnotenListe[2].xReal = 2.5; },
+     "Stab 1, Last 2: die Lastposition x = 1 m liegt hinter dem Stabende (0,5 m); die Berechnung setzt sie an das "
+     "Stabende.",
+     "Beam 1, load 2: the load position x = 1 m lies beyond the beam end (0.5 m); the calculation applies it at the "
+     "beam end."},
+};
+
+class LastenHinterStabende : public ModellTest, public ::testing::WithParamInterface<Fall> {};
+
+TEST_P(LastenHinterStabende, WerdenMitIhrerWirkungGenannt)
+{
+    BaueModell();
+    GetParam().aendere();
+    EXPECT_TRUE(PruefeModell(GlobalesModell()).empty()) << PruefeModell(GlobalesModell()).front();
+    for (bool englisch : {false, true}) {
+        SpracheEnglisch = englisch;
+        const std::string soll = englisch ? GetParam().englisch : GetParam().deutsch;
+        const std::vector<std::string> texte = Lastpositionshinweise(GlobalesModell());
+        EXPECT_EQ(texte, soll.empty() ? std::vector<std::string>{} : std::vector<std::string>{soll});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, LastenHinterStabende, ::testing::ValuesIn(HinterStabenden),
                          [](const auto& i) { return std::string(i.param.name); });
 
 using ModellpruefungGesamt = ModellTest;

@@ -317,6 +317,38 @@ const Fall Werte[] = {
     {"StablastUeberDerGrenze", [] { StabListe[0].Last1F[0].Wert1 = -2e9; },
      "Stab 0, Last 1: Lastwert = -2000000000 liegt nicht zwischen -1000000000 und 1000000000.",
      "Beam 0, load 1: load value = -2000000000 is not between -1000000000 and 1000000000."},
+    // A stretch that ends before it starts, as older versions stored a typed end: the element would
+    // turn the load round. Up to the bar end (a negative end) and a point of zero length are sound.
+    {"LinienlastEndeVorDemAnfang",
+     [] {
+         StabListe[0].Last1F[0].xAnfg = 1.5;
+         StabListe[0].Last1F[0].xEnde = 0.5;
+     },
+     "Stab 0, Last 1: das Lastende x = 0,5 m liegt vor dem Lastanfang x = 1,5 m.",
+     "Beam 0, load 1: the load end x = 0.5 m lies before the load start x = 1.5 m."},
+    {"VordehnungEndeVorDemAnfang",
+     [] {
+         StabListe[0].Last1F[0].Typ = Lastart::Vordehnung;
+         StabListe[0].Last1F[0].xAnfg = 1.0;
+         StabListe[0].Last1F[0].xEnde = 0.0;
+     },
+     "Stab 0, Last 1: das Lastende x = 0 m liegt vor dem Lastanfang x = 1 m.",
+     "Beam 0, load 1: the load end x = 0 m lies before the load start x = 1 m."},
+    {"LinienlastBisZumStabende", [] { StabListe[0].Last1F[0].xAnfg = 1.5; }, "", ""},
+    {"LinienlastOhneLaenge",
+     [] {
+         StabListe[0].Last1F[0].xAnfg = 1.5;
+         StabListe[0].Last1F[0].xEnde = 1.5;
+     },
+     "", ""},
+    // A point load's second position is no end.
+    {"EinzellastMitKleinererZweiterPosition",
+     [] {
+         StabListe[0].Last1F[0].Typ = Lastart::EinzelkraftGlobalY;
+         StabListe[0].Last1F[0].xAnfg = 1.5;
+         StabListe[0].Last1F[0].xEnde = 0.5;
+     },
+     "", ""},
     // A rigid support is a spring of 1E16.
     {"StarresLager", [] { KnotenListe[0].yS = 1e16; }, "", ""},
     {"FederkonstanteRiesig", [] { KnotenListe[0].xS = 1e25; },

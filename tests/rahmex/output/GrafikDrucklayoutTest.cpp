@@ -117,6 +117,10 @@ TEST_F(GrafikDrucklayoutTest, RahmenbalkenBreitUndHoch)
     EXPECT_EQ(b[1], (Rechteck{0, 0, 300, 3}));
     EXPECT_EQ(b[2], (Rechteck{300, 0, 3, 600}));
     EXPECT_EQ(b[3], (Rechteck{0, 597, 300, 3}));
+    // A view that follows the model is printed whole, fitted anew into the page.
+    b = Druckrahmenbalken(l, 800, 600, true);
+    EXPECT_EQ(b[2], (Rechteck{797, 0, 3, 600}));
+    EXPECT_EQ(b[3], (Rechteck{0, 597, 800, 3}));
 }
 
 TEST_F(GrafikDrucklayoutTest, GrafikrechteckUndBild)

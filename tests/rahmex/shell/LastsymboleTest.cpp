@@ -162,7 +162,8 @@ TEST_F(Lastsymbole, ProjektionslastenStehenAufDerLinieDesFernerenEndes)
 }
 
 // The gradient of a load on the projected length counts with the projection |Δy| / L:
-// 10 + 2 · √5 · 1/√5 = 12 kN/m at the end, scaled by the largest ordinate 10 + 2 √5.
+// 10 + 2 · √5 · 1/√5 = 12 kN/m at the end, which is also the largest ordinate the symbols are
+// scaled by (the drawn ordinates, not 10 + 2 √5 along the bar).
 TEST_F(Lastsymbole, ProjektionMitGefaelle)
 {
     Knoten(0, 0);
@@ -170,9 +171,9 @@ TEST_F(Lastsymbole, ProjektionMitGefaelle)
     TStab& s = Stab(0, 1);
     const TBelastung& x = Last(s, Lastart::LinienlastProjektionX, 10.0, 2.0);
     BerechneBildschirmKoordinaten();
-    EXPECT_DOUBLE_EQ(Zeichenparameter.MaxLinienlast, 10.0 + 2.0 * std::sqrt(5.0));
-    EXPECT_EQ(x.x2Pix, 100 + 69 + 128);   // q1 = 69.1
-    EXPECT_EQ(x.x3Pix, 228 + 83);         // q2 = 82.9
+    EXPECT_DOUBLE_EQ(Zeichenparameter.MaxLinienlast, 12.0);
+    EXPECT_EQ(x.x2Pix, 100 + 83 + 128);   // q1 = 10 / 12 · 100 = 83.3
+    EXPECT_EQ(x.x3Pix, 228 + 100);        // q2 = 12 / 12 · 100
 }
 
 struct KraftFall {

@@ -1,6 +1,8 @@
 // A section with a value that nothing can be calculated with (no finite number, or beyond its
-// bound) is refused before every analysis of the editor and when the editor opens its file, naming
-// the file, the item and the value, as the library refuses such a file for a frame calculation.
+// bound) is refused before every analysis of the editor, naming the edited section, the item and
+// the value, as the library refuses such a file for a frame calculation. The editor opens such a
+// file with a warning that names them, so that they can be corrected; only a point the view cannot
+// draw keeps the file from opening.
 #include "AnalysenFixture.h"
 #include "Rechteck30x50.h"
 
@@ -25,17 +27,31 @@ struct Fall {
     void (*aendere)();
     const char* deutsch;
     const char* englisch;
+    bool darstellbar;  // the view can draw every point: the file opens
 };
 
 void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
 
-std::string Meldung(const std::string& datei, const std::string& zeile, bool englisch, bool oeffnen)
+// What follows the faults: an analysis refused, the file refused by Open, the file opened.
+enum class Folge { Analyse, NichtGeoeffnet, Geoeffnet };
+
+std::string Meldung(const std::string& datei, const std::string& zeile, bool englisch, Folge folge)
 {
+    const std::string kopfDe = folge == Folge::Analyse ? "Der bearbeitete Querschnitt " : "Die Querschnittsdatei ";
+    const std::string kopfEn = folge == Folge::Analyse ? "The edited cross-section " : "The cross-section file ";
+    const char* schlussDe[] = {"Die Berechnung kann nicht durchgeführt werden!", "Die Datei kann nicht geöffnet werden!",
+                               "Die Datei wird geöffnet, damit sie korrigiert werden können. Bis dahin kann nicht "
+                               "gerechnet werden."};
+    const char* schlussEn[] = {"The calculation can not be performed!", "The file can not be opened!",
+                               "The file is opened so that they can be corrected. Until then nothing can be "
+                               "calculated."};
+    const auto i = static_cast<std::size_t>(folge);
+    const bool gezeigt = folge != Folge::NichtGeoeffnet;
     if (englisch)
-        return "The cross-section file " + datei + " holds values that can not be calculated:\r\n\r\n   " + zeile +
-               ".\r\n\r\n" + (oeffnen ? "The file can not be opened!" : "The calculation can not be performed!");
-    return "Die Querschnittsdatei " + datei + " enthält Werte, die nicht berechnet werden können:\r\n\r\n   " + zeile +
-           ".\r\n\r\n" + (oeffnen ? "Die Datei kann nicht geöffnet werden!" : "Die Berechnung kann nicht durchgeführt werden!");
+        return kopfEn + datei + " holds values that can not be " + (gezeigt ? "calculated" : "shown") + ":\r\n\r\n   " +
+               zeile + ".\r\n\r\n" + schlussEn[i];
+    return kopfDe + datei + " enthält Werte, die nicht " + (gezeigt ? "berechnet" : "dargestellt") +
+           " werden können:\r\n\r\n   " + zeile + ".\r\n\r\n" + schlussDe[i];
 }
 
 class UnberechenbareWerte : public AnalysenTest, public ::testing::WithParamInterface<Fall> {
@@ -71,7 +87,7 @@ private:
     std::filesystem::path ordner_;
 };
 
-TEST_P(UnberechenbareWerte, JedeAnalyseUndDasOeffnenWerdenAbgelehnt)
+TEST_P(UnberechenbareWerte, JedeAnalyseAbgelehntDieDateiGeoeffnetWennDarstellbar)
 {
     const std::string datei = SpeichereGeaendert();
     const std::pair<const char*, std::function<void()>> analysen[] = {
@@ -92,74 +108,71 @@ TEST_P(UnberechenbareWerte, JedeAnalyseUndDasOeffnenWerdenAbgelehnt)
             dialoge.Leeren();
             ErgebnisVorhanden = true;
             analyse();
-            EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{Meldung(datei, zeile, englisch, false)});
+            EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{Meldung(datei, zeile, englisch, Folge::Analyse)});
             EXPECT_FALSE(ErgebnisVorhanden);
             EXPECT_TRUE(texte.Dokumente().empty());
         }
     }
-    // Opened into a new section: refused, the new section stays as it is.
+    // Opened into a new section: refused when a point cannot be drawn, the new section staying as
+    // it is; else opened with the faults named, and its analyses refused as before.
     const std::string pfad = QuerschnittDateiName;
+    const bool darstellbar = GetParam().darstellbar;
     for (bool englisch : {false, true}) {
         SCOPED_TRACE(englisch ? "Oeffnen English" : "Oeffnen Deutsch");
         SpracheEnglisch = englisch;
-        const std::string erwartet = Meldung(datei, englisch ? GetParam().englisch : GetParam().deutsch, englisch, true);
+        const std::string zeile = englisch ? GetParam().englisch : GetParam().deutsch;
+        const std::string erwartet =
+            Meldung(datei, zeile, englisch, darstellbar ? Folge::Geoeffnet : Folge::NichtGeoeffnet);
         NeuerQuerschnitt();
         dialoge.Leeren();
-        EXPECT_FALSE(QuerschnittsdateiLesbar(pfad));
-        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{erwartet});
+        EXPECT_EQ(QuerschnittsdateiLesbar(pfad), darstellbar);
+        EXPECT_EQ(dialoge.Texte(), darstellbar ? std::vector<std::string>{} : std::vector<std::string>{erwartet});
         dialoge.Leeren();
         QuerschnittDateiName = pfad;
-        EXPECT_FALSE(OeffneQuerschnitt());
+        EXPECT_EQ(OeffneQuerschnitt(), darstellbar);
         EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{erwartet});
-        EXPECT_EQ(PktListe.Count(), 0);
-        EXPECT_EQ(GruppenListe.Count(), 0);
-    }
-}
-
-// A file with a negative bar area that is not the recess behind a bar is not opened.
-class NegativeStabflaeche : public UnberechenbareWerte {};
-
-TEST_P(NegativeStabflaeche, WirdNichtGeoeffnet)
-{
-    const std::string datei = SpeichereGeaendert();
-    const std::string pfad = QuerschnittDateiName;
-    for (bool englisch : {false, true}) {
-        SCOPED_TRACE(englisch ? "English" : "Deutsch");
-        SpracheEnglisch = englisch;
-        NeuerQuerschnitt();
+        EXPECT_EQ(PktListe.Count(), darstellbar ? 8 : 0);
+        EXPECT_EQ(GruppenListe.Count(), darstellbar ? 1 : 0);
+        if (!darstellbar) continue;
+        EXPECT_EQ(QuerschnittDateiName, pfad);
         dialoge.Leeren();
-        QuerschnittDateiName = pfad;
-        EXPECT_FALSE(OeffneQuerschnitt());
-        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{Meldung(
-                                       datei, englisch ? GetParam().englisch : GetParam().deutsch, englisch, true)});
-        EXPECT_EQ(PktListe.Count(), 0);
+        RechneDehnungszustand();
+        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{Meldung(datei, zeile, englisch, Folge::Analyse)});
+        EXPECT_FALSE(ErgebnisVorhanden);
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Datei, NegativeStabflaeche,
-    ::testing::Values(Fall{"StabflaecheNegativ", [] { PktListe[7].Flaeche = -3.0; },
-                           "Stab (Punkt Nr. 7): Fläche = -3 cm² ist nicht größer als 0 und keine Aussparung hinter "
-                           "einem Stab",
-                           "Bar (point No. 7): area = -3 cm² is not greater than 0 and no recess behind a bar"}),
-    [](const auto& i) { return std::string(i.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Tabelle, UnberechenbareWerte,
     ::testing::Values(
         Fall{"EckeNaN", [] { PktListe[1].yReal = std::nan(""); }, "Punkt Nr. 1: y = NaN m ist keine endliche Zahl",
-             "Point No. 1: y = NaN m is no finite number"},
+             "Point No. 1: y = NaN m is no finite number", false},
         Fall{"Ecke1e9", [] { PktListe[2].zReal = 1e9; },
              "Punkt Nr. 2: z = 1000000000 m liegt nicht zwischen -1000000 und 1000000 m",
-             "Point No. 2: z = 1000000000 m is not between -1000000 and 1000000 m"},
+             "Point No. 2: z = 1000000000 m is not between -1000000 and 1000000 m", true},
         Fall{"StabUnendlichWeit", [] { PktListe[5].yReal = -HUGE_VAL; },
-             "Stab (Punkt Nr. 5): y = -inf m ist keine endliche Zahl", "Bar (point No. 5): y = -inf m is no finite number"},
+             "Stab (Punkt Nr. 5): y = -inf m ist keine endliche Zahl", "Bar (point No. 5): y = -inf m is no finite number",
+             false},
         Fall{"PolygonVordehnung1e8", [] { GruppenListe[0].Eps0 = 1e8; },
              "Polygon Nr. 1: Vordehnung eps.0 = 100000000 mm/m liegt nicht zwischen -100 und 100 mm/m",
-             "Polygon No. 1: prestrain eps.0 = 100000000 mm/m is not between -100 and 100 mm/m"},
+             "Polygon No. 1: prestrain eps.0 = 100000000 mm/m is not between -100 and 100 mm/m", true},
         Fall{"GruppenkruemmungNaN", [] { BewGrListe[1].kz = std::nan(""); },
              "Bewehrungsgruppe 1: Vorkrümmung k.z = NaN mm/m/m ist keine endliche Zahl",
-             "Reinforcement group 1: precurvature k.z = NaN mm/m/m is no finite number"}),
+             "Reinforcement group 1: precurvature k.z = NaN mm/m/m is no finite number", true},
+        // Written by an older program or another tool: beyond what the dialogs take.
+        Fall{"Gruppenvordehnung150", [] { BewGrListe[1].Eps0 = 150.0; },
+             "Bewehrungsgruppe 1: Vordehnung eps.0 = 150 mm/m liegt nicht zwischen -100 und 100 mm/m",
+             "Reinforcement group 1: prestrain eps.0 = 150 mm/m is not between -100 and 100 mm/m", true},
+        Fall{"Gruppenkruemmung1500", [] { BewGrListe[1].ky = -1500.0; },
+             "Bewehrungsgruppe 1: Vorkrümmung k.y = -1500 mm/m/m liegt nicht zwischen -1000 und 1000 mm/m/m",
+             "Reinforcement group 1: precurvature k.y = -1500 mm/m/m is not between -1000 and 1000 mm/m/m", true},
+        // A negative area of the bars' steel is no hole in the concrete.
+        Fall{"StabflaecheNegativ", [] { PktListe[7].Flaeche = -3.0; },
+             "Stab (Punkt Nr. 7): Fläche = -3 cm² ist nicht größer als 0 und keine Aussparung im Querschnitt (in einem "
+             "Polygon, aus Beton oder dem Baustoff des Polygons)",
+             "Bar (point No. 7): area = -3 cm² is not greater than 0 and no recess in the section (within a polygon, "
+             "of concrete or of the polygon's material)",
+             true}),
     [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace

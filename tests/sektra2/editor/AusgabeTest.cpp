@@ -109,6 +109,8 @@ protected:
     void Rechne()
     {
         Beispielquerschnitt();
+        // Group 3's negative area as a recess of the concrete: one of the steel is refused.
+        BewGrListe[3].MatNr = 0;
         Einstellungen[EditorPos::NettoBetonflaeche] = 1;
         RechneDehnungszustand();
         ASSERT_TRUE(ErgebnisAktuell) << (dialoge.Protokoll().empty() ? "" : dialoge.Protokoll().back().text);

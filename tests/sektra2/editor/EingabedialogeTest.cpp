@@ -223,6 +223,34 @@ TEST_F(Eingabe, PunktVerweigerungenOhneUndoSchritt)
     EXPECT_EQ(BewGrListe[2].MatNr, 0);
 }
 
+// A coordinate or a bar area beyond what a section file may hold is refused where it is typed,
+// named with its value in the dialog's language; nothing is made.
+TEST_F(Eingabe, PunktJenseitsDerGrenzenOhneUndoSchritt)
+{
+    Material(200e6, false);
+    const Stand s;
+    NeuKnotenEingabe e;
+    e.PktY = "2000000,5";
+    e.PktZ = "-1000000";
+    e.Bewehrung = true;
+    e.QueDurchm = "1200";
+    e.QueFlaeche = "11309,7";
+    e.MatNr = 0;
+    e.BewGr = 1;
+    EXPECT_EQ(NeuKnotenAnwenden(e), -1);
+    Unveraendert(s);
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].text, "y = 2000000,5 m liegt nicht zwischen -1000000 und 1000000 m!\r\n"
+                                           "Fläche = 11309,7 cm² liegt nicht zwischen -10000 und 10000 cm²!\r\n");
+    SpracheEnglisch = true;
+    EXPECT_EQ(PruefeNeuKnoten(e), (std::vector<std::string>{"y = 2000000.5 m is not between -1000000 and 1000000 m!",
+                                                             "Area = 11309.7 cm² is not between -10000 and 10000 cm²!"}));
+    SpracheEnglisch = false;
+    e.PktY = "1000000";
+    e.QueFlaeche = "10000";
+    EXPECT_TRUE(PruefeNeuKnoten(e).empty());
+}
+
 TEST_F(Eingabe, PunktlisteNeuesPolygonUndGrenzen)
 {
     Material(30e6, true);

@@ -108,6 +108,7 @@ TEST_F(SchleuderbetonTest, AbgelehnteEingabeLaesstQuerschnittStehen)
         {"Außen", [](SchleuderbetonEingabe& e) { e.Da = "0"; }},
         {"ohne Stahl", [](SchleuderbetonEingabe& e) { e.Anzahl = {"0", "0", "0"}; }},
         {"ohne Material", [](SchleuderbetonEingabe& e) { e.Beton = -1; }},
+        {"Vordehnung 150", [](SchleuderbetonEingabe& e) { e.Eps[0] = "150"; }},
     };
     for (const Fall& f : faelle) {
         dialoge.Leeren();
@@ -120,6 +121,21 @@ TEST_F(SchleuderbetonTest, AbgelehnteEingabeLaesstQuerschnittStehen)
         EXPECT_EQ(UndoZaehler, 0) << f.name;
         EXPECT_EQ(dialoge.Protokoll().size(), 1u) << f.name;
     }
+}
+
+// A group's prestrain beyond what a section may hold is named with its value.
+TEST_F(SchleuderbetonTest, VordehnungJenseitsDerGrenzeWirdGenannt)
+{
+    SchleuderbetonEingabe e = Eingabe();
+    e.Eps[1] = "-150,5";
+    EXPECT_EQ(PruefeSchleuderbeton(e), std::vector<std::string>{"Vordehnung der Bewehrungsgruppe 2 = -150,5 mm/m liegt "
+                                                                "nicht zwischen -100 und 100 mm/m !"});
+    SpracheEnglisch = true;
+    EXPECT_EQ(PruefeSchleuderbeton(e), std::vector<std::string>{"Prestrain of reinforcement group 2 = -150.5 mm/m is not "
+                                                                "between -100 and 100 mm/m!"});
+    SpracheEnglisch = false;
+    e.Eps[1] = "-100";
+    EXPECT_TRUE(PruefeSchleuderbeton(e).empty());
 }
 
 TEST_F(SchleuderbetonTest, Vorschau)

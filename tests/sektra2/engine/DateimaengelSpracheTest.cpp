@@ -47,8 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
     Tabelle, DateimaengelSprache,
     ::testing::Values(
         Fall{"Stabflaeche", [](QuerschnittsListen& q) { q.Pkt[6].Flaeche = -2.5; },
-             "Stab (Punkt Nr. 6): Fläche = -2,5 cm² ist nicht größer als 0 und keine Aussparung hinter einem Stab",
-             "Bar (point No. 6): area = -2.5 cm² is not greater than 0 and no recess behind a bar"},
+             "Stab (Punkt Nr. 6): Fläche = -2,5 cm² ist nicht größer als 0 und keine Aussparung im Querschnitt (in "
+             "einem Polygon, aus Beton oder dem Baustoff des Polygons)",
+             "Bar (point No. 6): area = -2.5 cm² is not greater than 0 and no recess in the section (within a polygon, "
+             "of concrete or of the polygon's material)"},
+        // Far below what ten decimals write: the exponent form, not "0".
+        Fall{"StabflaecheWinzig", [](QuerschnittsListen& q) { q.Pkt[6].Flaeche = -1.5e-12; },
+             "Stab (Punkt Nr. 6): Fläche = -1,5e-12 cm² ist nicht größer als 0 und keine Aussparung im Querschnitt "
+             "(in einem Polygon, aus Beton oder dem Baustoff des Polygons)",
+             "Bar (point No. 6): area = -1.5e-12 cm² is not greater than 0 and no recess in the section (within a "
+             "polygon, of concrete or of the polygon's material)"},
         Fall{"Eckkoordinate", [](QuerschnittsListen& q) { q.Pkt[1].yReal = 1000000.25; },
              "Punkt Nr. 1: y = 1000000,25 m liegt nicht zwischen -1000000 und 1000000 m",
              "Point No. 1: y = 1000000.25 m is not between -1000000 and 1000000 m"},

@@ -1,5 +1,6 @@
-// The bounds of the geometry a section is calculated with: a negative bar area only as the recess
-// behind a bar, prestrain and precurvature up to what any material lasts.
+// The bounds of the geometry a section is calculated with: a negative bar area only as a recess, a
+// hole in a polygon of its material or of concrete, prestrain and precurvature up to what any
+// material lasts.
 #include "Rechteck30x50.h"
 
 #include "sektra2/engine/Dateimaengel.h"
@@ -17,7 +18,7 @@ using sektra2::QuerschnittsListen;
 struct Fall {
     const char* name;
     void (*aendere)(QuerschnittsListen& q);
-    const char* zeile;  // the German line, empty when nothing is refused
+    std::string zeile;  // the German line, empty when nothing is refused
 };
 
 void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
@@ -37,11 +38,20 @@ TEST_P(Geometriemaengel, Zeile)
     EXPECT_EQ(sektra2::Geometriemaengel(q) + sektra2::Aussparungsmaengel(q), z.empty() ? z : "   " + z + ".\r\n");
 }
 
-// A recess: a point of group 2 (the polygon's material) at a bar, with its area negated.
-int Aussparung(QuerschnittsListen& q, int stab, double flaeche, double dy = 0.0)
+// A recess: a point of group 2 (of material m, the polygon's by default) beside a bar, with the
+// area given.
+int Aussparung(QuerschnittsListen& q, int stab, double flaeche, double dy = 0.0, int m = 0)
 {
-    const int g = testquer::Gruppe(q, 0);
+    const int g = testquer::Gruppe(q, m);
     return testquer::Punkt(q, q.Pkt[stab].yReal + dy, q.Pkt[stab].zReal, flaeche, g);
+}
+
+// The words of a negative area that is no recess.
+std::string KeineAussparung(int punkt, const char* flaeche)
+{
+    return "Stab (Punkt Nr. " + std::to_string(punkt) + "): Fläche = " + flaeche +
+           " cm² ist nicht größer als 0 und keine Aussparung im Querschnitt (in einem Polygon, aus Beton oder dem "
+           "Baustoff des Polygons)";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,13 +61,40 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"AussparungHinterStab", [](QuerschnittsListen& q) { Aussparung(q, 5, -iterquer::FlaecheD20()); }, ""},
         Fall{"AussparungInnerhalbDerToleranz",
              [](QuerschnittsListen& q) { Aussparung(q, 5, -iterquer::FlaecheD20() + 0.9e-5, 0.9e-5); }, ""},
-        Fall{"StabflaecheNegativ", [](QuerschnittsListen& q) { q.Pkt[6].Flaeche = -3.0; },
-             "Stab (Punkt Nr. 6): Fläche = -3 cm² ist nicht größer als 0 und keine Aussparung hinter einem Stab"},
-        Fall{"AussparungGroesserAlsDerStab", [](QuerschnittsListen& q) { Aussparung(q, 5, -4.0); },
-             "Stab (Punkt Nr. 8): Fläche = -4 cm² ist nicht größer als 0 und keine Aussparung hinter einem Stab"},
+        // A negative area of the bars' steel is no hole in the concrete.
+        Fall{"StabflaecheNegativ", [](QuerschnittsListen& q) { q.Pkt[6].Flaeche = -3.0; }, KeineAussparung(6, "-3")},
+        // Holes in the concrete whose bar has changed, moved or gone.
+        Fall{"AussparungGroesserAlsDerStab", [](QuerschnittsListen& q) { Aussparung(q, 5, -4.0); }, ""},
         Fall{"AussparungNebenDemStab", [](QuerschnittsListen& q) { Aussparung(q, 5, -iterquer::FlaecheD20(), 0.002); },
-             "Stab (Punkt Nr. 8): Fläche = -3,1415926536 cm² ist nicht größer als 0 und keine Aussparung hinter "
-             "einem Stab"},
+             ""},
+        Fall{"AussparungOhneStab",
+             [](QuerschnittsListen& q) {
+                 Aussparung(q, 5, -iterquer::FlaecheD20());
+                 q.Pkt[5].BewGr = 0;
+                 q.Pkt[5].Flaeche = 0.0;
+             },
+             ""},
+        // A hole of another concrete than the polygon's (its material changed after the net area).
+        Fall{"AussparungAusAnderemBeton",
+             [](QuerschnittsListen& q) {
+                 const int c50 = testquer::Material(q, iterquer::Beton17());
+                 Aussparung(q, 5, -iterquer::FlaecheD20(), 0.0, c50);
+             },
+             ""},
+        // Outside the polygon, in a recess polygon, of the steel: nothing to take off.
+        Fall{"AussparungAusserhalbDesPolygons",
+             [](QuerschnittsListen& q) { Aussparung(q, 5, -iterquer::FlaecheD20(), 0.3); },
+             KeineAussparung(8, "-3,1415926536")},
+        Fall{"AussparungInEinerAussparung",
+             [](QuerschnittsListen& q) {
+                 testquer::Rechteck(q, 0, -0.12, 0.15, -0.08, 0.25, false);
+                 Aussparung(q, 4, -iterquer::FlaecheD20());
+             },
+             KeineAussparung(12, "-3,1415926536")},
+        Fall{"AussparungAusStahl", [](QuerschnittsListen& q) { Aussparung(q, 5, -iterquer::FlaecheD20(), 0.0, 1); },
+             KeineAussparung(8, "-3,1415926536")},
+        Fall{"StabflaecheWinzigNegativ", [](QuerschnittsListen& q) { q.Pkt[7].Flaeche = -1e-12; },
+             KeineAussparung(7, "-1e-12")},
         Fall{"StabOhneZahlNebenAussparung",
              [](QuerschnittsListen& q) {
                  Aussparung(q, 6, -iterquer::FlaecheD20());
@@ -81,8 +118,9 @@ TEST(GeometriemaengelEnglisch, StabflaecheNegativ)
     iterquer::Baue30x50(q);
     q.Pkt[4].Flaeche = -3.0;
     sektra2::SpracheEnglisch = true;
-    EXPECT_EQ(sektra2::Aussparungsmaengel(q),
-              "   Bar (point No. 4): area = -3 cm² is not greater than 0 and no recess behind a bar.\r\n");
+    EXPECT_EQ(sektra2::Aussparungsmaengel(q), "   Bar (point No. 4): area = -3 cm² is not greater than 0 and no recess in "
+                                               "the section (within a polygon, of concrete or of the polygon's "
+                                               "material).\r\n");
     sektra2::SpracheEnglisch = false;
 }
 

@@ -97,6 +97,8 @@ TEST_F(HauptfensterTest, StartMitModelldateiPasstDasModellEin)
 {
     const std::string datei = SchreibeBeispiel();
     Starte({datei});
+    // Where the window comes to lie at last (a frame beyond the screen's edge at first).
+    QApplication::processEvents();
     EXPECT_EQ(fenster->windowTitle().toStdString(), "Rahmex - Stahlrahmen.rxm");
     EXPECT_EQ(KnotenListe.Count(), 4);
     EXPECT_EQ(StabListe.Count(), 3);

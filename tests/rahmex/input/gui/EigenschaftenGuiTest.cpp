@@ -360,5 +360,68 @@ TEST_F(EigenschaftenGuiTest, LastenFedernUndBettung)
     RueckgaengigBis(vorher, 7);
 }
 
+// A position the dialog cannot store soundly: OK names field and value in one error box, the
+// dialog stays open with the text typed and nothing is written; a sound value then closes it.
+TEST_F(EigenschaftenGuiTest, LastpositionWirdAbgelehntWoGetippt)
+{
+    struct Fall {
+        int typ;
+        double xa, xe;
+        QDialog* dialog;
+        std::vector<std::pair<const char*, const char*>> getippt;
+        const char* zeile;
+        std::pair<const char*, const char*> richtig;
+    };
+    FederListe.Add().Name = "Boden";
+    const Fall faelle[] = {
+        {Lastart::EinzelkraftGlobalY, 2, 0, &EigenschaftenEinLastFrm(), {{"EditX", "-1"}},
+         "x: -1 liegt vor dem Stabanfang (kleiner als 0)", {"EditX", "1"}},
+        {Lastart::Moment, 2, 0, &EigenschaftenEinLastFrm(), {{"EditX", "-0,5"}},
+         "x: -0,5 liegt vor dem Stabanfang (kleiner als 0)", {"EditX", "0"}},
+        {Lastart::Wegfeder, 1, 1, &EigenschaftenFedern(), {{"EditX", "-2"}},
+         "x: -2 liegt vor dem Stabanfang (kleiner als 0)", {"EditX", "1"}},
+        {Lastart::Vordehnung, 1, 4, &EigenschaftenTempFrm(), {{"EditXa", "-1"}},
+         "x.Anfang: -1 liegt vor dem Stabanfang (kleiner als 0)", {"EditXa", "0"}},
+        {Lastart::Vordehnung, 1, 4, &EigenschaftenTempFrm(), {{"EditXa", "3"}, {"EditXe", "2"}},
+         "x.Ende: 2 liegt vor x.Anfang = 3", {"EditXe", "5"}},
+        {Lastart::LinienlastLokalY, 1, 4, &EigenschaftenLinLastFrm(), {{"EditXa", "3"}, {"EditXe", "2"}},
+         "x.Ende: 2 liegt vor x.Anfang = 3", {"EditXe", "5"}},
+        {Lastart::LinienlastGlobalX, 1, 2, &EigenschaftenLinLastFrm(), {{"EditXa", "3"}},
+         "x.Anfang: 3 liegt hinter dem Lastende x = 2 m von Stab 1, Last ", {"EditXa", "1,5"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        for (const auto& s : StabListe)
+            for (const auto& b : s->Last1F) b->Selected = false;
+        TBelastung& b = StabListe[1].Last1F.Add();
+        b = TBelastung{};
+        b.Typ = f.typ;
+        b.Wert1 = 1;
+        b.xAnfg = f.xa;
+        b.xEnde = f.xe;
+        b.Lastfall = IstFeder(f.typ) ? 0 : 1;
+        b.Selected = true;
+        fenster->AktualisiereAuswahlMenues();
+        Eigenschaften({{f.dialog, [&] {
+                            const Modell vorher = Aufnahme();
+                            const int undo = UndoAnzahl;
+                            const std::size_t meldungen = dialoge.Texte().size();
+                            for (const auto& [feld, text] : f.getippt) Tippe(Kind<QLineEdit>(*f.dialog, feld), text);
+                            Kind<QPushButton>(*f.dialog, "BtnOK")->click();
+                            EXPECT_TRUE(f.dialog->isVisible());
+                            ASSERT_EQ(dialoge.Texte().size(), meldungen + 1);
+                            const std::string text = dialoge.Texte().back();
+                            EXPECT_NE(text.find(f.zeile), std::string::npos) << text;
+                            for (const auto& [feld, text] : f.getippt) EXPECT_EQ(Feldtext(*f.dialog, feld), text);
+                            EXPECT_TRUE(Aufnahme() == vorher);
+                            EXPECT_EQ(UndoAnzahl, undo);
+                            Tippe(Kind<QLineEdit>(*f.dialog, f.richtig.first), f.richtig.second);
+                            Kind<QPushButton>(*f.dialog, "BtnOK")->click();
+                            EXPECT_FALSE(f.dialog->isVisible());
+                            EXPECT_EQ(dialoge.Texte().size(), meldungen + 1);
+                        }}});
+    }
+}
+
 } // namespace
 } // namespace rahmex::test

@@ -90,8 +90,9 @@ protected:
         ASSERT_GT(ErgebnisAnzeige, 0);
     }
 
-    // Ctrl+P, the PDF entry, portrait (or the format named), "an Seite anpassen", OK and the file's name.
-    void DruckeHochformat(const std::string& pdf, const char* format = "Hochformat")
+    // Ctrl+P, the PDF entry, portrait (or the format named), "an Seite anpassen" (or "Größe in cm",
+    // 15 × 10), OK and the file's name.
+    void DruckeHochformat(const std::string& pdf, const char* format = "Hochformat", bool anSeite = true)
     {
         ASSERT_EQ(Aktion("mn_GraphikDrucken")->shortcut(), QKeySequence("Ctrl+P"));
         Aktion("mn_GraphikDrucken")->trigger();
@@ -103,10 +104,15 @@ protected:
         const QPoint p(6, hoch->height() / 2);
         testhilfe::MausTreiber(*hoch).Druecken(p).Loslassen(p);
         ASSERT_TRUE(hoch->isChecked());
-        ASSERT_TRUE(d.findChild<QRadioButton*>("SeiteRand")->isChecked());
-        // Fitted to the page the whole view is printed: the frame bars lie at its edges.
-        EXPECT_EQ(fenster->PanelDrucken[2]->x(), fenster->PaintBreite() - 3);
-        EXPECT_EQ(fenster->PanelDrucken[3]->y(), fenster->PaintHoehe() - 3);
+        auto* groesse = d.findChild<QRadioButton*>(anSeite ? "SeiteRand" : "SeiteCM");
+        testhilfe::MausTreiber(*groesse).Druecken(p).Loslassen(p);
+        ASSERT_TRUE(groesse->isChecked());
+        if (anSeite || AusschnittFest == 0) {
+            // Fitted to the page, or following the model, the whole view is printed: the frame
+            // bars lie at its edges.
+            EXPECT_EQ(fenster->PanelDrucken[2]->x(), fenster->PaintBreite() - 3);
+            EXPECT_EQ(fenster->PanelDrucken[3]->y(), fenster->PaintHoehe() - 3);
+        }
         auto datei = std::make_unique<platform::ScriptedDateiDialog>();
         datei->Waehle(pdf);
         d.PdfDialog = std::move(datei);
@@ -251,6 +257,80 @@ TEST_F(GrafikDruck10x9, JederWertGedrucktOderGezaehlt)
                                                 << " counted as left out";
         std::cout << "[ pdf      ] " << format << ": " << gedruckt << " labels printed, " << ausgelassen
                   << " left out, of " << alle << '\n';
+    }
+}
+
+// The size a word of the page prints at, points: its box across the text (the smaller side of a
+// word of three characters or more, upright or turned) is Arial's cell, 1.117 of the size.
+double Punkte(const Wort& w)
+{
+    return std::min(w.x1 - w.x0, w.y1 - w.y0) / 1.117;
+}
+
+// F9, the moments; then pages in portrait and landscape fitted to the page, in a size of 15 × 10
+// cm, and of a view chosen by zooming in twice. The sizes read back from each PDF: every word of
+// three characters or more inside the frame prints at 6 pt or more, the value labels at 6 pt, the
+// line of the labels left out no smaller than the footer; every value is on the page or counted
+// (zoomed in, the page shows the screen's part whole and more of the model around it).
+TEST_F(GrafikDruck10x9, SchriftenAufDemPapierLesbar)
+{
+    ASSERT_TRUE(Rechne());
+    ErgGlobalFrm().findChild<QRadioButton*>("CheckMy")->click();
+    QApplication::processEvents();
+    const std::filesystem::path ordner(ARTEFAKTE);
+    std::filesystem::create_directories(ordner);
+    static const std::regex wert("-?[0-9]+[.,][0-9]+"), zahl("[0-9]+");
+    struct Fall {
+        const char* name;
+        const char* format;
+        bool anSeite;
+        bool gezoomt;
+    };
+    for (const Fall& fall : {Fall{"hoch", "Hochformat", true, false}, Fall{"quer", "Querformat", true, false},
+                             Fall{"15x10", "Hochformat", false, false}, Fall{"gezoomt", "Hochformat", true, true}}) {
+        if (fall.gezoomt) {
+            fenster->BtnZoomInClick();
+            fenster->BtnZoomInClick();
+            QApplication::processEvents();
+        }
+        platform::RecordingCanvas ansicht;
+        const TMarkenbilanz b = ZeichneSystem(ansicht, 0, 0, fenster->PaintBreite(), fenster->PaintHoehe());
+        const int alle = static_cast<int>(b.geschrieben.size()) + b.ausgelassen;
+        const std::string pdf = (ordner / ("grafikdruck_10x9_schriften_" + std::string(fall.name) + ".pdf")).string();
+        std::filesystem::remove(pdf);
+        DruckeHochformat(pdf, fall.format, fall.anSeite);
+        const std::vector<Wort> w = WoerterDerSeite(pdf);
+        const Wort* datum = Suche(w, SprachText("Datum", "Date"));
+        const Wort* ergebnisse = Suche(w, SprachText("Ergebnisse:", "Results:"));
+        const Wort* datei = Suche(w, SprachText("Datei:", "File"));
+        ASSERT_TRUE(datum && ergebnisse && datei) << fall.name << ": " << w.size() << " words";
+        int gedruckt = 0, ausgelassen = 0;
+        double kleinste = 1e9, marke = 0, zeile = 0;
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            if (w[i].y0 < datum->y1 || w[i].y1 > ergebnisse->y0) continue;
+            if (w[i].text.size() >= 3) kleinste = std::min(kleinste, Punkte(w[i]));
+            if (std::regex_match(w[i].text, wert)) {
+                ++gedruckt;
+                marke = std::max(marke, Punkte(w[i]));
+            }
+            if (i + 1 < w.size() && std::regex_match(w[i].text, zahl) &&
+                (w[i + 1].text == SprachText("Werte", "values") || w[i + 1].text == SprachText("Wert", "value"))) {
+                ausgelassen = std::stoi(w[i].text);
+                zeile = Punkte(w[i + 1]);
+            }
+        }
+        EXPECT_GE(kleinste, 5.9) << fall.name;
+        EXPECT_GE(marke, 5.9) << fall.name;
+        EXPECT_LE(marke, 7.1) << fall.name;
+        EXPECT_GE(zeile, Punkte(*datei) - 0.1) << fall.name << ": the line of the labels left out";
+        if (fall.gezoomt) {
+            EXPECT_GE(gedruckt + ausgelassen, alle) << fall.name;
+        } else {
+            EXPECT_EQ(gedruckt + ausgelassen, alle) << fall.name;
+        }
+        std::cout << "[ pdf      ] " << fall.name << ": labels " << marke << " pt, count line " << zeile
+                  << " pt, footer " << Punkte(*datei) << " pt, smallest " << kleinste << " pt; " << gedruckt
+                  << " printed, " << ausgelassen << " left out, of " << alle << " on the screen\n";
     }
 }
 

@@ -11,12 +11,8 @@
 
 #include "gui/WmPruefung.h"
 #include "platform/qt/PaintSurface.h"
-#include "rahmex/model/Einstellungen.h"
 #include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Globals.h"
-#include "rahmex/model/ModellDatei.h"
-#include "rahmex/model/NeuesModell.h"
-#include "tests/rahmex/shell/Geschossrahmen.h"
 
 namespace rahmex::test {
 namespace {
@@ -35,18 +31,7 @@ class BeiwerkPlatz : public RechnungsTest, public testhilfe::WmPruefung {
 protected:
     // The ten-storey frame of nine bays: its run lasts long enough for the window manager to
     // withdraw the main window wholly.
-    std::string Modell() override
-    {
-        ProgrammVerzeichnis = Ordner();
-        ErzeugeModellListen();
-        StandardEinstellungen();
-        NeuesModell();
-        BaueGeschossrahmen(10, 9);
-        const std::string datei = Ordner() + "Geschossrahmen.rxm";
-        EXPECT_TRUE(SchreibeSystemDatei(datei));
-        SetzeAllesZurueck();
-        return datei;
-    }
+    std::string Modell() override { return SchreibeGeschossrahmen(10, 9); }
     void SetUp() override
     {
         RechnungsTest::SetUp();

@@ -89,22 +89,6 @@ protected:
         }
     }
 
-    // The program's windows shown beside the main window, once the window manager has framed
-    // them where the program has them.
-    std::vector<QWidget*> Beiwerke() const
-    {
-        std::vector<QWidget*> v;
-        for (QWidget* w : SichtbareFenster())
-            if (w != fenster.get()) v.push_back(w);
-        return v;
-    }
-    bool Gerahmt(const std::vector<QWidget*>& fenster) const
-    {
-        for (QWidget* w : fenster)
-            if (!x.Gerahmt(XFenster(*w)) || x.Rahmen(XFenster(*w)) != w->frameGeometry()) return false;
-        return true;
-    }
-
     // The value labels of the drawing as the main window draws it now, on the screen as the X
     // server places the main window, that lie under one of `fenster`; empty when none does and
     // the drawing area shows that drawing.
@@ -138,9 +122,9 @@ protected:
     void PruefeWerte(const char* groesse)
     {
         SCOPED_TRACE(groesse);
-        const std::vector<QWidget*> beiwerke = Beiwerke();
+        const std::vector<QWidget*> beiwerke = Beiwerke(*fenster);
         ASSERT_FALSE(beiwerke.empty());
-        ASSERT_TRUE(WarteBis([&] { return Gerahmt(beiwerke); })) << "windows framed where the program has them";
+        ASSERT_TRUE(WarteBis([&] { return GerahmtWieGesetzt(beiwerke); })) << "windows framed where the program has them";
         for (QWidget* b : beiwerke) EXPECT_TRUE(UnterDenLeisten(*b, *fenster)) << b->objectName().toStdString();
         std::vector<std::string> unter;
         EXPECT_TRUE(WarteBis([&] { return (unter = VerdeckteWerte(beiwerke)).empty(); }))

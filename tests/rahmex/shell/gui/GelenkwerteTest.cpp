@@ -81,18 +81,7 @@ struct Groesse {
 template <int geschosse, int felder>
 class Rahmenrechnung : public RechnungsTest {
 protected:
-    std::string Modell() override
-    {
-        ProgrammVerzeichnis = Ordner();
-        ErzeugeModellListen();
-        StandardEinstellungen();
-        NeuesModell();
-        BaueGeschossrahmen(geschosse, felder);
-        const std::string datei = Ordner() + "Geschossrahmen.rxm";
-        EXPECT_TRUE(SchreibeSystemDatei(datei));
-        SetzeAllesZurueck();
-        return datei;
-    }
+    std::string Modell() override { return SchreibeGeschossrahmen(geschosse, felder); }
 };
 
 class Gelenkwerte : public Rahmenrechnung<2, 2>, public ::testing::WithParamInterface<Groesse> {};

@@ -20,15 +20,11 @@
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtFarbe.h"
-#include "rahmex/model/Einstellungen.h"
 #include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Globals.h"
-#include "rahmex/model/ModellDatei.h"
-#include "rahmex/model/NeuesModell.h"
 #include "rahmex/output/gui/TErgGlobalFrm.h"
 #include "rahmex/shell/ErgebnisVerlauf.h"
 #include "rahmex/shell/ZeichneSystem.h"
-#include "tests/rahmex/shell/Geschossrahmen.h"
 #include "tests/rahmex/shell/Markennaehe.h"
 
 namespace rahmex::test {
@@ -48,15 +44,7 @@ class MarkenNaeheWm : public RechnungsTest, public testhilfe::WmPruefung, public
 protected:
     std::string Modell() override
     {
-        ProgrammVerzeichnis = Ordner();
-        ErzeugeModellListen();
-        StandardEinstellungen();
-        NeuesModell();
-        BaueGeschossrahmen(GetParam().geschosse, GetParam().felder, GetParam().gelenkig);
-        const std::string datei = Ordner() + "Geschossrahmen.rxm";
-        EXPECT_TRUE(SchreibeSystemDatei(datei));
-        SetzeAllesZurueck();
-        return datei;
+        return SchreibeGeschossrahmen(GetParam().geschosse, GetParam().felder, GetParam().gelenkig);
     }
     void SetUp() override
     {
@@ -93,8 +81,7 @@ protected:
     // area shows the drawing of the labels measured.
     TMarkenbilanz Erste(const char* name)
     {
-        QWidget& ergebnisse = ErgGlobalFrm();
-        EXPECT_TRUE(WarteBis([&] { return x.Gerahmt(XFenster(ergebnisse)) && x.Rahmen(XFenster(ergebnisse)) == ergebnisse.frameGeometry(); }));
+        EXPECT_TRUE(WarteBis([&] { return GerahmtWieGesetzt(Beiwerke(*fenster)); }));
         TMarkenbilanz bilanz;
         QImage bild;
         EXPECT_TRUE(WarteBis([&] { return Zeichnung(bilanz, bild); })) << "the drawing area shows another drawing";

@@ -9,12 +9,16 @@
 
 #include "platform/qt/FormRegister.h"
 #include "rahmex/input/LastfallAuswahl.h"
+#include "rahmex/model/Einstellungen.h"
 #include "rahmex/model/Globals.h"
+#include "rahmex/model/ModellDatei.h"
+#include "rahmex/model/NeuesModell.h"
 #include "platform/qt/QtDispatcher.h"
 #include "rahmex/output/gui/TFrmFortschritt.h"
 #include "rahmex/output/gui/TNumErg.h"
 #include "rahmex/output/gui/Textausgabefenster.h"
 #include "rahmex/shell/gui/Fensterliste.h"
+#include "tests/rahmex/shell/Geschossrahmen.h"
 
 namespace rahmex::test {
 
@@ -46,6 +50,19 @@ protected:
 
     // The model file the program starts with: the example frame unless a test says otherwise.
     virtual std::string Modell() { return SchreibeBeispiel(); }
+    // The linear storey frame of the arguments (tests/rahmex/shell/Geschossrahmen.h) as such a file.
+    std::string SchreibeGeschossrahmen(int geschosse, int felder, bool gelenkig = false)
+    {
+        ProgrammVerzeichnis = Ordner();
+        ErzeugeModellListen();
+        StandardEinstellungen();
+        NeuesModell();
+        BaueGeschossrahmen(geschosse, felder, gelenkig);
+        const std::string datei = Ordner() + "Geschossrahmen.rxm";
+        EXPECT_TRUE(SchreibeSystemDatei(datei));
+        SetzeAllesZurueck();
+        return datei;
+    }
     // Plain widgets stand in for windows not built yet, so their commands are available.
     void Platzhalter(std::initializer_list<const char*> namen)
     {

@@ -166,8 +166,8 @@ TEST_F(AnalysenFensterT, MkLinieVerweigertEineEckeOhneZahl)
     QApplication::processEvents();
     EXPECT_FALSE(gezeigt);
     EXPECT_EQ(dialoge.Texte(),
-              std::vector<std::string>{"Die Querschnittsdatei EckeNaN.qsk enthält Werte, die nicht berechnet werden "
-                                       "können:\r\n\r\n   Punkt Nr. 2: z = NaN m ist keine endliche Zahl.\r\n\r\n"
+              std::vector<std::string>{"Der bearbeitete Querschnitt EckeNaN.qsk enthält Werte, die nicht berechnet "
+                                       "werden können:\r\n\r\n   Punkt Nr. 2: z = NaN m ist keine endliche Zahl.\r\n\r\n"
                                        "Die Berechnung kann nicht durchgeführt werden!"});
     EXPECT_TRUE(texte.Dokumente().empty());
 }

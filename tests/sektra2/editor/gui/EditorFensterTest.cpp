@@ -92,12 +92,9 @@ TEST_F(EditorFensterT, DruckenUndNeuLadenNachDemOeffnen)
     EXPECT_EQ(dialoge.Texte().size(), meldungen);
 }
 
-// A file saved by the editor with a bar that lies at no number is refused when it is opened,
-// naming the file, the bar and the value: the new section shown before stays, with its title.
-TEST_F(EditorFensterT, OeffnenVerweigertEinenStabOhneZahl)
+// A concrete rectangle with one bar of steel (point 4), in the editor's lists.
+void BaueRechteckMitStab()
 {
-    ErzeugeFenster();
-    TGraphEingabe* e = GraphEingabe();
     TMaterial& beton = BaustoffListe.Add();
     beton.Name = "C";
     beton.Typ = 1;
@@ -119,10 +116,21 @@ TEST_F(EditorFensterT, OeffnenVerweigertEinenStabOhneZahl)
     g.Schliessen();
     BewGrListe[1].MatNr = 1;
     TPkt& stab = PktListe.Add();
-    stab.yReal = std::nan("");
+    stab.yReal = 0.15;
     stab.zReal = 0.45;
     stab.Flaeche = 3.14;
     stab.BewGr = 1;
+}
+
+// A file saved by the editor with a bar that lies at no number, which the view cannot draw, is
+// refused when it is opened, naming the file, the bar and the value: the new section shown before
+// stays, with its title.
+TEST_F(EditorFensterT, OeffnenVerweigertEinenStabOhneZahl)
+{
+    ErzeugeFenster();
+    TGraphEingabe* e = GraphEingabe();
+    BaueRechteckMitStab();
+    PktListe[4].yReal = std::nan("");
     QuerschnittDateiName = Ordner() + "StabNaN.qsk";
     ASSERT_TRUE(SpeichereQuerschnitt());
     e->Aktion("mn_Neu")->trigger();
@@ -137,9 +145,73 @@ TEST_F(EditorFensterT, OeffnenVerweigertEinenStabOhneZahl)
     EXPECT_EQ(GruppenListe.Count(), 0);
     EXPECT_EQ(Titel(e), titel);
     EXPECT_EQ(dialoge.Texte(),
-              std::vector<std::string>{"Die Querschnittsdatei StabNaN.qsk enthält Werte, die nicht berechnet werden "
+              std::vector<std::string>{"Die Querschnittsdatei StabNaN.qsk enthält Werte, die nicht dargestellt werden "
                                        "können:\r\n\r\n   Stab (Punkt Nr. 4): y = NaN m ist keine endliche Zahl."
                                        "\r\n\r\nDie Datei kann nicht geöffnet werden!"});
+}
+
+// A file that holds a reinforcement group's prestrain of 150 mm/m (an older program's, another
+// tool's) opens with a warning that names it, so that it can be corrected; the strain state is
+// refused, naming the edited section, until it is.
+TEST_F(EditorFensterT, OeffnetEineVordehnungJenseitsDerGrenzeMitMeldung)
+{
+    ErzeugeFenster();
+    TGraphEingabe* e = GraphEingabe();
+    BaueRechteckMitStab();
+    BewGrListe[1].Eps0 = 150.0;
+    AktLast->My = 20.0;
+    QuerschnittDateiName = Ordner() + "Vordehnung150.qsk";
+    ASSERT_TRUE(SpeichereQuerschnitt());
+    e->Aktion("mn_Neu")->trigger();
+    auto oeffnen = std::make_unique<platform::ScriptedDateiDialog>(platform::DateiDialogArt::Oeffnen);
+    oeffnen->Waehle(Ordner() + "Vordehnung150.qsk");
+    e->OpenDlg = std::move(oeffnen);
+    dialoge.Leeren();
+    e->Aktion("Oeffnen")->trigger();
+    const std::string zeile = "   Bewehrungsgruppe 1: Vordehnung eps.0 = 150 mm/m liegt nicht zwischen -100 und 100 mm/m.";
+    EXPECT_EQ(dialoge.Texte(),
+              std::vector<std::string>{"Die Querschnittsdatei Vordehnung150.qsk enthält Werte, die nicht berechnet "
+                                       "werden können:\r\n\r\n" + zeile + "\r\n\r\nDie Datei wird geöffnet, damit "
+                                       "sie korrigiert werden können. Bis dahin kann nicht gerechnet werden."});
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].typ, platform::MsgTyp::Warnung);
+    EXPECT_EQ(PktListe.Count(), 5);
+    EXPECT_EQ(BewGrListe[1].Eps0, 150.0);
+    EXPECT_EQ(Titel(e), "Sektra 2 - Querschnitts-Editor [Vordehnung150.qsk]");
+    dialoge.Leeren();
+    e->Aktion("mn_Dehnungszustand")->trigger();
+    EXPECT_EQ(dialoge.Texte(),
+              std::vector<std::string>{"Der bearbeitete Querschnitt Vordehnung150.qsk enthält Werte, die nicht berechnet "
+                                       "werden können:\r\n\r\n" + zeile + "\r\n\r\nDie Berechnung kann nicht "
+                                       "durchgeführt werden!"});
+    EXPECT_FALSE(ErgebnisVorhanden);
+}
+
+// A corner far beyond what a section may hold (1e9 m) is drawn: the file opens with a warning that
+// names it, and the window paints the section zoomed out to it.
+TEST_F(EditorFensterT, OeffnetEineEckeWeitDraussenMitMeldung)
+{
+    ErzeugeFenster();
+    TGraphEingabe* e = GraphEingabe();
+    BaueRechteckMitStab();
+    PktListe[2].zReal = 1e9;
+    QuerschnittDateiName = Ordner() + "EckeWeit.qsk";
+    ASSERT_TRUE(SpeichereQuerschnitt());
+    e->Aktion("mn_Neu")->trigger();
+    auto oeffnen = std::make_unique<platform::ScriptedDateiDialog>(platform::DateiDialogArt::Oeffnen);
+    oeffnen->Waehle(Ordner() + "EckeWeit.qsk");
+    e->OpenDlg = std::move(oeffnen);
+    dialoge.Leeren();
+    e->Aktion("Oeffnen")->trigger();
+    ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+    EXPECT_EQ(dialoge.Protokoll()[0].typ, platform::MsgTyp::Warnung);
+    EXPECT_NE(dialoge.Texte()[0].find("   Punkt Nr. 2: z = 1000000000 m liegt nicht zwischen -1000000 und 1000000 m."),
+              std::string::npos);
+    EXPECT_EQ(PktListe.Count(), 5);
+    EXPECT_EQ(PktListe[2].zReal, 1e9);
+    const QImage bild = e->Paint1->grab().toImage();
+    EXPECT_FALSE(bild.isNull());
+    EXPECT_GT(Ansicht.BereichZMax - Ansicht.BereichZMin, 1e8);
 }
 
 // "Save as" into a folder that cannot be written: the message names the file, and the section

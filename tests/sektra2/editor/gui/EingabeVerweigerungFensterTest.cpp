@@ -24,6 +24,7 @@
 #include "platform/qt/PaintSurface.h"
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Analysen.h"
+#include "sektra2/editor/Bearbeitungshilfen.h"
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/Dialogwerte.h"
 #include "sektra2/editor/EditorZustand.h"
@@ -255,6 +256,116 @@ TEST_F(EingabeFenster, FalscheZellenUndZeilenInEinerMeldung)
     EXPECT_EQ(PktListe.Count(), 0);
     ASSERT_EQ(dialoge.Protokoll().size(), 1u);
     EXPECT_EQ(dialoge.Protokoll()[0].text, "y: kein Wert\r\nRadius: -0.2 ist kleiner als Null\r\n");
+}
+
+// A prestrain or precurvature beyond what a section may hold is refused where it is typed: the
+// message names the field and its value in the dialog's language, the dialog stays open with the
+// input, the plane the next item takes stays as it was; the corrected input is taken.
+TEST_F(EingabeFenster, VordehnungJenseitsDerGrenzenWirdVerweigert)
+{
+    struct Fall {
+        const char* eps0;
+        const char* ky;
+        const char* kz;
+        bool englisch;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"150", "0", "0", false, "Vordehnung eps.0 = 150 mm/m liegt nicht zwischen -100 und 100 mm/m!\r\n"},
+        {"0", "1500", "0", false, "Vorkrümmung k.y = 1500 mm/m/m liegt nicht zwischen -1000 und 1000 mm/m/m!\r\n"},
+        {"-100,5", "0", "-1000,25", false,
+         "Vordehnung eps.0 = -100,5 mm/m liegt nicht zwischen -100 und 100 mm/m!\r\n"
+         "Vorkrümmung k.z = -1000,25 mm/m/m liegt nicht zwischen -1000 und 1000 mm/m/m!\r\n"},
+        {"150.5", "0", "0", true, "prestrain eps.0 = 150.5 mm/m is not between -100 and 100 mm/m!\r\n"},
+    };
+    TVordehnung* d = Dialog<TVordehnung>("TVordehnung");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        if (SpracheEnglisch != f.englisch) e->BtnSpracheClick();
+        VordehnungEps0 = 0.5;
+        VordehnungKy = VordehnungKz = 0.0;
+        d->show();
+        d->txtEps0->setText(f.eps0);
+        d->txtky->setText(f.ky);
+        d->txtkz->setText(f.kz);
+        dialoge.Leeren();
+        d->BtnOK->click();
+        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{f.meldung});
+        EXPECT_TRUE(d->isVisible()) << "the dialog closed";
+        EXPECT_EQ(d->txtEps0->text().toStdString(), f.eps0);
+        EXPECT_EQ(d->txtky->text().toStdString(), f.ky);
+        EXPECT_EQ(d->txtkz->text().toStdString(), f.kz);
+        EXPECT_EQ(VordehnungEps0, 0.5);
+        EXPECT_EQ(VordehnungKy, 0.0);
+        EXPECT_EQ(VordehnungKz, 0.0);
+    }
+    // At the bounds: taken.
+    dialoge.Leeren();
+    d->txtEps0->setText("-100");
+    d->txtky->setText("1000");
+    d->txtkz->setText("0");
+    d->BtnOK->click();
+    EXPECT_TRUE(dialoge.Texte().empty());
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(VordehnungEps0, -100.0);
+    EXPECT_EQ(VordehnungKy, 1000.0);
+}
+
+// The point dialog takes a negative area only for a recess, a hole in the concrete: typed for a bar
+// of the steel it is refused, naming the point, the dialog staying open with the input; for the
+// recess the net concrete area made it is taken.
+TEST_F(EingabeFenster, NegativeFlaecheNurFuerEineAussparung)
+{
+    Stahl();
+    TMaterial& beton = BaustoffListe[0];
+    beton.EModul = 30000.0;
+    for (auto [y, z] : {std::pair{-0.15, -0.25}, {0.15, -0.25}, {0.15, 0.25}, {-0.15, 0.25}}) {
+        TPkt& p = PktListe.Add();
+        p.yReal = y;
+        p.zReal = z;
+    }
+    TGruppe& g = GruppenListe.Add();
+    g.MatNr = 0;
+    g.Polygonart = Polygonarten::Voll;
+    g.NrPkt[0] = 4;
+    for (int k = 1; k <= 4; ++k) g.NrPkt[static_cast<std::size_t>(k)] = k - 1;
+    g.Schliessen();
+    BewGrListe.Add().MatNr = 1;
+    TPkt& stab = PktListe.Add();
+    stab.yReal = 0.1;
+    stab.zReal = 0.2;
+    stab.Flaeche = 3.14;
+    stab.BewGr = 1;
+    dialoge.Antworte(platform::mrYes);
+    ErzeugeAussparungen();
+    ASSERT_EQ(PktListe.Count(), 6);
+    ASSERT_EQ(PktListe[5].Flaeche, -3.14);
+
+    TKnKoord* k = Dialog<TKnKoord>("TKnKoord");
+    SelPunkte = {4};
+    k->show();
+    k->Panel->QueFlaeche->setText("-3");
+    dialoge.Leeren();
+    k->BtnOK->click();
+    EXPECT_EQ(dialoge.Texte(),
+              std::vector<std::string>{"Stab (Punkt Nr. 4): Fläche = -3 cm² ist nicht größer als 0 und keine Aussparung "
+                                       "im Querschnitt (in einem Polygon, aus Beton oder dem Baustoff des "
+                                       "Polygons)!\r\n"});
+    EXPECT_TRUE(k->isVisible()) << "the dialog closed";
+    EXPECT_EQ(k->Panel->QueFlaeche->text().toStdString(), "-3");
+    EXPECT_EQ(PktListe[4].Flaeche, 3.14);
+    k->hide();
+    // The recess: its area typed anew and its place moved within the concrete are taken.
+    SelPunkte = {5};
+    k->show();
+    k->Panel->QueFlaeche->setText("-2,01");
+    k->PktY->setText("0,05");
+    dialoge.Leeren();
+    k->BtnOK->click();
+    EXPECT_TRUE(dialoge.Texte().empty()) << ::testing::PrintToString(dialoge.Texte());
+    EXPECT_FALSE(k->isVisible());
+    EXPECT_EQ(PktListe[5].Flaeche, -2.01);
+    EXPECT_EQ(PktListe[5].yReal, 0.05);
 }
 
 } // namespace
