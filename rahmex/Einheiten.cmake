@@ -55,12 +55,14 @@ set_source_files_properties(sections/Querschnittsname.cpp sections/Schnellaender
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_37)
 set_source_files_properties(shell/Achsen.cpp shell/Ansichtsbefehle.cpp shell/Ausschnitt.cpp shell/AusschnittBefehle.cpp shell/Auswahl.cpp shell/Befehlsfreigabe.cpp shell/Beschriftungsplatz.cpp shell/Bildexport.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_42)
-set_source_files_properties(shell/Belegung.cpp shell/Diagrammfilter.cpp shell/ErgebnisOptionen.cpp shell/Ergebniswahl.cpp shell/FreieFlaeche.cpp shell/HauptAnsicht.cpp shell/Knotenlasten.cpp shell/LastSkalierung.cpp
+set_source_files_properties(shell/Belegung.cpp shell/Diagrammfilter.cpp shell/ErgebnisOptionen.cpp shell/Ergebniswahl.cpp shell/Figurnaehe.cpp shell/FreieFlaeche.cpp shell/HauptAnsicht.cpp shell/Knotenlasten.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_43)
-set_source_files_properties(shell/BeschriftungEigenschaften.cpp shell/ErgebnisVerlauf.cpp shell/Masslinien.cpp shell/Nummernliste.cpp shell/Objektinfo.cpp shell/Objekttexte.cpp shell/Picken.cpp shell/QuerschnittLegende.cpp
+set_source_files_properties(shell/BeschriftungEigenschaften.cpp shell/ErgebnisVerlauf.cpp shell/LastSkalierung.cpp shell/Masslinien.cpp shell/Nummernliste.cpp shell/Objektinfo.cpp shell/Objekttexte.cpp shell/Picken.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_44)
-set_source_files_properties(shell/Bildschirmkoordinaten.cpp shell/Lagersymbole.cpp shell/MiniCADFenster.cpp shell/SektraEditor.cpp shell/Selektieren.cpp shell/ShellZustand.cpp shell/StabDiagramm.cpp shell/Strichschrift.cpp
+set_source_files_properties(shell/Bildschirmkoordinaten.cpp shell/Lagersymbole.cpp shell/MiniCADFenster.cpp shell/QuerschnittLegende.cpp shell/SektraEditor.cpp shell/Selektieren.cpp shell/ShellZustand.cpp shell/StabDiagramm.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_45)
+set_source_files_properties(shell/Lastsymbol.cpp shell/Strichschrift.cpp
+  TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_46)
 set_source_files_properties(shell/Messen.cpp shell/Stabbefehle.cpp shell/Textblock.cpp shell/Zeichenparameter.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_47)
 set_source_files_properties(shell/MiniCAD.cpp shell/MiniCADMaus.cpp

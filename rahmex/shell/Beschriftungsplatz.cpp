@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -38,42 +39,14 @@ void GibFreieFensterstarts(const std::uint64_t* m, int breite, int laenge, int n
     }
 }
 
-// The shifts of r by up to `weit` pixels along x and y that put it over a text, and, where some
-// shift stays clear of them, those that put its inside over a line.
-class TVerschiebungen {
-public:
-    TVerschiebungen(const TTextRahmen& r, const TBelegung& belegung, int weit) : weit_(weit)
-    {
-        const int b = r.rechts - r.links, h = r.unten - r.oben, n = 2 * weit + 1;
-        texte_ = GesperrteVerschiebungen(belegung.Pixel(true, r.links - weit, r.oben - weit, b + 2 * weit, h + 2 * weit), b, h, weit);
-        // Some row of shifts not barred all along.
-        const std::uint64_t voll = BitsImLetztenWort(n);
-        for (int y = 0; y < n && !textfrei_; ++y)
-            for (int i = 0; i < texte_.woerter && !textfrei_; ++i)
-                textfrei_ = texte_.Zeile(y)[i] != (i + 1 < texte_.woerter ? ~std::uint64_t{0} : voll);
-        if (textfrei_)
-            linien_ = GesperrteVerschiebungen(belegung.Pixel(false, r.links + 1 - weit, r.oben + 1 - weit, b - 1 + 2 * weit, h - 1 + 2 * weit),
-                               b - 1, h - 1, weit);
-    }
+// The shift is clear (of the texts alone: `nurTexte`) and keeps the box near its figure.
+bool Nimmt(const TAusweichfeld& v, const TNaehe& nah, int dx, int dy, bool nurTexte)
+{
+    return v.Frei(dx, dy, nurTexte) && (!nah || nah({dx, dy}));
+}
 
-    // Some shift puts r clear of the texts.
-    bool Textfrei() const { return textfrei_; }
-    // The shift puts r clear of the texts, and of the lines unless `nurTexte`.
-    bool Frei(int dx, int dy, bool nurTexte) const
-    {
-        if (std::abs(dx) > weit_ || std::abs(dy) > weit_) return false;
-        const int x = dx + weit_, y = dy + weit_;
-        auto gesetzt = [&](const TBitzeilen& g) { return (g.Zeile(y)[x / 64] >> (x % 64)) & 1U; };
-        return !gesetzt(texte_) && (nurTexte || linien_.bits.empty() || !gesetzt(linien_));
-    }
-
-private:
-    int weit_;
-    TBitzeilen texte_, linien_;   // per shift: over a text, over a line
-    bool textfrei_ = false;       // some shift clear of the texts
-};
-
-std::optional<platform::Punkt> Weg(const TAusweichrichtung& d, const TVerschiebungen& v, int weit, bool nurTexte)
+std::optional<platform::Punkt> Weg(const TAusweichrichtung& d, const TAusweichfeld& v, const TNaehe& nah, int weit,
+                                   bool nurTexte)
 {
     const bool quer = d.qx != 0.0 || d.qy != 0.0;
     for (int n = 0; n <= weit; ++n)
@@ -85,21 +58,21 @@ std::optional<platform::Punkt> Weg(const TAusweichrichtung& d, const TVerschiebu
                     if (seite < 0 && (!d.beide || s == 0)) continue;
                     const int dx = platform::RoundPix(seite * s * d.wx + q * t * d.qx);
                     const int dy = platform::RoundPix(seite * s * d.wy + q * t * d.qy);
-                    if (v.Frei(dx, dy, nurTexte)) return platform::Punkt{dx, dy};
+                    if (Nimmt(v, nah, dx, dy, nurTexte)) return platform::Punkt{dx, dy};
                 }
             }
         }
     return std::nullopt;
 }
 
-std::optional<platform::Punkt> Ring(const TVerschiebungen& v, int weit, bool nurTexte)
+std::optional<platform::Punkt> Ring(const TAusweichfeld& v, const TNaehe& nah, int weit, bool nurTexte)
 {
     for (int n = 0; n <= weit; ++n) {
         // The ring of shifts n pixels out (the larger of |dx| and |dy|): its shortest clear one.
         std::optional<platform::Punkt> best;
         auto pruefe = [&](int dx, int dy) {
             if (best && dx * dx + dy * dy >= best->x * best->x + best->y * best->y) return;
-            if (v.Frei(dx, dy, nurTexte)) best = platform::Punkt{dx, dy};
+            if (Nimmt(v, nah, dx, dy, nurTexte)) best = platform::Punkt{dx, dy};
         };
         for (int i = -n; i <= n; ++i) {
             pruefe(i, -n);
@@ -145,16 +118,70 @@ bool RahmenUeberdecken(const TTextRahmen& a, const TTextRahmen& b)
     return a.links < b.rechts && b.links < a.rechts && a.oben < b.unten && b.oben < a.unten;
 }
 
-std::optional<TPlatz> Ausweichplatz(const TTextRahmen& r, const TAusweichrichtung& d, const TBelegung& belegung,
-                                    int weit)
+TAusweichfeld::TAusweichfeld(const TTextRahmen& r, const TBelegung& belegung, int weit) : weit_(weit)
 {
-    const TVerschiebungen v(r, belegung, weit);
-    if (!v.Textfrei()) return std::nullopt;
+    const int b = r.rechts - r.links, h = r.unten - r.oben, n = 2 * weit + 1;
+    texte_ = GesperrteVerschiebungen(belegung.Pixel(true, r.links - weit, r.oben - weit, b + 2 * weit, h + 2 * weit), b, h, weit);
+    // Some row of shifts not barred all along.
+    const std::uint64_t voll = BitsImLetztenWort(n);
+    for (int y = 0; y < n && !textfrei_; ++y)
+        for (int i = 0; i < texte_.woerter && !textfrei_; ++i)
+            textfrei_ = texte_.Zeile(y)[i] != (i + 1 < texte_.woerter ? ~std::uint64_t{0} : voll);
+    if (textfrei_)
+        linien_ = GesperrteVerschiebungen(belegung.Pixel(false, r.links + 1 - weit, r.oben + 1 - weit, b - 1 + 2 * weit, h - 1 + 2 * weit),
+                                          b - 1, h - 1, weit);
+}
+
+bool TAusweichfeld::Frei(int dx, int dy, bool nurTexte) const
+{
+    if (std::abs(dx) > weit_ || std::abs(dy) > weit_) return false;
+    const int x = dx + weit_, y = dy + weit_;
+    auto gesetzt = [&](const TBitzeilen& g) { return (g.Zeile(y)[x / 64] >> (x % 64)) & 1U; };
+    return !gesetzt(texte_) && (nurTexte || linien_.bits.empty() || !gesetzt(linien_));
+}
+
+std::optional<TPlatz> TAusweichfeld::Platz(const TAusweichrichtung& d, const TNaehe& nah, Durchgang durchgang) const
+{
+    if (!textfrei_) return std::nullopt;
     for (const bool nurTexte : {false, true}) {
-        if (std::optional<platform::Punkt> p = Weg(d, v, weit, nurTexte)) return TPlatz{*p, nurTexte};
-        if (std::optional<platform::Punkt> p = Ring(v, weit, nurTexte)) return TPlatz{*p, nurTexte};
+        if (nurTexte ? durchgang == Durchgang::Frei : durchgang == Durchgang::UeberLinien) continue;
+        if (std::optional<platform::Punkt> p = Weg(d, *this, nah, weit_, nurTexte)) return TPlatz{*p, nurTexte};
+        if (std::optional<platform::Punkt> p = Ring(*this, nah, weit_, nurTexte)) return TPlatz{*p, nurTexte};
     }
     return std::nullopt;
+}
+
+std::optional<TPlatz> Ausweichplatz(const TTextRahmen& r, const TAusweichrichtung& d, const TBelegung& belegung,
+                                    int weit, const TNaehe& nah, Durchgang durchgang)
+{
+    return TAusweichfeld(r, belegung, weit).Platz(d, nah, durchgang);
+}
+
+double Abstand2(const TTextRahmen& r, platform::Punkt a, platform::Punkt b)
+{
+    const double l = r.links, o = r.oben, re = r.rechts, u = r.unten;
+    auto quadrat = [](double x, double y) { return x * x + y * y; };
+    // A point's distance to the box.
+    auto punkt = [&](double x, double y) { return quadrat(std::max({l - x, 0.0, x - re}), std::max({o - y, 0.0, y - u})); };
+    // The line's end in the box: they meet.
+    auto innen = [&](platform::Punkt p) { return p.x >= l && p.x <= re && p.y >= o && p.y <= u; };
+    if (innen(a) || innen(b)) return 0.0;
+    const double dx = b.x - a.x, dy = b.y - a.y, ll = dx * dx + dy * dy;
+    // The ends' distances to the box, the corners' to the line, and the side of the line each
+    // corner lies on.
+    double best = std::min(punkt(a.x, a.y), punkt(b.x, b.y));
+    int seiten = 0;
+    for (const auto& [x, y] : {std::pair{l, o}, std::pair{re, o}, std::pair{re, u}, std::pair{l, u}}) {
+        const double kreuz = dx * (y - a.y) - dy * (x - a.x);
+        seiten |= kreuz > 0 ? 1 : kreuz < 0 ? 2 : 3;
+        const double t = ll > 0.0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / ll, 0.0, 1.0) : 0.0;
+        best = std::min(best, quadrat(x - a.x - t * dx, y - a.y - t * dy));
+    }
+    // Corners on both sides of the line and the line's extent over the box's: it crosses the box.
+    const bool ueber = std::min(a.x, b.x) <= re && std::max(a.x, b.x) >= l && std::min(a.y, b.y) <= u &&
+                       std::max(a.y, b.y) >= o;
+    if (seiten == 3 && ueber) return 0.0;
+    return best;
 }
 
 int Reichweite(const TTextRahmen& r) { return std::max(8, std::min(r.rechts - r.links, r.unten - r.oben)); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -37,13 +38,40 @@ struct TPlatz {
     bool ueberLinien = false;
     bool operator==(const TPlatz&) const = default;
 };
+// Whether a shift of a label's box keeps it nearer its own figure than any other (empty: all do).
+using TNaehe = std::function<bool(platform::Punkt)>;
+// Which shifts a search takes: those clear of lines and texts, those clear of texts alone (over
+// lines), or the first of these that finds one.
+enum class Durchgang { Frei, UeberLinien, Beide };
+
+// The shifts of a box r by up to `weit` pixels along x and y that put it over a text, and, where
+// some shift stays clear of them, those that put its inside over a line.
+class TAusweichfeld {
+public:
+    TAusweichfeld(const TTextRahmen& r, const TBelegung& belegung, int weit);
+    // The shift puts r clear of the texts, and of the lines unless `nurTexte`.
+    bool Frei(int dx, int dy, bool nurTexte) const;
+    // Ausweichplatz of r.
+    std::optional<TPlatz> Platz(const TAusweichrichtung& d, const TNaehe& nah, Durchgang durchgang) const;
+
+private:
+    int weit_;
+    TBitzeilen texte_, linien_;   // per shift: over a text, over a line
+    bool textfrei_ = false;       // some shift clear of the texts
+};
+
 // The place of a label whose box r is covered, among the lines and texts of a drawing: the
 // shift of at most `weit` pixels along x and y that puts r clear of both, first along its ways
 // (s pixels along w plus t along q, s + t growing, the pure move along w first), else the
 // shortest in any direction; where every such shift crosses a line, the same way clear of the
-// texts alone. (0, 0) when r is clear; nothing when every shift within reach covers a text.
+// texts alone. Only shifts that `nah` takes count. (0, 0) when r is clear; nothing when every
+// shift within reach covers a text.
 std::optional<TPlatz> Ausweichplatz(const TTextRahmen& r, const TAusweichrichtung& d, const TBelegung& belegung,
-                                    int weit);
+                                    int weit, const TNaehe& nah = {}, Durchgang durchgang = Durchgang::Beide);
+
+// The square of the distance in pixels between the box r (its edges as lines) and the line from a
+// to b: 0 where they meet.
+double Abstand2(const TTextRahmen& r, platform::Punkt a, platform::Punkt b);
 
 // The shifts dx, dy of a window `fb` × `fh` pixels by up to `weit` along x and y that bring a set
 // pixel of p into it: p holds the pixels the window covers at all, (fb + 2 weit) × (fh + 2 weit),

@@ -97,12 +97,27 @@ Punkt FreiVonKnotennummer(platform::Canvas& c, Punkt p, double winkel, const std
     return p;
 }
 
+// The form of an extreme's label along its bar, readable, centred on its point and on the side
+// its ordinate points to: where the label across the bar finds no room beyond the diagram (the
+// next bar lies nearer than the label is long).
+TWertform Laengsform(Punkt p, double theta0, const TAusweichrichtung& richtung)
+{
+    double winkel = theta0 - std::numbers::pi / 2;
+    if (winkel > HalbPiZehn) winkel -= std::numbers::pi;
+    if (winkel <= -HalbPiZehn) winkel += std::numbers::pi;
+    // The text's downward direction on the screen, against the way off the axis.
+    const bool darunter = std::sin(winkel) * richtung.wx + std::cos(winkel) * richtung.wy >= 0.0;
+    return {p, winkel, darunter ? 1 : -1, 0};
+}
+
 // A label whose codes follow the sign of v and the reading direction (a flipped text never
 // stands upside down); `mitte` puts an end label on the line (joint of collinear bars). A label
 // at a joint keeps off the node's number. In a drawing of the whole model the label of bar stabNr
-// waits for the lines and moves as `richtung` allows.
+// waits for the lines and moves as `richtung` allows; it labels the bars `auch` as well (which
+// have the same value at its joint).
 void Beschrifte(platform::Canvas& c, int stabNr, Punkt p, double theta0, double v, double wert, Marke m, bool mitte,
-                const std::optional<TGelenkmarke>& gelenk, const TAusweichrichtung& richtung)
+                const std::optional<TGelenkmarke>& gelenk, const TAusweichrichtung& richtung,
+                const std::vector<int>& auch = {})
 {
     const bool gedreht = v < 0 ? !(theta0 >= -HalbPiZehn && theta0 <= HalbPiZehn)
                                : !(theta0 > -HalbPiZehn && theta0 < HalbPiZehn);
@@ -117,6 +132,9 @@ void Beschrifte(platform::Canvas& c, int stabNr, Punkt p, double theta0, double 
         TWertmarke marke = GedrehteWertmarke(c, p, winkel, text, vc, h, richtung, std::abs(wert));
         marke.stab = stabNr;
         marke.feldwert = m == Marke::Extrem;
+        marke.eigner.push_back(stabNr);
+        marke.eigner.insert(marke.eigner.end(), auch.begin(), auch.end());
+        if (m == Marke::Extrem && !richtung.beide) marke.formen.push_back(Laengsform(p, theta0, richtung));
         w->Sammle(std::move(marke));
         return;
     }
@@ -214,6 +232,23 @@ bool EckwertVorher(int stabNr, const TStab& s, int knoten, double wert)
     return false;
 }
 
+// The other bars at the node whose diagram shows the value there as well: a label at the joint
+// labels them too (in a drawing of the whole model; none else).
+std::vector<int> GleicheAmKnoten(int stabNr, int knoten, int groesse, double wert)
+{
+    std::vector<int> r;
+    TWertmarken* marken = AktiveWertmarken();
+    if (!marken) return r;
+    for (const int j : marken->StaebeAm(knoten)) {
+        if (j == stabNr) continue;
+        const TStab& t = StabListe[j];
+        if (t.KnA == t.KnE || !(t.LGes > 0.0) || !DiagrammGezeigt(j, t)) continue;
+        const std::optional<double> w = Nachbarwert(j, groesse, t.KnE == knoten);
+        if (w && WerteTextGleich(*w, wert)) r.push_back(j);
+    }
+    return r;
+}
+
 } // namespace
 
 std::string Werttext(double wert) { return " " + ZahlZuText(IntEinstellungen[EinstPos::Nachkommastellen], 1, wert); }
@@ -295,14 +330,15 @@ void ZeichneErgebnisVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
         if (!(vorne && WerteTextGleich(w[0], *vorne)) && !EckwertVorher(stabNr, *s, s->KnA, w[0])) {
             stift(ueber(0));
             Beschrifte(c, stabNr, a->AnA(massstab * w[0]), a->theta0, w[0], wert(0), Marke::Anfang, false,
-                       Gelenk(*a, s->KnA, massstab * w[0]), Gelenkweg(*a, massstab * w[0], true));
+                       Gelenk(*a, s->KnA, massstab * w[0]), Gelenkweg(*a, massstab * w[0], true),
+                       GleicheAmKnoten(stabNr, s->KnA, groesse, w[0]));
         }
         const std::optional<double> hinten = s->NachbE >= 0 ? Nachbarwert(s->NachbE, groesse, false) : std::nullopt;
         if (!EckwertVorher(stabNr, *s, s->KnE, w[N - 1])) {
             stift(ueber(N - 1));
             Beschrifte(c, stabNr, a->AnE(massstab * w[N - 1]), a->theta0, w[N - 1], wert(N - 1), Marke::Ende,
                        hinten && WerteTextGleich(w[N - 1], *hinten), Gelenk(*a, s->KnE, massstab * w[N - 1]),
-                       Gelenkweg(*a, massstab * w[N - 1], false));
+                       Gelenkweg(*a, massstab * w[N - 1], false), GleicheAmKnoten(stabNr, s->KnE, groesse, w[N - 1]));
         }
     }
     for (std::size_t i = 1; i + 1 < N; ++i) {

@@ -1,7 +1,9 @@
 #include "rahmex/shell/Wertmarken.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <numeric>
 #include <optional>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include "platform/core/Pixel.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/Belegung.h"
+#include "rahmex/shell/Figurnaehe.h"
 #include "rahmex/shell/ZeichneKnoten.h"
 #include "rahmex/shell/Zeichentext.h"
 
@@ -41,30 +44,77 @@ TTextRahmen Rahmen(platform::Canvas& c, const TWertmarke& m, platform::Punkt p)
     return TTextRahmen{p.x, p.y, p.x + g.cx, p.y + g.cy};
 }
 
-// Where the label stands, with the box it takes there: at its point (box `eigen`) or one of its
-// others where that is clear, else within its reach of its point (over lines where no place
-// there is clear of them); nothing where every place there covers a text. `anker`: the point
-// of the label it stands at or moved from.
+// How many clear places of one form a label tries for one near its figures.
+inline constexpr int Naehefragen = 400;
+
+TWertform Eigenform(const TWertmarke& m) { return {m.p, m.winkel, m.vAusrichtung, m.hAusrichtung}; }
+
+TTextRahmen Verschoben(const TTextRahmen& r, platform::Punkt v)
+{
+    return {r.links + v.x, r.oben + v.y, r.rechts + v.x, r.unten + v.y};
+}
+
+// Where the label stands, with the form and the box it takes there: at its point (box `eigen`)
+// or one of its others where that is clear, else within its reach of its point, else in one of
+// its other forms within the reach of that one's point; over lines where no place of any form is
+// clear of them; nothing where every place covers a text. Every place keeps the label nearer its
+// figures than any other. `anker`: the point of the label it stands at or moved from.
 struct TStelle {
-    platform::Punkt p;
+    TWertform form;
     TTextRahmen rahmen;
     bool ueberLinien = false;
     platform::Punkt anker;
 };
 
 std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTextRahmen& eigen,
-                             const TBelegung& belegung)
+                             const TBelegung& belegung, const TFiguren* figuren)
 {
-    if (belegung.Frei(eigen)) return TStelle{m.p, eigen, false, m.p};
+    // How far a label may stand off its figures: twice its reach and a little more.
+    auto grenze = [](const TTextRahmen& r) { return 2 * Reichweite(r) + 8; };
+    auto nah = [&](const TTextRahmen& r) {
+        return !figuren || m.eigner.empty() || figuren->Umgebung(Erweitert(r, grenze(r)), m.eigner).Naeher(r, grenze(r));
+    };
+    if (belegung.Frei(eigen) && nah(eigen)) return TStelle{Eigenform(m), eigen, false, m.p};
     for (const platform::Punkt& q : m.andere)
-        if (const TTextRahmen r = Rahmen(c, m, q); belegung.Frei(r)) return TStelle{q, r, false, q};
-    const int weit = Reichweite(eigen);
-    const std::optional<TPlatz> d = Ausweichplatz(eigen, m.richtung, belegung, weit);
-    if (!d) return std::nullopt;
-    const platform::Punkt v = d->verschiebung;
-    return TStelle{{m.p.x + v.x, m.p.y + v.y},
-                   {eigen.links + v.x, eigen.oben + v.y, eigen.rechts + v.x, eigen.unten + v.y},
-                   d->ueberLinien, m.p};
+        if (const TTextRahmen r = Rahmen(c, m, q); belegung.Frei(r) && nah(r))
+            return TStelle{{q, m.winkel, m.vAusrichtung, m.hAusrichtung}, r, false, q};
+    std::vector<std::pair<TWertform, TTextRahmen>> formen{{Eigenform(m), eigen}};
+    for (const TWertform& f : m.formen)
+        formen.emplace_back(f, WertTextRahmen(c, f.p.x, f.p.y, f.winkel, m.text, f.v, f.h));
+    // Each form's shifts and the lines near its reach, worked out when it is first asked, and
+    // the answers of its shifts asked whether they keep the label near its figures (−1: not
+    // asked): in each pass the nearest clear ones are asked, up to a number; where so many are
+    // not, the form gives up the pass.
+    std::vector<std::optional<TAusweichfeld>> felder(formen.size());
+    std::vector<std::optional<TFiguren::TUmgebung>> umgebung(formen.size());
+    std::vector<std::vector<signed char>> antworten(formen.size());
+    std::vector<int> fragen(formen.size(), 0);
+    for (const Durchgang durchgang : {Durchgang::Frei, Durchgang::UeberLinien})
+        for (std::size_t k = 0; k < formen.size(); ++k) {
+            const auto& [f, r] = formen[k];
+            if (!felder[k]) felder[k].emplace(r, belegung, Reichweite(r));
+            TNaehe naehe;
+            fragen[k] = 0;
+            if (figuren && !m.eigner.empty()) {
+                const int w = Reichweite(r), n = 2 * w + 1;
+                antworten[k].resize(static_cast<std::size_t>(n * n), -1);
+                naehe = [&, &r = r, w, n](platform::Punkt v) {
+                    signed char& a = antworten[k][static_cast<std::size_t>((v.y + w) * n + v.x + w)];
+                    if (a < 0) {
+                        if (fragen[k] >= Naehefragen) return false;
+                        ++fragen[k];
+                        if (!umgebung[k]) umgebung[k] = figuren->Umgebung(Erweitert(r, w + grenze(r)), m.eigner);
+                        a = umgebung[k]->Naeher(Verschoben(r, v), grenze(r)) ? 1 : 0;
+                    }
+                    return a == 1;
+                };
+            }
+            const std::optional<TPlatz> d = felder[k]->Platz(m.richtung, naehe, durchgang);
+            if (!d) continue;
+            const platform::Punkt v = d->verschiebung;
+            return TStelle{{{f.p.x + v.x, f.p.y + v.y}, f.winkel, f.v, f.h}, Verschoben(r, v), d->ueberLinien, f.p};
+        }
+    return std::nullopt;
 }
 
 // Repeats of a label already tried: the same text within 3 pixels, or a second text of a node.
@@ -118,13 +168,14 @@ std::vector<std::size_t> Schreibfolge(const std::vector<TWertmarke>& marken)
     return folge;
 }
 
-// The label at p, over lines on a white ground.
-void SchreibeMarke(platform::Canvas& c, const TWertmarke& m, platform::Punkt p, bool hinterlegt)
+// The label in the form f, over lines on a white ground.
+void SchreibeMarke(platform::Canvas& c, const TWertmarke& m, const TWertform& f, bool hinterlegt)
 {
+    const platform::Punkt p = f.p;
     if (hinterlegt) c.SetzeTextHintergrund(true, platform::clWhite);
     c.SetzeSchrift(m.schrift);
     if (m.gedreht) {
-        WertTextGedreht(c, p.x, p.y, m.winkel, m.text, m.vAusrichtung, m.hAusrichtung);
+        WertTextGedreht(c, p.x, p.y, f.winkel, m.text, f.v, f.h);
     } else {
         platform::Schrift s = m.schrift;
         s.farbe = m.farbe;
@@ -142,6 +193,17 @@ TWertmarken::TWertmarken(Markenart art) : art_(art), vorher_(aktive) { aktive = 
 TWertmarken::~TWertmarken() { aktive = vorher_; }
 
 TWertmarken* AktiveWertmarken() { return aktive; }
+
+int TWertmarken::KnotenListeAnzahl() { return KnotenListe.Count(); }
+
+void TWertmarken::Sammle(TWertmarke m)
+{
+    if (m.eigner.empty() && m.gedreht && eigner_ < KeineFigur) {
+        m.eigner.push_back(eigner_);
+        m.eigner.insert(m.eigner.end(), auch_.begin(), auch_.end());
+    }
+    marken_.push_back(std::move(m));
+}
 
 bool MarkenGesucht() { return !aktive || aktive->Gesucht(); }
 
@@ -167,13 +229,21 @@ std::vector<TWertmarken::TRaum> TWertmarken::Raeume(platform::Canvas& c) const
         // The turned labels in their font, set once.
         const TWertTextMass mass(c);
         for (std::size_t i = 0; i < marken_.size(); ++i)
-            if (const TWertmarke& m = marken_[i]; m.gedreht)
+            if (const TWertmarke& m = marken_[i]; m.gedreht) {
                 r[i].eigen = mass.Rahmen(m.p.x, m.p.y, m.winkel, m.text, m.vAusrichtung, m.hAusrichtung);
+                r[i].raum = Erweitert(r[i].eigen, Reichweite(r[i].eigen));
+                for (const TWertform& f : m.formen) {
+                    const TTextRahmen q = mass.Rahmen(f.p.x, f.p.y, f.winkel, m.text, f.v, f.h);
+                    r[i].raum = Vereint(r[i].raum, Erweitert(q, Reichweite(q)));
+                }
+            }
     }
     for (std::size_t i = 0; i < marken_.size(); ++i) {
         const TWertmarke& m = marken_[i];
-        if (!m.gedreht) r[i].eigen = Rahmen(c, m, m.p);
-        r[i].raum = Erweitert(r[i].eigen, Reichweite(r[i].eigen));
+        if (!m.gedreht) {
+            r[i].eigen = Rahmen(c, m, m.p);
+            r[i].raum = Erweitert(r[i].eigen, Reichweite(r[i].eigen));
+        }
         for (const platform::Punkt& q : m.andere) r[i].raum = Vereint(r[i].raum, Rahmen(c, m, q));
     }
     c.SetzeSchrift(schrift);
@@ -206,6 +276,10 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
         for (const TTextRahmen& k : hindernisse_.kaesten) belegung.Kasten(k);
         for (int i = 0; i < KnotenListe.Count(); ++i)
             if (const std::optional<TTextRahmen> r = KnotennummerRahmen(c, i)) belegung.Kasten(*r);
+        // The figures' lines, where some label asks for its figure.
+        std::optional<TFiguren> figuren;
+        if (std::any_of(marken_.begin(), marken_.end(), [](const TWertmarke& m) { return !m.eigner.empty(); }))
+            figuren.emplace(hindernisse_.strecken, figurVon_);
 
         TWiederholungen wiederholungen;
         for (const std::size_t i : Schreibfolge(marken_)) {
@@ -213,14 +287,14 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
             if (!RahmenUeberdecken(raeume[i].raum, flaeche)) continue;
             if (wiederholungen.Wiederholt(m)) continue;
             platform::SetzeStiftFarbe(c, m.farbe, m.breite);
-            const std::optional<TStelle> p = Platz(c, m, raeume[i].eigen, belegung);
+            const std::optional<TStelle> p = Platz(c, m, raeume[i].eigen, belegung, figuren ? &*figuren : nullptr);
             if (!p) {
                 ++bilanz.ausgelassen;
                 continue;
             }
             belegung.Kasten(p->rahmen);
-            bilanz.geschrieben.push_back({p->anker, p->rahmen, m.text, p->ueberLinien});
-            SchreibeMarke(c, m, p->p, p->ueberLinien);
+            bilanz.geschrieben.push_back({p->anker, p->rahmen, m.text, p->ueberLinien, m.eigner});
+            SchreibeMarke(c, m, p->form, p->ueberLinien);
         }
     }
     marken_.clear();
@@ -240,6 +314,24 @@ void TStreckenMitschrift::Polylinie(const std::vector<platform::Punkt>& p)
 {
     for (std::size_t i = 1; i < p.size(); ++i) marken_.Strecke(p[i - 1], p[i]);
     ziel_.Polylinie(p);
+}
+
+void TStreckenMitschrift::Bogen(int l, int o, int r, int u, int x3, int y3, int x4, int y4)
+{
+    // The arc counter-clockwise on the screen from the ray to (x3, y3) to the ray to (x4, y4), as
+    // twelve lines.
+    const double cx = (l + r) / 2.0, cy = (o + u) / 2.0, rx = (r - l) / 2.0, ry = (u - o) / 2.0;
+    const double a = std::atan2(cy - y3, x3 - cx);
+    double b = std::atan2(cy - y4, x4 - cx);
+    if (b <= a) b += 2.0 * std::numbers::pi;
+    platform::Punkt vorher{};
+    for (int i = 0; i <= 12; ++i) {
+        const double t = a + (b - a) * i / 12.0;
+        const platform::Punkt p{platform::RoundPix(cx + rx * std::cos(t)), platform::RoundPix(cy - ry * std::sin(t))};
+        if (i > 0) marken_.Strecke(vorher, p);
+        vorher = p;
+    }
+    ziel_.Bogen(l, o, r, u, x3, y3, x4, y4);
 }
 
 void TStreckenMitschrift::Polygon(const std::vector<platform::Punkt>& p)

@@ -6,17 +6,29 @@
 
 #include "platform/core/Canvas.h"
 #include "rahmex/shell/Beschriftungsplatz.h"
+#include "rahmex/shell/Figurnaehe.h"
 
 namespace rahmex {
 
+// Another form of a turned label: its point, angle and WertTextGedreht's codes.
+struct TWertform {
+    platform::Punkt p;
+    double winkel = 0.0;
+    int v = 0, h = 0;
+};
+
 // A value label of the results drawing waiting to be written: as WertTextGedreht takes it
 // (gedreht) or as a plain text with its top left corner at the point, in the pen colour and font
-// it was given, with the points it may stand at besides its own, the ways it may move, the bar
-// whose diagram it labels and its weight (the magnitude of its value: where not all labels of a
-// round find room, the lesser stay out).
+// it was given, with the points it may stand at besides its own, the other forms it may take
+// where neither finds room (a turned label), the ways it may move, the figures it labels (it
+// stands nearer one of them than any other figure), the bar whose diagram it labels and its
+// weight (the magnitude of its value: where not all labels of a round find room, the lesser stay
+// out).
 struct TWertmarke {
     platform::Punkt p;
     std::vector<platform::Punkt> andere;
+    std::vector<TWertform> formen;
+    std::vector<int> eigner;   // figures (TWertmarken::Eigner); none: no figure asked
     double winkel = 0.0;
     std::string text;
     int vAusrichtung = 0, hAusrichtung = 0;   // WertTextGedreht's codes V (across) and H (along)
@@ -44,6 +56,7 @@ struct TMarkenbilanz {
         TTextRahmen rahmen;
         std::string text;
         bool hinterlegt = false;
+        std::vector<int> eigner;   // the figures it labels
     };
     std::vector<Geschrieben> geschrieben;
     int ausgelassen = 0;
@@ -75,15 +88,31 @@ public:
     bool Platziert() const { return art_ == Markenart::Platzieren; }
     // Labels are wanted: a drawing formats them and hands them over (Sammle).
     bool Gesucht() const { return art_ != Markenart::Ohne; }
+    // The figure the lines drawn from now on belong to: a bar (its number), a support's reactions
+    // (Lagerfigur) or a spring's on a bar (NeueFigur); KeineFigur for lines of none (labels keep
+    // clear of them but need not stand nearer their own figure than them).
+    // The turned labels handed over from now on while it is a support's or a spring's label that
+    // figure and the figures `auch`, unless they name their own (a bar's values name theirs).
+    void Eigner(int figur, std::span<const int> auch = {})
+    {
+        eigner_ = figur;
+        auch_.assign(auch.begin(), auch.end());
+    }
+    int Figur() const { return eigner_; }
+    static constexpr int KeineFigur = rahmex::KeineFigur;
+    static int Lagerfigur(int knoten) { return -2 - knoten; }
+    int NeueFigur() { return Lagerfigur(KnotenListeAnzahl() + weitere_++); }
     void Strecke(platform::Punkt a, platform::Punkt b)
     {
-        if (Platziert()) hindernisse_.strecken.emplace_back(a, b);
+        if (!Platziert()) return;
+        hindernisse_.strecken.emplace_back(a, b);
+        figurVon_.push_back(eigner_);
     }
     void Kasten(const TTextRahmen& r)
     {
         if (Platziert()) hindernisse_.kaesten.push_back(r);
     }
-    void Sammle(TWertmarke m) { marken_.push_back(std::move(m)); }
+    void Sammle(TWertmarke m);
     int Anzahl() const { return static_cast<int>(marken_.size()); }
     // The bars with an end at the node, by number (made at the first question).
     std::span<const int> StaebeAm(int knoten);
@@ -101,8 +130,13 @@ private:
     };
     std::vector<TRaum> Raeume(platform::Canvas& c) const;
 
+    static int KnotenListeAnzahl();
+
     Markenart art_;
     THindernisse hindernisse_;
+    std::vector<int> figurVon_;   // the figure of each line
+    int eigner_ = KeineFigur, weitere_ = 0;
+    std::vector<int> auch_;
     std::vector<TWertmarke> marken_;
     std::vector<std::vector<int>> staebeAm_;
     TWertmarken* vorher_;
@@ -136,10 +170,7 @@ public:
     void Polygon(const std::vector<platform::Punkt>& p) override;
     void Rechteck(int l, int o, int r, int u) override;
     void Ellipse(int l, int o, int r, int u) override { ziel_.Ellipse(l, o, r, u); }
-    void Bogen(int l, int o, int r, int u, int x3, int y3, int x4, int y4) override
-    {
-        ziel_.Bogen(l, o, r, u, x3, y3, x4, y4);
-    }
+    void Bogen(int l, int o, int r, int u, int x3, int y3, int x4, int y4) override;
     void Pixel(int x, int y, platform::Farbe f) override { ziel_.Pixel(x, y, f); }
     void Text(int x, int y, std::string_view text) override;
     platform::Groesse TextGroesse(std::string_view text) const override { return ziel_.TextGroesse(text); }

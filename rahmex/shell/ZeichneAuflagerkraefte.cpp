@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,10 +50,12 @@ void Global(platform::Canvas& c, Punkt p, double rx, double ry)
 }
 
 // A reaction's value: written at once, or in a drawing of the whole model handed to the labels,
-// which place it clear of the other texts and the lines, moving as `richtung` allows and else
-// at the points `andere`; the larger reactions first.
+// which place it clear of the other texts and the lines, moving as `richtung` allows, else at the
+// points `andere`, else in the `formen`; the larger reactions first. Its figure is its support's
+// reactions (or its spring's) and the bars there.
 void Reaktionsmarke(platform::Canvas& c, Punkt p, double winkel, std::string text, int v, int h,
-                    const TAusweichrichtung& richtung, double wert, std::vector<Punkt> andere = {})
+                    const TAusweichrichtung& richtung, double wert, std::vector<Punkt> andere = {},
+                    std::vector<TWertform> formen = {})
 {
     if (!MarkenGesucht()) return;
     TWertmarken* marken = AktiveWertmarken();
@@ -62,7 +65,14 @@ void Reaktionsmarke(platform::Canvas& c, Punkt p, double winkel, std::string tex
     }
     TWertmarke m = GedrehteWertmarke(c, p, winkel, std::move(text), v, h, richtung, std::abs(wert));
     m.andere = std::move(andere);
+    m.formen = std::move(formen);
     marken->Sammle(std::move(m));
+}
+
+// The figure of the reactions drawn next: the support's, with the bars at its node.
+void LagerFigur(int knoten)
+{
+    if (TWertmarken* m = AktiveWertmarken()) m->Eigner(TWertmarken::Lagerfigur(knoten), m->StaebeAm(knoten));
 }
 
 // Reaction of one direction of an unrotated support.
@@ -134,7 +144,7 @@ void Knoten(platform::Canvas& c, const TKnoten& k, double& summeX, double& summe
     }
 }
 
-void Stabfedern(platform::Canvas& c, const TStab& stab, double& summeX, double& summeY)
+void Stabfedern(platform::Canvas& c, int stabNr, const TStab& stab, double& summeX, double& summeY)
 {
     const TKnoten* a = KnotenListe.Zeiger(stab.KnA);
     const TKnoten* e = KnotenListe.Zeiger(stab.KnE);
@@ -143,6 +153,8 @@ void Stabfedern(platform::Canvas& c, const TStab& stab, double& summeX, double& 
         if (l->Typ != LastelementArt::Wegfeder && l->Typ != LastelementArt::Drehfeder) continue;
         const double t = l->x / stab.LGes;
         const Punkt p{a->xPix + RoundPix((e->xPix - a->xPix) * t), a->yPix + RoundPix((e->yPix - a->yPix) * t)};
+        // Each spring's reactions are a figure of their own, with the bar it sits on.
+        if (TWertmarken* m = AktiveWertmarken()) m->Eigner(m->NeueFigur(), std::span<const int>(&stabNr, 1));
         if (l->Typ == LastelementArt::Drehfeder) {
             ZeichneReaktionsMoment(c, p.x, p.y, l->Erg);
             continue;
@@ -174,9 +186,13 @@ std::string AuflagerSummen(double fx, double fy)
 void ZeichneAuflagerkraefte(platform::Canvas& c)
 {
     double summeX = 0.0, summeY = 0.0;
-    for (const auto& k : KnotenListe) Knoten(c, *k, summeX, summeY);
+    for (int i = 0; i < KnotenListe.Count(); ++i) {
+        LagerFigur(i);
+        Knoten(c, KnotenListe[i], summeX, summeY);
+    }
     platform::SetzeStiftFarbe(c, Zeichenparameter.DiagrammFarbe1, c.AktStift().breite);
-    for (const auto& s : StabListe) Stabfedern(c, *s, summeX, summeY);
+    for (int i = 0; i < StabListe.Count(); ++i) Stabfedern(c, i, StabListe[i], summeX, summeY);
+    if (TWertmarken* m = AktiveWertmarken()) m->Eigner(TWertmarken::KeineFigur);
     AuflagerSummenText = AuflagerSummen(summeX, summeY);
 }
 
@@ -204,12 +220,22 @@ void ZeichneReaktionsPfeil(platform::Canvas& c, int x1, int y1, int x2, int y2, 
     if (psi > std::numbers::pi) psi -= ZweiPiZehn;
     const std::string text = " " + ZahlZuText(IntEinstellungen[EinstPos::Nachkommastellen], 1, wert) + " kN";
     const int mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
-    // It moves along the arrow and across it, either way.
+    // It moves along the arrow and across it, either way; where it finds no room there, it runs
+    // the other way across the arrow or stands on the arrow's other side, else along the arrow on
+    // either side (readable).
     const TAusweichrichtung weg{co, s, true, -s, co, true};
-    if (psi > -HalbPiZehn && psi < HalbPiZehn)
-        Reaktionsmarke(c, {mx, my}, psi, text, 1, -1, weg, wert);
-    else
-        Reaktionsmarke(c, {mx, my}, psi - std::numbers::pi, text, -1, -1, weg, wert);
+    const bool erster = psi > -HalbPiZehn && psi < HalbPiZehn;
+    const double winkel = erster ? psi : psi - std::numbers::pi;
+    const int v = erster ? 1 : -1;
+    double laengs = -phi;
+    if (laengs > HalbPiZehn) laengs -= std::numbers::pi;
+    if (laengs <= -HalbPiZehn) laengs += std::numbers::pi;
+    Reaktionsmarke(c, {mx, my}, winkel, text, v, -1, weg, wert, {},
+                   {{{mx, my}, winkel, v, 1},
+                    {{mx, my}, winkel, -v, -1},
+                    {{mx, my}, winkel, -v, 1},
+                    {{mx, my}, laengs, 1, 0},
+                    {{mx, my}, laengs, -1, 0}});
 }
 
 void ZeichneReaktionsMoment(platform::Canvas& c, int x, int y, double wert)
@@ -227,9 +253,10 @@ void ZeichneReaktionsMoment(platform::Canvas& c, int x, int y, double wert)
     const int d = IntEinstellungen[EinstPos::Nachkommastellen];
     // Above the arc, left of its left end: off a bar standing on the support and off the
     // horizontal reaction at its right; where that is taken, above its right end, or moved up or
-    // sideways.
+    // sideways; else right of the arc, or below the node beside a vertical reaction. Wherever it
+    // stands, nearer its support than any other (a neighbour's bar or reactions).
     Reaktionsmarke(c, {x - 30, y - 42}, 0.0, ZahlZuText(d, 1, wert) + " kNm", 0, 1, {0.0, -1.0, false, 1.0, 0.0, true},
-                   wert, {{x + 30, y - 42}});
+                   wert, {{x + 30, y - 42}}, {{{x + 30, y - 42}, 0.0, 0, -1}, {{x + 8, y + 22}, 0.0, 1, -1}, {{x - 8, y + 22}, 0.0, 1, 1}});
 }
 
 } // namespace rahmex

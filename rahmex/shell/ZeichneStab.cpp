@@ -12,6 +12,7 @@
 #include "rahmex/shell/Diagrammfilter.h"
 #include "rahmex/shell/StabDiagramm.h"
 #include "rahmex/shell/Strichlinie.h"
+#include "rahmex/shell/Wertmarken.h"
 #include "rahmex/shell/Zeichenparameter.h"
 #include "rahmex/shell/Zeichentext.h"
 
@@ -86,7 +87,14 @@ void Stab(platform::Canvas& c, int nr, TStab& s, bool mitBeschriftung)
     }
 
     platform::SetzeStiftFarbe(c, s.Selected ? farbe : z.FaserFarbe, z.FaserStrichstaerke);
-    if (IntEinstellungen[EinstPos::StabFaser] == 1) ZeichneStabFaser(c, a->xPix, a->yPix, e->xPix, e->yPix);
+    if (IntEinstellungen[EinstPos::StabFaser] == 1) {
+        // The fibre mark is no part of the figure whose values stand nearest to it.
+        TWertmarken* marken = AktiveWertmarken();
+        const int figur = marken ? marken->Figur() : TWertmarken::KeineFigur;
+        if (marken) marken->Eigner(TWertmarken::KeineFigur);
+        ZeichneStabFaser(c, a->xPix, a->yPix, e->xPix, e->yPix);
+        if (marken) marken->Eigner(figur);
+    }
 
     if (mitBeschriftung) Beschriftung(c, nr, s, *a, *e);
     ZeichneStabDiagramm(c, nr, s);

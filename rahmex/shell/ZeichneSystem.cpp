@@ -62,7 +62,12 @@ void ZeichneModell(platform::Canvas& c, TWertmarken& marken)
     // The lines and texts go to the labels as well where they are to be placed.
     TStreckenMitschrift mitschrift(c, marken);
     platform::Canvas& z = marken.Platziert() ? static_cast<platform::Canvas&>(mitschrift) : c;
-    for (int i = 0; i < StabListe.Count(); ++i) ZeichneStabErgebnis(z, i, false);
+    // Each bar's lines and diagram are its figure, which its labels stand nearest.
+    for (int i = 0; i < StabListe.Count(); ++i) {
+        marken.Eigner(i);
+        ZeichneStabErgebnis(z, i, false);
+    }
+    marken.Eigner(TWertmarken::KeineFigur);
 
     // Springs and bedding belong to load case 0.
     if (TLastfall* lf0 = LastfallListe.Zeiger(0)) lf0->Anzeige = true;
@@ -74,6 +79,7 @@ void ZeichneModell(platform::Canvas& c, TWertmarken& marken)
     for (int i = 0; i < KnotenListe.Count(); ++i) ZeichneKnoten(z, i);
     // The reactions beside their supports: their values are placed with the labels.
     if (ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte) ZeichneAuflagerkraefte(z);
+    marken.Eigner(TWertmarken::KeineFigur);
 }
 
 // Takes the box of everything drawn on it instead of keeping the calls. Its texts are measured

@@ -25,6 +25,22 @@ TBelegung Belegt(const std::vector<std::pair<Punkt, Punkt>>& strecken, const std
 
 TPlatz Klar(Punkt p) { return {p, false}; }
 
+// The distance of a box to a line, by hand: a line through it, one ending inside, one beside an
+// edge, one off a corner (3, 4: 5), one passing a corner diagonally (x + y = 28: 8 / √2 from
+// the corner 10, 10), a point, and one crossing the box without an end in it.
+TEST(Beschriftungsplatz, AbstandVonKastenUndLinie)
+{
+    const TTextRahmen r{0, 0, 10, 10};
+    struct Fall {
+        Punkt a, b;
+        double abstand2;
+    };
+    for (const Fall& f : {Fall{{-5, 5}, {15, 5}, 0.0}, Fall{{5, 5}, {30, 30}, 0.0}, Fall{{13, -20}, {13, 40}, 9.0},
+                          Fall{{13, 14}, {40, 14}, 25.0}, Fall{{12, 16}, {16, 12}, 32.0}, Fall{{-3, -4}, {-3, -4}, 25.0},
+                          Fall{{-10, 15}, {15, -10}, 0.0}})
+        EXPECT_DOUBLE_EQ(Abstand2(r, f.a, f.b), f.abstand2) << f.a.x << ',' << f.a.y << " - " << f.b.x << ',' << f.b.y;
+}
+
 TEST(Beschriftungsplatz, RahmenUeberdeckenNurMitInnerem)
 {
     EXPECT_TRUE(RahmenUeberdecken({0, 0, 10, 10}, {9, 9, 20, 20}));

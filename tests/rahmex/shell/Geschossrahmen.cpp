@@ -7,7 +7,7 @@
 
 namespace rahmex::test {
 
-void BaueGeschossrahmen(int geschosse, int felder)
+void BaueGeschossrahmen(int geschosse, int felder, bool gelenkig)
 {
     constexpr double Hoehe = 3.5, Spannweite = 6.0, Starr = 1e16;
     SystemBezeichnung = "Geschossrahmen";
@@ -27,9 +27,11 @@ void BaueGeschossrahmen(int geschosse, int felder)
             k.xReal = f * Spannweite;
             k.yReal = g * Hoehe;
             if (g == 0) {
-                k.Lagertyp = 1;
-                k.xT = k.yT = k.rT = 2;
-                k.xS = k.yS = k.rS = Starr;
+                k.Lagertyp = gelenkig ? 2 : 1;
+                k.xT = k.yT = 2;
+                k.xS = k.yS = Starr;
+                k.rT = gelenkig ? 0 : 2;
+                k.rS = gelenkig ? 0.0 : Starr;
             }
         }
     auto stab = [](int a, int e, double laenge) -> TStab& {

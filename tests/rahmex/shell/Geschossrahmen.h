@@ -3,8 +3,8 @@
 namespace rahmex::test {
 
 // A plane frame of `geschosse` storeys (3.5 m) and `felder` bays (6 m) in the current model:
-// columns fixed at their feet, one linear section, a line load on every beam and a horizontal
-// force at the left end of every storey. (geschosse + 1) · (felder + 1) nodes.
-void BaueGeschossrahmen(int geschosse, int felder);
+// columns fixed at their feet (pinned: `gelenkig`), one linear section, a line load on every beam
+// and a horizontal force at the left end of every storey. (geschosse + 1) · (felder + 1) nodes.
+void BaueGeschossrahmen(int geschosse, int felder, bool gelenkig = false);
 
 } // namespace rahmex::test

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Ergebnisbild.h"
+#include "Markennaehe.h"
 #include "ShellFixture.h"
 #include "Stahlrahmen.h"
 #include "rahmex/model/Globals.h"
@@ -64,10 +65,22 @@ inline void ZeigeErgebnis(Zeichenflaeche& f, int groesse)
     CheckAusgabe(o);
 }
 
+// Every label of the moments, shear or axial forces or reactions written nearer its own bar or
+// support than any other.
+inline void PruefeNaehe(const TMarkenbilanz& bilanz)
+{
+    const int g = ErgebnisAnzeige;
+    namespace G = Ergebnisgroesse;
+    if (g != G::Biegemoment && g != G::Querkraft && g != G::Normalkraft && g != G::Auflagerkraefte) return;
+    const std::vector<std::string> fremd = FremdeMarken(bilanz, Figuren());
+    EXPECT_TRUE(fremd.empty()) << fremd.size() << " labels nearer another figure, the first: " << fremd.front();
+}
+
 // Every text of the drawing whole inside the area and none over another (the origin's axis
 // letters stand where they stand, the bars' own labels stand on their bars); every value label
-// and reaction within its height of its point. Each text is taken by the box the canvas measures
-// for it, turned with its font.
+// and reaction within its height of its point and, for the moments, shear and axial forces and
+// the reactions, nearer its own bar or support than any other (Markennaehe.h). Each text is taken
+// by the box the canvas measures for it, turned with its font.
 inline void PruefeTexte(const Zeichenflaeche& f)
 {
     struct Text {
@@ -105,6 +118,7 @@ inline void PruefeTexte(const Zeichenflaeche& f)
         EXPECT_LE(abstand, hoehe) << '"' << m.text << "\" " << abstand << " px from its point " << m.p.x << ','
                                   << m.p.y;
     }
+    PruefeNaehe(f.bilanz);
 }
 
 // The frames of the table in the areas of the main window, with every quantity.

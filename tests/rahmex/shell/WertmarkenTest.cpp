@@ -159,6 +159,45 @@ INSTANTIATE_TEST_SUITE_P(
         Reihenfolgefall{"FeldwertInDerRunde", {{"30.0", 0, false, 30.0, true}, {"5.0", 1, true, 5.0, true}}, "5.0"}),
     [](const auto& i) { return std::string(i.param.name); });
 
+// A bar's value between its own line and another bar's, as near to the other as to its own at its
+// point: it moves towards its own until it stands a pixel nearer it; with the other bar's line
+// nearer everywhere within its reach, it is left out and counted. A value of no figure stays at
+// its point.
+TEST_F(Wertmarken, NaeherAmEigenenStab)
+{
+    platform::RecordingCanvas c;
+    const Punkt p{204, 150};
+    const TTextRahmen r = WertTextRahmen(c, p.x, p.y, 0.0, "7.25", 1, -1);
+    struct Fall {
+        int fremd;      // the other bar's line this far right of the box
+        int eigner;     // the figure the value names
+        bool geschrieben;
+    };
+    for (const Fall& f : {Fall{4, 0, true}, Fall{-r.rechts + r.links - 2, 0, false}, Fall{4, KeineFigur, true}}) {
+        SCOPED_TRACE(f.fremd);
+        TWertmarken marken;
+        marken.Eigner(0);
+        marken.Strecke({r.links - 4, 0}, {r.links - 4, 299});
+        marken.Eigner(1);
+        marken.Strecke({r.rechts + f.fremd, 0}, {r.rechts + f.fremd, 299});
+        marken.Eigner(KeineFigur);
+        TWertmarke m = Marke(c, p, "7.25", 1.0);
+        m.richtung = {1.0, 0.0, true};
+        if (f.eigner != KeineFigur) m.eigner = {f.eigner};
+        marken.Sammle(std::move(m));
+        const TMarkenbilanz b = marken.Schreibe(c, Flaeche);
+        ASSERT_EQ(b.geschrieben.size(), f.geschrieben ? 1u : 0u);
+        EXPECT_EQ(b.ausgelassen, f.geschrieben ? 0 : 1);
+        if (!f.geschrieben) continue;
+        const TTextRahmen& g = b.geschrieben[0].rahmen;
+        if (f.eigner == KeineFigur) {
+            EXPECT_EQ(g.links, r.links);
+        } else {
+            EXPECT_LE(g.links - (r.links - 4) + 1, r.rechts + f.fremd - g.rechts) << "own " << g.links - (r.links - 4);
+        }
+    }
+}
+
 // The legend's line for values left out, in both languages.
 TEST_F(Wertmarken, ZeileDerLegende)
 {

@@ -51,13 +51,13 @@ protected:
     // The model file the program starts with: the example frame unless a test says otherwise.
     virtual std::string Modell() { return SchreibeBeispiel(); }
     // The linear storey frame of the arguments (tests/rahmex/shell/Geschossrahmen.h) as such a file.
-    std::string SchreibeGeschossrahmen(int geschosse, int felder)
+    std::string SchreibeGeschossrahmen(int geschosse, int felder, bool gelenkig = false)
     {
         ProgrammVerzeichnis = Ordner();
         ErzeugeModellListen();
         StandardEinstellungen();
         NeuesModell();
-        BaueGeschossrahmen(geschosse, felder);
+        BaueGeschossrahmen(geschosse, felder, gelenkig);
         const std::string datei = Ordner() + "Geschossrahmen.rxm";
         EXPECT_TRUE(SchreibeSystemDatei(datei));
         SetzeAllesZurueck();
