@@ -7,9 +7,10 @@
 # The fuzzer's comparison tracing also sees addresses on the heap and the stack, and the lengths
 # of paths move them: the target runs the same wherever the clone lies and however many runs
 # share the machine. It runs without address randomisation, in a fixed environment, from a run
-# folder of a fixed path that the run holds for itself (<shm or tmp>/rahmex-fuzz-<name>): a copy
-# of the program and of its seeds, its scratch folder, corpus and findings, all named alike in
-# every run. A second run of the same name at the same time ends at once and says so.
+# folder of a fixed path that the run holds for itself (/tmp/rahmex-fuzz-<name>): a copy of the
+# program and of its seeds, its scratch folder (in memory where there is /dev/shm), corpus and
+# findings, all named alike in every run. A second run of the same name at the same time ends at
+# once and says so.
 # Exit status: 0 every seed read and the runs made; 1 a finding (the input kept); 2 no run or
 # not every seed read (the last line says why).
 # The program runs under its own name or <name>. "fuzzlauf.sh pruefe" only says whether this
@@ -34,14 +35,19 @@ mkdir -p "$(dirname "$3")"
 korpus="$(cd "$(dirname "$3")" && pwd)/$(basename "$3")"
 ziel="${5:-$(basename "$programm")}"
 
-basis=/tmp
-[ -d /dev/shm ] && basis=/dev/shm
-lauf="$basis/rahmex-fuzz-$ziel"
+lauf="/tmp/rahmex-fuzz-$ziel" schnell=""
 exec 9>>"$lauf.sperre"
 flock -n 9 || nicht "$lauf is in use by another run of $ziel on this machine; run one at a time"
-trap 'cd / && rm -rf "$lauf"' EXIT
+trap 'cd / && rm -rf "$lauf" ${schnell:+"$schnell"}' EXIT
 rm -rf "$lauf" "$korpus"
-mkdir "$lauf" "$lauf/arbeit" "$lauf/korpus"
+mkdir "$lauf" "$lauf/korpus"
+# The file-based readers write into the scratch folder for every input: in memory where it can be.
+if [ -d /dev/shm ] && schnell="$(mktemp -d /dev/shm/rahmex-fuzz-XXXXXX)"; then
+  ln -s "$schnell" "$lauf/arbeit"
+else
+  schnell=""
+  mkdir "$lauf/arbeit"
+fi
 cp -R "$saaten" "$lauf/saaten"
 # The program with the shared libraries beside it (found by $ORIGIN): the loader and the
 # program see the same paths.
