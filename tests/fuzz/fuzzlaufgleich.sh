@@ -1,25 +1,27 @@
 #!/usr/bin/env bash
 # Runs a fuzz target twice as CI does (fuzzlauf.sh) and compares the runs: the same corpus
 # written, byte for byte, and the same coverage, features and corpus size after the seeds and
-# at the end. With "orte" the runs take copies of the seeds at two paths of different length
-# and write their corpora there: where the clone lies changes nothing. Each mode runs under a
-# name of its own, beside a run of CI and beside the other mode.
+# at the end. With "orte" the runs take copies of the program (with its libraries) and of the
+# seeds at two paths of different length and write their corpora there: where the clone lies
+# changes nothing. Each mode runs under a name of its own, beside a run of CI and beside the
+# other mode.
 # Usage: fuzzlaufgleich.sh <program> <seed folder> <work folder> <runs> [orte]
 set -euo pipefail
 programm="$1" saaten="$2" ordner="$3" laeufe="$4" art="${5:-gleich}"
 hier="$(cd "$(dirname "$0")" && pwd)"
 rm -rf "$ordner" && mkdir -p "$ordner"
 for n in 1 2; do
-  saat="$saaten" korpus="$ordner/korpus$n"
+  lauf="$programm" saat="$saaten" korpus="$ordner/korpus$n"
   if [ "$art" = orte ]; then
     ort="$ordner/$n"
-    [ $n = 1 ] || ort="$ordner/ein/viel/laengerer/pfad/zu/den/saaten/und/dem/korpus/des/zweiten/laufs"
-    mkdir -p "$ort"
+    [ $n = 1 ] || ort="$ordner/ein/viel/laengerer/pfad/zu/dem/programm/den/saaten/und/dem/korpus/des/zweiten/laufs"
+    mkdir -p "$ort/bin"
+    cp "$programm" "$(dirname "$programm")"/lib*.so* "$ort/bin/"
     cp -R "$saaten" "$ort/saaten"
-    saat="$ort/saaten" korpus="$ort/korpus"
+    lauf="$ort/bin/$(basename "$programm")" saat="$ort/saaten" korpus="$ort/korpus"
   fi
   korpora[$n]="$korpus"
-  if ! "$hier/fuzzlauf.sh" "$programm" "$saat" "$korpus" "$laeufe" "$(basename "$programm")_$art" >"$ordner/lauf$n.log" 2>&1; then
+  if ! "$hier/fuzzlauf.sh" "$lauf" "$saat" "$korpus" "$laeufe" "$(basename "$programm")_$art" >"$ordner/lauf$n.log" 2>&1; then
     tail -n 30 "$ordner/lauf$n.log"
     echo "run $n of $(basename "$programm") failed"
     exit 1
