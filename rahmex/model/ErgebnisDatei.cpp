@@ -73,19 +73,24 @@ bool SelberSatz(const TSavedErg& a, const TSavedErg& b, bool mitTitel = true)
     return x.Berechnet_am == y.Berechnet_am && (!mitTitel || x.Bezeichnung == y.Bezeichnung);
 }
 
+// The file holds the sets of the list, in its order; the title of a set without an identity
+// counts where `mitTitel` (its place) says so.
+bool SelbeSaetze(const std::vector<TSavedErg>& datei, const std::function<bool(int)>& mitTitel)
+{
+    if (static_cast<int>(datei.size()) != ErgSpeicherListe.Count()) return false;
+    for (int i = 0; i < ErgSpeicherListe.Count(); ++i)
+        if (!SelberSatz(datei[static_cast<std::size_t>(i)], ErgSpeicherListe[i], mitTitel(i))) return false;
+    return true;
+}
+
 // Umbenannt: the list's titles that a rename changed, -1 all, KeinerUmbenannt none.
 constexpr int KeinerUmbenannt = -2;
 
-// The file holds the sets of the list, in its order (the titles of sets with an identity may
+// The file holds the sets of the list, titles and all (the titles of sets with an identity may
 // differ: another program may have renamed them).
 bool SelbeSaetze(const std::vector<TSavedErg>& datei, int umbenannt = KeinerUmbenannt)
 {
-    if (static_cast<int>(datei.size()) != ErgSpeicherListe.Count()) return false;
-    for (int i = 0; i < ErgSpeicherListe.Count(); ++i) {
-        const bool mitTitel = umbenannt != -1 && umbenannt != i;
-        if (!SelberSatz(datei[static_cast<std::size_t>(i)], ErgSpeicherListe[i], mitTitel)) return false;
-    }
-    return true;
+    return SelbeSaetze(datei, [umbenannt](int i) { return umbenannt != -1 && umbenannt != i; });
 }
 
 // The list names the sets of the file as it stands; a set it named before stays selected.
@@ -102,8 +107,23 @@ void UebernimmTitel(const std::vector<TSavedErg>& titel)
     for (TSavedErg& t : neu) ErgSpeicherListe.Add(std::make_unique<TSavedErg>(std::move(t)));
 }
 
-// Geaendert: the file is whole but holds other sets than the list.
-enum class Fehler { Keiner, NichtLesbar, Beschaedigt, Geaendert, Schreiben };
+// Fremd: no results file of this program's version (Kopf says what it is); Geaendert: the file
+// is whole but holds other sets than the list.
+enum class Fehler { Keiner, NichtLesbar, Fremd, Beschaedigt, Geaendert, Schreiben };
+
+// The message of a file that cannot be read: not to be opened, another program's or version's,
+// or damaged.
+void MeldeUnlesbar(Fehler f, const ErgebnisKopf& k)
+{
+    if (f == Fehler::NichtLesbar)
+        MeldeNichtLesbar();
+    else if (f == Fehler::Fremd && k.Magic != ErgebnisDateiMagic)
+        MeldeKeineErgebnisdatei();
+    else if (f == Fehler::Fremd)
+        MeldeVersion(k.Version);
+    else
+        MeldeBeschaedigt();
+}
 
 // The results file opened and its header read.
 struct AlteDatei {
@@ -125,9 +145,10 @@ Fehler OeffneAlteDatei(AlteDatei& a)
         a.Quelle.reset();
         return fehlt ? Fehler::Keiner : Fehler::NichtLesbar;
     }
-    if (!LiesKopfZahlen(*a.Quelle, a.Kopf) || a.Kopf.Magic != ErgebnisDateiMagic ||
-        a.Kopf.Version != ErgebnisDateiVersion || !LiesKopfTitel(*a.Quelle, a.Kopf, a.Titel))
-        return Fehler::Beschaedigt;
+    const bool zahlen = LiesKopfZahlen(*a.Quelle, a.Kopf);
+    if (a.Kopf.Magic != ErgebnisDateiMagic || a.Kopf.Version != ErgebnisDateiVersion)
+        return zahlen ? Fehler::Fremd : Fehler::Beschaedigt;
+    if (!zahlen || !LiesKopfTitel(*a.Quelle, a.Kopf, a.Titel)) return Fehler::Beschaedigt;
     a.Passt = PasstZumModell(a.Kopf);
     return Fehler::Keiner;
 }
@@ -144,11 +165,13 @@ struct DateiTitel {
     bool Passt = true;
 };
 
-// Nothing when the file cannot be read.
-std::optional<DateiTitel> TitelDerDatei()
+// Nothing when the file cannot be read; `f` and `kopf` say why.
+std::optional<DateiTitel> TitelDerDatei(Fehler& f, ErgebnisKopf& kopf)
 {
     AlteDatei a;
-    if (OeffneAlteDatei(a) != Fehler::Keiner) return std::nullopt;
+    f = OeffneAlteDatei(a);
+    kopf = a.Kopf;
+    if (f != Fehler::Keiner) return std::nullopt;
     return DateiTitel{a.Titel, a.Passt};
 }
 
@@ -189,12 +212,14 @@ std::vector<TSavedErg> NeueTitel(const Neuschrift& n, std::vector<TSavedErg> tit
 
 // The new file from the old one, read under the lock of the save: a delete or a rename only
 // when the file holds the sets of the list, and only then the question whether it fits the
-// model. `titel` receives the titles of the old file (Geaendert: those the list may name).
-bool SchreibeNeueDatei(const std::string& tmp, const Neuschrift& n, Fehler& f, std::vector<TSavedErg>& titel,
-                       std::vector<TSavedErg>& neu)
+// model. `titel` receives the titles of the old file (Geaendert: those the list may name),
+// `gelesen` its header.
+bool SchreibeNeueDatei(const std::string& tmp, const Neuschrift& n, Fehler& f, ErgebnisKopf& gelesen,
+                       std::vector<TSavedErg>& titel, std::vector<TSavedErg>& neu)
 {
     AlteDatei alt;
     f = OeffneAlteDatei(alt);
+    gelesen = alt.Kopf;
     titel = alt.Titel;
     if (f == Fehler::Keiner && n.Art != Vorgang::Speichern && !SelbeSaetze(alt.Titel, n.Umbenannt())) {
         f = !alt.Quelle || GanzeSaetze(*alt.Quelle, alt.Kopf) ? Fehler::Geaendert : Fehler::Beschaedigt;
@@ -230,11 +255,12 @@ bool SchreibeNeueDatei(const std::string& tmp, const Neuschrift& n, Fehler& f, s
 Fehler SchreibeNeu(const Neuschrift& n, std::vector<TSavedErg>& titel)
 {
     Fehler f = Fehler::Keiner;
+    ErgebnisKopf kopf;
     bool gelesen = false;
     std::vector<TSavedErg> neu;
     const platform::DateiSchreiber schreibe = [&](const std::string& tmp) {
         gelesen = true;
-        return SchreibeNeueDatei(tmp, n, f, titel, neu);
+        return SchreibeNeueDatei(tmp, n, f, kopf, titel, neu);
     };
     std::string grund;
     if (platform::SpeichereAtomar(ErgebnisDateiName, schreibe, &grund, platform::Schreibsperre::MitAltemInhalt)) {
@@ -242,15 +268,16 @@ Fehler SchreibeNeu(const Neuschrift& n, std::vector<TSavedErg>& titel)
         titel = neu;
         return Fehler::Keiner;
     }
-    if (!gelesen)
-        if (const auto datei = TitelDerDatei()) titel = datei->Titel;
-    if (f == Fehler::Keiner) f = Fehler::Schreiben;
-    switch (f) {
-    case Fehler::NichtLesbar: MeldeNichtLesbar(); break;
-    case Fehler::Beschaedigt: MeldeBeschaedigt(); break;
-    case Fehler::Schreiben: MeldeNichtGeschrieben(grund); break;
-    default: break;
+    if (!gelesen) {
+        Fehler lesen = Fehler::Keiner;
+        ErgebnisKopf k;
+        if (const auto datei = TitelDerDatei(lesen, k)) titel = datei->Titel;
     }
+    if (f == Fehler::Keiner) f = Fehler::Schreiben;
+    if (f == Fehler::Schreiben)
+        MeldeNichtGeschrieben(grund);
+    else if (f != Fehler::Geaendert)
+        MeldeUnlesbar(f, kopf);
     return f;
 }
 
@@ -267,29 +294,29 @@ std::optional<std::string> LoescheUnterSperre(const std::function<bool()>& pruef
     return ErgebnisDateiName + ": " + std::strerror(errno);
 }
 
-// The list's set n read from the file, with the file's titles from the same reading.
-enum class Lesen { Ok, NichtLesbar, Beschaedigt, AndererSatz };
-
-Lesen LiesSatz(int n, ErgebnisSatz& s, std::vector<TSavedErg>& titel)
+// The list's set n read from the file, with the file's titles from the same reading (Geaendert:
+// the file no longer holds that set at its place). `kopf` says what a foreign file is.
+Fehler LiesSatz(int n, ErgebnisSatz& s, std::vector<TSavedErg>& titel, ErgebnisKopf& kopf)
 {
     AlteDatei a;
     const Fehler f = OeffneAlteDatei(a);
     titel = a.Titel;
-    if (f == Fehler::NichtLesbar) return Lesen::NichtLesbar;
-    if (f != Fehler::Keiner) return Lesen::Beschaedigt;
-    // A set without an identity is known by its place: where the count changed, sets before it
-    // may have gone or come.
+    kopf = a.Kopf;
+    if (f != Fehler::Keiner) return f;
+    // A set without an identity is known by its place: every set of the list must stand where
+    // it stood, as the same set (a set that another program renamed too), or sets before it may
+    // have gone and others come after it.
     if (!ErgSpeicherListe.Gueltig(n) || n >= static_cast<int>(a.Titel.size()) ||
         !SelberSatz(a.Titel[static_cast<std::size_t>(n)], ErgSpeicherListe[n]) ||
-        (ErgSpeicherListe[n].Kennung == 0 && static_cast<int>(a.Titel.size()) != ErgSpeicherListe.Count())) {
+        (ErgSpeicherListe[n].Kennung == 0 && !SelbeSaetze(a.Titel, [n](int i) { return i == n; }))) {
         titel = SaetzeDesModells(a.Titel, a.Passt);
-        return Lesen::AndererSatz;
+        return Fehler::Geaendert;
     }
-    if (!a.Passt) return Lesen::Beschaedigt;
+    if (!a.Passt) return Fehler::Beschaedigt;
     for (int i = 0; i < n; ++i)
-        if (!UeberspringeErgebnisSatz(*a.Quelle, a.Kopf.Knoten, a.Kopf.Staebe)) return Lesen::Beschaedigt;
+        if (!UeberspringeErgebnisSatz(*a.Quelle, a.Kopf.Knoten, a.Kopf.Staebe)) return Fehler::Beschaedigt;
     ErgebnisPuffer puffer;
-    return LiesErgebnisSatz(*a.Quelle, puffer, a.Kopf.Knoten, a.Kopf.Staebe, s) ? Lesen::Ok : Lesen::Beschaedigt;
+    return LiesErgebnisSatz(*a.Quelle, puffer, a.Kopf.Knoten, a.Kopf.Staebe, s) ? Fehler::Keiner : Fehler::Beschaedigt;
 }
 
 void UebernimmSatz(ErgebnisSatz& s)
@@ -390,13 +417,15 @@ bool LadeErgebnis(int n)
     if (n < 0) return false;
     ErgebnisSatz s;
     std::vector<TSavedErg> titel;
-    switch (LiesSatz(n, s, titel)) {
-    case Lesen::Ok: break;
-    case Lesen::NichtLesbar: MeldeNichtLesbar(); return false;
-    case Lesen::Beschaedigt: MeldeBeschaedigt(); return false;
-    case Lesen::AndererSatz:
+    ErgebnisKopf kopf;
+    const Fehler f = LiesSatz(n, s, titel, kopf);
+    if (f == Fehler::Geaendert) {
         UebernimmTitel(titel);
         MeldeGeaendert();
+        return false;
+    }
+    if (f != Fehler::Keiner) {
+        MeldeUnlesbar(f, kopf);
         return false;
     }
     UebernimmSatz(s);
@@ -422,14 +451,21 @@ bool LoescheErgebnis(int n)
     if (!ErgSpeicherListe.Gueltig(n)) return false;
     if (ErgSpeicherListe.Count() == 1) {
         // The file goes only with the one set of the list, not with those another program added
-        // (of this model or, after it changed the model, of another one); a file that holds the
-        // list's set goes also when this model's own change made it unfit.
+        // (of this model or, after it changed the model, of another one), nor when it cannot be
+        // read (another program's, a newer version's); a file that holds the list's set goes
+        // also when this model's own change made it unfit.
         std::optional<DateiTitel> datei;
+        Fehler f = Fehler::Keiner;
+        ErgebnisKopf kopf;
         const auto grund = LoescheUnterSperre([&] {
-            datei = TitelDerDatei();
-            return !datei || SelbeSaetze(datei->Titel);
+            datei = TitelDerDatei(f, kopf);
+            return datei && SelbeSaetze(datei->Titel);
         });
-        if (datei && !SelbeSaetze(datei->Titel)) {
+        if (!datei) {
+            MeldeUnlesbar(f, kopf);
+            return false;
+        }
+        if (!SelbeSaetze(datei->Titel)) {
             UebernimmTitel(SaetzeDesModells(datei->Titel, datei->Passt));
             MeldeGeaendert();
             return false;

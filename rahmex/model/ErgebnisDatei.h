@@ -37,8 +37,8 @@ bool SpeichereErgebnis();
 
 // Loads set n (0-based) of the list into the result collections. When the file no longer holds
 // that set at its place (another program deleted or replaced sets; for a set without an
-// identity also where the count of sets changed), nothing is loaded; the list is read again and
-// the user told so.
+// identity also where any set of the list is not at its place, whatever its title), nothing is
+// loaded; the list is read again and the user told so.
 bool LadeErgebnis(int n);
 
 // Writes the titles of ErgSpeicherListe into the file: with `satz`, only that set's title, the
@@ -52,7 +52,8 @@ bool UmbenenneErgebnis(int satz = -1);
 // Deletes set n (0-based) from the file and from ErgSpeicherListe; the file goes with its last
 // set, checked and removed under the lock of the saves (a failure says why), also when this
 // model's own change made it unfit. When the file holds other sets than the list, whatever model
-// they are of, nothing is deleted; the list is read again and the user told so.
+// they are of, nothing is deleted; the list is read again and the user told so. A file that
+// cannot be read (another program's or version's, damaged) stays, and the user is told why.
 bool LoescheErgebnis(int n);
 
 // Deletes a file if it exists.

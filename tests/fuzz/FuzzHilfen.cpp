@@ -47,6 +47,15 @@ void RaeumeAuf()
 // ends (a lock on the folder itself would keep out the saves into it).
 std::string NimmOrdner()
 {
+    // fuzzlauf.sh names a folder of its run, under the same name in every run.
+    if (const char* lauf = std::getenv("FUZZ_ARBEITSORDNER"); lauf != nullptr && *lauf != '\0') {
+        std::error_code f;
+        if (!std::filesystem::is_directory(lauf, f)) {
+            std::fprintf(stderr, "no scratch folder %s\n", lauf);
+            std::abort();
+        }
+        return std::string(lauf) + "/";
+    }
     // A folder in memory when there is one: the file-based readers run for every input.
     const std::string basis = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
     for (int n = 1; n <= MaxOrdner; ++n) {

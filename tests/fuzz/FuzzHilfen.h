@@ -25,8 +25,9 @@ public:
 void LeiteDialogeUm();
 
 // A folder of this process for the files that file-based readers need, with a trailing '/';
-// made on first use and removed when the process ends. Its name is the same in every run of
-// the program while no other run of it holds the folder.
+// removed when the process ends. The folder FUZZ_ARBEITSORDNER names (fuzzlauf.sh: one of its
+// run, named alike in every run), else one made on first use, whose name is the same in every
+// run of the program while no other run of it holds the folder.
 const std::string& Arbeitsordner();
 
 std::span<const std::uint8_t> Bytes(const std::string& s);

@@ -336,3 +336,79 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace rahmex::test
+
+namespace rahmex::test {
+namespace {
+
+// Another program made the file one that this program cannot read after this program read its
+// list: a newer version's, no results file, unreadable, or cut short. A step on the list's
+// sets refuses, says why and leaves the file as it is, however many sets the list names.
+struct UnlesbarFall {
+    const char* name;
+    std::vector<std::string> vorher; // sets stored by this program: its list
+    char datei;                      // 'V' version 104, 'F' another file, 'U' unreadable, 'K' cut short
+    std::string dieses;              // this program's step
+    std::string bericht;             // "+version" and the like stand for the messages below
+};
+
+void PrintTo(const UnlesbarFall& f, std::ostream* os) { *os << f.name; }
+
+std::string MitMeldung(std::string bericht)
+{
+    const std::pair<const char*, const char*> meldungen[] = {
+        {"+version", "Diese Ergebnisdatei liegt in der Version 104 vor und kann nicht gelesen werden !\r\nBitte löschen "
+                     "Sie die Ergebnisdatei modell.erg.\r\nAnschließend können Sie wieder Ergebnisse abspeichern."},
+        {"+fremd", "Die Datei ist keine Ergebnisdatei vom Programm Rahmex !"},
+        {"+unlesbar", "Die Ergebnisdatei modell.erg kann nicht geöffnet werden!"},
+        {"+beschaedigt", "Die Ergebnisdatei modell.erg ist beschädigt und kann nicht gelesen werden!"}};
+    for (const auto& [kurz, text] : meldungen)
+        if (const auto p = bericht.find(kurz); p != std::string::npos) bericht.replace(p, std::strlen(kurz), text);
+    return bericht;
+}
+
+class ErgebnisDateiFremdUnlesbar : public ErgebnisProgramme, public ::testing::WithParamInterface<UnlesbarFall> {};
+
+TEST_P(ErgebnisDateiFremdUnlesbar, LaesstSieStehen)
+{
+    const UnlesbarFall& f = GetParam();
+    for (const std::string& t : f.vorher) ASSERT_TRUE(SpeichereSatz(t));
+    Kindprozess anderes([&] {
+        const std::string b = Inhalt(ErgebnisDateiName);
+        if (f.datei == 'V') platform::SpeichereAtomar(ErgebnisDateiName, MitI32(b, 4, 104));
+        if (f.datei == 'F') platform::SpeichereAtomar(ErgebnisDateiName, "Lastfall 1: g + q, ein Text, keine Ergebnisse");
+        if (f.datei == 'K') platform::SpeichereAtomar(ErgebnisDateiName, b.substr(0, 30));
+        if (f.datei == 'U') ::chmod(ErgebnisDateiName.c_str(), 0);
+        return std::string("ok");
+    });
+    ASSERT_TRUE(anderes.Laeuft());
+    anderes.Los();
+    ASSERT_EQ(anderes.Ende(), "ok");
+    // root reads what no one may read: the reader then fails as it does for every other user
+    const bool root = f.datei == 'U' && ::geteuid() == 0;
+    const platform::GesetzterEingriff unlesbar([&](platform::Dateischritt s, const std::string& pfad) {
+        return root && s == platform::Dateischritt::Lesen && pfad == ErgebnisDateiName ? EACCES : 0;
+    });
+    const std::string davor = Inhalt(ErgebnisDateiName);
+
+    dlg_.Leeren();
+    const bool ok = Tue(f.dieses);
+    EXPECT_EQ(Bericht(ok), MitMeldung(f.bericht));
+    EXPECT_EQ(Inhalt(ErgebnisDateiName), davor) << "the file was changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ErgebnisDateiFremdUnlesbar,
+    ::testing::Values(
+        UnlesbarFall{"LetztenLoeschenNeuereVersion", {"A"}, 'V', "-A", "nein|A|+version"},
+        UnlesbarFall{"LetztenLoeschenFremdeDatei", {"A"}, 'F', "-A", "nein|A|+fremd"},
+        UnlesbarFall{"LetztenLoeschenUnlesbar", {"A"}, 'U', "-A", "nein|A|+unlesbar"},
+        UnlesbarFall{"LetztenLoeschenGekuerzt", {"A"}, 'K', "-A", "nein|A|+beschaedigt"},
+        UnlesbarFall{"LoeschenNeuereVersion", {"A", "B"}, 'V', "-B", "nein|A;B|+version"},
+        UnlesbarFall{"UmbenennenNeuereVersion", {"A", "B"}, 'V', "A>N", "nein|N;B|+version"},
+        UnlesbarFall{"LadenNeuereVersion", {"A", "B"}, 'V', "?B", "nein|A;B|+version"},
+        UnlesbarFall{"LadenUnlesbar", {"A"}, 'U', "?A", "nein|A|+unlesbar"},
+        UnlesbarFall{"SpeichernNeuereVersion", {"A"}, 'V', "+B", "nein|A|+version"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+} // namespace
+} // namespace rahmex::test

@@ -119,6 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
                         {"B", "C", "D"}},
         OhneKennungFall{"UmbenennenNachFremdemErsetzen", false, {"-0", "+D", "!"}, "0>N", "nein|B;C;D|+geaendert", "",
                         {"B", "C", "D"}},
+        // another program deleted the first of sets alike and stored one alike: as many sets as
+        // before, the set at the place meant alike too, but the last one has an identity
+        OhneKennungFall{"EinTitelLadenNachFremdemErsetzen", true, {"-0", "+D"}, "?0", "nein|LF;LF;LF|+geaendert", "",
+                        {"LF=B", "LF=C", "LF=D"}},
+        OhneKennungFall{"EinTitelZweitenLadenNachFremdemErsetzen", true, {"-0", "+D"}, "?1",
+                        "nein|LF;LF;LF|+geaendert", "", {"LF=B", "LF=C", "LF=D"}},
+        OhneKennungFall{"EinTitelLadenNachFremdemLoeschenDahinter", true, {"-1", "+D"}, "?0",
+                        "nein|LF;LF;LF|+geaendert", "", {"LF=A", "LF=C", "LF=D"}},
         // an older program stored a set: the count changed
         OhneKennungFall{"LadenNachFremdemSpeichern", false, {"+D", "!"}, "?1", "nein|A;B;C;D|+geaendert", "",
                         {"A", "B", "C", "D"}},
