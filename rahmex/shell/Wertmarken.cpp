@@ -35,6 +35,14 @@ TTextRahmen Erweitert(const TTextRahmen& r, int weit)
     return {r.links - weit, r.oben - weit, r.rechts + weit, r.unten + weit};
 }
 
+// The box k, moved by up to `weit` pixels along x and y, lies whole inside the pixels of
+// `flaeche` (its edges included).
+bool Erreichbar(const TTextRahmen& k, int weit, const TTextRahmen& flaeche)
+{
+    return std::max(-weit, flaeche.links - k.links) <= std::min(weit, flaeche.rechts + 1 - k.rechts) &&
+           std::max(-weit, flaeche.oben - k.oben) <= std::min(weit, flaeche.unten + 1 - k.unten);
+}
+
 // The box of the label at p, measured in its font (which the canvas keeps).
 TTextRahmen Rahmen(platform::Canvas& c, const TWertmarke& m, platform::Punkt p)
 {
@@ -221,7 +229,7 @@ std::span<const int> TWertmarken::StaebeAm(int knoten)
     return staebeAm_[static_cast<std::size_t>(knoten)];
 }
 
-std::vector<TWertmarken::TRaum> TWertmarken::Raeume(platform::Canvas& c) const
+std::vector<TWertmarken::TRaum> TWertmarken::Raeume(platform::Canvas& c, const TTextRahmen& flaeche) const
 {
     const platform::Schrift schrift = c.AktSchrift();
     std::vector<TRaum> r(marken_.size());
@@ -235,6 +243,7 @@ std::vector<TWertmarken::TRaum> TWertmarken::Raeume(platform::Canvas& c) const
                 for (const TWertform& f : m.formen) {
                     const TTextRahmen q = mass.Rahmen(f.p.x, f.p.y, f.winkel, m.text, f.v, f.h);
                     r[i].raum = Vereint(r[i].raum, Erweitert(q, Reichweite(q)));
+                    r[i].erreichbar = r[i].erreichbar || Erreichbar(q, Reichweite(q), flaeche);
                 }
             }
     }
@@ -244,7 +253,12 @@ std::vector<TWertmarken::TRaum> TWertmarken::Raeume(platform::Canvas& c) const
             r[i].eigen = Rahmen(c, m, m.p);
             r[i].raum = Erweitert(r[i].eigen, Reichweite(r[i].eigen));
         }
-        for (const platform::Punkt& q : m.andere) r[i].raum = Vereint(r[i].raum, Rahmen(c, m, q));
+        r[i].erreichbar = r[i].erreichbar || Erreichbar(r[i].eigen, Reichweite(r[i].eigen), flaeche);
+        for (const platform::Punkt& q : m.andere) {
+            const TTextRahmen k = Rahmen(c, m, q);
+            r[i].raum = Vereint(r[i].raum, k);
+            r[i].erreichbar = r[i].erreichbar || Erreichbar(k, 0, flaeche);
+        }
     }
     c.SetzeSchrift(schrift);
     return r;
@@ -253,7 +267,7 @@ std::vector<TWertmarken::TRaum> TWertmarken::Raeume(platform::Canvas& c) const
 std::vector<TTextRahmen> TWertmarken::Spielraeume(platform::Canvas& c) const
 {
     std::vector<TTextRahmen> r;
-    for (const TRaum& raum : Raeume(c)) r.push_back(raum.raum);
+    for (const TRaum& raum : Raeume(c, {})) r.push_back(raum.raum);
     return r;
 }
 
@@ -264,11 +278,11 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
     const platform::Schrift schrift = c.AktSchrift();
     const platform::Stift stift = c.AktStift();
     TMarkenbilanz bilanz;
-    const std::vector<TRaum> raeume = Raeume(c);
+    const std::vector<TRaum> raeume = Raeume(c, flaeche);
     // What the labels keep clear of, kept where they may stand and be seen.
     std::optional<TTextRahmen> bereich;
     for (const TRaum& r : raeume)
-        if (RahmenUeberdecken(r.raum, flaeche)) bereich = bereich ? Vereint(*bereich, r.raum) : r.raum;
+        if (r.erreichbar) bereich = bereich ? Vereint(*bereich, r.raum) : r.raum;
     if (bereich) {
         TBelegung belegung({std::max(bereich->links, flaeche.links), std::max(bereich->oben, flaeche.oben),
                             std::min(bereich->rechts, flaeche.rechts), std::min(bereich->unten, flaeche.unten)});
@@ -284,7 +298,7 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
         TWiederholungen wiederholungen;
         for (const std::size_t i : Schreibfolge(marken_)) {
             const TWertmarke& m = marken_[i];
-            if (!RahmenUeberdecken(raeume[i].raum, flaeche)) continue;
+            if (!raeume[i].erreichbar) continue;
             if (wiederholungen.Wiederholt(m)) continue;
             platform::SetzeStiftFarbe(c, m.farbe, m.breite);
             const std::optional<TStelle> p = Platz(c, m, raeume[i].eigen, belegung, figuren ? &*figuren : nullptr);

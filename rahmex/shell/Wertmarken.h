@@ -117,18 +117,21 @@ public:
     // The bars with an end at the node, by number (made at the first question).
     std::span<const int> StaebeAm(int knoten);
     // Writes the labels, each whole inside the pixels of `flaeche` (the drawing's area, edges
-    // included); a label out of it is not written, nor counted.
+    // included); a label with no place within its reach whole inside it lies out of it: it is
+    // not written, nor counted.
     TMarkenbilanz Schreibe(platform::Canvas& c, const TTextRahmen& flaeche);
     // The room of each label: the boxes it may take at its points and within its reach, measured
     // in its font on c (for the extent of the drawing, without placing the labels).
     std::vector<TTextRahmen> Spielraeume(platform::Canvas& c) const;
 
 private:
-    // A label's box at its point and its room.
+    // A label's box at its point, its room and whether a place within its reach lies whole
+    // inside the area `flaeche`.
     struct TRaum {
         TTextRahmen eigen, raum;
+        bool erreichbar = false;
     };
-    std::vector<TRaum> Raeume(platform::Canvas& c) const;
+    std::vector<TRaum> Raeume(platform::Canvas& c, const TTextRahmen& flaeche) const;
 
     static int KnotenListeAnzahl();
 

@@ -141,9 +141,12 @@ TEST_P(Druckseite10x9, JederWertGedrucktOderGezaehlt)
     const int gedruckt = Werte(seite), ausgelassen = AusgelasseneLautLegende(seite);
     EXPECT_EQ(gedruckt, static_cast<int>(b.geschrieben.size()));
     EXPECT_EQ(ausgelassen, b.ausgelassen);
-    // Zoomed in, the page shows more of the model than the screen: its own labels are the whole.
+    // Zoomed in, the page shows the screen's part whole and more of the model: its own labels are
+    // the whole, no fewer than the screen's.
     if (GetParam().zoom <= 0 || GetParam().zoom >= 1) {
         EXPECT_EQ(gedruckt + ausgelassen, alle) << gedruckt << " printed, " << ausgelassen << " counted as left out";
+    } else {
+        EXPECT_GE(gedruckt + ausgelassen, alle) << gedruckt << " printed, " << ausgelassen << " counted as left out";
     }
     EXPECT_GT(gedruckt, 0);
     std::cout << "[ page     ] " << GetParam().name << ": " << gedruckt << " labels printed, " << ausgelassen

@@ -99,6 +99,59 @@ TEST_F(Wertmarken, ImmerInDerFlaeche)
     EXPECT_GE(b.geschrieben[0].rahmen.links, r.links - Reichweite(r));
 }
 
+// A value whose box lies beyond an edge of the area by its reach moves whole inside; one pixel
+// farther its room still reaches into the area, but no place within it holds the label whole:
+// the value lies beyond the drawing, neither written nor counted as left out for lack of room
+// (a printed page of the same view, with labels of another size, tells no other count). A label
+// with another point inside the area stands there.
+struct Randfall {
+    const char* name;
+    char kante;         // 'l', 'r', 'o', 'u': the edge it lies beyond
+    int mehr;           // pixels beyond its reach
+    bool innen = false; // with another point of the label inside the area
+    bool geschrieben;
+};
+
+class RandDerFlaeche : public Wertmarken, public ::testing::WithParamInterface<Randfall> {};
+
+TEST_P(RandDerFlaeche, InnenOderJenseits)
+{
+    const Randfall& f = GetParam();
+    platform::RecordingCanvas c;
+    const TTextRahmen probe = WertTextRahmen(c, 0, 0, 0.0, "3.5", 1, -1);
+    const int aus = Reichweite(probe) + f.mehr;
+    Punkt p{200 - probe.links, 150 - probe.oben};
+    if (f.kante == 'l') p.x = Flaeche.links - aus - probe.links;
+    if (f.kante == 'r') p.x = Flaeche.rechts + 1 + aus - probe.rechts;
+    if (f.kante == 'o') p.y = Flaeche.oben - aus - probe.oben;
+    if (f.kante == 'u') p.y = Flaeche.unten + 1 + aus - probe.unten;
+    const TTextRahmen r = WertTextRahmen(c, p.x, p.y, 0.0, "3.5", 1, -1);
+    const int w = Reichweite(r);
+    ASSERT_TRUE(RahmenUeberdecken({r.links - w, r.oben - w, r.rechts + w, r.unten + w}, Flaeche))
+        << "the room reaches into the area";
+    TWertmarken marken;
+    TWertmarke m = Marke(c, p, "3.5", 1.0);
+    if (f.innen) m.andere = {{200, 150}};
+    marken.Sammle(std::move(m));
+    const TMarkenbilanz b = marken.Schreibe(c, Flaeche);
+    EXPECT_EQ(b.ausgelassen, 0);
+    ASSERT_EQ(b.geschrieben.size(), f.geschrieben ? 1u : 0u);
+    if (f.geschrieben) {
+        const TTextRahmen& k = b.geschrieben[0].rahmen;
+        EXPECT_TRUE(k.links >= Flaeche.links && k.rechts - 1 <= Flaeche.rechts && k.oben >= Flaeche.oben &&
+                    k.unten - 1 <= Flaeche.unten);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kanten, RandDerFlaeche,
+    ::testing::Values(Randfall{"LinksInReichweite", 'l', 0, false, true}, Randfall{"LinksJenseits", 'l', 1, false, false},
+                      Randfall{"RechtsInReichweite", 'r', 0, false, true}, Randfall{"RechtsJenseits", 'r', 1, false, false},
+                      Randfall{"ObenInReichweite", 'o', 0, false, true}, Randfall{"ObenJenseits", 'o', 1, false, false},
+                      Randfall{"UntenInReichweite", 'u', 0, false, true}, Randfall{"UntenJenseits", 'u', 1, false, false},
+                      Randfall{"RechtsJenseitsAndererPunktInnen", 'r', 1, true, true}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 // Labels competing for one place walled in by texts, beside others that stand free: the place
 // goes to the label of the earliest round (a bar's first before any bar's second; a bar's value
 // inside its span before those at its ends), within a round to a value inside a span before one
