@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QVariant>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "platform/qt/Fenstermanager.h"
 
@@ -117,9 +119,43 @@ QPoint InnerhalbDesBereichs(QPoint wunsch, QSize rahmen, const QRect& bereich)
 
 namespace {
 
-// The client position the program set last, and the placement asked for.
-constexpr const char* GesetzterPlatz = "platformGesetzterPlatz";
+// The placement asked for last.
 constexpr const char* Auftrag = "platformPlatzauftrag";
+
+// The client positions the program set for a window, the last and those the window system has not
+// answered yet: it answers each in turn (the window manager configures in the order asked), and
+// an answer that comes late sets the widget back to an earlier one for a while. A window at one
+// of them stands where the program put it; only a position it never set is another's.
+class Gesetzte : public QObject {
+public:
+    explicit Gesetzte(QWidget& w) : QObject(&w)
+    {
+        setObjectName(Name);
+        w.installEventFilter(this);
+    }
+    static constexpr const char* Name = "Gesetzte";
+
+    void Setze(QPoint p)
+    {
+        if (offen_.size() == MaxOffen) offen_.erase(offen_.begin());
+        offen_.push_back(p);
+    }
+    bool VomProgramm(QPoint p) const { return std::find(offen_.begin(), offen_.end(), p) != offen_.end(); }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // The window system's answer: those asked before it are answered, the last stays.
+        if (o != parent() || e->type() != QEvent::Move || !e->spontaneous() || offen_.size() < 2) return false;
+        const auto i = std::find(offen_.begin(), offen_.end(), static_cast<QMoveEvent*>(e)->pos());
+        if (i != offen_.end()) offen_.erase(offen_.begin(), std::min(i, offen_.end() - 1));
+        return false;
+    }
+
+private:
+    // A window system that never answers keeps no more than this.
+    static constexpr std::size_t MaxOffen = 16;
+    std::vector<QPoint> offen_;
+};
 
 // Places the window by its frame corner `wunsch`; until it is framed by an estimated frame, then
 // once more by `wiederhole` (which places it by its real frame).
@@ -144,7 +180,9 @@ void Platziere(QWidget& w, QPoint wunsch, std::function<void()> wiederhole)
     // for the layout's adjustment on showing.
     const bool gesetzt = w.testAttribute(Qt::WA_Resized);
     // Named before it is set: the move event of setGeometry comes at once.
-    w.setProperty(GesetzterPlatz, QPoint(c.x, c.y));
+    auto* gesetzte = w.findChild<Gesetzte*>(Gesetzte::Name, Qt::FindDirectChildrenOnly);
+    if (!gesetzte) gesetzte = new Gesetzte(w);   // owned by the window
+    gesetzte->Setze(QPoint(c.x, c.y));
     w.setGeometry(QRect(QPoint(c.x, c.y), w.size()));
     if (!gesetzt) w.setAttribute(Qt::WA_Resized, false);
     if (!w.isWindow() || Gerahmt(w)) return;
@@ -168,10 +206,15 @@ void PlatziereFensterRechts(QWidget& w, QPoint rechtsOben)
               [&w, rechtsOben] { PlatziereFensterRechts(w, rechtsOben); });
 }
 
+bool VomProgrammGesetzt(const QWidget& w)
+{
+    const auto* g = w.findChild<const Gesetzte*>(Gesetzte::Name, Qt::FindDirectChildrenOnly);
+    return g && g->VomProgramm(w.geometry().topLeft());
+}
+
 QVariant Platzauftrag(const QWidget& w)
 {
-    const QVariant p = w.property(GesetzterPlatz);
-    if (!p.isValid() || p.toPoint() != w.geometry().topLeft()) return {};
+    if (!VomProgrammGesetzt(w)) return {};
     return w.property(Auftrag);
 }
 

@@ -32,6 +32,9 @@ QPoint InnerhalbDesBereichs(QPoint wunsch, QSize rahmen, const QRect& bereich);
 void PlatziereFenster(QWidget& w, QPoint wunsch);
 // The same by the frame's top right corner.
 void PlatziereFensterRechts(QWidget& w, QPoint rechtsOben);
+// Whether the window stands where one of these put it: its client area where one of them set it,
+// the last or one the window system has yet to answer (its late answer sets the widget there).
+bool VomProgrammGesetzt(const QWidget& w);
 // The last placement asked for by one of these (the function and its point), while the window
 // stands where it put it (its client area where it was set); empty once it was moved elsewhere.
 QVariant Platzauftrag(const QWidget& w);

@@ -12,10 +12,12 @@ namespace platform {
 
 namespace {
 
-// Notes whether the user moved the window since the program placed it by its rule: its frame
-// no longer stands near where the rule put it. Near, not exactly: the window manager may set a
-// window a few pixels off the place asked for (its border, its title bar's height), and a
-// program that keeps a window inside the screen moves it as little.
+// Notes whether the user moved the window since the program placed it by its rule: its frame was
+// moved away from where the rule put it while it was shown, to a place the program never set.
+// Far, not just off: the window manager may set a window a few pixels off the place asked for
+// (its border, its title bar's height). A place the program set, also one the window system
+// answers late, is never the user's; nor one the window takes while hidden (the window manager
+// withdrawing it).
 class Platzhueter : public QObject {
 public:
     explicit Platzhueter(QWidget& w) : QObject(&w)
@@ -25,11 +27,7 @@ public:
     }
     static constexpr const char* Name = "Platzhueter";
 
-    bool VomBenutzer()
-    {
-        Pruefe();
-        return vomBenutzer_;
-    }
+    bool VomBenutzer() const { return vomBenutzer_; }
     void VomProgramm()
     {
         platz_ = Rahmen(Fenster()).topLeft();
@@ -39,7 +37,7 @@ public:
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o == parent() && e->type() == QEvent::Hide && !e->spontaneous()) Pruefe();
+        if (o == parent() && e->type() == QEvent::Move && Fenster().isVisible()) Pruefe();
         return false;
     }
 
@@ -50,8 +48,9 @@ private:
     QWidget& Fenster() const { return static_cast<QWidget&>(*parent()); }
     void Pruefe()
     {
+        if (!platziert_ || VomProgrammGesetzt(Fenster())) return;
         const QPoint d = Rahmen(Fenster()).topLeft() - platz_;
-        if (platziert_ && std::max(std::abs(d.x()), std::abs(d.y())) > Spiel) vomBenutzer_ = true;
+        if (std::max(std::abs(d.x()), std::abs(d.y())) > Spiel) vomBenutzer_ = true;
     }
 
     QPoint platz_;

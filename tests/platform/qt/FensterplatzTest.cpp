@@ -5,8 +5,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <functional>
 #include <string>
 
+#include "platform/qt/Begleitfenster.h"
 #include "platform/qt/Fensterbesitz.h"
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/Platzregel.h"
@@ -158,8 +160,56 @@ INSTANTIATE_TEST_SUITE_P(
                                     PlatziereFenster(w, Rahmen(w).topLeft() + QPoint(21, 21));
                                     VomProgrammPlatziert(w);
                                 },
+                                true},
+                      // Placed by the program far off and back (a frame learnt late), the window
+                      // system's late answer to the first placement sets it far off again.
+                      Platzfall{"SpaeteAntwortDesFenstersystems",
+                                [](QWidget& w) {
+                                    const QPoint da = Rahmen(w).topLeft();
+                                    PlatziereFenster(w, da + QPoint(200, 150));
+                                    const QPoint fern = w.geometry().topLeft();
+                                    PlatziereFenster(w, da);
+                                    QApplication::processEvents();
+                                    w.setGeometry(QRect(fern, w.size()));
+                                },
                                 true}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// A window that follows another by a rule keeps following while the window system answers its
+// placements late (setting it back to a place the program set before), and stops once it stands
+// where the program never put it.
+TEST(Begleitfenster, FolgtTrotzSpaeterAntwortBisZumVerschieben)
+{
+    QWidget haupt, w;
+    haupt.resize(400, 300);
+    w.resize(100, 80);
+    const QRect bereich = VerfuegbarerBereich(w);
+    haupt.move(bereich.topLeft() + QPoint(10, 10));
+    haupt.show();
+    w.show();
+    std::function<void()> platziere = [&] {
+        PlatziereFenster(w, Rahmen(haupt).topRight() + QPoint(1, 0));
+        Begleite(w, {&haupt}, platziere);
+    };
+    platziere();
+    QApplication::processEvents();
+    const QPoint frueher = w.geometry().topLeft();
+    haupt.move(haupt.pos() + QPoint(30, 20));
+    QApplication::processEvents();
+    ASSERT_EQ(Rahmen(w).topLeft(), Rahmen(haupt).topRight() + QPoint(1, 0));
+    w.setGeometry(QRect(frueher, w.size()));   // the late answer to the placement before
+    EXPECT_TRUE(FolgtNochDerRegel(w));
+    haupt.move(haupt.pos() + QPoint(40, 25));
+    QApplication::processEvents();
+    EXPECT_EQ(Rahmen(w).topLeft(), Rahmen(haupt).topRight() + QPoint(1, 0));
+
+    w.move(w.pos() + QPoint(-50, 60));   // by the user
+    const QPoint nutzer = Rahmen(w).topLeft();
+    haupt.move(haupt.pos() + QPoint(-40, -25));
+    QApplication::processEvents();
+    EXPECT_FALSE(FolgtNochDerRegel(w));
+    EXPECT_EQ(Rahmen(w).topLeft(), nutzer);
+}
 
 } // namespace
 } // namespace platform
