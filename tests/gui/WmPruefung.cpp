@@ -67,6 +67,20 @@ HalteFenstermanager::~HalteFenstermanager()
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult WmPruefung::Normalisiere(QWidget& haupt, QSize groesse) const
+{
+    haupt.setWindowState(Qt::WindowNoState);
+    if (!WarteBis([&] { return !x.Maximiert(XFenster(haupt)); }))
+        return ::testing::AssertionFailure() << "the main window stays maximised";
+    haupt.resize(groesse);
+    // Where the window manager put it, in the program's eyes too.
+    if (WarteBis([&] { return x.Innen(XFenster(haupt)).size() == groesse && haupt.geometry() == x.Innen(XFenster(haupt)); }))
+        return ::testing::AssertionSuccess();
+    const QRect r = x.Innen(XFenster(haupt));
+    return ::testing::AssertionFailure() << "main window " << r.width() << " x " << r.height() << " at " << r.x()
+                                         << ", " << r.y();
+}
+
 int WmPruefung::Leisten(const QMainWindow& haupt) { return haupt.centralWidget()->mapToGlobal(QPoint(0, 0)).y(); }
 
 ::testing::AssertionResult WmPruefung::UnterDenLeisten(const QWidget& w, const QMainWindow& haupt) const

@@ -49,6 +49,10 @@ protected:
     // and activated (as a click into it does).
     ::testing::AssertionResult VorDem(const QWidget& w, QWidget& besitzer) const;
 
+    // Ends the maximised state of the main window `haupt` and gives its client area `groesse`:
+    // once the window manager has done so and the program has taken that geometry.
+    ::testing::AssertionResult Normalisiere(QWidget& haupt, QSize groesse) const;
+
     // The program's shown top-level windows.
     static std::set<QWidget*> SichtbareFenster();
     // The program's shown top-level windows but `haupt`: those it shows beside it.

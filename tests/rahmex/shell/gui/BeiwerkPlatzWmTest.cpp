@@ -38,12 +38,7 @@ protected:
         ASSERT_TRUE(WmBereit());
         ASSERT_EQ(x.Bildschirm().size(), QSize(1600, 1000));
         ASSERT_TRUE(WarteBis([&] { return x.MaximiertUndGemeldet(*fenster); }));
-        fenster->setWindowState(Qt::WindowNoState);
-        ASSERT_TRUE(WarteBis([&] { return !x.Maximiert(XFenster(*fenster)); }));
-        fenster->resize(800, 720);
-        ASSERT_TRUE(WarteBis([&] {
-            return x.Innen(XFenster(*fenster)).size() == QSize(800, 720) && fenster->geometry() == x.Innen(XFenster(*fenster));
-        }));
+        ASSERT_TRUE(Normalisiere(*fenster, QSize(800, 720)));
     }
 
     // Moves the main window by `weg`, as the window manager or the user does, and waits till the

@@ -79,13 +79,7 @@ protected:
         ASSERT_TRUE(WarteBis([&] { return x.MaximiertUndGemeldet(*fenster); }));
         ASSERT_TRUE(WarteBis([&] { return fenster->isMaximized(); })) << "the program counts it normal";
         if (!GetParam().maximiert) {
-            fenster->setWindowState(Qt::WindowNoState);
-            ASSERT_TRUE(WarteBis([&] { return !x.Maximiert(XFenster(*fenster)); }));
-            fenster->resize(800, 720);
-            ASSERT_TRUE(WarteBis([&] {
-                // Where the window manager put it, in the program's eyes too.
-                return x.Innen(XFenster(*fenster)).size() == QSize(800, 720) && fenster->geometry() == x.Innen(XFenster(*fenster));
-            })) << "main window " << x.Innen(XFenster(*fenster)).width() << " x " << x.Innen(XFenster(*fenster)).height();
+            ASSERT_TRUE(Normalisiere(*fenster, QSize(800, 720)));
         }
     }
 

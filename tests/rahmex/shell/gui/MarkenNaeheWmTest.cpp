@@ -53,12 +53,7 @@ protected:
         ASSERT_EQ(x.Bildschirm().size(), QSize(1600, 1000));
         ASSERT_TRUE(WarteBis([&] { return x.MaximiertUndGemeldet(*fenster); }));
         if (!GetParam().maximiert) {
-            fenster->setWindowState(Qt::WindowNoState);
-            ASSERT_TRUE(WarteBis([&] { return !x.Maximiert(XFenster(*fenster)); }));
-            fenster->resize(800, 720);
-            ASSERT_TRUE(WarteBis([&] {
-                return x.Innen(XFenster(*fenster)).size() == QSize(800, 720) && fenster->geometry() == x.Innen(XFenster(*fenster));
-            }));
+            ASSERT_TRUE(Normalisiere(*fenster, QSize(800, 720)));
         }
     }
 

@@ -61,15 +61,10 @@ protected:
         ASSERT_TRUE(WarteBis([&] { return x.MaximiertUndGemeldet(*fenster); }));
         const Fensterlage lage = GetParam().lage;
         if (lage == Fensterlage::Maximiert) return;
-        fenster->setWindowState(Qt::WindowNoState);
-        ASSERT_TRUE(WarteBis([&] { return !x.Maximiert(XFenster(*fenster)); }));
         const QSize groesse = lage == Fensterlage::Fenster900x640   ? QSize(900, 640)
                               : lage == Fensterlage::Fenster800x720 ? QSize(800, 720)
                                                              : QSize(1024, 700);
-        fenster->resize(groesse);
-        ASSERT_TRUE(WarteBis([&] {
-            return x.Innen(XFenster(*fenster)).size() == groesse && fenster->geometry() == x.Innen(XFenster(*fenster));
-        })) << "main window " << Rechteckzeile(x.Innen(XFenster(*fenster)));
+        ASSERT_TRUE(Normalisiere(*fenster, groesse));
         if (lage != Fensterlage::Rechtsdraussen) return;
         // Its client area from x = 900 to 1924, as the user drags it beyond the right edge.
         fenster->move(fenster->pos() + QPoint(900 - x.Innen(XFenster(*fenster)).left(), 0));
