@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,18 +27,19 @@ namespace {
 bool Gerahmt(const QWidget& w) { return w.frameGeometry() != w.geometry() || RahmenDesFenstermanagers(w); }
 
 // A window placed before the window system framed it was placed by an estimated frame (a title
-// bar of the window manager is often higher): once the frame is known, the window is placed
-// again by it, once, unless it was moved elsewhere in between. An X window manager that keeps the
-// client where the program put it (Qt asks for that) only frames and maps it, which the program
-// learns from no event of its own: there the window manager's showing of the window is waited
-// for; elsewhere the move or resize that comes with the frame.
+// bar of the window manager is often higher): once the frame is known and the window stands where
+// it was set, it is placed again by it, once. A place between (where the window manager put it on
+// mapping, before it answered the placement) is waited past; a placement of the framed window ends
+// the wait. An X window manager that keeps the client where the program put it (Qt asks for that)
+// only frames and maps it, which the program learns from no event of its own: there the window
+// manager's showing of the window is waited for; elsewhere the move or resize that comes with the
+// frame.
 class Rahmenwache : public QObject {
 public:
     explicit Rahmenwache(QWidget& w) : QObject(&w)
     {
         setObjectName(Name);
         w.installEventFilter(this);
-        if (w.isVisible()) WarteAufAbbildung();
     }
     static constexpr const char* Name = "Rahmenwache";
     // How the window is placed again by its frame, and the client position that was set.
@@ -45,6 +47,15 @@ public:
     {
         wiederhole_ = std::move(wiederhole);
         client_ = client;
+        if (static_cast<QWidget&>(*parent()).isVisible()) WarteAufAbbildung();
+    }
+    // No more waited for (gone once control returns to the event loop).
+    void Ende()
+    {
+        fertig_ = true;
+        setObjectName({});
+        parent()->removeEventFilter(this);
+        deleteLater();
     }
 
     bool eventFilter(QObject* o, QEvent* e) override
@@ -65,11 +76,9 @@ private:
     void Pruefe()
     {
         auto& w = static_cast<QWidget&>(*parent());
-        if (fertig_ || !w.isVisible() || !Gerahmt(w)) return;
-        fertig_ = true;
-        w.removeEventFilter(this);
-        deleteLater();
-        if (w.geometry().topLeft() == client_) wiederhole_();
+        if (fertig_ || !w.isVisible() || !Gerahmt(w) || w.geometry().topLeft() != client_) return;
+        Ende();
+        wiederhole_();
     }
 
     std::function<void()> wiederhole_;
@@ -126,6 +135,12 @@ constexpr const char* Auftrag = "platformPlatzauftrag";
 // answered yet: it answers each in turn (the window manager configures in the order asked), and
 // an answer that comes late sets the widget back to an earlier one for a while. A window at one
 // of them stands where the program put it; only a position it never set is another's.
+//
+// While the widget stands at such an earlier position, every geometry the program asks of it
+// (a change of size) carries that position, which the window manager then takes after the last
+// placement: the window would stay at the earlier place for good. So a late answer asks the last
+// placement again at once; once for each earlier place (a window manager that answers it with the
+// same earlier place again has its way).
 class Gesetzte : public QObject {
 public:
     explicit Gesetzte(QWidget& w) : QObject(&w)
@@ -139,6 +154,7 @@ public:
     {
         if (offen_.size() == MaxOffen) offen_.erase(offen_.begin());
         offen_.push_back(p);
+        nachgefragt_.reset();
     }
     bool VomProgramm(QPoint p) const { return std::find(offen_.begin(), offen_.end(), p) != offen_.end(); }
 
@@ -146,8 +162,17 @@ public:
     {
         // The window system's answer: those asked before it are answered, the last stays.
         if (o != parent() || e->type() != QEvent::Move || !e->spontaneous() || offen_.size() < 2) return false;
-        const auto i = std::find(offen_.begin(), offen_.end(), static_cast<QMoveEvent*>(e)->pos());
-        if (i != offen_.end()) offen_.erase(offen_.begin(), std::min(i, offen_.end() - 1));
+        const QPoint antwort = static_cast<QMoveEvent*>(e)->pos();
+        const auto i = std::find(offen_.begin(), offen_.end(), antwort);
+        if (i == offen_.end()) return false;
+        offen_.erase(offen_.begin(), i);
+        if (offen_.size() < 2) return false;
+        // A late answer: the last placement once more.
+        auto& w = static_cast<QWidget&>(*parent());
+        if (nachgefragt_ != antwort && !(w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            nachgefragt_ = antwort;
+            w.setGeometry(QRect(offen_.back(), w.size()));
+        }
         return false;
     }
 
@@ -155,6 +180,7 @@ private:
     // A window system that never answers keeps no more than this.
     static constexpr std::size_t MaxOffen = 16;
     std::vector<QPoint> offen_;
+    std::optional<QPoint> nachgefragt_;   // the late answer after which the last was asked again
 };
 
 // Places the window by its frame corner `wunsch`; until it is framed by an estimated frame, then
@@ -165,6 +191,8 @@ void Platziere(QWidget& w, QPoint wunsch, std::function<void()> wiederhole)
     // would end the state in the program's eyes only (Qt), while the window manager keeps it.
     if (w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const QRect bereich = VerfuegbarerBereich(w);
+    // Asked before the frame is taken: a frame named in between is taken again by the wait below.
+    const bool geschaetzt = w.isWindow() && !Gerahmt(w);
     const Rahmenrand r = Rand(w);
     const QSize zusatz(r.links + r.rechts, r.oben + r.unten);
     if (w.width() + zusatz.width() > bereich.width() || w.height() + zusatz.height() > bereich.height()) {
@@ -185,8 +213,11 @@ void Platziere(QWidget& w, QPoint wunsch, std::function<void()> wiederhole)
     gesetzte->Setze(QPoint(c.x, c.y));
     w.setGeometry(QRect(QPoint(c.x, c.y), w.size()));
     if (!gesetzt) w.setAttribute(Qt::WA_Resized, false);
-    if (!w.isWindow() || Gerahmt(w)) return;
     auto* wache = w.findChild<Rahmenwache*>(Rahmenwache::Name, Qt::FindDirectChildrenOnly);
+    if (!geschaetzt) {
+        if (wache) wache->Ende();
+        return;
+    }
     if (!wache) wache = new Rahmenwache(w);   // owned by the window
     wache->Platz(std::move(wiederhole), w.geometry().topLeft());
 }

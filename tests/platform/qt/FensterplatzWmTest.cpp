@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMoveEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -97,6 +98,113 @@ TEST_F(FensterplatzWm, PlatzNachDemGenanntenRahmen)
         }
         w.close();
     }
+}
+
+// Notes the window system's answers that set the window to `platz`.
+class AntwortAuf : public QObject {
+public:
+    AntwortAuf(QWidget& w, QPoint platz) : QObject(&w), platz_(platz) { w.installEventFilter(this); }
+    bool Gesehen() const { return gesehen_; }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Move && e->spontaneous() && static_cast<QMoveEvent*>(e)->pos() == platz_) gesehen_ = true;
+        return false;
+    }
+
+private:
+    QPoint platz_;
+    bool gesehen_ = false;
+};
+
+// Sends the window a synthetic configure notify with its client area at `platz`, as a window
+// manager answers a placement or tells where it put the window.
+void MeldePlatz(xcb_connection_t* xc, const QWidget& w, QPoint platz)
+{
+    xcb_configure_notify_event_t e{};
+    e.response_type = XCB_CONFIGURE_NOTIFY;
+    e.event = e.window = XFenster(w);
+    e.x = static_cast<std::int16_t>(platz.x());
+    e.y = static_cast<std::int16_t>(platz.y());
+    e.width = static_cast<std::uint16_t>(w.width());
+    e.height = static_cast<std::uint16_t>(w.height());
+    xcb_send_event(xc, 0, XFenster(w), XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&e));
+    xcb_flush(xc);
+}
+
+// Placed before the window manager framed it, the window first stands where the window manager
+// put it on mapping, then where it answers the placement: from there it is placed again by the
+// frame the window manager named, the frame's corner where it was asked for.
+TEST_F(FensterplatzWm, ZwischenplatzBeimAbbildenVorDerAntwort)
+{
+    // The window manager's frame, as it frames every window.
+    QWidget muster;
+    muster.resize(200, 150);
+    muster.show();
+    ASSERT_TRUE(WarteBis([&] { return x.Gerahmt(XFenster(muster)) && x.Rahmen(XFenster(muster)) != x.Innen(XFenster(muster)); }));
+    const QRect innen = x.Innen(XFenster(muster)), aussen = x.Rahmen(XFenster(muster));
+    const QMargins rahmen(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                          aussen.bottom() - innen.bottom());
+    muster.close();
+
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> verbindung(xcb_connect(nullptr, nullptr),
+                                                                               xcb_disconnect);
+    xcb_connection_t* xc = verbindung.get();
+    ASSERT_FALSE(xcb_connection_has_error(xc));
+    QWidget w;
+    w.resize(300, 200);
+    const QPoint wunsch(100, 120), beimAbbilden(650, 407);
+    {
+        testhilfe::HalteFenstermanager halten;
+        ASSERT_TRUE(halten.Gehalten()) << "no window manager's process named (wm.sh)";
+        w.show();
+        PlatziereFenster(w, wunsch);   // by an estimated frame
+        const QPoint geschaetzt = w.geometry().topLeft();
+        const std::uint32_t ausmass[4] = {std::uint32_t(rahmen.left()), std::uint32_t(rahmen.right()),
+                                          std::uint32_t(rahmen.top()), std::uint32_t(rahmen.bottom())};
+        xcb_change_property(xc, XCB_PROP_MODE_REPLACE, XFenster(w), AtomVon(xc, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL,
+                            32, 4, ausmass);
+        auto* zwischen = new AntwortAuf(w, beimAbbilden);   // owned by the window
+        MeldePlatz(xc, w, beimAbbilden);
+        ASSERT_TRUE(WarteBis([&] { return zwischen->Gesehen(); }));
+        auto* antwort = new AntwortAuf(w, geschaetzt);   // owned by the window
+        MeldePlatz(xc, w, geschaetzt);
+        ASSERT_TRUE(WarteBis([&] { return antwort->Gesehen(); }));
+    }
+    EXPECT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(w)).topLeft() == wunsch && w.geometry() == x.Innen(XFenster(w)); }))
+        << "frame at " << x.Rahmen(XFenster(w)).x() << ", " << x.Rahmen(XFenster(w)).y();
+}
+
+// The window manager answers a placement late, after the program asked for the next one, and the
+// program changes the window's size while the late answer stands (Qt asks a size with the position
+// it heard last): the window ends where the program placed it last, not at the earlier place.
+TEST_F(FensterplatzWm, SpaeteAntwortBringtDenFrueherenPlatzNichtZurueck)
+{
+    QWidget w;
+    w.resize(300, 200);
+    w.show();
+    const QPoint erster(100, 120), zweiter(300, 250), letzter(500, 400);
+    PlatziereFenster(w, erster);
+    ASSERT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(w)).topLeft() == erster && w.geometry() == x.Innen(XFenster(w)); }));
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> verbindung(xcb_connect(nullptr, nullptr),
+                                                                               xcb_disconnect);
+    xcb_connection_t* xc = verbindung.get();
+    ASSERT_FALSE(xcb_connection_has_error(xc));
+    {
+        testhilfe::HalteFenstermanager halten;
+        ASSERT_TRUE(halten.Gehalten()) << "no window manager's process named (wm.sh)";
+        PlatziereFenster(w, zweiter);
+        const QPoint frueher = w.geometry().topLeft();
+        PlatziereFenster(w, letzter);
+        // The held window manager's late answer to the second placement, given after the third
+        // was asked.
+        auto* antwort = new AntwortAuf(w, frueher);   // owned by the window
+        MeldePlatz(xc, w, frueher);
+        ASSERT_TRUE(WarteBis([&] { return antwort->Gesehen(); })) << "the late answer did not reach the program";
+        w.resize(w.width(), w.height() + 12);   // the program's own change of size meanwhile
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(w)).topLeft() == letzter && w.geometry() == x.Innen(XFenster(w)); }))
+        << "frame at " << x.Rahmen(XFenster(w)).x() << ", " << x.Rahmen(XFenster(w)).y();
 }
 
 // A window manager is held only while it holds no grab of the server, else every client would
