@@ -35,6 +35,10 @@ protected:
     void SetUp() override { ASSERT_TRUE(WmBereit()); }
 };
 
+// A connection of the test's own, as another program's; its windows go with it.
+using Verbindung = std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)>;
+Verbindung EigeneVerbindung() { return Verbindung(xcb_connect(nullptr, nullptr), xcb_disconnect); }
+
 xcb_atom_t AtomVon(xcb_connection_t* xc, const char* name)
 {
     xcb_intern_atom_reply_t* a =
@@ -57,9 +61,7 @@ TEST_F(FensterplatzWm, PlatzNachDemGenanntenRahmen)
     for (const Fall& f : {Fall{{0, 69}, {1, 20, 1, 1}}, Fall{{300, 200}, {4, 24, 4, 4}}}) {
         QWidget w;
         w.setGeometry(500, 400, 300, 200);
-        // A connection of the test's own, as another program's; its windows go with it.
-        const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> verbindung(xcb_connect(nullptr, nullptr),
-                                                                                   xcb_disconnect);
+        const Verbindung verbindung = EigeneVerbindung();
         xcb_connection_t* xc = verbindung.get();
         ASSERT_FALSE(xcb_connection_has_error(xc));
         {
@@ -146,8 +148,7 @@ TEST_F(FensterplatzWm, ZwischenplatzBeimAbbildenVorDerAntwort)
                           aussen.bottom() - innen.bottom());
     muster.close();
 
-    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> verbindung(xcb_connect(nullptr, nullptr),
-                                                                               xcb_disconnect);
+    const Verbindung verbindung = EigeneVerbindung();
     xcb_connection_t* xc = verbindung.get();
     ASSERT_FALSE(xcb_connection_has_error(xc));
     QWidget w;
@@ -185,8 +186,7 @@ TEST_F(FensterplatzWm, SpaeteAntwortBringtDenFrueherenPlatzNichtZurueck)
     const QPoint erster(100, 120), zweiter(300, 250), letzter(500, 400);
     PlatziereFenster(w, erster);
     ASSERT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(w)).topLeft() == erster && w.geometry() == x.Innen(XFenster(w)); }));
-    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> verbindung(xcb_connect(nullptr, nullptr),
-                                                                               xcb_disconnect);
+    const Verbindung verbindung = EigeneVerbindung();
     xcb_connection_t* xc = verbindung.get();
     ASSERT_FALSE(xcb_connection_has_error(xc));
     {
@@ -233,8 +233,7 @@ TEST_F(FensterplatzWm, GehaltenNurOhneGriffAufDenServer)
     ::close(gegriffen[1]);
     const std::string wm = std::getenv("PROJEKT_WM_PID") ? std::getenv("PROJEKT_WM_PID") : "";
     ::setenv("PROJEKT_WM_PID", std::to_string(greifer).c_str(), 1);
-    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> verbindung(xcb_connect(nullptr, nullptr),
-                                                                               xcb_disconnect);
+    const Verbindung verbindung = EigeneVerbindung();
     ::fcntl(gegriffen[0], F_SETFL, O_NONBLOCK);
     int ohneAntwort = 0;
     for (int i = 0; i < 5; ++i) {
