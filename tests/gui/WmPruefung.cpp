@@ -67,6 +67,15 @@ HalteFenstermanager::~HalteFenstermanager()
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult WmPruefung::MaximiertAmSchirm(const QWidget& haupt) const
+{
+    if (::testing::AssertionResult bereit = WmBereit(); !bereit) return bereit;
+    if (x.Bildschirm().size() != QSize(1600, 1000))
+        return ::testing::AssertionFailure() << "screen " << RechteckText(x.Bildschirm()) << ", not 1600 x 1000";
+    if (!WarteBis([&] { return x.MaximiertUndGemeldet(haupt); })) return ::testing::AssertionFailure() << "the main window is not maximised";
+    return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult WmPruefung::Normalisiere(QWidget& haupt, QSize groesse) const
 {
     haupt.setWindowState(Qt::WindowNoState);

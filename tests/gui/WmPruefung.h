@@ -37,6 +37,9 @@ class WmPruefung {
 protected:
     // A window server with a window manager to test under (ASSERT in the fixture's SetUp).
     ::testing::AssertionResult WmBereit() const;
+    // A window manager on the level's screen of 1600 x 1000, and the main window `haupt`
+    // maximised, as the window manager and the program have it.
+    ::testing::AssertionResult MaximiertAmSchirm(const QWidget& haupt) const;
     // Mapped and viewable.
     bool Gezeigt(const QWidget& w) const { return x.Sichtbar(XFenster(w)); }
     // The top of the main window's working area on the screen, below its menu and tool bars.

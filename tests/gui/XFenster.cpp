@@ -210,6 +210,12 @@ std::uint32_t XFenster(const QWidget& w)
     return w.window()->internalWinId() ? std::uint32_t(w.window()->internalWinId()) : 0;
 }
 
+std::string RechteckText(const QRect& r)
+{
+    return std::to_string(r.left()) + ',' + std::to_string(r.top()) + ' ' + std::to_string(r.width()) + " x " +
+           std::to_string(r.height());
+}
+
 bool WarteBis(const std::function<bool()>& bedingung, int ms)
 {
     return QTest::qWaitFor(bedingung, ms);

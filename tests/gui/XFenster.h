@@ -76,6 +76,9 @@ std::uint32_t XFenster(const QWidget& w);
 // machine loaded several times over its cores (a wait ends as soon as its condition holds).
 inline constexpr int WmGeduld = 30000;
 
+// A rectangle for a test's messages: "left,top width x height".
+std::string RechteckText(const QRect& r);
+
 // Processes events until `bedingung` holds, at most `ms` milliseconds; the last answer.
 bool WarteBis(const std::function<bool()>& bedingung, int ms = WmGeduld);
 

@@ -17,15 +17,9 @@
 namespace rahmex::test {
 namespace {
 
+using testhilfe::RechteckText;
 using testhilfe::WarteBis;
 using testhilfe::XFenster;
-
-// Text of a rectangle for the messages.
-std::string RechteckText(const QRect& r)
-{
-    return std::to_string(r.left()) + ',' + std::to_string(r.top()) + ' ' + std::to_string(r.width()) + " x " +
-           std::to_string(r.height());
-}
 
 class BeiwerkPlatz : public RechnungsTest, public testhilfe::WmPruefung {
 protected:
@@ -35,9 +29,7 @@ protected:
     void SetUp() override
     {
         RechnungsTest::SetUp();
-        ASSERT_TRUE(WmBereit());
-        ASSERT_EQ(x.Bildschirm().size(), QSize(1600, 1000));
-        ASSERT_TRUE(WarteBis([&] { return x.MaximiertUndGemeldet(*fenster); }));
+        ASSERT_TRUE(MaximiertAmSchirm(*fenster));
         ASSERT_TRUE(Normalisiere(*fenster, QSize(800, 720)));
     }
 

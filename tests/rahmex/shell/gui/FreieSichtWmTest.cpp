@@ -74,9 +74,7 @@ protected:
     void SetUp() override
     {
         RechnungsTest::SetUp();
-        ASSERT_TRUE(WmBereit());
-        ASSERT_EQ(x.Bildschirm().size(), QSize(1600, 1000));
-        ASSERT_TRUE(WarteBis([&] { return x.MaximiertUndGemeldet(*fenster); }));
+        ASSERT_TRUE(MaximiertAmSchirm(*fenster));
         ASSERT_TRUE(WarteBis([&] { return fenster->isMaximized(); })) << "the program counts it normal";
         if (!GetParam().maximiert) {
             ASSERT_TRUE(Normalisiere(*fenster, QSize(800, 720)));
@@ -105,8 +103,7 @@ protected:
                 const QRect f = x.Rahmen(XFenster(*b));
                 if (f.intersects(r))
                     unter.push_back('"' + m.text + "\" at " + std::to_string(r.left()) + ',' + std::to_string(r.top()) + " under " +
-                                    b->objectName().toStdString() + " at " + std::to_string(f.left()) + ',' +
-                                    std::to_string(f.top()) + ' ' + std::to_string(f.width()) + " x " + std::to_string(f.height()));
+                                    b->objectName().toStdString() + " at " + testhilfe::RechteckText(f));
             }
         }
         if (bilanz.geschrieben.empty()) unter.push_back("no value written");

@@ -49,9 +49,7 @@ protected:
     void SetUp() override
     {
         RechnungsTest::SetUp();
-        ASSERT_TRUE(WmBereit());
-        ASSERT_EQ(x.Bildschirm().size(), QSize(1600, 1000));
-        ASSERT_TRUE(WarteBis([&] { return x.MaximiertUndGemeldet(*fenster); }));
+        ASSERT_TRUE(MaximiertAmSchirm(*fenster));
         if (!GetParam().maximiert) {
             ASSERT_TRUE(Normalisiere(*fenster, QSize(800, 720)));
         }

@@ -44,21 +44,13 @@ struct Sichtfall {
     bool lastfaelle, gespeicherte, miniCAD;   // besides the results window
 };
 
-std::string Rechteckzeile(const QRect& r)
-{
-    return std::to_string(r.left()) + ',' + std::to_string(r.top()) + ' ' + std::to_string(r.width()) + " x " +
-           std::to_string(r.height());
-}
-
 class Unverdeckt : public RechnungsTest, public testhilfe::WmPruefung, public ::testing::WithParamInterface<Sichtfall> {
 protected:
     std::string Modell() override { return SchreibeGeschossrahmen(10, 9); }
     void SetUp() override
     {
         RechnungsTest::SetUp();
-        ASSERT_TRUE(WmBereit());
-        ASSERT_EQ(x.Bildschirm().size(), QSize(1600, 1000));
-        ASSERT_TRUE(WarteBis([&] { return x.MaximiertUndGemeldet(*fenster); }));
+        ASSERT_TRUE(MaximiertAmSchirm(*fenster));
         const Fensterlage lage = GetParam().lage;
         if (lage == Fensterlage::Maximiert) return;
         const QSize groesse = lage == Fensterlage::Fenster900x640   ? QSize(900, 640)
@@ -70,7 +62,7 @@ protected:
         fenster->move(fenster->pos() + QPoint(900 - x.Innen(XFenster(*fenster)).left(), 0));
         ASSERT_TRUE(WarteBis([&] {
             return x.Innen(XFenster(*fenster)).left() == 900 && fenster->geometry() == x.Innen(XFenster(*fenster));
-        })) << "main window " << Rechteckzeile(x.Innen(XFenster(*fenster)));
+        })) << "main window " << testhilfe::RechteckText(x.Innen(XFenster(*fenster)));
     }
 
     TBeschriftungFrm* MiniCAD() const
@@ -123,10 +115,10 @@ protected:
 
         for (const Stueck& s : stuecke) {
             const QRect r = s.r.translated(ursprung);
-            if (!x.Bildschirm().contains(r)) raus.push_back(s.was + " at " + Rechteckzeile(r) + " beyond the screen");
+            if (!x.Bildschirm().contains(r)) raus.push_back(s.was + " at " + testhilfe::RechteckText(r) + " beyond the screen");
             for (QWidget* b : beiwerke)
                 if (const QRect f = x.Rahmen(XFenster(*b)); f.intersects(r))
-                    raus.push_back(s.was + " at " + Rechteckzeile(r) + " under " + b->objectName().toStdString() + " at " + Rechteckzeile(f));
+                    raus.push_back(s.was + " at " + testhilfe::RechteckText(r) + " under " + b->objectName().toStdString() + " at " + testhilfe::RechteckText(f));
         }
         if (bilanz.geschrieben.empty()) raus.push_back("no value written");
         return raus;
@@ -154,8 +146,8 @@ protected:
             return Gezeigt(m) && std::abs(r.right() - rechts) <= 1 && r.top() >= Leisten(*fenster) && x.Bildschirm().contains(r);
         };
         if (WarteBis(amPlatz)) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "frame at " << Rechteckzeile(x.Rahmen(XFenster(m))) << ", main window "
-                                             << Rechteckzeile(x.Rahmen(XFenster(*fenster))) << ", bars end at " << Leisten(*fenster);
+        return ::testing::AssertionFailure() << "frame at " << testhilfe::RechteckText(x.Rahmen(XFenster(m))) << ", main window "
+                                             << testhilfe::RechteckText(x.Rahmen(XFenster(*fenster))) << ", bars end at " << Leisten(*fenster);
     }
 };
 
