@@ -257,24 +257,52 @@ void NachRueckzug(const std::vector<QWidget*>& fenster, QObject& kontext, std::f
     weiter();
 }
 
-void NachAbbildung(QWidget& fenster, QObject& kontext, std::function<void()> weiter, int ms)
-{
 #if QT_CONFIG(xcb)
+namespace {
+
+// Waits for the window manager's showing of the shown window `fenster`: false, with `weiter` back to
+// the caller, when it is shown already; nullopt when there is nothing to wait for (the window hidden
+// or not created, without X11 or without a window manager).
+std::optional<bool> WarteAufVerwaltung(QWidget& fenster, QObject& kontext, std::function<void()>& weiter, int ms)
+{
     xcb_connection_t* x = Verbindung();
     const QWindow* h = fenster.windowHandle();
     const xcb_atom_t wmState = x ? Atom(x, "WM_STATE") : xcb_atom_t{XCB_ATOM_NONE};
+    if (wmState == XCB_ATOM_NONE || !h || !h->handle() || !fenster.isVisible() || !FenstermanagerLaeuft(x)) return std::nullopt;
     auto ungezeigt = [&] {
         const auto id = static_cast<xcb_window_t>(h->winId());
         return Verwaltet(x, id, wmState) ? std::vector<xcb_window_t>{} : std::vector<xcb_window_t>{id};
     };
-    if (wmState != XCB_ATOM_NONE && h && h->handle() && fenster.isVisible() && FenstermanagerLaeuft(x)) {
-        // Shown by the window manager, then with the geometry it gave.
-        QPointer<QWidget> f(&fenster);
-        std::function<void()> danach = [f, &kontext, x, weiter = std::move(weiter), ms]() mutable {
-            if (f) NachGeometrie(*f, kontext, x, std::move(weiter), ms);
-            else weiter();
-        };
-        if (!WarteAuf(kontext, x, wmState, true, danach, ms, ungezeigt)) danach();
+    return WarteAuf(kontext, x, wmState, true, weiter, ms, ungezeigt);
+}
+
+} // namespace
+#endif
+
+void NachVerwaltung(QWidget& fenster, QObject& kontext, std::function<void()> weiter, int ms)
+{
+#if QT_CONFIG(xcb)
+    if (WarteAufVerwaltung(fenster, kontext, weiter, ms) == true) return;
+#else
+    (void)fenster;
+    (void)kontext;
+    (void)ms;
+#endif
+    weiter();
+}
+
+void NachAbbildung(QWidget& fenster, QObject& kontext, std::function<void()> weiter, int ms)
+{
+#if QT_CONFIG(xcb)
+    // Shown by the window manager, then with the geometry it gave.
+    QPointer<QWidget> f(&fenster);
+    xcb_connection_t* x = Verbindung();
+    std::function<void()> danach = [f, &kontext, x, weiter, ms]() mutable {
+        if (f) NachGeometrie(*f, kontext, x, std::move(weiter), ms);
+        else weiter();
+    };
+    if (const std::optional<bool> wartet = WarteAufVerwaltung(fenster, kontext, danach, ms)) {
+        if (!*wartet) danach();
         return;
     }
 #else

@@ -37,6 +37,9 @@ void NachRueckzug(const std::vector<QWidget*>& fenster, QObject& kontext, std::f
 // geometry is the X server's; its configure may reach the widget after the WM_STATE): at once
 // when both hold already, when `fenster` is hidden, without X11 or without a window manager.
 void NachAbbildung(QWidget& fenster, QObject& kontext, std::function<void()> weiter, int ms = 10000);
+// The same once the window manager shows it, whatever geometry the program has taken by then:
+// every place the window system reports after that is one where the window manager shows it.
+void NachVerwaltung(QWidget& fenster, QObject& kontext, std::function<void()> weiter, int ms = 10000);
 
 // The frame the window manager puts around the window (_NET_FRAME_EXTENTS), as soon as it has
 // named it: it may not have told the program yet.

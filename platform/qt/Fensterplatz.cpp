@@ -23,8 +23,72 @@ namespace platform {
 
 namespace {
 
-// The frame is known: to the program, or named by the window manager.
-bool Gerahmt(const QWidget& w) { return w.frameGeometry() != w.geometry() || RahmenDesFenstermanagers(w); }
+// The frame margins as far as they are known: named by the window manager, else measured by the
+// program from the window's parents. The program may measure a frame in change (openbox: a frame
+// of 1 x 1 at the client's corner, not laid out yet) and keeps that measure until the window
+// manager's next event reaches it: a margin below zero, or a client at the frame's corner, is no
+// frame.
+std::optional<Rahmenrand> BekannterRand(const QWidget& w)
+{
+    if (const std::optional<QMargins> m = RahmenDesFenstermanagers(w)) return Rahmenrand{m->left(), m->top(), m->right(), m->bottom()};
+    const QRect innen = w.geometry(), aussen = w.frameGeometry();
+    const Rahmenrand r{innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                       aussen.bottom() - innen.bottom()};
+    if (std::min({r.links, r.oben, r.rechts, r.unten}) < 0 || (r.links == 0 && r.oben == 0)) return std::nullopt;
+    return r;
+}
+
+// The frame is known.
+bool Gerahmt(const QWidget& w) { return BekannterRand(w).has_value(); }
+
+// The frame margins the window had when they were last known: the window manager frames it alike
+// when it is shown again.
+constexpr const char* LetzterRand = "platformLetzterRand";
+
+void MerkeRand(QWidget& w, const Rahmenrand& r)
+{
+    w.setProperty(LetzterRand, QVariant::fromValue(QMargins(r.links, r.oben, r.rechts, r.unten)));
+}
+
+// The frame margins of a window whose frame is not known: those it had last, else a title bar
+// above and a thin border around the client area.
+Rahmenrand VermuteterRand(const QWidget& w)
+{
+    if (const QVariant letzter = w.property(LetzterRand); letzter.isValid()) {
+        const QMargins m = letzter.value<QMargins>();
+        return {m.left(), m.top(), m.right(), m.bottom()};
+    }
+    const int rand = 4;
+    const int titel = w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w) + rand;
+    return {rand, titel, rand, rand};
+}
+
+// Notes the frame margins when the window is hidden, as the program measured them while the window
+// was shown: also a window hidden before the program placed it by its frame is shown again by
+// them.
+class Randgedaechtnis : public QObject {
+public:
+    explicit Randgedaechtnis(QWidget& w) : QObject(&w)
+    {
+        setObjectName(Name);
+        w.installEventFilter(this);
+    }
+    static constexpr const char* Name = "Randgedaechtnis";
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == parent() && e->type() == QEvent::Hide)
+            if (const std::optional<Rahmenrand> r = BekannterRand(static_cast<QWidget&>(*o))) MerkeRand(static_cast<QWidget&>(*o), *r);
+        return false;
+    }
+};
+
+// The helper of type T that the window owns, made at the first asking.
+template <class T>
+T& Helfer(QWidget& w)
+{
+    auto* h = w.findChild<T*>(T::Name, Qt::FindDirectChildrenOnly);
+    return h ? *h : *new T(w);   // owned by the window
+}
 
 // A window placed before the window system framed it was placed by an estimated frame (a title
 // bar of the window manager is often higher): once the frame is known and the window stands where
@@ -62,8 +126,10 @@ public:
     {
         const auto t = e->type();
         if (o != parent() || (t != QEvent::Move && t != QEvent::Resize && t != QEvent::Show)) return false;
+        // Shown again: the frame measured is the last showing's, and whoever shows the window may
+        // place it anew; the window manager's showing is waited for.
         if (t == QEvent::Show) WarteAufAbbildung();
-        Pruefe();
+        else Pruefe();
         return false;
     }
 
@@ -98,19 +164,9 @@ QRect VerfuegbarerBereich(const QWidget& w)
 
 Rahmenrand Rand(const QWidget& w)
 {
-    const QRect innen = w.geometry(), aussen = w.frameGeometry();
     if (!w.isWindow()) return {};
-    // The frame the window manager names first: the program measures its frame from the window's
-    // parents, which may be a frame not laid out yet (openbox: 1 x 1 at the client's corner), and
-    // keeps that measure until the window manager's next event reaches it.
-    if (const std::optional<QMargins> m = RahmenDesFenstermanagers(w)) return {m->left(), m->top(), m->right(), m->bottom()};
-    if (aussen != innen)
-        return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
-                aussen.bottom() - innen.bottom()};
-    // Not framed yet: a title bar above and a thin border around the client area.
-    const int rand = 4;
-    const int titel = w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w) + rand;
-    return {rand, titel, rand, rand};
+    const std::optional<Rahmenrand> r = BekannterRand(w);
+    return r ? *r : VermuteterRand(w);
 }
 
 QRect Rahmen(const QWidget& w)
@@ -140,7 +196,8 @@ constexpr const char* Auftrag = "platformPlatzauftrag";
 // (a change of size) carries that position, which the window manager then takes after the last
 // placement: the window would stay at the earlier place for good. So a late answer asks the last
 // placement again at once; once for each earlier place (a window manager that answers it with the
-// same earlier place again has its way).
+// same earlier place again has its way), and not once another moved the window since (the user,
+// or the program by another way): that place is the window's now.
 class Gesetzte : public QObject {
 public:
     explicit Gesetzte(QWidget& w) : QObject(&w)
@@ -152,24 +209,32 @@ public:
 
     void Setze(QPoint p)
     {
+        nachgefragt_.reset();
+        fremd_ = false;
+        if (!offen_.empty() && offen_.back() == p) return;   // one answer for both
         if (offen_.size() == MaxOffen) offen_.erase(offen_.begin());
         offen_.push_back(p);
-        nachgefragt_.reset();
     }
     bool VomProgramm(QPoint p) const { return std::find(offen_.begin(), offen_.end(), p) != offen_.end(); }
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        if (o != parent() || e->type() != QEvent::Move || offen_.empty()) return false;
+        auto& w = static_cast<QWidget&>(*parent());
+        // Moved by the program, not here: by another.
+        if (!e->spontaneous()) {
+            if (w.geometry().topLeft() != offen_.back()) fremd_ = true;
+            return false;
+        }
         // The window system's answer: those asked before it are answered, the last stays.
-        if (o != parent() || e->type() != QEvent::Move || !e->spontaneous() || offen_.size() < 2) return false;
+        if (offen_.size() < 2) return false;
         const QPoint antwort = static_cast<QMoveEvent*>(e)->pos();
         const auto i = std::find(offen_.begin(), offen_.end(), antwort);
         if (i == offen_.end()) return false;
         offen_.erase(offen_.begin(), i);
         if (offen_.size() < 2) return false;
         // A late answer: the last placement once more.
-        auto& w = static_cast<QWidget&>(*parent());
-        if (nachgefragt_ != antwort && !(w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        if (!fremd_ && nachgefragt_ != antwort && !(w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
             nachgefragt_ = antwort;
             w.setGeometry(QRect(offen_.back(), w.size()));
         }
@@ -181,6 +246,7 @@ private:
     static constexpr std::size_t MaxOffen = 16;
     std::vector<QPoint> offen_;
     std::optional<QPoint> nachgefragt_;   // the late answer after which the last was asked again
+    bool fremd_ = false;                  // moved by another since the last placement
 };
 
 // Places the window by its frame corner `wunsch`; until it is framed by an estimated frame, then
@@ -192,8 +258,11 @@ void Platziere(QWidget& w, QPoint wunsch, std::function<void()> wiederhole)
     if (w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const QRect bereich = VerfuegbarerBereich(w);
     // Asked before the frame is taken: a frame named in between is taken again by the wait below.
-    const bool geschaetzt = w.isWindow() && !Gerahmt(w);
-    const Rahmenrand r = Rand(w);
+    const std::optional<Rahmenrand> bekannt = BekannterRand(w);
+    const bool geschaetzt = w.isWindow() && !bekannt;
+    if (bekannt) MerkeRand(w, *bekannt);
+    Helfer<Randgedaechtnis>(w);
+    const Rahmenrand r = !w.isWindow() ? Rahmenrand{} : bekannt ? *bekannt : VermuteterRand(w);
     const QSize zusatz(r.links + r.rechts, r.oben + r.unten);
     if (w.width() + zusatz.width() > bereich.width() || w.height() + zusatz.height() > bereich.height()) {
         const QSize passend(std::min(w.width(), bereich.width() - zusatz.width()),
@@ -208,9 +277,7 @@ void Platziere(QWidget& w, QPoint wunsch, std::function<void()> wiederhole)
     // for the layout's adjustment on showing.
     const bool gesetzt = w.testAttribute(Qt::WA_Resized);
     // Named before it is set: the move event of setGeometry comes at once.
-    auto* gesetzte = w.findChild<Gesetzte*>(Gesetzte::Name, Qt::FindDirectChildrenOnly);
-    if (!gesetzte) gesetzte = new Gesetzte(w);   // owned by the window
-    gesetzte->Setze(QPoint(c.x, c.y));
+    Helfer<Gesetzte>(w).Setze(QPoint(c.x, c.y));
     w.setGeometry(QRect(QPoint(c.x, c.y), w.size()));
     if (!gesetzt) w.setAttribute(Qt::WA_Resized, false);
     auto* wache = w.findChild<Rahmenwache*>(Rahmenwache::Name, Qt::FindDirectChildrenOnly);
@@ -218,8 +285,7 @@ void Platziere(QWidget& w, QPoint wunsch, std::function<void()> wiederhole)
         if (wache) wache->Ende();
         return;
     }
-    if (!wache) wache = new Rahmenwache(w);   // owned by the window
-    wache->Platz(std::move(wiederhole), w.geometry().topLeft());
+    Helfer<Rahmenwache>(w).Platz(std::move(wiederhole), w.geometry().topLeft());
 }
 
 } // namespace

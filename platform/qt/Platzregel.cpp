@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Fenstermanager.h"
 
 namespace platform {
 
@@ -17,13 +18,15 @@ namespace {
 // Far, not just off: the window manager may set a window a few pixels off the place asked for
 // (its border, its title bar's height). A place the program set, also one the window system
 // answers late, is never the user's; nor one the window takes while hidden (the window manager
-// withdrawing it).
+// withdrawing it) or that the window system reports before the window manager shows it (its
+// place before it took the program's, while mapping the window).
 class Platzhueter : public QObject {
 public:
     explicit Platzhueter(QWidget& w) : QObject(&w)
     {
         setObjectName(Name);
         w.installEventFilter(this);
+        if (w.isVisible()) Gezeigt();
     }
     static constexpr const char* Name = "Platzhueter";
 
@@ -37,7 +40,9 @@ public:
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o == parent() && e->type() == QEvent::Move && Fenster().isVisible()) Pruefe();
+        if (o != parent()) return false;
+        if (e->type() == QEvent::Show) Gezeigt();
+        if (e->type() == QEvent::Move && Fenster().isVisible() && (verwaltet_ || !e->spontaneous())) Pruefe();
         return false;
     }
 
@@ -46,6 +51,14 @@ private:
     static constexpr int Spiel = 16;
 
     QWidget& Fenster() const { return static_cast<QWidget&>(*parent()); }
+    void Gezeigt()
+    {
+        const int zeigen = ++zeigen_;
+        verwaltet_ = false;
+        NachVerwaltung(Fenster(), *this, [this, zeigen] {
+            if (zeigen == zeigen_) verwaltet_ = true;
+        });
+    }
     void Pruefe()
     {
         if (!platziert_ || VomProgrammGesetzt(Fenster())) return;
@@ -56,6 +69,8 @@ private:
     QPoint platz_;
     bool platziert_ = false;
     bool vomBenutzer_ = false;
+    bool verwaltet_ = false;   // shown by the window manager since the window was last shown
+    int zeigen_ = 0;           // its showings: the wait of an earlier one counts no more
 };
 
 Platzhueter& Hueter(QWidget& w)

@@ -22,7 +22,9 @@
 #include <unistd.h>
 
 #include "gui/WmPruefung.h"
+#include "platform/qt/Fenstermanager.h"
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Platzregel.h"
 
 namespace platform {
 namespace {
@@ -48,6 +50,40 @@ xcb_atom_t AtomVon(xcb_connection_t* xc, const char* name)
     return atom;
 }
 
+// Frames the shown window `w` as a window manager begins to (openbox): a frame of `groesse` at the
+// client's corner, not laid out yet, with the client at its origin; the frame is not redirected to
+// a held window manager and is mapped at once. Returns the frame once the program has taken the
+// reparenting and measured it.
+xcb_window_t RahmenImAufbau(xcb_connection_t* xc, const QWidget& w, QSize groesse)
+{
+    const xcb_window_t id = XFenster(w);
+    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(xc)).data->root;
+    const xcb_window_t rahmen = xcb_generate_id(xc);
+    const std::uint32_t ohneVerwaltung = 1;
+    const QPoint ecke = w.geometry().topLeft();
+    xcb_create_window(xc, XCB_COPY_FROM_PARENT, rahmen, wurzel, static_cast<std::int16_t>(ecke.x()), static_cast<std::int16_t>(ecke.y()),
+                      static_cast<std::uint16_t>(groesse.width()), static_cast<std::uint16_t>(groesse.height()), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &ohneVerwaltung);
+    xcb_reparent_window(xc, id, rahmen, 1, 1);
+    const std::uint32_t ursprung[2] = {0, 0};
+    xcb_configure_window(xc, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, ursprung);
+    xcb_map_window(xc, id);
+    xcb_map_window(xc, rahmen);
+    std::free(xcb_get_input_focus_reply(xc, xcb_get_input_focus(xc), nullptr));
+    EXPECT_TRUE(WarteBis([&] { return w.frameGeometry() != w.geometry(); })) << "the program measured no frame";
+    return rahmen;
+}
+
+// Takes the client out of the frame again, before the held window manager goes on.
+void LoeseRahmen(xcb_connection_t* xc, const QWidget& w, xcb_window_t rahmen)
+{
+    const xcb_window_t id = XFenster(w);
+    xcb_unmap_window(xc, id);
+    xcb_reparent_window(xc, id, xcb_setup_roots_iterator(xcb_get_setup(xc)).data->root, 0, 0);
+    xcb_destroy_window(xc, rahmen);
+    std::free(xcb_get_input_focus_reply(xc, xcb_get_input_focus(xc), nullptr));
+}
+
 // The window manager frames a shown window as openbox does: first a frame of 1 x 1 at the client's
 // corner with the client at its origin, then it names the frame's real extents; the program has
 // measured its frame in between. Placed then, the window's client area lies inside the named
@@ -69,21 +105,7 @@ TEST_F(FensterplatzWm, PlatzNachDemGenanntenRahmen)
             ASSERT_TRUE(halten.Gehalten()) << "no window manager's process named (wm.sh)";
             w.show();
             const xcb_window_t id = XFenster(w);
-            const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(xc)).data->root;
-            const xcb_window_t rahmen = xcb_generate_id(xc);
-            // The frame, not redirected to the held window manager: mapped at once, with the client
-            // moved to its origin.
-            const std::uint32_t ohneVerwaltung = 1;
-            xcb_create_window(xc, XCB_COPY_FROM_PARENT, rahmen, wurzel, 480, 380, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                              XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &ohneVerwaltung);
-            xcb_reparent_window(xc, id, rahmen, 1, 1);
-            const std::uint32_t ecke[2] = {0, 0};
-            xcb_configure_window(xc, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, ecke);
-            xcb_map_window(xc, id);
-            xcb_map_window(xc, rahmen);
-            std::free(xcb_get_input_focus_reply(xc, xcb_get_input_focus(xc), nullptr));
-            // The program takes the reparenting and measures the frame not laid out yet.
-            ASSERT_TRUE(WarteBis([&] { return w.frameGeometry() != w.geometry(); }));
+            const xcb_window_t rahmen = RahmenImAufbau(xc, w, {1, 1});
             const std::uint32_t ausmass[4] = {std::uint32_t(f.rahmen.left()), std::uint32_t(f.rahmen.right()),
                                               std::uint32_t(f.rahmen.top()), std::uint32_t(f.rahmen.bottom())};
             xcb_change_property(xc, XCB_PROP_MODE_REPLACE, id, AtomVon(xc, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 32, 4,
@@ -93,13 +115,59 @@ TEST_F(FensterplatzWm, PlatzNachDemGenanntenRahmen)
             PlatziereFenster(w, f.wunsch);
             const QPoint client = w.geometry().topLeft(), soll = f.wunsch + QPoint(f.rahmen.left(), f.rahmen.top());
             EXPECT_EQ(client, soll) << "client at " << client.x() << ", " << client.y() << ", not " << soll.x() << ", " << soll.y();
-            xcb_unmap_window(xc, id);
-            xcb_reparent_window(xc, id, wurzel, 0, 0);
-            xcb_destroy_window(xc, rahmen);
-            std::free(xcb_get_input_focus_reply(xc, xcb_get_input_focus(xc), nullptr));
+            LoeseRahmen(xc, w, rahmen);
         }
         w.close();
     }
+}
+
+// The same frame in change before the window manager named it, of 1 x 1 or not yet sized to the
+// client: what the program measures of it is no frame. A window never framed before is placed
+// with room for a title bar above its client area; one shown before, by the frame it had then
+// (the window manager frames it alike), its frame's corner where it was asked for.
+TEST_F(FensterplatzWm, RahmenImAufbauIstKeiner)
+{
+    // A window placed and framed as the window manager frames every window, then hidden.
+    QWidget muster;
+    muster.resize(300, 200);
+    muster.show();
+    PlatziereFenster(muster, {100, 100});
+    ASSERT_TRUE(WarteBis([&] { return x.Gerahmt(XFenster(muster)) && muster.frameGeometry() != muster.geometry(); }));
+    const QPoint rand = x.Innen(XFenster(muster)).topLeft() - x.Rahmen(XFenster(muster)).topLeft();
+    muster.hide();
+    ASSERT_TRUE(WarteBis([&] { return !WirdZurueckgezogen(muster); }));
+
+    const Verbindung verbindung = EigeneVerbindung();
+    xcb_connection_t* xc = verbindung.get();
+    ASSERT_FALSE(xcb_connection_has_error(xc));
+    const QPoint wunsch(300, 200);
+    for (const QSize groesse : {QSize(1, 1), QSize(340, 260)}) {
+        const std::string fall = "frame of " + std::to_string(groesse.width()) + " x " + std::to_string(groesse.height());
+        QWidget neu;
+        neu.setGeometry(500, 400, 300, 200);
+        {
+            testhilfe::HalteFenstermanager halten;
+            ASSERT_TRUE(halten.Gehalten()) << "no window manager's process named (wm.sh)";
+            neu.show();
+            const xcb_window_t rahmen = RahmenImAufbau(xc, neu, groesse);
+            PlatziereFenster(neu, wunsch);
+            const QPoint client = neu.geometry().topLeft();
+            EXPECT_GE(client.x(), wunsch.x()) << fall;
+            EXPECT_GE(client.y(), wunsch.y() + 10) << fall << ": no room for a title bar, client at " << client.y();
+            LoeseRahmen(xc, neu, rahmen);
+        }
+        neu.hide();
+    }
+    // Shown again, before the window manager frames it.
+    {
+        testhilfe::HalteFenstermanager halten;
+        ASSERT_TRUE(halten.Gehalten()) << "no window manager's process named (wm.sh)";
+        muster.show();
+        PlatziereFenster(muster, wunsch);
+        const QPoint client = muster.geometry().topLeft();
+        EXPECT_EQ(client, wunsch + rand) << "shown again, client at " << client.x() << ", " << client.y();
+    }
+    EXPECT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(muster)).topLeft() == wunsch; }));
 }
 
 // Notes the window system's answers that set the window to `platz`.
@@ -175,36 +243,81 @@ TEST_F(FensterplatzWm, ZwischenplatzBeimAbbildenVorDerAntwort)
         << "frame at " << x.Rahmen(XFenster(w)).x() << ", " << x.Rahmen(XFenster(w)).y();
 }
 
-// The window manager answers a placement late, after the program asked for the next one, and the
+// The window manager answers a placement late, after the program asked for the next one. The
 // program changes the window's size while the late answer stands (Qt asks a size with the position
-// it heard last): the window ends where the program placed it last, not at the earlier place.
+// it heard last): the window ends where the program placed it last, not at the earlier place. Or
+// something else moved the window after that placement (the user; the program by another way): it
+// stays where it was moved.
 TEST_F(FensterplatzWm, SpaeteAntwortBringtDenFrueherenPlatzNichtZurueck)
+{
+    const QPoint erster(100, 120), zweiter(300, 250), letzter(500, 400), fremd(600, 450);
+    for (const bool verschoben : {false, true}) {
+        SCOPED_TRACE(verschoben ? "moved by another" : "size changed");
+        QWidget w;
+        w.resize(300, 200);
+        w.show();
+        PlatziereFenster(w, erster);
+        ASSERT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(w)).topLeft() == erster && w.geometry() == x.Innen(XFenster(w)); }));
+        const Verbindung verbindung = EigeneVerbindung();
+        xcb_connection_t* xc = verbindung.get();
+        ASSERT_FALSE(xcb_connection_has_error(xc));
+        {
+            testhilfe::HalteFenstermanager halten;
+            ASSERT_TRUE(halten.Gehalten()) << "no window manager's process named (wm.sh)";
+            PlatziereFenster(w, zweiter);
+            const QPoint frueher = w.geometry().topLeft();
+            PlatziereFenster(w, letzter);
+            if (verschoben) w.setGeometry(QRect(fremd, w.size()));   // its client area
+            // The held window manager's late answer to the second placement, given after the third
+            // was asked.
+            auto* antwort = new AntwortAuf(w, frueher);   // owned by the window
+            MeldePlatz(xc, w, frueher);
+            ASSERT_TRUE(WarteBis([&] { return antwort->Gesehen(); })) << "the late answer did not reach the program";
+            if (!verschoben) w.resize(w.width(), w.height() + 12);   // the program's own change of size meanwhile
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(WarteBis([&] {
+            return w.geometry() == x.Innen(XFenster(w)) &&
+                   (verschoben ? w.geometry().topLeft() == fremd : x.Rahmen(XFenster(w)).topLeft() == letzter);
+        })) << "frame at " << x.Rahmen(XFenster(w)).x() << ", " << x.Rahmen(XFenster(w)).y();
+    }
+}
+
+// Before the window manager shows a window, the window system may report it at a place it only
+// passes through (where it stood before it took the program's placement): that is no move of the
+// user's, and the window follows its rule when it is placed again. A move once it is shown is.
+TEST_F(FensterplatzWm, DurchgangsplatzBeimAbbildenIstKeinerDesBenutzers)
 {
     QWidget w;
     w.resize(300, 200);
-    w.show();
-    const QPoint erster(100, 120), zweiter(300, 250), letzter(500, 400);
-    PlatziereFenster(w, erster);
-    ASSERT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(w)).topLeft() == erster && w.geometry() == x.Innen(XFenster(w)); }));
+    QPoint ziel(200, 150);
+    const auto regel = [&] { PlatziereFenster(w, ziel); };
     const Verbindung verbindung = EigeneVerbindung();
     xcb_connection_t* xc = verbindung.get();
     ASSERT_FALSE(xcb_connection_has_error(xc));
     {
         testhilfe::HalteFenstermanager halten;
         ASSERT_TRUE(halten.Gehalten()) << "no window manager's process named (wm.sh)";
-        PlatziereFenster(w, zweiter);
-        const QPoint frueher = w.geometry().topLeft();
-        PlatziereFenster(w, letzter);
-        // The held window manager's late answer to the second placement, given after the third
-        // was asked.
-        auto* antwort = new AntwortAuf(w, frueher);   // owned by the window
-        MeldePlatz(xc, w, frueher);
-        ASSERT_TRUE(WarteBis([&] { return antwort->Gesehen(); })) << "the late answer did not reach the program";
-        w.resize(w.width(), w.height() + 12);   // the program's own change of size meanwhile
-        QApplication::processEvents();
+        w.show();
+        PlatziereNachRegel(w, regel);
+        const QPoint durchgangsplatz(60, 40);
+        auto* durchgang = new AntwortAuf(w, durchgangsplatz);   // owned by the window
+        MeldePlatz(xc, w, durchgangsplatz);
+        ASSERT_TRUE(WarteBis([&] { return durchgang->Gesehen(); }));
     }
-    EXPECT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(w)).topLeft() == letzter && w.geometry() == x.Innen(XFenster(w)); }))
-        << "frame at " << x.Rahmen(XFenster(w)).x() << ", " << x.Rahmen(XFenster(w)).y();
+    ASSERT_TRUE(WarteBis([&] { return x.Sichtbar(XFenster(w)) && x.Rahmen(XFenster(w)).topLeft() == ziel; }));
+    ziel = QPoint(400, 300);
+    PlatziereNachRegel(w, regel);
+    EXPECT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(w)).topLeft() == ziel; }))
+        << "frame at " << x.Rahmen(XFenster(w)).x() << ", " << x.Rahmen(XFenster(w)).y() << ", not by the rule";
+
+    const QPoint nutzer(700, 500);
+    w.move(nutzer);
+    ASSERT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(w)).topLeft() == nutzer; }));
+    ziel = QPoint(200, 150);
+    PlatziereNachRegel(w, regel);
+    EXPECT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(w)).topLeft() == nutzer; }))
+        << "frame at " << x.Rahmen(XFenster(w)).x() << ", " << x.Rahmen(XFenster(w)).y() << ", not where the user left it";
 }
 
 // A window manager is held only while it holds no grab of the server, else every client would

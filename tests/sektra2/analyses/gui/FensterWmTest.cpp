@@ -277,11 +277,12 @@ TEST_F(FensterWm, NachDemVerschiebenDesEditorsUnterSeinenLeisten)
     const QPoint ziel = x.Bildschirm().topLeft() + QPoint(399, 280);
     e.move(ziel);   // by its frame, as the user drags it
     // Where the window manager and the program have it (its frame may count a border pixel more
-    // than Qt's).
+    // than Qt's), its client area too (the X server's is where the program has it: the window
+    // manager lays the frame of the restored window out anew).
     ASSERT_TRUE(WarteBis([&] {
         return (x.Rahmen(XFenster(e)).topLeft() - ziel).manhattanLength() <= 2 &&
                (e.frameGeometry().topLeft() - ziel).manhattanLength() <= 2 && std::abs(e.geometry().left() - ziel.x()) <= 2 &&
-               e.geometry().top() > ziel.y();
+               e.geometry().top() > ziel.y() && e.mapToGlobal(QPoint(0, 0)) == e.geometry().topLeft();
     }))
         << "the editor's frame at " << x.Rahmen(XFenster(e)).left() << ", " << x.Rahmen(XFenster(e)).top();
 
@@ -301,9 +302,15 @@ TEST_F(FensterWm, NachDemVerschiebenDesEditorsUnterSeinenLeisten)
     // Moved by the user, the project title dialog opens there again.
     QPoint nutzer;
     Dialog(e, "Systemtitel1", "TFrmTitel", "BtnEsc", [&](QWidget& d) {
+        // Once framed where the program has it, as a user drags a window by its frame.
+        ASSERT_TRUE(WarteBis([&] {
+            return d.frameGeometry() != d.geometry() && (d.frameGeometry().topLeft() - x.Rahmen(XFenster(d)).topLeft()).manhattanLength() <= 2;
+        }));
         nutzer = x.Rahmen(XFenster(d)).topLeft() + QPoint(60, 40);
         d.move(nutzer);
-        EXPECT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(d)).topLeft() == nutzer; })) << "not moved";
+        // The user's next click reaches the program after the window system's news of the move.
+        EXPECT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(d)).topLeft() == nutzer && d.geometry() == x.Innen(XFenster(d)); }))
+            << "not moved";
     });
     Dialog(e, "Systemtitel1", "TFrmTitel", "BtnEsc", [&](QWidget& d) {
         EXPECT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(d)).topLeft() == nutzer; }))
