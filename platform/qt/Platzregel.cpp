@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/qt/Fensterplatz.h"
 #include "platform/qt/Fenstermanager.h"
+#include "platform/qt/Fensterplatz.h"
 
 namespace platform {
 

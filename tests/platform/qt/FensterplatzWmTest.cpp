@@ -32,14 +32,21 @@ namespace {
 using testhilfe::WarteBis;
 using testhilfe::XFenster;
 
-class FensterplatzWm : public ::testing::Test, public testhilfe::WmPruefung {
-protected:
-    void SetUp() override { ASSERT_TRUE(WmBereit()); }
-};
-
 // A connection of the test's own, as another program's; its windows go with it.
 using Verbindung = std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)>;
 Verbindung EigeneVerbindung() { return Verbindung(xcb_connect(nullptr, nullptr), xcb_disconnect); }
+
+class FensterplatzWm : public ::testing::Test, public testhilfe::WmPruefung {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(WmBereit());
+        ASSERT_FALSE(xcb_connection_has_error(xc));
+    }
+    // The test's own connection, as the window manager's or another program's.
+    const Verbindung verbindung_ = EigeneVerbindung();
+    xcb_connection_t* const xc = verbindung_.get();
+};
 
 xcb_atom_t AtomVon(xcb_connection_t* xc, const char* name)
 {
@@ -97,9 +104,6 @@ TEST_F(FensterplatzWm, PlatzNachDemGenanntenRahmen)
     for (const Fall& f : {Fall{{0, 69}, {1, 20, 1, 1}}, Fall{{300, 200}, {4, 24, 4, 4}}}) {
         QWidget w;
         w.setGeometry(500, 400, 300, 200);
-        const Verbindung verbindung = EigeneVerbindung();
-        xcb_connection_t* xc = verbindung.get();
-        ASSERT_FALSE(xcb_connection_has_error(xc));
         {
             testhilfe::HalteFenstermanager halten;
             ASSERT_TRUE(halten.Gehalten()) << "no window manager's process named (wm.sh)";
@@ -137,9 +141,6 @@ TEST_F(FensterplatzWm, RahmenImAufbauIstKeiner)
     muster.hide();
     ASSERT_TRUE(WarteBis([&] { return !WirdZurueckgezogen(muster); }));
 
-    const Verbindung verbindung = EigeneVerbindung();
-    xcb_connection_t* xc = verbindung.get();
-    ASSERT_FALSE(xcb_connection_has_error(xc));
     const QPoint wunsch(300, 200);
     for (const QSize groesse : {QSize(1, 1), QSize(340, 260)}) {
         const std::string fall = "frame of " + std::to_string(groesse.width()) + " x " + std::to_string(groesse.height());
@@ -216,9 +217,6 @@ TEST_F(FensterplatzWm, ZwischenplatzBeimAbbildenVorDerAntwort)
                           aussen.bottom() - innen.bottom());
     muster.close();
 
-    const Verbindung verbindung = EigeneVerbindung();
-    xcb_connection_t* xc = verbindung.get();
-    ASSERT_FALSE(xcb_connection_has_error(xc));
     QWidget w;
     w.resize(300, 200);
     const QPoint wunsch(100, 120), beimAbbilden(650, 407);
@@ -258,9 +256,6 @@ TEST_F(FensterplatzWm, SpaeteAntwortBringtDenFrueherenPlatzNichtZurueck)
         w.show();
         PlatziereFenster(w, erster);
         ASSERT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(w)).topLeft() == erster && w.geometry() == x.Innen(XFenster(w)); }));
-        const Verbindung verbindung = EigeneVerbindung();
-        xcb_connection_t* xc = verbindung.get();
-        ASSERT_FALSE(xcb_connection_has_error(xc));
         {
             testhilfe::HalteFenstermanager halten;
             ASSERT_TRUE(halten.Gehalten()) << "no window manager's process named (wm.sh)";
@@ -292,9 +287,6 @@ TEST_F(FensterplatzWm, DurchgangsplatzBeimAbbildenIstKeinerDesBenutzers)
     w.resize(300, 200);
     QPoint ziel(200, 150);
     const auto regel = [&] { PlatziereFenster(w, ziel); };
-    const Verbindung verbindung = EigeneVerbindung();
-    xcb_connection_t* xc = verbindung.get();
-    ASSERT_FALSE(xcb_connection_has_error(xc));
     {
         testhilfe::HalteFenstermanager halten;
         ASSERT_TRUE(halten.Gehalten()) << "no window manager's process named (wm.sh)";
