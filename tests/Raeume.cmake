@@ -96,6 +96,18 @@ function(ziel_von datei zeile ziel_var)
   set(${ziel_var} "${ziel}" PARENT_SCOPE)
 endfunction()
 
+# What the check of the kinds below does not see (left to review): a kind held under a name
+# of another form (`wirkung`, `polygonart`, a button's position `r`) or through a reference
+# (`const int& t = b.Typ`); a kind passed to a function, returned or put into a table or an
+# aggregate as a number (`Polygon(ecken, 0, 1)`, `return 3;`, `TLast{n, my, mz, 2}`); the second
+# of several declared together (`int Typ = 0, TypR = 2;`); a kind other than a load kind or a
+# reference point shifted by a name (`f.Form - QSForm::Kreis`), or, but for the load kinds,
+# compared in order with a name (`m->Typ > Materialgesetz::Linear`, the ordered kinds' range
+# checks); a 0 given to a field whose name says "0 is none" while it holds a set where 0 is a kind
+# (hence the names `Bezugspunkt`, `BzgPktR`, `BzgPktSektra2` for a `Ladebezug`; an annotation's
+# `Typ`, whose code writes `BeschriftungsArt::Flaeche` for 0); a file-local constant that repeats
+# a name under one of its own.
+
 # Kinds stored in files are compared by their names (the kind headers of rahmex/model and
 # sektra2/engine, the page names of the section editors). A kind is a field named …Typ or …typ,
 # the reinforcement arrangement `TypR` and its page field `Bewehrung`, the load reference point

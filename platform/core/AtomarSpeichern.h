@@ -27,7 +27,8 @@ enum class Sperrart { Allein, Geteilt };
 // takes the name, so that the lock goes over with it), and saves or readers of other files wait
 // for none of it. While the first file does not exist, the lock is that of the folders of all
 // the files, taken in a fixed order. A file that cannot be opened for reading, a folder that
-// cannot be opened, or a file system without locks, stays unlocked.
+// cannot be opened, or a file system without locks, stays unlocked. Nothing is shown to the user
+// while the lock is held: a message waiting for an answer would keep every other save waiting.
 class Speichersperre {
 public:
     explicit Speichersperre(std::span<const std::string> pfade, Sperrart art = Sperrart::Allein);

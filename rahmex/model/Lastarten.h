@@ -42,6 +42,10 @@ enum class Globalachse { X, Y };
 
 // A line load given per projected length and the global direction it is given across: per metre
 // of the bar's extent across x (its height) or across y (its plan length).
+// The one axis serves the measure (ProjektionsAnteil) and the symbol, drawn along it on the
+// projection (ProjektionsQuer), so the group takes only kinds that act along the axis they are
+// measured across; a kind acting along one axis and measured across the other needs a second
+// axis here first.
 struct ProjizierteArt {
     int Typ;
     Globalachse Quer;

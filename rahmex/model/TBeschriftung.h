@@ -11,7 +11,8 @@ namespace rahmex {
 // Largest number of points of an annotation.
 inline constexpr int MaxBeschriftungsPunkte = 6;
 
-// Kinds of an annotation (TBeschriftung::Typ); other values draw nothing.
+// Kinds of an annotation (TBeschriftung::Typ); other values draw nothing. 0 is a kind (Flaeche),
+// not "none", though the room check lets a field named Typ take 0: write the name for 0 too.
 namespace BeschriftungsArt {
 inline constexpr int Flaeche = 0;          // filled polygon, up to 6 points
 inline constexpr int Schicht = 1;          // layer band across the drawing width

@@ -41,7 +41,7 @@ inline bool MitOberseite(int typR) { return typR == Beidseitig || typR == Umlauf
 } // namespace Bewehrungsart
 
 // A cross section of the frame. Fields by type and the slots of ExtraVar are those of the
-// section record's slot table; ExtraVar is numbered from 1 to 50 (the fifteenth value,
+// section record's slot table (below); ExtraVar is numbered from 1 to 50 (the fifteenth value,
 // ExtraVar[QSForm::Slot], is the shape code) and is the one accessor used everywhere.
 struct TQuerschnitt {
     std::string Name;                  // up to 100 characters
@@ -68,6 +68,31 @@ struct TQuerschnitt {
 
     bool operator==(const TQuerschnitt&) const = default;
 };
+
+// The slots of ExtraVar by type (slot: types: meaning). Model files from version 110 hold all 50;
+// files before version 105 lack slots 1-20, before 110 slots 21-50, and read them as 0. The shear
+// mode and the shape code are taken by their names only (the room check fails on their numbers);
+// a few files name a slot for themselves (GewichtSlot, Spannungsgrenze); tests may write the
+// stored numbers as a file holds them.
+//   2: 2, 3, 5, 6: shrinkage strain (mm/m), read through Schwinddehnung
+//   3: 2, 3, 5, 6: creep coefficient
+//   4: all: shear stiffness GA of library sections, 0 not given (BibliothekGA)
+//   5: all: Schubmodus::Slot
+//   6: 2, 3, 5, 6: reduction factor of the concrete tension
+//   7: 2: prestrain (mm/m)
+//   8: 5: division exponent of the ring radii
+//   13, 14: 4: least and largest reinforcement ratio of the design
+//   15: 1, 2, 4: QSForm::Slot (type 2 checked and built by StahlbetonForm); 5: SBForm
+//   16-19, 21, 22: 1, 4 (type 2: 18, 19): shape values by shape code (widths, heights, radii,
+//       wall, recess; code 5: A, As, I and section moduli)
+//   17, 19: 3: distances of the top and bottom fibre of the file's section from its reference point
+//   20: 1, 4: modulus of elasticity for the stresses of linear sections
+//   24, 25: 1, 4: unit weight and the self-weight line load
+//   26: 1: permissible stress
+//   16, 26, 36: 6: steel material of bar layer 1, 2, 3 (positions in BaustoffListe); the layer's
+//       bar diameter, bar count, edge distance, prestrain and area in 17-21, 27-31, 37-41
+//   22, 32, 42, 34: 2, 6: materials of the own limit state when slot 33 is 1 (MaterialVerweise.h)
+//   16-23, 26, 31-40: 5: the packed spun-concrete values (SchleuderbetonWerte.h)
 
 // The shear slot ExtraVar[Schubmodus::Slot]: for library sections how the shear stiffness
 // enters the bar; a linear section marks with LinearOhne that its shear deformation is left out.

@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 // Get_Sektra2_Grafik resolved from the built libsektra2 by its C name, as the frame program binds it.
+// The test's own static engine lives beside the library's; with hidden visibility neither sees
+// the other's globals.
 namespace {
 
 using GrafikFn = std::uint8_t (*)(const char*, platform::Picture*, std::int32_t, std::int32_t, std::int32_t, double*,
