@@ -11,17 +11,17 @@ set_source_files_properties(calc/StabUebertragung.cpp calc/StabUmgebung.cpp calc
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_4)
 set_source_files_properties(calc/Staboperationen.cpp calc/Stabteilung.cpp calc/SystemPruefungAuflager.cpp calc/SystemPruefungLasten.cpp calc/SystemPruefungSpannungen.cpp calc/SystemPruefungTexte.cpp calc/ZeitabhaengigeSteifigkeit.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_5)
-set_source_files_properties(input/Eigengewicht.cpp input/Eigenschaftsfelder.cpp input/Einzellasteigenschaften.cpp input/Erddruckassistent.cpp input/Federeditor.cpp input/Federkennlinie.cpp input/Federliste.cpp input/Feldfarben.cpp
+set_source_files_properties(input/Eigengewicht.cpp input/Eigenschaftsfelder.cpp input/Erddruckassistent.cpp input/Federeditor.cpp input/Federeigenschaften.cpp input/Federkennlinie.cpp input/Federliste.cpp input/Feldfarben.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_7)
-set_source_files_properties(input/Eigenschaftsbilder.cpp input/Federeigenschaften.cpp input/ImportZustand.cpp input/Lastdialoge.cpp input/Lastfallbearbeitung.cpp input/Lastfallkombination.cpp input/Lastkopie.cpp input/PYProtokoll.cpp
+set_source_files_properties(input/Eigenschaftsbilder.cpp input/ImportZustand.cpp input/Lastdialoge.cpp input/LastfallAuswahl.cpp input/Lastfallbearbeitung.cpp input/Lastfallkombination.cpp input/Lastkopie.cpp input/PYProtokoll.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_8)
-set_source_files_properties(input/Einzellastskizze.cpp input/Knoteneigenschaften.cpp input/LastfallAuswahl.cpp input/Lastplatzierung.cpp input/Parabelfeder.cpp input/Stabeigenschaften.cpp
+set_source_files_properties(input/Einzellasteigenschaften.cpp input/Einzellastskizze.cpp input/Parabelfeder.cpp input/Stabdialog.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_9)
 set_source_files_properties(input/Federplatzierung.cpp input/Knotendialog.cpp input/PYKurve.cpp input/SystemInfo.cpp input/Transformationen.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_10)
-set_source_files_properties(input/Federschar.cpp input/ImportDXFZustand.cpp input/Stabdialog.cpp
+set_source_files_properties(input/Federschar.cpp input/ImportDXFZustand.cpp input/Knoteneigenschaften.cpp input/Stabeigenschaften.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_11)
-set_source_files_properties(input/Linienlastassistent.cpp input/Linienlasteigenschaften.cpp
+set_source_files_properties(input/Lastplatzierung.cpp input/Linienlasteigenschaften.cpp input/PlatzierMaus.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_12)
 set_source_files_properties(model/Ablageorte.cpp model/Auflagerkraefte.cpp model/Berechnungsparameter.cpp model/Bewehrungsstab.cpp model/Brandgesetze.cpp model/Brandkennwerte.cpp model/DXFLeser.cpp model/DXFPunkte.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_16)
@@ -63,13 +63,13 @@ set_source_files_properties(shell/Bildschirmkoordinaten.cpp shell/Lagersymbole.c
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_45)
 set_source_files_properties(shell/Lastsymbol.cpp shell/Strichschrift.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_46)
-set_source_files_properties(shell/Messen.cpp shell/Stabbefehle.cpp shell/Textblock.cpp shell/Zeichenparameter.cpp
+set_source_files_properties(shell/Messen.cpp shell/Stabbefehle.cpp shell/Textblock.cpp shell/Zeichenkontext.cpp shell/Zeichenparameter.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_47)
 set_source_files_properties(shell/MiniCAD.cpp shell/MiniCADMaus.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_48)
-set_source_files_properties(shell/QuerschnittBand.cpp shell/Tastenbefehle.cpp shell/ZeichneKnoten.cpp
+set_source_files_properties(shell/QuerschnittBand.cpp shell/Tastenbefehle.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_49)
-set_source_files_properties(shell/QuerschnittSymbol.cpp shell/Wertmarken.cpp
+set_source_files_properties(shell/QuerschnittSymbol.cpp shell/Wertmarken.cpp shell/ZeichneKnoten.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_50)
 set_source_files_properties(shell/Randbemassung.cpp shell/StablastGeometrie.cpp shell/ZeichneSystem.cpp
   TARGET_DIRECTORY rahmex_core PROPERTIES UNITY_GROUP rahmex_core_51)

@@ -116,7 +116,8 @@ endfunction()
 # their page field `Bezugspunkt`, a polygon's `Polygonart`, a bar's `StabTyp` (0 is a kind of
 # these), the globals of the change status, the editor's results and tools, the named section
 # slots (the shear mode 5, the shape code 15; 0 is a kind of both) and a local or parameter named
-# like a kind or set from one. Bare is: a kind compared with a number (either side), shifted by a
+# like a kind or set from one (also from a dialog's kind field `Art` or its choice `Art.Wert`,
+# `Lagertyp.Wert`). Bare is: a kind compared with a number (either side), shifted by a
 # number (`+ 2`, `+= 2`), given a number (alone, or in a choice with a number in either branch),
 # declared with a number (a member's default or a local, of any integer type or `auto`, also
 # `constexpr`; a name of a set is `inline constexpr`), a `case` with a number in a switch over a kind (on the switch's line too, its brace
@@ -157,8 +158,10 @@ set(bare_art_12 "${global_vor}(${art_global})[ \t]*(${zahl_allein}|${zahl_wahl}|
 # chosen), and a kind declared with a number (a member's default or a local).
 set(bare_art_13 "(^|[^A-Za-z0-9_])(${art_gegeben}|${art_wert})\\.Wert[ \t]*([=!]=[ \t]*[0-9]|[<>]=?[ \t]*[1-9]|[-+%]=?[ \t]*[0-9]|=[ \t]*[0-9]+[ \t]*[;,)])")
 # A name of a set (`inline constexpr int …`) is no kind.
-set(deklaration
-    "^[ \t]*((const|constexpr|static|mutable)[ \t]+)*(auto|int|short|long|unsigned|char|(std::)?u?int[0-9]+_t)[ \t]+")
+# Its type is one or more lower-case words (`unsigned int`, `long long`, `std::size_t`,
+# `std::uint8_t`, `auto`, with `const`, `static` …); a line that starts with `inline` is dropped
+# afterwards.
+set(deklaration "^[ \t]*([a-z][a-z0-9_:]*[ \t]+)+")
 set(bare_art_14 "${deklaration}(${art_gegeben})[ \t]*((=[ \t]*-?[1-9][0-9]*|{[ \t]*-?[1-9][0-9]*[ \t]*})[ \t]*[;,]|${zweig_ohne_null})")
 set(bare_art_15 "${deklaration}(${art_wert})[ \t]*((=[ \t]*-?[0-9]+|{[ \t]*-?[0-9]+[ \t]*})[ \t]*[;,]|${zweig_zahl})")
 # A load kind asked by a range or an order of names: the groups are asked by their predicates,
@@ -179,7 +182,10 @@ set(bare_art_18 "(\\.|->)Art\\)*[ \t]*(${vergleich}[ \t]*-?[0-9]|[-+%]=?[ \t]*[0
 set(schalter_art "switch[ \t]*\\(?.*(${art_ausdruck})")
 # The kind a dialog carries in a field named `Art` (0 is one of its kinds).
 set(schalter_feld "switch[ \t]*\\(?.*(\\.|->)Art${ende}")
-set(lokal_art "(int|auto|double)[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*=[^;=]*(${art_ausdruck})")
+set(lokal_typ "(int|auto|double|long|short|signed|_t)[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*=[^;=]*")
+set(lokal_art "${lokal_typ}(${art_ausdruck})")
+# A local copied from the kind a dialog carries in a field named `Art` or chooses by a button.
+set(lokal_art_feld "${lokal_typ}((\\.|->)Art|[A-Za-z]*[Tt]yp\\.Wert|Art\\.Wert)${ende}")
 set(arten "")
 
 # Appends the lines of the list `liste` to `gefunden`, each without its semicolons (they would
@@ -188,6 +194,9 @@ macro(sammle liste)
   foreach(z IN LISTS ${liste})
     string(REPLACE ";" " " z "${z}")
     string(STRIP "${z}" z)
+    if(z STREQUAL "")
+      continue()
+    endif()
     list(APPEND gefunden "${z}")
   endforeach()
 endmacro()
@@ -199,6 +208,10 @@ function(bare_arten datei)
   set(gefunden "")
   foreach(i 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 17 18)
     file(STRINGS "${WURZEL}/${datei}" zeilen REGEX "${bare_art_${i}}")
+    if(i EQUAL 14 OR i EQUAL 15)
+      # A name of a set.
+      list(FILTER zeilen EXCLUDE REGEX "^[ \t]*inline[ \t]")
+    endif()
     sammle(zeilen)
   endforeach()
   if(NOT datei STREQUAL lastgruppen)
@@ -206,12 +219,14 @@ function(bare_arten datei)
     sammle(zeilen)
   endif()
 
-  file(STRINGS "${WURZEL}/${datei}" zeilen REGEX "${lokal_art}")
   set(namen "")
-  foreach(z IN LISTS zeilen)
-    if(z MATCHES "${lokal_art}")
-      list(APPEND namen "${CMAKE_MATCH_2}")
-    endif()
+  foreach(muster lokal_art lokal_art_feld)
+    file(STRINGS "${WURZEL}/${datei}" zeilen REGEX "${${muster}}")
+    foreach(z IN LISTS zeilen)
+      if(z MATCHES "${${muster}}")
+        list(APPEND namen "${CMAKE_MATCH_2}")
+      endif()
+    endforeach()
   endforeach()
   list(REMOVE_DUPLICATES namen)
   foreach(n IN LISTS namen)

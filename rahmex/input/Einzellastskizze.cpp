@@ -91,18 +91,19 @@ void ZeichneEinzellast(Canvas& c, int breite, int hoehe, Einzellastart art, int 
     }
 }
 
-void ZeichneKnotenlastBild(Canvas& c, int breite, int hoehe, int art)
+void ZeichneKnotenlastBild(Canvas& c, int breite, int hoehe, int typ)
 {
+    const int freiheit = KnotenFreiheit(typ);
     c.SetzeStift({platform::clWhite, 1});
     c.SetzeBuerste({platform::clWhite, platform::BuersteStil::Solid});
     c.Rechteck(0, 0, breite, hoehe);
     // A positive nodal force points against its axis (tail right of or above the node), as drawn
     // in the model and taken by the calculation.
-    const int mx = art == 0 ? breite / 2 - 8 : breite / 2 + 8, my = hoehe / 2 + 8;
+    const int mx = freiheit == Knotenfreiheit::X ? breite / 2 - 8 : breite / 2 + 8, my = hoehe / 2 + 8;
     c.SetzeStift({platform::clRed, 2});
-    switch (art) {
-    case 0: Pfeil(c, mx + 35, my, mx + 4, my); break;
-    case 1: Pfeil(c, mx, my - 35, mx, my - 4); break;
+    switch (freiheit) {
+    case Knotenfreiheit::X: Pfeil(c, mx + 35, my, mx + 4, my); break;
+    case Knotenfreiheit::Y: Pfeil(c, mx, my - 35, mx, my - 4); break;
     default: ZeichneMomentenpfeil(c, mx, my, 16, 1.0); break;
     }
     c.SetzeStift({platform::clBlack, 2});

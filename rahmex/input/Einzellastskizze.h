@@ -14,8 +14,8 @@ namespace rahmex {
 // forces at an angle).
 void ZeichneEinzellast(platform::Canvas& c, int breite, int hoehe, Einzellastart art, int richtung);
 
-// The picture of a nodal load kind (0 force in x, 1 force in y, 2 moment): a node with the
-// red arrow or curved arrow of the load.
-void ZeichneKnotenlastBild(platform::Canvas& c, int breite, int hoehe, int art);
+// The picture of a nodal kind (KnotenlastArt) by its degree of freedom: a node with the red
+// arrow of a force or displacement in x or y, or the curved arrow of a moment or rotation.
+void ZeichneKnotenlastBild(platform::Canvas& c, int breite, int hoehe, int typ);
 
 } // namespace rahmex

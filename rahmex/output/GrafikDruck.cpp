@@ -10,7 +10,6 @@
 #include "rahmex/output/Seitenbild.h"
 #include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/shell/AusschnittBefehle.h"
-#include "rahmex/shell/Bildschirmkoordinaten.h"
 #include "rahmex/shell/QuerschnittLegende.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Textblock.h"
@@ -26,14 +25,6 @@ std::string DateiTeil(const std::string& pfad)
     const auto p = pfad.find_last_of("/\\");
     return p == std::string::npos ? pfad : pfad.substr(p + 1);
 }
-
-// Sets GrafikDruckAktiv for its lifetime.
-struct DruckAktivSchalter {
-    DruckAktivSchalter() { GrafikDruckAktiv = true; }
-    ~DruckAktivSchalter() { GrafikDruckAktiv = false; }
-    DruckAktivSchalter(const DruckAktivSchalter&) = delete;
-    DruckAktivSchalter& operator=(const DruckAktivSchalter&) = delete;
-};
 
 // The page's smallest own text (the version line of the header), points: nothing on the page is
 // smaller, the value labels are as large.
@@ -63,9 +54,7 @@ TAusschnitt Seitenansicht(const Drucklayout& l, int breite, int hoehe, int PW, i
     TAusschnitt v = Ausschnitt;
     if (AusschnittFest == 0) {
         // What is drawn beside the nodes measured in the page's view and labels' size.
-        const TZeichenansicht eigene(&v);
-        const TWertschriftgroesse marken(markengroesse);
-        PasseGesamtsystemEin(v, 0, 0, breite, hoehe, false);
+        PasseSeitenansichtEin(v, 0, 0, breite, hoehe, markengroesse);
         return v;
     }
     const Rechteck teil = Druckbild(l, PW, PH);
@@ -224,11 +213,8 @@ TMarkenbilanz DruckeGrafikSeite(platform::Canvas& c, const Drucklayout& l, int s
         // No value goes under the legends.
         const std::vector<TTextRahmen> frei = LegendenRahmen(B, H, legende, mass);
         TSeitenbild bild(B, H, mass);
-        {
-            DruckAktivSchalter aktiv;
-            const TAusschnitt ansicht = Seitenansicht(l, B, H, PW, PH, markengroesse);
-            bilanz = ZeichneSystem(bild, 0, 0, B, H, frei, {&ansicht, markengroesse});
-        }
+        const TAusschnitt ansicht = Seitenansicht(l, B, H, PW, PH, markengroesse);
+        bilanz = ZeichneSystem(bild, 0, 0, B, H, frei, {&ansicht, markengroesse, true});
         DruckeLegenden(bild, B, H, bilanz.ausgelassen, legende);
         if (abspielen) abspielen(bild, c, skala, g.links, g.oben);
         else bild.Abspielen(c, skala, g.links, g.oben);

@@ -42,13 +42,13 @@ int Markengroesse(double faktor);
 // the drawing's font is so small that its smallest text would print below 6 pt), so that its texts
 // print at their size in points whatever the sizes of window and page. Into it the view
 // (Seitenansicht: a view that follows the model, fitted to the page, fitted anew into the picture;
-// otherwise the printed part of the main window's view taken whole about its centre), drawn with
-// GrafikDruckAktiv set only meanwhile (also when the drawing fails), its value labels in the
-// page's size (Markengroesse) and measured by `mass` as the page writes them, clear of the
-// legends; over it the legends, no smaller than the footer's 8 pt, which say how many labels
-// found no room; then the frame. The view and the labels' size are handed to the drawing:
-// settings, the main window's view and the status bar stay as they are. Returns what became of
-// the value labels.
+// otherwise the printed part of the main window's view taken whole about its centre), drawn as a
+// page draws it (TZeichenkontext::seite), its value labels in the page's size (Markengroesse) and
+// measured by `mass` as the page writes them, clear of the legends; over it the legends, no
+// smaller than the footer's 8 pt, which say how many labels found no room; then the frame. The
+// view and the labels' size are handed to the drawing: settings, the main window's view, its
+// stored pixel positions and the status bar stay as they are. Returns what became of the value
+// labels.
 // abspielen plays a picture onto c with a scale and an offset (default: Picture::Abspielen).
 using BildAbspielen = std::function<void(const platform::Picture&, platform::Canvas&, double, int, int)>;
 TMarkenbilanz DruckeGrafikSeite(platform::Canvas& c, const Drucklayout& l, int seiteB, int seiteH, int PW, int PH,

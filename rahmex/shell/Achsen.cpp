@@ -7,7 +7,6 @@
 #include "platform/core/Pixel.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/Ausschnitt.h"
-#include "rahmex/shell/Bildschirmkoordinaten.h"
 
 namespace rahmex {
 
@@ -29,10 +28,10 @@ void Klar(platform::Canvas& c)
 
 } // namespace
 
-void ZeichneRaster(platform::Canvas& c)
+void ZeichneRaster(platform::Canvas& c, const TZeichenkontext& kontext)
 {
     if (IntEinstellungen[EinstPos::RasterSichtbar] != 1 || IntEinstellungen[EinstPos::RasterAktiv] != 1) return;
-    const TAusschnitt& v = Zeichenansicht();
+    const TAusschnitt& v = kontext.Ansicht();
     const double r = v.Rasterweite;
     if (!(r > 0.0) || !v.Gueltig()) return;
     const double p = r / v.MeterProPixelX;
@@ -59,9 +58,9 @@ void ZeichneGlobaleAchsen(platform::Canvas& c, int x, int y, platform::Farbe far
     c.Text(x + 7, y - 60, "y");
 }
 
-void ZeichneUrsprungsachsen(platform::Canvas& c)
+void ZeichneUrsprungsachsen(platform::Canvas& c, const TZeichenkontext& kontext)
 {
-    const TAusschnitt& v = Zeichenansicht();
+    const TAusschnitt& v = kontext.Ansicht();
     const long long x = -static_cast<long long>(v.UrsprungPixX);
     ZeichneGlobaleAchsen(c, static_cast<int>(std::min<long long>(x, INT_MAX)), v.UrsprungPixY, platform::clBlue);
 }

@@ -51,14 +51,22 @@ void SetzeAusschnitt(int links, int oben, int rechts, int unten)
     BerechneRasterweite();
 }
 
-bool PasseGesamtsystemEin(TAusschnitt& ansicht, int links, int oben, int rechts, int unten, bool nebenFenstern)
+namespace {
+
+// PasseGesamtsystemEin on `ansicht` measured as `kontext` draws it: the main window's view with its
+// stored pixel positions computed for every view tried, a view of its own with nothing stored.
+bool PasseEin(TAusschnitt& ansicht, int links, int oben, int rechts, int unten, bool nebenFenstern,
+              const TZeichenkontext& kontext)
 {
+    auto positionen = [&] {
+        if (!kontext.EigeneAnsicht()) BerechneBildschirmKoordinaten(ansicht);
+    };
     // The window stays as it was when the rectangle has no area; a later resize fits again.
     TAusdehnung a;
     TAusschnitt probe;
     if (!ModellAusschnitt(probe, a, ansicht, links, oben, rechts, unten)) return false;
     ansicht = probe;
-    BerechneBildschirmKoordinaten(ansicht);
+    positionen();
     if (AusschnittFest == 0) {
         // Loads, diagrams and their values have their size in pixels: fit again with room for
         // what reaches beyond the nodes, first without the values, then, at the scale that gives,
@@ -82,7 +90,7 @@ bool PasseGesamtsystemEin(TAusschnitt& ansicht, int links, int oben, int rechts,
             probe.AusschnittYMax = a.YMax;
             if (!einpassen()) return false;
             ansicht = probe;
-            BerechneBildschirmKoordinaten(ansicht);
+            positionen();
             return true;
         };
         auto frei = [&](const TPixelRand& r) {
@@ -94,11 +102,11 @@ bool PasseGesamtsystemEin(TAusschnitt& ansicht, int links, int oben, int rechts,
                        PasseFensterEinMitRand(probe, links, oben, rechts, unten, r);
             });
         };
-        const TPixelRand rand = ZeichnungsUeberstand(false);
+        const TPixelRand rand = ZeichnungsUeberstand(false, kontext);
         const bool imFreien = frei(rand);
         if (!imFreien && rand != TPixelRand{}) ganz(rand);
         if (RandPasst(rand, breite, hoehe)) {
-            const TPixelRand mehr = Umfassend(rand, ZeichnungsUeberstand(true));
+            const TPixelRand mehr = Umfassend(rand, ZeichnungsUeberstand(true, kontext));
             if (mehr != rand && RandPasst(mehr, breite, hoehe)) {
                 if (imFreien)
                     frei(mehr);
@@ -108,6 +116,18 @@ bool PasseGesamtsystemEin(TAusschnitt& ansicht, int links, int oben, int rechts,
         }
     }
     return true;
+}
+
+} // namespace
+
+bool PasseGesamtsystemEin(TAusschnitt& ansicht, int links, int oben, int rechts, int unten, bool nebenFenstern)
+{
+    return PasseEin(ansicht, links, oben, rechts, unten, nebenFenstern, {});
+}
+
+bool PasseSeitenansichtEin(TAusschnitt& ansicht, int links, int oben, int rechts, int unten, int markengroesse)
+{
+    return PasseEin(ansicht, links, oben, rechts, unten, false, {&ansicht, markengroesse, true});
 }
 
 void ZoomeGesamtsystem(int links, int oben, int rechts, int unten, bool nebenFenstern)

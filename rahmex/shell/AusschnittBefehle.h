@@ -21,11 +21,14 @@ void SetzeAusschnitt(int links, int oben, int rechts, int unten);
 // `nebenFenstern`: into what the program's windows beside the drawing area leave free of it
 // (THauptAnsicht::VerdeckteFlaechen); else into the whole rectangle (a printed view).
 void ZoomeGesamtsystem(int links, int oben, int rechts, int unten, bool nebenFenstern = true);
-// ZoomeGesamtsystem on the view `ansicht` (the pixel positions left for it), without the status
-// bar and the raster step; false (the view unchanged) where the rectangle has no area. What is
-// drawn beside the nodes is measured in the drawing's view and labels' size (Zeichenansicht,
-// Wertschriftgroesse): a view other than the main window's is handed to the drawing first.
+// ZoomeGesamtsystem on the main window's view `ansicht` (the stored pixel positions left for it),
+// without the status bar and the raster step; false (the view unchanged) where the rectangle has
+// no area.
 bool PasseGesamtsystemEin(TAusschnitt& ansicht, int links, int oben, int rechts, int unten, bool nebenFenstern);
+// The same for a printed page's own view into the whole rectangle, what is drawn beside the nodes
+// measured in that view and with value labels of `markengroesse` pixels; the stored pixel
+// positions stay as they are.
+bool PasseSeitenansichtEin(TAusschnitt& ansicht, int links, int oben, int rechts, int unten, int markengroesse);
 // Metres per pixel of the model itself in the main window's drawing area: in a view that follows
 // the model the scale at which Zoom all fits the model's extent with its margin, before it makes
 // room for what is drawn at a size in pixels beside it (which only makes the view coarser); in a

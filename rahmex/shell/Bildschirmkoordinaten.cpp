@@ -15,14 +15,6 @@ namespace rahmex {
 
 namespace {
 
-const TAusschnitt* gegebeneAnsicht = nullptr;   // none: the main window's
-
-// The pixel positions for the drawing's view, where it is usable.
-void PositionenDerZeichenansicht()
-{
-    if (Zeichenansicht().Gueltig()) BerechneBildschirmKoordinaten(Zeichenansicht());
-}
-
 void Setze(TBeschriftung& b, int k, int x, int y)
 {
     b.xI[k] = x;
@@ -114,25 +106,14 @@ void BerechneBildschirmKoordinaten(const TAusschnitt& v)
     for (auto& s : StabListe)
         if (!s->Last1F.Leer()) BerechneStablasten(*s);
 
-    const THauptAnsicht* h = HauptAnsicht();
-    const int breite = h ? h->PaintBreite() : v.BildBreitePix;
+    const int breite = BeschriftungsBreite(v);
     for (auto& b : BeschriftungsListe) BerechneBeschriftungsPunkte(*b, v, breite);
 }
 
-const TAusschnitt& Zeichenansicht() { return gegebeneAnsicht ? *gegebeneAnsicht : Ausschnitt; }
-
-TZeichenansicht::TZeichenansicht(const TAusschnitt* ansicht) : vorher_(gegebeneAnsicht), gesetzt_(ansicht != nullptr)
+int BeschriftungsBreite(const TAusschnitt& v)
 {
-    if (!gesetzt_) return;
-    gegebeneAnsicht = ansicht;
-    PositionenDerZeichenansicht();
-}
-
-TZeichenansicht::~TZeichenansicht()
-{
-    if (!gesetzt_) return;
-    gegebeneAnsicht = vorher_;
-    PositionenDerZeichenansicht();
+    const THauptAnsicht* h = HauptAnsicht();
+    return h ? h->PaintBreite() : v.BildBreitePix;
 }
 
 } // namespace rahmex

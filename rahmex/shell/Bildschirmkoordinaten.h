@@ -14,22 +14,8 @@ void BerechneBildschirmKoordinaten(const TAusschnitt& v);
 // (layer bands run across it). An aligned dimension chain (Typ 22) also gets its world point 4.
 void BerechneBeschriftungsPunkte(TBeschriftung& b, const TAusschnitt& v, int breite);
 
-// The view of the drawing being made, which the stored pixel positions belong to: the one handed
-// to it (TZeichenansicht), else the main window's (Ausschnitt).
-const TAusschnitt& Zeichenansicht();
-
-// Hands the drawings made while it lives a view of their own (none: the main window's), with the
-// pixel positions for it; afterwards those of the view before. The main window's view stays.
-class TZeichenansicht {
-public:
-    explicit TZeichenansicht(const TAusschnitt* ansicht);
-    ~TZeichenansicht();
-    TZeichenansicht(const TZeichenansicht&) = delete;
-    TZeichenansicht& operator=(const TZeichenansicht&) = delete;
-
-private:
-    const TAusschnitt* vorher_;
-    bool gesetzt_;
-};
+// The width the annotations' points take for the view v: the main window's drawing area, else
+// the view's picture.
+int BeschriftungsBreite(const TAusschnitt& v);
 
 } // namespace rahmex

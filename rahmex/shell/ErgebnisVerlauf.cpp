@@ -44,17 +44,17 @@ struct TAchse {
     Punkt AnE(double o) const { return {E.x + RoundPix(dx * o), E.y + RoundPix(dy * o)}; }
 };
 
-std::optional<TAchse> Achse(const TStab& s)
+std::optional<TAchse> Achse(const TStab& s, const TZeichenkontext& kontext)
 {
     const TKnoten* a = KnotenListe.Zeiger(s.KnA);
     const TKnoten* e = KnotenListe.Zeiger(s.KnE);
     if (!a || !e || !(s.LGes > 0.0) || !std::isfinite(s.LGes)) return std::nullopt;
     TAchse r;
-    r.A = {a->xPix, a->yPix};
-    r.E = {e->xPix, e->yPix};
+    r.A = kontext.Pixel(*a);
+    r.E = kontext.Pixel(*e);
     r.L = s.LGes;
-    r.px = (e->xPix - a->xPix) / s.LGes;
-    r.py = (e->yPix - a->yPix) / s.LGes;
+    r.px = (r.E.x - r.A.x) / s.LGes;
+    r.py = (r.E.y - r.A.y) / s.LGes;
     const double phi = std::atan2(e->yReal - a->yReal, e->xReal - a->xReal);
     r.dx = std::sin(phi);
     r.dy = std::cos(phi);
@@ -78,12 +78,12 @@ inline constexpr int Ausweichweg = 400; // pixels a joint label moves at most
 // The label's point moved along the marke's direction by the fewest pixels that keep its text
 // off the number of the marke's node; unmoved when it is clear or the numbers are off. Without
 // a direction (an ordinate of 0) it moves to the side that needs the shorter way.
-Punkt FreiVonKnotennummer(platform::Canvas& c, Punkt p, double winkel, const std::string& text, int v, int h,
-                          const TGelenkmarke& g)
+Punkt FreiVonKnotennummer(platform::Canvas& c, const TZeichenkontext& kontext, Punkt p, double winkel,
+                          const std::string& text, int v, int h, const TGelenkmarke& g)
 {
-    const std::optional<TTextRahmen> nummer = KnotennummerRahmen(c, g.knoten);
+    const std::optional<TTextRahmen> nummer = KnotennummerRahmen(c, g.knoten, kontext);
     if (!nummer) return p;
-    const TTextRahmen r = WertTextRahmen(c, p.x, p.y, winkel, text, v, h);
+    const TTextRahmen r = WertTextRahmen(c, p.x, p.y, winkel, text, v, h, kontext.Wertschrift());
     if (!r.Schneidet(*nummer)) return p;
     const bool beide = g.rx == 0.0 && g.ry == 0.0;
     const double rx = beide ? std::sin(winkel) : g.rx, ry = beide ? std::cos(winkel) : g.ry;
@@ -115,7 +115,7 @@ TWertform Laengsform(Punkt p, double theta0, const TAusweichrichtung& richtung)
 // at a joint keeps off the node's number. In a drawing of the whole model the label of bar stabNr
 // waits for the lines and moves as `richtung` allows; it labels the bars `auch` as well (which
 // have the same value at its joint).
-void Beschrifte(platform::Canvas& c, int stabNr, Punkt p, double theta0, double v, double wert, Marke m, bool mitte,
+void Beschrifte(platform::Canvas& c, const TZeichenkontext& kontext, int stabNr, Punkt p, double theta0, double v, double wert, Marke m, bool mitte,
                 const std::optional<TGelenkmarke>& gelenk, const TAusweichrichtung& richtung,
                 const std::vector<int>& auch = {})
 {
@@ -138,8 +138,8 @@ void Beschrifte(platform::Canvas& c, int stabNr, Punkt p, double theta0, double 
         w->Sammle(std::move(marke));
         return;
     }
-    if (gelenk) p = FreiVonKnotennummer(c, p, winkel, text, vc, h, *gelenk);
-    WertTextGedreht(c, p.x, p.y, winkel, text, vc, h);
+    if (gelenk) p = FreiVonKnotennummer(c, kontext, p, winkel, text, vc, h, *gelenk);
+    WertTextGedreht(c, p.x, p.y, winkel, text, vc, h, kontext.Wertschrift());
 }
 
 // A label moves along its ordinate, away from the axis (either way for 0), and along the bar:
@@ -287,13 +287,13 @@ const DArray* Ergebnisfeld(const TErgVektor& e, int groesse)
 }
 
 void ZeichneErgebnisVerlauf(platform::Canvas& c, const DArray& x, const DArray& w, const DArray& rg, double massstab,
-                            int n, int stabNr, int groesse)
+                            int n, int stabNr, int groesse, const TZeichenkontext& kontext)
 {
     const TStab* s = StabListe.Zeiger(stabNr);
     if (!s || n < 1 || !Reicht(x, n) || !Reicht(w, n)) return;
     if (groesse == G::Bewehrung && !Reicht(rg, n)) return;
     if (groesse == G::Schubsteifigkeit && w[0] == 0.0) return;
-    const std::optional<TAchse> a = Achse(*s);
+    const std::optional<TAchse> a = Achse(*s, kontext);
     if (!a) return;
     const std::size_t N = static_cast<std::size_t>(n);
     const int breite = Zeichenparameter.DiagrammStrichstaerke;
@@ -329,14 +329,14 @@ void ZeichneErgebnisVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
         const std::optional<double> vorne = s->NachbA >= 0 ? Nachbarwert(s->NachbA, groesse, true) : std::nullopt;
         if (!(vorne && WerteTextGleich(w[0], *vorne)) && !EckwertVorher(stabNr, *s, s->KnA, w[0])) {
             stift(ueber(0));
-            Beschrifte(c, stabNr, a->AnA(massstab * w[0]), a->theta0, w[0], wert(0), Marke::Anfang, false,
+            Beschrifte(c, kontext, stabNr, a->AnA(massstab * w[0]), a->theta0, w[0], wert(0), Marke::Anfang, false,
                        Gelenk(*a, s->KnA, massstab * w[0]), Gelenkweg(*a, massstab * w[0], true),
                        GleicheAmKnoten(stabNr, s->KnA, groesse, w[0]));
         }
         const std::optional<double> hinten = s->NachbE >= 0 ? Nachbarwert(s->NachbE, groesse, false) : std::nullopt;
         if (!EckwertVorher(stabNr, *s, s->KnE, w[N - 1])) {
             stift(ueber(N - 1));
-            Beschrifte(c, stabNr, a->AnE(massstab * w[N - 1]), a->theta0, w[N - 1], wert(N - 1), Marke::Ende,
+            Beschrifte(c, kontext, stabNr, a->AnE(massstab * w[N - 1]), a->theta0, w[N - 1], wert(N - 1), Marke::Ende,
                        hinten && WerteTextGleich(w[N - 1], *hinten), Gelenk(*a, s->KnE, massstab * w[N - 1]),
                        Gelenkweg(*a, massstab * w[N - 1], false), GleicheAmKnoten(stabNr, s->KnE, groesse, w[N - 1]));
         }
@@ -357,17 +357,17 @@ void ZeichneErgebnisVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
             const double ende = amAnfang ? w[0] : w[N - 1];
             if (amEnde && ende != 0.0 && !(std::abs(w[i] / ende - 1.0) > 0.1)) continue;
         }
-        Beschrifte(c, stabNr, q, a->theta0, w[i], wert(i), Marke::Extrem, false, std::nullopt,
+        Beschrifte(c, kontext, stabNr, q, a->theta0, w[i], wert(i), Marke::Extrem, false, std::nullopt,
                    Ordinatenweg(*a, massstab * w[i]));
     }
 }
 
 void ZeichneRandwertVerlauf(platform::Canvas& c, const DArray& x, const DArray& w, double massstab, int n,
-                            int stabNr, int seite)
+                            int stabNr, int seite, const TZeichenkontext& kontext)
 {
     const TStab* s = StabListe.Zeiger(stabNr);
     if (!s || n < 1 || !Reicht(x, n) || !Reicht(w, n)) return;
-    const std::optional<TAchse> a = Achse(*s);
+    const std::optional<TAchse> a = Achse(*s, kontext);
     if (!a) return;
     const std::size_t N = static_cast<std::size_t>(n);
     const TZeichenparameter& z = Zeichenparameter;
@@ -408,10 +408,10 @@ void ZeichneRandwertVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
         return gegen ? -w[i] : w[i];
     };
     stift(0);
-    Beschrifte(c, stabNr, a->AnA(ordinate(0)), a->theta0, richtung(0), w[0], Marke::Anfang, false,
+    Beschrifte(c, kontext, stabNr, a->AnA(ordinate(0)), a->theta0, richtung(0), w[0], Marke::Anfang, false,
                Gelenk(*a, s->KnA, ordinate(0)), Gelenkweg(*a, ordinate(0), true));
     stift(N - 1);
-    Beschrifte(c, stabNr, a->AnE(ordinate(N - 1)), a->theta0, richtung(N - 1), w[N - 1], Marke::Ende, false,
+    Beschrifte(c, kontext, stabNr, a->AnE(ordinate(N - 1)), a->theta0, richtung(N - 1), w[N - 1], Marke::Ende, false,
                Gelenk(*a, s->KnE, ordinate(N - 1)), Gelenkweg(*a, ordinate(N - 1), false));
     for (std::size_t i = 1; i + 1 < N; ++i) {
         if (!IstLokalesExtremum(w[i - 1], w[i], w[i + 1])) continue;
@@ -420,7 +420,7 @@ void ZeichneRandwertVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
         const Punkt b = a->Achse(x[i]);
         c.Linie(b.x, b.y, q.x, q.y);
         if (x[i] > 0.005 * a->L && x[i] < 0.995 * a->L)
-            Beschrifte(c, stabNr, q, a->theta0, richtung(i), w[i], Marke::Extrem, false, std::nullopt,
+            Beschrifte(c, kontext, stabNr, q, a->theta0, richtung(i), w[i], Marke::Extrem, false, std::nullopt,
                        Ordinatenweg(*a, ordinate(i)));
     }
 }

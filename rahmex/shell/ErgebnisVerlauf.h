@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rahmex/model/Feld1.h"
+#include "rahmex/shell/Zeichenkontext.h"
 
 namespace platform {
 class Canvas;
@@ -18,12 +19,12 @@ struct TErgVektor;
 // colours the reinforcement (16) red where it exceeds 1. Nothing when fewer than `anzahl`
 // values are given.
 void ZeichneErgebnisVerlauf(platform::Canvas& c, const DArray& x, const DArray& w, const DArray& rg, double massstab,
-                            int anzahl, int stabNr, int groesse);
+                            int anzahl, int stabNr, int groesse, const TZeichenkontext& kontext = {});
 
 // Edge values (seite 0 lower, 1 upper edge) by magnitude on opposite sides of the bar, each
 // segment in the colour of the sign of its larger end (DiagrammFarbe1 positive, 2 negative).
 void ZeichneRandwertVerlauf(platform::Canvas& c, const DArray& x, const DArray& w, double massstab, int anzahl,
-                            int stabNr, int seite);
+                            int stabNr, int seite, const TZeichenkontext& kontext = {});
 
 // Both values give the same text with the result decimals.
 bool WerteTextGleich(double a, double b);

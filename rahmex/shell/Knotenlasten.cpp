@@ -48,7 +48,7 @@ const char* Einheit(int typ)
 
 } // namespace
 
-void ZeichneKnotenlasten(platform::Canvas& c, int index)
+void ZeichneKnotenlasten(platform::Canvas& c, int index, const TZeichenkontext& kontext)
 {
     TKnotenlast* k = KnotenlastListe.Zeiger(index);
     if (!k || !IstKnotenlastArt(k->Typ)) return;
@@ -57,9 +57,12 @@ void ZeichneKnotenlasten(platform::Canvas& c, int index)
     const TKnoten* knoten = KnotenListe.Zeiger(k->KnNr);
     if (!knoten) return;
 
-    const int a = knoten->xPix, b = knoten->yPix;
-    k->x1Pix = a;
-    k->y1Pix = b;
+    const auto [a, b] = kontext.Pixel(*knoten);
+    // The symbol's points for picking, in the main window's view only.
+    TKnotenlast eigene;
+    TKnotenlast& punkte = kontext.EigeneAnsicht() ? eigene : *k;
+    punkte.x1Pix = a;
+    punkte.y1Pix = b;
 
     const TZeichenparameter& z = Zeichenparameter;
     const bool kraft = IstKnotenkraft(k->Typ);
@@ -84,18 +87,18 @@ void ZeichneKnotenlasten(platform::Canvas& c, int index)
     const int f = kraft ? (w >= 0.0 ? 1 : -1) : (w > 0.0 ? -1 : 1);
 
     if (IstKnotenlastInX(k->Typ)) {
-        k->x2Pix = a + l * f;
-        k->y2Pix = b;
-        c.Linie(a, b, k->x2Pix, k->y2Pix);
+        punkte.x2Pix = a + l * f;
+        punkte.y2Pix = b;
+        c.Linie(a, b, punkte.x2Pix, punkte.y2Pix);
         c.Linie(a, b, a + 12 * f, b + 5);
         c.Linie(a, b, a + 12 * f, b - 5);
         const bool textEndetAmEnde = (k->Typ == KnotenlastArt::KraftX && w > 0.0) ||
                                      (k->Typ == KnotenlastArt::VerschiebungX && w < 0.0);
         BuerstenText(c, textEndetAmEnde ? a + l - g.cx : a + l * f, b + 4, t);
     } else if (IstKnotenlastInY(k->Typ)) {
-        k->x2Pix = a;
-        k->y2Pix = b - l * f;
-        c.Linie(a, b, k->x2Pix, k->y2Pix);
+        punkte.x2Pix = a;
+        punkte.y2Pix = b - l * f;
+        c.Linie(a, b, punkte.x2Pix, punkte.y2Pix);
         c.Linie(a, b, a + 5, b - 12 * f);
         c.Linie(a, b, a - 5, b - 12 * f);
         const bool textUnten = (k->Typ == KnotenlastArt::KraftY && w <= 0.0) ||
@@ -108,10 +111,10 @@ void ZeichneKnotenlasten(platform::Canvas& c, int index)
         else
             ZeichneDrehpfeil(c, a, b, r, w);
         BuerstenText(c, a - g.cx / 2, b - r - 15, t);
-        k->x1Pix = a - (r - 1);
-        k->y1Pix = b - 12;
-        k->x2Pix = a + (r - 1);
-        k->y2Pix = b - 12;
+        punkte.x1Pix = a - (r - 1);
+        punkte.y1Pix = b - 12;
+        punkte.x2Pix = a + (r - 1);
+        punkte.y2Pix = b - 12;
     }
 }
 

@@ -4,7 +4,6 @@
 #include "platform/core/Pixel.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/Ausschnitt.h"
-#include "rahmex/shell/Bildschirmkoordinaten.h"
 #include "rahmex/shell/QuerschnittGrafik.h"
 #include "rahmex/shell/Strichlinie.h"
 
@@ -74,10 +73,10 @@ int QuerschnittsForm(const TQuerschnitt& q)
     return std::isfinite(f) && std::abs(f) < 1e6 ? static_cast<int>(f) : -1;
 }
 
-double QuerschnittsMassstab()
+double QuerschnittsMassstab(const TZeichenkontext& kontext)
 {
     const int prozent = IntEinstellungen[EinstPos::QuerschnittsbildGroesse];
-    const double m = Zeichenansicht().MeterProPixelX * 100.0 / prozent;
+    const double m = kontext.Ansicht().MeterProPixelX * 100.0 / prozent;
     return prozent > 0 && m > 0.0 && std::isfinite(m) ? m : 0.0;
 }
 
@@ -149,7 +148,7 @@ TQuerschnittRaender QuerschnittRaender(const TQuerschnitt& q)
     return r;
 }
 
-void ZeichneQuerschnittBand(platform::Canvas& c, int stabNr)
+void ZeichneQuerschnittBand(platform::Canvas& c, int stabNr, const TZeichenkontext& kontext)
 {
     TStab* s = StabListe.Zeiger(stabNr);
     if (!s) return;
@@ -160,13 +159,14 @@ void ZeichneQuerschnittBand(platform::Canvas& c, int stabNr)
     if (!a || !e || !qa || !qe) return;
     const double L = std::hypot(e->xReal - a->xReal, e->yReal - a->yReal);
     s->LGes = L;
-    const double m = QuerschnittsMassstab();
+    const double m = QuerschnittsMassstab(kontext);
     if (!(L > 0.0) || m == 0.0) return;
 
     // Unit vector across the bar, away from the fibre side (upwards for a bar from left to right).
     const double nx = (a->yReal - e->yReal) / L, ny = (a->xReal - e->xReal) / L;
     auto punkt = [&](const TKnoten& k, double z) {
-        return Punkt{platform::TruncPix(k.xPix + z / m * nx + 0.5), platform::TruncPix(k.yPix + z / m * ny + 0.5)};
+        const Punkt p = kontext.Pixel(k);
+        return Punkt{platform::TruncPix(p.x + z / m * nx + 0.5), platform::TruncPix(p.y + z / m * ny + 0.5)};
     };
     const TQuerschnittRaender ra = QuerschnittRaender(*qa), re = QuerschnittRaender(*qe);
 

@@ -249,10 +249,11 @@ void Schleuderbeton(Symbol& s, const TQuerschnitt& q)
 
 } // namespace
 
-void ZeichneQuerschnittSymbol(platform::Canvas& c, int x, int y, int querschnittNr, double winkel)
+void ZeichneQuerschnittSymbol(platform::Canvas& c, int x, int y, int querschnittNr, double winkel,
+                              const TZeichenkontext& kontext)
 {
     TQuerschnitt* q = QSListe.Zeiger(querschnittNr);
-    const double m = QuerschnittsMassstab();
+    const double m = QuerschnittsMassstab(kontext);
     if (!q || m == 0.0) return;
     Symbol s(c, x, y, winkel, m);
     s.Stift(platform::clBlack, 1);
@@ -268,7 +269,7 @@ void ZeichneQuerschnittSymbol(platform::Canvas& c, int x, int y, int querschnitt
     c.SetzeBuerste({platform::clWhite, platform::BuersteStil::Solid});
 }
 
-void ZeichneQuerschnittSymbole(platform::Canvas& c, int stabNr)
+void ZeichneQuerschnittSymbole(platform::Canvas& c, int stabNr, const TZeichenkontext& kontext)
 {
     const TStab* s = StabListe.Zeiger(stabNr);
     if (!s) return;
@@ -278,12 +279,13 @@ void ZeichneQuerschnittSymbole(platform::Canvas& c, int stabNr)
     // A failure in one picture leaves the rest of the drawing alone.
     try {
         const double phi = std::atan2(e->yReal - a->yReal, e->xReal - a->xReal);
-        const int dx = e->xPix - a->xPix, dy = e->yPix - a->yPix;
+        const platform::Punkt A = kontext.Pixel(*a), E = kontext.Pixel(*e);
+        const int dx = E.x - A.x, dy = E.y - A.y;
         if (s->QNrA == s->QNrE) {
-            ZeichneQuerschnittSymbol(c, (a->xPix + e->xPix) / 2, (a->yPix + e->yPix) / 2, s->QNrA, phi);
+            ZeichneQuerschnittSymbol(c, (A.x + E.x) / 2, (A.y + E.y) / 2, s->QNrA, phi, kontext);
         } else {
-            ZeichneQuerschnittSymbol(c, a->xPix + dx / 4, a->yPix + dy / 4, s->QNrA, phi);
-            ZeichneQuerschnittSymbol(c, a->xPix + 3 * dx / 4, a->yPix + 3 * dy / 4, s->QNrE, phi);
+            ZeichneQuerschnittSymbol(c, A.x + dx / 4, A.y + dy / 4, s->QNrA, phi, kontext);
+            ZeichneQuerschnittSymbol(c, A.x + 3 * dx / 4, A.y + 3 * dy / 4, s->QNrE, phi, kontext);
         }
     } catch (const std::exception&) {
     }

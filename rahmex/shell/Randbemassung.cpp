@@ -8,7 +8,6 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/Ausschnitt.h"
-#include "rahmex/shell/Bildschirmkoordinaten.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Zeichentext.h"
 
@@ -42,7 +41,7 @@ void Ticks(double min, double max, double e, double& start, int& anzahl)
 }
 
 void Waagerecht(platform::Canvas& c, const TAusschnitt& v, const TLinealteilung& t, int oben, int rechts,
-                int unten)
+                int unten, bool seite)
 {
     const platform::Schrift vorher = c.AktSchrift();
     platform::Schrift s = vorher;
@@ -68,7 +67,7 @@ void Waagerecht(platform::Canvas& c, const TAusschnitt& v, const TLinealteilung&
         } else {
             c.Linie(u, oben + 2, u, oben + 4);
         }
-        const bool imTextblock = !GrafikDruckAktiv && u > rechts - TextblockBreite - 12;
+        const bool imTextblock = !seite && u > rechts - TextblockBreite - 12;
         if (beschriftet && !imTextblock) {
             c.Linie(u, unten - 2, u, unten - 8);
             // Rotated by 90°, the box's height is the text's length.
@@ -126,15 +125,16 @@ TLinealteilung Linealteilung(double mpp)
     return t;
 }
 
-void ZeichneRandbemassung(platform::Canvas& c, int links, int oben, int rechts, int unten)
+void ZeichneRandbemassung(platform::Canvas& c, int links, int oben, int rechts, int unten,
+                          const TZeichenkontext& kontext)
 {
     if (IntEinstellungen[EinstPos::Randmassstab] != 1) return;
-    const TAusschnitt& v = Zeichenansicht();
+    const TAusschnitt& v = kontext.Ansicht();
     if (!v.Gueltig()) return;
     Farben(c, Grau);
     c.SetzeBuerste({c.AktBuerste().farbe, platform::BuersteStil::Clear});
     const TLinealteilung t = Linealteilung(v.MeterProPixelX);
-    Waagerecht(c, v, t, oben, rechts, unten);
+    Waagerecht(c, v, t, oben, rechts, unten, kontext.seite);
     Senkrecht(c, v, t, links, rechts);
     Farben(c, platform::clBlack);
 }

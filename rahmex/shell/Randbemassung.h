@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rahmex/shell/Zeichenkontext.h"
+
 namespace platform {
 class Canvas;
 }
@@ -15,8 +17,10 @@ struct TLinealteilung {
 TLinealteilung Linealteilung(double meterProPixel);
 
 // Edge rulers at the four sides of the rectangle (setting Randmassstab): grey ticks of the
-// world coordinates, labelled every few ticks; the bottom labels keep clear of the text block.
-void ZeichneRandbemassung(platform::Canvas& c, int links, int oben, int rechts, int unten);
+// world coordinates of the view of `kontext`, labelled every few ticks; the bottom labels keep
+// clear of the text block (but on a printed page).
+void ZeichneRandbemassung(platform::Canvas& c, int links, int oben, int rechts, int unten,
+                          const TZeichenkontext& kontext = {});
 
 // Sunken white frame used as background by the dialogs' own drawing areas.
 void ZeichneRahmen(platform::Canvas& c, int breite, int hoehe, bool fuellen);

@@ -8,7 +8,6 @@ namespace rahmex {
 
 bool LastenAnzeigen = false;
 bool FedernAnzeigen = false;
-bool GrafikDruckAktiv = false;
 bool MiniCADOffen = false;
 std::string ProgrammDatum;
 int VorigerModus = Modus::Auswahl;
@@ -38,7 +37,6 @@ void SetzeShellZustandZurueck()
 {
     LastenAnzeigen = false;
     FedernAnzeigen = false;
-    GrafikDruckAktiv = false;
     MiniCADOffen = false;
     ProgrammDatum.clear();
     VorigerModus = Modus::Auswahl;

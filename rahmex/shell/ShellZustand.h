@@ -8,7 +8,6 @@ namespace rahmex {
 
 extern bool LastenAnzeigen;     // loads of the displayed load cases are drawn
 extern bool FedernAnzeigen;     // springs and bedding are drawn when loads are not
-extern bool GrafikDruckAktiv;   // the graphic printout is drawing the model
 extern bool MiniCADOffen;       // the Mini-CAD window is shown
 extern std::string ProgrammDatum; // modification time of the program file, for the about box
 

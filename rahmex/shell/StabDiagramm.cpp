@@ -72,7 +72,7 @@ void Bereich(const TVektor6& b)
 
 } // namespace
 
-void ZeichneStabDiagramm(platform::Canvas& c, int stabNr, const TStab& s)
+void ZeichneStabDiagramm(platform::Canvas& c, int stabNr, const TStab& s, const TZeichenkontext& kontext)
 {
     const int groesse = ErgebnisAnzeige;
     if (!DiagrammDurchgelassen(stabNr, s, groesse)) return;
@@ -80,22 +80,22 @@ void ZeichneStabDiagramm(platform::Canvas& c, int stabNr, const TStab& s)
 
     if (groesse == G::Verformung) {
         if (!(s.StabTyp > StabArt::Normal && s.Nx == 0.0))
-            ZeichneVerformung(c, e->x, e->GLx, stabNr, e->Anzahl, e->GLy);
+            ZeichneVerformung(c, e->x, e->GLx, stabNr, e->Anzahl, e->GLy, kontext);
         return;
     }
     for (const TArt& a : einseitig) {
         if (a.groesse != groesse) continue;
         if (!NurBiegestab(groesse) || s.StabTyp == StabArt::Normal)
             ZeichneErgebnisVerlauf(c, e->x, *Ergebnisfeld(*e, groesse), e->RG, Massstab(a.art), e->Anzahl, stabNr,
-                                   groesse);
+                                   groesse, kontext);
         Bereich(s.*a.bereich);
         return;
     }
     for (const TRandArt& a : zweiseitig) {
         if (a.groesse != groesse) continue;
-        ZeichneRandwertVerlauf(c, e->x, (*e).*a.unten, Massstab(a.art), e->Anzahl, stabNr, 0);
+        ZeichneRandwertVerlauf(c, e->x, (*e).*a.unten, Massstab(a.art), e->Anzahl, stabNr, 0, kontext);
         Bereich(s.*a.bereichUnten);
-        ZeichneRandwertVerlauf(c, e->x, (*e).*a.oben, Massstab(a.art), e->Anzahl, stabNr, 1);
+        ZeichneRandwertVerlauf(c, e->x, (*e).*a.oben, Massstab(a.art), e->Anzahl, stabNr, 1, kontext);
         Bereich(s.*a.bereichOben);
         return;
     }

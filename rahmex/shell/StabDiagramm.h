@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rahmex/shell/Zeichenkontext.h"
+
 namespace platform {
 class Canvas;
 }
@@ -12,6 +14,6 @@ struct TStab;
 // ErgVektorListe, scaled by DiagrammPixel / ErgebnisMaxima of its kind (flat where that maximum
 // is 0), and the widening of ErgebnisMin / ErgebnisMax by the bar's range of the quantity.
 // Nothing unless a quantity is shown and the filters of the results window let the bar through.
-void ZeichneStabDiagramm(platform::Canvas& c, int stabNr, const TStab& s);
+void ZeichneStabDiagramm(platform::Canvas& c, int stabNr, const TStab& s, const TZeichenkontext& kontext);
 
 } // namespace rahmex

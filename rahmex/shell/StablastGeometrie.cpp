@@ -202,18 +202,26 @@ void BerechneStablastPunkte(TBelastung& b, const TStabLage& s)
     }
 }
 
-void BerechneStablasten(TStab& stab)
+std::optional<TStabLage> Stablage(const TStab& stab, const TZeichenkontext& kontext)
 {
     const TKnoten* a = KnotenListe.Zeiger(stab.KnA);
     const TKnoten* e = KnotenListe.Zeiger(stab.KnE);
-    if (!a || !e) return;
+    if (!a || !e) return std::nullopt;
     TStabLage lage;
-    lage.A = {a->xPix, a->yPix};
-    lage.E = {e->xPix, e->yPix};
+    lage.A = kontext.Pixel(*a);
+    lage.E = kontext.Pixel(*e);
     lage.dx = e->xReal - a->xReal;
     lage.dy = e->yReal - a->yReal;
     lage.phi = std::atan2(lage.dy, lage.dx);
     lage.L = std::sqrt(lage.dx * lage.dx + lage.dy * lage.dy);
+    return lage;
+}
+
+void BerechneStablasten(TStab& stab)
+{
+    const std::optional<TStabLage> l = Stablage(stab);
+    if (!l) return;
+    const TStabLage& lage = *l;
     stab.phiA[1] = stab.phiA[2] = stab.phiE[1] = stab.phiE[2] = lage.phi;
     stab.LGes = lage.L;
     for (auto& l : stab.Last1F) BerechneStablastPunkte(*l, lage);

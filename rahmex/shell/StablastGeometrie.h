@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Canvas.h"
+#include "rahmex/shell/Zeichenkontext.h"
 
 namespace rahmex {
 
@@ -21,6 +24,9 @@ struct TStabLage {
 // MaxEinzelkraft and EinzellastGroesse, pre-strain bands by VordehnungGroesse. Kinds without
 // symbol points keep theirs.
 void BerechneStablastPunkte(TBelastung& last, const TStabLage& lage);
+
+// Where the bar lies in the view of `kontext`; none for a bar whose nodes do not exist.
+std::optional<TStabLage> Stablage(const TStab& stab, const TZeichenkontext& kontext = {});
 
 // Length and angle of the bar from its end nodes, and the symbol points of all its loads.
 // Nothing for a bar whose nodes do not exist.

@@ -73,7 +73,7 @@ void Feder(platform::Canvas& c, const TBelastung& b)
 
 } // namespace
 
-void ZeichneKraftpfeil(platform::Canvas& c, int x1, int y1, int x2, int y2, double wert)
+void ZeichneKraftpfeil(platform::Canvas& c, int x1, int y1, int x2, int y2, double wert, const TWertschrift& schrift)
 {
     const double theta = std::atan2(y2 - y1, x2 - x1);
     const double co = std::cos(theta), si = std::sin(theta);
@@ -89,9 +89,9 @@ void ZeichneKraftpfeil(platform::Canvas& c, int x1, int y1, int x2, int y2, doub
     double winkel = theta + std::numbers::pi;
     if (winkel > std::numbers::pi) winkel -= 6.283185307;
     if (winkel >= 1.570796327 || winkel <= -1.570796327)
-        WertTextGedreht(c, x2, y2, winkel - std::numbers::pi, t, -1, -1);
+        WertTextGedreht(c, x2, y2, winkel - std::numbers::pi, t, -1, -1, schrift);
     else
-        WertTextGedreht(c, x2, y2, winkel, t, 1, -1);
+        WertTextGedreht(c, x2, y2, winkel, t, 1, -1, schrift);
 }
 
 void ZeichneStabmoment(platform::Canvas& c, int x, int y, int radius, double wert)
@@ -104,7 +104,7 @@ void ZeichneStabverdrehung(platform::Canvas& c, int x, int y, int radius, double
     StabmomentText(c, x, y, radius, wert, " mrad");
 }
 
-void ZeichneStablasten(platform::Canvas& c, const TBelastung& b)
+void ZeichneStablasten(platform::Canvas& c, const TBelastung& b, const TWertschrift& schrift)
 {
     const TZeichenparameter& z = Zeichenparameter;
     auto farbe = [&](int pos) { return b.Selected ? platform::clRed : Einstellungsfarbe(pos); };
@@ -137,7 +137,7 @@ void ZeichneStablasten(platform::Canvas& c, const TBelastung& b)
         if (b.x1Pix == b.x2Pix && b.y1Pix == b.y2Pix) break;
         platform::SetzeStiftFarbe(c, farbe(EinstPos::FarbeEinzellast), z.EinzellastStrichstaerke);
         const bool wert2 = IstKraftInWert2(b.Typ);
-        ZeichneKraftpfeil(c, b.x1Pix, b.y1Pix, b.x2Pix, b.y2Pix, wert2 ? b.Wert2 : b.Wert1);
+        ZeichneKraftpfeil(c, b.x1Pix, b.y1Pix, b.x2Pix, b.y2Pix, wert2 ? b.Wert2 : b.Wert1, schrift);
         break;
     }
     case Lastart::Moment:

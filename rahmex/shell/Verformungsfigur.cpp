@@ -10,7 +10,6 @@
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/shell/Ausschnitt.h"
-#include "rahmex/shell/Bildschirmkoordinaten.h"
 #include "rahmex/shell/Beschriftungswinkel.h"
 #include "rahmex/shell/Wertmarken.h"
 #include "rahmex/shell/ErgebnisOptionen.h"
@@ -77,11 +76,11 @@ void Knotenmarke(platform::Canvas& c, int knoten, Punkt p, platform::Farbe farbe
 
 // A magnitude label (mm): written at once, or collected to move across the bar off the lines.
 void Betragsmarke(platform::Canvas& c, Punkt p, double winkel, const std::string& text, int h,
-                  const TAusweichrichtung& richtung, double betrag)
+                  const TAusweichrichtung& richtung, double betrag, const TWertschrift& schrift)
 {
     TWertmarken* marken = AktiveWertmarken();
     if (!marken) {
-        WertTextGedreht(c, p.x, p.y, winkel, text, 0, h);
+        WertTextGedreht(c, p.x, p.y, winkel, text, 0, h, schrift);
         return;
     }
     marken->Sammle(GedrehteWertmarke(c, p, winkel, text, 0, h, richtung, betrag));
@@ -89,7 +88,8 @@ void Betragsmarke(platform::Canvas& c, Punkt p, double winkel, const std::string
 
 } // namespace
 
-void ZeichneVerformung(platform::Canvas& c, const DArray& x, const DArray& glx, int stabNr, int n, const DArray& gly)
+void ZeichneVerformung(platform::Canvas& c, const DArray& x, const DArray& glx, int stabNr, int n, const DArray& gly,
+                       const TZeichenkontext& kontext)
 {
     const TStab* s = StabListe.Zeiger(stabNr);
     if (!s || n < 1) return;
@@ -97,10 +97,11 @@ void ZeichneVerformung(platform::Canvas& c, const DArray& x, const DArray& glx, 
     if (x.size() < N || glx.size() < N || gly.size() < N) return;
     const TKnoten* a = KnotenListe.Zeiger(s->KnA);
     const TKnoten* e = KnotenListe.Zeiger(s->KnE);
-    const double L = s->LGes, M = Zeichenansicht().MeterProPixelX;
+    const double L = s->LGes, M = kontext.Ansicht().MeterProPixelX;
     if (!a || !e || !(L > 0.0) || !(M > 0.0) || !std::isfinite(L) || !std::isfinite(M)) return;
 
-    const double px = (e->xPix - a->xPix) / L, py = (e->yPix - a->yPix) / L;
+    const Punkt A = kontext.Pixel(*a), E = kontext.Pixel(*e);
+    const double px = (E.x - A.x) / L, py = (E.y - A.y) / L;
     const double cw = (e->xReal - a->xReal) / L, sw = (e->yReal - a->yReal) / L;
     const double DX = e->xReal + e->wX - a->xReal, DY = e->yReal + e->wY - a->yReal;
     const double F = Zeichenparameter.VerformungsFaktor;
@@ -112,7 +113,7 @@ void ZeichneVerformung(platform::Canvas& c, const DArray& x, const DArray& glx, 
         u[i] = DX + glx[i] - cw * x[i];
         v[i] = DY + gly[i] - sw * x[i];
         m[i] = 1000.0 * std::sqrt(u[i] * u[i] + v[i] * v[i]);
-        p[i] = {a->xPix + RoundPix(px * x[i] + u[i] * F / M), a->yPix + RoundPix(py * x[i] - v[i] * F / M)};
+        p[i] = {A.x + RoundPix(px * x[i] + u[i] * F / M), A.y + RoundPix(py * x[i] - v[i] * F / M)};
     }
 
     const bool nurAusgewaehlte = IntEinstellungen[EinstPos::NurAusgewaehlteStaebe] == 1;
@@ -148,10 +149,10 @@ void ZeichneVerformung(platform::Canvas& c, const DArray& x, const DArray& glx, 
                 Betragsmarke(c, p[j], winkel,
                              " " + ZahlZuText(d, 1, m[j]) + " (" + ZahlZuText(1, 1, 1000.0 * u[j]) + "/" +
                                  ZahlZuText(1, 1, 1000.0 * v[j]) + ")",
-                             h, Richtung(j), m[j]);
+                             h, Richtung(j), m[j], kontext.Wertschrift());
             platform::SetzeStiftFarbe(c, farbe, 1);
             if (ErgebnisOptionen.VerformungLinie)
-                c.Linie(a->xPix + RoundPix(px * x[j]), a->yPix + RoundPix(py * x[j]), p[j].x, p[j].y);
+                c.Linie(A.x + RoundPix(px * x[j]), A.y + RoundPix(py * x[j]), p[j].x, p[j].y);
             platform::SetzeStiftFarbe(c, farbe, breite);
         }
         if (i > 0) c.Linie(p[i - 1].x, p[i - 1].y, p[i].x, p[i].y);

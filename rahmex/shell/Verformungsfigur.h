@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rahmex/model/Feld1.h"
+#include "rahmex/shell/Zeichenkontext.h"
 
 namespace platform {
 class Canvas;
@@ -13,6 +14,6 @@ namespace rahmex {
 // its magnitude, and the chosen node displacements beside the displaced bar ends. x are the
 // result positions, glx and gly the offsets of the deflected points from the displaced end node.
 void ZeichneVerformung(platform::Canvas& c, const DArray& x, const DArray& glx, int stabNr, int anzahl,
-                       const DArray& gly);
+                       const DArray& gly, const TZeichenkontext& kontext = {});
 
 } // namespace rahmex

@@ -46,7 +46,7 @@ bool Erreichbar(const TTextRahmen& k, int weit, const TTextRahmen& flaeche)
 // The box of the label at p, measured in its font (which the canvas keeps).
 TTextRahmen Rahmen(platform::Canvas& c, const TWertmarke& m, platform::Punkt p)
 {
-    if (m.gedreht) return WertTextRahmen(c, p.x, p.y, m.winkel, m.text, m.vAusrichtung, m.hAusrichtung);   // in the labels' font
+    if (m.gedreht) return WertTextRahmen(c, p.x, p.y, m.winkel, m.text, m.vAusrichtung, m.hAusrichtung, m.wertschrift);   // in the labels' font
     c.SetzeSchrift(m.schrift);
     const platform::Groesse g = c.TextGroesse(m.text);
     return TTextRahmen{p.x, p.y, p.x + g.cx, p.y + g.cy};
@@ -88,7 +88,7 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
             return TStelle{{q, m.winkel, m.vAusrichtung, m.hAusrichtung}, r, false, q};
     std::vector<std::pair<TWertform, TTextRahmen>> formen{{Eigenform(m), eigen}};
     for (const TWertform& f : m.formen)
-        formen.emplace_back(f, WertTextRahmen(c, f.p.x, f.p.y, f.winkel, m.text, f.v, f.h));
+        formen.emplace_back(f, WertTextRahmen(c, f.p.x, f.p.y, f.winkel, m.text, f.v, f.h, m.wertschrift));
     // Each form's shifts and the lines near its reach, worked out when it is first asked, and
     // the answers of its shifts asked whether they keep the label near its figures (−1: not
     // asked): in each pass the nearest clear ones are asked, up to a number; where so many are
@@ -183,7 +183,7 @@ void SchreibeMarke(platform::Canvas& c, const TWertmarke& m, const TWertform& f,
     if (hinterlegt) c.SetzeTextHintergrund(true, platform::clWhite);
     c.SetzeSchrift(m.schrift);
     if (m.gedreht) {
-        WertTextGedreht(c, p.x, p.y, f.winkel, m.text, f.v, f.h);
+        WertTextGedreht(c, p.x, p.y, f.winkel, m.text, f.v, f.h, m.wertschrift);
     } else {
         platform::Schrift s = m.schrift;
         s.farbe = m.farbe;
@@ -196,7 +196,11 @@ void SchreibeMarke(platform::Canvas& c, const TWertmarke& m, const TWertform& f,
 
 } // namespace
 
-TWertmarken::TWertmarken(Markenart art) : art_(art), vorher_(aktive) { aktive = this; }
+TWertmarken::TWertmarken(Markenart art, const TZeichenkontext& kontext)
+    : art_(art), kontext_(kontext), vorher_(aktive)
+{
+    aktive = this;
+}
 
 TWertmarken::~TWertmarken() { aktive = vorher_; }
 
@@ -206,6 +210,7 @@ int TWertmarken::KnotenListeAnzahl() { return KnotenListe.Count(); }
 
 void TWertmarken::Sammle(TWertmarke m)
 {
+    m.wertschrift = kontext_.Wertschrift();
     if (m.eigner.empty() && m.gedreht && eigner_ < KeineFigur) {
         m.eigner.push_back(eigner_);
         m.eigner.insert(m.eigner.end(), auch_.begin(), auch_.end());
@@ -235,7 +240,7 @@ std::vector<TWertmarken::TRaum> TWertmarken::Raeume(platform::Canvas& c, const T
     std::vector<TRaum> r(marken_.size());
     {
         // The turned labels in their font, set once.
-        const TWertTextMass mass(c);
+        const TWertTextMass mass(c, kontext_.Wertschrift());
         for (std::size_t i = 0; i < marken_.size(); ++i)
             if (const TWertmarke& m = marken_[i]; m.gedreht) {
                 r[i].eigen = mass.Rahmen(m.p.x, m.p.y, m.winkel, m.text, m.vAusrichtung, m.hAusrichtung);
@@ -289,7 +294,7 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
         for (const auto& [a, b] : hindernisse_.strecken) belegung.Strecke(a, b);
         for (const TTextRahmen& k : hindernisse_.kaesten) belegung.Kasten(k);
         for (int i = 0; i < KnotenListe.Count(); ++i)
-            if (const std::optional<TTextRahmen> r = KnotennummerRahmen(c, i)) belegung.Kasten(*r);
+            if (const std::optional<TTextRahmen> r = KnotennummerRahmen(c, i, kontext_)) belegung.Kasten(*r);
         // The figures' lines, where some label asks for its figure.
         std::optional<TFiguren> figuren;
         if (std::any_of(marken_.begin(), marken_.end(), [](const TWertmarke& m) { return !m.eigner.empty(); }))

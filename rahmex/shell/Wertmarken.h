@@ -7,6 +7,7 @@
 #include "platform/core/Canvas.h"
 #include "rahmex/shell/Beschriftungsplatz.h"
 #include "rahmex/shell/Figurnaehe.h"
+#include "rahmex/shell/Zeichenkontext.h"
 
 namespace rahmex {
 
@@ -36,6 +37,7 @@ struct TWertmarke {
     platform::Farbe farbe = 0;
     int breite = 1;
     platform::Schrift schrift;
+    TWertschrift wertschrift;   // a turned label's font (set by Sammle)
     TAusweichrichtung richtung;
     int knoten = -1;   // the node a plain text belongs to (written once per node)
     int stab = -1;     // the bar whose diagram it labels (-1: none)
@@ -80,7 +82,8 @@ enum class Markenart { Platzieren, NurRaum, Ohne };
 // there) and a second text of a node are left out too, without being counted.
 class TWertmarken {
 public:
-    explicit TWertmarken(Markenart art = Markenart::Platzieren);
+    // In the view and labels' size of `kontext`.
+    explicit TWertmarken(Markenart art = Markenart::Platzieren, const TZeichenkontext& kontext = {});
     ~TWertmarken();
     TWertmarken(const TWertmarken&) = delete;
     TWertmarken& operator=(const TWertmarken&) = delete;
@@ -136,6 +139,7 @@ private:
     static int KnotenListeAnzahl();
 
     Markenart art_;
+    TZeichenkontext kontext_;
     THindernisse hindernisse_;
     std::vector<int> figurVon_;   // the figure of each line
     int eigner_ = KeineFigur, weitere_ = 0;

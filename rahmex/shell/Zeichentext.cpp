@@ -35,23 +35,10 @@ void BuerstenText(platform::Canvas& c, int x, int y, const std::string& text)
     if (deckend) c.SetzeTextHintergrund(false, b.farbe);
 }
 
-namespace {
-
-int gegebeneWertschrift = 0;   // 0: the setting
-
-} // namespace
-
-int Wertschriftgroesse()
+TWertschrift EingestellteWertschrift()
 {
-    return gegebeneWertschrift > 0 ? gegebeneWertschrift : IntEinstellungen[EinstPos::ErgebnisSchriftgroesse];
+    return {IntEinstellungen[EinstPos::ErgebnisSchriftgroesse], IntEinstellungen[EinstPos::SchriftFett] != 0};
 }
-
-TWertschriftgroesse::TWertschriftgroesse(int groesse) : vorher_(gegebeneWertschrift)
-{
-    if (groesse > 0) gegebeneWertschrift = groesse;
-}
-
-TWertschriftgroesse::~TWertschriftgroesse() { gegebeneWertschrift = vorher_; }
 
 int SchriftgroesseAusZelle(int zellPixel, int dpi)
 {
@@ -71,24 +58,23 @@ std::string Labeltext(const std::string& text)
     return " " + t + " ";
 }
 
-// The labels' font over `vorher`, turned by winkel (radians).
-platform::Schrift Labelschrift(const platform::Canvas& c, platform::Schrift s, double winkel)
+// The labels' font w over `vorher`, turned by winkel (radians).
+platform::Schrift Labelschrift(const platform::Canvas& c, platform::Schrift s, double winkel, const TWertschrift& w)
 {
-    const int groesse = Wertschriftgroesse();
     s.name = "Arial";
-    s.groesse = SchriftgroesseAusZelle(platform::TruncPix(1.5 * groesse), c.PixelProZoll());
+    s.groesse = SchriftgroesseAusZelle(platform::TruncPix(1.5 * w.groesse), c.PixelProZoll());
     s.winkel = platform::RoundPix(winkel * 1800.0 / std::numbers::pi);
-    s.fett = IntEinstellungen[EinstPos::SchriftFett] != 0;
+    s.fett = w.fett;
     s.kursiv = false;
     s.unterstrichen = false;
     return s;
 }
 
 // Shift of the reference point for the codes V 0 and −2 (baseline moved across the text).
-platform::Punkt Querversatz(int v, double winkel)
+platform::Punkt Querversatz(int v, double winkel, int groesse)
 {
     if (v != 0 && v != -2) return {0, 0};
-    const int d = Wertschriftgroesse() / 3;
+    const int d = groesse / 3;
     return {(v + 1) * platform::RoundPix(std::sin(winkel) * d), (v + 1) * platform::RoundPix(std::cos(winkel) * d)};
 }
 
@@ -124,17 +110,18 @@ TTextRahmen TextRahmen(int x, int y, platform::Groesse g, platform::TextAusricht
     return Umgebend(x, y, winkel * std::numbers::pi / 1800.0, x0, x0 + w, y0, y0 + h);
 }
 
-void TextGedreht(platform::Canvas& c, int x, int y, int v, int h, double winkel, const std::string& text)
+void TextGedreht(platform::Canvas& c, int x, int y, int v, int h, double winkel, const std::string& text,
+                 const TWertschrift& w)
 {
     const platform::Schrift vorher = c.AktSchrift();
-    platform::Schrift s = Labelschrift(c, vorher, winkel);
+    platform::Schrift s = Labelschrift(c, vorher, winkel, w);
     s.farbe = c.AktStift().farbe;
     c.SetzeBuerste({c.AktBuerste().farbe, platform::BuersteStil::Clear});
     c.SetzeSchrift(s);
 
     platform::TextAusrichtung a;
     if (v == 0 || v == -2) {
-        const platform::Punkt q = Querversatz(v, winkel);
+        const platform::Punkt q = Querversatz(v, winkel, w.groesse);
         x += q.x;
         y += q.y;
         a.v = platform::VAusrichtung::Grundlinie;
@@ -154,13 +141,14 @@ void TextGedreht(platform::Canvas& c, int x, int y, int v, int h, double winkel,
     c.SetzeTextAusrichtung({});
 }
 
-void StrichschriftText(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h)
+void StrichschriftText(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h,
+                       const TWertschrift& w)
 {
     platform::Stift stift = c.AktStift();
-    stift.breite = IntEinstellungen[EinstPos::SchriftFett] == 1 ? 2 : 1;
+    stift.breite = w.fett ? 2 : 1;
     c.SetzeStift(stift);
 
-    const double u = Wertschriftgroesse() / 20.0;
+    const double u = w.groesse / 20.0;
     const double si = std::sin(winkel) * u, co = std::cos(winkel) * u;
     const std::vector<char> z = Zeichen(text);
     const int n = static_cast<int>(z.size());
@@ -184,18 +172,19 @@ void StrichschriftText(platform::Canvas& c, int x, int y, double winkel, const s
     }
 }
 
-void WertTextGedreht(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h)
+void WertTextGedreht(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h,
+                     const TWertschrift& w)
 {
     if (IntEinstellungen[EinstPos::Strichschrift] == 1)
-        StrichschriftText(c, x, y, winkel, text, v, h);
+        StrichschriftText(c, x, y, winkel, text, v, h, w);
     else
-        TextGedreht(c, x, y, v, h, winkel, text);
+        TextGedreht(c, x, y, v, h, winkel, text, w);
 }
 
-TWertTextMass::TWertTextMass(platform::Canvas& c)
-    : c_(c), vorher_(c.AktSchrift()), strich_(IntEinstellungen[EinstPos::Strichschrift] == 1)
+TWertTextMass::TWertTextMass(platform::Canvas& c, const TWertschrift& w)
+    : c_(c), wertschrift_(w), vorher_(c.AktSchrift()), strich_(IntEinstellungen[EinstPos::Strichschrift] == 1)
 {
-    if (!strich_) c_.SetzeSchrift(Labelschrift(c_, vorher_, 0.0));
+    if (!strich_) c_.SetzeSchrift(Labelschrift(c_, vorher_, 0.0, wertschrift_));
 }
 
 TWertTextMass::~TWertTextMass()
@@ -207,7 +196,7 @@ TTextRahmen TWertTextMass::Rahmen(int x, int y, double winkel, const std::string
 {
     if (strich_) {
         // As StrichschriftText lays the glyphs out, in font units.
-        const double u = Wertschriftgroesse() / 20.0;
+        const double u = wertschrift_.groesse / 20.0;
         const std::vector<char> z = Zeichen(text);
         int breite = 0;
         for (char ch : z) breite += GlyphVorschub(ch);
@@ -218,7 +207,7 @@ TTextRahmen TWertTextMass::Rahmen(int x, int y, double winkel, const std::string
     }
     // Measured in the label font unturned.
     const platform::Groesse g = c_.TextGroesse(Labeltext(text));
-    const platform::Punkt q = Querversatz(v, winkel);
+    const platform::Punkt q = Querversatz(v, winkel, wertschrift_.groesse);
     const double w = g.cx, hh = g.cy;
     const double x0 = h == 1 ? -w : h == 0 ? -w / 2 : 0.0;
     // Baseline codes: the ascent of Arial is 0.905 of its 1.117 em cell.
@@ -226,9 +215,10 @@ TTextRahmen TWertTextMass::Rahmen(int x, int y, double winkel, const std::string
     return Umgebend(x + q.x, y + q.y, winkel, x0, x0 + w, y0, y0 + hh);
 }
 
-TTextRahmen WertTextRahmen(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h)
+TTextRahmen WertTextRahmen(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h,
+                           const TWertschrift& w)
 {
-    return TWertTextMass(c).Rahmen(x, y, winkel, text, v, h);
+    return TWertTextMass(c, w).Rahmen(x, y, winkel, text, v, h);
 }
 
 void TextHinterlegt(platform::Canvas& c, int x, int y, const std::string& text, platform::Farbe farbe)

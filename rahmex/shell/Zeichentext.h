@@ -6,17 +6,30 @@
 
 namespace rahmex {
 
+// The value labels' font: its size in pixels (the measure of the setting ErgebnisSchriftgroesse)
+// and whether it is bold.
+struct TWertschrift {
+    int groesse = 10;
+    bool fett = false;
+};
+
+// The value labels' font of the settings (ErgebnisSchriftgroesse, SchriftFett): the main window's.
+TWertschrift EingestellteWertschrift();
+
 // Rotated text in the pen colour (Winkel in radians, counter-clockwise), written with a
 // blank on either side and the first "." shown as ",". V: < 0 baseline, 0 and −2 baseline
 // shifted across the text, 1 top; H: 1 right, 0 centre, −1 left. Afterwards the canvas has
-// its previous font in the pen colour and the standard alignment (left, top).
-void TextGedreht(platform::Canvas& c, int x, int y, int v, int h, double winkel, const std::string& text);
+// its previous font in the pen colour and the standard alignment (left, top). In the font s.
+void TextGedreht(platform::Canvas& c, int x, int y, int v, int h, double winkel, const std::string& text,
+                 const TWertschrift& s = EingestellteWertschrift());
 
 // Value label: in the program's stroke font when the setting Strichschrift is 1, else TextGedreht.
-void WertTextGedreht(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h);
+void WertTextGedreht(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h,
+                     const TWertschrift& s = EingestellteWertschrift());
 
 // Value label in the stroke font (the pen's colour, width 2 for bold labels).
-void StrichschriftText(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h);
+void StrichschriftText(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h,
+                       const TWertschrift& s = EingestellteWertschrift());
 
 // Axis-parallel rectangle of drawn text on the canvas, edges included.
 struct TTextRahmen {
@@ -33,12 +46,14 @@ TTextRahmen TextRahmen(int x, int y, platform::Groesse g, platform::TextAusricht
 
 // The rectangle WertTextGedreht covers with the same arguments (for a rotated text the
 // rectangle around it). The canvas is left as it was.
-TTextRahmen WertTextRahmen(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h);
+TTextRahmen WertTextRahmen(platform::Canvas& c, int x, int y, double winkel, const std::string& text, int v, int h,
+                           const TWertschrift& s = EingestellteWertschrift());
 
-// WertTextRahmen of many labels on one canvas, which keeps the labels' font while it lives.
+// WertTextRahmen of many labels in the font s on one canvas, which keeps the labels' font while
+// it lives.
 class TWertTextMass {
 public:
-    explicit TWertTextMass(platform::Canvas& c);
+    explicit TWertTextMass(platform::Canvas& c, const TWertschrift& s = EingestellteWertschrift());
     ~TWertTextMass();
     TWertTextMass(const TWertTextMass&) = delete;
     TWertTextMass& operator=(const TWertTextMass&) = delete;
@@ -47,6 +62,7 @@ public:
 
 private:
     platform::Canvas& c_;
+    TWertschrift wertschrift_;
     platform::Schrift vorher_;
     bool strich_;
 };
@@ -60,21 +76,5 @@ void BuerstenText(platform::Canvas& c, int x, int y, const std::string& text);
 
 // Point size of a font whose character cell is `zellPixel` high on a surface of `dpi`.
 int SchriftgroesseAusZelle(int zellPixel, int dpi);
-
-// The value labels' size (pixels) of the drawing being made: the size it was handed
-// (TWertschriftgroesse), else the setting ErgebnisSchriftgroesse.
-int Wertschriftgroesse();
-
-// Hands a drawing the value labels' size for its lifetime (0: the setting); the settings stay.
-class TWertschriftgroesse {
-public:
-    explicit TWertschriftgroesse(int groesse);
-    ~TWertschriftgroesse();
-    TWertschriftgroesse(const TWertschriftgroesse&) = delete;
-    TWertschriftgroesse& operator=(const TWertschriftgroesse&) = delete;
-
-private:
-    int vorher_;
-};
 
 } // namespace rahmex

@@ -40,13 +40,16 @@ int Laenge(double wert)
 
 Punkt Plus(Punkt p, double f, double dx, double dy) { return {p.x + RoundPix(f * dx), p.y + RoundPix(f * dy)}; }
 
-void Pfeil(platform::Canvas& c, Punkt a, Punkt b, double wert) { ZeichneReaktionsPfeil(c, a.x, a.y, b.x, b.y, wert); }
+void Pfeil(platform::Canvas& c, const TWertschrift& schrift, Punkt a, Punkt b, double wert)
+{
+    ZeichneReaktionsPfeil(c, a.x, a.y, b.x, b.y, wert, schrift);
+}
 
 // Global components: a horizontal arrow right of the point, a vertical one below it.
-void Global(platform::Canvas& c, Punkt p, double rx, double ry)
+void Global(platform::Canvas& c, const TWertschrift& schrift, Punkt p, double rx, double ry)
 {
-    if (rx != 0.0) Pfeil(c, {p.x + 20 + Laenge(rx), p.y}, {p.x + 20, p.y}, rx);
-    if (ry != 0.0) Pfeil(c, {p.x, p.y + 20}, {p.x, p.y + 20 + Laenge(ry)}, ry);
+    if (rx != 0.0) Pfeil(c, schrift, {p.x + 20 + Laenge(rx), p.y}, {p.x + 20, p.y}, rx);
+    if (ry != 0.0) Pfeil(c, schrift, {p.x, p.y + 20}, {p.x, p.y + 20 + Laenge(ry)}, ry);
 }
 
 // A reaction's value: written at once, or in a drawing of the whole model handed to the labels,
@@ -54,13 +57,13 @@ void Global(platform::Canvas& c, Punkt p, double rx, double ry)
 // points `andere`, else in the `formen`; the larger reactions first. Its figure is its support's
 // reactions (or its spring's) and the bars there.
 void Reaktionsmarke(platform::Canvas& c, Punkt p, double winkel, std::string text, int v, int h,
-                    const TAusweichrichtung& richtung, double wert, std::vector<Punkt> andere = {},
-                    std::vector<TWertform> formen = {})
+                    const TAusweichrichtung& richtung, double wert, const TWertschrift& schrift,
+                    std::vector<Punkt> andere = {}, std::vector<TWertform> formen = {})
 {
     if (!MarkenGesucht()) return;
     TWertmarken* marken = AktiveWertmarken();
     if (!marken) {
-        WertTextGedreht(c, p.x, p.y, winkel, text, v, h);
+        WertTextGedreht(c, p.x, p.y, winkel, text, v, h, schrift);
         return;
     }
     TWertmarke m = GedrehteWertmarke(c, p, winkel, std::move(text), v, h, richtung, std::abs(wert));
@@ -81,24 +84,25 @@ double Reaktion(double feder, double w, double w2)
     return w2 != 0.0 ? -Strafsteifigkeit * w2 : -feder * w;
 }
 
-void Knoten(platform::Canvas& c, const TKnoten& k, double& summeX, double& summeY)
+void Knoten(platform::Canvas& c, const TZeichenkontext& kontext, const TKnoten& k, double& summeX, double& summeY)
 {
+    const TWertschrift schrift = kontext.Wertschrift();
     platform::SetzeStiftFarbe(c, k.Selected ? platform::clRed : Zeichenparameter.DiagrammFarbe1, c.AktStift().breite);
     if (k.xS <= 0 && k.yS <= 0 && k.rS <= 0 && k.wX2 == 0.0 && k.wY2 == 0.0 && k.phiR2 == 0.0) return;
-    const Punkt p{k.xPix, k.yPix};
+    const Punkt p = kontext.Pixel(k);
     if (k.alpha == 0.0) {
         if (k.xT > 0 || k.wX2 != 0.0) {
             const double rx = Reaktion(k.xS, k.wX, k.wX2);
             if (rx != 0.0) {
                 summeX += rx;
-                Pfeil(c, {p.x + 20 + Laenge(rx), p.y}, {p.x + 20, p.y}, rx);
+                Pfeil(c, schrift, {p.x + 20 + Laenge(rx), p.y}, {p.x + 20, p.y}, rx);
             }
         }
         if (k.yT > 0 || k.wY2 != 0.0) {
             const double ry = Reaktion(k.yS, k.wY, k.wY2);
             if (ry != 0.0) {
                 summeY += ry;
-                Pfeil(c, {p.x, p.y + 20}, {p.x, p.y + 20 + Laenge(ry)}, ry);
+                Pfeil(c, schrift, {p.x, p.y + 20}, {p.x, p.y + 20 + Laenge(ry)}, ry);
             }
         }
     } else {
@@ -111,7 +115,7 @@ void Knoten(platform::Canvas& c, const TKnoten& k, double& summeX, double& summe
         summeX += rx;
         summeY += ry;
         if (!ErgebnisOptionen.AuflagerLokal) {
-            Global(c, p, rx, ry);
+            Global(c, schrift, p, rx, ry);
         } else {
             const double P = co * rx + s * ry, Q = -s * rx + co * ry;
             if (k.yS > 0) {
@@ -119,10 +123,10 @@ void Knoten(platform::Canvas& c, const TKnoten& k, double& summeX, double& summe
                 const int l = Laenge(Q);
                 if (Q > 0) {
                     const Punkt a = Plus(p, -(k.yT == Lagerwirkung::Starr ? 20 : 50), dx, dy);
-                    Pfeil(c, a, Plus(a, -l, dx, dy), Q);
+                    Pfeil(c, schrift, a, Plus(a, -l, dx, dy), Q);
                 } else {
                     const Punkt a = Plus(p, 10, dx, dy);
-                    Pfeil(c, Plus(a, l, dx, dy), a, Q);
+                    Pfeil(c, schrift, Plus(a, l, dx, dy), a, Q);
                 }
             }
             if (k.xS > 0) {
@@ -130,33 +134,36 @@ void Knoten(platform::Canvas& c, const TKnoten& k, double& summeX, double& summe
                 const int l = Laenge(P);
                 if (P > 0) {
                     const Punkt a = Plus(p, -(k.xT == Lagerwirkung::Starr ? 20 : 50), dx, dy);
-                    Pfeil(c, Plus(a, -l, dx, dy), a, P);
+                    Pfeil(c, schrift, Plus(a, -l, dx, dy), a, P);
                 } else {
                     const Punkt a = Plus(p, 10, dx, dy);
-                    Pfeil(c, a, Plus(a, l, dx, dy), P);
+                    Pfeil(c, schrift, a, Plus(a, l, dx, dy), P);
                 }
             }
         }
     }
     if (k.rT > 0 || k.phiR2 != 0.0) {
         const double m = Reaktion(k.rS, k.phiR, k.phiR2);
-        if (m != 0.0) ZeichneReaktionsMoment(c, p.x, p.y, m);
+        if (m != 0.0) ZeichneReaktionsMoment(c, p.x, p.y, m, schrift);
     }
 }
 
-void Stabfedern(platform::Canvas& c, int stabNr, const TStab& stab, double& summeX, double& summeY)
+void Stabfedern(platform::Canvas& c, const TZeichenkontext& kontext, int stabNr, const TStab& stab, double& summeX,
+                double& summeY)
 {
+    const TWertschrift schrift = kontext.Wertschrift();
     const TKnoten* a = KnotenListe.Zeiger(stab.KnA);
     const TKnoten* e = KnotenListe.Zeiger(stab.KnE);
     if (!a || !e || !(stab.LGes > 0.0)) return;
+    const Punkt A = kontext.Pixel(*a), E = kontext.Pixel(*e);
     for (const auto& l : stab.Last2F) {
         if (l->Typ != LastelementArt::Wegfeder && l->Typ != LastelementArt::Drehfeder) continue;
         const double t = l->x / stab.LGes;
-        const Punkt p{a->xPix + RoundPix((e->xPix - a->xPix) * t), a->yPix + RoundPix((e->yPix - a->yPix) * t)};
+        const Punkt p{A.x + RoundPix((E.x - A.x) * t), A.y + RoundPix((E.y - A.y) * t)};
         // Each spring's reactions are a figure of their own, with the bar it sits on.
         if (TWertmarken* m = AktiveWertmarken()) m->Eigner(m->NeueFigur(), std::span<const int>(&stabNr, 1));
         if (l->Typ == LastelementArt::Drehfeder) {
-            ZeichneReaktionsMoment(c, p.x, p.y, l->Erg);
+            ZeichneReaktionsMoment(c, p.x, p.y, l->Erg, schrift);
             continue;
         }
         const double s = std::sin(l->Wert2), co = std::cos(l->Wert2);
@@ -166,11 +173,11 @@ void Stabfedern(platform::Canvas& c, int stabNr, const TStab& stab, double& summ
         if (ErgebnisOptionen.AuflagerLokal) {
             const int len = Laenge(l->Erg);
             if (l->Erg > 0)
-                Pfeil(c, Plus(p, -10, s, co), Plus(p, -(10 + len), s, co), l->Erg);
+                Pfeil(c, schrift, Plus(p, -10, s, co), Plus(p, -(10 + len), s, co), l->Erg);
             else
-                Pfeil(c, Plus(p, 65 + len, s, co), Plus(p, 65, s, co), l->Erg);
+                Pfeil(c, schrift, Plus(p, 65 + len, s, co), Plus(p, 65, s, co), l->Erg);
         } else {
-            Global(c, p, fx, fy);
+            Global(c, schrift, p, fx, fy);
         }
     }
 }
@@ -183,20 +190,20 @@ std::string AuflagerSummen(double fx, double fy)
            SprachText(" kN  /  F.y,ges = ", " kN  /  F.y,tot = ") + ZahlZuText(3, 1, fy) + " kN";
 }
 
-void ZeichneAuflagerkraefte(platform::Canvas& c)
+void ZeichneAuflagerkraefte(platform::Canvas& c, const TZeichenkontext& kontext)
 {
     double summeX = 0.0, summeY = 0.0;
     for (int i = 0; i < KnotenListe.Count(); ++i) {
         LagerFigur(i);
-        Knoten(c, KnotenListe[i], summeX, summeY);
+        Knoten(c, kontext, KnotenListe[i], summeX, summeY);
     }
     platform::SetzeStiftFarbe(c, Zeichenparameter.DiagrammFarbe1, c.AktStift().breite);
-    for (int i = 0; i < StabListe.Count(); ++i) Stabfedern(c, i, StabListe[i], summeX, summeY);
+    for (int i = 0; i < StabListe.Count(); ++i) Stabfedern(c, kontext, i, StabListe[i], summeX, summeY);
     if (TWertmarken* m = AktiveWertmarken()) m->Eigner(TWertmarken::KeineFigur);
     AuflagerSummenText = AuflagerSummen(summeX, summeY);
 }
 
-void ZeichneReaktionsPfeil(platform::Canvas& c, int x1, int y1, int x2, int y2, double wert)
+void ZeichneReaktionsPfeil(platform::Canvas& c, int x1, int y1, int x2, int y2, double wert, const TWertschrift& schrift)
 {
     if (!std::isnan(wert)) {
         ErgebnisMax = std::max(ErgebnisMax, wert);
@@ -230,7 +237,7 @@ void ZeichneReaktionsPfeil(platform::Canvas& c, int x1, int y1, int x2, int y2, 
     double laengs = -phi;
     if (laengs > HalbPiZehn) laengs -= std::numbers::pi;
     if (laengs <= -HalbPiZehn) laengs += std::numbers::pi;
-    Reaktionsmarke(c, {mx, my}, winkel, text, v, -1, weg, wert, {},
+    Reaktionsmarke(c, {mx, my}, winkel, text, v, -1, weg, wert, schrift, {},
                    {{{mx, my}, winkel, v, 1},
                     {{mx, my}, winkel, -v, -1},
                     {{mx, my}, winkel, -v, 1},
@@ -238,7 +245,7 @@ void ZeichneReaktionsPfeil(platform::Canvas& c, int x1, int y1, int x2, int y2, 
                     {{mx, my}, laengs, -1, 0}});
 }
 
-void ZeichneReaktionsMoment(platform::Canvas& c, int x, int y, double wert)
+void ZeichneReaktionsMoment(platform::Canvas& c, int x, int y, double wert, const TWertschrift& schrift)
 {
     platform::SetzeStiftFarbe(c, c.AktStift().farbe, 3);
     c.Bogen(x - 30, y - 30, x + 30, y + 30, x + 30, y - 12, x - 30, y - 12);
@@ -256,7 +263,7 @@ void ZeichneReaktionsMoment(platform::Canvas& c, int x, int y, double wert)
     // sideways; else right of the arc, or below the node beside a vertical reaction. Wherever it
     // stands, nearer its support than any other (a neighbour's bar or reactions).
     Reaktionsmarke(c, {x - 30, y - 42}, 0.0, ZahlZuText(d, 1, wert) + " kNm", 0, 1, {0.0, -1.0, false, 1.0, 0.0, true},
-                   wert, {{x + 30, y - 42}}, {{{x + 30, y - 42}, 0.0, 0, -1}, {{x + 8, y + 22}, 0.0, 1, -1}, {{x - 8, y + 22}, 0.0, 1, 1}});
+                   wert, schrift, {{x + 30, y - 42}}, {{{x + 30, y - 42}, 0.0, 0, -1}, {{x + 8, y + 22}, 0.0, 1, -1}, {{x - 8, y + 22}, 0.0, 1, 1}});
 }
 
 } // namespace rahmex

@@ -12,6 +12,7 @@
 #include "platform/core/TextUmwandlung.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/shell/Bildschirmkoordinaten.h"
 #include "rahmex/shell/Zeichentext.h"
 
 namespace rahmex {
@@ -155,13 +156,9 @@ void MassAusgerichtet(Canvas& c, const TBeschriftung& b, int s, int e)
     platform::Stift stift = c.AktStift();
     stift.farbe = c.AktSchrift().farbe;
     c.SetzeStift(stift);
-    const int fettVorher = IntEinstellungen[EinstPos::SchriftFett];
-    IntEinstellungen[EinstPos::SchriftFett] = 0;
-    {
-        const TWertschriftgroesse groesse(std::max(1, winkel == 0.0 ? TruncPix(1.1 * s + 0.5) : s));
-        TextGedreht(c, (p1.x + p2.x) / 2 + bv.x, (p1.y + p2.y) / 2 + bv.y, 0, 0, winkel, text);
-    }
-    IntEinstellungen[EinstPos::SchriftFett] = fettVorher;
+    // In the labels' font, never bold.
+    const TWertschrift schrift{std::max(1, winkel == 0.0 ? TruncPix(1.1 * s + 0.5) : s), false};
+    TextGedreht(c, (p1.x + p2.x) / 2 + bv.x, (p1.y + p2.y) / 2 + bv.y, 0, 0, winkel, text, schrift);
 }
 
 void Striche(Canvas& c, TBeschriftung& b)
@@ -200,9 +197,24 @@ std::vector<Punkt> Umriss(const TBeschriftung& b, int links, int rechts)
 
 } // namespace
 
-void ZeichneBeschriftungen(Canvas& c, int links, int /*oben*/, int rechts, int /*unten*/, int nr)
+void ZeichneBeschriftungen(Canvas& c, int links, int /*oben*/, int rechts, int /*unten*/, int nr,
+                           const TZeichenkontext& kontext)
 {
     if (IntEinstellungen[EinstPos::BeschriftungenSichtbar] == 0) return;
+    // In a view of its own, copies with their points computed for it.
+    std::vector<TBeschriftung> eigene;
+    if (kontext.EigeneAnsicht()) {
+        const TAusschnitt& v = kontext.Ansicht();
+        const int breite = BeschriftungsBreite(v);
+        eigene.reserve(static_cast<std::size_t>(BeschriftungsListe.Count()));
+        for (const auto& b : BeschriftungsListe) {
+            eigene.push_back(*b);
+            BerechneBeschriftungsPunkte(eigene.back(), v, breite);
+        }
+    }
+    auto beschriftung = [&](int i) -> TBeschriftung& {
+        return kontext.EigeneAnsicht() ? eigene[static_cast<std::size_t>(i)] : BeschriftungsListe[i];
+    };
     // Pen and font go back as they were, so that what is drawn next keeps its colours.
     const platform::Stift stiftVorher = c.AktStift();
     platform::Schrift schrift = c.AktSchrift();
@@ -211,24 +223,25 @@ void ZeichneBeschriftungen(Canvas& c, int links, int /*oben*/, int rechts, int /
     c.SetzeTextAusrichtung({});
 
     if (nr < 0) {
-        for (const auto& b : BeschriftungsListe) {
-            if (!IstFlaeche(*b)) continue;
-            c.SetzeBuerste({static_cast<platform::Farbe>(b->Eigenschaften[1]), platform::BuersteStil::Solid});
-            Stift(c, static_cast<platform::Farbe>(b->Eigenschaften[2]), b->Eigenschaften[3]);
-            c.Polygon(Umriss(*b, links, rechts));
+        for (int i = 0; i < BeschriftungsListe.Count(); ++i) {
+            const TBeschriftung& b = beschriftung(i);
+            if (!IstFlaeche(b)) continue;
+            c.SetzeBuerste({static_cast<platform::Farbe>(b.Eigenschaften[1]), platform::BuersteStil::Solid});
+            Stift(c, static_cast<platform::Farbe>(b.Eigenschaften[2]), b.Eigenschaften[3]);
+            c.Polygon(Umriss(b, links, rechts));
         }
     }
 
     KlareBuerste(c);
     for (int i = 0; i < BeschriftungsListe.Count(); ++i) {
-        const TBeschriftung& b = BeschriftungsListe[i];
+        const TBeschriftung& b = beschriftung(i);
         if (!IstFlaeche(b) || !(b.Selected || i == nr) || !(nr < 0 || i == nr)) continue;
         Stift(c, b.Selected ? platform::clRed : static_cast<platform::Farbe>(b.Eigenschaften[2]), b.Eigenschaften[3]);
         c.Polygon(Umriss(b, links, rechts));
     }
 
     for (int i = 0; i < BeschriftungsListe.Count(); ++i)
-        if (nr < 0 || i == nr) Striche(c, BeschriftungsListe[i]);
+        if (nr < 0 || i == nr) Striche(c, beschriftung(i));
 
     c.SetzeBuerste({platform::clWhite, platform::BuersteStil::Solid});
     c.SetzeStift(stiftVorher);

@@ -6,7 +6,6 @@
 #include "platform/core/Pixel.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/Ausschnitt.h"
-#include "rahmex/shell/Bildschirmkoordinaten.h"
 #include "rahmex/shell/Lagersymbole.h"
 #include "rahmex/shell/Lastsymbol.h"
 #include "rahmex/shell/Zeichenparameter.h"
@@ -33,9 +32,8 @@ void Auflager(platform::Canvas& c, const TKnoten& k, int x, int y)
     if (k.rT == Lagerwirkung::Feder) ZeichneDrehfeder(c, x, y);
 }
 
-void Auflagerbreiten(platform::Canvas& c, const TKnoten& k, int x, int y)
+void Auflagerbreiten(platform::Canvas& c, const TKnoten& k, int x, int y, const TAusschnitt& v)
 {
-    const TAusschnitt& v = Zeichenansicht();
     if (k.ABreiteX > 0.0) {
         const int xl = v.PixX(k.xReal - k.ABreiteX / 2), xr = v.PixX(k.xReal + k.ABreiteX / 2);
         ZeichneLastsymbol(c, xl, y + 10, xl, y + 30, xr, y + 30, xr, y + 10, 0.0, 0.0, Lastsymbolart::Auflagerbreite);
@@ -50,12 +48,12 @@ void Auflagerbreiten(platform::Canvas& c, const TKnoten& k, int x, int y)
 
 } // namespace
 
-void ZeichneKnoten(platform::Canvas& c, int index)
+void ZeichneKnoten(platform::Canvas& c, int index, const TZeichenkontext& kontext)
 {
     TKnoten* k = KnotenListe.Zeiger(index);
     if (!k) return;
     AktKnoten = k;
-    const int x = k->xPix, y = k->yPix;
+    const auto [x, y] = kontext.Pixel(*k);
     const TZeichenparameter& z = Zeichenparameter;
 
     platform::SetzeStiftFarbe(c, k->Selected ? platform::clRed : z.KnotenFarbe, z.KnotenStrichstaerke);
@@ -72,10 +70,10 @@ void ZeichneKnoten(platform::Canvas& c, int index)
     c.SetzeBuerste({c.AktBuerste().farbe, platform::BuersteStil::Solid});
     platform::SetzeStiftFarbe(c, k->Selected ? platform::clRed : z.LagerFarbe, z.LagerStrichstaerke);
     Auflager(c, *k, x, y);
-    Auflagerbreiten(c, *k, x, y);
+    Auflagerbreiten(c, *k, x, y, kontext.Ansicht());
 }
 
-std::optional<TTextRahmen> KnotennummerRahmen(platform::Canvas& c, int index)
+std::optional<TTextRahmen> KnotennummerRahmen(platform::Canvas& c, int index, const TZeichenkontext& kontext)
 {
     const TKnoten* k = KnotenListe.Zeiger(index);
     if (!k || IntEinstellungen[EinstPos::Knotennummern] != 1) return std::nullopt;
@@ -88,7 +86,8 @@ std::optional<TTextRahmen> KnotennummerRahmen(platform::Canvas& c, int index)
     if (wechseln) c.SetzeSchrift(s);
     const platform::Groesse g = c.TextGroesse(std::to_string(index));
     if (wechseln) c.SetzeSchrift(vorher);
-    const int x = k->xPix + NummerVersatzX, y = k->yPix + NummerVersatzY;
+    const platform::Punkt p = kontext.Pixel(*k);
+    const int x = p.x + NummerVersatzX, y = p.y + NummerVersatzY;
     return TTextRahmen{x, y, x + g.cx, y + g.cy};
 }
 

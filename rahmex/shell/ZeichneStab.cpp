@@ -45,27 +45,30 @@ std::string Stabtext(int nr, const TStab& s)
 
 // The point of the label: the bar's midpoint, moved past the fibre mark when that lies on the
 // side towards which the label's text extends.
-void Beschriftung(platform::Canvas& c, int nr, TStab& s, const TKnoten& a, const TKnoten& e)
+void Beschriftung(platform::Canvas& c, int nr, TStab& s, const TKnoten& a, const TKnoten& e,
+                  const TZeichenkontext& kontext)
 {
-    int mx = (a.xPix + e.xPix) / 2, my = (a.yPix + e.yPix) / 2;
+    const platform::Punkt A = kontext.Pixel(a), E = kontext.Pixel(e);
+    int mx = (A.x + E.x) / 2, my = (A.y + E.y) / 2;
     const double winkel = Lesewinkel(a, e);
     int lx = mx, ly = my;
-    if (IntEinstellungen[EinstPos::StabFaser] == 1 && (a.xPix != e.xPix || a.yPix != e.yPix)) {
-        const double phi = std::atan2(e.yPix - a.yPix, e.xPix - a.xPix);
+    if (IntEinstellungen[EinstPos::StabFaser] == 1 && (A.x != E.x || A.y != E.y)) {
+        const double phi = std::atan2(E.y - A.y, E.x - A.x);
         const double fx = -5.0 * std::sin(phi), fy = 5.0 * std::cos(phi);   // offset of the fibre mark
         if (fx * std::sin(winkel) + fy * std::cos(winkel) > 0.0) {
             lx += RoundPix(fx * 9.0 / 5.0);
             ly += RoundPix(fy * 9.0 / 5.0);
         }
     }
-    if (IntEinstellungen[EinstPos::Stabnummern] == 1) WertTextGedreht(c, lx, ly, winkel, Stabtext(nr, s), 1, 0);
+    const TWertschrift schrift = kontext.Wertschrift();
+    if (IntEinstellungen[EinstPos::Stabnummern] == 1) WertTextGedreht(c, lx, ly, winkel, Stabtext(nr, s), 1, 0, schrift);
     if (IntEinstellungen[EinstPos::Stablaengen] == 1) {
         s.LGes = std::hypot(a.xReal - e.xReal, a.yReal - e.yReal);
-        WertTextGedreht(c, mx, my, winkel, ZahlZuText(2, 0, s.LGes), -2, 0);
+        WertTextGedreht(c, mx, my, winkel, ZahlZuText(2, 0, s.LGes), -2, 0, schrift);
     }
 }
 
-void Stab(platform::Canvas& c, int nr, TStab& s, bool mitBeschriftung)
+void Stab(platform::Canvas& c, int nr, TStab& s, bool mitBeschriftung, const TZeichenkontext& kontext)
 {
     const TKnoten* a = KnotenListe.Zeiger(s.KnA);
     const TKnoten* e = KnotenListe.Zeiger(s.KnE);
@@ -78,12 +81,13 @@ void Stab(platform::Canvas& c, int nr, TStab& s, bool mitBeschriftung)
     if (IntEinstellungen[EinstPos::NurAusgewaehlteStaebe] == 1 && s.Selected && ErgebnisAnzeige > 0)
         farbe = z.StabFarbe;
     platform::SetzeStiftFarbe(c, farbe, z.StabStrichstaerke);
+    const platform::Punkt A = kontext.Pixel(*a), E = kontext.Pixel(*e);
     if (s.StabTyp == StabArt::Normal) {
-        c.Linie(a->xPix, a->yPix, e->xPix, e->yPix);
-        if (s.TypAnf[3] == 0) ZeichneGelenk(c, a->xPix, a->yPix, e->xPix, e->yPix);
-        if (s.TypEnd[3] == 0) ZeichneGelenk(c, e->xPix, e->yPix, a->xPix, a->yPix);
+        c.Linie(A.x, A.y, E.x, E.y);
+        if (s.TypAnf[3] == 0) ZeichneGelenk(c, A.x, A.y, E.x, E.y);
+        if (s.TypEnd[3] == 0) ZeichneGelenk(c, E.x, E.y, A.x, A.y);
     } else {
-        ZeichneStrichlinie(c, a->xPix, a->yPix, e->xPix, e->yPix);
+        ZeichneStrichlinie(c, A.x, A.y, E.x, E.y);
     }
 
     platform::SetzeStiftFarbe(c, s.Selected ? farbe : z.FaserFarbe, z.FaserStrichstaerke);
@@ -92,28 +96,28 @@ void Stab(platform::Canvas& c, int nr, TStab& s, bool mitBeschriftung)
         TWertmarken* marken = AktiveWertmarken();
         const int figur = marken ? marken->Figur() : TWertmarken::KeineFigur;
         if (marken) marken->Eigner(TWertmarken::KeineFigur);
-        ZeichneStabFaser(c, a->xPix, a->yPix, e->xPix, e->yPix);
+        ZeichneStabFaser(c, A.x, A.y, E.x, E.y);
         if (marken) marken->Eigner(figur);
     }
 
-    if (mitBeschriftung) Beschriftung(c, nr, s, *a, *e);
-    ZeichneStabDiagramm(c, nr, s);
+    if (mitBeschriftung) Beschriftung(c, nr, s, *a, *e, kontext);
+    ZeichneStabDiagramm(c, nr, s, kontext);
 }
 
 } // namespace
 
-void ZeichneStabErgebnis(platform::Canvas& c, int stabNr, bool mitBeschriftung)
+void ZeichneStabErgebnis(platform::Canvas& c, int stabNr, bool mitBeschriftung, const TZeichenkontext& kontext)
 {
     TStab* s = StabListe.Zeiger(stabNr);
     if (!s) return;
     // A failure while one bar is drawn leaves the rest of the picture alone.
     try {
-        Stab(c, stabNr, *s, mitBeschriftung);
+        Stab(c, stabNr, *s, mitBeschriftung, kontext);
     } catch (const std::exception&) {
     }
 }
 
-void ZeichneStabBeschriftung(platform::Canvas& c, int stabNr)
+void ZeichneStabBeschriftung(platform::Canvas& c, int stabNr, const TZeichenkontext& kontext)
 {
     TStab* s = StabListe.Zeiger(stabNr);
     if (!s) return;
@@ -123,7 +127,7 @@ void ZeichneStabBeschriftung(platform::Canvas& c, int stabNr)
     const TZeichenparameter& z = Zeichenparameter;
     const platform::Farbe farbe = s->Selected ? platform::clRed : z.StabFarbe;
     platform::SetzeStiftFarbe(c, s->Selected ? farbe : z.FaserFarbe, z.FaserStrichstaerke);
-    Beschriftung(c, stabNr, *s, *a, *e);
+    Beschriftung(c, stabNr, *s, *a, *e, kontext);
 }
 
 void ZeichneGelenk(platform::Canvas& c, int x1, int y1, int x2, int y2)

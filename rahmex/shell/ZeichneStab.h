@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rahmex/shell/Zeichenkontext.h"
+
 namespace platform {
 class Canvas;
 }
@@ -10,10 +12,11 @@ namespace rahmex {
 // mark, its label and length as the settings ask (without them: `mitBeschriftung` false), red
 // when selected; then the diagram of the shown result quantity. Nothing of a bar that the
 // results window's hide list hides while a quantity is shown.
-void ZeichneStabErgebnis(platform::Canvas& c, int stabNr, bool mitBeschriftung = true);
+void ZeichneStabErgebnis(platform::Canvas& c, int stabNr, bool mitBeschriftung = true,
+                         const TZeichenkontext& kontext = {});
 // Label and length of bar `stabNr` alone (the whole drawing puts them above the loads). A label
 // on the side of the fibre mark starts beyond it.
-void ZeichneStabBeschriftung(platform::Canvas& c, int stabNr);
+void ZeichneStabBeschriftung(platform::Canvas& c, int stabNr, const TZeichenkontext& kontext = {});
 
 // Hinge circle of radius 5, 7 pixels from (x1, y1) towards (x2, y2); nothing below 10 pixels.
 void ZeichneGelenk(platform::Canvas& c, int x1, int y1, int x2, int y2);

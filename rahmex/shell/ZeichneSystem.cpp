@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/core/Canvas.h"
@@ -12,12 +13,12 @@
 #include "rahmex/shell/ErgebnisOptionen.h"
 #include "rahmex/shell/HauptAnsicht.h"
 #include "rahmex/shell/Ausschnitt.h"
-#include "rahmex/shell/Bildschirmkoordinaten.h"
 #include "rahmex/shell/Knotenlasten.h"
 #include "rahmex/shell/QuerschnittGrafik.h"
 #include "rahmex/shell/QuerschnittLegende.h"
 #include "rahmex/shell/Randbemassung.h"
 #include "rahmex/shell/ShellZustand.h"
+#include "rahmex/shell/StablastGeometrie.h"
 #include "rahmex/shell/Stablasten.h"
 #include "rahmex/shell/Textblock.h"
 #include "rahmex/shell/ZeichneBeschriftungen.h"
@@ -38,24 +39,42 @@ bool Angezeigt(int lastfall)
     return lf && lf->Anzeige;
 }
 
-void Lasten(platform::Canvas& c)
+// The loads of a bar that `zeigen` lets through: from their stored symbol points, in a view of its
+// own from points computed for it.
+template <class F>
+void Stablasten(platform::Canvas& c, const TStab& s, const TZeichenkontext& kontext, F zeigen)
+{
+    const TWertschrift schrift = kontext.Wertschrift();
+    if (!kontext.EigeneAnsicht()) {
+        for (const auto& l : s.Last1F)
+            if (zeigen(*l)) ZeichneStablasten(c, *l, schrift);
+        return;
+    }
+    const std::optional<TStabLage> lage = Stablage(s, kontext);
+    for (const auto& l : s.Last1F) {
+        if (!zeigen(*l)) continue;
+        TBelastung eigene = *l;
+        if (lage) BerechneStablastPunkte(eigene, *lage);
+        ZeichneStablasten(c, eigene, schrift);
+    }
+}
+
+void Lasten(platform::Canvas& c, const TZeichenkontext& kontext)
 {
     if (LastenAnzeigen) {
         for (const auto& s : StabListe)
-            for (const auto& l : s->Last1F)
-                if (Angezeigt(l->Lastfall)) ZeichneStablasten(c, *l);
-        for (int i = 0; i < KnotenlastListe.Count(); ++i) ZeichneKnotenlasten(c, i);
+            Stablasten(c, *s, kontext, [](const TBelastung& l) { return Angezeigt(l.Lastfall); });
+        for (int i = 0; i < KnotenlastListe.Count(); ++i) ZeichneKnotenlasten(c, i, kontext);
     } else if (FedernAnzeigen) {
         for (const auto& s : StabListe)
-            for (const auto& l : s->Last1F)
-                if (l->IstFederOderBettung()) ZeichneStablasten(c, *l);
+            Stablasten(c, *s, kontext, [](const TBelastung& l) { return l.IstFederOderBettung(); });
     }
 }
 
 // The bars with the diagram of the shown quantity, the loads, bar labels, nodes with their
-// supports and the reactions, at the stored pixel positions; the value labels wait in `marken`
-// until every line is drawn and the node numbers are known.
-void ZeichneModell(platform::Canvas& c, TWertmarken& marken)
+// supports and the reactions, at their pixel positions in the view of `kontext`; the value labels
+// wait in `marken` until every line is drawn and the node numbers are known.
+void ZeichneModell(platform::Canvas& c, TWertmarken& marken, const TZeichenkontext& kontext)
 {
     ErgebnisMax = -1E35;
     ErgebnisMin = 1E35;
@@ -65,20 +84,20 @@ void ZeichneModell(platform::Canvas& c, TWertmarken& marken)
     // Each bar's lines and diagram are its figure, which its labels stand nearest.
     for (int i = 0; i < StabListe.Count(); ++i) {
         marken.Eigner(i);
-        ZeichneStabErgebnis(z, i, false);
+        ZeichneStabErgebnis(z, i, false, kontext);
     }
     marken.Eigner(TWertmarken::KeineFigur);
 
     // Springs and bedding belong to load case 0.
     if (TLastfall* lf0 = LastfallListe.Zeiger(0)) lf0->Anzeige = true;
-    Lasten(c);
+    Lasten(c, kontext);
     // Bar labels above the loads: a load value's white ground never hides them.
-    for (int i = 0; i < StabListe.Count(); ++i) ZeichneStabBeschriftung(z, i);
+    for (int i = 0; i < StabListe.Count(); ++i) ZeichneStabBeschriftung(z, i, kontext);
 
     platform::SetzeStiftFarbe(c, Zeichenparameter.KnotenFarbe, Zeichenparameter.KnotenStrichstaerke);
-    for (int i = 0; i < KnotenListe.Count(); ++i) ZeichneKnoten(z, i);
+    for (int i = 0; i < KnotenListe.Count(); ++i) ZeichneKnoten(z, i, kontext);
     // The reactions beside their supports: their values are placed with the labels.
-    if (ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte) ZeichneAuflagerkraefte(z);
+    if (ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte) ZeichneAuflagerkraefte(z, kontext);
     marken.Eigner(TWertmarken::KeineFigur);
 }
 
@@ -195,7 +214,7 @@ struct TLegendenOrt {
 TLegendenOrt LegendenOrt(int links, int oben, int rechts, int unten, int anzahl, std::span<const TTextRahmen> freihalten,
                          const platform::Schrift& schrift)
 {
-    if (freihalten.empty() || GrafikDruckAktiv) return {};
+    if (freihalten.empty()) return {};
     std::vector<TPixelFlaeche> decken;
     for (const TTextRahmen& k : freihalten) decken.push_back({k.links - 3, k.oben - 3, k.rechts + 4, k.unten + 4});
     auto weg = [&](const TTextRahmen& r) {
@@ -225,14 +244,16 @@ std::vector<TTextRahmen> Fensterkaesten(int links, int oben)
 
 } // namespace
 
-TPixelRand ZeichnungsUeberstand(bool mitMarken)
+TPixelRand ZeichnungsUeberstand(bool mitMarken, const TZeichenkontext& kontext)
 {
     TPixelRand rand;
     if (KnotenListe.Leer()) return rand;
-    int l = KnotenListe[0].xPix, r = l, o = KnotenListe[0].yPix, u = o;
+    const platform::Punkt erster = kontext.Pixel(KnotenListe[0]);
+    int l = erster.x, r = l, o = erster.y, u = o;
     for (const auto& k : KnotenListe) {
-        l = std::min(l, k->xPix), r = std::max(r, k->xPix);
-        o = std::min(o, k->yPix), u = std::max(u, k->yPix);
+        const platform::Punkt p = kontext.Pixel(*k);
+        l = std::min(l, p.x), r = std::max(r, p.x);
+        o = std::min(o, p.y), u = std::max(u, p.y);
     }
     // Measured only: the range and the sums stay as the last drawing left them.
     const double min = ErgebnisMin, max = ErgebnisMax;
@@ -240,8 +261,8 @@ TPixelRand ZeichnungsUeberstand(bool mitMarken)
     UmrissCanvas c(l, o, r, u);
     {
         // The labels take their room, not a place: each stays within its reach of its point.
-        TWertmarken marken(mitMarken ? Markenart::NurRaum : Markenart::Ohne);
-        ZeichneModell(c, marken);
+        TWertmarken marken(mitMarken ? Markenart::NurRaum : Markenart::Ohne, kontext);
+        ZeichneModell(c, marken, kontext);
         for (const TTextRahmen& raum : marken.Spielraeume(c)) c.Umfasse(raum);
     }
     const bool reaktionen = ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte;
@@ -265,22 +286,20 @@ TPixelRand ZeichnungsUeberstand(bool mitMarken)
 }
 
 TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unten,
-                            std::span<const TTextRahmen> freihalten, const TZeichenvorgaben& vorgaben)
+                            std::span<const TTextRahmen> freihalten, const TZeichenkontext& kontext)
 {
-    const TZeichenansicht ansicht(vorgaben.ansicht);
-    const TWertschriftgroesse wertschrift(vorgaben.markengroesse);
     InitZeichenflaeche(c, links, oben, rechts, unten);
     const platform::Schrift zeichenschrift = c.AktSchrift();
     // The annotations first: everything else lies on top.
-    ZeichneBeschriftungen(c, links, oben, rechts, unten);
+    ZeichneBeschriftungen(c, links, oben, rechts, unten, -1, kontext);
 
     // Section graphics: the bands first, so that the pictures lie on top.
     const int grafik = IntEinstellungen[EinstPos::Querschnittsgrafik];
     using namespace QSGrafik;
     if (grafik == Band || grafik == Band + Bilder)
-        for (int i = 0; i < StabListe.Count(); ++i) ZeichneQuerschnittBand(c, i);
+        for (int i = 0; i < StabListe.Count(); ++i) ZeichneQuerschnittBand(c, i, kontext);
     if (grafik == Bilder || grafik == Band + Bilder)
-        for (int i = 0; i < StabListe.Count(); ++i) ZeichneQuerschnittSymbole(c, i);
+        for (int i = 0; i < StabListe.Count(); ++i) ZeichneQuerschnittSymbole(c, i, kontext);
 
     // Where the text block and the legend are seen (their corner's place without boxes to keep free).
     TLegendenOrt ort;
@@ -291,11 +310,11 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
     };
     TMarkenbilanz bilanz;
     {
-        TWertmarken marken;
-        ZeichneModell(c, marken);
+        TWertmarken marken(Markenart::Platzieren, kontext);
+        ZeichneModell(c, marken, kontext);
         // The text block (with room for its line of the labels left out) and the section legend
         // lie over the drawing: no value goes under them.
-        if (!GrafikDruckAktiv) {
+        if (!kontext.seite) {
             const int anzahl = marken.Anzahl();
             ort = LegendenOrt(links, oben, rechts, unten, anzahl, freihalten, zeichenschrift);
             marken.Kasten(Umriss([&](platform::Canvas& u) {
@@ -311,7 +330,7 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
         // The origin's axes before the labels, which keep clear of them.
         if (IntEinstellungen[EinstPos::Koordinatenkreuz] == 1) {
             TStreckenMitschrift achsen(c, marken);
-            ZeichneUrsprungsachsen(achsen);
+            ZeichneUrsprungsachsen(achsen, kontext);
         }
         bilanz = marken.Schreibe(c, {links, oben, rechts - 1, unten - 1});
     }
@@ -319,27 +338,30 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
     // The text block, measured before the edge dimensions keep clear of it, is written over the
     // drawing, the grid and the axes on a clear ground: nothing crosses its lines.
     TTextRahmen textblock;
-    if (!GrafikDruckAktiv) {
+    if (!kontext.seite) {
         const platform::Schrift schrift = c.AktSchrift();
         textblock = Umriss([&](platform::Canvas& u) {
             u.SetzeSchrift(schrift);
             TextblockBreite = ZeichneTextblock(u, tbRechts(), tbUnten(), bilanz.ausgelassen);
         });
     }
-    if (!GrafikDruckAktiv && IntEinstellungen[EinstPos::RasterSichtbar] == 1) ZeichneRaster(c);
+    if (!kontext.seite && IntEinstellungen[EinstPos::RasterSichtbar] == 1) ZeichneRaster(c, kontext);
     try {
-        ZeichneRandbemassung(c, links, oben, rechts, unten);
+        ZeichneRandbemassung(c, links, oben, rechts, unten, kontext);
     } catch (const std::exception&) {
     }
-    if (!GrafikDruckAktiv) {
+    if (!kontext.seite) {
         FreierGrund(c, textblock);
         ZeichneTextblock(c, tbRechts(), tbUnten(), bilanz.ausgelassen);
+        legende(c);
     }
-    if (!GrafikDruckAktiv) legende(c);
 
-    // The repaint has wiped out any rubber band: nothing to erase on the next mouse move.
-    LetztPixX = -10;
-    LetztPixY = -10;
+    // A repaint of the main window's view has wiped out any rubber band: nothing to erase on the
+    // next mouse move.
+    if (!kontext.EigeneAnsicht()) {
+        LetztPixX = -10;
+        LetztPixY = -10;
+    }
     return bilanz;
 }
 
@@ -351,7 +373,6 @@ TMarkenbilanz ZeichneHauptansicht(platform::Canvas& c, int links, int oben, int 
 
 std::vector<TTextRahmen> Ueberlagerungen(int links, int oben, int rechts, int unten)
 {
-    if (GrafikDruckAktiv) return {};
     // In the drawing's font.
     platform::RecordingCanvas anfang;
     InitZeichenflaeche(anfang, 0, 0, 0, 0);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rahmex/shell/Wertmarken.h"
+#include "rahmex/shell/Zeichenkontext.h"
 
 namespace platform {
 class Canvas;
@@ -12,29 +13,20 @@ class Canvas;
 namespace rahmex {
 
 struct TPixelRand;
-struct TAusschnitt;
-
-// What a drawing is made with besides the settings and the main window's view: a view of its own
-// (its pixel positions computed for it and those of the main window's view again afterwards) and
-// the value labels' size in pixels (0: the setting ErgebnisSchriftgroesse).
-struct TZeichenvorgaben {
-    const TAusschnitt* ansicht = nullptr;
-    int markengroesse = 0;
-};
 
 // Draws the model into the rectangle (links, oben) – (rechts, unten) of c from the stored pixel
 // positions: background, the Mini-CAD annotations, section bands and pictures, bars with the diagram of the shown result
 // quantity, the loads of the displayed load cases (or only springs and bedding), nodes with
 // their supports, the support reactions, the text block in the lower right corner, raster,
-// edge rulers, origin axes and the section legend. With GrafikDruckAktiv (the printout draws
-// those itself) no text block, no raster and no legend. Resets ErgebnisMax / ErgebnisMin and
+// edge rulers, origin axes and the section legend, in the view and labels' size of `kontext`. For
+// a printed page (kontext.seite, which writes them itself) no text block, no raster and no legend. Resets ErgebnisMax / ErgebnisMin and
 // sets TextblockBreite. Returns what became of the value labels; the text block says how many
 // found no room. No value label goes into the boxes `freihalten` (what a printed page writes
 // over the drawing, the windows over the main window's drawing area); the text block and the
 // section legend move the shortest way to where they lie clear of them.
-// Settings, the main window's view and the status bar stay as they are.
+// Settings, the main window's view, its stored pixel positions and the status bar stay as they are.
 TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts, int unten,
-                            std::span<const TTextRahmen> freihalten = {}, const TZeichenvorgaben& vorgaben = {});
+                            std::span<const TTextRahmen> freihalten = {}, const TZeichenkontext& kontext = {});
 
 // The main window's drawing area as ZeichneSystem draws it, its top left corner at (links,
 // oben): no value label, text block or legend under the program's own windows over it or beyond
@@ -48,12 +40,12 @@ TMarkenbilanz ZeichneHauptansicht(platform::Canvas& c, int links, int oben, int 
 // within its reach each is placed), the node and bar labels, the supports and the support
 // reactions. When the reactions reach below the
 // nodes, the bottom side also keeps the height of the text block and the section legend, so that
-// the arrows end above them.
-TPixelRand ZeichnungsUeberstand(bool mitMarken);
+// the arrows end above them. Measured in the view and labels' size of `kontext`.
+TPixelRand ZeichnungsUeberstand(bool mitMarken, const TZeichenkontext& kontext = {});
 
 // The boxes of the text block (with room for its line of the labels left out) and of the section
 // legend, which lie over the main window's drawing of the rectangle where it writes them (clear of
-// its windows); none while the printout draws.
+// its windows).
 std::vector<TTextRahmen> Ueberlagerungen(int links, int oben, int rechts, int unten);
 
 // Redraws the main window's drawing area (nothing without a main window).

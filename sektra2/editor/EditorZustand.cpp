@@ -51,6 +51,7 @@ int UndoZaehler = 0;
 int UndoZurueck = 0;
 EditorSchalter Schalter;
 EditorFenster EditorHaken;
+Statuswerte Statusanzeige;
 
 void SetzeEditorZurueck()
 {
@@ -96,6 +97,7 @@ void SetzeEditorZurueck()
     Schalter = {};
     EditorHaken = {};
     Dialogzugriff = {};
+    Statusanzeige = {};
 }
 
 } // namespace sektra2

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 // The section editor's own working state, next to the library's state of Sektra2Globals.h
 // (section collections, SelPunkte, AktLast, ErgebnisVorhanden, ErgebnisAktuell, Systemtitel).
@@ -69,6 +70,13 @@ extern int CursorAlt;
 extern bool StrgGedrueckt;
 extern bool NachDoppelklick;
 extern int MausX1, MausY1, MausX2, MausY2;
+// What the drawing area's status panels show, written again in another language
+// (ZeigeStatusNeu): the mouse's place and a gesture's relative move (none: the end of a gesture).
+struct Statuswerte {
+    double y = 0.0, z = 0.0;
+    std::optional<std::pair<double, double>> relativ;
+};
+extern Statuswerte Statusanzeige;
 extern std::array<int, 4> MessPunkte;   // [1..3] indices in PktListe, −1 = not picked
 extern int MessAnzahl;
 extern int AnzahlKopien;

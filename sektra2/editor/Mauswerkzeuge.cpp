@@ -94,38 +94,29 @@ std::string PunktZeile(int i)
 
 } // namespace
 
-namespace {
-// What the status panels show, to be written again in another language.
-struct Statuswerte {
-    double y = 0.0, z = 0.0;
-    std::optional<std::pair<double, double>> relativ;   // none: the zero of a gesture's end
-};
-Statuswerte status;
-} // namespace
-
 void ZeigeRelativ(double dy, double dz)
 {
-    status.relativ = {dy, dz};
+    Statusanzeige.relativ = {dy, dz};
     Aufruf(MausHaken.Panel1, "Rel = ( " + Drei(dy) + " / " + Drei(dz) + " )");
 }
 
 void ZeigeRelativNull()
 {
-    status.relativ.reset();
+    Statusanzeige.relativ.reset();
     Aufruf(MausHaken.Panel1, SprachText("Rel = ( 0,000 / 0,000 )", "Rel = ( 0.000 / 0.000 )"));
 }
 
 void ZeigeAbsolut(double y, double z)
 {
-    status.y = y;
-    status.z = z;
+    Statusanzeige.y = y;
+    Statusanzeige.z = z;
     Aufruf(MausHaken.Panel0, "Abs = ( " + Drei(y) + " / " + Drei(z) + " )");
 }
 
 void ZeigeStatusNeu()
 {
-    ZeigeAbsolut(status.y, status.z);
-    if (status.relativ) ZeigeRelativ(status.relativ->first, status.relativ->second);
+    ZeigeAbsolut(Statusanzeige.y, Statusanzeige.z);
+    if (Statusanzeige.relativ) ZeigeRelativ(Statusanzeige.relativ->first, Statusanzeige.relativ->second);
     else ZeigeRelativNull();
 }
 

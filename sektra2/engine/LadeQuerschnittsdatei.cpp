@@ -37,7 +37,7 @@ void KeinStahlMeldung(const std::string& FileName)
                        "Es muss jedoch mindestens einmal Stahl benutzt werden!" + nl + nl +
                        "Die Berechnung kann nicht durchgeführt werden !",
                    "For the following Sektra2-file an error occurred:" + nl + nl + "   " + FileName + nl + nl +
-                       "The polygon as well as the reinforcment are defined as concrete !" + nl +
+                       "The polygon as well as the reinforcement are defined as concrete !" + nl +
                        "At least one item has to be defined as steel !" + nl + nl +
                        "The calculation cannot be performed !"),
         platform::MsgTyp::Fehler, platform::Knopf::OK);

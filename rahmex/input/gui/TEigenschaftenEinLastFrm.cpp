@@ -164,7 +164,7 @@ TEigenschaftenKnotenlastDialog::TEigenschaftenKnotenlastDialog(bool kraft)
             bilder_[i] = new TSkizzenfeld(65, 65, this);
             bilder_[i]->setObjectName(bilder[i]);
             bilder_[i]->Zeichne = [i](platform::Canvas& c, int b, int h) {
-                ZeichneKnotenlastBild(c, b, h, static_cast<int>(i));
+                ZeichneKnotenlastBild(c, b, h, KnotenkraftTyp[i]);
             };
             inhalt_->addWidget(bilder_[i], 0, 2, 3, 1);
         }
@@ -212,14 +212,14 @@ void TEigenschaftenKnotenlastDialog::Sammle()
 void TEigenschaftenKnotenlastDialog::Reaktion()
 {
     ZeigeWahl(gruppe_, e_.Art.Wert);
-    const int a = e_.Art.Wert;
+    const bool drehend = IstKnotenlastDrehend(KnopfTyp(kraft_ ? KnotenkraftTyp : KnotenwegTyp, e_.Art.Wert));
     if (kraft_) {
-        label2_->setText(a == 2 ? "M =                                [ kNm ]" : "F =                                 [ kN ]");
-        for (std::size_t i = 0; i < bilder_.size(); ++i) bilder_[i]->setVisible(static_cast<int>(i) == a);
+        label2_->setText(drehend ? "M =                                [ kNm ]" : "F =                                 [ kN ]");
+        for (std::size_t i = 0; i < bilder_.size(); ++i) bilder_[i]->setVisible(static_cast<int>(i) == e_.Art.Wert);
     } else {
         // The rotation reads φ (the Greek letter as Unicode).
-        label2_->setText(a == 2 ? QString::fromUtf8("φ  =") : "w =");
-        label1_->setText(a == 2 ? "[ mrad ]" : "[ mm ]");
+        label2_->setText(drehend ? QString::fromUtf8("φ  =") : "w =");
+        label1_->setText(drehend ? "[ mrad ]" : "[ mm ]");
     }
 }
 

@@ -71,7 +71,7 @@ TNeuKnotenlastFrm::TNeuKnotenlastFrm(QWidget* eltern) : TLastplatzierungsDialog(
         connect(radioK_[i], &QRadioButton::clicked, this, [this] { RadioKClick(); });
         bilder_[i] = Benannt(new TSkizzenfeld(65, 65, tabKraft_), BildNamen[i]);
         bilder_[i]->Zeichne = [i](platform::Canvas& c, int b, int h) {
-            ZeichneKnotenlastBild(c, b, h, static_cast<int>(i));
+            ZeichneKnotenlastBild(c, b, h, KnotenkraftTyp[i]);
         };
         k->addWidget(bilder_[i], 0, 1, 3, 1);
     }
@@ -161,14 +161,15 @@ void TNeuKnotenlastFrm::Zeige(const KnotenlastEingabe& e)
 void TNeuKnotenlastFrm::RadioKClick()
 {
     const int art = Gewaehlt(radioK_);
-    label2_->setText(art == 2 ? "M =                              [ kNm ]" : "F =                               [ kN ]");
+    const bool moment = IstKnotenlastDrehend(KnopfTyp(KnotenkraftTyp, art));
+    label2_->setText(moment ? "M =                              [ kNm ]" : "F =                               [ kN ]");
     for (std::size_t i = 0; i < bilder_.size(); ++i) bilder_[i]->setVisible(static_cast<int>(i) == art);
 }
 
 void TNeuKnotenlastFrm::RadioWClick()
 {
     // The rotation reads φ (the Greek letter as Unicode).
-    const bool drehung = Gewaehlt(radioW_) == 2;
+    const bool drehung = IstKnotenlastDrehend(KnopfTyp(KnotenwegTyp, Gewaehlt(radioW_)));
     label4_->setText(drehung ? QString::fromUtf8("φ  =") : "w =");
     label1_->setText(drehung ? "[ mrad ]" : "[ mm ]");
 }

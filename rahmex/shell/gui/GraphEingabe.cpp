@@ -114,7 +114,6 @@ void TGraphEingabe::FormCreate(const std::vector<std::string>& argumente)
     SystemDateiName.clear();
     FedernAnzeigen = true;
     LastenAnzeigen = true;
-    GrafikDruckAktiv = false;
     SpracheEnglisch = true;   // a first start without settings file runs in English
     LeseBaustoffDateien();
     LeseEinstellungen();

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "platform/core/Dialoge.h"
 #include "platform/qt/Fensterplatz.h"
@@ -48,10 +49,15 @@ QLineEdit* Feld(QWidget* eltern, const std::string& name, TEigenschaftsFeld& fel
 TBeschriftungEGFrm::TBeschriftungEGFrm(QWidget* eltern) : QDialog(eltern, Qt::Tool)
 {
     setObjectName("TBeschriftungEGFrm");
-    setWindowTitle("Mini-CAD - Eigenschaften");
     auto* layout = new QVBoxLayout(this);
+    // A caption in the program's language, set again on every switch.
+    auto beschriftet = [this](auto* w, const char* de, const char* en) {
+        texte_.push_back([w, de, en] { w->setText(T(de, en)); });
+        return w;
+    };
 
-    auto* gruppe = new QGroupBox(" Koordinaten x / y ", this);
+    auto* gruppe = new QGroupBox(this);
+    texte_.push_back([gruppe] { gruppe->setTitle(T(" Koordinaten x / y ", " Coordinates x / y ")); });
     auto* punkte = new QGridLayout(gruppe);
     for (int k = 1; k <= 6; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
@@ -68,22 +74,23 @@ TBeschriftungEGFrm::TBeschriftungEGFrm(QWidget* eltern) : QDialog(eltern, Qt::To
     EditLinienbreite = Feld(this, "EditLinienbreite", f_.linienbreite);
     EditTextgroesse = Feld(this, "EditTextgroesse", f_.textgroesse);
     int zeile = 0;
-    for (auto [e, text] : {std::pair{EditText, "Text ="}, std::pair{EditLinienbreite, "Linienbreite ="},
-                           std::pair{EditTextgroesse, "Textgröße ="}}) {
-        felder->addWidget(new QLabel(QString::fromUtf8(text), this), zeile, 0);
+    for (auto [e, text, textEn] : {std::tuple{EditText, "Text =", "Text ="},
+                                   std::tuple{EditLinienbreite, "Linienbreite =", "Line width ="},
+                                   std::tuple{EditTextgroesse, "Textgröße =", "Text size ="}}) {
+        felder->addWidget(beschriftet(new QLabel(this), text, textEn), zeile, 0);
         felder->addWidget(e, zeile++, 1);
     }
-    auto panel = [&](QPushButton*& p, const char* name, const char* text, TFarbFeld& feld) {
+    auto panel = [&](QPushButton*& p, const char* name, const char* text, const char* textEn, TFarbFeld& feld) {
         p = new QPushButton(this);
         p->setObjectName(name);
         p->setFixedSize(40, 18);
         connect(p, &QPushButton::clicked, this, [this, p, &feld] { FarbKlick(p, feld); });
-        felder->addWidget(new QLabel(QString::fromUtf8(text), this), zeile, 0);
+        felder->addWidget(beschriftet(new QLabel(this), text, textEn), zeile, 0);
         felder->addWidget(p, zeile++, 1);
     };
-    panel(PanelFarbe1, "PanelFarbe1", "Linienfarbe", f_.linienfarbe);
-    panel(PanelFarbe2, "PanelFarbe2", "Farbe Füllung", f_.fuellfarbe);
-    panel(PanelFarbe3, "PanelFarbe3", "Textfarbe", f_.textfarbe);
+    panel(PanelFarbe1, "PanelFarbe1", "Linienfarbe", "Line colour", f_.linienfarbe);
+    panel(PanelFarbe2, "PanelFarbe2", "Farbe Füllung", "Fill colour", f_.fuellfarbe);
+    panel(PanelFarbe3, "PanelFarbe3", "Textfarbe", "Text colour", f_.textfarbe);
     layout->addLayout(felder);
 
     LabelAnzahlBS = new QLabel(this);
@@ -92,7 +99,7 @@ TBeschriftungEGFrm::TBeschriftungEGFrm(QWidget* eltern) : QDialog(eltern, Qt::To
     auto* knoepfe = new QHBoxLayout;
     BtnOK = new QPushButton("OK", this);
     BtnOK->setObjectName("BtnOK");
-    BtnAbbrechen = new QPushButton("Abbrechen", this);
+    BtnAbbrechen = beschriftet(new QPushButton(this), "Abbrechen", "Cancel");
     BtnAbbrechen->setObjectName("BtnAbbrechen");
     connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
     connect(BtnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
@@ -105,7 +112,14 @@ TBeschriftungEGFrm::TBeschriftungEGFrm(QWidget* eltern) : QDialog(eltern, Qt::To
         if (!c.isValid()) return std::nullopt;
         return platform::VonQColor(c);
     };
+    WechselSprache();
     adjustSize();
+}
+
+void TBeschriftungEGFrm::WechselSprache()
+{
+    setWindowTitle(T("Mini-CAD - Eigenschaften", "Mini-CAD - Properties"));
+    for (const auto& setze : texte_) setze();
 }
 
 void TBeschriftungEGFrm::showEvent(QShowEvent* e)

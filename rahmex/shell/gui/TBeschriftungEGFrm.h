@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "rahmex/shell/BeschriftungEigenschaften.h"
 
@@ -15,13 +16,15 @@ class QPushButton;
 namespace rahmex {
 
 // Dialog "Mini-CAD - Eigenschaften": points, text, line width, text size and colours of all
-// selected annotations at once; only the fields the user changes are written. It has no
-// language method.
+// selected annotations at once; only the fields the user changes are written.
 class TBeschriftungEGFrm : public QDialog {
     Q_OBJECT
 
 public:
     explicit TBeschriftungEGFrm(QWidget* eltern = nullptr);
+
+    // Captions in the program's language.
+    void WechselSprache();
 
     QLineEdit* EditX(int k) const { return editX_[static_cast<std::size_t>(k - 1)]; }
     QLineEdit* EditY(int k) const { return editY_[static_cast<std::size_t>(k - 1)]; }
@@ -50,6 +53,7 @@ private:
 
     TBeschriftungEigenschaften f_;
     std::array<QLineEdit*, 6> editX_{}, editY_{};
+    std::vector<std::function<void()>> texte_;   // each sets one caption in the program's language
 };
 
 // The program's dialog; created on first use.

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include "platform/qt/Begleitfenster.h"
 #include "platform/qt/Fensterplatz.h"
@@ -29,6 +30,7 @@
 #include "rahmex/shell/ZeichneSystem.h"
 #include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/gui/GraphEingabe.h"
+#include "rahmex/shell/gui/QtTexte.h"
 
 namespace rahmex {
 
@@ -39,21 +41,22 @@ std::unique_ptr<TBeschriftungFrm> instanzBeschriftungFrm;
 struct Knopftext {
     int modus;
     const char* name;
-    const char* hinweis;
-    const char* zeichen;   // short face of the button
+    const char* hinweis;     // German
+    const char* hinweisEn;   // English
+    const char* zeichen;     // short face of the button
 };
 
 constexpr std::array<Knopftext, 10> Knoepfe{{
-    {Modus::Flaeche, "BtnFlaeche", "Fläche, Polygon", "▲"},
-    {Modus::Schicht, "BtnSchicht", "Schicht", "≡"},
-    {Modus::Rechteck, "BtnRechteck", "Rechteck", "■"},
-    {Modus::MassHorizontal, "BtnMassketteHor", "Maßlinie horizontal", "↔"},
-    {Modus::MassVertikal, "BtnMassketteVer", "Maßlinie vertikal", "↕"},
-    {Modus::MassAusgerichtet, "BtnMassketteAus", "Maßlinie ausgerichtet", "⤢"},
-    {Modus::HoeheNN, "BtnNN", "Höhe NN", "▽"},
-    {Modus::Text, "BtnText", "Text", "T"},
-    {Modus::Linie, "BtnLinie", "Linie erzeugen", "╱"},
-    {Modus::Pfeil, "BtnPfeil", "Pfeil erzeugen", "↗"},
+    {Modus::Flaeche, "BtnFlaeche", "Fläche, Polygon", "Area, polygon", "▲"},
+    {Modus::Schicht, "BtnSchicht", "Schicht", "Layer", "≡"},
+    {Modus::Rechteck, "BtnRechteck", "Rechteck", "Rectangle", "■"},
+    {Modus::MassHorizontal, "BtnMassketteHor", "Maßlinie horizontal", "Dimension line, horizontal", "↔"},
+    {Modus::MassVertikal, "BtnMassketteVer", "Maßlinie vertikal", "Dimension line, vertical", "↕"},
+    {Modus::MassAusgerichtet, "BtnMassketteAus", "Maßlinie ausgerichtet", "Dimension line, aligned", "⤢"},
+    {Modus::HoeheNN, "BtnNN", "Höhe NN", "Height above sea level", "▽"},
+    {Modus::Text, "BtnText", "Text", "Text", "T"},
+    {Modus::Linie, "BtnLinie", "Linie erzeugen", "Create line", "╱"},
+    {Modus::Pfeil, "BtnPfeil", "Pfeil erzeugen", "Create arrow", "↗"},
 }};
 
 void Faerbe(QPushButton* panel, platform::Farbe f)
@@ -85,7 +88,7 @@ TBeschriftungFrm::TBeschriftungFrm(TGraphEingabe& haupt)
         const Knopftext& k = Knoepfe[i];
         auto* b = new QToolButton(this);
         b->setObjectName(k.name);
-        b->setToolTip(QString::fromUtf8(k.hinweis));
+        texte_.push_back([b, k] { b->setToolTip(T(k.hinweis, k.hinweisEn)); });
         b->setText(QString::fromUtf8(k.zeichen));
         b->setCheckable(true);
         b->setFixedSize(32, 32);
@@ -96,50 +99,58 @@ TBeschriftungFrm::TBeschriftungFrm(TGraphEingabe& haupt)
     haupt_layout->addLayout(werkzeuge);
 
     auto* farben = new QGridLayout;
-    auto panel = [&](QPushButton*& p, const char* name, const char* text, platform::Farbe& farbe, int zeile) {
+    // A caption in the program's language, set again on every switch.
+    auto beschriftet = [this](auto* w, const char* de, const char* en) {
+        texte_.push_back([w, de, en] { w->setText(T(de, en)); });
+        return w;
+    };
+    auto panel = [&](QPushButton*& p, const char* name, const char* text, const char* textEn, platform::Farbe& farbe,
+                     int zeile) {
         p = new QPushButton(this);
         p->setObjectName(name);
         p->setFixedSize(40, 18);
         Faerbe(p, farbe);
         connect(p, &QPushButton::clicked, this, [this, p, &farbe] { FarbKlick(p, farbe); });
-        farben->addWidget(new QLabel(QString::fromUtf8(text), this), zeile, 0);
+        farben->addWidget(beschriftet(new QLabel(this), text, textEn), zeile, 0);
         farben->addWidget(p, zeile, 1);
     };
-    panel(PanelFarbe2, "PanelFarbe2", "Farbe Füllung", e.fuellfarbe, 0);
-    panel(PanelFarbe1, "PanelFarbe1", "Linienfarbe", e.linienfarbe, 1);
-    panel(PanelFarbe3, "PanelFarbe3", "Textfarbe", e.textfarbe, 2);
+    panel(PanelFarbe2, "PanelFarbe2", "Farbe Füllung", "Fill colour", e.fuellfarbe, 0);
+    panel(PanelFarbe1, "PanelFarbe1", "Linienfarbe", "Line colour", e.linienfarbe, 1);
+    panel(PanelFarbe3, "PanelFarbe3", "Textfarbe", "Text colour", e.textfarbe, 2);
     EditLinienbreite = Feld(this, "EditLinienbreite", e.linienbreite);
     EditTextgroesse = Feld(this, "EditTextgroesse", e.textgroesse);
     EditHoehenbezug = Feld(this, "EditHoehenbezug", e.hoehenbezug);
     int zeile = 3;
-    for (auto [feld, text] : {std::pair{EditLinienbreite, "Linienbreite ="}, std::pair{EditTextgroesse, "Textgröße ="},
-                              std::pair{EditHoehenbezug, "Höhenbezug ="}}) {
-        farben->addWidget(new QLabel(QString::fromUtf8(text), this), zeile, 0);
+    for (auto [feld, text, textEn] : {std::tuple{EditLinienbreite, "Linienbreite =", "Line width ="},
+                                      std::tuple{EditTextgroesse, "Textgröße =", "Text size ="},
+                                      std::tuple{EditHoehenbezug, "Höhenbezug =", "Reference height ="}}) {
+        farben->addWidget(beschriftet(new QLabel(this), text, textEn), zeile, 0);
         farben->addWidget(feld, zeile++, 1);
         connect(feld, &QLineEdit::textEdited, this, [this] { EigenschaftGeaendert(); });
     }
     haupt_layout->addLayout(farben);
 
-    CheckReferenzKnoten = new QCheckBox("Knoten fangen", this);
+    CheckReferenzKnoten = beschriftet(new QCheckBox(this), "Knoten fangen", "Snap to nodes");
     CheckReferenzKnoten->setObjectName("CheckReferenzKnoten");
     CheckReferenzKnoten->setChecked(e.knotenFangen);
     connect(CheckReferenzKnoten, &QCheckBox::toggled, this, [this](bool an) { e.knotenFangen = an; });
-    CheckBeschriftung = new QCheckBox("Elemente anzeigen", this);
+    CheckBeschriftung = beschriftet(new QCheckBox(this), "Elemente anzeigen", "Show elements");
     CheckBeschriftung->setObjectName("CheckBeschriftung");
     connect(CheckBeschriftung, &QCheckBox::toggled, this, [this](bool an) { BeschriftungenAnzeigen(an); });
     haupt_layout->addWidget(CheckReferenzKnoten);
     haupt_layout->addWidget(CheckBeschriftung);
 
-    auto knopf = [&](QPushButton*& b, const char* name, const char* text, auto handler) {
-        b = new QPushButton(QString::fromUtf8(text), this);
+    auto knopf = [&](QPushButton*& b, const char* name, const char* text, const char* textEn, auto handler) {
+        b = beschriftet(new QPushButton(this), text, textEn);
         b->setObjectName(name);
         connect(b, &QPushButton::clicked, this, handler);
         haupt_layout->addWidget(b);
     };
-    knopf(BtnDelElement, "BtnDelElement", "Ausgewähltes Element löschen", [this] { LoescheAusgewaehlte(); });
-    knopf(BtnDelAll, "BtnDelAll", "Alle Elemente löschen", [this] { LoescheAlle(); });
-    knopf(BtnHintergrund, "BtnHintergrund", "in den Hintergrund", [this] { InDenHintergrund(); });
-    knopf(BtnVordergrund, "BtnVordergrund", "in den Vordergrund", [this] { InDenVordergrund(); });
+    knopf(BtnDelElement, "BtnDelElement", "Ausgewähltes Element löschen", "Delete selected element",
+          [this] { LoescheAusgewaehlte(); });
+    knopf(BtnDelAll, "BtnDelAll", "Alle Elemente löschen", "Delete all elements", [this] { LoescheAlle(); });
+    knopf(BtnHintergrund, "BtnHintergrund", "in den Hintergrund", "to the background", [this] { InDenHintergrund(); });
+    knopf(BtnVordergrund, "BtnVordergrund", "in den Vordergrund", "to the foreground", [this] { InDenVordergrund(); });
     BtnHintergrund->setEnabled(false);
     BtnVordergrund->setEnabled(false);
 
@@ -164,7 +175,7 @@ TBeschriftungFrm::TBeschriftungFrm(TGraphEingabe& haupt)
         zeilen->addWidget(editY_[i], k, 2);
     }
     untenLayout->addWidget(GroupBoxKoordinaten);
-    BtnOK = new QPushButton("Übernehmen", unten_);
+    BtnOK = beschriftet(new QPushButton(unten_), "Übernehmen", "Apply");
     BtnOK->setObjectName("BtnOK");
     connect(BtnOK, &QPushButton::clicked, this, [this] {
         if (KoordinatenzeilenPruefen(*this, editX_, editY_)) Uebernehmen();
@@ -180,7 +191,13 @@ TBeschriftungFrm::TBeschriftungFrm(TGraphEingabe& haupt)
     };
     // The window sees the keys first, also those typed into its fields.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    WechselSprache();
     SetzeMiniCADFenster(this);
+}
+
+void TBeschriftungFrm::WechselSprache()
+{
+    for (const auto& setze : texte_) setze();
 }
 
 bool TBeschriftungFrm::eventFilter(QObject* o, QEvent* ev)

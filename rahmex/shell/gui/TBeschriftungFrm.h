@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "rahmex/shell/MiniCAD.h"
 
@@ -21,13 +22,16 @@ class TGraphEingabe;
 
 // Window "Mini-CAD": the annotation tools, the coordinate rows, the properties of new
 // annotations, deleting and drawing order. It binds the Qt-free core TMiniCAD and registers
-// itself as the program's Mini-CAD window. It has no language method.
+// itself as the program's Mini-CAD window.
 class TBeschriftungFrm : public QWidget, public TMiniCAD {
     Q_OBJECT
 
 public:
     explicit TBeschriftungFrm(TGraphEingabe& haupt);
     ~TBeschriftungFrm() override;
+
+    // Captions and hints in the program's language.
+    void WechselSprache();
 
     // Controls by their names (tests drive them as a user would).
     QToolButton* Werkzeugknopf(int modus) const;
@@ -78,6 +82,7 @@ private:
     std::array<QToolButton*, 10> werkzeuge_{};
     std::array<QLineEdit*, 6> editX_{}, editY_{};
     std::array<QLabel*, 6> zeilenLabel_{};
+    std::vector<std::function<void()>> texte_;   // each sets one caption in the program's language
     QWidget* unten_ = nullptr;   // the rows and "Übernehmen"
 };
 

@@ -540,7 +540,7 @@ TEST_F(PlatzierTest, KnotenlastskizzeWieModellzeichnung)
         platform::RecordingCanvas modell;
         ZeichneKnotenlasten(modell, 0);
         platform::RecordingCanvas skizze;
-        ZeichneKnotenlastBild(skizze, 65, 65, typ - KnotenlastArt::KraftX);
+        ZeichneKnotenlastBild(skizze, 65, 65, typ);
         const SkizzenPfeil p = RoterPfeil(skizze);
         EXPECT_EQ(Vorzeichen(p.sx - p.tx), Vorzeichen(k.x2Pix - k.x1Pix));
         EXPECT_EQ(Vorzeichen(p.sy - p.ty), Vorzeichen(k.y2Pix - k.y1Pix));
@@ -550,7 +550,7 @@ TEST_F(PlatzierTest, KnotenlastskizzeWieModellzeichnung)
     }
     EXPECT_GT(RoterPfeil([] {
                   platform::RecordingCanvas c;
-                  ZeichneKnotenlastBild(c, 65, 65, 0);
+                  ZeichneKnotenlastBild(c, 65, 65, KnotenlastArt::KraftX);
                   return c;
               }()).sx,
               32); // F.x: tail to the right

@@ -308,12 +308,18 @@ TEST_P(Druckseite10x9, EinstellungenAnsichtUndStatuszeileBleiben)
     f.status.clear();
     const int groesse = IntEinstellungen[EinstPos::ErgebnisSchriftgroesse];
     const TAusschnitt ansicht = Ausschnitt;
-    std::vector<platform::Punkt> pixel;
-    for (const auto& k : KnotenListe) pixel.push_back({k->xPix, k->yPix});
+    auto positionen = [] {
+        std::vector<platform::Punkt> p;
+        for (const auto& k : KnotenListe) p.push_back({k->xPix, k->yPix});
+        return p;
+    };
+    const std::vector<platform::Punkt> pixel = positionen();
     int messungen = 0, verstellt = 0;
     const tavolo::Textmass mass = [&](const platform::Schrift& s, std::string_view text) {
         ++messungen;
-        if (IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] != groesse || !(Ausschnitt == ansicht)) ++verstellt;
+        if (IntEinstellungen[EinstPos::ErgebnisSchriftgroesse] != groesse || !(Ausschnitt == ansicht) ||
+            positionen() != pixel)
+            ++verstellt;
         return platform::GeschaetzteTextGroesse(s, 96, text);
     };
     const DrucklayoutErgebnis r = Layout();
@@ -326,9 +332,7 @@ TEST_P(Druckseite10x9, EinstellungenAnsichtUndStatuszeileBleiben)
     EXPECT_EQ(IntEinstellungen[EinstPos::ErgebnisSchriftgroesse], groesse);
     EXPECT_TRUE(Ausschnitt == ansicht);
     EXPECT_TRUE(f.status.empty()) << f.status.front();
-    std::vector<platform::Punkt> danach;
-    for (const auto& k : KnotenListe) danach.push_back({k->xPix, k->yPix});
-    EXPECT_TRUE(danach == pixel);
+    EXPECT_TRUE(positionen() == pixel);
 }
 
 INSTANTIATE_TEST_SUITE_P(A4, Druckseite10x9,

@@ -4,6 +4,7 @@
 #include "rahmex/output/GrafikDrucklayout.h"
 #include "platform/core/RecordingCanvas.h"
 #include "rahmex/output/GrafikDruck.h"
+#include "rahmex/shell/Ausschnitt.h"
 #include "rahmex/model/Einstellungen.h"
 #include "rahmex/shell/ShellZustand.h"
 
@@ -244,10 +245,11 @@ TEST_F(GrafikDrucklayoutTest, KopfUndFussMitUndOhneErgebnis)
     EXPECT_TRUE(HatText(mit, "Ergebnisse: Momente (min = -2 / max = 4,5)"));
     EXPECT_TRUE(HatText(mit, "LF1"));
     EXPECT_FALSE(HatText(mit, "Dargestellte Lastfälle:  LF1 (Eigengewicht)"));
-    // The print drawing flag is off again afterwards.
+    // The main window's view stays as it was afterwards.
+    const TAusschnitt ansicht = Ausschnitt;
     platform::RecordingCanvas seite;
     DruckeGrafikSeite(seite, l, 2000, 2870, 800, 600, t);
-    EXPECT_FALSE(GrafikDruckAktiv);
+    EXPECT_TRUE(Ausschnitt == ansicht);
 }
 
 } // namespace

@@ -211,6 +211,32 @@ TEST_F(Beschriftungen, AusgerichteteMasslinieStelltEinstellungenWiederHer)
     EXPECT_EQ(l[1].z, Linie(91, 60, 209, 60));     // P1 - a to P2 + a, a = (9, 0)
 }
 
+// A canvas that notes the bold setting whenever a text is written on it.
+class FettMitschrift : public platform::RecordingCanvas {
+public:
+    void Text(int x, int y, std::string_view text) override
+    {
+        fett.push_back(IntEinstellungen[EinstPos::SchriftFett]);
+        RecordingCanvas::Text(x, y, text);
+    }
+    std::vector<int> fett;
+};
+
+// The dimension's text is written unbolded without the drawing writing the settings: while it is
+// written the bold setting is the user's.
+TEST_F(Beschriftungen, MasslinieSchreibtKeineEinstellung)
+{
+    TBeschriftung& b = Neu(BA::MassAusgerichtet, {{100, 100}, {100, 60}, {200, 60}, {200, 100}}, 4);
+    b.xR[1] = 0, b.yR[1] = 0, b.xR[2] = 3, b.yR[2] = 4;
+    IntEinstellungen[EinstPos::SchriftFett] = 1;
+    FettMitschrift m;
+    ZeichneBeschriftungen(m, 0, 0, 640, 480);
+    EXPECT_EQ(m.fett, std::vector<int>{1});
+    const auto t = Befehle(m, Art::Text);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_FALSE(t[0].schrift.fett);
+}
+
 TEST_F(Beschriftungen, ZeichneSystemZeichntSieZuerst)
 {
     Neu(BA::Flaeche, {{10, 10}, {50, 10}, {30, 40}});

@@ -147,8 +147,8 @@ TEST(Ergebnistexte, SechzehnGroessen)
     EXPECT_TRUE(ErgebnisText(17).Titel.empty());
 }
 
-// For the printout (GrafikDruckAktiv) there is no text block and no raster, and the ruler
-// does not keep clear of a text block.
+// For a printed page (TZeichenkontext::seite) there is no text block and no raster, and the
+// ruler does not keep clear of a text block.
 TEST_F(Gesamtzeichnung, DruckOhneTextblockUndRaster)
 {
     Ausschnitt.MeterProPixelX = Ausschnitt.MeterProPixelY = 0.01;
@@ -165,10 +165,9 @@ TEST_F(Gesamtzeichnung, DruckOhneTextblockUndRaster)
     EXPECT_FALSE(Befehle(c, Art::Text).empty());
     EXPECT_GT(TextblockBreite, 0);
 
-    GrafikDruckAktiv = true;
     TextblockBreite = 77;
     c.Leeren();
-    ZeichneSystem(c, 0, 0, 400, 300);
+    ZeichneSystem(c, 0, 0, 400, 300, {}, {.seite = true});
     EXPECT_TRUE(Befehle(c, Art::Pixel).empty());
     EXPECT_TRUE(Befehle(c, Art::Text).empty());
     EXPECT_EQ(TextblockBreite, 77);
@@ -292,9 +291,8 @@ TEST_F(Gesamtzeichnung, RandbemassungBeschriftetJedenMeter)
     EXPECT_EQ(c.AktSchrift().winkel, 0);
 
     // For the printout the labels run to the right edge.
-    GrafikDruckAktiv = true;
     c.Leeren();
-    ZeichneRandbemassung(c, 0, 0, 400, 300);
+    ZeichneRandbemassung(c, 0, 0, 400, 300, {.seite = true});
     int untenImDruck = 0;
     for (const auto& t : Befehle(c, Art::Text)) untenImDruck += t.schrift.winkel == 900 && t.z[1] != 10;
     EXPECT_EQ(untenImDruck, 4);

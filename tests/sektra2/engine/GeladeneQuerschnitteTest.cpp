@@ -48,6 +48,36 @@ void VerschobenesRechteck(sektra2::QuerschnittsListen& q, double kz = 0.0)
     testquer::Punkt(q, 1.35, 2.05, 3.0, 1);
 }
 
+// Polygon and bars both of concrete: nothing is loaded, and the message names the file and says
+// why in either language, in words spelt right.
+TEST_F(GeladeneQuerschnitte, NurBetonWirdMitMeldungAbgewiesen)
+{
+    sektra2::QuerschnittsListen q;
+    const int beton = testquer::Material(q, Beton());
+    testquer::Rechteck(q, beton, -0.2, 0.0, 0.2, 0.6);
+    testquer::Gruppe(q, -1);
+    testquer::Gruppe(q, beton);
+    testquer::Punkt(q, -0.15, 0.05, 3.0, 1);
+    testquer::Punkt(q, 0.15, 0.05, 3.0, 1);
+    const std::string pfad = SchreibeDatei("beton.qsk", q);
+    for (const bool englisch : {false, true}) {
+        SCOPED_TRACE(englisch);
+        sektra2::SpracheEnglisch = englisch;
+        dialoge.Leeren();
+        double zo = 0, zu = 0;
+        EXPECT_EQ(Lade(pfad, 2, zo, zu), -1);
+        EXPECT_EQ(sektra2::KSektra2.Count(), 0);
+        ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+        const std::string& t = dialoge.Protokoll()[0].text;
+        EXPECT_NE(t.find("beton.qsk"), std::string::npos);
+        EXPECT_NE(t.find(englisch ? "The polygon as well as the reinforcement are defined as concrete !"
+                                  : "besteht sowohl das Polygon als auch die Bewehrung aus Beton !"),
+                  std::string::npos)
+            << t;
+    }
+    sektra2::SpracheEnglisch = false;
+}
+
 TEST_F(GeladeneQuerschnitte, BezugspunktUrsprungBehaeltKoordinaten)
 {
     sektra2::QuerschnittsListen q;

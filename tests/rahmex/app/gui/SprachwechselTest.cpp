@@ -28,7 +28,7 @@ namespace {
 
 // The windows that have no language method.
 const char* const ohneMethode[] = {"TInfoFrm", "TQuerkraftDatenFrm", "TFrmImport", "TFrmKopiereLast",
-                                   "TBeschriftungFrm", "TBeschriftungEGFrm", "TErddruckAssistentFrm"};
+                                   "TErddruckAssistentFrm"};
 
 // Every fixed text a window shows: its title, captions, hints, page names, group titles,
 // list entries and column titles.
@@ -182,7 +182,7 @@ TEST_F(Sprachwechsel, FensterOhneMethodeBleibenDeutsch)
         EXPECT_FALSE(f->Sprache) << name;
         if (f->Gebaut()) vorher[name] = Texte(*f->Fenster());
     }
-    EXPECT_GE(vorher.size(), 4u);   // about box, import, Mini-CAD and its properties
+    EXPECT_GE(vorher.size(), 2u);   // about box and import
     fenster->BtnSpracheClick();
     for (const auto& [name, texte] : vorher) EXPECT_EQ(Texte(*Formulare().Suche(name)->Fenster()), texte) << name;
 }
@@ -278,6 +278,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Schreibweise{"Sicherheitsfaktor", false, "Sicherheitsfakor", "Sicherheitsfaktor =   [ - ]"},
                       Schreibweise{"Hoehe", true, "Heigth", "Height h ="},
                       Schreibweise{"Bewehrungsverhaeltnis", true, "Ration of", "Ratio of Reinforcement for Design"},
+                      Schreibweise{"MiniCAD", true, "Knoten fangen", "Snap to nodes"},
+                      Schreibweise{"MiniCADHinweis", true, "Maßlinie ausgerichtet", "Dimension line, aligned"},
+                      Schreibweise{"MiniCADEigenschaften", true, "Farbe Füllung", "Fill colour"},
                       Schreibweise{"Streckenlast", true, "automaticly", "Load is not applied automatically!"}),
     [](const auto& i) { return std::string(i.param.name); });
 

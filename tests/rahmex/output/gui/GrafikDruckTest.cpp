@@ -197,8 +197,7 @@ TEST_F(GrafikDruck, HochformatAnSeiteMitKombinationUndLegende)
     const Wort* version = Suche(w, "Version");
     ASSERT_NE(version, nullptr);
     EXPECT_GT(version->x0 - rahmex->x1, 3.0);
-    // The print flag is off again and the setup closed.
-    EXPECT_FALSE(GrafikDruckAktiv);
+    // The setup is closed.
     EXPECT_FALSE(Drucken1(*fenster).isVisible());
 }
 

@@ -483,8 +483,9 @@ TEST_F(Befehle, BeispielGrafikAlsPdf)
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setOutputFileName(QString::fromStdString(pdf.string()));
     const bool abbrechen = false;
+    const TAusschnitt ansicht = Ausschnitt;
     ASSERT_TRUE(DruckeGrafik(drucker, GrafikDruckEinstellungen{}, fenster->PaintBreite(), fenster->PaintHoehe(), abbrechen));
-    EXPECT_FALSE(GrafikDruckAktiv);
+    EXPECT_TRUE(Ausschnitt == ansicht);
     std::ifstream f(pdf, std::ios::binary);
     std::stringstream inhalt;
     inhalt << f.rdbuf();

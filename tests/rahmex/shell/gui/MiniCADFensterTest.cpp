@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/qt/FormRegister.h"
 #include "platform/qt/PaintSurface.h"
@@ -66,11 +67,12 @@ TEST_F(MiniCADFenster, HinweiseAuchImInaktivenFenster)
 {
     TBeschriftungFrm& f = Oeffnen();
     EXPECT_TRUE(f.testAttribute(Qt::WA_AlwaysShowToolTips));
-    const std::pair<int, const char*> hinweise[] = {
-        {Modus::Linie, "Linie erzeugen"}, {Modus::Pfeil, "Pfeil erzeugen"}, {Modus::Rechteck, "Rechteck"}};
-    for (const auto& [modus, text] : hinweise) {
+    const std::tuple<int, const char*, const char*> hinweise[] = {{Modus::Linie, "Linie erzeugen", "Create line"},
+                                                                  {Modus::Pfeil, "Pfeil erzeugen", "Create arrow"},
+                                                                  {Modus::Rechteck, "Rechteck", "Rectangle"}};
+    for (const auto& [modus, text, textEn] : hinweise) {
         ASSERT_NE(f.Werkzeugknopf(modus), nullptr);
-        EXPECT_EQ(f.Werkzeugknopf(modus)->toolTip(), QString::fromUtf8(text));
+        EXPECT_EQ(f.Werkzeugknopf(modus)->toolTip(), QString::fromStdString(SprachText(text, textEn)));
     }
     for (QToolButton* b : f.findChildren<QToolButton*>()) EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
 }
@@ -255,7 +257,7 @@ TEST_F(MiniCADFenster, EigenschaftenZweierLinien)
     QTimer::singleShot(0, [&] {
         TBeschriftungEGFrm& d = BeschriftungEGFrm();
         EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(d.windowTitle(), "Mini-CAD - Eigenschaften");
+        EXPECT_EQ(d.windowTitle().toStdString(), SprachText("Mini-CAD - Eigenschaften", "Mini-CAD - Properties"));
         EXPECT_TRUE(d.EditLinienbreite->text().isEmpty());
         EXPECT_EQ(d.LabelAnzahlBS->text().toStdString(), SprachText("2 selektierte Objekte", "2 selected objects"));
         Tippe(d.EditLinienbreite, "x");

@@ -19,10 +19,10 @@ constexpr platform::Farbe Grau = platform::RGB(128, 128, 128);
 constexpr platform::Farbe Lila = platform::RGB(128, 0, 128);
 constexpr platform::Farbe Gruen = platform::RGB(0, 128, 0);
 
-QImage Zeichnung(int w, int h)
+QImage Zeichnung(int w, int h, const TZeichenkontext& kontext = {})
 {
     QImage bild = testhilfe::NeuesBild(w, h);
-    testhilfe::Zeichne(bild, [&](platform::Canvas& c) { ZeichneSystem(c, 0, 0, w, h); });
+    testhilfe::Zeichne(bild, [&](platform::Canvas& c) { ZeichneSystem(c, 0, 0, w, h, {}, kontext); });
     return bild;
 }
 
@@ -87,9 +87,7 @@ TEST_F(HauptfensterTest, BeispielmodellOffscreenGezeichnet)
     EXPECT_GT(Anzahl(bild, Grau, mx - 40, my - 40, 80, 80), 0);
 
     // Drawn for the printout: no legend and no raster.
-    GrafikDruckAktiv = true;
-    const QImage druck = Zeichnung(w, h);
-    GrafikDruckAktiv = false;
+    const QImage druck = Zeichnung(w, h, {.seite = true});
     EXPECT_EQ(Blau(druck, ecke), 0);
     EXPECT_EQ(Anzahl(druck, Grau, mx - 40, my - 40, 80, 80), 0);
     EXPECT_TRUE(testhilfe::IstFarbe(druck, (k2.xPix + k3.xPix) / 2, (k2.yPix + k3.yPix) / 2, Grau));

@@ -1,0 +1,23 @@
+#include "rahmex/shell/Zeichenkontext.h"
+
+#include "rahmex/model/TKnoten.h"
+#include "rahmex/shell/Ausschnitt.h"
+
+namespace rahmex {
+
+const TAusschnitt& TZeichenkontext::Ansicht() const { return ansicht ? *ansicht : Ausschnitt; }
+
+TWertschrift TZeichenkontext::Wertschrift() const
+{
+    TWertschrift s = EingestellteWertschrift();
+    if (markengroesse > 0) s.groesse = markengroesse;
+    return s;
+}
+
+platform::Punkt TZeichenkontext::Pixel(const TKnoten& k) const
+{
+    if (!ansicht) return {k.xPix, k.yPix};
+    return {ansicht->PixX(k.xReal), ansicht->PixY(k.yReal)};
+}
+
+} // namespace rahmex

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/Canvas.h"
+#include "rahmex/shell/Zeichentext.h"
+
+namespace rahmex {
+
+struct TAusschnitt;
+struct TKnoten;
+
+// What a drawing of the model is made with besides the model, the settings and the drawing
+// options, handed from its entry point to every part that draws: the view (none: the main
+// window's, at the pixel positions stored for it; a view of its own: each position computed
+// from the world coordinates where it is drawn, the stored ones stay as they are), the value
+// labels' size, and whether a printed page draws it (the page writes the legends itself: no text
+// block, raster or legend, the edge rulers' numbers not kept clear of a text block).
+struct TZeichenkontext {
+    const TAusschnitt* ansicht = nullptr;
+    int markengroesse = 0;   // pixels; 0: the setting ErgebnisSchriftgroesse
+    bool seite = false;
+
+    bool EigeneAnsicht() const { return ansicht != nullptr; }
+    // The view drawn.
+    const TAusschnitt& Ansicht() const;
+    // The value labels' font: markengroesse (else the setting), bold as the setting SchriftFett.
+    TWertschrift Wertschrift() const;
+    // A node's pixel position in the view drawn.
+    platform::Punkt Pixel(const TKnoten& k) const;
+};
+
+} // namespace rahmex
