@@ -8,6 +8,7 @@
 #include "rahmex/calc/Federgesetz.h"
 #include "rahmex/calc/Stabelement.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/Lastposition.h"
 
 namespace rahmex {
 namespace {
@@ -120,12 +121,9 @@ bool Stabelement::BildeLastelemente()
         const TLastfall* lf = u_.Lastfaelle.Zeiger(B.Lastfall);
         if (lf == nullptr || !lf->Berechnet) continue;
         const double RF = lf->RFaktor;
-        // Positions beyond the bar's ends act at the ends; the load itself keeps them.
-        double xa = B.xAnfg, xe = s.LGes;
-        if (B.Typ != Lastart::Bettung) {
-            xa = std::clamp(B.xAnfg, 0.0, s.LGes);
-            xe = B.xEnde >= 0 ? std::min(B.xEnde, s.LGes) : s.LGes;
-        }
+        // Positions beyond the bar's ends act at the ends (LageAufStab); the load itself keeps them.
+        const Lastlage lage = LageAufStab(B, s.LGes);
+        const double xa = B.Typ == Lastart::Bettung ? B.xAnfg : lage.Anfang, xe = lage.Ende;
         const double W1 = B.Wert1, W2 = B.Wert2, L = xe - xa;
         const int lfNr = B.Lastfall;
 

@@ -8,6 +8,7 @@
 #include "rahmex/model/Einstellungen.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/Lastposition.h"
 #include "rahmex/model/ModellDateiFormat.h"
 #include "rahmex/model/ModellFenster.h"
 #include "rahmex/model/Stablaenge.h"
@@ -44,7 +45,10 @@ void LastenErstesStueck(TStab& s, double L1)
     }
 }
 
-void LastenZweitesStueck(TStab& s, double L1, double winkel)
+// The loads of the part beyond L1 of a bar of length L: a line load running over the cut starts
+// there with its value at the cut, as the calculation takes it on the whole bar (from its start on
+// the bar, LageAufStab).
+void LastenZweitesStueck(TStab& s, double L, double L1, double winkel)
 {
     for (int i = s.Last1F.Count() - 1; i >= 0; --i) {
         TBelastung& b = s.Last1F[i];
@@ -55,7 +59,8 @@ void LastenZweitesStueck(TStab& s, double L1, double winkel)
                 s.Last1F.Delete(i);
                 continue;
             }
-            if (b.IstLinienlast() && b.xAnfg < L1) b.Wert1 += (L1 - b.xAnfg) * b.Wert2 * Projektion(b, winkel);
+            const double anfang = LageAufStab(b, L).Anfang;
+            if (b.IstLinienlast() && anfang < L1) b.Wert1 += (L1 - anfang) * b.Wert2 * Projektion(b, winkel);
             b.xAnfg = std::max(b.xAnfg - L1, 0.0);
             if (b.xEnde >= 0.0) b.xEnde -= L1;
         } else if (b.xAnfg <= L1 + SchnittToleranz) {
@@ -178,6 +183,7 @@ void TeileStabAnKnoten(const ModellZiel& m, TStab& stab, int knoten, bool alleLa
     const TKnoten& a = m.Knoten[stab.KnA];
     const TKnoten& e = m.Knoten[stab.KnE];
     const double winkel = std::atan2(e.yReal - a.yReal, e.xReal - a.xReal);
+    const double L = std::hypot(e.xReal - a.xReal, e.yReal - a.yReal);
     const int ende = stab.KnE;
     stab.KnE = knoten;
     TStab& s2 = KopiereStab(m.Staebe, stab, alleLasten);
@@ -189,7 +195,7 @@ void TeileStabAnKnoten(const ModellZiel& m, TStab& stab, int knoten, bool alleLa
     SetLength(s2, m.Knoten);
     const double L1 = stab.LGes;
     LastenErstesStueck(stab, L1);
-    LastenZweitesStueck(s2, L1, winkel);
+    LastenZweitesStueck(s2, L, L1, winkel);
 }
 
 bool StaebeParallel(const platform::Sammlung<TKnoten>& knoten, const TStab& stab1, const TStab& stab2)

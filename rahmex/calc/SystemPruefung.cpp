@@ -29,6 +29,7 @@ bool CheckSystem(QuerschnittsAufbau& bibliothek, MarkierungsZiel& markierung)
     SetzeLaufZurueck();
     RepariereKriterien();
     if (PruefeVerweise() == Pruefstatus::Abbruch) return false;
+    PruefeLastpositionen();
 
     Pruefergebnis e;
     e.Weiter(PruefeTeilung());

@@ -65,6 +65,19 @@ Pruefstatus PruefeVerweise()
     return Pruefstatus::Abbruch;
 }
 
+Pruefstatus PruefeLastpositionen()
+{
+    const std::vector<std::string> lasten = Lastpositionshinweise(GlobalesModell());
+    if (lasten.empty()) return Pruefstatus::Gut;
+    const std::string zeilen = PruefZeilen(lasten);
+    platform::MessageDlg(SprachText("Das Modell enthält Lasten, die nicht ganz auf ihrem Stab liegen:" + CRLF + CRLF +
+                                        zeilen + CRLF + "Die Lasten bleiben, wie sie sind.",
+                                    "The model holds loads that do not lie wholly on their beam:" + CRLF + CRLF +
+                                        zeilen + CRLF + "The loads are left as they are."),
+                         platform::MsgTyp::Warnung, platform::Knopf::OK);
+    return Pruefstatus::Gut;
+}
+
 Pruefstatus PruefeTeilung()
 {
     const TBerechnungsparameter& p = Berechnungsparameter;

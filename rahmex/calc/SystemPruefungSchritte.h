@@ -16,6 +16,9 @@ void RepariereKriterien();
 // Every reference and count of the model except the bars' sections (those are reported by
 // PruefeStabQuerschnitte); a fault stops the check.
 Pruefstatus PruefeVerweise();
+// The loads that do not lie wholly on their bar, named in a warning with what the calculation
+// does with them, as the opening of a file names them (Lastpositionshinweise); the check goes on.
+Pruefstatus PruefeLastpositionen();
 // Criteria from which no bar subdivision can be made.
 Pruefstatus PruefeTeilung();
 // Nodes with a free degree of freedom; marks them when the user asks.

@@ -6,6 +6,7 @@
 #include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/Lastposition.h"
 #include "rahmex/model/ModellFenster.h"
+#include "rahmex/model/Stablaenge.h"
 #include "rahmex/shell/LastSkalierung.h"
 
 namespace rahmex {
@@ -61,6 +62,19 @@ std::vector<std::string> PruefePositionen(bool (*gruppe)(int typ), const Positio
         fehler.push_back(SprachText(anfang.Name + ": " + a + " liegt vor dem Stabanfang (kleiner als 0)",
                                     anfang.Name + ": " + a + " lies before the beam start (less than 0)"));
     if (!ende || !(anfang.Feld.Gefuellt() || ende->Feld.Gefuellt())) return fehler;
+    // A stretch starting beyond its bar's end: the calculation would leave it out.
+    if (anfang.Feld.Gefuellt())
+        FuerAusgewaehlteLasten(gruppe, [&](TStab& s, TBelastung& b) {
+            if (!KnotenListe.Gueltig(s.KnA) || !KnotenListe.Gueltig(s.KnE)) return;
+            const double l = Stablaenge(s, KnotenListe);
+            if (!(anfang.Wert > l + Positionstoleranz)) return;
+            const int i = StabListe.IndexOf(&s), j = s.Last1F.IndexOf(&b);
+            const std::string el = EigenschaftsZahl(l);
+            const std::string stab = std::to_string(i) + " (" + el + " m), ", last = std::to_string(j + 1);
+            const std::string feld = anfang.Name + ": " + a;
+            fehler.push_back(SprachText(feld + " liegt hinter dem Ende von Stab " + stab + "Last " + last,
+                                        feld + " lies beyond the end of beam " + stab + "load " + last));
+        });
     const std::string e = platform::Trimme(ende->Feld.Text);
     if (anfang.Feld.Gefuellt() && ende->Feld.Gefuellt()) {
         if (EndeVorAnfang(anfang.Wert, ende->Wert))

@@ -1,7 +1,9 @@
 #include "rahmex/input/Knoteneigenschaften.h"
 
 #include <cmath>
+#include <utility>
 
+#include "platform/core/TextUmwandlung.h"
 #include "rahmex/input/Knotendialog.h"
 #include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Globals.h"
@@ -10,6 +12,7 @@
 #include "rahmex/model/Stablaenge.h"
 #include "rahmex/model/UndoRing.h"
 #include "rahmex/model/VereinigeKnoten.h"
+#include "rahmex/model/Wertgrenzen.h"
 
 namespace rahmex {
 
@@ -126,6 +129,19 @@ void KlickeFest(KnotenEigenschaften& e, int r, bool fest)
     e.Fest[i].Setze(fest ? 1 : 0);
     e.Steifigkeit[i].Setze(fest ? "1E16" : "0");
     if (r < 2 && !e.WinkelFrei()) e.Winkel.Setze("0");
+}
+
+std::vector<std::string> PruefeKnoten(const KnotenEigenschaften& e)
+{
+    std::vector<std::string> fehler;
+    const double g = Wertgrenzen::Koordinate;
+    for (const auto& [name, feld] : {std::pair<const char*, const TFeld&>{"x", e.X}, {"y", e.Y}}) {
+        if (!feld.Gefuellt() || std::fabs(feld.Zahl()) <= g) continue;
+        const std::string t = std::string(name) + ": " + platform::Trimme(feld.Text), grenze = EigenschaftsZahl(g);
+        fehler.push_back(SprachText(t + " liegt nicht zwischen -" + grenze + " und " + grenze + " m",
+                                    t + " is not between -" + grenze + " and " + grenze + " m"));
+    }
+    return fehler;
 }
 
 void SchreibeKnoten(const KnotenEigenschaften& e)

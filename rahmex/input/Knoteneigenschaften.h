@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "rahmex/input/Eigenschaftsfelder.h"
 #include "rahmex/model/TKnoten.h"
@@ -32,6 +33,9 @@ KnotenEigenschaften SammleKnoten();
 void WaehleLagertyp(KnotenEigenschaften& e, int typ);
 // A click on the box of direction r ends its grey state: rigid "1E16" or "0".
 void KlickeFest(KnotenEigenschaften& e, int r, bool fest);
+// OK refuses a coordinate typed beyond the bound the calculation takes (Wertgrenzen::Koordinate),
+// naming field and text.
+std::vector<std::string> PruefeKnoten(const KnotenEigenschaften& e);
 // OK: undo step, changed fields into every selected node, coincident nodes merged, bar lengths
 // recomputed, refresh. A direction whose box and stiffness are untouched keeps its condition.
 void SchreibeKnoten(const KnotenEigenschaften& e);

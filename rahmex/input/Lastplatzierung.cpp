@@ -6,6 +6,7 @@
 #include "platform/core/Dialoge.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/Lastposition.h"
 
 namespace rahmex {
 
@@ -76,10 +77,9 @@ EinzellastPlatzierung PlatziereEinzellast(int stab, const EinzellastEingabe& e)
 
 double Endordinate(int stab, const TBelastung& b)
 {
-    const double xe = b.xEnde >= 0.0 ? b.xEnde : StablaengeJetzt(stab);
     double f = 1.0;
     if (IstProjizierteLinienlast(b.Typ)) f = ProjektionsAnteil(b.Typ, Projektionsfaktor(stab, false), Projektionsfaktor(stab, true));
-    return (xe - b.xAnfg) * f * b.Wert2 + b.Wert1;
+    return Endordinate(b, LageAufStab(b, StablaengeJetzt(stab)), f);
 }
 
 LinienlastPlatzierung PlatziereLinienlast(int stab, const LinienlastEingabe& e)

@@ -43,8 +43,8 @@ struct LinienlastPlatzierung {
 
 // Mode 9: a line load (or prestrain on its page) on the bar, from the fields.
 LinienlastPlatzierung PlatziereLinienlast(int stab, const LinienlastEingabe& e);
-// Ordinate of a line load at the end of its stretch (at xEnde, or at the bar end when xEnde
-// is negative); projected kinds measure the gradient on the projected length.
+// Ordinate of a line load at the end of its stretch on the bar, as the calculation ends it
+// (LageAufStab); projected kinds measure the gradient on the projected length.
 double Endordinate(int stab, const TBelastung& b);
 
 // Mode 13: a nodal load or prescribed deformation at the node. An older one of the same

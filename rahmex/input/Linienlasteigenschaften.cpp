@@ -6,6 +6,7 @@
 #include "rahmex/input/Lastdialoge.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
+#include "rahmex/model/Lastposition.h"
 #include "rahmex/model/Stablaenge.h"
 #include "rahmex/model/UndoRing.h"
 
@@ -25,6 +26,18 @@ void Werte(LinienlastEigenschaften& e, double p, double g, double l, double lp, 
     e.Laenge = projiziert ? SprachText("Länge  = ", "Length = ") + Zahl4(lp) + " m (" + Zahl4(l) + " m)" : LaengenText(l);
     e.Resultante = "Res. F = " + Zahl4(p * lw + g * lw * lw / 2.0) + " kN";
     e.Endwert = ZahlZuText(5, 1, p + g * lw);
+}
+
+// The values of a load of kind typ from xa to xe (a negative end: up to the bar end) over what
+// of it lies on the bar of the dialog, as the calculation takes it.
+void Werte(LinienlastEigenschaften& e, int typ, double p, double g, double xa, double xe)
+{
+    TBelastung b;
+    b.Typ = typ;
+    b.xAnfg = xa;
+    b.xEnde = xe;
+    const double l = LageAufStab(b, e.L).Laenge();
+    Werte(e, p, g, l, l * ProjektionsAnteil(typ, e.AnteilX, e.AnteilY), IstProjizierteLinienlast(typ));
 }
 
 // The load case shown: the common one (when it is in the box), else the blank entry.
@@ -50,15 +63,15 @@ LinienlastEigenschaften SammleLinienlasten()
         }
         ref = &b;
         e.Typ = b.Typ;
-        const bool projiziert = IstProjizierteLinienlast(b.Typ);
-        if (projiziert && KnotenListe.Gueltig(s.KnA) && KnotenListe.Gueltig(s.KnE)) SetLength(s, KnotenListe);
-        e.L = s.LGes;
-        if (KnotenListe.Gueltig(s.KnA) && KnotenListe.Gueltig(s.KnE) && e.L > 0.0) {
+        // The bar's length from its nodes, as the calculation measures it.
+        const bool knoten = KnotenListe.Gueltig(s.KnA) && KnotenListe.Gueltig(s.KnE);
+        if (knoten && IstProjizierteLinienlast(b.Typ)) SetLength(s, KnotenListe);
+        e.L = knoten ? Stablaenge(s, KnotenListe) : s.LGes;
+        if (knoten && e.L > 0.0) {
             e.AnteilX = std::fabs(KnotenListe[s.KnA].xReal - KnotenListe[s.KnE].xReal) / e.L;
             e.AnteilY = std::fabs(KnotenListe[s.KnA].yReal - KnotenListe[s.KnE].yReal) / e.L;
         }
-        const double l = (b.xEnde > 0.0 ? std::min(b.xEnde, e.L) : e.L) - b.xAnfg;
-        Werte(e, b.Wert1, b.Wert2, l, l * ProjektionsAnteil(b.Typ, e.AnteilX, e.AnteilY), projiziert);
+        Werte(e, b.Typ, b.Wert1, b.Wert2, b.xAnfg, b.xEnde);
     });
     if (!ref) return e;
     e.EinzelWerte = e.Anzahl == 1;
@@ -78,11 +91,8 @@ LinienlastEigenschaften SammleLinienlasten()
 void AktualisiereLinienlastWerte(LinienlastEigenschaften& e)
 {
     if (!e.EinzelWerte) return;
-    const double p = e.FF.Zahl(), g = e.FS.Zahl(), xa = e.Xa.Zahl();
-    const double xe = e.BalkenEnde ? e.L : e.Xe.Zahl();
-    const double l = xe - xa;
     const int typ = e.Richtung.Wert >= 0 ? KnopfTyp(LinienrichtungTyp, e.Richtung.Wert) : e.Typ;
-    Werte(e, p, g, l, l * ProjektionsAnteil(typ, e.AnteilX, e.AnteilY), IstProjizierteLinienlast(typ));
+    Werte(e, typ, e.FF.Zahl(), e.FS.Zahl(), e.Xa.Zahl(), e.BalkenEnde ? -1.0 : e.Xe.Zahl());
 }
 
 void SetzeBalkenEndeEigenschaft(TFeld& xe, const TFeld& xa, bool an) { xe.Setze(an ? "-1" : xa.Text); }

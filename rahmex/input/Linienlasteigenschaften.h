@@ -16,10 +16,11 @@ struct LinienlastEigenschaften {
     TFeld FF, FS, Xa, Xe;
     bool BalkenEnde = false;
     TWahl Lastfall;
-    // One load: the loaded length, the resultant and the end value, updated as the user types.
+    // One load: the loaded length, the resultant and the end value of what lies on the bar as the
+    // calculation takes it (LageAufStab), updated as the user types.
     bool EinzelWerte = false;
     std::string Laenge, Resultante, Endwert;
-    double L = 0.0, AnteilX = 0.0, AnteilY = 0.0;  // bar length, |xA − xE|/L, |yA − yE|/L
+    double L = 0.0, AnteilX = 0.0, AnteilY = 0.0;  // bar length from its nodes, |xA − xE|/L, |yA − yE|/L
     int Typ = 0;  // the one load's kind, measured by while no button is chosen
 };
 

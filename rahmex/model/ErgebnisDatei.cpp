@@ -432,18 +432,45 @@ bool LadeErgebnis(int n)
     return true;
 }
 
-bool UmbenenneErgebnis(int satz)
+namespace {
+
+// The rename of UmbenenneErgebnis; `uebernommen` says whether the list took the file's titles.
+bool Umbenennen(int satz, bool& uebernommen)
 {
     std::vector<TSavedErg> titel;
     const Fehler f = SchreibeNeu({Vorgang::Umbenennen, ErgSpeicherListe.Gueltig(satz) ? satz : -1}, titel);
+    uebernommen = true;
     if (f == Fehler::Geaendert) {
         UebernimmTitel(titel);
         MeldeGeaendert();
         return false;
     }
     // After a failure the list keeps describing the file: the titles on disk come back.
-    if (f == Fehler::Keiner || SelbeSaetze(titel, ErgSpeicherListe.Gueltig(satz) ? satz : -1)) UebernimmTitel(titel);
+    if (f == Fehler::Keiner || SelbeSaetze(titel, ErgSpeicherListe.Gueltig(satz) ? satz : -1))
+        UebernimmTitel(titel);
+    else
+        uebernommen = false;
     return f == Fehler::Keiner;
+}
+
+} // namespace
+
+bool UmbenenneErgebnis(int satz)
+{
+    bool uebernommen = false;
+    return Umbenennen(satz, uebernommen);
+}
+
+bool UmbenenneErgebnis(int satz, const std::string& titel)
+{
+    if (!ErgSpeicherListe.Gueltig(satz)) return false;
+    const std::string alt = ErgSpeicherListe[satz].Bezeichnung;
+    ErgSpeicherListe[satz].Bezeichnung = titel;
+    bool uebernommen = false;
+    const bool ok = Umbenennen(satz, uebernommen);
+    // A file that could not be read keeps its title, and so does the list.
+    if (!ok && !uebernommen) ErgSpeicherListe[satz].Bezeichnung = alt;
+    return ok;
 }
 
 bool LoescheErgebnis(int n)

@@ -48,6 +48,9 @@ bool LadeErgebnis(int n);
 // another program, keeps its titles; the list is read again and the user told so. After any
 // other failure the list has the titles of the file again.
 bool UmbenenneErgebnis(int satz = -1);
+// Set `satz` renamed to `titel`: the list takes the title when the file does; a file that cannot
+// be read leaves both as they were.
+bool UmbenenneErgebnis(int satz, const std::string& titel);
 
 // Deletes set n (0-based) from the file and from ErgSpeicherListe; the file goes with its last
 // set, checked and removed under the lock of the saves (a failure says why), also when this

@@ -385,17 +385,16 @@ std::vector<std::string> PruefeKriterien(const ModellBezug& m) { return Pruefung
 
 namespace {
 
-// What the bar element does with the positions of load j of bar i, b, on a bar of length l, as
-// texts; none while the load lies on its bar.
-void Lastpositionshinweise(int i, int j, const TBelastung& b, double l, std::vector<std::string>& texte)
+// What the bar element does with the positions of load j of bar i, b, lying as g on a bar of
+// length l off which it lies (a projected line load's gradient counting `anteil` per metre along
+// the bar), as texts.
+void Lastpositionshinweise(int i, int j, const TBelastung& b, const Lastlage& g, double l, double anteil,
+                           std::vector<std::string>& texte)
 {
     const bool strecke = b.IstStreckenlast();
-    const bool vertauscht = strecke && EndeVorAnfang(b.xAnfg, b.xEnde), davor = VorStabanfang(b.xAnfg);
-    const bool anfang = b.xAnfg > l + Positionstoleranz, ende = strecke && b.xEnde > l + Positionstoleranz;
-    if (!vertauscht && !davor && !anfang && !ende) return;
     const std::string de = "Stab " + Nr(i) + ", Last " + Nr1(j) + ": ";
     const std::string en = "Beam " + Nr(i) + ", load " + Nr1(j) + ": ";
-    if (vertauscht) {
+    if (g.Vertauscht) {
         const std::string xe = Wert(b.xEnde) + " m", xa = Wert(b.xAnfg) + " m";
         texte.push_back(SprachText(de + "das Lastende x = " + xe + " liegt vor dem Lastanfang x = " + xa +
                                        "; die Berechnung lehnt das Modell ab, bis die Last berichtigt ist.",
@@ -403,22 +402,37 @@ void Lastpositionshinweise(int i, int j, const TBelastung& b, double l, std::vec
                                        "; the calculation refuses the model until the load is corrected."));
         return;
     }
-    if (davor) {
+    if (g.VorStab) {
         const std::string vor = Wert(b.xAnfg) + " m liegt vor dem Stabanfang; die Berechnung ";
         const std::string before = Wert(b.xAnfg) + " m lies before the beam start; the calculation ";
-        texte.push_back(strecke ? SprachText(de + "der Lastanfang x = " + vor + "lässt sie am Stabanfang beginnen.",
-                                             en + "the load start x = " + before + "starts it at the beam start.")
-                                : SprachText(de + "die Lastposition x = " + vor + "setzt sie an den Stabanfang.",
-                                             en + "the load position x = " + before + "applies it at the beam start."));
+        // A line load keeps its start value there: every ordinate moves by its gradient over the
+        // stretch before the bar.
+        const double verschiebung = b.IstLinienlast() ? (b.xAnfg - g.Anfang) * anteil * b.Wert2 : 0.0;
+        if (verschiebung != 0.0) {
+            const std::string um = Wert(verschiebung) + " kN/m";
+            texte.push_back(SprachText(de + "der Lastanfang x = " + vor +
+                                           "lässt sie am Stabanfang mit ihrem Anfangswert beginnen und verschiebt so "
+                                           "jede Ordinate um " + um + ".",
+                                       en + "the load start x = " + before +
+                                           "starts it at the beam start with its start value, which moves every "
+                                           "ordinate by " + um + "."));
+        } else {
+            if (strecke)
+                texte.push_back(SprachText(de + "der Lastanfang x = " + vor + "lässt sie am Stabanfang beginnen.",
+                                           en + "the load start x = " + before + "starts it at the beam start."));
+            else
+                texte.push_back(SprachText(de + "die Lastposition x = " + vor + "setzt sie an den Stabanfang.",
+                                           en + "the load position x = " + before + "applies it at the beam start."));
+        }
     }
-    if (!anfang && !ende) return;
-    const double x = anfang ? b.xAnfg : b.xEnde;
+    if (!g.AnfangDahinter && !g.EndeDahinter) return;
+    const double x = g.AnfangDahinter ? b.xAnfg : b.xEnde;
     const std::string hinter = Wert(x) + " m liegt hinter dem Stabende (" + Wert(l) + " m); die Berechnung ";
     const std::string beyond = Wert(x) + " m lies beyond the beam end (" + Wert(l) + " m); the calculation ";
-    if (anfang && strecke)
+    if (g.AnfangDahinter && strecke)
         texte.push_back(SprachText(de + "der Lastanfang x = " + hinter + "lässt sie weg.",
                                    en + "the load start x = " + beyond + "leaves it out."));
-    else if (anfang)
+    else if (g.AnfangDahinter)
         texte.push_back(SprachText(de + "die Lastposition x = " + hinter + "setzt sie an das Stabende.",
                                    en + "the load position x = " + beyond + "applies it at the beam end."));
     else
@@ -438,7 +452,13 @@ std::vector<std::string> Lastpositionshinweise(const ModellBezug& m)
         for (int j = 0; j < s.Last1F.Count(); ++j) {
             const TBelastung& b = s.Last1F[j];
             if (IstBettung(b.Typ)) continue; // its positions name spring laws
-            Lastpositionshinweise(i, j, b, l, texte);
+            const Lastlage g = LageAufStab(b, l);
+            if (g.AufDemStab()) continue;
+            const TKnoten& a = m.Knoten[s.KnA];
+            const TKnoten& e = m.Knoten[s.KnE];
+            const double ax = l > 0.0 ? std::fabs(e.xReal - a.xReal) / l : 0.0;
+            const double ay = l > 0.0 ? std::fabs(e.yReal - a.yReal) / l : 0.0;
+            Lastpositionshinweise(i, j, b, g, l, ProjektionsAnteil(b.Typ, ax, ay), texte);
         }
     }
     return texte;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "rahmex/model/Lastposition.h"
+
 namespace rahmex {
 
 double Stablaenge(const TStab& s, const platform::Sammlung<TKnoten>& knoten)
@@ -15,18 +17,18 @@ void SetLength(TStab& s, const platform::Sammlung<TKnoten>& knoten) { s.LGes = S
 
 double Endordinate(const TBelastung& b, const TStab& s, const platform::Sammlung<TKnoten>& knoten)
 {
-    const double xe = b.xEnde >= 0.0 ? b.xEnde : s.LGes;
+    const bool knotenDa = knoten.Gueltig(s.KnA) && knoten.Gueltig(s.KnE);
+    const double l = knotenDa ? Stablaenge(s, knoten) : s.LGes;
     double anteil = 1.0;
     if (IstProjizierteLinienlast(b.Typ)) {
         anteil = 0.0;
-        const double l = knoten.Gueltig(s.KnA) && knoten.Gueltig(s.KnE) ? Stablaenge(s, knoten) : 0.0;
-        if (l > 0.0) {
+        if (knotenDa && l > 0.0) {
             const TKnoten& a = knoten[s.KnA];
             const TKnoten& e = knoten[s.KnE];
             anteil = ProjektionsAnteil(b.Typ, std::fabs(e.xReal - a.xReal) / l, std::fabs(e.yReal - a.yReal) / l);
         }
     }
-    return (xe - b.xAnfg) * anteil * b.Wert2 + b.Wert1;
+    return Endordinate(b, LageAufStab(b, l), anteil);
 }
 
 } // namespace rahmex

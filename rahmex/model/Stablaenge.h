@@ -12,9 +12,10 @@ double Stablaenge(const TStab& s, const platform::Sammlung<TKnoten>& knoten);
 // LGes := the distance of the end nodes.
 void SetLength(TStab& s, const platform::Sammlung<TKnoten>& knoten);
 
-// The ordinate at the end of line load `b` on bar `s` (at LGes when it runs to the bar's end): its
-// gradient counts per metre along the bar, a projected kind's per metre of the bar's extent across
-// the direction its table names (ProjektionsAnteil; none while an end node is not valid).
+// The ordinate at the end of line load `b` on bar `s` where the calculation ends it (LageAufStab on
+// the length from the nodes, LGes while an end node is not valid): its gradient counts per metre
+// along the bar, a projected kind's per metre of the bar's extent across the direction its table
+// names (ProjektionsAnteil; none while an end node is not valid).
 double Endordinate(const TBelastung& b, const TStab& s, const platform::Sammlung<TKnoten>& knoten);
 
 } // namespace rahmex

@@ -8,7 +8,9 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/core/Dialoge.h"
 #include "rahmex/model/Globals.h"
+#include "rahmex/model/HilfsFunctions.h"
 
 namespace rahmex {
 
@@ -71,7 +73,7 @@ std::vector<int> Ziele(const platform::Sammlung<TKnoten>& knoten)
 // Nodal loads of removed nodes go to their survivor, unless the survivor already holds a load
 // of the same load case and kind: its own load wins, and of several removed nodes the one
 // with the higher position.
-void DoppelteKnotenlastenEntfernen(const ModellZiel& m, const std::vector<int>& ziel)
+int DoppelteKnotenlastenEntfernen(const ModellZiel& m, const std::vector<int>& ziel)
 {
     auto z = [&](int i) { return ziel[static_cast<std::size_t>(i)]; };
     const int n = static_cast<int>(ziel.size());
@@ -89,24 +91,34 @@ void DoppelteKnotenlastenEntfernen(const ModellZiel& m, const std::vector<int>& 
         const TKnotenlast& k = m.Knotenlasten[i];
         if (!belegt.emplace(z(k.KnNr), k.Lastfall, k.Typ).second) weg[static_cast<std::size_t>(i)] = true;
     }
+    int geloescht = 0;
     for (int i = m.Knotenlasten.Count() - 1; i >= 0; --i)
-        if (weg[static_cast<std::size_t>(i)]) m.Knotenlasten.Delete(i);
+        if (weg[static_cast<std::size_t>(i)]) {
+            m.Knotenlasten.Delete(i);
+            ++geloescht;
+        }
+    return geloescht;
 }
 
-void EntferneDoppelteStaebe(platform::Sammlung<TStab>& staebe)
+// The bars removed that held loads, from the last: position and number of loads.
+std::vector<std::pair<int, int>> EntferneDoppelteStaebe(platform::Sammlung<TStab>& staebe)
 {
     std::map<std::pair<int, int>, int> letzter;
     auto schluessel = [](const TStab& s) { return std::minmax(s.KnA, s.KnE); };
     for (int i = 0; i < staebe.Count(); ++i) letzter[schluessel(staebe[i])] = i;
+    std::vector<std::pair<int, int>> mitLasten;
     for (int i = staebe.Count() - 1; i >= 0; --i) {
         const TStab& s = staebe[i];
-        if (s.KnA == s.KnE || letzter[schluessel(s)] != i) staebe.Delete(i);
+        if (s.KnA != s.KnE && letzter[schluessel(s)] == i) continue;
+        if (s.Last1F.Count() > 0) mitLasten.emplace_back(i, s.Last1F.Count());
+        staebe.Delete(i);
     }
+    return mitLasten;
 }
 
 } // namespace
 
-std::vector<int> VereinigeKnoten(const ModellZiel& m)
+std::vector<int> VereinigeKnoten(const ModellZiel& m, GeloeschteLasten* geloescht)
 {
     const int n = m.Knoten.Count();
     const int akt = &m.Knoten == &KnotenListe && AktKnoten ? KnotenListe.IndexOf(AktKnoten) : -1;
@@ -115,7 +127,7 @@ std::vector<int> VereinigeKnoten(const ModellZiel& m)
 
     for (int i = 0; i < n; ++i)
         if (z(i) != i && !HatLager(m.Knoten[z(i)]) && HatLager(m.Knoten[i])) UebernimmLager(m.Knoten[z(i)], m.Knoten[i]);
-    DoppelteKnotenlastenEntfernen(m, ziel);
+    const int knotenlasten = DoppelteKnotenlastenEntfernen(m, ziel);
 
     std::vector<int> neu(static_cast<std::size_t>(n), -1);
     for (int i = 0, k = 0; i < n; ++i)
@@ -134,10 +146,41 @@ std::vector<int> VereinigeKnoten(const ModellZiel& m)
     for (int i = n - 1; i >= 0; --i)
         if (z(i) != i) m.Knoten.Delete(i);
     if (akt >= 0) AktKnoten = &KnotenListe[position[static_cast<std::size_t>(akt)]];
-    EntferneDoppelteStaebe(m.Staebe);
+    std::vector<std::pair<int, int>> staebe = EntferneDoppelteStaebe(m.Staebe);
+    if (geloescht) {
+        std::reverse(staebe.begin(), staebe.end());
+        geloescht->Staebe = std::move(staebe);
+        geloescht->Knotenlasten = knotenlasten;
+    }
     return position;
 }
 
-void VereinigeKnoten() { VereinigeKnoten(GlobalesModellZiel()); }
+std::string GeloeschteLastenText(const GeloeschteLasten& g)
+{
+    if (g.Leer()) return {};
+    std::string zeilen;
+    for (const auto& [stab, lasten] : g.Staebe) {
+        const std::string n = std::to_string(lasten), nr = std::to_string(stab);
+        zeilen += "   " + SprachText("Stab " + nr + " mit " + (lasten == 1 ? "seiner Last" : "seinen " + n + " Lasten"),
+                                     "beam " + nr + " with " + (lasten == 1 ? "its load" : "its " + n + " loads")) +
+                  "\r\n";
+    }
+    if (g.Knotenlasten > 0) {
+        const std::string n = std::to_string(g.Knotenlasten);
+        zeilen += "   " + SprachText(g.Knotenlasten == 1 ? "eine Knotenlast" : n + " Knotenlasten",
+                                     g.Knotenlasten == 1 ? "one nodal load" : n + " nodal loads") +
+                  "\r\n";
+    }
+    return SprachText("Das Vereinigen der Knoten hat gelöscht:\r\n\r\n" + zeilen +
+                          "\r\n\"Rückgängig\" holt sie zurück.",
+                      "Merging the nodes deleted:\r\n\r\n" + zeilen + "\r\n\"Undo\" brings them back.");
+}
+
+void VereinigeKnoten()
+{
+    GeloeschteLasten g;
+    VereinigeKnoten(GlobalesModellZiel(), &g);
+    if (!g.Leer()) platform::MessageDlg(GeloeschteLastenText(g), platform::MsgTyp::Information, platform::Knopf::OK);
+}
 
 } // namespace rahmex

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "rahmex/model/ModellZiel.h"
@@ -20,9 +22,20 @@ inline constexpr double KnotenToleranz = 1e-4;
 // either direction) only the one with the highest position stays, each with its loads.
 // Returns the new position of every old node position. On the global model AktKnoten follows
 // its node.
-std::vector<int> VereinigeKnoten(const ModellZiel& m);
+// What a merge deleted: the bars it removed that held loads (their positions before the merge and
+// how many loads each held) and the nodal loads it dropped.
+struct GeloeschteLasten {
+    std::vector<std::pair<int, int>> Staebe;
+    int Knotenlasten = 0;
+    bool Leer() const { return Staebe.empty() && Knotenlasten == 0; }
+};
+std::vector<int> VereinigeKnoten(const ModellZiel& m, GeloeschteLasten* geloescht = nullptr);
 
-// The same on the global model.
+// The same on the global model; the loads it deleted are named in a message (undo brings them
+// back: every caller takes its undo step before).
 void VereinigeKnoten();
+
+// The message's lines for what a merge deleted (current language); empty when nothing.
+std::string GeloeschteLastenText(const GeloeschteLasten& g);
 
 } // namespace rahmex

@@ -5,6 +5,7 @@
 
 #include "platform/core/Pixel.h"
 #include "rahmex/model/Globals.h"
+#include "rahmex/model/Lastposition.h"
 #include "rahmex/shell/Zeichenparameter.h"
 
 namespace rahmex {
@@ -78,15 +79,14 @@ void AufProjektion(TBelastung& b, double q1, double q2, Globalachse quer)
     }
 }
 
-void Linienlast(TBelastung& b, const TStabLage& s, double xEnd)
+void Linienlast(TBelastung& b, const TStabLage& s, const Lastlage& lage)
 {
     const TZeichenparameter& z = Zeichenparameter;
     const double hoehe = IntEinstellungen[EinstPos::LinienlastGroesse];
-    double gefaelle = b.Wert2;
-    if (IstProjizierteLinienlast(b.Typ) && s.L > 0.0)
-        gefaelle *= ProjektionsAnteil(b.Typ, std::fabs(s.dx) / s.L, std::fabs(s.dy) / s.L);
+    const bool projiziert = IstProjizierteLinienlast(b.Typ) && s.L > 0.0;
+    const double anteil = projiziert ? ProjektionsAnteil(b.Typ, std::fabs(s.dx) / s.L, std::fabs(s.dy) / s.L) : 1.0;
     const double q1 = b.Wert1 / z.MaxLinienlast * hoehe;
-    const double q2 = (b.Wert1 + (xEnd - b.xAnfg) * gefaelle) / z.MaxLinienlast * hoehe;
+    const double q2 = Endordinate(b, lage, anteil) / z.MaxLinienlast * hoehe;
     if (IstProjizierteLinienlast(b.Typ)) {
         AufProjektion(b, q1, q2, ProjektionsQuer(b.Typ));
         return;
@@ -135,18 +135,18 @@ void Einzelkraft(TBelastung& b, const TStabLage& s)
 
 void BerechneStablastPunkte(TBelastung& b, const TStabLage& s)
 {
-    const platform::Punkt p1 = Entlang(s, b.xAnfg);
+    // What of the load lies on its bar, as the calculation takes it.
+    const Lastlage lage = LageAufStab(b, s.L);
+    const platform::Punkt p1 = Entlang(s, lage.Anfang);
     b.x1Pix = p1.x;
     b.y1Pix = p1.y;
-    const bool mitEnde = b.IstStreckenlast();
-    const double xEnd = b.xEnde >= 0.0 && b.xEnde <= s.L ? b.xEnde : s.L;
-    if (mitEnde) {
-        const platform::Punkt p4 = Entlang(s, xEnd);
+    if (b.IstStreckenlast()) {
+        const platform::Punkt p4 = Entlang(s, lage.Ende);
         b.x4Pix = p4.x;
         b.y4Pix = p4.y;
     }
     if (IstLinienlast(b.Typ)) {
-        Linienlast(b, s, xEnd);
+        Linienlast(b, s, lage);
         return;
     }
     const double si = std::sin(s.phi), co = std::cos(s.phi);

@@ -19,7 +19,8 @@ struct TStabLage {
     double dx = 0.0, dy = 0.0;
 };
 
-// Symbol points of one bar load (x1Pix … y4bPix) for the bar's position; line loads are
+// Symbol points of one bar load (x1Pix … y4bPix) for the bar's position, over what of the load
+// lies on the bar as the calculation takes it (LageAufStab); line loads are
 // scaled by Zeichenparameter.MaxLinienlast and the setting LinienlastGroesse, forces by
 // MaxEinzelkraft and EinzellastGroesse, pre-strain bands by VordehnungGroesse. Kinds without
 // symbol points keep theirs.

@@ -128,6 +128,8 @@ void TEigenschaftenKnoten::Anzeigen()
     editWinkel_->setEnabled(e_.WinkelFrei());
 }
 
+std::vector<std::string> TEigenschaftenKnoten::Pruefe() const { return PruefeKnoten(e_); }
+
 void TEigenschaftenKnoten::Schreibe() { SchreibeKnoten(e_); }
 
 void TEigenschaftenKnoten::BtnAuflagerbreiteClick()

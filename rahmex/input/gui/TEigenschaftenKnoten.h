@@ -21,6 +21,7 @@ public:
 
 protected:
     void Sammle() override;
+    std::vector<std::string> Pruefe() const override;
     void Schreibe() override;
 
 private:

@@ -179,22 +179,25 @@ void TGespeicherteErg::TextKeyDown(int taste)
         std::string titel;
         if (ErgSpeicherListe.Gueltig(satz) &&
             NeuerTitel(ErgSpeicherListe[satz], p->Text()->text().toStdString(), titel)) {
-            ErgSpeicherListe[satz].Bezeichnung = titel;
-            p->Titel()->setText(Q(titel));
-            const auto vorher = ListenBild(ErgSpeicherListe);
+            auto erwartet = ListenBild(ErgSpeicherListe);
             bool ok = false;
             {
                 const Sanduhr sanduhr;
-                ok = UmbenenneErgebnis(satz);
+                ok = UmbenenneErgebnis(satz, titel);
             }
-            if (ok) BelastungsTitel = titel;
+            if (ok) {
+                BelastungsTitel = titel;
+                erwartet[static_cast<std::size_t>(satz)].Bezeichnung = titel;
+            }
             // The list took the file's titles, which other programs may have changed, or which a
-            // failed rename left.
-            if (ListenBild(ErgSpeicherListe) != vorher) {
+            // failed rename left; a file that could not be read left the title as it was.
+            if (ListenBild(ErgSpeicherListe) != erwartet) {
                 if (ok)
                     ZeigeListe(false);
                 else
                     ListeNeuGelesen();
+            } else {
+                p->Titel()->setText(Q(ErgSpeicherListe[satz].Bezeichnung));
             }
             NeuZeichnen();
         }

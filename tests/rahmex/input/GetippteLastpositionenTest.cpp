@@ -141,8 +141,12 @@ const Fall Faelle[] = {
      {"x.begin: 3 lies beyond the load end x = 2 m of beam 0, load 1"}, 1, 2, ""},
     {"LinienlastEndeVorSeinemAnfang", Lastart::LinienlastGlobalX, 3, 4, [] { Linienlast("", "2,5"); },
      {"x.end: 2,5 lies before the load start x = 3 m of beam 0, load 1"}, 3, 4, ""},
-    {"LinienlastHinterDasEnde", Lastart::LinienlastLokalX, 1, 2, [] { Linienlast("6", "bis"); }, {}, 6, -1,
-     "Beam 0, load 1: the load start x = 6 m lies beyond the beam end (5 m); the calculation leaves it out."},
+    // A start beyond the bar's end refused: the calculation would leave the stretch out.
+    {"LinienlastHinterDasEnde", Lastart::LinienlastLokalX, 1, 2, [] { Linienlast("6", "bis"); },
+     {"x.begin: 6 lies beyond the end of beam 0 (5 m), load 1"}, 1, 2, ""},
+    {"VordehnungHinterDasEnde", Lastart::Vordehnung, 1, 2, [] { Vordehnung("5,5", "6"); },
+     {"x.begin: 5,5 lies beyond the end of beam 0 (5 m), load 1"}, 1, 2, ""},
+    {"LinienlastAmEnde", Lastart::LinienlastGlobalY, 1, 2, [] { Linienlast("5", "bis"); }, {}, 5, -1, ""},
     {"LinienlastEndeHinterDemStab", Lastart::LinienlastProjektionY, 1, 2, [] { Linienlast("", "8"); }, {}, 1, 8,
      "Beam 0, load 1: the load end x = 8 m lies beyond the beam end (5 m); the calculation takes it up to the beam "
      "end."},

@@ -55,6 +55,44 @@ TEST_F(LinienlastBeispiel, GlobalYProjizierteLaenge)
     EXPECT_EQ(e.Endwert, "4,4");
 }
 
+// What of a load lies on its 5 m bar, as the calculation takes it: its start (stored, typed) before
+// the bar taken at 0 with its stored start value, its end beyond the bar at the bar's end, the
+// stretch starting beyond the end left out. Start, end, and the shown values.
+struct AufDemStabFall {
+    const char* name;
+    double xa, xe;
+    const char* laenge;
+    const char* resultante;
+    const char* endwert;
+};
+
+class LinienlastAufDemStab : public LinienlastBeispiel, public ::testing::WithParamInterface<AufDemStabFall> {};
+
+TEST_P(LinienlastAufDemStab, ZeigtWasDieRechnungNimmt)
+{
+    const AufDemStabFall& f = GetParam();
+    Last(0, 4, 2, 1, f.xa, f.xe, 1);
+    LinienlastEigenschaften e = SammleLinienlasten();
+    EXPECT_EQ(e.Laenge, f.laenge);
+    EXPECT_EQ(e.Resultante, f.resultante);
+    EXPECT_EQ(e.Endwert, f.endwert);
+    // A kind button computes them anew from the fields: the same.
+    e.Richtung.Setze(TypKnopf(LinienrichtungTyp, 4));
+    AktualisiereLinienlastWerte(e);
+    EXPECT_EQ(e.Laenge, f.laenge);
+    EXPECT_EQ(e.Resultante, f.resultante);
+    EXPECT_EQ(e.Endwert, f.endwert);
+}
+
+// 2 kN/m rising by 1 kN/m per metre: over l, 2·l + l²/2 kN, ending at 2 + l.
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, LinienlastAufDemStab,
+    ::testing::Values(AufDemStabFall{"EndeHinterDemStab", 2.5, 6.5, "Länge  = 2,5 m", "Res. F = 8,125 kN", "4,5"},
+                      AufDemStabFall{"AnfangHinterDemStab", 5.5, -1, "Länge  = 0 m", "Res. F = 0 kN", "2"},
+                      AufDemStabFall{"AnfangVorDemStab", -0.5, 4, "Länge  = 4 m", "Res. F = 16 kN", "6"},
+                      AufDemStabFall{"WeitDraussen", 1e12, -1, "Länge  = 0 m", "Res. F = 0 kN", "2"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 TEST_F(LinienlastBeispiel, AnfangUndEndeBegrenzt)
 {
     TBelastung& b = Last(0, 4, 2, 1, 1, 3, 1);

@@ -17,11 +17,15 @@
 #include "rahmex/calc/Rechenlastfaelle.h"
 #include "rahmex/calc/SystemPruefung.h"
 #include "rahmex/input/Knoteneigenschaften.h"
+#include "rahmex/input/Lastdialoge.h"
+#include "rahmex/input/Linienlasteigenschaften.h"
 #include "rahmex/input/TransformMaus.h"
 #include "rahmex/input/Transformdialoge.h"
 #include "rahmex/model/Auflagerkraefte.h"
+#include "rahmex/model/HilfsFunctions.h"
 #include "rahmex/model/ModellDatei.h"
 #include "rahmex/model/Stablaenge.h"
+#include "rahmex/model/UndoRing.h"
 #include "rahmex/shell/AusschnittBefehle.h"
 #include "rahmex/shell/Stabbefehle.h"
 
@@ -199,6 +203,21 @@ protected:
 
 class VerkuerzteStaebe : public VerkuerzterStab, public ::testing::WithParamInterface<std::tuple<Weg, Lastfall>> {};
 
+// The lines of the warning on loads off their bar that a step showed (three blanks in front).
+std::vector<std::string> WarnungsZeilen(const platform::ScriptedDialogs& d)
+{
+    std::vector<std::string> zeilen;
+    for (const std::string& t : d.Texte()) {
+        if (t.find("do not lie wholly on their beam") == std::string::npos) continue;
+        for (std::size_t a = 0; (a = t.find("\r\n   ", a)) != std::string::npos;) {
+            a += 5;
+            const std::size_t e = t.find("\r\n", a);
+            zeilen.push_back(t.substr(a, e - a));
+        }
+    }
+    return zeilen;
+}
+
 std::vector<TBelastung> LastenVon(const TStab& s)
 {
     std::vector<TBelastung> l;
@@ -230,24 +249,39 @@ TEST_P(VerkuerzteStaebe, GespeichertGeoeffnetGerechnet)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NEAR(Stablaenge(StabListe[0], KnotenListe), weg.laenge, 1e-9);
     const std::vector<TBelastung> vorher = LastenVon(StabListe[0]);
+    const bool genannt = weg.hinterEnde && !IstBettung(last.typ);
+    dialoge.Leeren();
+
+    // The calculation at once (F9) names what it cuts before it runs, as the open names it.
+    const Laufergebnis sofort = Rechne();
+    EXPECT_EQ(sofort.Ende, Laufende::Konvergiert) << ::testing::PrintToString(dialoge.Texte());
+    const std::vector<std::string> f9 = WarnungsZeilen(dialoge);
+    ASSERT_EQ(dialoge.Texte().size(), genannt ? 1u : 0u) << ::testing::PrintToString(dialoge.Texte());
+    EXPECT_EQ(f9.empty(), !genannt) << ::testing::PrintToString(dialoge.Texte());
+    if (genannt) {
+        EXPECT_EQ(dialoge.Protokoll()[0].typ, platform::MsgTyp::Warnung);
+        EXPECT_EQ(dialoge.Texte()[0].rfind("The model holds loads that do not lie wholly on their beam:", 0), 0u)
+            << dialoge.Texte()[0];
+    }
     dialoge.Leeren();
 
     ASSERT_TRUE(SpeichernUndOeffnen()) << ::testing::PrintToString(dialoge.Texte());
     // The loads come back as they were placed.
     EXPECT_EQ(LastenVon(StabListe[0]), vorher);
     // Beyond the end: named by the warning of the open, with what the calculation does.
-    const bool genannt = weg.hinterEnde && !IstBettung(last.typ);
     ASSERT_EQ(dialoge.Texte().size(), genannt ? 1u : 0u) << ::testing::PrintToString(dialoge.Texte());
     if (genannt) {
         EXPECT_EQ(dialoge.Protokoll()[0].typ, platform::MsgTyp::Warnung);
         EXPECT_NE(dialoge.Texte()[0].find("Beam 0, load 1: the load "), std::string::npos) << dialoge.Texte()[0];
         EXPECT_NE(dialoge.Texte()[0].find(" lies beyond the beam end ("), std::string::npos) << dialoge.Texte()[0];
     }
+    EXPECT_EQ(WarnungsZeilen(dialoge), f9);
     dialoge.Leeren();
 
     const Laufergebnis e = Rechne();
     EXPECT_EQ(e.Ende, Laufende::Konvergiert) << ::testing::PrintToString(dialoge.Texte());
     EXPECT_TRUE(e.Erfolgreich);
+    EXPECT_EQ(WarnungsZeilen(dialoge), f9);
     EXPECT_EQ(LastenVon(StabListe[0]), vorher);
     // The bar element took them as far as the bar reaches: a point load or spring beyond the end
     // at the end, every load item on the bar.
@@ -257,6 +291,34 @@ TEST_P(VerkuerzteStaebe, GespeichertGeoeffnetGerechnet)
     if (genannt && !IstStreckenlast(last.typ)) {
         ASSERT_GT(s.Last2F.Count(), 0);
         EXPECT_EQ(s.Last2F[s.Last2F.Count() - 1].x, s.LGes);
+    }
+    if (!IstLinienlast(last.typ)) return;
+
+    // The line-load dialog shows the stretch the calculation takes: from 0.5 m up to the far
+    // position or the bar's end, its gradient per metre of the length it is given on; and the
+    // same after a kind button back to the load's own kind.
+    const double l = std::min(weg.fern, weg.laenge) - 0.5;
+    const double anteil = ProjektionsAnteil(last.typ, weg.stuetze ? 0.0 : 1.0, weg.stuetze ? 1.0 : 0.0);
+    const double lw = l * anteil, res = last.w1 * lw + last.w2 * lw * lw / 2.0;
+    for (auto& b : StabListe[0].Last1F) b->Selected = true;
+    LinienlastEigenschaften d = SammleLinienlasten();
+    const std::string laenge = IstProjizierteLinienlast(last.typ)
+                                   ? "Length = " + ZahlZuText(4, 1, lw) + " m (" + ZahlZuText(4, 1, l) + " m)"
+                                   : "Length = " + ZahlZuText(4, 1, l) + " m";
+    const std::string resultante = "Res. F = " + ZahlZuText(4, 1, res) + " kN";
+    EXPECT_EQ(d.Laenge, laenge);
+    EXPECT_EQ(d.Resultante, resultante);
+    EXPECT_EQ(d.Endwert, ZahlZuText(5, 1, last.w1 + last.w2 * lw));
+    d.Richtung.Setze(TypKnopf(LinienrichtungTyp, last.typ));
+    AktualisiereLinienlastWerte(d);
+    EXPECT_EQ(d.Laenge, laenge);
+    EXPECT_EQ(d.Resultante, resultante);
+    // A load across the beam, the only one of the model, is carried by its supports: their
+    // reactions are the resultant.
+    if (last.typ == Lastart::LinienlastGlobalY && !weg.stuetze && weg.hinterEnde) {
+        double fy = 0.0;
+        for (const auto& k : KnotenListe) fy += Auflagerkraft(*k).Fy;
+        EXPECT_NEAR(fy, res, 1e-6);
     }
 }
 
@@ -290,6 +352,13 @@ TEST_F(VerkuerzterStab, EinfeldtraegerMitGekappterLast)
         dialoge.Leeren();
         const Laufergebnis e = Rechne();
         ASSERT_EQ(e.Ende, Laufende::Konvergiert) << ::testing::PrintToString(dialoge.Texte());
+        const std::vector<std::string> zeilen{
+            "Beam 0, load 1: the load end x = 4.5 m lies beyond the beam end (3 m); the calculation takes it up to "
+            "the beam end.",
+            "Beam 0, load 2: the load position x = 4 m lies beyond the beam end (3 m); the calculation applies it at "
+            "the beam end."};
+        EXPECT_EQ(WarnungsZeilen(dialoge), zeilen);
+        dialoge.Leeren();
         EXPECT_NEAR(Auflagerkraft(KnotenListe[0]).Fy, RA, 1e-6);
         EXPECT_NEAR(Auflagerkraft(KnotenListe[1]).Fy, RB, 1e-6);
         const TErgVektor& v = ErgVektorListe[0];
@@ -351,6 +420,71 @@ TEST_F(VerkuerzterStab, VerkuerztUndGeteilt)
     EXPECT_NEAR(Auflagerkraft(KnotenListe[0]).Fy, 0.0, 1e-6);
     for (const auto& v : ErgVektorListe)
         for (std::size_t i = 0; i < static_cast<std::size_t>(v->Anzahl); ++i) EXPECT_NEAR(v->My[i], 0.0, 1e-6);
+}
+
+// A 5 m beam as an older file holds it, with a line load of 2 kN/m rising by 1 kN/m per metre
+// stored from x = -1 m to the end (global y): the calculation starts it at the beam start with
+// its start value, q = 2 + x, which the warning says; divided at 2 m, the parts carry the same
+// load: RA + RB = 2·5 + 5²/2 = 22.5 kN, RB = (2·5²/2 + 5³/3) / 5 = 40/3 kN, before and after.
+TEST_F(VerkuerzterStab, GeteiltWieGerechnet)
+{
+    Balken(false);
+    Modell::Last(StabListe[0], Lastart::LinienlastGlobalY, 2.0, 1.0, -1.0, -1.0);
+    const double RB = 40.0 / 3.0, RA = 22.5 - RB;
+    for (const bool geteilt : {false, true}) {
+        SCOPED_TRACE(geteilt ? "geteilt" : "ganz");
+        if (geteilt) {
+            Waehle({});
+            StabListe[0].Selected = true;
+            dialoge.Eingabe(true, "2");
+            ASSERT_TRUE(FuegeKnotenInAusgewaehlteStaebeEin([] {}));
+            ASSERT_EQ(StabListe.Count(), 2);
+        }
+        dialoge.Leeren();
+        ASSERT_EQ(Rechne().Ende, Laufende::Konvergiert) << ::testing::PrintToString(dialoge.Texte());
+        EXPECT_EQ(WarnungsZeilen(dialoge),
+                  std::vector<std::string>{"Beam 0, load 1: the load start x = -1 m lies before the beam start; the "
+                                           "calculation starts it at the beam start with its start value, which moves "
+                                           "every ordinate by -1 kN/m."});
+        // The bar's subdivision integrates the rising load to 1e-7.
+        EXPECT_NEAR(Auflagerkraft(KnotenListe[0]).Fy, RA, 1e-5);
+        EXPECT_NEAR(Auflagerkraft(KnotenListe[1]).Fy, RB, 1e-5);
+    }
+}
+
+// Node 1 typed onto node 0: the nodes merge, the beam between them goes with its loads, and so
+// does node 1's nodal force where node 0 holds one of the same load case and kind. The message
+// names what went; undo brings it back.
+TEST_F(VerkuerzterStab, VereinigungNenntGeloeschteLasten)
+{
+    Balken(false);
+    Modell::Last(StabListe[0], Lastart::LinienlastGlobalY, 10.0, 0.0, 0.5, 4.5);
+    Modell::Last(StabListe[0], Lastart::EinzelkraftGlobalY, 0.0, 20.0, 4.0, 0.0);
+    for (const int k : {0, 1}) {
+        TKnotenlast& l = KnotenlastListe.Add();
+        l.KnNr = k;
+        l.Lastfall = 1;
+        l.Typ = KnotenlastArt::KraftX;
+        l.Wert1 = 5.0 + k;
+    }
+    const std::vector<TBelastung> lasten = LastenVon(StabListe[0]);
+    dialoge.Leeren();
+    KnotenDialog(1, "0", "0");
+    EXPECT_EQ(KnotenListe.Count(), 1);
+    EXPECT_EQ(StabListe.Count(), 0);
+    EXPECT_EQ(KnotenlastListe.Count(), 1);
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{"Merging the nodes deleted:\r\n\r\n"
+                                                        "   beam 0 with its 2 loads\r\n"
+                                                        "   one nodal load\r\n\r\n"
+                                                        "\"Undo\" brings them back."});
+    ASSERT_FALSE(dialoge.Protokoll().empty());
+    EXPECT_EQ(dialoge.Protokoll()[0].typ, platform::MsgTyp::Information);
+    ASSERT_TRUE(Rueckgaengig());
+    ASSERT_EQ(StabListe.Count(), 1);
+    EXPECT_EQ(LastenVon(StabListe[0]), lasten);
+    ASSERT_EQ(KnotenlastListe.Count(), 2);
+    EXPECT_EQ(KnotenlastListe[1].Wert1, 6.0);
+    EXPECT_EQ(KnotenListe[1].xReal, 5.0);
 }
 
 } // namespace

@@ -203,8 +203,7 @@ protected:
         const auto pfeil = schritt.find('>');
         const int i = StelleVon(schritt.substr(0, pfeil));
         if (i < 0) return false;
-        ErgSpeicherListe[i].Bezeichnung = schritt.substr(pfeil + 1);
-        return UmbenenneErgebnis(i);
+        return UmbenenneErgebnis(i, schritt.substr(pfeil + 1));
     }
 
     // "ok" or "nein", the list's titles and the messages shown.

@@ -1,6 +1,7 @@
 #include "rahmex/shell/AusschnittBefehle.h"
 #include "rahmex/shell/Knotenlasten.h"
 #include "rahmex/shell/Stablasten.h"
+#include "rahmex/shell/ZeichneSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,7 @@ TEST_F(Lastsymbole, LinienlastEndeUndAnfang)
     EXPECT_EQ(bisEnde.x4Pix, 228);
     EXPECT_EQ(darueber.x4Pix, 228);
     EXPECT_EQ(teil.x4Pix, 196);
-    EXPECT_EQ(vorAnfang.x1Pix, 68);   // not clamped
+    EXPECT_EQ(vorAnfang.x1Pix, 100);   // from the bar start, as the calculation takes it
 }
 
 // Local loads stand on the left of the bar seen from its start.
@@ -403,6 +404,68 @@ TEST_F(Lastsymbole, FedernNurMitFedernAnzeigen)
     }
 }
 
+// A load stored off its 5 m beam (pixels 100 … 420 at y 200), as a node moved or an older file
+// leaves it: the whole drawing shows what of it lies on the beam, as the calculation takes it, in
+// a bounded number of drawing calls. Start and end of the load, where its symbol lies on the
+// beam, and its end ordinate in pixels above the beam (line loads of 10 kN/m, gradient 1 kN/m²).
+struct FerneLastFall {
+    const char* name;
+    int typ;
+    double xa, xe;
+    int x1, x4;        // symbol points on the beam
+    int hoehe4;        // pixels of the end ordinate of a line load with a gradient (0 for others)
+};
+
+// The line loads' scale: 100 pixels for the largest ordinate the calculation takes.
+const FerneLastFall FerneLasten[] = {
+    {"Ab1e12", Lastart::LinienlastGlobalY, 1e12, -1.0, 420, 420, 100},
+    {"AbMinus1e12", Lastart::LinienlastGlobalY, -1e12, -1.0, 100, 420, 50},
+    {"Ab1e5", Lastart::LinienlastGlobalY, 1e5, -1.0, 420, 420, 100},
+    {"AbMinus1e5", Lastart::LinienlastGlobalY, -1e5, -1.0, 100, 420, 50},
+    {"AbMinus1e5BisPlus1e5", Lastart::LinienlastGlobalY, -1e5, 1e5, 100, 420, 50},
+    {"LaengsAb1e12", Lastart::LinienlastLokalX, 1e12, -1.0, 420, 420, 0},
+    {"ProjektionAbMinus1e5", Lastart::LinienlastProjektionY, -1e5, -1.0, 100, 420, 50},
+    {"VordehnungAbMinus1e12", Lastart::Vordehnung, -1e12, 1e12, 100, 420, 0},
+    {"EinzelkraftHinterDemLager", Lastart::EinzelkraftGlobalY, 5.5, 0.0, 420, 420, 0},
+    {"EinzelkraftBei1e12", Lastart::EinzelkraftGlobalY, 1e12, 0.0, 420, 420, 0},
+    {"MomentVorDemLager", Lastart::Moment, -0.5, 0.0, 100, 100, 0},
+};
+
+class FerneLast : public Lastsymbole, public ::testing::WithParamInterface<FerneLastFall> {};
+
+TEST_P(FerneLast, GezeichnetWasAufDemStabLiegt)
+{
+    const FerneLastFall& f = GetParam();
+    Knoten(0, 0);
+    Knoten(5, 0);
+    TStab& s = Stab(0, 1);
+    const bool gefaelle = IstLinienlast(f.typ) && f.typ != Lastart::LinienlastLokalX;
+    const TBelastung& l = Last(s, f.typ, 10.0, gefaelle ? -1.0 : 0.0, f.xa, f.xe);
+    BerechneBildschirmKoordinaten();
+    EXPECT_EQ(l.x1Pix, f.x1);
+    EXPECT_EQ(l.y1Pix, 200);
+    if (IstStreckenlast(f.typ)) {
+        EXPECT_EQ(l.x4Pix, f.x4);
+        EXPECT_EQ(l.y4Pix, 200);
+    }
+    // From 10 kN/m at the start down by 1 kN/m per metre on the beam.
+    if (gefaelle) {
+        EXPECT_EQ(l.y2Pix, 100);
+        EXPECT_EQ(l.y4Pix - l.y3Pix, f.hoehe4);
+    }
+
+    platform::RecordingCanvas c;
+    ZeichneSystem(c, 0, 0, Ausschnitt.BildBreitePix, Ausschnitt.BildHoehePix);
+    EXPECT_LT(c.Befehle().size(), 1000u);
+    for (const auto& b : Befehle(c, Art::Linie))
+        for (std::size_t i = 0; i < b.z.size(); ++i) {
+            ASSERT_GT(b.z[i], -1000) << c.Protokoll();
+            ASSERT_LT(b.z[i], 1000) << c.Protokoll();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, FerneLast, ::testing::ValuesIn(FerneLasten),
+                         [](const ::testing::TestParamInfo<FerneLastFall>& i) { return std::string(i.param.name); });
 
 struct MomentStapelFall {
     const char* name;

@@ -388,6 +388,10 @@ TEST_F(EigenschaftenGuiTest, LastpositionWirdAbgelehntWoGetippt)
          "x.Ende: 2 liegt vor x.Anfang = 3", {"EditXe", "5"}},
         {Lastart::LinienlastGlobalX, 1, 2, &EigenschaftenLinLastFrm(), {{"EditXa", "3"}},
          "x.Anfang: 3 liegt hinter dem Lastende x = 2 m von Stab 1, Last ", {"EditXa", "1,5"}},
+        {Lastart::LinienlastGlobalY, 1, -1, &EigenschaftenLinLastFrm(), {{"EditXa", "1000000000000"}},
+         "x.Anfang: 1000000000000 liegt hinter dem Ende von Stab 1 (", {"EditXa", "0,5"}},
+        {Lastart::Vordehnung, 1, -1, &EigenschaftenTempFrm(), {{"EditXa", "100000"}},
+         "x.Anfang: 100000 liegt hinter dem Ende von Stab 1 (", {"EditXa", "0,5"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zeile);
@@ -421,6 +425,44 @@ TEST_F(EigenschaftenGuiTest, LastpositionWirdAbgelehntWoGetippt)
                             EXPECT_EQ(dialoge.Texte().size(), meldungen + 1);
                         }}});
     }
+}
+
+// A node coordinate beyond what the calculation takes: OK names field and value, the dialog stays
+// open with the text typed and nothing is written; a sound value then closes it.
+TEST_F(EigenschaftenGuiTest, KnotenkoordinateWirdAbgelehntWoGetippt)
+{
+    for (const auto& k : KnotenListe) k->Selected = false;
+    for (const auto& st : StabListe) st->Selected = false;
+    KnotenListe[1].Selected = true;
+    fenster->AktualisiereAuswahlMenues();
+    TEigenschaftenKnoten& k = EigenschaftenKnoten();
+    const Modell vorher = Aufnahme();
+    const int undo = UndoAnzahl;
+    Eigenschaften({{&k, [&] {
+                        const std::size_t meldungen = dialoge.Texte().size();
+                        Tippe(Kind<QLineEdit>(k, "EditX"), "2000000");
+                        Tippe(Kind<QLineEdit>(k, "EditY"), "-1000000000000");
+                        Kind<QPushButton>(k, "BtnOK")->click();
+                        EXPECT_TRUE(k.isVisible());
+                        ASSERT_EQ(dialoge.Texte().size(), meldungen + 1);
+                        const std::string text = dialoge.Texte().back();
+                        EXPECT_NE(text.find("x: 2000000 liegt nicht zwischen -1000000 und 1000000 m"),
+                                  std::string::npos)
+                            << text;
+                        EXPECT_NE(text.find("y: -1000000000000 liegt nicht zwischen -1000000 und 1000000 m"),
+                                  std::string::npos)
+                            << text;
+                        EXPECT_EQ(Feldtext(k, "EditX"), "2000000");
+                        EXPECT_TRUE(Aufnahme() == vorher);
+                        EXPECT_EQ(UndoAnzahl, undo);
+                        Tippe(Kind<QLineEdit>(k, "EditX"), "1000000");
+                        Tippe(Kind<QLineEdit>(k, "EditY"), "4");
+                        Kind<QPushButton>(k, "BtnOK")->click();
+                        EXPECT_FALSE(k.isVisible());
+                    }}});
+    EXPECT_EQ(KnotenListe[1].xReal, 1e6);
+    EXPECT_EQ(UndoAnzahl, undo + 1);
+    RueckgaengigBis(vorher, 1);
 }
 
 } // namespace
