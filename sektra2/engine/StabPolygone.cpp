@@ -87,6 +87,12 @@ int SuchePolygonAmPunkt(const QuerschnittsListen& q, double y, double z) { retur
 
 int SuchePolygonUmPunkt(const QuerschnittsListen& q, double y, double z) { return SuchePolygon(q, y, z, true); }
 
+int AussparungsPolygon(const QuerschnittsListen& q, double y, double z)
+{
+    const int polygon = SuchePolygonAmPunkt(q, y, z);
+    return polygon >= 0 ? polygon : SuchePolygonUmPunkt(q, y, z);
+}
+
 void BestimmeStabPolygone(const QuerschnittsListen& q, std::vector<int>& stabPolygon)
 {
     const int anzahl = q.Pkt.Count();

@@ -1,0 +1,98 @@
+#include "sektra2/editor/Befehlsprobe.h"
+
+#include "sektra2/editor/EditorZustand.h"
+#include "sektra2/engine/Arbeitsquerschnitt.h"
+#include "sektra2/engine/Dateimaengel.h"
+#include "sektra2/engine/QuerschnittsGeometrie.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+#include <algorithm>
+#include <set>
+
+namespace sektra2 {
+
+namespace {
+
+// The lines of Rechenmaengel without their indent and closing stop.
+std::vector<std::string> Zeilen(QuerschnittsListen& q)
+{
+    PolygoneOrientieren(q.Gruppe, q.Pkt);
+    const std::string text = Rechenmaengel(q);
+    std::vector<std::string> z;
+    std::size_t a = 0;
+    while (a < text.size()) {
+        std::size_t e = text.find("\r\n", a);
+        if (e == std::string::npos) e = text.size();
+        std::string zeile = text.substr(a, e - a);
+        zeile.erase(0, zeile.find_first_not_of(' '));
+        if (!zeile.empty() && zeile.back() == '.') zeile.pop_back();
+        if (!zeile.empty()) z.push_back(std::move(zeile));
+        a = e + 2;
+    }
+    return z;
+}
+
+} // namespace
+
+void KopiereEditorQuerschnitt(QuerschnittsListen& probe) { KopiereInArbeitsquerschnitt(EditorQuerschnitt, probe); }
+
+std::vector<std::string> NeueRechenmaengel(QuerschnittsListen& probe)
+{
+    QuerschnittsListen jetzt;
+    KopiereEditorQuerschnitt(jetzt);
+    const std::vector<std::string> alt = Zeilen(jetzt);
+    const std::set<std::string> bekannt(alt.begin(), alt.end());
+    std::vector<std::string> neu;
+    for (std::string& z : Zeilen(probe))
+        if (!bekannt.contains(z)) neu.push_back(z + "!");
+    return neu;
+}
+
+void BewegeInProbe(QuerschnittsListen& probe, int kopien, const std::function<YZ(YZ, int)>& ziel)
+{
+    std::vector<int> auswahl;
+    for (int i : SelPunkte)
+        if (probe.Pkt.Gueltig(i)) auswahl.push_back(i);
+    if (kopien <= 0) {
+        for (int i : auswahl) {
+            TPkt& p = probe.Pkt[i];
+            const YZ n = ziel({p.yReal, p.zReal}, 1);
+            p.yReal = n.y;
+            p.zReal = n.z;
+        }
+        return;
+    }
+    const int vorher = probe.Pkt.Count();
+    const int m = static_cast<int>(auswahl.size());
+    for (int c = 1; c <= kopien; ++c)
+        for (int i : auswahl) {
+            const TPkt q = probe.Pkt[i];
+            TPkt& p = probe.Pkt.Add();
+            const YZ n = ziel({q.yReal, q.zReal}, c);
+            p.yReal = n.y;
+            p.zReal = n.z;
+            p.Flaeche = q.Flaeche;
+            p.BewGr = q.BewGr;
+        }
+    const int polygone = probe.Gruppe.Count();
+    for (int c = 1; c <= kopien; ++c)
+        for (int k = 0; k < polygone; ++k) {
+            const TGruppe& g = probe.Gruppe[k];
+            if (!g.QueMark) continue;
+            TGruppe neu = g;
+            neu.QueMark = false;
+            bool vollstaendig = true;
+            for (int j = 1; j <= g.AnzahlEcken() && vollstaendig; ++j) {
+                const auto stelle = std::find(auswahl.begin(), auswahl.end(), g.NrPkt[static_cast<std::size_t>(j)]);
+                vollstaendig = stelle != auswahl.end();
+                if (vollstaendig)
+                    neu.NrPkt[static_cast<std::size_t>(j)] =
+                        vorher + m * (c - 1) + static_cast<int>(stelle - auswahl.begin());
+            }
+            if (!vollstaendig) continue;
+            neu.Schliessen();
+            probe.Gruppe.Add() = neu;
+        }
+}
+
+} // namespace sektra2
