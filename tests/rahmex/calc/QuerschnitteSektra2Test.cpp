@@ -430,7 +430,13 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Stab (Punkt Nr. 6): Fläche = -3 cm² ist nicht größer als 0 und liegt in keinem "
                                 "Polygon (keine Aussparung)",
                                 "Bar (point No. 6): area = -3 cm² is not greater than 0 and lies in no polygon (no "
-                                "recess)")}),
+                                "recess)")},
+        // A recess that takes off more than its polygon holds: refused at once, not iterated for
+        // a minute to no convergent solution.
+        DateiWertFall{"Aussparung9000", nullptr, [](sektra2::QuerschnittsListen& q) { q.Pkt[6].Flaeche = -9000.0; },
+                      DATEIWERT("Aussparung9000.qsk",
+                                "Polygon Nr. 1: Aussparungen = 9000 cm² sind größer als seine Fläche = 1500 cm²",
+                                "Polygon No. 1: recesses = 9000 cm² are larger than its area = 1500 cm²")}),
     [](const ::testing::TestParamInfo<DateiWertFall>& i) { return std::string(i.param.name); });
 #undef DATEIWERT
 
