@@ -63,6 +63,9 @@ bool HatPolygonwerte(const TBewGr& b, const TGruppe& g) { return WieDasPolygon(b
 
 void AussparungenImPolygon(QuerschnittsListen& q)
 {
+    // Most sections hold no recess: nothing to look for, nothing to allocate.
+    if (std::none_of(q.Pkt.begin(), q.Pkt.end(), [](const auto& p) { return p->BewGr > 0 && p->Flaeche < 0.0; }))
+        return;
     const int eigene = q.BewGr.Count();
     std::vector<int> polygon(static_cast<std::size_t>(q.Pkt.Count()), -1);
     // Per group: the polygon whose values it takes in place, as long as every point of it that
