@@ -32,6 +32,11 @@ std::vector<std::string> Zeilen(QuerschnittsListen& q)
     return z;
 }
 
+// The item and the value a line names ("Polygon Nr. 1: Aussparungen"), without the value itself:
+// a value typed anew for an item already named is no new fault, and a correction in steps stays
+// possible.
+std::string Gegenstand(const std::string& zeile) { return zeile.substr(0, zeile.find(" = ")); }
+
 } // namespace
 
 void KopiereEditorQuerschnitt(QuerschnittsListen& probe) { KopiereInArbeitsquerschnitt(EditorQuerschnitt, probe); }
@@ -40,11 +45,11 @@ std::vector<std::string> NeueRechenmaengel(QuerschnittsListen& probe)
 {
     QuerschnittsListen jetzt;
     KopiereEditorQuerschnitt(jetzt);
-    const std::vector<std::string> alt = Zeilen(jetzt);
-    const std::set<std::string> bekannt(alt.begin(), alt.end());
+    std::set<std::string> bekannt;
+    for (const std::string& z : Zeilen(jetzt)) bekannt.insert(Gegenstand(z));
     std::vector<std::string> neu;
     for (std::string& z : Zeilen(probe))
-        if (!bekannt.contains(z)) neu.push_back(z + "!");
+        if (!bekannt.contains(Gegenstand(z))) neu.push_back(z + "!");
     return neu;
 }
 

@@ -14,8 +14,8 @@ namespace sektra2 {
 // A copy of the editor's points, polygons, groups and materials.
 void KopiereEditorQuerschnitt(QuerschnittsListen& probe);
 // The faults (Rechenmaengel) that the probe, the editor's section as the command would leave it,
-// holds and the editor's section does not, one text each ending in "!"; the polygons of both are
-// oriented first, as for an analysis.
+// holds and the editor's section does not (an item whose value of that name is faulty already is
+// none), one text each ending in "!"; the polygons of both are oriented first, as for an analysis.
 std::vector<std::string> NeueRechenmaengel(QuerschnittsListen& probe);
 // The probe after a move, rotation or mirror of the selected points: with kopien = 0 each point
 // goes to ziel(point, 1); else for c = 1 .. kopien a copy of each (area and group) goes to
