@@ -206,7 +206,7 @@ void MitAussparungHinaus()
               std::string::npos)
         << LetzteMeldung(*Dialoge);
     EXPECT_EQ(sektra2::PktListe[stab].yReal, y);
-    // Copies out of the concrete are refused as well; with the polygon the copy carries its recess.
+    // A copy out of the concrete is refused as well.
     EXPECT_FALSE(sektra2::SchiebeAuswahl(sektra2::SchiebenEingabe{true, "0", "0", "1", "0", true, "1"}));
 }
 
