@@ -1,6 +1,7 @@
 #include "sektra2/editor/Befehlsprobe.h"
 
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/Sektra2Auswahl.h"
 #include "sektra2/engine/Arbeitsquerschnitt.h"
 #include "sektra2/engine/Dateimaengel.h"
 #include "sektra2/engine/QuerschnittsGeometrie.h"
@@ -68,7 +69,6 @@ void BewegeInProbe(QuerschnittsListen& probe, int kopien, const std::function<YZ
         return;
     }
     const int vorher = probe.Pkt.Count();
-    const int m = static_cast<int>(auswahl.size());
     for (int c = 1; c <= kopien; ++c)
         for (int i : auswahl) {
             const TPkt q = probe.Pkt[i];
@@ -79,25 +79,7 @@ void BewegeInProbe(QuerschnittsListen& probe, int kopien, const std::function<YZ
             p.Flaeche = q.Flaeche;
             p.BewGr = q.BewGr;
         }
-    const int polygone = probe.Gruppe.Count();
-    for (int c = 1; c <= kopien; ++c)
-        for (int k = 0; k < polygone; ++k) {
-            const TGruppe& g = probe.Gruppe[k];
-            if (!g.QueMark) continue;
-            TGruppe neu = g;
-            neu.QueMark = false;
-            bool vollstaendig = true;
-            for (int j = 1; j <= g.AnzahlEcken() && vollstaendig; ++j) {
-                const auto stelle = std::find(auswahl.begin(), auswahl.end(), g.NrPkt[static_cast<std::size_t>(j)]);
-                vollstaendig = stelle != auswahl.end();
-                if (vollstaendig)
-                    neu.NrPkt[static_cast<std::size_t>(j)] =
-                        vorher + m * (c - 1) + static_cast<int>(stelle - auswahl.begin());
-            }
-            if (!vollstaendig) continue;
-            neu.Schliessen();
-            probe.Gruppe.Add() = neu;
-        }
+    KopiereMarkiertePolygone(probe.Gruppe, auswahl, vorher, kopien);
 }
 
 } // namespace sektra2
