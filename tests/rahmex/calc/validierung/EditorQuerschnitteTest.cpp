@@ -5,6 +5,7 @@
 // engine, and a cantilever column of it calculated.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -14,10 +15,12 @@
 #include "RechenModell.h"
 #include "TestMaterialien.h"
 #include "platform/core/Dialoge.h"
+#include "platform/core/RecordingCanvas.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/TQuerschnitt.h"
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Analysen.h"
+#include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/Bearbeitungshilfen.h"
 #include "sektra2/editor/Eigenschaftsdialoge.h"
 #include "sektra2/editor/EditorZustand.h"
@@ -27,6 +30,7 @@
 #include "sektra2/editor/Schwerpunkt.h"
 #include "sektra2/editor/Sektra2Auswahl.h"
 #include "sektra2/editor/Sektra2Transformationen.h"
+#include "sektra2/editor/Zeichnung.h"
 #include "sektra2/engine/Arbeitsquerschnitt.h"
 #include "sektra2/engine/EditorDateien.h"
 #include "sektra2/engine/MaterialVorbereitung.h"
@@ -368,9 +372,17 @@ TEST_P(EditorQuerschnitt, OeffnetSichUndRechnet)
     sektra2::QuerschnittDateiName = ordner_ + datei;
     ASSERT_TRUE(sektra2::OeffneQuerschnitt());
     EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{});
-    int aussparungen = 0;
+    int aussparungen = 0, kreise = 0;
     for (const auto& p : sektra2::PktListe) aussparungen += p->Flaeche < 0.0 ? 1 : 0;
+    for (const auto& p : sektra2::PktListe) kreise += p->Flaeche != 0.0 ? 1 : 0;
     EXPECT_GT(aussparungen, 0);
+    // Drawn as opened: a circle at least for every bar and every recess.
+    sektra2::ZoomAlles(800, 600);
+    platform::RecordingCanvas bild;
+    sektra2::ZeichneQuerschnitt(bild);
+    EXPECT_GE(std::count_if(bild.Befehle().begin(), bild.Befehle().end(),
+                            [](const platform::Zeichenbefehl& b) { return b.art == platform::Zeichenbefehl::Art::Ellipse; }),
+              kreise);
     sektra2::RechneDehnungszustand();
     EXPECT_TRUE(sektra2::ErgebnisVorhanden) << ::testing::PrintToString(dialoge.Texte());
 
