@@ -92,4 +92,31 @@ void BM_Rechenmaengel(benchmark::State& state)
 }
 BENCHMARK(BM_Rechenmaengel);
 
+// The copy of a loaded section into the working section, as the bar element asks it for every
+// other section: the RC rectangle alone, and with the recess the net area puts behind each bar
+// (each taking its polygon's material and prestrain).
+void BM_KopiereGeladenenQuerschnitt(benchmark::State& state)
+{
+    const int i = Rechteck();
+    if (state.range(0) == 1) {
+        sektra2::QuerschnittsListen& q = sektra2::KSektra2[i].Listen;
+        const sektra2::TGruppe& polygon = q.Gruppe[0];
+        sektra2::TBewGr& b = q.BewGr.Add();
+        b.MatNr = polygon.MatNr;
+        const int gruppe = q.BewGr.Count() - 1;
+        for (int k = 0, n = q.Pkt.Count(); k < n; ++k) {
+            if (!(q.Pkt[k].Flaeche > 0.0)) continue;
+            const sektra2::TPkt stab = q.Pkt[k];
+            sektra2::TPkt& p = q.Pkt.Add();
+            p.yReal = stab.yReal;
+            p.zReal = stab.zReal;
+            p.Flaeche = -stab.Flaeche;
+            p.BewGr = gruppe;
+        }
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(Copy_KSektra2_to_RTemp(i, 1.0, 1.0, 1.0));
+    sektra2::SetzeSektra2Zurueck();
+}
+BENCHMARK(BM_KopiereGeladenenQuerschnitt)->ArgName("Aussparungen")->Arg(0)->Arg(1);
+
 } // namespace

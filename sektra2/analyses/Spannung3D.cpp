@@ -2,6 +2,7 @@
 
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Schwerpunkt.h"
+#include "sektra2/engine/Dateimaengel.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/StabPolygone.h"
@@ -37,6 +38,9 @@ Sp3DModell BaueSpannung3D()
 {
     Sp3DModell m;
     BerechneSchwerpunkt();
+    // Of a section no analysis can calculate (a value that is no number among them) nothing is
+    // drawn, however the window is shown again.
+    if (!Rechenmaengel(EditorQuerschnitt).empty()) return m;
     const double Ys = SchwerpunktY, Zs = SchwerpunktZ;
     const Ebene e{ErgebnisWerte[5][1], ErgebnisWerte[5][2], ErgebnisWerte[5][3]};
     auto punkt = [&](double y, double z, double h) { return Vek3{Ys - y, z - Zs, h}; };
@@ -225,7 +229,7 @@ platform::Punkt ProjiziereSp3D(const Sp3DSicht& s, const Vek3& p, int w, int h)
     double a = 0, b = 0;
     const Sp3DAbbildung abbildung(s);
     abbildung(p, a, b);
-    auto R = [](double v) { return static_cast<int>(std::nearbyint(std::clamp(v, -1e6, 1e6))); };
+    auto R = [](double v) { return std::isnan(v) ? 0 : static_cast<int>(std::nearbyint(std::clamp(v, -1e6, 1e6))); };
     return {R(a) + w / 2, static_cast<int>(s.Position / 60.0 * h) + h / 2 - R(b)};
 }
 

@@ -28,6 +28,7 @@ struct Sp3DModell {
 // Builds the picture of the current strain state (ErgebnisWerte rows 4 and 5) with the strain
 // lines spaced by DehnungslinienAbstand; when they would be more than 1000 the spacing used is
 // doubled (at most ten times) without changing the setting. No strain lines when k.y = k.z = 0.
+// An empty model for a section with values no analysis can calculate (Rechenmaengel).
 Sp3DModell BaueSpannung3D();
 
 struct Sp3DSicht {

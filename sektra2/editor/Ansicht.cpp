@@ -32,8 +32,23 @@ void SetzeFenster(EditorAnsicht& a, double yc, double zc, double dy, double dz)
 
 } // namespace
 
-int PixelY(const EditorAnsicht& a, double y) { return a.UrsprungPixY - platform::TruncPix(y / a.MeterProPixelY); }
-int PixelZ(const EditorAnsicht& a, double z) { return platform::TruncPix(z / a.MeterProPixelZ) - a.UrsprungPixZ; }
+namespace {
+
+// A pixel far off the canvas held within ±2^30, where the offsets of what is drawn about it (a
+// mark, a label, a bar's radius) still add up within an int.
+int Gehalten(long long pixel) { return static_cast<int>(std::clamp(pixel, -(1LL << 30), 1LL << 30)); }
+
+} // namespace
+
+int PixelY(const EditorAnsicht& a, double y)
+{
+    return Gehalten(static_cast<long long>(a.UrsprungPixY) - platform::TruncPix(y / a.MeterProPixelY));
+}
+
+int PixelZ(const EditorAnsicht& a, double z)
+{
+    return Gehalten(static_cast<long long>(platform::TruncPix(z / a.MeterProPixelZ)) - a.UrsprungPixZ);
+}
 double WeltY(const EditorAnsicht& a, int x) { return (a.UrsprungPixY - x) * a.MeterProPixelY; }
 double WeltZ(const EditorAnsicht& a, int y) { return (y + a.UrsprungPixZ) * a.MeterProPixelZ; }
 

@@ -8,7 +8,7 @@
 // All pixel arithmetic truncates toward zero.
 namespace sektra2 {
 
-// World to pixel and back with the mapping of a.
+// World to pixel and back with the mapping of a; a pixel far off the canvas is held within ±2^30.
 int PixelY(const EditorAnsicht& a, double y);
 int PixelZ(const EditorAnsicht& a, double z);
 double WeltY(const EditorAnsicht& a, int x);

@@ -5,6 +5,7 @@
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/Beschriftungsplan.h"
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/engine/Arbeitsquerschnitt.h"
 #include "sektra2/engine/Sektra2EinstellungsPositionen.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -110,10 +111,7 @@ std::string ErzeugeAussparungen()
         const TGruppe& g = GruppenListe[poly];
         int gruppe = -1;
         for (int b = 1; b < BewGrListe.Count(); ++b) {
-            const TBewGr& bg = BewGrListe[b];
-            if (bg.MatNr == g.MatNr && std::fabs(bg.Eps0 - g.Eps0) < 1e-5 && std::fabs(bg.ky - g.ky) < 1e-5 &&
-                std::fabs(bg.kz - g.kz) < 1e-5)
-                gruppe = b;
+            if (HatPolygonwerte(BewGrListe[b], g)) gruppe = b;
         }
         if (gruppe < 0) {
             TBewGr& neu = BewGrListe.Add();

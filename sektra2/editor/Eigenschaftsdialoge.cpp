@@ -4,6 +4,7 @@
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Analysen.h"
 #include "sektra2/editor/Ansicht.h"
+#include "sektra2/editor/Befehlsprobe.h"
 #include "sektra2/editor/Bewehrungspanel.h"
 #include "sektra2/editor/Eingabetabellen.h"
 #include "sektra2/editor/EditorZustand.h"
@@ -126,25 +127,68 @@ std::string QueEigenKopierText()
     return t;
 }
 
+namespace {
+
+// The marked polygons of q as the dialog's input gives them: kind, material, prestrain and, for
+// a single one, its corners.
+void SchreibePolygone(QuerschnittsListen& q, const QueEigenEingabe& e)
+{
+    const auto polygone = MarkiertePolygone();
+    for (int i : polygone) {
+        TGruppe& g = q.Gruppe[i];
+        if (e.Polygonart) g.Polygonart = *e.Polygonart;
+        if (e.MatNr >= 0) g.MatNr = e.MatNr;
+        Setze(g.Eps0, VordehnungEps0);
+        Setze(g.ky, VordehnungKy);
+        Setze(g.kz, VordehnungKz);
+    }
+    if (polygone.size() != 1) return;
+    TGruppe& g = q.Gruppe[polygone[0]];
+    int k = 0;
+    for (const auto& z : e.Zeilen) {
+        const std::string pkt = Getrimmt(z.Pkt);
+        int i = 0;
+        if (pkt == Getrimmt(NeuText())) {
+            q.Pkt.Add();
+            i = q.Pkt.Count() - 1;
+        } else {
+            i = Ganzzahl(pkt);
+        }
+        q.Pkt[i].yReal = TextZuZahl(z.Y);
+        q.Pkt[i].zReal = TextZuZahl(z.Z);
+        g.NrPkt[static_cast<std::size_t>(++k)] = i;
+    }
+    g.NrPkt[0] = k;
+    g.Schliessen();
+}
+
+} // namespace
+
 std::vector<std::string> PruefeQueEigen(const QueEigenEingabe& e)
 {
     std::vector<std::string> f;
-    if (MarkiertePolygone().size() != 1) return f;
-    const int n = static_cast<int>(e.Zeilen.size());
+    // The corner rows belong to a single marked polygon.
+    const bool einzeln = MarkiertePolygone().size() == 1;
+    const int n = einzeln ? static_cast<int>(e.Zeilen.size()) : 3;
     if (n < 3)
         f.push_back(SprachText("Ein Polygon muss aus mindestens 3 Punkten bestehen!",
                                "A polygon must consist of at least 3 points!"));
     if (n > MaxEcken)
         f.push_back(SprachText("Ein Polygon kann maximal aus 100 Punkten bestehen!",
                                "A polygon can consist of a maximum of 100 points!"));
-    for (int r = 0; r < n; ++r) {
+    for (int r = 0; einzeln && r < n; ++r) {
         const std::string pkt = Getrimmt(e.Zeilen[static_cast<std::size_t>(r)].Pkt);
         if (pkt == Getrimmt(NeuText())) continue;
         if (!PktListe.Gueltig(Ganzzahl(pkt)))
             f.push_back(SprachText("Zeile " + std::to_string(r + 1) + ": Punkt \"" + pkt + "\" gibt es nicht!",
                                    "Row " + std::to_string(r + 1) + ": point \"" + pkt + "\" does not exist!"));
     }
-    return f;
+    if (!f.empty()) return f;
+    // A corner moved so that a recess lies outside, a recess taking off more than the polygon.
+    QuerschnittsListen probe;
+    KopiereEditorQuerschnitt(probe);
+    SchreibePolygone(probe, e);
+    return NeueRechenmaengel(probe);
 }
 
 bool QueEigenAnwenden(const QueEigenEingabe& e)
@@ -153,34 +197,7 @@ bool QueEigenAnwenden(const QueEigenEingabe& e)
     QuerschnittGeaendert();
     ErgebnisAktuell = false;
     ErgebnisVorhanden = false;
-    const auto polygone = MarkiertePolygone();
-    for (int i : polygone) {
-        TGruppe& g = GruppenListe[i];
-        if (e.Polygonart) g.Polygonart = *e.Polygonart;
-        if (e.MatNr >= 0) g.MatNr = e.MatNr;
-        Setze(g.Eps0, VordehnungEps0);
-        Setze(g.ky, VordehnungKy);
-        Setze(g.kz, VordehnungKz);
-    }
-    if (polygone.size() == 1) {
-        TGruppe& g = GruppenListe[polygone[0]];
-        int k = 0;
-        for (const auto& z : e.Zeilen) {
-            const std::string pkt = Getrimmt(z.Pkt);
-            int i = 0;
-            if (pkt == Getrimmt(NeuText())) {
-                PktListe.Add();
-                i = PktListe.Count() - 1;
-            } else {
-                i = Ganzzahl(pkt);
-            }
-            PktListe[i].yReal = TextZuZahl(z.Y);
-            PktListe[i].zReal = TextZuZahl(z.Z);
-            g.NrPkt[static_cast<std::size_t>(++k)] = i;
-        }
-        g.NrPkt[0] = k;
-        g.Schliessen();
-    }
+    SchreibePolygone(EditorQuerschnitt, e);
     PixelRechnen();
     Aufruf(EditorHaken.NeuZeichnen);
     return true;
@@ -251,57 +268,16 @@ std::string FlaecheAusGesamt(const std::string& gesamt, int anzahl)
     return ZahlZuTextSprache(6, 1, anzahl > 0 ? TextZuZahl(gesamt) / anzahl : 0.0);
 }
 
-std::vector<std::string> PruefeKnKoord(const KnKoordEingabe& e)
-{
-    std::vector<std::string> f;
-    if (e.BewGr < 0 || e.BewGr >= BewGrListe.Count()) {
-        f.push_back(SprachText("Die Bewehrungsgruppe " + std::to_string(e.BewGr) + " gibt es nicht!",
-                               "Reinforcement group " + std::to_string(e.BewGr) + " does not exist!"));
-        return f;
-    }
-    const bool en = SpracheEnglisch;
-    const bool polygonpunkte = e.Punktart == Punktarten::Polygonpunkt;
-    // A typed value beyond what a section may hold; a blank field keeps each point's own.
-    PruefeGrenze(f, "y", e.PktY, " m", MaxDateiKoordinate);
-    PruefeGrenze(f, "z", e.PktZ, " m", MaxDateiKoordinate);
-    if (!polygonpunkte) PruefeGrenze(f, SprachText("Fläche", "Area"), e.QueFlaeche, " cm²", MaxStabflaeche);
-    if (!f.empty() || polygonpunkte) return f;
-    // A negative area only as a recess, as the points and their groups would stand after OK; a new
-    // material reaches every point of the selected points' groups.
-    std::vector<char> gewaehlt(static_cast<std::size_t>(PktListe.Count()), 0);
-    std::vector<char> neuesMaterial(static_cast<std::size_t>(BewGrListe.Count()), 0);
-    for (int i : SelPunkte) {
-        const TPkt* p = PktListe.Zeiger(i);
-        if (!p) continue;
-        gewaehlt[static_cast<std::size_t>(i)] = 1;
-        const int g = e.BewGr > 0 ? e.BewGr : p->BewGr;
-        if (e.MatNr >= 0 && g > 0 && BewGrListe.Gueltig(g)) neuesMaterial[static_cast<std::size_t>(g)] = 1;
-    }
-    auto wert = [](const std::string& text, double eigen) { return Getrimmt(text).empty() ? eigen : TextZuZahl(text); };
-    for (int i = 0; i < PktListe.Count(); ++i) {
-        const TPkt& p = PktListe[i];
-        const bool sel = gewaehlt[static_cast<std::size_t>(i)] != 0;
-        const int g = sel && e.BewGr > 0 ? e.BewGr : p.BewGr;
-        if (g <= 0 || !BewGrListe.Gueltig(g) || !(sel || neuesMaterial[static_cast<std::size_t>(g)])) continue;
-        const double flaeche = sel ? wert(e.QueFlaeche, p.Flaeche) : p.Flaeche;
-        if (!(flaeche < 0.0)) continue;
-        const int mat = neuesMaterial[static_cast<std::size_t>(g)] ? e.MatNr : BewGrListe[g].MatNr;
-        const double y = sel ? wert(e.PktY, p.yReal) : p.yReal, z = sel ? wert(e.PktZ, p.zReal) : p.zReal;
-        if (!IstAussparung(EditorQuerschnitt, y, z, mat)) f.push_back(KeineAussparung(en, i, flaeche) + "!");
-    }
-    return f;
-}
-
 namespace {
 
-// Coordinates, area, group and material of the selected points (the parts of OK and of the
+// Coordinates, area, group and material of the selected points of q (the parts of OK and of the
 // apply-and-recompute button that are the same).
-void SchreibePunkte(const KnKoordEingabe& e, bool art, bool vordehnung)
+void SchreibePunkte(QuerschnittsListen& q, const KnKoordEingabe& e, bool art, bool vordehnung)
 {
     const bool y = !Getrimmt(e.PktY).empty(), z = !Getrimmt(e.PktZ).empty();
     const bool flaeche = !Getrimmt(e.QueFlaeche).empty();
     for (int i : SelPunkte) {
-        TPkt* p = PktListe.Zeiger(i);
+        TPkt* p = q.Pkt.Zeiger(i);
         if (!p) continue;
         if (y) p->yReal = TextZuZahl(e.PktY);
         if (z) p->zReal = TextZuZahl(e.PktZ);
@@ -317,10 +293,10 @@ void SchreibePunkte(const KnKoordEingabe& e, bool art, bool vordehnung)
     }
     if (art && e.Punktart == Punktarten::Polygonpunkt) return;
     for (int i : SelPunkte) {
-        const TPkt* p = PktListe.Zeiger(i);
+        const TPkt* p = q.Pkt.Zeiger(i);
         // Group 0 holds the plain points and keeps no material.
-        if (!p || p->BewGr <= 0 || !BewGrListe.Gueltig(p->BewGr)) continue;
-        TBewGr& g = BewGrListe[p->BewGr];
+        if (!p || p->BewGr <= 0 || !q.BewGr.Gueltig(p->BewGr)) continue;
+        TBewGr& g = q.BewGr[p->BewGr];
         if (e.MatNr >= 0) g.MatNr = e.MatNr;
         if (vordehnung) {
             Setze(g.Eps0, VordehnungEps0);
@@ -332,13 +308,35 @@ void SchreibePunkte(const KnKoordEingabe& e, bool art, bool vordehnung)
 
 } // namespace
 
+std::vector<std::string> PruefeKnKoord(const KnKoordEingabe& e)
+{
+    std::vector<std::string> f;
+    if (e.BewGr < 0 || e.BewGr >= BewGrListe.Count()) {
+        f.push_back(SprachText("Die Bewehrungsgruppe " + std::to_string(e.BewGr) + " gibt es nicht!",
+                               "Reinforcement group " + std::to_string(e.BewGr) + " does not exist!"));
+        return f;
+    }
+    const bool polygonpunkte = e.Punktart == Punktarten::Polygonpunkt;
+    // A typed value beyond what a section may hold; a blank field keeps each point's own.
+    PruefeGrenze(f, "y", e.PktY, " m", MaxDateiKoordinate);
+    PruefeGrenze(f, "z", e.PktZ, " m", MaxDateiKoordinate);
+    if (!polygonpunkte) PruefeGrenze(f, SprachText("Fläche", "Area"), e.QueFlaeche, " cm²", MaxStabflaeche);
+    if (!f.empty()) return f;
+    // The points as they would stand after OK: a negative area only as a recess, the recesses of a
+    // polygon no larger than it, a corner moved only where it leaves every recess in its polygon.
+    QuerschnittsListen probe;
+    KopiereEditorQuerschnitt(probe);
+    SchreibePunkte(probe, e, true, true);
+    return NeueRechenmaengel(probe);
+}
+
 bool KnKoordAnwenden(const KnKoordEingabe& e)
 {
     if (MeldeFehler(PruefeKnKoord(e))) return false;
     QuerschnittGeaendert();
     ErgebnisAktuell = false;
     ErgebnisVorhanden = false;
-    SchreibePunkte(e, true, true);
+    SchreibePunkte(EditorQuerschnitt, e, true, true);
     Aufruf(EditorHaken.NeuZeichnen);
     Aufruf(EditorHaken.AuswahlWerkzeug);
     return true;
@@ -352,7 +350,7 @@ void KnKoordRechnen(const KnKoordEingabe& e, bool& aufgezeichnet)
         aufgezeichnet = true;
     }
     TPkt* akt = AktPkt;
-    SchreibePunkte(e, false, false);
+    SchreibePunkte(EditorQuerschnitt, e, false, false);
     if (!BewGrListe.Leer()) BewGrListe[0].MatNr = -1;
     ErgebnisAktuell = false;
     ErgebnisVorhanden = false;

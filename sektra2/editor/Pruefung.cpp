@@ -96,6 +96,8 @@ bool MitGeometrie(std::string& Text)
 
 bool WerteBerechenbar()
 {
+    // As an analysis takes the section: a mirror leaves its polygons turned the other way round.
+    PolygoneOrientieren();
     if (QuerschnittBerechenbar(EditorQuerschnitt, QuerschnittDateiName, Maengelfolge::Analyse)) return true;
     ErgebnisVorhanden = false;
     ErgebnisAktuell = false;

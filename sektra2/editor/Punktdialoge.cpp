@@ -117,6 +117,7 @@ std::vector<std::string> PruefeNeuKnotenListe(const NeuKnotenListeEingabe& e)
     const bool stab = e.Punktart == Punktlistenart::Bewehrungspunkte;
     if (e.Punktart != Punktlistenart::Polygonpunkte && !IstMaterial(e.MatNr)) f.push_back(KeinMaterialText());
     if (stab) PruefeStab(f, e.QueDurchm, e.QueFlaeche);
+    if (stab) PruefeGrenze(f, SprachText("Fläche", "Area"), e.QueFlaeche, " cm²", MaxStabflaeche);
     if (stab && (e.BewGr < 1 || e.BewGr > BewGrListe.Count())) f.push_back(GruppeFehlt(e.BewGr));
     for (std::string& z : e.FreieTabelle ? PruefeFreieTabelle(e.Text) : PruefePunktzellen(e.Zellen))
         f.push_back(std::move(z));

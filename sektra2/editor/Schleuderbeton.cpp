@@ -33,6 +33,13 @@ double Stahlflaeche(const SchleuderbetonEingabe& e, int k)
     return (d / 20) * (d / 20) * Pi * Anzahl(e.Anzahl[static_cast<std::size_t>(k)]);
 }
 
+// The number of bars group k is built with: the simplified geometry takes at most 12.
+int Stabzahl(const SchleuderbetonEingabe& e, int k)
+{
+    const int m = Anzahl(e.Anzahl[static_cast<std::size_t>(k)]);
+    return e.Rahmex && m > 11 ? 12 : m;
+}
+
 void Kreis(double r, int n, int mat, bool aussparung)
 {
     auto g = std::make_unique<TGruppe>();
@@ -83,6 +90,16 @@ std::vector<std::string> PruefeSchleuderbeton(const SchleuderbetonEingabe& e)
             f.push_back(t + SprachText(" !", "!"));
     if (zahlen && Stahlflaeche(e, 0) + Stahlflaeche(e, 1) + Stahlflaeche(e, 2) == 0.0)
         f.push_back(SprachText("Bewehrungsmenge muss größer als Null sein !", "Reinforcement area must be greater than zero!"));
+    // Each bar as the section holds it: the group's area over its bars.
+    for (int k = 0; zahlen && k < 3; ++k)
+        if (const int m = Stabzahl(e, k); m > 0)
+            if (std::string t = Grenzfehler(SpracheEnglisch,
+                                            SprachText("Fläche eines Stabs der Bewehrungsgruppe ",
+                                                       "Area of a bar of reinforcement group ") +
+                                                std::to_string(k + 1),
+                                            " cm²", Stahlflaeche(e, k) / m, MaxStabflaeche);
+                !t.empty())
+                f.push_back(t + SprachText(" !", "!"));
     return f;
 }
 
@@ -121,8 +138,7 @@ bool CreateSchleuderbeton(const SchleuderbetonEingabe& e)
         b.MatNr = e.Stahl[u];
         b.Eps0 = TextZuZahl(e.Eps[u]);
         const int gruppe = BewGrListe.Count() - 1;
-        int m = Anzahl(e.Anzahl[u]);
-        if (e.Rahmex && m > 11) m = 12;
+        const int m = Stabzahl(e, g);
         const double r = ra - TextZuZahl(e.D1[u]);
         for (int j = 0; j < m; ++j) {
             TPkt& p = PktListe.Add();

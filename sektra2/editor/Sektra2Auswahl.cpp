@@ -325,15 +325,15 @@ void LoescheAuswahl()
     if (EditorHaken.NeuZeichnen) EditorHaken.NeuZeichnen();
 }
 
-void KopiereAuswahlPolygone()
+bool KopiereMarkiertePolygone(platform::Sammlung<TGruppe>& gruppen, const std::vector<int>& auswahl,
+                              int ersterKopierterPunkt, int kopien)
 {
-    const int m = static_cast<int>(SelPunkte.size());
-    const int N = PktListe.Count();
-    const int vorher = GruppenListe.Count();
+    const int m = static_cast<int>(auswahl.size());
+    const int vorher = gruppen.Count();
     bool dupliziert = false;
-    for (int c = 1; c <= AnzahlKopien; ++c) {
+    for (int c = 1; c <= kopien; ++c) {
         for (int k = 0; k < vorher; ++k) {
-            const TGruppe& g = GruppenListe[k];
+            const TGruppe& g = gruppen[k];
             if (!g.QueMark) continue;
             auto neu = std::make_unique<TGruppe>();
             neu->QueMark = false;
@@ -346,18 +346,26 @@ void KopiereAuswahlPolygone()
             neu->NrPkt[0] = n;
             bool vollstaendig = true;
             for (int j = 1; j <= n && vollstaendig; ++j) {
-                const auto stelle = std::find(SelPunkte.begin(), SelPunkte.end(), g.NrPkt[static_cast<std::size_t>(j)]);
-                vollstaendig = stelle != SelPunkte.end();
+                const auto stelle = std::find(auswahl.begin(), auswahl.end(), g.NrPkt[static_cast<std::size_t>(j)]);
+                vollstaendig = stelle != auswahl.end();
                 if (vollstaendig)
                     neu->NrPkt[static_cast<std::size_t>(j)] =
-                        N - m * (AnzahlKopien - c + 1) + static_cast<int>(stelle - SelPunkte.begin());
+                        ersterKopierterPunkt + m * (c - 1) + static_cast<int>(stelle - auswahl.begin());
             }
             if (!vollstaendig) continue;   // a corner that was not copied
             neu->Schliessen();
-            GruppenListe.Add(std::move(neu));
+            gruppen.Add(std::move(neu));
             dupliziert = true;
         }
     }
+    return dupliziert;
+}
+
+void KopiereAuswahlPolygone()
+{
+    const int m = static_cast<int>(SelPunkte.size());
+    const bool dupliziert =
+        KopiereMarkiertePolygone(GruppenListe, SelPunkte, PktListe.Count() - m * AnzahlKopien, AnzahlKopien);
     if (dupliziert || ErgebnisVorhanden) {
         ErgebnisVorhanden = false;
         ErgebnisArt = ErgebnisArten::Keines;

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "platform/core/Canvas.h"
+#include "platform/core/Sammlung.h"
+#include "sektra2/engine/TGruppe.h"
+
+#include <vector>
 
 // Hit tests, selection, deletion and duplication of the edited section. A pick square is given
 // by two corners in pixels of the drawing area (in any order); "inside" is strictly between.
@@ -30,6 +34,11 @@ void LoescheAuswahl();
 // After the move, rotate and mirror dialogs appended AnzahlKopien copies of the selected
 // points: every selected polygon is duplicated onto each copy.
 void KopiereAuswahlPolygone();
+// For c = 1 .. kopien, every marked polygon of gruppen whose corners are all in auswahl is copied
+// onto the c-th copies of its corners, point ersterKopierterPunkt + m·(c − 1) + the corner's place
+// in auswahl (m points a copy); true when one was copied.
+bool KopiereMarkiertePolygone(platform::Sammlung<TGruppe>& gruppen, const std::vector<int>& auswahl,
+                              int ersterKopierterPunkt, int kopien);
 
 // Chooses the mouse tool neu; an unfinished polygon is removed unless the polygon tool goes
 // on (the zoom window, the view move and the screenshot only interrupt it).

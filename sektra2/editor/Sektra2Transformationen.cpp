@@ -2,6 +2,7 @@
 
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Ansicht.h"
+#include "sektra2/editor/Befehlsprobe.h"
 #include "sektra2/editor/Sektra2Auswahl.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Mauswerkzeuge.h"
@@ -182,18 +183,49 @@ const std::string& AnzahlFehler()
 
 } // namespace
 
+namespace {
+
+// What the section would hold after the points went to ziel(point, copy) that no analysis can
+// calculate and it does not hold now.
+std::vector<std::string> NachDerBewegung(int kopien, const std::function<YZ(YZ, int)>& ziel)
+{
+    QuerschnittsListen probe;
+    KopiereEditorQuerschnitt(probe);
+    BewegeInProbe(probe, kopien, ziel);
+    return NeueRechenmaengel(probe);
+}
+
+} // namespace
+
 std::vector<std::string> PruefeSchieben(const SchiebenEingabe& e)
 {
     std::vector<std::string> f;
-    if (e.Kopieren && LeseAnzahlKopien(e.AnzKopien) < 0) f.push_back(AnzahlFehler());
-    return f;
+    const int kopien = e.Kopieren ? LeseAnzahlKopien(e.AnzKopien) : 0;
+    if (kopien < 0) {
+        f.push_back(AnzahlFehler());
+        return f;
+    }
+    const double dy = TextZuZahl(e.NachY) - TextZuZahl(e.VonY);
+    const double dz = TextZuZahl(e.NachZ) - TextZuZahl(e.VonZ);
+    return NachDerBewegung(kopien, [&](YZ p, int c) { return YZ{p.y + c * dy, p.z + c * dz}; });
 }
 
 std::vector<std::string> PruefeRotieren(const RotierenEingabe& e)
 {
     std::vector<std::string> f;
-    if (e.Kopieren && LeseAnzahlKopien(e.AnzKopien) < 0) f.push_back(AnzahlFehler());
-    return f;
+    const int kopien = e.Kopieren ? LeseAnzahlKopien(e.AnzKopien) : 0;
+    if (kopien < 0) {
+        f.push_back(AnzahlFehler());
+        return f;
+    }
+    const double yc = TextZuZahl(e.PktY), zc = TextZuZahl(e.PktZ), w = TextZuZahl(e.Winkel) * Grad;
+    return NachDerBewegung(kopien, [&](YZ p, int c) { return RotierePunkt(p, yc, zc, c * w); });
+}
+
+std::vector<std::string> PruefeSpiegeln(const SpiegelnEingabe& e)
+{
+    const double ya = TextZuZahl(e.PktY), za = TextZuZahl(e.PktZ), w = TextZuZahl(e.Winkel) * Grad;
+    return NachDerBewegung(e.Kopieren ? 1 : 0, [&](YZ p, int) { return SpieglePunkt(p, ya, za, w); });
 }
 
 bool SchiebeAuswahl(const SchiebenEingabe& e)
@@ -278,6 +310,10 @@ bool DreheAuswahl(const RotierenEingabe& e)
 
 bool SpiegleAuswahlOK(const SpiegelnEingabe& e)
 {
+    if (const auto f = PruefeSpiegeln(e); !f.empty()) {
+        Fehler(f);
+        return false;
+    }
     QuerschnittGeaendert();
     ErgebnisAktuell = false;
     FuelleArbeitskopien();

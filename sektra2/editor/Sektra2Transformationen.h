@@ -50,9 +50,11 @@ struct SpiegelnEingabe {
 
 // A count of copies: a whole number of at least 1, else −1.
 int LeseAnzahlKopien(const std::string& text);
-// All faults of the input, one text each; empty when it may be applied.
+// All faults of the input, one text each, among them what the section would then hold that no
+// analysis can calculate (NeueRechenmaengel); empty when it may be applied.
 std::vector<std::string> PruefeSchieben(const SchiebenEingabe& e);
 std::vector<std::string> PruefeRotieren(const RotierenEingabe& e);
+std::vector<std::string> PruefeSpiegeln(const SpiegelnEingabe& e);
 
 // OK of the dialogs: one undo step, then the change (nothing and false after a fault, which
 // is shown in one error box). The selection goes back to SelPunkteAlt (the single-move tool in

@@ -268,11 +268,11 @@ void ZeichneDehnungsverteilung(Canvas& c)
         auto linie = [&](double v) { ZeichneDehnungslinie(c, v, NulllinieY0 + v * e[2] / k2, v * e[3] / k2); };
         const double d = DehnungslinienAbstand;
         const double lo = std::min(epsMin, epsMax), hi = std::max(epsMin, epsMax);
-        if (d > 0.0) {
-            const long long j1 = static_cast<long long>(hi / d);
-            for (long long j = static_cast<long long>(lo / d); j <= j1 && j - static_cast<long long>(lo / d) < 10000; ++j)
-                linie(static_cast<double>(j) * d);
-        }
+        // At most 10000 lines from the lowest strain on; over a point so far off that the strains
+        // are no numbers of lines, none.
+        const double j0 = d > 0.0 ? std::trunc(lo / d) : 0.0, j1 = d > 0.0 ? std::trunc(hi / d) : 0.0;
+        if (d > 0.0 && std::fabs(j0) < 1e15 && std::fabs(j1) < 1e15)
+            for (double j = j0; j <= j1 && j - j0 < 10000.0; j += 1.0) linie(j * d);
         linie(ErgebnisWerte[6][3]);
         linie(epsMax);
         linie(epsMin);

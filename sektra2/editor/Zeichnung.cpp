@@ -11,6 +11,7 @@
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -25,6 +26,15 @@ using platform::Punkt;
 using platform::Stift;
 
 namespace {
+
+// The circle of a bar of radius r about pixel (x, y); its box is summed wide and held where a
+// pixel of any canvas lies.
+void Stabkreis(Canvas& c, int x, int y, int r)
+{
+    auto k = [](long long v) { return static_cast<int>(std::clamp(v, -(1LL << 30), 1LL << 30)); };
+    const long long lx = x, ly = y;
+    c.Ellipse(k(lx - r), k(ly - r), k(lx + r + 1), k(ly + r + 1));
+}
 
 void StiftFarbe(Canvas& c, Farbe f, int breite = 1)
 {
@@ -137,7 +147,7 @@ void ZeichneAussparungen(Canvas& c)
 int StabRadius(double flaeche)
 {
     const double r = std::sqrt(std::fabs(flaeche) / std::numbers::pi) / Ansicht.MeterProPixelZ / 100.0;
-    return std::max(2, platform::TruncPix(r));
+    return std::clamp(platform::TruncPix(r), 2, MaxStabRadius);
 }
 
 void ZeichnePolygonUmriss(Canvas& c, TGruppe& g, Farbe farbe)
@@ -189,7 +199,7 @@ void ZeichnePunkt(Canvas& c, int index)
     if (p->Flaeche != 0.0) {
         r = StabRadius(p->Flaeche);
         Pinsel(c, p->Flaeche > 0.0 ? platform::clBlack : platform::clWhite);
-        c.Ellipse(x - r, y - r, x + r + 1, y + r + 1);
+        Stabkreis(c, x, y, r);
     }
     const int o = r >= 7 ? r - 7 : 0;
     StiftFarbe(c, platform::clBlack, 2);
@@ -265,8 +275,7 @@ void ZeichneQuerschnitt(Canvas& c)
     Pinsel(c, platform::clBlack);
     for (const auto& p : PktListe) {
         if (p->Flaeche <= 0.0) continue;
-        const int r = StabRadius(p->Flaeche);
-        c.Ellipse(p->yPix - r, p->zPix - r, p->yPix + r + 1, p->zPix + r + 1);
+        Stabkreis(c, p->yPix, p->zPix, StabRadius(p->Flaeche));
     }
     StiftFarbe(c, platform::clBlack);
     for (int i = 0; i < PktListe.Count(); ++i) {

@@ -12,7 +12,10 @@ inline constexpr platform::Farbe clGrey = platform::RGB(128, 128, 128);
 inline constexpr platform::Farbe clYellow = platform::RGB(255, 255, 0);
 inline constexpr platform::Farbe clMaroon = platform::RGB(128, 0, 0);
 
-// Radius in pixels of the circle of a bar of |flaeche| cm² at the editor's scale (at least 2).
+// Largest radius in pixels of a bar's circle: far beyond every canvas, far within an int.
+inline constexpr int MaxStabRadius = 1 << 24;
+// Radius in pixels of the circle of a bar of |flaeche| cm² at the editor's scale (2 to
+// MaxStabRadius).
 int StabRadius(double flaeche);
 
 // The whole picture: background, polygons, recesses, outlines, bars, points, selection marks,

@@ -1,7 +1,10 @@
 #include "sektra2/engine/Arbeitsquerschnitt.h"
 
+#include "sektra2/engine/StabPolygone.h"
+
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace sektra2 {
 
@@ -42,6 +45,70 @@ void KopiereInArbeitsquerschnitt(const QuerschnittsListen& quelle, QuerschnittsL
     Uebernimm(quelle.Pkt, ziel.Pkt, [](TPkt&) {});
     Uebernimm(quelle.BewGr, ziel.BewGr, [](TBewGr& b) { b.BemFaktor = 1.0; });
     Uebernimm(quelle.Material, ziel.Material, [](TMaterial&) {});
+}
+
+namespace {
+
+// Material and, within 1e-5 mm/m, prestrain plane of a group or a polygon a are those of g.
+template <class T>
+bool WieDasPolygon(const T& a, const TGruppe& g)
+{
+    return a.MatNr == g.MatNr && std::fabs(a.Eps0 - g.Eps0) < 1e-5 && std::fabs(a.ky - g.ky) < 1e-5 &&
+           std::fabs(a.kz - g.kz) < 1e-5;
+}
+
+} // namespace
+
+bool HatPolygonwerte(const TBewGr& b, const TGruppe& g) { return WieDasPolygon(b, g); }
+
+void AussparungenImPolygon(QuerschnittsListen& q)
+{
+    // Most sections hold no recess: nothing to look for, nothing to allocate.
+    if (std::none_of(q.Pkt.begin(), q.Pkt.end(), [](const auto& p) { return p->BewGr > 0 && p->Flaeche < 0.0; }))
+        return;
+    const int eigene = q.BewGr.Count();
+    std::vector<int> polygon(static_cast<std::size_t>(q.Pkt.Count()), -1);
+    // Per group: the polygon whose values it takes in place, as long as every point of it that
+    // carries anything is a recess of a polygon of those values; −1 when it keeps its own.
+    constexpr int Offen = -2;
+    std::vector<int> vorbild(static_cast<std::size_t>(eigene), Offen);
+    for (int i = 0; i < q.Pkt.Count(); ++i) {
+        const TPkt& p = q.Pkt[i];
+        const int b = p.BewGr;
+        if (b <= 0 || b >= eigene || p.Flaeche == 0.0) continue;
+        int& v = vorbild[static_cast<std::size_t>(b)];
+        const int g = p.Flaeche < 0.0 ? AussparungsPolygon(q, p.yReal, p.zReal) : -1;
+        polygon[static_cast<std::size_t>(i)] = g;
+        if (g < 0) v = -1;
+        else if (v == Offen) v = g;
+        else if (v >= 0 && !WieDasPolygon(q.Gruppe[v], q.Gruppe[g])) v = -1;
+    }
+    for (int b = 1; b < eigene; ++b) {
+        const TGruppe* g = q.Gruppe.Zeiger(vorbild[static_cast<std::size_t>(b)]);
+        TBewGr& gruppe = q.BewGr[b];
+        if (g == nullptr || HatPolygonwerte(gruppe, *g)) continue;
+        gruppe.MatNr = g->MatNr;
+        gruppe.Eps0 = g->Eps0;
+        gruppe.ky = g->ky;
+        gruppe.kz = g->kz;
+    }
+    // The recesses of a group of bars or of several polygons: a group of their polygon's values.
+    for (int i = 0; i < q.Pkt.Count(); ++i) {
+        TPkt& p = q.Pkt[i];
+        const TGruppe* g = q.Gruppe.Zeiger(polygon[static_cast<std::size_t>(i)]);
+        if (g == nullptr || HatPolygonwerte(q.BewGr[p.BewGr], *g)) continue;
+        int gruppe = eigene;
+        while (gruppe < q.BewGr.Count() && !HatPolygonwerte(q.BewGr[gruppe], *g)) ++gruppe;
+        if (gruppe == q.BewGr.Count()) {
+            TBewGr& b = q.BewGr.Add();
+            b.MatNr = g->MatNr;
+            b.Eps0 = g->Eps0;
+            b.ky = g->ky;
+            b.kz = g->kz;
+            b.BemFaktor = 1.0;
+        }
+        p.BewGr = gruppe;
+    }
 }
 
 double MaxPunktAbstand(const platform::Sammlung<TPkt>& punkte)

@@ -16,6 +16,16 @@ void BereiteDateiQuerschnittVor();
 // which holds nothing else afterwards; load cases are not touched.
 void KopiereInArbeitsquerschnitt(const QuerschnittsListen& quelle, QuerschnittsListen& ziel);
 
+// Whether the group has the polygon's material and, within 1e-5 mm/m, its prestrain plane: the
+// group the net concrete area puts a recess of the polygon in.
+bool HatPolygonwerte(const TBewGr& b, const TGruppe& g);
+// Every point of negative area in q that is a recess (AussparungsPolygon) takes the material and
+// the prestrain of its polygon, whatever became of the polygon or of its group since the net area
+// made it: a group that holds only recesses of polygons of one material and prestrain takes these
+// in place (none changes where they agree within HatPolygonwerte); any other recess moves to a
+// group appended with its polygon's values. For the working section only.
+void AussparungenImPolygon(QuerschnittsListen& q);
+
 // The current items of the context on the last point, polygon, group and material.
 void SetzeArbeitsZeiger(Rechenkontext& k);
 

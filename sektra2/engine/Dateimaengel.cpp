@@ -83,6 +83,19 @@ void Punktmaengel(const QuerschnittsListen& q, Maengel& z, double grenze, bool f
     }
 }
 
+// Signed area (m²) of a polygon by its corners; a missing corner adds nothing.
+double EckenFlaeche(const QuerschnittsListen& q, const TGruppe& g)
+{
+    double a = 0.0;
+    const int n = g.AnzahlEcken();
+    for (int k = 1; k <= n; ++k) {
+        const TPkt* p1 = q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k)]);
+        const TPkt* p2 = q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k % n + 1)]);
+        if (p1 != nullptr && p2 != nullptr) a += (p1->yReal * p2->zReal - p2->yReal * p1->zReal) / 2.0;
+    }
+    return a;
+}
+
 // The box of the faults: its heading names the file or the edited section, its last line what
 // follows.
 void MaengelMeldung(const std::string& datei, const std::string& zeilen, Maengelfolge folge)
@@ -178,44 +191,61 @@ std::string Geometriemaengel(const QuerschnittsListen& q)
         const std::string nr = std::to_string(i + 1);
         z.Vordehnung("Polygon Nr. " + nr, "Polygon No. " + nr, q.Gruppe[i]);
     }
+    // A group that holds no point carries nothing, and no dialog reaches it.
+    std::vector<char> belegt(static_cast<std::size_t>(q.BewGr.Count()), 0);
+    for (const auto& p : q.Pkt)
+        if (q.BewGr.Gueltig(p->BewGr)) belegt[static_cast<std::size_t>(p->BewGr)] = 1;
     for (int i = 1; i < q.BewGr.Count(); ++i) {
+        if (!belegt[static_cast<std::size_t>(i)]) continue;
         const std::string nr = std::to_string(i);
         z.Vordehnung("Bewehrungsgruppe " + nr, "Reinforcement group " + nr, q.BewGr[i]);
     }
     return std::move(z).Zeilen();
 }
 
-bool IstAussparung(const QuerschnittsListen& q, double y, double z, int gruppenMatNr)
-{
-    const int polygon = SuchePolygonUmPunkt(q, y, z);
-    if (polygon < 0) return false;
-    const TMaterial* m = q.Material.Zeiger(gruppenMatNr);
-    return m != nullptr && (gruppenMatNr == q.Gruppe[polygon].MatNr || m->Beton);
-}
+bool IstAussparung(const QuerschnittsListen& q, double y, double z) { return AussparungsPolygon(q, y, z) >= 0; }
 
 std::string KeineAussparung(bool englisch, int punkt, double flaeche)
 {
     const std::string nr = std::to_string(punkt);
     return englisch ? "Bar (point No. " + nr + "): area = " + Wert(flaeche, true) +
-                          " cm² is not greater than 0 and no recess in the section (within a polygon, of concrete or "
-                          "of the polygon's material)"
+                          " cm² is not greater than 0 and lies in no polygon (no recess)"
                     : "Stab (Punkt Nr. " + nr + "): Fläche = " + Wert(flaeche, false) +
-                          " cm² ist nicht größer als 0 und keine Aussparung im Querschnitt (in einem Polygon, aus "
-                          "Beton oder dem Baustoff des Polygons)";
+                          " cm² ist nicht größer als 0 und liegt in keinem Polygon (keine Aussparung)";
+}
+
+std::string ZuGrosseAussparungen(bool englisch, int polygon, double aussparungen, double flaeche)
+{
+    const std::string nr = std::to_string(polygon + 1);
+    return englisch ? "Polygon No. " + nr + ": recesses = " + Wert(aussparungen, true) +
+                          " cm² are larger than its area = " + Wert(flaeche, true) + " cm²"
+                    : "Polygon Nr. " + nr + ": Aussparungen = " + Wert(aussparungen, false) +
+                          " cm² sind größer als seine Fläche = " + Wert(flaeche, false) + " cm²";
 }
 
 std::string Aussparungsmaengel(const QuerschnittsListen& q)
 {
     Maengel z;
+    // The area each polygon loses to its recesses (cm²).
+    std::vector<double> entnommen(static_cast<std::size_t>(q.Gruppe.Count()), 0.0);
     for (int i = 0; i < q.Pkt.Count(); ++i) {
         const TPkt& p = q.Pkt[i];
         // Beyond its bound or no number: named by Geometriemaengel.
         if (p.BewGr <= 0 || !(p.Flaeche < 0.0) || p.Flaeche < -MaxStabflaeche || !std::isfinite(p.yReal) ||
             !std::isfinite(p.zReal))
             continue;
-        const TBewGr* g = q.BewGr.Zeiger(p.BewGr);
-        if (g != nullptr && IstAussparung(q, p.yReal, p.zReal, g->MatNr)) continue;
+        if (const int polygon = AussparungsPolygon(q, p.yReal, p.zReal); polygon >= 0) {
+            entnommen[static_cast<std::size_t>(polygon)] -= p.Flaeche;
+            continue;
+        }
         z.Zeile(KeineAussparung(false, i, p.Flaeche), KeineAussparung(true, i, p.Flaeche));
+    }
+    for (int i = 0; i < q.Gruppe.Count(); ++i) {
+        const double aus = entnommen[static_cast<std::size_t>(i)];
+        if (aus == 0.0) continue;
+        const double flaeche = std::fabs(EckenFlaeche(q, q.Gruppe[i])) * 1e4;
+        if (aus > flaeche * (1.0 + 1e-12))
+            z.Zeile(ZuGrosseAussparungen(false, i, aus, flaeche), ZuGrosseAussparungen(true, i, aus, flaeche));
     }
     return std::move(z).Zeilen();
 }

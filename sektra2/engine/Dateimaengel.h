@@ -43,18 +43,20 @@ std::string Baustoffmaengel(const QuerschnittsListen& q);
 
 // One line per value of the geometry that is no finite number or lies beyond its bound: the
 // coordinates of every polygon corner and every point of a reinforcement group, the area of every
-// such point, the prestrain plane of every polygon and group; empty when there is none.
+// such point, the prestrain plane of every polygon and of every group that holds a point; empty
+// when there is none.
 std::string Geometriemaengel(const QuerschnittsListen& q);
-// Whether a point of negative area at (y, z) in a group of material gruppenMatNr is a recess, a hole
-// in the section: it lies in a solid polygon (SuchePolygonUmPunkt) and the group's material is that
-// polygon's or a concrete. The net concrete area makes such points; a change of the bar behind one,
-// of the polygon's material or prestrain or a move of the whole section leaves it a hole.
-bool IstAussparung(const QuerschnittsListen& q, double y, double z, int gruppenMatNr);
-// "Stab (Punkt Nr. i): Fläche = a cm² ist nicht größer als 0 und keine Aussparung …" in the given
-// language: the words for a negative area that is no recess.
+// Whether a point of negative area at (y, z) is a recess, a hole in the section: it lies in a
+// solid polygon (AussparungsPolygon), whose material and prestrain it takes off, whatever its
+// group holds (AussparungenImPolygon).
+bool IstAussparung(const QuerschnittsListen& q, double y, double z);
+// "Stab (Punkt Nr. i): Fläche = a cm² ist nicht größer als 0 und liegt in keinem Polygon …" in the
+// given language: the words for a negative area that is no recess.
 std::string KeineAussparung(bool englisch, int punkt, double flaeche);
-// One line per point of a reinforcement group whose area is negative without being a recess;
-// empty when there is none.
+// "Polygon Nr. k: Aussparungen = a cm² sind größer als seine Fläche = f cm²" (k counted from 1).
+std::string ZuGrosseAussparungen(bool englisch, int polygon, double aussparungen, double flaeche);
+// One line per point of a reinforcement group whose area is negative without being a recess and
+// per polygon whose recesses take off more than its area; empty when there is none.
 std::string Aussparungsmaengel(const QuerschnittsListen& q);
 // Baustoffmaengel, Geometriemaengel and Aussparungsmaengel: what nothing can be calculated with.
 std::string Rechenmaengel(const QuerschnittsListen& q);

@@ -133,6 +133,7 @@ void KopiereGeladenenQuerschnitt(Rechenkontext& k, const TSektra2Querschnitt& q,
 {
     KopiereInArbeitsquerschnitt(q.Listen, k.Querschnitt);
     SetzeArbeitsZeiger(k);
+    AussparungenImPolygon(k.Querschnitt);
     k.Stand.QuerschnittsRadius = MaxPunktAbstand(k.Querschnitt.Pkt);
     Grenzwerte& g = k.Stand.Grenzen;
     g.BetonDruck = q.kDouble[1];
@@ -196,6 +197,7 @@ void KopiereVoutenQuerschnitt(Rechenkontext& k, const TSektra2Querschnitt& q1, c
     for (int i = 0; i < R.Material.Count() && i < q2.KMaterialF.Count(); ++i)
         MischeMaterial(R.Material[i], q2.KMaterialF[i], f, e);
     SetzeArbeitsZeiger(k);
+    AussparungenImPolygon(R);
 
     k.Stand.QuerschnittsRadius = MaxPunktAbstand(R.Pkt);
     const auto& a = q1.kDouble;

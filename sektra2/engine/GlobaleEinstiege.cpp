@@ -81,6 +81,7 @@ void BereiteQuerschnittVor()
     if (!PktListe.Leer()) AktPkt = Letztes(PktListe);
     if (!GruppenListe.Leer()) AktGruppe = Letztes(GruppenListe);
     if (!BewGrListe.Leer()) AktBewGr = Letztes(BewGrListe);
+    AussparungenImPolygon(k.Querschnitt);
     k.Stand.QuerschnittsRadius = MaxPunktAbstand(k.Querschnitt.Pkt);
     if (k.NettoBeton) BestimmeStabPolygone(k.Querschnitt, k.Stand.StabPolygon);
 }
@@ -91,6 +92,7 @@ void BereiteDateiQuerschnittVor()
     KopiereInArbeitsquerschnitt(DateiQuerschnitt, k.Querschnitt);
     k.Stand.IdealeVorrat.Erlaubt = false;
     SetzeArbeitsZeiger(k);
+    AussparungenImPolygon(k.Querschnitt);
     k.Stand.QuerschnittsRadius = MaxPunktAbstand(k.Querschnitt.Pkt);
     BereiteRMaterialienVor(k);
     if (k.NettoBeton) BestimmeStabPolygone(k.Querschnitt, k.Stand.StabPolygon);

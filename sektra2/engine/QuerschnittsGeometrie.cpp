@@ -1,6 +1,7 @@
 #include "sektra2/engine/QuerschnittsGeometrie.h"
 
 #include "sektra2/engine/Bezugspunkte.h"
+#include "sektra2/engine/StabPolygone.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,8 +79,12 @@ void Schwerpunkt(QuerschnittsListen& q, const std::vector<int>& stabPolygon, boo
         for (int i = 0; i < q.Pkt.Count(); ++i) {
             const TPkt& p = q.Pkt[i];
             const TBewGr* gruppe = q.BewGr.Zeiger(p.BewGr);
-            if (p.Flaeche != 0.0 && gruppe != nullptr && gruppe->MatNr >= 0)
-                addiere(p, ModulVon(q.Material, gruppe->MatNr, 0.0));
+            if (p.Flaeche != 0.0 && gruppe != nullptr && gruppe->MatNr >= 0) {
+                // A recess takes off the material of its polygon.
+                const TGruppe* polygon =
+                    p.Flaeche < 0.0 ? q.Gruppe.Zeiger(AussparungsPolygon(q, p.yReal, p.zReal)) : nullptr;
+                addiere(p, ModulVon(q.Material, polygon != nullptr ? polygon->MatNr : gruppe->MatNr, 0.0));
+            }
             // The concrete displaced by the bar.
             if (netto && static_cast<std::size_t>(i) < stabPolygon.size()) {
                 if (const TGruppe* g = q.Gruppe.Zeiger(stabPolygon[static_cast<std::size_t>(i)]))

@@ -64,28 +64,40 @@ int Windung(const Umlauf& u)
     return u.Windungen == 1 || u.Windungen == -1 ? u.Windungen : 0;
 }
 
-// The lowest solid polygon around the point whose material has a modulus, or with `jedes` any.
-int SuchePolygon(const QuerschnittsListen& q, double y, double z, bool jedes)
+// The lowest solid polygons around the point: of any material, and of one that has a modulus.
+struct Fund {
+    int Jedes = -1;
+    int MitModul = -1;
+};
+
+Fund SuchePolygone(const QuerschnittsListen& q, double y, double z)
 {
-    int ergebnis = -1;
+    Fund f;
     for (int i = q.Gruppe.Count() - 1; i >= 0; --i) {
         const TGruppe& g = q.Gruppe[i];
         const int w = Windung(UmlaufUm(q, g, y, z));
         if (w > 0) {
+            f.Jedes = i;
             const TMaterial* m = q.Material.Zeiger(g.MatNr);
-            if (jedes || (m != nullptr && m->EModul > 0.0)) ergebnis = i;
+            if (m != nullptr && m->EModul > 0.0) f.MitModul = i;
         } else if (w < 0) {
-            return -1;
+            return {};
         }
     }
-    return ergebnis;
+    return f;
 }
 
 } // namespace
 
-int SuchePolygonAmPunkt(const QuerschnittsListen& q, double y, double z) { return SuchePolygon(q, y, z, false); }
+int SuchePolygonAmPunkt(const QuerschnittsListen& q, double y, double z) { return SuchePolygone(q, y, z).MitModul; }
 
-int SuchePolygonUmPunkt(const QuerschnittsListen& q, double y, double z) { return SuchePolygon(q, y, z, true); }
+int SuchePolygonUmPunkt(const QuerschnittsListen& q, double y, double z) { return SuchePolygone(q, y, z).Jedes; }
+
+int AussparungsPolygon(const QuerschnittsListen& q, double y, double z)
+{
+    const Fund f = SuchePolygone(q, y, z);
+    return f.MitModul >= 0 ? f.MitModul : f.Jedes;
+}
 
 void BestimmeStabPolygone(const QuerschnittsListen& q, std::vector<int>& stabPolygon)
 {

@@ -14,6 +14,9 @@ int SuchePolygonAmPunkt(const QuerschnittsListen& q, double y, double z);
 int SuchePolygonUmPunkt(const QuerschnittsListen& q, double y, double z);
 // The same for the working section.
 int SuchePolygonAmPunktRechnung(double y, double z);
+// The polygon of which a point of negative area at (y, z) is a hole, a recess: the one the net
+// concrete area takes off (SuchePolygonAmPunkt), else any solid polygon around it; −1 for none.
+int AussparungsPolygon(const QuerschnittsListen& q, double y, double z);
 
 // For every point of q: the solid polygon in which it lies when it is a bar that shares its
 // position with no other point, else −1.

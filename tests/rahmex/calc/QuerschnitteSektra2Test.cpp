@@ -420,13 +420,23 @@ INSTANTIATE_TEST_SUITE_P(
                       DATEIWERT("Polygonvordehnung1e8.qsk",
                                 "Polygon Nr. 1: Vordehnung eps.0 = 100000000 mm/m liegt nicht zwischen -100 und 100 mm/m",
                                 "Polygon No. 1: prestrain eps.0 = 100000000 mm/m is not between -100 and 100 mm/m")},
-        // A negative area is only a recess, a hole in the concrete: not one of the bars' steel.
-        DateiWertFall{"StabflaecheNegativ", nullptr, [](sektra2::QuerschnittsListen& q) { q.Pkt[6].Flaeche = -3.0; },
+        // A negative area is only a recess, a hole in the polygon it lies in: not a bar outside.
+        DateiWertFall{"StabflaecheNegativ", nullptr,
+                      [](sektra2::QuerschnittsListen& q) {
+                          q.Pkt[6].Flaeche = -3.0;
+                          q.Pkt[6].yReal = 1.0;
+                      },
                       DATEIWERT("StabflaecheNegativ.qsk",
-                                "Stab (Punkt Nr. 6): Fläche = -3 cm² ist nicht größer als 0 und keine Aussparung im "
-                                "Querschnitt (in einem Polygon, aus Beton oder dem Baustoff des Polygons)",
-                                "Bar (point No. 6): area = -3 cm² is not greater than 0 and no recess in the section "
-                                "(within a polygon, of concrete or of the polygon's material)")}),
+                                "Stab (Punkt Nr. 6): Fläche = -3 cm² ist nicht größer als 0 und liegt in keinem "
+                                "Polygon (keine Aussparung)",
+                                "Bar (point No. 6): area = -3 cm² is not greater than 0 and lies in no polygon (no "
+                                "recess)")},
+        // A recess that takes off more than its polygon holds: refused at once, not iterated for
+        // a minute to no convergent solution.
+        DateiWertFall{"Aussparung9000", nullptr, [](sektra2::QuerschnittsListen& q) { q.Pkt[6].Flaeche = -9000.0; },
+                      DATEIWERT("Aussparung9000.qsk",
+                                "Polygon Nr. 1: Aussparungen = 9000 cm² sind größer als seine Fläche = 1500 cm²",
+                                "Polygon No. 1: recesses = 9000 cm² are larger than its area = 1500 cm²")}),
     [](const ::testing::TestParamInfo<DateiWertFall>& i) { return std::string(i.param.name); });
 #undef DATEIWERT
 

@@ -48,6 +48,24 @@ TEST_F(Spannung3DTest, RechteckInBiegungMitDehnungslinien)
     EXPECT_GE(Linien(c), 9 + 5 + 22);
 }
 
+// A section no analysis can calculate (a prestrain that is no number, as a file opened with a
+// warning may hold) gives an empty picture, however often the window is shown again.
+TEST_F(Spannung3DTest, UnberechenbarerQuerschnittZeichnetNichts)
+{
+    Rechteck(-0.15, -0.25, 0.15, 0.25, Baustoff(testmat::Linear(30000.0)));
+    Ebene(-1.0, 2.0, 3.0);
+    DehnungslinienAbstand = 0.25;
+    GruppenListe[0].Eps0 = std::nan("");
+    for (int mal = 0; mal < 2; ++mal) {
+        const Sp3DModell m = BaueSpannung3D();
+        EXPECT_TRUE(m.Umrisse.empty() && m.Spannungen.empty() && m.Ebenen.empty() && m.Konturen.empty());
+        EXPECT_TRUE(m.Dehnungslinien.empty() && m.Staebe.empty());
+    }
+    // A point that is no number is drawn at the middle, not cast.
+    const platform::Punkt p = ProjiziereSp3D(Sp3DSicht{}, Vek3{std::nan(""), 0.0, std::nan("")}, 640, 480);
+    EXPECT_EQ(p.x, 320);
+}
+
 TEST_F(Spannung3DTest, EinachsigeBiegungUndOhneKruemmung)
 {
     Rechteck(-0.15, -0.25, 0.15, 0.25, Baustoff(testmat::Linear(30000.0)));

@@ -166,13 +166,14 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"Gruppenkruemmung1500", [] { BewGrListe[1].ky = -1500.0; },
              "Bewehrungsgruppe 1: Vorkrümmung k.y = -1500 mm/m/m liegt nicht zwischen -1000 und 1000 mm/m/m",
              "Reinforcement group 1: precurvature k.y = -1500 mm/m/m is not between -1000 and 1000 mm/m/m", true},
-        // A negative area of the bars' steel is no hole in the concrete.
-        Fall{"StabflaecheNegativ", [] { PktListe[7].Flaeche = -3.0; },
-             "Stab (Punkt Nr. 7): Fläche = -3 cm² ist nicht größer als 0 und keine Aussparung im Querschnitt (in einem "
-             "Polygon, aus Beton oder dem Baustoff des Polygons)",
-             "Bar (point No. 7): area = -3 cm² is not greater than 0 and no recess in the section (within a polygon, "
-             "of concrete or of the polygon's material)",
-             true}),
+        // A negative area outside the polygons is no hole in the section.
+        Fall{"StabflaecheNegativ",
+             [] {
+                 PktListe[7].Flaeche = -3.0;
+                 PktListe[7].yReal = 1.0;
+             },
+             "Stab (Punkt Nr. 7): Fläche = -3 cm² ist nicht größer als 0 und liegt in keinem Polygon (keine Aussparung)",
+             "Bar (point No. 7): area = -3 cm² is not greater than 0 and lies in no polygon (no recess)", true}),
     [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace

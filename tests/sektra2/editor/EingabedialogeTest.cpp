@@ -493,6 +493,12 @@ INSTANTIATE_TEST_SUITE_P(
         Stabmass{"Negativ", "-16", "-2.010619", true,
                  Fehler{"Diameter: \"-16\" must be greater than 0", "Area: \"-2.010619\" must be greater than 0"}},
         Stabmass{"KeineZahl", "x", "2", false, Fehler{"Durchmesser: \"x\" ist keine Zahl"}},
+        // Beyond what a section file may hold: the point list as the point dialog.
+        Stabmass{"UeberDerGrenze", "1129", "10000,5", false,
+                 Fehler{"Fläche = 10000,5 cm² liegt nicht zwischen -10000 und 10000 cm²!"}},
+        Stabmass{"UeberDerGrenzeEnglisch", "1129", "1e5", true,
+                 Fehler{"Area = 100000 cm² is not between -10000 and 10000 cm²!"}},
+        Stabmass{"AnDerGrenze", "1128", "10000", false, Fehler{}},
         Stabmass{"Gut", "16", "2.010619", false, Fehler{}},
         Stabmass{"GutMitKomma", " 0,5 ", "0,001963", true, Fehler{}}),
     [](const auto& i) { return std::string(i.param.name); });

@@ -143,6 +143,32 @@ TEST_F(SchleuderbetonTest, VordehnungJenseitsDerGrenzeWirdGenannt)
     EXPECT_TRUE(PruefeSchleuderbeton(e).empty());
 }
 
+// A bar of a group beyond what a section may hold (a square of 1 m) is named with its area: the
+// group's bars as built, at most 12 in the simplified geometry.
+TEST_F(SchleuderbetonTest, StabflaecheJenseitsDerGrenzeWirdGenannt)
+{
+    SchleuderbetonEingabe e = Eingabe();
+    e.DM[0] = "1200";
+    const std::vector<std::string> f = PruefeSchleuderbeton(e);
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].rfind("Fläche eines Stabs der Bewehrungsgruppe 1 = 11309,73", 0), 0u) << f[0];
+    EXPECT_NE(f[0].find(" cm² liegt nicht zwischen -10000 und 10000 cm² !"), std::string::npos) << f[0];
+    const int punkte = PktListe.Count();
+    EXPECT_FALSE(SchleuderbetonOK(e));
+    EXPECT_EQ(PktListe.Count(), punkte);
+    // 500 bars of 200 mm: 314 cm² each as typed, 13090 cm² each as 12.
+    e = Eingabe();
+    e.DM[0] = "200";
+    e.Anzahl[0] = "500";
+    EXPECT_TRUE(PruefeSchleuderbeton(e).empty());
+    e.Rahmex = true;
+    SpracheEnglisch = true;
+    const std::vector<std::string> g = PruefeSchleuderbeton(e);
+    SpracheEnglisch = false;
+    ASSERT_EQ(g.size(), 1u);
+    EXPECT_EQ(g[0].rfind("Area of a bar of reinforcement group 1 = 13089.96", 0), 0u) << g[0];
+}
+
 TEST_F(SchleuderbetonTest, Vorschau)
 {
     platform::RecordingCanvas c;

@@ -4,6 +4,7 @@
 #include "sektra2/editor/Zeichnung.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sektra2::test {
 namespace {
@@ -82,6 +83,33 @@ TEST_F(ZeichnungT, StabRadiusMindestensZweiPixel)
     Ansicht.MeterProPixelZ = 0.0005;
     // sqrt(3.14159 / π) = 1 cm = 0.01 m = 20 pixels.
     EXPECT_EQ(StabRadius(3.1416), 20);
+}
+
+// A bar of 1e300 cm² or of no finite area is drawn as a circle far beyond the canvas, its box summed
+// without an overflow, at every paint.
+TEST_F(ZeichnungT, RiesigeStabflaecheOhneUeberlauf)
+{
+    if (BewGrListe.Leer()) BewGrListe.Add().MatNr = -1;
+    BewGrListe.Add().MatNr = Material(200000.0, false);
+    const int g = BewGrListe.Count() - 1;
+    Punkt(0.0, 0.0, 1e300, g);
+    Punkt(0.1, 0.0, HUGE_VAL, g);
+    Punkt(0.2, 0.0, -HUGE_VAL, g);
+    Massstab();
+    EXPECT_EQ(StabRadius(1e300), MaxStabRadius);
+    EXPECT_EQ(StabRadius(HUGE_VAL), MaxStabRadius);
+    for (int mal = 0; mal < 2; ++mal) {
+        c.Leeren();
+        ZeichneQuerschnitt(c);
+        int kreise = 0;
+        for (const auto& z : c.Befehle()) {
+            if (z.art != Art::Ellipse) continue;
+            ++kreise;
+            EXPECT_LT(z.z[0], z.z[2]);
+            EXPECT_LT(z.z[1], z.z[3]);
+        }
+        EXPECT_GE(kreise, 3);
+    }
 }
 
 TEST_F(ZeichnungT, AuswahlMarkenUndRaster)

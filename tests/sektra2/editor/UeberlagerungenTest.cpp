@@ -131,6 +131,28 @@ TEST_F(UeberlagerungenT, DehnungslinienImAbstandEins)
     EXPECT_EQ(breite2, 1);
 }
 
+// A kept result over a point moved 1e300 m away: its strain is no number of lines; the lines at
+// the extremes and the zero line are still drawn, nothing is cast beyond its range.
+TEST_F(UeberlagerungenT, DehnungslinienUeberFernemPunkt)
+{
+    Rechteck();
+    for (const double weit : {1e300, -1e300}) {
+        Punkt(weit, 0.1);
+        PixelRechnen();
+        DehnungslinienAbstand = 1.0;
+        Sicherheitsfaktor = 1.0;
+        ErgebnisWerte[5] = {0.0, -0.65, 1.0, 11.4};
+        ErgebnisWerte[4] = {0.0, 85.0, 0.65, 0.65 / 11.4};
+        ErgebnisWerte[6] = {0.0, -3.5, 2.2, 1.5};
+        NulllinieY0 = 0.65;
+        NulllinieZ0 = 0.65 / 11.4;
+        c.Leeren();
+        ZeichneDehnungsverteilung(c);
+        EXPECT_LE(Linien().size(), 3u) << weit;
+        PktListe.Delete(PktListe.Count() - 1);
+    }
+}
+
 TEST_F(UeberlagerungenT, KonstanteDehnungUndTragfaehigkeitsbox)
 {
     Rechteck();

@@ -66,6 +66,44 @@ TEST_F(Arbeitsquerschnitt, EditorQuerschnittWirdArbeitsquerschnitt)
     EXPECT_EQ(sektra2::AktPkt, &sektra2::PktListe[5]);
 }
 
+// A recess takes its polygon's material and prestrain in the working section: one the net area
+// made keeps its group as it is; a group of recesses alone whose values the polygon no longer has
+// takes the polygon's in place; a recess in a group of bars goes to a group appended with the
+// polygon's values. The editor's lists keep theirs.
+TEST_F(Arbeitsquerschnitt, AussparungNimmtBaustoffUndVordehnungDesPolygons)
+{
+    QuerschnittsListen& q = sektra2::EditorQuerschnitt;
+    BaueStahlbeton(q);
+    q.Gruppe[0].Eps0 = -0.4;
+    const int passend = testquer::Gruppe(q, 0);
+    q.BewGr[passend].Eps0 = -0.4 + 0.5e-5;
+    const int alt = testquer::Gruppe(q, 0);   // the polygon's concrete, prestrain 0
+    testquer::Punkt(q, 0.05, 0.05, -3.14, passend);
+    testquer::Punkt(q, 0.25, 0.05, -3.14, alt);
+    testquer::Punkt(q, 0.15, 0.25, -2.0, 1);   // of the bars' steel
+    testquer::Punkt(q, 0.5, 0.05, -1.0, 1);    // outside: no recess, left alone
+    sektra2::BereiteQuerschnittVor();
+
+    ASSERT_EQ(sektra2::RBewGrF.Count(), 5);
+    EXPECT_EQ(sektra2::RBewGrF[passend].Eps0, -0.4 + 0.5e-5);
+    EXPECT_EQ(sektra2::RBewGrF[alt].MatNr, 0);
+    EXPECT_EQ(sektra2::RBewGrF[alt].Eps0, -0.4);
+    EXPECT_EQ(sektra2::RBewGrF[1].MatNr, 1);
+    EXPECT_EQ(sektra2::RBewGrF[1].Eps0, 0.0);
+    const sektra2::TBewGr& neu = sektra2::RBewGrF[4];
+    EXPECT_EQ(neu.MatNr, 0);
+    EXPECT_EQ(neu.Eps0, -0.4);
+    EXPECT_EQ(neu.ky, 0.0);
+    EXPECT_EQ(neu.BemFaktor, 1.0);
+    EXPECT_EQ(sektra2::RPktF[6].BewGr, passend);
+    EXPECT_EQ(sektra2::RPktF[7].BewGr, alt);
+    EXPECT_EQ(sektra2::RPktF[8].BewGr, 4);
+    EXPECT_EQ(sektra2::RPktF[9].BewGr, 1);
+    EXPECT_EQ(sektra2::BewGrListe.Count(), 4);
+    EXPECT_EQ(sektra2::BewGrListe[alt].Eps0, 0.0);
+    EXPECT_EQ(sektra2::PktListe[8].BewGr, 1);
+}
+
 TEST_F(Arbeitsquerschnitt, OhneNettoflaecheBleibtKarteStehen)
 {
     BaueStahlbeton(sektra2::EditorQuerschnitt);

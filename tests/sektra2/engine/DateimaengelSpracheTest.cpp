@@ -46,17 +46,28 @@ TEST_P(DateimaengelSprache, KommaImDeutschenPunktImEnglischen)
 INSTANTIATE_TEST_SUITE_P(
     Tabelle, DateimaengelSprache,
     ::testing::Values(
-        Fall{"Stabflaeche", [](QuerschnittsListen& q) { q.Pkt[6].Flaeche = -2.5; },
-             "Stab (Punkt Nr. 6): Fläche = -2,5 cm² ist nicht größer als 0 und keine Aussparung im Querschnitt (in "
-             "einem Polygon, aus Beton oder dem Baustoff des Polygons)",
-             "Bar (point No. 6): area = -2.5 cm² is not greater than 0 and no recess in the section (within a polygon, "
-             "of concrete or of the polygon's material)"},
+        // Bars outside the polygon.
+        Fall{"Stabflaeche",
+             [](QuerschnittsListen& q) {
+                 q.Pkt[6].Flaeche = -2.5;
+                 q.Pkt[6].zReal = 0.3;
+             },
+             "Stab (Punkt Nr. 6): Fläche = -2,5 cm² ist nicht größer als 0 und liegt in keinem Polygon (keine "
+             "Aussparung)",
+             "Bar (point No. 6): area = -2.5 cm² is not greater than 0 and lies in no polygon (no recess)"},
         // Far below what ten decimals write: the exponent form, not "0".
-        Fall{"StabflaecheWinzig", [](QuerschnittsListen& q) { q.Pkt[6].Flaeche = -1.5e-12; },
-             "Stab (Punkt Nr. 6): Fläche = -1,5e-12 cm² ist nicht größer als 0 und keine Aussparung im Querschnitt "
-             "(in einem Polygon, aus Beton oder dem Baustoff des Polygons)",
-             "Bar (point No. 6): area = -1.5e-12 cm² is not greater than 0 and no recess in the section (within a "
-             "polygon, of concrete or of the polygon's material)"},
+        Fall{"StabflaecheWinzig",
+             [](QuerschnittsListen& q) {
+                 q.Pkt[6].Flaeche = -1.5e-12;
+                 q.Pkt[6].zReal = 0.3;
+             },
+             "Stab (Punkt Nr. 6): Fläche = -1,5e-12 cm² ist nicht größer als 0 und liegt in keinem Polygon (keine "
+             "Aussparung)",
+             "Bar (point No. 6): area = -1.5e-12 cm² is not greater than 0 and lies in no polygon (no recess)"},
+        Fall{"Aussparungen",
+             [](QuerschnittsListen& q) { q.Pkt[6].Flaeche = -1600.5; },
+             "Polygon Nr. 1: Aussparungen = 1600,5 cm² sind größer als seine Fläche = 1500 cm²",
+             "Polygon No. 1: recesses = 1600.5 cm² are larger than its area = 1500 cm²"},
         Fall{"Eckkoordinate", [](QuerschnittsListen& q) { q.Pkt[1].yReal = 1000000.25; },
              "Punkt Nr. 1: y = 1000000,25 m liegt nicht zwischen -1000000 und 1000000 m",
              "Point No. 1: y = 1000000.25 m is not between -1000000 and 1000000 m"},

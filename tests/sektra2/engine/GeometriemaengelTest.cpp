@@ -1,6 +1,6 @@
 // The bounds of the geometry a section is calculated with: a negative bar area only as a recess, a
-// hole in a polygon of its material or of concrete, prestrain and precurvature up to what any
-// material lasts.
+// hole in the polygon it lies in (whatever its group's material), the recesses of a polygon no
+// larger than it, prestrain and precurvature up to what any material lasts.
 #include "Rechteck30x50.h"
 
 #include "sektra2/engine/Dateimaengel.h"
@@ -50,8 +50,7 @@ int Aussparung(QuerschnittsListen& q, int stab, double flaeche, double dy = 0.0,
 std::string KeineAussparung(int punkt, const char* flaeche)
 {
     return "Stab (Punkt Nr. " + std::to_string(punkt) + "): Fläche = " + flaeche +
-           " cm² ist nicht größer als 0 und keine Aussparung im Querschnitt (in einem Polygon, aus Beton oder dem "
-           "Baustoff des Polygons)";
+           " cm² ist nicht größer als 0 und liegt in keinem Polygon (keine Aussparung)";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,8 +60,15 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"AussparungHinterStab", [](QuerschnittsListen& q) { Aussparung(q, 5, -iterquer::FlaecheD20()); }, ""},
         Fall{"AussparungInnerhalbDerToleranz",
              [](QuerschnittsListen& q) { Aussparung(q, 5, -iterquer::FlaecheD20() + 0.9e-5, 0.9e-5); }, ""},
-        // A negative area of the bars' steel is no hole in the concrete.
-        Fall{"StabflaecheNegativ", [](QuerschnittsListen& q) { q.Pkt[6].Flaeche = -3.0; }, KeineAussparung(6, "-3")},
+        // A negative area of the bars' steel in the concrete is a hole in the concrete; outside it
+        // takes nothing off.
+        Fall{"StabflaecheNegativ", [](QuerschnittsListen& q) { q.Pkt[6].Flaeche = -3.0; }, ""},
+        Fall{"StabflaecheNegativDraussen",
+             [](QuerschnittsListen& q) {
+                 q.Pkt[6].Flaeche = -3.0;
+                 q.Pkt[6].yReal = 0.2;
+             },
+             KeineAussparung(6, "-3")},
         // Holes in the concrete whose bar has changed, moved or gone.
         Fall{"AussparungGroesserAlsDerStab", [](QuerschnittsListen& q) { Aussparung(q, 5, -4.0); }, ""},
         Fall{"AussparungNebenDemStab", [](QuerschnittsListen& q) { Aussparung(q, 5, -iterquer::FlaecheD20(), 0.002); },
@@ -92,9 +98,35 @@ INSTANTIATE_TEST_SUITE_P(
              },
              KeineAussparung(12, "-3,1415926536")},
         Fall{"AussparungAusStahl", [](QuerschnittsListen& q) { Aussparung(q, 5, -iterquer::FlaecheD20(), 0.0, 1); },
+             ""},
+        Fall{"AussparungAusStahlDraussen",
+             [](QuerschnittsListen& q) { Aussparung(q, 5, -iterquer::FlaecheD20(), 0.3, 1); },
              KeineAussparung(8, "-3,1415926536")},
-        Fall{"StabflaecheWinzigNegativ", [](QuerschnittsListen& q) { q.Pkt[7].Flaeche = -1e-12; },
+        Fall{"StabflaecheWinzigNegativ", [](QuerschnittsListen& q) { q.Pkt[7].Flaeche = -1e-12; }, ""},
+        Fall{"StabflaecheWinzigNegativDraussen",
+             [](QuerschnittsListen& q) {
+                 q.Pkt[7].Flaeche = -1e-12;
+                 q.Pkt[7].zReal = -0.3;
+             },
              KeineAussparung(7, "-1e-12")},
+        // The recesses of the polygon of 1500 cm² may take it off whole, not more.
+        Fall{"AussparungenSoGrossWieDasPolygon",
+             [](QuerschnittsListen& q) {
+                 Aussparung(q, 5, -1000.0);
+                 Aussparung(q, 6, -500.0);
+             },
+             ""},
+        Fall{"Aussparung9000",
+             [](QuerschnittsListen& q) { Aussparung(q, 5, -9000.0); },
+             "Polygon Nr. 1: Aussparungen = 9000 cm² sind größer als seine Fläche = 1500 cm²"},
+        // A group that holds no point carries nothing, whatever its prestrain.
+        Fall{"LeereGruppeVordehnung101",
+             [](QuerschnittsListen& q) {
+                 q.BewGr[testquer::Gruppe(q, 1)].Eps0 = 101.0;
+                 testquer::Gruppe(q, 1);
+                 q.Pkt[7].BewGr = 3;
+             },
+             ""},
         Fall{"StabOhneZahlNebenAussparung",
              [](QuerschnittsListen& q) {
                  Aussparung(q, 6, -iterquer::FlaecheD20());
@@ -118,9 +150,13 @@ TEST(GeometriemaengelEnglisch, StabflaecheNegativ)
     iterquer::Baue30x50(q);
     q.Pkt[4].Flaeche = -3.0;
     sektra2::SpracheEnglisch = true;
-    EXPECT_EQ(sektra2::Aussparungsmaengel(q), "   Bar (point No. 4): area = -3 cm² is not greater than 0 and no recess in "
-                                               "the section (within a polygon, of concrete or of the polygon's "
-                                               "material).\r\n");
+    q.Pkt[4].zReal = 0.3;
+    EXPECT_EQ(sektra2::Aussparungsmaengel(q),
+              "   Bar (point No. 4): area = -3 cm² is not greater than 0 and lies in no polygon (no recess).\r\n");
+    q.Pkt[4].zReal = 0.2;
+    q.Pkt[5].Flaeche = -2000.0;
+    EXPECT_EQ(sektra2::Aussparungsmaengel(q),
+              "   Polygon No. 1: recesses = 2003 cm² are larger than its area = 1500 cm².\r\n");
     sektra2::SpracheEnglisch = false;
 }
 

@@ -1,21 +1,26 @@
 // Sections the section editor makes and saves open again in the editor, are analysed there and
 // calculate in a frame: each made by the editor's own steps, the net concrete area first (recesses
-// behind the bars), then a bar or the whole section changed, saved, opened, analysed, and a
-// cantilever column of it calculated.
+// behind the bars), then a bar, a polygon or the whole section changed (or a change refused where
+// it is given, in the check's words), saved, opened, analysed, integrated by strips beside the
+// engine, and a cantilever column of it calculated.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "NettoStreifen.h"
 #include "RechenModell.h"
 #include "TestMaterialien.h"
 #include "platform/core/Dialoge.h"
+#include "platform/core/RecordingCanvas.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/TQuerschnitt.h"
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Analysen.h"
+#include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/Bearbeitungshilfen.h"
 #include "sektra2/editor/Eigenschaftsdialoge.h"
 #include "sektra2/editor/EditorZustand.h"
@@ -25,8 +30,12 @@
 #include "sektra2/editor/Schwerpunkt.h"
 #include "sektra2/editor/Sektra2Auswahl.h"
 #include "sektra2/editor/Sektra2Transformationen.h"
+#include "sektra2/editor/Zeichnung.h"
+#include "sektra2/engine/Arbeitsquerschnitt.h"
 #include "sektra2/engine/EditorDateien.h"
 #include "sektra2/engine/MaterialVorbereitung.h"
+#include "sektra2/engine/ResultantenAusDehnung.h"
+#include "sektra2/engine/Sektra2EinstellungsPositionen.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 namespace rahmex::test {
@@ -34,7 +43,8 @@ namespace {
 
 namespace R = Rahmen;
 
-// The sections: materials 0 (concrete) and 1 (steel) in the editor's list, then the shape.
+// The sections: materials 0 (concrete), 1 (steel) and 2 (a stronger concrete) in the editor's
+// list, then the shape.
 void Stuetze()
 {
     // 30 × 50 cm, 8 Ø16 on four sides.
@@ -70,6 +80,26 @@ void TFoermig()
         b.MatNr = 1;
         ASSERT_GE(sektra2::NeuKnotenAnwenden(b), 0);
     }
+}
+
+// A steel plate 30 × 20 cm drawn as a point list, one Ø20 steel bar in it.
+void Stahlplatte()
+{
+    sektra2::NeuKnotenListeEingabe t;
+    t.Punktart = sektra2::Punktlistenart::NeuesPolygon;
+    t.Text = "-0.15 -0.1\n0.15 -0.1\n0.15 0.1\n-0.15 0.1\n";
+    t.MatNr = 1;
+    ASSERT_TRUE(sektra2::NeuKnotenListeAnwenden(t));
+    sektra2::PolygoneOrientieren();
+    sektra2::NeuKnotenEingabe b;
+    b.PktY = "0.1";
+    b.PktZ = "0.05";
+    b.Bewehrung = true;
+    b.QueDurchm = "20";
+    b.QueFlaeche = "3.14";
+    b.BewGr = 1;
+    b.MatNr = 1;
+    ASSERT_GE(sektra2::NeuKnotenAnwenden(b), 0);
 }
 
 // The first bar of the section (a point of group 1 with an area).
@@ -133,6 +163,154 @@ void GanzGespiegelt()
     ASSERT_TRUE(sektra2::SpiegleAuswahlOK(sektra2::SpiegelnEingabe{"0", "0", "90", false}));
 }
 
+// The first recess of the section (a point of negative area).
+int ErsteAussparung()
+{
+    for (int i = 0; i < sektra2::PktListe.Count(); ++i)
+        if (sektra2::PktListe[i].Flaeche < 0.0) return i;
+    return -1;
+}
+
+// The polygon dialog on polygon 0 alone: material and prestrain as given (a blank prestrain field
+// keeps the polygon's), its corners as shown.
+void PolygonGeaendert(int matNr, double eps0)
+{
+    sektra2::DeselektiereAlles();
+    sektra2::GruppenListe[0].QueMark = true;
+    const sektra2::QueEigenAnzeige a = sektra2::QueEigenZeigen();
+    sektra2::VordehnungEps0 = eps0;
+    ASSERT_TRUE(sektra2::QueEigenAnwenden(sektra2::QueEigenEingabe{a.Polygonart, matNr, a.Zeilen}));
+}
+
+// After the net area the column turns to steel: the recesses of concrete lie in a steel polygon.
+void ZuStahl() { PolygonGeaendert(1, 0.0); }
+// Another concrete, prestrained by −0.4 mm/m.
+void BetonVorgedehnt() { PolygonGeaendert(2, -0.4); }
+
+// The last text the scripted dialogs were given.
+std::string LetzteMeldung(const platform::ScriptedDialogs& d)
+{
+    return d.Texte().empty() ? std::string() : d.Texte().back();
+}
+
+platform::ScriptedDialogs* Dialoge = nullptr;
+
+// The move dialog on the first bar and its recess: 1 m along y, out of the concrete. Refused
+// with the check's words; the section stays as it was.
+void MitAussparungHinaus()
+{
+    const int stab = ErsterStab(), loch = ErsteAussparung();
+    ASSERT_GE(loch, 0);
+    ASSERT_EQ(sektra2::PktListe[loch].yReal, sektra2::PktListe[stab].yReal);
+    sektra2::SelPunkte = {stab, loch};
+    sektra2::SelPunkteAlt = sektra2::SelPunkte;
+    const double y = sektra2::PktListe[stab].yReal;
+    EXPECT_FALSE(sektra2::SchiebeAuswahl(sektra2::SchiebenEingabe{true, "0", "0", "1", "0", false, "1"}));
+    EXPECT_NE(LetzteMeldung(*Dialoge).find("cm² ist nicht größer als 0 und liegt in keinem Polygon (keine Aussparung)!"),
+              std::string::npos)
+        << LetzteMeldung(*Dialoge);
+    EXPECT_EQ(sektra2::PktListe[stab].yReal, y);
+    // A copy out of the concrete is refused as well.
+    EXPECT_FALSE(sektra2::SchiebeAuswahl(sektra2::SchiebenEingabe{true, "0", "0", "1", "0", true, "1"}));
+}
+
+// The polygon dialog makes the column 20 cm lower: its upper bars and their recesses fall outside.
+// Refused with the check's words.
+void Niedriger()
+{
+    sektra2::DeselektiereAlles();
+    sektra2::GruppenListe[0].QueMark = true;
+    sektra2::QueEigenAnzeige a = sektra2::QueEigenZeigen();
+    for (auto& z : a.Zeilen)
+        if (sektra2::TextZuZahl(z.Z) > 0.0) z.Z = "0.05";
+    const int ecken = sektra2::PktListe.Count();
+    EXPECT_FALSE(sektra2::QueEigenAnwenden(sektra2::QueEigenEingabe{a.Polygonart, a.MatNr, a.Zeilen}));
+    EXPECT_NE(LetzteMeldung(*Dialoge).find("liegt in keinem Polygon (keine Aussparung)!"), std::string::npos)
+        << LetzteMeldung(*Dialoge);
+    EXPECT_EQ(sektra2::PktListe.Count(), ecken);
+    sektra2::DeselektiereAlles();
+}
+
+// Mirrored with the interactive strain state on: the recalculation after the change finds every
+// recess in its polygon and the interactive mode stays on.
+void GespiegeltInteraktiv()
+{
+    sektra2::DehnungInteraktiv = true;
+    sektra2::ErgebnisAktuell = false;
+    GanzGespiegelt();
+    Dialoge->Leeren();
+    EXPECT_TRUE(sektra2::AktualisiereInteraktiv()) << ::testing::PrintToString(Dialoge->Texte());
+    EXPECT_TRUE(sektra2::DehnungInteraktiv);
+    EXPECT_EQ(Dialoge->Texte(), std::vector<std::string>{});
+    sektra2::DehnungInteraktiv = false;
+}
+
+// A group whose prestrain lies beyond the bounds (as a file can hold it) loses its last bar; a
+// group after it keeps it in the file. It carries nothing: nothing refuses the section.
+void GruppeGeleert()
+{
+    for (const int gruppe : {3, 4}) {
+        sektra2::NeuKnotenEingabe b;
+        b.PktY = gruppe == 3 ? "0.05" : "-0.05";
+        b.PktZ = "0";
+        b.Bewehrung = true;
+        b.QueDurchm = "12";
+        b.QueFlaeche = "1.13";
+        b.BewGr = gruppe;
+        b.MatNr = 1;
+        ASSERT_GE(sektra2::NeuKnotenAnwenden(b), 0);
+    }
+    sektra2::BewGrListe[3].Eps0 = 150.0;
+    sektra2::DeselektiereAlles();
+    sektra2::SelPunkte = {sektra2::PktListe.Count() - 2};
+    sektra2::LoescheAuswahl();
+}
+
+// The point dialog on a recess: −9,000 cm² in a column of 1,500 cm². Refused with the check's
+// words; the recess keeps its area.
+void Aussparung9000()
+{
+    const int loch = ErsteAussparung();
+    const double vorher = sektra2::PktListe[loch].Flaeche;
+    sektra2::SelPunkte = {loch};
+    const sektra2::KnKoordAnzeige a = sektra2::KnKoordZeigen();
+    EXPECT_FALSE(sektra2::KnKoordAnwenden(sektra2::KnKoordEingabe{a.PktY, a.PktZ, a.Punktart, "-9000", a.BewGr, a.MatNr}));
+    EXPECT_NE(LetzteMeldung(*Dialoge).find("Polygon Nr. 1: Aussparungen = 9"), std::string::npos) << LetzteMeldung(*Dialoge);
+    EXPECT_NE(LetzteMeldung(*Dialoge).find("cm² sind größer als seine Fläche = 1500 cm²!"), std::string::npos)
+        << LetzteMeldung(*Dialoge);
+    EXPECT_EQ(sektra2::PktListe[loch].Flaeche, vorher);
+}
+
+// A hole of 10 × 5 cm in the steel plate: as a recess polygon, or as a point of −50 cm² made by
+// the point dialog (a bar of 50 cm² typed over).
+void LochPolygon()
+{
+    sektra2::NeuKnotenListeEingabe t;
+    t.Punktart = sektra2::Punktlistenart::NeuesPolygon;
+    t.Aussparung = true;
+    t.Text = "-0.05 -0.025\n0.05 -0.025\n0.05 0.025\n-0.05 0.025\n";
+    t.MatNr = 1;
+    ASSERT_TRUE(sektra2::NeuKnotenListeAnwenden(t));
+    sektra2::PolygoneOrientieren();
+}
+
+void LochPunkt()
+{
+    sektra2::NeuKnotenEingabe b;
+    b.PktY = "0";
+    b.PktZ = "0";
+    b.Bewehrung = true;
+    b.QueDurchm = "80";
+    b.QueFlaeche = "50";
+    b.BewGr = sektra2::BewGrListe.Count();
+    b.MatNr = 1;
+    const int p = sektra2::NeuKnotenAnwenden(b);
+    ASSERT_GE(p, 0);
+    sektra2::SelPunkte = {p};
+    const sektra2::KnKoordAnzeige a = sektra2::KnKoordZeigen();
+    ASSERT_TRUE(sektra2::KnKoordAnwenden(sektra2::KnKoordEingabe{a.PktY, a.PktZ, a.Punktart, "-50", a.BewGr, a.MatNr}));
+}
+
 struct Fall {
     const char* name;
     void (*baue)();
@@ -150,12 +328,16 @@ protected:
         sektra2::NeuerQuerschnitt();
         sektra2::BaustoffListe.Add() = testmat::BetonPR();
         sektra2::BaustoffListe.Add() = testmat::StahlPR();
+        sektra2::BaustoffListe.Add() = testmat::Parabel(true, -30000.0, -2.0, 2.0, -30000.0, -3.5);
         sektra2::BaustoffListe[0].Name = "Beton";
         sektra2::BaustoffListe[1].Name = "Stahl";
+        sektra2::BaustoffListe[2].Name = "Beton30";
         sektra2::BereiteMaterialienVor();
+        Dialoge = &dialoge;
     }
     void TearDown() override
     {
+        Dialoge = nullptr;
         SetzeGlobalsZurueck();
         sektra2::SetzeEditorZurueck();
         sektra2::SetzeSektra2Zurueck();
@@ -190,11 +372,34 @@ TEST_P(EditorQuerschnitt, OeffnetSichUndRechnet)
     sektra2::QuerschnittDateiName = ordner_ + datei;
     ASSERT_TRUE(sektra2::OeffneQuerschnitt());
     EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{});
-    int aussparungen = 0;
+    int aussparungen = 0, kreise = 0;
     for (const auto& p : sektra2::PktListe) aussparungen += p->Flaeche < 0.0 ? 1 : 0;
+    for (const auto& p : sektra2::PktListe) kreise += p->Flaeche != 0.0 ? 1 : 0;
     EXPECT_GT(aussparungen, 0);
+    // Drawn as opened: a circle at least for every bar and every recess.
+    sektra2::ZoomAlles(800, 600);
+    platform::RecordingCanvas bild;
+    sektra2::ZeichneQuerschnitt(bild);
+    EXPECT_GE(std::count_if(bild.Befehle().begin(), bild.Befehle().end(),
+                            [](const platform::Zeichenbefehl& b) { return b.art == platform::Zeichenbefehl::Art::Ellipse; }),
+              kreise);
     sektra2::RechneDehnungszustand();
     EXPECT_TRUE(sektra2::ErgebnisVorhanden) << ::testing::PrintToString(dialoge.Texte());
+
+    // The engine's resultants of the opened section against its strips, compressed from −1 to −2
+    // mm/m (−0.5 mm/m less where a polygon is prestrained): every recess a hole in its polygon.
+    const bool netto = sektra2::Einstellungen[sektra2::EditorPos::NettoBetonflaeche] == 1;
+    for (const auto& [e0, kz] : {std::pair{-1.5, 2.0}, std::pair{-1.2, -1.0}}) {
+        sektra2::BereiteQuerschnittVor();
+        std::vector<int> beton, stahl;
+        int anzStahl = 0, anzBeton = 0;
+        sektra2::TeileStahlBeton(beton, stahl, anzStahl, anzBeton);
+        double N = 0.0, My = 0.0, Mz = 0.0;
+        sektra2::ResultantenAusDehnung(N, My, Mz, e0, 0.0, kz, stahl, anzStahl);
+        const nettostreifen::NM r = nettostreifen::Integral(sektra2::EditorQuerschnitt, e0, kz, netto);
+        EXPECT_NEAR(N, r.N, 2e-5 * std::abs(r.N)) << "eps0 = " << e0;
+        EXPECT_NEAR(My, r.My, 2e-5 * std::abs(r.N) * 0.25) << "eps0 = " << e0;
+    }
 
     // A cantilever column of 3 m, 400 kN down and 20 kN across at its head.
     R::NeuesModell(5);
@@ -232,7 +437,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"KreisGeloescht", Kreis, StabGeloescht}, Fall{"KreisGedreht", Kreis, GanzGedreht},
                       Fall{"TFlaeche", TFoermig, FlaecheGeaendert}, Fall{"TGeloescht", TFoermig, StabGeloescht},
                       Fall{"TGanzVerschoben", TFoermig, GanzVerschoben},
-                      Fall{"TGespiegelt", TFoermig, GanzGespiegelt}),
+                      Fall{"TGespiegelt", TFoermig, GanzGespiegelt},
+                      Fall{"BetonaussparungImStahl", Stuetze, ZuStahl},
+                      Fall{"BetonGeaendertVorgedehnt", Stuetze, BetonVorgedehnt},
+                      Fall{"StahlplatteLochPolygon", Stahlplatte, LochPolygon},
+                      Fall{"StahlplatteLochPunkt", Stahlplatte, LochPunkt},
+                      Fall{"StabMitAussparungHinaus", Stuetze, MitAussparungHinaus},
+                      Fall{"TMitAussparungHinaus", TFoermig, MitAussparungHinaus},
+                      Fall{"StuetzeNiedriger", Stuetze, Niedriger},
+                      Fall{"StuetzeGespiegeltInteraktiv", Stuetze, GespiegeltInteraktiv},
+                      Fall{"TGespiegeltInteraktiv", TFoermig, GespiegeltInteraktiv},
+                      Fall{"GruppeGeleert", Stuetze, GruppeGeleert},
+                      Fall{"Aussparung9000", Stuetze, Aussparung9000}),
     [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace

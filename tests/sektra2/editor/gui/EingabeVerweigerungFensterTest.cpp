@@ -311,9 +311,9 @@ TEST_F(EingabeFenster, VordehnungJenseitsDerGrenzenWirdVerweigert)
     EXPECT_EQ(VordehnungKy, 1000.0);
 }
 
-// The point dialog takes a negative area only for a recess, a hole in the concrete: typed for a bar
-// of the steel it is refused, naming the point, the dialog staying open with the input; for the
-// recess the net concrete area made it is taken.
+// The point dialog takes a negative area only for a recess, a hole in the polygon it lies in: typed
+// for a bar moved outside the concrete it is refused, naming the point, the dialog staying open
+// with the input; for the recess the net concrete area made it is taken.
 TEST_F(EingabeFenster, NegativeFlaecheNurFuerEineAussparung)
 {
     Stahl();
@@ -345,15 +345,15 @@ TEST_F(EingabeFenster, NegativeFlaecheNurFuerEineAussparung)
     SelPunkte = {4};
     k->show();
     k->Panel->QueFlaeche->setText("-3");
+    k->PktY->setText("0,3");
     dialoge.Leeren();
     k->BtnOK->click();
-    EXPECT_EQ(dialoge.Texte(),
-              std::vector<std::string>{"Stab (Punkt Nr. 4): Fläche = -3 cm² ist nicht größer als 0 und keine Aussparung "
-                                       "im Querschnitt (in einem Polygon, aus Beton oder dem Baustoff des "
-                                       "Polygons)!\r\n"});
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{"Stab (Punkt Nr. 4): Fläche = -3 cm² ist nicht größer als 0 "
+                                                        "und liegt in keinem Polygon (keine Aussparung)!\r\n"});
     EXPECT_TRUE(k->isVisible()) << "the dialog closed";
     EXPECT_EQ(k->Panel->QueFlaeche->text().toStdString(), "-3");
     EXPECT_EQ(PktListe[4].Flaeche, 3.14);
+    EXPECT_EQ(PktListe[4].yReal, 0.1);
     k->hide();
     // The recess: its area typed anew and its place moved within the concrete are taken.
     SelPunkte = {5};
