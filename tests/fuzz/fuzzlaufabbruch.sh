@@ -9,7 +9,9 @@ set -uo pipefail
 programm="$1" saaten="$2" ordner="$3"
 hier="$(cd "$(dirname "$0")" && pwd)"
 rm -rf "$ordner" && mkdir -p "$ordner/bin" "$ordner/ohne"
-name="$(basename "$programm")_abbruch"
+# A name of this work folder's own: where a machine gives no namespace, runs of one name share
+# a folder, and this test looks at what is left of it beside another build's.
+name="$(basename "$programm")_abbruch_$(printf '%s' "$ordner" | cksum | cut -d' ' -f1)"
 fehler=0
 
 # A fuzzer that says its process number (as this system counts them) and waits to be killed.

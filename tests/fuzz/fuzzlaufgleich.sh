@@ -53,9 +53,13 @@ case "$art" in
     printf '#!/bin/sh\necho "unshare: unshare failed: Operation not permitted" >&2\nexit 1\n' >"$ordner/bin/unshare"
     chmod +x "$ordner/bin/unshare"
     gemeinsam="/tmp/rahmex-fuzz-$name"
-    mkdir -p "$gemeinsam"
-    exec 8<"$gemeinsam"
-    flock 8
+    while :; do
+      mkdir -p "$gemeinsam"
+      exec 8<"$gemeinsam"
+      flock 8
+      [ /proc/self/fd/8 -ef "$gemeinsam" ] && break
+      exec 8<&-
+    done
     mkfifo "$ordner/aus4"
     PATH="$ordner/bin:$PATH" "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/korpus4" "$laeufe" "$name" \
       >"$ordner/aus4" 2>&1 8<&- & vier=$!
