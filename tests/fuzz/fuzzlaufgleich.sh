@@ -1,38 +1,97 @@
 #!/usr/bin/env bash
-# Runs a fuzz target twice as CI does (fuzzlauf.sh) and compares the runs: the same corpus
-# written, byte for byte, and the same coverage, features and corpus size after the seeds and
-# at the end. With "orte" the runs take copies of the program (with its libraries) and of the
-# seeds at two paths of different length and write their corpora there: where the clone lies
-# changes nothing. Each mode runs under a name of its own, beside a run of CI and beside the
-# other mode.
-# Usage: fuzzlaufgleich.sh <program> <seed folder> <work folder> <runs> [orte]
+# Runs a fuzz target as CI does (fuzzlauf.sh) more than once and compares the runs with the
+# first: the same corpus written, byte for byte, and the same coverage, features and corpus size
+# after the seeds and at the end. With "orte" the second run takes copies of the program (with
+# its libraries) and of the seeds at a path of another length and writes its corpus there: where
+# the clone lies changes nothing. With "zugleich" two runs of the same name run at the same
+# time, and a third where the system gives no namespace, while another run holds the shared
+# folder: it waits and says so. Each mode runs under a name of its own, beside a run of CI and
+# beside the other modes.
+# Usage: fuzzlaufgleich.sh <program> <seed folder> <work folder> <runs> [orte|zugleich]
 set -euo pipefail
 programm="$1" saaten="$2" ordner="$3" laeufe="$4" art="${5:-gleich}"
 hier="$(cd "$(dirname "$0")" && pwd)"
+name="$(basename "$programm")_$art"
 rm -rf "$ordner" && mkdir -p "$ordner"
-for n in 1 2; do
-  lauf="$programm" saat="$saaten" korpus="$ordner/korpus$n"
-  if [ "$art" = orte ]; then
-    ort="$ordner/$n"
-    [ $n = 1 ] || ort="$ordner/ein/viel/laengerer/pfad/zu/dem/programm/den/saaten/und/dem/korpus/des/zweiten/laufs"
-    mkdir -p "$ort/bin"
-    cp "$programm" "$(dirname "$programm")"/lib*.so* "$ort/bin/"
-    cp -R "$saaten" "$ort/saaten"
-    lauf="$ort/bin/$(basename "$programm")" saat="$ort/saaten" korpus="$ort/korpus"
+
+# <n> <program> <seed folder> <corpus folder>: run n, its log in lauf<n>.log.
+laufe() {
+  if ! "$hier/fuzzlauf.sh" "$2" "$3" "$4" "$laeufe" "$name" >>"$ordner/lauf$1.log" 2>&1; then
+    tail -n 30 "$ordner/lauf$1.log"
+    echo "run $1 of $(basename "$programm") failed"
+    return 1
   fi
-  korpora[$n]="$korpus"
-  if ! "$hier/fuzzlauf.sh" "$lauf" "$saat" "$korpus" "$laeufe" "$(basename "$programm")_$art" >"$ordner/lauf$n.log" 2>&1; then
-    tail -n 30 "$ordner/lauf$n.log"
-    echo "run $n of $(basename "$programm") failed"
+}
+
+n=2
+case "$art" in
+  gleich)
+    laufe 1 "$programm" "$saaten" "$ordner/korpus1"
+    laufe 2 "$programm" "$saaten" "$ordner/korpus2"
+    ;;
+  orte)
+    for m in 1 2; do
+      ort="$ordner/$m"
+      [ $m = 1 ] || ort="$ordner/ein/viel/laengerer/pfad/zu/dem/programm/den/saaten/und/dem/korpus/des/zweiten/laufs"
+      mkdir -p "$ort/bin"
+      cp "$programm" "$(dirname "$programm")"/lib*.so* "$ort/bin/"
+      cp -R "$saaten" "$ort/saaten"
+      laufe $m "$ort/bin/$(basename "$programm")" "$ort/saaten" "$ort/korpus"
+      ln -s "$ort/korpus" "$ordner/korpus$m"
+    done
+    ;;
+  zugleich)
+    laufe 1 "$programm" "$saaten" "$ordner/korpus1"
+    fehler=0
+    laufe 2 "$programm" "$saaten" "$ordner/korpus2" & zwei=$!
+    laufe 3 "$programm" "$saaten" "$ordner/korpus3" & drei=$!
+    wait $zwei || fehler=1
+    wait $drei || fehler=1
+    [ $fehler = 0 ] || exit 1
+    # No namespace (the tool refuses), and the shared folder held as a run holds it.
+    mkdir -p "$ordner/bin"
+    printf '#!/bin/sh\necho "unshare: unshare failed: Operation not permitted" >&2\nexit 1\n' >"$ordner/bin/unshare"
+    chmod +x "$ordner/bin/unshare"
+    gemeinsam="/tmp/rahmex-fuzz-$name"
+    while :; do
+      mkdir -p "$gemeinsam"
+      exec 8<"$gemeinsam"
+      flock 8
+      [ /proc/self/fd/8 -ef "$gemeinsam" ] && break
+      exec 8<&-
+    done
+    mkfifo "$ordner/aus4"
+    PATH="$ordner/bin:$PATH" "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/korpus4" "$laeufe" "$name" \
+      >"$ordner/aus4" 2>&1 8<&- & vier=$!
+    gewartet=""
+    exec 3<"$ordner/aus4"
+    while IFS= read -r zeile <&3; do
+      echo "$zeile" >>"$ordner/lauf4.log"
+      if [[ "$zeile" == *"waiting for another run of $name on this machine"* ]]; then
+        gewartet=1
+        break
+      fi
+    done
+    exec 8<&-
+    cat <&3 >>"$ordner/lauf4.log"
+    exec 3<&-
+    if ! wait $vier || [ -z "$gewartet" ]; then
+      tail -n 30 "$ordner/lauf4.log"
+      echo "the run in the held shared folder did not wait for it, or failed"
+      exit 1
+    fi
+    n=4
+    ;;
+esac
+
+# The lines of the seeds' end and the run's end, without speed and memory.
+for m in $(seq 1 $n); do
+  grep -aE '^#[0-9]+[[:space:]]+(INITED|DONE)' "$ordner/lauf$m.log" | sed -E 's/ (exec\/s|rss):.*//' >"$ordner/stand$m"
+  grep -aE '^stat::(number_of_executed_units|new_units_added):' "$ordner/lauf$m.log" >>"$ordner/stand$m"
+  if [ $m != 1 ] && { ! diff "$ordner/stand1" "$ordner/stand$m" || ! diff -r "$ordner/korpus1/" "$ordner/korpus$m/" >/dev/null; }; then
+    echo "run $m of $(basename "$programm") differs from run 1 (same seeds)"
     exit 1
   fi
-  # The lines of the seeds' end and the run's end, without speed and memory.
-  grep -aE '^#[0-9]+[[:space:]]+(INITED|DONE)' "$ordner/lauf$n.log" | sed -E 's/ (exec\/s|rss):.*//' >"$ordner/stand$n"
-  grep -aE '^stat::(number_of_executed_units|new_units_added):' "$ordner/lauf$n.log" >>"$ordner/stand$n"
 done
-if ! diff "$ordner/stand1" "$ordner/stand2" || ! diff -r "${korpora[1]}" "${korpora[2]}" >/dev/null; then
-  echo "two runs of $(basename "$programm") from the same seeds differ"
-  exit 1
-fi
-echo "$(basename "$programm"): two runs alike, $(ls "${korpora[1]}" | wc -l) inputs kept"
+echo "$(basename "$programm"): $n runs alike, $(ls "$ordner/korpus1/" | wc -l) inputs kept"
 cat "$ordner/stand1"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs fuzzlauf.sh where a run cannot be made as CI makes it, and checks that it fails with the
-# status and the line that name the cause, and that only an input kept is called a finding.
+# status and the line that name the cause, and that only an input kept is called a finding
+# (status 1): a failure of the run's own making is status 2.
 # Usage: fuzzlaufnicht.sh <program> <seed folder> <work folder>
 set -uo pipefail
 programm="$1" saaten="$2" ordner="$3"
 hier="$(cd "$(dirname "$0")" && pwd)"
-rm -rf "$ordner" && mkdir -p "$ordner/bin"
+rm -rf "$ordner" && mkdir -p "$ordner/bin" "$ordner/ns"
 name="$(basename "$programm")_nicht"
 fehler=0
 
@@ -34,9 +35,17 @@ fall ohne_setarch 2 "refuses to run a program without address randomisation (set
 fall pruefe_ohne_setarch 2 "the fixed runs of the fuzz targets need it" \
   env PATH="$ordner/bin:$PATH" "$hier/fuzzlauf.sh" pruefe
 
-# Another run of the same name holds the run folder.
-fall belegt 2 "/tmp/rahmex-fuzz-$name is in use by another run of $name on this machine" \
-  flock "/tmp/rahmex-fuzz-$name.sperre" "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/k" 10 "$name"
+# The corpus folder cannot be made (a file where its folder would lie): no run, no finding.
+: >"$ordner/datei"
+fall korpus_unter_datei 2 "no run: " \
+  "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/datei/k" 10 "$name"
+
+# The namespace tool gives the namespace but then fails with its own status 1: no finding.
+printf '#!/bin/sh\ncase "$*" in *"mount -t tmpfs"*) exit 0 ;; esac\necho "unshare: cannot fork" >&2\nexit 1\n' \
+  >"$ordner/ns/unshare"
+chmod +x "$ordner/ns/unshare"
+fall namensraum_bricht 2 "the run in its own namespace ended with status 1" \
+  env PATH="$ordner/ns:$PATH" "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/k" 10 "$name"
 
 # An empty seed, which libFuzzer skips without a word.
 cp -R "$saaten" "$ordner/saaten"
