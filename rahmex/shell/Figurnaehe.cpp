@@ -34,85 +34,76 @@ TFiguren::TFiguren(const std::vector<TLinie>& linien, const std::vector<int>& fi
     }
     if (x1_ < x0_) return;
     nx_ = (x1_ - x0_) / Zelle + 1, ny_ = (y1_ - y0_) / Zelle + 1;
-    zellen_.resize(static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_));
-    for (std::size_t i = 0; i < linien_.size(); ++i) {
-        if (figurVon_[i] == KeineFigur) continue;
-        const auto& [a, b] = linien_[i];
-        for (int y = ZelleY(std::min(a.y, b.y)); y <= ZelleY(std::max(a.y, b.y)); ++y)
-            for (int x = ZelleX(std::min(a.x, b.x)); x <= ZelleX(std::max(a.x, b.x)); ++x)
-                zellen_[static_cast<std::size_t>(y * nx_ + x)].push_back(i);
-    }
+    // Counted, then filled: each cell's lines in one run.
+    anfang_.assign(static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_) + 1, 0);
+    for (std::size_t i = 0; i < linien_.size(); ++i)
+        if (figurVon_[i] != KeineFigur) JedeZelle(linien_[i], [&](std::size_t z) { ++anfang_[z + 1]; });
+    for (std::size_t z = 1; z < anfang_.size(); ++z) anfang_[z] += anfang_[z - 1];
+    zellLinien_.resize(static_cast<std::size_t>(anfang_.back()));
+    std::vector<int> frei(anfang_.begin(), anfang_.end() - 1);
+    for (std::size_t i = 0; i < linien_.size(); ++i)
+        if (figurVon_[i] != KeineFigur)
+            JedeZelle(linien_[i], [&](std::size_t z) { zellLinien_[static_cast<std::size_t>(frei[z]++)] = static_cast<int>(i); });
 }
 
 int TFiguren::ZelleX(int x) const { return std::clamp((x - x0_) / Zelle, 0, nx_ - 1); }
 int TFiguren::ZelleY(int y) const { return std::clamp((y - y0_) / Zelle, 0, ny_ - 1); }
 
-TFiguren::TUmgebung TFiguren::Umgebung(const TTextRahmen& bereich, const std::vector<int>& eigen) const
-{
-    std::vector<std::size_t> nah;
-    for (int y = ZelleY(bereich.oben); y <= ZelleY(bereich.unten); ++y)
-        for (int x = ZelleX(bereich.links); x <= ZelleX(bereich.rechts); ++x)
-            for (const std::size_t i : zellen_[static_cast<std::size_t>(y * nx_ + x)])
-                if (Luecke2(bereich, linien_[i]) == 0) nah.push_back(i);
-    std::sort(nah.begin(), nah.end());
-    nah.erase(std::unique(nah.begin(), nah.end()), nah.end());
-    TUmgebung u;
-    u.bereich_ = bereich;
-    for (const std::size_t i : nah) {
-        const bool eigene = std::find(eigen.begin(), eigen.end(), figurVon_[i]) != eigen.end();
-        (eigene ? u.eigen_ : u.fremd_).push_back(linien_[i]);
-    }
-    u.Ordne();
-    return u;
-}
-
-int TFiguren::TUmgebung::ZelleX(int x) const { return std::clamp((x - bereich_.links) / Zelle, 0, nx_ - 1); }
-int TFiguren::TUmgebung::ZelleY(int y) const { return std::clamp((y - bereich_.oben) / Zelle, 0, ny_ - 1); }
-
 template <class F>
-void TFiguren::TUmgebung::JedeZelle(const TLinie& l, F f) const
+void TFiguren::JedeZelle(const TLinie& l, F f) const
 {
     const auto& [a, b] = l;
-    for (int y = ZelleY(std::min(a.y, b.y)); y <= ZelleY(std::max(a.y, b.y)); ++y)
-        for (int x = ZelleX(std::min(a.x, b.x)); x <= ZelleX(std::max(a.x, b.x)); ++x) f(y * nx_ + x);
+    const int y0 = ZelleY(std::min(a.y, b.y)), y1 = ZelleY(std::max(a.y, b.y));
+    for (int y = y0; y <= y1; ++y) {
+        // The line's x over the row's band (the whole line where it lies in one row).
+        int xa = std::min(a.x, b.x), xb = std::max(a.x, b.x);
+        if (y0 < y1 && a.y != b.y) {
+            const double t0 = std::clamp((y0_ + y * Zelle - 1 - a.y) / static_cast<double>(b.y - a.y), 0.0, 1.0);
+            const double t1 = std::clamp((y0_ + (y + 1) * Zelle + 1 - a.y) / static_cast<double>(b.y - a.y), 0.0, 1.0);
+            const double u = a.x + t0 * (b.x - a.x), v = a.x + t1 * (b.x - a.x);
+            xa = static_cast<int>(std::floor(std::min(u, v))) - 1;
+            xb = static_cast<int>(std::ceil(std::max(u, v))) + 1;
+        }
+        for (int x = ZelleX(xa); x <= ZelleX(xb); ++x) f(static_cast<std::size_t>(y) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(x));
+    }
 }
 
-void TFiguren::TUmgebung::Ordne()
+template <class F>
+void TFiguren::JedeLinie(const TTextRahmen& r, int w, F f) const
 {
-    nx_ = (bereich_.rechts - bereich_.links) / Zelle + 1, ny_ = (bereich_.unten - bereich_.oben) / Zelle + 1;
-    anfang_.assign(static_cast<std::size_t>(nx_ * ny_) + 1, 0);
-    for (const TLinie& l : fremd_) JedeZelle(l, [&](int z) { ++anfang_[static_cast<std::size_t>(z) + 1]; });
-    for (std::size_t z = 1; z < anfang_.size(); ++z) anfang_[z] += anfang_[z - 1];
-    zellLinien_.resize(static_cast<std::size_t>(anfang_.back()));
-    std::vector<int> frei(anfang_.begin(), anfang_.end() - 1);
-    for (std::size_t i = 0; i < fremd_.size(); ++i)
-        JedeZelle(fremd_[i], [&](int z) { zellLinien_[static_cast<std::size_t>(frei[static_cast<std::size_t>(z)]++)] = static_cast<int>(i); });
+    if (nx_ == 0 || r.rechts + w < x0_ || r.links - w > x1_ || r.unten + w < y0_ || r.oben - w > y1_) return;
+    for (int y = ZelleY(r.oben - w); y <= ZelleY(r.unten + w); ++y)
+        for (int x = ZelleX(r.links - w); x <= ZelleX(r.rechts + w); ++x) {
+            const std::size_t z = static_cast<std::size_t>(y) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(x);
+            besucht_ += anfang_[z + 1] - anfang_[z];
+            for (int j = anfang_[z]; j < anfang_[z + 1]; ++j)
+                if (!f(static_cast<std::size_t>(zellLinien_[static_cast<std::size_t>(j)]))) return;
+        }
 }
 
-bool TFiguren::TUmgebung::Naeher(const TTextRahmen& r, int grenze) const
+bool TFiguren::Naeher(const TTextRahmen& r, const std::vector<int>& eigen, int grenze) const
 {
+    auto eigene = [&](std::size_t i) { return std::find(eigen.begin(), eigen.end(), figurVon_[i]) != eigen.end(); };
     // Squares of the distances.
     double d2 = -1.0;
-    for (const TLinie& l : eigen_) {
-        if (d2 < 0.0 || static_cast<double>(Luecke2(r, l)) < d2) {
-            const double x = Abstand2(r, l.first, l.second);
-            if (d2 < 0.0 || x < d2) d2 = x;
-        }
-        if (d2 == 0.0) break;
-    }
+    JedeLinie(r, grenze, [&](std::size_t i) {
+        const TLinie& l = linien_[i];
+        if (!eigene(i) || (d2 >= 0.0 && static_cast<double>(Luecke2(r, l)) >= d2)) return true;
+        const double x = Abstand2(r, l.first, l.second);
+        if (d2 < 0.0 || x < d2) d2 = x;
+        return d2 > 0.0;
+    });
     if (d2 < 0.0) return false;
     const double d = std::sqrt(d2) + 1.0;
     if (d > grenze) return false;
-    const int w = static_cast<int>(std::ceil(d));
-    for (int y = ZelleY(r.oben - w); y <= ZelleY(r.unten + w); ++y)
-        for (int x = ZelleX(r.links - w); x <= ZelleX(r.rechts + w); ++x) {
-            const std::size_t z = static_cast<std::size_t>(y * nx_ + x);
-            for (int j = anfang_[z]; j < anfang_[z + 1]; ++j) {
-                const TLinie& l = fremd_[static_cast<std::size_t>(zellLinien_[static_cast<std::size_t>(j)])];
-                if (static_cast<double>(Luecke2(r, l)) < d * d && Abstand2(r, l.first, l.second) < d * d) return false;
-            }
-        }
-    return true;
+    bool naeher = true;
+    JedeLinie(r, static_cast<int>(std::ceil(d)), [&](std::size_t i) {
+        const TLinie& l = linien_[i];
+        if (static_cast<double>(Luecke2(r, l)) < d * d && !eigene(i) && Abstand2(r, l.first, l.second) < d * d)
+            naeher = false;
+        return naeher;
+    });
+    return naeher;
 }
 
 } // namespace rahmex

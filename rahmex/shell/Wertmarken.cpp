@@ -80,7 +80,7 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
     // How far a label may stand off its figures: twice its reach and a little more.
     auto grenze = [](const TTextRahmen& r) { return 2 * Reichweite(r) + 8; };
     auto nah = [&](const TTextRahmen& r) {
-        return !figuren || m.eigner.empty() || figuren->Umgebung(Erweitert(r, grenze(r)), m.eigner).Naeher(r, grenze(r));
+        return !figuren || m.eigner.empty() || figuren->Naeher(r, m.eigner, grenze(r));
     };
     if (belegung.Frei(eigen) && nah(eigen)) return TStelle{Eigenform(m), eigen, false, m.p};
     for (const platform::Punkt& q : m.andere)
@@ -89,12 +89,10 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
     std::vector<std::pair<TWertform, TTextRahmen>> formen{{Eigenform(m), eigen}};
     for (const TWertform& f : m.formen)
         formen.emplace_back(f, WertTextRahmen(c, f.p.x, f.p.y, f.winkel, m.text, f.v, f.h));
-    // Each form's shifts and the lines near its reach, worked out when it is first asked, and
-    // the answers of its shifts asked whether they keep the label near its figures (−1: not
-    // asked): in each pass the nearest clear ones are asked, up to a number; where so many are
-    // not, the form gives up the pass.
+    // Each form's shifts, worked out when it is first asked, and the answers of its shifts asked
+    // whether they keep the label near its figures (−1: not asked): in each pass the nearest
+    // clear ones are asked, up to a number; where so many are not, the form gives up the pass.
     std::vector<std::optional<TAusweichfeld>> felder(formen.size());
-    std::vector<std::optional<TFiguren::TUmgebung>> umgebung(formen.size());
     std::vector<std::vector<signed char>> antworten(formen.size());
     std::vector<int> fragen(formen.size(), 0);
     for (const Durchgang durchgang : {Durchgang::Frei, Durchgang::UeberLinien})
@@ -111,8 +109,7 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
                     if (a < 0) {
                         if (fragen[k] >= Naehefragen) return false;
                         ++fragen[k];
-                        if (!umgebung[k]) umgebung[k] = figuren->Umgebung(Erweitert(r, w + grenze(r)), m.eigner);
-                        a = umgebung[k]->Naeher(Verschoben(r, v), grenze(r)) ? 1 : 0;
+                        a = figuren->Naeher(Verschoben(r, v), m.eigner, grenze(r)) ? 1 : 0;
                     }
                     return a == 1;
                 };
@@ -310,6 +307,7 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
             bilanz.geschrieben.push_back({p->anker, p->rahmen, m.text, p->ueberLinien, m.eigner});
             SchreibeMarke(c, m, p->form, p->ueberLinien);
         }
+        if (figuren) bilanz.besuchteLinien = figuren->BesuchteLinien();
     }
     marken_.clear();
     c.SetzeSchrift(schrift);

@@ -60,6 +60,7 @@ struct TMarkenbilanz {
     };
     std::vector<Geschrieben> geschrieben;
     int ausgelassen = 0;
+    long long besuchteLinien = 0;   // the lines the questions of nearness looked at
 };
 
 // What a drawing does with its value labels: places them among its lines and texts, takes only
