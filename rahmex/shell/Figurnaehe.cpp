@@ -28,6 +28,7 @@ TFiguren::TFiguren(const std::vector<TLinie>& linien, const std::vector<int>& fi
 {
     for (std::size_t i = 0; i < linien_.size(); ++i) {
         if (figurVon_[i] == KeineFigur) continue;
+        linienVon_[figurVon_[i]].push_back(static_cast<int>(i));
         const auto& [a, b] = linien_[i];
         x0_ = std::min({x0_, a.x, b.x}), y0_ = std::min({y0_, a.y, b.y});
         x1_ = std::max({x1_, a.x, b.x}), y1_ = std::max({y1_, a.y, b.y});
@@ -86,13 +87,18 @@ bool TFiguren::Naeher(const TTextRahmen& r, const std::vector<int>& eigen, int g
     auto eigene = [&](std::size_t i) { return std::find(eigen.begin(), eigen.end(), figurVon_[i]) != eigen.end(); };
     // Squares of the distances.
     double d2 = -1.0;
-    JedeLinie(r, grenze, [&](std::size_t i) {
-        const TLinie& l = linien_[i];
-        if (!eigene(i) || (d2 >= 0.0 && static_cast<double>(Luecke2(r, l)) >= d2)) return true;
-        const double x = Abstand2(r, l.first, l.second);
-        if (d2 < 0.0 || x < d2) d2 = x;
-        return d2 > 0.0;
-    });
+    for (const int f : eigen) {
+        const auto it = linienVon_.find(f);
+        if (it == linienVon_.end()) continue;
+        besucht_ += static_cast<long long>(it->second.size());
+        for (const int i : it->second) {
+            const TLinie& l = linien_[static_cast<std::size_t>(i)];
+            if (d2 >= 0.0 && static_cast<double>(Luecke2(r, l)) >= d2) continue;
+            const double x = Abstand2(r, l.first, l.second);
+            if (d2 < 0.0 || x < d2) d2 = x;
+            if (d2 == 0.0) break;
+        }
+    }
     if (d2 < 0.0) return false;
     const double d = std::sqrt(d2) + 1.0;
     if (d > grenze) return false;

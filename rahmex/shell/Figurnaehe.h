@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,7 +24,8 @@ public:
 
     // The box r lies nearer one of the figures `eigen` than any other figure (by the distance of
     // its edges to their lines), by a pixel at least, so that no rounding of the lines makes them
-    // alike, and less than `grenze` from it. Asks only the lines of the cells within `grenze` of r.
+    // alike, and less than `grenze` from it. Asks the lines of its own figures and those of the
+    // other figures in the cells within that distance of r.
     bool Naeher(const TTextRahmen& r, const std::vector<int>& eigen, int grenze) const;
 
     // The lines the questions so far have looked at (a line once per cell it passes).
@@ -45,6 +47,7 @@ private:
     int x0_, y0_, x1_, y1_;
     int nx_ = 0, ny_ = 0;
     std::vector<int> anfang_, zellLinien_;   // the lines of cell z: zellLinien_[anfang_[z] … anfang_[z + 1] − 1]
+    std::unordered_map<int, std::vector<int>> linienVon_;   // the lines of each figure
     mutable long long besucht_ = 0;
 };
 
