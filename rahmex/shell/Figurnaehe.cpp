@@ -82,31 +82,51 @@ void TFiguren::JedeLinie(const TTextRahmen& r, int w, F f) const
         }
 }
 
+std::vector<int> TFiguren::Eigene(const TTextRahmen& bereich, const std::vector<int>& eigen) const
+{
+    std::vector<int> r;
+    for (const int f : eigen)
+        if (const auto it = linienVon_.find(f); it != linienVon_.end()) {
+            besucht_ += static_cast<long long>(it->second.size());
+            for (const int i : it->second)
+                if (Luecke2(bereich, linien_[static_cast<std::size_t>(i)]) == 0) r.push_back(i);
+        }
+    return r;
+}
+
 bool TFiguren::Naeher(const TTextRahmen& r, const std::vector<int>& eigen, int grenze) const
 {
-    auto eigene = [&](std::size_t i) { return std::find(eigen.begin(), eigen.end(), figurVon_[i]) != eigen.end(); };
+    return Naeher(r, Eigene({r.links - grenze, r.oben - grenze, r.rechts + grenze, r.unten + grenze}, eigen), eigen, grenze);
+}
+
+bool TFiguren::Naeher(const TTextRahmen& r, const std::vector<int>& eigene, const std::vector<int>& eigen, int grenze,
+                      int* sperre) const
+{
     // Squares of the distances.
     double d2 = -1.0;
-    for (const int f : eigen) {
-        const auto it = linienVon_.find(f);
-        if (it == linienVon_.end()) continue;
-        besucht_ += static_cast<long long>(it->second.size());
-        for (const int i : it->second) {
-            const TLinie& l = linien_[static_cast<std::size_t>(i)];
-            if (d2 >= 0.0 && static_cast<double>(Luecke2(r, l)) >= d2) continue;
-            const double x = Abstand2(r, l.first, l.second);
-            if (d2 < 0.0 || x < d2) d2 = x;
-            if (d2 == 0.0) break;
-        }
+    besucht_ += static_cast<long long>(eigene.size());
+    for (const int i : eigene) {
+        const TLinie& l = linien_[static_cast<std::size_t>(i)];
+        if (d2 >= 0.0 && static_cast<double>(Luecke2(r, l)) >= d2) continue;
+        const double x = Abstand2(r, l.first, l.second);
+        if (d2 < 0.0 || x < d2) d2 = x;
+        if (d2 == 0.0) break;
     }
     if (d2 < 0.0) return false;
     const double d = std::sqrt(d2) + 1.0;
     if (d > grenze) return false;
+    auto sperrt = [&](std::size_t i) {
+        const TLinie& l = linien_[i];
+        return static_cast<double>(Luecke2(r, l)) < d * d &&
+               std::find(eigen.begin(), eigen.end(), figurVon_[i]) == eigen.end() && Abstand2(r, l.first, l.second) < d * d;
+    };
+    if (sperre && *sperre >= 0 && sperrt(static_cast<std::size_t>(*sperre))) return false;
     bool naeher = true;
     JedeLinie(r, static_cast<int>(std::ceil(d)), [&](std::size_t i) {
-        const TLinie& l = linien_[i];
-        if (static_cast<double>(Luecke2(r, l)) < d * d && !eigene(i) && Abstand2(r, l.first, l.second) < d * d)
+        if (sperrt(i)) {
             naeher = false;
+            if (sperre) *sperre = static_cast<int>(i);
+        }
         return naeher;
     });
     return naeher;

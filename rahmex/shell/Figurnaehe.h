@@ -22,10 +22,17 @@ public:
     // The lines and the figure of each; both stay while it lives.
     TFiguren(const std::vector<TLinie>& linien, const std::vector<int>& figurVon);
 
+    // The lines of the figures `eigen` that reach into `bereich` (the lines a label near there
+    // may stand nearest), by their index.
+    std::vector<int> Eigene(const TTextRahmen& bereich, const std::vector<int>& eigen) const;
+
     // The box r lies nearer one of the figures `eigen` than any other figure (by the distance of
     // its edges to their lines), by a pixel at least, so that no rounding of the lines makes them
-    // alike, and less than `grenze` from it. Asks the lines of its own figures and those of the
-    // other figures in the cells within that distance of r.
+    // alike, and less than `grenze` from it: `eigene`, the lines of those figures within `grenze`
+    // of r (Eigene), against the other figures' lines in the cells within that distance of r.
+    // `sperre`: the line of another figure that barred the last box asked, asked first (kept).
+    bool Naeher(const TTextRahmen& r, const std::vector<int>& eigene, const std::vector<int>& eigen, int grenze,
+                int* sperre = nullptr) const;
     bool Naeher(const TTextRahmen& r, const std::vector<int>& eigen, int grenze) const;
 
     // The lines the questions so far have looked at (a line once per cell it passes).

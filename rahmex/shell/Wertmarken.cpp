@@ -93,6 +93,9 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
     // whether they keep the label near its figures (−1: not asked): in each pass the nearest
     // clear ones are asked, up to a number; where so many are not, the form gives up the pass.
     std::vector<std::optional<TAusweichfeld>> felder(formen.size());
+    // The lines of its figures within reach of each form, and the line that barred its last shift.
+    std::vector<std::optional<std::vector<int>>> eigene(formen.size());
+    std::vector<int> sperre(formen.size(), -1);
     std::vector<std::vector<signed char>> antworten(formen.size());
     std::vector<int> fragen(formen.size(), 0);
     for (const Durchgang durchgang : {Durchgang::Frei, Durchgang::UeberLinien})
@@ -109,7 +112,8 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
                     if (a < 0) {
                         if (fragen[k] >= Naehefragen) return false;
                         ++fragen[k];
-                        a = figuren->Naeher(Verschoben(r, v), m.eigner, grenze(r)) ? 1 : 0;
+                        if (!eigene[k]) eigene[k] = figuren->Eigene(Erweitert(r, w + grenze(r)), m.eigner);
+                        a = figuren->Naeher(Verschoben(r, v), *eigene[k], m.eigner, grenze(r), &sperre[k]) ? 1 : 0;
                     }
                     return a == 1;
                 };
