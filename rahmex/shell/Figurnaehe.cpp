@@ -82,6 +82,25 @@ void TFiguren::JedeLinie(const TTextRahmen& r, int w, F f) const
         }
 }
 
+TBitzeilen TFiguren::FremdGesperrt(const TTextRahmen& r, const std::vector<int>& eigen, int weit) const
+{
+    // The pixels of the other figures' lines over the box's reach: a line through a pixel of the
+    // box's edges or inside lies within half a pixel of it.
+    const int b = r.rechts - r.links + 1, h = r.unten - r.oben + 1;
+    const TTextRahmen bereich{r.links - weit, r.oben - weit, r.rechts + weit, r.unten + weit};
+    TBelegung fremd(bereich);
+    // Each line once, however many of the cells it passes.
+    if (stempel_.size() != linien_.size()) stempel_.assign(linien_.size(), 0);
+    ++gang_;
+    JedeLinie(bereich, 0, [&](std::size_t i) {
+        if (stempel_[i] == gang_) return true;
+        stempel_[i] = gang_;
+        if (std::find(eigen.begin(), eigen.end(), figurVon_[i]) == eigen.end()) fremd.Strecke(linien_[i].first, linien_[i].second);
+        return true;
+    });
+    return GesperrteVerschiebungen(fremd.Pixel(false, bereich.links, bereich.oben, b + 2 * weit, h + 2 * weit), b, h, weit);
+}
+
 std::vector<int> TFiguren::Eigene(const TTextRahmen& bereich, const std::vector<int>& eigen) const
 {
     std::vector<int> r;
@@ -100,7 +119,7 @@ bool TFiguren::Naeher(const TTextRahmen& r, const std::vector<int>& eigen, int g
 }
 
 bool TFiguren::Naeher(const TTextRahmen& r, const std::vector<int>& eigene, const std::vector<int>& eigen, int grenze,
-                      int* sperre) const
+                      TSperren* sperren) const
 {
     // Squares of the distances.
     double d2 = -1.0;
@@ -120,12 +139,17 @@ bool TFiguren::Naeher(const TTextRahmen& r, const std::vector<int>& eigene, cons
         return static_cast<double>(Luecke2(r, l)) < d * d &&
                std::find(eigen.begin(), eigen.end(), figurVon_[i]) == eigen.end() && Abstand2(r, l.first, l.second) < d * d;
     };
-    if (sperre && *sperre >= 0 && sperrt(static_cast<std::size_t>(*sperre))) return false;
+    if (sperren)
+        for (const int i : sperren->linie)
+            if (i >= 0 && sperrt(static_cast<std::size_t>(i))) return false;
     bool naeher = true;
     JedeLinie(r, static_cast<int>(std::ceil(d)), [&](std::size_t i) {
         if (sperrt(i)) {
             naeher = false;
-            if (sperre) *sperre = static_cast<int>(i);
+            if (sperren) {
+                sperren->linie[sperren->naechste] = static_cast<int>(i);
+                sperren->naechste = (sperren->naechste + 1) % 4;
+            }
         }
         return naeher;
     });

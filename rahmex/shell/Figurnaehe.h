@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Canvas.h"
+#include "rahmex/shell/Belegung.h"
 #include "rahmex/shell/Zeichentext.h"
 
 namespace rahmex {
@@ -30,10 +31,20 @@ public:
     // its edges to their lines), by a pixel at least, so that no rounding of the lines makes them
     // alike, and less than `grenze` from it: `eigene`, the lines of those figures within `grenze`
     // of r (Eigene), against the other figures' lines in the cells within that distance of r.
-    // `sperre`: the line of another figure that barred the last box asked, asked first (kept).
+    // `sperren`: the lines of other figures that barred the last boxes asked, asked first (the
+    // one that bars r kept in place of the oldest).
+    struct TSperren {
+        int linie[4] = {-1, -1, -1, -1};
+        int naechste = 0;
+    };
     bool Naeher(const TTextRahmen& r, const std::vector<int>& eigene, const std::vector<int>& eigen, int grenze,
-                int* sperre = nullptr) const;
+                TSperren* sperren = nullptr) const;
     bool Naeher(const TTextRahmen& r, const std::vector<int>& eigen, int grenze) const;
+
+    // The shifts of the box r by up to `weit` pixels along x and y that bring a line of a figure
+    // other than `eigen` within half a pixel of it: there r is no nearer its own figures (bit
+    // dx + weit of row dy + weit set, as GesperrteVerschiebungen).
+    TBitzeilen FremdGesperrt(const TTextRahmen& r, const std::vector<int>& eigen, int weit) const;
 
     // The lines the questions so far have looked at (a line once per cell it passes).
     long long BesuchteLinien() const { return besucht_; }
@@ -56,6 +67,8 @@ private:
     std::vector<int> anfang_, zellLinien_;   // the lines of cell z: zellLinien_[anfang_[z] … anfang_[z + 1] − 1]
     std::unordered_map<int, std::vector<int>> linienVon_;   // the lines of each figure
     mutable long long besucht_ = 0;
+    mutable std::vector<int> stempel_;   // per line: the last gathering that took it
+    mutable int gang_ = 0;
 };
 
 } // namespace rahmex

@@ -93,15 +93,21 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
     // whether they keep the label near its figures (−1: not asked): in each pass the nearest
     // clear ones are asked, up to a number; where so many are not, the form gives up the pass.
     std::vector<std::optional<TAusweichfeld>> felder(formen.size());
-    // The lines of its figures within reach of each form, and the line that barred its last shift.
+    // The lines of its figures within reach of each form, and the lines that barred its last shifts.
     std::vector<std::optional<std::vector<int>>> eigene(formen.size());
-    std::vector<int> sperre(formen.size(), -1);
+    std::vector<TFiguren::TSperren> sperren(formen.size());
+    // The shifts of each form that bring another figure's line onto its box: no nearer its own.
+    std::vector<std::optional<TBitzeilen>> fremd(formen.size());
     std::vector<std::vector<signed char>> antworten(formen.size());
     std::vector<int> fragen(formen.size(), 0);
     for (const Durchgang durchgang : {Durchgang::Frei, Durchgang::UeberLinien})
         for (std::size_t k = 0; k < formen.size(); ++k) {
             const auto& [f, r] = formen[k];
             if (!felder[k]) felder[k].emplace(r, belegung, Reichweite(r));
+            const bool gefragt = figuren && !m.eigner.empty();
+            if (gefragt && !fremd[k]) fremd[k] = figuren->FremdGesperrt(r, m.eigner, Reichweite(r));
+            // No shift of the pass clear and off the other figures' lines: the form gives it up.
+            if (!felder[k]->Moeglich(durchgang == Durchgang::UeberLinien, gefragt ? &*fremd[k] : nullptr)) continue;
             TNaehe naehe;
             fragen[k] = 0;
             if (figuren && !m.eigner.empty()) {
@@ -110,10 +116,15 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
                 naehe = [&, &r = r, w, n](platform::Punkt v) {
                     signed char& a = antworten[k][static_cast<std::size_t>((v.y + w) * n + v.x + w)];
                     if (a < 0) {
+                        const int x = v.x + w;
+                        if ((fremd[k]->Zeile(v.y + w)[x / 64] >> (x % 64)) & 1U) {
+                            a = 0;
+                            return false;
+                        }
                         if (fragen[k] >= Naehefragen) return false;
                         ++fragen[k];
                         if (!eigene[k]) eigene[k] = figuren->Eigene(Erweitert(r, w + grenze(r)), m.eigner);
-                        a = figuren->Naeher(Verschoben(r, v), *eigene[k], m.eigner, grenze(r), &sperre[k]) ? 1 : 0;
+                        a = figuren->Naeher(Verschoben(r, v), *eigene[k], m.eigner, grenze(r), &sperren[k]) ? 1 : 0;
                     }
                     return a == 1;
                 };
