@@ -82,12 +82,8 @@ void TFiguren::JedeLinie(const TTextRahmen& r, int w, F f) const
         }
 }
 
-TBitzeilen TFiguren::FremdGesperrt(const TTextRahmen& r, const std::vector<int>& eigen, int weit) const
+TBelegung TFiguren::Fremde(const TTextRahmen& bereich, const std::vector<int>& eigen) const
 {
-    // The pixels of the other figures' lines over the box's reach: a line through a pixel of the
-    // box's edges or inside lies within half a pixel of it.
-    const int b = r.rechts - r.links + 1, h = r.unten - r.oben + 1;
-    const TTextRahmen bereich{r.links - weit, r.oben - weit, r.rechts + weit, r.unten + weit};
     TBelegung fremd(bereich);
     // Each line once, however many of the cells it passes.
     if (stempel_.size() != linien_.size()) stempel_.assign(linien_.size(), 0);
@@ -98,7 +94,14 @@ TBitzeilen TFiguren::FremdGesperrt(const TTextRahmen& r, const std::vector<int>&
         if (std::find(eigen.begin(), eigen.end(), figurVon_[i]) == eigen.end()) fremd.Strecke(linien_[i].first, linien_[i].second);
         return true;
     });
-    return GesperrteVerschiebungen(fremd.Pixel(false, bereich.links, bereich.oben, b + 2 * weit, h + 2 * weit), b, h, weit);
+    return fremd;
+}
+
+TBitzeilen TFiguren::FremdGesperrt(const TBelegung& fremde, const TTextRahmen& r, int weit)
+{
+    // A line through a pixel of the box's edges or inside lies within half a pixel of it.
+    const int b = r.rechts - r.links + 1, h = r.unten - r.oben + 1;
+    return GesperrteVerschiebungen(fremde.Pixel(false, r.links - weit, r.oben - weit, b + 2 * weit, h + 2 * weit), b, h, weit);
 }
 
 std::vector<int> TFiguren::Eigene(const TTextRahmen& bereich, const std::vector<int>& eigen) const

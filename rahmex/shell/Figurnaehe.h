@@ -41,10 +41,12 @@ public:
                 TSperren* sperren = nullptr) const;
     bool Naeher(const TTextRahmen& r, const std::vector<int>& eigen, int grenze) const;
 
-    // The shifts of the box r by up to `weit` pixels along x and y that bring a line of a figure
-    // other than `eigen` within half a pixel of it: there r is no nearer its own figures (bit
-    // dx + weit of row dy + weit set, as GesperrteVerschiebungen).
-    TBitzeilen FremdGesperrt(const TTextRahmen& r, const std::vector<int>& eigen, int weit) const;
+    // The lines of the figures other than `eigen` over `bereich`, as its pixels.
+    TBelegung Fremde(const TTextRahmen& bereich, const std::vector<int>& eigen) const;
+    // The shifts of the box r by up to `weit` pixels along x and y that bring a line of `fremde`
+    // (Fremde, over the reach) within half a pixel of it: there r is no nearer its own figures
+    // (bit dx + weit of row dy + weit set, as GesperrteVerschiebungen).
+    static TBitzeilen FremdGesperrt(const TBelegung& fremde, const TTextRahmen& r, int weit);
 
     // The lines the questions so far have looked at (a line once per cell it passes).
     long long BesuchteLinien() const { return besucht_; }
