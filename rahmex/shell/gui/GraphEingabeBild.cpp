@@ -33,17 +33,6 @@ QImage Systembild(int w, int h)
     return bild;
 }
 
-// A picture of the drawing area whose texts are measured as the drawing area writes them (the
-// fonts' own widths), so that its value labels take the room and the places they take there.
-class Flaechenbild : public platform::Picture {
-public:
-    Flaechenbild(const TGraphEingabe& flaeche, int breite, int hoehe) : Picture(breite, hoehe), flaeche_(flaeche) {}
-    platform::Groesse TextGroesse(std::string_view text) const override { return flaeche_.TextGroesse(AktSchrift(), text); }
-
-private:
-    const TGraphEingabe& flaeche_;
-};
-
 QImage Teilbild(const QImage& bild, const TBildRechteck& r)
 {
     return bild.copy(r.links, r.oben, r.rechts - r.links, r.unten - r.oben);
@@ -54,7 +43,7 @@ QImage Teilbild(const QImage& bild, const TBildRechteck& r)
 void TGraphEingabe::mn_BildMetafileClick()
 {
     const int w = PaintBreite(), h = PaintHoehe();
-    Flaechenbild bild(*this, w, h);
+    TFlaechenbild bild(w, h, [this](const platform::Schrift& s, std::string_view t) { return TextGroesse(s, t); });
     ZeichneSystem(bild, 0, 0, w, h);
     ShowMetaFileFuer(SprachText("Systembild", "Graphic of system").c_str(), &bild, SystemDateiName.c_str());
 }
