@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "rahmex/shell/Beschriftungsplatz.h"
 
@@ -22,10 +24,22 @@ long long Luecke2(const TTextRahmen& r, const TLinie& l)
 
 } // namespace
 
-TFiguren::TFiguren(const std::vector<TLinie>& linien, const std::vector<int>& figurVon)
+TFiguren::TFiguren(const std::vector<TLinie>& linien, const std::vector<int>& figurVon, const TTextRahmen& bereich)
     : linien_(linien), figurVon_(figurVon), x0_(std::numeric_limits<int>::max()), y0_(x0_),
-      x1_(std::numeric_limits<int>::min()), y1_(x1_)
+      x1_(std::numeric_limits<int>::min()), y1_(x1_), bereich_(bereich)
 {
+    if (bereich_.rechts >= bereich_.links && bereich_.unten >= bereich_.oben) {
+        rasterBreite_ = bereich_.rechts - bereich_.links + 1;
+        raster_.assign(static_cast<std::size_t>(rasterBreite_) * static_cast<std::size_t>(bereich_.unten - bereich_.oben + 1), Keine);
+        for (std::size_t i = 0; i < linien_.size(); ++i) {
+            const int f = figurVon_[i];
+            if (f == KeineFigur) continue;
+            StreckenPixel(bereich_, linien_[i].first, linien_[i].second, [&](int y, int x0, int x1) {
+                int* z = raster_.data() + static_cast<std::ptrdiff_t>(y - bereich_.oben) * rasterBreite_ - bereich_.links;
+                for (int x = x0; x <= x1; ++x) z[x] = z[x] == Keine || z[x] == f ? f : Mehrere;
+            });
+        }
+    }
     for (std::size_t i = 0; i < linien_.size(); ++i) {
         if (figurVon_[i] == KeineFigur) continue;
         linienVon_[figurVon_[i]].push_back(static_cast<int>(i));
@@ -82,26 +96,23 @@ void TFiguren::JedeLinie(const TTextRahmen& r, int w, F f) const
         }
 }
 
-TBelegung TFiguren::Fremde(const TTextRahmen& bereich, const std::vector<int>& eigen) const
-{
-    TBelegung fremd(bereich);
-    // Each line once, however many of the cells it passes.
-    if (stempel_.size() != linien_.size()) stempel_.assign(linien_.size(), 0);
-    ++gang_;
-    JedeLinie(bereich, 0, [&](std::size_t i) {
-        if (stempel_[i] == gang_) return true;
-        stempel_[i] = gang_;
-        if (std::find(eigen.begin(), eigen.end(), figurVon_[i]) == eigen.end()) fremd.Strecke(linien_[i].first, linien_[i].second);
-        return true;
-    });
-    return fremd;
-}
-
-TBitzeilen TFiguren::FremdGesperrt(const TBelegung& fremde, const TTextRahmen& r, int weit)
+TBitzeilen TFiguren::FremdGesperrt(const TTextRahmen& r, const std::vector<int>& eigen, int weit) const
 {
     // A line through a pixel of the box's edges or inside lies within half a pixel of it.
     const int b = r.rechts - r.links + 1, h = r.unten - r.oben + 1;
-    return GesperrteVerschiebungen(fremde.Pixel(false, r.links - weit, r.oben - weit, b + 2 * weit, h + 2 * weit), b, h, weit);
+    const int x0 = r.links - weit, y0 = r.oben - weit, breite = b + 2 * weit, hoehe = h + 2 * weit;
+    TBitzeilen p;
+    p.woerter = (breite + 63) / 64;
+    p.bits.assign(static_cast<std::size_t>(p.woerter) * static_cast<std::size_t>(hoehe), 0);
+    const int xa = std::max(x0, bereich_.links), xe = std::min(x0 + breite - 1, bereich_.rechts);
+    for (int y = std::max(y0, bereich_.oben); y <= std::min(y0 + hoehe - 1, bereich_.unten) && xa <= xe; ++y) {
+        const int* z = raster_.data() + static_cast<std::ptrdiff_t>(y - bereich_.oben) * rasterBreite_ - bereich_.links;
+        std::uint64_t* zeile = p.Zeile(y - y0);
+        for (int x = xa; x <= xe; ++x)
+            if (const int f = z[x]; f != Keine && (f == Mehrere || std::find(eigen.begin(), eigen.end(), f) == eigen.end()))
+                zeile[(x - x0) / 64] |= std::uint64_t{1} << ((x - x0) % 64);
+    }
+    return GesperrteVerschiebungen(std::move(p), b, h, weit);
 }
 
 std::vector<int> TFiguren::Eigene(const TTextRahmen& bereich, const std::vector<int>& eigen) const

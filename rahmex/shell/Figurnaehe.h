@@ -20,8 +20,9 @@ using TLinie = std::pair<platform::Punkt, platform::Punkt>;
 
 class TFiguren {
 public:
-    // The lines and the figure of each; both stay while it lives.
-    TFiguren(const std::vector<TLinie>& linien, const std::vector<int>& figurVon);
+    // The lines and the figure of each (both stay while it lives); the pixels of `bereich` by the
+    // figure whose lines pass them.
+    TFiguren(const std::vector<TLinie>& linien, const std::vector<int>& figurVon, const TTextRahmen& bereich);
 
     // The lines of the figures `eigen` that reach into `bereich` (the lines a label near there
     // may stand nearest), by their index.
@@ -41,12 +42,11 @@ public:
                 TSperren* sperren = nullptr) const;
     bool Naeher(const TTextRahmen& r, const std::vector<int>& eigen, int grenze) const;
 
-    // The lines of the figures other than `eigen` over `bereich`, as its pixels.
-    TBelegung Fremde(const TTextRahmen& bereich, const std::vector<int>& eigen) const;
-    // The shifts of the box r by up to `weit` pixels along x and y that bring a line of `fremde`
-    // (Fremde, over the reach) within half a pixel of it: there r is no nearer its own figures
-    // (bit dx + weit of row dy + weit set, as GesperrteVerschiebungen).
-    static TBitzeilen FremdGesperrt(const TBelegung& fremde, const TTextRahmen& r, int weit);
+    // The shifts of the box r by up to `weit` pixels along x and y that bring a line of a figure
+    // other than `eigen` within half a pixel of it (a pixel of its edges or inside that such a line
+    // passes, or lines of two figures): there r is no nearer its own figures (bit dx + weit of row
+    // dy + weit set, as GesperrteVerschiebungen). From the pixels alone, however many lines pass.
+    TBitzeilen FremdGesperrt(const TTextRahmen& r, const std::vector<int>& eigen, int weit) const;
 
     // The lines the questions so far have looked at (a line once per cell it passes).
     long long BesuchteLinien() const { return besucht_; }
@@ -69,8 +69,11 @@ private:
     std::vector<int> anfang_, zellLinien_;   // the lines of cell z: zellLinien_[anfang_[z] … anfang_[z + 1] − 1]
     std::unordered_map<int, std::vector<int>> linienVon_;   // the lines of each figure
     mutable long long besucht_ = 0;
-    mutable std::vector<int> stempel_;   // per line: the last gathering that took it
-    mutable int gang_ = 0;
+    // The pixels of the region, row by row: the figure whose lines pass, or none, or several.
+    static constexpr int Keine = -0x7fffffff, Mehrere = Keine + 1;
+    TTextRahmen bereich_;
+    int rasterBreite_ = 0;
+    std::vector<int> raster_;
 };
 
 } // namespace rahmex

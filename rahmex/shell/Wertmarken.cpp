@@ -98,26 +98,15 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
     std::vector<TFiguren::TSperren> sperren(formen.size());
     // The shifts of each form that bring another figure's line onto its box: no nearer its own.
     std::vector<std::optional<TBitzeilen>> fremd(formen.size());
-    std::optional<TBelegung> fremdeLinien;
     std::vector<std::vector<signed char>> antworten(formen.size());
     std::vector<int> fragen(formen.size(), 0);
     for (const Durchgang durchgang : {Durchgang::Frei, Durchgang::UeberLinien})
         for (std::size_t k = 0; k < formen.size(); ++k) {
             const auto& [f, r] = formen[k];
             if (!felder[k]) felder[k].emplace(r, belegung, Reichweite(r));
-            // Over lines, no shift of the pass clear of the texts and off the other figures' lines:
-            // the form gives it up (clear of the lines, another figure's line meets a box on its
-            // edge at most, which its question finds).
+            // No shift of the pass clear and off the other figures' lines: the form gives it up.
             const bool ueber = durchgang == Durchgang::UeberLinien, gefragt = figuren && !m.eigner.empty();
-            if (ueber && gefragt && !fremd[k]) {
-                // The other figures' lines over the reach of every form, drawn once.
-                if (!fremdeLinien) {
-                    TTextRahmen bereich = Erweitert(formen[0].second, Reichweite(formen[0].second));
-                    for (const auto& [g, q] : formen) bereich = Vereint(bereich, Erweitert(q, Reichweite(q)));
-                    fremdeLinien.emplace(figuren->Fremde(bereich, m.eigner));
-                }
-                fremd[k] = TFiguren::FremdGesperrt(*fremdeLinien, r, Reichweite(r));
-            }
+            if (gefragt && !fremd[k]) fremd[k] = figuren->FremdGesperrt(r, m.eigner, Reichweite(r));
             if (!felder[k]->Moeglich(ueber, fremd[k] ? &*fremd[k] : nullptr)) continue;
             TNaehe naehe;
             fragen[k] = 0;
@@ -316,7 +305,7 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
         // The figures' lines, where some label asks for its figure.
         std::optional<TFiguren> figuren;
         if (std::any_of(marken_.begin(), marken_.end(), [](const TWertmarke& m) { return !m.eigner.empty(); }))
-            figuren.emplace(hindernisse_.strecken, figurVon_);
+            figuren.emplace(hindernisse_.strecken, figurVon_, belegung.Bereich());
 
         TWiederholungen wiederholungen;
         for (const std::size_t i : Schreibfolge(marken_)) {
