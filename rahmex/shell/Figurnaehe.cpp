@@ -26,7 +26,7 @@ long long Luecke2(const TTextRahmen& r, const TLinie& l)
 
 TFiguren::TFiguren(const std::vector<TLinie>& linien, const std::vector<int>& figurVon, const TTextRahmen& bereich)
     : linien_(linien), figurVon_(figurVon), x0_(std::numeric_limits<int>::max()), y0_(x0_),
-      x1_(std::numeric_limits<int>::min()), y1_(x1_), bereich_(bereich)
+      x1_(std::numeric_limits<int>::min()), y1_(x1_), bereich_(bereich), pixel_(bereich)
 {
     if (bereich_.rechts >= bereich_.links && bereich_.unten >= bereich_.oben) {
         rasterBreite_ = bereich_.rechts - bereich_.links + 1;
@@ -34,6 +34,7 @@ TFiguren::TFiguren(const std::vector<TLinie>& linien, const std::vector<int>& fi
         for (std::size_t i = 0; i < linien_.size(); ++i) {
             const int f = figurVon_[i];
             if (f == KeineFigur) continue;
+            pixel_.Strecke(linien_[i].first, linien_[i].second);
             StreckenPixel(bereich_, linien_[i].first, linien_[i].second, [&](int y, int x0, int x1) {
                 int* z = raster_.data() + static_cast<std::ptrdiff_t>(y - bereich_.oben) * rasterBreite_ - bereich_.links;
                 for (int x = x0; x <= x1; ++x) z[x] = z[x] == Keine || z[x] == f ? f : Mehrere;
@@ -96,22 +97,26 @@ void TFiguren::JedeLinie(const TTextRahmen& r, int w, F f) const
         }
 }
 
-TBitzeilen TFiguren::FremdGesperrt(const TTextRahmen& r, const std::vector<int>& eigen, int weit) const
+TBitzeilen TFiguren::FremdGesperrt(const TTextRahmen& r, const std::vector<int>& eigene, const std::vector<int>& eigen,
+                                   int weit) const
 {
-    // A line through a pixel of the box's edges or inside lies within half a pixel of it.
+    // A line through a pixel of the box's edges or inside lies within half a pixel of it: the
+    // pixels of all figures' lines, less those that only lines of its own figures pass.
     const int b = r.rechts - r.links + 1, h = r.unten - r.oben + 1;
-    const int x0 = r.links - weit, y0 = r.oben - weit, breite = b + 2 * weit, hoehe = h + 2 * weit;
-    TBitzeilen p;
-    p.woerter = (breite + 63) / 64;
-    p.bits.assign(static_cast<std::size_t>(p.woerter) * static_cast<std::size_t>(hoehe), 0);
-    const int xa = std::max(x0, bereich_.links), xe = std::min(x0 + breite - 1, bereich_.rechts);
-    for (int y = std::max(y0, bereich_.oben); y <= std::min(y0 + hoehe - 1, bereich_.unten) && xa <= xe; ++y) {
-        const int* z = raster_.data() + static_cast<std::ptrdiff_t>(y - bereich_.oben) * rasterBreite_ - bereich_.links;
-        std::uint64_t* zeile = p.Zeile(y - y0);
-        for (int x = xa; x <= xe; ++x)
-            if (const int f = z[x]; f != Keine && (f == Mehrere || std::find(eigen.begin(), eigen.end(), f) == eigen.end()))
-                zeile[(x - x0) / 64] |= std::uint64_t{1} << ((x - x0) % 64);
-    }
+    const TTextRahmen feld{r.links - weit, r.oben - weit, r.rechts + weit, r.unten + weit};
+    TBitzeilen p = pixel_.Pixel(false, feld.links, feld.oben, b + 2 * weit, h + 2 * weit);
+    const TTextRahmen innen{std::max(feld.links, bereich_.links), std::max(feld.oben, bereich_.oben),
+                            std::min(feld.rechts, bereich_.rechts), std::min(feld.unten, bereich_.unten)};
+    if (innen.links <= innen.rechts && innen.oben <= innen.unten)
+        for (const int i : eigene)
+            StreckenPixel(innen, linien_[static_cast<std::size_t>(i)].first, linien_[static_cast<std::size_t>(i)].second,
+                          [&](int y, int x0, int x1) {
+                              const int* z = raster_.data() + static_cast<std::ptrdiff_t>(y - bereich_.oben) * rasterBreite_ - bereich_.links;
+                              std::uint64_t* zeile = p.Zeile(y - feld.oben);
+                              for (int x = x0; x <= x1; ++x)
+                                  if (z[x] != Mehrere && std::find(eigen.begin(), eigen.end(), z[x]) != eigen.end())
+                                      zeile[(x - feld.links) / 64] &= ~(std::uint64_t{1} << ((x - feld.links) % 64));
+                          });
     return GesperrteVerschiebungen(std::move(p), b, h, weit);
 }
 

@@ -46,7 +46,9 @@ public:
     // other than `eigen` within half a pixel of it (a pixel of its edges or inside that such a line
     // passes, or lines of two figures): there r is no nearer its own figures (bit dx + weit of row
     // dy + weit set, as GesperrteVerschiebungen). From the pixels alone, however many lines pass.
-    TBitzeilen FremdGesperrt(const TTextRahmen& r, const std::vector<int>& eigen, int weit) const;
+    // `eigene`: the lines of those figures near r (Eigene, over its reach).
+    TBitzeilen FremdGesperrt(const TTextRahmen& r, const std::vector<int>& eigene, const std::vector<int>& eigen,
+                             int weit) const;
 
     // The lines the questions so far have looked at (a line once per cell it passes).
     long long BesuchteLinien() const { return besucht_; }
@@ -74,6 +76,7 @@ private:
     TTextRahmen bereich_;
     int rasterBreite_ = 0;
     std::vector<int> raster_;
+    TBelegung pixel_;   // the pixels the figures' lines pass
 };
 
 } // namespace rahmex

@@ -106,7 +106,10 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
             if (!felder[k]) felder[k].emplace(r, belegung, Reichweite(r));
             // No shift of the pass clear and off the other figures' lines: the form gives it up.
             const bool ueber = durchgang == Durchgang::UeberLinien, gefragt = figuren && !m.eigner.empty();
-            if (gefragt && !fremd[k]) fremd[k] = figuren->FremdGesperrt(r, m.eigner, Reichweite(r));
+            if (gefragt && !fremd[k]) {
+                if (!eigene[k]) eigene[k] = figuren->Eigene(Erweitert(r, Reichweite(r) + grenze(r)), m.eigner);
+                fremd[k] = figuren->FremdGesperrt(r, *eigene[k], m.eigner, Reichweite(r));
+            }
             if (!felder[k]->Moeglich(ueber, fremd[k] ? &*fremd[k] : nullptr)) continue;
             TNaehe naehe;
             fragen[k] = 0;
