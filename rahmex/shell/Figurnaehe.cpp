@@ -175,4 +175,18 @@ bool TFiguren::Naeher(const TTextRahmen& r, const std::vector<int>& eigene, cons
     return naeher;
 }
 
+double TFiguren::FremdAbstand(platform::Punkt p, const std::vector<int>& eigen, double grenze) const
+{
+    const TTextRahmen punkt{p.x, p.y, p.x, p.y};
+    double d2 = grenze * grenze;
+    JedeLinie(punkt, static_cast<int>(std::ceil(grenze)), [&](std::size_t i) {
+        const TLinie& l = linien_[i];
+        if (static_cast<double>(Luecke2(punkt, l)) < d2 &&
+            std::find(eigen.begin(), eigen.end(), figurVon_[i]) == eigen.end())
+            d2 = std::min(d2, Abstand2(punkt, l.first, l.second));
+        return d2 > 0.0;
+    });
+    return std::sqrt(d2);
+}
+
 } // namespace rahmex

@@ -50,6 +50,10 @@ public:
     TBitzeilen FremdGesperrt(const TTextRahmen& r, const std::vector<int>& eigene, const std::vector<int>& eigen,
                              int weit) const;
 
+    // The distance of the point p to the nearest line of a figure other than `eigen` (and of
+    // some figure), `grenze` where none lies nearer.
+    double FremdAbstand(platform::Punkt p, const std::vector<int>& eigen, double grenze) const;
+
     // The lines the questions so far have looked at (a line once per cell it passes).
     long long BesuchteLinien() const { return besucht_; }
 

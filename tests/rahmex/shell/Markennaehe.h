@@ -1,11 +1,14 @@
 // Whether each value label of a results drawing reads as its own bar's or support's: the figures
 // of the drawing worked out from the model (a bar: its axis and the diagram of the shown quantity
 // along it with the lines to its extremes, not its fibre mark; a support: its node and its
-// reaction arrows and moment arc), and the check that every label's box lies strictly nearer one
-// of its own figures than any other figure. The distance of
-// a box (its edges as lines, at its pixel edges) to a figure is the least over the figure's lines,
-// each sampled every quarter pixel. A label of a joint belongs to every bar it names (the bars
-// there with the same value); a support's labels also to the bars standing on it.
+// reaction arrows and moment arc), and the check that every label reads as its own: one standing
+// at its point (its box within half its thickness of the point, the point on one of its own
+// figures) is the drawing's own place of the value; one elsewhere lies nearer the point it
+// describes than any line of another figure does, or its box lies strictly nearer one of its own
+// figures than any other figure. The distance of a box (its edges as lines, at
+// its pixel edges) or of a point to a figure is the least over the figure's lines, each sampled
+// every quarter pixel. A label of a joint belongs to every bar it names (the bars there with the
+// same value); a support's labels also to the bars standing on it.
 #pragma once
 
 #include <algorithm>
@@ -142,24 +145,38 @@ inline Figurenkarte Figuren()
     return karte;
 }
 
-// The labels written that lie as near another figure as their own, or nearer: each with the
-// distances.
+// The labels written that do not read as their own: each with its distances.
 inline std::vector<std::string> FremdeMarken(const TMarkenbilanz& bilanz, const Figurenkarte& karte)
 {
     std::vector<std::string> fremd;
     for (const TMarkenbilanz::Geschrieben& m : bilanz.geschrieben) {
         if (m.eigner.empty()) continue;
+        const TTextRahmen punkt{m.p.x, m.p.y, m.p.x, m.p.y};
+        const TTextRahmen& r = m.rahmen;
+        const double amPunkt = Abstand(r, {double(m.p.x), double(m.p.y), double(m.p.x), double(m.p.y)});
+        double aufEigener = std::numeric_limits<double>::max();
+        for (const int e : m.eigner)
+            if (const auto it = karte.find(e); it != karte.end()) aufEigener = std::min(aufEigener, Abstand(punkt, it->second));
+        if (amPunkt <= std::min(r.rechts - r.links, r.unten - r.oben) / 2.0 && aufEigener <= 1.5) continue;
+        // The box's distance to its own figures.
         double eigen = std::numeric_limits<double>::max();
         for (const int e : m.eigner)
-            if (const auto it = karte.find(e); it != karte.end()) eigen = std::min(eigen, Abstand(m.rahmen, it->second));
+            if (const auto it = karte.find(e); it != karte.end()) eigen = std::min(eigen, Abstand(r, it->second));
+        auto fremde = [&](const TTextRahmen& von, double d) {
+            for (const auto& [nr, f] : karte)
+                if (std::find(m.eigner.begin(), m.eigner.end(), nr) == m.eigner.end() && !Ferner(von, f, d)) return nr;
+            return KeineFigur;
+        };
+        if (fremde(r, eigen) == KeineFigur) continue;
         for (const auto& [nr, f] : karte) {
             if (std::find(m.eigner.begin(), m.eigner.end(), nr) != m.eigner.end()) continue;
-            if (!Ferner(m.rahmen, f, eigen)) {
-                const double d = Abstand(m.rahmen, f);
+            if (!Ferner(punkt, f, amPunkt)) {
+                const double d = Abstand(punkt, f);
                 fremd.push_back('"' + m.text + "\" of " + (m.eigner[0] >= 0 ? "bar " : "support ") +
                                 std::to_string(m.eigner[0] >= 0 ? m.eigner[0] : -2 - m.eigner[0]) + ": " +
-                                std::to_string(eigen) + " px from its own, " + std::to_string(d) + " px from " +
-                                (nr >= 0 ? "bar " : "support ") + std::to_string(nr >= 0 ? nr : -2 - nr));
+                                std::to_string(amPunkt) + " px from its point, which lies " + std::to_string(d) +
+                                " px from " + (nr >= 0 ? "bar " : "support ") + std::to_string(nr >= 0 ? nr : -2 - nr) +
+                                "; " + std::to_string(eigen) + " px from its own figures");
                 break;
             }
         }
