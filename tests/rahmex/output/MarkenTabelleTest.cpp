@@ -2,9 +2,10 @@
 // 3 × 3 to 20 × 10, a hall of 2 storeys and 80 bays, a tower of 80 storeys and one bay, frames of
 // 2 × 2 and 3 × 4 whose beams are two bars each) in three drawings: the maximised main window's
 // drawing area (1600 × 880) with the results window over its top left corner, an A4 page in
-// portrait and one in landscape. In every drawing every label stands nearer its own bar than any
-// other (Markennaehe.h), and no more are left out than the figure of its row (a bar's end value
-// stands along its bar where across it the label lies on the next bar's axis).
+// portrait and one in landscape. In every drawing every label reads as its own bar's (Markennaehe.h:
+// at its point, or nearer the point it describes than another bar's line, or nearer its own bar),
+// and no more are left out than the figure of its row (a label at its own place stands there, on
+// the next bar's axis at a joint too). A label moved beside another bar is caught by the check.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -141,30 +142,63 @@ TEST_P(MarkenTabelle, JedeMarkeBeiIhremStabKeineOhneNot)
               << " left out\n";
 }
 
+// The check catches a label taken from its bar to beside another: the span value of a beam of the
+// 3 × 3 frame, its box moved 3 pixels right of the middle of the bar farthest from its point.
+TEST(MarkenTabelleGeprueft, MarkeBeimFremdenStab)
+{
+    sektra2::SetzeSektra2Zurueck();
+    FrischesProgramm();
+    BaueGeschossrahmen(3, 3, false, false);
+    ASSERT_TRUE(RechneModell());
+    MaximierteFlaeche f;
+    ZeigeMomente(f);
+    const Figurenkarte karte = Figuren();
+    ASSERT_TRUE(FremdeMarken(f.bilanz, karte).empty());
+    ASSERT_FALSE(f.bilanz.geschrieben.empty());
+    TMarkenbilanz b;
+    b.geschrieben.push_back(f.bilanz.geschrieben.front());
+    TMarkenbilanz::Geschrieben& m = b.geschrieben.front();
+    ASSERT_FALSE(m.eigner.empty());
+    double weit = -1.0;
+    Figurlinie ziel{};
+    for (const auto& [nr, linien] : karte) {
+        if (nr < 0 || std::find(m.eigner.begin(), m.eigner.end(), nr) != m.eigner.end()) continue;
+        const Figurlinie& achse = linien.front();
+        const double d = std::hypot((achse.x1 + achse.x2) / 2 - m.p.x, (achse.y1 + achse.y2) / 2 - m.p.y);
+        if (d > weit) weit = d, ziel = achse;
+    }
+    ASSERT_GT(weit, 100.0);
+    const int x = static_cast<int>((ziel.x1 + ziel.x2) / 2) + 3, y = static_cast<int>((ziel.y1 + ziel.y2) / 2);
+    m.rahmen = {x, y, x + m.rahmen.rechts - m.rahmen.links, y + m.rahmen.unten - m.rahmen.oben};
+    EXPECT_EQ(FremdeMarken(b, karte).size(), 1u);
+    SetzeGlobalsZurueck();
+    SetzeShellZustandZurueck();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rahmen, MarkenTabelle,
-    ::testing::Values(Fall{"R3x3_Schirm", 3, 3, false, Bild::Schirm, 11}, Fall{"R3x3_A4Hoch", 3, 3, false, Bild::A4Hoch, 18},
-                      Fall{"R3x3_A4Quer", 3, 3, false, Bild::A4Quer, 6},
-                      Fall{"R5x4_Schirm", 5, 4, false, Bild::Schirm, 47}, Fall{"R5x4_A4Hoch", 5, 4, false, Bild::A4Hoch, 56},
-                      Fall{"R5x4_A4Quer", 5, 4, false, Bild::A4Quer, 38},
-                      Fall{"R10x9_Schirm", 10, 9, false, Bild::Schirm, 407},
-                      Fall{"R10x9_A4Hoch", 10, 9, false, Bild::A4Hoch, 422},
-                      Fall{"R10x9_A4Quer", 10, 9, false, Bild::A4Quer, 327},
-                      Fall{"R20x10_Schirm", 20, 10, false, Bild::Schirm, 971},
-                      Fall{"R20x10_A4Hoch", 20, 10, false, Bild::A4Hoch, 969},
-                      Fall{"R20x10_A4Quer", 20, 10, false, Bild::A4Quer, 969},
-                      Fall{"Halle2x80_Schirm", 2, 80, false, Bild::Schirm, 650},
-                      Fall{"Halle2x80_A4Hoch", 2, 80, false, Bild::A4Hoch, 757},
-                      Fall{"Halle2x80_A4Quer", 2, 80, false, Bild::A4Quer, 642},
-                      Fall{"Turm80x1_Schirm", 80, 1, false, Bild::Schirm, 450},
-                      Fall{"Turm80x1_A4Hoch", 80, 1, false, Bild::A4Hoch, 354},
-                      Fall{"Turm80x1_A4Quer", 80, 1, false, Bild::A4Quer, 424},
-                      Fall{"Geteilt2x2_Schirm", 2, 2, true, Bild::Schirm, 4},
-                      Fall{"Geteilt2x2_A4Hoch", 2, 2, true, Bild::A4Hoch, 2},
-                      Fall{"Geteilt2x2_A4Quer", 2, 2, true, Bild::A4Quer, 4},
-                      Fall{"Geteilt3x4_Schirm", 3, 4, true, Bild::Schirm, 16},
-                      Fall{"Geteilt3x4_A4Hoch", 3, 4, true, Bild::A4Hoch, 46},
-                      Fall{"Geteilt3x4_A4Quer", 3, 4, true, Bild::A4Quer, 12}),
+    ::testing::Values(Fall{"R3x3_Schirm", 3, 3, false, Bild::Schirm, 1}, Fall{"R3x3_A4Hoch", 3, 3, false, Bild::A4Hoch, 5},
+                      Fall{"R3x3_A4Quer", 3, 3, false, Bild::A4Quer, 1},
+                      Fall{"R5x4_Schirm", 5, 4, false, Bild::Schirm, 27}, Fall{"R5x4_A4Hoch", 5, 4, false, Bild::A4Hoch, 24},
+                      Fall{"R5x4_A4Quer", 5, 4, false, Bild::A4Quer, 13},
+                      Fall{"R10x9_Schirm", 10, 9, false, Bild::Schirm, 355},
+                      Fall{"R10x9_A4Hoch", 10, 9, false, Bild::A4Hoch, 407},
+                      Fall{"R10x9_A4Quer", 10, 9, false, Bild::A4Quer, 220},
+                      Fall{"R20x10_Schirm", 20, 10, false, Bild::Schirm, 967},
+                      Fall{"R20x10_A4Hoch", 20, 10, false, Bild::A4Hoch, 960},
+                      Fall{"R20x10_A4Quer", 20, 10, false, Bild::A4Quer, 959},
+                      Fall{"Halle2x80_Schirm", 2, 80, false, Bild::Schirm, 663},
+                      Fall{"Halle2x80_A4Hoch", 2, 80, false, Bild::A4Hoch, 704},
+                      Fall{"Halle2x80_A4Quer", 2, 80, false, Bild::A4Quer, 637},
+                      Fall{"Turm80x1_Schirm", 80, 1, false, Bild::Schirm, 449},
+                      Fall{"Turm80x1_A4Hoch", 80, 1, false, Bild::A4Hoch, 352},
+                      Fall{"Turm80x1_A4Quer", 80, 1, false, Bild::A4Quer, 418},
+                      Fall{"Geteilt2x2_Schirm", 2, 2, true, Bild::Schirm, 1},
+                      Fall{"Geteilt2x2_A4Hoch", 2, 2, true, Bild::A4Hoch, 0},
+                      Fall{"Geteilt2x2_A4Quer", 2, 2, true, Bild::A4Quer, 1},
+                      Fall{"Geteilt3x4_Schirm", 3, 4, true, Bild::Schirm, 5},
+                      Fall{"Geteilt3x4_A4Hoch", 3, 4, true, Bild::A4Hoch, 21},
+                      Fall{"Geteilt3x4_A4Quer", 3, 4, true, Bild::A4Quer, 2}),
     [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
