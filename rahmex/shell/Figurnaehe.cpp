@@ -177,16 +177,20 @@ bool TFiguren::Naeher(const TTextRahmen& r, const std::vector<int>& eigene, cons
 
 double TFiguren::FremdAbstand(platform::Punkt p, const std::vector<int>& eigen, double grenze) const
 {
+    // Asked of the cells within a growing distance, until a line lies within it: among many
+    // lines the nearest is near.
     const TTextRahmen punkt{p.x, p.y, p.x, p.y};
-    double d2 = grenze * grenze;
-    JedeLinie(punkt, static_cast<int>(std::ceil(grenze)), [&](std::size_t i) {
-        const TLinie& l = linien_[i];
-        if (static_cast<double>(Luecke2(punkt, l)) < d2 &&
-            std::find(eigen.begin(), eigen.end(), figurVon_[i]) == eigen.end())
-            d2 = std::min(d2, Abstand2(punkt, l.first, l.second));
-        return d2 > 0.0;
-    });
-    return std::sqrt(d2);
+    for (double weit = std::min(grenze, static_cast<double>(Zelle) / 2);; weit = std::min(grenze, 2 * weit)) {
+        double d2 = weit * weit;
+        JedeLinie(punkt, static_cast<int>(std::ceil(weit)), [&](std::size_t i) {
+            const TLinie& l = linien_[i];
+            if (static_cast<double>(Luecke2(punkt, l)) < d2 &&
+                std::find(eigen.begin(), eigen.end(), figurVon_[i]) == eigen.end())
+                d2 = std::min(d2, Abstand2(punkt, l.first, l.second));
+            return d2 > 0.0;
+        });
+        if (d2 < weit * weit || weit >= grenze) return std::sqrt(d2);
+    }
 }
 
 } // namespace rahmex
