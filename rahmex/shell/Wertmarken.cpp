@@ -103,7 +103,8 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
     if (belegung.Frei(eigen)) return TStelle{Eigenform(m), eigen, false, m.p};
     for (const platform::Punkt& q : m.andere)
         if (const TTextRahmen r = Rahmen(c, m, q);
-            belegung.Frei(r) && (!gefragt || lesbar(q, r, figuren->FremdAbstand(q, m.eigner, grenze(q, r)))))
+            belegung.Frei(r) && (!gefragt || lesbar(q, r, figuren->FremdAbstand(q, m.eigner, grenze(q, r))) ||
+                                 figuren->Naeher(r, m.eigner, naeheGrenze(r))))
             return TStelle{{q, m.winkel, m.vAusrichtung, m.hAusrichtung}, r, false, q};
     std::vector<std::pair<TWertform, TTextRahmen>> formen{{Eigenform(m), eigen}};
     for (const TWertform& f : m.formen)

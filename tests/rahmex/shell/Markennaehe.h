@@ -5,10 +5,10 @@
 // at its point (its box within half its thickness of the point, the point on one of its own
 // figures) is the drawing's own place of the value; one elsewhere lies nearer the point it
 // describes than any line of another figure does, or its box lies strictly nearer one of its own
-// figures than any other figure. The distance of a box (its edges as lines, at
-// its pixel edges) or of a point to a figure is the least over the figure's lines, each sampled
-// every quarter pixel. A label of a joint belongs to every bar it names (the bars there with the
-// same value); a support's labels also to the bars standing on it.
+// figures than any other figure. The distance of a box (its edges as lines, at its pixel edges)
+// or of a point to a figure is the least over the figure's lines, each sampled every quarter
+// pixel. A label of a joint belongs to every bar it names (the bars there with the same value);
+// a support's labels also to the bars standing on it.
 #pragma once
 
 #include <algorithm>
