@@ -109,8 +109,9 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
     std::vector<std::pair<TWertform, TTextRahmen>> formen{{Eigenform(m), eigen}};
     for (const TWertform& f : m.formen)
         formen.emplace_back(f, WertTextRahmen(c, f.p.x, f.p.y, f.winkel, m.text, f.v, f.h));
-    // Each form's shifts, its point's distance to the other figures and the shifts that bring
-    // another figure's line onto its box, worked out when the form is first asked.
+    // Each form's shifts and the shifts that bring another figure's line onto its box, worked out
+    // when the form is first asked, and its point's distance to the other figures (−1: not yet
+    // asked), when its first shift is.
     std::vector<std::optional<TAusweichfeld>> felder(formen.size());
     std::vector<double> fremdAbstand(formen.size(), -1.0);
     std::vector<std::optional<TBitzeilen>> fremd(formen.size());
@@ -132,7 +133,6 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
                 fremd[k] = figuren->FremdGesperrt(r, eigene, m.eigner, w);
                 // The own place is the drawing's: no other figure's line bars it.
                 if (k == 0) fremd[k]->Zeile(w)[w / 64] &= ~(std::uint64_t{1} << (w % 64));
-                fremdAbstand[k] = figuren->FremdAbstand(f.p, m.eigner, grenze(f.p, r));
             }
             // No shift of the pass clear and off the other figures' lines: the form gives it up.
             if (!felder[k]->Moeglich(ueber, fremd[k] ? &*fremd[k] : nullptr)) continue;
@@ -146,6 +146,7 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
                     const int x = v.x + w;
                     if (((fremd[k]->Zeile(v.y + w)[x / 64] >> (x % 64)) & 1U)) return false;
                     const TTextRahmen b = Verschoben(r, v);
+                    if (fremdAbstand[k] < 0.0) fremdAbstand[k] = figuren->FremdAbstand(f.p, m.eigner, grenze(f.p, r));
                     if (lesbar(f.p, b, fremdAbstand[k])) return true;
                     signed char& a = antworten[k][static_cast<std::size_t>((v.y + w) * n + v.x + w)];
                     if (a < 0) {
