@@ -1,10 +1,12 @@
-// The results drawing of linear storey frames (3.5 m storeys, 6 m bays; 10 × 1, 10 × 9, 20 × 10
-// and 40 × 20) after a calculation, drawn headless on a recording canvas as the tests draw it, in
+// The results drawing of linear storey frames (3.5 m storeys, 6 m bays; 5 × 4, 10 × 1, 10 × 9,
+// 20 × 10, 40 × 20, 80 × 40, a hall of 2 storeys and 80 bays, a tower of 80 storeys and one bay)
+// after a calculation, drawn headless on a recording canvas as the tests draw it, in
 // drawing areas of 800 × 720 and 1600 × 1000: one step of the results window's scale slider with
 // the bending moments shown (the view that follows the model is fitted anew, then the whole
 // model drawn with its value labels), with the labels and without them. Counters: `marken`, the
 // value labels of one drawing (written or left out for want of room); `s_pro_marke`, the time of
-// a step per value label. Under callgrind, `--toggle-collect='*Reglerschritt_*'` counts the steps
+// a step per value label; `linien_pro_marke`, the lines of the drawing the questions of nearness
+// looked at per value label in one step. Under callgrind, `--toggle-collect='*Reglerschritt_*'` counts the steps
 // alone. Besides, the printed page of such a view (1600 × 1000): an A4 sheet at 600 dpi, portrait
 // or landscape, fitted to the page, drawn on a recording canvas; counter `marken` as above. And the
 // slider's step on the 10 × 9 frame beside the program's windows over the drawing area.
@@ -72,6 +74,7 @@ void Reglerschritt(benchmark::State& state)
         benchmark::DoNotOptimize(f.bild.Befehle().data());
     }
     state.counters["marken"] = marken;
+    state.counters["linien_pro_marke"] = marken > 0 ? static_cast<double>(f.bilanz.besuchteLinien) / marken : 0.0;
     state.counters["s_pro_marke"] =
         benchmark::Counter(marken, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     SetzeGlobalsZurueck();
@@ -80,7 +83,8 @@ void Reglerschritt(benchmark::State& state)
 
 void Rahmen(benchmark::internal::Benchmark* b)
 {
-    for (const auto& [g, f] : {std::pair{10, 1}, std::pair{10, 9}, std::pair{20, 10}, std::pair{40, 20}})
+    for (const auto& [g, f] : {std::pair{5, 4}, std::pair{10, 1}, std::pair{10, 9}, std::pair{20, 10}, std::pair{40, 20},
+                               std::pair{80, 40}, std::pair{2, 80}, std::pair{80, 1}})
         for (const auto& [w, h] : {std::pair{800, 720}, std::pair{1600, 1000}})
             for (const int marken : {1, 0}) b->Args({g, f, w, h, marken});
 }

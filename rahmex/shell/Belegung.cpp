@@ -118,6 +118,18 @@ void TBelegung::Strecke(platform::Punkt a, platform::Punkt b)
     });
 }
 
+void StreckenPixel(const TTextRahmen& r, platform::Punkt a, platform::Punkt b, const std::function<void(int, int, int)>& f)
+{
+    if (std::max(a.x, b.x) < r.links || std::min(a.x, b.x) > r.rechts) return;
+    if (std::max(std::abs(static_cast<std::int64_t>(a.x) - b.x), std::abs(static_cast<std::int64_t>(a.y) - b.y)) > Weit &&
+        !Gekuerzt(r, a, b))
+        return;
+    Pixelzeilen(a, b, r.oben, r.unten, [&](int y, int von, int bis) {
+        von = std::max(von, r.links), bis = std::min(bis, r.rechts);
+        if (von <= bis) f(y, von, bis);
+    });
+}
+
 void TBelegung::Kasten(const TTextRahmen& k)
 {
     const TTextRahmen& r = bereich_;

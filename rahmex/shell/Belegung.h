@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/core/Canvas.h"
@@ -24,6 +25,11 @@ struct TBitzeilen {
     const std::uint64_t* Zeile(int y) const { return bits.data() + static_cast<std::ptrdiff_t>(y) * woerter; }
 };
 
+// Calls f(y, x0, x1) for each row y of `bereich` that the segment a–b passes through, with the
+// pixels x0 … x1 of the row it passes through there (those TBelegung::Strecke sets), cut to it.
+void StreckenPixel(const TTextRahmen& bereich, platform::Punkt a, platform::Punkt b,
+                   const std::function<void(int y, int x0, int x1)>& f);
+
 // What the value labels of a drawing keep clear of, over a rectangle, as its pixels: those the
 // lines pass through and those the texts cover, one bit each. Whether a box meets them is
 // answered from the pixels near it alone, however many lines and texts the drawing has. What lies
@@ -45,6 +51,7 @@ public:
     // r overlaps no text.
     bool TexteFrei(const TTextRahmen& r) const;
     bool Frei(const TTextRahmen& r) const { return TexteFrei(r) && LinienFrei(r); }
+    const TTextRahmen& Bereich() const { return bereich_; }
 
 private:
     // No line (or text) in the pixels x0 … x1 × y0 … y1.

@@ -140,6 +140,21 @@ bool TAusweichfeld::Frei(int dx, int dy, bool nurTexte) const
     return !gesetzt(texte_) && (nurTexte || linien_.bits.empty() || !gesetzt(linien_));
 }
 
+bool TAusweichfeld::Moeglich(bool nurTexte, const TBitzeilen* aus) const
+{
+    if (!textfrei_) return false;
+    const std::uint64_t voll = BitsImLetztenWort(2 * weit_ + 1);
+    for (int y = 0; y <= 2 * weit_; ++y)
+        for (int i = 0; i < texte_.woerter; ++i) {
+            std::uint64_t frei = ~texte_.Zeile(y)[i];
+            if (!nurTexte && !linien_.bits.empty()) frei &= ~linien_.Zeile(y)[i];
+            if (aus) frei &= ~aus->Zeile(y)[i];
+            if (i + 1 == texte_.woerter) frei &= voll;
+            if (frei != 0) return true;
+        }
+    return false;
+}
+
 std::optional<TPlatz> TAusweichfeld::Platz(const TAusweichrichtung& d, const TNaehe& nah, Durchgang durchgang) const
 {
     if (!textfrei_) return std::nullopt;

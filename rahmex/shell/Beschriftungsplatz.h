@@ -51,6 +51,9 @@ public:
     TAusweichfeld(const TTextRahmen& r, const TBelegung& belegung, int weit);
     // The shift puts r clear of the texts, and of the lines unless `nurTexte`.
     bool Frei(int dx, int dy, bool nurTexte) const;
+    // Some shift puts r clear of the texts, and of the lines unless `nurTexte`, and is none of
+    // `aus` (bits as GesperrteVerschiebungen's; nullptr: none).
+    bool Moeglich(bool nurTexte, const TBitzeilen* aus) const;
     // Ausweichplatz of r.
     std::optional<TPlatz> Platz(const TAusweichrichtung& d, const TNaehe& nah, Durchgang durchgang) const;
 

@@ -1,10 +1,26 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
+#include <utility>
+
+#include "platform/core/Picture.h"
 
 // What the picture export computes without a picture: the crop of the drawing to its content
-// and the rectangle of the screenshot tool.
+// and the rectangle of the screenshot tool; and the picture of the drawing it exports.
 namespace rahmex {
+
+// A picture of the drawing whose texts are measured as the drawing area writes them (`mass`, the
+// fonts' own widths), so that its value labels take the room and the places they take there.
+class TFlaechenbild : public platform::Picture {
+public:
+    using Textmass = std::function<platform::Groesse(const platform::Schrift&, std::string_view)>;
+    TFlaechenbild(int breite, int hoehe, Textmass mass) : Picture(breite, hoehe), mass_(std::move(mass)) {}
+    platform::Groesse TextGroesse(std::string_view text) const override { return mass_(AktSchrift(), text); }
+
+private:
+    Textmass mass_;
+};
 
 // Pixel rectangle, right and bottom exclusive.
 struct TBildRechteck {

@@ -110,6 +110,16 @@ TWertform Laengsform(Punkt p, double theta0, const TAusweichrichtung& richtung)
     return {p, winkel, darunter ? 1 : -1, 0};
 }
 
+// The form of an end's label along its bar, beyond its point, running from it into the span:
+// where the label across the bar lies on the axis of the bar beyond the joint.
+TWertform Endform(Punkt p, double theta0, const TAusweichrichtung& richtung)
+{
+    TWertform f = Laengsform(p, theta0, richtung);
+    const bool vorwaerts = std::cos(f.winkel) * richtung.qx - std::sin(f.winkel) * richtung.qy >= 0.0;
+    f.h = vorwaerts ? -1 : 1;
+    return f;
+}
+
 // A label whose codes follow the sign of v and the reading direction (a flipped text never
 // stands upside down); `mitte` puts an end label on the line (joint of collinear bars). A label
 // at a joint keeps off the node's number. In a drawing of the whole model the label of bar stabNr
@@ -135,6 +145,7 @@ void Beschrifte(platform::Canvas& c, const TZeichenkontext& kontext, int stabNr,
         marke.eigner.push_back(stabNr);
         marke.eigner.insert(marke.eigner.end(), auch.begin(), auch.end());
         if (m == Marke::Extrem && !richtung.beide) marke.formen.push_back(Laengsform(p, theta0, richtung));
+        if (m != Marke::Extrem && !mitte && !richtung.beide) marke.formen.push_back(Endform(p, theta0, richtung));
         w->Sammle(std::move(marke));
         return;
     }

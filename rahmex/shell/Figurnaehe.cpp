@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "rahmex/shell/Beschriftungsplatz.h"
 
@@ -22,97 +24,173 @@ long long Luecke2(const TTextRahmen& r, const TLinie& l)
 
 } // namespace
 
-TFiguren::TFiguren(const std::vector<TLinie>& linien, const std::vector<int>& figurVon)
+TFiguren::TFiguren(const std::vector<TLinie>& linien, const std::vector<int>& figurVon, const TTextRahmen& bereich)
     : linien_(linien), figurVon_(figurVon), x0_(std::numeric_limits<int>::max()), y0_(x0_),
-      x1_(std::numeric_limits<int>::min()), y1_(x1_)
+      x1_(std::numeric_limits<int>::min()), y1_(x1_), bereich_(bereich), pixel_(bereich)
 {
+    if (bereich_.rechts >= bereich_.links && bereich_.unten >= bereich_.oben) {
+        rasterBreite_ = bereich_.rechts - bereich_.links + 1;
+        raster_.assign(static_cast<std::size_t>(rasterBreite_) * static_cast<std::size_t>(bereich_.unten - bereich_.oben + 1), Keine);
+        for (std::size_t i = 0; i < linien_.size(); ++i) {
+            const int f = figurVon_[i];
+            if (f == KeineFigur) continue;
+            pixel_.Strecke(linien_[i].first, linien_[i].second);
+            StreckenPixel(bereich_, linien_[i].first, linien_[i].second, [&](int y, int x0, int x1) {
+                int* z = raster_.data() + static_cast<std::ptrdiff_t>(y - bereich_.oben) * rasterBreite_ - bereich_.links;
+                for (int x = x0; x <= x1; ++x) z[x] = z[x] == Keine || z[x] == f ? f : Mehrere;
+            });
+        }
+    }
     for (std::size_t i = 0; i < linien_.size(); ++i) {
         if (figurVon_[i] == KeineFigur) continue;
+        linienVon_[figurVon_[i]].push_back(static_cast<int>(i));
         const auto& [a, b] = linien_[i];
         x0_ = std::min({x0_, a.x, b.x}), y0_ = std::min({y0_, a.y, b.y});
         x1_ = std::max({x1_, a.x, b.x}), y1_ = std::max({y1_, a.y, b.y});
     }
     if (x1_ < x0_) return;
     nx_ = (x1_ - x0_) / Zelle + 1, ny_ = (y1_ - y0_) / Zelle + 1;
-    zellen_.resize(static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_));
-    for (std::size_t i = 0; i < linien_.size(); ++i) {
-        if (figurVon_[i] == KeineFigur) continue;
-        const auto& [a, b] = linien_[i];
-        for (int y = ZelleY(std::min(a.y, b.y)); y <= ZelleY(std::max(a.y, b.y)); ++y)
-            for (int x = ZelleX(std::min(a.x, b.x)); x <= ZelleX(std::max(a.x, b.x)); ++x)
-                zellen_[static_cast<std::size_t>(y * nx_ + x)].push_back(i);
-    }
+    // Counted, then filled: each cell's lines in one run.
+    anfang_.assign(static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_) + 1, 0);
+    for (std::size_t i = 0; i < linien_.size(); ++i)
+        if (figurVon_[i] != KeineFigur) JedeZelle(linien_[i], [&](std::size_t z) { ++anfang_[z + 1]; });
+    for (std::size_t z = 1; z < anfang_.size(); ++z) anfang_[z] += anfang_[z - 1];
+    zellLinien_.resize(static_cast<std::size_t>(anfang_.back()));
+    std::vector<int> frei(anfang_.begin(), anfang_.end() - 1);
+    for (std::size_t i = 0; i < linien_.size(); ++i)
+        if (figurVon_[i] != KeineFigur)
+            JedeZelle(linien_[i], [&](std::size_t z) { zellLinien_[static_cast<std::size_t>(frei[z]++)] = static_cast<int>(i); });
 }
 
 int TFiguren::ZelleX(int x) const { return std::clamp((x - x0_) / Zelle, 0, nx_ - 1); }
 int TFiguren::ZelleY(int y) const { return std::clamp((y - y0_) / Zelle, 0, ny_ - 1); }
 
-TFiguren::TUmgebung TFiguren::Umgebung(const TTextRahmen& bereich, const std::vector<int>& eigen) const
-{
-    std::vector<std::size_t> nah;
-    for (int y = ZelleY(bereich.oben); y <= ZelleY(bereich.unten); ++y)
-        for (int x = ZelleX(bereich.links); x <= ZelleX(bereich.rechts); ++x)
-            for (const std::size_t i : zellen_[static_cast<std::size_t>(y * nx_ + x)])
-                if (Luecke2(bereich, linien_[i]) == 0) nah.push_back(i);
-    std::sort(nah.begin(), nah.end());
-    nah.erase(std::unique(nah.begin(), nah.end()), nah.end());
-    TUmgebung u;
-    u.bereich_ = bereich;
-    for (const std::size_t i : nah) {
-        const bool eigene = std::find(eigen.begin(), eigen.end(), figurVon_[i]) != eigen.end();
-        (eigene ? u.eigen_ : u.fremd_).push_back(linien_[i]);
-    }
-    u.Ordne();
-    return u;
-}
-
-int TFiguren::TUmgebung::ZelleX(int x) const { return std::clamp((x - bereich_.links) / Zelle, 0, nx_ - 1); }
-int TFiguren::TUmgebung::ZelleY(int y) const { return std::clamp((y - bereich_.oben) / Zelle, 0, ny_ - 1); }
-
 template <class F>
-void TFiguren::TUmgebung::JedeZelle(const TLinie& l, F f) const
+void TFiguren::JedeZelle(const TLinie& l, F f) const
 {
     const auto& [a, b] = l;
-    for (int y = ZelleY(std::min(a.y, b.y)); y <= ZelleY(std::max(a.y, b.y)); ++y)
-        for (int x = ZelleX(std::min(a.x, b.x)); x <= ZelleX(std::max(a.x, b.x)); ++x) f(y * nx_ + x);
+    const int y0 = ZelleY(std::min(a.y, b.y)), y1 = ZelleY(std::max(a.y, b.y));
+    for (int y = y0; y <= y1; ++y) {
+        // The line's x over the row's band (the whole line where it lies in one row).
+        int xa = std::min(a.x, b.x), xb = std::max(a.x, b.x);
+        if (y0 < y1 && a.y != b.y) {
+            const double t0 = std::clamp((y0_ + y * Zelle - 1 - a.y) / static_cast<double>(b.y - a.y), 0.0, 1.0);
+            const double t1 = std::clamp((y0_ + (y + 1) * Zelle + 1 - a.y) / static_cast<double>(b.y - a.y), 0.0, 1.0);
+            const double u = a.x + t0 * (b.x - a.x), v = a.x + t1 * (b.x - a.x);
+            xa = static_cast<int>(std::floor(std::min(u, v))) - 1;
+            xb = static_cast<int>(std::ceil(std::max(u, v))) + 1;
+        }
+        for (int x = ZelleX(xa); x <= ZelleX(xb); ++x) f(static_cast<std::size_t>(y) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(x));
+    }
 }
 
-void TFiguren::TUmgebung::Ordne()
+template <class F>
+void TFiguren::JedeLinie(const TTextRahmen& r, int w, F f) const
 {
-    nx_ = (bereich_.rechts - bereich_.links) / Zelle + 1, ny_ = (bereich_.unten - bereich_.oben) / Zelle + 1;
-    anfang_.assign(static_cast<std::size_t>(nx_ * ny_) + 1, 0);
-    for (const TLinie& l : fremd_) JedeZelle(l, [&](int z) { ++anfang_[static_cast<std::size_t>(z) + 1]; });
-    for (std::size_t z = 1; z < anfang_.size(); ++z) anfang_[z] += anfang_[z - 1];
-    zellLinien_.resize(static_cast<std::size_t>(anfang_.back()));
-    std::vector<int> frei(anfang_.begin(), anfang_.end() - 1);
-    for (std::size_t i = 0; i < fremd_.size(); ++i)
-        JedeZelle(fremd_[i], [&](int z) { zellLinien_[static_cast<std::size_t>(frei[static_cast<std::size_t>(z)]++)] = static_cast<int>(i); });
+    if (nx_ == 0 || r.rechts + w < x0_ || r.links - w > x1_ || r.unten + w < y0_ || r.oben - w > y1_) return;
+    for (int y = ZelleY(r.oben - w); y <= ZelleY(r.unten + w); ++y)
+        for (int x = ZelleX(r.links - w); x <= ZelleX(r.rechts + w); ++x) {
+            const std::size_t z = static_cast<std::size_t>(y) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(x);
+            besucht_ += anfang_[z + 1] - anfang_[z];
+            for (int j = anfang_[z]; j < anfang_[z + 1]; ++j)
+                if (!f(static_cast<std::size_t>(zellLinien_[static_cast<std::size_t>(j)]))) return;
+        }
 }
 
-bool TFiguren::TUmgebung::Naeher(const TTextRahmen& r, int grenze) const
+TBitzeilen TFiguren::FremdGesperrt(const TTextRahmen& r, const std::vector<int>& eigene, const std::vector<int>& eigen,
+                                   int weit) const
+{
+    // A line through a pixel of the box's edges or inside lies within half a pixel of it: the
+    // pixels of all figures' lines, less those that only lines of its own figures pass.
+    const int b = r.rechts - r.links + 1, h = r.unten - r.oben + 1;
+    const TTextRahmen feld{r.links - weit, r.oben - weit, r.rechts + weit, r.unten + weit};
+    TBitzeilen p = pixel_.Pixel(false, feld.links, feld.oben, b + 2 * weit, h + 2 * weit);
+    const TTextRahmen innen{std::max(feld.links, bereich_.links), std::max(feld.oben, bereich_.oben),
+                            std::min(feld.rechts, bereich_.rechts), std::min(feld.unten, bereich_.unten)};
+    if (innen.links <= innen.rechts && innen.oben <= innen.unten)
+        for (const int i : eigene)
+            StreckenPixel(innen, linien_[static_cast<std::size_t>(i)].first, linien_[static_cast<std::size_t>(i)].second,
+                          [&](int y, int x0, int x1) {
+                              const int* z = raster_.data() + static_cast<std::ptrdiff_t>(y - bereich_.oben) * rasterBreite_ - bereich_.links;
+                              std::uint64_t* zeile = p.Zeile(y - feld.oben);
+                              for (int x = x0; x <= x1; ++x)
+                                  if (z[x] != Mehrere && std::find(eigen.begin(), eigen.end(), z[x]) != eigen.end())
+                                      zeile[(x - feld.links) / 64] &= ~(std::uint64_t{1} << ((x - feld.links) % 64));
+                          });
+    return GesperrteVerschiebungen(std::move(p), b, h, weit);
+}
+
+std::vector<int> TFiguren::Eigene(const TTextRahmen& bereich, const std::vector<int>& eigen) const
+{
+    std::vector<int> r;
+    for (const int f : eigen)
+        if (const auto it = linienVon_.find(f); it != linienVon_.end()) {
+            besucht_ += static_cast<long long>(it->second.size());
+            for (const int i : it->second)
+                if (Luecke2(bereich, linien_[static_cast<std::size_t>(i)]) == 0) r.push_back(i);
+        }
+    return r;
+}
+
+bool TFiguren::Naeher(const TTextRahmen& r, const std::vector<int>& eigen, int grenze) const
+{
+    return Naeher(r, Eigene({r.links - grenze, r.oben - grenze, r.rechts + grenze, r.unten + grenze}, eigen), eigen, grenze);
+}
+
+bool TFiguren::Naeher(const TTextRahmen& r, const std::vector<int>& eigene, const std::vector<int>& eigen, int grenze,
+                      TSperren* sperren) const
 {
     // Squares of the distances.
     double d2 = -1.0;
-    for (const TLinie& l : eigen_) {
-        if (d2 < 0.0 || static_cast<double>(Luecke2(r, l)) < d2) {
-            const double x = Abstand2(r, l.first, l.second);
-            if (d2 < 0.0 || x < d2) d2 = x;
-        }
+    besucht_ += static_cast<long long>(eigene.size());
+    for (const int i : eigene) {
+        const TLinie& l = linien_[static_cast<std::size_t>(i)];
+        if (d2 >= 0.0 && static_cast<double>(Luecke2(r, l)) >= d2) continue;
+        const double x = Abstand2(r, l.first, l.second);
+        if (d2 < 0.0 || x < d2) d2 = x;
         if (d2 == 0.0) break;
     }
     if (d2 < 0.0) return false;
     const double d = std::sqrt(d2) + 1.0;
     if (d > grenze) return false;
-    const int w = static_cast<int>(std::ceil(d));
-    for (int y = ZelleY(r.oben - w); y <= ZelleY(r.unten + w); ++y)
-        for (int x = ZelleX(r.links - w); x <= ZelleX(r.rechts + w); ++x) {
-            const std::size_t z = static_cast<std::size_t>(y * nx_ + x);
-            for (int j = anfang_[z]; j < anfang_[z + 1]; ++j) {
-                const TLinie& l = fremd_[static_cast<std::size_t>(zellLinien_[static_cast<std::size_t>(j)])];
-                if (static_cast<double>(Luecke2(r, l)) < d * d && Abstand2(r, l.first, l.second) < d * d) return false;
+    auto sperrt = [&](std::size_t i) {
+        const TLinie& l = linien_[i];
+        return static_cast<double>(Luecke2(r, l)) < d * d &&
+               std::find(eigen.begin(), eigen.end(), figurVon_[i]) == eigen.end() && Abstand2(r, l.first, l.second) < d * d;
+    };
+    if (sperren)
+        for (const int i : sperren->linie)
+            if (i >= 0 && sperrt(static_cast<std::size_t>(i))) return false;
+    bool naeher = true;
+    JedeLinie(r, static_cast<int>(std::ceil(d)), [&](std::size_t i) {
+        if (sperrt(i)) {
+            naeher = false;
+            if (sperren) {
+                sperren->linie[sperren->naechste] = static_cast<int>(i);
+                sperren->naechste = (sperren->naechste + 1) % 4;
             }
         }
-    return true;
+        return naeher;
+    });
+    return naeher;
+}
+
+double TFiguren::FremdAbstand(platform::Punkt p, const std::vector<int>& eigen, double grenze) const
+{
+    // Asked of the cells within a growing distance, until a line lies within it: among many
+    // lines the nearest is near.
+    const TTextRahmen punkt{p.x, p.y, p.x, p.y};
+    for (double weit = std::min(grenze, static_cast<double>(Zelle) / 2);; weit = std::min(grenze, 2 * weit)) {
+        double d2 = weit * weit;
+        JedeLinie(punkt, static_cast<int>(std::ceil(weit)), [&](std::size_t i) {
+            const TLinie& l = linien_[i];
+            if (static_cast<double>(Luecke2(punkt, l)) < d2 &&
+                std::find(eigen.begin(), eigen.end(), figurVon_[i]) == eigen.end())
+                d2 = std::min(d2, Abstand2(punkt, l.first, l.second));
+            return d2 > 0.0;
+        });
+        if (d2 < weit * weit || weit >= grenze) return std::sqrt(d2);
+    }
 }
 
 } // namespace rahmex

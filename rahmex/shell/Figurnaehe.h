@@ -1,16 +1,18 @@
 #pragma once
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Canvas.h"
+#include "rahmex/shell/Belegung.h"
 #include "rahmex/shell/Zeichentext.h"
 
 namespace rahmex {
 
 // Which figure of a drawing a value label stands nearest: the lines of the drawing by the figure
 // they belong to (a number; KeineFigur for lines of none), found by the cells of a grid they
-// pass. Pure geometry in screen pixels.
+// pass, sorted once for the whole drawing. Pure geometry in screen pixels.
 
 inline constexpr int KeineFigur = -1;
 
@@ -18,47 +20,67 @@ using TLinie = std::pair<platform::Punkt, platform::Punkt>;
 
 class TFiguren {
 public:
-    // The lines and the figure of each; both stay while it lives.
-    TFiguren(const std::vector<TLinie>& linien, const std::vector<int>& figurVon);
+    // The lines and the figure of each (both stay while it lives); the pixels of `bereich` by the
+    // figure whose lines pass them.
+    TFiguren(const std::vector<TLinie>& linien, const std::vector<int>& figurVon, const TTextRahmen& bereich);
 
-    // The lines near a region: those of some figures, and those of the others by the cells of a
-    // finer grid over the region.
-    class TUmgebung {
-    public:
-        // The box r, `grenze` pixels or more inside the region, lies nearer one of the figures
-        // than any other figure (by the distance of its edges to their lines), by a pixel at
-        // least, so that no rounding of the lines makes them alike, and less than `grenze` from
-        // it.
-        bool Naeher(const TTextRahmen& r, int grenze) const;
+    // The lines of the figures `eigen` that reach into `bereich` (the lines a label near there
+    // may stand nearest), by their index.
+    std::vector<int> Eigene(const TTextRahmen& bereich, const std::vector<int>& eigen) const;
 
-    private:
-        friend class TFiguren;
-        static constexpr int Zelle = 8;
-        int ZelleX(int x) const;
-        int ZelleY(int y) const;
-        template <class F>
-        void JedeZelle(const TLinie& l, F f) const;
-        void Ordne();
-
-        TTextRahmen bereich_;
-        int nx_ = 1, ny_ = 1;
-        std::vector<TLinie> eigen_, fremd_;
-        std::vector<int> anfang_, zellLinien_;   // the lines of cell z: zellLinien_[anfang_[z] … anfang_[z + 1] − 1]
+    // The box r lies nearer one of the figures `eigen` than any other figure (by the distance of
+    // its edges to their lines), by a pixel at least, so that no rounding of the lines makes them
+    // alike, and less than `grenze` from it: `eigene`, the lines of those figures within `grenze`
+    // of r (Eigene), against the other figures' lines in the cells within that distance of r.
+    // `sperren`: the lines of other figures that barred the last boxes asked, asked first (the
+    // one that bars r kept in place of the oldest).
+    struct TSperren {
+        int linie[4] = {-1, -1, -1, -1};
+        int naechste = 0;
     };
+    bool Naeher(const TTextRahmen& r, const std::vector<int>& eigene, const std::vector<int>& eigen, int grenze,
+                TSperren* sperren = nullptr) const;
+    bool Naeher(const TTextRahmen& r, const std::vector<int>& eigen, int grenze) const;
 
-    // The lines that reach into `bereich`, those of the figures `eigen` apart.
-    TUmgebung Umgebung(const TTextRahmen& bereich, const std::vector<int>& eigen) const;
+    // The shifts of the box r by up to `weit` pixels along x and y that bring a line of a figure
+    // other than `eigen` within half a pixel of it (a pixel of its edges or inside that such a line
+    // passes, or lines of two figures): there r is no nearer its own figures (bit dx + weit of row
+    // dy + weit set, as GesperrteVerschiebungen). From the pixels alone, however many lines pass.
+    // `eigene`: the lines of those figures near r (Eigene, over its reach).
+    TBitzeilen FremdGesperrt(const TTextRahmen& r, const std::vector<int>& eigene, const std::vector<int>& eigen,
+                             int weit) const;
+
+    // The distance of the point p to the nearest line of a figure other than `eigen` (and of
+    // some figure), `grenze` where none lies nearer.
+    double FremdAbstand(platform::Punkt p, const std::vector<int>& eigen, double grenze) const;
+
+    // The lines the questions so far have looked at (a line once per cell it passes).
+    long long BesuchteLinien() const { return besucht_; }
 
 private:
-    static constexpr int Zelle = 32;
+    static constexpr int Zelle = 16;
     int ZelleX(int x) const;
     int ZelleY(int y) const;
+    // Calls f(z) for each cell z the line passes (the cells of each row of cells it crosses).
+    template <class F>
+    void JedeZelle(const TLinie& l, F f) const;
+    // Calls f(line) for each line in the cells that the box r, grown by w, covers.
+    template <class F>
+    void JedeLinie(const TTextRahmen& r, int w, F f) const;
 
     const std::vector<TLinie>& linien_;
     const std::vector<int>& figurVon_;
     int x0_, y0_, x1_, y1_;
-    int nx_ = 1, ny_ = 1;
-    std::vector<std::vector<std::size_t>> zellen_{1};
+    int nx_ = 0, ny_ = 0;
+    std::vector<int> anfang_, zellLinien_;   // the lines of cell z: zellLinien_[anfang_[z] … anfang_[z + 1] − 1]
+    std::unordered_map<int, std::vector<int>> linienVon_;   // the lines of each figure
+    mutable long long besucht_ = 0;
+    // The pixels of the region, row by row: the figure whose lines pass, or none, or several.
+    static constexpr int Keine = -0x7fffffff, Mehrere = Keine + 1;
+    TTextRahmen bereich_;
+    int rasterBreite_ = 0;
+    std::vector<int> raster_;
+    TBelegung pixel_;   // the pixels the figures' lines pass
 };
 
 } // namespace rahmex

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <numbers>
 #include <numeric>
@@ -52,8 +53,10 @@ TTextRahmen Rahmen(platform::Canvas& c, const TWertmarke& m, platform::Punkt p)
     return TTextRahmen{p.x, p.y, p.x + g.cx, p.y + g.cy};
 }
 
-// How many clear places of one form a label tries for one near its figures.
+// How many shifts of one form a label asks whether its box lies nearer its own figures than any
+// other, where it lies no nearer its point, and how far it may stand off them then.
 inline constexpr int Naehefragen = 400;
+int naeheGrenze(const TTextRahmen& r) { return 2 * Reichweite(r) + 8; }
 
 TWertform Eigenform(const TWertmarke& m) { return {m.p, m.winkel, m.vAusrichtung, m.hAusrichtung}; }
 
@@ -62,11 +65,25 @@ TTextRahmen Verschoben(const TTextRahmen& r, platform::Punkt v)
     return {r.links + v.x, r.oben + v.y, r.rechts + v.x, r.unten + v.y};
 }
 
+// The distance of the point p to the box r.
+double Abstand(platform::Punkt p, const TTextRahmen& r)
+{
+    return std::hypot(std::max({r.links - p.x, 0, p.x - r.rechts}), std::max({r.oben - p.y, 0, p.y - r.unten}));
+}
+
 // Where the label stands, with the form and the box it takes there: at its point (box `eigen`)
 // or one of its others where that is clear, else within its reach of its point, else in one of
 // its other forms within the reach of that one's point; over lines where no place of any form is
-// clear of them; nothing where every place covers a text. Every place keeps the label nearer its
-// figures than any other. `anker`: the point of the label it stands at or moved from.
+// clear of them; nothing where every place covers a text. `anker`: the point of the label it
+// stands at or moved from.
+// Which figure it reads as: at its own place (its first form at its point, unshifted) it stands
+// for its figures by the drawing's own rule, asked nothing more. Anywhere else no line of another
+// figure runs through its box or within half a pixel of it, and it is read from the point it
+// describes (the anchor), where a reader looks: the box lies nearer that point, by a pixel at
+// least, than any line of another figure does. The point's distance to the other figures is found
+// once per form, so that a shift asks only the distance of a box to a point. Where the point is
+// not nearer, a shift may still keep the box nearer its own figures' lines than any other (by a
+// pixel), asked of a few hundred shifts of a form at most.
 struct TStelle {
     TWertform form;
     TTextRahmen rahmen;
@@ -77,42 +94,66 @@ struct TStelle {
 std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTextRahmen& eigen,
                              const TBelegung& belegung, const TFiguren* figuren)
 {
-    // How far a label may stand off its figures: twice its reach and a little more.
-    auto grenze = [](const TTextRahmen& r) { return 2 * Reichweite(r) + 8; };
-    auto nah = [&](const TTextRahmen& r) {
-        return !figuren || m.eigner.empty() || figuren->Umgebung(Erweitert(r, grenze(r)), m.eigner).Naeher(r, grenze(r));
+    const bool gefragt = figuren && !m.eigner.empty();
+    // Farther off its point a box of the label's reach does not stand.
+    auto grenze = [](platform::Punkt p, const TTextRahmen& r) {
+        return Abstand(p, r) + 1.5 * Reichweite(r) + 2.0;
     };
-    if (belegung.Frei(eigen) && nah(eigen)) return TStelle{Eigenform(m), eigen, false, m.p};
+    auto lesbar = [](platform::Punkt p, const TTextRahmen& r, double abstand) { return Abstand(p, r) + 1.0 <= abstand; };
+    if (belegung.Frei(eigen)) return TStelle{Eigenform(m), eigen, false, m.p};
     for (const platform::Punkt& q : m.andere)
-        if (const TTextRahmen r = Rahmen(c, m, q); belegung.Frei(r) && nah(r))
+        if (const TTextRahmen r = Rahmen(c, m, q);
+            belegung.Frei(r) && (!gefragt || lesbar(q, r, figuren->FremdAbstand(q, m.eigner, grenze(q, r))) ||
+                                 figuren->Naeher(r, m.eigner, naeheGrenze(r))))
             return TStelle{{q, m.winkel, m.vAusrichtung, m.hAusrichtung}, r, false, q};
     std::vector<std::pair<TWertform, TTextRahmen>> formen{{Eigenform(m), eigen}};
     for (const TWertform& f : m.formen)
         formen.emplace_back(f, WertTextRahmen(c, f.p.x, f.p.y, f.winkel, m.text, f.v, f.h, m.wertschrift));
-    // Each form's shifts and the lines near its reach, worked out when it is first asked, and
-    // the answers of its shifts asked whether they keep the label near its figures (−1: not
-    // asked): in each pass the nearest clear ones are asked, up to a number; where so many are
-    // not, the form gives up the pass.
+    // Each form's shifts and the shifts that bring another figure's line onto its box, worked out
+    // when the form is first asked, and its point's distance to the other figures (−1: not yet
+    // asked), when its first shift is.
     std::vector<std::optional<TAusweichfeld>> felder(formen.size());
-    std::vector<std::optional<TFiguren::TUmgebung>> umgebung(formen.size());
+    std::vector<double> fremdAbstand(formen.size(), -1.0);
+    std::vector<std::optional<TBitzeilen>> fremd(formen.size());
+    // Where the point is not nearer: the lines of its figures within reach of each form, the
+    // lines that barred its last shifts, the answers of its shifts asked whether they keep the
+    // label nearer its figures than any other (−1: not asked) and how many were asked.
+    std::vector<std::optional<std::vector<int>>> eigene(formen.size());
+    std::vector<TFiguren::TSperren> sperren(formen.size());
     std::vector<std::vector<signed char>> antworten(formen.size());
     std::vector<int> fragen(formen.size(), 0);
     for (const Durchgang durchgang : {Durchgang::Frei, Durchgang::UeberLinien})
         for (std::size_t k = 0; k < formen.size(); ++k) {
             const auto& [f, r] = formen[k];
-            if (!felder[k]) felder[k].emplace(r, belegung, Reichweite(r));
+            const int w = Reichweite(r);
+            if (!felder[k]) felder[k].emplace(r, belegung, w);
+            const bool ueber = durchgang == Durchgang::UeberLinien;
+            if (gefragt && !fremd[k]) {
+                const std::vector<int> eigene = figuren->Eigene(Erweitert(r, w + 1), m.eigner);
+                fremd[k] = figuren->FremdGesperrt(r, eigene, m.eigner, w);
+                // The own place is the drawing's: no other figure's line bars it.
+                if (k == 0) fremd[k]->Zeile(w)[w / 64] &= ~(std::uint64_t{1} << (w % 64));
+            }
+            // No shift of the pass clear and off the other figures' lines: the form gives it up.
+            if (!felder[k]->Moeglich(ueber, fremd[k] ? &*fremd[k] : nullptr)) continue;
             TNaehe naehe;
             fragen[k] = 0;
-            if (figuren && !m.eigner.empty()) {
-                const int w = Reichweite(r), n = 2 * w + 1;
+            if (gefragt) {
+                const int n = 2 * w + 1;
                 antworten[k].resize(static_cast<std::size_t>(n * n), -1);
-                naehe = [&, &r = r, w, n](platform::Punkt v) {
+                naehe = [&, &f = f, &r = r, k, w, n](platform::Punkt v) {
+                    if (k == 0 && v.x == 0 && v.y == 0) return true;
+                    const int x = v.x + w;
+                    if (((fremd[k]->Zeile(v.y + w)[x / 64] >> (x % 64)) & 1U)) return false;
+                    const TTextRahmen b = Verschoben(r, v);
+                    if (fremdAbstand[k] < 0.0) fremdAbstand[k] = figuren->FremdAbstand(f.p, m.eigner, grenze(f.p, r));
+                    if (lesbar(f.p, b, fremdAbstand[k])) return true;
                     signed char& a = antworten[k][static_cast<std::size_t>((v.y + w) * n + v.x + w)];
                     if (a < 0) {
                         if (fragen[k] >= Naehefragen) return false;
                         ++fragen[k];
-                        if (!umgebung[k]) umgebung[k] = figuren->Umgebung(Erweitert(r, w + grenze(r)), m.eigner);
-                        a = umgebung[k]->Naeher(Verschoben(r, v), grenze(r)) ? 1 : 0;
+                        if (!eigene[k]) eigene[k] = figuren->Eigene(Erweitert(r, w + naeheGrenze(r)), m.eigner);
+                        a = figuren->Naeher(b, *eigene[k], m.eigner, naeheGrenze(r), &sperren[k]) ? 1 : 0;
                     }
                     return a == 1;
                 };
@@ -298,7 +339,7 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
         // The figures' lines, where some label asks for its figure.
         std::optional<TFiguren> figuren;
         if (std::any_of(marken_.begin(), marken_.end(), [](const TWertmarke& m) { return !m.eigner.empty(); }))
-            figuren.emplace(hindernisse_.strecken, figurVon_);
+            figuren.emplace(hindernisse_.strecken, figurVon_, belegung.Bereich());
 
         TWiederholungen wiederholungen;
         for (const std::size_t i : Schreibfolge(marken_)) {
@@ -315,6 +356,7 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
             bilanz.geschrieben.push_back({p->anker, p->rahmen, m.text, p->ueberLinien, m.eigner});
             SchreibeMarke(c, m, p->form, p->ueberLinien);
         }
+        if (figuren) bilanz.besuchteLinien = figuren->BesuchteLinien();
     }
     marken_.clear();
     c.SetzeSchrift(schrift);

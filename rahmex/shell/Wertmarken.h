@@ -21,10 +21,10 @@ struct TWertform {
 // A value label of the results drawing waiting to be written: as WertTextGedreht takes it
 // (gedreht) or as a plain text with its top left corner at the point, in the pen colour and font
 // it was given, with the points it may stand at besides its own, the other forms it may take
-// where neither finds room (a turned label), the ways it may move, the figures it labels (it
-// stands nearer one of them than any other figure), the bar whose diagram it labels and its
-// weight (the magnitude of its value: where not all labels of a round find room, the lesser stay
-// out).
+// where neither finds room (a turned label), the ways it may move, the figures it labels (away
+// from its own place it stands nearer its point, or one of them, than any other figure), the bar
+// whose diagram it labels and its weight (the magnitude of its value: where not all labels of a
+// round find room, the lesser stay out).
 struct TWertmarke {
     platform::Punkt p;
     std::vector<platform::Punkt> andere;
@@ -62,6 +62,7 @@ struct TMarkenbilanz {
     };
     std::vector<Geschrieben> geschrieben;
     int ausgelassen = 0;
+    long long besuchteLinien = 0;   // the lines the questions of nearness looked at
 };
 
 // What a drawing does with its value labels: places them among its lines and texts, takes only

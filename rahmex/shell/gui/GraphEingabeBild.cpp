@@ -43,7 +43,7 @@ QImage Teilbild(const QImage& bild, const TBildRechteck& r)
 void TGraphEingabe::mn_BildMetafileClick()
 {
     const int w = PaintBreite(), h = PaintHoehe();
-    platform::Picture bild(w, h);
+    TFlaechenbild bild(w, h, [this](const platform::Schrift& s, std::string_view t) { return TextGroesse(s, t); });
     ZeichneSystem(bild, 0, 0, w, h);
     ShowMetaFileFuer(SprachText("Systembild", "Graphic of system").c_str(), &bild, SystemDateiName.c_str());
 }

@@ -7,7 +7,7 @@
 
 namespace rahmex::test {
 
-void BaueGeschossrahmen(int geschosse, int felder, bool gelenkig)
+void BaueGeschossrahmen(int geschosse, int felder, bool gelenkig, bool geteilt)
 {
     constexpr double Hoehe = 3.5, Spannweite = 6.0, Starr = 1e16;
     SystemBezeichnung = "Geschossrahmen";
@@ -46,12 +46,26 @@ void BaueGeschossrahmen(int geschosse, int felder, bool gelenkig)
     for (int g = 1; g <= geschosse; ++g) {
         for (int f = 0; f < spalten; ++f) stab((g - 1) * spalten + f, g * spalten + f, Hoehe);
         for (int f = 0; f < felder; ++f) {
-            TBelastung& l = stab(g * spalten + f, g * spalten + f + 1, Spannweite).Last1F.Add();
-            l.Lastfall = 1;
-            l.Typ = Lastart::LinienlastGlobalY;
-            l.Wert1 = 30.0;
-            l.xAnfg = 0.0;
-            l.xEnde = -1.0;   // to the bar end
+            auto last = [](TStab& s) {
+                TBelastung& l = s.Last1F.Add();
+                l.Lastfall = 1;
+                l.Typ = Lastart::LinienlastGlobalY;
+                l.Wert1 = 30.0;
+                l.xAnfg = 0.0;
+                l.xEnde = -1.0;   // to the bar end
+            };
+            const int a = g * spalten + f, e = a + 1;
+            if (!geteilt) {
+                last(stab(a, e, Spannweite));
+                continue;
+            }
+            // The middle node after the frame's grid of nodes.
+            TKnoten& m = KnotenListe.Add();
+            m.xReal = (f + 0.5) * Spannweite;
+            m.yReal = g * Hoehe;
+            const int mitte = KnotenListe.Count() - 1;
+            last(stab(a, mitte, Spannweite / 2));
+            last(stab(mitte, e, Spannweite / 2));
         }
         TKnotenlast& w = KnotenlastListe.Add();
         w.Lastfall = 1;

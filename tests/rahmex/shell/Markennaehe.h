@@ -1,11 +1,14 @@
 // Whether each value label of a results drawing reads as its own bar's or support's: the figures
 // of the drawing worked out from the model (a bar: its axis and the diagram of the shown quantity
 // along it with the lines to its extremes, not its fibre mark; a support: its node and its
-// reaction arrows and moment arc), and the check that every label's box lies strictly nearer one
-// of its own figures than any other figure. The distance of
-// a box (its edges as lines, at its pixel edges) to a figure is the least over the figure's lines,
-// each sampled every quarter pixel. A label of a joint belongs to every bar it names (the bars
-// there with the same value); a support's labels also to the bars standing on it.
+// reaction arrows and moment arc), and the check that every label reads as its own: one standing
+// at its point (its box within half its thickness of the point, the point on one of its own
+// figures) is the drawing's own place of the value; one elsewhere lies nearer the point it
+// describes than any line of another figure does, or its box lies strictly nearer one of its own
+// figures than any other figure. The distance of a box (its edges as lines, at its pixel edges)
+// or of a point to a figure is the least over the figure's lines, each sampled every quarter
+// pixel. A label of a joint belongs to every bar it names (the bars there with the same value);
+// a support's labels also to the bars standing on it.
 #pragma once
 
 #include <algorithm>
@@ -22,6 +25,7 @@
 #include "rahmex/shell/ErgebnisVerlauf.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Wertmarken.h"
+#include "rahmex/shell/Zeichenkontext.h"
 #include "rahmex/shell/Zeichenparameter.h"
 
 namespace rahmex::test {
@@ -64,8 +68,9 @@ inline bool Ferner(const TTextRahmen& r, const std::vector<Figurlinie>& f, doubl
 }
 
 // The figures of the drawing as it stands: the bars with the diagram of the moments, shear or
-// axial forces, the supports with their reactions (global directions).
-inline Figurenkarte Figuren()
+// axial forces, the supports with their reactions (global directions), in the view the context
+// draws.
+inline Figurenkarte Figuren(const TZeichenkontext& kontext = {})
 {
     Figurenkarte karte;
     const int g = ErgebnisAnzeige;
@@ -75,28 +80,29 @@ inline Figurenkarte Figuren()
     const double massstab = Zeichenparameter.DiagrammPixel[art] / ErgebnisMaxima[art];
     for (int i = 0; i < StabListe.Count(); ++i) {
         const TStab& s = StabListe[i];
-        const TKnoten &a = KnotenListe[s.KnA], &e = KnotenListe[s.KnE];
+        const platform::Punkt a = kontext.Pixel(KnotenListe[s.KnA]), e = kontext.Pixel(KnotenListe[s.KnE]);
+        const TKnoten &ka = KnotenListe[s.KnA], &ke = KnotenListe[s.KnE];
         std::vector<Figurlinie>& f = karte[i];
-        f.push_back({double(a.xPix), double(a.yPix), double(e.xPix), double(e.yPix)});
+        f.push_back({double(a.x), double(a.y), double(e.x), double(e.y)});
         const TErgVektor* v = ErgVektorListe.Zeiger(i);
         if (g == Ergebnisgroesse::Auflagerkraefte || !v) continue;
         const DArray* w = Ergebnisfeld(*v, g);
         if (!w || (g != Ergebnisgroesse::Normalkraft && s.StabTyp != 0)) continue;
         // The ordinates across the bar, turned clockwise on the screen, from the axis and back.
-        const double phi = std::atan2(e.yReal - a.yReal, e.xReal - a.xReal);
-        double x = a.xPix, y = a.yPix;
+        const double phi = std::atan2(ke.yReal - ka.yReal, ke.xReal - ka.xReal);
+        double x = a.x, y = a.y;
         for (int j = 0; j <= v->Anzahl; ++j) {
-            double nx = e.xPix, ny = e.yPix;
+            double nx = e.x, ny = e.y;
             if (j < v->Anzahl) {
                 const double t = v->x[j] / s.LGes, o = massstab * (*w)[j];
-                nx = a.xPix + t * (e.xPix - a.xPix) + std::sin(phi) * o;
-                ny = a.yPix + t * (e.yPix - a.yPix) + std::cos(phi) * o;
+                nx = a.x + t * (e.x - a.x) + std::sin(phi) * o;
+                ny = a.y + t * (e.y - a.y) + std::cos(phi) * o;
             }
             f.push_back({x, y, nx, ny});
             // The line from the axis to a local extreme.
             if (j > 0 && j + 1 < v->Anzahl && IstLokalesExtremum((*w)[j - 1], (*w)[j], (*w)[j + 1])) {
                 const double t = v->x[j] / s.LGes;
-                f.push_back({a.xPix + t * (e.xPix - a.xPix), a.yPix + t * (e.yPix - a.yPix), nx, ny});
+                f.push_back({a.x + t * (e.x - a.x), a.y + t * (e.y - a.y), nx, ny});
             }
             x = nx, y = ny;
         }
@@ -108,7 +114,8 @@ inline Figurenkarte Figuren()
         const TKnoten& n = KnotenListe[k];
         if (n.xT <= 0 && n.yT <= 0 && n.rT <= 0) continue;
         std::vector<Figurlinie>& f = karte[-2 - k];
-        const double x = n.xPix, y = n.yPix;
+        const platform::Punkt p = kontext.Pixel(n);
+        const double x = p.x, y = p.y;
         // The node's square, the arrows with their heads (at the far end for a positive
         // reaction), the arc with its head (at its left end for a positive moment).
         for (const auto& [x1, y1, x2, y2] : {Figurlinie{x - 3, y - 3, x + 3, y - 3}, Figurlinie{x + 3, y - 3, x + 3, y + 3},
@@ -142,24 +149,38 @@ inline Figurenkarte Figuren()
     return karte;
 }
 
-// The labels written that lie as near another figure as their own, or nearer: each with the
-// distances.
+// The labels written that do not read as their own: each with its distances.
 inline std::vector<std::string> FremdeMarken(const TMarkenbilanz& bilanz, const Figurenkarte& karte)
 {
     std::vector<std::string> fremd;
     for (const TMarkenbilanz::Geschrieben& m : bilanz.geschrieben) {
         if (m.eigner.empty()) continue;
+        const TTextRahmen punkt{m.p.x, m.p.y, m.p.x, m.p.y};
+        const TTextRahmen& r = m.rahmen;
+        const double amPunkt = Abstand(r, {double(m.p.x), double(m.p.y), double(m.p.x), double(m.p.y)});
+        double aufEigener = std::numeric_limits<double>::max();
+        for (const int e : m.eigner)
+            if (const auto it = karte.find(e); it != karte.end()) aufEigener = std::min(aufEigener, Abstand(punkt, it->second));
+        if (amPunkt <= std::min(r.rechts - r.links, r.unten - r.oben) / 2.0 && aufEigener <= 1.5) continue;
+        // The box's distance to its own figures.
         double eigen = std::numeric_limits<double>::max();
         for (const int e : m.eigner)
-            if (const auto it = karte.find(e); it != karte.end()) eigen = std::min(eigen, Abstand(m.rahmen, it->second));
+            if (const auto it = karte.find(e); it != karte.end()) eigen = std::min(eigen, Abstand(r, it->second));
+        auto fremde = [&](const TTextRahmen& von, double d) {
+            for (const auto& [nr, f] : karte)
+                if (std::find(m.eigner.begin(), m.eigner.end(), nr) == m.eigner.end() && !Ferner(von, f, d)) return nr;
+            return KeineFigur;
+        };
+        if (fremde(r, eigen) == KeineFigur) continue;
         for (const auto& [nr, f] : karte) {
             if (std::find(m.eigner.begin(), m.eigner.end(), nr) != m.eigner.end()) continue;
-            if (!Ferner(m.rahmen, f, eigen)) {
-                const double d = Abstand(m.rahmen, f);
+            if (!Ferner(punkt, f, amPunkt)) {
+                const double d = Abstand(punkt, f);
                 fremd.push_back('"' + m.text + "\" of " + (m.eigner[0] >= 0 ? "bar " : "support ") +
                                 std::to_string(m.eigner[0] >= 0 ? m.eigner[0] : -2 - m.eigner[0]) + ": " +
-                                std::to_string(eigen) + " px from its own, " + std::to_string(d) + " px from " +
-                                (nr >= 0 ? "bar " : "support ") + std::to_string(nr >= 0 ? nr : -2 - nr));
+                                std::to_string(amPunkt) + " px from its point, which lies " + std::to_string(d) +
+                                " px from " + (nr >= 0 ? "bar " : "support ") + std::to_string(nr >= 0 ? nr : -2 - nr) +
+                                "; " + std::to_string(eigen) + " px from its own figures");
                 break;
             }
         }

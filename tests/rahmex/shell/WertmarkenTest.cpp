@@ -3,6 +3,8 @@
 // leave no room near it; never out of the drawing's area.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -212,28 +214,33 @@ INSTANTIATE_TEST_SUITE_P(
         Reihenfolgefall{"FeldwertInDerRunde", {{"30.0", 0, false, 30.0, true}, {"5.0", 1, true, 5.0, true}}, "5.0"}),
     [](const auto& i) { return std::string(i.param.name); });
 
-// A bar's value between its own line and another bar's, as near to the other as to its own at its
-// point: it moves towards its own until it stands a pixel nearer it; with the other bar's line
-// nearer everywhere within its reach, it is left out and counted. A value of no figure stays at
-// its point.
+// A bar's value between its own line and another bar's: at its point, clear of them, it stands
+// there, however near the other bar's line (its own place is its bar's). Where a text covers its
+// point it moves, to a place nearer its point than the other bar's line, or nearer its own line;
+// with the other bar's line through its point, between it and its own line, no place is, and it
+// is left out and counted. A value of no figure stays at its point.
 TEST_F(Wertmarken, NaeherAmEigenenStab)
 {
     platform::RecordingCanvas c;
     const Punkt p{204, 150};
     const TTextRahmen r = WertTextRahmen(c, p.x, p.y, 0.0, "7.25", 1, -1);
     struct Fall {
-        int fremd;      // the other bar's line this far right of the box
+        int fremd;      // the other bar's line this far right of the box (−breite: through the point)
         int eigner;     // the figure the value names
+        bool bedeckt;   // a text covers its point
         bool geschrieben;
     };
-    for (const Fall& f : {Fall{4, 0, true}, Fall{-r.rechts + r.links - 2, 0, false}, Fall{4, KeineFigur, true}}) {
-        SCOPED_TRACE(f.fremd);
+    const int breite = r.rechts - r.links;
+    for (const Fall& f : {Fall{4, 0, false, true}, Fall{-breite - 2, 0, false, true}, Fall{4, 0, true, true},
+                          Fall{-breite, 0, true, false}, Fall{4, KeineFigur, false, true}}) {
+        SCOPED_TRACE(testing::Message() << f.fremd << (f.bedeckt ? " covered" : ""));
         TWertmarken marken;
         marken.Eigner(0);
         marken.Strecke({r.links - 4, 0}, {r.links - 4, 299});
         marken.Eigner(1);
         marken.Strecke({r.rechts + f.fremd, 0}, {r.rechts + f.fremd, 299});
         marken.Eigner(KeineFigur);
+        if (f.bedeckt) marken.Kasten(r);
         TWertmarke m = Marke(c, p, "7.25", 1.0);
         m.richtung = {1.0, 0.0, true};
         if (f.eigner != KeineFigur) m.eigner = {f.eigner};
@@ -243,10 +250,17 @@ TEST_F(Wertmarken, NaeherAmEigenenStab)
         EXPECT_EQ(b.ausgelassen, f.geschrieben ? 0 : 1);
         if (!f.geschrieben) continue;
         const TTextRahmen& g = b.geschrieben[0].rahmen;
-        if (f.eigner == KeineFigur) {
+        if (!f.bedeckt) {
             EXPECT_EQ(g.links, r.links);
+            EXPECT_EQ(g.oben, r.oben);
         } else {
-            EXPECT_LE(g.links - (r.links - 4) + 1, r.rechts + f.fremd - g.rechts) << "own " << g.links - (r.links - 4);
+            // Nearer its point (the box's edges) than the other line, or nearer its own line.
+            const double amPunkt = std::hypot(std::max({g.links - p.x, 0, p.x - g.rechts}), std::max({g.oben - p.y, 0, p.y - g.unten}));
+            const int fremdX = r.rechts + f.fremd, eigenX = r.links - 4;
+            const double fremdAbstand = std::max({fremdX - g.rechts, g.links - fremdX, 0});
+            const double eigenAbstand = std::max({eigenX - g.rechts, g.links - eigenX, 0});
+            EXPECT_TRUE(amPunkt + 1 <= std::abs(p.x - fremdX) || eigenAbstand + 1 <= fremdAbstand)
+                << g.links << " " << g.oben;
         }
     }
 }

@@ -1,0 +1,194 @@
+// The value labels of the moments right after F9, over a table of frames (linear storey frames of
+// 3 × 3 to 20 × 10, a hall of 2 storeys and 80 bays, a tower of 80 storeys and one bay, frames of
+// 2 × 2 and 3 × 4 whose beams are two bars each) in three drawings: the maximised main window's
+// drawing area (1600 × 880) with the results window over its top left corner, an A4 page in
+// portrait and one in landscape. In every drawing every label reads as its own bar's (Markennaehe.h:
+// at its point, or nearer the point it describes than another bar's line, or nearer its own bar),
+// and no more are left out than the figure of its row (a label at its own place stands there, on
+// the next bar's axis at a joint too). A label moved beside another bar is caught by the check.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/core/Picture.h"
+#include "platform/core/RecordingCanvas.h"
+#include "rahmex/model/Globals.h"
+#include "rahmex/output/GrafikDruck.h"
+#include "rahmex/output/GrafikDrucklayout.h"
+#include "rahmex/shell/Ausschnitt.h"
+#include "rahmex/shell/AusschnittBefehle.h"
+#include "rahmex/shell/Bildschirmkoordinaten.h"
+#include "rahmex/shell/ErgebnisOptionen.h"
+#include "rahmex/shell/ErgebnisVerlauf.h"
+#include "rahmex/shell/Ergebniswahl.h"
+#include "rahmex/shell/ShellZustand.h"
+#include "rahmex/shell/Zeichentext.h"
+#include "sektra2/engine/Sektra2Globals.h"
+#include "tests/rahmex/shell/Ergebnisbild.h"
+#include "tests/rahmex/shell/Geschossrahmen.h"
+#include "tests/rahmex/shell/Markennaehe.h"
+
+namespace rahmex::test {
+namespace {
+
+// The maximised main window's drawing area with the results window over it (its frame included).
+class MaximierteFlaeche : public Zeichenflaeche {
+public:
+    MaximierteFlaeche() : Zeichenflaeche(1600, 880) {}
+    std::vector<TPixelFlaeche> Deckflaechen() const override { return {{5, 5, 244, 278}}; }
+};
+
+enum class Bild { Schirm, A4Hoch, A4Quer };
+
+struct Fall {
+    const char* name;
+    int geschosse, felder;
+    bool geteilt;
+    Bild bild;
+    int hoechstensAusgelassen;   // the labels left out at most
+};
+
+// An A4 sheet printable whole at 600 dpi.
+DruckerGeometrie A4(bool hoch)
+{
+    DruckerGeometrie g;
+    g.breiteCm = hoch ? 21.0 : 29.7;
+    g.hoeheCm = hoch ? 29.7 : 21.0;
+    g.breitePixel = hoch ? 4961 : 7016;
+    g.hoehePixel = hoch ? 7016 : 4961;
+    g.grundmass = 48;
+    return g;
+}
+
+class Druckerseite : public platform::RecordingCanvas {
+public:
+    int PixelProZoll() const override { return 600; }
+};
+
+class MarkenTabelle : public ::testing::TestWithParam<Fall> {
+protected:
+    void SetUp() override
+    {
+        sektra2::SetzeSektra2Zurueck();
+        FrischesProgramm();
+        BaueGeschossrahmen(GetParam().geschosse, GetParam().felder, false, GetParam().geteilt);
+        ASSERT_TRUE(RechneModell());
+    }
+    void TearDown() override
+    {
+        SetzeGlobalsZurueck();
+        SetzeShellZustandZurueck();
+    }
+};
+
+// F9: the moments in the view that follows the model.
+void ZeigeMomente(Zeichenflaeche& f)
+{
+    AusschnittFest = 0;
+    ZoomeGesamtsystem(0, 0, f.PaintBreite(), f.PaintHoehe());
+    LastenAnzeigen = false;
+    TErgebnisOptionen o;
+    CheckAusgabe(o);
+}
+
+// The figures of the page's drawing: the model fitted into the page's picture of the graphic
+// rectangle (96 pixels per inch of paper) with the labels at 6 pt, as the page fits it.
+Figurenkarte Seitenfiguren(const Drucklayout& l)
+{
+    const Rechteck g = Grafikrechteck(l);
+    const double skala = 600.0 / 96.0;
+    const int B = static_cast<int>(g.breite / skala), H = static_cast<int>(g.hoehe / skala);
+    TAusschnitt v = Ausschnitt;
+    PasseSeitenansichtEin(v, 0, 0, B, H, Markengroesse(1.0));
+    return Figuren(TZeichenkontext{.ansicht = &v, .markengroesse = Markengroesse(1.0), .seite = true});
+}
+
+TEST_P(MarkenTabelle, JedeMarkeBeiIhremStabKeineOhneNot)
+{
+    MaximierteFlaeche f;
+    ZeigeMomente(f);
+    TMarkenbilanz b = f.bilanz;
+    Figurenkarte karte;
+    if (GetParam().bild == Bild::Schirm) {
+        karte = Figuren();
+    } else {
+        const bool hoch = GetParam().bild == Bild::A4Hoch;
+        const DrucklayoutErgebnis r = PruefeDrucklayout(GrafikDruckEinstellungen{}, A4(hoch));
+        ASSERT_TRUE(r.layout) << r.meldung;
+        Druckerseite seite;
+        b = DruckeGrafikSeite(seite, *r.layout, A4(hoch).breitePixel, A4(hoch).hoehePixel, f.PaintBreite(),
+                              f.PaintHoehe(), {});
+        karte = Seitenfiguren(*r.layout);
+    }
+    const std::vector<std::string> fremd = FremdeMarken(b, karte);
+    EXPECT_TRUE(fremd.empty()) << fremd.size() << " labels nearer another figure, the first: " << fremd.front();
+    EXPECT_LE(b.ausgelassen, GetParam().hoechstensAusgelassen);
+    std::cout << "[ labels   ] " << GetParam().name << ": " << b.geschrieben.size() << " written, " << b.ausgelassen
+              << " left out\n";
+}
+
+// The check catches a label taken from its bar to beside another: the span value of a beam of the
+// 3 × 3 frame, its box moved 3 pixels right of the middle of the bar farthest from its point.
+TEST(MarkenTabelleGeprueft, MarkeBeimFremdenStab)
+{
+    sektra2::SetzeSektra2Zurueck();
+    FrischesProgramm();
+    BaueGeschossrahmen(3, 3, false, false);
+    ASSERT_TRUE(RechneModell());
+    MaximierteFlaeche f;
+    ZeigeMomente(f);
+    const Figurenkarte karte = Figuren();
+    ASSERT_TRUE(FremdeMarken(f.bilanz, karte).empty());
+    ASSERT_FALSE(f.bilanz.geschrieben.empty());
+    TMarkenbilanz b;
+    b.geschrieben.push_back(f.bilanz.geschrieben.front());
+    TMarkenbilanz::Geschrieben& m = b.geschrieben.front();
+    ASSERT_FALSE(m.eigner.empty());
+    double weit = -1.0;
+    Figurlinie ziel{};
+    for (const auto& [nr, linien] : karte) {
+        if (nr < 0 || std::find(m.eigner.begin(), m.eigner.end(), nr) != m.eigner.end()) continue;
+        const Figurlinie& achse = linien.front();
+        const double d = std::hypot((achse.x1 + achse.x2) / 2 - m.p.x, (achse.y1 + achse.y2) / 2 - m.p.y);
+        if (d > weit) weit = d, ziel = achse;
+    }
+    ASSERT_GT(weit, 100.0);
+    const int x = static_cast<int>((ziel.x1 + ziel.x2) / 2) + 3, y = static_cast<int>((ziel.y1 + ziel.y2) / 2);
+    m.rahmen = {x, y, x + m.rahmen.rechts - m.rahmen.links, y + m.rahmen.unten - m.rahmen.oben};
+    EXPECT_EQ(FremdeMarken(b, karte).size(), 1u);
+    SetzeGlobalsZurueck();
+    SetzeShellZustandZurueck();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rahmen, MarkenTabelle,
+    ::testing::Values(Fall{"R3x3_Schirm", 3, 3, false, Bild::Schirm, 1}, Fall{"R3x3_A4Hoch", 3, 3, false, Bild::A4Hoch, 5},
+                      Fall{"R3x3_A4Quer", 3, 3, false, Bild::A4Quer, 1},
+                      Fall{"R5x4_Schirm", 5, 4, false, Bild::Schirm, 27}, Fall{"R5x4_A4Hoch", 5, 4, false, Bild::A4Hoch, 24},
+                      Fall{"R5x4_A4Quer", 5, 4, false, Bild::A4Quer, 13},
+                      Fall{"R10x9_Schirm", 10, 9, false, Bild::Schirm, 355},
+                      Fall{"R10x9_A4Hoch", 10, 9, false, Bild::A4Hoch, 407},
+                      Fall{"R10x9_A4Quer", 10, 9, false, Bild::A4Quer, 220},
+                      Fall{"R20x10_Schirm", 20, 10, false, Bild::Schirm, 967},
+                      Fall{"R20x10_A4Hoch", 20, 10, false, Bild::A4Hoch, 960},
+                      Fall{"R20x10_A4Quer", 20, 10, false, Bild::A4Quer, 959},
+                      Fall{"Halle2x80_Schirm", 2, 80, false, Bild::Schirm, 663},
+                      Fall{"Halle2x80_A4Hoch", 2, 80, false, Bild::A4Hoch, 704},
+                      Fall{"Halle2x80_A4Quer", 2, 80, false, Bild::A4Quer, 637},
+                      Fall{"Turm80x1_Schirm", 80, 1, false, Bild::Schirm, 449},
+                      Fall{"Turm80x1_A4Hoch", 80, 1, false, Bild::A4Hoch, 352},
+                      Fall{"Turm80x1_A4Quer", 80, 1, false, Bild::A4Quer, 418},
+                      Fall{"Geteilt2x2_Schirm", 2, 2, true, Bild::Schirm, 1},
+                      Fall{"Geteilt2x2_A4Hoch", 2, 2, true, Bild::A4Hoch, 0},
+                      Fall{"Geteilt2x2_A4Quer", 2, 2, true, Bild::A4Quer, 1},
+                      Fall{"Geteilt3x4_Schirm", 3, 4, true, Bild::Schirm, 5},
+                      Fall{"Geteilt3x4_A4Hoch", 3, 4, true, Bild::A4Hoch, 21},
+                      Fall{"Geteilt3x4_A4Quer", 3, 4, true, Bild::A4Quer, 2}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+} // namespace
+} // namespace rahmex::test
