@@ -29,10 +29,20 @@ xcb_connection_t* Verbindung()
     return x11 ? x11->connection() : nullptr;
 }
 
+std::size_t wartende = 0;
+
+// The reply to a request, waited for: one round trip to the X server, counted.
+template <class Antwort, class Keks>
+Antwort* Warte(Antwort* (*antwort)(xcb_connection_t*, Keks, xcb_generic_error_t**), xcb_connection_t* x, Keks k)
+{
+    ++wartende;
+    return antwort(x, k, nullptr);
+}
+
 xcb_atom_t Atom(xcb_connection_t* x, const char* name)
 {
     xcb_intern_atom_reply_t* a =
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+        Warte(xcb_intern_atom_reply, x, xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(name)), name));
     const xcb_atom_t atom = a ? a->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(a);
     return atom;
@@ -45,7 +55,7 @@ bool FenstermanagerLaeuft(xcb_connection_t* x)
     if (pruefung == XCB_ATOM_NONE) return false;
     const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     xcb_get_property_reply_t* r =
-        xcb_get_property_reply(x, xcb_get_property(x, 0, wurzel, pruefung, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        Warte(xcb_get_property_reply, x, xcb_get_property(x, 0, wurzel, pruefung, XCB_ATOM_WINDOW, 0, 1));
     const bool laeuft = r && r->format == 32 && xcb_get_property_value_length(r) >= 4;
     std::free(r);
     return laeuft;
@@ -55,7 +65,7 @@ bool FenstermanagerLaeuft(xcb_connection_t* x)
 bool Verwaltet(xcb_connection_t* x, xcb_window_t fenster, xcb_atom_t wmState)
 {
     xcb_get_property_reply_t* r =
-        xcb_get_property_reply(x, xcb_get_property(x, 0, fenster, wmState, wmState, 0, 2), nullptr);
+        Warte(xcb_get_property_reply, x, xcb_get_property(x, 0, fenster, wmState, wmState, 0, 2));
     bool verwaltet = false;
     if (r && r->format == 32 && xcb_get_property_value_length(r) >= 4)
         verwaltet = *static_cast<const std::uint32_t*>(xcb_get_property_value(r)) != 0;
@@ -140,9 +150,11 @@ bool GeometrieUebernommen(const QWidget& w, xcb_connection_t* x)
     const auto id = static_cast<xcb_window_t>(h->winId());
     const xcb_setup_t* setup = xcb_get_setup(x);
     const xcb_window_t wurzel = xcb_setup_roots_iterator(setup).data->root;
-    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(x, xcb_get_geometry(x, id), nullptr);
-    xcb_translate_coordinates_reply_t* t =
-        xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, id, wurzel, 0, 0), nullptr);
+    const xcb_get_geometry_cookie_t gk = xcb_get_geometry(x, id);
+    const xcb_translate_coordinates_cookie_t tk = xcb_translate_coordinates(x, id, wurzel, 0, 0);
+    xcb_get_geometry_reply_t* g = Warte(xcb_get_geometry_reply, x, gk);
+    --wartende;   // answered in the same round trip
+    xcb_translate_coordinates_reply_t* t = Warte(xcb_translate_coordinates_reply, x, tk);
     bool gleich = true;
     if (g && t) {
         const qreal f = w.devicePixelRatioF();
@@ -322,7 +334,7 @@ std::optional<QMargins> RahmenDesFenstermanagers(const QWidget& fenster)
     const xcb_atom_t rahmen = Atom(x, "_NET_FRAME_EXTENTS");
     const auto id = static_cast<xcb_window_t>(h->winId());
     xcb_get_property_reply_t* r =
-        xcb_get_property_reply(x, xcb_get_property(x, 0, id, rahmen, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+        Warte(xcb_get_property_reply, x, xcb_get_property(x, 0, id, rahmen, XCB_ATOM_CARDINAL, 0, 4));
     std::optional<QMargins> m;
     if (r && r->format == 32 && xcb_get_property_value_length(r) >= 16) {
         // left, right, top, bottom
@@ -334,6 +346,15 @@ std::optional<QMargins> RahmenDesFenstermanagers(const QWidget& fenster)
 #else
     (void)fenster;
     return std::nullopt;
+#endif
+}
+
+std::size_t WartendeAnfragen()
+{
+#if QT_CONFIG(xcb)
+    return wartende;
+#else
+    return 0;
 #endif
 }
 

@@ -10,6 +10,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -310,6 +311,25 @@ TEST_F(FensterplatzWm, DurchgangsplatzBeimAbbildenIstKeinerDesBenutzers)
     PlatziereNachRegel(w, regel);
     EXPECT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(w)).topLeft() == nutzer; }))
         << "frame at " << x.Rahmen(XFenster(w)).x() << ", " << x.Rahmen(XFenster(w)).y() << ", not where the user left it";
+}
+
+// A window placed by its frame's top right corner once framed: the program waits for the X server
+// once (the frame the window manager names), not for each atom and each measure of the frame.
+TEST_F(FensterplatzWm, EinePlatzierungWartetEinmal)
+{
+    QWidget w;
+    w.resize(300, 200);
+    w.show();
+    PlatziereFenster(w, {100, 100});
+    ASSERT_TRUE(WarteBis([&] { return x.Gerahmt(XFenster(w)) && x.Rahmen(XFenster(w)).topLeft() == QPoint(100, 100); }));
+    QApplication::processEvents();
+    const std::size_t vorher = WartendeAnfragen();
+    PlatziereFensterRechts(w, {900, 300});
+    const std::size_t anfragen = WartendeAnfragen() - vorher;
+    EXPECT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(w)).topRight() == QPoint(900, 300); }))
+        << "frame at " << testhilfe::RechteckText(x.Rahmen(XFenster(w)));
+    std::printf("round trips to the X server for one placement: %zu\n", anfragen);
+    EXPECT_LE(anfragen, 1u);
 }
 
 // A window manager is held only while it holds no grab of the server, else every client would
