@@ -39,19 +39,34 @@ Antwort* Warte(Antwort* (*antwort)(xcb_connection_t*, Keks, xcb_generic_error_t*
     return antwort(x, k, nullptr);
 }
 
-xcb_atom_t Atom(xcb_connection_t* x, const char* name)
+// The atoms the window rules ask for, interned once for the program's connection (all asked
+// before the first reply is waited for).
+struct Atome {
+    xcb_atom_t wmState = XCB_ATOM_NONE, rahmen = XCB_ATOM_NONE, pruefung = XCB_ATOM_NONE;
+};
+
+const Atome& AtomeVon(xcb_connection_t* x)
 {
-    xcb_intern_atom_reply_t* a =
-        Warte(xcb_intern_atom_reply, x, xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(name)), name));
-    const xcb_atom_t atom = a ? a->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(a);
-    return atom;
+    static xcb_connection_t* fuer = nullptr;
+    static Atome a;
+    if (fuer == x) return a;
+    fuer = x;
+    const char* namen[] = {"WM_STATE", "_NET_FRAME_EXTENTS", "_NET_SUPPORTING_WM_CHECK"};
+    xcb_intern_atom_cookie_t k[3];
+    for (int i = 0; i < 3; ++i) k[i] = xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(namen[i])), namen[i]);
+    xcb_atom_t* ziel[] = {&a.wmState, &a.rahmen, &a.pruefung};
+    for (int i = 0; i < 3; ++i) {
+        xcb_intern_atom_reply_t* r = Warte(xcb_intern_atom_reply, x, k[i]);
+        *ziel[i] = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(r);
+    }
+    return a;
 }
 
 // A window manager runs: it names itself on the root window.
 bool FenstermanagerLaeuft(xcb_connection_t* x)
 {
-    const xcb_atom_t pruefung = Atom(x, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_atom_t pruefung = AtomeVon(x).pruefung;
     if (pruefung == XCB_ATOM_NONE) return false;
     const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     xcb_get_property_reply_t* r =
@@ -239,7 +254,7 @@ bool WirdZurueckgezogen(const QWidget& fenster)
 #if QT_CONFIG(xcb)
     xcb_connection_t* x = Verbindung();
     if (!x || fenster.isVisible()) return false;
-    const xcb_atom_t wmState = Atom(x, "WM_STATE");
+    const xcb_atom_t wmState = AtomeVon(x).wmState;
     if (wmState == XCB_ATOM_NONE) return false;
     xcb_flush(x);   // the unmap of the hide
     return GehaltenesFenster(fenster, x, wmState) != 0;
@@ -253,7 +268,7 @@ void NachRueckzug(const std::vector<QWidget*>& fenster, QObject& kontext, std::f
 {
 #if QT_CONFIG(xcb)
     xcb_connection_t* x = Verbindung();
-    const xcb_atom_t wmState = x ? Atom(x, "WM_STATE") : xcb_atom_t{XCB_ATOM_NONE};
+    const xcb_atom_t wmState = x ? AtomeVon(x).wmState : xcb_atom_t{XCB_ATOM_NONE};
     auto gehalten = [&] {
         std::vector<xcb_window_t> ids;
         for (const QWidget* f : fenster)
@@ -279,7 +294,7 @@ std::optional<bool> WarteAufVerwaltung(QWidget& fenster, QObject& kontext, std::
 {
     xcb_connection_t* x = Verbindung();
     const QWindow* h = fenster.windowHandle();
-    const xcb_atom_t wmState = x ? Atom(x, "WM_STATE") : xcb_atom_t{XCB_ATOM_NONE};
+    const xcb_atom_t wmState = x ? AtomeVon(x).wmState : xcb_atom_t{XCB_ATOM_NONE};
     if (wmState == XCB_ATOM_NONE || !h || !h->handle() || !fenster.isVisible() || !FenstermanagerLaeuft(x)) return std::nullopt;
     auto ungezeigt = [&] {
         const auto id = static_cast<xcb_window_t>(h->winId());
@@ -331,7 +346,7 @@ std::optional<QMargins> RahmenDesFenstermanagers(const QWidget& fenster)
     xcb_connection_t* x = Verbindung();
     const QWindow* h = fenster.windowHandle();
     if (!x || !h || !h->handle()) return std::nullopt;
-    const xcb_atom_t rahmen = Atom(x, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t rahmen = AtomeVon(x).rahmen;
     const auto id = static_cast<xcb_window_t>(h->winId());
     xcb_get_property_reply_t* r =
         Warte(xcb_get_property_reply, x, xcb_get_property(x, 0, id, rahmen, XCB_ATOM_CARDINAL, 0, 4));

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "platform/qt/Begleitfenster.h"
+#include "platform/qt/Platzregel.h"
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/FormRegister.h"
 #include "platform/qt/PaintSurface.h"
@@ -298,7 +299,7 @@ void TBeschriftungFrm::showEvent(QShowEvent* ev)
     QWidget::showEvent(ev);
     FensterReset();
     AnzeigeHaken(IntEinstellungen[EinstPos::BeschriftungenSichtbar] != 0);
-    Platziere();
+    platform::PlatziereNachRegel(*this, [this] { Platziere(); });
 }
 
 // At the main window's right edge below its menu and tool bars (its title bar's buttons and its
