@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 #include <utility>
 
 namespace platform {
@@ -340,24 +341,72 @@ void NachAbbildung(QWidget& fenster, QObject& kontext, std::function<void()> wei
     weiter();
 }
 
+#if QT_CONFIG(xcb)
+namespace {
+
+// The frames the window manager named, read once and kept till it names another for the window
+// (its property changes) or the window leaves its frame (unmapped, reparented or destroyed): a
+// frame asked for on each move would cost a round trip each.
+class Rahmenbuch : public QAbstractNativeEventFilter {
+public:
+    explicit Rahmenbuch(xcb_atom_t rahmen) : rahmen_(rahmen) { qGuiApp->installNativeEventFilter(this); }
+
+    std::optional<QMargins> Frage(xcb_connection_t* x, xcb_window_t id)
+    {
+        if (const auto i = bekannt_.find(id); i != bekannt_.end()) return i->second;
+        xcb_get_property_reply_t* r =
+            Warte(xcb_get_property_reply, x, xcb_get_property(x, 0, id, rahmen_, XCB_ATOM_CARDINAL, 0, 4));
+        std::optional<QMargins> m;
+        if (r && r->format == 32 && xcb_get_property_value_length(r) >= 16) {
+            // left, right, top, bottom
+            const auto* w = static_cast<const std::uint32_t*>(xcb_get_property_value(r));
+            if (w[0] || w[1] || w[2] || w[3]) m = QMargins(int(w[0]), int(w[2]), int(w[1]), int(w[3]));
+        }
+        std::free(r);
+        // Not named yet: asked again next time.
+        if (m) bekannt_[id] = *m;
+        return m;
+    }
+
+    bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override
+    {
+        if (art != "xcb_generic_event_t" || bekannt_.empty()) return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(nachricht);
+        switch (e->response_type & 0x7f) {
+        case XCB_PROPERTY_NOTIFY:
+            if (const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e); p->atom == rahmen_) bekannt_.erase(p->window);
+            break;
+        case XCB_UNMAP_NOTIFY:
+            bekannt_.erase(reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window);
+            break;
+        case XCB_REPARENT_NOTIFY:
+            bekannt_.erase(reinterpret_cast<const xcb_reparent_notify_event_t*>(e)->window);
+            break;
+        case XCB_DESTROY_NOTIFY:
+            bekannt_.erase(reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    xcb_atom_t rahmen_;
+    std::unordered_map<xcb_window_t, QMargins> bekannt_;
+};
+
+} // namespace
+#endif
+
 std::optional<QMargins> RahmenDesFenstermanagers(const QWidget& fenster)
 {
 #if QT_CONFIG(xcb)
     xcb_connection_t* x = Verbindung();
     const QWindow* h = fenster.windowHandle();
     if (!x || !h || !h->handle()) return std::nullopt;
-    const xcb_atom_t rahmen = AtomeVon(x).rahmen;
-    const auto id = static_cast<xcb_window_t>(h->winId());
-    xcb_get_property_reply_t* r =
-        Warte(xcb_get_property_reply, x, xcb_get_property(x, 0, id, rahmen, XCB_ATOM_CARDINAL, 0, 4));
-    std::optional<QMargins> m;
-    if (r && r->format == 32 && xcb_get_property_value_length(r) >= 16) {
-        // left, right, top, bottom
-        const auto* w = static_cast<const std::uint32_t*>(xcb_get_property_value(r));
-        if (w[0] || w[1] || w[2] || w[3]) m = QMargins(int(w[0]), int(w[2]), int(w[1]), int(w[3]));
-    }
-    std::free(r);
-    return m;
+    static Rahmenbuch buch(AtomeVon(x).rahmen);   // lives as long as the program's connection
+    return buch.Frage(x, static_cast<xcb_window_t>(h->winId()));
 #else
     (void)fenster;
     return std::nullopt;
