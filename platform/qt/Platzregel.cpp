@@ -52,7 +52,7 @@ public:
     bool eventFilter(QObject*, QEvent* e) override
     {
         const QEvent::Type t = e->type();
-        if (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show || t == QEvent::WindowStateChange) Plane();
+        if (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show || t == QEvent::Hide || t == QEvent::WindowStateChange) Plane();
         return false;
     }
 
