@@ -46,9 +46,10 @@ bool Maximiert(const QWidget& w) { return w.windowState() & (Qt::WindowMaximized
 //   answers each in turn; a late answer sets the widget back to an earlier one for a while, and
 //   is asked the last placement again, once, unless another moved the window since: a size asked
 //   meanwhile would carry the earlier position to the window manager);
-// - whether another (the user, another program) moved it since its rule placed it: it stood at a
+// - whether it left the place its rule gave it: moved by another (the user, another program) to a
 //   client position the program never set, told by the program's own move or, once the window
 //   manager shows the window, by the window system (before that it may pass places while mapping);
+//   or placed by the program elsewhere than its rule put it last;
 // - the frame it had when last known (the window manager frames it alike when shown again);
 // - a placement made by an estimated frame, made again once the real frame is known, unless the
 //   window was moved meanwhile (a place the window manager passes through while mapping is
@@ -73,16 +74,18 @@ public:
     {
         nachgefragt_.reset();
         fremd_ = false;
+        anderswo_ = p != regelClient_;
         if (!offen_.empty() && offen_.back() == p) return;   // one answer for both
         if (offen_.size() == MaxOffen) offen_.erase(offen_.begin());
         offen_.push_back(p);
     }
     bool VomProgramm(QPoint p) const { return std::find(offen_.begin(), offen_.end(), p) != offen_.end(); }
 
-    bool Verschoben() const { return geregelt_ && verschoben_; }
+    bool Verschoben() const { return geregelt_ && (verschoben_ || anderswo_); }
     void NachRegel()
     {
-        verschoben_ = false;
+        verschoben_ = anderswo_ = false;
+        regelClient_ = offen_.empty() ? Fenster().geometry().topLeft() : offen_.back();
         if (!geregelt_ && Fenster().isVisible()) Gezeigt();
         geregelt_ = true;
     }
@@ -181,8 +184,14 @@ private:
         QWidget& w = Fenster();
         if (!wiederhole_ || !w.isVisible() || !BekannterRand(w) || w.geometry().topLeft() != wacheClient_) return;
         const std::function<void()> wiederhole = std::move(wiederhole_);
+        const bool nachRegel = regelClient_ == wacheClient_;
         EndeDerWache();
         wiederhole();
+        // The rule's placement, by the real frame now.
+        if (nachRegel && !offen_.empty()) {
+            regelClient_ = offen_.back();
+            anderswo_ = false;
+        }
     }
 
     std::vector<QPoint> offen_;
@@ -190,6 +199,8 @@ private:
     bool fremd_ = false;                  // moved by another since the last placement
     bool geregelt_ = false;               // placed by a rule
     bool verschoben_ = false;             // moved by another since the rule placed it
+    bool anderswo_ = false;               // placed by the program elsewhere than its rule put it last
+    QPoint regelClient_;                  // where the rule put the client area last
     bool verwaltet_ = false;              // shown by the window manager since the window was last shown
     int zeigen_ = 0;                      // its showings: the wait of an earlier one counts no more
     std::function<void()> wiederhole_;

@@ -31,9 +31,9 @@ QPoint InnerhalbDesBereichs(QPoint wunsch, QSize rahmen, const QRect& bereich);
 void PlatziereFenster(QWidget& w, QPoint wunsch);
 // The same by the frame's top right corner.
 void PlatziereFensterRechts(QWidget& w, QPoint rechtsOben);
-// Whether another (the user, another program) moved the window since the program placed it by
-// its rule: its client area stood, while shown, where the program never set it. One rule for every
-// window, however far it was moved.
+// Whether the window left the place its rule gave it: moved by another (the user, another program)
+// to where the program never set it, however far, or placed by the program elsewhere since. One
+// rule for every window.
 bool VomBenutzerVerschoben(const QWidget& w);
 // The program placed the window by its rule: its place is the program's again, not the user's.
 void NachRegelPlatziert(QWidget& w);
