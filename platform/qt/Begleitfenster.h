@@ -8,10 +8,10 @@ class QWidget;
 namespace platform {
 
 // A window that stands beside other windows by a rule (at the corner of a main window's drawing,
-// at its right edge below its bars): placed again by the rule whenever one of `vorbilder` moves or
-// changes its size, or the working area of a main window among them moves (its bars change
-// height), whatever the window system tells late; till it is moved or placed elsewhere than its
-// rule put it (by the user), from then on it stays where it is. The rule places the window
+// at its right edge below its bars): placed again by the rule whenever one of `vorbilder` moves,
+// changes its size, is shown or hidden, or the working area of a main window among them moves (its
+// bars change height), whatever the window system tells late; till it is moved or placed elsewhere
+// than its rule put it (VomBenutzerVerschoben), from then on it stays where it is. The rule places the window
 // through `PlatziereFenster` or `PlatziereFensterRechts` and calls this after that, each time.
 void Begleite(QWidget& w, std::initializer_list<QWidget*> vorbilder, std::function<void()> platziere);
 

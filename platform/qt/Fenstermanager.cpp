@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 #include <utility>
 
 namespace platform {
@@ -29,23 +30,48 @@ xcb_connection_t* Verbindung()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t* x, const char* name)
+std::size_t wartende = 0;
+
+// The reply to a request, waited for: one round trip to the X server, counted.
+template <class Antwort, class Keks>
+Antwort* Warte(Antwort* (*antwort)(xcb_connection_t*, Keks, xcb_generic_error_t**), xcb_connection_t* x, Keks k)
 {
-    xcb_intern_atom_reply_t* a =
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = a ? a->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(a);
-    return atom;
+    ++wartende;
+    return antwort(x, k, nullptr);
+}
+
+// The atoms the window rules ask for, interned once for the program's connection (all asked
+// before the first reply is waited for).
+struct Atome {
+    xcb_atom_t wmState = XCB_ATOM_NONE, rahmen = XCB_ATOM_NONE, pruefung = XCB_ATOM_NONE;
+};
+
+const Atome& AtomeVon(xcb_connection_t* x)
+{
+    static xcb_connection_t* fuer = nullptr;
+    static Atome a;
+    if (fuer == x) return a;
+    fuer = x;
+    const char* namen[] = {"WM_STATE", "_NET_FRAME_EXTENTS", "_NET_SUPPORTING_WM_CHECK"};
+    xcb_intern_atom_cookie_t k[3];
+    for (int i = 0; i < 3; ++i) k[i] = xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(namen[i])), namen[i]);
+    xcb_atom_t* ziel[] = {&a.wmState, &a.rahmen, &a.pruefung};
+    for (int i = 0; i < 3; ++i) {
+        xcb_intern_atom_reply_t* r = Warte(xcb_intern_atom_reply, x, k[i]);
+        *ziel[i] = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(r);
+    }
+    return a;
 }
 
 // A window manager runs: it names itself on the root window.
 bool FenstermanagerLaeuft(xcb_connection_t* x)
 {
-    const xcb_atom_t pruefung = Atom(x, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_atom_t pruefung = AtomeVon(x).pruefung;
     if (pruefung == XCB_ATOM_NONE) return false;
     const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     xcb_get_property_reply_t* r =
-        xcb_get_property_reply(x, xcb_get_property(x, 0, wurzel, pruefung, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        Warte(xcb_get_property_reply, x, xcb_get_property(x, 0, wurzel, pruefung, XCB_ATOM_WINDOW, 0, 1));
     const bool laeuft = r && r->format == 32 && xcb_get_property_value_length(r) >= 4;
     std::free(r);
     return laeuft;
@@ -55,7 +81,7 @@ bool FenstermanagerLaeuft(xcb_connection_t* x)
 bool Verwaltet(xcb_connection_t* x, xcb_window_t fenster, xcb_atom_t wmState)
 {
     xcb_get_property_reply_t* r =
-        xcb_get_property_reply(x, xcb_get_property(x, 0, fenster, wmState, wmState, 0, 2), nullptr);
+        Warte(xcb_get_property_reply, x, xcb_get_property(x, 0, fenster, wmState, wmState, 0, 2));
     bool verwaltet = false;
     if (r && r->format == 32 && xcb_get_property_value_length(r) >= 4)
         verwaltet = *static_cast<const std::uint32_t*>(xcb_get_property_value(r)) != 0;
@@ -140,9 +166,11 @@ bool GeometrieUebernommen(const QWidget& w, xcb_connection_t* x)
     const auto id = static_cast<xcb_window_t>(h->winId());
     const xcb_setup_t* setup = xcb_get_setup(x);
     const xcb_window_t wurzel = xcb_setup_roots_iterator(setup).data->root;
-    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(x, xcb_get_geometry(x, id), nullptr);
-    xcb_translate_coordinates_reply_t* t =
-        xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, id, wurzel, 0, 0), nullptr);
+    const xcb_get_geometry_cookie_t gk = xcb_get_geometry(x, id);
+    const xcb_translate_coordinates_cookie_t tk = xcb_translate_coordinates(x, id, wurzel, 0, 0);
+    xcb_get_geometry_reply_t* g = Warte(xcb_get_geometry_reply, x, gk);
+    --wartende;   // answered in the same round trip
+    xcb_translate_coordinates_reply_t* t = Warte(xcb_translate_coordinates_reply, x, tk);
     bool gleich = true;
     if (g && t) {
         const qreal f = w.devicePixelRatioF();
@@ -227,7 +255,7 @@ bool WirdZurueckgezogen(const QWidget& fenster)
 #if QT_CONFIG(xcb)
     xcb_connection_t* x = Verbindung();
     if (!x || fenster.isVisible()) return false;
-    const xcb_atom_t wmState = Atom(x, "WM_STATE");
+    const xcb_atom_t wmState = AtomeVon(x).wmState;
     if (wmState == XCB_ATOM_NONE) return false;
     xcb_flush(x);   // the unmap of the hide
     return GehaltenesFenster(fenster, x, wmState) != 0;
@@ -241,7 +269,7 @@ void NachRueckzug(const std::vector<QWidget*>& fenster, QObject& kontext, std::f
 {
 #if QT_CONFIG(xcb)
     xcb_connection_t* x = Verbindung();
-    const xcb_atom_t wmState = x ? Atom(x, "WM_STATE") : xcb_atom_t{XCB_ATOM_NONE};
+    const xcb_atom_t wmState = x ? AtomeVon(x).wmState : xcb_atom_t{XCB_ATOM_NONE};
     auto gehalten = [&] {
         std::vector<xcb_window_t> ids;
         for (const QWidget* f : fenster)
@@ -267,7 +295,7 @@ std::optional<bool> WarteAufVerwaltung(QWidget& fenster, QObject& kontext, std::
 {
     xcb_connection_t* x = Verbindung();
     const QWindow* h = fenster.windowHandle();
-    const xcb_atom_t wmState = x ? Atom(x, "WM_STATE") : xcb_atom_t{XCB_ATOM_NONE};
+    const xcb_atom_t wmState = x ? AtomeVon(x).wmState : xcb_atom_t{XCB_ATOM_NONE};
     if (wmState == XCB_ATOM_NONE || !h || !h->handle() || !fenster.isVisible() || !FenstermanagerLaeuft(x)) return std::nullopt;
     auto ungezeigt = [&] {
         const auto id = static_cast<xcb_window_t>(h->winId());
@@ -313,27 +341,84 @@ void NachAbbildung(QWidget& fenster, QObject& kontext, std::function<void()> wei
     weiter();
 }
 
+#if QT_CONFIG(xcb)
+namespace {
+
+// The frames the window manager named, read once and kept till it names another for the window
+// (its property changes) or the window leaves its frame (unmapped, reparented or destroyed): a
+// frame asked for on each move would cost a round trip each.
+class Rahmenbuch : public QAbstractNativeEventFilter {
+public:
+    explicit Rahmenbuch(xcb_atom_t rahmen) : rahmen_(rahmen) { qGuiApp->installNativeEventFilter(this); }
+
+    std::optional<QMargins> Frage(xcb_connection_t* x, xcb_window_t id)
+    {
+        if (const auto i = bekannt_.find(id); i != bekannt_.end()) return i->second;
+        xcb_get_property_reply_t* r =
+            Warte(xcb_get_property_reply, x, xcb_get_property(x, 0, id, rahmen_, XCB_ATOM_CARDINAL, 0, 4));
+        std::optional<QMargins> m;
+        if (r && r->format == 32 && xcb_get_property_value_length(r) >= 16) {
+            // left, right, top, bottom
+            const auto* w = static_cast<const std::uint32_t*>(xcb_get_property_value(r));
+            if (w[0] || w[1] || w[2] || w[3]) m = QMargins(int(w[0]), int(w[2]), int(w[1]), int(w[3]));
+        }
+        std::free(r);
+        // Not named yet: asked again next time.
+        if (m) bekannt_[id] = *m;
+        return m;
+    }
+
+    bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override
+    {
+        if (art != "xcb_generic_event_t" || bekannt_.empty()) return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(nachricht);
+        switch (e->response_type & 0x7f) {
+        case XCB_PROPERTY_NOTIFY:
+            if (const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e); p->atom == rahmen_) bekannt_.erase(p->window);
+            break;
+        case XCB_UNMAP_NOTIFY:
+            bekannt_.erase(reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window);
+            break;
+        case XCB_REPARENT_NOTIFY:
+            bekannt_.erase(reinterpret_cast<const xcb_reparent_notify_event_t*>(e)->window);
+            break;
+        case XCB_DESTROY_NOTIFY:
+            bekannt_.erase(reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    xcb_atom_t rahmen_;
+    std::unordered_map<xcb_window_t, QMargins> bekannt_;
+};
+
+} // namespace
+#endif
+
 std::optional<QMargins> RahmenDesFenstermanagers(const QWidget& fenster)
 {
 #if QT_CONFIG(xcb)
     xcb_connection_t* x = Verbindung();
     const QWindow* h = fenster.windowHandle();
     if (!x || !h || !h->handle()) return std::nullopt;
-    const xcb_atom_t rahmen = Atom(x, "_NET_FRAME_EXTENTS");
-    const auto id = static_cast<xcb_window_t>(h->winId());
-    xcb_get_property_reply_t* r =
-        xcb_get_property_reply(x, xcb_get_property(x, 0, id, rahmen, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-    std::optional<QMargins> m;
-    if (r && r->format == 32 && xcb_get_property_value_length(r) >= 16) {
-        // left, right, top, bottom
-        const auto* w = static_cast<const std::uint32_t*>(xcb_get_property_value(r));
-        if (w[0] || w[1] || w[2] || w[3]) m = QMargins(int(w[0]), int(w[2]), int(w[1]), int(w[3]));
-    }
-    std::free(r);
-    return m;
+    static Rahmenbuch buch(AtomeVon(x).rahmen);   // lives as long as the program's connection
+    return buch.Frage(x, static_cast<xcb_window_t>(h->winId()));
 #else
     (void)fenster;
     return std::nullopt;
+#endif
+}
+
+std::size_t WartendeAnfragen()
+{
+#if QT_CONFIG(xcb)
+    return wartende;
+#else
+    return 0;
 #endif
 }
 

@@ -2,6 +2,7 @@
 
 #include <QMargins>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -44,5 +45,9 @@ void NachVerwaltung(QWidget& fenster, QObject& kontext, std::function<void()> we
 // The frame the window manager puts around the window (_NET_FRAME_EXTENTS), as soon as it has
 // named it: it may not have told the program yet.
 std::optional<QMargins> RahmenDesFenstermanagers(const QWidget& fenster);
+
+// The round trips to the X server the window rules have waited for since the program started
+// (each a network round trip over a remote display): what a placement costs.
+std::size_t WartendeAnfragen();
 
 } // namespace platform

@@ -5,9 +5,9 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMoveEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
-#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -38,120 +38,185 @@ std::optional<Rahmenrand> BekannterRand(const QWidget& w)
     return r;
 }
 
-// The frame is known.
-bool Gerahmt(const QWidget& w) { return BekannterRand(w).has_value(); }
+bool Maximiert(const QWidget& w) { return w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen); }
 
-// The frame margins the window had when they were last known: the window manager frames it alike
-// when it is shown again.
-constexpr const char* LetzterRand = "platformLetzterRand";
+// What the program knows of the place of a window it placed; one per window, watching the
+// window's own events:
+// - the client positions it set, the last and those the window system has yet to answer (it
+//   answers each in turn; a late answer sets the widget back to an earlier one for a while, and
+//   is asked the last placement again, once, unless another moved the window since: a size asked
+//   meanwhile would carry the earlier position to the window manager);
+// - whether it left the place its rule gave it: moved by another (the user, another program) to a
+//   client position the program never set, told by the program's own move or, once the window
+//   manager shows the window, by the window system (before that it may pass places while mapping);
+//   or placed by the program elsewhere than its rule put it last;
+// - the frame it had when last known (the window manager frames it alike when shown again);
+// - a placement made by an estimated frame, made again once the real frame is known, unless the
+//   window was moved meanwhile (a place the window manager passes through while mapping is
+//   waited past).
+class Platzstand : public QObject {
+public:
+    explicit Platzstand(QWidget& w) : QObject(&w)
+    {
+        setObjectName(Name);
+        w.installEventFilter(this);
+    }
+    static constexpr const char* Name = "Platzstand";
 
-void MerkeRand(QWidget& w, const Rahmenrand& r)
-{
-    w.setProperty(LetzterRand, QVariant::fromValue(QMargins(r.links, r.oben, r.rechts, r.unten)));
-}
+    static Platzstand& Von(QWidget& w)
+    {
+        auto* s = w.findChild<Platzstand*>(Name, Qt::FindDirectChildrenOnly);
+        return s ? *s : *new Platzstand(w);   // owned by the window
+    }
+    static const Platzstand* Bei(const QWidget& w) { return w.findChild<const Platzstand*>(Name, Qt::FindDirectChildrenOnly); }
+
+    void Setze(QPoint p)
+    {
+        nachgefragt_.reset();
+        fremd_ = false;
+        anderswo_ = p != regelClient_;
+        if (!offen_.empty() && offen_.back() == p) return;   // one answer for both
+        if (offen_.size() == MaxOffen) offen_.erase(offen_.begin());
+        offen_.push_back(p);
+    }
+    bool VomProgramm(QPoint p) const { return std::find(offen_.begin(), offen_.end(), p) != offen_.end(); }
+
+    bool Verschoben() const { return geregelt_ && (verschoben_ || anderswo_); }
+    void NachRegel()
+    {
+        verschoben_ = anderswo_ = false;
+        regelClient_ = offen_.empty() ? Fenster().geometry().topLeft() : offen_.back();
+        if (!geregelt_ && Fenster().isVisible()) Gezeigt();
+        geregelt_ = true;
+    }
+
+    std::optional<Rahmenrand> letzterRand;
+
+    // Placed again by `wiederhole` once the frame is known, the client still at `client`.
+    void Wache(std::function<void()> wiederhole, QPoint client)
+    {
+        EndeDerWache();
+        wiederhole_ = std::move(wiederhole);
+        wacheClient_ = client;
+        wache_ = new QObject(this);   // the context of its waits
+        if (Fenster().isVisible()) WarteAufAbbildung();
+    }
+    void EndeDerWache()
+    {
+        wiederhole_ = nullptr;
+        if (wache_) wache_->deleteLater();
+        wache_ = nullptr;
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != parent()) return false;
+        switch (e->type()) {
+        case QEvent::Show:
+            if (geregelt_) Gezeigt();
+            if (wache_) WarteAufAbbildung();
+            break;
+        case QEvent::Hide:
+            if (const std::optional<Rahmenrand> r = BekannterRand(Fenster())) letzterRand = r;
+            break;
+        case QEvent::Move:
+            Bewegt(*static_cast<QMoveEvent*>(e));
+            PruefeWache();
+            break;
+        case QEvent::Resize:
+            PruefeWache();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // A window system that never answers keeps no more than this.
+    static constexpr std::size_t MaxOffen = 16;
+
+    QWidget& Fenster() const { return static_cast<QWidget&>(*parent()); }
+
+    void Bewegt(const QMoveEvent& e)
+    {
+        QWidget& w = Fenster();
+        const QPoint p = w.geometry().topLeft();
+        if (!e.spontaneous()) {
+            // Moved by the program, not here: by another.
+            if (!offen_.empty() && p != offen_.back()) fremd_ = true;
+            if (w.isVisible() && !VomProgramm(p)) verschoben_ = true;
+            return;
+        }
+        Beantwortet(e.pos());
+        if (w.isVisible() && verwaltet_ && !VomProgramm(p)) verschoben_ = true;
+    }
+    // The window system's answer: those asked before it are answered, the last stays.
+    void Beantwortet(QPoint antwort)
+    {
+        if (offen_.size() < 2) return;
+        const auto i = std::find(offen_.begin(), offen_.end(), antwort);
+        if (i == offen_.end()) return;
+        offen_.erase(offen_.begin(), i);
+        if (offen_.size() < 2 || fremd_ || nachgefragt_ == antwort || Maximiert(Fenster())) return;
+        // A late answer: the last placement once more.
+        nachgefragt_ = antwort;
+        Fenster().setGeometry(QRect(offen_.back(), Fenster().size()));
+    }
+
+    // Shown: the places the window system reports count as the user's once the window manager
+    // shows the window.
+    void Gezeigt()
+    {
+        const int zeigen = ++zeigen_;
+        verwaltet_ = false;
+        NachVerwaltung(Fenster(), *this, [this, zeigen] {
+            if (zeigen == zeigen_) verwaltet_ = true;
+        });
+    }
+
+    void WarteAufAbbildung()
+    {
+        NachAbbildung(Fenster(), *wache_, [this] { PruefeWache(); });
+    }
+    void PruefeWache()
+    {
+        QWidget& w = Fenster();
+        if (!wiederhole_ || !w.isVisible() || !BekannterRand(w) || w.geometry().topLeft() != wacheClient_) return;
+        const std::function<void()> wiederhole = std::move(wiederhole_);
+        const bool nachRegel = regelClient_ == wacheClient_;
+        EndeDerWache();
+        wiederhole();
+        // The rule's placement, by the real frame now.
+        if (nachRegel && !offen_.empty()) {
+            regelClient_ = offen_.back();
+            anderswo_ = false;
+        }
+    }
+
+    std::vector<QPoint> offen_;
+    std::optional<QPoint> nachgefragt_;   // the late answer after which the last was asked again
+    bool fremd_ = false;                  // moved by another since the last placement
+    bool geregelt_ = false;               // placed by a rule
+    bool verschoben_ = false;             // moved by another since the rule placed it
+    bool anderswo_ = false;               // placed by the program elsewhere than its rule put it last
+    QPoint regelClient_;                  // where the rule put the client area last
+    bool verwaltet_ = false;              // shown by the window manager since the window was last shown
+    int zeigen_ = 0;                      // its showings: the wait of an earlier one counts no more
+    std::function<void()> wiederhole_;
+    QPoint wacheClient_;
+    QPointer<QObject> wache_;
+};
 
 // The frame margins of a window whose frame is not known: those it had last, else a title bar
 // above and a thin border around the client area.
 Rahmenrand VermuteterRand(const QWidget& w)
 {
-    if (const QVariant letzter = w.property(LetzterRand); letzter.isValid()) {
-        const QMargins m = letzter.value<QMargins>();
-        return {m.left(), m.top(), m.right(), m.bottom()};
-    }
+    if (const Platzstand* s = Platzstand::Bei(w); s && s->letzterRand) return *s->letzterRand;
     const int rand = 4;
     const int titel = w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w) + rand;
     return {rand, titel, rand, rand};
 }
-
-// Notes the frame margins when the window is hidden, as the program measured them while the window
-// was shown: also a window hidden before the program placed it by its frame is shown again by
-// them.
-class Randgedaechtnis : public QObject {
-public:
-    explicit Randgedaechtnis(QWidget& w) : QObject(&w)
-    {
-        setObjectName(Name);
-        w.installEventFilter(this);
-    }
-    static constexpr const char* Name = "Randgedaechtnis";
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (o == parent() && e->type() == QEvent::Hide)
-            if (const std::optional<Rahmenrand> r = BekannterRand(static_cast<QWidget&>(*o))) MerkeRand(static_cast<QWidget&>(*o), *r);
-        return false;
-    }
-};
-
-// The helper of type T that the window owns, made at the first asking.
-template <class T>
-T& Helfer(QWidget& w)
-{
-    auto* h = w.findChild<T*>(T::Name, Qt::FindDirectChildrenOnly);
-    return h ? *h : *new T(w);   // owned by the window
-}
-
-// A window placed before the window system framed it was placed by an estimated frame (a title
-// bar of the window manager is often higher): once the frame is known and the window stands where
-// it was set, it is placed again by it, once. A place between (where the window manager put it on
-// mapping, before it answered the placement) is waited past; a placement of the framed window ends
-// the wait. An X window manager that keeps the client where the program put it (Qt asks for that)
-// only frames and maps it, which the program learns from no event of its own: there the window
-// manager's showing of the window is waited for; elsewhere the move or resize that comes with the
-// frame.
-class Rahmenwache : public QObject {
-public:
-    explicit Rahmenwache(QWidget& w) : QObject(&w)
-    {
-        setObjectName(Name);
-        w.installEventFilter(this);
-    }
-    static constexpr const char* Name = "Rahmenwache";
-    // How the window is placed again by its frame, and the client position that was set.
-    void Platz(std::function<void()> wiederhole, QPoint client)
-    {
-        wiederhole_ = std::move(wiederhole);
-        client_ = client;
-        if (static_cast<QWidget&>(*parent()).isVisible()) WarteAufAbbildung();
-    }
-    // No more waited for (gone once control returns to the event loop).
-    void Ende()
-    {
-        fertig_ = true;
-        setObjectName({});
-        parent()->removeEventFilter(this);
-        deleteLater();
-    }
-
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        const auto t = e->type();
-        if (o != parent() || (t != QEvent::Move && t != QEvent::Resize && t != QEvent::Show)) return false;
-        // Shown again: the frame measured is the last showing's, and whoever shows the window may
-        // place it anew; the window manager's showing is waited for.
-        if (t == QEvent::Show) WarteAufAbbildung();
-        else Pruefe();
-        return false;
-    }
-
-private:
-    void WarteAufAbbildung()
-    {
-        NachAbbildung(static_cast<QWidget&>(*parent()), *this, [this] { Pruefe(); });
-    }
-    // Placed again once the frame is known.
-    void Pruefe()
-    {
-        auto& w = static_cast<QWidget&>(*parent());
-        if (fertig_ || !w.isVisible() || !Gerahmt(w) || w.geometry().topLeft() != client_) return;
-        Ende();
-        wiederhole_();
-    }
-
-    std::function<void()> wiederhole_;
-    QPoint client_;
-    bool fertig_ = false;
-};
-
 
 } // namespace
 
@@ -184,84 +249,16 @@ QPoint InnerhalbDesBereichs(QPoint wunsch, QSize rahmen, const QRect& bereich)
 
 namespace {
 
-// The placement asked for last.
-constexpr const char* Auftrag = "platformPlatzauftrag";
-
-// The client positions the program set for a window, the last and those the window system has not
-// answered yet: it answers each in turn (the window manager configures in the order asked), and
-// an answer that comes late sets the widget back to an earlier one for a while. A window at one
-// of them stands where the program put it; only a position it never set is another's.
-//
-// While the widget stands at such an earlier position, every geometry the program asks of it
-// (a change of size) carries that position, which the window manager then takes after the last
-// placement: the window would stay at the earlier place for good. So a late answer asks the last
-// placement again at once; once for each earlier place (a window manager that answers it with the
-// same earlier place again has its way), and not once another moved the window since (the user,
-// or the program by another way): that place is the window's now.
-class Gesetzte : public QObject {
-public:
-    explicit Gesetzte(QWidget& w) : QObject(&w)
-    {
-        setObjectName(Name);
-        w.installEventFilter(this);
-    }
-    static constexpr const char* Name = "Gesetzte";
-
-    void Setze(QPoint p)
-    {
-        nachgefragt_.reset();
-        fremd_ = false;
-        if (!offen_.empty() && offen_.back() == p) return;   // one answer for both
-        if (offen_.size() == MaxOffen) offen_.erase(offen_.begin());
-        offen_.push_back(p);
-    }
-    bool VomProgramm(QPoint p) const { return std::find(offen_.begin(), offen_.end(), p) != offen_.end(); }
-
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (o != parent() || e->type() != QEvent::Move || offen_.empty()) return false;
-        auto& w = static_cast<QWidget&>(*parent());
-        // Moved by the program, not here: by another.
-        if (!e->spontaneous()) {
-            if (w.geometry().topLeft() != offen_.back()) fremd_ = true;
-            return false;
-        }
-        // The window system's answer: those asked before it are answered, the last stays.
-        if (offen_.size() < 2) return false;
-        const QPoint antwort = static_cast<QMoveEvent*>(e)->pos();
-        const auto i = std::find(offen_.begin(), offen_.end(), antwort);
-        if (i == offen_.end()) return false;
-        offen_.erase(offen_.begin(), i);
-        if (offen_.size() < 2) return false;
-        // A late answer: the last placement once more.
-        if (!fremd_ && nachgefragt_ != antwort && !(w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-            nachgefragt_ = antwort;
-            w.setGeometry(QRect(offen_.back(), w.size()));
-        }
-        return false;
-    }
-
-private:
-    // A window system that never answers keeps no more than this.
-    static constexpr std::size_t MaxOffen = 16;
-    std::vector<QPoint> offen_;
-    std::optional<QPoint> nachgefragt_;   // the late answer after which the last was asked again
-    bool fremd_ = false;                  // moved by another since the last placement
-};
-
-// Places the window by its frame corner `wunsch`; until it is framed by an estimated frame, then
-// once more by `wiederhole` (which places it by its real frame).
-void Platziere(QWidget& w, QPoint wunsch, std::function<void()> wiederhole)
+// Places the window by its frame corner `wunsch`, computed of the frame margins `r`; a frame only
+// estimated is placed once more by `wiederhole` (which places it by its real frame) once known.
+void Platziere(QWidget& w, QPoint wunsch, std::optional<Rahmenrand> bekannt, std::function<void()> wiederhole)
 {
     // A maximised or full-screen window is where the window manager put it: a geometry set
     // would end the state in the program's eyes only (Qt), while the window manager keeps it.
-    if (w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    if (Maximiert(w)) return;
     const QRect bereich = VerfuegbarerBereich(w);
-    // Asked before the frame is taken: a frame named in between is taken again by the wait below.
-    const std::optional<Rahmenrand> bekannt = BekannterRand(w);
-    const bool geschaetzt = w.isWindow() && !bekannt;
-    if (bekannt) MerkeRand(w, *bekannt);
-    Helfer<Randgedaechtnis>(w);
+    Platzstand& stand = Platzstand::Von(w);
+    if (bekannt) stand.letzterRand = bekannt;
     const Rahmenrand r = !w.isWindow() ? Rahmenrand{} : bekannt ? *bekannt : VermuteterRand(w);
     const QSize zusatz(r.links + r.rechts, r.oben + r.unten);
     if (w.width() + zusatz.width() > bereich.width() || w.height() + zusatz.height() > bereich.height()) {
@@ -277,43 +274,39 @@ void Platziere(QWidget& w, QPoint wunsch, std::function<void()> wiederhole)
     // for the layout's adjustment on showing.
     const bool gesetzt = w.testAttribute(Qt::WA_Resized);
     // Named before it is set: the move event of setGeometry comes at once.
-    Helfer<Gesetzte>(w).Setze(QPoint(c.x, c.y));
+    stand.Setze(QPoint(c.x, c.y));
     w.setGeometry(QRect(QPoint(c.x, c.y), w.size()));
     if (!gesetzt) w.setAttribute(Qt::WA_Resized, false);
-    auto* wache = w.findChild<Rahmenwache*>(Rahmenwache::Name, Qt::FindDirectChildrenOnly);
-    if (!geschaetzt) {
-        if (wache) wache->Ende();
-        return;
-    }
-    Helfer<Rahmenwache>(w).Platz(std::move(wiederhole), w.geometry().topLeft());
+    if (w.isWindow() && !bekannt) stand.Wache(std::move(wiederhole), w.geometry().topLeft());
+    else stand.EndeDerWache();
 }
+
+std::optional<Rahmenrand> RandZuSetzen(const QWidget& w) { return w.isWindow() ? BekannterRand(w) : std::nullopt; }
 
 } // namespace
 
 void PlatziereFenster(QWidget& w, QPoint wunsch)
 {
-    w.setProperty(Auftrag, QVariantList{0, wunsch});
-    Platziere(w, wunsch, [&w, wunsch] { PlatziereFenster(w, wunsch); });
+    Platziere(w, wunsch, RandZuSetzen(w), [&w, wunsch] { PlatziereFenster(w, wunsch); });
 }
 
 void PlatziereFensterRechts(QWidget& w, QPoint rechtsOben)
 {
-    w.setProperty(Auftrag, QVariantList{1, rechtsOben});
-    Platziere(w, QPoint(rechtsOben.x() + 1 - Rahmen(w).width(), rechtsOben.y()),
+    // The frame asked of the window manager once, for the corner and the placement.
+    const std::optional<Rahmenrand> bekannt = RandZuSetzen(w);
+    const Rahmenrand r = !w.isWindow() ? Rahmenrand{} : bekannt ? *bekannt : VermuteterRand(w);
+    const int breite = w.width() + r.links + r.rechts;
+    Platziere(w, QPoint(rechtsOben.x() + 1 - breite, rechtsOben.y()), bekannt,
               [&w, rechtsOben] { PlatziereFensterRechts(w, rechtsOben); });
 }
 
-bool VomProgrammGesetzt(const QWidget& w)
+bool VomBenutzerVerschoben(const QWidget& w)
 {
-    const auto* g = w.findChild<const Gesetzte*>(Gesetzte::Name, Qt::FindDirectChildrenOnly);
-    return g && g->VomProgramm(w.geometry().topLeft());
+    const Platzstand* s = Platzstand::Bei(w);
+    return s && s->Verschoben();
 }
 
-QVariant Platzauftrag(const QWidget& w)
-{
-    if (!VomProgrammGesetzt(w)) return {};
-    return w.property(Auftrag);
-}
+void NachRegelPlatziert(QWidget& w) { Platzstand::Von(w).NachRegel(); }
 
 void HalteImBereich(QWidget& w) { PlatziereFenster(w, Rahmen(w).topLeft()); }
 

@@ -5,7 +5,6 @@
 
 #include "platform/core/Fensterregel.h"
 
-class QVariant;
 class QWidget;
 
 namespace platform {
@@ -32,12 +31,12 @@ QPoint InnerhalbDesBereichs(QPoint wunsch, QSize rahmen, const QRect& bereich);
 void PlatziereFenster(QWidget& w, QPoint wunsch);
 // The same by the frame's top right corner.
 void PlatziereFensterRechts(QWidget& w, QPoint rechtsOben);
-// Whether the window stands where one of these put it: its client area where one of them set it,
-// the last or one the window system has yet to answer (its late answer sets the widget there).
-bool VomProgrammGesetzt(const QWidget& w);
-// The last placement asked for by one of these (the function and its point), while the window
-// stands where it put it (its client area where it was set); empty once it was moved elsewhere.
-QVariant Platzauftrag(const QWidget& w);
+// Whether the window left the place its rule gave it: moved by another (the user, another program)
+// to where the program never set it, however far, or placed by the program elsewhere since. One
+// rule for every window.
+bool VomBenutzerVerschoben(const QWidget& w);
+// The program placed the window by its rule: its place is the program's again, not the user's.
+void NachRegelPlatziert(QWidget& w);
 // Keeps the window where it is, moved inside the available area.
 void HalteImBereich(QWidget& w);
 // Centres the window in the available area.

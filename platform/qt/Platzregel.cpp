@@ -1,97 +1,96 @@
 #include "platform/qt/Platzregel.h"
 
 #include <QEvent>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
-#include <cstdlib>
+#include <utility>
+#include <vector>
 
-#include "platform/qt/Fenstermanager.h"
+#include "platform/qt/Begleitfenster.h"
 #include "platform/qt/Fensterplatz.h"
 
 namespace platform {
 
-namespace {
-
-// Notes whether the user moved the window since the program placed it by its rule: its frame was
-// moved away from where the rule put it while it was shown, to a place the program never set.
-// Far, not just off: the window manager may set a window a few pixels off the place asked for
-// (its border, its title bar's height). A place the program set, also one the window system
-// answers late, is never the user's; nor one the window takes while hidden (the window manager
-// withdrawing it) or that the window system reports before the window manager shows it (its
-// place before it took the program's, while mapping the window).
-class Platzhueter : public QObject {
-public:
-    explicit Platzhueter(QWidget& w) : QObject(&w)
-    {
-        setObjectName(Name);
-        w.installEventFilter(this);
-        if (w.isVisible()) Gezeigt();
-    }
-    static constexpr const char* Name = "Platzhueter";
-
-    bool VomBenutzer() const { return vomBenutzer_; }
-    void VomProgramm()
-    {
-        platz_ = Rahmen(Fenster()).topLeft();
-        platziert_ = true;
-        vomBenutzer_ = false;
-    }
-
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (o != parent()) return false;
-        if (e->type() == QEvent::Show) Gezeigt();
-        if (e->type() == QEvent::Move && Fenster().isVisible() && (verwaltet_ || !e->spontaneous())) Pruefe();
-        return false;
-    }
-
-private:
-    // How far the window manager may set a window off the place asked for.
-    static constexpr int Spiel = 16;
-
-    QWidget& Fenster() const { return static_cast<QWidget&>(*parent()); }
-    void Gezeigt()
-    {
-        const int zeigen = ++zeigen_;
-        verwaltet_ = false;
-        NachVerwaltung(Fenster(), *this, [this, zeigen] {
-            if (zeigen == zeigen_) verwaltet_ = true;
-        });
-    }
-    void Pruefe()
-    {
-        if (!platziert_ || VomProgrammGesetzt(Fenster())) return;
-        const QPoint d = Rahmen(Fenster()).topLeft() - platz_;
-        if (std::max(std::abs(d.x()), std::abs(d.y())) > Spiel) vomBenutzer_ = true;
-    }
-
-    QPoint platz_;
-    bool platziert_ = false;
-    bool vomBenutzer_ = false;
-    bool verwaltet_ = false;   // shown by the window manager since the window was last shown
-    int zeigen_ = 0;           // its showings: the wait of an earlier one counts no more
-};
-
-Platzhueter& Hueter(QWidget& w)
-{
-    auto* h = w.findChild<Platzhueter*>(Platzhueter::Name, Qt::FindDirectChildrenOnly);
-    return h ? *h : *new Platzhueter(w);   // owned by the window
-}
-
-} // namespace
-
 void PlatziereNachRegel(QWidget& w, const std::function<void()>& regel)
 {
-    Platzhueter& h = Hueter(w);
-    if (h.VomBenutzer()) {
+    if (VomBenutzerVerschoben(w)) {
         HalteImBereich(w);
         return;
     }
     regel();
-    h.VomProgramm();
+    NachRegelPlatziert(w);
 }
 
-void VomProgrammPlatziert(QWidget& w) { Hueter(w).VomProgramm(); }
+void VomProgrammPlatziert(QWidget& w) { NachRegelPlatziert(w); }
+
+namespace {
+
+// Watches the windows `w` stands beside and places it again by its rule once per turn of the
+// event loop in which one of them changed, after the layouts of that turn.
+class Begleiter : public QObject {
+public:
+    explicit Begleiter(QWidget& w) : QObject(&w) { setObjectName(Name); }
+    static constexpr const char* Name = "Begleiter";
+
+    void Setze(std::initializer_list<QWidget*> vorbilder, std::function<void()> platziere)
+    {
+        for (const QPointer<QWidget>& b : beobachtet_)
+            if (b) b->removeEventFilter(this);
+        beobachtet_.clear();
+        for (QWidget* v : vorbilder) {
+            if (!v) continue;
+            Beobachte(*v);
+            // Its bars changing height move the working area only.
+            if (const auto* m = qobject_cast<const QMainWindow*>(v); m && m->centralWidget()) Beobachte(*m->centralWidget());
+        }
+        platziere_ = std::move(platziere);
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        if (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show || t == QEvent::Hide || t == QEvent::WindowStateChange) Plane();
+        return false;
+    }
+
+private:
+    QWidget& Fenster() const { return static_cast<QWidget&>(*parent()); }
+    void Beobachte(QWidget& v)
+    {
+        v.installEventFilter(this);
+        beobachtet_.emplace_back(&v);
+    }
+    void Plane()
+    {
+        if (geplant_ || VomBenutzerVerschoben(Fenster())) return;
+        geplant_ = true;
+        QTimer::singleShot(0, this, [this] {
+            geplant_ = false;
+            if (Fenster().isVisible() && !VomBenutzerVerschoben(Fenster()) && platziere_) platziere_();
+        });
+    }
+
+    std::vector<QPointer<QWidget>> beobachtet_;
+    std::function<void()> platziere_;
+    bool geplant_ = false;
+};
+
+} // namespace
+
+void Begleite(QWidget& w, std::initializer_list<QWidget*> vorbilder, std::function<void()> platziere)
+{
+    auto* b = w.findChild<Begleiter*>(Begleiter::Name, Qt::FindDirectChildrenOnly);
+    if (!b) b = new Begleiter(w);   // owned by the window
+    b->Setze(vorbilder, std::move(platziere));
+    NachRegelPlatziert(w);
+}
+
+bool FolgtNochDerRegel(const QWidget& w)
+{
+    return w.findChild<const Begleiter*>(Begleiter::Name, Qt::FindDirectChildrenOnly) && !VomBenutzerVerschoben(w);
+}
 
 } // namespace platform

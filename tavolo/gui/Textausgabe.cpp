@@ -16,6 +16,7 @@
 
 #include "platform/core/Dialoge.h"
 #include "platform/qt/EditorText.h"
+#include "platform/qt/Begleitfenster.h"
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/Platzregel.h"
 #include "platform/qt/QtDateiDialog.h"
@@ -312,7 +313,14 @@ void TTextausgabe::Ersetzen(bool alle)
 // the user moves it.
 void TTextausgabe::ZumStartplatz()
 {
-    if (Startplatz) platform::PlatziereNachRegel(*this, [this] { platform::PlatziereFenster(*this, Startplatz()); });
+    if (Startplatz) platform::PlatziereNachRegel(*this, [this] { AmStartplatz(); });
+}
+
+// There again whenever its owner moves or its bars change, till the user moves it.
+void TTextausgabe::AmStartplatz()
+{
+    platform::PlatziereFenster(*this, Startplatz());
+    if (QWidget* b = Besitzer ? Besitzer() : nullptr) platform::Begleite(*this, {b}, [this] { AmStartplatz(); });
 }
 
 void TTextausgabe::showEvent(QShowEvent* e)

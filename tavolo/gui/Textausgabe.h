@@ -85,6 +85,7 @@ private:
     void BaueMenue();
     void ZeigeZustand();
     void ZumStartplatz();
+    void AmStartplatz();
     void UebernimmEditor();
     void Waehle(std::size_t start, std::size_t laenge);
     std::size_t AuswahlStart() const;

@@ -44,9 +44,11 @@ HalteFenstermanager::HalteFenstermanager()
                                                                              xcb_disconnect);
     for (int versuch = 0; versuch < 50; ++versuch) {
         if (::kill(pid_t(p), SIGSTOP) != 0) return;
-        // Two round trips: requests it sent before it stopped are served by the first at the latest.
+        // Two round trips: requests it sent before it stopped are served by the first at the latest;
+        // on a busy machine the server may read them only after the probe's, so once more after a
+        // pause in which it reads every client.
         if (!xcb_connection_has_error(probe.get()) && ServerAntwortet(probe.get(), 500) &&
-            ServerAntwortet(probe.get(), 500)) {
+            ServerAntwortet(probe.get(), 500) && (::usleep(20000), ServerAntwortet(probe.get(), 500))) {
             pid_ = p;
             return;
         }

@@ -4,6 +4,9 @@
 #include <QWidget>
 
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
+
+#include <sys/uio.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -203,6 +206,81 @@ void XSicht::Groesse(std::uint32_t fenster, QSize groesse) const
     const std::uint32_t werte[] = {std::uint32_t(groesse.width()), std::uint32_t(groesse.height())};
     xcb_configure_window(x_, fenster, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, werte);
     xcb_flush(x_);
+}
+
+void XSicht::BewegeAlsAnderes(std::uint32_t fenster, QPoint client) const
+{
+    if (!x_) return;
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = fenster;
+    e.type = Atom("_NET_MOVERESIZE_WINDOW");
+    // x and y given, the window's own gravity (Qt's: static, the client's corner), from a pager.
+    e.data.data32[0] = (1u << 8) | (1u << 9) | (2u << 12);
+    e.data.data32[1] = std::uint32_t(client.x());
+    e.data.data32[2] = std::uint32_t(client.y());
+    xcb_send_event(x_, 0, wurzel_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(x_);
+}
+
+namespace {
+
+xcb_extension_t xtest = {"XTEST", 0};
+
+// XTEST's FakeInput: an event of the pointer as the X server's own input.
+void FalscheEingabe(xcb_connection_t* x, xcb_window_t wurzel, std::uint8_t art, std::uint8_t knopf, QPoint p)
+{
+    struct {
+        std::uint8_t major = 0, minor = 0;
+        std::uint16_t laenge = 0;
+        std::uint8_t art = 0, knopf = 0, pad0[2] = {};
+        std::uint32_t zeit = 0;
+        xcb_window_t wurzel = 0;
+        std::uint8_t pad1[8] = {};
+        std::int16_t x = 0, y = 0;
+        std::uint8_t pad2[7] = {};
+        std::uint8_t geraet = 0;
+    } anfrage;
+    static_assert(sizeof anfrage == 36);
+    anfrage.art = art;
+    anfrage.knopf = knopf;
+    anfrage.wurzel = wurzel;
+    anfrage.x = std::int16_t(p.x());
+    anfrage.y = std::int16_t(p.y());
+    const xcb_protocol_request_t art_{1, &xtest, 2, 1};   // FakeInput, no reply
+    iovec teile[3];
+    teile[2].iov_base = &anfrage;
+    teile[2].iov_len = sizeof anfrage;
+    xcb_send_request(x, 0, teile + 2, &art_);
+}
+
+} // namespace
+
+bool XSicht::ZieheTitel(std::uint32_t fenster, QPoint weg) const
+{
+    if (!x_) return false;
+    const xcb_query_extension_reply_t* da = xcb_get_extension_data(x_, &xtest);
+    if (!da || !da->present) return false;
+    const QRect rahmen = Rahmen(fenster), innen = Innen(fenster);
+    if (innen.top() - rahmen.top() < 4) return false;
+    // The middle of the title bar, clear of its buttons on both ends.
+    const QPoint von(rahmen.center().x(), rahmen.top() + (innen.top() - rahmen.top()) / 2);
+    constexpr std::uint8_t Druck = 4, Los = 5, Bewegung = 6;   // ButtonPress, ButtonRelease, MotionNotify
+    FalscheEingabe(x_, wurzel_, Bewegung, 0, von);
+    FalscheEingabe(x_, wurzel_, Druck, 1, von);
+    std::free(xcb_get_input_focus_reply(x_, xcb_get_input_focus(x_), nullptr));
+    QTest::qWait(50);
+    constexpr int Schritte = 5;
+    for (int i = 1; i <= Schritte; ++i) {
+        FalscheEingabe(x_, wurzel_, Bewegung, 0, von + weg * i / Schritte);
+        std::free(xcb_get_input_focus_reply(x_, xcb_get_input_focus(x_), nullptr));
+        QTest::qWait(30);
+    }
+    FalscheEingabe(x_, wurzel_, Los, 1, von + weg);
+    std::free(xcb_get_input_focus_reply(x_, xcb_get_input_focus(x_), nullptr));
+    return true;
 }
 
 std::uint32_t XFenster(const QWidget& w)

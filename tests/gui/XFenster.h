@@ -59,6 +59,12 @@ public:
     // Asks for a new size of a window's client area, as another program may (the window manager
     // decides and configures it).
     void Groesse(std::uint32_t fenster, QSize groesse) const;
+    // Asks the window manager to move a window's client area to `client`, as another program does
+    // (_NET_MOVERESIZE_WINDOW, from a pager).
+    void BewegeAlsAnderes(std::uint32_t fenster, QPoint client) const;
+    // Drags a framed window by the middle of its title bar with the X server's pointer (XTEST), as
+    // the user does: pressed, moved by `weg` in steps, released; false without XTEST.
+    bool ZieheTitel(std::uint32_t fenster, QPoint weg) const;
 
 private:
     std::uint32_t Atom(const char* name) const;

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "platform/qt/Begleitfenster.h"
+#include "platform/qt/Platzregel.h"
 #include "platform/qt/Fensterplatz.h"
 #include "rahmex/input/Lastfallbearbeitung.h"
 #include "rahmex/model/Globals.h"
@@ -300,14 +301,8 @@ void TLastfallFrm::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     if (e->spontaneous()) return;
     platform::UeberHauptfenster(*this, FensterVon("TGraphEingabe"));
-    // Placed at the main window's corner when first shown; shown again (after a run) it stays
-    // where the user left it.
-    if (!platziert_ || platform::FolgtNochDerRegel(*this)) {
-        Platziere();
-        platziert_ = true;
-    } else {
-        platform::HalteImBereich(*this);
-    }
+    // At the main window's corner; where the user left it once moved.
+    platform::PlatziereNachRegel(*this, [this] { Platziere(); });
     AktualisiereLastfallFenster();
 }
 

@@ -51,7 +51,6 @@ private:
 
     LastfallFensterInhalt inhalt_;
     bool fuellen_ = false;
-    bool platziert_ = false; // placed at the main window once
     QListWidget* listeLF_;
     QListWidget* listeLFK_;
     QSplitter* splitter_;

@@ -29,6 +29,7 @@
 
 #include "platform/core/Picture.h"
 #include "platform/qt/Begleitfenster.h"
+#include "platform/qt/Platzregel.h"
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/QtFarbe.h"
 #include "rahmex/model/Globals.h"
@@ -566,14 +567,9 @@ void TErgGlobalFrm::showEvent(QShowEvent* e)
     if (e->spontaneous()) return;
     // Above the main window only, so the program's dialogs and other windows can cover it.
     platform::UeberHauptfenster(*this, GraphEingabe);
-    // First at the corner of the drawing, clear of the menus and the tool bar; shown again, it
-    // stays where the user left it.
-    if (!platziert_ || platform::FolgtNochDerRegel(*this)) {
-        Platziere();
-        platziert_ = true;
-    } else {
-        platform::HalteImBereich(*this);
-    }
+    // At the corner of the drawing, clear of the menus and the tool bar; where the user left it
+    // once moved.
+    platform::PlatziereNachRegel(*this, [this] { Platziere(); });
     FormShow();
 }
 

@@ -103,7 +103,6 @@ private:
     QListWidget* listeQuerschnitteWeg_;
     bool laedt_ = false;  // the window loads its controls: handlers do nothing (its Tag)
     bool offen_ = false;  // shown, not yet closed
-    bool platziert_ = false; // placed at its first showing
 };
 
 // The program's results window; created on first use.

@@ -248,6 +248,9 @@ void TGrafErgFrm::showEvent(QShowEvent* e)
     if (e->spontaneous()) return;
     offen_ = true;
     FormShow();
+    // A window of the main window, kept in front of it (not of the program's hidden group leader,
+    // behind which a click into the drawing would put it while the drawing avoids its place).
+    platform::UeberHauptfenster(*this, platform::HauptfensterVon(*this));
     platform::HalteImBereich(*this);
 }
 

@@ -18,9 +18,9 @@ TTextausgabe& Textausgabe()
     if (!instanzTextausgabefenster) {
         instanzTextausgabefenster = std::make_unique<TTextausgabe>(TextListe, [] { return SpracheEnglisch; });
         instanzTextausgabefenster->TextDrucken = [](const std::string& titel, const std::string& text) { TextDrucken(titel, text); };
-        // Below the main window's menu and tool bars.
+        // Below the main window's menu and tool bars, beside the results window.
         instanzTextausgabefenster->Startplatz = [] {
-            return GraphEingabe ? platform::UnterDenLeisten(*GraphEingabe) : QPoint(0, 79);
+            return GraphEingabe ? NebenDenErgebnissen(*GraphEingabe) : QPoint(0, 79);
         };
         // A window of the main window (a tool window, for which the window manager learns its
         // owner): a click into the main window leaves it in front.

@@ -18,13 +18,6 @@ namespace {
 std::unique_ptr<TAuswahlMat> instanzMaterialauswahl;
 std::unique_ptr<TMaterialTabelle> instanzMaterialTabelle;
 
-const QWidget* Hauptfenster()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "GraphEingabe") return w;
-    return nullptr;
-}
-
 } // namespace
 
 sektra2::AuswahlMatVariante ProgrammAuswahlMat()
@@ -56,7 +49,7 @@ sektra2::AuswahlMatVariante ProgrammAuswahlMat()
     v.Importiere = [] { MaterialTabelle().exec(); };
     v.Aktuell = [](int zeile) { AktMaterial = BaustoffListe.Zeiger(zeile); };
     v.Platziere = [](QWidget& w) {
-        if (const QWidget* h = Hauptfenster()) {
+        if (const QWidget* h = platform::HauptfensterVon(w)) {
             // Below the main window's menu and tool bars, which stay uncovered.
             const QPoint p = platform::UnterDenLeisten(*h);
             platform::PlatziereFenster(w, QPoint(p.x() < 3 ? 2 : p.x(), p.y() < 3 ? 2 : p.y()));

@@ -30,14 +30,6 @@ namespace {
 
 std::unique_ptr<TQuerschnittsListe> instanzQuerschnittsListe;
 
-// The main window's frame, when the program's windows exist.
-const QWidget* Hauptfenster()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "GraphEingabe") return w;
-    return nullptr;
-}
-
 } // namespace
 
 TQuerschnittsListe::TQuerschnittsListe(QWidget* eltern) : QDialog(eltern)
@@ -106,7 +98,7 @@ void TQuerschnittsListe::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
-    if (const QWidget* h = Hauptfenster())
+    if (const QWidget* h = platform::HauptfensterVon(*this))
         platform::PlatziereFenster(*this, Arbeitsecke(*h) + QPoint(4, 4));
     else
         platform::HalteImBereich(*this);

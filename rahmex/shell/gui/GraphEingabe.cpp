@@ -361,6 +361,14 @@ QPoint Arbeitsecke(const QWidget& haupt)
     return haupt.frameGeometry().topLeft();
 }
 
+QPoint NebenDenErgebnissen(const TGraphEingabe& haupt)
+{
+    QPoint p = platform::UnterDenLeisten(haupt);
+    if (const platform::Formular* f = Formulare().Suche("TErgGlobalFrm"); f && f->Gebaut() && f->Fenster()->isVisible())
+        p.setX(std::max(p.x(), platform::Rahmen(*f->Fenster()).right() + 1));
+    return p;
+}
+
 // --- Commands -------------------------------------------------------------------------------
 
 void TGraphEingabe::mn_NeuClick() { BefehlNeu(); }

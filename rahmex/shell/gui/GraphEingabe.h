@@ -284,6 +284,9 @@ extern TGraphEingabe* GraphEingabe;
 // bar: where windows placed at the main window's corner go (the window's own corner when it is
 // not the main window).
 QPoint Arbeitsecke(const QWidget& haupt);
+// Where a window opened over the main window's drawing goes (a report, the selection dialog): below
+// its menu and tool bars at its left, right of the results window while that is open there.
+QPoint NebenDenErgebnissen(const TGraphEingabe& haupt);
 
 // What the main window runs when it has accepted its close (empty: nothing).
 std::function<void()>& ProgrammendeBeimSchliessen();

@@ -19,6 +19,7 @@
 #include <tuple>
 
 #include "platform/qt/Begleitfenster.h"
+#include "platform/qt/Platzregel.h"
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/FormRegister.h"
 #include "platform/qt/PaintSurface.h"
@@ -315,25 +316,31 @@ void TBeschriftungFrm::showEvent(QShowEvent* ev)
     QWidget::showEvent(ev);
     FensterReset();
     AnzeigeHaken(IntEinstellungen[EinstPos::BeschriftungenSichtbar] != 0);
-    Platziere();
+    platform::PlatziereNachRegel(*this, [this] { Platziere(); });
 }
 
 // At the main window's right edge below its menu and tool bars (its title bar's buttons and its
-// tools stay uncovered), below the load-case window when that is open; by the frame's top right
-// corner, so that it keeps its place when the coordinate rows open or close. There again whenever
-// those windows or the main window's bars move, till the user moves it.
+// tools stay uncovered), below the load-case window when that is open, and below the
+// stored-results window when that is open and leaves room; by the frame's top right corner, so that it keeps
+// its place when the coordinate rows open or close. There again whenever those windows or the main
+// window's bars move, till the user moves it.
 void TBeschriftungFrm::Platziere()
 {
     platform::Formular* lf = Formulare().Suche("TLastfallFrm");
     QWidget* lastfaelle = lf && lf->Gebaut() ? lf->Fenster() : nullptr;
     const QRect schirm = platform::VerfuegbarerBereich(*this);
     const QRect h = platform::Rahmen(haupt_);
-    const int oben = LastfallFensterOffen && lastfaelle && lastfaelle->isVisible()
-                         ? platform::Rahmen(*lastfaelle).bottom() + 1 + 5
-                         : std::max(platform::UnterDenLeisten(haupt_).y(), schirm.top());
+    int oben = LastfallFensterOffen && lastfaelle && lastfaelle->isVisible()
+                   ? platform::Rahmen(*lastfaelle).bottom() + 1 + 5
+                   : std::max(platform::UnterDenLeisten(haupt_).y(), schirm.top());
     const int rechts = h.left() <= schirm.right() ? std::min(h.right(), schirm.right()) : h.right();
+    platform::Formular* ge = Formulare().Suche("TGespeicherteErg");
+    QWidget* gespeichert = ge && ge->Gebaut() && ge->Fenster()->isVisible() ? ge->Fenster() : nullptr;
+    if (gespeichert)
+        if (const int darunter = platform::Rahmen(*gespeichert).bottom() + 1 + 5; darunter + platform::Rahmen(*this).height() <= schirm.bottom() + 1)
+            oben = std::max(oben, darunter);
     platform::PlatziereFensterRechts(*this, {rechts, oben});
-    platform::Begleite(*this, {&haupt_, lastfaelle}, [this] { Platziere(); });
+    platform::Begleite(*this, {&haupt_, lastfaelle, gespeichert}, [this] { Platziere(); });
 }
 
 void TBeschriftungFrm::hideEvent(QHideEvent* ev)

@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/qt/Begleitfenster.h"
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Platzregel.h"
 #include "platform/qt/Steuerelemente.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"
@@ -216,13 +218,18 @@ void TFrmSelect::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
 }
 
+// At the main window's working area, its menu and tool bars uncovered, beside the results window;
+// there again whenever the main window moves or its bars change, till the user moves it.
+void TFrmSelect::Platziere()
+{
+    platform::PlatziereFenster(*this, GraphEingabe ? NebenDenErgebnissen(*GraphEingabe) : QPoint(0, 0));
+    if (GraphEingabe) platform::Begleite(*this, {GraphEingabe}, [this] { Platziere(); });
+}
+
 void TFrmSelect::FormShow()
 {
-    // At the main window's working area: its menu and tool bars stay uncovered.
-    QPoint ort(0, 0);
-    if (GraphEingabe) ort = platform::UnterDenLeisten(*GraphEingabe);
     resize(PgC->sizeHint() + QSize(36, 36));
-    platform::PlatziereFenster(*this, ort);
+    platform::PlatziereNachRegel(*this, [this] { Platziere(); });
     const std::vector<std::string> lf = AuswahlLastfaelle();
     const int vorwahl = AuswahlLastfallVorwahl();
     for (QComboBox* box : {LFBox1, LFBox2}) {

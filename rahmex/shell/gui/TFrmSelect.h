@@ -49,6 +49,7 @@ public:
     QToolButton *BtnLinksOben = nullptr, *BtnRechtsOben = nullptr, *BtnLinksUnten = nullptr, *BtnRechtsUnten = nullptr;
 
     void FormShow();
+    void Platziere();
     void PgCChange();
     void WechselSprache();
     // The corners: 0 top left, 1 top right, 2 bottom left, 3 bottom right.

@@ -16,6 +16,7 @@
 
 #include "platform/core/Dialoge.h"
 #include "platform/qt/Begleitfenster.h"
+#include "platform/qt/Platzregel.h"
 #include "platform/qt/Fensterplatz.h"
 #include "rahmex/model/ErgebnisDatei.h"
 #include "rahmex/model/Globals.h"
@@ -358,7 +359,7 @@ void TGespeicherteErg::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     if (e->spontaneous()) return;
     platform::UeberHauptfenster(*this, FensterVon("TGraphEingabe"));
-    Platziere();
+    platform::PlatziereNachRegel(*this, [this] { Platziere(); });
     scroll_->resize(ScrollBreite, scroll_->height());
     z_.ErsterSatz = 0;
     z_.EditFeld = 0;

@@ -165,6 +165,8 @@ int TQuerschnitt::Art() const
 
 void TQuerschnitt::showEvent(QShowEvent* e)
 {
+    QDialog::showEvent(e);
+    if (e->spontaneous()) return;
     PlatziereAmEditor(*this);
     fuellen_ = true;
     MatAuswahl->clear();
@@ -173,7 +175,6 @@ void TQuerschnitt::showEvent(QShowEvent* e)
     ArtQueWerte[0]->setChecked(true);
     fuellen_ = false;
     BerechneWerte();
-    QDialog::showEvent(e);
 }
 
 void TQuerschnitt::BerechneWerte()

@@ -4,6 +4,7 @@
 #include "sektra2/analyses/Spannungsresultanten.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/QtTexte.h"
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -174,6 +176,12 @@ TSpResultanten::TSpResultanten(QWidget* eltern) : QDialog(eltern)
     Check00Click();
     CheckEbeneMehrfachClick();
     WechselSprache();
+}
+
+void TSpResultanten::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) PlatziereAmEditor(*this);
 }
 
 void TSpResultanten::Check00Click()

@@ -50,6 +50,9 @@ public:
     QLineEdit *txtDKZ = nullptr, *txtAlphaK = nullptr;
     QPushButton *BtnOK3 = nullptr, *BtnEsc3 = nullptr;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     QLabel* gruppe_ = nullptr;
 };

@@ -468,10 +468,8 @@ void TNeuMaterial::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
     tag_ = 1;
-    const QWidget* haupt = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "GraphEingabe") haupt = w;
-    if (haupt) {
+    // The main window it belongs to: the section editor's inside the frame program too.
+    if (const QWidget* haupt = platform::HauptfensterVon(*this)) {
         // Below the main window's menu and tool bars where it stands now; where the user moved
         // it, there.
         platform::PlatziereNachRegel(*this, [this, haupt] {

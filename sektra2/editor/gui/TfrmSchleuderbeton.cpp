@@ -172,7 +172,6 @@ TfrmSchleuderbeton::TfrmSchleuderbeton(QWidget* eltern) : QDialog(eltern)
     connect(di_, &QLineEdit::textChanged, this, [this] { EditDaussenChange(); });
     connect(ok_, &QPushButton::clicked, this, &TfrmSchleuderbeton::BtnOKClick);
     connect(esc_, &QPushButton::clicked, this, &QDialog::reject);
-    PlatziereAmEditor(*this);
     WechselSprache();
 }
 
@@ -226,7 +225,9 @@ void TfrmSchleuderbeton::EditDM1Change()
 void TfrmSchleuderbeton::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (e->spontaneous() || SchleuderbetonMaterialAktuell == 1) return;
+    if (e->spontaneous()) return;
+    PlatziereAmEditor(*this);
+    if (SchleuderbetonMaterialAktuell == 1) return;
     beton_->clear();
     for (auto* s : stahl_) s->clear();
     for (int i = 0; i < BaustoffListe.Count(); ++i) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QShowEvent>
 #include <QMoveEvent>
 #include <QWidget>
 #include <QWindow>
@@ -10,8 +11,10 @@
 #include <xcb/xcb.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +25,7 @@
 #include <unistd.h>
 
 #include "gui/WmPruefung.h"
+#include "platform/qt/Begleitfenster.h"
 #include "platform/qt/Fenstermanager.h"
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/Platzregel.h"
@@ -311,6 +315,108 @@ TEST_F(FensterplatzWm, DurchgangsplatzBeimAbbildenIstKeinerDesBenutzers)
     EXPECT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(w)).topLeft() == nutzer; }))
         << "frame at " << x.Rahmen(XFenster(w)).x() << ", " << x.Rahmen(XFenster(w)).y() << ", not where the user left it";
 }
+
+// A window placed by its frame's top right corner once framed: the program waits for the X server
+// once (the frame the window manager names), not for each atom and each measure of the frame.
+TEST_F(FensterplatzWm, EinePlatzierungWartetEinmal)
+{
+    QWidget w;
+    w.resize(300, 200);
+    w.show();
+    PlatziereFenster(w, {100, 100});
+    ASSERT_TRUE(WarteBis([&] { return x.Gerahmt(XFenster(w)) && x.Rahmen(XFenster(w)).topLeft() == QPoint(100, 100); }));
+    QApplication::processEvents();
+    const std::size_t vorher = WartendeAnfragen();
+    PlatziereFensterRechts(w, {900, 300});
+    const std::size_t anfragen = WartendeAnfragen() - vorher;
+    EXPECT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(w)).topRight() == QPoint(900, 300); }))
+        << "frame at " << testhilfe::RechteckText(x.Rahmen(XFenster(w)));
+    std::printf("round trips to the X server for one placement: %zu\n", anfragen);
+    EXPECT_LE(anfragen, 1u);
+}
+
+// A window placed by its rule, dragged by the user by its title bar (10 or 40 pixels, through the
+// X server's pointer) or moved by another program (its move request to the window manager):
+// it stays where it was moved when its rule's point moves (a window beside a main window: when
+// that one moves), and comes back there when it is closed and opened again. Every kind of window
+// the program places by a rule, the same. (Dragged away from the window beside it: the window
+// manager holds a frame at another's edge for a few pixels.)
+struct Zugfall {
+    const char* name;
+    bool begleitet;   // beside a main window and following it, else placed by its rule when shown
+    QPoint weg;
+    bool anderesProgramm;   // moved by another program, else dragged
+};
+
+class Regelfenster : public QWidget {
+public:
+    std::function<void()> regel;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QWidget::showEvent(e);
+        if (!e->spontaneous()) PlatziereNachRegel(*this, regel);
+    }
+};
+
+class Verschieben : public FensterplatzWm, public ::testing::WithParamInterface<Zugfall> {};
+
+TEST_P(Verschieben, BleibtWoEsHingeschobenWurde)
+{
+    const Zugfall& f = GetParam();
+    QWidget haupt;
+    haupt.setGeometry(200, 150, 500, 400);
+    haupt.show();
+    ASSERT_TRUE(WarteBis([&] { return x.Gerahmt(XFenster(haupt)) && haupt.geometry() == x.Innen(XFenster(haupt)); }));
+    Regelfenster w;
+    w.resize(300, 200);
+    QPoint punkt(150, 120);
+    std::function<void()> platziere = [&] {
+        if (!f.begleitet) {
+            PlatziereFenster(w, punkt);
+            return;
+        }
+        PlatziereFenster(w, Rahmen(haupt).topRight() + QPoint(1, 0));
+        Begleite(w, {&haupt}, platziere);
+    };
+    w.regel = platziere;
+    auto regelplatz = [&] { return f.begleitet ? Rahmen(haupt).topRight() + QPoint(1, 0) : punkt; };
+    w.show();
+    ASSERT_TRUE(WarteBis([&] {
+        return x.Gerahmt(XFenster(w)) && x.Rahmen(XFenster(w)).topLeft() == regelplatz() && w.geometry() == x.Innen(XFenster(w));
+    })) << "frame at " << testhilfe::RechteckText(x.Rahmen(XFenster(w)));
+
+    const QPoint ziel = x.Rahmen(XFenster(w)).topLeft() + f.weg;
+    if (f.anderesProgramm) x.BewegeAlsAnderes(XFenster(w), x.Innen(XFenster(w)).topLeft() + f.weg);
+    else ASSERT_TRUE(x.ZieheTitel(XFenster(w), f.weg)) << "no XTEST";
+    ASSERT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(w)).topLeft() == ziel && w.geometry() == x.Innen(XFenster(w)); }))
+        << "frame at " << testhilfe::RechteckText(x.Rahmen(XFenster(w))) << ", not moved to " << ziel.x() << ", " << ziel.y();
+
+    // Its rule's point moves.
+    if (f.begleitet) haupt.move(haupt.pos() + QPoint(120, 70));
+    punkt += QPoint(200, 150);
+    ASSERT_TRUE(WarteBis([&] { return haupt.geometry() == x.Innen(XFenster(haupt)); }));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(x.Rahmen(XFenster(w)).topLeft(), ziel) << "the rule's point moved";
+
+    // Closed and opened again.
+    w.hide();
+    ASSERT_TRUE(WarteBis([&] { return !WirdZurueckgezogen(w) && !x.Sichtbar(XFenster(w)); }));
+    w.show();
+    EXPECT_TRUE(WarteBis([&] { return x.Gerahmt(XFenster(w)) && x.Rahmen(XFenster(w)).topLeft() == ziel; }))
+        << "opened again, frame at " << testhilfe::RechteckText(x.Rahmen(XFenster(w))) << ", left at " << ziel.x() << ", "
+        << ziel.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Verschieben,
+                         ::testing::Values(Zugfall{"Regel10", false, {10, 0}, false}, Zugfall{"Regel40", false, {40, 30}, false},
+                                           Zugfall{"RegelAnderesProgramm", false, {90, 60}, true},
+                                           Zugfall{"Begleiter10", true, {10, 0}, false},
+                                           Zugfall{"Begleiter40", true, {40, 30}, false},
+                                           Zugfall{"BegleiterAnderesProgramm", true, {90, 60}, true}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // A window manager is held only while it holds no grab of the server, else every client would
 // wait for it: a process that grabs the server again and again is held each time just after it

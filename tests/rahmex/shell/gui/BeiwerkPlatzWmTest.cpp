@@ -6,10 +6,14 @@
 // geometry late), till the user moves the window.
 #include "RechnungFixture.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "gui/WmPruefung.h"
+#include "platform/qt/Fenstermanager.h"
 #include "platform/qt/PaintSurface.h"
 #include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Globals.h"
@@ -121,6 +125,38 @@ INSTANTIATE_TEST_SUITE_P(Fenster, BeiwerkFolgt,
                                            Beiwerkfall{"TLastfallFrm", "mn_AnzeigeLF", true},
                                            Beiwerkfall{"TGespeicherteErg", "LadenSpeichernlschen1", false}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// The main window moved with the results, load-case and stored-results windows beside it: they
+// follow it, and the program waits for the X server no more than once for each of them (its
+// frame), not on each of their move events.
+TEST_F(BeiwerkPlatz, EinZugDesHauptfenstersWartetEinmalJeBegleiter)
+{
+    IntEinstellungen[EinstPos::GrafErgebnisse] = 1;
+    Aktion("mn_AnzeigeLF")->trigger();
+    ASSERT_TRUE(Rechne());
+    Aktion("LadenSpeichernlschen1")->trigger();
+    const char* namen[] = {"TErgGlobalFrm", "TLastfallFrm", "TGespeicherteErg"};
+    std::vector<QWidget*> fenster_;
+    for (const char* n : namen) fenster_.push_back(Formulare().Suche(n)->Fenster());
+    ASSERT_TRUE(WarteBis([&] {
+        for (QWidget* w : fenster_)
+            if (!Gezeigt(*w)) return false;
+        return GerahmtWieGesetzt(fenster_);
+    }));
+    QApplication::processEvents();
+    const std::size_t vorher = platform::WartendeAnfragen();
+    SchiebeHauptfenster(QPoint(200, 80));
+    // The results and load-case windows at their places, the stored results below the load cases.
+    EXPECT_TRUE(AmPlatz(namen[0], *fenster_[0]));
+    EXPECT_TRUE(AmPlatz(namen[1], *fenster_[1]));
+    EXPECT_TRUE(WarteBis([&] {
+        const QRect r = x.Rahmen(XFenster(*fenster_[2]));
+        return r.top() == x.Rahmen(XFenster(*fenster_[1])).bottom() + 1 && std::abs(r.right() - x.Rahmen(XFenster(*fenster)).right()) <= 1;
+    })) << "stored results at " << RechteckText(x.Rahmen(XFenster(*fenster_[2])));
+    const std::size_t anfragen = platform::WartendeAnfragen() - vorher;
+    std::printf("round trips to the X server for one move of the main window with its companions: %zu\n", anfragen);
+    EXPECT_LE(anfragen, 2 * std::size(namen));
+}
 
 } // namespace
 } // namespace rahmex::test

@@ -221,6 +221,33 @@ TEST_F(FensterWm, SelektierenVorDemHauptfensterUnterDenLeisten)
     d.close();
 }
 
+// The report and Edit > Select opened with the results window at the drawing's corner: beside it,
+// not over it; the main window restored from maximised, they stand below its bars again.
+TEST_F(FensterWm, BerichtUndSelektierenNebenDenErgebnissenUnterDenLeisten)
+{
+    IntEinstellungen[EinstPos::GrafErgebnisse] = 1;
+    ASSERT_TRUE(Rechne());
+    QWidget* ergebnisse = Formulare().Suche("TErgGlobalFrm")->Fenster();
+    ASSERT_TRUE(ergebnisse && ergebnisse->isVisible());
+    tavolo::ausgabe::TTextausgabe& t = Textausgabe();
+    t.ShowNewText("Eingabedaten", "Knoten 1");
+    Aktion("Selektieren1")->trigger();
+    TFrmSelect& d = FrmSelect();
+    for (QWidget* w : {static_cast<QWidget*>(&t), static_cast<QWidget*>(&d)}) {
+        ASSERT_TRUE(WarteBis([&] { return Gezeigt(*w) && Gezeigt(*ergebnisse); }));
+        EXPECT_TRUE(UnterDenLeisten(*w)) << w->objectName().toStdString();
+        EXPECT_TRUE(WarteBis([&] { return !x.Rahmen(XFenster(*w)).intersects(x.Rahmen(XFenster(*ergebnisse))); }))
+            << w->objectName().toStdString() << " at " << testhilfe::RechteckText(x.Rahmen(XFenster(*w))) << " over the results window at "
+            << testhilfe::RechteckText(x.Rahmen(XFenster(*ergebnisse)));
+    }
+    ASSERT_TRUE(Normalisiere(*fenster, QSize(900, 640)));
+    for (QWidget* w : {static_cast<QWidget*>(&t), static_cast<QWidget*>(&d)})
+        EXPECT_TRUE(UnterDenLeisten(*w)) << "restored: " << w->objectName().toStdString();
+    d.close();
+    t.hide();
+    EntferneTextausgabe();
+}
+
 // Materials > select > Picture, then the list closed: the picture opens below the main window's
 // bars, and after the list is closed it stays in front of the main window.
 TEST_F(FensterWm, MaterialbildBleibtVorDemHauptfenster)

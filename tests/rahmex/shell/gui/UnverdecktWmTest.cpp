@@ -14,6 +14,7 @@
 #include <QRadioButton>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/output/gui/TErgGlobalFrm.h"
+#include "rahmex/output/gui/TGrafErgFrm.h"
 #include "rahmex/shell/Textblock.h"
 #include "rahmex/shell/ZeichneSystem.h"
 #include "rahmex/shell/gui/TBeschriftungFrm.h"
@@ -185,6 +187,46 @@ INSTANTIATE_TEST_SUITE_P(
                       Sichtfall{"Rechtsdraussen", Fensterlage::Rechtsdraussen, false, false, false},
                       Sichtfall{"Rechtsdraussen_AlleFenster", Fensterlage::Rechtsdraussen, true, true, true}),
     [](const auto& i) { return std::string(i.param.name); });
+
+class EinzelstabUnverdeckt : public Unverdeckt {};
+
+// The single-beam chart (Results → Graphic results (single beam)) over the maximised main window:
+// a window of the main window, so a click into the main window leaves it in front, and the drawing
+// writes the same values as before the click, clear of the chart.
+TEST_P(EinzelstabUnverdeckt, KlickInsHauptfensterLaesstDieGrafikDavor)
+{
+    Formulare().Suche("TGrafErgFrm")->SetzeFenster(&GrafErgFrm(), false);
+    IntEinstellungen[EinstPos::GrafErgebnisse] = 1;
+    ASSERT_TRUE(Rechne());
+    ErgGlobalFrm().Element<QRadioButton>("CheckMy")->click();
+    Aktion("mn_ErgGrafEinzel")->trigger();
+    QWidget* grafik = Formulare().Suche("TGrafErgFrm")->Fenster();
+    ASSERT_TRUE(grafik && grafik->isVisible());
+    ASSERT_TRUE(WarteBis([&] { return Gezeigt(*grafik); }));
+    // The values the drawing writes now, and how many it leaves out.
+    auto marken = [&] {
+        const int w = fenster->PaintBreite(), h = fenster->PaintHoehe();
+        QImage bild(w, h, QImage::Format_RGB32);
+        QPainter p(&bild);
+        platform::QtCanvas qc(p);
+        const TMarkenbilanz bilanz = ZeichneHauptansicht(qc, 0, 0, w, h);
+        std::multiset<std::string> texte;
+        for (const TMarkenbilanz::Geschrieben& m : bilanz.geschrieben) texte.insert(m.text);
+        return std::make_pair(texte, bilanz.ausgelassen);
+    };
+    PruefeSicht("the chart opened");
+    const auto vorher = marken();
+    EXPECT_TRUE(VorDem(*grafik, *fenster));
+    EXPECT_TRUE(Gezeigt(*grafik));
+    PruefeSicht("after the click");
+    const auto nachher = marken();
+    EXPECT_EQ(nachher.first, vorher.first) << "other values written";
+    EXPECT_EQ(nachher.second, vorher.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenster, EinzelstabUnverdeckt,
+                         ::testing::Values(Sichtfall{"Maximiert", Fensterlage::Maximiert, false, false, false}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
 } // namespace rahmex::test
