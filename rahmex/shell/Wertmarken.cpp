@@ -128,6 +128,8 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
             const int w = Reichweite(r);
             if (!felder[k]) felder[k].emplace(r, belegung, w);
             const bool ueber = durchgang == Durchgang::UeberLinien;
+            // No shift of the pass clear: the other figures' lines need not be asked.
+            if (!felder[k]->Moeglich(ueber, nullptr)) continue;
             if (gefragt && !fremd[k]) {
                 const std::vector<int> eigene = figuren->Eigene(Erweitert(r, w + 1), m.eigner);
                 fremd[k] = figuren->FremdGesperrt(r, eigene, m.eigner, w);
