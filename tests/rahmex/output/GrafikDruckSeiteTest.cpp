@@ -26,6 +26,7 @@
 #include "rahmex/shell/Ergebniswahl.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "sektra2/engine/Sektra2Globals.h"
+#include "tests/rahmex/output/A4Seite.h"
 #include "tests/rahmex/shell/Ergebnisbild.h"
 #include "tests/rahmex/shell/Geschossrahmen.h"
 
@@ -33,24 +34,6 @@ namespace rahmex::test {
 namespace {
 
 constexpr int ansichtB = 1600, ansichtH = 1000;
-
-// An A4 sheet printable whole at 600 dpi; "S" of Arial 8 is 48 pixels high there.
-DruckerGeometrie A4(bool hoch)
-{
-    DruckerGeometrie g;
-    g.breiteCm = hoch ? 21.0 : 29.7;
-    g.hoeheCm = hoch ? 29.7 : 21.0;
-    g.breitePixel = hoch ? 4961 : 7016;
-    g.hoehePixel = hoch ? 7016 : 4961;
-    g.grundmass = 48;
-    return g;
-}
-
-// The printer's canvas: 600 pixels per inch.
-class Druckerseite : public platform::RecordingCanvas {
-public:
-    int PixelProZoll() const override { return 600; }
-};
 
 struct Fall {
     const char* name;

@@ -28,6 +28,7 @@
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Zeichentext.h"
 #include "sektra2/engine/Sektra2Globals.h"
+#include "tests/rahmex/output/A4Seite.h"
 #include "tests/rahmex/shell/Ergebnisbild.h"
 #include "tests/rahmex/shell/Geschossrahmen.h"
 #include "tests/rahmex/shell/Markennaehe.h"
@@ -50,23 +51,6 @@ struct Fall {
     bool geteilt;
     Bild bild;
     int hoechstensAusgelassen;   // the labels left out at most
-};
-
-// An A4 sheet printable whole at 600 dpi.
-DruckerGeometrie A4(bool hoch)
-{
-    DruckerGeometrie g;
-    g.breiteCm = hoch ? 21.0 : 29.7;
-    g.hoeheCm = hoch ? 29.7 : 21.0;
-    g.breitePixel = hoch ? 4961 : 7016;
-    g.hoehePixel = hoch ? 7016 : 4961;
-    g.grundmass = 48;
-    return g;
-}
-
-class Druckerseite : public platform::RecordingCanvas {
-public:
-    int PixelProZoll() const override { return 600; }
 };
 
 class MarkenTabelle : public ::testing::TestWithParam<Fall> {
