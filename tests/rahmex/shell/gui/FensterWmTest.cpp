@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 
 #include "gui/WmPruefung.h"
 #include "platform/qt/PaintSurface.h"
@@ -271,6 +273,64 @@ TEST_F(FensterWm, MaterialbildBleibtVorDemHauptfenster)
     EXPECT_TRUE(UnterDenLeisten(*bild));
     EXPECT_TRUE(VorDemHauptfenster(*bild));
     bild->close();
+}
+
+
+// The section editor opened with Ctrl+I, restored and dragged by its title bar elsewhere:
+// its material-law editor (Materials > New) opens below the section editor's menu and tool bars
+// at its left edge, not below the bars of the frame program's main window (both main windows are
+// named alike).
+TEST_F(FensterWm, MaterialgesetzUnterDenLeistenDesVerschobenenEditors)
+{
+    bool gelaufen = false;
+    QTimer::singleShot(0, [&] {
+        sektra2::TGraphEingabe* e = sektra2::GraphEingabe();
+        ASSERT_TRUE(e);
+        gelaufen = true;
+        // Closed however the steps end, so that the frame program's command returns.
+        const std::unique_ptr<QWidget, void (*)(QWidget*)> schliessen(e, [](QWidget* w) { w->close(); });
+        // Maximised as it opens, as the window manager and the program have it; then restored.
+        e->setWindowState(Qt::WindowMaximized);
+        ASSERT_TRUE(WarteBis([&] { return x.Gerahmt(XFenster(*e)) && x.MaximiertUndGemeldet(*e); })) << "the editor is shown";
+        e->setWindowState(Qt::WindowNoState);
+        ASSERT_TRUE(WarteBis([&] { return !x.Maximiert(XFenster(*e)); }));
+        e->resize(900, 560);
+        ASSERT_TRUE(WarteBis([&] { return x.Gerahmt(XFenster(*e)) && e->geometry() == x.Innen(XFenster(*e)); }));
+        // Dragged to (400, 150) of the screen, wherever it stood: room below its bars for the dialog.
+        const QPoint ziel = x.Bildschirm().topLeft() + QPoint(400, 150);
+        const QPoint weg = ziel - x.Rahmen(XFenster(*e)).topLeft();
+        ASSERT_TRUE(x.ZieheTitel(XFenster(*e), weg)) << "no XTEST";
+        ASSERT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(*e)).topLeft() == ziel && e->geometry() == x.Innen(XFenster(*e)); }))
+            << "the editor's frame at " << testhilfe::RechteckText(x.Rahmen(XFenster(*e))) << ", not moved to " << ziel.x() << ", "
+            << ziel.y();
+
+        bool gezeigt = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* liste = sektra2::Formulare().Suche("TAuswahlMat")->Fenster();
+            ASSERT_TRUE(liste && liste->isVisible());
+            const std::unique_ptr<QWidget, void (*)(QWidget*)> listeZu(liste, [](QWidget* w) { w->close(); });
+            QTimer::singleShot(0, [&] {
+                QWidget* d = sektra2::Formulare().Suche("TNeuMaterial")->Fenster();
+                ASSERT_TRUE(d && d->isVisible());
+                const std::unique_ptr<QWidget, void (*)(QWidget*)> dialogZu(d, [](QWidget* w) { w->close(); });
+                gezeigt = true;
+                EXPECT_TRUE(WmPruefung::UnterDenLeisten(*d, *e));
+                const int leisten = Leisten(*e), links = x.Rahmen(XFenster(*e)).left();
+                EXPECT_TRUE(WarteBis([&] {
+                    const QRect r = x.Rahmen(XFenster(*d));
+                    return Gezeigt(*d) && std::abs(r.left() - links) <= 10 && r.top() >= leisten && r.top() - leisten <= 10;
+                })) << "frame at " << testhilfe::RechteckText(x.Rahmen(XFenster(*d))) << ", the editor's left edge at " << links
+                    << ", its bars end at " << leisten;
+                d->findChild<QPushButton*>("BtnEsc")->click();
+            });
+            liste->findChild<QPushButton*>("BtnNeu")->click();
+            liste->findChild<QPushButton*>("BtnClose")->click();
+        });
+        e->Aktion("mn_Material")->trigger();
+        EXPECT_TRUE(gezeigt) << "the material-law editor was not shown";
+    });
+    Aktion("Sektra2starten1")->trigger();
+    EXPECT_TRUE(gelaufen);
 }
 
 } // namespace
