@@ -24,7 +24,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QTimer;
 class QToolBar;
 
 namespace platform {
@@ -196,8 +195,7 @@ public:
     // One of the program's windows was shown, hidden, moved or resized, or the main window moved:
     // a view that follows the model is fitted again to what the windows and the screen leave seen
     // of the drawing area, and every view is drawn again with its labels clear of them (once per
-    // turn of the event loop, when that changed). For the main window's own moves, once it has
-    // come to rest.
+    // turn of the event loop, when that changed).
     void DeckfensterGeaendert();
 
 protected:
@@ -269,7 +267,6 @@ private:
     QObject* deckwaechter_ = nullptr;   // the watch over the program's windows, a child
     std::vector<TPixelFlaeche> verdecktBeimEinpassen_; // what the last fit or redraw for them kept clear of
     bool einpassenGeplant_ = false;
-    QTimer* zugRuhe_ = nullptr;   // restarted by each move of the main window, runs out once it rests
     ModellFenster* vorherFenster_ = nullptr;
     THauptAnsicht* vorherAnsicht_ = nullptr;
     int linksGemerkt_ = 0;           // frame's left position while hidden for a calculation

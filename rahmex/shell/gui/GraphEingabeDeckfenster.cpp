@@ -16,10 +16,6 @@ namespace rahmex {
 
 namespace {
 
-// How long the main window rests after a move before the drawing follows it (a drag's steps come
-// far closer).
-constexpr int ZugRuheMs = 200;
-
 // Whether the shown window `w` lies over the main window's drawing as long as the user reads it: a
 // window of the program, a tool or dialog that is not modal (menus, tool tips and modal dialogs
 // come and go).
@@ -99,16 +95,7 @@ std::vector<TPixelFlaeche> TGraphEingabe::VerdeckteFlaechen()
 void TGraphEingabe::moveEvent(QMoveEvent* e)
 {
     QMainWindow::moveEvent(e);
-    // Dragged, the window moves at every step and what lies beyond the screen changes with each:
-    // the drawing follows once the window has come to rest.
-    if (!zugRuhe_) {
-        zugRuhe_ = new QTimer(this);
-        zugRuhe_->setObjectName("ZugRuhe");
-        zugRuhe_->setSingleShot(true);
-        zugRuhe_->setInterval(ZugRuheMs);
-        connect(zugRuhe_, &QTimer::timeout, this, &TGraphEingabe::DeckfensterGeaendert);
-    }
-    zugRuhe_->start();
+    DeckfensterGeaendert();
 }
 
 void TGraphEingabe::DeckfensterGeaendert()
