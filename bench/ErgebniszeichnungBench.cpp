@@ -25,6 +25,7 @@
 #include "rahmex/shell/Ergebniswahl.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "sektra2/engine/Sektra2Globals.h"
+#include "tests/rahmex/output/A4Seite.h"
 #include "tests/rahmex/shell/Ergebnisbild.h"
 #include "tests/rahmex/shell/Geschossrahmen.h"
 
@@ -32,6 +33,7 @@ namespace {
 
 using namespace rahmex;
 
+using test::Druckerseite;
 using test::Zeichenflaeche;
 
 // The frame of the arguments, calculated; false when the run fails.
@@ -94,12 +96,6 @@ BENCHMARK(Reglerschritt)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 
-// The printer's canvas: 600 pixels per inch.
-class Druckerseite : public platform::RecordingCanvas {
-public:
-    int PixelProZoll() const override { return 600; }
-};
-
 // Arguments: storeys, bays, portrait (1) or landscape (0).
 void Druckseite(benchmark::State& state)
 {
@@ -116,12 +112,7 @@ void Druckseite(benchmark::State& state)
     TErgebnisOptionen o;
     CheckAusgabe(o);
     const int marken = static_cast<int>(f.bilanz.geschrieben.size()) + f.bilanz.ausgelassen;
-    DruckerGeometrie a4;
-    a4.breiteCm = hoch ? 21.0 : 29.7;
-    a4.hoeheCm = hoch ? 29.7 : 21.0;
-    a4.breitePixel = hoch ? 4961 : 7016;
-    a4.hoehePixel = hoch ? 7016 : 4961;
-    a4.grundmass = 48;
+    const DruckerGeometrie a4 = test::A4(hoch);
     const Drucklayout l = *PruefeDrucklayout(GrafikDruckEinstellungen{}, a4).layout;
 
     for (auto _ : state) {
