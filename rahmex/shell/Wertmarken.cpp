@@ -44,6 +44,23 @@ bool Erreichbar(const TTextRahmen& k, int weit, const TTextRahmen& flaeche)
            std::max(-weit, flaeche.oben - k.oben) <= std::min(weit, flaeche.unten + 1 - k.unten);
 }
 
+// Whether the line from a to b passes through the pixels of `flaeche` (its edges included).
+bool StreckeImBereich(platform::Punkt a, platform::Punkt b, const TTextRahmen& flaeche)
+{
+    // The part of the line inside each pair of edges, as parameters t of a + t (b − a).
+    double t0 = 0.0, t1 = 1.0;
+    auto schneide = [&](double p, double q) {
+        if (p == 0.0) return q >= 0.0;
+        const double t = q / p;
+        if (p < 0.0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    return schneide(-dx, a.x - flaeche.links) && schneide(dx, flaeche.rechts - a.x) &&
+           schneide(-dy, a.y - flaeche.oben) && schneide(dy, flaeche.unten - a.y);
+}
+
 // The box of the label at p, measured in its font (which the canvas keeps).
 TTextRahmen Rahmen(platform::Canvas& c, const TWertmarke& m, platform::Punkt p)
 {
@@ -312,6 +329,14 @@ std::vector<TWertmarken::TRaum> TWertmarken::Raeume(platform::Canvas& c, const T
     return r;
 }
 
+bool TWertmarken::StabGesehen(int stab, const TTextRahmen& flaeche) const
+{
+    if (stab < 0 || stab >= StabListe.Count()) return false;
+    const TStab& s = StabListe[stab];
+    if (s.KnA < 0 || s.KnA >= KnotenListe.Count() || s.KnE < 0 || s.KnE >= KnotenListe.Count()) return false;
+    return StreckeImBereich(kontext_.Pixel(KnotenListe[s.KnA]), kontext_.Pixel(KnotenListe[s.KnE]), flaeche);
+}
+
 std::vector<TTextRahmen> TWertmarken::Spielraeume(platform::Canvas& c) const
 {
     std::vector<TTextRahmen> r;
@@ -346,8 +371,13 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
         TWiederholungen wiederholungen;
         for (const std::size_t i : Schreibfolge(marken_)) {
             const TWertmarke& m = marken_[i];
-            if (!raeume[i].erreichbar) continue;
             if (wiederholungen.Wiederholt(m)) continue;
+            // Out of reach of the area: a value of a bar seen in the drawing is counted as left
+            // out, one of a bar beyond it is not the drawing's.
+            if (!raeume[i].erreichbar) {
+                if (StabGesehen(m.stab, flaeche)) ++bilanz.ausgelassen;
+                continue;
+            }
             platform::SetzeStiftFarbe(c, m.farbe, m.breite);
             const std::optional<TStelle> p = Platz(c, m, raeume[i].eigen, belegung, figuren ? &*figuren : nullptr);
             if (!p) {

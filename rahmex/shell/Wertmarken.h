@@ -121,8 +121,8 @@ public:
     // The bars with an end at the node, by number (made at the first question).
     std::span<const int> StaebeAm(int knoten);
     // Writes the labels, each whole inside the pixels of `flaeche` (the drawing's area, edges
-    // included); a label with no place within its reach whole inside it lies out of it: it is
-    // not written, nor counted.
+    // included); a label with no place within its reach whole inside it is not written: counted
+    // as left out where its bar's axis passes through the area, else not the drawing's.
     TMarkenbilanz Schreibe(platform::Canvas& c, const TTextRahmen& flaeche);
     // The room of each label: the boxes it may take at its points and within its reach, measured
     // in its font on c (for the extent of the drawing, without placing the labels).
@@ -138,6 +138,8 @@ private:
     std::vector<TRaum> Raeume(platform::Canvas& c, const TTextRahmen& flaeche) const;
 
     static int KnotenListeAnzahl();
+    // Whether the axis of the bar passes through the area.
+    bool StabGesehen(int stab, const TTextRahmen& flaeche) const;
 
     Markenart art_;
     TZeichenkontext kontext_;

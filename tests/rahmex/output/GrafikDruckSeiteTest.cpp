@@ -66,13 +66,14 @@ protected:
     }
 
     // F9, moments, "Zoom all" (then the chosen zoom) in the drawing area f.
-    void ZeigeMomente(Zeichenflaeche& f)
+    void ZeigeMomente(Zeichenflaeche& f) { ZeigeMomente(f, GetParam().zoom); }
+    void ZeigeMomente(Zeichenflaeche& f, double zoom)
     {
         AusschnittFest = 0;
         ZoomeGesamtsystem(0, 0, f.PaintBreite(), f.PaintHoehe());
-        if (GetParam().zoom > 0) {
+        if (zoom > 0) {
             AusschnittFest = 1;
-            ZoomeMitFaktor(f.bild, 0, 0, GetParam().zoom, f.PaintBreite(), f.PaintHoehe());
+            ZoomeMitFaktor(f.bild, 0, 0, zoom, f.PaintBreite(), f.PaintHoehe());
         }
         LastenAnzeigen = false;
         TErgebnisOptionen o;
@@ -134,6 +135,29 @@ TEST_P(Druckseite10x9, JederWertGedrucktOderGezaehlt)
     EXPECT_GT(gedruckt, 0);
     std::cout << "[ page     ] " << GetParam().name << ": " << gedruckt << " labels printed, " << ausgelassen
               << " left out, of " << alle << " on the screen\n";
+}
+
+class GanzeRahmenDruckseite10x9 : public Druckseite10x9 {};
+
+// A view zoomed in a little, printed: the page shows the whole frame, so that every value of the
+// drawing after "Zoom all" is printed or counted, those of the outer columns whose ordinates
+// reach beyond the page's picture too (counted where they find no place on it).
+TEST_P(GanzeRahmenDruckseite10x9, JederWertGedrucktOderGezaehlt)
+{
+    Zeichenflaeche ganz(GetParam().breite, GetParam().hoehe);
+    ZeigeMomente(ganz, 0);
+    const int alle = Werte(ganz.bild) + AusgelasseneLautLegende(ganz.bild);
+    Zeichenflaeche f(GetParam().breite, GetParam().hoehe);
+    ZeigeMomente(f);
+    const DrucklayoutErgebnis r = Layout();
+    ASSERT_TRUE(r.layout) << r.meldung;
+    Druckerseite seite;
+    const TMarkenbilanz b = DruckeGrafikSeite(seite, *r.layout, A4(GetParam().hoch).breitePixel,
+                                              A4(GetParam().hoch).hoehePixel, GetParam().breite, GetParam().hoehe, {});
+    EXPECT_EQ(Werte(seite), static_cast<int>(b.geschrieben.size()));
+    EXPECT_EQ(AusgelasseneLautLegende(seite), b.ausgelassen);
+    EXPECT_EQ(Werte(seite) + AusgelasseneLautLegende(seite), alle)
+        << Werte(seite) << " printed, " << AusgelasseneLautLegende(seite) << " counted as left out";
 }
 
 // A text with the size it prints at, points.
@@ -327,6 +351,12 @@ INSTANTIATE_TEST_SUITE_P(A4, Druckseite10x9,
                                            Fall{"Fenster900x640", false, true, true, 0, 900, 640},
                                            Fall{"Randmassstab", false, false, true, 0, ansichtB, ansichtH, 8},
                                            Fall{"KleineSchrift", true, true, true, 0, ansichtB, ansichtH, 4}),
+                         [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(A4, GanzeRahmenDruckseite10x9,
+                         ::testing::Values(Fall{"Hochformat080", true, false, true, 0.8},
+                                           Fall{"Hochformat090", true, false, true, 0.9},
+                                           Fall{"Hochformat095", true, false, true, 0.95},
+                                           Fall{"Querformat080", false, false, true, 0.8}),
                          [](const auto& i) { return std::string(i.param.name); });
 INSTANTIATE_TEST_SUITE_P(A4, GewaehlteDruckseite10x9,
                          ::testing::Values(Fall{"GewaehltGanz", false, false, true, 1.25},
