@@ -40,6 +40,7 @@
 #include "rahmex/shell/Objektinfo.h"
 #include "rahmex/shell/gui/Ausgabeaufrufe.h"
 #include "rahmex/shell/gui/Fensterliste.h"
+#include "rahmex/shell/gui/Hauptfensterzug.h"
 #include "rahmex/shell/ShellZustand.h"
 #include "rahmex/shell/Zeichenparameter.h"
 #include "rahmex/shell/ZeichneSystem.h"
@@ -84,6 +85,7 @@ TGraphEingabe::TGraphEingabe(const std::vector<std::string>& argumente)
     setMinimumSize(800, 400);
     resize(1000, 700);
     BaueOberflaeche();
+    zug_ = new THauptfensterzug(*this, [this] { DeckfensterGeaendert(); });   // owned by the window
     VerbindeMaus();
     vorherFenster_ = SetzeFenster(this);
     vorherAnsicht_ = SetzeHauptAnsicht(this);

@@ -11,6 +11,7 @@
 #include "platform/qt/PaintSurface.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/AusschnittBefehle.h"
+#include "rahmex/shell/gui/Hauptfensterzug.h"
 
 namespace rahmex {
 
@@ -95,6 +96,9 @@ std::vector<TPixelFlaeche> TGraphEingabe::VerdeckteFlaechen()
 void TGraphEingabe::moveEvent(QMoveEvent* e)
 {
     QMainWindow::moveEvent(e);
+    // Dragged, the window moves at every step and what lies beyond the screen changes with each:
+    // the drawing follows once the window has come to rest.
+    if (zug_ && zug_->Schritt(*e, einpassenGeplant_)) return;
     DeckfensterGeaendert();
 }
 
@@ -105,7 +109,12 @@ void TGraphEingabe::DeckfensterGeaendert()
     einpassenGeplant_ = true;
     QTimer::singleShot(0, this, [this] {
         einpassenGeplant_ = false;
-        if (!isVisible() || Verdeckt() == verdecktBeimEinpassen_) return;
+        // The windows beside it follow a drag step by step: the drawing waits for its rest.
+        if (!isVisible() || (zug_ && zug_->Zieht())) return;
+        if (Verdeckt() == verdecktBeimEinpassen_) {
+            if (zug_) zug_->Eingepasst();
+            return;
+        }
         // A view the user chose stays; the model follows only a view that fits it. Either way the
         // value labels are placed anew, clear of the windows where they stand now.
         if (AusschnittFest == 0)
@@ -115,6 +124,7 @@ void TGraphEingabe::DeckfensterGeaendert()
         // Drawn at once: the drawing and the stored positions stay one.
         NeuZeichnen();
         Paint->repaint();
+        if (zug_) zug_->Eingepasst();
     });
 }
 

@@ -6,6 +6,8 @@
 // geometry late), till the user moves the window.
 #include "RechnungFixture.h"
 
+#include <QTimer>
+
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -156,6 +158,41 @@ TEST_F(BeiwerkPlatz, EinZugDesHauptfenstersWartetEinmalJeBegleiter)
     const std::size_t anfragen = platform::WartendeAnfragen() - vorher;
     std::printf("round trips to the X server for one move of the main window with its companions: %zu\n", anfragen);
     EXPECT_LE(anfragen, 2 * std::size(namen));
+}
+
+// The main window dragged by its title bar in six steps (XTEST, as the user drags it) while it
+// hangs over the screen's right edge, each step a move the window manager makes and the program
+// takes: what lies beyond the screen changes at every step, yet the drawing is fitted and drawn
+// again once, when the window has come to rest.
+TEST_F(BeiwerkPlatz, ZugUeberDenRandZeichnetEinmalInDerRuhe)
+{
+    ASSERT_EQ(AusschnittFest, 0);
+    // The rest after a drag's step, where the program has one: made longer than the drag here
+    // however slow the machine; after the last step it is given back.
+    auto ruhe = [&] { return fenster->findChild<QTimer*>("ZugRuhe"); };
+    auto geruht = [&] { return WarteBis([&] { return !ruhe() || !ruhe()->isActive(); }); };
+    SchiebeHauptfenster(QPoint(x.Bildschirm().right() - 400 - x.Innen(XFenster(*fenster)).left(), 0));
+    ASSERT_GT(x.Rahmen(XFenster(*fenster)).right(), x.Bildschirm().right()) << "over the screen's edge";
+    ASSERT_TRUE(geruht());
+    QApplication::processEvents();
+    const int zeichnungen = fenster->Paint->Zeichnungen();
+    const int ruhezeit = ruhe() ? ruhe()->interval() : 0;
+    if (ruhe()) ruhe()->setInterval(10 * testhilfe::WmGeduld);
+    const QPoint ziel = x.Innen(XFenster(*fenster)).topLeft() + QPoint(-90, 0);
+    ASSERT_TRUE(x.ZieheTitel(XFenster(*fenster), QPoint(-90, 0), 6)) << "no XTEST";
+    ASSERT_TRUE(WarteBis([&] {
+        return x.Innen(XFenster(*fenster)).topLeft() == ziel && fenster->geometry() == x.Innen(XFenster(*fenster));
+    })) << "main window's client area at " << RechteckText(x.Innen(XFenster(*fenster)));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(fenster->Paint->Zeichnungen(), zeichnungen) << "drawn during the drag";
+    ASSERT_GT(x.Rahmen(XFenster(*fenster)).right(), x.Bildschirm().right()) << "still over the screen's edge";
+    if (ruhe()) ruhe()->setInterval(ruhezeit);   // restarts it: the window rests from now on
+    EXPECT_TRUE(WarteBis([&] { return fenster->Paint->Zeichnungen() > zeichnungen; })) << "never drawn again";
+    ASSERT_TRUE(geruht());
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(fenster->Paint->Zeichnungen(), zeichnungen + 1) << "drawn once at rest";
 }
 
 } // namespace
