@@ -9,6 +9,7 @@
 
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/PaintSurface.h"
+#include "platform/qt/Stapelfolge.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/AusschnittBefehle.h"
 #include "rahmex/shell/gui/Hauptfensterzug.h"
@@ -52,6 +53,9 @@ void TGraphEingabe::BeobachteDeckfenster()
     if (deckwaechter_) return;
     deckwaechter_ = new Deckwaechter(*this);   // owned by the main window
     qApp->installEventFilter(deckwaechter_);
+    // A window the main window was raised over (a click into the drawing) covers nothing till it
+    // is raised again.
+    platform::BeiStapelaenderung(*deckwaechter_, [this] { DeckfensterGeaendert(); });
 }
 
 std::vector<TPixelFlaeche> TGraphEingabe::Verdeckt() const
@@ -61,6 +65,8 @@ std::vector<TPixelFlaeche> TGraphEingabe::Verdeckt() const
     const QPoint ursprung = Paint->mapToGlobal(QPoint(0, 0));
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == this || !LiegtUeberDerZeichnung(*w)) continue;
+        // Behind the main window, where the window manager tells its stacking.
+        if (platform::LiegtUeber(*this, *w).value_or(false)) continue;
         const QRect r = platform::Rahmen(*w).translated(-ursprung);
         const TPixelFlaeche f{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
         if (!f.Leer()) v.push_back(f);
