@@ -42,6 +42,7 @@
 #include "rahmex/shell/gui/Fensterliste.h"
 #include "rahmex/shell/gui/Hauptfensterzug.h"
 #include "rahmex/shell/ShellZustand.h"
+#include "tavolo/gui/Fenster.h"
 #include "rahmex/shell/Zeichenparameter.h"
 #include "rahmex/shell/ZeichneSystem.h"
 #include "sektra2/engine/Baustoffbibliothek.h"
@@ -86,6 +87,11 @@ TGraphEingabe::TGraphEingabe(const std::vector<std::string>& argumente)
     resize(1000, 700);
     BaueOberflaeche();
     zug_ = new THauptfensterzug(*this, [this] { DeckfensterGeaendert(); });   // owned by the window
+    // The windows of reports and pictures cascade beside the results window, not over it.
+    tavolo::SetzeKaskadenanfang([](const QWidget& haupt) -> std::optional<QPoint> {
+        if (&haupt != GraphEingabe) return std::nullopt;
+        return NebenDenErgebnissen(*GraphEingabe);
+    });
     VerbindeMaus();
     vorherFenster_ = SetzeFenster(this);
     vorherAnsicht_ = SetzeHauptAnsicht(this);
