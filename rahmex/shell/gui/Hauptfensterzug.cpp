@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMoveEvent>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -48,8 +49,10 @@ bool THauptfensterzug::Schritt(const QMoveEvent& e, bool geplant)
         programm_.push_back(p);
         return false;
     }
+    // A drag moves the window and keeps its size (a new size is told after the move).
+    const bool gleicheGroesse = w.size() == groesse_;
     const bool schritt = w.isVisible() && !(w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
-                         verwaltet_ && eingepasst_ && !VomProgramm(p) && (!geplant || ruhe_->isActive());
+                         gleicheGroesse && verwaltet_ && eingepasst_ && !VomProgramm(p) && (!geplant || ruhe_->isActive());
     if (schritt) ruhe_->start();
     return schritt;
 }
@@ -61,6 +64,7 @@ void THauptfensterzug::Eingepasst() { eingepasst_ = verwaltet_; }
 bool THauptfensterzug::eventFilter(QObject* o, QEvent* e)
 {
     if (o != parent()) return false;
+    if (e->type() == QEvent::Resize) groesse_ = static_cast<QResizeEvent*>(e)->size();
     if (e->type() == QEvent::Show && !e->spontaneous()) {
         // The places the window system reports count as the user's once the window manager shows
         // the window and the drawing was fitted after that.

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 
 #include <functional>
 #include <vector>
@@ -15,7 +16,7 @@ namespace rahmex {
 // Tells the user's drag of a main window from the program's own moves and the window manager's
 // placement, and runs `ruhe` once a drag has come to rest. A step of a drag is a move the window
 // system reports of a window that is shown, not maximised, placed by the window manager and
-// fitted since, to a place the program did not set. A child of the window.
+// fitted since, to a place the program did not set, its size kept. A child of the window.
 class THauptfensterzug : public QObject {
 public:
     THauptfensterzug(QWidget& fenster, std::function<void()> ruhe);
@@ -36,6 +37,7 @@ private:
 
     QTimer* ruhe_ = nullptr;           // restarted by each step, runs out once the window rests
     std::vector<QPoint> programm_;     // the last client positions the program set
+    QSize groesse_;                    // the size its last resize told
     int zeigen_ = 0;                   // counts the showings, so that a late answer is dropped
     bool verwaltet_ = false;           // placed by the window manager since shown
     bool eingepasst_ = false;          // fitted since then
