@@ -1,5 +1,6 @@
 #include "tavolo/gui/Fenster.h"
 
+#include "platform/qt/Begleitfenster.h"
 #include "platform/qt/Fensterplatz.h"
 #include "tavolo/Betrachter.h"
 
@@ -10,6 +11,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <utility>
+
 namespace tavolo {
 
 namespace {
@@ -17,18 +20,28 @@ namespace {
 // The window placed last in the cascade, while it is open. Kept on the application object: one
 // cascade per process, also where this code is linked into it more than once.
 constexpr const char* Kaskade = "tavoloKaskade";
+constexpr const char* Anfang = "tavoloKaskadenanfang";
 
 QWidget* LetztesKaskadenfenster()
 {
     return qApp ? qApp->property(Kaskade).value<QPointer<QWidget>>().data() : nullptr;
 }
 
-} // namespace
-
-void PlatziereKaskade(QWidget& neu)
+// The working area of the main window `w` is opened over, from where its program begins the
+// cascade.
+QRect Kaskadenflaeche(const QWidget& w)
 {
-    // Below the menu and tool bars of the main window it is opened from.
-    const QRect frei = platform::Arbeitsflaeche(neu);
+    QRect frei = platform::Arbeitsflaeche(w);
+    const QWidget* haupt = platform::HauptfensterVon(w);
+    const auto anfang = qApp ? qApp->property(Anfang).value<Kaskadenanfang>() : Kaskadenanfang();
+    if (haupt && haupt != &w && anfang)
+        if (const std::optional<QPoint> a = anfang(*haupt); a && frei.contains(*a)) frei.setTopLeft(*a);
+    return frei;
+}
+
+// The place of `neu` in the cascade, from the corner of `frei`.
+QPoint Kaskadenabstand(const QWidget& neu, const QRect& frei)
+{
     std::optional<platform::Punkt> alt;
     if (const QWidget* vorher = LetztesKaskadenfenster(); vorher && vorher != &neu) {
         const QPoint ecke = platform::Rahmen(*vorher).topLeft();
@@ -36,9 +49,35 @@ void PlatziereKaskade(QWidget& neu)
     }
     const platform::Groesse fenster{neu.frameGeometry().width(), neu.frameGeometry().height()};
     const platform::Punkt p = KaskadenPosition(alt, fenster, {frei.width(), frei.height()});
-    // By its frame: Qt would take a position set before the window is framed as that of its client area.
-    platform::PlatziereFenster(neu, QPoint(frei.x() + p.x, frei.y() + p.y));
+    return QPoint(p.x, p.y);
+}
+
+// By its frame: Qt would take a position set before the window is framed as that of its client area.
+void AmKaskadenplatz(QWidget& w, QPoint abstand)
+{
+    platform::PlatziereFenster(w, Kaskadenflaeche(w).topLeft() + abstand);
+    if (QWidget* haupt = platform::HauptfensterVon(w); haupt && haupt != &w)
+        platform::Begleite(w, {haupt}, [&w, abstand] { AmKaskadenplatz(w, abstand); });
+}
+
+} // namespace
+
+void PlatziereKaskade(QWidget& neu)
+{
+    const QRect frei = Kaskadenflaeche(neu);
+    platform::PlatziereFenster(neu, frei.topLeft() + Kaskadenabstand(neu, frei));
     KaskadeNach(neu);
+}
+
+void PlatziereKaskadeBeimHauptfenster(QWidget& neu)
+{
+    AmKaskadenplatz(neu, Kaskadenabstand(neu, Kaskadenflaeche(neu)));
+    KaskadeNach(neu);
+}
+
+void SetzeKaskadenanfang(Kaskadenanfang anfang)
+{
+    if (qApp) qApp->setProperty(Anfang, QVariant::fromValue(std::move(anfang)));
 }
 
 void KaskadeNach(QWidget& fenster)

@@ -163,7 +163,7 @@ TMetaFileForm* TMetaFileForm::ShowMetaFile(const std::string& titel, const platf
 {
     auto* f = new TMetaFileForm;   // deletes itself when closed
     platform::GehoertZumOeffnendenFenster(*f);
-    PlatziereKaskade(*f);
+    PlatziereKaskadeBeimHauptfenster(*f);
     f->SetHandleMF(bild);
     f->datei_ = datei;
     f->ansicht_.ZoomAllRechnen();

@@ -258,7 +258,7 @@ void FalscheEingabe(xcb_connection_t* x, xcb_window_t wurzel, std::uint8_t art, 
 
 } // namespace
 
-bool XSicht::ZieheTitel(std::uint32_t fenster, QPoint weg) const
+bool XSicht::ZieheTitel(std::uint32_t fenster, QPoint weg, int schritte) const
 {
     if (!x_) return false;
     const xcb_query_extension_reply_t* da = xcb_get_extension_data(x_, &xtest);
@@ -272,9 +272,8 @@ bool XSicht::ZieheTitel(std::uint32_t fenster, QPoint weg) const
     FalscheEingabe(x_, wurzel_, Druck, 1, von);
     std::free(xcb_get_input_focus_reply(x_, xcb_get_input_focus(x_), nullptr));
     QTest::qWait(50);
-    constexpr int Schritte = 5;
-    for (int i = 1; i <= Schritte; ++i) {
-        FalscheEingabe(x_, wurzel_, Bewegung, 0, von + weg * i / Schritte);
+    for (int i = 1; i <= schritte; ++i) {
+        FalscheEingabe(x_, wurzel_, Bewegung, 0, von + weg * i / schritte);
         std::free(xcb_get_input_focus_reply(x_, xcb_get_input_focus(x_), nullptr));
         QTest::qWait(30);
     }

@@ -63,8 +63,8 @@ public:
     // (_NET_MOVERESIZE_WINDOW, from a pager).
     void BewegeAlsAnderes(std::uint32_t fenster, QPoint client) const;
     // Drags a framed window by the middle of its title bar with the X server's pointer (XTEST), as
-    // the user does: pressed, moved by `weg` in steps, released; false without XTEST.
-    bool ZieheTitel(std::uint32_t fenster, QPoint weg) const;
+    // the user does: pressed, moved by `weg` in `schritte` steps, released; false without XTEST.
+    bool ZieheTitel(std::uint32_t fenster, QPoint weg, int schritte = 5) const;
 
 private:
     std::uint32_t Atom(const char* name) const;

@@ -40,7 +40,9 @@
 #include "rahmex/shell/Objektinfo.h"
 #include "rahmex/shell/gui/Ausgabeaufrufe.h"
 #include "rahmex/shell/gui/Fensterliste.h"
+#include "rahmex/shell/gui/Hauptfensterzug.h"
 #include "rahmex/shell/ShellZustand.h"
+#include "tavolo/gui/Fenster.h"
 #include "rahmex/shell/Zeichenparameter.h"
 #include "rahmex/shell/ZeichneSystem.h"
 #include "sektra2/engine/Baustoffbibliothek.h"
@@ -84,6 +86,12 @@ TGraphEingabe::TGraphEingabe(const std::vector<std::string>& argumente)
     setMinimumSize(800, 400);
     resize(1000, 700);
     BaueOberflaeche();
+    zug_ = new THauptfensterzug(*this, [this] { DeckfensterGeaendert(); });   // owned by the window
+    // The windows of reports and pictures cascade beside the results window, not over it.
+    tavolo::SetzeKaskadenanfang([](const QWidget& haupt) -> std::optional<QPoint> {
+        if (&haupt != GraphEingabe) return std::nullopt;
+        return NebenDenErgebnissen(*GraphEingabe);
+    });
     VerbindeMaus();
     vorherFenster_ = SetzeFenster(this);
     vorherAnsicht_ = SetzeHauptAnsicht(this);

@@ -33,6 +33,7 @@ class PaintSurface;
 namespace rahmex {
 
 struct TTastendruck;
+class THauptfensterzug;
 
 // The main window of the frame program: menus, tool bar, drawing area and status bar; it
 // serves the model operations (ModellFenster) and the view (THauptAnsicht).
@@ -195,7 +196,8 @@ public:
     // One of the program's windows was shown, hidden, moved or resized, or the main window moved:
     // a view that follows the model is fitted again to what the windows and the screen leave seen
     // of the drawing area, and every view is drawn again with its labels clear of them (once per
-    // turn of the event loop, when that changed).
+    // turn of the event loop, when that changed). For the user's drag of the main window, once it
+    // has come to rest.
     void DeckfensterGeaendert();
 
 protected:
@@ -267,6 +269,7 @@ private:
     QObject* deckwaechter_ = nullptr;   // the watch over the program's windows, a child
     std::vector<TPixelFlaeche> verdecktBeimEinpassen_; // what the last fit or redraw for them kept clear of
     bool einpassenGeplant_ = false;
+    THauptfensterzug* zug_ = nullptr;   // tells the user's drag of the window, a child
     ModellFenster* vorherFenster_ = nullptr;
     THauptAnsicht* vorherAnsicht_ = nullptr;
     int linksGemerkt_ = 0;           // frame's left position while hidden for a calculation

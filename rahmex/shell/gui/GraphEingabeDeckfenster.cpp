@@ -9,8 +9,10 @@
 
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/PaintSurface.h"
+#include "platform/qt/Stapelfolge.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/shell/AusschnittBefehle.h"
+#include "rahmex/shell/gui/Hauptfensterzug.h"
 
 namespace rahmex {
 
@@ -51,6 +53,9 @@ void TGraphEingabe::BeobachteDeckfenster()
     if (deckwaechter_) return;
     deckwaechter_ = new Deckwaechter(*this);   // owned by the main window
     qApp->installEventFilter(deckwaechter_);
+    // A window the main window was raised over (a click into the drawing) covers nothing till it
+    // is raised again.
+    platform::BeiStapelaenderung(*deckwaechter_, [this] { DeckfensterGeaendert(); });
 }
 
 std::vector<TPixelFlaeche> TGraphEingabe::Verdeckt() const
@@ -60,6 +65,8 @@ std::vector<TPixelFlaeche> TGraphEingabe::Verdeckt() const
     const QPoint ursprung = Paint->mapToGlobal(QPoint(0, 0));
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == this || !LiegtUeberDerZeichnung(*w)) continue;
+        // Behind the main window, where the window manager tells its stacking.
+        if (platform::LiegtUeber(*this, *w).value_or(false)) continue;
         const QRect r = platform::Rahmen(*w).translated(-ursprung);
         const TPixelFlaeche f{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
         if (!f.Leer()) v.push_back(f);
@@ -95,6 +102,9 @@ std::vector<TPixelFlaeche> TGraphEingabe::VerdeckteFlaechen()
 void TGraphEingabe::moveEvent(QMoveEvent* e)
 {
     QMainWindow::moveEvent(e);
+    // Dragged, the window moves at every step and what lies beyond the screen changes with each:
+    // the drawing follows once the window has come to rest.
+    if (zug_ && zug_->Schritt(*e, einpassenGeplant_)) return;
     DeckfensterGeaendert();
 }
 
@@ -105,7 +115,12 @@ void TGraphEingabe::DeckfensterGeaendert()
     einpassenGeplant_ = true;
     QTimer::singleShot(0, this, [this] {
         einpassenGeplant_ = false;
-        if (!isVisible() || Verdeckt() == verdecktBeimEinpassen_) return;
+        // The windows beside it follow a drag step by step: the drawing waits for its rest.
+        if (!isVisible() || (zug_ && zug_->Zieht())) return;
+        if (Verdeckt() == verdecktBeimEinpassen_) {
+            if (zug_) zug_->Eingepasst();
+            return;
+        }
         // A view the user chose stays; the model follows only a view that fits it. Either way the
         // value labels are placed anew, clear of the windows where they stand now.
         if (AusschnittFest == 0)
@@ -115,6 +130,7 @@ void TGraphEingabe::DeckfensterGeaendert()
         // Drawn at once: the drawing and the stored positions stay one.
         NeuZeichnen();
         Paint->repaint();
+        if (zug_) zug_->Eingepasst();
     });
 }
 

@@ -6,6 +6,9 @@
 // geometry late), till the user moves the window.
 #include "RechnungFixture.h"
 
+#include <QTimer>
+
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -24,6 +27,17 @@ namespace {
 using testhilfe::RechteckText;
 using testhilfe::WarteBis;
 using testhilfe::XFenster;
+
+// Counts the moves of a window that the window system reports, while it lives.
+struct Bewegungszaehler : QObject {
+    explicit Bewegungszaehler(QWidget& w) { w.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Move && e->spontaneous()) ++anzahl;
+        return false;
+    }
+    int anzahl = 0;
+};
 
 class BeiwerkPlatz : public RechnungsTest, public testhilfe::WmPruefung {
 protected:
@@ -157,6 +171,69 @@ TEST_F(BeiwerkPlatz, EinZugDesHauptfenstersWartetEinmalJeBegleiter)
     std::printf("round trips to the X server for one move of the main window with its companions: %zu\n", anfragen);
     EXPECT_LE(anfragen, 2 * std::size(namen));
 }
+
+struct Zugfall {
+    const char* name;
+    bool titel;      // dragged by the title bar with the X server's pointer (XTEST), else moved by a pager
+    int mindestens;  // moves the program takes at least (openbox tells a drag by the title bar at its end)
+};
+
+class BeiwerkZug : public BeiwerkPlatz, public ::testing::WithParamInterface<Zugfall> {};
+
+// The main window moved in six steps while it hangs over the screen's right edge, each a move the
+// window manager makes where the program did not ask: dragged by its title bar as the user does,
+// or moved step by step by another program (a pager), each step taken by the program before the
+// next. What lies beyond the screen changes at every step, yet the drawing is fitted and drawn
+// again once, when the window has come to rest.
+TEST_P(BeiwerkZug, ZugUeberDenRandZeichnetEinmalInDerRuhe)
+{
+    const Zugfall& f = GetParam();
+    ASSERT_EQ(AusschnittFest, 0);
+    // The rest after a drag's step, where the program has one: made longer than the drag here
+    // however slow the machine; after the last step it is given back.
+    auto ruhe = [&] { return fenster->findChild<QTimer*>("ZugRuhe"); };
+    auto geruht = [&] { return WarteBis([&] { return !ruhe() || !ruhe()->isActive(); }); };
+    SchiebeHauptfenster(QPoint(x.Bildschirm().right() - 400 - x.Innen(XFenster(*fenster)).left(), 0));
+    ASSERT_GT(x.Rahmen(XFenster(*fenster)).right(), x.Bildschirm().right()) << "over the screen's edge";
+    ASSERT_TRUE(geruht());
+    QApplication::processEvents();
+    const int zeichnungen = fenster->Paint->Zeichnungen();
+    const int ruhezeit = ruhe() ? ruhe()->interval() : 0;
+    if (ruhe()) ruhe()->setInterval(10 * testhilfe::WmGeduld);
+    const std::uint32_t id = XFenster(*fenster);
+    auto angekommen = [&](QPoint ziel) {
+        return WarteBis([&] { return x.Innen(id).topLeft() == ziel && fenster->geometry() == x.Innen(id); });
+    };
+    const QPoint start = x.Innen(id).topLeft(), weg(-90, 0);
+    Bewegungszaehler bewegungen(*fenster);
+    if (f.titel) {
+        ASSERT_TRUE(x.ZieheTitel(id, weg, 6)) << "no XTEST";
+    } else {
+        for (int schritt = 1; schritt < 6; ++schritt) {
+            x.BewegeAlsAnderes(id, start + weg * schritt / 6);
+            ASSERT_TRUE(angekommen(start + weg * schritt / 6)) << "step " << schritt;
+        }
+        x.BewegeAlsAnderes(id, start + weg);
+    }
+    ASSERT_TRUE(angekommen(start + weg)) << "main window's client area at " << RechteckText(x.Innen(id));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    std::printf("%s: %d moves the program took, %d drawings during the drag\n", f.name, bewegungen.anzahl,
+                fenster->Paint->Zeichnungen() - zeichnungen);
+    EXPECT_GE(bewegungen.anzahl, f.mindestens);
+    EXPECT_EQ(fenster->Paint->Zeichnungen(), zeichnungen) << "drawn during the drag";
+    ASSERT_GT(x.Rahmen(id).right(), x.Bildschirm().right()) << "still over the screen's edge";
+    if (ruhe()) ruhe()->setInterval(ruhezeit);   // restarts it: the window rests from now on
+    EXPECT_TRUE(WarteBis([&] { return fenster->Paint->Zeichnungen() > zeichnungen; })) << "never drawn again";
+    ASSERT_TRUE(geruht());
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(fenster->Paint->Zeichnungen(), zeichnungen + 1) << "drawn once at rest";
+}
+
+INSTANTIATE_TEST_SUITE_P(Zug, BeiwerkZug,
+                         ::testing::Values(Zugfall{"Titelleiste", true, 1}, Zugfall{"Pager", false, 6}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
 } // namespace rahmex::test

@@ -8,17 +8,20 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "gui/WmPruefung.h"
 #include "platform/qt/PaintSurface.h"
 #include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Globals.h"
+#include "rahmex/output/gui/TErgGlobalFrm.h"
 #include "rahmex/output/gui/Textausgabefenster.h"
 #include "rahmex/sections/gui/Materialauswahl.h"
 #include "rahmex/shell/gui/TFrmSelect.h"
@@ -223,19 +226,25 @@ TEST_F(FensterWm, SelektierenVorDemHauptfensterUnterDenLeisten)
     d.close();
 }
 
-// The report and Edit > Select opened with the results window at the drawing's corner: beside it,
-// not over it; the main window restored from maximised, they stand below its bars again.
+// The report, Edit > Select and a copy of the results drawing (the results window's picture
+// button) opened with the results window at the drawing's corner: beside it, not over it; the main
+// window restored from maximised, they stand below its bars again.
 TEST_F(FensterWm, BerichtUndSelektierenNebenDenErgebnissenUnterDenLeisten)
 {
     IntEinstellungen[EinstPos::GrafErgebnisse] = 1;
     ASSERT_TRUE(Rechne());
     QWidget* ergebnisse = Formulare().Suche("TErgGlobalFrm")->Fenster();
     ASSERT_TRUE(ergebnisse && ergebnisse->isVisible());
+    // The picture first: the first window of the cascade of pictures and reports.
+    ErgGlobalFrm().Element<QToolButton>("BtnCopyBild")->click();
+    QPointer<QWidget> bild = GezeigtesBild();
+    ASSERT_TRUE(bild);
     tavolo::ausgabe::TTextausgabe& t = Textausgabe();
     t.ShowNewText("Eingabedaten", "Knoten 1");
     Aktion("Selektieren1")->trigger();
     TFrmSelect& d = FrmSelect();
-    for (QWidget* w : {static_cast<QWidget*>(&t), static_cast<QWidget*>(&d)}) {
+    const std::vector<QWidget*> neben = {&t, &d, bild.data()};
+    for (QWidget* w : neben) {
         ASSERT_TRUE(WarteBis([&] { return Gezeigt(*w) && Gezeigt(*ergebnisse); }));
         EXPECT_TRUE(UnterDenLeisten(*w)) << w->objectName().toStdString();
         EXPECT_TRUE(WarteBis([&] { return !x.Rahmen(XFenster(*w)).intersects(x.Rahmen(XFenster(*ergebnisse))); }))
@@ -243,8 +252,8 @@ TEST_F(FensterWm, BerichtUndSelektierenNebenDenErgebnissenUnterDenLeisten)
             << testhilfe::RechteckText(x.Rahmen(XFenster(*ergebnisse)));
     }
     ASSERT_TRUE(Normalisiere(*fenster, QSize(900, 640)));
-    for (QWidget* w : {static_cast<QWidget*>(&t), static_cast<QWidget*>(&d)})
-        EXPECT_TRUE(UnterDenLeisten(*w)) << "restored: " << w->objectName().toStdString();
+    for (QWidget* w : neben) EXPECT_TRUE(UnterDenLeisten(*w)) << "restored: " << w->objectName().toStdString();
+    bild->close();
     d.close();
     t.hide();
     EntferneTextausgabe();

@@ -13,13 +13,16 @@
 #include <QPainter>
 #include <QRadioButton>
 
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gui/Mitschrift.h"
 #include "gui/WmPruefung.h"
+#include "platform/qt/Fenstermanager.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtFarbe.h"
@@ -138,6 +141,19 @@ protected:
             << raus.size() << " not seen, the first: " << raus.front();
     }
 
+    // The values the drawing writes now, and how many it leaves out.
+    std::pair<std::multiset<std::string>, int> Marken() const
+    {
+        const int w = fenster->PaintBreite(), h = fenster->PaintHoehe();
+        QImage bild(w, h, QImage::Format_RGB32);
+        QPainter p(&bild);
+        platform::QtCanvas qc(p);
+        const TMarkenbilanz bilanz = ZeichneHauptansicht(qc, 0, 0, w, h);
+        std::multiset<std::string> texte;
+        for (const TMarkenbilanz::Geschrieben& m : bilanz.geschrieben) texte.insert(m.text);
+        return {texte, bilanz.ausgelassen};
+    }
+
     // Mini-CAD's frame at the main window's right edge (or the screen's), below its bars.
     ::testing::AssertionResult MiniCADAmPlatz() const
     {
@@ -203,17 +219,7 @@ TEST_P(EinzelstabUnverdeckt, KlickInsHauptfensterLaesstDieGrafikDavor)
     QWidget* grafik = Formulare().Suche("TGrafErgFrm")->Fenster();
     ASSERT_TRUE(grafik && grafik->isVisible());
     ASSERT_TRUE(WarteBis([&] { return Gezeigt(*grafik); }));
-    // The values the drawing writes now, and how many it leaves out.
-    auto marken = [&] {
-        const int w = fenster->PaintBreite(), h = fenster->PaintHoehe();
-        QImage bild(w, h, QImage::Format_RGB32);
-        QPainter p(&bild);
-        platform::QtCanvas qc(p);
-        const TMarkenbilanz bilanz = ZeichneHauptansicht(qc, 0, 0, w, h);
-        std::multiset<std::string> texte;
-        for (const TMarkenbilanz::Geschrieben& m : bilanz.geschrieben) texte.insert(m.text);
-        return std::make_pair(texte, bilanz.ausgelassen);
-    };
+    auto marken = [&] { return Marken(); };
     PruefeSicht("the chart opened");
     const auto vorher = marken();
     EXPECT_TRUE(VorDem(*grafik, *fenster));
@@ -225,6 +231,50 @@ TEST_P(EinzelstabUnverdeckt, KlickInsHauptfensterLaesstDieGrafikDavor)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fenster, EinzelstabUnverdeckt,
+                         ::testing::Values(Sichtfall{"Maximiert", Fensterlage::Maximiert, false, false, false}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+class StapelUnverdeckt : public Unverdeckt {};
+
+// A window of the program that names no owner (the window manager may stack the main window over
+// it) opened over the maximised drawing, then the main window raised over it as a click into the
+// drawing does: the drawing writes the same values and leaves out as many as without that window;
+// the window raised again, the values keep clear of it again.
+TEST_P(StapelUnverdeckt, FensterHinterDemHauptfensterDecktNichts)
+{
+    IntEinstellungen[EinstPos::GrafErgebnisse] = 1;
+    ASSERT_TRUE(Rechne());
+    ErgGlobalFrm().Element<QRadioButton>("CheckMy")->click();
+    PruefeSicht("without the window");
+    const auto ohne = Marken();
+    const std::vector<QWidget*> vorn = Beiwerke(*fenster);
+
+    QWidget anderes(nullptr, Qt::Window);
+    anderes.setObjectName("OhneBesitzer");
+    const QPoint mitte = fenster->Paint->mapToGlobal(QPoint(fenster->PaintBreite() / 2, fenster->PaintHoehe() / 2));
+    anderes.setGeometry(QRect(mitte - QPoint(250, 200), QSize(500, 400)));
+    anderes.show();
+    ASSERT_TRUE(WarteBis([&] { return Gezeigt(anderes) && x.Ueber(XFenster(anderes), XFenster(*fenster)); }));
+    PruefeSicht("the window over the drawing");
+    ASSERT_NE(Marken(), ohne) << "the window covers no value";
+
+    const std::size_t vorher = platform::WartendeAnfragen();
+    x.Aktiviere(XFenster(*fenster));
+    ASSERT_TRUE(WarteBis([&] { return x.Ueber(XFenster(*fenster), XFenster(anderes)); })) << "the main window not raised";
+    std::vector<std::string> raus;
+    EXPECT_TRUE(WarteBis([&] { return Marken() == ohne && (raus = Ungesehen(vorn)).empty(); }))
+        << Marken().first.size() << " values written, " << ohne.first.size() << " without the window; left out "
+        << Marken().second << ", without it " << ohne.second << (raus.empty() ? "" : "; not seen: " + raus.front());
+    std::printf("round trips to the X server for raising the main window over a window: %zu\n",
+                platform::WartendeAnfragen() - vorher);
+
+    x.Aktiviere(XFenster(anderes));
+    ASSERT_TRUE(WarteBis([&] { return x.Ueber(XFenster(anderes), XFenster(*fenster)); })) << "the window not raised";
+    PruefeSicht("the window raised again");
+    anderes.hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenster, StapelUnverdeckt,
                          ::testing::Values(Sichtfall{"Maximiert", Fensterlage::Maximiert, false, false, false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
