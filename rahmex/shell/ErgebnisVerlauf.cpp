@@ -127,7 +127,7 @@ TWertform Endform(Punkt p, double theta0, const TAusweichrichtung& richtung)
 // have the same value at its joint).
 void Beschrifte(platform::Canvas& c, const TZeichenkontext& kontext, int stabNr, Punkt p, double theta0, double v, double wert, Marke m, bool mitte,
                 const std::optional<TGelenkmarke>& gelenk, const TAusweichrichtung& richtung,
-                const std::vector<int>& auch = {})
+                const std::vector<int>& auch = {}, std::optional<Punkt> bezug = std::nullopt)
 {
     const bool gedreht = v < 0 ? !(theta0 >= -HalbPiZehn && theta0 <= HalbPiZehn)
                                : !(theta0 > -HalbPiZehn && theta0 < HalbPiZehn);
@@ -142,6 +142,7 @@ void Beschrifte(platform::Canvas& c, const TZeichenkontext& kontext, int stabNr,
         TWertmarke marke = GedrehteWertmarke(c, p, winkel, text, vc, h, richtung, std::abs(wert));
         marke.stab = stabNr;
         marke.feldwert = m == Marke::Extrem;
+        marke.bezug = bezug;
         marke.eigner.push_back(stabNr);
         marke.eigner.insert(marke.eigner.end(), auch.begin(), auch.end());
         if (m == Marke::Extrem && !richtung.beide) marke.formen.push_back(Laengsform(p, theta0, richtung));
@@ -175,6 +176,19 @@ TGelenkmarke Gelenk(const TAchse& a, int knoten, double o)
 {
     const double s = o > 0 ? 1.0 : o < 0 ? -1.0 : 0.0;
     return {knoten, s * a.dx, s * a.dy};
+}
+
+// How far into the span the point lies that an end value describes, pixels along the axis: off
+// the joint, where the axes of the bars meeting there pass through its ordinate's end.
+inline constexpr double Endeinzug = 5.0;
+
+// The point an end value of ordinate o describes away from its own place: its ordinate's end
+// moved Endeinzug pixels along the axis into the span (at most half the bar).
+Punkt Innenpunkt(const TAchse& a, double o, bool amAnfang)
+{
+    const double l = std::hypot(a.px, a.py);
+    const double t = l > 0.0 ? std::min(Endeinzug / l, a.L / 2) : 0.0;
+    return a.Ordinate(amAnfang ? t : a.L - t, o);
 }
 
 // Draws the points as polylines, one per run of segments of one colour (segment j runs from
@@ -342,14 +356,15 @@ void ZeichneErgebnisVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
             stift(ueber(0));
             Beschrifte(c, kontext, stabNr, a->AnA(massstab * w[0]), a->theta0, w[0], wert(0), Marke::Anfang, false,
                        Gelenk(*a, s->KnA, massstab * w[0]), Gelenkweg(*a, massstab * w[0], true),
-                       GleicheAmKnoten(stabNr, s->KnA, groesse, w[0]));
+                       GleicheAmKnoten(stabNr, s->KnA, groesse, w[0]), Innenpunkt(*a, massstab * w[0], true));
         }
         const std::optional<double> hinten = s->NachbE >= 0 ? Nachbarwert(s->NachbE, groesse, false) : std::nullopt;
         if (!EckwertVorher(stabNr, *s, s->KnE, w[N - 1])) {
             stift(ueber(N - 1));
             Beschrifte(c, kontext, stabNr, a->AnE(massstab * w[N - 1]), a->theta0, w[N - 1], wert(N - 1), Marke::Ende,
                        hinten && WerteTextGleich(w[N - 1], *hinten), Gelenk(*a, s->KnE, massstab * w[N - 1]),
-                       Gelenkweg(*a, massstab * w[N - 1], false), GleicheAmKnoten(stabNr, s->KnE, groesse, w[N - 1]));
+                       Gelenkweg(*a, massstab * w[N - 1], false), GleicheAmKnoten(stabNr, s->KnE, groesse, w[N - 1]),
+                       Innenpunkt(*a, massstab * w[N - 1], false));
         }
     }
     for (std::size_t i = 1; i + 1 < N; ++i) {

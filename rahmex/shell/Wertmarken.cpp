@@ -91,16 +91,16 @@ double Abstand(platform::Punkt p, const TTextRahmen& r)
 // Where the label stands, with the form and the box it takes there: at its point (box `eigen`)
 // or one of its others where that is clear, else within its reach of its point, else in one of
 // its other forms within the reach of that one's point; over lines where no place of any form is
-// clear of them; nothing where every place covers a text. `anker`: the point of the label it
-// stands at or moved from.
+// clear of them; nothing where every place covers a text. `anker`: the point it describes where
+// it stands away from its own place, else its point.
 // Which figure it reads as: at its own place (its first form at its point, unshifted) it stands
-// for its figures by the drawing's own rule, asked nothing more. Anywhere else no line of another
-// figure runs through its box or within half a pixel of it, and it is read from the point it
-// describes (the anchor), where a reader looks: the box lies nearer that point, by a pixel at
-// least, than any line of another figure does. The point's distance to the other figures is found
-// once per form, so that a shift asks only the distance of a box to a point. Where the point is
-// not nearer, a shift may still keep the box nearer its own figures' lines than any other (by a
-// pixel), asked of a few hundred shifts of a form at most.
+// for its figures by the drawing's own rule, asked nothing more. Anywhere else it is read from
+// the point it describes (TWertmarke::bezug, else the form's point), where a reader looks: the
+// box lies nearer that point, by a pixel at least, than any line of another figure does. The
+// point's distance to the other figures is found once per form, so that a shift asks only the
+// distance of a box to a point. Where the point is not nearer, no line of another figure runs
+// through the box or within half a pixel of it and the box lies nearer its own figures' lines
+// than any other (by a pixel), asked of a few hundred shifts of a form at most.
 struct TStelle {
     TWertform form;
     TTextRahmen rahmen;
@@ -126,11 +126,11 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
     std::vector<std::pair<TWertform, TTextRahmen>> formen{{Eigenform(m), eigen}};
     for (const TWertform& f : m.formen)
         formen.emplace_back(f, WertTextRahmen(c, f.p.x, f.p.y, f.winkel, m.text, f.v, f.h, m.wertschrift));
-    // Each form's shifts and the shifts that bring another figure's line onto its box, worked out
-    // when the form is first asked, and its point's distance to the other figures (−1: not yet
-    // asked), when its first shift is.
+    // Each form's shifts, worked out when the form is first asked; the distances of its point and
+    // of the point the label describes to the other figures (−1: not yet asked) and the shifts
+    // that bring another figure's line onto its box, when a shift of it is first asked.
     std::vector<std::optional<TAusweichfeld>> felder(formen.size());
-    std::vector<double> fremdAbstand(formen.size(), -1.0);
+    std::vector<std::pair<double, double>> fremdAbstand(formen.size(), {-1.0, -1.0});
     std::vector<std::optional<TBitzeilen>> fremd(formen.size());
     // Where the point is not nearer: the lines of its figures within reach of each form, the
     // lines that barred its last shifts, the answers of its shifts asked whether they keep the
@@ -142,31 +142,42 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
     for (const Durchgang durchgang : {Durchgang::Frei, Durchgang::UeberLinien})
         for (std::size_t k = 0; k < formen.size(); ++k) {
             const auto& [f, r] = formen[k];
+            const platform::Punkt bezug = m.bezug.value_or(f.p);
             const int w = Reichweite(r);
             if (!felder[k]) felder[k].emplace(r, belegung, w);
             const bool ueber = durchgang == Durchgang::UeberLinien;
             // No shift of the pass clear: the other figures' lines need not be asked.
             if (!felder[k]->Moeglich(ueber, nullptr)) continue;
-            if (gefragt && !fremd[k]) {
+            if (gefragt && fremdAbstand[k].first < 0.0) {
+                fremdAbstand[k] = {figuren->FremdAbstand(f.p, m.eigner, grenze(f.p, r)),
+                                   bezug == f.p ? 0.0 : figuren->FremdAbstand(bezug, m.eigner, grenze(bezug, r))};
                 const std::vector<int> eigene = figuren->Eigene(Erweitert(r, w + 1), m.eigner);
                 fremd[k] = figuren->FremdGesperrt(r, eigene, m.eigner, w);
                 // The own place is the drawing's: no other figure's line bars it.
                 if (k == 0) fremd[k]->Zeile(w)[w / 64] &= ~(std::uint64_t{1} << (w % 64));
             }
-            // No shift of the pass clear and off the other figures' lines: the form gives it up.
-            if (!felder[k]->Moeglich(ueber, fremd[k] ? &*fremd[k] : nullptr)) continue;
+            // Another figure's line within a pixel of both points, and no shift of the pass clear
+            // and off the other figures' lines: the form gives it up.
+            auto lesbarVon = [&](std::size_t k, const TTextRahmen& b) -> std::optional<platform::Punkt> {
+                const platform::Punkt p = formen[k].first.p;
+                if (lesbar(p, b, fremdAbstand[k].first)) return p;
+                if (lesbar(m.bezug.value_or(p), b, fremdAbstand[k].second)) return m.bezug.value_or(p);
+                return std::nullopt;
+            };
+            if (gefragt && std::max(fremdAbstand[k].first, fremdAbstand[k].second) < 1.0 &&
+                !felder[k]->Moeglich(ueber, &*fremd[k]))
+                continue;
             TNaehe naehe;
             fragen[k] = 0;
             if (gefragt) {
                 const int n = 2 * w + 1;
                 antworten[k].resize(static_cast<std::size_t>(n * n), -1);
-                naehe = [&, &f = f, &r = r, k, w, n](platform::Punkt v) {
+                naehe = [&, &r = r, k, w, n](platform::Punkt v) {
                     if (k == 0 && v.x == 0 && v.y == 0) return true;
+                    const TTextRahmen b = Verschoben(r, v);
+                    if (lesbarVon(k, b)) return true;
                     const int x = v.x + w;
                     if (((fremd[k]->Zeile(v.y + w)[x / 64] >> (x % 64)) & 1U)) return false;
-                    const TTextRahmen b = Verschoben(r, v);
-                    if (fremdAbstand[k] < 0.0) fremdAbstand[k] = figuren->FremdAbstand(f.p, m.eigner, grenze(f.p, r));
-                    if (lesbar(f.p, b, fremdAbstand[k])) return true;
                     signed char& a = antworten[k][static_cast<std::size_t>((v.y + w) * n + v.x + w)];
                     if (a < 0) {
                         if (fragen[k] >= Naehefragen) return false;
@@ -180,7 +191,9 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
             const std::optional<TPlatz> d = felder[k]->Platz(m.richtung, naehe, durchgang);
             if (!d) continue;
             const platform::Punkt v = d->verschiebung;
-            return TStelle{{{f.p.x + v.x, f.p.y + v.y}, f.winkel, f.v, f.h}, Verschoben(r, v), d->ueberLinien, f.p};
+            const platform::Punkt anker =
+                k == 0 && v.x == 0 && v.y == 0 || !gefragt ? f.p : lesbarVon(k, Verschoben(r, v)).value_or(bezug);
+            return TStelle{{{f.p.x + v.x, f.p.y + v.y}, f.winkel, f.v, f.h}, Verschoben(r, v), d->ueberLinien, anker};
         }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,9 +23,9 @@ struct TWertform {
 // (gedreht) or as a plain text with its top left corner at the point, in the pen colour and font
 // it was given, with the points it may stand at besides its own, the other forms it may take
 // where neither finds room (a turned label), the ways it may move, the figures it labels (away
-// from its own place it stands nearer its point, or one of them, than any other figure), the bar
-// whose diagram it labels and its weight (the magnitude of its value: where not all labels of a
-// round find room, the lesser stay out).
+// from its own place it stands nearer the point it describes, or one of them, than any other
+// figure), the bar whose diagram it labels and its weight (the magnitude of its value: where not
+// all labels of a round find room, the lesser stay out).
 struct TWertmarke {
     platform::Punkt p;
     std::vector<platform::Punkt> andere;
@@ -41,6 +42,7 @@ struct TWertmarke {
     TAusweichrichtung richtung;
     int knoten = -1;   // the node a plain text belongs to (written once per node)
     int stab = -1;     // the bar whose diagram it labels (-1: none)
+    std::optional<platform::Punkt> bezug;   // the point it describes, where not its point
     bool feldwert = false;   // an extreme inside the bar's span, where a reader looks for its value
     double gewicht = 0.0;
 };
@@ -49,9 +51,10 @@ struct TWertmarke {
 TWertmarke GedrehteWertmarke(const platform::Canvas& c, platform::Punkt p, double winkel, std::string text, int v,
                              int h, const TAusweichrichtung& richtung, double gewicht);
 
-// What a drawing did with its value labels: each label written, with its point (the one of its
-// points it stands at or moved from), the box it took and whether it stands over lines (on a
-// white ground), and how many found no room.
+// What a drawing did with its value labels: each label written, with its point (at its own
+// place its point, elsewhere the point it describes: its bezug, else the one of its points it
+// moved from), the box it took and whether it stands over lines (on a white ground), and how many
+// found no room.
 struct TMarkenbilanz {
     struct Geschrieben {
         platform::Punkt p;
