@@ -180,7 +180,7 @@ TGelenkmarke Gelenk(const TAchse& a, int knoten, double o)
 
 // How far into the span the point lies that an end value describes, pixels along the axis: off
 // the joint, where the axes of the bars meeting there pass through its ordinate's end.
-inline constexpr double Endeinzug = 5.0;
+inline constexpr double Endeinzug = 8.0;
 
 // The point an end value of ordinate o describes away from its own place: its ordinate's end
 // moved Endeinzug pixels along the axis into the span (at most half the bar).
