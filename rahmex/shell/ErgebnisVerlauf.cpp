@@ -111,7 +111,8 @@ TWertform Laengsform(Punkt p, double theta0, const TAusweichrichtung& richtung)
 }
 
 // The form of an end's label along its bar, beyond its point, running from it into the span:
-// where the label across the bar lies on the axis of the bar beyond the joint.
+// where the label across the bar lies on the axis of the bar beyond the joint. Turned over (v
+// negated) it stands on the axis side of its point.
 TWertform Endform(Punkt p, double theta0, const TAusweichrichtung& richtung)
 {
     TWertform f = Laengsform(p, theta0, richtung);
@@ -146,7 +147,13 @@ void Beschrifte(platform::Canvas& c, const TZeichenkontext& kontext, int stabNr,
         marke.eigner.push_back(stabNr);
         marke.eigner.insert(marke.eigner.end(), auch.begin(), auch.end());
         if (m == Marke::Extrem && !richtung.beide) marke.formen.push_back(Laengsform(p, theta0, richtung));
-        if (m != Marke::Extrem && !mitte && !richtung.beide) marke.formen.push_back(Endform(p, theta0, richtung));
+        if (m != Marke::Extrem && !mitte && !richtung.beide) {
+            // Along the bar beyond the ordinate's end, else on its axis side.
+            TWertform f = Endform(p, theta0, richtung);
+            marke.formen.push_back(f);
+            f.v = -f.v;
+            marke.formen.push_back(f);
+        }
         w->Sammle(std::move(marke));
         return;
     }
