@@ -88,6 +88,28 @@ double Abstand(platform::Punkt p, const TTextRahmen& r)
     return std::hypot(std::max({r.links - p.x, 0, p.x - r.rechts}), std::max({r.oben - p.y, 0, p.y - r.unten}));
 }
 
+// Sets in g (bits as GesperrteVerschiebungen's) the shifts of the box r by up to w pixels along x
+// and y that bring it nearer the point z, by a pixel at least, than `abstand`.
+void SetzeNaeher(TBitzeilen& g, const TTextRahmen& r, int w, platform::Punkt z, double abstand)
+{
+    if (abstand < 1.0) return;
+    const double d2 = (abstand - 1.0) * (abstand - 1.0);
+    for (int dy = -w; dy <= w; ++dy) {
+        const long long gy = std::max({r.oben + dy - z.y, 0, z.y - r.unten - dy});
+        const double rest = d2 - static_cast<double>(gy * gy);
+        if (rest < 0.0) continue;
+        // The gap along x that keeps gx² + gy² within d2.
+        long long gx = static_cast<long long>(std::sqrt(rest));
+        while (static_cast<double>((gx + 1) * (gx + 1)) <= rest) ++gx;
+        while (gx > 0 && static_cast<double>(gx * gx) > rest) --gx;
+        const int von = static_cast<int>(std::max<long long>(-w, z.x - r.rechts - gx));
+        const int bis = static_cast<int>(std::min<long long>(w, z.x - r.links + gx));
+        std::uint64_t* zeile = g.Zeile(dy + w);
+        for (int x = von + w; x <= bis + w; x = (x / 64 + 1) * 64)
+            zeile[x / 64] |= Bitspanne(x % 64, std::min(bis + w, (x / 64) * 64 + 63) % 64);
+    }
+}
+
 // Where the label stands, with the form and the box it takes there: at its point (box `eigen`)
 // or one of its others where that is clear, else within its reach of its point, else in one of
 // its other forms within the reach of that one's point; over lines where no place of any form is
@@ -97,8 +119,8 @@ double Abstand(platform::Punkt p, const TTextRahmen& r)
 // for its figures by the drawing's own rule, asked nothing more. Anywhere else it is read from
 // the point it describes (TWertmarke::bezug, else the form's point), where a reader looks: the
 // box lies nearer that point, by a pixel at least, than any line of another figure does. The
-// point's distance to the other figures is found once per form, so that a shift asks only the
-// distance of a box to a point. Where the point is not nearer, no line of another figure runs
+// point's distance to the other figures is found once per form, and from it the shifts that
+// stand nearer, row by row. Where the point is not nearer, no line of another figure runs
 // through the box or within half a pixel of it and the box lies nearer its own figures' lines
 // than any other (by a pixel), asked of a few hundred shifts of a form at most.
 struct TStelle {
@@ -126,11 +148,12 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
     std::vector<std::pair<TWertform, TTextRahmen>> formen{{Eigenform(m), eigen}};
     for (const TWertform& f : m.formen)
         formen.emplace_back(f, WertTextRahmen(c, f.p.x, f.p.y, f.winkel, m.text, f.v, f.h, m.wertschrift));
-    // Each form's shifts, worked out when the form is first asked; the distances of its point and
-    // of the point the label describes to the other figures (−1: not yet asked) and the shifts
-    // that bring another figure's line onto its box, when a shift of it is first asked.
+    // Each form's shifts, worked out when the form is first asked; when a shift of it is first
+    // asked, the shifts that keep its box nearer its point than any other figure's line is to it
+    // (bit set) and those that do so for the point the label describes (second), and the shifts
+    // that bring another figure's line onto its box (and keep it no nearer either point).
     std::vector<std::optional<TAusweichfeld>> felder(formen.size());
-    std::vector<std::pair<double, double>> fremdAbstand(formen.size(), {-1.0, -1.0});
+    std::vector<std::pair<TBitzeilen, TBitzeilen>> naeher(formen.size());
     std::vector<std::optional<TBitzeilen>> fremd(formen.size());
     // Where the point is not nearer: the lines of its figures within reach of each form, the
     // lines that barred its last shifts, the answers of its shifts asked whether they keep the
@@ -148,25 +171,29 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
             const bool ueber = durchgang == Durchgang::UeberLinien;
             // No shift of the pass clear: the other figures' lines need not be asked.
             if (!felder[k]->Moeglich(ueber, nullptr)) continue;
-            if (gefragt && fremdAbstand[k].first < 0.0) {
-                fremdAbstand[k] = {figuren->FremdAbstand(f.p, m.eigner, grenze(f.p, r)),
-                                   bezug == f.p ? 0.0 : figuren->FremdAbstand(bezug, m.eigner, grenze(bezug, r))};
+            if (gefragt && !fremd[k]) {
+                const int n = 2 * w + 1;
+                for (TBitzeilen* g : {&naeher[k].first, &naeher[k].second}) {
+                    g->woerter = (n + 63) / 64;
+                    g->bits.assign(static_cast<std::size_t>(g->woerter) * static_cast<std::size_t>(n), 0);
+                }
+                SetzeNaeher(naeher[k].first, r, w, f.p, figuren->FremdAbstand(f.p, m.eigner, grenze(f.p, r)));
+                if (bezug != f.p)
+                    SetzeNaeher(naeher[k].second, r, w, bezug, figuren->FremdAbstand(bezug, m.eigner, grenze(bezug, r)));
                 const std::vector<int> eigene = figuren->Eigene(Erweitert(r, w + 1), m.eigner);
                 fremd[k] = figuren->FremdGesperrt(r, eigene, m.eigner, w);
                 // The own place is the drawing's: no other figure's line bars it.
                 if (k == 0) fremd[k]->Zeile(w)[w / 64] &= ~(std::uint64_t{1} << (w % 64));
+                for (std::size_t i = 0; i < fremd[k]->bits.size(); ++i)
+                    fremd[k]->bits[i] &= ~(naeher[k].first.bits[i] | naeher[k].second.bits[i]);
             }
-            // Another figure's line within a pixel of both points, and no shift of the pass clear
-            // and off the other figures' lines: the form gives it up.
-            auto lesbarVon = [&](std::size_t k, const TTextRahmen& b) -> std::optional<platform::Punkt> {
-                const platform::Punkt p = formen[k].first.p;
-                if (lesbar(p, b, fremdAbstand[k].first)) return p;
-                if (lesbar(m.bezug.value_or(p), b, fremdAbstand[k].second)) return m.bezug.value_or(p);
-                return std::nullopt;
+            // No shift of the pass clear and off the other figures' lines, or nearer a point: the
+            // form gives it up.
+            if (gefragt && !felder[k]->Moeglich(ueber, &*fremd[k])) continue;
+            auto gesetzt = [w](const TBitzeilen& g, platform::Punkt v) {
+                const int x = v.x + w;
+                return ((g.Zeile(v.y + w)[x / 64] >> (x % 64)) & 1U) != 0;
             };
-            if (gefragt && std::max(fremdAbstand[k].first, fremdAbstand[k].second) < 1.0 &&
-                !felder[k]->Moeglich(ueber, &*fremd[k]))
-                continue;
             TNaehe naehe;
             fragen[k] = 0;
             if (gefragt) {
@@ -174,10 +201,9 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
                 antworten[k].resize(static_cast<std::size_t>(n * n), -1);
                 naehe = [&, &r = r, k, w, n](platform::Punkt v) {
                     if (k == 0 && v.x == 0 && v.y == 0) return true;
+                    if (gesetzt(naeher[k].first, v) || gesetzt(naeher[k].second, v)) return true;
+                    if (gesetzt(*fremd[k], v)) return false;
                     const TTextRahmen b = Verschoben(r, v);
-                    if (lesbarVon(k, b)) return true;
-                    const int x = v.x + w;
-                    if (((fremd[k]->Zeile(v.y + w)[x / 64] >> (x % 64)) & 1U)) return false;
                     signed char& a = antworten[k][static_cast<std::size_t>((v.y + w) * n + v.x + w)];
                     if (a < 0) {
                         if (fragen[k] >= Naehefragen) return false;
@@ -192,7 +218,7 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
             if (!d) continue;
             const platform::Punkt v = d->verschiebung;
             const platform::Punkt anker =
-                k == 0 && v.x == 0 && v.y == 0 || !gefragt ? f.p : lesbarVon(k, Verschoben(r, v)).value_or(bezug);
+                (k == 0 && v.x == 0 && v.y == 0) || !gefragt || gesetzt(naeher[k].first, v) ? f.p : bezug;
             return TStelle{{{f.p.x + v.x, f.p.y + v.y}, f.winkel, f.v, f.h}, Verschoben(r, v), d->ueberLinien, anker};
         }
     return std::nullopt;
