@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "platform/core/Canvas.h"
+#include "rahmex/shell/Pixelzeilen.h"
 #include "rahmex/shell/Zeichentext.h"
 
 namespace rahmex {
@@ -16,6 +16,19 @@ constexpr std::uint64_t Bitspanne(int von, int bis) { return UntereBits(bis + 1)
 // The bits of the last of the words that hold n bits, n ≥ 1.
 constexpr std::uint64_t BitsImLetztenWort(int n) { return UntereBits((n - 1) % 64 + 1); }
 
+// Sets the bits von … bis of a row of words, 0 ≤ von ≤ bis.
+inline void SetzeBits(std::uint64_t* zeile, int von, int bis)
+{
+    const int w0 = von / 64, w1 = bis / 64;
+    if (w0 == w1) {
+        zeile[w0] |= Bitspanne(von % 64, bis % 64);
+        return;
+    }
+    zeile[w0] |= ~UntereBits(von % 64);
+    for (int w = w0 + 1; w < w1; ++w) zeile[w] = ~std::uint64_t{0};
+    zeile[w1] |= UntereBits(bis % 64 + 1);
+}
+
 // Rows of pixels as bits: bit i of a row (bit i % 64 of its word i / 64) stands for its i-th pixel.
 struct TBitzeilen {
     int woerter = 0;   // words per row
@@ -25,11 +38,6 @@ struct TBitzeilen {
     const std::uint64_t* Zeile(int y) const { return bits.data() + static_cast<std::ptrdiff_t>(y) * woerter; }
 };
 
-// Calls f(y, x0, x1) for each row y of `bereich` that the segment a–b passes through, with the
-// pixels x0 … x1 of the row it passes through there (those TBelegung::Strecke sets), cut to it.
-void StreckenPixel(const TTextRahmen& bereich, platform::Punkt a, platform::Punkt b,
-                   const std::function<void(int y, int x0, int x1)>& f);
-
 // What the value labels of a drawing keep clear of, over a rectangle, as its pixels: those the
 // lines pass through and those the texts cover, one bit each. Whether a box meets them is
 // answered from the pixels near it alone, however many lines and texts the drawing has. What lies
@@ -38,8 +46,13 @@ class TBelegung {
 public:
     explicit TBelegung(const TTextRahmen& bereich);
 
-    // A line, a pixel wide: the pixels it passes through (closed unit squares around their centres).
-    void Strecke(platform::Punkt a, platform::Punkt b);
+    // A line, a pixel wide: the pixels it passes through (closed unit squares around their centres),
+    // as StreckenPixel finds them.
+    void Strecke(platform::Punkt a, platform::Punkt b) { Strecke(a, b, bereich_); }
+    // The same, its pixels in `teil` alone.
+    void Strecke(platform::Punkt a, platform::Punkt b, const TTextRahmen& teil);
+    // The pixels von … bis of the row y, all inside the rectangle: a line's.
+    void Linienlauf(int y, int von, int bis) { SetzeBits(linien_.Zeile(y - bereich_.oben), von - bereich_.links, bis - bereich_.links); }
     // A text's box: its pixels links … rechts − 1 × oben … unten − 1.
     void Kasten(const TTextRahmen& k);
 

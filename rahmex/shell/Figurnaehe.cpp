@@ -29,17 +29,10 @@ TFiguren::TFiguren(const std::vector<TLinie>& linien, const std::vector<int>& fi
       x1_(std::numeric_limits<int>::min()), y1_(x1_), bereich_(bereich), pixel_(bereich)
 {
     if (bereich_.rechts >= bereich_.links && bereich_.unten >= bereich_.oben) {
-        rasterBreite_ = bereich_.rechts - bereich_.links + 1;
-        raster_.assign(static_cast<std::size_t>(rasterBreite_) * static_cast<std::size_t>(bereich_.unten - bereich_.oben + 1), Keine);
-        for (std::size_t i = 0; i < linien_.size(); ++i) {
-            const int f = figurVon_[i];
-            if (f == KeineFigur) continue;
-            pixel_.Strecke(linien_[i].first, linien_[i].second);
-            StreckenPixel(bereich_, linien_[i].first, linien_[i].second, [&](int y, int x0, int x1) {
-                int* z = raster_.data() + static_cast<std::ptrdiff_t>(y - bereich_.oben) * rasterBreite_ - bereich_.links;
-                for (int x = x0; x <= x1; ++x) z[x] = z[x] == Keine || z[x] == f ? f : Mehrere;
-            });
-        }
+        blockNx_ = (bereich_.rechts - bereich_.links) / Block + 1;
+        blockNy_ = (bereich_.unten - bereich_.oben) / Block + 1;
+        raster_.resize(static_cast<std::size_t>(blockNx_) * static_cast<std::size_t>(blockNy_));
+        gesehen_.assign(linien_.size(), -1);
     }
     for (std::size_t i = 0; i < linien_.size(); ++i) {
         if (figurVon_[i] == KeineFigur) continue;
@@ -60,6 +53,46 @@ TFiguren::TFiguren(const std::vector<TLinie>& linien, const std::vector<int>& fi
     for (std::size_t i = 0; i < linien_.size(); ++i)
         if (figurVon_[i] != KeineFigur)
             JedeZelle(linien_[i], [&](std::size_t z) { zellLinien_[static_cast<std::size_t>(frei[z]++)] = static_cast<int>(i); });
+}
+
+void TFiguren::Bereite(const TTextRahmen& feld) const
+{
+    if (blockNx_ == 0) return;
+    const int l = std::max(feld.links, bereich_.links), r = std::min(feld.rechts, bereich_.rechts);
+    const int o = std::max(feld.oben, bereich_.oben), u = std::min(feld.unten, bereich_.unten);
+    if (l > r || o > u) return;
+    for (int by = (o - bereich_.oben) / Block; by <= (u - bereich_.oben) / Block; ++by)
+        for (int bx = (l - bereich_.links) / Block; bx <= (r - bereich_.links) / Block; ++bx) {
+            const std::size_t nr = static_cast<std::size_t>(by) * static_cast<std::size_t>(blockNx_) + static_cast<std::size_t>(bx);
+            if (!raster_[nr].empty()) continue;
+            const int bl = bereich_.links + bx * Block, bo = bereich_.oben + by * Block;
+            BaueBlock(nr, {bl, bo, std::min(bl + Block - 1, bereich_.rechts), std::min(bo + Block - 1, bereich_.unten)});
+        }
+}
+
+void TFiguren::BaueBlock(std::size_t nr, const TTextRahmen& block) const
+{
+    std::vector<int>& z = raster_[nr];
+    z.assign(static_cast<std::size_t>(Block) * Block, Keine);
+    gebaut_ += static_cast<long long>(block.rechts - block.links + 1) * (block.unten - block.oben + 1);
+    if (nx_ == 0) return;
+    // The lines of the cells over the block: every line that passes a pixel of it, each once.
+    for (int cy = ZelleY(block.oben); cy <= ZelleY(block.unten); ++cy)
+        for (int cx = ZelleX(block.links); cx <= ZelleX(block.rechts); ++cx) {
+            const std::size_t zelle = static_cast<std::size_t>(cy) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(cx);
+            for (int j = anfang_[zelle]; j < anfang_[zelle + 1]; ++j) {
+                const std::size_t i = static_cast<std::size_t>(zellLinien_[static_cast<std::size_t>(j)]);
+                if (gesehen_[i] == static_cast<int>(nr)) continue;
+                gesehen_[i] = static_cast<int>(nr);
+                const int f = figurVon_[i];
+                // The pixels TBelegung::Strecke sets, and the figure of each.
+                StreckenPixel(bereich_, block, linien_[i].first, linien_[i].second, [&](int y, int x0, int x1) {
+                    pixel_.Linienlauf(y, x0, x1);
+                    int* zeile = z.data() + static_cast<std::ptrdiff_t>(y - block.oben) * Block - block.links;
+                    for (int x = x0; x <= x1; ++x) zeile[x] = zeile[x] == Keine || zeile[x] == f ? f : Mehrere;
+                });
+            }
+        }
 }
 
 int TFiguren::ZelleX(int x) const { return std::clamp((x - x0_) / Zelle, 0, nx_ - 1); }
@@ -104,18 +137,26 @@ TBitzeilen TFiguren::FremdGesperrt(const TTextRahmen& r, const std::vector<int>&
     // pixels of all figures' lines, less those that only lines of its own figures pass.
     const int b = r.rechts - r.links + 1, h = r.unten - r.oben + 1;
     const TTextRahmen feld{r.links - weit, r.oben - weit, r.rechts + weit, r.unten + weit};
+    Bereite(feld);
     TBitzeilen p = pixel_.Pixel(false, feld.links, feld.oben, b + 2 * weit, h + 2 * weit);
     const TTextRahmen innen{std::max(feld.links, bereich_.links), std::max(feld.oben, bereich_.oben),
                             std::min(feld.rechts, bereich_.rechts), std::min(feld.unten, bereich_.unten)};
+    auto eigenesPixel = [&](int v) { return v != Mehrere && std::find(eigen.begin(), eigen.end(), v) != eigen.end(); };
     if (innen.links <= innen.rechts && innen.oben <= innen.unten)
         for (const int i : eigene)
             StreckenPixel(innen, linien_[static_cast<std::size_t>(i)].first, linien_[static_cast<std::size_t>(i)].second,
                           [&](int y, int x0, int x1) {
-                              const int* z = raster_.data() + static_cast<std::ptrdiff_t>(y - bereich_.oben) * rasterBreite_ - bereich_.links;
                               std::uint64_t* zeile = p.Zeile(y - feld.oben);
-                              for (int x = x0; x <= x1; ++x)
-                                  if (z[x] != Mehrere && std::find(eigen.begin(), eigen.end(), z[x]) != eigen.end())
-                                      zeile[(x - feld.links) / 64] &= ~(std::uint64_t{1} << ((x - feld.links) % 64));
+                              const int by = (y - bereich_.oben) / Block;
+                              // The run block by block.
+                              for (int x = x0; x <= x1;) {
+                                  const int bx = (x - bereich_.links) / Block;
+                                  const int bl = bereich_.links + bx * Block, bis = std::min(x1, bl + Block - 1);
+                                  const int* z = raster_[static_cast<std::size_t>(by) * static_cast<std::size_t>(blockNx_) + static_cast<std::size_t>(bx)].data() +
+                                                 static_cast<std::ptrdiff_t>(y - bereich_.oben - by * Block) * Block - bl;
+                                  for (; x <= bis; ++x)
+                                      if (eigenesPixel(z[x])) zeile[(x - feld.links) / 64] &= ~(std::uint64_t{1} << ((x - feld.links) % 64));
+                              }
                           });
     return GesperrteVerschiebungen(std::move(p), b, h, weit);
 }

@@ -12,7 +12,8 @@ namespace rahmex {
 
 // Which figure of a drawing a value label stands nearest: the lines of the drawing by the figure
 // they belong to (a number; KeineFigur for lines of none), found by the cells of a grid they
-// pass, sorted once for the whole drawing. Pure geometry in screen pixels.
+// pass, sorted once for the whole drawing; their pixels found block by block where a label asks.
+// Pure geometry in screen pixels.
 
 inline constexpr int KeineFigur = -1;
 
@@ -56,6 +57,8 @@ public:
 
     // The lines the questions so far have looked at (a line once per cell it passes).
     long long BesuchteLinien() const { return besucht_; }
+    // The pixels of the region whose figures the questions so far have needed worked out.
+    long long GebautePixel() const { return gebaut_; }
 
 private:
     static constexpr int Zelle = 16;
@@ -75,12 +78,19 @@ private:
     std::vector<int> anfang_, zellLinien_;   // the lines of cell z: zellLinien_[anfang_[z] … anfang_[z + 1] − 1]
     std::unordered_map<int, std::vector<int>> linienVon_;   // the lines of each figure
     mutable long long besucht_ = 0;
-    // The pixels of the region, row by row: the figure whose lines pass, or none, or several.
+    // The pixels of the region, row by row: the figure whose lines pass, or none, or several; and
+    // the pixels the figures' lines pass. Worked out in blocks of Block × Block pixels when a
+    // question first needs them (an empty block not yet).
     static constexpr int Keine = -0x7fffffff, Mehrere = Keine + 1;
+    static constexpr int Block = 64;
+    void Bereite(const TTextRahmen& feld) const;
+    void BaueBlock(std::size_t nr, const TTextRahmen& block) const;
     TTextRahmen bereich_;
-    int rasterBreite_ = 0;
-    std::vector<int> raster_;
-    TBelegung pixel_;   // the pixels the figures' lines pass
+    int blockNx_ = 0, blockNy_ = 0;
+    mutable std::vector<std::vector<int>> raster_;
+    mutable TBelegung pixel_;
+    mutable std::vector<int> gesehen_;   // per line: the last block that took it
+    mutable long long gebaut_ = 0;
 };
 
 } // namespace rahmex
