@@ -104,11 +104,34 @@ TBitzeilen GesperrteVerschiebungen(TBitzeilen p, int fb, int fh, int weit)
         const std::size_t ab = static_cast<std::size_t>(l) * w;
         for (std::size_t i = 0; i + ab < p.bits.size(); ++i) z[i] |= z[i + ab];
     }
-    std::vector<std::uint64_t> m(w);
+    // A row in one number: the window's width joined by shifts of doubling length.
+    auto inZahlen = [&](auto zahl) {
+        for (int dy = 0; dy < n; ++dy) {
+            auto s = zahl(p.Zeile(dy)) | zahl(p.Zeile(dy + fh - l));
+            int k = 1;
+            for (; 2 * k <= fb; k *= 2) s |= s >> k;
+            s |= s >> (fb - k);
+            std::uint64_t* z = g.Zeile(dy);
+            z[0] = static_cast<std::uint64_t>(s);
+            if constexpr (sizeof(s) > sizeof(std::uint64_t))
+                if (g.woerter == 2) z[1] = static_cast<std::uint64_t>(s >> 64);
+            z[g.woerter - 1] &= rest;
+        }
+    };
+    if (w == 1) {
+        inZahlen([](const std::uint64_t* z) { return z[0]; });
+        return g;
+    }
+    if (w == 2) {
+        inZahlen([](const std::uint64_t* z) { return static_cast<unsigned __int128>(z[1]) << 64 | z[0]; });
+        return g;
+    }
     for (int dy = 0; dy < n; ++dy) {
-        const std::uint64_t *a = p.Zeile(dy), *b = p.Zeile(dy + fh - l);
-        for (std::size_t i = 0; i < w; ++i) m[i] = a[i] | b[i];
-        GibFreieFensterstarts(m.data(), fb + n - 1, fb, n, g.Zeile(dy));
+        // Row dy is not read again: it takes the join.
+        std::uint64_t* a = p.Zeile(dy);
+        const std::uint64_t* b = p.Zeile(dy + fh - l);
+        for (std::size_t i = 0; i < w; ++i) a[i] |= b[i];
+        GibFreieFensterstarts(a, fb + n - 1, fb, n, g.Zeile(dy));
     }
     return g;
 }
