@@ -181,16 +181,22 @@ bool TFiguren::Naeher(const TTextRahmen& r, const std::vector<int>& eigen, int g
 bool TFiguren::Naeher(const TTextRahmen& r, const std::vector<int>& eigene, const std::vector<int>& eigen, int grenze,
                       TSperren* sperren) const
 {
-    // Squares of the distances.
+    // Squares of the distances; the line nearest the last box first, for it is likely near.
     double d2 = -1.0;
     besucht_ += static_cast<long long>(eigene.size());
-    for (const int i : eigene) {
-        const TLinie& l = linien_[static_cast<std::size_t>(i)];
-        if (d2 >= 0.0 && static_cast<double>(Luecke2(r, l)) >= d2) continue;
-        const double x = Abstand2(r, l.first, l.second);
-        if (d2 < 0.0 || x < d2) d2 = x;
-        if (d2 == 0.0) break;
+    std::size_t naechste = eigene.size();
+    if (sperren && sperren->eigene >= 0 && static_cast<std::size_t>(sperren->eigene) < eigene.size()) {
+        naechste = static_cast<std::size_t>(sperren->eigene);
+        const TLinie& l = linien_[static_cast<std::size_t>(eigene[naechste])];
+        d2 = Abstand2(r, l.first, l.second);
     }
+    for (std::size_t j = 0; j < eigene.size() && d2 != 0.0; ++j) {
+        const TLinie& l = linien_[static_cast<std::size_t>(eigene[j])];
+        if (j == naechste || (d2 >= 0.0 && static_cast<double>(Luecke2(r, l)) >= d2)) continue;
+        const double x = Abstand2(r, l.first, l.second);
+        if (d2 < 0.0 || x < d2) d2 = x, naechste = j;
+    }
+    if (sperren && naechste < eigene.size()) sperren->eigene = static_cast<int>(naechste);
     if (d2 < 0.0) return false;
     const double d = std::sqrt(d2) + 1.0;
     if (d > grenze) return false;

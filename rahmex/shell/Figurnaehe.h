@@ -34,10 +34,12 @@ public:
     // alike, and less than `grenze` from it: `eigene`, the lines of those figures within `grenze`
     // of r (Eigene), against the other figures' lines in the cells within that distance of r.
     // `sperren`: the lines of other figures that barred the last boxes asked, asked first (the
-    // one that bars r kept in place of the oldest).
+    // one that bars r kept in place of the oldest), and the one of `eigene` nearest the last box
+    // (its place in the list), measured first.
     struct TSperren {
         int linie[4] = {-1, -1, -1, -1};
         int naechste = 0;
+        int eigene = -1;
     };
     bool Naeher(const TTextRahmen& r, const std::vector<int>& eigene, const std::vector<int>& eigen, int grenze,
                 TSperren* sperren = nullptr) const;
@@ -82,7 +84,7 @@ private:
     // the pixels the figures' lines pass. Worked out in blocks of Block × Block pixels when a
     // question first needs them (an empty block not yet).
     static constexpr int Keine = -0x7fffffff, Mehrere = Keine + 1;
-    static constexpr int Block = 64;
+    static constexpr int Block = 32;
     void Bereite(const TTextRahmen& feld) const;
     void BaueBlock(std::size_t nr, const TTextRahmen& block) const;
     TTextRahmen bereich_;
