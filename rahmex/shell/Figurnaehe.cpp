@@ -43,16 +43,19 @@ TFiguren::TFiguren(const std::vector<TLinie>& linien, const std::vector<int>& fi
     }
     if (x1_ < x0_) return;
     nx_ = (x1_ - x0_) / Zelle + 1, ny_ = (y1_ - y0_) / Zelle + 1;
-    // Counted, then filled: each cell's lines in one run.
+    // The cells of each line, counted, then sorted: each cell's lines in one run, by number.
     anfang_.assign(static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_) + 1, 0);
+    std::vector<std::pair<std::size_t, int>> paare;
     for (std::size_t i = 0; i < linien_.size(); ++i)
-        if (figurVon_[i] != KeineFigur) JedeZelle(linien_[i], [&](std::size_t z) { ++anfang_[z + 1]; });
+        if (figurVon_[i] != KeineFigur)
+            JedeZelle(linien_[i], [&](std::size_t z) {
+                ++anfang_[z + 1];
+                paare.emplace_back(z, static_cast<int>(i));
+            });
     for (std::size_t z = 1; z < anfang_.size(); ++z) anfang_[z] += anfang_[z - 1];
     zellLinien_.resize(static_cast<std::size_t>(anfang_.back()));
     std::vector<int> frei(anfang_.begin(), anfang_.end() - 1);
-    for (std::size_t i = 0; i < linien_.size(); ++i)
-        if (figurVon_[i] != KeineFigur)
-            JedeZelle(linien_[i], [&](std::size_t z) { zellLinien_[static_cast<std::size_t>(frei[z]++)] = static_cast<int>(i); });
+    for (const auto& [z, i] : paare) zellLinien_[static_cast<std::size_t>(frei[z]++)] = i;
 }
 
 void TFiguren::Bereite(const TTextRahmen& feld) const
