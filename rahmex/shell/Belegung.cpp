@@ -76,43 +76,24 @@ void TBelegung::Kasten(const TTextRahmen& k)
         SetzeBits(texte_.Zeile(y - r.oben), von - r.links, bis - r.links);
 }
 
+TBelegung::TZeilen::TZeilen(const TBelegung& b, bool texte, int x0, int breite)
+    : q_(texte ? b.texte_ : b.linien_), bereich_(b.bereich_), woerter_((breite + 63) / 64)
+{
+    const int ab = x0 - bereich_.links;
+    k_ = static_cast<int>(AbgerundetGeteilt(ab, 64)), s_ = ab - 64 * k_;
+    innen_ = k_ >= 0 && k_ + woerter_ < q_.woerter;   // the pairs read lie in the row
+    aussen_ = texte ? ~std::uint64_t{0} : 0;
+    rest_ = BitsImLetztenWort(breite);
+}
+
 TBitzeilen TBelegung::Pixel(bool texte, int x0, int y0, int breite, int hoehe) const
 {
     TBitzeilen b;
     if (breite <= 0 || hoehe <= 0) return b;
-    const TBitzeilen& q = texte ? texte_ : linien_;
-    b.woerter = (breite + 63) / 64;
-    b.bits.assign(static_cast<std::size_t>(b.woerter) * static_cast<std::size_t>(hoehe), 0);
-    // Word i of a row from the rectangle's bits ab + 64 i … ab + 64 i + 63; outside the
-    // rectangle no line, and all text.
-    const std::uint64_t aussen = texte ? ~std::uint64_t{0} : 0;
-    const int ab = x0 - bereich_.links;
-    const int k = static_cast<int>(AbgerundetGeteilt(ab, 64)), s = ab - 64 * k;
-    const bool innen = k >= 0 && k + b.woerter < q.woerter;   // the pairs read lie in the row
-    auto wort = [&](const std::uint64_t* z, int j) { return j >= 0 && j < q.woerter ? z[j] : aussen; };
-    const std::uint64_t rest = BitsImLetztenWort(breite);
-    for (int r = 0; r < hoehe; ++r) {
-        std::uint64_t* zeile = b.Zeile(r);
-        const int y = y0 + r;
-        if (y < bereich_.oben || y > bereich_.unten) {
-            std::fill(zeile, zeile + b.woerter, aussen);
-        } else {
-            const std::uint64_t* quelle = q.Zeile(y - bereich_.oben);
-            if (innen && s != 0 && b.woerter == 1) {
-                zeile[0] = (quelle[k] >> s) | (quelle[k + 1] << (64 - s));
-            } else if (innen && s != 0 && b.woerter == 2) {
-                zeile[0] = (quelle[k] >> s) | (quelle[k + 1] << (64 - s));
-                zeile[1] = (quelle[k + 1] >> s) | (quelle[k + 2] << (64 - s));
-            } else if (innen && s != 0)
-                for (int i = 0; i < b.woerter; ++i) zeile[i] = (quelle[k + i] >> s) | (quelle[k + i + 1] << (64 - s));
-            else if (innen)
-                for (int i = 0; i < b.woerter; ++i) zeile[i] = quelle[k + i];
-            else
-                for (int i = 0; i < b.woerter; ++i)
-                    zeile[i] = s == 0 ? wort(quelle, k + i) : (wort(quelle, k + i) >> s) | (wort(quelle, k + i + 1) << (64 - s));
-        }
-        zeile[b.woerter - 1] &= rest;
-    }
+    const TZeilen zeilen(*this, texte, x0, breite);
+    b.woerter = zeilen.Woerter();
+    b.bits.resize(static_cast<std::size_t>(b.woerter) * static_cast<std::size_t>(hoehe));
+    for (int r = 0; r < hoehe; ++r) zeilen.Lies(y0 + r, b.Zeile(r));
     return b;
 }
 

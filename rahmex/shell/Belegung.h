@@ -59,6 +59,20 @@ public:
     // The pixels of the lines (or the texts) from (x0, y0) on, `breite` × `hoehe`. Outside the
     // rectangle there is no line, and texts everywhere: no label goes there.
     TBitzeilen Pixel(bool texte, int x0, int y0, int breite, int hoehe) const;
+    // Those pixels row by row: Lies(y, ziel) writes the Woerter() words of row y (breite ≥ 1).
+    class TZeilen {
+    public:
+        TZeilen(const TBelegung& b, bool texte, int x0, int breite);
+        int Woerter() const { return woerter_; }
+        void Lies(int y, std::uint64_t* ziel) const;
+
+    private:
+        const TBitzeilen& q_;
+        const TTextRahmen& bereich_;
+        int woerter_, k_, s_;
+        bool innen_;
+        std::uint64_t aussen_, rest_;
+    };
     // The inside of r (r shrunk by half a pixel) meets no line.
     bool LinienFrei(const TTextRahmen& r) const;
     // r overlaps no text.
@@ -73,5 +87,31 @@ private:
     TTextRahmen bereich_;
     TBitzeilen linien_, texte_;   // the rectangle's pixels
 };
+
+inline void TBelegung::TZeilen::Lies(int y, std::uint64_t* zeile) const
+{
+    // Word i of a row from the rectangle's bits ab + 64 i … ab + 64 i + 63 (ab = 64 k + s);
+    // outside the rectangle no line, and all text.
+    const int k = k_, s = s_, n = woerter_;
+    if (y < bereich_.oben || y > bereich_.unten) {
+        for (int i = 0; i < n; ++i) zeile[i] = aussen_;
+    } else {
+        const std::uint64_t* quelle = q_.Zeile(y - bereich_.oben);
+        if (innen_ && s != 0 && n == 1) {
+            zeile[0] = (quelle[k] >> s) | (quelle[k + 1] << (64 - s));
+        } else if (innen_ && s != 0 && n == 2) {
+            zeile[0] = (quelle[k] >> s) | (quelle[k + 1] << (64 - s));
+            zeile[1] = (quelle[k + 1] >> s) | (quelle[k + 2] << (64 - s));
+        } else if (innen_ && s != 0) {
+            for (int i = 0; i < n; ++i) zeile[i] = (quelle[k + i] >> s) | (quelle[k + i + 1] << (64 - s));
+        } else if (innen_) {
+            for (int i = 0; i < n; ++i) zeile[i] = quelle[k + i];
+        } else {
+            auto wort = [&](int j) { return j >= 0 && j < q_.woerter ? quelle[j] : aussen_; };
+            for (int i = 0; i < n; ++i) zeile[i] = s == 0 ? wort(k + i) : (wort(k + i) >> s) | (wort(k + i + 1) << (64 - s));
+        }
+    }
+    zeile[n - 1] &= rest_;
+}
 
 } // namespace rahmex
