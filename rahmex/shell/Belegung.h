@@ -53,6 +53,14 @@ public:
     void Strecke(platform::Punkt a, platform::Punkt b, const TTextRahmen& teil);
     // The pixels von … bis of the row y, all inside the rectangle: a line's.
     void Linienlauf(int y, int von, int bis) { SetzeBits(linien_.Zeile(y - bereich_.oben), von - bereich_.links, bis - bereich_.links); }
+    // The pixels x + i of the row y for the bits i of `bits`, all inside the rectangle: a line's.
+    void Linienbits(int y, int x, std::uint64_t bits)
+    {
+        const int ab = x - bereich_.links, w = ab / 64, s = ab % 64;
+        std::uint64_t* z = linien_.Zeile(y - bereich_.oben);
+        z[w] |= bits << s;
+        if (s != 0) z[w + 1] |= bits >> (64 - s);
+    }
     // A text's box: its pixels links … rechts − 1 × oben … unten − 1.
     void Kasten(const TTextRahmen& k);
 

@@ -1,6 +1,7 @@
 #include "rahmex/shell/Figurnaehe.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -26,12 +27,12 @@ long long Luecke2(const TTextRahmen& r, const TLinie& l)
 
 TFiguren::TFiguren(const std::vector<TLinie>& linien, const std::vector<int>& figurVon, const TTextRahmen& bereich)
     : linien_(linien), figurVon_(figurVon), x0_(std::numeric_limits<int>::max()), y0_(x0_),
-      x1_(std::numeric_limits<int>::min()), y1_(x1_), bereich_(bereich), pixel_(bereich)
+      x1_(std::numeric_limits<int>::min()), y1_(x1_), bereich_(bereich), pixel_(bereich), mehrfach_(bereich)
 {
     if (bereich_.rechts >= bereich_.links && bereich_.unten >= bereich_.oben) {
         blockNx_ = (bereich_.rechts - bereich_.links) / Block + 1;
         blockNy_ = (bereich_.unten - bereich_.oben) / Block + 1;
-        raster_.resize(static_cast<std::size_t>(blockNx_) * static_cast<std::size_t>(blockNy_));
+        fertig_.assign(static_cast<std::size_t>(blockNx_) * static_cast<std::size_t>(blockNy_), 0);
         gesehen_.assign(linien_.size(), -1);
     }
     for (std::size_t i = 0; i < linien_.size(); ++i) {
@@ -67,7 +68,7 @@ void TFiguren::Bereite(const TTextRahmen& feld) const
     for (int by = (o - bereich_.oben) / Block; by <= (u - bereich_.oben) / Block; ++by)
         for (int bx = (l - bereich_.links) / Block; bx <= (r - bereich_.links) / Block; ++bx) {
             const std::size_t nr = static_cast<std::size_t>(by) * static_cast<std::size_t>(blockNx_) + static_cast<std::size_t>(bx);
-            if (!raster_[nr].empty()) continue;
+            if (fertig_[nr]) continue;
             const int bl = bereich_.links + bx * Block, bo = bereich_.oben + by * Block;
             BaueBlock(nr, {bl, bo, std::min(bl + Block - 1, bereich_.rechts), std::min(bo + Block - 1, bereich_.unten)});
         }
@@ -75,27 +76,44 @@ void TFiguren::Bereite(const TTextRahmen& feld) const
 
 void TFiguren::BaueBlock(std::size_t nr, const TTextRahmen& block) const
 {
-    std::vector<int>& z = raster_[nr];
-    z.assign(static_cast<std::size_t>(Block) * Block, Keine);
+    fertig_[nr] = 1;
     gebaut_ += static_cast<long long>(block.rechts - block.links + 1) * (block.unten - block.oben + 1);
     if (nx_ == 0) return;
-    // The lines of the cells over the block: every line that passes a pixel of it, each once.
+    // The lines of the cells over the block: every line that passes a pixel of it, each once, by
+    // figure.
+    blockLinien_.clear();
     for (int cy = ZelleY(block.oben); cy <= ZelleY(block.unten); ++cy)
         for (int cx = ZelleX(block.links); cx <= ZelleX(block.rechts); ++cx) {
             const std::size_t zelle = static_cast<std::size_t>(cy) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(cx);
             for (int j = anfang_[zelle]; j < anfang_[zelle + 1]; ++j) {
-                const std::size_t i = static_cast<std::size_t>(zellLinien_[static_cast<std::size_t>(j)]);
-                if (gesehen_[i] == static_cast<int>(nr)) continue;
-                gesehen_[i] = static_cast<int>(nr);
-                const int f = figurVon_[i];
-                // The pixels TBelegung::Strecke sets, and the figure of each.
-                StreckenPixel(bereich_, block, linien_[i].first, linien_[i].second, [&](int y, int x0, int x1) {
-                    pixel_.Linienlauf(y, x0, x1);
-                    int* zeile = z.data() + static_cast<std::ptrdiff_t>(y - block.oben) * Block - block.links;
-                    for (int x = x0; x <= x1; ++x) zeile[x] = zeile[x] == Keine || zeile[x] == f ? f : Mehrere;
-                });
+                const int i = zellLinien_[static_cast<std::size_t>(j)];
+                if (gesehen_[static_cast<std::size_t>(i)] == static_cast<int>(nr)) continue;
+                gesehen_[static_cast<std::size_t>(i)] = static_cast<int>(nr);
+                blockLinien_.push_back(i);
             }
         }
+    std::sort(blockLinien_.begin(), blockLinien_.end(), [&](int a, int b) {
+        return figurVon_[static_cast<std::size_t>(a)] < figurVon_[static_cast<std::size_t>(b)];
+    });
+    // Per row of the block (bit i: pixel block.links + i): the pixels of all lines so far, of two
+    // figures or more, and of the figure at hand.
+    std::array<std::uint64_t, Block> alle{}, mehrere{}, figur{};
+    for (std::size_t j = 0; j < blockLinien_.size(); ++j) {
+        const std::size_t i = static_cast<std::size_t>(blockLinien_[j]);
+        StreckenPixel(bereich_, block, linien_[i].first, linien_[i].second, [&](int y, int x0, int x1) {
+            figur[static_cast<std::size_t>(y - block.oben)] |= Bitspanne(x0 - block.links, x1 - block.links);
+        });
+        if (j + 1 < blockLinien_.size() && figurVon_[static_cast<std::size_t>(blockLinien_[j + 1])] == figurVon_[i]) continue;
+        for (std::size_t r = 0; r < figur.size(); ++r) {
+            mehrere[r] |= alle[r] & figur[r];
+            alle[r] |= figur[r];
+            figur[r] = 0;
+        }
+    }
+    for (int y = block.oben; y <= block.unten; ++y) {
+        pixel_.Linienbits(y, block.links, alle[static_cast<std::size_t>(y - block.oben)]);
+        mehrfach_.Linienbits(y, block.links, mehrere[static_cast<std::size_t>(y - block.oben)]);
+    }
 }
 
 int TFiguren::ZelleX(int x) const { return std::clamp((x - x0_) / Zelle, 0, nx_ - 1); }
@@ -133,34 +151,39 @@ void TFiguren::JedeLinie(const TTextRahmen& r, int w, F f) const
         }
 }
 
-TBitzeilen TFiguren::FremdGesperrt(const TTextRahmen& r, const std::vector<int>& eigene, const std::vector<int>& eigen,
+TBitzeilen TFiguren::FremdGesperrt(const TTextRahmen& r, const std::vector<int>& eigene, const std::vector<int>&,
                                    int weit) const
 {
     // A line through a pixel of the box's edges or inside lies within half a pixel of it: the
-    // pixels of all figures' lines, less those that only lines of its own figures pass.
+    // pixels of all figures' lines, less those that only lines of its own figures pass (those of
+    // its figures' lines that no two figures' lines pass).
     const int b = r.rechts - r.links + 1, h = r.unten - r.oben + 1;
     const TTextRahmen feld{r.links - weit, r.oben - weit, r.rechts + weit, r.unten + weit};
     Bereite(feld);
     TBitzeilen p = pixel_.Pixel(false, feld.links, feld.oben, b + 2 * weit, h + 2 * weit);
+    if (p.bits.empty()) return GesperrteVerschiebungen(std::move(p), b, h, weit);
     const TTextRahmen innen{std::max(feld.links, bereich_.links), std::max(feld.oben, bereich_.oben),
                             std::min(feld.rechts, bereich_.rechts), std::min(feld.unten, bereich_.unten)};
-    auto eigenesPixel = [&](int v) { return v != Mehrere && std::find(eigen.begin(), eigen.end(), v) != eigen.end(); };
+    bool eigenes = false;
     if (innen.links <= innen.rechts && innen.oben <= innen.unten)
         for (const int i : eigene)
             StreckenPixel(innen, linien_[static_cast<std::size_t>(i)].first, linien_[static_cast<std::size_t>(i)].second,
                           [&](int y, int x0, int x1) {
                               std::uint64_t* zeile = p.Zeile(y - feld.oben);
-                              const int by = (y - bereich_.oben) / Block;
-                              // The run block by block.
-                              for (int x = x0; x <= x1;) {
-                                  const int bx = (x - bereich_.links) / Block;
-                                  const int bl = bereich_.links + bx * Block, bis = std::min(x1, bl + Block - 1);
-                                  const int* z = raster_[static_cast<std::size_t>(by) * static_cast<std::size_t>(blockNx_) + static_cast<std::size_t>(bx)].data() +
-                                                 static_cast<std::ptrdiff_t>(y - bereich_.oben - by * Block) * Block - bl;
-                                  for (; x <= bis; ++x)
-                                      if (eigenesPixel(z[x])) zeile[(x - feld.links) / 64] &= ~(std::uint64_t{1} << ((x - feld.links) % 64));
-                              }
+                              const int von = x0 - feld.links, bis = x1 - feld.links;
+                              for (int w = von / 64; w <= bis / 64; ++w)
+                                  zeile[w] &= ~Bitspanne(std::max(von - 64 * w, 0), std::min(bis - 64 * w, 63));
+                              eigenes = true;
                           });
+    if (eigenes) {
+        const TBelegung::TZeilen zeilen(mehrfach_, false, feld.links, b + 2 * weit);
+        std::vector<std::uint64_t> m(static_cast<std::size_t>(p.woerter));
+        for (int y = 0; y < h + 2 * weit; ++y) {
+            zeilen.Lies(feld.oben + y, m.data());
+            std::uint64_t* zeile = p.Zeile(y);
+            for (int w = 0; w < p.woerter; ++w) zeile[w] |= m[static_cast<std::size_t>(w)];
+        }
+    }
     return GesperrteVerschiebungen(std::move(p), b, h, weit);
 }
 

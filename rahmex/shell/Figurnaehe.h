@@ -80,18 +80,17 @@ private:
     std::vector<int> anfang_, zellLinien_;   // the lines of cell z: zellLinien_[anfang_[z] … anfang_[z + 1] − 1]
     std::unordered_map<int, std::vector<int>> linienVon_;   // the lines of each figure
     mutable long long besucht_ = 0;
-    // The pixels of the region, row by row: the figure whose lines pass, or none, or several; and
-    // the pixels the figures' lines pass. Worked out in blocks of Block × Block pixels when a
-    // question first needs them (an empty block not yet).
-    static constexpr int Keine = -0x7fffffff, Mehrere = Keine + 1;
+    // The pixels of the region the figures' lines pass, and those that lines of two figures or
+    // more pass; worked out in blocks of Block × Block pixels when a question first needs them.
     static constexpr int Block = 32;
     void Bereite(const TTextRahmen& feld) const;
     void BaueBlock(std::size_t nr, const TTextRahmen& block) const;
     TTextRahmen bereich_;
     int blockNx_ = 0, blockNy_ = 0;
-    mutable std::vector<std::vector<int>> raster_;
-    mutable TBelegung pixel_;
+    mutable std::vector<char> fertig_;   // per block
+    mutable TBelegung pixel_, mehrfach_;
     mutable std::vector<int> gesehen_;   // per line: the last block that took it
+    mutable std::vector<int> blockLinien_;
     mutable long long gebaut_ = 0;
 };
 
