@@ -27,12 +27,12 @@ long long Luecke2(const TTextRahmen& r, const TLinie& l)
 
 TFiguren::TFiguren(const std::vector<TLinie>& linien, const std::vector<int>& figurVon, const TTextRahmen& bereich)
     : linien_(linien), figurVon_(figurVon), x0_(std::numeric_limits<int>::max()), y0_(x0_),
-      x1_(std::numeric_limits<int>::min()), y1_(x1_), bereich_(bereich), pixel_(bereich), mehrfach_(bereich)
+      x1_(std::numeric_limits<int>::min()), y1_(x1_), bereich_(bereich)
 {
     if (bereich_.rechts >= bereich_.links && bereich_.unten >= bereich_.oben) {
         blockNx_ = (bereich_.rechts - bereich_.links) / Block + 1;
         blockNy_ = (bereich_.unten - bereich_.oben) / Block + 1;
-        fertig_.assign(static_cast<std::size_t>(blockNx_) * static_cast<std::size_t>(blockNy_), 0);
+        bloecke_.resize(static_cast<std::size_t>(blockNx_) * static_cast<std::size_t>(blockNy_));
         gesehen_.assign(linien_.size(), -1);
     }
     for (std::size_t i = 0; i < linien_.size(); ++i) {
@@ -68,51 +68,57 @@ void TFiguren::Bereite(const TTextRahmen& feld) const
     for (int by = (o - bereich_.oben) / Block; by <= (u - bereich_.oben) / Block; ++by)
         for (int bx = (l - bereich_.links) / Block; bx <= (r - bereich_.links) / Block; ++bx) {
             const std::size_t nr = static_cast<std::size_t>(by) * static_cast<std::size_t>(blockNx_) + static_cast<std::size_t>(bx);
-            if (fertig_[nr]) continue;
+            if (bloecke_[nr].fertig) continue;
             const int bl = bereich_.links + bx * Block, bo = bereich_.oben + by * Block;
-            BaueBlock(nr, {bl, bo, std::min(bl + Block - 1, bereich_.rechts), std::min(bo + Block - 1, bereich_.unten)});
+            BaueBlock(bloecke_[nr], {bl, bo, std::min(bl + Block - 1, bereich_.rechts), std::min(bo + Block - 1, bereich_.unten)});
         }
 }
 
-void TFiguren::BaueBlock(std::size_t nr, const TTextRahmen& block) const
+void TFiguren::BaueBlock(TBlock& b, const TTextRahmen& block) const
 {
-    fertig_[nr] = 1;
+    b.fertig = true;
     gebaut_ += static_cast<long long>(block.rechts - block.links + 1) * (block.unten - block.oben + 1);
     if (nx_ == 0) return;
     // The lines of the cells over the block: every line that passes a pixel of it, each once, by
     // figure.
+    const int nr = blockNr_++;
     blockLinien_.clear();
     for (int cy = ZelleY(block.oben); cy <= ZelleY(block.unten); ++cy)
         for (int cx = ZelleX(block.links); cx <= ZelleX(block.rechts); ++cx) {
             const std::size_t zelle = static_cast<std::size_t>(cy) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(cx);
             for (int j = anfang_[zelle]; j < anfang_[zelle + 1]; ++j) {
                 const int i = zellLinien_[static_cast<std::size_t>(j)];
-                if (gesehen_[static_cast<std::size_t>(i)] == static_cast<int>(nr)) continue;
-                gesehen_[static_cast<std::size_t>(i)] = static_cast<int>(nr);
+                if (gesehen_[static_cast<std::size_t>(i)] == nr) continue;
+                gesehen_[static_cast<std::size_t>(i)] = nr;
                 blockLinien_.push_back(i);
             }
         }
-    std::sort(blockLinien_.begin(), blockLinien_.end(), [&](int a, int b) {
-        return figurVon_[static_cast<std::size_t>(a)] < figurVon_[static_cast<std::size_t>(b)];
+    std::sort(blockLinien_.begin(), blockLinien_.end(), [&](int x, int y) {
+        return figurVon_[static_cast<std::size_t>(x)] < figurVon_[static_cast<std::size_t>(y)];
     });
-    // Per row of the block (bit i: pixel block.links + i): the pixels of all lines so far, of two
-    // figures or more, and of the figure at hand.
-    std::array<std::uint64_t, Block> alle{}, mehrere{}, figur{};
+    // The pixels of all figures so far, of two figures or more, and of the figure at hand.
+    std::array<std::uint32_t, Block> alle{}, mehrere{};
+    TBlockbits figur;
     for (std::size_t j = 0; j < blockLinien_.size(); ++j) {
         const std::size_t i = static_cast<std::size_t>(blockLinien_[j]);
         StreckenPixel(bereich_, block, linien_[i].first, linien_[i].second, [&](int y, int x0, int x1) {
-            figur[static_cast<std::size_t>(y - block.oben)] |= Bitspanne(x0 - block.links, x1 - block.links);
+            figur.zeilen[static_cast<std::size_t>(y - block.oben)] |= static_cast<std::uint32_t>(Bitspanne(x0 - block.links, x1 - block.links));
         });
         if (j + 1 < blockLinien_.size() && figurVon_[static_cast<std::size_t>(blockLinien_[j + 1])] == figurVon_[i]) continue;
-        for (std::size_t r = 0; r < figur.size(); ++r) {
-            mehrere[r] |= alle[r] & figur[r];
-            alle[r] |= figur[r];
-            figur[r] = 0;
+        std::uint32_t irgendwo = 0;
+        for (std::size_t r = 0; r < figur.zeilen.size(); ++r) {
+            mehrere[r] |= alle[r] & figur.zeilen[r];
+            alle[r] |= figur.zeilen[r];
+            irgendwo |= figur.zeilen[r];
         }
+        if (irgendwo != 0) {
+            figur.figur = figurVon_[i];
+            b.bits.push_back(figur);
+        }
+        figur.zeilen.fill(0);
     }
-    for (int y = block.oben; y <= block.unten; ++y) {
-        pixel_.Linienbits(y, block.links, alle[static_cast<std::size_t>(y - block.oben)]);
-        mehrfach_.Linienbits(y, block.links, mehrere[static_cast<std::size_t>(y - block.oben)]);
+    if (std::any_of(mehrere.begin(), mehrere.end(), [](std::uint32_t z) { return z != 0; })) {
+        b.bits.push_back({KeineFigur, true, mehrere});
     }
 }
 
@@ -151,39 +157,44 @@ void TFiguren::JedeLinie(const TTextRahmen& r, int w, F f) const
         }
 }
 
-TBitzeilen TFiguren::FremdGesperrt(const TTextRahmen& r, const std::vector<int>& eigene, const std::vector<int>&,
+TBitzeilen TFiguren::FremdGesperrt(const TTextRahmen& r, const std::vector<int>&, const std::vector<int>& eigen,
                                    int weit) const
 {
     // A line through a pixel of the box's edges or inside lies within half a pixel of it: the
-    // pixels of all figures' lines, less those that only lines of its own figures pass (those of
-    // its figures' lines that no two figures' lines pass).
+    // pixels of other figures' lines and those that lines of two figures pass.
     const int b = r.rechts - r.links + 1, h = r.unten - r.oben + 1;
     const TTextRahmen feld{r.links - weit, r.oben - weit, r.rechts + weit, r.unten + weit};
+    const int breite = b + 2 * weit, hoehe = h + 2 * weit;
+    TBitzeilen p;
+    if (breite <= 0 || hoehe <= 0) return GesperrteVerschiebungen(std::move(p), b, h, weit);
+    p.woerter = (breite + 63) / 64;
+    p.bits.assign(static_cast<std::size_t>(p.woerter) * static_cast<std::size_t>(hoehe), 0);
     Bereite(feld);
-    TBitzeilen p = pixel_.Pixel(false, feld.links, feld.oben, b + 2 * weit, h + 2 * weit);
-    if (p.bits.empty()) return GesperrteVerschiebungen(std::move(p), b, h, weit);
-    const TTextRahmen innen{std::max(feld.links, bereich_.links), std::max(feld.oben, bereich_.oben),
-                            std::min(feld.rechts, bereich_.rechts), std::min(feld.unten, bereich_.unten)};
-    bool eigenes = false;
-    if (innen.links <= innen.rechts && innen.oben <= innen.unten)
-        for (const int i : eigene)
-            StreckenPixel(innen, linien_[static_cast<std::size_t>(i)].first, linien_[static_cast<std::size_t>(i)].second,
-                          [&](int y, int x0, int x1) {
-                              std::uint64_t* zeile = p.Zeile(y - feld.oben);
-                              const int von = x0 - feld.links, bis = x1 - feld.links;
-                              for (int w = von / 64; w <= bis / 64; ++w)
-                                  zeile[w] &= ~Bitspanne(std::max(von - 64 * w, 0), std::min(bis - 64 * w, 63));
-                              eigenes = true;
-                          });
-    if (eigenes) {
-        const TBelegung::TZeilen zeilen(mehrfach_, false, feld.links, b + 2 * weit);
-        std::vector<std::uint64_t> m(static_cast<std::size_t>(p.woerter));
-        for (int y = 0; y < h + 2 * weit; ++y) {
-            zeilen.Lies(feld.oben + y, m.data());
-            std::uint64_t* zeile = p.Zeile(y);
-            for (int w = 0; w < p.woerter; ++w) zeile[w] |= m[static_cast<std::size_t>(w)];
-        }
-    }
+    const int l = std::max(feld.links, bereich_.links), re = std::min(feld.rechts, bereich_.rechts);
+    const int o = std::max(feld.oben, bereich_.oben), u = std::min(feld.unten, bereich_.unten);
+    if (blockNx_ > 0 && l <= re && o <= u)
+        for (int by = (o - bereich_.oben) / Block; by <= (u - bereich_.oben) / Block; ++by)
+            for (int bx = (l - bereich_.links) / Block; bx <= (re - bereich_.links) / Block; ++bx) {
+                const TBlock& block = bloecke_[static_cast<std::size_t>(by) * static_cast<std::size_t>(blockNx_) + static_cast<std::size_t>(bx)];
+                const int bl = bereich_.links + bx * Block, bo = bereich_.oben + by * Block;
+                // The block's bit i goes to bit ab + i of the field's row.
+                const int ab = bl - feld.links, w = ab >= 0 ? ab / 64 : 0, s = ab >= 0 ? ab % 64 : 0;
+                for (const TBlockbits& f : block.bits) {
+                    if (!f.mehrere && std::find(eigen.begin(), eigen.end(), f.figur) != eigen.end()) continue;
+                    for (int y = std::max(bo, o); y <= std::min(bo + Block - 1, u); ++y) {
+                        const std::uint64_t z = f.zeilen[static_cast<std::size_t>(y - bo)];
+                        std::uint64_t* zeile = p.Zeile(y - feld.oben);
+                        if (ab < 0) {
+                            zeile[0] |= z >> -ab;
+                        } else {
+                            zeile[w] |= z << s;
+                            if (s > 64 - Block && w + 1 < p.woerter) zeile[w + 1] |= z >> (64 - s);
+                        }
+                    }
+                }
+            }
+    const std::uint64_t rest = BitsImLetztenWort(breite);
+    for (int y = 0; y < hoehe; ++y) p.Zeile(y)[p.woerter - 1] &= rest;
     return GesperrteVerschiebungen(std::move(p), b, h, weit);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -49,7 +51,8 @@ public:
     // other than `eigen` within half a pixel of it (a pixel of its edges or inside that such a line
     // passes, or lines of two figures): there r is no nearer its own figures (bit dx + weit of row
     // dy + weit set, as GesperrteVerschiebungen). From the pixels alone, however many lines pass.
-    // `eigene`: the lines of those figures near r (Eigene, over its reach).
+    // `eigene`: the lines of those figures near r (Eigene, over its reach); the pixels of each
+    // figure tell them apart without them.
     TBitzeilen FremdGesperrt(const TTextRahmen& r, const std::vector<int>& eigene, const std::vector<int>& eigen,
                              int weit) const;
 
@@ -80,17 +83,27 @@ private:
     std::vector<int> anfang_, zellLinien_;   // the lines of cell z: zellLinien_[anfang_[z] … anfang_[z + 1] − 1]
     std::unordered_map<int, std::vector<int>> linienVon_;   // the lines of each figure
     mutable long long besucht_ = 0;
-    // The pixels of the region the figures' lines pass, and those that lines of two figures or
-    // more pass; worked out in blocks of Block × Block pixels when a question first needs them.
+    // The pixels of the region the lines of each figure pass, and those that lines of two figures
+    // or more pass, in blocks of Block × Block pixels worked out when a question first needs them:
+    // per block and figure (or `mehrere`) a word per row, bit i the pixel Block · column + i.
     static constexpr int Block = 32;
+    struct TBlockbits {
+        int figur = KeineFigur;
+        bool mehrere = false;
+        std::array<std::uint32_t, Block> zeilen{};
+    };
+    struct TBlock {
+        bool fertig = false;
+        std::vector<TBlockbits> bits;
+    };
     void Bereite(const TTextRahmen& feld) const;
-    void BaueBlock(std::size_t nr, const TTextRahmen& block) const;
+    void BaueBlock(TBlock& b, const TTextRahmen& block) const;
     TTextRahmen bereich_;
     int blockNx_ = 0, blockNy_ = 0;
-    mutable std::vector<char> fertig_;   // per block
-    mutable TBelegung pixel_, mehrfach_;
+    mutable std::vector<TBlock> bloecke_;
     mutable std::vector<int> gesehen_;   // per line: the last block that took it
     mutable std::vector<int> blockLinien_;
+    mutable int blockNr_ = 0;
     mutable long long gebaut_ = 0;
 };
 
