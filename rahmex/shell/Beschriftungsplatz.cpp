@@ -1,6 +1,7 @@
 #include "rahmex/shell/Beschriftungsplatz.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -85,18 +86,75 @@ std::optional<platform::Punkt> Ring(const TAusweichfeld& v, const TNaehe& nah, i
     return std::nullopt;
 }
 
-} // namespace
+// Windows over at most this many rows of at most 128 pixels are worked out in numbers.
+inline constexpr int ZahlZeilen = 512;
 
-TBitzeilen GesperrteVerschiebungen(TBitzeilen p, int fb, int fh, int weit)
+// The barred shifts (g: n rows of n bits) of a window fb × fh over the rows lies(r), r = 0 …
+// fh + n − 2, each one number of type Zahl whose bits are the row's pixels: the rows joined by
+// runs of doubling length (two of them the window's height), then the window's width the same way.
+template <class Zahl, class Lies>
+void SperrenAusZahlen(TBitzeilen& g, int fb, int fh, int n, Lies lies)
 {
-    const int n = 2 * weit + 1;
+    const int zeilen = fh + n - 1;
+    std::array<Zahl, ZahlZeilen> x;   // the rows, row r joined with those up to r + l − 1
+    for (int r = 0; r < zeilen; ++r) x[static_cast<std::size_t>(r)] = lies(r);
+    int l = 1;
+    for (; 2 * l <= fh; l *= 2)
+        for (int r = 0; r + l < zeilen; ++r) x[static_cast<std::size_t>(r)] |= x[static_cast<std::size_t>(r + l)];
+    // The width joined by shifts of 1, 2, 4, … up to the largest power of two k ≤ fb.
+    const int stufen = std::bit_width(static_cast<unsigned>(fb)) - 1, k = 1 << stufen;
+    const std::uint64_t rest = BitsImLetztenWort(n);
+    for (int dy = 0; dy < n; ++dy) {
+        Zahl m = x[static_cast<std::size_t>(dy)] | x[static_cast<std::size_t>(dy + fh - l)];
+        switch (stufen) {
+        default:
+            if constexpr (sizeof(Zahl) > sizeof(std::uint64_t)) m |= m >> 64;
+            [[fallthrough]];
+        case 6: m |= m >> 32; [[fallthrough]];
+        case 5: m |= m >> 16; [[fallthrough]];
+        case 4: m |= m >> 8; [[fallthrough]];
+        case 3: m |= m >> 4; [[fallthrough]];
+        case 2: m |= m >> 2; [[fallthrough]];
+        case 1: m |= m >> 1; [[fallthrough]];
+        case 0: break;
+        }
+        m |= m >> (fb - k);
+        std::uint64_t* z = g.Zeile(dy);
+        z[0] = static_cast<std::uint64_t>(m);
+        if constexpr (sizeof(Zahl) > sizeof(std::uint64_t))
+            if (g.woerter == 2) z[1] = static_cast<std::uint64_t>(m >> 64);
+        z[g.woerter - 1] &= rest;
+    }
+}
+
+using Zahl128 = unsigned __int128;
+
+// n rows of n bits, all set.
+TBitzeilen AlleGesperrt(int n)
+{
     TBitzeilen g;
     g.woerter = (n + 63) / 64;
     const std::uint64_t rest = BitsImLetztenWort(n);
     g.bits.assign(static_cast<std::size_t>(g.woerter) * static_cast<std::size_t>(n), ~std::uint64_t{0});
     for (int y = 0; y < n; ++y) g.Zeile(y)[g.woerter - 1] = rest;
+    return g;
+}
+
+} // namespace
+
+TBitzeilen GesperrteVerschiebungen(TBitzeilen p, int fb, int fh, int weit)
+{
+    const int n = 2 * weit + 1;
+    TBitzeilen g = AlleGesperrt(n);
     if (fb <= 0 || fh <= 0 || p.bits.empty()) return g;
     const std::size_t w = static_cast<std::size_t>(p.woerter);
+    if (w <= 2 && fh + n - 1 <= ZahlZeilen && p.bits.size() >= static_cast<std::size_t>(fh + n - 1) * w) {
+        if (w == 1)
+            SperrenAusZahlen<std::uint64_t>(g, fb, fh, n, [&](int r) { return p.Zeile(r)[0]; });
+        else
+            SperrenAusZahlen<Zahl128>(g, fb, fh, n, [&](int r) { return Zahl128{p.Zeile(r)[1]} << 64 | p.Zeile(r)[0]; });
+        return g;
+    }
     // Row y joined with the rows up to y + l − 1, the rows being one run of words.
     int l = 1;
     for (; 2 * l <= fh; l *= 2) {
@@ -104,11 +162,35 @@ TBitzeilen GesperrteVerschiebungen(TBitzeilen p, int fb, int fh, int weit)
         const std::size_t ab = static_cast<std::size_t>(l) * w;
         for (std::size_t i = 0; i + ab < p.bits.size(); ++i) z[i] |= z[i + ab];
     }
-    std::vector<std::uint64_t> m(w);
     for (int dy = 0; dy < n; ++dy) {
-        const std::uint64_t *a = p.Zeile(dy), *b = p.Zeile(dy + fh - l);
-        for (std::size_t i = 0; i < w; ++i) m[i] = a[i] | b[i];
-        GibFreieFensterstarts(m.data(), fb + n - 1, fb, n, g.Zeile(dy));
+        // Row dy is not read again: it takes the join.
+        std::uint64_t* a = p.Zeile(dy);
+        const std::uint64_t* b = p.Zeile(dy + fh - l);
+        for (std::size_t i = 0; i < w; ++i) a[i] |= b[i];
+        GibFreieFensterstarts(a, fb + n - 1, fb, n, g.Zeile(dy));
+    }
+    return g;
+}
+
+TBitzeilen GesperrteVerschiebungen(const TBelegung& belegung, bool texte, int x0, int y0, int fb, int fh, int weit)
+{
+    const int n = 2 * weit + 1, breite = fb + n - 1, hoehe = fh + n - 1;
+    if (fb <= 0 || fh <= 0 || breite > 128 || hoehe > ZahlZeilen)
+        return GesperrteVerschiebungen(belegung.Pixel(texte, x0, y0, breite, hoehe), fb, fh, weit);
+    TBitzeilen g = AlleGesperrt(n);
+    const TBelegung::TZeilen zeilen(belegung, texte, x0, breite);
+    if (breite <= 64) {
+        SperrenAusZahlen<std::uint64_t>(g, fb, fh, n, [&](int r) {
+            std::uint64_t z[2];
+            zeilen.Lies(y0 + r, z);
+            return z[0];
+        });
+    } else {
+        SperrenAusZahlen<Zahl128>(g, fb, fh, n, [&](int r) {
+            std::uint64_t z[2];
+            zeilen.Lies(y0 + r, z);
+            return Zahl128{z[1]} << 64 | z[0];
+        });
     }
     return g;
 }
@@ -121,15 +203,14 @@ bool RahmenUeberdecken(const TTextRahmen& a, const TTextRahmen& b)
 TAusweichfeld::TAusweichfeld(const TTextRahmen& r, const TBelegung& belegung, int weit) : weit_(weit)
 {
     const int b = r.rechts - r.links, h = r.unten - r.oben, n = 2 * weit + 1;
-    texte_ = GesperrteVerschiebungen(belegung.Pixel(true, r.links - weit, r.oben - weit, b + 2 * weit, h + 2 * weit), b, h, weit);
+    texte_ = GesperrteVerschiebungen(belegung, true, r.links - weit, r.oben - weit, b, h, weit);
     // Some row of shifts not barred all along.
     const std::uint64_t voll = BitsImLetztenWort(n);
     for (int y = 0; y < n && !textfrei_; ++y)
         for (int i = 0; i < texte_.woerter && !textfrei_; ++i)
             textfrei_ = texte_.Zeile(y)[i] != (i + 1 < texte_.woerter ? ~std::uint64_t{0} : voll);
     if (textfrei_)
-        linien_ = GesperrteVerschiebungen(belegung.Pixel(false, r.links + 1 - weit, r.oben + 1 - weit, b - 1 + 2 * weit, h - 1 + 2 * weit),
-                                          b - 1, h - 1, weit);
+        linien_ = GesperrteVerschiebungen(belegung, false, r.links + 1 - weit, r.oben + 1 - weit, b - 1, h - 1, weit);
 }
 
 bool TAusweichfeld::Frei(int dx, int dy, bool nurTexte) const

@@ -83,6 +83,9 @@ double Abstand2(const TTextRahmen& r, platform::Punkt a, platform::Punkt b);
 // shift is free where the window's width finds no set pixel. Bit dx + weit of row dy + weit set
 // for a barred shift.
 TBitzeilen GesperrteVerschiebungen(TBitzeilen p, int fb, int fh, int weit);
+// The same over the pixels of the lines (or the texts) of `belegung` from (x0, y0) on
+// (Pixel(texte, x0, y0, fb + 2 weit, fh + 2 weit)), read where they lie.
+TBitzeilen GesperrteVerschiebungen(const TBelegung& belegung, bool texte, int x0, int y0, int fb, int fh, int weit);
 
 // How far a label with the box r may move off its point: its height (the shorter side of its
 // box), at least 8 pixels.

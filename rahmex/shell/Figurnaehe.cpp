@@ -1,6 +1,7 @@
 #include "rahmex/shell/Figurnaehe.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -26,20 +27,13 @@ long long Luecke2(const TTextRahmen& r, const TLinie& l)
 
 TFiguren::TFiguren(const std::vector<TLinie>& linien, const std::vector<int>& figurVon, const TTextRahmen& bereich)
     : linien_(linien), figurVon_(figurVon), x0_(std::numeric_limits<int>::max()), y0_(x0_),
-      x1_(std::numeric_limits<int>::min()), y1_(x1_), bereich_(bereich), pixel_(bereich)
+      x1_(std::numeric_limits<int>::min()), y1_(x1_), bereich_(bereich)
 {
     if (bereich_.rechts >= bereich_.links && bereich_.unten >= bereich_.oben) {
-        rasterBreite_ = bereich_.rechts - bereich_.links + 1;
-        raster_.assign(static_cast<std::size_t>(rasterBreite_) * static_cast<std::size_t>(bereich_.unten - bereich_.oben + 1), Keine);
-        for (std::size_t i = 0; i < linien_.size(); ++i) {
-            const int f = figurVon_[i];
-            if (f == KeineFigur) continue;
-            pixel_.Strecke(linien_[i].first, linien_[i].second);
-            StreckenPixel(bereich_, linien_[i].first, linien_[i].second, [&](int y, int x0, int x1) {
-                int* z = raster_.data() + static_cast<std::ptrdiff_t>(y - bereich_.oben) * rasterBreite_ - bereich_.links;
-                for (int x = x0; x <= x1; ++x) z[x] = z[x] == Keine || z[x] == f ? f : Mehrere;
-            });
-        }
+        blockNx_ = (bereich_.rechts - bereich_.links) / Block + 1;
+        blockNy_ = (bereich_.unten - bereich_.oben) / Block + 1;
+        bloecke_.resize(static_cast<std::size_t>(blockNx_) * static_cast<std::size_t>(blockNy_));
+        gesehen_.assign(linien_.size(), -1);
     }
     for (std::size_t i = 0; i < linien_.size(); ++i) {
         if (figurVon_[i] == KeineFigur) continue;
@@ -50,16 +44,82 @@ TFiguren::TFiguren(const std::vector<TLinie>& linien, const std::vector<int>& fi
     }
     if (x1_ < x0_) return;
     nx_ = (x1_ - x0_) / Zelle + 1, ny_ = (y1_ - y0_) / Zelle + 1;
-    // Counted, then filled: each cell's lines in one run.
+    // The cells of each line, counted, then sorted: each cell's lines in one run, by number.
     anfang_.assign(static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_) + 1, 0);
+    std::vector<std::pair<std::size_t, int>> paare;
     for (std::size_t i = 0; i < linien_.size(); ++i)
-        if (figurVon_[i] != KeineFigur) JedeZelle(linien_[i], [&](std::size_t z) { ++anfang_[z + 1]; });
+        if (figurVon_[i] != KeineFigur)
+            JedeZelle(linien_[i], [&](std::size_t z) {
+                ++anfang_[z + 1];
+                paare.emplace_back(z, static_cast<int>(i));
+            });
     for (std::size_t z = 1; z < anfang_.size(); ++z) anfang_[z] += anfang_[z - 1];
     zellLinien_.resize(static_cast<std::size_t>(anfang_.back()));
     std::vector<int> frei(anfang_.begin(), anfang_.end() - 1);
-    for (std::size_t i = 0; i < linien_.size(); ++i)
-        if (figurVon_[i] != KeineFigur)
-            JedeZelle(linien_[i], [&](std::size_t z) { zellLinien_[static_cast<std::size_t>(frei[z]++)] = static_cast<int>(i); });
+    for (const auto& [z, i] : paare) zellLinien_[static_cast<std::size_t>(frei[z]++)] = i;
+}
+
+void TFiguren::Bereite(const TTextRahmen& feld) const
+{
+    if (blockNx_ == 0) return;
+    const int l = std::max(feld.links, bereich_.links), r = std::min(feld.rechts, bereich_.rechts);
+    const int o = std::max(feld.oben, bereich_.oben), u = std::min(feld.unten, bereich_.unten);
+    if (l > r || o > u) return;
+    for (int by = (o - bereich_.oben) / Block; by <= (u - bereich_.oben) / Block; ++by)
+        for (int bx = (l - bereich_.links) / Block; bx <= (r - bereich_.links) / Block; ++bx) {
+            const std::size_t nr = static_cast<std::size_t>(by) * static_cast<std::size_t>(blockNx_) + static_cast<std::size_t>(bx);
+            if (bloecke_[nr].fertig) continue;
+            const int bl = bereich_.links + bx * Block, bo = bereich_.oben + by * Block;
+            BaueBlock(bloecke_[nr], {bl, bo, std::min(bl + Block - 1, bereich_.rechts), std::min(bo + Block - 1, bereich_.unten)});
+        }
+}
+
+void TFiguren::BaueBlock(TBlock& b, const TTextRahmen& block) const
+{
+    b.fertig = true;
+    gebaut_ += static_cast<long long>(block.rechts - block.links + 1) * (block.unten - block.oben + 1);
+    if (nx_ == 0) return;
+    // The lines of the cells over the block: every line that passes a pixel of it, each once, by
+    // figure.
+    const int nr = blockNr_++;
+    blockLinien_.clear();
+    for (int cy = ZelleY(block.oben); cy <= ZelleY(block.unten); ++cy)
+        for (int cx = ZelleX(block.links); cx <= ZelleX(block.rechts); ++cx) {
+            const std::size_t zelle = static_cast<std::size_t>(cy) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(cx);
+            for (int j = anfang_[zelle]; j < anfang_[zelle + 1]; ++j) {
+                const int i = zellLinien_[static_cast<std::size_t>(j)];
+                if (gesehen_[static_cast<std::size_t>(i)] == nr) continue;
+                gesehen_[static_cast<std::size_t>(i)] = nr;
+                blockLinien_.push_back(i);
+            }
+        }
+    std::sort(blockLinien_.begin(), blockLinien_.end(), [&](int x, int y) {
+        return figurVon_[static_cast<std::size_t>(x)] < figurVon_[static_cast<std::size_t>(y)];
+    });
+    // The pixels of all figures so far, of two figures or more, and of the figure at hand.
+    std::array<std::uint32_t, Block> alle{}, mehrere{};
+    TBlockbits figur;
+    for (std::size_t j = 0; j < blockLinien_.size(); ++j) {
+        const std::size_t i = static_cast<std::size_t>(blockLinien_[j]);
+        StreckenPixel(bereich_, block, linien_[i].first, linien_[i].second, [&](int y, int x0, int x1) {
+            figur.zeilen[static_cast<std::size_t>(y - block.oben)] |= static_cast<std::uint32_t>(Bitspanne(x0 - block.links, x1 - block.links));
+        });
+        if (j + 1 < blockLinien_.size() && figurVon_[static_cast<std::size_t>(blockLinien_[j + 1])] == figurVon_[i]) continue;
+        std::uint32_t irgendwo = 0;
+        for (std::size_t r = 0; r < figur.zeilen.size(); ++r) {
+            mehrere[r] |= alle[r] & figur.zeilen[r];
+            alle[r] |= figur.zeilen[r];
+            irgendwo |= figur.zeilen[r];
+        }
+        if (irgendwo != 0) {
+            figur.figur = figurVon_[i];
+            b.bits.push_back(figur);
+        }
+        figur.zeilen.fill(0);
+    }
+    if (std::any_of(mehrere.begin(), mehrere.end(), [](std::uint32_t z) { return z != 0; })) {
+        b.bits.push_back({KeineFigur, true, mehrere});
+    }
 }
 
 int TFiguren::ZelleX(int x) const { return std::clamp((x - x0_) / Zelle, 0, nx_ - 1); }
@@ -97,26 +157,44 @@ void TFiguren::JedeLinie(const TTextRahmen& r, int w, F f) const
         }
 }
 
-TBitzeilen TFiguren::FremdGesperrt(const TTextRahmen& r, const std::vector<int>& eigene, const std::vector<int>& eigen,
+TBitzeilen TFiguren::FremdGesperrt(const TTextRahmen& r, const std::vector<int>&, const std::vector<int>& eigen,
                                    int weit) const
 {
     // A line through a pixel of the box's edges or inside lies within half a pixel of it: the
-    // pixels of all figures' lines, less those that only lines of its own figures pass.
+    // pixels of other figures' lines and those that lines of two figures pass.
     const int b = r.rechts - r.links + 1, h = r.unten - r.oben + 1;
     const TTextRahmen feld{r.links - weit, r.oben - weit, r.rechts + weit, r.unten + weit};
-    TBitzeilen p = pixel_.Pixel(false, feld.links, feld.oben, b + 2 * weit, h + 2 * weit);
-    const TTextRahmen innen{std::max(feld.links, bereich_.links), std::max(feld.oben, bereich_.oben),
-                            std::min(feld.rechts, bereich_.rechts), std::min(feld.unten, bereich_.unten)};
-    if (innen.links <= innen.rechts && innen.oben <= innen.unten)
-        for (const int i : eigene)
-            StreckenPixel(innen, linien_[static_cast<std::size_t>(i)].first, linien_[static_cast<std::size_t>(i)].second,
-                          [&](int y, int x0, int x1) {
-                              const int* z = raster_.data() + static_cast<std::ptrdiff_t>(y - bereich_.oben) * rasterBreite_ - bereich_.links;
-                              std::uint64_t* zeile = p.Zeile(y - feld.oben);
-                              for (int x = x0; x <= x1; ++x)
-                                  if (z[x] != Mehrere && std::find(eigen.begin(), eigen.end(), z[x]) != eigen.end())
-                                      zeile[(x - feld.links) / 64] &= ~(std::uint64_t{1} << ((x - feld.links) % 64));
-                          });
+    const int breite = b + 2 * weit, hoehe = h + 2 * weit;
+    TBitzeilen p;
+    if (breite <= 0 || hoehe <= 0) return GesperrteVerschiebungen(std::move(p), b, h, weit);
+    p.woerter = (breite + 63) / 64;
+    p.bits.assign(static_cast<std::size_t>(p.woerter) * static_cast<std::size_t>(hoehe), 0);
+    Bereite(feld);
+    const int l = std::max(feld.links, bereich_.links), re = std::min(feld.rechts, bereich_.rechts);
+    const int o = std::max(feld.oben, bereich_.oben), u = std::min(feld.unten, bereich_.unten);
+    if (blockNx_ > 0 && l <= re && o <= u)
+        for (int by = (o - bereich_.oben) / Block; by <= (u - bereich_.oben) / Block; ++by)
+            for (int bx = (l - bereich_.links) / Block; bx <= (re - bereich_.links) / Block; ++bx) {
+                const TBlock& block = bloecke_[static_cast<std::size_t>(by) * static_cast<std::size_t>(blockNx_) + static_cast<std::size_t>(bx)];
+                const int bl = bereich_.links + bx * Block, bo = bereich_.oben + by * Block;
+                // The block's bit i goes to bit ab + i of the field's row.
+                const int ab = bl - feld.links, w = ab >= 0 ? ab / 64 : 0, s = ab >= 0 ? ab % 64 : 0;
+                for (const TBlockbits& f : block.bits) {
+                    if (!f.mehrere && std::find(eigen.begin(), eigen.end(), f.figur) != eigen.end()) continue;
+                    for (int y = std::max(bo, o); y <= std::min(bo + Block - 1, u); ++y) {
+                        const std::uint64_t z = f.zeilen[static_cast<std::size_t>(y - bo)];
+                        std::uint64_t* zeile = p.Zeile(y - feld.oben);
+                        if (ab < 0) {
+                            zeile[0] |= z >> -ab;
+                        } else {
+                            zeile[w] |= z << s;
+                            if (s > 64 - Block && w + 1 < p.woerter) zeile[w + 1] |= z >> (64 - s);
+                        }
+                    }
+                }
+            }
+    const std::uint64_t rest = BitsImLetztenWort(breite);
+    for (int y = 0; y < hoehe; ++y) p.Zeile(y)[p.woerter - 1] &= rest;
     return GesperrteVerschiebungen(std::move(p), b, h, weit);
 }
 
@@ -140,16 +218,22 @@ bool TFiguren::Naeher(const TTextRahmen& r, const std::vector<int>& eigen, int g
 bool TFiguren::Naeher(const TTextRahmen& r, const std::vector<int>& eigene, const std::vector<int>& eigen, int grenze,
                       TSperren* sperren) const
 {
-    // Squares of the distances.
+    // Squares of the distances; the line nearest the last box first, for it is likely near.
     double d2 = -1.0;
     besucht_ += static_cast<long long>(eigene.size());
-    for (const int i : eigene) {
-        const TLinie& l = linien_[static_cast<std::size_t>(i)];
-        if (d2 >= 0.0 && static_cast<double>(Luecke2(r, l)) >= d2) continue;
-        const double x = Abstand2(r, l.first, l.second);
-        if (d2 < 0.0 || x < d2) d2 = x;
-        if (d2 == 0.0) break;
+    std::size_t naechste = eigene.size();
+    if (sperren && sperren->eigene >= 0 && static_cast<std::size_t>(sperren->eigene) < eigene.size()) {
+        naechste = static_cast<std::size_t>(sperren->eigene);
+        const TLinie& l = linien_[static_cast<std::size_t>(eigene[naechste])];
+        d2 = Abstand2(r, l.first, l.second);
     }
+    for (std::size_t j = 0; j < eigene.size() && d2 != 0.0; ++j) {
+        const TLinie& l = linien_[static_cast<std::size_t>(eigene[j])];
+        if (j == naechste || (d2 >= 0.0 && static_cast<double>(Luecke2(r, l)) >= d2)) continue;
+        const double x = Abstand2(r, l.first, l.second);
+        if (d2 < 0.0 || x < d2) d2 = x, naechste = j;
+    }
+    if (sperren && naechste < eigene.size()) sperren->eigene = static_cast<int>(naechste);
     if (d2 < 0.0) return false;
     const double d = std::sqrt(d2) + 1.0;
     if (d > grenze) return false;

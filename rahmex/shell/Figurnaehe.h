@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -12,7 +14,8 @@ namespace rahmex {
 
 // Which figure of a drawing a value label stands nearest: the lines of the drawing by the figure
 // they belong to (a number; KeineFigur for lines of none), found by the cells of a grid they
-// pass, sorted once for the whole drawing. Pure geometry in screen pixels.
+// pass, sorted once for the whole drawing; their pixels found block by block where a label asks.
+// Pure geometry in screen pixels.
 
 inline constexpr int KeineFigur = -1;
 
@@ -33,10 +36,12 @@ public:
     // alike, and less than `grenze` from it: `eigene`, the lines of those figures within `grenze`
     // of r (Eigene), against the other figures' lines in the cells within that distance of r.
     // `sperren`: the lines of other figures that barred the last boxes asked, asked first (the
-    // one that bars r kept in place of the oldest).
+    // one that bars r kept in place of the oldest), and the one of `eigene` nearest the last box
+    // (its place in the list), measured first.
     struct TSperren {
         int linie[4] = {-1, -1, -1, -1};
         int naechste = 0;
+        int eigene = -1;
     };
     bool Naeher(const TTextRahmen& r, const std::vector<int>& eigene, const std::vector<int>& eigen, int grenze,
                 TSperren* sperren = nullptr) const;
@@ -46,7 +51,8 @@ public:
     // other than `eigen` within half a pixel of it (a pixel of its edges or inside that such a line
     // passes, or lines of two figures): there r is no nearer its own figures (bit dx + weit of row
     // dy + weit set, as GesperrteVerschiebungen). From the pixels alone, however many lines pass.
-    // `eigene`: the lines of those figures near r (Eigene, over its reach).
+    // `eigene`: the lines of those figures near r (Eigene, over its reach); the pixels of each
+    // figure tell them apart without them.
     TBitzeilen FremdGesperrt(const TTextRahmen& r, const std::vector<int>& eigene, const std::vector<int>& eigen,
                              int weit) const;
 
@@ -56,6 +62,8 @@ public:
 
     // The lines the questions so far have looked at (a line once per cell it passes).
     long long BesuchteLinien() const { return besucht_; }
+    // The pixels of the region whose figures the questions so far have needed worked out.
+    long long GebautePixel() const { return gebaut_; }
 
 private:
     static constexpr int Zelle = 16;
@@ -75,12 +83,28 @@ private:
     std::vector<int> anfang_, zellLinien_;   // the lines of cell z: zellLinien_[anfang_[z] … anfang_[z + 1] − 1]
     std::unordered_map<int, std::vector<int>> linienVon_;   // the lines of each figure
     mutable long long besucht_ = 0;
-    // The pixels of the region, row by row: the figure whose lines pass, or none, or several.
-    static constexpr int Keine = -0x7fffffff, Mehrere = Keine + 1;
+    // The pixels of the region the lines of each figure pass, and those that lines of two figures
+    // or more pass, in blocks of Block × Block pixels worked out when a question first needs them:
+    // per block and figure (or `mehrere`) a word per row, bit i the pixel Block · column + i.
+    static constexpr int Block = 32;
+    struct TBlockbits {
+        int figur = KeineFigur;
+        bool mehrere = false;
+        std::array<std::uint32_t, Block> zeilen{};
+    };
+    struct TBlock {
+        bool fertig = false;
+        std::vector<TBlockbits> bits;
+    };
+    void Bereite(const TTextRahmen& feld) const;
+    void BaueBlock(TBlock& b, const TTextRahmen& block) const;
     TTextRahmen bereich_;
-    int rasterBreite_ = 0;
-    std::vector<int> raster_;
-    TBelegung pixel_;   // the pixels the figures' lines pass
+    int blockNx_ = 0, blockNy_ = 0;
+    mutable std::vector<TBlock> bloecke_;
+    mutable std::vector<int> gesehen_;   // per line: the last block that took it
+    mutable std::vector<int> blockLinien_;
+    mutable int blockNr_ = 0;
+    mutable long long gebaut_ = 0;
 };
 
 } // namespace rahmex

@@ -321,16 +321,27 @@ bool MarkenGesucht() { return !aktive || aktive->Gesucht(); }
 
 std::span<const int> TWertmarken::StaebeAm(int knoten)
 {
-    if (staebeAm_.empty()) {
-        staebeAm_.resize(static_cast<std::size_t>(KnotenListe.Count()));
-        for (int i = 0; i < StabListe.Count(); ++i)
-            for (const int k : {StabListe[i].KnA, StabListe[i].KnE})
-                if (k >= 0 && k < KnotenListe.Count() && (staebeAm_[static_cast<std::size_t>(k)].empty() ||
-                                                           staebeAm_[static_cast<std::size_t>(k)].back() != i))
-                    staebeAm_[static_cast<std::size_t>(k)].push_back(i);
+    if (staebeAnfang_.empty()) {
+        // Counted, then filled: the bars of each node in one run, by number.
+        const int n = KnotenListe.Count();
+        auto jedesEnde = [&](auto f) {
+            for (int i = 0; i < StabListe.Count(); ++i) {
+                const int a = StabListe[i].KnA, e = StabListe[i].KnE;
+                if (a >= 0 && a < n) f(a, i);
+                if (e >= 0 && e < n && e != a) f(e, i);
+            }
+        };
+        staebeAnfang_.assign(static_cast<std::size_t>(n) + 1, 0);
+        jedesEnde([&](int k, int) { ++staebeAnfang_[static_cast<std::size_t>(k) + 1]; });
+        for (std::size_t k = 1; k < staebeAnfang_.size(); ++k) staebeAnfang_[k] += staebeAnfang_[k - 1];
+        staebeAm_.resize(static_cast<std::size_t>(staebeAnfang_.back()));
+        std::vector<int> frei(staebeAnfang_.begin(), staebeAnfang_.end() - 1);
+        jedesEnde([&](int k, int i) { staebeAm_[static_cast<std::size_t>(frei[static_cast<std::size_t>(k)]++)] = i; });
     }
-    if (knoten < 0 || knoten >= static_cast<int>(staebeAm_.size())) return {};
-    return staebeAm_[static_cast<std::size_t>(knoten)];
+    if (knoten < 0 || knoten + 1 >= static_cast<int>(staebeAnfang_.size())) return {};
+    const std::size_t k = static_cast<std::size_t>(knoten);
+    return std::span<const int>(staebeAm_).subspan(static_cast<std::size_t>(staebeAnfang_[k]),
+                                                   static_cast<std::size_t>(staebeAnfang_[k + 1] - staebeAnfang_[k]));
 }
 
 std::vector<TWertmarken::TRaum> TWertmarken::Raeume(platform::Canvas& c, const TTextRahmen& flaeche) const

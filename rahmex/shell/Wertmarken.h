@@ -151,7 +151,7 @@ private:
     int eigner_ = KeineFigur, weitere_ = 0;
     std::vector<int> auch_;
     std::vector<TWertmarke> marken_;
-    std::vector<std::vector<int>> staebeAm_;
+    std::vector<int> staebeAnfang_, staebeAm_;   // the bars of node k: staebeAm_[staebeAnfang_[k] … staebeAnfang_[k + 1] − 1]
     TWertmarken* vorher_;
 };
 

@@ -141,7 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Sperrfall{"Waagrecht", 12, 6, 10, 0, 1, 11}, Sperrfall{"HohesFenster", 5, 33, 20, 3, 7, 29},
                       Sperrfall{"BreitesFenster", 70, 3, 2, 2, 5, 31},
                       Sperrfall{"UeberWortgrenzen", 40, 15, 30, 7, 3, 37},
-                      Sperrfall{"WeitUndDuenn", 30, 12, 40, 5, 11, 97}),
+                      Sperrfall{"WeitUndDuenn", 30, 12, 40, 5, 11, 97},
+                      Sperrfall{"UeberDreiWoerter", 150, 4, 20, 3, 2, 23},
+                      Sperrfall{"WeitUndBreit", 100, 5, 40, 2, 7, 19}),
     [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
