@@ -248,11 +248,11 @@ private:
     std::vector<std::pair<platform::Punkt, int>> vorher_;
 };
 
-// The order in which the labels are written: by their rank within their bar (its values inside
-// the span before those at its ends, the heavier first; a label of no bar first of its own),
-// then the values inside spans before those at ends, then the heaviest first; labels alike in
-// all in the order they came.
-std::vector<std::size_t> Schreibfolge(const std::vector<TWertmarke>& marken)
+// The labels in the order of their rank within their bar (its values inside the span before
+// those at its ends, the heavier first; a label of no bar first of its own), then the values
+// inside spans before those at ends, then the heaviest first: every bar's first label before the
+// second of any; labels alike in all in the order they came.
+std::vector<std::size_t> Rangfolge(const std::vector<TWertmarke>& marken)
 {
     std::vector<std::size_t> folge(marken.size());
     std::iota(folge.begin(), folge.end(), std::size_t{0});
@@ -270,6 +270,21 @@ std::vector<std::size_t> Schreibfolge(const std::vector<TWertmarke>& marken)
     std::stable_sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) {
         if (rang[a] != rang[b]) return rang[a] < rang[b];
         if (marken[a].feldwert != marken[b].feldwert) return marken[a].feldwert;
+        return marken[a].gewicht > marken[b].gewicht;
+    });
+    return folge;
+}
+
+// The labels in the order an engineer reads them: those of no bar, then every bar's values
+// inside its span, then the values at bar ends, each heaviest first; labels alike in all in the
+// order they came.
+std::vector<std::size_t> Lesefolge(const std::vector<TWertmarke>& marken)
+{
+    std::vector<std::size_t> folge(marken.size());
+    std::iota(folge.begin(), folge.end(), std::size_t{0});
+    auto klasse = [](const TWertmarke& m) { return m.stab < 0 ? 0 : m.feldwert ? 1 : 2; };
+    std::stable_sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) {
+        if (klasse(marken[a]) != klasse(marken[b])) return klasse(marken[a]) < klasse(marken[b]);
         return marken[a].gewicht > marken[b].gewicht;
     });
     return folge;
@@ -418,25 +433,45 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
         if (std::any_of(marken_.begin(), marken_.end(), [](const TWertmarke& m) { return !m.eigner.empty(); }))
             figuren.emplace(hindernisse_.strecken, figurVon_, belegung.Bereich());
 
-        TWiederholungen wiederholungen;
-        for (const std::size_t i : Schreibfolge(marken_)) {
+        // The places of the labels written in the order `folge`, and how many it leaves out.
+        struct TLauf {
+            std::vector<std::pair<std::size_t, TStelle>> stellen;
+            int ausgelassen = 0;
+        };
+        auto lauf = [&](const std::vector<std::size_t>& folge) {
+            TLauf l;
+            TBelegung belegt = belegung;
+            TWiederholungen wiederholungen;
+            for (const std::size_t i : folge) {
+                const TWertmarke& m = marken_[i];
+                if (wiederholungen.Wiederholt(m)) continue;
+                // Out of reach of the area: a value of a bar seen in the drawing is counted as
+                // left out, one of a bar beyond it is not the drawing's.
+                if (!raeume[i].erreichbar) {
+                    if (StabGesehen(m.stab, flaeche)) ++l.ausgelassen;
+                    continue;
+                }
+                std::optional<TStelle> p = Platz(c, m, raeume[i].eigen, belegt, figuren ? &*figuren : nullptr);
+                if (!p) {
+                    ++l.ausgelassen;
+                    continue;
+                }
+                belegt.Kasten(p->rahmen);
+                l.stellen.emplace_back(i, std::move(*p));
+            }
+            return l;
+        };
+        // In the reader's order, unless every bar's first label before the second of any leaves
+        // fewer out.
+        TLauf gewaehlt = lauf(Lesefolge(marken_));
+        if (gewaehlt.ausgelassen > 0)
+            if (TLauf r = lauf(Rangfolge(marken_)); r.ausgelassen < gewaehlt.ausgelassen) gewaehlt = std::move(r);
+        bilanz.ausgelassen = gewaehlt.ausgelassen;
+        for (const auto& [i, p] : gewaehlt.stellen) {
             const TWertmarke& m = marken_[i];
-            if (wiederholungen.Wiederholt(m)) continue;
-            // Out of reach of the area: a value of a bar seen in the drawing is counted as left
-            // out, one of a bar beyond it is not the drawing's.
-            if (!raeume[i].erreichbar) {
-                if (StabGesehen(m.stab, flaeche)) ++bilanz.ausgelassen;
-                continue;
-            }
             platform::SetzeStiftFarbe(c, m.farbe, m.breite);
-            const std::optional<TStelle> p = Platz(c, m, raeume[i].eigen, belegung, figuren ? &*figuren : nullptr);
-            if (!p) {
-                ++bilanz.ausgelassen;
-                continue;
-            }
-            belegung.Kasten(p->rahmen);
-            bilanz.geschrieben.push_back({p->anker, p->rahmen, m.text, p->ueberLinien, m.eigner});
-            SchreibeMarke(c, m, p->form, p->ueberLinien);
+            bilanz.geschrieben.push_back({p.anker, p.rahmen, m.text, p.ueberLinien, m.eigner});
+            SchreibeMarke(c, m, p.form, p.ueberLinien);
         }
         if (figuren) bilanz.besuchteLinien = figuren->BesuchteLinien();
     }

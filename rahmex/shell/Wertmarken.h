@@ -74,14 +74,14 @@ enum class Markenart { Platzieren, NurRaum, Ohne };
 
 // The value labels of one drawing of the model: while it lives the results drawing hands its
 // labels and lines to it (AktiveWertmarken) instead of writing the labels among the lines.
-// Schreibe writes them in rounds, each at the nearest place within its reach
+// Schreibe writes them one after another, each at the nearest place within its reach
 // (Reichweite: about its height) clear of the lines, the node numbers, the other texts and the
 // labels before it, else clear of the texts on a white ground over the lines; a label that finds
 // no such place is left out, so that no value stands over another text or away from its point.
-// Every bar's first label is written before the second label of any bar takes the room: a bar's
-// values inside its span first, then those at its ends, each heavier before the lesser; a label
-// of no bar stands first of its own. Within a round the values inside spans come first (where a
-// reader looks for a bar's value, no other bar's end value takes the room), then the heaviest.
+// The order is the reader's: labels of no bar, then every bar's values inside its span, then the
+// values at bar ends, each heaviest first; where writing every bar's first label (its values
+// inside the span before those at its ends, the heavier first) before any bar's second leaves
+// fewer out, that order is taken instead.
 // A label that repeats one at the same point (the bars meeting at a joint write the same value
 // there) and a second text of a node are left out too, without being counted.
 class TWertmarken {

@@ -51,6 +51,7 @@ struct Fall {
     bool geteilt;
     Bild bild;
     int hoechstensAusgelassen;   // the labels left out at most
+    int mindestensRiegelGanz = 0;   // the beams with their span value and both end values written, at least
 };
 
 class MarkenTabelle : public ::testing::TestWithParam<Fall> {
@@ -91,6 +92,28 @@ Figurenkarte Seitenfiguren(const Drucklayout& l)
     return Figuren(TZeichenkontext{.ansicht = &v, .markengroesse = Markengroesse(1.0), .seite = true});
 }
 
+// The beams (horizontal bars) of the frame with a value inside their span and one at each end
+// written: a label is a bar's where it names the bar, at the end its point lies nearest to within
+// the outer fifths of the axis, else inside the span.
+int GanzeRiegel(const TMarkenbilanz& b, const Figurenkarte& karte)
+{
+    int ganz = 0;
+    for (int i = 0; i < StabListe.Count(); ++i) {
+        const TStab& s = StabListe[i];
+        if (KnotenListe[s.KnA].yReal != KnotenListe[s.KnE].yReal) continue;
+        const Figurlinie& achse = karte.at(i).front();
+        const double dx = achse.x2 - achse.x1, dy = achse.y2 - achse.y1, l2 = dx * dx + dy * dy;
+        bool anfang = false, feld = false, ende = false;
+        for (const TMarkenbilanz::Geschrieben& m : b.geschrieben) {
+            if (std::find(m.eigner.begin(), m.eigner.end(), i) == m.eigner.end() || l2 <= 0.0) continue;
+            const double t = ((m.p.x - achse.x1) * dx + (m.p.y - achse.y1) * dy) / l2;
+            (t < 0.2 ? anfang : t > 0.8 ? ende : feld) = true;
+        }
+        if (anfang && feld && ende) ++ganz;
+    }
+    return ganz;
+}
+
 TEST_P(MarkenTabelle, JedeMarkeBeiIhremStabKeineOhneNot)
 {
     MaximierteFlaeche f;
@@ -111,8 +134,10 @@ TEST_P(MarkenTabelle, JedeMarkeBeiIhremStabKeineOhneNot)
     const std::vector<std::string> fremd = FremdeMarken(b, karte);
     EXPECT_TRUE(fremd.empty()) << fremd.size() << " labels nearer another figure, the first: " << fremd.front();
     EXPECT_LE(b.ausgelassen, GetParam().hoechstensAusgelassen);
+    const int ganz = GanzeRiegel(b, karte);
+    EXPECT_GE(ganz, GetParam().mindestensRiegelGanz);
     std::cout << "[ labels   ] " << GetParam().name << ": " << b.geschrieben.size() << " written, " << b.ausgelassen
-              << " left out\n";
+              << " left out, " << ganz << " beams whole\n";
 }
 
 // The check catches a label taken from its bar to beside another: the span value of a beam of the

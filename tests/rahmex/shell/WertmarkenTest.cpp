@@ -154,10 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Randfall{"RechtsJenseitsAndererPunktInnen", 'r', 1, true, true}),
     [](const auto& i) { return std::string(i.param.name); });
 
-// Labels competing for one place walled in by texts, beside others that stand free: the place
-// goes to the label of the earliest round (a bar's first before any bar's second; a bar's value
-// inside its span before those at its ends), within a round to a value inside a span before one
-// at an end, not to the heaviest.
+// Labels competing for one place walled in by texts, beside others that stand free (either order
+// leaves one out): the place goes to a value inside a span before one at an end, however light,
+// and among values at ends to the heaviest, whichever bar's first it is.
 struct Reihenfolgefall {
     const char* name;
     struct Eintrag {
@@ -204,12 +203,12 @@ TEST_P(Reihenfolge, ErsteRundeVorZweiter)
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Reihenfolge,
     ::testing::Values(
-        // Bar 0's second value (25) against bar 1's first (10): bar 1's.
-        Reihenfolgefall{"ErsterVorZweitem", {{"30.0", 0, false, 30.0, false}, {"25.0", 0, false, 25.0, true},
-                                             {"10.0", 1, false, 10.0, true}}, "10.0"},
-        // Bar 0's end (30) comes after its span value (5): bar 1's first (20) takes the place.
-        Reihenfolgefall{"FeldwertVorEnde", {{"30.0", 0, false, 30.0, true}, {"5.0", 0, true, 5.0, false},
-                                            {"20.0", 1, false, 20.0, true}}, "20.0"},
+        // Bar 0's second value at an end (25) against bar 1's first (10): the heavier.
+        Reihenfolgefall{"SchwererAmEnde", {{"30.0", 0, false, 30.0, false}, {"25.0", 0, false, 25.0, true},
+                                           {"10.0", 1, false, 10.0, true}}, "25.0"},
+        // Bar 0's end (30) after its span value (5) against bar 1's end (20): the heavier.
+        Reihenfolgefall{"EndeNachFeldwert", {{"30.0", 0, false, 30.0, true}, {"5.0", 0, true, 5.0, false},
+                                             {"20.0", 1, false, 20.0, true}}, "30.0"},
         // Two bars' first values: bar 1's inside its span (5) before bar 0's at its end (30).
         Reihenfolgefall{"FeldwertInDerRunde", {{"30.0", 0, false, 30.0, true}, {"5.0", 1, true, 5.0, true}}, "5.0"}),
     [](const auto& i) { return std::string(i.param.name); });
