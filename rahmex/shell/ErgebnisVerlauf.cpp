@@ -128,7 +128,7 @@ TWertform Endform(Punkt p, double theta0, const TAusweichrichtung& richtung)
 // have the same value at its joint).
 void Beschrifte(platform::Canvas& c, const TZeichenkontext& kontext, int stabNr, Punkt p, double theta0, double v, double wert, Marke m, bool mitte,
                 const std::optional<TGelenkmarke>& gelenk, const TAusweichrichtung& richtung,
-                const std::vector<int>& auch = {}, std::optional<Punkt> bezug = std::nullopt)
+                const std::vector<int>& auch = {}, std::vector<Punkt> bezug = {})
 {
     const bool gedreht = v < 0 ? !(theta0 >= -HalbPiZehn && theta0 <= HalbPiZehn)
                                : !(theta0 > -HalbPiZehn && theta0 < HalbPiZehn);
@@ -143,7 +143,7 @@ void Beschrifte(platform::Canvas& c, const TZeichenkontext& kontext, int stabNr,
         TWertmarke marke = GedrehteWertmarke(c, p, winkel, text, vc, h, richtung, std::abs(wert));
         marke.stab = stabNr;
         marke.feldwert = m == Marke::Extrem;
-        marke.bezug = bezug;
+        marke.bezug = std::move(bezug);
         marke.eigner.push_back(stabNr);
         marke.eigner.insert(marke.eigner.end(), auch.begin(), auch.end());
         if (m == Marke::Extrem && !richtung.beide) marke.formen.push_back(Laengsform(p, theta0, richtung));
@@ -185,17 +185,22 @@ TGelenkmarke Gelenk(const TAchse& a, int knoten, double o)
     return {knoten, s * a.dx, s * a.dy};
 }
 
-// How far into the span the point lies that an end value describes, pixels along the axis: off
-// the joint, where the axes of the bars meeting there pass through its ordinate's end.
-inline constexpr double Endeinzug = 8.0;
+// How far into the span the points lie that an end value describes, pixels along the axis: the
+// end of its diagram off the joint, where the axes of the bars meeting there pass through its
+// ordinate's end, every 2 pixels from 8 to 16.
+inline constexpr double Endeinzug[] = {8.0, 10.0, 12.0, 14.0, 16.0};
 
-// The point an end value of ordinate o describes away from its own place: its ordinate's end
-// moved Endeinzug pixels along the axis into the span (at most half the bar).
-Punkt Innenpunkt(const TAchse& a, double o, bool amAnfang)
+// The points an end value of ordinate o describes away from its own place: its ordinate's end
+// moved each Endeinzug pixels along the axis into the span (at most half the bar).
+std::vector<Punkt> Innenpunkte(const TAchse& a, double o, bool amAnfang)
 {
     const double l = std::hypot(a.px, a.py);
-    const double t = l > 0.0 ? std::min(Endeinzug / l, a.L / 2) : 0.0;
-    return a.Ordinate(amAnfang ? t : a.L - t, o);
+    std::vector<Punkt> p;
+    for (const double einzug : Endeinzug) {
+        const double t = l > 0.0 ? std::min(einzug / l, a.L / 2) : 0.0;
+        p.push_back(a.Ordinate(amAnfang ? t : a.L - t, o));
+    }
+    return p;
 }
 
 // Draws the points as polylines, one per run of segments of one colour (segment j runs from
@@ -363,7 +368,7 @@ void ZeichneErgebnisVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
             stift(ueber(0));
             Beschrifte(c, kontext, stabNr, a->AnA(massstab * w[0]), a->theta0, w[0], wert(0), Marke::Anfang, false,
                        Gelenk(*a, s->KnA, massstab * w[0]), Gelenkweg(*a, massstab * w[0], true),
-                       GleicheAmKnoten(stabNr, s->KnA, groesse, w[0]), Innenpunkt(*a, massstab * w[0], true));
+                       GleicheAmKnoten(stabNr, s->KnA, groesse, w[0]), Innenpunkte(*a, massstab * w[0], true));
         }
         const std::optional<double> hinten = s->NachbE >= 0 ? Nachbarwert(s->NachbE, groesse, false) : std::nullopt;
         if (!EckwertVorher(stabNr, *s, s->KnE, w[N - 1])) {
@@ -371,7 +376,7 @@ void ZeichneErgebnisVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
             Beschrifte(c, kontext, stabNr, a->AnE(massstab * w[N - 1]), a->theta0, w[N - 1], wert(N - 1), Marke::Ende,
                        hinten && WerteTextGleich(w[N - 1], *hinten), Gelenk(*a, s->KnE, massstab * w[N - 1]),
                        Gelenkweg(*a, massstab * w[N - 1], false), GleicheAmKnoten(stabNr, s->KnE, groesse, w[N - 1]),
-                       Innenpunkt(*a, massstab * w[N - 1], false));
+                       Innenpunkte(*a, massstab * w[N - 1], false));
         }
     }
     for (std::size_t i = 1; i + 1 < N; ++i) {

@@ -117,9 +117,9 @@ void SetzeNaeher(TBitzeilen& g, const TTextRahmen& r, int w, platform::Punkt z, 
 // it stands away from its own place, else its point.
 // Which figure it reads as: at its own place (its first form at its point, unshifted) it stands
 // for its figures by the drawing's own rule, asked nothing more. Anywhere else it is read from
-// the point it describes (TWertmarke::bezug, else the form's point), where a reader looks: the
-// box lies nearer that point, by a pixel at least, than any line of another figure does. The
-// point's distance to the other figures is found once per form, and from it the shifts that
+// the point it describes (the form's point, or one of TWertmarke::bezug), where a reader looks:
+// the box lies nearer that point, by a pixel at least, than any line of another figure does. The
+// points' distances to the other figures are found once per form, and from them the shifts that
 // stand nearer, row by row. Where the point is not nearer, no line of another figure runs
 // through the box or within half a pixel of it and the box lies nearer its own figures' lines
 // than any other (by a pixel), asked of a few hundred shifts of a form at most.
@@ -150,10 +150,10 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
         formen.emplace_back(f, WertTextRahmen(c, f.p.x, f.p.y, f.winkel, m.text, f.v, f.h, m.wertschrift));
     // Each form's shifts, worked out when the form is first asked; when a shift of it is first
     // asked, the shifts that keep its box nearer its point than any other figure's line is to it
-    // (bit set) and those that do so for the point the label describes (second), and the shifts
-    // that bring another figure's line onto its box (and keep it no nearer either point).
+    // (bit set) and those that do so for each point the label describes (those after), and the
+    // shifts that bring another figure's line onto its box (and keep it no nearer any point).
     std::vector<std::optional<TAusweichfeld>> felder(formen.size());
-    std::vector<std::pair<TBitzeilen, TBitzeilen>> naeher(formen.size());
+    std::vector<std::vector<TBitzeilen>> naeher(formen.size());
     std::vector<std::optional<TBitzeilen>> fremd(formen.size());
     // Where the point is not nearer: the lines of its figures within reach of each form, the
     // lines that barred its last shifts, the answers of its shifts asked whether they keep the
@@ -165,7 +165,6 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
     for (const Durchgang durchgang : {Durchgang::Frei, Durchgang::UeberLinien})
         for (std::size_t k = 0; k < formen.size(); ++k) {
             const auto& [f, r] = formen[k];
-            const platform::Punkt bezug = m.bezug.value_or(f.p);
             const int w = Reichweite(r);
             if (!felder[k]) felder[k].emplace(r, belegung, w);
             const bool ueber = durchgang == Durchgang::UeberLinien;
@@ -173,19 +172,22 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
             if (!felder[k]->Moeglich(ueber, nullptr)) continue;
             if (gefragt && !fremd[k]) {
                 const int n = 2 * w + 1;
-                for (TBitzeilen* g : {&naeher[k].first, &naeher[k].second}) {
-                    g->woerter = (n + 63) / 64;
-                    g->bits.assign(static_cast<std::size_t>(g->woerter) * static_cast<std::size_t>(n), 0);
+                naeher[k].resize(1 + m.bezug.size());
+                for (TBitzeilen& g : naeher[k]) {
+                    g.woerter = (n + 63) / 64;
+                    g.bits.assign(static_cast<std::size_t>(g.woerter) * static_cast<std::size_t>(n), 0);
                 }
-                SetzeNaeher(naeher[k].first, r, w, f.p, figuren->FremdAbstand(f.p, m.eigner, grenze(f.p, r)));
-                if (bezug != f.p)
-                    SetzeNaeher(naeher[k].second, r, w, bezug, figuren->FremdAbstand(bezug, m.eigner, grenze(bezug, r)));
+                for (std::size_t j = 0; j < naeher[k].size(); ++j) {
+                    const platform::Punkt z = j == 0 ? f.p : m.bezug[j - 1];
+                    if (j > 0 && z == f.p) continue;
+                    SetzeNaeher(naeher[k][j], r, w, z, figuren->FremdAbstand(z, m.eigner, grenze(z, r)));
+                }
                 const std::vector<int> eigene = figuren->Eigene(Erweitert(r, w + 1), m.eigner);
                 fremd[k] = figuren->FremdGesperrt(r, eigene, m.eigner, w);
                 // The own place is the drawing's: no other figure's line bars it.
                 if (k == 0) fremd[k]->Zeile(w)[w / 64] &= ~(std::uint64_t{1} << (w % 64));
-                for (std::size_t i = 0; i < fremd[k]->bits.size(); ++i)
-                    fremd[k]->bits[i] &= ~(naeher[k].first.bits[i] | naeher[k].second.bits[i]);
+                for (const TBitzeilen& g : naeher[k])
+                    for (std::size_t i = 0; i < fremd[k]->bits.size(); ++i) fremd[k]->bits[i] &= ~g.bits[i];
             }
             // No shift of the pass clear and off the other figures' lines, or nearer a point: the
             // form gives it up.
@@ -194,6 +196,12 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
                 const int x = v.x + w;
                 return ((g.Zeile(v.y + w)[x / 64] >> (x % 64)) & 1U) != 0;
             };
+            // The first point the shift v stands nearer (0: the form's point), none: −1.
+            auto naeherAn = [&, k](platform::Punkt v) {
+                for (std::size_t j = 0; j < naeher[k].size(); ++j)
+                    if (gesetzt(naeher[k][j], v)) return static_cast<int>(j);
+                return -1;
+            };
             TNaehe naehe;
             fragen[k] = 0;
             if (gefragt) {
@@ -201,7 +209,7 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
                 antworten[k].resize(static_cast<std::size_t>(n * n), -1);
                 naehe = [&, &r = r, k, w, n](platform::Punkt v) {
                     if (k == 0 && v.x == 0 && v.y == 0) return true;
-                    if (gesetzt(naeher[k].first, v) || gesetzt(naeher[k].second, v)) return true;
+                    if (naeherAn(v) >= 0) return true;
                     if (gesetzt(*fremd[k], v)) return false;
                     const TTextRahmen b = Verschoben(r, v);
                     signed char& a = antworten[k][static_cast<std::size_t>((v.y + w) * n + v.x + w)];
@@ -217,8 +225,10 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
             const std::optional<TPlatz> d = felder[k]->Platz(m.richtung, naehe, durchgang);
             if (!d) continue;
             const platform::Punkt v = d->verschiebung;
-            const platform::Punkt anker =
-                (k == 0 && v.x == 0 && v.y == 0) || !gefragt || gesetzt(naeher[k].first, v) ? f.p : bezug;
+            const int j = (k == 0 && v.x == 0 && v.y == 0) || !gefragt ? 0 : naeherAn(v);
+            const platform::Punkt anker = j > 0 ? m.bezug[static_cast<std::size_t>(j - 1)]
+                                          : j == 0 || m.bezug.empty() ? f.p
+                                                                      : m.bezug.front();
             return TStelle{{{f.p.x + v.x, f.p.y + v.y}, f.winkel, f.v, f.h}, Verschoben(r, v), d->ueberLinien, anker};
         }
     return std::nullopt;

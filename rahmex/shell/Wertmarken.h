@@ -42,7 +42,7 @@ struct TWertmarke {
     TAusweichrichtung richtung;
     int knoten = -1;   // the node a plain text belongs to (written once per node)
     int stab = -1;     // the bar whose diagram it labels (-1: none)
-    std::optional<platform::Punkt> bezug;   // the point it describes, where not its point
+    std::vector<platform::Punkt> bezug;   // the points it describes, where not its point
     bool feldwert = false;   // an extreme inside the bar's span, where a reader looks for its value
     double gewicht = 0.0;
 };

@@ -5,7 +5,9 @@
 // portrait and one in landscape. In every drawing every label reads as its own bar's (Markennaehe.h:
 // at its point, or nearer the point it describes than another bar's line, or nearer its own bar),
 // and no more are left out than the figure of its row (a label at its own place stands there, on
-// the next bar's axis at a joint too). A label moved beside another bar is caught by the check.
+// the next bar's axis at a joint too); on the 10 × 9 frame's landscape page at least the figure
+// of its row of beams have their span value and both end values written. A label moved beside
+// another bar is caught by the check.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -175,27 +177,27 @@ TEST(MarkenTabelleGeprueft, MarkeBeimFremdenStab)
 
 INSTANTIATE_TEST_SUITE_P(
     Rahmen, MarkenTabelle,
-    ::testing::Values(Fall{"R3x3_Schirm", 3, 3, false, Bild::Schirm, 1}, Fall{"R3x3_A4Hoch", 3, 3, false, Bild::A4Hoch, 2},
+    ::testing::Values(Fall{"R3x3_Schirm", 3, 3, false, Bild::Schirm, 0}, Fall{"R3x3_A4Hoch", 3, 3, false, Bild::A4Hoch, 2},
                       Fall{"R3x3_A4Quer", 3, 3, false, Bild::A4Quer, 0},
-                      Fall{"R5x4_Schirm", 5, 4, false, Bild::Schirm, 9}, Fall{"R5x4_A4Hoch", 5, 4, false, Bild::A4Hoch, 9},
-                      Fall{"R5x4_A4Quer", 5, 4, false, Bild::A4Quer, 7},
-                      Fall{"R10x9_Schirm", 10, 9, false, Bild::Schirm, 240},
-                      Fall{"R10x9_A4Hoch", 10, 9, false, Bild::A4Hoch, 382},
-                      Fall{"R10x9_A4Quer", 10, 9, false, Bild::A4Quer, 139},
-                      Fall{"R20x10_Schirm", 20, 10, false, Bild::Schirm, 967},
-                      Fall{"R20x10_A4Hoch", 20, 10, false, Bild::A4Hoch, 946},
-                      Fall{"R20x10_A4Quer", 20, 10, false, Bild::A4Quer, 951},
+                      Fall{"R5x4_Schirm", 5, 4, false, Bild::Schirm, 0}, Fall{"R5x4_A4Hoch", 5, 4, false, Bild::A4Hoch, 7},
+                      Fall{"R5x4_A4Quer", 5, 4, false, Bild::A4Quer, 2},
+                      Fall{"R10x9_Schirm", 10, 9, false, Bild::Schirm, 237},
+                      Fall{"R10x9_A4Hoch", 10, 9, false, Bild::A4Hoch, 378},
+                      Fall{"R10x9_A4Quer", 10, 9, false, Bild::A4Quer, 126, 83},
+                      Fall{"R20x10_Schirm", 20, 10, false, Bild::Schirm, 959},
+                      Fall{"R20x10_A4Hoch", 20, 10, false, Bild::A4Hoch, 943},
+                      Fall{"R20x10_A4Quer", 20, 10, false, Bild::A4Quer, 950},
                       Fall{"Halle2x80_Schirm", 2, 80, false, Bild::Schirm, 625},
                       Fall{"Halle2x80_A4Hoch", 2, 80, false, Bild::A4Hoch, 669},
                       Fall{"Halle2x80_A4Quer", 2, 80, false, Bild::A4Quer, 618},
-                      Fall{"Turm80x1_Schirm", 80, 1, false, Bild::Schirm, 445},
-                      Fall{"Turm80x1_A4Hoch", 80, 1, false, Bild::A4Hoch, 337},
-                      Fall{"Turm80x1_A4Quer", 80, 1, false, Bild::A4Quer, 404},
+                      Fall{"Turm80x1_Schirm", 80, 1, false, Bild::Schirm, 444},
+                      Fall{"Turm80x1_A4Hoch", 80, 1, false, Bild::A4Hoch, 335},
+                      Fall{"Turm80x1_A4Quer", 80, 1, false, Bild::A4Quer, 402},
                       Fall{"Geteilt2x2_Schirm", 2, 2, true, Bild::Schirm, 0},
                       Fall{"Geteilt2x2_A4Hoch", 2, 2, true, Bild::A4Hoch, 0},
                       Fall{"Geteilt2x2_A4Quer", 2, 2, true, Bild::A4Quer, 0},
-                      Fall{"Geteilt3x4_Schirm", 3, 4, true, Bild::Schirm, 3},
-                      Fall{"Geteilt3x4_A4Hoch", 3, 4, true, Bild::A4Hoch, 7},
+                      Fall{"Geteilt3x4_Schirm", 3, 4, true, Bild::Schirm, 2},
+                      Fall{"Geteilt3x4_A4Hoch", 3, 4, true, Bild::A4Hoch, 3},
                       Fall{"Geteilt3x4_A4Quer", 3, 4, true, Bild::A4Quer, 0}),
     [](const auto& i) { return std::string(i.param.name); });
 
