@@ -8,6 +8,7 @@
 #include <numeric>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -153,6 +154,16 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
     // (bit set) and those that do so for each point the label describes (those after), and the
     // shifts that bring another figure's line onto its box (and keep it no nearer any point).
     std::vector<std::optional<TAusweichfeld>> felder(formen.size());
+    // The distance of a point to the other figures' lines up to a bound (the bound where none
+    // lies within it), kept for the forms after: exact below the bound it was asked with.
+    std::vector<std::tuple<platform::Punkt, double, double>> abstaende;
+    auto fremdAbstand = [&](platform::Punkt z, double bis) {
+        for (const auto& [q, b, d] : abstaende)
+            if (q == z && (d < b || bis <= b)) return std::min(d, bis);
+        const double d = figuren->FremdAbstand(z, m.eigner, bis);
+        abstaende.emplace_back(z, bis, d);
+        return d;
+    };
     std::vector<std::vector<TBitzeilen>> naeher(formen.size());
     std::vector<std::optional<TBitzeilen>> fremd(formen.size());
     // Where the point is not nearer: the lines of its figures within reach of each form, the
@@ -180,7 +191,7 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
                 for (std::size_t j = 0; j < naeher[k].size(); ++j) {
                     const platform::Punkt z = j == 0 ? f.p : m.bezug[j - 1];
                     if (j > 0 && z == f.p) continue;
-                    SetzeNaeher(naeher[k][j], r, w, z, figuren->FremdAbstand(z, m.eigner, grenze(z, r)));
+                    SetzeNaeher(naeher[k][j], r, w, z, fremdAbstand(z, grenze(z, r)));
                 }
                 const std::vector<int> eigene = figuren->Eigene(Erweitert(r, w + 1), m.eigner);
                 fremd[k] = figuren->FremdGesperrt(r, eigene, m.eigner, w);
@@ -472,9 +483,10 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
             return l;
         };
         // In the reader's order, unless every bar's first label before the second of any leaves
-        // fewer out.
+        // fewer out: asked where the reader's order leaves out a few, at most a tenth of the
+        // labels (where it leaves out more the drawing has no room for them either way).
         TLauf gewaehlt = lauf(Lesefolge(marken_));
-        if (gewaehlt.ausgelassen > 0)
+        if (gewaehlt.ausgelassen > 0 && 10 * static_cast<std::size_t>(gewaehlt.ausgelassen) <= marken_.size())
             if (TLauf r = lauf(Rangfolge(marken_)); r.ausgelassen < gewaehlt.ausgelassen) gewaehlt = std::move(r);
         bilanz.ausgelassen = gewaehlt.ausgelassen;
         for (const auto& [i, p] : gewaehlt.stellen) {

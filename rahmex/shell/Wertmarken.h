@@ -79,9 +79,9 @@ enum class Markenart { Platzieren, NurRaum, Ohne };
 // labels before it, else clear of the texts on a white ground over the lines; a label that finds
 // no such place is left out, so that no value stands over another text or away from its point.
 // The order is the reader's: labels of no bar, then every bar's values inside its span, then the
-// values at bar ends, each heaviest first; where writing every bar's first label (its values
-// inside the span before those at its ends, the heavier first) before any bar's second leaves
-// fewer out, that order is taken instead.
+// values at bar ends, each heaviest first; where that leaves out a few (at most a tenth) and
+// writing every bar's first label (its values inside the span before those at its ends, the
+// heavier first) before any bar's second leaves fewer out, that order is taken instead.
 // A label that repeats one at the same point (the bars meeting at a joint write the same value
 // there) and a second text of a node are left out too, without being counted.
 class TWertmarken {
