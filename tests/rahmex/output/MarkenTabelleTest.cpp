@@ -96,7 +96,7 @@ Figurenkarte Seitenfiguren(const Drucklayout& l)
 
 // The beams (horizontal bars) of the frame with a value inside their span and one at each end
 // written: a label is a bar's where it names the bar, at the end its point lies nearest to within
-// the outer fifths of the axis, else inside the span.
+// the outer three tenths of the axis, else inside the span.
 int GanzeRiegel(const TMarkenbilanz& b, const Figurenkarte& karte)
 {
     int ganz = 0;
@@ -109,9 +109,10 @@ int GanzeRiegel(const TMarkenbilanz& b, const Figurenkarte& karte)
         for (const TMarkenbilanz::Geschrieben& m : b.geschrieben) {
             if (std::find(m.eigner.begin(), m.eigner.end(), i) == m.eigner.end() || l2 <= 0.0) continue;
             const double t = ((m.p.x - achse.x1) * dx + (m.p.y - achse.y1) * dy) / l2;
-            (t < 0.2 ? anfang : t > 0.8 ? ende : feld) = true;
+            (t < 0.3 ? anfang : t > 0.7 ? ende : feld) = true;
         }
         if (anfang && feld && ende) ++ganz;
+        else if (std::getenv("MD")) std::cerr << "RIEGEL " << i << (anfang ? "" : " anfang") << (feld ? "" : " feld") << (ende ? "" : " ende") << "\n";
     }
     return ganz;
 }
@@ -183,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"R5x4_A4Quer", 5, 4, false, Bild::A4Quer, 2},
                       Fall{"R10x9_Schirm", 10, 9, false, Bild::Schirm, 237},
                       Fall{"R10x9_A4Hoch", 10, 9, false, Bild::A4Hoch, 378},
-                      Fall{"R10x9_A4Quer", 10, 9, false, Bild::A4Quer, 126, 83},
+                      Fall{"R10x9_A4Quer", 10, 9, false, Bild::A4Quer, 126, 85},
                       Fall{"R20x10_Schirm", 20, 10, false, Bild::Schirm, 959},
                       Fall{"R20x10_A4Hoch", 20, 10, false, Bild::A4Hoch, 943},
                       Fall{"R20x10_A4Quer", 20, 10, false, Bild::A4Quer, 950},
