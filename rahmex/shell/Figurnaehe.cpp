@@ -261,19 +261,71 @@ bool TFiguren::Naeher(const TTextRahmen& r, const std::vector<int>& eigene, cons
 
 double TFiguren::FremdAbstand(platform::Punkt p, const std::vector<int>& eigen, double grenze) const
 {
-    // Asked of the cells within a growing distance, until a line lies within it: among many
-    // lines the nearest is near.
-    const TTextRahmen punkt{p.x, p.y, p.x, p.y};
-    for (double weit = std::min(grenze, static_cast<double>(Zelle) / 2);; weit = std::min(grenze, 2 * weit)) {
-        double d2 = weit * weit;
-        JedeLinie(punkt, static_cast<int>(std::ceil(weit)), [&](std::size_t i) {
-            const TLinie& l = linien_[i];
-            if (static_cast<double>(Luecke2(punkt, l)) < d2 &&
-                std::find(eigen.begin(), eigen.end(), figurVon_[i]) == eigen.end())
-                d2 = std::min(d2, Abstand2(punkt, l.first, l.second));
-            return d2 > 0.0;
-        });
-        if (d2 < weit * weit || weit >= grenze) return std::sqrt(d2);
+    double d = grenze;
+    FremdAbstaende({&p, 1}, eigen, {&grenze, 1}, {&d, 1});
+    return d;
+}
+
+void TFiguren::FremdAbstaende(std::span<const platform::Punkt> p, const std::vector<int>& eigen,
+                              std::span<const double> grenzen, std::span<double> abstaende) const
+{
+    // The points in groups within a cell of each other; the other figures' lines of the cells
+    // within a growing distance of a group's box gathered, until a line lies within it of each
+    // point: among many lines the nearest is near.
+    std::vector<char>& fertig = fertig_;
+    std::vector<std::size_t>& gruppe = gruppe_;
+    fertig.assign(p.size(), 0);
+    if (genommen_.size() != linien_.size()) genommen_.assign(linien_.size(), -1);
+    for (std::size_t a = 0; a < p.size(); ++a) {
+        if (fertig[a]) continue;
+        TTextRahmen box{p[a].x, p[a].y, p[a].x, p[a].y};
+        double bis = grenzen[a];
+        gruppe.assign(1, a);
+        fertig[a] = 1;
+        for (std::size_t b = a + 1; b < p.size(); ++b) {
+            if (fertig[b]) continue;
+            const TTextRahmen v{std::min(box.links, p[b].x), std::min(box.oben, p[b].y), std::max(box.rechts, p[b].x),
+                                std::max(box.unten, p[b].y)};
+            if (v.rechts - v.links > Zelle || v.unten - v.oben > Zelle) continue;
+            box = v, bis = std::max(bis, grenzen[b]);
+            gruppe.push_back(b);
+            fertig[b] = 1;
+        }
+        std::size_t offen = gruppe.size();
+        for (double weit = std::min(bis, static_cast<double>(Zelle) / 2); offen > 0; weit = std::min(bis, 2 * weit)) {
+            nahe_.clear();
+            const int nr = sammlung_++;
+            JedeLinie(box, static_cast<int>(std::ceil(weit)), [&](std::size_t i) {
+                if (genommen_[i] == nr) return true;
+                genommen_[i] = nr;
+                if (std::find(eigen.begin(), eigen.end(), figurVon_[i]) == eigen.end()) {
+                    const auto& [a, b] = linien_[i];
+                    nahe_.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), static_cast<int>(i)});
+                }
+                return true;
+            });
+            for (std::size_t g = 0; g < offen;) {
+                const std::size_t j = gruppe[g];
+                const TTextRahmen punkt{p[j].x, p[j].y, p[j].x, p[j].y};
+                const double w = std::min(grenzen[j], weit);
+                double d2 = w * w;
+                for (const TNahe& n : nahe_) {
+                    if (d2 == 0.0) break;
+                    const long long gx = std::max({n.links - p[j].x, 0, p[j].x - n.rechts});
+                    const long long gy = std::max({n.oben - p[j].y, 0, p[j].y - n.unten});
+                    if (static_cast<double>(gx * gx + gy * gy) < d2) {
+                        const TLinie& l = linien_[static_cast<std::size_t>(n.linie)];
+                        d2 = std::min(d2, Abstand2(punkt, l.first, l.second));
+                    }
+                }
+                if (d2 < w * w || w >= grenzen[j]) {
+                    abstaende[j] = std::sqrt(d2);
+                    std::swap(gruppe[g], gruppe[--offen]);
+                } else {
+                    ++g;
+                }
+            }
+        }
     }
 }
 

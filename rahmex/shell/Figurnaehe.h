@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -59,6 +60,10 @@ public:
     // The distance of the point p to the nearest line of a figure other than `eigen` (and of
     // some figure), `grenze` where none lies nearer.
     double FremdAbstand(platform::Punkt p, const std::vector<int>& eigen, double grenze) const;
+    // The same for each of the points p (bound grenzen[i]) into abstaende[i]: the lines near
+    // points close together gathered once.
+    void FremdAbstaende(std::span<const platform::Punkt> p, const std::vector<int>& eigen,
+                        std::span<const double> grenzen, std::span<double> abstaende) const;
 
     // The lines the questions so far have looked at (a line once per cell it passes).
     long long BesuchteLinien() const { return besucht_; }
@@ -105,6 +110,17 @@ private:
     mutable std::vector<int> blockLinien_;
     mutable int blockNr_ = 0;
     mutable long long gebaut_ = 0;
+    // The lines near the points asked of FremdAbstaende, with their boxes, and per line the last
+    // gathering that took it.
+    struct TNahe {
+        int links, oben, rechts, unten;
+        int linie;
+    };
+    mutable std::vector<TNahe> nahe_;
+    mutable std::vector<int> genommen_;
+    mutable std::vector<char> fertig_;
+    mutable std::vector<std::size_t> gruppe_;
+    mutable int sammlung_ = 0;
 };
 
 } // namespace rahmex

@@ -89,25 +89,71 @@ double Abstand(platform::Punkt p, const TTextRahmen& r)
     return std::hypot(std::max({r.links - p.x, 0, p.x - r.rechts}), std::max({r.oben - p.y, 0, p.y - r.unten}));
 }
 
-// Sets in g (bits as GesperrteVerschiebungen's) the shifts of the box r by up to w pixels along x
-// and y that bring it nearer the point z, by a pixel at least, than `abstand`.
-void SetzeNaeher(TBitzeilen& g, const TTextRahmen& r, int w, platform::Punkt z, double abstand)
+// The largest gap g ≥ 0 with g² within `rest` (≥ 0).
+long long Luecke(double rest)
 {
-    if (abstand < 1.0) return;
+    long long g = static_cast<long long>(std::sqrt(rest));
+    while (static_cast<double>((g + 1) * (g + 1)) <= rest) ++g;
+    while (g > 0 && static_cast<double>(g * g) > rest) --g;
+    return g;
+}
+
+// The shifts along x (from, to; none where from > to) in the row dy that bring the box r nearer
+// the point z, by a pixel at least, than `abstand`.
+std::pair<int, int> NaeherSpanne(const TTextRahmen& r, int w, int dy, platform::Punkt z, double abstand)
+{
+    if (abstand < 1.0) return {1, 0};
     const double d2 = (abstand - 1.0) * (abstand - 1.0);
-    for (int dy = -w; dy <= w; ++dy) {
-        const long long gy = std::max({r.oben + dy - z.y, 0, z.y - r.unten - dy});
-        const double rest = d2 - static_cast<double>(gy * gy);
-        if (rest < 0.0) continue;
-        // The gap along x that keeps gx² + gy² within d2.
-        long long gx = static_cast<long long>(std::sqrt(rest));
-        while (static_cast<double>((gx + 1) * (gx + 1)) <= rest) ++gx;
-        while (gx > 0 && static_cast<double>(gx * gx) > rest) --gx;
-        const int von = static_cast<int>(std::max<long long>(-w, z.x - r.rechts - gx));
-        const int bis = static_cast<int>(std::min<long long>(w, z.x - r.links + gx));
+    const long long gy = std::max({r.oben + dy - z.y, 0, z.y - r.unten - dy});
+    const double rest = d2 - static_cast<double>(gy * gy);
+    if (rest < 0.0) return {1, 0};
+    // The gap along x that keeps gx² + gy² within d2.
+    const long long gx = Luecke(rest);
+    return {static_cast<int>(std::max<long long>(-w, z.x - r.rechts - gx)),
+            static_cast<int>(std::min<long long>(w, z.x - r.links + gx))};
+}
+
+// A point the label describes and the distance of the other figures' lines to it.
+struct TBezug {
+    platform::Punkt z;
+    double abstand = 0.0;
+};
+
+// Sets in g (bits as GesperrteVerschiebungen's) the shifts of the box r by up to w pixels along x
+// and y that bring it nearer one of the points, by a pixel at least, than their `abstand`. A
+// point whose distance lies below another's by their gap at least adds no shift of its own.
+void SetzeNaeher(TBitzeilen& g, const TTextRahmen& r, int w, const std::vector<TBezug>& punkte)
+{
+    auto setze = [&](int dy, int von, int bis) {
+        if (dy < -w || dy > w) return;
         std::uint64_t* zeile = g.Zeile(dy + w);
         for (int x = von + w; x <= bis + w; x = (x / 64 + 1) * 64)
             zeile[x / 64] |= Bitspanne(x % 64, std::min(bis + w, (x / 64) * 64 + 63) % 64);
+    };
+    for (const TBezug& a : punkte) {
+        if (a.abstand < 1.0 || std::any_of(punkte.begin(), punkte.end(), [&](const TBezug& b) {
+                return a.abstand + std::hypot(b.z.x - a.z.x, b.z.y - a.z.y) + 1e-6 < b.abstand;
+            }))
+            continue;
+        // Row by row away from the point's own rows, the gap along x that keeps gx² + gy² within
+        // d2 (as NaeherSpanne's) shrinking from the last.
+        const double d2 = (a.abstand - 1.0) * (a.abstand - 1.0);
+        long long gx = Luecke(d2);
+        for (long long gy = 0; static_cast<double>(gy * gy) <= d2; ++gy) {
+            const double rest = d2 - static_cast<double>(gy * gy);
+            while (gx > 0 && static_cast<double>(gx * gx) > rest) --gx;
+            while (static_cast<double>((gx + 1) * (gx + 1)) <= rest) ++gx;
+            const int von = static_cast<int>(std::max<long long>(-w, a.z.x - r.rechts - gx));
+            const int bis = static_cast<int>(std::min<long long>(w, a.z.x - r.links + gx));
+            const int unter = a.z.y - r.oben + static_cast<int>(gy), ueber = a.z.y - r.unten - static_cast<int>(gy);
+            if (von > bis || (gy > 0 && unter > w && ueber < -w)) break;
+            if (gy == 0) {
+                for (int dy = std::max(-w, ueber); dy <= std::min(w, unter); ++dy) setze(dy, von, bis);
+            } else {
+                setze(unter, von, bis);
+                setze(ueber, von, bis);
+            }
+        }
     }
 }
 
@@ -157,14 +203,35 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
     // The distance of a point to the other figures' lines up to a bound (the bound where none
     // lies within it), kept for the forms after: exact below the bound it was asked with.
     std::vector<std::tuple<platform::Punkt, double, double>> abstaende;
-    auto fremdAbstand = [&](platform::Punkt z, double bis) {
-        for (const auto& [q, b, d] : abstaende)
-            if (q == z && (d < b || bis <= b)) return std::min(d, bis);
-        const double d = figuren->FremdAbstand(z, m.eigner, bis);
-        abstaende.emplace_back(z, bis, d);
-        return d;
+    std::vector<platform::Punkt> gefragte;
+    std::vector<double> grenzen, gefunden;
+    std::vector<std::size_t> wo;
+    auto fremdAbstaende = [&](std::vector<TBezug>& punkte, const TTextRahmen& r) {
+        gefragte.clear(), grenzen.clear(), wo.clear();
+        for (std::size_t j = 0; j < punkte.size(); ++j) {
+            const platform::Punkt z = punkte[j].z;
+            const double bis = grenze(z, r);
+            const auto it = std::find_if(abstaende.begin(), abstaende.end(), [&](const auto& a) {
+                const auto& [q, b, d] = a;
+                return q == z && (d < b || bis <= b);
+            });
+            if (it != abstaende.end()) {
+                punkte[j].abstand = std::min(std::get<2>(*it), bis);
+            } else {
+                gefragte.push_back(z), grenzen.push_back(bis), wo.push_back(j);
+            }
+        }
+        gefunden.resize(gefragte.size());
+        figuren->FremdAbstaende(gefragte, m.eigner, grenzen, gefunden);
+        for (std::size_t i = 0; i < gefragte.size(); ++i) {
+            punkte[wo[i]].abstand = gefunden[i];
+            abstaende.emplace_back(gefragte[i], grenzen[i], gefunden[i]);
+        }
     };
-    std::vector<std::vector<TBitzeilen>> naeher(formen.size());
+    // The shifts of each form that stand nearer one of its points, and the points: the form's
+    // point, then those the label describes.
+    std::vector<TBitzeilen> naeher(formen.size());
+    std::vector<std::vector<TBezug>> punkte(formen.size());
     std::vector<std::optional<TBitzeilen>> fremd(formen.size());
     // Where the point is not nearer: the lines of its figures within reach of each form, the
     // lines that barred its last shifts, the answers of its shifts asked whether they keep the
@@ -183,22 +250,19 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
             if (!felder[k]->Moeglich(ueber, nullptr)) continue;
             if (gefragt && !fremd[k]) {
                 const int n = 2 * w + 1;
-                naeher[k].resize(1 + m.bezug.size());
-                for (TBitzeilen& g : naeher[k]) {
-                    g.woerter = (n + 63) / 64;
-                    g.bits.assign(static_cast<std::size_t>(g.woerter) * static_cast<std::size_t>(n), 0);
-                }
-                for (std::size_t j = 0; j < naeher[k].size(); ++j) {
-                    const platform::Punkt z = j == 0 ? f.p : m.bezug[j - 1];
-                    if (j > 0 && z == f.p) continue;
-                    SetzeNaeher(naeher[k][j], r, w, z, fremdAbstand(z, grenze(z, r)));
-                }
+                TBitzeilen& g = naeher[k];
+                g.woerter = (n + 63) / 64;
+                g.bits.assign(static_cast<std::size_t>(g.woerter) * static_cast<std::size_t>(n), 0);
+                punkte[k].push_back({f.p});
+                for (const platform::Punkt& z : m.bezug)
+                    if (z != f.p) punkte[k].push_back({z});
+                fremdAbstaende(punkte[k], r);
+                SetzeNaeher(g, r, w, punkte[k]);
                 const std::vector<int> eigene = figuren->Eigene(Erweitert(r, w + 1), m.eigner);
                 fremd[k] = figuren->FremdGesperrt(r, eigene, m.eigner, w);
                 // The own place is the drawing's: no other figure's line bars it.
                 if (k == 0) fremd[k]->Zeile(w)[w / 64] &= ~(std::uint64_t{1} << (w % 64));
-                for (const TBitzeilen& g : naeher[k])
-                    for (std::size_t i = 0; i < fremd[k]->bits.size(); ++i) fremd[k]->bits[i] &= ~g.bits[i];
+                for (std::size_t i = 0; i < fremd[k]->bits.size(); ++i) fremd[k]->bits[i] &= ~naeher[k].bits[i];
             }
             // No shift of the pass clear and off the other figures' lines, or nearer a point: the
             // form gives it up.
@@ -207,11 +271,12 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
                 const int x = v.x + w;
                 return ((g.Zeile(v.y + w)[x / 64] >> (x % 64)) & 1U) != 0;
             };
-            // The first point the shift v stands nearer (0: the form's point), none: −1.
-            auto naeherAn = [&, k](platform::Punkt v) {
-                for (std::size_t j = 0; j < naeher[k].size(); ++j)
-                    if (gesetzt(naeher[k][j], v)) return static_cast<int>(j);
-                return -1;
+            // The first point the shift v stands nearer, none: nullptr.
+            auto naeherAn = [&, &r = r, k, w](platform::Punkt v) -> const TBezug* {
+                for (const TBezug& a : punkte[k])
+                    if (const auto [von, bis] = NaeherSpanne(r, w, v.y, a.z, a.abstand); von <= v.x && v.x <= bis)
+                        return &a;
+                return nullptr;
             };
             TNaehe naehe;
             fragen[k] = 0;
@@ -220,7 +285,7 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
                 antworten[k].resize(static_cast<std::size_t>(n * n), -1);
                 naehe = [&, &r = r, k, w, n](platform::Punkt v) {
                     if (k == 0 && v.x == 0 && v.y == 0) return true;
-                    if (naeherAn(v) >= 0) return true;
+                    if (gesetzt(naeher[k], v)) return true;
                     if (gesetzt(*fremd[k], v)) return false;
                     const TTextRahmen b = Verschoben(r, v);
                     signed char& a = antworten[k][static_cast<std::size_t>((v.y + w) * n + v.x + w)];
@@ -236,10 +301,9 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
             const std::optional<TPlatz> d = felder[k]->Platz(m.richtung, naehe, durchgang);
             if (!d) continue;
             const platform::Punkt v = d->verschiebung;
-            const int j = (k == 0 && v.x == 0 && v.y == 0) || !gefragt ? 0 : naeherAn(v);
-            const platform::Punkt anker = j > 0 ? m.bezug[static_cast<std::size_t>(j - 1)]
-                                          : j == 0 || m.bezug.empty() ? f.p
-                                                                      : m.bezug.front();
+            const bool eigenePlatz = (k == 0 && v.x == 0 && v.y == 0) || !gefragt;
+            const TBezug* a = eigenePlatz ? nullptr : naeherAn(v);
+            const platform::Punkt anker = a ? a->z : eigenePlatz || m.bezug.empty() ? f.p : m.bezug.front();
             return TStelle{{{f.p.x + v.x, f.p.y + v.y}, f.winkel, f.v, f.h}, Verschoben(r, v), d->ueberLinien, anker};
         }
     return std::nullopt;
