@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,53 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"KeineFigurSperrtNicht", {300, 124, 330, 136}, 10, {1}, false},
                       Fall{"AmRand", {-5, 95, 20, 108}, 8, {1}, false}, Fall{"AmGitter", {980, 1490, 1020, 1505}, 12, {1}, true},
                       Fall{"Leer", {3100, 3100, 3130, 3112}, 10, {1}, false}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// The distances of points to the nearest line of a figure not their label's, up to a bound, asked
+// together (FremdAbstaende): as the geometry, whether the points lie close or far apart.
+double Strecke(platform::Punkt p, platform::Punkt a, platform::Punkt b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+struct AbstandFall {
+    const char* name;
+    std::vector<platform::Punkt> punkte;
+    std::vector<double> grenzen;
+    std::vector<int> eigen;
+};
+
+class FremdAbstaende : public ::testing::TestWithParam<AbstandFall> {};
+
+TEST_P(FremdAbstaende, WieDieGeometrie)
+{
+    const AbstandFall& f = GetParam();
+    const Zeichnung z = Beispiel();
+    const TFiguren figuren(z.linien, z.figur, Region);
+    std::vector<double> d(f.punkte.size(), -1.0);
+    figuren.FremdAbstaende(f.punkte, f.eigen, f.grenzen, d);
+    for (std::size_t j = 0; j < f.punkte.size(); ++j) {
+        double soll = f.grenzen[j];
+        for (std::size_t i = 0; i < z.linien.size(); ++i)
+            if (z.figur[i] != KeineFigur && std::find(f.eigen.begin(), f.eigen.end(), z.figur[i]) == f.eigen.end())
+                soll = std::min(soll, Strecke(f.punkte[j], z.linien[i].first, z.linien[i].second));
+        EXPECT_NEAR(d[j], soll, 1e-9) << "point " << j;
+        EXPECT_EQ(d[j], figuren.FremdAbstand(f.punkte[j], f.eigen, f.grenzen[j])) << "point " << j;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, FremdAbstaende,
+    ::testing::Values(
+        AbstandFall{"EineStrecke", {{160, 90}, {162, 90}, {164, 90}, {166, 90}, {168, 90}}, {60, 60, 60, 60, 60}, {1}},
+        AbstandFall{"GrenzenVerschieden", {{200, 140}, {206, 144}, {210, 148}}, {3, 40, 80}, {1}},
+        AbstandFall{"WeitAuseinander", {{160, 90}, {990, 1470}, {162, 92}, {3100, 3100}}, {50, 50, 50, 50}, {2}},
+        AbstandFall{"KeineNahe", {{3200, 3200}, {3210, 3205}}, {30, 30}, {1}},
+        AbstandFall{"FernDerBereich", {{160, 110}, {300, 180}}, {500, 500}, {3}},
+        AbstandFall{"AufDerLinie", {{150, 50}, {152, 50}}, {20, 20}, {1}},
+        AbstandFall{"Leer", {}, {}, {1}}),
     [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
