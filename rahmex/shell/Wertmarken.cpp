@@ -253,9 +253,11 @@ std::optional<TStelle> Platz(platform::Canvas& c, const TWertmarke& m, const TTe
                 TBitzeilen& g = naeher[k];
                 g.woerter = (n + 63) / 64;
                 g.bits.assign(static_cast<std::size_t>(g.woerter) * static_cast<std::size_t>(n), 0);
+                // Each point once (those of a short span coincide).
                 punkte[k].push_back({f.p});
                 for (const platform::Punkt& z : m.bezug)
-                    if (z != f.p) punkte[k].push_back({z});
+                    if (std::none_of(punkte[k].begin(), punkte[k].end(), [&](const TBezug& a) { return a.z == z; }))
+                        punkte[k].push_back({z});
                 fremdAbstaende(punkte[k], r);
                 SetzeNaeher(g, r, w, punkte[k]);
                 const std::vector<int> eigene = figuren->Eigene(Erweitert(r, w + 1), m.eigner);
