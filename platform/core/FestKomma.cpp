@@ -10,18 +10,23 @@ namespace platform {
 
 namespace {
 
-// Shortest decimal digits of a > 0 and the exponent of the first digit: a = 0.D × 10^(exp10 + 1).
-void KuerzesteZiffern(double a, std::string& ziffern, int& exp10)
+// Shortest decimal digits of a > 0 (at most 17, in `ziffern`, their number returned) and the
+// exponent of the first digit: a = 0.D × 10^(exp10 + 1).
+int KuerzesteZiffern(double a, char (&ziffern)[32], int& exp10)
 {
     char puffer[64];
     const auto r = std::to_chars(puffer, puffer + sizeof puffer, a, std::chars_format::scientific);
-    const std::string_view text(puffer, static_cast<std::size_t>(r.ptr - puffer));
-    const auto e = text.find('e');
-    ziffern.clear();
-    for (char c : text.substr(0, e)) {
-        if (c != '.') ziffern += c;
+    int anzahl = 0;
+    const char* c = puffer;
+    for (; c != r.ptr && *c != 'e'; ++c)
+        if (*c != '.') ziffern[anzahl++] = *c;
+    exp10 = 0;
+    if (c != r.ptr) {
+        ++c;
+        if (*c == '+') ++c;
+        std::from_chars(c, r.ptr, exp10);
     }
-    exp10 = std::atoi(std::string(text.substr(e + 1)).c_str());
+    return anzahl;
 }
 
 // Adds 1 to a string of decimal digits.
@@ -75,30 +80,36 @@ std::string FestKomma(double x, int breite, int dezimalen)
     if (a == 0) {
         n.assign(d + 1, '0');
     } else {
-        std::string ziffern;
+        char ziffern[32];
         int exp10 = 0;
-        KuerzesteZiffern(a, ziffern, exp10);
+        const auto anzahl = static_cast<std::size_t>(KuerzesteZiffern(a, ziffern, exp10));
         const long behalten = static_cast<long>(exp10) + 1 + static_cast<long>(d);
         if (behalten < 0) {
             n = "0";
         } else {
             const auto k = static_cast<std::size_t>(behalten);
-            n = ziffern.substr(0, k);
+            n.assign(ziffern, std::min(k, anzahl));
             if (n.size() < k) n.append(k - n.size(), '0');
-            const bool aufrunden = ziffern.size() > k && ziffern[k] >= '5';
+            const bool aufrunden = anzahl > k && ziffern[k] >= '5';
             if (n.empty()) n = "0";
             if (aufrunden) ErhoeheUmEins(n);
         }
     }
     if (n.size() < d + 1) n.insert(0, d + 1 - n.size(), '0');
 
-    std::string s = x < 0 ? "-" : "";
-    s += n.substr(0, n.size() - d);
+    // Sign, integer digits, point and decimals, right-aligned in the field.
+    const std::size_t laenge = (x < 0 ? 1 : 0) + n.size() + (d > 0 ? 1 : 0);
+    const std::size_t rand = breite > 0 && laenge < static_cast<std::size_t>(breite) ? static_cast<std::size_t>(breite) - laenge : 0;
+    std::string s;
+    s.reserve(rand + laenge);
+    s.append(rand, ' ');
+    if (x < 0) s += '-';
+    s.append(n, 0, n.size() - d);
     if (d > 0) {
         s += '.';
-        s += n.substr(n.size() - d);
+        s.append(n, n.size() - d, d);
     }
-    return Rechtsbuendig(std::move(s), breite);
+    return s;
 }
 
 std::optional<std::string> FestKommaPassend(double x, int breite, int dMax)
@@ -135,8 +146,8 @@ std::string FestKommaFrei(double x, int dezimalen, int kuerzen)
         }
         return s;
     }
-    std::string s = FestKomma(x, 20, dezimalen);
-    s.erase(0, s.find_first_not_of(' '));
+    // Without a field: no blanks in front.
+    std::string s = FestKomma(x, 0, dezimalen);
     if (kuerzen == 1 && dezimalen > 0) {
         while (!s.empty() && s.back() == '0') s.pop_back();
         if (!s.empty() && s.back() == '.') s.pop_back();

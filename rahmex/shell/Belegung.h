@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -73,6 +74,10 @@ public:
         TZeilen(const TBelegung& b, bool texte, int x0, int breite);
         int Woerter() const { return woerter_; }
         void Lies(int y, std::uint64_t* ziel) const;
+        // The rows y0 … y0 + anzahl − 1 as numbers whose bits are their pixels (Woerter() words
+        // of 64 bits each: 1 for std::uint64_t, 2 for unsigned __int128).
+        template <class Zahl>
+        void LiesZahlen(int y0, int anzahl, Zahl* ziel) const;
 
     private:
         const TBitzeilen& q_;
@@ -120,6 +125,41 @@ inline void TBelegung::TZeilen::Lies(int y, std::uint64_t* zeile) const
         }
     }
     zeile[n - 1] &= rest_;
+}
+
+template <class Zahl>
+void TBelegung::TZeilen::LiesZahlen(int y0, int anzahl, Zahl* ziel) const
+{
+    constexpr int n = sizeof(Zahl) / sizeof(std::uint64_t);
+    static_assert(n == 1 || n == 2);
+    const int k = k_, s = s_;
+    // The rows inside the rectangle, word by word from the pairs of its words; the others as Lies.
+    const int von = innen_ && woerter_ == n ? std::max(y0, bereich_.oben) : y0 + anzahl;
+    const int bis = innen_ && woerter_ == n ? std::min(y0 + anzahl - 1, bereich_.unten) : y0 + anzahl - 1;
+    auto einzeln = [&](int y) {
+        std::uint64_t z[2];
+        Lies(y, z);
+        if constexpr (n == 1)
+            ziel[y - y0] = z[0];
+        else
+            ziel[y - y0] = Zahl{z[1]} << 64 | z[0];
+    };
+    for (int y = y0; y < std::min(von, y0 + anzahl); ++y) einzeln(y);
+    if (von <= bis) {
+        const std::uint64_t* q = q_.Zeile(von - bereich_.oben) + k;
+        const std::ptrdiff_t schritt = q_.woerter;
+        Zahl* z = ziel + (von - y0);
+        for (int y = von; y <= bis; ++y, q += schritt) {
+            const std::uint64_t w0 = s == 0 ? q[0] : (q[0] >> s) | (q[1] << (64 - s));
+            if constexpr (n == 1) {
+                *z++ = w0 & rest_;
+            } else {
+                const std::uint64_t w1 = s == 0 ? q[1] : (q[1] >> s) | (q[2] << (64 - s));
+                *z++ = Zahl{w1 & rest_} << 64 | w0;
+            }
+        }
+    }
+    for (int y = std::max(von, bis + 1); y < y0 + anzahl; ++y) einzeln(y);
 }
 
 } // namespace rahmex

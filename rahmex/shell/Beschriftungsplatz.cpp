@@ -89,15 +89,16 @@ std::optional<platform::Punkt> Ring(const TAusweichfeld& v, const TNaehe& nah, i
 // Windows over at most this many rows of at most 128 pixels are worked out in numbers.
 inline constexpr int ZahlZeilen = 512;
 
-// The barred shifts (g: n rows of n bits) of a window fb × fh over the rows lies(r), r = 0 …
-// fh + n − 2, each one number of type Zahl whose bits are the row's pixels: the rows joined by
-// runs of doubling length (two of them the window's height), then the window's width the same way.
+// The barred shifts (g: n rows of n bits) of a window fb × fh over the rows r = 0 … fh + n − 2
+// that lies(x, anzahl) writes to x, each one number of type Zahl whose bits are the row's
+// pixels: the rows joined by runs of doubling length (two of them the window's height), then the
+// window's width the same way.
 template <class Zahl, class Lies>
 void SperrenAusZahlen(TBitzeilen& g, int fb, int fh, int n, Lies lies)
 {
     const int zeilen = fh + n - 1;
     std::array<Zahl, ZahlZeilen> x;   // the rows, row r joined with those up to r + l − 1
-    for (int r = 0; r < zeilen; ++r) x[static_cast<std::size_t>(r)] = lies(r);
+    lies(x.data(), zeilen);
     int l = 1;
     for (; 2 * l <= fh; l *= 2)
         for (int r = 0; r + l < zeilen; ++r) x[static_cast<std::size_t>(r)] |= x[static_cast<std::size_t>(r + l)];
@@ -150,9 +151,13 @@ TBitzeilen GesperrteVerschiebungen(TBitzeilen p, int fb, int fh, int weit)
     const std::size_t w = static_cast<std::size_t>(p.woerter);
     if (w <= 2 && fh + n - 1 <= ZahlZeilen && p.bits.size() >= static_cast<std::size_t>(fh + n - 1) * w) {
         if (w == 1)
-            SperrenAusZahlen<std::uint64_t>(g, fb, fh, n, [&](int r) { return p.Zeile(r)[0]; });
+            SperrenAusZahlen<std::uint64_t>(g, fb, fh, n, [&](std::uint64_t* x, int anzahl) {
+                for (int r = 0; r < anzahl; ++r) x[r] = p.Zeile(r)[0];
+            });
         else
-            SperrenAusZahlen<Zahl128>(g, fb, fh, n, [&](int r) { return Zahl128{p.Zeile(r)[1]} << 64 | p.Zeile(r)[0]; });
+            SperrenAusZahlen<Zahl128>(g, fb, fh, n, [&](Zahl128* x, int anzahl) {
+                for (int r = 0; r < anzahl; ++r) x[r] = Zahl128{p.Zeile(r)[1]} << 64 | p.Zeile(r)[0];
+            });
         return g;
     }
     // Row y joined with the rows up to y + l − 1, the rows being one run of words.
@@ -179,19 +184,10 @@ TBitzeilen GesperrteVerschiebungen(const TBelegung& belegung, bool texte, int x0
         return GesperrteVerschiebungen(belegung.Pixel(texte, x0, y0, breite, hoehe), fb, fh, weit);
     TBitzeilen g = AlleGesperrt(n);
     const TBelegung::TZeilen zeilen(belegung, texte, x0, breite);
-    if (breite <= 64) {
-        SperrenAusZahlen<std::uint64_t>(g, fb, fh, n, [&](int r) {
-            std::uint64_t z[2];
-            zeilen.Lies(y0 + r, z);
-            return z[0];
-        });
-    } else {
-        SperrenAusZahlen<Zahl128>(g, fb, fh, n, [&](int r) {
-            std::uint64_t z[2];
-            zeilen.Lies(y0 + r, z);
-            return Zahl128{z[1]} << 64 | z[0];
-        });
-    }
+    if (breite <= 64)
+        SperrenAusZahlen<std::uint64_t>(g, fb, fh, n, [&](std::uint64_t* x, int anzahl) { zeilen.LiesZahlen(y0, anzahl, x); });
+    else
+        SperrenAusZahlen<Zahl128>(g, fb, fh, n, [&](Zahl128* x, int anzahl) { zeilen.LiesZahlen(y0, anzahl, x); });
     return g;
 }
 

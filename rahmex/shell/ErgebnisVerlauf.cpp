@@ -295,7 +295,9 @@ bool WerteTextGleich(double a, double b)
     const int d = IntEinstellungen[EinstPos::Nachkommastellen];
     // Texts of d decimals that stand for the same number lie less than a unit of the last
     // decimal apart; values farther apart (of fixed-point size) need not be written out.
-    if (std::fabs(a) < 1E9 && std::fabs(b) < 1E9 && d >= 0 && d <= 15 && std::fabs(a - b) > 1.5 * std::pow(10.0, -d))
+    static constexpr double einheit[] = {1E0, 1E-1, 1E-2,  1E-3,  1E-4,  1E-5,  1E-6,  1E-7,
+                                         1E-8, 1E-9, 1E-10, 1E-11, 1E-12, 1E-13, 1E-14, 1E-15};
+    if (std::fabs(a) < 1E9 && std::fabs(b) < 1E9 && d >= 0 && d <= 15 && std::fabs(a - b) > 1.5 * einheit[d])
         return false;
     return ZahlZuText(d, 1, a) == ZahlZuText(d, 1, b);
 }

@@ -35,18 +35,32 @@ TFiguren::TFiguren(const std::vector<TLinie>& linien, const std::vector<int>& fi
         bloecke_.resize(static_cast<std::size_t>(blockNx_) * static_cast<std::size_t>(blockNy_));
         gesehen_.assign(linien_.size(), -1);
     }
+    // The lines of each figure, counted, then filled in order.
+    int plaetze = 0;
     for (std::size_t i = 0; i < linien_.size(); ++i) {
         if (figurVon_[i] == KeineFigur) continue;
-        linienVon_[figurVon_[i]].push_back(static_cast<int>(i));
+        plaetze = std::max(plaetze, FigurPlatz(figurVon_[i]) + 1);
         const auto& [a, b] = linien_[i];
         x0_ = std::min({x0_, a.x, b.x}), y0_ = std::min({y0_, a.y, b.y});
         x1_ = std::max({x1_, a.x, b.x}), y1_ = std::max({y1_, a.y, b.y});
+    }
+    figurAnfang_.assign(static_cast<std::size_t>(plaetze) + 1, 0);
+    for (std::size_t i = 0; i < linien_.size(); ++i)
+        if (figurVon_[i] != KeineFigur) ++figurAnfang_[static_cast<std::size_t>(FigurPlatz(figurVon_[i])) + 1];
+    for (std::size_t k = 1; k < figurAnfang_.size(); ++k) figurAnfang_[k] += figurAnfang_[k - 1];
+    figurLinien_.resize(static_cast<std::size_t>(figurAnfang_.back()));
+    {
+        std::vector<int> frei(figurAnfang_.begin(), figurAnfang_.end() - 1);
+        for (std::size_t i = 0; i < linien_.size(); ++i)
+            if (figurVon_[i] != KeineFigur)
+                figurLinien_[static_cast<std::size_t>(frei[static_cast<std::size_t>(FigurPlatz(figurVon_[i]))]++)] = static_cast<int>(i);
     }
     if (x1_ < x0_) return;
     nx_ = (x1_ - x0_) / Zelle + 1, ny_ = (y1_ - y0_) / Zelle + 1;
     // The cells of each line, counted, then sorted: each cell's lines in one run, by number.
     anfang_.assign(static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_) + 1, 0);
     std::vector<std::pair<std::size_t, int>> paare;
+    paare.reserve(figurLinien_.size() * 2);
     for (std::size_t i = 0; i < linien_.size(); ++i)
         if (figurVon_[i] != KeineFigur)
             JedeZelle(linien_[i], [&](std::size_t z) {
@@ -201,12 +215,16 @@ TBitzeilen TFiguren::FremdGesperrt(const TTextRahmen& r, const std::vector<int>&
 std::vector<int> TFiguren::Eigene(const TTextRahmen& bereich, const std::vector<int>& eigen) const
 {
     std::vector<int> r;
-    for (const int f : eigen)
-        if (const auto it = linienVon_.find(f); it != linienVon_.end()) {
-            besucht_ += static_cast<long long>(it->second.size());
-            for (const int i : it->second)
-                if (Luecke2(bereich, linien_[static_cast<std::size_t>(i)]) == 0) r.push_back(i);
+    for (const int f : eigen) {
+        const int k = FigurPlatz(f);
+        if (f == KeineFigur || k < 0 || k + 1 >= static_cast<int>(figurAnfang_.size())) continue;
+        const int von = figurAnfang_[static_cast<std::size_t>(k)], bis = figurAnfang_[static_cast<std::size_t>(k) + 1];
+        besucht_ += bis - von;
+        for (int j = von; j < bis; ++j) {
+            const int i = figurLinien_[static_cast<std::size_t>(j)];
+            if (Luecke2(bereich, linien_[static_cast<std::size_t>(i)]) == 0) r.push_back(i);
         }
+    }
     return r;
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -86,7 +85,9 @@ private:
     int x0_, y0_, x1_, y1_;
     int nx_ = 0, ny_ = 0;
     std::vector<int> anfang_, zellLinien_;   // the lines of cell z: zellLinien_[anfang_[z] … anfang_[z + 1] − 1]
-    std::unordered_map<int, std::vector<int>> linienVon_;   // the lines of each figure
+    // The lines of each figure, by its place (FigurPlatz): figurLinien_[figurAnfang_[k] … figurAnfang_[k + 1] − 1].
+    static int FigurPlatz(int figur) { return figur >= 0 ? 2 * figur : 2 * (-2 - figur) + 1; }
+    std::vector<int> figurAnfang_, figurLinien_;
     mutable long long besucht_ = 0;
     // The pixels of the region the lines of each figure pass, and those that lines of two figures
     // or more pass, in blocks of Block × Block pixels worked out when a question first needs them:

@@ -28,6 +28,11 @@ void Pixelzeilen(platform::Punkt a, platform::Punkt b, int oben, int unten, F&& 
         if (a.y >= oben && a.y <= unten) f(a.y, std::min(a.x, b.x), std::max(a.x, b.x));
         return;
     }
+    if (a.x == b.x) {
+        // Upright: its own pixel in each row.
+        for (int y = std::max(a.y, oben); y <= std::min(b.y, unten); ++y) f(y, a.x, a.x);
+        return;
+    }
     const std::int64_t dx = b.x - a.x, dy = b.y - a.y;
     // x at the half-pixel height Y (from a, in halves) times 2 dy: 2 dy a.x + Y dx.
     auto x2dy = [&](std::int64_t y2) { return 2 * dy * a.x + y2 * dx; };

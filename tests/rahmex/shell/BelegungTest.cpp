@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,6 +118,51 @@ TEST(Belegung, TexteUndDerRand)
     EXPECT_FALSE(belegung.TexteFrei({180, 80, 201, 95}));   // one pixel beyond
     EXPECT_FALSE(belegung.TexteFrei({-1, 10, 20, 20}));
     EXPECT_TRUE(belegung.LinienFrei({-30, -30, 10, 10}));
+}
+
+// Rows read as numbers hold in bit i the pixel x0 + i, as the boxes of a single pixel find it:
+// lines only inside the kept rectangle, texts all around it; windows inside it, over its edges
+// and beside it, a word wide and two.
+TEST(Belegung, ZeilenAlsZahlen)
+{
+    TBelegung belegung({0, 0, 150, 40});
+    for (const auto& [a, b] : {std::pair{Punkt{3, 2}, Punkt{140, 37}}, std::pair{Punkt{70, 0}, Punkt{70, 40}},
+                               std::pair{Punkt{0, 20}, Punkt{150, 20}}, std::pair{Punkt{150, 5}, Punkt{10, 30}}})
+        belegung.Strecke(a, b);
+    belegung.Kasten({20, 8, 45, 19});
+    belegung.Kasten({100, 25, 148, 36});
+    struct Fenster {
+        int x0, y0, breite, zeilen;
+    };
+    const Fenster fenster[] = {{0, 0, 64, 41},    {17, 3, 40, 20},  {64, 10, 64, 12}, {-20, -5, 50, 20},
+                               {120, 30, 60, 20}, {-90, 2, 30, 9},  {160, 0, 10, 5},  {5, -30, 20, 10},
+                               {5, 45, 20, 6},    {0, 0, 128, 41},  {30, 7, 100, 25}, {-40, -3, 120, 48},
+                               {100, 20, 90, 30}, {-200, 0, 70, 4}, {64, 0, 65, 41}};
+    for (const bool texte : {false, true})
+        for (const Fenster& f : fenster) {
+            auto gesetzt = [&](int x, int y) {
+                return texte ? !belegung.TexteFrei({x, y, x + 1, y + 1}) : !belegung.LinienFrei({x - 1, y - 1, x + 1, y + 1});
+            };
+            const TBelegung::TZeilen zeilen(belegung, texte, f.x0, f.breite);
+            const std::string name = std::string(texte ? "texts " : "lines ") + std::to_string(f.x0) + ',' +
+                                     std::to_string(f.y0) + ' ' + std::to_string(f.breite) + 'x' + std::to_string(f.zeilen);
+            if (f.breite <= 64) {
+                std::vector<std::uint64_t> z(static_cast<std::size_t>(f.zeilen));
+                zeilen.LiesZahlen(f.y0, f.zeilen, z.data());
+                for (int r = 0; r < f.zeilen; ++r)
+                    for (int i = 0; i < 64; ++i)
+                        EXPECT_EQ((z[static_cast<std::size_t>(r)] >> i) & 1U, i < f.breite && gesetzt(f.x0 + i, f.y0 + r) ? 1U : 0U)
+                            << name << " row " << r << " bit " << i;
+            } else {
+                std::vector<unsigned __int128> z(static_cast<std::size_t>(f.zeilen));
+                zeilen.LiesZahlen(f.y0, f.zeilen, z.data());
+                for (int r = 0; r < f.zeilen; ++r)
+                    for (int i = 0; i < 128; ++i)
+                        EXPECT_EQ(static_cast<unsigned>((z[static_cast<std::size_t>(r)] >> i) & 1U),
+                                  i < f.breite && gesetzt(f.x0 + i, f.y0 + r) ? 1U : 0U)
+                            << name << " row " << r << " bit " << i;
+            }
+        }
 }
 
 } // namespace
