@@ -364,7 +364,8 @@ void ZeichneErgebnisVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
     auto wert = [&](std::size_t i) { return groesse == G::Bewehrung ? std::abs(w[i]) : w[i]; };
     auto stift = [&](bool rot) { platform::SetzeStiftFarbe(c, rot ? platform::clRed : grund, breite); };
 
-    if (!ErgebnisOptionen.NurExtrema) {
+    // The end values are labels only: a drawing measured without labels asks nothing of them.
+    if (!ErgebnisOptionen.NurExtrema && MarkenGesucht()) {
         const std::optional<double> vorne = s->NachbA >= 0 ? Nachbarwert(s->NachbA, groesse, true) : std::nullopt;
         if (!(vorne && WerteTextGleich(w[0], *vorne)) && !EckwertVorher(stabNr, *s, s->KnA, w[0])) {
             stift(ueber(0));
@@ -391,7 +392,7 @@ void ZeichneErgebnisVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
         // again (the last points of a bar repeat its end where a load ends with the bar, and a
         // constant quantity has extremes of rounding noise), and one at an end only where it
         // differs clearly from that end's value.
-        if (!ErgebnisOptionen.NurExtrema) {
+        if (!ErgebnisOptionen.NurExtrema && MarkenGesucht()) {
             if (WerteTextGleich(w[i], w[0]) || WerteTextGleich(w[i], w[N - 1])) continue;
             const bool amAnfang = x[i] <= 0.005 * a->L, amEnde = amAnfang || x[i] >= 0.995 * a->L;
             const double ende = amAnfang ? w[0] : w[N - 1];

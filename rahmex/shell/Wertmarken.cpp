@@ -509,12 +509,17 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
     for (const TRaum& r : raeume)
         if (r.erreichbar) bereich = bereich ? Vereint(*bereich, r.raum) : r.raum;
     if (bereich) {
-        TBelegung belegung({std::max(bereich->links, flaeche.links), std::max(bereich->oben, flaeche.oben),
-                            std::min(bereich->rechts, flaeche.rechts), std::min(bereich->unten, flaeche.unten)});
-        for (const auto& [a, b] : hindernisse_.strecken) belegung.Strecke(a, b);
-        for (const TTextRahmen& k : hindernisse_.kaesten) belegung.Kasten(k);
-        for (int i = 0; i < KnotenListe.Count(); ++i)
-            if (const std::optional<TTextRahmen> r = KnotennummerRahmen(c, i, kontext_)) belegung.Kasten(*r);
+        // Made anew for each order tried: cheaper than a copy kept for an order seldom tried.
+        auto belegt = [&] {
+            TBelegung b({std::max(bereich->links, flaeche.links), std::max(bereich->oben, flaeche.oben),
+                         std::min(bereich->rechts, flaeche.rechts), std::min(bereich->unten, flaeche.unten)});
+            for (const auto& [p, q] : hindernisse_.strecken) b.Strecke(p, q);
+            for (const TTextRahmen& k : hindernisse_.kaesten) b.Kasten(k);
+            for (int i = 0; i < KnotenListe.Count(); ++i)
+                if (const std::optional<TTextRahmen> r = KnotennummerRahmen(c, i, kontext_)) b.Kasten(*r);
+            return b;
+        };
+        TBelegung belegung = belegt();
         // The figures' lines, where some label asks for its figure.
         std::optional<TFiguren> figuren;
         if (std::any_of(marken_.begin(), marken_.end(), [](const TWertmarke& m) { return !m.eigner.empty(); }))
@@ -525,9 +530,8 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
             std::vector<std::pair<std::size_t, TStelle>> stellen;
             int ausgelassen = 0;
         };
-        auto lauf = [&](const std::vector<std::size_t>& folge) {
+        auto lauf = [&](const std::vector<std::size_t>& folge, TBelegung& belegung) {
             TLauf l;
-            TBelegung belegt = belegung;
             TWiederholungen wiederholungen;
             for (const std::size_t i : folge) {
                 const TWertmarke& m = marken_[i];
@@ -538,12 +542,12 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
                     if (StabGesehen(m.stab, flaeche)) ++l.ausgelassen;
                     continue;
                 }
-                std::optional<TStelle> p = Platz(c, m, raeume[i].eigen, belegt, figuren ? &*figuren : nullptr);
+                std::optional<TStelle> p = Platz(c, m, raeume[i].eigen, belegung, figuren ? &*figuren : nullptr);
                 if (!p) {
                     ++l.ausgelassen;
                     continue;
                 }
-                belegt.Kasten(p->rahmen);
+                belegung.Kasten(p->rahmen);
                 l.stellen.emplace_back(i, std::move(*p));
             }
             return l;
@@ -551,9 +555,11 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
         // In the reader's order, unless every bar's first label before the second of any leaves
         // fewer out: asked where the reader's order leaves out a few, at most a tenth of the
         // labels (where it leaves out more the drawing has no room for them either way).
-        TLauf gewaehlt = lauf(Lesefolge(marken_));
-        if (gewaehlt.ausgelassen > 0 && 10 * static_cast<std::size_t>(gewaehlt.ausgelassen) <= marken_.size())
-            if (TLauf r = lauf(Rangfolge(marken_)); r.ausgelassen < gewaehlt.ausgelassen) gewaehlt = std::move(r);
+        TLauf gewaehlt = lauf(Lesefolge(marken_), belegung);
+        if (gewaehlt.ausgelassen > 0 && 10 * static_cast<std::size_t>(gewaehlt.ausgelassen) <= marken_.size()) {
+            TBelegung frei = belegt();
+            if (TLauf r = lauf(Rangfolge(marken_), frei); r.ausgelassen < gewaehlt.ausgelassen) gewaehlt = std::move(r);
+        }
         bilanz.ausgelassen = gewaehlt.ausgelassen;
         for (const auto& [i, p] : gewaehlt.stellen) {
             const TWertmarke& m = marken_[i];
