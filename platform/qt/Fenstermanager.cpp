@@ -1,6 +1,7 @@
 #include "platform/qt/Fenstermanager.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -9,13 +10,17 @@
 #include <QWindow>
 
 #if QT_CONFIG(xcb)
+#include <poll.h>
 #include <xcb/xcb.h>
 #endif
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace platform {
@@ -43,7 +48,7 @@ Antwort* Warte(Antwort* (*antwort)(xcb_connection_t*, Keks, xcb_generic_error_t*
 // The atoms the window rules ask for, interned once for the program's connection (all asked
 // before the first reply is waited for).
 struct Atome {
-    xcb_atom_t wmState = XCB_ATOM_NONE, rahmen = XCB_ATOM_NONE, pruefung = XCB_ATOM_NONE;
+    xcb_atom_t wmState = XCB_ATOM_NONE, rahmen = XCB_ATOM_NONE, pruefung = XCB_ATOM_NONE, anfrage = XCB_ATOM_NONE;
 };
 
 const Atome& AtomeVon(xcb_connection_t* x)
@@ -52,11 +57,11 @@ const Atome& AtomeVon(xcb_connection_t* x)
     static Atome a;
     if (fuer == x) return a;
     fuer = x;
-    const char* namen[] = {"WM_STATE", "_NET_FRAME_EXTENTS", "_NET_SUPPORTING_WM_CHECK"};
-    xcb_intern_atom_cookie_t k[3];
-    for (int i = 0; i < 3; ++i) k[i] = xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(namen[i])), namen[i]);
-    xcb_atom_t* ziel[] = {&a.wmState, &a.rahmen, &a.pruefung};
-    for (int i = 0; i < 3; ++i) {
+    const char* namen[] = {"WM_STATE", "_NET_FRAME_EXTENTS", "_NET_SUPPORTING_WM_CHECK", "_NET_REQUEST_FRAME_EXTENTS"};
+    xcb_intern_atom_cookie_t k[4];
+    for (int i = 0; i < 4; ++i) k[i] = xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(namen[i])), namen[i]);
+    xcb_atom_t* ziel[] = {&a.wmState, &a.rahmen, &a.pruefung, &a.anfrage};
+    for (int i = 0; i < 4; ++i) {
         xcb_intern_atom_reply_t* r = Warte(xcb_intern_atom_reply, x, k[i]);
         *ziel[i] = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
         std::free(r);
@@ -285,52 +290,24 @@ void NachRueckzug(const std::vector<QWidget*>& fenster, QObject& kontext, std::f
     weiter();
 }
 
-#if QT_CONFIG(xcb)
-namespace {
-
-// Waits for the window manager's showing of the shown window `fenster`: false, with `weiter` back to
-// the caller, when it is shown already; nullopt when there is nothing to wait for (the window hidden
-// or not created, without X11 or without a window manager).
-std::optional<bool> WarteAufVerwaltung(QWidget& fenster, QObject& kontext, std::function<void()>& weiter, int ms)
-{
-    xcb_connection_t* x = Verbindung();
-    const QWindow* h = fenster.windowHandle();
-    const xcb_atom_t wmState = x ? AtomeVon(x).wmState : xcb_atom_t{XCB_ATOM_NONE};
-    if (wmState == XCB_ATOM_NONE || !h || !h->handle() || !fenster.isVisible() || !FenstermanagerLaeuft(x)) return std::nullopt;
-    auto ungezeigt = [&] {
-        const auto id = static_cast<xcb_window_t>(h->winId());
-        return Verwaltet(x, id, wmState) ? std::vector<xcb_window_t>{} : std::vector<xcb_window_t>{id};
-    };
-    return WarteAuf(kontext, x, wmState, true, weiter, ms, ungezeigt);
-}
-
-} // namespace
-#endif
-
-void NachVerwaltung(QWidget& fenster, QObject& kontext, std::function<void()> weiter, int ms)
-{
-#if QT_CONFIG(xcb)
-    if (WarteAufVerwaltung(fenster, kontext, weiter, ms) == true) return;
-#else
-    (void)fenster;
-    (void)kontext;
-    (void)ms;
-#endif
-    weiter();
-}
-
 void NachAbbildung(QWidget& fenster, QObject& kontext, std::function<void()> weiter, int ms)
 {
 #if QT_CONFIG(xcb)
     // Shown by the window manager, then with the geometry it gave.
-    QPointer<QWidget> f(&fenster);
     xcb_connection_t* x = Verbindung();
-    std::function<void()> danach = [f, &kontext, x, weiter, ms]() mutable {
-        if (f) NachGeometrie(*f, kontext, x, std::move(weiter), ms);
-        else weiter();
-    };
-    if (const std::optional<bool> wartet = WarteAufVerwaltung(fenster, kontext, danach, ms)) {
-        if (!*wartet) danach();
+    const QWindow* h = fenster.windowHandle();
+    const xcb_atom_t wmState = x ? AtomeVon(x).wmState : xcb_atom_t{XCB_ATOM_NONE};
+    if (wmState != XCB_ATOM_NONE && h && h->handle() && fenster.isVisible() && FenstermanagerLaeuft(x)) {
+        QPointer<QWidget> f(&fenster);
+        std::function<void()> danach = [f, &kontext, x, weiter, ms]() mutable {
+            if (f) NachGeometrie(*f, kontext, x, std::move(weiter), ms);
+            else weiter();
+        };
+        const auto ungezeigt = [&] {
+            const auto id = static_cast<xcb_window_t>(h->winId());
+            return Verwaltet(x, id, wmState) ? std::vector<xcb_window_t>{} : std::vector<xcb_window_t>{id};
+        };
+        if (!WarteAuf(kontext, x, wmState, true, danach, ms, ungezeigt)) danach();
         return;
     }
 #else
@@ -344,46 +321,112 @@ void NachAbbildung(QWidget& fenster, QObject& kontext, std::function<void()> wei
 #if QT_CONFIG(xcb)
 namespace {
 
+// left, right, top, bottom; none while all are zero.
+std::optional<QMargins> Ausmass(xcb_get_property_reply_t* r)
+{
+    std::optional<QMargins> m;
+    if (r && r->format == 32 && xcb_get_property_value_length(r) >= 16) {
+        const auto* w = static_cast<const std::uint32_t*>(xcb_get_property_value(r));
+        if (w[0] || w[1] || w[2] || w[3]) m = QMargins(int(w[0]), int(w[2]), int(w[1]), int(w[3]));
+    }
+    std::free(r);
+    return m;
+}
+
+// A connection of the window rules' own, whose events no one else reads: the window manager's
+// answer is waited for there, while Qt reads the program's.
+xcb_connection_t* Wartverbindung()
+{
+    static const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> v(xcb_connect(nullptr, nullptr), xcb_disconnect);
+    return xcb_connection_has_error(v.get()) ? nullptr : v.get();
+}
+
+// Asks the window manager for the frame it will put around the window and waits at most `ms`
+// milliseconds for it to name it (its property change).
+std::optional<QMargins> ErfrageRahmen(xcb_window_t id, const Atome& a, int ms)
+{
+    xcb_connection_t* v = Wartverbindung();
+    if (!v || a.anfrage == XCB_ATOM_NONE) return std::nullopt;
+    std::uint32_t maske = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(v, id, XCB_CW_EVENT_MASK, &maske);
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = id;
+    e.type = a.anfrage;
+    xcb_send_event(v, 0, xcb_setup_roots_iterator(xcb_get_setup(v)).data->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, reinterpret_cast<const char*>(&e));
+    xcb_flush(v);
+    ++wartende;
+    const QDeadlineTimer frist(ms);
+    bool genannt = false;
+    while (!genannt && !xcb_connection_has_error(v)) {
+        while (xcb_generic_event_t* n = xcb_poll_for_event(v)) {
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(n);
+            genannt = genannt || ((n->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && p->window == id && p->atom == a.rahmen);
+            std::free(n);
+        }
+        if (genannt || frist.hasExpired()) break;
+        pollfd f{xcb_get_file_descriptor(v), POLLIN, 0};
+        ::poll(&f, 1, int(std::max<qint64>(1, frist.remainingTime())));
+    }
+    maske = XCB_EVENT_MASK_NO_EVENT;
+    xcb_change_window_attributes(v, id, XCB_CW_EVENT_MASK, &maske);
+    if (!genannt) {
+        xcb_flush(v);
+        return std::nullopt;
+    }
+    return Ausmass(Warte(xcb_get_property_reply, v, xcb_get_property(v, 0, id, a.rahmen, XCB_ATOM_CARDINAL, 0, 4)));
+}
+
 // The frames the window manager named, read once and kept till it names another for the window
 // (its property changes) or the window leaves its frame (unmapped, reparented or destroyed): a
-// frame asked for on each move would cost a round trip each.
+// frame asked for on each move would cost a round trip each. A window not framed yet is asked
+// for once a showing.
 class Rahmenbuch : public QAbstractNativeEventFilter {
 public:
-    explicit Rahmenbuch(xcb_atom_t rahmen) : rahmen_(rahmen) { qGuiApp->installNativeEventFilter(this); }
+    explicit Rahmenbuch(const Atome& a) : a_(a) { qGuiApp->installNativeEventFilter(this); }
 
-    std::optional<QMargins> Frage(xcb_connection_t* x, xcb_window_t id)
+    std::optional<QMargins> Frage(xcb_connection_t* x, xcb_window_t id, int ms)
     {
         if (const auto i = bekannt_.find(id); i != bekannt_.end()) return i->second;
-        xcb_get_property_reply_t* r =
-            Warte(xcb_get_property_reply, x, xcb_get_property(x, 0, id, rahmen_, XCB_ATOM_CARDINAL, 0, 4));
-        std::optional<QMargins> m;
-        if (r && r->format == 32 && xcb_get_property_value_length(r) >= 16) {
-            // left, right, top, bottom
-            const auto* w = static_cast<const std::uint32_t*>(xcb_get_property_value(r));
-            if (w[0] || w[1] || w[2] || w[3]) m = QMargins(int(w[0]), int(w[2]), int(w[1]), int(w[3]));
-        }
-        std::free(r);
+        std::optional<QMargins> m =
+            Ausmass(Warte(xcb_get_property_reply, x, xcb_get_property(x, 0, id, a_.rahmen, XCB_ATOM_CARDINAL, 0, 4)));
+        if (!m && gefragt_.insert(id).second && FenstermanagerLaeuft(x)) m = ErfrageRahmen(id, a_, ms);
         // Not named yet: asked again next time.
         if (m) bekannt_[id] = *m;
         return m;
     }
+    void Melde(xcb_window_t id, QObject& kontext, std::function<void()> weiter)
+    {
+        melden_.emplace(id, std::pair{QPointer<QObject>(&kontext), std::move(weiter)});
+    }
 
     bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override
     {
-        if (art != "xcb_generic_event_t" || bekannt_.empty()) return false;
+        if (art != "xcb_generic_event_t") return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(nachricht);
         switch (e->response_type & 0x7f) {
         case XCB_PROPERTY_NOTIFY:
-            if (const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e); p->atom == rahmen_) bekannt_.erase(p->window);
+            if (const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e); p->atom == a_.rahmen) {
+                Vergiss(p->window);
+                gefragt_.erase(p->window);
+                const auto [von, bis] = melden_.equal_range(p->window);
+                for (auto i = von; i != bis; ++i)
+                    if (i->second.first) QMetaObject::invokeMethod(i->second.first, std::move(i->second.second), Qt::QueuedConnection);
+                melden_.erase(von, bis);
+            }
             break;
         case XCB_UNMAP_NOTIFY:
-            bekannt_.erase(reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window);
+            Vergiss(reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window);
+            gefragt_.erase(reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window);
             break;
         case XCB_REPARENT_NOTIFY:
-            bekannt_.erase(reinterpret_cast<const xcb_reparent_notify_event_t*>(e)->window);
+            Vergiss(reinterpret_cast<const xcb_reparent_notify_event_t*>(e)->window);
             break;
         case XCB_DESTROY_NOTIFY:
-            bekannt_.erase(reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window);
+            Vergiss(reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window);
+            melden_.erase(reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window);
             break;
         default:
             break;
@@ -392,24 +435,49 @@ public:
     }
 
 private:
-    xcb_atom_t rahmen_;
+    void Vergiss(xcb_window_t id) { bekannt_.erase(id); }
+
+    const Atome& a_;
     std::unordered_map<xcb_window_t, QMargins> bekannt_;
+    std::unordered_set<xcb_window_t> gefragt_;
+    std::unordered_multimap<xcb_window_t, std::pair<QPointer<QObject>, std::function<void()>>> melden_;
 };
+
+// The program's frame book; nullptr without X11.
+Rahmenbuch* Buch(const QWidget& fenster, xcb_window_t& id)
+{
+    xcb_connection_t* x = Verbindung();
+    const QWindow* h = fenster.windowHandle();
+    if (!x || !h || !h->handle()) return nullptr;
+    id = static_cast<xcb_window_t>(h->winId());
+    static Rahmenbuch buch(AtomeVon(x));   // lives as long as the program's connection
+    return &buch;
+}
 
 } // namespace
 #endif
 
-std::optional<QMargins> RahmenDesFenstermanagers(const QWidget& fenster)
+std::optional<QMargins> RahmenDesFenstermanagers(const QWidget& fenster, int ms)
 {
 #if QT_CONFIG(xcb)
-    xcb_connection_t* x = Verbindung();
-    const QWindow* h = fenster.windowHandle();
-    if (!x || !h || !h->handle()) return std::nullopt;
-    static Rahmenbuch buch(AtomeVon(x).rahmen);   // lives as long as the program's connection
-    return buch.Frage(x, static_cast<xcb_window_t>(h->winId()));
+    xcb_window_t id = 0;
+    if (Rahmenbuch* b = Buch(fenster, id)) return b->Frage(Verbindung(), id, ms);
 #else
     (void)fenster;
+    (void)ms;
+#endif
     return std::nullopt;
+}
+
+void NachRahmen(const QWidget& fenster, QObject& kontext, std::function<void()> weiter)
+{
+#if QT_CONFIG(xcb)
+    xcb_window_t id = 0;
+    if (Rahmenbuch* b = Buch(fenster, id)) b->Melde(id, kontext, std::move(weiter));
+#else
+    (void)fenster;
+    (void)kontext;
+    (void)weiter;
 #endif
 }
 

@@ -38,13 +38,14 @@ void NachRueckzug(const std::vector<QWidget*>& fenster, QObject& kontext, std::f
 // geometry is the X server's; its configure may reach the widget after the WM_STATE): at once
 // when both hold already, when `fenster` is hidden, without X11 or without a window manager.
 void NachAbbildung(QWidget& fenster, QObject& kontext, std::function<void()> weiter, int ms = 10000);
-// The same once the window manager shows it, whatever geometry the program has taken by then:
-// every place the window system reports after that is one where the window manager shows it.
-void NachVerwaltung(QWidget& fenster, QObject& kontext, std::function<void()> weiter, int ms = 10000);
-
 // The frame the window manager puts around the window (_NET_FRAME_EXTENTS), as soon as it has
-// named it: it may not have told the program yet.
-std::optional<QMargins> RahmenDesFenstermanagers(const QWidget& fenster);
+// named it: it may not have told the program yet. A window it has not framed yet it is asked
+// for the frame it will put around it (_NET_REQUEST_FRAME_EXTENTS) once a showing, its answer
+// waited for at most `ms` milliseconds: known before the window is shown.
+std::optional<QMargins> RahmenDesFenstermanagers(const QWidget& fenster, int ms = 250);
+// Runs `weiter` once the window manager names the window's frame anew (a late answer), on the
+// GUI thread; dropped when `kontext` goes first.
+void NachRahmen(const QWidget& fenster, QObject& kontext, std::function<void()> weiter);
 
 // The round trips to the X server the window rules have waited for since the program started
 // (each a network round trip over a remote display): what a placement costs.

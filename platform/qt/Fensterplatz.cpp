@@ -40,6 +40,10 @@ std::optional<Rahmenrand> BekannterRand(const QWidget& w)
 
 bool Maximiert(const QWidget& w) { return w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen); }
 
+// Shown on the screen by the window manager: before that the window system may report places
+// the window only passes through while it is framed and mapped.
+bool Abgebildet(const QWidget& w) { return w.windowHandle() && w.windowHandle()->isExposed(); }
+
 // What the program knows of the place of a window it placed; one per window, watching the
 // window's own events:
 // - the client positions it set, the last and those the window system has yet to answer (it
@@ -86,7 +90,6 @@ public:
     {
         verschoben_ = anderswo_ = false;
         regelClient_ = offen_.empty() ? Fenster().geometry().topLeft() : offen_.back();
-        if (!geregelt_ && Fenster().isVisible()) Gezeigt();
         geregelt_ = true;
     }
 
@@ -98,8 +101,8 @@ public:
         EndeDerWache();
         wiederhole_ = std::move(wiederhole);
         wacheClient_ = client;
-        wache_ = new QObject(this);   // the context of its waits
-        if (Fenster().isVisible()) WarteAufAbbildung();
+        wache_ = new QObject(this);   // the context of its wait
+        NachRahmen(Fenster(), *wache_, [this] { PruefeWache(); });
     }
     void EndeDerWache()
     {
@@ -113,8 +116,7 @@ public:
         if (o != parent()) return false;
         switch (e->type()) {
         case QEvent::Show:
-            if (geregelt_) Gezeigt();
-            if (wache_) WarteAufAbbildung();
+            if (wache_) NachRahmen(Fenster(), *wache_, [this] { PruefeWache(); });
             break;
         case QEvent::Hide:
             if (const std::optional<Rahmenrand> r = BekannterRand(Fenster())) letzterRand = r;
@@ -149,7 +151,7 @@ private:
             return;
         }
         Beantwortet(e.pos());
-        if (w.isVisible() && verwaltet_ && !VomProgramm(p)) verschoben_ = true;
+        if (w.isVisible() && Abgebildet(w) && !VomProgramm(p)) verschoben_ = true;
     }
     // The window system's answer: those asked before it are answered, the last stays.
     void Beantwortet(QPoint antwort)
@@ -164,21 +166,6 @@ private:
         Fenster().setGeometry(QRect(offen_.back(), Fenster().size()));
     }
 
-    // Shown: the places the window system reports count as the user's once the window manager
-    // shows the window.
-    void Gezeigt()
-    {
-        const int zeigen = ++zeigen_;
-        verwaltet_ = false;
-        NachVerwaltung(Fenster(), *this, [this, zeigen] {
-            if (zeigen == zeigen_) verwaltet_ = true;
-        });
-    }
-
-    void WarteAufAbbildung()
-    {
-        NachAbbildung(Fenster(), *wache_, [this] { PruefeWache(); });
-    }
     void PruefeWache()
     {
         QWidget& w = Fenster();
@@ -201,8 +188,6 @@ private:
     bool verschoben_ = false;             // moved by another since the rule placed it
     bool anderswo_ = false;               // placed by the program elsewhere than its rule put it last
     QPoint regelClient_;                  // where the rule put the client area last
-    bool verwaltet_ = false;              // shown by the window manager since the window was last shown
-    int zeigen_ = 0;                      // its showings: the wait of an earlier one counts no more
     std::function<void()> wiederhole_;
     QPoint wacheClient_;
     QPointer<QObject> wache_;
