@@ -162,29 +162,34 @@ private:
     bool fertig_ = false;
 };
 
-// The program has taken the geometry the X server has for the window's client area: the window
-// manager's configure reaches the widget in a later turn than its WM_STATE may.
-bool GeometrieUebernommen(const QWidget& w, xcb_connection_t* x)
+// The geometry of the window's client area at the X server; none when it has no native window.
+std::optional<QRect> Servergeometrie(const QWidget& w, xcb_connection_t* x)
 {
     const QWindow* h = w.windowHandle();
-    if (!h || !h->handle()) return true;
+    if (!h || !h->handle()) return std::nullopt;
     const auto id = static_cast<xcb_window_t>(h->winId());
-    const xcb_setup_t* setup = xcb_get_setup(x);
-    const xcb_window_t wurzel = xcb_setup_roots_iterator(setup).data->root;
+    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     const xcb_get_geometry_cookie_t gk = xcb_get_geometry(x, id);
     const xcb_translate_coordinates_cookie_t tk = xcb_translate_coordinates(x, id, wurzel, 0, 0);
     xcb_get_geometry_reply_t* g = Warte(xcb_get_geometry_reply, x, gk);
     --wartende;   // answered in the same round trip
     xcb_translate_coordinates_reply_t* t = Warte(xcb_translate_coordinates_reply, x, tk);
-    bool gleich = true;
+    std::optional<QRect> server;
     if (g && t) {
         const qreal f = w.devicePixelRatioF();
-        const QRect server(qRound(t->dst_x / f), qRound(t->dst_y / f), qRound(g->width / f), qRound(g->height / f));
-        gleich = server == w.geometry();
+        server = QRect(qRound(t->dst_x / f), qRound(t->dst_y / f), qRound(g->width / f), qRound(g->height / f));
     }
     std::free(g);
     std::free(t);
-    return gleich;
+    return server;
+}
+
+// The program has taken the geometry the X server has for the window's client area: the window
+// manager's configure reaches the widget in a later turn than its WM_STATE may.
+bool GeometrieUebernommen(const QWidget& w, xcb_connection_t* x)
+{
+    const std::optional<QRect> server = Servergeometrie(w, x);
+    return !server || *server == w.geometry();
 }
 
 // Runs a continuation once the program has taken the X server's geometry of a window (told by
@@ -397,9 +402,10 @@ public:
         if (m) bekannt_[id] = *m;
         return m;
     }
-    void Melde(xcb_window_t id, QObject& kontext, std::function<void()> weiter)
+    // `weiter` once the window's property `atom` is set.
+    void Melde(xcb_window_t id, xcb_atom_t atom, QObject& kontext, std::function<void()> weiter)
     {
-        melden_.emplace(id, std::pair{QPointer<QObject>(&kontext), std::move(weiter)});
+        melden_.emplace(id, Meldung{atom, &kontext, std::move(weiter)});
     }
 
     bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override
@@ -407,16 +413,15 @@ public:
         if (art != "xcb_generic_event_t") return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(nachricht);
         switch (e->response_type & 0x7f) {
-        case XCB_PROPERTY_NOTIFY:
-            if (const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e); p->atom == a_.rahmen) {
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+            if (p->atom == a_.rahmen) {
                 Vergiss(p->window);
                 gefragt_.erase(p->window);
-                const auto [von, bis] = melden_.equal_range(p->window);
-                for (auto i = von; i != bis; ++i)
-                    if (i->second.first) QMetaObject::invokeMethod(i->second.first, std::move(i->second.second), Qt::QueuedConnection);
-                melden_.erase(von, bis);
             }
+            if (p->state == XCB_PROPERTY_NEW_VALUE) Gemeldet(p->window, p->atom);
             break;
+        }
         case XCB_UNMAP_NOTIFY:
             Vergiss(reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window);
             gefragt_.erase(reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window);
@@ -435,12 +440,30 @@ public:
     }
 
 private:
+    struct Meldung {
+        xcb_atom_t atom;
+        QPointer<QObject> kontext;
+        std::function<void()> weiter;
+    };
     void Vergiss(xcb_window_t id) { bekannt_.erase(id); }
+    // Run in a later turn of the event loop, after Qt has taken the events before it.
+    void Gemeldet(xcb_window_t id, xcb_atom_t atom)
+    {
+        const auto [von, bis] = melden_.equal_range(id);
+        for (auto i = von; i != bis;) {
+            if (i->second.atom != atom) {
+                ++i;
+                continue;
+            }
+            if (i->second.kontext) QMetaObject::invokeMethod(i->second.kontext, std::move(i->second.weiter), Qt::QueuedConnection);
+            i = melden_.erase(i);
+        }
+    }
 
     const Atome& a_;
     std::unordered_map<xcb_window_t, QMargins> bekannt_;
     std::unordered_set<xcb_window_t> gefragt_;
-    std::unordered_multimap<xcb_window_t, std::pair<QPointer<QObject>, std::function<void()>>> melden_;
+    std::unordered_multimap<xcb_window_t, Meldung> melden_;
 };
 
 // The program's frame book; nullptr without X11.
@@ -469,15 +492,52 @@ std::optional<QMargins> RahmenDesFenstermanagers(const QWidget& fenster, int ms)
     return std::nullopt;
 }
 
-void NachRahmen(const QWidget& fenster, QObject& kontext, std::function<void()> weiter)
+namespace {
+
+void Melde(const QWidget& fenster, bool rahmen, QObject& kontext, std::function<void()> weiter)
 {
 #if QT_CONFIG(xcb)
     xcb_window_t id = 0;
-    if (Rahmenbuch* b = Buch(fenster, id)) b->Melde(id, kontext, std::move(weiter));
+    if (Rahmenbuch* b = Buch(fenster, id)) {
+        b->Melde(id, rahmen ? AtomeVon(Verbindung()).rahmen : AtomeVon(Verbindung()).wmState, kontext, std::move(weiter));
+        return;
+    }
 #else
     (void)fenster;
+    (void)rahmen;
+#endif
+    // The window system's own frame, known once the window is shown.
     (void)kontext;
-    (void)weiter;
+    weiter();
+}
+
+} // namespace
+
+void NachRahmen(const QWidget& fenster, QObject& kontext, std::function<void()> weiter) { Melde(fenster, true, kontext, std::move(weiter)); }
+void NachVerwaltung(const QWidget& fenster, QObject& kontext, std::function<void()> weiter) { Melde(fenster, false, kontext, std::move(weiter)); }
+
+std::optional<QPoint> ClientAmServer(const QWidget& fenster)
+{
+#if QT_CONFIG(xcb)
+    if (xcb_connection_t* x = Verbindung())
+        if (const std::optional<QRect> r = Servergeometrie(fenster, x)) return r->topLeft();
+#else
+    (void)fenster;
+#endif
+    return std::nullopt;
+}
+
+void SetzeClientAmServer(const QWidget& fenster)
+{
+#if QT_CONFIG(xcb)
+    xcb_connection_t* x = Verbindung();
+    const QWindow* h = fenster.windowHandle();
+    if (!x || !h || !h->handle()) return;
+    const qreal f = fenster.devicePixelRatioF();
+    const std::uint32_t p[2] = {std::uint32_t(qRound(fenster.geometry().x() * f)), std::uint32_t(qRound(fenster.geometry().y() * f))};
+    xcb_configure_window(x, static_cast<xcb_window_t>(h->winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, p);
+#else
+    (void)fenster;
 #endif
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 
 #include <cstddef>
 #include <functional>
@@ -43,9 +44,18 @@ void NachAbbildung(QWidget& fenster, QObject& kontext, std::function<void()> wei
 // for the frame it will put around it (_NET_REQUEST_FRAME_EXTENTS) once a showing, its answer
 // waited for at most `ms` milliseconds: known before the window is shown.
 std::optional<QMargins> RahmenDesFenstermanagers(const QWidget& fenster, int ms = 250);
-// Runs `weiter` once the window manager names the window's frame anew (a late answer), on the
-// GUI thread; dropped when `kontext` goes first.
+// Run `weiter` on the GUI thread once the window manager names the window's frame anew, or shows
+// the window (sets its WM_STATE), told by its event, after the program has taken the events
+// before it; dropped when `kontext` goes first.
 void NachRahmen(const QWidget& fenster, QObject& kontext, std::function<void()> weiter);
+void NachVerwaltung(const QWidget& fenster, QObject& kontext, std::function<void()> weiter);
+
+// Where the window's client area stands at the X server now (one round trip); none without X11.
+std::optional<QPoint> ClientAmServer(const QWidget& fenster);
+// Sets the client position the program holds for the window at the X server before the window
+// is mapped: a window manager withdrawing it may have left it elsewhere (by the gravity of another
+// program's move), where the program, taking its position as unchanged, would ask nothing.
+void SetzeClientAmServer(const QWidget& fenster);
 
 // The round trips to the X server the window rules have waited for since the program started
 // (each a network round trip over a remote display): what a placement costs.

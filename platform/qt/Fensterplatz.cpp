@@ -40,9 +40,6 @@ std::optional<Rahmenrand> BekannterRand(const QWidget& w)
 
 bool Maximiert(const QWidget& w) { return w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen); }
 
-// Shown on the screen by the window manager: before that the window system may report places
-// the window only passes through while it is framed and mapped.
-bool Abgebildet(const QWidget& w) { return w.windowHandle() && w.windowHandle()->isExposed(); }
 
 // What the program knows of the place of a window it placed; one per window, watching the
 // window's own events:
@@ -64,6 +61,8 @@ public:
     {
         setObjectName(Name);
         w.installEventFilter(this);
+        if (w.isVisible() && w.windowHandle() && w.windowHandle()->isExposed()) abgebildet_ = true;
+        else if (w.isVisible()) Gezeigt();
     }
     static constexpr const char* Name = "Platzstand";
 
@@ -76,6 +75,7 @@ public:
 
     void Setze(QPoint p)
     {
+        verborgenBei.reset();
         nachgefragt_.reset();
         fremd_ = false;
         anderswo_ = p != regelClient_;
@@ -94,6 +94,12 @@ public:
     }
 
     std::optional<Rahmenrand> letzterRand;
+    // The frame's corner when it was hidden: a window manager withdrawing it may leave its client
+    // area elsewhere (at the frame's corner after another program's move by the frame).
+    std::optional<QPoint> verborgenBei;
+    // Shown by the window manager since it was last shown: before that the window system may
+    // report places the window only passes through while it is framed and mapped.
+    bool Abgebildet() const { return abgebildet_; }
 
     // Placed again by `wiederhole` once the frame is known, the client still at `client`.
     void Wache(std::function<void()> wiederhole, QPoint client)
@@ -116,10 +122,13 @@ public:
         if (o != parent()) return false;
         switch (e->type()) {
         case QEvent::Show:
+            Gezeigt();
             if (wache_) NachRahmen(Fenster(), *wache_, [this] { PruefeWache(); });
             break;
         case QEvent::Hide:
+            abgebildet_ = false;
             if (const std::optional<Rahmenrand> r = BekannterRand(Fenster())) letzterRand = r;
+            verborgenBei = Rahmen(Fenster()).topLeft();
             break;
         case QEvent::Move:
             Bewegt(*static_cast<QMoveEvent*>(e));
@@ -151,7 +160,9 @@ private:
             return;
         }
         Beantwortet(e.pos());
-        if (w.isVisible() && Abgebildet(w) && !VomProgramm(p)) verschoben_ = true;
+        if (!w.isVisible() || !abgebildet_) return;
+        verborgenBei.reset();
+        if (!VomProgramm(p)) verschoben_ = true;
     }
     // The window system's answer: those asked before it are answered, the last stays.
     void Beantwortet(QPoint antwort)
@@ -166,6 +177,20 @@ private:
         Fenster().setGeometry(QRect(offen_.back(), Fenster().size()));
     }
 
+    // Shown: the places the window system reports count as another's once the window manager
+    // shows the window (told by its event, after the program has taken those before it).
+    void Gezeigt()
+    {
+        abgebildet_ = false;
+        delete gezeigt_;
+        gezeigt_ = new QObject(this);   // the context of this showing's wait
+        NachVerwaltung(Fenster(), *gezeigt_, [this] {
+            abgebildet_ = Fenster().isVisible();
+            // Moved by another before the program took the window manager's showing.
+            const std::optional<QPoint> p = abgebildet_ && geregelt_ ? ClientAmServer(Fenster()) : std::nullopt;
+            if (p && !VomProgramm(*p)) verschoben_ = true;
+        });
+    }
     void PruefeWache()
     {
         QWidget& w = Fenster();
@@ -190,6 +215,8 @@ private:
     QPoint regelClient_;                  // where the rule put the client area last
     std::function<void()> wiederhole_;
     QPoint wacheClient_;
+    bool abgebildet_ = false;
+    QPointer<QObject> gezeigt_;
     QPointer<QObject> wache_;
 };
 
@@ -262,6 +289,7 @@ void Platziere(QWidget& w, QPoint wunsch, std::optional<Rahmenrand> bekannt, std
     stand.Setze(QPoint(c.x, c.y));
     w.setGeometry(QRect(QPoint(c.x, c.y), w.size()));
     if (!gesetzt) w.setAttribute(Qt::WA_Resized, false);
+    if (w.isWindow() && !stand.Abgebildet()) SetzeClientAmServer(w);
     if (w.isWindow() && !bekannt) stand.Wache(std::move(wiederhole), w.geometry().topLeft());
     else stand.EndeDerWache();
 }
@@ -293,7 +321,11 @@ bool VomBenutzerVerschoben(const QWidget& w)
 
 void NachRegelPlatziert(QWidget& w) { Platzstand::Von(w).NachRegel(); }
 
-void HalteImBereich(QWidget& w) { PlatziereFenster(w, Rahmen(w).topLeft()); }
+void HalteImBereich(QWidget& w)
+{
+    const Platzstand* s = Platzstand::Bei(w);
+    PlatziereFenster(w, s && s->verborgenBei ? *s->verborgenBei : Rahmen(w).topLeft());
+}
 
 void ZentriereFenster(QWidget& w)
 {

@@ -392,6 +392,7 @@ struct Zugfall {
     bool begleitet;   // beside a main window and following it, else placed by its rule when shown
     QPoint weg;
     bool anderesProgramm;   // moved by another program, else dragged
+    bool nachRahmen = false;   // the other program names the frame's corner (north-west gravity)
 };
 
 class Regelfenster : public QWidget {
@@ -434,7 +435,8 @@ TEST_P(Verschieben, BleibtWoEsHingeschobenWurde)
     })) << "frame at " << testhilfe::RechteckText(x.Rahmen(XFenster(w)));
 
     const QPoint ziel = x.Rahmen(XFenster(w)).topLeft() + f.weg;
-    if (f.anderesProgramm) x.BewegeAlsAnderes(XFenster(w), x.Innen(XFenster(w)).topLeft() + f.weg);
+    if (f.anderesProgramm && f.nachRahmen) x.BewegeAlsAnderes(XFenster(w), ziel, 1);
+    else if (f.anderesProgramm) x.BewegeAlsAnderes(XFenster(w), x.Innen(XFenster(w)).topLeft() + f.weg);
     else ASSERT_TRUE(x.ZieheTitel(XFenster(w), f.weg)) << "no XTEST";
     ASSERT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(w)).topLeft() == ziel && w.geometry() == x.Innen(XFenster(w)); }))
         << "frame at " << testhilfe::RechteckText(x.Rahmen(XFenster(w))) << ", not moved to " << ziel.x() << ", " << ziel.y();
@@ -461,7 +463,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Verschieben,
                                            Zugfall{"RegelAnderesProgramm", false, {90, 60}, true},
                                            Zugfall{"Begleiter10", true, {10, 0}, false},
                                            Zugfall{"Begleiter40", true, {40, 30}, false},
-                                           Zugfall{"BegleiterAnderesProgramm", true, {90, 60}, true}),
+                                           Zugfall{"BegleiterAnderesProgramm", true, {90, 60}, true},
+                                           Zugfall{"RegelAnderesProgrammNachRahmen", false, {90, 60}, true, true},
+                                           Zugfall{"BegleiterAnderesProgrammNachRahmen", true, {-70, 50}, true, true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // A window manager is held only while it holds no grab of the server, else every client would
