@@ -139,6 +139,8 @@ public:
             Gezeigt();
             if (wiederhole_) NachRahmen(Fenster(), *this, [this] { PruefeWache(); });
         } else if (t == QEvent::Hide) {
+            // Moved by another before the program took the window manager's showing.
+            if (!abgebildet_ && geregelt_ && !VomProgramm(Fenster().geometry().topLeft())) verschoben_ = true;
             abgebildet_ = false;
             if (const std::optional<Rahmenrand> r = BekannterRand(Fenster())) letzterRand = r;
             verborgenBei = Rahmen(Fenster()).topLeft();
