@@ -164,7 +164,8 @@ public:
         if (const auto i = bekannt_.find(id); i != bekannt_.end()) return i->second;
         std::optional<QMargins> m =
             Ausmass(Warte(xcb_get_property_reply, x, xcb_get_property(x, 0, id, a_.rahmen, XCB_ATOM_CARDINAL, 0, 4)));
-        if (!m && gefragt_.insert(id).second && FenstermanagerLaeuft(x)) m = ErfrageRahmen(id, a_, ms);
+        // A window manager that ran once is taken to run on.
+        if (!m && gefragt_.insert(id).second && (laeuft_ || (laeuft_ = FenstermanagerLaeuft(x)))) m = ErfrageRahmen(id, a_, ms);
         // Not named yet: asked again next time.
         if (m) bekannt_[id] = *m;
         return m;
@@ -230,6 +231,7 @@ private:
     const Atome& a_;
     std::unordered_map<xcb_window_t, QMargins> bekannt_;
     std::unordered_set<xcb_window_t> gefragt_;
+    bool laeuft_ = false;
     std::unordered_multimap<xcb_window_t, Meldung> melden_;
 };
 
