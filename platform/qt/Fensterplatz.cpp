@@ -43,7 +43,6 @@ std::optional<Rahmenrand> BekannterRand(const QWidget& w)
 
 bool Maximiert(const QWidget& w) { return w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen); }
 
-
 // What the program knows of the place of a window it placed; one per window, watching the
 // window's own events:
 // - the client positions it set, the last and those the window system has yet to answer (it
