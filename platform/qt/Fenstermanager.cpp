@@ -159,13 +159,14 @@ class Rahmenbuch : public QAbstractNativeEventFilter {
 public:
     explicit Rahmenbuch(const Atome& a) : a_(a) { qGuiApp->installNativeEventFilter(this); }
 
-    std::optional<QMargins> Frage(xcb_connection_t* x, xcb_window_t id, int ms)
+    // `ungezeigt`: the program has not mapped the window yet, the only time it may ask.
+    std::optional<QMargins> Frage(xcb_connection_t* x, xcb_window_t id, bool ungezeigt, int ms)
     {
         if (const auto i = bekannt_.find(id); i != bekannt_.end()) return i->second;
         std::optional<QMargins> m =
             Ausmass(Warte(xcb_get_property_reply, x, xcb_get_property(x, 0, id, a_.rahmen, XCB_ATOM_CARDINAL, 0, 4)));
         // A window manager that ran once is taken to run on.
-        if (!m && gefragt_.insert(id).second && (laeuft_ || (laeuft_ = FenstermanagerLaeuft(x)))) m = ErfrageRahmen(id, a_, ms);
+        if (!m && ungezeigt && gefragt_.insert(id).second && (laeuft_ || (laeuft_ = FenstermanagerLaeuft(x)))) m = ErfrageRahmen(id, a_, ms);
         // Not named yet: asked again next time.
         if (m) bekannt_[id] = *m;
         return m;
@@ -253,7 +254,7 @@ std::optional<QMargins> RahmenDesFenstermanagers(const QWidget& fenster, int ms)
 {
 #if QT_CONFIG(xcb)
     xcb_window_t id = 0;
-    if (Rahmenbuch* b = Buch(fenster, id)) return b->Frage(Verbindung(), id, ms);
+    if (Rahmenbuch* b = Buch(fenster, id)) return b->Frage(Verbindung(), id, !fenster.windowHandle()->isVisible(), ms);
 #else
     (void)fenster;
     (void)ms;
