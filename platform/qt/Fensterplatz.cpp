@@ -138,8 +138,10 @@ public:
             Gezeigt();
             if (wiederhole_) NachRahmen(Fenster(), *this, [this] { PruefeWache(); });
         } else if (t == QEvent::Hide) {
-            // Moved by another before the program took the window manager's showing.
-            if (!abgebildet_ && geregelt_ && !VomProgramm(Fenster().geometry().topLeft())) verschoben_ = true;
+            // Moved by another before the program took the window manager's showing: where the
+            // X server has it (the program may hold a place the window only passed through).
+            const std::optional<QPoint> p = !abgebildet_ && geregelt_ ? ClientAmServer(Fenster()) : std::nullopt;
+            if (p && !VomProgramm(*p)) verschoben_ = true;
             abgebildet_ = false;
             if (const std::optional<Rahmenrand> r = BekannterRand(Fenster())) letzterRand = r;
             verborgenBei = Rahmen(Fenster()).topLeft();
