@@ -21,7 +21,7 @@ namespace platform {
 // event) the window manager is asked for the frame it will put around it
 // (_NET_REQUEST_FRAME_EXTENTS) once a showing, its answer waited for at most `ms` milliseconds:
 // known before the window is shown.
-std::optional<QMargins> RahmenDesFenstermanagers(const QWidget& fenster, int ms = 250);
+std::optional<QMargins> RahmenDesFenstermanagers(const QWidget& fenster, int ms = 1000);
 // Run `weiter` on the GUI thread once the window manager names the window's frame anew, or shows
 // the window (sets its WM_STATE), told by its event, after the program has taken the events
 // before it; dropped when `kontext` goes first.
