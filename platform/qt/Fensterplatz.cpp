@@ -138,10 +138,7 @@ public:
             Gezeigt();
             if (wiederhole_) NachRahmen(Fenster(), *this, [this] { PruefeWache(); });
         } else if (t == QEvent::Hide) {
-            // Moved by another before the program took the window manager's showing: where the
-            // X server has it (the program may hold a place the window only passed through).
-            const std::optional<QPoint> p = !abgebildet_ && geregelt_ ? ClientAmServer(Fenster()) : std::nullopt;
-            if (p && !VomProgramm(*p)) verschoben_ = true;
+            if (!abgebildet_) AnderswoAmServer();
             abgebildet_ = false;
             if (const std::optional<Rahmenrand> r = BekannterRand(Fenster())) letzterRand = r;
             verborgenBei = Rahmen(Fenster()).topLeft();
@@ -196,9 +193,15 @@ private:
         NachVerwaltung(Fenster(), *this, [this, zeigen] {
             if (zeigen != zeigen_ || !Fenster().isVisible()) return;
             abgebildet_ = true;
-            const std::optional<QPoint> p = geregelt_ ? ClientAmServer(Fenster()) : std::nullopt;
-            if (p && !VomProgramm(*p)) verschoben_ = true;
+            AnderswoAmServer();
         });
+    }
+    // Moved by another before the program took the window manager's showing: the X server has it
+    // where the program has taken it from there, at a place the program never set.
+    void AnderswoAmServer()
+    {
+        const std::optional<QPoint> p = geregelt_ ? ClientAmServer(Fenster()) : std::nullopt;
+        if (p && *p == Fenster().geometry().topLeft() && !VomProgramm(*p)) verschoben_ = true;
     }
     void PruefeWache()
     {
