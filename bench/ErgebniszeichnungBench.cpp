@@ -34,6 +34,7 @@ namespace {
 using namespace rahmex;
 
 using test::Druckerseite;
+using test::FlaecheMitFenstern;
 using test::Zeichenflaeche;
 
 // The frame of the arguments, calculated; false when the run fails.
@@ -130,17 +131,6 @@ BENCHMARK(Druckseite)
     ->Args({10, 9, 0})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
-
-// The drawing area with the program's windows over it (right and bottom edges not included).
-class FlaecheMitFenstern : public Zeichenflaeche {
-public:
-    FlaecheMitFenstern(int breite, int hoehe, std::vector<TPixelFlaeche> fenster)
-        : Zeichenflaeche(breite, hoehe), fenster_(std::move(fenster)) {}
-    std::vector<TPixelFlaeche> Deckflaechen() const override { return fenster_; }
-
-private:
-    std::vector<TPixelFlaeche> fenster_;
-};
 
 // One step of the scale slider on the 10 × 9 frame with the windows over the drawing area as the
 // program shows them: results, load cases, stored results and Mini-CAD over the maximised main

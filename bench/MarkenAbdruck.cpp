@@ -84,17 +84,6 @@ std::uint64_t Markenabdruck(const TMarkenbilanz& b)
     return a.Wert();
 }
 
-// The drawing area with the program's windows over it.
-class FlaecheMitFenstern : public test::Zeichenflaeche {
-public:
-    FlaecheMitFenstern(int breite, int hoehe, std::vector<TPixelFlaeche> fenster)
-        : Zeichenflaeche(breite, hoehe), fenster_(std::move(fenster)) {}
-    std::vector<TPixelFlaeche> Deckflaechen() const override { return fenster_; }
-
-private:
-    std::vector<TPixelFlaeche> fenster_;
-};
-
 Abdruck gesamt;
 
 void Zeile(const std::string& name, const platform::RecordingCanvas& c, const TMarkenbilanz& b)
@@ -139,7 +128,7 @@ void Rahmen(const char* name, int geschosse, int felder, bool geteilt)
         return;
     }
     {
-        FlaecheMitFenstern f(1600, 880, {{5, 5, 244, 278}});
+        test::FlaecheMitFenstern f(1600, 880, {{5, 5, 244, 278}});
         Momente(f, std::string(name) + "_Schirm", true);
     }
     for (const auto& [w, h] : {std::pair{800, 720}, std::pair{1600, 1000}}) {

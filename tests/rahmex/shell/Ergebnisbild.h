@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/core/RecordingCanvas.h"
 #include "rahmex/model/Einstellungen.h"
@@ -70,6 +71,18 @@ public:
 private:
     int breite_, hoehe_;
     THauptAnsicht* vorher_ = nullptr;
+};
+
+// The drawing area with windows of the program over parts of it (right and bottom edges not
+// included).
+class FlaecheMitFenstern : public Zeichenflaeche {
+public:
+    FlaecheMitFenstern(int breite, int hoehe, std::vector<TPixelFlaeche> fenster)
+        : Zeichenflaeche(breite, hoehe), fenster_(std::move(fenster)) {}
+    std::vector<TPixelFlaeche> Deckflaechen() const override { return fenster_; }
+
+private:
+    std::vector<TPixelFlaeche> fenster_;
 };
 
 // The first magnification of the slider at which the largest displacement component of the nodes

@@ -261,16 +261,6 @@ TEST(EinpassenFreiGanz, NurImSichtbarenTeil)
     }
 }
 
-// The main window's drawing area with windows of the program over parts of it.
-class FlaecheMitFenster : public Zeichenflaeche {
-public:
-    FlaecheMitFenster(int breite, int hoehe, std::vector<FF> fenster) : Zeichenflaeche(breite, hoehe), fenster_(std::move(fenster)) {}
-    std::vector<TPixelFlaeche> Deckflaechen() const override { return fenster_; }
-
-private:
-    std::vector<FF> fenster_;
-};
-
 struct FensterFall {
     const char* name;
     void (*baue)();
@@ -312,7 +302,7 @@ TEST_P(WerteNebenDemFenster, KeinWertUnterDemFenster)
     const FensterFall& p = GetParam();
     p.baue();
     ASSERT_TRUE(RechneModell());
-    FlaecheMitFenster f(p.breite, p.hoehe, p.fenster);
+    FlaecheMitFenstern f(p.breite, p.hoehe, p.fenster);
     AusschnittFest = 0;
     LastenAnzeigen = false;
     TErgebnisOptionen o;
