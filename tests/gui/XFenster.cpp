@@ -208,7 +208,7 @@ void XSicht::Groesse(std::uint32_t fenster, QSize groesse) const
     xcb_flush(x_);
 }
 
-void XSicht::BewegeAlsAnderes(std::uint32_t fenster, QPoint ziel, std::uint32_t gravitaet) const
+void XSicht::BewegeAlsAnderes(std::uint32_t fenster, QPoint client) const
 {
     if (!x_) return;
     xcb_client_message_event_t e{};
@@ -216,10 +216,10 @@ void XSicht::BewegeAlsAnderes(std::uint32_t fenster, QPoint ziel, std::uint32_t 
     e.format = 32;
     e.window = fenster;
     e.type = Atom("_NET_MOVERESIZE_WINDOW");
-    // x and y given, from a pager.
-    e.data.data32[0] = gravitaet | (1u << 8) | (1u << 9) | (2u << 12);
-    e.data.data32[1] = std::uint32_t(ziel.x());
-    e.data.data32[2] = std::uint32_t(ziel.y());
+    // x and y given, the window's own gravity (Qt's: static, the client's corner), from a pager.
+    e.data.data32[0] = (1u << 8) | (1u << 9) | (2u << 12);
+    e.data.data32[1] = std::uint32_t(client.x());
+    e.data.data32[2] = std::uint32_t(client.y());
     xcb_send_event(x_, 0, wurzel_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&e));
     xcb_flush(x_);
