@@ -73,7 +73,8 @@ TEST_F(SystemInfoTest, ErgebnisdateiNebenDemModell)
     const TSystemInfoAnzeige a = SystemInfoAnzeige();
     EXPECT_EQ(a.Dateiname, "Halle.rxm");
     EXPECT_EQ(a.ErgDatei, "Halle.erg");
-    EXPECT_EQ(a.Verzeichnis1, ordner.string());
+    // A long folder stands on two lines.
+    EXPECT_EQ(a.Verzeichnis1 + a.Verzeichnis2, ordner.string());
     fs::remove_all(ordner);
 }
 
