@@ -185,19 +185,25 @@ std::uint32_t XSicht::FremdesFenster(const QRect& r) const
     return id;
 }
 
-void XSicht::Aktiviere(std::uint32_t fenster) const
+void XSicht::AnDenFenstermanager(std::uint32_t fenster, const char* nachricht,
+                                 std::initializer_list<std::uint32_t> daten) const
 {
     if (!x_) return;
     xcb_client_message_event_t e{};
     e.response_type = XCB_CLIENT_MESSAGE;
     e.format = 32;
     e.window = fenster;
-    e.type = Atom("_NET_ACTIVE_WINDOW");
-    e.data.data32[0] = 2;   // from a pager or task bar: the window manager follows it
-    e.data.data32[1] = XCB_CURRENT_TIME;
+    e.type = Atom(nachricht);
+    std::copy_n(daten.begin(), std::min<std::size_t>(daten.size(), 5), e.data.data32);
     xcb_send_event(x_, 0, wurzel_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&e));
     xcb_flush(x_);
+}
+
+void XSicht::Aktiviere(std::uint32_t fenster) const
+{
+    // From a pager or task bar: the window manager follows it.
+    AnDenFenstermanager(fenster, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME});
 }
 
 void XSicht::Groesse(std::uint32_t fenster, QSize groesse) const
@@ -210,19 +216,9 @@ void XSicht::Groesse(std::uint32_t fenster, QSize groesse) const
 
 void XSicht::BewegeAlsAnderes(std::uint32_t fenster, QPoint client) const
 {
-    if (!x_) return;
-    xcb_client_message_event_t e{};
-    e.response_type = XCB_CLIENT_MESSAGE;
-    e.format = 32;
-    e.window = fenster;
-    e.type = Atom("_NET_MOVERESIZE_WINDOW");
     // x and y given, the window's own gravity (Qt's: static, the client's corner), from a pager.
-    e.data.data32[0] = (1u << 8) | (1u << 9) | (2u << 12);
-    e.data.data32[1] = std::uint32_t(client.x());
-    e.data.data32[2] = std::uint32_t(client.y());
-    xcb_send_event(x_, 0, wurzel_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&e));
-    xcb_flush(x_);
+    AnDenFenstermanager(fenster, "_NET_MOVERESIZE_WINDOW",
+                        {(1u << 8) | (1u << 9) | (2u << 12), std::uint32_t(client.x()), std::uint32_t(client.y())});
 }
 
 namespace {

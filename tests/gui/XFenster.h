@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ private:
     std::uint32_t Atom(const char* name) const;
     std::string AtomName(std::uint32_t atom) const;
     std::vector<std::uint32_t> Eigenschaft32(std::uint32_t fenster, std::uint32_t name, std::uint32_t typ) const;
+    // Sends the window manager the client message `nachricht` about `fenster` with `daten`.
+    void AnDenFenstermanager(std::uint32_t fenster, const char* nachricht, std::initializer_list<std::uint32_t> daten) const;
 
     xcb_connection_t* x_ = nullptr;
     std::uint32_t wurzel_ = 0;
