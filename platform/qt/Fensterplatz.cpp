@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -17,7 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/Begleitfenster.h"
 #include "platform/qt/Fenstermanager.h"
+#include "platform/qt/Platzregel.h"
 
 namespace platform {
 
@@ -50,16 +53,18 @@ bool Maximiert(const QWidget& w) { return w.windowState() & (Qt::WindowMaximized
 //   client position the program never set, told by the program's own move or, once the window
 //   manager shows the window, by the window system (before that it may pass places while mapping);
 //   or placed by the program elsewhere than its rule put it last;
-// - the frame it had when last known (the window manager frames it alike when shown again);
-// - a placement made by an estimated frame, made again once the real frame is known, unless the
-//   window was moved meanwhile (a place the window manager passes through while mapping is
-//   waited past).
+// - the windows it stands beside by its rule, placed again when one of them changes;
+// - the frame and the frame's corner it had when hidden;
+// - a placement by an estimated frame (no window manager answered in time), made again once the
+//   window manager names the frame, unless the window was moved meanwhile.
 class Platzstand : public QObject {
 public:
     explicit Platzstand(QWidget& w) : QObject(&w)
     {
         setObjectName(Name);
         w.installEventFilter(this);
+        if (w.isVisible() && w.windowHandle() && w.windowHandle()->isExposed()) abgebildet_ = true;
+        else if (w.isVisible()) Gezeigt();
     }
     static constexpr const char* Name = "Platzstand";
 
@@ -72,6 +77,7 @@ public:
 
     void Setze(QPoint p)
     {
+        verborgenBei.reset();
         nachgefragt_.reset();
         fremd_ = false;
         anderswo_ = p != regelClient_;
@@ -82,52 +88,63 @@ public:
     bool VomProgramm(QPoint p) const { return std::find(offen_.begin(), offen_.end(), p) != offen_.end(); }
 
     bool Verschoben() const { return geregelt_ && (verschoben_ || anderswo_); }
+    bool Folgt() const { return begleite_ && !Verschoben(); }
     void NachRegel()
     {
         verschoben_ = anderswo_ = false;
         regelClient_ = offen_.empty() ? Fenster().geometry().topLeft() : offen_.back();
-        if (!geregelt_ && Fenster().isVisible()) Gezeigt();
         geregelt_ = true;
     }
 
     std::optional<Rahmenrand> letzterRand;
+    std::optional<QPoint> verborgenBei;   // a window manager withdrawing it may leave its client elsewhere
+    // Shown by the window manager since it was last shown.
+    bool Abgebildet() const { return abgebildet_; }
 
-    // Placed again by `wiederhole` once the frame is known, the client still at `client`.
+    // Placed again by `wiederhole` once the frame is named, the client still at `client`.
     void Wache(std::function<void()> wiederhole, QPoint client)
     {
-        EndeDerWache();
         wiederhole_ = std::move(wiederhole);
         wacheClient_ = client;
-        wache_ = new QObject(this);   // the context of its waits
-        if (Fenster().isVisible()) WarteAufAbbildung();
+        NachRahmen(Fenster(), *this, [this] { PruefeWache(); });
     }
-    void EndeDerWache()
+    void EndeDerWache() { wiederhole_ = nullptr; }
+
+    void Begleite(std::initializer_list<QWidget*> vorbilder, std::function<void()> platziere)
     {
-        wiederhole_ = nullptr;
-        if (wache_) wache_->deleteLater();
-        wache_ = nullptr;
+        for (const QPointer<QWidget>& b : beobachtet_)
+            if (b) b->removeEventFilter(this);
+        beobachtet_.clear();
+        for (QWidget* v : vorbilder) {
+            if (!v) continue;
+            // A main window's bars changing height move its working area only.
+            const auto* m = qobject_cast<const QMainWindow*>(v);
+            for (QWidget* b : {v, m ? m->centralWidget() : nullptr}) {
+                if (b) b->installEventFilter(this);
+                if (b) beobachtet_.emplace_back(b);
+            }
+        }
+        begleite_ = std::move(platziere);
     }
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o != parent()) return false;
-        switch (e->type()) {
-        case QEvent::Show:
-            if (geregelt_) Gezeigt();
-            if (wache_) WarteAufAbbildung();
-            break;
-        case QEvent::Hide:
+        const QEvent::Type t = e->type();
+        if (o != parent()) {
+            if (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show || t == QEvent::Hide || t == QEvent::WindowStateChange) Plane();
+            return false;
+        }
+        if (t == QEvent::Show) {
+            Gezeigt();
+            if (wiederhole_) NachRahmen(Fenster(), *this, [this] { PruefeWache(); });
+        } else if (t == QEvent::Hide) {
+            if (!abgebildet_) AnderswoAmServer();
+            abgebildet_ = false;
             if (const std::optional<Rahmenrand> r = BekannterRand(Fenster())) letzterRand = r;
-            break;
-        case QEvent::Move:
-            Bewegt(*static_cast<QMoveEvent*>(e));
+            verborgenBei = Rahmen(Fenster()).topLeft();
+        } else if (t == QEvent::Move || t == QEvent::Resize) {
+            if (t == QEvent::Move) Bewegt(*static_cast<QMoveEvent*>(e));
             PruefeWache();
-            break;
-        case QEvent::Resize:
-            PruefeWache();
-            break;
-        default:
-            break;
         }
         return false;
     }
@@ -149,7 +166,9 @@ private:
             return;
         }
         Beantwortet(e.pos());
-        if (w.isVisible() && verwaltet_ && !VomProgramm(p)) verschoben_ = true;
+        if (!w.isVisible() || !abgebildet_) return;
+        verborgenBei.reset();
+        if (!VomProgramm(p)) verschoben_ = true;
     }
     // The window system's answer: those asked before it are answered, the last stays.
     void Beantwortet(QPoint antwort)
@@ -164,20 +183,25 @@ private:
         Fenster().setGeometry(QRect(offen_.back(), Fenster().size()));
     }
 
-    // Shown: the places the window system reports count as the user's once the window manager
-    // shows the window.
+    // Shown: the places the window system reports count as another's once the window manager
+    // shows the window (told by its event, after the program has taken those before it); a move
+    // before that is read from the X server then.
     void Gezeigt()
     {
+        abgebildet_ = false;
         const int zeigen = ++zeigen_;
-        verwaltet_ = false;
         NachVerwaltung(Fenster(), *this, [this, zeigen] {
-            if (zeigen == zeigen_) verwaltet_ = true;
+            if (zeigen != zeigen_ || !Fenster().isVisible()) return;
+            abgebildet_ = true;
+            AnderswoAmServer();
         });
     }
-
-    void WarteAufAbbildung()
+    // Moved by another before the program took the window manager's showing: the X server has it
+    // where the program has taken it from there, at a place the program never set.
+    void AnderswoAmServer()
     {
-        NachAbbildung(Fenster(), *wache_, [this] { PruefeWache(); });
+        const std::optional<QPoint> p = geregelt_ ? ClientAmServer(Fenster()) : std::nullopt;
+        if (p && *p == Fenster().geometry().topLeft() && !VomProgramm(*p)) verschoben_ = true;
     }
     void PruefeWache()
     {
@@ -193,6 +217,16 @@ private:
             anderswo_ = false;
         }
     }
+    // Once per turn of the event loop in which a window beside changed, after its layouts.
+    void Plane()
+    {
+        if (geplant_ || Verschoben()) return;
+        geplant_ = true;
+        QTimer::singleShot(0, this, [this] {
+            geplant_ = false;
+            if (Fenster().isVisible() && Folgt()) begleite_();
+        });
+    }
 
     std::vector<QPoint> offen_;
     std::optional<QPoint> nachgefragt_;   // the late answer after which the last was asked again
@@ -201,11 +235,13 @@ private:
     bool verschoben_ = false;             // moved by another since the rule placed it
     bool anderswo_ = false;               // placed by the program elsewhere than its rule put it last
     QPoint regelClient_;                  // where the rule put the client area last
-    bool verwaltet_ = false;              // shown by the window manager since the window was last shown
+    bool abgebildet_ = false;
     int zeigen_ = 0;                      // its showings: the wait of an earlier one counts no more
     std::function<void()> wiederhole_;
     QPoint wacheClient_;
-    QPointer<QObject> wache_;
+    std::vector<QPointer<QWidget>> beobachtet_;
+    std::function<void()> begleite_;
+    bool geplant_ = false;
 };
 
 // The frame margins of a window whose frame is not known: those it had last, else a title bar
@@ -277,6 +313,7 @@ void Platziere(QWidget& w, QPoint wunsch, std::optional<Rahmenrand> bekannt, std
     stand.Setze(QPoint(c.x, c.y));
     w.setGeometry(QRect(QPoint(c.x, c.y), w.size()));
     if (!gesetzt) w.setAttribute(Qt::WA_Resized, false);
+    if (w.isWindow() && !stand.Abgebildet()) SetzeClientAmServer(w);
     if (w.isWindow() && !bekannt) stand.Wache(std::move(wiederhole), w.geometry().topLeft());
     else stand.EndeDerWache();
 }
@@ -308,7 +345,35 @@ bool VomBenutzerVerschoben(const QWidget& w)
 
 void NachRegelPlatziert(QWidget& w) { Platzstand::Von(w).NachRegel(); }
 
-void HalteImBereich(QWidget& w) { PlatziereFenster(w, Rahmen(w).topLeft()); }
+void PlatziereNachRegel(QWidget& w, const std::function<void()>& regel)
+{
+    if (VomBenutzerVerschoben(w)) {
+        HalteImBereich(w);
+        return;
+    }
+    regel();
+    NachRegelPlatziert(w);
+}
+
+void VomProgrammPlatziert(QWidget& w) { NachRegelPlatziert(w); }
+
+void Begleite(QWidget& w, std::initializer_list<QWidget*> vorbilder, std::function<void()> platziere)
+{
+    Platzstand::Von(w).Begleite(vorbilder, std::move(platziere));
+    NachRegelPlatziert(w);
+}
+
+bool FolgtNochDerRegel(const QWidget& w)
+{
+    const Platzstand* s = Platzstand::Bei(w);
+    return s && s->Folgt();
+}
+
+void HalteImBereich(QWidget& w)
+{
+    const Platzstand* s = Platzstand::Bei(w);
+    PlatziereFenster(w, s && s->verborgenBei ? *s->verborgenBei : Rahmen(w).topLeft());
+}
 
 void ZentriereFenster(QWidget& w)
 {

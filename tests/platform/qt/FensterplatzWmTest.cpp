@@ -335,6 +335,52 @@ TEST_F(FensterplatzWm, EinePlatzierungWartetEinmal)
     EXPECT_LE(anfragen, 1u);
 }
 
+// A window placed in its show event, never framed before, as a normal window, a tool window and
+// a dialog: the frame the window manager will put around it is known there already, so the
+// program sets its client area once, where the frame's corner comes to the wished point (no
+// second placement once framed). Prints the round trips to the X server of that placement.
+class ImZeigenPlatziert : public QWidget {
+public:
+    ImZeigenPlatziert(Qt::WindowType art, QPoint wunsch) : QWidget(nullptr, art), wunsch_(wunsch) {}
+    QPoint gesetzt;
+    std::size_t anfragen = 0;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QWidget::showEvent(e);
+        const std::size_t vorher = WartendeAnfragen();
+        PlatziereFenster(*this, wunsch_);
+        anfragen = WartendeAnfragen() - vorher;
+        gesetzt = geometry().topLeft();
+    }
+
+private:
+    QPoint wunsch_;
+};
+
+TEST_F(FensterplatzWm, RahmenVorDemZeigenBekannt)
+{
+    const QPoint wunsch(120, 90);
+    for (const Qt::WindowType art : {Qt::Window, Qt::Tool, Qt::Dialog}) {
+        SCOPED_TRACE(art == Qt::Window ? "window" : art == Qt::Tool ? "tool window" : "dialog");
+        ImZeigenPlatziert w(art, wunsch);
+        w.resize(300, 200);
+        const std::size_t vorher = WartendeAnfragen();
+        w.show();
+        EXPECT_TRUE(WarteBis([&] {
+            return x.Gerahmt(XFenster(w)) && x.Rahmen(XFenster(w)).topLeft() == wunsch && w.geometry() == x.Innen(XFenster(w));
+        })) << "frame at " << testhilfe::RechteckText(x.Rahmen(XFenster(w)));
+        const std::size_t bisGerahmt = WartendeAnfragen() - vorher;
+        std::printf("round trips to the X server for the first placement of a window: %zu in its show event, %zu till "
+                    "framed there\n",
+                    w.anfragen, bisGerahmt);
+        const QRect innen = x.Innen(XFenster(w));
+        EXPECT_EQ(w.gesetzt, innen.topLeft()) << "set in the show event at " << w.gesetzt.x() << ", " << w.gesetzt.y()
+                                              << ", framed at " << testhilfe::RechteckText(innen);
+    }
+}
+
 // A window placed by its rule, dragged by the user by its title bar (10 or 40 pixels, through the
 // X server's pointer) or moved by another program (its move request to the window manager):
 // it stays where it was moved when its rule's point moves (a window beside a main window: when
@@ -346,6 +392,7 @@ struct Zugfall {
     bool begleitet;   // beside a main window and following it, else placed by its rule when shown
     QPoint weg;
     bool anderesProgramm;   // moved by another program, else dragged
+    bool nachRahmen = false;   // the other program names the frame's corner (north-west gravity)
 };
 
 class Regelfenster : public QWidget {
@@ -388,7 +435,8 @@ TEST_P(Verschieben, BleibtWoEsHingeschobenWurde)
     })) << "frame at " << testhilfe::RechteckText(x.Rahmen(XFenster(w)));
 
     const QPoint ziel = x.Rahmen(XFenster(w)).topLeft() + f.weg;
-    if (f.anderesProgramm) x.BewegeAlsAnderes(XFenster(w), x.Innen(XFenster(w)).topLeft() + f.weg);
+    if (f.anderesProgramm && f.nachRahmen) x.BewegeAlsAnderes(XFenster(w), ziel, 1);
+    else if (f.anderesProgramm) x.BewegeAlsAnderes(XFenster(w), x.Innen(XFenster(w)).topLeft() + f.weg);
     else ASSERT_TRUE(x.ZieheTitel(XFenster(w), f.weg)) << "no XTEST";
     ASSERT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(w)).topLeft() == ziel && w.geometry() == x.Innen(XFenster(w)); }))
         << "frame at " << testhilfe::RechteckText(x.Rahmen(XFenster(w))) << ", not moved to " << ziel.x() << ", " << ziel.y();
@@ -415,7 +463,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Verschieben,
                                            Zugfall{"RegelAnderesProgramm", false, {90, 60}, true},
                                            Zugfall{"Begleiter10", true, {10, 0}, false},
                                            Zugfall{"Begleiter40", true, {40, 30}, false},
-                                           Zugfall{"BegleiterAnderesProgramm", true, {90, 60}, true}),
+                                           Zugfall{"BegleiterAnderesProgramm", true, {90, 60}, true},
+                                           Zugfall{"RegelAnderesProgrammNachRahmen", false, {90, 60}, true, true},
+                                           Zugfall{"BegleiterAnderesProgrammNachRahmen", true, {-70, 50}, true, true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // A window manager is held only while it holds no grab of the server, else every client would
