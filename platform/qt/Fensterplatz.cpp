@@ -43,6 +43,13 @@ std::optional<Rahmenrand> BekannterRand(const QWidget& w)
 
 bool Maximiert(const QWidget& w) { return w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen); }
 
+// Sent to a main window when a window others stand beside (PlatzGeben) was placed anew by its rule.
+struct Platzgeberzug : QEvent {
+    explicit Platzgeberzug(const QWidget& w) : QEvent(Art), von(&w) {}
+    static inline const Type Art = Type(registerEventType());
+    const QWidget* von;
+};
+
 // What the program knows of the place of a window it placed; one per window, watching the
 // window's own events:
 // - the client positions it set, the last and those the window system has yet to answer (it
@@ -94,6 +101,7 @@ public:
         verschoben_ = anderswo_ = false;
         regelClient_ = offen_.empty() ? Fenster().geometry().topLeft() : offen_.back();
         geregelt_ = true;
+        MeldePlatz();
     }
 
     std::optional<Rahmenrand> letzterRand;
@@ -126,12 +134,15 @@ public:
         }
         begleite_ = std::move(platziere);
     }
+    QPointer<QWidget> platzFuer;   // the main window whose followers stand beside this one
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
         const QEvent::Type t = e->type();
         if (o != parent()) {
-            if (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show || t == QEvent::Hide || t == QEvent::WindowStateChange) Plane();
+            if (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show || t == QEvent::Hide || t == QEvent::WindowStateChange ||
+                (t == Platzgeberzug::Art && static_cast<Platzgeberzug*>(e)->von != parent()))
+                Plane();
             return false;
         }
         if (t == QEvent::Show) {
@@ -145,6 +156,7 @@ public:
         } else if (t == QEvent::Move || t == QEvent::Resize) {
             if (t == QEvent::Move) Bewegt(*static_cast<QMoveEvent*>(e));
             PruefeWache();
+            MeldePlatz();
         }
         return false;
     }
@@ -215,7 +227,15 @@ private:
         if (nachRegel && !offen_.empty()) {
             regelClient_ = offen_.back();
             anderswo_ = false;
+            MeldePlatz();
         }
+    }
+    // Placed by its rule: the windows standing beside it follow.
+    void MeldePlatz()
+    {
+        if (!platzFuer || Verschoben()) return;
+        Platzgeberzug zug(Fenster());
+        QCoreApplication::sendEvent(platzFuer, &zug);
     }
     // Once per turn of the event loop in which a window beside changed, after its layouts.
     void Plane()
@@ -362,6 +382,8 @@ void Begleite(QWidget& w, std::initializer_list<QWidget*> vorbilder, std::functi
     Platzstand::Von(w).Begleite(vorbilder, std::move(platziere));
     NachRegelPlatziert(w);
 }
+
+void PlatzGeben(QWidget& w, QWidget& haupt) { Platzstand::Von(w).platzFuer = &haupt; }
 
 bool FolgtNochDerRegel(const QWidget& w)
 {
