@@ -18,9 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/Begleitfenster.h"
 #include "platform/qt/Fenstermanager.h"
-#include "platform/qt/Platzregel.h"
 
 namespace platform {
 
@@ -296,13 +294,6 @@ QRect Rahmen(const QWidget& w)
     return w.geometry().adjusted(-r.links, -r.oben, r.rechts, r.unten);
 }
 
-QPoint InnerhalbDesBereichs(QPoint wunsch, QSize rahmen, const QRect& bereich)
-{
-    const int x = std::clamp(wunsch.x(), bereich.left(), std::max(bereich.left(), bereich.right() + 1 - rahmen.width()));
-    const int y = std::clamp(wunsch.y(), bereich.top(), std::max(bereich.top(), bereich.bottom() + 1 - rahmen.height()));
-    return {x, y};
-}
-
 namespace {
 
 // Places the window by its frame corner `wunsch`, computed of the frame margins `r`; a frame only
@@ -363,8 +354,6 @@ bool VomBenutzerVerschoben(const QWidget& w)
     return s && s->Verschoben();
 }
 
-void NachRegelPlatziert(QWidget& w) { Platzstand::Von(w).NachRegel(); }
-
 void PlatziereNachRegel(QWidget& w, const std::function<void()>& regel)
 {
     if (VomBenutzerVerschoben(w)) {
@@ -372,15 +361,15 @@ void PlatziereNachRegel(QWidget& w, const std::function<void()>& regel)
         return;
     }
     regel();
-    NachRegelPlatziert(w);
+    VomProgrammPlatziert(w);
 }
 
-void VomProgrammPlatziert(QWidget& w) { NachRegelPlatziert(w); }
+void VomProgrammPlatziert(QWidget& w) { Platzstand::Von(w).NachRegel(); }
 
 void Begleite(QWidget& w, std::initializer_list<QWidget*> vorbilder, std::function<void()> platziere)
 {
     Platzstand::Von(w).Begleite(vorbilder, std::move(platziere));
-    NachRegelPlatziert(w);
+    VomProgrammPlatziert(w);
 }
 
 void PlatzGeben(QWidget& w, QWidget& haupt) { Platzstand::Von(w).platzFuer = &haupt; }

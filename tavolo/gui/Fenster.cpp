@@ -1,6 +1,5 @@
 #include "tavolo/gui/Fenster.h"
 
-#include "platform/qt/Begleitfenster.h"
 #include "platform/qt/Fensterplatz.h"
 #include "tavolo/Betrachter.h"
 

@@ -28,8 +28,6 @@
 #include <memory>
 
 #include "platform/core/Picture.h"
-#include "platform/qt/Begleitfenster.h"
-#include "platform/qt/Platzregel.h"
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/QtFarbe.h"
 #include "rahmex/model/Globals.h"

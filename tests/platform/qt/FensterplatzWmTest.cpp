@@ -25,10 +25,8 @@
 #include <unistd.h>
 
 #include "gui/WmPruefung.h"
-#include "platform/qt/Begleitfenster.h"
 #include "platform/qt/Fenstermanager.h"
 #include "platform/qt/Fensterplatz.h"
-#include "platform/qt/Platzregel.h"
 
 namespace platform {
 namespace {
