@@ -41,12 +41,9 @@ std::optional<Rahmenrand> BekannterRand(const QWidget& w)
 
 bool Maximiert(const QWidget& w) { return w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen); }
 
-// Sent to a main window when a window others stand beside (PlatzGeben) was placed anew by its rule.
-struct Platzgeberzug : QEvent {
-    explicit Platzgeberzug(const QWidget& w) : QEvent(Art), von(&w) {}
-    static inline const Type Art = Type(registerEventType());
-    const QWidget* von;
-};
+// Sent to a main window when a window others stand beside (PlatzGeben) stands elsewhere. One number
+// for every copy of this code in the program (a library links its own), not one registered by each.
+constexpr QEvent::Type Platzgeberzug = QEvent::Type(QEvent::User + 0x706c);
 
 // What the program knows of the place of a window it placed; one per window, watching the
 // window's own events:
@@ -132,14 +129,19 @@ public:
         }
         begleite_ = std::move(platziere);
     }
-    QPointer<QWidget> platzFuer;   // the main window whose followers stand beside this one
+    // Others stand beside it: the followers of the main window `haupt`.
+    void PlatzGeben(QWidget& haupt)
+    {
+        platzFuer_ = &haupt;
+        ErwarteRahmen();
+    }
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
         const QEvent::Type t = e->type();
         if (o != parent()) {
             if (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show || t == QEvent::Hide || t == QEvent::WindowStateChange ||
-                (t == Platzgeberzug::Art && static_cast<Platzgeberzug*>(e)->von != parent()))
+                t == Platzgeberzug)
                 Plane();
             return false;
         }
@@ -199,6 +201,8 @@ private:
     void Gezeigt()
     {
         abgebildet_ = false;
+        rahmenErwartet_ = false;
+        ErwarteRahmen();
         const int zeigen = ++zeigen_;
         NachVerwaltung(Fenster(), *this, [this, zeigen] {
             if (zeigen != zeigen_ || !Fenster().isVisible()) return;
@@ -220,6 +224,11 @@ private:
         const std::function<void()> wiederhole = std::move(wiederhole_);
         const bool nachRegel = regelClient_ == wacheClient_;
         EndeDerWache();
+        // A window following others: its rule again, by where they stand now.
+        if (nachRegel && Folgt()) {
+            Folge();
+            return;
+        }
         wiederhole();
         // The rule's placement, by the real frame now.
         if (nachRegel && !offen_.empty()) {
@@ -231,9 +240,24 @@ private:
     // Placed by its rule: the windows standing beside it follow.
     void MeldePlatz()
     {
-        if (!platzFuer || Verschoben()) return;
-        Platzgeberzug zug(Fenster());
-        QCoreApplication::sendEvent(platzFuer, &zug);
+        if (!platzFuer_ || Verschoben() || Rahmen(Fenster()) == gemeldet_) return;
+        gemeldet_ = Rahmen(Fenster());   // its own rule, run again by this, ends here
+        QEvent zug(Platzgeberzug);
+        QCoreApplication::sendEvent(platzFuer_, &zug);
+    }
+    // Its frame, named by the window manager once a showing, moves its edges where the client
+    // stays: the windows beside it follow then too.
+    void ErwarteRahmen()
+    {
+        if (!platzFuer_ || rahmenErwartet_) return;
+        rahmenErwartet_ = true;
+        NachRahmen(Fenster(), *this, [this] { MeldePlatz(); });
+    }
+    // Its rule, run from a copy: the rule names itself anew through Begleite while it runs.
+    void Folge()
+    {
+        const std::function<void()> regel = begleite_;
+        regel();
     }
     // Once per turn of the event loop in which a window beside changed, after its layouts.
     void Plane()
@@ -242,7 +266,7 @@ private:
         geplant_ = true;
         QTimer::singleShot(0, this, [this] {
             geplant_ = false;
-            if (Fenster().isVisible() && Folgt()) begleite_();
+            if (Fenster().isVisible() && Folgt()) Folge();
         });
     }
 
@@ -260,6 +284,9 @@ private:
     std::vector<QPointer<QWidget>> beobachtet_;
     std::function<void()> begleite_;
     bool geplant_ = false;
+    QPointer<QWidget> platzFuer_;   // the main window whose followers stand beside it
+    bool rahmenErwartet_ = false;
+    QRect gemeldet_;                  // its frame the windows beside it were told last
 };
 
 // The frame margins of a window whose frame is not known: those it had last, else a title bar
@@ -372,7 +399,7 @@ void Begleite(QWidget& w, std::initializer_list<QWidget*> vorbilder, std::functi
     VomProgrammPlatziert(w);
 }
 
-void PlatzGeben(QWidget& w, QWidget& haupt) { Platzstand::Von(w).platzFuer = &haupt; }
+void PlatzGeben(QWidget& w, QWidget& haupt) { Platzstand::Von(w).PlatzGeben(haupt); }
 
 bool FolgtNochDerRegel(const QWidget& w)
 {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QShowEvent>
 #include <QMoveEvent>
 #include <QWidget>
@@ -465,6 +466,56 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Verschieben,
                                            Zugfall{"RegelAnderesProgrammNachRahmen", false, {90, 60}, true, true},
                                            Zugfall{"BegleiterAnderesProgrammNachRahmen", true, {-70, 50}, true, true}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// A window at a main window's corner that gives its place (the results window), and two beside
+// it, one placed by its rule when shown and one placed once and following (a cascade's window),
+// all shown while the window manager is held: placed by an estimated frame. Once it runs and
+// frames them, the two stand at the first one's right edge by its real frame.
+TEST_F(FensterplatzWm, NebenEinemSpaetGerahmtenFenster)
+{
+    QMainWindow haupt;
+    haupt.setCentralWidget(new QWidget);
+    haupt.setGeometry(100, 100, 900, 600);
+    haupt.show();
+    ASSERT_TRUE(WarteBis([&] { return x.Gerahmt(XFenster(haupt)) && haupt.geometry() == x.Innen(XFenster(haupt)); }));
+    Regelfenster e, s;
+    QWidget k;
+    e.resize(240, 260);
+    s.resize(200, 150);
+    k.resize(220, 160);
+    std::function<void()> eRegel, sRegel, kRegel;
+    eRegel = [&] {
+        PlatziereFenster(e, platform::UnterDenLeisten(haupt) + QPoint(5, 5));
+        Begleite(e, {&haupt}, eRegel);
+        PlatzGeben(e, haupt);
+    };
+    auto daneben = [&] { return QPoint(Rahmen(e).right() + 1, platform::UnterDenLeisten(haupt).y()); };
+    sRegel = [&] {
+        PlatziereFenster(s, daneben());
+        Begleite(s, {&haupt}, sRegel);
+    };
+    kRegel = [&] {
+        PlatziereFenster(k, daneben() + QPoint(0, 200));
+        Begleite(k, {&haupt}, kRegel);
+    };
+    e.regel = eRegel;
+    s.regel = sRegel;
+    {
+        testhilfe::HalteFenstermanager halten;
+        ASSERT_TRUE(halten.Gehalten()) << "no window manager's process named (wm.sh)";
+        e.show();
+        s.show();
+        k.show();
+        kRegel();
+        QApplication::processEvents();
+    }
+    for (const QWidget* w : {static_cast<const QWidget*>(&s), static_cast<const QWidget*>(&k)})
+        EXPECT_TRUE(WarteBis([&] {
+            const QRect r = x.Rahmen(XFenster(*w)), er = x.Rahmen(XFenster(e));
+            return x.Gerahmt(XFenster(*w)) && x.Gerahmt(XFenster(e)) && r.left() == er.right() + 1 && !r.intersects(er);
+        })) << "frame at " << testhilfe::RechteckText(x.Rahmen(XFenster(*w))) << ", the one it stands beside at "
+            << testhilfe::RechteckText(x.Rahmen(XFenster(e)));
+}
 
 // A window manager is held only while it holds no grab of the server, else every client would
 // wait for it: a process that grabs the server again and again is held each time just after it
