@@ -6,7 +6,9 @@
 // geometry late), till the user moves the window.
 #include "RechnungFixture.h"
 
+#include <QPointer>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include "platform/qt/PaintSurface.h"
 #include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Globals.h"
+#include "rahmex/output/gui/TErgGlobalFrm.h"
 #include "rahmex/output/gui/Textausgabefenster.h"
 #include "rahmex/shell/gui/TFrmSelect.h"
 
@@ -174,18 +177,22 @@ TEST_F(BeiwerkPlatz, EinZugDesHauptfenstersWartetEinmalJeBegleiter)
     EXPECT_LE(anfragen, 2 * std::size(namen));
 }
 
-// The report and Edit > Select opened beside the results window, then the main window moved three
-// times: each time the results window follows it to the drawing's corner, and the two stand at its
-// right edge again, not where it stood before.
+// A copy of the results drawing (the results window's picture button), the report and Edit > Select
+// opened beside the results window, then the main window moved three times: each time the results
+// window follows it to the drawing's corner, and the three stand at its right edge again, not where
+// it stood before.
 TEST_F(BeiwerkPlatz, NebenDenErgebnissenFolgtDemErgebnisfenster)
 {
     IntEinstellungen[EinstPos::GrafErgebnisse] = 1;
     ASSERT_TRUE(Rechne());
     QWidget* ergebnisse = Formulare().Suche("TErgGlobalFrm")->Fenster();
+    ErgGlobalFrm().Element<QToolButton>("BtnCopyBild")->click();
+    const QPointer<QWidget> bild = GezeigtesBild();
+    ASSERT_TRUE(bild);
     tavolo::ausgabe::TTextausgabe& t = Textausgabe();
     t.ShowNewText("Eingabedaten", "Knoten 1");
     Aktion("Selektieren1")->trigger();
-    const std::vector<QWidget*> neben = {&t, &FrmSelect()};
+    const std::vector<QWidget*> neben = {bild.data(), &t, &FrmSelect()};
     auto daneben = [&](const QWidget& w) {
         const QRect r = x.Rahmen(XFenster(w)), e = x.Rahmen(XFenster(*ergebnisse));
         return Gezeigt(w) && Gezeigt(*ergebnisse) && std::abs(r.left() - (e.right() + 1)) <= 1 && !r.intersects(e);
@@ -198,6 +205,7 @@ TEST_F(BeiwerkPlatz, NebenDenErgebnissenFolgtDemErgebnisfenster)
                 << w->objectName().toStdString() << " at " << RechteckText(x.Rahmen(XFenster(*w))) << ", the results window at "
                 << RechteckText(x.Rahmen(XFenster(*ergebnisse)));
     }
+    bild->close();
     FrmSelect().close();
     t.hide();
     EntferneTextausgabe();
