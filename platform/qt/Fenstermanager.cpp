@@ -1,23 +1,15 @@
 #include "platform/qt/Fenstermanager.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
-#if QT_CONFIG(xcb)
-#include <poll.h>
-#endif
-
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "platform/qt/XAnfragen.h"
@@ -41,11 +33,11 @@ const Atome& AtomeVon(xcb_connection_t* x)
     static Atome a;
     if (fuer == x) return a;
     fuer = x;
-    const char* namen[] = {"WM_STATE", "_NET_FRAME_EXTENTS", "_NET_SUPPORTING_WM_CHECK", "_NET_REQUEST_FRAME_EXTENTS"};
-    xcb_intern_atom_cookie_t k[4];
-    for (int i = 0; i < 4; ++i) k[i] = xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(namen[i])), namen[i]);
-    xcb_atom_t* ziel[] = {&a.wmState, &a.rahmen, &a.pruefung, &a.anfrage};
-    for (int i = 0; i < 4; ++i) {
+    const char* namen[] = {"WM_STATE", "_NET_FRAME_EXTENTS", "_NET_SUPPORTING_WM_CHECK"};
+    xcb_intern_atom_cookie_t k[3];
+    for (int i = 0; i < 3; ++i) k[i] = xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(namen[i])), namen[i]);
+    xcb_atom_t* ziel[] = {&a.wmState, &a.rahmen, &a.pruefung};
+    for (int i = 0; i < 3; ++i) {
         xcb_intern_atom_reply_t* r = Warte(xcb_intern_atom_reply, x, k[i]);
         *ziel[i] = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
         std::free(r);
@@ -105,68 +97,20 @@ std::optional<QMargins> Ausmass(xcb_get_property_reply_t* r)
     return m;
 }
 
-// A connection of the window rules' own, whose events no one else reads: the window manager's
-// answer is waited for there, while Qt reads the program's.
-xcb_connection_t* Wartverbindung()
-{
-    static const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> v(xcb_connect(nullptr, nullptr), xcb_disconnect);
-    return xcb_connection_has_error(v.get()) ? nullptr : v.get();
-}
-
-// Asks the window manager for the frame it will put around the window and waits at most `ms`
-// milliseconds for it to name it (its property change).
-std::optional<QMargins> ErfrageRahmen(xcb_window_t id, const Atome& a, int ms)
-{
-    xcb_connection_t* v = Wartverbindung();
-    if (!v || a.anfrage == XCB_ATOM_NONE) return std::nullopt;
-    std::uint32_t maske = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(v, id, XCB_CW_EVENT_MASK, &maske);
-    xcb_client_message_event_t e{};
-    e.response_type = XCB_CLIENT_MESSAGE;
-    e.format = 32;
-    e.window = id;
-    e.type = a.anfrage;
-    xcb_send_event(v, 0, xcb_setup_roots_iterator(xcb_get_setup(v)).data->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, reinterpret_cast<const char*>(&e));
-    xcb_flush(v);
-    ++wartende;
-    const QDeadlineTimer frist(ms);
-    bool genannt = false;
-    while (!genannt && !xcb_connection_has_error(v)) {
-        while (xcb_generic_event_t* n = xcb_poll_for_event(v)) {
-            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(n);
-            genannt = genannt || ((n->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && p->window == id && p->atom == a.rahmen);
-            std::free(n);
-        }
-        if (genannt || frist.hasExpired()) break;
-        pollfd f{xcb_get_file_descriptor(v), POLLIN, 0};
-        ::poll(&f, 1, int(std::max<qint64>(1, frist.remainingTime())));
-    }
-    maske = XCB_EVENT_MASK_NO_EVENT;
-    xcb_change_window_attributes(v, id, XCB_CW_EVENT_MASK, &maske);
-    if (!genannt) {
-        xcb_flush(v);
-        return std::nullopt;
-    }
-    return Ausmass(Warte(xcb_get_property_reply, v, xcb_get_property(v, 0, id, a.rahmen, XCB_ATOM_CARDINAL, 0, 4)));
-}
-
 // The frames the window manager named, read once and kept till it names another for the window
 // (its property changes) or the window leaves its frame (unmapped, reparented or destroyed): a
-// frame asked for on each move would cost a round trip each. A window not framed yet is asked
-// for once a showing.
+// frame asked for on each move would cost a round trip each. It is never asked for a window not
+// framed yet (_NET_REQUEST_FRAME_EXTENTS): openbox answers by moving the unmapped client to the
+// frame's offset on the root window, late on a busy machine, over the place the program set.
 class Rahmenbuch : public QAbstractNativeEventFilter {
 public:
     explicit Rahmenbuch(const Atome& a) : a_(a) { qGuiApp->installNativeEventFilter(this); }
 
-    // `ungezeigt`: the program has not mapped the window yet, the only time it may ask.
-    std::optional<QMargins> Frage(xcb_connection_t* x, xcb_window_t id, bool ungezeigt, int ms)
+    std::optional<QMargins> Frage(xcb_connection_t* x, xcb_window_t id)
     {
         if (const auto i = bekannt_.find(id); i != bekannt_.end()) return i->second;
         std::optional<QMargins> m =
             Ausmass(Warte(xcb_get_property_reply, x, xcb_get_property(x, 0, id, a_.rahmen, XCB_ATOM_CARDINAL, 0, 4)));
-        // A window manager that ran once is taken to run on.
-        if (!m && ungezeigt && gefragt_.insert(id).second && (laeuft_ || (laeuft_ = FenstermanagerLaeuft(x)))) m = ErfrageRahmen(id, a_, ms);
         // Not named yet: asked again next time.
         if (m) bekannt_[id] = *m;
         return m;
@@ -184,16 +128,12 @@ public:
         switch (e->response_type & 0x7f) {
         case XCB_PROPERTY_NOTIFY: {
             const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
-            if (p->atom == a_.rahmen) {
-                Vergiss(p->window);
-                gefragt_.erase(p->window);
-            }
+            if (p->atom == a_.rahmen) Vergiss(p->window);
             if (p->state == XCB_PROPERTY_NEW_VALUE) Gemeldet(p->window, p->atom);
             break;
         }
         case XCB_UNMAP_NOTIFY:
             Vergiss(reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window);
-            gefragt_.erase(reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window);
             break;
         case XCB_REPARENT_NOTIFY:
             Vergiss(reinterpret_cast<const xcb_reparent_notify_event_t*>(e)->window);
@@ -231,8 +171,6 @@ private:
 
     const Atome& a_;
     std::unordered_map<xcb_window_t, QMargins> bekannt_;
-    std::unordered_set<xcb_window_t> gefragt_;
-    bool laeuft_ = false;
     std::unordered_multimap<xcb_window_t, Meldung> melden_;
 };
 
@@ -250,14 +188,13 @@ Rahmenbuch* Buch(const QWidget& fenster, xcb_window_t& id)
 } // namespace
 #endif
 
-std::optional<QMargins> RahmenDesFenstermanagers(const QWidget& fenster, int ms)
+std::optional<QMargins> RahmenDesFenstermanagers(const QWidget& fenster)
 {
 #if QT_CONFIG(xcb)
     xcb_window_t id = 0;
-    if (Rahmenbuch* b = Buch(fenster, id)) return b->Frage(Verbindung(), id, !fenster.windowHandle()->isVisible(), ms);
+    if (Rahmenbuch* b = Buch(fenster, id)) return b->Frage(Verbindung(), id);
 #else
     (void)fenster;
-    (void)ms;
 #endif
     return std::nullopt;
 }

@@ -17,11 +17,8 @@ class QWidget;
 namespace platform {
 
 // The frame the window manager puts around the window (_NET_FRAME_EXTENTS), as soon as it has
-// named it: it may not have told the program yet. Before the program maps a window (in its show
-// event) the window manager is asked for the frame it will put around it
-// (_NET_REQUEST_FRAME_EXTENTS) once a showing, its answer waited for at most `ms` milliseconds:
-// known before the window is shown.
-std::optional<QMargins> RahmenDesFenstermanagers(const QWidget& fenster, int ms = 1000);
+// named it: it may not have told the program yet.
+std::optional<QMargins> RahmenDesFenstermanagers(const QWidget& fenster);
 // Run `weiter` on the GUI thread once the window manager names the window's frame anew, or shows
 // the window (sets its WM_STATE), told by its event, after the program has taken the events
 // before it; dropped when `kontext` goes first.

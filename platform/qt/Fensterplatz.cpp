@@ -104,11 +104,13 @@ public:
     // Shown by the window manager since it was last shown.
     bool Abgebildet() const { return abgebildet_; }
 
-    // Placed again by `wiederhole` once the frame is named, the client still at `client`.
-    void Wache(std::function<void()> wiederhole, QPoint client)
+    // Placed again by `wiederhole` once the frame is named, the client still at `client`, unless
+    // it is the frame `rand` it was placed by.
+    void Wache(std::function<void()> wiederhole, QPoint client, Rahmenrand rand)
     {
         wiederhole_ = std::move(wiederhole);
         wacheClient_ = client;
+        wacheRand_ = rand;
         NachRahmen(Fenster(), *this, [this] { PruefeWache(); });
     }
     void EndeDerWache() { wiederhole_ = nullptr; }
@@ -220,10 +222,12 @@ private:
     void PruefeWache()
     {
         QWidget& w = Fenster();
-        if (!wiederhole_ || !w.isVisible() || !BekannterRand(w) || w.geometry().topLeft() != wacheClient_) return;
+        const std::optional<Rahmenrand> rand = BekannterRand(w);
+        if (!wiederhole_ || !w.isVisible() || !rand || w.geometry().topLeft() != wacheClient_) return;
         const std::function<void()> wiederhole = std::move(wiederhole_);
         const bool nachRegel = regelClient_ == wacheClient_;
         EndeDerWache();
+        if (*rand == wacheRand_) return;   // placed by the frame it got
         // A window following others: its rule again, by where they stand now.
         if (nachRegel && Folgt()) {
             Folge();
@@ -281,6 +285,7 @@ private:
     int zeigen_ = 0;                      // its showings: the wait of an earlier one counts no more
     std::function<void()> wiederhole_;
     QPoint wacheClient_;
+    Rahmenrand wacheRand_;
     std::vector<QPointer<QWidget>> beobachtet_;
     std::function<void()> begleite_;
     bool geplant_ = false;
@@ -352,7 +357,7 @@ void Platziere(QWidget& w, QPoint wunsch, std::optional<Rahmenrand> bekannt, std
     w.setGeometry(QRect(QPoint(c.x, c.y), w.size()));
     if (!gesetzt) w.setAttribute(Qt::WA_Resized, false);
     if (w.isWindow() && !stand.Abgebildet()) SetzeClientAmServer(w);
-    if (w.isWindow() && !bekannt) stand.Wache(std::move(wiederhole), w.geometry().topLeft());
+    if (w.isWindow() && !bekannt) stand.Wache(std::move(wiederhole), w.geometry().topLeft(), r);
     else stand.EndeDerWache();
 }
 

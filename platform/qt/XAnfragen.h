@@ -31,7 +31,7 @@ Antwort* Warte(Antwort* (*antwort)(xcb_connection_t*, Keks, xcb_generic_error_t*
 
 // The atoms the window rules ask for, interned once for the program's connection.
 struct Atome {
-    xcb_atom_t wmState = XCB_ATOM_NONE, rahmen = XCB_ATOM_NONE, pruefung = XCB_ATOM_NONE, anfrage = XCB_ATOM_NONE;
+    xcb_atom_t wmState = XCB_ATOM_NONE, rahmen = XCB_ATOM_NONE, pruefung = XCB_ATOM_NONE;
 };
 const Atome& AtomeVon(xcb_connection_t* x);
 

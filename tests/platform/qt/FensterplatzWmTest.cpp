@@ -334,13 +334,15 @@ TEST_F(FensterplatzWm, EinePlatzierungWartetEinmal)
     EXPECT_LE(anfragen, 1u);
 }
 
-// A window placed in its show event, never framed before, as a normal window, a tool window and
-// a dialog: the frame the window manager will put around it is known there already, so the
-// program sets its client area once, where the frame's corner comes to the wished point (no
-// second placement once framed). Prints the round trips to the X server of that placement.
+// A window placed in its show event, as a normal window, a tool window and a dialog, shown again
+// elsewhere after it was framed and hidden: the frame the window manager puts around it is known
+// there already, so the program sets its client area once, where the frame's corner comes to the
+// wished point (no second placement once framed). Prints the round trips to the X server of that
+// placement.
 class ImZeigenPlatziert : public QWidget {
 public:
     ImZeigenPlatziert(Qt::WindowType art, QPoint wunsch) : QWidget(nullptr, art), wunsch_(wunsch) {}
+    QPoint wunsch_;
     QPoint gesetzt;
     std::size_t anfragen = 0;
 
@@ -354,24 +356,27 @@ protected:
         gesetzt = geometry().topLeft();
     }
 
-private:
-    QPoint wunsch_;
 };
 
-TEST_F(FensterplatzWm, RahmenVorDemZeigenBekannt)
+TEST_F(FensterplatzWm, RahmenVorDemWiederzeigenBekannt)
 {
     const QPoint wunsch(120, 90);
     for (const Qt::WindowType art : {Qt::Window, Qt::Tool, Qt::Dialog}) {
         SCOPED_TRACE(art == Qt::Window ? "window" : art == Qt::Tool ? "tool window" : "dialog");
-        ImZeigenPlatziert w(art, wunsch);
+        ImZeigenPlatziert w(art, wunsch + QPoint(200, 100));
         w.resize(300, 200);
+        w.show();
+        ASSERT_TRUE(WarteBis([&] { return x.Gerahmt(XFenster(w)) && w.geometry() == x.Innen(XFenster(w)); }));
+        w.hide();
+        ASSERT_TRUE(WarteBis([&] { return !WirdZurueckgezogen(w) && !x.Sichtbar(XFenster(w)); }));
+        w.wunsch_ = wunsch;
         const std::size_t vorher = WartendeAnfragen();
         w.show();
         EXPECT_TRUE(WarteBis([&] {
             return x.Gerahmt(XFenster(w)) && x.Rahmen(XFenster(w)).topLeft() == wunsch && w.geometry() == x.Innen(XFenster(w));
         })) << "frame at " << testhilfe::RechteckText(x.Rahmen(XFenster(w)));
         const std::size_t bisGerahmt = WartendeAnfragen() - vorher;
-        std::printf("round trips to the X server for the first placement of a window: %zu in its show event, %zu till "
+        std::printf("round trips to the X server for placing a window shown again: %zu in its show event, %zu till "
                     "framed there\n",
                     w.anfragen, bisGerahmt);
         const QRect innen = x.Innen(XFenster(w));
