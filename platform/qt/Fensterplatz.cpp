@@ -57,8 +57,8 @@ constexpr QEvent::Type Platzgeberzug = QEvent::Type(QEvent::User + 0x706c);
 //   or placed by the program elsewhere than its rule put it last;
 // - the windows it stands beside by its rule, placed again when one of them changes;
 // - the frame and the frame's corner it had when hidden;
-// - a placement by an estimated frame (no window manager answered in time), made again once the
-//   window manager names the frame, unless the window was moved meanwhile.
+// - a placement by an estimated frame (before the window manager named it), made again once it
+//   names another, unless the window was moved meanwhile.
 class Platzstand : public QObject {
 public:
     explicit Platzstand(QWidget& w) : QObject(&w)
