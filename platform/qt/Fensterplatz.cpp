@@ -372,7 +372,7 @@ void PlatziereFenster(QWidget& w, QPoint wunsch)
 
 void PlatziereFensterRechts(QWidget& w, QPoint rechtsOben)
 {
-    // The frame asked of the window manager once, for the corner and the placement.
+    // The frame read once, for the corner and the placement.
     const std::optional<Rahmenrand> bekannt = RandZuSetzen(w);
     const Rahmenrand r = !w.isWindow() ? Rahmenrand{} : bekannt ? *bekannt : VermuteterRand(w);
     const int breite = w.width() + r.links + r.rechts;
