@@ -1,10 +1,16 @@
 #include "platform/qt/Fenstermanager.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,13 +18,12 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/qt/XAnfragen.h"
-
 namespace platform {
 
-#if QT_CONFIG(xcb)
-namespace xserver {
+namespace {
 
+#if QT_CONFIG(xcb)
+// The program's connection to the X server; nullptr on other platforms.
 xcb_connection_t* Verbindung()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -26,6 +31,20 @@ xcb_connection_t* Verbindung()
 }
 
 std::size_t wartende = 0;
+
+// The reply to a request, waited for: one round trip to the X server, counted.
+template <class Antwort, class Keks>
+Antwort* Warte(Antwort* (*antwort)(xcb_connection_t*, Keks, xcb_generic_error_t**), xcb_connection_t* x, Keks k)
+{
+    ++wartende;
+    return antwort(x, k, nullptr);
+}
+
+// The atoms the window rules ask for, interned once for the program's connection (all asked
+// before the first reply is waited for).
+struct Atome {
+    xcb_atom_t wmState = XCB_ATOM_NONE, rahmen = XCB_ATOM_NONE, pruefung = XCB_ATOM_NONE;
+};
 
 const Atome& AtomeVon(xcb_connection_t* x)
 {
@@ -45,6 +64,7 @@ const Atome& AtomeVon(xcb_connection_t* x)
     return a;
 }
 
+// A window manager runs: it names itself on the root window.
 bool FenstermanagerLaeuft(xcb_connection_t* x)
 {
     const xcb_atom_t pruefung = AtomeVon(x).pruefung;
@@ -57,90 +77,313 @@ bool FenstermanagerLaeuft(xcb_connection_t* x)
     return laeuft;
 }
 
-std::optional<QRect> Servergeometrie(const QWidget& w, xcb_connection_t* x)
+// The window is managed: WM_STATE set and not WithdrawnState (0).
+bool Verwaltet(xcb_connection_t* x, xcb_window_t fenster, xcb_atom_t wmState)
+{
+    xcb_get_property_reply_t* r =
+        Warte(xcb_get_property_reply, x, xcb_get_property(x, 0, fenster, wmState, wmState, 0, 2));
+    bool verwaltet = false;
+    if (r && r->format == 32 && xcb_get_property_value_length(r) >= 4)
+        verwaltet = *static_cast<const std::uint32_t*>(xcb_get_property_value(r)) != 0;
+    std::free(r);
+    return verwaltet;
+}
+
+// The native window of a hidden window that the window manager still holds; 0 if none.
+xcb_window_t GehaltenesFenster(const QWidget& w, xcb_connection_t* x, xcb_atom_t wmState)
 {
     const QWindow* h = w.windowHandle();
-    if (!h || !h->handle()) return std::nullopt;
+    if (!h || !h->handle() || w.isVisible()) return 0;
     const auto id = static_cast<xcb_window_t>(h->winId());
-    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    return Verwaltet(x, id, wmState) ? id : 0;
+}
+
+// Waits for the window manager to withdraw windows or to manage them: reads the changes of
+// WM_STATE that the program's connection receives (Qt selects property changes on its windows),
+// and once every window waited for is as awaited, runs the continuation in a later turn of the
+// event loop, after Qt has taken the events before it (the geometry the window manager set comes
+// before its WM_STATE). A child of the continuation's context, so it goes with it.
+class Fensterwarter : public QObject, public QAbstractNativeEventFilter {
+public:
+    // `verwaltet`: awaited is a managed window, else a withdrawn one.
+    Fensterwarter(QObject& kontext, xcb_connection_t* x, xcb_atom_t wmState, bool verwaltet, std::function<void()> weiter)
+        : QObject(&kontext), x_(x), wmState_(wmState), verwaltet_(verwaltet), weiter_(std::move(weiter))
+    {
+        qGuiApp->installNativeEventFilter(this);
+    }
+    ~Fensterwarter() override { qGuiApp->removeNativeEventFilter(this); }
+
+    void Halte(xcb_window_t fenster) { gehalten_.push_back(fenster); }
+    bool Haelt() const { return !gehalten_.empty(); }
+    std::function<void()> Nimm() { return std::move(weiter_); }
+    // Waits at most `ms` milliseconds for the window manager.
+    void Warte(int ms)
+    {
+        QTimer::singleShot(ms, this, [this] { Beende(); });
+    }
+
+    bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override
+    {
+        if (art != "xcb_generic_event_t" || fertig_) return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(nachricht);
+        const int typ = e->response_type & 0x7f;
+        xcb_window_t fertig = 0;
+        if (typ == XCB_PROPERTY_NOTIFY) {
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+            if (p->atom == wmState_ &&
+                (p->state == XCB_PROPERTY_DELETE ? !verwaltet_ : Verwaltet(x_, p->window, wmState_) == verwaltet_))
+                fertig = p->window;
+        } else if (typ == XCB_DESTROY_NOTIFY) {
+            fertig = reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window;
+        }
+        if (fertig && std::erase(gehalten_, fertig) > 0 && gehalten_.empty()) Beende();
+        return false;
+    }
+
+private:
+    void Beende()
+    {
+        if (fertig_) return;
+        fertig_ = true;
+        QMetaObject::invokeMethod(parent(), std::move(weiter_), Qt::QueuedConnection);
+        deleteLater();
+    }
+
+    xcb_connection_t* x_;
+    xcb_atom_t wmState_;
+    bool verwaltet_;
+    std::function<void()> weiter_;
+    std::vector<xcb_window_t> gehalten_;
+    bool fertig_ = false;
+};
+
+// The program has taken the geometry the X server has for the window's client area: the window
+// manager's configure reaches the widget in a later turn than its WM_STATE may.
+bool GeometrieUebernommen(const QWidget& w, xcb_connection_t* x)
+{
+    const QWindow* h = w.windowHandle();
+    if (!h || !h->handle()) return true;
+    const auto id = static_cast<xcb_window_t>(h->winId());
+    const xcb_setup_t* setup = xcb_get_setup(x);
+    const xcb_window_t wurzel = xcb_setup_roots_iterator(setup).data->root;
     const xcb_get_geometry_cookie_t gk = xcb_get_geometry(x, id);
     const xcb_translate_coordinates_cookie_t tk = xcb_translate_coordinates(x, id, wurzel, 0, 0);
     xcb_get_geometry_reply_t* g = Warte(xcb_get_geometry_reply, x, gk);
     --wartende;   // answered in the same round trip
     xcb_translate_coordinates_reply_t* t = Warte(xcb_translate_coordinates_reply, x, tk);
-    std::optional<QRect> server;
+    bool gleich = true;
     if (g && t) {
         const qreal f = w.devicePixelRatioF();
-        server = QRect(qRound(t->dst_x / f), qRound(t->dst_y / f), qRound(g->width / f), qRound(g->height / f));
+        const QRect server(qRound(t->dst_x / f), qRound(t->dst_y / f), qRound(g->width / f), qRound(g->height / f));
+        gleich = server == w.geometry();
     }
     std::free(g);
     std::free(t);
-    return server;
+    return gleich;
 }
 
-} // namespace xserver
+// Runs a continuation once the program has taken the X server's geometry of a window (told by
+// the widget's move and resize events), in a later turn of the event loop; at the latest after
+// `ms` milliseconds. A child of the continuation's context, so it goes with it.
+class Geometriewarter : public QObject {
+public:
+    Geometriewarter(QWidget& fenster, QObject& kontext, xcb_connection_t* x, std::function<void()> weiter, int ms)
+        : QObject(&kontext), fenster_(&fenster), x_(x), weiter_(std::move(weiter))
+    {
+        fenster.installEventFilter(this);
+        QTimer::singleShot(ms, this, [this] { Beende(); });
+    }
 
-using namespace xserver;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == fenster_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+            GeometrieUebernommen(*fenster_, x_))
+            Beende();
+        return false;
+    }
 
+private:
+    void Beende()
+    {
+        if (fertig_) return;
+        fertig_ = true;
+        if (fenster_) fenster_->removeEventFilter(this);
+        QMetaObject::invokeMethod(parent(), std::move(weiter_), Qt::QueuedConnection);
+        deleteLater();
+    }
+
+    QPointer<QWidget> fenster_;
+    xcb_connection_t* x_;
+    std::function<void()> weiter_;
+    bool fertig_ = false;
+};
+
+// Runs `weiter` once the program has taken the X server's geometry of `fenster`: at once when it has.
+void NachGeometrie(QWidget& fenster, QObject& kontext, xcb_connection_t* x, std::function<void()> weiter, int ms)
+{
+    if (GeometrieUebernommen(fenster, x)) {
+        weiter();
+        return;
+    }
+    new Geometriewarter(fenster, kontext, x, std::move(weiter), ms);   // owned by the context
+}
+
+// Waits for the windows that `offen` names (asked while already listening, so that an answer of
+// the window manager in between is not missed): false, with `weiter` back to the caller, when
+// there is none to wait for.
+template <class Offen>
+bool WarteAuf(QObject& kontext, xcb_connection_t* x, xcb_atom_t wmState, bool verwaltet, std::function<void()>& weiter,
+              int ms, const Offen& offen)
+{
+    xcb_flush(x);   // the maps and unmaps asked for
+    auto* warter = new Fensterwarter(kontext, x, wmState, verwaltet, std::move(weiter));
+    for (const xcb_window_t id : offen()) warter->Halte(id);
+    if (warter->Haelt()) {
+        warter->Warte(ms);
+        return true;
+    }
+    weiter = warter->Nimm();
+    delete warter;
+    return false;
+}
+#endif
+
+} // namespace
+
+bool WirdZurueckgezogen(const QWidget& fenster)
+{
+#if QT_CONFIG(xcb)
+    xcb_connection_t* x = Verbindung();
+    if (!x || fenster.isVisible()) return false;
+    const xcb_atom_t wmState = AtomeVon(x).wmState;
+    if (wmState == XCB_ATOM_NONE) return false;
+    xcb_flush(x);   // the unmap of the hide
+    return GehaltenesFenster(fenster, x, wmState) != 0;
+#else
+    (void)fenster;
+    return false;
+#endif
+}
+
+void NachRueckzug(const std::vector<QWidget*>& fenster, QObject& kontext, std::function<void()> weiter, int ms)
+{
+#if QT_CONFIG(xcb)
+    xcb_connection_t* x = Verbindung();
+    const xcb_atom_t wmState = x ? AtomeVon(x).wmState : xcb_atom_t{XCB_ATOM_NONE};
+    auto gehalten = [&] {
+        std::vector<xcb_window_t> ids;
+        for (const QWidget* f : fenster)
+            if (const xcb_window_t id = f ? GehaltenesFenster(*f, x, wmState) : 0) ids.push_back(id);
+        return ids;
+    };
+    if (wmState != XCB_ATOM_NONE && WarteAuf(kontext, x, wmState, false, weiter, ms, gehalten)) return;
+#else
+    (void)fenster;
+    (void)kontext;
+    (void)ms;
+#endif
+    weiter();
+}
+
+#if QT_CONFIG(xcb)
 namespace {
 
-
-// left, right, top, bottom; none while all are zero.
-std::optional<QMargins> Ausmass(xcb_get_property_reply_t* r)
+// Waits for the window manager's showing of the shown window `fenster`: false, with `weiter` back to
+// the caller, when it is shown already; nullopt when there is nothing to wait for (the window hidden
+// or not created, without X11 or without a window manager).
+std::optional<bool> WarteAufVerwaltung(QWidget& fenster, QObject& kontext, std::function<void()>& weiter, int ms)
 {
-    std::optional<QMargins> m;
-    if (r && r->format == 32 && xcb_get_property_value_length(r) >= 16) {
-        const auto* w = static_cast<const std::uint32_t*>(xcb_get_property_value(r));
-        if (w[0] || w[1] || w[2] || w[3]) m = QMargins(int(w[0]), int(w[2]), int(w[1]), int(w[3]));
-    }
-    std::free(r);
-    return m;
+    xcb_connection_t* x = Verbindung();
+    const QWindow* h = fenster.windowHandle();
+    const xcb_atom_t wmState = x ? AtomeVon(x).wmState : xcb_atom_t{XCB_ATOM_NONE};
+    if (wmState == XCB_ATOM_NONE || !h || !h->handle() || !fenster.isVisible() || !FenstermanagerLaeuft(x)) return std::nullopt;
+    auto ungezeigt = [&] {
+        const auto id = static_cast<xcb_window_t>(h->winId());
+        return Verwaltet(x, id, wmState) ? std::vector<xcb_window_t>{} : std::vector<xcb_window_t>{id};
+    };
+    return WarteAuf(kontext, x, wmState, true, weiter, ms, ungezeigt);
 }
+
+} // namespace
+#endif
+
+void NachVerwaltung(QWidget& fenster, QObject& kontext, std::function<void()> weiter, int ms)
+{
+#if QT_CONFIG(xcb)
+    if (WarteAufVerwaltung(fenster, kontext, weiter, ms) == true) return;
+#else
+    (void)fenster;
+    (void)kontext;
+    (void)ms;
+#endif
+    weiter();
+}
+
+void NachAbbildung(QWidget& fenster, QObject& kontext, std::function<void()> weiter, int ms)
+{
+#if QT_CONFIG(xcb)
+    // Shown by the window manager, then with the geometry it gave.
+    QPointer<QWidget> f(&fenster);
+    xcb_connection_t* x = Verbindung();
+    std::function<void()> danach = [f, &kontext, x, weiter, ms]() mutable {
+        if (f) NachGeometrie(*f, kontext, x, std::move(weiter), ms);
+        else weiter();
+    };
+    if (const std::optional<bool> wartet = WarteAufVerwaltung(fenster, kontext, danach, ms)) {
+        if (!*wartet) danach();
+        return;
+    }
+#else
+    (void)fenster;
+    (void)kontext;
+    (void)ms;
+#endif
+    weiter();
+}
+
+#if QT_CONFIG(xcb)
+namespace {
 
 // The frames the window manager named, read once and kept till it names another for the window
 // (its property changes) or the window leaves its frame (unmapped, reparented or destroyed): a
-// frame asked for on each move would cost a round trip each. It is never asked for a window not
-// framed yet (_NET_REQUEST_FRAME_EXTENTS): openbox answers by moving the unmapped client to the
-// frame's offset on the root window, late on a busy machine, over the place the program set.
+// frame asked for on each move would cost a round trip each.
 class Rahmenbuch : public QAbstractNativeEventFilter {
 public:
-    explicit Rahmenbuch(const Atome& a) : a_(a) { qGuiApp->installNativeEventFilter(this); }
+    explicit Rahmenbuch(xcb_atom_t rahmen) : rahmen_(rahmen) { qGuiApp->installNativeEventFilter(this); }
 
     std::optional<QMargins> Frage(xcb_connection_t* x, xcb_window_t id)
     {
         if (const auto i = bekannt_.find(id); i != bekannt_.end()) return i->second;
-        std::optional<QMargins> m =
-            Ausmass(Warte(xcb_get_property_reply, x, xcb_get_property(x, 0, id, a_.rahmen, XCB_ATOM_CARDINAL, 0, 4)));
+        xcb_get_property_reply_t* r =
+            Warte(xcb_get_property_reply, x, xcb_get_property(x, 0, id, rahmen_, XCB_ATOM_CARDINAL, 0, 4));
+        std::optional<QMargins> m;
+        if (r && r->format == 32 && xcb_get_property_value_length(r) >= 16) {
+            // left, right, top, bottom
+            const auto* w = static_cast<const std::uint32_t*>(xcb_get_property_value(r));
+            if (w[0] || w[1] || w[2] || w[3]) m = QMargins(int(w[0]), int(w[2]), int(w[1]), int(w[3]));
+        }
+        std::free(r);
         // Not named yet: asked again next time.
         if (m) bekannt_[id] = *m;
         return m;
     }
-    // `weiter` once the window's property `atom` is set.
-    void Melde(xcb_window_t id, xcb_atom_t atom, QObject& kontext, std::function<void()> weiter)
-    {
-        melden_.emplace(id, Meldung{atom, &kontext, std::move(weiter)});
-    }
 
     bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override
     {
-        if (art != "xcb_generic_event_t") return false;
+        if (art != "xcb_generic_event_t" || bekannt_.empty()) return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(nachricht);
         switch (e->response_type & 0x7f) {
-        case XCB_PROPERTY_NOTIFY: {
-            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
-            if (p->atom == a_.rahmen) Vergiss(p->window);
-            if (p->state == XCB_PROPERTY_NEW_VALUE) Gemeldet(p->window, p->atom);
+        case XCB_PROPERTY_NOTIFY:
+            if (const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e); p->atom == rahmen_) bekannt_.erase(p->window);
             break;
-        }
         case XCB_UNMAP_NOTIFY:
-            Vergiss(reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window);
+            bekannt_.erase(reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window);
             break;
         case XCB_REPARENT_NOTIFY:
-            Vergiss(reinterpret_cast<const xcb_reparent_notify_event_t*>(e)->window);
+            bekannt_.erase(reinterpret_cast<const xcb_reparent_notify_event_t*>(e)->window);
             break;
         case XCB_DESTROY_NOTIFY:
-            Vergiss(reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window);
-            melden_.erase(reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window);
+            bekannt_.erase(reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window);
             break;
         default:
             break;
@@ -149,41 +392,9 @@ public:
     }
 
 private:
-    struct Meldung {
-        xcb_atom_t atom;
-        QPointer<QObject> kontext;
-        std::function<void()> weiter;
-    };
-    void Vergiss(xcb_window_t id) { bekannt_.erase(id); }
-    // Run in a later turn of the event loop, after Qt has taken the events before it.
-    void Gemeldet(xcb_window_t id, xcb_atom_t atom)
-    {
-        const auto [von, bis] = melden_.equal_range(id);
-        for (auto i = von; i != bis;) {
-            if (i->second.atom != atom) {
-                ++i;
-                continue;
-            }
-            if (i->second.kontext) QMetaObject::invokeMethod(i->second.kontext, std::move(i->second.weiter), Qt::QueuedConnection);
-            i = melden_.erase(i);
-        }
-    }
-
-    const Atome& a_;
+    xcb_atom_t rahmen_;
     std::unordered_map<xcb_window_t, QMargins> bekannt_;
-    std::unordered_multimap<xcb_window_t, Meldung> melden_;
 };
-
-// The program's frame book; nullptr without X11.
-Rahmenbuch* Buch(const QWidget& fenster, xcb_window_t& id)
-{
-    xcb_connection_t* x = Verbindung();
-    const QWindow* h = fenster.windowHandle();
-    if (!x || !h || !h->handle()) return nullptr;
-    id = static_cast<xcb_window_t>(h->winId());
-    static Rahmenbuch buch(AtomeVon(x));   // lives as long as the program's connection
-    return &buch;
-}
 
 } // namespace
 #endif
@@ -191,60 +402,14 @@ Rahmenbuch* Buch(const QWidget& fenster, xcb_window_t& id)
 std::optional<QMargins> RahmenDesFenstermanagers(const QWidget& fenster)
 {
 #if QT_CONFIG(xcb)
-    xcb_window_t id = 0;
-    if (Rahmenbuch* b = Buch(fenster, id)) return b->Frage(Verbindung(), id);
-#else
-    (void)fenster;
-#endif
-    return std::nullopt;
-}
-
-namespace {
-
-void Melde(const QWidget& fenster, bool rahmen, QObject& kontext, std::function<void()> weiter)
-{
-#if QT_CONFIG(xcb)
-    xcb_window_t id = 0;
-    if (Rahmenbuch* b = Buch(fenster, id)) {
-        b->Melde(id, rahmen ? AtomeVon(Verbindung()).rahmen : AtomeVon(Verbindung()).wmState, kontext, std::move(weiter));
-        return;
-    }
-#else
-    (void)fenster;
-    (void)rahmen;
-#endif
-    // The window system's own frame, known once the window is shown.
-    (void)kontext;
-    weiter();
-}
-
-} // namespace
-
-void NachRahmen(const QWidget& fenster, QObject& kontext, std::function<void()> weiter) { Melde(fenster, true, kontext, std::move(weiter)); }
-void NachVerwaltung(const QWidget& fenster, QObject& kontext, std::function<void()> weiter) { Melde(fenster, false, kontext, std::move(weiter)); }
-
-std::optional<QPoint> ClientAmServer(const QWidget& fenster)
-{
-#if QT_CONFIG(xcb)
-    if (xcb_connection_t* x = Verbindung())
-        if (const std::optional<QRect> r = Servergeometrie(fenster, x)) return r->topLeft();
-#else
-    (void)fenster;
-#endif
-    return std::nullopt;
-}
-
-void SetzeClientAmServer(const QWidget& fenster)
-{
-#if QT_CONFIG(xcb)
     xcb_connection_t* x = Verbindung();
     const QWindow* h = fenster.windowHandle();
-    if (!x || !h || !h->handle()) return;
-    const qreal f = fenster.devicePixelRatioF();
-    const std::uint32_t p[2] = {std::uint32_t(qRound(fenster.geometry().x() * f)), std::uint32_t(qRound(fenster.geometry().y() * f))};
-    xcb_configure_window(x, static_cast<xcb_window_t>(h->winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, p);
+    if (!x || !h || !h->handle()) return std::nullopt;
+    static Rahmenbuch buch(AtomeVon(x).rahmen);   // lives as long as the program's connection
+    return buch.Frage(x, static_cast<xcb_window_t>(h->winId()));
 #else
     (void)fenster;
+    return std::nullopt;
 #endif
 }
 

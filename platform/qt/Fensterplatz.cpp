@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -41,10 +40,6 @@ std::optional<Rahmenrand> BekannterRand(const QWidget& w)
 
 bool Maximiert(const QWidget& w) { return w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen); }
 
-// Sent to a main window when a window others stand beside (PlatzGeben) stands elsewhere. One number
-// for every copy of this code in the program (a library links its own), not one registered by each.
-constexpr QEvent::Type Platzgeberzug = QEvent::Type(QEvent::User + 0x706c);
-
 // What the program knows of the place of a window it placed; one per window, watching the
 // window's own events:
 // - the client positions it set, the last and those the window system has yet to answer (it
@@ -55,18 +50,16 @@ constexpr QEvent::Type Platzgeberzug = QEvent::Type(QEvent::User + 0x706c);
 //   client position the program never set, told by the program's own move or, once the window
 //   manager shows the window, by the window system (before that it may pass places while mapping);
 //   or placed by the program elsewhere than its rule put it last;
-// - the windows it stands beside by its rule, placed again when one of them changes;
-// - the frame and the frame's corner it had when hidden;
-// - a placement by an estimated frame (before the window manager named it), made again once it
-//   names another, unless the window was moved meanwhile.
+// - the frame it had when last known (the window manager frames it alike when shown again);
+// - a placement made by an estimated frame, made again once the real frame is known, unless the
+//   window was moved meanwhile (a place the window manager passes through while mapping is
+//   waited past).
 class Platzstand : public QObject {
 public:
     explicit Platzstand(QWidget& w) : QObject(&w)
     {
         setObjectName(Name);
         w.installEventFilter(this);
-        if (w.isVisible() && w.windowHandle() && w.windowHandle()->isExposed()) abgebildet_ = true;
-        else if (w.isVisible()) Gezeigt();
     }
     static constexpr const char* Name = "Platzstand";
 
@@ -79,7 +72,6 @@ public:
 
     void Setze(QPoint p)
     {
-        verborgenBei.reset();
         nachgefragt_.reset();
         fremd_ = false;
         anderswo_ = p != regelClient_;
@@ -90,75 +82,52 @@ public:
     bool VomProgramm(QPoint p) const { return std::find(offen_.begin(), offen_.end(), p) != offen_.end(); }
 
     bool Verschoben() const { return geregelt_ && (verschoben_ || anderswo_); }
-    bool Folgt() const { return begleite_ && !Verschoben(); }
     void NachRegel()
     {
         verschoben_ = anderswo_ = false;
         regelClient_ = offen_.empty() ? Fenster().geometry().topLeft() : offen_.back();
+        if (!geregelt_ && Fenster().isVisible()) Gezeigt();
         geregelt_ = true;
-        MeldePlatz();
     }
 
     std::optional<Rahmenrand> letzterRand;
-    std::optional<QPoint> verborgenBei;   // a window manager withdrawing it may leave its client elsewhere
-    // Shown by the window manager since it was last shown.
-    bool Abgebildet() const { return abgebildet_; }
 
-    // Placed again by `wiederhole` once the frame is named, the client still at `client`, unless
-    // it is the frame `rand` it was placed by.
-    void Wache(std::function<void()> wiederhole, QPoint client, Rahmenrand rand)
+    // Placed again by `wiederhole` once the frame is known, the client still at `client`.
+    void Wache(std::function<void()> wiederhole, QPoint client)
     {
+        EndeDerWache();
         wiederhole_ = std::move(wiederhole);
         wacheClient_ = client;
-        wacheRand_ = rand;
-        NachRahmen(Fenster(), *this, [this] { PruefeWache(); });
+        wache_ = new QObject(this);   // the context of its waits
+        if (Fenster().isVisible()) WarteAufAbbildung();
     }
-    void EndeDerWache() { wiederhole_ = nullptr; }
-
-    void Begleite(std::initializer_list<QWidget*> vorbilder, std::function<void()> platziere)
+    void EndeDerWache()
     {
-        for (const QPointer<QWidget>& b : beobachtet_)
-            if (b) b->removeEventFilter(this);
-        beobachtet_.clear();
-        for (QWidget* v : vorbilder) {
-            if (!v) continue;
-            // A main window's bars changing height move its working area only.
-            const auto* m = qobject_cast<const QMainWindow*>(v);
-            for (QWidget* b : {v, m ? m->centralWidget() : nullptr}) {
-                if (b) b->installEventFilter(this);
-                if (b) beobachtet_.emplace_back(b);
-            }
-        }
-        begleite_ = std::move(platziere);
-    }
-    // Others stand beside it: the followers of the main window `haupt`.
-    void PlatzGeben(QWidget& haupt)
-    {
-        platzFuer_ = &haupt;
-        ErwarteRahmen();
+        wiederhole_ = nullptr;
+        if (wache_) wache_->deleteLater();
+        wache_ = nullptr;
     }
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        const QEvent::Type t = e->type();
-        if (o != parent()) {
-            if (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show || t == QEvent::Hide || t == QEvent::WindowStateChange ||
-                t == Platzgeberzug)
-                Plane();
-            return false;
-        }
-        if (t == QEvent::Show) {
-            Gezeigt();
-            if (wiederhole_) NachRahmen(Fenster(), *this, [this] { PruefeWache(); });
-        } else if (t == QEvent::Hide) {
-            if (!abgebildet_) AnderswoAmServer();
-            abgebildet_ = false;
+        if (o != parent()) return false;
+        switch (e->type()) {
+        case QEvent::Show:
+            if (geregelt_) Gezeigt();
+            if (wache_) WarteAufAbbildung();
+            break;
+        case QEvent::Hide:
             if (const std::optional<Rahmenrand> r = BekannterRand(Fenster())) letzterRand = r;
-            verborgenBei = Rahmen(Fenster()).topLeft();
-        } else if (t == QEvent::Move || t == QEvent::Resize) {
-            if (t == QEvent::Move) Bewegt(*static_cast<QMoveEvent*>(e));
+            break;
+        case QEvent::Move:
+            Bewegt(*static_cast<QMoveEvent*>(e));
             PruefeWache();
-            MeldePlatz();
+            break;
+        case QEvent::Resize:
+            PruefeWache();
+            break;
+        default:
+            break;
         }
         return false;
     }
@@ -180,9 +149,7 @@ private:
             return;
         }
         Beantwortet(e.pos());
-        if (!w.isVisible() || !abgebildet_) return;
-        verborgenBei.reset();
-        if (!VomProgramm(p)) verschoben_ = true;
+        if (w.isVisible() && verwaltet_ && !VomProgramm(p)) verschoben_ = true;
     }
     // The window system's answer: those asked before it are answered, the last stays.
     void Beantwortet(QPoint antwort)
@@ -197,81 +164,34 @@ private:
         Fenster().setGeometry(QRect(offen_.back(), Fenster().size()));
     }
 
-    // Shown: the places the window system reports count as another's once the window manager
-    // shows the window (told by its event, after the program has taken those before it); a move
-    // before that is read from the X server then.
+    // Shown: the places the window system reports count as the user's once the window manager
+    // shows the window.
     void Gezeigt()
     {
-        abgebildet_ = false;
-        rahmenErwartet_ = false;
-        ErwarteRahmen();
         const int zeigen = ++zeigen_;
+        verwaltet_ = false;
         NachVerwaltung(Fenster(), *this, [this, zeigen] {
-            if (zeigen != zeigen_ || !Fenster().isVisible()) return;
-            abgebildet_ = true;
-            AnderswoAmServer();
+            if (zeigen == zeigen_) verwaltet_ = true;
         });
     }
-    // Moved by another before the program took the window manager's showing: the X server has it
-    // where the program has taken it from there, at a place the program never set.
-    void AnderswoAmServer()
+
+    void WarteAufAbbildung()
     {
-        const std::optional<QPoint> p = geregelt_ ? ClientAmServer(Fenster()) : std::nullopt;
-        if (p && *p == Fenster().geometry().topLeft() && !VomProgramm(*p)) verschoben_ = true;
+        NachAbbildung(Fenster(), *wache_, [this] { PruefeWache(); });
     }
     void PruefeWache()
     {
         QWidget& w = Fenster();
-        const std::optional<Rahmenrand> rand = BekannterRand(w);
-        if (!wiederhole_ || !w.isVisible() || !rand || w.geometry().topLeft() != wacheClient_) return;
+        if (!wiederhole_ || !w.isVisible() || !BekannterRand(w) || w.geometry().topLeft() != wacheClient_) return;
         const std::function<void()> wiederhole = std::move(wiederhole_);
         const bool nachRegel = regelClient_ == wacheClient_;
         EndeDerWache();
-        if (*rand == wacheRand_) return;   // placed by the frame it got
-        // A window following others: its rule again, by where they stand now.
-        if (nachRegel && Folgt()) {
-            Folge();
-            return;
-        }
         wiederhole();
         // The rule's placement, by the real frame now.
         if (nachRegel && !offen_.empty()) {
             regelClient_ = offen_.back();
             anderswo_ = false;
-            MeldePlatz();
         }
-    }
-    // Placed by its rule: the windows standing beside it follow.
-    void MeldePlatz()
-    {
-        if (!platzFuer_ || Verschoben() || Rahmen(Fenster()) == gemeldet_) return;
-        gemeldet_ = Rahmen(Fenster());   // its own rule, run again by this, ends here
-        QEvent zug(Platzgeberzug);
-        QCoreApplication::sendEvent(platzFuer_, &zug);
-    }
-    // Its frame, named by the window manager once a showing, moves its edges where the client
-    // stays: the windows beside it follow then too.
-    void ErwarteRahmen()
-    {
-        if (!platzFuer_ || rahmenErwartet_) return;
-        rahmenErwartet_ = true;
-        NachRahmen(Fenster(), *this, [this] { MeldePlatz(); });
-    }
-    // Its rule, run from a copy: the rule names itself anew through Begleite while it runs.
-    void Folge()
-    {
-        const std::function<void()> regel = begleite_;
-        regel();
-    }
-    // Once per turn of the event loop in which a window beside changed, after its layouts.
-    void Plane()
-    {
-        if (geplant_ || Verschoben()) return;
-        geplant_ = true;
-        QTimer::singleShot(0, this, [this] {
-            geplant_ = false;
-            if (Fenster().isVisible() && Folgt()) Folge();
-        });
     }
 
     std::vector<QPoint> offen_;
@@ -281,17 +201,11 @@ private:
     bool verschoben_ = false;             // moved by another since the rule placed it
     bool anderswo_ = false;               // placed by the program elsewhere than its rule put it last
     QPoint regelClient_;                  // where the rule put the client area last
-    bool abgebildet_ = false;
+    bool verwaltet_ = false;              // shown by the window manager since the window was last shown
     int zeigen_ = 0;                      // its showings: the wait of an earlier one counts no more
     std::function<void()> wiederhole_;
     QPoint wacheClient_;
-    Rahmenrand wacheRand_;
-    std::vector<QPointer<QWidget>> beobachtet_;
-    std::function<void()> begleite_;
-    bool geplant_ = false;
-    QPointer<QWidget> platzFuer_;   // the main window whose followers stand beside it
-    bool rahmenErwartet_ = false;
-    QRect gemeldet_;                  // its frame the windows beside it were told last
+    QPointer<QObject> wache_;
 };
 
 // The frame margins of a window whose frame is not known: those it had last, else a title bar
@@ -326,6 +240,13 @@ QRect Rahmen(const QWidget& w)
     return w.geometry().adjusted(-r.links, -r.oben, r.rechts, r.unten);
 }
 
+QPoint InnerhalbDesBereichs(QPoint wunsch, QSize rahmen, const QRect& bereich)
+{
+    const int x = std::clamp(wunsch.x(), bereich.left(), std::max(bereich.left(), bereich.right() + 1 - rahmen.width()));
+    const int y = std::clamp(wunsch.y(), bereich.top(), std::max(bereich.top(), bereich.bottom() + 1 - rahmen.height()));
+    return {x, y};
+}
+
 namespace {
 
 // Places the window by its frame corner `wunsch`, computed of the frame margins `r`; a frame only
@@ -356,8 +277,7 @@ void Platziere(QWidget& w, QPoint wunsch, std::optional<Rahmenrand> bekannt, std
     stand.Setze(QPoint(c.x, c.y));
     w.setGeometry(QRect(QPoint(c.x, c.y), w.size()));
     if (!gesetzt) w.setAttribute(Qt::WA_Resized, false);
-    if (w.isWindow() && !stand.Abgebildet()) SetzeClientAmServer(w);
-    if (w.isWindow() && !bekannt) stand.Wache(std::move(wiederhole), w.geometry().topLeft(), r);
+    if (w.isWindow() && !bekannt) stand.Wache(std::move(wiederhole), w.geometry().topLeft());
     else stand.EndeDerWache();
 }
 
@@ -372,7 +292,7 @@ void PlatziereFenster(QWidget& w, QPoint wunsch)
 
 void PlatziereFensterRechts(QWidget& w, QPoint rechtsOben)
 {
-    // The frame read once, for the corner and the placement.
+    // The frame asked of the window manager once, for the corner and the placement.
     const std::optional<Rahmenrand> bekannt = RandZuSetzen(w);
     const Rahmenrand r = !w.isWindow() ? Rahmenrand{} : bekannt ? *bekannt : VermuteterRand(w);
     const int breite = w.width() + r.links + r.rechts;
@@ -386,37 +306,9 @@ bool VomBenutzerVerschoben(const QWidget& w)
     return s && s->Verschoben();
 }
 
-void PlatziereNachRegel(QWidget& w, const std::function<void()>& regel)
-{
-    if (VomBenutzerVerschoben(w)) {
-        HalteImBereich(w);
-        return;
-    }
-    regel();
-    VomProgrammPlatziert(w);
-}
+void NachRegelPlatziert(QWidget& w) { Platzstand::Von(w).NachRegel(); }
 
-void VomProgrammPlatziert(QWidget& w) { Platzstand::Von(w).NachRegel(); }
-
-void Begleite(QWidget& w, std::initializer_list<QWidget*> vorbilder, std::function<void()> platziere)
-{
-    Platzstand::Von(w).Begleite(vorbilder, std::move(platziere));
-    VomProgrammPlatziert(w);
-}
-
-void PlatzGeben(QWidget& w, QWidget& haupt) { Platzstand::Von(w).PlatzGeben(haupt); }
-
-bool FolgtNochDerRegel(const QWidget& w)
-{
-    const Platzstand* s = Platzstand::Bei(w);
-    return s && s->Folgt();
-}
-
-void HalteImBereich(QWidget& w)
-{
-    const Platzstand* s = Platzstand::Bei(w);
-    PlatziereFenster(w, s && s->verborgenBei ? *s->verborgenBei : Rahmen(w).topLeft());
-}
+void HalteImBereich(QWidget& w) { PlatziereFenster(w, Rahmen(w).topLeft()); }
 
 void ZentriereFenster(QWidget& w)
 {

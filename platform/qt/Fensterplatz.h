@@ -3,9 +3,6 @@
 #include <QPoint>
 #include <QRect>
 
-#include <functional>
-#include <initializer_list>
-
 #include "platform/core/Fensterregel.h"
 
 class QWidget;
@@ -24,6 +21,10 @@ Rahmenrand Rand(const QWidget& w);
 // The frame of a window: its client area with the frame margins around it.
 QRect Rahmen(const QWidget& w);
 
+// The frame position that keeps the frame of size `rahmen` inside `bereich`, as near to
+// `wunsch` as possible; a frame larger than the area goes to the area's top left corner.
+QPoint InnerhalbDesBereichs(QPoint wunsch, QSize rahmen, const QRect& bereich);
+
 // Moves the window so that its frame's top left corner is at `wunsch` or as near to it as the
 // available area allows; a window larger than the area is made to fit it first where its
 // minimum size allows. A maximised or full-screen window stays as it is.
@@ -34,30 +35,8 @@ void PlatziereFensterRechts(QWidget& w, QPoint rechtsOben);
 // to where the program never set it, however far, or placed by the program elsewhere since. One
 // rule for every window.
 bool VomBenutzerVerschoben(const QWidget& w);
-
-// A window the program places by a rule (below its main window's bars, at their right end):
-// placed by the rule each time this is called, so that it follows its main window wherever that
-// went meanwhile; once the user moved it, it stays where the user left it, kept inside the
-// screen. Called when the window is shown; `regel` places it through `PlatziereFenster` or
-// `PlatziereFensterRechts`.
-void PlatziereNachRegel(QWidget& w, const std::function<void()>& regel);
-// The program placed the window by a rule (also one of its own, a cascade): its place is the
-// program's again, not the user's.
-void VomProgrammPlatziert(QWidget& w);
-
-// A window that stands beside other windows by a rule (at the corner of a main window's drawing,
-// at its right edge below its bars): placed again by the rule whenever one of `vorbilder` moves,
-// changes its size, is shown or hidden, or the working area of a main window among them moves (its
-// bars change height), whatever the window system tells late; till it leaves its rule
-// (VomBenutzerVerschoben). The rule places the window through `PlatziereFenster` or
-// `PlatziereFensterRechts` and calls this after that, each time.
-void Begleite(QWidget& w, std::initializer_list<QWidget*> vorbilder, std::function<void()> platziere);
-// The windows following the main window `haupt` stand beside `w` too (the results window at its
-// drawing's corner): they are placed again by their rules whenever the program places `w` anew,
-// till the user moves `w`.
-void PlatzGeben(QWidget& w, QWidget& haupt);
-// Whether `w` still follows its windows by its rule (not moved or placed elsewhere since).
-bool FolgtNochDerRegel(const QWidget& w);
+// The program placed the window by its rule: its place is the program's again, not the user's.
+void NachRegelPlatziert(QWidget& w);
 // Keeps the window where it is, moved inside the available area.
 void HalteImBereich(QWidget& w);
 // Centres the window in the available area.

@@ -1,5 +1,6 @@
 #include "tavolo/gui/Fenster.h"
 
+#include "platform/qt/Begleitfenster.h"
 #include "platform/qt/Fensterplatz.h"
 #include "tavolo/Betrachter.h"
 

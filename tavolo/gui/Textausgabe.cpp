@@ -16,7 +16,9 @@
 
 #include "platform/core/Dialoge.h"
 #include "platform/qt/EditorText.h"
+#include "platform/qt/Begleitfenster.h"
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Platzregel.h"
 #include "platform/qt/QtDateiDialog.h"
 #include "platform/qt/QtTexte.h"
 #include "platform/qt/Suchdialog.h"

@@ -214,11 +214,11 @@ void XSicht::Groesse(std::uint32_t fenster, QSize groesse) const
     xcb_flush(x_);
 }
 
-void XSicht::BewegeAlsAnderes(std::uint32_t fenster, QPoint ziel, std::uint32_t gravitaet) const
+void XSicht::BewegeAlsAnderes(std::uint32_t fenster, QPoint client) const
 {
-    // x and y given, from a pager; gravity 0: the window's own (Qt's: static, the client's corner).
+    // x and y given, the window's own gravity (Qt's: static, the client's corner), from a pager.
     AnDenFenstermanager(fenster, "_NET_MOVERESIZE_WINDOW",
-                        {gravitaet | (1u << 8) | (1u << 9) | (2u << 12), std::uint32_t(ziel.x()), std::uint32_t(ziel.y())});
+                        {(1u << 8) | (1u << 9) | (2u << 12), std::uint32_t(client.x()), std::uint32_t(client.y())});
 }
 
 namespace {

@@ -60,10 +60,9 @@ public:
     // Asks for a new size of a window's client area, as another program may (the window manager
     // decides and configures it).
     void Groesse(std::uint32_t fenster, QSize groesse) const;
-    // Asks the window manager to move a window's client area to `ziel`, as another program does
-    // (_NET_MOVERESIZE_WINDOW, from a pager); `gravitaet` 0 takes the window's own (Qt's: static,
-    // the client's corner), 1 (north-west) places the frame's corner at `ziel`.
-    void BewegeAlsAnderes(std::uint32_t fenster, QPoint ziel, std::uint32_t gravitaet = 0) const;
+    // Asks the window manager to move a window's client area to `client`, as another program does
+    // (_NET_MOVERESIZE_WINDOW, from a pager).
+    void BewegeAlsAnderes(std::uint32_t fenster, QPoint client) const;
     // Drags a framed window by the middle of its title bar with the X server's pointer (XTEST), as
     // the user does: pressed, moved by `weg` in `schritte` steps, released; false without XTEST.
     bool ZieheTitel(std::uint32_t fenster, QPoint weg, int schritte = 5) const;

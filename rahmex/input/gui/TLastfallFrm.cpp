@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/qt/Begleitfenster.h"
+#include "platform/qt/Platzregel.h"
 #include "platform/qt/Fensterplatz.h"
 #include "rahmex/input/Lastfallbearbeitung.h"
 #include "rahmex/model/Globals.h"

@@ -28,6 +28,8 @@
 #include <memory>
 
 #include "platform/core/Picture.h"
+#include "platform/qt/Begleitfenster.h"
+#include "platform/qt/Platzregel.h"
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/QtFarbe.h"
 #include "rahmex/model/Globals.h"
@@ -578,8 +580,6 @@ void TErgGlobalFrm::Platziere()
     const QPoint ecke = GraphEingabe ? Arbeitsecke(*GraphEingabe) : platform::VerfuegbarerBereich(*this).topLeft();
     platform::PlatziereFenster(*this, ecke + QPoint(5, 5));
     platform::Begleite(*this, {GraphEingabe}, [this] { Platziere(); });
-    // The report, Select and the pictures stand beside it.
-    if (GraphEingabe) platform::PlatzGeben(*this, *GraphEingabe);
 }
 
 void TErgGlobalFrm::hideEvent(QHideEvent* e)

@@ -18,6 +18,8 @@
 #include <memory>
 #include <tuple>
 
+#include "platform/qt/Begleitfenster.h"
+#include "platform/qt/Platzregel.h"
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/FormRegister.h"
 #include "platform/qt/PaintSurface.h"

@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/qt/Begleitfenster.h"
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Platzregel.h"
 #include "platform/qt/Steuerelemente.h"
 #include "rahmex/model/Globals.h"
 #include "rahmex/model/HilfsFunctions.h"

@@ -15,6 +15,8 @@
 #include <memory>
 
 #include "platform/core/Dialoge.h"
+#include "platform/qt/Begleitfenster.h"
+#include "platform/qt/Platzregel.h"
 #include "platform/qt/Fensterplatz.h"
 #include "rahmex/model/ErgebnisDatei.h"
 #include "rahmex/model/Globals.h"

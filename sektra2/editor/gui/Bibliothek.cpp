@@ -1,6 +1,7 @@
 #include "sektra2/editor/gui/Bibliothek.h"
 
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Platzregel.h"
 #include "platform/qt/QtSprache.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Sektra2Fensterexporte.h"

@@ -27,6 +27,7 @@
 #include "platform/core/TextUmwandlung.h"
 #include "platform/core/Zeilenende.h"
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Platzregel.h"
 #include "sektra2/editor/gui/TEingabeDialog.h"
 #include "sektra2/editor/gui/TMitwirkungBeton.h"
 #include "sektra2/engine/Materialdiagramm.h"

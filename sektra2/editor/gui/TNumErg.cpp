@@ -2,6 +2,7 @@
 
 #include "platform/qt/Fensterbesitz.h"
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Platzregel.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/NumErgTexte.h"
 #include "sektra2/editor/gui/Bibliothek.h"

@@ -8,8 +8,10 @@
 #include <functional>
 #include <string>
 
+#include "platform/qt/Begleitfenster.h"
 #include "platform/qt/Fensterbesitz.h"
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Platzregel.h"
 
 namespace platform {
 namespace {

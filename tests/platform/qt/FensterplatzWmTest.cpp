@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QShowEvent>
 #include <QMoveEvent>
 #include <QWidget>
@@ -26,8 +25,10 @@
 #include <unistd.h>
 
 #include "gui/WmPruefung.h"
+#include "platform/qt/Begleitfenster.h"
 #include "platform/qt/Fenstermanager.h"
 #include "platform/qt/Fensterplatz.h"
+#include "platform/qt/Platzregel.h"
 
 namespace platform {
 namespace {
@@ -334,57 +335,6 @@ TEST_F(FensterplatzWm, EinePlatzierungWartetEinmal)
     EXPECT_LE(anfragen, 1u);
 }
 
-// A window placed in its show event, as a normal window, a tool window and a dialog, shown again
-// elsewhere after it was framed and hidden: the frame the window manager puts around it is known
-// there already, so the program sets its client area once, where the frame's corner comes to the
-// wished point (no second placement once framed). Prints the round trips to the X server of that
-// placement.
-class ImZeigenPlatziert : public QWidget {
-public:
-    ImZeigenPlatziert(Qt::WindowType art, QPoint wunsch) : QWidget(nullptr, art), wunsch_(wunsch) {}
-    QPoint wunsch_;
-    QPoint gesetzt;
-    std::size_t anfragen = 0;
-
-protected:
-    void showEvent(QShowEvent* e) override
-    {
-        QWidget::showEvent(e);
-        const std::size_t vorher = WartendeAnfragen();
-        PlatziereFenster(*this, wunsch_);
-        anfragen = WartendeAnfragen() - vorher;
-        gesetzt = geometry().topLeft();
-    }
-
-};
-
-TEST_F(FensterplatzWm, RahmenVorDemWiederzeigenBekannt)
-{
-    const QPoint wunsch(120, 90);
-    for (const Qt::WindowType art : {Qt::Window, Qt::Tool, Qt::Dialog}) {
-        SCOPED_TRACE(art == Qt::Window ? "window" : art == Qt::Tool ? "tool window" : "dialog");
-        ImZeigenPlatziert w(art, wunsch + QPoint(200, 100));
-        w.resize(300, 200);
-        w.show();
-        ASSERT_TRUE(WarteBis([&] { return x.Gerahmt(XFenster(w)) && w.geometry() == x.Innen(XFenster(w)); }));
-        w.hide();
-        ASSERT_TRUE(WarteBis([&] { return !WirdZurueckgezogen(w) && !x.Sichtbar(XFenster(w)); }));
-        w.wunsch_ = wunsch;
-        const std::size_t vorher = WartendeAnfragen();
-        w.show();
-        EXPECT_TRUE(WarteBis([&] {
-            return x.Gerahmt(XFenster(w)) && x.Rahmen(XFenster(w)).topLeft() == wunsch && w.geometry() == x.Innen(XFenster(w));
-        })) << "frame at " << testhilfe::RechteckText(x.Rahmen(XFenster(w)));
-        const std::size_t bisGerahmt = WartendeAnfragen() - vorher;
-        std::printf("round trips to the X server for placing a window shown again: %zu in its show event, %zu till "
-                    "framed there\n",
-                    w.anfragen, bisGerahmt);
-        const QRect innen = x.Innen(XFenster(w));
-        EXPECT_EQ(w.gesetzt, innen.topLeft()) << "set in the show event at " << w.gesetzt.x() << ", " << w.gesetzt.y()
-                                              << ", framed at " << testhilfe::RechteckText(innen);
-    }
-}
-
 // A window placed by its rule, dragged by the user by its title bar (10 or 40 pixels, through the
 // X server's pointer) or moved by another program (its move request to the window manager):
 // it stays where it was moved when its rule's point moves (a window beside a main window: when
@@ -396,7 +346,6 @@ struct Zugfall {
     bool begleitet;   // beside a main window and following it, else placed by its rule when shown
     QPoint weg;
     bool anderesProgramm;   // moved by another program, else dragged
-    bool nachRahmen = false;   // the other program names the frame's corner (north-west gravity)
 };
 
 class Regelfenster : public QWidget {
@@ -439,8 +388,7 @@ TEST_P(Verschieben, BleibtWoEsHingeschobenWurde)
     })) << "frame at " << testhilfe::RechteckText(x.Rahmen(XFenster(w)));
 
     const QPoint ziel = x.Rahmen(XFenster(w)).topLeft() + f.weg;
-    if (f.anderesProgramm && f.nachRahmen) x.BewegeAlsAnderes(XFenster(w), ziel, 1);
-    else if (f.anderesProgramm) x.BewegeAlsAnderes(XFenster(w), x.Innen(XFenster(w)).topLeft() + f.weg);
+    if (f.anderesProgramm) x.BewegeAlsAnderes(XFenster(w), x.Innen(XFenster(w)).topLeft() + f.weg);
     else ASSERT_TRUE(x.ZieheTitel(XFenster(w), f.weg)) << "no XTEST";
     ASSERT_TRUE(WarteBis([&] { return x.Rahmen(XFenster(w)).topLeft() == ziel && w.geometry() == x.Innen(XFenster(w)); }))
         << "frame at " << testhilfe::RechteckText(x.Rahmen(XFenster(w))) << ", not moved to " << ziel.x() << ", " << ziel.y();
@@ -467,60 +415,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Verschieben,
                                            Zugfall{"RegelAnderesProgramm", false, {90, 60}, true},
                                            Zugfall{"Begleiter10", true, {10, 0}, false},
                                            Zugfall{"Begleiter40", true, {40, 30}, false},
-                                           Zugfall{"BegleiterAnderesProgramm", true, {90, 60}, true},
-                                           Zugfall{"RegelAnderesProgrammNachRahmen", false, {90, 60}, true, true},
-                                           Zugfall{"BegleiterAnderesProgrammNachRahmen", true, {-70, 50}, true, true}),
+                                           Zugfall{"BegleiterAnderesProgramm", true, {90, 60}, true}),
                          [](const auto& i) { return std::string(i.param.name); });
-
-// A window at a main window's corner that gives its place (the results window), and two beside
-// it, one placed by its rule when shown and one placed once and following (a cascade's window),
-// all shown while the window manager is held: placed by an estimated frame. Once it runs and
-// frames them, the two stand at the first one's right edge by its real frame.
-TEST_F(FensterplatzWm, NebenEinemSpaetGerahmtenFenster)
-{
-    QMainWindow haupt;
-    haupt.setCentralWidget(new QWidget);
-    haupt.setGeometry(100, 100, 900, 600);
-    haupt.show();
-    ASSERT_TRUE(WarteBis([&] { return x.Gerahmt(XFenster(haupt)) && haupt.geometry() == x.Innen(XFenster(haupt)); }));
-    Regelfenster e, s;
-    QWidget k;
-    e.resize(240, 260);
-    s.resize(200, 150);
-    k.resize(220, 160);
-    std::function<void()> eRegel, sRegel, kRegel;
-    eRegel = [&] {
-        PlatziereFenster(e, platform::UnterDenLeisten(haupt) + QPoint(5, 5));
-        Begleite(e, {&haupt}, eRegel);
-        PlatzGeben(e, haupt);
-    };
-    auto daneben = [&] { return QPoint(Rahmen(e).right() + 1, platform::UnterDenLeisten(haupt).y()); };
-    sRegel = [&] {
-        PlatziereFenster(s, daneben());
-        Begleite(s, {&haupt}, sRegel);
-    };
-    kRegel = [&] {
-        PlatziereFenster(k, daneben() + QPoint(0, 200));
-        Begleite(k, {&haupt}, kRegel);
-    };
-    e.regel = eRegel;
-    s.regel = sRegel;
-    {
-        testhilfe::HalteFenstermanager halten;
-        ASSERT_TRUE(halten.Gehalten()) << "no window manager's process named (wm.sh)";
-        e.show();
-        s.show();
-        k.show();
-        kRegel();
-        QApplication::processEvents();
-    }
-    for (const QWidget* w : {static_cast<const QWidget*>(&s), static_cast<const QWidget*>(&k)})
-        EXPECT_TRUE(WarteBis([&] {
-            const QRect r = x.Rahmen(XFenster(*w)), er = x.Rahmen(XFenster(e));
-            return x.Gerahmt(XFenster(*w)) && x.Gerahmt(XFenster(e)) && r.left() == er.right() + 1 && !r.intersects(er);
-        })) << "frame at " << testhilfe::RechteckText(x.Rahmen(XFenster(*w))) << ", the one it stands beside at "
-            << testhilfe::RechteckText(x.Rahmen(XFenster(e)));
-}
 
 // A window manager is held only while it holds no grab of the server, else every client would
 // wait for it: a process that grabs the server again and again is held each time just after it

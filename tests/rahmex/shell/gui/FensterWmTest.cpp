@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "gui/WmPruefung.h"
-#include "platform/qt/Fensterplatz.h"
 #include "platform/qt/PaintSurface.h"
 #include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Globals.h"
@@ -250,9 +249,7 @@ TEST_F(FensterWm, BerichtUndSelektierenNebenDenErgebnissenUnterDenLeisten)
         EXPECT_TRUE(UnterDenLeisten(*w)) << w->objectName().toStdString();
         EXPECT_TRUE(WarteBis([&] { return !x.Rahmen(XFenster(*w)).intersects(x.Rahmen(XFenster(*ergebnisse))); }))
             << w->objectName().toStdString() << " at " << testhilfe::RechteckText(x.Rahmen(XFenster(*w))) << " over the results window at "
-            << testhilfe::RechteckText(x.Rahmen(XFenster(*ergebnisse))) << (platform::FolgtNochDerRegel(*w) ? ", following" : ", not following")
-            << " its rule, the program has it at " << testhilfe::RechteckText(platform::Rahmen(*w)) << " and the results window at "
-            << testhilfe::RechteckText(platform::Rahmen(*ergebnisse));
+            << testhilfe::RechteckText(x.Rahmen(XFenster(*ergebnisse)));
     }
     ASSERT_TRUE(Normalisiere(*fenster, QSize(900, 640)));
     for (QWidget* w : neben) EXPECT_TRUE(UnterDenLeisten(*w)) << "restored: " << w->objectName().toStdString();

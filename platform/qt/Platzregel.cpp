@@ -1,0 +1,96 @@
+#include "platform/qt/Platzregel.h"
+
+#include <QEvent>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <utility>
+#include <vector>
+
+#include "platform/qt/Begleitfenster.h"
+#include "platform/qt/Fensterplatz.h"
+
+namespace platform {
+
+void PlatziereNachRegel(QWidget& w, const std::function<void()>& regel)
+{
+    if (VomBenutzerVerschoben(w)) {
+        HalteImBereich(w);
+        return;
+    }
+    regel();
+    NachRegelPlatziert(w);
+}
+
+void VomProgrammPlatziert(QWidget& w) { NachRegelPlatziert(w); }
+
+namespace {
+
+// Watches the windows `w` stands beside and places it again by its rule once per turn of the
+// event loop in which one of them changed, after the layouts of that turn.
+class Begleiter : public QObject {
+public:
+    explicit Begleiter(QWidget& w) : QObject(&w) { setObjectName(Name); }
+    static constexpr const char* Name = "Begleiter";
+
+    void Setze(std::initializer_list<QWidget*> vorbilder, std::function<void()> platziere)
+    {
+        for (const QPointer<QWidget>& b : beobachtet_)
+            if (b) b->removeEventFilter(this);
+        beobachtet_.clear();
+        for (QWidget* v : vorbilder) {
+            if (!v) continue;
+            Beobachte(*v);
+            // Its bars changing height move the working area only.
+            if (const auto* m = qobject_cast<const QMainWindow*>(v); m && m->centralWidget()) Beobachte(*m->centralWidget());
+        }
+        platziere_ = std::move(platziere);
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        if (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show || t == QEvent::Hide || t == QEvent::WindowStateChange) Plane();
+        return false;
+    }
+
+private:
+    QWidget& Fenster() const { return static_cast<QWidget&>(*parent()); }
+    void Beobachte(QWidget& v)
+    {
+        v.installEventFilter(this);
+        beobachtet_.emplace_back(&v);
+    }
+    void Plane()
+    {
+        if (geplant_ || VomBenutzerVerschoben(Fenster())) return;
+        geplant_ = true;
+        QTimer::singleShot(0, this, [this] {
+            geplant_ = false;
+            if (Fenster().isVisible() && !VomBenutzerVerschoben(Fenster()) && platziere_) platziere_();
+        });
+    }
+
+    std::vector<QPointer<QWidget>> beobachtet_;
+    std::function<void()> platziere_;
+    bool geplant_ = false;
+};
+
+} // namespace
+
+void Begleite(QWidget& w, std::initializer_list<QWidget*> vorbilder, std::function<void()> platziere)
+{
+    auto* b = w.findChild<Begleiter*>(Begleiter::Name, Qt::FindDirectChildrenOnly);
+    if (!b) b = new Begleiter(w);   // owned by the window
+    b->Setze(vorbilder, std::move(platziere));
+    NachRegelPlatziert(w);
+}
+
+bool FolgtNochDerRegel(const QWidget& w)
+{
+    return w.findChild<const Begleiter*>(Begleiter::Name, Qt::FindDirectChildrenOnly) && !VomBenutzerVerschoben(w);
+}
+
+} // namespace platform
