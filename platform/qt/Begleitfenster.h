@@ -15,6 +15,11 @@ namespace platform {
 // through `PlatziereFenster` or `PlatziereFensterRechts` and calls this after that, each time.
 void Begleite(QWidget& w, std::initializer_list<QWidget*> vorbilder, std::function<void()> platziere);
 
+// The windows following the main window `haupt` stand beside `w` too (the results window at its
+// drawing's corner): they are placed again by their rules whenever the program places `w` anew,
+// till the user moves `w`.
+void PlatzGeben(QWidget& w, QWidget& haupt);
+
 // Whether `w` still follows its windows by its rule (not moved or placed elsewhere since).
 bool FolgtNochDerRegel(const QWidget& w);
 

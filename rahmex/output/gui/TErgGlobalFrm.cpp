@@ -580,6 +580,8 @@ void TErgGlobalFrm::Platziere()
     const QPoint ecke = GraphEingabe ? Arbeitsecke(*GraphEingabe) : platform::VerfuegbarerBereich(*this).topLeft();
     platform::PlatziereFenster(*this, ecke + QPoint(5, 5));
     platform::Begleite(*this, {GraphEingabe}, [this] { Platziere(); });
+    // The report, Select and the pictures stand beside it.
+    if (GraphEingabe) platform::PlatzGeben(*this, *GraphEingabe);
 }
 
 void TErgGlobalFrm::hideEvent(QHideEvent* e)

@@ -6,7 +6,9 @@
 // geometry late), till the user moves the window.
 #include "RechnungFixture.h"
 
+#include <QPointer>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +22,9 @@
 #include "platform/qt/PaintSurface.h"
 #include "rahmex/model/EinstellungsPositionen.h"
 #include "rahmex/model/Globals.h"
+#include "rahmex/output/gui/TErgGlobalFrm.h"
+#include "rahmex/output/gui/Textausgabefenster.h"
+#include "rahmex/shell/gui/TFrmSelect.h"
 
 namespace rahmex::test {
 namespace {
@@ -170,6 +175,40 @@ TEST_F(BeiwerkPlatz, EinZugDesHauptfenstersWartetEinmalJeBegleiter)
     const std::size_t anfragen = platform::WartendeAnfragen() - vorher;
     std::printf("round trips to the X server for one move of the main window with its companions: %zu\n", anfragen);
     EXPECT_LE(anfragen, 2 * std::size(namen));
+}
+
+// A copy of the results drawing (the results window's picture button), the report and Edit > Select
+// opened beside the results window, then the main window moved three times: each time the results
+// window follows it to the drawing's corner, and the three stand at its right edge again, not where
+// it stood before.
+TEST_F(BeiwerkPlatz, NebenDenErgebnissenFolgtDemErgebnisfenster)
+{
+    IntEinstellungen[EinstPos::GrafErgebnisse] = 1;
+    ASSERT_TRUE(Rechne());
+    QWidget* ergebnisse = Formulare().Suche("TErgGlobalFrm")->Fenster();
+    ErgGlobalFrm().Element<QToolButton>("BtnCopyBild")->click();
+    const QPointer<QWidget> bild = GezeigtesBild();
+    ASSERT_TRUE(bild);
+    tavolo::ausgabe::TTextausgabe& t = Textausgabe();
+    t.ShowNewText("Eingabedaten", "Knoten 1");
+    Aktion("Selektieren1")->trigger();
+    const std::vector<QWidget*> neben = {bild.data(), &t, &FrmSelect()};
+    auto daneben = [&](const QWidget& w) {
+        const QRect r = x.Rahmen(XFenster(w)), e = x.Rahmen(XFenster(*ergebnisse));
+        return Gezeigt(w) && Gezeigt(*ergebnisse) && std::abs(r.left() - (e.right() + 1)) <= 1 && !r.intersects(e);
+    };
+    for (const QPoint weg : {QPoint(120, 60), QPoint(-60, 40), QPoint(200, -80)}) {
+        SchiebeHauptfenster(weg);
+        ASSERT_TRUE(AmPlatz("TErgGlobalFrm", *ergebnisse));
+        for (const QWidget* w : neben)
+            EXPECT_TRUE(WarteBis([&] { return daneben(*w); }))
+                << w->objectName().toStdString() << " at " << RechteckText(x.Rahmen(XFenster(*w))) << ", the results window at "
+                << RechteckText(x.Rahmen(XFenster(*ergebnisse)));
+    }
+    bild->close();
+    FrmSelect().close();
+    t.hide();
+    EntferneTextausgabe();
 }
 
 struct Zugfall {
