@@ -140,7 +140,12 @@ TEST_F(FensterplatzWm, RahmenImAufbauIstKeiner)
     muster.resize(300, 200);
     muster.show();
     PlatziereFenster(muster, {100, 100});
-    ASSERT_TRUE(WarteBis([&] { return x.Gerahmt(XFenster(muster)) && muster.frameGeometry() != muster.geometry(); }));
+    // Its frame's margins read once it stands where it was placed: on a busy machine the window
+    // manager may frame it first where it put it itself.
+    ASSERT_TRUE(WarteBis([&] {
+        return x.Gerahmt(XFenster(muster)) && muster.frameGeometry() != muster.geometry() &&
+               x.Rahmen(XFenster(muster)).topLeft() == QPoint(100, 100) && muster.geometry() == x.Innen(XFenster(muster));
+    }));
     const QPoint rand = x.Innen(XFenster(muster)).topLeft() - x.Rahmen(XFenster(muster)).topLeft();
     muster.hide();
     ASSERT_TRUE(WarteBis([&] { return !WirdZurueckgezogen(muster); }));
