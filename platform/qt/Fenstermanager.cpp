@@ -1,6 +1,7 @@
 #include "platform/qt/Fenstermanager.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -9,12 +10,15 @@
 #include <QWindow>
 
 #if QT_CONFIG(xcb)
+#include <poll.h>
 #include <xcb/xcb.h>
 #endif
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 
@@ -43,7 +47,8 @@ Antwort* Warte(Antwort* (*antwort)(xcb_connection_t*, Keks, xcb_generic_error_t*
 // The atoms the window rules ask for, interned once for the program's connection (all asked
 // before the first reply is waited for).
 struct Atome {
-    xcb_atom_t wmState = XCB_ATOM_NONE, rahmen = XCB_ATOM_NONE, pruefung = XCB_ATOM_NONE;
+    xcb_atom_t wmState = XCB_ATOM_NONE, rahmen = XCB_ATOM_NONE, pruefung = XCB_ATOM_NONE, anfrage = XCB_ATOM_NONE,
+               typ = XCB_ATOM_NONE, motif = XCB_ATOM_NONE, zustand = XCB_ATOM_NONE;
 };
 
 const Atome& AtomeVon(xcb_connection_t* x)
@@ -52,12 +57,14 @@ const Atome& AtomeVon(xcb_connection_t* x)
     static Atome a;
     if (fuer == x) return a;
     fuer = x;
-    const char* namen[] = {"WM_STATE", "_NET_FRAME_EXTENTS", "_NET_SUPPORTING_WM_CHECK"};
-    xcb_intern_atom_cookie_t k[3];
-    for (int i = 0; i < 3; ++i) k[i] = xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(namen[i])), namen[i]);
-    xcb_atom_t* ziel[] = {&a.wmState, &a.rahmen, &a.pruefung};
-    for (int i = 0; i < 3; ++i) {
-        xcb_intern_atom_reply_t* r = Warte(xcb_intern_atom_reply, x, k[i]);
+    const char* namen[] = {"WM_STATE", "_NET_FRAME_EXTENTS", "_NET_SUPPORTING_WM_CHECK", "_NET_REQUEST_FRAME_EXTENTS",
+                           "_NET_WM_WINDOW_TYPE", "_MOTIF_WM_HINTS", "_NET_WM_STATE"};
+    xcb_atom_t* ziel[] = {&a.wmState, &a.rahmen, &a.pruefung, &a.anfrage, &a.typ, &a.motif, &a.zustand};
+    constexpr std::size_t n = std::size(namen);
+    xcb_intern_atom_cookie_t k[n];
+    for (std::size_t i = 0; i < n; ++i) k[i] = xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(namen[i])), namen[i]);
+    for (std::size_t i = 0; i < n; ++i) {
+        xcb_intern_atom_reply_t* r = i == 0 ? Warte(xcb_intern_atom_reply, x, k[i]) : xcb_intern_atom_reply(x, k[i], nullptr);
         *ziel[i] = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
         std::free(r);
     }
@@ -344,6 +351,18 @@ void NachAbbildung(QWidget& fenster, QObject& kontext, std::function<void()> wei
 #if QT_CONFIG(xcb)
 namespace {
 
+// The frame a reply names (left, right, top, bottom); none while all are zero.
+std::optional<QMargins> Ausmass(xcb_get_property_reply_t* r)
+{
+    std::optional<QMargins> m;
+    if (r && r->format == 32 && xcb_get_property_value_length(r) >= 16) {
+        const auto* w = static_cast<const std::uint32_t*>(xcb_get_property_value(r));
+        if (w[0] || w[1] || w[2] || w[3]) m = QMargins(int(w[0]), int(w[2]), int(w[1]), int(w[3]));
+    }
+    std::free(r);
+    return m;
+}
+
 // The frames the window manager named, read once and kept till it names another for the window
 // (its property changes) or the window leaves its frame (unmapped, reparented or destroyed): a
 // frame asked for on each move would cost a round trip each.
@@ -354,15 +373,8 @@ public:
     std::optional<QMargins> Frage(xcb_connection_t* x, xcb_window_t id)
     {
         if (const auto i = bekannt_.find(id); i != bekannt_.end()) return i->second;
-        xcb_get_property_reply_t* r =
-            Warte(xcb_get_property_reply, x, xcb_get_property(x, 0, id, rahmen_, XCB_ATOM_CARDINAL, 0, 4));
-        std::optional<QMargins> m;
-        if (r && r->format == 32 && xcb_get_property_value_length(r) >= 16) {
-            // left, right, top, bottom
-            const auto* w = static_cast<const std::uint32_t*>(xcb_get_property_value(r));
-            if (w[0] || w[1] || w[2] || w[3]) m = QMargins(int(w[0]), int(w[2]), int(w[1]), int(w[3]));
-        }
-        std::free(r);
+        const std::optional<QMargins> m =
+            Ausmass(Warte(xcb_get_property_reply, x, xcb_get_property(x, 0, id, rahmen_, XCB_ATOM_CARDINAL, 0, 4)));
         // Not named yet: asked again next time.
         if (m) bekannt_[id] = *m;
         return m;
@@ -409,6 +421,98 @@ std::optional<QMargins> RahmenDesFenstermanagers(const QWidget& fenster)
     return buch.Frage(x, static_cast<xcb_window_t>(h->winId()));
 #else
     (void)fenster;
+    return std::nullopt;
+#endif
+}
+
+#if QT_CONFIG(xcb)
+namespace {
+
+// A connection of the window rules' own, whose events no one else reads: the window manager's
+// answer is waited for there, while Qt reads the program's.
+xcb_connection_t* Wartverbindung()
+{
+    static const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> v(xcb_connect(nullptr, nullptr), xcb_disconnect);
+    return xcb_connection_has_error(v.get()) ? nullptr : v.get();
+}
+
+// Waits at most until `frist` for the window manager to name the frame of `ersatz`.
+bool WarteAufAusmass(xcb_connection_t* v, xcb_window_t ersatz, xcb_atom_t rahmen, const QDeadlineTimer& frist)
+{
+    ++wartende;
+    bool genannt = false;
+    while (!genannt && !xcb_connection_has_error(v)) {
+        // Answers for stand-ins of earlier asks that came too late pass by.
+        while (xcb_generic_event_t* e = xcb_poll_for_event(v)) {
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+            genannt = genannt || ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && p->window == ersatz && p->atom == rahmen);
+            std::free(e);
+        }
+        if (genannt || frist.hasExpired()) break;
+        pollfd f{xcb_get_file_descriptor(v), POLLIN, 0};
+        ::poll(&f, 1, int(std::clamp<qint64>(frist.remainingTime(), 1, 1000)));
+    }
+    return genannt;
+}
+
+} // namespace
+#endif
+
+std::optional<QMargins> ErfrageRahmen(const QWidget& fenster, int ms)
+{
+#if QT_CONFIG(xcb)
+    xcb_connection_t* x = Verbindung();
+    const QWindow* h = fenster.windowHandle();
+    if (!x || !h || !h->handle() || h->isVisible()) return std::nullopt;
+    const Atome& a = AtomeVon(x);
+    xcb_connection_t* v = Wartverbindung();
+    if (!v || a.anfrage == XCB_ATOM_NONE || !FenstermanagerLaeuft(x)) return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(h->winId());
+    // The stand-in, unmapped, with what the window manager frames a window by: its kind, its size
+    // hints, its decoration hints, its state and its owner.
+    const xcb_window_t ersatz = xcb_generate_id(v);
+    const std::uint32_t maske = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(v, XCB_COPY_FROM_PARENT, ersatz, xcb_setup_roots_iterator(xcb_get_setup(v)).data->root, 0, 0,
+                      static_cast<std::uint16_t>(std::max(1, fenster.width())), static_cast<std::uint16_t>(std::max(1, fenster.height())),
+                      0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &maske);
+    const xcb_atom_t merkmale[] = {XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_CLASS, a.typ, a.motif, a.zustand};
+    xcb_get_property_cookie_t k[std::size(merkmale)];
+    for (std::size_t i = 0; i < std::size(merkmale); ++i) k[i] = xcb_get_property(v, 0, id, merkmale[i], XCB_ATOM_ANY, 0, 64);
+    for (std::size_t i = 0; i < std::size(merkmale); ++i) {
+        xcb_get_property_reply_t* r = i == 0 ? Warte(xcb_get_property_reply, v, k[i]) : xcb_get_property_reply(v, k[i], nullptr);
+        if (r && r->type != XCB_ATOM_NONE && merkmale[i] != XCB_ATOM_NONE)
+            xcb_change_property(v, XCB_PROP_MODE_REPLACE, ersatz, merkmale[i], r->type, r->format,
+                                static_cast<std::uint32_t>(xcb_get_property_value_length(r) / (r->format / 8)), xcb_get_property_value(r));
+        std::free(r);
+    }
+    if (const QWindow* t = h->transientParent(); t && t->handle()) {
+        const auto besitzer = static_cast<xcb_window_t>(t->winId());
+        xcb_change_property(v, XCB_PROP_MODE_REPLACE, ersatz, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &besitzer);
+    }
+    // Asked for the stand-in: openbox answers by moving the window asked for as it would frame it.
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = ersatz;
+    e.type = a.anfrage;
+    xcb_send_event(v, 0, xcb_setup_roots_iterator(xcb_get_setup(v)).data->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, reinterpret_cast<const char*>(&e));
+    xcb_flush(v);
+    std::optional<QMargins> m;
+    if (WarteAufAusmass(v, ersatz, a.rahmen, QDeadlineTimer(ms)))
+        m = Ausmass(Warte(xcb_get_property_reply, v, xcb_get_property(v, 0, ersatz, a.rahmen, XCB_ATOM_CARDINAL, 0, 4)));
+    xcb_destroy_window(v, ersatz);
+    xcb_flush(v);
+    if (!m) return std::nullopt;
+    // Written on the window as the window manager writes it once it frames it: Qt measures the
+    // frame by it from the window's first configure on.
+    const std::uint32_t ausmass[4] = {std::uint32_t(m->left()), std::uint32_t(m->right()), std::uint32_t(m->top()),
+                                      std::uint32_t(m->bottom())};
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, a.rahmen, XCB_ATOM_CARDINAL, 32, 4, ausmass);
+    return m;
+#else
+    (void)fenster;
+    (void)ms;
     return std::nullopt;
 #endif
 }

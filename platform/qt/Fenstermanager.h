@@ -46,6 +46,13 @@ void NachVerwaltung(QWidget& fenster, QObject& kontext, std::function<void()> we
 // named it: it may not have told the program yet.
 std::optional<QMargins> RahmenDesFenstermanagers(const QWidget& fenster);
 
+// The frame the window manager will put around `fenster`, which the program has yet to map, asked
+// of it before the window is shown (_NET_REQUEST_FRAME_EXTENTS, for a stand-in with the window's
+// properties) and written on the window; the answer is waited for at most `ms` milliseconds. None
+// when it does not answer in time, for a window already mapped, without X11 or without a window
+// manager.
+std::optional<QMargins> ErfrageRahmen(const QWidget& fenster, int ms = 1000);
+
 // The round trips to the X server the window rules have waited for since the program started
 // (each a network round trip over a remote display): what a placement costs.
 std::size_t WartendeAnfragen();

@@ -281,7 +281,15 @@ void Platziere(QWidget& w, QPoint wunsch, std::optional<Rahmenrand> bekannt, std
     else stand.EndeDerWache();
 }
 
-std::optional<Rahmenrand> RandZuSetzen(const QWidget& w) { return w.isWindow() ? BekannterRand(w) : std::nullopt; }
+// The frame a window is placed by: known, or asked of the window manager before it is shown (and
+// before Qt measures a frame not there yet).
+std::optional<Rahmenrand> RandZuSetzen(const QWidget& w)
+{
+    if (!w.isWindow()) return std::nullopt;
+    std::optional<QMargins> m = RahmenDesFenstermanagers(w);
+    if (!m) m = ErfrageRahmen(w);
+    return m ? std::optional(Rahmenrand{m->left(), m->top(), m->right(), m->bottom()}) : BekannterRand(w);
+}
 
 } // namespace
 
@@ -313,7 +321,7 @@ void HalteImBereich(QWidget& w) { PlatziereFenster(w, Rahmen(w).topLeft()); }
 void ZentriereFenster(QWidget& w)
 {
     const QRect bereich = VerfuegbarerBereich(w);
-    const Punkt p = MittigerRahmen({w.width(), w.height()}, Rand(w),
+    const Punkt p = MittigerRahmen({w.width(), w.height()}, RandZuSetzen(w).value_or(Rand(w)),
                                    {bereich.x(), bereich.y(), bereich.width(), bereich.height()});
     PlatziereFenster(w, QPoint(p.x, p.y));
 }

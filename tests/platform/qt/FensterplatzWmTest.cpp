@@ -340,6 +340,51 @@ TEST_F(FensterplatzWm, EinePlatzierungWartetEinmal)
     EXPECT_LE(anfragen, 1u);
 }
 
+// A window of its own kind placed in its show event, before the window manager framed it.
+class ImZeigenPlatziert : public QWidget {
+public:
+    explicit ImZeigenPlatziert(Qt::WindowFlags art) : QWidget(nullptr, art) {}
+    QPoint wunsch, gesetzt;
+    std::size_t anfragen = 0;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QWidget::showEvent(e);
+        if (e->spontaneous()) return;
+        const std::size_t vorher = WartendeAnfragen();
+        PlatziereFenster(*this, wunsch);
+        anfragen = WartendeAnfragen() - vorher;
+        gesetzt = geometry().topLeft();
+    }
+};
+
+// Its frame is asked of the window manager before the window is shown: the client area is placed
+// once, where the framed window has it, its frame's corner where it was asked for; and the program
+// measures the frame the window manager put around it.
+TEST_F(FensterplatzWm, RahmenVorDemZeigenBekannt)
+{
+    struct Fall {
+        const char* name;
+        Qt::WindowFlags art;
+    };
+    for (const Fall& f : {Fall{"window", Qt::Window}, Fall{"tool window", Qt::Tool}, Fall{"dialog", Qt::Dialog}}) {
+        ImZeigenPlatziert w(f.art);
+        w.resize(300, 200);
+        w.wunsch = QPoint(240, 160);
+        w.show();
+        ASSERT_TRUE(WarteBis([&] {
+            return x.Gerahmt(XFenster(w)) && x.Rahmen(XFenster(w)).topLeft() == w.wunsch && w.geometry() == x.Innen(XFenster(w));
+        })) << f.name << ": frame at " << testhilfe::RechteckText(x.Rahmen(XFenster(w)));
+        const QPoint client = x.Innen(XFenster(w)).topLeft();
+        EXPECT_EQ(w.gesetzt, client) << f.name << ": client set at " << w.gesetzt.x() << ", " << w.gesetzt.y() << ", framed at "
+                                     << client.x() << ", " << client.y();
+        EXPECT_TRUE(WarteBis([&] { return w.frameGeometry() == x.Rahmen(XFenster(w)); }))
+            << f.name << ": the program's frame " << testhilfe::RechteckText(w.frameGeometry());
+        std::printf("round trips to the X server for placing a new %s: %zu\n", f.name, w.anfragen);
+    }
+}
+
 // A window placed by its rule, dragged by the user by its title bar (10 or 40 pixels, through the
 // X server's pointer) or moved by another program (its move request to the window manager):
 // it stays where it was moved when its rule's point moves (a window beside a main window: when
