@@ -466,7 +466,9 @@ std::optional<QMargins> ErfrageRahmen(const QWidget& fenster, int ms)
     if (!x || !h || !h->handle() || h->isVisible()) return std::nullopt;
     const Atome& a = AtomeVon(x);
     xcb_connection_t* v = Wartverbindung();
-    if (!v || a.anfrage == XCB_ATOM_NONE || !FenstermanagerLaeuft(x)) return std::nullopt;
+    // A window manager that ran once is taken to run on: one that went answers no more in time.
+    static bool laeuft = false;
+    if (!v || a.anfrage == XCB_ATOM_NONE || !(laeuft = laeuft || FenstermanagerLaeuft(x))) return std::nullopt;
     const auto id = static_cast<xcb_window_t>(h->winId());
     // The stand-in, unmapped, with what the window manager frames a window by: its kind, its size
     // hints, its decoration hints, its state and its owner.

@@ -372,6 +372,7 @@ TEST_F(FensterplatzWm, RahmenVorDemZeigenBekannt)
         ImZeigenPlatziert w(f.art);
         w.resize(300, 200);
         w.wunsch = QPoint(240, 160);
+        const std::size_t vorher = WartendeAnfragen();
         w.show();
         ASSERT_TRUE(WarteBis([&] {
             return x.Gerahmt(XFenster(w)) && x.Rahmen(XFenster(w)).topLeft() == w.wunsch && w.geometry() == x.Innen(XFenster(w));
@@ -381,7 +382,8 @@ TEST_F(FensterplatzWm, RahmenVorDemZeigenBekannt)
                                      << client.x() << ", " << client.y();
         EXPECT_TRUE(WarteBis([&] { return w.frameGeometry() == x.Rahmen(XFenster(w)); }))
             << f.name << ": the program's frame " << testhilfe::RechteckText(w.frameGeometry());
-        std::printf("round trips to the X server for placing a new %s: %zu\n", f.name, w.anfragen);
+        std::printf("round trips to the X server for placing a new %s: %zu in its show event, %zu till framed at its place\n", f.name,
+                    w.anfragen, WartendeAnfragen() - vorher);
     }
 }
 
