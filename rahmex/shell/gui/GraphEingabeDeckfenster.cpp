@@ -104,7 +104,7 @@ void TGraphEingabe::moveEvent(QMoveEvent* e)
     QMainWindow::moveEvent(e);
     // Dragged, the window moves at every step and what lies beyond the screen changes with each:
     // the drawing follows once the window has come to rest.
-    if (zug_ && zug_->Schritt(*e)) return;
+    if (zug_ && zug_->Schritt(*e, einpassenGeplant_)) return;
     DeckfensterGeaendert();
 }
 

@@ -40,7 +40,7 @@ bool THauptfensterzug::VomProgramm(QPoint p) const
     return std::find(programm_.begin(), programm_.end(), p) != programm_.end();
 }
 
-bool THauptfensterzug::Schritt(const QMoveEvent& e)
+bool THauptfensterzug::Schritt(const QMoveEvent& e, bool geplant)
 {
     const QWidget& w = Fenster();
     const QPoint p = w.geometry().topLeft();
@@ -49,12 +49,10 @@ bool THauptfensterzug::Schritt(const QMoveEvent& e)
         programm_.push_back(p);
         return false;
     }
-    // A drag moves the window and keeps its size (a new size is told after the move). A fit
-    // planned meanwhile by another change (the window raised as the drag began) waits for the
-    // rest as well.
+    // A drag moves the window and keeps its size (a new size is told after the move).
     const bool gleicheGroesse = w.size() == groesse_;
     const bool schritt = w.isVisible() && !(w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
-                         gleicheGroesse && verwaltet_ && eingepasst_ && !VomProgramm(p);
+                         gleicheGroesse && verwaltet_ && eingepasst_ && !VomProgramm(p) && (!geplant || ruhe_->isActive());
     if (schritt) ruhe_->start();
     return schritt;
 }

@@ -22,7 +22,8 @@ public:
     THauptfensterzug(QWidget& fenster, std::function<void()> ruhe);
 
     // Whether the move `e` of the window is a step of the user's drag: then the rest begins anew.
-    bool Schritt(const QMoveEvent& e);
+    // `geplant`: a fit is pending, which takes the move with it.
+    bool Schritt(const QMoveEvent& e, bool geplant);
     // A drag whose rest has not come yet.
     bool Zieht() const;
     // The window's drawing was fitted to where it lies now.

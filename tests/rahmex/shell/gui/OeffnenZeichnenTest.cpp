@@ -1,8 +1,6 @@
 #include "HauptfensterFixture.h"
 
 #include <QImage>
-#include <QScreen>
-#include <QWindow>
 
 #include "platform/qt/PaintSurface.h"
 #include "rahmex/model/Einstellungen.h"
@@ -119,51 +117,6 @@ TEST_F(ZeichnungenTest, SprachwechselZeichnetDieLegendeNeu)
     EXPECT_NE(englisch, deutsch);
     fenster->NeuZeichnen();
     EXPECT_EQ(fenster->Paint->Puffer(), englisch);
-}
-
-// Plans a fit of the main window's drawing ahead of the window's own handling of each move the
-// window system reports, as another window's change in the same turn does (the window raised as
-// a drag begins).
-class FitImSelbenZug : public QObject {
-public:
-    explicit FitImSelbenZug(TGraphEingabe& haupt) : QObject(&haupt), haupt_(haupt) { haupt.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Move && e->spontaneous()) haupt_.DeckfensterGeaendert();
-        return false;
-    }
-
-private:
-    TGraphEingabe& haupt_;
-};
-
-// Dragged by the user over the screen's edge, the main window draws once, when the drag has come
-// to rest, even where a fit was planned in the turn of a step.
-TEST_F(ZeichnungenTest, ZugMitGeplantemEinpassenZeichnetErstInDerRuhe)
-{
-    Starte({SchreibeGeschossrahmen()});
-    fenster->showNormal();
-    fenster->setGeometry(40, 40, 500, 400);
-    QApplication::processEvents();
-    fenster->DeckfensterGeaendert();   // fitted where it stands
-    QApplication::processEvents();
-    auto* ruhe = fenster->findChild<QTimer*>("ZugRuhe");
-    ASSERT_NE(ruhe, nullptr);
-    ASSERT_FALSE(ruhe->isActive());
-    new FitImSelbenZug(*fenster);   // owned by the window
-    const int vorher = Zeichnungen();
-    // A step the window system reports, to where part of the drawing lies beyond the screen.
-    const int rechts = fenster->screen()->availableGeometry().right();
-    fenster->windowHandle()->setPosition(rechts - 200, 40);
-    QApplication::processEvents();
-    QApplication::processEvents();
-    ASSERT_EQ(fenster->geometry().left(), rechts - 200);
-    EXPECT_TRUE(ruhe->isActive()) << "no step of a drag";
-    EXPECT_EQ(Zeichnungen(), vorher) << "drawn during the drag";
-    ruhe->setInterval(0);   // comes to rest
-    QApplication::processEvents();
-    QApplication::processEvents();
-    EXPECT_EQ(Zeichnungen(), vorher + 1) << "drawn once at rest";
 }
 
 } // namespace
