@@ -23,13 +23,14 @@ constexpr std::size_t MaxProgrammPlaetze = 8;
 
 } // namespace
 
-THauptfensterzug::THauptfensterzug(QWidget& fenster, std::function<void()> ruhe) : QObject(&fenster)
+THauptfensterzug::THauptfensterzug(QWidget& fenster, std::function<void()> einpassen)
+    : QObject(&fenster), einpassen_(std::move(einpassen))
 {
     ruhe_ = new QTimer(this);
     ruhe_->setObjectName("ZugRuhe");
     ruhe_->setSingleShot(true);
     ruhe_->setInterval(RuheMs);
-    connect(ruhe_, &QTimer::timeout, this, std::move(ruhe));
+    connect(ruhe_, &QTimer::timeout, this, [this] { einpassen_(); });
     fenster.installEventFilter(this);
 }
 
@@ -72,7 +73,11 @@ bool THauptfensterzug::eventFilter(QObject* o, QEvent* e)
         verwaltet_ = eingepasst_ = false;
         programm_.clear();
         platform::NachVerwaltung(Fenster(), *this, [this, zeigen] {
-            if (zeigen == zeigen_) verwaltet_ = true;
+            if (zeigen != zeigen_) return;
+            // Fitted again: the window manager may tell its showing after the window's first
+            // places, and a fit before it counts for no drag.
+            verwaltet_ = true;
+            einpassen_();
         });
     } else if (e->type() == QEvent::Hide && !e->spontaneous()) {
         ++zeigen_;

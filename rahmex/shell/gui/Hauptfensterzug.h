@@ -14,12 +14,13 @@ class QWidget;
 namespace rahmex {
 
 // Tells the user's drag of a main window from the program's own moves and the window manager's
-// placement, and runs `ruhe` once a drag has come to rest. A step of a drag is a move the window
-// system reports of a window that is shown, not maximised, placed by the window manager and
-// fitted since, to a place the program did not set, its size kept. A child of the window.
+// placement, and runs `einpassen` (which fits the window's drawing) once a drag has come to rest
+// and once the window manager shows the window. A step of a drag is a move the window system
+// reports of a window that is shown, not maximised, placed by the window manager and fitted since,
+// to a place the program did not set, its size kept. A child of the window.
 class THauptfensterzug : public QObject {
 public:
-    THauptfensterzug(QWidget& fenster, std::function<void()> ruhe);
+    THauptfensterzug(QWidget& fenster, std::function<void()> einpassen);
 
     // Whether the move `e` of the window is a step of the user's drag: then the rest begins anew.
     // `geplant`: a fit is pending, which takes the move with it.
@@ -35,6 +36,7 @@ private:
     QWidget& Fenster() const;
     bool VomProgramm(QPoint p) const;
 
+    std::function<void()> einpassen_;
     QTimer* ruhe_ = nullptr;           // restarted by each step, runs out once the window rests
     std::vector<QPoint> programm_;     // the last client positions the program set
     QSize groesse_;                    // the size its last resize told
