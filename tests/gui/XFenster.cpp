@@ -1,5 +1,7 @@
 #include "gui/XFenster.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -292,6 +294,51 @@ std::string RechteckText(const QRect& r)
 bool WarteBis(const std::function<bool()>& bedingung, int ms)
 {
     return QTest::qWaitFor(bedingung, ms);
+}
+
+namespace {
+
+// Notes the change of the property `marke` on the window `fenster` in the program's events.
+class Markenleser : public QAbstractNativeEventFilter {
+public:
+    Markenleser(std::uint32_t fenster, std::uint32_t marke) : fenster_(fenster), marke_(marke)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~Markenleser() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override
+    {
+        const auto* e = static_cast<const xcb_generic_event_t*>(nachricht);
+        if (art == "xcb_generic_event_t" && (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+            gelesen = gelesen || (p->window == fenster_ && p->atom == marke_);
+        }
+        return false;
+    }
+    bool gelesen = false;
+
+private:
+    std::uint32_t fenster_, marke_;
+};
+
+} // namespace
+
+bool XSicht::Gleichstand(const QWidget& w) const
+{
+    if (!x_) return false;
+    const char name[] = "_PROJEKT_TESTMARKE";
+    auto a = Antwort(xcb_intern_atom_reply(x_, xcb_intern_atom(x_, 0, std::uint16_t(std::strlen(name)), name), nullptr));
+    const std::uint32_t id = XFenster(w), marke = a ? a->atom : 0;
+    if (!id || !marke) return false;
+    Markenleser leser(id, marke);
+    const std::uint32_t wert = 1;
+    xcb_change_property(x_, XCB_PROP_MODE_REPLACE, id, marke, XCB_ATOM_CARDINAL, 32, 1, &wert);
+    xcb_flush(x_);
+    if (!WarteBis([&] { return leser.gelesen; })) return false;
+    // What the program posted on the events before the mark.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    return true;
 }
 
 } // namespace testhilfe

@@ -438,6 +438,8 @@ TEST_P(Verschieben, BleibtWoEsHingeschobenWurde)
     ASSERT_TRUE(WarteBis([&] {
         return x.Gerahmt(XFenster(w)) && x.Rahmen(XFenster(w)).topLeft() == regelplatz() && w.geometry() == x.Innen(XFenster(w));
     })) << "frame at " << testhilfe::RechteckText(x.Rahmen(XFenster(w)));
+    // Moved once the program has heard the window manager show it, as the user can at the earliest.
+    ASSERT_TRUE(x.Gleichstand(w));
 
     const QPoint ziel = x.Rahmen(XFenster(w)).topLeft() + f.weg;
     if (f.anderesProgramm) x.BewegeAlsAnderes(XFenster(w), x.Innen(XFenster(w)).topLeft() + f.weg);
