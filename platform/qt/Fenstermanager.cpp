@@ -48,7 +48,7 @@ Antwort* Warte(Antwort* (*antwort)(xcb_connection_t*, Keks, xcb_generic_error_t*
 // before the first reply is waited for).
 struct Atome {
     xcb_atom_t wmState = XCB_ATOM_NONE, rahmen = XCB_ATOM_NONE, pruefung = XCB_ATOM_NONE, anfrage = XCB_ATOM_NONE,
-               typ = XCB_ATOM_NONE, motif = XCB_ATOM_NONE, zustand = XCB_ATOM_NONE;
+               typ = XCB_ATOM_NONE, motif = XCB_ATOM_NONE, zustand = XCB_ATOM_NONE, unterstuetzt = XCB_ATOM_NONE;
 };
 
 const Atome& AtomeVon(xcb_connection_t* x)
@@ -58,8 +58,8 @@ const Atome& AtomeVon(xcb_connection_t* x)
     if (fuer == x) return a;
     fuer = x;
     const char* namen[] = {"WM_STATE", "_NET_FRAME_EXTENTS", "_NET_SUPPORTING_WM_CHECK", "_NET_REQUEST_FRAME_EXTENTS",
-                           "_NET_WM_WINDOW_TYPE", "_MOTIF_WM_HINTS", "_NET_WM_STATE"};
-    xcb_atom_t* ziel[] = {&a.wmState, &a.rahmen, &a.pruefung, &a.anfrage, &a.typ, &a.motif, &a.zustand};
+                           "_NET_WM_WINDOW_TYPE", "_MOTIF_WM_HINTS", "_NET_WM_STATE", "_NET_SUPPORTED"};
+    xcb_atom_t* ziel[] = {&a.wmState, &a.rahmen, &a.pruefung, &a.anfrage, &a.typ, &a.motif, &a.zustand, &a.unterstuetzt};
     constexpr std::size_t n = std::size(namen);
     xcb_intern_atom_cookie_t k[n];
     for (std::size_t i = 0; i < n; ++i) k[i] = xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(namen[i])), namen[i]);
@@ -82,6 +82,23 @@ bool FenstermanagerLaeuft(xcb_connection_t* x)
     const bool laeuft = r && r->format == 32 && xcb_get_property_value_length(r) >= 4;
     std::free(r);
     return laeuft;
+}
+
+// The window manager names `atom` among the hints it supports (_NET_SUPPORTED).
+bool Unterstuetzt(xcb_connection_t* x, xcb_atom_t atom)
+{
+    const xcb_atom_t liste = AtomeVon(x).unterstuetzt;
+    if (liste == XCB_ATOM_NONE) return false;
+    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    xcb_get_property_reply_t* r = Warte(xcb_get_property_reply, x, xcb_get_property(x, 0, wurzel, liste, XCB_ATOM_ATOM, 0, 1024));
+    bool ja = false;
+    if (r && r->format == 32) {
+        const auto* von = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+        const auto* bis = von + xcb_get_property_value_length(r) / 4;
+        ja = std::find(von, bis, atom) != bis;
+    }
+    std::free(r);
+    return ja;
 }
 
 // The window is managed: WM_STATE set and not WithdrawnState (0).
@@ -466,9 +483,11 @@ std::optional<QMargins> ErfrageRahmen(const QWidget& fenster, int ms)
     if (!x || !h || !h->handle() || h->isVisible()) return std::nullopt;
     const Atome& a = AtomeVon(x);
     xcb_connection_t* v = Wartverbindung();
-    // A window manager that ran once is taken to run on: one that went answers no more in time.
-    static bool laeuft = false;
-    if (!v || a.anfrage == XCB_ATOM_NONE || !(laeuft = laeuft || FenstermanagerLaeuft(x))) return std::nullopt;
+    // A window manager that ran once and answers such requests is taken to run on: one that went
+    // answers no more in time.
+    static bool fragbar = false;
+    if (!v || a.anfrage == XCB_ATOM_NONE || !(fragbar = fragbar || (FenstermanagerLaeuft(x) && Unterstuetzt(x, a.anfrage))))
+        return std::nullopt;
     const auto id = static_cast<xcb_window_t>(h->winId());
     // The stand-in, unmapped, with what the window manager frames a window by: its kind, its size
     // hints, its decoration hints, its state and its owner.
