@@ -501,7 +501,7 @@ std::optional<QMargins> ErfrageRahmen(const QWidget& fenster, int ms)
     for (std::size_t i = 0; i < std::size(merkmale); ++i) k[i] = xcb_get_property(v, 0, id, merkmale[i], XCB_ATOM_ANY, 0, 64);
     for (std::size_t i = 0; i < std::size(merkmale); ++i) {
         xcb_get_property_reply_t* r = i == 0 ? Warte(xcb_get_property_reply, v, k[i]) : xcb_get_property_reply(v, k[i], nullptr);
-        if (r && r->type != XCB_ATOM_NONE && merkmale[i] != XCB_ATOM_NONE)
+        if (r && r->type != XCB_ATOM_NONE && r->format >= 8 && merkmale[i] != XCB_ATOM_NONE)
             xcb_change_property(v, XCB_PROP_MODE_REPLACE, ersatz, merkmale[i], r->type, r->format,
                                 static_cast<std::uint32_t>(xcb_get_property_value_length(r) / (r->format / 8)), xcb_get_property_value(r));
         std::free(r);

@@ -286,9 +286,9 @@ void Platziere(QWidget& w, QPoint wunsch, std::optional<Rahmenrand> bekannt, std
 std::optional<Rahmenrand> RandZuSetzen(const QWidget& w)
 {
     if (!w.isWindow()) return std::nullopt;
-    std::optional<QMargins> m = RahmenDesFenstermanagers(w);
-    if (!m) m = ErfrageRahmen(w);
-    return m ? std::optional(Rahmenrand{m->left(), m->top(), m->right(), m->bottom()}) : BekannterRand(w);
+    if (!RahmenDesFenstermanagers(w))
+        if (const std::optional<QMargins> m = ErfrageRahmen(w)) return Rahmenrand{m->left(), m->top(), m->right(), m->bottom()};
+    return BekannterRand(w);
 }
 
 } // namespace
