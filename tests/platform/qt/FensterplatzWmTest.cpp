@@ -16,6 +16,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <csignal>
@@ -345,6 +346,7 @@ class ImZeigenPlatziert : public QWidget {
 public:
     explicit ImZeigenPlatziert(Qt::WindowFlags art) : QWidget(nullptr, art) {}
     QPoint wunsch, gesetzt;
+    std::optional<QMargins> rahmen;   // the frame known when it was placed
     std::size_t anfragen = 0;
 
 protected:
@@ -356,6 +358,7 @@ protected:
         PlatziereFenster(*this, wunsch);
         anfragen = WartendeAnfragen() - vorher;
         gesetzt = geometry().topLeft();
+        rahmen = RahmenDesFenstermanagers(*this);
     }
 };
 
@@ -367,10 +370,13 @@ TEST_F(FensterplatzWm, RahmenVorDemZeigenBekannt)
     struct Fall {
         const char* name;
         Qt::WindowFlags art;
+        bool fest = false;   // of a fixed size (framed without a resize handle)
     };
-    for (const Fall& f : {Fall{"window", Qt::Window}, Fall{"tool window", Qt::Tool}, Fall{"dialog", Qt::Dialog}}) {
+    for (const Fall& f : {Fall{"window", Qt::Window}, Fall{"tool window", Qt::Tool}, Fall{"dialog", Qt::Dialog},
+                          Fall{"fixed dialog", Qt::Dialog, true}}) {
         ImZeigenPlatziert w(f.art);
-        w.resize(300, 200);
+        if (f.fest) w.setFixedSize(300, 200);
+        else w.resize(300, 200);
         w.wunsch = QPoint(240, 160);
         const std::size_t vorher = WartendeAnfragen();
         w.show();
@@ -378,6 +384,10 @@ TEST_F(FensterplatzWm, RahmenVorDemZeigenBekannt)
             return x.Gerahmt(XFenster(w)) && x.Rahmen(XFenster(w)).topLeft() == w.wunsch && w.geometry() == x.Innen(XFenster(w));
         })) << f.name << ": frame at " << testhilfe::RechteckText(x.Rahmen(XFenster(w)));
         const QPoint client = x.Innen(XFenster(w)).topLeft();
+        const QRect innen = x.Innen(XFenster(w)), aussen = x.Rahmen(XFenster(w));
+        const QMargins gerahmt(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                               aussen.bottom() - innen.bottom());
+        EXPECT_EQ(w.rahmen, std::optional(gerahmt)) << f.name << ": the frame known before it was shown is not the one it got";
         EXPECT_EQ(w.gesetzt, client) << f.name << ": client set at " << w.gesetzt.x() << ", " << w.gesetzt.y() << ", framed at "
                                      << client.x() << ", " << client.y();
         EXPECT_TRUE(WarteBis([&] { return w.frameGeometry() == x.Rahmen(XFenster(w)); }))
