@@ -321,7 +321,8 @@ void HalteImBereich(QWidget& w) { PlatziereFenster(w, Rahmen(w).topLeft()); }
 void ZentriereFenster(QWidget& w)
 {
     const QRect bereich = VerfuegbarerBereich(w);
-    const Punkt p = MittigerRahmen({w.width(), w.height()}, RandZuSetzen(w).value_or(Rand(w)),
+    const std::optional<Rahmenrand> r = RandZuSetzen(w);
+    const Punkt p = MittigerRahmen({w.width(), w.height()}, r ? *r : Rand(w),
                                    {bereich.x(), bereich.y(), bereich.width(), bereich.height()});
     PlatziereFenster(w, QPoint(p.x, p.y));
 }
