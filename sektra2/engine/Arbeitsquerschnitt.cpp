@@ -61,13 +61,21 @@ bool WieDasPolygon(const T& a, const TGruppe& g)
 
 bool HatPolygonwerte(const TBewGr& b, const TGruppe& g) { return WieDasPolygon(b, g); }
 
+namespace {
+
+bool HatAussparungen(const QuerschnittsListen& q)
+{
+    return std::any_of(q.Pkt.begin(), q.Pkt.end(), [](const auto& p) { return p->BewGr > 0 && p->Flaeche < 0.0; });
+}
+
+} // namespace
+
 void AussparungenImPolygon(QuerschnittsListen& q)
 {
     // Most sections hold no recess: nothing to look for, nothing to allocate.
-    if (std::none_of(q.Pkt.begin(), q.Pkt.end(), [](const auto& p) { return p->BewGr > 0 && p->Flaeche < 0.0; }))
-        return;
+    if (!HatAussparungen(q)) return;
     const int eigene = q.BewGr.Count();
-    std::vector<int> polygon(static_cast<std::size_t>(q.Pkt.Count()), -1);
+    const std::vector<Loch> loch = Loecher(q);
     // Per group: the polygon whose values it takes in place, as long as every point of it that
     // carries anything is a recess of a polygon of those values; −1 when it keeps its own.
     constexpr int Offen = -2;
@@ -77,8 +85,7 @@ void AussparungenImPolygon(QuerschnittsListen& q)
         const int b = p.BewGr;
         if (b <= 0 || b >= eigene || p.Flaeche == 0.0) continue;
         int& v = vorbild[static_cast<std::size_t>(b)];
-        const int g = p.Flaeche < 0.0 ? AussparungsPolygon(q, p.yReal, p.zReal) : -1;
-        polygon[static_cast<std::size_t>(i)] = g;
+        const int g = loch[static_cast<std::size_t>(i)].Polygon;
         if (g < 0) v = -1;
         else if (v == Offen) v = g;
         else if (v >= 0 && !WieDasPolygon(q.Gruppe[v], q.Gruppe[g])) v = -1;
@@ -95,7 +102,7 @@ void AussparungenImPolygon(QuerschnittsListen& q)
     // The recesses of a group of bars or of several polygons: a group of their polygon's values.
     for (int i = 0; i < q.Pkt.Count(); ++i) {
         TPkt& p = q.Pkt[i];
-        const TGruppe* g = q.Gruppe.Zeiger(polygon[static_cast<std::size_t>(i)]);
+        const TGruppe* g = q.Gruppe.Zeiger(loch[static_cast<std::size_t>(i)].Polygon);
         if (g == nullptr || HatPolygonwerte(q.BewGr[p.BewGr], *g)) continue;
         int gruppe = eigene;
         while (gruppe < q.BewGr.Count() && !HatPolygonwerte(q.BewGr[gruppe], *g)) ++gruppe;
@@ -109,6 +116,14 @@ void AussparungenImPolygon(QuerschnittsListen& q)
         }
         p.BewGr = gruppe;
     }
+}
+
+const QuerschnittsListen& WirksamerQuerschnitt(const QuerschnittsListen& q, QuerschnittsListen& kopie)
+{
+    if (!HatAussparungen(q)) return q;
+    KopiereInArbeitsquerschnitt(q, kopie);
+    AussparungenImPolygon(kopie);
+    return kopie;
 }
 
 double MaxPunktAbstand(const platform::Sammlung<TPkt>& punkte)

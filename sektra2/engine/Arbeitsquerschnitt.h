@@ -26,6 +26,11 @@ bool HatPolygonwerte(const TBewGr& b, const TGruppe& g);
 // group appended with its polygon's values. For the working section only.
 void AussparungenImPolygon(QuerschnittsListen& q);
 
+// The section as every working copy calculates it (KopiereInArbeitsquerschnitt, then
+// AussparungenImPolygon): q itself where it holds no recess, else the copy made in kopie. Its
+// points, polygons and materials keep the indices of q.
+const QuerschnittsListen& WirksamerQuerschnitt(const QuerschnittsListen& q, QuerschnittsListen& kopie);
+
 // The current items of the context on the last point, polygon, group and material.
 void SetzeArbeitsZeiger(Rechenkontext& k);
 

@@ -83,18 +83,28 @@ void Punktmaengel(const QuerschnittsListen& q, Maengel& z, double grenze, bool f
     }
 }
 
-// Signed area (m²) of a polygon by its corners; a missing corner adds nothing.
-double EckenFlaeche(const QuerschnittsListen& q, const TGruppe& g)
+// Signed area (m²) and centroid of a polygon by its corners; a missing corner adds nothing.
+struct Eckenflaeche {
+    double A = 0.0, y = 0.0, z = 0.0;
+};
+
+Eckenflaeche EckenWerte(const QuerschnittsListen& q, const TGruppe& g)
 {
-    double a = 0.0;
+    double a = 0.0, sy = 0.0, sz = 0.0;
     const int n = g.AnzahlEcken();
     for (int k = 1; k <= n; ++k) {
         const TPkt* p1 = q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k)]);
         const TPkt* p2 = q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k % n + 1)]);
-        if (p1 != nullptr && p2 != nullptr) a += (p1->yReal * p2->zReal - p2->yReal * p1->zReal) / 2.0;
+        if (p1 == nullptr || p2 == nullptr) continue;
+        const double kreuz = p1->yReal * p2->zReal - p2->yReal * p1->zReal;
+        a += kreuz / 2.0;
+        sy += (p1->yReal + p2->yReal) * kreuz / 6.0;
+        sz += (p1->zReal + p2->zReal) * kreuz / 6.0;
     }
-    return a;
+    return a != 0.0 ? Eckenflaeche{a, sy / a, sz / a} : Eckenflaeche{};
 }
+
+double EckenFlaeche(const QuerschnittsListen& q, const TGruppe& g) { return EckenWerte(q, g).A; }
 
 // The box of the faults: its heading names the file or the edited section, its last line what
 // follows.
@@ -203,49 +213,88 @@ std::string Geometriemaengel(const QuerschnittsListen& q)
     return std::move(z).Zeilen();
 }
 
-bool IstAussparung(const QuerschnittsListen& q, double y, double z) { return AussparungsPolygon(q, y, z) >= 0; }
-
-std::string KeineAussparung(bool englisch, int punkt, double flaeche)
+std::string KeineAussparung(bool englisch, int punkt, double flaeche, Lochlage lage)
 {
     const std::string nr = std::to_string(punkt);
-    return englisch ? "Bar (point No. " + nr + "): area = " + Wert(flaeche, true) +
-                          " cm² is not greater than 0 and lies in no polygon (no recess)"
-                    : "Stab (Punkt Nr. " + nr + "): Fläche = " + Wert(flaeche, false) +
-                          " cm² ist nicht größer als 0 und liegt in keinem Polygon (keine Aussparung)";
+    const std::string kopf = englisch ? "Bar (point No. " + nr + "): area = " + Wert(flaeche, true) +
+                                            " cm² is not greater than 0 and "
+                                      : "Stab (Punkt Nr. " + nr + "): Fläche = " + Wert(flaeche, false) +
+                                            " cm² ist nicht größer als 0 und ";
+    switch (lage) {
+    case Lochlage::AusserhalbPolygon:
+        return kopf + (englisch ? "lies in no polygon (no recess)" : "liegt in keinem Polygon (keine Aussparung)");
+    case Lochlage::InAussparung:
+        return kopf + (englisch ? "lies inside a recess (no material there)"
+                                : "liegt in einer Aussparung (kein Baustoff dort)");
+    case Lochlage::ImPolygon: break;
+    }
+    return kopf + (englisch ? "no recess in the section (within a polygon, of concrete or of the polygon's material)"
+                            : "keine Aussparung im Querschnitt (in einem Polygon, aus Beton oder dem Baustoff des "
+                              "Polygons)");
 }
 
-std::string ZuGrosseAussparungen(bool englisch, int polygon, double aussparungen, double flaeche)
+std::string ZuGrosseAussparungen(bool englisch, int polygon, double aussparungen, double flaeche, bool netto)
 {
     const std::string nr = std::to_string(polygon + 1);
-    return englisch ? "Polygon No. " + nr + ": recesses = " + Wert(aussparungen, true) +
-                          " cm² are larger than its area = " + Wert(flaeche, true) + " cm²"
+    return englisch ? "Polygon No. " + nr + ": recesses = " + Wert(aussparungen, true) + " cm² are larger than its area" +
+                          (netto ? " less its recess polygons" : "") + " = " + Wert(flaeche, true) + " cm²"
                     : "Polygon Nr. " + nr + ": Aussparungen = " + Wert(aussparungen, false) +
-                          " cm² sind größer als seine Fläche = " + Wert(flaeche, false) + " cm²";
+                          " cm² sind größer als seine Fläche" + (netto ? " ohne Aussparungspolygone" : "") + " = " +
+                          Wert(flaeche, false) + " cm²";
 }
+
+bool TraegtAussparung(const QuerschnittsListen& q, int gruppenMatNr, int polygon)
+{
+    const TMaterial* m = q.Material.Zeiger(gruppenMatNr);
+    return m != nullptr && q.Gruppe.Gueltig(polygon) && (m->Beton || gruppenMatNr == q.Gruppe[polygon].MatNr);
+}
+
+namespace {
+
+// The area (cm²) of polygon i that holes may take off: its own less that of the recess polygons of
+// its material whose centroid lies in it.
+double Lochflaeche(const QuerschnittsListen& q, int i)
+{
+    const TGruppe& g = q.Gruppe[i];
+    double flaeche = std::fabs(EckenFlaeche(q, g));
+    for (const auto& r : q.Gruppe) {
+        if (r->MatNr != g.MatNr) continue;
+        const Eckenflaeche w = EckenWerte(q, *r);
+        if (w.A < 0.0 && WindungUm(q, g, w.y, w.z) > 0) flaeche += w.A;
+    }
+    return std::max(flaeche, 0.0) * 1e4;
+}
+
+} // namespace
 
 std::string Aussparungsmaengel(const QuerschnittsListen& q)
 {
     Maengel z;
     // The area each polygon loses to its recesses (cm²).
     std::vector<double> entnommen(static_cast<std::size_t>(q.Gruppe.Count()), 0.0);
+    const std::vector<Loch> loch = Loecher(q);
     for (int i = 0; i < q.Pkt.Count(); ++i) {
         const TPkt& p = q.Pkt[i];
         // Beyond its bound or no number: named by Geometriemaengel.
         if (p.BewGr <= 0 || !(p.Flaeche < 0.0) || p.Flaeche < -MaxStabflaeche || !std::isfinite(p.yReal) ||
             !std::isfinite(p.zReal))
             continue;
-        if (const int polygon = AussparungsPolygon(q, p.yReal, p.zReal); polygon >= 0) {
-            entnommen[static_cast<std::size_t>(polygon)] -= p.Flaeche;
+        const Loch& l = loch[static_cast<std::size_t>(i)];
+        const TBewGr* b = q.BewGr.Zeiger(p.BewGr);
+        if (b != nullptr && TraegtAussparung(q, b->MatNr, l.Polygon)) {
+            entnommen[static_cast<std::size_t>(l.Polygon)] -= p.Flaeche;
             continue;
         }
-        z.Zeile(KeineAussparung(false, i, p.Flaeche), KeineAussparung(true, i, p.Flaeche));
+        z.Zeile(KeineAussparung(false, i, p.Flaeche, l.Lage), KeineAussparung(true, i, p.Flaeche, l.Lage));
     }
     for (int i = 0; i < q.Gruppe.Count(); ++i) {
         const double aus = entnommen[static_cast<std::size_t>(i)];
         if (aus == 0.0) continue;
-        const double flaeche = std::fabs(EckenFlaeche(q, q.Gruppe[i])) * 1e4;
+        const double brutto = std::fabs(EckenFlaeche(q, q.Gruppe[i])) * 1e4;
+        const double flaeche = Lochflaeche(q, i);
         if (aus > flaeche * (1.0 + 1e-12))
-            z.Zeile(ZuGrosseAussparungen(false, i, aus, flaeche), ZuGrosseAussparungen(true, i, aus, flaeche));
+            z.Zeile(ZuGrosseAussparungen(false, i, aus, flaeche, flaeche < brutto),
+                    ZuGrosseAussparungen(true, i, aus, flaeche, flaeche < brutto));
     }
     return std::move(z).Zeilen();
 }

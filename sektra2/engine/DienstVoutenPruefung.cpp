@@ -3,9 +3,11 @@
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Dienst.h"
 #include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/engine/StabPolygone.h"
 #include "sektra2/engine/TextAusgabe.h"
 
 #include <string>
+#include <vector>
 
 namespace sektra2 {
 
@@ -17,11 +19,12 @@ int MaterialTyp(const QuerschnittsListen& q, int matNr)
     return m != nullptr ? m->Typ : -1;
 }
 
+// Anzahl := the bars of each group: a recess takes its polygon's material, not its group's.
 void ZaehleStaebe(QuerschnittsListen& q)
 {
     for (auto& b : q.BewGr) b->Anzahl = 0;
     for (const auto& p : q.Pkt)
-        if (p->BewGr >= 1)
+        if (p->BewGr >= 1 && p->Flaeche > 0.0)
             if (TBewGr* b = q.BewGr.Zeiger(p->BewGr)) ++b->Anzahl;
 }
 
@@ -50,6 +53,17 @@ std::string VergleicheQuerschnitte(QuerschnittsListen& a, QuerschnittsListen& b)
         if (a.Pkt[i].BewGr != b.Pkt[i].BewGr)
             zeile("Unterschiedliche Zugehörigkeit von Punkt " + std::to_string(i) + " zu Bewehrungsgruppen!",
                   "Different reinforcement group of point No. " + std::to_string(i));
+    if (a.Pkt.Count() == b.Pkt.Count()) {
+        const std::vector<Loch> la = Loecher(a), lb = Loecher(b);
+        for (int i = 0; i < a.Pkt.Count(); ++i) {
+            const int pa = la[static_cast<std::size_t>(i)].Polygon, pb = lb[static_cast<std::size_t>(i)].Polygon;
+            if (pa >= 0 && pb >= 0 && pa != pb)
+                zeile("Die Aussparung Punkt " + std::to_string(i) + " liegt in Querschnitt 1 in Polygon " +
+                          std::to_string(pa) + ", in Querschnitt 2 in Polygon " + std::to_string(pb) + ".",
+                      "The recess point No. " + std::to_string(i) + " lies in polygon " + std::to_string(pa) +
+                          " in section 1 and in polygon " + std::to_string(pb) + " in section 2.");
+        }
+    }
     if (a.BewGr.Count() != b.BewGr.Count())
         zeile("Unterschiedliche Anzahl an Bewehrungsgruppen!", "Different number of reinforcement groups!");
     for (int i = 1; i < a.BewGr.Count() && i < b.BewGr.Count(); ++i) {

@@ -81,8 +81,7 @@ void Schwerpunkt(QuerschnittsListen& q, const std::vector<int>& stabPolygon, boo
             const TBewGr* gruppe = q.BewGr.Zeiger(p.BewGr);
             if (p.Flaeche != 0.0 && gruppe != nullptr && gruppe->MatNr >= 0) {
                 // A recess takes off the material of its polygon.
-                const TGruppe* polygon =
-                    p.Flaeche < 0.0 ? q.Gruppe.Zeiger(AussparungsPolygon(q, p.yReal, p.zReal)) : nullptr;
+                const TGruppe* polygon = q.Gruppe.Zeiger(AussparungsPolygon(q, i));
                 addiere(p, ModulVon(q.Material, polygon != nullptr ? polygon->MatNr : gruppe->MatNr, 0.0));
             }
             // The concrete displaced by the bar.

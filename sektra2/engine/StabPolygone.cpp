@@ -1,5 +1,7 @@
 #include "sektra2/engine/StabPolygone.h"
 
+#include "sektra2/engine/MaterialVorbereitung.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -64,39 +66,91 @@ int Windung(const Umlauf& u)
     return u.Windungen == 1 || u.Windungen == -1 ? u.Windungen : 0;
 }
 
-// The lowest solid polygons around the point: of any material, and of one that has a modulus.
-struct Fund {
-    int Jedes = -1;
-    int MitModul = -1;
-};
+} // namespace
 
-Fund SuchePolygone(const QuerschnittsListen& q, double y, double z)
+int WindungUm(const QuerschnittsListen& q, const TGruppe& g, double y, double z) { return Windung(UmlaufUm(q, g, y, z)); }
+
+int SuchePolygonAmPunkt(const QuerschnittsListen& q, double y, double z)
 {
-    Fund f;
+    int polygon = -1;
     for (int i = q.Gruppe.Count() - 1; i >= 0; --i) {
         const TGruppe& g = q.Gruppe[i];
         const int w = Windung(UmlaufUm(q, g, y, z));
-        if (w > 0) {
-            f.Jedes = i;
-            const TMaterial* m = q.Material.Zeiger(g.MatNr);
-            if (m != nullptr && m->EModul > 0.0) f.MitModul = i;
-        } else if (w < 0) {
-            return {};
-        }
+        if (w < 0) return -1;
+        const TMaterial* m = q.Material.Zeiger(g.MatNr);
+        if (w > 0 && m != nullptr && m->EModul > 0.0) polygon = i;
     }
-    return f;
+    return polygon;
+}
+
+namespace {
+
+bool HatModul(const QuerschnittsListen& q, int matNr)
+{
+    const TMaterial* m = q.Material.Zeiger(matNr);
+    return m != nullptr && AnfangsModul(*m) > 0.0;
+}
+
+// SucheLoch with the windings of the polygons about the point kept in windung.
+Loch SucheLoch(const QuerschnittsListen& q, double y, double z, int gruppenMatNr, std::vector<signed char>& windung)
+{
+    const int n = q.Gruppe.Count();
+    windung.assign(static_cast<std::size_t>(n), 0);
+    bool umschlossen = false;
+    for (int i = 0; i < n; ++i) {
+        const int w = Windung(UmlaufUm(q, q.Gruppe[i], y, z));
+        windung[static_cast<std::size_t>(i)] = static_cast<signed char>(w);
+        umschlossen = umschlossen || w != 0;
+    }
+    // A solid polygon covers the point when the polygons of its material around it, solid ones
+    // counted up and recesses down, leave some of it there.
+    auto deckt = [&](int i) {
+        if (windung[static_cast<std::size_t>(i)] <= 0) return false;
+        int netto = 0;
+        for (int j = 0; j < n; ++j)
+            if (q.Gruppe[j].MatNr == q.Gruppe[i].MatNr) netto += windung[static_cast<std::size_t>(j)];
+        return netto > 0;
+    };
+    int eigenes = -1, mitModul = -1, jedes = -1;
+    for (int i = 0; i < n && eigenes < 0; ++i) {
+        if (!deckt(i)) continue;
+        const int m = q.Gruppe[i].MatNr;
+        if (m == gruppenMatNr && q.Material.Gueltig(m)) eigenes = i;
+        if (mitModul < 0 && HatModul(q, m)) mitModul = i;
+        if (jedes < 0) jedes = i;
+    }
+    const int polygon = eigenes >= 0 ? eigenes : mitModul >= 0 ? mitModul : jedes;
+    if (polygon >= 0) return {polygon, Lochlage::ImPolygon};
+    return {-1, umschlossen ? Lochlage::InAussparung : Lochlage::AusserhalbPolygon};
 }
 
 } // namespace
 
-int SuchePolygonAmPunkt(const QuerschnittsListen& q, double y, double z) { return SuchePolygone(q, y, z).MitModul; }
-
-int SuchePolygonUmPunkt(const QuerschnittsListen& q, double y, double z) { return SuchePolygone(q, y, z).Jedes; }
-
-int AussparungsPolygon(const QuerschnittsListen& q, double y, double z)
+Loch SucheLoch(const QuerschnittsListen& q, double y, double z, int gruppenMatNr)
 {
-    const Fund f = SuchePolygone(q, y, z);
-    return f.MitModul >= 0 ? f.MitModul : f.Jedes;
+    std::vector<signed char> windung;
+    return SucheLoch(q, y, z, gruppenMatNr, windung);
+}
+
+std::vector<Loch> Loecher(const QuerschnittsListen& q)
+{
+    std::vector<Loch> l(static_cast<std::size_t>(q.Pkt.Count()));
+    std::vector<signed char> windung;
+    for (int i = 0; i < q.Pkt.Count(); ++i) {
+        const TPkt& p = q.Pkt[i];
+        if (p.BewGr <= 0 || !(p.Flaeche < 0.0)) continue;
+        if (const TBewGr* b = q.BewGr.Zeiger(p.BewGr))
+            l[static_cast<std::size_t>(i)] = SucheLoch(q, p.yReal, p.zReal, b->MatNr, windung);
+    }
+    return l;
+}
+
+int AussparungsPolygon(const QuerschnittsListen& q, int punkt)
+{
+    const TPkt* p = q.Pkt.Zeiger(punkt);
+    const TBewGr* b = p != nullptr && p->BewGr > 0 ? q.BewGr.Zeiger(p->BewGr) : nullptr;
+    if (b == nullptr || !(p->Flaeche < 0.0)) return -1;
+    return SucheLoch(q, p->yReal, p->zReal, b->MatNr).Polygon;
 }
 
 void BestimmeStabPolygone(const QuerschnittsListen& q, std::vector<int>& stabPolygon)

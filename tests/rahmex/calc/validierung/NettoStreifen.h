@@ -10,7 +10,7 @@
 // every polygon in horizontal strips (its width at a strip's middle from the crossings of its
 // edges, solid ones added, recesses taken off by their kind), every bar at its point in its
 // group's material and prestrain, and every point of negative area as a hole in the solid polygon
-// that holds it (by the crossings of a ray), in that polygon's material and prestrain. A lone bar
+// that covers it (Loch, by the crossings of a ray), in that polygon's material and prestrain. A lone bar
 // in a solid polygon takes that polygon's material off too, as the net concrete setting does.
 // Prestrain curvatures k.y are taken as 0.
 namespace nettostreifen {
@@ -56,8 +56,9 @@ inline bool Innen(const std::vector<std::pair<double, double>>& e, double y, dou
     return innen;
 }
 
-// The solid polygon of lowest index around (y, z) that no recess polygon covers there, or −1.
-inline int Loch(const sektra2::QuerschnittsListen& q, double y, double z)
+// The solid polygon of lowest index around (y, z) that no recess polygon covers there, or −1: the
+// polygon a lone bar takes off with the net concrete setting.
+inline int Stabpolygon(const sektra2::QuerschnittsListen& q, double y, double z)
 {
     int polygon = -1;
     for (int i = q.Gruppe.Count() - 1; i >= 0; --i) {
@@ -66,6 +67,32 @@ inline int Loch(const sektra2::QuerschnittsListen& q, double y, double z)
         polygon = i;
     }
     return polygon;
+}
+
+// The polygon a point of negative area of a group of material gruppenMat at (y, z) is a hole in:
+// of the solid polygons around it whose material is left there (more solid polygons of it around
+// the point than recess polygons), the first of the group's material, else the first of a
+// material with a modulus, else the first; −1 for none.
+inline int Loch(const sektra2::QuerschnittsListen& q, double y, double z, int gruppenMat)
+{
+    auto anzahl = [&](int mat) {
+        int n = 0;
+        for (const auto& g : q.Gruppe)
+            if (g->MatNr == mat && Innen(Ecken(q, *g), y, z)) n += g->Polygonart == sektra2::Polygonarten::Voll ? 1 : -1;
+        return n;
+    };
+    auto modul = [&](int mat) {
+        return q.Material.Gueltig(mat) && q.Material[mat].Sigma(1e-3) - q.Material[mat].Sigma(-1e-3) != 0.0;
+    };
+    int eigenes = -1, mitModul = -1, jedes = -1;
+    for (int i = q.Gruppe.Count() - 1; i >= 0; --i) {
+        const sektra2::TGruppe& g = q.Gruppe[i];
+        if (g.Polygonart != sektra2::Polygonarten::Voll || !Innen(Ecken(q, g), y, z) || anzahl(g.MatNr) <= 0) continue;
+        if (g.MatNr == gruppenMat) eigenes = i;
+        if (modul(g.MatNr)) mitModul = i;
+        jedes = i;
+    }
+    return eigenes >= 0 ? eigenes : mitModul >= 0 ? mitModul : jedes;
 }
 
 // With netto, lone bars take their polygon's material off. A point of negative area in no solid
@@ -93,7 +120,7 @@ inline NM Integral(const sektra2::QuerschnittsListen& q, double e0, double kz, b
         const double a = p.Flaeche / 1e4;
         double f = 0.0;
         if (p.Flaeche < 0.0) {
-            const int l = Loch(q, p.yReal, p.zReal);
+            const int l = Loch(q, p.yReal, p.zReal, q.BewGr[p.BewGr].MatNr);
             if (l < 0) return {std::nan(""), std::nan("")};
             const sektra2::TGruppe& g = q.Gruppe[l];
             f = sigma(g.MatNr, e0 + g.Eps0 + (kz + g.kz) * p.zReal) * a;
@@ -104,7 +131,7 @@ inline NM Integral(const sektra2::QuerschnittsListen& q, double e0, double kz, b
             for (int j = 0; j < q.Pkt.Count(); ++j)
                 if (j != i && std::fabs(q.Pkt[j].yReal - p.yReal) < 1e-5 && std::fabs(q.Pkt[j].zReal - p.zReal) < 1e-5)
                     allein = false;
-            if (const int l = netto && allein ? Loch(q, p.yReal, p.zReal) : -1; l >= 0) {
+            if (const int l = netto && allein ? Stabpolygon(q, p.yReal, p.zReal) : -1; l >= 0) {
                 const sektra2::TGruppe& g = q.Gruppe[l];
                 f -= sigma(g.MatNr, e0 + g.Eps0 + (kz + g.kz) * p.zReal) * a;
             }
