@@ -97,7 +97,9 @@ bool BerechneQuerschnittswerte(const QuerschnittswerteWahl& wahl, Querschnittswe
         for (int i = 0; i < PktListe.Count(); ++i) {
             const TPkt& p = PktListe[i];
             if (p.BewGr <= 0 || p.BewGr >= BewGrListe.Count() || p.Flaeche == 0.0) continue;
-            const int mat = BewGrListe[p.BewGr].MatNr;
+            // A recess takes off the material of the polygon it is a hole in.
+            const TGruppe* loch = GruppenListe.Zeiger(AussparungsPolygon(EditorQuerschnitt, i));
+            const int mat = loch != nullptr ? loch->MatNr : BewGrListe[p.BewGr].MatNr;
             if (mat < 0) continue;
             double e = EVon(mat);
             const int poly = i < static_cast<int>(stabPolygon.size()) ? stabPolygon[static_cast<std::size_t>(i)] : -1;

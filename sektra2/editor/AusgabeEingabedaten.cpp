@@ -1,5 +1,6 @@
 #include "sektra2/editor/AusgabeEingabedaten.h"
 
+#include "sektra2/editor/Berichtsgruppen.h"
 #include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/MaterialVorbereitung.h"
@@ -156,6 +157,7 @@ void AusgabeEingabedaten(std::string& Text)
     }
     Text += CRLF;
     ZaehleGruppen();
+    const std::vector<Loch> loch = Loecher(EditorQuerschnitt);
     for (int gr = 1; gr < BewGrListe.Count(); ++gr) {
         const TBewGr& g = BewGrListe[gr];
         if (g.Anzahl == 0) continue;
@@ -177,7 +179,7 @@ void AusgabeEingabedaten(std::string& Text)
             Text += PunktNummern(++k, j, 7) + E(p.yReal) + " / " + E(p.zReal) + "    A =" + F(p.Flaeche, 2) +
                     " cm²    D = " + T(d, 2) + " mm" + CRLF;
         }
-        Text += CRLF;
+        Text += AussparungsHinweis(FremdePolygone(EditorQuerschnitt, loch, gr), "   ") + CRLF;
     }
     Text += CRLF;
     BereiteMaterialienVor();

@@ -2,6 +2,7 @@
 
 #include "sektra2/editor/AusgabeEingabedaten.h"
 #include "sektra2/editor/AusgabeSpannungen.h"
+#include "sektra2/editor/Berichtsgruppen.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -25,6 +26,16 @@ double Dehnung(const TPkt& p, double eps0, double ky, double kz)
 {
     const auto& e = Zeile(5);
     return (e[1] + eps0) + (e[2] + ky) * p.yReal + (e[3] + kz) * p.zReal;
+}
+
+double Dehnung(const TPkt& p, const TBewGr& g) { return Dehnung(p, g.Eps0, g.ky, g.kz); }
+
+// The values of the working section the group's bars calculate with (its tension factor).
+const TBewGr* Stabwerte(const Berichtsgruppe& b)
+{
+    for (const Berichtspunkt& p : b.Punkte)
+        if (RPktF[p.Nr].Flaeche > 0.0) return p.Werte;
+    return RBewGrF.Zeiger(b.Nr);
 }
 
 bool Netto() { return Einstellungen[EditorPos::NettoBetonflaeche] == 1; }
@@ -143,33 +154,32 @@ void AusgabeDehnungsebene(std::string& Text)
                 SprachText("(Rechnung mit Brutto-Betonfläche).", "(gross area concrete).") + CRLF;
     Text += SprachText("Aktivierung / Deaktivierung dieser Option im Menü unter Extras => Einstellungen => Ergebnisse",
                        "Activation / deactivation of this option, see menue Extra => Settings => Results") + CRLF + CRLF;
-    ZaehleArbeitsgruppen();
-    for (int gr = 1; gr < RBewGrF.Count(); ++gr) {
-        const TBewGr& g = RBewGrF[gr];
-        if (g.Anzahl == 0) continue;
-        const TMaterial* m = RMaterialF.Zeiger(g.MatNr);
-        Text += SprachText("Bewehrungsgruppe Nr. ", "Group of reinforcement No. ") + std::to_string(gr) + CRLF + strich;
+    for (const Berichtsgruppe& b : Berichtsgruppen()) {
+        const TBewGr& g = *b.Eingabe;
+        const TMaterial* m = b.Material;
+        Text += SprachText("Bewehrungsgruppe Nr. ", "Group of reinforcement No. ") + std::to_string(b.Nr) + CRLF + strich;
         if (m) Text += "   Material: " + m->Name + MaterialTypWort(m->Beton) + CRLF;
         Text += VordehnungsZeile(g.Eps0, g.ky, g.kz, "", "   no prestrain", "   Prestrain: eps = ") + CRLF;
-        if (m && m->Beton && m->Typ > Materialgesetz::Linear)
-            Text += "   " + Abminderung(g.AbminderungBeton, "Reduction of tensile concrete stress = ") + CRLF;
-        Text += "   Punkte (" + std::to_string(g.Anzahl) +
+        if (const TBewGr* w = Stabwerte(b); w && m && m->Beton && m->Typ > Materialgesetz::Linear)
+            Text += "   " + Abminderung(w->AbminderungBeton, "Reduction of tensile concrete stress = ") + CRLF;
+        Text += "   Punkte (" + std::to_string(b.Punkte.size()) +
                 SprachText(" Stk.)   Koordinaten (Y / Z)   Fläche[cm²]    eps [mm/m]  Sigma[N/mm²]    Kraft [kN]",
                            " Pcs.)   Coordinate  (Y / Z)   Area  [cm²]    eps [mm/m]  Sigma[N/mm²]    Force [kN]") + CRLF;
         double summe = 0.0;
         int k = 0;
-        for (int j = 0; j < RPktF.Count(); ++j) {
+        for (const Berichtspunkt& bp : b.Punkte) {
+            const int j = bp.Nr;
             const TPkt& p = RPktF[j];
-            if (p.BewGr != gr) continue;
-            const double eps = Dehnung(p, g.Eps0, g.ky, g.kz);
-            const double s = m ? m->Sigma(eps) : 0.0;
+            const double eps = Dehnung(p, *bp.Werte);
+            const double s = bp.Material ? bp.Material->Sigma(eps) : 0.0;
             Text += PunktNummern(++k, j, 7) + E(p.yReal) + " / " + E(p.zReal) + "    " + E(p.Flaeche) + "    " + E(eps) +
                     "    " + E(s / 1000.0) + "    " + E(s * p.Flaeche / 10000.0) + (Netto() && HatStabPolygon(j) ? " *" : "") +
                     CRLF;
             summe += p.Flaeche;
         }
         Text += SprachText("                                     A.s,ges = ", "                                     A.s,tot = ") +
-                T(summe, 4) + " cm²" + CRLF + CRLF;
+                T(summe, 4) + " cm²" + CRLF;
+        Text += AussparungsHinweis(b.Polygone, "   ") + CRLF;
     }
     Text += CRLF + CRLF;
 }
@@ -237,26 +247,24 @@ void AusgabeErgebnisLastfall(std::string& Text)
         }
         Text += CRLF;
     }
-    ZaehleArbeitsgruppen();
-    for (int gr = 1; gr < RBewGrF.Count(); ++gr) {
-        const TBewGr& g = RBewGrF[gr];
-        if (g.Anzahl == 0) continue;
-        const TMaterial* m = RMaterialF.Zeiger(g.MatNr);
-        Text += SprachText("  Bewehrungsgruppe Nr. ", "  Group of reinforcement No. ") + std::to_string(gr) + CRLF + strich;
+    for (const Berichtsgruppe& b : Berichtsgruppen()) {
+        const TBewGr& g = *b.Eingabe;
+        const TMaterial* m = b.Material;
+        Text += SprachText("  Bewehrungsgruppe Nr. ", "  Group of reinforcement No. ") + std::to_string(b.Nr) + CRLF + strich;
         if (m) Text += "     Material: " + m->Name + MaterialTypWort(m->Beton) + CRLF;
         Text += VordehnungsZeile(g.Eps0, g.ky, g.kz, "  ") + CRLF;
-        if (m && m->Beton && m->Typ > Materialgesetz::Linear)
-            Text += "     " + Abminderung(g.AbminderungBeton, "Reduction of tensile concrete stress = ") + CRLF;
-        Text += "     Punkte (" + std::to_string(g.Anzahl) +
+        if (const TBewGr* w = Stabwerte(b); w && m && m->Beton && m->Typ > Materialgesetz::Linear)
+            Text += "     " + Abminderung(w->AbminderungBeton, "Reduction of tensile concrete stress = ") + CRLF;
+        Text += "     Punkte (" + std::to_string(b.Punkte.size()) +
                 SprachText(" Stk.)   Koordinaten (Y / Z)   Fläche[cm²]    eps [mm/m]  Sigma[N/mm²]    Kraft [kN]",
                            " Pcs.)   Coordinate  (Y / Z)   Area  [cm²]    eps [mm/m]  Sigma[N/mm²]    Force [kN]") + CRLF;
         double summeA = 0.0, summeF = 0.0, ft = 0.0, fty = 0.0, ftz = 0.0, fc = 0.0, fcy = 0.0, fcz = 0.0;
         int k = 0;
-        for (int j = 0; j < RPktF.Count(); ++j) {
+        for (const Berichtspunkt& bp : b.Punkte) {
+            const int j = bp.Nr;
             const TPkt& p = RPktF[j];
-            if (p.BewGr != gr) continue;
-            const double eps = Dehnung(p, g.Eps0, g.ky, g.kz);
-            const double s = m ? m->Sigma(eps) : 0.0;
+            const double eps = Dehnung(p, *bp.Werte);
+            const double s = bp.Material ? bp.Material->Sigma(eps) : 0.0;
             const double F = s * p.Flaeche / 10000.0;
             ++k;
             Text += std::string(k < 10 ? 2 : k < 100 ? 1 : 0, ' ') + "       " + std::to_string(k) + "  (" +
@@ -286,7 +294,7 @@ void AusgabeErgebnisLastfall(std::string& Text)
         if (fc < 0.0)
             Text += SprachText("        F.Druck = ", "        F.compr = ") + T(fc, 3) + " kN / s.y = " + T(fcy / fc, 3) +
                     " m / s.z = " + T(fcz / fc, 3) + " m" + CRLF;
-        Text += CRLF;
+        Text += AussparungsHinweis(b.Polygone, "     ") + CRLF;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "sektra2/editor/AusgabeSpannungen.h"
 
+#include "sektra2/editor/Berichtsgruppen.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -45,19 +46,17 @@ void Spannungen(std::string& Text, const Layout& l)
         }
         Zeile(Text, l.Polygon, i + 1, max, min, m ? m->Name : std::string());
     }
-    ZaehleArbeitsgruppen();
-    for (int gr = 1; gr < RBewGrF.Count(); ++gr) {
-        const TBewGr& g = RBewGrF[gr];
-        if (g.Anzahl == 0) continue;
-        const TMaterial* m = RMaterialF.Zeiger(g.MatNr);
+    for (const Berichtsgruppe& g : Berichtsgruppen()) {
         double max = -1e30, min = 1e30;
-        for (const auto& p : RPktF) {
-            if (p->BewGr != gr || m == nullptr) continue;
-            const double s = m->Sigma(Dehnung(p->yReal, p->zReal, g.Eps0, g.ky, g.kz)) / 1000.0;
+        for (const Berichtspunkt& b : g.Punkte) {
+            if (b.Werte == nullptr || b.Material == nullptr) continue;
+            const TPkt& p = RPktF[b.Nr];
+            const double s = b.Material->Sigma(Dehnung(p.yReal, p.zReal, b.Werte->Eps0, b.Werte->ky, b.Werte->kz)) / 1000.0;
             max = std::max(max, s);
             min = std::min(min, s);
         }
-        Zeile(Text, l.Gruppe, gr, max, min, m ? m->Name : std::string());
+        Zeile(Text, l.Gruppe, g.Nr, max, min, g.Material ? g.Material->Name : std::string());
+        Text += AussparungsHinweis(g.Polygone, std::string(l.Gruppe.size() + 2, ' '));
     }
     Text += CRLF;
 }
@@ -65,13 +64,6 @@ void Spannungen(std::string& Text, const Layout& l)
 std::string Kopf() { return SprachText("Spannungen im Querschnitt in [N/mm²]:", "Stress in cross-section in [N/mm²]:"); }
 
 } // namespace
-
-void ZaehleArbeitsgruppen()
-{
-    for (auto& g : RBewGrF) g->Anzahl = 0;
-    for (const auto& p : RPktF)
-        if (TBewGr* g = RBewGrF.Zeiger(p->BewGr)) ++g->Anzahl;
-}
 
 void AusgabeSpannungen(std::string& Text)
 {

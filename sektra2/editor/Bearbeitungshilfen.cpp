@@ -204,13 +204,16 @@ void ZeichneSpannungslegende(platform::Canvas& c)
         ZeichneSpannungsmarke(c, PktListe[gross.punkt].yPix, PktListe[gross.punkt].zPix, m->Sigma(gross.eps) / 1000.0, 1);
         ZeichneSpannungsmarke(c, PktListe[klein.punkt].yPix, PktListe[klein.punkt].zPix, m->Sigma(klein.eps) / 1000.0, -1);
     }
-    for (int b = 1; b < BewGrListe.Count(); ++b) {
-        const TBewGr& g = BewGrListe[b];
+    // The groups as calculated: a recess in its polygon's material and prestrain.
+    QuerschnittsListen kopie;
+    const QuerschnittsListen& w = WirksamerQuerschnitt(EditorQuerschnitt, kopie);
+    for (int b = 1; b < w.BewGr.Count(); ++b) {
+        const TBewGr& g = w.BewGr[b];
         const TMaterial* m = BaustoffListe.Zeiger(g.MatNr);
         if (!m) continue;
         std::vector<int> staebe;
-        for (int i = 0; i < PktListe.Count(); ++i)
-            if (PktListe[i].BewGr == b) staebe.push_back(i);
+        for (int i = 0; i < w.Pkt.Count(); ++i)
+            if (w.Pkt[i].BewGr == b) staebe.push_back(i);
         const auto [gross, klein] = Extreme(staebe, g.Eps0, g.ky, g.kz);
         if (gross.punkt < 0) continue;
         const double sg = m->Sigma(gross.eps) / 1000.0, sk = m->Sigma(klein.eps) / 1000.0;

@@ -7,6 +7,7 @@
 #include "sektra2/editor/Geometriepruefung.h"
 #include "sektra2/editor/Lastbezug.h"
 #include "sektra2/editor/Zeichnung.h"
+#include "sektra2/engine/Arbeitsquerschnitt.h"
 #include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -293,14 +294,24 @@ int ZeichneBaustoffliste(Canvas& c)
 {
     if (Einstellungen[EditorPos::MaterialListe] == 0) return 0;
     std::set<int> benutzt, markiert;
-    for (int i = 1; i < BewGrListe.Count(); ++i) benutzt.insert(BewGrListe[i].MatNr);
+    // A group's material as its points calculate with it: a recess takes its polygon's; a group
+    // without points lists its own.
+    QuerschnittsListen kopie;
+    const QuerschnittsListen& w = WirksamerQuerschnitt(EditorQuerschnitt, kopie);
+    std::vector<char> belegt(static_cast<std::size_t>(BewGrListe.Count()), 0);
+    for (int i = 0; i < w.Pkt.Count(); ++i) {
+        if (BewGrListe.Gueltig(PktListe[i].BewGr)) belegt[static_cast<std::size_t>(PktListe[i].BewGr)] = 1;
+        if (const TBewGr* g = w.Pkt[i].BewGr >= 1 ? w.BewGr.Zeiger(w.Pkt[i].BewGr) : nullptr) benutzt.insert(g->MatNr);
+    }
+    for (int i = 1; i < BewGrListe.Count(); ++i)
+        if (!belegt[static_cast<std::size_t>(i)]) benutzt.insert(BewGrListe[i].MatNr);
     for (const auto& g : GruppenListe) {
         benutzt.insert(g->MatNr);
         if (g->QueMark) markiert.insert(g->MatNr);
     }
     for (int i : SelPunkte)
-        if (const TPkt* p = PktListe.Zeiger(i); p && p->BewGr >= 1)
-            if (const TBewGr* g = BewGrListe.Zeiger(p->BewGr)) markiert.insert(g->MatNr);
+        if (const TPkt* p = w.Pkt.Zeiger(i); p && p->BewGr >= 1)
+            if (const TBewGr* g = w.BewGr.Zeiger(p->BewGr)) markiert.insert(g->MatNr);
     Pinsel(c, platform::clWhite, BuersteStil::Clear);
     Schrift(c, platform::clBlack, false);
     const int H = Ansicht.ZeichenHoehe;
