@@ -65,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
              "Aussparung)",
              "Bar (point No. 6): area = -1.5e-12 cm² is not greater than 0 and lies in no polygon (no recess)"},
         Fall{"Aussparungen",
-             [](QuerschnittsListen& q) { q.Pkt[6].Flaeche = -1600.5; },
+             [](QuerschnittsListen& q) {
+                 q.Pkt[6].BewGr = testquer::Gruppe(q, 0);
+                 q.Pkt[6].Flaeche = -1600.5;
+             },
              "Polygon Nr. 1: Aussparungen = 1600,5 cm² sind größer als seine Fläche = 1500 cm²",
              "Polygon No. 1: recesses = 1600.5 cm² are larger than its area = 1500 cm²"},
         Fall{"Eckkoordinate", [](QuerschnittsListen& q) { q.Pkt[1].yReal = 1000000.25; },

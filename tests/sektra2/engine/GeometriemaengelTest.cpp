@@ -1,6 +1,7 @@
 // The bounds of the geometry a section is calculated with: a negative bar area only as a recess, a
-// hole in the polygon it lies in (whatever its group's material), the recesses of a polygon no
-// larger than it, prestrain and precurvature up to what any material lasts.
+// hole in the polygon that covers it (its group of concrete or of the polygon's material), the
+// recesses of a polygon no larger than what its recess polygons leave of it, prestrain and
+// precurvature up to what any material lasts.
 #include "Rechteck30x50.h"
 
 #include "sektra2/engine/Dateimaengel.h"
@@ -46,12 +47,15 @@ int Aussparung(QuerschnittsListen& q, int stab, double flaeche, double dy = 0.0,
     return testquer::Punkt(q, q.Pkt[stab].yReal + dy, q.Pkt[stab].zReal, flaeche, g);
 }
 
-// The words of a negative area that is no recess.
-std::string KeineAussparung(int punkt, const char* flaeche)
+// The words of a negative area that is no recess: outside every polygon, inside a recess polygon,
+// or of a group of neither concrete nor the polygon's material.
+std::string KeineAussparung(int punkt, const char* flaeche, const char* wo = "liegt in keinem Polygon (keine Aussparung)")
 {
-    return "Stab (Punkt Nr. " + std::to_string(punkt) + "): Fläche = " + flaeche +
-           " cm² ist nicht größer als 0 und liegt in keinem Polygon (keine Aussparung)";
+    return "Stab (Punkt Nr. " + std::to_string(punkt) + "): Fläche = " + flaeche + " cm² ist nicht größer als 0 und " + wo;
 }
+const char* const InAussparung = "liegt in einer Aussparung (kein Baustoff dort)";
+const char* const FremderBaustoff =
+    "keine Aussparung im Querschnitt (in einem Polygon, aus Beton oder dem Baustoff des Polygons)";
 
 INSTANTIATE_TEST_SUITE_P(
     Tabelle, Geometriemaengel,
@@ -60,9 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"AussparungHinterStab", [](QuerschnittsListen& q) { Aussparung(q, 5, -iterquer::FlaecheD20()); }, ""},
         Fall{"AussparungInnerhalbDerToleranz",
              [](QuerschnittsListen& q) { Aussparung(q, 5, -iterquer::FlaecheD20() + 0.9e-5, 0.9e-5); }, ""},
-        // A negative area of the bars' steel in the concrete is a hole in the concrete; outside it
-        // takes nothing off.
-        Fall{"StabflaecheNegativ", [](QuerschnittsListen& q) { q.Pkt[6].Flaeche = -3.0; }, ""},
+        // A negative area of the bars' steel in the concrete is no hole: a bar typed negative.
+        Fall{"StabflaecheNegativ", [](QuerschnittsListen& q) { q.Pkt[6].Flaeche = -3.0; },
+             KeineAussparung(6, "-3", FremderBaustoff)},
         Fall{"StabflaecheNegativDraussen",
              [](QuerschnittsListen& q) {
                  q.Pkt[6].Flaeche = -3.0;
@@ -87,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Aussparung(q, 5, -iterquer::FlaecheD20(), 0.0, c50);
              },
              ""},
-        // Outside the polygon, in a recess polygon, of the steel: nothing to take off.
+        // Outside the polygon, inside a recess polygon, of the bars' steel: nothing to take off.
         Fall{"AussparungAusserhalbDesPolygons",
              [](QuerschnittsListen& q) { Aussparung(q, 5, -iterquer::FlaecheD20(), 0.3); },
              KeineAussparung(8, "-3,1415926536")},
@@ -96,13 +100,31 @@ INSTANTIATE_TEST_SUITE_P(
                  testquer::Rechteck(q, 0, -0.12, 0.15, -0.08, 0.25, false);
                  Aussparung(q, 4, -iterquer::FlaecheD20());
              },
-             KeineAussparung(12, "-3,1415926536")},
+             KeineAussparung(12, "-3,1415926536", InAussparung)},
         Fall{"AussparungAusStahl", [](QuerschnittsListen& q) { Aussparung(q, 5, -iterquer::FlaecheD20(), 0.0, 1); },
-             ""},
+             KeineAussparung(8, "-3,1415926536", FremderBaustoff)},
         Fall{"AussparungAusStahlDraussen",
              [](QuerschnittsListen& q) { Aussparung(q, 5, -iterquer::FlaecheD20(), 0.3, 1); },
              KeineAussparung(8, "-3,1415926536")},
-        Fall{"StabflaecheWinzigNegativ", [](QuerschnittsListen& q) { q.Pkt[7].Flaeche = -1e-12; }, ""},
+        Fall{"StabflaecheWinzigNegativ", [](QuerschnittsListen& q) { q.Pkt[7].Flaeche = -1e-12; },
+             KeineAussparung(7, "-1e-12", FremderBaustoff)},
+        // A hole of the steel in a steel part filling a recess polygon of the concrete: the steel
+        // covers it, the concrete's recess polygon does not take the steel off.
+        Fall{"AussparungImStahlInDerBetonaussparung",
+             [](QuerschnittsListen& q) {
+                 testquer::Rechteck(q, 0, -0.12, 0.15, 0.12, 0.25, false);
+                 testquer::Rechteck(q, 1, -0.12, 0.15, 0.12, 0.25);
+                 Aussparung(q, 4, -iterquer::FlaecheD20(), 0.0, 1);
+             },
+             ""},
+        // Another concrete's hole there is a hole in the steel as well.
+        Fall{"BetonaussparungImStahlInDerBetonaussparung",
+             [](QuerschnittsListen& q) {
+                 testquer::Rechteck(q, 0, -0.12, 0.15, 0.12, 0.25, false);
+                 testquer::Rechteck(q, 1, -0.12, 0.15, 0.12, 0.25);
+                 Aussparung(q, 4, -iterquer::FlaecheD20());
+             },
+             ""},
         Fall{"StabflaecheWinzigNegativDraussen",
              [](QuerschnittsListen& q) {
                  q.Pkt[7].Flaeche = -1e-12;
@@ -119,6 +141,19 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"Aussparung9000",
              [](QuerschnittsListen& q) { Aussparung(q, 5, -9000.0); },
              "Polygon Nr. 1: Aussparungen = 9000 cm² sind größer als seine Fläche = 1500 cm²"},
+        // A duct of 20 × 40 cm in the column leaves 700 cm² to take off.
+        Fall{"AussparungenGroesserAlsDieNettoflaeche",
+             [](QuerschnittsListen& q) {
+                 testquer::Rechteck(q, 0, -0.1, -0.2, 0.1, 0.2, false);
+                 Aussparung(q, 4, -701.0, -0.04);
+             },
+             "Polygon Nr. 1: Aussparungen = 701 cm² sind größer als seine Fläche ohne Aussparungspolygone = 700 cm²"},
+        Fall{"AussparungenSoGrossWieDieNettoflaeche",
+             [](QuerschnittsListen& q) {
+                 testquer::Rechteck(q, 0, -0.1, -0.2, 0.1, 0.2, false);
+                 Aussparung(q, 4, -700.0, -0.04);
+             },
+             ""},
         // A group that holds no point carries nothing, whatever its prestrain.
         Fall{"LeereGruppeVordehnung101",
              [](QuerschnittsListen& q) {
@@ -143,11 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
              "Polygon Nr. 1: Vorkrümmung k.y = -1001 mm/m/m liegt nicht zwischen -1000 und 1000 mm/m/m"}),
     [](const auto& i) { return std::string(i.param.name); });
 
-// The English line of a negative bar area.
+// The English lines of a negative bar area.
 TEST(GeometriemaengelEnglisch, StabflaecheNegativ)
 {
     QuerschnittsListen q;
     iterquer::Baue30x50(q);
+    const int beton = testquer::Gruppe(q, 0);
+    q.Pkt[4].BewGr = beton;
+    q.Pkt[5].BewGr = beton;
     q.Pkt[4].Flaeche = -3.0;
     sektra2::SpracheEnglisch = true;
     q.Pkt[4].zReal = 0.3;
@@ -157,6 +195,19 @@ TEST(GeometriemaengelEnglisch, StabflaecheNegativ)
     q.Pkt[5].Flaeche = -2000.0;
     EXPECT_EQ(sektra2::Aussparungsmaengel(q),
               "   Polygon No. 1: recesses = 2003 cm² are larger than its area = 1500 cm².\r\n");
+    q.Pkt[5].Flaeche = -3.0;
+    q.Pkt[6].Flaeche = -3.0;
+    testquer::Rechteck(q, 0, -0.15, 0.1, 0.15, 0.25, false);
+    EXPECT_EQ(sektra2::Aussparungsmaengel(q),
+              "   Bar (point No. 4): area = -3 cm² is not greater than 0 and lies inside a recess (no material there).\r\n"
+              "   Bar (point No. 5): area = -3 cm² is not greater than 0 and lies inside a recess (no material there).\r\n"
+              "   Bar (point No. 6): area = -3 cm² is not greater than 0 and no recess in the section (within a polygon, "
+              "of concrete or of the polygon's material).\r\n");
+    q.Pkt[4].zReal = q.Pkt[5].zReal = q.Pkt[6].zReal = 0.0;
+    q.Pkt[4].Flaeche = -1100.0;
+    q.Pkt[6].Flaeche = 3.0;
+    EXPECT_EQ(sektra2::Aussparungsmaengel(q),
+              "   Polygon No. 1: recesses = 1103 cm² are larger than its area less its recess polygons = 1050 cm².\r\n");
     sektra2::SpracheEnglisch = false;
 }
 

@@ -312,8 +312,9 @@ TEST_F(EingabeFenster, VordehnungJenseitsDerGrenzenWirdVerweigert)
 }
 
 // The point dialog takes a negative area only for a recess, a hole in the polygon it lies in: typed
-// for a bar moved outside the concrete it is refused, naming the point, the dialog staying open
-// with the input; for the recess the net concrete area made it is taken.
+// for a bar moved outside the concrete, or for the steel bar in the concrete, it is refused, naming
+// the point, the dialog staying open with the input; for the recess the net concrete area made it
+// is taken.
 TEST_F(EingabeFenster, NegativeFlaecheNurFuerEineAussparung)
 {
     Stahl();
@@ -354,6 +355,24 @@ TEST_F(EingabeFenster, NegativeFlaecheNurFuerEineAussparung)
     EXPECT_EQ(k->Panel->QueFlaeche->text().toStdString(), "-3");
     EXPECT_EQ(PktListe[4].Flaeche, 3.14);
     EXPECT_EQ(PktListe[4].yReal, 0.1);
+    // Typed for the steel bar where it stands, in the concrete: no hole of the concrete, in either
+    // language.
+    for (const bool englisch : {false, true}) {
+        if (SpracheEnglisch != englisch) e->BtnSpracheClick();
+        k->Panel->QueFlaeche->setText(englisch ? "-3.14" : "-3,14");
+        k->PktY->setText(englisch ? "0.1" : "0,1");
+        dialoge.Leeren();
+        k->BtnOK->click();
+        EXPECT_EQ(dialoge.Texte(),
+                  std::vector<std::string>{
+                      englisch ? "Bar (point No. 4): area = -3.14 cm² is not greater than 0 and no recess in the section "
+                                 "(within a polygon, of concrete or of the polygon's material)!\r\n"
+                               : "Stab (Punkt Nr. 4): Fläche = -3,14 cm² ist nicht größer als 0 und keine Aussparung im "
+                                 "Querschnitt (in einem Polygon, aus Beton oder dem Baustoff des Polygons)!\r\n"});
+        EXPECT_TRUE(k->isVisible()) << "the dialog closed";
+        EXPECT_EQ(PktListe[4].Flaeche, 3.14);
+    }
+    e->BtnSpracheClick();
     k->hide();
     // The recess: its area typed anew and its place moved within the concrete are taken.
     SelPunkte = {5};

@@ -1,0 +1,473 @@
+// A recess, a point of negative area, is one thing wherever it is read: a hole in the solid polygon
+// that covers it, in that polygon's material and prestrain. Each section of the table is read by the
+// section editor (resultants, stress labels, section values, report) and by the frame program
+// (the section file loaded, copied and integrated, alone and as the two ends of a haunch), each
+// against an integration without the engine, and the frame program's path equal to the editor's.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "NettoStreifen.h"
+#include "RechenModell.h"
+#include "TestMaterialien.h"
+#include "platform/core/Dialoge.h"
+#include "platform/core/RecordingCanvas.h"
+#include "rahmex/model/Globals.h"
+#include "sektra2/analyses/Querschnittswerte.h"
+#include "sektra2/editor/Aenderungen.h"
+#include "sektra2/editor/Ansicht.h"
+#include "sektra2/editor/AusgabeEingabedaten.h"
+#include "sektra2/editor/AusgabeErgebnis.h"
+#include "sektra2/editor/Bearbeitungshilfen.h"
+#include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/Schwerpunkt.h"
+#include "sektra2/engine/Arbeitsquerschnitt.h"
+#include "sektra2/engine/Bezugspunkte.h"
+#include "sektra2/engine/DienstArbeitsquerschnitt.h"
+#include "sektra2/engine/EditorDateien.h"
+#include "sektra2/engine/GeladeneQuerschnitte.h"
+#include "sektra2/engine/MaterialVorbereitung.h"
+#include "sektra2/engine/QuerschnittsGeometrie.h"
+#include "sektra2/engine/ResultantenAusDehnung.h"
+#include "sektra2/engine/Sektra2Dienst.h"
+#include "sektra2/engine/Sektra2EinstellungsPositionen.h"
+#include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/engine/Sektra2HilfsFunctions.h"
+#include "sektra2/engine/TextAusgabe.h"
+
+namespace rahmex::test {
+namespace {
+
+using sektra2::QuerschnittsListen;
+
+// The materials of every section: 0 a concrete, 1 a steel (linear, or elastic-plastic as a point
+// table whose modulus is known only once the law is prepared), 2 a stronger concrete; the concretes
+// carry no tension.
+enum Baustoff { C = 0, S = 1, C30 = 2 };
+
+int Punkt(QuerschnittsListen& q, double y, double z, double flaeche, int gruppe)
+{
+    sektra2::TPkt& p = q.Pkt.Add();
+    p.yReal = y;
+    p.zReal = z;
+    p.Flaeche = flaeche;
+    p.BewGr = gruppe;
+    return q.Pkt.Count() - 1;
+}
+
+// A rectangle of material m from (y0, z0) to (y1, z1), solid or a recess.
+int Rechteck(QuerschnittsListen& q, int m, double y0, double z0, double y1, double z1, bool voll = true)
+{
+    sektra2::TGruppe& g = q.Gruppe.Add();
+    g.MatNr = m;
+    g.Polygonart = voll ? sektra2::Polygonarten::Voll : sektra2::Polygonarten::Aussparung;
+    const double ecken[4][2] = {{y0, z0}, {y1, z0}, {y1, z1}, {y0, z1}};
+    g.NrPkt[0] = 4;
+    for (int k = 0; k < 4; ++k) g.NrPkt[static_cast<std::size_t>(k + 1)] = Punkt(q, ecken[k][0], ecken[k][1], 0.0, 0);
+    g.Schliessen();
+    return q.Gruppe.Count() - 1;
+}
+
+int Gruppe(QuerschnittsListen& q, int m, double eps0 = 0.0)
+{
+    sektra2::TBewGr& b = q.BewGr.Add();
+    b.MatNr = m;
+    b.Eps0 = eps0;
+    return q.BewGr.Count() - 1;
+}
+
+// Four bars Ø20 at (±0.1, ±0.2) in a steel group and their recesses in a group of material m with
+// the prestrain eps0 (the net concrete area, made while the polygon had those values).
+void StaebeMitAussparungen(QuerschnittsListen& q, int m, double eps0)
+{
+    const int stahl = Gruppe(q, S), loch = Gruppe(q, m, eps0);
+    for (const double z : {0.2, -0.2})
+        for (const double y : {-0.1, 0.1}) {
+            Punkt(q, y, z, 3.14, stahl);
+            Punkt(q, y, z, -3.14, loch);
+        }
+}
+
+// A steel plate 30 × 20 cm with a hole of 50 cm² in a group of concrete, or of the plate's steel.
+void PlatteBetonloch(QuerschnittsListen& q)
+{
+    Rechteck(q, S, -0.15, -0.1, 0.15, 0.1);
+    Punkt(q, 0.0, 0.05, -50.0, Gruppe(q, C));
+}
+void PlatteStahlloch(QuerschnittsListen& q)
+{
+    Rechteck(q, S, -0.15, -0.1, 0.15, 0.1);
+    Punkt(q, 0.0, 0.05, -50.0, Gruppe(q, S));
+}
+
+// A column 30 × 50 cm turned to the stronger concrete, prestrained by −0.4 mm/m, after the net
+// area; or with the net area made after the change.
+void BetonGeaendert(QuerschnittsListen& q)
+{
+    q.Gruppe[Rechteck(q, C30, -0.15, -0.25, 0.15, 0.25)].Eps0 = -0.4;
+    StaebeMitAussparungen(q, C, 0.0);
+}
+void BetonGeaendertNachher(QuerschnittsListen& q)
+{
+    q.Gruppe[Rechteck(q, C30, -0.15, -0.25, 0.15, 0.25)].Eps0 = -0.4;
+    StaebeMitAussparungen(q, C30, -0.4);
+}
+
+// A T: a flange 80 × 15 cm of the stronger concrete over a web 30 × 35 cm; two bars in each and
+// their recesses in one group of the web's concrete, or of the flange's.
+void ZweiPolygoneEineGruppe(QuerschnittsListen& q, int lochbaustoff)
+{
+    Rechteck(q, C30, -0.4, 0.1, 0.4, 0.25);
+    Rechteck(q, C, -0.15, -0.25, 0.15, 0.1);
+    const int stahl = Gruppe(q, S), loch = Gruppe(q, lochbaustoff);
+    for (const double z : {0.2, -0.2})
+        for (const double y : {-0.1, 0.1}) {
+            Punkt(q, y, z, 3.14, stahl);
+            Punkt(q, y, z, -3.14, loch);
+        }
+}
+void TEineGruppe(QuerschnittsListen& q) { ZweiPolygoneEineGruppe(q, C); }
+void TEineGruppeFlansch(QuerschnittsListen& q) { ZweiPolygoneEineGruppe(q, C30); }
+
+// A steel plate 30 × 4 cm lying on a concrete block 40 × 40 cm, both solid, with a hole of 10 cm²
+// of the plate's steel: the plate listed first or second.
+void PlatteZuerst(QuerschnittsListen& q)
+{
+    Rechteck(q, S, -0.15, 0.08, 0.15, 0.12);
+    Rechteck(q, C, -0.2, -0.2, 0.2, 0.2);
+    Punkt(q, 0.0, 0.1, -10.0, Gruppe(q, S));
+}
+void PlatteDanach(QuerschnittsListen& q)
+{
+    Rechteck(q, C, -0.2, -0.2, 0.2, 0.2);
+    Rechteck(q, S, -0.15, 0.08, 0.15, 0.12);
+    Punkt(q, 0.0, 0.1, -10.0, Gruppe(q, S));
+}
+
+// Concrete 40 × 40 cm with a recess polygon 20 × 20 cm filled by a steel polygon, a bolt hole of
+// 25 cm² in the steel in a group of the steel or of the concrete; and the same as four concrete
+// rectangles around the steel.
+void Verbund(QuerschnittsListen& q, int lochbaustoff)
+{
+    Rechteck(q, C, -0.2, -0.2, 0.2, 0.2);
+    Rechteck(q, C, -0.1, -0.1, 0.1, 0.1, false);
+    Rechteck(q, S, -0.1, -0.1, 0.1, 0.1);
+    Punkt(q, 0.0, 0.05, -25.0, Gruppe(q, lochbaustoff));
+}
+void VerbundSchraubenloch(QuerschnittsListen& q) { Verbund(q, S); }
+void VerbundSchraubenlochBetongruppe(QuerschnittsListen& q) { Verbund(q, C); }
+void VerbundVierRechtecke(QuerschnittsListen& q)
+{
+    Rechteck(q, C, -0.2, -0.2, -0.1, 0.2);
+    Rechteck(q, C, 0.1, -0.2, 0.2, 0.2);
+    Rechteck(q, C, -0.1, -0.2, 0.1, -0.1);
+    Rechteck(q, C, -0.1, 0.1, 0.1, 0.2);
+    Rechteck(q, S, -0.1, -0.1, 0.1, 0.1);
+    Punkt(q, 0.0, 0.05, -25.0, Gruppe(q, S));
+}
+
+// A plain net section: the column's recesses in a group of its own concrete.
+void Netto(QuerschnittsListen& q)
+{
+    Rechteck(q, C, -0.15, -0.25, 0.15, 0.25);
+    StaebeMitAussparungen(q, C, 0.0);
+}
+
+struct Fall {
+    const char* name;
+    bool tabelle;                        // the steel as an elastic-plastic point table
+    void (*baue)(QuerschnittsListen&);
+    void (*anders)(QuerschnittsListen&); // another description of the same section
+    int loch;                            // the hole whose label and report line are read
+    std::vector<int> hinweise;           // groups whose recesses take another polygon's values
+};
+
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
+
+// The planes eps(z) = e0 + kz·z (mm/m): compressed, bent both ways, the steel yielding in tension.
+constexpr double Ebenen[][2] = {{-1.5, 2.0}, {-1.2, -1.0}, {1.0, 6.0}};
+
+class Aussparung : public ::testing::TestWithParam<Fall> {
+protected:
+    void SetUp() override
+    {
+        sektra2::SetzeSektra2Zurueck();
+        sektra2::SetzeEditorZurueck();
+        Baue(GetParam().baue);
+        std::filesystem::create_directories(ordner_);
+    }
+    // A new section in the editor, built by baue.
+    void Baue(void (*baue)(QuerschnittsListen&))
+    {
+        sektra2::NeuerQuerschnitt();
+        sektra2::BaustoffListe.Add() = testmat::Parabel(true, -17000.0, -2.0, 2.0, -17000.0, -3.5);
+        sektra2::BaustoffListe.Add() =
+            GetParam().tabelle
+                ? testmat::Tabelle({{-25.0, -435000.0}, {-2.175, -435000.0}, {0.0, 0.0}, {2.175, 435000.0}, {25.0, 435000.0}},
+                                   false)
+                : testmat::Linear(210000.0);
+        sektra2::BaustoffListe.Add() = testmat::Parabel(true, -30000.0, -2.0, 2.0, -30000.0, -3.5);
+        sektra2::BaustoffListe[C].Name = "Beton";
+        sektra2::BaustoffListe[S].Name = "Stahl";
+        sektra2::BaustoffListe[C30].Name = "Beton30";
+        sektra2::Einstellungen[sektra2::EditorPos::NettoBetonflaeche] = 0;
+        baue(sektra2::EditorQuerschnitt);
+        sektra2::PolygoneOrientieren();
+        sektra2::BereiteMaterialienVor();
+    }
+    void TearDown() override
+    {
+        SetzeGlobalsZurueck();
+        sektra2::SetzeEditorZurueck();
+        sektra2::SetzeSektra2Zurueck();
+        std::filesystem::remove_all(ordner_);
+    }
+
+    // The section as a file, loaded for the frame program about the origin: its index.
+    int Geladen(const std::string& name)
+    {
+        const std::string datei = ordner_ + name + ".qsk";
+        EXPECT_TRUE(sektra2::SpeichereQuerschnittUnter(datei));
+        dialoge.Antworte(platform::mrYes);   // a section not symmetric to the z axis: calculate all the same
+        double zo = 0.0, zu = 0.0;
+        return Load_Sektra2_to_KSektra2(datei.c_str(), sektra2::Ladebezug::Ursprung, 0.0, 0.0, 0.0, &zo, &zu);
+    }
+
+    // The resultants of the working section as it stands.
+    static nettostreifen::NM Arbeitsresultanten(double e0, double kz)
+    {
+        std::vector<int> beton, stahl;
+        int anzStahl = 0, anzBeton = 0;
+        sektra2::TeileStahlBeton(beton, stahl, anzStahl, anzBeton);
+        double N = 0.0, My = 0.0, Mz = 0.0;
+        sektra2::ResultantenAusDehnung(N, My, Mz, e0, 0.0, kz, stahl, anzStahl);
+        return {N, My};
+    }
+
+    // The editor's resultants (its section made the working section).
+    static nettostreifen::NM Editor(double e0, double kz)
+    {
+        sektra2::BereiteQuerschnittVor();
+        return Arbeitsresultanten(e0, kz);
+    }
+
+    platform::ScriptedDialogs dialoge;
+    platform::DialogeUmleitung umleitung{dialoge};
+    std::string ordner_ = Testordner(std::string("aussparung_") + GetParam().name);
+};
+
+// The initial modulus of a material, as its law gives it in compression (N/mm²): the secants at
+// two small strains extrapolated to 0 (exact for a parabola of second degree and a straight line).
+double Modul(const sektra2::TMaterial& m)
+{
+    const double h = 1e-3;
+    return 2.0 * m.Sigma(-h / 2.0) / (-h / 2.0) - m.Sigma(-h) / -h;
+}
+
+// The strain of the plane at a point in the values of a polygon or group.
+template <class T>
+double Dehnung(const T& t, double e0, double ky, double kz, const sektra2::TPkt& p)
+{
+    return e0 + t.Eps0 + (ky + t.ky) * p.yReal + (kz + t.kz) * p.zReal;
+}
+
+// The stress (N/mm²) at the hole: its covering polygon's material under that polygon's prestrain.
+double Lochspannung(int loch, double e0, double ky, double kz)
+{
+    const QuerschnittsListen& q = sektra2::EditorQuerschnitt;
+    const sektra2::TPkt& p = q.Pkt[loch];
+    const int l = nettostreifen::Loch(q, p.yReal, p.zReal, q.BewGr[p.BewGr].MatNr);
+    const sektra2::TGruppe& g = q.Gruppe[l];
+    return q.Material[g.MatNr].Sigma(Dehnung(g, e0, ky, kz, p)) / 1000.0;
+}
+
+TEST_P(Aussparung, ResultantenWieDasNettointegral)
+{
+    for (const auto& [e0, kz] : Ebenen) {
+        const nettostreifen::NM r = nettostreifen::Integral(sektra2::EditorQuerschnitt, e0, kz, false);
+        const nettostreifen::NM e = Editor(e0, kz);
+        EXPECT_NEAR(e.N, r.N, 2e-5 * std::abs(r.N) + 1e-6) << "eps0 = " << e0 << ", kz = " << kz;
+        EXPECT_NEAR(e.My, r.My, 2e-5 * std::abs(r.N) * 0.25 + 1e-6) << "eps0 = " << e0 << ", kz = " << kz;
+    }
+}
+
+// The section file loaded as the frame program loads it, copied into the working section as every
+// bar asks for it: the editor's resultants, to the last digits.
+TEST_P(Aussparung, RahmenprogrammWieDerEditor)
+{
+    const int index = Geladen("Rahmen");
+    ASSERT_GE(index, 0) << ::testing::PrintToString(dialoge.Texte());
+    for (const auto& [e0, kz] : Ebenen) {
+        const nettostreifen::NM e = Editor(e0, kz);
+        ASSERT_EQ(Copy_KSektra2_to_RTemp(index, 1.0, 1.0, 1.0), 1);
+        const sektra2::TSektra2Querschnitt& k = sektra2::KSektra2[index];
+        double N = 0.0, My = 0.0, Mz = 0.0;
+        sektra2::ResultantenAusDehnung(N, My, Mz, e0, 0.0, kz, k.PStahl, k.AnzStahl);
+        EXPECT_NEAR(N, e.N, 1e-9 * std::abs(e.N) + 1e-9) << "eps0 = " << e0 << ", kz = " << kz;
+        EXPECT_NEAR(My, e.My, 1e-9 * std::abs(e.N) + 1e-9) << "eps0 = " << e0 << ", kz = " << kz;
+    }
+}
+
+// The two ends of a haunch, the section and another description of it: accepted without a word,
+// and the section halfway along it is the section.
+TEST_P(Aussparung, VouteZweierBeschreibungen)
+{
+    const int a = Geladen("Anfang");
+    if (GetParam().anders != nullptr) Baue(GetParam().anders);
+    const int b = Geladen("Ende");
+    Baue(GetParam().baue);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    dialoge.Leeren();
+    EXPECT_EQ(CheckSektra2Voute(a, b, 0), 1) << ::testing::PrintToString(dialoge.Texte());
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{});
+    for (const auto& [e0, kz] : Ebenen) {
+        const nettostreifen::NM r = nettostreifen::Integral(sektra2::EditorQuerschnitt, e0, kz, false);
+        ASSERT_EQ(Copy_KSektra2_to_RTemp_Voutung(a, b, 0.5, 1.0, 1.0, 1.0), 1);
+        double N = 0.0, My = 0.0, Mz = 0.0;
+        sektra2::ResultantenAusDehnung(N, My, Mz, e0, 0.0, kz, sektra2::KSektra2[a].PStahl, sektra2::KSektra2[a].AnzStahl);
+        EXPECT_NEAR(N, r.N, 2e-5 * std::abs(r.N) + 1e-6) << "eps0 = " << e0 << ", kz = " << kz;
+        EXPECT_NEAR(My, r.My, 2e-5 * std::abs(r.N) * 0.25 + 1e-6) << "eps0 = " << e0 << ", kz = " << kz;
+    }
+}
+
+// The stress label of the drawing at the hole: its polygon's stress, as the calculation takes it.
+TEST_P(Aussparung, SpannungsmarkeAmLoch)
+{
+    const int loch = GetParam().loch;
+    const double e0 = -0.8, ky = 0.3, kz = 2.0;
+    sektra2::ErgebnisWerte[5][1] = e0;
+    sektra2::ErgebnisWerte[5][2] = ky;
+    sektra2::ErgebnisWerte[5][3] = kz;
+    sektra2::ErgebnisVorhanden = true;
+    sektra2::Einstellungen[sektra2::EditorPos::SpannungenImBild] = 1;
+    sektra2::AktLast->My = 1.0;
+    sektra2::ZoomAlles(800, 600);
+    platform::RecordingCanvas c;
+    sektra2::ZeichneSpannungslegende(c);
+    // The labels whose leader starts at the hole (a bar there has its own).
+    const sektra2::TPkt& p = sektra2::PktListe[loch];
+    std::vector<std::string> amLoch;
+    const auto& b = c.Befehle();
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        if (b[i].art != platform::Zeichenbefehl::Art::Linie || b[i].z.size() < 2 || b[i].z[0] != p.yPix || b[i].z[1] != p.zPix)
+            continue;
+        for (std::size_t j = i + 1; j < b.size(); ++j)
+            if (b[j].art == platform::Zeichenbefehl::Art::Text) {
+                amLoch.push_back(b[j].text);
+                break;
+            }
+    }
+    const std::string erwartet = sektra2::ZahlZuTextSprache(2, 1, Lochspannung(loch, e0, ky, kz)) + " N/mm²";
+    EXPECT_NE(std::find(amLoch.begin(), amLoch.end(), erwartet), amLoch.end())
+        << erwartet << " among " << ::testing::PrintToString(amLoch);
+    // Its group's own material would say another stress.
+    const sektra2::TBewGr& g = sektra2::BewGrListe[p.BewGr];
+    const std::string eigene =
+        sektra2::ZahlZuTextSprache(2, 1, sektra2::BaustoffListe[g.MatNr].Sigma(Dehnung(g, e0, ky, kz, p)) / 1000.0) + " N/mm²";
+    if (eigene != erwartet) EXPECT_EQ(std::find(amLoch.begin(), amLoch.end(), eigene), amLoch.end()) << eigene;
+}
+
+// Section values: the ideal area and bending stiffness of polygons, bars and holes (a hole in its
+// polygon's material), against the moduli and the polygons' own sums.
+TEST_P(Aussparung, QuerschnittswerteWieDasNettointegral)
+{
+    const QuerschnittsListen& q = sektra2::EditorQuerschnitt;
+    double EA = 0.0, ES = 0.0;
+    auto polygone = [&](auto&& f) {
+        for (const auto& g : q.Gruppe) {
+            const auto e = nettostreifen::Ecken(q, *g);
+            const double v = g->Polygonart == sektra2::Polygonarten::Voll ? 1.0 : -1.0;
+            const double E = Modul(q.Material[g->MatNr]) * v;
+            double a = 0.0, sz = 0.0, izz = 0.0;
+            for (std::size_t k = 0; k < e.size(); ++k) {
+                const auto [y1, z1] = e[k];
+                const auto [y2, z2] = e[(k + 1) % e.size()];
+                const double x = y1 * z2 - y2 * z1;
+                a += x / 2.0;
+                sz += (z1 + z2) * x / 6.0;
+                izz += (z1 * z1 + z1 * z2 + z2 * z2) * x / 12.0;
+            }
+            f(E * std::abs(a), E * (a < 0 ? -sz : sz), E * (a < 0 ? -izz : izz));
+        }
+    };
+    auto punkte = [&](auto&& f) {
+        for (int i = 0; i < q.Pkt.Count(); ++i) {
+            const sektra2::TPkt& p = q.Pkt[i];
+            if (p.BewGr <= 0 || p.Flaeche == 0.0) continue;
+            int m = q.BewGr[p.BewGr].MatNr;
+            if (p.Flaeche < 0.0) m = q.Gruppe[nettostreifen::Loch(q, p.yReal, p.zReal, m)].MatNr;
+            const double a = p.Flaeche / 1e4 * Modul(q.Material[m]);
+            f(a, a * p.zReal, a * p.zReal * p.zReal);
+        }
+    };
+    double EI0 = 0.0;
+    auto summe = [&](double a, double s, double i) { EA += a, ES += s, EI0 += i; };
+    polygone(summe);
+    punkte(summe);
+    const double zs = ES / EA, EIyy = EI0 - EA * zs * zs;
+
+    sektra2::Querschnittswerte w;
+    ASSERT_TRUE(sektra2::BerechneQuerschnittswerte({sektra2::QSWerteArt::IdeellBrutto, 0, C}, w));
+    EXPECT_NEAR(w.A * w.E0, EA, 1e-9 * EA);
+    EXPECT_NEAR(w.Zs, zs, 1e-9);
+    EXPECT_NEAR(w.Iyy * w.E0, EIyy, 1e-9 * EIyy);
+}
+
+// The report of the strain plane lists the groups as entered (no group the user does not have,
+// each with its own material and prestrain), names where recesses take their polygon's values, and
+// writes the hole's stress as the calculation takes it.
+TEST_P(Aussparung, BerichtZeigtGruppenWieEingegeben)
+{
+    const double e0 = -0.8, kz = 2.0;
+    sektra2::ErgebnisWerte[5][1] = e0;
+    sektra2::ErgebnisWerte[5][2] = 0.0;
+    sektra2::ErgebnisWerte[5][3] = kz;
+    sektra2::BereiteQuerschnittVor();
+    std::string text;
+    sektra2::AusgabeDehnungsebene(text);
+    const QuerschnittsListen& q = sektra2::EditorQuerschnitt;
+    for (int gr = 1; gr < q.BewGr.Count() + 2; ++gr) {
+        const std::string kopf = "Bewehrungsgruppe Nr. " + std::to_string(gr) + "\r\n";
+        const auto a = text.find(kopf);
+        const bool belegt = gr < q.BewGr.Count() && std::any_of(q.Pkt.begin(), q.Pkt.end(), [&](const auto& p) {
+                                return p->BewGr == gr;
+                            });
+        ASSERT_EQ(a != std::string::npos, belegt) << "group " << gr << "\n" << text;
+        if (!belegt) continue;
+        const std::string block = text.substr(a, text.find("Bewehrungsgruppe Nr. ", a + 1) - a);
+        const sektra2::TBewGr& g = q.BewGr[gr];
+        EXPECT_NE(block.find("Material: " + q.Material[g.MatNr].Name + " ("), std::string::npos) << block;
+        EXPECT_NE(block.find(sektra2::VordehnungsZeile(g.Eps0, g.ky, g.kz, "")), std::string::npos) << block;
+        const bool hinweis = std::count(GetParam().hinweise.begin(), GetParam().hinweise.end(), gr) > 0;
+        EXPECT_EQ(block.find("Aussparungen (negative Fläche) in Polygon Nr. ") != std::string::npos, hinweis) << block;
+    }
+    // The hole's line: its stress in its polygon's material.
+    const int loch = GetParam().loch;
+    const std::string nr = "(" + std::string(loch < 10 ? " " : "") + std::to_string(loch) + ")   ";
+    const auto z = text.find(nr, text.find("Bewehrungsgruppe Nr. "));
+    ASSERT_NE(z, std::string::npos) << text;
+    const std::string zeile = text.substr(z, text.find("\r\n", z) - z);
+    EXPECT_NE(zeile.find(sektra2::ZahlZuText10Exp(Lochspannung(loch, e0, 0.0, kz))), std::string::npos) << zeile;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schnitte, Aussparung,
+    ::testing::Values(Fall{"StahlplatteBetonloch", false, PlatteBetonloch, PlatteStahlloch, 4, {2}},
+                      Fall{"BetonGeaendertVorgedehnt", false, BetonGeaendert, BetonGeaendertNachher, 7, {3}},
+                      Fall{"ZweiPolygoneEineGruppe", false, TEineGruppe, TEineGruppeFlansch, 11, {3}},
+                      Fall{"PlatteZuerstTabelle", true, PlatteZuerst, nullptr, 8, {}},
+                      Fall{"PlatteDanachTabelle", true, PlatteDanach, nullptr, 8, {}},
+                      Fall{"PlatteZuerstLinear", false, PlatteZuerst, nullptr, 8, {}},
+                      Fall{"PlatteDanachLinear", false, PlatteDanach, nullptr, 8, {}},
+                      Fall{"VerbundSchraubenloch", true, VerbundSchraubenloch, VerbundSchraubenlochBetongruppe, 12, {}},
+                      Fall{"VerbundVierRechtecke", true, VerbundVierRechtecke, nullptr, 20, {}},
+                      Fall{"Netto", false, Netto, nullptr, 7, {}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+} // namespace
+} // namespace rahmex::test
