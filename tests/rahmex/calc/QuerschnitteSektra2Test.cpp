@@ -433,7 +433,13 @@ INSTANTIATE_TEST_SUITE_P(
                                 "recess)")},
         // A recess that takes off more than its polygon holds: refused at once, not iterated for
         // a minute to no convergent solution.
-        DateiWertFall{"Aussparung9000", nullptr, [](sektra2::QuerschnittsListen& q) { q.Pkt[6].Flaeche = -9000.0; },
+        DateiWertFall{"Aussparung9000", nullptr,
+                      [](sektra2::QuerschnittsListen& q) {
+                          sektra2::TBewGr& loch = q.BewGr.Add();
+                          loch.MatNr = q.Gruppe[0].MatNr;
+                          q.Pkt[6].BewGr = q.BewGr.Count() - 1;
+                          q.Pkt[6].Flaeche = -9000.0;
+                      },
                       DATEIWERT("Aussparung9000.qsk",
                                 "Polygon Nr. 1: Aussparungen = 9000 cm² sind größer als seine Fläche = 1500 cm²",
                                 "Polygon No. 1: recesses = 9000 cm² are larger than its area = 1500 cm²")}),

@@ -197,17 +197,17 @@ TEST(GeometriemaengelEnglisch, StabflaecheNegativ)
               "   Polygon No. 1: recesses = 2003 cm² are larger than its area = 1500 cm².\r\n");
     q.Pkt[5].Flaeche = -3.0;
     q.Pkt[6].Flaeche = -3.0;
-    testquer::Rechteck(q, 0, -0.15, 0.1, 0.15, 0.25, false);
+    testquer::Rechteck(q, 0, -0.15, 0.1, 0.0, 0.25, false);
     EXPECT_EQ(sektra2::Aussparungsmaengel(q),
               "   Bar (point No. 4): area = -3 cm² is not greater than 0 and lies inside a recess (no material there).\r\n"
               "   Bar (point No. 5): area = -3 cm² is not greater than 0 and lies inside a recess (no material there).\r\n"
               "   Bar (point No. 6): area = -3 cm² is not greater than 0 and no recess in the section (within a polygon, "
               "of concrete or of the polygon's material).\r\n");
     q.Pkt[4].zReal = q.Pkt[5].zReal = q.Pkt[6].zReal = 0.0;
-    q.Pkt[4].Flaeche = -1100.0;
+    q.Pkt[4].Flaeche = -1300.0;
     q.Pkt[6].Flaeche = 3.0;
     EXPECT_EQ(sektra2::Aussparungsmaengel(q),
-              "   Polygon No. 1: recesses = 1103 cm² are larger than its area less its recess polygons = 1050 cm².\r\n");
+              "   Polygon No. 1: recesses = 1303 cm² are larger than its area less its recess polygons = 1275 cm².\r\n");
     sektra2::SpracheEnglisch = false;
 }
 
