@@ -12,6 +12,10 @@
 #if QT_CONFIG(xcb)
 #include <poll.h>
 #include <xcb/xcb.h>
+
+// The one function of Xlib used here, declared alone: Xlib's header defines names (None, Bool,
+// KeyPress, …) that clash with Qt's.
+extern "C" char* XDisplayString(Display* anzeige);
 #endif
 
 #include <algorithm>
@@ -445,11 +449,21 @@ std::optional<QMargins> RahmenDesFenstermanagers(const QWidget& fenster)
 #if QT_CONFIG(xcb)
 namespace {
 
-// A connection of the window rules' own, whose events no one else reads: the window manager's
-// answer is waited for there, while Qt reads the program's.
+// The name of the display Qt opened (its -display, else $DISPLAY as it was then); none where Qt
+// has no Xlib display, and $DISPLAY counts.
+const char* Anzeigename()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* d = x11 ? x11->display() : nullptr;
+    return d ? XDisplayString(d) : nullptr;
+}
+
+// A connection of the window rules' own to the program's display, whose events no one else reads:
+// the window manager's answer is waited for there, while Qt reads the program's.
 xcb_connection_t* Wartverbindung()
 {
-    static const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> v(xcb_connect(nullptr, nullptr), xcb_disconnect);
+    static const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> v(xcb_connect(Anzeigename(), nullptr),
+                                                                                 xcb_disconnect);
     return xcb_connection_has_error(v.get()) ? nullptr : v.get();
 }
 

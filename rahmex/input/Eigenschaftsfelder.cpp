@@ -1,5 +1,7 @@
 #include "rahmex/input/Eigenschaftsfelder.h"
 
+#include <utility>
+
 #include "platform/core/TextUmwandlung.h"
 #include "rahmex/input/LastfallAuswahl.h"
 #include "rahmex/model/Globals.h"
@@ -62,19 +64,7 @@ std::vector<std::string> PruefePositionen(bool (*gruppe)(int typ), const Positio
         fehler.push_back(SprachText(anfang.Name + ": " + a + " liegt vor dem Stabanfang (kleiner als 0)",
                                     anfang.Name + ": " + a + " lies before the beam start (less than 0)"));
     if (!ende || !(anfang.Feld.Gefuellt() || ende->Feld.Gefuellt())) return fehler;
-    // A stretch starting beyond its bar's end: the calculation would leave it out.
-    if (anfang.Feld.Gefuellt())
-        FuerAusgewaehlteLasten(gruppe, [&](TStab& s, TBelastung& b) {
-            if (!KnotenListe.Gueltig(s.KnA) || !KnotenListe.Gueltig(s.KnE)) return;
-            const double l = Stablaenge(s, KnotenListe);
-            if (!(anfang.Wert > l + Positionstoleranz)) return;
-            const int i = StabListe.IndexOf(&s), j = s.Last1F.IndexOf(&b);
-            const std::string el = EigenschaftsZahl(l);
-            const std::string stab = std::to_string(i) + " (" + el + " m), ", last = std::to_string(j + 1);
-            const std::string feld = anfang.Name + ": " + a;
-            fehler.push_back(SprachText(feld + " liegt hinter dem Ende von Stab " + stab + "Last " + last,
-                                        feld + " lies beyond the end of beam " + stab + "load " + last));
-        });
+    for (std::string& f : PruefeHinterStabende(gruppe, anfang)) fehler.push_back(std::move(f));
     const std::string e = platform::Trimme(ende->Feld.Text);
     if (anfang.Feld.Gefuellt() && ende->Feld.Gefuellt()) {
         if (EndeVorAnfang(anfang.Wert, ende->Wert))
@@ -101,6 +91,27 @@ std::vector<std::string> PruefePositionen(bool (*gruppe)(int typ), const Positio
                                             anfang.Name + ": " + a + " lies beyond the load end x = " + ee + en));
         }
     }
+    return fehler;
+}
+
+std::vector<std::string> PruefeHinterStabende(bool (*gruppe)(int typ), const Positionsfeld& anfang)
+{
+    std::vector<std::string> fehler;
+    if (!anfang.Feld.Gefuellt()) return fehler;
+    const std::string feld = anfang.Name + ": " + platform::Trimme(anfang.Feld.Text);
+    FuerAusgewaehlteLasten(gruppe, [&](TStab& s, TBelastung& b) {
+        if (!KnotenListe.Gueltig(s.KnA) || !KnotenListe.Gueltig(s.KnE)) return;
+        const double l = Stablaenge(s, KnotenListe);
+        TBelastung lage;
+        lage.Typ = b.Typ;
+        lage.xAnfg = anfang.Wert;
+        lage.xEnde = b.xEnde;
+        if (!LageAufStab(lage, l).AnfangDahinter) return;
+        const int i = StabListe.IndexOf(&s), j = s.Last1F.IndexOf(&b);
+        const std::string stab = std::to_string(i) + " (" + EigenschaftsZahl(l) + " m), ", last = std::to_string(j + 1);
+        fehler.push_back(SprachText(feld + " liegt hinter dem Ende von Stab " + stab + "Last " + last,
+                                    feld + " lies beyond the end of beam " + stab + "load " + last));
+    });
     return fehler;
 }
 

@@ -75,11 +75,14 @@ struct Positionsfeld {
 
 // The fault lines of the positions OK would store in the selected loads of the kinds `gruppe`
 // accepts, each naming its field and the text typed: a start before the bar's start and, with an
-// end field, a start beyond the end of a load's bar (the calculation would leave the stretch out;
-// bar and load named) and a given end before the start of a load as OK would leave it (the other
-// position, when not typed, the load's own; the load then named). Empty when every position may
-// be stored.
+// end field, a start beyond the end of a load's bar (PruefeHinterStabende) and a given end before
+// the start of a load as OK would leave it (the other position, when not typed, the load's own;
+// the load then named). Empty when every position may be stored.
 std::vector<std::string> PruefePositionen(bool (*gruppe)(int typ), const Positionsfeld& anfang,
                                           const Positionsfeld* ende = nullptr);
+// The fault lines of a start typed beyond the end of a selected load's bar, as LageAufStab finds
+// it (bar and load named): the calculation would leave a stretch out and apply a point load at
+// the bar's end.
+std::vector<std::string> PruefeHinterStabende(bool (*gruppe)(int typ), const Positionsfeld& anfang);
 
 } // namespace rahmex

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "rahmex/input/Lastdialoge.h"
 #include "rahmex/model/Globals.h"
@@ -63,7 +64,10 @@ void WaehleKraftrichtung(EinzellastEigenschaften& e, int richtung) { e.Richtung.
 
 std::vector<std::string> PruefeEinzellasten(const EinzellastEigenschaften& e)
 {
-    return PruefePositionen(IstEinzellast, {"x", e.X, e.X.Zahl()});
+    const Positionsfeld x{"x", e.X, e.X.Zahl()};
+    std::vector<std::string> fehler = PruefePositionen(IstEinzellast, x);
+    for (std::string& f : PruefeHinterStabende(IstEinzellast, x)) fehler.push_back(std::move(f));
+    return fehler;
 }
 
 void SchreibeEinzellasten(const EinzellastEigenschaften& e)

@@ -22,7 +22,8 @@ EinzellastEigenschaften SammleEinzellasten();
 // A kind chosen: a force gets the direction global y when none is chosen yet.
 void WaehleEinzellastart(EinzellastEigenschaften& e, int art);
 void WaehleKraftrichtung(EinzellastEigenschaften& e, int richtung);
-// OK refuses a position before the bar's start (PruefePositionen).
+// OK refuses a position before the bar's start (PruefePositionen) or beyond a load's bar end
+// (PruefeHinterStabende).
 std::vector<std::string> PruefeEinzellasten(const EinzellastEigenschaften& e);
 // OK: a new kind moves each load's value into the new kind's value field, the angle stays
 // only between angle kinds; a typed value or angle goes into every load.

@@ -75,7 +75,7 @@ bool WeiterTrotzAsymmetrie(const std::string& FileName, const std::string& zeile
         SprachText("Der Sektra2-Querschnitt " + nl + nl + "          " + name + nl + nl +
                        "ist nicht symmetrisch zur z-Achse." + nl + "Folgende Bedingungen wurden verletzt:" + nl + nl +
                        zeilen + nl + "Soll trotzdem weiter gerechnet werden?" + nl +
-                       "(Die Ergebnisse sind dann möglichwerweise falsch!)",
+                       "(Die Ergebnisse sind dann möglicherweise falsch!)",
                    "The cross-section of Sektra2-file" + nl + nl + "          " + name + nl + nl +
                        "is not symmetric according to the z-axis." + nl + "Following condition is not fulfilled:" +
                        nl + nl + zeilen + nl + "Should Rahmex continue to calculate?" + nl +

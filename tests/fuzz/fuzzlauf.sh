@@ -17,7 +17,7 @@
 # removes what a run killed left. Every process of the run ends with the script (a parent death
 # signal down the chain), and none holds the lock.
 # Exit status: 0 every seed read and the runs made; 1 a finding (the input kept), and nothing
-# else; 2 no run or not every seed read (the last line says why).
+# else; 2 no run, not every seed read or the run folder not removed (the last line says why).
 # The program runs under its own name or <name>. "fuzzlauf.sh pruefe" only says whether this
 # system allows the runs.
 # Usage: fuzzlauf.sh <program> <seed folder> <corpus folder> <runs> [<name>] | fuzzlauf.sh pruefe
@@ -35,9 +35,16 @@ nicht() {
 trap 'nicht "no run: \"$BASH_COMMAND\" failed with status $?"' ERR
 ende() {
   local rc=$?
+  # Nothing here ends the script early: under errexit a command that fails would end it with its
+  # own status, 1 as often as not.
   trap - ERR
+  set +e
   cd /
-  [ -z "$gehalten" ] || rm -rf "$lauf" ${schnell:+"$schnell"}
+  # What cannot be removed stays, and the reason said before stays the last line.
+  if [ -n "$gehalten" ] && ! rm -rf "$lauf" ${schnell:+"$schnell"} 2>/dev/null && [ "$rc" = 0 ]; then
+    echo "fuzzlauf.sh: $ziel: cannot remove $lauf" >&2
+    rc=2
+  fi
   # Status 1 is a finding: an end the script does not foresee (bash's own, on an unset name) is none.
   [ "$rc" != 1 ] || [ -n "$fund" ] || rc=2
   exit "$rc"

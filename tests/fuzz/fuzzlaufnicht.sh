@@ -6,7 +6,7 @@
 set -uo pipefail
 programm="$1" saaten="$2" ordner="$3"
 hier="$(cd "$(dirname "$0")" && pwd)"
-rm -rf "$ordner" && mkdir -p "$ordner/bin" "$ordner/ns"
+rm -rf "$ordner" && mkdir -p "$ordner/bin" "$ordner/ns" "$ordner/ohne_ns"
 name="$(basename "$programm")_nicht"
 fehler=0
 
@@ -46,6 +46,22 @@ printf '#!/bin/sh\ncase "$*" in *"mount -t tmpfs"*) exit 0 ;; esac\necho "unshar
 chmod +x "$ordner/ns/unshare"
 fall namensraum_bricht 2 "the run in its own namespace ended with status 1" \
   env PATH="$ordner/ns:$PATH" "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/k" 10 "$name"
+
+# A run folder it cannot empty, left by another user's run: without a namespace (the tool fails),
+# run as a third user. Its name is this work folder's own, so that two builds do not meet in /tmp.
+printf '#!/bin/sh\nexit 1\n' >"$ordner/ohne_ns/unshare"
+chmod 755 "$ordner/ohne_ns" "$ordner/ohne_ns/unshare"
+fremd="${name}_$(printf '%s' "$ordner" | cksum | cut -d ' ' -f 1)"
+rm -rf "/tmp/rahmex-fuzz-$fremd"
+if [ "$(id -u)" = 0 ] && setpriv --reuid=65534 --regid=65534 --clear-groups \
+     sh -c 'mkdir -p "$1/alt" && : >"$1/alt/datei" && chmod 755 "$1" "$1/alt"' - "/tmp/rahmex-fuzz-$fremd" 2>/dev/null; then
+  fall leeren_nicht 2 "cannot empty /tmp/rahmex-fuzz-$fremd" \
+    setpriv --reuid=65533 --regid=65533 --clear-groups env PATH="$ordner/ohne_ns:$PATH" \
+    "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/k" 10 "$fremd"
+  rm -rf "/tmp/rahmex-fuzz-$fremd"
+else
+  echo "leeren_nicht: skipped: a run folder of another user needs root to be made"
+fi
 
 # An empty seed, which libFuzzer skips without a word.
 cp -R "$saaten" "$ordner/saaten"

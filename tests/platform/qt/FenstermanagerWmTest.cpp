@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QWidget>
 
+#include <optional>
 #include <thread>
 
 #include "gui/WmPruefung.h"
@@ -49,6 +50,19 @@ TEST_F(FenstermanagerWm, NachAbbildungFindetDieGeometrieDesFenstermanagers)
         EXPECT_EQ(gefunden.size(), ziel) << "found " << gefunden.width() << " x " << gefunden.height();
         EXPECT_EQ(gefunden, x.Innen(id));
     }
+}
+
+// The frame of a window yet to be shown is asked of the window manager of the display the program
+// shows its windows on, also where $DISPLAY names none: test_wm_platform_anzeige runs this test
+// started with -display and without $DISPLAY.
+TEST(FenstermanagerAnzeige, RahmenErfragtAufDerAnzeigeDesProgramms)
+{
+    QWidget w;
+    w.resize(300, 200);
+    w.winId();
+    const std::optional<QMargins> rahmen = ErfrageRahmen(w, testhilfe::WmGeduld);
+    ASSERT_TRUE(rahmen) << "the window manager named no frame";
+    EXPECT_GT(rahmen->top(), 0) << "no title bar";
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // A load position typed in a load dialog, as the program's own steps take it: typed, OK, saved,
-// opened. What cannot be stored soundly (a position before the bar's start, an end before the
-// start) is refused where it is typed, naming field and value; what is taken opens again, with
-// a warning when the calculation does not take it as it stands. Files of older versions that hold
-// such positions open too: named, a load before the bar started at its start, an end before the
-// start refused by the calculation until it is corrected.
+// opened. What cannot be stored soundly (a position before the bar's start, a start beyond its
+// end, an end before the start) is refused where it is typed, naming field and value; what is
+// taken opens again, with a warning when the calculation does not take it as it stands. Files of
+// older versions that hold such positions open too: named, a load before the bar started at its
+// start, an end before the start refused by the calculation until it is corrected.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -110,17 +110,17 @@ constexpr int Keine = 0;
 constexpr double Egal = 0.0;
 
 const Fall Faelle[] = {
-    // Single loads: a position before the start refused, beyond the end stored as typed (the
-    // calculation takes it at the end), within the tolerance at the start stored.
+    // Single loads: a position before the start or beyond the end refused, within the tolerance
+    // at either end stored.
     {"EinzelkraftVorDemStab", Lastart::EinzelkraftGlobalY, 2, 0, [] { Einzellast("-1"); },
      {"x: -1 lies before the beam start (less than 0)"}, 2, 0, ""},
     {"MomentVorDemStab", Lastart::Moment, 2, 0, [] { Einzellast(" -0.5 "); },
      {"x: -0.5 lies before the beam start (less than 0)"}, 2, 0, ""},
-    {"VerdrehungHinterDemStab", Lastart::Verdrehung, 2, 0, [] { Einzellast("7"); }, {}, 7, 0,
-     "Beam 0, load 1: the load position x = 7 m lies beyond the beam end (5 m); the calculation applies it at the "
-     "beam end."},
+    {"VerdrehungHinterDemStab", Lastart::Verdrehung, 2, 0, [] { Einzellast("7"); },
+     {"x: 7 lies beyond the end of beam 0 (5 m), load 1"}, 2, 0, ""},
     {"EinzelkraftAmStabanfang", Lastart::EinzelkraftLokalSchraeg, 2, 0, [] { Einzellast("-0,0000001"); }, {}, -1e-7, 0,
      ""},
+    {"MomentAmStabende", Lastart::Moment, 2, 0, [] { Einzellast("5,0000001"); }, {}, 5.0000001, 0, ""},
     // Springs: the position goes into both fields, the start limited to the bar.
     {"WegfederVorDemStab", Lastart::Wegfeder, 2, 2, [] { Feder("-2"); },
      {"x: -2 lies before the beam start (less than 0)"}, 2, 2, ""},
@@ -250,6 +250,46 @@ TEST_F(BalkenDateiTest, MehrereLastenNenntDieEine)
                                   "   x.begin: 2 lies beyond the load end x = 1.5 m of beam 1, load 1\r\n");
     EXPECT_EQ(StabListe[0].Last1F[0].xAnfg, 0.0);
     EXPECT_EQ(StabListe[1].Last1F[0].xAnfg, 0.0);
+}
+
+// A single load typed beyond the end of its 3 m bar is refused in either language, naming field,
+// value, bar and load, and the model stays as it was; at the end or on the bar it is stored.
+TEST_F(BalkenDateiTest, EinzellastHinterDemStabendeAbgelehnt)
+{
+    struct Fall {
+        bool englisch;
+        const char* x;
+        const char* abgelehnt;
+        double gespeichert;
+    };
+    const Fall faelle[] = {
+        {false, "4,5", "x: 4,5 liegt hinter dem Ende von Stab 0 (3 m), Last 1", 2.0},
+        {true, "4.5", "x: 4.5 lies beyond the end of beam 0 (3 m), load 1", 2.0},
+        {false, "3,0", "", 3.0},
+        {true, "1.5", "", 1.5},
+    };
+    Balken(false);
+    KnotenListe[1].xReal = 3.0;
+    SetLength(StabListe[0], KnotenListe);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.x);
+        SpracheEnglisch = f.englisch;
+        StabListe[0].Last1F.Clear();
+        Modell::Last(StabListe[0], Lastart::EinzelkraftGlobalY, 0.0, 1.0, 2.0, 0.0).Selected = true;
+        const std::vector<std::uint8_t> vorher = Modellbytes();
+        dialoge.Leeren();
+        Einzellast(f.x);
+        if (*f.abgelehnt) {
+            ASSERT_EQ(dialoge.Texte().size(), 1u);
+            EXPECT_EQ(dialoge.Protokoll()[0].typ, platform::MsgTyp::Fehler);
+            EXPECT_NE(dialoge.Texte()[0].find("   " + std::string(f.abgelehnt) + "\r\n"), std::string::npos)
+                << dialoge.Texte()[0];
+            EXPECT_EQ(Modellbytes(), vorher);
+        } else {
+            EXPECT_TRUE(dialoge.Texte().empty()) << ::testing::PrintToString(dialoge.Texte());
+            EXPECT_EQ(StabListe[0].Last1F[0].xAnfg, f.gespeichert);
+        }
+    }
 }
 
 // A beam of 5 m as an older version saved it, with a line load of 2 kN/m typed from x = -1 to

@@ -1,6 +1,7 @@
 #include "DienstTestHilfen.h"
 #include "Sektra2QuerschnittsAufbau.h"
 
+#include "platform/core/Zeilenende.h"
 #include "sektra2/engine/QuerschnittsDatei.h"
 
 #include <array>
@@ -95,6 +96,31 @@ TEST_F(GeladeneQuerschnitte, BezugspunktUrsprungBehaeltKoordinaten)
     EXPECT_NE(dialoge.Protokoll()[0].text.find("ist nicht symmetrisch zur z-Achse."), std::string::npos);
     EXPECT_NE(dialoge.Protokoll()[0].text.find("r.qsk"), std::string::npos);
     EXPECT_EQ(dialoge.Protokoll()[0].text.find(ordner.Pfad()), std::string::npos);
+}
+
+// The symmetry question warns of the results in either language, in words spelt right.
+TEST_F(GeladeneQuerschnitte, SymmetriefrageWarntVorErgebnissen)
+{
+    sektra2::QuerschnittsListen q;
+    VerschobenesRechteck(q);
+    const std::string pfad = SchreibeDatei("r.qsk", q);
+    for (const bool englisch : {false, true}) {
+        SCOPED_TRACE(englisch);
+        sektra2::SpracheEnglisch = englisch;
+        dialoge.Leeren();
+        dialoge.Antworte(platform::mrYes);
+        double zo = 0, zu = 0;
+        EXPECT_GE(Lade(pfad, 2, zo, zu), 0);
+        ASSERT_EQ(dialoge.Protokoll().size(), 1u);
+        const std::string& t = dialoge.Protokoll()[0].text;
+        EXPECT_NE(t.find(englisch ? "Should Rahmex continue to calculate?" + platform::CRLF +
+                                        "(The results might be wrong or inaccurate!)"
+                                  : "Soll trotzdem weiter gerechnet werden?" + platform::CRLF +
+                                        "(Die Ergebnisse sind dann möglicherweise falsch!)"),
+                  std::string::npos)
+            << t;
+    }
+    sektra2::SpracheEnglisch = false;
 }
 
 TEST_F(GeladeneQuerschnitte, SchwerpunktWirdUrsprung)

@@ -378,6 +378,8 @@ TEST_F(EigenschaftenGuiTest, LastpositionWirdAbgelehntWoGetippt)
          "x: -1 liegt vor dem Stabanfang (kleiner als 0)", {"EditX", "1"}},
         {Lastart::Moment, 2, 0, &EigenschaftenEinLastFrm(), {{"EditX", "-0,5"}},
          "x: -0,5 liegt vor dem Stabanfang (kleiner als 0)", {"EditX", "0"}},
+        {Lastart::EinzelkraftGlobalY, 0, 0, &EigenschaftenEinLastFrm(), {{"EditX", "1000"}},
+         "x: 1000 liegt hinter dem Ende von Stab 1 (", {"EditX", "0,5"}},
         {Lastart::Wegfeder, 1, 1, &EigenschaftenFedern(), {{"EditX", "-2"}},
          "x: -2 liegt vor dem Stabanfang (kleiner als 0)", {"EditX", "1"}},
         {Lastart::Vordehnung, 1, 4, &EigenschaftenTempFrm(), {{"EditXa", "-1"}},
