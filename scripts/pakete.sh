@@ -1,7 +1,7 @@
 # Installs the Debian packages the build needs (as root), or says which line to run.
-# Sourced by run.sh, test.sh and .ci/run. libxcb1-dev, xvfb, openbox and x11-utils serve the
+# Sourced by run.sh, test.sh and .ci/run. libxcb1-dev, libx11-dev, xvfb, openbox and x11-utils serve the
 # window-manager level of the GUI tests (a virtual X server with openbox).
-PAKETE="build-essential cmake ninja-build ccache qt6-base-dev qt6-svg-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation poppler-utils libxcb1-dev xvfb openbox x11-utils"
+PAKETE="build-essential cmake ninja-build ccache qt6-base-dev qt6-svg-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation poppler-utils libxcb1-dev libx11-dev xvfb openbox x11-utils"
 # Only for the fuzz step of CI: clang, its libFuzzer runtime and its linker.
 FUZZPAKETE="clang libclang-rt-dev lld"
 
