@@ -3,6 +3,7 @@
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Geometriepruefung.h"
 #include "sektra2/editor/Schwerpunkt.h"
+#include "sektra2/engine/Arbeitsquerschnitt.h"
 #include "sektra2/engine/Dateimaengel.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/EC2Polstelle.h"
@@ -33,13 +34,16 @@ const TMaterial* StabMaterial(const TPkt& p)
     return g ? MaterialVon(g->MatNr) : nullptr;
 }
 
+// Prestrain as the section calculates it: a recess in its polygon's.
 bool HatVordehnung()
 {
     for (const auto& g : GruppenListe)
         if (g->Eps0 != 0.0 || g->ky != 0.0 || g->kz != 0.0) return true;
-    for (const auto& p : PktListe) {
+    QuerschnittsListen kopie;
+    const QuerschnittsListen& w = WirksamerQuerschnitt(EditorQuerschnitt, kopie);
+    for (const auto& p : w.Pkt) {
         if (p->Flaeche == 0.0 || p->BewGr < 1) continue;
-        const TBewGr* g = BewGrListe.Zeiger(p->BewGr);
+        const TBewGr* g = w.BewGr.Zeiger(p->BewGr);
         if (g && (g->Eps0 != 0.0 || g->ky != 0.0 || g->kz != 0.0)) return true;
     }
     return false;

@@ -109,6 +109,15 @@ TEST_F(AnalysenTest, VordehnungStattLast)
     BewGrListe[1].Eps0 = 1.0;
     EXPECT_TRUE(PruefeQuerschnitt(text)) << text;
     BewGrListe[1].Eps0 = 0.0;
+    // A hole in the plate of a prestrained group takes the plate's prestrain, none.
+    const int loch = Punkt(0.05, 0.05, -1.0, 1);
+    BewGrListe[1].Eps0 = 1.0;
+    PktListe[stab].BewGr = 0;
+    EXPECT_FALSE(PruefeQuerschnitt(text));
+    EXPECT_NE(text.find("Es wurde keine Belastung oder Vorspannung eingegeben !"), std::string::npos);
+    PktListe.Delete(loch);
+    BewGrListe[1].Eps0 = 0.0;
+    PktListe[stab].BewGr = 1;
     GruppenListe[p].kz = 0.5;
     EXPECT_TRUE(PruefeQuerschnitt(text)) << text;
 
