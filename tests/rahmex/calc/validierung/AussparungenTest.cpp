@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -14,9 +15,11 @@
 #include "NettoStreifen.h"
 #include "RechenModell.h"
 #include "TestMaterialien.h"
+#include "platform/core/AtomarSpeichern.h"
 #include "platform/core/Dialoge.h"
 #include "platform/core/RecordingCanvas.h"
 #include "rahmex/model/Globals.h"
+#include "rahmex/model/TQuerschnitt.h"
 #include "sektra2/analyses/Querschnittswerte.h"
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Ansicht.h"
@@ -31,6 +34,7 @@
 #include "sektra2/engine/EditorDateien.h"
 #include "sektra2/engine/GeladeneQuerschnitte.h"
 #include "sektra2/engine/MaterialVorbereitung.h"
+#include "sektra2/engine/QuerschnittsDatei.h"
 #include "sektra2/engine/QuerschnittsGeometrie.h"
 #include "sektra2/engine/ResultantenAusDehnung.h"
 #include "sektra2/engine/Sektra2Dienst.h"
@@ -453,6 +457,55 @@ TEST_P(Aussparung, BerichtZeigtGruppenWieEingegeben)
     ASSERT_NE(z, std::string::npos) << text;
     const std::string zeile = text.substr(z, text.find("\r\n", z) - z);
     EXPECT_NE(zeile.find(sektra2::ZahlZuText10Exp(Lochspannung(loch, e0, 0.0, kz))), std::string::npos) << zeile;
+}
+
+// A column of 3 m on the plate lying on the concrete, its steel a point table or a straight line of
+// the table's modulus, loaded within the steel's elastic range: the hole is in the plate whichever
+// polygon is listed first and whatever the law, so the head moves the same in all four.
+TEST(AussparungStuetze, LochInDerPlatteWieAuchGeordnetUndBeschrieben)
+{
+    platform::ScriptedDialogs dialoge;
+    platform::DialogeUmleitung umleitung{dialoge};
+    const std::string ordner = Testordner("aussparung_stuetze");
+    std::vector<double> kopf;
+    for (const bool tabelle : {true, false})
+        for (void (*baue)(QuerschnittsListen&) : {PlatteZuerst, PlatteDanach}) {
+            QuerschnittsListen s;
+            s.Material.Add() = testmat::Parabel(true, -17000.0, -2.0, 2.0, -17000.0, -3.5);
+            s.Material.Add() = tabelle ? testmat::Tabelle({{-25.0, -435000.0}, {-2.175, -435000.0}, {0.0, 0.0},
+                                                           {2.175, 435000.0}, {25.0, 435000.0}},
+                                                          false)
+                                       : testmat::Linear(200000.0);
+            s.BewGr.Add().MatNr = -1;
+            baue(s);
+            std::string titel = "Platte";
+            std::array<double, 21> real{};
+            std::array<int, 21> ganz{};
+            real[1] = -3.5, real[2] = -2.0, real[3] = 25.0, real[8] = -25.0, real[9] = 100.0;
+            const std::string datei = "Platte" + std::to_string(kopf.size()) + ".qsk";
+            ASSERT_TRUE(platform::SpeichereAtomar(ordner + datei, sektra2::SchreibeQuerschnitt({s, titel, real, ganz})));
+
+            Rahmen::NeuesModell(5);
+            DatenVerzeichnis = ordner;
+            TQuerschnitt& q = QSListe.Add();
+            q.Name = "Platte";
+            q.Typ = QSTyp::Sektra2Datei;
+            q.Sektra2Name = datei;
+            q.eps[1] = -3.5, q.eps[2] = -2.0, q.eps[3] = 25.0, q.eps[4] = -25.0, q.eps[5] = 100.0;
+            q.ExtraVar[4] = 1e12;
+            const int fuss = Rahmen::Knoten(0, 0, Rahmen::Lager::Eingespannt), spitze = Rahmen::Knoten(0, 3);
+            Rahmen::Stab(fuss, spitze, QSListe.Count() - 1);
+            Rahmen::Knotenlast(spitze, KnotenlastArt::KraftY, 400.0);
+            Rahmen::Knotenlast(spitze, KnotenlastArt::KraftX, 20.0);
+            std::vector<std::string> meldungen;
+            const Ergebnisse r = RechneImProzess(&meldungen);
+            ASSERT_EQ(r.Status, "status: converged") << ::testing::PrintToString(meldungen);
+            kopf.push_back(r.Knoten[1][0]);
+            SetzeGlobalsZurueck();
+            sektra2::SetzeSektra2Zurueck();
+        }
+    for (std::size_t i = 1; i < kopf.size(); ++i) EXPECT_NEAR(kopf[i], kopf[0], 1e-9 * std::abs(kopf[0])) << i;
+    std::filesystem::remove_all(ordner);
 }
 
 INSTANTIATE_TEST_SUITE_P(
