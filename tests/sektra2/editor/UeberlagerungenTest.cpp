@@ -224,5 +224,35 @@ TEST_F(UeberlagerungenT, BaustofflisteUndSicherheitszeile)
     EXPECT_EQ(Texte(), (std::vector<std::string>{"Sicherheit    = 1,2500", "γ"}));
 }
 
+// The list names the materials the section calculates with: a hole of a concrete group in the
+// steel plate takes off the steel, so the concrete is not listed; a group that holds no point lists
+// its own material; a selected hole marks the steel.
+TEST_F(UeberlagerungenT, BaustofflisteNenntDenBaustoffDesLochs)
+{
+    Einstellungen[EditorPos::MaterialListe] = 1;
+    Rechteck();
+    BaustoffListe[0].Name = "S355";
+    const int beton = Material(30000.0, true);
+    BaustoffListe[beton].Name = "C30";
+    BewGrListe[1].MatNr = beton;
+    const int loch = Punkt(0.0, 0.1, -20.0, 1);
+    EXPECT_EQ(ZeichneBaustoffliste(c), 1);
+    EXPECT_EQ(Texte(), std::vector<std::string>{"S355"});
+    SelPunkte = {loch};
+    c.Leeren();
+    ZeichneBaustoffliste(c);
+    platform::Farbe farbe = 0;
+    for (const auto& b : c.Befehle()) {
+        if (b.art == Art::Schrift) farbe = b.schrift.farbe;
+        if (b.art == Art::Text) EXPECT_EQ(farbe, platform::clRed) << b.text;
+    }
+    SelPunkte.clear();
+    // The hole gone, its group holds nothing and names its own concrete.
+    PktListe.Delete(loch);
+    c.Leeren();
+    EXPECT_EQ(ZeichneBaustoffliste(c), 2);
+    EXPECT_EQ(Texte(), (std::vector<std::string>{"C30", "S355"}));
+}
+
 } // namespace
 } // namespace sektra2::test
