@@ -152,6 +152,16 @@ void PlatteDanach(QuerschnittsListen& q)
     Punkt(q, 0.0, 0.1, -10.0, Gruppe(q, S));
 }
 
+// The plate first on a block of the stronger concrete, the hole in a group of the other concrete:
+// of the two polygons that cover it, neither of the group's material, the first whose law has a
+// modulus, the plate's steel (a point table's modulus known before the law is prepared).
+void PlatteAufC30Betonloch(QuerschnittsListen& q)
+{
+    Rechteck(q, S, -0.15, 0.08, 0.15, 0.12);
+    Rechteck(q, C30, -0.2, -0.2, 0.2, 0.2);
+    Punkt(q, 0.0, 0.1, -10.0, Gruppe(q, C));
+}
+
 // Concrete 40 × 40 cm with a recess polygon 20 × 20 cm filled by a steel polygon, a bolt hole of
 // 25 cm² in the steel in a group of the steel or of the concrete; and the same as four concrete
 // rectangles around the steel.
@@ -517,6 +527,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"PlatteDanachTabelle", true, PlatteDanach, nullptr, 8, {}},
                       Fall{"PlatteZuerstLinear", false, PlatteZuerst, nullptr, 8, {}},
                       Fall{"PlatteDanachLinear", false, PlatteDanach, nullptr, 8, {}},
+                      Fall{"PlatteAufAnderemBetonTabelle", true, PlatteAufC30Betonloch, nullptr, 8, {2}},
                       Fall{"VerbundSchraubenloch", true, VerbundSchraubenloch, VerbundSchraubenlochBetongruppe, 12, {}},
                       Fall{"VerbundVierRechtecke", true, VerbundVierRechtecke, nullptr, 20, {}},
                       Fall{"Netto", false, Netto, nullptr, 7, {}}),
