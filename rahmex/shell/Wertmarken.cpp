@@ -24,8 +24,6 @@ namespace rahmex {
 
 namespace {
 
-TWertmarken* aktive = nullptr;
-
 // A canvas over another that measures each text once in each font (its colour aside): the label
 // run asks the box of every label at each of its places and in each of its forms, all of one text.
 class TGemerkteTextmasse : public platform::Canvas {
@@ -450,15 +448,7 @@ void SchreibeMarke(platform::Canvas& c, const TWertmarke& m, const TWertform& f,
 
 } // namespace
 
-TWertmarken::TWertmarken(Markenart art, const TZeichenkontext& kontext)
-    : art_(art), kontext_(kontext), vorher_(aktive)
-{
-    aktive = this;
-}
-
-TWertmarken::~TWertmarken() { aktive = vorher_; }
-
-TWertmarken* AktiveWertmarken() { return aktive; }
+TWertmarken::TWertmarken(Markenart art, const TZeichenkontext& kontext) : art_(art), kontext_(kontext) {}
 
 int TWertmarken::KnotenListeAnzahl() { return KnotenListe.Count(); }
 
@@ -472,7 +462,7 @@ void TWertmarken::Sammle(TWertmarke m)
     marken_.push_back(std::move(m));
 }
 
-bool MarkenGesucht() { return !aktive || aktive->Gesucht(); }
+bool MarkenGesucht(const TZeichenkontext& kontext) { return !kontext.marken || kontext.marken->Gesucht(); }
 
 std::span<const int> TWertmarken::StaebeAm(int knoten)
 {
@@ -552,8 +542,6 @@ std::vector<TTextRahmen> TWertmarken::Spielraeume(platform::Canvas& c) const
 
 TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flaeche)
 {
-    // Written while collecting nothing: the labels are drawn, not collected again.
-    aktive = vorher_;
     const platform::Schrift schrift = c.AktSchrift();
     const platform::Stift stift = c.AktStift();
     TMarkenbilanz bilanz;
@@ -628,7 +616,6 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
     marken_.clear();
     c.SetzeSchrift(schrift);
     c.SetzeStift(stift);
-    aktive = this;
     return bilanz;
 }
 

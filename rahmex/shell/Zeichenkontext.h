@@ -7,17 +7,21 @@ namespace rahmex {
 
 struct TAusschnitt;
 struct TKnoten;
+class TWertmarken;
 
 // What a drawing of the model is made with besides the model, the settings and the drawing
 // options, handed from its entry point to every part that draws: the view (none: the main
 // window's, at the pixel positions stored for it; a view of its own: each position computed
 // from the world coordinates where it is drawn, the stored ones stay as they are), the value
-// labels' size, and whether a printed page draws it (the page writes the legends itself: no text
-// block, raster or legend, the edge rulers' numbers not kept clear of a text block).
+// labels' size, whether a printed page draws it (the page writes the legends itself: no text
+// block, raster or legend, the edge rulers' numbers not kept clear of a text block), and the
+// value labels of a drawing of the whole model, which its parts hand their labels and lines to
+// (none: each part writes its labels at once).
 struct TZeichenkontext {
     const TAusschnitt* ansicht = nullptr;
     int markengroesse = 0;   // pixels; 0: the setting ErgebnisSchriftgroesse
     bool seite = false;
+    TWertmarken* marken = nullptr;
 
     bool EigeneAnsicht() const { return ansicht != nullptr; }
     // The view drawn.

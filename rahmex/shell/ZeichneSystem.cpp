@@ -76,6 +76,9 @@ void Lasten(platform::Canvas& c, const TZeichenkontext& kontext)
 // wait in `marken` until every line is drawn and the node numbers are known.
 void ZeichneModell(platform::Canvas& c, TWertmarken& marken, const TZeichenkontext& kontext)
 {
+    // Every part hands its labels to them.
+    TZeichenkontext teile = kontext;
+    teile.marken = &marken;
     ErgebnisMax = -1E35;
     ErgebnisMin = 1E35;
     // The lines and texts go to the labels as well where they are to be placed.
@@ -84,20 +87,20 @@ void ZeichneModell(platform::Canvas& c, TWertmarken& marken, const TZeichenkonte
     // Each bar's lines and diagram are its figure, which its labels stand nearest.
     for (int i = 0; i < StabListe.Count(); ++i) {
         marken.Eigner(i);
-        ZeichneStabErgebnis(z, i, false, kontext);
+        ZeichneStabErgebnis(z, i, false, teile);
     }
     marken.Eigner(TWertmarken::KeineFigur);
 
     // Springs and bedding belong to load case 0.
     if (TLastfall* lf0 = LastfallListe.Zeiger(0)) lf0->Anzeige = true;
-    Lasten(c, kontext);
+    Lasten(c, teile);
     // Bar labels above the loads: a load value's white ground never hides them.
-    for (int i = 0; i < StabListe.Count(); ++i) ZeichneStabBeschriftung(z, i, kontext);
+    for (int i = 0; i < StabListe.Count(); ++i) ZeichneStabBeschriftung(z, i, teile);
 
     platform::SetzeStiftFarbe(c, Zeichenparameter.KnotenFarbe, Zeichenparameter.KnotenStrichstaerke);
-    for (int i = 0; i < KnotenListe.Count(); ++i) ZeichneKnoten(z, i, kontext);
+    for (int i = 0; i < KnotenListe.Count(); ++i) ZeichneKnoten(z, i, teile);
     // The reactions beside their supports: their values are placed with the labels.
-    if (ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte) ZeichneAuflagerkraefte(z, kontext);
+    if (ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte) ZeichneAuflagerkraefte(z, teile);
     marken.Eigner(TWertmarken::KeineFigur);
 }
 
