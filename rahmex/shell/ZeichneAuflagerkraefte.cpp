@@ -199,14 +199,14 @@ void ZeichneAuflagerkraefte(platform::Canvas& c, const TZeichenkontext& kontext)
     platform::SetzeStiftFarbe(c, Zeichenparameter.DiagrammFarbe1, c.AktStift().breite);
     for (int i = 0; i < StabListe.Count(); ++i) Stabfedern(c, kontext, i, StabListe[i], summeX, summeY);
     if (TWertmarken* m = kontext.marken) m->Eigner(TWertmarken::KeineFigur);
-    AuflagerSummenText = AuflagerSummen(summeX, summeY);
+    kontext.Auflagersummen() = AuflagerSummen(summeX, summeY);
 }
 
 void ZeichneReaktionsPfeil(platform::Canvas& c, int x1, int y1, int x2, int y2, double wert, const TZeichenkontext& kontext)
 {
     if (!std::isnan(wert)) {
-        ErgebnisMax = std::max(ErgebnisMax, wert);
-        ErgebnisMin = std::min(ErgebnisMin, wert);
+        kontext.BereichMax() = std::max(kontext.BereichMax(), wert);
+        kontext.BereichMin() = std::min(kontext.BereichMin(), wert);
     }
     const double phi = std::atan2(y2 - y1, x2 - x1);
     const double co = std::cos(phi), s = std::sin(phi);

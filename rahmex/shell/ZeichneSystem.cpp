@@ -76,11 +76,11 @@ void Lasten(platform::Canvas& c, const TZeichenkontext& kontext)
 // wait in `marken` until every line is drawn and the node numbers are known.
 void ZeichneModell(platform::Canvas& c, TWertmarken& marken, const TZeichenkontext& kontext)
 {
+    kontext.BereichMax() = -1E35;
+    kontext.BereichMin() = 1E35;
     // Every part hands its labels to them.
     TZeichenkontext teile = kontext;
     teile.marken = &marken;
-    ErgebnisMax = -1E35;
-    ErgebnisMin = 1E35;
     // The lines and texts go to the labels as well where they are to be placed.
     TStreckenMitschrift mitschrift(c, marken);
     platform::Canvas& z = marken.Platziert() ? static_cast<platform::Canvas&>(mitschrift) : c;
@@ -209,13 +209,14 @@ int ObersteTextzeile(const platform::RecordingCanvas& c)
     return y;
 }
 
-// How far the text block (measured with `anzahl` labels) and the section legend move to be seen:
-// into the rectangle, clear of the boxes `freihalten` by 3 pixels (their clear ground by 2 more).
+// How far the text block (measured with `anzahl` labels, the values as the drawing of `kontext`
+// found them) and the section legend move to be seen: into the rectangle, clear of the boxes
+// `freihalten` by 3 pixels (their clear ground by 2 more).
 struct TLegendenOrt {
     platform::Punkt textblock, legende;
 };
 TLegendenOrt LegendenOrt(int links, int oben, int rechts, int unten, int anzahl, std::span<const TTextRahmen> freihalten,
-                         const platform::Schrift& schrift)
+                         const platform::Schrift& schrift, const TZeichenkontext& kontext = {})
 {
     if (freihalten.empty()) return {};
     std::vector<TPixelFlaeche> decken;
@@ -226,7 +227,7 @@ TLegendenOrt LegendenOrt(int links, int oben, int rechts, int unten, int anzahl,
     };
     return {weg(Umriss([&](platform::Canvas& u) {
                 u.SetzeSchrift(schrift);
-                ZeichneTextblock(u, rechts, unten, anzahl);
+                ZeichneTextblock(u, rechts, unten, anzahl, kontext);
             })),
             weg(Umriss([&](platform::Canvas& u) {
                 u.SetzeSchrift(schrift);
@@ -258,14 +259,16 @@ TPixelRand ZeichnungsUeberstand(bool mitMarken, const TZeichenkontext& kontext)
         l = std::min(l, p.x), r = std::max(r, p.x);
         o = std::min(o, p.y), u = std::max(u, p.y);
     }
-    // Measured only: the range and the sums stay as the last drawing left them.
-    const double min = ErgebnisMin, max = ErgebnisMax;
-    const std::string summen = AuflagerSummenText;
+    // Measured only: what the drawing finds stays its own, the range and the sums stay as the last
+    // drawing left them.
+    TZeichenbefund befund;
+    TZeichenkontext gemessen = kontext;
+    gemessen.befund = &befund;
     UmrissCanvas c(l, o, r, u);
     {
         // The labels take their room, not a place: each stays within its reach of its point.
-        TWertmarken marken(mitMarken ? Markenart::NurRaum : Markenart::Ohne, kontext);
-        ZeichneModell(c, marken, kontext);
+        TWertmarken marken(mitMarken ? Markenart::NurRaum : Markenart::Ohne, gemessen);
+        ZeichneModell(c, marken, gemessen);
         for (const TTextRahmen& raum : marken.Spielraeume(c)) c.Umfasse(raum);
     }
     const bool reaktionen = ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte;
@@ -274,13 +277,10 @@ TPixelRand ZeichnungsUeberstand(bool mitMarken, const TZeichenkontext& kontext)
         // The text block and the section legend lie over the bottom rows of the drawing.
         platform::RecordingCanvas unten;
         InitZeichenflaeche(unten, 0, 0, 0, 0);
-        ZeichneTextblock(unten, 0, 0, 0);
+        ZeichneTextblock(unten, 0, 0, 0, gemessen);
         ZeichneQuerschnittLegende(unten, 0, 0, 0, 0);
         ueberlagerung = -ObersteTextzeile(unten);
     }
-    ErgebnisMin = min;
-    ErgebnisMax = max;
-    AuflagerSummenText = summen;
     const int bl = c.Links(), bo = c.Oben(), br = c.Rechts();
     int bu = c.Unten();
     // Reactions hang below the supports: keep them clear of the text block and the legend.
@@ -319,10 +319,10 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
         // lie over the drawing: no value goes under them.
         if (!kontext.seite) {
             const int anzahl = marken.Anzahl();
-            ort = LegendenOrt(links, oben, rechts, unten, anzahl, freihalten, zeichenschrift);
+            ort = LegendenOrt(links, oben, rechts, unten, anzahl, freihalten, zeichenschrift, kontext);
             marken.Kasten(Umriss([&](platform::Canvas& u) {
                 u.SetzeSchrift(zeichenschrift);
-                ZeichneTextblock(u, tbRechts(), tbUnten(), anzahl);
+                ZeichneTextblock(u, tbRechts(), tbUnten(), anzahl, kontext);
             }));
             marken.Kasten(Umriss([&](platform::Canvas& u) {
                 u.SetzeSchrift(zeichenschrift);
@@ -345,7 +345,7 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
         const platform::Schrift schrift = c.AktSchrift();
         textblock = Umriss([&](platform::Canvas& u) {
             u.SetzeSchrift(schrift);
-            TextblockBreite = ZeichneTextblock(u, tbRechts(), tbUnten(), bilanz.ausgelassen);
+            TextblockBreite = ZeichneTextblock(u, tbRechts(), tbUnten(), bilanz.ausgelassen, kontext);
         });
     }
     if (!kontext.seite && IntEinstellungen[EinstPos::RasterSichtbar] == 1) ZeichneRaster(c, kontext);
@@ -355,7 +355,7 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
     }
     if (!kontext.seite) {
         FreierGrund(c, textblock);
-        ZeichneTextblock(c, tbRechts(), tbUnten(), bilanz.ausgelassen);
+        ZeichneTextblock(c, tbRechts(), tbUnten(), bilanz.ausgelassen, kontext);
         legende(c);
     }
 
