@@ -3,6 +3,7 @@
 #include "platform/qt/QtFarbe.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -286,6 +287,15 @@ void QtCanvas::SchriftenWieBildschirm(int ppz)
 int QtCanvas::PixelProZoll() const
 {
     return p_ && p_->device() ? p_->device()->logicalDpiY() : Canvas::PixelProZoll();
+}
+
+Groesse BildTextGroesse(const Schrift& s, std::string_view text)
+{
+    QImage bild(1, 1, QImage::Format_RGB32);
+    QPainter p(&bild);
+    QtCanvas c(p);
+    c.SetzeSchrift(s);
+    return c.TextGroesse(text);
 }
 
 } // namespace platform

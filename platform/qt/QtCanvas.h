@@ -74,4 +74,8 @@ private:
     Farbe hintergrund_ = clWhite;
 };
 
+// The extent of a text in the font s (turned: the extent turned) as a canvas over an image of the
+// screen's kind (RGB32) writes it, measured on an image of its own.
+Groesse BildTextGroesse(const Schrift& s, std::string_view text);
+
 } // namespace platform

@@ -137,9 +137,9 @@ void Beschrifte(platform::Canvas& c, const TZeichenkontext& kontext, int stabNr,
     int vc = m == Marke::Anfang ? f : m == Marke::Ende ? -f : 0;
     if (mitte) vc = 0;
     const double winkel = gedreht ? theta0 + std::numbers::pi : theta0;
-    if (!MarkenGesucht()) return;
+    if (!MarkenGesucht(kontext)) return;
     const std::string text = Werttext(wert);
-    if (TWertmarken* w = AktiveWertmarken()) {
+    if (TWertmarken* w = kontext.marken) {
         TWertmarke marke = GedrehteWertmarke(c, p, winkel, text, vc, h, richtung, std::abs(wert));
         marke.stab = stabNr;
         marke.feldwert = m == Marke::Extrem;
@@ -245,8 +245,9 @@ std::optional<double> Nachbarwert(int nachbar, int groesse, bool letzter)
 
 // The bending moment at an end of bar i carries over to the other bars joined there, also at an
 // angle: the value is written once, by the first bar that shows it (a bar ending at the joint
-// before one starting there, then by number). True when such a bar precedes bar i.
-bool EckwertVorher(int stabNr, const TStab& s, int knoten, double wert)
+// before one starting there, then by number). True when such a bar precedes bar i. The labels
+// `marken` of a drawing of the whole model know the bars at the joint.
+bool EckwertVorher(TWertmarken* marken, int stabNr, const TStab& s, int knoten, double wert)
 {
     if (ErgebnisAnzeige != G::Biegemoment || s.KnA == s.KnE) return false;
     const bool endet = s.KnE == knoten;
@@ -260,7 +261,7 @@ bool EckwertVorher(int stabNr, const TStab& s, int knoten, double wert)
         return w && WerteTextGleich(*w, wert);
     };
     // In a drawing of the whole model the bars at the joint are known, else all are asked.
-    if (TWertmarken* marken = AktiveWertmarken()) {
+    if (marken) {
         const std::span<const int> staebe = marken->StaebeAm(knoten);
         return std::any_of(staebe.begin(), staebe.end(), vorher);
     }
@@ -270,11 +271,10 @@ bool EckwertVorher(int stabNr, const TStab& s, int knoten, double wert)
 }
 
 // The other bars at the node whose diagram shows the value there as well: a label at the joint
-// labels them too (in a drawing of the whole model; none else).
-std::vector<int> GleicheAmKnoten(int stabNr, int knoten, int groesse, double wert)
+// labels them too (in a drawing of the whole model, whose labels are `marken`; none else).
+std::vector<int> GleicheAmKnoten(TWertmarken* marken, int stabNr, int knoten, int groesse, double wert)
 {
     std::vector<int> r;
-    TWertmarken* marken = AktiveWertmarken();
     if (!marken) return r;
     for (const int j : marken->StaebeAm(knoten)) {
         if (j == stabNr) continue;
@@ -365,20 +365,20 @@ void ZeichneErgebnisVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
     auto stift = [&](bool rot) { platform::SetzeStiftFarbe(c, rot ? platform::clRed : grund, breite); };
 
     // The end values are labels only: a drawing measured without labels asks nothing of them.
-    if (!ErgebnisOptionen.NurExtrema && MarkenGesucht()) {
+    if (!ErgebnisOptionen.NurExtrema && MarkenGesucht(kontext)) {
         const std::optional<double> vorne = s->NachbA >= 0 ? Nachbarwert(s->NachbA, groesse, true) : std::nullopt;
-        if (!(vorne && WerteTextGleich(w[0], *vorne)) && !EckwertVorher(stabNr, *s, s->KnA, w[0])) {
+        if (!(vorne && WerteTextGleich(w[0], *vorne)) && !EckwertVorher(kontext.marken, stabNr, *s, s->KnA, w[0])) {
             stift(ueber(0));
             Beschrifte(c, kontext, stabNr, a->AnA(massstab * w[0]), a->theta0, w[0], wert(0), Marke::Anfang, false,
                        Gelenk(*a, s->KnA, massstab * w[0]), Gelenkweg(*a, massstab * w[0], true),
-                       GleicheAmKnoten(stabNr, s->KnA, groesse, w[0]), Innenpunkte(*a, massstab * w[0], true));
+                       GleicheAmKnoten(kontext.marken, stabNr, s->KnA, groesse, w[0]), Innenpunkte(*a, massstab * w[0], true));
         }
         const std::optional<double> hinten = s->NachbE >= 0 ? Nachbarwert(s->NachbE, groesse, false) : std::nullopt;
-        if (!EckwertVorher(stabNr, *s, s->KnE, w[N - 1])) {
+        if (!EckwertVorher(kontext.marken, stabNr, *s, s->KnE, w[N - 1])) {
             stift(ueber(N - 1));
             Beschrifte(c, kontext, stabNr, a->AnE(massstab * w[N - 1]), a->theta0, w[N - 1], wert(N - 1), Marke::Ende,
                        hinten && WerteTextGleich(w[N - 1], *hinten), Gelenk(*a, s->KnE, massstab * w[N - 1]),
-                       Gelenkweg(*a, massstab * w[N - 1], false), GleicheAmKnoten(stabNr, s->KnE, groesse, w[N - 1]),
+                       Gelenkweg(*a, massstab * w[N - 1], false), GleicheAmKnoten(kontext.marken, stabNr, s->KnE, groesse, w[N - 1]),
                        Innenpunkte(*a, massstab * w[N - 1], false));
         }
     }
@@ -392,7 +392,7 @@ void ZeichneErgebnisVerlauf(platform::Canvas& c, const DArray& x, const DArray& 
         // again (the last points of a bar repeat its end where a load ends with the bar, and a
         // constant quantity has extremes of rounding noise), and one at an end only where it
         // differs clearly from that end's value.
-        if (!ErgebnisOptionen.NurExtrema && MarkenGesucht()) {
+        if (!ErgebnisOptionen.NurExtrema && MarkenGesucht(kontext)) {
             if (WerteTextGleich(w[i], w[0]) || WerteTextGleich(w[i], w[N - 1])) continue;
             const bool amAnfang = x[i] <= 0.005 * a->L, amEnde = amAnfang || x[i] >= 0.995 * a->L;
             const double ende = amAnfang ? w[0] : w[N - 1];

@@ -64,10 +64,10 @@ double Massstab(int art)
 }
 
 // Widens the drawn range by the bar's minimum and maximum; values that are not numbers are left out.
-void Bereich(const TVektor6& b)
+void Bereich(const TZeichenkontext& kontext, const TVektor6& b)
 {
-    if (!std::isnan(b[3])) ErgebnisMin = std::min(ErgebnisMin, b[3]);
-    if (!std::isnan(b[4])) ErgebnisMax = std::max(ErgebnisMax, b[4]);
+    if (!std::isnan(b[3])) kontext.BereichMin() = std::min(kontext.BereichMin(), b[3]);
+    if (!std::isnan(b[4])) kontext.BereichMax() = std::max(kontext.BereichMax(), b[4]);
 }
 
 } // namespace
@@ -88,15 +88,15 @@ void ZeichneStabDiagramm(platform::Canvas& c, int stabNr, const TStab& s, const 
         if (!NurBiegestab(groesse) || s.StabTyp == StabArt::Normal)
             ZeichneErgebnisVerlauf(c, e->x, *Ergebnisfeld(*e, groesse), e->RG, Massstab(a.art), e->Anzahl, stabNr,
                                    groesse, kontext);
-        Bereich(s.*a.bereich);
+        Bereich(kontext, s.*a.bereich);
         return;
     }
     for (const TRandArt& a : zweiseitig) {
         if (a.groesse != groesse) continue;
         ZeichneRandwertVerlauf(c, e->x, (*e).*a.unten, Massstab(a.art), e->Anzahl, stabNr, 0, kontext);
-        Bereich(s.*a.bereichUnten);
+        Bereich(kontext, s.*a.bereichUnten);
         ZeichneRandwertVerlauf(c, e->x, (*e).*a.oben, Massstab(a.art), e->Anzahl, stabNr, 1, kontext);
-        Bereich(s.*a.bereichOben);
+        Bereich(kontext, s.*a.bereichOben);
         return;
     }
 }

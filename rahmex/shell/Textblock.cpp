@@ -60,17 +60,17 @@ int Legende(platform::Canvas& c, int rechts, int unten)
     return g.cx;
 }
 
-int Ergebnisbereich(platform::Canvas& c, int rechts, int unten, int ausgelassen)
+int Ergebnisbereich(platform::Canvas& c, int rechts, int unten, int ausgelassen, const TZeichenkontext& kontext)
 {
-    if (ErgebnisMax < ErgebnisMin) ErgebnisMax = ErgebnisMin = 0.0;
+    double &min = kontext.BereichMin(), &max = kontext.BereichMax();
+    if (max < min) max = min = 0.0;
     const TErgebnisText e = ErgebnisText(ErgebnisAnzeige);
     const int d = IntEinstellungen[EinstPos::Nachkommastellen];
-    const std::string bereich =
-        e.Titel + ZahlZuText(d, 1, ErgebnisMin) + " / " + ZahlZuText(d, 1, ErgebnisMax) + e.Einheit;
+    const std::string bereich = e.Titel + ZahlZuText(d, 1, min) + " / " + ZahlZuText(d, 1, max) + e.Einheit;
     std::string wertzeile = bereich, obere;
     if (ErgebnisAnzeige == Verformung) wertzeile = e.Titel;
     if (ErgebnisAnzeige == Auflagerkraefte) {
-        wertzeile = AuflagerSummenText;
+        wertzeile = kontext.Auflagersummen();
         obere = bereich;
     }
 
@@ -125,9 +125,9 @@ std::string AusgelasseneWerteText(int ausgelassen)
            SprachText(" Werte ohne Platz nicht beschriftet (vergrößern)", " values not labelled for lack of room (zoom in)");
 }
 
-int ZeichneTextblock(platform::Canvas& c, int rechts, int unten, int ausgelassen)
+int ZeichneTextblock(platform::Canvas& c, int rechts, int unten, int ausgelassen, const TZeichenkontext& kontext)
 {
-    return ErgebnisAnzeige <= 0 ? Legende(c, rechts, unten) : Ergebnisbereich(c, rechts, unten, ausgelassen);
+    return ErgebnisAnzeige <= 0 ? Legende(c, rechts, unten) : Ergebnisbereich(c, rechts, unten, ausgelassen, kontext);
 }
 
 } // namespace rahmex

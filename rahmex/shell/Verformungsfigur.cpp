@@ -43,14 +43,14 @@ std::string Knotentext(const TKnoten& k)
 // The node's text beside the displaced end and a square on it. In a drawing of the whole model
 // the text waits for the lines and takes the first corner of the square that no line crosses
 // (lower right, upper right, lower left, upper left).
-void Knotenmarke(platform::Canvas& c, int knoten, Punkt p, platform::Farbe farbe)
+void Knotenmarke(platform::Canvas& c, const TZeichenkontext& kontext, int knoten, Punkt p, platform::Farbe farbe)
 {
     const TKnoten* k = KnotenListe.Zeiger(knoten);
     if (!k) return;
-    const std::string t = MarkenGesucht() ? Knotentext(*k) : std::string();
+    const std::string t = MarkenGesucht(kontext) ? Knotentext(*k) : std::string();
     if (t.empty()) return;
     const int w = Zeichenparameter.DiagrammStrichstaerke;
-    if (TWertmarken* marken = AktiveWertmarken()) {
+    if (TWertmarken* marken = kontext.marken) {
         const platform::Groesse g = c.TextGroesse(t);
         TWertmarke m;
         m.p = {p.x + 1, p.y + 1};
@@ -75,12 +75,12 @@ void Knotenmarke(platform::Canvas& c, int knoten, Punkt p, platform::Farbe farbe
 }
 
 // A magnitude label (mm): written at once, or collected to move across the bar off the lines.
-void Betragsmarke(platform::Canvas& c, Punkt p, double winkel, const std::string& text, int h,
-                  const TAusweichrichtung& richtung, double betrag, const TWertschrift& schrift)
+void Betragsmarke(platform::Canvas& c, const TZeichenkontext& kontext, Punkt p, double winkel, const std::string& text,
+                  int h, const TAusweichrichtung& richtung, double betrag)
 {
-    TWertmarken* marken = AktiveWertmarken();
+    TWertmarken* marken = kontext.marken;
     if (!marken) {
-        WertTextGedreht(c, p.x, p.y, winkel, text, 0, h, schrift);
+        WertTextGedreht(c, p.x, p.y, winkel, text, 0, h, kontext.Wertschrift());
         return;
     }
     marken->Sammle(GedrehteWertmarke(c, p, winkel, text, 0, h, richtung, betrag));
@@ -145,11 +145,11 @@ void ZeichneVerformung(platform::Canvas& c, const DArray& x, const DArray& glx, 
         const bool marke = i == 0 || i == N - 1 || (i >= 2 && m[j] > m[i] && m[j] >= m[j - 1]);
         if (marke && j != beschriftet) {
             beschriftet = j;
-            if (IntEinstellungen[EinstPos::ErgebnisBeschriftung] == 1 && MarkenGesucht())
-                Betragsmarke(c, p[j], winkel,
+            if (IntEinstellungen[EinstPos::ErgebnisBeschriftung] == 1 && MarkenGesucht(kontext))
+                Betragsmarke(c, kontext, p[j], winkel,
                              " " + ZahlZuText(d, 1, m[j]) + " (" + ZahlZuText(1, 1, 1000.0 * u[j]) + "/" +
                                  ZahlZuText(1, 1, 1000.0 * v[j]) + ")",
-                             h, Richtung(j), m[j], kontext.Wertschrift());
+                             h, Richtung(j), m[j]);
             platform::SetzeStiftFarbe(c, farbe, 1);
             if (ErgebnisOptionen.VerformungLinie)
                 c.Linie(A.x + RoundPix(px * x[j]), A.y + RoundPix(py * x[j]), p[j].x, p[j].y);
@@ -159,8 +159,8 @@ void ZeichneVerformung(platform::Canvas& c, const DArray& x, const DArray& glx, 
     }
 
     c.SetzeBuerste({c.AktBuerste().farbe, platform::BuersteStil::Clear});
-    Knotenmarke(c, s->KnE, p[N - 1], farbe);
-    Knotenmarke(c, s->KnA, p[0], farbe);
+    Knotenmarke(c, kontext, s->KnE, p[N - 1], farbe);
+    Knotenmarke(c, kontext, s->KnA, p[0], farbe);
 }
 
 } // namespace rahmex

@@ -24,7 +24,58 @@ namespace rahmex {
 
 namespace {
 
-TWertmarken* aktive = nullptr;
+// A canvas over another that measures each text once in each font (its colour aside): the label
+// run asks the box of every label at each of its places and in each of its forms, all of one text.
+class TGemerkteTextmasse : public platform::Canvas {
+public:
+    explicit TGemerkteTextmasse(platform::Canvas& ziel) : ziel_(ziel) {}
+
+    void SetzeStift(const platform::Stift& s) override { ziel_.SetzeStift(s); }
+    void SetzeBuerste(const platform::Buerste& b) override { ziel_.SetzeBuerste(b); }
+    void SetzeSchrift(const platform::Schrift& s) override { ziel_.SetzeSchrift(s); }
+    void SetzeTextAusrichtung(platform::TextAusrichtung a) override { ziel_.SetzeTextAusrichtung(a); }
+    void SetzeTextHintergrund(bool deckend, platform::Farbe f) override { ziel_.SetzeTextHintergrund(deckend, f); }
+    const platform::Stift& AktStift() const override { return ziel_.AktStift(); }
+    const platform::Buerste& AktBuerste() const override { return ziel_.AktBuerste(); }
+    const platform::Schrift& AktSchrift() const override { return ziel_.AktSchrift(); }
+    void Linie(int x1, int y1, int x2, int y2) override { ziel_.Linie(x1, y1, x2, y2); }
+    void Polylinie(const std::vector<platform::Punkt>& p) override { ziel_.Polylinie(p); }
+    void Polygon(const std::vector<platform::Punkt>& p) override { ziel_.Polygon(p); }
+    void Rechteck(int l, int o, int r, int u) override { ziel_.Rechteck(l, o, r, u); }
+    void Ellipse(int l, int o, int r, int u) override { ziel_.Ellipse(l, o, r, u); }
+    void Bogen(int l, int o, int r, int u, int x3, int y3, int x4, int y4) override
+    {
+        ziel_.Bogen(l, o, r, u, x3, y3, x4, y4);
+    }
+    void Pixel(int x, int y, platform::Farbe f) override { ziel_.Pixel(x, y, f); }
+    void Text(int x, int y, std::string_view text) override { ziel_.Text(x, y, text); }
+    int PixelProZoll() const override { return ziel_.PixelProZoll(); }
+    platform::Groesse TextGroesse(std::string_view text) const override
+    {
+        const platform::Schrift& s = ziel_.AktSchrift();
+        auto gleich = [&s](const platform::Schrift& a) {
+            return a.name == s.name && a.groesse == s.groesse && a.fett == s.fett && a.kursiv == s.kursiv &&
+                   a.unterstrichen == s.unterstrichen && a.winkel == s.winkel;
+        };
+        if (letzte_ >= schriften_.size() || !gleich(schriften_[letzte_].schrift)) {
+            letzte_ = 0;
+            while (letzte_ < schriften_.size() && !gleich(schriften_[letzte_].schrift)) ++letzte_;
+            if (letzte_ == schriften_.size()) schriften_.push_back({s, {}});
+        }
+        const auto [it, neu] = schriften_[letzte_].groessen.try_emplace(std::string(text));
+        if (neu) it->second = ziel_.TextGroesse(text);
+        return it->second;
+    }
+
+private:
+    struct TSchriftmasse {
+        platform::Schrift schrift;
+        std::unordered_map<std::string, platform::Groesse> groessen;
+    };
+    platform::Canvas& ziel_;
+    mutable std::vector<TSchriftmasse> schriften_;
+    mutable std::size_t letzte_ = 0;   // the font measured last
+};
 
 TTextRahmen Vereint(const TTextRahmen& a, const TTextRahmen& b)
 {
@@ -397,15 +448,7 @@ void SchreibeMarke(platform::Canvas& c, const TWertmarke& m, const TWertform& f,
 
 } // namespace
 
-TWertmarken::TWertmarken(Markenart art, const TZeichenkontext& kontext)
-    : art_(art), kontext_(kontext), vorher_(aktive)
-{
-    aktive = this;
-}
-
-TWertmarken::~TWertmarken() { aktive = vorher_; }
-
-TWertmarken* AktiveWertmarken() { return aktive; }
+TWertmarken::TWertmarken(Markenart art, const TZeichenkontext& kontext) : art_(art), kontext_(kontext) {}
 
 int TWertmarken::KnotenListeAnzahl() { return KnotenListe.Count(); }
 
@@ -419,7 +462,7 @@ void TWertmarken::Sammle(TWertmarke m)
     marken_.push_back(std::move(m));
 }
 
-bool MarkenGesucht() { return !aktive || aktive->Gesucht(); }
+bool MarkenGesucht(const TZeichenkontext& kontext) { return !kontext.marken || kontext.marken->Gesucht(); }
 
 std::span<const int> TWertmarken::StaebeAm(int knoten)
 {
@@ -492,18 +535,19 @@ bool TWertmarken::StabGesehen(int stab, const TTextRahmen& flaeche) const
 std::vector<TTextRahmen> TWertmarken::Spielraeume(platform::Canvas& c) const
 {
     std::vector<TTextRahmen> r;
-    for (const TRaum& raum : Raeume(c, {})) r.push_back(raum.raum);
+    TGemerkteTextmasse mass(c);
+    for (const TRaum& raum : Raeume(mass, {})) r.push_back(raum.raum);
     return r;
 }
 
 TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flaeche)
 {
-    // Written while collecting nothing: the labels are drawn, not collected again.
-    aktive = vorher_;
     const platform::Schrift schrift = c.AktSchrift();
     const platform::Stift stift = c.AktStift();
     TMarkenbilanz bilanz;
-    const std::vector<TRaum> raeume = Raeume(c, flaeche);
+    // The labels' boxes measured on it, each text once.
+    TGemerkteTextmasse mass(c);
+    const std::vector<TRaum> raeume = Raeume(mass, flaeche);
     // What the labels keep clear of, kept where they may stand and be seen.
     std::optional<TTextRahmen> bereich;
     for (const TRaum& r : raeume)
@@ -516,7 +560,7 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
             for (const auto& [p, q] : hindernisse_.strecken) b.Strecke(p, q);
             for (const TTextRahmen& k : hindernisse_.kaesten) b.Kasten(k);
             for (int i = 0; i < KnotenListe.Count(); ++i)
-                if (const std::optional<TTextRahmen> r = KnotennummerRahmen(c, i, kontext_)) b.Kasten(*r);
+                if (const std::optional<TTextRahmen> r = KnotennummerRahmen(mass, i, kontext_)) b.Kasten(*r);
             return b;
         };
         TBelegung belegung = belegt();
@@ -542,7 +586,7 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
                     if (StabGesehen(m.stab, flaeche)) ++l.ausgelassen;
                     continue;
                 }
-                std::optional<TStelle> p = Platz(c, m, raeume[i].eigen, belegung, figuren ? &*figuren : nullptr);
+                std::optional<TStelle> p = Platz(mass, m, raeume[i].eigen, belegung, figuren ? &*figuren : nullptr);
                 if (!p) {
                     ++l.ausgelassen;
                     continue;
@@ -572,7 +616,6 @@ TMarkenbilanz TWertmarken::Schreibe(platform::Canvas& c, const TTextRahmen& flae
     marken_.clear();
     c.SetzeSchrift(schrift);
     c.SetzeStift(stift);
-    aktive = this;
     return bilanz;
 }
 

@@ -72,8 +72,9 @@ struct TMarkenbilanz {
 // their room (Spielraeume), or leaves them out (the last two for measuring the drawing).
 enum class Markenart { Platzieren, NurRaum, Ohne };
 
-// The value labels of one drawing of the model: while it lives the results drawing hands its
-// labels and lines to it (AktiveWertmarken) instead of writing the labels among the lines.
+// The value labels of one drawing of the model: the parts of the drawing given it in their
+// context (TZeichenkontext::marken) hand their labels and lines to it instead of writing the
+// labels among the lines.
 // Schreibe writes them one after another, each at the nearest place within its reach
 // (Reichweite: about its height) clear of the lines, the node numbers, the other texts and the
 // labels before it, else clear of the texts on a white ground over the lines; a label that finds
@@ -88,7 +89,6 @@ class TWertmarken {
 public:
     // In the view and labels' size of `kontext`.
     explicit TWertmarken(Markenart art = Markenart::Platzieren, const TZeichenkontext& kontext = {});
-    ~TWertmarken();
     TWertmarken(const TWertmarken&) = delete;
     TWertmarken& operator=(const TWertmarken&) = delete;
 
@@ -152,13 +152,11 @@ private:
     std::vector<int> auch_;
     std::vector<TWertmarke> marken_;
     std::vector<int> staebeAnfang_, staebeAm_;   // the bars of node k: staebeAm_[staebeAnfang_[k] … staebeAnfang_[k + 1] − 1]
-    TWertmarken* vorher_;
 };
 
-// The labels being collected, nullptr outside a drawing of the whole model.
-TWertmarken* AktiveWertmarken();
-// Labels are written or collected: false while the drawing is measured without them.
-bool MarkenGesucht();
+// Labels are written or collected in the drawing of `kontext`: false while it is measured without
+// them.
+bool MarkenGesucht(const TZeichenkontext& kontext);
 
 // A canvas that draws on another one and hands every line it draws and the box of every text it
 // writes to the labels as obstacles.

@@ -2,6 +2,7 @@
 
 #include "rahmex/model/TKnoten.h"
 #include "rahmex/shell/Ausschnitt.h"
+#include "rahmex/shell/ShellZustand.h"
 
 namespace rahmex {
 
@@ -19,5 +20,11 @@ platform::Punkt TZeichenkontext::Pixel(const TKnoten& k) const
     if (!ansicht) return {k.xPix, k.yPix};
     return {ansicht->PixX(k.xReal), ansicht->PixY(k.yReal)};
 }
+
+double& TZeichenkontext::BereichMin() const { return befund ? befund->min : ErgebnisMin; }
+
+double& TZeichenkontext::BereichMax() const { return befund ? befund->max : ErgebnisMax; }
+
+std::string& TZeichenkontext::Auflagersummen() const { return befund ? befund->auflagerSummen : AuflagerSummenText; }
 
 } // namespace rahmex

@@ -40,30 +40,30 @@ int Laenge(double wert)
 
 Punkt Plus(Punkt p, double f, double dx, double dy) { return {p.x + RoundPix(f * dx), p.y + RoundPix(f * dy)}; }
 
-void Pfeil(platform::Canvas& c, const TWertschrift& schrift, Punkt a, Punkt b, double wert)
+void Pfeil(platform::Canvas& c, const TZeichenkontext& kontext, Punkt a, Punkt b, double wert)
 {
-    ZeichneReaktionsPfeil(c, a.x, a.y, b.x, b.y, wert, schrift);
+    ZeichneReaktionsPfeil(c, a.x, a.y, b.x, b.y, wert, kontext);
 }
 
 // Global components: a horizontal arrow right of the point, a vertical one below it.
-void Global(platform::Canvas& c, const TWertschrift& schrift, Punkt p, double rx, double ry)
+void Global(platform::Canvas& c, const TZeichenkontext& kontext, Punkt p, double rx, double ry)
 {
-    if (rx != 0.0) Pfeil(c, schrift, {p.x + 20 + Laenge(rx), p.y}, {p.x + 20, p.y}, rx);
-    if (ry != 0.0) Pfeil(c, schrift, {p.x, p.y + 20}, {p.x, p.y + 20 + Laenge(ry)}, ry);
+    if (rx != 0.0) Pfeil(c, kontext, {p.x + 20 + Laenge(rx), p.y}, {p.x + 20, p.y}, rx);
+    if (ry != 0.0) Pfeil(c, kontext, {p.x, p.y + 20}, {p.x, p.y + 20 + Laenge(ry)}, ry);
 }
 
-// A reaction's value: written at once, or in a drawing of the whole model handed to the labels,
+// A reaction's value: written at once, or in a drawing of the whole model handed to its labels,
 // which place it clear of the other texts and the lines, moving as `richtung` allows, else at the
 // points `andere`, else in the `formen`; the larger reactions first. Its figure is its support's
 // reactions (or its spring's) and the bars there.
-void Reaktionsmarke(platform::Canvas& c, Punkt p, double winkel, std::string text, int v, int h,
-                    const TAusweichrichtung& richtung, double wert, const TWertschrift& schrift,
-                    std::vector<Punkt> andere = {}, std::vector<TWertform> formen = {})
+void Reaktionsmarke(platform::Canvas& c, const TZeichenkontext& kontext, Punkt p, double winkel, std::string text,
+                    int v, int h, const TAusweichrichtung& richtung, double wert, std::vector<Punkt> andere = {},
+                    std::vector<TWertform> formen = {})
 {
-    if (!MarkenGesucht()) return;
-    TWertmarken* marken = AktiveWertmarken();
+    if (!MarkenGesucht(kontext)) return;
+    TWertmarken* marken = kontext.marken;
     if (!marken) {
-        WertTextGedreht(c, p.x, p.y, winkel, text, v, h, schrift);
+        WertTextGedreht(c, p.x, p.y, winkel, text, v, h, kontext.Wertschrift());
         return;
     }
     TWertmarke m = GedrehteWertmarke(c, p, winkel, std::move(text), v, h, richtung, std::abs(wert));
@@ -72,10 +72,11 @@ void Reaktionsmarke(platform::Canvas& c, Punkt p, double winkel, std::string tex
     marken->Sammle(std::move(m));
 }
 
-// The figure of the reactions drawn next: the support's, with the bars at its node.
-void LagerFigur(int knoten)
+// The figure of the reactions drawn next among the labels m: the support's, with the bars at its
+// node.
+void LagerFigur(TWertmarken* m, int knoten)
 {
-    if (TWertmarken* m = AktiveWertmarken()) m->Eigner(TWertmarken::Lagerfigur(knoten), m->StaebeAm(knoten));
+    if (m) m->Eigner(TWertmarken::Lagerfigur(knoten), m->StaebeAm(knoten));
 }
 
 // Reaction of one direction of an unrotated support.
@@ -86,7 +87,6 @@ double Reaktion(double feder, double w, double w2)
 
 void Knoten(platform::Canvas& c, const TZeichenkontext& kontext, const TKnoten& k, double& summeX, double& summeY)
 {
-    const TWertschrift schrift = kontext.Wertschrift();
     platform::SetzeStiftFarbe(c, k.Selected ? platform::clRed : Zeichenparameter.DiagrammFarbe1, c.AktStift().breite);
     if (k.xS <= 0 && k.yS <= 0 && k.rS <= 0 && k.wX2 == 0.0 && k.wY2 == 0.0 && k.phiR2 == 0.0) return;
     const Punkt p = kontext.Pixel(k);
@@ -95,14 +95,14 @@ void Knoten(platform::Canvas& c, const TZeichenkontext& kontext, const TKnoten& 
             const double rx = Reaktion(k.xS, k.wX, k.wX2);
             if (rx != 0.0) {
                 summeX += rx;
-                Pfeil(c, schrift, {p.x + 20 + Laenge(rx), p.y}, {p.x + 20, p.y}, rx);
+                Pfeil(c, kontext, {p.x + 20 + Laenge(rx), p.y}, {p.x + 20, p.y}, rx);
             }
         }
         if (k.yT > 0 || k.wY2 != 0.0) {
             const double ry = Reaktion(k.yS, k.wY, k.wY2);
             if (ry != 0.0) {
                 summeY += ry;
-                Pfeil(c, schrift, {p.x, p.y + 20}, {p.x, p.y + 20 + Laenge(ry)}, ry);
+                Pfeil(c, kontext, {p.x, p.y + 20}, {p.x, p.y + 20 + Laenge(ry)}, ry);
             }
         }
     } else {
@@ -115,7 +115,7 @@ void Knoten(platform::Canvas& c, const TZeichenkontext& kontext, const TKnoten& 
         summeX += rx;
         summeY += ry;
         if (!ErgebnisOptionen.AuflagerLokal) {
-            Global(c, schrift, p, rx, ry);
+            Global(c, kontext, p, rx, ry);
         } else {
             const double P = co * rx + s * ry, Q = -s * rx + co * ry;
             if (k.yS > 0) {
@@ -123,10 +123,10 @@ void Knoten(platform::Canvas& c, const TZeichenkontext& kontext, const TKnoten& 
                 const int l = Laenge(Q);
                 if (Q > 0) {
                     const Punkt a = Plus(p, -(k.yT == Lagerwirkung::Starr ? 20 : 50), dx, dy);
-                    Pfeil(c, schrift, a, Plus(a, -l, dx, dy), Q);
+                    Pfeil(c, kontext, a, Plus(a, -l, dx, dy), Q);
                 } else {
                     const Punkt a = Plus(p, 10, dx, dy);
-                    Pfeil(c, schrift, Plus(a, l, dx, dy), a, Q);
+                    Pfeil(c, kontext, Plus(a, l, dx, dy), a, Q);
                 }
             }
             if (k.xS > 0) {
@@ -134,24 +134,23 @@ void Knoten(platform::Canvas& c, const TZeichenkontext& kontext, const TKnoten& 
                 const int l = Laenge(P);
                 if (P > 0) {
                     const Punkt a = Plus(p, -(k.xT == Lagerwirkung::Starr ? 20 : 50), dx, dy);
-                    Pfeil(c, schrift, Plus(a, -l, dx, dy), a, P);
+                    Pfeil(c, kontext, Plus(a, -l, dx, dy), a, P);
                 } else {
                     const Punkt a = Plus(p, 10, dx, dy);
-                    Pfeil(c, schrift, a, Plus(a, l, dx, dy), P);
+                    Pfeil(c, kontext, a, Plus(a, l, dx, dy), P);
                 }
             }
         }
     }
     if (k.rT > 0 || k.phiR2 != 0.0) {
         const double m = Reaktion(k.rS, k.phiR, k.phiR2);
-        if (m != 0.0) ZeichneReaktionsMoment(c, p.x, p.y, m, schrift);
+        if (m != 0.0) ZeichneReaktionsMoment(c, p.x, p.y, m, kontext);
     }
 }
 
 void Stabfedern(platform::Canvas& c, const TZeichenkontext& kontext, int stabNr, const TStab& stab, double& summeX,
                 double& summeY)
 {
-    const TWertschrift schrift = kontext.Wertschrift();
     const TKnoten* a = KnotenListe.Zeiger(stab.KnA);
     const TKnoten* e = KnotenListe.Zeiger(stab.KnE);
     if (!a || !e || !(stab.LGes > 0.0)) return;
@@ -161,9 +160,9 @@ void Stabfedern(platform::Canvas& c, const TZeichenkontext& kontext, int stabNr,
         const double t = l->x / stab.LGes;
         const Punkt p{A.x + RoundPix((E.x - A.x) * t), A.y + RoundPix((E.y - A.y) * t)};
         // Each spring's reactions are a figure of their own, with the bar it sits on.
-        if (TWertmarken* m = AktiveWertmarken()) m->Eigner(m->NeueFigur(), std::span<const int>(&stabNr, 1));
+        if (TWertmarken* m = kontext.marken) m->Eigner(m->NeueFigur(), std::span<const int>(&stabNr, 1));
         if (l->Typ == LastelementArt::Drehfeder) {
-            ZeichneReaktionsMoment(c, p.x, p.y, l->Erg, schrift);
+            ZeichneReaktionsMoment(c, p.x, p.y, l->Erg, kontext);
             continue;
         }
         const double s = std::sin(l->Wert2), co = std::cos(l->Wert2);
@@ -173,11 +172,11 @@ void Stabfedern(platform::Canvas& c, const TZeichenkontext& kontext, int stabNr,
         if (ErgebnisOptionen.AuflagerLokal) {
             const int len = Laenge(l->Erg);
             if (l->Erg > 0)
-                Pfeil(c, schrift, Plus(p, -10, s, co), Plus(p, -(10 + len), s, co), l->Erg);
+                Pfeil(c, kontext, Plus(p, -10, s, co), Plus(p, -(10 + len), s, co), l->Erg);
             else
-                Pfeil(c, schrift, Plus(p, 65 + len, s, co), Plus(p, 65, s, co), l->Erg);
+                Pfeil(c, kontext, Plus(p, 65 + len, s, co), Plus(p, 65, s, co), l->Erg);
         } else {
-            Global(c, schrift, p, fx, fy);
+            Global(c, kontext, p, fx, fy);
         }
     }
 }
@@ -194,20 +193,20 @@ void ZeichneAuflagerkraefte(platform::Canvas& c, const TZeichenkontext& kontext)
 {
     double summeX = 0.0, summeY = 0.0;
     for (int i = 0; i < KnotenListe.Count(); ++i) {
-        LagerFigur(i);
+        LagerFigur(kontext.marken, i);
         Knoten(c, kontext, KnotenListe[i], summeX, summeY);
     }
     platform::SetzeStiftFarbe(c, Zeichenparameter.DiagrammFarbe1, c.AktStift().breite);
     for (int i = 0; i < StabListe.Count(); ++i) Stabfedern(c, kontext, i, StabListe[i], summeX, summeY);
-    if (TWertmarken* m = AktiveWertmarken()) m->Eigner(TWertmarken::KeineFigur);
-    AuflagerSummenText = AuflagerSummen(summeX, summeY);
+    if (TWertmarken* m = kontext.marken) m->Eigner(TWertmarken::KeineFigur);
+    kontext.Auflagersummen() = AuflagerSummen(summeX, summeY);
 }
 
-void ZeichneReaktionsPfeil(platform::Canvas& c, int x1, int y1, int x2, int y2, double wert, const TWertschrift& schrift)
+void ZeichneReaktionsPfeil(platform::Canvas& c, int x1, int y1, int x2, int y2, double wert, const TZeichenkontext& kontext)
 {
     if (!std::isnan(wert)) {
-        ErgebnisMax = std::max(ErgebnisMax, wert);
-        ErgebnisMin = std::min(ErgebnisMin, wert);
+        kontext.BereichMax() = std::max(kontext.BereichMax(), wert);
+        kontext.BereichMin() = std::min(kontext.BereichMin(), wert);
     }
     const double phi = std::atan2(y2 - y1, x2 - x1);
     const double co = std::cos(phi), s = std::sin(phi);
@@ -237,7 +236,7 @@ void ZeichneReaktionsPfeil(platform::Canvas& c, int x1, int y1, int x2, int y2, 
     double laengs = -phi;
     if (laengs > HalbPiZehn) laengs -= std::numbers::pi;
     if (laengs <= -HalbPiZehn) laengs += std::numbers::pi;
-    Reaktionsmarke(c, {mx, my}, winkel, text, v, -1, weg, wert, schrift, {},
+    Reaktionsmarke(c, kontext, {mx, my}, winkel, text, v, -1, weg, wert, {},
                    {{{mx, my}, winkel, v, 1},
                     {{mx, my}, winkel, -v, -1},
                     {{mx, my}, winkel, -v, 1},
@@ -245,7 +244,7 @@ void ZeichneReaktionsPfeil(platform::Canvas& c, int x1, int y1, int x2, int y2, 
                     {{mx, my}, laengs, -1, 0}});
 }
 
-void ZeichneReaktionsMoment(platform::Canvas& c, int x, int y, double wert, const TWertschrift& schrift)
+void ZeichneReaktionsMoment(platform::Canvas& c, int x, int y, double wert, const TZeichenkontext& kontext)
 {
     platform::SetzeStiftFarbe(c, c.AktStift().farbe, 3);
     c.Bogen(x - 30, y - 30, x + 30, y + 30, x + 30, y - 12, x - 30, y - 12);
@@ -262,8 +261,8 @@ void ZeichneReaktionsMoment(platform::Canvas& c, int x, int y, double wert, cons
     // horizontal reaction at its right; where that is taken, above its right end, or moved up or
     // sideways; else right of the arc, or below the node beside a vertical reaction. Wherever it
     // stands, nearer its support than any other (a neighbour's bar or reactions).
-    Reaktionsmarke(c, {x - 30, y - 42}, 0.0, ZahlZuText(d, 1, wert) + " kNm", 0, 1, {0.0, -1.0, false, 1.0, 0.0, true},
-                   wert, schrift, {{x + 30, y - 42}}, {{{x + 30, y - 42}, 0.0, 0, -1}, {{x + 8, y + 22}, 0.0, 1, -1}, {{x - 8, y + 22}, 0.0, 1, 1}});
+    Reaktionsmarke(c, kontext, {x - 30, y - 42}, 0.0, ZahlZuText(d, 1, wert) + " kNm", 0, 1,
+                   {0.0, -1.0, false, 1.0, 0.0, true}, wert, {{x + 30, y - 42}}, {{{x + 30, y - 42}, 0.0, 0, -1}, {{x + 8, y + 22}, 0.0, 1, -1}, {{x - 8, y + 22}, 0.0, 1, 1}});
 }
 
 } // namespace rahmex

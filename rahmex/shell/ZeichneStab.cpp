@@ -93,7 +93,7 @@ void Stab(platform::Canvas& c, int nr, TStab& s, bool mitBeschriftung, const TZe
     platform::SetzeStiftFarbe(c, s.Selected ? farbe : z.FaserFarbe, z.FaserStrichstaerke);
     if (IntEinstellungen[EinstPos::StabFaser] == 1) {
         // The fibre mark is no part of the figure whose values stand nearest to it.
-        TWertmarken* marken = AktiveWertmarken();
+        TWertmarken* marken = kontext.marken;
         const int figur = marken ? marken->Figur() : TWertmarken::KeineFigur;
         if (marken) marken->Eigner(TWertmarken::KeineFigur);
         ZeichneStabFaser(c, A.x, A.y, E.x, E.y);

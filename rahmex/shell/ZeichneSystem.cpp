@@ -76,28 +76,31 @@ void Lasten(platform::Canvas& c, const TZeichenkontext& kontext)
 // wait in `marken` until every line is drawn and the node numbers are known.
 void ZeichneModell(platform::Canvas& c, TWertmarken& marken, const TZeichenkontext& kontext)
 {
-    ErgebnisMax = -1E35;
-    ErgebnisMin = 1E35;
+    kontext.BereichMax() = -1E35;
+    kontext.BereichMin() = 1E35;
+    // Every part hands its labels to them.
+    TZeichenkontext teile = kontext;
+    teile.marken = &marken;
     // The lines and texts go to the labels as well where they are to be placed.
     TStreckenMitschrift mitschrift(c, marken);
     platform::Canvas& z = marken.Platziert() ? static_cast<platform::Canvas&>(mitschrift) : c;
     // Each bar's lines and diagram are its figure, which its labels stand nearest.
     for (int i = 0; i < StabListe.Count(); ++i) {
         marken.Eigner(i);
-        ZeichneStabErgebnis(z, i, false, kontext);
+        ZeichneStabErgebnis(z, i, false, teile);
     }
     marken.Eigner(TWertmarken::KeineFigur);
 
     // Springs and bedding belong to load case 0.
     if (TLastfall* lf0 = LastfallListe.Zeiger(0)) lf0->Anzeige = true;
-    Lasten(c, kontext);
+    Lasten(c, teile);
     // Bar labels above the loads: a load value's white ground never hides them.
-    for (int i = 0; i < StabListe.Count(); ++i) ZeichneStabBeschriftung(z, i, kontext);
+    for (int i = 0; i < StabListe.Count(); ++i) ZeichneStabBeschriftung(z, i, teile);
 
     platform::SetzeStiftFarbe(c, Zeichenparameter.KnotenFarbe, Zeichenparameter.KnotenStrichstaerke);
-    for (int i = 0; i < KnotenListe.Count(); ++i) ZeichneKnoten(z, i, kontext);
+    for (int i = 0; i < KnotenListe.Count(); ++i) ZeichneKnoten(z, i, teile);
     // The reactions beside their supports: their values are placed with the labels.
-    if (ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte) ZeichneAuflagerkraefte(z, kontext);
+    if (ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte) ZeichneAuflagerkraefte(z, teile);
     marken.Eigner(TWertmarken::KeineFigur);
 }
 
@@ -206,13 +209,14 @@ int ObersteTextzeile(const platform::RecordingCanvas& c)
     return y;
 }
 
-// How far the text block (measured with `anzahl` labels) and the section legend move to be seen:
-// into the rectangle, clear of the boxes `freihalten` by 3 pixels (their clear ground by 2 more).
+// How far the text block (measured with `anzahl` labels, the values as the drawing of `kontext`
+// found them) and the section legend move to be seen: into the rectangle, clear of the boxes
+// `freihalten` by 3 pixels (their clear ground by 2 more).
 struct TLegendenOrt {
     platform::Punkt textblock, legende;
 };
 TLegendenOrt LegendenOrt(int links, int oben, int rechts, int unten, int anzahl, std::span<const TTextRahmen> freihalten,
-                         const platform::Schrift& schrift)
+                         const platform::Schrift& schrift, const TZeichenkontext& kontext = {})
 {
     if (freihalten.empty()) return {};
     std::vector<TPixelFlaeche> decken;
@@ -223,7 +227,7 @@ TLegendenOrt LegendenOrt(int links, int oben, int rechts, int unten, int anzahl,
     };
     return {weg(Umriss([&](platform::Canvas& u) {
                 u.SetzeSchrift(schrift);
-                ZeichneTextblock(u, rechts, unten, anzahl);
+                ZeichneTextblock(u, rechts, unten, anzahl, kontext);
             })),
             weg(Umriss([&](platform::Canvas& u) {
                 u.SetzeSchrift(schrift);
@@ -255,14 +259,16 @@ TPixelRand ZeichnungsUeberstand(bool mitMarken, const TZeichenkontext& kontext)
         l = std::min(l, p.x), r = std::max(r, p.x);
         o = std::min(o, p.y), u = std::max(u, p.y);
     }
-    // Measured only: the range and the sums stay as the last drawing left them.
-    const double min = ErgebnisMin, max = ErgebnisMax;
-    const std::string summen = AuflagerSummenText;
+    // Measured only: what the drawing finds stays its own, the range and the sums stay as the last
+    // drawing left them.
+    TZeichenbefund befund;
+    TZeichenkontext gemessen = kontext;
+    gemessen.befund = &befund;
     UmrissCanvas c(l, o, r, u);
     {
         // The labels take their room, not a place: each stays within its reach of its point.
-        TWertmarken marken(mitMarken ? Markenart::NurRaum : Markenart::Ohne, kontext);
-        ZeichneModell(c, marken, kontext);
+        TWertmarken marken(mitMarken ? Markenart::NurRaum : Markenart::Ohne, gemessen);
+        ZeichneModell(c, marken, gemessen);
         for (const TTextRahmen& raum : marken.Spielraeume(c)) c.Umfasse(raum);
     }
     const bool reaktionen = ErgebnisAnzeige == Ergebnisgroesse::Auflagerkraefte;
@@ -271,13 +277,10 @@ TPixelRand ZeichnungsUeberstand(bool mitMarken, const TZeichenkontext& kontext)
         // The text block and the section legend lie over the bottom rows of the drawing.
         platform::RecordingCanvas unten;
         InitZeichenflaeche(unten, 0, 0, 0, 0);
-        ZeichneTextblock(unten, 0, 0, 0);
+        ZeichneTextblock(unten, 0, 0, 0, gemessen);
         ZeichneQuerschnittLegende(unten, 0, 0, 0, 0);
         ueberlagerung = -ObersteTextzeile(unten);
     }
-    ErgebnisMin = min;
-    ErgebnisMax = max;
-    AuflagerSummenText = summen;
     const int bl = c.Links(), bo = c.Oben(), br = c.Rechts();
     int bu = c.Unten();
     // Reactions hang below the supports: keep them clear of the text block and the legend.
@@ -316,10 +319,10 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
         // lie over the drawing: no value goes under them.
         if (!kontext.seite) {
             const int anzahl = marken.Anzahl();
-            ort = LegendenOrt(links, oben, rechts, unten, anzahl, freihalten, zeichenschrift);
+            ort = LegendenOrt(links, oben, rechts, unten, anzahl, freihalten, zeichenschrift, kontext);
             marken.Kasten(Umriss([&](platform::Canvas& u) {
                 u.SetzeSchrift(zeichenschrift);
-                ZeichneTextblock(u, tbRechts(), tbUnten(), anzahl);
+                ZeichneTextblock(u, tbRechts(), tbUnten(), anzahl, kontext);
             }));
             marken.Kasten(Umriss([&](platform::Canvas& u) {
                 u.SetzeSchrift(zeichenschrift);
@@ -342,7 +345,7 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
         const platform::Schrift schrift = c.AktSchrift();
         textblock = Umriss([&](platform::Canvas& u) {
             u.SetzeSchrift(schrift);
-            TextblockBreite = ZeichneTextblock(u, tbRechts(), tbUnten(), bilanz.ausgelassen);
+            TextblockBreite = ZeichneTextblock(u, tbRechts(), tbUnten(), bilanz.ausgelassen, kontext);
         });
     }
     if (!kontext.seite && IntEinstellungen[EinstPos::RasterSichtbar] == 1) ZeichneRaster(c, kontext);
@@ -352,7 +355,7 @@ TMarkenbilanz ZeichneSystem(platform::Canvas& c, int links, int oben, int rechts
     }
     if (!kontext.seite) {
         FreierGrund(c, textblock);
-        ZeichneTextblock(c, tbRechts(), tbUnten(), bilanz.ausgelassen);
+        ZeichneTextblock(c, tbRechts(), tbUnten(), bilanz.ausgelassen, kontext);
         legende(c);
     }
 

@@ -19,8 +19,9 @@ struct TPixelRand;
 // quantity, the loads of the displayed load cases (or only springs and bedding), nodes with
 // their supports, the support reactions, the text block in the lower right corner, raster,
 // edge rulers, origin axes and the section legend, in the view and labels' size of `kontext`. For
-// a printed page (kontext.seite, which writes them itself) no text block, no raster and no legend. Resets ErgebnisMax / ErgebnisMin and
-// sets TextblockBreite. Returns what became of the value labels; the text block says how many
+// a printed page (kontext.seite, which writes them itself) no text block, no raster and no legend.
+// Writes the range of the values drawn and the sums of the reactions where `kontext` keeps them
+// and sets TextblockBreite. Returns what became of the value labels; the text block says how many
 // found no room. No value label goes into the boxes `freihalten` (what a printed page writes
 // over the drawing, the windows over the main window's drawing area); the text block and the
 // section legend move the shortest way to where they lie clear of them.
@@ -40,7 +41,8 @@ TMarkenbilanz ZeichneHauptansicht(platform::Canvas& c, int links, int oben, int 
 // within its reach each is placed), the node and bar labels, the supports and the support
 // reactions. When the reactions reach below the
 // nodes, the bottom side also keeps the height of the text block and the section legend, so that
-// the arrows end above them. Measured in the view and labels' size of `kontext`.
+// the arrows end above them. Measured in the view and labels' size of `kontext`; the range of the
+// values and the sums of the reactions stay as the last drawing left them.
 TPixelRand ZeichnungsUeberstand(bool mitMarken, const TZeichenkontext& kontext = {});
 
 // The boxes of the text block (with room for its line of the labels left out) and of the section

@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
 #include <QUrl>
@@ -353,11 +352,7 @@ int TGraphEingabe::PaintHoehe() const { return Paint->height(); }
 platform::Groesse TGraphEingabe::TextGroesse(const platform::Schrift& s, std::string_view text) const
 {
     // Measured on an image as the drawing area's buffer, which the drawing writes on.
-    QImage bild(1, 1, QImage::Format_RGB32);
-    QPainter p(&bild);
-    platform::QtCanvas c(p);
-    c.SetzeSchrift(s);
-    return c.TextGroesse(text);
+    return platform::BildTextGroesse(s, text);
 }
 
 QPoint Arbeitsecke(const QWidget& haupt)
