@@ -102,6 +102,29 @@ void Stahlplatte()
     ASSERT_GE(sektra2::NeuKnotenAnwenden(b), 0);
 }
 
+// The column with an annex of 20 × 50 cm on its right, drawn as a point list, two Ø16 bars in it.
+void StuetzeMitAnbau()
+{
+    Stuetze();
+    sektra2::NeuKnotenListeEingabe t;
+    t.Punktart = sektra2::Punktlistenart::NeuesPolygon;
+    t.Text = "0.15 -0.25\n0.35 -0.25\n0.35 0.25\n0.15 0.25\n";
+    t.MatNr = 0;
+    ASSERT_TRUE(sektra2::NeuKnotenListeAnwenden(t));
+    sektra2::PolygoneOrientieren();
+    for (const char* z : {"-0.2", "0.2"}) {
+        sektra2::NeuKnotenEingabe b;
+        b.PktY = "0.3";
+        b.PktZ = z;
+        b.Bewehrung = true;
+        b.QueDurchm = "16";
+        b.QueFlaeche = "2.01";
+        b.BewGr = 1;
+        b.MatNr = 1;
+        ASSERT_GE(sektra2::NeuKnotenAnwenden(b), 0);
+    }
+}
+
 // The first bar of the section (a point of group 1 with an area).
 int ErsterStab()
 {
@@ -311,6 +334,28 @@ void LochPunkt()
     ASSERT_TRUE(sektra2::KnKoordAnwenden(sektra2::KnKoordEingabe{a.PktY, a.PktZ, a.Punktart, "-50", a.BewGr, a.MatNr}));
 }
 
+// Edit → Delete of the annex with its corners: the question names its two recesses, which would
+// then lie in no polygon. No deletes nothing; Yes deletes them with the annex, its bars stay.
+void AnbauGeloescht()
+{
+    sektra2::DeselektiereAlles();
+    sektra2::GruppenListe[1].QueMark = true;
+    const int punkte = sektra2::PktListe.Count();
+    Dialoge->Leeren();
+    Dialoge->Antworte(platform::mrNo);
+    sektra2::LoescheAuswahl();
+    EXPECT_NE(LetzteMeldung(*Dialoge).find("     Polygone :   1\r\n          (inklusive Polygonpunkte)\r\n"
+                                           "     Aussparungen :   2\r\n"),
+              std::string::npos)
+        << LetzteMeldung(*Dialoge);
+    EXPECT_EQ(sektra2::PktListe.Count(), punkte);
+    EXPECT_EQ(sektra2::GruppenListe.Count(), 2);
+    Dialoge->Antworte(platform::mrYes);
+    sektra2::LoescheAuswahl();
+    EXPECT_EQ(sektra2::PktListe.Count(), punkte - 4 - 2);
+    EXPECT_EQ(sektra2::GruppenListe.Count(), 1);
+}
+
 struct Fall {
     const char* name;
     void (*baue)();
@@ -448,7 +493,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"StuetzeGespiegeltInteraktiv", Stuetze, GespiegeltInteraktiv},
                       Fall{"TGespiegeltInteraktiv", TFoermig, GespiegeltInteraktiv},
                       Fall{"GruppeGeleert", Stuetze, GruppeGeleert},
-                      Fall{"Aussparung9000", Stuetze, Aussparung9000}),
+                      Fall{"Aussparung9000", Stuetze, Aussparung9000},
+                      Fall{"AnbauGeloescht", StuetzeMitAnbau, AnbauGeloescht}),
     [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
