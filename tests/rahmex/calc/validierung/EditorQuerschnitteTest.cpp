@@ -23,6 +23,7 @@
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/Bearbeitungshilfen.h"
 #include "sektra2/editor/Eigenschaftsdialoge.h"
+#include "sektra2/editor/Formdialoge.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Polygondialoge.h"
 #include "sektra2/editor/Punktdialoge.h"
@@ -356,6 +357,46 @@ void AnbauGeloescht()
     EXPECT_EQ(sektra2::GruppenListe.Count(), 1);
 }
 
+// A duct (a recess polygon of the concrete) over the upper bars, whose recesses would lie in it, by
+// the rectangle or the circle dialog or as a point list: refused in the check's words, the section as
+// it was. A duct between the bars is taken.
+template <bool Kreis, bool Liste>
+void KanalUeberStaeben()
+{
+    const int punkte = sektra2::PktListe.Count(), polygone = sektra2::GruppenListe.Count();
+    const auto kanal = [](const char* y, const char* z, const char* r) {
+        if (Liste) {
+            sektra2::NeuKnotenListeEingabe t;
+            t.Punktart = sektra2::Punktlistenart::NeuesPolygon;
+            t.Aussparung = true;
+            const double a = std::stod(y), b = std::stod(z), c = std::stod(r);
+            t.Text = std::to_string(a - c) + " " + std::to_string(b - c) + "\n" + std::to_string(a + c) + " " +
+                     std::to_string(b - c) + "\n" + std::to_string(a + c) + " " + std::to_string(b + c) + "\n" +
+                     std::to_string(a - c) + " " + std::to_string(b + c) + "\n";
+            t.MatNr = 0;
+            return sektra2::NeuKnotenListeAnwenden(t);
+        }
+        if (Kreis) return sektra2::KreisAnwenden(sektra2::KreisDialogEingabe{y, z, r, "16", true,
+                                                                             sektra2::Formmodus::Aussparung, "0", 1, 0});
+        const std::string y1 = std::to_string(std::stod(y) - std::stod(r)), y2 = std::to_string(std::stod(y) + std::stod(r));
+        const std::string z1 = std::to_string(std::stod(z) - std::stod(r)), z2 = std::to_string(std::stod(z) + std::stod(r));
+        return sektra2::RechteckAnwenden(
+            sektra2::RechteckDialogEingabe{y1, z1, y2, z2, sektra2::Formmodus::Aussparung, "0", 1, 0});
+    };
+    // The first bar's place, the duct 3 cm about it.
+    const int stab = ErsterStab();
+    const std::string y = std::to_string(sektra2::PktListe[stab].yReal), z = std::to_string(sektra2::PktListe[stab].zReal);
+    Dialoge->Leeren();
+    EXPECT_FALSE(kanal(y.c_str(), z.c_str(), "0.03"));
+    EXPECT_NE(LetzteMeldung(*Dialoge).find("liegt in einer Aussparung (kein Baustoff dort)!"), std::string::npos)
+        << LetzteMeldung(*Dialoge);
+    EXPECT_EQ(sektra2::PktListe.Count(), punkte);
+    EXPECT_EQ(sektra2::GruppenListe.Count(), polygone);
+    EXPECT_TRUE(kanal("0", "0.1", "0.02"));
+    EXPECT_EQ(sektra2::GruppenListe.Count(), polygone + 1);
+    sektra2::PolygoneOrientieren();
+}
+
 struct Fall {
     const char* name;
     void (*baue)();
@@ -494,7 +535,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"TGespiegeltInteraktiv", TFoermig, GespiegeltInteraktiv},
                       Fall{"GruppeGeleert", Stuetze, GruppeGeleert},
                       Fall{"Aussparung9000", Stuetze, Aussparung9000},
-                      Fall{"AnbauGeloescht", StuetzeMitAnbau, AnbauGeloescht}),
+                      Fall{"AnbauGeloescht", StuetzeMitAnbau, AnbauGeloescht},
+                      Fall{"StuetzeRechteckKanal", Stuetze, KanalUeberStaeben<false, false>},
+                      Fall{"KreisKreiskanal", Kreis, KanalUeberStaeben<true, false>}),
     [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
