@@ -625,5 +625,39 @@ TEST_F(Eingabe, FormdialogeVerweigernNeueMaengel)
         dialoge);
 }
 
+// The point and point-list dialogs try their points on a copy: a duct drawn as a point list over
+// the recess, steel bars in the recess's group are refused; a duct beside it, a concrete bar in that
+// group are made.
+TEST_F(Eingabe, PunktdialogeVerweigernNeueMaengel)
+{
+    const auto liste = [](Punktlistenart art, bool aussparung, const char* text, int gruppe, int mat) {
+        NeuKnotenListeEingabe l;
+        l.Punktart = art;
+        l.Aussparung = aussparung;
+        l.Text = text;
+        l.QueDurchm = "12";
+        l.QueFlaeche = "1";
+        l.BewGr = gruppe;
+        l.MatNr = mat;
+        return NeuKnotenListeAnwenden(l);
+    };
+    const auto punkt = [](int gruppe, int mat) {
+        return NeuKnotenAnwenden(NeuKnotenEingabe{"-0.1", "-0.1", true, "12", "1", gruppe, mat}) >= 0;
+    };
+    PruefeProbefaelle(
+        {
+            {"Punktliste eines Kanals über der Aussparung",
+             [&] { return liste(Punktlistenart::NeuesPolygon, true, "0 0\n0.1 0\n0.1 0.1\n0 0.1\n", 1, 0); },
+             InAussparung},
+            {"Punktliste eines Kanals daneben",
+             [&] { return liste(Punktlistenart::NeuesPolygon, true, "-0.2 -0.2\n-0.1 -0.2\n-0.1 -0.1\n", 1, 0); }, ""},
+            {"Punktliste von Stahlstäben in der Gruppe der Aussparung",
+             [&] { return liste(Punktlistenart::Bewehrungspunkte, false, "-0.1 -0.1\n", 2, 1); }, KeineAussparung},
+            {"Stahlstab in der Gruppe der Aussparung", [&] { return punkt(2, 1); }, KeineAussparung},
+            {"Betonstab in der Gruppe der Aussparung", [&] { return punkt(2, 0); }, ""},
+        },
+        dialoge);
+}
+
 } // namespace
 } // namespace sektra2::test

@@ -397,6 +397,26 @@ void KanalUeberStaeben()
     sektra2::PolygoneOrientieren();
 }
 
+// The point dialog puts a steel bar into the group of the net area's recesses (the last group):
+// the group would turn to steel and its recesses be no holes in the concrete. Refused in the check's
+// words; a bar of the concrete in that group is taken.
+void StahlstabZuDenAussparungen()
+{
+    const int gruppe = sektra2::PktListe[ErsteAussparung()].BewGr;
+    const int punkte = sektra2::PktListe.Count();
+    sektra2::NeuKnotenEingabe b{"0", "0.1", true, "12", "1.13", gruppe, 1};
+    Dialoge->Leeren();
+    EXPECT_EQ(sektra2::NeuKnotenAnwenden(b), -1);
+    EXPECT_NE(LetzteMeldung(*Dialoge).find("keine Aussparung im Querschnitt (in einem Polygon, aus Beton oder dem "
+                                           "Baustoff des Polygons)!"),
+              std::string::npos)
+        << LetzteMeldung(*Dialoge);
+    EXPECT_EQ(sektra2::PktListe.Count(), punkte);
+    EXPECT_EQ(sektra2::BewGrListe[gruppe].MatNr, 0);
+    b.MatNr = 0;
+    EXPECT_GE(sektra2::NeuKnotenAnwenden(b), 0);
+}
+
 struct Fall {
     const char* name;
     void (*baue)();
@@ -537,7 +557,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"Aussparung9000", Stuetze, Aussparung9000},
                       Fall{"AnbauGeloescht", StuetzeMitAnbau, AnbauGeloescht},
                       Fall{"StuetzeRechteckKanal", Stuetze, KanalUeberStaeben<false, false>},
-                      Fall{"KreisKreiskanal", Kreis, KanalUeberStaeben<true, false>}),
+                      Fall{"KreisKreiskanal", Kreis, KanalUeberStaeben<true, false>},
+                      Fall{"TKanalAlsPunktliste", TFoermig, KanalUeberStaeben<false, true>},
+                      Fall{"StahlstabInDerGruppeDerAussparungen", Stuetze, StahlstabZuDenAussparungen}),
     [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
