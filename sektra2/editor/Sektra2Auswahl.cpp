@@ -4,6 +4,7 @@
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/Befehlsprobe.h"
+#include "sektra2/editor/Bewehrungspanel.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Zeichnung.h"
 #include "sektra2/engine/Bezugspunkte.h"
@@ -108,6 +109,21 @@ void EntferneUnfertigesPolygon()
     AktGruppe = nullptr;
 }
 
+// What the polygon being drawn (the last), closed with the material matNr and the kind polygonart,
+// would add to the faults of the section without it, in the check's words.
+std::vector<std::string> PruefeGeschlossenesPolygon(int matNr, int polygonart)
+{
+    QuerschnittsListen vorher, probe;
+    KopiereEditorQuerschnitt(vorher);
+    vorher.Gruppe.Delete(vorher.Gruppe.Count() - 1);
+    KopiereEditorQuerschnitt(probe);
+    TGruppe& g = probe.Gruppe[probe.Gruppe.Count() - 1];
+    g.MatNr = matNr;
+    g.Polygonart = polygonart;
+    g.Schliessen();
+    return NeueRechenmaengel(probe, vorher);
+}
+
 } // namespace
 
 int SuchePunkt(int x1, int y1, int x2, int y2)
@@ -131,6 +147,14 @@ bool PolygonPunktAnfuegen(Canvas& c, int x1, int y1, int x2, int y2, int matNr, 
         platform::MessageDlg(SprachText("Ein Polygon kann höchstens 100 Punkte haben.",
                                         "A polygon can have at most 100 points."),
                              platform::MsgTyp::Fehler, platform::Knopf::OK);
+        return false;
+    }
+    if (schliesst && MeldeFehler(PruefeGeschlossenesPolygon(matNr, polygonart))) {
+        // Refused: the polygon goes, as after Esc.
+        EntferneUnfertigesPolygon();
+        Werkzeug = Werkzeuge::Auswahl;
+        if (EditorHaken.NeuZeichnen) EditorHaken.NeuZeichnen();
+        if (EditorHaken.AuswahlWerkzeug) EditorHaken.AuswahlWerkzeug();
         return false;
     }
     ++n;

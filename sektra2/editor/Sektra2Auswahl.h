@@ -18,8 +18,9 @@ namespace sektra2 {
 int SuchePunkt(int x1, int y1, int x2, int y2);
 // Adds the picked point to the polygon being drawn (the last polygon); closing it on its first
 // point (at least 3 corners) finishes it with the material matNr and the kind polygonart
-// (Polygonarten). A 101st corner is refused with a message. True when a point was added
-// and the polygon is still open.
+// (Polygonarten). A 101st corner is refused with a message; so is a closing that would add a fault
+// of the check (a duct over recesses), in its words, and the polygon goes. True when a point was
+// added and the polygon is still open.
 bool PolygonPunktAnfuegen(platform::Canvas& c, int x1, int y1, int x2, int y2, int matNr, int polygonart);
 // Rubber band (Werkzeug 100) or click selection.
 void SelektiereBereich(platform::Canvas& c, int x1, int y1, int x2, int y2);

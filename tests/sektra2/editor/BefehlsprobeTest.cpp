@@ -4,7 +4,9 @@
 #include "EditorFixture.h"
 
 #include "sektra2/editor/Befehlsprobe.h"
+#include "platform/core/RecordingCanvas.h"
 #include "sektra2/editor/Eigenschaftsdialoge.h"
+#include "sektra2/editor/Polygondialoge.h"
 #include "sektra2/editor/Sektra2Auswahl.h"
 #include "sektra2/editor/Sektra2Transformationen.h"
 #include "sektra2/engine/Dateimaengel.h"
@@ -12,6 +14,7 @@
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sektra2::test {
@@ -177,6 +180,39 @@ TEST_F(Befehlsprobe, RueckgaengigBringtMitGeloeschteAussparungenZurueck)
     Wiederherstellen();
     EXPECT_EQ(PktListe.Count(), 1);
     EXPECT_EQ(PktListe[0].Flaeche, 3.0);
+}
+
+// The polygon tool tries the polygon on a copy when it is closed: a duct drawn over the recess is
+// refused in the check's words and goes, as after Esc; one beside it is made.
+TEST_F(Befehlsprobe, PolygonWerkzeugSchliesstKeinenKanalUeberDerAussparung)
+{
+    Quadrat(0.5, -3.0);
+    const std::string inAussparung = "Stab (Punkt Nr. 5): Fläche = -3 cm² ist nicht größer als 0 und liegt in einer "
+                                     "Aussparung (kein Baustoff dort)!\r\n";
+    struct Fall {
+        double y0, z0;      // lower corner of a square duct of 15 cm
+        std::string meldung;   // empty: made
+    };
+    for (const Fall& f : {Fall{-0.05, -0.05, inAussparung}, Fall{-0.2, -0.2, ""}}) {
+        SCOPED_TRACE(f.y0);
+        const int erster = PktListe.Count(), polygone = GruppenListe.Count();
+        for (const auto& [dy, dz] : {std::pair{0.0, 0.0}, {0.15, 0.0}, {0.15, 0.15}, {0.0, 0.15}})
+            Punkt(f.y0 + dy, f.z0 + dz);
+        Massstab();
+        dialoge.Leeren();
+        ASSERT_TRUE(PolyNeuStarten(0, Polygonarten::Aussparung));
+        platform::RecordingCanvas c;
+        const auto klick = [&](int i) {
+            const int x = PktListe[i].yPix, y = PktListe[i].zPix;
+            return PolygonPunktAnfuegen(c, x - 3, y - 3, x + 3, y + 3, 0, Polygonarten::Aussparung);
+        };
+        for (int k = 0; k < 4; ++k) ASSERT_TRUE(klick(erster + k));
+        EXPECT_FALSE(klick(erster));
+        EXPECT_FALSE(PolygonInArbeit);
+        EXPECT_EQ(Werkzeug, Werkzeuge::Auswahl);
+        EXPECT_EQ(dialoge.Texte(), f.meldung.empty() ? std::vector<std::string>{} : std::vector<std::string>{f.meldung});
+        EXPECT_EQ(GruppenListe.Count(), polygone + (f.meldung.empty() ? 1 : 0));
+    }
 }
 
 } // namespace

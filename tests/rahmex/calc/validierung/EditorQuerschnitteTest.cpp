@@ -397,6 +397,43 @@ void KanalUeberStaeben()
     sektra2::PolygoneOrientieren();
 }
 
+// The polygon tool draws a duct of the concrete by clicks on four new points about the first bar: on
+// closing it is refused in the check's words and goes. A duct drawn between the bars is made.
+void KanalGezeichnet()
+{
+    sektra2::ZoomAlles(800, 600);
+    const int stab = ErsterStab();
+    const double y = sektra2::PktListe[stab].yReal, z = sektra2::PktListe[stab].zReal;
+    const auto zeichne = [](double ym, double zm) {
+        const int erster = sektra2::PktListe.Count();
+        for (const auto& [dy, dz] : {std::pair{-0.03, -0.03}, {0.03, -0.03}, {0.03, 0.03}, {-0.03, 0.03}}) {
+            sektra2::NeuKnotenEingabe p;
+            p.PktY = std::to_string(ym + dy);
+            p.PktZ = std::to_string(zm + dz);
+            EXPECT_GE(sektra2::NeuKnotenAnwenden(p), 0);
+        }
+        EXPECT_TRUE(sektra2::PolyNeuStarten(0, sektra2::Polygonarten::Aussparung));
+        platform::RecordingCanvas c;
+        bool offen = true;
+        for (const int k : {0, 1, 2, 3, 0}) {
+            const sektra2::TPkt& p = sektra2::PktListe[erster + k];
+            offen = sektra2::PolygonPunktAnfuegen(c, p.yPix - 2, p.zPix - 2, p.yPix + 2, p.zPix + 2, 0,
+                                                 sektra2::Polygonarten::Aussparung);
+        }
+        EXPECT_FALSE(offen);
+        EXPECT_FALSE(sektra2::PolygonInArbeit);
+    };
+    const int polygone = sektra2::GruppenListe.Count();
+    Dialoge->Leeren();
+    zeichne(y, z);
+    EXPECT_NE(LetzteMeldung(*Dialoge).find("liegt in einer Aussparung (kein Baustoff dort)!"), std::string::npos)
+        << LetzteMeldung(*Dialoge);
+    EXPECT_EQ(sektra2::GruppenListe.Count(), polygone);
+    zeichne(0.0, 0.1);
+    EXPECT_EQ(sektra2::GruppenListe.Count(), polygone + 1);
+    sektra2::PolygoneOrientieren();
+}
+
 // The point dialog puts a steel bar into the group of the net area's recesses (the last group):
 // the group would turn to steel and its recesses be no holes in the concrete. Refused in the check's
 // words; a bar of the concrete in that group is taken.
@@ -559,7 +596,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"StuetzeRechteckKanal", Stuetze, KanalUeberStaeben<false, false>},
                       Fall{"KreisKreiskanal", Kreis, KanalUeberStaeben<true, false>},
                       Fall{"TKanalAlsPunktliste", TFoermig, KanalUeberStaeben<false, true>},
-                      Fall{"StahlstabInDerGruppeDerAussparungen", Stuetze, StahlstabZuDenAussparungen}),
+                      Fall{"StahlstabInDerGruppeDerAussparungen", Stuetze, StahlstabZuDenAussparungen},
+                      Fall{"StuetzeKanalGezeichnet", Stuetze, KanalGezeichnet}),
     [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
