@@ -6,6 +6,7 @@
 #include "sektra2/editor/Befehlsprobe.h"
 #include "platform/core/RecordingCanvas.h"
 #include "sektra2/editor/Eigenschaftsdialoge.h"
+#include "sektra2/editor/Mauswerkzeuge.h"
 #include "sektra2/editor/Polygondialoge.h"
 #include "sektra2/editor/Sektra2Auswahl.h"
 #include "sektra2/editor/Sektra2Transformationen.h"
@@ -213,6 +214,24 @@ TEST_F(Befehlsprobe, PolygonWerkzeugSchliesstKeinenKanalUeberDerAussparung)
         EXPECT_EQ(dialoge.Texte(), f.meldung.empty() ? std::vector<std::string>{} : std::vector<std::string>{f.meldung});
         EXPECT_EQ(GruppenListe.Count(), polygone + (f.meldung.empty() ? 1 : 0));
     }
+}
+
+// A corner inserted into the square (context menu) is tried on a copy: a notch cutting the recess
+// off is refused in the check's words and the square stays; one beside the recess is made.
+TEST_F(Befehlsprobe, EingefuegterPunktSchneidetKeineAussparungAb)
+{
+    Quadrat(0.5, -3.0);
+    for (int i : {4, 5}) PktListe[i].yReal = 0.2, PktListe[i].zReal = 0.0;
+    GruppenListe[0].QueMark = true;
+    EXPECT_FALSE(FuegePolygonpunktEin(0.1, 0.0));
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{"Stab (Punkt Nr. 5): Fläche = -3 cm² ist nicht größer als 0 und "
+                                                        "liegt in keinem Polygon (keine Aussparung)!\r\n"});
+    EXPECT_EQ(GruppenListe[0].AnzahlEcken(), 4);
+    EXPECT_EQ(PktListe.Count(), 6);
+    EXPECT_EQ(UndoZaehler, 0);
+    EXPECT_TRUE(FuegePolygonpunktEin(0.0, -0.2));
+    EXPECT_EQ(GruppenListe[0].AnzahlEcken(), 5);
+    EXPECT_EQ(UndoZaehler, 1);
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/Bearbeitungshilfen.h"
 #include "sektra2/editor/Eigenschaftsdialoge.h"
+#include "sektra2/editor/Mauswerkzeuge.h"
 #include "sektra2/editor/Formdialoge.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Polygondialoge.h"
@@ -434,6 +435,25 @@ void KanalGezeichnet()
     sektra2::PolygoneOrientieren();
 }
 
+// The context menu inserts a corner into the column at (0.05, 0), not snapped to the grid: the
+// notch to its right edge would cut off the bar at (0.1, 0) and its recess. Refused in the check's
+// words; a corner just inside the lower edge is inserted.
+void PunktEingefuegt()
+{
+    sektra2::Einstellungen[sektra2::EditorPos::RasterFangen] = 0;
+    sektra2::DeselektiereAlles();
+    sektra2::GruppenListe[0].QueMark = true;
+    Dialoge->Leeren();
+    EXPECT_FALSE(sektra2::FuegePolygonpunktEin(0.05, 0.0));
+    EXPECT_NE(LetzteMeldung(*Dialoge).find("liegt in keinem Polygon (keine Aussparung)!"), std::string::npos)
+        << LetzteMeldung(*Dialoge);
+    EXPECT_EQ(sektra2::GruppenListe[0].AnzahlEcken(), 4);
+    EXPECT_TRUE(sektra2::FuegePolygonpunktEin(0.0, -0.22));
+    EXPECT_EQ(sektra2::GruppenListe[0].AnzahlEcken(), 5);
+    sektra2::DeselektiereAlles();
+    sektra2::PolygoneOrientieren();
+}
+
 // The point dialog puts a steel bar into the group of the net area's recesses (the last group):
 // the group would turn to steel and its recesses be no holes in the concrete. Refused in the check's
 // words; a bar of the concrete in that group is taken.
@@ -597,7 +617,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"KreisKreiskanal", Kreis, KanalUeberStaeben<true, false>},
                       Fall{"TKanalAlsPunktliste", TFoermig, KanalUeberStaeben<false, true>},
                       Fall{"StahlstabInDerGruppeDerAussparungen", Stuetze, StahlstabZuDenAussparungen},
-                      Fall{"StuetzeKanalGezeichnet", Stuetze, KanalGezeichnet}),
+                      Fall{"StuetzeKanalGezeichnet", Stuetze, KanalGezeichnet},
+                      Fall{"StuetzePunktEingefuegt", Stuetze, PunktEingefuegt}),
     [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
