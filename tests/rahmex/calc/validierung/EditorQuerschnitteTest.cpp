@@ -22,6 +22,7 @@
 #include "sektra2/editor/Analysen.h"
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/Bearbeitungshilfen.h"
+#include "sektra2/editor/DXFImport.h"
 #include "sektra2/editor/Eigenschaftsdialoge.h"
 #include "sektra2/editor/Mauswerkzeuge.h"
 #include "sektra2/editor/Formdialoge.h"
@@ -454,6 +455,34 @@ void PunktEingefuegt()
     sektra2::PolygoneOrientieren();
 }
 
+// The DXF import of a polyline as an annex of 20 × 50 cm on the column's right: at a scale that
+// puts it kilometres off it is refused in the check's words; at 1:1000 it is imported.
+void DXFAnbau()
+{
+    sektra2::DXFPolygonImport d;
+    d.Zeige();
+    const auto anbau = [&d] {
+        d.Punkte.Leeren();
+        for (const auto& [x, y] : {std::pair{-150.0, -250.0}, {-350.0, -250.0}, {-350.0, 250.0}, {-150.0, 250.0}}) {
+            d.Punkte.Neu(x, y);
+            d.Punkte.Verbinden.back() = 1;
+        }
+        d.Punkte.Verbinden.back() = 0;
+    };
+    const int polygone = sektra2::GruppenListe.Count();
+    anbau();
+    d.EditScale = "10000";
+    Dialoge->Leeren();
+    EXPECT_FALSE(d.Importiere());
+    EXPECT_NE(LetzteMeldung(*Dialoge).find("liegt nicht zwischen -1000000 und 1000000 m!"), std::string::npos)
+        << LetzteMeldung(*Dialoge);
+    EXPECT_EQ(sektra2::GruppenListe.Count(), polygone);
+    d.EditScale = "0.001";
+    EXPECT_TRUE(d.Importiere());
+    EXPECT_EQ(sektra2::GruppenListe.Count(), polygone + 1);
+    sektra2::PolygoneOrientieren();
+}
+
 // The point dialog puts a steel bar into the group of the net area's recesses (the last group):
 // the group would turn to steel and its recesses be no holes in the concrete. Refused in the check's
 // words; a bar of the concrete in that group is taken.
@@ -618,7 +647,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"TKanalAlsPunktliste", TFoermig, KanalUeberStaeben<false, true>},
                       Fall{"StahlstabInDerGruppeDerAussparungen", Stuetze, StahlstabZuDenAussparungen},
                       Fall{"StuetzeKanalGezeichnet", Stuetze, KanalGezeichnet},
-                      Fall{"StuetzePunktEingefuegt", Stuetze, PunktEingefuegt}),
+                      Fall{"StuetzePunktEingefuegt", Stuetze, PunktEingefuegt},
+                      Fall{"StuetzeDXFAnbau", Stuetze, DXFAnbau}),
     [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
