@@ -483,6 +483,23 @@ void DXFAnbau()
     sektra2::PolygoneOrientieren();
 }
 
+// The wizard adds an IPE 200 as a recess of the concrete with its web on the first bar: its recess
+// would lie in it. Refused in the check's words; the profile about the column's centre, between
+// the bars, is built.
+void IProfilKanal()
+{
+    sektra2::ProfilTabelle[7] = {0, 200, 200, 100, 56, 85, 12};
+    const int stab = ErsterStab(), polygone = sektra2::GruppenListe.Count();
+    const std::string y = std::to_string(sektra2::PktListe[stab].yReal), z = std::to_string(sektra2::PktListe[stab].zReal);
+    Dialoge->Leeren();
+    EXPECT_FALSE(sektra2::AssistentOK(sektra2::IProfilEingabe{0, 6, y, z, 0, true}));
+    EXPECT_NE(LetzteMeldung(*Dialoge).find("liegt in einer Aussparung (kein Baustoff dort)!"), std::string::npos)
+        << LetzteMeldung(*Dialoge);
+    EXPECT_EQ(sektra2::GruppenListe.Count(), polygone);
+    EXPECT_TRUE(sektra2::AssistentOK(sektra2::IProfilEingabe{0, 6, "0", "0", 0, true}));
+    EXPECT_EQ(sektra2::GruppenListe.Count(), polygone + 1);
+}
+
 // The point dialog puts a steel bar into the group of the net area's recesses (the last group):
 // the group would turn to steel and its recesses be no holes in the concrete. Refused in the check's
 // words; a bar of the concrete in that group is taken.
@@ -648,7 +665,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"StahlstabInDerGruppeDerAussparungen", Stuetze, StahlstabZuDenAussparungen},
                       Fall{"StuetzeKanalGezeichnet", Stuetze, KanalGezeichnet},
                       Fall{"StuetzePunktEingefuegt", Stuetze, PunktEingefuegt},
-                      Fall{"StuetzeDXFAnbau", Stuetze, DXFAnbau}),
+                      Fall{"StuetzeDXFAnbau", Stuetze, DXFAnbau},
+                      Fall{"StuetzeIProfilKanal", Stuetze, IProfilKanal}),
     [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
