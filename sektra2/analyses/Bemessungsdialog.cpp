@@ -3,6 +3,8 @@
 #include "platform/core/Dialoge.h"
 #include "platform/core/Zeilenende.h"
 #include "sektra2/editor/Aenderungen.h"
+#include "sektra2/editor/Befehlsprobe.h"
+#include "sektra2/editor/Bewehrungspanel.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Lastbezug.h"
 #include "sektra2/editor/NumErgTexte.h"
@@ -338,6 +340,18 @@ BemessungsAusgang FuehreBemessungAus(const BemessungsEingabe& e, BemessungsBeric
         return BemessungsAusgang::OhneMassgebenden;
     }
 
+    if (e.FlaecheAendern) {
+        // The areas taken over, tried on a copy: recesses of a designed group grown beyond their
+        // polygon, a bar beyond the bound are refused; the dialog stays open.
+        QuerschnittsListen probe;
+        KopiereEditorQuerschnitt(probe);
+        for (int i = 0; i < probe.Pkt.Count(); ++i)
+            if (flagge[static_cast<std::size_t>(i)]) probe.Pkt[i].Flaeche *= faktorK;
+        if (MeldeFehler(NeueRechenmaengel(probe))) {
+            vorher.Zurueck();
+            return BemessungsAusgang::EingabeFalsch;
+        }
+    }
     QuerschnittGeaendert();
     if (e.FlaecheAendern)
         for (int i = 0; i < PktListe.Count(); ++i)

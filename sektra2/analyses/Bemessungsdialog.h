@@ -18,7 +18,8 @@ struct BemessungsEingabe {
 };
 
 enum class BemessungsAusgang {
-    EingabeFalsch,       // a message; the dialog stays open
+    EingabeFalsch,       // a message; the dialog stays open (also when the areas taken over, tried on a
+                         // copy, would add a fault of the check: nothing applied)
     Geschlossen,         // a message; the dialog closes, nothing designed
     Bemessen,            // the governing load case applied
     OhneMassgebenden,    // no load case governs: section, undo and results untouched

@@ -4,6 +4,8 @@
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Analysen.h"
 #include "sektra2/editor/AusgabeErgebnis.h"
+#include "sektra2/editor/Befehlsprobe.h"
+#include "sektra2/editor/Bewehrungspanel.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/NumErgTexte.h"
 #include "sektra2/editor/Pruefung.h"
@@ -84,13 +86,22 @@ void WechselBaustoffe()
                         "There are not enough materials to use the change-function!"));
         return;
     }
+    const auto wechsle = [h](QuerschnittsListen& q) {
+        auto tausche = [h](int& m) {
+            if (m >= 0) m = m < h ? m + h : m - h;
+        };
+        for (auto& g : q.Gruppe) tausche(g->MatNr);
+        for (auto& g : q.BewGr) tausche(g->MatNr);
+    };
+    // A recess whose group and polygon would no longer match, a material the library cannot
+    // integrate: refused in the check's words.
+    QuerschnittsListen probe;
+    KopiereEditorQuerschnitt(probe);
+    wechsle(probe);
+    if (MeldeFehler(NeueRechenmaengel(probe))) return;
     // The undo step holds the section before the swap.
     QuerschnittGeaendert();
-    auto tausche = [h](int& m) {
-        if (m >= 0) m = m < h ? m + h : m - h;
-    };
-    for (auto& g : GruppenListe) tausche(g->MatNr);
-    for (auto& g : BewGrListe) tausche(g->MatNr);
+    wechsle(EditorQuerschnitt);
     Aufruf(EditorHaken.NumErgSchliessen);
     ErgebnisVorhanden = false;
     ErgebnisAktuell = false;

@@ -21,7 +21,9 @@ struct MenueZustand {
 MenueZustand AktuellerMenueZustand();
 
 // Swaps the first and the second half of an even material list in every polygon and group
-// (negative numbers stay); records the undo step first. Refusals in an information box.
+// (negative numbers stay); records the undo step first. Refusals in an information box; a swap
+// that would add a fault of the check (a recess no longer a hole of its polygon) is refused in its
+// words.
 void WechselBaustoffe();
 // Closes the numeric results, clears the result flags, ends the interactive mode, repaints.
 void LoescheErgebnisse();

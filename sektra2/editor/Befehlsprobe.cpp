@@ -46,11 +46,33 @@ std::vector<std::string> NeueRechenmaengel(QuerschnittsListen& probe)
 {
     QuerschnittsListen jetzt;
     KopiereEditorQuerschnitt(jetzt);
+    return NeueRechenmaengel(probe, jetzt);
+}
+
+std::vector<std::string> NeueRechenmaengel(QuerschnittsListen& probe, QuerschnittsListen& vorher)
+{
     std::set<std::string> bekannt;
-    for (const std::string& z : Zeilen(jetzt)) bekannt.insert(Gegenstand(z));
+    for (const std::string& z : Zeilen(vorher)) bekannt.insert(Gegenstand(z));
     std::vector<std::string> neu;
     for (std::string& z : Zeilen(probe))
         if (!bekannt.contains(Gegenstand(z))) neu.push_back(z + "!");
+    return neu;
+}
+
+std::vector<int> AussparungenNachLoeschen(const std::vector<int>& punkte)
+{
+    QuerschnittsListen jetzt, probe;
+    KopiereEditorQuerschnitt(jetzt);
+    KopiereEditorQuerschnitt(probe);
+    const std::vector<int> nummern = LoescheAusListen(probe, punkte);
+    PolygoneOrientieren(jetzt.Gruppe, jetzt.Pkt);
+    PolygoneOrientieren(probe.Gruppe, probe.Pkt);
+    const std::vector<int> schon = AussparungenOhneBaustoff(jetzt);
+    std::vector<int> neu;
+    for (int i : AussparungenOhneBaustoff(probe)) {
+        const int vorher = nummern[static_cast<std::size_t>(i)];
+        if (!std::binary_search(schon.begin(), schon.end(), vorher)) neu.push_back(vorher);
+    }
     return neu;
 }
 

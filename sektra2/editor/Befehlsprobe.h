@@ -17,6 +17,12 @@ void KopiereEditorQuerschnitt(QuerschnittsListen& probe);
 // holds and the editor's section does not (an item whose value of that name is faulty already is
 // none), one text each ending in "!"; the polygons of both are oriented first, as for an analysis.
 std::vector<std::string> NeueRechenmaengel(QuerschnittsListen& probe);
+// The same against vorher instead of the editor's section (both oriented).
+std::vector<std::string> NeueRechenmaengel(QuerschnittsListen& probe, QuerschnittsListen& vorher);
+// The recesses (points of negative area) that a deletion of the marked polygons and the points
+// punkte would leave where the check refuses them, in no polygon or inside a recess polygon, and
+// that it does not refuse so now: ascending, in their numbers before the deletion.
+std::vector<int> AussparungenNachLoeschen(const std::vector<int>& punkte);
 // The probe after a move, rotation or mirror of the selected points: with kopien = 0 each point
 // goes to ziel(point, 1); else for c = 1 .. kopien a copy of each (area and group) goes to
 // ziel(point, c), with a copy of every marked polygon whose corners are all selected.

@@ -4,6 +4,8 @@
 #include "platform/core/Dateipfade.h"
 #include "platform/core/Dialoge.h"
 #include "sektra2/editor/Aenderungen.h"
+#include "sektra2/editor/Befehlsprobe.h"
+#include "sektra2/editor/Bewehrungspanel.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -23,6 +25,12 @@ int Pixel(double w) { return static_cast<int>(std::trunc(std::clamp(w, -1e6, 1e6
 } // namespace
 
 DXFPolygonBilanz ErzeugeDXFPolygone(const platform::DXFPunkte& p, double ox, double oz, double s, int mat)
+{
+    return ErzeugeDXFPolygone(EditorQuerschnitt, p, ox, oz, s, mat);
+}
+
+DXFPolygonBilanz ErzeugeDXFPolygone(QuerschnittsListen& q, const platform::DXFPunkte& p, double ox, double oz, double s,
+                                    int mat)
 {
     DXFPolygonBilanz b;
     // The polygons as vertex numbers first; a cut polygon's next one starts with its last vertex.
@@ -64,16 +72,16 @@ DXFPolygonBilanz ErzeugeDXFPolygone(const platform::DXFPunkte& p, double ox, dou
         for (std::size_t k = 0; k < e.size(); ++k) {
             const auto erster = gleich.find(e[k]);
             const int v = erster != gleich.end() ? erster->second : e[k];
-            auto [it, neu] = punkt.try_emplace(v, PktListe.Count());
+            auto [it, neu] = punkt.try_emplace(v, q.Pkt.Count());
             if (neu) {
-                TPkt& q = PktListe.Add();
-                q.yReal = ox - s * p.X[static_cast<std::size_t>(v)];
-                q.zReal = oz - s * p.Y[static_cast<std::size_t>(v)];
+                TPkt& pkt = q.Pkt.Add();
+                pkt.yReal = ox - s * p.X[static_cast<std::size_t>(v)];
+                pkt.zReal = oz - s * p.Y[static_cast<std::size_t>(v)];
             }
             g.NrPkt[k + 1] = it->second;
         }
         g.Schliessen();
-        GruppenListe.Add(std::make_unique<TGruppe>(g));
+        q.Gruppe.Add(std::make_unique<TGruppe>(g));
         ++b.Polygone;
     }
     return b;
@@ -193,6 +201,11 @@ bool DXFPolygonImport::Importiere()
         Fehlerbox(SprachText("Die Skalierung muss größer als Null sein!", "The scale must be greater than zero!"));
         return false;
     }
+    // Polygons far off, or taking recesses beyond their area, are refused in the check's words.
+    QuerschnittsListen probe;
+    KopiereEditorQuerschnitt(probe);
+    ErzeugeDXFPolygone(probe, Punkte, ox, oz, s, Material);
+    if (MeldeFehler(NeueRechenmaengel(probe))) return false;
     QuerschnittGeaendert();
     ErgebnisVorhanden = false;
     ErgebnisAktuell = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/DXFImportVorgang.h"
+#include "sektra2/engine/QuerschnittsListen.h"
 
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct DXFPolygonBilanz {
 // a polygon per chain, a chain longer than 100 points cut into polygons that share their end
 // points; chains and pieces of fewer than three points are skipped.
 DXFPolygonBilanz ErzeugeDXFPolygone(const platform::DXFPunkte& p, double ox, double oz, double s, int mat);
+// The same into q.
+DXFPolygonBilanz ErzeugeDXFPolygone(QuerschnittsListen& q, const platform::DXFPunkte& p, double ox, double oz, double s,
+                                    int mat);
 
 class DXFPolygonImport : public platform::DXFImportVorgang {
 public:
@@ -40,9 +44,11 @@ public:
     // The polylines as they will lie in the section (y to the left, z downwards), fitted into
     // a box of the given size, with the section's axes.
     void ZeichneVorschau(platform::Canvas& c, int breite, int hoehe) const override;
-    // Import (BtnOK): without points or with a scale not above 0 an error box and false; else
-    // one undo step, the polygons, the messages of cut and skipped polylines, the points
-    // freed, and true (the dialog closes).
+    // Import (BtnOK): without points or with a scale not above 0 an error box and false; so too
+    // when the polygons, tried on a copy, would add a fault of the check (a corner beyond the
+    // bound, recesses beyond their polygon's area), in its words; else one undo step, the
+    // polygons, the messages of cut and skipped polylines, the points freed, and true (the dialog
+    // closes).
     bool Importiere() override;
     void Waehle(int eintrag) override { Material = eintrag; }
 

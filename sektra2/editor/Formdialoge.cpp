@@ -4,6 +4,7 @@
 #include "platform/core/TextUmwandlung.h"
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Ansicht.h"
+#include "sektra2/editor/Befehlsprobe.h"
 #include "sektra2/editor/DoppeltesPolygon.h"
 #include "sektra2/editor/Eingabetabellen.h"
 #include "sektra2/editor/Bewehrungspanel.h"
@@ -41,12 +42,13 @@ bool FlaecheNullFrage(const std::string& zweiteZeile)
                                 platform::MsgTyp::Bestaetigung, platform::Knopf::JaNein) == platform::mrYes;
 }
 
-// Appends the corners as points and, for a polygon, the polygon over them; sets the group.
-void ErzeugeForm(const std::vector<YZ>& ecken, Formmodus modus, double flaeche, int bewGr, int matNr)
+// Appends the corners to q as points and, for a polygon, the polygon over them; sets the group.
+void ErzeugeForm(QuerschnittsListen& q, const std::vector<YZ>& ecken, Formmodus modus, double flaeche, int bewGr,
+                 int matNr)
 {
-    const int erster = PktListe.Count();
+    const int erster = q.Pkt.Count();
     if (modus != Formmodus::Bewehrung) {
-        TGruppe& g = GruppenListe.Add();
+        TGruppe& g = q.Gruppe.Add();
         g.MatNr = matNr;
         g.Polygonart = modus == Formmodus::Querschnitt ? Polygonarten::Voll : Polygonarten::Aussparung;
         g.Eps0 = VordehnungEps0;
@@ -57,7 +59,7 @@ void ErzeugeForm(const std::vector<YZ>& ecken, Formmodus modus, double flaeche, 
         g.Schliessen();
     }
     for (const YZ& e : ecken) {
-        TPkt& p = PktListe.Add();
+        TPkt& p = q.Pkt.Add();
         p.yReal = e.y;
         p.zReal = e.z;
         p.yPix = PixelY(Ansicht, e.y);
@@ -68,14 +70,35 @@ void ErzeugeForm(const std::vector<YZ>& ecken, Formmodus modus, double flaeche, 
         }
     }
     if (modus == Formmodus::Bewehrung) {
-        if (bewGr == BewGrListe.Count()) BewGrListe.Add();
-        TBewGr& g = BewGrListe[bewGr];
+        if (bewGr == q.BewGr.Count()) q.BewGr.Add();
+        TBewGr& g = q.BewGr[bewGr];
         g.MatNr = matNr;
         g.Eps0 = VordehnungEps0;
         g.ky = VordehnungKy;
         g.kz = VordehnungKz;
-        AktBewGr = &g;
     }
+}
+
+// The faults the shape would add to the section (a duct over recesses, a recess outside, …), in
+// the check's words.
+std::vector<std::string> PruefeForm(const std::vector<YZ>& ecken, Formmodus modus, double flaeche, int bewGr, int matNr)
+{
+    QuerschnittsListen probe;
+    KopiereEditorQuerschnitt(probe);
+    ErzeugeForm(probe, ecken, modus, flaeche, bewGr, matNr);
+    return NeueRechenmaengel(probe);
+}
+
+// The shape in the editor's section after one undo step.
+void ErzeugeForm(const std::vector<YZ>& ecken, Formmodus modus, double flaeche, int bewGr, int matNr)
+{
+    QuerschnittGeaendert();
+    ErgebnisAktuell = false;
+    ErgebnisVorhanden = false;
+    MaterialWahl = matNr;
+    ErzeugeForm(EditorQuerschnitt, ecken, modus, flaeche, bewGr, matNr);
+    if (modus == Formmodus::Bewehrung) AktBewGr = &BewGrListe[bewGr];
+    else PruefeDoppeltesPolygon();
 }
 
 void Fertig()
@@ -124,16 +147,13 @@ bool RechteckAnwenden(const RechteckDialogEingabe& e)
                 SprachText("Abbruch: Rechteck erzeugen", "Cancel of creating rectangle"), platform::MB::ICONWARNING);
         return false;
     }
+    const std::vector<YZ> ecken = RechteckEcken(y1, z1, y2, z2);
+    if (MeldeFehler(PruefeForm(ecken, e.Modus, a, e.BewGr, e.MatNr))) return false;
     if (stab && a == 0.0 &&
         !FlaecheNullFrage(SprachText("\nWollen Sie die Punkte trotzdem generieren?",
                                      "\nDo you want to generate the points anyway?")))
         return false;
-    QuerschnittGeaendert();
-    ErgebnisAktuell = false;
-    ErgebnisVorhanden = false;
-    MaterialWahl = e.MatNr;
-    ErzeugeForm(RechteckEcken(y1, z1, y2, z2), e.Modus, a, e.BewGr, e.MatNr);
-    if (!stab) PruefeDoppeltesPolygon();
+    ErzeugeForm(ecken, e.Modus, a, e.BewGr, e.MatNr);
     Fertig();
     return true;
 }
@@ -208,16 +228,13 @@ bool KreisAnwenden(const KreisDialogEingabe& e)
         KreisWarnung("Ein Kreis mit Radius Null kann nicht erzeugt werden!", e.VonMaus);
         return false;
     }
+    const std::vector<YZ> ecken = KreisEcken(yc, zc, R, n);
+    if (MeldeFehler(PruefeForm(ecken, e.Modus, a, e.BewGr, e.MatNr))) return false;
     if (stab && a == 0.0 &&
         platform::MessageDlg("Sie haben die Bewehrungsfläche zu Null gewählt !\rWollen Sie die Punkte trotzdem generieren?",
                              platform::MsgTyp::Bestaetigung, platform::Knopf::JaNein) != platform::mrYes)
         return false;
-    QuerschnittGeaendert();
-    ErgebnisAktuell = false;
-    ErgebnisVorhanden = false;
-    MaterialWahl = e.MatNr;
-    ErzeugeForm(KreisEcken(yc, zc, R, n), e.Modus, a, e.BewGr, e.MatNr);
-    if (!stab) PruefeDoppeltesPolygon();
+    ErzeugeForm(ecken, e.Modus, a, e.BewGr, e.MatNr);
     Fertig();
     return true;
 }

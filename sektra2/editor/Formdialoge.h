@@ -24,8 +24,10 @@ double AufFuenfStellen(double x);
 // The four corners (y1, z1), (y2, z1), (y2, z2), (y1, z2).
 std::vector<YZ> RechteckEcken(double y1, double z1, double y2, double z2);
 std::vector<std::string> PruefeRechteck(const RechteckDialogEingabe& e);
-// OK: check (faults in one box, a zero edge in its warning box unless from the mouse), the
-// questions, then one undo step and the shape; the duplicate-polygon check. True when made.
+// OK: check (faults in one box, a zero edge in its warning box unless from the mouse), the shape
+// tried on a copy (what it would add to the check's faults, a duct over recesses or a recess
+// outside every polygon, refused in its words), the questions, then one undo step and the shape;
+// the duplicate-polygon check. True when made.
 bool RechteckAnwenden(const RechteckDialogEingabe& e);
 
 struct KreisDialogEingabe {
@@ -44,6 +46,7 @@ double KreisEckradius(double r, int n, bool flaechengleich);
 // Corners i = 1..n at 2π·i/n: (yc + R·sin, zc + R·cos).
 std::vector<YZ> KreisEcken(double yc, double zc, double R, int n);
 std::vector<std::string> PruefeKreis(const KreisDialogEingabe& e);
+// The same for the circle.
 bool KreisAnwenden(const KreisDialogEingabe& e);
 
 // Radius and diameter texts (8 decimals, trimmed).

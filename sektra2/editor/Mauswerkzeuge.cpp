@@ -3,6 +3,8 @@
 #include "platform/core/Dialoge.h"
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Ansicht.h"
+#include "sektra2/editor/Befehlsprobe.h"
+#include "sektra2/editor/Bewehrungspanel.h"
 #include "sektra2/editor/Sektra2Auswahl.h"
 #include "sektra2/editor/Dialogwerkzeuge.h"
 #include "sektra2/editor/EditorZustand.h"
@@ -461,23 +463,20 @@ void MausRad(platform::Canvas& c, const platform::RadEreignis& e, double fy, dou
     PolygonLinienWiederherstellen(c);
 }
 
-bool FuegePolygonpunktEin(double y, double z)
+namespace {
+
+// Inserts the point (y, z), snapped, into polygon k of q at its nearest edge (else between the two
+// corners nearest in sum); false when there is no edge.
+bool FuegeEin(QuerschnittsListen& q, int k, double y, double z)
 {
-    TGruppe* p = nullptr;
-    for (auto& g : GruppenListe)
-        if (g->QueMark) {
-            p = g.get();
-            break;
-        }
-    if (p == nullptr || p->AnzahlEcken() >= MaxEcken) return false;
-    QuerschnittGeaendert();
+    TGruppe* p = &q.Gruppe[k];
     p->Schliessen();
     const int n = p->AnzahlEcken();
     int beste = -1;
     double besterAbstand = 0.0;
     for (int i = 1; i <= n; ++i) {
-        const TPkt* A = PktListe.Zeiger(p->NrPkt[static_cast<std::size_t>(i)]);
-        const TPkt* B = PktListe.Zeiger(p->NrPkt[static_cast<std::size_t>(i) + 1]);
+        const TPkt* A = q.Pkt.Zeiger(p->NrPkt[static_cast<std::size_t>(i)]);
+        const TPkt* B = q.Pkt.Zeiger(p->NrPkt[static_cast<std::size_t>(i) + 1]);
         if (!A || !B) continue;
         const double ay = A->yReal - B->yReal, az = A->zReal - B->zReal, l2 = ay * ay + az * az;
         if (l2 == 0.0) continue;
@@ -491,8 +490,8 @@ bool FuegePolygonpunktEin(double y, double z)
     }
     if (beste < 0) {
         for (int i = 1; i <= n; ++i) {
-            const TPkt* A = PktListe.Zeiger(p->NrPkt[static_cast<std::size_t>(i)]);
-            const TPkt* B = PktListe.Zeiger(p->NrPkt[static_cast<std::size_t>(i) + 1]);
+            const TPkt* A = q.Pkt.Zeiger(p->NrPkt[static_cast<std::size_t>(i)]);
+            const TPkt* B = q.Pkt.Zeiger(p->NrPkt[static_cast<std::size_t>(i) + 1]);
             if (!A || !B) continue;
             const double d = std::hypot(y - A->yReal, z - A->zReal) + std::hypot(y - B->yReal, z - B->zReal);
             if (beste < 0 || d < besterAbstand) {
@@ -502,13 +501,29 @@ bool FuegePolygonpunktEin(double y, double z)
         }
     }
     if (beste < 0) return false;
-    TPkt& neu = PktListe.Add();
+    TPkt& neu = q.Pkt.Add();
     neu.yReal = RasterFang(y);
     neu.zReal = RasterFang(z);
-    for (int k = n; k > beste; --k) p->NrPkt[static_cast<std::size_t>(k) + 1] = p->NrPkt[static_cast<std::size_t>(k)];
-    p->NrPkt[static_cast<std::size_t>(beste) + 1] = PktListe.Count() - 1;
+    for (int j = n; j > beste; --j) p->NrPkt[static_cast<std::size_t>(j) + 1] = p->NrPkt[static_cast<std::size_t>(j)];
+    p->NrPkt[static_cast<std::size_t>(beste) + 1] = q.Pkt.Count() - 1;
     p->NrPkt[0] = n + 1;
     p->Schliessen();
+    return true;
+}
+
+} // namespace
+
+bool FuegePolygonpunktEin(double y, double z)
+{
+    int k = 0;
+    while (k < GruppenListe.Count() && !GruppenListe[k].QueMark) ++k;
+    if (k == GruppenListe.Count() || GruppenListe[k].AnzahlEcken() >= MaxEcken) return false;
+    // The new corner may cut a recess off its polygon.
+    QuerschnittsListen probe;
+    KopiereEditorQuerschnitt(probe);
+    if (FuegeEin(probe, k, y, z) && MeldeFehler(NeueRechenmaengel(probe))) return false;
+    QuerschnittGeaendert();
+    if (!FuegeEin(EditorQuerschnitt, k, y, z)) return false;
     ErgebnisVorhanden = false;
     ErgebnisAktuell = false;
     PixelRechnen();

@@ -67,7 +67,8 @@ std::string AbstandText(int p1, int p2);
 std::string WinkelText(int p1, int p2, int p3);
 
 // Inserts the point (y, z) into the first selected polygon at its nearest edge; false when no
-// polygon is selected or it is full.
+// polygon is selected or it is full, or when the new corner would add a fault of the check (a
+// recess cut off its polygon), refused in its words.
 bool FuegePolygonpunktEin(double y, double z);
 
 } // namespace sektra2

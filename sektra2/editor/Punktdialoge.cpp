@@ -3,6 +3,7 @@
 #include "platform/core/Dialoge.h"
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Ansicht.h"
+#include "sektra2/editor/Befehlsprobe.h"
 #include "sektra2/editor/Bewehrungspanel.h"
 #include "sektra2/editor/Eingabetabellen.h"
 #include "sektra2/editor/EditorZustand.h"
@@ -22,11 +23,11 @@ std::string GruppeFehlt(int n)
                       "Reinforcement group " + std::to_string(n) + " does not exist!");
 }
 
-// Group n for bars: the one past the last is made; material and prestrain are set.
-TBewGr& Stabgruppe(int n, int matNr)
+// Group n of q for bars: the one past the last is made; material and prestrain are set.
+TBewGr& Stabgruppe(QuerschnittsListen& q, int n, int matNr)
 {
-    if (n == BewGrListe.Count()) BewGrListe.Add().MatNr = -1;
-    TBewGr& g = BewGrListe[n];
+    if (n == q.BewGr.Count()) q.BewGr.Add().MatNr = -1;
+    TBewGr& g = q.BewGr[n];
     g.MatNr = matNr;
     g.Eps0 = VordehnungEps0;
     g.ky = VordehnungKy;
@@ -60,6 +61,26 @@ void PruefeStab(std::vector<std::string>& f, const std::string& durchmesser, con
 
 } // namespace
 
+namespace {
+
+// The point of the dialog appended to q, a bar with its group.
+void SchreibeNeuenPunkt(QuerschnittsListen& q, const NeuKnotenEingabe& e)
+{
+    const double y = TextZuZahl(e.PktY), z = TextZuZahl(e.PktZ);
+    TPkt& p = q.Pkt.Add();
+    p.yReal = y;
+    p.zReal = z;
+    p.yPix = PixelY(Ansicht, y);
+    p.zPix = PixelZ(Ansicht, z);
+    if (e.Bewehrung) {
+        p.Flaeche = TextZuZahl(e.QueFlaeche);
+        p.BewGr = e.BewGr;
+        Stabgruppe(q, e.BewGr, e.MatNr);
+    }
+}
+
+} // namespace
+
 std::vector<std::string> PruefeNeuKnoten(const NeuKnotenEingabe& e)
 {
     std::vector<std::string> f;
@@ -72,7 +93,12 @@ std::vector<std::string> PruefeNeuKnoten(const NeuKnotenEingabe& e)
     PruefeGrenze(f, SprachText("Fläche", "Area"), e.QueFlaeche, " cm²", MaxStabflaeche);
     if (!IstMaterial(e.MatNr)) f.push_back(KeinMaterialText());
     if (e.BewGr < 1 || e.BewGr > BewGrListe.Count()) f.push_back(GruppeFehlt(e.BewGr));
-    return f;
+    if (!f.empty()) return f;
+    // The bar's group takes the material given: a group of recesses turned to another material.
+    QuerschnittsListen probe;
+    KopiereEditorQuerschnitt(probe);
+    SchreibeNeuenPunkt(probe, e);
+    return NeueRechenmaengel(probe);
 }
 
 bool PunktVorhanden(double y, double z)
@@ -94,22 +120,48 @@ int NeuKnotenAnwenden(const NeuKnotenEingabe& e)
                              platform::MsgTyp::Bestaetigung, platform::Knopf::JaNein) != platform::mrYes)
         return -1;
     QuerschnittGeaendert();
-    TPkt& p = PktListe.Add();
-    p.yReal = y;
-    p.zReal = z;
-    p.yPix = PixelY(Ansicht, y);
-    p.zPix = PixelZ(Ansicht, z);
-    if (e.Bewehrung) {
-        p.Flaeche = TextZuZahl(e.QueFlaeche);
-        p.BewGr = e.BewGr;
-        Stabgruppe(e.BewGr, e.MatNr);
-    }
+    SchreibeNeuenPunkt(EditorQuerschnitt, e);
     ErgebnisAktuell = false;
     ErgebnisVorhanden = false;
     if (IstMaterial(e.MatNr)) MaterialWahl = e.MatNr;
     Aufruf(EditorHaken.NeuZeichnen);
     return PktListe.Count() - 1;
 }
+
+namespace {
+
+// The points of the list appended to q, the bars' group or the polygon over them.
+void SchreibeKnotenliste(QuerschnittsListen& q, const NeuKnotenListeEingabe& e,
+                         const std::vector<std::pair<double, double>>& punkte)
+{
+    const int erster = q.Pkt.Count();
+    for (const auto& [y, z] : punkte) {
+        TPkt& p = q.Pkt.Add();
+        p.yReal = y;
+        p.zReal = z;
+        if (e.Punktart == Punktlistenart::Bewehrungspunkte) {
+            p.Flaeche = TextZuZahl(e.QueFlaeche);
+            p.BewGr = e.BewGr;
+        }
+    }
+    if (e.Punktart == Punktlistenart::Bewehrungspunkte && !punkte.empty()) Stabgruppe(q, e.BewGr, e.MatNr);
+    const int n = static_cast<int>(punkte.size());
+    if (e.Punktart == Punktlistenart::NeuesPolygon && n > 2) {
+        TGruppe& g = q.Gruppe.Add();
+        g.MatNr = e.MatNr;
+        g.Polygonart = e.Aussparung ? Polygonarten::Aussparung : Polygonarten::Voll;
+        g.QueMark = false;
+        g.Eps0 = VordehnungEps0;
+        g.ky = VordehnungKy;
+        g.kz = VordehnungKz;
+        const int ecken = std::min(n, MaxEcken);
+        g.NrPkt[0] = ecken;
+        for (int k = 1; k <= ecken; ++k) g.NrPkt[static_cast<std::size_t>(k)] = erster + k - 1;
+        g.Schliessen();
+    }
+}
+
+} // namespace
 
 std::vector<std::string> PruefeNeuKnotenListe(const NeuKnotenListeEingabe& e)
 {
@@ -121,7 +173,13 @@ std::vector<std::string> PruefeNeuKnotenListe(const NeuKnotenListeEingabe& e)
     if (stab && (e.BewGr < 1 || e.BewGr > BewGrListe.Count())) f.push_back(GruppeFehlt(e.BewGr));
     for (std::string& z : e.FreieTabelle ? PruefeFreieTabelle(e.Text) : PruefePunktzellen(e.Zellen))
         f.push_back(std::move(z));
-    return f;
+    if (!f.empty()) return f;
+    // A recess polygon over recesses, a solid one taking recesses beyond its area, bars turning a
+    // group of recesses to another material.
+    QuerschnittsListen probe;
+    KopiereEditorQuerschnitt(probe);
+    SchreibeKnotenliste(probe, e, LeseKnotenliste(e));
+    return NeueRechenmaengel(probe);
 }
 
 std::vector<std::pair<double, double>> LeseKnotenliste(const NeuKnotenListeEingabe& e)
@@ -138,31 +196,7 @@ bool NeuKnotenListeAnwenden(const NeuKnotenListeEingabe& e)
     if (MeldeFehler(PruefeNeuKnotenListe(e))) return false;
     const auto punkte = LeseKnotenliste(e);
     QuerschnittGeaendert();
-    const int erster = PktListe.Count();
-    for (const auto& [y, z] : punkte) {
-        TPkt& p = PktListe.Add();
-        p.yReal = y;
-        p.zReal = z;
-        if (e.Punktart == Punktlistenart::Bewehrungspunkte) {
-            p.Flaeche = TextZuZahl(e.QueFlaeche);
-            p.BewGr = e.BewGr;
-        }
-    }
-    if (e.Punktart == Punktlistenart::Bewehrungspunkte && !punkte.empty()) Stabgruppe(e.BewGr, e.MatNr);
-    const int n = static_cast<int>(punkte.size());
-    if (e.Punktart == Punktlistenart::NeuesPolygon && n > 2) {
-        TGruppe& g = GruppenListe.Add();
-        g.MatNr = e.MatNr;
-        g.Polygonart = e.Aussparung ? Polygonarten::Aussparung : Polygonarten::Voll;
-        g.QueMark = false;
-        g.Eps0 = VordehnungEps0;
-        g.ky = VordehnungKy;
-        g.kz = VordehnungKz;
-        const int ecken = std::min(n, MaxEcken);
-        g.NrPkt[0] = ecken;
-        for (int k = 1; k <= ecken; ++k) g.NrPkt[static_cast<std::size_t>(k)] = erster + k - 1;
-        g.Schliessen();
-    }
+    SchreibeKnotenliste(EditorQuerschnitt, e, punkte);
     if (IstMaterial(e.MatNr)) MaterialWahl = e.MatNr;
     // A shown result belongs to the section before the new points.
     ErgebnisAktuell = false;

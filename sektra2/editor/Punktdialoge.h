@@ -16,7 +16,8 @@ struct NeuKnotenEingabe {
     int BewGr = 1;            // the number in BewGrTxt
     int MatNr = -1;           // item index of MatAusw
 };
-// Every fault of the input; a bar needs a diameter and an area above 0.
+// Every fault of the input; a bar needs a diameter and an area above 0, and its point, tried on a
+// copy, may add no fault of the check (its group takes the material given, a group of recesses too).
 std::vector<std::string> PruefeNeuKnoten(const NeuKnotenEingabe& e);
 // Another point within 1e-5 m in y and z.
 bool PunktVorhanden(double y, double z);
@@ -40,6 +41,8 @@ struct NeuKnotenListeEingabe {
     int BewGr = 1;
     int MatNr = -1;
 };
+// Every fault of the input, then what the points would add to the check's faults (a recess polygon
+// over recesses, bars turning a group of recesses to another material), in its words.
 std::vector<std::string> PruefeNeuKnotenListe(const NeuKnotenListeEingabe& e);
 // The points the input gives, in order.
 std::vector<std::pair<double, double>> LeseKnotenliste(const NeuKnotenListeEingabe& e);

@@ -2,6 +2,7 @@
 
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Ansicht.h"
+#include "sektra2/editor/Befehlsprobe.h"
 #include "sektra2/editor/DoppeltesPolygon.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Eingabepruefung.h"
@@ -50,24 +51,22 @@ std::string Abmessungsfehler()
     return SprachText("Querschnittsabmessungen müssen größer als Null sein !", "Dimensions must be larger than Zero !");
 }
 
-void Polygon(const std::vector<Ecke>& ecken, int mat, bool aussparung, bool umgekehrt = false)
+void Polygon(QuerschnittsListen& q, const std::vector<Ecke>& ecken, int mat, bool aussparung, bool umgekehrt = false)
 {
     auto g = std::make_unique<TGruppe>();
     g->MatNr = mat;
     g->Polygonart = aussparung ? Polygonarten::Aussparung : Polygonarten::Voll;
     const int n = std::min(static_cast<int>(ecken.size()), MaxEcken);
-    const int erster = PktListe.Count();
+    const int erster = q.Pkt.Count();
     for (int i = 0; i < n; ++i) {
-        TPkt& p = PktListe.Add();
+        TPkt& p = q.Pkt.Add();
         p.yReal = ecken[static_cast<std::size_t>(i)].first;
         p.zReal = ecken[static_cast<std::size_t>(i)].second;
     }
     g->NrPkt[0] = n;
     for (int i = 0; i < n; ++i) g->NrPkt[static_cast<std::size_t>(i) + 1] = umgekehrt ? erster + n - 1 - i : erster + i;
     g->Schliessen();
-    GruppenListe.Add(std::move(g));
-    ErgebnisVorhanden = false;
-    ErgebnisAktuell = false;
+    q.Gruppe.Add(std::move(g));
 }
 
 std::vector<Ecke> Kreis(double yc, double zc, double radius, int n)
@@ -106,10 +105,10 @@ std::vector<Ecke> RundesRechteck(double b, double h, double ra)
     return e;
 }
 
-void Gruppe1(int stahl)
+void Gruppe1(QuerschnittsListen& q, int stahl)
 {
-    while (BewGrListe.Count() < 2) BewGrListe.Add();
-    TBewGr& g = BewGrListe[1];
+    while (q.BewGr.Count() < 2) q.BewGr.Add();
+    TBewGr& g = q.BewGr[1];
     g.MatNr = stahl;
     g.Eps0 = g.ky = g.kz = 0.0;
 }
@@ -168,9 +167,11 @@ int IndexStahlMaterial(int n)
     return -1;
 }
 
-void NeuerBewehrungsstab(double flaeche, double y, double z)
+void NeuerBewehrungsstab(double flaeche, double y, double z) { NeuerBewehrungsstab(EditorQuerschnitt, flaeche, y, z); }
+
+void NeuerBewehrungsstab(QuerschnittsListen& q, double flaeche, double y, double z)
 {
-    TPkt& p = PktListe.Add();
+    TPkt& p = q.Pkt.Add();
     p.yReal = y;
     p.zReal = z;
     p.Flaeche = flaeche;
@@ -178,6 +179,11 @@ void NeuerBewehrungsstab(double flaeche, double y, double z)
 }
 
 void VerschmierteBewehrung(int n, double y1, double z1, double y2, double z2, double as)
+{
+    VerschmierteBewehrung(EditorQuerschnitt, n, y1, z1, y2, z2, as);
+}
+
+void VerschmierteBewehrung(QuerschnittsListen& q, int n, double y1, double z1, double y2, double z2, double as)
 {
     if (n <= 0) return;
     if (n % 2 == 1) ++n;
@@ -187,7 +193,7 @@ void VerschmierteBewehrung(int n, double y1, double z1, double y2, double z2, do
     const double f = std::sqrt(n / (24.0 * s));
     const double sy = (y2 - y1) * f, sz = (z2 - z1) * f;
     const double ym = (y1 + y2) / 2, zm = (z1 + z2) / 2;
-    for (int i = m; i > -m; --i) NeuerBewehrungsstab(as / n, ym + (i - 0.5) * sy, zm + (i - 0.5) * sz);
+    for (int i = m; i > -m; --i) NeuerBewehrungsstab(q, as / n, ym + (i - 0.5) * sy, zm + (i - 0.5) * sz);
 }
 
 std::vector<std::string> Pruefe(const IProfilEingabe& e)
@@ -259,7 +265,9 @@ std::vector<std::string> Pruefe(const RohrEingabe& e)
     return f;
 }
 
-void CreateIProfil(const IProfilEingabe& e)
+void CreateIProfil(const IProfilEingabe& e) { CreateIProfil(EditorQuerschnitt, e); }
+
+void CreateIProfil(QuerschnittsListen& q, const IProfilEingabe& e)
 {
     const auto* zeile = Profilzeile(e);
     if (!zeile) return;
@@ -281,42 +289,46 @@ void CreateIProfil(const IProfilEingabe& e)
     for (int i = 5; i >= 0; --i)
         p.emplace_back(c4.first + rr * f[i] * std::sin(phi(i)), c4.second - rr * f[i] * std::cos(phi(i)));
     p.emplace_back(y0 - b / 2, z0 - h / 2 + tf);
-    Polygon(p, e.Material, e.Aussparung, e.Aussparung);
+    Polygon(q, p, e.Material, e.Aussparung, e.Aussparung);
 }
 
-void CreateRechteck(const RechteckEingabe& e)
+void CreateRechteck(const RechteckEingabe& e) { CreateRechteck(EditorQuerschnitt, e); }
+
+void CreateRechteck(QuerschnittsListen& q, const RechteckEingabe& e)
 {
     const double b2 = std::fabs(Zahl(e.Breite)) / 2, h2 = std::fabs(Zahl(e.Hoehe)) / 2;
     const double d1 = std::fabs(Zahl(e.D1)), d2 = std::fabs(Zahl(e.D2));
     const double as1 = std::fabs(Zahl(e.As1)), as2 = e.Lage >= 2 ? std::fabs(Zahl(e.As2)) : 0.0;
     const double seite = e.Lage == 4 ? std::fabs(Zahl(e.AsSeite)) : 0.0;
-    Polygon(Rechteck(2 * b2, 2 * h2), e.Beton, false);
-    Gruppe1(e.Stahl);
-    if (as1 > 0) VerschmierteBewehrung(10, b2 - d1, h2 - d1, d1 - b2, h2 - d1, as1);
-    if (as2 > 0) VerschmierteBewehrung(10, b2 - d2, d2 - h2, d2 - b2, d2 - h2, as2);
+    Polygon(q, Rechteck(2 * b2, 2 * h2), e.Beton, false);
+    Gruppe1(q, e.Stahl);
+    if (as1 > 0) VerschmierteBewehrung(q, 10, b2 - d1, h2 - d1, d1 - b2, h2 - d1, as1);
+    if (as2 > 0) VerschmierteBewehrung(q, 10, b2 - d2, d2 - h2, d2 - b2, d2 - h2, as2);
     if (seite > 0) {
-        VerschmierteBewehrung(10, b2 - d1, h2 - d1, b2 - d2, d2 - h2, seite / 2);
-        VerschmierteBewehrung(10, d1 - b2, h2 - d1, d2 - b2, d2 - h2, seite / 2);
+        VerschmierteBewehrung(q, 10, b2 - d1, h2 - d1, b2 - d2, d2 - h2, seite / 2);
+        VerschmierteBewehrung(q, 10, d1 - b2, h2 - d1, d2 - b2, d2 - h2, seite / 2);
     }
 }
 
-void CreateStuetze(const StuetzeEingabe& e)
+void CreateStuetze(const StuetzeEingabe& e) { CreateStuetze(EditorQuerschnitt, e); }
+
+void CreateStuetze(QuerschnittsListen& q, const StuetzeEingabe& e)
 {
     const double b2 = std::fabs(Zahl(e.Breite)) / 2, h2 = std::fabs(Zahl(e.Hoehe)) / 2, d = std::fabs(Zahl(e.D));
     const double a = b2 - d, c = h2 - d;
-    Polygon(Rechteck(2 * b2, 2 * h2), e.Beton, false);
-    Gruppe1(e.Stahl);
+    Polygon(q, Rechteck(2 * b2, 2 * h2), e.Beton, false);
+    Gruppe1(q, e.Stahl);
     if (e.Verschmiert) {
         const double as = std::fabs(Zahl(e.AsTot));
         if (as <= 0.0) return;
         if (e.Lage == 4) {
-            VerschmierteBewehrung(10, a, c, -a, c, as / 4);
-            VerschmierteBewehrung(10, a, c, a, -c, as / 4);
-            VerschmierteBewehrung(10, a, -c, -a, -c, as / 4);
-            VerschmierteBewehrung(10, -a, c, -a, -c, as / 4);
+            VerschmierteBewehrung(q, 10, a, c, -a, c, as / 4);
+            VerschmierteBewehrung(q, 10, a, c, a, -c, as / 4);
+            VerschmierteBewehrung(q, 10, a, -c, -a, -c, as / 4);
+            VerschmierteBewehrung(q, 10, -a, c, -a, -c, as / 4);
         } else {
-            VerschmierteBewehrung(10, a, c, -a, c, as / 2);
-            VerschmierteBewehrung(10, a, -c, -a, -c, as / 2);
+            VerschmierteBewehrung(q, 10, a, c, -a, c, as / 2);
+            VerschmierteBewehrung(q, 10, a, -c, -a, -c, as / 2);
         }
         return;
     }
@@ -325,20 +337,22 @@ void CreateStuetze(const StuetzeEingabe& e)
     GanzeZahl(e.Anzahl, n);
     const double fl = Pi * dm * dm / 400.0;
     if (e.Lage == 4) {
-        const int q = n / 4;
+        const int je = n / 4;
         for (int zeile : {1, -1})
-            for (int j = 0; j <= q; ++j) NeuerBewehrungsstab(fl, a - j * 2 * a / q, zeile * c);
+            for (int j = 0; j <= je; ++j) NeuerBewehrungsstab(q, fl, a - j * 2 * a / je, zeile * c);
         if (n > 7)
             for (int seite : {1, -1})
-                for (int j = 1; j < q; ++j) NeuerBewehrungsstab(fl, seite * a, c - j * 2 * c / q);
+                for (int j = 1; j < je; ++j) NeuerBewehrungsstab(q, fl, seite * a, c - j * 2 * c / je);
     } else {
         const int m = n / 2;
         for (int zeile : {1, -1})
-            for (int j = 0; j < m; ++j) NeuerBewehrungsstab(fl, a - j * 2 * a / (m - 1), zeile * c);
+            for (int j = 0; j < m; ++j) NeuerBewehrungsstab(q, fl, a - j * 2 * a / (m - 1), zeile * c);
     }
 }
 
-void CreateKreis(const KreisEingabe& e)
+void CreateKreis(const KreisEingabe& e) { CreateKreis(EditorQuerschnitt, e); }
+
+void CreateKreis(QuerschnittsListen& q, const KreisEingabe& e)
 {
     const double r = std::fabs(Zahl(e.Radius)), ri = std::fabs(Zahl(e.RadiusI)), d1 = Zahl(e.dK);
     int n = 0, dm = 0;
@@ -346,54 +360,67 @@ void CreateKreis(const KreisEingabe& e)
     GanzeZahl(e.Durchmesser, dm);
     const double as = e.MitFlaeche ? std::fabs(Zahl(e.AsK)) : n * Pi * (dm / 20.0) * (dm / 20.0);
     const double k = FlaechengleichFaktor(32);
-    Polygon(Kreis(0, 0, k * r, 32), e.Beton, false);
-    if (k * ri > 0.0 && k * ri < k * r) Polygon(Kreis(0, 0, k * ri, 32), e.Beton, true);
-    Gruppe1(e.Stahl);
+    Polygon(q, Kreis(0, 0, k * r, 32), e.Beton, false);
+    if (k * ri > 0.0 && k * ri < k * r) Polygon(q, Kreis(0, 0, k * ri, 32), e.Beton, true);
+    Gruppe1(q, e.Stahl);
     if (n <= 0 || as <= 0.0) return;
     for (int j = 0; j < n; ++j)
-        NeuerBewehrungsstab(as / n, (r - d1) * std::cos(ZweiPi * j / n), (r - d1) * std::sin(ZweiPi * j / n));
+        NeuerBewehrungsstab(q, as / n, (r - d1) * std::cos(ZweiPi * j / n), (r - d1) * std::sin(ZweiPi * j / n));
 }
 
-void CreateRechteckRund(const RechteckRundEingabe& e)
+void CreateRechteckRund(const RechteckRundEingabe& e) { CreateRechteckRund(EditorQuerschnitt, e); }
+
+void CreateRechteckRund(QuerschnittsListen& q, const RechteckRundEingabe& e)
 {
     const double b = Zahl(e.b), h = Zahl(e.h), t = Zahl(e.t);
-    Polygon(RundesRechteck(b, h, Zahl(e.Ra)), e.Material, false);
+    Polygon(q, RundesRechteck(b, h, Zahl(e.Ra)), e.Material, false);
     if (t > 0.0) {
         const double bi = std::max(0.0, b - 2 * t), hi = std::max(0.0, h - 2 * t);
-        if (bi * hi > 0.0) Polygon(RundesRechteck(bi, hi, Zahl(e.Ri)), e.Material, true);
+        if (bi * hi > 0.0) Polygon(q, RundesRechteck(bi, hi, Zahl(e.Ri)), e.Material, true);
     }
 }
 
-void CreateStahlrohr(const RohrEingabe& e)
+void CreateStahlrohr(const RohrEingabe& e) { CreateStahlrohr(EditorQuerschnitt, e); }
+
+void CreateStahlrohr(QuerschnittsListen& q, const RohrEingabe& e)
 {
     const double r = std::fabs(Zahl(e.D)) / 2, t = std::fabs(Zahl(e.t)), y = Zahl(e.Y), z = Zahl(e.Z);
     int n = 36;
     GanzeZahl(e.Anzahl, n);
     n = std::clamp(n, 8, 100);
     const double k = FlaechengleichFaktor(n);
-    Polygon(Kreis(y, z, k * r, n), e.Material, false);
-    if (t > 0.0) Polygon(Kreis(y, z, k * (r - t), n), e.Material, true);
+    Polygon(q, Kreis(y, z, k * r, n), e.Material, false);
+    if (t > 0.0) Polygon(q, Kreis(y, z, k * (r - t), n), e.Material, true);
 }
 
 namespace {
-void Baue(const IProfilEingabe& e) { CreateIProfil(e); }
-void Baue(const RechteckEingabe& e) { CreateRechteck(e); }
-void Baue(const StuetzeEingabe& e) { CreateStuetze(e); }
-void Baue(const KreisEingabe& e) { CreateKreis(e); }
-void Baue(const RechteckRundEingabe& e) { CreateRechteckRund(e); }
-void Baue(const RohrEingabe& e) { CreateStahlrohr(e); }
+void Baue(QuerschnittsListen& q, const IProfilEingabe& e) { CreateIProfil(q, e); }
+void Baue(QuerschnittsListen& q, const RechteckEingabe& e) { CreateRechteck(q, e); }
+void Baue(QuerschnittsListen& q, const StuetzeEingabe& e) { CreateStuetze(q, e); }
+void Baue(QuerschnittsListen& q, const KreisEingabe& e) { CreateKreis(q, e); }
+void Baue(QuerschnittsListen& q, const RechteckRundEingabe& e) { CreateRechteckRund(q, e); }
+void Baue(QuerschnittsListen& q, const RohrEingabe& e) { CreateStahlrohr(q, e); }
 } // namespace
 
 template <class Eingabe>
 bool AssistentOK(const Eingabe& e)
 {
-    const std::vector<std::string> f = Pruefe(e);
+    std::vector<std::string> f = Pruefe(e);
+    if (f.empty()) {
+        // Added to the section: a hollow over recesses, group 1 turned to steel under recesses.
+        QuerschnittsListen probe;
+        KopiereEditorQuerschnitt(probe);
+        Baue(probe, e);
+        f = NeueRechenmaengel(probe);
+    }
     if (!f.empty()) {
         ZeigeFehler(f);
         return false;
     }
     QuerschnittGeaendert();
-    Baue(e);
+    ErgebnisVorhanden = false;
+    ErgebnisAktuell = false;
+    Baue(EditorQuerschnitt, e);
     PolygoneOrientieren();
     PruefeDoppeltesPolygon();
     PixelRechnen();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "sektra2/engine/QuerschnittsListen.h"
+
 #include <string>
 #include <vector>
 
 // The section wizard without its window: one plain struct per page (texts as typed, materials
 // as positions in BaustoffListe, −1 none), a check returning every fault, and the builders that
-// append to PktListe, GruppenListe and BewGrListe.
+// append to the points, polygons and groups of a section.
 namespace sektra2 {
 
 struct IProfilEingabe {
@@ -56,11 +58,13 @@ std::string ProfilAbmessungen(int zeile);
 int IndexBetonMaterial(int n);
 int IndexStahlMaterial(int n);
 
-// Appends one bar of group 1.
+// Appends one bar of group 1 to q (the editor's section when not given).
 void NeuerBewehrungsstab(double flaeche, double y, double z);
+void NeuerBewehrungsstab(QuerschnittsListen& q, double flaeche, double y, double z);
 // Appends a smeared layer of n bars (odd n raised by one) between the two ends, with the second
 // moment of As spread evenly over the line.
 void VerschmierteBewehrung(int n, double y1, double z1, double y2, double z2, double as);
+void VerschmierteBewehrung(QuerschnittsListen& q, int n, double y1, double z1, double y2, double z2, double as);
 
 // Faults of a page in the current language; empty when it can be built.
 std::vector<std::string> Pruefe(const IProfilEingabe& e);
@@ -70,15 +74,23 @@ std::vector<std::string> Pruefe(const KreisEingabe& e);
 std::vector<std::string> Pruefe(const RechteckRundEingabe& e);
 std::vector<std::string> Pruefe(const RohrEingabe& e);
 
-// Builders: append the page's records to the editor's section (checked input only).
+// Builders: append the page's records to q, the editor's section when not given (checked input
+// only).
 void CreateIProfil(const IProfilEingabe& e);
 void CreateRechteck(const RechteckEingabe& e);
 void CreateStuetze(const StuetzeEingabe& e);
 void CreateKreis(const KreisEingabe& e);
 void CreateRechteckRund(const RechteckRundEingabe& e);
 void CreateStahlrohr(const RohrEingabe& e);
+void CreateIProfil(QuerschnittsListen& q, const IProfilEingabe& e);
+void CreateRechteck(QuerschnittsListen& q, const RechteckEingabe& e);
+void CreateStuetze(QuerschnittsListen& q, const StuetzeEingabe& e);
+void CreateKreis(QuerschnittsListen& q, const KreisEingabe& e);
+void CreateRechteckRund(QuerschnittsListen& q, const RechteckRundEingabe& e);
+void CreateStahlrohr(QuerschnittsListen& q, const RohrEingabe& e);
 
-// OK of the wizard for the given page's input: checks it (all faults in one error box, nothing
+// OK of the wizard for the given page's input: checks it and tries it on a copy of the section (all
+// faults in one error box, what it would add to the check's faults in its words, nothing
 // recorded), then records the step, builds, orients the polygons, warns of a duplicate polygon,
 // refits unless the view is fixed and repaints. True when built.
 template <class Eingabe>

@@ -3,6 +3,8 @@
 #include "platform/core/Dialoge.h"
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Ansicht.h"
+#include "sektra2/editor/Befehlsprobe.h"
+#include "sektra2/editor/Bewehrungspanel.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Zeichnung.h"
 #include "sektra2/engine/Bezugspunkte.h"
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 #include <utility>
 
 namespace sektra2 {
@@ -106,6 +109,21 @@ void EntferneUnfertigesPolygon()
     AktGruppe = nullptr;
 }
 
+// What the polygon being drawn (the last), closed with the material matNr and the kind polygonart,
+// would add to the faults of the section without it, in the check's words.
+std::vector<std::string> PruefeGeschlossenesPolygon(int matNr, int polygonart)
+{
+    QuerschnittsListen vorher, probe;
+    KopiereEditorQuerschnitt(vorher);
+    vorher.Gruppe.Delete(vorher.Gruppe.Count() - 1);
+    KopiereEditorQuerschnitt(probe);
+    TGruppe& g = probe.Gruppe[probe.Gruppe.Count() - 1];
+    g.MatNr = matNr;
+    g.Polygonart = polygonart;
+    g.Schliessen();
+    return NeueRechenmaengel(probe, vorher);
+}
+
 } // namespace
 
 int SuchePunkt(int x1, int y1, int x2, int y2)
@@ -129,6 +147,14 @@ bool PolygonPunktAnfuegen(Canvas& c, int x1, int y1, int x2, int y2, int matNr, 
         platform::MessageDlg(SprachText("Ein Polygon kann höchstens 100 Punkte haben.",
                                         "A polygon can have at most 100 points."),
                              platform::MsgTyp::Fehler, platform::Knopf::OK);
+        return false;
+    }
+    if (schliesst && MeldeFehler(PruefeGeschlossenesPolygon(matNr, polygonart))) {
+        // Refused: the polygon goes, as after Esc.
+        EntferneUnfertigesPolygon();
+        Werkzeug = Werkzeuge::Auswahl;
+        if (EditorHaken.NeuZeichnen) EditorHaken.NeuZeichnen();
+        if (EditorHaken.AuswahlWerkzeug) EditorHaken.AuswahlWerkzeug();
         return false;
     }
     ++n;
@@ -266,58 +292,90 @@ bool BezugspunktGetroffen(int x1, int y1, int x2, int y2)
 void PolygonpunkteAuswaehlen()
 {
     SelPunkteAlt = SelPunkte;
+    SelPunkte = MitPolygonpunkten(SelPunkte);
+}
+
+std::vector<int> MitPolygonpunkten(std::vector<int> punkte)
+{
     for (const auto& g : GruppenListe) {
         if (!g->QueMark) continue;
         for (int k = 1; k <= g->AnzahlEcken(); ++k) {
             const int i = g->NrPkt[static_cast<std::size_t>(k)];
-            if (!Ausgewaehlt(i)) SelPunkte.push_back(i);
+            if (std::find(punkte.begin(), punkte.end(), i) == punkte.end()) punkte.push_back(i);
         }
     }
+    return punkte;
 }
 
-void LoescheAuswahl()
+std::string LoeschFrage(int punkte, int polygone, bool mitPunkten, int aussparungen)
 {
-    const bool mitPunkten = LoeschOptionen[2] == 1;
-    if (LoeschOptionen[1] == 1) {
-        int polygone = 0;
-        for (const auto& g : GruppenListe) polygone += g->QueMark ? 1 : 0;
-        std::string text = SprachText("Folgende Elemente werden gelöscht:", "Following elements are deleted:") + CRLF + CRLF;
-        if (!SelPunkte.empty())
-            text += SprachText("     Punkte :   ", "     Points :   ") + std::to_string(SelPunkte.size()) + CRLF;
-        if (polygone > 0)
-            text += SprachText("     Polygone :   ", "     Polygons :   ") + std::to_string(polygone) + CRLF +
-                    (mitPunkten ? SprachText("          (inklusive Polygonpunkte)", "          (including points of polygons)")
-                                : SprachText("          (ohne Polygonpunkte)", "          (without points of polygons)"));
-        if (platform::MessageDlg(text, platform::MsgTyp::Bestaetigung, platform::Knopf::JaNein) != platform::mrYes) return;
+    std::string text = SprachText("Folgende Elemente werden gelöscht:", "Following elements are deleted:") + CRLF + CRLF;
+    if (punkte > 0) text += SprachText("     Punkte :   ", "     Points :   ") + std::to_string(punkte) + CRLF;
+    if (polygone > 0)
+        text += SprachText("     Polygone :   ", "     Polygons :   ") + std::to_string(polygone) + CRLF +
+                (mitPunkten ? SprachText("          (inklusive Polygonpunkte)", "          (including points of polygons)")
+                            : SprachText("          (ohne Polygonpunkte)", "          (without points of polygons)"));
+    if (aussparungen > 0) {
+        if (polygone > 0) text += CRLF;
+        text += SprachText("     Aussparungen :   ", "     Recesses :   ") + std::to_string(aussparungen) + CRLF +
+                SprachText("          (liegen danach in keinem Polygon oder in einer Aussparung und werden mit gelöscht)",
+                           "          (then lie in no polygon or inside a recess and are deleted as well)");
     }
-    if (mitPunkten) PolygonpunkteAuswaehlen();
-    QuerschnittGeaendert();
-    ErgebnisVorhanden = false;
-    ErgebnisAktuell = false;
-    for (int k = GruppenListe.Count() - 1; k >= 0; --k)
-        if (GruppenListe[k].QueMark) GruppenListe.Delete(k);
-    for (auto& g : GruppenListe) {
+    return text;
+}
+
+std::vector<int> LoescheAusListen(QuerschnittsListen& q, std::vector<int> punkte)
+{
+    const auto geloescht = [&](int i) { return std::find(punkte.begin(), punkte.end(), i) != punkte.end(); };
+    for (int k = q.Gruppe.Count() - 1; k >= 0; --k)
+        if (q.Gruppe[k].QueMark) q.Gruppe.Delete(k);
+    for (auto& g : q.Gruppe) {
         int n = g->AnzahlEcken();
         for (int k = n; k >= 1; --k) {
-            if (!Ausgewaehlt(g->NrPkt[static_cast<std::size_t>(k)])) continue;
+            if (!geloescht(g->NrPkt[static_cast<std::size_t>(k)])) continue;
             std::copy(g->NrPkt.begin() + k + 1, g->NrPkt.begin() + n + 2, g->NrPkt.begin() + k);
             --n;
         }
         g->NrPkt[0] = n;
         g->Schliessen();
     }
-    for (int k = GruppenListe.Count() - 1; k >= 0; --k)
-        if (GruppenListe[k].AnzahlEcken() < 3) GruppenListe.Delete(k);
-    for (std::size_t s = 0; s < SelPunkte.size(); ++s) {
-        const int weg = SelPunkte[s];
-        if (!PktListe.Gueltig(weg)) continue;
-        for (auto& g : GruppenListe)
+    for (int k = q.Gruppe.Count() - 1; k >= 0; --k)
+        if (q.Gruppe[k].AnzahlEcken() < 3) q.Gruppe.Delete(k);
+    std::vector<int> nummern(static_cast<std::size_t>(q.Pkt.Count()));
+    std::iota(nummern.begin(), nummern.end(), 0);
+    for (std::size_t s = 0; s < punkte.size(); ++s) {
+        const int weg = punkte[s];
+        if (!q.Pkt.Gueltig(weg)) continue;
+        for (auto& g : q.Gruppe)
             for (int k = 1; k <= g->AnzahlEcken() + 1; ++k)
                 if (g->NrPkt[static_cast<std::size_t>(k)] > weg) --g->NrPkt[static_cast<std::size_t>(k)];
-        for (std::size_t t = s + 1; t < SelPunkte.size(); ++t)
-            if (SelPunkte[t] > weg) --SelPunkte[t];
-        PktListe.Delete(weg);
+        for (std::size_t t = s + 1; t < punkte.size(); ++t)
+            if (punkte[t] > weg) --punkte[t];
+        q.Pkt.Delete(weg);
+        nummern.erase(nummern.begin() + weg);
     }
+    return nummern;
+}
+
+void LoescheAuswahl()
+{
+    const bool mitPunkten = LoeschOptionen[2] == 1;
+    // Recesses the deletion would leave without material around them go with it, after the question.
+    const std::vector<int> aussparungen =
+        AussparungenNachLoeschen(mitPunkten ? MitPolygonpunkten(SelPunkte) : SelPunkte);
+    if (LoeschOptionen[1] == 1 || !aussparungen.empty()) {
+        int polygone = 0;
+        for (const auto& g : GruppenListe) polygone += g->QueMark ? 1 : 0;
+        const std::string text =
+            LoeschFrage(static_cast<int>(SelPunkte.size()), polygone, mitPunkten, static_cast<int>(aussparungen.size()));
+        if (platform::MessageDlg(text, platform::MsgTyp::Bestaetigung, platform::Knopf::JaNein) != platform::mrYes) return;
+    }
+    if (mitPunkten) PolygonpunkteAuswaehlen();
+    QuerschnittGeaendert();
+    ErgebnisVorhanden = false;
+    ErgebnisAktuell = false;
+    SelPunkte.insert(SelPunkte.end(), aussparungen.begin(), aussparungen.end());
+    LoescheAusListen(EditorQuerschnitt, SelPunkte);
     AktPkt = nullptr;
     AktGruppe = nullptr;
     SelPunkte.clear();

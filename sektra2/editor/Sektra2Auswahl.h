@@ -2,8 +2,10 @@
 
 #include "platform/core/Canvas.h"
 #include "platform/core/Sammlung.h"
+#include "sektra2/engine/QuerschnittsListen.h"
 #include "sektra2/engine/TGruppe.h"
 
+#include <string>
 #include <vector>
 
 // Hit tests, selection, deletion and duplication of the edited section. A pick square is given
@@ -16,8 +18,9 @@ namespace sektra2 {
 int SuchePunkt(int x1, int y1, int x2, int y2);
 // Adds the picked point to the polygon being drawn (the last polygon); closing it on its first
 // point (at least 3 corners) finishes it with the material matNr and the kind polygonart
-// (Polygonarten). A 101st corner is refused with a message. True when a point was added
-// and the polygon is still open.
+// (Polygonarten). A 101st corner is refused with a message; so is a closing that would add a fault
+// of the check (a duct over recesses), in its words, and the polygon goes. True when a point was
+// added and the polygon is still open.
 bool PolygonPunktAnfuegen(platform::Canvas& c, int x1, int y1, int x2, int y2, int matNr, int polygonart);
 // Rubber band (Werkzeug 100) or click selection.
 void SelektiereBereich(platform::Canvas& c, int x1, int y1, int x2, int y2);
@@ -29,7 +32,19 @@ void SuchePolygon(platform::Canvas& c, int x1, int y1, int x2, int y2);
 bool BezugspunktGetroffen(int x1, int y1, int x2, int y2);
 // SelPunkteAlt := SelPunkte; then the points of the selected polygons are added.
 void PolygonpunkteAuswaehlen();
-// Deletes the selection (after the confirmation when it is asked for) and renumbers.
+// punkte and, after them, the corners of the selected polygons not among them.
+std::vector<int> MitPolygonpunkten(std::vector<int> punkte);
+// The question before a deletion: the points selected, the selected polygons (with or without
+// their corners) and, when there are any, the recesses that then lie without material around them
+// and go with the selection.
+std::string LoeschFrage(int punkte, int polygone, bool mitPunkten, int aussparungen);
+// Deletes the marked polygons of q, the points punkte from the corners of the other polygons (one
+// left with fewer than 3 corners goes too) and the points themselves, renumbering the rest;
+// returns the former numbers of the points kept, in their order.
+std::vector<int> LoescheAusListen(QuerschnittsListen& q, std::vector<int> punkte);
+// Deletes the selection and renumbers, after the confirmation when it is asked for. The recesses
+// that the check would then refuse as lying in no polygon or inside a recess go with it; the
+// question names them, asked then also without the confirmation.
 void LoescheAuswahl();
 // After the move, rotate and mirror dialogs appended AnzahlKopien copies of the selected
 // points: every selected polygon is duplicated onto each copy.

@@ -265,12 +265,11 @@ double Lochflaeche(const QuerschnittsListen& q, int i)
     return std::max(flaeche, 0.0) * 1e4;
 }
 
-} // namespace
-
-std::string Aussparungsmaengel(const QuerschnittsListen& q)
+// Every point of negative area of q that is no recess the library calculates with goes to keine(i,
+// lage); returns the area each polygon loses to its recesses (cm²).
+template <class F>
+std::vector<double> PruefeAussparungen(const QuerschnittsListen& q, F&& keine)
 {
-    Maengel z;
-    // The area each polygon loses to its recesses (cm²).
     std::vector<double> entnommen(static_cast<std::size_t>(q.Gruppe.Count()), 0.0);
     const std::vector<Loch> loch = Loecher(q);
     for (int i = 0; i < q.Pkt.Count(); ++i) {
@@ -285,8 +284,29 @@ std::string Aussparungsmaengel(const QuerschnittsListen& q)
             entnommen[static_cast<std::size_t>(l.Polygon)] -= p.Flaeche;
             continue;
         }
-        z.Zeile(KeineAussparung(false, i, p.Flaeche, l.Lage), KeineAussparung(true, i, p.Flaeche, l.Lage));
+        keine(i, l.Lage);
     }
+    return entnommen;
+}
+
+} // namespace
+
+std::vector<int> AussparungenOhneBaustoff(const QuerschnittsListen& q)
+{
+    std::vector<int> punkte;
+    PruefeAussparungen(q, [&](int i, Lochlage lage) {
+        if (lage != Lochlage::ImPolygon) punkte.push_back(i);
+    });
+    return punkte;
+}
+
+std::string Aussparungsmaengel(const QuerschnittsListen& q)
+{
+    Maengel z;
+    const std::vector<double> entnommen = PruefeAussparungen(q, [&](int i, Lochlage lage) {
+        const double a = q.Pkt[i].Flaeche;
+        z.Zeile(KeineAussparung(false, i, a, lage), KeineAussparung(true, i, a, lage));
+    });
     for (int i = 0; i < q.Gruppe.Count(); ++i) {
         const double aus = entnommen[static_cast<std::size_t>(i)];
         if (aus == 0.0) continue;

@@ -63,6 +63,9 @@ std::string ZuGrosseAussparungen(bool englisch, int polygon, double aussparungen
 // per polygon whose recesses take off more than its area less the recess polygons of its material
 // within it; empty when there is none.
 std::string Aussparungsmaengel(const QuerschnittsListen& q);
+// The points of negative area that Aussparungsmaengel refuses as lying in no polygon or inside a
+// recess polygon (no material around them), ascending.
+std::vector<int> AussparungenOhneBaustoff(const QuerschnittsListen& q);
 // Baustoffmaengel, Geometriemaengel and Aussparungsmaengel: what nothing can be calculated with.
 std::string Rechenmaengel(const QuerschnittsListen& q);
 // One line per coordinate of a polygon corner or a point of a reinforcement group that is no

@@ -174,6 +174,55 @@ TEST_F(BemessungsdialogTest, OhneMassgebendenLastfallBleibtAllesUnveraendert)
     EXPECT_EQ(dialoge.Texte().back().rfind("Kein Lastfall ist maßgebend", 0), 0U);
 }
 
+// The areas the design takes over are tried on a copy first: the recess behind a bar of a designed
+// group grown beyond its polygon, or a bar beyond the bound of an area, is refused in the check's
+// words; the dialog stays open and the section, its results and the load case are as they were.
+// A factor within both is taken.
+TEST_F(BemessungsdialogTest, UebernommeneFlaechenOhneNeueMaengel)
+{
+    const int beton = Baustoff(iterquer::Beton17());
+    const int stahl = Baustoff(iterquer::Stahl435());
+    Rechteck(-0.4, -0.4, 0.4, 0.4, beton);
+    while (BewGrListe.Count() < 3) BewGrListe.Add().MatNr = -1;
+    BewGrListe[1].MatNr = stahl;
+    BewGrListe[2].MatNr = beton;
+    struct Fall {
+        double N;             // pure tension: the factor about N / (43.5 kN/cm² · 2000 cm²), up to 200 %
+        double stab, loch;    // cm²
+        const char* meldung;  // empty: taken
+    };
+    for (const Fall& f : {Fall{400000.0, 2000.0, -2000.0, "cm² sind größer als seine Fläche = 6400 cm²!"},
+                          Fall{450000.0, 2000.0, 0.0, "cm² liegt nicht zwischen -10000 und 10000 cm²!"},
+                          Fall{200000.0, 2000.0, -2000.0, ""}}) {
+        SCOPED_TRACE(f.N);
+        while (PktListe.Count() > 4) PktListe.Delete(PktListe.Count() - 1);
+        Punkt(0, 0, f.stab, 1);
+        if (f.loch != 0.0) Punkt(0, 0, f.loch, 2);
+        BewehrungMax = 200.0;
+        Last(1, f.N, 0.0);
+        AktLast = &LastListe[1];
+        ErgebnisWerte[2][1] = 123.0;
+        const int undo = UndoZaehler;
+        BemessungsEingabe e;
+        e.Lastfaelle = {1};
+        dialoge.Leeren();
+        const BemessungsAusgang a = FuehreBemessungAus(e);
+        if (*f.meldung == '\0') {
+            EXPECT_EQ(a, BemessungsAusgang::Bemessen);
+            EXPECT_EQ(UndoZaehler, undo + 1);
+            EXPECT_GT(PktListe[4].Flaeche, f.stab);
+            continue;
+        }
+        EXPECT_EQ(a, BemessungsAusgang::EingabeFalsch);
+        ASSERT_FALSE(dialoge.Texte().empty());
+        EXPECT_NE(dialoge.Texte().back().find(f.meldung), std::string::npos) << dialoge.Texte().back();
+        EXPECT_EQ(UndoZaehler, undo);
+        EXPECT_EQ(PktListe[4].Flaeche, f.stab);
+        EXPECT_EQ(AktLast, &LastListe[1]);
+        EXPECT_EQ(ErgebnisWerte[2][1], 123.0);
+    }
+}
+
 TEST_F(BemessungsdialogTest, LastfallZeilen)
 {
     Last(1, -12.5, 3.0);

@@ -130,6 +130,42 @@ TEST_F(AuswahlT, PolygonMitPunktenLoeschenUndBestaetigung)
     EXPECT_EQ(GruppenListe.Count(), 0);
 }
 
+// The question before a deletion in both languages: a line for the recesses only where some go
+// with the selection.
+TEST_F(AuswahlT, LoeschFrageNenntMitgeloeschteAussparungen)
+{
+    struct Fall {
+        bool englisch;
+        int punkte, polygone;
+        bool mitPunkten;
+        int aussparungen;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {false, 1, 1, true, 0,
+         "Folgende Elemente werden gelöscht:\r\n\r\n     Punkte :   1\r\n     Polygone :   1\r\n"
+         "          (inklusive Polygonpunkte)"},
+        {false, 0, 1, true, 12,
+         "Folgende Elemente werden gelöscht:\r\n\r\n     Polygone :   1\r\n          (inklusive Polygonpunkte)\r\n"
+         "     Aussparungen :   12\r\n          (liegen danach in keinem Polygon oder in einer Aussparung und werden "
+         "mit gelöscht)"},
+        {false, 2, 0, false, 1,
+         "Folgende Elemente werden gelöscht:\r\n\r\n     Punkte :   2\r\n     Aussparungen :   1\r\n"
+         "          (liegen danach in keinem Polygon oder in einer Aussparung und werden mit gelöscht)"},
+        {true, 0, 2, false, 3,
+         "Following elements are deleted:\r\n\r\n     Polygons :   2\r\n          (without points of polygons)\r\n"
+         "     Recesses :   3\r\n          (then lie in no polygon or inside a recess and are deleted as well)"},
+        {true, 4, 0, true, 1,
+         "Following elements are deleted:\r\n\r\n     Points :   4\r\n     Recesses :   1\r\n"
+         "          (then lie in no polygon or inside a recess and are deleted as well)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        SpracheEnglisch = f.englisch;
+        EXPECT_EQ(LoeschFrage(f.punkte, f.polygone, f.mitPunkten, f.aussparungen), f.text);
+    }
+}
+
 TEST_F(AuswahlT, KopiertePolygoneFolgenDenKopiertenPunkten)
 {
     // A triangle and its three points selected; the move dialog appended two copies.

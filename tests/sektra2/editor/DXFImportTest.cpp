@@ -163,6 +163,7 @@ TEST_F(DXFImport, ImportSchrittMitRueckgaengigUndMeldungen)
 {
     BaustoffListe.Add().Name = "C30/37";
     BaustoffListe.Add().Name = "B500";
+    for (auto& m : BaustoffListe) m->Typ = Materialgesetz::Linear;
     DXFPolygonImport d;
     EXPECT_EQ(d.Zeige(), (std::vector<std::string>{"1 - C30/37", "2 - B500"}));
     // Nothing read: the error box, nothing changes.
@@ -190,6 +191,44 @@ TEST_F(DXFImport, ImportSchrittMitRueckgaengigUndMeldungen)
     Rueckgaengig();
     EXPECT_TRUE(GruppenListe.Leer());
     EXPECT_TRUE(PktListe.Leer());
+}
+
+// The polygons are tried on a copy before the import: ones far beyond the bound of a coordinate, or
+// of a material the library cannot integrate, are refused in the check's words with no undo step,
+// the points kept for another try.
+TEST_F(DXFImport, ImportVerweigertNeueMaengel)
+{
+    BaustoffListe.Add().Name = "C30/37";
+    BaustoffListe.Add().Name = "Ohne Gesetz";
+    BaustoffListe[0].Typ = Materialgesetz::Linear;
+    const std::string weit = " = -2000000 m liegt nicht zwischen -1000000 und 1000000 m!\r\n";
+    struct Fall {
+        const char* massstab;
+        int material;
+        std::string meldung;   // empty: imported
+    };
+    for (const Fall& f : {Fall{"1000", 0, "Punkt Nr. 1: y" + weit + "Punkt Nr. 2: y" + weit},
+                          Fall{"0,001", 1, "Baustoff 2 (Ohne Gesetz): unbekanntes Materialgesetz 0 (1, 2, 4 oder 16)!\r\n"},
+                          Fall{"0,001", 0, ""}}) {
+        SCOPED_TRACE(f.meldung);
+        DXFPolygonImport d;
+        d.Zeige();
+        d.Punkte = Ketten({{{0, 0}, {2000, 0}, {2000, 1000}}});
+        d.EditScale = f.massstab;
+        d.Material = f.material;
+        dialoge.Leeren();
+        const int undo = UndoZaehler;
+        EXPECT_EQ(d.Importiere(), f.meldung.empty());
+        if (f.meldung.empty()) {
+            EXPECT_EQ(GruppenListe.Count(), 1);
+            EXPECT_EQ(UndoZaehler, undo + 1);
+            continue;
+        }
+        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{f.meldung});
+        EXPECT_TRUE(GruppenListe.Leer());
+        EXPECT_EQ(UndoZaehler, undo);
+        EXPECT_FALSE(d.Punkte.Leer());
+    }
 }
 
 TEST_F(DXFImport, ZentrierenAufDieMitte)

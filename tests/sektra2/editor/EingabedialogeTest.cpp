@@ -7,7 +7,10 @@
 #include "sektra2/editor/Punktdialoge.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <string>
+#include <utility>
 
 namespace sektra2::test {
 namespace {
@@ -519,6 +522,141 @@ TEST_F(Eingabe, StabmaterialDerGruppe)
     EXPECT_EQ(StabMaterial(1, 0), 0);
     BewGrListe[0].MatNr = 1;
     EXPECT_EQ(StabMaterial(0, -1), -1);   // group 0 holds no bars
+}
+
+// A section of the net area in small: a concrete square of 50 cm (points 0 to 3), a steel bar of
+// 3 cm² at (0.02, 0.02) in group 1 (point 4) and its recess in group 2 of the concrete (point 5).
+void QuadratMitAussparung()
+{
+    TMaterial& beton = BaustoffListe.Add();
+    beton.EModul = 30e6;
+    beton.Beton = true;
+    beton.Typ = 1;
+    TMaterial& stahl = BaustoffListe.Add();
+    stahl.EModul = 200e6;
+    stahl.Typ = 1;
+    for (auto [y, z] : {std::pair{-0.25, -0.25}, {0.25, -0.25}, {0.25, 0.25}, {-0.25, 0.25}}) {
+        TPkt& p = PktListe.Add();
+        p.yReal = y;
+        p.zReal = z;
+    }
+    TGruppe& g = GruppenListe.Add();
+    g.MatNr = 0;
+    g.NrPkt[0] = 4;
+    for (int k = 1; k <= 4; ++k) g.NrPkt[static_cast<std::size_t>(k)] = k - 1;
+    g.Schliessen();
+    while (BewGrListe.Count() < 3) BewGrListe.Add();
+    BewGrListe[1].MatNr = 1;
+    BewGrListe[2].MatNr = 0;
+    for (const double a : {3.0, -3.0}) {
+        TPkt& p = PktListe.Add();
+        p.yReal = p.zReal = 0.02;
+        p.Flaeche = a;
+        p.BewGr = a > 0.0 ? 1 : 2;
+    }
+}
+
+// Refused in the check's words with no undo step and the recess's group as it was, or made.
+struct Probefall {
+    const char* name;
+    std::function<bool()> befehl;
+    std::string meldung;   // empty: made
+};
+
+void PruefeProbefaelle(const std::vector<Probefall>& faelle, platform::ScriptedDialogs& dialoge)
+{
+    for (const Probefall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SetzeSektra2Zurueck();
+        SetzeEditorZurueck();
+        NeuerQuerschnitt();
+        QuadratMitAussparung();
+        dialoge.Leeren();
+        const int undo = UndoZaehler, punkte = PktListe.Count(), polygone = GruppenListe.Count();
+        const bool gemacht = f.befehl();
+        EXPECT_EQ(gemacht, f.meldung.empty());
+        if (gemacht) {
+            EXPECT_EQ(UndoZaehler, undo + 1);
+            continue;
+        }
+        ASSERT_FALSE(dialoge.Texte().empty());
+        EXPECT_EQ(dialoge.Texte().back(), f.meldung);
+        EXPECT_EQ(UndoZaehler, undo);
+        EXPECT_EQ(PktListe.Count(), punkte);
+        EXPECT_EQ(GruppenListe.Count(), polygone);
+        EXPECT_EQ(BewGrListe[2].MatNr, 0);
+    }
+}
+
+const std::string Stab5 = "Stab (Punkt Nr. 5): Fläche = -3 cm² ist nicht größer als 0 und ";
+const std::string InAussparung = Stab5 + "liegt in einer Aussparung (kein Baustoff dort)!\r\n";
+const std::string KeineAussparung =
+    Stab5 + "keine Aussparung im Querschnitt (in einem Polygon, aus Beton oder dem Baustoff des Polygons)!\r\n";
+
+// The rectangle and circle dialogs try their shape on a copy: a duct over the recess, recesses
+// outside every polygon, bars turning the recess's group to steel are refused; a duct beside the
+// recess, or one of a material the recess does not take off, is made.
+TEST_F(Eingabe, FormdialogeVerweigernNeueMaengel)
+{
+    std::string draussen;
+    for (int i = 6; i <= 9; ++i)
+        draussen += "Stab (Punkt Nr. " + std::to_string(i) +
+                    "): Fläche = -2 cm² ist nicht größer als 0 und liegt in keinem Polygon (keine Aussparung)!\r\n";
+    using M = Formmodus;
+    const auto rechteck = [](const char* y1, const char* z1, const char* y2, const char* z2, M m, const char* a, int gruppe,
+                             int mat) { return RechteckAnwenden(RechteckDialogEingabe{y1, z1, y2, z2, m, a, gruppe, mat}); };
+    const auto kreis = [](const char* y, const char* z, const char* r, M m, const char* a, int gruppe, int mat) {
+        return KreisAnwenden(KreisDialogEingabe{y, z, r, "16", true, m, a, gruppe, mat});
+    };
+    PruefeProbefaelle(
+        {
+            {"Rechteckkanal über der Aussparung", [&] { return rechteck("0", "0", "0.1", "0.1", M::Aussparung, "0", 1, 0); },
+             InAussparung},
+            {"Kreiskanal über der Aussparung", [&] { return kreis("0", "0", "0.1", M::Aussparung, "0", 1, 0); },
+             InAussparung},
+            {"Kanal daneben", [&] { return rechteck("-0.2", "-0.2", "-0.1", "-0.1", M::Aussparung, "0", 1, 0); }, ""},
+            {"Stahlkanal nimmt dem Beton nichts",
+             [&] { return rechteck("0", "0", "0.1", "0.1", M::Aussparung, "0", 1, 1); }, ""},
+            {"Rechteck negativer Stäbe draußen",
+             [&] { return rechteck("1", "1", "1.1", "1.1", M::Bewehrung, "-2", 2, 0); }, draussen},
+            {"Kreis von Stahlstäben in der Gruppe der Aussparung",
+             [&] { return kreis("-0.1", "-0.1", "0.05", M::Bewehrung, "1", 2, 1); }, KeineAussparung},
+        },
+        dialoge);
+}
+
+// The point and point-list dialogs try their points on a copy: a duct drawn as a point list over
+// the recess, steel bars in the recess's group are refused; a duct beside it, a concrete bar in that
+// group are made.
+TEST_F(Eingabe, PunktdialogeVerweigernNeueMaengel)
+{
+    const auto liste = [](Punktlistenart art, bool aussparung, const char* text, int gruppe, int mat) {
+        NeuKnotenListeEingabe l;
+        l.Punktart = art;
+        l.Aussparung = aussparung;
+        l.Text = text;
+        l.QueDurchm = "12";
+        l.QueFlaeche = "1";
+        l.BewGr = gruppe;
+        l.MatNr = mat;
+        return NeuKnotenListeAnwenden(l);
+    };
+    const auto punkt = [](int gruppe, int mat) {
+        return NeuKnotenAnwenden(NeuKnotenEingabe{"-0.1", "-0.1", true, "12", "1", gruppe, mat}) >= 0;
+    };
+    PruefeProbefaelle(
+        {
+            {"Punktliste eines Kanals über der Aussparung",
+             [&] { return liste(Punktlistenart::NeuesPolygon, true, "0 0\n0.1 0\n0.1 0.1\n0 0.1\n", 1, 0); },
+             InAussparung},
+            {"Punktliste eines Kanals daneben",
+             [&] { return liste(Punktlistenart::NeuesPolygon, true, "-0.2 -0.2\n-0.1 -0.2\n-0.1 -0.1\n", 1, 0); }, ""},
+            {"Punktliste von Stahlstäben in der Gruppe der Aussparung",
+             [&] { return liste(Punktlistenart::Bewehrungspunkte, false, "-0.1 -0.1\n", 2, 1); }, KeineAussparung},
+            {"Stahlstab in der Gruppe der Aussparung", [&] { return punkt(2, 1); }, KeineAussparung},
+            {"Betonstab in der Gruppe der Aussparung", [&] { return punkt(2, 0); }, ""},
+        },
+        dialoge);
 }
 
 } // namespace

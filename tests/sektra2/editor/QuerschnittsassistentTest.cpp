@@ -249,6 +249,52 @@ TEST_F(AssistentTest, FehlerVorDerAufzeichnung)
     EXPECT_EQ(dialoge.Texte()[0].find("Radius muss größer als Null sein !\r\n"), 0u);
 }
 
+// A page added to the edited section is tried on a copy of it first: an I-profile as a recess over
+// a recess of the concrete, or steel for group 1 where that group holds recesses, is refused in the
+// check's words with no undo step; the I-profile beside the recess, or concrete for group 1, is built.
+TEST_F(AssistentTest, HinzugefuegteSeiteOhneNeueMaengel)
+{
+    ProfilTabelle[7] = {0, 200, 200, 100, 56, 85, 12};   // IPE 200
+    const std::string loch = "Stab (Punkt Nr. 4): Fläche = -3 cm² ist nicht größer als 0 und ";
+    struct Fall {
+        const char* name;
+        bool (*ok)();
+        std::string meldung;   // empty: built
+    };
+    const Fall faelle[] = {
+        {"I-Profil als Aussparung über der Aussparung",
+         [] { return AssistentOK(IProfilEingabe{0, 6, "0,02", "0,02", 0, true}); },
+         loch + "liegt in einer Aussparung (kein Baustoff dort)!"},
+        {"I-Profil als Aussparung daneben", [] { return AssistentOK(IProfilEingabe{0, 6, "-0,1", "0", 0, true}); }, ""},
+        {"Gruppe 1 aus Stahl", [] { return AssistentOK(RechteckEingabe{0, 1, 1, "0.3", "0.5", "0.05", "0", "", "", ""}); },
+         loch + "keine Aussparung im Querschnitt (in einem Polygon, aus Beton oder dem Baustoff des Polygons)!"},
+        {"Gruppe 1 aus Beton", [] { return AssistentOK(RechteckEingabe{0, 0, 1, "0.3", "0.5", "0.05", "0", "", "", ""}); },
+         ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        PktListe.Clear();
+        GruppenListe.Clear();
+        Polygon({Punkt(-0.25, -0.25), Punkt(0.25, -0.25), Punkt(0.25, 0.25), Punkt(-0.25, 0.25)}, 0);
+        BewGrListe[1].MatNr = 0;
+        Punkt(0.02, 0.02, -3.0, 1);
+        dialoge.Leeren();
+        const int undo = UndoZaehler, polygone = GruppenListe.Count();
+        EXPECT_EQ(f.ok(), f.meldung.empty());
+        if (f.meldung.empty()) {
+            EXPECT_EQ(UndoZaehler, undo + 1);
+            EXPECT_GT(GruppenListe.Count(), polygone);
+            continue;
+        }
+        ASSERT_EQ(dialoge.Texte().size(), 1u);
+        EXPECT_NE(dialoge.Texte()[0].find(f.meldung), std::string::npos) << dialoge.Texte()[0];
+        EXPECT_EQ(UndoZaehler, undo);
+        EXPECT_EQ(GruppenListe.Count(), polygone);
+        EXPECT_EQ(PktListe.Count(), 5);
+        EXPECT_EQ(BewGrListe[1].MatNr, 0);
+    }
+}
+
 TEST_F(AssistentTest, DoppeltesPolygonNeinNimmtZurueck)
 {
     const RechteckEingabe e{0, 1, 1, "0.3", "0.5", "0.05", "0", "", "", ""};

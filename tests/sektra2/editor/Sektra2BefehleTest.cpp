@@ -4,6 +4,7 @@
 #include "sektra2/editor/Pruefung.h"
 
 #include <string>
+#include <vector>
 
 namespace sektra2::test {
 namespace {
@@ -52,6 +53,43 @@ TEST_F(BefehleT, BaustoffwechselLaesstSichRueckgaengigMachen)
     Rueckgaengig();
     EXPECT_EQ(GruppenListe[0].MatNr, 0);
     EXPECT_EQ(GruppenListe[1].MatNr, 1);
+}
+
+// The swap is tried on a copy: a recess of concrete in a steel plate whose group would turn to
+// steel beside a polygon of another steel is refused in the check's words, nothing swapped; with a
+// concrete in that place it is swapped.
+TEST_F(BefehleT, BaustoffwechselOhneNeueMaengel)
+{
+    for (const bool zweiterBeton : {false, true}) {
+        SCOPED_TRACE(zweiterBeton);
+        BaustoffListe.Clear();
+        PktListe.Clear();
+        GruppenListe.Clear();
+        const int undo = UndoZaehler;
+        Material(30000.0, true);
+        Material(210000.0, false);
+        Material(zweiterBeton ? 30000.0 : 210000.0, zweiterBeton);
+        Material(210000.0, false);
+        Rechteck(1);
+        while (BewGrListe.Count() < 3) BewGrListe.Add();
+        BewGrListe[2].MatNr = 0;
+        Punkt(0.1, 0.1, -3.0, 2);
+        dialoge.Leeren();
+        WechselBaustoffe();
+        if (zweiterBeton) {
+            EXPECT_TRUE(dialoge.Texte().empty());
+            EXPECT_EQ(GruppenListe[0].MatNr, 3);
+            EXPECT_EQ(BewGrListe[2].MatNr, 2);
+            EXPECT_EQ(UndoZaehler, undo + 1);
+            continue;
+        }
+        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{"Stab (Punkt Nr. 4): Fläche = -3 cm² ist nicht größer als 0 und "
+                                                            "keine Aussparung im Querschnitt (in einem Polygon, aus Beton "
+                                                            "oder dem Baustoff des Polygons)!\r\n"});
+        EXPECT_EQ(GruppenListe[0].MatNr, 1);
+        EXPECT_EQ(BewGrListe[2].MatNr, 0);
+        EXPECT_EQ(UndoZaehler, undo);
+    }
 }
 
 TEST_F(BefehleT, MenueZustand)

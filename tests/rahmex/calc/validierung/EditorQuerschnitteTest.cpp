@@ -22,7 +22,10 @@
 #include "sektra2/editor/Analysen.h"
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/Bearbeitungshilfen.h"
+#include "sektra2/editor/DXFImport.h"
 #include "sektra2/editor/Eigenschaftsdialoge.h"
+#include "sektra2/editor/Mauswerkzeuge.h"
+#include "sektra2/editor/Formdialoge.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Polygondialoge.h"
 #include "sektra2/editor/Punktdialoge.h"
@@ -100,6 +103,29 @@ void Stahlplatte()
     b.BewGr = 1;
     b.MatNr = 1;
     ASSERT_GE(sektra2::NeuKnotenAnwenden(b), 0);
+}
+
+// The column with an annex of 20 × 50 cm on its right, drawn as a point list, two Ø16 bars in it.
+void StuetzeMitAnbau()
+{
+    Stuetze();
+    sektra2::NeuKnotenListeEingabe t;
+    t.Punktart = sektra2::Punktlistenart::NeuesPolygon;
+    t.Text = "0.15 -0.25\n0.35 -0.25\n0.35 0.25\n0.15 0.25\n";
+    t.MatNr = 0;
+    ASSERT_TRUE(sektra2::NeuKnotenListeAnwenden(t));
+    sektra2::PolygoneOrientieren();
+    for (const char* z : {"-0.2", "0.2"}) {
+        sektra2::NeuKnotenEingabe b;
+        b.PktY = "0.3";
+        b.PktZ = z;
+        b.Bewehrung = true;
+        b.QueDurchm = "16";
+        b.QueFlaeche = "2.01";
+        b.BewGr = 1;
+        b.MatNr = 1;
+        ASSERT_GE(sektra2::NeuKnotenAnwenden(b), 0);
+    }
 }
 
 // The first bar of the section (a point of group 1 with an area).
@@ -311,6 +337,189 @@ void LochPunkt()
     ASSERT_TRUE(sektra2::KnKoordAnwenden(sektra2::KnKoordEingabe{a.PktY, a.PktZ, a.Punktart, "-50", a.BewGr, a.MatNr}));
 }
 
+// Edit → Delete of the annex with its corners: the question names its two recesses, which would
+// then lie in no polygon. No deletes nothing; Yes deletes them with the annex, its bars stay.
+void AnbauGeloescht()
+{
+    sektra2::DeselektiereAlles();
+    sektra2::GruppenListe[1].QueMark = true;
+    const int punkte = sektra2::PktListe.Count();
+    Dialoge->Leeren();
+    Dialoge->Antworte(platform::mrNo);
+    sektra2::LoescheAuswahl();
+    EXPECT_NE(LetzteMeldung(*Dialoge).find("     Polygone :   1\r\n          (inklusive Polygonpunkte)\r\n"
+                                           "     Aussparungen :   2\r\n"),
+              std::string::npos)
+        << LetzteMeldung(*Dialoge);
+    EXPECT_EQ(sektra2::PktListe.Count(), punkte);
+    EXPECT_EQ(sektra2::GruppenListe.Count(), 2);
+    Dialoge->Antworte(platform::mrYes);
+    sektra2::LoescheAuswahl();
+    EXPECT_EQ(sektra2::PktListe.Count(), punkte - 4 - 2);
+    EXPECT_EQ(sektra2::GruppenListe.Count(), 1);
+}
+
+// A duct (a recess polygon of the concrete) over the upper bars, whose recesses would lie in it, by
+// the rectangle or the circle dialog or as a point list: refused in the check's words, the section as
+// it was. A duct between the bars is taken.
+template <bool Kreis, bool Liste>
+void KanalUeberStaeben()
+{
+    const int punkte = sektra2::PktListe.Count(), polygone = sektra2::GruppenListe.Count();
+    const auto kanal = [](const char* y, const char* z, const char* r) {
+        if (Liste) {
+            sektra2::NeuKnotenListeEingabe t;
+            t.Punktart = sektra2::Punktlistenart::NeuesPolygon;
+            t.Aussparung = true;
+            const double a = std::stod(y), b = std::stod(z), c = std::stod(r);
+            t.Text = std::to_string(a - c) + " " + std::to_string(b - c) + "\n" + std::to_string(a + c) + " " +
+                     std::to_string(b - c) + "\n" + std::to_string(a + c) + " " + std::to_string(b + c) + "\n" +
+                     std::to_string(a - c) + " " + std::to_string(b + c) + "\n";
+            t.MatNr = 0;
+            return sektra2::NeuKnotenListeAnwenden(t);
+        }
+        if (Kreis) return sektra2::KreisAnwenden(sektra2::KreisDialogEingabe{y, z, r, "16", true,
+                                                                             sektra2::Formmodus::Aussparung, "0", 1, 0});
+        const std::string y1 = std::to_string(std::stod(y) - std::stod(r)), y2 = std::to_string(std::stod(y) + std::stod(r));
+        const std::string z1 = std::to_string(std::stod(z) - std::stod(r)), z2 = std::to_string(std::stod(z) + std::stod(r));
+        return sektra2::RechteckAnwenden(
+            sektra2::RechteckDialogEingabe{y1, z1, y2, z2, sektra2::Formmodus::Aussparung, "0", 1, 0});
+    };
+    // The first bar's place, the duct 3 cm about it.
+    const int stab = ErsterStab();
+    const std::string y = std::to_string(sektra2::PktListe[stab].yReal), z = std::to_string(sektra2::PktListe[stab].zReal);
+    Dialoge->Leeren();
+    EXPECT_FALSE(kanal(y.c_str(), z.c_str(), "0.03"));
+    EXPECT_NE(LetzteMeldung(*Dialoge).find("liegt in einer Aussparung (kein Baustoff dort)!"), std::string::npos)
+        << LetzteMeldung(*Dialoge);
+    EXPECT_EQ(sektra2::PktListe.Count(), punkte);
+    EXPECT_EQ(sektra2::GruppenListe.Count(), polygone);
+    EXPECT_TRUE(kanal("0", "0.1", "0.02"));
+    EXPECT_EQ(sektra2::GruppenListe.Count(), polygone + 1);
+    sektra2::PolygoneOrientieren();
+}
+
+// The polygon tool draws a duct of the concrete by clicks on four new points about the first bar: on
+// closing it is refused in the check's words and goes. A duct drawn between the bars is made.
+void KanalGezeichnet()
+{
+    sektra2::ZoomAlles(800, 600);
+    const int stab = ErsterStab();
+    const double y = sektra2::PktListe[stab].yReal, z = sektra2::PktListe[stab].zReal;
+    const auto zeichne = [](double ym, double zm) {
+        const int erster = sektra2::PktListe.Count();
+        for (const auto& [dy, dz] : {std::pair{-0.03, -0.03}, {0.03, -0.03}, {0.03, 0.03}, {-0.03, 0.03}}) {
+            sektra2::NeuKnotenEingabe p;
+            p.PktY = std::to_string(ym + dy);
+            p.PktZ = std::to_string(zm + dz);
+            EXPECT_GE(sektra2::NeuKnotenAnwenden(p), 0);
+        }
+        EXPECT_TRUE(sektra2::PolyNeuStarten(0, sektra2::Polygonarten::Aussparung));
+        platform::RecordingCanvas c;
+        bool offen = true;
+        for (const int k : {0, 1, 2, 3, 0}) {
+            const sektra2::TPkt& p = sektra2::PktListe[erster + k];
+            offen = sektra2::PolygonPunktAnfuegen(c, p.yPix - 2, p.zPix - 2, p.yPix + 2, p.zPix + 2, 0,
+                                                 sektra2::Polygonarten::Aussparung);
+        }
+        EXPECT_FALSE(offen);
+        EXPECT_FALSE(sektra2::PolygonInArbeit);
+    };
+    const int polygone = sektra2::GruppenListe.Count();
+    Dialoge->Leeren();
+    zeichne(y, z);
+    EXPECT_NE(LetzteMeldung(*Dialoge).find("liegt in einer Aussparung (kein Baustoff dort)!"), std::string::npos)
+        << LetzteMeldung(*Dialoge);
+    EXPECT_EQ(sektra2::GruppenListe.Count(), polygone);
+    zeichne(0.0, 0.1);
+    EXPECT_EQ(sektra2::GruppenListe.Count(), polygone + 1);
+    sektra2::PolygoneOrientieren();
+}
+
+// The context menu inserts a corner into the column at (0.05, 0), not snapped to the grid: the
+// notch to its right edge would cut off the bar at (0.1, 0) and its recess. Refused in the check's
+// words; a corner just inside the lower edge is inserted.
+void PunktEingefuegt()
+{
+    sektra2::Einstellungen[sektra2::EditorPos::RasterFangen] = 0;
+    sektra2::DeselektiereAlles();
+    sektra2::GruppenListe[0].QueMark = true;
+    Dialoge->Leeren();
+    EXPECT_FALSE(sektra2::FuegePolygonpunktEin(0.05, 0.0));
+    EXPECT_NE(LetzteMeldung(*Dialoge).find("liegt in keinem Polygon (keine Aussparung)!"), std::string::npos)
+        << LetzteMeldung(*Dialoge);
+    EXPECT_EQ(sektra2::GruppenListe[0].AnzahlEcken(), 4);
+    EXPECT_TRUE(sektra2::FuegePolygonpunktEin(0.0, -0.22));
+    EXPECT_EQ(sektra2::GruppenListe[0].AnzahlEcken(), 5);
+    sektra2::DeselektiereAlles();
+    sektra2::PolygoneOrientieren();
+}
+
+// The DXF import of a polyline as an annex of 20 × 50 cm on the column's right: at a scale that
+// puts it kilometres off it is refused in the check's words; at 1:1000 it is imported.
+void DXFAnbau()
+{
+    sektra2::DXFPolygonImport d;
+    d.Zeige();
+    const auto anbau = [&d] {
+        d.Punkte.Leeren();
+        for (const auto& [x, y] : {std::pair{-150.0, -250.0}, {-350.0, -250.0}, {-350.0, 250.0}, {-150.0, 250.0}}) {
+            d.Punkte.Neu(x, y);
+            d.Punkte.Verbinden.back() = 1;
+        }
+        d.Punkte.Verbinden.back() = 0;
+    };
+    const int polygone = sektra2::GruppenListe.Count();
+    anbau();
+    d.EditScale = "10000";
+    Dialoge->Leeren();
+    EXPECT_FALSE(d.Importiere());
+    EXPECT_NE(LetzteMeldung(*Dialoge).find("liegt nicht zwischen -1000000 und 1000000 m!"), std::string::npos)
+        << LetzteMeldung(*Dialoge);
+    EXPECT_EQ(sektra2::GruppenListe.Count(), polygone);
+    d.EditScale = "0.001";
+    EXPECT_TRUE(d.Importiere());
+    EXPECT_EQ(sektra2::GruppenListe.Count(), polygone + 1);
+    sektra2::PolygoneOrientieren();
+}
+
+// The wizard adds an IPE 200 as a recess of the concrete with its web on the first bar: its recess
+// would lie in it. Refused in the check's words; the profile about the column's centre, between
+// the bars, is built.
+void IProfilKanal()
+{
+    sektra2::ProfilTabelle[7] = {0, 200, 200, 100, 56, 85, 12};
+    const int stab = ErsterStab(), polygone = sektra2::GruppenListe.Count();
+    const std::string y = std::to_string(sektra2::PktListe[stab].yReal), z = std::to_string(sektra2::PktListe[stab].zReal);
+    Dialoge->Leeren();
+    EXPECT_FALSE(sektra2::AssistentOK(sektra2::IProfilEingabe{0, 6, y, z, 0, true}));
+    EXPECT_NE(LetzteMeldung(*Dialoge).find("liegt in einer Aussparung (kein Baustoff dort)!"), std::string::npos)
+        << LetzteMeldung(*Dialoge);
+    EXPECT_EQ(sektra2::GruppenListe.Count(), polygone);
+    EXPECT_TRUE(sektra2::AssistentOK(sektra2::IProfilEingabe{0, 6, "0", "0", 0, true}));
+    EXPECT_EQ(sektra2::GruppenListe.Count(), polygone + 1);
+}
+
+// The point dialog puts a steel bar into the group of the net area's recesses (the last group):
+// the group would turn to steel and its recesses be no holes in the concrete. Refused in the check's
+// words; a bar of the concrete in that group is taken.
+void StahlstabZuDenAussparungen()
+{
+    const int gruppe = sektra2::PktListe[ErsteAussparung()].BewGr;
+    const int punkte = sektra2::PktListe.Count();
+    sektra2::NeuKnotenEingabe b{"0", "0.1", true, "12", "1.13", gruppe, 1};
+    Dialoge->Leeren();
+    EXPECT_EQ(sektra2::NeuKnotenAnwenden(b), -1);
+    EXPECT_NE(LetzteMeldung(*Dialoge).find("keine Aussparung im Querschnitt (in einem Polygon, aus Beton oder dem "
+                                           "Baustoff des Polygons)!"),
+              std::string::npos)
+        << LetzteMeldung(*Dialoge);
+    EXPECT_EQ(sektra2::PktListe.Count(), punkte);
+    EXPECT_EQ(sektra2::BewGrListe[gruppe].MatNr, 0);
+    b.MatNr = 0;
+    EXPECT_GE(sektra2::NeuKnotenAnwenden(b), 0);
+}
+
 struct Fall {
     const char* name;
     void (*baue)();
@@ -448,7 +657,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"StuetzeGespiegeltInteraktiv", Stuetze, GespiegeltInteraktiv},
                       Fall{"TGespiegeltInteraktiv", TFoermig, GespiegeltInteraktiv},
                       Fall{"GruppeGeleert", Stuetze, GruppeGeleert},
-                      Fall{"Aussparung9000", Stuetze, Aussparung9000}),
+                      Fall{"Aussparung9000", Stuetze, Aussparung9000},
+                      Fall{"AnbauGeloescht", StuetzeMitAnbau, AnbauGeloescht},
+                      Fall{"StuetzeRechteckKanal", Stuetze, KanalUeberStaeben<false, false>},
+                      Fall{"KreisKreiskanal", Kreis, KanalUeberStaeben<true, false>},
+                      Fall{"TKanalAlsPunktliste", TFoermig, KanalUeberStaeben<false, true>},
+                      Fall{"StahlstabInDerGruppeDerAussparungen", Stuetze, StahlstabZuDenAussparungen},
+                      Fall{"StuetzeKanalGezeichnet", Stuetze, KanalGezeichnet},
+                      Fall{"StuetzePunktEingefuegt", Stuetze, PunktEingefuegt},
+                      Fall{"StuetzeDXFAnbau", Stuetze, DXFAnbau},
+                      Fall{"StuetzeIProfilKanal", Stuetze, IProfilKanal}),
     [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace

@@ -159,6 +159,7 @@ TEST_F(ModellstuetzeFenster, DXFPolylinienAlsPolygone)
     const std::string linien = "  0\r\nLINE\r\n 10\r\n0\r\n 20\r\n0\r\n 11\r\n300\r\n 21\r\n0\r\n";
     BaustoffListe.Add().Name = "C30/37";
     BaustoffListe.Add().Name = "B500";
+    for (auto& m : BaustoffListe) m->Typ = Materialgesetz::Linear;   // laws the import's check takes
     platform::Formular* f = Formulare().Suche("TImportDXF");
     ASSERT_TRUE(f && f->Gebaut());
     auto* d = qobject_cast<TImportDXF*>(f->Fenster());

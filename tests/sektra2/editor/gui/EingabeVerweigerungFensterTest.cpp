@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -385,6 +387,68 @@ TEST_F(EingabeFenster, NegativeFlaecheNurFuerEineAussparung)
     EXPECT_FALSE(k->isVisible());
     EXPECT_EQ(PktListe[5].Flaeche, -2.01);
     EXPECT_EQ(PktListe[5].yReal, 0.05);
+}
+
+// Edit → Delete of the polygon that holds the net area's recess, picked by a click on its edge: the
+// question names the recess that goes with it; No deletes nothing, Yes the polygon, its corners and
+// the recess, and Undo brings all back.
+TEST_F(EingabeFenster, LoeschenDesPolygonsNenntSeineAussparungen)
+{
+    Stahl();
+    BaustoffListe[0].EModul = 30000.0;
+    for (auto [y, z] : {std::pair{-0.15, -0.25}, {0.15, -0.25}, {0.15, 0.25}, {-0.15, 0.25}}) {
+        TPkt& p = PktListe.Add();
+        p.yReal = y;
+        p.zReal = z;
+    }
+    TGruppe& g = GruppenListe.Add();
+    g.MatNr = 0;
+    g.Polygonart = Polygonarten::Voll;
+    g.NrPkt[0] = 4;
+    for (int k = 1; k <= 4; ++k) g.NrPkt[static_cast<std::size_t>(k)] = k - 1;
+    g.Schliessen();
+    BewGrListe.Add().MatNr = 1;
+    TPkt& stab = PktListe.Add();
+    stab.yReal = 0.1;
+    stab.zReal = 0.2;
+    stab.Flaeche = 3.14;
+    stab.BewGr = 1;
+    dialoge.Antworte(platform::mrYes);
+    ErzeugeAussparungen();
+    ASSERT_EQ(PktListe.Count(), 6);
+    Ausschnitt(-0.5, 0.5, -0.5, 0.5);
+
+    testhilfe::MausTreiber maus(*e->Paint1);
+    maus.Druecken(Pixel(-0.15, 0.0)).Loslassen(Pixel(-0.15, 0.0));
+    ASSERT_TRUE(GruppenListe[0].QueMark);
+    QMenu* bearbeiten = nullptr;
+    for (QAction* m : e->menuBar()->actions())
+        if (m->objectName() == "Bearbeiten1") bearbeiten = m->menu();
+    ASSERT_TRUE(bearbeiten);
+    emit bearbeiten->aboutToShow();
+    ASSERT_TRUE(e->Aktion("mn_Delete")->isEnabled());
+    const std::string frage = "Folgende Elemente werden gelöscht:\r\n\r\n     Polygone :   1\r\n"
+                              "          (inklusive Polygonpunkte)\r\n     Aussparungen :   1\r\n"
+                              "          (liegen danach in keinem Polygon oder in einer Aussparung und werden mit gelöscht)";
+    dialoge.Leeren();
+    dialoge.Antworte(platform::mrNo);
+    e->Aktion("mn_Delete")->trigger();
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{frage});
+    EXPECT_EQ(PktListe.Count(), 6);
+    EXPECT_EQ(GruppenListe.Count(), 1);
+
+    dialoge.Leeren();
+    dialoge.Antworte(platform::mrYes);
+    e->Aktion("mn_Delete")->trigger();
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{frage});
+    EXPECT_EQ(GruppenListe.Count(), 0);
+    ASSERT_EQ(PktListe.Count(), 1);
+    EXPECT_EQ(PktListe[0].Flaeche, 3.14);
+
+    e->Aktion("BtnRueckgaengig")->trigger();
+    EXPECT_EQ(GruppenListe.Count(), 1);
+    ASSERT_EQ(PktListe.Count(), 6);
+    EXPECT_EQ(PktListe[5].Flaeche, -3.14);
 }
 
 } // namespace
