@@ -244,7 +244,9 @@ TEST_F(UeberlagerungenT, BaustofflisteNenntDenBaustoffDesLochs)
     platform::Farbe farbe = 0;
     for (const auto& b : c.Befehle()) {
         if (b.art == Art::Schrift) farbe = b.schrift.farbe;
-        if (b.art == Art::Text) EXPECT_EQ(farbe, platform::clRed) << b.text;
+        if (b.art == Art::Text) {
+            EXPECT_EQ(farbe, platform::clRed) << b.text;
+        }
     }
     SelPunkte.clear();
     // The hole gone, its group holds nothing and names its own concrete.

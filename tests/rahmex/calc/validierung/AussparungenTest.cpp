@@ -19,7 +19,6 @@
 #include "platform/core/Dialoge.h"
 #include "platform/core/RecordingCanvas.h"
 #include "rahmex/model/Globals.h"
-#include "rahmex/model/TQuerschnitt.h"
 #include "sektra2/analyses/Querschnittswerte.h"
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Ansicht.h"
@@ -383,7 +382,9 @@ TEST_P(Aussparung, SpannungsmarkeAmLoch)
     const sektra2::TBewGr& g = sektra2::BewGrListe[p.BewGr];
     const std::string eigene =
         sektra2::ZahlZuTextSprache(2, 1, sektra2::BaustoffListe[g.MatNr].Sigma(Dehnung(g, e0, ky, kz, p)) / 1000.0) + " N/mm²";
-    if (eigene != erwartet) EXPECT_EQ(std::find(amLoch.begin(), amLoch.end(), eigene), amLoch.end()) << eigene;
+    if (eigene != erwartet) {
+        EXPECT_EQ(std::find(amLoch.begin(), amLoch.end(), eigene), amLoch.end()) << eigene;
+    }
 }
 
 // Section values: the ideal area and bending stiffness of polygons, bars and holes (a hole in its
@@ -495,18 +496,7 @@ TEST(AussparungStuetze, LochInDerPlatteWieAuchGeordnetUndBeschrieben)
             const std::string datei = "Platte" + std::to_string(kopf.size()) + ".qsk";
             ASSERT_TRUE(platform::SpeichereAtomar(ordner + datei, sektra2::SchreibeQuerschnitt({s, titel, real, ganz})));
 
-            Rahmen::NeuesModell(5);
-            DatenVerzeichnis = ordner;
-            TQuerschnitt& q = QSListe.Add();
-            q.Name = "Platte";
-            q.Typ = QSTyp::Sektra2Datei;
-            q.Sektra2Name = datei;
-            q.eps[1] = -3.5, q.eps[2] = -2.0, q.eps[3] = 25.0, q.eps[4] = -25.0, q.eps[5] = 100.0;
-            q.ExtraVar[4] = 1e12;
-            const int fuss = Rahmen::Knoten(0, 0, Rahmen::Lager::Eingespannt), spitze = Rahmen::Knoten(0, 3);
-            Rahmen::Stab(fuss, spitze, QSListe.Count() - 1);
-            Rahmen::Knotenlast(spitze, KnotenlastArt::KraftY, 400.0);
-            Rahmen::Knotenlast(spitze, KnotenlastArt::KraftX, 20.0);
+            Rahmen::Sektra2Stuetze(ordner, datei);
             std::vector<std::string> meldungen;
             const Ergebnisse r = RechneImProzess(&meldungen);
             ASSERT_EQ(r.Status, "status: converged") << ::testing::PrintToString(meldungen);

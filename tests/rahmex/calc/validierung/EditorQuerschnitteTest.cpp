@@ -17,7 +17,6 @@
 #include "platform/core/Dialoge.h"
 #include "platform/core/RecordingCanvas.h"
 #include "rahmex/model/Globals.h"
-#include "rahmex/model/TQuerschnitt.h"
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Analysen.h"
 #include "sektra2/editor/Ansicht.h"
@@ -611,18 +610,7 @@ TEST_P(EditorQuerschnitt, OeffnetSichUndRechnet)
     }
 
     // A cantilever column of 3 m, 400 kN down and 20 kN across at its head.
-    R::NeuesModell(5);
-    DatenVerzeichnis = ordner_;
-    TQuerschnitt& q = QSListe.Add();
-    q.Name = "Editor";
-    q.Typ = QSTyp::Sektra2Datei;
-    q.Sektra2Name = datei;
-    q.eps[1] = -3.5, q.eps[2] = -2.0, q.eps[3] = 25.0, q.eps[4] = -25.0, q.eps[5] = 100.0;
-    q.ExtraVar[4] = 1e12;
-    const int fuss = R::Knoten(0, 0, R::Lager::Eingespannt), kopf = R::Knoten(0, 3);
-    R::Stab(fuss, kopf, QSListe.Count() - 1);
-    R::Knotenlast(kopf, KnotenlastArt::KraftY, 400.0);
-    R::Knotenlast(kopf, KnotenlastArt::KraftX, 20.0);
+    R::Sektra2Stuetze(ordner_, datei);
     std::vector<std::string> meldungen;
     const Ergebnisse r = RechneImProzess(&meldungen);
     ASSERT_EQ(r.Status, "status: converged") << ::testing::PrintToString(meldungen);

@@ -49,6 +49,22 @@ int Knoten(double x, double y, Lager lager)
     return KnotenListe.Count() - 1;
 }
 
+void Sektra2Stuetze(const std::string& ordner, const std::string& datei)
+{
+    NeuesModell(5);
+    DatenVerzeichnis = ordner;
+    TQuerschnitt& q = QSListe.Add();
+    q.Name = "Sektra2";
+    q.Typ = QSTyp::Sektra2Datei;
+    q.Sektra2Name = datei;
+    q.eps[1] = -3.5, q.eps[2] = -2.0, q.eps[3] = 25.0, q.eps[4] = -25.0, q.eps[5] = 100.0;
+    q.ExtraVar[4] = 1e12;
+    const int fuss = Knoten(0, 0, Lager::Eingespannt), kopf = Knoten(0, 3);
+    Stab(fuss, kopf, QSListe.Count() - 1);
+    Knotenlast(kopf, KnotenlastArt::KraftY, 400.0);
+    Knotenlast(kopf, KnotenlastArt::KraftX, 20.0);
+}
+
 int Linear(double EI, double EA, double GA)
 {
     TQuerschnitt& q = QSListe.Add();

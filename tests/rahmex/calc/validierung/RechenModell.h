@@ -36,6 +36,10 @@ void Stahlbetonbaustoffe(bool mitZug);
 // 5 cm from the faces.
 int Stahlbeton(double b, double h, double As, double As2 = -1.0);
 
+// A new model of one cantilever column of 3 m of the section file datei in the folder ordner,
+// 400 kN down and 20 kN across at its head (node 1).
+void Sektra2Stuetze(const std::string& ordner, const std::string& datei);
+
 } // namespace Rahmen
 
 // Results of a run in the driver's units: node displacements (mm, mm, mrad), reactions of
