@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/WeiterCanvas.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/QtCanvas.h"
 #include "rahmex/model/Globals.h"
@@ -36,38 +37,17 @@ namespace {
 using namespace rahmex;
 
 // Draws on another canvas and counts its text measures.
-class ZaehlendeLeinwand : public platform::Canvas {
+class ZaehlendeLeinwand : public platform::WeiterCanvas {
 public:
-    ZaehlendeLeinwand(platform::Canvas& ziel, long long& masse) : ziel_(ziel), masse_(masse) {}
+    ZaehlendeLeinwand(platform::Canvas& ziel, long long& masse) : WeiterCanvas(ziel), masse_(masse) {}
 
-    void SetzeStift(const platform::Stift& s) override { ziel_.SetzeStift(s); }
-    void SetzeBuerste(const platform::Buerste& b) override { ziel_.SetzeBuerste(b); }
-    void SetzeSchrift(const platform::Schrift& s) override { ziel_.SetzeSchrift(s); }
-    void SetzeTextAusrichtung(platform::TextAusrichtung a) override { ziel_.SetzeTextAusrichtung(a); }
-    void SetzeTextHintergrund(bool deckend, platform::Farbe f) override { ziel_.SetzeTextHintergrund(deckend, f); }
-    const platform::Stift& AktStift() const override { return ziel_.AktStift(); }
-    const platform::Buerste& AktBuerste() const override { return ziel_.AktBuerste(); }
-    const platform::Schrift& AktSchrift() const override { return ziel_.AktSchrift(); }
-    void Linie(int x1, int y1, int x2, int y2) override { ziel_.Linie(x1, y1, x2, y2); }
-    void Polylinie(const std::vector<platform::Punkt>& p) override { ziel_.Polylinie(p); }
-    void Polygon(const std::vector<platform::Punkt>& p) override { ziel_.Polygon(p); }
-    void Rechteck(int l, int o, int r, int u) override { ziel_.Rechteck(l, o, r, u); }
-    void Ellipse(int l, int o, int r, int u) override { ziel_.Ellipse(l, o, r, u); }
-    void Bogen(int l, int o, int r, int u, int x3, int y3, int x4, int y4) override
-    {
-        ziel_.Bogen(l, o, r, u, x3, y3, x4, y4);
-    }
-    void Pixel(int x, int y, platform::Farbe f) override { ziel_.Pixel(x, y, f); }
-    void Text(int x, int y, std::string_view text) override { ziel_.Text(x, y, text); }
     platform::Groesse TextGroesse(std::string_view text) const override
     {
         ++masse_;
         return ziel_.TextGroesse(text);
     }
-    int PixelProZoll() const override { return ziel_.PixelProZoll(); }
 
 private:
-    platform::Canvas& ziel_;
     long long& masse_;
 };
 

@@ -26,30 +26,10 @@ namespace {
 
 // A canvas over another that measures each text once in each font (its colour aside): the label
 // run asks the box of every label at each of its places and in each of its forms, all of one text.
-class TGemerkteTextmasse : public platform::Canvas {
+class TGemerkteTextmasse : public platform::WeiterCanvas {
 public:
-    explicit TGemerkteTextmasse(platform::Canvas& ziel) : ziel_(ziel) {}
+    explicit TGemerkteTextmasse(platform::Canvas& ziel) : WeiterCanvas(ziel) {}
 
-    void SetzeStift(const platform::Stift& s) override { ziel_.SetzeStift(s); }
-    void SetzeBuerste(const platform::Buerste& b) override { ziel_.SetzeBuerste(b); }
-    void SetzeSchrift(const platform::Schrift& s) override { ziel_.SetzeSchrift(s); }
-    void SetzeTextAusrichtung(platform::TextAusrichtung a) override { ziel_.SetzeTextAusrichtung(a); }
-    void SetzeTextHintergrund(bool deckend, platform::Farbe f) override { ziel_.SetzeTextHintergrund(deckend, f); }
-    const platform::Stift& AktStift() const override { return ziel_.AktStift(); }
-    const platform::Buerste& AktBuerste() const override { return ziel_.AktBuerste(); }
-    const platform::Schrift& AktSchrift() const override { return ziel_.AktSchrift(); }
-    void Linie(int x1, int y1, int x2, int y2) override { ziel_.Linie(x1, y1, x2, y2); }
-    void Polylinie(const std::vector<platform::Punkt>& p) override { ziel_.Polylinie(p); }
-    void Polygon(const std::vector<platform::Punkt>& p) override { ziel_.Polygon(p); }
-    void Rechteck(int l, int o, int r, int u) override { ziel_.Rechteck(l, o, r, u); }
-    void Ellipse(int l, int o, int r, int u) override { ziel_.Ellipse(l, o, r, u); }
-    void Bogen(int l, int o, int r, int u, int x3, int y3, int x4, int y4) override
-    {
-        ziel_.Bogen(l, o, r, u, x3, y3, x4, y4);
-    }
-    void Pixel(int x, int y, platform::Farbe f) override { ziel_.Pixel(x, y, f); }
-    void Text(int x, int y, std::string_view text) override { ziel_.Text(x, y, text); }
-    int PixelProZoll() const override { return ziel_.PixelProZoll(); }
     platform::Groesse TextGroesse(std::string_view text) const override
     {
         const platform::Schrift& s = ziel_.AktSchrift();
@@ -72,7 +52,6 @@ private:
         platform::Schrift schrift;
         std::unordered_map<std::string, platform::Groesse> groessen;
     };
-    platform::Canvas& ziel_;
     mutable std::vector<TSchriftmasse> schriften_;
     mutable std::size_t letzte_ = 0;   // the font measured last
 };

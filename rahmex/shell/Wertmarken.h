@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Canvas.h"
+#include "platform/core/WeiterCanvas.h"
 #include "rahmex/shell/Beschriftungsplatz.h"
 #include "rahmex/shell/Figurnaehe.h"
 #include "rahmex/shell/Zeichenkontext.h"
@@ -160,35 +161,23 @@ bool MarkenGesucht(const TZeichenkontext& kontext);
 
 // A canvas that draws on another one and hands every line it draws and the box of every text it
 // writes to the labels as obstacles.
-class TStreckenMitschrift : public platform::Canvas {
+class TStreckenMitschrift : public platform::WeiterCanvas {
 public:
-    TStreckenMitschrift(platform::Canvas& ziel, TWertmarken& marken) : ziel_(ziel), marken_(marken) {}
+    TStreckenMitschrift(platform::Canvas& ziel, TWertmarken& marken) : WeiterCanvas(ziel), marken_(marken) {}
 
-    void SetzeStift(const platform::Stift& s) override { ziel_.SetzeStift(s); }
-    void SetzeBuerste(const platform::Buerste& b) override { ziel_.SetzeBuerste(b); }
-    void SetzeSchrift(const platform::Schrift& s) override { ziel_.SetzeSchrift(s); }
     void SetzeTextAusrichtung(platform::TextAusrichtung a) override
     {
         ausrichtung_ = a;
         ziel_.SetzeTextAusrichtung(a);
     }
-    void SetzeTextHintergrund(bool deckend, platform::Farbe f) override { ziel_.SetzeTextHintergrund(deckend, f); }
-    const platform::Stift& AktStift() const override { return ziel_.AktStift(); }
-    const platform::Buerste& AktBuerste() const override { return ziel_.AktBuerste(); }
-    const platform::Schrift& AktSchrift() const override { return ziel_.AktSchrift(); }
     void Linie(int x1, int y1, int x2, int y2) override;
     void Polylinie(const std::vector<platform::Punkt>& p) override;
     void Polygon(const std::vector<platform::Punkt>& p) override;
     void Rechteck(int l, int o, int r, int u) override;
-    void Ellipse(int l, int o, int r, int u) override { ziel_.Ellipse(l, o, r, u); }
     void Bogen(int l, int o, int r, int u, int x3, int y3, int x4, int y4) override;
-    void Pixel(int x, int y, platform::Farbe f) override { ziel_.Pixel(x, y, f); }
     void Text(int x, int y, std::string_view text) override;
-    platform::Groesse TextGroesse(std::string_view text) const override { return ziel_.TextGroesse(text); }
-    int PixelProZoll() const override { return ziel_.PixelProZoll(); }
 
 private:
-    platform::Canvas& ziel_;
     TWertmarken& marken_;
     platform::TextAusrichtung ausrichtung_;
 };

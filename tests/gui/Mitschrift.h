@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Canvas.h"
+#include "platform/core/WeiterCanvas.h"
 
 namespace testhilfe {
 
 // A canvas that draws on another one and keeps what it wrote: every text with the box it
 // covers (from the other canvas's extent of the text) and whether it stands on an opaque ground,
 // and every line segment with its colour.
-class Mitschrift : public platform::Canvas {
+class Mitschrift : public platform::WeiterCanvas {
 public:
     struct Kasten {
         double links, oben, rechts, unten;
@@ -33,11 +33,8 @@ public:
         int breite;
     };
 
-    explicit Mitschrift(platform::Canvas& ziel) : ziel_(ziel) {}
+    explicit Mitschrift(platform::Canvas& ziel) : WeiterCanvas(ziel) {}
 
-    void SetzeStift(const platform::Stift& s) override { ziel_.SetzeStift(s); }
-    void SetzeBuerste(const platform::Buerste& b) override { ziel_.SetzeBuerste(b); }
-    void SetzeSchrift(const platform::Schrift& s) override { ziel_.SetzeSchrift(s); }
     void SetzeTextAusrichtung(platform::TextAusrichtung a) override
     {
         ausrichtung_ = a;
@@ -48,9 +45,6 @@ public:
         deckend_ = deckend;
         ziel_.SetzeTextHintergrund(deckend, farbe);
     }
-    const platform::Stift& AktStift() const override { return ziel_.AktStift(); }
-    const platform::Buerste& AktBuerste() const override { return ziel_.AktBuerste(); }
-    const platform::Schrift& AktSchrift() const override { return ziel_.AktSchrift(); }
     void Linie(int x1, int y1, int x2, int y2) override
     {
         Merke({x1, y1}, {x2, y2});
@@ -61,22 +55,11 @@ public:
         for (std::size_t i = 1; i < p.size(); ++i) Merke(p[i - 1], p[i]);
         ziel_.Polylinie(p);
     }
-    void Polygon(const std::vector<platform::Punkt>& p) override { ziel_.Polygon(p); }
-    void Rechteck(int l, int o, int r, int u) override { ziel_.Rechteck(l, o, r, u); }
-    void Ellipse(int l, int o, int r, int u) override { ziel_.Ellipse(l, o, r, u); }
-    void Bogen(int l, int o, int r, int u, int x3, int y3, int x4, int y4) override
-    {
-        ziel_.Bogen(l, o, r, u, x3, y3, x4, y4);
-    }
-    void Pixel(int x, int y, platform::Farbe f) override { ziel_.Pixel(x, y, f); }
     void Text(int x, int y, std::string_view text) override
     {
         texte.push_back(KastenVon(x, y, std::string(text)));
         ziel_.Text(x, y, text);
     }
-    platform::Groesse TextGroesse(std::string_view text) const override { return ziel_.TextGroesse(text); }
-    int PixelProZoll() const override { return ziel_.PixelProZoll(); }
-
     // The texts whose trimmed content is not empty.
     std::vector<Kasten> Beschriftet() const
     {
@@ -124,7 +107,6 @@ private:
         return k;
     }
 
-    platform::Canvas& ziel_;
     platform::TextAusrichtung ausrichtung_;
     bool deckend_ = false;
 };
