@@ -11,8 +11,6 @@
 // counts the steps alone.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <string>
 #include <string_view>
 #include <utility>
@@ -143,14 +141,3 @@ BENCHMARK(Reglerschritt)
     ->MeasureProcessCPUTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

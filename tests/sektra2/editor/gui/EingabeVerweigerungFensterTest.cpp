@@ -313,15 +313,11 @@ TEST_F(EingabeFenster, VordehnungJenseitsDerGrenzenWirdVerweigert)
     EXPECT_EQ(VordehnungKy, 1000.0);
 }
 
-// The point dialog takes a negative area only for a recess, a hole in the polygon it lies in: typed
-// for a bar moved outside the concrete, or for the steel bar in the concrete, it is refused, naming
-// the point, the dialog staying open with the input; for the recess the net concrete area made it
-// is taken.
-TEST_F(EingabeFenster, NegativeFlaecheNurFuerEineAussparung)
+// A concrete column 30 × 50 cm (points 0 to 3), a steel bar at (0.1, 0.2) (point 4) and the
+// recess the net concrete area puts behind it (point 5).
+void StuetzeMitNettoflaeche(platform::ScriptedDialogs& dialoge)
 {
-    Stahl();
-    TMaterial& beton = BaustoffListe[0];
-    beton.EModul = 30000.0;
+    BaustoffListe[0].EModul = 30000.0;
     for (auto [y, z] : {std::pair{-0.15, -0.25}, {0.15, -0.25}, {0.15, 0.25}, {-0.15, 0.25}}) {
         TPkt& p = PktListe.Add();
         p.yReal = y;
@@ -341,6 +337,16 @@ TEST_F(EingabeFenster, NegativeFlaecheNurFuerEineAussparung)
     stab.BewGr = 1;
     dialoge.Antworte(platform::mrYes);
     ErzeugeAussparungen();
+}
+
+// The point dialog takes a negative area only for a recess, a hole in the polygon it lies in: typed
+// for a bar moved outside the concrete, or for the steel bar in the concrete, it is refused, naming
+// the point, the dialog staying open with the input; for the recess the net concrete area made it
+// is taken.
+TEST_F(EingabeFenster, NegativeFlaecheNurFuerEineAussparung)
+{
+    Stahl();
+    StuetzeMitNettoflaeche(dialoge);
     ASSERT_EQ(PktListe.Count(), 6);
     ASSERT_EQ(PktListe[5].Flaeche, -3.14);
 
@@ -395,26 +401,7 @@ TEST_F(EingabeFenster, NegativeFlaecheNurFuerEineAussparung)
 TEST_F(EingabeFenster, LoeschenDesPolygonsNenntSeineAussparungen)
 {
     Stahl();
-    BaustoffListe[0].EModul = 30000.0;
-    for (auto [y, z] : {std::pair{-0.15, -0.25}, {0.15, -0.25}, {0.15, 0.25}, {-0.15, 0.25}}) {
-        TPkt& p = PktListe.Add();
-        p.yReal = y;
-        p.zReal = z;
-    }
-    TGruppe& g = GruppenListe.Add();
-    g.MatNr = 0;
-    g.Polygonart = Polygonarten::Voll;
-    g.NrPkt[0] = 4;
-    for (int k = 1; k <= 4; ++k) g.NrPkt[static_cast<std::size_t>(k)] = k - 1;
-    g.Schliessen();
-    BewGrListe.Add().MatNr = 1;
-    TPkt& stab = PktListe.Add();
-    stab.yReal = 0.1;
-    stab.zReal = 0.2;
-    stab.Flaeche = 3.14;
-    stab.BewGr = 1;
-    dialoge.Antworte(platform::mrYes);
-    ErzeugeAussparungen();
+    StuetzeMitNettoflaeche(dialoge);
     ASSERT_EQ(PktListe.Count(), 6);
     Ausschnitt(-0.5, 0.5, -0.5, 0.5);
 
