@@ -191,6 +191,106 @@ INSTANTIATE_TEST_SUITE_P(
                       WindungsFall{"Raute_unter_der_Spitze", &Raute, 0.5, 0.05, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The polygon a point of negative area is a hole in, by the material of its group: materials 0 a
+// concrete (its law prepared), 1 a steel as a point table never prepared (its modulus only in its
+// law), 2 another concrete.
+struct LochFall {
+    const char* name;
+    void (*baue)(QuerschnittsListen&);
+    double y, z;
+    int gruppenMatNr;
+    int polygon;
+    sektra2::Lochlage lage;
+};
+
+void PrintTo(const LochFall& f, std::ostream* os) { *os << f.name; }
+
+void DreiBaustoffe(QuerschnittsListen& q)
+{
+    Beton(q);
+    testquer::Material(q, testmat::Tabelle({{-2.175, -435000.0}, {0.0, 0.0}, {2.175, 435000.0}}, false));
+    testquer::Material(q, testmat::Vorbereitet(testmat::Parabel(true, -30000.0, -2.0, 2.0, -30000.0, -3.5)));
+}
+
+// A steel plate (polygon 0) lying on a concrete block (polygon 1).
+void PlatteAufBeton(QuerschnittsListen& q)
+{
+    DreiBaustoffe(q);
+    testquer::Rechteck(q, 1, 0.1, 0.4, 0.3, 0.5);
+    testquer::Rechteck(q, 0, 0.0, 0.0, 0.4, 0.6);
+}
+
+// A block of the other concrete (polygon 0) lying on the steel plate (polygon 1).
+void BetonAufPlatte(QuerschnittsListen& q)
+{
+    DreiBaustoffe(q);
+    testquer::Rechteck(q, 2, 0.1, 0.4, 0.3, 0.5);
+    testquer::Rechteck(q, 1, 0.0, 0.0, 0.4, 0.6);
+}
+
+// The concrete (polygon 0) with a recess polygon of its concrete (1) filled by steel (2).
+void Verbund(QuerschnittsListen& q)
+{
+    DreiBaustoffe(q);
+    testquer::Rechteck(q, 0, 0.0, 0.0, 0.4, 0.6);
+    testquer::Rechteck(q, 0, 0.1, 0.2, 0.3, 0.4, 0);
+    testquer::Rechteck(q, 1, 0.1, 0.2, 0.3, 0.4);
+}
+
+// The same recess polygon of the steel: it takes no concrete off.
+void FremdeAussparung(QuerschnittsListen& q)
+{
+    DreiBaustoffe(q);
+    testquer::Rechteck(q, 0, 0.0, 0.0, 0.4, 0.6);
+    testquer::Rechteck(q, 1, 0.1, 0.2, 0.3, 0.4, 0);
+}
+
+void DuktImBeton(QuerschnittsListen& q)
+{
+    DreiBaustoffe(q);
+    testquer::Rechteck(q, 0, 0.0, 0.0, 0.4, 0.6);
+    testquer::Rechteck(q, 0, 0.1, 0.2, 0.3, 0.4, 0);
+}
+
+class Loch : public ::testing::TestWithParam<LochFall> {};
+
+TEST_P(Loch, PolygonUndLage)
+{
+    const LochFall& f = GetParam();
+    QuerschnittsListen q;
+    f.baue(q);
+    const sektra2::Loch l = sektra2::SucheLoch(q, f.y, f.z, f.gruppenMatNr);
+    EXPECT_EQ(l.Polygon, f.polygon);
+    EXPECT_EQ(l.Lage, f.lage);
+    // Point by point, with the group's material (group 0 holds no bars).
+    testquer::Gruppe(q, -1);
+    const int g = testquer::Gruppe(q, f.gruppenMatNr);
+    const int p = testquer::Punkt(q, f.y, f.z, -2.0, g);
+    EXPECT_EQ(sektra2::AussparungsPolygon(q, p), f.polygon);
+    EXPECT_EQ(sektra2::Loecher(q)[static_cast<std::size_t>(p)].Polygon, f.polygon);
+    q.Pkt[p].Flaeche = 2.0;
+    EXPECT_EQ(sektra2::AussparungsPolygon(q, p), -1) << "a bar is no hole";
+}
+
+using sektra2::Lochlage;
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Loch,
+    ::testing::Values(LochFall{"PlatteStahlgruppe", &PlatteAufBeton, 0.2, 0.45, 1, 0, Lochlage::ImPolygon},
+                      LochFall{"PlatteBetongruppe", &PlatteAufBeton, 0.2, 0.45, 0, 1, Lochlage::ImPolygon},
+                      // Neither of the group's material: the first with a modulus, the plate's
+                      // steel, whose table was never prepared.
+                      LochFall{"PlatteDritterBaustoff", &PlatteAufBeton, 0.2, 0.45, 2, 0, Lochlage::ImPolygon},
+                      LochFall{"BetonAufPlatteDritterBaustoff", &BetonAufPlatte, 0.2, 0.45, 0, 0, Lochlage::ImPolygon},
+                      LochFall{"NurImBeton", &PlatteAufBeton, 0.05, 0.1, 1, 1, Lochlage::ImPolygon},
+                      LochFall{"StahlFuelltAussparung", &Verbund, 0.2, 0.3, 1, 2, Lochlage::ImPolygon},
+                      LochFall{"StahlFuelltAussparungBetongruppe", &Verbund, 0.2, 0.3, 0, 2, Lochlage::ImPolygon},
+                      LochFall{"NebenDemStahl", &Verbund, 0.05, 0.3, 1, 0, Lochlage::ImPolygon},
+                      LochFall{"FremdeAussparung", &FremdeAussparung, 0.2, 0.3, 0, 0, Lochlage::ImPolygon},
+                      LochFall{"ImDukt", &DuktImBeton, 0.2, 0.3, 0, -1, Lochlage::InAussparung},
+                      LochFall{"Aussen", &DuktImBeton, 0.5, 0.3, 0, -1, Lochlage::AusserhalbPolygon}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Points on the edges and corners of rotated regular polygons, computed in floating point and so
 // only within rounding on the boundary: a solid 12-cornered ring of three rings with shared seams
 // between them, and a 7-cornered recess in a square. Every point on a ring's edge belongs to
