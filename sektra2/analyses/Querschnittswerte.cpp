@@ -3,6 +3,7 @@
 #include "platform/core/Dialoge.h"
 #include "platform/core/Zeilenende.h"
 #include "sektra2/editor/Schwerpunkt.h"
+#include "sektra2/engine/Arbeitsquerschnitt.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/MaterialVorbereitung.h"
 #include "sektra2/engine/Sektra2Globals.h"
@@ -78,9 +79,9 @@ bool BerechneQuerschnittswerte(const QuerschnittswerteWahl& wahl, Querschnittswe
         }
         r.LabelMat = SprachText("Werte bezogen auf den E-Modul E = ", "Values with respect to E-Modulus E = ") +
                      ZahlZuText(0, 0, r.E0) + " N/mm²";
-        bool polygon = false, gruppe = false;
+        bool polygon = false;
         for (const auto& g : GruppenListe) polygon = polygon || g->MatNr == m0;
-        for (int i = 1; i < BewGrListe.Count(); ++i) gruppe = gruppe || BewGrListe[i].MatNr == m0;
+        const bool gruppe = Gruppenbaustoffe(EditorQuerschnitt).contains(m0);
         if (art == QSWerteArt::PolygoneNachEModul && !polygon)
             platform::MessageDlg(SprachText("Achtung, das ausgewählte Material wird nicht für die Polygone benutzt!",
                                             "Attention, the selected material is not used for the polygons!"),

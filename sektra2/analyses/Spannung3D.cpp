@@ -4,6 +4,7 @@
 #include "sektra2/editor/Schwerpunkt.h"
 #include "sektra2/engine/Dateimaengel.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
+#include "sektra2/engine/Arbeitsquerschnitt.h"
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/StabPolygone.h"
 
@@ -151,12 +152,15 @@ Sp3DModell BaueSpannung3D()
     for (const auto& b : m.Staebe) sS = std::max(sS, std::abs(b[1].z));
     if (sP == 0) sP = sS;
     double Ec = 0, Es = 0;
+    // The materials the points calculate with (a recess its polygon's).
+    QuerschnittsListen kopie;
+    const QuerschnittsListen& w = WirksamerQuerschnitt(EditorQuerschnitt, kopie);
     for (int i = 0; i < BaustoffListe.Count(); ++i) {
         const TMaterial& mat = BaustoffListe[i];
         bool polygon = false, stab = false;
         for (const auto& g : GruppenListe) polygon = polygon || g->MatNr == i;
-        for (const auto& p : PktListe)
-            if (const TBewGr* g = BewGrListe.Zeiger(p->BewGr)) stab = stab || (p->BewGr > 0 && g->MatNr == i);
+        for (const auto& p : w.Pkt)
+            if (const TBewGr* g = w.BewGr.Zeiger(p->BewGr)) stab = stab || (p->BewGr > 0 && g->MatNr == i);
         if (mat.Beton && polygon && mat.EModul > Ec) Ec = mat.EModul, m.BetonMat = i;
         if (!mat.Beton && stab && mat.EModul > Es) Es = mat.EModul, m.StahlMat = i;
     }

@@ -293,18 +293,10 @@ void ZeichneDehnungsverteilung(Canvas& c)
 int ZeichneBaustoffliste(Canvas& c)
 {
     if (Einstellungen[EditorPos::MaterialListe] == 0) return 0;
-    std::set<int> benutzt, markiert;
-    // A group's material as its points calculate with it: a recess takes its polygon's; a group
-    // without points lists its own.
+    // A group's material as its points calculate with it: a recess takes its polygon's.
+    std::set<int> benutzt = Gruppenbaustoffe(EditorQuerschnitt), markiert;
     QuerschnittsListen kopie;
     const QuerschnittsListen& w = WirksamerQuerschnitt(EditorQuerschnitt, kopie);
-    std::vector<char> belegt(static_cast<std::size_t>(BewGrListe.Count()), 0);
-    for (int i = 0; i < w.Pkt.Count(); ++i) {
-        if (BewGrListe.Gueltig(PktListe[i].BewGr)) belegt[static_cast<std::size_t>(PktListe[i].BewGr)] = 1;
-        if (const TBewGr* g = w.Pkt[i].BewGr >= 1 ? w.BewGr.Zeiger(w.Pkt[i].BewGr) : nullptr) benutzt.insert(g->MatNr);
-    }
-    for (int i = 1; i < BewGrListe.Count(); ++i)
-        if (!belegt[static_cast<std::size_t>(i)]) benutzt.insert(BewGrListe[i].MatNr);
     for (const auto& g : GruppenListe) {
         benutzt.insert(g->MatNr);
         if (g->QueMark) markiert.insert(g->MatNr);

@@ -126,6 +126,21 @@ const QuerschnittsListen& WirksamerQuerschnitt(const QuerschnittsListen& q, Quer
     return kopie;
 }
 
+std::set<int> Gruppenbaustoffe(const QuerschnittsListen& q)
+{
+    QuerschnittsListen kopie;
+    const QuerschnittsListen& w = WirksamerQuerschnitt(q, kopie);
+    std::set<int> baustoffe;
+    std::vector<char> belegt(static_cast<std::size_t>(q.BewGr.Count()), 0);
+    for (int i = 0; i < w.Pkt.Count(); ++i) {
+        if (q.BewGr.Gueltig(q.Pkt[i].BewGr)) belegt[static_cast<std::size_t>(q.Pkt[i].BewGr)] = 1;
+        if (const TBewGr* g = w.Pkt[i].BewGr >= 1 ? w.BewGr.Zeiger(w.Pkt[i].BewGr) : nullptr) baustoffe.insert(g->MatNr);
+    }
+    for (int i = 1; i < q.BewGr.Count(); ++i)
+        if (!belegt[static_cast<std::size_t>(i)]) baustoffe.insert(q.BewGr[i].MatNr);
+    return baustoffe;
+}
+
 double MaxPunktAbstand(const platform::Sammlung<TPkt>& punkte)
 {
     double r = 0.0;

@@ -3,6 +3,7 @@
 #include "sektra2/engine/QuerschnittsListen.h"
 #include "sektra2/engine/Rechenkontext.h"
 
+#include <set>
 #include <vector>
 
 namespace sektra2 {
@@ -30,6 +31,11 @@ void AussparungenImPolygon(QuerschnittsListen& q);
 // AussparungenImPolygon): q itself where it holds no recess, else the copy made in kopie. Its
 // points, polygons and materials keep the indices of q.
 const QuerschnittsListen& WirksamerQuerschnitt(const QuerschnittsListen& q, QuerschnittsListen& kopie);
+
+// The materials the reinforcement groups 1 … of q calculate with: those of the groups their points
+// calculate in (a recess its polygon's, WirksamerQuerschnitt), and the own material of a group that
+// holds no point.
+std::set<int> Gruppenbaustoffe(const QuerschnittsListen& q);
 
 // The current items of the context on the last point, polygon, group and material.
 void SetzeArbeitsZeiger(Rechenkontext& k);

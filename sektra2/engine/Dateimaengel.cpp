@@ -251,18 +251,18 @@ bool TraegtAussparung(const QuerschnittsListen& q, int gruppenMatNr, int polygon
 
 namespace {
 
-// The area (cm²) of polygon i that holes may take off: its own less that of the recess polygons of
-// its material whose centroid lies in it.
-double Lochflaeche(const QuerschnittsListen& q, int i)
+// The area (m²) of the recess polygons of polygon i's material whose centroid lies in it: what holes
+// may not take off it again.
+double Aussparungspolygone(const QuerschnittsListen& q, int i)
 {
     const TGruppe& g = q.Gruppe[i];
-    double flaeche = std::fabs(EckenFlaeche(q, g));
+    double flaeche = 0.0;
     for (const auto& r : q.Gruppe) {
         if (r->MatNr != g.MatNr) continue;
         const Eckenflaeche w = EckenWerte(q, *r);
-        if (w.A < 0.0 && WindungUm(q, g, w.y, w.z) > 0) flaeche += w.A;
+        if (w.A < 0.0 && WindungUm(q, g, w.y, w.z) > 0) flaeche -= w.A;
     }
-    return std::max(flaeche, 0.0) * 1e4;
+    return flaeche;
 }
 
 // Every point of negative area of q that is no recess the library calculates with goes to keine(i,
@@ -310,11 +310,11 @@ std::string Aussparungsmaengel(const QuerschnittsListen& q)
     for (int i = 0; i < q.Gruppe.Count(); ++i) {
         const double aus = entnommen[static_cast<std::size_t>(i)];
         if (aus == 0.0) continue;
-        const double brutto = std::fabs(EckenFlaeche(q, q.Gruppe[i])) * 1e4;
-        const double flaeche = Lochflaeche(q, i);
+        const double abzug = Aussparungspolygone(q, i);
+        const double flaeche = std::max(std::fabs(EckenFlaeche(q, q.Gruppe[i])) - abzug, 0.0) * 1e4;
         if (aus > flaeche * (1.0 + 1e-12))
-            z.Zeile(ZuGrosseAussparungen(false, i, aus, flaeche, flaeche < brutto),
-                    ZuGrosseAussparungen(true, i, aus, flaeche, flaeche < brutto));
+            z.Zeile(ZuGrosseAussparungen(false, i, aus, flaeche, abzug > 0.0),
+                    ZuGrosseAussparungen(true, i, aus, flaeche, abzug > 0.0));
     }
     return std::move(z).Zeilen();
 }

@@ -147,6 +147,23 @@ TEST_F(QuerschnittswerteTest, VerbundschwerpunktBruttoUndNetto)
     EXPECT_EQ(dialoge.Protokoll()[0].text, "Achtung, das ausgewählte Material wird nicht für die Polygone benutzt!");
 }
 
+// A steel plate 0.3 × 0.2 with a hole of 50 cm² in a group of concrete: the hole takes off the
+// plate's steel, and the concrete is used nowhere, which the values relative to it say.
+TEST_F(QuerschnittswerteTest, LochDerPlatteInIhremStahl)
+{
+    const int stahl = Material(210000.0, false);
+    const int beton = Material(30000.0, true);
+    Rechteck(-0.15, -0.1, 0.15, 0.1, stahl);
+    Punkt(0.0, 0.05, -50.0, Gruppe(beton));
+    const Querschnittswerte w = Rechne(3, 0, stahl);
+    EXPECT_NEAR(w.A, 0.06 - 0.005, 1e-12);
+    EXPECT_NEAR(w.Zs, -0.005 * 0.05 / 0.055, 1e-12);
+    EXPECT_TRUE(dialoge.Protokoll().empty());
+    Rechne(3, 0, beton);
+    ASSERT_EQ(dialoge.Protokoll().size(), 1U);
+    EXPECT_EQ(dialoge.Protokoll()[0].text, "Achtung, das ausgewählte Material wird im gesamten Querschnitt nicht benutzt!");
+}
+
 TEST_F(QuerschnittswerteTest, OhneMaterialOderModulNullKeineWerte)
 {
     Rechteck(0.0, 0.0, 0.3, 0.5, 0);
