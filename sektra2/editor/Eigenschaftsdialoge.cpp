@@ -317,7 +317,11 @@ std::vector<std::string> PruefeKnKoord(const KnKoordEingabe& e)
         return f;
     }
     const bool polygonpunkte = e.Punktart == Punktarten::Polygonpunkt;
-    // A typed value beyond what a section may hold; a blank field keeps each point's own.
+    // A typed value that is no number or beyond what a section may hold; a blank field keeps each
+    // point's own.
+    PruefeZahl(f, "y", e.PktY, true);
+    PruefeZahl(f, "z", e.PktZ, true);
+    if (!polygonpunkte) PruefeZahl(f, SprachText("Fläche", "Area"), e.QueFlaeche, true);
     PruefeGrenze(f, "y", e.PktY, " m", MaxDateiKoordinate);
     PruefeGrenze(f, "z", e.PktZ, " m", MaxDateiKoordinate);
     if (!polygonpunkte) PruefeGrenze(f, SprachText("Fläche", "Area"), e.QueFlaeche, " cm²", MaxStabflaeche);

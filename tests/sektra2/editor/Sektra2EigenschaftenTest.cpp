@@ -148,6 +148,27 @@ TEST_F(Eigenschaften, PunkteMehrfachauswahl)
     EXPECT_EQ(PktListe[1].Flaeche, 2.01);
 }
 
+// A field typed with no number is refused, naming it, not read as 0: a bar's area or place would go
+// without a word. A blank field keeps each point's own.
+TEST_F(Eigenschaften, PunktfelderOhneZahlVerweigert)
+{
+    Material(200e6, false);
+    Punkt(0.1, 0.2, 2.01, 1);
+    BewGrListe[1].MatNr = 0;
+    SelPunkte = {0};
+    const KnKoordAnzeige a = KnKoordZeigen();
+    EXPECT_EQ(PruefeKnKoord(KnKoordEingabe{"abc", a.PktZ, a.Punktart, "nan", a.BewGr, a.MatNr}),
+              (std::vector<std::string>{"y: \"abc\" ist keine Zahl", "Fläche: \"nan\" ist keine Zahl"}));
+    EXPECT_FALSE(KnKoordAnwenden(KnKoordEingabe{a.PktY, "-inf", a.Punktart, a.QueFlaeche, a.BewGr, a.MatNr}));
+    bool aufgezeichnet = false;
+    KnKoordRechnen(KnKoordEingabe{a.PktY, a.PktZ, a.Punktart, "2,5 cm", a.BewGr, a.MatNr}, aufgezeichnet);
+    EXPECT_EQ(PktListe[0].Flaeche, 2.01);
+    EXPECT_EQ(PktListe[0].zReal, 0.2);
+    EXPECT_TRUE(KnKoordAnwenden(KnKoordEingabe{"", "", a.Punktart, "3,5", a.BewGr, a.MatNr}));
+    EXPECT_EQ(PktListe[0].Flaeche, 3.5);
+    EXPECT_EQ(PktListe[0].yReal, 0.1);
+}
+
 TEST_F(Eigenschaften, PunkteZweierGruppenUndRechnen)
 {
     Punkt(0.1, 0.2, 1.0, 1);
