@@ -519,6 +519,46 @@ void StahlstabZuDenAussparungen()
     EXPECT_GE(sektra2::NeuKnotenAnwenden(b), 0);
 }
 
+// The column with a steel core: a duct of 10 × 20 cm about its middle by the rectangle dialog, then
+// a steel rectangle filling it.
+void StuetzeMitStahlkern()
+{
+    Stuetze();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(sektra2::RechteckAnwenden(
+        sektra2::RechteckDialogEingabe{"-0.05", "-0.1", "0.05", "0.1", sektra2::Formmodus::Aussparung, "0", 1, 0}));
+    ASSERT_TRUE(sektra2::RechteckAnwenden(
+        sektra2::RechteckDialogEingabe{"-0.05", "-0.1", "0.05", "0.1", sektra2::Formmodus::Querschnitt, "0", 1, 1}));
+    sektra2::PolygoneOrientieren();
+}
+
+// A bolt hole in the steel core at (0, 0.05): a bar of the core's steel in a group of its own, its
+// area typed over in the point dialog. Beyond the core's 200 cm² and not a number it is refused
+// where it is typed; the area given is taken.
+void Bolzenloch(const char* flaeche)
+{
+    const int gruppe = sektra2::BewGrListe.Count();
+    const int p = sektra2::NeuKnotenAnwenden(sektra2::NeuKnotenEingabe{"0", "0.05", true, "56", "25", gruppe, 1});
+    ASSERT_GE(p, 0);
+    sektra2::SelPunkte = {p};
+    const sektra2::KnKoordAnzeige a = sektra2::KnKoordZeigen();
+    for (const char* falsch : {"-200,5", "nan", "-inf"}) {
+        EXPECT_FALSE(sektra2::KnKoordAnwenden(sektra2::KnKoordEingabe{a.PktY, a.PktZ, a.Punktart, falsch, a.BewGr, a.MatNr}))
+            << falsch;
+        EXPECT_EQ(sektra2::PktListe[p].Flaeche, 25.0) << falsch;
+    }
+    ASSERT_TRUE(sektra2::KnKoordAnwenden(sektra2::KnKoordEingabe{a.PktY, a.PktZ, a.Punktart, flaeche, a.BewGr, a.MatNr}))
+        << LetzteMeldung(*Dialoge);
+    // Moved within the core, as a user corrects its place.
+    sektra2::SelPunkte = {p};
+    sektra2::SelPunkteAlt = sektra2::SelPunkte;
+    ASSERT_TRUE(sektra2::SchiebeAuswahl(sektra2::SchiebenEingabe{true, "0", "0", "0.01", "-0.02", false, "1"}))
+        << LetzteMeldung(*Dialoge);
+}
+void Bolzenloch25() { Bolzenloch("-25"); }
+void BolzenlochWinzig() { Bolzenloch("-1e-12"); }
+void BolzenlochFastDerKern() { Bolzenloch("-199,99"); }
+
 struct Fall {
     const char* name;
     void (*baue)();
@@ -654,7 +694,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"StuetzeKanalGezeichnet", Stuetze, KanalGezeichnet},
                       Fall{"StuetzePunktEingefuegt", Stuetze, PunktEingefuegt},
                       Fall{"StuetzeDXFAnbau", Stuetze, DXFAnbau},
-                      Fall{"StuetzeIProfilKanal", Stuetze, IProfilKanal}),
+                      Fall{"StuetzeIProfilKanal", Stuetze, IProfilKanal},
+                      Fall{"StahlkernBolzenloch", StuetzeMitStahlkern, Bolzenloch25},
+                      Fall{"StahlkernWinzigesLoch", StuetzeMitStahlkern, BolzenlochWinzig},
+                      Fall{"StahlkernFastGanzesLoch", StuetzeMitStahlkern, BolzenlochFastDerKern}),
     [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
