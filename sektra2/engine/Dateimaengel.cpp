@@ -233,6 +233,10 @@ std::string KeineAussparung(bool englisch, int punkt, double flaeche, Lochlage l
                               "Polygons)");
 }
 
+namespace {
+
+// "Polygon Nr. k: Aussparungen = a cm² sind größer als seine Fläche = f cm²" (k counted from 1;
+// "… Fläche ohne Aussparungspolygone …" where netto).
 std::string ZuGrosseAussparungen(bool englisch, int polygon, double aussparungen, double flaeche, bool netto)
 {
     const std::string nr = std::to_string(polygon + 1);
@@ -243,13 +247,14 @@ std::string ZuGrosseAussparungen(bool englisch, int polygon, double aussparungen
                           Wert(flaeche, false) + " cm²";
 }
 
+// Whether a point of negative area of a group of material gruppenMatNr is a recess the library
+// calculates with, a hole in the polygon that covers it: its group of concrete or of that
+// polygon's material (it takes off the polygon's material and prestrain, whatever its group holds).
 bool TraegtAussparung(const QuerschnittsListen& q, int gruppenMatNr, int polygon)
 {
     const TMaterial* m = q.Material.Zeiger(gruppenMatNr);
     return m != nullptr && q.Gruppe.Gueltig(polygon) && (m->Beton || gruppenMatNr == q.Gruppe[polygon].MatNr);
 }
-
-namespace {
 
 // The area (m²) of the recess polygons of polygon i's material whose centroid lies in it: what holes
 // may not take off it again.

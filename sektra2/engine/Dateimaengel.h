@@ -47,18 +47,10 @@ std::string Baustoffmaengel(const QuerschnittsListen& q);
 // such point, the prestrain plane of every polygon and of every group that holds a point; empty
 // when there is none.
 std::string Geometriemaengel(const QuerschnittsListen& q);
-// Whether a point of negative area of a group of material gruppenMatNr is a recess the library
-// calculates with, a hole in the polygon that covers it (AussparungsPolygon, whose material and
-// prestrain it takes off, whatever its group holds: AussparungenImPolygon): its group of concrete
-// or of that polygon's material.
-bool TraegtAussparung(const QuerschnittsListen& q, int gruppenMatNr, int polygon);
 // "Stab (Punkt Nr. i): Fläche = a cm² ist nicht größer als 0 und …" in the given language: the
 // words for a negative area that is no recess, lying where lage says (in a polygon: its group of
 // neither concrete nor the polygon's material).
 std::string KeineAussparung(bool englisch, int punkt, double flaeche, Lochlage lage);
-// "Polygon Nr. k: Aussparungen = a cm² sind größer als seine Fläche = f cm²" (k counted from 1;
-// "… Fläche ohne Aussparungspolygone …" where netto).
-std::string ZuGrosseAussparungen(bool englisch, int polygon, double aussparungen, double flaeche, bool netto);
 // One line per point of a reinforcement group whose area is negative without being a recess and
 // per polygon whose recesses take off more than its area less the recess polygons of its material
 // within it; empty when there is none.
