@@ -59,72 +59,49 @@ void Kreis()
     ASSERT_TRUE(sektra2::AssistentOK(sektra2::KreisEingabe{0, 1, "0.25", "0", "0.05", "6", false, "", "20"}));
 }
 
+// A polygon typed as a point list ("y z" per line) of material m, solid or a recess.
+void PolygonAlsListe(const char* text, int m, bool aussparung = false)
+{
+    sektra2::NeuKnotenListeEingabe t;
+    t.Punktart = sektra2::Punktlistenart::NeuesPolygon;
+    t.Aussparung = aussparung;
+    t.Text = text;
+    t.MatNr = m;
+    ASSERT_TRUE(sektra2::NeuKnotenListeAnwenden(t));
+    sektra2::PolygoneOrientieren();
+}
+
+// A bar typed in the new-point dialog; its point's number.
+int StabGetippt(const std::string& y, const std::string& z, const char* durchmesser, const std::string& flaeche,
+                int gruppe = 1, int m = 1)
+{
+    return sektra2::NeuKnotenAnwenden(sektra2::NeuKnotenEingabe{y, z, true, durchmesser, flaeche, gruppe, m});
+}
+
 // A T of an 80 × 15 cm flange on a 30 × 45 cm web, drawn as a point list; two bars in the flange,
 // three in the web, typed one by one.
 void TFoermig()
 {
-    sektra2::NeuKnotenListeEingabe t;
-    t.Punktart = sektra2::Punktlistenart::NeuesPolygon;
-    t.Text = "-0.4 -0.3\n0.4 -0.3\n0.4 -0.15\n0.15 -0.15\n0.15 0.3\n-0.15 0.3\n-0.15 -0.15\n-0.4 -0.15\n";
-    t.MatNr = 0;
-    ASSERT_TRUE(sektra2::NeuKnotenListeAnwenden(t));
-    sektra2::PolygoneOrientieren();
+    PolygonAlsListe("-0.4 -0.3\n0.4 -0.3\n0.4 -0.15\n0.15 -0.15\n0.15 0.3\n-0.15 0.3\n-0.15 -0.15\n-0.4 -0.15\n", 0);
     const double staebe[][3] = {{-0.3, -0.25, 1.13}, {0.3, -0.25, 1.13}, {-0.1, 0.25, 3.14}, {0.0, 0.25, 3.14},
                                 {0.1, 0.25, 3.14}};
-    for (const auto& s : staebe) {
-        sektra2::NeuKnotenEingabe b;
-        b.PktY = std::to_string(s[0]);
-        b.PktZ = std::to_string(s[1]);
-        b.Bewehrung = true;
-        b.QueDurchm = "12";
-        b.QueFlaeche = std::to_string(s[2]);
-        b.BewGr = 1;
-        b.MatNr = 1;
-        ASSERT_GE(sektra2::NeuKnotenAnwenden(b), 0);
-    }
+    for (const auto& s : staebe)
+        ASSERT_GE(StabGetippt(std::to_string(s[0]), std::to_string(s[1]), "12", std::to_string(s[2])), 0);
 }
 
 // A steel plate 30 × 20 cm drawn as a point list, one Ø20 steel bar in it.
 void Stahlplatte()
 {
-    sektra2::NeuKnotenListeEingabe t;
-    t.Punktart = sektra2::Punktlistenart::NeuesPolygon;
-    t.Text = "-0.15 -0.1\n0.15 -0.1\n0.15 0.1\n-0.15 0.1\n";
-    t.MatNr = 1;
-    ASSERT_TRUE(sektra2::NeuKnotenListeAnwenden(t));
-    sektra2::PolygoneOrientieren();
-    sektra2::NeuKnotenEingabe b;
-    b.PktY = "0.1";
-    b.PktZ = "0.05";
-    b.Bewehrung = true;
-    b.QueDurchm = "20";
-    b.QueFlaeche = "3.14";
-    b.BewGr = 1;
-    b.MatNr = 1;
-    ASSERT_GE(sektra2::NeuKnotenAnwenden(b), 0);
+    PolygonAlsListe("-0.15 -0.1\n0.15 -0.1\n0.15 0.1\n-0.15 0.1\n", 1);
+    ASSERT_GE(StabGetippt("0.1", "0.05", "20", "3.14"), 0);
 }
 
 // The column with an annex of 20 × 50 cm on its right, drawn as a point list, two Ø16 bars in it.
 void StuetzeMitAnbau()
 {
     Stuetze();
-    sektra2::NeuKnotenListeEingabe t;
-    t.Punktart = sektra2::Punktlistenart::NeuesPolygon;
-    t.Text = "0.15 -0.25\n0.35 -0.25\n0.35 0.25\n0.15 0.25\n";
-    t.MatNr = 0;
-    ASSERT_TRUE(sektra2::NeuKnotenListeAnwenden(t));
-    sektra2::PolygoneOrientieren();
-    for (const char* z : {"-0.2", "0.2"}) {
-        sektra2::NeuKnotenEingabe b;
-        b.PktY = "0.3";
-        b.PktZ = z;
-        b.Bewehrung = true;
-        b.QueDurchm = "16";
-        b.QueFlaeche = "2.01";
-        b.BewGr = 1;
-        b.MatNr = 1;
-        ASSERT_GE(sektra2::NeuKnotenAnwenden(b), 0);
-    }
+    PolygonAlsListe("0.15 -0.25\n0.35 -0.25\n0.35 0.25\n0.15 0.25\n", 0);
+    for (const char* z : {"-0.2", "0.2"}) ASSERT_GE(StabGetippt("0.3", z, "16", "2.01"), 0);
 }
 
 // The first bar of the section (a point of group 1 with an area).
@@ -274,17 +251,7 @@ void GespiegeltInteraktiv()
 // group after it keeps it in the file. It carries nothing: nothing refuses the section.
 void GruppeGeleert()
 {
-    for (const int gruppe : {3, 4}) {
-        sektra2::NeuKnotenEingabe b;
-        b.PktY = gruppe == 3 ? "0.05" : "-0.05";
-        b.PktZ = "0";
-        b.Bewehrung = true;
-        b.QueDurchm = "12";
-        b.QueFlaeche = "1.13";
-        b.BewGr = gruppe;
-        b.MatNr = 1;
-        ASSERT_GE(sektra2::NeuKnotenAnwenden(b), 0);
-    }
+    for (const int gruppe : {3, 4}) ASSERT_GE(StabGetippt(gruppe == 3 ? "0.05" : "-0.05", "0", "12", "1.13", gruppe), 0);
     sektra2::BewGrListe[3].Eps0 = 150.0;
     sektra2::DeselektiereAlles();
     sektra2::SelPunkte = {sektra2::PktListe.Count() - 2};
@@ -308,28 +275,11 @@ void Aussparung9000()
 
 // A hole of 10 × 5 cm in the steel plate: as a recess polygon, or as a point of −50 cm² made by
 // the point dialog (a bar of 50 cm² typed over).
-void LochPolygon()
-{
-    sektra2::NeuKnotenListeEingabe t;
-    t.Punktart = sektra2::Punktlistenart::NeuesPolygon;
-    t.Aussparung = true;
-    t.Text = "-0.05 -0.025\n0.05 -0.025\n0.05 0.025\n-0.05 0.025\n";
-    t.MatNr = 1;
-    ASSERT_TRUE(sektra2::NeuKnotenListeAnwenden(t));
-    sektra2::PolygoneOrientieren();
-}
+void LochPolygon() { PolygonAlsListe("-0.05 -0.025\n0.05 -0.025\n0.05 0.025\n-0.05 0.025\n", 1, true); }
 
 void LochPunkt()
 {
-    sektra2::NeuKnotenEingabe b;
-    b.PktY = "0";
-    b.PktZ = "0";
-    b.Bewehrung = true;
-    b.QueDurchm = "80";
-    b.QueFlaeche = "50";
-    b.BewGr = sektra2::BewGrListe.Count();
-    b.MatNr = 1;
-    const int p = sektra2::NeuKnotenAnwenden(b);
+    const int p = StabGetippt("0", "0", "80", "50", sektra2::BewGrListe.Count());
     ASSERT_GE(p, 0);
     sektra2::SelPunkte = {p};
     const sektra2::KnKoordAnzeige a = sektra2::KnKoordZeigen();
@@ -537,8 +487,7 @@ void StuetzeMitStahlkern()
 // where it is typed; the area given is taken.
 void Bolzenloch(const char* flaeche)
 {
-    const int gruppe = sektra2::BewGrListe.Count();
-    const int p = sektra2::NeuKnotenAnwenden(sektra2::NeuKnotenEingabe{"0", "0.05", true, "56", "25", gruppe, 1});
+    const int p = StabGetippt("0", "0.05", "56", "25", sektra2::BewGrListe.Count());
     ASSERT_GE(p, 0);
     sektra2::SelPunkte = {p};
     const sektra2::KnKoordAnzeige a = sektra2::KnKoordZeigen();
