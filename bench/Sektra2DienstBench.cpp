@@ -92,6 +92,47 @@ void BM_Rechenmaengel(benchmark::State& state)
 }
 BENCHMARK(BM_Rechenmaengel);
 
+// The check of a section of 1,000 overlapping rectangles of one concrete, each shifted by 1 mm,
+// with 500 recess points among them; with Aussparungspolygone:1 every tenth rectangle is a
+// recess polygon of the concrete inside the others.
+void BM_RechenmaengelUeberlappend(benchmark::State& state)
+{
+    sektra2::QuerschnittsListen q;
+    q.Material.Add() = Beton();
+    for (int i = 0; i < 1000; ++i) {
+        const bool aussparung = state.range(0) == 1 && i % 10 == 5;
+        const double y0 = 0.001 * i + (aussparung ? 0.05 : 0.0), y1 = 0.001 * i + (aussparung ? 0.25 : 0.3);
+        const double z0 = aussparung ? 0.1 : 0.0, z1 = aussparung ? 0.4 : 0.5;
+        sektra2::TGruppe& g = q.Gruppe.Add();
+        g.MatNr = 0;
+        g.Polygonart = aussparung ? sektra2::Polygonarten::Aussparung : sektra2::Polygonarten::Voll;
+        const double ecken[4][2] = {{y0, z0}, {y1, z0}, {y1, z1}, {y0, z1}};
+        g.NrPkt[0] = 4;
+        for (int k = 0; k < 4; ++k) {
+            const int j = aussparung ? 3 - k : k;
+            sektra2::TPkt& p = q.Pkt.Add();
+            p.yReal = ecken[j][0];
+            p.zReal = ecken[j][1];
+            g.NrPkt[static_cast<std::size_t>(k + 1)] = q.Pkt.Count() - 1;
+        }
+        g.Schliessen();
+    }
+    q.BewGr.Add().MatNr = -1;
+    q.BewGr.Add().MatNr = 0;
+    for (int k = 0; k < 500; ++k) {
+        sektra2::TPkt& p = q.Pkt.Add();
+        p.yReal = 0.02 + 0.002 * k;
+        p.zReal = k % 2 == 0 ? 0.05 : 0.45;
+        p.Flaeche = -1.0;
+        p.BewGr = 1;
+    }
+    for (auto _ : state) {
+        std::string zeilen = Aussparungsmaengel(q);
+        benchmark::DoNotOptimize(zeilen);
+    }
+}
+BENCHMARK(BM_RechenmaengelUeberlappend)->ArgName("Aussparungspolygone")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The copy of a loaded section into the working section, as the bar element asks it for every
 // other section: the RC rectangle alone, and with the recess the net area puts behind each bar
 // (each taking its polygon's material and prestrain).

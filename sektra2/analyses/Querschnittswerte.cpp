@@ -94,12 +94,13 @@ bool BerechneQuerschnittswerte(const QuerschnittswerteWahl& wahl, Querschnittswe
     auto gewicht = [&](int mat) { return IstGewichtet(art) ? EVon(mat) / r.E0 : 1.0; };
     // Bars with their weighted areas (the ideal kinds).
     std::vector<Stab> staebe;
+    const std::vector<Loch> loecher = IstIdeell(art) ? Loecher(EditorQuerschnitt) : std::vector<Loch>{};
     if (IstIdeell(art))
         for (int i = 0; i < PktListe.Count(); ++i) {
             const TPkt& p = PktListe[i];
             if (p.BewGr <= 0 || p.BewGr >= BewGrListe.Count() || p.Flaeche == 0.0) continue;
             // A recess takes off the material of the polygon it is a hole in.
-            const TGruppe* loch = GruppenListe.Zeiger(AussparungsPolygon(EditorQuerschnitt, i));
+            const TGruppe* loch = GruppenListe.Zeiger(loecher[static_cast<std::size_t>(i)].Polygon);
             const int mat = loch != nullptr ? loch->MatNr : BewGrListe[p.BewGr].MatNr;
             if (mat < 0) continue;
             double e = EVon(mat);

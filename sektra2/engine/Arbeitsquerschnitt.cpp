@@ -47,19 +47,7 @@ void KopiereInArbeitsquerschnitt(const QuerschnittsListen& quelle, QuerschnittsL
     Uebernimm(quelle.Material, ziel.Material, [](TMaterial&) {});
 }
 
-namespace {
-
-// Material and, within 1e-5 mm/m, prestrain plane of a group or a polygon a are those of g.
-template <class T>
-bool WieDasPolygon(const T& a, const TGruppe& g)
-{
-    return a.MatNr == g.MatNr && std::fabs(a.Eps0 - g.Eps0) < 1e-5 && std::fabs(a.ky - g.ky) < 1e-5 &&
-           std::fabs(a.kz - g.kz) < 1e-5;
-}
-
-} // namespace
-
-bool HatPolygonwerte(const TBewGr& b, const TGruppe& g) { return WieDasPolygon(b, g); }
+bool HatPolygonwerte(const TBewGr& b, const TGruppe& g) { return GleicheWerte(b, g); }
 
 namespace {
 
@@ -88,7 +76,7 @@ void AussparungenImPolygon(QuerschnittsListen& q)
         const int g = loch[static_cast<std::size_t>(i)].Polygon;
         if (g < 0) v = -1;
         else if (v == Offen) v = g;
-        else if (v >= 0 && !WieDasPolygon(q.Gruppe[v], q.Gruppe[g])) v = -1;
+        else if (v >= 0 && !GleicheWerte(q.Gruppe[v], q.Gruppe[g])) v = -1;
     }
     for (int b = 1; b < eigene; ++b) {
         const TGruppe* g = q.Gruppe.Zeiger(vorbild[static_cast<std::size_t>(b)]);

@@ -9,6 +9,7 @@
 
 #include "platform/core/Dateipfade.h"
 #include "platform/core/Dialoge.h"
+#include "sektra2/engine/Aussparungsbilanz.h"
 #include "sektra2/engine/Gesetzwerte.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/StabPolygone.h"
@@ -213,19 +214,31 @@ std::string Geometriemaengel(const QuerschnittsListen& q)
     return std::move(z).Zeilen();
 }
 
-std::string KeineAussparung(bool englisch, int punkt, double flaeche, Lochlage lage)
+std::string KeineAussparung(bool englisch, int punkt, double flaeche, const Loch& loch)
 {
     const std::string nr = std::to_string(punkt);
     const std::string kopf = englisch ? "Bar (point No. " + nr + "): area = " + Wert(flaeche, true) +
                                             " cm² is not greater than 0 and "
                                       : "Stab (Punkt Nr. " + nr + "): Fläche = " + Wert(flaeche, false) +
                                             " cm² ist nicht größer als 0 und ";
-    switch (lage) {
+    switch (loch.Lage) {
     case Lochlage::AusserhalbPolygon:
         return kopf + (englisch ? "lies in no polygon (no recess)" : "liegt in keinem Polygon (keine Aussparung)");
     case Lochlage::InAussparung:
         return kopf + (englisch ? "lies inside a recess (no material there)"
                                 : "liegt in einer Aussparung (kein Baustoff dort)");
+    case Lochlage::Mehrdeutig: {
+        std::string liste;
+        for (std::size_t i = 0; i < loch.Polygone.size(); ++i)
+            liste += (i == 0 ? "" : i + 1 == loch.Polygone.size() ? (englisch ? " and " : " und ") : ", ") +
+                     std::to_string(loch.Polygone[i] + 1);
+        return kopf + (englisch ? "lies in polygons No. " + liste +
+                                      " of different materials or prestrains, none of which fits its group (ambiguous "
+                                      "recess)"
+                                : "liegt in den Polygonen Nr. " + liste +
+                                      " verschiedener Baustoffe oder Vordehnungen, von denen keines zu seiner Gruppe "
+                                      "passt (Aussparung mehrdeutig)");
+    }
     case Lochlage::ImPolygon: break;
     }
     return kopf + (englisch ? "no recess in the section (within a polygon, of concrete or of the polygon's material)"
@@ -256,18 +269,42 @@ bool TraegtAussparung(const QuerschnittsListen& q, int gruppenMatNr, int polygon
     return m != nullptr && q.Gruppe.Gueltig(polygon) && (m->Beton || gruppenMatNr == q.Gruppe[polygon].MatNr);
 }
 
-// The area (m²) of the recess polygons of polygon i's material whose centroid lies in it: what holes
-// may not take off it again.
-double Aussparungspolygone(const QuerschnittsListen& q, int i)
+// A polygon's material and, where it has one, its prestrain plane: "(C45, Vordehnung eps.0 = 0,5 mm/m,
+// k.y = 0, k.z = 0 mm/m/m)".
+std::string Polygonwerte(const QuerschnittsListen& q, const TGruppe& g, bool englisch)
 {
-    const TGruppe& g = q.Gruppe[i];
-    double flaeche = 0.0;
-    for (const auto& r : q.Gruppe) {
-        if (r->MatNr != g.MatNr) continue;
-        const Eckenflaeche w = EckenWerte(q, *r);
-        if (w.A < 0.0 && WindungUm(q, g, w.y, w.z) > 0) flaeche -= w.A;
-    }
-    return flaeche;
+    const TMaterial* m = q.Material.Zeiger(g.MatNr);
+    std::string t = "(" + (m != nullptr && !m->Name.empty() ? m->Name
+                                                             : (englisch ? "material No. " : "Baustoff Nr. ") +
+                                                                   std::to_string(g.MatNr + 1));
+    if (g.Eps0 != 0.0 || g.ky != 0.0 || g.kz != 0.0)
+        t += (englisch ? ", prestrain eps.0 = " : ", Vordehnung eps.0 = ") + Wert(g.Eps0, englisch) + " mm/m, k.y = " +
+             Wert(g.ky, englisch) + ", k.z = " + Wert(g.kz, englisch) + " mm/m/m";
+    return t + ")";
+}
+
+// "Aussparungspolygon Nr. k (…) liegt nicht ganz in Polygonen seines Baustoffs und seiner Vordehnung:
+// bei y = …, z = … liegt Polygon Nr. j (…)": what a recess polygon would take off where nothing of
+// its values lies, and what lies there.
+std::string FreieAussparung(const QuerschnittsListen& q, const Polygonschichten& s, int polygon, double y,
+                            double z, bool englisch)
+{
+    std::vector<int> dort;
+    bool umschlossen = false;
+    s.Deckende(y, z, dort, umschlossen);
+    std::string was;
+    for (std::size_t i = 0; i < dort.size(); ++i)
+        was += (i == 0 ? (englisch ? "polygon No. " : "Polygon Nr. ") : ", ") + std::to_string(dort[i] + 1) + " " +
+               Polygonwerte(q, q.Gruppe[dort[i]], englisch);
+    if (dort.empty()) was = englisch ? "no material" : "kein Baustoff";
+    auto mm = [](double w) { return std::round(w * 1e4) / 1e4; };
+    const std::string nr = std::to_string(polygon + 1), werte = Polygonwerte(q, q.Gruppe[polygon], englisch);
+    const std::string ort = "y = " + Wert(mm(y), englisch) + " m, z = " + Wert(mm(z), englisch) + " m";
+    return englisch ? "Recess polygon No. " + nr + " " + werte +
+                          " does not lie wholly in polygons of its material and prestrain: at " + ort + " lies " + was
+                    : "Aussparungspolygon Nr. " + nr + " " + werte +
+                          " liegt nicht ganz in Polygonen seines Baustoffs und seiner Vordehnung: bei " + ort +
+                          " liegt " + was;
 }
 
 // Every point of negative area of q that is no recess the library calculates with goes to keine(i,
@@ -289,7 +326,7 @@ std::vector<double> PruefeAussparungen(const QuerschnittsListen& q, F&& keine)
             entnommen[static_cast<std::size_t>(l.Polygon)] -= p.Flaeche;
             continue;
         }
-        keine(i, l.Lage);
+        keine(i, l);
     }
     return entnommen;
 }
@@ -299,8 +336,8 @@ std::vector<double> PruefeAussparungen(const QuerschnittsListen& q, F&& keine)
 std::vector<int> AussparungenOhneBaustoff(const QuerschnittsListen& q)
 {
     std::vector<int> punkte;
-    PruefeAussparungen(q, [&](int i, Lochlage lage) {
-        if (lage != Lochlage::ImPolygon) punkte.push_back(i);
+    PruefeAussparungen(q, [&](int i, const Loch& l) {
+        if (l.Lage == Lochlage::InAussparung || l.Lage == Lochlage::AusserhalbPolygon) punkte.push_back(i);
     });
     return punkte;
 }
@@ -308,14 +345,23 @@ std::vector<int> AussparungenOhneBaustoff(const QuerschnittsListen& q)
 std::string Aussparungsmaengel(const QuerschnittsListen& q)
 {
     Maengel z;
-    const std::vector<double> entnommen = PruefeAussparungen(q, [&](int i, Lochlage lage) {
+    const Polygonschichten schichten(q);
+    const Aussparungsbilanz bilanz = BilanzDerAussparungen(q, schichten);
+    for (int i = 0; i < q.Gruppe.Count(); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (q.Gruppe[i].Polygonart == Polygonarten::Voll || !(bilanz.Frei[k] > 1e-9 * std::fabs(EckenFlaeche(q, q.Gruppe[i]))))
+            continue;
+        z.Zeile(FreieAussparung(q, schichten, i, bilanz.FreiY[k], bilanz.FreiZ[k], false),
+                FreieAussparung(q, schichten, i, bilanz.FreiY[k], bilanz.FreiZ[k], true));
+    }
+    const std::vector<double> entnommen = PruefeAussparungen(q, [&](int i, const Loch& l) {
         const double a = q.Pkt[i].Flaeche;
-        z.Zeile(KeineAussparung(false, i, a, lage), KeineAussparung(true, i, a, lage));
+        z.Zeile(KeineAussparung(false, i, a, l), KeineAussparung(true, i, a, l));
     });
     for (int i = 0; i < q.Gruppe.Count(); ++i) {
         const double aus = entnommen[static_cast<std::size_t>(i)];
         if (aus == 0.0) continue;
-        const double abzug = Aussparungspolygone(q, i);
+        const double abzug = bilanz.Abgezogen[static_cast<std::size_t>(i)];
         const double flaeche = std::max(std::fabs(EckenFlaeche(q, q.Gruppe[i])) - abzug, 0.0) * 1e4;
         if (aus > flaeche * (1.0 + 1e-12))
             z.Zeile(ZuGrosseAussparungen(false, i, aus, flaeche, abzug > 0.0),

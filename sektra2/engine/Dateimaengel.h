@@ -48,12 +48,14 @@ std::string Baustoffmaengel(const QuerschnittsListen& q);
 // when there is none.
 std::string Geometriemaengel(const QuerschnittsListen& q);
 // "Stab (Punkt Nr. i): Fläche = a cm² ist nicht größer als 0 und …" in the given language: the
-// words for a negative area that is no recess, lying where lage says (in a polygon: its group of
+// words for a negative area that is no recess, lying where loch says (in a polygon: its group of
 // neither concrete nor the polygon's material).
-std::string KeineAussparung(bool englisch, int punkt, double flaeche, Lochlage lage);
-// One line per point of a reinforcement group whose area is negative without being a recess and
-// per polygon whose recesses take off more than its area less the recess polygons of its material
-// within it; empty when there is none.
+std::string KeineAussparung(bool englisch, int punkt, double flaeche, const Loch& loch);
+// One line per recess polygon that does not lie wholly in solid polygons of its material and
+// prestrain plane (it would take off what is not there), naming what lies there; per point of a
+// reinforcement group whose area is negative without being a recess; and per polygon whose
+// recesses take off more than its area less what the recess polygons of its values take off it
+// (Aussparungsbilanz); empty when there is none.
 std::string Aussparungsmaengel(const QuerschnittsListen& q);
 // The points of negative area that Aussparungsmaengel refuses as lying in no polygon or inside a
 // recess polygon (no material around them), ascending.

@@ -76,12 +76,13 @@ void Schwerpunkt(QuerschnittsListen& q, const std::vector<int>& stabPolygon, boo
             sy += flaeche * p.yReal;
             sz += flaeche * p.zReal;
         };
+        const std::vector<Loch> loch = Loecher(q);
         for (int i = 0; i < q.Pkt.Count(); ++i) {
             const TPkt& p = q.Pkt[i];
             const TBewGr* gruppe = q.BewGr.Zeiger(p.BewGr);
             if (p.Flaeche != 0.0 && gruppe != nullptr && gruppe->MatNr >= 0) {
                 // A recess takes off the material of its polygon.
-                const TGruppe* polygon = q.Gruppe.Zeiger(AussparungsPolygon(q, i));
+                const TGruppe* polygon = q.Gruppe.Zeiger(loch[static_cast<std::size_t>(i)].Polygon);
                 addiere(p, ModulVon(q.Material, polygon != nullptr ? polygon->MatNr : gruppe->MatNr, 0.0));
             }
             // The concrete displaced by the bar.

@@ -7,81 +7,7 @@
 
 namespace sektra2 {
 
-namespace {
-
-// A point closer than this (m) to an edge or a corner lies on the polygon's boundary.
-constexpr double RandAbstand = 1e-9;
-
-struct Umlauf {
-    int Windungen = 0;     // how often the edges wind about the point (counter-clockwise positive)
-    bool AufRand = false;  // the point lies on an edge or a corner
-    bool Offen = false;    // an edge's point is missing
-    double Flaeche = 0.0;  // signed area of the polygon (counter-clockwise positive)
-};
-
-// Within RandAbstand of the origin; a component beyond it decides without the root.
-bool Nahe(double y, double z)
-{
-    return std::fabs(y) <= RandAbstand && std::fabs(z) <= RandAbstand && std::hypot(y, z) <= RandAbstand;
-}
-
-// How g winds about (y, z), whether (y, z) lies on its boundary, and its signed area. An edge
-// that crosses the line z = const through the point upwards with the point on its left winds
-// once counter-clockwise, downwards with the point on its right once clockwise.
-Umlauf UmlaufUm(const QuerschnittsListen& q, const TGruppe& g, double y, double z)
-{
-    Umlauf u;
-    const int n = g.AnzahlEcken();
-    for (int k = 1; k <= n; ++k) {
-        const TPkt* p1 = q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k)]);
-        const TPkt* p2 = q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k % n + 1)]);
-        if (p1 == nullptr || p2 == nullptr) {
-            u.Offen = true;
-            continue;
-        }
-        u.Flaeche += (p1->yReal * p2->zReal - p2->yReal * p1->zReal) / 2.0;
-        const double ay = p1->yReal - y;
-        const double az = p1->zReal - z;
-        const double by = p2->yReal - y;
-        const double bz = p2->zReal - z;
-        const double kreuz = ay * bz - az * by;
-        // |kreuz| is the edge's length times the point's distance from its line; the sum of the
-        // components bounds that length from above.
-        const bool nebenKante = std::fabs(kreuz) <= RandAbstand * (std::fabs(by - ay) + std::fabs(bz - az)) &&
-                                std::fabs(kreuz) <= RandAbstand * std::hypot(by - ay, bz - az);
-        if (Nahe(ay, az) || Nahe(by, bz) || (nebenKante && ay * by + az * bz <= 0.0)) u.AufRand = true;
-        if (az <= 0.0 && bz > 0.0 && kreuz > 0.0) ++u.Windungen;
-        else if (az > 0.0 && bz <= 0.0 && kreuz < 0.0) --u.Windungen;
-    }
-    return u;
-}
-
-// +1 when (y, z) lies in the polygon counter-clockwise (a solid part), −1 when it lies in it
-// clockwise (a recess), else 0. A point on an edge or a corner lies in the polygon. A polygon
-// with a missing point holds none.
-int Windung(const Umlauf& u)
-{
-    if (u.AufRand) return u.Flaeche > 0.0 ? 1 : (u.Flaeche < 0.0 ? -1 : 0);
-    if (u.Offen) return 0;
-    return u.Windungen == 1 || u.Windungen == -1 ? u.Windungen : 0;
-}
-
-} // namespace
-
-int WindungUm(const QuerschnittsListen& q, const TGruppe& g, double y, double z) { return Windung(UmlaufUm(q, g, y, z)); }
-
-int SuchePolygonAmPunkt(const QuerschnittsListen& q, double y, double z)
-{
-    int polygon = -1;
-    for (int i = q.Gruppe.Count() - 1; i >= 0; --i) {
-        const TGruppe& g = q.Gruppe[i];
-        const int w = Windung(UmlaufUm(q, g, y, z));
-        if (w < 0) return -1;
-        const TMaterial* m = q.Material.Zeiger(g.MatNr);
-        if (w > 0 && m != nullptr && m->EModul > 0.0) polygon = i;
-    }
-    return polygon;
-}
+int WindungUm(const QuerschnittsListen& q, const TGruppe& g, double y, double z) { return WindungUm(q, g, y, z, nullptr); }
 
 namespace {
 
@@ -91,56 +17,86 @@ bool HatModul(const QuerschnittsListen& q, int matNr)
     return m != nullptr && AnfangsModul(*m) > 0.0;
 }
 
-// SucheLoch with the windings of the polygons about the point kept in windung.
-Loch SucheLoch(const QuerschnittsListen& q, double y, double z, int gruppenMatNr, std::vector<signed char>& windung)
+int SuchePolygonAmPunkt(const QuerschnittsListen& q, const Polygonschichten& s, double y, double z,
+                        std::vector<int>& deckende)
 {
-    const int n = q.Gruppe.Count();
-    windung.assign(static_cast<std::size_t>(n), 0);
     bool umschlossen = false;
-    for (int i = 0; i < n; ++i) {
-        const int w = Windung(UmlaufUm(q, q.Gruppe[i], y, z));
-        windung[static_cast<std::size_t>(i)] = static_cast<signed char>(w);
-        umschlossen = umschlossen || w != 0;
+    s.Deckende(y, z, deckende, umschlossen);
+    for (int i : deckende) {
+        const TMaterial* m = q.Material.Zeiger(q.Gruppe[i].MatNr);
+        if (m != nullptr && m->EModul > 0.0) return i;
     }
-    // A solid polygon covers the point when the polygons of its material around it, solid ones
-    // counted up and recesses down, leave some of it there.
-    auto deckt = [&](int i) {
-        if (windung[static_cast<std::size_t>(i)] <= 0) return false;
-        int netto = 0;
-        for (int j = 0; j < n; ++j)
-            if (q.Gruppe[j].MatNr == q.Gruppe[i].MatNr) netto += windung[static_cast<std::size_t>(j)];
-        return netto > 0;
+    return -1;
+}
+
+// Of the polygons covering a point, the one a point of negative area of a group of material
+// gruppenMatNr (and of the prestrain of gruppe, where given) is a hole in.
+Loch Waehle(const QuerschnittsListen& q, const Polygonschichten& s, const std::vector<int>& deckende,
+            bool umschlossen, int gruppenMatNr, const TBewGr* gruppe)
+{
+    if (deckende.empty()) return {-1, umschlossen ? Lochlage::InAussparung : Lochlage::AusserhalbPolygon, {}};
+    std::vector<int> wahl = deckende, eng;
+    // Keeps those that pass, where any does.
+    auto engeEin = [&](auto&& passt) {
+        eng.clear();
+        for (int i : wahl)
+            if (passt(q.Gruppe[i])) eng.push_back(i);
+        if (!eng.empty()) wahl.swap(eng);
     };
-    int eigenes = -1, mitModul = -1, jedes = -1;
-    for (int i = 0; i < n && eigenes < 0; ++i) {
-        if (!deckt(i)) continue;
-        const int m = q.Gruppe[i].MatNr;
-        if (m == gruppenMatNr && q.Material.Gueltig(m)) eigenes = i;
-        if (mitModul < 0 && HatModul(q, m)) mitModul = i;
-        if (jedes < 0) jedes = i;
+    if (const TMaterial* m = q.Material.Zeiger(gruppenMatNr)) {
+        engeEin([&](const TGruppe& g) { return g.MatNr == gruppenMatNr; });
+        if (gruppe != nullptr) engeEin([&](const TGruppe& g) { return GleicheWerte(*gruppe, g); });
+        engeEin([&](const TGruppe& g) {
+            const TMaterial* p = q.Material.Zeiger(g.MatNr);
+            return p != nullptr && p->Beton == m->Beton;
+        });
     }
-    const int polygon = eigenes >= 0 ? eigenes : mitModul >= 0 ? mitModul : jedes;
-    if (polygon >= 0) return {polygon, Lochlage::ImPolygon};
-    return {-1, umschlossen ? Lochlage::InAussparung : Lochlage::AusserhalbPolygon};
+    engeEin([&](const TGruppe& g) { return HatModul(q, g.MatNr); });
+    for (int i : wahl)
+        if (s.Klasse(i) != s.Klasse(wahl.front())) return {-1, Lochlage::Mehrdeutig, wahl};
+    // One material and prestrain: the innermost.
+    const int innerstes = *std::max_element(wahl.begin(), wahl.end(), [&](int a, int b) { return s.Rang(a) < s.Rang(b); });
+    return {innerstes, Lochlage::ImPolygon, {}};
+}
+
+Loch SucheLoch(const QuerschnittsListen& q, const Polygonschichten& s, double y, double z, int gruppenMatNr,
+               const TBewGr* gruppe, std::vector<int>& deckende)
+{
+    bool umschlossen = false;
+    s.Deckende(y, z, deckende, umschlossen);
+    return Waehle(q, s, deckende, umschlossen, gruppenMatNr, gruppe);
 }
 
 } // namespace
 
+int SuchePolygonAmPunkt(const QuerschnittsListen& q, double y, double z)
+{
+    std::vector<int> deckende;
+    return SuchePolygonAmPunkt(q, Polygonschichten(q), y, z, deckende);
+}
+
 Loch SucheLoch(const QuerschnittsListen& q, double y, double z, int gruppenMatNr)
 {
-    std::vector<signed char> windung;
-    return SucheLoch(q, y, z, gruppenMatNr, windung);
+    std::vector<int> deckende;
+    return SucheLoch(q, Polygonschichten(q), y, z, gruppenMatNr, nullptr, deckende);
+}
+
+Loch SucheLoch(const QuerschnittsListen& q, double y, double z, const TBewGr& gruppe)
+{
+    std::vector<int> deckende;
+    return SucheLoch(q, Polygonschichten(q), y, z, gruppe.MatNr, &gruppe, deckende);
 }
 
 std::vector<Loch> Loecher(const QuerschnittsListen& q)
 {
     std::vector<Loch> l(static_cast<std::size_t>(q.Pkt.Count()));
-    std::vector<signed char> windung;
+    std::vector<int> deckende;
+    const Polygonschichten s(q);
     for (int i = 0; i < q.Pkt.Count(); ++i) {
         const TPkt& p = q.Pkt[i];
         if (p.BewGr <= 0 || !(p.Flaeche < 0.0)) continue;
         if (const TBewGr* b = q.BewGr.Zeiger(p.BewGr))
-            l[static_cast<std::size_t>(i)] = SucheLoch(q, p.yReal, p.zReal, b->MatNr, windung);
+            l[static_cast<std::size_t>(i)] = SucheLoch(q, s, p.yReal, p.zReal, b->MatNr, b, deckende);
     }
     return l;
 }
@@ -150,13 +106,15 @@ int AussparungsPolygon(const QuerschnittsListen& q, int punkt)
     const TPkt* p = q.Pkt.Zeiger(punkt);
     const TBewGr* b = p != nullptr && p->BewGr > 0 ? q.BewGr.Zeiger(p->BewGr) : nullptr;
     if (b == nullptr || !(p->Flaeche < 0.0)) return -1;
-    return SucheLoch(q, p->yReal, p->zReal, b->MatNr).Polygon;
+    return SucheLoch(q, p->yReal, p->zReal, *b).Polygon;
 }
 
 void BestimmeStabPolygone(const QuerschnittsListen& q, std::vector<int>& stabPolygon)
 {
     const int anzahl = q.Pkt.Count();
     stabPolygon.assign(static_cast<std::size_t>(anzahl), -1);
+    const Polygonschichten s(q);
+    std::vector<int> deckende;
     for (int i = 0; i < anzahl; ++i) {
         const TPkt& p = q.Pkt[i];
         if (!(p.BewGr > 0 && p.Flaeche > 0.0)) continue;
@@ -165,7 +123,7 @@ void BestimmeStabPolygone(const QuerschnittsListen& q, std::vector<int>& stabPol
             if (j == i) continue;
             allein = !(std::fabs(q.Pkt[j].yReal - p.yReal) < 1e-5 && std::fabs(q.Pkt[j].zReal - p.zReal) < 1e-5);
         }
-        if (allein) stabPolygon[static_cast<std::size_t>(i)] = SuchePolygonAmPunkt(q, p.yReal, p.zReal);
+        if (allein) stabPolygon[static_cast<std::size_t>(i)] = SuchePolygonAmPunkt(q, s, p.yReal, p.zReal, deckende);
     }
 }
 

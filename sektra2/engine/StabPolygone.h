@@ -1,14 +1,16 @@
 #pragma once
 
+#include "sektra2/engine/Polygonschichten.h"
 #include "sektra2/engine/QuerschnittsListen.h"
 
 #include <vector>
 
 namespace sektra2 {
 
-// The solid polygon of q that contains the point (y, z) by its winding angle, or −1 (also when
-// the point lies in a recess). Of several solid polygons the lowest index wins. A point on an
-// edge or a corner (within 1e-9 m) lies in that polygon: in a solid one, or in a recess.
+// The solid polygon of q whose material lies at the point (y, z) and has a modulus
+// (Polygonschichten::Deckende: a polygon refilling a recess polygon, not the one it is cut from),
+// or −1 (also where a recess polygon leaves no material). Of several the lowest index wins. A point
+// on an edge or a corner (within 1e-9 m) lies in a solid polygon, outside a recess polygon.
 int SuchePolygonAmPunkt(const QuerschnittsListen& q, double y, double z);
 // The same for the working section.
 int SuchePolygonAmPunktRechnung(double y, double z);
@@ -17,25 +19,28 @@ int SuchePolygonAmPunktRechnung(double y, double z);
 int WindungUm(const QuerschnittsListen& q, const TGruppe& g, double y, double z);
 
 // Where a point of negative area lies: in a solid polygon that covers it, a recess polygon taking
-// off every solid one around it there, or in no polygon.
-enum class Lochlage { ImPolygon, InAussparung, AusserhalbPolygon };
+// off every solid one around it there, in no polygon, or in several of which none is its own.
+enum class Lochlage { ImPolygon, InAussparung, AusserhalbPolygon, Mehrdeutig };
 
 // The polygon of which a point of negative area is a hole, a recess, and where it lies.
 struct Loch {
     int Polygon = -1;
     Lochlage Lage = Lochlage::AusserhalbPolygon;
+    std::vector<int> Polygone;  // Mehrdeutig: the polygons it could be a hole in, ascending
 };
 
-// A solid polygon covers a point when it lies around it and its material is not taken off there
-// by the recess polygons of that material around it (a solid polygon filling another's recess
-// covers the point). Of several covering polygons a point of negative area of a group of the
-// material gruppenMatNr is a hole in the first of that material, else in the first whose
-// material's law has a modulus (prepared or not), else in the first.
+// The polygon a point of negative area of a group is a hole in: of the solid polygons covering
+// the point (Polygonschichten::Deckende) those of the group's material, of these those of its
+// prestrain too, else those of its kind (concrete or steel), then those whose law has a modulus
+// (prepared or not), each where any is; of what is left the innermost where all carry one material
+// and prestrain, else none (Mehrdeutig). No answer depends on the order of the polygons.
+Loch SucheLoch(const QuerschnittsListen& q, double y, double z, const TBewGr& gruppe);
+// The same for a group of material gruppenMatNr without prestrain.
 Loch SucheLoch(const QuerschnittsListen& q, double y, double z, int gruppenMatNr);
 // SucheLoch for every point of q of an existing group (not 0) with an area below 0, one entry per
 // point; every other point lies in no polygon.
 std::vector<Loch> Loecher(const QuerschnittsListen& q);
-// The polygon of which point i of q is a hole (SucheLoch with its group's material); −1 for a
+// The polygon of which point i of q is a hole (SucheLoch with its group); −1 for a
 // point that lies in none and for one that is no recess (group 0 or none, an area not below 0).
 int AussparungsPolygon(const QuerschnittsListen& q, int punkt);
 

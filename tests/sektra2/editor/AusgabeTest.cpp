@@ -46,6 +46,7 @@ protected:
         Rechteck(-0.15, -0.25, 0.15, 0.25, beton);
         Rechteck(-0.05, -0.1, 0.05, 0.0, beton, 0);
         GruppenListe[0].Eps0 = 0.25;
+        GruppenListe[1].Eps0 = 0.25;
         BewGrListe[1].MatNr = stahl;
         BewGrListe.Add().MatNr = stahl;
         TBewGr& g3 = BewGrListe.Add();

@@ -269,7 +269,7 @@ TEST_F(DialogwerkzeugT, PolygonMitDerMausUndRechtsklickVerwirftEs)
         Werkzeug = Werkzeuge::NeuesPolygon;
     };
     attrappe.gebaut = {"TPolyNeu"};
-    attrappe.haken["TPolyNeu.AuswQuer"] = false;   // a recess
+    attrappe.haken["TPolyNeu.AuswQuer"] = true;   // a solid polygon
     MaterialWahl = m;
     zeichne();
     Runter(201, 149);
@@ -283,7 +283,7 @@ TEST_F(DialogwerkzeugT, PolygonMitDerMausUndRechtsklickVerwirftEs)
     ASSERT_EQ(GruppenListe.Count(), 1);
     EXPECT_EQ(GruppenListe[0].AnzahlEcken(), 3);
     EXPECT_EQ(GruppenListe[0].MatNr, m);
-    EXPECT_EQ(GruppenListe[0].Polygonart, 0);
+    EXPECT_EQ(GruppenListe[0].Polygonart, 1);
     EXPECT_TRUE(Uebrig().empty()) << c.Protokoll();
 
     zeichne();

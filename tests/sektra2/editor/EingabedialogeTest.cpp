@@ -275,7 +275,8 @@ TEST_F(Eingabe, PunktlisteNeuesPolygonUndGrenzen)
     EXPECT_EQ(GruppenListe.Count(), 1);
     EXPECT_EQ(PktListe.Count(), 6);
     std::string viele;
-    for (int i = 0; i < 120; ++i) viele += std::to_string(i) + " " + std::to_string(i % 7) + "\n";
+    // The recess inside the first polygon, of its material.
+    for (int i = 0; i < 120; ++i) viele += std::to_string(i * 0.005) + " " + std::to_string(i % 7 * 0.1) + "\n";
     e.Text = viele;
     e.Aussparung = true;
     ASSERT_TRUE(NeuKnotenListeAnwenden(e));
@@ -615,8 +616,9 @@ TEST_F(Eingabe, FormdialogeVerweigernNeueMaengel)
             {"Kreiskanal über der Aussparung", [&] { return kreis("0", "0", "0.1", M::Aussparung, "0", 1, 0); },
              InAussparung},
             {"Kanal daneben", [&] { return rechteck("-0.2", "-0.2", "-0.1", "-0.1", M::Aussparung, "0", 1, 0); }, ""},
-            {"Stahlkanal nimmt dem Beton nichts",
-             [&] { return rechteck("0", "0", "0.1", "0.1", M::Aussparung, "0", 1, 1); }, ""},
+            {"Stahlkanal über dem Beton", [&] { return rechteck("0", "0", "0.1", "0.1", M::Aussparung, "0", 1, 1); },
+             "Aussparungspolygon Nr. 2 (Baustoff Nr. 2) liegt nicht ganz in Polygonen seines Baustoffs und seiner "
+             "Vordehnung: bei y = 0,05 m, z = 0,05 m liegt Polygon Nr. 1 (Baustoff Nr. 1)!\r\n"},
             {"Rechteck negativer Stäbe draußen",
              [&] { return rechteck("1", "1", "1.1", "1.1", M::Bewehrung, "-2", 2, 0); }, draussen},
             {"Kreis von Stahlstäben in der Gruppe der Aussparung",

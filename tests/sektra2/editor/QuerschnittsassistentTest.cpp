@@ -191,8 +191,8 @@ TEST_F(AssistentTest, IProfileGegenHandrechnung)
         EXPECT_NEAR(p.A, f.aVeroeffentlicht, 0.005 * f.aVeroeffentlicht);
         EXPECT_NEAR(p.Iy, f.iyVeroeffentlicht, 0.005 * f.iyVeroeffentlicht);
     }
-    // As a recess: reversed order, Querschnitt 0.
-    ASSERT_TRUE(AssistentOK(IProfilEingabe{0, 6, "0,5", "0", 1, true}));
+    // As a recess of the profile just made, of its material: reversed order, Querschnitt 0.
+    ASSERT_TRUE(AssistentOK(IProfilEingabe{0, 6, "0", "0", 1, true}));
     EXPECT_EQ(GruppenListe[1].Polygonart, 0);
 }
 

@@ -41,14 +41,17 @@ TEST_F(Eigenschaften, PolygonEinzelnZeigenBearbeitenUndUndo)
     e.Zeilen[2].Z = "0.5";
     QueEigenEntfernen(e.Zeilen, 3);
     e.MatNr = 1;
+    // A recess polygon over nothing of its material is refused; a solid one is made.
     e.Polygonart = Polygonarten::Aussparung;
+    EXPECT_FALSE(QueEigenAnwenden(e));
+    e.Polygonart = Polygonarten::Voll;
     ASSERT_TRUE(QueEigenAnwenden(e));
     const TGruppe& g = GruppenListe[0];
     EXPECT_EQ(g.AnzahlEcken(), 4);
     EXPECT_EQ(g.NrPkt[3], 4);
     EXPECT_EQ(PktListe[4].yReal, 1.5);
     EXPECT_EQ(g.MatNr, 1);
-    EXPECT_EQ(g.Polygonart, Polygonarten::Aussparung);
+    EXPECT_EQ(g.Polygonart, Polygonarten::Voll);
     Rueckgaengig();
     EXPECT_EQ(PktListe.Count(), 4);
     EXPECT_EQ(GruppenListe[0].MatNr, 0);

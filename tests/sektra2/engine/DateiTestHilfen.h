@@ -123,6 +123,10 @@ inline void FuelleBeispiel(Inhalt& q)
     g2.NrPkt[0] = 4;
     for (int k = 1; k <= 4; ++k) g2.NrPkt[static_cast<std::size_t>(k)] = k + 3;
     g2.Schliessen();
+    // The recess carries the values of the polygon it is cut from.
+    g2.Eps0 = g1.Eps0;
+    g2.ky = g1.ky;
+    g2.kz = g1.kz;
 
     s.BewGr.Add().MatNr = -1;
     auto& b1 = s.BewGr.Add();

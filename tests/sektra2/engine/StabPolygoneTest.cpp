@@ -162,8 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WindungsFall{"auf_Ecke", &Rechteck, 0.4, 0.6, 0},
                       WindungsFall{"auf_erster_Ecke", &Rechteck, 0.0, 0.0, 0},
                       WindungsFall{"knapp_neben_Kante", &Rechteck, 0.4 + 1e-6, 0.3, -1},
-                      WindungsFall{"auf_Kante_der_Aussparung", &MitAussparung, 0.2, 0.2, -1},
-                      WindungsFall{"auf_Ecke_der_Aussparung", &MitAussparung, 0.3, 0.4, -1},
+                      // A recess polygon's edge lies outside it, in the material it is cut from.
+                      WindungsFall{"auf_Kante_der_Aussparung", &MitAussparung, 0.2, 0.2, 0},
+                      WindungsFall{"auf_Ecke_der_Aussparung", &MitAussparung, 0.3, 0.4, 0},
                       WindungsFall{"auf_gemeinsamer_Kante", &Nebeneinander, 0.4, 0.3, 0},
                       WindungsFall{"auf_gemeinsamer_Ecke", &Nebeneinander, 0.4, 0.6, 0},
                       WindungsFall{"gemeinsame_Kante_links_ohne_Modul", &NebeneinanderLinksOhneModul, 0.4, 0.3, 1},
@@ -245,6 +246,36 @@ void FremdeAussparung(QuerschnittsListen& q)
     testquer::Rechteck(q, 1, 0.1, 0.2, 0.3, 0.4, 0);
 }
 
+// A steel plate (polygon 0) with a recess polygon (1) refilled by the same steel (2), of another
+// prestrain where vorgedehnt.
+void PlatteGefuellt(QuerschnittsListen& q, bool vorgedehnt)
+{
+    DreiBaustoffe(q);
+    testquer::Rechteck(q, 1, 0.0, 0.0, 0.3, 0.3);
+    testquer::Rechteck(q, 1, 0.1, 0.1, 0.2, 0.2, 0);
+    testquer::Rechteck(q, 1, 0.1, 0.1, 0.2, 0.2);
+    if (vorgedehnt) q.Gruppe[2].Eps0 = 0.5;
+}
+void PlatteGefuelltGleich(QuerschnittsListen& q) { PlatteGefuellt(q, false); }
+void PlatteGefuelltVorgedehnt(QuerschnittsListen& q) { PlatteGefuellt(q, true); }
+
+// A steel tube (polygon 0, its recess 1) filled with concrete (2).
+void GefuelltesRohr(QuerschnittsListen& q)
+{
+    DreiBaustoffe(q);
+    testquer::Rechteck(q, 1, 0.0, 0.0, 0.4, 0.4);
+    testquer::Rechteck(q, 1, 0.02, 0.02, 0.38, 0.38, 0);
+    testquer::Rechteck(q, 0, 0.02, 0.02, 0.38, 0.38);
+}
+
+// The two concretes overlapping: a hole of the steel fits neither.
+void ZweiBetone(QuerschnittsListen& q)
+{
+    DreiBaustoffe(q);
+    testquer::Rechteck(q, 2, 0.1, 0.1, 0.5, 0.5);
+    testquer::Rechteck(q, 0, 0.0, 0.0, 0.4, 0.6);
+}
+
 void DuktImBeton(QuerschnittsListen& q)
 {
     DreiBaustoffe(q);
@@ -262,6 +293,7 @@ TEST_P(Loch, PolygonUndLage)
     const sektra2::Loch l = sektra2::SucheLoch(q, f.y, f.z, f.gruppenMatNr);
     EXPECT_EQ(l.Polygon, f.polygon);
     EXPECT_EQ(l.Lage, f.lage);
+    if (f.lage == sektra2::Lochlage::Mehrdeutig) EXPECT_EQ(l.Polygone, (std::vector<int>{0, 1}));
     // Point by point, with the group's material (group 0 holds no bars).
     testquer::Gruppe(q, -1);
     const int g = testquer::Gruppe(q, f.gruppenMatNr);
@@ -278,9 +310,8 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Loch,
     ::testing::Values(LochFall{"PlatteStahlgruppe", &PlatteAufBeton, 0.2, 0.45, 1, 0, Lochlage::ImPolygon},
                       LochFall{"PlatteBetongruppe", &PlatteAufBeton, 0.2, 0.45, 0, 1, Lochlage::ImPolygon},
-                      // Neither of the group's material: the first with a modulus, the plate's
-                      // steel, whose table was never prepared.
-                      LochFall{"PlatteDritterBaustoff", &PlatteAufBeton, 0.2, 0.45, 2, 0, Lochlage::ImPolygon},
+                      // Neither of the group's material: the one of its kind, the concrete.
+                      LochFall{"PlatteDritterBaustoff", &PlatteAufBeton, 0.2, 0.45, 2, 1, Lochlage::ImPolygon},
                       LochFall{"BetonAufPlatteDritterBaustoff", &BetonAufPlatte, 0.2, 0.45, 0, 0, Lochlage::ImPolygon},
                       LochFall{"NurImBeton", &PlatteAufBeton, 0.05, 0.1, 1, 1, Lochlage::ImPolygon},
                       LochFall{"StahlFuelltAussparung", &Verbund, 0.2, 0.3, 1, 2, Lochlage::ImPolygon},
@@ -288,13 +319,22 @@ INSTANTIATE_TEST_SUITE_P(
                       LochFall{"NebenDemStahl", &Verbund, 0.05, 0.3, 1, 0, Lochlage::ImPolygon},
                       LochFall{"FremdeAussparung", &FremdeAussparung, 0.2, 0.3, 0, 0, Lochlage::ImPolygon},
                       LochFall{"ImDukt", &DuktImBeton, 0.2, 0.3, 0, -1, Lochlage::InAussparung},
+                      // The fill, not the plate its recess polygon is cut from.
+                      LochFall{"FuellungGleicherWerte", &PlatteGefuelltGleich, 0.15, 0.15, 1, 2, Lochlage::ImPolygon},
+                      LochFall{"FuellungVorgedehnt", &PlatteGefuelltVorgedehnt, 0.15, 0.15, 1, 2, Lochlage::ImPolygon},
+                      LochFall{"PlatteNebenDerFuellung", &PlatteGefuelltVorgedehnt, 0.05, 0.15, 1, 0, Lochlage::ImPolygon},
+                      // On the tube's inner face: in the wall, of the group's steel.
+                      LochFall{"RohrInnenflaeche", &GefuelltesRohr, 0.02, 0.2, 1, 0, Lochlage::ImPolygon},
+                      LochFall{"RohrKern", &GefuelltesRohr, 0.2, 0.2, 1, 2, Lochlage::ImPolygon},
+                      LochFall{"ZweiBetoneStahlgruppe", &ZweiBetone, 0.2, 0.3, 1, -1, Lochlage::Mehrdeutig},
+                      LochFall{"ZweiBetoneEigener", &ZweiBetone, 0.2, 0.3, 2, 0, Lochlage::ImPolygon},
                       LochFall{"Aussen", &DuktImBeton, 0.5, 0.3, 0, -1, Lochlage::AusserhalbPolygon}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Points on the edges and corners of rotated regular polygons, computed in floating point and so
 // only within rounding on the boundary: a solid 12-cornered ring of three rings with shared seams
 // between them, and a 7-cornered recess in a square. Every point on a ring's edge belongs to
-// the lowest ring that has it; every point on the recess's edge lies in the recess.
+// the lowest ring that has it; every point on the recess's edge lies in the square around it.
 TEST(WindungAufRaendern, GedrehteVieleckeUndGemeinsameNaehte)
 {
     constexpr double pi = 3.14159265358979323846;
@@ -352,9 +392,9 @@ TEST(WindungAufRaendern, GedrehteVieleckeUndGemeinsameNaehte)
         for (int k = 0; k < 7; ++k) {
             const auto [y1, z1] = ecke(0.6, 7, 1.1, k);
             const auto [y2, z2] = ecke(0.6, 7, 1.1, k + 1);
-            EXPECT_EQ(suche(3.0 + y1, z1), -1) << "Ecke " << k << " der Aussparung";
+            EXPECT_EQ(suche(3.0 + y1, z1), 3) << "Ecke " << k << " der Aussparung";
             for (const double t : {0.5, 0.3})
-                EXPECT_EQ(suche(3.0 + y1 + t * (y2 - y1), z1 + t * (z2 - z1)), -1) << "Kante " << k << " der Aussparung";
+                EXPECT_EQ(suche(3.0 + y1 + t * (y2 - y1), z1 + t * (z2 - z1)), 3) << "Kante " << k << " der Aussparung";
         }
         EXPECT_EQ(suche(3.0, 0.0), -1);
         EXPECT_EQ(suche(3.0, 0.8), 3);

@@ -421,10 +421,14 @@ TEST_F(EingabeFenster, PolygoneigenschaftenZeigenUndSetzenDieArt)
     EXPECT_TRUE(q->AuswQuer->isChecked());
     q->hide();
     zeige({0, 1});
+    // Both recesses: nothing of their material left under them, refused.
     q->AuswAussp->click();
+    EXPECT_FALSE(q->BtnOKClick());
+    EXPECT_EQ(GruppenListe[0].Polygonart, Polygonarten::Voll);
+    q->AuswQuer->click();
     ASSERT_TRUE(q->BtnOKClick());
-    EXPECT_EQ(GruppenListe[0].Polygonart, Polygonarten::Aussparung);
-    EXPECT_EQ(GruppenListe[1].Polygonart, Polygonarten::Aussparung);
+    EXPECT_EQ(GruppenListe[0].Polygonart, Polygonarten::Voll);
+    EXPECT_EQ(GruppenListe[1].Polygonart, Polygonarten::Voll);
 }
 
 } // namespace

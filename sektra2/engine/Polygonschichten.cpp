@@ -1,0 +1,168 @@
+#include "sektra2/engine/Polygonschichten.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <tuple>
+
+namespace sektra2 {
+
+namespace {
+
+// A point closer than this (m) to an edge or a corner lies on the polygon's boundary.
+constexpr double RandAbstand = 1e-9;
+
+struct Umlauf {
+    int Windungen = 0;     // how often the edges wind about the point (counter-clockwise positive)
+    bool AufRand = false;  // the point lies on an edge or a corner
+    bool Offen = false;    // an edge's point is missing
+    double Flaeche = 0.0;  // signed area of the polygon (counter-clockwise positive)
+};
+
+// Within RandAbstand of the origin; a component beyond it decides without the root.
+bool Nahe(double y, double z)
+{
+    return std::fabs(y) <= RandAbstand && std::fabs(z) <= RandAbstand && std::hypot(y, z) <= RandAbstand;
+}
+
+// How g winds about (y, z), whether (y, z) lies on its boundary, and its signed area. An edge
+// that crosses the line z = const through the point upwards with the point on its left winds
+// once counter-clockwise, downwards with the point on its right once clockwise.
+Umlauf UmlaufUm(const QuerschnittsListen& q, const TGruppe& g, double y, double z)
+{
+    Umlauf u;
+    const int n = g.AnzahlEcken();
+    for (int k = 1; k <= n; ++k) {
+        const TPkt* p1 = q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k)]);
+        const TPkt* p2 = q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k % n + 1)]);
+        if (p1 == nullptr || p2 == nullptr) {
+            u.Offen = true;
+            continue;
+        }
+        u.Flaeche += (p1->yReal * p2->zReal - p2->yReal * p1->zReal) / 2.0;
+        const double ay = p1->yReal - y;
+        const double az = p1->zReal - z;
+        const double by = p2->yReal - y;
+        const double bz = p2->zReal - z;
+        const double kreuz = ay * bz - az * by;
+        // |kreuz| is the edge's length times the point's distance from its line; the sum of the
+        // components bounds that length from above.
+        const bool nebenKante = std::fabs(kreuz) <= RandAbstand * (std::fabs(by - ay) + std::fabs(bz - az)) &&
+                                std::fabs(kreuz) <= RandAbstand * std::hypot(by - ay, bz - az);
+        if (Nahe(ay, az) || Nahe(by, bz) || (nebenKante && ay * by + az * bz <= 0.0)) u.AufRand = true;
+        if (az <= 0.0 && bz > 0.0 && kreuz > 0.0) ++u.Windungen;
+        else if (az > 0.0 && bz <= 0.0 && kreuz < 0.0) --u.Windungen;
+    }
+    return u;
+}
+
+// Signed area and centroid of a polygon by its corners.
+struct Flaechenwerte {
+    double A = 0.0, y = 0.0, z = 0.0;
+};
+
+Flaechenwerte Werte(const QuerschnittsListen& q, const TGruppe& g)
+{
+    double a = 0.0, sy = 0.0, sz = 0.0;
+    const int n = g.AnzahlEcken();
+    for (int k = 1; k <= n; ++k) {
+        const TPkt* p1 = q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k)]);
+        const TPkt* p2 = q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k % n + 1)]);
+        if (p1 == nullptr || p2 == nullptr) continue;
+        const double kreuz = p1->yReal * p2->zReal - p2->yReal * p1->zReal;
+        a += kreuz / 2.0;
+        sy += (p1->yReal + p2->yReal) * kreuz / 6.0;
+        sz += (p1->zReal + p2->zReal) * kreuz / 6.0;
+    }
+    return a != 0.0 ? Flaechenwerte{a, sy / a, sz / a} : Flaechenwerte{};
+}
+
+} // namespace
+
+int WindungUm(const QuerschnittsListen& q, const TGruppe& g, double y, double z, bool* aufRand)
+{
+    const Umlauf u = UmlaufUm(q, g, y, z);
+    if (aufRand != nullptr) *aufRand = u.AufRand;
+    if (u.AufRand) return u.Flaeche > 0.0 ? 1 : (u.Flaeche < 0.0 ? -1 : 0);
+    if (u.Offen) return 0;
+    return u.Windungen == 1 || u.Windungen == -1 ? u.Windungen : 0;
+}
+
+Polygonschichten::Polygonschichten(const QuerschnittsListen& q) : q_(q), e_(static_cast<std::size_t>(q.Gruppe.Count()))
+{
+    const int n = q.Gruppe.Count();
+    std::vector<Flaechenwerte> w(static_cast<std::size_t>(n));
+    std::vector<int> vertreter;  // the first polygon of each class
+    for (int i = 0; i < n; ++i) {
+        const TGruppe& g = q.Gruppe[i];
+        Eintrag& e = e_[static_cast<std::size_t>(i)];
+        e.Voll = g.Polygonart == Polygonarten::Voll;
+        const int ecken = g.AnzahlEcken();
+        bool alle = ecken >= 3;
+        e.y0 = e.z0 = HUGE_VAL;
+        e.y1 = e.z1 = -HUGE_VAL;
+        for (int k = 1; k <= ecken && alle; ++k) {
+            const TPkt* p = q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k)]);
+            alle = p != nullptr && std::isfinite(p->yReal) && std::isfinite(p->zReal);
+            if (!alle) break;
+            e.y0 = std::min(e.y0, p->yReal);
+            e.y1 = std::max(e.y1, p->yReal);
+            e.z0 = std::min(e.z0, p->zReal);
+            e.z1 = std::max(e.z1, p->zReal);
+        }
+        e.Gueltig = alle;
+        w[static_cast<std::size_t>(i)] = Werte(q, g);
+        auto k = std::find_if(vertreter.begin(), vertreter.end(), [&](int v) { return GleicheWerte(q.Gruppe[v], g); });
+        e.Klasse = static_cast<int>(k - vertreter.begin());
+        if (k == vertreter.end()) vertreter.push_back(i);
+    }
+    std::vector<int> folge(static_cast<std::size_t>(n));
+    std::iota(folge.begin(), folge.end(), 0);
+    auto schluessel = [&](int i) {
+        const Flaechenwerte& f = w[static_cast<std::size_t>(i)];
+        return std::make_tuple(-std::fabs(f.A), f.y, f.z, i);
+    };
+    std::sort(folge.begin(), folge.end(), [&](int a, int b) { return schluessel(a) < schluessel(b); });
+    for (int r = 0; r < n; ++r) e_[static_cast<std::size_t>(folge[static_cast<std::size_t>(r)])].Rang = r;
+}
+
+void Polygonschichten::Deckende(double y, double z, std::vector<int>& deckende, bool& umschlossen) const
+{
+    deckende.clear();
+    umschlossen = false;
+    // (class, rank, polygon) of the solid polygons around the point; the recess polygons counted per class.
+    struct Um {
+        int Klasse, Rang, Polygon;
+    };
+    std::vector<Um> voll;
+    std::vector<std::pair<int, int>> aus;  // (class, count)
+    for (int i = 0; i < static_cast<int>(e_.size()); ++i) {
+        const Eintrag& e = e_[static_cast<std::size_t>(i)];
+        if (!e.Gueltig || y < e.y0 - RandAbstand || y > e.y1 + RandAbstand || z < e.z0 - RandAbstand ||
+            z > e.z1 + RandAbstand)
+            continue;
+        bool rand = false;
+        if (WindungUm(q_, q_.Gruppe[i], y, z, &rand) == 0) continue;
+        umschlossen = true;
+        if (e.Voll) {
+            voll.push_back({e.Klasse, e.Rang, i});
+        } else if (!rand) {
+            auto k = std::find_if(aus.begin(), aus.end(), [&](const auto& a) { return a.first == e.Klasse; });
+            if (k == aus.end()) aus.emplace_back(e.Klasse, 1);
+            else ++k->second;
+        }
+    }
+    std::sort(voll.begin(), voll.end(),
+              [](const Um& a, const Um& b) { return std::tie(a.Klasse, a.Rang) < std::tie(b.Klasse, b.Rang); });
+    for (std::size_t a = 0; a < voll.size();) {
+        std::size_t b = a;
+        while (b < voll.size() && voll[b].Klasse == voll[a].Klasse) ++b;
+        auto k = std::find_if(aus.begin(), aus.end(), [&](const auto& r) { return r.first == voll[a].Klasse; });
+        const std::size_t weg = k == aus.end() ? 0 : static_cast<std::size_t>(k->second);
+        for (std::size_t j = a + std::min(weg, b - a); j < b; ++j) deckende.push_back(voll[j].Polygon);
+        a = b;
+    }
+    std::sort(deckende.begin(), deckende.end());
+}
+
+} // namespace sektra2

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "sektra2/engine/QuerschnittsListen.h"
+
+#include <cmath>
+#include <vector>
+
+namespace sektra2 {
+
+// +1 when (y, z) lies in g counter-clockwise, −1 clockwise, else 0; on an edge or a corner (within
+// 1e-9 m) it lies in g, with the sign of g's area (aufRand, where given, tells). A polygon with a
+// missing point holds only its edges.
+int WindungUm(const QuerschnittsListen& q, const TGruppe& g, double y, double z, bool* aufRand);
+
+// Whether a polygon or a reinforcement group a carries the material and, within 1e-5 mm/m, the
+// prestrain plane of the polygon g.
+template <class T>
+bool GleicheWerte(const T& a, const TGruppe& g)
+{
+    return a.MatNr == g.MatNr && std::fabs(a.Eps0 - g.Eps0) < 1e-5 && std::fabs(a.ky - g.ky) < 1e-5 &&
+           std::fabs(a.kz - g.kz) < 1e-5;
+}
+
+// The polygons of a section as layers of material. A recess polygon takes off the solid polygons
+// of its own values (a class: material and prestrain plane) around a point, the outermost first:
+// the one it is cut from, not a polygon that refills it. The outermost is the one of larger area,
+// then by its centroid, so that no answer depends on the order of the list.
+class Polygonschichten {
+public:
+    explicit Polygonschichten(const QuerschnittsListen& q);
+
+    // The solid polygons whose material lies at (y, z), ascending: per class, as many of its solid
+    // polygons around the point as its recess polygons around it are taken off, the outermost
+    // first. A point on a solid polygon's edge lies in it, one on a recess polygon's edge outside
+    // it. umschlossen: some polygon, solid or recess, lies around the point.
+    void Deckende(double y, double z, std::vector<int>& deckende, bool& umschlossen) const;
+
+    // The class of a polygon (equal for equal values, GleicheWerte) and its rank from the outside
+    // in (0 the outermost of all).
+    int Klasse(int polygon) const { return e_[static_cast<std::size_t>(polygon)].Klasse; }
+    int Rang(int polygon) const { return e_[static_cast<std::size_t>(polygon)].Rang; }
+    // Whether a polygon takes part: a recess or solid polygon with at least three corners, all of
+    // them present, and a box of finite coordinates.
+    bool Gueltig(int polygon) const { return e_[static_cast<std::size_t>(polygon)].Gueltig; }
+    // Its box.
+    double yMin(int p) const { return e_[static_cast<std::size_t>(p)].y0; }
+    double yMax(int p) const { return e_[static_cast<std::size_t>(p)].y1; }
+    double zMin(int p) const { return e_[static_cast<std::size_t>(p)].z0; }
+    double zMax(int p) const { return e_[static_cast<std::size_t>(p)].z1; }
+
+private:
+    struct Eintrag {
+        int Klasse = 0, Rang = 0;
+        double y0 = 0.0, z0 = 0.0, y1 = 0.0, z1 = 0.0;
+        bool Voll = true, Gueltig = false;
+    };
+    const QuerschnittsListen& q_;
+    std::vector<Eintrag> e_;
+};
+
+} // namespace sektra2

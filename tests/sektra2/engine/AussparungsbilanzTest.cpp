@@ -1,0 +1,263 @@
+#include "Sektra2QuerschnittsAufbau.h"
+
+#include "sektra2/engine/Aussparungsbilanz.h"
+#include "sektra2/engine/Dateimaengel.h"
+#include "sektra2/engine/Sektra2Globals.h"
+#include "sektra2/engine/StabPolygone.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using sektra2::QuerschnittsListen;
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+// Materials: 0 a concrete, 1 a steel, 2 another concrete.
+void Baustoffe(QuerschnittsListen& q)
+{
+    testquer::Material(q, testmat::Vorbereitet(testmat::BetonPR()));
+    testquer::Material(q, testmat::Vorbereitet(testmat::StahlPR()));
+    testquer::Material(q, testmat::Vorbereitet(testmat::Parabel(true, -30000.0, -2.0, 2.0, -30000.0, -3.5)));
+    q.Material[0].Name = "C25";
+    q.Material[1].Name = "S355";
+    q.Material[2].Name = "C45";
+}
+
+// A regular n-gon of radius r about the origin, solid (counter-clockwise) or a recess (clockwise).
+int Vieleck(QuerschnittsListen& q, int mat, double r, int n, bool voll)
+{
+    std::vector<std::pair<double, double>> e;
+    for (int k = 0; k < n; ++k) {
+        const double w = 2.0 * Pi * (voll ? k : n - k) / n;
+        e.emplace_back(r * std::cos(w), r * std::sin(w));
+    }
+    return testquer::Polygon(q, mat, voll ? 1 : 0, e);
+}
+
+double VieleckFlaeche(double r, int n) { return 0.5 * n * r * r * std::sin(2.0 * Pi / n); }
+
+// Expected areas (m²) per polygon: taken off a solid one, left free of a recess polygon.
+struct BilanzFall {
+    const char* name;
+    void (*baue)(QuerschnittsListen&);
+    std::vector<double> abgezogen, frei;
+};
+
+void PrintTo(const BilanzFall& f, std::ostream* os) { *os << f.name; }
+
+// The ring of spun concrete: 24-gons of 0.30 and 0.18 m, both of one concrete.
+void Ring(QuerschnittsListen& q)
+{
+    Baustoffe(q);
+    Vieleck(q, 2, 0.30, 24, true);
+    Vieleck(q, 2, 0.18, 24, false);
+}
+
+// Its outline changed to the other concrete, the recess polygon left.
+void RingUmrissGeaendert(QuerschnittsListen& q)
+{
+    Ring(q);
+    q.Gruppe[0].MatNr = 0;
+}
+
+// The outline given a prestrain, the recess polygon left without.
+void RingVorgedehnt(QuerschnittsListen& q)
+{
+    Ring(q);
+    q.Gruppe[0].Eps0 = 0.5;
+}
+
+// A T of one concrete (flange 0.6 × 0.2 above a web 0.2 × 0.5) and a duct 0.1 × 0.2 across the
+// joint: half in each.
+void TMitDukt(QuerschnittsListen& q)
+{
+    Baustoffe(q);
+    testquer::Rechteck(q, 0, -0.3, 0.0, 0.3, 0.2);
+    testquer::Rechteck(q, 0, -0.1, -0.5, 0.1, 0.0);
+    testquer::Rechteck(q, 0, -0.05, -0.1, 0.05, 0.1, 0);
+}
+
+// A recess 0.2 × 0.1 half beyond its rectangle's edge.
+void HalbDraussen(QuerschnittsListen& q)
+{
+    Baustoffe(q);
+    testquer::Rechteck(q, 0, 0.0, 0.0, 0.4, 0.4);
+    testquer::Rechteck(q, 0, 0.3, 0.1, 0.5, 0.2, 0);
+}
+
+// A steel plate 0.3 × 0.3 with a recess polygon 0.1 × 0.1 refilled by steel of the same values,
+// the fill listed first: the recess takes off the plate, not the fill.
+void PlatteMitFuellung(QuerschnittsListen& q)
+{
+    Baustoffe(q);
+    testquer::Rechteck(q, 1, 0.1, 0.1, 0.2, 0.2);
+    testquer::Rechteck(q, 1, 0.0, 0.0, 0.3, 0.3);
+    testquer::Rechteck(q, 1, 0.1, 0.1, 0.2, 0.2, 0);
+}
+
+// Two recess polygons 0.2 × 0.2 of one concrete in a rectangle, overlapping by 0.1 × 0.2.
+void UeberlappendeAussparungen(QuerschnittsListen& q)
+{
+    Baustoffe(q);
+    testquer::Rechteck(q, 0, 0.0, 0.0, 0.6, 0.4);
+    testquer::Rechteck(q, 0, 0.1, 0.1, 0.3, 0.3, 0);
+    testquer::Rechteck(q, 0, 0.2, 0.1, 0.4, 0.3, 0);
+}
+
+// A recess polygon flush with two edges of its rectangle (a notch at the corner).
+void Eckkerbe(QuerschnittsListen& q)
+{
+    Baustoffe(q);
+    testquer::Rechteck(q, 0, 0.0, 0.0, 0.4, 0.6);
+    testquer::Rechteck(q, 0, 0.3, 0.4, 0.4, 0.6, 0);
+}
+
+class Bilanz : public ::testing::TestWithParam<BilanzFall> {};
+
+TEST_P(Bilanz, FlaechenJePolygon)
+{
+    const BilanzFall& f = GetParam();
+    QuerschnittsListen q;
+    f.baue(q);
+    const sektra2::Polygonschichten s(q);
+    const sektra2::Aussparungsbilanz b = sektra2::BilanzDerAussparungen(q, s);
+    ASSERT_EQ(b.Abgezogen.size(), f.abgezogen.size());
+    for (std::size_t i = 0; i < f.abgezogen.size(); ++i) {
+        EXPECT_NEAR(b.Abgezogen[i], f.abgezogen[i], 1e-12) << "Polygon " << i;
+        EXPECT_NEAR(b.Frei[i], f.frei[i], 1e-12) << "Polygon " << i;
+        // The point named lies in the free part: in the recess polygon, in no solid one of its values.
+        if (f.frei[i] > 0.0) {
+            EXPECT_NE(sektra2::WindungUm(q, q.Gruppe[static_cast<int>(i)], b.FreiY[i], b.FreiZ[i]), 0);
+            std::vector<int> dort;
+            bool umschlossen = false;
+            s.Deckende(b.FreiY[i], b.FreiZ[i], dort, umschlossen);
+            for (int p : dort) EXPECT_NE(s.Klasse(p), s.Klasse(static_cast<int>(i))) << "Punkt in Polygon " << p;
+        }
+    }
+}
+
+const double Ring24 = VieleckFlaeche(0.18, 24);
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Bilanz,
+    ::testing::Values(BilanzFall{"Ring", &Ring, {Ring24, 0.0}, {0.0, 0.0}},
+                      BilanzFall{"RingUmrissGeaendert", &RingUmrissGeaendert, {0.0, 0.0}, {0.0, Ring24}},
+                      BilanzFall{"RingVorgedehnt", &RingVorgedehnt, {0.0, 0.0}, {0.0, Ring24}},
+                      BilanzFall{"TMitDukt", &TMitDukt, {0.01, 0.01, 0.0}, {0.0, 0.0, 0.0}},
+                      BilanzFall{"HalbDraussen", &HalbDraussen, {0.01, 0.0}, {0.0, 0.01}},
+                      BilanzFall{"PlatteMitFuellung", &PlatteMitFuellung, {0.0, 0.01, 0.0}, {0.0, 0.0, 0.0}},
+                      BilanzFall{"UeberlappendeAussparungen", &UeberlappendeAussparungen, {0.06, 0.0, 0.0},
+                                 {0.0, 0.02, 0.02}},
+                      BilanzFall{"Eckkerbe", &Eckkerbe, {0.02, 0.0}, {0.0, 0.0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The check names a recess polygon that takes off what is not under it, what it carries and what
+// lies there, in both languages; a recess polygon of its polygon's values passes.
+TEST(AussparungspolygonMaengel, NenntPolygonWerteUndWasDortLiegt)
+{
+    QuerschnittsListen ring;
+    Ring(ring);
+    EXPECT_EQ(sektra2::Aussparungsmaengel(ring), "");
+
+    QuerschnittsListen q;
+    RingUmrissGeaendert(q);
+    using ::testing::HasSubstr;
+    const std::string z = sektra2::Aussparungsmaengel(q);
+    EXPECT_THAT(z, ::testing::StartsWith("   Aussparungspolygon Nr. 2 (C45) liegt nicht ganz in Polygonen seines "
+                                         "Baustoffs und seiner Vordehnung: bei y = "));
+    EXPECT_THAT(z, HasSubstr(" liegt Polygon Nr. 1 (C25).\r\n"));
+
+    QuerschnittsListen v;
+    RingVorgedehnt(v);
+    sektra2::SpracheEnglisch = true;
+    const std::string e = sektra2::Aussparungsmaengel(v);
+    sektra2::SpracheEnglisch = false;
+    EXPECT_THAT(e, ::testing::StartsWith("   Recess polygon No. 2 (C45) does not lie wholly in polygons of its "
+                                         "material and prestrain: at y = "));
+    EXPECT_THAT(e, HasSubstr(" lies polygon No. 1 (C45, prestrain eps.0 = 0.5 mm/m, k.y = 0, k.z = 0 mm/m/m).\r\n"));
+
+    QuerschnittsListen d;
+    HalbDraussen(d);
+    EXPECT_THAT(sektra2::Aussparungsmaengel(d), HasSubstr("bei y = 0,45 m, z = 0,15 m liegt kein Baustoff.\r\n"));
+}
+
+// The holes of a polygon may take off its area less what the recess polygons of its values take off
+// it, by the part that lies in it: a duct across two polygons counts half against each; a recess
+// polygon cut from a plate counts nothing against the fill inside it, whatever the order.
+TEST(AussparungspolygonMaengel, GrenzeDerLoecherJePolygon)
+{
+    struct Fall {
+        const char* name;
+        void (*baue)(QuerschnittsListen&);
+        double y, z;
+        int mat;
+        double flaeche;  // cm², the hole's
+        const char* fehler;
+    };
+    const Fall faelle[] = {
+        // The web 0.2 × 0.5 less half the duct: 900 cm².
+        {"Steg_an_der_Grenze", &TMitDukt, 0.0, -0.3, 0, -900.0, ""},
+        {"Steg_darueber", &TMitDukt, 0.0, -0.3, 0, -900.5,
+         "Polygon Nr. 2: Aussparungen = 900,5 cm² sind größer als seine Fläche ohne Aussparungspolygone = 900 cm²"},
+        // The flange 0.6 × 0.2 less half the duct: 1100 cm².
+        {"Flansch_an_der_Grenze", &TMitDukt, 0.2, 0.1, 0, -1100.0, ""},
+        {"Fuellung_zuerst", &PlatteMitFuellung, 0.15, 0.15, 1, -5.0, ""},
+        {"Fuellung_ganz", &PlatteMitFuellung, 0.15, 0.15, 1, -100.0, ""},
+        {"Fuellung_darueber", &PlatteMitFuellung, 0.15, 0.15, 1, -101.0,
+         "Polygon Nr. 1: Aussparungen = 101 cm² sind größer als seine Fläche = 100 cm²"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QuerschnittsListen q;
+        f.baue(q);
+        testquer::Gruppe(q, -1);
+        testquer::Punkt(q, f.y, f.z, f.flaeche, testquer::Gruppe(q, f.mat));
+        const std::string z = sektra2::Aussparungsmaengel(q);
+        EXPECT_EQ(z, *f.fehler ? "   " + std::string(f.fehler) + ".\r\n" : std::string());
+    }
+}
+
+// The same section in every order of its polygons gives the same hole, the same balance and the
+// same verdict, the polygons matched by their corners.
+TEST(AussparungspolygonMaengel, JedeReihenfolgeGleich)
+{
+    for (auto baue : {&PlatteMitFuellung, &TMitDukt, &UeberlappendeAussparungen, &RingUmrissGeaendert}) {
+        QuerschnittsListen q;
+        baue(q);
+        testquer::Gruppe(q, -1);
+        testquer::Punkt(q, 0.15, 0.15, -5.0, testquer::Gruppe(q, 1));
+        const int n = q.Gruppe.Count();
+        std::vector<int> folge(static_cast<std::size_t>(n));
+        std::iota(folge.begin(), folge.end(), 0);
+        const sektra2::Aussparungsbilanz b0 = sektra2::BilanzDerAussparungen(q, sektra2::Polygonschichten(q));
+        const int loch0 = sektra2::AussparungsPolygon(q, q.Pkt.Count() - 1);
+        const bool gut0 = sektra2::Aussparungsmaengel(q).empty();
+        do {
+            QuerschnittsListen p;
+            for (const auto& m : q.Material) testquer::Material(p, *m);
+            for (const auto& pkt : q.Pkt) p.Pkt.Add() = *pkt;
+            for (const auto& g : q.BewGr) p.BewGr.Add() = *g;
+            for (int i : folge) p.Gruppe.Add() = q.Gruppe[i];
+            const sektra2::Aussparungsbilanz b = sektra2::BilanzDerAussparungen(p, sektra2::Polygonschichten(p));
+            for (int i = 0; i < n; ++i) {
+                const auto alt = static_cast<std::size_t>(folge[static_cast<std::size_t>(i)]);
+                EXPECT_NEAR(b.Abgezogen[static_cast<std::size_t>(i)], b0.Abgezogen[alt], 1e-12);
+                EXPECT_NEAR(b.Frei[static_cast<std::size_t>(i)], b0.Frei[alt], 1e-12);
+            }
+            const int loch = sektra2::AussparungsPolygon(p, p.Pkt.Count() - 1);
+            EXPECT_EQ(loch < 0 ? -1 : folge[static_cast<std::size_t>(loch)], loch0);
+            EXPECT_EQ(sektra2::Aussparungsmaengel(p).empty(), gut0);
+        } while (std::next_permutation(folge.begin(), folge.end()));
+    }
+}
+
+} // namespace
