@@ -332,6 +332,8 @@ std::vector<std::string> PruefeKnKoord(const KnKoordEingabe& e)
     PruefeZahl(f, "y", e.PktY, true);
     PruefeZahl(f, "z", e.PktZ, true);
     if (!polygonpunkte) PruefeZahl(f, SprachText("Fläche", "Area"), e.QueFlaeche, true);
+    if (!polygonpunkte) PruefeZahl(f, SprachText("Durchmesser", "Diameter"), e.QueDurchm, true);
+    PruefeZahl(f, SprachText("gesamte Querschnittsfläche", "total area"), e.QueGesamt, true);
     PruefeGrenze(f, "y", e.PktY, " m", MaxDateiKoordinate);
     PruefeGrenze(f, "z", e.PktZ, " m", MaxDateiKoordinate);
     if (!polygonpunkte) PruefeGrenze(f, SprachText("Fläche", "Area"), e.QueFlaeche, " cm²", MaxStabflaeche);
@@ -356,9 +358,9 @@ bool KnKoordAnwenden(const KnKoordEingabe& e)
     return true;
 }
 
-void KnKoordRechnen(const KnKoordEingabe& e, bool& aufgezeichnet)
+bool KnKoordRechnen(const KnKoordEingabe& e, bool& aufgezeichnet)
 {
-    if (MeldeFehler(PruefeKnKoord(e))) return;
+    if (MeldeFehler(PruefeKnKoord(e))) return false;
     if (!aufgezeichnet) {
         QuerschnittGeaendert();
         aufgezeichnet = true;
@@ -371,6 +373,7 @@ void KnKoordRechnen(const KnKoordEingabe& e, bool& aufgezeichnet)
     AktualisiereInteraktiv();
     Aufruf(EditorHaken.NeuZeichnen);
     AktPkt = akt;
+    return true;
 }
 
 } // namespace sektra2

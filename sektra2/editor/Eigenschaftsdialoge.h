@@ -52,6 +52,9 @@ struct KnKoordEingabe {
     std::string QueFlaeche;
     int BewGr = 0;            // 0 no group chosen
     int MatNr = -1;
+    // The diameter (mm) and the total area (cm²) as typed: the area follows them; each is refused
+    // as the area is where it holds no number (blank where an initializer leaves them out).
+    std::string QueDurchm{}, QueGesamt{};
 };
 struct KnKoordAnzeige {
     std::string Titel;
@@ -73,7 +76,7 @@ std::string GesamtAusFlaeche(const std::string& flaeche, int anzahl, const std::
 std::vector<std::string> PruefeKnKoord(const KnKoordEingabe& e);
 bool KnKoordAnwenden(const KnKoordEingabe& e);
 // Apply and recompute: the first use since showing records one undo step (the flag remembers
-// it); the prestrain values are not written; group 0 keeps no material.
-void KnKoordRechnen(const KnKoordEingabe& e, bool& aufgezeichnet);
+// it); the prestrain values are not written; group 0 keeps no material. False when refused.
+bool KnKoordRechnen(const KnKoordEingabe& e, bool& aufgezeichnet);
 
 } // namespace sektra2

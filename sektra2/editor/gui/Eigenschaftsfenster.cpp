@@ -362,6 +362,8 @@ KnKoordEingabe TKnKoord::Eingabe() const
     e.QueFlaeche = S(Panel->QueFlaeche->text());
     e.BewGr = std::max(0, BoxBewGr->currentIndex());
     e.MatNr = Panel->MatNr();
+    e.QueDurchm = S(Panel->QueDurchm->text());
+    e.QueGesamt = S(QueGesamt->text());
     return e;
 }
 
@@ -386,7 +388,7 @@ void TKnKoord::BtnESCClick()
 
 void TKnKoord::BtnRechneClick()
 {
-    KnKoordRechnen(Eingabe(), aufgezeichnet_);
+    if (!KnKoordRechnen(Eingabe(), aufgezeichnet_)) return;
     gerechnet_ = true;
     if (!DehnungInteraktiv) BtnRechne->hide();
 }

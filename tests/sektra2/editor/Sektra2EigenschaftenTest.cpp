@@ -223,6 +223,49 @@ TEST_F(Eigenschaften, GesamtflaecheAusFlaeche)
     EXPECT_EQ(FlaecheAusGesamt(GesamtAusFlaeche("2,5", 3, ""), 3), "2,5");
 }
 
+// The diameter and the total area typed with no number are refused as the area is, naming the
+// field, by OK and by apply-and-recompute alike: the area they left at 0 is not taken, no undo step
+// is recorded. A blank one is no fault.
+TEST_F(Eigenschaften, DurchmesserUndGesamtOhneZahlVerweigert)
+{
+    Material(200e6, false);
+    Punkt(0.1, 0.2, 2.01, 1);
+    BewGrListe[1].MatNr = 0;
+    SelPunkte = {0};
+    const KnKoordAnzeige a = KnKoordZeigen();
+    struct Fall {
+        bool englisch;
+        bool durchmesser;   // else the total
+        const char* text;
+        const char* fehler;
+    };
+    for (const Fall& f : {Fall{false, true, "abc", "Durchmesser: \"abc\" ist keine Zahl"},
+                          Fall{false, true, "nan", "Durchmesser: \"nan\" ist keine Zahl"},
+                          Fall{true, true, "-inf", "Diameter: \"-inf\" is not a number"},
+                          Fall{false, false, "abc", "gesamte Querschnittsfläche: \"abc\" ist keine Zahl"},
+                          Fall{false, false, "-inf", "gesamte Querschnittsfläche: \"-inf\" ist keine Zahl"},
+                          Fall{true, false, "nan", "total area: \"nan\" is not a number"}}) {
+        SCOPED_TRACE(f.text);
+        SpracheEnglisch = f.englisch;
+        // What the field left in the area: 0.
+        KnKoordEingabe e{a.PktY, a.PktZ, a.Punktart, "0", a.BewGr, a.MatNr, "16", "2,01"};
+        (f.durchmesser ? e.QueDurchm : e.QueGesamt) = f.text;
+        EXPECT_EQ(PruefeKnKoord(e), std::vector<std::string>{f.fehler});
+        const int undo = UndoZaehler;
+        EXPECT_FALSE(KnKoordAnwenden(e));
+        bool aufgezeichnet = false;
+        EXPECT_FALSE(KnKoordRechnen(e, aufgezeichnet));
+        EXPECT_FALSE(aufgezeichnet);
+        EXPECT_EQ(UndoZaehler, undo);
+        EXPECT_EQ(PktListe[0].Flaeche, 2.01);
+    }
+    SpracheEnglisch = false;
+    // Blank: no fault; the area typed is taken.
+    bool aufgezeichnet = false;
+    EXPECT_TRUE(KnKoordRechnen(KnKoordEingabe{a.PktY, a.PktZ, a.Punktart, "3,5", a.BewGr, a.MatNr, "", ""}, aufgezeichnet));
+    EXPECT_EQ(PktListe[0].Flaeche, 3.5);
+}
+
 TEST_F(Eigenschaften, PunkteZweierGruppenUndRechnen)
 {
     Punkt(0.1, 0.2, 1.0, 1);

@@ -1,5 +1,5 @@
 // The point properties dialog: the diameter, the area and the total area follow each other from
-// the opening on.
+// the opening on, and a diameter or total that is no number is refused by both its buttons.
 #include "EingabeFensterFixture.h"
 
 #include <QAbstractSlider>
@@ -133,6 +133,53 @@ TEST_F(EingabeFenster, PunkteigenschaftenGesamtflaecheFolgtDerEingabe)
     EXPECT_EQ(PktListe[0].Flaeche, 3.75);
     EXPECT_EQ(PktListe[1].Flaeche, 3.75);
     EXPECT_EQ(PktListe[2].Flaeche, 1.5);
+}
+
+// A diameter or total area typed with no number, which would leave the area at 0, is refused by OK
+// and by apply-and-recompute alike, naming the field: the section is unchanged, no undo step, the
+// dialog stays open with the input.
+TEST_F(EingabeFenster, PunkteigenschaftenDurchmesserUndGesamtOhneZahl)
+{
+    Stahl();
+    Staebe({Pi, 1.5});
+    DehnungInteraktiv = true;
+    TKnKoord* k = Dialog<TKnKoord>("TKnKoord");
+    ASSERT_TRUE(k);
+    struct Fall {
+        bool durchmesser;   // else the total
+        const char* text;
+        bool rechnen;       // apply and recompute, else OK
+        bool englisch;
+        const char* name;
+    };
+    for (const Fall& f : {Fall{true, "abc", true, false, "Durchmesser"}, Fall{true, "nan", true, false, "Durchmesser"},
+                          Fall{true, "-inf", false, false, "Durchmesser"}, Fall{true, "nan", true, true, "Diameter"},
+                          Fall{false, "abc", true, false, "gesamte Querschnittsfläche"},
+                          Fall{false, "-inf", true, false, "gesamte Querschnittsfläche"},
+                          Fall{false, "nan", false, false, "gesamte Querschnittsfläche"},
+                          Fall{false, "abc", true, true, "total area"}}) {
+        SCOPED_TRACE(std::string(f.name) + " " + f.text + (f.rechnen ? " ⟳" : " OK"));
+        if (SpracheEnglisch != f.englisch) e->BtnSpracheClick();
+        SelPunkte = {1};
+        k->show();
+        QLineEdit* feld = f.durchmesser ? k->Panel->QueDurchm : k->QueGesamt;
+        Tippe(feld, f.text);
+        const int undo = UndoZaehler;
+        dialoge.Leeren();
+        (f.rechnen ? k->BtnRechne : k->BtnOK)->click();
+        ASSERT_EQ(dialoge.Texte().size(), 1u);
+        const std::string t = dialoge.Texte()[0];
+        EXPECT_NE(t.find(f.name), std::string::npos) << t;
+        EXPECT_NE(t.find("\"" + std::string(f.text) + (f.englisch ? "\" is not a number" : "\" ist keine Zahl")),
+                  std::string::npos)
+            << t;
+        EXPECT_TRUE(k->isVisible()) << "the dialog closed";
+        EXPECT_EQ(feld->text().toStdString(), f.text);
+        EXPECT_EQ(PktListe[1].Flaeche, 1.5);
+        EXPECT_EQ(UndoZaehler, undo);
+        k->BtnESC->click();
+    }
+    if (SpracheEnglisch) e->BtnSpracheClick();
 }
 
 } // namespace
