@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QThread>
 
 #include <algorithm>
@@ -22,23 +23,86 @@ namespace platform {
 
 namespace {
 
-// The text of a message as it is meant: each line whole, never wrapped word by word.
+// The widest a message box becomes on its screen: QMessageBox fixes its size when it is shown, to
+// at most the screen's width up to 1024 px, and to min(width - 480, 1000) px beyond, its icon,
+// margins and text together.
+int Boxgrenze(const QWidget& box)
+{
+    const QScreen* s = box.screen();
+    const int w = s ? s->availableGeometry().width() : 1024;
+    return w <= 1024 ? w : std::min(w - 480, 1000);
+}
+
+qsizetype Einzug(const QString& zeile)
+{
+    qsizetype n = 0;
+    while (n < zeile.size() && zeile[n] == ' ') ++n;
+    return n;
+}
+
+// A line in pieces no wider than `breite`, broken at blanks (a word wider than that where its
+// characters reach it); each further piece takes the line's indent.
+QStringList Umbrochen(const QString& zeile, const QFontMetrics& fm, int breite)
+{
+    const QString vorsatz = zeile.left(Einzug(zeile));
+    QStringList teile;
+    QString rest = zeile;
+    while (fm.horizontalAdvance(rest) > breite) {
+        const qsizetype anfang = vorsatz.size();
+        qsizetype schnitt = -1;
+        for (qsizetype i = rest.indexOf(' ', anfang); i >= 0; i = rest.indexOf(' ', i + 1)) {
+            if (fm.horizontalAdvance(rest.left(i)) > breite) break;
+            if (i > anfang) schnitt = i;
+        }
+        if (schnitt < 0) {
+            schnitt = anfang + 1;
+            while (schnitt < rest.size() && fm.horizontalAdvance(rest.left(schnitt + 1)) <= breite) ++schnitt;
+            if (schnitt < rest.size() && rest[schnitt].isLowSurrogate()) ++schnitt;
+        }
+        teile << rest.left(schnitt);
+        QString weiter = rest.mid(schnitt);
+        weiter.remove(0, Einzug(weiter));
+        if (weiter.isEmpty()) return teile;
+        rest = vorsatz + weiter;
+    }
+    teile << rest;
+    return teile;
+}
+
+// The text of a message as it is meant: each line whole, never wrapped word by word, but for a
+// line wider than the box may become on its screen, which is broken at blanks. The box's icon is
+// set before, as it takes its part of the width.
 void SetzeMeldung(QMessageBox& box, const std::string& text, const QString& titel)
 {
     QString t = Q(text);
     t.replace("\r\n", "\n").replace('\r', '\n');
     box.setProperty("platformMeldung", t);
     box.setTextFormat(Qt::RichText);
-    box.setText("<p style=\"white-space:pre\">" + t.toHtmlEscaped().replace('\n', "<br>") + "</p>");
     box.setWindowTitle(titel);
+    QStringList zeilen = t.split('\n');
     // As wide as the longest line, and wide enough for the caption beside the icon and the
     // buttons of the window's frame.
     if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) {
-        const QFontMetrics zeilen(label->font());
-        int breite = QFontMetrics(QApplication::font()).horizontalAdvance(titel) + 80;
-        for (const QString& zeile : t.split('\n')) breite = std::max(breite, zeilen.horizontalAdvance(zeile) + 8);
+        const QFontMetrics fm(label->font());
+        const int fuerTitel = QFontMetrics(QApplication::font()).horizontalAdvance(titel) + 80;
+        int breite = fuerTitel;
+        for (const QString& zeile : zeilen) breite = std::max(breite, fm.horizontalAdvance(zeile) + 8);
         label->setMinimumWidth(breite);
+        const int ueber = box.layout() ? box.layout()->totalMinimumSize().width() - Boxgrenze(box) : 0;
+        if (ueber > 0) {
+            const int platz = breite - ueber - 8;
+            QStringList teile;
+            int neu = 0;
+            for (const QString& zeile : zeilen)
+                for (const QString& teil : Umbrochen(zeile, fm, platz)) {
+                    teile << teil;
+                    neu = std::max(neu, fm.horizontalAdvance(teil) + 8);
+                }
+            zeilen = teile;
+            label->setMinimumWidth(std::min(breite - ueber, std::max(neu, fuerTitel)));
+        }
     }
+    box.setText("<p style=\"white-space:pre\">" + zeilen.join('\n').toHtmlEscaped().replace('\n', "<br>") + "</p>");
 }
 
 // The captions of the VCL's message dialog in the program's language.
@@ -159,7 +223,6 @@ std::unique_ptr<QMessageBox> QtDialoge::BaueMessageBox(const std::string& text, 
                                                        unsigned flags, QWidget* eltern)
 {
     auto box = std::make_unique<QMessageBox>(eltern);
-    SetzeMeldung(*box, text, Q(titel));
     switch (flags & 0xF0) {
     case MB::ICONERROR: box->setIcon(QMessageBox::Critical); break;
     case MB::ICONQUESTION: box->setIcon(QMessageBox::Question); break;
@@ -167,6 +230,7 @@ std::unique_ptr<QMessageBox> QtDialoge::BaueMessageBox(const std::string& text, 
     case MB::ICONINFORMATION: box->setIcon(QMessageBox::Information); break;
     default: box->setIcon(QMessageBox::NoIcon); break;
     }
+    SetzeMeldung(*box, text, Q(titel));
     // Windows' button order; MB_DEFBUTTON2/3 pick the second or third as default.
     const unsigned menge = KnoepfeVonMB(flags);
     std::vector<unsigned> folge;

@@ -31,7 +31,8 @@ public:
                                                        QWidget* eltern = nullptr);
     static std::unique_ptr<QMessageBox> BaueMessageBox(const std::string& text, const std::string& titel,
                                                        unsigned flags, QWidget* eltern = nullptr);
-    // The text of a box as given (the box shows it line by line, without wrapping).
+    // The text of a box as given (the box shows it line by line, without wrapping, but for a line
+    // wider than the box may become on its screen, which it breaks at blanks).
     static QString Meldungstext(const QMessageBox& box);
     // Modal result of the button that closed the box (mrCancel when none did).
     static int Ergebnis(const QMessageBox& box);

@@ -1,6 +1,7 @@
 #include "sektra2/editor/Eigenschaftsdialoge.h"
 
 #include "platform/core/Dialoge.h"
+#include "platform/core/TextUmwandlung.h"
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Analysen.h"
 #include "sektra2/editor/Ansicht.h"
@@ -220,6 +221,7 @@ KnKoordAnzeige KnKoordZeigen()
     a.PktY = ZahlZuTextSprache(7, 1, p0.yReal);
     a.PktZ = ZahlZuTextSprache(7, 1, p0.zReal);
     a.QueFlaeche = ZahlZuTextSprache(10, 1, p0.Flaeche);
+    a.Anzahl = static_cast<int>(sel.size());
     a.MatNr = matVon(p0);
     a.BewGr = p0.BewGr;
     if (sel.size() == 1) {
@@ -248,6 +250,7 @@ KnKoordAnzeige KnKoordZeigen()
         a.QueGesamt = matGleich ? ZahlZuTextSprache(2, 1, summe) : "";
         if (a.BewGr == 0 && !allePolygon) a.Eps0 = a.ky = a.kz = Unterschiedlich;
     }
+    if (!a.QueFlaeche.empty()) a.QueDurchm = DurchmesserAusFlaeche(p0.Flaeche);
     if (a.BewGr > 0) {
         if (TBewGr* g = BewGrListe.Zeiger(a.BewGr)) {
             AktBewGr = g;
@@ -266,6 +269,13 @@ KnKoordAnzeige KnKoordZeigen()
 std::string FlaecheAusGesamt(const std::string& gesamt, int anzahl)
 {
     return ZahlZuTextSprache(6, 1, anzahl > 0 ? TextZuZahl(gesamt) / anzahl : 0.0);
+}
+
+std::string GesamtAusFlaeche(const std::string& flaeche, int anzahl, const std::string& gezeigt)
+{
+    if (Getrimmt(flaeche).empty()) return gezeigt;
+    if (!platform::LiesEingabeZahl(flaeche)) return {};
+    return ZahlZuTextSprache(2, 1, TextZuZahl(flaeche) * anzahl);
 }
 
 namespace {
@@ -322,6 +332,8 @@ std::vector<std::string> PruefeKnKoord(const KnKoordEingabe& e)
     PruefeZahl(f, "y", e.PktY, true);
     PruefeZahl(f, "z", e.PktZ, true);
     if (!polygonpunkte) PruefeZahl(f, SprachText("Fläche", "Area"), e.QueFlaeche, true);
+    if (!polygonpunkte) PruefeZahl(f, SprachText("Durchmesser", "Diameter"), e.QueDurchm, true);
+    PruefeZahl(f, SprachText("gesamte Querschnittsfläche", "total area"), e.QueGesamt, true);
     PruefeGrenze(f, "y", e.PktY, " m", MaxDateiKoordinate);
     PruefeGrenze(f, "z", e.PktZ, " m", MaxDateiKoordinate);
     if (!polygonpunkte) PruefeGrenze(f, SprachText("Fläche", "Area"), e.QueFlaeche, " cm²", MaxStabflaeche);
@@ -346,9 +358,9 @@ bool KnKoordAnwenden(const KnKoordEingabe& e)
     return true;
 }
 
-void KnKoordRechnen(const KnKoordEingabe& e, bool& aufgezeichnet)
+bool KnKoordRechnen(const KnKoordEingabe& e, bool& aufgezeichnet)
 {
-    if (MeldeFehler(PruefeKnKoord(e))) return;
+    if (MeldeFehler(PruefeKnKoord(e))) return false;
     if (!aufgezeichnet) {
         QuerschnittGeaendert();
         aufgezeichnet = true;
@@ -361,6 +373,7 @@ void KnKoordRechnen(const KnKoordEingabe& e, bool& aufgezeichnet)
     AktualisiereInteraktiv();
     Aufruf(EditorHaken.NeuZeichnen);
     AktPkt = akt;
+    return true;
 }
 
 } // namespace sektra2

@@ -52,10 +52,16 @@ struct KnKoordEingabe {
     std::string QueFlaeche;
     int BewGr = 0;            // 0 no group chosen
     int MatNr = -1;
+    // The diameter (mm) and the total area (cm²) as typed: the area follows them; each is refused
+    // as the area is where it holds no number (blank where an initializer leaves them out).
+    std::string QueDurchm{}, QueGesamt{};
 };
 struct KnKoordAnzeige {
     std::string Titel;
-    std::string PktY, PktZ, QueFlaeche, QueGesamt;
+    // The diameter belongs to the area; both blank where the points' areas differ. The total is
+    // the sum of the areas, blank where the points' materials differ.
+    std::string PktY, PktZ, QueFlaeche, QueDurchm, QueGesamt;
+    int Anzahl = 0;           // the selected points
     std::optional<Punktarten> Punktart; // the common kind; none when they differ
     int BewGr = 0;
     int MatNr = -1;
@@ -64,10 +70,13 @@ struct KnKoordAnzeige {
 KnKoordAnzeige KnKoordZeigen();
 // The area per bar of a typed total area over the selected points (6 decimals).
 std::string FlaecheAusGesamt(const std::string& gesamt, int anzahl);
+// The total area of a typed area over the selected points, as the total is shown (2 decimals); a
+// blank area keeps each point's own, and so the total `gezeigt` at showing; blank for no number.
+std::string GesamtAusFlaeche(const std::string& flaeche, int anzahl, const std::string& gezeigt);
 std::vector<std::string> PruefeKnKoord(const KnKoordEingabe& e);
 bool KnKoordAnwenden(const KnKoordEingabe& e);
 // Apply and recompute: the first use since showing records one undo step (the flag remembers
-// it); the prestrain values are not written; group 0 keeps no material.
-void KnKoordRechnen(const KnKoordEingabe& e, bool& aufgezeichnet);
+// it); the prestrain values are not written; group 0 keeps no material. False when refused.
+bool KnKoordRechnen(const KnKoordEingabe& e, bool& aufgezeichnet);
 
 } // namespace sektra2

@@ -300,9 +300,14 @@ TKnKoord::TKnKoord(QWidget* eltern) : TEingabeDialog("KnKoord", eltern)
         Panel->MatAusw->setCurrentIndex(AktBewGr->MatNr < Panel->MatAusw->count() ? AktBewGr->MatNr : -1);
     });
     connect(SpeedButton1, &QPushButton::clicked, this, &TKnKoord::SpeedButton1Click);
+    // The total and the area follow each other as typed (the diameter follows the area).
     connect(QueGesamt, &QLineEdit::textEdited, this, [this] {
-        const int n = std::max(1, static_cast<int>(SelPunkte.size()));
-        Panel->QueFlaeche->setText(Q(FlaecheAusGesamt(S(QueGesamt->text()), n)));
+        schreibt_ = true;
+        Panel->QueFlaeche->setText(Q(FlaecheAusGesamt(S(QueGesamt->text()), std::max(1, anzahl_))));
+        schreibt_ = false;
+    });
+    connect(Panel->QueFlaeche, &QLineEdit::textChanged, this, [this] {
+        if (!schreibt_) QueGesamt->setText(Q(GesamtAusFlaeche(S(Panel->QueFlaeche->text()), anzahl_, gesamt_)));
     });
     connect(BtnOK, &QPushButton::clicked, this, &TKnKoord::BtnOKClick);
     connect(BtnESC, &QPushButton::clicked, this, &TKnKoord::BtnESCClick);
@@ -326,11 +331,17 @@ void TKnKoord::FormShow()
     setWindowTitle(Q(a.Titel));
     PktY->setText(Q(a.PktY));
     PktZ->setText(Q(a.PktZ));
+    anzahl_ = a.Anzahl;
+    gesamt_ = a.QueGesamt;
+    // The points' own diameter, area and total: the area as stored, not as the diameter gives it.
+    schreibt_ = true;
+    Panel->QueDurchm->setText(Q(a.QueDurchm));
     {
         const QSignalBlocker b1(Panel->QueFlaeche);
         Panel->QueFlaeche->setText(Q(a.QueFlaeche));
     }
     QueGesamt->setText(Q(a.QueGesamt));
+    schreibt_ = false;
     CheckPolygon->setAutoExclusive(false);
     CheckBewehrung->setAutoExclusive(false);
     CheckPolygon->setChecked(a.Punktart == Punktarten::Polygonpunkt);
@@ -351,6 +362,8 @@ KnKoordEingabe TKnKoord::Eingabe() const
     e.QueFlaeche = S(Panel->QueFlaeche->text());
     e.BewGr = std::max(0, BoxBewGr->currentIndex());
     e.MatNr = Panel->MatNr();
+    e.QueDurchm = S(Panel->QueDurchm->text());
+    e.QueGesamt = S(QueGesamt->text());
     return e;
 }
 
@@ -375,7 +388,7 @@ void TKnKoord::BtnESCClick()
 
 void TKnKoord::BtnRechneClick()
 {
-    KnKoordRechnen(Eingabe(), aufgezeichnet_);
+    if (!KnKoordRechnen(Eingabe(), aufgezeichnet_)) return;
     gerechnet_ = true;
     if (!DehnungInteraktiv) BtnRechne->hide();
 }

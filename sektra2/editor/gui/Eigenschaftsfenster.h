@@ -65,7 +65,9 @@ protected:
 private:
     bool gerechnet_ = false;
     bool aufgezeichnet_ = false;
-    bool schreibt_ = false;
+    bool schreibt_ = false;       // the total or the showing writes the area
+    int anzahl_ = 0;              // the selected points at showing
+    std::string gesamt_;          // the total shown then
 };
 
 // "Polygon erzeugen".

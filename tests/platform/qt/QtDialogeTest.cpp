@@ -1,9 +1,13 @@
 #include "platform/qt/QtDialoge.h"
 #include "platform/qt/QtDispatcher.h"
+#include "gui/Meldungsbox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
@@ -92,6 +96,74 @@ INSTANTIATE_TEST_SUITE_P(
         DlgFall{"AlleVarianten", MsgTyp::Information, Knopf::Ja | Knopf::Alle | Knopf::JaAlle | Knopf::NeinAlle,
                 QMessageBox::Information, {mrYes, mrAll, mrYesToAll, mrNoToAll}, mrYes, mrNone},
         DlgFall{"EigenOhneKnopf", MsgTyp::Eigen, 0, QMessageBox::NoIcon, {mrOk}, mrOk, mrOk}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// A message shows whole in its box on the screen (the test's screen of 800 px takes none of the
+// long lines whole): a line wider than the box may become there is broken at blanks (a word wider
+// than that where its characters reach the edge), continued with the line's indent; the lines that
+// fit stay as they are.
+struct BildFall {
+    const char* name;
+    const char* text;
+    bool mitFlags;       // built as MessageBox (no icon), else as MessageDlg (error)
+    bool ganzeWoerter;   // every word shown whole
+    bool eingerueckt = false;   // a heading, a blank line, then lines indented by three blanks
+};
+
+class MeldungImBild : public ::testing::TestWithParam<BildFall> {};
+
+TEST_P(MeldungImBild, GanzZuSehen)
+{
+    const BildFall f = GetParam();
+    auto box = f.mitFlags ? QtDialoge::BaueMessageBox(f.text, "Sektra2", MB::OK)
+                          : QtDialoge::BaueMessageDlg(f.text, MsgTyp::Fehler, Knopf::OK);
+    box->show();
+    QApplication::processEvents();
+    const QString meldung = QtDialoge::Meldungstext(*box);
+    EXPECT_EQ(meldung, QString::fromUtf8(f.text).replace("\r\n", "\n"));
+    EXPECT_EQ(testhilfe::UngeseheneMeldung(*box, meldung, f.ganzeWoerter), std::vector<std::string>{});
+    // A line as wide as the label (less a few pixels) stays whole.
+    const QStringList gezeigt = testhilfe::GezeigteZeilen(*box);
+    const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_TRUE(label);
+    const QFontMetrics fm(label->font());
+    for (const QString& z : meldung.split('\n'))
+        if (fm.horizontalAdvance(z) + 8 <= label->width()) {
+            EXPECT_TRUE(gezeigt.contains(z)) << z.toStdString();
+        }
+    // The lines of a list after its heading keep their indent, also where they are broken.
+    for (qsizetype i = 2; f.eingerueckt && i < gezeigt.size(); ++i)
+        if (!gezeigt[i].isEmpty()) {
+            EXPECT_TRUE(gezeigt[i].startsWith("   ")) << gezeigt[i].toStdString();
+        }
+    box->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Meldungen, MeldungImBild,
+    ::testing::Values(
+        BildFall{"Deutsch",
+                 "Stab (Punkt Nr. 3): Fläche = -3,14 cm² ist nicht größer als 0 und keine Aussparung im Querschnitt "
+                 "(in einem Polygon, aus Beton oder dem Baustoff des Polygons)!\r\n",
+                 false, true},
+        BildFall{"Englisch",
+                 "Bar (point No. 3): area = -3.14 cm² is not greater than 0 and no recess in the section (within a "
+                 "polygon, of concrete or of the polygon's material)!\r\n",
+                 false, true},
+        BildFall{"OhneSymbol",
+                 "Stab (Punkt Nr. 3): Fläche = -3,14 cm² ist nicht größer als 0 und keine Aussparung im Querschnitt "
+                 "(in einem Polygon, aus Beton oder dem Baustoff des Polygons)!",
+                 true, true},
+        BildFall{"Eingerueckt",
+                 "Die Eingabe wurde nicht übernommen:\r\n\r\n   Stab (Punkt Nr. 3): Fläche = -3,14 cm² ist nicht größer "
+                 "als 0 und keine Aussparung im Querschnitt (in einem Polygon, aus Beton oder dem Baustoff des "
+                 "Polygons)!\r\n   y: \"abc\" ist keine Zahl\r\n",
+                 false, true, true},
+        BildFall{"LangesWort",
+                 "Die Datei /home/benutzer/projekte/querschnitte/stuetzen/stahlbeton/mit_aussparungen/fassung_2026/"
+                 "zweites_obergeschoss/achse_b/querschnitt_der_stuetze_b7.s2q kann nicht gelesen werden.",
+                 false, false},
+        BildFall{"Kurz", "Zwei Zeilen,\r\nbeide kurz.", false, true}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST(QtDialoge, MessageBoxMitFlags)

@@ -10,6 +10,9 @@
 #include "sektra2/editor/Parameterdialog.h"
 #include "sektra2/editor/Polygondialoge.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace sektra2::test {
 namespace {
 
@@ -170,6 +173,100 @@ TEST_F(Eigenschaften, PunktfelderOhneZahlVerweigert)
     EXPECT_TRUE(KnKoordAnwenden(KnKoordEingabe{"", "", a.Punktart, "3,5", a.BewGr, a.MatNr}));
     EXPECT_EQ(PktListe[0].Flaeche, 3.5);
     EXPECT_EQ(PktListe[0].yReal, 0.1);
+}
+
+// The diameter shown beside the area is the area's own: pi d²/400 = A (d in mm, A in cm²), with
+// the sign of a recess; blank where the selected points' areas differ, as the area is.
+TEST_F(Eigenschaften, PunktdurchmesserGehoertZurFlaeche)
+{
+    Material(200e6, false);
+    const double pi = std::numbers::pi;
+    const int zwanzig = Punkt(0.1, 0.2, pi, 1);     // d = 20 mm
+    const int krumm = Punkt(0.3, 0.2, 1.5, 1);      // d = 20 sqrt(1.5/pi) = 13.8198 mm
+    const int gleich = Punkt(0.5, 0.2, 1.5, 1);
+    const int loch = Punkt(0.7, 0.2, -pi / 4, 1);   // a recess of d = 10 mm
+    BewGrListe[1].MatNr = 0;
+    struct Fall {
+        std::vector<int> sel;
+        double durchmesser;   // NaN: blank
+    };
+    for (const Fall& f : {Fall{{zwanzig}, 20.0}, Fall{{krumm}, 20.0 * std::sqrt(1.5 / pi)}, Fall{{loch}, -10.0},
+                          Fall{{krumm, gleich}, 20.0 * std::sqrt(1.5 / pi)}, Fall{{zwanzig, krumm}, std::nan("")}}) {
+        SelPunkte = f.sel;
+        const KnKoordAnzeige a = KnKoordZeigen();
+        SCOPED_TRACE(a.Titel);
+        EXPECT_EQ(a.Anzahl, static_cast<int>(f.sel.size()));
+        if (std::isnan(f.durchmesser)) {
+            EXPECT_EQ(a.QueFlaeche, "");
+            EXPECT_EQ(a.QueDurchm, "");
+            continue;
+        }
+        const double d = TextZuZahl(a.QueDurchm);
+        EXPECT_NEAR(d, f.durchmesser, 1e-6);
+        EXPECT_NEAR(std::copysign(pi * d * d / 400.0, d), TextZuZahl(a.QueFlaeche), 1e-6);
+    }
+}
+
+// The total follows a typed area: the area times the selected points (2 decimals); a blank area
+// keeps each point's own and so the total shown; no number, no total.
+TEST_F(Eigenschaften, GesamtflaecheAusFlaeche)
+{
+    struct Fall {
+        const char* flaeche;
+        int anzahl;
+        const char* erwartet;
+    };
+    for (const Fall& f : {Fall{"2,5", 3, "7,5"}, Fall{"2.5", 2, "5"}, Fall{"3,14159265", 1, "3,14"},
+                          Fall{"-0,785", 2, "-1,57"}, Fall{"1e1", 4, "40"}, Fall{"  ", 3, "7,16"}, Fall{"", 3, "7,16"},
+                          Fall{"abc", 3, ""}, Fall{"nan", 2, ""}, Fall{"-inf", 2, ""}, Fall{"2,5 cm", 2, ""}}) {
+        SCOPED_TRACE(f.flaeche);
+        EXPECT_EQ(GesamtAusFlaeche(f.flaeche, f.anzahl, "7,16"), f.erwartet);
+    }
+    // Typed back as a total, the area per point comes again.
+    EXPECT_EQ(FlaecheAusGesamt(GesamtAusFlaeche("2,5", 3, ""), 3), "2,5");
+}
+
+// The diameter and the total area typed with no number are refused as the area is, naming the
+// field, by OK and by apply-and-recompute alike: the area they left at 0 is not taken, no undo step
+// is recorded. A blank one is no fault.
+TEST_F(Eigenschaften, DurchmesserUndGesamtOhneZahlVerweigert)
+{
+    Material(200e6, false);
+    Punkt(0.1, 0.2, 2.01, 1);
+    BewGrListe[1].MatNr = 0;
+    SelPunkte = {0};
+    const KnKoordAnzeige a = KnKoordZeigen();
+    struct Fall {
+        bool englisch;
+        bool durchmesser;   // else the total
+        const char* text;
+        const char* fehler;
+    };
+    for (const Fall& f : {Fall{false, true, "abc", "Durchmesser: \"abc\" ist keine Zahl"},
+                          Fall{false, true, "nan", "Durchmesser: \"nan\" ist keine Zahl"},
+                          Fall{true, true, "-inf", "Diameter: \"-inf\" is not a number"},
+                          Fall{false, false, "abc", "gesamte Querschnittsfläche: \"abc\" ist keine Zahl"},
+                          Fall{false, false, "-inf", "gesamte Querschnittsfläche: \"-inf\" ist keine Zahl"},
+                          Fall{true, false, "nan", "total area: \"nan\" is not a number"}}) {
+        SCOPED_TRACE(f.text);
+        SpracheEnglisch = f.englisch;
+        // What the field left in the area: 0.
+        KnKoordEingabe e{a.PktY, a.PktZ, a.Punktart, "0", a.BewGr, a.MatNr, "16", "2,01"};
+        (f.durchmesser ? e.QueDurchm : e.QueGesamt) = f.text;
+        EXPECT_EQ(PruefeKnKoord(e), std::vector<std::string>{f.fehler});
+        const int undo = UndoZaehler;
+        EXPECT_FALSE(KnKoordAnwenden(e));
+        bool aufgezeichnet = false;
+        EXPECT_FALSE(KnKoordRechnen(e, aufgezeichnet));
+        EXPECT_FALSE(aufgezeichnet);
+        EXPECT_EQ(UndoZaehler, undo);
+        EXPECT_EQ(PktListe[0].Flaeche, 2.01);
+    }
+    SpracheEnglisch = false;
+    // Blank: no fault; the area typed is taken.
+    bool aufgezeichnet = false;
+    EXPECT_TRUE(KnKoordRechnen(KnKoordEingabe{a.PktY, a.PktZ, a.Punktart, "3,5", a.BewGr, a.MatNr, "", ""}, aufgezeichnet));
+    EXPECT_EQ(PktListe[0].Flaeche, 3.5);
 }
 
 TEST_F(Eigenschaften, PunkteZweierGruppenUndRechnen)

@@ -20,10 +20,12 @@
 #include <QWindow>
 
 #include "gui/MausTreiber.h"
+#include "gui/Meldungsbox.h"
 #include "platform/core/Dialoge.h"
 #include "platform/core/Programmordner.h"
 #include "platform/qt/Fensterplatz.h"
 #include "platform/qt/PaintSurface.h"
+#include "platform/qt/QtDialoge.h"
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Analysen.h"
 #include "sektra2/editor/Bearbeitungshilfen.h"
@@ -379,6 +381,14 @@ TEST_F(EingabeFenster, NegativeFlaecheNurFuerEineAussparung)
                                  "Querschnitt (in einem Polygon, aus Beton oder dem Baustoff des Polygons)!\r\n"});
         EXPECT_TRUE(k->isVisible()) << "the dialog closed";
         EXPECT_EQ(PktListe[4].Flaeche, 3.14);
+        // Its box, as the program shows it over the dialog, shows it whole.
+        ASSERT_EQ(dialoge.Texte().size(), 1u);
+        auto box = platform::QtDialoge::BaueMessageDlg(dialoge.Texte()[0], platform::MsgTyp::Fehler,
+                                                       platform::Knopf::OK, k);
+        box->show();
+        QApplication::processEvents();
+        EXPECT_EQ(testhilfe::UngeseheneMeldung(*box, platform::QtDialoge::Meldungstext(*box)), std::vector<std::string>{});
+        box->hide();
     }
     e->BtnSpracheClick();
     k->hide();
