@@ -12,33 +12,19 @@
 #include <string>
 #include <vector>
 
+#include "Aussparungsfixture.h"
 #include "NettoStreifen.h"
 #include "RechenModell.h"
 #include "TestMaterialien.h"
 #include "platform/core/AtomarSpeichern.h"
 #include "platform/core/Dialoge.h"
-#include "platform/core/RecordingCanvas.h"
 #include "rahmex/model/Globals.h"
 #include "sektra2/analyses/Querschnittswerte.h"
-#include "sektra2/editor/Aenderungen.h"
-#include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/AusgabeEingabedaten.h"
 #include "sektra2/editor/AusgabeErgebnis.h"
-#include "sektra2/editor/Bearbeitungshilfen.h"
-#include "sektra2/editor/EditorZustand.h"
-#include "sektra2/editor/Schwerpunkt.h"
-#include "sektra2/engine/Arbeitsquerschnitt.h"
-#include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/DienstArbeitsquerschnitt.h"
-#include "sektra2/engine/EditorDateien.h"
-#include "sektra2/engine/GeladeneQuerschnitte.h"
-#include "sektra2/engine/MaterialVorbereitung.h"
 #include "sektra2/engine/QuerschnittsDatei.h"
 #include "sektra2/engine/QuerschnittsGeometrie.h"
-#include "sektra2/engine/ResultantenAusDehnung.h"
-#include "sektra2/engine/Sektra2Dienst.h"
-#include "sektra2/engine/Sektra2EinstellungsPositionen.h"
-#include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/TextAusgabe.h"
 
@@ -47,41 +33,7 @@ namespace {
 
 using sektra2::QuerschnittsListen;
 
-// The materials of every section: 0 a concrete, 1 a steel (linear, or elastic-plastic as a point
-// table whose modulus is known only once the law is prepared), 2 a stronger concrete; the concretes
-// carry no tension.
-enum Baustoff { C = 0, S = 1, C30 = 2 };
-
-int Punkt(QuerschnittsListen& q, double y, double z, double flaeche, int gruppe)
-{
-    sektra2::TPkt& p = q.Pkt.Add();
-    p.yReal = y;
-    p.zReal = z;
-    p.Flaeche = flaeche;
-    p.BewGr = gruppe;
-    return q.Pkt.Count() - 1;
-}
-
-// A rectangle of material m from (y0, z0) to (y1, z1), solid or a recess.
-int Rechteck(QuerschnittsListen& q, int m, double y0, double z0, double y1, double z1, bool voll = true)
-{
-    sektra2::TGruppe& g = q.Gruppe.Add();
-    g.MatNr = m;
-    g.Polygonart = voll ? sektra2::Polygonarten::Voll : sektra2::Polygonarten::Aussparung;
-    const double ecken[4][2] = {{y0, z0}, {y1, z0}, {y1, z1}, {y0, z1}};
-    g.NrPkt[0] = 4;
-    for (int k = 0; k < 4; ++k) g.NrPkt[static_cast<std::size_t>(k + 1)] = Punkt(q, ecken[k][0], ecken[k][1], 0.0, 0);
-    g.Schliessen();
-    return q.Gruppe.Count() - 1;
-}
-
-int Gruppe(QuerschnittsListen& q, int m, double eps0 = 0.0)
-{
-    sektra2::TBewGr& b = q.BewGr.Add();
-    b.MatNr = m;
-    b.Eps0 = eps0;
-    return q.BewGr.Count() - 1;
-}
+using namespace aussparungen;
 
 // Four bars Ø20 at (±0.1, ±0.2) in a steel group and their recesses in a group of material m with
 // the prestrain eps0 (the net concrete area, made while the polygon had those values).
@@ -152,8 +104,9 @@ void PlatteDanach(QuerschnittsListen& q)
 }
 
 // The plate first on a block of the stronger concrete, the hole in a group of the other concrete:
-// of the two polygons that cover it, neither of the group's material, the first whose law has a
-// modulus, the plate's steel (a point table's modulus known before the law is prepared).
+// of the two polygons that cover it, neither of the group's material, the one of the group's kind,
+// the block's concrete (not the plate's steel, though its point table's modulus is known before
+// the law is prepared).
 void PlatteAufC30Betonloch(QuerschnittsListen& q)
 {
     Rechteck(q, S, -0.15, 0.08, 0.15, 0.12);
@@ -204,96 +157,25 @@ void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
 // The planes eps(z) = e0 + kz·z (mm/m): compressed, bent both ways, the steel yielding in tension.
 constexpr double Ebenen[][2] = {{-1.5, 2.0}, {-1.2, -1.0}, {1.0, 6.0}};
 
-class Aussparung : public ::testing::TestWithParam<Fall> {
+class Aussparung : public Fixture, public ::testing::WithParamInterface<Fall> {
 protected:
     void SetUp() override
     {
-        sektra2::SetzeSektra2Zurueck();
-        sektra2::SetzeEditorZurueck();
+        Beginne(GetParam().name);
         Baue(GetParam().baue);
-        std::filesystem::create_directories(ordner_);
     }
     // A new section in the editor, built by baue.
-    void Baue(void (*baue)(QuerschnittsListen&))
-    {
-        sektra2::NeuerQuerschnitt();
-        sektra2::BaustoffListe.Add() = testmat::Parabel(true, -17000.0, -2.0, 2.0, -17000.0, -3.5);
-        sektra2::BaustoffListe.Add() =
-            GetParam().tabelle
-                ? testmat::Tabelle({{-25.0, -435000.0}, {-2.175, -435000.0}, {0.0, 0.0}, {2.175, 435000.0}, {25.0, 435000.0}},
-                                   false)
-                : testmat::Linear(210000.0);
-        sektra2::BaustoffListe.Add() = testmat::Parabel(true, -30000.0, -2.0, 2.0, -30000.0, -3.5);
-        sektra2::BaustoffListe[C].Name = "Beton";
-        sektra2::BaustoffListe[S].Name = "Stahl";
-        sektra2::BaustoffListe[C30].Name = "Beton30";
-        sektra2::Einstellungen[sektra2::EditorPos::NettoBetonflaeche] = 0;
-        baue(sektra2::EditorQuerschnitt);
-        sektra2::PolygoneOrientieren();
-        sektra2::BereiteMaterialienVor();
-    }
-    void TearDown() override
-    {
-        SetzeGlobalsZurueck();
-        sektra2::SetzeEditorZurueck();
-        sektra2::SetzeSektra2Zurueck();
-        std::filesystem::remove_all(ordner_);
-    }
-
-    // The section as a file, loaded for the frame program about the origin: its index.
-    int Geladen(const std::string& name)
-    {
-        const std::string datei = ordner_ + name + ".qsk";
-        EXPECT_TRUE(sektra2::SpeichereQuerschnittUnter(datei));
-        dialoge.Antworte(platform::mrYes);   // a section not symmetric to the z axis: calculate all the same
-        double zo = 0.0, zu = 0.0;
-        return Load_Sektra2_to_KSektra2(datei.c_str(), sektra2::Ladebezug::Ursprung, 0.0, 0.0, 0.0, &zo, &zu);
-    }
-
-    // The resultants of the working section as it stands.
-    static nettostreifen::NM Arbeitsresultanten(double e0, double kz)
-    {
-        std::vector<int> beton, stahl;
-        int anzStahl = 0, anzBeton = 0;
-        sektra2::TeileStahlBeton(beton, stahl, anzStahl, anzBeton);
-        double N = 0.0, My = 0.0, Mz = 0.0;
-        sektra2::ResultantenAusDehnung(N, My, Mz, e0, 0.0, kz, stahl, anzStahl);
-        return {N, My};
-    }
-
-    // The editor's resultants (its section made the working section).
-    static nettostreifen::NM Editor(double e0, double kz)
-    {
-        sektra2::BereiteQuerschnittVor();
-        return Arbeitsresultanten(e0, kz);
-    }
-
-    platform::ScriptedDialogs dialoge;
-    platform::DialogeUmleitung umleitung{dialoge};
-    std::string ordner_ = Testordner(std::string("aussparung_") + GetParam().name);
+    void Baue(void (*baue)(QuerschnittsListen&)) { Fixture::Baue(baue, GetParam().tabelle); }
 };
 
-// The initial modulus of a material, as its law gives it in compression (N/mm²): the secants at
-// two small strains extrapolated to 0 (exact for a parabola of second degree and a straight line).
-double Modul(const sektra2::TMaterial& m)
-{
-    const double h = 1e-3;
-    return 2.0 * m.Sigma(-h / 2.0) / (-h / 2.0) - m.Sigma(-h) / -h;
-}
-
-// The strain of the plane at a point in the values of a polygon or group.
-template <class T>
-double Dehnung(const T& t, double e0, double ky, double kz, const sektra2::TPkt& p)
-{
-    return e0 + t.Eps0 + (ky + t.ky) * p.yReal + (kz + t.kz) * p.zReal;
-}
+using nettoschichten::Modul;
 
 // The stress (N/mm²) at the hole: its covering polygon's material under that polygon's prestrain.
 double Lochspannung(int loch, double e0, double ky, double kz)
 {
     const QuerschnittsListen& q = sektra2::EditorQuerschnitt;
     const sektra2::TPkt& p = q.Pkt[loch];
-    const int l = nettostreifen::Loch(q, p.yReal, p.zReal, q.BewGr[p.BewGr].MatNr);
+    const int l = nettostreifen::Loch(q, p.yReal, p.zReal, q.BewGr[p.BewGr]);
     const sektra2::TGruppe& g = q.Gruppe[l];
     return q.Material[g.MatNr].Sigma(Dehnung(g, e0, ky, kz, p)) / 1000.0;
 }
@@ -353,28 +235,9 @@ TEST_P(Aussparung, SpannungsmarkeAmLoch)
 {
     const int loch = GetParam().loch;
     const double e0 = -0.8, ky = 0.3, kz = 2.0;
-    sektra2::ErgebnisWerte[5][1] = e0;
-    sektra2::ErgebnisWerte[5][2] = ky;
-    sektra2::ErgebnisWerte[5][3] = kz;
-    sektra2::ErgebnisVorhanden = true;
-    sektra2::Einstellungen[sektra2::EditorPos::SpannungenImBild] = 1;
-    sektra2::AktLast->My = 1.0;
-    sektra2::ZoomAlles(800, 600);
-    platform::RecordingCanvas c;
-    sektra2::ZeichneSpannungslegende(c);
     // The labels whose leader starts at the hole (a bar there has its own).
+    const std::vector<std::string> amLoch = Spannungsmarken(e0, ky, kz)[static_cast<std::size_t>(loch)];
     const sektra2::TPkt& p = sektra2::PktListe[loch];
-    std::vector<std::string> amLoch;
-    const auto& b = c.Befehle();
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        if (b[i].art != platform::Zeichenbefehl::Art::Linie || b[i].z.size() < 2 || b[i].z[0] != p.yPix || b[i].z[1] != p.zPix)
-            continue;
-        for (std::size_t j = i + 1; j < b.size(); ++j)
-            if (b[j].art == platform::Zeichenbefehl::Art::Text) {
-                amLoch.push_back(b[j].text);
-                break;
-            }
-    }
     const std::string erwartet = sektra2::ZahlZuTextSprache(2, 1, Lochspannung(loch, e0, ky, kz)) + " N/mm²";
     EXPECT_NE(std::find(amLoch.begin(), amLoch.end(), erwartet), amLoch.end())
         << erwartet << " among " << ::testing::PrintToString(amLoch);
@@ -415,7 +278,7 @@ TEST_P(Aussparung, QuerschnittswerteWieDasNettointegral)
             const sektra2::TPkt& p = q.Pkt[i];
             if (p.BewGr <= 0 || p.Flaeche == 0.0) continue;
             int m = q.BewGr[p.BewGr].MatNr;
-            if (p.Flaeche < 0.0) m = q.Gruppe[nettostreifen::Loch(q, p.yReal, p.zReal, m)].MatNr;
+            if (p.Flaeche < 0.0) m = q.Gruppe[nettostreifen::Loch(q, p.yReal, p.zReal, q.BewGr[p.BewGr])].MatNr;
             const double a = p.Flaeche / 1e4 * Modul(q.Material[m]);
             f(a, a * p.zReal, a * p.zReal * p.zReal);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NettoSchichten.h"
 #include "sektra2/engine/QuerschnittsListen.h"
 
 #include <algorithm>
@@ -9,15 +10,13 @@
 // N and M.y of a section for the strain plane eps(z) = e0 + kz·z, integrated without the engine:
 // every polygon in horizontal strips (its width at a strip's middle from the crossings of its
 // edges, solid ones added, recesses taken off by their kind), every bar at its point in its
-// group's material and prestrain, and every point of negative area as a hole in the solid polygon
-// that covers it (Loch, by the crossings of a ray), in that polygon's material and prestrain. A lone bar
-// in a solid polygon takes that polygon's material off too, as the net concrete setting does.
+// group's material and prestrain, and every point of negative area as a hole in the layer it takes
+// off (Loch, nettoschichten::Lochschicht), in that layer's material and prestrain. A lone bar takes
+// the layer present at it off too, as the net concrete setting does.
 // Prestrain curvatures k.y are taken as 0.
 namespace nettostreifen {
 
-struct NM {
-    double N = 0.0, My = 0.0;
-};
+using NM = nettoschichten::NM;
 
 inline std::vector<std::pair<double, double>> Ecken(const sektra2::QuerschnittsListen& q, const sektra2::TGruppe& g)
 {
@@ -44,55 +43,34 @@ inline double Breite(const std::vector<std::pair<double, double>>& e, double z)
     return b;
 }
 
-inline bool Innen(const std::vector<std::pair<double, double>>& e, double y, double z)
+// The solid polygon of lowest index around (y, z) of the class of the layer given (nettoschichten),
+// or −1 without one.
+inline int PolygonDerSchicht(const sektra2::QuerschnittsListen& q, const std::vector<nettoschichten::Polygon>& p,
+                             const nettoschichten::Klasse& k, double y, double z)
 {
-    bool innen = false;
-    for (std::size_t k = 0; k < e.size(); ++k) {
-        const auto [y1, z1] = e[k];
-        const auto [y2, z2] = e[(k + 1) % e.size()];
-        if ((z1 <= z && z < z2) || (z2 <= z && z < z1))
-            if (y < y1 + (z - z1) * (y2 - y1) / (z2 - z1)) innen = !innen;
-    }
-    return innen;
+    for (int i = 0; i < q.Gruppe.Count(); ++i)
+        if (p[static_cast<std::size_t>(i)].Voll && nettoschichten::Gleich(p[static_cast<std::size_t>(i)].K, k) &&
+            nettoschichten::Um(p[static_cast<std::size_t>(i)], y, z))
+            return i;
+    return -1;
 }
 
-// The solid polygon of lowest index around (y, z) that no recess polygon covers there, or −1: the
-// polygon a lone bar takes off with the net concrete setting.
+// The polygon a lone bar at (y, z) takes the material off with the net concrete setting: one of
+// the layer present there, −1 where none or layers of several classes are.
 inline int Stabpolygon(const sektra2::QuerschnittsListen& q, double y, double z)
 {
-    int polygon = -1;
-    for (int i = q.Gruppe.Count() - 1; i >= 0; --i) {
-        if (!Innen(Ecken(q, q.Gruppe[i]), y, z)) continue;
-        if (q.Gruppe[i].Polygonart != sektra2::Polygonarten::Voll) return -1;
-        polygon = i;
-    }
-    return polygon;
+    const auto p = nettoschichten::Polygone(q);
+    const auto da = nettoschichten::Schichten(p, y, z);
+    return da.size() == 1 ? PolygonDerSchicht(q, p, da[0].K, y, z) : -1;
 }
 
-// The polygon a point of negative area of a group of material gruppenMat at (y, z) is a hole in:
-// of the solid polygons around it whose material is left there (more solid polygons of it around
-// the point than recess polygons), the first of the group's material, else the first of a
-// material with a modulus, else the first; −1 for none.
-inline int Loch(const sektra2::QuerschnittsListen& q, double y, double z, int gruppenMat)
+// The polygon a point of negative area of group b at (y, z) is a hole in: one of the layer it takes
+// off (nettoschichten::Lochschicht); −1 for none or an ambiguous one.
+inline int Loch(const sektra2::QuerschnittsListen& q, double y, double z, const sektra2::TBewGr& b)
 {
-    auto anzahl = [&](int mat) {
-        int n = 0;
-        for (const auto& g : q.Gruppe)
-            if (g->MatNr == mat && Innen(Ecken(q, *g), y, z)) n += g->Polygonart == sektra2::Polygonarten::Voll ? 1 : -1;
-        return n;
-    };
-    auto modul = [&](int mat) {
-        return q.Material.Gueltig(mat) && q.Material[mat].Sigma(1e-3) - q.Material[mat].Sigma(-1e-3) != 0.0;
-    };
-    int eigenes = -1, mitModul = -1, jedes = -1;
-    for (int i = q.Gruppe.Count() - 1; i >= 0; --i) {
-        const sektra2::TGruppe& g = q.Gruppe[i];
-        if (g.Polygonart != sektra2::Polygonarten::Voll || !Innen(Ecken(q, g), y, z) || anzahl(g.MatNr) <= 0) continue;
-        if (g.MatNr == gruppenMat) eigenes = i;
-        if (modul(g.MatNr)) mitModul = i;
-        jedes = i;
-    }
-    return eigenes >= 0 ? eigenes : mitModul >= 0 ? mitModul : jedes;
+    const auto p = nettoschichten::Polygone(q);
+    const nettoschichten::Lochwahl l = nettoschichten::Lochschicht(q, p, y, z, b);
+    return l.Befund == nettoschichten::Lochbefund::InSchicht ? PolygonDerSchicht(q, p, l.K, y, z) : -1;
 }
 
 // With netto, lone bars take their polygon's material off. A point of negative area in no solid
@@ -120,7 +98,7 @@ inline NM Integral(const sektra2::QuerschnittsListen& q, double e0, double kz, b
         const double a = p.Flaeche / 1e4;
         double f = 0.0;
         if (p.Flaeche < 0.0) {
-            const int l = Loch(q, p.yReal, p.zReal, q.BewGr[p.BewGr].MatNr);
+            const int l = Loch(q, p.yReal, p.zReal, q.BewGr[p.BewGr]);
             if (l < 0) return {std::nan(""), std::nan("")};
             const sektra2::TGruppe& g = q.Gruppe[l];
             f = sigma(g.MatNr, e0 + g.Eps0 + (kz + g.kz) * p.zReal) * a;
