@@ -385,6 +385,64 @@ void KanalGezeichnet()
     sektra2::PolygoneOrientieren();
 }
 
+// A duct between the bars of another concrete than the column's, by the rectangle or the circle
+// dialog, as a point list or drawn with the polygon tool: it would take off what is not under it.
+// Refused in the check's words, naming it and what lies there, the section as it was; the same duct
+// of the column's concrete is taken.
+template <int Werkzeug>
+void KanalAndererBaustoff()
+{
+    sektra2::ZoomAlles(800, 600);
+    const auto kanal = [](int mat) {
+        const double y = 0.0, z = 0.1, r = 0.02;
+        const auto zahl = [](double w) { return std::to_string(w); };
+        if (Werkzeug == 0)
+            return sektra2::RechteckAnwenden(sektra2::RechteckDialogEingabe{
+                zahl(y - r), zahl(z - r), zahl(y + r), zahl(z + r), sektra2::Formmodus::Aussparung, "0", 1, mat});
+        if (Werkzeug == 1)
+            return sektra2::KreisAnwenden(
+                sektra2::KreisDialogEingabe{zahl(y), zahl(z), zahl(r), "16", true, sektra2::Formmodus::Aussparung, "0", 1, mat});
+        const std::pair<double, double> ecken[] = {{y - r, z - r}, {y + r, z - r}, {y + r, z + r}, {y - r, z + r}};
+        if (Werkzeug == 2) {
+            sektra2::NeuKnotenListeEingabe t;
+            t.Punktart = sektra2::Punktlistenart::NeuesPolygon;
+            t.Aussparung = true;
+            for (const auto& [ey, ez] : ecken) t.Text += zahl(ey) + " " + zahl(ez) + "\n";
+            t.MatNr = mat;
+            return sektra2::NeuKnotenListeAnwenden(t);
+        }
+        const int erster = sektra2::PktListe.Count(), polygone = sektra2::GruppenListe.Count();
+        for (const auto& [ey, ez] : ecken) {
+            sektra2::NeuKnotenEingabe p;
+            p.PktY = zahl(ey);
+            p.PktZ = zahl(ez);
+            EXPECT_GE(sektra2::NeuKnotenAnwenden(p), 0);
+        }
+        EXPECT_TRUE(sektra2::PolyNeuStarten(mat, sektra2::Polygonarten::Aussparung));
+        platform::RecordingCanvas c;
+        for (const int k : {0, 1, 2, 3, 0}) {
+            const sektra2::TPkt& p = sektra2::PktListe[erster + k];
+            sektra2::PolygonPunktAnfuegen(c, p.yPix - 2, p.zPix - 2, p.yPix + 2, p.zPix + 2, mat,
+                                          sektra2::Polygonarten::Aussparung);
+        }
+        EXPECT_FALSE(sektra2::PolygonInArbeit);
+        return sektra2::GruppenListe.Count() > polygone;
+    };
+    const int polygone = sektra2::GruppenListe.Count();
+    Dialoge->Leeren();
+    EXPECT_FALSE(kanal(2));
+    EXPECT_NE(LetzteMeldung(*Dialoge).find("Aussparungspolygon Nr. " + std::to_string(polygone + 1) +
+                                           " (Beton30) liegt nicht ganz in Polygonen seines Baustoffs und seiner "
+                                           "Vordehnung: bei y = "),
+              std::string::npos)
+        << LetzteMeldung(*Dialoge);
+    EXPECT_NE(LetzteMeldung(*Dialoge).find(" liegt Polygon Nr. 1 (Beton)!"), std::string::npos) << LetzteMeldung(*Dialoge);
+    EXPECT_EQ(sektra2::GruppenListe.Count(), polygone);
+    EXPECT_TRUE(kanal(0));
+    EXPECT_EQ(sektra2::GruppenListe.Count(), polygone + 1);
+    sektra2::PolygoneOrientieren();
+}
+
 // The context menu inserts a corner into the column at (0.05, 0), not snapped to the grid: the
 // notch to its right edge would cut off the bar at (0.1, 0) and its recess. Refused in the check's
 // words; a corner just inside the lower edge is inserted.
@@ -641,6 +699,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"TKanalAlsPunktliste", TFoermig, KanalUeberStaeben<false, true>},
                       Fall{"StahlstabInDerGruppeDerAussparungen", Stuetze, StahlstabZuDenAussparungen},
                       Fall{"StuetzeKanalGezeichnet", Stuetze, KanalGezeichnet},
+                      Fall{"StuetzeKanalAndererBetonRechteck", Stuetze, KanalAndererBaustoff<0>},
+                      Fall{"StuetzeKanalAndererBetonKreis", Stuetze, KanalAndererBaustoff<1>},
+                      Fall{"StuetzeKanalAndererBetonPunktliste", Stuetze, KanalAndererBaustoff<2>},
+                      Fall{"StuetzeKanalAndererBetonGezeichnet", Stuetze, KanalAndererBaustoff<3>},
                       Fall{"StuetzePunktEingefuegt", Stuetze, PunktEingefuegt},
                       Fall{"StuetzeDXFAnbau", Stuetze, DXFAnbau},
                       Fall{"StuetzeIProfilKanal", Stuetze, IProfilKanal},
