@@ -7,25 +7,27 @@ set_source_files_properties(analyses/Querschnittswerte.cpp analyses/Seitenrahmen
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_5)
 set_source_files_properties(analyses/Spannung3D.cpp analyses/Spannungsresultanten.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_6)
-set_source_files_properties(editor/Aenderungen.cpp editor/Ansicht.cpp editor/AusgabeEingabedaten.cpp editor/AusgabeSpannungen.cpp editor/Bearbeitungshilfen.cpp editor/Befehlsprobe.cpp editor/Berichtsgruppen.cpp editor/Beschriftungsplan.cpp
+set_source_files_properties(editor/Aenderungen.cpp editor/Ansicht.cpp editor/AusgabeEingabedaten.cpp editor/AusgabeSpannungen.cpp editor/Aussparungsmitnahme.cpp editor/Bearbeitungshilfen.cpp editor/Befehlsprobe.cpp editor/Berichtsgruppen.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_9)
-set_source_files_properties(editor/Analysen.cpp editor/Dialogpfeile.cpp editor/Dialogwerte.cpp editor/DoppeltesPolygon.cpp editor/Druckseite.cpp editor/EditorZustand.cpp editor/Geometriepruefung.cpp editor/Lastfallbox.cpp
+set_source_files_properties(editor/Analysen.cpp editor/Beschriftungsplan.cpp editor/Dialogpfeile.cpp editor/Dialogwerte.cpp editor/DoppeltesPolygon.cpp editor/Druckseite.cpp editor/EditorZustand.cpp editor/Geometriepruefung.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_10)
-set_source_files_properties(editor/AusgabeErgebnis.cpp editor/Bewehrungspanel.cpp editor/Dateibefehle.cpp editor/Eingabepruefung.cpp editor/Lastbezug.cpp editor/Materialgesetzbild.cpp editor/Polygonwerte.cpp editor/Schwerpunkt.cpp
+set_source_files_properties(editor/AusgabeErgebnis.cpp editor/Bewehrungspanel.cpp editor/Dateibefehle.cpp editor/Eingabepruefung.cpp editor/Lastbezug.cpp editor/Lastfallbox.cpp editor/Materialgesetzbild.cpp editor/Polygonwerte.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_11)
-set_source_files_properties(editor/AusgabeMaterialien.cpp editor/Befehle.cpp editor/CarbonRechteck.cpp editor/DXFImport.cpp editor/Eingabetabellen.cpp editor/Parameterdialog.cpp editor/Pruefung.cpp editor/Startdatei.cpp
+set_source_files_properties(editor/AusgabeMaterialien.cpp editor/Befehle.cpp editor/CarbonRechteck.cpp editor/DXFImport.cpp editor/Eingabetabellen.cpp editor/Parameterdialog.cpp editor/Pruefung.cpp editor/Schwerpunkt.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_12)
-set_source_files_properties(editor/Dialogwerkzeuge.cpp editor/NumErgTexte.cpp editor/Sektra2SystemInfo.cpp editor/Werkzeugdialoge.cpp
+set_source_files_properties(editor/Dialogwerkzeuge.cpp editor/NumErgTexte.cpp editor/Sektra2SystemInfo.cpp editor/Startdatei.cpp editor/Werkzeugdialoge.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_13)
-set_source_files_properties(editor/Eigenschaftsdialoge.cpp editor/Schleuderbeton.cpp editor/Sektra2Materialliste.cpp
+set_source_files_properties(editor/Eigenschaftsdialoge.cpp editor/Sektra2Auswahl.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_14)
 set_source_files_properties(editor/Formdialoge.cpp editor/Querschnittsbild.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_15)
 set_source_files_properties(editor/Mauswerkzeuge.cpp editor/Sektra2Ansichtseinstellungen.cpp editor/Sektra2Transformationen.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_16)
-set_source_files_properties(editor/Polygondialoge.cpp editor/Sektra2Auswahl.cpp
+set_source_files_properties(editor/Polygondialoge.cpp editor/Sektra2Materialliste.cpp editor/Ueberlagerungen.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_17)
 set_source_files_properties(editor/Punktdialoge.cpp editor/Querschnittsassistent.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_18)
-set_source_files_properties(editor/Sektra2Lastdialoge.cpp editor/Werkzeugbefehle.cpp
+set_source_files_properties(editor/Schleuderbeton.cpp editor/Sektra2Lastdialoge.cpp
   TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_19)
+set_source_files_properties(editor/Werkzeugbefehle.cpp editor/Zeichnung.cpp
+  TARGET_DIRECTORY sektra2_editor PROPERTIES UNITY_GROUP sektra2_editor_20)

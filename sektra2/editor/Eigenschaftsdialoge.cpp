@@ -5,6 +5,7 @@
 #include "sektra2/editor/Aenderungen.h"
 #include "sektra2/editor/Analysen.h"
 #include "sektra2/editor/Ansicht.h"
+#include "sektra2/editor/Aussparungsmitnahme.h"
 #include "sektra2/editor/Befehlsprobe.h"
 #include "sektra2/editor/Bewehrungspanel.h"
 #include "sektra2/editor/Eingabetabellen.h"
@@ -130,23 +131,11 @@ std::string QueEigenKopierText()
 
 namespace {
 
-// The marked polygons of q as the dialog's input gives them: kind, material, prestrain and, for
-// a single one, its corners.
-void SchreibePolygone(QuerschnittsListen& q, const QueEigenEingabe& e)
+// The corners of g as the grid rows give them: a row " neu" adds a point.
+void SchreibeEcken(QuerschnittsListen& q, TGruppe& g, const std::vector<QueEigenZeile>& zeilen)
 {
-    const auto polygone = MarkiertePolygone();
-    for (int i : polygone) {
-        TGruppe& g = q.Gruppe[i];
-        if (e.Polygonart) g.Polygonart = *e.Polygonart;
-        if (e.MatNr >= 0) g.MatNr = e.MatNr;
-        Setze(g.Eps0, VordehnungEps0);
-        Setze(g.ky, VordehnungKy);
-        Setze(g.kz, VordehnungKz);
-    }
-    if (polygone.size() != 1) return;
-    TGruppe& g = q.Gruppe[polygone[0]];
     int k = 0;
-    for (const auto& z : e.Zeilen) {
+    for (const auto& z : zeilen) {
         const std::string pkt = Getrimmt(z.Pkt);
         int i = 0;
         if (pkt == Getrimmt(NeuText())) {
@@ -161,6 +150,25 @@ void SchreibePolygone(QuerschnittsListen& q, const QueEigenEingabe& e)
     }
     g.NrPkt[0] = k;
     g.Schliessen();
+}
+
+// The marked polygons of q as the dialog's input gives them: kind, material, prestrain and, for
+// a single one, its corners; the recess polygons cut from them follow a new material or prestrain.
+void SchreibePolygone(QuerschnittsListen& q, const QueEigenEingabe& e)
+{
+    const auto polygone = MarkiertePolygone();
+    std::vector<PolygonVorher> vorher;
+    for (int i : polygone) vorher.push_back({i, q.Gruppe[i]});
+    for (int i : polygone) {
+        TGruppe& g = q.Gruppe[i];
+        if (e.Polygonart) g.Polygonart = *e.Polygonart;
+        if (e.MatNr >= 0) g.MatNr = e.MatNr;
+        Setze(g.Eps0, VordehnungEps0);
+        Setze(g.ky, VordehnungKy);
+        Setze(g.kz, VordehnungKz);
+    }
+    if (polygone.size() == 1) SchreibeEcken(q, q.Gruppe[polygone[0]], e.Zeilen);
+    NimmAussparungenMit(q, vorher);
 }
 
 } // namespace

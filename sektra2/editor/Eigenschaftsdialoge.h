@@ -39,8 +39,8 @@ void QueEigenEntfernen(std::vector<QueEigenZeile>& zeilen, int zeile);
 // Clipboard text of the marked polygons' corners.
 std::string QueEigenKopierText();
 std::vector<std::string> PruefeQueEigen(const QueEigenEingabe& e);
-// OK: check, one undo step, the change (VordehnungEps0/Ky/Kz finite ones written). False when
-// refused.
+// OK: check, one undo step, the change (VordehnungEps0/Ky/Kz finite ones written) with the
+// recess polygons that follow a changed solid one (NimmAussparungenMit). False when refused.
 bool QueEigenAnwenden(const QueEigenEingabe& e);
 
 // ---- TKnKoord ----
