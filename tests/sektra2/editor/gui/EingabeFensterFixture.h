@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/Dialogwerte.h"
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/Werkzeugdialoge.h"
 #include "sektra2/editor/gui/Bibliothek.h"
 #include "sektra2/editor/gui/Punktformdialoge.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
