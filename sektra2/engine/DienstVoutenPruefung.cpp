@@ -6,6 +6,7 @@
 #include "sektra2/engine/StabPolygone.h"
 #include "sektra2/engine/TextAusgabe.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,18 @@ int MaterialTyp(const QuerschnittsListen& q, int matNr)
 {
     const TMaterial* m = q.Material.Zeiger(matNr);
     return m != nullptr ? m->Typ : -1;
+}
+
+// Two materials of one type under different numbers ("name a / name b"): the blend keeps the
+// start's number, so the end would calculate with the start's material. Nothing where the numbers
+// agree or the types differ (the type line names the item then).
+std::optional<std::string> AndereBaustoffe(const QuerschnittsListen& a, int matA, const QuerschnittsListen& b,
+                                           int matB)
+{
+    const TMaterial* ma = a.Material.Zeiger(matA);
+    const TMaterial* mb = b.Material.Zeiger(matB);
+    if (ma == nullptr || mb == nullptr || matA == matB || ma->Typ != mb->Typ) return std::nullopt;
+    return ma->Name + " / " + mb->Name;
 }
 
 // Anzahl := the bars of each group: a recess takes its polygon's material, not its group's.
@@ -45,6 +58,11 @@ std::string VergleicheQuerschnitte(QuerschnittsListen& a, QuerschnittsListen& b)
         if (MaterialTyp(a, a.Gruppe[i].MatNr) != MaterialTyp(b, b.Gruppe[i].MatNr))
             zeile("Polygon " + nr + " besitzt unterschiedliche Typen von Baustoffen in Querschnitt 1 und 2.",
                   "Polygon " + nr + " is defined with different material-types in section 1 and 2.");
+        if (const auto namen = AndereBaustoffe(a, a.Gruppe[i].MatNr, b, b.Gruppe[i].MatNr)) {
+            const std::string k = std::to_string(i + 1);
+            zeile("Polygon Nr. " + k + " besitzt in Querschnitt 1 und 2 unterschiedliche Baustoffe (" + *namen + ").",
+                  "Polygon No. " + k + " is defined with different materials in section 1 and 2 (" + *namen + ").");
+        }
     }
     if (a.Pkt.Count() != b.Pkt.Count()) zeile("Unterschiedliche Anzahl an Punkten!", "Different number of points!");
     ZaehleStaebe(a);
@@ -59,9 +77,9 @@ std::string VergleicheQuerschnitte(QuerschnittsListen& a, QuerschnittsListen& b)
             const int pa = la[static_cast<std::size_t>(i)].Polygon, pb = lb[static_cast<std::size_t>(i)].Polygon;
             if (pa >= 0 && pb >= 0 && pa != pb)
                 zeile("Die Aussparung Punkt " + std::to_string(i) + " liegt in Querschnitt 1 in Polygon " +
-                          std::to_string(pa) + ", in Querschnitt 2 in Polygon " + std::to_string(pb) + ".",
-                      "The recess point No. " + std::to_string(i) + " lies in polygon " + std::to_string(pa) +
-                          " in section 1 and in polygon " + std::to_string(pb) + " in section 2.");
+                          std::to_string(pa + 1) + ", in Querschnitt 2 in Polygon " + std::to_string(pb + 1) + ".",
+                      "The recess point No. " + std::to_string(i) + " lies in polygon " + std::to_string(pa + 1) +
+                          " in section 1 and in polygon " + std::to_string(pb + 1) + " in section 2.");
         }
     }
     if (a.BewGr.Count() != b.BewGr.Count())
@@ -69,11 +87,17 @@ std::string VergleicheQuerschnitte(QuerschnittsListen& a, QuerschnittsListen& b)
     for (int i = 1; i < a.BewGr.Count() && i < b.BewGr.Count(); ++i) {
         const TBewGr& ga = a.BewGr[i];
         const TBewGr& gb = b.BewGr[i];
-        if (ga.Anzahl > 0 && gb.Anzahl > 0 && MaterialTyp(a, ga.MatNr) != MaterialTyp(b, gb.MatNr))
+        if (ga.Anzahl == 0 || gb.Anzahl == 0) continue;
+        if (MaterialTyp(a, ga.MatNr) != MaterialTyp(b, gb.MatNr))
             zeile("Bewehrungsgruppe " + std::to_string(i) +
                       " besitzt unterschiedliche Typen von Baustoffen in Querschnitt 1 und 2.",
                   "Reinforcement group " + std::to_string(i) +
                       " is defined with different material types in section 1 and 2.");
+        if (const auto namen = AndereBaustoffe(a, ga.MatNr, b, gb.MatNr))
+            zeile("Bewehrungsgruppe " + std::to_string(i) +
+                      " besitzt in Querschnitt 1 und 2 unterschiedliche Baustoffe (" + *namen + ").",
+                  "Reinforcement group " + std::to_string(i) +
+                      " is defined with different materials in section 1 and 2 (" + *namen + ").");
     }
     if (a.Material.Count() != b.Material.Count())
         zeile("Unterschiedliche Anzahl an Baustoffen!", "Different numbers of materials!");
@@ -122,7 +146,7 @@ extern "C" std::uint8_t CheckSektra2Voute(std::int32_t Index1, std::int32_t Inde
     const std::string nr = std::to_string(StabNr);
     const std::string text =
         SprachText("Bei Stab " + nr + " sind bei der Kontrolle der Sektra2-Querschnitte Fehler aufgetreten.",
-                   "For beam No. " + nr + " the Sektra2-section aare not correctly defined.") +
+                   "For beam No. " + nr + " the Sektra2-section is not correctly defined.") +
         CRLF +
         SprachText("Anfangs- und Endquerschnitt des gevouteten Stabes sind nicht kompatibel:",
                    "Cross-section at the beginning and at the end of the beam are not compatible:") +

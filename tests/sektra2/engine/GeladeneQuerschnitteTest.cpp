@@ -2,10 +2,15 @@
 #include "Sektra2QuerschnittsAufbau.h"
 
 #include "platform/core/Zeilenende.h"
+#include "sektra2/engine/Arbeitsquerschnitt.h"
+#include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/QuerschnittsDatei.h"
+#include "sektra2/engine/ResultantenAusDehnung.h"
 
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace diensttest;
 
@@ -431,5 +436,191 @@ TEST_F(Voutung, NegativerIndexNurDieseZeile)
               std::string::npos)
         << t;
 }
+
+// ---- Haunch ends of the same law under other materials ----
+
+// The material list of both ends: two concretes of one law, two steels of one law, a linear one.
+namespace tbaustoff {
+inline constexpr int C25 = 0, C45 = 1, B500 = 2, S235 = 3, Linear = 4;
+}
+
+void TBaustoffe(sektra2::QuerschnittsListen& q)
+{
+    auto benannt = [&q](const char* name, sektra2::TMaterial m) {
+        m.Name = name;
+        testquer::Material(q, std::move(m));
+    };
+    benannt("C25/30", testmat::Parabel(true, -14170.0, -2.0, 2.0, -14170.0, -3.5));
+    benannt("C45/55", testmat::Parabel(true, -25500.0, -2.0, 2.0, -25500.0, -3.5));
+    benannt("B500", Stahl());
+    benannt("S235", testmat::Parabel(false, -213640.0, -1.0682, 1.0, -213640.0, -25.0, 213640.0, 1.0682, 1.0,
+                                     213640.0, 25.0));
+    auto linear = testmat::Linear(30000.0);
+    linear.Beton = true;
+    benannt("E 30000", linear);
+}
+
+// A T: web 0.3 × 0.6 of C25 (polygon Nr. 1) under a flange 1.0 × 0.2 (polygon Nr. 2); group 1
+// with four bars in the flange, group 2 with two in the web (of area flaeche2), and where
+// lochZ ≠ 0 a recess of group 3 (concrete) at (0, lochZ) as point 14.
+struct TEnde {
+    int flansch = tbaustoff::C25;
+    int gruppe1 = tbaustoff::B500;
+    int gruppe2 = tbaustoff::B500;
+    double flaeche2 = 3.14;
+    double lochZ = 0.0;
+};
+
+void BaueT(sektra2::QuerschnittsListen& q, const TEnde& t)
+{
+    TBaustoffe(q);
+    testquer::Rechteck(q, tbaustoff::C25, -0.15, 0.2, 0.15, 0.8);
+    testquer::Rechteck(q, t.flansch, -0.5, 0.0, 0.5, 0.2);
+    testquer::Gruppe(q, -1);
+    testquer::Gruppe(q, t.gruppe1);
+    testquer::Gruppe(q, t.gruppe2);
+    for (double y : {-0.4, -0.1, 0.1, 0.4}) testquer::Punkt(q, y, 0.05, 2.01, 1);
+    for (double y : {-0.1, 0.1}) testquer::Punkt(q, y, 0.75, t.flaeche2, 2);
+    if (t.lochZ != 0.0) {
+        testquer::Gruppe(q, tbaustoff::C25);
+        testquer::Punkt(q, 0.0, t.lochZ, -20.0, 3);
+    }
+}
+
+struct Baustoffwechsel {
+    const char* name;
+    TEnde anfang, ende;
+    std::vector<std::pair<const char*, const char*>> zeilen;  // German, English; none: accepted
+    // N of the blend at x/L = 1 less the end section's own under a uniform −1.5 ‰ (kN): the
+    // items of other materials at their start material, by hand (σ at −1.5 ‰: C25 0.9375·−14170,
+    // C45 0.9375·−25500, B500 −300000, S235 −213640, linear −45000 kN/m²).
+    double dN;
+};
+
+void PrintTo(const Baustoffwechsel& f, std::ostream* os) { *os << f.name; }
+
+class VoutenBaustoffe : public GeladeneQuerschnitte, public ::testing::WithParamInterface<Baustoffwechsel> {
+protected:
+    int LadeT(const std::string& name, const TEnde& t)
+    {
+        sektra2::QuerschnittsListen q;
+        BaueT(q, t);
+        double zo = 0.0, zu = 0.0;
+        return Lade(SchreibeDatei(name, q), sektra2::Ladebezug::Ursprung, zo, zu);
+    }
+};
+
+// N and M.y of the working section as it stands.
+std::pair<double, double> ArbeitsNM(double e0, double kz)
+{
+    std::vector<int> beton, stahl;
+    int anzStahl = 0, anzBeton = 0;
+    sektra2::TeileStahlBeton(beton, stahl, anzStahl, anzBeton);
+    double N = 0.0, My = 0.0, Mz = 0.0;
+    sektra2::ResultantenAusDehnung(N, My, Mz, e0, 0.0, kz, stahl, anzStahl);
+    return {N, My};
+}
+
+// Every item whose material differs from one end to the other is named once, by its number and
+// both materials' names; a group that holds bars at one end only is not compared.
+TEST_P(VoutenBaustoffe, NenntJedenAnderenBaustoff)
+{
+    const Baustoffwechsel& f = GetParam();
+    const int a = LadeT("anfang.qsk", f.anfang);
+    const int b = LadeT("ende.qsk", f.ende);
+    ASSERT_GE(a, 0) << ::testing::PrintToString(dialoge.Texte());
+    ASSERT_GE(b, 0) << ::testing::PrintToString(dialoge.Texte());
+    ASSERT_EQ(dialoge.Texte(), std::vector<std::string>{});
+    const std::string CRLF = platform::CRLF;
+    for (const bool englisch : {false, true}) {
+        SCOPED_TRACE(englisch);
+        sektra2::SpracheEnglisch = englisch;
+        dialoge.Leeren();
+        if (f.zeilen.empty()) {
+            EXPECT_EQ(CheckSektra2Voute(a, b, 5), 1);
+            EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{});
+            continue;
+        }
+        EXPECT_EQ(CheckSektra2Voute(a, b, 5), 0);
+        std::string erwartet =
+            englisch ? "For beam No. 5 the Sektra2-section is not correctly defined." + CRLF +
+                           "Cross-section at the beginning and at the end of the beam are not compatible:" + CRLF + CRLF
+                     : "Bei Stab 5 sind bei der Kontrolle der Sektra2-Querschnitte Fehler aufgetreten." + CRLF +
+                           "Anfangs- und Endquerschnitt des gevouteten Stabes sind nicht kompatibel:" + CRLF + CRLF;
+        for (const auto& [deutsch, english] : f.zeilen) erwartet += std::string(englisch ? english : deutsch) + CRLF;
+        erwartet += CRLF + (englisch ? "The calculation can not be performed!"
+                                     : "Die Berechnung kann nicht durchgeführt werden!");
+        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{erwartet});
+    }
+    sektra2::SpracheEnglisch = false;
+
+    // The blend takes every material number from the start: its end calculates with the start's
+    // materials, and only where the numbers agree is it the end section.
+    sektra2::Einstellungen[sektra2::EditorPos::NettoBetonflaeche] = 0;
+    for (const auto& [e0, kz] : {std::pair{-1.5, 0.0}, std::pair{-0.8, 2.0}}) {
+        SCOPED_TRACE(kz);
+        ASSERT_EQ(Copy_KSektra2_to_RTemp(b, 1.0, 1.0, 1.0), 1);
+        const auto [N, My] = ArbeitsNM(e0, kz);
+        ASSERT_EQ(Copy_KSektra2_to_RTemp_Voutung(a, b, 1.0, 1.0, 1.0, 1.0), 1);
+        const auto [Nv, Myv] = ArbeitsNM(e0, kz);
+        if (kz == 0.0) {
+            EXPECT_NEAR(Nv - N, f.dN, 1e-9 * std::fabs(N));
+        }
+        if (f.dN == 0.0) {
+            EXPECT_NEAR(Nv, N, 1e-9 * std::fabs(N));
+            EXPECT_NEAR(Myv, My, 1e-9 * std::fabs(N));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, VoutenBaustoffe,
+    ::testing::Values(
+        Baustoffwechsel{"FlanschC25C45",
+                        {},
+                        {.flansch = tbaustoff::C45},
+                        {{"Polygon Nr. 2 besitzt in Querschnitt 1 und 2 unterschiedliche Baustoffe (C25/30 / C45/55).",
+                          "Polygon No. 2 is defined with different materials in section 1 and 2 (C25/30 / C45/55)."}},
+                        0.2 * 0.9375 * (25500.0 - 14170.0)},
+        Baustoffwechsel{"GruppeB500S235",
+                        {},
+                        {.gruppe2 = tbaustoff::S235},
+                        {{"Bewehrungsgruppe 2 besitzt in Querschnitt 1 und 2 unterschiedliche Baustoffe (B500 / S235).",
+                          "Reinforcement group 2 is defined with different materials in section 1 and 2 (B500 / "
+                          "S235)."}},
+                        2 * 3.14e-4 * (213640.0 - 300000.0)},
+        Baustoffwechsel{"GleichesT", {}, {}, {}, 0.0},
+        // The bars of group 2 end with no area: nothing of its material is left at the end.
+        Baustoffwechsel{"GruppeOhneStaebeAmEnde", {}, {.gruppe2 = tbaustoff::S235, .flaeche2 = 0.0}, {}, 0.0},
+        // Another law: the type line alone names the flange.
+        Baustoffwechsel{"FlanschAndererTyp",
+                        {},
+                        {.flansch = tbaustoff::Linear},
+                        {{"Polygon 1 besitzt unterschiedliche Typen von Baustoffen in Querschnitt 1 und 2.",
+                          "Polygon 1 is defined with different material-types in section 1 and 2."}},
+                        0.2 * (45000.0 - 0.9375 * 14170.0)},
+        // The recess lies in the end's polygon at the end: only its way between jumps.
+        Baustoffwechsel{"AussparungInAnderemPolygon",
+                        {.lochZ = 0.1},
+                        {.lochZ = 0.5},
+                        {{"Die Aussparung Punkt 14 liegt in Querschnitt 1 in Polygon 2, in Querschnitt 2 in Polygon 1.",
+                          "The recess point No. 14 lies in polygon 2 in section 1 and in polygon 1 in section 2."}},
+                        0.0},
+        // Every line in the order of the items.
+        Baustoffwechsel{
+            "AllesZugleich",
+            {.lochZ = 0.1},
+            {.flansch = tbaustoff::C45, .gruppe1 = tbaustoff::S235, .gruppe2 = tbaustoff::Linear, .lochZ = 0.5},
+            {{"Polygon Nr. 2 besitzt in Querschnitt 1 und 2 unterschiedliche Baustoffe (C25/30 / C45/55).",
+              "Polygon No. 2 is defined with different materials in section 1 and 2 (C25/30 / C45/55)."},
+             {"Die Aussparung Punkt 14 liegt in Querschnitt 1 in Polygon 2, in Querschnitt 2 in Polygon 1.",
+              "The recess point No. 14 lies in polygon 2 in section 1 and in polygon 1 in section 2."},
+             {"Bewehrungsgruppe 1 besitzt in Querschnitt 1 und 2 unterschiedliche Baustoffe (B500 / S235).",
+              "Reinforcement group 1 is defined with different materials in section 1 and 2 (B500 / S235)."},
+             {"Bewehrungsgruppe 2 besitzt unterschiedliche Typen von Baustoffen in Querschnitt 1 und 2.",
+              "Reinforcement group 2 is defined with different material types in section 1 and 2."}},
+            0.2 * 0.9375 * (25500.0 - 14170.0) + 4 * 2.01e-4 * (213640.0 - 300000.0) +
+                2 * 3.14e-4 * (45000.0 - 300000.0)}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace
