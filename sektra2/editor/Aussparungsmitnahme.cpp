@@ -1,6 +1,5 @@
 #include "sektra2/editor/Aussparungsmitnahme.h"
 
-#include "sektra2/engine/Arbeitsquerschnitt.h"
 #include "sektra2/engine/StabPolygone.h"
 
 #include <algorithm>
@@ -9,20 +8,10 @@ namespace sektra2 {
 
 namespace {
 
-bool GleicheWerte(const TGruppe& a, const TGruppe& b)
+// Whether the change left the values of a polygon as they were.
+bool Unveraendert(const TGruppe& a, const TGruppe& b)
 {
     return a.MatNr == b.MatNr && a.Eps0 == b.Eps0 && a.ky == b.ky && a.kz == b.kz;
-}
-
-// The values of a polygon as those of a group, for HatPolygonwerte.
-TBewGr WerteVon(const TGruppe& g)
-{
-    TBewGr b;
-    b.MatNr = g.MatNr;
-    b.Eps0 = g.Eps0;
-    b.ky = g.ky;
-    b.kz = g.kz;
-    return b;
 }
 
 // Every corner of g lies in or on one of the polygone of q (whatever their orientation).
@@ -49,7 +38,7 @@ std::vector<Mitnahme> MitgenommeneAussparungen(const QuerschnittsListen& q, cons
     for (const PolygonVorher& v : vorher) {
         const TGruppe* g = q.Gruppe.Zeiger(v.Nr);
         if (g != nullptr && v.Alt.Polygonart == Polygonarten::Voll && g->Polygonart == Polygonarten::Voll &&
-            !GleicheWerte(v.Alt, *g))
+            !Unveraendert(v.Alt, *g))
             geaendert.push_back(&v);
     }
     std::vector<Mitnahme> m;
@@ -60,7 +49,7 @@ std::vector<Mitnahme> MitgenommeneAussparungen(const QuerschnittsListen& q, cons
         if (r.Polygonart == Polygonarten::Voll || gewaehlt) continue;
         std::vector<const PolygonVorher*> gleiche;
         for (const PolygonVorher* v : geaendert)
-            if (HatPolygonwerte(WerteVon(r), v->Alt)) gleiche.push_back(v);
+            if (GleicheWerte(r, v->Alt)) gleiche.push_back(v);
         if (gleiche.empty() || !LiegtIn(q, r, geaendert)) continue;
         // Of several, the one that holds it whole.
         const auto quelle = std::find_if(gleiche.begin(), gleiche.end(),

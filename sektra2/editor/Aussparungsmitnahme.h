@@ -21,7 +21,7 @@ struct Mitnahme {
 
 // Recesses cut from the changed solids follow them: with q as the change left it and vorher its
 // polygons before, the recess polygons of q not in vorher that carry the old material and
-// prestrain (within HatPolygonwerte) of a polygon of vorher that is solid before and after and
+// prestrain (GleicheWerte) of a polygon of vorher that is solid before and after and
 // got another material or prestrain, and whose every corner lies in or on such a polygon;
 // ascending, each with the first of the polygons whose old values it carries that holds it whole,
 // else the first of them.

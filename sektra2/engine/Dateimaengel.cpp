@@ -84,27 +84,6 @@ void Punktmaengel(const QuerschnittsListen& q, Maengel& z, double grenze, bool f
     }
 }
 
-// Signed area (m²) and centroid of a polygon by its corners; a missing corner adds nothing.
-struct Eckenflaeche {
-    double A = 0.0, y = 0.0, z = 0.0;
-};
-
-Eckenflaeche EckenWerte(const QuerschnittsListen& q, const TGruppe& g)
-{
-    double a = 0.0, sy = 0.0, sz = 0.0;
-    const int n = g.AnzahlEcken();
-    for (int k = 1; k <= n; ++k) {
-        const TPkt* p1 = q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k)]);
-        const TPkt* p2 = q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k % n + 1)]);
-        if (p1 == nullptr || p2 == nullptr) continue;
-        const double kreuz = p1->yReal * p2->zReal - p2->yReal * p1->zReal;
-        a += kreuz / 2.0;
-        sy += (p1->yReal + p2->yReal) * kreuz / 6.0;
-        sz += (p1->zReal + p2->zReal) * kreuz / 6.0;
-    }
-    return a != 0.0 ? Eckenflaeche{a, sy / a, sz / a} : Eckenflaeche{};
-}
-
 double EckenFlaeche(const QuerschnittsListen& q, const TGruppe& g) { return EckenWerte(q, g).A; }
 
 // The box of the faults: its heading names the file or the edited section, its last line what

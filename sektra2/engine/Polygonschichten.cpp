@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 #include <tuple>
+#include <utility>
 
 namespace sektra2 {
 
@@ -56,12 +57,9 @@ Umlauf UmlaufUm(const QuerschnittsListen& q, const TGruppe& g, double y, double 
     return u;
 }
 
-// Signed area and centroid of a polygon by its corners.
-struct Flaechenwerte {
-    double A = 0.0, y = 0.0, z = 0.0;
-};
+} // namespace
 
-Flaechenwerte Werte(const QuerschnittsListen& q, const TGruppe& g)
+Eckenflaeche EckenWerte(const QuerschnittsListen& q, const TGruppe& g)
 {
     double a = 0.0, sy = 0.0, sz = 0.0;
     const int n = g.AnzahlEcken();
@@ -74,10 +72,8 @@ Flaechenwerte Werte(const QuerschnittsListen& q, const TGruppe& g)
         sy += (p1->yReal + p2->yReal) * kreuz / 6.0;
         sz += (p1->zReal + p2->zReal) * kreuz / 6.0;
     }
-    return a != 0.0 ? Flaechenwerte{a, sy / a, sz / a} : Flaechenwerte{};
+    return a != 0.0 ? Eckenflaeche{a, sy / a, sz / a} : Eckenflaeche{};
 }
-
-} // namespace
 
 int WindungUm(const QuerschnittsListen& q, const TGruppe& g, double y, double z, bool* aufRand)
 {
@@ -91,7 +87,7 @@ int WindungUm(const QuerschnittsListen& q, const TGruppe& g, double y, double z,
 Polygonschichten::Polygonschichten(const QuerschnittsListen& q) : q_(q), e_(static_cast<std::size_t>(q.Gruppe.Count()))
 {
     const int n = q.Gruppe.Count();
-    std::vector<Flaechenwerte> w(static_cast<std::size_t>(n));
+    std::vector<Eckenflaeche> w(static_cast<std::size_t>(n));
     std::vector<int> vertreter;  // the first polygon of each class
     for (int i = 0; i < n; ++i) {
         const TGruppe& g = q.Gruppe[i];
@@ -111,7 +107,7 @@ Polygonschichten::Polygonschichten(const QuerschnittsListen& q) : q_(q), e_(stat
             e.z1 = std::max(e.z1, p->zReal);
         }
         e.Gueltig = alle;
-        w[static_cast<std::size_t>(i)] = Werte(q, g);
+        w[static_cast<std::size_t>(i)] = EckenWerte(q, g);
         auto k = std::find_if(vertreter.begin(), vertreter.end(), [&](int v) { return GleicheWerte(q.Gruppe[v], g); });
         e.Klasse = static_cast<int>(k - vertreter.begin());
         if (k == vertreter.end()) vertreter.push_back(i);
@@ -119,7 +115,7 @@ Polygonschichten::Polygonschichten(const QuerschnittsListen& q) : q_(q), e_(stat
     std::vector<int> folge(static_cast<std::size_t>(n));
     std::iota(folge.begin(), folge.end(), 0);
     auto schluessel = [&](int i) {
-        const Flaechenwerte& f = w[static_cast<std::size_t>(i)];
+        const Eckenflaeche& f = w[static_cast<std::size_t>(i)];
         return std::make_tuple(-std::fabs(f.A), f.y, f.z, i);
     };
     std::sort(folge.begin(), folge.end(), [&](int a, int b) { return schluessel(a) < schluessel(b); });
@@ -130,12 +126,7 @@ void Polygonschichten::Deckende(double y, double z, std::vector<int>& deckende, 
 {
     deckende.clear();
     umschlossen = false;
-    // (class, rank, polygon) of the solid polygons around the point; the recess polygons counted per class.
-    struct Um {
-        int Klasse, Rang, Polygon;
-    };
-    std::vector<Um> voll;
-    std::vector<std::pair<int, int>> aus;  // (class, count)
+    std::vector<std::pair<int, int>> aus;  // (class, count) of the recess polygons around the point
     for (int i = 0; i < static_cast<int>(e_.size()); ++i) {
         const Eintrag& e = e_[static_cast<std::size_t>(i)];
         if (!e.Gueltig || y < e.y0 - RandAbstand || y > e.y1 + RandAbstand || z < e.z0 - RandAbstand ||
@@ -145,21 +136,26 @@ void Polygonschichten::Deckende(double y, double z, std::vector<int>& deckende, 
         if (WindungUm(q_, q_.Gruppe[i], y, z, &rand) == 0) continue;
         umschlossen = true;
         if (e.Voll) {
-            voll.push_back({e.Klasse, e.Rang, i});
+            deckende.push_back(i);
         } else if (!rand) {
             auto k = std::find_if(aus.begin(), aus.end(), [&](const auto& a) { return a.first == e.Klasse; });
             if (k == aus.end()) aus.emplace_back(e.Klasse, 1);
             else ++k->second;
         }
     }
-    std::sort(voll.begin(), voll.end(),
-              [](const Um& a, const Um& b) { return std::tie(a.Klasse, a.Rang) < std::tie(b.Klasse, b.Rang); });
+    if (aus.empty()) return;
+    // Per class, its recess polygons take off as many of its solid polygons, the outermost first.
+    std::vector<int> voll;
+    voll.swap(deckende);
+    std::sort(voll.begin(), voll.end(), [&](int a, int b) {
+        return std::make_pair(Klasse(a), Rang(a)) < std::make_pair(Klasse(b), Rang(b));
+    });
     for (std::size_t a = 0; a < voll.size();) {
         std::size_t b = a;
-        while (b < voll.size() && voll[b].Klasse == voll[a].Klasse) ++b;
-        auto k = std::find_if(aus.begin(), aus.end(), [&](const auto& r) { return r.first == voll[a].Klasse; });
+        while (b < voll.size() && Klasse(voll[b]) == Klasse(voll[a])) ++b;
+        auto k = std::find_if(aus.begin(), aus.end(), [&](const auto& r) { return r.first == Klasse(voll[a]); });
         const std::size_t weg = k == aus.end() ? 0 : static_cast<std::size_t>(k->second);
-        for (std::size_t j = a + std::min(weg, b - a); j < b; ++j) deckende.push_back(voll[j].Polygon);
+        for (std::size_t j = a + std::min(weg, b - a); j < b; ++j) deckende.push_back(voll[j]);
         a = b;
     }
     std::sort(deckende.begin(), deckende.end());

@@ -12,6 +12,12 @@ namespace sektra2 {
 // missing point holds only its edges.
 int WindungUm(const QuerschnittsListen& q, const TGruppe& g, double y, double z, bool* aufRand);
 
+// Signed area (m²) and centroid of a polygon by its corners; a missing corner adds nothing.
+struct Eckenflaeche {
+    double A = 0.0, y = 0.0, z = 0.0;
+};
+Eckenflaeche EckenWerte(const QuerschnittsListen& q, const TGruppe& g);
+
 // Whether a polygon or a reinforcement group a carries the material and, within 1e-5 mm/m, the
 // prestrain plane of the polygon g.
 template <class T>

@@ -35,6 +35,7 @@ Loch Waehle(const QuerschnittsListen& q, const Polygonschichten& s, const std::v
             bool umschlossen, int gruppenMatNr, const TBewGr* gruppe)
 {
     if (deckende.empty()) return {-1, umschlossen ? Lochlage::InAussparung : Lochlage::AusserhalbPolygon, {}};
+    if (deckende.size() == 1) return {deckende.front(), Lochlage::ImPolygon, {}};
     std::vector<int> wahl = deckende, eng;
     // Keeps those that pass, where any does.
     auto engeEin = [&](auto&& passt) {
