@@ -12,6 +12,7 @@
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -239,14 +240,28 @@ void ZeichneRaster(Canvas& c)
     const double w = a.Rasterweite;
     if (!(w > 0.0) || !(a.MeterProPixelY > 0.0)) return;
     const double r = w / a.MeterProPixelY;
-    const long long i0 = static_cast<long long>(a.BereichYMin / w), i1 = static_cast<long long>(a.BereichYMax / w);
-    const long long j0 = static_cast<long long>(a.BereichZMin / w) - 1, j1 = static_cast<long long>(a.BereichZMax / w);
-    // A grid finer than a pixel would only blacken the area.
-    if (r < 1.0 || (i1 - i0 + 1) * (j1 - j0 + 1) > 4'000'000) return;
-    for (long long i = i0; i <= i1; ++i)
-        for (long long j = j0; j <= j1; ++j)
-            c.Pixel(a.UrsprungPixY - platform::TruncPix(static_cast<double>(i) * r),
-                    platform::TruncPix(static_cast<double>(j) * r) - a.UrsprungPixZ, platform::clBlack);
+    // A grid finer than a pixel would only blacken the area; one of no finite spacing has no point.
+    if (!(r >= 1.0) || !std::isfinite(r)) return;
+    // The numbers of the first and last lines: a view of no finite range, or of lines beyond the
+    // whole numbers a double counts, draws none, and so does one of more than 4 million points.
+    const double i0 = std::trunc(a.BereichYMin / w), i1 = std::trunc(a.BereichYMax / w);
+    const double j0 = std::trunc(a.BereichZMin / w) - 1.0, j1 = std::trunc(a.BereichZMax / w);
+    constexpr double ganz = 0x1p52;
+    for (double n : {i0, i1, j0, j1})
+        if (!(std::fabs(n) <= ganz)) return;
+    if (i1 < i0 || j1 < j0 || (i1 - i0 + 1.0) * (j1 - j0 + 1.0) > 4e6) return;
+    // A point whose pixel lies beyond an int cannot be drawn.
+    auto pixel = [](double p, int& wert) {
+        if (!(p >= static_cast<double>(INT_MIN) && p <= static_cast<double>(INT_MAX))) return false;
+        wert = platform::TruncPix(p);
+        return true;
+    };
+    for (double i = i0; i <= i1; i += 1.0)
+        for (double j = j0; j <= j1; j += 1.0) {
+            int x = 0, y = 0;
+            if (pixel(a.UrsprungPixY - std::trunc(i * r), x) && pixel(std::trunc(j * r) - a.UrsprungPixZ, y))
+                c.Pixel(x, y, platform::clBlack);
+        }
 }
 
 void ZeichneKoordinatenkreuz(Canvas& c)
