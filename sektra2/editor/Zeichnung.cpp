@@ -8,6 +8,7 @@
 #include "sektra2/editor/Geometriepruefung.h"
 #include "sektra2/editor/Schwerpunkt.h"
 #include "sektra2/editor/Ueberlagerungen.h"
+#include "sektra2/engine/Arbeitsquerschnitt.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
@@ -307,11 +308,18 @@ void ZeichneQuerschnitt(Canvas& c)
     for (int i : SelPunkte)
         if (const TPkt* p = PktListe.Zeiger(i)) ZeichneMarkierung(c, p->yPix, p->zPix);
     if (ErgebnisVorhanden) ZeichneDehnungsverteilung(c);
-    if (ErgebnisVorhanden) ZeichneSpannungslegende(c);
+    // The section as calculated (a recess in its polygon's material), made once for the stress
+    // labels and the material list where either is shown.
+    const bool spannungen = ErgebnisVorhanden && Einstellungen[EditorPos::SpannungenImBild] != 0;
+    QuerschnittsListen kopie;
+    const QuerschnittsListen& w = spannungen || Einstellungen[EditorPos::MaterialListe] != 0
+                                      ? WirksamerQuerschnitt(EditorQuerschnitt, kopie)
+                                      : EditorQuerschnitt;
+    if (spannungen) ZeichneSpannungslegende(c, w);
     ZeichneBelastung(c);
     ZeichneRaster(c);
     ZeichneKoordinatenkreuz(c);
-    const int m = ZeichneBaustoffliste(c);
+    const int m = ZeichneBaustoffliste(c, w);
     if (ErgebnisVorhanden && ErgebnisArt == ErgebnisArten::Sicherheit) ZeichneSicherheitszeile(c, m);
     if (interaktivVeraltet) ZeichneInteraktivHinweis(c);
 }
