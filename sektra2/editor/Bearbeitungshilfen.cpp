@@ -187,6 +187,13 @@ std::pair<Extrem, Extrem> Extreme(const Punkte& punkte, double e0, double ky, do
 void ZeichneSpannungslegende(platform::Canvas& c)
 {
     if (Einstellungen[EditorPos::SpannungenImBild] == 0) return;
+    QuerschnittsListen kopie;
+    ZeichneSpannungslegende(c, WirksamerQuerschnitt(EditorQuerschnitt, kopie));
+}
+
+void ZeichneSpannungslegende(platform::Canvas& c, const QuerschnittsListen& w)
+{
+    if (Einstellungen[EditorPos::SpannungenImBild] == 0) return;
     SpannungsmarkenRand = 0;
     c.SetzeStift(platform::Stift{0x030303, 1, platform::StiftStil::Solid, platform::StiftModus::Copy});
     c.SetzeBuerste(platform::Buerste{0xAAFFFF, platform::BuersteStil::Solid});
@@ -205,8 +212,6 @@ void ZeichneSpannungslegende(platform::Canvas& c)
         ZeichneSpannungsmarke(c, PktListe[klein.punkt].yPix, PktListe[klein.punkt].zPix, m->Sigma(klein.eps) / 1000.0, -1);
     }
     // The groups as calculated: a recess in its polygon's material and prestrain.
-    QuerschnittsListen kopie;
-    const QuerschnittsListen& w = WirksamerQuerschnitt(EditorQuerschnitt, kopie);
     for (int b = 1; b < w.BewGr.Count(); ++b) {
         const TBewGr& g = w.BewGr[b];
         const TMaterial* m = BaustoffListe.Zeiger(g.MatNr);

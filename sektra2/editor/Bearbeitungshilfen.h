@@ -8,6 +8,8 @@
 // duplicate-polygon warning and the stress labels of a shown strain result.
 namespace sektra2 {
 
+struct QuerschnittsListen;
+
 // The question of the net-area command.
 std::string AussparungenFrage();
 // Asks, records one undo step and gives every bar inside a solid polygon a partner point of
@@ -15,8 +17,10 @@ std::string AussparungenFrage();
 std::string ErzeugeAussparungen();
 
 // Largest and smallest stress of every polygon and bar group of the section under the strain
-// plane of the shown result.
+// plane of the shown result. w is the editor's section as calculated (WirksamerQuerschnitt);
+// without it the labels make it.
 void ZeichneSpannungslegende(platform::Canvas& c);
+void ZeichneSpannungslegende(platform::Canvas& c, const QuerschnittsListen& w);
 // One label at (x, y): σ in N/mm² with 2 decimals; richtung +1 below, −1 above (turned over
 // when My of the current load case is negative). Returns the right edge of its box.
 int ZeichneSpannungsmarke(platform::Canvas& c, int x, int y, double sigma, int richtung);

@@ -293,10 +293,15 @@ void ZeichneDehnungsverteilung(Canvas& c)
 int ZeichneBaustoffliste(Canvas& c)
 {
     if (Einstellungen[EditorPos::MaterialListe] == 0) return 0;
-    // A group's material as its points calculate with it: a recess takes its polygon's.
-    std::set<int> benutzt = Gruppenbaustoffe(EditorQuerschnitt), markiert;
     QuerschnittsListen kopie;
-    const QuerschnittsListen& w = WirksamerQuerschnitt(EditorQuerschnitt, kopie);
+    return ZeichneBaustoffliste(c, WirksamerQuerschnitt(EditorQuerschnitt, kopie));
+}
+
+int ZeichneBaustoffliste(Canvas& c, const QuerschnittsListen& w)
+{
+    if (Einstellungen[EditorPos::MaterialListe] == 0) return 0;
+    // A group's material as its points calculate with it: a recess takes its polygon's.
+    std::set<int> benutzt = Gruppenbaustoffe(EditorQuerschnitt, w), markiert;
     for (const auto& g : GruppenListe) {
         benutzt.insert(g->MatNr);
         if (g->QueMark) markiert.insert(g->MatNr);

@@ -7,6 +7,8 @@
 // use and the safety line.
 namespace sektra2 {
 
+struct QuerschnittsListen;
+
 inline constexpr platform::Farbe clPurple = platform::RGB(128, 0, 128);
 inline constexpr platform::Farbe clDruckBlau = platform::RGB(80, 80, 255);
 inline constexpr platform::Farbe clWarnRosa = platform::RGB(255, 112, 144);
@@ -20,8 +22,10 @@ void ZeichneDruckzonen(platform::Canvas& c, bool nurInAussparung = false);
 void ZeichneDehnungsverteilung(platform::Canvas& c);
 // The line of strain `wert` (mm/m) through (y, z), parallel to the zero line, across the window.
 void ZeichneDehnungslinie(platform::Canvas& c, double wert, double y, double z);
-// Returns the number of lines written.
+// Returns the number of lines written. w is the editor's section as calculated
+// (WirksamerQuerschnitt); without it the list makes it.
 int ZeichneBaustoffliste(platform::Canvas& c);
+int ZeichneBaustoffliste(platform::Canvas& c, const QuerschnittsListen& w);
 // "Sicherheit = …" above the m lines of the material list.
 void ZeichneSicherheitszeile(platform::Canvas& c, int m);
 // Note of a stale interactive strain state (drawn instead of computing inside the paint).

@@ -8,10 +8,12 @@
 #include "sektra2/editor/Geometriepruefung.h"
 #include "sektra2/editor/Schwerpunkt.h"
 #include "sektra2/editor/Ueberlagerungen.h"
+#include "sektra2/engine/Arbeitsquerschnitt.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -239,14 +241,28 @@ void ZeichneRaster(Canvas& c)
     const double w = a.Rasterweite;
     if (!(w > 0.0) || !(a.MeterProPixelY > 0.0)) return;
     const double r = w / a.MeterProPixelY;
-    const long long i0 = static_cast<long long>(a.BereichYMin / w), i1 = static_cast<long long>(a.BereichYMax / w);
-    const long long j0 = static_cast<long long>(a.BereichZMin / w) - 1, j1 = static_cast<long long>(a.BereichZMax / w);
-    // A grid finer than a pixel would only blacken the area.
-    if (r < 1.0 || (i1 - i0 + 1) * (j1 - j0 + 1) > 4'000'000) return;
-    for (long long i = i0; i <= i1; ++i)
-        for (long long j = j0; j <= j1; ++j)
-            c.Pixel(a.UrsprungPixY - platform::TruncPix(static_cast<double>(i) * r),
-                    platform::TruncPix(static_cast<double>(j) * r) - a.UrsprungPixZ, platform::clBlack);
+    // A grid finer than a pixel would only blacken the area; one of no finite spacing has no point.
+    if (!(r >= 1.0) || !std::isfinite(r)) return;
+    // The numbers of the first and last lines: a view of no finite range, or of lines beyond the
+    // whole numbers a double counts, draws none, and so does one of more than 4 million points.
+    const double i0 = std::trunc(a.BereichYMin / w), i1 = std::trunc(a.BereichYMax / w);
+    const double j0 = std::trunc(a.BereichZMin / w) - 1.0, j1 = std::trunc(a.BereichZMax / w);
+    constexpr double ganz = 0x1p52;
+    for (double n : {i0, i1, j0, j1})
+        if (!(std::fabs(n) <= ganz)) return;
+    if (i1 < i0 || j1 < j0 || (i1 - i0 + 1.0) * (j1 - j0 + 1.0) > 4e6) return;
+    // A point whose pixel lies beyond an int cannot be drawn.
+    auto pixel = [](double p, int& wert) {
+        if (!(p >= static_cast<double>(INT_MIN) && p <= static_cast<double>(INT_MAX))) return false;
+        wert = platform::TruncPix(p);
+        return true;
+    };
+    for (double i = i0; i <= i1; i += 1.0)
+        for (double j = j0; j <= j1; j += 1.0) {
+            int x = 0, y = 0;
+            if (pixel(a.UrsprungPixY - std::trunc(i * r), x) && pixel(std::trunc(j * r) - a.UrsprungPixZ, y))
+                c.Pixel(x, y, platform::clBlack);
+        }
 }
 
 void ZeichneKoordinatenkreuz(Canvas& c)
@@ -292,11 +308,18 @@ void ZeichneQuerschnitt(Canvas& c)
     for (int i : SelPunkte)
         if (const TPkt* p = PktListe.Zeiger(i)) ZeichneMarkierung(c, p->yPix, p->zPix);
     if (ErgebnisVorhanden) ZeichneDehnungsverteilung(c);
-    if (ErgebnisVorhanden) ZeichneSpannungslegende(c);
+    // The section as calculated (a recess in its polygon's material), made once for the stress
+    // labels and the material list where either is shown.
+    const bool spannungen = ErgebnisVorhanden && Einstellungen[EditorPos::SpannungenImBild] != 0;
+    QuerschnittsListen kopie;
+    const QuerschnittsListen& w = spannungen || Einstellungen[EditorPos::MaterialListe] != 0
+                                      ? WirksamerQuerschnitt(EditorQuerschnitt, kopie)
+                                      : EditorQuerschnitt;
+    if (spannungen) ZeichneSpannungslegende(c, w);
     ZeichneBelastung(c);
     ZeichneRaster(c);
     ZeichneKoordinatenkreuz(c);
-    const int m = ZeichneBaustoffliste(c);
+    const int m = ZeichneBaustoffliste(c, w);
     if (ErgebnisVorhanden && ErgebnisArt == ErgebnisArten::Sicherheit) ZeichneSicherheitszeile(c, m);
     if (interaktivVeraltet) ZeichneInteraktivHinweis(c);
 }

@@ -3,6 +3,7 @@
 #include "sektra2/engine/StabPolygone.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <vector>
 
@@ -117,7 +118,12 @@ const QuerschnittsListen& WirksamerQuerschnitt(const QuerschnittsListen& q, Quer
 std::set<int> Gruppenbaustoffe(const QuerschnittsListen& q)
 {
     QuerschnittsListen kopie;
-    const QuerschnittsListen& w = WirksamerQuerschnitt(q, kopie);
+    return Gruppenbaustoffe(q, WirksamerQuerschnitt(q, kopie));
+}
+
+std::set<int> Gruppenbaustoffe(const QuerschnittsListen& q, const QuerschnittsListen& w)
+{
+    assert(w.Pkt.Count() == q.Pkt.Count());
     std::set<int> baustoffe;
     std::vector<char> belegt(static_cast<std::size_t>(q.BewGr.Count()), 0);
     for (int i = 0; i < w.Pkt.Count(); ++i) {

@@ -36,6 +36,8 @@ const QuerschnittsListen& WirksamerQuerschnitt(const QuerschnittsListen& q, Quer
 // calculate in (a recess its polygon's, WirksamerQuerschnitt), and the own material of a group that
 // holds no point.
 std::set<int> Gruppenbaustoffe(const QuerschnittsListen& q);
+// The same, where the caller holds w = WirksamerQuerschnitt(q, …) already.
+std::set<int> Gruppenbaustoffe(const QuerschnittsListen& q, const QuerschnittsListen& w);
 
 // The current items of the context on the last point, polygon, group and material.
 void SetzeArbeitsZeiger(Rechenkontext& k);

@@ -106,13 +106,15 @@ if [ -z "$privat" ]; then
   done
   gehalten=1
   find "$lauf" -mindepth 1 -delete || nicht "cannot empty $lauf (left by another user's run?)"
+  [ -w "$lauf" ] || nicht "cannot write in $lauf (left by another user's run?)"
   # The file-based readers write into the scratch folder for every input: in memory where it can be.
   [ ! -d /dev/shm ] || schnell="/dev/shm/rahmex-fuzz-$ziel"
   # A keeper outside the run's process group waits for the lock and removes what a run killed
-  # left (the folder it held is still there). It holds the run's output until then.
-  setsid -f "$BASH" -c 'exec 9<"$1" && [ /proc/self/fd/9 -ef "$1" ] || exit 0
+  # left (the folder it held is still there). It holds the run's output until then and writes
+  # nothing into it: it ends after the run, whose reason stays the last line.
+  setsid -f "$BASH" -c '{ exec 9<"$1" && [ /proc/self/fd/9 -ef "$1" ] || exit 0
     flock 9 && [ /proc/self/fd/9 -ef "$1" ] || exit 0
-    rm -rf "$1" ${2:+"$2"}' hueter "$lauf" "$schnell" 9<&-
+    rm -rf "$1" ${2:+"$2"}; } 2>/dev/null' hueter "$lauf" "$schnell" 9<&-
 fi
 
 # The folders outside, held open: a private /tmp hides what lies under the system's.

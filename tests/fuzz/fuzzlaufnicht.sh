@@ -2,9 +2,12 @@
 # Runs fuzzlauf.sh where a run cannot be made as CI makes it, and checks that it fails with the
 # status and the line that name the cause, and that only an input kept is called a finding
 # (status 1): a failure of the run's own making is status 2.
-# Usage: fuzzlaufnicht.sh <program> <seed folder> <work folder>
+# With "fremd", only the run folders another user's run left, which a third user can neither
+# empty, write in nor remove; they need root to be made, and without it the cases are skipped
+# (status 77).
+# Usage: fuzzlaufnicht.sh <program> <seed folder> <work folder> [fremd]
 set -uo pipefail
-programm="$1" saaten="$2" ordner="$3"
+programm="$1" saaten="$2" ordner="$3" art="${4:-}"
 hier="$(cd "$(dirname "$0")" && pwd)"
 rm -rf "$ordner" && mkdir -p "$ordner/bin" "$ordner/ns" "$ordner/ohne_ns"
 name="$(basename "$programm")_nicht"
@@ -14,7 +17,10 @@ fehler=0
 fall() {
   local fall="$1" status="$2" text="$3" rc=0
   shift 3
-  "$@" >"$ordner/$fall.log" 2>&1 || rc=$?
+  # Through a pipe, which ends when no process of the run holds the output any more: the keeper
+  # of a shared run folder holds it until it has removed what it could.
+  "$@" 2>&1 | cat >"$ordner/$fall.log"
+  rc=${PIPESTATUS[0]}
   local zeile
   zeile="$(tail -n 1 "$ordner/$fall.log")"
   if [ "$rc" != "$status" ] || [[ "$zeile" != *"$text"* ]]; then
@@ -25,6 +31,49 @@ fall() {
     echo "$fall: $zeile"
   fi
 }
+
+if [ "$art" = fremd ]; then
+  # Run folders left by another user's run (user 65534), used without a namespace (the tool
+  # fails) by a third user (65533). Their names are this work folder's own, so that two builds do
+  # not meet in /tmp.
+  printf '#!/bin/sh\nexit 1\n' >"$ordner/ohne_ns/unshare"
+  chmod 755 "$ordner" "$ordner/ohne_ns" "$ordner/ohne_ns/unshare"
+  fremd="${name}_$(printf '%s' "$ordner" | cksum | cut -d ' ' -f 1)"
+  # <name> <mode> [alt]: the folder of that name left with that mode, empty or holding alt/datei.
+  hinterlassen() {
+    rm -rf "/tmp/rahmex-fuzz-$1"
+    setpriv --reuid=65534 --regid=65534 --clear-groups sh -c 'mkdir "$1" &&
+      { [ -z "$3" ] || { mkdir "$1/alt" && : >"$1/alt/datei" && chmod 755 "$1/alt"; }; } && chmod "$2" "$1"' \
+      - "/tmp/rahmex-fuzz-$1" "$2" "${3:-}" 2>/dev/null
+  }
+  als_dritter() { setpriv --reuid=65533 --regid=65533 --clear-groups env PATH="$ordner/ohne_ns:$PATH" "$@"; }
+  if [ "$(id -u)" != 0 ] || ! hinterlassen "$fremd" 755 alt; then
+    rm -rf "/tmp/rahmex-fuzz-$fremd" 2>/dev/null
+    echo "skipped: a run folder of another user needs root to be made, and a user to switch to"
+    exit 77
+  fi
+  fall leeren_nicht 2 "cannot empty /tmp/rahmex-fuzz-$fremd" \
+    als_dritter "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/k" 10 "$fremd"
+  # The third user's own seed, corpus folder and a target that reads the seed as libFuzzer says.
+  mkdir -p "$ordner/dritter/saaten" "$ordner/dritter/bin"
+  cp "$(find "$saaten" -type f | LC_ALL=C sort | head -n 1)" "$ordner/dritter/saaten/saat"
+  printf '#!/bin/sh\necho "INFO: seed corpus: files: 1"\n' >"$ordner/dritter/bin/liest"
+  chmod -R u=rwX,go=rX "$ordner/dritter"
+  chmod 755 "$ordner/dritter/bin/liest"
+  chown -R 65533:65533 "$ordner/dritter"
+  # An empty folder the third user cannot write in: no run.
+  hinterlassen "${fremd}_leer" 755
+  fall leer_fremd 2 "cannot write in /tmp/rahmex-fuzz-${fremd}_leer" \
+    als_dritter "$hier/fuzzlauf.sh" "$ordner/dritter/bin/liest" "$ordner/dritter/saaten" "$ordner/dritter/k" 10 \
+    "${fremd}_leer"
+  # An open one: the run is made in it, and the folder is not removed.
+  hinterlassen "${fremd}_offen" 777
+  fall offen_fremd 2 "cannot remove /tmp/rahmex-fuzz-${fremd}_offen" \
+    als_dritter "$hier/fuzzlauf.sh" "$ordner/dritter/bin/liest" "$ordner/dritter/saaten" "$ordner/dritter/k" 10 \
+    "${fremd}_offen"
+  for f in "$fremd" "${fremd}_leer" "${fremd}_offen"; do rm -rf "/tmp/rahmex-fuzz-$f" "/dev/shm/rahmex-fuzz-$f"; done
+  exit $fehler
+fi
 
 # A system that refuses setarch -R (some containers).
 printf '#!/bin/sh\necho "setarch: failed to set personality to x86_64: Operation not permitted" >&2\nexit 1\n' \
@@ -46,22 +95,6 @@ printf '#!/bin/sh\ncase "$*" in *"mount -t tmpfs"*) exit 0 ;; esac\necho "unshar
 chmod +x "$ordner/ns/unshare"
 fall namensraum_bricht 2 "the run in its own namespace ended with status 1" \
   env PATH="$ordner/ns:$PATH" "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/k" 10 "$name"
-
-# A run folder it cannot empty, left by another user's run: without a namespace (the tool fails),
-# run as a third user. Its name is this work folder's own, so that two builds do not meet in /tmp.
-printf '#!/bin/sh\nexit 1\n' >"$ordner/ohne_ns/unshare"
-chmod 755 "$ordner/ohne_ns" "$ordner/ohne_ns/unshare"
-fremd="${name}_$(printf '%s' "$ordner" | cksum | cut -d ' ' -f 1)"
-rm -rf "/tmp/rahmex-fuzz-$fremd"
-if [ "$(id -u)" = 0 ] && setpriv --reuid=65534 --regid=65534 --clear-groups \
-     sh -c 'mkdir -p "$1/alt" && : >"$1/alt/datei" && chmod 755 "$1" "$1/alt"' - "/tmp/rahmex-fuzz-$fremd" 2>/dev/null; then
-  fall leeren_nicht 2 "cannot empty /tmp/rahmex-fuzz-$fremd" \
-    setpriv --reuid=65533 --regid=65533 --clear-groups env PATH="$ordner/ohne_ns:$PATH" \
-    "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/k" 10 "$fremd"
-  rm -rf "/tmp/rahmex-fuzz-$fremd"
-else
-  echo "leeren_nicht: skipped: a run folder of another user needs root to be made"
-fi
 
 # An empty seed, which libFuzzer skips without a word.
 cp -R "$saaten" "$ordner/saaten"

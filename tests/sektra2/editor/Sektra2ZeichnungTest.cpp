@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace sektra2::test {
 namespace {
@@ -138,6 +141,73 @@ TEST_F(ZeichnungT, AuswahlMarkenUndRaster)
     EXPECT_EQ(pixel, 9 * 8);
     EXPECT_EQ(roteLinien, 2);   // one cross on the selected point
 }
+
+// A section of points at ±1.8e308 m (the largest double): its view spans no finite range and has no
+// grid to draw.
+TEST_F(ZeichnungT, RasterEinesQuerschnittsOhneEndlichenBereich)
+{
+    Einstellungen[EditorPos::RasterSichtbar] = 1;
+    Einstellungen[EditorPos::RasterFangen] = 1;
+    const double g = std::numeric_limits<double>::max();
+    const int a = Punkt(-g, -g), b = Punkt(g, -g), d = Punkt(g, g);
+    Polygon({a, b, d}, Material(30000.0, true), 1);
+    ZoomAlles(400, 300);
+    ZeichneQuerschnitt(c);
+    const auto pixel = std::count_if(c.Befehle().begin(), c.Befehle().end(),
+                                     [](const Zeichenbefehl& z) { return z.art == Art::Pixel; });
+    EXPECT_EQ(pixel, 0);
+}
+
+// The grid of a view set by hand: points whose number or pixel lies beyond the integers are left
+// out, the others stand at origin ∓ number × spacing / (m per pixel).
+struct RasterFall {
+    const char* name;
+    double yMin, yMax, zMin, zMax, weite, meterProPixel;
+    int ursprungY, ursprungZ;
+    std::vector<std::vector<int>> pixel;
+};
+
+class RasterT : public EditorTest, public ::testing::WithParamInterface<RasterFall> {
+protected:
+    platform::RecordingCanvas c;
+};
+
+TEST_P(RasterT, NurDarstellbarePunkte)
+{
+    const RasterFall& f = GetParam();
+    Einstellungen[EditorPos::RasterSichtbar] = 1;
+    Einstellungen[EditorPos::RasterFangen] = 1;
+    Ansicht.BereichYMin = f.yMin;
+    Ansicht.BereichYMax = f.yMax;
+    Ansicht.BereichZMin = f.zMin;
+    Ansicht.BereichZMax = f.zMax;
+    Ansicht.Rasterweite = f.weite;
+    Ansicht.MeterProPixelY = Ansicht.MeterProPixelZ = f.meterProPixel;
+    Ansicht.UrsprungPixY = f.ursprungY;
+    Ansicht.UrsprungPixZ = f.ursprungZ;
+    ZeichneRaster(c);
+    std::vector<std::vector<int>> pixel;
+    for (const auto& z : c.Befehle())
+        if (z.art == Art::Pixel) pixel.push_back(z.z);
+    EXPECT_EQ(pixel, f.pixel) << c.Protokoll();
+}
+
+constexpr double Unendlich = HUGE_VAL;
+
+INSTANTIATE_TEST_SUITE_P(
+    Ansichten, RasterT,
+    ::testing::Values(
+        RasterFall{"BereichUnendlich", -Unendlich, Unendlich, -Unendlich, Unendlich, 1.0, 0.01, 0, 0, {}},
+        RasterFall{"BereichKeineZahl", -Unendlich, std::nan(""), -1.0, 1.0, 1.0, 0.01, 0, 0, {}},
+        // Line number 1e300: beyond every integer type.
+        RasterFall{"JenseitsDerGanzenZahlen", 1e300, 1e300, 0.0, 0.0, 1.0, 0.01, 0, 0, {}},
+        RasterFall{"RasterweiteUnendlich", -2.0, 2.0, -1.5, 1.5, Unendlich, 0.01, 200, -150, {}},
+        // 2^30 pixels per line from the origin at y pixel 2^30: the columns i = −2, −1 lie at
+        // 3 · 2^30 and 2^31, beyond an int.
+        RasterFall{"PixelJenseitsInt", -2.0, 2.0, 0.0, 1.0, 1.0, std::ldexp(1.0, -30), 1 << 30, 0,
+                   {{1 << 30, -(1 << 30)}, {1 << 30, 0}, {1 << 30, 1 << 30}, {0, -(1 << 30)}, {0, 0}, {0, 1 << 30},
+                    {-(1 << 30), -(1 << 30)}, {-(1 << 30), 0}, {-(1 << 30), 1 << 30}}}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
 } // namespace sektra2::test

@@ -1,0 +1,52 @@
+#include "platform/core/RecordingCanvas.h"
+#include "sektra2/editor/Aenderungen.h"
+#include "sektra2/editor/Ansicht.h"
+#include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/Zeichnung.h"
+#include "sektra2/engine/Sektra2Globals.h"
+
+#include "sektra2/engine/Rechteck30x50.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace sektra2;
+
+namespace {
+
+// The editor's section of 100 concrete squares of 10 × 10 cm in a grid, each with a recess of
+// its concrete behind every point of a 10 × 10 raster in it (range 0: recesses per square), and
+// the material list shown.
+void BaueQuadrate(int aussparungen)
+{
+    SetzeSektra2Zurueck();
+    SetzeEditorZurueck();
+    NeuerQuerschnitt();
+    Einstellungen[EditorPos::MaterialListe] = 1;
+    QuerschnittsListen& q = EditorQuerschnitt;
+    const int beton = testquer::Material(q, iterquer::Beton17());
+    q.BewGr[1].MatNr = beton;
+    for (int k = 0; k < 100; ++k) {
+        const double y0 = 0.12 * (k % 10), z0 = 0.12 * (k / 10);
+        testquer::Rechteck(q, beton, y0, z0, y0 + 0.1, z0 + 0.1);
+        for (int l = 0; l < aussparungen; ++l)
+            testquer::Punkt(q, y0 + 0.005 + 0.01 * (l % 10), z0 + 0.005 + 0.01 * (l / 10), -0.1, 1);
+    }
+    ZoomAlles(800, 600);
+}
+
+// One redraw of the section onto a recording canvas.
+void QuerschnittZeichnen(benchmark::State& state)
+{
+    BaueQuadrate(static_cast<int>(state.range(0)));
+    platform::RecordingCanvas c;
+    for (auto _ : state) {
+        c.Leeren();
+        ZeichneQuerschnitt(c);
+        benchmark::DoNotOptimize(c.Befehle().size());
+    }
+    SetzeEditorZurueck();
+    SetzeSektra2Zurueck();
+}
+BENCHMARK(QuerschnittZeichnen)->ArgName("Aussparungen")->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
+
+} // namespace
