@@ -93,11 +93,12 @@ void BM_Rechenmaengel(benchmark::State& state)
 BENCHMARK(BM_Rechenmaengel);
 
 // The check of a section of 1,000 overlapping rectangles of one concrete, each shifted by 1 mm,
-// with 500 recess points among them; with Aussparungspolygone:1 every tenth rectangle is a
-// recess polygon of the concrete inside the others.
+// with 500 recess points among them in a group of another concrete; with Aussparungspolygone:1
+// every tenth rectangle is a recess polygon of the concrete inside the others.
 void BM_RechenmaengelUeberlappend(benchmark::State& state)
 {
     sektra2::QuerschnittsListen q;
+    q.Material.Add() = Beton();
     q.Material.Add() = Beton();
     for (int i = 0; i < 1000; ++i) {
         const bool aussparung = state.range(0) == 1 && i % 10 == 5;
@@ -118,7 +119,7 @@ void BM_RechenmaengelUeberlappend(benchmark::State& state)
         g.Schliessen();
     }
     q.BewGr.Add().MatNr = -1;
-    q.BewGr.Add().MatNr = 0;
+    q.BewGr.Add().MatNr = 1;
     for (int k = 0; k < 500; ++k) {
         sektra2::TPkt& p = q.Pkt.Add();
         p.yReal = 0.02 + 0.002 * k;

@@ -9,9 +9,9 @@ set_source_files_properties(engine/DienstSicherheit.cpp engine/Gleichungssystem3
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_3)
 set_source_files_properties(engine/DienstVoutenPruefung.cpp engine/EquivalentGA.cpp engine/GlobaleEinstiege.cpp engine/IterationSicherheit.cpp engine/LadeQuerschnittsdatei.cpp engine/MaterialSigma.cpp engine/MaterialVorbereitung.cpp engine/Materialdiagramm.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_4)
-set_source_files_properties(engine/MNLinie.cpp engine/MitwirkungsDiagramm.cpp engine/Polygonschichten.cpp engine/ProfilTabelle.cpp engine/QuerschnittsSaetze.cpp engine/ResultantenAusDehnung.cpp engine/Sektra2Globals.cpp engine/Sektra2HilfsFunctions.cpp
+set_source_files_properties(engine/MNLinie.cpp engine/MitwirkungsDiagramm.cpp engine/Polygonschichten.cpp engine/ProfilTabelle.cpp engine/QuerschnittsGeometrie.cpp engine/QuerschnittsSaetze.cpp engine/Rechenwerte.cpp engine/ResultantenAusDehnung.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_5)
-set_source_files_properties(engine/MkNetze.cpp engine/NEpsLinie.cpp engine/QuerschnittsDateiAlt.cpp engine/QuerschnittsGeometrie.cpp engine/Rechenwerte.cpp engine/Sektra2LetzteDateien.cpp engine/Sicherheitsschritt.cpp engine/StabPolygone.cpp
+set_source_files_properties(engine/MkNetze.cpp engine/NEpsLinie.cpp engine/QuerschnittsDateiAlt.cpp engine/Sektra2Globals.cpp engine/Sektra2HilfsFunctions.cpp engine/Sektra2LetzteDateien.cpp engine/Sicherheitsschritt.cpp engine/StabPolygone.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_6)
 set_source_files_properties(engine/MyMzLinie.cpp engine/StreifenResultante.cpp engine/TextAusgabe.cpp engine/UndoSpeicher.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_7)
