@@ -5,6 +5,7 @@
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sektra2 {
 
@@ -168,8 +169,10 @@ double RasterFang(double x)
     if (Einstellungen[EditorPos::RasterFangen] != 1) return x;
     const double r = Ansicht.Rasterweite;
     if (r <= 0.0) return x;
-    if (x >= 0.0) return static_cast<double>(static_cast<long long>(x / r + 0.5)) * r;
-    return static_cast<double>(static_cast<long long>(x / r - 0.5)) * r;
+    // Half away from zero; a place beyond the integers a double tells apart, or no number, stays.
+    const double n = x / r;
+    if (!(std::fabs(n) < 0x1p52)) return x;
+    return std::trunc(n + (n >= 0.0 ? 0.5 : -0.5)) * r;
 }
 
 std::string BereichText()

@@ -1,6 +1,8 @@
 #include "EditorFixture.h"
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace sektra2::test {
 namespace {
@@ -40,6 +42,19 @@ TEST_F(AnsichtT, RasterFangRundetHalbeVonNullWeg)
     for (const auto& [x, erwartet] : faelle) EXPECT_NEAR(RasterFang(x), erwartet, 1e-12) << x;
     Einstellungen[EditorPos::RasterFangen] = 0;
     EXPECT_EQ(RasterFang(0.27), 0.27);
+}
+
+// Snapping to the grid of 0.25 m: to the nearest line, half away from zero; a place beyond every
+// integer of lines, or no number, stays where it is.
+TEST_F(AnsichtT, RasterFangAuchJenseitsDerGanzenZahlen)
+{
+    Einstellungen[EditorPos::RasterFangen] = 1;
+    Ansicht.Rasterweite = 0.25;
+    const double g = std::numeric_limits<double>::max();
+    const std::pair<double, double> faelle[] = {{0.3, 0.25},    {0.125, 0.25}, {-0.125, -0.25}, {-0.37, -0.25},
+                                                {1e300, 1e300}, {-g, -g},      {HUGE_VAL, HUGE_VAL}};
+    for (const auto& [x, soll] : faelle) EXPECT_EQ(RasterFang(x), soll) << x;
+    EXPECT_TRUE(std::isnan(RasterFang(std::nan(""))));
 }
 
 TEST_F(AnsichtT, LeererQuerschnittMitRandUndSeitenverhaeltnis)
