@@ -84,15 +84,16 @@ int WindungUm(const QuerschnittsListen& q, const TGruppe& g, double y, double z,
     return u.Windungen == 1 || u.Windungen == -1 ? u.Windungen : 0;
 }
 
-Polygonschichten::Polygonschichten(const QuerschnittsListen& q) : q_(q), e_(static_cast<std::size_t>(q.Gruppe.Count()))
+Polygonschichten::Polygonschichten(const QuerschnittsListen& q, bool rangfolge)
+    : q_(q), e_(static_cast<std::size_t>(q.Gruppe.Count()))
 {
     const int n = q.Gruppe.Count();
-    std::vector<Eckenflaeche> w(static_cast<std::size_t>(n));
-    std::vector<int> vertreter;  // the first polygon of each class
+    bool aussparungen = false;
     for (int i = 0; i < n; ++i) {
         const TGruppe& g = q.Gruppe[i];
         Eintrag& e = e_[static_cast<std::size_t>(i)];
         e.Voll = g.Polygonart == Polygonarten::Voll;
+        aussparungen = aussparungen || !e.Voll;
         const int ecken = g.AnzahlEcken();
         bool alle = ecken >= 3;
         e.y0 = e.z0 = HUGE_VAL;
@@ -107,9 +108,16 @@ Polygonschichten::Polygonschichten(const QuerschnittsListen& q) : q_(q), e_(stat
             e.z1 = std::max(e.z1, p->zReal);
         }
         e.Gueltig = alle;
+    }
+    // A single polygon is of class 0 and rank 0.
+    if (n <= 1 || (!rangfolge && !aussparungen)) return;
+    std::vector<int> vertreter;  // the first polygon of each class
+    std::vector<Eckenflaeche> w(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const TGruppe& g = q.Gruppe[i];
         w[static_cast<std::size_t>(i)] = EckenWerte(q, g);
         auto k = std::find_if(vertreter.begin(), vertreter.end(), [&](int v) { return GleicheWerte(q.Gruppe[v], g); });
-        e.Klasse = static_cast<int>(k - vertreter.begin());
+        e_[static_cast<std::size_t>(i)].Klasse = static_cast<int>(k - vertreter.begin());
         if (k == vertreter.end()) vertreter.push_back(i);
     }
     std::vector<int> folge(static_cast<std::size_t>(n));

@@ -33,7 +33,9 @@ bool GleicheWerte(const T& a, const TGruppe& g)
 // then by its centroid, so that no answer depends on the order of the list.
 class Polygonschichten {
 public:
-    explicit Polygonschichten(const QuerschnittsListen& q);
+    // The classes and ranks are found where the section holds a recess polygon, or with rangfolge
+    // (the hole search needs them anyway): a section of solid polygons alone needs none to cover.
+    explicit Polygonschichten(const QuerschnittsListen& q, bool rangfolge = true);
 
     // The solid polygons whose material lies at (y, z), ascending: per class, as many of its solid
     // polygons around the point as its recess polygons around it are taken off, the outermost
@@ -42,7 +44,7 @@ public:
     void Deckende(double y, double z, std::vector<int>& deckende, bool& umschlossen) const;
 
     // The class of a polygon (equal for equal values, GleicheWerte) and its rank from the outside
-    // in (0 the outermost of all).
+    // in (0 the outermost of all), where they are found.
     int Klasse(int polygon) const { return e_[static_cast<std::size_t>(polygon)].Klasse; }
     int Rang(int polygon) const { return e_[static_cast<std::size_t>(polygon)].Rang; }
     // Whether a polygon takes part: a recess or solid polygon with at least three corners, all of

@@ -73,7 +73,7 @@ Loch SucheLoch(const QuerschnittsListen& q, const Polygonschichten& s, double y,
 int SuchePolygonAmPunkt(const QuerschnittsListen& q, double y, double z)
 {
     std::vector<int> deckende;
-    return SuchePolygonAmPunkt(q, Polygonschichten(q), y, z, deckende);
+    return SuchePolygonAmPunkt(q, Polygonschichten(q, false), y, z, deckende);
 }
 
 Loch SucheLoch(const QuerschnittsListen& q, double y, double z, int gruppenMatNr)
@@ -114,7 +114,7 @@ void BestimmeStabPolygone(const QuerschnittsListen& q, std::vector<int>& stabPol
 {
     const int anzahl = q.Pkt.Count();
     stabPolygon.assign(static_cast<std::size_t>(anzahl), -1);
-    const Polygonschichten s(q);
+    const Polygonschichten s(q, false);
     std::vector<int> deckende;
     for (int i = 0; i < anzahl; ++i) {
         const TPkt& p = q.Pkt[i];
