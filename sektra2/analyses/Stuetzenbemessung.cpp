@@ -97,7 +97,7 @@ std::string PruefeAussparung(const ModellstuetzenEingabe& e)
     if (e.Form == MSVForm::Rechteck) {
         const double b = TextZuZahl(e.Breite), h = TextZuZahl(e.Hoehe), dbu = TextZuZahl(e.DBu);
         const double di = std::abs(TextZuZahl(e.RDi)), groesste = GroessteAussparungRechteck(b, h, dbu);
-        if (di == 0.0 || AussparungPasst(di, groesste)) return {};
+        if (di == 0.0 || PasstInDenKern(di, groesste)) return {};
         const std::string kern = "b − 2·d.bü = " + Laenge(std::abs(b - 2.0 * dbu)) + " m, h − 2·d.bü = " +
                                  Laenge(std::abs(h - 2.0 * dbu)) + " m";
         return SprachText("Die Aussparung d.i = " + Laenge(di) + " m passt nicht in den Kern " + kern +
@@ -108,7 +108,7 @@ std::string PruefeAussparung(const ModellstuetzenEingabe& e)
     if (e.Form == MSVForm::Kreis) {
         const double da = std::abs(TextZuZahl(e.DA)), dbu = TextZuZahl(e.DBuK), di = std::abs(TextZuZahl(e.DI));
         const double groesste = GroessteAussparungKreis(da, dbu);
-        if (di == 0.0 || AussparungPasst(di, groesste)) return {};
+        if (di == 0.0 || PasstInDenKern(di, groesste)) return {};
         return SprachText("Die Aussparung d.i = " + Laenge(di) + " m passt nicht in den Kern: d.i darf höchstens d.a − "
                               "2·d.bü = " + Schranke(groesste) + " m betragen!",
                           "The recess d.i = " + Laenge(di) + " m does not fit in the core: d.i may be at most d.a − "

@@ -83,7 +83,7 @@ double GroessteAussparungRechteck(double b, double h, double dbu)
 
 double GroessteAussparungKreis(double da, double dbu) { return 2.0 * (da / 2.0 - dbu); }
 
-bool AussparungPasst(double di, double groesste) { return di <= groesste + 1e-12 * std::abs(groesste); }
+bool PasstInDenKern(double di, double groesste) { return di <= groesste + 1e-12 * std::abs(groesste); }
 
 void ErzeugeStab(double flaeche, double y, double z)
 {
@@ -157,7 +157,7 @@ void ErzeugeStuetzenQuerschnitt(int anordnung, int n, double b, double h, double
 void ErzeugeKreisQuerschnitt(int n, double da, double di, double d1, double dbu)
 {
     const double rc = da / 2.0 - dbu;
-    if (rc == 0.0 || !AussparungPasst(di, GroessteAussparungKreis(da, dbu)) || n <= 0) return;
+    if (rc == 0.0 || !PasstInDenKern(di, GroessteAussparungKreis(da, dbu)) || n <= 0) return;
     const double f = Faktor32Eck();
     Kreis32(f * rc, 0, Polygonarten::Voll);
     if (di > 0.0) Kreis32(f * di / 2.0, 0, Polygonarten::Aussparung);

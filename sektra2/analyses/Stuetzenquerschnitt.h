@@ -25,7 +25,7 @@ int MindestStabanzahl(bool kreis);
 double GroessteAussparungRechteck(double b, double h, double dbu);
 double GroessteAussparungKreis(double da, double dbu);
 // Whether the recess d.i is no larger than the largest, up to the rounding of typed values.
-bool AussparungPasst(double di, double groesste);
+bool PasstInDenKern(double di, double groesste);
 
 // ErzeugeStuetzenQuerschnitt: core, border (d.bü > 0) and recess (d.i > 0) polygons and the bars
 // of group 1; nothing when the core has no width or height.
