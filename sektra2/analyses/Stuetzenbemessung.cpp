@@ -60,6 +60,18 @@ void BaueQuerschnitt(const ModellstuetzenEingabe& e, const MSVBaustoffe& b)
     AktLastfallNr = LastListe.IndexOf(AktLast);
 }
 
+// Every refusal of the input, one a line; empty when the section can be built.
+std::string Eingabefehler(const ModellstuetzenEingabe& e)
+{
+    std::string f = PruefeStabanzahl(e);
+    if (const std::string a = PruefeAussparung(e); !a.empty()) f += (f.empty() ? "" : NL) + a;
+    return f;
+}
+
+// A bound for the screen, cut down to 0.01 mm so that the value shown is taken.
+std::string Schranke(double wert) { return ZahlZuTextSprache(5, 1, std::floor(wert * 1e5 + 1e-6) / 1e5); }
+std::string Laenge(double wert) { return ZahlZuTextSprache(5, 1, wert); }
+
 double Moment(double mmin, double K2, double e2, double N, double m0ma) { return std::max(mmin, std::abs(K2 * e2 * N) + m0ma); }
 
 std::string Vorschlag(const MSVWerte& w, int n, double flaeche, double* vorhanden = nullptr)
@@ -80,10 +92,35 @@ std::string PruefeStabanzahl(const ModellstuetzenEingabe& e)
     return "Die Anzahl der Bewehrungsstäbe muss mindestens " + std::to_string(mindest) + " betragen!";
 }
 
+std::string PruefeAussparung(const ModellstuetzenEingabe& e)
+{
+    if (e.Form == MSVForm::Rechteck) {
+        const double b = TextZuZahl(e.Breite), h = TextZuZahl(e.Hoehe), dbu = TextZuZahl(e.DBu);
+        const double di = std::abs(TextZuZahl(e.RDi)), groesste = GroessteAussparungRechteck(b, h, dbu);
+        if (di == 0.0 || PasstInDenKern(di, groesste)) return {};
+        const std::string kern = "b − 2·d.bü = " + Laenge(std::abs(b - 2.0 * dbu)) + " m, h − 2·d.bü = " +
+                                 Laenge(std::abs(h - 2.0 * dbu)) + " m";
+        return SprachText("Die Aussparung d.i = " + Laenge(di) + " m passt nicht in den Kern " + kern +
+                              ": als 32-Eck gleicher Fläche darf d.i höchstens " + Schranke(groesste) + " m betragen!",
+                          "The recess d.i = " + Laenge(di) + " m does not fit in the core " + kern +
+                              ": as a 32-gon of equal area, d.i may be at most " + Schranke(groesste) + " m!");
+    }
+    if (e.Form == MSVForm::Kreis) {
+        const double da = std::abs(TextZuZahl(e.DA)), dbu = TextZuZahl(e.DBuK), di = std::abs(TextZuZahl(e.DI));
+        const double groesste = GroessteAussparungKreis(da, dbu);
+        if (di == 0.0 || PasstInDenKern(di, groesste)) return {};
+        return SprachText("Die Aussparung d.i = " + Laenge(di) + " m passt nicht in den Kern: d.i darf höchstens d.a − "
+                              "2·d.bü = " + Schranke(groesste) + " m betragen!",
+                          "The recess d.i = " + Laenge(di) + " m does not fit in the core: d.i may be at most d.a − "
+                              "2·d.bü = " + Schranke(groesste) + " m!");
+    }
+    return {};
+}
+
 bool QuerschnittUndLastfall(const ModellstuetzenEingabe& e, const MSVBaustoffe& b, ModellstuetzenErgebnis& r)
 {
     r = BerechneModellstuetze(e, b);
-    if (const std::string f = PruefeStabanzahl(e); !f.empty()) {
+    if (const std::string f = Eingabefehler(e); !f.empty()) {
         platform::MessageDlg(f, platform::MsgTyp::Fehler, platform::Knopf::OK);
         return false;
     }
@@ -103,7 +140,7 @@ MSVBemessung BemesseStuetze(const ModellstuetzenEingabe& e, const MSVBaustoffe& 
 {
     MSVBemessung m;
     r = BerechneModellstuetze(e, b);
-    if (const std::string f = PruefeStabanzahl(e); !f.empty()) {
+    if (const std::string f = Eingabefehler(e); !f.empty()) {
         platform::MessageDlg(f, platform::MsgTyp::Fehler, platform::Knopf::OK);
         return m;
     }

@@ -5,6 +5,7 @@
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -72,6 +73,17 @@ TMaterial Kopie(const TMaterial* q, bool beton, double faktor)
 double Faktor32Eck() { return std::sqrt(pi / (32.0 * std::sin(pi / 32.0) * std::cos(pi / 32.0))); }
 
 int MindestStabanzahl(bool kreis) { return kreis ? 6 : 4; }
+
+// The 32-gon of d.i reaches f·d.i/2 along y and z; the core's rectangle is the one
+// ErzeugeStuetzenQuerschnitt makes, its circle the 32-gon of d.a/2 − d.bü with the same corners.
+double GroessteAussparungRechteck(double b, double h, double dbu)
+{
+    return 2.0 * std::min(std::abs(b / 2.0 - dbu), std::abs(h / 2.0 - dbu)) / Faktor32Eck();
+}
+
+double GroessteAussparungKreis(double da, double dbu) { return 2.0 * (da / 2.0 - dbu); }
+
+bool PasstInDenKern(double di, double groesste) { return di <= groesste + 1e-12 * std::abs(groesste); }
 
 void ErzeugeStab(double flaeche, double y, double z)
 {
@@ -145,7 +157,7 @@ void ErzeugeStuetzenQuerschnitt(int anordnung, int n, double b, double h, double
 void ErzeugeKreisQuerschnitt(int n, double da, double di, double d1, double dbu)
 {
     const double rc = da / 2.0 - dbu;
-    if (rc == 0.0 || di / 2.0 > rc || n <= 0) return;
+    if (rc == 0.0 || !PasstInDenKern(di, GroessteAussparungKreis(da, dbu)) || n <= 0) return;
     const double f = Faktor32Eck();
     Kreis32(f * rc, 0, Polygonarten::Voll);
     if (di > 0.0) Kreis32(f * di / 2.0, 0, Polygonarten::Aussparung);

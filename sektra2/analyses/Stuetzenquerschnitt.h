@@ -19,6 +19,14 @@ inline constexpr int R2Verschmiert = 1, R2Staebe = 2, R4Verschmiert = 3, R4Staeb
 // Fewest bars of an arrangement with a number of bars (R2 and R4: 4; circle: 6).
 int MindestStabanzahl(bool kreis);
 
+// The largest recess d.i whose 32-gon lies in the core inside d.bü (the polygon of concrete it is
+// cut from): of the rectangle b × h, the smaller side of the core over Faktor32Eck; of the circle
+// d.a, the core's diameter (below 0 where there is no core).
+double GroessteAussparungRechteck(double b, double h, double dbu);
+double GroessteAussparungKreis(double da, double dbu);
+// Whether the recess d.i is no larger than the largest, up to the rounding of typed values.
+bool PasstInDenKern(double di, double groesste);
+
 // ErzeugeStuetzenQuerschnitt: core, border (d.bü > 0) and recess (d.i > 0) polygons and the bars
 // of group 1; nothing when the core has no width or height.
 void ErzeugeStuetzenQuerschnitt(int anordnung, int n, double b, double h, double d1, double dbu, double di);

@@ -105,6 +105,23 @@ std::vector<Ecke> RundesRechteck(double b, double h, double ra)
     return e;
 }
 
+// The largest outer corner radius of a hollow section that keeps its inner corners in the outer
+// ones. RundesRechteck makes a corner of radius r a homothetic image of every other about its
+// centre; with D = Ra − Ri, the inner corner's centre lies D − t further out in y and in z than
+// the outer one's, so the inner polygon stays behind each outer chord with normal n (at g·Ra from
+// the outer centre) where (D − t)(n.y + n.z) ≤ g·D. The chord across the diagonal binds: g =
+// k·cos(π/28), n.y + n.z = √2, so D ≤ t·√2 / (√2 − g) ≈ 3.389·t (the true arcs: (2 + √2)·t).
+double HohlprofilFaktor()
+{
+    return std::sqrt(2.0) / (std::sqrt(2.0) - FlaechengleichFaktor(32) * std::cos(Pi / 28));
+}
+
+// A bound for the screen, cut down to 0.01 mm so that the value shown is taken.
+std::string Schranke(double wert)
+{
+    return ZahlZuTextSprache(5, 1, std::floor(wert * 1e5 + 1e-6) / 1e5);
+}
+
 void Gruppe1(QuerschnittsListen& q, int stahl)
 {
     while (q.BewGr.Count() < 2) q.BewGr.Add();
@@ -247,9 +264,20 @@ std::vector<std::string> Pruefe(const RechteckRundEingabe& e)
     }
     const double bi = std::max(0.0, b - 2 * t), hi = std::max(0.0, h - 2 * t);
     const bool innen = t > 0.0 && bi * hi > 0.0;
-    if (ra < 0.0 || ra > std::min(b, h) / 2 || (innen && (ri < 0.0 || ri > std::min(bi, hi) / 2)))
+    if (ra < 0.0 || ra > std::min(b, h) / 2 || (innen && (ri < 0.0 || ri > std::min(bi, hi) / 2))) {
         f.push_back(SprachText("Die Eckradien müssen zwischen Null und der halben Seitenlänge liegen !",
                                "Corner radii must lie between zero and half the side length !"));
+        return f;
+    }
+    const double grenze = ri + HohlprofilFaktor() * t;
+    if (innen && ra > 0.0 && ra > grenze * (1.0 + 1e-12)) {
+        const std::string faktor = ZahlZuTextSprache(3, 1, HohlprofilFaktor());
+        f.push_back(SprachText("Die Innenecken reichen aus den Außenecken heraus: der Eckradius außen darf höchstens "
+                               "Eckradius innen + " + faktor + " · Wanddicke t = " + Schranke(grenze) + " m sein !",
+                               "The inner corners reach outside the outer corners: the outer corner radius may be at "
+                               "most the inner corner radius + " + faktor + " · wall thickness t = " + Schranke(grenze) +
+                                   " m !"));
+    }
     return f;
 }
 

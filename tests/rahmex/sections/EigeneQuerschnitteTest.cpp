@@ -2,11 +2,13 @@
 // with (Rechenmaengel): the library's builders, the section editor's wizard pages, its spun-concrete
 // command and carbon rectangle, the model column, the frame program's pages (saved as a file and
 // built for its calculation), and the shipped data files. Each section is checked as made and, where
-// it holds bars, after the editor's net concrete area (a recess behind every bar).
+// it holds bars, after the editor's net concrete area (a recess behind every bar). Input that would
+// make a recess beyond its polygon is refused by its page where it is typed.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -229,6 +231,21 @@ void Seite(Querschnitte& l, const std::string& name, const Eingabe& e)
     ImEditor(l, name);
 }
 
+// Input a page refuses where it is typed: one error box that holds `meldung`, the editor's section
+// left as it was.
+void Abgelehnt(const std::string& name, const std::function<bool()>& ok, const std::string& meldung)
+{
+    NeuerEditorQuerschnitt();
+    platform::ScriptedDialogs box;
+    platform::DialogeUmleitung umleitung{box};
+    EXPECT_FALSE(ok()) << name;
+    ASSERT_EQ(box.Protokoll().size(), 1u) << name;
+    EXPECT_EQ(box.Protokoll()[0].typ, platform::MsgTyp::Fehler) << name;
+    EXPECT_NE(box.Protokoll()[0].text.find(meldung), std::string::npos) << name << ": " << box.Protokoll()[0].text;
+    EXPECT_TRUE(S::PktListe.Leer()) << name;
+    EXPECT_TRUE(S::GruppenListe.Leer()) << name;
+}
+
 void AssistentRechteck(Querschnitte& l)
 {
     const int b = EditorBeton, s = EditorStahl;
@@ -267,9 +284,14 @@ void AssistentHohlprofil(Querschnitte& l)
     Seite(l, "hohl ausgerundet", S::RechteckRundEingabe{Baustahl, "0,20", "0,10", "0,01", ra, ri});
     Seite(l, "hohl eckig", S::RechteckRundEingabe{Baustahl, "0,30", "0,30", "0,0125", "0", "0"});
     Seite(l, "voll ausgerundet", S::RechteckRundEingabe{Baustahl, "0,20", "0,20", "0", "0,1", "0"});
-    // Outer corners rounded to a circle, inner corners square: the page takes any radii up to half a side.
-    Seite(l, "runde Aussenecken eckige Innenecken",
-          S::RechteckRundEingabe{Baustahl, "0,20", "0,20", "0,01", "0,1", "0"});
+    // Outer corners rounded to a circle, inner corners square: the inner corners would reach outside
+    // the outer ones, so the page refuses; up to Ri + 3.389·t it builds.
+    Abgelehnt(
+        "runde Aussenecken eckige Innenecken",
+        [] { return S::AssistentOK(S::RechteckRundEingabe{Baustahl, "0,20", "0,20", "0,01", "0,1", "0"}); },
+        "Die Innenecken reichen aus den Außenecken heraus");
+    Seite(l, "runde Aussenecken eckige Innenecken an der Grenze",
+          S::RechteckRundEingabe{Baustahl, "0,20", "0,20", "0,01", "0,03388", "0"});
     Seite(l, "Wand so dick wie die halbe Breite", S::RechteckRundEingabe{Baustahl, "0,20", "0,10", "0,05", "0", "0"});
 }
 
@@ -413,12 +435,21 @@ void Modellstuetze(Querschnitte& l)
     e.RechteckStaebe = false;
     mache("Rechteck verschmiert Rand und Aussparung", e, false);
     mache("Rechteck bemessen", e, true);
-    // The page takes any d.i: a recess wider than the core, and one reaching into the border.
+    // A recess reaching into the border, and one wider than the core: both buttons refuse them; one
+    // as wide as the core allows is built.
+    const auto abgelehnt = [&](const std::string& name) {
+        S::ModellstuetzenErgebnis r;
+        Abgelehnt(name, [&] { return S::QuerschnittUndLastfall(e, U->msv, r); }, "passt nicht in den Kern");
+        Abgelehnt(name + " bemessen", [&] { return S::BemesseStuetze(e, U->msv, r).Ausgefuehrt; },
+                  "passt nicht in den Kern");
+    };
     e.RDi = "0,26";
-    mache("Rechteck Aussparung bis in den Rand", e, false);
+    abgelehnt("Rechteck Aussparung bis in den Rand");
+    e.RDi = "0,239";
+    mache("Rechteck Aussparung so breit wie der Kern erlaubt", e, false);
     e.DBu = "0";
     e.RDi = "0,35";
-    mache("Rechteck Aussparung breiter als der Kern", e, false);
+    abgelehnt("Rechteck Aussparung breiter als der Kern");
     e.Form = S::MSVForm::Kreis;
     e.DA = "0,4";
     e.DI = "0";
@@ -432,6 +463,9 @@ void Modellstuetze(Querschnitte& l)
     e.DBuK = "0,03";
     mache("Kreis mit Buegelrand und Aussparung", e, false);
     mache("Kreis bemessen", e, true);
+    e.DI = "0,35";
+    abgelehnt("Kreis Aussparung breiter als der Kern");
+    e.DI = "0,15";
     // The editor's own section with its net area, designed: the bars and their recesses scaled.
     NeuerEditorQuerschnitt();
     ASSERT_TRUE(

@@ -6,11 +6,15 @@
 #include "sektra2/analyses/Stuetzenquerschnitt.h"
 #include "sektra2/editor/Lastbezug.h"
 #include "sektra2/editor/Analysen.h"
+#include "sektra2/editor/Schwerpunkt.h"
+#include "sektra2/engine/Dateimaengel.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace sektra2::test {
 
@@ -418,6 +422,122 @@ TEST_F(Modellstuetze, KreisMitFlaechengleichem32Eck)
     GruppenListe.Clear();
     ErzeugeKreisQuerschnitt(8, 0.4, 0.5, 0.05, 0.0);
     EXPECT_TRUE(PktListe.Leer());
+}
+
+// The recess d.i is the 32-gon of the circle's area, its corners at k·d.i/2 on the axes (k of the
+// 32-gon, by hand), cut from the core inside d.bü: in the rectangle it fits while k·d.i ≤ the
+// smaller side of the core, in the circle (the core a 32-gon with the same corners) while d.i ≤
+// d.a − 2·d.bü. Both buttons refuse a larger one before anything is built, and a section built
+// from it all the same holds a recess beyond its polygon.
+TEST_F(Modellstuetze, AussparungNurImKern)
+{
+    constexpr double pi = std::numbers::pi;
+    const double k = std::sqrt(pi / (32 * std::sin(pi / 32) * std::cos(pi / 32)));
+    const auto zahl = [](double x) {
+        char t[32];
+        std::snprintf(t, sizeof t, "%.17g", x);
+        return std::string(t);
+    };
+    struct Fall {
+        const char* name;
+        MSVForm form;
+        std::string dbu, di;
+        bool angenommen;
+        bool maengel;   // refused: the section built all the same holds a recess beyond its polygon
+    };
+    const MSVForm R = MSVForm::Rechteck, K = MSVForm::Kreis;
+    // The rectangle 0.30 × 0.40, the circle d.a = 0.40.
+    const Fall faelle[] = {
+        {"Rechteck an der Grenze", R, "0", zahl(0.30 / k), true, false},
+        {"Rechteck an der angezeigten Grenze", R, "0", "0,29903", true, false},
+        {"Rechteck knapp darueber", R, "0", zahl(0.30 / k * (1 + 1e-6)), false, false},
+        {"Rechteck so breit wie der Kern", R, "0", "0,30", false, true},
+        {"Rechteck mit Rand an der Grenze", R, "0,03", zahl(0.24 / k), true, false},
+        {"Rechteck bis in den Rand", R, "0,03", "0,26", false, true},
+        {"Rechteck breiter als der Querschnitt", R, "0", "0,35", false, true},
+        {"Rechteck negatives d.i", R, "0,03", "-0,1", true, false},
+        {"Kreis an der Grenze", K, "0,03", "0,34", true, false},
+        {"Kreis knapp darueber", K, "0,03", zahl(0.34 * (1 + 1e-6)), false, false},
+        {"Kreis breiter als der Kern", K, "0,03", "0,36", false, false},
+        {"Kreis ohne Rand so breit wie der Kreis", K, "0", "0,4", true, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ModellstuetzenEingabe e = Quadrat();
+        e.Form = f.form;
+        e.Hoehe = "0,40";
+        e.DBu = e.DBuK = f.dbu;
+        e.RDi = e.DI = f.di;
+        e.DA = "0,40";
+        e.D12K = "0,05";
+        PktListe.Clear();
+        GruppenListe.Clear();
+        dialoge.Leeren();
+        const int status = AenderungsStatus & 1;
+        EXPECT_EQ(PruefeAussparung(e).empty(), f.angenommen);
+        ModellstuetzenErgebnis r;
+        EXPECT_EQ(QuerschnittUndLastfall(e, tab, r), f.angenommen);
+        if (f.angenommen) {
+            EXPECT_TRUE(dialoge.Protokoll().empty());
+            int aussparungen = 0;
+            for (const auto& g : GruppenListe) aussparungen += g->Polygonart == Polygonarten::Aussparung ? 1 : 0;
+            EXPECT_EQ(aussparungen, 1);
+            EXPECT_EQ(Aussparungsmaengel(EditorQuerschnitt), "");
+            continue;
+        }
+        EXPECT_FALSE(BemesseStuetze(e, tab, r).Ausgefuehrt);
+        ASSERT_EQ(dialoge.Texte(), std::vector<std::string>(2, PruefeAussparung(e)));
+        EXPECT_EQ(dialoge.Protokoll()[0].typ, platform::MsgTyp::Fehler);
+        EXPECT_TRUE(PktListe.Leer());
+        EXPECT_EQ(AenderungsStatus & 1, status);
+        if (!f.maengel) continue;
+        ErzeugeStuetzenQuerschnitt(R2Verschmiert, 4, 0.30, 0.40, 0.05, TextZuZahl(f.dbu), TextZuZahl(f.di));
+        ErzeugeStuetzenBaustoffe(e, tab);
+        PolygoneOrientieren();
+        EXPECT_NE(Aussparungsmaengel(EditorQuerschnitt).find("liegt nicht ganz in Polygonen"), std::string::npos);
+    }
+    // Rounding of the typed values at the bound: 0,24 / 2 − 0,02 falls below 0,2 / 2.
+    ModellstuetzenEingabe e = Quadrat();
+    e.Form = MSVForm::Kreis;
+    e.DA = "0,24";
+    e.DBuK = "0,02";
+    e.DI = "0,2";
+    e.D12K = "0,05";
+    ASSERT_GT(0.2 / 2, 0.24 / 2 - 0.02);
+    ModellstuetzenErgebnis r;
+    ASSERT_TRUE(QuerschnittUndLastfall(e, tab, r));
+    EXPECT_EQ(GruppenListe.Count(), 3);   // core, recess, border
+    EXPECT_EQ(Aussparungsmaengel(EditorQuerschnitt), "");
+
+    // The messages name the fields and the bound (cut down to 0.01 mm), in either language; with
+    // too few bars both refusals stand in one box.
+    e = Quadrat();
+    e.Hoehe = "0,40";
+    e.DBu = "0,03";
+    e.RDi = "0,26";
+    ModellstuetzenEingabe kreis = e;
+    kreis.Form = MSVForm::Kreis;
+    kreis.DA = "0,4";
+    kreis.DBuK = "0,03";
+    kreis.DI = "0,36";
+    for (const bool englisch : {false, true}) {
+        SpracheEnglisch = englisch;
+        EXPECT_EQ(PruefeAussparung(e),
+                  englisch ? "The recess d.i = 0.26 m does not fit in the core b − 2·d.bü = 0.24 m, h − 2·d.bü = 0.34 m: "
+                             "as a 32-gon of equal area, d.i may be at most 0.23922 m!"
+                           : "Die Aussparung d.i = 0,26 m passt nicht in den Kern b − 2·d.bü = 0,24 m, h − 2·d.bü = "
+                             "0,34 m: als 32-Eck gleicher Fläche darf d.i höchstens 0,23922 m betragen!");
+        EXPECT_EQ(PruefeAussparung(kreis),
+                  englisch ? "The recess d.i = 0.36 m does not fit in the core: d.i may be at most d.a − 2·d.bü = 0.34 m!"
+                           : "Die Aussparung d.i = 0,36 m passt nicht in den Kern: d.i darf höchstens d.a − 2·d.bü = "
+                             "0,34 m betragen!");
+    }
+    SpracheEnglisch = false;
+    e.RechteckStaebe = true;
+    e.RechteckAnzahl = 2;
+    dialoge.Leeren();
+    EXPECT_FALSE(QuerschnittUndLastfall(e, tab, r));
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{PruefeStabanzahl(e) + "\r\n" + PruefeAussparung(e)});
 }
 
 TEST_F(Modellstuetze, Stabdurchmesser)

@@ -1,8 +1,12 @@
 #include "EditorFixture.h"
 
 #include "sektra2/editor/Querschnittsassistent.h"
+#include "sektra2/editor/Schwerpunkt.h"
+#include "sektra2/engine/Dateimaengel.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace sektra2::test {
@@ -216,6 +220,89 @@ TEST_F(AssistentTest, HohlprofilMitAusrundung)
     // 2t ≥ b: no recess.
     ASSERT_TRUE(AssistentOK(RechteckRundEingabe{1, "0.2", "0.1", "0.05", "0", "0"}));
     EXPECT_EQ(GruppenListe.Count(), 3);
+}
+
+// The corners of the hollow section's polygons, by hand: 7 chords of a quarter circle through
+// points at k·r (k of the 32-gon of equal area), their ends on the sides; the chord across the
+// diagonal lies at k·cos(π/28)·r from the centre. A square inner corner, (Ra − t) from the outer
+// corner's centre in y and in z, stays behind it while √2·(Ra − t) ≤ k·cos(π/28)·Ra; a rounded one
+// of Ri is the outer corner shrunk by Ri/Ra about its own centre, which moves (Ra − t − Ri) out:
+// Ra − Ri ≤ √2·t / (√2 − k·cos(π/28)) ≈ 3.389·t (the true arcs would allow (2 + √2)·t).
+TEST_F(AssistentTest, HohlprofilInnenEckenBleibenInDenAussenecken)
+{
+    const double k = std::sqrt(Pi / (32 * std::sin(Pi / 32) * std::cos(Pi / 32)));
+    const double grenze = std::sqrt(2.0) * 0.01 / (std::sqrt(2.0) - k * std::cos(Pi / 28));   // t = 0,01
+    ASSERT_NEAR(grenze, 0.0338897, 1e-7);
+    const auto zahl = [](double x) {
+        char t[32];
+        std::snprintf(t, sizeof t, "%.17g", x);
+        return std::string(t);
+    };
+    struct Fall {
+        const char* name;
+        std::string ra, ri;
+        bool angenommen;
+        bool maengel;   // refused: the section built all the same holds a recess beyond its polygon
+    };
+    const Fall faelle[] = {
+        {"eckig an der Grenze", zahl(grenze), "0", true, false},
+        {"eckig an der angezeigten Grenze", "0,03388", "0", true, false},
+        {"eckig knapp darueber", zahl(grenze * (1 + 1e-6)), "0", false, false},
+        {"eckig unter der Grenze der Kreisboegen", "0,034", "0", false, true},
+        {"eckig Aussenecken ganz rund", "0,1", "0", false, true},
+        {"rund an der Grenze", zahl(0.02 + grenze), "0,02", true, false},
+        {"rund knapp darueber", zahl((0.02 + grenze) * (1 + 1e-6)), "0,02", false, false},
+        {"rund darueber", "0,056", "0,02", false, true},
+        {"warmgefertigt", "0,015", "0,01", true, false},
+        {"innen runder als aussen", "0,01", "0,05", true, false},
+        {"aussen eckig", "0", "0,05", true, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const RechteckRundEingabe e{1, "0,2", "0,2", "0,01", f.ra, f.ri};
+        PktListe.Clear();
+        GruppenListe.Clear();
+        dialoge.Leeren();
+        const int undo = UndoZaehler;
+        const std::vector<std::string> fehler = Pruefe(e);
+        EXPECT_EQ(fehler.empty(), f.angenommen);
+        EXPECT_EQ(AssistentOK(e), f.angenommen);
+        if (f.angenommen) {
+            EXPECT_EQ(GruppenListe.Count(), 2);
+            EXPECT_EQ(Aussparungsmaengel(EditorQuerschnitt), "");
+            continue;
+        }
+        ASSERT_EQ(fehler.size(), 1u);
+        EXPECT_EQ(fehler[0].rfind("Die Innenecken reichen aus den Außenecken heraus", 0), 0u) << fehler[0];
+        ASSERT_EQ(dialoge.Texte(), fehler);
+        EXPECT_EQ(GruppenListe.Count(), 0);
+        EXPECT_EQ(UndoZaehler, undo);
+        if (!f.maengel) continue;
+        CreateRechteckRund(EditorQuerschnitt, e);
+        PolygoneOrientieren();
+        EXPECT_NE(Aussparungsmaengel(EditorQuerschnitt).find("Aussparungspolygon Nr. 2"), std::string::npos);
+    }
+    // The message names the fields and the bound (cut down to 0.01 mm), in either language.
+    for (const bool englisch : {false, true}) {
+        SpracheEnglisch = englisch;
+        const std::vector<std::string> eckig = Pruefe(RechteckRundEingabe{1, "0,2", "0,2", "0,01", "0,1", "0"});
+        const std::vector<std::string> rund = Pruefe(RechteckRundEingabe{1, "0,2", "0,2", "0,01", "0,1", "0,02"});
+        if (englisch) {
+            EXPECT_EQ(eckig, std::vector<std::string>{"The inner corners reach outside the outer corners: the outer "
+                                                      "corner radius may be at most the inner corner radius + 3.389 · "
+                                                      "wall thickness t = 0.03388 m !"});
+            EXPECT_EQ(rund, std::vector<std::string>{"The inner corners reach outside the outer corners: the outer "
+                                                     "corner radius may be at most the inner corner radius + 3.389 · "
+                                                     "wall thickness t = 0.05388 m !"});
+        } else {
+            EXPECT_EQ(eckig, std::vector<std::string>{"Die Innenecken reichen aus den Außenecken heraus: der Eckradius "
+                                                      "außen darf höchstens Eckradius innen + 3,389 · Wanddicke t = "
+                                                      "0,03388 m sein !"});
+            EXPECT_EQ(rund, std::vector<std::string>{"Die Innenecken reichen aus den Außenecken heraus: der Eckradius "
+                                                     "außen darf höchstens Eckradius innen + 3,389 · Wanddicke t = "
+                                                     "0,05388 m sein !"});
+        }
+    }
 }
 
 TEST_F(AssistentTest, FehlerVorDerAufzeichnung)

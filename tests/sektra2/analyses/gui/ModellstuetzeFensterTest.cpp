@@ -16,6 +16,9 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include <string>
+#include <vector>
+
 #include "gui/MausTreiber.h"
 #include "platform/core/Dialoge.h"
 #include "platform/core/Programmordner.h"
@@ -141,6 +144,41 @@ TEST_F(ModellstuetzeFenster, StuetzeEingebenBemessenUndBerichtImTextfenster)
     // One undo step gives the section back as it was before the button.
     Rueckgaengig();
     EXPECT_EQ(GruppenListe.Count(), 0);
+}
+
+// A recess d.i wider than the core: "Q + LF" and "Bemessung" name the bound, the window stays open
+// with its input and the editor's section stays empty.
+TEST_F(ModellstuetzeFenster, AussparungBreiterAlsDerKernBleibtOffen)
+{
+    platform::Formular* f = Formulare().Suche("TModellstuetze");
+    ASSERT_TRUE(f && f->Gebaut());
+    auto* w = qobject_cast<TModellstuetze*>(f->Fenster());
+    ASSERT_TRUE(w);
+    bool gelaufen = false;
+    QTimer::singleShot(0, [&] {
+        w->PCNormung->setCurrentIndex(1);
+        Tippe(w->EditBreite, "0,30");
+        Tippe(w->EditHoehe, "0,40");
+        Tippe(w->EditD12, "0,05");
+        Tippe(w->EditDBu, "0,03");
+        Tippe(w->EditRDi, "0,26");
+        Tippe(w->EditNx, "-1000");
+        Tippe(w->Y.EditM0, "50");
+        Tippe(w->Y.EditL0, "6");
+        const std::string meldung = "Die Aussparung d.i = 0,26 m passt nicht in den Kern b − 2·d.bü = 0,24 m, h − 2·d.bü "
+                                    "= 0,34 m: als 32-Eck gleicher Fläche darf d.i höchstens 0,23922 m betragen!";
+        Klick(w->BtnOK);
+        Klick(w->BtnQuerschnitt);
+        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>(2, meldung));
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->EditRDi->text().toStdString(), "0,26");
+        EXPECT_EQ(GruppenListe.Count(), 0);
+        Klick(w->btn_esc);
+        gelaufen = true;
+    });
+    f->ZeigeModal();
+    QApplication::processEvents();
+    ASSERT_TRUE(gelaufen);
 }
 
 // A closed polyline in millimetres, as a lightweight and as an old-style polyline: read into the

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
@@ -150,6 +151,41 @@ TEST_F(MaterialAssistentFenster, RechteckseiteGetipptOKUndRueckgaengig)
     e->Aktion("BtnRueckgaengig")->trigger();
     EXPECT_EQ(GruppenListe.Count(), 0);
     EXPECT_EQ(PktListe.Count(), 0);
+}
+
+// Hollow section with the corner radii typed: square inner corners beyond the rounded outer ones
+// are refused with the bound, the dialog stays with its input; within the bound it builds.
+TEST_F(MaterialAssistentFenster, HohlprofilEckenUeberDieGrenzeBleibtOffen)
+{
+    TProfile* p = Fenster<TProfile>("TProfile");
+    ASSERT_TRUE(p);
+    p->show();
+    QTabBar* reiter = p->Seiten()->tabBar();
+    testhilfe::MausTreiber(*reiter).Druecken(reiter->tabRect(4).center()).Loslassen(reiter->tabRect(4).center());
+    ASSERT_EQ(p->Seiten()->currentIndex(), 4);
+    auto* ausrundung = p->findChild<QCheckBox*>("CheckAusrundung");
+    ASSERT_TRUE(ausrundung);
+    if (ausrundung->isChecked()) Klicke(ausrundung);
+    ASSERT_TRUE(p->Feld("EditRa")->isEnabled());
+    p->Liste("MatAusw2")->setCurrentIndex(1);
+    Tippe(p->Feld("Editb"), "0,2");
+    Tippe(p->Feld("Edith"), "0,2");
+    Tippe(p->Feld("EditT"), "0,01");
+    Tippe(p->Feld("EditRa"), "0,1");
+    Tippe(p->Feld("EditRi"), "0");
+    Klicke(p->BtnOK());
+    ASSERT_EQ(dialoge.Texte().size(), 1u);
+    EXPECT_EQ(dialoge.Texte()[0], "Die Innenecken reichen aus den Außenecken heraus: der Eckradius außen darf höchstens "
+                                  "Eckradius innen + 3,389 · Wanddicke t = 0,03388 m sein !");
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(p->Feld("EditRa")->text().toStdString(), "0,1");
+    EXPECT_EQ(UndoZaehler, 0);
+    EXPECT_EQ(GruppenListe.Count(), 0);
+    Tippe(p->Feld("EditRa"), "0,03388");
+    Klicke(p->BtnOK());
+    EXPECT_EQ(dialoge.Texte().size(), 1u);
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(GruppenListe.Count(), 2);
 }
 
 TEST_F(MaterialAssistentFenster, MateriallisteBildOeffnetBetrachter)
