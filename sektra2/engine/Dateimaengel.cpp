@@ -289,10 +289,10 @@ std::string FreieAussparung(const QuerschnittsListen& q, const Polygonschichten&
 // Every point of negative area of q that is no recess the library calculates with goes to keine(i,
 // lage); returns the area each polygon loses to its recesses (cm²).
 template <class F>
-std::vector<double> PruefeAussparungen(const QuerschnittsListen& q, F&& keine)
+std::vector<double> PruefeAussparungen(const QuerschnittsListen& q, const Polygonschichten& s, F&& keine)
 {
     std::vector<double> entnommen(static_cast<std::size_t>(q.Gruppe.Count()), 0.0);
-    const std::vector<Loch> loch = Loecher(q);
+    const std::vector<Loch> loch = Loecher(q, s);
     for (int i = 0; i < q.Pkt.Count(); ++i) {
         const TPkt& p = q.Pkt[i];
         // Beyond its bound or no number: named by Geometriemaengel.
@@ -315,7 +315,7 @@ std::vector<double> PruefeAussparungen(const QuerschnittsListen& q, F&& keine)
 std::vector<int> AussparungenOhneBaustoff(const QuerschnittsListen& q)
 {
     std::vector<int> punkte;
-    PruefeAussparungen(q, [&](int i, const Loch& l) {
+    PruefeAussparungen(q, Polygonschichten(q), [&](int i, const Loch& l) {
         if (l.Lage == Lochlage::InAussparung || l.Lage == Lochlage::AusserhalbPolygon) punkte.push_back(i);
     });
     return punkte;
@@ -333,7 +333,7 @@ std::string Aussparungsmaengel(const QuerschnittsListen& q)
         z.Zeile(FreieAussparung(q, schichten, i, bilanz.FreiY[k], bilanz.FreiZ[k], false),
                 FreieAussparung(q, schichten, i, bilanz.FreiY[k], bilanz.FreiZ[k], true));
     }
-    const std::vector<double> entnommen = PruefeAussparungen(q, [&](int i, const Loch& l) {
+    const std::vector<double> entnommen = PruefeAussparungen(q, schichten, [&](int i, const Loch& l) {
         const double a = q.Pkt[i].Flaeche;
         z.Zeile(KeineAussparung(false, i, a, l), KeineAussparung(true, i, a, l));
     });

@@ -88,11 +88,12 @@ Loch SucheLoch(const QuerschnittsListen& q, double y, double z, const TBewGr& gr
     return SucheLoch(q, Polygonschichten(q), y, z, gruppe.MatNr, &gruppe, deckende);
 }
 
-std::vector<Loch> Loecher(const QuerschnittsListen& q)
+std::vector<Loch> Loecher(const QuerschnittsListen& q) { return Loecher(q, Polygonschichten(q)); }
+
+std::vector<Loch> Loecher(const QuerschnittsListen& q, const Polygonschichten& s)
 {
     std::vector<Loch> l(static_cast<std::size_t>(q.Pkt.Count()));
     std::vector<int> deckende;
-    const Polygonschichten s(q);
     for (int i = 0; i < q.Pkt.Count(); ++i) {
         const TPkt& p = q.Pkt[i];
         if (p.BewGr <= 0 || !(p.Flaeche < 0.0)) continue;

@@ -40,6 +40,8 @@ Loch SucheLoch(const QuerschnittsListen& q, double y, double z, int gruppenMatNr
 // SucheLoch for every point of q of an existing group (not 0) with an area below 0, one entry per
 // point; every other point lies in no polygon.
 std::vector<Loch> Loecher(const QuerschnittsListen& q);
+// The same with the layers of q made already.
+std::vector<Loch> Loecher(const QuerschnittsListen& q, const Polygonschichten& s);
 // The polygon of which point i of q is a hole (SucheLoch with its group); −1 for a
 // point that lies in none and for one that is no recess (group 0 or none, an area not below 0).
 int AussparungsPolygon(const QuerschnittsListen& q, int punkt);

@@ -1,10 +1,10 @@
 // The recess polygons cut from a solid polygon follow it when the properties dialog gives it
 // another material or prestrain.
 #include "EditorFixture.h"
+#include "Schleuderring.h"
 
 #include "sektra2/editor/Aussparungsmitnahme.h"
 #include "sektra2/editor/Eigenschaftsdialoge.h"
-#include "sektra2/editor/Schleuderbeton.h"
 #include "sektra2/engine/QuerschnittsDatei.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 
@@ -163,17 +163,7 @@ protected:
     // (polygons 0 and 1), 12 bars of 16 mm at r = 0.25 m.
     static void Ring()
     {
-        SchleuderbetonEingabe e;
-        e.Beton = C45;
-        e.Da = "0,6";
-        e.Di = "0,36";
-        e.Punkte = "24";
-        e.Stahl = {B500, -1, -1};
-        e.DM = {"16", "", ""};
-        e.Anzahl = {"12", "0", "0"};
-        e.D1 = {"0,05", "", ""};
-        e.Eps = {"0", "", ""};
-        ASSERT_TRUE(SchleuderbetonOK(e));
+        ASSERT_TRUE(SchleuderbetonOK(Schleuderring(C45, B500)));
         ASSERT_EQ(GruppenListe.Count(), 2);
         ASSERT_EQ(GruppenListe[0].AnzahlEcken(), 24);
         ASSERT_EQ(GruppenListe[1].Polygonart, Polygonarten::Aussparung);

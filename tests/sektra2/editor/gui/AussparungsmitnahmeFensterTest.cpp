@@ -1,5 +1,6 @@
 // The properties dialog on a spun-concrete ring picked with the mouse: the recess polygon follows
 // its solid polygon's new material, and a recess polygon given another material alone is refused.
+#include "../Schleuderring.h"
 #include "EingabeFensterFixture.h"
 
 #include <QAction>
@@ -9,7 +10,6 @@
 
 #include "gui/MausTreiber.h"
 #include "sektra2/editor/EditorZustand.h"
-#include "sektra2/editor/Schleuderbeton.h"
 #include "sektra2/editor/gui/Eigenschaftsfenster.h"
 #include "sektra2/editor/gui/TGraphEingabe.h"
 #include "sektra2/engine/QuerschnittsDatei.h"
@@ -42,17 +42,7 @@ protected:
         }
         // The ring of C45: a 24-gon of r = 0.30 m solid, a 24-gon of r = 0.18 m recess (polygons 1
         // and 2 for the user), 12 bars of 16 mm at r = 0.25 m.
-        SchleuderbetonEingabe r;
-        r.Beton = C45;
-        r.Da = "0,6";
-        r.Di = "0,36";
-        r.Punkte = "24";
-        r.Stahl = {B500, -1, -1};
-        r.DM = {"16", "", ""};
-        r.Anzahl = {"12", "0", "0"};
-        r.D1 = {"0,05", "", ""};
-        r.Eps = {"0", "", ""};
-        ASSERT_TRUE(SchleuderbetonOK(r));
+        ASSERT_TRUE(SchleuderbetonOK(Schleuderring(C45, B500)));
         ASSERT_EQ(GruppenListe.Count(), 2);
         ASSERT_EQ(GruppenListe[1].Polygonart, Polygonarten::Aussparung);
         Ausschnitt(-0.5, 0.5, -0.5, 0.5);
