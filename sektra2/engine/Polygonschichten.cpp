@@ -57,6 +57,18 @@ Umlauf UmlaufUm(const QuerschnittsListen& q, const TGruppe& g, double y, double 
     return u;
 }
 
+// At least three corners, all of them present, of finite coordinates.
+bool Vollstaendig(const QuerschnittsListen& q, const TGruppe& g)
+{
+    const int ecken = g.AnzahlEcken();
+    if (ecken < 3) return false;
+    for (int k = 1; k <= ecken; ++k) {
+        const TPkt* p = q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k)]);
+        if (p == nullptr || !std::isfinite(p->yReal) || !std::isfinite(p->zReal)) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Eckenflaeche EckenWerte(const QuerschnittsListen& q, const TGruppe& g)
@@ -84,33 +96,34 @@ int WindungUm(const QuerschnittsListen& q, const TGruppe& g, double y, double z,
     return u.Windungen == 1 || u.Windungen == -1 ? u.Windungen : 0;
 }
 
+bool HatAussparungspolygone(const QuerschnittsListen& q)
+{
+    return std::any_of(q.Gruppe.begin(), q.Gruppe.end(),
+                       [](const auto& g) { return g->Polygonart != Polygonarten::Voll; });
+}
+
 Polygonschichten::Polygonschichten(const QuerschnittsListen& q, bool rangfolge)
     : q_(q), e_(static_cast<std::size_t>(q.Gruppe.Count()))
 {
     const int n = q.Gruppe.Count();
-    bool aussparungen = false;
     for (int i = 0; i < n; ++i) {
         const TGruppe& g = q.Gruppe[i];
         Eintrag& e = e_[static_cast<std::size_t>(i)];
         e.Voll = g.Polygonart == Polygonarten::Voll;
-        aussparungen = aussparungen || !e.Voll;
-        const int ecken = g.AnzahlEcken();
-        bool alle = ecken >= 3;
+        e.Gueltig = Vollstaendig(q, g);
+        if (!e.Gueltig) continue;
         e.y0 = e.z0 = HUGE_VAL;
         e.y1 = e.z1 = -HUGE_VAL;
-        for (int k = 1; k <= ecken && alle; ++k) {
-            const TPkt* p = q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k)]);
-            alle = p != nullptr && std::isfinite(p->yReal) && std::isfinite(p->zReal);
-            if (!alle) break;
-            e.y0 = std::min(e.y0, p->yReal);
-            e.y1 = std::max(e.y1, p->yReal);
-            e.z0 = std::min(e.z0, p->zReal);
-            e.z1 = std::max(e.z1, p->zReal);
+        for (int k = 1; k <= g.AnzahlEcken(); ++k) {
+            const TPkt& p = q.Pkt[g.NrPkt[static_cast<std::size_t>(k)]];
+            e.y0 = std::min(e.y0, p.yReal);
+            e.y1 = std::max(e.y1, p.yReal);
+            e.z0 = std::min(e.z0, p.zReal);
+            e.z1 = std::max(e.z1, p.zReal);
         }
-        e.Gueltig = alle;
     }
     // A single polygon is of class 0 and rank 0.
-    if (n <= 1 || (!rangfolge && !aussparungen)) return;
+    if (n <= 1 || (!rangfolge && !HatAussparungspolygone(q))) return;
     std::vector<int> vertreter;  // the first polygon of each class
     std::vector<Eckenflaeche> w(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
@@ -137,8 +150,9 @@ void Polygonschichten::Deckende(double y, double z, std::vector<int>& deckende, 
     std::vector<std::pair<int, int>> aus;  // (class, count) of the recess polygons around the point
     for (int i = 0; i < static_cast<int>(e_.size()); ++i) {
         const Eintrag& e = e_[static_cast<std::size_t>(i)];
-        if (!e.Gueltig || y < e.y0 - RandAbstand || y > e.y1 + RandAbstand || z < e.z0 - RandAbstand ||
-            z > e.z1 + RandAbstand)
+        // An incomplete polygon has no box; its winding alone tells.
+        if (e.Gueltig && (y < e.y0 - RandAbstand || y > e.y1 + RandAbstand || z < e.z0 - RandAbstand ||
+                          z > e.z1 + RandAbstand))
             continue;
         bool rand = false;
         if (WindungUm(q_, q_.Gruppe[i], y, z, &rand) == 0) continue;

@@ -27,6 +27,9 @@ bool GleicheWerte(const T& a, const TGruppe& g)
            std::fabs(a.kz - g.kz) < 1e-5;
 }
 
+// Whether q holds a recess polygon: without one, every solid polygon around a point covers it.
+bool HatAussparungspolygone(const QuerschnittsListen& q);
+
 // The polygons of a section as layers of material. A recess polygon takes off the solid polygons
 // of its own values (a class: material and prestrain plane) around a point, the outermost first:
 // the one it is cut from, not a polygon that refills it. The outermost is the one of larger area,
@@ -40,15 +43,16 @@ public:
     // The solid polygons whose material lies at (y, z), ascending: per class, as many of its solid
     // polygons around the point as its recess polygons around it are taken off, the outermost
     // first. A point on a solid polygon's edge lies in it, one on a recess polygon's edge outside
-    // it. umschlossen: some polygon, solid or recess, lies around the point.
+    // it; an incomplete polygon lies around it by its winding alone. umschlossen: some polygon,
+    // solid or recess, lies around the point.
     void Deckende(double y, double z, std::vector<int>& deckende, bool& umschlossen) const;
 
     // The class of a polygon (equal for equal values, GleicheWerte) and its rank from the outside
     // in (0 the outermost of all), where they are found.
     int Klasse(int polygon) const { return e_[static_cast<std::size_t>(polygon)].Klasse; }
     int Rang(int polygon) const { return e_[static_cast<std::size_t>(polygon)].Rang; }
-    // Whether a polygon takes part: a recess or solid polygon with at least three corners, all of
-    // them present, and a box of finite coordinates.
+    // Whether a polygon is complete: at least three corners, all of them present, of finite
+    // coordinates (the balance of the recess polygons takes only those).
     bool Gueltig(int polygon) const { return e_[static_cast<std::size_t>(polygon)].Gueltig; }
     // Its box.
     double yMin(int p) const { return e_[static_cast<std::size_t>(p)].y0; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace sektra2 {
 
@@ -17,15 +18,29 @@ bool HatModul(const QuerschnittsListen& q, int matNr)
     return m != nullptr && AnfangsModul(*m) > 0.0;
 }
 
+bool MitModul(const QuerschnittsListen& q, const TGruppe& g)
+{
+    const TMaterial* m = q.Material.Zeiger(g.MatNr);
+    return m != nullptr && m->EModul > 0.0;
+}
+
+// SuchePolygonAmPunkt in a section without recess polygons, where every solid polygon around the
+// point covers it: the first with a modulus, the layers' answer without making them (the copies of
+// the calculation ask it for every bar).
+int ErstesMitModul(const QuerschnittsListen& q, double y, double z)
+{
+    for (int i = 0; i < q.Gruppe.Count(); ++i)
+        if (MitModul(q, q.Gruppe[i]) && WindungUm(q, q.Gruppe[i], y, z, nullptr) != 0) return i;
+    return -1;
+}
+
 int SuchePolygonAmPunkt(const QuerschnittsListen& q, const Polygonschichten& s, double y, double z,
                         std::vector<int>& deckende)
 {
     bool umschlossen = false;
     s.Deckende(y, z, deckende, umschlossen);
-    for (int i : deckende) {
-        const TMaterial* m = q.Material.Zeiger(q.Gruppe[i].MatNr);
-        if (m != nullptr && m->EModul > 0.0) return i;
-    }
+    for (int i : deckende)
+        if (MitModul(q, q.Gruppe[i])) return i;
     return -1;
 }
 
@@ -72,6 +87,7 @@ Loch SucheLoch(const QuerschnittsListen& q, const Polygonschichten& s, double y,
 
 int SuchePolygonAmPunkt(const QuerschnittsListen& q, double y, double z)
 {
+    if (!HatAussparungspolygone(q)) return ErstesMitModul(q, y, z);
     std::vector<int> deckende;
     return SuchePolygonAmPunkt(q, Polygonschichten(q, false), y, z, deckende);
 }
@@ -115,7 +131,8 @@ void BestimmeStabPolygone(const QuerschnittsListen& q, std::vector<int>& stabPol
 {
     const int anzahl = q.Pkt.Count();
     stabPolygon.assign(static_cast<std::size_t>(anzahl), -1);
-    const Polygonschichten s(q, false);
+    std::optional<Polygonschichten> s;
+    if (HatAussparungspolygone(q)) s.emplace(q, false);
     std::vector<int> deckende;
     for (int i = 0; i < anzahl; ++i) {
         const TPkt& p = q.Pkt[i];
@@ -125,7 +142,9 @@ void BestimmeStabPolygone(const QuerschnittsListen& q, std::vector<int>& stabPol
             if (j == i) continue;
             allein = !(std::fabs(q.Pkt[j].yReal - p.yReal) < 1e-5 && std::fabs(q.Pkt[j].zReal - p.zReal) < 1e-5);
         }
-        if (allein) stabPolygon[static_cast<std::size_t>(i)] = SuchePolygonAmPunkt(q, s, p.yReal, p.zReal, deckende);
+        if (allein)
+            stabPolygon[static_cast<std::size_t>(i)] =
+                s ? SuchePolygonAmPunkt(q, *s, p.yReal, p.zReal, deckende) : ErstesMitModul(q, p.yReal, p.zReal);
     }
 }
 
