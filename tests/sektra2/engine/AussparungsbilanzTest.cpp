@@ -160,6 +160,38 @@ INSTANTIATE_TEST_SUITE_P(
                       BilanzFall{"Eckkerbe", &Eckkerbe, {0.02, 0.0}, {0.0, 0.0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Tiny and huge sections (every coordinate times s) balance as the section of metres, by s²; a
+// recess polygon with a corner of no number is named by the geometry's check and balanced as
+// nothing, without a line of its own.
+TEST(BilanzSkaliert, MassstabUndKeineZahl)
+{
+    for (const double s : {1e-4, 1e4}) {
+        for (const BilanzFall& f : {BilanzFall{"TMitDukt", &TMitDukt, {0.01, 0.01, 0.0}, {0.0, 0.0, 0.0}},
+                                    BilanzFall{"HalbDraussen", &HalbDraussen, {0.01, 0.0}, {0.0, 0.01}}}) {
+            SCOPED_TRACE(std::string(f.name) + " s = " + std::to_string(s));
+            QuerschnittsListen q;
+            f.baue(q);
+            for (const auto& p : q.Pkt) {
+                p->yReal *= s;
+                p->zReal *= s;
+            }
+            const sektra2::Aussparungsbilanz b = sektra2::BilanzDerAussparungen(q, sektra2::Polygonschichten(q));
+            for (std::size_t i = 0; i < f.abgezogen.size(); ++i) {
+                EXPECT_NEAR(b.Abgezogen[i], f.abgezogen[i] * s * s, 1e-12 * s * s) << i;
+                EXPECT_NEAR(b.Frei[i], f.frei[i] * s * s, 1e-12 * s * s) << i;
+            }
+            EXPECT_EQ(sektra2::Aussparungsmaengel(q).empty(), f.frei.back() == 0.0);
+        }
+    }
+    QuerschnittsListen q;
+    TMitDukt(q);
+    q.Pkt[q.Gruppe[2].NrPkt[1]].yReal = std::nan("");
+    EXPECT_THAT(sektra2::Geometriemaengel(q), ::testing::HasSubstr("ist keine endliche Zahl"));
+    EXPECT_EQ(sektra2::Aussparungsmaengel(q), "");
+    const sektra2::Aussparungsbilanz b = sektra2::BilanzDerAussparungen(q, sektra2::Polygonschichten(q));
+    EXPECT_EQ(b.Abgezogen, (std::vector<double>{0.0, 0.0, 0.0}));
+}
+
 // The check names a recess polygon that takes off what is not under it, what it carries and what
 // lies there, in both languages; a recess polygon of its polygon's values passes.
 TEST(AussparungspolygonMaengel, NenntPolygonWerteUndWasDortLiegt)

@@ -540,6 +540,22 @@ void StuetzeMitStahlkern()
     sektra2::PolygoneOrientieren();
 }
 
+// A steel plate 30 × 20 cm whose middle 10 × 20 cm is a recess refilled by the same steel, the fill
+// drawn first, and a bar in the plate: a hole in the fill takes off the fill, not the plate the
+// recess is cut from (the fill's 200 cm² are its bound, whatever the order).
+void StahlplatteFuellungZuerst()
+{
+    using sektra2::Formmodus;
+    for (const auto& [y, art] : {std::pair{"0.05", Formmodus::Querschnitt}, std::pair{"0.15", Formmodus::Querschnitt},
+                                 std::pair{"0.05", Formmodus::Aussparung}}) {
+        const std::string y1 = std::string("-") + y;
+        ASSERT_TRUE(sektra2::RechteckAnwenden(sektra2::RechteckDialogEingabe{y1, "-0.1", y, "0.1", art, "0", 1, 1}))
+            << LetzteMeldung(*Dialoge);
+    }
+    ASSERT_GE(StabGetippt("0.1", "0.05", "20", "3.14"), 0);
+    sektra2::PolygoneOrientieren();
+}
+
 // A bolt hole in the steel core at (0, 0.05): a bar of the core's steel in a group of its own, its
 // area typed over in the point dialog. Beyond the core's 200 cm² and not a number it is refused
 // where it is typed; the area given is taken.
@@ -708,7 +724,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"StuetzeIProfilKanal", Stuetze, IProfilKanal},
                       Fall{"StahlkernBolzenloch", StuetzeMitStahlkern, Bolzenloch25},
                       Fall{"StahlkernWinzigesLoch", StuetzeMitStahlkern, BolzenlochWinzig},
-                      Fall{"StahlkernFastGanzesLoch", StuetzeMitStahlkern, BolzenlochFastDerKern}),
+                      Fall{"StahlkernFastGanzesLoch", StuetzeMitStahlkern, BolzenlochFastDerKern},
+                      Fall{"FuellungZuerstBolzenloch", StahlplatteFuellungZuerst, Bolzenloch25},
+                      Fall{"FuellungZuerstFastGanzesLoch", StahlplatteFuellungZuerst, BolzenlochFastDerKern}),
     [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
