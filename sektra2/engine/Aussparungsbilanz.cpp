@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -63,7 +64,7 @@ std::vector<double> Hoehen(const std::vector<Kante>& kanten)
 
 // The polygons of one class whose box meets a box of its recess polygons, in strips.
 void BilanzDerKlasse(const QuerschnittsListen& q, const Polygonschichten& s, const std::vector<int>& polygone,
-                     Aussparungsbilanz& b)
+                     Aussparungsbilanz& b, std::map<std::pair<int, int>, double>& paare)
 {
     std::vector<Kante> kanten;
     for (int p : polygone) Kanten(q, p, kanten);
@@ -79,36 +80,36 @@ void BilanzDerKlasse(const QuerschnittsListen& q, const Polygonschichten& s, con
             if (k.z0 <= za && k.z1 >= zb) streifen.emplace_back(k.YBei(zm), &k);
         std::sort(streifen.begin(), streifen.end(),
                   [](const auto& a, const auto& c) { return a.first < c.first; });
-        // Walking across the strip: the solid polygons inside by rank, the recess polygons inside.
-        std::set<std::pair<int, int>> voll;
-        std::set<int> aus;
+        // Walking across the strip: the solid and the recess polygons inside, by rank.
+        std::set<std::pair<int, int>> voll, aus;
         for (std::size_t j = 0; j + 1 < streifen.size(); ++j) {
             const int p = streifen[j].second->Polygon;
             const bool rein = !innen[static_cast<std::size_t>(p)];
             innen[static_cast<std::size_t>(p)] = rein;
-            const bool istVoll = q.Gruppe[p].Polygonart == Polygonarten::Voll;
-            if (istVoll && rein) voll.emplace(s.Rang(p), p);
-            else if (istVoll) voll.erase({s.Rang(p), p});
-            else if (rein) aus.insert(p);
-            else aus.erase(p);
+            auto& menge = q.Gruppe[p].Polygonart == Polygonarten::Voll ? voll : aus;
+            if (rein) menge.emplace(s.Rang(p), p);
+            else menge.erase({s.Rang(p), p});
             if (aus.empty()) continue;
             const Kante& l = *streifen[j].second;
             const Kante& r = *streifen[j + 1].second;
             const double flaeche = ((r.YBei(za) - l.YBei(za)) + (r.YBei(zb) - l.YBei(zb))) / 2.0 * dz;
             if (!(flaeche > 0.0)) continue;
-            std::size_t weg = 0;
-            for (auto v = voll.begin(); v != voll.end() && weg < aus.size(); ++v, ++weg)
-                b.Abgezogen[static_cast<std::size_t>(v->second)] += flaeche;
-            if (aus.size() <= voll.size()) continue;
-            for (int a : aus) {
-                const auto i = static_cast<std::size_t>(a);
-                b.Frei[i] += flaeche;
-                if (flaeche > bestesStueck[i]) {
-                    bestesStueck[i] = flaeche;
-                    b.FreiY[i] = (streifen[j].first + streifen[j + 1].first) / 2.0;
-                    b.FreiZ[i] = zm;
-                }
-            }
+            NimmAb(
+                voll, aus,
+                [&](const auto& a, const auto& v) {
+                    b.Abgezogen[static_cast<std::size_t>(v.second)] += flaeche;
+                    paare[{a.second, v.second}] += flaeche;
+                },
+                [](const auto&) {},
+                [&](const auto& a) {
+                    const auto i = static_cast<std::size_t>(a.second);
+                    b.Frei[i] += flaeche;
+                    if (flaeche > bestesStueck[i]) {
+                        bestesStueck[i] = flaeche;
+                        b.FreiY[i] = (streifen[j].first + streifen[j + 1].first) / 2.0;
+                        b.FreiZ[i] = zm;
+                    }
+                });
         }
         for (const auto& k : streifen) innen[static_cast<std::size_t>(k.second->Polygon)] = 0;
     }
@@ -127,6 +128,7 @@ Aussparungsbilanz BilanzDerAussparungen(const QuerschnittsListen& q, const Polyg
     std::sort(klassen.begin(), klassen.end());
     klassen.erase(std::unique(klassen.begin(), klassen.end()), klassen.end());
     std::vector<int> polygone;
+    std::map<std::pair<int, int>, double> paare;
     for (int k : klassen) {
         polygone.clear();
         for (int i = 0; i < q.Gruppe.Count(); ++i) {
@@ -137,8 +139,9 @@ Aussparungsbilanz BilanzDerAussparungen(const QuerschnittsListen& q, const Polyg
                          BoxenUeberlappen(s, i, r);
             if (trifft) polygone.push_back(i);
         }
-        BilanzDerKlasse(q, s, polygone, b);
+        BilanzDerKlasse(q, s, polygone, b, paare);
     }
+    for (const auto& [paar, flaeche] : paare) b.Abzuege.push_back({paar.first, paar.second, flaeche});
     return b;
 }
 

@@ -16,6 +16,13 @@ struct Aussparungsbilanz {
     // take off (outside them, or over another recess polygon of its class), and a point there.
     std::vector<double> Frei;
     std::vector<double> FreiY, FreiZ;
+    // What each recess polygon takes off each solid polygon (m²), one entry per pair that meets,
+    // ascending by recess polygon, then by solid polygon.
+    struct Abzug {
+        int Aussparung = -1, Polygon = -1;
+        double Flaeche = 0.0;
+    };
+    std::vector<Abzug> Abzuege;
 };
 
 // The areas are found exactly (up to rounding) in horizontal strips between the corners and the

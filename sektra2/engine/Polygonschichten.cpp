@@ -147,7 +147,7 @@ void Polygonschichten::Deckende(double y, double z, std::vector<int>& deckende, 
 {
     deckende.clear();
     umschlossen = false;
-    std::vector<std::pair<int, int>> aus;  // (class, count) of the recess polygons around the point
+    std::vector<int> aus;  // the recess polygons around the point
     for (int i = 0; i < static_cast<int>(e_.size()); ++i) {
         const Eintrag& e = e_[static_cast<std::size_t>(i)];
         // An incomplete polygon has no box; its winding alone tells.
@@ -157,28 +157,27 @@ void Polygonschichten::Deckende(double y, double z, std::vector<int>& deckende, 
         bool rand = false;
         if (WindungUm(q_, q_.Gruppe[i], y, z, &rand) == 0) continue;
         umschlossen = true;
-        if (e.Voll) {
-            deckende.push_back(i);
-        } else if (!rand) {
-            auto k = std::find_if(aus.begin(), aus.end(), [&](const auto& a) { return a.first == e.Klasse; });
-            if (k == aus.end()) aus.emplace_back(e.Klasse, 1);
-            else ++k->second;
-        }
+        if (e.Voll) deckende.push_back(i);
+        else if (!rand) aus.push_back(i);
     }
     if (aus.empty()) return;
-    // Per class, its recess polygons take off as many of its solid polygons, the outermost first.
+    // Per class, from the outside in.
+    auto vorher = [&](int a, int b) {
+        return std::make_pair(Klasse(a), Rang(a)) < std::make_pair(Klasse(b), Rang(b));
+    };
     std::vector<int> voll;
     voll.swap(deckende);
-    std::sort(voll.begin(), voll.end(), [&](int a, int b) {
-        return std::make_pair(Klasse(a), Rang(a)) < std::make_pair(Klasse(b), Rang(b));
-    });
-    for (std::size_t a = 0; a < voll.size();) {
-        std::size_t b = a;
-        while (b < voll.size() && Klasse(voll[b]) == Klasse(voll[a])) ++b;
-        auto k = std::find_if(aus.begin(), aus.end(), [&](const auto& r) { return r.first == Klasse(voll[a]); });
-        const std::size_t weg = k == aus.end() ? 0 : static_cast<std::size_t>(k->second);
-        for (std::size_t j = a + std::min(weg, b - a); j < b; ++j) deckende.push_back(voll[j]);
-        a = b;
+    std::sort(voll.begin(), voll.end(), vorher);
+    std::sort(aus.begin(), aus.end(), vorher);
+    std::vector<int> v, a;
+    for (std::size_t i = 0, j = 0; i < voll.size();) {
+        const int k = Klasse(voll[i]);
+        v.clear();
+        a.clear();
+        for (; i < voll.size() && Klasse(voll[i]) == k; ++i) v.push_back(voll[i]);
+        for (; j < aus.size() && Klasse(aus[j]) < k; ++j) {}
+        for (; j < aus.size() && Klasse(aus[j]) == k; ++j) a.push_back(aus[j]);
+        NimmAb(v, a, [](int, int) {}, [&](int p) { deckende.push_back(p); }, [](int) {});
     }
     std::sort(deckende.begin(), deckende.end());
 }

@@ -3,9 +3,30 @@
 #include "sektra2/engine/QuerschnittsListen.h"
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace sektra2 {
+
+// How near (m) a point must come to an edge or a corner to lie on it, and how far a recess polygon
+// may reach beyond what it takes off: the coordinates the program shows and reads (7 decimals of a
+// metre, a DXF in single precision) are no finer.
+inline constexpr double Lagetoleranz = 1e-7;
+
+// What the recess polygons of one class take off at one place, the one rule: with the solid and
+// the recess polygons of the class around the place, each sorted from the outside in (by rank),
+// the k-th recess polygon takes off the k-th solid polygon (paar(aussparung, polygon)); the solid
+// polygons beyond the recesses' count are left, their material lies there (bleibt(polygon)); the
+// recess polygons beyond the solids' count find nothing to take off (frei(aussparung)).
+template <class Voll, class Aus, class Paar, class Bleibt, class Frei>
+void NimmAb(const Voll& voll, const Aus& aus, Paar&& paar, Bleibt&& bleibt, Frei&& frei)
+{
+    auto v = std::begin(voll);
+    auto a = std::begin(aus);
+    for (; v != std::end(voll) && a != std::end(aus); ++v, ++a) paar(*a, *v);
+    for (; v != std::end(voll); ++v) bleibt(*v);
+    for (; a != std::end(aus); ++a) frei(*a);
+}
 
 // +1 when (y, z) lies in g counter-clockwise, −1 clockwise, else 0; on an edge or a corner (within
 // 1e-9 m) it lies in g, with the sign of g's area (aufRand, where given, tells). A polygon with a

@@ -104,7 +104,8 @@ void PlatteMitFuellung(QuerschnittsListen& q)
     testquer::Rechteck(q, 1, 0.1, 0.1, 0.2, 0.2, 0);
 }
 
-// Two recess polygons 0.2 × 0.2 of one concrete in a rectangle, overlapping by 0.1 × 0.2.
+// Two recess polygons 0.2 × 0.2 of one concrete in a rectangle, overlapping by 0.1 × 0.2: the outer
+// one (the first by its centroid) takes off the rectangle there, the other finds nothing.
 void UeberlappendeAussparungen(QuerschnittsListen& q)
 {
     Baustoffe(q);
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BilanzFall{"HalbDraussen", &HalbDraussen, {0.01, 0.0}, {0.0, 0.01}},
                       BilanzFall{"PlatteMitFuellung", &PlatteMitFuellung, {0.0, 0.01, 0.0}, {0.0, 0.0, 0.0}},
                       BilanzFall{"UeberlappendeAussparungen", &UeberlappendeAussparungen, {0.06, 0.0, 0.0},
-                                 {0.0, 0.02, 0.02}},
+                                 {0.0, 0.0, 0.02}},
                       BilanzFall{"Eckkerbe", &Eckkerbe, {0.02, 0.0}, {0.0, 0.0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
