@@ -69,34 +69,45 @@ TEST_F(MeldungWm, LangeZeileGerahmtAufDemBildschirmUndGanz)
     }
 }
 
-// The refusal of 25 recess polygons, a line each broken in two: the framed box inside the screen,
-// its whole text to be read (on the small screen in a scroll area), its OK button on the screen,
-// closing it when clicked there.
+// The refusal of 25 recess polygons, a line each broken in two, alone and over a window in the
+// screen's lower right corner (the program's boxes stand over its windows): the framed box inside
+// the screen, its whole text to be read (on the small screen in a scroll area), its OK button on
+// the screen, closing it when clicked there.
 TEST_F(MeldungWm, VieleZeilenImSchirmUndOkKlickbar)
 {
-    for (const bool englisch : {false, true}) {
-        SCOPED_TRACE(englisch ? "English" : "Deutsch");
-        auto box = QtDialoge::BaueMessageDlg(testhilfe::VieleAussparungen(englisch, 25), MsgTyp::Fehler, Knopf::OK);
-        box->show();
-        ASSERT_TRUE(GerahmtImSchirm(*box));
-        EXPECT_EQ(testhilfe::UngeseheneMeldung(*box, QtDialoge::Meldungstext(*box)), std::vector<std::string>{});
-        // Taller than the small screen; each line broken.
-        if (KleinerSchirm()) {
-            EXPECT_TRUE(box->findChild<QScrollArea*>(QtDialoge::Rollbereich));
+    QWidget fenster;
+    fenster.setWindowTitle("Sektra2");
+    fenster.resize(300, 200);
+    const QRect schirm = x.Bildschirm();
+    fenster.move(schirm.right() - 350, schirm.bottom() - 250);
+    fenster.show();
+    ASSERT_TRUE(GerahmtImSchirm(fenster));
+    for (QWidget* eltern : {static_cast<QWidget*>(nullptr), &fenster}) {
+        for (const bool englisch : {false, true}) {
+            SCOPED_TRACE(std::string(englisch ? "English" : "Deutsch") + (eltern ? " over a window" : ""));
+            auto box = QtDialoge::BaueMessageDlg(testhilfe::VieleAussparungen(englisch, 25), MsgTyp::Fehler, Knopf::OK,
+                                                 eltern);
+            box->show();
+            ASSERT_TRUE(GerahmtImSchirm(*box));
+            EXPECT_EQ(testhilfe::UngeseheneMeldung(*box, QtDialoge::Meldungstext(*box)), std::vector<std::string>{});
+            // Taller than the small screen; each line broken.
+            if (KleinerSchirm()) {
+                EXPECT_TRUE(box->findChild<QScrollArea*>(QtDialoge::Rollbereich));
+            }
+            const QStringList gezeigt = testhilfe::GezeigteZeilen(*box);
+            EXPECT_EQ(gezeigt.size(), 2 * 25 + 1) << gezeigt.join('\n').toStdString();
+            // The button where the X server shows the box's client area.
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            ASSERT_TRUE(ok);
+            ASSERT_TRUE(x.Gleichstand(*box));
+            const QRect knopf(x.Innen(XFenster(*box)).topLeft() + ok->mapTo(box.get(), QPoint(0, 0)), ok->size());
+            EXPECT_TRUE(x.Innen(XFenster(*box)).contains(knopf)) << testhilfe::RechteckText(knopf);
+            ASSERT_TRUE(x.Bildschirm().contains(knopf)) << testhilfe::RechteckText(knopf) << " on "
+                                                       << testhilfe::RechteckText(x.Bildschirm());
+            ASSERT_TRUE(x.Klicke(knopf.center()));
+            EXPECT_TRUE(WarteBis([&] { return !box->isVisible(); }));
+            EXPECT_EQ(QtDialoge::Ergebnis(*box), mrOk);
         }
-        const QStringList gezeigt = testhilfe::GezeigteZeilen(*box);
-        EXPECT_EQ(gezeigt.size(), 2 * 25 + 1) << gezeigt.join('\n').toStdString();
-        // The button where the X server shows the box's client area.
-        QAbstractButton* ok = box->button(QMessageBox::Ok);
-        ASSERT_TRUE(ok);
-        ASSERT_TRUE(x.Gleichstand(*box));
-        const QRect knopf(x.Innen(XFenster(*box)).topLeft() + ok->mapTo(box.get(), QPoint(0, 0)), ok->size());
-        EXPECT_TRUE(x.Innen(XFenster(*box)).contains(knopf)) << testhilfe::RechteckText(knopf);
-        ASSERT_TRUE(x.Bildschirm().contains(knopf)) << testhilfe::RechteckText(knopf) << " on "
-                                                   << testhilfe::RechteckText(x.Bildschirm());
-        ASSERT_TRUE(x.Klicke(knopf.center()));
-        EXPECT_TRUE(WarteBis([&] { return !box->isVisible(); }));
-        EXPECT_EQ(QtDialoge::Ergebnis(*box), mrOk);
     }
 }
 
