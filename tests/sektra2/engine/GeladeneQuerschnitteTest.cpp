@@ -599,13 +599,9 @@ INSTANTIATE_TEST_SUITE_P(
                         {{"Polygon 1 besitzt unterschiedliche Typen von Baustoffen in Querschnitt 1 und 2.",
                           "Polygon 1 is defined with different material-types in section 1 and 2."}},
                         0.2 * (45000.0 - 0.9375 * 14170.0)},
-        // The recess lies in the end's polygon at the end: only its way between jumps.
-        Baustoffwechsel{"AussparungInAnderemPolygon",
-                        {.lochZ = 0.1},
-                        {.lochZ = 0.5},
-                        {{"Die Aussparung Punkt 14 liegt in Querschnitt 1 in Polygon 2, in Querschnitt 2 in Polygon 1.",
-                          "The recess point No. 14 lies in polygon 2 in section 1 and in polygon 1 in section 2."}},
-                        0.0},
+        // The recess moves from the flange into the web, both of C25 at both ends: it takes off the
+        // same all along.
+        Baustoffwechsel{"AussparungInAnderemPolygon", {.lochZ = 0.1}, {.lochZ = 0.5}, {}, 0.0},
         // Every line in the order of the items.
         Baustoffwechsel{
             "AllesZugleich",
@@ -613,8 +609,10 @@ INSTANTIATE_TEST_SUITE_P(
             {.flansch = tbaustoff::C45, .gruppe1 = tbaustoff::S235, .gruppe2 = tbaustoff::Linear, .lochZ = 0.5},
             {{"Polygon Nr. 2 besitzt in Querschnitt 1 und 2 unterschiedliche Baustoffe (C25/30 / C45/55).",
               "Polygon No. 2 is defined with different materials in section 1 and 2 (C25/30 / C45/55)."},
-             {"Die Aussparung Punkt 14 liegt in Querschnitt 1 in Polygon 2, in Querschnitt 2 in Polygon 1.",
-              "The recess point No. 14 lies in polygon 2 in section 1 and in polygon 1 in section 2."},
+             {"Die Aussparung Punkt 14 liegt in Querschnitt 1 in Polygon 2, in Querschnitt 2 in Polygon 1; diese tragen "
+              "in Querschnitt 2 unterschiedliche Baustoffe oder Vordehnungen.",
+              "The recess point No. 14 lies in polygon 2 in section 1 and in polygon 1 in section 2, which carry "
+              "different materials or prestrains in section 2."},
              {"Bewehrungsgruppe 1 besitzt in Querschnitt 1 und 2 unterschiedliche Baustoffe (B500 / S235).",
               "Reinforcement group 1 is defined with different materials in section 1 and 2 (B500 / S235)."},
              {"Bewehrungsgruppe 2 besitzt unterschiedliche Typen von Baustoffen in Querschnitt 1 und 2.",
