@@ -93,9 +93,9 @@ void Kreuzungen(const QuerschnittsListen& a, const QuerschnittsListen& b, const 
                 const std::string de1 = anfang < 0 ? "kleinerem " : "größerem ", de2 = anfang < 0 ? "größerem" : "kleinerem";
                 const std::string en1 = anfang < 0 ? "smaller " : "larger ", en2 = anfang < 0 ? "larger" : "smaller";
                 zeile("Polygon Nr. " + ni + " und Nr. " + nj + " sind in Querschnitt 2 vertauscht: in Querschnitt 1 liegt Nr. " +
-                          ni + " ganz bei " + de1 + achse + " als Nr. " + nj + ", in Querschnitt 2 ganz bei " + de2 + ".",
+                          ni + " ganz bei " + de1 + achse + " als Nr. " + nj + ", in Querschnitt 2 ganz bei " + de2 + " " + achse + ".",
                       "Polygons No. " + ni + " and No. " + nj + " are swapped in section 2: in section 1 No. " + ni +
-                          " lies wholly at " + en1 + achse + " than No. " + nj + ", in section 2 wholly at " + en2 + ".");
+                          " lies wholly at " + en1 + achse + " than No. " + nj + ", in section 2 wholly at " + en2 + " " + achse + ".");
                 break;
             }
         }

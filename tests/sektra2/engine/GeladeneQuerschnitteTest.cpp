@@ -521,6 +521,20 @@ std::pair<double, double> ArbeitsNM(double e0, double kz)
     return {N, My};
 }
 
+// The haunch check's message of bar stab with the lines zeilen (German, English).
+std::string Voutenmeldung(int stab, const std::vector<std::pair<const char*, const char*>>& zeilen, bool englisch)
+{
+    const std::string CRLF = platform::CRLF, nr = std::to_string(stab);
+    std::string t = englisch ? "For beam No. " + nr + " the Sektra2-section is not correctly defined." + CRLF +
+                                   "Cross-section at the beginning and at the end of the beam are not compatible:" + CRLF +
+                                   CRLF
+                             : "Bei Stab " + nr + " sind bei der Kontrolle der Sektra2-Querschnitte Fehler aufgetreten." +
+                                   CRLF + "Anfangs- und Endquerschnitt des gevouteten Stabes sind nicht kompatibel:" +
+                                   CRLF + CRLF;
+    for (const auto& [deutsch, english] : zeilen) t += std::string(englisch ? english : deutsch) + CRLF;
+    return t + CRLF + (englisch ? "The calculation can not be performed!" : "Die Berechnung kann nicht durchgeführt werden!");
+}
+
 // Every item whose material differs from one end to the other is named once, by its number and
 // both materials' names; a group that holds bars at one end only is not compared.
 TEST_P(VoutenBaustoffe, NenntJedenAnderenBaustoff)
@@ -531,7 +545,6 @@ TEST_P(VoutenBaustoffe, NenntJedenAnderenBaustoff)
     ASSERT_GE(a, 0) << ::testing::PrintToString(dialoge.Texte());
     ASSERT_GE(b, 0) << ::testing::PrintToString(dialoge.Texte());
     ASSERT_EQ(dialoge.Texte(), std::vector<std::string>{});
-    const std::string CRLF = platform::CRLF;
     for (const bool englisch : {false, true}) {
         SCOPED_TRACE(englisch);
         sektra2::SpracheEnglisch = englisch;
@@ -542,15 +555,7 @@ TEST_P(VoutenBaustoffe, NenntJedenAnderenBaustoff)
             continue;
         }
         EXPECT_EQ(CheckSektra2Voute(a, b, 5), 0);
-        std::string erwartet =
-            englisch ? "For beam No. 5 the Sektra2-section is not correctly defined." + CRLF +
-                           "Cross-section at the beginning and at the end of the beam are not compatible:" + CRLF + CRLF
-                     : "Bei Stab 5 sind bei der Kontrolle der Sektra2-Querschnitte Fehler aufgetreten." + CRLF +
-                           "Anfangs- und Endquerschnitt des gevouteten Stabes sind nicht kompatibel:" + CRLF + CRLF;
-        for (const auto& [deutsch, english] : f.zeilen) erwartet += std::string(englisch ? english : deutsch) + CRLF;
-        erwartet += CRLF + (englisch ? "The calculation can not be performed!"
-                                     : "Die Berechnung kann nicht durchgeführt werden!");
-        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{erwartet});
+        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{Voutenmeldung(5, f.zeilen, englisch)});
     }
     sektra2::SpracheEnglisch = false;
 
@@ -619,6 +624,210 @@ INSTANTIATE_TEST_SUITE_P(
               "Reinforcement group 2 is defined with different material types in section 1 and 2."}},
             0.2 * 0.9375 * (25500.0 - 14170.0) + 4 * 2.01e-4 * (213640.0 - 300000.0) +
                 2 * 3.14e-4 * (45000.0 - 300000.0)}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// ---- Which polygons, holes and materials of two ends the blend pairs ----
+
+namespace tvoute {
+
+using Q = sektra2::QuerschnittsListen;
+
+// C30 and B500 in this order, or the other way round; with kopie a copy of C30 as material 3.
+struct Baustoffe {
+    int C30 = 0, B500 = 1, Kopie = -1;
+};
+
+Baustoffe Baustoffliste(Q& q, bool umgekehrt, bool kopie)
+{
+    auto c30 = testmat::Parabel(true, -17000.0, -2.0, 2.0, -17000.0, -3.5);
+    c30.Name = "C30";
+    auto b500 = Stahl();
+    b500.Name = "B500";
+    Baustoffe m;
+    if (umgekehrt) {
+        m.B500 = testquer::Material(q, b500);
+        m.C30 = testquer::Material(q, c30);
+    } else {
+        m.C30 = testquer::Material(q, c30);
+        m.B500 = testquer::Material(q, b500);
+    }
+    if (kopie) m.Kopie = testquer::Material(q, c30);
+    return m;
+}
+
+// A T of C30: a flange of width flansch and depth 0.15 (polygon Nr. 1, of the copy of C30 where
+// there is one) over a web 0.25 wide and steg deep (Nr. 2). Eight bars Ø16 of B500 (points 8 to 15):
+// two on the joint of flange and web at y = ±0.08, two 5 cm above the web's foot, four in the
+// flange; and the holes the net area writes for them (points 16 to 23) in a group of the flange's
+// concrete, those of the bars on the joint lochVersatz into the flange.
+struct T {
+    double flansch = 0.6, steg = 0.30, lochVersatz = 0.0;
+    bool umgekehrt = false, kopie = false;
+};
+
+void BaueGevoutetesT(Q& q, const T& t)
+{
+    const Baustoffe m = Baustoffliste(q, t.umgekehrt, t.kopie);
+    const int flansch = t.kopie ? m.Kopie : m.C30;
+    testquer::Rechteck(q, flansch, -t.flansch / 2, 0.0, t.flansch / 2, 0.15);
+    testquer::Rechteck(q, m.C30, -0.125, 0.15, 0.125, 0.15 + t.steg);
+    testquer::Gruppe(q, -1);
+    const int stahl = testquer::Gruppe(q, m.B500), loch = testquer::Gruppe(q, flansch);
+    const double fuss = 0.15 + t.steg - 0.05;
+    const std::pair<double, double> staebe[] = {{-0.08, 0.15}, {0.08, 0.15}, {-0.08, fuss}, {0.08, fuss},
+                                                {-0.2, 0.05},  {0.2, 0.05},  {-0.25, 0.1}, {0.25, 0.1}};
+    for (const auto& [y, z] : staebe) testquer::Punkt(q, y, z, 2.01, stahl);
+    for (const auto& [y, z] : staebe) testquer::Punkt(q, y, z == 0.15 ? z - t.lochVersatz : z, -2.01, loch);
+}
+
+// A box 0.6 wide and hoehe deep of C30 with two voids 0.4 × 0.25, the upper at z = 0.15, the lower
+// at z = unten; four bars Ø20 of B500 5 cm from its corners. folge: the order of the polygons (box,
+// upper void, lower void), each with its corners.
+struct Kasten {
+    double hoehe = 1.0, unten = 0.6;
+    std::array<int, 3> folge = {0, 1, 2};
+};
+
+void BaueKasten(Q& q, const Kasten& k)
+{
+    const Baustoffe m = Baustoffliste(q, false, false);
+    for (const int p : k.folge) {
+        if (p == 0) testquer::Rechteck(q, m.C30, -0.3, 0.0, 0.3, k.hoehe);
+        if (p == 1) testquer::Rechteck(q, m.C30, -0.2, 0.15, 0.2, 0.4, sektra2::Polygonarten::Aussparung);
+        if (p == 2) testquer::Rechteck(q, m.C30, -0.2, k.unten, 0.2, k.unten + 0.25, sektra2::Polygonarten::Aussparung);
+    }
+    testquer::Gruppe(q, -1);
+    const int stahl = testquer::Gruppe(q, m.B500);
+    for (const double z : {0.05, k.hoehe - 0.05})
+        for (const double y : {-0.25, 0.25}) testquer::Punkt(q, y, z, 3.14, stahl);
+}
+
+} // namespace tvoute
+
+struct Paarung {
+    const char* name;
+    void (*anfang)(tvoute::Q&);
+    void (*ende)(tvoute::Q&);
+    void (*mitte)(tvoute::Q&);  // the section halfway, where the blend is it; or none
+    std::vector<std::pair<const char*, const char*>> zeilen;  // German, English; none: accepted
+};
+
+void PrintTo(const Paarung& f, std::ostream* os) { *os << f.name; }
+
+class VoutenPaarung : public GeladeneQuerschnitte, public ::testing::WithParamInterface<Paarung> {
+protected:
+    int Lade(const std::string& name, void (*baue)(tvoute::Q&))
+    {
+        tvoute::Q q;
+        baue(q);
+        double zo = 0.0, zu = 0.0;
+        return GeladeneQuerschnitte::Lade(SchreibeDatei(name, q), sektra2::Ladebezug::Ursprung, zo, zu);
+    }
+};
+
+// The check refuses two ends whose polygons, holes or materials the blend would pair wrongly, in
+// words naming them; it accepts real haunches, and their blend at the end is the end section and
+// halfway the section built halfway.
+TEST_P(VoutenPaarung, PaartWieDieVoute)
+{
+    const Paarung& f = GetParam();
+    const int a = Lade("anfang.qsk", f.anfang);
+    const int b = Lade("ende.qsk", f.ende);
+    const int m = f.mitte != nullptr ? Lade("mitte.qsk", f.mitte) : -1;
+    ASSERT_GE(a, 0) << ::testing::PrintToString(dialoge.Texte());
+    ASSERT_GE(b, 0) << ::testing::PrintToString(dialoge.Texte());
+    ASSERT_EQ(f.mitte != nullptr, m >= 0) << ::testing::PrintToString(dialoge.Texte());
+    ASSERT_EQ(dialoge.Texte(), std::vector<std::string>{});
+    for (const bool englisch : {false, true}) {
+        SCOPED_TRACE(englisch);
+        sektra2::SpracheEnglisch = englisch;
+        dialoge.Leeren();
+        EXPECT_EQ(CheckSektra2Voute(a, b, 3), f.zeilen.empty() ? 1 : 0);
+        if (f.zeilen.empty()) {
+            EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{Voutenmeldung(3, f.zeilen, englisch)});
+        }
+    }
+    sektra2::SpracheEnglisch = false;
+    if (!f.zeilen.empty()) return;
+
+    sektra2::Einstellungen[sektra2::EditorPos::NettoBetonflaeche] = 0;
+    for (const auto& [x, q] : {std::pair{1.0, b}, std::pair{0.5, m}}) {
+        if (q < 0) continue;
+        for (const auto& [e0, kz] : {std::pair{-1.5, 0.0}, std::pair{-0.8, 2.0}, std::pair{0.5, 3.0}}) {
+            SCOPED_TRACE(testing::Message() << "x/L = " << x << ", eps0 = " << e0 << ", kz = " << kz);
+            ASSERT_EQ(Copy_KSektra2_to_RTemp(q, 1.0, 1.0, 1.0), 1);
+            const auto [N, My] = ArbeitsNM(e0, kz);
+            ASSERT_EQ(Copy_KSektra2_to_RTemp_Voutung(a, b, x, 1.0, 1.0, 1.0), 1);
+            const auto [Nv, Myv] = ArbeitsNM(e0, kz);
+            EXPECT_NEAR(Nv, N, 1e-9 * std::fabs(N));
+            EXPECT_NEAR(Myv, My, 1e-9 * std::fabs(N));
+        }
+    }
+}
+
+using namespace tvoute;
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, VoutenPaarung,
+    ::testing::Values(
+        // The web grows past the flange's area: the holes on the joint lie in the web at the start
+        // and in the flange at the end (the innermost of one C30), and take off C30 all along.
+        Paarung{"StegWaechstLoecherAufDerFuge", +[](Q& q) { BaueGevoutetesT(q, {}); }, +[](Q& q) { BaueGevoutetesT(q, {.steg = 0.45}); },
+                +[](Q& q) { BaueGevoutetesT(q, {.steg = 0.375}); }, {}},
+        Paarung{"StegWaechstLoecherImFlansch", +[](Q& q) { BaueGevoutetesT(q, {.lochVersatz = 1e-7}); },
+                +[](Q& q) { BaueGevoutetesT(q, {.steg = 0.45, .lochVersatz = 1e-7}); },
+                +[](Q& q) { BaueGevoutetesT(q, {.steg = 0.375, .lochVersatz = 1e-7}); }, {}},
+        Paarung{"FlanschWirdBreiter", +[](Q& q) { BaueGevoutetesT(q, {}); }, +[](Q& q) { BaueGevoutetesT(q, {.flansch = 0.9}); },
+                +[](Q& q) { BaueGevoutetesT(q, {.flansch = 0.75}); }, {}},
+        // The end lists B500 before C30: every item names its material and both numbers.
+        Paarung{"BaustoffeUmgekehrt",
+                +[](Q& q) { BaueGevoutetesT(q, {}); },
+                +[](Q& q) { BaueGevoutetesT(q, {.steg = 0.45, .umgekehrt = true}); },
+                nullptr,
+                {{"Polygon Nr. 1 besteht in Querschnitt 1 und 2 aus demselben Baustoff C30, der dort aber unter anderer "
+                  "Nummer steht (Baustoff Nr. 1 / Nr. 2).",
+                  "Polygon No. 1 is made of the same material C30 in section 1 and 2, which stands there under another "
+                  "number (material No. 1 / No. 2)."},
+                 {"Polygon Nr. 2 besteht in Querschnitt 1 und 2 aus demselben Baustoff C30, der dort aber unter anderer "
+                  "Nummer steht (Baustoff Nr. 1 / Nr. 2).",
+                  "Polygon No. 2 is made of the same material C30 in section 1 and 2, which stands there under another "
+                  "number (material No. 1 / No. 2)."},
+                 {"Bewehrungsgruppe 1 besteht in Querschnitt 1 und 2 aus demselben Baustoff B500, der dort aber unter "
+                  "anderer Nummer steht (Baustoff Nr. 2 / Nr. 1).",
+                  "Reinforcement group 1 is made of the same material B500 in section 1 and 2, which stands there under "
+                  "another number (material No. 2 / No. 1)."},
+                 {"Querschnitt 2 führt die Baustoffe von Querschnitt 1 in anderer Reihenfolge; die Voute paart die "
+                  "Baustoffe nach ihrer Nummer.",
+                  "Section 2 lists the materials of section 1 in another order; the haunch pairs the materials by their "
+                  "number."}}},
+        // The end's flange and its holes of an identical copy of C30, standing third: the blend's
+        // C30 is the copy by every value.
+        Paarung{"KopieDesBaustoffs", +[](Q& q) { BaueGevoutetesT(q, {}); },
+                +[](Q& q) { BaueGevoutetesT(q, {.steg = 0.45, .kopie = true}); }, nullptr, {}},
+        // A box whose end lists its two voids the other way round.
+        Paarung{"HohlraeumeVertauscht",
+                +[](Q& q) { BaueKasten(q, {}); },
+                +[](Q& q) { BaueKasten(q, {.folge = {0, 2, 1}}); },
+                nullptr,
+                {{"Polygon Nr. 2 und Nr. 3 sind in Querschnitt 2 vertauscht: in Querschnitt 1 liegt Nr. 2 ganz bei "
+                  "kleinerem z als Nr. 3, in Querschnitt 2 ganz bei größerem z.",
+                  "Polygons No. 2 and No. 3 are swapped in section 2: in section 1 No. 2 lies wholly at smaller z than "
+                  "No. 3, in section 2 wholly at larger z."}}},
+        // The end lists a void first: the box is paired with a void, the void with the box.
+        Paarung{"HohlraumZuerst",
+                +[](Q& q) { BaueKasten(q, {}); },
+                +[](Q& q) { BaueKasten(q, {.folge = {1, 0, 2}}); },
+                nullptr,
+                {{"Polygon Nr. 1 ist in Querschnitt 1 ein Vollpolygon, in Querschnitt 2 eine Aussparung.",
+                  "Polygon No. 1 is a solid polygon in section 1 and a recess in section 2."},
+                 {"Polygon Nr. 2 ist in Querschnitt 1 eine Aussparung, in Querschnitt 2 ein Vollpolygon.",
+                  "Polygon No. 2 is a recess in section 1 and a solid polygon in section 2."}}},
+        // The box deepens and its lower void sinks by more than its own depth: a haunch, not a swap.
+        Paarung{"KastenWirdTiefer", +[](Q& q) { BaueKasten(q, {}); },
+                +[](Q& q) { BaueKasten(q, {.hoehe = 1.3, .unten = 0.9}); },
+                +[](Q& q) { BaueKasten(q, {.hoehe = 1.15, .unten = 0.75}); }, {}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace
