@@ -30,10 +30,9 @@ bool Baustoffzeile(Baustoffpaar p, const QuerschnittsListen& a, int ma, const Qu
     if (p == Baustoffpaar::AndereNummer) {
         const std::string name = Name(a, ma), na = std::to_string(ma + 1), nb = std::to_string(mb + 1);
         zeile(deNr + " besteht in Querschnitt 1 und 2 aus demselben Baustoff " + name +
-                  ", der dort aber unter anderer Nummer steht (Baustoff Nr. " + na + " / Nr. " + nb + ").",
-              enNr + " is made of the same material " + name +
-                  " in section 1 and 2, which stands there under another number (material No. " + na + " / No. " + nb +
-                  ").");
+                  ", aber unter anderen Nummern (Baustoff Nr. " + na + " / Nr. " + nb + ").",
+              enNr + " is made of the same material " + name + " in section 1 and 2, but under other numbers (material No. " +
+                  na + " / No. " + nb + ").");
         return true;
     }
     if (p == Baustoffpaar::AndererBaustoff) {

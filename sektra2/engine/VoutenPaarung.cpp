@@ -3,7 +3,9 @@
 #include "sektra2/engine/Polygonschichten.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace sektra2 {
 
@@ -64,9 +66,9 @@ void Ecken(const QuerschnittsListen& a, const QuerschnittsListen& b, int i, cons
         const std::string pa = std::to_string(ga.NrPkt[static_cast<std::size_t>(k)]);
         const std::string pb = std::to_string(gb.NrPkt[static_cast<std::size_t>(k)]);
         zeile("Ecke " + ecke + " von Polygon Nr. " + nr + " ist in Querschnitt 1 Punkt Nr. " + pa +
-                  ", in Querschnitt 2 Punkt Nr. " + pb + " an anderer Stelle.",
+                  ", in Querschnitt 2 Punkt Nr. " + pb + ", und Punkt Nr. " + pa + " liegt in Querschnitt 2 woanders.",
               "Corner " + ecke + " of polygon No. " + nr + " is point No. " + pa + " in section 1 and point No. " + pb +
-                  " at another place in section 2.");
+                  " in section 2, and point No. " + pa + " lies elsewhere in section 2.");
         return;
     }
 }
@@ -101,25 +103,53 @@ void Kreuzungen(const QuerschnittsListen& a, const QuerschnittsListen& b, const 
         }
 }
 
-// A recess polygon takes off the solid polygons of its class: the blend keeps what it takes off
-// only where it is of one class with the same polygons at both ends.
-void Klassen(const QuerschnittsListen& a, const QuerschnittsListen& b, const Voutenzeile& zeile)
+// Whether the blend turns polygon i round: it moves corner k of the start to the end's point of
+// its number, and where the end lists the same outline from another corner, each corner travels to
+// its neighbour's place and the stations between are twisted. With the corners taken about their
+// mean (a haunch's shift of the whole polygon counts for nothing), the blend's pairing costs
+// kosten(0) = Σ |start corner k − end corner k|², another pairing s kosten(s) = Σ |start corner k −
+// end corner k + s|². A stretched rectangle (a web growing, a flange widening) costs least as
+// paired, whatever its stretch: kosten(0) = Δb² + Δh², kosten(1) = kosten(3) = b² + b'² + h² + h'²,
+// kosten(2) = (b + b')² + (h + h')². Another pairing at a quarter of the cost or less is a list
+// begun elsewhere, not a haunch.
+void Verdrehung(const QuerschnittsListen& a, const QuerschnittsListen& b, int i, const Voutenzeile& zeile)
 {
-    const int n = std::min(a.Gruppe.Count(), b.Gruppe.Count());
-    auto gleicheArt = [&](int i) { return IstVoll(a.Gruppe[i]) == IstVoll(b.Gruppe[i]); };
-    for (int r = 0; r < n; ++r) {
-        if (IstVoll(a.Gruppe[r]) || !gleicheArt(r)) continue;
-        for (int j = 0; j < n; ++j) {
-            if (j == r || !gleicheArt(j) || (!IstVoll(a.Gruppe[j]) && j < r)) continue;
-            const bool anfang = GleicheKlasse(a, r, j), ende = GleicheKlasse(b, r, j);
-            if (anfang == ende) continue;
-            const std::string nr = Nr(r), nj = Nr(j), mit = anfang ? "1" : "2", ohne = anfang ? "2" : "1";
-            zeile("Die Aussparung Polygon Nr. " + nr + " und Polygon Nr. " + nj + " tragen in Querschnitt " + mit +
-                      " denselben Baustoff und dieselbe Vordehnung, in Querschnitt " + ohne + " nicht.",
-                  "The recess polygon No. " + nr + " and polygon No. " + nj + " carry one material and prestrain in section " +
-                      mit + " but not in section " + ohne + ".");
-        }
+    const TGruppe& g = a.Gruppe[i];
+    const int n = g.AnzahlEcken();
+    if (n < 3 || n != b.Gruppe[i].AnzahlEcken()) return;
+    std::vector<std::array<double, 2>> anfang, ende;
+    for (int k = 1; k <= n; ++k) {
+        const TPkt* p = Ecke(a, g, k);
+        const TPkt* r = Ecke(b, g, k);
+        if (p == nullptr || r == nullptr) return;
+        anfang.push_back({p->yReal, p->zReal});
+        ende.push_back({r->yReal, r->zReal});
     }
+    for (auto* e : {&anfang, &ende}) {
+        std::array<double, 2> m{};
+        for (const auto& p : *e) m = {m[0] + p[0] / n, m[1] + p[1] / n};
+        for (auto& p : *e) p = {p[0] - m[0], p[1] - m[1]};
+    }
+    auto kosten = [&](int s) {
+        double k = 0.0;
+        for (int j = 0; j < n; ++j) {
+            const auto& p = anfang[static_cast<std::size_t>(j)];
+            const auto& r = ende[static_cast<std::size_t>((j + s) % n)];
+            k += (p[0] - r[0]) * (p[0] - r[0]) + (p[1] - r[1]) * (p[1] - r[1]);
+        }
+        return k;
+    };
+    const double gepaart = kosten(0);
+    if (!(gepaart > n * Lagetoleranz * Lagetoleranz)) return;
+    int beste = 0;
+    for (int s = 1; s < n; ++s)
+        if (kosten(s) <= gepaart / 4 && (beste == 0 || kosten(s) < kosten(beste))) beste = s;
+    if (beste == 0) return;
+    const std::string nr = Nr(i), ecke = std::to_string(1 + beste);
+    zeile("Polygon Nr. " + nr + " führt seine Ecken in Querschnitt 2 von einer anderen Ecke an: Ecke 1 von Querschnitt 1 "
+          "ist dort Ecke " + ecke + ".",
+          "Polygon No. " + nr + " lists its corners from another corner in section 2: corner 1 of section 1 is corner " +
+              ecke + " there.");
 }
 
 } // namespace
@@ -164,9 +194,9 @@ void VergleicheVoutenPolygone(const QuerschnittsListen& a, const QuerschnittsLis
     for (int i = 0; i < n; ++i) {
         Arten(a, b, i, zeile);
         Ecken(a, b, i, zeile);
+        Verdrehung(a, b, i, zeile);
     }
     Kreuzungen(a, b, zeile);
-    Klassen(a, b, zeile);
 }
 
 } // namespace sektra2

@@ -32,10 +32,9 @@ Baustoffpaar VergleicheBaustoffe(const QuerschnittsListen& a, int ma, const Quer
 using Voutenzeile = std::function<void(const std::string& deutsch, const std::string& englisch)>;
 
 // The lines of the polygons the blend, pairing them by number, would cross: a solid polygon
-// paired with a recess, a polygon whose corners at the end are other points than the blend's, two
-// polygons that lie wholly apart at both ends but in the opposite order at the end, and a recess
-// polygon that carries the values of another polygon at one end only (it would take it off at one
-// end, not at the other).
+// paired with a recess, a polygon whose corners at the end are other points than the blend's or
+// the same outline listed from another corner, and two polygons that lie wholly apart at both ends
+// but in the opposite order at the end.
 void VergleicheVoutenPolygone(const QuerschnittsListen& a, const QuerschnittsListen& b, const Voutenzeile& zeile);
 
 } // namespace sektra2
