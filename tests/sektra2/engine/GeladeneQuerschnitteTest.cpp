@@ -711,18 +711,18 @@ INSTANTIATE_TEST_SUITE_P(
                 +[](Q& q) { BaueGevoutetesT(q, {}); },
                 +[](Q& q) { BaueGevoutetesT(q, {.steg = 0.45, .umgekehrt = true}); },
                 nullptr,
-                {{"Polygon Nr. 1 besteht in Querschnitt 1 und 2 aus demselben Baustoff C30, der dort aber unter anderer "
-                  "Nummer steht (Baustoff Nr. 1 / Nr. 2).",
-                  "Polygon No. 1 is made of the same material C30 in section 1 and 2, which stands there under another "
-                  "number (material No. 1 / No. 2)."},
-                 {"Polygon Nr. 2 besteht in Querschnitt 1 und 2 aus demselben Baustoff C30, der dort aber unter anderer "
-                  "Nummer steht (Baustoff Nr. 1 / Nr. 2).",
-                  "Polygon No. 2 is made of the same material C30 in section 1 and 2, which stands there under another "
-                  "number (material No. 1 / No. 2)."},
-                 {"Bewehrungsgruppe 1 besteht in Querschnitt 1 und 2 aus demselben Baustoff B500, der dort aber unter "
-                  "anderer Nummer steht (Baustoff Nr. 2 / Nr. 1).",
-                  "Reinforcement group 1 is made of the same material B500 in section 1 and 2, which stands there under "
-                  "another number (material No. 2 / No. 1)."},
+                {{"Polygon Nr. 1 besteht in Querschnitt 1 und 2 aus demselben Baustoff C30, aber unter anderen Nummern "
+                  "(Baustoff Nr. 1 / Nr. 2).",
+                  "Polygon No. 1 is made of the same material C30 in section 1 and 2, but under other numbers "
+                  "(material No. 1 / No. 2)."},
+                 {"Polygon Nr. 2 besteht in Querschnitt 1 und 2 aus demselben Baustoff C30, aber unter anderen Nummern "
+                  "(Baustoff Nr. 1 / Nr. 2).",
+                  "Polygon No. 2 is made of the same material C30 in section 1 and 2, but under other numbers "
+                  "(material No. 1 / No. 2)."},
+                 {"Bewehrungsgruppe 1 besteht in Querschnitt 1 und 2 aus demselben Baustoff B500, aber unter anderen "
+                  "Nummern (Baustoff Nr. 2 / Nr. 1).",
+                  "Reinforcement group 1 is made of the same material B500 in section 1 and 2, but under other "
+                  "numbers (material No. 2 / No. 1)."},
                  {"Querschnitt 2 führt die Baustoffe von Querschnitt 1 in anderer Reihenfolge; die Voute paart die "
                   "Baustoffe nach ihrer Nummer.",
                   "Section 2 lists the materials of section 1 in another order; the haunch pairs the materials by their "
@@ -730,7 +730,43 @@ INSTANTIATE_TEST_SUITE_P(
         // The end's flange and its holes of an identical copy of C30, standing third: the blend's
         // C30 is the copy by every value.
         Paarung{"KopieDesBaustoffs", +[](Q& q) { BaueGevoutetesT(q, {}); },
-                +[](Q& q) { BaueGevoutetesT(q, {.steg = 0.45, .kopie = true}); }, nullptr, {}},
+                +[](Q& q) { BaueGevoutetesT(q, {.steg = 0.45, .kopie = Kopie::Gleich}); }, nullptr, {}},
+        // The end's flange of a stronger C30 under the same name: named, and the holes on the joint,
+        // in the web at the start and in that flange at the end.
+        Paarung{"GleichBenanntAndereWerte",
+                +[](Q& q) { BaueGevoutetesT(q, {}); },
+                +[](Q& q) { BaueGevoutetesT(q, {.steg = 0.45, .kopie = Kopie::Staerker}); },
+                nullptr,
+                {{"Polygon Nr. 1 besitzt in Querschnitt 1 und 2 unterschiedliche Baustoffe (C30 / C30, gleich benannt, "
+                  "aber mit anderen Werten).",
+                  "Polygon No. 1 is defined with different materials in section 1 and 2 (C30 / C30, named alike but of "
+                  "other values)."},
+                 {"Die Aussparung Punkt 16 liegt in Querschnitt 1 in Polygon 2, in Querschnitt 2 in Polygon 1; diese "
+                  "tragen in Querschnitt 2 unterschiedliche Baustoffe oder Vordehnungen.",
+                  "The recess point No. 16 lies in polygon 2 in section 1 and in polygon 1 in section 2, which carry "
+                  "different materials or prestrains in section 2."},
+                 {"Die Aussparung Punkt 17 liegt in Querschnitt 1 in Polygon 2, in Querschnitt 2 in Polygon 1; diese "
+                  "tragen in Querschnitt 2 unterschiedliche Baustoffe oder Vordehnungen.",
+                  "The recess point No. 17 lies in polygon 2 in section 1 and in polygon 1 in section 2, which carry "
+                  "different materials or prestrains in section 2."}}},
+        // The end's web drawn from its upper right corner: the blend would turn it round.
+        Paarung{"StegVonAndererEckeAn",
+                +[](Q& q) { BaueGevoutetesT(q, {}); },
+                +[](Q& q) { BaueGevoutetesT(q, {.steg = 0.45, .ersteEcke = 1}); },
+                nullptr,
+                {{"Polygon Nr. 2 führt seine Ecken in Querschnitt 2 von einer anderen Ecke an: Ecke 1 von Querschnitt 1 "
+                  "ist dort Ecke 4.",
+                  "Polygon No. 2 lists its corners from another corner in section 2: corner 1 of section 1 is corner 4 "
+                  "there."}}},
+        // The end's web names its points from the second on: the blend's corners end elsewhere.
+        Paarung{"StegNenntAnderePunkte",
+                +[](Q& q) { BaueGevoutetesT(q, {}); },
+                +[](Q& q) { BaueGevoutetesT(q, {.steg = 0.45, .nrGedreht = true}); },
+                nullptr,
+                {{"Ecke 1 von Polygon Nr. 2 ist in Querschnitt 1 Punkt Nr. 4, in Querschnitt 2 Punkt Nr. 5, und Punkt "
+                  "Nr. 4 liegt in Querschnitt 2 woanders.",
+                  "Corner 1 of polygon No. 2 is point No. 4 in section 1 and point No. 5 in section 2, and point No. 4 "
+                  "lies elsewhere in section 2."}}},
         // A box whose end lists its two voids the other way round.
         Paarung{"HohlraeumeVertauscht",
                 +[](Q& q) { BaueKasten(q, {}); },
