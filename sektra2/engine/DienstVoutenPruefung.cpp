@@ -131,7 +131,9 @@ std::string VergleicheQuerschnitte(QuerschnittsListen& a, QuerschnittsListen& b)
                                       zeile);
     }
     // The materials the items take are compared above by value, wherever they stand in the lists;
-    // the lists themselves below, where the blend mixes the materials of one number.
+    // the lists themselves below, where the blend mixes the materials of one number. Their counts
+    // do not matter: the blend mixes the numbers both hold, and an item whose number the end lacks
+    // is named above.
     if (andereNummer)
         zeile("Querschnitt 2 führt die Baustoffe von Querschnitt 1 in anderer Reihenfolge; die Voute paart die Baustoffe "
               "nach ihrer Nummer.",

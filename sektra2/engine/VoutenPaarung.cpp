@@ -28,7 +28,7 @@ int Seite(const Polygonschichten& s, int i, int j, bool z)
     return 0;
 }
 
-// Corner k (from 1) of polygon i of q: the point it names, where there is one.
+// Corner k (from 1) of the polygon g in q: the point it names, where there is one.
 const TPkt* Ecke(const QuerschnittsListen& q, const TGruppe& g, int k)
 {
     return q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k)]);
