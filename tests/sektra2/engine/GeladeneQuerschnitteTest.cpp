@@ -694,21 +694,25 @@ TEST_P(VoutenPaarung, PaartWieDieVoute)
 
 using namespace tvoute;
 
+// The start of the rows: the T with a web of 0.30, the box 1.0 deep.
+void TAnfang(Q& q) { BaueGevoutetesT(q, {}); }
+void KastenAnfang(Q& q) { BaueKasten(q, {}); }
+
 INSTANTIATE_TEST_SUITE_P(
     Faelle, VoutenPaarung,
     ::testing::Values(
         // The web grows past the flange's area: the holes on the joint lie in the web at the start
         // and in the flange at the end (the innermost of one C30), and take off C30 all along.
-        Paarung{"StegWaechstLoecherAufDerFuge", +[](Q& q) { BaueGevoutetesT(q, {}); }, +[](Q& q) { BaueGevoutetesT(q, {.steg = 0.45}); },
+        Paarung{"StegWaechstLoecherAufDerFuge", TAnfang, +[](Q& q) { BaueGevoutetesT(q, {.steg = 0.45}); },
                 +[](Q& q) { BaueGevoutetesT(q, {.steg = 0.375}); }, {}},
         Paarung{"StegWaechstLoecherImFlansch", +[](Q& q) { BaueGevoutetesT(q, {.lochVersatz = 1e-7}); },
                 +[](Q& q) { BaueGevoutetesT(q, {.steg = 0.45, .lochVersatz = 1e-7}); },
                 +[](Q& q) { BaueGevoutetesT(q, {.steg = 0.375, .lochVersatz = 1e-7}); }, {}},
-        Paarung{"FlanschWirdBreiter", +[](Q& q) { BaueGevoutetesT(q, {}); }, +[](Q& q) { BaueGevoutetesT(q, {.flansch = 0.9}); },
+        Paarung{"FlanschWirdBreiter", TAnfang, +[](Q& q) { BaueGevoutetesT(q, {.flansch = 0.9}); },
                 +[](Q& q) { BaueGevoutetesT(q, {.flansch = 0.75}); }, {}},
         // The end lists B500 before C30: every item names its material and both numbers.
         Paarung{"BaustoffeUmgekehrt",
-                +[](Q& q) { BaueGevoutetesT(q, {}); },
+                TAnfang,
                 +[](Q& q) { BaueGevoutetesT(q, {.steg = 0.45, .umgekehrt = true}); },
                 nullptr,
                 {{"Polygon Nr. 1 besteht in Querschnitt 1 und 2 aus demselben Baustoff C30, aber unter anderen Nummern "
@@ -729,12 +733,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "number."}}},
         // The end's flange and its holes of an identical copy of C30, standing third: the blend's
         // C30 is the copy by every value.
-        Paarung{"KopieDesBaustoffs", +[](Q& q) { BaueGevoutetesT(q, {}); },
+        Paarung{"KopieDesBaustoffs", TAnfang,
                 +[](Q& q) { BaueGevoutetesT(q, {.steg = 0.45, .kopie = Kopie::Gleich}); }, nullptr, {}},
         // The end's flange of a stronger C30 under the same name: named, and the holes on the joint,
         // in the web at the start and in that flange at the end.
         Paarung{"GleichBenanntAndereWerte",
-                +[](Q& q) { BaueGevoutetesT(q, {}); },
+                TAnfang,
                 +[](Q& q) { BaueGevoutetesT(q, {.steg = 0.45, .kopie = Kopie::Staerker}); },
                 nullptr,
                 {{"Polygon Nr. 1 besitzt in Querschnitt 1 und 2 unterschiedliche Baustoffe (C30 / C30, gleich benannt, "
@@ -751,7 +755,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "different materials or prestrains in section 2."}}},
         // The end's web drawn from its upper right corner: the blend would turn it round.
         Paarung{"StegVonAndererEckeAn",
-                +[](Q& q) { BaueGevoutetesT(q, {}); },
+                TAnfang,
                 +[](Q& q) { BaueGevoutetesT(q, {.steg = 0.45, .ersteEcke = 1}); },
                 nullptr,
                 {{"Polygon Nr. 2 führt seine Ecken in Querschnitt 2 von einer anderen Ecke an: Ecke 1 von Querschnitt 1 "
@@ -760,7 +764,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "there."}}},
         // The end's web names its points from the second on: the blend's corners end elsewhere.
         Paarung{"StegNenntAnderePunkte",
-                +[](Q& q) { BaueGevoutetesT(q, {}); },
+                TAnfang,
                 +[](Q& q) { BaueGevoutetesT(q, {.steg = 0.45, .nrGedreht = true}); },
                 nullptr,
                 {{"Ecke 1 von Polygon Nr. 2 ist in Querschnitt 1 Punkt Nr. 4, in Querschnitt 2 Punkt Nr. 5, und Punkt "
@@ -769,7 +773,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "lies elsewhere in section 2."}}},
         // A box whose end lists its two voids the other way round.
         Paarung{"HohlraeumeVertauscht",
-                +[](Q& q) { BaueKasten(q, {}); },
+                KastenAnfang,
                 +[](Q& q) { BaueKasten(q, {.folge = {0, 2, 1}}); },
                 nullptr,
                 {{"Polygon Nr. 2 und Nr. 3 sind in Querschnitt 2 vertauscht: in Querschnitt 1 liegt Nr. 2 ganz bei "
@@ -778,7 +782,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "No. 3, in section 2 wholly at larger z."}}},
         // The end lists a void first: the box is paired with a void, the void with the box.
         Paarung{"HohlraumZuerst",
-                +[](Q& q) { BaueKasten(q, {}); },
+                KastenAnfang,
                 +[](Q& q) { BaueKasten(q, {.folge = {1, 0, 2}}); },
                 nullptr,
                 {{"Polygon Nr. 1 ist in Querschnitt 1 ein Vollpolygon, in Querschnitt 2 eine Aussparung.",
@@ -786,7 +790,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Polygon Nr. 2 ist in Querschnitt 1 eine Aussparung, in Querschnitt 2 ein Vollpolygon.",
                   "Polygon No. 2 is a recess in section 1 and a solid polygon in section 2."}}},
         // The box deepens and its lower void sinks by more than its own depth: a haunch, not a swap.
-        Paarung{"KastenWirdTiefer", +[](Q& q) { BaueKasten(q, {}); },
+        Paarung{"KastenWirdTiefer", KastenAnfang,
                 +[](Q& q) { BaueKasten(q, {.hoehe = 1.3, .unten = 0.9}); },
                 +[](Q& q) { BaueKasten(q, {.hoehe = 1.15, .unten = 0.75}); }, {}}),
     [](const auto& p) { return std::string(p.param.name); });
