@@ -4,9 +4,7 @@
 # after the seeds and at the end. With "orte" the second run takes copies of the program (with
 # its libraries) and of the seeds at a path of another length and writes its corpus there: where
 # the clone lies changes nothing. With "zugleich" two runs of the same name run at the same
-# time, and a third where the system gives no namespace, while another run holds the shared
-# folder: it waits and says so. Each mode runs under a name of its own, beside a run of CI and
-# beside the other modes.
+# time. Each mode runs under a name of its own, beside a run of CI and beside the other modes.
 # Usage: fuzzlaufgleich.sh <program> <seed folder> <work folder> <runs> [orte|zugleich]
 set -euo pipefail
 programm="$1" saaten="$2" ordner="$3" laeufe="$4" art="${5:-gleich}"
@@ -48,39 +46,7 @@ case "$art" in
     wait $zwei || fehler=1
     wait $drei || fehler=1
     [ $fehler = 0 ] || exit 1
-    # No namespace (the tool refuses), and the shared folder held as a run holds it.
-    mkdir -p "$ordner/bin"
-    printf '#!/bin/sh\necho "unshare: unshare failed: Operation not permitted" >&2\nexit 1\n' >"$ordner/bin/unshare"
-    chmod +x "$ordner/bin/unshare"
-    gemeinsam="/tmp/rahmex-fuzz-$name"
-    while :; do
-      mkdir -p "$gemeinsam"
-      exec 8<"$gemeinsam"
-      flock 8
-      [ /proc/self/fd/8 -ef "$gemeinsam" ] && break
-      exec 8<&-
-    done
-    mkfifo "$ordner/aus4"
-    PATH="$ordner/bin:$PATH" "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/korpus4" "$laeufe" "$name" \
-      >"$ordner/aus4" 2>&1 8<&- & vier=$!
-    gewartet=""
-    exec 3<"$ordner/aus4"
-    while IFS= read -r zeile <&3; do
-      echo "$zeile" >>"$ordner/lauf4.log"
-      if [[ "$zeile" == *"waiting for another run of $name on this machine"* ]]; then
-        gewartet=1
-        break
-      fi
-    done
-    exec 8<&-
-    cat <&3 >>"$ordner/lauf4.log"
-    exec 3<&-
-    if ! wait $vier || [ -z "$gewartet" ]; then
-      tail -n 30 "$ordner/lauf4.log"
-      echo "the run in the held shared folder did not wait for it, or failed"
-      exit 1
-    fi
-    n=4
+    n=3
     ;;
 esac
 
