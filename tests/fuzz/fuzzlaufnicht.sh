@@ -133,9 +133,9 @@ fall ordner_verlinkt 2 "lies at $ordner/echt/rahmex-fuzz-0123456789: the program
   env PATH="$ordner/tmp_link:$PATH" "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/k" 10 "$name"
 [ -z "$(ls -A "$ordner/echt")" ] || { echo "ordner_verlinkt: its run folder is left"; fehler=1; }
 
-# Links planted at the paths older runs of this name shared, to a folder of this test: the run
-# is made in a private folder of its own in /tmp (mode 0700, this user's, $TMPDIR not used), which
-# is gone after it, and neither the links nor the folder change.
+# Links planted at the paths older runs of this name shared, to a folder of this test, for the
+# rest of the runs: a run is made in a private folder of its own in /tmp (mode 0700, this user's,
+# $TMPDIR not used), which is gone after it, and neither the links nor the folder change.
 mkdir "$ordner/linkziel"
 alt=("/tmp/rahmex-fuzz-$name")
 [ ! -d /dev/shm ] || alt+=("/dev/shm/rahmex-fuzz-$name")
@@ -143,9 +143,6 @@ rm -f "${alt[@]}"
 for f in "${alt[@]}"; do ln -s "$ordner/linkziel" "$f"; done
 unberuehrt eigener_ordner "${alt[@]}" "$ordner/linkziel" -- 0 "privat 700 $(id -u) /tmp/rahmex-fuzz-" \
   env TMPDIR="$ordner/datei" "$hier/fuzzlauf.sh" "$ordner/bin/zeigt" "$saaten" "$ordner/k" 10 "$name"
-unberuehrt lauf_neben_links "${alt[@]}" "$ordner/linkziel" -- 0 "stat::peak_rss_mb" \
-  "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/k" 10 "$name"
-rm -f "${alt[@]}"
 
 # An empty seed, which libFuzzer skips without a word.
 cp -R "$saaten" "$ordner/saaten"
@@ -164,6 +161,8 @@ fall fund 1 "finding, input kept as $ordner/k-crash-0123" \
   "$hier/fuzzlauf.sh" "$ordner/bin/fund" "$saaten" "$ordner/k" 10 "$name"
 [ "$(cat "$ordner/k-crash-0123" 2>/dev/null)" = x ] || { echo "fund: the input was not kept"; fehler=1; }
 
-# The run itself, for the contrast: every seed read.
-fall lauf 0 "stat::peak_rss_mb" "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/k" 10 "$name"
+# The run itself, for the contrast: every seed read, beside the links.
+unberuehrt lauf "${alt[@]}" "$ordner/linkziel" -- 0 "stat::peak_rss_mb" \
+  "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/k" 10 "$name"
+rm -f "${alt[@]}"
 exit $fehler
