@@ -432,5 +432,44 @@ TEST_F(AussparungZeichnen, RechteckImVorgedehntenRing)
     EXPECT_EQ(GruppenListe[3].ky, 0.2);
 }
 
+// Every way out of a drawing leaves no line of it: Esc on a polygon with two corners clicked and on
+// a rectangle being dragged, another tool chosen while a polygon is drawn.
+TEST_F(AussparungZeichnen, JederWegAusDemWerkzeugLoeschtDieVorschau)
+{
+    OeffneBloecke();
+    const QImage vorher = Zeichnung();
+    const std::pair<const char*, std::function<void()>> wege[] = {
+        {"Esc", [this] { Taste(Qt::Key_Escape); }},
+        {"Auswahl", [this] { e->Aktion("BtnSelect")->trigger(); }},
+    };
+    for (const auto& [name, weg] : wege) {
+        SCOPED_TRACE(name);
+        TPolyNeu* p = Dialog<TPolyNeu>("TPolyNeu");
+        p->show();
+        p->AuswAussp->click();
+        p->BtnNeuPoly->click();
+        testhilfe::MausTreiber maus(*e->Paint1);
+        for (auto [y, z] : {std::pair{-0.1, -0.1}, {0.1, -0.1}}) maus.Druecken(Pixel(y, z)).Loslassen(Pixel(y, z));
+        maus.Bewegen(Pixel(0.05, 0.05));
+        ASSERT_FALSE(e->Paint1->Puffer() == vorher);
+        weg();
+        EXPECT_EQ(GruppenListe.Count(), 2);
+        EXPECT_TRUE(e->Paint1->Puffer() == vorher);
+    }
+    TRechteck* d = Dialog<TRechteck>("TRechteck");
+    d->show();
+    d->WahlAus->click();
+    d->BtnRechteck->click();
+    testhilfe::MausTreiber maus(*e->Paint1);
+    maus.Druecken(Pixel(-0.1, -0.1)).Bewegen(Pixel(0.0, 0.0)).Bewegen(Pixel(0.1, 0.1));
+    ASSERT_FALSE(e->Paint1->Puffer() == vorher);
+    Taste(Qt::Key_Escape);
+    EXPECT_TRUE(e->Paint1->Puffer() == vorher);
+    EXPECT_EQ(Werkzeug, Werkzeuge::Auswahl);
+    maus.Loslassen(Pixel(0.1, 0.1));
+    EXPECT_EQ(GruppenListe.Count(), 2);
+    EXPECT_TRUE(e->Paint1->Puffer() == vorher);
+}
+
 } // namespace
 } // namespace sektra2::test
