@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sektra2/editor/Aussparungswerte.h"
+#include "sektra2/engine/TGruppe.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ namespace sektra2 {
 // (point numbers) with the material and kind they were closed with, which the dialog offers again.
 struct PolyNeuEingabe {
     int MatNr = -1;
-    int Polygonart = 0;
+    int Polygonart = Polygonarten::Voll;
     Formwahl Gewaehlt{};
     std::vector<int> Ecken;
 };

@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -71,16 +72,9 @@ protected:
     // (±0.1, 0.3) (points 8 to 13), written by the editor and opened.
     void OeffneBloecke()
     {
-        BaustoffListe.Clear();
-        for (const char* name : {"C25/30", "C30/37"}) {
-            TMaterial& m = BaustoffListe.Add();
-            m.Name = name;
-            m.Typ = 1;
-            m.EModul = 30e6;
-            m.Beton = true;
-        }
-        Block(BetonC25, 0.3, 0.6);
-        Block(BetonC30, -0.3, 0.3);
+        Betonsorten();
+        Polygon(BetonC25, Polygonarten::Voll, {{0.3, -0.2}, {0.6, -0.2}, {0.6, 0.2}, {0.3, 0.2}});
+        Polygon(BetonC30, Polygonarten::Voll, {{-0.3, -0.2}, {0.3, -0.2}, {0.3, 0.2}, {-0.3, 0.2}});
         for (double z : {-0.1, 0.1, 0.3})
             for (double y : {-0.1, 0.1}) {
                 TPkt& p = PktListe.Add();
@@ -107,12 +101,28 @@ protected:
         Ausschnitt(-0.7, 0.7, -0.7, 0.7);
         dialoge.Leeren();
     }
-    static void Block(int mat, double y0, double y1)
+    // The materials C25/30 and C30/37 alone.
+    static void Betonsorten()
+    {
+        BaustoffListe.Clear();
+        for (const char* name : {"C25/30", "C30/37"}) {
+            TMaterial& m = BaustoffListe.Add();
+            m.Name = name;
+            m.Typ = 1;
+            m.EModul = 30e6;
+            m.Beton = true;
+        }
+    }
+    // A polygon over new points at these places, of the prestrain (eps0, ky, 0).
+    static void Polygon(int mat, int art, std::initializer_list<std::pair<double, double>> ecken, double eps0 = 0.0,
+                        double ky = 0.0)
     {
         TGruppe& g = GruppenListe.Add();
         g.MatNr = mat;
-        g.Polygonart = Polygonarten::Voll;
-        for (auto [y, z] : {std::pair{y0, -0.2}, {y1, -0.2}, {y1, 0.2}, {y0, 0.2}}) {
+        g.Polygonart = art;
+        g.Eps0 = eps0;
+        g.ky = ky;
+        for (auto [y, z] : ecken) {
             g.NrPkt[static_cast<std::size_t>(++g.NrPkt[0])] = PktListe.Count();
             TPkt& p = PktListe.Add();
             p.yReal = y;
@@ -373,28 +383,9 @@ TEST_F(AussparungZeichnen, GetippteAussparungenImBetonDerStelle)
 // them; drawn with the mouse likewise.
 TEST_F(AussparungZeichnen, RechteckImVorgedehntenRing)
 {
-    BaustoffListe.Clear();
-    for (const char* name : {"C25/30", "C30/37"}) {
-        TMaterial& m = BaustoffListe.Add();
-        m.Name = name;
-        m.Typ = 1;
-        m.EModul = 30e6;
-        m.Beton = true;
-    }
-    for (auto [h, art] : {std::pair{0.3, Polygonarten::Voll}, {0.18, Polygonarten::Aussparung}}) {
-        TGruppe& g = GruppenListe.Add();
-        g.MatNr = BetonC30;
-        g.Polygonart = art;
-        g.Eps0 = 0.5;
-        g.ky = 0.2;
-        for (auto [y, z] : {std::pair{-h, -h}, {h, -h}, {h, h}, {-h, h}}) {
-            g.NrPkt[static_cast<std::size_t>(++g.NrPkt[0])] = PktListe.Count();
-            TPkt& p = PktListe.Add();
-            p.yReal = y;
-            p.zReal = z;
-        }
-        g.Schliessen();
-    }
+    Betonsorten();
+    for (auto [h, art] : {std::pair{0.3, Polygonarten::Voll}, {0.18, Polygonarten::Aussparung}})
+        Polygon(BetonC30, art, {{-h, -h}, {h, -h}, {h, h}, {-h, h}}, 0.5, 0.2);
     Oeffne();
     TRechteck* d = Dialog<TRechteck>("TRechteck");
     MaterialWahl = BetonC25;
