@@ -304,6 +304,40 @@ TEST_F(AussparungZeichnen, RechteckMitDerMaus)
     ErwarteAussparung(BetonC30, {{0.1, -0.1}, {0.2, -0.1}, {0.2, 0.15}, {0.1, 0.15}}, px);
 }
 
+// A circle dragged with the mouse beyond the block: refused, its dialog comes back with the drawn
+// centre and radius and the material of the place, no preview left; a smaller radius makes it.
+TEST_F(AussparungZeichnen, KreisMitDerMausKommtZurueck)
+{
+    OeffneBloecke();
+    UeberDerZeichnung ueber(dialoge, *e->Paint1);
+    platform::DialogeUmleitung umleitung2{ueber};
+    const QImage vorher = Zeichnung();
+    TKreisNeu* d = Dialog<TKreisNeu>("TKreisNeu");
+    d->show();
+    EXPECT_EQ(d->Panel->MatAusw->currentIndex(), BetonC25);
+    d->WahlAus->click();
+    d->BtnKreis->click();
+    testhilfe::MausTreiber(*e->Paint1).Ziehen(Pixel(0.0, 0.0), Pixel(0.0, 0.3));
+    ASSERT_EQ(dialoge.Texte().size(), 1u);
+    EXPECT_EQ(dialoge.Texte()[0].rfind("Aussparungspolygon Nr. 3 (C30/37) liegt nicht ganz", 0), 0u) << dialoge.Texte()[0];
+    EXPECT_EQ(GruppenListe.Count(), 2);
+    EXPECT_EQ(gezeigt, std::vector<std::string>{"TKreisNeu"});
+    EXPECT_TRUE(e->Paint1->Puffer() == vorher) << "the preview stays";
+    d->show();
+    const double px = Pixelweite();
+    EXPECT_NEAR(TextZuZahl(d->Y_Koord->text().toStdString()), 0.0, px);
+    EXPECT_NEAR(TextZuZahl(d->Z_Koord->text().toStdString()), 0.0, px);
+    EXPECT_NEAR(TextZuZahl(d->Radius->text().toStdString()), 0.3, 2 * px);
+    EXPECT_EQ(d->Panel->MatAusw->currentIndex(), BetonC30);
+    dialoge.Leeren();
+    d->Radius->setText("0,15");
+    d->BtnOK->click();
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{});
+    ASSERT_EQ(GruppenListe.Count(), 3);
+    EXPECT_EQ(GruppenListe[2].MatNr, BetonC30);
+    EXPECT_EQ(GruppenListe[2].Polygonart, Polygonarten::Aussparung);
+}
+
 // Typed into the rectangle, the circle and the point list, a recess in the C30/37 is made of it,
 // though each dialog showed the C25/30; a material chosen in the dialog stays chosen and is refused.
 TEST_F(AussparungZeichnen, GetippteAussparungenImBetonDerStelle)
