@@ -82,9 +82,15 @@ public:
     QComboBox* MatAusw;
     QRadioButton *AuswQuer, *AuswAussp;
     QPushButton *btn_material, *Button1, *BtnNeuPoly, *btn_esc;
+    QLabel* LabelEcken;   // the corners of a refused drawing
 
 protected:
     void FormShow() override;
+
+private:
+    void ZeigeEcken();
+
+    bool materialGewaehlt_ = false;   // the user picked the material since showing
 };
 
 // "Vordehnung / Vorverkrümmung".
