@@ -153,22 +153,24 @@ void SchreibeEcken(QuerschnittsListen& q, TGruppe& g, const std::vector<QueEigen
 }
 
 // The marked polygons of q as the dialog's input gives them: kind, material, prestrain and, for
-// a single one, its corners; the recess polygons cut from them follow a new material or prestrain.
+// a single one, its corners; the recess polygons and groups of holes that follow a new material or
+// prestrain, as the section before the change says, with them.
 void SchreibePolygone(QuerschnittsListen& q, const QueEigenEingabe& e)
 {
     const auto polygone = MarkiertePolygone();
-    std::vector<PolygonVorher> vorher;
-    for (int i : polygone) vorher.push_back({i, q.Gruppe[i]});
+    std::vector<PolygonNachher> neu;
     for (int i : polygone) {
-        TGruppe& g = q.Gruppe[i];
+        TGruppe g = q.Gruppe[i];
         if (e.Polygonart) g.Polygonart = *e.Polygonart;
         if (e.MatNr >= 0) g.MatNr = e.MatNr;
         Setze(g.Eps0, VordehnungEps0);
         Setze(g.ky, VordehnungKy);
         Setze(g.kz, VordehnungKz);
+        neu.push_back({i, g});
     }
+    NimmAussparungenMit(q, neu);
+    for (const PolygonNachher& n : neu) q.Gruppe[n.Nr] = n.Neu;
     if (polygone.size() == 1) SchreibeEcken(q, q.Gruppe[polygone[0]], e.Zeilen);
-    NimmAussparungenMit(q, vorher);
 }
 
 } // namespace

@@ -40,7 +40,8 @@ void QueEigenEntfernen(std::vector<QueEigenZeile>& zeilen, int zeile);
 std::string QueEigenKopierText();
 std::vector<std::string> PruefeQueEigen(const QueEigenEingabe& e);
 // OK: check, one undo step, the change (VordehnungEps0/Ky/Kz finite ones written) with the
-// recess polygons that follow a changed solid one (NimmAussparungenMit). False when refused.
+// recess polygons and groups of holes that follow a changed solid one (NimmAussparungenMit).
+// False when refused.
 bool QueEigenAnwenden(const QueEigenEingabe& e);
 
 // ---- TKnKoord ----

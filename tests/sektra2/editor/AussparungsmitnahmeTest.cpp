@@ -62,7 +62,8 @@ void ZweiPolygoneMitEinlage(QuerschnittsListen& q)
 TPkt& EckeVon(QuerschnittsListen& q, int polygon, int k) { return q.Pkt[q.Gruppe[polygon].NrPkt[static_cast<std::size_t>(k)]]; }
 
 // Which recess polygons follow which changed polygon, from the rule alone: the section before,
-// the polygons the dialog changes, what it does to them, the pairs (recess, polygon) expected.
+// the polygons the dialog changes, what it does to them (on a copy: the rule reads the section
+// before the change), the pairs (recess, polygon) expected.
 struct MitnahmeFall {
     const char* name;
     void (*vorher)(QuerschnittsListen&);
@@ -76,14 +77,19 @@ class Mitnahmeregel : public ::testing::TestWithParam<MitnahmeFall> {};
 TEST_P(Mitnahmeregel, NurAussparungenMitDenAltenWertenImGeaendertenPolygon)
 {
     const MitnahmeFall& f = GetParam();
-    QuerschnittsListen q;
-    ZweiPolygoneMitEinlage(q);
-    if (f.vorher) f.vorher(q);
-    std::vector<PolygonVorher> vorher;
-    for (int i : f.gewaehlt) vorher.push_back({i, q.Gruppe[i]});
-    f.aendern(q);
+    QuerschnittsListen q, nachher;
+    for (QuerschnittsListen* l : {&q, &nachher}) {
+        ZweiPolygoneMitEinlage(*l);
+        if (f.vorher) f.vorher(*l);
+    }
+    f.aendern(nachher);
+    std::vector<PolygonNachher> neu;
+    for (int i : f.gewaehlt) neu.push_back({i, nachher.Gruppe[i]});
     std::vector<std::pair<int, int>> paare;
-    for (const Mitnahme& m : MitgenommeneAussparungen(q, vorher)) paare.emplace_back(m.Aussparung, m.Polygon);
+    for (const Mitnahme& m : MitgenommeneAussparungen(q, neu)) {
+        EXPECT_FALSE(m.Lochgruppe);
+        paare.emplace_back(m.Nr, m.Polygon);
+    }
     EXPECT_EQ(paare, f.erwartet);
 }
 
@@ -114,9 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A recess polygon selected itself is changed as the user says.
         MitnahmeFall{"AussparungSelbstGewaehlt", nullptr, {0, 1},
                      [](QuerschnittsListen& q) { q.Gruppe[0].MatNr = q.Gruppe[1].MatNr = C25; }, Paare{}},
-        // Corners: one outside the changed polygon, one on its outline.
+        // Corners: one outside the changed polygon (what it takes off, it takes off the changed
+        // polygon alone), one on its outline.
         MitnahmeFall{"EckeAusserhalb", [](QuerschnittsListen& q) { EckeVon(q, 1, 1).yReal = -1.3; }, {0},
-                     [](QuerschnittsListen& q) { q.Gruppe[0].MatNr = C25; }, Paare{}},
+                     [](QuerschnittsListen& q) { q.Gruppe[0].MatNr = C25; }, Paare{{1, 0}}},
         MitnahmeFall{"EckeAufDemRand", [](QuerschnittsListen& q) { EckeVon(q, 1, 1).yReal = -1.0; }, {0},
                      [](QuerschnittsListen& q) { q.Gruppe[0].MatNr = C25; }, Paare{{1, 0}}},
         MitnahmeFall{"ImUhrzeigersinn",
@@ -139,9 +146,10 @@ TEST(Aussparungsmitnahme, NurDieGeaendertenWerte)
     QuerschnittsListen q;
     ZweiPolygoneMitEinlage(q);
     q.Gruppe[1].ky = 4e-6;
-    const std::vector<PolygonVorher> vorher{{0, q.Gruppe[0]}};
-    q.Gruppe[0].Eps0 = 0.5;
-    NimmAussparungenMit(q, vorher);
+    std::vector<PolygonNachher> neu{{0, q.Gruppe[0]}};
+    neu[0].Neu.Eps0 = 0.5;
+    NimmAussparungenMit(q, neu);
+    EXPECT_EQ(q.Gruppe[0].Eps0, 0.0) << "the changed polygon is the caller's";
     EXPECT_EQ(q.Gruppe[1].Eps0, 0.5);
     EXPECT_EQ(q.Gruppe[1].ky, 4e-6);
     EXPECT_EQ(q.Gruppe[1].MatNr, C45);
