@@ -82,6 +82,14 @@ struct MitnahmeFall {
 
 class Mitnahmeregel : public ::testing::TestWithParam<MitnahmeFall> {};
 
+// Beside ZweiPolygoneMitEinlage: 6 a solid of C45 [1, 3] × [−1, 1] between A and B, 7 a recess of
+// C45 [0.95, 1.05] × [0.5, 0.8] over the joint of A and it.
+void MitBruecke(QuerschnittsListen& q)
+{
+    Rechteck(q, 1.0, -1.0, 3.0, 1.0, C45, Polygonarten::Voll);
+    Rechteck(q, 0.95, 0.5, 1.05, 0.8, C45, Polygonarten::Aussparung);
+}
+
 TEST_P(Mitnahmeregel, NurAussparungenMitDenAltenWertenImGeaendertenPolygon)
 {
     const MitnahmeFall& f = GetParam();
@@ -145,7 +153,78 @@ INSTANTIATE_TEST_SUITE_P(
                      [](QuerschnittsListen& q) { q.Gruppe[0].MatNr = q.Gruppe[2].MatNr = C25; }, Paare{{1, 0}, {3, 2}}},
         // Each recess follows the polygon whose old values it carries.
         MitnahmeFall{"PolygonUndEinlage", nullptr, {0, 4},
-                     [](QuerschnittsListen& q) { q.Gruppe[0].MatNr = q.Gruppe[4].MatNr = C25; }, Paare{{1, 0}, {5, 4}}}),
+                     [](QuerschnittsListen& q) { q.Gruppe[0].MatNr = q.Gruppe[4].MatNr = C25; }, Paare{{1, 0}, {5, 4}}},
+        // A recess over the joint of A and a solid beside it: it follows when both change alike.
+        MitnahmeFall{"UeberGeaendertemUndUngeaendertem", &MitBruecke, {0},
+                     [](QuerschnittsListen& q) { q.Gruppe[0].MatNr = C25; }, Paare{{1, 0}}},
+        MitnahmeFall{"UeberZweiGleichGeaenderten", &MitBruecke, {0, 6},
+                     [](QuerschnittsListen& q) { q.Gruppe[0].MatNr = q.Gruppe[6].MatNr = C25; }, Paare{{1, 0}, {7, 0}}},
+        MitnahmeFall{"UeberZweiVerschiedenGeaenderten", &MitBruecke, {0, 6},
+                     [](QuerschnittsListen& q) {
+                         q.Gruppe[0].MatNr = C25;
+                         q.Gruppe[6].Eps0 = 0.5;
+                     },
+                     Paare{{1, 0}}},
+        // A rubber band around a core refilling A's recess takes the recess too: both are changed
+        // as typed, nothing follows.
+        MitnahmeFall{"KernUndAussparungGewaehlt",
+                     [](QuerschnittsListen& q) { Rechteck(q, -0.8, -0.3, -0.2, 0.3, C45, Polygonarten::Voll); }, {1, 6},
+                     [](QuerschnittsListen& q) { q.Gruppe[1].MatNr = q.Gruppe[6].MatNr = C25; }, Paare{}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// A plate of B500 with four holes of a group of B500 (group 1; group 0 the plain points), and a
+// second plate beside it.
+void PlattenMitLoechern(QuerschnittsListen& q)
+{
+    Rechteck(q, -0.15, -0.15, 0.15, 0.15, B500, Polygonarten::Voll);
+    Rechteck(q, 0.5, -0.15, 0.8, 0.15, B500, Polygonarten::Voll);
+    q.BewGr.Add().MatNr = -1;
+    q.BewGr.Add().MatNr = B500;
+    for (const double y : {-0.1, 0.1})
+        for (const double z : {-0.1, 0.1}) {
+            TPkt& p = q.Pkt[Ecke(q, y, z)];
+            p.Flaeche = -5.0;
+            p.BewGr = 1;
+        }
+}
+
+// Which groups of holes follow: the change, what is altered before, the pairs (group, polygon).
+class Lochgruppenregel : public ::testing::TestWithParam<MitnahmeFall> {};
+
+TEST_P(Lochgruppenregel, GruppenNurAusLoechernImGeaendertenPolygon)
+{
+    const MitnahmeFall& f = GetParam();
+    QuerschnittsListen q, nachher;
+    for (QuerschnittsListen* l : {&q, &nachher}) {
+        PlattenMitLoechern(*l);
+        if (f.vorher) f.vorher(*l);
+    }
+    f.aendern(nachher);
+    std::vector<PolygonNachher> neu;
+    for (int i : f.gewaehlt) neu.push_back({i, nachher.Gruppe[i]});
+    std::vector<std::pair<int, int>> paare;
+    for (const Mitnahme& m : MitgenommeneAussparungen(q, neu)) {
+        EXPECT_TRUE(m.Lochgruppe);
+        paare.emplace_back(m.Nr, m.Polygon);
+    }
+    EXPECT_EQ(paare, f.erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Lochgruppenregel,
+    ::testing::Values(
+        MitnahmeFall{"AlleLoecherImPolygon", nullptr, {0}, [](QuerschnittsListen& q) { q.Gruppe[0].MatNr = C25; }, Paare{{1, 0}}},
+        MitnahmeFall{"Vordehnung", nullptr, {0}, [](QuerschnittsListen& q) { q.Gruppe[0].kz = 0.1; }, Paare{{1, 0}}},
+        MitnahmeFall{"NurDieArt", nullptr, {0},
+                     [](QuerschnittsListen& q) { q.Gruppe[0].Polygonart = Polygonarten::Aussparung; }, Paare{}},
+        MitnahmeFall{"EinStabInDerGruppe", [](QuerschnittsListen& q) { q.Pkt[q.Pkt.Count() - 1].Flaeche = 2.0; }, {0},
+                     [](QuerschnittsListen& q) { q.Gruppe[0].MatNr = C25; }, Paare{}},
+        MitnahmeFall{"LochImAnderenPolygon", [](QuerschnittsListen& q) { q.Pkt[q.Pkt.Count() - 1].yReal = 0.6; }, {0},
+                     [](QuerschnittsListen& q) { q.Gruppe[0].MatNr = C25; }, Paare{}},
+        MitnahmeFall{"LochImAnderenAuchGeaendert", [](QuerschnittsListen& q) { q.Pkt[q.Pkt.Count() - 1].yReal = 0.6; },
+                     {0, 1}, [](QuerschnittsListen& q) { q.Gruppe[0].MatNr = q.Gruppe[1].MatNr = C25; }, Paare{{1, 0}}},
+        MitnahmeFall{"GruppeAusBeton", [](QuerschnittsListen& q) { q.BewGr[1].MatNr = C30; }, {0},
+                     [](QuerschnittsListen& q) { q.Gruppe[0].MatNr = C25; }, Paare{}}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // The recess takes only the values the change gave its polygon; the rest of its own stay.
