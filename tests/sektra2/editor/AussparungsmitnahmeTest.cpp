@@ -70,8 +70,7 @@ void ZweiPolygoneMitEinlage(QuerschnittsListen& q)
 TPkt& EckeVon(QuerschnittsListen& q, int polygon, int k) { return q.Pkt[q.Gruppe[polygon].NrPkt[static_cast<std::size_t>(k)]]; }
 
 // Which recess polygons follow which changed polygon, from the rule alone: the section before,
-// the polygons the dialog changes, what it does to them (on a copy: the rule reads the section
-// before the change), the pairs (recess, polygon) expected.
+// the polygons the dialog changes, what it does to them, the pairs (recess, polygon) expected.
 struct MitnahmeFall {
     const char* name;
     void (*vorher)(QuerschnittsListen&);
@@ -90,12 +89,13 @@ void MitBruecke(QuerschnittsListen& q)
     Rechteck(q, 0.95, 0.5, 1.05, 0.8, C45, Polygonarten::Aussparung);
 }
 
-TEST_P(Mitnahmeregel, NurAussparungenMitDenAltenWertenImGeaendertenPolygon)
+// The pairs (recess polygon or group, polygon) of a case on the section basis: the rule reads the
+// section before the change, the change is made on a copy.
+std::vector<std::pair<int, int>> Mitgenommen(void (*basis)(QuerschnittsListen&), const MitnahmeFall& f, bool lochgruppen)
 {
-    const MitnahmeFall& f = GetParam();
     QuerschnittsListen q, nachher;
     for (QuerschnittsListen* l : {&q, &nachher}) {
-        ZweiPolygoneMitEinlage(*l);
+        basis(*l);
         if (f.vorher) f.vorher(*l);
     }
     f.aendern(nachher);
@@ -103,10 +103,15 @@ TEST_P(Mitnahmeregel, NurAussparungenMitDenAltenWertenImGeaendertenPolygon)
     for (int i : f.gewaehlt) neu.push_back({i, nachher.Gruppe[i]});
     std::vector<std::pair<int, int>> paare;
     for (const Mitnahme& m : MitgenommeneAussparungen(q, neu)) {
-        EXPECT_FALSE(m.Lochgruppe);
+        EXPECT_EQ(m.Lochgruppe, lochgruppen);
         paare.emplace_back(m.Nr, m.Polygon);
     }
-    EXPECT_EQ(paare, f.erwartet);
+    return paare;
+}
+
+TEST_P(Mitnahmeregel, NurAussparungenMitDenAltenWertenImGeaendertenPolygon)
+{
+    EXPECT_EQ(Mitgenommen(ZweiPolygoneMitEinlage, GetParam(), false), GetParam().erwartet);
 }
 
 using Paare = std::vector<std::pair<int, int>>;
@@ -193,21 +198,7 @@ class Lochgruppenregel : public ::testing::TestWithParam<MitnahmeFall> {};
 
 TEST_P(Lochgruppenregel, GruppenNurAusLoechernImGeaendertenPolygon)
 {
-    const MitnahmeFall& f = GetParam();
-    QuerschnittsListen q, nachher;
-    for (QuerschnittsListen* l : {&q, &nachher}) {
-        PlattenMitLoechern(*l);
-        if (f.vorher) f.vorher(*l);
-    }
-    f.aendern(nachher);
-    std::vector<PolygonNachher> neu;
-    for (int i : f.gewaehlt) neu.push_back({i, nachher.Gruppe[i]});
-    std::vector<std::pair<int, int>> paare;
-    for (const Mitnahme& m : MitgenommeneAussparungen(q, neu)) {
-        EXPECT_TRUE(m.Lochgruppe);
-        paare.emplace_back(m.Nr, m.Polygon);
-    }
-    EXPECT_EQ(paare, f.erwartet);
+    EXPECT_EQ(Mitgenommen(PlattenMitLoechern, GetParam(), true), GetParam().erwartet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
