@@ -156,6 +156,7 @@ void TQueEigen::FormShow()
     VordehnungKz = a.kz;
     BtnMaterial->setEnabled(MatAusw->currentIndex() >= 0 && static_cast<bool>(DialogHaken.BaustoffBearbeiten));
     ZeigeZeilen(a.Zeilen);
+    gezeigt_ = a.Zeilen;
     const PolygonWerteTexte t = PolygonwerteTexte(MarkiertePolygonwerte());
     LabelA->setText(Q(SprachText("Querschnittsfläche  A =", "Cross sectional area A =") + " " + t.Flaeche));
     LabelS->setText(Q(SprachText("Schwerpunkt    Y / Z = ", "Centre of gravity Y / Z =") + " " + t.Schwerpunkt));
@@ -227,6 +228,7 @@ QueEigenEingabe TQueEigen::Eingabe() const
         e.Polygonart = Polygonarten::Voll;
     e.MatNr = MatAusw->currentIndex();
     if (Anzahl == 1) e.Zeilen = Zeilen();
+    e.Gezeigt = gezeigt_;
     return e;
 }
 

@@ -37,6 +37,7 @@ protected:
 private:
     void ZeigeZeilen(const std::vector<QueEigenZeile>& z);
     std::vector<QueEigenZeile> Zeilen() const;
+    std::vector<QueEigenZeile> gezeigt_;   // the rows as shown
 };
 
 // "Eigenschaften" of the selected points.
