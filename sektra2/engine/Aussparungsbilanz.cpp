@@ -293,10 +293,13 @@ void Fegen::Schliesse(Platz* p, const Platz* r)
         [&](int a) {
             const auto i = static_cast<std::size_t>(polygon(a));
             b_.Frei[i] += flaeche;
-            if (flaeche > bestesStueck_[i]) {
-                const double zm = (za + zb) / 2.0;
-                bestesStueck_[i] = flaeche;
-                b_.FreiY[i] = (l.YBei(zm) + k.YBei(zm)) / 2.0;
+            // The point named is the centre of the piece farthest from its sides.
+            const double zm = (za + zb) / 2.0, yl = l.YBei(zm), yr = k.YBei(zm), y = (yl + yr) / 2.0;
+            const double weite = std::min({(zb - za) / 2.0, (y - yl) / std::hypot(1.0, l.Steigung()),
+                                           (yr - y) / std::hypot(1.0, k.Steigung())});
+            if (weite > bestesStueck_[i]) {
+                bestesStueck_[i] = weite;
+                b_.FreiY[i] = y;
                 b_.FreiZ[i] = zm;
             }
         });
