@@ -62,9 +62,8 @@ struct Platz {
 // (active ones only), a strip between two neighbours balanced when it changes.
 class Fegen {
 public:
-    Fegen(const Polygonschichten& s, Aussparungsbilanz& b, std::map<std::pair<int, int>, double>& paare,
-          std::vector<double>& bestesStueck)
-        : s_(s), b_(b), paare_(paare), bestesStueck_(bestesStueck), ordnung_(Vergleich{this})
+    Fegen(const Polygonschichten& s, Aussparungsbilanz& b, std::map<std::pair<int, int>, double>& paare)
+        : s_(s), b_(b), paare_(paare), ordnung_(Vergleich{this})
     {}
 
     // The polygons of one class (valid ones), ascending, and its recess polygons among them.
@@ -96,7 +95,6 @@ private:
     const Polygonschichten& s_;
     Aussparungsbilanz& b_;
     std::map<std::pair<int, int>, double>& paare_;
-    std::vector<double>& bestesStueck_;
 
     // The polygons of the class from the outside in; the sweep knows them by their place there.
     std::vector<int> polygonMitRang_;
@@ -297,8 +295,8 @@ void Fegen::Schliesse(Platz* p, const Platz* r)
             const double zm = (za + zb) / 2.0, yl = l.YBei(zm), yr = k.YBei(zm), y = (yl + yr) / 2.0;
             const double weite = std::min({(zb - za) / 2.0, (y - yl) / std::hypot(1.0, l.Steigung()),
                                            (yr - y) / std::hypot(1.0, k.Steigung())});
-            if (weite > bestesStueck_[i]) {
-                bestesStueck_[i] = weite;
+            if (weite > b_.FreiAbstand[i]) {
+                b_.FreiAbstand[i] = weite;
                 b_.FreiY[i] = y;
                 b_.FreiZ[i] = zm;
             }
@@ -422,15 +420,14 @@ Aussparungsbilanz BilanzDerAussparungen(const QuerschnittsListen& q, const Polyg
 {
     const auto n = static_cast<std::size_t>(q.Gruppe.Count());
     Aussparungsbilanz b{std::vector<double>(n, 0.0), std::vector<double>(n, 0.0), std::vector<double>(n, 0.0),
-                        std::vector<double>(n, 0.0), {}};
+                        std::vector<double>(n, 0.0), std::vector<double>(n, 0.0), {}};
     // The valid polygons by class, each class that holds a recess polygon.
     std::vector<std::pair<int, int>> klassen;
     for (int i = 0; i < q.Gruppe.Count(); ++i)
         if (s.Gueltig(i)) klassen.emplace_back(s.Klasse(i), i);
     std::sort(klassen.begin(), klassen.end());
     std::map<std::pair<int, int>, double> paare;
-    std::vector<double> bestesStueck(n, 0.0);
-    Fegen fegen(s, b, paare, bestesStueck);
+    Fegen fegen(s, b, paare);
     std::vector<int> polygone, aussparungen;
     for (std::size_t i = 0; i < klassen.size();) {
         const int k = klassen[i].first;

@@ -14,9 +14,9 @@ struct Aussparungsbilanz {
     std::vector<double> Abgezogen;
     // A recess polygon: the area (m²) of it where it finds no solid polygon of its class left to
     // take off (outside them, or over another recess polygon of its class), and a point there: the
-    // centre of the piece of that part whose sides lie farthest from it.
+    // centre of the piece of that part whose sides lie farthest from it, and how far (m).
     std::vector<double> Frei;
-    std::vector<double> FreiY, FreiZ;
+    std::vector<double> FreiY, FreiZ, FreiAbstand;
     // What each recess polygon takes off each solid polygon (m²), one entry per pair that meets,
     // ascending by recess polygon, then by solid polygon.
     struct Abzug {

@@ -364,8 +364,7 @@ std::string Aussparungsmaengel(const QuerschnittsListen& q)
     Maengel z;
     const Polygonschichten schichten(q);
     const Aussparungsbilanz bilanz = BilanzDerAussparungen(q, schichten);
-    // A part thinner than the tolerance along the outline is none: a corner typed to 7 decimals
-    // through a circle's corners, a recess drawn onto its polygon's edge.
+    // What is left of a solid polygon thinner than the tolerance along its outline is nothing.
     const auto n = static_cast<std::size_t>(q.Gruppe.Count());
     std::vector<double> saum(n);
     for (std::size_t k = 0; k < n; ++k) saum[k] = Lagetoleranz * Umfang(q, q.Gruppe[static_cast<int>(k)]);
@@ -380,7 +379,10 @@ std::string Aussparungsmaengel(const QuerschnittsListen& q)
         const auto k = static_cast<std::size_t>(i);
         if (!abziehende[k].empty())
             z.Zeile(GanzAbgezogen(q, i, abziehende[k], false), GanzAbgezogen(q, i, abziehende[k], true));
-        if (q.Gruppe[i].Polygonart == Polygonarten::Voll || !(bilanz.Frei[k] > saum[k])) continue;
+        // A free part is one where a recess polygon reaches beyond the tolerance: more than the
+        // rounding of its outline and of the solid's (a corner typed to 7 decimals through a
+        // circle's corners) can make, a point of it farther than the tolerance from its sides.
+        if (q.Gruppe[i].Polygonart == Polygonarten::Voll || !(bilanz.FreiAbstand[k] > Lagetoleranz)) continue;
         z.Zeile(FreieAussparung(q, schichten, i, bilanz.FreiY[k], bilanz.FreiZ[k], false),
                 FreieAussparung(q, schichten, i, bilanz.FreiY[k], bilanz.FreiZ[k], true));
     }

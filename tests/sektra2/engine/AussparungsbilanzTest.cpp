@@ -307,8 +307,8 @@ TEST(AussparungspolygonMaengel, GrenzeDerLoecherJePolygon)
 
 // A recess polygon reaching d beyond the edge of its rectangle (0.4 × 0.4) along 0.1 m of it,
 // on the straight edge y = 0.4 or on the sloped edge of a trapezoid; free: 0.1·d or 0.2236·d. It
-// is refused where its free part is more than the tolerance (1e-7 m) along its outline
-// (0.4 m or 1.02 m): from an overhang of 4e-7 m, or 4.6e-7 m, on.
+// is refused where a point of its free part lies farther than the tolerance (1e-7 m) from the
+// sides of that part: from an overhang of 2e-7 m on, the rounding of both outlines.
 struct Ueberstand {
     double d;
     bool schraeg, abgelehnt;
