@@ -97,17 +97,24 @@ void BM_Ring(benchmark::State& state)
 BENCHMARK(BM_Ring)->ArgName("Ecken")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // n self-crossing stars {11/5} of r = 0.3 of one concrete about nearly one centre, turned against
-// each other, and one round recess of r = 0.03 in their common core.
+// each other, and one round recess of r (mm) about the centre: 30 in their common core, 250 over
+// most of their crossings.
 void BM_Sterne(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
     QuerschnittsListen q;
     MitBeton(q);
     for (int i = 0; i < n; ++i) Polygon(q, Stern(0.002 * std::cos(i), 0.002 * std::sin(i), 0.3, 11, 5, 0.1 * i), true);
-    Polygon(q, Rueckwaerts(Kreis(0.0, 0.0, 0.03, 24)), false);
+    Polygon(q, Rueckwaerts(Kreis(0.0, 0.0, 0.001 * static_cast<double>(state.range(1)), 24)), false);
     Bilanz(state, q);
 }
-BENCHMARK(BM_Sterne)->ArgName("Sterne")->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sterne)
+    ->ArgNames({"Sterne", "r"})
+    ->Args({8, 30})
+    ->Args({16, 30})
+    ->Args({8, 250})
+    ->Args({16, 250})
+    ->Unit(benchmark::kMillisecond);
 
 // 64 circles of 32 corners and r = 0.3 on a grid of 0.2, overlapping their neighbours, each with
 // a round recess of r = 0.1 about its centre.
