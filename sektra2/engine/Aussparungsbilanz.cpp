@@ -48,27 +48,16 @@ std::vector<Band> Baender(const Polygonschichten& s, const std::vector<int>& aus
 }
 
 // A place in the sweep's order of edges and the strip of the plane right of its edge up to the
-// next: since when it runs unchanged, the ranks of the solid and of the recess polygons around
-// it (ascending), where its edge crosses the next one.
+// next: since when it runs unchanged, the ranks of the polygons around it (ascending) and how
+// many of them are recess polygons, where its edge crosses the next one.
 struct Platz {
     int Kante = -1;
     double Seit = 0.0;
-    std::vector<int> Voll, Aus;
+    std::vector<int> Innen;
+    int Aus = 0;
     double Kreuzt = HUGE_VAL;
     bool Markiert = false, Lebt = true;
 };
-
-// The polygons of the ranks [von, bis) toggled in the ranks around a strip.
-void Umschalten(std::vector<int>& voll, std::vector<int>& aus, const std::vector<char>& vollMitRang,
-             std::vector<int>::const_iterator von, std::vector<int>::const_iterator bis)
-{
-    for (; von != bis; ++von) {
-        std::vector<int>& m = vollMitRang[static_cast<std::size_t>(*von)] ? voll : aus;
-        const auto i = std::lower_bound(m.begin(), m.end(), *von);
-        if (i != m.end() && *i == *von) m.erase(i);
-        else m.insert(i, *von);
-    }
-}
 
 // The sweep of one class upwards across its bands: the edges in their order from left to right
 // (active ones only), a strip between two neighbours balanced when it changes.
@@ -123,7 +112,8 @@ private:
     std::vector<Ordnung::iterator> wo_;
     std::set<std::pair<double, Platz*>> kreuzungen_;
     std::vector<Platz*> beruehrt_, markiert_;
-    std::vector<int> voll_, aus_;
+    std::vector<int> neu_, voll_, aus_;
+    const std::vector<int> leer_;
 };
 
 bool Fegen::Links(int i, int j) const
@@ -284,15 +274,18 @@ void Fegen::Schliesse(Platz* p, const Platz* r)
 {
     const double za = p->Seit, zb = z_;
     p->Seit = z_;
-    if (r == nullptr || p->Aus.empty() || !(za < zb)) return;
+    if (r == nullptr || p->Aus == 0 || !(za < zb)) return;
     const Kante& l = kanten_[static_cast<std::size_t>(p->Kante)];
     const Kante& k = kanten_[static_cast<std::size_t>(r->Kante)];
     const double flaeche = ((k.YBei(za) - l.YBei(za)) + (k.YBei(zb) - l.YBei(zb))) / 2.0 * (zb - za);
     if (!(flaeche > 0.0)) return;
+    voll_.clear();
+    aus_.clear();
+    for (int rang : p->Innen) (vollMitRang_[static_cast<std::size_t>(rang)] ? voll_ : aus_).push_back(rang);
     auto polygon = [&](int rang) { return polygonMitRang_[static_cast<std::size_t>(rang)]; };
     // The solid polygons beyond the recess polygons' count are left: they need not be walked.
     NimmAb(
-        std::span(p->Voll.data(), std::min(p->Voll.size(), p->Aus.size())), p->Aus,
+        std::span(voll_.data(), std::min(voll_.size(), aus_.size())), aus_,
         [&](int a, int v) {
             b_.Abgezogen[static_cast<std::size_t>(polygon(v))] += flaeche;
             paare_[{polygon(a), polygon(v)}] += flaeche;
@@ -334,8 +327,7 @@ void Fegen::Entferne(int kante)
     if (p->Kreuzt != HUGE_VAL) kreuzungen_.erase({p->Kreuzt, p});
     ordnung_.erase(i);
     p->Lebt = false;
-    std::vector<int>().swap(p->Voll);
-    std::vector<int>().swap(p->Aus);
+    std::vector<int>().swap(p->Innen);
 }
 
 void Fegen::Setze(int kante)
@@ -364,24 +356,22 @@ void Fegen::Flicke()
         if (!m->Lebt || !m->Markiert) continue;
         for (auto i = wo_[static_cast<std::size_t>(m->Kante)]; i != ordnung_.end(); ++i) {
             Platz* p = *i;
-            voll_.clear();
-            aus_.clear();
-            if (i != ordnung_.begin()) {
-                const Platz* v = *std::prev(i);
-                voll_.assign(v->Voll.begin(), v->Voll.end());
-                aus_.assign(v->Aus.begin(), v->Aus.end());
-            }
+            const std::vector<int>& links = i != ordnung_.begin() ? (*std::prev(i))->Innen : leer_;
             const Kante& k = kanten_[static_cast<std::size_t>(p->Kante)];
-            Umschalten(voll_, aus_, vollMitRang_, umschalter_.begin() + k.von, umschalter_.begin() + k.bis);
+            neu_.clear();
+            std::set_symmetric_difference(links.begin(), links.end(), umschalter_.begin() + k.von,
+                                          umschalter_.begin() + k.bis, std::back_inserter(neu_));
             const bool war = p->Markiert;
             p->Markiert = false;
-            if (voll_ == p->Voll && aus_ == p->Aus) {
+            if (neu_ == p->Innen) {
                 if (war) continue;
                 break;
             }
             Schliesse(p);
-            p->Voll.assign(voll_.begin(), voll_.end());
-            p->Aus.assign(aus_.begin(), aus_.end());
+            p->Innen.assign(neu_.begin(), neu_.end());
+            p->Aus = static_cast<int>(std::count_if(p->Innen.begin(), p->Innen.end(), [&](int r) {
+                return !vollMitRang_[static_cast<std::size_t>(r)];
+            }));
         }
     }
     markiert_.clear();
@@ -407,10 +397,18 @@ void Fegen::Kreuzung(Platz* p)
     Schalte(p, r->Kante);
 }
 
+// The polygons of an edge toggled in the ranks around p's strip.
 void Fegen::Schalte(Platz* p, int kante)
 {
     const Kante& k = kanten_[static_cast<std::size_t>(kante)];
-    Umschalten(p->Voll, p->Aus, vollMitRang_, umschalter_.begin() + k.von, umschalter_.begin() + k.bis);
+    for (int j = k.von; j < k.bis; ++j) {
+        const int rang = umschalter_[static_cast<std::size_t>(j)];
+        const auto i = std::lower_bound(p->Innen.begin(), p->Innen.end(), rang);
+        const bool drin = i != p->Innen.end() && *i == rang;
+        if (drin) p->Innen.erase(i);
+        else p->Innen.insert(i, rang);
+        if (!vollMitRang_[static_cast<std::size_t>(rang)]) p->Aus += drin ? -1 : 1;
+    }
 }
 
 // Where p's edge crosses its right neighbour's before either ends: they cross where the order at
