@@ -116,49 +116,40 @@ BENCHMARK(BM_Sterne)
     ->Args({16, 250})
     ->Unit(benchmark::kMillisecond);
 
-// 64 circles of 32 corners and r = 0.3 on a grid of 0.2, overlapping their neighbours, each with
-// a round recess of r = 0.1 about its centre.
-void BM_UeberlappendMitAussparungen(benchmark::State& state)
+// Figures of one concrete on a grid, each with a round recess about its centre: anzahl of them in
+// rows of spalten, abstand apart; each a star {ecken/schritt} of r (a circle where schritt is 1),
+// the i-th turned by i·drehung; the recess of rAus and eckenAus corners.
+struct Raster {
+    int anzahl, spalten;
+    double abstand;
+    int ecken, schritt;
+    double r, rAus;
+    int eckenAus;
+    double drehung;
+};
+
+void BM_Raster(benchmark::State& state, Raster f)
 {
     QuerschnittsListen q;
     MitBeton(q);
-    for (int i = 0; i < 64; ++i) {
-        const double y = 0.2 * (i % 8), z = 0.2 * (i / 8);
-        Polygon(q, Kreis(y, z, 0.3, 32), true);
-        Polygon(q, Rueckwaerts(Kreis(y, z, 0.1, 32)), false);
+    for (int i = 0; i < f.anzahl; ++i) {
+        const double y = f.abstand * (i % f.spalten), z = f.abstand * (i / f.spalten);
+        Polygon(q, Stern(y, z, f.r, f.ecken, f.schritt, f.drehung * i), true);
+        Polygon(q, Rueckwaerts(Kreis(y, z, f.rAus, f.eckenAus)), false);
     }
     Bilanz(state, q);
 }
-BENCHMARK(BM_UeberlappendMitAussparungen)->Unit(benchmark::kMillisecond);
-
+// 64 circles of 32 corners and r = 0.3 on a grid of 0.2 (8 × 8), overlapping their neighbours,
+// each with a recess of r = 0.1.
+BENCHMARK_CAPTURE(BM_Raster, UeberlappendMitAussparungen, Raster{64, 8, 0.2, 32, 1, 0.3, 0.1, 32, 0.0})
+    ->Unit(benchmark::kMillisecond);
 // 200 stars {7/3} of r = 0.3 on a grid of 0.4 (20 × 10), overlapping their neighbours, each with a
-// round recess of r = 0.05 in its core.
-void BM_ZweihundertSterne(benchmark::State& state)
-{
-    QuerschnittsListen q;
-    MitBeton(q);
-    for (int i = 0; i < 200; ++i) {
-        const double y = 0.4 * (i % 20), z = 0.4 * (i / 20);
-        Polygon(q, Stern(y, z, 0.3, 7, 3, 0.05 * i), true);
-        Polygon(q, Rueckwaerts(Kreis(y, z, 0.05, 16)), false);
-    }
-    Bilanz(state, q);
-}
-BENCHMARK(BM_ZweihundertSterne)->Unit(benchmark::kMillisecond);
-
+// recess of r = 0.05 (16 corners) in its core.
+BENCHMARK_CAPTURE(BM_Raster, ZweihundertSterne, Raster{200, 20, 0.4, 7, 3, 0.3, 0.05, 16, 0.05})
+    ->Unit(benchmark::kMillisecond);
 // 1,000 hollow rings of one concrete (100-gons of r = 0.1 and 0.06) on a grid of 0.25 (40 × 25).
-void BM_TausendRinge(benchmark::State& state)
-{
-    QuerschnittsListen q;
-    MitBeton(q);
-    for (int i = 0; i < 1000; ++i) {
-        const double y = 0.25 * (i % 40), z = 0.25 * (i / 40);
-        Polygon(q, Kreis(y, z, 0.1, 100), true);
-        Polygon(q, Rueckwaerts(Kreis(y, z, 0.06, 100)), false);
-    }
-    Bilanz(state, q);
-}
-BENCHMARK(BM_TausendRinge)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Raster, TausendRinge, Raster{1000, 40, 0.25, 100, 1, 0.1, 0.06, 100, 0.0})
+    ->Unit(benchmark::kMillisecond);
 
 // A hollow-core slab 0.4 m deep and 50 m wide with 500 round voids of r = 0.04 (24 corners), one
 // every 0.1 m.
@@ -167,9 +158,7 @@ void BM_Hohlplatte(benchmark::State& state)
     QuerschnittsListen q;
     MitBeton(q);
     Polygon(q, {{0.0, 0.0}, {50.0, 0.0}, {50.0, 0.4}, {0.0, 0.4}}, true);
-    for (int i = 0; i < 500; ++i) {
-        Polygon(q, Rueckwaerts(Kreis(0.05 + 0.1 * i, 0.2, 0.04, 24)), false);
-    }
+    for (int i = 0; i < 500; ++i) Polygon(q, Rueckwaerts(Kreis(0.05 + 0.1 * i, 0.2, 0.04, 24)), false);
     Bilanz(state, q);
 }
 BENCHMARK(BM_Hohlplatte)->Unit(benchmark::kMillisecond);
