@@ -14,7 +14,7 @@ namespace {
 
 // A piece of an edge that is not horizontal: the line from (y0, z0) to (y1, z1), z0 < z1, of which
 // the sweep holds the part from za to ze; crossing it toggles the polygons of the ranks
-// Umschalter[von, bis).
+// umschalter_[von, bis).
 struct Kante {
     double y0, z0, y1, z1, za, ze;
     int von, bis;
@@ -81,7 +81,6 @@ private:
     void KantenIn(double y0, double z0, double y1, double z1, int rang, const Band& band, int nr);
     void Waende();
     void Lauf();
-    void Ecken();
     void Kreuzung(Platz* p);
     void Entferne(int kante);
     void Setze(int kante);
