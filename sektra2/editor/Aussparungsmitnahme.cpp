@@ -69,7 +69,7 @@ std::vector<Mitnahme> MitgenommeneAussparungen(const QuerschnittsListen& q, cons
     std::vector<int> polygone;
     for (std::size_t k = 0; k < abzuege.size();) {
         const int a = abzuege[k].Aussparung;
-        const double merklich = 1e-9 * std::fabs(EckenWerte(q, q.Gruppe[a]).A);
+        const double merklich = Saum(q, q.Gruppe[a]);
         polygone.clear();
         for (; k < abzuege.size() && abzuege[k].Aussparung == a; ++k)
             if (abzuege[k].Flaeche > merklich) polygone.push_back(abzuege[k].Polygon);

@@ -459,4 +459,16 @@ Aussparungsbilanz BilanzDerAussparungen(const QuerschnittsListen& q, const Polyg
     return b;
 }
 
+double Saum(const QuerschnittsListen& q, const TGruppe& g)
+{
+    double u = 0.0;
+    const int n = g.AnzahlEcken();
+    for (int k = 1; k <= n; ++k) {
+        const TPkt* a = q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k)]);
+        const TPkt* b = q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k % n + 1)]);
+        if (a != nullptr && b != nullptr) u += std::hypot(b->yReal - a->yReal, b->zReal - a->zReal);
+    }
+    return Lagetoleranz * u;
+}
+
 } // namespace sektra2

@@ -31,4 +31,9 @@ struct Aussparungsbilanz {
 // their heights and widths), in strips between neighbouring edges from one change to the next.
 Aussparungsbilanz BilanzDerAussparungen(const QuerschnittsListen& q, const Polygonschichten& s);
 
+// The seam of a polygon (m²): Lagetoleranz along its outline. What a recess polygon takes off a
+// polygon within its seam, or what is left of a polygon within its own, is the rounding of typed
+// corners, not a part of the section.
+double Saum(const QuerschnittsListen& q, const TGruppe& g);
+
 } // namespace sektra2

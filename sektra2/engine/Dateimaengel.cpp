@@ -86,19 +86,6 @@ void Punktmaengel(const QuerschnittsListen& q, Maengel& z, double grenze, bool f
 
 double EckenFlaeche(const QuerschnittsListen& q, const TGruppe& g) { return EckenWerte(q, g).A; }
 
-// The length of a polygon's outline (m); an edge of a missing corner adds nothing.
-double Umfang(const QuerschnittsListen& q, const TGruppe& g)
-{
-    double u = 0.0;
-    const int n = g.AnzahlEcken();
-    for (int k = 1; k <= n; ++k) {
-        const TPkt* a = q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k)]);
-        const TPkt* b = q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k % n + 1)]);
-        if (a != nullptr && b != nullptr) u += std::hypot(b->yReal - a->yReal, b->zReal - a->zReal);
-    }
-    return u;
-}
-
 // "1", "1 und 2", "1, 2 und 3" (the numbers counted from 1) in the given language.
 std::string Aufzaehlung(const std::vector<int>& nummern, bool englisch)
 {
@@ -367,7 +354,7 @@ std::string Aussparungsmaengel(const QuerschnittsListen& q)
     // What is left of a solid polygon thinner than the tolerance along its outline is nothing.
     const auto n = static_cast<std::size_t>(q.Gruppe.Count());
     std::vector<double> saum(n);
-    for (std::size_t k = 0; k < n; ++k) saum[k] = Lagetoleranz * Umfang(q, q.Gruppe[static_cast<int>(k)]);
+    for (std::size_t k = 0; k < n; ++k) saum[k] = Saum(q, q.Gruppe[static_cast<int>(k)]);
     std::vector<std::vector<int>> abziehende(n);
     for (const Aussparungsbilanz::Abzug& a : bilanz.Abzuege) {
         const auto v = static_cast<std::size_t>(a.Polygon);
