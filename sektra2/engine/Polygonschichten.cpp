@@ -217,14 +217,22 @@ void Polygonschichten::BildeKlassen(std::vector<int>& folge)
             i = e_[static_cast<std::size_t>(i)].Klasse = e_[static_cast<std::size_t>(e_[static_cast<std::size_t>(i)].Klasse)].Klasse;
         return i;
     };
-    // Sorted by material and Eps0, a polygon meets only those after it whose Eps0 lies within 1e-5;
-    // values of no number are equal to none.
-    const auto zahlen = std::partition(folge.begin(), folge.end(), [&](int i) {
+    // Sorted by their values, polygons of the very same values join at once; of the others each
+    // meets only those after it of its material whose Eps0 lies within 1e-5. Values of no number
+    // are equal to none.
+    auto werte = [&](int i) {
+        const TGruppe& g = q_.Gruppe[i];
+        return std::make_tuple(g.MatNr, g.Eps0, g.ky, g.kz);
+    };
+    auto zahlen = std::partition(folge.begin(), folge.end(), [&](int i) {
         const TGruppe& g = q_.Gruppe[i];
         return std::isfinite(g.Eps0) && std::isfinite(g.ky) && std::isfinite(g.kz);
     });
-    std::sort(folge.begin(), zahlen, [&](int a, int b) {
-        return std::make_pair(q_.Gruppe[a].MatNr, q_.Gruppe[a].Eps0) < std::make_pair(q_.Gruppe[b].MatNr, q_.Gruppe[b].Eps0);
+    std::sort(folge.begin(), zahlen, [&](int a, int b) { return werte(a) < werte(b); });
+    zahlen = std::unique(folge.begin(), zahlen, [&](int a, int b) {
+        if (werte(a) != werte(b)) return false;
+        e_[static_cast<std::size_t>(finde(b))].Klasse = finde(a);
+        return true;
     });
     for (auto i = folge.begin(); i != zahlen; ++i) {
         const TGruppe& a = q_.Gruppe[*i];
