@@ -72,7 +72,7 @@ std::string VergleicheQuerschnitte(QuerschnittsListen& a, QuerschnittsListen& b)
             zeile("Unterschiedliche Zugehörigkeit von Punkt " + std::to_string(i) + " zu Bewehrungsgruppen!",
                   "Different reinforcement group of point No. " + std::to_string(i));
     if (a.Pkt.Count() == b.Pkt.Count()) {
-        const std::vector<Loch> la = Loecher(a), lb = Loecher(b);
+        const std::vector<Loch> la = Loecher(a, Polygonschichten(a)), lb = Loecher(b, Polygonschichten(b));
         for (int i = 0; i < a.Pkt.Count(); ++i) {
             const int pa = la[static_cast<std::size_t>(i)].Polygon, pb = lb[static_cast<std::size_t>(i)].Polygon;
             if (pa >= 0 && pb >= 0 && pa != pb)
