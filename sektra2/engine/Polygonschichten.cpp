@@ -252,6 +252,7 @@ void Polygonschichten::Deckende(double y, double z, std::vector<int>& deckende, 
     // The polygons around the point seen from just beside it along +y; those with an edge through
     // the point as −1 − polygon, to be judged in each sector.
     std::vector<Strahl> strahlen;
+    bool aussparung = false;
     for (int i = 0; i < static_cast<int>(e_.size()); ++i) {
         const Eintrag& e = e_[static_cast<std::size_t>(i)];
         const TGruppe& g = q_.Gruppe[i];
@@ -266,63 +267,67 @@ void Polygonschichten::Deckende(double y, double z, std::vector<int>& deckende, 
         const int w = WindungNeben(q_, g, y, z, 1.0, 0.0, &strahlen);
         if (strahlen.size() > vorher) deckende.push_back(-1 - i);
         else if (w == 1 || w == -1) deckende.push_back(i);
+        else continue;
+        aussparung = aussparung || !e.Voll;
     }
-    if (strahlen.empty()) {
-        Decke(deckende, umschlossen);
-        return;
-    }
-    // On an edge: the material of every sector around the point.
+    umschlossen = !deckende.empty();
     std::vector<double> halbierende;
     Winkelhalbierende(strahlen, halbierende);
-    std::vector<int> nahe, sektor;
+    if (!aussparung) {
+        // No recess polygon: every solid polygon around the point or a sector of it covers it.
+        std::erase_if(deckende, [&](int n) {
+            if (n >= 0) return false;
+            return std::none_of(halbierende.begin(), halbierende.end(), [&](double winkel) {
+                const int w = WindungNeben(q_, q_.Gruppe[-1 - n], y, z, std::cos(winkel), std::sin(winkel), nullptr);
+                return w == 1 || w == -1;
+            });
+        });
+        for (int& n : deckende) n = n >= 0 ? n : -1 - n;
+        umschlossen = !deckende.empty();
+        std::sort(deckende.begin(), deckende.end());
+        return;
+    }
+    // Per class, from the outside in.
+    auto polygon = [](int n) { return n >= 0 ? n : -1 - n; };
+    std::vector<int> nahe;
     nahe.swap(deckende);
+    std::sort(nahe.begin(), nahe.end(), [&](int a, int b) {
+        return std::make_pair(Klasse(polygon(a)), Rang(polygon(a))) < std::make_pair(Klasse(polygon(b)), Rang(polygon(b)));
+    });
+    std::vector<char> um(nahe.size(), 1);
+    if (halbierende.empty()) halbierende.push_back(0.0);
+    // On an edge: the material of every sector around the point.
+    umschlossen = false;
     for (const double winkel : halbierende) {
         const double uy = std::cos(winkel), uz = std::sin(winkel);
-        sektor.clear();
-        for (const int n : nahe) {
-            const int w = n >= 0 ? 1 : WindungNeben(q_, q_.Gruppe[-1 - n], y, z, uy, uz, nullptr);
-            if (w == 1 || w == -1) sektor.push_back(n >= 0 ? n : -1 - n);
+        for (std::size_t k = 0; k < nahe.size(); ++k) {
+            if (nahe[k] >= 0) continue;
+            const int w = WindungNeben(q_, q_.Gruppe[polygon(nahe[k])], y, z, uy, uz, nullptr);
+            um[k] = w == 1 || w == -1;
         }
-        bool um = false;
-        Decke(sektor, um);
-        umschlossen = umschlossen || um;
-        deckende.insert(deckende.end(), sektor.begin(), sektor.end());
+        Decke(nahe, um, deckende, umschlossen);
     }
     std::sort(deckende.begin(), deckende.end());
     deckende.erase(std::unique(deckende.begin(), deckende.end()), deckende.end());
 }
 
-void Polygonschichten::Decke(std::vector<int>& polygone, bool& umschlossen) const
+void Polygonschichten::Decke(const std::vector<int>& nahe, const std::vector<char>& um, std::vector<int>& deckende,
+                             bool& umschlossen) const
 {
-    umschlossen = !polygone.empty();
-    std::vector<int> aus;  // the recess polygons around the place
-    for (const int p : polygone)
-        if (!Voll(p)) aus.push_back(p);
-    if (aus.empty()) {
-        std::sort(polygone.begin(), polygone.end());
-        return;
-    }
-    // Per class, from the outside in.
-    auto vorher = [&](int a, int b) {
-        return std::make_pair(Klasse(a), Rang(a)) < std::make_pair(Klasse(b), Rang(b));
-    };
-    std::vector<int> voll;
-    for (const int p : polygone)
-        if (Voll(p)) voll.push_back(p);
-    polygone.clear();
-    std::sort(voll.begin(), voll.end(), vorher);
-    std::sort(aus.begin(), aus.end(), vorher);
     std::vector<int> v, a;
-    for (std::size_t i = 0, j = 0; i < voll.size();) {
-        const int k = Klasse(voll[i]);
+    for (std::size_t i = 0; i < nahe.size();) {
+        const int k = Klasse(nahe[i] >= 0 ? nahe[i] : -1 - nahe[i]);
         v.clear();
         a.clear();
-        for (; i < voll.size() && Klasse(voll[i]) == k; ++i) v.push_back(voll[i]);
-        for (; j < aus.size() && Klasse(aus[j]) < k; ++j) {}
-        for (; j < aus.size() && Klasse(aus[j]) == k; ++j) a.push_back(aus[j]);
-        NimmAb(v, a, [](int, int) {}, [&](int p) { polygone.push_back(p); }, [](int) {});
+        for (; i < nahe.size(); ++i) {
+            const int p = nahe[i] >= 0 ? nahe[i] : -1 - nahe[i];
+            if (Klasse(p) != k) break;
+            if (!um[i]) continue;
+            umschlossen = true;
+            (Voll(p) ? v : a).push_back(p);
+        }
+        NimmAb(v, a, [](int, int) {}, [&](int p) { deckende.push_back(p); }, [](int) {});
     }
-    std::sort(polygone.begin(), polygone.end());
 }
 
 } // namespace sektra2

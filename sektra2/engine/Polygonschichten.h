@@ -93,8 +93,11 @@ public:
     double zMax(int p) const { return e_[static_cast<std::size_t>(p)].z1; }
 
 private:
-    // The polygons polygone around a place: becomes the solid ones covering it, ascending.
-    void Decke(std::vector<int>& polygone, bool& umschlossen) const;
+    // Appends the solid polygons covering a place beside a point: nahe, the polygons near the
+    // point (as Deckende lists them) sorted by class, then rank; um, which of them lie around
+    // the place.
+    void Decke(const std::vector<int>& nahe, const std::vector<char>& um, std::vector<int>& deckende,
+               bool& umschlossen) const;
     // Numbers the classes (folge: scratch of one entry per polygon).
     void BildeKlassen(std::vector<int>& folge);
 
