@@ -213,8 +213,7 @@ void Polygonschichten::BildeKlassen(std::vector<int>& folge)
     // Each class is named by one of its polygons, found through the chain of Klasse.
     for (std::size_t i = 0; i < e_.size(); ++i) e_[i].Klasse = static_cast<int>(i);
     auto finde = [&](int i) {
-        while (e_[static_cast<std::size_t>(i)].Klasse != i)
-            i = e_[static_cast<std::size_t>(i)].Klasse = e_[static_cast<std::size_t>(e_[static_cast<std::size_t>(i)].Klasse)].Klasse;
+        while (Klasse(i) != i) i = e_[static_cast<std::size_t>(i)].Klasse = Klasse(Klasse(i));
         return i;
     };
     // Sorted by their values, polygons of the very same values join at once; of the others each
@@ -292,7 +291,8 @@ void Polygonschichten::Deckende(double y, double z, std::vector<int>& deckende, 
     std::vector<int> nahe;
     nahe.swap(deckende);
     std::sort(nahe.begin(), nahe.end(), [&](int a, int b) {
-        return std::make_pair(Klasse(polygon(a)), Rang(polygon(a))) < std::make_pair(Klasse(polygon(b)), Rang(polygon(b)));
+        const int p = polygon(a), r = polygon(b);
+        return std::make_pair(Klasse(p), Rang(p)) < std::make_pair(Klasse(r), Rang(r));
     });
     std::vector<char> um(nahe.size(), 1);
     if (halbierende.empty()) halbierende.push_back(0.0);

@@ -120,9 +120,9 @@ void BestimmeStabPolygone(const QuerschnittsListen& q, std::vector<int>& stabPol
             if (j == i) continue;
             allein = !(std::fabs(q.Pkt[j].yReal - p.yReal) < 1e-5 && std::fabs(q.Pkt[j].zReal - p.zReal) < 1e-5);
         }
-        if (allein)
-            stabPolygon[static_cast<std::size_t>(i)] =
-                s != nullptr ? SuchePolygonAmPunkt(q, *s, p.yReal, p.zReal, deckende) : ErstesMitModul(q, p.yReal, p.zReal);
+        if (!allein) continue;
+        stabPolygon[static_cast<std::size_t>(i)] =
+            s != nullptr ? SuchePolygonAmPunkt(q, *s, p.yReal, p.zReal, deckende) : ErstesMitModul(q, p.yReal, p.zReal);
     }
 }
 

@@ -123,12 +123,13 @@ struct Fall {
 
 void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
 
-// The polygons of q listed in the order given: ordnung[i] is the polygon (as built) listed i-th.
-void Ordne(QuerschnittsListen& q, const std::vector<int>& ordnung)
+// The solid polygons covering (y, z).
+std::vector<int> Am(const sektra2::Polygonschichten& s, double y, double z)
 {
-    std::vector<std::unique_ptr<sektra2::TGruppe>> gebaut;
-    while (!q.Gruppe.Leer()) gebaut.push_back(q.Gruppe.Entnehmen(0));
-    for (const int i : ordnung) q.Gruppe.Add(std::move(gebaut[static_cast<std::size_t>(i)]));
+    std::vector<int> d;
+    bool umschlossen = false;
+    s.Deckende(y, z, d, umschlossen);
+    return d;
 }
 
 class Randregel : public ::testing::TestWithParam<Fall> {};
@@ -138,20 +139,16 @@ TEST_P(Randregel, JedeReihenfolge)
     const Fall& f = GetParam();
     QuerschnittsListen gebaut;
     f.baue(gebaut);
-    std::vector<int> o(static_cast<std::size_t>(gebaut.Gruppe.Count()));
-    std::iota(o.begin(), o.end(), 0);
-    do {
+    for (const std::vector<int>& o : testquer::Reihenfolgen(gebaut.Gruppe.Count())) {
         SCOPED_TRACE(::testing::PrintToString(o));
         QuerschnittsListen q;
         f.baue(q);
-        Ordne(q, o);
+        testquer::Ordne(q, o);
         testquer::Gruppe(q, -1);
         const int stab = testquer::Punkt(q, f.y, f.z, 2.0, testquer::Gruppe(q, 1));
         const int loch = testquer::Punkt(q, f.y, f.z, -2.0, testquer::Gruppe(q, f.gruppe));
         const sektra2::Polygonschichten s(q);
-        std::vector<int> deckende;
-        bool umschlossen = false;
-        s.Deckende(f.y, f.z, deckende, umschlossen);
+        std::vector<int> deckende = Am(s, f.y, f.z);
         for (int& d : deckende) d = o[static_cast<std::size_t>(d)];
         std::sort(deckende.begin(), deckende.end());
         EXPECT_EQ(deckende, f.deckende);
@@ -170,14 +167,15 @@ TEST_P(Randregel, JedeReihenfolge)
             EXPECT_EQ(am, -1);
         } else {
             ASSERT_GE(am, 0);
-            EXPECT_NE(std::find(f.deckende.begin(), f.deckende.end(), o[static_cast<std::size_t>(am)]), f.deckende.end());
+            const int gebaut = o[static_cast<std::size_t>(am)];
+            EXPECT_NE(std::find(f.deckende.begin(), f.deckende.end(), gebaut), f.deckende.end());
         }
         // A bar on a corner shares its place with the corner's point: no lone bar.
         const bool allein = std::none_of(q.Pkt.begin(), q.Pkt.end(), [&](const auto& a) {
             return a.get() != &q.Pkt[stab] && std::fabs(a->yReal - f.y) < 1e-5 && std::fabs(a->zReal - f.z) < 1e-5;
         });
         EXPECT_EQ(stabPolygon[static_cast<std::size_t>(stab)], allein ? am : -1);
-    } while (std::next_permutation(o.begin(), o.end()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -287,12 +285,8 @@ TEST(Randregel, SiebenStellenRund)
     QuerschnittsListen q;
     RundeHalben(q, true);
     const sektra2::Polygonschichten s(q);
-    std::vector<int> d;
-    bool u = false;
-    s.Deckende(0.1, 0.0, d, u);
-    EXPECT_TRUE(d.empty());
-    s.Deckende(Getippt(0.2), 0.0, d, u);
-    EXPECT_EQ(d, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(Am(s, 0.1, 0.0).empty());
+    EXPECT_EQ(Am(s, Getippt(0.2), 0.0), (std::vector<int>{0, 1}));
 }
 
 TEST(Randregel, SiebenStellenSchraeg)
@@ -303,34 +297,30 @@ TEST(Randregel, SiebenStellenSchraeg)
     QuerschnittsListen q;
     SchraegeHalben(q, true);
     const sektra2::Polygonschichten s(q);
-    std::vector<int> d;
-    bool u = false;
-    s.Deckende(Getippt(1.0 / 3.0), Getippt(1.0 / 7.0), d, u);
-    EXPECT_TRUE(d.empty()) << "the joint under the void";
-    s.Deckende(Getippt(0.2 / 3.0), Getippt(0.2 / 7.0), d, u);
-    EXPECT_EQ(d, (std::vector<int>{0, 1})) << "the joint beside the void";
+    EXPECT_TRUE(Am(s, Getippt(1.0 / 3.0), Getippt(1.0 / 7.0)).empty()) << "the joint under the void";
+    EXPECT_EQ(Am(s, Getippt(0.2 / 3.0), Getippt(0.2 / 7.0)), (std::vector<int>{0, 1})) << "the joint beside the void";
 }
 
 // A polygon crossing itself (a bow tie) and one traced twice hang nothing: at the crossing and on
 // the edges the answers come, the same in every order.
 TEST(Randregel, SichKreuzendePolygone)
 {
-    QuerschnittsListen q;
-    Baustoffe(q);
-    testquer::Polygon(q, 0, 1, {{0.0, 0.0}, {1.0, 1.0}, {1.0, 0.0}, {0.0, 1.0}});
-    testquer::Polygon(q, 0, 1, {{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}, {0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}});
-    Aus(q, 0, 0.4, 0.4, 0.6, 0.6);
-    const sektra2::Polygonschichten s(q);
-    std::vector<int> d;
-    bool u = false;
-    s.Deckende(0.5, 0.5, d, u);
-    EXPECT_EQ(d, std::vector<int>{});
-    s.Deckende(0.8, 0.5, d, u);
-    EXPECT_EQ(d, std::vector<int>{0});
-    s.Deckende(0.5, 0.2, d, u);
-    EXPECT_EQ(d, std::vector<int>{});
-    s.Deckende(1.0, 0.5, d, u);
-    EXPECT_EQ(d, std::vector<int>{0});
+    for (const std::vector<int>& o : testquer::Reihenfolgen(3)) {
+        QuerschnittsListen q;
+        Baustoffe(q);
+        testquer::Polygon(q, 0, 1, {{0.0, 0.0}, {1.0, 1.0}, {1.0, 0.0}, {0.0, 1.0}});
+        testquer::Polygon(q, 0, 1,
+                          {{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}, {0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}});
+        Aus(q, 0, 0.4, 0.4, 0.6, 0.6);
+        testquer::Ordne(q, o);
+        const sektra2::Polygonschichten s(q);
+        // Where the bow tie is listed.
+        const std::vector<int> schleife{static_cast<int>(std::find(o.begin(), o.end(), 0) - o.begin())};
+        EXPECT_EQ(Am(s, 0.5, 0.5), std::vector<int>{});
+        EXPECT_EQ(Am(s, 0.8, 0.5), schleife);
+        EXPECT_EQ(Am(s, 0.5, 0.2), std::vector<int>{});
+        EXPECT_EQ(Am(s, 1.0, 0.5), schleife);
+    }
 }
 
 // A polygon of a kind stored as neither solid nor recess is what the integrators take it for: as
@@ -345,11 +335,7 @@ TEST(Randregel, UnbekannteArtNachUmlaufsinn)
         q.Gruppe[r].Polygonart = 7;
         EXPECT_EQ(sektra2::IstVoll(q, q.Gruppe[r]), gegen);
         EXPECT_EQ(sektra2::HatAussparungspolygone(q), !gegen);
-        const sektra2::Polygonschichten s(q);
-        std::vector<int> d;
-        bool u = false;
-        s.Deckende(0.5, 0.5, d, u);
-        EXPECT_EQ(d, gegen ? (std::vector<int>{0, 1}) : std::vector<int>{}) << gegen;
+        EXPECT_EQ(Am(sektra2::Polygonschichten(q), 0.5, 0.5), gegen ? (std::vector<int>{0, 1}) : std::vector<int>{});
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include "Aussparungsfixture.h"
 #include "NettoSchichten.h"
+#include "Sektra2QuerschnittsAufbau.h"
 #include "sektra2/editor/Bearbeitungshilfen.h"
 #include "sektra2/engine/Dateimaengel.h"
 #include "sektra2/engine/StabPolygone.h"
@@ -166,21 +167,11 @@ std::vector<Zeile> Zeilen()
     for (const Schnitt& s : Schnitte) {
         QuerschnittsListen q;
         s.baue(q);
-        std::vector<int> o(static_cast<std::size_t>(q.Gruppe.Count()));
-        std::iota(o.begin(), o.end(), 0);
         int nr = 0;
-        do {
+        for (const std::vector<int>& o : testquer::Reihenfolgen(q.Gruppe.Count()))
             z.push_back(Zeile{&s, o, std::string(s.name) + "_Reihenfolge" + std::to_string(nr++)});
-        } while (std::next_permutation(o.begin(), o.end()));
     }
     return z;
-}
-
-void Ordne(QuerschnittsListen& q, const std::vector<int>& ordnung)
-{
-    std::vector<std::unique_ptr<sektra2::TGruppe>> gebaut;
-    while (!q.Gruppe.Leer()) gebaut.push_back(q.Gruppe.Entnehmen(0));
-    for (const int i : ordnung) q.Gruppe.Add(std::move(gebaut[static_cast<std::size_t>(i)]));
 }
 
 class Kantenpunkte : public Fixture, public ::testing::WithParamInterface<Zeile> {
@@ -194,7 +185,7 @@ protected:
     {
         Beginne("kante_" + GetParam().name);
         Baue(GetParam().schnitt->baue, false);
-        Ordne(sektra2::EditorQuerschnitt, GetParam().ordnung);
+        testquer::Ordne(sektra2::EditorQuerschnitt, GetParam().ordnung);
         sektra2::Einstellungen[sektra2::EditorPos::NettoBetonflaeche] = 1;
     }
     static bool Angenommen() { return GetParam().schnitt->angenommen; }

@@ -47,7 +47,10 @@ inline bool GleicheVordehnung(const Klasse& a, double eps0, double ky, double kz
     return std::fabs(a.Eps0 - eps0) <= 1e-5 && std::fabs(a.ky - ky) <= 1e-5 && std::fabs(a.kz - kz) <= 1e-5;
 }
 
-inline bool GleicheWerte(const Klasse& a, const Klasse& b) { return a.Mat == b.Mat && GleicheVordehnung(a, b.Eps0, b.ky, b.kz); }
+inline bool GleicheWerte(const Klasse& a, const Klasse& b)
+{
+    return a.Mat == b.Mat && GleicheVordehnung(a, b.Eps0, b.ky, b.kz);
+}
 
 inline bool Gleich(const Klasse& a, const Klasse& b)
 {
