@@ -1,6 +1,7 @@
 #include "sektra2/engine/Dateimaengel.h"
 #include "sektra2/engine/QuerschnittsBauer.h"
 #include "sektra2/engine/Sektra2Dienst.h"
+#include "sektra2/engine/Sektra2EinstellungsPositionen.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
 #include "bench/BenchBaustoffe.h"
@@ -160,5 +161,38 @@ void BM_KopiereGeladenenQuerschnitt(benchmark::State& state)
     sektra2::SetzeSektra2Zurueck();
 }
 BENCHMARK(BM_KopiereGeladenenQuerschnitt)->ArgName("Aussparungen")->Arg(0)->Arg(1);
+
+// A box girder 80 × 100 cm (void 50 × 70 cm) with 4 bars and 8 ducts of 20 cm² in its flanges
+// (points of negative area in a concrete group), of height h.
+int Kasten(double h)
+{
+    double zo = 0.0, zu = 0.0;
+    const int i = sektra2::CreateRQuerschnitt(0.8, h, 0.5, h - 0.3, 0.05, 0.05, 6.28, 6.28, 0.0, Beton(), Stahl(), "",
+                                              -3.5, -2.0, 25.0, -5.0, 100.0, 0, 0, 0.0, 0.0, 0.0, 0.0, &zo, &zu);
+    sektra2::QuerschnittsListen& q = sektra2::KSektra2[i].Listen;
+    sektra2::TBewGr& b = q.BewGr.Add();
+    b.MatNr = q.Gruppe[0].MatNr;
+    const int gruppe = q.BewGr.Count() - 1;
+    for (int k = 0; k < 8; ++k) {
+        sektra2::TPkt& p = q.Pkt.Add();
+        p.yReal = -0.3 + 0.2 * (k % 4);
+        p.zReal = (k < 4 ? 1.0 : -1.0) * (h / 2 - 0.075);
+        p.Flaeche = -20.0;
+        p.BewGr = gruppe;
+    }
+    return i;
+}
+
+// The blended working copy of a haunched box girder with its ducts, the net area on: what the bar
+// element asks for at every station of a haunched bar.
+void BM_KopiereVoutenKasten(benchmark::State& state)
+{
+    sektra2::SetzeSektra2Zurueck();
+    sektra2::Einstellungen[sektra2::EditorPos::NettoBetonflaeche] = 1;
+    const int a = Kasten(1.0), b = Kasten(1.4);
+    for (auto _ : state) benchmark::DoNotOptimize(Copy_KSektra2_to_RTemp_Voutung(a, b, 0.3, 1.0, 1.0, 1.0));
+    sektra2::SetzeSektra2Zurueck();
+}
+BENCHMARK(BM_KopiereVoutenKasten);
 
 } // namespace

@@ -48,8 +48,9 @@ double Hauptachsenwinkel(double Iyy, double Izz, double Iyz)
 bool BerechneQuerschnittswerte(const QuerschnittswerteWahl& wahl, Querschnittswerte& w)
 {
     PolygoneOrientieren();
+    const Polygonschichten schichten(EditorQuerschnitt);
     std::vector<int> stabPolygon;
-    BestimmeStabPolygone(EditorQuerschnitt, stabPolygon);
+    BestimmeStabPolygone(EditorQuerschnitt, stabPolygon, &schichten);
     static constexpr double faktoren[] = {1.0, 10.0, 100.0, 1000.0};
     static const char* const einheiten[] = {"m", "dm", "cm", "mm"};
     const int ei = std::clamp(wahl.Einheit, 0, 3);
@@ -94,7 +95,7 @@ bool BerechneQuerschnittswerte(const QuerschnittswerteWahl& wahl, Querschnittswe
     auto gewicht = [&](int mat) { return IstGewichtet(art) ? EVon(mat) / r.E0 : 1.0; };
     // Bars with their weighted areas (the ideal kinds).
     std::vector<Stab> staebe;
-    const std::vector<Loch> loecher = IstIdeell(art) ? Loecher(EditorQuerschnitt) : std::vector<Loch>{};
+    const std::vector<Loch> loecher = IstIdeell(art) ? Loecher(EditorQuerschnitt, schichten) : std::vector<Loch>{};
     if (IstIdeell(art))
         for (int i = 0; i < PktListe.Count(); ++i) {
             const TPkt& p = PktListe[i];

@@ -157,7 +157,7 @@ void AusgabeEingabedaten(std::string& Text)
     }
     Text += CRLF;
     ZaehleGruppen();
-    const std::vector<Loch> loch = Loecher(EditorQuerschnitt);
+    const std::vector<Loch> loch = Loecher(EditorQuerschnitt, Polygonschichten(EditorQuerschnitt));
     for (int gr = 1; gr < BewGrListe.Count(); ++gr) {
         const TBewGr& g = BewGrListe[gr];
         if (g.Anzahl == 0) continue;

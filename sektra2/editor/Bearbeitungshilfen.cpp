@@ -88,6 +88,9 @@ std::string ErzeugeAussparungen()
     QuerschnittGeaendert();
     std::string bericht;
     const int c = PktListe.Count();
+    // The polygon each lone bar takes its material off, found in the layers made once.
+    std::vector<int> stabPolygon;
+    BestimmeStabPolygone(EditorQuerschnitt, stabPolygon);
     int k = 0;
     for (int i = 0; i < c; ++i) {
         const TPkt bar = PktListe[i];
@@ -106,7 +109,7 @@ std::string ErzeugeAussparungen()
                            "\r\n";
         }
         if (belegt) continue;
-        const int poly = SuchePolygonAmPunkt(EditorQuerschnitt, bar.yReal, bar.zReal);
+        const int poly = stabPolygon[static_cast<std::size_t>(i)];
         if (poly < 0) continue;
         const TGruppe& g = GruppenListe[poly];
         int gruppe = -1;

@@ -29,7 +29,7 @@ std::vector<Berichtsgruppe> Berichtsgruppen()
     // The working section is the edited one; where it is not (changed since), its own groups.
     const bool eingabe = PktListe.Count() == RPktF.Count();
     const QuerschnittsListen& q = eingabe ? EditorQuerschnitt : ArbeitsQuerschnitt;
-    const std::vector<Loch> loch = Loecher(q);
+    const std::vector<Loch> loch = Loecher(q, Polygonschichten(q));
     std::vector<Berichtsgruppe> gruppen;
     for (int gr = 1; gr < q.BewGr.Count(); ++gr) {
         Berichtsgruppe g;

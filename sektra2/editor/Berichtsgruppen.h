@@ -26,7 +26,7 @@ struct Berichtsgruppe {
 };
 
 // The polygons (from 0, ascending) of q whose material or prestrain the recesses of group gr take
-// in place of the group's; loch as Loecher(q) finds them.
+// in place of the group's; loch as Loecher finds them.
 std::vector<int> FremdePolygone(const QuerschnittsListen& q, const std::vector<Loch>& loch, int gr);
 // The groups 1 … of the edited section that hold a point, with the points of the working section
 // (RPktF, RBewGrF, RMaterialF) made of it.

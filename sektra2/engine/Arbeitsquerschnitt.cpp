@@ -59,12 +59,15 @@ bool HatAussparungen(const QuerschnittsListen& q)
 
 } // namespace
 
-void AussparungenImPolygon(QuerschnittsListen& q)
+void AussparungenImPolygon(QuerschnittsListen& q, std::optional<Polygonschichten>* schichten)
 {
     // Most sections hold no recess: nothing to look for, nothing to allocate.
     if (!HatAussparungen(q)) return;
     const int eigene = q.BewGr.Count();
-    const std::vector<Loch> loch = Loecher(q);
+    std::optional<Polygonschichten> eigeneSchichten;
+    std::optional<Polygonschichten>& s = schichten != nullptr ? *schichten : eigeneSchichten;
+    if (!s) s.emplace(q);
+    const std::vector<Loch> loch = Loecher(q, *s);
     // Per group: the polygon whose values it takes in place, as long as every point of it that
     // carries anything is a recess of a polygon of those values; −1 when it keeps its own.
     constexpr int Offen = -2;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "sektra2/engine/Polygonschichten.h"
 #include "sektra2/engine/QuerschnittsListen.h"
 #include "sektra2/engine/Rechenkontext.h"
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -20,12 +22,14 @@ void KopiereInArbeitsquerschnitt(const QuerschnittsListen& quelle, QuerschnittsL
 // Whether the group has the polygon's material and, within 1e-5 mm/m, its prestrain plane: the
 // group the net concrete area puts a recess of the polygon in.
 bool HatPolygonwerte(const TBewGr& b, const TGruppe& g);
-// Every point of negative area in q that is a recess (AussparungsPolygon) takes the material and
-// the prestrain of its polygon, whatever became of the polygon or of its group since the net area
+// Every point of negative area in q that is a recess (Loecher) takes the material and the
+// prestrain of its polygon, whatever became of the polygon or of its group since the net area
 // made it: a group that holds only recesses of polygons of one material and prestrain takes these
 // in place (none changes where they agree within HatPolygonwerte); any other recess moves to a
-// group appended with its polygon's values. For the working section only.
-void AussparungenImPolygon(QuerschnittsListen& q);
+// group appended with its polygon's values. For the working section only. schichten, where given:
+// the layers of q, made here where the recesses need them and none are made yet, so that the
+// caller's bars ask the same (BestimmeStabPolygone).
+void AussparungenImPolygon(QuerschnittsListen& q, std::optional<Polygonschichten>* schichten = nullptr);
 
 // The section as every working copy calculates it (KopiereInArbeitsquerschnitt, then
 // AussparungenImPolygon): q itself where it holds no recess, else the copy made in kopie. Its

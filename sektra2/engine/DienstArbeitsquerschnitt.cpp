@@ -8,6 +8,7 @@
 #include "sektra2/engine/StabPolygone.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace sektra2 {
 
@@ -73,11 +74,12 @@ void Kriechen(TMaterial& m, double f)
     for (int i = 0; i < TabellenPunkte(m); ++i) m.px[static_cast<std::size_t>(i)] *= f;
 }
 
-// Ends a copy of the calculation service: its ideal values may be kept from now on.
-void Abschliessen(Rechenkontext& k)
+// Ends a copy of the calculation service (s: the layers its recesses were found in, if any): its
+// ideal values may be kept from now on.
+void Abschliessen(Rechenkontext& k, const std::optional<Polygonschichten>& s)
 {
     BereiteRMaterialienVor(k);
-    if (k.NettoBeton) BestimmeStabPolygone(k.Querschnitt, k.Stand.StabPolygon);
+    if (k.NettoBeton) BestimmeStabPolygone(k.Querschnitt, k.Stand.StabPolygon, s ? &*s : nullptr);
     VergissIdealeWerte(k.Stand);
     k.Stand.IdealeVorrat.Erlaubt = true;
 }
@@ -133,7 +135,8 @@ void KopiereGeladenenQuerschnitt(Rechenkontext& k, const TSektra2Querschnitt& q,
 {
     KopiereInArbeitsquerschnitt(q.Listen, k.Querschnitt);
     SetzeArbeitsZeiger(k);
-    AussparungenImPolygon(k.Querschnitt);
+    std::optional<Polygonschichten> schichten;
+    AussparungenImPolygon(k.Querschnitt, &schichten);
     k.Stand.QuerschnittsRadius = MaxPunktAbstand(k.Querschnitt.Pkt);
     Grenzwerte& g = k.Stand.Grenzen;
     g.BetonDruck = q.kDouble[1];
@@ -142,7 +145,7 @@ void KopiereGeladenenQuerschnitt(Rechenkontext& k, const TSektra2Querschnitt& q,
     g.StahlDruck = q.kDouble[8];
     g.BetonZug = q.kDouble[9];
     SkaliereArbeitsquerschnitt(k, fZeit * q.AbminderungFct, fZeit * q.phi, fVordehnung, fEpsS * q.EpsS);
-    Abschliessen(k);
+    Abschliessen(k, schichten);
 }
 
 bool KopiereGeladenenQuerschnitt(Rechenkontext& k, int Index, double fEpsS, double fVordehnung, double fZeit)
@@ -198,7 +201,8 @@ void KopiereVoutenQuerschnitt(Rechenkontext& k, const TSektra2Querschnitt& q1, c
     for (int i = 0; i < R.Material.Count() && i < q2.KMaterialF.Count(); ++i)
         MischeMaterial(R.Material[i], q2.KMaterialF[i], f, e);
     SetzeArbeitsZeiger(k);
-    AussparungenImPolygon(R);
+    std::optional<Polygonschichten> schichten;
+    AussparungenImPolygon(R, &schichten);
 
     k.Stand.QuerschnittsRadius = MaxPunktAbstand(R.Pkt);
     const auto& a = q1.kDouble;
@@ -213,7 +217,7 @@ void KopiereVoutenQuerschnitt(Rechenkontext& k, const TSektra2Querschnitt& q1, c
     const double P = Mitte(q1.phi, q2.phi, f, e);
     const double S = Mitte(q1.EpsS, q2.EpsS, f, e);
     SkaliereArbeitsquerschnitt(k, fZeit * A, fZeit * P, fVordehnung, fEpsS * S);
-    Abschliessen(k);
+    Abschliessen(k, schichten);
 }
 
 } // namespace sektra2

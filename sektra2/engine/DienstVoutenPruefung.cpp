@@ -68,7 +68,7 @@ void ZaehleStaebe(QuerschnittsListen& q)
 // (as where it lies on the joint of a flange and a web whose order by size turns along the haunch).
 void Aussparungen(const QuerschnittsListen& a, const QuerschnittsListen& b, const Voutenzeile& zeile)
 {
-    const std::vector<Loch> la = Loecher(a), lb = Loecher(b);
+    const std::vector<Loch> la = Loecher(a, Polygonschichten(a)), lb = Loecher(b, Polygonschichten(b));
     const int polygone = std::min(a.Gruppe.Count(), b.Gruppe.Count());
     for (int i = 0; i < a.Pkt.Count(); ++i) {
         const int pa = la[static_cast<std::size_t>(i)].Polygon, pb = lb[static_cast<std::size_t>(i)].Polygon;

@@ -81,9 +81,10 @@ void BereiteQuerschnittVor()
     if (!PktListe.Leer()) AktPkt = Letztes(PktListe);
     if (!GruppenListe.Leer()) AktGruppe = Letztes(GruppenListe);
     if (!BewGrListe.Leer()) AktBewGr = Letztes(BewGrListe);
-    AussparungenImPolygon(k.Querschnitt);
+    std::optional<Polygonschichten> schichten;
+    AussparungenImPolygon(k.Querschnitt, &schichten);
     k.Stand.QuerschnittsRadius = MaxPunktAbstand(k.Querschnitt.Pkt);
-    if (k.NettoBeton) BestimmeStabPolygone(k.Querschnitt, k.Stand.StabPolygon);
+    if (k.NettoBeton) BestimmeStabPolygone(k.Querschnitt, k.Stand.StabPolygon, schichten ? &*schichten : nullptr);
 }
 
 void BereiteDateiQuerschnittVor()
@@ -92,10 +93,11 @@ void BereiteDateiQuerschnittVor()
     KopiereInArbeitsquerschnitt(DateiQuerschnitt, k.Querschnitt);
     k.Stand.IdealeVorrat.Erlaubt = false;
     SetzeArbeitsZeiger(k);
-    AussparungenImPolygon(k.Querschnitt);
+    std::optional<Polygonschichten> schichten;
+    AussparungenImPolygon(k.Querschnitt, &schichten);
     k.Stand.QuerschnittsRadius = MaxPunktAbstand(k.Querschnitt.Pkt);
     BereiteRMaterialienVor(k);
-    if (k.NettoBeton) BestimmeStabPolygone(k.Querschnitt, k.Stand.StabPolygon);
+    if (k.NettoBeton) BestimmeStabPolygone(k.Querschnitt, k.Stand.StabPolygon, schichten ? &*schichten : nullptr);
 }
 
 double MaxPunktAbstand() { return MaxPunktAbstand(RPktF); }

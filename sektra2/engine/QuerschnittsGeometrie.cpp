@@ -76,7 +76,7 @@ void Schwerpunkt(QuerschnittsListen& q, const std::vector<int>& stabPolygon, boo
             sy += flaeche * p.yReal;
             sz += flaeche * p.zReal;
         };
-        const std::vector<Loch> loch = Loecher(q);
+        const std::vector<Loch> loch = Loecher(q, Polygonschichten(q));
         for (int i = 0; i < q.Pkt.Count(); ++i) {
             const TPkt& p = q.Pkt[i];
             const TBewGr* gruppe = q.BewGr.Zeiger(p.BewGr);

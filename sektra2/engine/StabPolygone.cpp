@@ -92,20 +92,6 @@ int SuchePolygonAmPunkt(const QuerschnittsListen& q, double y, double z)
     return SuchePolygonAmPunkt(q, Polygonschichten(q, false), y, z, deckende);
 }
 
-Loch SucheLoch(const QuerschnittsListen& q, double y, double z, int gruppenMatNr)
-{
-    std::vector<int> deckende;
-    return SucheLoch(q, Polygonschichten(q), y, z, gruppenMatNr, nullptr, deckende);
-}
-
-Loch SucheLoch(const QuerschnittsListen& q, double y, double z, const TBewGr& gruppe)
-{
-    std::vector<int> deckende;
-    return SucheLoch(q, Polygonschichten(q), y, z, gruppe.MatNr, &gruppe, deckende);
-}
-
-std::vector<Loch> Loecher(const QuerschnittsListen& q) { return Loecher(q, Polygonschichten(q)); }
-
 std::vector<Loch> Loecher(const QuerschnittsListen& q, const Polygonschichten& s)
 {
     std::vector<Loch> l(static_cast<std::size_t>(q.Pkt.Count()));
@@ -119,20 +105,12 @@ std::vector<Loch> Loecher(const QuerschnittsListen& q, const Polygonschichten& s
     return l;
 }
 
-int AussparungsPolygon(const QuerschnittsListen& q, int punkt)
-{
-    const TPkt* p = q.Pkt.Zeiger(punkt);
-    const TBewGr* b = p != nullptr && p->BewGr > 0 ? q.BewGr.Zeiger(p->BewGr) : nullptr;
-    if (b == nullptr || !(p->Flaeche < 0.0)) return -1;
-    return SucheLoch(q, p->yReal, p->zReal, *b).Polygon;
-}
-
-void BestimmeStabPolygone(const QuerschnittsListen& q, std::vector<int>& stabPolygon)
+void BestimmeStabPolygone(const QuerschnittsListen& q, std::vector<int>& stabPolygon, const Polygonschichten* s)
 {
     const int anzahl = q.Pkt.Count();
     stabPolygon.assign(static_cast<std::size_t>(anzahl), -1);
-    std::optional<Polygonschichten> s;
-    if (HatAussparungspolygone(q)) s.emplace(q, false);
+    std::optional<Polygonschichten> eigene;
+    if (s == nullptr && HatAussparungspolygone(q)) s = &eigene.emplace(q, false);
     std::vector<int> deckende;
     for (int i = 0; i < anzahl; ++i) {
         const TPkt& p = q.Pkt[i];
@@ -142,9 +120,9 @@ void BestimmeStabPolygone(const QuerschnittsListen& q, std::vector<int>& stabPol
             if (j == i) continue;
             allein = !(std::fabs(q.Pkt[j].yReal - p.yReal) < 1e-5 && std::fabs(q.Pkt[j].zReal - p.zReal) < 1e-5);
         }
-        if (allein)
-            stabPolygon[static_cast<std::size_t>(i)] =
-                s ? SuchePolygonAmPunkt(q, *s, p.yReal, p.zReal, deckende) : ErstesMitModul(q, p.yReal, p.zReal);
+        if (!allein) continue;
+        stabPolygon[static_cast<std::size_t>(i)] =
+            s != nullptr ? SuchePolygonAmPunkt(q, *s, p.yReal, p.zReal, deckende) : ErstesMitModul(q, p.yReal, p.zReal);
     }
 }
 

@@ -10,12 +10,12 @@ namespace sektra2 {
 // The solid polygon of q whose material lies at the point (y, z) and has a modulus
 // (Polygonschichten::Deckende: a polygon refilling a recess polygon, not the one it is cut from),
 // or −1 (also where a recess polygon leaves no material). Of several the lowest index wins. A point
-// on an edge or a corner (within 1e-9 m) lies in a solid polygon, outside a recess polygon.
+// on edges (within Lagetoleranz) has the material of every side of it (Deckende).
 int SuchePolygonAmPunkt(const QuerschnittsListen& q, double y, double z);
 // The same for the working section.
 int SuchePolygonAmPunktRechnung(double y, double z);
 // +1 when (y, z) lies in g counter-clockwise (a solid part), −1 clockwise (a recess), else 0; on
-// an edge or a corner (within 1e-9 m) it lies in g.
+// an edge or a corner (within Lagetoleranz) it lies in g.
 int WindungUm(const QuerschnittsListen& q, const TGruppe& g, double y, double z);
 
 // Where a point of negative area lies: in a solid polygon that covers it, a recess polygon taking
@@ -29,26 +29,20 @@ struct Loch {
     std::vector<int> Polygone;  // Mehrdeutig: the polygons it could be a hole in, ascending
 };
 
-// The polygon a point of negative area of a group is a hole in: of the solid polygons covering
-// the point (Polygonschichten::Deckende) those of the group's material, of these those of its
-// prestrain too, else those of its kind (concrete or steel), then those whose law has a modulus
-// (prepared or not), each where any is; of what is left the innermost where all carry one material
-// and prestrain, else none (Mehrdeutig). No answer depends on the order of the polygons.
-Loch SucheLoch(const QuerschnittsListen& q, double y, double z, const TBewGr& gruppe);
-// The same for a group of material gruppenMatNr without prestrain.
-Loch SucheLoch(const QuerschnittsListen& q, double y, double z, int gruppenMatNr);
-// SucheLoch for every point of q of an existing group (not 0) with an area below 0, one entry per
-// point; every other point lies in no polygon.
-std::vector<Loch> Loecher(const QuerschnittsListen& q);
-// The same with the layers of q made already.
+// For every point of q of an existing group (not 0) with an area below 0, one entry per point, the
+// polygon it is a hole in, with the layers s of q: of the solid polygons covering the point
+// (Polygonschichten::Deckende) those of the group's material, of these those of its prestrain
+// too, else those of its kind (concrete or steel), then those whose law has a modulus (prepared or
+// not), each where any is; of what is left the innermost where all carry one material and
+// prestrain, else none (Mehrdeutig). Every other point lies in no polygon. No answer depends on
+// the order of the polygons.
 std::vector<Loch> Loecher(const QuerschnittsListen& q, const Polygonschichten& s);
-// The polygon of which point i of q is a hole (SucheLoch with its group); −1 for a
-// point that lies in none and for one that is no recess (group 0 or none, an area not below 0).
-int AussparungsPolygon(const QuerschnittsListen& q, int punkt);
 
 // For every point of q: the solid polygon in which it lies when it is a bar that shares its
-// position with no other point, else −1.
-void BestimmeStabPolygone(const QuerschnittsListen& q, std::vector<int>& stabPolygon);
+// position with no other point, else −1 (SuchePolygonAmPunkt). s: the layers of q where the
+// caller holds them; else they are made where a recess polygon needs them.
+void BestimmeStabPolygone(const QuerschnittsListen& q, std::vector<int>& stabPolygon,
+                          const Polygonschichten* s = nullptr);
 // Rebuilds StabPolygon for the working section.
 void BestimmeStabPolygoneRechnung();
 

@@ -434,7 +434,7 @@ TEST(AussparungspolygonMaengel, JedeReihenfolgeGleich)
         std::vector<int> folge(static_cast<std::size_t>(n));
         std::iota(folge.begin(), folge.end(), 0);
         const sektra2::Aussparungsbilanz b0 = sektra2::BilanzDerAussparungen(q, sektra2::Polygonschichten(q));
-        const int loch0 = sektra2::AussparungsPolygon(q, q.Pkt.Count() - 1);
+        const int loch0 = sektra2::Loecher(q, sektra2::Polygonschichten(q)).back().Polygon;
         const bool gut0 = sektra2::Aussparungsmaengel(q).empty();
         do {
             QuerschnittsListen p;
@@ -456,7 +456,7 @@ TEST(AussparungspolygonMaengel, JedeReihenfolgeGleich)
                 ASSERT_NE(gleich, b0.Abzuege.end());
                 EXPECT_NEAR(a.Flaeche, gleich->Flaeche, 1e-12);
             }
-            const int loch = sektra2::AussparungsPolygon(p, p.Pkt.Count() - 1);
+            const int loch = sektra2::Loecher(p, sektra2::Polygonschichten(p)).back().Polygon;
             EXPECT_EQ(loch < 0 ? -1 : folge[static_cast<std::size_t>(loch)], loch0);
             EXPECT_EQ(sektra2::Aussparungsmaengel(p).empty(), gut0);
         } while (std::next_permutation(folge.begin(), folge.end()));

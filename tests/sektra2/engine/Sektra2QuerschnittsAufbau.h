@@ -4,6 +4,7 @@
 
 #include "sektra2/engine/QuerschnittsListen.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -60,6 +61,26 @@ inline int Material(sektra2::QuerschnittsListen& q, sektra2::TMaterial m)
 {
     q.Material.Add(std::make_unique<sektra2::TMaterial>(std::move(m)));
     return q.Material.Count() - 1;
+}
+
+// Every listing order of n polygons: each entry names, per place, the polygon (as built) listed there.
+inline std::vector<std::vector<int>> Reihenfolgen(int n)
+{
+    std::vector<std::vector<int>> r;
+    std::vector<int> o(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) o[static_cast<std::size_t>(i)] = i;
+    do {
+        r.push_back(o);
+    } while (std::next_permutation(o.begin(), o.end()));
+    return r;
+}
+
+// The polygons of q listed in the order given: ordnung[i] is the polygon (as built) listed i-th.
+inline void Ordne(sektra2::QuerschnittsListen& q, const std::vector<int>& ordnung)
+{
+    std::vector<std::unique_ptr<sektra2::TGruppe>> gebaut;
+    while (!q.Gruppe.Leer()) gebaut.push_back(q.Gruppe.Entnehmen(0));
+    for (const int i : ordnung) q.Gruppe.Add(std::move(gebaut[static_cast<std::size_t>(i)]));
 }
 
 } // namespace testquer

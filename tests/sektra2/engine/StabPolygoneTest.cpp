@@ -290,18 +290,19 @@ TEST_P(Loch, PolygonUndLage)
     const LochFall& f = GetParam();
     QuerschnittsListen q;
     f.baue(q);
-    const sektra2::Loch l = sektra2::SucheLoch(q, f.y, f.z, f.gruppenMatNr);
-    EXPECT_EQ(l.Polygon, f.polygon);
-    EXPECT_EQ(l.Lage, f.lage);
-    if (f.lage == sektra2::Lochlage::Mehrdeutig) EXPECT_EQ(l.Polygone, (std::vector<int>{0, 1}));
-    // Point by point, with the group's material (group 0 holds no bars).
+    // A point of the group's material (group 0 holds no bars).
     testquer::Gruppe(q, -1);
     const int g = testquer::Gruppe(q, f.gruppenMatNr);
     const int p = testquer::Punkt(q, f.y, f.z, -2.0, g);
-    EXPECT_EQ(sektra2::AussparungsPolygon(q, p), f.polygon);
-    EXPECT_EQ(sektra2::Loecher(q)[static_cast<std::size_t>(p)].Polygon, f.polygon);
+    const sektra2::Loch l = sektra2::Loecher(q, sektra2::Polygonschichten(q))[static_cast<std::size_t>(p)];
+    EXPECT_EQ(l.Polygon, f.polygon);
+    EXPECT_EQ(l.Lage, f.lage);
+    if (f.lage == sektra2::Lochlage::Mehrdeutig) {
+        EXPECT_EQ(l.Polygone, (std::vector<int>{0, 1}));
+    }
     q.Pkt[p].Flaeche = 2.0;
-    EXPECT_EQ(sektra2::AussparungsPolygon(q, p), -1) << "a bar is no hole";
+    EXPECT_EQ(sektra2::Loecher(q, sektra2::Polygonschichten(q))[static_cast<std::size_t>(p)].Polygon, -1)
+        << "a bar is no hole";
 }
 
 using sektra2::Lochlage;

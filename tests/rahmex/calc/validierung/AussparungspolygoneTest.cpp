@@ -21,6 +21,7 @@
 
 #include "Aussparungsfixture.h"
 #include "NettoSchichten.h"
+#include "Sektra2QuerschnittsAufbau.h"
 #include "sektra2/analyses/Querschnittswerte.h"
 #include "sektra2/editor/Bearbeitungshilfen.h"
 #include "sektra2/engine/Dateimaengel.h"
@@ -253,22 +254,11 @@ std::vector<Zeile> Zeilen(bool (*passt)(const Schnitt&))
         if (!passt(s)) continue;
         QuerschnittsListen q;
         BaueFuerSich(q, s.baue);
-        std::vector<int> o(static_cast<std::size_t>(q.Gruppe.Count()));
-        std::iota(o.begin(), o.end(), 0);
         int nr = 0;
-        do {
+        for (const std::vector<int>& o : testquer::Reihenfolgen(q.Gruppe.Count()))
             z.push_back(Zeile{&s, o, std::string(s.name) + "_Reihenfolge" + std::to_string(nr++)});
-        } while (std::next_permutation(o.begin(), o.end()));
     }
     return z;
-}
-
-// The polygons of q listed in the order given.
-void Ordne(QuerschnittsListen& q, const std::vector<int>& ordnung)
-{
-    std::vector<std::unique_ptr<sektra2::TGruppe>> gebaut;
-    while (!q.Gruppe.Leer()) gebaut.push_back(q.Gruppe.Entnehmen(0));
-    for (const int i : ordnung) q.Gruppe.Add(std::move(gebaut[static_cast<std::size_t>(i)]));
 }
 
 // The lines of a text, each without the blanks around it.
@@ -317,7 +307,7 @@ protected:
     {
         Beginne("polygone_" + GetParam().name);
         Baue(Sch().baue, Sch().tabelle);
-        Ordne(sektra2::EditorQuerschnitt, GetParam().ordnung);
+        testquer::Ordne(sektra2::EditorQuerschnitt, GetParam().ordnung);
         sektra2::Einstellungen[sektra2::EditorPos::NettoBetonflaeche] = Sch().netto ? 1 : 0;
     }
 

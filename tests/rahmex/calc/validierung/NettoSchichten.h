@@ -9,11 +9,13 @@
 #include <vector>
 
 // A section as layers of material, learnt without the engine and without the listing order of its
-// polygons. A class is a material with a prestrain plane (equal within 1e-5 mm/m). At a point, per
-// class, the layers present are the solid polygons of the class around it less its recess
-// polygons around it; a point on a recess polygon's edge lies outside that recess, on a solid
-// polygon's edge inside that solid. The section is cut into horizontal strips, each strip split at
-// every edge crossing, and each piece takes the layers present at its middle.
+// polygons. A class is a material with the prestrain planes linked to each other by a chain of
+// planes equal within 1e-5 mm/m. At a point off every edge, per class, the layers present are the
+// solid polygons of the class around it less its recess polygons around it. A point within 1e-7 m
+// of an edge has the layers of every side of it: of points a short way off it (1e-5 m) between the
+// directions of the edges through it, those not themselves that near an edge. The section is cut
+// into horizontal strips, each strip split at every edge crossing, and each piece takes the layers
+// present at its middle.
 //
 // A point of negative area takes off one layer of what is present at its point: the one of its
 // group's material (of the group's prestrain where several of that material), else of its group's
@@ -33,10 +35,11 @@ struct NM {
 
 using Ecken = std::vector<std::pair<double, double>>;
 
-// A material with its prestrain plane.
+// A material with its prestrain plane; Id names the class of a polygon's values (−1: values alone).
 struct Klasse {
     int Mat = -1;
     double Eps0 = 0.0, ky = 0.0, kz = 0.0;
+    int Id = -1;
 };
 
 inline bool GleicheVordehnung(const Klasse& a, double eps0, double ky, double kz)
@@ -44,10 +47,19 @@ inline bool GleicheVordehnung(const Klasse& a, double eps0, double ky, double kz
     return std::fabs(a.Eps0 - eps0) <= 1e-5 && std::fabs(a.ky - ky) <= 1e-5 && std::fabs(a.kz - kz) <= 1e-5;
 }
 
-inline bool Gleich(const Klasse& a, const Klasse& b) { return a.Mat == b.Mat && GleicheVordehnung(a, b.Eps0, b.ky, b.kz); }
+inline bool GleicheWerte(const Klasse& a, const Klasse& b)
+{
+    return a.Mat == b.Mat && GleicheVordehnung(a, b.Eps0, b.ky, b.kz);
+}
+
+inline bool Gleich(const Klasse& a, const Klasse& b)
+{
+    return a.Id >= 0 && b.Id >= 0 ? a.Id == b.Id : GleicheWerte(a, b);
+}
 
 inline bool Vor(const Klasse& a, const Klasse& b)
 {
+    if (a.Id >= 0 && b.Id >= 0) return a.Id < b.Id;
     if (a.Mat != b.Mat) return a.Mat < b.Mat;
     if (a.Eps0 != b.Eps0) return a.Eps0 < b.Eps0;
     if (a.ky != b.ky) return a.ky < b.ky;
@@ -60,6 +72,18 @@ struct Polygon {
     Klasse K;
 };
 
+// Twice the signed area of a polygon (counter-clockwise positive).
+inline double DoppelteFlaeche(const Ecken& e)
+{
+    double a = 0.0;
+    for (std::size_t k = 0; k < e.size(); ++k)
+        a += e[k].first * e[(k + 1) % e.size()].second - e[(k + 1) % e.size()].first * e[k].second;
+    return a;
+}
+
+// The polygons with their classes: a polygon's class is named by the polygon of lowest index it is
+// linked to by a chain of equal values. A polygon of no known kind is solid where it runs
+// counter-clockwise, as it is integrated.
 inline std::vector<Polygon> Polygone(const sektra2::QuerschnittsListen& q)
 {
     std::vector<Polygon> p;
@@ -69,14 +93,36 @@ inline std::vector<Polygon> Polygone(const sektra2::QuerschnittsListen& q)
             const sektra2::TPkt& e = q.Pkt[g->NrPkt[static_cast<std::size_t>(k)]];
             n.E.emplace_back(e.yReal, e.zReal);
         }
-        n.Voll = g->Polygonart == sektra2::Polygonarten::Voll;
-        n.K = {g->MatNr, g->Eps0, g->ky, g->kz};
+        n.Voll = g->Polygonart == sektra2::Polygonarten::Voll ||
+                 (g->Polygonart != sektra2::Polygonarten::Aussparung && DoppelteFlaeche(n.E) > 0.0);
+        n.K = {g->MatNr, g->Eps0, g->ky, g->kz, static_cast<int>(p.size())};
         p.push_back(std::move(n));
+    }
+    // Joins the classes of linked polygons until nothing changes.
+    for (bool neu = true; neu;) {
+        neu = false;
+        for (Polygon& a : p)
+            for (Polygon& b : p)
+                if (GleicheWerte(a.K, b.K) && b.K.Id < a.K.Id) {
+                    a.K.Id = b.K.Id;
+                    neu = true;
+                }
     }
     return p;
 }
 
-// +1 inside the polygon, 0 on an edge or a corner (within 1e-9 m), −1 outside: the crossings of
+// Square of the distance from (y, z) to the edge from (y1, z1) to (y2, z2).
+inline double Abstand2(double y1, double z1, double y2, double z2, double y, double z)
+{
+    const double dy = y2 - y1, dz = z2 - z1, l2 = dy * dy + dz * dz;
+    const double t = l2 > 0.0 ? std::clamp(((y - y1) * dy + (z - z1) * dz) / l2, 0.0, 1.0) : 0.0;
+    const double ay = y1 + t * dy - y, az = z1 + t * dz - z;
+    return ay * ay + az * az;
+}
+
+inline constexpr double Toleranz = 1e-7;
+
+// +1 inside the polygon, 0 on an edge or a corner (within Toleranz), −1 outside: the crossings of
 // the ray from the point towards +y.
 inline int Lage(const Ecken& e, double y, double z)
 {
@@ -84,12 +130,9 @@ inline int Lage(const Ecken& e, double y, double z)
     for (std::size_t k = 0; k < e.size(); ++k) {
         const auto [y1, z1] = e[k];
         const auto [y2, z2] = e[(k + 1) % e.size()];
-        const double dy = y2 - y1, dz = z2 - z1, l2 = dy * dy + dz * dz;
-        const double t = l2 > 0.0 ? std::clamp(((y - y1) * dy + (z - z1) * dz) / l2, 0.0, 1.0) : 0.0;
-        const double ay = y1 + t * dy - y, az = z1 + t * dz - z;
-        if (ay * ay + az * az <= 1e-18) return 0;
+        if (Abstand2(y1, z1, y2, z2, y, z) <= Toleranz * Toleranz) return 0;
         if ((z1 <= z && z < z2) || (z2 <= z && z < z1))
-            if (y < y1 + (z - z1) * dy / dz) innen = !innen;
+            if (y < y1 + (z - z1) * (y2 - y1) / (z2 - z1)) innen = !innen;
     }
     return innen ? 1 : -1;
 }
@@ -106,13 +149,13 @@ struct Schicht {
     int Anzahl = 0;
 };
 
-// Per class of the polygons around the point: solid ones counted up, recesses down; the classes
-// that come to something, ordered by class.
+// Per class of the polygons around a point off every edge: solid ones counted up, recesses
+// down; the classes that come to something, ordered by class.
 inline std::vector<Schicht> Bilanz(const std::vector<Polygon>& p, double y, double z)
 {
     std::vector<Schicht> s;
     for (const Polygon& g : p) {
-        if (!Um(g, y, z)) continue;
+        if (Lage(g.E, y, z) <= 0) continue;
         auto i = std::find_if(s.begin(), s.end(), [&](const Schicht& a) { return Gleich(a.K, g.K); });
         if (i == s.end()) i = s.insert(s.end(), Schicht{g.K, 0});
         i->Anzahl += g.Voll ? 1 : -1;
@@ -122,11 +165,48 @@ inline std::vector<Schicht> Bilanz(const std::vector<Polygon>& p, double y, doub
     return s;
 }
 
-// The layers present at the point.
+// Whether the point lies within Toleranz of an edge of some polygon.
+inline bool AufKante(const std::vector<Polygon>& p, double y, double z)
+{
+    for (const Polygon& g : p)
+        if (Lage(g.E, y, z) == 0) return true;
+    return false;
+}
+
+// The points 1e-5 m off (y, z) halfway between the directions of the edges through it, where they
+// lie off every edge themselves.
+inline std::vector<std::pair<double, double>> Nachbarpunkte(const std::vector<Polygon>& p, double y, double z)
+{
+    std::vector<double> w;
+    for (const Polygon& g : p)
+        for (std::size_t k = 0; k < g.E.size(); ++k) {
+            const auto [y1, z1] = g.E[k];
+            const auto [y2, z2] = g.E[(k + 1) % g.E.size()];
+            if (Abstand2(y1, z1, y2, z2, y, z) > Toleranz * Toleranz) continue;
+            for (const auto& [ey, ez] : {g.E[k], g.E[(k + 1) % g.E.size()]})
+                if (std::hypot(ey - y, ez - z) > Toleranz) w.push_back(std::atan2(ez - z, ey - y));
+        }
+    std::sort(w.begin(), w.end());
+    std::vector<std::pair<double, double>> n;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        const double b = (i + 1 < w.size() ? w[i + 1] : w[0] + 2.0 * std::acos(-1.0));
+        const double m = (w[i] + b) / 2.0;
+        const double yn = y + 1e-5 * std::cos(m), zn = z + 1e-5 * std::sin(m);
+        if (!AufKante(p, yn, zn)) n.emplace_back(yn, zn);
+    }
+    return n;
+}
+
+// The layers present at the point: on an edge those present on any side of it.
 inline std::vector<Schicht> Schichten(const std::vector<Polygon>& p, double y, double z)
 {
-    std::vector<Schicht> s = Bilanz(p, y, z);
-    std::erase_if(s, [](const Schicht& a) { return a.Anzahl < 0; });
+    std::vector<Schicht> s;
+    const auto orte = AufKante(p, y, z) ? Nachbarpunkte(p, y, z) : std::vector<std::pair<double, double>>{{y, z}};
+    for (const auto& [yn, zn] : orte)
+        for (const Schicht& a : Bilanz(p, yn, zn))
+            if (a.Anzahl > 0 && std::none_of(s.begin(), s.end(), [&](const Schicht& b) { return Gleich(a.K, b.K); }))
+                s.push_back(a);
+    std::sort(s.begin(), s.end(), [](const Schicht& a, const Schicht& b) { return Vor(a.K, b.K); });
     return s;
 }
 
