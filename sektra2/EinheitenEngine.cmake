@@ -1,9 +1,9 @@
 # Unity units of sektra2_engine, written by scripts/einheiten.py (run it again after adding files).
-set_source_files_properties(engine/Arbeitsquerschnitt.cpp engine/Aussparungsbilanz.cpp engine/BauerHilfen.cpp engine/BauerRechteck.cpp engine/BauerSchleuderbeton.cpp engine/Baustoffbibliothek.cpp engine/Bemessung.cpp engine/Bezugspunkt.cpp
+set_source_files_properties(engine/Arbeitsquerschnitt.cpp engine/Aussparungsbilanz.cpp engine/BauerHilfen.cpp engine/BauerKreis.cpp engine/BauerRechteck.cpp engine/BauerSchleuderbeton.cpp engine/Baustoffbibliothek.cpp engine/Bemessung.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_0)
-set_source_files_properties(engine/BauerKreis.cpp engine/BemessungMeldungen.cpp engine/DateiUebernahme.cpp engine/Dateimaengel.cpp engine/DienstArbeitsquerschnitt.cpp engine/DienstBemessung.cpp engine/DienstEbene.cpp engine/DienstLinear.cpp
+set_source_files_properties(engine/BemessungMeldungen.cpp engine/Bemessungsschritt.cpp engine/Bezugspunkt.cpp engine/DateiUebernahme.cpp engine/Dateimaengel.cpp engine/DienstArbeitsquerschnitt.cpp engine/DienstBemessung.cpp engine/DienstEbene.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_1)
-set_source_files_properties(engine/Bemessungsschritt.cpp engine/DehnungsebeneAusDKZ.cpp engine/DienstRechenbereich.cpp engine/DienstSpannungen.cpp engine/DienstTangente.cpp engine/DienstTragfaehigkeit.cpp engine/EditorDateien.cpp engine/GeladeneQuerschnitte.cpp
+set_source_files_properties(engine/DehnungsebeneAusDKZ.cpp engine/DienstLinear.cpp engine/DienstRechenbereich.cpp engine/DienstSpannungen.cpp engine/DienstTangente.cpp engine/DienstTragfaehigkeit.cpp engine/EditorDateien.cpp engine/GeladeneQuerschnitte.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_2)
 set_source_files_properties(engine/DienstSicherheit.cpp engine/Gleichungssystem3.cpp engine/Grenzdehnungen.cpp engine/Grenzwerte.cpp engine/IdealeQuerschnittswerte.cpp engine/IterationDehnungszustand.cpp engine/IterationNormalkraft.cpp engine/KurvenAusgabe.cpp
   TARGET_DIRECTORY sektra2_engine PROPERTIES UNITY_GROUP sektra2_engine_3)
