@@ -236,7 +236,9 @@ bool ZeichneQuerschnittMetafile(platform::Picture& MF, int Breite, int Hoehe, in
         }
     }
     Schrift(c, platform::clBlack, F);
-    ZeichneAchsenkreuz(c, W - RoundPix(-yMin * s) - oy, RoundPix(-zMin * s) + oz);
+    // The origin: far beyond the picture for a section far from it.
+    ZeichneAchsenkreuz(c, static_cast<long long>(W) - RoundPix(-yMin * s) - oy,
+                       static_cast<long long>(RoundPix(-zMin * s)) + oz);
     Schrift(c, platform::clBlack, F);
     const int hy = platform::TruncPix(1.2 * F) + H;
     ZeichneMasslinie(c, W - oy, hy, ZahlZuTextSprache(3, 1, dy) + " m", false, F, hy, W - RoundPix(dy * s) - oy);

@@ -29,13 +29,16 @@ using platform::Stift;
 
 namespace {
 
+// A pixel held within ±2^30, where a pixel of any canvas lies: a figure of a few hundred pixels
+// about it stays within an int.
+int HaltePixel(long long v) { return static_cast<int>(std::clamp(v, -(1LL << 30), 1LL << 30)); }
+
 // The circle of a bar of radius r about pixel (x, y); its box is summed wide and held where a
 // pixel of any canvas lies.
 void Stabkreis(Canvas& c, int x, int y, int r)
 {
-    auto k = [](long long v) { return static_cast<int>(std::clamp(v, -(1LL << 30), 1LL << 30)); };
     const long long lx = x, ly = y;
-    c.Ellipse(k(lx - r), k(ly - r), k(lx + r + 1), k(ly + r + 1));
+    c.Ellipse(HaltePixel(lx - r), HaltePixel(ly - r), HaltePixel(lx + r + 1), HaltePixel(ly + r + 1));
 }
 
 void StiftFarbe(Canvas& c, Farbe f, int breite = 1)
@@ -267,7 +270,8 @@ void ZeichneRaster(Canvas& c)
 
 void ZeichneKoordinatenkreuz(Canvas& c)
 {
-    if (Einstellungen[EditorPos::Koordinatenkreuz] != 0) ZeichneAchsenkreuz(c, Ansicht.UrsprungPixY, -Ansicht.UrsprungPixZ);
+    if (Einstellungen[EditorPos::Koordinatenkreuz] != 0)
+        ZeichneAchsenkreuz(c, Ansicht.UrsprungPixY, -static_cast<long long>(Ansicht.UrsprungPixZ));
 }
 
 void ZeichneQuerschnitt(Canvas& c)
@@ -365,8 +369,9 @@ void ZeichneAchsenpfeile(Canvas& c, int x, int y, Farbe farbe)
     Text(c, x + 7, y - 60, "y", farbe);
 }
 
-void ZeichneAchsenkreuz(Canvas& c, int x, int y)
+void ZeichneAchsenkreuz(Canvas& c, long long ursprungX, long long ursprungY)
 {
+    const int x = HaltePixel(ursprungX), y = HaltePixel(ursprungY);
     StiftFarbe(c, platform::clBlue);
     Pinsel(c, platform::clBlue);
     c.Linie(x, y + 50, x, y);

@@ -39,8 +39,9 @@ void ZeichneKreuz(platform::Canvas& c, int x, int y);
 void ZeichneRahmen(platform::Canvas& c, int breite, int hoehe, bool gefuellt);
 // x/y axis arrows in the colour.
 void ZeichneAchsenpfeile(platform::Canvas& c, int x, int y, platform::Farbe farbe);
-// Y/Z axis figure in blue.
-void ZeichneAchsenkreuz(platform::Canvas& c, int x, int y);
+// Y/Z axis figure in blue about pixel (x, y); an origin beyond any canvas (as of a section far from
+// it, zoomed in) is held at ±2^30 pixels, so that the figure's pixels stay within an int.
+void ZeichneAchsenkreuz(platform::Canvas& c, long long x, long long y);
 // Dimension lines with ticks and the length in metres.
 void ZeichneBemassungH(platform::Canvas& c, int x1, int y1, int seite, platform::Farbe farbe, double laenge, int y2,
                        int x2);

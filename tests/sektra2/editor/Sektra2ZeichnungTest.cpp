@@ -158,6 +158,34 @@ TEST_F(ZeichnungT, RasterEinesQuerschnittsOhneEndlichenBereich)
     EXPECT_EQ(pixel, 0);
 }
 
+// A section 1e6 m from the origin (as far as a file may lie), zoomed in until the origin's pixel
+// lies beyond an int: the axis figure stands at the held origin, ±2^30 pixels on the origin's side,
+// every coordinate within its 65 pixels (none wrapped round).
+TEST_F(ZeichnungT, AchsenkreuzEinesFernenQuerschnitts)
+{
+    for (const double lage : {1e6, -1e6}) {
+        SCOPED_TRACE(lage);
+        GruppenListe.Clear();
+        PktListe.Clear();
+        const int beton = Material(30000.0, true);
+        const int a = Punkt(lage, lage), b = Punkt(lage + 0.3, lage), d = Punkt(lage + 0.3, lage + 0.5);
+        Polygon({a, b, d}, beton, 1);
+        ZoomAlles(800, 600);
+        for (int i = 0; i < 2; ++i) ZoomFaktor(0.1);
+        ASSERT_EQ(Ansicht.UrsprungPixY, lage > 0.0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min());
+        Einstellungen[EditorPos::Koordinatenkreuz] = 1;
+        c.Leeren();
+        ZeichneKoordinatenkreuz(c);
+        // The origin lies left of and below a far section of positive coordinates.
+        const int x = lage > 0.0 ? 1 << 30 : -(1 << 30), y = -x;
+        int werte = 0;
+        for (const auto& z : c.Befehle())
+            for (std::size_t k = 0; k < z.z.size(); ++k, ++werte)
+                EXPECT_LE(std::abs(static_cast<long long>(z.z[k]) - (k % 2 == 0 ? x : y)), 65) << c.Protokoll();
+        EXPECT_GT(werte, 10);
+    }
+}
+
 // The grid of a view set by hand: points whose number or pixel lies beyond the integers are left
 // out, the others stand at origin ∓ number × spacing / (m per pixel).
 struct RasterFall {
