@@ -367,6 +367,56 @@ TEST_F(EditorFensterT, QuerschnittsdateiGeoeffnetUndGezeichnet)
     EXPECT_TRUE(rot) << "selected outline";
 }
 
+// A concrete core refilled with another concrete and a duct in the refill, drawn on the screen's
+// canvas: the duct shows blank inside the refill, the refill inside the outline.
+TEST_F(EditorFensterT, KanalInDerKernfuellungGezeichnet)
+{
+    ErzeugeFenster();
+    for (const char* name : {"C30/37", "C50/60"}) {
+        TMaterial& m = BaustoffListe.Add();
+        m.Name = name;
+        m.Typ = 1;
+        m.EModul = 30000;
+        m.Beton = true;
+    }
+    // The outline and its core of C30/37, the refill and its duct of C50/60, inside first.
+    auto quadrat = [](double h, int mat, int art) {
+        TGruppe& g = GruppenListe.Add();
+        g.MatNr = mat;
+        g.Polygonart = art;
+        const double y[] = {h, -h, -h, h}, z[] = {h, h, -h, -h};
+        for (int k = 0; k < 4; ++k) {
+            TPkt& p = PktListe.Add();
+            p.yReal = y[k];
+            p.zReal = z[k];
+            g.NrPkt[static_cast<std::size_t>(k) + 1] = PktListe.Count() - 1;
+        }
+        g.NrPkt[0] = 4;
+        g.Schliessen();
+    };
+    quadrat(0.06, 1, Polygonarten::Aussparung);
+    quadrat(0.15, 1, Polygonarten::Voll);
+    quadrat(0.15, 0, Polygonarten::Aussparung);
+    quadrat(0.3, 0, Polygonarten::Voll);
+    Einstellungen[EditorPos::Punktkreuze] = 0;
+    Einstellungen[EditorPos::RasterSichtbar] = 0;
+    QImage bild(600, 400, QImage::Format_RGB32);
+    bild.fill(Qt::gray);
+    ZoomAlles(600, 400);
+    {
+        QPainter p(&bild);
+        platform::QtCanvas c(p);
+        ZeichneQuerschnitt(c);
+    }
+    QDir().mkpath(ARTEFAKTE);
+    EXPECT_TRUE(bild.save(QString(ARTEFAKTE) + "/sektra2_kanal_in_kernfuellung.png"));
+    auto farbe = [&](double y, double z) { return bild.pixel(PixelY(Ansicht, y), PixelZ(Ansicht, z)) & 0xFFFFFF; };
+    // Clear of the axis figure and the centroid's mark at the origin.
+    EXPECT_EQ(farbe(-0.03, -0.03), 0xFFFFFFu) << "duct";
+    EXPECT_EQ(farbe(-0.1, -0.1), 0xC0C0C0u) << "refill";
+    EXPECT_EQ(farbe(-0.22, -0.22), 0xC0C0C0u) << "outline";
+}
+
 // The library's text window is the frame program's window class over the library's own texts.
 TEST_F(EditorFensterT, TextfensterDerBibliothek)
 {
