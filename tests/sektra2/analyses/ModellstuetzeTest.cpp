@@ -444,6 +444,7 @@ TEST_F(Modellstuetze, AussparungNurImKern)
         std::string dbu, di;
         bool angenommen;
         bool maengel;   // refused: the section built all the same holds a recess beyond its polygon
+        int aussparungen = 1;  // accepted: the recess polygons built (none where the recess is the core)
     };
     const MSVForm R = MSVForm::Rechteck, K = MSVForm::Kreis;
     // The rectangle 0.30 × 0.40, the circle d.a = 0.40.
@@ -456,10 +457,11 @@ TEST_F(Modellstuetze, AussparungNurImKern)
         {"Rechteck bis in den Rand", R, "0,03", "0,26", false, true},
         {"Rechteck breiter als der Querschnitt", R, "0", "0,35", false, true},
         {"Rechteck negatives d.i", R, "0,03", "-0,1", true, false},
-        {"Kreis an der Grenze", K, "0,03", "0,34", true, false},
+        {"Kreis an der Grenze", K, "0,03", "0,34", true, false, 0},
+        {"Kreis unter der Grenze", K, "0,03", "0,3", true, false},
         {"Kreis knapp darueber", K, "0,03", zahl(0.34 * (1 + 1e-6)), false, false},
         {"Kreis breiter als der Kern", K, "0,03", "0,36", false, false},
-        {"Kreis ohne Rand so breit wie der Kreis", K, "0", "0,4", true, false},
+        {"Kreis ohne Rand so breit wie der Kreis", K, "0", "0,4", true, false, 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -481,8 +483,11 @@ TEST_F(Modellstuetze, AussparungNurImKern)
             EXPECT_TRUE(dialoge.Protokoll().empty());
             int aussparungen = 0;
             for (const auto& g : GruppenListe) aussparungen += g->Polygonart == Polygonarten::Aussparung ? 1 : 0;
-            EXPECT_EQ(aussparungen, 1);
-            EXPECT_EQ(Aussparungsmaengel(EditorQuerschnitt), "");
+            EXPECT_EQ(aussparungen, f.aussparungen);
+            // Where the recess is the core, neither is built: the border alone (with d.bü), no
+            // solid polygon wholly taken off.
+            EXPECT_EQ(GruppenListe.Count(), f.aussparungen == 1 ? (f.dbu == "0" ? 2 : 3) : (f.dbu == "0" ? 0 : 1));
+            EXPECT_EQ(Rechenmaengel(EditorQuerschnitt), "");
             continue;
         }
         EXPECT_FALSE(BemesseStuetze(e, tab, r).Ausgefuehrt);
@@ -506,8 +511,14 @@ TEST_F(Modellstuetze, AussparungNurImKern)
     ASSERT_GT(0.2 / 2, 0.24 / 2 - 0.02);
     ModellstuetzenErgebnis r;
     ASSERT_TRUE(QuerschnittUndLastfall(e, tab, r));
+    // The recess is the core (to rounding): the border alone.
+    ASSERT_EQ(GruppenListe.Count(), 1);
+    EXPECT_EQ(GruppenListe[0].MatNr, 2);
+    EXPECT_EQ(Rechenmaengel(EditorQuerschnitt), "");
+    e.DI = "0,19";
+    ASSERT_TRUE(QuerschnittUndLastfall(e, tab, r));
     EXPECT_EQ(GruppenListe.Count(), 3);   // core, recess, border
-    EXPECT_EQ(Aussparungsmaengel(EditorQuerschnitt), "");
+    EXPECT_EQ(Rechenmaengel(EditorQuerschnitt), "");
 
     // The messages name the fields and the bound (cut down to 0.01 mm), in either language; with
     // too few bars both refusals stand in one box.
