@@ -5,8 +5,8 @@
 
 // Geometry faults of the editor's section that the analyses would otherwise pass without a
 // word: self-intersecting polygons, corners given twice, bars outside every solid polygon and
-// polygons of another material lying in concrete without a recess and concrete polygons
-// overlapping in part (counted twice).
+// concrete left under a polygon of another material or under another concrete polygon (counted
+// twice), asked of the layers (Polygonschichten): no recess takes it off there.
 namespace sektra2 {
 
 struct TGruppe;
