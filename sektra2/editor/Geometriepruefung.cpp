@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace sektra2 {
@@ -77,44 +76,12 @@ bool Innen(const std::vector<P2>& e, P2 p)
     return innen;
 }
 
-// Area centroid of a simple polygon; the mean of the corners when its area is zero.
-std::optional<P2> Schwerpunkt(const std::vector<P2>& e)
-{
-    if (e.size() < 3) return std::nullopt;
-    double a = 0.0, sy = 0.0, sz = 0.0;
-    for (std::size_t i = 0; i < e.size(); ++i) {
-        const P2 p = e[i], q = e[(i + 1) % e.size()];
-        const double f = p.y * q.z - q.y * p.z;
-        a += f;
-        sy += (p.y + q.y) * f;
-        sz += (p.z + q.z) * f;
-    }
-    if (std::fabs(a) < 1e-14) {
-        P2 m{0.0, 0.0};
-        for (const P2& p : e) m = {m.y + p.y / e.size(), m.z + p.z / e.size()};
-        return m;
-    }
-    return P2{sy / (3.0 * a), sz / (3.0 * a)};
-}
-
 const TMaterial* MaterialVon(const TGruppe& g) { return g.MatNr >= 0 ? BaustoffListe.Zeiger(g.MatNr) : nullptr; }
 
 bool Tragend(const TGruppe& g)
 {
     const TMaterial* m = MaterialVon(g);
     return g.Polygonart == Polygonarten::Voll && m && m->EModul > 0.0;
-}
-
-// Inside the outline or on it.
-bool InnenOderRand(const std::vector<P2>& e, P2 p)
-{
-    if (Innen(e, p)) return true;
-    for (std::size_t i = 0, j = e.size() - 1; i < e.size(); j = i++)
-        if (std::fabs(Kreuz(e[j], e[i], p)) < 1e-12 && std::fmin(e[i].y, e[j].y) - 1e-12 <= p.y &&
-            p.y <= std::fmax(e[i].y, e[j].y) + 1e-12 && std::fmin(e[i].z, e[j].z) - 1e-12 <= p.z &&
-            p.z <= std::fmax(e[i].z, e[j].z) + 1e-12)
-            return true;
-    return false;
 }
 
 bool TragenderBeton(const TGruppe& g) { return Tragend(g) && MaterialVon(g)->Beton; }
@@ -311,23 +278,5 @@ bool WarneGeometrie()
 }
 
 void VergissGeometrieWarnungen() { letzteWarnung.clear(); }
-
-bool LiegtInAussparung(const TGruppe& g)
-{
-    if (g.Polygonart != Polygonarten::Voll) return false;
-    const std::vector<P2> e = Ecken(g);
-    const auto s = Schwerpunkt(e);
-    if (!s) return false;
-    // Within one recess: its centroid inside, all its corners inside or on the outline.
-    for (const auto& r : GruppenListe) {
-        if (r->Polygonart != Polygonarten::Aussparung) continue;
-        const std::vector<P2> a = Ecken(*r);
-        if (a.size() < 3 || !Innen(a, *s)) continue;
-        bool alle = true;
-        for (const P2& p : e) alle = alle && InnenOderRand(a, p);
-        if (alle) return true;
-    }
-    return false;
-}
 
 } // namespace sektra2

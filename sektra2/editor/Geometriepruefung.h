@@ -9,8 +9,6 @@
 // twice), asked of the layers (Polygonschichten): no recess takes it off there.
 namespace sektra2 {
 
-struct TGruppe;
-
 // One line per fault, naming the polygon (Nr. as in the reports) or the bar (point number).
 std::vector<std::string> GeometrieWarnungen();
 // Shows the faults in one warning box; in the interactive strain mode (a check on every change)
@@ -18,9 +16,5 @@ std::vector<std::string> GeometrieWarnungen();
 bool WarneGeometrie();
 // Forgets the faults shown (a new or opened section).
 void VergissGeometrieWarnungen();
-
-// Whether the polygon lies in a recess of the section (its centroid inside a recess polygon):
-// it is drawn above the recess that cuts the concrete for it.
-bool LiegtInAussparung(const TGruppe& g);
 
 } // namespace sektra2

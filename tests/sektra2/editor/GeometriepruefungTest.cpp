@@ -102,13 +102,9 @@ TEST_F(GeometrieT, ProfilImBetonOhneAussparungZaehltDenBetonDoppelt)
     auto w = GeometrieWarnungen();
     ASSERT_EQ(w.size(), 1u) << Alle();
     EXPECT_EQ(w[0], "Polygon Nr. 2 liegt ohne Aussparung im Betonpolygon Nr. 1; der Beton wird dort doppelt gerechnet.");
-    EXPECT_FALSE(LiegtInAussparung(GruppenListe[1]));
-    // With the recess the warning goes and the profile lies in it.
+    // With the recess the warning goes.
     Rechteck(-0.05, -0.1, 0.05, 0.1, beton, 0);
     EXPECT_TRUE(GeometrieWarnungen().empty()) << Alle();
-    EXPECT_TRUE(LiegtInAussparung(GruppenListe[1]));
-    EXPECT_FALSE(LiegtInAussparung(GruppenListe[0]));
-    EXPECT_FALSE(LiegtInAussparung(GruppenListe[2]));
 }
 
 // Two concrete polygons whose areas overlap in part count the overlap twice; touching ones and a
