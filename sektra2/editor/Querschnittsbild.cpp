@@ -91,17 +91,7 @@ void Polygone(Canvas& c, QuerschnittsListen& q)
         if (m == nullptr) return;
         const Farbe stift = m->Beton ? platform::clBlack : platform::clBlue;
         Stift(c, stift);
-        Pinsel(c, m->Beton ? platform::RGB(119, 204, 119) : platform::RGB(112, 112, 255));
-        const auto ecken = Ecken(q, g, false);
-        c.Polygon(ecken);
-        if (g.kz != 0.0) {
-            Pinsel(c, stift, BuersteStil::Vertikal);
-            c.Polygon(ecken);
-        }
-        if (g.ky != 0.0) {
-            Pinsel(c, stift, BuersteStil::Horizontal);
-            c.Polygon(ecken);
-        }
+        ZeichneVordehnungsflaeche(c, Ecken(q, g, false), m->Beton, stift, g.ky, g.kz);
     };
     auto aussparung = [&](const TGruppe& g) {
         Farbe stift = platform::clBlack;

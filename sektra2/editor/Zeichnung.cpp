@@ -105,21 +105,9 @@ void ZeichneVordehnung(Canvas& c, const TGruppe& g)
     const TMaterial* m = MaterialVon(g);
     if (m == nullptr) return;
     Farbe stift = m->Beton ? platform::clBlack : clYellow;
-    const Farbe fuellung = m->Beton ? platform::RGB(119, 204, 119) : platform::RGB(112, 112, 255);
     if (g.QueMark) stift = platform::clRed;
     StiftFarbe(c, stift);
-    Pinsel(c, fuellung);
-    const auto ecken = Ecken(g, false);
-    c.Polygon(ecken);
-    // The hatch lines take the pen's colour (in the fill colour they would not show).
-    if (g.kz != 0.0) {
-        Pinsel(c, stift, BuersteStil::Vertikal);
-        c.Polygon(ecken);
-    }
-    if (g.ky != 0.0) {
-        Pinsel(c, stift, BuersteStil::Horizontal);
-        c.Polygon(ecken);
-    }
+    ZeichneVordehnungsflaeche(c, Ecken(g, false), m->Beton, stift, g.ky, g.kz);
     Pinsel(c, clSilver);
 }
 
@@ -141,6 +129,22 @@ void ZeichneAussparung(Canvas& c, const TGruppe& g)
 }
 
 } // namespace
+
+void ZeichneVordehnungsflaeche(Canvas& c, const std::vector<Punkt>& ecken, bool beton, Farbe stift, double ky,
+                               double kz)
+{
+    Pinsel(c, beton ? platform::RGB(119, 204, 119) : platform::RGB(112, 112, 255));
+    c.Polygon(ecken);
+    // The hatch lines take the pen's colour (in the fill colour they would not show).
+    if (kz != 0.0) {
+        Pinsel(c, stift, BuersteStil::Vertikal);
+        c.Polygon(ecken);
+    }
+    if (ky != 0.0) {
+        Pinsel(c, stift, BuersteStil::Horizontal);
+        c.Polygon(ecken);
+    }
+}
 
 std::vector<int> Zeichenfolge(const QuerschnittsListen& q)
 {

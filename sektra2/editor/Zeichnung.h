@@ -22,6 +22,10 @@ inline constexpr int MaxStabRadius = 1 << 24;
 // MaxStabRadius).
 int StabRadius(double flaeche);
 
+// A prestrained polygon with the current pen: filled green (concrete) or blue, hatched in the
+// pen's colour stift vertically for a curvature k.z, horizontally for k.y.
+void ZeichneVordehnungsflaeche(platform::Canvas& c, const std::vector<platform::Punkt>& ecken, bool beton,
+                               platform::Farbe stift, double ky, double kz);
 // The order in which the polygons of q are painted: by their layers' rank from the outside in
 // (Polygonschichten::Rang), a recess before a solid polygon of its area, so that what refills a
 // recess is painted over it and a recess in the refill over that.

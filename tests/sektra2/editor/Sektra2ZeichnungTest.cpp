@@ -92,7 +92,7 @@ TEST_F(ZeichnungT, AussparungInDerFuellungAussparungWirdGezeigt)
     };
     // The outline, its core, the refill, the duct.
     const Teil teile[] = {{0.3, c30, 1}, {0.15, c30, 0}, {0.15, c50, 1}, {0.05, c50, 0}};
-    for (const std::vector<int> reihe : {std::vector<int>{0, 1, 2, 3}, {3, 2, 1, 0}, {2, 3, 0, 1}}) {
+    for (const std::vector<int>& reihe : {std::vector<int>{0, 1, 2, 3}, {3, 2, 1, 0}, {2, 3, 0, 1}}) {
         GruppenListe.Clear();
         PktListe.Clear();
         std::vector<std::vector<int>> pixel(4);

@@ -297,6 +297,25 @@ TEST_F(EditorFensterT, ProjekttitelGetrimmtUndAlsAenderung)
     EXPECT_EQ(Systemtitel, "Brücke West");
 }
 
+// The editor's section fitted into 600 × 400 pixels and drawn on the screen's canvas without point
+// crosses and grid, saved among the build's pictures as name.
+QImage ZeichneInBild(const char* name)
+{
+    Einstellungen[EditorPos::Punktkreuze] = 0;
+    Einstellungen[EditorPos::RasterSichtbar] = 0;
+    QImage bild(600, 400, QImage::Format_RGB32);
+    bild.fill(Qt::gray);
+    ZoomAlles(600, 400);
+    {
+        QPainter p(&bild);
+        platform::QtCanvas c(p);
+        ZeichneQuerschnitt(c);
+    }
+    QDir().mkpath(ARTEFAKTE);
+    EXPECT_TRUE(bild.save(QString(ARTEFAKTE) + "/" + name));
+    return bild;
+}
+
 // Rectangle 0.4 × 0.6 m of concrete with a recess and a steel bar, saved, opened and drawn.
 TEST_F(EditorFensterT, QuerschnittsdateiGeoeffnetUndGezeichnet)
 {
@@ -341,19 +360,7 @@ TEST_F(EditorFensterT, QuerschnittsdateiGeoeffnetUndGezeichnet)
     ASSERT_EQ(PktListe.Count(), 9);
     ASSERT_EQ(GruppenListe.Count(), 2);
     GruppenListe[0].QueMark = true;
-    Einstellungen[EditorPos::Punktkreuze] = 0;
-    Einstellungen[EditorPos::RasterSichtbar] = 0;
-
-    QImage bild(600, 400, QImage::Format_RGB32);
-    bild.fill(Qt::gray);
-    ZoomAlles(600, 400);
-    {
-        QPainter p(&bild);
-        platform::QtCanvas c(p);
-        ZeichneQuerschnitt(c);
-    }
-    QDir().mkpath(ARTEFAKTE);
-    EXPECT_TRUE(bild.save(QString(ARTEFAKTE) + "/sektra2_querschnitt.png"));
+    const QImage bild = ZeichneInBild("sektra2_querschnitt.png");
 
     auto farbe = [&](int x, int y) { return bild.pixel(x, y) & 0xFFFFFF; };
     const TPkt& s = PktListe[stab];
@@ -398,18 +405,7 @@ TEST_F(EditorFensterT, KanalInDerKernfuellungGezeichnet)
     quadrat(0.15, 1, Polygonarten::Voll);
     quadrat(0.15, 0, Polygonarten::Aussparung);
     quadrat(0.3, 0, Polygonarten::Voll);
-    Einstellungen[EditorPos::Punktkreuze] = 0;
-    Einstellungen[EditorPos::RasterSichtbar] = 0;
-    QImage bild(600, 400, QImage::Format_RGB32);
-    bild.fill(Qt::gray);
-    ZoomAlles(600, 400);
-    {
-        QPainter p(&bild);
-        platform::QtCanvas c(p);
-        ZeichneQuerschnitt(c);
-    }
-    QDir().mkpath(ARTEFAKTE);
-    EXPECT_TRUE(bild.save(QString(ARTEFAKTE) + "/sektra2_kanal_in_kernfuellung.png"));
+    const QImage bild = ZeichneInBild("sektra2_kanal_in_kernfuellung.png");
     auto farbe = [&](double y, double z) { return bild.pixel(PixelY(Ansicht, y), PixelZ(Ansicht, z)) & 0xFFFFFF; };
     // Clear of the axis figure and the centroid's mark at the origin.
     EXPECT_EQ(farbe(-0.03, -0.03), 0xFFFFFFu) << "duct";
