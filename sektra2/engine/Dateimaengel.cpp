@@ -182,8 +182,8 @@ std::string Geometriemaengel(const QuerschnittsListen& q)
         // The integrators would take any other kind as solid, the layers as a recess.
         if (const int art = q.Gruppe[i].Polygonart; art != Polygonarten::Voll && art != Polygonarten::Aussparung) {
             const std::string a = std::to_string(art);
-            z.Zeile("Polygon Nr. " + nr + ": Polygonart = " + a + " ist weder 1 (Vollpolygon) noch 0 (Aussparung)",
-                    "Polygon No. " + nr + ": polygon kind = " + a + " is neither 1 (solid) nor 0 (recess)");
+            z.Zeile("Polygon Nr. " + nr + ": Polygonart = " + a + " ist weder 1 (Querschnitt) noch 0 (Aussparung)",
+                    "Polygon No. " + nr + ": polygon kind = " + a + " is neither 1 (cross-section) nor 0 (recess)");
         }
         z.Vordehnung("Polygon Nr. " + nr, "Polygon No. " + nr, q.Gruppe[i]);
     }

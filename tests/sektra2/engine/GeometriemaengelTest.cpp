@@ -191,11 +191,11 @@ TEST(GeometriemaengelPolygonart, WederVollNochAussparung)
         const bool fremd = art != sektra2::Polygonarten::Voll && art != sektra2::Polygonarten::Aussparung;
         sektra2::SpracheEnglisch = false;
         const std::string de = sektra2::Geometriemaengel(q);
-        EXPECT_EQ(de, fremd ? "   Polygon Nr. 2: Polygonart = " + a + " ist weder 1 (Vollpolygon) noch 0 (Aussparung).\r\n" : "");
+        EXPECT_EQ(de, fremd ? "   Polygon Nr. 2: Polygonart = " + a + " ist weder 1 (Querschnitt) noch 0 (Aussparung).\r\n" : "");
         EXPECT_NE(sektra2::Rechenmaengel(q).find(de), std::string::npos);
         sektra2::SpracheEnglisch = true;
         EXPECT_EQ(sektra2::Geometriemaengel(q),
-                  fremd ? "   Polygon No. 2: polygon kind = " + a + " is neither 1 (solid) nor 0 (recess).\r\n" : "");
+                  fremd ? "   Polygon No. 2: polygon kind = " + a + " is neither 1 (cross-section) nor 0 (recess).\r\n" : "");
         sektra2::SpracheEnglisch = false;
     }
 }
