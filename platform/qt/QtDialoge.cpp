@@ -1,6 +1,7 @@
 #include "platform/qt/QtDialoge.h"
 
 #include "platform/core/Dispatcher.h"
+#include "platform/qt/Fensterplatz.h"
 #include "platform/qt/QtSprache.h"
 #include "platform/qt/QtTexte.h"
 
@@ -11,7 +12,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QThread>
 
 #include <algorithm>
@@ -23,14 +25,15 @@ namespace platform {
 
 namespace {
 
-// The widest a message box becomes on its screen: QMessageBox fixes its size when it is shown, to
+// The widest a message box may become on its screen: QMessageBox fixes its size when it is shown, to
 // at most the screen's width up to 1024 px, and to min(width - 480, 1000) px beyond, its icon,
-// margins and text together.
+// margins and text together; and the frame the window manager puts around it (estimated before it
+// is shown) stays on the screen.
 int Boxgrenze(const QWidget& box)
 {
-    const QScreen* s = box.screen();
-    const int w = s ? s->availableGeometry().width() : 1024;
-    return w <= 1024 ? w : std::min(w - 480, 1000);
+    const int w = VerfuegbarerBereich(box).width();
+    const Rahmenrand r = Rand(box);
+    return std::min(w <= 1024 ? w : std::min(w - 480, 1000), w - r.links - r.rechts);
 }
 
 qsizetype Einzug(const QString& zeile)
@@ -69,9 +72,63 @@ QStringList Umbrochen(const QString& zeile, const QFontMetrics& fm, int breite)
     return teile;
 }
 
+// The highest a message box may be on its screen: the available height less the frame the window
+// manager puts around it (estimated before it is shown).
+int Hoehengrenze(const QWidget& box)
+{
+    const Rahmenrand r = Rand(box);
+    return VerfuegbarerBereich(box).height() - r.oben - r.unten;
+}
+
+QString AlsHtml(const QStringList& zeilen)
+{
+    return "<p style=\"white-space:pre\">" + zeilen.join('\n').toHtmlEscaped().replace('\n', "<br>") + "</p>";
+}
+
+// The lines for a label `breite` wide (its longest line), broken where the box would become wider
+// than `grenze`, and the label's width for them; `fuerTitel` is the least width for the caption.
+QStringList Eingepasst(QMessageBox& box, QLabel& label, const QStringList& zeilen, int breite, int fuerTitel, int grenze)
+{
+    label.setMinimumWidth(breite);
+    box.layout()->invalidate();
+    const int ueber = box.layout()->totalMinimumSize().width() - grenze;
+    if (ueber <= 0) return zeilen;
+    const QFontMetrics fm(label.font());
+    const int platz = breite - ueber - 8;
+    QStringList teile;
+    int neu = 0;
+    for (const QString& zeile : zeilen)
+        for (const QString& teil : Umbrochen(zeile, fm, platz)) {
+            teile << teil;
+            neu = std::max(neu, fm.horizontalAdvance(teil) + 8);
+        }
+    label.setMinimumWidth(std::min(breite - ueber, std::max(neu, fuerTitel)));
+    return teile;
+}
+
+int Balkenbreite(const QWidget& box) { return box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &box); }
+
+// Puts the label into a scroll area `hoehe` high, the label's width beside its scroll bar, where
+// the label stood in the box's layout.
+void InRollbereich(QMessageBox& box, QLabel& label, int hoehe)
+{
+    auto* bereich = new QScrollArea(&box);   // owned by the box
+    bereich->setObjectName(QtDialoge::Rollbereich);
+    bereich->setFrameShape(QFrame::NoFrame);
+    bereich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    bereich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    bereich->setWidgetResizable(true);
+    bereich->setMinimumWidth(label.minimumWidth() + Balkenbreite(box));
+    bereich->setFixedHeight(hoehe);
+    delete box.layout()->replaceWidget(&label, bereich);
+    bereich->setWidget(&label);
+}
+
 // The text of a message as it is meant: each line whole, never wrapped word by word, but for a
-// line wider than the box may become on its screen, which is broken at blanks. The box's icon is
-// set before, as it takes its part of the width.
+// line wider than the box may become on its screen, which is broken at blanks. A text taller than
+// the box may become there stands in a scroll area, as high as the screen leaves it; a shorter one
+// in the box's label as Qt lays it out. Set once the box has its icon and buttons, as they take
+// their share of the width and height.
 void SetzeMeldung(QMessageBox& box, const std::string& text, const QString& titel)
 {
     QString t = Q(text);
@@ -79,30 +136,27 @@ void SetzeMeldung(QMessageBox& box, const std::string& text, const QString& tite
     box.setProperty("platformMeldung", t);
     box.setTextFormat(Qt::RichText);
     box.setWindowTitle(titel);
-    QStringList zeilen = t.split('\n');
+    const QStringList zeilen = t.split('\n');
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    if (!label || !box.layout()) {
+        box.setText(AlsHtml(zeilen));
+        return;
+    }
     // As wide as the longest line, and wide enough for the caption beside the icon and the
     // buttons of the window's frame.
-    if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) {
-        const QFontMetrics fm(label->font());
-        const int fuerTitel = QFontMetrics(QApplication::font()).horizontalAdvance(titel) + 80;
-        int breite = fuerTitel;
-        for (const QString& zeile : zeilen) breite = std::max(breite, fm.horizontalAdvance(zeile) + 8);
-        label->setMinimumWidth(breite);
-        const int ueber = box.layout() ? box.layout()->totalMinimumSize().width() - Boxgrenze(box) : 0;
-        if (ueber > 0) {
-            const int platz = breite - ueber - 8;
-            QStringList teile;
-            int neu = 0;
-            for (const QString& zeile : zeilen)
-                for (const QString& teil : Umbrochen(zeile, fm, platz)) {
-                    teile << teil;
-                    neu = std::max(neu, fm.horizontalAdvance(teil) + 8);
-                }
-            zeilen = teile;
-            label->setMinimumWidth(std::min(breite - ueber, std::max(neu, fuerTitel)));
-        }
-    }
-    box.setText("<p style=\"white-space:pre\">" + zeilen.join('\n').toHtmlEscaped().replace('\n', "<br>") + "</p>");
+    const QFontMetrics fm(label->font());
+    const int fuerTitel = QFontMetrics(QApplication::font()).horizontalAdvance(titel) + 80;
+    int breite = fuerTitel;
+    for (const QString& zeile : zeilen) breite = std::max(breite, fm.horizontalAdvance(zeile) + 8);
+    box.setText(AlsHtml(Eingepasst(box, *label, zeilen, breite, fuerTitel, Boxgrenze(box))));
+    box.layout()->invalidate();
+    if (box.layout()->totalMinimumSize().height() <= Hoehengrenze(box)) return;
+    // Too high: the lines for the width left beside the scroll bar, the area as high as fits.
+    const int balken = Balkenbreite(box);
+    box.setText(AlsHtml(Eingepasst(box, *label, zeilen, breite, fuerTitel, Boxgrenze(box) - balken)));
+    box.layout()->invalidate();
+    const int ueber = box.layout()->totalMinimumSize().height() - Hoehengrenze(box);
+    InRollbereich(box, *label, std::max(label->sizeHint().height() - ueber, 3 * fm.lineSpacing()));
 }
 
 // The captions of the VCL's message dialog in the program's language.
@@ -200,7 +254,6 @@ std::unique_ptr<QMessageBox> QtDialoge::BaueMessageDlg(const std::string& text, 
     auto box = std::make_unique<QMessageBox>(eltern);
     // Icons and captions of the VCL's message dialog.
     box->setIcon(Symbol(typ));
-    SetzeMeldung(*box, text, Ueberschrift(typ));
     if (!(knoepfe & ~Knopf::Hilfe)) knoepfe |= Knopf::OK;
     const auto k = Knoepfe(*box, knoepfe,
                            {Knopf::Ja, Knopf::Nein, Knopf::OK, Knopf::Abbrechen, Knopf::Abbruch, Knopf::Wiederholen,
@@ -216,6 +269,7 @@ std::unique_ptr<QMessageBox> QtDialoge::BaueMessageDlg(const std::string& text, 
             box->setEscapeButton(b);
             break;
         }
+    SetzeMeldung(*box, text, Ueberschrift(typ));
     return box;
 }
 
@@ -230,7 +284,6 @@ std::unique_ptr<QMessageBox> QtDialoge::BaueMessageBox(const std::string& text, 
     case MB::ICONINFORMATION: box->setIcon(QMessageBox::Information); break;
     default: box->setIcon(QMessageBox::NoIcon); break;
     }
-    SetzeMeldung(*box, text, Q(titel));
     // Windows' button order; MB_DEFBUTTON2/3 pick the second or third as default.
     const unsigned menge = KnoepfeVonMB(flags);
     std::vector<unsigned> folge;
@@ -247,6 +300,7 @@ std::unique_ptr<QMessageBox> QtDialoge::BaueMessageBox(const std::string& text, 
     if (QPushButton* b = AlsPush(Bei(k, folge[standard]))) box->setDefaultButton(b);
     if (QAbstractButton* b = Bei(k, Knopf::Abbrechen)) box->setEscapeButton(b);
     else if (folge.size() == 1) box->setEscapeButton(Bei(k, Knopf::OK));
+    SetzeMeldung(*box, text, Q(titel));
     return box;
 }
 

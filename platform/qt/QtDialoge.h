@@ -32,8 +32,10 @@ public:
     static std::unique_ptr<QMessageBox> BaueMessageBox(const std::string& text, const std::string& titel,
                                                        unsigned flags, QWidget* eltern = nullptr);
     // The text of a box as given (the box shows it line by line, without wrapping, but for a line
-    // wider than the box may become on its screen, which it breaks at blanks).
+    // wider than the box may become on its screen, which it breaks at blanks; a text taller than
+    // the box may become there it shows in a scroll area of this name, its label inside).
     static QString Meldungstext(const QMessageBox& box);
+    static constexpr const char* Rollbereich = "platformMeldungsbereich";
     // Modal result of the button that closed the box (mrCancel when none did).
     static int Ergebnis(const QMessageBox& box);
     static constexpr const char* ErgebnisEigenschaft = "platformErgebnis";

@@ -1,6 +1,7 @@
 #include "sektra2/editor/Aenderungen.h"
 
 #include "sektra2/editor/Ansicht.h"
+#include "sektra2/editor/Dialogwerte.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/EditorDateien.h"
@@ -159,6 +160,7 @@ void NeuerQuerschnitt()
     ErgebnisAktuell = false;
     Aufruf(EditorHaken.InteraktivAus);
     MaterialWahl = -1;
+    PolyNeuWerte.Ecken.clear();   // a refused drawing's corners name points of the old section
 
     EditorQuerschnitt.Leeren();
     PktListe2.Clear();

@@ -1,75 +1,110 @@
 #include "sektra2/editor/Aussparungsmitnahme.h"
 
+#include "sektra2/engine/Aussparungsbilanz.h"
 #include "sektra2/engine/StabPolygone.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sektra2 {
 
 namespace {
 
-// Whether the change left the values of a polygon as they were.
-bool Unveraendert(const TGruppe& a, const TGruppe& b)
+bool GleicheWerteGenau(const TGruppe& a, const TGruppe& b)
 {
     return a.MatNr == b.MatNr && a.Eps0 == b.Eps0 && a.ky == b.ky && a.kz == b.kz;
 }
 
-// Every corner of g lies in or on one of the polygone of q (whatever their orientation).
-bool LiegtIn(const QuerschnittsListen& q, const TGruppe& g, const std::vector<const PolygonVorher*>& polygone)
+// Per polygon of q: its entry of neu where the change alters it, else none.
+std::vector<const PolygonNachher*> Geaenderte(const QuerschnittsListen& q, const std::vector<PolygonNachher>& neu)
 {
-    const int n = g.AnzahlEcken();
-    if (n == 0) return false;
-    for (int k = 1; k <= n; ++k) {
-        const TPkt* p = q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k)]);
-        if (p == nullptr) return false;
-        const bool drin = std::any_of(polygone.begin(), polygone.end(), [&](const PolygonVorher* v) {
-            return WindungUm(q, q.Gruppe[v->Nr], p->yReal, p->zReal) != 0;
-        });
-        if (!drin) return false;
+    std::vector<const PolygonNachher*> g(static_cast<std::size_t>(q.Gruppe.Count()), nullptr);
+    for (const PolygonNachher& n : neu) {
+        const TGruppe* alt = q.Gruppe.Zeiger(n.Nr);
+        if (alt != nullptr && alt->Polygonart == Polygonarten::Voll && n.Neu.Polygonart == Polygonarten::Voll &&
+            !GleicheWerteGenau(*alt, n.Neu))
+            g[static_cast<std::size_t>(n.Nr)] = &n;
     }
-    return true;
+    return g;
+}
+
+// The lowest of the polygons where they are changed ones alone, all given the same values; else −1.
+int Quelle(const std::vector<int>& polygone, const std::vector<const PolygonNachher*>& geaendert)
+{
+    if (polygone.empty()) return -1;
+    const int erstes = *std::min_element(polygone.begin(), polygone.end());
+    const PolygonNachher* e = geaendert[static_cast<std::size_t>(erstes)];
+    for (int p : polygone) {
+        const PolygonNachher* v = geaendert[static_cast<std::size_t>(p)];
+        if (v == nullptr || e == nullptr || !GleicheWerteGenau(v->Neu, e->Neu)) return -1;
+    }
+    return erstes;
+}
+
+// The values that differ between alt and neu, written into ziel.
+template <class T>
+void UebernimmGeaenderte(T& ziel, const TGruppe& alt, const TGruppe& neu)
+{
+    if (neu.MatNr != alt.MatNr) ziel.MatNr = neu.MatNr;
+    if (neu.Eps0 != alt.Eps0) ziel.Eps0 = neu.Eps0;
+    if (neu.ky != alt.ky) ziel.ky = neu.ky;
+    if (neu.kz != alt.kz) ziel.kz = neu.kz;
 }
 
 } // namespace
 
-std::vector<Mitnahme> MitgenommeneAussparungen(const QuerschnittsListen& q, const std::vector<PolygonVorher>& vorher)
+std::vector<Mitnahme> MitgenommeneAussparungen(const QuerschnittsListen& q, const std::vector<PolygonNachher>& neu)
 {
-    std::vector<const PolygonVorher*> geaendert;
-    for (const PolygonVorher& v : vorher) {
-        const TGruppe* g = q.Gruppe.Zeiger(v.Nr);
-        if (g != nullptr && v.Alt.Polygonart == Polygonarten::Voll && g->Polygonart == Polygonarten::Voll &&
-            !Unveraendert(v.Alt, *g))
-            geaendert.push_back(&v);
-    }
     std::vector<Mitnahme> m;
-    if (geaendert.empty()) return m;
-    for (int a = 0; a < q.Gruppe.Count(); ++a) {
-        const TGruppe& r = q.Gruppe[a];
-        const bool gewaehlt = std::any_of(vorher.begin(), vorher.end(), [a](const PolygonVorher& v) { return v.Nr == a; });
-        if (r.Polygonart == Polygonarten::Voll || gewaehlt) continue;
-        std::vector<const PolygonVorher*> gleiche;
-        for (const PolygonVorher* v : geaendert)
-            if (GleicheWerte(r, v->Alt)) gleiche.push_back(v);
-        if (gleiche.empty() || !LiegtIn(q, r, geaendert)) continue;
-        // Of several, the one that holds it whole.
-        const auto quelle = std::find_if(gleiche.begin(), gleiche.end(),
-                                         [&](const PolygonVorher* v) { return LiegtIn(q, r, {v}); });
-        m.push_back({a, (quelle != gleiche.end() ? *quelle : gleiche.front())->Nr});
+    const auto geaendert = Geaenderte(q, neu);
+    if (std::none_of(geaendert.begin(), geaendert.end(), [](const PolygonNachher* v) { return v != nullptr; }))
+        return m;
+    const Polygonschichten s(q);
+    const auto gewaehlt = [&](int i) {
+        return std::any_of(neu.begin(), neu.end(), [i](const PolygonNachher& n) { return n.Nr == i; });
+    };
+
+    // The balance lists its pairs by recess polygon.
+    const auto abzuege = BilanzDerAussparungen(q, s).Abzuege;
+    std::vector<int> polygone;
+    for (std::size_t k = 0; k < abzuege.size();) {
+        const int a = abzuege[k].Aussparung;
+        const double merklich = Saum(q, q.Gruppe[a]);
+        polygone.clear();
+        for (; k < abzuege.size() && abzuege[k].Aussparung == a; ++k)
+            if (abzuege[k].Flaeche > merklich) polygone.push_back(abzuege[k].Polygon);
+        const int quelle = gewaehlt(a) ? -1 : Quelle(polygone, geaendert);
+        if (quelle >= 0) m.push_back({a, quelle, false});
+    }
+
+    if (q.BewGr.Count() <= 1) return m;
+    const std::vector<Loch> loecher = Loecher(q, s);
+    std::vector<std::vector<int>> inPolygonen(static_cast<std::size_t>(q.BewGr.Count()));
+    std::vector<char> nurLoecher(static_cast<std::size_t>(q.BewGr.Count()), 1);
+    for (int i = 0; i < q.Pkt.Count(); ++i) {
+        const int g = q.Pkt[i].BewGr;
+        if (g <= 0 || g >= q.BewGr.Count()) continue;
+        const Loch& l = loecher[static_cast<std::size_t>(i)];
+        if (q.Pkt[i].Flaeche < 0.0 && l.Lage == Lochlage::ImPolygon && l.Polygon >= 0)
+            inPolygonen[static_cast<std::size_t>(g)].push_back(l.Polygon);
+        else
+            nurLoecher[static_cast<std::size_t>(g)] = 0;
+    }
+    for (int g = 1; g < q.BewGr.Count(); ++g) {
+        if (!nurLoecher[static_cast<std::size_t>(g)]) continue;
+        const int quelle = Quelle(inPolygonen[static_cast<std::size_t>(g)], geaendert);
+        if (quelle >= 0 && q.BewGr[g].MatNr == q.Gruppe[quelle].MatNr) m.push_back({g, quelle, true});
     }
     return m;
 }
 
-void NimmAussparungenMit(QuerschnittsListen& q, const std::vector<PolygonVorher>& vorher)
+void NimmAussparungenMit(QuerschnittsListen& q, const std::vector<PolygonNachher>& neu)
 {
-    for (const Mitnahme& m : MitgenommeneAussparungen(q, vorher)) {
-        const auto v = std::find_if(vorher.begin(), vorher.end(), [&](const PolygonVorher& p) { return p.Nr == m.Polygon; });
-        const TGruppe& alt = v->Alt;
-        const TGruppe& neu = q.Gruppe[m.Polygon];
-        TGruppe& r = q.Gruppe[m.Aussparung];
-        if (neu.MatNr != alt.MatNr) r.MatNr = neu.MatNr;
-        if (neu.Eps0 != alt.Eps0) r.Eps0 = neu.Eps0;
-        if (neu.ky != alt.ky) r.ky = neu.ky;
-        if (neu.kz != alt.kz) r.kz = neu.kz;
+    for (const Mitnahme& m : MitgenommeneAussparungen(q, neu)) {
+        const auto n = std::find_if(neu.begin(), neu.end(), [&](const PolygonNachher& p) { return p.Nr == m.Polygon; });
+        const TGruppe& alt = q.Gruppe[m.Polygon];
+        if (m.Lochgruppe) UebernimmGeaenderte(q.BewGr[m.Nr], alt, n->Neu);
+        else UebernimmGeaenderte(q.Gruppe[m.Nr], alt, n->Neu);
     }
 }
 

@@ -4,30 +4,34 @@
 
 #include <vector>
 
-// The recess polygons that follow their solid polygon when its material or prestrain changes.
+// The recess polygons and the groups of holes that follow their solid polygon when its material or
+// prestrain changes.
 namespace sektra2 {
 
-// A polygon of a change as it was before: its index and its values.
-struct PolygonVorher {
+// A polygon a change is given and its values after it.
+struct PolygonNachher {
     int Nr = -1;
-    TGruppe Alt;
+    TGruppe Neu;
 };
 
-// A recess polygon taken along and the solid polygon whose new values it takes.
+// What follows a changed polygon, whose new values it takes: a recess polygon, or a reinforcement
+// group of holes (Lochgruppe; Nr its index).
 struct Mitnahme {
-    int Aussparung = -1;
+    int Nr = -1;
     int Polygon = -1;
+    bool Lochgruppe = false;
 };
 
-// Recesses cut from the changed solids follow them: with q as the change left it and vorher its
-// polygons before, the recess polygons of q not in vorher that carry the old material and
-// prestrain (GleicheWerte) of a polygon of vorher that is solid before and after and
-// got another material or prestrain, and whose every corner lies in or on such a polygon;
-// ascending, each with the first of the polygons whose old values it carries that holds it whole,
-// else the first of them.
-std::vector<Mitnahme> MitgenommeneAussparungen(const QuerschnittsListen& q, const std::vector<PolygonVorher>& vorher);
-// Gives each of them the material and the prestrain values the change gave its polygon, only the
-// values that changed.
-void NimmAussparungenMit(QuerschnittsListen& q, const std::vector<PolygonVorher>& vorher);
+// With q as it stands before the change and neu the polygons given it (the marked ones): a polygon
+// of neu is changed when it is solid before and after and gets another material or prestrain.
+// A recess polygon not in neu follows when the solid polygons it takes off (BilanzDerAussparungen,
+// more than its seam each, Saum) are changed ones alone, all given the same values; a group
+// (not 0) follows when it holds a point, every point of it is a hole (Loecher) in changed polygons
+// alone, all given the same values, and it carries their old material. Recess polygons ascending,
+// then groups ascending, each with the lowest of its polygons.
+std::vector<Mitnahme> MitgenommeneAussparungen(const QuerschnittsListen& q, const std::vector<PolygonNachher>& neu);
+// Gives each of them, in q before the change, the values the change alters in its polygon, only
+// those; the polygons of neu themselves are left to the caller.
+void NimmAussparungenMit(QuerschnittsListen& q, const std::vector<PolygonNachher>& neu);
 
 } // namespace sektra2

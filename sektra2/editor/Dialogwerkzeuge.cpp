@@ -1,6 +1,7 @@
 #include "sektra2/editor/Dialogwerkzeuge.h"
 
 #include "sektra2/editor/Ansicht.h"
+#include "sektra2/editor/Dialogwerte.h"
 #include "sektra2/editor/Sektra2Auswahl.h"
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Mauswerkzeuge.h"
@@ -327,10 +328,15 @@ bool DialogwerkzeugHoch(platform::Canvas& c, const platform::MausEreignis&, bool
         const char* dialog = kreis ? "TKreisNeu" : "TRechteck";
         KlickeDialog(dialog, "BtnOK");
         if (Werkzeug != w) return true;
-        // Not accepted: the preview goes and the dialog comes back.
+        // Not accepted: the preview is erased and the drawing repainted (the message over it may
+        // have had it repainted, and then the erasing inverts it anew), and the dialog comes back
+        // with what was drawn.
         Umriss(c, kreis ? std::min(Kreisecken(), PktListe2.Count()) : 4);
         if (kreis) Gummilinie(c, MausX2, MausY2);
+        if (kreis) KreisWerte.Wiederkehr = true;
+        else RechteckWerte.Wiederkehr = true;
         if (!kreis || !DialogGebaut(dialog)) Werkzeug = W::Auswahl;
+        NeuZeichnen();
         Cursor0();
         ZeigeRelativNull();
         ZeigeDialogModal(dialog);

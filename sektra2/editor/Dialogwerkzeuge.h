@@ -13,7 +13,8 @@ bool DialogwerkzeugRunter(platform::Canvas& c, const platform::MausEreignis& e);
 // Mouse move of 102 .. 105 and 108 .. 110; false when Werkzeug is none of them.
 bool DialogwerkzeugBewegt(platform::Canvas& c, const platform::MausEreignis& e);
 // Mouse-up of 102 .. 104 and 108 .. 110; false when Werkzeug is none of them. Sets *beendet
-// when the event ends there (a refused circle or rectangle brings its dialog back).
+// when the event ends there (a refused circle or rectangle brings its dialog back with what was
+// drawn, Wiederkehr of Dialogwerte.h, and repaints the drawing).
 bool DialogwerkzeugHoch(platform::Canvas& c, const platform::MausEreignis& e, bool& beendet);
 // Right click of 2 .. 6, 9, 10, 105 and 106: the tool's dialog again; false for other tools.
 bool DialogwerkzeugRechts();

@@ -9,6 +9,7 @@ SpiegelnEingabe SpiegelnWerte;
 NeuKnotenEingabe NeuKnotenWerte;
 RechteckDialogEingabe RechteckWerte;
 KreisDialogEingabe KreisWerte;
+PolyNeuEingabe PolyNeuWerte;
 DialogAnbindung DialogHaken;
 
 } // namespace sektra2

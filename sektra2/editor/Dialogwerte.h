@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sektra2/editor/Formdialoge.h"
+#include "sektra2/editor/Polygondialoge.h"
 #include "sektra2/editor/Punktdialoge.h"
 #include "sektra2/editor/Sektra2Transformationen.h"
 
@@ -18,6 +19,7 @@ extern SpiegelnEingabe SpiegelnWerte;
 extern NeuKnotenEingabe NeuKnotenWerte;
 extern RechteckDialogEingabe RechteckWerte;
 extern KreisDialogEingabe KreisWerte;
+extern PolyNeuEingabe PolyNeuWerte;
 
 // What the editor's routines ask of the library's dialogs; an empty entry does nothing.
 struct DialogAnbindung {

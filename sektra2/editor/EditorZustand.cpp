@@ -1,5 +1,6 @@
 #include "sektra2/editor/EditorZustand.h"
 #include "sektra2/editor/Beschriftungsplan.h"
+#include "sektra2/editor/Dialogwerte.h"
 #include "sektra2/editor/Werkzeugdialoge.h"
 
 namespace sektra2 {
@@ -31,6 +32,7 @@ int MessAnzahl = 1;
 int AnzahlKopien = 1;
 int MaterialWahl = -1;
 double VordehnungEps0 = 0.0, VordehnungKy = 0.0, VordehnungKz = 0.0;
+bool VordehnungGewaehlt = false;
 bool PolygonInArbeit = false;
 
 EditorAnsicht Ansicht;
@@ -80,6 +82,10 @@ void SetzeEditorZurueck()
     AnzahlKopien = 1;
     MaterialWahl = -1;
     VordehnungEps0 = VordehnungKy = VordehnungKz = 0.0;
+    VordehnungGewaehlt = false;
+    RechteckWerte = {};
+    KreisWerte.Wiederkehr = false;
+    PolyNeuWerte = {};
     PolygonInArbeit = false;
     Ansicht = {};
     DehnungInteraktiv = false;

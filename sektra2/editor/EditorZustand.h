@@ -82,6 +82,8 @@ extern int MessAnzahl;
 extern int AnzahlKopien;
 extern int MaterialWahl;
 extern double VordehnungEps0, VordehnungKy, VordehnungKz;
+// The user set those values in the prestrain dialog since the input dialog was shown.
+extern bool VordehnungGewaehlt;
 // The last polygon of GruppenListe is being drawn by the polygon tool and is not closed yet.
 extern bool PolygonInArbeit;
 

@@ -14,6 +14,7 @@
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
 #include "sektra2/engine/Sektra2Globals.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -131,21 +132,30 @@ std::string QueEigenKopierText()
 
 namespace {
 
-// The corners of g as the grid rows give them: a row " neu" adds a point.
-void SchreibeEcken(QuerschnittsListen& q, TGruppe& g, const std::vector<QueEigenZeile>& zeilen)
+// The corners of g as the grid rows give them: a row " neu" adds a point; a coordinate whose text
+// is the one shown for its point stays as it is.
+void SchreibeEcken(QuerschnittsListen& q, TGruppe& g, const std::vector<QueEigenZeile>& zeilen,
+                   const std::vector<QueEigenZeile>& gezeigt)
 {
+    auto setze = [](double& ziel, const std::string& text, const std::string* vorher) {
+        if (vorher == nullptr || Getrimmt(text) != Getrimmt(*vorher)) ziel = TextZuZahl(text);
+    };
     int k = 0;
     for (const auto& z : zeilen) {
         const std::string pkt = Getrimmt(z.Pkt);
         int i = 0;
+        const QueEigenZeile* alt = nullptr;
         if (pkt == Getrimmt(NeuText())) {
             q.Pkt.Add();
             i = q.Pkt.Count() - 1;
         } else {
             i = Ganzzahl(pkt);
+            const auto s = std::find_if(gezeigt.begin(), gezeigt.end(),
+                                        [&](const QueEigenZeile& v) { return Getrimmt(v.Pkt) == pkt; });
+            if (s != gezeigt.end()) alt = &*s;
         }
-        q.Pkt[i].yReal = TextZuZahl(z.Y);
-        q.Pkt[i].zReal = TextZuZahl(z.Z);
+        setze(q.Pkt[i].yReal, z.Y, alt ? &alt->Y : nullptr);
+        setze(q.Pkt[i].zReal, z.Z, alt ? &alt->Z : nullptr);
         g.NrPkt[static_cast<std::size_t>(++k)] = i;
     }
     g.NrPkt[0] = k;
@@ -153,22 +163,24 @@ void SchreibeEcken(QuerschnittsListen& q, TGruppe& g, const std::vector<QueEigen
 }
 
 // The marked polygons of q as the dialog's input gives them: kind, material, prestrain and, for
-// a single one, its corners; the recess polygons cut from them follow a new material or prestrain.
+// a single one, its corners; the recess polygons and groups of holes that follow a new material or
+// prestrain, as the section before the change says, with them.
 void SchreibePolygone(QuerschnittsListen& q, const QueEigenEingabe& e)
 {
     const auto polygone = MarkiertePolygone();
-    std::vector<PolygonVorher> vorher;
-    for (int i : polygone) vorher.push_back({i, q.Gruppe[i]});
+    std::vector<PolygonNachher> neu;
     for (int i : polygone) {
-        TGruppe& g = q.Gruppe[i];
+        TGruppe g = q.Gruppe[i];
         if (e.Polygonart) g.Polygonart = *e.Polygonart;
         if (e.MatNr >= 0) g.MatNr = e.MatNr;
         Setze(g.Eps0, VordehnungEps0);
         Setze(g.ky, VordehnungKy);
         Setze(g.kz, VordehnungKz);
+        neu.push_back({i, g});
     }
-    if (polygone.size() == 1) SchreibeEcken(q, q.Gruppe[polygone[0]], e.Zeilen);
-    NimmAussparungenMit(q, vorher);
+    NimmAussparungenMit(q, neu);
+    for (const PolygonNachher& n : neu) q.Gruppe[n.Nr] = n.Neu;
+    if (polygone.size() == 1) SchreibeEcken(q, q.Gruppe[polygone[0]], e.Zeilen, e.Gezeigt);
 }
 
 } // namespace

@@ -20,6 +20,8 @@ struct QueEigenEingabe {
     std::optional<int> Polygonart; // of the checked button ("Aussparung", "Querschnitt"); none: neither
     int MatNr = -1;                // -1 no material chosen
     std::vector<QueEigenZeile> Zeilen;   // single polygon only: the grid rows (without the closing row)
+    // The rows as showing filled them in: a coordinate typed as shown keeps its value bit for bit.
+    std::vector<QueEigenZeile> Gezeigt{};
 };
 // What showing fills in: indices of the marked polygons, the common kind (none when they differ)
 // and material (−1 when they differ) and the prestrain values (Unterschiedlich where they
@@ -40,7 +42,8 @@ void QueEigenEntfernen(std::vector<QueEigenZeile>& zeilen, int zeile);
 std::string QueEigenKopierText();
 std::vector<std::string> PruefeQueEigen(const QueEigenEingabe& e);
 // OK: check, one undo step, the change (VordehnungEps0/Ky/Kz finite ones written) with the
-// recess polygons that follow a changed solid one (NimmAussparungenMit). False when refused.
+// recess polygons and groups of holes that follow a changed solid one (NimmAussparungenMit).
+// False when refused.
 bool QueEigenAnwenden(const QueEigenEingabe& e);
 
 // ---- TKnKoord ----

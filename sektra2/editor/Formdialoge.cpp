@@ -128,6 +128,17 @@ std::vector<std::string> PruefeRechteck(const RechteckDialogEingabe& e)
     return f;
 }
 
+void RechteckAnbieten(RechteckDialogEingabe& e)
+{
+    if (e.Modus != Formmodus::Aussparung) return;
+    const auto y1 = platform::LiesEingabeZahl(e.Y1), z1 = platform::LiesEingabeZahl(e.Z1);
+    const auto y2 = platform::LiesEingabeZahl(e.Y2), z2 = platform::LiesEingabeZahl(e.Z2);
+    if (!y1 || !z1 || !y2 || !z2) return;
+    BieteAussparungswerteAn(RechteckEcken(AufFuenfStellen(*y1), AufFuenfStellen(*z1), AufFuenfStellen(*y2),
+                                          AufFuenfStellen(*z2)),
+                            e.MatNr, e.Gewaehlt);
+}
+
 bool RechteckAnwenden(const RechteckDialogEingabe& e)
 {
     if (MeldeFehler(PruefeRechteck(e))) return false;
@@ -204,6 +215,16 @@ std::vector<std::string> PruefeKreis(const KreisDialogEingabe& e)
                                "Radius: " + Getrimmt(e.Radius) + " is less than zero"));
     for (std::string& g : Grundpruefung(e.MatNr, e.Modus, e.BewGr)) f.push_back(std::move(g));
     return f;
+}
+
+void KreisAnbieten(KreisDialogEingabe& e)
+{
+    if (e.Modus != Formmodus::Aussparung) return;
+    const auto y = platform::LiesEingabeZahl(e.Y), z = platform::LiesEingabeZahl(e.Z);
+    const auto r = platform::LiesEingabeZahl(e.Radius);
+    const int n = LeseAnzahl(e.AnzPkt);
+    if (!y || !z || !r || *r <= 0.0 || n < 3 || n > MaxEcken) return;
+    BieteAussparungswerteAn(KreisEcken(*y, *z, KreisEckradius(*r, n, e.Flaechengleich), n), e.MatNr, e.Gewaehlt);
 }
 
 bool KreisAnwenden(const KreisDialogEingabe& e)

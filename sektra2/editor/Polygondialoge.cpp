@@ -1,7 +1,9 @@
 #include "sektra2/editor/Polygondialoge.h"
 
 #include "sektra2/editor/Aenderungen.h"
+#include "sektra2/editor/Befehlsprobe.h"
 #include "sektra2/editor/Bewehrungspanel.h"
+#include "sektra2/editor/Dialogwerte.h"
 #include "sektra2/editor/Eigenschaftsdialoge.h"
 #include "sektra2/editor/Eingabetabellen.h"
 #include "sektra2/editor/EditorZustand.h"
@@ -33,9 +35,10 @@ std::vector<std::string> PruefePolyNeu(int matNr)
     return f;
 }
 
-bool PolyNeuStarten(int matNr, int polygonart)
+bool PolyNeuStarten(int matNr, int polygonart, Formwahl wahl)
 {
     if (MeldeFehler(PruefePolyNeu(matNr))) return false;
+    PolyNeuWerte = {matNr, polygonart, wahl, {}};
     MaterialWahl = matNr;
     QuerschnittGeaendert();
     TGruppe& g = GruppenListe.Add();
@@ -49,6 +52,60 @@ bool PolyNeuStarten(int matNr, int polygonart)
     PolygonInArbeit = true;
     Werkzeug = Werkzeuge::NeuesPolygon;
     return true;
+}
+
+namespace {
+
+// The closed polygon over the refused drawing's corners, of the values given and the prestrain
+// values, appended to q.
+void SchreibePolygon(QuerschnittsListen& q, int matNr, int polygonart)
+{
+    TGruppe& g = q.Gruppe.Add();
+    g.MatNr = matNr;
+    g.Polygonart = polygonart;
+    g.QueMark = false;
+    g.Eps0 = VordehnungEps0;
+    g.ky = VordehnungKy;
+    g.kz = VordehnungKz;
+    const std::vector<int>& ecken = PolyNeuWerte.Ecken;
+    g.NrPkt[0] = static_cast<int>(ecken.size());
+    for (std::size_t k = 0; k < ecken.size(); ++k) g.NrPkt[k + 1] = ecken[k];
+    g.Schliessen();
+}
+
+} // namespace
+
+bool PolyNeuSchliessen(int matNr, int polygonart, Formwahl wahl)
+{
+    if (MeldeFehler(PruefePolyNeu(matNr))) return false;
+    PolyNeuWerte.MatNr = matNr;
+    PolyNeuWerte.Polygonart = polygonart;
+    PolyNeuWerte.Gewaehlt = wahl;
+    if (polygonart != Polygonarten::Voll)
+        BieteAussparungswerteAn(PunktEcken(EditorQuerschnitt, PolyNeuWerte.Ecken), PolyNeuWerte.MatNr, wahl);
+    QuerschnittsListen probe;
+    KopiereEditorQuerschnitt(probe);
+    SchreibePolygon(probe, PolyNeuWerte.MatNr, polygonart);
+    if (MeldeFehler(NeueRechenmaengel(probe))) return false;
+    QuerschnittGeaendert();
+    SchreibePolygon(EditorQuerschnitt, PolyNeuWerte.MatNr, polygonart);
+    MaterialWahl = matNr;
+    PolyNeuWerte.Ecken.clear();
+    ErgebnisAktuell = false;
+    ErgebnisVorhanden = false;
+    ErgebnisArt = ErgebnisArten::Keines;
+    Aufruf(EditorHaken.NeuZeichnen);
+    return true;
+}
+
+std::string GezeichneteEcken()
+{
+    if (PolyNeuWerte.Ecken.empty()) return {};
+    const std::string n = std::to_string(PolyNeuWerte.Ecken.size());
+    std::string t = SprachText("Gezeichnetes Polygon, " + n + " Ecken: Punkte ", "Drawn polygon, " + n + " corners: points ");
+    for (std::size_t k = 0; k < PolyNeuWerte.Ecken.size(); ++k)
+        t += (k ? ", " : "") + std::to_string(PolyNeuWerte.Ecken[k]);
+    return t;
 }
 
 VordehnungEingabe VordehnungZeigen(VordehnungEingabe e)
@@ -85,6 +142,7 @@ void VordehnungUebernehmen(const VordehnungEingabe& e)
     setze(VordehnungEps0, e.Eps0);
     setze(VordehnungKy, e.ky);
     setze(VordehnungKz, e.kz);
+    VordehnungGewaehlt = true;
 }
 
 std::vector<std::string> SelektierenPolygonZeilen()

@@ -182,6 +182,16 @@ std::vector<std::string> PruefeNeuKnotenListe(const NeuKnotenListeEingabe& e)
     return NeueRechenmaengel(probe);
 }
 
+void NeuKnotenListeAnbieten(NeuKnotenListeEingabe& e)
+{
+    if (e.Punktart != Punktlistenart::NeuesPolygon || !e.Aussparung) return;
+    if (!(e.FreieTabelle ? PruefeFreieTabelle(e.Text) : PruefePunktzellen(e.Zellen)).empty()) return;
+    std::vector<YZ> ecken;
+    for (const auto& [y, z] : LeseKnotenliste(e)) ecken.push_back({y, z});
+    if (ecken.size() > static_cast<std::size_t>(MaxEcken)) ecken.resize(MaxEcken);
+    BieteAussparungswerteAn(ecken, e.MatNr, e.Gewaehlt);
+}
+
 std::vector<std::pair<double, double>> LeseKnotenliste(const NeuKnotenListeEingabe& e)
 {
     if (e.FreieTabelle) return LeseFreieTabelle(e.Text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sektra2/editor/Aussparungswerte.h"
+
 #include <array>
 #include <string>
 #include <utility>
@@ -40,7 +42,12 @@ struct NeuKnotenListeEingabe {
     std::string QueFlaeche;
     int BewGr = 1;
     int MatNr = -1;
+    Formwahl Gewaehlt{};   // what the user chose; a recess takes the rest from its solid polygon
 };
+// The material and prestrain a new recess polygon of the typed points is offered
+// (BieteAussparungswerteAn): e.MatNr and the prestrain values; nothing for other points or a list
+// with faults.
+void NeuKnotenListeAnbieten(NeuKnotenListeEingabe& e);
 // Every fault of the input, then what the points would add to the check's faults (a recess polygon
 // over recesses, bars turning a group of recesses to another material), in its words.
 std::vector<std::string> PruefeNeuKnotenListe(const NeuKnotenListeEingabe& e);

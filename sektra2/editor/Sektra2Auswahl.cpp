@@ -5,7 +5,9 @@
 #include "sektra2/editor/Ansicht.h"
 #include "sektra2/editor/Befehlsprobe.h"
 #include "sektra2/editor/Bewehrungspanel.h"
+#include "sektra2/editor/Dialogwerte.h"
 #include "sektra2/editor/EditorZustand.h"
+#include "sektra2/editor/Werkzeugdialoge.h"
 #include "sektra2/editor/Zeichnung.h"
 #include "sektra2/engine/Bezugspunkte.h"
 #include "sektra2/engine/Sektra2HilfsFunctions.h"
@@ -101,27 +103,57 @@ bool Unterbrechend(int w)
            w == Werkzeuge::Bildausschnitt + Werkzeuge::ZweiterSchritt;
 }
 
-void EntferneUnfertigesPolygon()
+// True when there was one: its lines stand in the drawing until it is drawn again.
+bool EntferneUnfertigesPolygon()
 {
-    if (!PolygonInArbeit) return;
+    if (!PolygonInArbeit) return false;
     PolygonInArbeit = false;
     if (!GruppenListe.Leer()) GruppenListe.Delete(GruppenListe.Count() - 1);
     AktGruppe = nullptr;
+    return true;
 }
 
-// What the polygon being drawn (the last), closed with the material matNr and the kind polygonart,
-// would add to the faults of the section without it, in the check's words.
-std::vector<std::string> PruefeGeschlossenesPolygon(int matNr, int polygonart)
+// What the polygon being drawn (the last) over its n corners, closed with the material matNr and
+// the kind polygonart, would add to the faults of the section without it, in the check's words. A
+// recess takes first what the user did not choose from the solid polygon it is closed in: matNr and
+// the polygon's prestrain values written.
+std::vector<std::string> PruefeGeschlossenesPolygon(TGruppe& g, int n, int& matNr, int polygonart)
 {
     QuerschnittsListen vorher, probe;
     KopiereEditorQuerschnitt(vorher);
     vorher.Gruppe.Delete(vorher.Gruppe.Count() - 1);
+    if (polygonart != Polygonarten::Voll) {
+        const std::vector<int> ecken(g.NrPkt.begin() + 1, g.NrPkt.begin() + 1 + n);
+        const Formwerte w =
+            AussparungsWerte(vorher, PunktEcken(vorher, ecken), {matNr, g.Eps0, g.ky, g.kz}, PolyNeuWerte.Gewaehlt);
+        matNr = w.MatNr;
+        g.Eps0 = w.Eps0;
+        g.ky = w.ky;
+        g.kz = w.kz;
+    }
     KopiereEditorQuerschnitt(probe);
-    TGruppe& g = probe.Gruppe[probe.Gruppe.Count() - 1];
-    g.MatNr = matNr;
-    g.Polygonart = polygonart;
-    g.Schliessen();
+    TGruppe& p = probe.Gruppe[probe.Gruppe.Count() - 1];
+    p.MatNr = matNr;
+    p.Polygonart = polygonart;
+    p.Schliessen();
     return NeueRechenmaengel(probe, vorher);
+}
+
+// A closing the check refused: the drawing goes to the polygon dialog, which comes back with its
+// corners and the values it was closed with.
+void GibZeichnungZurueck(const TGruppe& g, int n, int matNr, int polygonart)
+{
+    PolyNeuWerte.Ecken.assign(g.NrPkt.begin() + 1, g.NrPkt.begin() + 1 + n);
+    PolyNeuWerte.MatNr = matNr;
+    PolyNeuWerte.Polygonart = polygonart;
+    VordehnungEps0 = g.Eps0;
+    VordehnungKy = g.ky;
+    VordehnungKz = g.kz;
+    EntferneUnfertigesPolygon();
+    Werkzeug = Werkzeuge::Auswahl;
+    if (EditorHaken.NeuZeichnen) EditorHaken.NeuZeichnen();
+    if (EditorHaken.AuswahlWerkzeug) EditorHaken.AuswahlWerkzeug();
+    ZeigeDialogModal("TPolyNeu");
 }
 
 } // namespace
@@ -149,12 +181,8 @@ bool PolygonPunktAnfuegen(Canvas& c, int x1, int y1, int x2, int y2, int matNr, 
                              platform::MsgTyp::Fehler, platform::Knopf::OK);
         return false;
     }
-    if (schliesst && MeldeFehler(PruefeGeschlossenesPolygon(matNr, polygonart))) {
-        // Refused: the polygon goes, as after Esc.
-        EntferneUnfertigesPolygon();
-        Werkzeug = Werkzeuge::Auswahl;
-        if (EditorHaken.NeuZeichnen) EditorHaken.NeuZeichnen();
-        if (EditorHaken.AuswahlWerkzeug) EditorHaken.AuswahlWerkzeug();
+    if (schliesst && MeldeFehler(PruefeGeschlossenesPolygon(g, n, matNr, polygonart))) {
+        GibZeichnungZurueck(g, n, matNr, polygonart);
         return false;
     }
     ++n;
@@ -436,15 +464,18 @@ void SetzeWerkzeug(int neu)
 {
     const int polygon = Werkzeuge::NeuesPolygon;
     const bool weiter = neu == polygon || neu == polygon + Werkzeuge::ZweiterSchritt || Unterbrechend(neu);
-    if (!weiter) EntferneUnfertigesPolygon();
+    const bool entfernt = !weiter && EntferneUnfertigesPolygon();
     Werkzeug = neu;
+    if (entfernt && EditorHaken.NeuZeichnen) EditorHaken.NeuZeichnen();
 }
 
 void WerkzeugAbbrechen()
 {
     if (Werkzeug <= Werkzeuge::Auswahl) return;
-    EntferneUnfertigesPolygon();
+    // A gesture's inverted preview and a polygon's lines go with the drawing's repaint.
+    const bool zeichnet = EntferneUnfertigesPolygon() || Werkzeug >= Werkzeuge::ZweiterSchritt;
     Werkzeug = Werkzeuge::Auswahl;
+    if (zeichnet && EditorHaken.NeuZeichnen) EditorHaken.NeuZeichnen();
 }
 
 } // namespace sektra2

@@ -18,9 +18,11 @@ namespace sektra2 {
 int SuchePunkt(int x1, int y1, int x2, int y2);
 // Adds the picked point to the polygon being drawn (the last polygon); closing it on its first
 // point (at least 3 corners) finishes it with the material matNr and the kind polygonart
-// (Polygonarten). A 101st corner is refused with a message; so is a closing that would add a fault
-// of the check (a duct over recesses), in its words, and the polygon goes. True when a point was
-// added and the polygon is still open.
+// (Polygonarten); a recess takes what the polygon dialog's user did not choose (PolyNeuWerte) from
+// the solid polygon it is closed in. A 101st corner is refused with a message; so is a closing that
+// would add a fault of the check (a duct over recesses), in its words: the polygon leaves the
+// drawing, and the polygon dialog comes back with its corners and values (PolyNeuWerte). True when
+// a point was added and the polygon is still open.
 bool PolygonPunktAnfuegen(platform::Canvas& c, int x1, int y1, int x2, int y2, int matNr, int polygonart);
 // Rubber band (Werkzeug 100) or click selection.
 void SelektiereBereich(platform::Canvas& c, int x1, int y1, int x2, int y2);
@@ -55,10 +57,11 @@ void KopiereAuswahlPolygone();
 bool KopiereMarkiertePolygone(platform::Sammlung<TGruppe>& gruppen, const std::vector<int>& auswahl,
                               int ersterKopierterPunkt, int kopien);
 
-// Chooses the mouse tool neu; an unfinished polygon is removed unless the polygon tool goes
-// on (the zoom window, the view move and the screenshot only interrupt it).
+// Chooses the mouse tool neu; an unfinished polygon is removed, and the drawing repainted, unless
+// the polygon tool goes on (the zoom window, the view move and the screenshot only interrupt it).
 void SetzeWerkzeug(int neu);
-// Esc: any positive tool ends (an unfinished polygon is removed); 0 stays 0.
+// Esc: any positive tool ends (an unfinished polygon is removed; the drawing is repainted after a
+// gesture's preview or a polygon's lines); 0 stays 0.
 void WerkzeugAbbrechen();
 
 } // namespace sektra2

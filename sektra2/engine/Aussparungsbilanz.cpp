@@ -4,115 +4,430 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <span>
+#include <tuple>
 #include <utility>
 
 namespace sektra2 {
 
 namespace {
 
-// An edge that is not horizontal, from its lower end (y0, z0) to its upper end (y1, z1).
+// A piece of an edge that is not horizontal: the line from (y0, z0) to (y1, z1), z0 < z1, of which
+// the sweep holds the part from za to ze; crossing it toggles the polygons of the ranks
+// umschalter_[von, bis).
 struct Kante {
-    double y0, z0, y1, z1;
-    int Polygon;
+    double y0, z0, y1, z1, za, ze;
+    int von, bis;
     double YBei(double z) const { return y0 + (z - z0) * (y1 - y0) / (z1 - z0); }
+    double Steigung() const { return (y1 - y0) / (z1 - z0); }
 };
 
-bool BoxenUeberlappen(const Polygonschichten& s, int a, int b)
+// The heights of a class where a recess polygon of it lies (their boxes merged), and the widths
+// of those boxes there: nothing outside counts.
+struct Band {
+    double z0, z1, y0, y1;
+};
+
+std::vector<Band> Baender(const Polygonschichten& s, const std::vector<int>& aussparungen)
 {
-    return s.yMin(a) <= s.yMax(b) && s.yMin(b) <= s.yMax(a) && s.zMin(a) <= s.zMax(b) && s.zMin(b) <= s.zMax(a);
+    std::vector<Band> b;
+    for (int a : aussparungen) b.push_back({s.zMin(a), s.zMax(a), s.yMin(a), s.yMax(a)});
+    std::sort(b.begin(), b.end(), [](const Band& x, const Band& y) { return x.z0 < y.z0; });
+    std::vector<Band> m;
+    for (const Band& x : b) {
+        if (!m.empty() && x.z0 <= m.back().z1) {
+            Band& l = m.back();
+            l.z1 = std::max(l.z1, x.z1);
+            l.y0 = std::min(l.y0, x.y0);
+            l.y1 = std::max(l.y1, x.y1);
+        } else {
+            m.push_back(x);
+        }
+    }
+    return m;
 }
 
-void Kanten(const QuerschnittsListen& q, int polygon, std::vector<Kante>& kanten)
+// A place in the sweep's order of edges and the strip of the plane right of its edge up to the
+// next: since when it runs unchanged, the ranks of the polygons around it (ascending) and how
+// many of them are recess polygons, where its edge crosses the next one.
+struct Platz {
+    int Kante = -1;
+    double Seit = 0.0;
+    std::vector<int> Innen;
+    int Aus = 0;
+    double Kreuzt = HUGE_VAL;
+    bool Markiert = false, Lebt = true;
+};
+
+// The sweep of one class upwards across its bands: the edges in their order from left to right
+// (active ones only), a strip between two neighbours balanced when it changes.
+class Fegen {
+public:
+    Fegen(const Polygonschichten& s, Aussparungsbilanz& b, std::map<std::pair<int, int>, double>& paare)
+        : s_(s), b_(b), paare_(paare), ordnung_(Vergleich{this})
+    {}
+
+    // The polygons of one class (valid ones), ascending, and its recess polygons among them.
+    void Klasse(const QuerschnittsListen& q, std::vector<int> polygone, const std::vector<int>& aussparungen);
+
+private:
+    struct Vergleich {
+        const Fegen* f;
+        bool operator()(const Platz* a, const Platz* b) const { return f->Links(a->Kante, b->Kante); }
+    };
+    using Ordnung = std::set<Platz*, Vergleich>;
+
+    bool Links(int i, int j) const;
+    void KantenIn(double y0, double z0, double y1, double z1, int rang, const Band& band, int nr);
+    void Waende();
+    void Lauf();
+    void Kreuzung(Platz* p);
+    void Entferne(int kante);
+    void Setze(int kante);
+    void Flicke();
+    void Schliesse(Platz* p) { Schliesse(p, Nachbar(p)); }
+    void Schliesse(Platz* p, const Platz* r);
+    void Pruefe(Platz* p);
+    void Markiere(Platz* p);
+    void Schalte(Platz* p, int kante);
+    Platz* Nachbar(Platz* p) const;
+    Platz* Vorgaenger(Platz* p) const;
+
+    const Polygonschichten& s_;
+    Aussparungsbilanz& b_;
+    std::map<std::pair<int, int>, double>& paare_;
+
+    // The polygons of the class from the outside in; the sweep knows them by their place there.
+    std::vector<int> polygonMitRang_;
+    std::vector<char> vollMitRang_;
+    std::vector<Kante> kanten_;
+    std::vector<int> umschalter_;
+    std::vector<std::tuple<int, int, double>> wandEnden_;  // band, rank, height: pieces left of a band
+    std::vector<Band> baender_;
+
+    double z_ = 0.0;
+    Ordnung ordnung_;
+    std::vector<Platz> plaetze_;  // one per edge piece, reserved: pointers stay
+    std::vector<Ordnung::iterator> wo_;
+    std::set<std::pair<double, Platz*>> kreuzungen_;
+    std::vector<Platz*> beruehrt_, markiert_;
+    std::vector<int> neu_, voll_, aus_;
+    const std::vector<int> leer_;
+};
+
+bool Fegen::Links(int i, int j) const
 {
-    const TGruppe& g = q.Gruppe[polygon];
-    const int n = g.AnzahlEcken();
-    for (int k = 1; k <= n; ++k) {
-        const TPkt& a = q.Pkt[g.NrPkt[static_cast<std::size_t>(k)]];
-        const TPkt& b = q.Pkt[g.NrPkt[static_cast<std::size_t>(k % n + 1)]];
-        if (a.zReal < b.zReal) kanten.push_back({a.yReal, a.zReal, b.yReal, b.zReal, polygon});
-        else if (b.zReal < a.zReal) kanten.push_back({b.yReal, b.zReal, a.yReal, a.zReal, polygon});
+    const Kante& a = kanten_[static_cast<std::size_t>(i)];
+    const Kante& b = kanten_[static_cast<std::size_t>(j)];
+    const double ya = a.YBei(z_), yb = b.YBei(z_);
+    if (ya != yb) return ya < yb;
+    // Through one point: the one that leans less to the right lies left above it.
+    const double sa = a.Steigung(), sb = b.Steigung();
+    if (sa != sb) return sa < sb;
+    return i < j;
+}
+
+// The part of an edge within a band: what lies right of the band is dropped, what lies left of
+// it only toggles its polygon there (a wall at the band's left side, made in Waende).
+void Fegen::KantenIn(double y0, double z0, double y1, double z1, int rang, const Band& band, int nr)
+{
+    const double zs = std::max(z0, band.z0), ze = std::min(z1, band.z1);
+    if (!(zs < ze)) return;
+    auto echt = [&](double za, double zb) {
+        if (!(za < zb)) return;
+        kanten_.push_back({y0, z0, y1, z1, za, zb, static_cast<int>(umschalter_.size()),
+                           static_cast<int>(umschalter_.size()) + 1});
+        umschalter_.push_back(rang);
+    };
+    auto links = [&](double za, double zb) {
+        if (!(za < zb)) return;
+        wandEnden_.emplace_back(nr, rang, za);
+        wandEnden_.emplace_back(nr, rang, zb);
+    };
+    if (std::min(y0, y1) >= band.y0 && std::max(y0, y1) <= band.y1) return echt(zs, ze);
+    if (y0 == y1) {
+        if (y0 < band.y0) links(zs, ze);
+        return;
+    }
+    const double zl = z0 + (band.y0 - y0) * (z1 - z0) / (y1 - y0);
+    const double zr = z0 + (band.y1 - y0) * (z1 - z0) / (y1 - y0);
+    if (y1 > y0) {
+        links(zs, std::min(ze, zl));
+        echt(std::max(zs, zl), std::min(ze, zr));
+    } else {
+        links(std::max(zs, zl), ze);
+        echt(std::max(zs, zr), std::min(ze, zl));
     }
 }
 
-// The heights at which the strips change: every end of an edge and every crossing of two edges.
-std::vector<double> Hoehen(const std::vector<Kante>& kanten)
+// Per band and polygon, the heights where an odd number of its edges lies left of the band; one
+// vertical edge per such height range at the band's left side, toggling all polygons of it.
+void Fegen::Waende()
 {
+    std::sort(wandEnden_.begin(), wandEnden_.end());
+    std::vector<std::tuple<int, double, double, int>> stuecke;  // band, from, to, rank
     std::vector<double> h;
-    for (const Kante& k : kanten) {
-        h.push_back(k.z0);
-        h.push_back(k.z1);
-    }
-    for (std::size_t i = 0; i < kanten.size(); ++i) {
-        const Kante& a = kanten[i];
-        for (std::size_t j = i + 1; j < kanten.size(); ++j) {
-            const Kante& b = kanten[j];
-            if (a.z1 <= b.z0 || b.z1 <= a.z0 || std::max(a.y0, a.y1) < std::min(b.y0, b.y1) ||
-                std::max(b.y0, b.y1) < std::min(a.y0, a.y1))
-                continue;
-            const double ay = a.y1 - a.y0, az = a.z1 - a.z0, by = b.y1 - b.y0, bz = b.z1 - b.z0;
-            const double d = ay * bz - az * by;
-            if (d == 0.0) continue;
-            const double t = ((b.y0 - a.y0) * bz - (b.z0 - a.z0) * by) / d;
-            const double u = ((b.y0 - a.y0) * az - (b.z0 - a.z0) * ay) / d;
-            if (t > 0.0 && t < 1.0 && u > 0.0 && u < 1.0) h.push_back(a.z0 + t * az);
+    for (std::size_t i = 0; i < wandEnden_.size();) {
+        const auto [nr, rang, z] = wandEnden_[i];
+        h.clear();
+        for (; i < wandEnden_.size() && std::get<0>(wandEnden_[i]) == nr && std::get<1>(wandEnden_[i]) == rang; ++i) {
+            const double w = std::get<2>(wandEnden_[i]);
+            if (!h.empty() && h.back() == w) h.pop_back();
+            else h.push_back(w);
         }
+        for (std::size_t k = 0; k + 1 < h.size(); k += 2) stuecke.emplace_back(nr, h[k], h[k + 1], rang);
     }
-    std::sort(h.begin(), h.end());
-    h.erase(std::unique(h.begin(), h.end()), h.end());
-    return h;
+    std::sort(stuecke.begin(), stuecke.end());
+    for (std::size_t i = 0; i < stuecke.size();) {
+        const auto [nr, za, zb, rang] = stuecke[i];
+        const double y = baender_[static_cast<std::size_t>(nr)].y0;
+        kanten_.push_back({y, za, y, zb, za, zb, static_cast<int>(umschalter_.size()), 0});
+        for (; i < stuecke.size() && std::get<0>(stuecke[i]) == nr && std::get<1>(stuecke[i]) == za &&
+               std::get<2>(stuecke[i]) == zb;
+             ++i)
+            umschalter_.push_back(std::get<3>(stuecke[i]));
+        kanten_.back().bis = static_cast<int>(umschalter_.size());
+    }
 }
 
-// The polygons of one class whose box meets a box of its recess polygons, in strips.
-void BilanzDerKlasse(const QuerschnittsListen& q, const Polygonschichten& s, const std::vector<int>& polygone,
-                     Aussparungsbilanz& b, std::map<std::pair<int, int>, double>& paare)
+void Fegen::Klasse(const QuerschnittsListen& q, std::vector<int> polygone, const std::vector<int>& aussparungen)
 {
-    std::vector<Kante> kanten;
-    for (int p : polygone) Kanten(q, p, kanten);
-    const std::vector<double> hoehen = Hoehen(kanten);
-    const int n = q.Gruppe.Count();
-    std::vector<char> innen(static_cast<std::size_t>(n), 0);
-    std::vector<double> bestesStueck(static_cast<std::size_t>(n), 0.0);
-    std::vector<std::pair<double, const Kante*>> streifen;
-    for (std::size_t h = 0; h + 1 < hoehen.size(); ++h) {
-        const double za = hoehen[h], zb = hoehen[h + 1], zm = (za + zb) / 2.0, dz = zb - za;
-        streifen.clear();
-        for (const Kante& k : kanten)
-            if (k.z0 <= za && k.z1 >= zb) streifen.emplace_back(k.YBei(zm), &k);
-        std::sort(streifen.begin(), streifen.end(),
-                  [](const auto& a, const auto& c) { return a.first < c.first; });
-        // Walking across the strip: the solid and the recess polygons inside, by rank.
-        std::set<std::pair<int, int>> voll, aus;
-        for (std::size_t j = 0; j + 1 < streifen.size(); ++j) {
-            const int p = streifen[j].second->Polygon;
-            const bool rein = !innen[static_cast<std::size_t>(p)];
-            innen[static_cast<std::size_t>(p)] = rein;
-            auto& menge = q.Gruppe[p].Polygonart == Polygonarten::Voll ? voll : aus;
-            if (rein) menge.emplace(s.Rang(p), p);
-            else menge.erase({s.Rang(p), p});
-            if (aus.empty()) continue;
-            const Kante& l = *streifen[j].second;
-            const Kante& r = *streifen[j + 1].second;
-            const double flaeche = ((r.YBei(za) - l.YBei(za)) + (r.YBei(zb) - l.YBei(zb))) / 2.0 * dz;
-            if (!(flaeche > 0.0)) continue;
-            NimmAb(
-                voll, aus,
-                [&](const auto& a, const auto& v) {
-                    b.Abgezogen[static_cast<std::size_t>(v.second)] += flaeche;
-                    paare[{a.second, v.second}] += flaeche;
-                },
-                [](const auto&) {},
-                [&](const auto& a) {
-                    const auto i = static_cast<std::size_t>(a.second);
-                    b.Frei[i] += flaeche;
-                    if (flaeche > bestesStueck[i]) {
-                        bestesStueck[i] = flaeche;
-                        b.FreiY[i] = (streifen[j].first + streifen[j + 1].first) / 2.0;
-                        b.FreiZ[i] = zm;
-                    }
-                });
+    std::sort(polygone.begin(), polygone.end(),
+              [&](int a, int b) { return std::make_pair(s_.Rang(a), a) < std::make_pair(s_.Rang(b), b); });
+    polygonMitRang_ = polygone;
+    vollMitRang_.clear();
+    for (int p : polygone) vollMitRang_.push_back(q.Gruppe[p].Polygonart == Polygonarten::Voll);
+    baender_ = Baender(s_, aussparungen);
+    kanten_.clear();
+    umschalter_.clear();
+    wandEnden_.clear();
+    for (std::size_t rang = 0; rang < polygone.size(); ++rang) {
+        const TGruppe& g = q.Gruppe[polygone[rang]];
+        const int n = g.AnzahlEcken();
+        for (int k = 1; k <= n; ++k) {
+            const TPkt& a = q.Pkt[g.NrPkt[static_cast<std::size_t>(k)]];
+            const TPkt& c = q.Pkt[g.NrPkt[static_cast<std::size_t>(k % n + 1)]];
+            if (a.zReal == c.zReal) continue;
+            const TPkt& u = a.zReal < c.zReal ? a : c;
+            const TPkt& o = a.zReal < c.zReal ? c : a;
+            // The bands the edge reaches into.
+            auto nr = std::partition_point(baender_.begin(), baender_.end(),
+                                           [&](const Band& b) { return b.z1 <= u.zReal; });
+            for (; nr != baender_.end() && nr->z0 < o.zReal; ++nr)
+                KantenIn(u.yReal, u.zReal, o.yReal, o.zReal, static_cast<int>(rang), *nr,
+                         static_cast<int>(nr - baender_.begin()));
         }
-        for (const auto& k : streifen) innen[static_cast<std::size_t>(k.second->Polygon)] = 0;
     }
+    Waende();
+    Lauf();
+}
+
+Platz* Fegen::Nachbar(Platz* p) const
+{
+    auto i = std::next(wo_[static_cast<std::size_t>(p->Kante)]);
+    return i == ordnung_.end() ? nullptr : *i;
+}
+
+Platz* Fegen::Vorgaenger(Platz* p) const
+{
+    auto i = wo_[static_cast<std::size_t>(p->Kante)];
+    return i == ordnung_.begin() ? nullptr : *std::prev(i);
+}
+
+void Fegen::Lauf()
+{
+    const std::size_t n = kanten_.size();
+    std::vector<int> anfang(n), ende(n);
+    for (std::size_t i = 0; i < n; ++i) anfang[i] = ende[i] = static_cast<int>(i);
+    auto k = [&](int i) -> const Kante& { return kanten_[static_cast<std::size_t>(i)]; };
+    std::sort(anfang.begin(), anfang.end(), [&](int a, int c) { return k(a).za < k(c).za; });
+    std::sort(ende.begin(), ende.end(), [&](int a, int c) { return k(a).ze < k(c).ze; });
+    plaetze_.clear();
+    plaetze_.reserve(n);
+    wo_.assign(n, ordnung_.end());
+    std::size_t ia = 0, ie = 0;
+    for (;;) {
+        const double za = ia < n ? k(anfang[ia]).za : HUGE_VAL;
+        const double ze = ie < n ? k(ende[ie]).ze : HUGE_VAL;
+        const double zk = kreuzungen_.empty() ? HUGE_VAL : kreuzungen_.begin()->first;
+        if (za == HUGE_VAL && ze == HUGE_VAL && zk == HUGE_VAL) break;
+        if (std::min(za, ze) <= zk) {
+            // Every edge that ends here leaves, every one that begins here enters.
+            z_ = std::min(za, ze);
+            for (; ie < n && k(ende[ie]).ze <= z_; ++ie) Entferne(ende[ie]);
+            for (; ia < n && k(anfang[ia]).za <= z_; ++ia) Setze(anfang[ia]);
+            Flicke();
+        } else {
+            z_ = zk;
+            Kreuzung(kreuzungen_.begin()->second);
+        }
+        for (Platz* p : beruehrt_)
+            if (p->Lebt) Pruefe(p);
+        beruehrt_.clear();
+    }
+    ordnung_.clear();
+}
+
+// The strip from p to r has run unchanged from p->Seit to here: what it takes off, by the one rule.
+void Fegen::Schliesse(Platz* p, const Platz* r)
+{
+    const double za = p->Seit, zb = z_;
+    p->Seit = z_;
+    if (r == nullptr || p->Aus == 0 || !(za < zb)) return;
+    const Kante& l = kanten_[static_cast<std::size_t>(p->Kante)];
+    const Kante& k = kanten_[static_cast<std::size_t>(r->Kante)];
+    const double flaeche = ((k.YBei(za) - l.YBei(za)) + (k.YBei(zb) - l.YBei(zb))) / 2.0 * (zb - za);
+    if (!(flaeche > 0.0)) return;
+    voll_.clear();
+    aus_.clear();
+    for (int rang : p->Innen) (vollMitRang_[static_cast<std::size_t>(rang)] ? voll_ : aus_).push_back(rang);
+    auto polygon = [&](int rang) { return polygonMitRang_[static_cast<std::size_t>(rang)]; };
+    // The solid polygons beyond the recess polygons' count are left: they need not be walked.
+    NimmAb(
+        std::span(voll_.data(), std::min(voll_.size(), aus_.size())), aus_,
+        [&](int a, int v) {
+            b_.Abgezogen[static_cast<std::size_t>(polygon(v))] += flaeche;
+            paare_[{polygon(a), polygon(v)}] += flaeche;
+        },
+        [](int) {},
+        [&](int a) {
+            const auto i = static_cast<std::size_t>(polygon(a));
+            b_.Frei[i] += flaeche;
+            // The point named is the centre of the piece farthest from its sides.
+            const double zm = (za + zb) / 2.0, yl = l.YBei(zm), yr = k.YBei(zm), y = (yl + yr) / 2.0;
+            const double weite = std::min({(zb - za) / 2.0, (y - yl) / std::hypot(1.0, l.Steigung()),
+                                           (yr - y) / std::hypot(1.0, k.Steigung())});
+            if (weite > b_.FreiAbstand[i]) {
+                b_.FreiAbstand[i] = weite;
+                b_.FreiY[i] = y;
+                b_.FreiZ[i] = zm;
+            }
+        });
+}
+
+void Fegen::Markiere(Platz* p)
+{
+    if (p == nullptr || p->Markiert) return;
+    p->Markiert = true;
+    markiert_.push_back(p);
+}
+
+void Fegen::Entferne(int kante)
+{
+    const auto i = wo_[static_cast<std::size_t>(kante)];
+    Platz* p = *i;
+    if (Platz* v = Vorgaenger(p)) {
+        Schliesse(v);
+        beruehrt_.push_back(v);
+    }
+    Schliesse(p);
+    // Right of it, its polygons are toggled once less.
+    Markiere(Nachbar(p));
+    if (p->Kreuzt != HUGE_VAL) kreuzungen_.erase({p->Kreuzt, p});
+    ordnung_.erase(i);
+    p->Lebt = false;
+    std::vector<int>().swap(p->Innen);
+}
+
+void Fegen::Setze(int kante)
+{
+    Platz* p = &plaetze_.emplace_back();
+    p->Kante = kante;
+    p->Seit = z_;
+    wo_[static_cast<std::size_t>(kante)] = ordnung_.insert(p).first;
+    if (Platz* v = Vorgaenger(p)) {
+        Schliesse(v, Nachbar(p));
+        beruehrt_.push_back(v);
+    }
+    beruehrt_.push_back(p);
+    Markiere(p);
+}
+
+// The polygons around each strip from the marked places on: those around the strip left of it,
+// toggled by its edge; a strip whose polygons change is balanced first. Right of a place whose
+// polygons stay, nothing changed up to the next mark.
+void Fegen::Flicke()
+{
+    std::sort(markiert_.begin(), markiert_.end(), [&](const Platz* a, const Platz* b) {
+        return a->Lebt != b->Lebt ? a->Lebt : a->Lebt && Links(a->Kante, b->Kante);
+    });
+    for (Platz* m : markiert_) {
+        if (!m->Lebt || !m->Markiert) continue;
+        for (auto i = wo_[static_cast<std::size_t>(m->Kante)]; i != ordnung_.end(); ++i) {
+            Platz* p = *i;
+            const std::vector<int>& links = i != ordnung_.begin() ? (*std::prev(i))->Innen : leer_;
+            const Kante& k = kanten_[static_cast<std::size_t>(p->Kante)];
+            neu_.clear();
+            std::set_symmetric_difference(links.begin(), links.end(), umschalter_.begin() + k.von,
+                                          umschalter_.begin() + k.bis, std::back_inserter(neu_));
+            const bool war = p->Markiert;
+            p->Markiert = false;
+            if (neu_ == p->Innen) {
+                if (war) continue;
+                break;
+            }
+            Schliesse(p);
+            p->Innen.assign(neu_.begin(), neu_.end());
+            p->Aus = static_cast<int>(std::count_if(p->Innen.begin(), p->Innen.end(), [&](int r) {
+                return !vollMitRang_[static_cast<std::size_t>(r)];
+            }));
+        }
+    }
+    markiert_.clear();
+}
+
+// Two neighbours cross: they change places; the strip between them lies in other polygons.
+void Fegen::Kreuzung(Platz* p)
+{
+    Platz* r = Nachbar(p);
+    Platz* v = Vorgaenger(p);
+    if (v != nullptr) {
+        Schliesse(v);
+        beruehrt_.push_back(v);
+    }
+    Schliesse(p);
+    Schliesse(r);
+    std::swap(p->Kante, r->Kante);
+    std::swap(wo_[static_cast<std::size_t>(p->Kante)], wo_[static_cast<std::size_t>(r->Kante)]);
+    beruehrt_.push_back(p);
+    beruehrt_.push_back(r);
+    // Left of p now lies the other edge's polygons' toggle instead of its own.
+    Schalte(p, p->Kante);
+    Schalte(p, r->Kante);
+}
+
+// The polygons of an edge toggled in the ranks around p's strip.
+void Fegen::Schalte(Platz* p, int kante)
+{
+    const Kante& k = kanten_[static_cast<std::size_t>(kante)];
+    for (int j = k.von; j < k.bis; ++j) {
+        const int rang = umschalter_[static_cast<std::size_t>(j)];
+        const auto i = std::lower_bound(p->Innen.begin(), p->Innen.end(), rang);
+        const bool drin = i != p->Innen.end() && *i == rang;
+        if (drin) p->Innen.erase(i);
+        else p->Innen.insert(i, rang);
+        if (!vollMitRang_[static_cast<std::size_t>(rang)]) p->Aus += drin ? -1 : 1;
+    }
+}
+
+// Where p's edge crosses its right neighbour's before either ends: they cross where the order at
+// the nearer end says so, at the height found between here and there.
+void Fegen::Pruefe(Platz* p)
+{
+    if (p->Kreuzt != HUGE_VAL) kreuzungen_.erase({p->Kreuzt, p});
+    p->Kreuzt = HUGE_VAL;
+    const Platz* r = Nachbar(p);
+    if (r == nullptr) return;
+    const Kante& a = kanten_[static_cast<std::size_t>(p->Kante)];
+    const Kante& b = kanten_[static_cast<std::size_t>(r->Kante)];
+    const double ende = std::min(a.ze, b.ze);
+    if (!(ende > z_)) return;
+    const double d1 = a.YBei(ende) - b.YBei(ende);
+    if (!(d1 > 0.0)) return;
+    const double d0 = a.YBei(z_) - b.YBei(z_);
+    const double z = d0 >= 0.0 ? z_ : z_ + (ende - z_) * (-d0 / (d1 - d0));
+    p->Kreuzt = std::clamp(z, z_, ende);
+    kreuzungen_.emplace(p->Kreuzt, p);
 }
 
 } // namespace
@@ -121,28 +436,39 @@ Aussparungsbilanz BilanzDerAussparungen(const QuerschnittsListen& q, const Polyg
 {
     const auto n = static_cast<std::size_t>(q.Gruppe.Count());
     Aussparungsbilanz b{std::vector<double>(n, 0.0), std::vector<double>(n, 0.0), std::vector<double>(n, 0.0),
-                        std::vector<double>(n, 0.0)};
-    std::vector<int> klassen;
+                        std::vector<double>(n, 0.0), std::vector<double>(n, 0.0), {}};
+    // The valid polygons by class, each class that holds a recess polygon.
+    std::vector<std::pair<int, int>> klassen;
     for (int i = 0; i < q.Gruppe.Count(); ++i)
-        if (s.Gueltig(i) && q.Gruppe[i].Polygonart != Polygonarten::Voll) klassen.push_back(s.Klasse(i));
+        if (s.Gueltig(i)) klassen.emplace_back(s.Klasse(i), i);
     std::sort(klassen.begin(), klassen.end());
-    klassen.erase(std::unique(klassen.begin(), klassen.end()), klassen.end());
-    std::vector<int> polygone;
     std::map<std::pair<int, int>, double> paare;
-    for (int k : klassen) {
+    Fegen fegen(s, b, paare);
+    std::vector<int> polygone, aussparungen;
+    for (std::size_t i = 0; i < klassen.size();) {
+        const int k = klassen[i].first;
         polygone.clear();
-        for (int i = 0; i < q.Gruppe.Count(); ++i) {
-            if (!s.Gueltig(i) || s.Klasse(i) != k) continue;
-            bool trifft = q.Gruppe[i].Polygonart != Polygonarten::Voll;
-            for (int r = 0; r < q.Gruppe.Count() && !trifft; ++r)
-                trifft = s.Gueltig(r) && s.Klasse(r) == k && q.Gruppe[r].Polygonart != Polygonarten::Voll &&
-                         BoxenUeberlappen(s, i, r);
-            if (trifft) polygone.push_back(i);
+        aussparungen.clear();
+        for (; i < klassen.size() && klassen[i].first == k; ++i) {
+            polygone.push_back(klassen[i].second);
+            if (q.Gruppe[klassen[i].second].Polygonart != Polygonarten::Voll) aussparungen.push_back(klassen[i].second);
         }
-        BilanzDerKlasse(q, s, polygone, b, paare);
+        if (!aussparungen.empty()) fegen.Klasse(q, polygone, aussparungen);
     }
     for (const auto& [paar, flaeche] : paare) b.Abzuege.push_back({paar.first, paar.second, flaeche});
     return b;
+}
+
+double Saum(const QuerschnittsListen& q, const TGruppe& g)
+{
+    double u = 0.0;
+    const int n = g.AnzahlEcken();
+    for (int k = 1; k <= n; ++k) {
+        const TPkt* a = q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k)]);
+        const TPkt* b = q.Pkt.Zeiger(g.NrPkt[static_cast<std::size_t>(k % n + 1)]);
+        if (a != nullptr && b != nullptr) u += std::hypot(b->yReal - a->yReal, b->zReal - a->zReal);
+    }
+    return Lagetoleranz * u;
 }
 
 } // namespace sektra2

@@ -86,6 +86,16 @@ void Punktmaengel(const QuerschnittsListen& q, Maengel& z, double grenze, bool f
 
 double EckenFlaeche(const QuerschnittsListen& q, const TGruppe& g) { return EckenWerte(q, g).A; }
 
+// "1", "1 und 2", "1, 2 und 3" (the numbers counted from 1) in the given language.
+std::string Aufzaehlung(const std::vector<int>& nummern, bool englisch)
+{
+    std::string liste;
+    for (std::size_t i = 0; i < nummern.size(); ++i)
+        liste += (i == 0 ? "" : i + 1 == nummern.size() ? (englisch ? " and " : " und ") : ", ") +
+                 std::to_string(nummern[i] + 1);
+    return liste;
+}
+
 // The box of the faults: its heading names the file or the edited section, its last line what
 // follows.
 void MaengelMeldung(const std::string& datei, const std::string& zeilen, Maengelfolge folge)
@@ -213,10 +223,7 @@ std::string KeineAussparung(bool englisch, int punkt, double flaeche, const Loch
         return kopf + (englisch ? "lies inside a recess (no material there)"
                                 : "liegt in einer Aussparung (kein Baustoff dort)");
     case Lochlage::Mehrdeutig: {
-        std::string liste;
-        for (std::size_t i = 0; i < loch.Polygone.size(); ++i)
-            liste += (i == 0 ? "" : i + 1 == loch.Polygone.size() ? (englisch ? " and " : " und ") : ", ") +
-                     std::to_string(loch.Polygone[i] + 1);
+        const std::string liste = Aufzaehlung(loch.Polygone, englisch);
         return kopf + (englisch ? "lies in polygons No. " + liste +
                                       " of different materials or prestrains, none of which fits its group (ambiguous "
                                       "recess)"
@@ -270,13 +277,14 @@ std::string Polygonwerte(const QuerschnittsListen& q, const TGruppe& g, bool eng
 
 // "Aussparungspolygon Nr. k (…) liegt nicht ganz in Polygonen seines Baustoffs und seiner Vordehnung:
 // bei y = …, z = … liegt Polygon Nr. j (…)": what a recess polygon would take off where nothing of
-// its values lies, and what lies there.
+// its values lies, and what lies there (of other values: of its own nothing is left there).
 std::string FreieAussparung(const QuerschnittsListen& q, const Polygonschichten& s, int polygon, double y,
                             double z, bool englisch)
 {
     std::vector<int> dort;
     bool umschlossen = false;
     s.Deckende(y, z, dort, umschlossen);
+    std::erase_if(dort, [&](int p) { return s.Klasse(p) == s.Klasse(polygon); });
     std::string was;
     for (std::size_t i = 0; i < dort.size(); ++i)
         was += (i == 0 ? (englisch ? "polygon No. " : "Polygon Nr. ") : ", ") + std::to_string(dort[i] + 1) + " " +
@@ -290,6 +298,23 @@ std::string FreieAussparung(const QuerschnittsListen& q, const Polygonschichten&
                     : "Aussparungspolygon Nr. " + nr + " " + werte +
                           " liegt nicht ganz in Polygonen seines Baustoffs und seiner Vordehnung: bei " + ort +
                           " liegt " + was;
+}
+
+// "Polygon Nr. k (…) wird vom Aussparungspolygon Nr. j seines Baustoffs und seiner Vordehnung ganz
+// abgezogen: von ihm bleibt kein Baustoff": a solid polygon that the recess polygons of its values
+// take off wholly (a hole where nothing of it is), and those recess polygons.
+std::string GanzAbgezogen(const QuerschnittsListen& q, int polygon, const std::vector<int>& aussparungen,
+                          bool englisch)
+{
+    const std::string nr = std::to_string(polygon + 1), werte = Polygonwerte(q, q.Gruppe[polygon], englisch);
+    const std::string liste = Aufzaehlung(aussparungen, englisch);
+    const bool mehrere = aussparungen.size() > 1;
+    return englisch ? "Polygon No. " + nr + " " + werte + " is wholly taken off by recess polygon" +
+                          (mehrere ? "s" : "") + " No. " + liste +
+                          " of its material and prestrain: no material of it is left"
+                    : "Polygon Nr. " + nr + " " + werte + " wird " +
+                          (mehrere ? "von den Aussparungspolygonen" : "vom Aussparungspolygon") + " Nr. " + liste +
+                          " seines Baustoffs und seiner Vordehnung ganz abgezogen: von ihm bleibt kein Baustoff";
 }
 
 // Every point of negative area of q that is no recess the library calculates with goes to keine(i,
@@ -332,10 +357,25 @@ std::string Aussparungsmaengel(const QuerschnittsListen& q)
     Maengel z;
     const Polygonschichten schichten(q);
     const Aussparungsbilanz bilanz = BilanzDerAussparungen(q, schichten);
+    // What is left of a solid polygon thinner than the tolerance along its outline is nothing.
+    const auto n = static_cast<std::size_t>(q.Gruppe.Count());
+    std::vector<double> saum(n);
+    for (std::size_t k = 0; k < n; ++k) saum[k] = Saum(q, q.Gruppe[static_cast<int>(k)]);
+    std::vector<std::vector<int>> abziehende(n);
+    for (const Aussparungsbilanz::Abzug& a : bilanz.Abzuege) {
+        const auto v = static_cast<std::size_t>(a.Polygon);
+        if (a.Flaeche > saum[static_cast<std::size_t>(a.Aussparung)] &&
+            bilanz.Abgezogen[v] >= std::fabs(EckenFlaeche(q, q.Gruppe[a.Polygon])) - saum[v])
+            abziehende[v].push_back(a.Aussparung);
+    }
     for (int i = 0; i < q.Gruppe.Count(); ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (q.Gruppe[i].Polygonart == Polygonarten::Voll || !(bilanz.Frei[k] > 1e-9 * std::fabs(EckenFlaeche(q, q.Gruppe[i]))))
-            continue;
+        if (!abziehende[k].empty())
+            z.Zeile(GanzAbgezogen(q, i, abziehende[k], false), GanzAbgezogen(q, i, abziehende[k], true));
+        // A free part is one where a recess polygon reaches beyond the tolerance: more than the
+        // rounding of its outline and of the solid's (a corner typed to 7 decimals through a
+        // circle's corners) can make, a point of it farther than the tolerance from its sides.
+        if (q.Gruppe[i].Polygonart == Polygonarten::Voll || !(bilanz.FreiAbstand[k] > Lagetoleranz)) continue;
         z.Zeile(FreieAussparung(q, schichten, i, bilanz.FreiY[k], bilanz.FreiZ[k], false),
                 FreieAussparung(q, schichten, i, bilanz.FreiY[k], bilanz.FreiZ[k], true));
     }

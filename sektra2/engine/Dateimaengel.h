@@ -52,8 +52,10 @@ std::string Geometriemaengel(const QuerschnittsListen& q);
 // neither concrete nor the polygon's material).
 std::string KeineAussparung(bool englisch, int punkt, double flaeche, const Loch& loch);
 // One line per recess polygon that does not lie wholly in solid polygons of its material and
-// prestrain plane (it would take off what is not there), naming what lies there; per point of a
-// reinforcement group whose area is negative without being a recess; and per polygon whose
+// prestrain plane (it would take off what is not there: a point of that part lies farther than
+// Lagetoleranz from its sides), naming a point well inside that part and what lies there; per
+// solid polygon that the recess polygons of its values take off wholly, naming them; per point of
+// a reinforcement group whose area is negative without being a recess; and per polygon whose
 // recesses take off more than its area less what the recess polygons of its values take off it
 // (Aussparungsbilanz); empty when there is none.
 std::string Aussparungsmaengel(const QuerschnittsListen& q);

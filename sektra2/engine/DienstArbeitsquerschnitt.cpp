@@ -171,7 +171,8 @@ void KopiereVoutenQuerschnitt(Rechenkontext& k, const TSektra2Querschnitt& q1, c
     QuerschnittsListen& R = k.Querschnitt;
 
     KopiereInArbeitsquerschnitt(q1.Listen, R);
-    // Items that the end section lacks keep the values of the start section.
+    // Every item is paired with the end's item of its number (CheckSektra2Voute refuses ends that
+    // do not pair so, VoutenPaarung.h). Items that the end section lacks keep the start's values.
     for (int i = 0; i < R.Gruppe.Count() && i < q2.KGruppeF.Count(); ++i) {
         TGruppe& g = R.Gruppe[i];
         const TGruppe& h = q2.KGruppeF[i];

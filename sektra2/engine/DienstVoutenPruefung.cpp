@@ -5,8 +5,9 @@
 #include "sektra2/engine/Sektra2Globals.h"
 #include "sektra2/engine/StabPolygone.h"
 #include "sektra2/engine/TextAusgabe.h"
+#include "sektra2/engine/VoutenPaarung.h"
 
-#include <optional>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,22 +15,43 @@ namespace sektra2 {
 
 namespace {
 
-int MaterialTyp(const QuerschnittsListen& q, int matNr)
+std::string Name(const QuerschnittsListen& q, int matNr)
 {
     const TMaterial* m = q.Material.Zeiger(matNr);
-    return m != nullptr ? m->Typ : -1;
+    return m != nullptr ? m->Name : std::string();
 }
 
-// Two materials of one type under different numbers ("name a / name b"): the blend keeps the
-// start's number, so the end would calculate with the start's material. Nothing where the numbers
-// agree or the types differ (the type line names the item then).
-std::optional<std::string> AndereBaustoffe(const QuerschnittsListen& a, int matA, const QuerschnittsListen& b,
-                                           int matB)
+// The line of an item (deNr, enNr: "Polygon Nr. k" or "Bewehrungsgruppe k") whose material pair p
+// (VergleicheBaustoffe) is one of one type that the blend would not end in: another material, or
+// the same under another number. True for the latter.
+bool Baustoffzeile(Baustoffpaar p, const QuerschnittsListen& a, int ma, const QuerschnittsListen& b, int mb,
+                   const std::string& deNr, const std::string& enNr, const Voutenzeile& zeile)
 {
-    const TMaterial* ma = a.Material.Zeiger(matA);
-    const TMaterial* mb = b.Material.Zeiger(matB);
-    if (ma == nullptr || mb == nullptr || matA == matB || ma->Typ != mb->Typ) return std::nullopt;
-    return ma->Name + " / " + mb->Name;
+    if (p == Baustoffpaar::AndereNummer) {
+        const std::string name = Name(a, ma), na = std::to_string(ma + 1), nb = std::to_string(mb + 1);
+        zeile(deNr + " besteht in Querschnitt 1 und 2 aus demselben Baustoff " + name +
+                  ", aber unter anderen Nummern (Baustoff Nr. " + na + " / Nr. " + nb + ").",
+              enNr + " is made of the same material " + name + " in section 1 and 2, but under other numbers (material No. " +
+                  na + " / No. " + nb + ").");
+        return true;
+    }
+    if (p == Baustoffpaar::AndererBaustoff) {
+        const std::string na = Name(a, ma), nb = Name(b, mb);
+        const bool gleichBenannt = na == nb;
+        zeile(deNr + " besitzt in Querschnitt 1 und 2 unterschiedliche Baustoffe (" + na + " / " + nb +
+                  (gleichBenannt ? ", gleich benannt, aber mit anderen Werten" : "") + ").",
+              enNr + " is defined with different materials in section 1 and 2 (" + na + " / " + nb +
+                  (gleichBenannt ? ", named alike but of other values" : "") + ").");
+    }
+    return false;
+}
+
+// Whether material i of x stands by value under another number in y.
+bool Verschoben(const QuerschnittsListen& x, int i, const QuerschnittsListen& y)
+{
+    for (int j = 0; j < y.Material.Count(); ++j)
+        if (j != i && GleicherBaustoff(x.Material[i], y.Material[j])) return true;
+    return false;
 }
 
 // Anzahl := the bars of each group: a recess takes its polygon's material, not its group's.
@@ -41,29 +63,51 @@ void ZaehleStaebe(QuerschnittsListen& q)
             if (TBewGr* b = q.BewGr.Zeiger(p->BewGr)) ++b->Anzahl;
 }
 
+// Where a recess point lies in polygon pa at the start and pb at the end: the blend moves it from
+// the one to the other, and it takes off the same where pa and pb are of one class at both ends
+// (as where it lies on the joint of a flange and a web whose order by size turns along the haunch).
+void Aussparungen(const QuerschnittsListen& a, const QuerschnittsListen& b, const Voutenzeile& zeile)
+{
+    const std::vector<Loch> la = Loecher(a), lb = Loecher(b);
+    const int polygone = std::min(a.Gruppe.Count(), b.Gruppe.Count());
+    for (int i = 0; i < a.Pkt.Count(); ++i) {
+        const int pa = la[static_cast<std::size_t>(i)].Polygon, pb = lb[static_cast<std::size_t>(i)].Polygon;
+        if (pa < 0 || pb < 0 || pa == pb || pa >= polygone || pb >= polygone) continue;
+        const bool anfang = !GleicheKlasse(a, pa, pb), ende = !GleicheKlasse(b, pa, pb);
+        if (!anfang && !ende) continue;
+        const std::string wo = anfang && ende ? "1 und 2" : (anfang ? "1" : "2");
+        const std::string where = anfang && ende ? "1 and 2" : (anfang ? "1" : "2");
+        const std::string nr = std::to_string(i), na = std::to_string(pa + 1), nb = std::to_string(pb + 1);
+        zeile("Die Aussparung Punkt " + nr + " liegt in Querschnitt 1 in Polygon " + na + ", in Querschnitt 2 in Polygon " +
+                  nb + "; diese tragen in Querschnitt " + wo + " unterschiedliche Baustoffe oder Vordehnungen.",
+              "The recess point No. " + nr + " lies in polygon " + na + " in section 1 and in polygon " + nb +
+                  " in section 2, which carry different materials or prestrains in section " + where + ".");
+    }
+}
+
 // One line per incompatibility of the two end sections.
 std::string VergleicheQuerschnitte(QuerschnittsListen& a, QuerschnittsListen& b)
 {
     std::string z;
-    auto zeile = [&z](const std::string& deutsch, const std::string& englisch) {
+    const Voutenzeile zeile = [&z](const std::string& deutsch, const std::string& englisch) {
         z += SprachText(deutsch, englisch) + CRLF;
     };
+    bool andereNummer = false;
     if (a.Gruppe.Count() != b.Gruppe.Count())
         zeile("Unterschiedliche Anzahl an Polygonen!", "Different numbers of polygons!");
     for (int i = 0; i < a.Gruppe.Count() && i < b.Gruppe.Count(); ++i) {
-        const std::string nr = std::to_string(i);
+        const std::string nr = std::to_string(i), k = std::to_string(i + 1);
         if (a.Gruppe[i].NrPkt[0] != b.Gruppe[i].NrPkt[0])
             zeile("Polygon " + nr + " besitzt unterschiedliche Anzahl von Punkten in Querschnitt 1 und 2.",
                   "Polygon " + nr + " is defined with different numbers of points in section 1 and 2.");
-        if (MaterialTyp(a, a.Gruppe[i].MatNr) != MaterialTyp(b, b.Gruppe[i].MatNr))
+        const int ma = a.Gruppe[i].MatNr, mb = b.Gruppe[i].MatNr;
+        const Baustoffpaar p = VergleicheBaustoffe(a, ma, b, mb);
+        if (p == Baustoffpaar::AndererTyp)
             zeile("Polygon " + nr + " besitzt unterschiedliche Typen von Baustoffen in Querschnitt 1 und 2.",
                   "Polygon " + nr + " is defined with different material-types in section 1 and 2.");
-        if (const auto namen = AndereBaustoffe(a, a.Gruppe[i].MatNr, b, b.Gruppe[i].MatNr)) {
-            const std::string k = std::to_string(i + 1);
-            zeile("Polygon Nr. " + k + " besitzt in Querschnitt 1 und 2 unterschiedliche Baustoffe (" + *namen + ").",
-                  "Polygon No. " + k + " is defined with different materials in section 1 and 2 (" + *namen + ").");
-        }
+        andereNummer |= Baustoffzeile(p, a, ma, b, mb, "Polygon Nr. " + k, "Polygon No. " + k, zeile);
     }
+    VergleicheVoutenPolygone(a, b, zeile);
     if (a.Pkt.Count() != b.Pkt.Count()) zeile("Unterschiedliche Anzahl an Punkten!", "Different number of points!");
     ZaehleStaebe(a);
     ZaehleStaebe(b);
@@ -71,44 +115,40 @@ std::string VergleicheQuerschnitte(QuerschnittsListen& a, QuerschnittsListen& b)
         if (a.Pkt[i].BewGr != b.Pkt[i].BewGr)
             zeile("Unterschiedliche Zugehörigkeit von Punkt " + std::to_string(i) + " zu Bewehrungsgruppen!",
                   "Different reinforcement group of point No. " + std::to_string(i));
-    if (a.Pkt.Count() == b.Pkt.Count()) {
-        const std::vector<Loch> la = Loecher(a), lb = Loecher(b);
-        for (int i = 0; i < a.Pkt.Count(); ++i) {
-            const int pa = la[static_cast<std::size_t>(i)].Polygon, pb = lb[static_cast<std::size_t>(i)].Polygon;
-            if (pa >= 0 && pb >= 0 && pa != pb)
-                zeile("Die Aussparung Punkt " + std::to_string(i) + " liegt in Querschnitt 1 in Polygon " +
-                          std::to_string(pa + 1) + ", in Querschnitt 2 in Polygon " + std::to_string(pb + 1) + ".",
-                      "The recess point No. " + std::to_string(i) + " lies in polygon " + std::to_string(pa + 1) +
-                          " in section 1 and in polygon " + std::to_string(pb + 1) + " in section 2.");
-        }
-    }
+    if (a.Pkt.Count() == b.Pkt.Count()) Aussparungen(a, b, zeile);
     if (a.BewGr.Count() != b.BewGr.Count())
         zeile("Unterschiedliche Anzahl an Bewehrungsgruppen!", "Different number of reinforcement groups!");
     for (int i = 1; i < a.BewGr.Count() && i < b.BewGr.Count(); ++i) {
         const TBewGr& ga = a.BewGr[i];
         const TBewGr& gb = b.BewGr[i];
         if (ga.Anzahl == 0 || gb.Anzahl == 0) continue;
-        if (MaterialTyp(a, ga.MatNr) != MaterialTyp(b, gb.MatNr))
-            zeile("Bewehrungsgruppe " + std::to_string(i) +
-                      " besitzt unterschiedliche Typen von Baustoffen in Querschnitt 1 und 2.",
-                  "Reinforcement group " + std::to_string(i) +
-                      " is defined with different material types in section 1 and 2.");
-        if (const auto namen = AndereBaustoffe(a, ga.MatNr, b, gb.MatNr))
-            zeile("Bewehrungsgruppe " + std::to_string(i) +
-                      " besitzt in Querschnitt 1 und 2 unterschiedliche Baustoffe (" + *namen + ").",
-                  "Reinforcement group " + std::to_string(i) +
-                      " is defined with different materials in section 1 and 2 (" + *namen + ").");
+        const std::string nr = std::to_string(i);
+        const Baustoffpaar p = VergleicheBaustoffe(a, ga.MatNr, b, gb.MatNr);
+        if (p == Baustoffpaar::AndererTyp)
+            zeile("Bewehrungsgruppe " + nr + " besitzt unterschiedliche Typen von Baustoffen in Querschnitt 1 und 2.",
+                  "Reinforcement group " + nr + " is defined with different material types in section 1 and 2.");
+        andereNummer |= Baustoffzeile(p, a, ga.MatNr, b, gb.MatNr, "Bewehrungsgruppe " + nr, "Reinforcement group " + nr,
+                                      zeile);
     }
-    if (a.Material.Count() != b.Material.Count())
-        zeile("Unterschiedliche Anzahl an Baustoffen!", "Different numbers of materials!");
+    // The materials the items take are compared above by value, wherever they stand in the lists;
+    // the lists themselves below, where the blend mixes the materials of one number. Their counts
+    // do not matter: the blend mixes the numbers both hold, and an item whose number the end lacks
+    // is named above.
+    if (andereNummer)
+        zeile("Querschnitt 2 führt die Baustoffe von Querschnitt 1 in anderer Reihenfolge; die Voute paart die Baustoffe "
+              "nach ihrer Nummer.",
+              "Section 2 lists the materials of section 1 in another order; the haunch pairs the materials by their "
+              "number.");
     for (int i = 0; i < a.Material.Count() && i < b.Material.Count(); ++i) {
         const TMaterial& ma = a.Material[i];
         const TMaterial& mb = b.Material[i];
         const std::string nr = std::to_string(i);
-        if (ma.Typ != mb.Typ)
-            zeile("Der Typ von Baustoff " + nr + " stimmt in Querschnitt 1 und 2 nicht überein!",
-                  "Material No. " + nr + " with a different definition in section 1 and 2!");
-        else if (ma.Typ == Materialgesetz::Tabelle && ma.pAnz != mb.pAnz)
+        if (ma.Typ != mb.Typ) {
+            // A material moved to another number is named by the items that take it.
+            if (!Verschoben(a, i, b) && !Verschoben(b, i, a))
+                zeile("Der Typ von Baustoff " + nr + " stimmt in Querschnitt 1 und 2 nicht überein!",
+                      "Material No. " + nr + " with a different definition in section 1 and 2!");
+        } else if (ma.Typ == Materialgesetz::Tabelle && ma.pAnz != mb.pAnz)
             // Point tables are blended point by point.
             zeile("Die Wertetabelle von Baustoff " + nr +
                       " hat in Querschnitt 1 und 2 unterschiedlich viele Punkte!",

@@ -1,36 +1,44 @@
 #!/usr/bin/env bash
 # Kills runs of fuzzlauf.sh (SIGKILL) while their fuzzer runs: the script, the fuzzer, the whole
-# process group; with the namespace the system gives and with none (the tool refuses). Each
-# time every process of the run ends (its output reaches its end), the status is no finding's,
-# nothing of the run is left in /tmp or /dev/shm, and a following run of the same name starts at
-# once (no lock held) and passes.
+# process group. Each time every process of the run ends (its output reaches its end), the status
+# is no finding's, nothing of the run is left (its private folder, its scratch folder), and a
+# following run of the same name passes.
 # Usage: fuzzlaufabbruch.sh <program> <seed folder> <work folder>
 set -uo pipefail
 programm="$1" saaten="$2" ordner="$3"
 hier="$(cd "$(dirname "$0")" && pwd)"
-rm -rf "$ordner" && mkdir -p "$ordner/bin" "$ordner/ohne"
-# A name of this work folder's own: where a machine gives no namespace, runs of one name share
-# a folder, and this test looks at what is left of it beside another build's.
-name="$(basename "$programm")_abbruch_$(printf '%s' "$ordner" | cksum | cut -d' ' -f1)"
+rm -rf "$ordner" && mkdir -p "$ordner/bin"
+name="$(basename "$programm")_abbruch"
 fehler=0
 
-# A fuzzer that says its process number (as this system counts them) and waits to be killed.
-printf '#!/bin/sh\nread -r nummer rest </proc/self/stat\necho "bereit $nummer"\nexec sleep infinity\n' \
-  >"$ordner/bin/wartet"
-printf '#!/bin/sh\necho "unshare: unshare failed: Operation not permitted" >&2\nexit 1\n' >"$ordner/ohne/unshare"
-chmod +x "$ordner/bin/wartet" "$ordner/ohne/unshare"
+# A fuzzer that says where it runs (its private folder), its scratch folder and its process
+# number (as this system counts them), and waits to be killed.
+cat >"$ordner/bin/wartet" <<'EOF'
+#!/bin/sh
+echo "privat $(pwd -P)"
+echo "arbeit $(readlink -f arbeit)"
+read -r nummer rest </proc/self/stat
+echo "bereit $nummer"
+exec sleep infinity
+EOF
+chmod +x "$ordner/bin/wartet"
 
-reste() { ls -d "/tmp/rahmex-fuzz-$name"* "/dev/shm/rahmex-fuzz-$name"* 2>/dev/null; }
+# What is left of the run named in <log>: its private folder, its scratch folder.
+reste() {
+  local f
+  for f in $(LC_ALL=C sed -n 's/^\(privat\|arbeit\) //p' "$1"); do
+    [ ! -e "$f" ] || echo "$f"
+  done
+}
 
-# <namespace: mit|ohne> <what is killed: skript|fuzzer|gruppe>
+# <what is killed: skript|fuzzer|gruppe>
 fall() {
-  local pfad="$PATH" fall="$1_$2" nummer="" zeile rc=0
-  [ "$1" = mit ] || pfad="$ordner/ohne:$PATH"
+  local fall="$1" nummer="" zeile rc=0
   rm -f "$ordner/aus"
   mkfifo "$ordner/aus"
   # A process group of the run's own (job control), as CI's step gives it.
   set -m
-  PATH="$pfad" "$hier/fuzzlauf.sh" "$ordner/bin/wartet" "$saaten" "$ordner/k" 10 "$name" >"$ordner/aus" 2>&1 &
+  "$hier/fuzzlauf.sh" "$ordner/bin/wartet" "$saaten" "$ordner/k" 10 "$name" >"$ordner/aus" 2>&1 &
   local lauf=$!
   set +m
   exec 3<"$ordner/aus"
@@ -49,7 +57,7 @@ fall() {
     wait $lauf
     return
   fi
-  case "$2" in
+  case "$fall" in
     skript) kill -KILL $lauf ;;
     fuzzer) kill -KILL "$nummer" ;;
     gruppe) kill -KILL -- -$lauf ;;
@@ -60,13 +68,11 @@ fall() {
   wait $lauf 2>/dev/null || rc=$?
   local falsch=""
   [ "$rc" != 0 ] && [ "$rc" != 1 ] || falsch="status $rc"
-  [ -z "$(reste)" ] || falsch="${falsch:+$falsch, }left behind: $(reste | tr '\n' ' ')"
-  # The next run: no wait, every seed read.
-  if ! PATH="$pfad" "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/k" 10 "$name" >"$ordner/$fall.danach.log" 2>&1; then
+  [ -z "$(reste "$ordner/$fall.log")" ] || falsch="${falsch:+$falsch, }left behind: $(reste "$ordner/$fall.log" | tr '\n' ' ')"
+  # The next run: every seed read.
+  if ! "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/k" 10 "$name" >"$ordner/$fall.danach.log" 2>&1; then
     falsch="${falsch:+$falsch, }the next run failed: $(tail -n 1 "$ordner/$fall.danach.log")"
   fi
-  ! grep -q "waiting for another run" "$ordner/$fall.danach.log" || falsch="${falsch:+$falsch, }the next run waited"
-  [ -z "$(reste)" ] || falsch="${falsch:+$falsch, }the next run left: $(reste | tr '\n' ' ')"
   if [ -n "$falsch" ]; then
     echo "$fall: $falsch"
     tail -n 5 "$ordner/$fall.log"
@@ -76,9 +82,7 @@ fall() {
   fi
 }
 
-for ns in mit ohne; do
-  for opfer in skript fuzzer gruppe; do
-    fall $ns $opfer
-  done
+for opfer in skript fuzzer gruppe; do
+  fall $opfer
 done
 exit $fehler

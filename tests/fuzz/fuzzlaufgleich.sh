@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # Runs a fuzz target as CI does (fuzzlauf.sh) more than once and compares the runs with the
 # first: the same corpus written, byte for byte, and the same coverage, features and corpus size
-# after the seeds and at the end. With "orte" the second run takes copies of the program (with
-# its libraries) and of the seeds at a path of another length and writes its corpus there: where
-# the clone lies changes nothing. With "zugleich" two runs of the same name run at the same
-# time, and a third where the system gives no namespace, while another run holds the shared
-# folder: it waits and says so. Each mode runs under a name of its own, beside a run of CI and
-# beside the other modes.
+# after the seeds and at the end; each run in a private folder of another name. With "orte" the
+# second run takes copies of the program (with its libraries) and of the seeds at a path of
+# another length and writes its corpus there, with a $TMPDIR of another length: where the clone
+# lies changes nothing. With "zugleich" two runs of the same name run at the same time. Each
+# mode runs under a name of its own, beside a run of CI and beside the other modes.
 # Usage: fuzzlaufgleich.sh <program> <seed folder> <work folder> <runs> [orte|zugleich]
 set -euo pipefail
 programm="$1" saaten="$2" ordner="$3" laeufe="$4" art="${5:-gleich}"
@@ -30,12 +29,16 @@ case "$art" in
     laufe 2 "$programm" "$saaten" "$ordner/korpus2"
     ;;
   orte)
+    # A temporary folder of another length than the first run's.
+    anderswo="$(mktemp -d --tmpdir fuzzlaufgleich-XXXXXXXXXX)"
+    trap 'rm -rf "$anderswo"' EXIT
     for m in 1 2; do
       ort="$ordner/$m"
       [ $m = 1 ] || ort="$ordner/ein/viel/laengerer/pfad/zu/dem/programm/den/saaten/und/dem/korpus/des/zweiten/laufs"
       mkdir -p "$ort/bin"
       cp "$programm" "$(dirname "$programm")"/lib*.so* "$ort/bin/"
       cp -R "$saaten" "$ort/saaten"
+      [ $m = 1 ] || export TMPDIR="$anderswo"
       laufe $m "$ort/bin/$(basename "$programm")" "$ort/saaten" "$ort/korpus"
       ln -s "$ort/korpus" "$ordner/korpus$m"
     done
@@ -48,44 +51,19 @@ case "$art" in
     wait $zwei || fehler=1
     wait $drei || fehler=1
     [ $fehler = 0 ] || exit 1
-    # No namespace (the tool refuses), and the shared folder held as a run holds it.
-    mkdir -p "$ordner/bin"
-    printf '#!/bin/sh\necho "unshare: unshare failed: Operation not permitted" >&2\nexit 1\n' >"$ordner/bin/unshare"
-    chmod +x "$ordner/bin/unshare"
-    gemeinsam="/tmp/rahmex-fuzz-$name"
-    while :; do
-      mkdir -p "$gemeinsam"
-      exec 8<"$gemeinsam"
-      flock 8
-      [ /proc/self/fd/8 -ef "$gemeinsam" ] && break
-      exec 8<&-
-    done
-    mkfifo "$ordner/aus4"
-    PATH="$ordner/bin:$PATH" "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/korpus4" "$laeufe" "$name" \
-      >"$ordner/aus4" 2>&1 8<&- & vier=$!
-    gewartet=""
-    exec 3<"$ordner/aus4"
-    while IFS= read -r zeile <&3; do
-      echo "$zeile" >>"$ordner/lauf4.log"
-      if [[ "$zeile" == *"waiting for another run of $name on this machine"* ]]; then
-        gewartet=1
-        break
-      fi
-    done
-    exec 8<&-
-    cat <&3 >>"$ordner/lauf4.log"
-    exec 3<&-
-    if ! wait $vier || [ -z "$gewartet" ]; then
-      tail -n 30 "$ordner/lauf4.log"
-      echo "the run in the held shared folder did not wait for it, or failed"
-      exit 1
-    fi
-    n=4
+    n=3
     ;;
 esac
 
-# The lines of the seeds' end and the run's end, without speed and memory.
+# The lines of the seeds' end and the run's end, without speed and memory; the run folders
+# differ and their paths are of one length.
+laufordner() { LC_ALL=C sed -n 's/^fuzzlauf.sh: [^:]*: run folder //p' "$ordner/lauf$1.log"; }
 for m in $(seq 1 $n); do
+  if [ $m != 1 ] && { [ "$(laufordner $m)" = "$(laufordner 1)" ] ||
+    [ "$(laufordner $m | wc -c)" != "$(laufordner 1 | wc -c)" ]; }; then
+    echo "run $m of $(basename "$programm") ran in $(laufordner $m), run 1 in $(laufordner 1)"
+    exit 1
+  fi
   grep -aE '^#[0-9]+[[:space:]]+(INITED|DONE)' "$ordner/lauf$m.log" | sed -E 's/ (exec\/s|rss):.*//' >"$ordner/stand$m"
   grep -aE '^stat::(number_of_executed_units|new_units_added):' "$ordner/lauf$m.log" >>"$ordner/stand$m"
   if [ $m != 1 ] && { ! diff "$ordner/stand1" "$ordner/stand$m" || ! diff -r "$ordner/korpus1/" "$ordner/korpus$m/" >/dev/null; }; then

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Runs fuzzlauf.sh where a run cannot be made as CI makes it, and checks that it fails with the
 # status and the line that name the cause, and that only an input kept is called a finding
-# (status 1): a failure of the run's own making is status 2.
-# With "fremd", only the run folders another user's run left, which a third user can neither
-# empty, write in nor remove; they need root to be made, and without it the cases are skipped
-# (status 77).
+# (status 1): a failure of the run's own making is status 2. A run is made only in a private
+# folder of its own: what lies at the shared paths of older runs (links planted there, folders
+# another user's run left) is neither used, followed nor changed.
+# With "fremd", the folders and links another user left, used by a third user and by root; they
+# need root to be made, and without it the cases are skipped (status 77).
 # Usage: fuzzlaufnicht.sh <program> <seed folder> <work folder> [fremd]
 set -uo pipefail
 programm="$1" saaten="$2" ordner="$3" art="${4:-}"
 hier="$(cd "$(dirname "$0")" && pwd)"
-rm -rf "$ordner" && mkdir -p "$ordner/bin" "$ordner/ns" "$ordner/ohne_ns"
-name="$(basename "$programm")_nicht"
+rm -rf "$ordner" && mkdir -p "$ordner/bin"
+# A name of this work folder's own, so that two builds do not meet at the shared paths in /tmp.
+name="$(basename "$programm")_nicht_$(printf '%s' "$ordner" | cksum | cut -d ' ' -f 1)"
 fehler=0
 
 # <case> <expected status> <expected text of the last line> <command…>
@@ -18,7 +20,7 @@ fall() {
   local fall="$1" status="$2" text="$3" rc=0
   shift 3
   # Through a pipe, which ends when no process of the run holds the output any more: the keeper
-  # of a shared run folder holds it until it has removed what it could.
+  # of the run's private folder holds it until it has removed what it could.
   "$@" 2>&1 | cat >"$ordner/$fall.log"
   rc=${PIPESTATUS[0]}
   local zeile
@@ -32,13 +34,36 @@ fall() {
   fi
 }
 
+# What lies at each path (links not followed) and in it.
+bild() {
+  local p
+  for p in "$@"; do find "$p" -printf '%p %y %u %m %s %l\n' 2>&1; done | LC_ALL=C sort
+}
+# <case> <path…> -- <status> <text> <command…>: the case, and the paths as they were before it;
+# the private folder the target names (see "zeigt") is gone after it.
+unberuehrt() {
+  local fall="$1" pfade=() vorher privat
+  shift
+  while [ "$1" != -- ]; do pfade+=("$1"); shift; done
+  shift
+  vorher="$(bild "${pfade[@]}")"
+  fall "$fall" "$@"
+  [ "$(bild "${pfade[@]}")" = "$vorher" ] || { echo "$fall: changed: ${pfade[*]}"; fehler=1; }
+  privat="$(LC_ALL=C sed -n 's/^privat [0-7]* [0-9]* //p' "$ordner/$fall.log")"
+  [ -z "$privat" ] || [ ! -e "$privat" ] || { echo "$fall: the private folder $privat is left"; fehler=1; }
+}
+# A target that reads every seed as libFuzzer says, and names its private folder last: mode,
+# owner and path.
+cat >"$ordner/bin/zeigt" <<'EOF'
+#!/bin/sh
+echo "INFO: seed corpus: files: $(find saaten -type f | wc -l)"
+echo "privat $(stat -c '%a %u' .) $(pwd -P)"
+EOF
+chmod 755 "$ordner" "$ordner/bin" "$ordner/bin/zeigt"
+
 if [ "$art" = fremd ]; then
-  # Run folders left by another user's run (user 65534), used without a namespace (the tool
-  # fails) by a third user (65533). Their names are this work folder's own, so that two builds do
-  # not meet in /tmp.
-  printf '#!/bin/sh\nexit 1\n' >"$ordner/ohne_ns/unshare"
-  chmod 755 "$ordner" "$ordner/ohne_ns" "$ordner/ohne_ns/unshare"
-  fremd="${name}_$(printf '%s' "$ordner" | cksum | cut -d ' ' -f 1)"
+  # Folders and links at the paths older runs shared, left by another user (65534); the runs
+  # by a third user (65533) and by root.
   # <name> <mode> [alt]: the folder of that name left with that mode, empty or holding alt/datei.
   hinterlassen() {
     rm -rf "/tmp/rahmex-fuzz-$1"
@@ -46,32 +71,34 @@ if [ "$art" = fremd ]; then
       { [ -z "$3" ] || { mkdir "$1/alt" && : >"$1/alt/datei" && chmod 755 "$1/alt"; }; } && chmod "$2" "$1"' \
       - "/tmp/rahmex-fuzz-$1" "$2" "${3:-}" 2>/dev/null
   }
-  als_dritter() { setpriv --reuid=65533 --regid=65533 --clear-groups env PATH="$ordner/ohne_ns:$PATH" "$@"; }
-  if [ "$(id -u)" != 0 ] || ! hinterlassen "$fremd" 755 alt; then
-    rm -rf "/tmp/rahmex-fuzz-$fremd" 2>/dev/null
-    echo "skipped: a run folder of another user needs root to be made, and a user to switch to"
+  dritter=(setpriv --reuid=65533 --regid=65533 --clear-groups)
+  if [ "$(id -u)" != 0 ] || ! hinterlassen "$name" 755 alt; then
+    rm -rf "/tmp/rahmex-fuzz-$name" 2>/dev/null
+    echo "skipped: a folder of another user needs root to be made, and a user to switch to"
     exit 77
   fi
-  fall leeren_nicht 2 "cannot empty /tmp/rahmex-fuzz-$fremd" \
-    als_dritter "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/k" 10 "$fremd"
-  # The third user's own seed, corpus folder and a target that reads the seed as libFuzzer says.
-  mkdir -p "$ordner/dritter/saaten" "$ordner/dritter/bin"
+  # The third user's own seed and corpus folder.
+  mkdir -p "$ordner/dritter/saaten"
   cp "$(find "$saaten" -type f | LC_ALL=C sort | head -n 1)" "$ordner/dritter/saaten/saat"
-  printf '#!/bin/sh\necho "INFO: seed corpus: files: 1"\n' >"$ordner/dritter/bin/liest"
   chmod -R u=rwX,go=rX "$ordner/dritter"
-  chmod 755 "$ordner/dritter/bin/liest"
   chown -R 65533:65533 "$ordner/dritter"
-  # An empty folder the third user cannot write in: no run.
-  hinterlassen "${fremd}_leer" 755
-  fall leer_fremd 2 "cannot write in /tmp/rahmex-fuzz-${fremd}_leer" \
-    als_dritter "$hier/fuzzlauf.sh" "$ordner/dritter/bin/liest" "$ordner/dritter/saaten" "$ordner/dritter/k" 10 \
-    "${fremd}_leer"
-  # An open one: the run is made in it, and the folder is not removed.
-  hinterlassen "${fremd}_offen" 777
-  fall offen_fremd 2 "cannot remove /tmp/rahmex-fuzz-${fremd}_offen" \
-    als_dritter "$hier/fuzzlauf.sh" "$ordner/dritter/bin/liest" "$ordner/dritter/saaten" "$ordner/dritter/k" 10 \
-    "${fremd}_offen"
-  for f in "$fremd" "${fremd}_leer" "${fremd}_offen"; do rm -rf "/tmp/rahmex-fuzz-$f" "/dev/shm/rahmex-fuzz-$f"; done
+  zeigt=("$hier/fuzzlauf.sh" "$ordner/bin/zeigt" "$ordner/dritter/saaten")
+  # A folder the third user can neither empty nor write in.
+  unberuehrt alt_fremd "/tmp/rahmex-fuzz-$name" -- 0 "privat 700 65533 /tmp/rahmex-fuzz-" \
+    "${dritter[@]}" "${zeigt[@]}" "$ordner/dritter/k" 10 "$name"
+  # An open one, which its user could change while a run copies into it and runs from it.
+  hinterlassen "${name}_offen" 777
+  unberuehrt offen_fremd "/tmp/rahmex-fuzz-${name}_offen" -- 0 "privat 700 65533 /tmp/rahmex-fuzz-" \
+    "${dritter[@]}" "${zeigt[@]}" "$ordner/dritter/k" 10 "${name}_offen"
+  unberuehrt offen_fremd_root "/tmp/rahmex-fuzz-${name}_offen" -- 0 "privat 700 0 /tmp/rahmex-fuzz-" \
+    "${zeigt[@]}" "$ordner/k" 10 "${name}_offen"
+  # A link another user planted, to a folder of root's, and a run of root.
+  mkdir -m 755 "$ordner/linkziel"
+  rm -f "/tmp/rahmex-fuzz-${name}_link"
+  setpriv --reuid=65534 --regid=65534 --clear-groups ln -s "$ordner/linkziel" "/tmp/rahmex-fuzz-${name}_link"
+  unberuehrt link_fremd "/tmp/rahmex-fuzz-${name}_link" "$ordner/linkziel" -- 0 "privat 700 0 /tmp/rahmex-fuzz-" \
+    "${zeigt[@]}" "$ordner/k" 10 "${name}_link"
+  rm -rf "/tmp/rahmex-fuzz-$name" "/tmp/rahmex-fuzz-${name}_offen" "/tmp/rahmex-fuzz-${name}_link"
   exit $fehler
 fi
 
@@ -89,12 +116,33 @@ fall pruefe_ohne_setarch 2 "the fixed runs of the fuzz targets need it" \
 fall korpus_unter_datei 2 "no run: " \
   "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/datei/k" 10 "$name"
 
-# The namespace tool gives the namespace but then fails with its own status 1: no finding.
-printf '#!/bin/sh\ncase "$*" in *"mount -t tmpfs"*) exit 0 ;; esac\necho "unshare: cannot fork" >&2\nexit 1\n' \
-  >"$ordner/ns/unshare"
-chmod +x "$ordner/ns/unshare"
-fall namensraum_bricht 2 "the run in its own namespace ended with status 1" \
-  env PATH="$ordner/ns:$PATH" "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/k" 10 "$name"
+# No private folder can be made in /tmp (mktemp fails), or the one made lies elsewhere than its
+# path says (a link): no run, and pruefe says so too.
+mkdir -p "$ordner/ohne_tmp" "$ordner/tmp_link" "$ordner/echt"
+printf '#!/bin/sh\necho "mktemp: failed to create directory via template /tmp/x: No space left on device" >&2\nexit 1\n' \
+  >"$ordner/ohne_tmp/mktemp"
+ln -s "$ordner/echt" "$ordner/link"
+printf '#!/bin/sh\nmkdir "%s/echt/rahmex-fuzz-0123456789" && echo "%s/link/rahmex-fuzz-0123456789"\n' "$ordner" "$ordner" \
+  >"$ordner/tmp_link/mktemp"
+chmod +x "$ordner/ohne_tmp/mktemp" "$ordner/tmp_link/mktemp"
+fall kein_ordner 2 "cannot make a private run folder in /tmp: mktemp: failed" \
+  env PATH="$ordner/ohne_tmp:$PATH" "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/k" 10 "$name"
+fall pruefe_kein_ordner 2 "cannot make a private run folder in /tmp: mktemp: failed" \
+  env PATH="$ordner/ohne_tmp:$PATH" "$hier/fuzzlauf.sh" pruefe
+fall ordner_verlinkt 2 "lies at $ordner/echt/rahmex-fuzz-0123456789: the program's path would differ" \
+  env PATH="$ordner/tmp_link:$PATH" "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/k" 10 "$name"
+[ -z "$(ls -A "$ordner/echt")" ] || { echo "ordner_verlinkt: its run folder is left"; fehler=1; }
+
+# Links planted at the paths older runs of this name shared, to a folder of this test, for the
+# rest of the runs: a run is made in a private folder of its own in /tmp (mode 0700, this user's,
+# $TMPDIR not used), which is gone after it, and neither the links nor the folder change.
+mkdir "$ordner/linkziel"
+alt=("/tmp/rahmex-fuzz-$name")
+[ ! -d /dev/shm ] || alt+=("/dev/shm/rahmex-fuzz-$name")
+rm -f "${alt[@]}"
+for f in "${alt[@]}"; do ln -s "$ordner/linkziel" "$f"; done
+unberuehrt eigener_ordner "${alt[@]}" "$ordner/linkziel" -- 0 "privat 700 $(id -u) /tmp/rahmex-fuzz-" \
+  env TMPDIR="$ordner/datei" "$hier/fuzzlauf.sh" "$ordner/bin/zeigt" "$saaten" "$ordner/k" 10 "$name"
 
 # An empty seed, which libFuzzer skips without a word.
 cp -R "$saaten" "$ordner/saaten"
@@ -113,6 +161,8 @@ fall fund 1 "finding, input kept as $ordner/k-crash-0123" \
   "$hier/fuzzlauf.sh" "$ordner/bin/fund" "$saaten" "$ordner/k" 10 "$name"
 [ "$(cat "$ordner/k-crash-0123" 2>/dev/null)" = x ] || { echo "fund: the input was not kept"; fehler=1; }
 
-# The run itself, for the contrast: every seed read.
-fall lauf 0 "stat::peak_rss_mb" "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/k" 10 "$name"
+# The run itself, for the contrast: every seed read, beside the links.
+unberuehrt lauf "${alt[@]}" "$ordner/linkziel" -- 0 "stat::peak_rss_mb" \
+  "$hier/fuzzlauf.sh" "$programm" "$saaten" "$ordner/k" 10 "$name"
+rm -f "${alt[@]}"
 exit $fehler

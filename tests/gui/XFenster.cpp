@@ -280,6 +280,19 @@ bool XSicht::ZieheTitel(std::uint32_t fenster, QPoint weg, int schritte) const
     return true;
 }
 
+bool XSicht::Klicke(QPoint p) const
+{
+    if (!x_) return false;
+    const xcb_query_extension_reply_t* da = xcb_get_extension_data(x_, &xtest);
+    if (!da || !da->present) return false;
+    constexpr std::uint8_t Druck = 4, Los = 5, Bewegung = 6;
+    FalscheEingabe(x_, wurzel_, Bewegung, 0, p);
+    FalscheEingabe(x_, wurzel_, Druck, 1, p);
+    FalscheEingabe(x_, wurzel_, Los, 1, p);
+    std::free(xcb_get_input_focus_reply(x_, xcb_get_input_focus(x_), nullptr));
+    return true;
+}
+
 std::uint32_t XFenster(const QWidget& w)
 {
     return w.window()->internalWinId() ? std::uint32_t(w.window()->internalWinId()) : 0;

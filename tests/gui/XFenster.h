@@ -66,6 +66,9 @@ public:
     // Drags a framed window by the middle of its title bar with the X server's pointer (XTEST), as
     // the user does: pressed, moved by `weg` in `schritte` steps, released; false without XTEST.
     bool ZieheTitel(std::uint32_t fenster, QPoint weg, int schritte = 5) const;
+    // Clicks the first button of the X server's pointer at `p` on the screen (XTEST), as the user
+    // does; false without XTEST.
+    bool Klicke(QPoint p) const;
     // Waits till the program has taken every event the X server sent it for the window `w` so
     // far (a mark set on the window reaches it after them), and what it posted on taking them:
     // where the X server and the window manager have gone on, the program has heard of it.

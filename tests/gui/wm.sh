@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window-manager level of the GUI tests: one virtual X server (Xvfb, 1600 x 1000) with the
-# window manager openbox for all its tests.
-#   wm.sh start ORDNER          starts both on a free display; ORDNER keeps the display and the pids
+# window manager openbox for all its tests; a test of a smaller screen has one of its own.
+#   wm.sh start ORDNER [BxH]    starts both on a free display, its screen B x H pixels (1600x1000);
+#                               ORDNER keeps the display and the pids
 #   wm.sh stop ORDNER           ends them
 #   wm.sh lauf ORDNER PROG ...  runs PROG on that display on Qt's xcb platform
 set -u
@@ -28,6 +29,7 @@ beende() {
 
 case "$aktion" in
 start)
+  schirm="${1:-1600x1000}"
   mkdir -p "$ordner"
   beende wm.pid openbox
   beende x.pid Xvfb
@@ -35,7 +37,7 @@ start)
   command -v openbox >/dev/null || { echo "openbox is missing (package openbox)"; exit 1; }
   # Xvfb picks a free display and writes its number once it accepts connections.
   exec 3> >(cat >"$ordner/anzeige.neu")
-  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset >"$ordner/x.log" 2>&1 3>&3 &
+  Xvfb -displayfd 3 -screen 0 "${schirm}x24" -nolisten tcp -noreset >"$ordner/x.log" 2>&1 3>&3 &
   echo $! >"$ordner/x.pid"
   exec 3>&-
   for _ in $(seq 200); do

@@ -1,6 +1,7 @@
 #include "sektra2/editor/gui/Eigenschaftsfenster.h"
 
 #include "platform/qt/QtCanvas.h"
+#include "sektra2/editor/Aussparungswerte.h"
 #include "sektra2/editor/Bewehrungspanel.h"
 #include "sektra2/editor/Dialogpfeile.h"
 #include "sektra2/editor/Dialogwerte.h"
@@ -155,6 +156,7 @@ void TQueEigen::FormShow()
     VordehnungKz = a.kz;
     BtnMaterial->setEnabled(MatAusw->currentIndex() >= 0 && static_cast<bool>(DialogHaken.BaustoffBearbeiten));
     ZeigeZeilen(a.Zeilen);
+    gezeigt_ = a.Zeilen;
     const PolygonWerteTexte t = PolygonwerteTexte(MarkiertePolygonwerte());
     LabelA->setText(Q(SprachText("Querschnittsfläche  A =", "Cross sectional area A =") + " " + t.Flaeche));
     LabelS->setText(Q(SprachText("Schwerpunkt    Y / Z = ", "Centre of gravity Y / Z =") + " " + t.Schwerpunkt));
@@ -226,6 +228,7 @@ QueEigenEingabe TQueEigen::Eingabe() const
         e.Polygonart = Polygonarten::Voll;
     e.MatNr = MatAusw->currentIndex();
     if (Anzahl == 1) e.Zeilen = Zeilen();
+    e.Gezeigt = gezeigt_;
     return e;
 }
 
@@ -430,13 +433,20 @@ TPolyNeu::TPolyNeu(QWidget* eltern) : TEingabeDialog("PolyNeu", eltern)
     BtnNeuPoly = Knopf("BtnNeuPoly", 3, 0, 2);
     BtnNeuPoly->setDefault(true);
     btn_esc = Knopf("btn_esc", 3, 2);
+    LabelEcken = Text("LabelEcken", 4, 0, 3);
+    LabelEcken->setWordWrap(true);
+    // A pick of the user, also of the item shown; the programme's fillings block the signals.
+    for (auto signal : {&QComboBox::currentIndexChanged, &QComboBox::activated})
+        connect(MatAusw, signal, this, [this] { materialGewaehlt_ = true; });
     connect(btn_material, &QPushButton::clicked, this, [this] { Bearbeite(MatAusw); });
     connect(Button1, &QPushButton::clicked, this, [] {
         if (DialogHaken.Zeige) DialogHaken.Zeige("TVordehnung");
     });
     connect(BtnNeuPoly, &QPushButton::clicked, this, &TPolyNeu::BtnNeuPolyClick);
+    // Cancel, Esc and the close button drop a refused drawing.
+    connect(this, &QDialog::rejected, this, [] { PolyNeuWerte.Ecken.clear(); });
     connect(btn_esc, &QPushButton::clicked, this, [this] {
-        hide();
+        reject();
         AuswahlKnopf();
         if (EditorHaken.NeuZeichnen) EditorHaken.NeuZeichnen();
     });
@@ -445,15 +455,45 @@ TPolyNeu::TPolyNeu(QWidget* eltern) : TEingabeDialog("PolyNeu", eltern)
 
 void TPolyNeu::FormShow()
 {
-    if (MaterialWahl < 0) MaterialWahl = 0;
-    FuelleMaterialien(MatAusw, MaterialWahl);
+    const bool zurueck = !PolyNeuWerte.Ecken.empty();
+    // A refused drawing comes back with the values it was closed with; else the dialog starts afresh.
+    FuelleMaterialien(MatAusw, zurueck ? PolyNeuWerte.MatNr : AngebotenesMaterial());
+    materialGewaehlt_ = zurueck && PolyNeuWerte.Gewaehlt.Material;
+    if (zurueck) (PolyNeuWerte.Polygonart == Polygonarten::Voll ? AuswQuer : AuswAussp)->setChecked(true);
     btn_material->setEnabled(!BaustoffListe.Leer() && static_cast<bool>(DialogHaken.BaustoffBearbeiten));
-    VordehnungEps0 = VordehnungKy = VordehnungKz = 0.0;
+    if (!zurueck) {
+        VordehnungEps0 = VordehnungKy = VordehnungKz = 0.0;
+        VordehnungGewaehlt = false;
+    }
+    ZeigeEcken();
+}
+
+void TPolyNeu::ZeigeEcken()
+{
+    const std::string ecken = GezeichneteEcken();
+    LabelEcken->setText(Q(ecken));
+    LabelEcken->setVisible(!ecken.empty());
+    BtnNeuPoly->setText(Q(ecken.empty() ? SprachText("Polygon mit Maus erzeugen", "Create polygon with mouse")
+                                        : SprachText("Gezeichnetes Polygon erzeugen", "Create drawn polygon")));
 }
 
 void TPolyNeu::BtnNeuPolyClick()
 {
-    if (!PolyNeuStarten(MatAusw->currentIndex(), AuswAussp->isChecked() ? Polygonarten::Aussparung : Polygonarten::Voll)) return;
+    const int art = AuswAussp->isChecked() ? Polygonarten::Aussparung : Polygonarten::Voll;
+    const Formwahl wahl{materialGewaehlt_, VordehnungGewaehlt};
+    if (!PolyNeuWerte.Ecken.empty()) {
+        const bool gemacht = PolyNeuSchliessen(MatAusw->currentIndex(), art, wahl);
+        if (!gemacht) {
+            // Refused: the dialog stays with the values the drawing was tried with.
+            FuelleMaterialien(MatAusw, PolyNeuWerte.MatNr);
+            return;
+        }
+        hide();
+        AuswahlKnopf();
+        ZeigeEcken();
+        return;
+    }
+    if (!PolyNeuStarten(MatAusw->currentIndex(), art, wahl)) return;
     hide();
     if (MausHaken.Cursor) MausHaken.Cursor(Cursor::Polygon);
 }
@@ -465,8 +505,8 @@ void TPolyNeu::WechselSprache()
     AuswAussp->setText(Q(SprachText("Aussparung", "Recess")));
     btn_esc->setText(Q(SprachText("Abbrechen", "Cancel")));
     btn_material->setText(Q(SprachText("Bearbeiten", "Edit")));
-    BtnNeuPoly->setText(Q(SprachText("Polygon mit Maus erzeugen", "Create polygon with mouse")));
     Button1->setText(Q(SprachText("Vordehnung / Vorkrümmung", "Pre-strain / curvature")));
+    ZeigeEcken();
 }
 
 // ---- TVordehnung ----

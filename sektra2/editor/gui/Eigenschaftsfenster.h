@@ -37,6 +37,7 @@ protected:
 private:
     void ZeigeZeilen(const std::vector<QueEigenZeile>& z);
     std::vector<QueEigenZeile> Zeilen() const;
+    std::vector<QueEigenZeile> gezeigt_;   // the rows as shown
 };
 
 // "Eigenschaften" of the selected points.
@@ -82,9 +83,15 @@ public:
     QComboBox* MatAusw;
     QRadioButton *AuswQuer, *AuswAussp;
     QPushButton *btn_material, *Button1, *BtnNeuPoly, *btn_esc;
+    QLabel* LabelEcken;   // the corners of a refused drawing
 
 protected:
     void FormShow() override;
+
+private:
+    void ZeigeEcken();
+
+    bool materialGewaehlt_ = false;   // the user picked the material since showing
 };
 
 // "Vordehnung / Vorverkrümmung".

@@ -1,6 +1,7 @@
 #include "sektra2/editor/gui/Punktformdialoge.h"
 #include "platform/qt/Zahlfelder.h"
 
+#include "sektra2/editor/Aussparungswerte.h"
 #include "sektra2/editor/Bewehrungspanel.h"
 #include "sektra2/editor/Dialogwerte.h"
 #include "sektra2/editor/EditorZustand.h"
@@ -31,7 +32,11 @@ void AuswahlKnopf()
     if (MausHaken.AuswahlKnopf) MausHaken.AuswahlKnopf();
 }
 
-void Vordehnung0() { VordehnungEps0 = VordehnungKy = VordehnungKz = 0.0; }
+void Vordehnung0()
+{
+    VordehnungEps0 = VordehnungKy = VordehnungKz = 0.0;
+    VordehnungGewaehlt = false;
+}
 
 bool KeinMaterial(int matNr)
 {
@@ -199,6 +204,9 @@ TNeuKnotenListe::TNeuKnotenListe(QWidget* eltern) : TEingabeDialog("NeuKnotenLis
     BtnOK = Knopf("BtnOK", 4, 0);
     BtnOK->setText("OK");
     BtnEsc = Knopf("BtnEsc", 4, 1);
+    // A pick of the user, also of the item shown; the programme's fillings block the signals.
+    for (auto signal : {&QComboBox::currentIndexChanged, &QComboBox::activated})
+        connect(Panel->MatAusw, signal, this, [this] { materialGewaehlt_ = true; });
     connect(BtnOK, &QPushButton::clicked, this, &TNeuKnotenListe::BtnOKClick);
     connect(BtnEsc, &QPushButton::clicked, this, [this] {
         hide();
@@ -210,7 +218,8 @@ TNeuKnotenListe::TNeuKnotenListe(QWidget* eltern) : TEingabeDialog("NeuKnotenLis
 
 void TNeuKnotenListe::FormShow()
 {
-    Panel->FuelleMaterialien(MaterialWahl);
+    Panel->FuelleMaterialien(AngebotenesMaterial());
+    materialGewaehlt_ = false;
     if (GewaehlteArt() == Punktlistenart::Bewehrungspunkte) Panel->ZeigeGruppenmaterial();
     Vordehnung0();
     TxtKnoten->clear();
@@ -253,13 +262,17 @@ NeuKnotenListeEingabe TNeuKnotenListe::Eingabe() const
     e.QueFlaeche = S(Panel->QueFlaeche->text());
     e.BewGr = Panel->Gruppe();
     e.MatNr = Panel->MatNr();
+    e.Gewaehlt = {materialGewaehlt_, VordehnungGewaehlt};
     return e;
 }
 
 void TNeuKnotenListe::BtnOKClick()
 {
     if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return;
-    if (!NeuKnotenListeAnwenden(Eingabe())) return;
+    NeuKnotenListeEingabe e = Eingabe();
+    NeuKnotenListeAnbieten(e);
+    Panel->FuelleMaterialien(e.MatNr);
+    if (!NeuKnotenListeAnwenden(e)) return;
     hide();
     AuswahlKnopf();
 }
@@ -330,6 +343,10 @@ TRechteck::TRechteck(QWidget* eltern) : TEingabeDialog("Rechteck", eltern)
     BtnOK->setDefault(true);
     btn_esc = Knopf("btn_esc", 4, 2);
     for (QRadioButton* r : {WahlQue, WahlAus, WahlBew}) connect(r, &QRadioButton::clicked, this, &TRechteck::ModusGeaendert);
+    // A pick of the user, also of the item shown; the programme's fillings block the signals.
+    for (auto signal : {&QComboBox::currentIndexChanged, &QComboBox::activated})
+        connect(Panel->MatAusw, signal, this, [this] { materialGewaehlt_ = true; });
+    for (QLineEdit* f : {Y1_Koord, Z1_Koord, Y2_Koord, Z2_Koord}) connect(f, &QLineEdit::textChanged, this, &TRechteck::Biete);
     connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
     connect(btn_esc, &QPushButton::clicked, this, [this] {
         hide();
@@ -342,12 +359,35 @@ TRechteck::TRechteck(QWidget* eltern) : TEingabeDialog("Rechteck", eltern)
 
 void TRechteck::FormShow()
 {
-    Panel->FuelleMaterialien(MaterialWahl);
-    Vordehnung0();
-    for (QLineEdit* f : {Y1_Koord, Z1_Koord, Y2_Koord, Z2_Koord}) f->clear();
+    zeigt_ = true;
+    // A drawing the tool brings back refused is shown as it was: corners, material, prestrain.
+    if (RechteckWerte.Wiederkehr) {
+        RechteckWerte.Wiederkehr = false;
+        Uebernimm(RechteckWerte);
+        materialGewaehlt_ = RechteckWerte.Gewaehlt.Material;
+    } else {
+        Panel->FuelleMaterialien(AngebotenesMaterial());
+        materialGewaehlt_ = false;
+        Vordehnung0();
+        for (QLineEdit* f : {Y1_Koord, Z1_Koord, Y2_Koord, Z2_Koord}) f->clear();
+    }
+    zeigt_ = false;
 }
 
-void TRechteck::ModusGeaendert() { Modus(Panel, WahlBew, true); }
+void TRechteck::ModusGeaendert()
+{
+    Modus(Panel, WahlBew, true);
+    Biete();
+}
+
+void TRechteck::Biete()
+{
+    // While the tool writes the corners the dialog is hidden: OK offers then.
+    if (!isVisible() || zeigt_) return;
+    RechteckDialogEingabe e = Eingabe();
+    RechteckAnbieten(e);
+    Panel->FuelleMaterialien(e.MatNr);
+}
 
 RechteckDialogEingabe TRechteck::Eingabe() const
 {
@@ -360,6 +400,7 @@ RechteckDialogEingabe TRechteck::Eingabe() const
     e.QueFlaeche = S(Panel->QueFlaeche->text());
     e.BewGr = Panel->Gruppe();
     e.MatNr = Panel->MatNr();
+    e.Gewaehlt = {materialGewaehlt_, VordehnungGewaehlt};
     return e;
 }
 
@@ -369,12 +410,15 @@ void TRechteck::Uebernimm(const RechteckDialogEingabe& e)
     Z1_Koord->setText(Q(e.Z1));
     Y2_Koord->setText(Q(e.Y2));
     Z2_Koord->setText(Q(e.Z2));
+    Panel->FuelleMaterialien(e.MatNr);
 }
 
 bool TRechteck::BtnOKClick()
 {
     if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return false;
     RechteckWerte = Eingabe();
+    RechteckAnbieten(RechteckWerte);
+    Panel->FuelleMaterialien(RechteckWerte.MatNr);
     if (!RechteckAnwenden(RechteckWerte)) return false;
     hide();
     return true;
@@ -453,6 +497,10 @@ TKreisNeu::TKreisNeu(QWidget* eltern) : TEingabeDialog("KreisNeu", eltern)
         radiusSchreibt_ = false;
     });
     for (QRadioButton* r : {WahlQue, WahlAus, WahlBew}) connect(r, &QRadioButton::clicked, this, &TKreisNeu::ModusGeaendert);
+    // A pick of the user, also of the item shown; the programme's fillings block the signals.
+    for (auto signal : {&QComboBox::currentIndexChanged, &QComboBox::activated})
+        connect(Panel->MatAusw, signal, this, [this] { materialGewaehlt_ = true; });
+    for (QLineEdit* f : {Y_Koord, Z_Koord, Radius, AnzPktStr}) connect(f, &QLineEdit::textChanged, this, &TKreisNeu::Biete);
     connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
     connect(btn_esc, &QPushButton::clicked, this, [this] {
         hide();
@@ -467,12 +515,31 @@ TKreisNeu::TKreisNeu(QWidget* eltern) : TEingabeDialog("KreisNeu", eltern)
 
 void TKreisNeu::FormShow()
 {
-    Panel->FuelleMaterialien(MaterialWahl);
-    Vordehnung0();
+    zeigt_ = true;
+    const bool zurueck = KreisWerte.Wiederkehr;
+    KreisWerte.Wiederkehr = false;
     Uebernimm(KreisWerte);
+    materialGewaehlt_ = zurueck && KreisWerte.Gewaehlt.Material;
+    if (!zurueck) {
+        Panel->FuelleMaterialien(AngebotenesMaterial());
+        Vordehnung0();
+    }
+    zeigt_ = false;
 }
 
-void TKreisNeu::ModusGeaendert() { Modus(Panel, WahlBew, false); }
+void TKreisNeu::ModusGeaendert()
+{
+    Modus(Panel, WahlBew, false);
+    Biete();
+}
+
+void TKreisNeu::Biete()
+{
+    if (!isVisible() || zeigt_) return;
+    KreisDialogEingabe e = Eingabe();
+    KreisAnbieten(e);
+    Panel->FuelleMaterialien(e.MatNr);
+}
 
 KreisDialogEingabe TKreisNeu::Eingabe() const
 {
@@ -486,6 +553,7 @@ KreisDialogEingabe TKreisNeu::Eingabe() const
     e.QueFlaeche = S(Panel->QueFlaeche->text());
     e.BewGr = Panel->Gruppe();
     e.MatNr = Panel->MatNr();
+    e.Gewaehlt = {materialGewaehlt_, VordehnungGewaehlt};
     return e;
 }
 
@@ -495,12 +563,15 @@ void TKreisNeu::Uebernimm(const KreisDialogEingabe& e)
     Z_Koord->setText(Q(e.Z));
     Radius->setText(Q(e.Radius));
     AnzPktStr->setText(Q(e.AnzPkt));
+    Panel->FuelleMaterialien(e.MatNr);
 }
 
 bool TKreisNeu::BtnOKClick()
 {
     if (!platform::PruefeZahlfelder(*this, SpracheEnglisch)) return false;
     KreisWerte = Eingabe();
+    KreisAnbieten(KreisWerte);
+    Panel->FuelleMaterialien(KreisWerte.MatNr);
     if (!KreisAnwenden(KreisWerte)) return false;
     hide();
     return true;

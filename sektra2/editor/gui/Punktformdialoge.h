@@ -61,6 +61,7 @@ protected:
 
 private:
     QGroupBox *art_, *typ_;
+    bool materialGewaehlt_ = false;
 };
 
 // "Rechteck erzeugen".
@@ -84,6 +85,13 @@ public:
 
 protected:
     void FormShow() override;
+
+private:
+    // The material and prestrain offered for the typed recess (RechteckAnbieten).
+    void Biete();
+
+    bool materialGewaehlt_ = false;   // the user picked the material since showing
+    bool zeigt_ = false;              // FormShow fills the fields
 };
 
 // "Querschnitt: Kreis erzeugen".
@@ -110,7 +118,11 @@ protected:
     void FormShow() override;
 
 private:
+    void Biete();
+
     bool radiusSchreibt_ = false;
+    bool materialGewaehlt_ = false;
+    bool zeigt_ = false;
 };
 
 } // namespace sektra2

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -112,6 +114,10 @@ struct BildFall {
 
 class MeldungImBild : public ::testing::TestWithParam<BildFall> {};
 
+// Taller than the test's screen of 800 x 800 px, each line wider than it.
+const std::string vieleZeilen = testhilfe::VieleAussparungen(false, 40);
+const std::string manyLines = testhilfe::VieleAussparungen(true, 40);
+
 TEST_P(MeldungImBild, GanzZuSehen)
 {
     const BildFall f = GetParam();
@@ -163,7 +169,68 @@ INSTANTIATE_TEST_SUITE_P(
                  "Die Datei /home/benutzer/projekte/querschnitte/stuetzen/stahlbeton/mit_aussparungen/fassung_2026/"
                  "zweites_obergeschoss/achse_b/querschnitt_der_stuetze_b7.s2q kann nicht gelesen werden.",
                  false, false},
-        BildFall{"Kurz", "Zwei Zeilen,\r\nbeide kurz.", false, true}),
+        BildFall{"Kurz", "Zwei Zeilen,\r\nbeide kurz.", false, true},
+        BildFall{"VieleZeilen", vieleZeilen.c_str(), false, true},
+        BildFall{"ManyLines", manyLines.c_str(), true, true}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// A text taller than the box may become on its screen stands in a scroll area; the box fits the
+// screen and its OK button lies in it and closes it.
+TEST(QtDialoge, HoheMeldungImRollbereich)
+{
+    for (const std::string& text : {vieleZeilen, manyLines}) {
+        auto box = QtDialoge::BaueMessageDlg(text, MsgTyp::Fehler, Knopf::OK);
+        box->show();
+        QApplication::processEvents();
+        const QRect bereich = box->screen()->availableGeometry();
+        EXPECT_LE(box->height(), bereich.height());
+        EXPECT_LE(box->width(), bereich.width());
+        EXPECT_TRUE(box->findChild<QScrollArea*>(QtDialoge::Rollbereich));
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        ASSERT_TRUE(ok);
+        EXPECT_TRUE(ok->isVisible());
+        EXPECT_TRUE(box->rect().contains(QRect(ok->mapTo(box.get(), QPoint(0, 0)), ok->size())));
+        ok->click();
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_EQ(QtDialoge::Ergebnis(*box), mrOk);
+    }
+}
+
+// A short message's box is as it was: its label in the box, the box's size that of the same text,
+// icon and button in Qt's box.
+struct KurzFall {
+    const char* name;
+    const char* text;
+    MsgTyp typ;
+    QMessageBox::Icon symbol;
+    const char* titel;
+};
+
+class KurzeMeldung : public ::testing::TestWithParam<KurzFall> {};
+
+TEST_P(KurzeMeldung, WieBisher)
+{
+    const KurzFall f = GetParam();
+    auto box = QtDialoge::BaueMessageDlg(f.text, f.typ, Knopf::OK);
+    auto bisher = testhilfe::KurzeBoxWieBisher(QtDialoge::Meldungstext(*box), f.symbol, f.titel);
+    box->show();
+    bisher->show();
+    QApplication::processEvents();
+    EXPECT_EQ(box->windowTitle(), f.titel);
+    EXPECT_FALSE(box->findChild<QScrollArea*>(QtDialoge::Rollbereich));
+    EXPECT_EQ(box->findChild<QLabel*>("qt_msgbox_label")->parentWidget(), box.get());
+    EXPECT_EQ(box->size(), bisher->size());
+    box->hide();
+    bisher->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Meldungen, KurzeMeldung,
+    ::testing::Values(
+        KurzFall{"EinWort", "Text", MsgTyp::Fehler, QMessageBox::Critical, "Error"},
+        KurzFall{"ZweiZeilen", "Zwei Zeilen,\r\nbeide kurz.", MsgTyp::Warnung, QMessageBox::Warning, "Warning"},
+        KurzFall{"ZehnZeilen", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\nZehn Zeilen, die letzte länger als die anderen",
+                 MsgTyp::Information, QMessageBox::Information, "Information"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST(QtDialoge, MessageBoxMitFlags)

@@ -428,7 +428,8 @@ TEST_F(Modellstuetze, KreisMitFlaechengleichem32Eck)
 // 32-gon, by hand), cut from the core inside d.bü: in the rectangle it fits while k·d.i ≤ the
 // smaller side of the core, in the circle (the core a 32-gon with the same corners) while d.i ≤
 // d.a − 2·d.bü. Both buttons refuse a larger one before anything is built, and a section built
-// from it all the same holds a recess beyond its polygon.
+// from it all the same holds a recess beyond its polygon. A circle's recess as wide as its core
+// would take the core off wholly: neither is built.
 TEST_F(Modellstuetze, AussparungNurImKern)
 {
     constexpr double pi = std::numbers::pi;
@@ -458,7 +459,7 @@ TEST_F(Modellstuetze, AussparungNurImKern)
         {"Rechteck breiter als der Querschnitt", R, "0", "0,35", false, true},
         {"Rechteck negatives d.i", R, "0,03", "-0,1", true, false},
         {"Kreis an der Grenze", K, "0,03", "0,34", true, false, 0},
-        {"Kreis unter der Grenze", K, "0,03", "0,3", true, false},
+        {"Kreis unter der Grenze", K, "0,03", "0,3399", true, false},
         {"Kreis knapp darueber", K, "0,03", zahl(0.34 * (1 + 1e-6)), false, false},
         {"Kreis breiter als der Kern", K, "0,03", "0,36", false, false},
         {"Kreis ohne Rand so breit wie der Kreis", K, "0", "0,4", true, false, 0},
@@ -501,7 +502,8 @@ TEST_F(Modellstuetze, AussparungNurImKern)
         PolygoneOrientieren();
         EXPECT_NE(Aussparungsmaengel(EditorQuerschnitt).find("liegt nicht ganz in Polygonen"), std::string::npos);
     }
-    // Rounding of the typed values at the bound: 0,24 / 2 − 0,02 falls below 0,2 / 2.
+    // Rounding of the typed values at the bound: 0,24 / 2 − 0,02 falls below 0,2 / 2; the recess
+    // is the core all the same.
     ModellstuetzenEingabe e = Quadrat();
     e.Form = MSVForm::Kreis;
     e.DA = "0,24";

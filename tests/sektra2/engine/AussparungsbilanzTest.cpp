@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <ostream>
@@ -122,6 +123,47 @@ void Eckkerbe(QuerschnittsListen& q)
     testquer::Rechteck(q, 0, 0.3, 0.4, 0.4, 0.6, 0);
 }
 
+// A bow tie (its edges crossing) as a recess polygon in a rectangle: two triangles of 0.01 each.
+void Schleife(QuerschnittsListen& q)
+{
+    Baustoffe(q);
+    testquer::Rechteck(q, 0, 0.0, 0.0, 0.4, 0.4);
+    testquer::Polygon(q, 0, 0, {{0.1, 0.1}, {0.3, 0.3}, {0.3, 0.1}, {0.1, 0.3}});
+}
+
+// The corners k = 0, s, 2·s, … (mod n) of a regular n-gon of radius r about the origin: a star
+// whose edges cross where s > 1.
+std::vector<std::pair<double, double>> Stern(double r, int n, int s)
+{
+    std::vector<std::pair<double, double>> e;
+    for (int k = 0; k < n; ++k) e.emplace_back(r * std::cos(2.0 * Pi * (k * s % n) / n), r * std::sin(2.0 * Pi * (k * s % n) / n));
+    return e;
+}
+
+// A star {7/3} of r = 0.3 with a round recess of r = 0.05 in its core (the inner heptagon reaches
+// 0.3 · cos(3π/7) = 0.067), and the same recess in two such stars one over the other.
+void SternMitKern(QuerschnittsListen& q)
+{
+    Baustoffe(q);
+    testquer::Polygon(q, 0, 1, Stern(0.3, 7, 3));
+    Vieleck(q, 0, 0.05, 16, false);
+}
+
+void ZweiSterne(QuerschnittsListen& q)
+{
+    SternMitKern(q);
+    testquer::Polygon(q, 0, 1, Stern(0.25, 7, 3));
+}
+
+// A core polygon taken off wholly by two recess polygons of its concrete on its outline.
+void KernAbgezogen(QuerschnittsListen& q)
+{
+    Baustoffe(q);
+    testquer::Rechteck(q, 0, 0.0, 0.0, 0.4, 0.2);
+    testquer::Rechteck(q, 0, 0.0, 0.0, 0.2, 0.2, 0);
+    testquer::Rechteck(q, 0, 0.2, 0.0, 0.4, 0.2, 0);
+}
+
 class Bilanz : public ::testing::TestWithParam<BilanzFall> {};
 
 TEST_P(Bilanz, FlaechenJePolygon)
@@ -158,7 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BilanzFall{"PlatteMitFuellung", &PlatteMitFuellung, {0.0, 0.01, 0.0}, {0.0, 0.0, 0.0}},
                       BilanzFall{"UeberlappendeAussparungen", &UeberlappendeAussparungen, {0.06, 0.0, 0.0},
                                  {0.0, 0.0, 0.02}},
-                      BilanzFall{"Eckkerbe", &Eckkerbe, {0.02, 0.0}, {0.0, 0.0}}),
+                      BilanzFall{"Eckkerbe", &Eckkerbe, {0.02, 0.0}, {0.0, 0.0}},
+                      BilanzFall{"Schleife", &Schleife, {0.02, 0.0}, {0.0, 0.0}},
+                      BilanzFall{"KernAbgezogen", &KernAbgezogen, {0.08, 0.0, 0.0}, {0.0, 0.0, 0.0}},
+                      BilanzFall{"SternMitKern", &SternMitKern, {VieleckFlaeche(0.05, 16), 0.0}, {0.0, 0.0}},
+                      BilanzFall{"ZweiSterne", &ZweiSterne, {VieleckFlaeche(0.05, 16), 0.0, 0.0}, {0.0, 0.0, 0.0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Tiny and huge sections (every coordinate times s) balance as the section of metres, by s²; a
@@ -259,11 +305,127 @@ TEST(AussparungspolygonMaengel, GrenzeDerLoecherJePolygon)
     }
 }
 
-// The same section in every order of its polygons gives the same hole, the same balance and the
-// same verdict, the polygons matched by their corners.
+// A recess polygon reaching d beyond the edge of its rectangle (0.4 × 0.4) along 0.1 m of it,
+// on the straight edge y = 0.4 or on the sloped edge of a trapezoid; free: 0.1·d or 0.2236·d. It
+// is refused where a point of its free part lies farther than the tolerance (1e-7 m) from the
+// sides of that part: from an overhang of 2e-7 m on, the rounding of both outlines.
+struct Ueberstand {
+    double d;
+    bool schraeg, abgelehnt;
+};
+
+void PrintTo(const Ueberstand& f, std::ostream* os) { *os << (f.schraeg ? "schraeg " : "gerade ") << f.d; }
+
+class Toleranz : public ::testing::TestWithParam<Ueberstand> {};
+
+TEST_P(Toleranz, FreierSaumWirdAbgelehntAbDerToleranz)
+{
+    const Ueberstand& f = GetParam();
+    QuerschnittsListen q;
+    Baustoffe(q);
+    double frei = 0.0;
+    if (!f.schraeg) {
+        testquer::Rechteck(q, 0, 0.0, 0.0, 0.4, 0.4);
+        testquer::Rechteck(q, 0, 0.3, 0.1, 0.4 + f.d, 0.2, 0);
+        frei = 0.1 * f.d;
+    } else {
+        // The sloped edge from (0.4, 0) to (0.6, 0.4), its outer normal (2, −1)/√5; the recess's side
+        // parallel to it from z = 0.1 to 0.3, shifted out by d.
+        testquer::Polygon(q, 0, 1, {{0.0, 0.0}, {0.4, 0.0}, {0.6, 0.4}, {0.0, 0.4}});
+        const double ny = 2.0 / std::sqrt(5.0) * f.d, nz = -1.0 / std::sqrt(5.0) * f.d;
+        testquer::Polygon(q, 0, 0, {{0.2, 0.1}, {0.2, 0.3}, {0.55 + ny, 0.3 + nz}, {0.45 + ny, 0.1 + nz}});
+        frei = std::sqrt(0.05) * f.d;
+    }
+    const sektra2::Polygonschichten s(q);
+    const sektra2::Aussparungsbilanz b = sektra2::BilanzDerAussparungen(q, s);
+    EXPECT_NEAR(b.Frei[1], frei, 1e-17 + 1e-6 * frei);
+    const std::string z = sektra2::Aussparungsmaengel(q);
+    EXPECT_EQ(!z.empty(), f.abgelehnt) << z;
+    if (!f.abgelehnt) return;
+    EXPECT_THAT(z, ::testing::EndsWith(" liegt kein Baustoff.\r\n"));
+    // The point named lies in the middle of the free seam, in the recess polygon and outside the
+    // rectangle, at least a quarter of d from both.
+    EXPECT_NE(sektra2::WindungUm(q, q.Gruppe[1], b.FreiY[1], b.FreiZ[1]), 0);
+    EXPECT_EQ(sektra2::WindungUm(q, q.Gruppe[0], b.FreiY[1], b.FreiZ[1]), 0);
+    const double abstand = f.schraeg ? (2.0 * (b.FreiY[1] - 0.4) - b.FreiZ[1]) / std::sqrt(5.0) : b.FreiY[1] - 0.4;
+    EXPECT_NEAR(abstand, f.d / 2.0, f.d / 4.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ueberstaende, Toleranz,
+                         ::testing::Values(Ueberstand{1e-12, false, false}, Ueberstand{1e-9, false, false},
+                                           Ueberstand{1e-8, false, false}, Ueberstand{1e-7, false, false},
+                                           Ueberstand{1e-6, false, true}, Ueberstand{1e-5, false, true},
+                                           Ueberstand{1e-4, false, true}, Ueberstand{1e-12, true, false},
+                                           Ueberstand{1e-9, true, false}, Ueberstand{1e-8, true, false},
+                                           Ueberstand{1e-7, true, false}, Ueberstand{1e-6, true, true},
+                                           Ueberstand{1e-5, true, true}, Ueberstand{1e-4, true, true}),
+                         [](const auto& i) {
+                             return std::string(i.param.schraeg ? "Schraeg_" : "Gerade_") + "1e_" +
+                                    std::to_string(static_cast<int>(std::lround(std::log10(i.param.d)))).substr(1);
+                         });
+
+// A notch of a circle of 16 corners (r = 0.3) through two of its corners as typed to 7 decimals:
+// (0.2771639, 0.114805) lies 3.4e-8 m outside the circle, so a sliver of the notch lies outside
+// it; the notch is accepted.
+TEST(AussparungspolygonMaengel, KerbeDurchGerundeteKreisecken)
+{
+    QuerschnittsListen q;
+    Baustoffe(q);
+    Vieleck(q, 0, 0.3, 16, true);
+    testquer::Polygon(q, 0, 0, {{0.15, 0.1}, {0.212132, 0.212132}, {0.2771639, 0.114805}});
+    const sektra2::Aussparungsbilanz b = sektra2::BilanzDerAussparungen(q, sektra2::Polygonschichten(q));
+    EXPECT_GT(b.Frei[1], 1e-11);
+    EXPECT_EQ(sektra2::Aussparungsmaengel(q), "");
+}
+
+// A solid polygon that the recess polygons of its values take off wholly is refused, naming them;
+// one that keeps a strip of 0.1 mm, or one refilled, is not.
+TEST(AussparungspolygonMaengel, GanzAbgezogenesPolygon)
+{
+    struct Fall {
+        const char* name;
+        std::vector<std::array<double, 4>> aussparungen;
+        bool fuellung;
+        const char* de;
+        const char* en;
+    };
+    const Fall faelle[] = {
+        {"Eine", {{0.0, 0.0, 0.4, 0.2}}, false,
+         "Polygon Nr. 1 (C25) wird vom Aussparungspolygon Nr. 2 seines Baustoffs und seiner Vordehnung ganz "
+         "abgezogen: von ihm bleibt kein Baustoff",
+         "Polygon No. 1 (C25) is wholly taken off by recess polygon No. 2 of its material and prestrain: no "
+         "material of it is left"},
+        {"Zwei", {{0.0, 0.0, 0.2, 0.2}, {0.2, 0.0, 0.4, 0.2}}, false,
+         "Polygon Nr. 1 (C25) wird von den Aussparungspolygonen Nr. 2 und 3 seines Baustoffs und seiner Vordehnung "
+         "ganz abgezogen: von ihm bleibt kein Baustoff",
+         "Polygon No. 1 (C25) is wholly taken off by recess polygons No. 2 and 3 of its material and prestrain: no "
+         "material of it is left"},
+        {"Streifen_bleibt", {{0.0, 0.0, 0.4, 0.1999}}, false, "", ""},
+        {"Gefuellt", {{0.0, 0.0, 0.4, 0.2}}, true, "", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QuerschnittsListen q;
+        Baustoffe(q);
+        testquer::Rechteck(q, 0, 0.0, 0.0, 0.4, 0.2);
+        for (const auto& a : f.aussparungen) testquer::Rechteck(q, 0, a[0], a[1], a[2], a[3], 0);
+        if (f.fuellung) testquer::Rechteck(q, 0, -0.1, -0.1, 0.5, 0.3);
+        const std::string z = sektra2::Aussparungsmaengel(q);
+        EXPECT_EQ(z, *f.de ? "   " + std::string(f.de) + ".\r\n" : std::string());
+        sektra2::SpracheEnglisch = true;
+        const std::string e = sektra2::Aussparungsmaengel(q);
+        sektra2::SpracheEnglisch = false;
+        EXPECT_EQ(e, *f.en ? "   " + std::string(f.en) + ".\r\n" : std::string());
+    }
+}
+
+// The same section in every order of its polygons gives the same hole, the same balance (what
+// each recess polygon takes off each solid one) and the same verdict, the polygons matched by
+// their corners.
 TEST(AussparungspolygonMaengel, JedeReihenfolgeGleich)
 {
-    for (auto baue : {&PlatteMitFuellung, &TMitDukt, &UeberlappendeAussparungen, &RingUmrissGeaendert}) {
+    for (auto baue : {&PlatteMitFuellung, &TMitDukt, &UeberlappendeAussparungen, &RingUmrissGeaendert, &Schleife,
+                      &ZweiSterne, &KernAbgezogen}) {
         QuerschnittsListen q;
         baue(q);
         testquer::Gruppe(q, -1);
@@ -285,6 +447,14 @@ TEST(AussparungspolygonMaengel, JedeReihenfolgeGleich)
                 const auto alt = static_cast<std::size_t>(folge[static_cast<std::size_t>(i)]);
                 EXPECT_NEAR(b.Abgezogen[static_cast<std::size_t>(i)], b0.Abgezogen[alt], 1e-12);
                 EXPECT_NEAR(b.Frei[static_cast<std::size_t>(i)], b0.Frei[alt], 1e-12);
+            }
+            ASSERT_EQ(b.Abzuege.size(), b0.Abzuege.size());
+            for (const auto& a : b.Abzuege) {
+                const int aus = folge[static_cast<std::size_t>(a.Aussparung)], voll = folge[static_cast<std::size_t>(a.Polygon)];
+                const auto gleich = std::find_if(b0.Abzuege.begin(), b0.Abzuege.end(),
+                                                 [&](const auto& c) { return c.Aussparung == aus && c.Polygon == voll; });
+                ASSERT_NE(gleich, b0.Abzuege.end());
+                EXPECT_NEAR(a.Flaeche, gleich->Flaeche, 1e-12);
             }
             const int loch = sektra2::AussparungsPolygon(p, p.Pkt.Count() - 1);
             EXPECT_EQ(loch < 0 ? -1 : folge[static_cast<std::size_t>(loch)], loch0);

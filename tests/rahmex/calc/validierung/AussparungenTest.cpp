@@ -16,6 +16,7 @@
 #include "NettoStreifen.h"
 #include "RechenModell.h"
 #include "TestMaterialien.h"
+#include "VoutenQuerschnitte.h"
 #include "platform/core/AtomarSpeichern.h"
 #include "platform/core/Dialoge.h"
 #include "rahmex/model/Globals.h"
@@ -368,6 +369,46 @@ TEST(AussparungStuetze, LochInDerPlatteWieAuchGeordnetUndBeschrieben)
             sektra2::SetzeSektra2Zurueck();
         }
     for (std::size_t i = 1; i < kopf.size(); ++i) EXPECT_NEAR(kopf[i], kopf[0], 1e-9 * std::abs(kopf[0])) << i;
+    std::filesystem::remove_all(ordner);
+}
+
+// A cantilever column of 3 m haunched from the T with a web of 0.30 m at its foot to the T with a
+// web of 0.45 m at its head, 400 kN down and 20 kN across at its head: the holes of the net area on
+// the joint of flange and web (of the web at the foot, of the flange at the head, one C30) or 1e-7
+// m into the flange, the head turns and moves the same.
+TEST(AussparungStuetze, VouteMitLoechernAufDerFuge)
+{
+    platform::ScriptedDialogs dialoge;
+    platform::DialogeUmleitung umleitung{dialoge};
+    const std::string ordner = Testordner("aussparung_voute");
+    auto datei = [&](const std::string& name, const tvoute::T& t) {
+        QuerschnittsListen s;
+        tvoute::BaueGevoutetesT(s, t);
+        std::string titel = name;
+        std::array<double, 21> real{};
+        std::array<int, 21> ganz{};
+        real[1] = -3.5, real[2] = -2.0, real[3] = 25.0, real[8] = -25.0, real[9] = 100.0;
+        EXPECT_TRUE(platform::SpeichereAtomar(ordner + name, sektra2::SchreibeQuerschnitt({s, titel, real, ganz})));
+        return name;
+    };
+    std::vector<std::array<double, 3>> kopf;
+    for (const double versatz : {0.0, 1e-7}) {
+        const std::string fuss = datei("Fuss.qsk", {.lochVersatz = versatz});
+        const std::string oben = datei("Kopf.qsk", {.steg = 0.45, .lochVersatz = versatz});
+        Rahmen::Sektra2Stuetze(ordner, fuss);
+        TQuerschnitt& e = QSListe.Add();
+        e = QSListe[0];
+        e.Sektra2Name = oben;
+        StabListe[0].QNrE = QSListe.Count() - 1;
+        std::vector<std::string> meldungen;
+        const Ergebnisse r = RechneImProzess(&meldungen);
+        ASSERT_EQ(r.Status, "status: converged") << ::testing::PrintToString(meldungen);
+        EXPECT_EQ(meldungen, std::vector<std::string>{});
+        kopf.push_back(r.Knoten[1]);
+        SetzeGlobalsZurueck();
+        sektra2::SetzeSektra2Zurueck();
+    }
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(kopf[1][k], kopf[0][k], 1e-6 * std::abs(kopf[0][k]) + 1e-12) << k;
     std::filesystem::remove_all(ordner);
 }
 
